@@ -1,0 +1,5 @@
+#include "figures/figstate.h"
+
+FigureState gFigures;
+
+void ResetFigureState() { gFigures = FigureState{}; }

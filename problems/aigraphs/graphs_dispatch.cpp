@@ -1,0 +1,19 @@
+// Routing table of the "Графы" tab: problem index to head and variant entries.
+#include "shell/dispatch.h"
+
+namespace {
+
+// One row per problem type that exists; an index with no row does nothing.
+const Route kRoutes[] = {
+    {0, nullptr, nullptr},
+};
+
+}  // namespace
+
+void GraphsDispatchHead(byte index) {
+  RunRouteHead(kRoutes, std::size(kRoutes), 23, index);
+}
+
+void GraphsDispatchVariant(byte index) {
+  RunRouteVariant(kRoutes, std::size(kRoutes), 23, index);
+}

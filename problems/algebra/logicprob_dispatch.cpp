@@ -1,0 +1,19 @@
+// Routing table of the "Логика и вероятность" tab: problem index to head and variant entries.
+#include "shell/dispatch.h"
+
+namespace {
+
+// One row per problem type that exists; an index with no row does nothing.
+const Route kRoutes[] = {
+    {0, nullptr, nullptr},
+};
+
+}  // namespace
+
+void LogicProbDispatchHead(byte index) {
+  RunRouteHead(kRoutes, std::size(kRoutes), 18, index);
+}
+
+void LogicProbDispatchVariant(byte index) {
+  RunRouteVariant(kRoutes, std::size(kRoutes), 18, index);
+}

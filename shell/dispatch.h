@@ -1,0 +1,49 @@
+// Two-level dispatch: tab, then problem index, to a problem type's entries.
+#pragma once
+
+#include <cstddef>
+
+#include "shell/state.h"
+
+/// A problem type's place in its tab's routing table. An entry is a plain
+/// callable: it may choose a generator by Level, pass a kind, or preset
+/// shared values before the call.
+struct Route {
+  int index;
+  void (*head)();
+  void (*variant)();
+};
+
+/// Calls the head (or variant) entry of the route for index; nothing for an
+/// index outside 1..last or one with no route yet.
+void RunRouteHead(const Route* routes, std::size_t count, int last, byte index);
+void RunRouteVariant(const Route* routes, std::size_t count, int last, byte index);
+
+/// WeightSize := 8, WeightLabelOn := true, then the head dispatcher of ActiveTab.
+void CallHeadEntry();
+/// The variant dispatcher of ActiveTab with ProblemIndex.
+void CallVariantEntry();
+
+// The tab dispatchers, one pair per tab (each in its tab's folder).
+void AnalysisDispatchHead(byte index);
+void AnalysisDispatchVariant(byte index);
+void MechMatDispatchHead(byte index);
+void MechMatDispatchVariant(byte index);
+void AlgGeomDispatchHead(byte index);
+void AlgGeomDispatchVariant(byte index);
+void DiscreteDispatchHead(byte index);
+void DiscreteDispatchVariant(byte index);
+void StaticsDispatchHead(byte index);
+void StaticsDispatchVariant(byte index);
+void KinematicsDispatchHead(byte index);
+void KinematicsDispatchVariant(byte index);
+void DynamicsDispatchHead(byte index);
+void DynamicsDispatchVariant(byte index);
+void AIDispatchHead(byte index);
+void AIDispatchVariant(byte index);
+void LogicProbDispatchHead(byte index);
+void LogicProbDispatchVariant(byte index);
+void GraphsDispatchHead(byte index);
+void GraphsDispatchVariant(byte index);
+void OscillationsDispatchHead(byte index);
+void OscillationsDispatchVariant(byte index);

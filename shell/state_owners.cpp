@@ -1,0 +1,5 @@
+#include "shell/state_owners.h"
+
+#include "figures/figstate.h"
+
+void ResetOwnerStates() { ResetFigureState(); }

@@ -1,0 +1,31 @@
+// Windows-1251 and CR LF at the file boundary; UTF-8 and "\n" inside.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+/// Encodes UTF-8 text as Windows-1251. Every byte round-trips (0x98, which
+/// the code page leaves unassigned, is U+0098). A character with no
+/// Windows-1251 byte, or malformed UTF-8, is a RunError, never a silent "?".
+std::string Utf8ToCp1251(std::string_view utf8);
+
+/// Decodes Windows-1251 bytes to UTF-8.
+std::string Cp1251ToUtf8(std::string_view bytes);
+
+/// The bytes of a file as the program writes it: Windows-1251, "\n" as CR LF.
+std::string ToFileBytes(std::string_view utf8);
+
+/// The text of a file's bytes: decoded, CR LF and lone LF both read as "\n".
+std::string FromFileBytes(std::string_view bytes);
+
+/// Writes utf8 as a Windows-1251 CR LF file, replacing the file only when the
+/// whole text is on disk. A failure is a RunError naming the file.
+void WriteTextFile(const std::filesystem::path& path, std::string_view utf8);
+
+/// Reads a Windows-1251 text file; nullopt when it cannot be opened.
+std::optional<std::string> ReadTextFile(const std::filesystem::path& path);
+
+/// A path as UTF-8 text, for messages.
+std::string PathText(const std::filesystem::path& path);

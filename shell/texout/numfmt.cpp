@@ -1,0 +1,113 @@
+#include "shell/texout/numfmt.h"
+
+#include <bit>
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "shell/error.h"
+
+namespace {
+
+// Binary error must not move a value across a decimal boundary of FmtReal:
+// 1 - 100*0.0099 is 0.0100000000000000088 in doubles, and the teacher's
+// 0.0099 must still print as 1.
+constexpr double kEdge = 1e-9;
+
+void RequireFinite(double x) {
+  if (!std::isfinite(x)) throw RunError("Нечисловое значение в документе (" + std::to_string(x) + ")");
+}
+
+// True when |v| lies exactly halfway between two multiples of 10^-d:
+// v = m*2^e with m = m'*2^t (m' odd) gives 2*v*10^d = m'*5^d*2^(t+e+1+d),
+// an odd integer exactly when t + e + 1 + d = 0.
+bool IsExactTie(double v, int d) {
+  if (v == 0) return false;
+  int e2 = 0;
+  const double f = std::frexp(std::fabs(v), &e2);
+  const auto m = static_cast<std::uint64_t>(std::ldexp(f, 53));
+  const int e = e2 - 53;
+  const int t = std::countr_zero(m);
+  return t + e + 1 + d == 0;
+}
+
+std::string Printf(double v, int d) {
+  const int n = std::snprintf(nullptr, 0, "%.*f", d, v);
+  std::string s(static_cast<std::size_t>(n), '\0');
+  std::snprintf(s.data(), s.size() + 1, "%.*f", d, v);
+  return s;
+}
+
+// Adds one unit in the last place of a non-negative decimal text.
+std::string IncrementDecimal(std::string s) {
+  for (std::size_t i = s.size(); i-- > 0;) {
+    if (s[i] == '.') continue;
+    if (s[i] == '9') {
+      s[i] = '0';
+      continue;
+    }
+    ++s[i];
+    return s;
+  }
+  return "1" + s;
+}
+
+// |v| correctly rounded to d decimals, an exact half away from zero. printf
+// rounds from the exact binary value, but sends exact halves to even.
+std::string AbsFixed(double v, int d) {
+  const double a = std::fabs(v);
+  if (!IsExactTie(a, d)) return Printf(a, d);
+  std::string longer = Printf(a, d + 1);  // exact: ends with the digit 5
+  longer.pop_back();
+  if (!longer.empty() && longer.back() == '.') longer.pop_back();
+  return IncrementDecimal(longer);
+}
+
+std::string Cut(std::string s, std::size_t n) {
+  if (s.size() > n) s.resize(n);
+  return s;
+}
+
+}  // namespace
+
+std::int64_t Round(double x) {
+  RequireFinite(x);
+  return static_cast<std::int64_t>(std::nearbyint(x));
+}
+
+std::int64_t Trunc(double x) {
+  RequireFinite(x);
+  return static_cast<std::int64_t>(std::trunc(x));
+}
+
+std::string Str(double v, int w, int d) {
+  RequireFinite(v);
+  if (d < 0) d = 0;
+  std::string s = AbsFixed(v, d);
+  if (std::signbit(v) && v != 0) s.insert(0, 1, '-');
+  if (static_cast<int>(s.size()) < w) s.insert(0, static_cast<std::size_t>(w) - s.size(), ' ');
+  return s;
+}
+
+std::string FmtReal(double x) {
+  RequireFinite(x);
+  const double r = std::nearbyint(x);
+  if (std::fabs(x - r) <= 0.01 + kEdge) return Cut(Str(x, 1, 0), 8);
+  const double r10 = std::nearbyint(10 * x);
+  if (std::fabs(10 * x - r10) < 0.09 - kEdge) return Cut(Str(x, 3, 1), 8);
+  return Cut(Str(x, 3, 2), 8);
+}
+
+std::string FmtRealCoarse(double x) {
+  RequireFinite(x);
+  const double r = std::nearbyint(x);
+  if (std::fabs(x - r) <= 0.05 + kEdge) return Cut(Str(x, 1, 0), 8);
+  return Cut(Str(x, 4, 1), 8);
+}
+
+std::string FmtReal2(double x) {
+  RequireFinite(x);
+  const double a = std::fabs(x);
+  if (a > 0.001 && a < 0.01) return Cut(FmtReal(100 * x) + "\\cdot10^{-2}", 25);
+  return FmtReal(x);
+}

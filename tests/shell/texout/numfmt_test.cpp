@@ -1,0 +1,65 @@
+#include "shell/texout/numfmt.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "shell/error.h"
+
+TEST(NumFmt, FmtRealExamples) {
+  struct Case {
+    double x;
+    const char* want;
+  } cases[] = {
+      {12, "12"},           {12.004, "12"},          {12.3, "12.3"},       {12.3004, "12.3"},
+      {2.905, "2.9"},       {12.25, "12.25"},        {2.991, "3"},         {0.01, "0"},
+      {-7.5, "-7.5"},       {1234567.25, "1234567."}, {3.01, "3"},         {3.011, "3.01"},
+      {0.095, "0.1"},       {0.0099, "0"},           {99999.999, "100000"}, {-0.004, "-0"},
+      {-0.0, "0"},          {0.125, "0.13"},         {2.5, "2.5"},         {-2.345, "-2.35"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.x);
+    EXPECT_EQ(FmtReal(c.x), c.want);
+  }
+}
+
+TEST(NumFmt, FmtRealCoarseAndFmtReal2) {
+  EXPECT_EQ(FmtRealCoarse(2.3), " 2.3");
+  EXPECT_EQ(FmtRealCoarse(12.3), "12.3");
+  EXPECT_EQ(FmtRealCoarse(-2.3), "-2.3");
+  EXPECT_EQ(FmtRealCoarse(2.04), "2");
+  EXPECT_EQ(FmtReal2(0.0054), "0.54\\cdot10^{-2}");
+  EXPECT_EQ(FmtReal2(-0.005), "-0.5\\cdot10^{-2}");
+  EXPECT_EQ(FmtReal2(0.0099), "1\\cdot10^{-2}");
+  EXPECT_EQ(FmtReal2(0.001), "0");
+  EXPECT_EQ(FmtReal2(0.01), "0");
+  EXPECT_EQ(FmtReal2(12.25), "12.25");
+}
+
+TEST(NumFmt, StrRoundsHalfAwayFromZeroAndPads) {
+  EXPECT_EQ(Str(3.14159, 8, 3), "   3.142");
+  EXPECT_EQ(Str(-0.25, 5, 3), "-0.250");
+  EXPECT_EQ(Str(7, 3), "  7");
+  EXPECT_EQ(Str(-12, 2), "-12");
+  EXPECT_EQ(Str(0.125, 1, 2), "0.13");
+  EXPECT_EQ(Str(-0.125, 1, 2), "-0.13");
+  EXPECT_EQ(Str(2.5, 1, 0), "3");
+  EXPECT_EQ(Str(0.5, 1, 0), "1");
+  EXPECT_EQ(Str(9.995, 1, 2), "9.99");  // 9.995 is below the half in binary
+  EXPECT_EQ(Str(99.5, 1, 0), "100");
+  EXPECT_EQ(Str(123456.0, 3, 0), "123456");
+}
+
+TEST(NumFmt, RoundIsHalvesToEven) {
+  EXPECT_EQ(Round(2.5), 2);
+  EXPECT_EQ(Round(3.5), 4);
+  EXPECT_EQ(Round(-2.5), -2);
+  EXPECT_EQ(Trunc(-2.7), -2);
+}
+
+TEST(NumFmt, NonFiniteIsAnError) {
+  EXPECT_THROW(FmtReal(std::nan("")), RunError);
+  EXPECT_THROW(Str(std::numeric_limits<double>::infinity(), 8, 3), RunError);
+  EXPECT_THROW(FmtReal2(-std::numeric_limits<double>::infinity()), RunError);
+}

@@ -1,0 +1,36 @@
+// Shared test fixture: a fresh state and the three channels in memory.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+
+#include "shell/state.h"
+#include "shell/texout/channel.h"
+
+/// Resets the whole generation state and opens the three channels in memory.
+class StateTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ResetState();
+    TexFile.OpenMemory();
+    AnswersFile.OpenMemory();
+    AnswersFile2.OpenMemory();
+  }
+  void TearDown() override {
+    TexFile.Discard();
+    AnswersFile.Discard();
+    AnswersFile2.Discard();
+  }
+  static const std::string& Main() { return TexFile.Text(); }
+  static const std::string& Ans() { return AnswersFile.Text(); }
+  static const std::string& Ans2() { return AnswersFile2.Text(); }
+};
+
+/// "" when the texts are equal, else the first differing line of each.
+std::string FirstDifference(std::string_view expected, std::string_view actual);
+
+/// Compares two texts and reports the first differing line.
+#define EXPECT_TEXT_EQ(expected, actual) \
+  EXPECT_EQ(FirstDifference((expected), (actual)), "")
