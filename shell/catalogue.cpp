@@ -372,7 +372,8 @@ constexpr BoundRow kStaticsBounds[] = {
     {7, 4, 4, 2, 64, 64, 64},    // 37
 };
 
-// Tab 6, "Кинематика".
+// Tab 6, "Кинематика". Title 10 keeps its Latin "o" in "плoская" and title 2
+// its single "н" in "Пространственая": these are the texts as they have always been stored.
 constexpr TitleRecord kKinematicsTitles[] = {
     {"Декартовы координаты. Плоская траектория"},               // 1
     {"Декартовы координаты. Пространственая траектория"},       // 2
