@@ -1,8 +1,9 @@
 #include "shell/texout/fractions.h"
 
-#include <algorithm>
+#include <climits>
 #include <cstdint>
 #include <cstdlib>
+#include <numeric>
 #include <string>
 
 #include "shell/error.h"
@@ -16,24 +17,26 @@ struct Fraction {
   std::int64_t b;
 };
 
-// Passes over the divisors 2..min(|a|, |b|) (the bound fixed at the start of
-// the pass), each dividing both numbers once when it divides both, repeated
-// until a pass leaves |a| unchanged. Signs stay where they are; 64 bits keep
-// |INT_MIN| representable.
+// The reduction passes over the divisors 2..min(|a|, |b|), each dividing
+// both numbers once by every divisor common to both, until a pass changes
+// nothing. A pass that changes nothing found no common divisor up to the
+// smaller magnitude, so for two non-zero numbers the passes end exactly at
+// a/g, b/g (g their gcd), signs kept where they are; a zero on either side
+// ends them at once. Computed through the gcd so that large numbers cost no
+// time; 64 bits keep |INT_MIN| representable.
 Fraction Reduce(int a0, int b0) {
   Fraction f{a0, b0};
-  std::int64_t last = 0;
-  while (std::llabs(f.a) != last) {
-    last = std::llabs(f.a);
-    const std::int64_t m = std::min(std::llabs(f.a), std::llabs(f.b));
-    for (std::int64_t k = 2; k <= m; ++k) {
-      if (f.a % k == 0 && f.b % k == 0) {
-        f.a /= k;
-        f.b /= k;
-      }
-    }
-  }
+  if (f.a == 0 || f.b == 0) return f;
+  const std::int64_t g = std::gcd(f.a, f.b);
+  f.a /= g;
+  f.b /= g;
   return f;
+}
+
+// |v| as an int; |INT_MIN| has none.
+int Magnitude(int v, const char* writer) {
+  if (v == INT_MIN) throw RunError(std::string(writer) + ": число вне границ");
+  return v < 0 ? -v : v;
 }
 
 std::string Num(std::int64_t n) { return FmtReal(static_cast<double>(n)); }
@@ -109,17 +112,20 @@ void WriteCoefFracAns(int a, int b) {
 void WriteSignedCoefFractionAns(int a, int b) {
   if (a == b) return;
   RequireDenominator(b, "WriteSignedCoefFractionAns");
+  const int abs_a = Magnitude(a, "WriteSignedCoefFractionAns");
+  const int abs_b = Magnitude(b, "WriteSignedCoefFractionAns");
   AnswersFile.Write(PlusOrMinus(static_cast<double>(a) / b));
-  WriteCoefFractionAns(std::abs(a), std::abs(b));
+  WriteCoefFractionAns(abs_a, abs_b);
 }
 
 void WriteFactorFractionAns(int a, int b) {
   if (a == b) return;
   RequireDenominator(b, "WriteFactorFractionAns");
-  const std::int64_t wa = a, wb = b;  // INT_MIN / -1 must not overflow
-  const bool bracket = std::llabs(wa) != std::llabs(wb) && wa % wb != 0;
+  const int abs_a = Magnitude(a, "WriteFactorFractionAns");
+  const int abs_b = Magnitude(b, "WriteFactorFractionAns");
+  const bool bracket = abs_a != abs_b && a % b != 0;
   if (bracket) AnswersFile.Write("(");
-  WriteCoefFractionAns(std::abs(a), std::abs(b));
+  WriteCoefFractionAns(abs_a, abs_b);
   if (bracket) AnswersFile.Write(")");
 }
 

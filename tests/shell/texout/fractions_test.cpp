@@ -1,5 +1,7 @@
 #include "shell/texout/fractions.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <string>
 
@@ -51,6 +53,30 @@ TEST_F(FractionsTest, ReducedFractionsInTheirThreeNotations) {
     EXPECT_EQ(Ans(), c.frac_ans);
     WriteSlashFraction(c.a, c.b);
     EXPECT_EQ(Main(), c.slash);
+  }
+}
+
+// The reduction as teachers know it: passes over the divisors 2..min(|a|, |b|)
+// until a pass leaves |a| unchanged. The writers must agree with it everywhere.
+std::string PassReduced(int a, int b) {
+  int last = 0;
+  while (std::abs(a) != last) {
+    last = std::abs(a);
+    const int m = std::min(std::abs(a), std::abs(b));
+    for (int k = 2; k <= m; ++k) {
+      if (a % k == 0 && b % k == 0) a /= k, b /= k;
+    }
+  }
+  return b == 1 ? std::to_string(a) : std::to_string(a) + "/" + std::to_string(b) + "\n";
+}
+
+TEST_F(FractionsTest, ReductionAgreesWithTheDivisorPasses) {
+  for (int a = -60; a <= 60; ++a) {
+    for (int b = -60; b <= 60; ++b) {
+      SetUp();
+      WriteSlashFractionAns(a, b);
+      ASSERT_EQ(Ans(), PassReduced(a, b)) << a << "/" << b;
+    }
   }
 }
 
