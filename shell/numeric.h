@@ -51,8 +51,9 @@ void NormalizeIntVector(std::span<int> entries);
 template <long Lo, long Hi>
 void NormalizeIntVector(CheckedArray<int, Lo, Hi>& v, int n) {
   if (n <= 0) return;
-  v[1];  // checks the range 1..n before the entries are read as one block
-  v[n];
+  // Checks 1..n against the array's range before the entries are read as one block.
+  static_cast<void>(v[1]);
+  static_cast<void>(v[n]);
   NormalizeIntVector(std::span<int>(&v[1], static_cast<std::size_t>(n)));
 }
 
