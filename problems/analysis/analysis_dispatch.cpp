@@ -1,11 +1,13 @@
 // Routing table of the "Анализ" tab: problem index to head and variant entries.
 #include "shell/dispatch.h"
 
+#include "problems/analysis/rational_integrals.h"
+
 namespace {
 
 // One row per problem type that exists; an index with no row does nothing.
 const Route kRoutes[] = {
-    {0, nullptr, nullptr},
+    {15, Analysis15Head, Analysis15Variant},
 };
 
 }  // namespace
