@@ -101,14 +101,19 @@ void AugmentGreedyPaths(int n, const IntMatrix64& cap, const IntMatrix64& arc, I
 }
 
 // Phase 2: augmenting paths of the residual network, the highest admissible
-// vertex first; dead ends are blocked for the rest of the phase.
-void AugmentResidualPaths(int n, const IntMatrix64& cap, const IntMatrix64& arc, IntMatrix64& flow) {
+// vertex first; dead ends are blocked for the rest of the phase. Returns the
+// number of augmentations.
+int AugmentResidualPaths(int n, const IntMatrix64& cap, const IntMatrix64& arc, IntMatrix64& flow) {
   Marks blocked{};
   Marks visited{};
   Path path{};
+  // Whether the step into path[p] runs along an arc (else against one): with
+  // arcs both ways between two vertices the arc alone does not tell.
+  std::array<bool, kMaxVertices + 2> along{};
   int passes = 0;
+  int augmented = 0;
   while (!blocked[1]) {
-    if (++passes > kResidualPassLimit) return;
+    if (++passes > kResidualPassLimit) break;
     int p = 1;
     bool reached = false;
     while (!reached) {
@@ -118,11 +123,15 @@ void AugmentResidualPaths(int n, const IntMatrix64& cap, const IntMatrix64& arc,
       path[1] = 1;
       while (true) {
         int taken = 0;
+        bool takenAlong = false;
         for (int u = 2; u <= n; ++u) {
           if (blocked[u] || visited[u]) continue;
-          const bool backward = arc[u][v] == 1 && flow[u][v] != 0;
           const bool forward = arc[v][u] == 1 && flow[v][u] != cap[v][u];
-          if (backward || forward) taken = u;
+          const bool backward = arc[u][v] == 1 && flow[u][v] != 0;
+          if (forward || backward) {
+            taken = u;
+            takenAlong = forward;
+          }
         }
         if (taken != 0) {
           visited[v] = true;
@@ -130,9 +139,10 @@ void AugmentResidualPaths(int n, const IntMatrix64& cap, const IntMatrix64& arc,
           blocked[v] = true;
         }
         ++p;
-        if (blocked[1]) return;
+        if (blocked[1]) return augmented;
         if (taken == 0) break;  // back to the source
         path[p] = taken;
+        along[p] = takenAlong;
         if (taken == n) {
           reached = true;
           break;
@@ -144,21 +154,21 @@ void AugmentResidualPaths(int n, const IntMatrix64& cap, const IntMatrix64& arc,
     for (int i = 1; i < p; ++i) {
       const int a = path[i];
       const int b = path[i + 1];
-      int t = m;
-      if (arc[a][b] == 1) t = cap[a][b] - flow[a][b];
-      if (arc[b][a] == 1) t = flow[b][a];
+      const int t = along[i + 1] ? cap[a][b] - flow[a][b] : flow[b][a];
       if (t < m) m = t;
     }
     for (int i = 1; i < p; ++i) {
       const int a = path[i];
       const int b = path[i + 1];
-      if (arc[a][b] == 1) {
+      if (along[i + 1]) {
         flow[a][b] += m;
       } else {
         flow[b][a] -= m;
       }
     }
+    ++augmented;
   }
+  return augmented;
 }
 
 // Adds one term to a sum that the answer row holds in a byte.
@@ -175,6 +185,12 @@ void FindPathsInGraph(int n, IntMatrix64 cap, IntMatrix64 arc, IntMatrix64& flow
   ClearMatrix(flow, n);
   AugmentGreedyPaths(n, cap, arc, flow);
   AugmentResidualPaths(n, cap, arc, flow);
+  // A vertex blocked early in the residual phase stays blocked even when a
+  // later augmentation opens a way through it, so the phase can stop short
+  // of the maximum. Fresh phases finish the job; where the flow is already
+  // maximal they find no path and change nothing.
+  while (AugmentResidualPaths(n, cap, arc, flow) > 0) {
+  }
 }
 
 void WriteSumsRowAns(const IntMatrix64& cap, const IntMatrix64& flow) {
