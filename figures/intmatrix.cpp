@@ -29,7 +29,8 @@ std::int64_t Add(std::int64_t a, std::int64_t b, const char* where) {
 }
 
 std::int32_t To32(std::int64_t v, const char* where) {
-  if (v < std::numeric_limits<std::int32_t>::min() || v > std::numeric_limits<std::int32_t>::max()) {
+  if (v < std::numeric_limits<std::int32_t>::min() ||
+      v > std::numeric_limits<std::int32_t>::max()) {
     Overflow(where);
   }
   return static_cast<std::int32_t>(v);
@@ -158,9 +159,8 @@ void InverseMatrix3(const IntMatrix3& m) {
   if (det == 0) throw RunError("Обращение вырожденной матрицы 3x3");
   for (int i = 1; i <= 3; ++i) {
     for (int j = 1; j <= 3; ++j) {
-      const std::int64_t cof =
-          std::int64_t{m[Next3(i)][Next3(j)]} * m[Prev3(i)][Prev3(j)] -
-          std::int64_t{m[Next3(i)][Prev3(j)]} * m[Prev3(i)][Next3(j)];
+      const std::int64_t cof = std::int64_t{m[Next3(i)][Next3(j)]} * m[Prev3(i)][Prev3(j)] -
+                               std::int64_t{m[Next3(i)][Prev3(j)]} * m[Prev3(i)][Next3(j)];
       InverseMatrix[j][i] = static_cast<double>(cof) / det;
     }
   }

@@ -77,7 +77,8 @@ void BuildTrussEquations(int b, std::uint8_t k) {
   members.push_back({-(n / 2) - 3, TrussSupportA, 0, -1});
 
   MatrixOrder = static_cast<byte>(n);
-  for (int m = 1; m <= n; ++m) TrussBarLength[m] = Length(members[static_cast<std::size_t>(m - 1)], m);
+  for (int m = 1; m <= n; ++m)
+    TrussBarLength[m] = Length(members[static_cast<std::size_t>(m - 1)], m);
   AssembleAndSolve(members, k);
 }
 
@@ -91,7 +92,8 @@ void BuildTrussEquations14() {
     members.push_back({i + 4, i, -w(i) / 2, -y(i)});
     members.push_back({i + 4, i + 1, w(i) / 2, -y(i)});
   }
-  for (int i = 1; i <= 2; ++i) members.push_back({i + 4, i + 5, (w(i) + w(i + 1)) / 2, y(i + 1) - y(i)});
+  for (int i = 1; i <= 2; ++i)
+    members.push_back({i + 4, i + 5, (w(i) + w(i + 1)) / 2, y(i + 1) - y(i)});
   members.push_back({-8, TrussSupportB, -1, 0});
   members.push_back({-9, TrussSupportB, 0, -1});
   members.push_back({-10, TrussSupportA, -TrussSupportDirY, -TrussSupportDirX});

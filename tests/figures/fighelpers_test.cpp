@@ -30,7 +30,8 @@ TEST_F(FigHelpersTest, BaseDigits) {
   struct Case {
     int n, base, d1, d2, d3;
   } cases[] = {
-      {6, 2, 0, 1, 1}, {0, 4, 0, 0, 0}, {7, 2, 1, 1, 1}, {13, 2, 1, 0, 1},  // 1101: the top digit is dropped
+      {6, 2, 0, 1, 1},  {0, 4, 0, 0, 0}, {7, 2, 1, 1, 1},
+      {13, 2, 1, 0, 1},  // 1101: the top digit is dropped
       {63, 4, 3, 3, 3}, {9, 4, 1, 2, 0}, {200, 2, 0, 0, 0},
   };
   for (const Case& c : cases) {

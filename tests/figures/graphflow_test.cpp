@@ -47,7 +47,8 @@ class GraphFlowTest : public StateTest {
   }
   // Edmonds-Karp on the same network: the value a maximum flow has.
   int MaxFlow(int n) const {
-    std::vector<std::vector<int>> r(static_cast<std::size_t>(n + 1), std::vector<int>(static_cast<std::size_t>(n + 1)));
+    std::vector<std::vector<int>> r(static_cast<std::size_t>(n + 1),
+                                    std::vector<int>(static_cast<std::size_t>(n + 1)));
     for (int a = 1; a <= n; ++a) {
       for (int b = 1; b <= n; ++b) {
         if ((*arc_)[a][b] == 1) r[a][b] += (*cap_)[a][b];
@@ -154,8 +155,8 @@ TEST_F(GraphFlowTest, BadNetworksAreErrors) {
 TEST_F(GraphFlowTest, SumsRowStartsWithThePrintedVariantNumber) {
   FirstVariantNo = 5;
   VariantIndex = 2;
-  for (int j = 2; j <= 5; ++j) (*cap_)[1][j] = j;           // 14
-  for (int i = 10; i <= 13; ++i) (*cap_)[i][14] = i - 9;    // 10
+  for (int j = 2; j <= 5; ++j) (*cap_)[1][j] = j;         // 14
+  for (int i = 10; i <= 13; ++i) (*cap_)[i][14] = i - 9;  // 10
   (*flow_)[10][14] = 3;
   (*flow_)[12][14] = 4;
   WriteSumsRowAns(*cap_, *flow_);
@@ -185,8 +186,10 @@ class NetworkProblemFlowTest : public GraphFlowTest {
       const int h = p[c] / 8 + 1;
       for (int b = 1; b <= 3; ++b) {
         const int capacity = h + d[b + 3] + 2 * d[b + 1];
-        if (d[b] == 0) AddArc(V(c, b), V(c, b + 1), capacity);
-        else AddArc(V(c, b + 1), V(c, b), capacity);
+        if (d[b] == 0)
+          AddArc(V(c, b), V(c, b + 1), capacity);
+        else
+          AddArc(V(c, b + 1), V(c, b), capacity);
       }
     }
     const auto d4 = Digits(p[4]);
@@ -196,13 +199,16 @@ class NetworkProblemFlowTest : public GraphFlowTest {
         int first = V(c, b), second = V(c + 1, b + 1);
         if (d4[b] == 1) first = V(c + 1, b), second = V(c, b + 1);
         const int capacity = c * (d4[b + 2] + 1) + h4;
-        if (d4[b + 3] == 1) AddArc(first, second, capacity);
-        else AddArc(second, first, capacity);
+        if (d4[b + 3] == 1)
+          AddArc(first, second, capacity);
+        else
+          AddArc(second, first, capacity);
       }
     }
     const auto d5 = Digits(p[5]);
     for (int c = 1; c <= 2; ++c) {
-      for (int b = 1; b <= 4; ++b) AddArc(V(c, 5 - b), V(c + 1, 5 - b), c * d5[b] + 2 * d5[b + 2] + 3);
+      for (int b = 1; b <= 4; ++b)
+        AddArc(V(c, 5 - b), V(c + 1, 5 - b), c * d5[b] + 2 * d5[b + 2] + 3);
     }
     for (int b = 1; b <= 4; ++b) {
       AddArc(1, V(1, 5 - b), d5[b] + 5 + 3 * d5[b + 2]);

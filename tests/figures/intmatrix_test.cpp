@@ -108,8 +108,8 @@ TEST_F(IntMatrixTest, DeterminantOfLargerMatrices) {
   DetPermFlag = 1;
   // Triangular: the product of the diagonal; with two rows exchanged the
   // sign turns.
-  const auto t = Matrix({{2, 5, 7, 1, 3}, {0, 3, 1, 4, 4}, {0, 0, -1, 9, 2}, {0, 0, 0, 4, 8},
-                         {0, 0, 0, 0, 5}});
+  const auto t = Matrix(
+      {{2, 5, 7, 1, 3}, {0, 3, 1, 4, 4}, {0, 0, -1, 9, 2}, {0, 0, 0, 4, 8}, {0, 0, 0, 0, 5}});
   EXPECT_EQ(Determinant(*t, 5), -120);
   auto s = std::make_unique<IntMatrix64>(*t);
   for (int j = 1; j <= 5; ++j) std::swap((*s)[2][j], (*s)[4][j]);
@@ -251,12 +251,13 @@ TEST_F(IntMatrixTest, MatrixWritersTexts) {
     SCOPED_TRACE(c.mode);
     TexFile.OpenMemory();
     WriteIntMatrix(c.mode, 2, *m);
-    EXPECT_TEXT_EQ(std::string(c.opening) + "ll|}\n1 & -2\\\\ \n30 & 4\\\\ \n\\end{tabular}$\\ \\ \n",
-                   Main());
+    EXPECT_TEXT_EQ(
+        std::string(c.opening) + "ll|}\n1 & -2\\\\ \n30 & 4\\\\ \n\\end{tabular}$\\ \\ \n", Main());
   }
   TexFile.OpenMemory();
   WriteIntMatrix(2, 1, *Matrix({{7}}));
-  EXPECT_TEXT_EQ("\\tabcolsep=2pt\\small$\\begin{tabular}{|l|}\n7\\\\ \n\\end{tabular}$\\ \\ \n", Main());
+  EXPECT_TEXT_EQ("\\tabcolsep=2pt\\small$\\begin{tabular}{|l|}\n7\\\\ \n\\end{tabular}$\\ \\ \n",
+                 Main());
 
   RealMatrix4 r;
   r[1][1] = 0.5;
@@ -266,8 +267,25 @@ TEST_F(IntMatrixTest, MatrixWritersTexts) {
   TexFile.OpenMemory();
   WriteRealMatrix(2, r);
   EXPECT_TEXT_EQ(
-      "\\tabcolsep=3pt$\\begin{tabular}{|ll|}\n0.5 & 1.25\\\\ \n-3 & 2\\\\ \n\\end{tabular}$\\ \\ \n",
+      "\\tabcolsep=3pt$\\begin{tabular}{|ll|}\n0.5 & 1.25\\\\ \n-3 & 2\\\\ \n\\end{tabular}$\\ \\ "
+      "\n",
       Main());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(NumericKitStateTest, ResetStateRestoresTheKitsState) {
+  GraphMatrix[3][4] = 1;
+  WorkMatrixC[64][64] = 2;
+  TreeBaseFlag = 1;
+  SolverRhsSaved2[52][6] = 3;
+  ResetState();
+  EXPECT_EQ(GraphMatrix[3][4], 0);
+  EXPECT_EQ(WorkMatrixC[64][64], 0);
+  EXPECT_EQ(TreeBaseFlag, 0);
+  EXPECT_EQ(SolverRhsSaved2[52][6], 0);
 }
 
 }  // namespace

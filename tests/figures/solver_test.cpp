@@ -83,11 +83,13 @@ TEST_F(SolverTest, ATieKeepsTheUpperRow) {
     SCOPED_TRACE(c.name);
     Load(c.a, {1, 2, 3});
     SolveLinearSystem(3, 1);
-    for (int j = 1; j <= 3; ++j) EXPECT_EQ(SolverMatrix[1][j], c.top[static_cast<std::size_t>(j - 1)]);
+    for (int j = 1; j <= 3; ++j)
+      EXPECT_EQ(SolverMatrix[1][j], c.top[static_cast<std::size_t>(j - 1)]);
     // The solution is right whichever row led.
     for (int i = 0; i < 3; ++i) {
       double s = 0;
-      for (int j = 0; j < 3; ++j) s += c.a[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)] * SolverRhs[j + 1][1];
+      for (int j = 0; j < 3; ++j)
+        s += c.a[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)] * SolverRhs[j + 1][1];
       EXPECT_NEAR(s, i + 1, 1e-12);
     }
   }
@@ -100,10 +102,16 @@ TEST_F(SolverTest, SingularSystemsAreReportedNotSolved) {
     SolveStatus expected;
   } cases[] = {
       {"pivot ratio exactly 1e-9", {{1, 0, 0}, {0, 1e-9, 0}, {0, 0, 1}}, SolveStatus::kSingular},
-      {"pivot ratio just above 1e-9", {{1, 0, 0}, {0, 1.0000001e-9, 0}, {0, 0, 1}}, SolveStatus::kSolved},
-      {"ratio against the first pivot", {{1000, 0, 0}, {0, 1e-6, 0}, {0, 0, 1}}, SolveStatus::kSingular},
+      {"pivot ratio just above 1e-9",
+       {{1, 0, 0}, {0, 1.0000001e-9, 0}, {0, 0, 1}},
+       SolveStatus::kSolved},
+      {"ratio against the first pivot",
+       {{1000, 0, 0}, {0, 1e-6, 0}, {0, 0, 1}},
+       SolveStatus::kSingular},
       {"first column all zero", {{0, 1, 0}, {0, 0, 1}, {0, 1, 1}}, SolveStatus::kSingular},
-      {"tiny last pivot is not tested", {{1, 0, 0}, {0, 1, 0}, {0, 0, 1e-12}}, SolveStatus::kSolved},
+      {"tiny last pivot is not tested",
+       {{1, 0, 0}, {0, 1, 0}, {0, 0, 1e-12}},
+       SolveStatus::kSolved},
       {"zero last pivot", {{1, 2, 3}, {2, 4, 7}, {1, 2, 4}}, SolveStatus::kSingular},
   };
   for (const Case& c : cases) {

@@ -59,7 +59,8 @@ TEST(TimeLawsTest, TextsValuesAndIntegrals) {
     EXPECT_EQ(s, kLaws[k].text);
     EXPECT_NEAR(MotionLawValue(static_cast<std::uint8_t>(k), 0), 0, 1e-15);
     for (double t : {0.5, 1.7, 3.0, 6.0}) {
-      EXPECT_NEAR(MotionLawValue(static_cast<std::uint8_t>(k), t), Simpson(kLaws[k].f, t), 1e-9) << t;
+      EXPECT_NEAR(MotionLawValue(static_cast<std::uint8_t>(k), t), Simpson(kLaws[k].f, t), 1e-9)
+          << t;
     }
   }
 }

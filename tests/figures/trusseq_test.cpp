@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "figures/trussstate.h"
@@ -25,6 +26,17 @@ struct Unknown {
   int b;
   P dir;
 };
+
+// The call fails with the solver's singular report, not another error.
+template <typename F>
+void ExpectSingular(F call) {
+  try {
+    call();
+    ADD_FAILURE() << "no error";
+  } catch (const RunError& e) {
+    EXPECT_NE(std::string(e.what()).find("вырождена"), std::string::npos) << e.what();
+  }
+}
 
 class TrussEqTest : public StateTest {
  protected:
@@ -94,11 +106,22 @@ TEST_F(TrussEqTest, ThreePanelsGiveSixteenUnknownsInOrder) {
   BuildTrussEquations(3, 1);
   EXPECT_EQ(MatrixOrder, 16);
   const double expected[17] = {0,
-                               2, 3, 4,                                          // lower chord
-                               1, 2, 2, 1,                                       // posts
-                               std::hypot(2, 1), 3, std::hypot(4, -1),           // upper chord
-                               std::hypot(2, 1), std::hypot(3, 2), std::hypot(4, 2),  // diagonals
-                               1, 1, 1};                                         // reactions
+                               2,
+                               3,
+                               4,  // lower chord
+                               1,
+                               2,
+                               2,
+                               1,  // posts
+                               std::hypot(2, 1),
+                               3,
+                               std::hypot(4, -1),  // upper chord
+                               std::hypot(2, 1),
+                               std::hypot(3, 2),
+                               std::hypot(4, 2),  // diagonals
+                               1,
+                               1,
+                               1};  // reactions
   for (int m = 1; m <= 16; ++m) EXPECT_DOUBLE_EQ(TrussBarLength[m], expected[m]) << m;
 }
 
@@ -246,7 +269,7 @@ TEST_F(TrussEqTest, MechanismsAreReportedAsSingular) {
   }
   // The roller bar at node 2 points at the fixed hinge: the truss turns
   // about node 1.
-  EXPECT_THROW(BuildTrussEquations4(2, 1, 0, 1, 3, 5, -8), RunError);
+  ExpectSingular([] { BuildTrussEquations4(2, 1, 0, 1, 3, 5, -8); });
 
   // Both supports at one node: nothing holds the truss against turning.
   TrussPanelWidth[1] = 4;
@@ -256,7 +279,7 @@ TEST_F(TrussEqTest, MechanismsAreReportedAsSingular) {
   TrussSupportA = 1;
   LoadedNodes[1] = 4;
   NodeLoad[4] = {10, 0};
-  EXPECT_THROW(BuildTrussEquations(1, 1), RunError);
+  ExpectSingular([] { BuildTrussEquations(1, 1); });
 }
 
 TEST_F(TrussEqTest, ZeroLengthMemberIsAnError) {
