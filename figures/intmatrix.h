@@ -61,8 +61,9 @@ void WriteRealMatrix(int n, const RealMatrix4& m);
 
 /// A maximum flow from vertex 1 to vertex n (2..16) of the network whose
 /// arcs are the entries 1 of arc, with capacities 0..99 from cap: flow[1..n]
-/// [1..n] is cleared, filled greedily along the arcs and then completed by
-/// augmenting paths of the residual network (at most 150 of them).
+/// [1..n] is cleared, filled greedily along the arcs (lowest successor
+/// first), then completed by augmenting paths of the residual network
+/// (highest vertex first) until none is left. Other entries keep their values.
 void FindPathsInGraph(int n, IntMatrix64 cap, IntMatrix64 arc, IntMatrix64& flow);
 
 /// The answer row of the 14-vertex network problem into the first answer
