@@ -1,6 +1,42 @@
 #include "shell/dispatch.h"
 
+#include <algorithm>
+#include <array>
+#include <map>
+#include <utility>
+
 namespace {
+
+constexpr std::array<int, 12> kLastIndex = {0, 35, 39, 23, 17, 37, 35, 33, 23, 18, 23, 9};
+
+std::map<std::pair<int, int>, Route>& Overrides() {
+  static std::map<std::pair<int, int>, Route> overrides;
+  return overrides;
+}
+
+const Route* FindOverride() {
+  auto& overrides = Overrides();
+  if (overrides.empty()) return nullptr;
+  auto it = overrides.find({ActiveTab, ProblemIndex});
+  return it == overrides.end() ? nullptr : &it->second;
+}
+
+std::span<const Route> TabRoutes(int tab) {
+  switch (tab) {
+    case 1: return AnalysisRoutes();
+    case 2: return MechMatRoutes();
+    case 3: return AlgGeomRoutes();
+    case 4: return DiscreteRoutes();
+    case 5: return StaticsRoutes();
+    case 6: return KinematicsRoutes();
+    case 7: return DynamicsRoutes();
+    case 8: return AIRoutes();
+    case 9: return LogicProbRoutes();
+    case 10: return GraphsRoutes();
+    case 11: return OscillationsRoutes();
+    default: return {};
+  }
+}
 
 const Route* FindRoute(const Route* routes, std::size_t count, int last, byte index) {
   if (index < 1 || index > last) return nullptr;
@@ -23,6 +59,10 @@ void RunRouteVariant(const Route* routes, std::size_t count, int last, byte inde
 void CallHeadEntry() {
   WeightSize = 8;
   WeightLabelOn = true;
+  if (const Route* r = FindOverride()) {
+    if (r->head) r->head();
+    return;
+  }
   switch (ActiveTab) {
     case 1: AnalysisDispatchHead(ProblemIndex); break;
     case 2: MechMatDispatchHead(ProblemIndex); break;
@@ -40,6 +80,10 @@ void CallHeadEntry() {
 }
 
 void CallVariantEntry() {
+  if (const Route* r = FindOverride()) {
+    if (r->variant) r->variant();
+    return;
+  }
   switch (ActiveTab) {
     case 1: AnalysisDispatchVariant(ProblemIndex); break;
     case 2: MechMatDispatchVariant(ProblemIndex); break;
@@ -55,3 +99,21 @@ void CallVariantEntry() {
     default: break;
   }
 }
+
+int LastProblemIndex(int tab) { return tab >= 1 && tab <= 11 ? kLastIndex[tab] : 0; }
+
+std::vector<int> RoutedProblems(int tab) {
+  std::vector<int> indexes;
+  for (const Route& r : TabRoutes(tab)) {
+    if (r.index >= 1 && r.index <= LastProblemIndex(tab) && (r.head || r.variant)) {
+      indexes.push_back(r.index);
+    }
+  }
+  std::sort(indexes.begin(), indexes.end());
+  indexes.erase(std::unique(indexes.begin(), indexes.end()), indexes.end());
+  return indexes;
+}
+
+void SetRouteOverride(int tab, int index, Route route) { Overrides()[{tab, index}] = route; }
+
+void ClearRouteOverrides() { Overrides().clear(); }
