@@ -183,7 +183,8 @@ void WriteVariant(int i, const ProblemSetRequest& r, const std::string& setText,
 void WriteDocument(const ProblemSetRequest& r, const RunEnvironment& env,
                    ProblemSetResult& result) {
   const OutputPlace place{env.startDir, env.documentsInMemory};
-  const SetFileContext sets{env.startDir, env.random ? env.random : ClockSeededRandom()};
+  const SetFileContext sets{env.startDir, env.random ? env.random : ClockSeededRandom(),
+                             env.bounds};
   const std::string title = ProblemTitle(ActiveTab, ProblemIndex);
   const std::string setText =
       r.named ? SafeDocumentText(CutChars(GroupName.str(), 6)) : std::to_string(SetNumber);

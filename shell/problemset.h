@@ -33,6 +33,8 @@ struct RunEnvironment {
   std::function<std::chrono::system_clock::time_point()> clock;
   /// Draws new sets; seeded from the clock when empty.
   RandomBelow random;
+  /// A bound table in place of the catalogue's (tests); null: the catalogue's.
+  const BoundTable* bounds = nullptr;
 };
 
 /// What a finished run wrote.

@@ -106,7 +106,7 @@ SetTable ParseSetFile(std::string_view text, const std::string& name,
     auto fail = [&](const std::string& problem) -> RunError {
       return RunError(name + ":" + std::to_string(line_no) + ": " + problem);
     };
-    if (static_cast<int>(lines.size()) < line_no) throw fail("нет строки параметра " + std::to_string(k));
+    if (static_cast<int>(lines.size()) < line_no || lines[line_no - 1].empty()) throw fail("нет строки параметра " + std::to_string(k));
     std::string_view line = lines[line_no - 1];
     const std::string prefix = "i" + std::to_string(k);
     if (line.substr(0, 2) != prefix) throw fail("строка должна начинаться с " + prefix);
@@ -134,7 +134,7 @@ SetTable ParseSetFile(std::string_view text, const std::string& name,
 
 void LoadSetFile(const SetFileContext& context) {
   if (ActiveTab >= 1 && ActiveTab <= 11) {
-    const BoundTable& table = ParamRangeTable(ActiveTab);
+    const BoundTable& table = context.bounds ? *context.bounds : ParamRangeTable(ActiveTab);
     for (int i = 0; i < static_cast<int>(table.size()); ++i) ProblemParamRanges[i] = table[i];
   }
   const std::filesystem::path folder = context.startDir /

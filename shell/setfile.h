@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "shell/catalogue.h"
 #include "shell/state.h"
 
 /// Variants whose parameters one set file holds.
@@ -23,6 +24,8 @@ RandomBelow SeededRandom(unsigned seed);
 struct SetFileContext {
   std::filesystem::path startDir;
   RandomBelow random;
+  /// The bound table to use in place of the catalogue's (tests); null: the catalogue's.
+  const BoundTable* bounds = nullptr;
 };
 
 /// The seven bounds of the current problem's row of ProblemParamRanges
