@@ -14,10 +14,10 @@ std::map<std::pair<int, int>, Route>& Overrides() {
   return overrides;
 }
 
-const Route* FindOverride() {
+const Route* FindOverride(byte index) {
   auto& overrides = Overrides();
   if (overrides.empty()) return nullptr;
-  auto it = overrides.find({ActiveTab, ProblemIndex});
+  auto it = overrides.find({ActiveTab, index});
   return it == overrides.end() ? nullptr : &it->second;
 }
 
@@ -56,46 +56,46 @@ void RunRouteVariant(const Route* routes, std::size_t count, int last, byte inde
   if (const Route* r = FindRoute(routes, count, last, index); r && r->variant) r->variant();
 }
 
-void CallHeadEntry() {
+void CallHeadEntry(byte problemIndex) {
   WeightSize = 8;
   WeightLabelOn = true;
-  if (const Route* r = FindOverride()) {
+  if (const Route* r = FindOverride(problemIndex)) {
     if (r->head) r->head();
     return;
   }
   switch (ActiveTab) {
-    case 1: AnalysisDispatchHead(ProblemIndex); break;
-    case 2: MechMatDispatchHead(ProblemIndex); break;
-    case 3: AlgGeomDispatchHead(ProblemIndex); break;
-    case 4: DiscreteDispatchHead(ProblemIndex); break;
-    case 5: StaticsDispatchHead(ProblemIndex); break;
-    case 6: KinematicsDispatchHead(ProblemIndex); break;
-    case 7: DynamicsDispatchHead(ProblemIndex); break;
-    case 8: AIDispatchHead(ProblemIndex); break;
-    case 9: LogicProbDispatchHead(ProblemIndex); break;
-    case 10: GraphsDispatchHead(ProblemIndex); break;
-    case 11: OscillationsDispatchHead(ProblemIndex); break;
+    case 1: AnalysisDispatchHead(problemIndex); break;
+    case 2: MechMatDispatchHead(problemIndex); break;
+    case 3: AlgGeomDispatchHead(problemIndex); break;
+    case 4: DiscreteDispatchHead(problemIndex); break;
+    case 5: StaticsDispatchHead(problemIndex); break;
+    case 6: KinematicsDispatchHead(problemIndex); break;
+    case 7: DynamicsDispatchHead(problemIndex); break;
+    case 8: AIDispatchHead(problemIndex); break;
+    case 9: LogicProbDispatchHead(problemIndex); break;
+    case 10: GraphsDispatchHead(problemIndex); break;
+    case 11: OscillationsDispatchHead(problemIndex); break;
     default: break;
   }
 }
 
-void CallVariantEntry() {
-  if (const Route* r = FindOverride()) {
+void CallVariantEntry(byte problemIndex) {
+  if (const Route* r = FindOverride(problemIndex)) {
     if (r->variant) r->variant();
     return;
   }
   switch (ActiveTab) {
-    case 1: AnalysisDispatchVariant(ProblemIndex); break;
-    case 2: MechMatDispatchVariant(ProblemIndex); break;
-    case 3: AlgGeomDispatchVariant(ProblemIndex); break;
-    case 4: DiscreteDispatchVariant(ProblemIndex); break;
-    case 5: StaticsDispatchVariant(ProblemIndex); break;
-    case 6: KinematicsDispatchVariant(ProblemIndex); break;
-    case 7: DynamicsDispatchVariant(ProblemIndex); break;
-    case 8: AIDispatchVariant(ProblemIndex); break;
-    case 9: LogicProbDispatchVariant(ProblemIndex); break;
-    case 10: GraphsDispatchVariant(ProblemIndex); break;
-    case 11: OscillationsDispatchVariant(ProblemIndex); break;
+    case 1: AnalysisDispatchVariant(problemIndex); break;
+    case 2: MechMatDispatchVariant(problemIndex); break;
+    case 3: AlgGeomDispatchVariant(problemIndex); break;
+    case 4: DiscreteDispatchVariant(problemIndex); break;
+    case 5: StaticsDispatchVariant(problemIndex); break;
+    case 6: KinematicsDispatchVariant(problemIndex); break;
+    case 7: DynamicsDispatchVariant(problemIndex); break;
+    case 8: AIDispatchVariant(problemIndex); break;
+    case 9: LogicProbDispatchVariant(problemIndex); break;
+    case 10: GraphsDispatchVariant(problemIndex); break;
+    case 11: OscillationsDispatchVariant(problemIndex); break;
     default: break;
   }
 }

@@ -21,10 +21,12 @@ struct Route {
 void RunRouteHead(const Route* routes, std::size_t count, int last, byte index);
 void RunRouteVariant(const Route* routes, std::size_t count, int last, byte index);
 
-/// WeightSize := 8, WeightLabelOn := true, then the head dispatcher of ActiveTab.
-void CallHeadEntry();
-/// The variant dispatcher of ActiveTab with ProblemIndex.
-void CallVariantEntry();
+/// WeightSize := 8, WeightLabelOn := true, then the head dispatcher of
+/// ActiveTab with problemIndex (the drivers pass ProblemIndex); nothing for a
+/// tab outside 1..11.
+void CallHeadEntry(byte problemIndex);
+/// The variant dispatcher of ActiveTab with problemIndex.
+void CallVariantEntry(byte problemIndex);
 
 // The tab dispatchers, one pair per tab (each in its tab's folder).
 void AnalysisDispatchHead(byte index);

@@ -25,18 +25,15 @@ void OpenChannel(OutputChannel& channel, const OutputPlace& place,
 }
 
 void CloseAll(std::initializer_list<OutputChannel*> channels) {
-  // Close every channel even when one fails, then report the first failure.
-  std::string failure;
-  for (OutputChannel* channel : channels) {
-    if (!channel->IsOpen()) continue;
-    try {
-      channel->Close();
-    } catch (const RunError& e) {
-      channel->Discard();
-      if (failure.empty()) failure = e.what();
+  // Each file is replaced whole; after a failure the rest keep their old text.
+  try {
+    for (OutputChannel* channel : channels) {
+      if (channel->IsOpen()) channel->Close();
     }
+  } catch (const RunError&) {
+    for (OutputChannel* channel : channels) channel->Discard();
+    throw;
   }
-  if (!failure.empty()) throw RunError(failure);
 }
 
 }  // namespace

@@ -163,7 +163,7 @@ void WriteVariant(int i, const ProblemSetRequest& r, const std::string& setText,
 
   const VariantMark mark = MarkVariant();
   try {
-    CallVariantEntry();
+    CallVariantEntry(ProblemIndex);
   } catch (const std::exception& e) {
     RollbackVariant(mark);
     result.failedVariants.push_back(FirstVariantNo + i - 1);
@@ -205,7 +205,7 @@ void WriteDocument(const ProblemSetRequest& r, const RunEnvironment& env,
 
   ClearVariantParams();
   try {
-    CallHeadEntry();
+    CallHeadEntry(ProblemIndex);
   } catch (const std::exception& e) {
     throw RunError(std::string("Задача не может быть построена: ") + e.what());
   }

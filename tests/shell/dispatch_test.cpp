@@ -33,10 +33,10 @@ TEST_F(DispatchTest, HeadPresetsAndOverrides) {
   SetRouteOverride(3, 2, {2, [] { ++heads; }, [] { ++variants; }});
   ActiveTab = 3;
   ProblemIndex = 2;
-  CallHeadEntry();
-  CallVariantEntry();
+  CallHeadEntry(ProblemIndex);
+  CallVariantEntry(ProblemIndex);
   ProblemIndex = 3;  // not overridden: the tab's own table, which may do nothing
-  CallVariantEntry();
+  CallVariantEntry(ProblemIndex);
   EXPECT_EQ(heads, 1);
   EXPECT_EQ(variants, 1);
   EXPECT_EQ(WeightSize, 8);
@@ -46,7 +46,7 @@ TEST_F(DispatchTest, HeadPresetsAndOverrides) {
     PictureWidth = PictureHeight = 0;
     ActiveTab = static_cast<byte>(tab);
     ProblemIndex = 0;
-    CallHeadEntry();
+    CallHeadEntry(ProblemIndex);
     EXPECT_EQ(PictureWidth, 120) << tab;
     EXPECT_EQ(PictureHeight, 60) << tab;
   }

@@ -245,6 +245,38 @@ TEST_F(RunTest, RefusalsKeepTheGoodDocuments) {
   }
 }
 
+TEST_F(RunTest, FilesThatCannotBeWrittenAreNamed) {
+  struct Case {
+    const char* blocker;  // a plain file where a folder belongs, or a folder where a file does
+    bool isFolder;
+    const char* message;
+    const char* named;
+  } cases[] = {
+      {"otv", false, "Не удается создать папку ", "otv"},
+      {"dat1", false, "Не удается создать папку ", "dat1/5"},
+      {"5a12J.tex", true, "Не удается записать файл ", "5a12J.tex"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.blocker);
+    TempDir work;
+    const std::filesystem::path blocker = work.path() / c.blocker;
+    if (c.isFolder) {
+      std::filesystem::create_directories(blocker);
+    } else {
+      std::ofstream(blocker) << "x";
+    }
+    RunEnvironment env = Env(false);
+    env.startDir = work.path();
+    try {
+      RunProblemSet(Request(2), env);
+      ADD_FAILURE() << "no refusal";
+    } catch (const RunError& e) {
+      EXPECT_EQ(std::string(e.what()), c.message + (work.path() / c.named).string());
+    }
+    EXPECT_FALSE(std::filesystem::exists(work.path() / "otv/otv5a12J.tex"));
+  }
+}
+
 TEST_F(RunTest, EachRunStartsFromTheWindowsState) {
   RunProblemSet(Request(1), Env(true));
   const std::string first = fake.headState;
