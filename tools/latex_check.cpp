@@ -21,12 +21,34 @@
 #include "shell/problemset.h"
 #include "shell/state.h"
 #include "shell/texout/codec.h"
+#include "shell/texout/writers.h"
 #include "tests/doc_checks.h"
 
 namespace {
 
+// A probe of the frame itself, routed at "no problem selected" of tab 1: a
+// head with both answer tables and variants with statements and rows, the
+// second of which fails, so the failure markers go through latex too.
+void ProbeHead() {
+  VariantBoxWidth = 350;
+  AnswerTableOpen = true;
+  TexWriteLnAns("\\begin{tabular}{|l|l|l|}\\hline ");
+  TexWriteLnAns("\\No\\ru & $x$ & $y$\\\\\\hline");
+  AnswerTable2Open = true;
+  TexWriteLnAns2("\\noindent\\begin{center}\\begin{tabular}{|r|r|}\\hline ");
+}
+
+void ProbeVariant() {
+  const std::string n = std::to_string(FirstVariantNo + VariantIndex - 1);
+  TexWriteLn(" Найти $x$, если $x^{2}=" + n + "$.");
+  TexWriteAns(n + " & $\\sqrt{" + n + "}$ & 0");
+  TexWriteAns2(n + " & 1");
+  if (VariantIndex == 2) throw RunError("probe");
+}
+
 struct Case {
   int tab = 0, problem = 0, level = 0;
+  bool probe = false;
   std::filesystem::path folder;
   std::string base;
   std::vector<std::string> problems;
@@ -48,6 +70,9 @@ std::vector<Case> Cases(const std::filesystem::path& scratch) {
                           std::to_string(level));
     cases.push_back(c);
   };
+  add(1, 0, 1);
+  cases.back().probe = true;
+  SetRouteOverride(1, 0, {0, &ProbeHead, &ProbeVariant});
   for (int tab = 1; tab <= 11; ++tab) {
     const std::vector<int> routed = RoutedProblems(tab);
     // A tab with no problem type yet still checks the frame with empty variants.
@@ -75,7 +100,11 @@ void Generate(Case& c) {
   try {
     const ProblemSetResult result = RunProblemSet(request, env);
     c.base = result.baseName;
-    if (!result.message.empty()) c.problems.push_back(result.message);
+    if (c.probe) {
+      if (result.failedVariants != std::vector<int>{2}) c.problems.push_back("probe: variant 2 should fail");
+    } else if (!result.message.empty()) {
+      c.problems.push_back(result.message);
+    }
   } catch (const std::exception& e) {
     c.problems.push_back(std::string("run refused: ") + e.what());
     return;
