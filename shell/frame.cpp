@@ -1,5 +1,6 @@
 #include "shell/frame.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <system_error>
@@ -79,8 +80,10 @@ void OpenAnswerFiles(const OutputPlace& place) {
     std::filesystem::create_directories(place.folder / "otv", ec);
     if (ec) throw RunError("Не удается создать папку " + PathText(place.folder / "otv"));
   }
-  OpenChannel(AnswersFile2, place, std::filesystem::path("otv") / ("OT2" + OutputBaseName.str() + ".tex"));
-  OpenChannel(AnswersFile, place, std::filesystem::path("otv") / ("otv" + OutputBaseName.str() + ".tex"));
+  OpenChannel(AnswersFile2, place,
+              std::filesystem::path("otv") / ("OT2" + OutputBaseName.str() + ".tex"));
+  OpenChannel(AnswersFile, place,
+              std::filesystem::path("otv") / ("otv" + OutputBaseName.str() + ".tex"));
 }
 
 void WriteDocumentTitle(std::string_view title) {

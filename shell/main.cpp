@@ -44,16 +44,26 @@ BatchOptions ParseOptions(int argc, char** argv) {
       return argv[++i];
     };
     if (arg == "--batch") continue;
-    if (arg == "--dir") o.dir = value();
-    else if (arg == "--tab") o.request.tab = ParseNumber(arg, value());
-    else if (arg == "--problem") o.request.problem = ParseNumber(arg, value());
-    else if (arg == "--level") o.request.level = ParseNumber(arg, value());
-    else if (arg == "--first") o.request.first = ParseNumber(arg, value());
-    else if (arg == "--count") o.request.count = ParseNumber(arg, value());
-    else if (arg == "--set") o.request.set = ParseNumber(arg, value());
-    else if (arg == "--answers") o.request.answers = true;
-    else if (arg == "--no-latex") o.latex = false;
-    else throw RunError("неизвестный параметр " + std::string(arg) + "\n" + kUsage);
+    if (arg == "--dir")
+      o.dir = value();
+    else if (arg == "--tab")
+      o.request.tab = ParseNumber(arg, value());
+    else if (arg == "--problem")
+      o.request.problem = ParseNumber(arg, value());
+    else if (arg == "--level")
+      o.request.level = ParseNumber(arg, value());
+    else if (arg == "--first")
+      o.request.first = ParseNumber(arg, value());
+    else if (arg == "--count")
+      o.request.count = ParseNumber(arg, value());
+    else if (arg == "--set")
+      o.request.set = ParseNumber(arg, value());
+    else if (arg == "--answers")
+      o.request.answers = true;
+    else if (arg == "--no-latex")
+      o.latex = false;
+    else
+      throw RunError("неизвестный параметр " + std::string(arg) + "\n" + kUsage);
   }
   return o;
 }
@@ -66,8 +76,11 @@ int RunBatch(int argc, char** argv) {
   const ProblemSetResult result = RunProblemSet(o.request, env);
   if (!result.message.empty()) std::fprintf(stderr, "velmora: %s\n", result.message.c_str());
   if (o.latex) {
-    RunLatex({.folder = o.dir, .baseName = result.baseName, .texDir = FindTexDir(),
-              .binPrefix = TexBinPath, .quiet = true});
+    RunLatex({.folder = o.dir,
+              .baseName = result.baseName,
+              .texDir = FindTexDir(),
+              .binPrefix = TexBinPath,
+              .quiet = true});
   }
   std::printf("%s\n", result.document.string().c_str());
   return result.failedVariants.empty() ? 0 : 3;

@@ -1,7 +1,9 @@
 #include "shell/problemset.h"
 
+#include <algorithm>
 #include <ctime>
 #include <exception>
+#include <utility>
 
 #include "shell/catalogue.h"
 #include "shell/dispatch.h"
@@ -18,10 +20,9 @@ const char* const kFailedVariantLine = R"(\Red{\bf Вариант не пост�
 namespace {
 
 // Lower-case Cyrillic а..я in order; the upper case takes the same text capitalised.
-constexpr const char* kTranslit[32] = {"a",  "b",  "v",  "g",    "d", "e", "zh", "z",
-                                       "i",  "y",  "k",  "l",    "m", "n", "o",  "p",
-                                       "r",  "s",  "t",  "u",    "f", "kh", "ts", "ch",
-                                       "sh", "shch", "", "y",    "", "e", "yu", "ya"};
+constexpr const char* kTranslit[32] = {
+    "a", "b", "v", "g", "d", "e",  "zh", "z",  "i",  "y",    "k", "l", "m", "n", "o",  "p",
+    "r", "s", "t", "u", "f", "kh", "ts", "ch", "sh", "shch", "",  "y", "",  "e", "yu", "ya"};
 
 std::string TranslitOf(char32_t c) {
   auto capital = [](std::string s) {
@@ -30,19 +31,14 @@ std::string TranslitOf(char32_t c) {
   };
   if (c >= 0x430 && c <= 0x44F) return kTranslit[c - 0x430];
   if (c >= 0x410 && c <= 0x42F) return capital(kTranslit[c - 0x410]);
-  switch (c) {
-    case 0x451: case 0x454: return "e";   // ё, є
-    case 0x401: case 0x404: return "E";
-    case 0x456: return "i";
-    case 0x406: return "I";
-    case 0x457: return "yi";
-    case 0x407: return "Yi";
-    case 0x491: return "g";
-    case 0x490: return "G";
-    case 0x45E: return "u";
-    case 0x40E: return "U";
-    default: return "";
+  // The other letters of Windows-1251's Cyrillic block.
+  static constexpr std::pair<char32_t, const char*> kOthers[] = {
+      {0x451, "e"},  {0x401, "E"},  {0x454, "e"}, {0x404, "E"}, {0x456, "i"}, {0x406, "I"},
+      {0x457, "yi"}, {0x407, "Yi"}, {0x491, "g"}, {0x490, "G"}, {0x45E, "u"}, {0x40E, "U"}};
+  for (const auto& [letter, text] : kOthers) {
+    if (c == letter) return text;
   }
+  return "";
 }
 
 // Decodes one UTF-8 character at s[i], advancing i; malformed bytes give 0.
@@ -52,7 +48,8 @@ char32_t NextChar(std::string_view s, std::size_t& i) {
   int extra = b >= 0xF0 ? 3 : b >= 0xE0 ? 2 : b >= 0xC0 ? 1 : -1;
   if (extra < 0) return 0;
   char32_t c = b & (0x3F >> extra);
-  for (; extra > 0 && i < s.size(); --extra) c = (c << 6) | (static_cast<unsigned char>(s[i++]) & 0x3F);
+  for (; extra > 0 && i < s.size(); --extra)
+    c = (c << 6) | (static_cast<unsigned char>(s[i++]) & 0x3F);
   return c;
 }
 
@@ -74,8 +71,8 @@ void CheckRequest(const ProblemSetRequest& r) {
   Require(r.set >= 1 && r.set <= 10000,
           "Номер набора должен быть от 1 до 10000 (задано " + std::to_string(r.set) + ")");
   if (!r.named) {
-    Require(r.count >= 1 && r.count <= 40, "Количество вариантов должно быть от 1 до 40 (задано " +
-                                               std::to_string(r.count) + ")");
+    Require(r.count >= 1 && r.count <= 40,
+            "Количество вариантов должно быть от 1 до 40 (задано " + std::to_string(r.count) + ")");
   }
 }
 
@@ -105,8 +102,7 @@ void TakeRequest(const ProblemSetRequest& r) {
 }
 
 void ClearVariantParams() {
-  VariantParam1 = VariantParam2 = VariantParam3 = VariantParam4 = VariantParam5 =
-      VariantParam6 = 0;
+  VariantParam1 = VariantParam2 = VariantParam3 = VariantParam4 = VariantParam5 = VariantParam6 = 0;
   VariantParam7 = 0;
 }
 
@@ -142,8 +138,8 @@ std::string JoinFailures(const std::vector<int>& numbers, const std::vector<std:
     list += (i ? ", " : "") + std::to_string(numbers[i]);
     details += (i ? "; " : "") + std::to_string(numbers[i]) + ": " + whys[i];
   }
-  return (numbers.size() == 1 ? "Не построен вариант " : "Не построены варианты ") + list +
-         " (" + details + ")";
+  return (numbers.size() == 1 ? "Не построен вариант " : "Не построены варианты ") + list + " (" +
+         details + ")";
 }
 
 void WriteVariant(int i, const ProblemSetRequest& r, const std::string& setText,
@@ -184,7 +180,7 @@ void WriteDocument(const ProblemSetRequest& r, const RunEnvironment& env,
                    ProblemSetResult& result) {
   const OutputPlace place{env.startDir, env.documentsInMemory};
   const SetFileContext sets{env.startDir, env.random ? env.random : ClockSeededRandom(),
-                             env.bounds};
+                            env.bounds};
   const std::string title = ProblemTitle(ActiveTab, ProblemIndex);
   const std::string setText =
       r.named ? SafeDocumentText(CutChars(GroupName.str(), 6)) : std::to_string(SetNumber);
@@ -263,8 +259,7 @@ ProblemSetResult RunProblemSet(const ProblemSetRequest& request, const RunEnviro
   RequireSetCapacity(VariantCount);
   if (!env.documentsInMemory) {
     std::error_code ec;
-    Require(std::filesystem::is_directory(env.startDir, ec),
-            "Нет папки " + PathText(env.startDir));
+    Require(std::filesystem::is_directory(env.startDir, ec), "Нет папки " + PathText(env.startDir));
   }
 
   ProblemSetResult result;

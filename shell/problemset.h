@@ -12,12 +12,12 @@
 
 /// What the main window's controls say for one run, as plain data.
 struct ProblemSetRequest {
-  int tab = 1;       ///< 1..11
-  int problem = 0;   ///< index in the tab's list; 0 = nothing selected
-  int level = 1;     ///< 1..10
-  int first = 1;     ///< number of the first variant, 1..1000
-  int count = 1;     ///< variants, 1..34 (ignored in named mode)
-  int set = 1;       ///< set number, 1..10000
+  int tab = 1;              ///< 1..11
+  int problem = 0;          ///< index in the tab's list; 0 = nothing selected
+  int level = 1;            ///< 1..10
+  int first = 1;            ///< number of the first variant, 1..1000
+  int count = 1;            ///< variants, 1..34 (ignored in named mode)
+  int set = 1;              ///< set number, 1..10000
   bool answers = false;     ///< "Ответы": append the answer files, prefix "o"
   bool named = false;       ///< "Именные задания": names from the student list state
   bool margins = false;     ///< "Поля"
@@ -39,10 +39,10 @@ struct RunEnvironment {
 
 /// What a finished run wrote.
 struct ProblemSetResult {
-  std::string baseName;              ///< OutputBaseName, e.g. "o5a12J"
-  std::filesystem::path document;    ///< startDir / baseName + ".tex"
-  std::vector<int> failedVariants;   ///< printed numbers of variants that could not be built
-  std::string message;               ///< names them; empty when every variant was built
+  std::string baseName;             ///< OutputBaseName, e.g. "o5a12J"
+  std::filesystem::path document;   ///< startDir / baseName + ".tex"
+  std::vector<int> failedVariants;  ///< printed numbers of variants that could not be built
+  std::string message;              ///< names them; empty when every variant was built
 };
 
 /// Runs a problem set of the request's variants and writes the document and

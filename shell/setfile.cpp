@@ -1,5 +1,6 @@
 #include "shell/setfile.h"
 
+#include <algorithm>
 #include <charconv>
 #include <chrono>
 #include <memory>
@@ -106,7 +107,8 @@ SetTable ParseSetFile(std::string_view text, const std::string& name,
     auto fail = [&](const std::string& problem) -> RunError {
       return RunError(name + ":" + std::to_string(line_no) + ": " + problem);
     };
-    if (static_cast<int>(lines.size()) < line_no || lines[line_no - 1].empty()) throw fail("нет строки параметра " + std::to_string(k));
+    if (static_cast<int>(lines.size()) < line_no || lines[line_no - 1].empty())
+      throw fail("нет строки параметра " + std::to_string(k));
     std::string_view line = lines[line_no - 1];
     const std::string prefix = "i" + std::to_string(k);
     if (line.substr(0, 2) != prefix) throw fail("строка должна начинаться с " + prefix);

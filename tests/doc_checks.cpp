@@ -162,8 +162,8 @@ std::vector<std::string> CheckVariantBoxes(std::string_view text) {
       }
     }
     if (negative || depth != 0) {
-      problems.push_back(name + "фигурные скобки не сбалансированы (итог " +
-                         std::to_string(depth) + ")");
+      problems.push_back(name + "фигурные скобки не сбалансированы (итог " + std::to_string(depth) +
+                         ")");
     }
     if (dollars % 2 != 0) problems.push_back(name + "нечетное число знаков $");
   }
@@ -184,7 +184,8 @@ std::vector<std::string> FindNonFiniteTokens(std::string_view text) {
     std::string word(text.substr(i, j - i));
     for (char& ch : word) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
     if ((word == "nan" || word == "inf") && (i == 0 || text[i - 1] != '\\')) {
-      problems.push_back("строка " + std::to_string(line) + ": " + std::string(text.substr(i, j - i)));
+      problems.push_back("строка " + std::to_string(line) + ": " +
+                         std::string(text.substr(i, j - i)));
     }
     i = j;
   }

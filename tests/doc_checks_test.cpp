@@ -10,16 +10,22 @@ TEST(DocChecksTest, AnswerTableRows) {
     std::string text;
     std::size_t problems;
   } cases[] = {
-      {"fits", "\\begin{tabular}{|l|l|l|}\\hline \n\\No\\ru & a & b\\\\\\hline\n1 & 2 & 3 \\\\"
-               "\\hline\\end{tabular}", 0},
-      {"one cell too many", "\\begin{tabular}{|l|l|}\\hline \n1 & 2 & 3 \\\\\\hline\\end{tabular}", 1},
+      {"fits",
+       "\\begin{tabular}{|l|l|l|}\\hline \n\\No\\ru & a & b\\\\\\hline\n1 & 2 & 3 \\\\"
+       "\\hline\\end{tabular}",
+       0},
+      {"one cell too many", "\\begin{tabular}{|l|l|}\\hline \n1 & 2 & 3 \\\\\\hline\\end{tabular}",
+       1},
       {"multicolumn counts its span",
        "\\begin{tabular}{|r|r|}\n\\multicolumn{2}{|c|}{x} & y\\\\\\end{tabular}", 1},
       {"braces and escapes hide & and \\\\",
        "\\begin{tabular}{|l|l|}\n1 & {a & b}\\parbox{1cm}{x\\\\y} \\& z\\\\\\end{tabular}", 0},
-      {"p columns and repeats", "\\begin{tabular}{p{2cm}*{2}{|c}}\n1&2&3\\\\4&5&6&7\\\\\\end{tabular}", 1},
-      {"nested tabular", "\\begin{tabular}{|l|l|}\n1 & \\begin{tabular}{l}a\\\\b\\end{tabular}\\\\"
-                         "\\end{tabular}", 0},
+      {"p columns and repeats",
+       "\\begin{tabular}{p{2cm}*{2}{|c}}\n1&2&3\\\\4&5&6&7\\\\\\end{tabular}", 1},
+      {"nested tabular",
+       "\\begin{tabular}{|l|l|}\n1 & \\begin{tabular}{l}a\\\\b\\end{tabular}\\\\"
+       "\\end{tabular}",
+       0},
       {"unclosed", "\\begin{tabular}{|l|}\n1 \\\\", 1},
       {"rows outside tables", "{ A5}\\\\ a & b \\\\[14pt]", 0},
   };

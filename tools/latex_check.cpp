@@ -101,7 +101,8 @@ void Generate(Case& c) {
     const ProblemSetResult result = RunProblemSet(request, env);
     c.base = result.baseName;
     if (c.probe) {
-      if (result.failedVariants != std::vector<int>{2}) c.problems.push_back("probe: variant 2 should fail");
+      if (result.failedVariants != std::vector<int>{2})
+        c.problems.push_back("probe: variant 2 should fail");
     } else if (!result.message.empty()) {
       c.problems.push_back(result.message);
     }
@@ -109,7 +110,9 @@ void Generate(Case& c) {
     c.problems.push_back(std::string("run refused: ") + e.what());
     return;
   }
-  auto read = [&](const std::filesystem::path& p) { return ReadTextFile(c.folder / p).value_or(""); };
+  auto read = [&](const std::filesystem::path& p) {
+    return ReadTextFile(c.folder / p).value_or("");
+  };
   for (const std::string& p :
        CheckDocuments(read(c.base + ".tex"), read("otv/otv" + c.base + ".tex"),
                       read("otv/OT2" + c.base + ".tex"))) {

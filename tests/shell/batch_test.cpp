@@ -1,10 +1,9 @@
 // velmora --batch as the teacher's script runs it: files on disk, exit codes, messages.
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include <fstream>
 #include <set>
@@ -85,9 +84,13 @@ std::vector<std::string> CrLfLines(const std::string& bytes) {
 
 TEST(BatchTest, WritesTheNamedFilesAndRewritesThemIdentically) {
   TempDir work, scratch;
-  const std::vector<std::string> options = {"--dir",   work.path().string(), "--tab", "1",
-                                            "--problem", "5", "--set", "12", "--level", "10",
-                                            "--count", "5", "--no-latex"};
+  const std::vector<std::string> options = {"--dir",     work.path().string(),
+                                            "--tab",     "1",
+                                            "--problem", "5",
+                                            "--set",     "12",
+                                            "--level",   "10",
+                                            "--count",   "5",
+                                            "--no-latex"};
   Outcome out = RunVelmora(options, scratch);
   ASSERT_EQ(out.code, 0) << out.err;
   const std::set<std::string> expected = {"5a12J.tex", "otv/otv5a12J.tex", "otv/OT25a12J.tex",
@@ -109,9 +112,8 @@ TEST(BatchTest, WritesTheNamedFilesAndRewritesThemIdentically) {
 
 TEST(BatchTest, AnswersOptionPrefixesTheNameAndInputsTheAnswers) {
   TempDir work, scratch;
-  Outcome out = RunVelmora({"--dir", work.path().string(), "--tab", "1", "--problem", "5",
-                            "--set", "12", "--level", "10", "--count", "5", "--answers",
-                            "--no-latex"},
+  Outcome out = RunVelmora({"--dir", work.path().string(), "--tab", "1", "--problem", "5", "--set",
+                            "12", "--level", "10", "--count", "5", "--answers", "--no-latex"},
                            scratch);
   ASSERT_EQ(out.code, 0) << out.err;
   const std::string main = Bytes(work.path() / "o5a12J.tex");

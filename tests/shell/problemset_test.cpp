@@ -17,7 +17,7 @@ namespace {
 struct FakeProblem {
   std::filesystem::path setFile;  // the head records whether this exists yet
   std::vector<std::string> calls;
-  int failAtVariant = 0;          // this variant writes, then throws
+  int failAtVariant = 0;  // this variant writes, then throws
   bool headFails = false;
   int boxWidth = 350;
   std::vector<std::array<int, 7>> seen;
@@ -104,9 +104,8 @@ class RunTest : public StateTest {
 
 TEST_F(RunTest, HeadOnceBeforeTheSetIsDrawnThenEachVariantWithItsOwnRecord) {
   RunProblemSet(Request(5), Env(true));
-  EXPECT_EQ(fake.calls, (std::vector<std::string>{"head, set file absent", "variant 1",
-                                                  "variant 2", "variant 3", "variant 4",
-                                                  "variant 5"}));
+  EXPECT_EQ(fake.calls, (std::vector<std::string>{"head, set file absent", "variant 1", "variant 2",
+                                                  "variant 3", "variant 4", "variant 5"}));
   const SetTable set =
       ParseSetFile(ReadTextFile(fake.setFile).value(), "set", {5, 6, 3, 3, 5, 33, 32});
   ASSERT_EQ(fake.seen.size(), 5u);
@@ -125,7 +124,8 @@ TEST_F(RunTest, FramesEachVariantAndEndsTheRows) {
            "}}%\n\\rule{0pt}{50pt}\\rule{12pt}{0pt}";
   };
   std::string expected;
-  for (int v = 0; v < 3; ++v) expected += box(7 + v, " $x=" + std::to_string(fake.seen[v][0]) + "$\n");
+  for (int v = 0; v < 3; ++v)
+    expected += box(7 + v, " $x=" + std::to_string(fake.seen[v][0]) + "$\n");
   expected += "\\end{document}";
   EXPECT_TEXT_EQ(expected, Variants());
   EXPECT_NE(Main().find("\\Red{\\begin{center}{\\Large\\bf " + ProblemTitle(1, 5) +
@@ -164,12 +164,12 @@ TEST_F(RunTest, MenuChecksMarginsAndOneTaskPerPage) {
     r.margins = c.margins;
     r.onePerPage = c.onePerPage;
     RunProblemSet(r, Env(true));
-    EXPECT_TEXT_EQ(" \n\\fboxsep=8pt\\noindent\\fbox{\\parbox{420pt}{\n"
-                   "\\noindent{\\small \\Blue{{\\bf Задача~ A5.1.}}}\n\\hfill{\\tiny{\\it 12}}" +
-                       c.beforeVariant + "\\vskip1pt $x=" + std::to_string(fake.seen[0][0]) +
-                       "$\n}}%\n\\rule{0pt}{50pt}\\rule{12pt}{0pt}" + c.afterBox +
-                       "\\end{document}",
-                   Variants());
+    EXPECT_TEXT_EQ(
+        " \n\\fboxsep=8pt\\noindent\\fbox{\\parbox{420pt}{\n"
+        "\\noindent{\\small \\Blue{{\\bf Задача~ A5.1.}}}\n\\hfill{\\tiny{\\it 12}}" +
+            c.beforeVariant + "\\vskip1pt $x=" + std::to_string(fake.seen[0][0]) +
+            "$\n}}%\n\\rule{0pt}{50pt}\\rule{12pt}{0pt}" + c.afterBox + "\\end{document}",
+        Variants());
   }
 }
 
@@ -195,7 +195,8 @@ TEST_F(RunTest, AFailedVariantIsDroppedMarkedAndNamed) {
   const std::string box2 = "\\bf Задача~ A5.2.}}}\n\\hfill{\\tiny{\\it 12}}\\vskip1pt" +
                            std::string(kFailedVariantLine) + "\n}}%\n";
   EXPECT_NE(Main().find(box2), std::string::npos) << Main();
-  EXPECT_EQ(Main().find("$x=" + std::to_string(fake.seen[1][0]) + "$\n}}%\n\\rule{0pt}{50pt}"
+  EXPECT_EQ(Main().find("$x=" + std::to_string(fake.seen[1][0]) +
+                        "$\n}}%\n\\rule{0pt}{50pt}"
                         "\\rule{12pt}{0pt} \n\\fboxsep=8pt\\noindent\\fbox{\\parbox{420pt}{\n"
                         "\\noindent{\\small \\Blue{{\\bf Задача~ A5.3"),
             std::string::npos);
@@ -222,7 +223,9 @@ TEST_F(RunTest, RefusalsKeepTheGoodDocuments) {
       {"failing head", [](ProblemSetRequest&) { fake.headFails = true; },
        "Задача не может быть построена: нет данных задачи"},
       {"bad set file",
-       [this](ProblemSetRequest&) { std::ofstream(fake.setFile, std::ios::binary) << "\n2\ni1 x\n"; },
+       [this](ProblemSetRequest&) {
+         std::ofstream(fake.setFile, std::ios::binary) << "\n2\ni1 x\n";
+       },
        fake.setFile.string() + ":3: ожидается 34 числа, найдено 1"},
       {"level 11", [](ProblemSetRequest& r) { r.level = 11; },
        "Уровень должен быть от 1 до 10 (задано 11)"},
@@ -308,7 +311,7 @@ TEST(SafeDocumentTextTest, KeepsWhatLatexCanInput) {
     const char* out;
   } cases[] = {
       {"ИВТ-21", "IVT-21"}, {"щука", "shchuka"}, {"Юля Ёж", "Yulya_Ezh"},
-      {"a/b\\c.d", "abcd"}, {"..", ""},           {"x_y-z", "x_y-z"},
+      {"a/b\\c.d", "abcd"}, {"..", ""},          {"x_y-z", "x_y-z"},
   };
   for (const Case& c : cases) EXPECT_EQ(SafeDocumentText(c.in), c.out) << c.in;
 }

@@ -132,23 +132,30 @@ TEST_F(SetFileTest, ABadFileRefusesWithNameAndLineAndStaysAsItIs) {
     std::string message;  // after "<path>:"
   } cases[] = {
       {"short", "\n2\ni1 1 1\n", "3: ожидается 34 числа, найдено 2"},
-      {"missing lines", ValidLines().substr(0, ValidLines().find("i5")), "7: нет строки параметра 5"},
+      {"missing lines", ValidLines().substr(0, ValidLines().find("i5")),
+       "7: нет строки параметра 5"},
       {"wrong prefix", "\n2\nx1" + ValidLines().substr(5), "3: строка должна начинаться с i1"},
-      {"text", [] {
+      {"text",
+       [] {
          std::string t = ValidLines();
          t.replace(t.find("i4") + 5, 1, "x");
          return t;
-       }(), "6: \"x\" не число (вариант 1)"},
-      {"above bound", [] {
+       }(),
+       "6: \"x\" не число (вариант 1)"},
+      {"above bound",
+       [] {
          std::string t = ValidLines();
          t.replace(t.find("i3") + 5, 1, "4");
          return t;
-       }(), "5: число 4 вне 1..3 (вариант 1)"},
-      {"zero", [] {
+       }(),
+       "5: число 4 вне 1..3 (вариант 1)"},
+      {"zero",
+       [] {
          std::string t = ValidLines();
          t.replace(t.find("i7") + 5, 1, "0");
          return t;
-       }(), "9: число 0 вне 1..32 (вариант 1)"},
+       }(),
+       "9: число 0 вне 1..32 (вариант 1)"},
   };
   std::filesystem::create_directories(SetPath().parent_path());
   for (const Case& c : cases) {
@@ -170,11 +177,7 @@ TEST_F(SetFileTest, SetTextOfNamedGroupsStaysInsideTheFolder) {
     const char* group;
     const char* text;
   } cases[] = {
-      {"ИВТ-21", "ИВТ-"},
-      {"../etc", "e"},
-      {"a/b\\c", "ab"},
-      {"....", "_"},
-      {"x\ty", "xy"},
+      {"ИВТ-21", "ИВТ-"}, {"../etc", "e"}, {"a/b\\c", "ab"}, {"....", "_"}, {"x\ty", "xy"},
   };
   NamedAssignmentsMode = true;
   for (const Case& c : cases) {
