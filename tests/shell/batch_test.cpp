@@ -157,11 +157,12 @@ TEST(BatchTest, LatexFailuresAreReported) {
   TempDir work, scratch, emptyTex;
   const std::vector<std::string> options = {"--dir", work.path().string(), "--tab", "2"};
   // No latex on the path.
-  Outcome out = RunVelmora(options, scratch, {"PATH=/nonexistent"});
+  const std::string texDir = "VELMORA_TEX_DIR=" + emptyTex.path().string();
+  Outcome out = RunVelmora(options, scratch, {"PATH=/nonexistent", texDir});
   EXPECT_NE(out.code, 0);
   EXPECT_NE(out.err.find("Не найдена программа latex"), std::string::npos) << out.err;
   // latex runs, but our macro folder lacks sav.txt: the message names the log.
-  out = RunVelmora(options, scratch, {"VELMORA_TEX_DIR=" + emptyTex.path().string()});
+  out = RunVelmora(options, scratch, {texDir});
   EXPECT_NE(out.code, 0);
   EXPECT_NE(out.err.find((work.path() / "0m1A.log").string()), std::string::npos) << out.err;
 }
