@@ -3,12 +3,14 @@
 
 #include "problems/analysis/quadratic_factor_integrals.h"
 #include "problems/analysis/rational_integrals.h"
+#include "problems/analysis/substitution_integrals.h"
 #include "problems/analysis/trig_integrals.h"
 
 namespace {
 
 // One row per problem type that exists; an index with no row does nothing.
 const Route kRoutes[] = {
+    {14, Analysis14Head, Analysis14Variant},
     {15, Analysis15Head, Analysis15Variant},
     {21, Analysis15Head, Analysis21Variant},
     {27, Analysis15Head, Analysis27Variant},
