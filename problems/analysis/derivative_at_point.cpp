@@ -214,7 +214,7 @@ void Analysis05Head() {
   // for the student's name: eight answer columns serve up to level 9 and
   // widen beyond, so the rows never outgrow the declared table.
   const int cells = DerivItemCount == 1 ? 3 : DerivItemCount;
-  OpenAnswerTable(static_cast<byte>(std::max(8, cells - 1 + (NamedAssignmentsMode ? 1 : 0))));
+  OpenAnswerTable(std::max(8, cells - 1 + (NamedAssignmentsMode ? 1 : 0)));
   VariantBoxWidth = 190;
   TexWriteLn(" Вычислить производную функции при $x=1$. ");
   for (int i = 1; i <= DerivItemCount; ++i) TexTextNumLnAns("&", " ", i);

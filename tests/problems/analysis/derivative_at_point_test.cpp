@@ -82,7 +82,7 @@ using Fn = std::function<Real(Real)>;
 
 /// Five-point central difference at 1.
 Real SlopeAtOne(const Fn& f) {
-  const Real h = 1e-3L;
+  const Real h = 1e-4L;
   return (f(1 - 2 * h) - 8 * f(1 - h) + 8 * f(1 + h) - f(1 + 2 * h)) / (12 * h);
 }
 

@@ -123,7 +123,7 @@ std::pair<double, double> Line(const std::string& cell) {
 
 TEST_F(ObliqueAsymptoteTest, EveryAnswerIsTheAsymptoteOfItsFunction) {
   Head(10, 3);
-  const Real x = 1e5L;
+  const Real x = 1e7L;
   for (int p1 = 1; p1 <= 5; ++p1)
     for (int p2 = 1; p2 <= 5; ++p2)
       for (int p3 = 1; p3 <= 10; ++p3)

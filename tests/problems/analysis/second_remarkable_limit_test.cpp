@@ -118,7 +118,9 @@ TEST_F(SecondRemarkableLimitTest, EveryAnswerIsTheLimitOfItsExpression) {
               ASSERT_EQ(cells.size(), 2u);
               const auto trace = ::testing::Message() << "P=" << p1 << ',' << p2 << ',' << p3
                                                       << p4 << p5 << p67;
-              EXPECT_NEAR(Exponent(cells[0]), double(SequenceLog(p, p1, 1e4L)), 2e-3) << trace;
+              // Extrapolated from n and 2n: the 1/n term of the error cancels.
+              const Real limit = 2 * SequenceLog(p, p1, 2e4L) - SequenceLog(p, p1, 1e4L);
+              EXPECT_NEAR(Exponent(cells[0]), double(limit), 2e-3) << trace;
               EXPECT_NEAR(Exponent(cells[1]), double(FunctionLog(p, p2)), 2e-3) << trace;
             }
 }
