@@ -145,24 +145,39 @@ double CompositeSlope(byte combination, int t) {
   const double u = InnerValue;
   double slope = 0, value = 0;  // F'(u) and F(u)
   switch (t) {
-    case 1: slope = std::cos(u), value = std::sin(u); break;
-    case 2: slope = -std::sin(u), value = std::cos(u); break;
-    case 3: slope = 1 / (std::cos(u) * std::cos(u)), value = std::sin(u) / std::cos(u); break;
-    case 4: slope = -1 / (std::sin(u) * std::sin(u)), value = std::cos(u) / std::sin(u); break;
-    default: slope = 1 / (u * u + 1), value = std::atan(u); break;
+    case 1:
+      slope = std::cos(u), value = std::sin(u);
+      break;
+    case 2:
+      slope = -std::sin(u), value = std::cos(u);
+      break;
+    case 3:
+      slope = 1 / (std::cos(u) * std::cos(u)), value = std::sin(u) / std::cos(u);
+      break;
+    case 4:
+      slope = -1 / (std::sin(u) * std::sin(u)), value = std::cos(u) / std::sin(u);
+      break;
+    default:
+      slope = 1 / (u * u + 1), value = std::atan(u);
+      break;
   }
   const double chain = slope * InnerSlope;
   switch (combination) {
-    case 1: return X * chain + value;
-    case 2: return std::exp(X) * (chain + value);
-    case 3: return 2 * chain * value;
+    case 1:
+      return X * chain + value;
+    case 2:
+      return std::exp(X) * (chain + value);
+    case 3:
+      return 2 * chain * value;
     case 4: {
       const double sh = (std::exp(X) - std::exp(-X)) * 0.5;
       const double ch = (std::exp(X) + std::exp(-X)) * 0.5;
       return sh * chain + ch * value;
     }
-    case 5: return 1 / std::sqrt(4 - X * X) + chain;
-    default: return -chain - 1 / std::sqrt(4 - X * X);
+    case 5:
+      return 1 / std::sqrt(4 - X * X) + chain;
+    default:
+      return -chain - 1 / std::sqrt(4 - X * X);
   }
 }
 

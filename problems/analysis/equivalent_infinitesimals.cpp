@@ -18,7 +18,7 @@ const char* const EquivalentFuncText[3][9] = {
     {"", "\\ln(1+x^2)", "\\sin(x^2)", "\\mbox{tg}(x^2)", "\\mbox{arctg}(x^2)",
      "\\mbox{arcsin}(x^2)", "(1-\\cos(x))", "(e^{(x^2)}-1)", "x^2"},
 };
-const char* const EquivalentArgTail[9] = {"",  "x)", "x)", "x)", "x)",
+const char* const EquivalentArgTail[9] = {"",   "x)", "x)",      "x)",   "x)",
                                           "x)", "x",  "(e^x-1)", "x+x^2"};
 
 std::string Head(int t) { return EquivalentFuncText[1][t]; }
@@ -28,12 +28,18 @@ std::string Second(int t) { return EquivalentFuncText[2][t]; }
 /// The text that makes the third template's numerator infinitely large.
 const char* NonVanishingTail(byte p2) {
   switch (p2) {
-    case 1: return "+x}";
-    case 2: return "+\\sqrt{x}}";
-    case 3: return "+\\sin(2x)}";
-    case 4: return "+\\cos(3x)}";
-    case 5: return "+1}";
-    default: return "+e^x}";
+    case 1:
+      return "+x}";
+    case 2:
+      return "+\\sqrt{x}}";
+    case 3:
+      return "+\\sin(2x)}";
+    case 4:
+      return "+\\cos(3x)}";
+    case 5:
+      return "+1}";
+    default:
+      return "+e^x}";
   }
 }
 

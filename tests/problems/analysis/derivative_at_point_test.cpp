@@ -9,8 +9,8 @@ class DerivativeAtPointTest : public AnalysisTest {};
 TEST_F(DerivativeAtPointTest, LevelTwoHeadAndVariant) {
   const Written head = Head(5, 2);
   EXPECT_TEXT_EQ(" Вычислить производную функции при $x=1$. \n" + CiteC(99), head.main);
-  EXPECT_TEXT_EQ(
-      "\\begin{tabular}{|l|l|l|l|l|l|l|l|l|l|}\\hline \n&1 \n&2 \n \\\\\\hline \n", head.ans);
+  EXPECT_TEXT_EQ("\\begin{tabular}{|l|l|l|l|l|l|l|l|l|l|}\\hline \n&1 \n&2 \n \\\\\\hline \n",
+                 head.ans);
   EXPECT_EQ(VariantBoxWidth, 190);
 
   const Written ones = Variant(5, {1, 1, 1, 1, 1, 1, 1});
@@ -152,34 +152,53 @@ TEST_F(DerivativeAtPointTest, ListAnswersMatchNumericalSlopes) {
           const int trig = i > 5 ? 11 - i : i;
           const Fn u = [&](Real x) -> Real {
             switch (inner) {
-              case 1: return a * x;
-              case 2: return std::pow(x, a);
-              case 3: return std::pow(a, x);
-              case 4: return std::log(a * x);
-              case 5: return std::sqrt(a * x);
-              case 6: return a / x;
-              case 7: return (a + x) / (x * x + a);
-              default: return a + 1 / x;
+              case 1:
+                return a * x;
+              case 2:
+                return std::pow(x, a);
+              case 3:
+                return std::pow(a, x);
+              case 4:
+                return std::log(a * x);
+              case 5:
+                return std::sqrt(a * x);
+              case 6:
+                return a / x;
+              case 7:
+                return (a + x) / (x * x + a);
+              default:
+                return a + 1 / x;
             }
           };
           const Fn outer = [&](Real x) -> Real {
             const Real v = u(x);
             switch (trig) {
-              case 1: return std::sin(v);
-              case 2: return std::cos(v);
-              case 3: return std::tan(v);
-              case 4: return 1 / std::tan(v);
-              default: return std::atan(v);
+              case 1:
+                return std::sin(v);
+              case 2:
+                return std::cos(v);
+              case 3:
+                return std::tan(v);
+              case 4:
+                return 1 / std::tan(v);
+              default:
+                return std::atan(v);
             }
           };
           const Fn y = [&](Real x) -> Real {
             switch (combination) {
-              case 1: return x * outer(x);
-              case 2: return std::exp(x) * outer(x);
-              case 3: return std::pow(outer(x), 2);
-              case 4: return std::sinh(x) * outer(x);
-              case 5: return std::asin(x / 2) + outer(x);
-              default: return std::acos(0.5L * x) - outer(x);
+              case 1:
+                return x * outer(x);
+              case 2:
+                return std::exp(x) * outer(x);
+              case 3:
+                return std::pow(outer(x), 2);
+              case 4:
+                return std::sinh(x) * outer(x);
+              case 5:
+                return std::asin(x / 2) + outer(x);
+              default:
+                return std::acos(0.5L * x) - outer(x);
             }
           };
           const double slope = double(SlopeAtOne(y));

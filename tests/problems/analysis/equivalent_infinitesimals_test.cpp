@@ -43,28 +43,44 @@ using Real = long double;
 /// The first-order term of kind t with coefficient c.
 Real First(int t, Real c, Real x) {
   switch (t) {
-    case 1: return std::log1p(c * x);
-    case 2: return std::sin(c * x);
-    case 3: return std::tan(c * x);
-    case 4: return std::atan(c * x);
-    case 5: return std::asin(c * x);
-    case 6: return c * x;
-    case 7: return c * std::expm1(x);
-    default: return c * x + x * x;
+    case 1:
+      return std::log1p(c * x);
+    case 2:
+      return std::sin(c * x);
+    case 3:
+      return std::tan(c * x);
+    case 4:
+      return std::atan(c * x);
+    case 5:
+      return std::asin(c * x);
+    case 6:
+      return c * x;
+    case 7:
+      return c * std::expm1(x);
+    default:
+      return c * x + x * x;
   }
 }
 
 /// The second-order term of kind t.
 Real Second(int t, Real x) {
   switch (t) {
-    case 1: return std::log1p(x * x);
-    case 2: return std::sin(x * x);
-    case 3: return std::tan(x * x);
-    case 4: return std::atan(x * x);
-    case 5: return std::asin(x * x);
-    case 6: return 1 - std::cos(x);
-    case 7: return std::expm1(x * x);
-    default: return x * x;
+    case 1:
+      return std::log1p(x * x);
+    case 2:
+      return std::sin(x * x);
+    case 3:
+      return std::tan(x * x);
+    case 4:
+      return std::atan(x * x);
+    case 5:
+      return std::asin(x * x);
+    case 6:
+      return 1 - std::cos(x);
+    case 7:
+      return std::expm1(x * x);
+    default:
+      return x * x;
   }
 }
 
@@ -88,8 +104,8 @@ Real Function(const Params& p, Real x) {
     case 3: {
       Real extra = 0;
       if (p.p2 == p.p4 || p.p3 == p.p4) {
-        const Real tails[] = {0, x, std::sqrt(x), std::sin(2 * x), std::cos(3 * x), 1,
-                              std::exp(x), std::exp(x)};
+        const Real tails[] = {0, x,           std::sqrt(x), std::sin(2 * x), std::cos(3 * x),
+                              1, std::exp(x), std::exp(x)};
         extra = tails[p.p2];
       }
       return (c1 * Second(m, x) + extra) / (c2 * Second(i, x) + c3 * Second(j, x));

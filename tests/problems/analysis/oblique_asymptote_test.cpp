@@ -38,14 +38,18 @@ TEST_F(ObliqueAsymptoteTest, Details) {
   };
   const Case cases[] = {
       // f = 0: "+0" stands in the numerator and the denominator has no x term.
-      {1, {3, 5, 1, 1, 1, 1}, " $\\displaystyle y=\\frac{12x^3+2x^2\n+0\nx+1}{2x^2\n-18}$",
+      {1,
+       {3, 5, 1, 1, 1, 1},
+       " $\\displaystyle y=\\frac{12x^3+2x^2\n+0\nx+1}{2x^2\n-18}$",
        "1&$y=6x\n+1$"},
       // f = -1: the coefficient is its sign alone.
       {1, {3, 4, 1, 1, 1, 1}, "\\frac{12x^3+2x^2\n-x+1}{2x^2\n-x-15}$", "1&$y=6x\n+4$"},
       // k = 1 writes no coefficient.
       {2, {1, 2, 1, 1, 1, 1}, "(2x^2+2x+1)/(\\sqrt{4x^2\n+2}+3)\n", "1&$y=2x\n+0.83$&$y=x-0.5$"},
       // Level 4 still has three items; k = 1/d + e is fractional.
-      {4, {1, 4, 6, 1, 1, 5}, "2\\ln(2/x+3)+3x+\n2$\\vskip2mm\n $\\displaystyle 3)\\  y=\n\\frac{1}{\\sin(2/x)}+2x\n",
+      {4,
+       {1, 4, 6, 1, 1, 5},
+       "2\\ln(2/x+3)+3x+\n2$\\vskip2mm\n $\\displaystyle 3)\\  y=\n\\frac{1}{\\sin(2/x)}+2x\n",
        "1&$y=2x\n+0.83$&$y=3x\n+4.2$&$y=2.5x\n$"},
   };
   for (const Case& c : cases) {
@@ -68,7 +72,8 @@ Real Function(const Params& p, int item, Real x) {
   const Real h = p.p4 + p.p5, q = p.p2 + p.p3 / 2 + 1, d = p.p1 + p.p4 - 1;
   if (item == 1) {
     switch (p.p1) {
-      case 1: return std::sqrt((a * a * c * x * x * x + e * x * x + f * x + g) / (c * x - h));
+      case 1:
+        return std::sqrt((a * a * c * x * x * x + e * x * x + f * x + g) / (c * x - h));
       case 2:
         return std::cbrt((a * a * a * c * std::pow(x, 4) + e * x * x * x + f * x * x + g) /
                          (c * x - (c + 1)));
@@ -76,7 +81,8 @@ Real Function(const Params& p, int item, Real x) {
         const Real f3 = q - c * h;
         return (a * c * h * x * x * x + e * x * x + f3 * x + g) / (h * x * x + f3 * x - c * q);
       }
-      case 4: return (d + 1) * std::sqrt(x * x * x / (x - e)) + f * x + g;
+      case 4:
+        return (d + 1) * std::sqrt(x * x * x / (x - e)) + f * x + g;
       default: {
         const Real a5 = p.p3 > 5 ? p.p3 - 5 : p.p3;
         return std::cbrt(std::pow(a5 * c, 3) * std::pow(x, 6) + e * x * x + f * x + g) /
@@ -86,25 +92,40 @@ Real Function(const Params& p, int item, Real x) {
   }
   if (item == 2) {
     switch (p.p2) {
-      case 1: return std::sqrt(a * a * x * x + e * x + f);
-      case 2: return ((d + 1) * x * x + f * x + g) / (std::sqrt(a * a * x * x + e) + q);
-      case 3: return (d + 1) * std::exp(-e / x) + (d + 2) * x + g;
-      case 4: return (d + 1) * std::log(e / x + e + 1) + c * x + h;
-      default: return std::cbrt(a * a * a * x * x * x + e * x * x + f * x + g);
+      case 1:
+        return std::sqrt(a * a * x * x + e * x + f);
+      case 2:
+        return ((d + 1) * x * x + f * x + g) / (std::sqrt(a * a * x * x + e) + q);
+      case 3:
+        return (d + 1) * std::exp(-e / x) + (d + 2) * x + g;
+      case 4:
+        return (d + 1) * std::log(e / x + e + 1) + c * x + h;
+      default:
+        return std::cbrt(a * a * a * x * x * x + e * x * x + f * x + g);
     }
   }
   const Real t = d + 1;
   switch (p.p3) {
-    case 1: return (x * x * x * std::sin(t / x) + e) / x;
-    case 2: return (x * x * x * std::log1p(t / x) + e) / x;
-    case 3: return (x * x * x * std::expm1(t / x) + e) / x;
-    case 4: return t * x * std::cos(1 / x) + e * x;
-    case 5: return t * x * x * x * std::asin(1 / (x * x)) + e * x;
-    case 6: return 1 / std::sin(t / x) + e * x;
-    case 7: return 1 / (x * std::log1p(t / (x * x))) + e * x;
-    case 8: return 1 / std::expm1(t / x) + e * x;
-    case 9: return 1 / std::asin(t / x) + e * x;
-    default: return 1 / (x * -2 * std::pow(std::sin(t / (2 * x)), 2)) + e * x;
+    case 1:
+      return (x * x * x * std::sin(t / x) + e) / x;
+    case 2:
+      return (x * x * x * std::log1p(t / x) + e) / x;
+    case 3:
+      return (x * x * x * std::expm1(t / x) + e) / x;
+    case 4:
+      return t * x * std::cos(1 / x) + e * x;
+    case 5:
+      return t * x * x * x * std::asin(1 / (x * x)) + e * x;
+    case 6:
+      return 1 / std::sin(t / x) + e * x;
+    case 7:
+      return 1 / (x * std::log1p(t / (x * x))) + e * x;
+    case 8:
+      return 1 / std::expm1(t / x) + e * x;
+    case 9:
+      return 1 / std::asin(t / x) + e * x;
+    default:
+      return 1 / (x * -2 * std::pow(std::sin(t / (2 * x)), 2)) + e * x;
   }
 }
 
@@ -136,8 +157,8 @@ TEST_F(ObliqueAsymptoteTest, EveryAnswerIsTheAsymptoteOfItsFunction) {
               for (int item = 1; item <= 3; ++item) {
                 const Real y1 = Function(p, item, x), y2 = Function(p, item, 2 * x);
                 const auto [k, b] = Line(cells[item - 1]);
-                const auto trace = ::testing::Message() << "P=" << p1 << p2 << p3 << p4 << p5
-                                                        << "," << p6 << " item " << item;
+                const auto trace = ::testing::Message() << "P=" << p1 << p2 << p3 << p4 << p5 << ","
+                                                        << p6 << " item " << item;
                 EXPECT_NEAR(k, double((y2 - y1) / x), 0.01) << trace;
                 EXPECT_NEAR(b, double(2 * y1 - y2), 0.01) << trace;
               }

@@ -49,7 +49,8 @@ Real SequenceLog(const Params& p, int kind, Real n) {
   const Real h = p.p2 / 2 + 1;
   const Real p3 = p.p3, p4 = p.p4, p5 = p.p5, p6 = p.p6, p7 = p.p7;
   switch (kind) {
-    case 1: return (p3 + 1) * (n + p5) * std::log1p(h / (n + p4));
+    case 1:
+      return (p3 + 1) * (n + p5) * std::log1p(h / (n + p4));
     case 2:
     case 3: {
       const Real b = h == 1 ? 6 : h, a = h * b, c = p4;
@@ -73,8 +74,10 @@ Real SequenceLog(const Params& p, int kind, Real n) {
       return n * n / b *
              std::log((a * n * n * n + b * n * n + c * n) / (a * n * n * n + b * n * n + e));
     }
-    case 8: return (p3 + 1) * (n + p5) * std::log1p((h + 2) * n / (n * n + p4));
-    case 9: return -(p3 + 1) * n * std::log1p(((h + 2) * n * n + p4) / (n * n * n));
+    case 8:
+      return (p3 + 1) * (n + p5) * std::log1p((h + 2) * n / (n * n + p4));
+    case 9:
+      return -(p3 + 1) * n * std::log1p(((h + 2) * n * n + p4) / (n * n * n));
     default:
       return n / (p5 + 1) * std::log(std::exp(p7 / n) + (p4 + 1) * std::asin(p6 / n));
   }
@@ -85,16 +88,26 @@ Real FunctionLog(const Params& p, int kind) {
   const Real a = p.p3 + 1, b = p.p2 / 2 + 2, c = p.p4 + 1;
   const Real x = 1e-7L, pi = std::numbers::pi_v<Real>;
   switch (kind) {
-    case 1: return std::log1p(std::sin(a * x)) / x;
-    case 2: return std::log(a * x + std::sin(x) / x) / (c * x + b * x * x);
-    case 3: return std::log1p(std::sin(a * x) + b * x * x) / x;
-    case 4: return std::log1p(std::sin(a * x) - b * x) / x;
-    case 5: return std::log1p(b * x + std::tan(a * x)) / x;
-    case 6: return std::log1p(b * x + std::asin(a * x)) / x;
-    case 7: return std::log1p(a * std::cos(pi / 2 - x)) / x;
-    case 8: return b * std::log1p(a * std::sin(pi - x)) / x;
-    case 9: return c * std::log(std::cos(a * x) / std::cos(x) + b * x) / x;
-    default: return a * std::log1p(std::sin(pi + x) + c * x) / x;
+    case 1:
+      return std::log1p(std::sin(a * x)) / x;
+    case 2:
+      return std::log(a * x + std::sin(x) / x) / (c * x + b * x * x);
+    case 3:
+      return std::log1p(std::sin(a * x) + b * x * x) / x;
+    case 4:
+      return std::log1p(std::sin(a * x) - b * x) / x;
+    case 5:
+      return std::log1p(b * x + std::tan(a * x)) / x;
+    case 6:
+      return std::log1p(b * x + std::asin(a * x)) / x;
+    case 7:
+      return std::log1p(a * std::cos(pi / 2 - x)) / x;
+    case 8:
+      return b * std::log1p(a * std::sin(pi - x)) / x;
+    case 9:
+      return c * std::log(std::cos(a * x) / std::cos(x) + b * x) / x;
+    default:
+      return a * std::log1p(std::sin(pi + x) + c * x) / x;
   }
 }
 
@@ -116,8 +129,8 @@ TEST_F(SecondRemarkableLimitTest, EveryAnswerIsTheLimitOfItsExpression) {
               const Params p{p1, p2, p3, p4, p5, p67, 6 - p67};
               const std::vector<std::string> cells = Cells(Variant(4, p).ans);
               ASSERT_EQ(cells.size(), 2u);
-              const auto trace = ::testing::Message() << "P=" << p1 << ',' << p2 << ',' << p3
-                                                      << p4 << p5 << p67;
+              const auto trace = ::testing::Message()
+                                 << "P=" << p1 << ',' << p2 << ',' << p3 << p4 << p5 << p67;
               // Extrapolated from n and 2n: the 1/n term of the error cancels.
               const Real limit = 2 * SequenceLog(p, p1, 2e4L) - SequenceLog(p, p1, 1e4L);
               EXPECT_NEAR(Exponent(cells[0]), double(limit), 2e-3) << trace;

@@ -81,8 +81,7 @@ long double Term(const Params& p, long double n) {
     }
     case 4: {
       const long double b = p.p4, d = p.p5, e = p.p3, k = p.p3 == 3 ? 2 : 3;
-      return (std::pow(a + n, k) + std::pow(b - n, k)) /
-             (std::pow(d - n, k) + std::pow(e + n, k));
+      return (std::pow(a + n, k) + std::pow(b - n, k)) / (std::pow(d - n, k) + std::pow(e + n, k));
     }
     default: {
       const long double b = p.p4 + 1, d = p.p3, g = p.p5 * b;
