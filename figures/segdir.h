@@ -3,6 +3,8 @@
 // (figures/figstate.h) for the mechanism figures to orient their vectors.
 #pragma once
 
+#include "figures/figstate.h"
+
 /// For the segment from point b to point a: SegDirX/Y the unit vector,
 /// SegLength the distance, SegAngle its polar angle in [-pi/2, 3pi/2)
 /// (a vertical segment gets ±pi/2 by its sign). With a = b + (3, 4):
