@@ -61,7 +61,7 @@ void DrawHatching(int n, double x0, double y0, double dirX, double dirY, double 
   const double ux = dirX / dir_len, uy = dirY / dir_len;
   // One stroke has no spacing: it stands at the start.
   const double step = n > 1 ? span / (n - 1) : 0;
-  const double* stroke = HatchSlopeFlag != 0 ? kHatchStrokeFlat : kHatchStroke;
+  const double* stroke = HatchSlopeFlag != 0 ? kHatchStroke.flat : kHatchStroke.slanted;
   for (int i = 1; i <= n; ++i) {
     const double bx = x0 + (i - 1) * step * ux, by = y0 + (i - 1) * step * uy;
     DrawSlopeLine(bx, by, stroke[0], stroke[1], strokeLen / 2);

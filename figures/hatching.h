@@ -9,10 +9,14 @@
 #include "shell/state.h"
 #include "shell/texout/writers.h"
 
-/// Stroke direction of DrawHatching: down-left, for HatchSlopeFlag clear.
-inline constexpr double kHatchStroke[2] = {-5, -3};
-/// Stroke direction of DrawHatching while HatchSlopeFlag is set: horizontal.
-inline constexpr double kHatchStrokeFlat[2] = {-1, 0};
+/// Stroke directions (dx, dy) of DrawHatching, each drawn by DrawSlopeLine.
+/// Steep down-left strokes cross the inclines the figures hatch (30°, slopes
+/// 1:2 and 4:5) on their lower side; a flatter (-5, -3) would lie along them.
+struct HatchStrokeDirections {
+  double slanted[2];  // HatchSlopeFlag clear
+  double flat[2];     // HatchSlopeFlag set: straight down
+};
+inline constexpr HatchStrokeDirections kHatchStroke{{-3, -5}, {0, -1}};
 
 /// n + 1 dashes along the ray from (x0, y0) at angle, periods of
 /// len/(n + frac) each drawn over its first fraction frac, so the last dash
@@ -27,9 +31,9 @@ void DrawDashedLineBetweenPoints(int a, int b, int n);
 /// count follows the x extent only. step = 0 is a RunError.
 void DrawDashedLineByStep(int a, int b, byte step);
 /// n strokes spread evenly over span along (dirX, dirY) from (x0, y0), each
-/// strokeLen/2 to the left of its base (and 0.3·strokeLen down unless
-/// HatchSlopeFlag is set); a line end after strokes 4, 8, ... One stroke is
-/// drawn at the start; a zero direction is a RunError.
+/// from its base strokeLen/2 to the left and 5/6·strokeLen down (strokeLen/2
+/// straight down while HatchSlopeFlag is set); a line end after strokes 4,
+/// 8, ... One stroke is drawn at the start; a zero direction is a RunError.
 void DrawHatching(int n, double x0, double y0, double dirX, double dirY, double strokeLen,
                   double span);
 /// side -1: "\put(x,y){\strichl{k}}", else "\strichr", k = Round(len/2), and a

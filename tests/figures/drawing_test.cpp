@@ -239,11 +239,11 @@ TEST_F(DrawingTest, Hatching) {
   SetPoint(1, 0, 0);
   const Case cases[] = {
       {"strokes along a base", [] { DrawHatching(5, 0, 0, 1, 0, 4, 8); },
-       "\\mt{0}{0}\\pp{-2}{-1.2}\\mt{2}{0}\\pp{0}{-1.2}\\mt{4}{0}\\pp{2}{-1.2}\\mt{6}{0}\\pp{4}{-1.2}\n"
-       "\\mt{8}{0}\\pp{6}{-1.2}"},
-      {"flat strokes while the flag is set", [] { HatchSlopeFlag = 1; DrawHatching(2, 0, 0, 0, 3, 4, 8); },
-       "\\mt{0}{0}\\pp{-2}{0}\\mt{0}{8}\\pp{-2}{8}"},
-      {"one stroke at the start", [] { HatchSlopeFlag = 0; DrawHatching(1, 3, 3, 1, 1, 2, 10); }, "\\mt{3}{3}\\pp{2}{2.4}"},
+       "\\mt{0}{0}\\pp{-2}{-3.33}\\mt{2}{0}\\pp{0}{-3.33}\\mt{4}{0}\\pp{2}{-3.33}\\mt{6}{0}\\pp{4}{-3.33}\n"
+       "\\mt{8}{0}\\pp{6}{-3.33}"},
+      {"straight down while the flag is set", [] { HatchSlopeFlag = 1; DrawHatching(2, 0, 0, 0, 3, 4, 8); },
+       "\\mt{0}{0}\\pp{0}{-2}\\mt{0}{8}\\pp{0}{6}"},
+      {"one stroke at the start", [] { HatchSlopeFlag = 0; DrawHatching(1, 3, 3, 1, 1, 2, 10); }, "\\mt{3}{3}\\pp{2}{1.33}"},
       {"no strokes", [] { DrawHatching(0, 3, 3, 0, 0, 2, 10); }, ""},
       {"macro counts round halves to even", [] { PutHatchLR(-1, 0, 0, 45); PutHatchLR(1, 0, 0, 5); PutHatchUD(-1, 0, 0, 7); PutHatchUD(0, 0, 0, 0.9); },
        "\\put(0,0){\\strichl{22}}\n\\put(0,0){\\strichr{2}}\n\\put(0,0){\\strichd{4}}\n\\put(0,0){\\strichu{0}}\n"},
