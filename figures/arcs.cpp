@@ -41,7 +41,10 @@ void EdgeHead(double tx, double ty, Unit u) {
 }  // namespace
 
 void DrawArc(byte arrow, double cx, double cy, double a1, double a2, double r) {
-  const auto n = Round(std::fabs(a2 - a1) * 180 / kPi / 4);
+  const double chords = std::fabs(a2 - a1) * 180 / kPi / 4;
+  // A thousand turns and more is no figure, only an endless document.
+  if (!(chords <= 100000)) throw RunError("Дуга слишком длинная (" + FmtReal(chords) + " хорд)");
+  const auto n = Round(chords);
   double px = cx + r * std::cos(a1), py = cy + r * std::sin(a1);
   MoveTo(px, py);
   for (std::int64_t i = 1; i <= n; ++i) {

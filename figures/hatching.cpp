@@ -49,8 +49,9 @@ void DrawDashedLineBetweenPoints(int a, int b, int n) {
 
 void DrawDashedLineByStep(int a, int b, byte step) {
   if (step == 0) throw RunError("Нулевой шаг штриховой линии");
-  const auto n = Round(std::fabs(PointX[b] - PointX[a]) / step);
-  DrawDashedLineBetweenPoints(a, b, static_cast<int>(n));
+  const double count = std::fabs(PointX[b] - PointX[a]) / step;
+  if (!(count <= 100000)) throw RunError("Слишком много штрихов (" + FmtReal(count) + ")");
+  DrawDashedLineBetweenPoints(a, b, static_cast<int>(Round(count)));
 }
 
 void DrawHatching(int n, double x0, double y0, double dirX, double dirY, double strokeLen,
