@@ -66,8 +66,8 @@ void DrawArc(byte arrow, double cx, double cy, double a1, double a2, double r) {
   SetLineWidth(1);
 }
 
-void DrawArcWithText(byte arrow, Txt text, byte mode, double cx, double cy, double a1,
-                     double a2, double r) {
+void DrawArcWithText(byte arrow, Txt text, byte mode, double cx, double cy, double a1, double a2,
+                     double r) {
   DrawArc(arrow, cx, cy, a1, a2, r);
   const double m = (a1 + a2) / 2;
   switch (mode) {
@@ -93,8 +93,7 @@ void DrawAngleArc(byte arrow, Txt text, double ox, double cx, double cy, double 
            cy - 1.5 + (r + 3) * std::sin(m) + oy);
 }
 
-void DrawArcMarkAtPoint(int i, byte arrow, Txt text, double angle, double r, double ox,
-                        double oy) {
+void DrawArcMarkAtPoint(int i, byte arrow, Txt text, double angle, double r, double ox, double oy) {
   const double x = PointX[i], y = PointY[i];
   DrawAngleArc(arrow, text, ox, x, y, 0, angle, r, oy);
   SetLineWidth(1);

@@ -18,16 +18,15 @@ void DrawArc(byte arrow, double cx, double cy, double a1, double a2, double r);
 /// (cx - 2.5 + (r + 3)cos m, cy - 1.5 + (r + 3)sin m), mode 2 at
 /// (cx - 5.5 + (r + 6.5)cos m, cy - 2.5 + (r + 4.5)sin m), mode 3 as 2 with
 /// cx - 7; any other mode writes no text.
-void DrawArcWithText(byte arrow, Txt text, byte mode, double cx, double cy, double a1,
-                     double a2, double r);
+void DrawArcWithText(byte arrow, Txt text, byte mode, double cx, double cy, double a1, double a2,
+                     double r);
 /// DrawArc, then PutLabel("$" text "$") at (cx - 2.5 + (r + 3)cos m + ox,
 /// cy - 1.5 + (r + 3)sin m + oy), m the middle angle.
 void DrawAngleArc(byte arrow, Txt text, double ox, double cx, double cy, double a1, double a2,
                   double r, double oy);
 /// The angle mark from 0 to angle about point i, then width 1 and the
 /// horizontal side from 1.5 units right of the point, r + 2 long.
-void DrawArcMarkAtPoint(int i, byte arrow, Txt text, double angle, double r, double ox,
-                        double oy);
+void DrawArcMarkAtPoint(int i, byte arrow, Txt text, double angle, double r, double ox, double oy);
 /// The edge from point a to point b trimmed by gap at both ends, in the width
 /// in force, with two strokes of ArrowSize at the b end at width 6 (left so).
 /// Coincident points are a RunError.

@@ -31,9 +31,7 @@ std::string Text(std::string_view s) { return std::string(s); }
 
 void MoveTo(double x, double y) { TexWrite(Mt(x, y)); }
 void LineTo(double x, double y) { TexWrite(Pp(x, y)); }
-void DrawLine(double x1, double y1, double x2, double y2) {
-  TexWrite(Mt(x1, y1) + Pp(x2, y2));
-}
+void DrawLine(double x1, double y1, double x2, double y2) { TexWrite(Mt(x1, y1) + Pp(x2, y2)); }
 void MoveToPoint(int i) { MoveTo(PointX[i], PointY[i]); }
 void LineToPoint(int i) { LineTo(PointX[i], PointY[i]); }
 void DrawLineBetweenPoints(int a, int b) { DrawLine(PointX[a], PointY[a], PointX[b], PointY[b]); }
@@ -48,19 +46,33 @@ void DrawSegmentAns(int a, int b) { DrawLineAns(PointX[a], PointY[a], PointX[b],
 
 void SetLineWidth(byte w) {
   switch (w) {
-    case 1: TexWriteLn("\\spe%"); break;
-    case 5: TexWriteLn("\\speh%"); break;
-    case 10: TexWriteLn("\\spehh%"); break;
-    default: TexWriteLn("\\special{em:linewidth" + FmtReal(w / 10.0) + "pt}%");
+    case 1:
+      TexWriteLn("\\spe%");
+      break;
+    case 5:
+      TexWriteLn("\\speh%");
+      break;
+    case 10:
+      TexWriteLn("\\spehh%");
+      break;
+    default:
+      TexWriteLn("\\special{em:linewidth" + FmtReal(w / 10.0) + "pt}%");
   }
 }
 
 void SetLineWidthAns(byte w) {
   switch (w) {
-    case 1: TexWriteAns("\\spe"); break;
-    case 5: TexWriteAns("\\speh"); break;
-    case 10: TexWriteAns("\\spehh"); break;
-    default: TexWriteLnAns("\\special{em:linewidth" + FmtReal2(w / 10.0) + "pt}%");
+    case 1:
+      TexWriteAns("\\spe");
+      break;
+    case 5:
+      TexWriteAns("\\speh");
+      break;
+    case 10:
+      TexWriteAns("\\spehh");
+      break;
+    default:
+      TexWriteLnAns("\\special{em:linewidth" + FmtReal2(w / 10.0) + "pt}%");
   }
 }
 
@@ -107,9 +119,7 @@ void DrawCircle(double x, double y, double d) {
     PutAt("{\\circle{" + Str(d, 2, 0) + "}}", x, y);
   }
 }
-void DrawDisk(double x, double y, double d) {
-  PutAt("{\\circle*{" + Str(d, 2, 0) + "}}", x, y);
-}
+void DrawDisk(double x, double y, double d) { PutAt("{\\circle*{" + Str(d, 2, 0) + "}}", x, y); }
 void DrawCircleAtPoint(int i, byte d) { DrawCircle(PointX[i], PointY[i], d); }
 void DrawJoint(int i) {
   const double x = PointX[i], y = PointY[i];

@@ -76,8 +76,8 @@ void DrawRedForceLabeled(int dx, int dy, Txt label, double x, double y, double l
   PutLabel(label, x + ox, y + oy);
 }
 
-void DrawRedVectorLabeledAns(int dx, int dy, Txt label, double x, double y, double len,
-                             double ox, double oy) {
+void DrawRedVectorLabeledAns(int dx, int dy, Txt label, double x, double y, double len, double ox,
+                             double oy) {
   DrawRedVectorAns(dx, dy, x, y, len);
   PutAtAns(label, x + ox, y + oy);
 }

@@ -30,8 +30,8 @@ void DrawForceArrow(int dx, int dy, Txt label, double value, double x, double y,
 void DrawRedForceLabeled(int dx, int dy, Txt label, double x, double y, double len, double ox,
                          double oy);
 /// DrawRedVectorAns, then PutAtAns(label, x + ox, y + oy) with the label bare.
-void DrawRedVectorLabeledAns(int dx, int dy, Txt label, double x, double y, double len,
-                             double ox, double oy);
+void DrawRedVectorLabeledAns(int dx, int dy, Txt label, double x, double y, double len, double ox,
+                             double oy);
 /// "\put(x,y){\line(dx,dy){len}}" and a line end; LastX/LastY := where LaTeX
 /// ends it: DrawLatexLine(2, 1, 0, 0, 10) leaves (10, 5). dx = dy = 0 is a RunError.
 void DrawLatexLine(int dx, int dy, double x, double y, double len);
@@ -49,8 +49,7 @@ void DrawPolarLine(double x, double y, double angle, double len);
 /// dx = dy = 0 is a RunError.
 void DrawArrowLine(double x, double y, double dx, double dy);
 /// PutLabel("$" letter "$", lx, ly), then DrawLine(x1, y1, x2, y2).
-void DrawLabeledLine(char letter, double lx, double ly, double x1, double y1, double x2,
-                     double y2);
+void DrawLabeledLine(char letter, double lx, double ly, double x1, double y1, double x2, double y2);
 /// The label at (x, y) with a leader to its lower right, from (x + 5, y + 2)
 /// to (x + 12, y - 4). The letter may be given by its code ('0' + k).
 void DrawLabeledLineA(char letter, double x, double y);

@@ -43,11 +43,14 @@ const char* kPreamble =
     "\\newcounter{zdch}\\setcounter{page}{1}\\hfuzz=0.5pt\\righthyphenmin=2\n"
     "\\textheight735pt\\textwidth420pt\\begin{document}\\input{sav.txt}\n"
     "%%  Галерея рисунков библиотеки Velmora                               %%\n"
-    "\\newcommand{\\ru}{\\rule[-5pt]{0pt}{16pt}}\\newcommand{\\frc}[2]{\\displaystyle{\\frac{#1}{#2}}}"
+    "\\newcommand{\\ru}{\\rule[-5pt]{0pt}{16pt}}\\newcommand{\\frc}[2]{\\displaystyle{\\frac{#1}{#"
+    "2}}}"
     "\\newcommand{\\mc}[1]{\\multicolumn{1}{|c|}{#1}}\\def\\wa{ a}\n"
     "\\setcounter{zdch}{1}\n";
 
-void Caption(const char* text) { TexWriteLn(std::string("\\noindent{\\small\\Blue{") + text + "}}\\\\"); }
+void Caption(const char* text) {
+  TexWriteLn(std::string("\\noindent{\\small\\Blue{") + text + "}}\\\\");
+}
 
 void Set(int i, double x, double y) { PointX[i] = x, PointY[i] = y; }
 
@@ -320,7 +323,8 @@ void AnswerPanel() {
 }
 
 // Runs a program from an argument vector (no shell), output to a log file.
-int RunProgram(const std::vector<std::string>& args, const fs::path& dir, const std::string& env_add) {
+int RunProgram(const std::vector<std::string>& args, const fs::path& dir,
+               const std::string& env_add) {
   std::vector<std::string> env;
   for (char** e = environ; *e != nullptr; ++e) env.emplace_back(*e);
   env.push_back(env_add);
@@ -377,7 +381,9 @@ TEST_F(FigureGallery, CompilesWithLatexAndDvips) {
   Caption("7. Рисунок в файле ответов");
   WriteTextFile(dir / "gallery.tex", std::string(kPreamble) + Main() + Ans() + "\\end{document}");
   const std::string texinputs = "TEXINPUTS=" + tex_dir.string() + ":";
-  ASSERT_EQ(RunProgram({"latex", "-interaction=nonstopmode", "-no-shell-escape", "gallery.tex"}, dir, texinputs), 0)
+  ASSERT_EQ(RunProgram({"latex", "-interaction=nonstopmode", "-no-shell-escape", "gallery.tex"},
+                       dir, texinputs),
+            0)
       << "see " << (dir / "gallery.log");
   std::ifstream log(dir / "gallery.log");
   for (std::string line; std::getline(log, line);) {

@@ -164,7 +164,13 @@ TEST_F(GeometryTest, DegenerateFitsTakeAHarmlessScaleOrStop) {
     void (*fit)(int);
     double dim_scale, scale_x, scale_y, unit;
   } cases[] = {
-      {"one point, one scale", {{3, 4}, {3, 4}}, [](int n) { FitPointsToPicture(n, 0); }, 1, 0, 0, 0},
+      {"one point, one scale",
+       {{3, 4}, {3, 4}},
+       [](int n) { FitPointsToPicture(n, 0); },
+       1,
+       0,
+       0,
+       0},
       {"flat y, one scale", {{0, 4}, {20, 4}}, [](int n) { FitPointsToPicture(n, 0); }, 5, 0, 0, 0},
       {"flat x, one scale", {{2, 0}, {2, 20}}, [](int n) { FitPointsToPicture(n, 0); }, 3, 0, 0, 0},
       {"one point, to fill", {{3, 4}, {3, 4}}, FitPointsToPicture2, 1, 0, 0, 0},
@@ -206,7 +212,8 @@ TEST_F(GeometryTest, SortDistinctCoordinates) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    for (std::size_t k = 0; k < c.values.size(); ++k) PointX[static_cast<long>(k + 1)] = c.values[k];
+    for (std::size_t k = 0; k < c.values.size(); ++k)
+      PointX[static_cast<long>(k + 1)] = c.values[k];
     SortDistinctCoordinates(static_cast<int>(c.values.size()), PointX, DistinctValues);
     ASSERT_EQ(DistinctCount, static_cast<int>(c.sorted.size()));
     for (int k = 1; k <= DistinctCount; ++k) EXPECT_EQ(DistinctValues[k], c.sorted[k - 1]) << k;
@@ -226,10 +233,14 @@ TEST_F(GeometryTest, SegmentDirectionInEveryQuadrant) {
     double dx, dy;  // a - b
     double angle;
   } cases[] = {
-      {"first quadrant", 3, 4, std::atan(4.0 / 3)}, {"to the left", -2, 0, kPi},
-      {"below left", -1, -1, 5 * kPi / 4},          {"above left", -1, 1, 3 * kPi / 4},
-      {"below right", 1, -1, -kPi / 4},              {"to the right", 7, 0, 0},
-      {"straight up", 0, 2, kPi / 2},                {"straight down", 0, -2, -kPi / 2},
+      {"first quadrant", 3, 4, std::atan(4.0 / 3)},
+      {"to the left", -2, 0, kPi},
+      {"below left", -1, -1, 5 * kPi / 4},
+      {"above left", -1, 1, 3 * kPi / 4},
+      {"below right", 1, -1, -kPi / 4},
+      {"to the right", 7, 0, 0},
+      {"straight up", 0, 2, kPi / 2},
+      {"straight down", 0, -2, -kPi / 2},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
