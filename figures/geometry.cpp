@@ -5,23 +5,11 @@
 
 #include "figures/figstate.h"
 #include "shell/error.h"
+#include "shell/numeric.h"
 #include "shell/state.h"
 #include "shell/texout/numfmt.h"
 
 namespace {
-
-CheckedArray<int, 1, 16> MakeAngleTable() {
-  const int degrees[] = {0, 30, 45, 60, 90, 120, 135, 150, 180, 210, 225, 240, 270, 300, 315, 330};
-  CheckedArray<int, 1, 16> table;
-  for (int k = 1; k <= 16; ++k) table[k] = degrees[k - 1];
-  return table;
-}
-
-// √(a² − b²), and 0 where the root would be imaginary (no triangle, point
-// off the circle): the figure then degrades to a line instead of failing.
-double RootOfDiffSquares(double a, double b) {
-  return std::fabs(a) >= std::fabs(b) ? std::sqrt(a * a - b * b) : 0;
-}
 
 struct Box {
   double min_x, min_y;
@@ -50,8 +38,6 @@ double AxisFactor(double size, double span, double other_span) {
 }
 
 }  // namespace
-
-const CheckedArray<int, 1, 16> AngleTable = MakeAngleTable();
 
 void ClearPoints(int n) {
   for (int i = 1; i <= n; ++i) PointX[i] = PointY[i] = 0;
@@ -94,7 +80,7 @@ void SetTriangleVertex(int a, int b, int c, int side, double r1, double r2) {
     throw RunError("Вершина треугольника не определена: совпадающие точки или нулевая сторона");
   }
   const double t = (r1 * r1 + d * d - r2 * r2) / (2 * r1 * d);
-  const double s = RootOfDiffSquares(1, t);
+  const double s = SqrtDiffSquares(1, t);
   const double ux = (PointX[b] - PointX[a]) / d, uy = (PointY[b] - PointY[a]) / d;
   const double x = PointX[a] + r1 * (t * ux - side * s * uy);
   const double y = PointY[a] + r1 * (t * uy + side * s * ux);
@@ -104,17 +90,17 @@ void SetTriangleVertex(int a, int b, int c, int side, double r1, double r2) {
 
 void SetPointOnCircle(int f, int e, int sign, int mode, double value, double r) {
   if (mode == 1) {
-    const double x = PointX[f] + sign * RootOfDiffSquares(r, value - PointY[f]);
+    const double x = PointX[f] + sign * SqrtDiffSquares(r, value - PointY[f]);
     PointY[e] = value;
     PointX[e] = x;
   } else if (mode == 2) {
-    const double y = PointY[f] + sign * RootOfDiffSquares(r, value - PointX[f]);
+    const double y = PointY[f] + sign * SqrtDiffSquares(r, value - PointX[f]);
     PointX[e] = value;
     PointY[e] = y;
   }
 }
 
-double ArrayMaximum(const PointArray& arr, int n) {
+double ArrayMaximum(const RealArray& arr, int n) {
   double m = -10000000;
   for (int k = 1; k <= n; ++k) {
     if (arr[k] > m) m = arr[k];
@@ -122,7 +108,7 @@ double ArrayMaximum(const PointArray& arr, int n) {
   return m;
 }
 
-double ArrayMinimum(const PointArray& arr, int n) {
+double ArrayMinimum(const RealArray& arr, int n) {
   double m = 10000000;
   for (int k = 1; k <= n; ++k) {
     if (arr[k] < m) m = arr[k];
@@ -174,8 +160,8 @@ void FitPointsToPictureInt(int n) {
   FigureSpanY = ArrayMaximum(PointY, n);
 }
 
-void SortDistinctCoordinates(int n, const PointArray& source, PointArray& dest) {
-  const PointArray values = source;  // dest may be the source itself
+void SortDistinctCoordinates(int n, const RealArray& source, RealArray& dest) {
+  const RealArray values = source;  // dest may be the source itself
   dest[1] = ArrayMinimum(values, n);
   dest[2] = ArrayMaximum(values, n);
   DistinctCount = 2;

@@ -8,13 +8,9 @@
 #include <cstdint>
 
 #include "shell/bounded.h"
+#include "shell/numeric.h"
+#include "shell/tables.h"
 
-/// A real array of the shape of PointX: indexed 0..100.
-using PointArray = CheckedArray<double, 0, 100>;
-
-/// The sixteen standard directions in degrees, [1..16]: 0, 30, 45, 60, 90,
-/// 120, 135, 150, 180, 210, 225, 240, 270, 300, 315, 330.
-extern const CheckedArray<int, 1, 16> AngleTable;
 
 /// Points 1..n := (0, 0).
 void ClearPoints(int n);
@@ -42,9 +38,9 @@ void SetTriangleVertex(int a, int b, int c, int side, double r1, double r2);
 void SetPointOnCircle(int f, int e, int sign, int mode, double value, double r);
 
 /// The largest of arr[1..n], starting from -10000000 (so n = 0 gives that).
-double ArrayMaximum(const PointArray& arr, int n);
+double ArrayMaximum(const RealArray& arr, int n);
 /// The smallest of arr[1..n], starting from 10000000.
-double ArrayMinimum(const PointArray& arr, int n);
+double ArrayMinimum(const RealArray& arr, int n);
 
 /// Moves points 1..n so that their lower-left corner is (0, 0) and scales
 /// them by one factor: `scale` when not 0, else the largest that fits
@@ -61,4 +57,4 @@ void FitPointsToPictureInt(int n);
 
 /// dest[1..DistinctCount] := the distinct values of source[1..n], ascending;
 /// all-equal values give v, v and DistinctCount 2. dest may be source.
-void SortDistinctCoordinates(int n, const PointArray& source, PointArray& dest);
+void SortDistinctCoordinates(int n, const RealArray& source, RealArray& dest);
