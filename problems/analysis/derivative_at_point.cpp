@@ -225,9 +225,10 @@ void WriteListForm(int a) {
 
 void Analysis05Head() {
   DerivItemCount = Level;
-  // One column for the number, one per answer cell (three at level 1), one
-  // for the student's name: eight answer columns serve up to level 9 and
-  // widen beyond, so the rows never outgrow the declared table.
+  // A row needs one column for the number, one per answer cell (three at
+  // level 1) and one for the student's name. The usual ten columns stay
+  // wherever they suffice; above level 9 (8 when named) the table widens so
+  // that no row outgrows it.
   const int cells = DerivItemCount == 1 ? 3 : DerivItemCount;
   OpenAnswerTable(std::max(8, cells - 1 + (NamedAssignmentsMode ? 1 : 0)));
   VariantBoxWidth = 190;
