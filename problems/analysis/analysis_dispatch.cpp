@@ -1,8 +1,14 @@
 // Routing table of the "Анализ" tab: problem index to head and variant entries.
 #include "shell/dispatch.h"
 
+#include "problems/analysis/derivative_at_point.h"
+#include "problems/analysis/equivalent_infinitesimals.h"
+#include "problems/analysis/limit_by_definition.h"
+#include "problems/analysis/oblique_asymptote.h"
 #include "problems/analysis/quadratic_factor_integrals.h"
 #include "problems/analysis/rational_integrals.h"
+#include "problems/analysis/second_remarkable_limit.h"
+#include "problems/analysis/sequence_limits.h"
 #include "problems/analysis/substitution_integrals.h"
 #include "problems/analysis/trig_integrals.h"
 
@@ -10,6 +16,12 @@ namespace {
 
 // One row per problem type that exists; an index with no row does nothing.
 const Route kRoutes[] = {
+    {1, Analysis01Head, Analysis01Variant},
+    {2, Analysis02Head, Analysis02Variant},
+    {3, Analysis03Head, Analysis03Variant},
+    {4, Analysis04Head, Analysis04Variant},
+    {5, Analysis05Head, Analysis05Variant},
+    {10, Analysis10Head, Analysis10Variant},
     {14, Analysis14Head, Analysis14Variant},
     {15, Analysis15Head, Analysis15Variant},
     {21, Analysis15Head, Analysis21Variant},

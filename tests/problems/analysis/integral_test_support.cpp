@@ -2,31 +2,18 @@
 
 #include <cmath>
 
-#include "shell/dispatch.h"
 #include "shell/state.h"
 
-void SetIntegralParams(const IntegralParams& p) {
+void SetIntegralParams(const Params& p) {
   VariantParam1 = static_cast<byte>(p.p1);
   VariantParam2 = static_cast<byte>(p.p2);
   VariantParam3 = static_cast<byte>(p.p3);
   VariantParam4 = static_cast<byte>(p.p4);
   VariantParam5 = static_cast<byte>(p.p5);
+  VariantParam6 = static_cast<byte>(p.p6);
+  VariantParam7 = p.p7;
   FirstVariantNo = 1;
   VariantIndex = 1;
-}
-
-Written IntegralTest::Head(int index, int level) {
-  Level = static_cast<byte>(level);
-  const std::size_t main = TexFile.Mark(), ans = AnswersFile.Mark();
-  AnalysisDispatchHead(static_cast<byte>(index));
-  return {Main().substr(main), Ans().substr(ans)};
-}
-
-Written IntegralTest::Variant(int index, const IntegralParams& p) {
-  SetIntegralParams(p);
-  const std::size_t main = TexFile.Mark(), ans = AnswersFile.Mark();
-  AnalysisDispatchVariant(static_cast<byte>(index));
-  return {Main().substr(main), Ans().substr(ans)};
 }
 
 double DerivativeMismatch(const std::function<double(double)>& antiderivative,

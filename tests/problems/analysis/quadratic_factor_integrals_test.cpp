@@ -56,7 +56,7 @@ TEST_F(QuadraticFactorIntegralsTest, AntiderivativesDifferentiateToTheIntegrands
 TEST_F(QuadraticFactorIntegralsTest, PinnedTexts) {
   struct Case {
     const char* what;
-    IntegralParams p;
+    Params p;
     int level, item;
     const char* cell;
   } cases[] = {

@@ -77,7 +77,7 @@ TEST_F(RationalIntegralsTest, HeadAndLevelOneVariant) {
 TEST_F(RationalIntegralsTest, UnitAndVanishingCoefficients) {
   struct Case {
     const char* what;
-    IntegralParams p;
+    Params p;
     int level, item;
     const char* cell;
   } cases[] = {

@@ -153,7 +153,7 @@ TEST_F(SubstitutionIntegralsTest, AntiderivativesDifferentiateToTheIntegrands) {
 TEST_F(SubstitutionIntegralsTest, PinnedTexts) {
   struct Case {
     const char* what;
-    IntegralParams p;
+    Params p;
     const char* integrand;
     const char* answer;
   } cases[] = {

@@ -87,7 +87,7 @@ TEST_F(TrigIntegralsTest, AntiderivativesDifferentiateToTheIntegrands) {
 // The kind runs as a byte: below 1 it wraps to 12, and from 0 down it lands on 1.
 TEST_F(TrigIntegralsTest, KindSequences) {
   struct Case {
-    IntegralParams p;
+    Params p;
     std::vector<int> kinds;
   } cases[] = {
       {{1, 2}, {1, 12, 11}},
@@ -106,7 +106,7 @@ TEST_F(TrigIntegralsTest, KindSequences) {
 TEST_F(TrigIntegralsTest, PinnedTexts) {
   struct Case {
     const char* what;
-    IntegralParams p;
+    Params p;
     int level, item;
     const char* cell;
   } cases[] = {
