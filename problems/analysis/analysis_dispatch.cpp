@@ -3,6 +3,7 @@
 
 #include "problems/analysis/derivative_at_point.h"
 #include "problems/analysis/equivalent_infinitesimals.h"
+#include "problems/analysis/irrational_integrals.h"
 #include "problems/analysis/limit_by_definition.h"
 #include "problems/analysis/oblique_asymptote.h"
 #include "problems/analysis/quadratic_factor_integrals.h"
@@ -24,6 +25,7 @@ const Route kRoutes[] = {
     {10, Analysis10Head, Analysis10Variant},
     {14, Analysis14Head, Analysis14Variant},
     {15, Analysis15Head, Analysis15Variant},
+    {16, Analysis16Head, Analysis16Variant},
     {21, Analysis15Head, Analysis21Variant},
     {27, Analysis15Head, Analysis27Variant},
 };

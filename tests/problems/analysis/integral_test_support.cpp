@@ -1,5 +1,6 @@
 #include "tests/problems/analysis/integral_test_support.h"
 
+#include <cctype>
 #include <cmath>
 
 #include "shell/state.h"
@@ -27,7 +28,7 @@ double DerivativeMismatch(const std::function<double(double)>& antiderivative,
 std::string AnswerCell(const std::string& ans, int j) {
   const std::string key = std::to_string(j) + "&";
   for (std::size_t at = ans.find(key); at != std::string::npos; at = ans.find(key, at + 1)) {
-    if (at != 0 && ans[at - 1] != '\n' && ans[at - 1] != '\\') continue;
+    if (at != 0 && std::isdigit(static_cast<unsigned char>(ans[at - 1]))) continue;
     const std::size_t start = at + key.size();
     return ans.substr(start, ans.find("\\\\", start) - start);
   }

@@ -12,8 +12,8 @@ void SetIntegralParams(const Params& p);
 
 class IntegralTest : public AnalysisTest {};
 
-/// The answer cell of item j: the text after "j&" at a line start or after
-/// the previous row, up to the row's end "\\" (empty when there is no such item).
+/// The answer cell of item j: the text after "j&" (not the tail of a larger
+/// number), up to the row's end "\\" (empty when there is no such item).
 std::string AnswerCell(const std::string& ans, int j);
 
 /// |F'(x) - f(x)| by a central difference, relative to 1 + |f(x)|.
