@@ -31,3 +31,5 @@ void AnalysisDispatchHead(byte index) {
 void AnalysisDispatchVariant(byte index) {
   RunRouteVariant(kRoutes, std::size(kRoutes), 35, index);
 }
+
+std::span<const Route> AnalysisRoutes() { return kRoutes; }
