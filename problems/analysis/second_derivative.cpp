@@ -166,7 +166,7 @@ void Analysis08Head() {
 
 void Analysis08Variant() {
   int k1 = VariantParam3 + 1;
-  if (k1 == 4) k1 = 2;  // keeps the sine and cosine periods short
+  if (k1 == 4) k1 = 2;  // 2, 3, 2 for P3 = 1, 2, 3
   const int k2 = VariantParam4 + 1;
   int f_kind = VariantParam1, g_kind = VariantParam2, form = VariantParam3;
   TexWriteAns(Str(FirstVariantNo + VariantIndex - 1, 2));
