@@ -132,3 +132,17 @@ TEST_F(IrrationalIntegralsTest, ItemsByLevel) {
   EXPECT_EQ(6, IrrationalItems(2)[1].first);
   EXPECT_EQ(5, IrrationalItems(2)[1].second);
 }
+
+// Answers written by two calls each.
+TEST_F(IrrationalIntegralsTest, TwoPartAnswers) {
+  Head(16, 2);
+  Written w = Variant(16, {2, 1, 1, 5, 8});
+  EXPECT_TEXT_EQ(
+      "\\rule{0pt}{14pt} $ \n-\\frac{1}{4}\\ln\\left(\\frac{32 + 8\\sqrt{x^2+16}}{x}\\right)\n $ ",
+      AnswerCell(w.ans, 1));
+  EXPECT_TEXT_EQ("\\rule{0pt}{14pt} $ \n-\\frac{\\sqrt{3+2x^2}(27-24x^2+32x^4)}{405x^5} $ ",
+                 AnswerCell(w.ans, 2));
+  w = Variant(16, {2, 2, 1, 5, 3});
+  EXPECT_TEXT_EQ("\\rule{0pt}{14pt} $ \n-\\frac{3+18x^{1/4}}{72(3+2x^{1/4})^9}\n $ ",
+                 AnswerCell(w.ans, 2));
+}
