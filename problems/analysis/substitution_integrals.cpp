@@ -34,7 +34,8 @@ const Column kSinColumn{"\\sin(x)", "\\sin^2(x)", false, "(", ")"};
 const Column kCosColumn{"\\cos(x)", "\\cos^2(x)", true, "\\left(", "\\right)"};
 const Column kChColumn{"\\ch(x)", "\\ch^2(x)", false, "\\left(", "\\right)"};
 
-/// The sign a term of the sin column carries (+1 or -1), in column col.
+/// The leading sign of a term whose sign in the sin column is sign (+1 or
+/// -1): the cos column turns it over.
 std::string Lead(const Column& col, int sign) {
   if (col.negated) sign = -sign;
   return sign < 0 ? "-" : "";
