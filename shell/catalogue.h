@@ -6,6 +6,9 @@
 
 #include "shell/state.h"
 
+/// Number of tabs of the main window, numbered 1..11.
+constexpr int kTabCount = 11;
+
 /// Number of bound rows of every tab and bytes of one bound table.
 constexpr int kBoundRows = 41;
 using BoundTable = std::array<byte, 7 * kBoundRows>;
@@ -18,8 +21,13 @@ const std::string& TabCodeTable(int tab);
 const std::string& TabLetterTable(int tab);
 /// Number of problem titles of the tab (35 for tab 1); 0 outside 1..11.
 int TitleCount(int tab);
-/// The stored title of problem index of the tab, trailing blanks included;
-/// "" for an index with no title.
+/// Most characters a title of the tab holds: 52 for tab 5, else 65; 0 outside 1..11.
+int TitleCapacity(int tab);
+/// The stored title of problem index of the tab, trailing blanks included:
+/// ProblemTitle(1, 22) is "Интегралы двойные", ProblemTitle(1, 1) is
+/// "Предел (1)" followed by 26 blanks; "" for an index with no title.
 const std::string& ProblemTitle(int tab, int index);
-/// The tab's parameter bounds: row i (problem i) at 7(i-1) .. 7(i-1)+6.
+/// The tab's parameter bounds: row i (problem i) at 7(i-1) .. 7(i-1)+6, each
+/// bound 1..253; ParamRangeTable(4) begins with seven 16s. A tab outside
+/// 1..11 is a RunError.
 const BoundTable& ParamRangeTable(int tab);
