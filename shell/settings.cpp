@@ -1,7 +1,6 @@
 #include "shell/settings.h"
 
 #include <algorithm>
-#include <charconv>
 #include <climits>
 #include <optional>
 #include <system_error>
@@ -11,64 +10,11 @@
 #include "shell/state.h"
 #include "shell/texout/codec.h"
 #include "shell/texout/numfmt.h"
+#include "shell/token_reader.h"
 
 namespace {
 
 constexpr std::string_view kStars = "*********************";
-
-// A malformed number: the reading stops there.
-struct BadToken {
-  int line;
-  std::string token;
-};
-
-// Reads the settings text as the file was always read: numbers are tokens
-// that may stand after blanks and empty lines, texts are the rest of a line.
-class SettingsReader {
- public:
-  explicit SettingsReader(std::string_view text) : text_(text) {}
-
-  // A decimal integer; 0 at the end of the text.
-  long long Number() {
-    while (pos_ < text_.size() && static_cast<unsigned char>(text_[pos_]) <= ' ') Advance();
-    if (pos_ >= text_.size()) return 0;
-    const std::size_t start = pos_;
-    while (pos_ < text_.size() && static_cast<unsigned char>(text_[pos_]) > ' ') ++pos_;
-    const std::string_view token = text_.substr(start, pos_ - start);
-    std::string_view digits = token;
-    if (!digits.empty() && digits.front() == '+') digits.remove_prefix(1);
-    long long value = 0;
-    const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-    if (digits.empty() || ec != std::errc() || end != digits.data() + digits.size()) {
-      throw BadToken{line_, std::string(token)};
-    }
-    return value;
-  }
-
-  // The rest of the current line, whole; the line end is passed.
-  std::string Text() {
-    const std::size_t end = std::min(text_.find('\n', pos_), text_.size());
-    std::string s(text_.substr(pos_, end - pos_));
-    pos_ = end;
-    SkipLine();
-    return s;
-  }
-
-  void SkipLine() {
-    while (pos_ < text_.size() && text_[pos_] != '\n') ++pos_;
-    if (pos_ < text_.size()) Advance();
-  }
-
- private:
-  void Advance() {
-    if (text_[pos_] == '\n') ++line_;
-    ++pos_;
-  }
-
-  std::string_view text_;
-  std::size_t pos_ = 0;
-  int line_ = 1;
-};
 
 int ToInt(long long v) {
   return static_cast<int>(std::clamp<long long>(v, INT_MIN, INT_MAX));
@@ -109,7 +55,7 @@ std::string SettingsText(bool named, bool answers) {
 }
 
 void ReadSettingsText(std::string_view text, Messages& messages) {
-  SettingsReader in(text);
+  TokenReader in(text, std::string(kSettingsFileName));
   long long named = 0, answers = 0;
   try {
     FirstVariantNo = ToInt(in.Number());
@@ -138,10 +84,8 @@ void ReadSettingsText(std::string_view text, Messages& messages) {
     named = in.Number();
     Level = ToByte(in.Number());
     answers = in.Number();
-  } catch (const BadToken& bad) {
-    messages.push_back(std::string(kSettingsFileName) + ":" + std::to_string(bad.line) +
-                       ": не число «" + bad.token +
-                       "»; остальные настройки взяты по умолчанию");
+  } catch (const RunError& bad) {
+    messages.push_back(std::string(bad.what()) + "; остальные настройки взяты по умолчанию");
   }
   NamedAssignmentsMode = named == 1;
   AnswersMode = answers == 1;

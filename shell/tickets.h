@@ -1,0 +1,46 @@
+// Exam tickets: the ticket-order file, the ticket header and the ticket run.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "shell/messages.h"
+
+/// Tickets one order holds (TicketQuestion1 and TicketQuestion2 have 32 entries).
+constexpr int kTicketCount = 32;
+
+/// The ticket-order file of the current lists and question set:
+/// folder/dat/b_<Question1Count>_<Question2Count>.<QuestionSetNumber>,
+/// e.g. dat/b_25_30.3.
+std::filesystem::path TicketOrderPath(const std::filesystem::path& folder);
+
+/// A new order as drawn: 32 numbers uniform in 1..Question1Count, each in 3
+/// characters (96 in all), the same for list 2, then "25 января 2004г.".
+/// random(m) is uniform in 0..m-1 (0 for m = 0).
+std::string DrawTicketOrderText(const std::function<int(int)>& random);
+
+/// The order as saved: the 32 numbers of each list in 4 characters (128 in
+/// all), then date.
+std::string TicketOrderText(std::string_view date);
+
+/// Reads an order text into TicketQuestion1, TicketQuestion2 and ExamDate.
+/// Numbers are blank-separated tokens (both widths read alike); one outside
+/// 0..255 is kept as the nearest of them, which no list reaches. Text where
+/// a number belongs is a RunError "name:line: problem" and changes nothing.
+void ReadTicketOrderText(std::string_view text, const std::string& name);
+
+/// Forms TicketFileName, creates folder/dat when missing, draws the order file
+/// when missing, and reads it. A file that cannot be read leaves an order of
+/// zeros (empty questions) and a message.
+void LoadTicketOrderFile(const std::filesystem::path& folder,
+                         const std::function<int(int)>& random, Messages& messages);
+
+/// Rewrites TicketFileName with the current order and date. A file that is
+/// there but does not read as an order is left as it is, with a message.
+void SaveTicketOrderFile(std::string_view date, Messages& messages);
+
+/// The header of ticket VariantIndex (university, department, the student's
+/// lines, "Экзаменационный билет" with its number and ExamDate) into TexFile.
+void WriteTicketHeader();
