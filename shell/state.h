@@ -103,6 +103,26 @@ struct ShellState {
   CheckedArray2<double, 1, 3, 1, 3> InverseMatrix;
   CheckedArray2<int, 1, 3, 1, 5> PointCoords3D;
   byte MatrixOrder = 0;
+
+  // --- Kinematics, graph and scratch state used across tabs (text-output owner) ---
+  double MotionVx = 0, MotionVy = 0, MotionVz = 0;
+  double MotionAx = 0, MotionAy = 0, MotionAz = 0;
+  double MotionSpeed = 0, MotionAccel = 0, MotionATau = 0, MotionANorm = 0, MotionRadius = 0;
+  double MotionTime = 0;
+  BoundedString<6> FracNumText;
+  BoundedString<6> FracDenText;
+  CheckedArray<double, 0, 100> PointVx;
+  CheckedArray<double, 0, 100> PointVy;
+  CheckedArray<double, 0, 100> PointAx;
+  CheckedArray<double, 0, 100> PointAy;
+  CheckedArray<double, 0, 100> PointSpeed;
+  CheckedArray<double, 0, 100> PointAccel;
+  CheckedArray2<double, 1, 11, 1, 11> LinkOmega;
+  CheckedArray2<double, 1, 11, 1, 11> LinkEpsilon;
+  double AngleAlpha = 0, ArmLength = 0, PulleyGap = 0;
+  CheckedArray<byte, 1, 8> BitRow;
+  byte TreeLevels = 0, TreeLevels2 = 0;
+  // --- end of the kinematics, graph and scratch state ---
 };
 
 /// The one instance of the shell's state.
@@ -260,3 +280,50 @@ inline auto& InverseMatrix = gShell.InverseMatrix;
 inline auto& PointCoords3D = gShell.PointCoords3D;
 /// Order of the current square system or matrix.
 inline byte& MatrixOrder = gShell.MatrixOrder;
+
+// --- Kinematics, graph and scratch state used across tabs (text-output owner) ---
+/// Velocity components of the current point: the inputs of the point-motion kit.
+inline double& MotionVx = gShell.MotionVx;
+inline double& MotionVy = gShell.MotionVy;
+inline double& MotionVz = gShell.MotionVz;
+/// Acceleration components of the current point: inputs of the point-motion kit.
+inline double& MotionAx = gShell.MotionAx;
+inline double& MotionAy = gShell.MotionAy;
+inline double& MotionAz = gShell.MotionAz;
+/// Speed of the current point (point-motion kit output).
+inline double& MotionSpeed = gShell.MotionSpeed;
+/// Acceleration magnitude (output); dynamics generators also keep scratch in it.
+inline double& MotionAccel = gShell.MotionAccel;
+/// Tangential and normal acceleration (outputs).
+inline double& MotionATau = gShell.MotionATau;
+inline double& MotionANorm = gShell.MotionANorm;
+/// Radius of curvature, or -1 when there is none (output).
+inline double& MotionRadius = gShell.MotionRadius;
+/// The instant at which the current motion law is evaluated.
+inline double& MotionTime = gShell.MotionTime;
+/// Numerator and denominator texts of the last reduced motion fraction (6 characters).
+inline auto& FracNumText = gShell.FracNumText;
+inline auto& FracDenText = gShell.FracDenText;
+/// Velocity components of each point of a plane mechanism.
+inline auto& PointVx = gShell.PointVx;
+inline auto& PointVy = gShell.PointVy;
+/// Acceleration components of each point of a plane mechanism.
+inline auto& PointAx = gShell.PointAx;
+inline auto& PointAy = gShell.PointAy;
+/// Speed and acceleration magnitude of each point of a plane mechanism.
+inline auto& PointSpeed = gShell.PointSpeed;
+inline auto& PointAccel = gShell.PointAccel;
+/// Angular velocity / acceleration of the link through points i and j, [1..11][1..11].
+inline auto& LinkOmega = gShell.LinkOmega;
+inline auto& LinkEpsilon = gShell.LinkEpsilon;
+/// Scratch reals reused by several tabs for their own quantities (an angle,
+/// a lever arm, a gap); valid only within the run of the problem that set them.
+inline double& AngleAlpha = gShell.AngleAlpha;
+inline double& ArmLength = gShell.ArmLength;
+inline double& PulleyGap = gShell.PulleyGap;
+/// A shared row of binary digits [1..8], least significant first.
+inline auto& BitRow = gShell.BitRow;
+/// Rows and columns of the vertex grid of the graph-tab tree problems.
+inline byte& TreeLevels = gShell.TreeLevels;
+inline byte& TreeLevels2 = gShell.TreeLevels2;
+// --- end of the kinematics, graph and scratch state ---

@@ -1,5 +1,9 @@
 #include "shell/state_owners.h"
 
 #include "figures/figstate.h"
+#include "figures/numstate.h"
 
-void ResetOwnerStates() { ResetFigureState(); }
+void ResetOwnerStates() {
+  ResetFigureState();
+  ResetNumericKitState();
+}

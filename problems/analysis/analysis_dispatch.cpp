@@ -17,3 +17,5 @@ void AnalysisDispatchHead(byte index) {
 void AnalysisDispatchVariant(byte index) {
   RunRouteVariant(kRoutes, std::size(kRoutes), 35, index);
 }
+
+std::span<const Route> AnalysisRoutes() { return kRoutes; }

@@ -1,0 +1,104 @@
+#include "shell/texout/answers.h"
+
+#include <string>
+
+#include "shell/error.h"
+#include "shell/state.h"
+#include "shell/texout/channel.h"
+#include "shell/texout/numfmt.h"
+
+namespace {
+
+// The three textbooks the statements refer to. A leaves its "{\small" group
+// open and B also its title group, so the text after them stays small (and
+// B's bold) to the end of the document, where LaTeX reports the open groups
+// and still finishes; the documents have always looked so. C closes its group.
+constexpr const char* kTextbookA =
+    R"(\vskip1mm{\small\par\noindent{\it Коллектив авторов.} {\bf Теоретическая механика в задачах и примерах.} --- М.: Учебная литература, 2008. --- 416~с.)";
+constexpr const char* kTextbookB =
+    R"(\vskip1mm{\small\par\noindent{\it Коллектив авторов.} {\bf Сборник заданий по динамике механических систем. --- М.: Учебная литература, 2010. --- 288~с.)";
+constexpr const char* kTextbookC =
+    R"(\vskip1pt{\small\par\noindent{\it Коллектив авторов.} {\bf Задачи и упражнения по высшей математике.} --- М.: Учебная литература, 2006. --- 432~с.})";
+
+int PrintedVariantNo() { return FirstVariantNo + VariantIndex - 1; }
+
+const std::string& CurrentStudent() { return StudentNames[VariantIndex + 1].str(); }
+
+std::string Repeat(int n, const char* cell, const char* writer) {
+  if (n < 0 || n > 255) {
+    throw RunError(std::string(writer) + ": число столбцов " + std::to_string(n) +
+                   " вне границ 0..255");
+  }
+  std::string s;
+  for (int k = 0; k < n; ++k) s += cell;
+  return s;
+}
+
+}  // namespace
+
+void OpenAnswerTable(int n) {
+  const std::string columns = Repeat(n, "l|", "OpenAnswerTable");
+  AnswerTableOpen = true;
+  AnswersFile.WriteLn("\\begin{tabular}{|l|l|" + columns + "}\\hline ");
+}
+
+void OpenAnswerTable2(int n) {
+  const std::string columns = Repeat(n, "r|", "OpenAnswerTable2");
+  AnswerTable2Open = true;
+  AnswersFile2.WriteLn("\\noindent\\begin{center}\\begin{tabular}{|r|" + columns + "}\\hline ");
+}
+
+void EndAnswerRow() {
+  AnswersFile.WriteLn(NamedAssignmentsMode ? R"( & \\\hline )" : R"(  \\\hline )");
+}
+
+void WriteAnswerRowHeader() {
+  const std::string no = FmtReal2(PrintedVariantNo());
+  if (NamedAssignmentsMode) {
+    OpenAnswerTable(2);
+    AnswersFile.WriteLn("{\\bf " + no + "} & " + CurrentStudent() + R"(\\\hline )");
+  } else {
+    AnswersFile.WriteLn("\\vskip2mm " + no + ". \\par");
+    OpenAnswerTable(2);
+  }
+  AnswerTableOpen = false;
+}
+
+void WriteVariantCardAns(int width) {
+  if (NamedAssignmentsMode) {
+    AnswersFile.WriteLn("\\noindent\\fbox{\\parbox{" + FmtReal(width) + "pt}{{\\bf " +
+                        FmtReal(PrintedVariantNo()) + ".}\\hfill " + CurrentStudent() +
+                        R"( \\ )");
+  } else {
+    AnswersFile.Write("\\noindent\\fbox{\\parbox{380pt}{{\\bf " + FmtReal2(PrintedVariantNo()) +
+                      R"(.} \\ )");
+  }
+}
+
+void WriteSmallNote(Txt s) {
+  if (!TicketMode) TexFile.WriteLn("{\\small" + std::string(s.view()) + "}");
+}
+
+void WriteNote(Txt s) {
+  if (!TicketMode) TexFile.Write(s.view());
+}
+
+void CiteTextbookA(int page) {
+  if (TicketMode) return;
+  TexFile.Write(kTextbookA);
+  TexFile.WriteLn(" \\Red{(с." + FmtReal(page) + ".)}\\vskip3mm\\noindent");
+}
+
+void CiteTextbookB(int page) {
+  TexFile.Write(kTextbookB);
+  TexFile.WriteLn(" \\Red{(с." + FmtReal(page) + ")}\\par\\noindent");
+}
+
+void EndRowCiteTextbookC(int page) {
+  if (NamedAssignmentsMode && AnswerTableOpen) AnswersFile.Write(" & ");
+  if (AnswerTableOpen) AnswersFile.WriteLn(R"( \\\hline )");
+  if (AnswerTable2Open) AnswersFile2.WriteLn(R"( \\\hline )");
+  if (TicketMode) return;
+  TexFile.Write(kTextbookC);
+  TexFile.WriteLn(" \\Red{(с." + FmtReal(page) + ".)}\\\\\\noindent");
+}

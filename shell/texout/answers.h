@@ -1,0 +1,40 @@
+// Answer tables, per-variant cards, notes and textbook references.
+#pragma once
+
+#include "shell/texout/writers.h"
+
+/// Answers: "\begin{tabular}{|", n + 2 times "l|", "}\hline " and a line
+/// end; sets AnswerTableOpen. OpenAnswerTable(3) writes
+/// "\begin{tabular}{|l|l|l|l|l|}\hline ".
+void OpenAnswerTable(int n);
+/// Second answers: "\noindent\begin{center}\begin{tabular}{|", n + 1 times
+/// "r|", "}\hline " and a line end; sets AnswerTable2Open.
+void OpenAnswerTable2(int n);
+
+/// Answers: " & \\\hline " in named mode, else "  \\\hline ", with a line end.
+void EndAnswerRow();
+/// Answers: a small table of the current variant alone (the variant number,
+/// in named mode also the student). Clears AnswerTableOpen: the variant entry
+/// closes this table itself, never the driver.
+void WriteAnswerRowHeader();
+/// Answers: opens the framed card of the current variant. Named mode:
+/// "\noindent\fbox{\parbox{<width>pt}{{\bf <no>.}\hfill <student> \\ " and a
+/// line end; otherwise a 380 pt card "...{{\bf <no>.} \\ " with the width
+/// unused and the line left open. The caller closes the two braces.
+void WriteVariantCardAns(int width);
+
+/// Main, unless TicketMode: "{\small", s, "}" and a line end.
+void WriteSmallNote(Txt s);
+/// Main, unless TicketMode: s with no line end.
+void WriteNote(Txt s);
+
+/// Main, unless TicketMode: textbook entry A (its "{\small" group stays
+/// open), " \Red{(с.", page, ".)}\vskip3mm\noindent" and a line end.
+void CiteTextbookA(int page);
+/// Main, in every mode: entry B (its size and title groups stay open),
+/// " \Red{(с.", page, ")}\par\noindent" and a line end.
+void CiteTextbookB(int page);
+/// Ends the open answer rows (" & " first in named mode, then " \\\hline "
+/// and a line end in each file whose table is open); then, unless
+/// TicketMode, entry C, " \Red{(с.", page, ".)}\\\noindent" and a line end.
+void EndRowCiteTextbookC(int page);

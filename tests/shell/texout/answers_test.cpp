@@ -1,0 +1,140 @@
+#include "shell/texout/answers.h"
+
+#include <algorithm>
+#include <string>
+
+#include "shell/error.h"
+#include "shell/texout/codec.h"
+#include "tests/test_support.h"
+
+class AnswersTest : public StateTest {
+ protected:
+  // The groups a text leaves open: "{" minus "}".
+  static int OpenGroups(const std::string& s) {
+    return static_cast<int>(std::count(s.begin(), s.end(), '{') -
+                            std::count(s.begin(), s.end(), '}'));
+  }
+  static bool EndsWith(const std::string& s, const std::string& tail) {
+    return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
+  }
+  void NamedVariant(int k) {
+    NamedAssignmentsMode = true;
+    VariantIndex = k;
+    FirstVariantNo = 1;
+    StudentNames[1] = "Группа 101";
+    StudentNames[k + 1] = "Студент Номер" + std::to_string(k);
+  }
+};
+
+TEST_F(AnswersTest, TableOpeningsDeclareTheirColumns) {
+  struct Case {
+    int n;
+    const char* ans;
+    const char* ans2;
+  } cases[] = {
+      {3, "\\begin{tabular}{|l|l|l|l|l|}\\hline \n",
+       "\\noindent\\begin{center}\\begin{tabular}{|r|r|r|r|}\\hline \n"},
+      {0, "\\begin{tabular}{|l|l|}\\hline \n",
+       "\\noindent\\begin{center}\\begin{tabular}{|r|}\\hline \n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.n);
+    SetUp();
+    OpenAnswerTable(c.n);
+    OpenAnswerTable2(c.n);
+    EXPECT_EQ(Ans(), c.ans);
+    EXPECT_EQ(Ans2(), c.ans2);
+    EXPECT_TRUE(AnswerTableOpen);
+    EXPECT_TRUE(AnswerTable2Open);
+  }
+  EXPECT_THROW(OpenAnswerTable(-1), RunError);
+}
+
+TEST_F(AnswersTest, RowEndsAndRowHeaders) {
+  EndAnswerRow();
+  VariantIndex = 1;
+  FirstVariantNo = 5;
+  WriteAnswerRowHeader();
+  EXPECT_FALSE(AnswerTableOpen);  // the variant closes this table, not the driver
+  WriteVariantCardAns(250);       // unnamed: 380 pt, width unused, line left open
+  EXPECT_EQ(Ans(),
+            "  \\\\\\hline \n"
+            "\\vskip2mm 5. \\par\n"
+            "\\begin{tabular}{|l|l|l|l|}\\hline \n"
+            "\\noindent\\fbox{\\parbox{380pt}{{\\bf 5.} \\\\ ");
+}
+
+TEST_F(AnswersTest, NamedModeShowsTheVariantsStudentNotTheGroupLine) {
+  NamedVariant(2);
+  EndAnswerRow();
+  WriteAnswerRowHeader();
+  EXPECT_FALSE(AnswerTableOpen);
+  WriteVariantCardAns(250);
+  EXPECT_EQ(Ans(),
+            " & \\\\\\hline \n"
+            "\\begin{tabular}{|l|l|l|l|}\\hline \n"
+            "{\\bf 2} & Студент Номер2\\\\\\hline \n"
+            "\\noindent\\fbox{\\parbox{250pt}{{\\bf 2.}\\hfill Студент Номер2 \\\\ \n");
+}
+
+TEST_F(AnswersTest, NotesAreLeftOutOfTickets) {
+  WriteSmallNote(" Указание.");
+  WriteNote("См. рис.");
+  TicketMode = true;
+  WriteSmallNote(" Указание.");
+  WriteNote("См. рис.");
+  EXPECT_EQ(Main(), "{\\small Указание.}\nСм. рис.");
+}
+
+TEST_F(AnswersTest, TextbookReferences) {
+  CiteTextbookA(12);
+  const std::string a = Main();
+  EXPECT_EQ(a.rfind("\\vskip1mm{\\small\\par\\noindent", 0), 0u);
+  EXPECT_TRUE(EndsWith(a, " \\Red{(с.12.)}\\vskip3mm\\noindent\n"));
+  EXPECT_EQ(OpenGroups(a), 1);
+
+  SetUp();
+  CiteTextbookB(345);
+  const std::string b = Main();
+  EXPECT_EQ(b.rfind("\\vskip1mm{\\small\\par\\noindent{\\it ", 0), 0u);
+  EXPECT_TRUE(EndsWith(b, " \\Red{(с.345)}\\par\\noindent\n"));
+  EXPECT_EQ(OpenGroups(b), 2);
+
+  SetUp();
+  EndRowCiteTextbookC(7);
+  const std::string c = Main();
+  EXPECT_EQ(c.rfind("\\vskip1pt{\\small\\par\\noindent", 0), 0u);
+  EXPECT_TRUE(EndsWith(c, "} \\Red{(с.7.)}\\\\\\noindent\n"));
+  EXPECT_EQ(OpenGroups(c), 0);
+  EXPECT_EQ(Ans(), "");  // no table open: no row end
+
+  // One line each, and every character has its Windows-1251 byte.
+  for (const std::string* s : {&a, &b, &c}) {
+    EXPECT_EQ(std::count(s->begin(), s->end(), '\n'), 1);
+    EXPECT_NO_THROW(Utf8ToCp1251(*s));
+  }
+}
+
+TEST_F(AnswersTest, PageNoteLetterIsCyrillicEsOnDisk) {
+  CiteTextbookA(3);
+  const std::string bytes = Utf8ToCp1251(Main());
+  EXPECT_NE(bytes.find(" \\Red{(\xF1.3.)}"), std::string::npos);
+}
+
+TEST_F(AnswersTest, EndRowCiteTextbookCEndsTheOpenRows) {
+  NamedVariant(1);
+  OpenAnswerTable(1);
+  OpenAnswerTable2(1);
+  TicketMode = true;  // the reference goes, the row ends stay
+  EndRowCiteTextbookC(7);
+  EXPECT_EQ(Ans(), "\\begin{tabular}{|l|l|l|}\\hline \n &  \\\\\\hline \n");
+  EXPECT_EQ(Ans2(), "\\noindent\\begin{center}\\begin{tabular}{|r|r|}\\hline \n \\\\\\hline \n");
+  EXPECT_EQ(Main(), "");
+
+  SetUp();
+  TicketMode = true;
+  CiteTextbookA(3);
+  EXPECT_EQ(Main(), "");
+  CiteTextbookB(3);  // written in every mode
+  EXPECT_NE(Main(), "");
+}

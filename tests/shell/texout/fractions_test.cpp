@@ -1,0 +1,208 @@
+#include "shell/texout/fractions.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <functional>
+#include <string>
+
+#include "shell/error.h"
+#include "tests/test_support.h"
+
+class FractionsTest : public StateTest {};
+
+TEST(SignsTest, SignHelpers) {
+  EXPECT_EQ(PlusOrMinus(0), "+");
+  EXPECT_EQ(PlusOrMinus(-0.5), "-");
+  EXPECT_EQ(SpaceOrMinus(2), " ");
+  EXPECT_EQ(SpaceOrMinus(-2), "-");
+  EXPECT_EQ(SignOf(0), 0);
+  EXPECT_EQ(SignOf(-0.1), -1);
+  EXPECT_EQ(SignOf(7), 1);
+  EXPECT_EQ(SignOfNonZero(0), 1);
+  EXPECT_EQ(SignOfNonZero(-3), -1);
+}
+
+struct FractionCase {
+  int a, b;
+  const char* slash_ans;  // WriteSlashFractionAns
+  const char* frac_ans;   // WriteFracFractionAns
+  const char* slash;      // WriteSlashFraction (main)
+};
+
+TEST_F(FractionsTest, ReducedFractionsInTheirThreeNotations) {
+  const FractionCase cases[] = {
+      {36, 24, "3/2\n", "\\frac{3}{2}\n", "(3/2)\n"},  // repeated factors: two passes
+      {6, 4, "3/2\n", "\\frac{3}{2}\n", "(3/2)\n"},
+      {8, 4, "2", "2", "2\n"},  // whole: no line end in the answers file
+      {2, 6, "1/3\n", "\\frac{1}{3}\n", "(1/3)\n"},
+      {-4, 6, "-2/3\n", "\\frac{-2}{3}\n", "(-2/3)\n"},
+      {3, -6, "1/-2\n", "\\frac{1}{-2}\n", "(1/-2)\n"},  // the sign stays below
+      {0, 5, "0/5\n", "\\frac{0}{5}\n", "(0/5)\n"},      // zero is never reduced
+      {0, 1, "0", "0", "0\n"},
+      {5, 0, "5/0\n", "\\frac{5}{0}\n", "(5/0)\n"},  // written unchanged
+      {64, 48, "4/3\n", "\\frac{4}{3}\n", "(4/3)\n"},
+      {7, 7, "1", "1", "1\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.a) + "/" + std::to_string(c.b));
+    SetUp();
+    WriteSlashFractionAns(c.a, c.b);
+    EXPECT_EQ(Ans(), c.slash_ans);
+    SetUp();
+    WriteFracFractionAns(c.a, c.b);
+    EXPECT_EQ(Ans(), c.frac_ans);
+    WriteSlashFraction(c.a, c.b);
+    EXPECT_EQ(Main(), c.slash);
+  }
+}
+
+// The reduction as teachers know it: passes over the divisors 2..min(|a|, |b|)
+// until a pass leaves |a| unchanged. The writers must agree with it everywhere.
+std::string PassReduced(int a, int b) {
+  int last = 0;
+  while (std::abs(a) != last) {
+    last = std::abs(a);
+    const int m = std::min(std::abs(a), std::abs(b));
+    for (int k = 2; k <= m; ++k) {
+      if (a % k == 0 && b % k == 0) a /= k, b /= k;
+    }
+  }
+  return b == 1 ? std::to_string(a) : std::to_string(a) + "/" + std::to_string(b) + "\n";
+}
+
+TEST_F(FractionsTest, ReductionAgreesWithTheDivisorPasses) {
+  for (int a = -60; a <= 60; ++a) {
+    for (int b = -60; b <= 60; ++b) {
+      SetUp();
+      WriteSlashFractionAns(a, b);
+      ASSERT_EQ(Ans(), PassReduced(a, b)) << a << "/" << b;
+    }
+  }
+}
+
+struct CoefCase {
+  const char* name;
+  std::function<void()> write;
+  const char* ans;
+};
+
+TEST_F(FractionsTest, CoefficientFractions) {
+  const CoefCase cases[] = {
+      {"coef 3/3", [] { WriteCoefFractionAns(3, 3); }, ""},
+      {"coef 4/6", [] { WriteCoefFractionAns(4, 6); }, "2/3\n"},
+      {"coef -3/-3 is 1", [] { WriteCoefFracAns(-3, -3); }, ""},
+      {"frac 4/6", [] { WriteCoefFracAns(4, 6); }, "\\frac{2}{3}\n"},
+      {"signed -3/6", [] { WriteSignedCoefFractionAns(-3, 6); }, "-1/2\n"},
+      {"signed -3/3", [] { WriteSignedCoefFractionAns(-3, 3); }, "-"},
+      {"signed 3/3", [] { WriteSignedCoefFractionAns(3, 3); }, ""},
+      {"signed 6/-4", [] { WriteSignedCoefFractionAns(6, -4); }, "-3/2\n"},
+      {"signed 8/4", [] { WriteSignedCoefFractionAns(8, 4); }, "+2"},
+      {"factor -3/6", [] { WriteFactorFractionAns(-3, 6); }, "(1/2\n)"},
+      {"factor -3/3", [] { WriteFactorFractionAns(-3, 3); }, ""},
+      {"factor 8/-4 whole", [] { WriteFactorFractionAns(8, -4); }, "2"},
+      {"factor 5/5", [] { WriteFactorFractionAns(5, 5); }, ""},
+      {"term", [] { WriteFractionTermLnAns(-2, 6, "x^{", 3, "}"); }, "-1/3\nx^{3}\n"},
+      {"term a = 0", [] { WriteFractionTermLnAns(0, 6, "x^{", 3, "}"); }, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    c.write();
+    EXPECT_EQ(Ans(), c.ans);
+  }
+}
+
+TEST_F(FractionsTest, ZeroDenominatorOfADividingWriterIsARunError) {
+  EXPECT_THROW(WriteSignedCoefFractionAns(3, 0), RunError);
+  EXPECT_THROW(WriteFactorFractionAns(3, 0), RunError);
+  EXPECT_THROW(WriteFractionTermLnAns(3, 0, "x", 1, ""), RunError);
+  EXPECT_EQ(Ans(), "");
+  WriteSignedCoefFractionAns(0, 0);  // a = b: the coefficient 1, nothing divided
+  WriteFactorFractionAns(0, 0);
+  EXPECT_EQ(Ans(), "");
+}
+
+struct TermCase {
+  const char* name;
+  std::function<void()> write;
+  const char* main;
+  const char* ans;
+};
+
+TEST_F(FractionsTest, TermAndCoefficientWriters) {
+  const TermCase cases[] = {
+      {"term 0", [] { WriteTerm(0, "x"); }, "", ""},
+      {"term -1", [] { WriteTerm(-1, "x"); }, "-x", ""},
+      {"term 1", [] { WriteTerm(1, "x"); }, "+x", ""},
+      {"term 3", [] { WriteTerm(3, "x"); }, "+3x", ""},
+      {"term ans -12", [] { WriteTermAns(-12, "y"); }, "", "-12y"},
+      {"leading -1", [] { WriteLeadingTerm(-1, "x"); }, "-x", ""},
+      {"leading 1", [] { WriteLeadingTerm(1, "x"); }, "x", ""},
+      {"leading -3", [] { WriteLeadingTerm(-3, "x"); }, "-3x", ""},
+      {"leading 0", [] { WriteLeadingTerm(0, "x"); }, "", ""},
+      {"first -1", [] { WriteFirstTerm(-1, "x"); }, "-x", ""},
+      {"first 2", [] { WriteFirstTerm(2, "x"); }, "2x", ""},
+      {"signed term 1", [] { WriteSignedTermLnAns(1, "e^{", 0.005, "t}"); }, "",
+       "+1e^{0.5\\cdot10^{-2}t}\n"},
+      {"signed term -4", [] { WriteSignedTermLnAns(-4, "(", 2, ")"); }, "", "-4(2)\n"},
+      {"signed term 0", [] { WriteSignedTermLnAns(0, "(", 2, ")"); }, "", ""},
+      {"coef term -1", [] { WriteCoefTerm("a", "b", -1); }, "ab", ""},
+      {"coef term 2.5", [] { WriteCoefTerm("a", "b", 2.5); }, "a2.5b", ""},
+      {"coef -1", [] { WriteCoef(-1); }, "", ""},
+      {"coef -2", [] { WriteCoef(-2); }, "-2", ""},
+      {"coef ans 0", [] { WriteCoefAns(0); }, "", "0"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    c.write();
+    EXPECT_EQ(Main(), c.main);
+    EXPECT_EQ(Ans(), c.ans);
+  }
+}
+
+TEST_F(FractionsTest, SignedNumbersAndCoefficients) {
+  const TermCase cases[] = {
+      {"num ln 0", [] { WriteSignedNumLn(0); }, "", ""},
+      {"num ln -2.5", [] { WriteSignedNumLn(-2.5); }, "-2.5\n", ""},
+      {"num ln 3", [] { WriteSignedNumLn(3); }, "+3\n", ""},
+      {"num ans 0", [] { WriteSignedNumAns(0); }, "", ""},
+      {"num ans 4", [] { WriteSignedNumAns(4); }, "", "+4"},
+      {"plus 2", [] { WritePlusNum(2); }, "+2", ""},
+      {"plus -2", [] { WritePlusNum(-2); }, "-2", ""},
+      {"plus 0", [] { WritePlusNum(0); }, "0", ""},
+      {"coef ln 1", [] { WriteSignedCoefLn(1); }, "+", ""},
+      {"coef ln -1", [] { WriteSignedCoefLn(-1); }, "-", ""},
+      {"coef ln 0", [] { WriteSignedCoefLn(0); }, "+0\n", ""},
+      {"coef ln -3", [] { WriteSignedCoefLn(-3); }, "-3\n", ""},
+      {"coef ln ans", [] { WriteSignedCoefLnAns(0.004); }, "", "+0.4\\cdot10^{-2}\n"},
+      {"coef ln ans -1", [] { WriteSignedCoefLnAns(-1); }, "", "-"},
+      {"spaced 2", [] { WriteSpacedCoefLn(2); }, " 2\n", ""},
+      {"spaced 1", [] { WriteSpacedCoefLn(1); }, " ", ""},
+      {"spaced ans -2", [] { WriteSpacedCoefLnAns(-2); }, "", "-2\n"},
+      {"ratio -2", [] { WriteSignedRatioAns("x", -2); }, "", "-x/2"},
+      {"ratio small", [] { WriteSignedRatioAns("(y$+$1)", 0.005); }, "",
+       " (y$+$1)/0.5\\cdot10^{-2}"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    c.write();
+    EXPECT_EQ(Main(), c.main);
+    EXPECT_EQ(Ans(), c.ans);
+  }
+  SetUp();
+  WriteSignedNumAns2(0);
+  WriteSignedNumAns2(-1234567.25);
+  EXPECT_EQ(Ans2(), "+0-1234567.");  // sign and eight characters at most
+}
+
+// A real in a whole-number place, or a number in a text place, must not compile.
+template <typename A, typename B>
+concept FractionTakes = requires(A a, B b) { WriteSlashFractionAns(a, b); };
+template <typename A, typename S>
+concept TermTakes = requires(A a, S s) { WriteTerm(a, s); };
+static_assert(FractionTakes<int, int> && FractionTakes<byte, int>);
+static_assert(!FractionTakes<double, int> && !FractionTakes<int, double>);
+static_assert(TermTakes<int, const char*> && !TermTakes<double, const char*>);
+static_assert(!TermTakes<int, int>);
