@@ -7,6 +7,8 @@
 #include <string_view>
 
 #include "shell/messages.h"
+#include "shell/mode_result.h"
+#include "shell/problemset.h"
 
 /// Tickets one order holds (TicketQuestion1 and TicketQuestion2 have 32 entries).
 constexpr int kTicketCount = 32;
@@ -44,3 +46,27 @@ void SaveTicketOrderFile(std::string_view date, Messages& messages);
 /// The header of ticket VariantIndex (university, department, the student's
 /// lines, "Экзаменационный билет" with its number and ExamDate) into TexFile.
 void WriteTicketHeader();
+
+/// Refuses (RunError naming the file and line) when TicketFileName is there
+/// but does not read as an order: a run would save over the teacher's file.
+void CheckTicketOrderFile();
+
+/// What the window's controls say for a ticket run: tab, problem, level,
+/// first number, count, set and named mode as for a problem set; the other
+/// fields of run are not read.
+struct TicketRequest {
+  ProblemSetRequest run;
+  bool ticketProblem = false;  ///< "Задача в билете"
+  std::string university;      ///< the texts of the two combo boxes
+  std::string department;
+  std::string date;            ///< the date field
+};
+
+/// Writes the tickets of the request (at most 32; in named mode one per
+/// student) into "math" + level letter and its two answer files, then saves
+/// the order file. With "Задача в билете" the problem's head runs once and
+/// every ticket carries its own variant of the set. The answer rows and
+/// tables are ended as in a problem set. Refusals are a RunError and change
+/// no file; a question number outside its list prints an empty question and
+/// is named in the messages.
+ModeRunResult RunExamTickets(const TicketRequest& request, const RunEnvironment& env = {});

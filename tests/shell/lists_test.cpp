@@ -2,7 +2,8 @@
 
 #include "shell/error.h"
 #include "shell/state.h"
-#include "tests/shell/scratch_dir.h"
+#include "tests/shell/raw_files.h"
+#include "tests/shell/temp_dir.h"
 #include "tests/test_support.h"
 
 namespace {
@@ -73,12 +74,12 @@ TEST(ListFileTest, EncodingIsDetectedAndKeptForWritingBack) {
 }
 
 TEST_F(ListsTest, MissingFilesAreReportedAndCreated) {
-  ScratchDir dir;
-  dir.Put("vuz.txt", "\xC2\xF3\xE7 1\r\n");
+  TempDir dir;
+  PutBytes(dir.path() / "vuz.txt", "\xC2\xF3\xE7 1\r\n");
   Messages messages;
   const StartupLists lists = LoadStartupLists(dir.path(), messages);
   EXPECT_EQ(messages, (Messages{"Нет файла kaf.txt", "Нет файла ma1.txt", "Нет файла ma2.txt"}));
-  EXPECT_EQ(dir.Bytes("kaf.txt"), "  \r\n");
+  EXPECT_EQ(RawBytes(dir.path() / "kaf.txt"), "  \r\n");
   EXPECT_TRUE(lists.departments.lines.empty());
   EXPECT_EQ(lists.universities.lines, Lines{"Вуз 1"});
   EXPECT_EQ(Question1Count, 0);
@@ -95,11 +96,11 @@ TEST_F(ListsTest, MissingFilesAreReportedAndCreated) {
 }
 
 TEST_F(ListsTest, ListsInFileOrderAndChoicesWithinThem) {
-  ScratchDir dir;
-  dir.Put("kaf.txt", Joined({"Каф 1", "Каф 2", "Каф 3"}));
-  dir.Put("vuz.txt", Joined({"Вуз"}));
-  dir.Put("ma1.txt", Joined(Numbered(25, "Вопрос A")));
-  dir.Put("ma2.txt", Joined(Numbered(60, "Q"), "\n"));
+  TempDir dir;
+  PutBytes(dir.path() / "kaf.txt", Joined({"Каф 1", "Каф 2", "Каф 3"}));
+  PutBytes(dir.path() / "vuz.txt", Joined({"Вуз"}));
+  PutBytes(dir.path() / "ma1.txt", Joined(Numbered(25, "Вопрос A")));
+  PutBytes(dir.path() / "ma2.txt", Joined(Numbered(60, "Q"), "\n"));
   Messages messages;
   const StartupLists lists = LoadStartupLists(dir.path(), messages);
   EXPECT_EQ(lists.departments.lines, (Lines{"Каф 1", "Каф 2", "Каф 3"}));
@@ -119,9 +120,9 @@ TEST_F(ListsTest, ListsInFileOrderAndChoicesWithinThem) {
 }
 
 TEST_F(ListsTest, StudentListAndNamedCount) {
-  ScratchDir dir;
+  TempDir dir;
   const std::string long_name(70, 'x');
-  dir.Put("g.txt", Joined({"   Группа  МТ-1", "Иванов", long_name, "Петров"}));
+  PutBytes(dir.path() / "g.txt", Joined({"   Группа  МТ-1", "Иванов", long_name, "Петров"}));
   Messages messages;
   ASSERT_TRUE(ChooseStudentList(dir.path() / "g.txt", messages));
   EXPECT_TRUE(messages.empty());
@@ -153,7 +154,7 @@ TEST_F(ListsTest, StudentListAndNamedCount) {
 }
 
 TEST_F(ListsTest, UnreadableStudentListIsNeverWrittenBack) {
-  ScratchDir dir;
+  TempDir dir;
   StudentListFileName = (dir.path() / "missing.txt").string();
   Messages messages;
   const std::optional<ListFile> read = LoadStudentList(messages);
@@ -161,12 +162,12 @@ TEST_F(ListsTest, UnreadableStudentListIsNeverWrittenBack) {
   EXPECT_EQ(messages.size(), 1u);
   EXPECT_EQ(StudentLineCount, 0);
   EXPECT_FALSE(SaveEditedList(StudentListFileName, read, {"Группа"}, messages));
-  EXPECT_FALSE(dir.Has("missing.txt"));
+  EXPECT_FALSE(std::filesystem::exists(dir.path() / "missing.txt"));
 }
 
 TEST_F(ListsTest, EditedListIsWrittenBackOnlyWhenChangedInItsEncoding) {
-  ScratchDir dir;
-  dir.Put("ma1.txt", "Вопрос 1\nВопрос 2\n");
+  TempDir dir;
+  PutBytes(dir.path() / "ma1.txt", "Вопрос 1\nВопрос 2\n");
   const std::filesystem::path path = dir.path() / "ma1.txt";
   Messages messages;
   const std::optional<ListFile> read = ReadListFile(path);
@@ -174,10 +175,10 @@ TEST_F(ListsTest, EditedListIsWrittenBackOnlyWhenChangedInItsEncoding) {
 
   std::filesystem::remove(path);
   EXPECT_FALSE(SaveEditedList(path, read, {"Вопрос 1", "Вопрос 2"}, messages));
-  EXPECT_FALSE(dir.Has("ma1.txt"));
+  EXPECT_FALSE(std::filesystem::exists(dir.path() / "ma1.txt"));
 
   EXPECT_TRUE(SaveEditedList(path, read, {"Вопрос 1", "Вопрос 3"}, messages));
-  EXPECT_EQ(dir.Bytes("ma1.txt"), "Вопрос 1\nВопрос 3\n");
+  EXPECT_EQ(RawBytes(dir.path() / "ma1.txt"), "Вопрос 1\nВопрос 3\n");
   EXPECT_TRUE(messages.empty());
 }
 

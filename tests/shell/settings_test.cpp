@@ -5,7 +5,8 @@
 #include "shell/catalogue.h"
 #include "shell/state.h"
 #include "shell/texout/codec.h"
-#include "tests/shell/scratch_dir.h"
+#include "tests/shell/raw_files.h"
+#include "tests/shell/temp_dir.h"
 #include "tests/test_support.h"
 
 namespace {
@@ -153,22 +154,22 @@ TEST_F(SettingsTest, TokensAndRestsOfLines) {
 }
 
 TEST_F(SettingsTest, MissingFileIsCreatedOnlyAtWindowStart) {
-  ScratchDir dir;
+  TempDir dir;
   Messages messages;
   LoadSettings(dir.path(), messages, MissingSettings::kLeave);
-  EXPECT_FALSE(dir.Has("TM_Book.txt"));
+  EXPECT_FALSE(std::filesystem::exists(dir.path() / "TM_Book.txt"));
   LoadSettings(dir.path(), messages, MissingSettings::kCreate);
-  EXPECT_EQ(dir.Bytes("TM_Book.txt"), "1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n9\r\n");
+  EXPECT_EQ(RawBytes(dir.path() / "TM_Book.txt"), "1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n9\r\n");
   EXPECT_TRUE(messages.empty());
   EXPECT_EQ(Level, 1);
   EXPECT_EQ(VariantCount, 1);
 }
 
 TEST_F(SettingsTest, SaveWritesWindowsText) {
-  ScratchDir dir;
+  TempDir dir;
   GroupName = "Группа";
   SaveSettings(dir.path(), false, true);
-  const std::string bytes = dir.Bytes("TM_Book.txt");
+  const std::string bytes = RawBytes(dir.path() / "TM_Book.txt");
   EXPECT_NE(bytes.find("\r\n\xC3\xF0\xF3\xEF\xEF\xE0\r\n*"), std::string::npos);
   ResetState();
   Messages messages;

@@ -2,7 +2,8 @@
 
 #include "shell/error.h"
 #include "shell/state.h"
-#include "tests/shell/scratch_dir.h"
+#include "tests/shell/raw_files.h"
+#include "tests/shell/temp_dir.h"
 #include "tests/test_support.h"
 
 namespace {
@@ -25,7 +26,7 @@ std::function<int(int)> Counting() {
 }
 
 TEST_F(TicketOrderTest, DrawnSavedAndReadBack) {
-  ScratchDir dir;
+  TempDir dir;
   Question1Count = 25;
   Question2Count = 30;
   QuestionSetNumber = 3;
@@ -34,7 +35,7 @@ TEST_F(TicketOrderTest, DrawnSavedAndReadBack) {
   EXPECT_TRUE(messages.empty());
   EXPECT_EQ(TicketFileName, (dir.path() / "dat" / "b_25_30.3").string());
 
-  const std::string drawn = dir.Bytes("dat/b_25_30.3");
+  const std::string drawn = RawBytes(dir.path() / "dat/b_25_30.3");
   const auto drawn_lines = LinesOf(drawn);
   ASSERT_EQ(drawn_lines.size(), 3u);
   EXPECT_EQ(drawn_lines[0].size(), 96u + 1);  // and the CR
@@ -47,7 +48,7 @@ TEST_F(TicketOrderTest, DrawnSavedAndReadBack) {
 
   SaveTicketOrderFile("12 июня 2026 г.", messages);
   EXPECT_TRUE(messages.empty());
-  const auto saved_lines = LinesOf(dir.Bytes("dat/b_25_30.3"));
+  const auto saved_lines = LinesOf(RawBytes(dir.path() / "dat/b_25_30.3"));
   ASSERT_EQ(saved_lines.size(), 3u);
   EXPECT_EQ(saved_lines[0].size(), 128u + 1);
   EXPECT_EQ(saved_lines[1].size(), 128u + 1);
@@ -101,8 +102,8 @@ TEST_F(TicketOrderTest, ReadingNumbers) {
 }
 
 TEST_F(TicketOrderTest, MalformedFileIsNotOverwritten) {
-  ScratchDir dir;
-  dir.Put("dat/b_0_0.0", "1 2 three\r\n");
+  TempDir dir;
+  PutBytes(dir.path() / "dat/b_0_0.0", "1 2 three\r\n");
   Messages messages;
   LoadTicketOrderFile(dir.path(), Counting(), messages);
   EXPECT_EQ(messages, std::vector<std::string>{"dat/b_0_0.0:1: не число «three»"});
@@ -110,7 +111,7 @@ TEST_F(TicketOrderTest, MalformedFileIsNotOverwritten) {
   SaveTicketOrderFile("date", messages);
   EXPECT_EQ(messages,
             std::vector<std::string>{"dat/b_0_0.0:1: не число «three»; порядок вопросов не сохранен"});
-  EXPECT_EQ(dir.Bytes("dat/b_0_0.0"), "1 2 three\r\n");
+  EXPECT_EQ(RawBytes(dir.path() / "dat/b_0_0.0"), "1 2 three\r\n");
 }
 
 }  // namespace
