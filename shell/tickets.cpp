@@ -237,7 +237,8 @@ void WriteTicketProblem(const SetFileContext& sets, std::vector<std::string>& fa
 
 void WriteTickets(const TicketRequest& request, const RunEnvironment& env, Messages& notes) {
   const OutputPlace place{env.startDir, env.documentsInMemory};
-  const SetFileContext sets{env.startDir, env.random ? env.random : ClockSeededRandom()};
+  const SetFileContext sets{env.startDir, env.random ? env.random : ClockSeededRandom(),
+                           env.bounds};
   TextHeightPt = 700;
   BeginDocument("math", 500, -30, place);
   OpenAnswerFiles(place);

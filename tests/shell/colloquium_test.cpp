@@ -1,6 +1,9 @@
 #include "shell/colloquium.h"
 
+#include "shell/error.h"
 #include "shell/state.h"
+#include "shell/texout/channel.h"
+#include "tests/shell/temp_dir.h"
 #include "tests/test_support.h"
 
 namespace {
@@ -73,6 +76,80 @@ TEST_F(ColloquiumTest, LongListsAreCutWithAMessage) {
   EXPECT_EQ(ColloquiumQuestions[20][1], "s20");
   EXPECT_EQ(messages, (Messages{"Коллоквиум: в разделе 1 вопросов 23, взяты первые 20",
                                 "Коллоквиум: разделов больше 20, взяты первые 20"}));
+}
+
+// The questions of each sheet, in order.
+std::vector<Lines> Sheets(const std::string& text) {
+  std::vector<Lines> sheets;
+  std::size_t pos = 0;
+  while ((pos = text.find("\\begin{enumerate}", pos)) != std::string::npos) {
+    const std::size_t end = text.find("\\end{enumerate}", pos);
+    Lines items;
+    for (std::size_t i = text.find("\\item ", pos); i < end; i = text.find("\\item ", i + 1)) {
+      items.push_back(text.substr(i + 6, text.find('\n', i) - i - 6));
+    }
+    sheets.push_back(items);
+    pos = end;
+  }
+  return sheets;
+}
+
+RunEnvironment MemoryEnv(RandomBelow random) {
+  RunEnvironment env;
+  env.documentsInMemory = true;
+  env.random = std::move(random);
+  return env;
+}
+
+TEST_F(ColloquiumTest, SheetsTurnTheSectionsAndDrawAfterTheLastQuestion) {
+  Messages messages;
+  ParseColloquiumList({"a1", "a2", "a3", "###", "b1", "b2", "b3", "b4", "b5", "***"}, messages);
+  const ModeRunResult result =
+      RunColloquium({1, 5}, MemoryEnv([](int size) { return size - 1; }));
+  EXPECT_EQ(result.baseName, "vprA");
+  EXPECT_EQ(Sheets(Main()), (std::vector<Lines>{{"a1", "b1"},
+                                                {"b2", "a2"},
+                                                {"a3", "b3"},
+                                                {"b4", "a3"},  // drawn: the last of 3
+                                                {"a3", "b5"}}));
+  const std::string head =
+      "\\newcounter{vrnt}\\setcounter{vrnt}{2}\\newcommand{\\vrn}{\\refstepcounter{vrnt}"
+      "\\arabic{vrnt}}\\newcounter{wrnt}\\setcounter{wrnt}{2}\\newcommand{\\wrn}{"
+      "\\refstepcounter{wrnt}\\arabic{wrnt}}\\newcounter{urnt}\\setcounter{urnt}{2}"
+      "\\newcommand{\\urn}{\\refstepcounter{urnt}\\arabic{urnt}}"
+      "\\fbox{\\parbox{500pt}{{\\bf Вариант 1}\\par \\begin{enumerate}\\itemsep=-5pt\n"
+      "\\item a1\n\\item b1\n\\end{enumerate}\n}}\\vfill\\eject\\vskip4mm \n"
+      "\\fbox{\\parbox{500pt}{{\\bf Вариант 2}";
+  EXPECT_NE(Main().find("\\input{sav.txt}"), std::string::npos);
+  EXPECT_NE(Main().find("\\voffset=-10mm"), std::string::npos);
+  EXPECT_NE(Main().find("\n" + head), std::string::npos);
+  EXPECT_TRUE(Main().ends_with("\\vskip4mm \n\\end{document}"));
+  EXPECT_FALSE(AnswersFile.IsOpen() && !Ans().empty());
+}
+
+TEST_F(ColloquiumTest, EmptySectionsAddNoItemAndCountsAreNotWrapped) {
+  Messages messages;
+  ParseColloquiumList({"a1", "###", "###", "c1"}, messages);  // section 2: {"###", "c1"}
+  ParseColloquiumList({"a1", "###"}, messages);                // section 2 empty
+  RunColloquium({3, 300}, MemoryEnv([](int) { return 0; }));
+  const auto sheets = Sheets(Main());
+  ASSERT_EQ(sheets.size(), 300u);
+  EXPECT_EQ(sheets[0], Lines{"a1"});
+  EXPECT_EQ(sheets[299], Lines{"a1"});
+  EXPECT_EQ(OutputBaseName.str(), "vprC");
+}
+
+TEST_F(ColloquiumTest, RunWithoutQuestionsIsRefused) {
+  TempDir dir;
+  RunEnvironment env;
+  env.startDir = dir.path();
+  Messages messages;
+  for (const Lines& lines : {Lines{}, Lines{"***"}, Lines{"###"}}) {
+    ResetState();
+    if (!lines.empty()) ParseColloquiumList(lines, messages);
+    EXPECT_THROW(RunColloquium({1, 3}, env), RunError);
+  }
+  EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
 }
 
 }  // namespace
