@@ -79,6 +79,21 @@ bool ParseModeOption(int argc, char** argv, int& i, ModeOptions& options) {
   return true;
 }
 
+std::string SavedStateDir(int argc, char** argv) {
+  std::string dir = ".";
+  for (int i = 1; i + 1 < argc; ++i) {
+    if (std::string_view(argv[i]) == "--dir") dir = argv[++i];
+  }
+  return dir;
+}
+
+bool HasOption(int argc, char** argv, std::string_view name) {
+  for (int i = 1; i < argc; ++i) {
+    if (argv[i] == name) return true;
+  }
+  return false;
+}
+
 ProblemSetRequest SavedRequest(const std::filesystem::path& dir, Messages& messages) {
   LoadSettings(dir, messages, MissingSettings::kLeave);
   ProblemSetRequest r;

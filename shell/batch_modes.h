@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "shell/messages.h"
 #include "shell/problemset.h"
@@ -27,6 +28,12 @@ extern const char* const kModeOptionsUsage;
 /// Takes the option at argv[i] (advancing i past its value) when it is one
 /// of the mode options; false for any other option. A bad value is a RunError.
 bool ParseModeOption(int argc, char** argv, int& i, ModeOptions& options);
+
+/// The value of --dir in argv ("." without one): where the saved state lies.
+std::string SavedStateDir(int argc, char** argv);
+
+/// Whether argv holds the option name.
+bool HasOption(int argc, char** argv, std::string_view name);
 
 /// Reads dir's settings file into the state (changing no file) and returns
 /// the problem-set controls it holds: tab, its selected problem, level, first
