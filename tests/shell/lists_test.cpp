@@ -1,6 +1,7 @@
 #include "shell/lists.h"
 
 #include "shell/error.h"
+#include "shell/problemset.h"
 #include "shell/state.h"
 #include "tests/shell/raw_files.h"
 #include "tests/shell/temp_dir.h"
@@ -180,6 +181,28 @@ TEST_F(ListsTest, EditedListIsWrittenBackOnlyWhenChangedInItsEncoding) {
   EXPECT_TRUE(SaveEditedList(path, read, {"Вопрос 1", "Вопрос 3"}, messages));
   EXPECT_EQ(RawBytes(dir.path() / "ma1.txt"), "Вопрос 1\nВопрос 3\n");
   EXPECT_TRUE(messages.empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ListsTest, NamedRunsKeepTheirNamesAndNeedAList) {
+  TempDir dir;
+  ProblemSetRequest request;
+  request.named = true;
+  RunEnvironment env;
+  env.documentsInMemory = true;
+  env.startDir = dir.path();
+  EXPECT_THROW(RunProblemSet(request, env), RunError);
+  EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
+
+  Messages messages;
+  TakeStudentNames({"Группа", "Иванов"}, messages);
+  request.named = false;
+  RunProblemSet(request, env);
+  EXPECT_EQ(StudentNames[2].str(), "Иванов");  // an unnamed run in between keeps them
+  EXPECT_EQ(StudentLineCount, 2);
 }
 
 }  // namespace
