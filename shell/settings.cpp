@@ -7,6 +7,7 @@
 
 #include "shell/catalogue.h"
 #include "shell/error.h"
+#include "shell/lists.h"
 #include "shell/state.h"
 #include "shell/texout/codec.h"
 #include "shell/texout/numfmt.h"
@@ -110,9 +111,10 @@ void ClampSettingsToControls() {
 void LoadSettings(const std::filesystem::path& folder, Messages& messages,
                   MissingSettings missing) {
   const std::filesystem::path path = folder / kSettingsFileName;
-  const std::optional<std::string> text = ReadTextFile(path);
-  if (text) {
-    ReadSettingsText(*text, messages);
+  if (const std::optional<ListFile> file = ReadListFile(path)) {
+    std::string text;
+    for (const std::string& line : file->lines) text += line + "\n";
+    ReadSettingsText(text, messages);
     return;
   }
   std::error_code ec;
@@ -133,5 +135,15 @@ void LoadSettings(const std::filesystem::path& folder, Messages& messages,
 }
 
 void SaveSettings(const std::filesystem::path& folder, bool named, bool answers) {
-  WriteTextFile(folder / kSettingsFileName, SettingsText(named, answers));
+  const std::string text = SettingsText(named, answers);
+  ListFile file;
+  file.lines = SplitLines(text);
+  try {
+    Utf8ToCp1251(text);
+  } catch (const RunError&) {
+    // A Linux path may hold characters Windows-1251 lacks; the file is then
+    // UTF-8, which the reader tells apart, rather than not saved at all.
+    file.encoding = ListEncoding::kUtf8;
+  }
+  WriteListFile(folder / kSettingsFileName, file);
 }

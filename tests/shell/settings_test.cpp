@@ -179,4 +179,17 @@ TEST_F(SettingsTest, SaveWritesWindowsText) {
   EXPECT_FALSE(NamedAssignmentsMode);
 }
 
+TEST_F(SettingsTest, PathsOutsideWindows1251AreSavedAsUtf8) {
+  TempDir dir;
+  StudentListFileName = "/home/教师/группа.txt";
+  SaveSettings(dir.path(), true, false);
+  EXPECT_NE(RawBytes(dir.path() / "TM_Book.txt").find("\r\n/home/教师/группа.txt\r\n"),
+            std::string::npos);
+  ResetState();
+  Messages messages;
+  LoadSettings(dir.path(), messages);
+  EXPECT_EQ(StudentListFileName, "/home/教师/группа.txt");
+  EXPECT_TRUE(NamedAssignmentsMode);
+}
+
 }  // namespace
