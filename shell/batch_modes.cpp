@@ -8,8 +8,8 @@
 #include "shell/colloquium.h"
 #include "shell/error.h"
 #include "shell/lists.h"
-#include "shell/settings.h"
 #include "shell/setfile.h"
+#include "shell/settings.h"
 #include "shell/state.h"
 #include "shell/tickets.h"
 
@@ -32,8 +32,7 @@ int NumberOf(std::string_view option, std::string_view text) {
   int value = 0;
   const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (text.empty() || ec != std::errc() || end != text.data() + text.size()) {
-    throw RunError(std::string(option) + ": ожидается число, задано \"" + std::string(text) +
-                   "\"");
+    throw RunError(std::string(option) + ": ожидается число, задано \"" + std::string(text) + "\"");
   }
   return value;
 }
@@ -57,15 +56,24 @@ bool ParseModeOption(int argc, char** argv, int& i, ModeOptions& options) {
     if (i + 1 >= argc) throw RunError(std::string(arg) + ": нет значения");
     return argv[++i];
   };
-  if (arg == "--mode") options.mode = ModeOf(value());
-  else if (arg == "--named") options.named = true;
-  else if (arg == "--no-named") options.named = false;
-  else if (arg == "--answers") options.answers = true;
-  else if (arg == "--no-answers") options.answers = false;
-  else if (arg == "--ticket-problem") options.ticketProblem = true;
-  else if (arg == "--no-ticket-problem") options.ticketProblem = false;
-  else if (arg == "--students") options.students = std::filesystem::path(value());
-  else if (arg == "--questions") options.questions = std::filesystem::path(value());
+  if (arg == "--mode")
+    options.mode = ModeOf(value());
+  else if (arg == "--named")
+    options.named = true;
+  else if (arg == "--no-named")
+    options.named = false;
+  else if (arg == "--answers")
+    options.answers = true;
+  else if (arg == "--no-answers")
+    options.answers = false;
+  else if (arg == "--ticket-problem")
+    options.ticketProblem = true;
+  else if (arg == "--no-ticket-problem")
+    options.ticketProblem = false;
+  else if (arg == "--students")
+    options.students = std::filesystem::path(value());
+  else if (arg == "--questions")
+    options.questions = std::filesystem::path(value());
   else if (arg == "--question-set") {
     const int n = NumberOf(arg, value());
     if (n < 0 || n > 99) {

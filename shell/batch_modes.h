@@ -13,13 +13,13 @@
 
 /// The controls a batch run may set beyond a problem set's.
 struct ModeOptions {
-  std::optional<int> mode;                          ///< --mode problems|tickets|colloquium
-  std::optional<bool> named;                        ///< --named / --no-named
-  std::optional<bool> answers;                      ///< --answers / --no-answers
-  std::optional<bool> ticketProblem;                ///< --ticket-problem / --no-ticket-problem
-  std::optional<std::filesystem::path> students;    ///< --students FILE
-  std::optional<std::filesystem::path> questions;   ///< --questions FILE (colloquium)
-  std::optional<int> questionSet;                   ///< --question-set N
+  std::optional<int> mode;                         ///< --mode problems|tickets|colloquium
+  std::optional<bool> named;                       ///< --named / --no-named
+  std::optional<bool> answers;                     ///< --answers / --no-answers
+  std::optional<bool> ticketProblem;               ///< --ticket-problem / --no-ticket-problem
+  std::optional<std::filesystem::path> students;   ///< --students FILE
+  std::optional<std::filesystem::path> questions;  ///< --questions FILE (colloquium)
+  std::optional<int> questionSet;                  ///< --question-set N
 };
 
 /// Usage lines of the options above.
@@ -44,7 +44,7 @@ ProblemSetRequest SavedRequest(const std::filesystem::path& dir, Messages& messa
 struct BatchRunResult {
   std::string baseName;
   std::filesystem::path document;
-  Messages messages;  ///< after the run: failed variants, questions outside a list
+  Messages messages;     ///< after the run: failed variants, questions outside a list
   bool complete = true;  ///< false when a variant could not be built
 };
 

@@ -27,8 +27,7 @@ void ParseColloquiumList(const std::vector<std::string>& lines, Messages& messag
     ColloquiumSectionSize[s] = static_cast<byte>(std::min(q - 1, kMaxQuestions));
     if (q - 1 > kMaxQuestions) {
       messages.push_back("Коллоквиум: в разделе " + std::to_string(s) + " вопросов " +
-                         std::to_string(q - 1) + ", взяты первые " +
-                         std::to_string(kMaxQuestions));
+                         std::to_string(q - 1) + ", взяты первые " + std::to_string(kMaxQuestions));
     }
   };
   for (std::size_t i = 0; i < n && lines[i] != "***";) {
@@ -71,8 +70,8 @@ void WriteSheets(int variants, const RandomBelow& random) {
   int start = 0;
   for (int v = 1; v <= variants; ++v) {
     ++start;
-    TexTextNumLn(R"(\fbox{\parbox{500pt}{{\bf Вариант )",
-                 R"(}\par \begin{enumerate}\itemsep=-5pt)", v);
+    TexTextNumLn(R"(\fbox{\parbox{500pt}{{\bf Вариант )", R"(}\par \begin{enumerate}\itemsep=-5pt)",
+                 v);
     if (start == sections + 1) start = 1;
     for (int k = start; k <= start + sections - 1; ++k) {
       const int s = k > sections ? k - sections : k;

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "shell/messages.h"
-#include "shell/problemset.h"
 #include "shell/mode_result.h"
+#include "shell/problemset.h"
 
 /// Takes the colloquium window's lines apart into ColloquiumQuestions,
 /// ColloquiumSectionSize and ColloquiumSectionCount, from an empty table.

@@ -1,10 +1,11 @@
 #include "shell/lists.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <system_error>
-#include <unistd.h>
 
 #include "shell/error.h"
 #include "shell/state.h"
@@ -13,8 +14,8 @@
 namespace {
 
 constexpr std::string_view kBom = "\xEF\xBB\xBF";
-constexpr int kMaxQuestions = 50;  // entries of Questions1 and Questions2
-constexpr int kMaxStudentLines = 40;  // the group line and 39 students
+constexpr int kMaxQuestions = 50;      // entries of Questions1 and Questions2
+constexpr int kMaxStudentLines = 40;   // the group line and 39 students
 constexpr int kMaxNamedVariants = 34;  // variants of one set file
 
 // Strict UTF-8: no overlong forms, no surrogates, nothing above U+10FFFF.
@@ -114,8 +115,8 @@ ListFile DecodeListFile(std::string_view bytes) {
   }
   const bool has_lf = bytes.find('\n') != std::string_view::npos;
   file.crlf = !has_lf || bytes.find("\r\n") != std::string_view::npos;
-  file.lines = SplitLines(file.encoding == ListEncoding::kUtf8 ? WithoutCr(bytes)
-                                                               : FromFileBytes(bytes));
+  file.lines =
+      SplitLines(file.encoding == ListEncoding::kUtf8 ? WithoutCr(bytes) : FromFileBytes(bytes));
   return file;
 }
 
@@ -222,8 +223,7 @@ std::optional<ListFile> LoadStudentList(Messages& messages) {
   return file;
 }
 
-std::optional<ListFile> ChooseStudentList(const std::filesystem::path& path,
-                                          Messages& messages) {
+std::optional<ListFile> ChooseStudentList(const std::filesystem::path& path, Messages& messages) {
   std::optional<ListFile> file = ReadListFile(path);
   if (!file) {
     messages.push_back("Не удается прочитать список студентов " + PathText(path));
@@ -260,8 +260,8 @@ int NamedVariantCount() {
   const int students = StudentLineCount - 1;
   if (students > kMaxNamedVariants) {
     throw RunError("Именные задания: в списке " + std::to_string(students) +
-                   " студентов, а набор вмещает не больше " +
-                   std::to_string(kMaxNamedVariants) + " вариантов");
+                   " студентов, а набор вмещает не больше " + std::to_string(kMaxNamedVariants) +
+                   " вариантов");
   }
   return students;
 }

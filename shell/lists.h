@@ -78,8 +78,7 @@ std::optional<ListFile> LoadStudentList(Messages& messages);
 
 /// Choosing a student list file: GroupName := its first line without leading
 /// blanks, StudentListFileName := the path, and its names are taken.
-std::optional<ListFile> ChooseStudentList(const std::filesystem::path& path,
-                                          Messages& messages);
+std::optional<ListFile> ChooseStudentList(const std::filesystem::path& path, Messages& messages);
 
 /// Writes edited lines back to path only when they differ from the lines
 /// read, in the encoding they were read in; a list that was never read is

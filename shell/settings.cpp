@@ -17,9 +17,7 @@ namespace {
 
 constexpr std::string_view kStars = "*********************";
 
-int ToInt(long long v) {
-  return static_cast<int>(std::clamp<long long>(v, INT_MIN, INT_MAX));
-}
+int ToInt(long long v) { return static_cast<int>(std::clamp<long long>(v, INT_MIN, INT_MAX)); }
 
 // Values outside a byte are clamped before they are stored in one, so 300
 // means "too large" rather than 44.

@@ -82,8 +82,8 @@ void ReadTicketOrderText(std::string_view text, const std::string& name) {
   ExamDate = order.date;
 }
 
-void LoadTicketOrderFile(const std::filesystem::path& folder,
-                         const std::function<int(int)>& random, Messages& messages) {
+void LoadTicketOrderFile(const std::filesystem::path& folder, const std::function<int(int)>& random,
+                         Messages& messages) {
   const std::filesystem::path path = TicketOrderPath(folder);
   TicketFileName = path.string();
   const std::string name = "dat/" + path.filename().string();
@@ -137,10 +137,10 @@ void WriteTicketHeader() {
              R"(}\end{center})");
   TexWriteLn(R"({\small )" + DepartmentName +
              R"(} \hfill \Blue{Студент} \rule{88pt}{0.1pt}гр.\rule{22pt}{0.1pt}\par)");
-  TexTextNumLn(R"({ \noindent\Blue{{\bf Экзаменационный билет} )",
-               R"( \hfill )" + ExamDate +
-                   R"( \rule{25pt}{0.1pt}ч.\rule{20pt}{0.1pt} мин.\vskip1pt})",
-               FirstVariantNo + VariantIndex - 1);
+  TexTextNumLn(
+      R"({ \noindent\Blue{{\bf Экзаменационный билет} )",
+      R"( \hfill )" + ExamDate + R"( \rule{25pt}{0.1pt}ч.\rule{20pt}{0.1pt} мин.\vskip1pt})",
+      FirstVariantNo + VariantIndex - 1);
 }
 
 namespace {
@@ -193,8 +193,7 @@ void TakeTicketRequest(const TicketRequest& request, int count) {
   BlockCentered = fresh.BlockCentered;
   DetPermFlag = fresh.DetPermFlag;
   SetDrawingDefaults();
-  VariantParam1 = VariantParam2 = VariantParam3 = VariantParam4 = VariantParam5 =
-      VariantParam6 = 0;
+  VariantParam1 = VariantParam2 = VariantParam3 = VariantParam4 = VariantParam5 = VariantParam6 = 0;
   VariantParam7 = 0;
 }
 
@@ -238,7 +237,7 @@ void WriteTicketProblem(const SetFileContext& sets, std::vector<std::string>& fa
 void WriteTickets(const TicketRequest& request, const RunEnvironment& env, Messages& notes) {
   const OutputPlace place{env.startDir, env.documentsInMemory};
   const SetFileContext sets{env.startDir, env.random ? env.random : ClockSeededRandom(),
-                           env.bounds};
+                            env.bounds};
   TextHeightPt = 700;
   BeginDocument("math", 500, -30, place);
   OpenAnswerFiles(place);

@@ -36,8 +36,8 @@ void ReadTicketOrderText(std::string_view text, const std::string& name);
 /// Forms TicketFileName, creates folder/dat when missing, draws the order file
 /// when missing, and reads it. A file that cannot be read leaves an order of
 /// zeros (empty questions) and a message.
-void LoadTicketOrderFile(const std::filesystem::path& folder,
-                         const std::function<int(int)>& random, Messages& messages);
+void LoadTicketOrderFile(const std::filesystem::path& folder, const std::function<int(int)>& random,
+                         Messages& messages);
 
 /// Rewrites TicketFileName with the current order and date. A file that is
 /// there but does not read as an order is left as it is, with a message.
@@ -59,7 +59,7 @@ struct TicketRequest {
   bool ticketProblem = false;  ///< "Задача в билете"
   std::string university;      ///< the texts of the two combo boxes
   std::string department;
-  std::string date;            ///< the date field
+  std::string date;  ///< the date field
 };
 
 /// Writes the tickets of the request (at most 32; in named mode one per

@@ -16,8 +16,7 @@ long long TokenReader::Number() {
   long long value = 0;
   const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
   if (digits.empty() || ec != std::errc() || end != digits.data() + digits.size()) {
-    throw RunError(name_ + ":" + std::to_string(line_) + ": не число «" + std::string(token) +
-                   "»");
+    throw RunError(name_ + ":" + std::to_string(line_) + ": не число «" + std::string(token) + "»");
   }
   return value;
 }

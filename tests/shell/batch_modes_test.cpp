@@ -32,9 +32,9 @@ ModeOptions Parse(std::vector<std::string> args) {
 }
 
 TEST(ModeOptionsTest, ParsesAndRefuses) {
-  const ModeOptions o = Parse({"--mode", "tickets", "--no-named", "--answers", "--ticket-problem",
-                               "--students", "g.txt", "--questions", "q.txt", "--question-set",
-                               "3"});
+  const ModeOptions o =
+      Parse({"--mode", "tickets", "--no-named", "--answers", "--ticket-problem", "--students",
+             "g.txt", "--questions", "q.txt", "--question-set", "3"});
   EXPECT_EQ(o.mode, 1);
   EXPECT_EQ(o.named, false);
   EXPECT_EQ(o.answers, true);
@@ -76,7 +76,7 @@ TEST_F(BatchModesTest, SavedTicketModeRunsWithoutOptionsAndKeepsTheSettingsFile)
   EXPECT_EQ(result.baseName, "mathB");
   const std::string main = RawBytes(dir.path() / "mathB.tex");
   EXPECT_NE(main.find("\xC2\xF3\xE7"), std::string::npos);  // the university
-  EXPECT_NE(main.find("} 8 \\hfill"), std::string::npos);    // tickets 5..8
+  EXPECT_NE(main.find("} 8 \\hfill"), std::string::npos);   // tickets 5..8
   // The order was drawn, then saved after the run with 4-character numbers.
   const std::string order = RawBytes(dir.path() / "dat/b_25_30.3");
   EXPECT_EQ(order.find("\r\n"), 128u);

@@ -16,7 +16,8 @@ Sections Parsed() {
   Sections sections;
   for (int s = 1; s <= ColloquiumSectionCount; ++s) {
     Lines questions;
-    for (int q = 1; q <= ColloquiumSectionSize[s]; ++q) questions.push_back(ColloquiumQuestions[s][q]);
+    for (int q = 1; q <= ColloquiumSectionSize[s]; ++q)
+      questions.push_back(ColloquiumQuestions[s][q]);
     sections.push_back(questions);
   }
   return sections;
@@ -104,8 +105,7 @@ RunEnvironment MemoryEnv(RandomBelow random) {
 TEST_F(ColloquiumTest, SheetsTurnTheSectionsAndDrawAfterTheLastQuestion) {
   Messages messages;
   ParseColloquiumList({"a1", "a2", "a3", "###", "b1", "b2", "b3", "b4", "b5", "***"}, messages);
-  const ModeRunResult result =
-      RunColloquium({1, 5}, MemoryEnv([](int size) { return size - 1; }));
+  const ModeRunResult result = RunColloquium({1, 5}, MemoryEnv([](int size) { return size - 1; }));
   EXPECT_EQ(result.baseName, "vprA");
   EXPECT_EQ(Sheets(Main()), (std::vector<Lines>{{"a1", "b1"},
                                                 {"b2", "a2"},
@@ -130,7 +130,7 @@ TEST_F(ColloquiumTest, SheetsTurnTheSectionsAndDrawAfterTheLastQuestion) {
 TEST_F(ColloquiumTest, EmptySectionsAddNoItemAndCountsAreNotWrapped) {
   Messages messages;
   ParseColloquiumList({"a1", "###", "###", "c1"}, messages);  // section 2: {"###", "c1"}
-  ParseColloquiumList({"a1", "###"}, messages);                // section 2 empty
+  ParseColloquiumList({"a1", "###"}, messages);               // section 2 empty
   RunColloquium({3, 300}, MemoryEnv([](int) { return 0; }));
   const auto sheets = Sheets(Main());
   ASSERT_EQ(sheets.size(), 300u);

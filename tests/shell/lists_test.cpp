@@ -30,12 +30,8 @@ TEST(SplitLinesTest, LineByLine) {
     Lines lines;
   };
   const Case cases[] = {
-      {"", {}},
-      {"a\nb\n", {"a", "b"}},
-      {"a\nb", {"a", "b"}},
-      {"a\n\n", {"a", ""}},
-      {"\n", {""}},
-      {"  \n", {"  "}},
+      {"", {}},     {"a\nb\n", {"a", "b"}}, {"a\nb", {"a", "b"}}, {"a\n\n", {"a", ""}},
+      {"\n", {""}}, {"  \n", {"  "}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
@@ -52,16 +48,23 @@ TEST(ListFileTest, EncodingIsDetectedAndKeptForWritingBack) {
     Lines lines;
   };
   const Case cases[] = {
-      {"Windows-1251, CR LF", "\xC2\xF3\xE7\r\nMIT\r\n", ListEncoding::kCp1251, true, false,
+      {"Windows-1251, CR LF",
+       "\xC2\xF3\xE7\r\nMIT\r\n",
+       ListEncoding::kCp1251,
+       true,
+       false,
        {"Вуз", "MIT"}},
       {"UTF-8, LF", "Вуз\nMIT\n", ListEncoding::kUtf8, false, false, {"Вуз", "MIT"}},
-      {"UTF-8 with a mark, CR LF", "\xEF\xBB\xBFВуз\r\n", ListEncoding::kUtf8, true, true,
-       {"Вуз"}},
+      {"UTF-8 with a mark, CR LF", "\xEF\xBB\xBFВуз\r\n", ListEncoding::kUtf8, true, true, {"Вуз"}},
       // Two Windows-1251 letters that are no UTF-8 sequence.
       {"Windows-1251, LF", "\xE0\xE1\n", ListEncoding::kCp1251, false, false, {"аб"}},
       {"ASCII, LF", "a\nb\n", ListEncoding::kCp1251, false, false, {"a", "b"}},
-      {"LaTeX question in UTF-8", "$\\int_0^1 x\\,dx$ — вычислить\n", ListEncoding::kUtf8,
-       false, false, {"$\\int_0^1 x\\,dx$ — вычислить"}},
+      {"LaTeX question in UTF-8",
+       "$\\int_0^1 x\\,dx$ — вычислить\n",
+       ListEncoding::kUtf8,
+       false,
+       false,
+       {"$\\int_0^1 x\\,dx$ — вычислить"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -124,12 +124,11 @@ TEST_F(SettingsTest, MalformedNumberKeepsWhatWasReadBefore) {
   ReadSettingsText("7\n12\n1x2\n0\n5\n1\n", messages);
   EXPECT_EQ(FirstVariantNo, 7);
   EXPECT_EQ(VariantCount, 12);
-  EXPECT_EQ(SetNumber, 1);         // the bad one: the start-up value, clamped
+  EXPECT_EQ(SetNumber, 1);          // the bad one: the start-up value, clamped
   EXPECT_EQ(QuestionSetNumber, 0);  // behind the bad one: not read
   EXPECT_EQ(Level, 1);
   ASSERT_EQ(messages.size(), 1u);
-  EXPECT_EQ(messages[0],
-            "TM_Book.txt:3: не число «1x2»; остальные настройки взяты по умолчанию");
+  EXPECT_EQ(messages[0], "TM_Book.txt:3: не число «1x2»; остальные настройки взяты по умолчанию");
 }
 
 TEST_F(SettingsTest, TokensAndRestsOfLines) {

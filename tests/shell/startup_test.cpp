@@ -27,7 +27,8 @@ TEST_F(StartUpTest, FirstStartInAnEmptyFolderAndTheNext) {
   // default lines give sane controls, and the order of the new lengths is drawn.
   ResetState();
   messages.clear();
-  const StartupLists lists = StartUp(dir.path(), MissingSettings::kCreate, SeededRandom(1), messages);
+  const StartupLists lists =
+      StartUp(dir.path(), MissingSettings::kCreate, SeededRandom(1), messages);
   EXPECT_TRUE(messages.empty());
   EXPECT_EQ(lists.departments.lines, std::vector<std::string>{"  "});
   EXPECT_EQ(DepartmentIndex, 0);  // 9 in the file, brought within the list

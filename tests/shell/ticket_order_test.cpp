@@ -1,7 +1,6 @@
-#include "shell/tickets.h"
-
 #include "shell/error.h"
 #include "shell/state.h"
+#include "shell/tickets.h"
 #include "tests/shell/raw_files.h"
 #include "tests/shell/temp_dir.h"
 #include "tests/test_support.h"
@@ -60,7 +59,8 @@ TEST_F(TicketOrderTest, DrawnSavedAndReadBack) {
   Question1Count = 25;
   Question2Count = 30;
   QuestionSetNumber = 3;
-  LoadTicketOrderFile(dir.path(), [](int) -> int { throw RunError("must not draw"); }, messages);
+  LoadTicketOrderFile(
+      dir.path(), [](int) -> int { throw RunError("must not draw"); }, messages);
   EXPECT_TRUE(messages.empty());
   for (int t = 1; t <= kTicketCount; ++t) {
     EXPECT_EQ(TicketQuestion1[t], first[t]);
@@ -109,8 +109,8 @@ TEST_F(TicketOrderTest, MalformedFileIsNotOverwritten) {
   EXPECT_EQ(messages, std::vector<std::string>{"dat/b_0_0.0:1: не число «three»"});
   messages.clear();
   SaveTicketOrderFile("date", messages);
-  EXPECT_EQ(messages,
-            std::vector<std::string>{"dat/b_0_0.0:1: не число «three»; порядок вопросов не сохранен"});
+  EXPECT_EQ(messages, std::vector<std::string>{
+                          "dat/b_0_0.0:1: не число «three»; порядок вопросов не сохранен"});
   EXPECT_EQ(RawBytes(dir.path() / "dat/b_0_0.0"), "1 2 three\r\n");
 }
 

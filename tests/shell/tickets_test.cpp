@@ -123,13 +123,15 @@ TEST_F(TicketsTest, TicketWithProblem) {
             std::string::npos);
   EXPECT_EQ(VariantBoxWidth, 500);
   std::string rows;
-  for (int v = 0; v < 3; ++v) rows += std::to_string(v + 1) + " & " + std::to_string(set[v][0]) + " \\\\";
-  EXPECT_TEXT_EQ("\\begin{tabular}{|l|l|}\\hline \n\\No\\ru & x\\\\\\hline\n" + rows +
-                     "\\hline\\end{tabular}",
-                 Ans());
-  EXPECT_TEXT_EQ("\\noindent\\begin{center}\\begin{tabular}{|r|r|}\\hline \n"
-                 "1 & 1 \\\\2 & 1 \\\\3 & 1 \\\\\\hline\\end{tabular}\\end{center}",
-                 Ans2());
+  for (int v = 0; v < 3; ++v)
+    rows += std::to_string(v + 1) + " & " + std::to_string(set[v][0]) + " \\\\";
+  EXPECT_TEXT_EQ(
+      "\\begin{tabular}{|l|l|}\\hline \n\\No\\ru & x\\\\\\hline\n" + rows + "\\hline\\end{tabular}",
+      Ans());
+  EXPECT_TEXT_EQ(
+      "\\noindent\\begin{center}\\begin{tabular}{|r|r|}\\hline \n"
+      "1 & 1 \\\\2 & 1 \\\\3 & 1 \\\\\\hline\\end{tabular}\\end{center}",
+      Ans2());
   EXPECT_TRUE(CheckDocuments(Main(), Ans(), Ans2()).empty());
   EXPECT_TRUE(result.messages.empty());
 }
