@@ -135,11 +135,16 @@ BatchRunResult RunBatchMode(ProblemSetRequest request, const ModeOptions& option
   env.startDir = dir;
   BatchRunResult out;
   if (ModeIndex == 1) {
+    TicketRequest tickets{request, TicketProblemMode, {}, {}, {}};
+    CheckTicketRequest(tickets);  // before the lists are read: a refusal changes no file
+    std::error_code ec;
+    if (!std::filesystem::is_directory(dir, ec)) throw RunError("Нет папки " + dir.string());
     const StartupLists lists = LoadStartupLists(dir, messages);
     LoadTicketOrderFile(dir, ClockSeededRandom(), messages);
     TakeListChoices(lists);
-    TicketRequest tickets{request, TicketProblemMode, UniversityName.str(), DepartmentName.str(),
-                          ExamDate.str()};
+    tickets.university = UniversityName.str();
+    tickets.department = DepartmentName.str();
+    tickets.date = ExamDate.str();
     ModeRunResult r = RunExamTickets(tickets, env);
     out = {r.baseName, r.document, r.messages, true};
   } else if (ModeIndex == 2) {

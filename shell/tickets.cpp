@@ -149,6 +149,8 @@ void Require(bool ok, const std::string& message) {
   if (!ok) throw RunError(message);
 }
 
+}  // namespace
+
 void CheckTicketRequest(const TicketRequest& request) {
   const ProblemSetRequest& r = request.run;
   Require(r.level >= 1 && r.level <= 10,
@@ -171,6 +173,8 @@ void CheckTicketRequest(const TicketRequest& request) {
             "Номер набора должен быть от 1 до 10000 (задано " + std::to_string(r.set) + ")");
   }
 }
+
+namespace {
 
 // The window's state for this run; a default that an earlier run's
 // generator changed does not carry over.

@@ -62,6 +62,11 @@ struct TicketRequest {
   std::string date;  ///< the date field
 };
 
+/// Refuses (RunError) a request whose controls lie outside their ranges:
+/// level, first number, more than 32 tickets, and with "Задача в билете"
+/// the tab, problem and set.
+void CheckTicketRequest(const TicketRequest& request);
+
 /// Writes the tickets of the request (at most 32; in named mode one per
 /// student) into "math" + level letter and its two answer files, then saves
 /// the order file. With "Задача в билете" the problem's head runs once and

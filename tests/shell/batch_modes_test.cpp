@@ -99,6 +99,18 @@ TEST_F(BatchModesTest, OptionsOverrideTheSavedMode) {
   EXPECT_FALSE(std::filesystem::exists(dir.path() / "TM_Book.txt"));
 }
 
+TEST_F(BatchModesTest, RefusedTicketRunsChangeNoFile) {
+  TempDir dir;
+  Messages messages;
+  ModeOptions options;
+  options.mode = 1;
+  ProblemSetRequest request = SavedRequest(dir.path(), messages);
+  request.count = 33;
+  EXPECT_THROW(RunBatchMode(request, options, dir.path(), messages), RunError);
+  EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
+  EXPECT_TRUE(messages.empty());
+}
+
 TEST_F(BatchModesTest, NamedRunsNeedAList) {
   TempDir dir;
   Messages messages;
