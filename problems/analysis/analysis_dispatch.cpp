@@ -1,11 +1,29 @@
 // Routing table of the "Анализ" tab: problem index to head and variant entries.
 #include "shell/dispatch.h"
 
+#include "problems/analysis/areas_and_volume.h"
+#include "problems/analysis/definite_integrals.h"
+#include "problems/analysis/jacobian_integral.h"
+#include "problems/analysis/parabola_line_integral.h"
+#include "problems/analysis/spatial_line_integral.h"
+#include "problems/analysis/tetrahedron_integral.h"
+#include "problems/analysis/triangle_double_integral.h"
+#include "problems/analysis/triangle_flux.h"
+#include "problems/analysis/volume_and_lengths.h"
+
 namespace {
 
 // One row per problem type that exists; an index with no row does nothing.
 const Route kRoutes[] = {
-    {0, nullptr, nullptr},
+    {17, Analysis17Head, Analysis17Variant},
+    {22, Analysis22Head, Analysis22Variant},
+    {23, Analysis23Head, Analysis23Variant},
+    {26, Analysis26Head, Analysis26Variant},
+    {30, Analysis30Head, Analysis30Variant},
+    {31, Analysis31Head, Analysis31Variant},
+    {32, Analysis32Head, Analysis32Variant},
+    {33, Analysis33Head, Analysis33Variant},
+    {34, Analysis34Head, Analysis34Variant},
 };
 
 }  // namespace
