@@ -3,8 +3,14 @@
 
 #include "problems/analysis/areas_and_volume.h"
 #include "problems/analysis/definite_integrals.h"
+#include "problems/analysis/derivative_at_point.h"
+#include "problems/analysis/equivalent_infinitesimals.h"
 #include "problems/analysis/jacobian_integral.h"
+#include "problems/analysis/limit_by_definition.h"
+#include "problems/analysis/oblique_asymptote.h"
 #include "problems/analysis/parabola_line_integral.h"
+#include "problems/analysis/second_remarkable_limit.h"
+#include "problems/analysis/sequence_limits.h"
 #include "problems/analysis/spatial_line_integral.h"
 #include "problems/analysis/tetrahedron_integral.h"
 #include "problems/analysis/triangle_double_integral.h"
@@ -15,6 +21,12 @@ namespace {
 
 // One row per problem type that exists; an index with no row does nothing.
 const Route kRoutes[] = {
+    {1, Analysis01Head, Analysis01Variant},
+    {2, Analysis02Head, Analysis02Variant},
+    {3, Analysis03Head, Analysis03Variant},
+    {4, Analysis04Head, Analysis04Variant},
+    {5, Analysis05Head, Analysis05Variant},
+    {10, Analysis10Head, Analysis10Variant},
     {17, Analysis17Head, Analysis17Variant},
     {22, Analysis22Head, Analysis22Variant},
     {23, Analysis23Head, Analysis23Variant},
