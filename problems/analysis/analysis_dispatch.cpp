@@ -15,6 +15,7 @@
 #include "problems/analysis/tetrahedron_integral.h"
 #include "problems/analysis/triangle_double_integral.h"
 #include "problems/analysis/triangle_flux.h"
+#include "problems/analysis/triangle_line_integral.h"
 #include "problems/analysis/volume_and_lengths.h"
 
 namespace {
@@ -30,6 +31,7 @@ const Route kRoutes[] = {
     {17, Analysis17Head, Analysis17Variant},
     {22, Analysis22Head, Analysis22Variant},
     {23, Analysis23Head, Analysis23Variant},
+    {24, Analysis24Head, Analysis24Variant},
     {26, Analysis26Head, Analysis26Variant},
     {30, Analysis30Head, Analysis30Variant},
     {31, Analysis31Head, Analysis31Variant},
