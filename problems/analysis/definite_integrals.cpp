@@ -44,8 +44,7 @@ void WriteIntegral(const DefiniteIntegral& d) {
       break;
     case 5:
     case 6:
-      TexTextNum2Ln(kPrefix, d.kind == 5 ? " x\\sin^2(" : " x\\cos^2(", "x^2) dx $", d.upper,
-                    d.k);
+      TexTextNum2Ln(kPrefix, d.kind == 5 ? " x\\sin^2(" : " x\\cos^2(", "x^2) dx $", d.upper, d.k);
       break;
     default:
       TexTextNum2Ln(kPrefix, d.kind == 7 ? "\\frac{\\sin(" : "\\frac{\\cos(",
@@ -133,8 +132,8 @@ void Analysis17Variant() {
   int kind = VariantParam1 / 2;
   for (int j = 1; j <= Level; ++j) {
     kind = kind == 8 ? 1 : kind + 1;
-    const DefiniteIntegral d = DefiniteIntegralOf(kind, VariantParam2, VariantParam3,
-                                                  VariantParam4, VariantParam5, VariantParam6);
+    const DefiniteIntegral d = DefiniteIntegralOf(kind, VariantParam2, VariantParam3, VariantParam4,
+                                                  VariantParam5, VariantParam6);
     if (Level > 1) TexTextNumLn("\\vskip4pt ", ")", j);
     WriteIntegral(d);
     TexWriteLnAns(" &" + Str(d.value, 8, 3));

@@ -15,14 +15,30 @@ const char* const kStatement =
 
 void WriteIntegrand(const JacobianIntegral& j) {
   switch (j.form) {
-    case 1: TexWrite("y"); break;
-    case 2: TexWrite("x"); break;
-    case 3: TexTextNumLn("x(y-", "x)", j.p); break;
-    case 4: TexTextNumLn("y(y-", "x)", j.p); break;
-    case 5: TexTextNumLn("y(y+", "x)", j.r); break;
-    case 6: TexTextNumLn("x(y+", "x)", j.r); break;
-    case 7: TexTextNum2Ln("x(y-", "x)(y+", "x)", j.p, j.r); break;
-    default: TexTextNum2Ln("y(y-", "x)(y+", "x)", j.p, j.r); break;
+    case 1:
+      TexWrite("y");
+      break;
+    case 2:
+      TexWrite("x");
+      break;
+    case 3:
+      TexTextNumLn("x(y-", "x)", j.p);
+      break;
+    case 4:
+      TexTextNumLn("y(y-", "x)", j.p);
+      break;
+    case 5:
+      TexTextNumLn("y(y+", "x)", j.r);
+      break;
+    case 6:
+      TexTextNumLn("x(y+", "x)", j.r);
+      break;
+    case 7:
+      TexTextNum2Ln("x(y-", "x)(y+", "x)", j.p, j.r);
+      break;
+    default:
+      TexTextNum2Ln("y(y-", "x)(y+", "x)", j.p, j.r);
+      break;
   }
 }
 
@@ -41,14 +57,30 @@ JacobianIntegral JacobianIntegralOf(int p1, int p2, int p3, int p4, int p5) {
   const double k = double((b - a) * s) / ((p + r) * (p + r));
   double v = 0;
   switch (p1) {
-    case 1: v = (r * sum + p * s) * 0.5; break;
-    case 2: v = (s - sum) * 0.5; break;
-    case 3: v = (3 * s * sum - 4 * q) * (1.0 / 12); break;
-    case 4: v = (4 * r * q + 3 * p * s * sum) * (1.0 / 12); break;
-    case 5: v = s * (3 * r * sum + 4 * p * s) * (1.0 / 12); break;
-    case 6: v = s * (4 * s - 3 * sum) * (1.0 / 12); break;
-    case 7: v = s * (sum * s - q) * (1.0 / 6); break;
-    default: v = s * (r * q + p * s * sum) * (1.0 / 6); break;
+    case 1:
+      v = (r * sum + p * s) * 0.5;
+      break;
+    case 2:
+      v = (s - sum) * 0.5;
+      break;
+    case 3:
+      v = (3 * s * sum - 4 * q) * (1.0 / 12);
+      break;
+    case 4:
+      v = (4 * r * q + 3 * p * s * sum) * (1.0 / 12);
+      break;
+    case 5:
+      v = s * (3 * r * sum + 4 * p * s) * (1.0 / 12);
+      break;
+    case 6:
+      v = s * (4 * s - 3 * sum) * (1.0 / 12);
+      break;
+    case 7:
+      v = s * (sum * s - q) * (1.0 / 6);
+      break;
+    default:
+      v = s * (r * q + p * s * sum) * (1.0 / 6);
+      break;
   }
   j.value = k * v;
   return j;

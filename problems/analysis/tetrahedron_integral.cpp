@@ -17,8 +17,7 @@ const int TetraCoefficientSigns[] = {0, -1, -1, 1, 1};
 
 }  // namespace
 
-TetrahedronIntegral TetrahedronIntegralOf(int p1, int p2, int p3, int p4, int p5, int p6,
-                                          int p7) {
+TetrahedronIntegral TetrahedronIntegralOf(int p1, int p2, int p3, int p4, int p5, int p6, int p7) {
   const int* const f = TetraInterceptFactors;
   const int* const g = TetraCoefficientSigns;
   TetrahedronIntegral t;

@@ -69,9 +69,9 @@ void Analysis26Head() {
 }
 
 void Analysis26Variant() {
-  const TriangleIntegral t = TriangleIntegralOf(VariantParam1, VariantParam2, VariantParam3,
-                                                VariantParam4, VariantParam5, VariantParam6,
-                                                VariantParam7);
+  const TriangleIntegral t =
+      TriangleIntegralOf(VariantParam1, VariantParam2, VariantParam3, VariantParam4, VariantParam5,
+                         VariantParam6, VariantParam7);
 
   TexWrite("$$\\int\\!\\!\\int\\limits_D (");
   if (t.form == 1) {

@@ -36,8 +36,8 @@ void Analysis34Head() {
 }
 
 void Analysis34Variant() {
-  const TriangleFlux f = TriangleFluxOf(VariantParam1, VariantParam2, VariantParam3,
-                                        VariantParam4, VariantParam5, VariantParam6, VariantParam7);
+  const TriangleFlux f = TriangleFluxOf(VariantParam1, VariantParam2, VariantParam3, VariantParam4,
+                                        VariantParam5, VariantParam6, VariantParam7);
 
   const char* const ends[] = {"$,\\\\ $F_y=", "$,\\\\ $F_z="};
   TexWrite("$F_x=");

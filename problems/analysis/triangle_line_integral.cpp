@@ -88,9 +88,7 @@ void DrawTriangle(const TriangleLineIntegral& l, int p4) {
 
 }  // namespace
 
-void WriteLineIntegrandFunction(int p1) {
-  TexWrite(p1 == 1 ? "x^2" : p1 == 2 ? "y^2" : "xy");
-}
+void WriteLineIntegrandFunction(int p1) { TexWrite(p1 == 1 ? "x^2" : p1 == 2 ? "y^2" : "xy"); }
 
 double SegmentLineIntegral(const TriangleLineIntegral& l, double x1, double y1, double x2,
                            double y2) {
@@ -107,10 +105,18 @@ double SegmentLineIntegral(const TriangleLineIntegral& l, double x1, double y1, 
   const long double k1 = l.k1, k2 = l.k2;
   long double result = 0;
   switch (l.form) {
-    case 1: result = dx * meanF + dy * (k1 * meanX + k2 * meanY); break;
-    case 2: result = dx * (k1 * meanX + k2 * meanY) + dy * meanF; break;
-    case 3: result = dx * (k1 + k2 * meanY) + dy * (meanX + meanF); break;
-    default: result = dx * (k1 + k2 * meanX) + dy * (meanY + meanF); break;
+    case 1:
+      result = dx * meanF + dy * (k1 * meanX + k2 * meanY);
+      break;
+    case 2:
+      result = dx * (k1 * meanX + k2 * meanY) + dy * meanF;
+      break;
+    case 3:
+      result = dx * (k1 + k2 * meanY) + dy * (meanX + meanF);
+      break;
+    default:
+      result = dx * (k1 + k2 * meanX) + dy * (meanY + meanF);
+      break;
   }
   return static_cast<double>(result);
 }
@@ -168,9 +174,8 @@ void Analysis24Head() {
 }
 
 void Analysis24Variant() {
-  const TriangleLineIntegral l = TriangleLineIntegralOf(VariantParam1, VariantParam2,
-                                                        VariantParam3, VariantParam4,
-                                                        VariantParam5, VariantParam6);
+  const TriangleLineIntegral l = TriangleLineIntegralOf(
+      VariantParam1, VariantParam2, VariantParam3, VariantParam4, VariantParam5, VariantParam6);
 
   TexWrite(kStatement);
   TexWrite(" \\ $\\displaystyle{\\int\\limits_L ");

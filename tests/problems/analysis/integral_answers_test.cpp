@@ -46,22 +46,22 @@ TEST(IntegralAnswersTest, DefiniteIntegralsOfEveryKind) {
           for (int p5 : {5, 6}) {
             for (int p6 = 1; p6 <= 6; ++p6) {
               const DefiniteIntegral d = DefiniteIntegralOf(kind, p2, p3, p4, p5, p6);
-              SCOPED_TRACE(testing::Message() << "kind " << kind << " p " << p2 << p3 << p4 << p5
-                                              << p6);
+              SCOPED_TRACE(testing::Message()
+                           << "kind " << kind << " p " << p2 << p3 << p4 << p5 << p6);
               const double a = d.c0, b = d.c1, c = d.c2, e = d.c3, k = d.k;
               double numeric = 0;
               switch (kind) {
                 case 1:
-                  numeric = Integrate([&](double x) { return (a * x + b) / (c * x + e); }, 0,
-                                      d.upper);
+                  numeric =
+                      Integrate([&](double x) { return (a * x + b) / (c * x + e); }, 0, d.upper);
                   break;
                 case 2:
-                  numeric = Integrate([&](double x) { return x / ((a * x + b) * (c * x + e)); },
-                                      0, d.upper);
+                  numeric = Integrate([&](double x) { return x / ((a * x + b) * (c * x + e)); }, 0,
+                                      d.upper);
                   break;
                 case 3:
-                  numeric = Integrate([&](double x) { return 1 / ((a * x + b) * (c * x + e)); },
-                                      0, d.upper);
+                  numeric = Integrate([&](double x) { return 1 / ((a * x + b) * (c * x + e)); }, 0,
+                                      d.upper);
                   break;
                 case 4:
                   ASSERT_EQ(d.upper, d.form == 2 ? 2 : 1);
@@ -109,9 +109,9 @@ TEST(IntegralAnswersTest, RegionBetweenParabolaAndLine) {
           auto parabola = [&](double x) { return x * x + r.bx * x + r.c0; };
           EXPECT_EQ(line(r.a), parabola(r.a));
           EXPECT_EQ(line(r.b), parabola(r.b));
-          const double numeric = Integrate(
-              [&](double x) { return (x + r.c) * std::abs(line(x) - parabola(x)); },
-              std::min(r.a, r.b), std::max(r.a, r.b), 4);
+          const double numeric =
+              Integrate([&](double x) { return (x + r.c) * std::abs(line(x) - parabola(x)); },
+                        std::min(r.a, r.b), std::max(r.a, r.b), 4);
           ExpectClose(numeric, r.value, 1e-9);
         }
       }
@@ -130,14 +130,22 @@ TEST(IntegralAnswersTest, ParallelogramByChangeOfVariables) {
             const double p = j.p, r = j.r;
             auto f = [&](double x, double y) {
               switch (p1) {
-                case 1: return y;
-                case 2: return x;
-                case 3: return x * (y - p * x);
-                case 4: return y * (y - p * x);
-                case 5: return y * (y + r * x);
-                case 6: return x * (y + r * x);
-                case 7: return x * (y - p * x) * (y + r * x);
-                default: return y * (y - p * x) * (y + r * x);
+                case 1:
+                  return y;
+                case 2:
+                  return x;
+                case 3:
+                  return x * (y - p * x);
+                case 4:
+                  return y * (y - p * x);
+                case 5:
+                  return y * (y + r * x);
+                case 6:
+                  return x * (y + r * x);
+                case 7:
+                  return x * (y - p * x) * (y + r * x);
+                default:
+                  return y * (y - p * x) * (y + r * x);
               }
             };
             // D: a <= y - px <= b and 0 <= y + rx <= s, cut into vertical
@@ -183,24 +191,32 @@ TEST(IntegralAnswersTest, TriangularContourSidesAndGreen) {
               };
               auto P = [&](double x, double y) {
                 switch (p5) {
-                  case 1: return f(x, y);
-                  case 2: return k1 * x + k2 * y;
-                  case 3: return k1 + k2 * y;
-                  default: return k1 + k2 * x;
+                  case 1:
+                    return f(x, y);
+                  case 2:
+                    return k1 * x + k2 * y;
+                  case 3:
+                    return k1 + k2 * y;
+                  default:
+                    return k1 + k2 * x;
                 }
               };
               auto Q = [&](double x, double y) {
                 switch (p5) {
-                  case 1: return k1 * x + k2 * y;
-                  case 2: return f(x, y);
-                  case 3: return x + f(x, y);
-                  default: return y + f(x, y);
+                  case 1:
+                    return k1 * x + k2 * y;
+                  case 2:
+                    return f(x, y);
+                  case 3:
+                    return x + f(x, y);
+                  default:
+                    return y + f(x, y);
                 }
               };
               EXPECT_EQ(l.direction, p6 <= 2 ? -1 : 1);
               // Counterclockwise vertices: positive signed area.
-              EXPECT_GT((l.x[2] - l.x[1]) * (l.y[3] - l.y[1]) - (l.x[3] - l.x[1]) * (l.y[2] - l.y[1]),
-                        0);
+              EXPECT_GT(
+                  (l.x[2] - l.x[1]) * (l.y[3] - l.y[1]) - (l.x[3] - l.x[1]) * (l.y[2] - l.y[1]), 0);
               double sum = 0;
               for (int i = 1; i <= 3; ++i) {
                 const double dx = l.x[i + 1] - l.x[i], dy = l.y[i + 1] - l.y[i];
@@ -306,11 +322,10 @@ TEST(IntegralAnswersTest, AreasAndVolumeOfRevolution) {
                                               return line(x) * line(x) - low * low;
                                             },
                                             v.p, v.q, 400);
-            const double stated = pi * Integrate(
-                                           [&](double x) {
-                                             return line(x) * line(x) - parabola(x) * parabola(x);
-                                           },
-                                           v.p, v.q, 4);
+            const double stated =
+                pi *
+                Integrate([&](double x) { return line(x) * line(x) - parabola(x) * parabola(x); },
+                          v.p, v.q, 4);
             ExpectClose(stated, v.volume, 1e-9);
             EXPECT_NEAR(v.volumeNumerator * pi / 30, v.volume, 1e-9 * std::abs(v.volume));
             // Where the parabola dips below the axis the region reaches the axis
@@ -353,8 +368,8 @@ TEST(IntegralAnswersTest, VolumeAndArcLengths) {
             double length2 = 0;
             if (v.trigonometric) {
               auto r = [&](double t) {
-                return Curve{a2 * std::sin(t) - std::cos(a2 * t), a2 * std::cos(t) - std::sin(a2 * t),
-                             0};
+                return Curve{a2 * std::sin(t) - std::cos(a2 * t),
+                             a2 * std::cos(t) - std::sin(a2 * t), 0};
               };
               length2 = Integrate([&](double t) { return Speed(r, t); }, 0, pi / v.upper2, 200);
             } else {

@@ -39,12 +39,12 @@ double IntegrateOverTriangle(const std::function<double(double, double)>& f, dou
   };
   double sum = 0;
   if (v[1].first > v[0].first) {
-    sum += Integrate([&](double x) { return strip(x, v[0], v[1]); }, v[0].first, v[1].first,
-                     panels);
+    sum +=
+        Integrate([&](double x) { return strip(x, v[0], v[1]); }, v[0].first, v[1].first, panels);
   }
   if (v[2].first > v[1].first) {
-    sum += Integrate([&](double x) { return strip(x, v[1], v[2]); }, v[1].first, v[2].first,
-                     panels);
+    sum +=
+        Integrate([&](double x) { return strip(x, v[1], v[2]); }, v[1].first, v[2].first, panels);
   }
   return sum;
 }
