@@ -222,6 +222,24 @@ TEST_F(IntegralTextsTest, ReversedContourNegatesEveryCell) {
   }
 }
 
+// A value that reduces to a whole number is written without a slash and
+// without the line end of a fraction.
+TEST_F(IntegralTextsTest, WholeValuesHaveNoSlash) {
+  EXPECT_EQ(Run(26, 1, {2, 4, 4, 1, 1, 1, 1}).ans.substr(0, 8), "   1&15&");
+  EXPECT_EQ(Run(34, 1, {3, 3, 3, 1, 1, 1, 1}).ans, "1 & \n1");
+}
+
+// Ten items from kind 4 on: the sixth wraps to kind 1, whose prefix has two blanks.
+TEST_F(IntegralTextsTest, DefiniteIntegralKindsWrapAtLevelTen) {
+  const Written w = Run(17, 10, {7, 1, 1, 1, 1, 1});
+  for (int j = 1; j <= 10; ++j) {
+    EXPECT_NE(w.main.find("\\vskip4pt " + std::to_string(j) + ")\n"), std::string::npos) << j;
+  }
+  const std::size_t sixth = w.main.find("\\vskip4pt 6)\n");
+  EXPECT_EQ(w.main.find(" $\\displaystyle  \\int_0^"), w.main.find('\n', sixth) + 1);
+  EXPECT_EQ(Cells(w.ans).size(), 10u);
+}
+
 TEST_F(IntegralTextsTest, CurveHeadsCapTheLevelOfTheirRun) {
   for (int index : {33, 34}) {
     for (int level : {3, 4, 7, 10}) {
