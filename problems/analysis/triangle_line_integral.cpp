@@ -69,6 +69,8 @@ void DrawTriangle(const TriangleLineIntegral& l, int p4) {
     PointX[i] = l.x[i] * kUnit;
     PointY[i] = l.y[i] * kUnit;
   }
+  PointX[4] = PointX[1];
+  PointY[4] = PointY[1];
   BeginPicture(30, 48, -45, -6);
   SetLineWidth(8);
   TexWrite("\\OliveGreen{");
@@ -76,6 +78,8 @@ void DrawTriangle(const TriangleLineIntegral& l, int p4) {
   LineToPoint(2);
   LineToPoint(3);
   LineToPoint(1);
+  // The "%" after the brace also hides the "\spe" that follows on its line;
+  // kept, as nothing after it draws a line (the boxes carry their own widths).
   TexWrite("}%");
   SetLineWidth(1);
   PutBox("axess", 0, 0);
