@@ -43,7 +43,8 @@ void DrawDiagramAns(const DiagramTable& t, int i, byte q, double xa, double xb, 
   TexWriteAns("\\Red{");
   MoveToAns(xa, 0);
   if (curved) {
-    for (std::int64_t j = 0; j <= nseg; ++j) LineToAns(xa + static_cast<double>(j) * h, ordinate(j));
+    for (std::int64_t j = 0; j <= nseg; ++j)
+      LineToAns(xa + static_cast<double>(j) * h, ordinate(j));
   } else {
     LineToAns(xa, y0);
     LineToAns(xb, y1);

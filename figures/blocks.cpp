@@ -48,8 +48,7 @@ void DefineInclinedHingeBox(Txt label, byte mode) {
   PutHatchUD(-1, -8, -10.16025, 12);
   DrawCircle(-5, -8.66025, 3);
   SetLineWidth(1);
-  DrawArcWithText(0, "$" + std::string(label.view()) + "$ ", mode, -5, -8.66025, -0.2, kPi / 3,
-                  5);
+  DrawArcWithText(0, "$" + std::string(label.view()) + "$ ", mode, -5, -8.66025, -0.2, kPi / 3, 5);
   EndSboxPic();
 }
 

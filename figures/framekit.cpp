@@ -124,8 +124,8 @@ void DrawMomentsMK() {
   const int s1 = FrameSegs[1], s3 = FrameSegs[2], s5 = FrameSegs[3], r2 = FrameSegs[4],
             r4 = FrameSegs[5];
   const double mx = MidX(3 - s, 4 - s), my = MidY(3 - s, 4 - s);
-  const bool shifted = (s1 == 0 && r2 > 0 && s == 1) ||
-                       (s5 == 0 && r4 < 0 && s == -1 && FrameSlopeCase != 1);
+  const bool shifted =
+      (s1 == 0 && r2 > 0 && s == 1) || (s5 == 0 && r4 < 0 && s == -1 && FrameSlopeCase != 1);
   LabelDX = shifted ? 2 : 0;
   if (Level == 2) {
     if (FrameMoment > 0) {
@@ -230,8 +230,8 @@ void DrawInclinedLoad(int i, int sx, int sy, int k) {
   }
   if (row >= 0) {
     const LabelPlace p = kInclinedLabels[row][column];
-    PutLabel(std::string("$\\vec ") + FrameLoadNames.at(static_cast<std::size_t>(k - 1)) + "$",
-             p.x, p.y);
+    PutLabel(std::string("$\\vec ") + FrameLoadNames.at(static_cast<std::size_t>(k - 1)) + "$", p.x,
+             p.y);
   }
   EndSboxPic();
 }
@@ -242,7 +242,8 @@ double FrameStaticsValue(int c) {
     g += FrameSegLength[k] * FrameRho * ((PointX[k] + PointX[k + 1]) / 2 - PointX[c]);
   }
   FrameMomentG = -g;
-  FrameMomentQ = PointForceY[7] * (PointX[7] - PointX[c]) - PointForceX[7] * (PointY[7] - PointY[c]);
+  FrameMomentQ =
+      PointForceY[7] * (PointX[7] - PointX[c]) - PointForceX[7] * (PointY[7] - PointY[c]);
   FrameMomentP = -FramePx * (PointY[8] - PointY[c]);
   return FrameMomentP + FrameMomentG + FrameMomentQ + FrameMoment;
 }

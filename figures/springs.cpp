@@ -31,8 +31,13 @@ void VerticalSpring(Txt name, byte a, byte n, byte s, int lead, Txt label, doubl
   BeginSbox(name);
   DrawLine(0, 0, 0, -4 * st);
   Zigzag(
-      n, [&](int i) { return Point{-ha, -(2 * i + 3) * st}; },
-      [&](int i) { return Point{ha, -(2 * i + 4) * st}; });
+      n,
+      [&](int i) {
+        return Point{-ha, -(2 * i + 3) * st};
+      },
+      [&](int i) {
+        return Point{ha, -(2 * i + 4) * st};
+      });
   LineTo(0, end);
   LineTo(0, end - lead);
   PutHatchUD(-1, -2.0 * a, end - lead, 4.0 * a);
@@ -47,8 +52,13 @@ void DefineSpringBoxLeft(byte a, byte n, byte s, Txt label) {
   BeginSbox("pruzL");
   DrawLine(0, 0, -2 * st, 0);
   Zigzag(
-      n, [&](int i) { return Point{-(2 * i + 1) * st, -ha}; },
-      [&](int i) { return Point{-(2 * i + 2) * st, ha}; });
+      n,
+      [&](int i) {
+        return Point{-(2 * i + 1) * st, -ha};
+      },
+      [&](int i) {
+        return Point{-(2 * i + 2) * st, ha};
+      });
   PutHatchLR(-1, -(2.0 * n + 2) * s, -a, 2.0 * a);
   if (ProblemIndex != 15) PutBlueLabel(Label8(label), -2.0 * n * s, ha + 3);
   EndSboxPic();
@@ -59,8 +69,13 @@ void DefineSpringBox(byte a, byte n, byte s, byte lead1, byte lead2) {
   BeginSbox("pruzhi");
   DrawLine(0, 0, l1, 0);
   Zigzag(
-      n, [&](int i) { return Point{(2 * i - 1) * st + l1, -ha}; },
-      [&](int i) { return Point{2 * i * st + l1, ha}; });
+      n,
+      [&](int i) {
+        return Point{(2 * i - 1) * st + l1, -ha};
+      },
+      [&](int i) {
+        return Point{2 * i * st + l1, ha};
+      });
   LineTo(2.0 * n * s + l1 + st / 2, 0);
   LineTo(2.0 * n * s + l1 + lead2, 0);
   EndSboxPic();
@@ -71,8 +86,13 @@ void DefineSpringBoxRight(byte a, byte n, byte s, int lead, Txt label) {
   BeginSbox("pruzR");
   DrawLine(0, 0, 2 * st, 0);
   Zigzag(
-      n, [&](int i) { return Point{(2 * i + 1) * st, -ha}; },
-      [&](int i) { return Point{(2 * i + 2) * st, ha}; });
+      n,
+      [&](int i) {
+        return Point{(2 * i + 1) * st, -ha};
+      },
+      [&](int i) {
+        return Point{(2 * i + 2) * st, ha};
+      });
   LineTo(end, 0);
   LineTo(end + lead, 0);
   PutHatchLR(1, end + lead, -a, 2.0 * a);

@@ -75,8 +75,10 @@ const CheckedArray<std::uint8_t, 1, 6> TrussSupportANodes =
     Row<std::uint8_t, 1, 6>({1, 4, 1, 3, 2, 4});
 const CheckedArray<std::uint8_t, 1, 6> TrussSupportBNodes =
     Row<std::uint8_t, 1, 6>({4, 1, 3, 1, 4, 2});
-const CheckedArray<std::uint8_t, 1, 6> TrussHeightBases = Row<std::uint8_t, 1, 6>({2, 2, 1, 1, 3, 1});
-const CheckedArray<std::uint8_t, 1, 6> TrussHeightSteps = Row<std::uint8_t, 1, 6>({2, 1, 2, 1, 1, 3});
+const CheckedArray<std::uint8_t, 1, 6> TrussHeightBases =
+    Row<std::uint8_t, 1, 6>({2, 2, 1, 1, 3, 1});
+const CheckedArray<std::uint8_t, 1, 6> TrussHeightSteps =
+    Row<std::uint8_t, 1, 6>({2, 1, 2, 1, 1, 3});
 
 void MirrorPointsX(int n) {
   for (int i = 1; i <= n; ++i) PointX[i] = -PointX[i];

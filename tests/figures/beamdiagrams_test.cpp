@@ -49,7 +49,8 @@ TEST_F(BeamDiagramsTest, EndValuesBySignOrAbsolute) {
     byte absolute;
     std::int8_t printSign;
     const char* right;
-  } cases[] = {{0, 1, "{\\scriptsize -5}"}, {0, -1, "{\\scriptsize 5}"}, {1, 1, "{\\scriptsize 5}"}};
+  } cases[] = {
+      {0, 1, "{\\scriptsize -5}"}, {0, -1, "{\\scriptsize 5}"}, {1, 1, "{\\scriptsize 5}"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.right);
     AnswersFile.OpenMemory();
@@ -92,8 +93,8 @@ TEST_F(BeamDiagramsTest, StrokesOfOneUnitOrLessAreLeftOut) {
 TEST_F(BeamDiagramsTest, DegenerateSegmentsDrawWithoutDividingByZero) {
   DiagramTable zero;
   DrawDiagramAns(zero, 1, 3, 0, 20, MaxAbsInRange(zero, 1, 3), 1, 0, 1);  // vmax 0: flat
-  DrawDiagramAns(table_, 1, 0, 0, 2, 10, 1, 0, 1);                          // one stroke
-  DrawDiagramAns(table_, 2, 1, 5, 5, 10, 1, 0, 1);                          // zero length
+  DrawDiagramAns(table_, 1, 0, 0, 2, 10, 1, 0, 1);                        // one stroke
+  DrawDiagramAns(table_, 2, 1, 5, 5, 10, 1, 0, 1);                        // zero length
   EXPECT_EQ(Ans().find("nan"), std::string::npos);
   EXPECT_NE(Ans().find(R"(\mt{2}{0}\pp{2}{30})"), std::string::npos);
 }

@@ -42,10 +42,11 @@ TEST_F(BlocksTest, BoxBySignAndSlidingBlock) {
   PutBoxBySignAtPoint(0, 3, "momentminus", "momentplus");
   PutSlidingBlockAtPoint(3, 1);
   PutSlidingBlockAtPoint(3, 2);
-  EXPECT_TEXT_EQ(R"(\put(1,2){\usebox{\momentminus}}\put(1,2){\usebox{\momentplus}}\put(1,2){\usebox{\slblockh}}%
+  EXPECT_TEXT_EQ(
+      R"(\put(1,2){\usebox{\momentminus}}\put(1,2){\usebox{\momentplus}}\put(1,2){\usebox{\slblockh}}%
 \put(1,2){\usebox{\slblockv}}%
 )",
-                 Main());
+      Main());
 }
 
 TEST_F(BlocksTest, WeightBoxWithAndWithoutLabel) {

@@ -20,8 +20,9 @@ class DimensionsTest : public StateTest {
 
 TEST_F(DimensionsTest, Horizontal) {
   DrawHorizontalDimension(10, 50, -8);
-  EXPECT_TEXT_EQ(R"(\mt{10}{-7}\pp{10}{-9}\mt{50}{-7}\pp{50}{-9}\mt{10}{-8}\pp{50}{-8}\put(27,-6){\scriptsize 4})",
-                 Main());
+  EXPECT_TEXT_EQ(
+      R"(\mt{10}{-7}\pp{10}{-9}\mt{50}{-7}\pp{50}{-9}\mt{10}{-8}\pp{50}{-8}\put(27,-6){\scriptsize 4})",
+      Main());
 }
 
 TEST_F(DimensionsTest, EqualEnds) {
@@ -29,9 +30,10 @@ TEST_F(DimensionsTest, EqualEnds) {
   DrawVerticalDimension(1, 5, 5, 2);
   EXPECT_EQ(Main(), "");
   DrawHorizontalDimensionLabeled("$l$", 20, 20, 0);
-  EXPECT_TEXT_EQ(R"(\mt{20}{1}\pp{20}{-1}\mt{20}{1}\pp{20}{-1}\mt{20}{0}\pp{20}{0}\put(17,2){\scriptsize \Brown{$l$}}
+  EXPECT_TEXT_EQ(
+      R"(\mt{20}{1}\pp{20}{-1}\mt{20}{1}\pp{20}{-1}\mt{20}{0}\pp{20}{0}\put(17,2){\scriptsize \Brown{$l$}}
 )",
-                 Main());
+      Main());
 }
 
 TEST_F(DimensionsTest, NumberedAndLabeled) {
@@ -40,10 +42,11 @@ TEST_F(DimensionsTest, NumberedAndLabeled) {
   DrawVerticalDimensionLabeled2("$b$", 5, 0, 30, -8);
   DrawVerticalDimensionNumber(3, 5, 0, 30, 2);
   DrawDimensionNumber3(0, 10, 0, 20, 2.5, 1, 2);
-  EXPECT_TEXT_EQ(R"(\mt{0}{6}\pp{0}{4}\mt{20}{6}\pp{20}{4}\mt{0}{5}\pp{20}{5}\put(7,7){\scriptsize 1.5}\mt{4}{0}\pp{6}{0}\mt{4}{30}\pp{6}{30}\mt{5}{0}\pp{5}{30}\put(7,12){\scriptsize \Brown{$a$}}
+  EXPECT_TEXT_EQ(
+      R"(\mt{0}{6}\pp{0}{4}\mt{20}{6}\pp{20}{4}\mt{0}{5}\pp{20}{5}\put(7,7){\scriptsize 1.5}\mt{4}{0}\pp{6}{0}\mt{4}{30}\pp{6}{30}\mt{5}{0}\pp{5}{30}\put(7,12){\scriptsize \Brown{$a$}}
 \mt{4}{0}\pp{6}{0}\mt{4}{30}\pp{6}{30}\mt{5}{0}\pp{5}{30}\put(-3,12){\scriptsize \Brown{$b$}}
 \mt{4}{0}\pp{6}{0}\mt{4}{30}\pp{6}{30}\mt{5}{0}\pp{5}{30}\put(8,12){\scriptsize 2}\mt{0}{0}\pp{10}{20}\mt{-1}{0}\pp{1}{0}\mt{9}{20}\pp{11}{20}\put(-3,12){\scriptsize 2.5})",
-                 Main());
+      Main());
 }
 
 TEST_F(DimensionsTest, VerticalStandsRightOfAModelAbscissa) {
@@ -71,8 +74,9 @@ TEST_F(DimensionsTest, BothChainsSkipEmptyGaps) {
 TEST_F(DimensionsTest, HorizontalChainFromZero) {
   FourPoints();
   DrawHorizontalDimensionChain(4, -10, 10);
-  EXPECT_TEXT_EQ(R"(\mt{0}{-10}\pp{50}{-10}\mt{0}{-10}\pp{0}{-8}\mt{30}{-10}\pp{30}{-8}\mt{50}{-10}\pp{50}{-8}\put(13,-8){\scriptsize 3}\put(38,-8){\scriptsize 2})",
-                 Main());
+  EXPECT_TEXT_EQ(
+      R"(\mt{0}{-10}\pp{50}{-10}\mt{0}{-10}\pp{0}{-8}\mt{30}{-10}\pp{30}{-8}\mt{50}{-10}\pp{50}{-8}\put(13,-8){\scriptsize 3}\put(38,-8){\scriptsize 2})",
+      Main());
 }
 
 TEST_F(DimensionsTest, ChainPairPrintsModelDifferences) {
@@ -80,8 +84,9 @@ TEST_F(DimensionsTest, ChainPairPrintsModelDifferences) {
   RealArray model;
   model[1] = 0, model[2] = 0, model[3] = 1.5, model[4] = 4;
   DrawDimensionChainPair(model, 4, -10);
-  EXPECT_TEXT_EQ(R"(\mt{0}{-10}\pp{50}{-10}\mt{0}{-10}\pp{0}{-8}\mt{30}{-10}\pp{30}{-8}\mt{50}{-10}\pp{50}{-8}\put(13,-8){\scriptsize 1.5}\put(38,-8){\scriptsize 2.5})",
-                 Main());
+  EXPECT_TEXT_EQ(
+      R"(\mt{0}{-10}\pp{50}{-10}\mt{0}{-10}\pp{0}{-8}\mt{30}{-10}\pp{30}{-8}\mt{50}{-10}\pp{50}{-8}\put(13,-8){\scriptsize 1.5}\put(38,-8){\scriptsize 2.5})",
+      Main());
 }
 
 TEST_F(DimensionsTest, ChainPairWithFewerModelValuesStopsAtThem) {
@@ -89,8 +94,9 @@ TEST_F(DimensionsTest, ChainPairWithFewerModelValuesStopsAtThem) {
   RealArray model;
   model[1] = 0, model[2] = 0, model[3] = 2, model[4] = 2;  // two distinct values
   DrawDimensionChainPair(model, 4, -10);
-  EXPECT_TEXT_EQ(R"(\mt{0}{-10}\pp{30}{-10}\mt{0}{-10}\pp{0}{-8}\mt{30}{-10}\pp{30}{-8}\put(13,-8){\scriptsize 2})",
-                 Main());
+  EXPECT_TEXT_EQ(
+      R"(\mt{0}{-10}\pp{30}{-10}\mt{0}{-10}\pp{0}{-8}\mt{30}{-10}\pp{30}{-8}\put(13,-8){\scriptsize 2})",
+      Main());
 }
 
 }  // namespace

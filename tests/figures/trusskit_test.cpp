@@ -3,6 +3,7 @@
 // dimension and the supports.
 #include "figures/trusskit.h"
 
+#include "figures/figstate.h"
 #include "figures/trussstate.h"
 #include "shell/error.h"
 #include "tests/test_support.h"
@@ -26,7 +27,8 @@ TEST_F(TrussKitTest, BinaryDigits) {
   struct Case {
     int v;
     int digits[5];
-  } cases[] = {{6, {0, 1, 1, 0, 0}}, {0, {0, 0, 0, 0, 0}}, {31, {1, 1, 1, 1, 1}}, {16, {0, 0, 0, 0, 1}}};
+  } cases[] = {
+      {6, {0, 1, 1, 0, 0}}, {0, {0, 0, 0, 0, 0}}, {31, {1, 1, 1, 1, 1}}, {16, {0, 0, 0, 0, 1}}};
   BinaryDigits5 d;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.v);
@@ -138,7 +140,8 @@ TEST_F(TrussKitTest, HorizontalQ) {
 \put(58,42){\small \Blue{$\vec Q$}})");
   TexFile.OpenMemory();
   DrawTrussLoadQ();
-  EXPECT_EQ(Main(), R"(\put(39,44){\small \Blue{$\vec Q$}}\Red{\put(36,40){\thicklines\vector(1,0){16}}}%
+  EXPECT_EQ(Main(),
+            R"(\put(39,44){\small \Blue{$\vec Q$}}\Red{\put(36,40){\thicklines\vector(1,0){16}}}%
 )");
 }
 
@@ -160,11 +163,9 @@ TEST_F(TrussKitTest, PThenF) {
     int numberPanels;
     int p, p2, f;
   } cases[] = {
-      {1, 5, false, 0, 2, 0, 3},
-      {5, 1, true, 0, 2, 0, 3},  // the second P (node 4) cleared before F
-      {1, 5, true, 1, 2, 4, 3},
-      {1, 3, true, 1, 2, 4, 5},
-      {1, 3, true, 0, 2, 0, 4},
+      {1, 5, false, 0, 2, 0, 3}, {5, 1, true, 0, 2, 0, 3},  // the second P (node 4) cleared before
+                                                            // F
+      {1, 5, true, 1, 2, 4, 3},  {1, 3, true, 1, 2, 4, 5}, {1, 3, true, 0, 2, 0, 4},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.supportA << c.supportB << c.twoP << c.numberPanels);
@@ -230,6 +231,28 @@ TEST_F(TrussKitTest, ConstantTables) {
   EXPECT_EQ(TrussSupportBNodes[2], 1);
   EXPECT_EQ(TrussHeightBases[5], 3);
   EXPECT_EQ(TrussHeightSteps[6], 3);
+}
+
+}  // namespace
+
+namespace {
+
+// The kits' state belongs to the figure library's owners and starts over
+// with the rest of the state.
+TEST(KitStateReset, StartsOver) {
+  TrussNodeX[2] = 4, TrussLoadNodeF = 3, TrussQAngle = 1;
+  FrameLoad[1] = 6, PointForceX[7] = 2, EqName1 = "X";
+  SpacePoints[9][3] = 1, BoxDepth = 20, NodeForceValue[2] = 7;
+  ResetState();
+  EXPECT_EQ(TrussNodeX[2], 0);
+  EXPECT_EQ(TrussLoadNodeF, 0);
+  EXPECT_EQ(TrussQAngle, 0);
+  EXPECT_EQ(FrameLoad[1], 0);
+  EXPECT_EQ(PointForceX[7], 0);
+  EXPECT_EQ(std::string(EqName1), "");
+  EXPECT_EQ(SpacePoints[9][3], 0);
+  EXPECT_EQ(BoxDepth, 0);
+  EXPECT_EQ(NodeForceValue[2], 0);
 }
 
 }  // namespace
