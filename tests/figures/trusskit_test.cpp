@@ -163,9 +163,12 @@ TEST_F(TrussKitTest, PThenF) {
     int numberPanels;
     int p, p2, f;
   } cases[] = {
-      {1, 5, false, 0, 2, 0, 3}, {5, 1, true, 0, 2, 0, 3},  // the second P (node 4) cleared before
-                                                            // F
-      {1, 5, true, 1, 2, 4, 3},  {1, 3, true, 1, 2, 4, 5}, {1, 3, true, 0, 2, 0, 4},
+      {1, 5, false, 0, 2, 0, 3},
+      {5, 1, true, 0, 2, 0, 3},  // the second P (node 4) cleared before
+                                 // F
+      {1, 5, true, 1, 2, 4, 3},
+      {1, 3, true, 1, 2, 4, 5},
+      {1, 3, true, 0, 2, 0, 4},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.supportA << c.supportB << c.twoP << c.numberPanels);
@@ -195,6 +198,27 @@ TEST_F(TrussKitTest, LoadDrawings) {
 \pp{57.83}{8.35}\pp{57.92}{8.9}\pp{57.98}{9.45}\pp{58}{10}%
 \put(56.83,0.93){\scriptsize  $\alpha$}\mt{51.5}{10}\pp{59.5}{10})",
                  Main());
+}
+
+// A variant as the truss generators write it: the base of layout 2 (its
+// columns 0, 3, 5, 8, 10 replace layout 1's), Q, both P, then F beside them.
+TEST_F(TrussKitTest, VariantInCallingOrder) {
+  TrussNumberPanels = 1;
+  DefineTrussBase(2);
+  Heights({2, 2, 3, 2, 2});
+  TrussSupportA = 5, TrussSupportB = 1, TrussSign = 1;
+  TexFile.OpenMemory();
+  DrawTrussLoadBeta(5, 2);
+  DrawTrussLoadP(2);
+  DrawTrussLoadF();
+  EXPECT_EQ(TrussLoadNodeQ, 3);
+  EXPECT_EQ(TrussLoadNodeP, 2);
+  EXPECT_EQ(TrussLoadNodeP2, 4);
+  EXPECT_EQ(TrussLoadNodeF, 3);
+  EXPECT_NE(Main().find(R"(\put(51,40){\thicklines\vector(1,0){18}})"), std::string::npos);
+  EXPECT_NE(Main().find(R"(\put(30,9){\thicklines\vector(0,-1){15}})"), std::string::npos);
+  EXPECT_NE(Main().find(R"(\put(80,9){\thicklines\vector(0,-1){15}})"), std::string::npos);
+  EXPECT_NE(Main().find(R"(\put(50,9.5){\thicklines\vector(1,-2){9}})"), std::string::npos);
 }
 
 // Only node 1 lies at or below 6 - 5, and it carries a support.
