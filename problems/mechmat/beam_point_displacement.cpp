@@ -46,13 +46,21 @@ BeamDisplacement SolveBeamDisplacement(const MechParams& p) {
     byMoment = -c * a * b * (2 * a + b);
   }
   switch (beam.asked) {
-    case 1: byForce = load * a * b * (a + 2 * b); break;
-    case 2: byForce = -load * a * b * (2 * a + b); break;
-    case 3: byForce = load * a * b * (b - a); break;
-    default: byForce = load * a * a * b * b; break;
+    case 1:
+      byForce = load * a * b * (a + 2 * b);
+      break;
+    case 2:
+      byForce = -load * a * b * (2 * a + b);
+      break;
+    case 3:
+      byForce = load * a * b * (b - a);
+      break;
+    default:
+      byForce = load * a * a * b * b;
+      break;
   }
-  std::array<int, 6> numbers{force, moment, byForce, byMoment, 3 * k * load * b - 6 * c,
-                             3 * k * load * a + 6 * c};
+  std::array<int, 6> numbers{
+      force, moment, byForce, byMoment, 3 * k * load * b - 6 * c, 3 * k * load * a + 6 * c};
   NormalizeIntVector(numbers);
   beam.force = numbers[0];
   beam.moment = numbers[1];
@@ -96,9 +104,15 @@ void MechMat04Variant() {
   DrawHorizontalDimension(xC, xB, -20);
   PutBoxBySignAtPoint(beam.moment < 0 ? -1 : 1, beam.where, "umomentp", "umomentm");
   switch (beam.where) {
-    case 1: PutLabel("$M$", xA - 14, 2); break;
-    case 2: PutLabel("$M$", xC - 5, -7); break;
-    default: PutLabel("$M$", xB + 10, 2); break;
+    case 1:
+      PutLabel("$M$", xA - 14, 2);
+      break;
+    case 2:
+      PutLabel("$M$", xC - 5, -7);
+      break;
+    default:
+      PutLabel("$M$", xB + 10, 2);
+      break;
   }
   PutLabel("$A$", xA - 3, 8);
   PutLabel("$C$", xC + 6, 6);
@@ -106,8 +120,7 @@ void MechMat04Variant() {
   EndPicture();
 
   TexTextNum2Ln("\\vskip2mm $P=", "$~кН, $M=", "$~кНм,", beam.force, std::abs(beam.moment));
-  static constexpr const char* kQuestion[5] = {"", "$\\Delta\\varphi_A=?$",
-                                               "$\\Delta\\varphi_B=?$",
+  static constexpr const char* kQuestion[5] = {"", "$\\Delta\\varphi_A=?$", "$\\Delta\\varphi_B=?$",
                                                "$\\Delta\\varphi_C=?$", "$\\Delta y_C=?$"};
   TexWrite(kQuestion[beam.asked]);
 

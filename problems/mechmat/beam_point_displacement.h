@@ -9,9 +9,9 @@
 struct BeamDisplacement {
   int where = 1, asked = 1;
   int a = 0, b = 0;
-  int force = 0, moment = 0;            // P (kN), M (kNm, signed)
-  int byForce = 0, byMoment = 0;        // EI·Δ due to P and due to M
-  int reactionA = 0, reactionB = 0;     // kN
+  int force = 0, moment = 0;         // P (kN), M (kNm, signed)
+  int byForce = 0, byMoment = 0;     // EI·Δ due to P and due to M
+  int reactionA = 0, reactionB = 0;  // kN
   int Answer() const { return byForce + byMoment; }
 };
 

@@ -64,8 +64,7 @@ void MechMat17Head() {
   EndSboxPic();
 
   OpenAnswerTable(11);
-  TexWriteAns(
-      "\\No\\ru & \\mc{$ R_A$}& \\mc{$ \\Delta x_1$}& \\mc{$ \\Delta x_2 $}\\\\\\hline");
+  TexWriteAns("\\No\\ru & \\mc{$ R_A$}& \\mc{$ \\Delta x_1$}& \\mc{$ \\Delta x_2 $}\\\\\\hline");
   TexWriteAns("       & \\mc{кН}&\\multicolumn{2}{c|}{мм} \\\\\\hline");
   TexWriteLn(
       "Найти реакции опор стального прямого призматического бруса кусочно-постоянного "

@@ -7,10 +7,10 @@
 
 /// The bar of one variant: segments 1..3 from left to right; forces positive to the right.
 struct ClampedBar {
-  std::array<int, 3> force{};   // [1..2] P_i, kN
-  std::array<int, 4> length{};  // [1..3] l_j, m
-  std::array<int, 4> area{};    // [1..3] F_j, cm²
-  double reaction = 0;          // R_A, the normal force of segment 1, kN (tension positive)
+  std::array<int, 3> force{};     // [1..2] P_i, kN
+  std::array<int, 4> length{};    // [1..3] l_j, m
+  std::array<int, 4> area{};      // [1..3] F_j, cm²
+  double reaction = 0;            // R_A, the normal force of segment 1, kN (tension positive)
   std::array<double, 4> shift{};  // [0..3] displacements of the joints, mm
 };
 

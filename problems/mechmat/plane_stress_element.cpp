@@ -82,8 +82,8 @@ void MechMat03Variant() {
   EndPicture();
 
   std::string row = Str(FirstVariantNo + VariantIndex - 1, 2) + "&";
-  for (int v : {e.sigmaX, e.sigmaY, e.tauXY, e.sigma1, e.sigma3, e.tauMax, e.invariant1,
-                e.invariant2}) {
+  for (int v :
+       {e.sigmaX, e.sigmaY, e.tauXY, e.sigma1, e.sigma3, e.tauMax, e.invariant1, e.invariant2}) {
     row += Str(v, 7) + "&";
   }
   TexWriteAns(row);

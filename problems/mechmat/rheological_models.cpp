@@ -1,9 +1,8 @@
 // Rheological models of a medium ("Механика материалов" tab, problem 2).
 #include "problems/mechmat/rheological_models.h"
 
-#include <array>
-#include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "figures/blocks.h"
 #include "figures/primitives.h"
@@ -28,124 +27,95 @@ void DefineSpringSavebox(int width, int turns, int pitch) {
   EndSboxPic();
 }
 
-void Disk(double x, double y) { DrawDisk(x, y, 2); }
-void Polyline(std::initializer_list<std::array<double, 2>> points) {
-  bool first = true;
-  for (const auto& pt : points) {
-    if (first) {
-      MoveTo(pt[0], pt[1]);
-    } else {
-      LineTo(pt[0], pt[1]);
-    }
-    first = false;
-  }
-}
-void Spring(double x, double y) { PutBox("pruz", x, y); }
-void Dashpot(double x, double y) { PutBox("pors", x, y); }
-void Label(Txt s, double x, double y) { PutBlueLabel(s, x, y); }
+// One step of a model's figure: a disk, a path step, a spring or dashpot box, or a label.
+enum class Op { Disk, Move, To, Spring, Dashpot, Label };
+struct Step {
+  Op op;
+  double x, y;
+  const char* text = nullptr;
+};
+constexpr Step D(double x, double y) { return {Op::Disk, x, y}; }
+constexpr Step M(double x, double y) { return {Op::Move, x, y}; }
+constexpr Step T(double x, double y) { return {Op::To, x, y}; }
+constexpr Step S(double x, double y) { return {Op::Spring, x, y}; }
+constexpr Step P(double x, double y) { return {Op::Dashpot, x, y}; }
+constexpr Step L(const char* text, double x, double y) { return {Op::Label, x, y, text}; }
+
+// The ten models in drawing order; "pruz" hangs down, "pors" stands up from its point.
+// clang-format off
+const std::vector<Step> kModelFigures[10] = {
+    // Model 1.
+    {D(0, 53), D(0, 5), M(0, 0), T(0, 5), M(-20, 12), T(-20, 5), T(20, 5), T(20, 12), P(-20, 12),
+     L("$\\eta_1$", -37, 15), P(20, 12), L("$\\eta_2$", 30, 15), S(20, 48), L("$E_2$", 28, 40),
+     S(-20, 48), L("$E_1$", -37, 40), M(0, 53), T(0, 58), M(-20, 48), T(-20, 53), T(20, 53),
+     T(20, 48)},
+    // Model 2.
+    {D(0, 53), M(0, 0), T(0, 5), D(0, 5), M(-20, 12), T(-20, 5), T(20, 5), T(20, 12), P(-20, 12),
+     L("$\\eta$", -35, 15), M(20, 12), T(20, 30), S(20, 48), L("$E_2$", 28, 40), S(-20, 48),
+     L("$E_1$", -37, 40), M(0, 53), T(0, 58), M(-20, 48), T(-20, 53), T(20, 53), T(20, 48)},
+    // Model 3.
+    {M(0, 0), T(0, 5), D(0, 5), D(0, 53), M(-20, 12), T(-20, 5), T(20, 5), T(20, 12), P(-20, 12),
+     L("$\\eta_1$", -37, 15), P(20, 12), L("$\\eta_2$", 30, 15), M(20, 48), T(20, 30),
+     S(-20, 48), L("$E$", -35, 40), M(0, 53), T(0, 58), M(-20, 48), T(-20, 53), T(20, 53),
+     T(20, 48)},
+    // Model 4.
+    {D(0, 20), D(0, 48), M(-20, 25), T(-20, 20), T(20, 20), T(20, 25), P(20, 25),
+     L("$\\eta_1$", 30, 30), S(-20, 43), L("$E$", -35, 30), P(0, 2), L("$\\eta_2$", 10, 6),
+     M(-20, 43), T(-20, 48), T(20, 48), T(20, 43), M(0, 48), T(0, 53)},
+    // Model 5.
+    {D(0, 10), M(-20, 15), T(-20, 10), T(20, 10), T(20, 15), P(20, 15), L("$\\eta_1$", 30, 20),
+     S(-20, 33), L("$E_1$", -37, 20), L("$E_2$", 6, 45), P(0, -8), L("$\\eta_2$", 10, -4),
+     M(-20, 33), T(-20, 38), T(20, 38), T(20, 33), S(0, 57), D(0, 38)},
+    // Model 6.
+    {M(0, 0), T(0, 25), D(0, 5), M(-30, 12), T(-30, 5), T(30, 5), T(30, 12), P(-30, 12),
+     L("$\\eta_1$", -48, 15), M(30, 12), T(30, 30), P(0, 25), L("$\\eta_2$", -17, 30), S(30, 48),
+     L("$E_2$", 38, 40), S(-30, 48), L("$E_1$", -48, 40), M(0, 43), T(0, 58), M(-30, 48),
+     T(-30, 53), T(30, 53), T(30, 48), D(0, 53)},
+    // Model 7.
+    {P(0, -6), L("$\\eta_2$", -19, 0), P(-20, 12), L("$\\eta_1$", -38, 20), S(-20, 48),
+     L("$E_1$", -38, 36), S(20, 38), L("$E_2$", 28, 25), M(0, 48), T(0, 52), M(-20, 48),
+     T(20, 48), M(-20, 12), T(20, 12), M(20, 12), T(20, 20), M(20, 38), T(20, 48), D(0, 12),
+     D(0, 48)},
+    // Model 8.
+    {P(20, 25), L("$\\eta_2$", 30, 33), P(-20, 12), L("$\\eta_1$", -39, 20), S(-20, 48),
+     L("$E_1$", -37, 36), S(0, 12), L("$E_2$", -17, -3), M(0, 48), T(0, 52), M(-20, 48),
+     T(20, 48), M(-20, 12), T(20, 12), M(20, 12), T(20, 25), M(20, 40), T(20, 48), D(0, 12),
+     D(0, 48)},
+    // Model 9.
+    {D(0, 12), D(0, 48), D(-15, 30), M(-30, 48), T(30, 48), M(0, 48), T(0, 52), S(-30, 48),
+     L("$E_1$", -47, 36), P(0, 30), L("$\\eta_1$", 10, 36), P(30, 30), L("$\\eta_2$", 40, 36),
+     M(-30, 30), T(0, 30), S(-15, 30), L("$E_2$", -33, 20), M(-15, 12), T(30, 12), M(30, 12),
+     T(30, 30), M(0, 12), T(0, 5)},
+    // Model 10.
+    {D(0, 12), D(0, 48), D(-15, 30), M(-30, 48), T(30, 48), M(0, 48), T(0, 52), S(-30, 48),
+     L("$E_1$", -48, 36), P(0, 30), L("$\\eta_1$", 9, 36), S(30, 48), L("$E_2$", 38, 35),
+     M(-30, 30), T(0, 30), P(-15, 12), L("$\\eta_2$", -34, 18), M(-15, 12), T(30, 12), M(30, 12),
+     T(30, 30), M(0, 12), T(0, 5)},
+};
+// clang-format on
 
 void DrawModel(int model) {
-  switch (model) {
-    case 1:
-      Disk(0, 53), Disk(0, 5), DrawLine(0, 0, 0, 5);
-      Polyline({{-20, 12}, {-20, 5}, {20, 5}, {20, 12}});
-      Dashpot(-20, 12), Label("$\\eta_1$", -37, 15);
-      Dashpot(20, 12), Label("$\\eta_2$", 30, 15);
-      Spring(20, 48), Label("$E_2$", 28, 40);
-      Spring(-20, 48), Label("$E_1$", -37, 40);
-      DrawLine(0, 53, 0, 58);
-      Polyline({{-20, 48}, {-20, 53}, {20, 53}, {20, 48}});
-      break;
-    case 2:
-      Disk(0, 53), DrawLine(0, 0, 0, 5), Disk(0, 5);
-      Polyline({{-20, 12}, {-20, 5}, {20, 5}, {20, 12}});
-      Dashpot(-20, 12), Label("$\\eta$", -35, 15);
-      DrawLine(20, 12, 20, 30);
-      Spring(20, 48), Label("$E_2$", 28, 40);
-      Spring(-20, 48), Label("$E_1$", -37, 40);
-      DrawLine(0, 53, 0, 58);
-      Polyline({{-20, 48}, {-20, 53}, {20, 53}, {20, 48}});
-      break;
-    case 3:
-      DrawLine(0, 0, 0, 5), Disk(0, 5), Disk(0, 53);
-      Polyline({{-20, 12}, {-20, 5}, {20, 5}, {20, 12}});
-      Dashpot(-20, 12), Label("$\\eta_1$", -37, 15);
-      Dashpot(20, 12), Label("$\\eta_2$", 30, 15);
-      DrawLine(20, 48, 20, 30);
-      Spring(-20, 48), Label("$E$", -35, 40);
-      DrawLine(0, 53, 0, 58);
-      Polyline({{-20, 48}, {-20, 53}, {20, 53}, {20, 48}});
-      break;
-    case 4:
-      Disk(0, 20), Disk(0, 48);
-      Polyline({{-20, 25}, {-20, 20}, {20, 20}, {20, 25}});
-      Dashpot(20, 25), Label("$\\eta_1$", 30, 30);
-      Spring(-20, 43), Label("$E$", -35, 30);
-      Dashpot(0, 2), Label("$\\eta_2$", 10, 6);
-      Polyline({{-20, 43}, {-20, 48}, {20, 48}, {20, 43}});
-      DrawLine(0, 48, 0, 53);
-      break;
-    case 5:
-      Disk(0, 10);
-      Polyline({{-20, 15}, {-20, 10}, {20, 10}, {20, 15}});
-      Dashpot(20, 15), Label("$\\eta_1$", 30, 20);
-      Spring(-20, 33), Label("$E_1$", -37, 20);
-      Label("$E_2$", 6, 45);
-      Dashpot(0, -8), Label("$\\eta_2$", 10, -4);
-      Polyline({{-20, 33}, {-20, 38}, {20, 38}, {20, 33}});
-      Spring(0, 57);
-      Disk(0, 38);
-      break;
-    case 6:
-      DrawLine(0, 0, 0, 25), Disk(0, 5);
-      Polyline({{-30, 12}, {-30, 5}, {30, 5}, {30, 12}});
-      Dashpot(-30, 12), Label("$\\eta_1$", -48, 15);
-      DrawLine(30, 12, 30, 30);
-      Dashpot(0, 25), Label("$\\eta_2$", -17, 30);
-      Spring(30, 48), Label("$E_2$", 38, 40);
-      Spring(-30, 48), Label("$E_1$", -48, 40);
-      DrawLine(0, 43, 0, 58);
-      Polyline({{-30, 48}, {-30, 53}, {30, 53}, {30, 48}});
-      Disk(0, 53);
-      break;
-    case 7:
-      Dashpot(0, -6), Label("$\\eta_2$", -19, 0);
-      Dashpot(-20, 12), Label("$\\eta_1$", -38, 20);
-      Spring(-20, 48), Label("$E_1$", -38, 36);
-      Spring(20, 38), Label("$E_2$", 28, 25);
-      DrawLine(0, 48, 0, 52), DrawLine(-20, 48, 20, 48), DrawLine(-20, 12, 20, 12);
-      DrawLine(20, 12, 20, 20), DrawLine(20, 38, 20, 48);
-      Disk(0, 12), Disk(0, 48);
-      break;
-    case 8:
-      Dashpot(20, 25), Label("$\\eta_2$", 30, 33);
-      Dashpot(-20, 12), Label("$\\eta_1$", -39, 20);
-      Spring(-20, 48), Label("$E_1$", -37, 36);
-      Spring(0, 12), Label("$E_2$", -17, -3);
-      DrawLine(0, 48, 0, 52), DrawLine(-20, 48, 20, 48), DrawLine(-20, 12, 20, 12);
-      DrawLine(20, 12, 20, 25), DrawLine(20, 40, 20, 48);
-      Disk(0, 12), Disk(0, 48);
-      break;
-    case 9:
-      Disk(0, 12), Disk(0, 48), Disk(-15, 30);
-      DrawLine(-30, 48, 30, 48), DrawLine(0, 48, 0, 52);
-      Spring(-30, 48), Label("$E_1$", -47, 36);
-      Dashpot(0, 30), Label("$\\eta_1$", 10, 36);
-      Dashpot(30, 30), Label("$\\eta_2$", 40, 36);
-      DrawLine(-30, 30, 0, 30);
-      Spring(-15, 30), Label("$E_2$", -33, 20);
-      DrawLine(-15, 12, 30, 12), DrawLine(30, 12, 30, 30), DrawLine(0, 12, 0, 5);
-      break;
-    default:
-      Disk(0, 12), Disk(0, 48), Disk(-15, 30);
-      DrawLine(-30, 48, 30, 48), DrawLine(0, 48, 0, 52);
-      Spring(-30, 48), Label("$E_1$", -48, 36);
-      Dashpot(0, 30), Label("$\\eta_1$", 9, 36);
-      Spring(30, 48), Label("$E_2$", 38, 35);
-      DrawLine(-30, 30, 0, 30);
-      Dashpot(-15, 12), Label("$\\eta_2$", -34, 18);
-      DrawLine(-15, 12, 30, 12), DrawLine(30, 12, 30, 30), DrawLine(0, 12, 0, 5);
-      break;
+  for (const Step& s : kModelFigures[model - 1]) {
+    switch (s.op) {
+      case Op::Disk:
+        DrawDisk(s.x, s.y, 2);
+        break;
+      case Op::Move:
+        MoveTo(s.x, s.y);
+        break;
+      case Op::To:
+        LineTo(s.x, s.y);
+        break;
+      case Op::Spring:
+        PutBox("pruz", s.x, s.y);
+        break;
+      case Op::Dashpot:
+        PutBox("pors", s.x, s.y);
+        break;
+      case Op::Label:
+        PutBlueLabel(s.text, s.x, s.y);
+        break;
+    }
   }
 }
 
@@ -186,16 +156,36 @@ RheologicalModel SolveRheologicalModel(const MechParams& p) {
   const int e1 = m.e1, e2 = m.e2, n1 = m.eta1, n2 = m.eta2;
   auto& c = m.coef;  // A2, A1, A0, B2, B1, B0
   switch (m.model) {
-    case 1: c = {n1 * n2, e2 * n1 + e1 * n2, e1 * e2, n1 * n2 * (e1 + e2), e1 * e2 * (n1 + n2), 0}; break;
-    case 2: c = {0, n1, e1, 0, (e1 + e2) * n1, e1 * e2}; break;
-    case 3: c = {0, n1, e2, n1 * n2, e2 * (n1 + n2), 0}; break;
-    case 4: c = {0, n1 + n2, e2, n1 * n2, e2 * n2, 0}; break;
-    case 5: c = {n1 * n2, e2 * n1 + e1 * n2 + e2 * n2, e1 * e2, e2 * n1 * n2, e1 * e2 * n2, 0}; break;
-    case 6: c = {0, n1, e1, n1 * n2, e1 * n2 + e2 * n1 + e1 * n1, e1 * e2}; break;
-    case 7: c = {n1 * n2, (e1 + e2) * n1 + e1 * n2, e1 * e2, n1 * n2 * (e1 + e2), e1 * e2 * n2, 0}; break;
-    case 8: c = {n1 * n2, e2 * n1 + e1 * (n1 + n2), e1 * e2, e2 * n1 * n2, e1 * e2 * (n1 + n2), 0}; break;
-    case 9: c = {0, n1, e1 + e2, n1 * n2, e2 * (n1 + n2) + e1 * n2, e1 * e2}; break;
-    default: c = {0, n1 + n2, e1, n1 * n2, e2 * (n1 + n2) + e1 * n2, e1 * e2}; break;
+    case 1:
+      c = {n1 * n2, e2 * n1 + e1 * n2, e1 * e2, n1 * n2 * (e1 + e2), e1 * e2 * (n1 + n2), 0};
+      break;
+    case 2:
+      c = {0, n1, e1, 0, (e1 + e2) * n1, e1 * e2};
+      break;
+    case 3:
+      c = {0, n1, e2, n1 * n2, e2 * (n1 + n2), 0};
+      break;
+    case 4:
+      c = {0, n1 + n2, e2, n1 * n2, e2 * n2, 0};
+      break;
+    case 5:
+      c = {n1 * n2, e2 * n1 + e1 * n2 + e2 * n2, e1 * e2, e2 * n1 * n2, e1 * e2 * n2, 0};
+      break;
+    case 6:
+      c = {0, n1, e1, n1 * n2, e1 * n2 + e2 * n1 + e1 * n1, e1 * e2};
+      break;
+    case 7:
+      c = {n1 * n2, (e1 + e2) * n1 + e1 * n2, e1 * e2, n1 * n2 * (e1 + e2), e1 * e2 * n2, 0};
+      break;
+    case 8:
+      c = {n1 * n2, e2 * n1 + e1 * (n1 + n2), e1 * e2, e2 * n1 * n2, e1 * e2 * (n1 + n2), 0};
+      break;
+    case 9:
+      c = {0, n1, e1 + e2, n1 * n2, e2 * (n1 + n2) + e1 * n2, e1 * e2};
+      break;
+    default:
+      c = {0, n1 + n2, e1, n1 * n2, e2 * (n1 + n2) + e1 * n2, e1 * e2};
+      break;
   }
   return m;
 }

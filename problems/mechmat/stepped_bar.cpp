@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr double kUnitWeight = 78;  // kN/m³ of steel
+constexpr double kUnitWeight = 78;    // kN/m³ of steel
 constexpr double kCompliance = 5e-6;  // 1/E, E = 2·10⁵ MPa
 
 // Strain ·10⁴ of a compressive-positive normal force N (kN) on F cm².
@@ -57,9 +57,8 @@ SteppedBar SolveSteppedBar(const MechParams& p) {
     }
   }
   for (int j = 1; j <= 3; ++j) {
-    bar.elongation[j] =
-        (StrainE4(top[j], bar.area[j]) + StrainE4(bottom[j], bar.area[j])) * 0.5 *
-        bar.length[j] * 0.1;
+    bar.elongation[j] = (StrainE4(top[j], bar.area[j]) + StrainE4(bottom[j], bar.area[j])) * 0.5 *
+                        bar.length[j] * 0.1;
     bar.total += bar.elongation[j];
   }
   return bar;

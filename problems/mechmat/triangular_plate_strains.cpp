@@ -141,10 +141,18 @@ void MechMat03AltVariant() {
 
   // A zero marks a sought stress: it is drawn red and without a number.
   switch (p[1]) {
-    case 1: t.sigmaX = 0, t.tau = 0; break;
-    case 2: t.sigmaY = 0, t.tau = 0; break;
-    case 3: t.sigmaY = 0, t.sigma = 0; break;
-    default: t.sigmaX = 0, t.sigma = 0; break;
+    case 1:
+      t.sigmaX = 0, t.tau = 0;
+      break;
+    case 2:
+      t.sigmaY = 0, t.tau = 0;
+      break;
+    case 3:
+      t.sigmaY = 0, t.sigma = 0;
+      break;
+    default:
+      t.sigmaX = 0, t.sigma = 0;
+      break;
   }
   TexTextNum2Ln("$BF=$", " см, $BD=$", " см.\\\\", t.legF, t.legD);
 

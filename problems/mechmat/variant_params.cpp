@@ -3,8 +3,8 @@
 #include "shell/state.h"
 
 MechParams CurrentMechParams() {
-  return MakeMechParams(VariantParam1, VariantParam2, VariantParam3, VariantParam4,
-                        VariantParam5, VariantParam6, VariantParam7);
+  return MakeMechParams(VariantParam1, VariantParam2, VariantParam3, VariantParam4, VariantParam5,
+                        VariantParam6, VariantParam7);
 }
 
 MechParams MakeMechParams(int p1, int p2, int p3, int p4, int p5, int p6, int p7) {
