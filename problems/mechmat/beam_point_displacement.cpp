@@ -15,7 +15,7 @@
 #include "shell/texout/answers.h"
 #include "shell/texout/writers.h"
 
-BeamDisplacement SolveBeamDisplacement(const MechParams& p) {
+BeamDisplacement SolveBeamDisplacement(const ParamArray& p) {
   BeamDisplacement beam;
   beam.where = p[1] > 3 ? 2 : p[1];
   beam.asked = p[2] > 4 ? 4 : p[2];
@@ -83,7 +83,7 @@ void MechMat04Head() {
 }
 
 void MechMat04Variant() {
-  const BeamDisplacement beam = SolveBeamDisplacement(CurrentMechParams());
+  const BeamDisplacement beam = SolveBeamDisplacement(CurrentParamArray());
 
   ClearPoints(3);
   PointX[2] = beam.a;

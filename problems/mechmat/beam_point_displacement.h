@@ -16,7 +16,7 @@ struct BeamDisplacement {
 };
 
 /// The data and answers for the parameters.
-BeamDisplacement SolveBeamDisplacement(const MechParams& p);
+BeamDisplacement SolveBeamDisplacement(const ParamArray& p);
 
 /// Head: answer table, statement.
 void MechMat04Head();

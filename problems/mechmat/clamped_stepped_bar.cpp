@@ -14,7 +14,7 @@
 #include "shell/texout/numfmt.h"
 #include "shell/texout/writers.h"
 
-ClampedBar SolveClampedBar(const MechParams& p) {
+ClampedBar SolveClampedBar(const ParamArray& p) {
   ClampedBar bar;
   for (int i = 1; i <= 2; ++i) {
     const int product = (p[i] - 5) * (p[i + 1] + 10);
@@ -75,7 +75,7 @@ void MechMat17Head() {
 }
 
 void MechMat17Variant() {
-  const ClampedBar bar = SolveClampedBar(CurrentMechParams());
+  const ClampedBar bar = SolveClampedBar(CurrentParamArray());
   for (int j = 1; j <= 4; ++j) PointX[j] = 40 * (j - 1);
 
   BeginPicture(130, 58, -10, -5);

@@ -15,7 +15,7 @@ struct ClampedBar {
 };
 
 /// The data, the reaction and the joint displacements for the parameters.
-ClampedBar SolveClampedBar(const MechParams& p);
+ClampedBar SolveClampedBar(const ParamArray& p);
 
 /// Head: the dimension savebox with the walls, answer table, statement.
 void MechMat17Head();

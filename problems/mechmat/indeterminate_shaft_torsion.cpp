@@ -22,7 +22,7 @@ constexpr double kShearCompliance = 1.25e-11;  // 1/G, G = 80 GPa
 
 }  // namespace
 
-ClampedShaft SolveClampedShaft(const MechParams& p) {
+ClampedShaft SolveClampedShaft(const ParamArray& p) {
   ClampedShaft shaft;
   for (int j = 1; j <= 3; ++j) {
     const int product = (p[j] - 5) * (p[j + 1] + 5);
@@ -81,7 +81,7 @@ void MechMat18Head() {
 }
 
 void MechMat18Variant() {
-  const ClampedShaft shaft = SolveClampedShaft(CurrentMechParams());
+  const ClampedShaft shaft = SolveClampedShaft(CurrentParamArray());
   PointX[1] = 0;
   for (int k = 1; k <= 4; ++k) PointX[k + 1] = PointX[k] + 10 * shaft.length[k];
 

@@ -15,7 +15,7 @@ struct ClampedShaft {
 };
 
 /// The data, the left reactive moment and the twist angles for the parameters.
-ClampedShaft SolveClampedShaft(const MechParams& p);
+ClampedShaft SolveClampedShaft(const ParamArray& p);
 
 /// Head: the dimension savebox with the walls, answer table, statement.
 void MechMat18Head();

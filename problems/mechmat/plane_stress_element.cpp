@@ -21,7 +21,7 @@ constexpr int kPairB[11] = {0, 4, 3, 5, 12, 15, 8, 7, 24, 8, 6};
 
 }  // namespace
 
-PlaneElement SolvePlaneElement(const MechParams& p) {
+PlaneElement SolvePlaneElement(const ParamArray& p) {
   PlaneElement e;
   const int sign = p[1] <= 2 ? -1 : 1;
   const int a = kPairA[p[2]];
@@ -60,7 +60,7 @@ void MechMat03Head() {
 }
 
 void MechMat03Variant() {
-  const PlaneElement e = SolvePlaneElement(CurrentMechParams());
+  const PlaneElement e = SolvePlaneElement(CurrentParamArray());
 
   BeginPicture(140, 117, -25, -15);
   SetLineWidth(10);

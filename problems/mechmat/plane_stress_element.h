@@ -12,7 +12,7 @@ struct PlaneElement {
 };
 
 /// The stresses and answers for the parameters (p1 sign, p2 pair, p3 σy).
-PlaneElement SolvePlaneElement(const MechParams& p);
+PlaneElement SolvePlaneElement(const ParamArray& p);
 
 /// Head: the element savebox, answer table and the common statement.
 void MechMat03Head();

@@ -146,7 +146,7 @@ void WriteParameterLines(const RheologicalModel& m) {
 
 }  // namespace
 
-RheologicalModel SolveRheologicalModel(const MechParams& p) {
+RheologicalModel SolveRheologicalModel(const ParamArray& p) {
   RheologicalModel m;
   m.model = p[1];
   m.e1 = p[5];
@@ -207,7 +207,7 @@ void MechMat02Head() {
 }
 
 void MechMat02Variant() {
-  const RheologicalModel m = SolveRheologicalModel(CurrentMechParams());
+  const RheologicalModel m = SolveRheologicalModel(CurrentParamArray());
   TexWrite("\\par");
   BeginPicture(100, 65, -60, -5);
   DrawModel(m.model);

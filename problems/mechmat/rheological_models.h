@@ -14,7 +14,7 @@ struct RheologicalModel {
 };
 
 /// The moduli, viscosities and coefficients for the parameters.
-RheologicalModel SolveRheologicalModel(const MechParams& p);
+RheologicalModel SolveRheologicalModel(const ParamArray& p);
 
 /// Head: the spring and dashpot saveboxes, answer table and statement.
 void MechMat02Head();

@@ -27,7 +27,7 @@ double StrainE4(double n, int area) {
 
 }  // namespace
 
-SteppedBar SolveSteppedBar(const MechParams& p) {
+SteppedBar SolveSteppedBar(const ParamArray& p) {
   SteppedBar bar;
   for (int j = 1; j <= 3; ++j) {
     const int product = (p[j] - 5) * (p[j + 1] + 20);
@@ -96,7 +96,7 @@ void MechMat16Head() {
 }
 
 void MechMat16Variant() {
-  const SteppedBar bar = SolveSteppedBar(CurrentMechParams());
+  const SteppedBar bar = SolveSteppedBar(CurrentParamArray());
   ClearPoints(4);
   for (int j = 1; j <= 4; ++j) PointY[j] = 25 * (j - 1);
 

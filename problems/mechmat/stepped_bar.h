@@ -16,7 +16,7 @@ struct SteppedBar {
 };
 
 /// The data and elongations for the parameters.
-SteppedBar SolveSteppedBar(const MechParams& p);
+SteppedBar SolveSteppedBar(const ParamArray& p);
 
 /// Head: hatch and dimension saveboxes, answer table, statement.
 void MechMat16Head();

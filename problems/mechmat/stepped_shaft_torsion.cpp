@@ -36,7 +36,7 @@ void DiameterMark(int k, double d) {
 
 }  // namespace
 
-SteppedShaft SolveSteppedShaft(const MechParams& p) {
+SteppedShaft SolveSteppedShaft(const ParamArray& p) {
   SteppedShaft shaft;
   for (int j = 1; j <= 3; ++j) {
     const int product = (p[j] - 5) * (p[j + 1] + 5);
@@ -104,7 +104,7 @@ void MechMat28Head() {
 }
 
 void MechMat28Variant() {
-  const SteppedShaft shaft = SolveSteppedShaft(CurrentMechParams());
+  const SteppedShaft shaft = SolveSteppedShaft(CurrentParamArray());
   const auto& D = shaft.diameter;
   for (int k = 1; k <= 4; ++k) PointX[k] = 56 * (k - 1);
 

@@ -18,7 +18,7 @@ struct SteppedShaft {
 };
 
 /// The data, angles and stresses for the parameters.
-SteppedShaft SolveSteppedShaft(const MechParams& p);
+SteppedShaft SolveSteppedShaft(const ParamArray& p);
 
 /// Head: the dimension savebox with the wall, answer table, statement.
 void MechMat28Head();

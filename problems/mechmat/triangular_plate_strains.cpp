@@ -58,7 +58,7 @@ void DrawArrows(const Arrow* arrows, int count) {
 
 int PlateStressValue(int param, int p2) { return param == 4 ? p2 + 1 : param - 4; }
 
-TriangularPlate SolveTriangularPlate(const MechParams& p) {
+TriangularPlate SolveTriangularPlate(const ParamArray& p) {
   TriangularPlate t;
   t.tauXY = -PlateStressValue(p[2], p[2]);
   t.tau = -PlateStressValue(p[3], p[2]);
@@ -130,7 +130,7 @@ void MechMat03AltHead() {
 }
 
 void MechMat03AltVariant() {
-  const MechParams p = CurrentMechParams();
+  const ParamArray p = CurrentParamArray();
   TriangularPlate t = SolveTriangularPlate(p);
   TexWriteLnAns(std::to_string(FirstVariantNo + VariantIndex - 1) + " & ");
   std::string line = " ";

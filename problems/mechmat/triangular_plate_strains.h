@@ -17,7 +17,7 @@ struct TriangularPlate {
 int PlateStressValue(int param, int p2);
 
 /// The data and answers for the parameters (p1 chooses the two sought stresses).
-TriangularPlate SolveTriangularPlate(const MechParams& p);
+TriangularPlate SolveTriangularPlate(const ParamArray& p);
 
 /// Head: the triangle savebox, the statement and the answer table.
 void MechMat03AltHead();

@@ -6,10 +6,10 @@
 
 /// p[1]..p[7] hold VariantParam1..VariantParam7; p[0] is unused, so that the
 /// indexes read as the parameters' numbers.
-using MechParams = std::array<int, 8>;
+using ParamArray = std::array<int, 8>;
 
 /// The current variant's parameters.
-MechParams CurrentMechParams();
+ParamArray CurrentParamArray();
 
 /// A parameter set from the seven values in order.
-MechParams MakeMechParams(int p1, int p2, int p3, int p4, int p5, int p6, int p7);
+ParamArray MakeParamArray(int p1, int p2, int p3, int p4, int p5, int p6, int p7);

@@ -21,8 +21,8 @@ namespace {
 
 // Calls f for every parameter set whose pk runs over values[k].
 void ForEachParams(const std::vector<std::vector<int>>& values,
-                   const std::function<void(const MechParams&)>& f) {
-  MechParams p{};
+                   const std::function<void(const ParamArray&)>& f) {
+  ParamArray p{};
   std::function<void(int)> walk = [&](int k) {
     if (k == 8) {
       f(p);
@@ -36,7 +36,7 @@ void ForEachParams(const std::vector<std::vector<int>>& values,
   walk(1);
 }
 
-std::string Trace(const MechParams& p) {
+std::string Trace(const ParamArray& p) {
   std::string s = "p =";
   for (int k = 1; k <= 7; ++k) s += " " + std::to_string(p[k]);
   return s;
@@ -46,7 +46,7 @@ const std::vector<int> kSpread{1, 3, 5, 6, 10};
 
 TEST(SteppedBarCheck, ElongationsMatchTheIntegratedNormalForce) {
   ForEachParams(
-      {kSpread, kSpread, kSpread, kSpread, kSpread, kSpread, {1, 10}}, [](const MechParams& p) {
+      {kSpread, kSpread, kSpread, kSpread, kSpread, kSpread, {1, 10}}, [](const ParamArray& p) {
         const SteppedBar bar = SolveSteppedBar(p);
         // Compression at height y (m, from the bottom), summed from its definition.
         double bottomOf[5] = {0, 0, 0, 0, 0};
@@ -85,7 +85,7 @@ TEST(SteppedBarCheck, ElongationsMatchTheIntegratedNormalForce) {
 
 TEST(ClampedBarCheck, TheFarWallDoesNotMove) {
   ForEachParams({kSpread, kSpread, kSpread, {1}, kSpread, kSpread, kSpread},
-                [](const MechParams& p) {
+                [](const ParamArray& p) {
                   const ClampedBar bar = SolveClampedBar(p);
                   EXPECT_NEAR(bar.shift[3], 0, 1e-12) << Trace(p);
                   // The left wall takes the normal force of segment 1.
@@ -97,7 +97,7 @@ TEST(ClampedBarCheck, TheFarWallDoesNotMove) {
 
 TEST(ClampedShaftCheck, TheTwistOfTheRightEndIsZero) {
   ForEachParams(
-      {kSpread, kSpread, kSpread, kSpread, kSpread, kSpread, kSpread}, [](const MechParams& p) {
+      {kSpread, kSpread, kSpread, kSpread, kSpread, kSpread, kSpread}, [](const ParamArray& p) {
         const ClampedShaft shaft = SolveClampedShaft(p);
         EXPECT_EQ(shaft.length[1] + shaft.length[2] + shaft.length[3] + shaft.length[4], 14);
         EXPECT_NEAR(shaft.angle[4], 0, 1e-14) << Trace(p);
@@ -106,7 +106,7 @@ TEST(ClampedShaftCheck, TheTwistOfTheRightEndIsZero) {
 
 TEST(SteppedShaftCheck, TheFreeEndTurnsByTheSumOfEachMomentsTwist) {
   ForEachParams({{1, 2, 3, 10}, kSpread, kSpread, kSpread, {1, 2, 4}, {1, 2, 4}, {1, 2, 4}},
-                [](const MechParams& p) {
+                [](const ParamArray& p) {
                   const SteppedShaft shaft = SolveSteppedShaft(p);
                   double end = 0;
                   for (int j = 1; j <= 3; ++j) {
@@ -127,7 +127,7 @@ TEST(PlaneElementCheck, PrincipalStressesAreTheEigenvaluesOfTheStressMatrix) {
                  {1},
                  {1},
                  {1}},
-                [](const MechParams& p) {
+                [](const ParamArray& p) {
                   const PlaneElement e = SolvePlaneElement(p);
                   SCOPED_TRACE(Trace(p));
                   // Trace and determinant of [[σx, τ], [τ, σy]].
@@ -144,7 +144,7 @@ TEST(TriangularPlateCheck, FoundStressesSatisfyTheHypotenuseEquilibrium) {
   const std::vector<int> stress{1, 3, 4, 5, 10};
   ForEachParams(
       {{1, 2, 3, 4}, stress, stress, stress, stress, stress, {1, 2, 3, 4, 5, 6, 7, 8}},
-      [](const MechParams& p) {
+      [](const ParamArray& p) {
         const TriangularPlate t = SolveTriangularPlate(p);
         const double c = t.cosine, s = t.sine;
         SCOPED_TRACE(Trace(p));
@@ -157,7 +157,7 @@ TEST(TriangularPlateCheck, FoundStressesSatisfyTheHypotenuseEquilibrium) {
 
 TEST(BeamCheck, AnswerIsTheUnitLoadIntegralOfTheBendingMoment) {
   ForEachParams({{1, 2, 3}, {1, 2, 3, 4}, {1, 2}, {1, 2, 3}, {1, 2, 3}, {1}, {1, 2, 3, 4, 5, 6}},
-                [](const MechParams& p) {
+                [](const ParamArray& p) {
                   const BeamDisplacement beam = SolveBeamDisplacement(p);
                   const double a = beam.a, span = beam.a + beam.b;
                   SCOPED_TRACE(Trace(p));
@@ -212,7 +212,7 @@ double ModelImpedance(const RheologicalModel& m, double s) {
 
 TEST(RheologicalModelCheck, CoefficientsAreTheModelsOperator) {
   ForEachParams({{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, {1, 2}, {1, 2}, {1, 2}, {1, 2}, {1}, {1}},
-                [](const MechParams& p) {
+                [](const ParamArray& p) {
                   const RheologicalModel m = SolveRheologicalModel(p);
                   SCOPED_TRACE(Trace(p));
                   EXPECT_NE(m.e1, m.e2);

@@ -1,24 +1,24 @@
 // The worked rows of the tab's problem types, pinned as the answer text each variant writes.
 #include <gtest/gtest.h>
 
-#include "tests/problems/mechmat/entry_runner.h"
+#include "tests/problems/mechmat/stress_strain_entries.h"
 
 namespace {
 
 struct WorkedRow {
   int problem;
   int level;
-  MechParams p;
+  ParamArray p;
   const char* answer;
 };
 
-MechParams P(int p1, int p2, int p3, int p4, int p5, int p6, int p7) {
-  return MakeMechParams(p1, p2, p3, p4, p5, p6, p7);
+ParamArray P(int p1, int p2, int p3, int p4, int p5, int p6, int p7) {
+  return MakeParamArray(p1, p2, p3, p4, p5, p6, p7);
 }
 
-class WorkedRowsTest : public MechMatEntryTest {};
+class StressStrainWorkedRowsTest : public StressStrainEntryTest {};
 
-TEST_F(WorkedRowsTest, EveryWorkedRowIsWrittenExactly) {
+TEST_F(StressStrainWorkedRowsTest, EveryWorkedRowIsWrittenExactly) {
   const WorkedRow rows[] = {
       // Rheological models: model 1, E = 1, 2, η = 1, 2.
       {2, 1, P(1, 2, 1, 2, 1, 1, 1), "1&2\n&4\n&2\n&6\n&6\n&0\n"},

@@ -9,7 +9,7 @@
 
 namespace {
 
-TEST(MechMatProblemSetTest, ModelsPlaneStressBeamBarsAndShafts) {
+TEST(StressStrainProblemSetTest, ModelsPlaneStressBeamBarsAndShafts) {
   ExpectEverySetSound(2, {2, 3, 4, 16, 17, 18, 28}, [](const WholeSet& set) {
     const std::string& main = TexFile.Text();
     if (set.problem == 3) {

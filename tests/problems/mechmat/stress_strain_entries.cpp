@@ -1,16 +1,16 @@
-#include "tests/problems/mechmat/entry_runner.h"
+#include "tests/problems/mechmat/stress_strain_entries.h"
 
 #include "shell/dispatch.h"
 #include "shell/state.h"
 
-EntryText MechMatEntryTest::Head(int index, int level) {
+EntryText StressStrainEntryTest::Head(int index, int level) {
   Level = static_cast<byte>(level);
   const std::size_t main = TexFile.Mark(), ans = AnswersFile.Mark();
   MechMatDispatchHead(static_cast<byte>(index));
   return {Main().substr(main), Ans().substr(ans)};
 }
 
-EntryText MechMatEntryTest::Variant(int index, const MechParams& p) {
+EntryText StressStrainEntryTest::Variant(int index, const ParamArray& p) {
   VariantParam1 = static_cast<byte>(p[1]);
   VariantParam2 = static_cast<byte>(p[2]);
   VariantParam3 = static_cast<byte>(p[3]);

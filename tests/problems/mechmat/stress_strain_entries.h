@@ -13,10 +13,10 @@ struct EntryText {
   std::string ans;
 };
 
-class MechMatEntryTest : public StateTest {
+class StressStrainEntryTest : public StateTest {
  protected:
   /// The head of problem index at level.
   static EntryText Head(int index, int level);
   /// One variant of problem index with parameters p, printed as variant 1.
-  static EntryText Variant(int index, const MechParams& p);
+  static EntryText Variant(int index, const ParamArray& p);
 };

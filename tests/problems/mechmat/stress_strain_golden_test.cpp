@@ -1,7 +1,7 @@
 // Golden texts of each problem type's head and one variant for fixed parameters.
 #include <gtest/gtest.h>
 
-#include "tests/problems/mechmat/entry_runner.h"
+#include "tests/problems/mechmat/stress_strain_entries.h"
 
 namespace {
 
@@ -9,7 +9,7 @@ struct Golden {
   const char* name;
   int problem;
   int level;
-  MechParams p;
+  ParamArray p;
   const char* headMain;
   const char* headAns;
   const char* variantMain;
@@ -17,7 +17,7 @@ struct Golden {
 };
 
 const Golden kGoldens[] = {
-    {"rheological model 1", 2, 1, MakeMechParams(1, 2, 1, 2, 1, 1, 1),
+    {"rheological model 1", 2, 1, MakeParamArray(1, 2, 1, 2, 1, 1, 1),
      "\\newsavebox{\\pruz}\\sbox{\\pruz}{%\n"
      "\\noindent\\begin{picture}(2,2)(0,0)%\n"
      "\\mt{0}{0}\\pp{-4}{-2}\\special{em:linewidth0.8pt}%\n"
@@ -65,7 +65,7 @@ const Golden kGoldens[] = {
      "&6\n"
      "&6\n"
      "&0\n"},
-    {"plane element", 3, 1, MakeMechParams(1, 1, 1, 1, 1, 1, 1),
+    {"plane element", 3, 1, MakeParamArray(1, 1, 1, 1, 1, 1, 1),
      "\\newsavebox{\\telo}\\sbox{\\telo}{\\mt{30}{30}\\pp{30}{60}\\pp{60}{60}\\pp{60}{30}\\pp{30}{"
      "30}\\Blue{\\put(0,0){\\vector(1,0){110}}\\put(0,0){\\vector(0,1){90}}\\put(3,86){\\small$y$}"
      "\\put(107,3){\\small$x$}}}\\ \\ \\ \\  Для напряженного состояния, изображенного на рисунке, "
@@ -85,7 +85,7 @@ const Golden kGoldens[] = {
      "\\put(32,27){\\vector(1,0){26}}\n"
      "\\put(62,62){\\small 4}}\\put(89,42){\\small 0}\\put(49,79){\\small 6}\\end{picture}\n",
      " 1&      0&     -6&     -4&      2&     -8&      5&     -6&    -16&4/3\n"},
-    {"triangular plate", 3, 2, MakeMechParams(1, 5, 6, 2, 3, 7, 8),
+    {"triangular plate", 3, 2, MakeParamArray(1, 5, 6, 2, 3, 7, 8),
      "\\tabcolsep=2pt\\newsavebox{\\treug}\\sbox{\\treug}{%\n"
      "\\noindent\\begin{picture}(2,2)(0,0)%\n"
      "\\Blue{\\put(0,0){\\vector(1,0){100}}\n"
@@ -115,7 +115,7 @@ const Golden kGoldens[] = {
      "} \\end{picture}\n",
      "1 & \n"
      "  9.222& 1.000& 3.000&-1.000&-3.667& 9.342& 0.880& 9.078&-1.923\n"},
-    {"beam, all reduced by 2", 4, 1, MakeMechParams(1, 1, 2, 2, 2, 1, 4),
+    {"beam, all reduced by 2", 4, 1, MakeParamArray(1, 1, 2, 2, 2, 1, 4),
      "Найти прогиб $\\Delta y$ или угол поворота сечения $\\Delta\\varphi$ балки в указанной "
      "точке.\\vskip2mm\\noindent \n",
      "\\begin{tabular}{|l|l|l|l|l|l|l|l|}\\hline \n"
@@ -139,7 +139,7 @@ const Golden kGoldens[] = {
      "\\vskip2mm $P=24$~кН, $M=12$~кНм,\n"
      "$\\Delta\\varphi_A=?$",
      "1&9&15&40 "},
-    {"stepped bar standing", 16, 1, MakeMechParams(5, 3, 7, 2, 4, 6, 9),
+    {"stepped bar standing", 16, 1, MakeParamArray(5, 3, 7, 2, 4, 6, 9),
      "\\newsavebox{\\sosv}\\sbox{\\sosv}{%\n"
      "\\noindent\\begin{picture}(2,2)(0,0)%\n"
      "\\put(0,0){\\strichu{22}}\n"
@@ -192,7 +192,7 @@ const Golden kGoldens[] = {
      "$l_2=2$м, \n"
      "$l_3=3$м.}\n",
      "1& 0.378&-0.039& 0.211& 0.550\n"},
-    {"bar between walls", 17, 1, MakeMechParams(3, 8, 2, 6, 1, 9, 4),
+    {"bar between walls", 17, 1, MakeParamArray(3, 8, 2, 6, 1, 9, 4),
      "\\newsavebox{\\razmY}\\sbox{\\razmY}{%\n"
      "\\noindent\\begin{picture}(2,2)(0,0)%\n"
      "\\mt{0}{-14}\\pp{0}{-12}\\mt{40}{-14}\\pp{40}{-12}\\mt{80}{-14}\\pp{80}{-12}\\mt{120}{-14}"
@@ -237,7 +237,7 @@ const Golden kGoldens[] = {
      "1 & -14.546\n"
      "&-0.063\n"
      "& 0.056\n"},
-    {"shaft built in at both ends", 18, 1, MakeMechParams(3, 8, 2, 6, 1, 9, 4),
+    {"shaft built in at both ends", 18, 1, MakeParamArray(3, 8, 2, 6, 1, 9, 4),
      "\\newsavebox{\\razmk}\\sbox{\\razmk}{%\n"
      "\\noindent\\begin{picture}(2,2)(0,0)%\n"
      "\\mt{0}{-14}\\pp{140}{-14}\\put(0,0){\\strichl{22}}\n"
@@ -282,7 +282,7 @@ const Golden kGoldens[] = {
      "& 8.955\n"
      "& 8.831\n"
      "&11.298\n"},
-    {"stepped shaft, layout 2", 28, 1, MakeMechParams(2, 10, 10, 10, 4, 4, 4),
+    {"stepped shaft, layout 2", 28, 1, MakeParamArray(2, 10, 10, 10, 4, 4, 4),
      "\\newsavebox{\\razmkR}\\sbox{\\razmkR}{%\n"
      "\\noindent\\begin{picture}(2,2)(0,0)%\n"
      "\\mt{0}{-14}\\pp{168}{-14}\\put(0,0){\\strichl{22}}\n"
@@ -327,9 +327,9 @@ const Golden kGoldens[] = {
      "1& 5.903& 6.372& 6.600&177.102&16.883& 8.187\n"},
 };
 
-class MechMatGoldenTest : public MechMatEntryTest {};
+class StressStrainGoldenTest : public StressStrainEntryTest {};
 
-TEST_F(MechMatGoldenTest, HeadAndVariantTexts) {
+TEST_F(StressStrainGoldenTest, HeadAndVariantTexts) {
   for (const Golden& g : kGoldens) {
     SCOPED_TRACE(g.name);
     ResetState();
