@@ -7,13 +7,18 @@
 #include "problems/analysis/extremum.h"
 #include "problems/analysis/gradient.h"
 #include "problems/analysis/implicit_derivative.h"
+#include "problems/analysis/irrational_integrals.h"
 #include "problems/analysis/limit_by_definition.h"
 #include "problems/analysis/log_differentiation.h"
 #include "problems/analysis/oblique_asymptote.h"
 #include "problems/analysis/parametric_derivative.h"
+#include "problems/analysis/quadratic_factor_integrals.h"
+#include "problems/analysis/rational_integrals.h"
 #include "problems/analysis/second_derivative.h"
 #include "problems/analysis/second_remarkable_limit.h"
 #include "problems/analysis/sequence_limits.h"
+#include "problems/analysis/substitution_integrals.h"
+#include "problems/analysis/trig_integrals.h"
 
 namespace {
 
@@ -32,6 +37,11 @@ const Route kRoutes[] = {
     {11, Analysis11Head, Analysis11Variant},
     {12, Analysis12Head, Analysis12Variant},
     {13, Analysis13Head, Analysis13Variant},
+    {14, Analysis14Head, Analysis14Variant},
+    {15, Analysis15Head, Analysis15Variant},
+    {16, Analysis16Head, Analysis16Variant},
+    {21, Analysis15Head, Analysis21Variant},
+    {27, Analysis15Head, Analysis27Variant},
 };
 
 }  // namespace
