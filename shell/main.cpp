@@ -10,6 +10,10 @@
 #include "shell/problemset.h"
 #include "shell/state.h"
 
+#ifdef VELMORA_HAVE_FORMS
+#include "shell/forms/run_window.h"
+#endif
+
 namespace {
 
 constexpr const char* kUsage =
@@ -110,8 +114,12 @@ int main(int argc, char** argv) {
   bool batch = false;
   for (int i = 1; i < argc; ++i) batch = batch || std::string_view(argv[i]) == "--batch";
   if (!batch) {
-    std::fprintf(stderr, "velmora: the main window is not available yet; use --batch\n%s", kUsage);
+#ifdef VELMORA_HAVE_FORMS
+    return RunWindow(argc, argv);
+#else
+    std::fprintf(stderr, "velmora: built without the window (Qt 6); use --batch\n%s", kUsage);
     return 1;
+#endif
   }
   try {
     return RunBatch(argc, argv);
