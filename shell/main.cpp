@@ -9,6 +9,7 @@
 #include "shell/latex.h"
 #include "shell/problemset.h"
 #include "shell/state.h"
+#include "shell/viewers.h"
 
 #ifdef VELMORA_HAVE_FORMS
 #include "shell/forms/run_window.h"
@@ -101,7 +102,7 @@ int RunBatch(int argc, char** argv) {
     RunLatex({.folder = o.dir,
               .baseName = result.baseName,
               .texDir = FindTexDir(),
-              .binPrefix = TexBinPath,
+              .binPrefix = TexToolPrefix(TexBinPath),
               .quiet = true});
   }
   std::printf("%s\n", result.document.string().c_str());

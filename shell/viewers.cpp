@@ -34,12 +34,11 @@ std::string TexToolPrefix(const std::string& texBinPath) {
   return texBinPath.back() == '/' ? texBinPath : texBinPath + "/";
 }
 
-std::string PostScriptViewer() {
-  return IsExecutableFile(GsViewPath) ? GsViewPath : "xdg-open";
-}
+std::string PostScriptViewer() { return IsExecutableFile(GsViewPath) ? GsViewPath : "xdg-open"; }
 
 std::vector<LaunchCommand> PsChain(const std::filesystem::path& startDir) {
-  return {In(startDir, {TexToolPrefix(TexBinPath) + "dvips", "-o", Base() + ".ps", Base() + ".dvi"})};
+  return {
+      In(startDir, {TexToolPrefix(TexBinPath) + "dvips", "-o", Base() + ".ps", Base() + ".dvi"})};
 }
 
 std::vector<LaunchCommand> YapChain(const std::filesystem::path& startDir) {

@@ -38,9 +38,7 @@ std::string StartCaption(bool named, std::string_view group) {
   return caption;
 }
 
-std::string SetFileCaption(std::string_view path) {
-  return "   Файл данных  " + std::string(path);
-}
+std::string SetFileCaption(std::string_view path) { return "   Файл данных  " + std::string(path); }
 
 void MainWindowRules::FormCreate() {
   view_.students = false;

@@ -8,20 +8,20 @@
 
 /// The main window's geometry for a screen height, in pixels and points.
 struct MainLayout {
-  int b = 0;            ///< (H + 200) / 110 rounded: the size step
-  int p = 0;            ///< font size of the window and the page control
-  int width = 0;        ///< window width: 95 % of H + 200
-  int height = 0;       ///< window height: H - 6p
-  int pageLeft = 0;     ///< page control: left, width, height (top 0)
+  int b = 0;         ///< (H + 200) / 110 rounded: the size step
+  int p = 0;         ///< font size of the window and the page control
+  int width = 0;     ///< window width: 95 % of H + 200
+  int height = 0;    ///< window height: H - 6p
+  int pageLeft = 0;  ///< page control: left, width, height (top 0)
   int pageWidth = 0;
   int pageHeight = 0;
-  int sheetWidth = 0;   ///< first page: page width - 20, page height + 10
+  int sheetWidth = 0;  ///< first page: page width - 20, page height + 10
   int sheetHeight = 0;
-  int comboWidth = 0;   ///< 5 * round(height / 21)
-  int listFont = 0;     ///< p - 1
+  int comboWidth = 0;  ///< 5 * round(height / 21)
+  int listFont = 0;    ///< p - 1
   int listLeft = 1, listTop = 2;
-  int listWidth = 0;    ///< the page control's width
-  int listHeight = 0;   ///< first page height - 10
+  int listWidth = 0;   ///< the page control's width
+  int listHeight = 0;  ///< first page height - 10
 };
 
 /// LayoutMainForm(1080) gives b 12, p 11, a window of 1216 x 1014.
@@ -44,9 +44,9 @@ struct MainView {
   bool department = true;      ///< "Кафедра"
   bool level = true;           ///< "Уровень"
   bool pageControl = true;
-  bool problemCount = true;    ///< "Число задач"
-  bool deleteButton = true;    ///< "Обновить файл"
-  bool firstListMulti = false; ///< the first list selects several lines
+  bool problemCount = true;     ///< "Число задач"
+  bool deleteButton = true;     ///< "Обновить файл"
+  bool firstListMulti = false;  ///< the first list selects several lines
   // Menu items.
   bool list1 = true;           ///< "Список 1"
   bool list2 = true;           ///< "Список 2"
@@ -60,8 +60,8 @@ struct MainView {
   bool onePerPage = false;     ///< "Одна задача на странице"
   bool ticketProblem = false;  ///< "Задача в билете"
   // Selections the rules read.
-  int mode = kModeProblems;    ///< the selected item of the mode selector
-  int firstListProblem = 0;    ///< selected problem of the first tab's list, 1-based
+  int mode = kModeProblems;  ///< the selected item of the mode selector
+  int firstListProblem = 0;  ///< selected problem of the first tab's list, 1-based
 };
 
 /// " Velmora    ", followed by the group in named mode.

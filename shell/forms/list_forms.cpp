@@ -16,9 +16,7 @@ namespace {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
-std::filesystem::path PathOf(const QString& s) {
-  return std::filesystem::path(s.toStdString());
-}
+std::filesystem::path PathOf(const QString& s) { return std::filesystem::path(s.toStdString()); }
 
 void MakeMemoWindow(QMainWindow& window, QPlainTextEdit*& memo, const QString& caption) {
   memo = new QPlainTextEdit(&window);
@@ -62,8 +60,8 @@ TQuestionsForm::TQuestionsForm(int list, std::filesystem::path startDir)
 
 void TQuestionsForm::OpenFileClick() {
   QString filter = "All files (*.*)";
-  const QString path = QFileDialog::getOpenFileName(
-      this, QString(), Q(startDir_.string()), "Text files (*.txt);;All files (*.*)", &filter);
+  const QString path = QFileDialog::getOpenFileName(this, QString(), Q(startDir_.string()),
+                                                    "Text files (*.txt);;All files (*.*)", &filter);
   if (!path.isEmpty()) OpenFileChosen(PathOf(path));
 }
 
@@ -135,8 +133,8 @@ TForm4::TForm4(std::filesystem::path startDir) : startDir_(std::move(startDir)) 
 }
 
 void TForm4::OpenFileClick() {
-  const QString path = QFileDialog::getOpenFileName(this, QString(), ListDialogFolder(),
-                                                    "Text files (*.txt)");
+  const QString path =
+      QFileDialog::getOpenFileName(this, QString(), ListDialogFolder(), "Text files (*.txt)");
   if (!path.isEmpty()) OpenFileChosen(PathOf(path));
 }
 
@@ -181,8 +179,8 @@ TForm5::TForm5() {
 
 void TForm5::FileClick() {
   QString filter = "All files (*.*)";
-  const QString path = QFileDialog::getOpenFileName(
-      this, QString(), ListDialogFolder(), "Text files (*.txt);;All files (*.*)", &filter);
+  const QString path = QFileDialog::getOpenFileName(this, QString(), ListDialogFolder(),
+                                                    "Text files (*.txt);;All files (*.*)", &filter);
   if (!path.isEmpty()) FileChosen(PathOf(path));
 }
 

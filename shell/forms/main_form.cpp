@@ -24,6 +24,7 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <atomic>
 #include <mutex>
 #include <thread>
@@ -38,8 +39,8 @@
 #include "shell/help_texts.h"
 #include "shell/latex.h"
 #include "shell/problemset.h"
-#include "shell/settings.h"
 #include "shell/setfile.h"
+#include "shell/settings.h"
 #include "shell/startup.h"
 #include "shell/state.h"
 #include "shell/tickets.h"
@@ -338,12 +339,15 @@ void TForm1::ApplyLayout() {
   place(LabelN_St_probl, kLevelLabelX, kRow4, kLevelFieldX - kLevelLabelX - 4);
   place(SpinN_St_probl, kLevelFieldX, kRow4, fm.horizontalAdvance("100") + 40);
   place(LabelData, kLabelX, kRow5, labelWidth);
-  place(EditData, kFieldX, kRow5, fm.horizontalAdvance("25 января 2004г.") + 24);
+  place(EditData, kFieldX, kRow5, fm.horizontalAdvance("25 сентября 2004г.") + 32);
   const int comboX = kLabelX + fm.horizontalAdvance("Кафедра") + 16;
+  // University and department names are long: the boxes reach up to the
+  // page control rather than cutting them at 5d.
+  const int comboWidth = std::max(l.comboWidth, l.pageLeft - comboX - 16);
   place(LabelVuz, kLabelX, kRow6, comboX - kLabelX);
-  place(VuzComboBox, comboX, kRow6, l.comboWidth);
+  place(VuzComboBox, comboX, kRow6, comboWidth);
   place(LabelKaf, kLabelX, kRow7, comboX - kLabelX);
-  place(KafComboBox, comboX, kRow7, l.comboWidth);
+  place(KafComboBox, comboX, kRow7, comboWidth);
   place(ButtonDeL, kLabelX, kRow8, fm.horizontalAdvance("Обновить файл") + 32);
   RG1->setGeometry(kLabelX, 20, fm.horizontalAdvance("Экзаменационные билеты") + 70,
                    3 * (fm.height() + 10) + 24);
@@ -379,8 +383,7 @@ void TForm1::FillLists() {
 }
 
 void TForm1::ShowFields() {
-  const QSignalBlocker b1(SpinEdit4), b2(SpinNfirst), b3(SpinN_var), b4(SpinEdit3),
-      b5(SpinUroven);
+  const QSignalBlocker b1(SpinEdit4), b2(SpinNfirst), b3(SpinN_var), b4(SpinEdit3), b5(SpinUroven);
   SpinEdit4->setValue(QuestionSetNumber);
   EditData->setText(Q(ExamDate.str()));
   SpinNfirst->setValue(FirstVariantNo);
@@ -696,7 +699,7 @@ void TForm1::FormClose() {
   closed_ = true;
   // The open list windows first, so that their edits are taken over.
   for (QMainWindow* w : std::initializer_list<QMainWindow*>{form2_.get(), form3_.get(),
-                                                              form4_.get(), form5_.get()}) {
+                                                            form4_.get(), form5_.get()}) {
     if (w && w->isVisible()) w->close();
   }
   Messages messages;

@@ -113,8 +113,8 @@ class TForm1 final : public QMainWindow {
 
  public:
   // Controls (object names as in the window description).
-  QSpinBox *SpinNfirst = nullptr, *SpinN_var = nullptr, *SpinEdit3 = nullptr,
-           *SpinEdit4 = nullptr, *SpinUroven = nullptr, *SpinN_St_probl = nullptr;
+  QSpinBox *SpinNfirst = nullptr, *SpinN_var = nullptr, *SpinEdit3 = nullptr, *SpinEdit4 = nullptr,
+           *SpinUroven = nullptr, *SpinN_St_probl = nullptr;
   QLabel *LabelNfirst = nullptr, *LabelN_var = nullptr, *LabelSet = nullptr,
          *LabelQuestionSet = nullptr, *LabelUroven = nullptr, *LabelN_St_probl = nullptr,
          *LabelData = nullptr, *LabelVuz = nullptr, *LabelKaf = nullptr;
@@ -131,8 +131,7 @@ class TForm1 final : public QMainWindow {
   QPushButton* ButtonDeL = nullptr;
   QAction *N1 = nullptr, *Yap1 = nullptr, *Ps1 = nullptr, *pdf = nullptr, *GsView = nullptr,
           *vpr1 = nullptr, *vpr2 = nullptr, *N9 = nullptr, *N14 = nullptr, *GsView1 = nullptr,
-          *N11 = nullptr, *NameMenu = nullptr, *otvmenu = nullptr, *N12 = nullptr,
-          *N15 = nullptr;
+          *N11 = nullptr, *NameMenu = nullptr, *otvmenu = nullptr, *N12 = nullptr, *N15 = nullptr;
   QMenu *N8 = nullptr, *N2 = nullptr;
   std::vector<QAction*> HelpActions;  ///< N4, N6, Dvi2, Yap2, Ps2, N13, N10, N7
 

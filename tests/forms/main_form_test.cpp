@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QButtonGroup>
@@ -13,7 +14,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QSpinBox>
-#include <QAbstractButton>
 #include <QTabWidget>
 #include <QTest>
 #include <chrono>
@@ -69,8 +69,9 @@ class MainForm : public ::testing::Test {
   void SetUp() override {
     ResetState();
     MessageBoxSink() = [this](QWidget*, const std::string& text) { shown.push_back(text); };
-    WriteTextFile(dir.path() / "kaf.txt", "Кафедра теоретической механики\nКафедра физики\n"
-                                          "Кафедра высшей математики\n");
+    WriteTextFile(dir.path() / "kaf.txt",
+                  "Кафедра теоретической механики\nКафедра физики\n"
+                  "Кафедра высшей математики\n");
     WriteTextFile(dir.path() / "vuz.txt", "Технический университет\n");
     WriteTextFile(dir.path() / "ma1.txt", "Вопрос 1-1\nВопрос 1-2\n");
     WriteTextFile(dir.path() / "ma2.txt", "Вопрос 2-1\n");
@@ -336,12 +337,14 @@ TEST_F(MainForm, RealToolsLeaveAPdf) {
   ASSERT_TRUE(WaitFor([&] { return fs::exists(pdfFile) && fs::file_size(pdfFile) > 1000; }));
   std::this_thread::sleep_for(std::chrono::seconds(2));
   const fs::path png = dir.path() / "page1.png";
-  const std::string render = "gs -q -dSAFER -dBATCH -dNOPAUSE -sDEVICE=pnggray -r40 "
-                             "-dFirstPage=1 -dLastPage=1 -sOutputFile='" + png.string() +
-                             "' '" + pdfFile.string() + "'";
+  const std::string render =
+      "gs -q -dSAFER -dBATCH -dNOPAUSE -sDEVICE=pnggray -r40 "
+      "-dFirstPage=1 -dLastPage=1 -sOutputFile='" +
+      png.string() + "' '" + pdfFile.string() + "'";
   ASSERT_EQ(std::system(render.c_str()), 0);
   EXPECT_GT(fs::file_size(png), 2000u);
-  if (const char* keep = std::getenv("VELMORA_KEEP_PDF_PAGE")) fs::copy_file(png, keep, fs::copy_options::overwrite_existing);
+  if (const char* keep = std::getenv("VELMORA_KEEP_PDF_PAGE"))
+    fs::copy_file(png, keep, fs::copy_options::overwrite_existing);
   EXPECT_TRUE(shown.empty());
 }
 

@@ -50,19 +50,32 @@ TEST_F(Viewers, ArgumentVectors) {
     std::vector<Argv> expected;
   } cases[] = {
       {"Ps on PATH", "", "", StartPs, {{"dvips", "-o", "o5a12B.ps", "o5a12B.dvi"}}},
-      {"Ps from an existing TeX folder", dir.path().string(), "", StartPs,
+      {"Ps from an existing TeX folder",
+       dir.path().string(),
+       "",
+       StartPs,
        {{bin + "dvips", "-o", "o5a12B.ps", "o5a12B.dvi"}}},
-      {"Ps with a Windows folder", "C:\\texmf\\miktex\\bin\\", "", StartPs,
+      {"Ps with a Windows folder",
+       "C:\\texmf\\miktex\\bin\\",
+       "",
+       StartPs,
        {{"dvips", "-o", "o5a12B.ps", "o5a12B.dvi"}}},
-      {"PDF of the last run's base name", "", "", StartPdf,
+      {"PDF of the last run's base name",
+       "",
+       "",
+       StartPdf,
        {{"ps2pdf", "o5a12B.ps", "o5a12B.pdf"}}},
-      {"GsView, empty path: the desktop viewer", "", "", StartGsView,
+      {"GsView, empty path: the desktop viewer", "", "", StartGsView, {{"xdg-open", "o5a12B.ps"}}},
+      {"GsView, a path that is no program",
+       "",
+       "C:\\gs\\gsview32.exe",
+       StartGsView,
        {{"xdg-open", "o5a12B.ps"}}},
-      {"GsView, a path that is no program", "", "C:\\gs\\gsview32.exe", StartGsView,
-       {{"xdg-open", "o5a12B.ps"}}},
-      {"GsView, an executable", "", viewer.string(), StartGsView,
-       {{viewer.string(), "o5a12B.ps"}}},
-      {"Yap: PostScript first, then its viewer", "", viewer.string(), StartYap,
+      {"GsView, an executable", "", viewer.string(), StartGsView, {{viewer.string(), "o5a12B.ps"}}},
+      {"Yap: PostScript first, then its viewer",
+       "",
+       viewer.string(),
+       StartYap,
        {{"dvips", "-o", "o5a12B.ps", "o5a12B.dvi"}, {viewer.string(), "o5a12B.ps"}}},
   };
   for (const Case& c : cases) {
@@ -85,8 +98,7 @@ TEST_F(Viewers, MessagesWhenAProgramIsMissing) {
     std::string message;
   } cases[] = {
       {"Yap", "dvips", StartYap, "Не найдена программа просмотра \nC:\\tex\\ dvips "},
-      {"Yap viewer", "xdg-open", StartYap,
-       "Не найдена программа просмотра \nC:\\tex\\ xdg-open "},
+      {"Yap viewer", "xdg-open", StartYap, "Не найдена программа просмотра \nC:\\tex\\ xdg-open "},
       {"Ps", "dvips", StartPs, "Не найдена программа конвертации \n dvips "},
       {"PDF", "ps2pdf", StartPdf, "Не найдена  ps2pdf"},
       {"GsView", "xdg-open", StartGsView, "Не найдена xdg-open o5a12B.ps"},
@@ -103,8 +115,7 @@ TEST_F(Viewers, MessagesWhenAProgramIsMissing) {
 
 TEST_F(Viewers, RealLauncherStartsInTheFolderAndFindsMissingPrograms) {
   ProcessLauncher real;
-  const LaunchOutcome missing =
-      real.Start({{{"velmora-no-such-program", "x"}, dir.path()}});
+  const LaunchOutcome missing = real.Start({{{"velmora-no-such-program", "x"}, dir.path()}});
   EXPECT_EQ(missing.result, LaunchResult::kNotFound);
   EXPECT_EQ(missing.program, "velmora-no-such-program");
   // A chain: the second command runs only after the first, in the folder.

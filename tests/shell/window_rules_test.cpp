@@ -12,8 +12,8 @@ namespace {
 TEST(LayoutMainForm, SizeStepAndFontByScreenHeight) {
   struct Case {
     int height, b, p;
-  } cases[] = {{768, 9, 9}, {1080, 12, 11}, {2160, 21, 10}, {600, 7, 6}, {1440, 15, 11},
-               {1700, 17, 12}};
+  } cases[] = {{768, 9, 9}, {1080, 12, 11}, {2160, 21, 10},
+               {600, 7, 6}, {1440, 15, 11}, {1700, 17, 12}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.height);
     const MainLayout l = LayoutMainForm(c.height);
@@ -153,8 +153,7 @@ TEST_F(WindowRules, HandlerSequences) {
        [](MainWindowRules& r) { r.RG1Click(kModeProblems); },
        "first count setLabel setField level pages"},
       {"tickets to colloquium keeps multiple selection", kModeTickets,
-       [](MainWindowRules& r) { r.RG1Click(kModeColloquium); },
-       "first count setField |list multi"},
+       [](MainWindowRules& r) { r.RG1Click(kModeColloquium); }, "first count setField |list multi"},
       {"named, problem 6 of the first tab, mode clicked", kModeProblems,
        [](MainWindowRules& r) {
          r.NameMenuClick();
