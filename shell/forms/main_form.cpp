@@ -53,7 +53,7 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 // Fixed places of the count fields and their labels.
 constexpr int kLabelX = 20, kFieldX = 200, kLevelLabelX = 320, kLevelFieldX = 417;
 constexpr int kRow1 = 220, kRow2 = 270, kRow3 = 320, kRow4 = 370, kRow5 = 420, kRow6 = 470,
-              kRow7 = 520, kRow8 = 580;
+              kRow7 = 520, kRow8 = 580, kRow9 = 630, kRowAbove = 170;
 
 // A field that takes typed text, where Q is a letter and not the quit key.
 bool TakesText(const QWidget* w) {
@@ -326,8 +326,14 @@ void TForm1::ApplyLayout() {
   auto place = [&](QWidget* w, int x, int y, int width) { w->setGeometry(x, y, width, h); };
   place(LabelNfirst, kLabelX, kRow1, labelWidth);
   place(SpinNfirst, kFieldX, kRow1, spinWidth);
-  place(LabelUroven, kLevelLabelX, kRow1, kLevelFieldX - kLevelLabelX - 4);
-  place(SpinUroven, kLevelFieldX, kRow1, fm.horizontalAdvance("100") + 40);
+  // On a low screen the page control starts left of the level column; the
+  // level takes the free row above the counts, "Число задач" one below the rest.
+  const int smallWidth = fm.horizontalAdvance("100") + 40;
+  const bool narrow = kLevelFieldX + smallWidth + 8 > l.pageLeft;
+  const int levelLabelX = narrow ? kLabelX : kLevelLabelX;
+  const int levelFieldX = narrow ? kFieldX : kLevelFieldX;
+  place(LabelUroven, levelLabelX, narrow ? kRowAbove : kRow1, levelFieldX - levelLabelX - 4);
+  place(SpinUroven, levelFieldX, narrow ? kRowAbove : kRow1, smallWidth);
   place(LabelSet, kLabelX, kRow2, labelWidth);
   place(SpinEdit3, kFieldX, kRow2, spinWidth);
   place(LabelN_var, kLabelX, kRow3, labelWidth);
@@ -336,8 +342,8 @@ void TForm1::ApplyLayout() {
   place(SpinEdit4, kFieldX, kRow4, spinWidth);
   // "Число задач" sits in the level column so that it never covers
   // "Набор вопросов" in named ticket mode.
-  place(LabelN_St_probl, kLevelLabelX, kRow4, kLevelFieldX - kLevelLabelX - 4);
-  place(SpinN_St_probl, kLevelFieldX, kRow4, fm.horizontalAdvance("100") + 40);
+  place(LabelN_St_probl, levelLabelX, narrow ? kRow9 : kRow4, levelFieldX - levelLabelX - 4);
+  place(SpinN_St_probl, levelFieldX, narrow ? kRow9 : kRow4, smallWidth);
   place(LabelData, kLabelX, kRow5, labelWidth);
   place(EditData, kFieldX, kRow5, fm.horizontalAdvance("25 сентября 2004г.") + 32);
   const int comboX = kLabelX + fm.horizontalAdvance("Кафедра") + 16;

@@ -338,11 +338,11 @@ TEST_F(MainForm, RealToolsLeaveAPdf) {
   std::this_thread::sleep_for(std::chrono::seconds(2));
   const fs::path png = dir.path() / "page1.png";
   const std::string render =
-      "gs -q -dSAFER -dBATCH -dNOPAUSE -sDEVICE=pnggray -r40 "
+      "gs -q -dSAFER -dBATCH -dNOPAUSE -sDEVICE=pnggray -r100 "
       "-dFirstPage=1 -dLastPage=1 -sOutputFile='" +
       png.string() + "' '" + pdfFile.string() + "'";
   ASSERT_EQ(std::system(render.c_str()), 0);
-  EXPECT_GT(fs::file_size(png), 2000u);
+  EXPECT_GT(fs::file_size(png), 5000u);
   if (const char* keep = std::getenv("VELMORA_KEEP_PDF_PAGE"))
     fs::copy_file(png, keep, fs::copy_options::overwrite_existing);
   EXPECT_TRUE(shown.empty());
