@@ -77,6 +77,9 @@ void TQuestionsForm::OpenFileChosen(const std::filesystem::path& path) {
 }
 
 void TQuestionsForm::Save(bool withCount) {
+  // A message box takes the focus from the memo; that must not save again.
+  if (saving_) return;
+  saving_ = true;
   Messages messages;
   const std::vector<std::string> lines = MemoLines(*memo_);
   const std::filesystem::path path = startDir_ / (list_ == 1 ? "ma1.txt" : "ma2.txt");
@@ -99,6 +102,7 @@ void TQuestionsForm::Save(bool withCount) {
     messages.push_back(e.what());
   }
   ShowMessages(this, messages);
+  saving_ = false;
 }
 
 void TQuestionsForm::Memo1Exit() { Save(false); }

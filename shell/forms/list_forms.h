@@ -48,6 +48,7 @@ class TQuestionsForm : public QMainWindow {
   std::filesystem::path startDir_;
   std::optional<ListFile> read_;
   QPlainTextEdit* memo_;
+  bool saving_ = false;
 };
 
 /// "Список вопросов 1".
