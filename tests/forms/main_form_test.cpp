@@ -348,4 +348,24 @@ TEST_F(MainForm, RealToolsLeaveAPdf) {
   EXPECT_TRUE(shown.empty());
 }
 
+// latex failing (here: no macro file to input) is said with the log's name,
+// after the window went on.
+TEST_F(MainForm, FailedLatexNamesItsLog) {
+  if (!ProgramExists("latex")) GTEST_SKIP() << "latex is not installed";
+  TempDir emptyMacros;
+  setenv("VELMORA_TEX_DIR", emptyMacros.path().c_str(), 1);
+  form = std::make_unique<TForm1>(MainFormOptions{.startDir = dir.path(),
+                                                  .launcher = &launcher,
+                                                  .runLatex = true,
+                                                  .screenHeight = 1080,
+                                                  .random = SeededRandom(7)});
+  form->PageControl1->setCurrentIndex(0);
+  form->N1Click();
+  EXPECT_TRUE(WaitFor([&] { return !form->LatexRunning() && !shown.empty(); }));
+  unsetenv("VELMORA_TEX_DIR");
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0], "latex завершился с ошибкой; см. " + (dir.path() / "o5a12B.log").string());
+  EXPECT_TRUE(form->Yap1->isVisible());
+}
+
 }  // namespace
