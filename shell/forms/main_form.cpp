@@ -25,6 +25,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <atomic>
 #include <mutex>
 #include <thread>
@@ -748,6 +750,12 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
 }
 
 int RunWindow(int argc, char** argv) {
+  // Without a display Qt would abort; say what to do instead.
+  if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") &&
+      !std::getenv("QT_QPA_PLATFORM")) {
+    std::fprintf(stderr, "velmora: нет дисплея для окна; для работы без окна: velmora --batch\n");
+    return 1;
+  }
   QApplication app(argc, argv);
   std::filesystem::path folder = std::filesystem::current_path();
   for (int i = 1; i < argc; ++i) {
