@@ -161,7 +161,12 @@ void TForm1::BuildControls() {
     RG1Buttons->addButton(button, i);
   }
   RG1 = group;
+  // A click applies the mode rules even on the item already chosen; an item
+  // chosen by the arrow keys applies them too. The rules are idempotent.
   connect(RG1Buttons, &QButtonGroup::idClicked, this, [this](int) { RG1Click(); });
+  connect(RG1Buttons, &QButtonGroup::idToggled, this, [this](int, bool checked) {
+    if (checked) RG1Click();
+  });
 
   EditData = new QLineEdit(central);
   EditData->setObjectName("EditData");
@@ -431,7 +436,10 @@ void TForm1::FormCreate() {
   FillLists();
   if (ActiveTab >= 1 && ActiveTab <= kTabCount) PageControl1->setCurrentIndex(ActiveTab - 1);
   if (QAbstractButton* b = TabButtons->button(PageControl1->currentIndex())) b->setChecked(true);
-  if (QAbstractButton* b = RG1Buttons->button(ModeIndex)) b->setChecked(true);
+  if (QAbstractButton* b = RG1Buttons->button(ModeIndex)) {
+    const QSignalBlocker block(RG1Buttons);
+    b->setChecked(true);
+  }
   rules_.FormShowState();
   RestoreSelections();
   // A stored index beyond a shortened list selects nothing.

@@ -154,6 +154,8 @@ TEST_F(MainForm, ModeClicksReachTheWidgets) {
   f.NameMenu->trigger();
   EXPECT_TRUE(f.SpinEdit3->isHidden());
   EXPECT_EQ(f.windowTitle().toStdString(), "");
+  f.RG1Buttons->button(1)->click();  // the chosen item again: its rules again
+  EXPECT_FALSE(f.SpinEdit3->isHidden());
 }
 
 TEST_F(MainForm, RunWritesWhatBatchWritesAndShowsTheViewerItems) {
