@@ -2,6 +2,8 @@
 #pragma once
 
 #include <cstddef>
+#include <span>
+#include <vector>
 
 #include "shell/state.h"
 
@@ -19,10 +21,12 @@ struct Route {
 void RunRouteHead(const Route* routes, std::size_t count, int last, byte index);
 void RunRouteVariant(const Route* routes, std::size_t count, int last, byte index);
 
-/// WeightSize := 8, WeightLabelOn := true, then the head dispatcher of ActiveTab.
-void CallHeadEntry();
-/// The variant dispatcher of ActiveTab with ProblemIndex.
-void CallVariantEntry();
+/// WeightSize := 8, WeightLabelOn := true, then the head dispatcher of
+/// ActiveTab with problemIndex (the drivers pass ProblemIndex); nothing for a
+/// tab outside 1..11.
+void CallHeadEntry(byte problemIndex);
+/// The variant dispatcher of ActiveTab with problemIndex.
+void CallVariantEntry(byte problemIndex);
 
 // The tab dispatchers, one pair per tab (each in its tab's folder).
 void AnalysisDispatchHead(byte index);
@@ -47,3 +51,28 @@ void GraphsDispatchHead(byte index);
 void GraphsDispatchVariant(byte index);
 void OscillationsDispatchHead(byte index);
 void OscillationsDispatchVariant(byte index);
+
+// Each tab's routing table, for enumeration (the compile check walks them).
+std::span<const Route> AnalysisRoutes();
+std::span<const Route> MechMatRoutes();
+std::span<const Route> AlgGeomRoutes();
+std::span<const Route> DiscreteRoutes();
+std::span<const Route> StaticsRoutes();
+std::span<const Route> KinematicsRoutes();
+std::span<const Route> DynamicsRoutes();
+std::span<const Route> AIRoutes();
+std::span<const Route> LogicProbRoutes();
+std::span<const Route> GraphsRoutes();
+std::span<const Route> OscillationsRoutes();
+
+/// The last problem index of tab 1..11 (35 for tab 1); 0 outside.
+int LastProblemIndex(int tab);
+
+/// The problem indexes of tab that have a head or variant entry, ascending.
+/// RoutedProblems(1) is {} until the first "Анализ" problem type is routed.
+std::vector<int> RoutedProblems(int tab);
+
+/// Test hook: CallHeadEntry/CallVariantEntry for (tab, index) call route's
+/// entries in place of the tab's dispatcher, until ClearRouteOverrides.
+void SetRouteOverride(int tab, int index, Route route);
+void ClearRouteOverrides();

@@ -1,14 +1,104 @@
 // velmora: the main window, or with --batch one "Пуск" without a window.
 #include <cstdio>
+#include <exception>
+#include <string>
 #include <string_view>
 
-int main(int argc, char** argv) {
-  for (int i = 1; i < argc; ++i) {
-    if (std::string_view(argv[i]) == "--batch") {
-      std::fprintf(stderr, "velmora: --batch is not available yet\n");
-      return 1;
-    }
+#include "shell/error.h"
+#include "shell/latex.h"
+#include "shell/problemset.h"
+#include "shell/state.h"
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage: velmora --batch [--dir DIR] [--tab N] [--problem N] [--level N] [--first N]\n"
+    "                       [--count N] [--set N] [--answers] [--no-latex]\n";
+
+struct BatchOptions {
+  std::string dir = ".";
+  ProblemSetRequest request;
+  bool latex = true;
+};
+
+int ParseNumber(std::string_view option, const char* text) {
+  std::size_t used = 0;
+  int value = 0;
+  try {
+    value = std::stoi(text, &used);
+  } catch (const std::exception&) {
+    used = 0;
   }
-  std::fprintf(stderr, "velmora: the main window is not available yet; use --batch\n");
-  return 1;
+  if (used == 0 || text[used] != '\0') {
+    throw RunError(std::string(option) + ": ожидается число, задано \"" + text + "\"");
+  }
+  return value;
+}
+
+BatchOptions ParseOptions(int argc, char** argv) {
+  BatchOptions o;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    auto value = [&]() -> const char* {
+      if (i + 1 >= argc) throw RunError(std::string(arg) + ": нет значения");
+      return argv[++i];
+    };
+    if (arg == "--batch") continue;
+    if (arg == "--dir")
+      o.dir = value();
+    else if (arg == "--tab")
+      o.request.tab = ParseNumber(arg, value());
+    else if (arg == "--problem")
+      o.request.problem = ParseNumber(arg, value());
+    else if (arg == "--level")
+      o.request.level = ParseNumber(arg, value());
+    else if (arg == "--first")
+      o.request.first = ParseNumber(arg, value());
+    else if (arg == "--count")
+      o.request.count = ParseNumber(arg, value());
+    else if (arg == "--set")
+      o.request.set = ParseNumber(arg, value());
+    else if (arg == "--answers")
+      o.request.answers = true;
+    else if (arg == "--no-latex")
+      o.latex = false;
+    else
+      throw RunError("неизвестный параметр " + std::string(arg) + "\n" + kUsage);
+  }
+  return o;
+}
+
+int RunBatch(int argc, char** argv) {
+  const BatchOptions o = ParseOptions(argc, argv);
+  ResetState();
+  RunEnvironment env;
+  env.startDir = o.dir;
+  const ProblemSetResult result = RunProblemSet(o.request, env);
+  if (!result.message.empty()) std::fprintf(stderr, "velmora: %s\n", result.message.c_str());
+  if (o.latex) {
+    RunLatex({.folder = o.dir,
+              .baseName = result.baseName,
+              .texDir = FindTexDir(),
+              .binPrefix = TexBinPath,
+              .quiet = true});
+  }
+  std::printf("%s\n", result.document.string().c_str());
+  return result.failedVariants.empty() ? 0 : 3;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  bool batch = false;
+  for (int i = 1; i < argc; ++i) batch = batch || std::string_view(argv[i]) == "--batch";
+  if (!batch) {
+    std::fprintf(stderr, "velmora: the main window is not available yet; use --batch\n%s", kUsage);
+    return 1;
+  }
+  try {
+    return RunBatch(argc, argv);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "velmora: %s\n", e.what());
+    return 2;
+  }
 }

@@ -17,3 +17,5 @@ void AIDispatchHead(byte index) {
 void AIDispatchVariant(byte index) {
   RunRouteVariant(kRoutes, std::size(kRoutes), 23, index);
 }
+
+std::span<const Route> AIRoutes() { return kRoutes; }

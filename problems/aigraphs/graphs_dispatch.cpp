@@ -17,3 +17,5 @@ void GraphsDispatchHead(byte index) {
 void GraphsDispatchVariant(byte index) {
   RunRouteVariant(kRoutes, std::size(kRoutes), 23, index);
 }
+
+std::span<const Route> GraphsRoutes() { return kRoutes; }

@@ -17,3 +17,5 @@ void AlgGeomDispatchHead(byte index) {
 void AlgGeomDispatchVariant(byte index) {
   RunRouteVariant(kRoutes, std::size(kRoutes), 23, index);
 }
+
+std::span<const Route> AlgGeomRoutes() { return kRoutes; }

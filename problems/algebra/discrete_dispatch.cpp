@@ -19,3 +19,5 @@ void DiscreteDispatchHead(byte index) {
 void DiscreteDispatchVariant(byte index) {
   RunRouteVariant(kRoutes, std::size(kRoutes), 17, index);
 }
+
+std::span<const Route> DiscreteRoutes() { return kRoutes; }

@@ -17,3 +17,5 @@ void LogicProbDispatchHead(byte index) {
 void LogicProbDispatchVariant(byte index) {
   RunRouteVariant(kRoutes, std::size(kRoutes), 18, index);
 }
+
+std::span<const Route> LogicProbRoutes() { return kRoutes; }

@@ -19,3 +19,5 @@ void DynamicsDispatchHead(byte index) {
 void DynamicsDispatchVariant(byte index) {
   RunRouteVariant(kRoutes, std::size(kRoutes), 33, index);
 }
+
+std::span<const Route> DynamicsRoutes() { return kRoutes; }

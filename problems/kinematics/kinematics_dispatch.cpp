@@ -17,3 +17,5 @@ void KinematicsDispatchHead(byte index) {
 void KinematicsDispatchVariant(byte index) {
   RunRouteVariant(kRoutes, std::size(kRoutes), 35, index);
 }
+
+std::span<const Route> KinematicsRoutes() { return kRoutes; }

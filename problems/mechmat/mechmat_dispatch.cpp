@@ -17,3 +17,5 @@ void MechMatDispatchHead(byte index) {
 void MechMatDispatchVariant(byte index) {
   RunRouteVariant(kRoutes, std::size(kRoutes), 39, index);
 }
+
+std::span<const Route> MechMatRoutes() { return kRoutes; }

@@ -19,3 +19,5 @@ void OscillationsDispatchHead(byte index) {
 void OscillationsDispatchVariant(byte index) {
   RunRouteVariant(kRoutes, std::size(kRoutes), 9, index);
 }
+
+std::span<const Route> OscillationsRoutes() { return kRoutes; }

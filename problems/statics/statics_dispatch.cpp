@@ -17,3 +17,5 @@ void StaticsDispatchHead(byte index) {
 void StaticsDispatchVariant(byte index) {
   RunRouteVariant(kRoutes, std::size(kRoutes), 37, index);
 }
+
+std::span<const Route> StaticsRoutes() { return kRoutes; }

@@ -70,13 +70,18 @@ std::string Cut(std::string s, std::size_t n) {
 
 }  // namespace
 
+// Beyond this a double has no integer type to land in.
+constexpr double kIntegerLimit = 9.2e18;
+
 std::int64_t Round(double x) {
   RequireFinite(x);
+  if (std::fabs(x) >= kIntegerLimit) throw RunError("Слишком большое число (" + std::to_string(x) + ")");
   return static_cast<std::int64_t>(std::nearbyint(x));
 }
 
 std::int64_t Trunc(double x) {
   RequireFinite(x);
+  if (std::fabs(x) >= kIntegerLimit) throw RunError("Слишком большое число (" + std::to_string(x) + ")");
   return static_cast<std::int64_t>(std::trunc(x));
 }
 

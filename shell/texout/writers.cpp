@@ -2,6 +2,8 @@
 
 #include <initializer_list>
 
+#include "figures/figstate.h"
+#include "shell/error.h"
 #include "shell/texout/channel.h"
 #include "shell/texout/numfmt.h"
 
@@ -25,6 +27,15 @@ std::string Fixed53(double v) { return Str(v, 5, 3); }
 std::string PictureOpening(double w, double h, double x0, double y0, Format format) {
   return "\\noindent\\begin{picture}(" + format(w) + "," + format(h) + ")(" + format(x0) + "," +
          format(y0) + ")%";
+}
+
+// An \end{picture} with no open picture would leave a document that latex
+// rejects far from the fault; stop the run where it happens instead.
+void ClosePicture(int& open, const char* channel) {
+  if (open <= 0) {
+    throw RunError(std::string("Конец рисунка без его начала (") + channel + ")");
+  }
+  --open;
 }
 
 }  // namespace
@@ -98,16 +109,27 @@ void WritePointLn(double x, double y) {
 
 void BeginPicture(double w, double h, double x0, double y0) {
   TexFile.WriteLn(PictureOpening(w, h, x0, y0, FmtReal));
+  ++OpenPictures;
 }
 void BeginPictureAns(double w, double h, double x0, double y0) {
   AnswersFile.WriteLn(PictureOpening(w, h, x0, y0, FmtReal2));
+  ++OpenPicturesAns;
 }
-void EndPicture() { TexFile.WriteLn("\\end{picture}"); }
-void EndPictureAns() { AnswersFile.Write("\\end{picture}"); }
+void EndPicture() {
+  ClosePicture(OpenPictures, "основной файл");
+  TexFile.WriteLn("\\end{picture}");
+}
+void EndPictureAns() {
+  ClosePicture(OpenPicturesAns, "файл ответов");
+  AnswersFile.Write("\\end{picture}");
+}
 
 void BeginSbox(Txt name) {
   const std::string n(name.view());
   TexFile.WriteLn("\\newsavebox{\\" + n + "}\\sbox{\\" + n + "}{%");
   BeginPicture(2, 2, 0, 0);
 }
-void EndSboxPic() { TexFile.WriteLn("\\end{picture}}"); }
+void EndSboxPic() {
+  ClosePicture(OpenPictures, "основной файл");
+  TexFile.WriteLn("\\end{picture}}");
+}

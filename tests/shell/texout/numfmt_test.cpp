@@ -56,6 +56,7 @@ TEST(NumFmt, RoundIsHalvesToEven) {
   EXPECT_EQ(Round(3.5), 4);
   EXPECT_EQ(Round(-2.5), -2);
   EXPECT_EQ(Trunc(-2.7), -2);
+  EXPECT_THROW(Round(1e19), RunError);
 }
 
 TEST(NumFmt, NonFiniteIsAnError) {

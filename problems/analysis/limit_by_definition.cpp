@@ -1,0 +1,60 @@
+// Limit of a sequence by the epsilon-N definition ("Анализ" tab, problem 1).
+#include "problems/analysis/limit_by_definition.h"
+
+#include <cstdlib>
+
+#include "shell/state.h"
+#include "shell/texout/answers.h"
+#include "shell/texout/fractions.h"
+#include "shell/texout/numfmt.h"
+#include "shell/texout/writers.h"
+
+void Analysis01Head() {
+  VariantBoxWidth = 175;
+  TexWriteLn(
+      " Пользуясь определением предела последовательности, доказать, что "
+      "$$\\lim_{n\\to\\infty}a_n=a.$$ ");
+  EndRowCiteTextbookC(71);
+  OpenAnswerTable(2);
+  TexWriteLnAns("& $n$ \\\\\\hline ");
+}
+
+void Analysis01Variant() {
+  const int power = VariantParam3;
+  int a = 0, c = 0, d_if_zero = 1;
+  const char* q = "n";
+  switch (power) {
+    case 1:
+      a = VariantParam2 + 1, c = a + 1;
+      break;
+    case 2:
+      a = 2 * VariantParam2, c = a - 1, d_if_zero = 2, q = "n^2";
+      break;
+    default:
+      a = 2 * VariantParam2 + 1, c = a - 1, q = "n^3";
+      break;
+  }
+  const int b = 2 * VariantParam4 - VariantParam5;
+  int d = 2 * VariantParam1 - VariantParam2;
+  if (d == 0) d = d_if_zero;
+
+  TexWriteAns(Str(FirstVariantNo + VariantIndex - 1, 2) + " ");
+  TexWriteLn("$$");
+  TexWrite("a_n=\\frac{");
+  TexWriteAns(" &$");
+  TexTextNumLn(" ", q, a);
+  WriteSignedNumLn(b);
+  TexTextNumLn("}{ ", q, c);
+  WritePlusNum(d);
+  TexTextNum2Ln("},\\ \\  a=\\frac{", "}{", "}", a, c);
+
+  // N(eps) = -d/c + |bc - ad|/c^2 / eps bounds n^p; for p = 2 the bound is
+  // left without its root: n > N still gives n^2 > N, so it stays valid.
+  if (power == 3) TexWriteAns("\\sqrt[3]{");
+  WriteSlashFractionAns(-d, c);
+  TexWriteAns("+(");
+  WriteSlashFractionAns(std::abs(b * c - a * d), c * c);
+  TexWriteAns(power == 3 ? ")(1/\\varepsilon)}" : ")(1/\\varepsilon)");
+  TexWriteLn(".$$");
+  TexWriteAns("$ ");
+}

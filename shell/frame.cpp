@@ -1,0 +1,113 @@
+#include "shell/frame.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+#include <system_error>
+
+#include "shell/bounded.h"
+#include "shell/catalogue.h"
+#include "shell/error.h"
+#include "shell/state.h"
+#include "shell/texout/channel.h"
+#include "shell/texout/codec.h"
+#include "shell/texout/numfmt.h"
+#include "shell/texout/writers.h"
+
+namespace {
+
+void OpenChannel(OutputChannel& channel, const OutputPlace& place,
+                 const std::filesystem::path& relative) {
+  if (place.memory) {
+    channel.OpenMemory();
+  } else {
+    channel.OpenFile(place.folder / relative);
+  }
+}
+
+void CloseAll(std::initializer_list<OutputChannel*> channels) {
+  // Each file is replaced whole; after a failure the rest keep their old text.
+  try {
+    for (OutputChannel* channel : channels) {
+      if (channel->IsOpen()) channel->Close();
+    }
+  } catch (const RunError&) {
+    for (OutputChannel* channel : channels) channel->Discard();
+    throw;
+  }
+}
+
+}  // namespace
+
+void BeginDocument(std::string_view name, int textWidth, int voffset, const OutputPlace& place) {
+  OutputBaseName = CutChars(name, 25) + std::string(1, static_cast<char>(64 + Level));
+  OpenChannel(TexFile, place, OutputBaseName.str() + ".tex");
+  TexWriteLn(R"(\documentclass[12pt]{report}\usepackage[cp1251]{inputenc})");
+  TexWriteLn(R"(\usepackage[russian]{babel}\usepackage{eepico})");
+  TexWriteLn(R"(\usepackage{colordvi})");
+  TexWriteLn(R"(\usepackage{amsfonts}\usepackage{mathtext})");
+  TexWriteLn(R"(\usepackage[T2A]{fontenc}\usepackage{amssymb})");
+  TexWriteLn(R"(\usepackage{color}\pagestyle{empty})");
+  TexWriteLn(R"(\voffset=)" + FmtReal(voffset) + R"(mm\hoffset=-25mm)");
+  TexWriteLn(R"(\newcounter{zdch}\setcounter{page}{1}\hfuzz=0.5pt\righthyphenmin=2)");
+  TexWriteLn(R"(\textheight)" + FmtReal(TextHeightPt) + R"(pt\textwidth)" + FmtReal(textWidth) +
+             R"(pt\begin{document}\input{sav.txt})");
+  WriteSignatureComment();
+  TexWriteLn(
+      R"(\newcommand{\ru}{\rule[-5pt]{0pt}{16pt}}\newcommand{\frc}[2]{\displaystyle{\frac{#1}{#2}}})"
+      R"(\newcommand{\mc}[1]{\multicolumn{1}{|c|}{#1}}\def\wa{ a})");
+  TexWriteLn(R"(\setcounter{zdch}{)" + FmtReal(ProblemIndex) + "}");
+}
+
+void WriteSignatureComment() {
+  static const std::array<std::string_view, 5> kLines = {
+      "Файл сгенерирован программой Velmora,",
+      "содержащий задачи по математике, теор.мех., сопр.материалов,",
+      "дискретной математике, теории вероятности и нейронным сетям.",
+      "Текст в формате LaTeX2e для драйверов MikTeX.",
+      "Замечания и пожелания направляйте разработчикам Velmora.",
+  };
+  std::size_t width = 0;
+  for (std::string_view line : kLines) width = std::max(width, CharCount(line));
+  for (std::string_view line : kLines) {
+    TexWriteLn("%% " + std::string(line) + std::string(width - CharCount(line), ' ') + " %%");
+  }
+}
+
+void OpenAnswerFiles(const OutputPlace& place) {
+  if (!place.memory) {
+    std::error_code ec;
+    std::filesystem::create_directories(place.folder / "otv", ec);
+    if (ec) throw RunError("Не удается создать папку " + PathText(place.folder / "otv"));
+  }
+  OpenChannel(AnswersFile2, place,
+              std::filesystem::path("otv") / ("OT2" + OutputBaseName.str() + ".tex"));
+  OpenChannel(AnswersFile, place,
+              std::filesystem::path("otv") / ("otv" + OutputBaseName.str() + ".tex"));
+}
+
+void WriteDocumentTitle(std::string_view title) {
+  TexWriteLn(R"(\Red{\begin{center}{\Large\bf )" + std::string(title) + R"(}\end{center}})");
+}
+
+void WriteTaskHeader() {
+  TexWrite(R"(\noindent{\small )");
+  TexWriteLn(R"(\Blue{{\bf Задача~)" + TabCodeTable(ActiveTab) + FmtReal(ProblemIndex) + "." +
+             FmtReal(FirstVariantNo + VariantIndex - 1) + ".}}}");
+}
+
+void EndDocument() {
+  TexWrite(R"(\end{document})");
+  CloseAll({&TexFile, &AnswersFile, &AnswersFile2});
+}
+
+void EndColloquiumDocument() {
+  TexWrite(R"(\end{document})");
+  CloseAll({&TexFile});
+}
+
+void DiscardDocument() {
+  TexFile.Discard();
+  AnswersFile.Discard();
+  AnswersFile2.Discard();
+}

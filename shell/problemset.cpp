@@ -1,0 +1,275 @@
+#include "shell/problemset.h"
+
+#include <algorithm>
+#include <ctime>
+#include <exception>
+#include <utility>
+
+#include "shell/catalogue.h"
+#include "shell/dispatch.h"
+#include "shell/error.h"
+#include "shell/frame.h"
+#include "shell/state.h"
+#include "shell/texout/channel.h"
+#include "shell/texout/codec.h"
+#include "shell/texout/numfmt.h"
+#include "shell/texout/writers.h"
+
+const char* const kFailedVariantLine = R"(\Red{\bf Вариант не построен: ошибка генерации.})";
+
+namespace {
+
+// Lower-case Cyrillic а..я in order; the upper case takes the same text capitalised.
+constexpr const char* kTranslit[32] = {
+    "a", "b", "v", "g", "d", "e",  "zh", "z",  "i",  "y",    "k", "l", "m", "n", "o",  "p",
+    "r", "s", "t", "u", "f", "kh", "ts", "ch", "sh", "shch", "",  "y", "",  "e", "yu", "ya"};
+
+std::string TranslitOf(char32_t c) {
+  auto capital = [](std::string s) {
+    if (!s.empty()) s[0] = static_cast<char>(s[0] - 'a' + 'A');
+    return s;
+  };
+  if (c >= 0x430 && c <= 0x44F) return kTranslit[c - 0x430];
+  if (c >= 0x410 && c <= 0x42F) return capital(kTranslit[c - 0x410]);
+  // The other letters of Windows-1251's Cyrillic block.
+  static constexpr std::pair<char32_t, const char*> kOthers[] = {
+      {0x451, "e"},  {0x401, "E"},  {0x454, "e"}, {0x404, "E"}, {0x456, "i"}, {0x406, "I"},
+      {0x457, "yi"}, {0x407, "Yi"}, {0x491, "g"}, {0x490, "G"}, {0x45E, "u"}, {0x40E, "U"}};
+  for (const auto& [letter, text] : kOthers) {
+    if (c == letter) return text;
+  }
+  return "";
+}
+
+// Decodes one UTF-8 character at s[i], advancing i; malformed bytes give 0.
+char32_t NextChar(std::string_view s, std::size_t& i) {
+  const auto b = static_cast<unsigned char>(s[i++]);
+  if (b < 0x80) return b;
+  int extra = b >= 0xF0 ? 3 : b >= 0xE0 ? 2 : b >= 0xC0 ? 1 : -1;
+  if (extra < 0) return 0;
+  char32_t c = b & (0x3F >> extra);
+  for (; extra > 0 && i < s.size(); --extra)
+    c = (c << 6) | (static_cast<unsigned char>(s[i++]) & 0x3F);
+  return c;
+}
+
+void Require(bool ok, const std::string& message) {
+  if (!ok) throw RunError(message);
+}
+
+void CheckRequest(const ProblemSetRequest& r) {
+  Require(r.tab >= 1 && r.tab <= 11,
+          "Номер вкладки должен быть от 1 до 11 (задано " + std::to_string(r.tab) + ")");
+  const int last = LastProblemIndex(r.tab);
+  Require(r.problem >= 0 && r.problem <= last,
+          "Номер задачи вкладки \"" + TabCaption(r.tab) + "\" должен быть от 0 до " +
+              std::to_string(last) + " (задано " + std::to_string(r.problem) + ")");
+  Require(r.level >= 1 && r.level <= 10,
+          "Уровень должен быть от 1 до 10 (задано " + std::to_string(r.level) + ")");
+  Require(r.first >= 1 && r.first <= 1000,
+          "Начальный номер должен быть от 1 до 1000 (задано " + std::to_string(r.first) + ")");
+  Require(r.set >= 1 && r.set <= 10000,
+          "Номер набора должен быть от 1 до 10000 (задано " + std::to_string(r.set) + ")");
+  if (!r.named) {
+    Require(r.count >= 1 && r.count <= 40,
+            "Количество вариантов должно быть от 1 до 40 (задано " + std::to_string(r.count) + ")");
+  }
+}
+
+void RequireSetCapacity(int count) {
+  Require(count <= kSetVariants,
+          "Файл набора хранит параметры 34 вариантов, а задано " + std::to_string(count) +
+              ". Уменьшите количество вариантов до 34 или разделите группу.");
+}
+
+// The window's state for this run: what a previous run's head changed does
+// not carry over, so one set gives one document whatever ran before.
+void TakeRequest(const ProblemSetRequest& r) {
+  ActiveTab = static_cast<byte>(r.tab);
+  ProblemIndex = static_cast<byte>(r.problem);
+  Level = static_cast<byte>(r.level);
+  ModeIndex = 0;
+  TicketMode = false;
+  NamedAssignmentsMode = r.named;
+  AnswersMode = r.answers;
+  FirstVariantNo = r.first;
+  SetNumber = r.set;
+  VariantCount = r.named ? std::max(0, StudentLineCount - 1) : r.count;
+  const ShellState fresh;
+  BlockCentered = fresh.BlockCentered;
+  DetPermFlag = fresh.DetPermFlag;
+  SetDrawingDefaults();
+}
+
+void ClearVariantParams() {
+  VariantParam1 = VariantParam2 = VariantParam3 = VariantParam4 = VariantParam5 = VariantParam6 = 0;
+  VariantParam7 = 0;
+}
+
+std::string PrintedNumber() { return std::to_string(FirstVariantNo + VariantIndex - 1); }
+
+struct VariantMark {
+  std::size_t main, ans, ans2;
+  bool tableOpen, table2Open;
+};
+
+VariantMark MarkVariant() {
+  return {TexFile.Mark(), AnswersFile.Mark(), AnswersFile2.Mark(), AnswerTableOpen,
+          AnswerTable2Open};
+}
+
+// Drops what the failed variant wrote and leaves a visible marker instead;
+// the answer rows get one cell, so they fit any table.
+void RollbackVariant(const VariantMark& mark) {
+  TexFile.Rollback(mark.main);
+  AnswersFile.Rollback(mark.ans);
+  AnswersFile2.Rollback(mark.ans2);
+  AnswerTableOpen = mark.tableOpen;
+  AnswerTable2Open = mark.table2Open;
+  TexWriteLn(kFailedVariantLine);
+  const std::string row = PrintedNumber() + R"(\,\Red{ошибка})";
+  if (AnswerTableOpen) TexWriteAns(row);
+  if (AnswerTable2Open) TexWriteAns2(row);
+}
+
+std::string JoinFailures(const std::vector<int>& numbers, const std::vector<std::string>& whys) {
+  std::string list, details;
+  for (std::size_t i = 0; i < numbers.size(); ++i) {
+    list += (i ? ", " : "") + std::to_string(numbers[i]);
+    details += (i ? "; " : "") + std::to_string(numbers[i]) + ": " + whys[i];
+  }
+  return (numbers.size() == 1 ? "Не построен вариант " : "Не построены варианты ") + list + " (" +
+         details + ")";
+}
+
+void WriteVariant(int i, const ProblemSetRequest& r, const std::string& setText,
+                  const SetFileContext& sets, ProblemSetResult& result,
+                  std::vector<std::string>& whys) {
+  VariantIndex = i;
+  LoadSetFile(sets);
+  SelectVariantParams(static_cast<byte>(i));
+
+  TexWriteLn(" ");
+  TexWriteLn(R"(\fboxsep=8pt\noindent\fbox{\parbox{)" + FmtReal(1.2 * VariantBoxWidth) + "pt}{");
+  WriteTaskHeader();
+  if (!r.named) TexWrite(R"(\hfill{\tiny{\it )" + setText + "}}");
+  if (r.margins) TexWrite(R"(\vskip33mm)");
+  if (r.named) TexWrite(R"(\hfill {\small\it )" + StudentNames[i + 1].str() + "} ");
+  TexWrite(R"(\vskip1pt)");
+
+  const VariantMark mark = MarkVariant();
+  try {
+    CallVariantEntry(ProblemIndex);
+  } catch (const std::exception& e) {
+    RollbackVariant(mark);
+    result.failedVariants.push_back(FirstVariantNo + i - 1);
+    whys.emplace_back(e.what());
+  }
+
+  TexWriteLn("}}%");
+  TexWrite(R"(\rule{0pt}{50pt}\rule{12pt}{0pt})");
+  if (AnswerTableOpen) {
+    TexWriteAns(r.named ? R"( &\small )" + StudentNames[i + 1].str() + R"(\\)" : R"( \\)");
+  }
+  if (AnswerTable2Open) TexWriteAns2(R"( \\)");
+  if (r.margins) TexWrite(R"(\rule{15pt}{0pt}\rule{0pt}{65pt})");
+  if (r.onePerPage) TexWrite(R"(\vfill\eject)");
+}
+
+void WriteDocument(const ProblemSetRequest& r, const RunEnvironment& env,
+                   ProblemSetResult& result) {
+  const OutputPlace place{env.startDir, env.documentsInMemory};
+  const SetFileContext sets{env.startDir, env.random ? env.random : ClockSeededRandom(),
+                            env.bounds};
+  const std::string title = ProblemTitle(ActiveTab, ProblemIndex);
+  const std::string setText =
+      r.named ? SafeDocumentText(CutChars(GroupName.str(), 6)) : std::to_string(SetNumber);
+
+  AnswerTableOpen = false;
+  AnswerTable2Open = false;
+  TextHeightPt = 735;
+  DocumentName = (r.answers ? "o" : "") + CutChars(std::to_string(ProblemIndex), 6) +
+                 TabLetterTable(ActiveTab) + setText;
+  BeginDocument(DocumentName.str(), 420, -25, place);
+  OpenAnswerFiles(place);
+
+  const auto now = env.clock ? env.clock() : std::chrono::system_clock::now();
+  TexWriteAns("{" + TabCodeTable(ActiveTab) + FmtReal2(ProblemIndex) + R"(}\\ )");
+  TexWriteAns(R"(   {\large\Red{{\bf Ответы.\\ )" + title + "}}");
+  TexWriteAns(R"(\hfill {\small )" + DateText(now) + R"(}\\[14pt] )");
+  WriteDocumentTitle(title);
+
+  ClearVariantParams();
+  try {
+    CallHeadEntry(ProblemIndex);
+  } catch (const std::exception& e) {
+    throw RunError(std::string("Задача не может быть построена: ") + e.what());
+  }
+
+  if (!r.named) {
+    for (int k = 1; k <= std::min<int>(StudentLineCount, 40); ++k) StudentNames[k].clear();
+  }
+  std::vector<std::string> whys;
+  for (int i = 1; i <= VariantCount; ++i) WriteVariant(i, r, setText, sets, result, whys);
+
+  AnswersDir = "otv/";
+  if (r.answers) {
+    TexWriteLn();
+    TexWrite(R"(\vskip1mm\input{)" + AnswersDir + "otv" + OutputBaseName.str() + ".tex}");
+    TexWrite(R"(\vskip1mm\input{)" + AnswersDir + "OT2" + OutputBaseName.str() + ".tex}");
+  }
+  if (AnswerTableOpen) TexWriteAns(R"(\hline\end{tabular})");
+  if (AnswerTable2Open) TexWriteAns2(R"(\hline\end{tabular}\end{center})");
+  TexWriteAns(R"(\vskip2mm{\it )" + TabCodeTable(ActiveTab) + FmtReal2(ProblemIndex) +
+              R"(} файл \hskip5mm )" + OutputBaseName.str() + "}");
+  if (!whys.empty()) result.message = JoinFailures(result.failedVariants, whys);
+  EndDocument();
+}
+
+}  // namespace
+
+std::string DateText(std::chrono::system_clock::time_point t) {
+  const std::time_t time = std::chrono::system_clock::to_time_t(t);
+  std::tm local{};
+  localtime_r(&time, &local);
+  auto two = [](int n) { return std::string(n < 10 ? "0" : "") + std::to_string(n); };
+  return two(local.tm_mday) + "." + two(local.tm_mon + 1) + "." +
+         std::to_string(local.tm_year + 1900);
+}
+
+std::string SafeDocumentText(std::string_view utf8) {
+  std::string safe;
+  for (std::size_t i = 0; i < utf8.size();) {
+    const char32_t c = NextChar(utf8, i);
+    if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
+        c == '_') {
+      safe += static_cast<char>(c);
+    } else if (c == ' ') {
+      safe += '_';
+    } else {
+      safe += TranslitOf(c);
+    }
+  }
+  return safe;
+}
+
+ProblemSetResult RunProblemSet(const ProblemSetRequest& request, const RunEnvironment& env) {
+  CheckRequest(request);
+  TakeRequest(request);
+  RequireSetCapacity(VariantCount);
+  if (!env.documentsInMemory) {
+    std::error_code ec;
+    Require(std::filesystem::is_directory(env.startDir, ec), "Нет папки " + PathText(env.startDir));
+  }
+
+  ProblemSetResult result;
+  try {
+    WriteDocument(request, env, result);
+  } catch (...) {
+    DiscardDocument();
+    throw;
+  }
+  result.baseName = OutputBaseName.str();
+  result.document = env.startDir / (result.baseName + ".tex");
+  return result;
+}

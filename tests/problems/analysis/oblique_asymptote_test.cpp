@@ -1,0 +1,166 @@
+#include <cmath>
+
+#include "tests/problems/analysis/analysis_test_support.h"
+
+class ObliqueAsymptoteTest : public AnalysisTest {};
+
+TEST_F(ObliqueAsymptoteTest, LevelThreeHeadAndVariant) {
+  const Written head = Head(10, 3);
+  EXPECT_TEXT_EQ(" Найти наклонную асимптоту функции.\\\\\\noindent" + CiteC(118), head.main);
+  EXPECT_TEXT_EQ(
+      "\\begin{tabular}{|l|l|l|l|l|l|l|}\\hline \n"
+      "& $y=kx+b$ \n& $y=kx+b$ \n& $y=kx+b$ \n \\\\\\hline \n",
+      head.ans);
+  EXPECT_EQ(VariantBoxWidth, 180);
+
+  const Written ones = Variant(10, {1, 1, 1, 1, 1, 1});
+  EXPECT_TEXT_EQ(
+      " $\\displaystyle 1)\\  y=\n"
+      "\\sqrt{(12x^3+2x^2+2x+1)/\n"
+      "(3x-2)}\n"
+      "$\\vskip2mm\n"
+      " $\\displaystyle 2)\\  y=\n"
+      "\\sqrt{4x^2+2x+2}\n"
+      "$\\vskip2mm\n"
+      " $\\displaystyle 3)\\  y=\n"
+      "(x^3\\sin(2/x)+2)/x\n"
+      "$\\vskip2mm\n",
+      ones.main);
+  EXPECT_EQ("1&$y=2x\n+0.83$&$y=2x\n+0.5$&$y=2x\n$", ones.ans);
+}
+
+TEST_F(ObliqueAsymptoteTest, Details) {
+  struct Case {
+    int level;
+    Params p;
+    const char* main_part;
+    const char* ans;
+  };
+  const Case cases[] = {
+      // f = 0: "+0" stands in the numerator and the denominator has no x term.
+      {1,
+       {3, 5, 1, 1, 1, 1},
+       " $\\displaystyle y=\\frac{12x^3+2x^2\n+0\nx+1}{2x^2\n-18}$",
+       "1&$y=6x\n+1$"},
+      // f = -1: the coefficient is its sign alone.
+      {1, {3, 4, 1, 1, 1, 1}, "\\frac{12x^3+2x^2\n-x+1}{2x^2\n-x-15}$", "1&$y=6x\n+4$"},
+      // k = 1 writes no coefficient.
+      {2, {1, 2, 1, 1, 1, 1}, "(2x^2+2x+1)/(\\sqrt{4x^2\n+2}+3)\n", "1&$y=2x\n+0.83$&$y=x-0.5$"},
+      // Level 4 still has three items; k = 1/d + e is fractional.
+      {4,
+       {1, 4, 6, 1, 1, 5},
+       "2\\ln(2/x+3)+3x+\n2$\\vskip2mm\n $\\displaystyle 3)\\  y=\n\\frac{1}{\\sin(2/x)}+2x\n",
+       "1&$y=2x\n+0.83$&$y=3x\n+4.2$&$y=2.5x\n$"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.ans);
+    AnswerTableOpen = false;
+    Head(10, c.level);
+    const Written w = Variant(10, c.p);
+    EXPECT_NE(w.main.find(c.main_part), std::string::npos) << w.main;
+    EXPECT_EQ(c.ans, w.ans);
+  }
+}
+
+namespace {
+
+using Real = long double;
+
+/// The stated function of item (1..3) of a parameter set at x.
+Real Function(const Params& p, int item, Real x) {
+  const Real a = p.p5 + 1, c = p.p4 + 2, e = p.p4 + 1, f = p.p4 + 1, g = p.p6;
+  const Real h = p.p4 + p.p5, q = p.p2 + p.p3 / 2 + 1, d = p.p1 + p.p4 - 1;
+  if (item == 1) {
+    switch (p.p1) {
+      case 1:
+        return std::sqrt((a * a * c * x * x * x + e * x * x + f * x + g) / (c * x - h));
+      case 2:
+        return std::cbrt((a * a * a * c * std::pow(x, 4) + e * x * x * x + f * x * x + g) /
+                         (c * x - (c + 1)));
+      case 3: {
+        const Real f3 = q - c * h;
+        return (a * c * h * x * x * x + e * x * x + f3 * x + g) / (h * x * x + f3 * x - c * q);
+      }
+      case 4:
+        return (d + 1) * std::sqrt(x * x * x / (x - e)) + f * x + g;
+      default: {
+        const Real a5 = p.p3 > 5 ? p.p3 - 5 : p.p3;
+        return std::cbrt(std::pow(a5 * c, 3) * std::pow(x, 6) + e * x * x + f * x + g) /
+               (c * x - h);
+      }
+    }
+  }
+  if (item == 2) {
+    switch (p.p2) {
+      case 1:
+        return std::sqrt(a * a * x * x + e * x + f);
+      case 2:
+        return ((d + 1) * x * x + f * x + g) / (std::sqrt(a * a * x * x + e) + q);
+      case 3:
+        return (d + 1) * std::exp(-e / x) + (d + 2) * x + g;
+      case 4:
+        return (d + 1) * std::log(e / x + e + 1) + c * x + h;
+      default:
+        return std::cbrt(a * a * a * x * x * x + e * x * x + f * x + g);
+    }
+  }
+  const Real t = d + 1;
+  switch (p.p3) {
+    case 1:
+      return (x * x * x * std::sin(t / x) + e) / x;
+    case 2:
+      return (x * x * x * std::log1p(t / x) + e) / x;
+    case 3:
+      return (x * x * x * std::expm1(t / x) + e) / x;
+    case 4:
+      return t * x * std::cos(1 / x) + e * x;
+    case 5:
+      return t * x * x * x * std::asin(1 / (x * x)) + e * x;
+    case 6:
+      return 1 / std::sin(t / x) + e * x;
+    case 7:
+      return 1 / (x * std::log1p(t / (x * x))) + e * x;
+    case 8:
+      return 1 / std::expm1(t / x) + e * x;
+    case 9:
+      return 1 / std::asin(t / x) + e * x;
+    default:
+      return 1 / (x * -2 * std::pow(std::sin(t / (2 * x)), 2)) + e * x;
+  }
+}
+
+/// k and b of a cell such as "$y=2x\n+0.83$" or "$y=x-0.5$".
+std::pair<double, double> Line(const std::string& cell) {
+  std::string s;
+  for (char ch : cell) {
+    if (ch != '\n' && ch != '$') s += ch;
+  }
+  const std::size_t eq = s.find("y="), x = s.find('x', eq);
+  const std::string k = s.substr(eq + 2, x - eq - 2), b = s.substr(x + 1);
+  return {k.empty() ? 1.0 : std::stod(k), b.empty() ? 0.0 : std::stod(b)};
+}
+
+}  // namespace
+
+TEST_F(ObliqueAsymptoteTest, EveryAnswerIsTheAsymptoteOfItsFunction) {
+  Head(10, 3);
+  const Real x = 1e7L;
+  for (int p1 = 1; p1 <= 5; ++p1)
+    for (int p2 = 1; p2 <= 5; ++p2)
+      for (int p3 = 1; p3 <= 10; ++p3)
+        for (int p4 = 1; p4 <= 3; ++p4)
+          for (int p5 = 1; p5 <= 5; ++p5)
+            for (int p6 : {1, 17, 33}) {
+              const Params p{p1, p2, p3, p4, p5, p6};
+              const std::vector<std::string> cells = Cells(Variant(10, p).ans);
+              ASSERT_EQ(cells.size(), 3u);
+              for (int item = 1; item <= 3; ++item) {
+                const Real y1 = Function(p, item, x), y2 = Function(p, item, 2 * x);
+                const auto [k, b] = Line(cells[item - 1]);
+                const auto trace = ::testing::Message() << "P=" << p1 << p2 << p3 << p4 << p5 << ","
+                                                        << p6 << " item " << item;
+                EXPECT_NEAR(k, double((y2 - y1) / x), 0.01) << trace;
+                EXPECT_NEAR(b, double(2 * y1 - y2), 0.01) << trace;
+              }
+            }
+}

@@ -1,0 +1,55 @@
+#include "shell/dispatch.h"
+
+#include "tests/test_support.h"
+
+namespace {
+
+class DispatchTest : public StateTest {
+ protected:
+  void TearDown() override {
+    ClearRouteOverrides();
+    StateTest::TearDown();
+  }
+};
+
+TEST_F(DispatchTest, RoutedProblemsLieWithinEachTab) {
+  const int last[12] = {0, 35, 39, 23, 17, 37, 35, 33, 23, 18, 23, 9};
+  for (int tab = 0; tab <= 12; ++tab) {
+    SCOPED_TRACE(tab);
+    EXPECT_EQ(LastProblemIndex(tab), tab <= 11 ? last[tab] : 0);
+    const std::vector<int> routed = RoutedProblems(tab);
+    for (std::size_t i = 0; i < routed.size(); ++i) {
+      EXPECT_GE(routed[i], 1);
+      EXPECT_LE(routed[i], LastProblemIndex(tab));
+      if (i > 0) {
+        EXPECT_LT(routed[i - 1], routed[i]);
+      }
+    }
+  }
+}
+
+TEST_F(DispatchTest, HeadPresetsAndOverrides) {
+  static int heads = 0, variants = 0;
+  SetRouteOverride(3, 2, {2, [] { ++heads; }, [] { ++variants; }});
+  ActiveTab = 3;
+  ProblemIndex = 2;
+  CallHeadEntry(ProblemIndex);
+  CallVariantEntry(ProblemIndex);
+  ProblemIndex = 3;  // not overridden: the tab's own table, which may do nothing
+  CallVariantEntry(ProblemIndex);
+  EXPECT_EQ(heads, 1);
+  EXPECT_EQ(variants, 1);
+  EXPECT_EQ(WeightSize, 8);
+  EXPECT_TRUE(WeightLabelOn);
+
+  for (int tab : {7, 11}) {
+    PictureWidth = PictureHeight = 0;
+    ActiveTab = static_cast<byte>(tab);
+    ProblemIndex = 0;
+    CallHeadEntry(ProblemIndex);
+    EXPECT_EQ(PictureWidth, 120) << tab;
+    EXPECT_EQ(PictureHeight, 60) << tab;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,109 @@
+#include "shell/frame.h"
+
+#include "shell/texout/channel.h"
+#include "shell/texout/writers.h"
+#include "tests/shell/temp_dir.h"
+#include "tests/test_support.h"
+
+namespace {
+
+class FrameTest : public StateTest {};
+
+TEST_F(FrameTest, PreambleOfAProblemSet) {
+  Level = 10;
+  ProblemIndex = 5;
+  TextHeightPt = 735;
+  BeginDocument("5a12", 420, -25, {"", true});
+  EXPECT_EQ(OutputBaseName, "5a12J");
+  const std::string expected =
+      "\\documentclass[12pt]{report}\\usepackage[cp1251]{inputenc}\n"
+      "\\usepackage[russian]{babel}\\usepackage{eepico}\n"
+      "\\usepackage{colordvi}\n"
+      "\\usepackage{amsfonts}\\usepackage{mathtext}\n"
+      "\\usepackage[T2A]{fontenc}\\usepackage{amssymb}\n"
+      "\\usepackage{color}\\pagestyle{empty}\n"
+      "\\voffset=-25mm\\hoffset=-25mm\n"
+      "\\newcounter{zdch}\\setcounter{page}{1}\\hfuzz=0.5pt\\righthyphenmin=2\n"
+      "\\textheight735pt\\textwidth420pt\\begin{document}\\input{sav.txt}\n";
+  EXPECT_TEXT_EQ(expected, Main().substr(0, expected.size()));
+
+  // The signature: five "%%" lines of one width, then the macros and the counter.
+  std::size_t at = expected.size();
+  std::size_t width = 0;
+  for (int i = 0; i < 5; ++i) {
+    const std::size_t end = Main().find('\n', at);
+    const std::string line = Main().substr(at, end - at);
+    EXPECT_EQ(line.substr(0, 3), "%% ");
+    EXPECT_EQ(line.substr(line.size() - 3), " %%");
+    if (i == 0) width = CharCount(line);
+    EXPECT_EQ(CharCount(line), width) << line;
+    at = end + 1;
+  }
+  EXPECT_TEXT_EQ(
+      "\\newcommand{\\ru}{\\rule[-5pt]{0pt}{16pt}}\\newcommand{\\frc}[2]{\\displaystyle{\\frac{#1}"
+      "{#2}}}\\newcommand{\\mc}[1]{\\multicolumn{1}{|c|}{#1}}\\def\\wa{ a}\n"
+      "\\setcounter{zdch}{5}\n",
+      Main().substr(at));
+}
+
+TEST_F(FrameTest, BaseNameIsCutBeforeTheLevelLetter) {
+  struct Case {
+    std::string name;
+    int level;
+    std::string base;
+  } cases[] = {
+      {"o5a12", 1, "o5a12A"},
+      {"abcdefghijklmnopqrstuvwxyz", 2, "abcdefghijklmnopqrstuvwxyB"},
+      {"math", 10, "mathJ"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Level = static_cast<byte>(c.level);
+    BeginDocument(c.name, 500, -30, {"", true});
+    EXPECT_EQ(OutputBaseName, c.base);
+  }
+}
+
+TEST_F(FrameTest, TitleAndTaskHeader) {
+  ActiveTab = 1;
+  ProblemIndex = 5;
+  FirstVariantNo = 1;
+  VariantIndex = 3;
+  WriteDocumentTitle("Производная");
+  WriteTaskHeader();
+  ActiveTab = 5;
+  FirstVariantNo = 10;
+  VariantIndex = 2;
+  WriteTaskHeader();
+  EXPECT_TEXT_EQ(
+      "\\Red{\\begin{center}{\\Large\\bf Производная}\\end{center}}\n"
+      "\\noindent{\\small \\Blue{{\\bf Задача~ A5.3.}}}\n"
+      "\\noindent{\\small \\Blue{{\\bf Задача~S-5.11.}}}\n",
+      Main());
+}
+
+TEST_F(FrameTest, EndDocumentWritesTheFilesWithoutAFinalLineEnd) {
+  TempDir dir;
+  Level = 1;
+  BeginDocument("x", 420, -25, {dir.path(), false});
+  OpenAnswerFiles({dir.path(), false});
+  TexWriteAns("a");
+  EndDocument();
+  EXPECT_FALSE(TexFile.IsOpen());
+  EXPECT_FALSE(AnswersFile.IsOpen());
+  const std::string main = dir.Read("xA.tex");
+  EXPECT_EQ(main.substr(main.size() - 16), "}\n\\end{document}");
+  EXPECT_EQ(dir.Read("otv/otvxA.tex"), "a");
+  EXPECT_TRUE(std::filesystem::exists(dir.path() / "otv/OT2xA.tex"));
+}
+
+TEST_F(FrameTest, ColloquiumClosesOnlyTheMainDocument) {
+  Level = 1;
+  BeginDocument("vpr", 500, -10, {"", true});
+  EndColloquiumDocument();
+  EXPECT_FALSE(TexFile.IsOpen());
+  EXPECT_TRUE(AnswersFile.IsOpen());
+  EXPECT_EQ(Main().substr(Main().size() - 14), "\\end{document}");
+}
+
+}  // namespace

@@ -1,0 +1,319 @@
+#include "shell/problemset.h"
+
+#include <fstream>
+
+#include "shell/catalogue.h"
+#include "shell/dispatch.h"
+#include "shell/texout/channel.h"
+#include "shell/texout/writers.h"
+#include "tests/doc_checks.h"
+#include "tests/shell/temp_dir.h"
+#include "tests/test_support.h"
+
+namespace {
+
+// A fake problem type of tab 1, index 5: it records what it saw and writes a
+// small statement and an answer row, as a real generator would.
+struct FakeProblem {
+  std::filesystem::path setFile;  // the head records whether this exists yet
+  std::vector<std::string> calls;
+  int failAtVariant = 0;  // this variant writes, then throws
+  bool headFails = false;
+  int boxWidth = 350;
+  std::vector<std::array<int, 7>> seen;
+  std::string headState;
+} fake;
+
+void FakeHead() {
+  fake.calls.push_back(std::string("head, set file ") +
+                       (std::filesystem::exists(fake.setFile) ? "present" : "absent"));
+  fake.headState = "Level=" + std::to_string(Level) + " P=" + std::to_string(VariantParam1) +
+                   std::to_string(VariantParam6) + std::to_string(VariantParam7) + " " +
+                   LabelColor + " " + BlockColor.str() + " Ticket=" + std::to_string(TicketMode);
+  // What a careless head might leave behind for the next run.
+  Level = 4;
+  LabelColor = "\\Black";
+  BlockColor = "\\Red";
+  TicketMode = true;
+  if (fake.headFails) throw RunError("нет данных задачи");
+  VariantBoxWidth = fake.boxWidth;
+  AnswerTableOpen = true;
+  TexWriteLnAns(R"(\begin{tabular}{|l|l|l|}\hline )");
+  TexWriteLnAns(R"(\No\ru & x & y\\\hline)");
+  AnswerTable2Open = true;
+  TexWriteLnAns2(R"(\noindent\begin{center}\begin{tabular}{|r|r|}\hline )");
+}
+
+void FakeVariant() {
+  fake.calls.push_back("variant " + std::to_string(VariantIndex));
+  fake.seen.push_back({VariantParam1, VariantParam2, VariantParam3, VariantParam4, VariantParam5,
+                       VariantParam6, VariantParam7});
+  const std::string n = std::to_string(FirstVariantNo + VariantIndex - 1);
+  TexWriteLn(" $x=" + std::to_string(VariantParam1) + "$");
+  TexWriteAns(n + " & {" + std::to_string(VariantParam1) + "} & 2");
+  TexWriteAns2(n + " & 3");
+  if (VariantIndex == fake.failAtVariant) throw RunError("деление на ноль");
+}
+
+class RunTest : public StateTest {
+ protected:
+  void SetUp() override {
+    StateTest::SetUp();
+    fake = FakeProblem{};
+    fake.setFile = dir_.path() / "dat1/5/12.txt";
+    SetRouteOverride(1, 5, {5, &FakeHead, &FakeVariant});
+    bounds_.fill(1);
+    const int row[7] = {5, 6, 3, 3, 5, 33, 32};
+    for (int k = 0; k < 7; ++k) bounds_[7 * 4 + k] = static_cast<byte>(row[k]);
+  }
+  void TearDown() override {
+    ClearRouteOverrides();
+    StateTest::TearDown();
+  }
+  RunEnvironment Env(bool memory) {
+    RunEnvironment env;
+    env.startDir = dir_.path();
+    env.documentsInMemory = memory;
+    env.clock = [] {
+      std::tm t{};
+      t.tm_year = 2026 - 1900;
+      t.tm_mon = 2;
+      t.tm_mday = 5;
+      t.tm_hour = 12;
+      return std::chrono::system_clock::from_time_t(std::mktime(&t));
+    };
+    env.random = SeededRandom(5);
+    env.bounds = &bounds_;
+    return env;
+  }
+  static ProblemSetRequest Request(int count) {
+    ProblemSetRequest r;
+    r.tab = 1;
+    r.problem = 5;
+    r.level = 10;
+    r.set = 12;
+    r.count = count;
+    return r;
+  }
+  // The main document from the first variant's blank line on.
+  static std::string Variants() { return Main().substr(Main().find(" \n\\fboxsep")); }
+
+  TempDir dir_;
+  BoundTable bounds_;
+};
+
+TEST_F(RunTest, HeadOnceBeforeTheSetIsDrawnThenEachVariantWithItsOwnRecord) {
+  RunProblemSet(Request(5), Env(true));
+  EXPECT_EQ(fake.calls, (std::vector<std::string>{"head, set file absent", "variant 1", "variant 2",
+                                                  "variant 3", "variant 4", "variant 5"}));
+  const SetTable set =
+      ParseSetFile(ReadTextFile(fake.setFile).value(), "set", {5, 6, 3, 3, 5, 33, 32});
+  ASSERT_EQ(fake.seen.size(), 5u);
+  for (int v = 0; v < 5; ++v) EXPECT_EQ(fake.seen[v], set[v]) << "variant " << v + 1;
+}
+
+TEST_F(RunTest, FramesEachVariantAndEndsTheRows) {
+  fake.boxWidth = 333;
+  ProblemSetRequest r = Request(3);
+  r.first = 7;
+  RunProblemSet(r, Env(true));
+  auto box = [](int n, const std::string& statement) {
+    return " \n\\fboxsep=8pt\\noindent\\fbox{\\parbox{399.6pt}{\n"
+           "\\noindent{\\small \\Blue{{\\bf Задача~ A5." +
+           std::to_string(n) + ".}}}\n\\hfill{\\tiny{\\it 12}}\\vskip1pt" + statement +
+           "}}%\n\\rule{0pt}{50pt}\\rule{12pt}{0pt}";
+  };
+  std::string expected;
+  for (int v = 0; v < 3; ++v)
+    expected += box(7 + v, " $x=" + std::to_string(fake.seen[v][0]) + "$\n");
+  expected += "\\end{document}";
+  EXPECT_TEXT_EQ(expected, Variants());
+  EXPECT_NE(Main().find("\\Red{\\begin{center}{\\Large\\bf " + ProblemTitle(1, 5) +
+                        "}\\end{center}}\n \n"),
+            std::string::npos);
+
+  std::string answers = "{ A5}\\\\    {\\large\\Red{{\\bf Ответы.\\\\ " + ProblemTitle(1, 5) +
+                        "}}\\hfill {\\small 05.03.2026}\\\\[14pt] "
+                        "\\begin{tabular}{|l|l|l|}\\hline \n\\No\\ru & x & y\\\\\\hline\n";
+  for (int v = 0; v < 3; ++v) {
+    answers += std::to_string(7 + v) + " & {" + std::to_string(fake.seen[v][0]) + "} & 2 \\\\";
+  }
+  answers += "\\hline\\end{tabular}\\vskip2mm{\\it  A5} файл \\hskip5mm 5a12J}";
+  EXPECT_TEXT_EQ(answers, Ans());
+  EXPECT_TEXT_EQ(
+      "\\noindent\\begin{center}\\begin{tabular}{|r|r|}\\hline \n7 & 3 \\\\8 & 3 \\\\9 & 3 "
+      "\\\\\\hline\\end{tabular}\\end{center}",
+      Ans2());
+  EXPECT_TRUE(CheckDocuments(Main(), Ans(), Ans2()).empty());
+}
+
+TEST_F(RunTest, MenuChecksMarginsAndOneTaskPerPage) {
+  struct Case {
+    bool margins, onePerPage;
+    std::string beforeVariant, afterBox;
+  } cases[] = {
+      {false, false, "", ""},
+      {true, false, "\\vskip33mm", "\\rule{15pt}{0pt}\\rule{0pt}{65pt}"},
+      {false, true, "", "\\vfill\\eject"},
+      {true, true, "\\vskip33mm", "\\rule{15pt}{0pt}\\rule{0pt}{65pt}\\vfill\\eject"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.margins) + std::to_string(c.onePerPage));
+    fake.seen.clear();
+    ProblemSetRequest r = Request(1);
+    r.margins = c.margins;
+    r.onePerPage = c.onePerPage;
+    RunProblemSet(r, Env(true));
+    EXPECT_TEXT_EQ(
+        " \n\\fboxsep=8pt\\noindent\\fbox{\\parbox{420pt}{\n"
+        "\\noindent{\\small \\Blue{{\\bf Задача~ A5.1.}}}\n\\hfill{\\tiny{\\it 12}}" +
+            c.beforeVariant + "\\vskip1pt $x=" + std::to_string(fake.seen[0][0]) +
+            "$\n}}%\n\\rule{0pt}{50pt}\\rule{12pt}{0pt}" + c.afterBox + "\\end{document}",
+        Variants());
+  }
+}
+
+TEST_F(RunTest, AnswersModeNamesTheDocumentAndInputsTheAnswerFiles) {
+  ProblemSetRequest r = Request(2);
+  r.answers = true;
+  const ProblemSetResult result = RunProblemSet(r, Env(false));
+  EXPECT_EQ(result.baseName, "o5a12J");
+  const std::string main = dir_.Read("o5a12J.tex");
+  const std::string ending =
+      "\\rule{0pt}{50pt}\\rule{12pt}{0pt}\n"
+      "\\vskip1mm\\input{otv/otvo5a12J.tex}\\vskip1mm\\input{otv/OT2o5a12J.tex}\\end{document}";
+  EXPECT_EQ(main.substr(main.size() - ending.size()), ending);
+  EXPECT_NE(dir_.Read("otv/otvo5a12J.tex").find("5a12J"), std::string::npos);
+  EXPECT_TRUE(std::filesystem::exists(dir_.path() / "otv/OT2o5a12J.tex"));
+}
+
+TEST_F(RunTest, AFailedVariantIsDroppedMarkedAndNamed) {
+  fake.failAtVariant = 2;
+  const ProblemSetResult result = RunProblemSet(Request(3), Env(true));
+  EXPECT_EQ(result.failedVariants, std::vector<int>{2});
+  EXPECT_EQ(result.message, "Не построен вариант 2 (2: деление на ноль)");
+  const std::string box2 = "\\bf Задача~ A5.2.}}}\n\\hfill{\\tiny{\\it 12}}\\vskip1pt" +
+                           std::string(kFailedVariantLine) + "\n}}%\n";
+  EXPECT_NE(Main().find(box2), std::string::npos) << Main();
+  EXPECT_EQ(Main().find("$x=" + std::to_string(fake.seen[1][0]) +
+                        "$\n}}%\n\\rule{0pt}{50pt}"
+                        "\\rule{12pt}{0pt} \n\\fboxsep=8pt\\noindent\\fbox{\\parbox{420pt}{\n"
+                        "\\noindent{\\small \\Blue{{\\bf Задача~ A5.3"),
+            std::string::npos);
+  EXPECT_NE(Ans().find("2 \\\\2\\,\\Red{ошибка} \\\\3 & {"), std::string::npos) << Ans();
+  EXPECT_NE(Ans2().find("1 & 3 \\\\2\\,\\Red{ошибка} \\\\3 & 3 \\\\"), std::string::npos) << Ans2();
+  EXPECT_EQ(fake.calls.size(), 4u);  // the run went on to variant 3
+  EXPECT_TRUE(CheckDocuments(Main(), Ans(), Ans2()).empty());
+}
+
+TEST_F(RunTest, RefusalsKeepTheGoodDocuments) {
+  RunProblemSet(Request(3), Env(false));
+  const std::vector<std::string> files = {"5a12J.tex", "otv/otv5a12J.tex", "otv/OT25a12J.tex"};
+  std::vector<std::string> good;
+  for (const auto& f : files) good.push_back(dir_.Read(f));
+
+  struct Case {
+    const char* what;
+    std::function<void(ProblemSetRequest&)> arrange;
+    std::string message;
+  } cases[] = {
+      {"35 variants", [](ProblemSetRequest& r) { r.count = 35; },
+       "Файл набора хранит параметры 34 вариантов, а задано 35. Уменьшите количество вариантов "
+       "до 34 или разделите группу."},
+      {"failing head", [](ProblemSetRequest&) { fake.headFails = true; },
+       "Задача не может быть построена: нет данных задачи"},
+      {"bad set file",
+       [this](ProblemSetRequest&) {
+         std::ofstream(fake.setFile, std::ios::binary) << "\n2\ni1 x\n";
+       },
+       fake.setFile.string() + ":3: ожидается 34 числа, найдено 1"},
+      {"level 11", [](ProblemSetRequest& r) { r.level = 11; },
+       "Уровень должен быть от 1 до 10 (задано 11)"},
+      {"problem 36", [](ProblemSetRequest& r) { r.problem = 36; },
+       "Номер задачи вкладки \"Анализ\" должен быть от 0 до 35 (задано 36)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ProblemSetRequest r = Request(3);
+    c.arrange(r);
+    try {
+      RunProblemSet(r, Env(false));
+      ADD_FAILURE() << "no refusal";
+    } catch (const RunError& e) {
+      EXPECT_EQ(std::string(e.what()), c.message);
+    }
+    EXPECT_FALSE(TexFile.IsOpen());
+    for (std::size_t i = 0; i < files.size(); ++i) EXPECT_EQ(dir_.Read(files[i]), good[i]);
+    fake.headFails = false;
+  }
+}
+
+TEST_F(RunTest, FilesThatCannotBeWrittenAreNamed) {
+  struct Case {
+    const char* blocker;  // a plain file where a folder belongs, or a folder where a file does
+    bool isFolder;
+    const char* message;
+    const char* named;
+  } cases[] = {
+      {"otv", false, "Не удается создать папку ", "otv"},
+      {"dat1", false, "Не удается создать папку ", "dat1/5"},
+      {"5a12J.tex", true, "Не удается записать файл ", "5a12J.tex"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.blocker);
+    TempDir work;
+    const std::filesystem::path blocker = work.path() / c.blocker;
+    if (c.isFolder) {
+      std::filesystem::create_directories(blocker);
+    } else {
+      std::ofstream(blocker) << "x";
+    }
+    RunEnvironment env = Env(false);
+    env.startDir = work.path();
+    try {
+      RunProblemSet(Request(2), env);
+      ADD_FAILURE() << "no refusal";
+    } catch (const RunError& e) {
+      EXPECT_EQ(std::string(e.what()), c.message + (work.path() / c.named).string());
+    }
+    EXPECT_FALSE(std::filesystem::exists(work.path() / "otv/otv5a12J.tex"));
+  }
+}
+
+TEST_F(RunTest, EachRunStartsFromTheWindowsState) {
+  RunProblemSet(Request(1), Env(true));
+  const std::string first = fake.headState;
+  VariantParam1 = 9;  // left over from the last variant
+  RunProblemSet(Request(1), Env(true));
+  EXPECT_EQ(fake.headState, first);
+  EXPECT_EQ(first, "Level=10 P=000 \\Brown \\OliveGreen Ticket=0");
+}
+
+TEST_F(RunTest, NamedModeTakesSafeNamesFromTheGroup) {
+  StudentLineCount = 3;
+  StudentNames[1] = "ИВТ-21б/x";
+  StudentNames[2] = "Иванов И.";
+  StudentNames[3] = "Петров П.";
+  GroupName = "ИВТ-21б/x";
+  ProblemSetRequest r = Request(1);
+  r.named = true;
+  const ProblemSetResult result = RunProblemSet(r, Env(true));
+  EXPECT_EQ(result.baseName, "5aIVT-21J");
+  EXPECT_TRUE(std::filesystem::exists(dir_.path() / "dat1/5/ИВТ-.txt"));
+  EXPECT_EQ(fake.calls.size(), 3u);  // two students
+  EXPECT_NE(Main().find("A5.2.}}}\n\\hfill {\\small\\it Петров П.} \\vskip1pt"), std::string::npos);
+  EXPECT_NE(Ans().find(" &\\small Иванов И.\\\\2 & {"), std::string::npos) << Ans();
+}
+
+TEST(SafeDocumentTextTest, KeepsWhatLatexCanInput) {
+  struct Case {
+    const char* in;
+    const char* out;
+  } cases[] = {
+      {"ИВТ-21", "IVT-21"}, {"щука", "shchuka"}, {"Юля Ёж", "Yulya_Ezh"},
+      {"a/b\\c.d", "abcd"}, {"..", ""},          {"x_y-z", "x_y-z"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(SafeDocumentText(c.in), c.out) << c.in;
+}
+
+}  // namespace

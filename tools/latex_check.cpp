@@ -1,0 +1,203 @@
+// The compile check: every routed problem type of every tab, 34 variants with
+// answers at levels 1, 4, 7 and 10, written and compiled by real latex. Fails
+// on a latex error line ("!"), a nan/inf number, an answer row wider than its
+// table or a variant box whose braces or $ do not balance.
+//
+// usage: velmora_latex_check SCRATCH_DIR   (VELMORA_CHECK_JOBS sets the parallel compiles)
+#include <sys/wait.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "shell/dispatch.h"
+#include "shell/error.h"
+#include "shell/latex.h"
+#include "shell/problemset.h"
+#include "shell/state.h"
+#include "shell/texout/codec.h"
+#include "shell/texout/writers.h"
+#include "tests/doc_checks.h"
+
+namespace {
+
+// A probe of the frame itself, routed at "no problem selected" of tab 1: a
+// head with both answer tables and variants with statements and rows, the
+// second of which fails, so the failure markers go through latex too.
+void ProbeHead() {
+  VariantBoxWidth = 350;
+  AnswerTableOpen = true;
+  TexWriteLnAns("\\begin{tabular}{|l|l|l|}\\hline ");
+  TexWriteLnAns("\\No\\ru & $x$ & $y$\\\\\\hline");
+  AnswerTable2Open = true;
+  TexWriteLnAns2("\\noindent\\begin{center}\\begin{tabular}{|r|r|}\\hline ");
+}
+
+void ProbeVariant() {
+  const std::string n = std::to_string(FirstVariantNo + VariantIndex - 1);
+  TexWriteLn(" Найти $x$, если $x^{2}=" + n + "$.");
+  TexWriteAns(n + " & $\\sqrt{" + n + "}$ & 0");
+  TexWriteAns2(n + " & 1");
+  if (VariantIndex == 2) throw RunError("probe");
+}
+
+struct Case {
+  int tab = 0, problem = 0, level = 0;
+  bool probe = false;
+  std::filesystem::path folder;
+  std::string base;
+  std::vector<std::string> problems;
+
+  std::string Name() const {
+    return "tab " + std::to_string(tab) + " problem " + std::to_string(problem) + " level " +
+           std::to_string(level);
+  }
+};
+
+std::vector<Case> Cases(const std::filesystem::path& scratch) {
+  std::vector<Case> cases;
+  auto add = [&](int tab, int problem, int level) {
+    Case c;
+    c.tab = tab;
+    c.problem = problem;
+    c.level = level;
+    c.folder = scratch / ("t" + std::to_string(tab) + "p" + std::to_string(problem) + "l" +
+                          std::to_string(level));
+    cases.push_back(c);
+  };
+  add(1, 0, 1);
+  cases.back().probe = true;
+  SetRouteOverride(1, 0, {0, &ProbeHead, &ProbeVariant});
+  for (int tab = 1; tab <= 11; ++tab) {
+    const std::vector<int> routed = RoutedProblems(tab);
+    // A tab with no problem type yet still checks the frame with empty variants.
+    if (routed.empty()) add(tab, 1, 10);
+    for (int problem : routed) {
+      for (int level : {1, 4, 7, 10}) add(tab, problem, level);
+    }
+  }
+  return cases;
+}
+
+void Generate(Case& c) {
+  std::filesystem::create_directories(c.folder);
+  ResetState();
+  ProblemSetRequest request;
+  request.tab = c.tab;
+  request.problem = c.problem;
+  request.level = c.level;
+  request.count = 34;
+  request.set = 1;
+  request.answers = true;
+  RunEnvironment env;
+  env.startDir = c.folder;
+  env.random = SeededRandom(static_cast<unsigned>(1000 * c.tab + 10 * c.problem + c.level));
+  try {
+    const ProblemSetResult result = RunProblemSet(request, env);
+    c.base = result.baseName;
+    if (c.probe) {
+      if (result.failedVariants != std::vector<int>{2})
+        c.problems.push_back("probe: variant 2 should fail");
+    } else if (!result.message.empty()) {
+      c.problems.push_back(result.message);
+    }
+  } catch (const std::exception& e) {
+    c.problems.push_back(std::string("run refused: ") + e.what());
+    return;
+  }
+  auto read = [&](const std::filesystem::path& p) {
+    return ReadTextFile(c.folder / p).value_or("");
+  };
+  for (const std::string& p :
+       CheckDocuments(read(c.base + ".tex"), read("otv/otv" + c.base + ".tex"),
+                      read("otv/OT2" + c.base + ".tex"))) {
+    c.problems.push_back(p);
+  }
+}
+
+void CheckLog(Case& c, int status) {
+  std::ifstream log(c.folder / (c.base + ".log"), std::ios::binary);
+  if (!log) {
+    c.problems.push_back("no latex log");
+    return;
+  }
+  int shown = 0;
+  for (std::string line; std::getline(log, line);) {
+    if (!line.empty() && line[0] == '!') {
+      if (shown++ < 3) c.problems.push_back("latex: " + Cp1251ToUtf8(line));
+    }
+  }
+  if (shown == 0 && status != 0) {
+    c.problems.push_back("latex exit status " + std::to_string(status));
+  }
+}
+
+int Jobs() {
+  if (const char* j = std::getenv("VELMORA_CHECK_JOBS"); j && std::atoi(j) > 0) return std::atoi(j);
+  return static_cast<int>(std::max(1u, std::min(8u, std::thread::hardware_concurrency())));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::filesystem::path scratch = argc > 1 ? argv[1] : "latex_check";
+  const auto start = std::chrono::steady_clock::now();
+  std::filesystem::remove_all(scratch);
+  std::filesystem::create_directories(scratch);
+  std::filesystem::path texDir;
+  try {
+    texDir = FindTexDir();
+  } catch (const RunError& e) {
+    std::fprintf(stderr, "%s\n", e.what());
+    return 1;
+  }
+
+  std::vector<Case> cases = Cases(scratch);
+  for (Case& c : cases) Generate(c);
+
+  // The first compile makes the fonts; parallel ones would race to write them.
+  std::vector<std::size_t> queue;
+  for (std::size_t i = 0; i < cases.size(); ++i) {
+    if (cases[i].problems.empty()) queue.push_back(i);
+  }
+  std::map<pid_t, std::size_t> running;
+  std::size_t next = 0;
+  const int jobs = Jobs();
+  while (next < queue.size() || !running.empty()) {
+    const std::size_t limit = next == 0 ? 1 : static_cast<std::size_t>(jobs);
+    while (next < queue.size() && running.size() < limit) {
+      Case& c = cases[queue[next++]];
+      try {
+        running[StartLatex({c.folder, c.base, texDir, "", true})] = queue[next - 1];
+      } catch (const RunError& e) {
+        c.problems.push_back(e.what());
+      }
+      if (next == 1) break;  // the warm-up runs alone
+    }
+    if (running.empty()) continue;
+    int status = 0;
+    const pid_t pid = waitpid(-1, &status, 0);
+    auto it = running.find(pid);
+    if (it == running.end()) continue;
+    CheckLog(cases[it->second], WIFEXITED(status) ? WEXITSTATUS(status) : 128);
+    running.erase(it);
+  }
+
+  int failed = 0;
+  for (const Case& c : cases) {
+    if (c.problems.empty()) continue;
+    ++failed;
+    std::fprintf(stderr, "FAIL %s (%s)\n", c.Name().c_str(), c.folder.string().c_str());
+    for (const std::string& p : c.problems) std::fprintf(stderr, "  %s\n", p.c_str());
+  }
+  const double seconds =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  std::printf("%zu documents, %d failed, %d parallel compiles, %.1f s\n", cases.size(), failed,
+              jobs, seconds);
+  return failed == 0 ? 0 : 1;
+}
