@@ -122,9 +122,9 @@ void Analysis29Head() {
   VariantBoxWidth = 175;
   TexWrite("Найти сумму ряда при $x=x_0$.");
   EndRowCiteTextbookC(241);
-  // One cell per series after the number: six columns up to level 5, and
-  // room for every series from level 6 on.
-  OpenAnswerTable(std::max(4, static_cast<int>(Level) - 1));
+  // Six columns as long as they hold the number, one cell per series and,
+  // in named mode, the student's cell; more from there on.
+  OpenAnswerTable(std::max(4, Level + (NamedAssignmentsMode ? 1 : 0) - 1));
   TexWriteAns(" & \\\\\\hline ");
 }
 

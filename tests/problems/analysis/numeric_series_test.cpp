@@ -167,8 +167,8 @@ TEST_F(NumericSeriesTest, IndexesRouteBothTypesToOneHead) {
   for (byte index : {byte{18}, byte{19}}) {
     TexFile.OpenMemory();
     ProblemIndex = index;
-    CallHeadEntry();
-    CallVariantEntry();
+    CallHeadEntry(index);
+    CallVariantEntry(index);
     SCOPED_TRACE(int(index));
     EXPECT_NE(Main().find("\\sum_{n=1}^{\\infty} \n" +
                           std::string(index == 19 ? "(-1)^n" : "") + "\\sin\\frac{2}{\\sqrt{n}}"),
