@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "shell/numeric.h"
 #include "shell/state.h"
@@ -16,6 +17,13 @@ namespace {
 struct SeriesSum {
   double x0, s;
 };
+
+/// The point as the statement shows it. The shared format shows 0.99 as 1,
+/// where the series diverges; such a point keeps its two decimals.
+std::string PointText(double x0) {
+  const double offWhole = std::fabs(x0 - static_cast<double>(Round(x0)));
+  return offWhole > 1e-9 && offWhole <= 0.01 ? Str(x0, 1, 2) : FmtReal(x0);
+}
 
 /// x0 of kinds 1 and 2: a tenth near 0.5 / a.
 double TenthPoint(int a) { return Round(0.5 / a * 10) * 0.1; }
@@ -139,7 +147,7 @@ void Analysis29Variant() {
     TexTextNumLn("$\\displaystyle{", ") ", static_cast<double>(i + 1));
     const SeriesSum sum = WriteSeries(kinds[i], a, b, c);
     TexWrite("}$, \\ ");
-    TexTextNumLn("$x=", " $\\vskip2pt ", sum.x0);
+    TexWriteLn("$x=" + PointText(sum.x0) + " $\\vskip2pt ");
     TexWriteLnAns(Str(sum.s, 6, 4) + " ");
   }
 }
