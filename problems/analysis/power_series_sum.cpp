@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <string>
 
 #include "shell/numeric.h"
@@ -21,8 +22,10 @@ struct SeriesSum {
 /// The point as the statement shows it. The shared format shows 0.99 as 1,
 /// where the series diverges; such a point keeps its two decimals.
 std::string PointText(double x0) {
-  const double offWhole = std::fabs(x0 - static_cast<double>(Round(x0)));
-  return offWhole > 1e-9 && offWhole <= 0.01 ? Str(x0, 1, 2) : FmtReal(x0);
+  const std::int64_t whole = Round(x0);
+  const std::string shown = FmtReal(x0);
+  const bool misshown = shown == std::to_string(whole) && std::fabs(x0 - whole) > 1e-9;
+  return misshown ? Str(x0, 1, 2) : shown;
 }
 
 /// x0 of kinds 1 and 2: a tenth near 0.5 / a.
