@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "shell/batch_modes.h"
 #include "shell/error.h"
 #include "shell/latex.h"
 #include "shell/problemset.h"
@@ -13,12 +14,14 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: velmora --batch [--dir DIR] [--tab N] [--problem N] [--level N] [--first N]\n"
-    "                       [--count N] [--set N] [--answers] [--no-latex]\n";
+    "                       [--count N] [--set N] [--answers] [--no-latex]\n"
+    "                       (the controls not given are those saved by the window)\n";
 
 struct BatchOptions {
   std::string dir = ".";
   ProblemSetRequest request;
   bool latex = true;
+  ModeOptions modes;
 };
 
 int ParseNumber(std::string_view option, const char* text) {
@@ -35,8 +38,7 @@ int ParseNumber(std::string_view option, const char* text) {
   return value;
 }
 
-BatchOptions ParseOptions(int argc, char** argv) {
-  BatchOptions o;
+BatchOptions ParseOptions(int argc, char** argv, BatchOptions o) {
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
     auto value = [&]() -> const char* {
@@ -62,19 +64,35 @@ BatchOptions ParseOptions(int argc, char** argv) {
       o.request.answers = true;
     else if (arg == "--no-latex")
       o.latex = false;
-    else
-      throw RunError("неизвестный параметр " + std::string(arg) + "\n" + kUsage);
+    else if (!ParseModeOption(argc, argv, i, o.modes))
+      throw RunError("неизвестный параметр " + std::string(arg) + "\n" + kUsage +
+                     kModeOptionsUsage);
   }
   return o;
 }
 
 int RunBatch(int argc, char** argv) {
-  const BatchOptions o = ParseOptions(argc, argv);
   ResetState();
-  RunEnvironment env;
-  env.startDir = o.dir;
-  const ProblemSetResult result = RunProblemSet(o.request, env);
-  if (!result.message.empty()) std::fprintf(stderr, "velmora: %s\n", result.message.c_str());
+  BatchOptions o;
+  o.dir = SavedStateDir(argc, argv);
+  Messages messages;
+  o.request = SavedRequest(o.dir, messages);
+  o = ParseOptions(argc, argv, o);
+  if (!HasOption(argc, argv, "--problem") && o.request.tab >= 1 && o.request.tab <= 11) {
+    o.request.problem = SelectedProblem[o.request.tab];
+  }
+  auto print = [&messages] {
+    for (const std::string& m : messages) std::fprintf(stderr, "velmora: %s\n", m.c_str());
+  };
+  BatchRunResult result;
+  try {
+    result = RunBatchMode(o.request, o.modes, o.dir, messages);
+  } catch (...) {
+    print();
+    throw;
+  }
+  messages.insert(messages.end(), result.messages.begin(), result.messages.end());
+  print();
   if (o.latex) {
     RunLatex({.folder = o.dir,
               .baseName = result.baseName,
@@ -83,7 +101,7 @@ int RunBatch(int argc, char** argv) {
               .quiet = true});
   }
   std::printf("%s\n", result.document.string().c_str());
-  return result.failedVariants.empty() ? 0 : 3;
+  return result.complete ? 0 : 3;
 }
 
 }  // namespace

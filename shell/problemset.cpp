@@ -9,6 +9,7 @@
 #include "shell/dispatch.h"
 #include "shell/error.h"
 #include "shell/frame.h"
+#include "shell/lists.h"
 #include "shell/state.h"
 #include "shell/texout/channel.h"
 #include "shell/texout/codec.h"
@@ -206,9 +207,8 @@ void WriteDocument(const ProblemSetRequest& r, const RunEnvironment& env,
     throw RunError(std::string("Задача не может быть построена: ") + e.what());
   }
 
-  if (!r.named) {
-    for (int k = 1; k <= std::min<int>(StudentLineCount, 40); ++k) StudentNames[k].clear();
-  }
+  // The names stay when a run is not named: a later named run shows them
+  // without the student window having to be opened again.
   std::vector<std::string> whys;
   for (int i = 1; i <= VariantCount; ++i) WriteVariant(i, r, setText, sets, result, whys);
 
@@ -255,6 +255,7 @@ std::string SafeDocumentText(std::string_view utf8) {
 
 ProblemSetResult RunProblemSet(const ProblemSetRequest& request, const RunEnvironment& env) {
   CheckRequest(request);
+  if (request.named) NamedVariantCount();  // refuses a named run without a list
   TakeRequest(request);
   RequireSetCapacity(VariantCount);
   if (!env.documentsInMemory) {

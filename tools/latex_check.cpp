@@ -15,11 +15,14 @@
 #include <thread>
 #include <vector>
 
+#include "shell/colloquium.h"
 #include "shell/dispatch.h"
 #include "shell/error.h"
 #include "shell/latex.h"
+#include "shell/lists.h"
 #include "shell/problemset.h"
 #include "shell/state.h"
+#include "shell/tickets.h"
 #include "shell/texout/codec.h"
 #include "shell/texout/writers.h"
 #include "tests/doc_checks.h"
@@ -46,28 +49,37 @@ void ProbeVariant() {
   if (VariantIndex == 2) throw RunError("probe");
 }
 
+// What a case writes: a problem set, or the same problem type in a named run
+// or on exam tickets (whose answer files the document then inputs), or
+// colloquium sheets.
+enum class Kind { kSet, kNamed, kTickets, kColloquium };
+
 struct Case {
   int tab = 0, problem = 0, level = 0;
   bool probe = false;
+  Kind kind = Kind::kSet;
   std::filesystem::path folder;
   std::string base;
   std::vector<std::string> problems;
 
   std::string Name() const {
+    static const char* const kKinds[] = {"", " named", " tickets", " colloquium"};
     return "tab " + std::to_string(tab) + " problem " + std::to_string(problem) + " level " +
-           std::to_string(level);
+           std::to_string(level) + kKinds[static_cast<int>(kind)];
   }
 };
 
 std::vector<Case> Cases(const std::filesystem::path& scratch) {
   std::vector<Case> cases;
-  auto add = [&](int tab, int problem, int level) {
+  auto add = [&](int tab, int problem, int level, Kind kind = Kind::kSet) {
+    static const char* const kSuffixes[] = {"", "n", "b", "c"};
     Case c;
     c.tab = tab;
     c.problem = problem;
     c.level = level;
+    c.kind = kind;
     c.folder = scratch / ("t" + std::to_string(tab) + "p" + std::to_string(problem) + "l" +
-                          std::to_string(level));
+                          std::to_string(level) + kSuffixes[static_cast<int>(kind)]);
     cases.push_back(c);
   };
   add(1, 0, 1);
@@ -81,7 +93,61 @@ std::vector<Case> Cases(const std::filesystem::path& scratch) {
       for (int level : {1, 4, 7, 10}) add(tab, problem, level);
     }
   }
+  // Generators write other rows in named runs and shorter texts on tickets.
+  add(1, 0, 1, Kind::kTickets);
+  cases.back().probe = true;
+  add(1, 0, 1, Kind::kColloquium);
+  for (int tab = 1; tab <= 11; ++tab) {
+    for (int problem : RoutedProblems(tab)) {
+      for (int level : {1, 4, 7, 10}) {
+        add(tab, problem, level, Kind::kNamed);
+        add(tab, problem, level, Kind::kTickets);
+      }
+    }
+  }
   return cases;
+}
+
+// Tickets with "Задача в билете" and colloquium sheets; a ticket document
+// then inputs its answer files, so that they compile too.
+void GenerateMode(Case& c, const RunEnvironment& env) {
+  Messages messages;
+  TakeQuestions(1, {"Сформулируйте теорему о среднем $f(b)-f(a)=f'(\\xi)(b-a)$.",
+                    "Что такое предел?"}, messages);
+  TakeQuestions(2, {"Вычислите $\\int_0^1 x^2\\,dx$."}, messages);
+  for (int t = 1; t <= kTicketCount; ++t) {
+    TicketQuestion1[t] = static_cast<byte>(1 + t % 2);
+    TicketQuestion2[t] = 1;
+  }
+  ModeRunResult result;
+  if (c.kind == Kind::kColloquium) {
+    ParseColloquiumList({"Вопрос \\vrn: $a^2$", "Вопрос \\vrn", "###", "Второй раздел", "***"},
+                        messages);
+    result = RunColloquium({c.level, 5}, env);
+  } else {
+    TicketRequest request;
+    request.run.tab = c.tab;
+    request.run.problem = c.problem;
+    request.run.level = c.level;
+    request.run.count = kTicketCount;
+    request.run.set = 1;
+    request.ticketProblem = true;
+    request.university = "Университет";
+    request.department = "Кафедра высшей математики";
+    request.date = "1 июня 2026г.";
+    result = RunExamTickets(request, env);
+  }
+  c.base = result.baseName;
+  if (c.probe != !result.messages.empty()) {
+    c.problems.push_back(c.probe ? "probe: ticket 2 should fail" : result.messages.front());
+  }
+  if (c.kind != Kind::kTickets) return;
+  const std::filesystem::path main = c.folder / (c.base + ".tex");
+  std::string text = ReadTextFile(main).value_or("");
+  const std::string end = "\\end{document}";
+  text.insert(text.size() - end.size(), "\\input{otv/otv" + c.base + ".tex}\\input{otv/OT2" +
+                                            c.base + ".tex}");
+  WriteTextFile(main, text);
 }
 
 void Generate(Case& c) {
@@ -97,14 +163,27 @@ void Generate(Case& c) {
   RunEnvironment env;
   env.startDir = c.folder;
   env.random = SeededRandom(static_cast<unsigned>(1000 * c.tab + 10 * c.problem + c.level));
+  if (c.kind == Kind::kNamed) {
+    Messages messages;
+    std::vector<std::string> names = {"  Группа ИВТ-21"};
+    for (int k = 1; k <= kSetVariants; ++k) names.push_back("Студент Фамилия-" + std::to_string(k));
+    TakeStudentNames(names, messages);
+    GroupName = "Группа ИВТ-21";
+    request.named = true;
+  }
   try {
-    const ProblemSetResult result = RunProblemSet(request, env);
-    c.base = result.baseName;
-    if (c.probe) {
-      if (result.failedVariants != std::vector<int>{2})
-        c.problems.push_back("probe: variant 2 should fail");
-    } else if (!result.message.empty()) {
-      c.problems.push_back(result.message);
+    if (c.kind == Kind::kTickets || c.kind == Kind::kColloquium) {
+      GenerateMode(c, env);
+      if (c.kind == Kind::kColloquium) return;
+    } else {
+      const ProblemSetResult result = RunProblemSet(request, env);
+      c.base = result.baseName;
+      if (c.probe) {
+        if (result.failedVariants != std::vector<int>{2})
+          c.problems.push_back("probe: variant 2 should fail");
+      } else if (!result.message.empty()) {
+        c.problems.push_back(result.message);
+      }
     }
   } catch (const std::exception& e) {
     c.problems.push_back(std::string("run refused: ") + e.what());

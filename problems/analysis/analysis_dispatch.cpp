@@ -10,6 +10,7 @@
 #include "problems/analysis/functional_series.h"
 #include "problems/analysis/gradient.h"
 #include "problems/analysis/implicit_derivative.h"
+#include "problems/analysis/irrational_integrals.h"
 #include "problems/analysis/limit_by_definition.h"
 #include "problems/analysis/log_differentiation.h"
 #include "problems/analysis/numeric_series.h"
@@ -17,9 +18,13 @@
 #include "problems/analysis/parametric_derivative.h"
 #include "problems/analysis/power_series_region.h"
 #include "problems/analysis/power_series_sum.h"
+#include "problems/analysis/quadratic_factor_integrals.h"
+#include "problems/analysis/rational_integrals.h"
 #include "problems/analysis/second_derivative.h"
 #include "problems/analysis/second_remarkable_limit.h"
 #include "problems/analysis/sequence_limits.h"
+#include "problems/analysis/substitution_integrals.h"
+#include "problems/analysis/trig_integrals.h"
 
 namespace {
 
@@ -38,10 +43,15 @@ const Route kRoutes[] = {
     {11, Analysis11Head, Analysis11Variant},
     {12, Analysis12Head, Analysis12Variant},
     {13, Analysis13Head, Analysis13Variant},
+    {14, Analysis14Head, Analysis14Variant},
+    {15, Analysis15Head, Analysis15Variant},
+    {16, Analysis16Head, Analysis16Variant},
     {18, Analysis18Head, [] { Analysis18Variant(1); }},
     {19, Analysis18Head, [] { Analysis18Variant(2); }},
     {20, Analysis20Head, Analysis20Variant},
+    {21, Analysis15Head, Analysis21Variant},
     {25, Analysis25Head, Analysis25Variant},
+    {27, Analysis15Head, Analysis27Variant},
     {28, Analysis28Head, Analysis28Variant},
     {29, Analysis29Head, Analysis29Variant},
     {35, Analysis35Head, Analysis35Variant},

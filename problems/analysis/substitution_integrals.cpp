@@ -1,0 +1,260 @@
+// Indefinite integrals by substitution and by parts ("Анализ" tab, problem 14).
+#include "problems/analysis/substitution_integrals.h"
+
+#include <string>
+
+#include "shell/state.h"
+#include "shell/texout/answers.h"
+#include "shell/texout/writers.h"
+
+namespace {
+
+/// Integrals per variant: the level of the run, kept by the head.
+byte Analysis14Level = 0;
+
+const char* const IntegrandFunctionNames[] = {"",       "\\sin",    "\\cos",    "\\tg",
+                                              "\\ctg",  "\\arcsin", "\\arccos", "\\ln",
+                                              "\\sh",   "\\ch",     "\\arctg"};
+
+/// The answer cell of an integral this problem gives no antiderivative for.
+constexpr const char* kNoAnswer = "*";
+
+int StartClass(int v) { return v <= 2 ? 1 : v <= 4 ? 2 : v <= 6 ? 3 : v <= 8 ? 4 : 5; }
+
+/// The inner function u of kind 1's answers: sin x, cos x or ch x.
+struct Column {
+  const char* u;
+  const char* u2;     // u squared
+  bool negated;       // du is -sin(x)dx
+  const char* open;   // the bracket of rows 5 and 6
+  const char* close;
+};
+
+const Column kSinColumn{"\\sin(x)", "\\sin^2(x)", false, "(", ")"};
+const Column kCosColumn{"\\cos(x)", "\\cos^2(x)", true, "\\left(", "\\right)"};
+const Column kChColumn{"\\ch(x)", "\\ch^2(x)", false, "\\left(", "\\right)"};
+
+/// The leading sign of a term whose sign in the sin column is sign (+1 or
+/// -1): the cos column turns it over.
+std::string Lead(const Column& col, int sign) {
+  if (col.negated) sign = -sign;
+  return sign < 0 ? "-" : "";
+}
+
+void WriteKindOneAnswer(const Column& col, int a) {
+  const std::string u = col.u, u2 = col.u2;
+  switch (VariantParam1) {
+    case 1: TexTextNum2LnAns(Lead(col, -1) + "\\cos(", u + ")/", "", a, a); break;
+    case 2: TexTextNum2LnAns(Lead(col, 1) + "\\sin(", u + ")/", "", a, a); break;
+    case 3: TexTextNum2LnAns(Lead(col, -1) + "\\ln(\\cos(", u + "))/", "", a, a); break;
+    case 4: TexTextNum2LnAns(Lead(col, 1) + "\\ln(\\sin(", u + "))/", "", a, a); break;
+    case 5:
+      TexTextNum4LnAns(Lead(col, 1) + col.open, u + "\\arcsin(", u + ")+\\sqrt{1-",
+                       u2 + "}" + col.close + "/", "", a, a, a * a, a);
+      break;
+    case 6:
+      TexTextNum4LnAns(Lead(col, 1) + col.open, u + "\\arccos(", u + ")-\\sqrt{1-",
+                       u2 + "}" + col.close + "/", "", a, a, a * a, a);
+      break;
+    case 7: TexTextNumLnAns(Lead(col, 1) + "(\\ln(", u + ")-1)" + u, a); break;
+    case 8: TexTextNum2LnAns(Lead(col, 1) + "\\ch(", u + ")/", "", a, a); break;
+    case 9: TexTextNum2LnAns(Lead(col, 1) + "\\sh(", u + ")/", "", a, a); break;
+    default:
+      TexTextNumLnAns(Lead(col, 1) + u + "\\arctg(", u + ")", a);
+      TexTextNumLnAns(std::string(col.negated ? "+" : "-") + "\\frac{\\ln(1+", u2 + ")}", a * a);
+      TexTextNumLnAns("{", "}", 2 * a);
+      break;
+  }
+}
+
+void WriteKindOne(int a, int b) {
+  const std::string f = IntegrandFunctionNames[VariantParam1];
+  switch (VariantParam5) {
+    case 1:
+    case 10:
+      TexTextNumLn("\\cos(x)" + f + "(", "\\sin(x))dx", a);
+      WriteKindOneAnswer(kSinColumn, a);
+      break;
+    case 2:
+    case 9:
+      TexTextNumLn("\\sin(x)" + f + "(", "\\cos(x))dx", a);
+      WriteKindOneAnswer(kCosColumn, a);
+      break;
+    case 4:
+    case 7:
+      TexTextNumLn("\\sh(x)" + f + "(", "\\ch(x))dx", a);
+      WriteKindOneAnswer(kChColumn, a);
+      break;
+    case 3:
+    case 8:
+      TexTextNumLn("\\ch(x)" + f + "(", "\\sh(x))dx", a);
+      TexWriteAns(kNoAnswer);
+      break;
+    case 5:
+      TexTextNumLn("\\frac{" + f + "(", "\\tg(x))dx}{\\cos^2(x)}", a);
+      TexWriteAns(kNoAnswer);
+      break;
+    default:
+      TexTextNum2Ln("\\frac{" + f + "(", "\\ln(", "x))dx}{x}", a, b);
+      TexWriteAns(kNoAnswer);
+      break;
+  }
+}
+
+// x f(a x^2 + 1): the substitution u = a x^2 + 1 leaves F(u)/(2a).
+void WriteKindTwo(int a) {
+  TexTextNumLn(std::string("x") + IntegrandFunctionNames[VariantParam3] + "(", "x^2+1)dx", a);
+  const int a2 = 2 * a;
+  switch (VariantParam3) {
+    case 1: TexTextNum2LnAns("-\\cos(", "x^2+1)/", "", a, a2); break;
+    case 2: TexTextNum2LnAns("\\sin(", "x^2+1)/", "", a, a2); break;
+    case 3: TexTextNum2LnAns("-\\ln(\\cos(", "x^2+1))/", "", a, a2); break;
+    case 4: TexTextNum2LnAns("\\ln(\\sin(", "x^2+1))/", "", a, a2); break;
+    case 5:
+      TexTextNum4LnAns("\\left((", "x^2+1)\\arcsin(", "x^2+1)+\\sqrt{1-(",
+                       "x^2+1)^2}\\right)/", "", a, a, a, a2);
+      break;
+    case 6:
+      TexTextNum4LnAns("\\left((", "x^2+1)\\arccos(", "x^2+1)-\\sqrt{1-(",
+                       "x^2+1)^2}\\right)/", "", a, a, a, a2);
+      break;
+    case 7: TexTextNum3Ans("(", "x^2+1)(\\ln(", "x^2+1)-1)/", "", a, a, a2); break;
+    case 8: TexTextNum2LnAns("\\ch(", "x^2+1)/", "", a, a2); break;
+    case 9: TexTextNum2LnAns("\\sh(", "x^2+1)/", "", a, a2); break;
+    default:
+      TexTextNum4LnAns("\\left((", "x^2+1)\\arctg(", "x^2+1)-\\frac{1}{2}\\ln(1+(",
+                       "x^2+1)^2)\\right)/", "", a, a, a, a2);
+      break;
+  }
+}
+
+void WriteKindThree(int a) {
+  const int a2 = a * a;
+  switch (VariantParam4) {
+    case 1:
+      TexTextNumLn("\\arcsin(", "x)dx", a);
+      TexTextNum2LnAns("x\\arcsin(", "x)+\\sqrt{1/", "-x^2}", a, a2);
+      break;
+    case 2:
+      TexTextNumLn("\\arccos(", "x)dx", a);
+      TexTextNum2LnAns("x\\arccos(", "x)-\\sqrt{1/", "-x^2}", a, a2);
+      break;
+    case 3:
+      TexTextNumLn("x\\exp(", "x)dx", a);
+      TexTextNum2LnAns("e^{", "x}(", "x-1)/", a, a);
+      TexNumAns(a2);
+      break;
+    case 4:
+      TexTextNumLn("x\\ln(", "x)dx", a);
+      TexTextNumLnAns("(x^2/4)(2\\ln(", "x)-1)", a);
+      break;
+    case 5:
+      TexTextNumLn("x\\sh(", "x)dx", a);
+      TexTextNum4LnAns("(", "x\\ch(", "x)-\\sh(", "x))/", "", a, a, a, a2);
+      break;
+    case 6:
+      TexTextNumLn("x\\ch(", "x)dx", a);
+      TexTextNum4LnAns("(", "x\\sh(", "x)-\\ch(", "x))/", "", a, a, a, a2);
+      break;
+    case 7:
+      TexTextNumLn("\\arctg(", "x)dx", a);
+      TexTextNum2LnAns("x\\arctg(", "x)-(1/", ")", a, 2 * a);
+      TexTextNumLnAns("\\ln(1+", "x^2)", a2);
+      break;
+    case 8:
+      TexTextNumLn("\\arcctg(", "x)dx", a);
+      TexTextNum2LnAns("x\\arcctg(", "x)+(1/", ")", a, 2 * a);
+      TexTextNumLnAns("\\ln(1+", "x^2)", a2);
+      break;
+    case 9:
+      TexTextNumLn("\\arcsh(", "x)dx", a);
+      TexTextNum2LnAns("x\\arcsh(", "x)-\\sqrt{1/", "+x^2}", a, a2);
+      break;
+    case 10:
+      TexTextNumLn("\\arcch(", "x)dx", a);
+      TexTextNum2LnAns("x\\arcch(", "x)-\\sqrt{x^2-1/", "}", a, a2);
+      break;
+    default:
+      TexWrite("\\cos(\\ln(x))dx");
+      TexWriteAns("(\\cos(\\ln(x))+\\sin(\\ln(x)))x/2");
+      break;
+  }
+}
+
+void WriteKindFour(int a) {
+  switch (VariantParam4) {
+    case 1: TexTextNumLn("x\\arcsin(", "x)dx", a); break;
+    case 2: TexWrite("x\\cos(\\ln(x))dx"); break;
+    case 3: TexTextNumLn("x\\arcsh(", "x)dx", a); break;
+    case 4: TexTextNumLn("x\\arcch(", "x)dx", a); break;
+    case 5: TexTextNumLn("x\\arccos(", "x)dx", a); break;
+    case 6: TexTextNumLn("x\\arctg(", "x)dx", a); break;
+    case 7: TexTextNumLn("\\frac{\\cos(", "\\ln(x))}{x}dx", a); break;
+    case 8: TexWrite("\\frac{\\ln(\\ln(x))}{x}dx"); break;
+    default: TexTextNumLn("x\\arcctg(", "x)dx", a); break;
+  }
+  TexWriteAns(kNoAnswer);
+}
+
+void WriteKindFive(int a) {
+  switch (VariantParam4) {
+    case 1: TexTextNumLn("x\\arcsin(", "x^2)dx", a); break;
+    case 2: TexTextNumLn("x\\cos(\\ln(x^2+", "))dx", a); break;
+    case 3: TexTextNumLn("x\\arcsh(", "x^2)dx", a); break;
+    case 4: TexTextNumLn("x\\arcch(", "x^2)dx", a); break;
+    case 5: TexTextNumLn("x\\arccos(", "x^2)dx", a); break;
+    case 6: TexTextNumLn("x\\arctg(", "x^2)dx", a); break;
+    default: TexTextNumLn("x\\arcctg(", "x^2)dx", a); break;
+  }
+  TexWriteAns(kNoAnswer);
+}
+
+}  // namespace
+
+std::vector<SubstitutionItem> SubstitutionItems(int count) {
+  int a = StartClass(VariantParam3);
+  int b = StartClass(VariantParam4);
+  int kind = VariantParam2 / 2;
+  std::vector<SubstitutionItem> items;
+  for (int j = 1; j <= count; ++j) {
+    ++a, ++b;
+    if (j == VariantParam1) a = 2;
+    if (j == VariantParam2) b = 2;
+    if (b == a) ++b;
+    if (++kind > 5) kind = 1;
+    items.push_back({kind, a, b});
+  }
+  return items;
+}
+
+void Analysis14Head() {
+  Analysis14Level = Level;
+  VariantBoxWidth = 175;
+  TexWrite("Найти неопределенный интеграл");
+  EndRowCiteTextbookC(147);
+  TexWrite("\\newcommand{\\arcch}{\\mbox{arcch}}");
+  TexWrite("\\newcommand{\\arcsh}{\\mbox{arcsh}}");
+}
+
+void Analysis14Variant() {
+  const std::vector<SubstitutionItem> items = SubstitutionItems(Analysis14Level);
+  WriteAnswerRowHeader();
+  int j = 0;
+  for (const SubstitutionItem& it : items) {
+    ++j;
+    if (Analysis14Level > 1) TexTextNumLn("\\par ", ")", j);
+    TexWrite(" \\ $\\displaystyle{\\int ");
+    TexTextNumLnAns("", "&\\rule{0pt}{14pt}$\\displaystyle{ ", j);
+    switch (it.kind) {
+      case 1: WriteKindOne(it.a, it.b); break;
+      case 2: WriteKindTwo(it.a); break;
+      case 3: WriteKindThree(it.a); break;
+      case 4: WriteKindFour(it.a); break;
+      default: WriteKindFive(it.a); break;
+    }
+    TexWrite("}$");
+    TexWriteAns("}$\\\\");
+  }
+  TexWriteAns("\\hline\\end{tabular}\\par");
+  TexWrite("\\vskip2mm");
+}

@@ -1,0 +1,165 @@
+#include "shell/batch_modes.h"
+
+#include <algorithm>
+#include <charconv>
+#include <string_view>
+#include <system_error>
+
+#include "shell/colloquium.h"
+#include "shell/error.h"
+#include "shell/lists.h"
+#include "shell/setfile.h"
+#include "shell/settings.h"
+#include "shell/state.h"
+#include "shell/tickets.h"
+
+const char* const kModeOptionsUsage =
+    "                       [--mode problems|tickets|colloquium] [--named|--no-named]\n"
+    "                       [--answers|--no-answers] [--students FILE] [--questions FILE]\n"
+    "                       [--ticket-problem|--no-ticket-problem] [--question-set N]\n";
+
+namespace {
+
+int ModeOf(std::string_view name) {
+  if (name == "problems") return 0;
+  if (name == "tickets") return 1;
+  if (name == "colloquium") return 2;
+  throw RunError("--mode: ожидается problems, tickets или colloquium, задано \"" +
+                 std::string(name) + "\"");
+}
+
+int NumberOf(std::string_view option, std::string_view text) {
+  int value = 0;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (text.empty() || ec != std::errc() || end != text.data() + text.size()) {
+    throw RunError(std::string(option) + ": ожидается число, задано \"" + std::string(text) + "\"");
+  }
+  return value;
+}
+
+// The list of a named run: the one given, else the saved one.
+void TakeNamedList(const ModeOptions& options, Messages& messages) {
+  if (options.students) {
+    if (!ChooseStudentList(*options.students, messages)) {
+      throw RunError(messages.back());
+    }
+  } else {
+    LoadStudentList(messages);
+  }
+}
+
+}  // namespace
+
+bool ParseModeOption(int argc, char** argv, int& i, ModeOptions& options) {
+  const std::string_view arg = argv[i];
+  auto value = [&]() -> std::string_view {
+    if (i + 1 >= argc) throw RunError(std::string(arg) + ": нет значения");
+    return argv[++i];
+  };
+  if (arg == "--mode")
+    options.mode = ModeOf(value());
+  else if (arg == "--named")
+    options.named = true;
+  else if (arg == "--no-named")
+    options.named = false;
+  else if (arg == "--answers")
+    options.answers = true;
+  else if (arg == "--no-answers")
+    options.answers = false;
+  else if (arg == "--ticket-problem")
+    options.ticketProblem = true;
+  else if (arg == "--no-ticket-problem")
+    options.ticketProblem = false;
+  else if (arg == "--students")
+    options.students = std::filesystem::path(value());
+  else if (arg == "--questions")
+    options.questions = std::filesystem::path(value());
+  else if (arg == "--question-set") {
+    const int n = NumberOf(arg, value());
+    if (n < 0 || n > 99) {
+      throw RunError("--question-set: номер набора вопросов от 0 до 99 (задано " +
+                     std::to_string(n) + ")");
+    }
+    options.questionSet = n;
+  } else {
+    return false;
+  }
+  return true;
+}
+
+std::string SavedStateDir(int argc, char** argv) {
+  std::string dir = ".";
+  for (int i = 1; i + 1 < argc; ++i) {
+    if (std::string_view(argv[i]) == "--dir") dir = argv[++i];
+  }
+  return dir;
+}
+
+bool HasOption(int argc, char** argv, std::string_view name) {
+  for (int i = 1; i < argc; ++i) {
+    if (argv[i] == name) return true;
+  }
+  return false;
+}
+
+ProblemSetRequest SavedRequest(const std::filesystem::path& dir, Messages& messages) {
+  LoadSettings(dir, messages, MissingSettings::kLeave);
+  ProblemSetRequest r;
+  r.tab = ActiveTab;
+  r.problem = SelectedProblem[ActiveTab];
+  r.level = Level;
+  r.first = FirstVariantNo;
+  r.count = VariantCount;
+  r.set = SetNumber;
+  r.answers = AnswersMode;
+  r.named = NamedAssignmentsMode;
+  return r;
+}
+
+BatchRunResult RunBatchMode(ProblemSetRequest request, const ModeOptions& options,
+                            const std::filesystem::path& dir, Messages& messages) {
+  if (options.mode) ModeIndex = static_cast<byte>(*options.mode);
+  if (options.named) request.named = *options.named;
+  if (options.answers) request.answers = *options.answers;
+  if (options.ticketProblem) TicketProblemMode = *options.ticketProblem;
+  if (options.questionSet) QuestionSetNumber = *options.questionSet;
+
+  if (request.named && ModeIndex != 2) {
+    TakeNamedList(options, messages);
+    NamedVariantCount();  // refuses a run without a list or with too many names
+  } else if (options.students) {
+    TakeNamedList(options, messages);
+  }
+
+  RunEnvironment env;
+  env.startDir = dir;
+  BatchRunResult out;
+  if (ModeIndex == 1) {
+    TicketRequest tickets{request, TicketProblemMode, {}, {}, {}};
+    CheckTicketRequest(tickets);  // before the lists are read: a refusal changes no file
+    std::error_code ec;
+    if (!std::filesystem::is_directory(dir, ec)) throw RunError("Нет папки " + dir.string());
+    const StartupLists lists = LoadStartupLists(dir, messages);
+    LoadTicketOrderFile(dir, ClockSeededRandom(), messages);
+    TakeListChoices(lists);
+    tickets.university = UniversityName.str();
+    tickets.department = DepartmentName.str();
+    tickets.date = ExamDate.str();
+    ModeRunResult r = RunExamTickets(tickets, env);
+    out = {r.baseName, r.document, r.messages, true};
+  } else if (ModeIndex == 2) {
+    if (!options.questions) {
+      throw RunError("Коллоквиум: нет списка вопросов (задайте --questions FILE)");
+    }
+    const std::optional<ListFile> list = ReadListFile(*options.questions);
+    if (!list) throw RunError("Не удается прочитать файл " + options.questions->string());
+    ParseColloquiumList(list->lines, messages);
+    ModeRunResult r = RunColloquium({request.level, request.set}, env);
+    out = {r.baseName, r.document, r.messages, true};
+  } else {
+    const ProblemSetResult r = RunProblemSet(request, env);
+    out = {r.baseName, r.document, {}, r.failedVariants.empty()};
+    if (!r.message.empty()) out.messages.push_back(r.message);
+  }
+  return out;
+}

@@ -1,0 +1,56 @@
+// The modes and the saved state in `velmora --batch`: the settings file gives
+// the controls, options override them for this run, and "Пуск" runs the
+// selected mode. A batch run never writes the settings file.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "shell/messages.h"
+#include "shell/problemset.h"
+
+/// The controls a batch run may set beyond a problem set's.
+struct ModeOptions {
+  std::optional<int> mode;                         ///< --mode problems|tickets|colloquium
+  std::optional<bool> named;                       ///< --named / --no-named
+  std::optional<bool> answers;                     ///< --answers / --no-answers
+  std::optional<bool> ticketProblem;               ///< --ticket-problem / --no-ticket-problem
+  std::optional<std::filesystem::path> students;   ///< --students FILE
+  std::optional<std::filesystem::path> questions;  ///< --questions FILE (colloquium)
+  std::optional<int> questionSet;                  ///< --question-set N
+};
+
+/// Usage lines of the options above.
+extern const char* const kModeOptionsUsage;
+
+/// Takes the option at argv[i] (advancing i past its value) when it is one
+/// of the mode options; false for any other option. A bad value is a RunError.
+bool ParseModeOption(int argc, char** argv, int& i, ModeOptions& options);
+
+/// The value of --dir in argv ("." without one): where the saved state lies.
+std::string SavedStateDir(int argc, char** argv);
+
+/// Whether argv holds the option name.
+bool HasOption(int argc, char** argv, std::string_view name);
+
+/// Reads dir's settings file into the state (changing no file) and returns
+/// the problem-set controls it holds: tab, its selected problem, level, first
+/// number, count, set, the answers and named flags.
+ProblemSetRequest SavedRequest(const std::filesystem::path& dir, Messages& messages);
+
+/// What one batch "Пуск" wrote.
+struct BatchRunResult {
+  std::string baseName;
+  std::filesystem::path document;
+  Messages messages;     ///< after the run: failed variants, questions outside a list
+  bool complete = true;  ///< false when a variant could not be built
+};
+
+/// Runs the mode that options (or the saved state) select with request's
+/// controls in dir. Named runs take their names from --students or the saved
+/// list and are refused without one; tickets read the lists and the order of
+/// dir; a colloquium reads --questions. Refusals are a RunError.
+BatchRunResult RunBatchMode(ProblemSetRequest request, const ModeOptions& options,
+                            const std::filesystem::path& dir, Messages& messages);

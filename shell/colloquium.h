@@ -1,0 +1,31 @@
+// Colloquium sheets: the sectioned question list and the run that writes one
+// framed list of questions, one from every section, per variant.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "shell/messages.h"
+#include "shell/mode_result.h"
+#include "shell/problemset.h"
+
+/// Takes the colloquium window's lines apart into ColloquiumQuestions,
+/// ColloquiumSectionSize and ColloquiumSectionCount, from an empty table.
+/// "###" ends a section (the line after it is always a question, even "###"
+/// or "***"); "***", or the end of the lines, ends the list. More than 20
+/// sections or 20 questions in a section are cut, with a message.
+/// The lines A, ###, ***, B, *** give the sections {A} and {***, B}.
+void ParseColloquiumList(const std::vector<std::string>& lines, Messages& messages);
+
+/// What the window's controls say for a colloquium run.
+struct ColloquiumRequest {
+  int level = 1;     ///< gives the letter of "vpr" + letter
+  int variants = 1;  ///< the "Номер набора" field, 1..10000
+};
+
+/// Writes request.variants sheets into "vpr" + level letter: variant v asks
+/// question v of every section while the section has that many, a random
+/// one after that; the sections turn by one place from variant to variant
+/// (two sections: 1 2, 2 1, 1 2). No answer files, no problem entry. A run
+/// with no question parsed is refused (RunError, no file changed).
+ModeRunResult RunColloquium(const ColloquiumRequest& request, const RunEnvironment& env = {});

@@ -1,0 +1,92 @@
+// The teacher's list files: departments, universities, the two exam-question
+// lists, the student list; reading, the missing-file message, writing back.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "shell/messages.h"
+
+/// How a list file was stored, so that it is written back the same way.
+enum class ListEncoding { kCp1251, kUtf8 };
+
+/// A list file as read: its lines (UTF-8) and its form on disk.
+struct ListFile {
+  std::vector<std::string> lines;
+  ListEncoding encoding = ListEncoding::kCp1251;
+  bool crlf = true;  // CR LF line ends (else LF)
+  bool bom = false;  // a UTF-8 byte-order mark in front
+};
+
+/// Splits a text into lines as a line-by-line reader does: "a\nb\n" and
+/// "a\nb" both give a, b; "a\n\n" gives a and an empty line; "" gives none.
+std::vector<std::string> SplitLines(std::string_view text);
+
+/// Decodes a list file's bytes: as UTF-8 when they are valid UTF-8 as a
+/// whole and hold a non-ASCII character (as Linux editors write them), else
+/// as Windows-1251; CR LF and LF both end a line.
+ListFile DecodeListFile(std::string_view bytes);
+
+/// The bytes of a list file: each line ended, in the file's own encoding.
+std::string EncodeListFile(const ListFile& file);
+
+/// Reads a list file; nullopt when it cannot be read.
+std::optional<ListFile> ReadListFile(const std::filesystem::path& path);
+
+/// Writes a list file whole or not at all; a failure is a RunError naming it.
+void WriteListFile(const std::filesystem::path& path, const ListFile& file);
+
+/// Reads the fixed list file name of the start folder. A missing file adds
+/// the message "Нет файла " + name, is created with one line of two blanks
+/// (Windows-1251) and gives no entries in this run.
+ListFile ReadFixedList(const std::filesystem::path& folder, std::string_view name,
+                       Messages& messages);
+
+/// The four fixed lists as start-up read them.
+struct StartupLists {
+  ListFile departments;   // "kaf.txt"
+  ListFile universities;  // "vuz.txt"
+  ListFile questions1;    // "ma1.txt"
+  ListFile questions2;    // "ma2.txt"
+};
+
+/// Sets the drawing defaults, then reads "kaf.txt", "vuz.txt", "ma1.txt" and
+/// "ma2.txt" in this order; the questions go into Questions1, Questions2 and
+/// their counts.
+StartupLists LoadStartupLists(const std::filesystem::path& folder, Messages& messages);
+
+/// Questions1 (list 1) or Questions2 (list 2) := lines, with the count. A
+/// list longer than 50 questions keeps its first 50, with a message.
+void TakeQuestions(int list, const std::vector<std::string>& lines, Messages& messages);
+
+/// DepartmentName and UniversityName := the items at DepartmentIndex and
+/// UniversityIndex, the indexes first brought within the lists (a list
+/// shortened since the last run shows its last item).
+void TakeListChoices(const StartupLists& lists);
+
+/// StudentNames[1..n] := lines (each cut to 65 characters), StudentLineCount
+/// := n. A list of more than 40 lines keeps its first 40, with a message.
+void TakeStudentNames(const std::vector<std::string>& lines, Messages& messages);
+
+/// The student window's start: reads StudentListFileName and takes its names.
+/// An unreadable (or unnamed) list gives a message and leaves the names
+/// empty; nullopt then, so that the file is never written back.
+std::optional<ListFile> LoadStudentList(Messages& messages);
+
+/// Choosing a student list file: GroupName := its first line without leading
+/// blanks, StudentListFileName := the path, and its names are taken.
+std::optional<ListFile> ChooseStudentList(const std::filesystem::path& path, Messages& messages);
+
+/// Writes edited lines back to path only when they differ from the lines
+/// read, in the encoding they were read in; a list that was never read is
+/// not written. True when the file was written.
+bool SaveEditedList(const std::filesystem::path& path, const std::optional<ListFile>& read,
+                    const std::vector<std::string>& edited, Messages& messages);
+
+/// The variant count of a named run: the students of the list. A run with no
+/// list is refused, and so is one of more than 34 students (a set holds 34
+/// variants): RunError with the message.
+int NamedVariantCount();

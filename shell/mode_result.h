@@ -1,0 +1,14 @@
+// What a ticket or colloquium run wrote.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "shell/messages.h"
+
+/// The document a mode run wrote and what the teacher should read after it.
+struct ModeRunResult {
+  std::string baseName;            ///< OutputBaseName, e.g. "mathA"
+  std::filesystem::path document;  ///< startDir / baseName + ".tex"
+  Messages messages;               ///< for the teacher after the run
+};

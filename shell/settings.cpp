@@ -1,0 +1,147 @@
+#include "shell/settings.h"
+
+#include <algorithm>
+#include <climits>
+#include <optional>
+#include <system_error>
+
+#include "shell/catalogue.h"
+#include "shell/error.h"
+#include "shell/lists.h"
+#include "shell/state.h"
+#include "shell/texout/codec.h"
+#include "shell/texout/numfmt.h"
+#include "shell/token_reader.h"
+
+namespace {
+
+constexpr std::string_view kStars = "*********************";
+
+int ToInt(long long v) { return static_cast<int>(std::clamp<long long>(v, INT_MIN, INT_MAX)); }
+
+// Values outside a byte are clamped before they are stored in one, so 300
+// means "too large" rather than 44.
+byte ToByte(long long v) { return static_cast<byte>(std::clamp<long long>(v, 0, 255)); }
+
+}  // namespace
+
+std::string SettingsText(bool named, bool answers) {
+  std::string s;
+  auto line = [&s](std::string_view text) {
+    s += text;
+    s += '\n';
+  };
+  line(std::to_string(FirstVariantNo));
+  line(std::to_string(VariantCount));
+  line(std::to_string(SetNumber));
+  line("0");  // the spare line: nobody reads it
+  line(std::to_string(QuestionSetNumber));
+  line(std::to_string(ModeIndex));
+  line(TexBinPath);
+  line(GsViewPath);
+  line(std::to_string(DepartmentIndex));
+  line(std::to_string(UniversityIndex));
+  line(StudentListFileName);
+  line(GroupName.str());
+  line(kStars);
+  for (int tab = 1; tab <= 11; ++tab) s += Str(SelectedProblem[tab], 3);
+  s += Str(ActiveTab, 3);
+  s += Str(named ? 1 : 0, 3);
+  s += Str(Level, 3);
+  s += Str(answers ? 1 : 0, 3);
+  s += '\n';
+  return s;
+}
+
+void ReadSettingsText(std::string_view text, Messages& messages) {
+  TokenReader in(text, std::string(kSettingsFileName));
+  long long named = 0, answers = 0;
+  try {
+    FirstVariantNo = ToInt(in.Number());
+    in.SkipLine();
+    VariantCount = ToInt(in.Number());
+    in.SkipLine();
+    SetNumber = ToInt(in.Number());
+    in.SkipLine();
+    in.Number();  // the spare line
+    in.SkipLine();
+    QuestionSetNumber = ToInt(in.Number());
+    in.SkipLine();
+    ModeIndex = ToByte(in.Number());
+    in.SkipLine();
+    TexBinPath = in.Text();
+    GsViewPath = in.Text();
+    DepartmentIndex = ToInt(in.Number());
+    in.SkipLine();
+    UniversityIndex = ToInt(in.Number());
+    in.SkipLine();
+    StudentListFileName = in.Text();
+    GroupName = in.Text();
+    in.SkipLine();  // the asterisks
+    for (int tab = 1; tab <= 11; ++tab) SelectedProblem[tab] = ToInt(in.Number());
+    ActiveTab = ToByte(in.Number());
+    named = in.Number();
+    Level = ToByte(in.Number());
+    answers = in.Number();
+  } catch (const RunError& bad) {
+    messages.push_back(std::string(bad.what()) + "; остальные настройки взяты по умолчанию");
+  }
+  NamedAssignmentsMode = named == 1;
+  AnswersMode = answers == 1;
+  ClampSettingsToControls();
+}
+
+void ClampSettingsToControls() {
+  FirstVariantNo = std::clamp(FirstVariantNo, 1, 1000);
+  VariantCount = std::clamp(VariantCount, 1, 40);
+  SetNumber = std::clamp(SetNumber, 1, 10000);
+  QuestionSetNumber = std::clamp(QuestionSetNumber, 0, 99);
+  ModeIndex = std::min<byte>(ModeIndex, 2);
+  DepartmentIndex = std::max(DepartmentIndex, 0);
+  UniversityIndex = std::max(UniversityIndex, 0);
+  for (int tab = 1; tab <= 11; ++tab) {
+    SelectedProblem[tab] = std::clamp(SelectedProblem[tab], 0, TitleCount(tab));
+  }
+  ActiveTab = std::clamp<byte>(ActiveTab, 1, 11);
+  Level = std::clamp<byte>(Level, 1, 10);
+}
+
+void LoadSettings(const std::filesystem::path& folder, Messages& messages,
+                  MissingSettings missing) {
+  const std::filesystem::path path = folder / kSettingsFileName;
+  if (const std::optional<ListFile> file = ReadListFile(path)) {
+    std::string text;
+    for (const std::string& line : file->lines) text += line + "\n";
+    ReadSettingsText(text, messages);
+    return;
+  }
+  std::error_code ec;
+  if (std::filesystem::exists(path, ec)) {
+    // There but unreadable: keep it for the teacher, never replace it.
+    messages.push_back("Не удается прочитать файл " + std::string(kSettingsFileName) +
+                       "; настройки взяты по умолчанию");
+  } else if (missing == MissingSettings::kCreate) {
+    try {
+      WriteTextFile(path, "1\n2\n3\n4\n5\n6\n7\n8\n9\n");
+    } catch (const RunError& e) {
+      messages.push_back(e.what());
+    }
+  }
+  NamedAssignmentsMode = false;
+  AnswersMode = false;
+  ClampSettingsToControls();
+}
+
+void SaveSettings(const std::filesystem::path& folder, bool named, bool answers) {
+  const std::string text = SettingsText(named, answers);
+  ListFile file;
+  file.lines = SplitLines(text);
+  try {
+    Utf8ToCp1251(text);
+  } catch (const RunError&) {
+    // A Linux path may hold characters Windows-1251 lacks; the file is then
+    // UTF-8, which the reader tells apart, rather than not saved at all.
+    file.encoding = ListEncoding::kUtf8;
+  }
+  WriteListFile(folder / kSettingsFileName, file);
+}

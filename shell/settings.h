@@ -1,0 +1,46 @@
+// The settings file "TM_Book.txt": the main window's state from one program
+// run to the next.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "shell/messages.h"
+
+/// Name of the settings file in the start folder.
+inline constexpr std::string_view kSettingsFileName = "TM_Book.txt";
+
+/// The fourteen lines of the settings file for the current state, named and
+/// answers being the two flags of line 14. Line 14 for the first problem of
+/// every tab, tab 1, named off, level 1, answers off is twelve times "  1",
+/// then "  0  1  0".
+std::string SettingsText(bool named, bool answers);
+
+/// Reads a settings text into the state: lines 1..12, then line 14's fifteen
+/// numbers. A malformed number stops the reading with a message naming the
+/// line; the values read before it stay. Paths are taken whole. Ends with
+/// ClampSettingsToControls, so any text gives a state the window can show.
+void ReadSettingsText(std::string_view text, Messages& messages);
+
+/// Clamps every value the settings file carries to the range of its control
+/// (first number 1..1000, count 1..40, set 1..10000, question set 0..99,
+/// mode 0..2, tab 1..11, level 1..10, selection 0..the tab's title count,
+/// list indexes from 0).
+void ClampSettingsToControls();
+
+/// What LoadSettings does when the file is missing.
+enum class MissingSettings {
+  kCreate,  // start-up of the window: write the nine default lines
+  kLeave,   // --batch: change no file
+};
+
+/// Reads folder/"TM_Book.txt" into the state. A missing file is created with
+/// the nine lines "1" .. "9" (or left alone) and the state keeps its start-up
+/// values, clamped to the controls; both flags are then false.
+void LoadSettings(const std::filesystem::path& folder, Messages& messages,
+                  MissingSettings missing = MissingSettings::kCreate);
+
+/// Writes folder/"TM_Book.txt" afresh from the state; a failure is a RunError
+/// naming the file, and the old file stays.
+void SaveSettings(const std::filesystem::path& folder, bool named, bool answers);

@@ -1,0 +1,307 @@
+#include "shell/tickets.h"
+
+#include <algorithm>
+#include <exception>
+#include <optional>
+#include <system_error>
+
+#include "shell/catalogue.h"
+#include "shell/dispatch.h"
+#include "shell/error.h"
+#include "shell/frame.h"
+#include "shell/lists.h"
+#include "shell/setfile.h"
+#include "shell/state.h"
+#include "shell/texout/channel.h"
+#include "shell/texout/codec.h"
+#include "shell/texout/numfmt.h"
+#include "shell/texout/writers.h"
+#include "shell/token_reader.h"
+
+namespace {
+
+constexpr std::string_view kDefaultDate = "25 января 2004г.";
+
+using Order = CheckedArray<byte, 1, kTicketCount>;
+
+// A number of the order file as a byte: values outside 0..255 become the
+// nearest of them, which lies outside every list (at most 50 questions), so a
+// wrong number is reported instead of wrapping onto some other question.
+byte OrderByte(long long v) { return static_cast<byte>(std::clamp<long long>(v, 0, 255)); }
+
+std::string OrderLine(const Order& order, int width) {
+  std::string line;
+  for (byte q : order) line += Str(q, width);
+  return line;
+}
+
+struct TicketOrder {
+  Order first, second;
+  std::string date;
+};
+
+TicketOrder ParseOrder(std::string_view text, const std::string& name) {
+  TokenReader in(text, name);
+  TicketOrder order;
+  for (byte& q : order.first) q = OrderByte(in.Number());
+  in.SkipLine();
+  for (byte& q : order.second) q = OrderByte(in.Number());
+  in.SkipLine();
+  order.date = in.Text();
+  return order;
+}
+
+}  // namespace
+
+std::filesystem::path TicketOrderPath(const std::filesystem::path& folder) {
+  return folder / "dat" /
+         ("b_" + std::to_string(Question1Count) + "_" + std::to_string(Question2Count) + "." +
+          std::to_string(QuestionSetNumber));
+}
+
+std::string DrawTicketOrderText(const std::function<int(int)>& random) {
+  std::string text;
+  for (const int count : {int{Question1Count}, int{Question2Count}}) {
+    for (int t = 1; t <= kTicketCount; ++t) text += Str(random(count) + 1, 3);
+    text += '\n';
+  }
+  text += kDefaultDate;
+  text += '\n';
+  return text;
+}
+
+std::string TicketOrderText(std::string_view date) {
+  return OrderLine(TicketQuestion1, 4) + "\n" + OrderLine(TicketQuestion2, 4) + "\n" +
+         std::string(date) + "\n";
+}
+
+void ReadTicketOrderText(std::string_view text, const std::string& name) {
+  const TicketOrder order = ParseOrder(text, name);
+  TicketQuestion1 = order.first;
+  TicketQuestion2 = order.second;
+  ExamDate = order.date;
+}
+
+void LoadTicketOrderFile(const std::filesystem::path& folder, const std::function<int(int)>& random,
+                         Messages& messages) {
+  const std::filesystem::path path = TicketOrderPath(folder);
+  TicketFileName = path.string();
+  const std::string name = "dat/" + path.filename().string();
+  TicketQuestion1.fill(0);
+  TicketQuestion2.fill(0);
+  try {
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec)) {
+      std::filesystem::create_directories(path.parent_path(), ec);
+      WriteTextFile(path, DrawTicketOrderText(random));
+    }
+    const std::optional<std::string> text = ReadTextFile(path);
+    if (!text) throw RunError("Не удается прочитать файл " + name);
+    ReadTicketOrderText(*text, name);
+  } catch (const RunError& e) {
+    messages.push_back(e.what());
+  }
+}
+
+void SaveTicketOrderFile(std::string_view date, Messages& messages) {
+  if (TicketFileName.empty()) return;
+  const std::filesystem::path path = TicketFileName;
+  try {
+    CheckTicketOrderFile();
+  } catch (const RunError& e) {
+    messages.push_back(std::string(e.what()) + "; порядок вопросов не сохранен");
+    return;
+  }
+  try {
+    WriteTextFile(path, TicketOrderText(date));
+  } catch (const RunError& e) {
+    messages.push_back(e.what());
+  }
+}
+
+void CheckTicketOrderFile() {
+  if (TicketFileName.empty()) return;
+  const std::filesystem::path path = TicketFileName;
+  std::error_code ec;
+  if (!std::filesystem::exists(path, ec)) return;
+  // A hand-edited file that no longer reads is the teacher's to mend: keep it.
+  const std::string name = "dat/" + path.filename().string();
+  const std::optional<std::string> text = ReadTextFile(path);
+  if (!text) throw RunError("Не удается прочитать файл " + name);
+  ParseOrder(*text, name);
+}
+
+void WriteTicketHeader() {
+  TexWrite(R"(\noindent)");
+  TexWriteLn(R"(\fbox{\parbox{480pt}{\begin{center}\sf\Blue{)" + UniversityName +
+             R"(}\end{center})");
+  TexWriteLn(R"({\small )" + DepartmentName +
+             R"(} \hfill \Blue{Студент} \rule{88pt}{0.1pt}гр.\rule{22pt}{0.1pt}\par)");
+  TexTextNumLn(
+      R"({ \noindent\Blue{{\bf Экзаменационный билет} )",
+      R"( \hfill )" + ExamDate + R"( \rule{25pt}{0.1pt}ч.\rule{20pt}{0.1pt} мин.\vskip1pt})",
+      FirstVariantNo + VariantIndex - 1);
+}
+
+namespace {
+
+void Require(bool ok, const std::string& message) {
+  if (!ok) throw RunError(message);
+}
+
+}  // namespace
+
+void CheckTicketRequest(const TicketRequest& request) {
+  const ProblemSetRequest& r = request.run;
+  Require(r.level >= 1 && r.level <= 10,
+          "Уровень должен быть от 1 до 10 (задано " + std::to_string(r.level) + ")");
+  Require(r.first >= 1 && r.first <= 1000,
+          "Начальный номер должен быть от 1 до 1000 (задано " + std::to_string(r.first) + ")");
+  if (!r.named) {
+    Require(r.count >= 1 && r.count <= kTicketCount,
+            "Билетов может быть от 1 до " + std::to_string(kTicketCount) + " (задано " +
+                std::to_string(r.count) + ")");
+  }
+  if (request.ticketProblem) {
+    Require(r.tab >= 1 && r.tab <= 11,
+            "Номер вкладки должен быть от 1 до 11 (задано " + std::to_string(r.tab) + ")");
+    const int last = LastProblemIndex(r.tab);
+    Require(r.problem >= 0 && r.problem <= last,
+            "Номер задачи вкладки \"" + TabCaption(r.tab) + "\" должен быть от 0 до " +
+                std::to_string(last) + " (задано " + std::to_string(r.problem) + ")");
+    Require(r.set >= 1 && r.set <= 10000,
+            "Номер набора должен быть от 1 до 10000 (задано " + std::to_string(r.set) + ")");
+  }
+}
+
+namespace {
+
+// The window's state for this run; a default that an earlier run's
+// generator changed does not carry over.
+void TakeTicketRequest(const TicketRequest& request, int count) {
+  const ProblemSetRequest& r = request.run;
+  ActiveTab = static_cast<byte>(std::clamp(r.tab, 1, 11));
+  ProblemIndex = static_cast<byte>(std::clamp(r.problem, 0, 255));
+  Level = static_cast<byte>(r.level);
+  ModeIndex = 1;
+  TicketMode = true;
+  NamedAssignmentsMode = r.named;
+  TicketProblemMode = request.ticketProblem;
+  FirstVariantNo = r.first;
+  SetNumber = r.set;
+  VariantCount = count;
+  UniversityName = request.university;
+  DepartmentName = request.department;
+  ExamDate = request.date;
+  const ShellState fresh;
+  BlockCentered = fresh.BlockCentered;
+  DetPermFlag = fresh.DetPermFlag;
+  SetDrawingDefaults();
+  VariantParam1 = VariantParam2 = VariantParam3 = VariantParam4 = VariantParam5 = VariantParam6 = 0;
+  VariantParam7 = 0;
+}
+
+// Questions[number], or "" with a note when the number names no question.
+std::string QuestionText(int list, int ticket, Messages& notes) {
+  const int number = list == 1 ? TicketQuestion1[ticket] : TicketQuestion2[ticket];
+  const int count = list == 1 ? Question1Count : Question2Count;
+  if (number >= 1 && number <= count) return list == 1 ? Questions1[number] : Questions2[number];
+  notes.push_back("Билет " + std::to_string(FirstVariantNo + ticket - 1) + ": вопроса " +
+                  std::to_string(list) + " с номером " + std::to_string(number) +
+                  " нет в списке из " + std::to_string(count) + " вопросов");
+  return "";
+}
+
+// The problem variant of a ticket. What a failing generator wrote is
+// dropped and a marker stands in its place, as in a problem set.
+void WriteTicketProblem(const SetFileContext& sets, std::vector<std::string>& failures) {
+  WriteTaskHeader();
+  TexTextNumLn(R"(\hfill{\tiny{\it )", R"(}}\par )", SetNumber);
+  LoadSetFile(sets);
+  SelectVariantParams(static_cast<byte>(VariantIndex));
+  VariantBoxWidth = 500;
+  const std::size_t main = TexFile.Mark(), ans = AnswersFile.Mark(), ans2 = AnswersFile2.Mark();
+  const bool open = AnswerTableOpen, open2 = AnswerTable2Open;
+  try {
+    CallVariantEntry(ProblemIndex);
+  } catch (const std::exception& e) {
+    TexFile.Rollback(main);
+    AnswersFile.Rollback(ans);
+    AnswersFile2.Rollback(ans2);
+    AnswerTableOpen = open;
+    AnswerTable2Open = open2;
+    const std::string number = std::to_string(FirstVariantNo + VariantIndex - 1);
+    TexWriteLn(kFailedVariantLine);
+    if (AnswerTableOpen) TexWriteAns(number + R"(\,\Red{ошибка})");
+    if (AnswerTable2Open) TexWriteAns2(number + R"(\,\Red{ошибка})");
+    failures.push_back(number + ": " + e.what());
+  }
+}
+
+void WriteTickets(const TicketRequest& request, const RunEnvironment& env, Messages& notes) {
+  const OutputPlace place{env.startDir, env.documentsInMemory};
+  const SetFileContext sets{env.startDir, env.random ? env.random : ClockSeededRandom(),
+                            env.bounds};
+  TextHeightPt = 700;
+  BeginDocument("math", 500, -30, place);
+  OpenAnswerFiles(place);
+  AnswerTableOpen = false;
+  AnswerTable2Open = false;
+  if (request.ticketProblem) {
+    try {
+      CallHeadEntry(ProblemIndex);
+    } catch (const std::exception& e) {
+      throw RunError(std::string("Задача не может быть построена: ") + e.what());
+    }
+  }
+  std::vector<std::string> failures;
+  for (int t = 1; t <= VariantCount; ++t) {
+    VariantIndex = t;
+    VariantBoxWidth = 470;
+    TexTextNumLn(R"({\parbox{)", "pt}{", 470);
+    WriteTicketHeader();
+    TexWrite(R"({\bf Вопрос 1. })");
+    TexWriteLn(QuestionText(1, t, notes) + R"(\\)");
+    TexWrite(R"({\bf Вопрос 2. })");
+    TexWriteLn(QuestionText(2, t, notes) + R"(\\)");
+    if (request.ticketProblem) WriteTicketProblem(sets, failures);
+    if (AnswerTableOpen) TexWriteAns(R"( \\)");
+    if (AnswerTable2Open) TexWriteAns2(R"( \\)");
+    TexWrite(R"(}}}}\vfill\eject)");
+  }
+  if (AnswerTableOpen) TexWriteAns(R"(\hline\end{tabular})");
+  if (AnswerTable2Open) TexWriteAns2(R"(\hline\end{tabular}\end{center})");
+  if (!failures.empty()) {
+    std::string list;
+    for (const std::string& f : failures) list += (list.empty() ? "" : "; ") + f;
+    notes.push_back("Не построены задачи билетов (" + list + ")");
+  }
+  EndDocument();
+}
+
+}  // namespace
+
+ModeRunResult RunExamTickets(const TicketRequest& request, const RunEnvironment& env) {
+  CheckTicketRequest(request);
+  const int count = request.run.named ? NamedVariantCount() : request.run.count;
+  Require(count <= kTicketCount, "Билетов может быть не больше " + std::to_string(kTicketCount) +
+                                     ", а в списке " + std::to_string(count) + " студентов");
+  CheckTicketOrderFile();
+  if (!env.documentsInMemory) {
+    std::error_code ec;
+    Require(std::filesystem::is_directory(env.startDir, ec), "Нет папки " + PathText(env.startDir));
+  }
+  TakeTicketRequest(request, count);
+
+  ModeRunResult result;
+  try {
+    WriteTickets(request, env, result.messages);
+  } catch (...) {
+    DiscardDocument();
+    throw;
+  }
+  SaveTicketOrderFile(request.date, result.messages);
+  result.baseName = OutputBaseName.str();
+  result.document = env.startDir / (result.baseName + ".tex");
+  return result;
+}

@@ -1,0 +1,36 @@
+#include "tests/problems/analysis/integral_test_support.h"
+
+#include <cctype>
+#include <cmath>
+
+#include "shell/state.h"
+
+void SetIntegralParams(const Params& p) {
+  VariantParam1 = static_cast<byte>(p.p1);
+  VariantParam2 = static_cast<byte>(p.p2);
+  VariantParam3 = static_cast<byte>(p.p3);
+  VariantParam4 = static_cast<byte>(p.p4);
+  VariantParam5 = static_cast<byte>(p.p5);
+  VariantParam6 = static_cast<byte>(p.p6);
+  VariantParam7 = p.p7;
+  FirstVariantNo = 1;
+  VariantIndex = 1;
+}
+
+double DerivativeMismatch(const std::function<double(double)>& antiderivative,
+                          const std::function<double(double)>& integrand, double x) {
+  const double h = 1e-5 * (1 + std::fabs(x));
+  const double slope = (antiderivative(x + h) - antiderivative(x - h)) / (2 * h);
+  const double f = integrand(x);
+  return std::fabs(slope - f) / (1 + std::fabs(f));
+}
+
+std::string AnswerCell(const std::string& ans, int j) {
+  const std::string key = std::to_string(j) + "&";
+  for (std::size_t at = ans.find(key); at != std::string::npos; at = ans.find(key, at + 1)) {
+    if (at != 0 && std::isdigit(static_cast<unsigned char>(ans[at - 1]))) continue;
+    const std::size_t start = at + key.size();
+    return ans.substr(start, ans.find("\\\\", start) - start);
+  }
+  return "";
+}

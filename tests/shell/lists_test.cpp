@@ -1,0 +1,211 @@
+#include "shell/lists.h"
+
+#include "shell/error.h"
+#include "shell/problemset.h"
+#include "shell/state.h"
+#include "tests/shell/raw_files.h"
+#include "tests/shell/temp_dir.h"
+#include "tests/test_support.h"
+
+namespace {
+
+using ListsTest = StateTest;
+using Lines = std::vector<std::string>;
+
+Lines Numbered(int n, const std::string& prefix) {
+  Lines lines;
+  for (int i = 1; i <= n; ++i) lines.push_back(prefix + std::to_string(i));
+  return lines;
+}
+
+std::string Joined(const Lines& lines, const char* end = "\r\n") {
+  std::string s;
+  for (const auto& line : lines) s += line + end;
+  return s;
+}
+
+TEST(SplitLinesTest, LineByLine) {
+  struct Case {
+    const char* text;
+    Lines lines;
+  };
+  const Case cases[] = {
+      {"", {}},     {"a\nb\n", {"a", "b"}}, {"a\nb", {"a", "b"}}, {"a\n\n", {"a", ""}},
+      {"\n", {""}}, {"  \n", {"  "}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(SplitLines(c.text), c.lines);
+  }
+}
+
+TEST(ListFileTest, EncodingIsDetectedAndKeptForWritingBack) {
+  struct Case {
+    const char* name;
+    std::string bytes;
+    ListEncoding encoding;
+    bool crlf, bom;
+    Lines lines;
+  };
+  const Case cases[] = {
+      {"Windows-1251, CR LF",
+       "\xC2\xF3\xE7\r\nMIT\r\n",
+       ListEncoding::kCp1251,
+       true,
+       false,
+       {"Вуз", "MIT"}},
+      {"UTF-8, LF", "Вуз\nMIT\n", ListEncoding::kUtf8, false, false, {"Вуз", "MIT"}},
+      {"UTF-8 with a mark, CR LF", "\xEF\xBB\xBFВуз\r\n", ListEncoding::kUtf8, true, true, {"Вуз"}},
+      // Two Windows-1251 letters that are no UTF-8 sequence.
+      {"Windows-1251, LF", "\xE0\xE1\n", ListEncoding::kCp1251, false, false, {"аб"}},
+      {"ASCII, LF", "a\nb\n", ListEncoding::kCp1251, false, false, {"a", "b"}},
+      {"LaTeX question in UTF-8",
+       "$\\int_0^1 x\\,dx$ — вычислить\n",
+       ListEncoding::kUtf8,
+       false,
+       false,
+       {"$\\int_0^1 x\\,dx$ — вычислить"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const ListFile file = DecodeListFile(c.bytes);
+    EXPECT_EQ(file.lines, c.lines);
+    EXPECT_EQ(file.encoding, c.encoding);
+    EXPECT_EQ(file.crlf, c.crlf);
+    EXPECT_EQ(file.bom, c.bom);
+    EXPECT_EQ(EncodeListFile(file), c.bytes);
+  }
+}
+
+TEST_F(ListsTest, MissingFilesAreReportedAndCreated) {
+  TempDir dir;
+  PutBytes(dir.path() / "vuz.txt", "\xC2\xF3\xE7 1\r\n");
+  Messages messages;
+  const StartupLists lists = LoadStartupLists(dir.path(), messages);
+  EXPECT_EQ(messages, (Messages{"Нет файла kaf.txt", "Нет файла ma1.txt", "Нет файла ma2.txt"}));
+  EXPECT_EQ(RawBytes(dir.path() / "kaf.txt"), "  \r\n");
+  EXPECT_TRUE(lists.departments.lines.empty());
+  EXPECT_EQ(lists.universities.lines, Lines{"Вуз 1"});
+  EXPECT_EQ(Question1Count, 0);
+  EXPECT_EQ(Question2Count, 0);
+  EXPECT_EQ(ArrowSize, 3);
+
+  // The next start finds the created files: one entry of two blanks each.
+  messages.clear();
+  const StartupLists again = LoadStartupLists(dir.path(), messages);
+  EXPECT_TRUE(messages.empty());
+  EXPECT_EQ(again.departments.lines, Lines{"  "});
+  EXPECT_EQ(Question1Count, 1);
+  EXPECT_EQ(Questions1[1], "  ");
+}
+
+TEST_F(ListsTest, ListsInFileOrderAndChoicesWithinThem) {
+  TempDir dir;
+  PutBytes(dir.path() / "kaf.txt", Joined({"Каф 1", "Каф 2", "Каф 3"}));
+  PutBytes(dir.path() / "vuz.txt", Joined({"Вуз"}));
+  PutBytes(dir.path() / "ma1.txt", Joined(Numbered(25, "Вопрос A")));
+  PutBytes(dir.path() / "ma2.txt", Joined(Numbered(60, "Q"), "\n"));
+  Messages messages;
+  const StartupLists lists = LoadStartupLists(dir.path(), messages);
+  EXPECT_EQ(lists.departments.lines, (Lines{"Каф 1", "Каф 2", "Каф 3"}));
+  EXPECT_EQ(Question1Count, 25);
+  EXPECT_EQ(Questions1[25], "Вопрос A25");
+  // Sixty questions do not fit the table of fifty: the first fifty are kept.
+  EXPECT_EQ(Question2Count, 50);
+  EXPECT_EQ(Questions2[50], "Q50");
+  EXPECT_EQ(messages, Messages{"Список вопросов 2: строк 60, взяты первые 50"});
+
+  DepartmentIndex = 7;  // the list was shortened since the last run
+  UniversityIndex = 0;
+  TakeListChoices(lists);
+  EXPECT_EQ(DepartmentIndex, 2);
+  EXPECT_EQ(DepartmentName.str(), "Каф 3");
+  EXPECT_EQ(UniversityName.str(), "Вуз");
+}
+
+TEST_F(ListsTest, StudentListAndNamedCount) {
+  TempDir dir;
+  const std::string long_name(70, 'x');
+  PutBytes(dir.path() / "g.txt", Joined({"   Группа  МТ-1", "Иванов", long_name, "Петров"}));
+  Messages messages;
+  ASSERT_TRUE(ChooseStudentList(dir.path() / "g.txt", messages));
+  EXPECT_TRUE(messages.empty());
+  EXPECT_EQ(GroupName.str(), "Группа  МТ-1");
+  EXPECT_EQ(StudentListFileName, (dir.path() / "g.txt").string());
+  EXPECT_EQ(StudentLineCount, 4);
+  EXPECT_EQ(StudentNames[1].str(), "   Группа  МТ-1");
+  EXPECT_EQ(StudentNames[2].str(), "Иванов");
+  EXPECT_EQ(StudentNames[3].str(), std::string(65, 'x'));
+  EXPECT_EQ(NamedVariantCount(), 3);
+
+  struct Case {
+    int lines;
+    int count;  // -1: refused
+  };
+  const Case cases[] = {{0, -1}, {1, 0}, {35, 34}, {36, -1}, {45, -1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.lines);
+    messages.clear();
+    TakeStudentNames(Numbered(c.lines, "s"), messages);
+    EXPECT_EQ(messages.empty(), c.lines <= 40);
+    EXPECT_LE(StudentLineCount, 40);
+    if (c.count < 0) {
+      EXPECT_THROW(NamedVariantCount(), RunError);
+    } else {
+      EXPECT_EQ(NamedVariantCount(), c.count);
+    }
+  }
+}
+
+TEST_F(ListsTest, UnreadableStudentListIsNeverWrittenBack) {
+  TempDir dir;
+  StudentListFileName = (dir.path() / "missing.txt").string();
+  Messages messages;
+  const std::optional<ListFile> read = LoadStudentList(messages);
+  EXPECT_FALSE(read);
+  EXPECT_EQ(messages.size(), 1u);
+  EXPECT_EQ(StudentLineCount, 0);
+  EXPECT_FALSE(SaveEditedList(StudentListFileName, read, {"Группа"}, messages));
+  EXPECT_FALSE(std::filesystem::exists(dir.path() / "missing.txt"));
+}
+
+TEST_F(ListsTest, EditedListIsWrittenBackOnlyWhenChangedInItsEncoding) {
+  TempDir dir;
+  PutBytes(dir.path() / "ma1.txt", "Вопрос 1\nВопрос 2\n");
+  const std::filesystem::path path = dir.path() / "ma1.txt";
+  Messages messages;
+  const std::optional<ListFile> read = ReadListFile(path);
+  ASSERT_TRUE(read);
+
+  std::filesystem::remove(path);
+  EXPECT_FALSE(SaveEditedList(path, read, {"Вопрос 1", "Вопрос 2"}, messages));
+  EXPECT_FALSE(std::filesystem::exists(dir.path() / "ma1.txt"));
+
+  EXPECT_TRUE(SaveEditedList(path, read, {"Вопрос 1", "Вопрос 3"}, messages));
+  EXPECT_EQ(RawBytes(dir.path() / "ma1.txt"), "Вопрос 1\nВопрос 3\n");
+  EXPECT_TRUE(messages.empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ListsTest, NamedRunsKeepTheirNamesAndNeedAList) {
+  TempDir dir;
+  ProblemSetRequest request;
+  request.named = true;
+  RunEnvironment env;
+  env.documentsInMemory = true;
+  env.startDir = dir.path();
+  EXPECT_THROW(RunProblemSet(request, env), RunError);
+  EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
+
+  Messages messages;
+  TakeStudentNames({"Группа", "Иванов"}, messages);
+  request.named = false;
+  RunProblemSet(request, env);
+  EXPECT_EQ(StudentNames[2].str(), "Иванов");  // an unnamed run in between keeps them
+  EXPECT_EQ(StudentLineCount, 2);
+}
+
+}  // namespace

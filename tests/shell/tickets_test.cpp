@@ -1,0 +1,205 @@
+#include "shell/tickets.h"
+
+#include "shell/dispatch.h"
+#include "shell/error.h"
+#include "shell/lists.h"
+#include "shell/texout/channel.h"
+#include "shell/texout/codec.h"
+#include "shell/texout/writers.h"
+#include "tests/doc_checks.h"
+#include "tests/shell/raw_files.h"
+#include "tests/shell/temp_dir.h"
+#include "tests/test_support.h"
+
+namespace {
+
+// A fake problem type of tab 1, index 5 that opens both answer tables.
+struct FakeTicketProblem {
+  std::vector<std::string> calls;
+  std::vector<int> firstParams;
+} fake;
+
+void FakeHead() {
+  fake.calls.push_back("head");
+  AnswerTableOpen = true;
+  TexWriteLnAns(R"(\begin{tabular}{|l|l|}\hline )");
+  TexWriteLnAns(R"(\No\ru & x\\\hline)");
+  AnswerTable2Open = true;
+  TexWriteLnAns2(R"(\noindent\begin{center}\begin{tabular}{|r|r|}\hline )");
+}
+
+void FakeVariant() {
+  fake.calls.push_back("variant " + std::to_string(VariantIndex));
+  fake.firstParams.push_back(VariantParam1);
+  const std::string n = std::to_string(FirstVariantNo + VariantIndex - 1);
+  TexWriteLn(" $x=" + std::to_string(VariantParam1) + "$");
+  TexWriteAns(n + " & " + std::to_string(VariantParam1));
+  TexWriteAns2(n + " & 1");
+}
+
+class TicketsTest : public StateTest {
+ protected:
+  void SetUp() override {
+    StateTest::SetUp();
+    fake = FakeTicketProblem{};
+    SetRouteOverride(1, 5, {5, &FakeHead, &FakeVariant});
+    bounds_.fill(1);
+    bounds_[7 * 4] = 30;  // parameter 1 of problem 5 varies
+    Messages messages;
+    TakeQuestions(1, {"Q1a", "Q1b", "Q1c"}, messages);
+    TakeQuestions(2, {"Q2a", "Q2b"}, messages);
+    for (int t = 1; t <= kTicketCount; ++t) {
+      TicketQuestion1[t] = static_cast<byte>(1 + (t - 1) % 3);
+      TicketQuestion2[t] = static_cast<byte>(1 + (t - 1) % 2);
+    }
+  }
+  void TearDown() override {
+    ClearRouteOverrides();
+    StateTest::TearDown();
+  }
+  RunEnvironment Env(bool memory) {
+    RunEnvironment env;
+    env.startDir = dir_.path();
+    env.documentsInMemory = memory;
+    env.random = SeededRandom(3);
+    env.bounds = &bounds_;
+    return env;
+  }
+  static TicketRequest Request(int count, bool problem) {
+    TicketRequest r;
+    r.run.tab = 1;
+    r.run.problem = 5;
+    r.run.set = 12;
+    r.run.count = count;
+    r.ticketProblem = problem;
+    r.university = "Университет";
+    r.department = "Кафедра";
+    r.date = "12 июня 2026г.";
+    return r;
+  }
+
+  TempDir dir_;
+  BoundTable bounds_;
+};
+
+TEST_F(TicketsTest, TicketWithoutProblem) {
+  TicketRequest r = Request(2, false);
+  r.run.first = 7;
+  const ModeRunResult result = RunExamTickets(r, Env(true));
+  EXPECT_TRUE(fake.calls.empty());
+  EXPECT_EQ(result.baseName, "mathA");
+  EXPECT_TRUE(result.messages.empty());
+  const std::string ticket =
+      "{\\parbox{470pt}{\n"
+      "\\noindent\\fbox{\\parbox{480pt}{\\begin{center}\\sf\\Blue{Университет}\\end{center}\n"
+      "{\\small Кафедра} \\hfill \\Blue{Студент} \\rule{88pt}{0.1pt}гр.\\rule{22pt}{0.1pt}\\par\n"
+      "{ \\noindent\\Blue{{\\bf Экзаменационный билет} 7 \\hfill 12 июня 2026г. "
+      "\\rule{25pt}{0.1pt}ч.\\rule{20pt}{0.1pt} мин.\\vskip1pt}\n"
+      "{\\bf Вопрос 1. }Q1a\\\\\n"
+      "{\\bf Вопрос 2. }Q2a\\\\\n"
+      "}}}}\\vfill\\eject";
+  const std::size_t start = Main().find("{\\parbox{470pt}");
+  ASSERT_NE(start, std::string::npos);
+  EXPECT_TEXT_EQ(ticket, Main().substr(start, ticket.size()));
+  EXPECT_NE(Main().find("билет} 8 \\hfill"), std::string::npos);
+  EXPECT_NE(Main().find("}Q1b\\\\\n{\\bf Вопрос 2. }Q2b\\\\\n}}}}\\vfill\\eject\\end{document}"),
+            std::string::npos);
+  EXPECT_NE(Main().find("\\textheight700pt\\textwidth500pt"), std::string::npos);
+  EXPECT_NE(Main().find("\\voffset=-30mm"), std::string::npos);
+  // No table was opened, so no row ends: the answer files stay empty.
+  EXPECT_EQ(Ans(), "");
+  EXPECT_EQ(Ans2(), "");
+}
+
+TEST_F(TicketsTest, TicketWithProblem) {
+  const ModeRunResult result = RunExamTickets(Request(3, true), Env(true));
+  EXPECT_EQ(fake.calls, (std::vector<std::string>{"head", "variant 1", "variant 2", "variant 3"}));
+  // Each ticket loads its own record of the set.
+  const SetTable set = ParseSetFile(ReadTextFile(dir_.path() / "dat1/5/12.txt").value(), "set",
+                                    {30, 1, 1, 1, 1, 1, 1});
+  for (int v = 0; v < 3; ++v) EXPECT_EQ(fake.firstParams[v], set[v][0]);
+  EXPECT_NE(Main().find("Q2a\\\\\n\\noindent{\\small \\Blue{{\\bf Задача~ A5.1.}}}\n"
+                        "\\hfill{\\tiny{\\it 12}}\\par \n $x="),
+            std::string::npos);
+  EXPECT_EQ(VariantBoxWidth, 500);
+  std::string rows;
+  for (int v = 0; v < 3; ++v)
+    rows += std::to_string(v + 1) + " & " + std::to_string(set[v][0]) + " \\\\";
+  EXPECT_TEXT_EQ(
+      "\\begin{tabular}{|l|l|}\\hline \n\\No\\ru & x\\\\\\hline\n" + rows + "\\hline\\end{tabular}",
+      Ans());
+  EXPECT_TEXT_EQ(
+      "\\noindent\\begin{center}\\begin{tabular}{|r|r|}\\hline \n"
+      "1 & 1 \\\\2 & 1 \\\\3 & 1 \\\\\\hline\\end{tabular}\\end{center}",
+      Ans2());
+  EXPECT_TRUE(CheckDocuments(Main(), Ans(), Ans2()).empty());
+  EXPECT_TRUE(result.messages.empty());
+}
+
+TEST_F(TicketsTest, QuestionOutsideTheListIsEmptyAndReported) {
+  TicketQuestion1[2] = 9;
+  TicketQuestion2[2] = 0;
+  const ModeRunResult result = RunExamTickets(Request(2, false), Env(true));
+  EXPECT_NE(Main().find("{\\bf Вопрос 1. }\\\\\n{\\bf Вопрос 2. }\\\\\n"), std::string::npos);
+  EXPECT_EQ(result.messages,
+            (Messages{"Билет 2: вопроса 1 с номером 9 нет в списке из 3 вопросов",
+                      "Билет 2: вопроса 2 с номером 0 нет в списке из 2 вопросов"}));
+  EXPECT_EQ(TicketQuestion1[2], 9);  // kept, not redrawn
+}
+
+TEST_F(TicketsTest, OrderIsSavedAfterTheRun) {
+  Messages messages;
+  QuestionSetNumber = 4;
+  LoadTicketOrderFile(dir_.path(), SeededRandom(1), messages);
+  TicketQuestion1[1] = 77;  // a hand-edited number outside the list
+  const ModeRunResult result = RunExamTickets(Request(1, false), Env(false));
+  EXPECT_EQ(result.messages.size(), 1u);
+  const std::string saved = RawBytes(dir_.path() / "dat/b_3_2.4");
+  EXPECT_EQ(saved.substr(0, 4), "  77");
+  EXPECT_NE(saved.find("\r\n12 \xE8\xFE\xED\xFF 2026\xE3.\r\n"), std::string::npos);
+  EXPECT_TRUE(std::filesystem::exists(dir_.path() / "mathA.tex"));
+  EXPECT_TRUE(std::filesystem::exists(dir_.path() / "otv/otvmathA.tex"));
+}
+
+TEST_F(TicketsTest, RefusalsChangeNoFile) {
+  Messages messages;
+  LoadTicketOrderFile(dir_.path(), SeededRandom(1), messages);
+  const std::filesystem::path order = TicketFileName;
+  const std::string order_bytes = RawBytes(order);
+  struct Case {
+    const char* name;
+    std::function<void(TicketRequest&)> change;
+  };
+  const Case cases[] = {
+      {"33 tickets", [](TicketRequest& r) { r.run.count = 33; }},
+      {"named without a list", [](TicketRequest& r) { r.run.named = true; }},
+      {"level 0", [](TicketRequest& r) { r.run.level = 0; }},
+      {"problem beyond the tab", [](TicketRequest& r) { r.run.problem = 99; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TicketRequest r = Request(2, true);
+    c.change(r);
+    EXPECT_THROW(RunExamTickets(r, Env(false)), RunError);
+    EXPECT_FALSE(std::filesystem::exists(dir_.path() / "mathA.tex"));
+    EXPECT_FALSE(std::filesystem::exists(dir_.path() / "dat1"));
+    EXPECT_EQ(RawBytes(order), order_bytes);
+  }
+  // A hand-edited order file that no longer reads refuses the run and stays.
+  PutBytes(order, "1 2 x\r\n");
+  EXPECT_THROW(RunExamTickets(Request(2, false), Env(false)), RunError);
+  EXPECT_EQ(RawBytes(order), "1 2 x\r\n");
+  EXPECT_FALSE(std::filesystem::exists(dir_.path() / "mathA.tex"));
+}
+
+TEST_F(TicketsTest, NamedTicketsOnePerStudent) {
+  Messages messages;
+  TakeStudentNames({"Группа", "Иванов", "Петров"}, messages);
+  TicketRequest r = Request(30, false);
+  r.run.named = true;
+  RunExamTickets(r, Env(true));
+  EXPECT_NE(Main().find("билет} 2 \\hfill"), std::string::npos);
+  EXPECT_EQ(Main().find("билет} 3 \\hfill"), std::string::npos);
+}
+
+}  // namespace
