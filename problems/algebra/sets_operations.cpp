@@ -49,11 +49,11 @@ struct Sets {
 };
 
 Sets BuildSets(int p1, int p2, int p3, int p4, int p5, int p6) {
-  return {Letters({p6, p5, p4, p3, p1 - 1, p2 + p3}),
-          Letters({p5 + 10, p4 + 20, p2 + 1, p5, p2, p3 + p4}),
-          Letters({p3 + p6, p1 + p3 - 2, p1 + p3 - 1, p2 + p3 + p4, 2 * p3 + p4 + 4,
-                   2 * p3 + p4 + 5}),
-          Letters({p5 + 14, p5 + 15, p5 + 19, p5 + 20, p3 - 1, p2, p1 - 2, p2 + p3 - 1})};
+  return {
+      Letters({p6, p5, p4, p3, p1 - 1, p2 + p3}),
+      Letters({p5 + 10, p4 + 20, p2 + 1, p5, p2, p3 + p4}),
+      Letters({p3 + p6, p1 + p3 - 2, p1 + p3 - 1, p2 + p3 + p4, 2 * p3 + p4 + 4, 2 * p3 + p4 + 5}),
+      Letters({p5 + 14, p5 + 15, p5 + 19, p5 + 20, p3 - 1, p2, p1 - 2, p2 + p3 - 1})};
 }
 
 const char* const kXTexts[] = {
@@ -71,16 +71,26 @@ const char* const kXTexts[] = {
 
 LetterSet ExpressionX(int kind, const Sets& s) {
   switch (kind) {
-    case 1: return (s.a | s.b) & s.d;
-    case 2: return (s.a | s.d) & s.c;
-    case 3: return (s.a | s.b) & s.c;
-    case 4: return Minus(s.a, s.b) & s.c & s.d;
-    case 5: return Minus(s.a, s.b) & Complement(s.c) & s.d;
-    case 6: return (s.a & s.b) | s.c;
-    case 7: return (s.a & s.c) | s.b;
-    case 8: return Minus(s.a, s.c) & Complement(s.b);
-    case 9: return (s.a & s.b) | (s.c & s.d);
-    default: return (s.a & s.c) | (s.b & s.d);
+    case 1:
+      return (s.a | s.b) & s.d;
+    case 2:
+      return (s.a | s.d) & s.c;
+    case 3:
+      return (s.a | s.b) & s.c;
+    case 4:
+      return Minus(s.a, s.b) & s.c & s.d;
+    case 5:
+      return Minus(s.a, s.b) & Complement(s.c) & s.d;
+    case 6:
+      return (s.a & s.b) | s.c;
+    case 7:
+      return (s.a & s.c) | s.b;
+    case 8:
+      return Minus(s.a, s.c) & Complement(s.b);
+    case 9:
+      return (s.a & s.b) | (s.c & s.d);
+    default:
+      return (s.a & s.c) | (s.b & s.d);
   }
 }
 
@@ -131,10 +141,14 @@ YParts ExpressionY(int kind, const Sets& s) {
 /// Whether the ticket form shows the set: only the sets X uses.
 bool ShownInTicket(char name, int xKind) {
   switch (name) {
-    case 'B': return xKind != 2;
-    case 'C': return xKind != 1;
-    case 'D': return xKind != 3 && xKind != 6 && xKind != 7 && xKind != 8;
-    default: return true;
+    case 'B':
+      return xKind != 2;
+    case 'C':
+      return xKind != 1;
+    case 'D':
+      return xKind != 3 && xKind != 6 && xKind != 7 && xKind != 8;
+    default:
+      return true;
   }
 }
 

@@ -132,15 +132,34 @@ void Analysis25Variant() {
   // catalogue stays for the same table.
   VariantParam1 = 9;
   switch (VariantParam1) {
-    case 1: WriteDirectionalDerivative(); break;
-    case 2: WriteDerivativeWithLogs(); break;
-    case 3: WritePolarCurvature(); break;
-    case 4: WriteDerivativeWithFraction(); break;
-    case 5: WriteObliqueAsymptote(); break;
-    case 6: WriteLogDerivative(); break;
-    case 7: WriteLogLimit(); break;
-    case 8: WriteLogLimitAtZero(); break;
-    case 9: WriteLimits(); break;
-    default: break;
+    case 1:
+      WriteDirectionalDerivative();
+      break;
+    case 2:
+      WriteDerivativeWithLogs();
+      break;
+    case 3:
+      WritePolarCurvature();
+      break;
+    case 4:
+      WriteDerivativeWithFraction();
+      break;
+    case 5:
+      WriteObliqueAsymptote();
+      break;
+    case 6:
+      WriteLogDerivative();
+      break;
+    case 7:
+      WriteLogLimit();
+      break;
+    case 8:
+      WriteLogLimitAtZero();
+      break;
+    case 9:
+      WriteLimits();
+      break;
+    default:
+      break;
   }
 }

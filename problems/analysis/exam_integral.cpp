@@ -31,13 +31,27 @@ const FirstTerm kFirstTerms[] = {
 /// Writes term 2 by P2 and returns its integral; P2 = 7 diverges and returns 0.
 int WriteSecondTerm(int p2, int a) {
   switch (p2) {
-    case 1: TexTextNumLn("+", "\\pi x\\sin(\\pi x)", a); return a;
-    case 2: TexTextNumLn("+", "\\pi^2 x\\cos(\\pi x)", a); return -2 * a;
-    case 3: TexTextNumLn("+", " x e^x", a); return a;
-    case 4: TexTextNumLn("+", "x\\ln(x)", 4 * a); return -a;
-    case 5: TexTextNumLn("+\\frac{", "\\sqrt{1-x^2}}{\\pi}", 4 * a); return a;
-    case 6: TexTextNumLn("+15\\sqrt{x}(1-", "x)", a); return 10 - 6 * a;
-    default: TexWrite("+\\frac{2}{(2x-1)^2}"); return 0;
+    case 1:
+      TexTextNumLn("+", "\\pi x\\sin(\\pi x)", a);
+      return a;
+    case 2:
+      TexTextNumLn("+", "\\pi^2 x\\cos(\\pi x)", a);
+      return -2 * a;
+    case 3:
+      TexTextNumLn("+", " x e^x", a);
+      return a;
+    case 4:
+      TexTextNumLn("+", "x\\ln(x)", 4 * a);
+      return -a;
+    case 5:
+      TexTextNumLn("+\\frac{", "\\sqrt{1-x^2}}{\\pi}", 4 * a);
+      return a;
+    case 6:
+      TexTextNumLn("+15\\sqrt{x}(1-", "x)", a);
+      return 10 - 6 * a;
+    default:
+      TexWrite("+\\frac{2}{(2x-1)^2}");
+      return 0;
   }
 }
 
@@ -135,8 +149,8 @@ void WriteDivergenceItem() {
   const int p = VariantParam5 + 1, q = VariantParam6 + 1, c = VariantParam2 + VariantParam3;
   const int x0 = VariantParam2 + VariantParam5, y0 = VariantParam3 - 2, z0 = VariantParam4 - 2;
   const int div = p * y0 + q * z0 + 2 * c * z0 - x0;
-  TexTextNum3Ln("2. Найти дивергенцию векторного поля $$F(", "xy+z,", "yz+x,",
-                "z^2-xz)$$ в точке ", p, q, c);
+  TexTextNum3Ln("2. Найти дивергенцию векторного поля $$F(", "xy+z,", "yz+x,", "z^2-xz)$$ в точке ",
+                p, q, c);
   TexTextNum3Ln("$x=", "$, $y=", "$, $z=", "$. ", x0, y0, z0);
   TexTextNumAns("& & &", "&&", div);
 }
@@ -166,8 +180,9 @@ class TicketModeScope {
 void WriteSetItem() {
   // The set problem's own bound for its first parameter is 4.
   if (VariantParam1 > 4) VariantParam1 = 1;
-  TexWriteLn("\\\\ 2. Универсальное множество состоит из 26 строчных букв латинского алфавита. "
-             "Вычислить мощность множества $X$.\\\\");
+  TexWriteLn(
+      "\\\\ 2. Универсальное множество состоит из 26 строчных букв латинского алфавита. "
+      "Вычислить мощность множества $X$.\\\\");
   TexWriteAns("&&&&");
   // The ticket form of the set problem writes X alone and one answer cell;
   // the setting must not outlive this item.

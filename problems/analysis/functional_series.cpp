@@ -38,10 +38,18 @@ void WriteTerm(int k, const Params& p) {
       const double d = 0.1 * (2 * p.p3 - 1);
       TexTextNumLn(" \\frac{(", "", p.p4 + 1);
       switch (p.p2) {
-        case 1: TexWrite("x"); break;
-        case 2: TexTextNumLn("x^", " ", 2 * p.p1); break;
-        case 3: TexWrite("e^x"); break;
-        default: TexWrite("\\ln(x)"); break;
+        case 1:
+          TexWrite("x");
+          break;
+        case 2:
+          TexTextNumLn("x^", " ", 2 * p.p1);
+          break;
+        case 3:
+          TexWrite("e^x");
+          break;
+        default:
+          TexWrite("\\ln(x)");
+          break;
       }
       TexTextNumLn("+", ")^nn!}{n^n}", d);
       break;
@@ -65,14 +73,26 @@ void WriteTerm(int k, const Params& p) {
     case 6: {
       TexTextNumLn(" ", "^{n^2", p.p1 + 1);
       switch (p.p4) {
-        case 1: TexTextNumLn("-", "}", p.p5); break;
-        case 2: TexTextNumLn("+", "}", p.p5); break;
-        default: TexWrite("}"); break;
+        case 1:
+          TexTextNumLn("-", "}", p.p5);
+          break;
+        case 2:
+          TexTextNumLn("+", "}", p.p5);
+          break;
+        default:
+          TexWrite("}");
+          break;
       }
       switch (p.p3) {
-        case 1: TexWrite("x^{n^2}"); break;
-        case 2: TexWrite("(\\ln(x))^{n^2}"); break;
-        default: TexTextNumLn("(x-", ")^{n^2}", p.p2 + 1); break;
+        case 1:
+          TexWrite("x^{n^2}");
+          break;
+        case 2:
+          TexWrite("(\\ln(x))^{n^2}");
+          break;
+        default:
+          TexTextNumLn("(x-", ")^{n^2}", p.p2 + 1);
+          break;
       }
       break;
     }
@@ -106,10 +126,18 @@ void WriteTerm(int k, const Params& p) {
       const int m = p.p4 + 1, q = p.p2 + 1, r = p.p3 + 1;
       TexWrite(" \\frac{");
       switch (p.p1) {
-        case 1: TexTextNumLn("\\cos(", "nx)}{n^2+n}", m); break;
-        case 2: TexTextNum3Ln("\\cos(", "\\sqrt{nx})}{\\sqrt{", "n^", "+n+1}}", m, q, r); break;
-        case 3: TexTextNumLn("\\sin(", "nx)}{n^3-n+1}", m); break;
-        default: TexTextNum3Ln("x^", "}{(x^", "+1)n^", "}", m, m, r); break;
+        case 1:
+          TexTextNumLn("\\cos(", "nx)}{n^2+n}", m);
+          break;
+        case 2:
+          TexTextNum3Ln("\\cos(", "\\sqrt{nx})}{\\sqrt{", "n^", "+n+1}}", m, q, r);
+          break;
+        case 3:
+          TexTextNumLn("\\sin(", "nx)}{n^3-n+1}", m);
+          break;
+        default:
+          TexTextNum3Ln("x^", "}{(x^", "+1)n^", "}", m, m, r);
+          break;
       }
       break;
     }
@@ -126,17 +154,29 @@ void WriteTerm(int k, const Params& p) {
         TexTextNum2Ln("\\frac{(\\sqrt[", "]{n}+", ")^x}", c, d);
       }
       switch (p.p1) {
-        case 1: TexTextNum2Ln("{", "n^", "+", q, s); break;
-        case 2: TexTextNum2Ln("{n(", "n^", "+1)+", q, s - 1); break;
-        case 3: TexTextNum2Ln("{\\sqrt{", "n^{", "}+1}+", q, 2 * s); break;
-        default: TexTextNum2Ln("{\\sqrt[3]{", "n^{", "}+1} + ", q, 3 * s); break;
+        case 1:
+          TexTextNum2Ln("{", "n^", "+", q, s);
+          break;
+        case 2:
+          TexTextNum2Ln("{n(", "n^", "+1)+", q, s - 1);
+          break;
+        case 3:
+          TexTextNum2Ln("{\\sqrt{", "n^{", "}+1}+", q, 2 * s);
+          break;
+        default:
+          TexTextNum2Ln("{\\sqrt[3]{", "n^{", "}+1} + ", q, 3 * s);
+          break;
       }
       WriteSeriesTerm(p.p5);
       TexWrite("}");
       break;
     }
-    case 13: TexTextNumLn(" \\frac{(n(x+", "))^n}{n!}", p.p1); break;
-    case 14: TexTextNum2Ln(" \\frac{n}{n^{x-", "}+", "}", p.p2, p.p3); break;
+    case 13:
+      TexTextNumLn(" \\frac{(n(x+", "))^n}{n!}", p.p1);
+      break;
+    case 14:
+      TexTextNum2Ln(" \\frac{n}{n^{x-", "}+", "}", p.p2, p.p3);
+      break;
     default:
       TexTextNumLn(" \\frac{\\sqrt{", "n^2+", p.p4 + 1);
       WriteSeriesTerm(p.p5);
@@ -161,38 +201,60 @@ void WriteAnswer(int k, const Params& p) {
       const double b = p.p4 + 1, d = 0.1 * (2 * p.p3 - 1);
       const double u = (kE - d) / b, v = (-kE - d) / b;
       switch (p.p2) {
-        case 1: TexTextNum2LnAns("(", ",", ")", v, u); break;
+        case 1:
+          TexTextNum2LnAns("(", ",", ")", v, u);
+          break;
         case 2: {
           const double r = PowerReal(u, 1.0 / (2 * p.p1));
           TexTextNum2LnAns("(-", ",", ")", r, r);
           break;
         }
-        case 3: TexTextNumLnAns("(-\\infty,", ")", std::log(u)); break;
-        default: TexTextNum2LnAns("(", ",", ")", std::exp(v), std::exp(u)); break;
+        case 3:
+          TexTextNumLnAns("(-\\infty,", ")", std::log(u));
+          break;
+        default:
+          TexTextNum2LnAns("(", ",", ")", std::exp(v), std::exp(u));
+          break;
       }
       break;
     }
-    case 4: TexTextNum2LnAns("(", ",", ")", -(p.p4 + 1), p.p4 + 1); break;
-    case 5: TexTextNum2LnAns("(", ",", ")", -p.p4, p.p4); break;
+    case 4:
+      TexTextNum2LnAns("(", ",", ")", -(p.p4 + 1), p.p4 + 1);
+      break;
+    case 5:
+      TexTextNum2LnAns("(", ",", ")", -p.p4, p.p4);
+      break;
     case 6: {
       const double a = p.p1 + 1, q = p.p2 + 1;
       switch (p.p3) {
-        case 1: TexTextNum2LnAns("(", ",", ")", -1 / a, 1 / a); break;
-        case 2: TexTextNum2LnAns("(", ",", ")", std::exp(-1 / a), std::exp(1 / a)); break;
-        default: TexTextNum2LnAns("(", ",", ")", q - 1 / a, q + 1 / a); break;
+        case 1:
+          TexTextNum2LnAns("(", ",", ")", -1 / a, 1 / a);
+          break;
+        case 2:
+          TexTextNum2LnAns("(", ",", ")", std::exp(-1 / a), std::exp(1 / a));
+          break;
+        default:
+          TexTextNum2LnAns("(", ",", ")", q - 1 / a, q + 1 / a);
+          break;
       }
       break;
     }
-    case 7: TexTextNum2LnAns("(", ",", ")", -p.p4, p.p4); break;
+    case 7:
+      TexTextNum2LnAns("(", ",", ")", -p.p4, p.p4);
+      break;
     case 8: {
       const double a = p.p1 + 1, d = 0.2 * p.p2;
       const double left = -(1 + d) / a, w = (1 - d) / a;
       switch (p.p2) {
-        case 1: TexTextNum2LnAns("(-\\infty,", ")$, $(", ",\\infty) ", left, w); break;
+        case 1:
+          TexTextNum2LnAns("(-\\infty,", ")$, $(", ",\\infty) ", left, w);
+          break;
         case 2:
           TexTextNum2LnAns("(-\\infty,", ")$, $(", ",\\infty) ", std::exp(left), std::exp(w));
           break;
-        case 3: TexTextNumLnAns("(", ",\\infty)", std::log(w)); break;
+        case 3:
+          TexTextNumLnAns("(", ",\\infty)", std::log(w));
+          break;
         default:
           TexTextNum2LnAns("(-\\infty,", ")$, $(", ",\\infty) ", -PowerReal((1 + d) / a, 1.0 / 3),
                            PowerReal(w, 1.0 / 3));
@@ -200,13 +262,27 @@ void WriteAnswer(int k, const Params& p) {
       }
       break;
     }
-    case 9: TexWriteAns("(0,\\infty)"); break;
-    case 10: TexWriteAns(p.p1 == 2 ? "(0,\\infty)" : "(-\\infty,\\infty)"); break;
-    case 11: TexWriteAns("(-1,1)"); break;
-    case 12: TexTextNumLnAns("(-\\infty,", ")", (p.p1 + 1) * (p.p3 + 1)); break;
-    case 13: TexTextNum2LnAns("(", ",", ")", -p.p1 - 1 / kE, 1 / kE - p.p1); break;
-    case 14: TexTextNumLnAns("(", ",\\infty)", p.p2 + 2); break;
-    default: TexTextNumLnAns("(", ",\\infty)", p.p2 + 2); break;
+    case 9:
+      TexWriteAns("(0,\\infty)");
+      break;
+    case 10:
+      TexWriteAns(p.p1 == 2 ? "(0,\\infty)" : "(-\\infty,\\infty)");
+      break;
+    case 11:
+      TexWriteAns("(-1,1)");
+      break;
+    case 12:
+      TexTextNumLnAns("(-\\infty,", ")", (p.p1 + 1) * (p.p3 + 1));
+      break;
+    case 13:
+      TexTextNum2LnAns("(", ",", ")", -p.p1 - 1 / kE, 1 / kE - p.p1);
+      break;
+    case 14:
+      TexTextNumLnAns("(", ",\\infty)", p.p2 + 2);
+      break;
+    default:
+      TexTextNumLnAns("(", ",\\infty)", p.p2 + 2);
+      break;
   }
 }
 

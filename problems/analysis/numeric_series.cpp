@@ -12,17 +12,29 @@ namespace {
 
 const char* const kStatement = "Исследовать сходимость ряда \\\\ ";
 
-// Past this n every term of the catalogue stays defined (the last exceptional
-// point is 2^n = n^4 at n = 16), so scanning this far finds the lower limit.
+// Every term of the catalogue stays defined from some n below 50 on (the
+// farthest is 41: tg(5/sqrt(n)) above 1 under a real power), so scanning
+// this far finds the lower limit with room to spare.
 constexpr int kScanEnd = 200;
 
 /// The member each kind takes, by the parameter the kind reads.
 int MemberOf(int kind, const SeriesTermParams& p) {
   switch (kind) {
-    case 1: case 4: case 5: case 12: return p.p3;
-    case 2: case 6: return p.p4;
-    case 7: case 8: case 10: case 16: return p.p5;
-    default: return p.p2;
+    case 1:
+    case 4:
+    case 5:
+    case 12:
+      return p.p3;
+    case 2:
+    case 6:
+      return p.p4;
+    case 7:
+    case 8:
+    case 10:
+    case 16:
+      return p.p5;
+    default:
+      return p.p2;
   }
 }
 
@@ -74,10 +86,21 @@ bool TermDefined(int kind, const SeriesTermParams& p, double n) {
       break;
     case 9:
       switch (m) {
-        case 1: d.NonZero(n - 2); d.TangentArgument(p.p3 / n); break;
-        case 2: d.TangentArgument(p.p5 / n); d.CotangentArgument((p.p3 + p.p5) / n); break;
-        case 3: d.TangentArgument(p.p5 / (n + 1)); d.ArcsinArgument(p.p3 / n); break;
-        default: d.ArcsinArgument(p.p5 / n); break;
+        case 1:
+          d.NonZero(n - 2);
+          d.TangentArgument(p.p3 / n);
+          break;
+        case 2:
+          d.TangentArgument(p.p5 / n);
+          d.CotangentArgument((p.p3 + p.p5) / n);
+          break;
+        case 3:
+          d.TangentArgument(p.p5 / (n + 1));
+          d.ArcsinArgument(p.p3 / n);
+          break;
+        default:
+          d.ArcsinArgument(p.p5 / n);
+          break;
       }
       break;
     case 10:
@@ -85,11 +108,21 @@ bool TermDefined(int kind, const SeriesTermParams& p, double n) {
       break;
     case 11:
       switch (m) {
-        case 1: d.NonZero(std::pow(c, n) - w); break;
-        case 2: d.NonZero(std::pow(c, n) - std::sin(w)); d.NonZero(std::log(n)); break;
-        case 3: d.NonZero(std::pow(c, n) - 1 / w); break;
-        case 4: d.NonZero(std::pow(c, n + p.p2 + 1) - n); break;
-        default: break;
+        case 1:
+          d.NonZero(std::pow(c, n) - w);
+          break;
+        case 2:
+          d.NonZero(std::pow(c, n) - std::sin(w));
+          d.NonZero(std::log(n));
+          break;
+        case 3:
+          d.NonZero(std::pow(c, n) - 1 / w);
+          break;
+        case 4:
+          d.NonZero(std::pow(c, n + p.p2 + 1) - n);
+          break;
+        default:
+          break;
       }
       break;
     case 12:
@@ -111,12 +144,15 @@ bool TermDefined(int kind, const SeriesTermParams& p, double n) {
           d.CotangentArgument(p.p5 / n);
           if (d.ok()) d.RealPowerBase(1 + std::asin(p.p3 / w));
           break;
-        case 3: d.ArcsinArgument(p.p3 / w); break;
+        case 3:
+          d.ArcsinArgument(p.p3 / w);
+          break;
         case 5:
           d.CotangentArgument(p.p5 / (2 * n + 1));
           d.RealPowerBase(1 + std::sin(p.p3 / w));
           break;
-        default: break;
+        default:
+          break;
       }
       break;
     case 17:
@@ -145,9 +181,15 @@ bool TermDefined(int kind, const SeriesTermParams& p, double n) {
 class Alternation {
  public:
   explicit Alternation(byte type) : alternating_(type == 2) {}
-  void Sign() const { if (alternating_) TexWrite("(-1)^n"); }
-  void Open() const { if (alternating_) TexWrite("(-1)^n\\left("); }
-  void Close() const { if (alternating_) TexWrite("\\right)"); }
+  void Sign() const {
+    if (alternating_) TexWrite("(-1)^n");
+  }
+  void Open() const {
+    if (alternating_) TexWrite("(-1)^n\\left(");
+  }
+  void Close() const {
+    if (alternating_) TexWrite("\\right)");
+  }
   bool alternating() const { return alternating_; }
 
  private:
@@ -156,11 +198,21 @@ class Alternation {
 
 void WriteKind1(int m, const SeriesTermParams& p) {
   switch (m) {
-    case 1: TexTextNumLn("\\frac{n!+", "}{(n+1)!}", p.p5); break;
-    case 2: TexTextNumLn("\\frac{n!}{", "+(n+1)!}", p.p5); break;
-    case 3: TexTextNumLn("\\frac{\\ln(", "n)+1}{\\sqrt[3]{n+1}}", p.p5 + 1); break;
-    case 4: TexTextNumLn("\\frac{\\ln(", "n)}{\\sqrt[3]{n^4+3}}", p.p5 + 1); break;
-    default: TexTextNumLn("\\frac{", "+\\cos(n)}{n^3+\\sqrt[3]{n+1}}", p.p5 + 3); break;
+    case 1:
+      TexTextNumLn("\\frac{n!+", "}{(n+1)!}", p.p5);
+      break;
+    case 2:
+      TexTextNumLn("\\frac{n!}{", "+(n+1)!}", p.p5);
+      break;
+    case 3:
+      TexTextNumLn("\\frac{\\ln(", "n)+1}{\\sqrt[3]{n+1}}", p.p5 + 1);
+      break;
+    case 4:
+      TexTextNumLn("\\frac{\\ln(", "n)}{\\sqrt[3]{n^4+3}}", p.p5 + 1);
+      break;
+    default:
+      TexTextNumLn("\\frac{", "+\\cos(n)}{n^3+\\sqrt[3]{n+1}}", p.p5 + 3);
+      break;
   }
 }
 
@@ -169,10 +221,18 @@ void WriteKind2(int m, const SeriesTermParams& p) {
     case 1:
       TexTextNum2Ln("\\frac{1}{n}\\ln\\frac{", "n^3+", "}{n^3+1}", p.p2 + p.p3 + 1, p.p3 + 1);
       break;
-    case 2: TexWrite("(1-\\cos(\\pi/n^2))"); break;
-    case 3: TexTextNum2Ln("\\sqrt[", "]{n^", "}\\arctan(1/n^2)", p.p5 + 2, p.p5 + 1); break;
-    case 4: TexTextNum2Ln("\\sin(1/\\sqrt[", "]{n^", "+1})", p.p5 + 2, p.p5 + 1); break;
-    default: TexWrite("\\sqrt[3]{n}\\tg^2(\\pi/n^2)"); break;
+    case 2:
+      TexWrite("(1-\\cos(\\pi/n^2))");
+      break;
+    case 3:
+      TexTextNum2Ln("\\sqrt[", "]{n^", "}\\arctan(1/n^2)", p.p5 + 2, p.p5 + 1);
+      break;
+    case 4:
+      TexTextNum2Ln("\\sin(1/\\sqrt[", "]{n^", "+1})", p.p5 + 2, p.p5 + 1);
+      break;
+    default:
+      TexWrite("\\sqrt[3]{n}\\tg^2(\\pi/n^2)");
+      break;
   }
 }
 
@@ -180,67 +240,119 @@ void WriteKind3(int m, const SeriesTermParams& p) {
   TexTextNum2Ln(" n^", "\\left(\\frac{", "n", p.p5 + 1, p.p2 + 1);
   TexTextNum2Ln("^", "+", "}{", p.p3 + 1, p.p6);
   switch (m) {
-    case 1: TexTextNum2Ln(" ", "n^", "+n!}\\right)^n", p.p2 + p.p3 + 1, p.p3 + 1); break;
-    case 2: TexTextNumLn("n^", "}\\right)^{(n^2)}", p.p3 + 1); break;
-    case 3: TexTextNum2Ln("1/n+", "n^", "}\\right)^n", p.p2 + p.p3 + 1, p.p2 + 1); break;
+    case 1:
+      TexTextNum2Ln(" ", "n^", "+n!}\\right)^n", p.p2 + p.p3 + 1, p.p3 + 1);
+      break;
+    case 2:
+      TexTextNumLn("n^", "}\\right)^{(n^2)}", p.p3 + 1);
+      break;
+    case 3:
+      TexTextNum2Ln("1/n+", "n^", "}\\right)^n", p.p2 + p.p3 + 1, p.p2 + 1);
+      break;
     case 4:
       TexTextNum2Ln(" ", "n^", "+\\sin(n)}\\right)^n", p.p2 + p.p3 + 1, p.p3 + 1);
       break;
-    default: TexTextNum2Ln("n+", "n^", "}\\right)^{(n-1)}", p.p2 + p.p3 + 2, p.p3 + 1); break;
+    default:
+      TexTextNum2Ln("n+", "n^", "}\\right)^{(n-1)}", p.p2 + p.p3 + 2, p.p3 + 1);
+      break;
   }
 }
 
 void WriteKind4(int m, const SeriesTermParams& p, const std::string& w) {
   switch (m) {
-    case 1: TexTextNum2Ln("\\frac{n!+" + w + "}{", "^{n-1}+", "}", p.p2 + 1, p.p5); break;
-    case 2: TexTextNum2Ln("\\frac{(", "n+1)!}{3n!+", "}n!", p.p2 + 1, p.p5); break;
-    case 3: TexTextNum2Ln("\\frac{2^n+n!+1}{(", "n+", ")!n}", p.p2 + 1, p.p5); break;
-    case 4: TexTextNum2Ln("\\frac{", "^n(" + w + "+", ")!}{n^n+2}", p.p2 + 1, p.p5); break;
-    default: TexTextNum2Ln("\\frac{", "^nn!+", "n}{n^n-1/" + w + "}", p.p5 + 1, p.p2 + 1); break;
+    case 1:
+      TexTextNum2Ln("\\frac{n!+" + w + "}{", "^{n-1}+", "}", p.p2 + 1, p.p5);
+      break;
+    case 2:
+      TexTextNum2Ln("\\frac{(", "n+1)!}{3n!+", "}n!", p.p2 + 1, p.p5);
+      break;
+    case 3:
+      TexTextNum2Ln("\\frac{2^n+n!+1}{(", "n+", ")!n}", p.p2 + 1, p.p5);
+      break;
+    case 4:
+      TexTextNum2Ln("\\frac{", "^n(" + w + "+", ")!}{n^n+2}", p.p2 + 1, p.p5);
+      break;
+    default:
+      TexTextNum2Ln("\\frac{", "^nn!+", "n}{n^n-1/" + w + "}", p.p5 + 1, p.p2 + 1);
+      break;
   }
 }
 
 void WriteKind5(int m, const SeriesTermParams& p, const std::string& w) {
   TexTextNumLn("\\frac{" + w + " + ", "^", p.p3 + 1);
   switch (m) {
-    case 1: TexTextNum2Ln("n    } {n^", " ", "^{n-1} }", p.p5 + 1, p.p2 + 1); break;
-    case 2: TexTextNum2Ln("n    } {n^", " ", "^{n+1} }", p.p5 + 1, p.p3 + 1); break;
-    case 3: TexTextNum2Ln("{n+1}} {n^", " ", "^n     }", p.p5 + 1, p.p2 + 1); break;
-    case 4: TexTextNum2Ln("{n+1}} {n^", " ", "^{n-1} }", p.p5 + 1, p.p2 + 1); break;
-    default: TexTextNum2Ln("{n-1}} {n^", " ", "^n+1   }", p.p5 + 1, p.p2 + 1); break;
+    case 1:
+      TexTextNum2Ln("n    } {n^", " ", "^{n-1} }", p.p5 + 1, p.p2 + 1);
+      break;
+    case 2:
+      TexTextNum2Ln("n    } {n^", " ", "^{n+1} }", p.p5 + 1, p.p3 + 1);
+      break;
+    case 3:
+      TexTextNum2Ln("{n+1}} {n^", " ", "^n     }", p.p5 + 1, p.p2 + 1);
+      break;
+    case 4:
+      TexTextNum2Ln("{n+1}} {n^", " ", "^{n-1} }", p.p5 + 1, p.p2 + 1);
+      break;
+    default:
+      TexTextNum2Ln("{n-1}} {n^", " ", "^n+1   }", p.p5 + 1, p.p2 + 1);
+      break;
   }
 }
 
 void WriteKind6(int m, const SeriesTermParams& p) {
   const int a = p.p3 + 1, b = p.p2 + 1, c = p.p5 + 1;
   switch (m) {
-    case 1: TexTextNum3Ln("\\frac{", "^n+", "}{", "^n(2n)!}", a, b, c); break;
-    case 2: TexTextNum3Ln("\\frac{", "^n+", "}{", "^n(n^2+1)!}", a, b, c); break;
-    case 3: TexTextNum3Ln("\\frac{", "^n+", "}{", "^{n+1}(2n)!+1}", a, b, c); break;
-    case 4: TexTextNum3Ln("\\frac{", "^{n+1}+", "}{", "^n(3n)!}", a, b, c); break;
-    default: TexTextNum3Ln("\\frac{", "^nn!}{", "^{2n+", "}+n}", a, c, b); break;
+    case 1:
+      TexTextNum3Ln("\\frac{", "^n+", "}{", "^n(2n)!}", a, b, c);
+      break;
+    case 2:
+      TexTextNum3Ln("\\frac{", "^n+", "}{", "^n(n^2+1)!}", a, b, c);
+      break;
+    case 3:
+      TexTextNum3Ln("\\frac{", "^n+", "}{", "^{n+1}(2n)!+1}", a, b, c);
+      break;
+    case 4:
+      TexTextNum3Ln("\\frac{", "^{n+1}+", "}{", "^n(3n)!}", a, b, c);
+      break;
+    default:
+      TexTextNum3Ln("\\frac{", "^nn!}{", "^{2n+", "}+n}", a, c, b);
+      break;
   }
 }
 
 void WriteKind7(int m, const SeriesTermParams& p, const std::string& w) {
   switch (m) {
-    case 1: TexTextNumLn("1-\\cos\\frac{", "}{" + w + "}", p.p3 + 1); break;
-    case 2: TexTextNumLn("1-\\ch\\frac{", "}{\\sqrt{n}}", p.p3 + 1); break;
-    case 3: TexTextNumLn("1-\\sqrt{\\cos\\frac{", "}{n^2}}", p.p3 + 1); break;
+    case 1:
+      TexTextNumLn("1-\\cos\\frac{", "}{" + w + "}", p.p3 + 1);
+      break;
+    case 2:
+      TexTextNumLn("1-\\ch\\frac{", "}{\\sqrt{n}}", p.p3 + 1);
+      break;
+    case 3:
+      TexTextNumLn("1-\\sqrt{\\cos\\frac{", "}{n^2}}", p.p3 + 1);
+      break;
     case 4:
       TexTextNum2Ln("\\frac{1-\\sqrt{\\cos\\frac{", "}{n}}}{1-\\cos\\frac{", "}{n}}", p.p3 + 1,
                     p.p2 + p.p3 + 1);
       break;
-    default: TexTextNumLn("\\left(1-\\cos\\frac{", "}{\\sqrt{n}}\\right)^2", p.p3 + 1); break;
+    default:
+      TexTextNumLn("\\left(1-\\cos\\frac{", "}{\\sqrt{n}}\\right)^2", p.p3 + 1);
+      break;
   }
 }
 
 void WriteKind8(int m, const SeriesTermParams& p, const std::string& w) {
   const int e = p.p3 + 1, k = 2 * p.p2 + 2, q = p.p4 + 1;
   switch (m) {
-    case 1: TexTextNum3Ln("n^", "\\mbox{arctg}^{", "n}\\frac{\\pi}{", w + "}", e, k, q); break;
-    case 2: TexTextNum3Ln("n^", "\\sin^{", "n}\\frac{\\pi}{", "n}", e, k, q); break;
-    case 3: TexTextNum3Ln("(n^", "+1)\\mbox{arcsin}^{", "n}\\frac{\\pi}{", "n}", e, k, q); break;
+    case 1:
+      TexTextNum3Ln("n^", "\\mbox{arctg}^{", "n}\\frac{\\pi}{", w + "}", e, k, q);
+      break;
+    case 2:
+      TexTextNum3Ln("n^", "\\sin^{", "n}\\frac{\\pi}{", "n}", e, k, q);
+      break;
+    case 3:
+      TexTextNum3Ln("(n^", "+1)\\mbox{arcsin}^{", "n}\\frac{\\pi}{", "n}", e, k, q);
+      break;
     case 4:
       TexTextNum3Ln("(\\ln^", " n )(\\cos\\frac{\\pi}{", "n}-1)^{", "n}", e, q, k);
       break;
@@ -277,35 +389,58 @@ void WriteKind10(int m, const SeriesTermParams& p, const std::string& w, int p1)
     case 1:
       TexTextNum3Ln("\\frac{(", w + "+", ")!}{(", "n)!n!}", 2 * p.p3 + 1, 2 * p1, e);
       break;
-    case 2: TexTextNum2Ln("\\frac{n^{n+", "}}{ ", "^nn!}", e, b); break;
-    case 3: TexTextNum2Ln("\\frac{n!}{ ", "^n(n^", "-1)}", b, e); break;
-    case 4: TexTextNum2Ln("\\frac{ ", "^n}{(n!)^", "}", b, e); break;
-    default: TexTextNum3Ln("\\frac{ ", "^{n+", "}}{(2n!)^", "}", b, p1, e); break;
+    case 2:
+      TexTextNum2Ln("\\frac{n^{n+", "}}{ ", "^nn!}", e, b);
+      break;
+    case 3:
+      TexTextNum2Ln("\\frac{n!}{ ", "^n(n^", "-1)}", b, e);
+      break;
+    case 4:
+      TexTextNum2Ln("\\frac{ ", "^n}{(n!)^", "}", b, e);
+      break;
+    default:
+      TexTextNum3Ln("\\frac{ ", "^{n+", "}}{(2n!)^", "}", b, p1, e);
+      break;
   }
 }
 
 void WriteKind11(int m, const SeriesTermParams& p, const std::string& w) {
   const int b = p.p3 + 1;
   switch (m) {
-    case 1: TexTextNumLn("\\frac{1}{", "^n-" + w + "}", b); break;
-    case 2: TexTextNumLn("\\frac{1}{(", "^n-\\sin(" + w + "))\\ln(n)}", b); break;
-    case 3: TexTextNumLn("\\frac{1}{(", "^n-1/" + w + ")(1+n^2)}", b); break;
-    case 4: TexTextNum2Ln("\\frac{\\sin(" + w + ")}{", "^{n+", "}-n}", b, p.p2 + 1); break;
-    default: TexTextNum2Ln("\\frac{\\cos(1/" + w + ")}{", "^{", "n+1}}", b, p.p2 + 1); break;
+    case 1:
+      TexTextNumLn("\\frac{1}{", "^n-" + w + "}", b);
+      break;
+    case 2:
+      TexTextNumLn("\\frac{1}{(", "^n-\\sin(" + w + "))\\ln(n)}", b);
+      break;
+    case 3:
+      TexTextNumLn("\\frac{1}{(", "^n-1/" + w + ")(1+n^2)}", b);
+      break;
+    case 4:
+      TexTextNum2Ln("\\frac{\\sin(" + w + ")}{", "^{n+", "}-n}", b, p.p2 + 1);
+      break;
+    default:
+      TexTextNum2Ln("\\frac{\\cos(1/" + w + ")}{", "^{", "n+1}}", b, p.p2 + 1);
+      break;
   }
 }
 
 void WriteKind12(int m, const SeriesTermParams& p, const std::string& w, int p1) {
   switch (m) {
-    case 1: TexTextNumLn("\\sin\\frac{", "}{" + w + "}", p.p3 + 1); break;
-    case 2: TexTextNumLn("(\\sqrt[n]{", "}-1)", p.p3 + 1); break;
-    case 3: TexTextNumLn("(\\ln(", "n))^{-n}", p.p3 + 1); break;
+    case 1:
+      TexTextNumLn("\\sin\\frac{", "}{" + w + "}", p.p3 + 1);
+      break;
+    case 2:
+      TexTextNumLn("(\\sqrt[n]{", "}-1)", p.p3 + 1);
+      break;
+    case 3:
+      TexTextNumLn("(\\ln(", "n))^{-n}", p.p3 + 1);
+      break;
     case 4:
       TexTextNum3Ln("\\frac{1+1/n}{\\sqrt[", "]{n^", "(" + w + "+", ")}}", p.p2 + 2, p.p2 + 1, p1);
       break;
     default:
-      TexTextNum3Ln("\\frac{1+e^{-", "n}}{\\sqrt[4]{", "n^2(n^2+", ")+1}}", p.p3 + 1, p1,
-                    p.p2 + 2);
+      TexTextNum3Ln("\\frac{1+e^{-", "n}}{\\sqrt[4]{", "n^2(n^2+", ")+1}}", p.p3 + 1, p1, p.p2 + 2);
       break;
   }
 }
@@ -321,8 +456,12 @@ void WriteKind13(int m, const SeriesTermParams& p) {
     case 3:
       TexTextNum3Ln("(\\sqrt{n^5+", "n+", "}-\\sqrt{n^5+", "})", p.p2 + 2, p.p3 + 1, p.p5);
       break;
-    case 4: TexTextNum2Ln("(\\sqrt{n^4+", "}-\\sqrt{n^4+", "})", p.p3 + 2, p.p3 + 1); break;
-    default: TexTextNum2Ln("(\\sqrt{n+", "}-\\sqrt{n+", "})", p.p3 + 2, p.p3 + 1); break;
+    case 4:
+      TexTextNum2Ln("(\\sqrt{n^4+", "}-\\sqrt{n^4+", "})", p.p3 + 2, p.p3 + 1);
+      break;
+    default:
+      TexTextNum2Ln("(\\sqrt{n+", "}-\\sqrt{n+", "})", p.p3 + 2, p.p3 + 1);
+      break;
   }
 }
 
@@ -340,8 +479,8 @@ void WriteKind15(int m, const SeriesTermParams& p, const std::string& w) {
                     p.p5);
       break;
     case 2:
-      TexTextNum2Ln("\\left(1+\\arcsin\\frac{", "}{" + w + "}\\right)^{\\ctg\\frac{", "}{n}}",
-                    p.p3, p.p5);
+      TexTextNum2Ln("\\left(1+\\arcsin\\frac{", "}{" + w + "}\\right)^{\\ctg\\frac{", "}{n}}", p.p3,
+                    p.p5);
       break;
     case 3:
       TexTextNum2Ln("\\left(1-\\arcsin\\frac{", "}{" + w + "}\\right)^{", "n}", p.p3, p.p5 + 1);
@@ -350,15 +489,17 @@ void WriteKind15(int m, const SeriesTermParams& p, const std::string& w) {
       TexTextNum2Ln("\\left(1-\\sin\\frac{", "}{" + w + "}\\right)^{", "n}", p.p3, p.p5 + 1);
       break;
     default:
-      TexTextNum2Ln("\\left(1+\\sin\\frac{", "}{" + w + "}\\right)^{\\ctg\\frac{", "}{2n+1}}",
-                    p.p3, p.p5);
+      TexTextNum2Ln("\\left(1+\\sin\\frac{", "}{" + w + "}\\right)^{\\ctg\\frac{", "}{2n+1}}", p.p3,
+                    p.p5);
       break;
   }
 }
 
 void WriteKind16(int m, const SeriesTermParams& p, const std::string& w) {
   switch (m) {
-    case 1: TexTextNum2Ln("\\frac{1}{(", w + "+1)\\ln(", "n)}", p.p3 + 1, p.p2 + 1); break;
+    case 1:
+      TexTextNum2Ln("\\frac{1}{(", w + "+1)\\ln(", "n)}", p.p3 + 1, p.p2 + 1);
+      break;
     case 2:
       TexTextNum2Ln("\\frac{1}{(", "n-1)\\sqrt{\\ln(", "n)}}", 2 * p.p3 + 2, 2 * p.p2 + 2);
       break;
@@ -384,11 +525,21 @@ void WriteKind17(int m, const SeriesTermParams& p, const std::string& w, const A
   TexTextNumLn("(" + w + "+", ")}", p.p2 + 1);
   const int a = p.p5 + 1, b = p.p3 + 1;
   switch (m) {
-    case 1: TexTextNum2Ln("{n(", w + "+1)\\ln(n)\\ln(\\ln(", "n))}", a, b); break;
-    case 2: TexTextNum2Ln("{n(", w + "+1)\\ln(n)\\sqrt{\\ln(\\ln(", "n))}}", a, b); break;
-    case 3: TexTextNum2Ln("{n(", w + "+1)\\ln(n)(\\ln(\\ln(", "n)))^2}", a, b); break;
-    case 4: TexTextNum2Ln("{n(", w + "+1)\\ln(", "n)(\\ln(\\ln n))^3}", a, b); break;
-    default: TexTextNum2Ln("{n(", w + "-1)\\ln(", "n)(\\ln(\\ln n))^4}", a, b); break;
+    case 1:
+      TexTextNum2Ln("{n(", w + "+1)\\ln(n)\\ln(\\ln(", "n))}", a, b);
+      break;
+    case 2:
+      TexTextNum2Ln("{n(", w + "+1)\\ln(n)\\sqrt{\\ln(\\ln(", "n))}}", a, b);
+      break;
+    case 3:
+      TexTextNum2Ln("{n(", w + "+1)\\ln(n)(\\ln(\\ln(", "n)))^2}", a, b);
+      break;
+    case 4:
+      TexTextNum2Ln("{n(", w + "+1)\\ln(", "n)(\\ln(\\ln n))^3}", a, b);
+      break;
+    default:
+      TexTextNum2Ln("{n(", w + "-1)\\ln(", "n)(\\ln(\\ln n))^4}", a, b);
+      break;
   }
 }
 
@@ -412,21 +563,51 @@ void WriteTerm(int kind, const SeriesTermParams& p, int p1, const Alternation& a
   }
   alt.Sign();
   switch (kind) {
-    case 1: WriteKind1(m, p); break;
-    case 2: WriteKind2(m, p); break;
-    case 3: WriteKind3(m, p); break;
-    case 4: WriteKind4(m, p, w); break;
-    case 5: WriteKind5(m, p, w); break;
-    case 6: WriteKind6(m, p); break;
-    case 8: WriteKind8(m, p, w); break;
-    case 9: WriteKind9(m, p); break;
-    case 10: WriteKind10(m, p, w, p1); break;
-    case 11: WriteKind11(m, p, w); break;
-    case 12: WriteKind12(m, p, w, p1); break;
-    case 13: WriteKind13(m, p); break;
-    case 14: WriteKind14(m, p, w); break;
-    case 15: WriteKind15(m, p, w); break;
-    default: WriteKind16(m, p, w); break;
+    case 1:
+      WriteKind1(m, p);
+      break;
+    case 2:
+      WriteKind2(m, p);
+      break;
+    case 3:
+      WriteKind3(m, p);
+      break;
+    case 4:
+      WriteKind4(m, p, w);
+      break;
+    case 5:
+      WriteKind5(m, p, w);
+      break;
+    case 6:
+      WriteKind6(m, p);
+      break;
+    case 8:
+      WriteKind8(m, p, w);
+      break;
+    case 9:
+      WriteKind9(m, p);
+      break;
+    case 10:
+      WriteKind10(m, p, w, p1);
+      break;
+    case 11:
+      WriteKind11(m, p, w);
+      break;
+    case 12:
+      WriteKind12(m, p, w, p1);
+      break;
+    case 13:
+      WriteKind13(m, p);
+      break;
+    case 14:
+      WriteKind14(m, p, w);
+      break;
+    case 15:
+      WriteKind15(m, p, w);
+      break;
+    default:
+      WriteKind16(m, p, w);
+      break;
   }
 }
 

@@ -42,10 +42,10 @@ TEST_F(ExamProblemsTest, EveryVariantIsTheLimitsProblem) {
   } const cases[] = {
       {1, 2, 1, 1, " Найти предел $$y=\\lim_{n\\to \\infty} n(3^{(1/n)} -1)$$\n", "3&$ \\ln(3)$"},
       {8, 5, 3, 1, " Найти предел $$y=\\lim_{n\\to \\infty} n(6^{(1/n)} -1)$$\n", "3&$ \\ln(6)$"},
-      {3, 1, 2, 2,
-       " Найти предел $$y=\\lim_{x\\to \\pi/6} \\tg(3x)\\tg(\\pi/6 -x)$$\n", "3&$ 1/3$"},
-      {5, 4, 1, 2,
-       " Найти предел $$y=\\lim_{x\\to \\pi/4} \\tg(2x)\\tg(\\pi/4 -x)$$\n", "3&$ 1/2$"},
+      {3, 1, 2, 2, " Найти предел $$y=\\lim_{x\\to \\pi/6} \\tg(3x)\\tg(\\pi/6 -x)$$\n",
+       "3&$ 1/3$"},
+      {5, 4, 1, 2, " Найти предел $$y=\\lim_{x\\to \\pi/4} \\tg(2x)\\tg(\\pi/4 -x)$$\n",
+       "3&$ 1/2$"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.main);

@@ -81,8 +81,8 @@ TEST(NumericSeriesLowerLimit, OneRuleOverAllKindsMembersAndP2) {
         for (int p4 = 1; p4 <= 5; ++p4) {
           for (int p5 = 1; p5 <= 5; ++p5) {
             const SeriesTermParams p{p2, p3, p4, p5, 33};
-            SCOPED_TRACE(testing::Message() << "kind " << kind << " P2..P5 " << p2 << p3 << p4
-                                            << p5);
+            SCOPED_TRACE(testing::Message()
+                         << "kind " << kind << " P2..P5 " << p2 << p3 << p4 << p5);
             const int lower = NumericSeriesLowerLimit(kind, p);
             ASSERT_GE(lower, p2);
             if (lower > p2) {
@@ -170,8 +170,8 @@ TEST_F(NumericSeriesTest, IndexesRouteBothTypesToOneHead) {
     CallHeadEntry(index);
     CallVariantEntry(index);
     SCOPED_TRACE(int(index));
-    EXPECT_NE(Main().find("\\sum_{n=1}^{\\infty} \n" +
-                          std::string(index == 19 ? "(-1)^n" : "") + "\\sin\\frac{2}{\\sqrt{n}}"),
+    EXPECT_NE(Main().find("\\sum_{n=1}^{\\infty} \n" + std::string(index == 19 ? "(-1)^n" : "") +
+                          "\\sin\\frac{2}{\\sqrt{n}}"),
               std::string::npos)
         << Main();
   }

@@ -34,18 +34,30 @@ TEST(SeriesSumKinds, TwoApartWithTheFoldAtTheFirstStep) {
 /// The general term of kind k at n, as the statement writes it.
 std::function<double(int)> GeneralTerm(int k, double a, double b, double x) {
   switch (k) {
-    case 1: return [=](int n) { return std::pow(a * x, n) / n; };
-    case 2: return [=](int n) { return std::pow(1 - a * x, n) / (n + 1); };
-    case 3: return [=](int n) { return std::pow(a / (x * x), n) / (n + 1); };
-    case 4: return [=](int n) { return std::pow(a / x, n) / (n * (n + 1.0)); };
-    case 5: return [=](int n) { return std::pow(x, a + n) / (n * (n + 1.0)); };
-    case 6: return [=](int n) { return std::pow(a, -b) * x * std::pow(a / x, n) / n; };
-    case 7: return [=](int n) { return std::pow(a, -b) / x * std::pow(a / x, n) / (n + 1); };
-    case 8: return [=](int n) { return (n % 2 ? -1 : 1) * std::pow(x, 2 * n + a) / (2 * n); };
-    case 9: return [=](int n) { return std::pow(x, 2 * n + a) / (2 * n); };
-    case 10: return [=](int n) { return n * std::pow(x, n + a); };
-    case 11: return [=](int n) { return (n + 1) * std::pow(x, 2 * n + 4); };
-    default: return [=](int n) { return (n % 2 ? -1 : 1) * std::pow(x, n + a) / n; };
+    case 1:
+      return [=](int n) { return std::pow(a * x, n) / n; };
+    case 2:
+      return [=](int n) { return std::pow(1 - a * x, n) / (n + 1); };
+    case 3:
+      return [=](int n) { return std::pow(a / (x * x), n) / (n + 1); };
+    case 4:
+      return [=](int n) { return std::pow(a / x, n) / (n * (n + 1.0)); };
+    case 5:
+      return [=](int n) { return std::pow(x, a + n) / (n * (n + 1.0)); };
+    case 6:
+      return [=](int n) { return std::pow(a, -b) * x * std::pow(a / x, n) / n; };
+    case 7:
+      return [=](int n) { return std::pow(a, -b) / x * std::pow(a / x, n) / (n + 1); };
+    case 8:
+      return [=](int n) { return (n % 2 ? -1 : 1) * std::pow(x, 2 * n + a) / (2 * n); };
+    case 9:
+      return [=](int n) { return std::pow(x, 2 * n + a) / (2 * n); };
+    case 10:
+      return [=](int n) { return n * std::pow(x, n + a); };
+    case 11:
+      return [=](int n) { return (n + 1) * std::pow(x, 2 * n + 4); };
+    default:
+      return [=](int n) { return (n % 2 ? -1 : 1) * std::pow(x, n + a) / n; };
   }
 }
 
@@ -121,8 +133,8 @@ TEST_F(PowerSeriesSumTest, TableHasACellForEverySeries) {
     int level;
     bool named;
     int columns;
-  } const cases[] = {{1, false, 6}, {5, false, 6}, {4, true, 6}, {5, true, 7}, {6, false, 7},
-                     {10, false, 11}, {10, true, 12}};
+  } const cases[] = {{1, false, 6}, {5, false, 6},   {4, true, 6},  {5, true, 7},
+                     {6, false, 7}, {10, false, 11}, {10, true, 12}};
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "level " << c.level << (c.named ? " named" : ""));
     AnswersFile.OpenMemory();

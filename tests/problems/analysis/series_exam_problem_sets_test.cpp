@@ -62,13 +62,12 @@ int Highest(int bound) { return bound - 1; }
 TEST_F(SeriesExamProblemSetTest, ThirtyFourVariantsAtEveryLevelPlainAndNamed) {
   struct Problem {
     int tab, index;
-  } const problems[] = {{1, 18}, {1, 19}, {1, 20}, {1, 25}, {1, 28},
-                        {1, 29}, {1, 35}, {4, 2}};
+  } const problems[] = {{1, 18}, {1, 19}, {1, 20}, {1, 25}, {1, 28}, {1, 29}, {1, 35}, {4, 2}};
   for (const auto& p : problems) {
     for (int level = 1; level <= 10; ++level) {
       for (bool named : {false, true}) {
-        SCOPED_TRACE(::testing::Message() << "tab " << p.tab << " problem " << p.index
-                                          << " level " << level << (named ? " named" : ""));
+        SCOPED_TRACE(::testing::Message() << "tab " << p.tab << " problem " << p.index << " level "
+                                          << level << (named ? " named" : ""));
         const ProblemSetResult result = Run(p.tab, p.index, level, named);
         EXPECT_EQ(result.message, "");
         EXPECT_EQ(Count(Main(), "\\fboxsep=8pt\\noindent\\fbox{"), 34);
