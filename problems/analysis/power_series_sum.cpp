@@ -14,8 +14,9 @@
 
 namespace {
 
-/// One series of a variant: its point and its sum there.
+/// One series of a variant: the a it is written with, its point and its sum there.
 struct SeriesSum {
+  int a;
   double x0, s;
 };
 
@@ -31,87 +32,115 @@ std::string PointText(double x0) {
 /// x0 of kinds 1 and 2: a tenth near 0.5 / a.
 double TenthPoint(int a) { return Round(0.5 / a * 10) * 0.1; }
 
-/// Writes the sum sign and the general term of kind k; returns x0 and S.
-/// Kinds 6, 7 and 9 write and compute with their own smaller a.
-SeriesSum WriteSeries(int k, int a, int b, int c) {
-  const char* const kFromOne = "\\sum_{n=1}^{\\infty}";
+/// The point and the sum of kind k. Kinds 6, 7 and 9 take a smaller a.
+SeriesSum SumAtPoint(int k, int a, int b, int c) {
+  if ((k == 6 || k == 7) && a > 4) a = 2;
+  if (k == 9 && a > 3) a = 1;
+  double x = 0, s = 0;
   switch (k) {
-    case 1: {
-      const double x = TenthPoint(a);
-      TexWrite(kFromOne);
+    case 1:
+      x = TenthPoint(a);
+      s = -std::log(1 - a * x);
+      break;
+    case 2:
+      x = TenthPoint(a);
+      s = std::log(a * x) / (a * x - 1);
+      break;
+    case 3:
+      x = a + b;
+      s = -(x * x / a) * std::log(1 - a / (x * x));
+      break;
+    case 4:
+      x = a + b + 1;
+      s = 1 + ((x - a) / a) * std::log(1 - a / x);
+      break;
+    case 5:
+      x = (a + 72 + b + c) * 0.01;
+      s = PowerReal(x, a) * (1 + (1 / x - 1) * std::log(1 - x));
+      break;
+    case 6:
+      x = a + 1;
+      s = -x * std::log(1 - a / x) / PowerReal(a, b);
+      break;
+    case 7:
+      x = a + 1;
+      s = -std::log(1 - a / x) / PowerReal(a, b + 1) - 1 / (PowerReal(a, b) * x);
+      break;
+    case 8:
+      x = (a + 70 + b + c) * 0.01;
+      s = -0.5 * PowerReal(x, a) * std::log(1 + x * x);
+      break;
+    case 9:
+      x = (a + 80 + b) * 0.01;
+      s = -0.5 * PowerReal(x, a) * std::log(1 - x * x);
+      break;
+    case 10:
+      x = (a + 80 + b + c) * 0.01;
+      s = PowerReal(x, a + 1) / ((x - 1) * (x - 1));
+      break;
+    case 11:
+      x = (a + 92) * 0.01;
+      s = -PowerReal(x, 6) * (3 * PowerReal(x, 2) - PowerReal(x, 4) - 2) / PowerReal(1 - x * x, 3);
+      break;
+    default:
+      x = (a + 71 + b + c) * 0.01;
+      s = -PowerReal(x, a) * std::log(1 + x);
+      break;
+  }
+  return {a, x, s};
+}
+
+/// The sum sign and the general term of kind k.
+void WriteSeries(int k, int a, int b) {
+  switch (k) {
+    case 1:
+      TexWrite("\\sum_{n=1}^{\\infty}");
       TexTextNumLn("\\frac{", "^nx^n}{n}", a);
-      return {x, -std::log(1 - a * x)};
-    }
-    case 2: {
-      const double x = TenthPoint(a);
+      break;
+    case 2:
       TexWrite("\\sum_{n=0}^{\\infty}");
       TexTextNumLn("\\frac{(1-", "x)^n}{n+1}", a);
-      return {x, std::log(a * x) / (a * x - 1)};
-    }
-    case 3: {
-      const double x = a + b;
+      break;
+    case 3:
       TexWrite("\\sum_{n=0}^{\\infty}");
       TexTextNumLn("\\frac{", "^n}{(n+1)x^{2n}}", a);
-      return {x, -(x * x / a) * std::log(1 - a / (x * x))};
-    }
-    case 4: {
-      const double x = a + b + 1;
-      TexWrite(kFromOne);
+      break;
+    case 4:
+      TexWrite("\\sum_{n=1}^{\\infty}");
       TexTextNumLn("\\frac{", "^n}{n(n+1)x^n}", a);
-      return {x, 1 + ((x - a) / a) * std::log(1 - a / x)};
-    }
-    case 5: {
-      const double x = (a + 72 + b + c) * 0.01;
-      TexWrite(kFromOne);
+      break;
+    case 5:
+      TexWrite("\\sum_{n=1}^{\\infty}");
       TexTextNumLn("\\frac{x^{", "+n}}{n(n+1)}", a);
-      return {x, PowerReal(x, a) * (1 + (1 / x - 1) * std::log(1 - x))};
-    }
-    case 6: {
-      if (a > 4) a = 2;
-      const double x = a + 1;
-      TexWrite(kFromOne);
+      break;
+    case 6:
+      TexWrite("\\sum_{n=1}^{\\infty}");
       TexTextNum2Ln("\\frac{", "^{n-", "}}{nx^{n-1}}", a, b);
-      return {x, -x * std::log(1 - a / x) / PowerReal(a, b)};
-    }
-    case 7: {
-      if (a > 4) a = 2;
-      const double x = a + 1;
-      TexWrite(kFromOne);
+      break;
+    case 7:
+      TexWrite("\\sum_{n=1}^{\\infty}");
       TexTextNum2Ln("\\frac{", "^{n-", "}}{(n+1)x^{n+1}}", a, b);
-      return {x, -std::log(1 - a / x) / PowerReal(a, b + 1) - 1 / (PowerReal(a, b) * x)};
-    }
-    case 8: {
-      const double x = (a + 70 + b + c) * 0.01;
-      TexWrite(kFromOne);
+      break;
+    case 8:
+      TexWrite("\\sum_{n=1}^{\\infty}");
       TexTextNumLn("\\frac{(-1)^nx^{2n+", "}}{2n}", a);
-      return {x, -0.5 * PowerReal(x, a) * std::log(1 + x * x)};
-    }
-    case 9: {
-      if (a > 3) a = 1;
-      const double x = (a + 80 + b) * 0.01;
-      TexWrite(kFromOne);
+      break;
+    case 9:
+      TexWrite("\\sum_{n=1}^{\\infty}");
       TexTextNumLn("\\frac{x^{2n+", "}}{2n}", a);
-      return {x, -0.5 * PowerReal(x, a) * std::log(1 - x * x)};
-    }
-    case 10: {
-      const double x = (a + 80 + b + c) * 0.01;
-      TexWrite(kFromOne);
+      break;
+    case 10:
+      TexWrite("\\sum_{n=1}^{\\infty}");
       TexTextNumLn("nx^{n+", "}", a);
-      return {x, PowerReal(x, a + 1) / ((x - 1) * (x - 1))};
-    }
-    case 11: {
-      const double x = (a + 92) * 0.01;
-      TexWrite(kFromOne);
+      break;
+    case 11:
+      TexWrite("\\sum_{n=1}^{\\infty}");
       TexWrite("(n+1)x^{2n+4}");
-      return {x, -PowerReal(x, 6) * (3 * PowerReal(x, 2) - PowerReal(x, 4) - 2) /
-                     PowerReal(1 - x * x, 3)};
-    }
-    default: {
-      const double x = (a + 71 + b + c) * 0.01;
-      TexWrite(kFromOne);
+      break;
+    default:
+      TexWrite("\\sum_{n=1}^{\\infty}");
       TexTextNumLn("\\frac{(-1)^nx^{n+", "}}{n}", a);
-      return {x, -PowerReal(x, a) * std::log(1 + x)};
-    }
+      break;
   }
 }
 
@@ -148,7 +177,8 @@ void Analysis29Variant() {
   for (std::size_t i = 0; i < kinds.size(); ++i) {
     TexWriteAns("&");
     TexTextNumLn("$\\displaystyle{", ") ", static_cast<double>(i + 1));
-    const SeriesSum sum = WriteSeries(kinds[i], a, b, c);
+    const SeriesSum sum = SumAtPoint(kinds[i], a, b, c);
+    WriteSeries(kinds[i], sum.a, b);
     TexWrite("}$, \\ ");
     TexWriteLn("$x=" + PointText(sum.x0) + " $\\vskip2pt ");
     TexWriteLnAns(Str(sum.s, 6, 4) + " ");

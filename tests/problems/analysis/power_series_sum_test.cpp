@@ -128,6 +128,16 @@ TEST_F(PowerSeriesSumTest, HeadAndOneSeries) {
   EXPECT_TEXT_EQ("6\n&0.8240 \n", Ans());
 }
 
+// With P4 = 5 kind 11 sums at 0.99, which the shared format would show as 1.
+TEST_F(PowerSeriesSumTest, PointNearOneKeepsItsDecimals) {
+  Level = 1;
+  VariantParam1 = 11, VariantParam3 = 1, VariantParam4 = 5, VariantParam5 = 1;
+  FirstVariantNo = 1, VariantIndex = 1;
+  Analysis29Variant();
+  EXPECT_NE(Main().find("}$, \\ $x=0.99 $\\vskip2pt \n"), std::string::npos) << Main();
+  EXPECT_TEXT_EQ("1\n&2424.7256 \n", Ans());
+}
+
 TEST_F(PowerSeriesSumTest, TableHasACellForEverySeries) {
   struct Case {
     int level;
