@@ -15,8 +15,7 @@
 #include "shell/texout/codec.h"
 #include "shell/texout/numfmt.h"
 #include "shell/texout/writers.h"
-
-const char* const kFailedVariantLine = R"(\Red{\bf Вариант не построен: ошибка генерации.})";
+#include "shell/variant_guard.h"
 
 namespace {
 
@@ -59,18 +58,10 @@ void Require(bool ok, const std::string& message) {
 }
 
 void CheckRequest(const ProblemSetRequest& r) {
-  Require(r.tab >= 1 && r.tab <= 11,
-          "Номер вкладки должен быть от 1 до 11 (задано " + std::to_string(r.tab) + ")");
-  const int last = LastProblemIndex(r.tab);
-  Require(r.problem >= 0 && r.problem <= last,
-          "Номер задачи вкладки \"" + TabCaption(r.tab) + "\" должен быть от 0 до " +
-              std::to_string(last) + " (задано " + std::to_string(r.problem) + ")");
-  Require(r.level >= 1 && r.level <= 10,
-          "Уровень должен быть от 1 до 10 (задано " + std::to_string(r.level) + ")");
-  Require(r.first >= 1 && r.first <= 1000,
-          "Начальный номер должен быть от 1 до 1000 (задано " + std::to_string(r.first) + ")");
-  Require(r.set >= 1 && r.set <= 10000,
-          "Номер набора должен быть от 1 до 10000 (задано " + std::to_string(r.set) + ")");
+  CheckProblemChoice(r.tab, r.problem);
+  CheckLevel(r.level);
+  CheckFirstNumber(r.first);
+  CheckSetNumber(r.set);
   if (!r.named) {
     Require(r.count >= 1 && r.count <= 40,
             "Количество вариантов должно быть от 1 до 40 (задано " + std::to_string(r.count) + ")");
@@ -96,41 +87,7 @@ void TakeRequest(const ProblemSetRequest& r) {
   FirstVariantNo = r.first;
   SetNumber = r.set;
   VariantCount = r.named ? std::max(0, StudentLineCount - 1) : r.count;
-  const ShellState fresh;
-  BlockCentered = fresh.BlockCentered;
-  DetPermFlag = fresh.DetPermFlag;
-  SetDrawingDefaults();
-}
-
-void ClearVariantParams() {
-  VariantParam1 = VariantParam2 = VariantParam3 = VariantParam4 = VariantParam5 = VariantParam6 = 0;
-  VariantParam7 = 0;
-}
-
-std::string PrintedNumber() { return std::to_string(FirstVariantNo + VariantIndex - 1); }
-
-struct VariantMark {
-  std::size_t main, ans, ans2;
-  bool tableOpen, table2Open;
-};
-
-VariantMark MarkVariant() {
-  return {TexFile.Mark(), AnswersFile.Mark(), AnswersFile2.Mark(), AnswerTableOpen,
-          AnswerTable2Open};
-}
-
-// Drops what the failed variant wrote and leaves a visible marker instead;
-// the answer rows get one cell, so they fit any table.
-void RollbackVariant(const VariantMark& mark) {
-  TexFile.Rollback(mark.main);
-  AnswersFile.Rollback(mark.ans);
-  AnswersFile2.Rollback(mark.ans2);
-  AnswerTableOpen = mark.tableOpen;
-  AnswerTable2Open = mark.table2Open;
-  TexWriteLn(kFailedVariantLine);
-  const std::string row = PrintedNumber() + R"(\,\Red{ошибка})";
-  if (AnswerTableOpen) TexWriteAns(row);
-  if (AnswerTable2Open) TexWriteAns2(row);
+  ResetRunDefaults();
 }
 
 std::string JoinFailures(const std::vector<int>& numbers, const std::vector<std::string>& whys) {
@@ -158,13 +115,9 @@ void WriteVariant(int i, const ProblemSetRequest& r, const std::string& setText,
   if (r.named) TexWrite(R"(\hfill {\small\it )" + StudentNames[i + 1].str() + "} ");
   TexWrite(R"(\vskip1pt)");
 
-  const VariantMark mark = MarkVariant();
-  try {
-    CallVariantEntry(ProblemIndex);
-  } catch (const std::exception& e) {
-    RollbackVariant(mark);
+  if (const auto why = CallVariantGuarded(ProblemIndex)) {
     result.failedVariants.push_back(FirstVariantNo + i - 1);
-    whys.emplace_back(e.what());
+    whys.push_back(*why);
   }
 
   TexWriteLn("}}%");
@@ -200,7 +153,6 @@ void WriteDocument(const ProblemSetRequest& r, const RunEnvironment& env,
   TexWriteAns(R"(\hfill {\small )" + DateText(now) + R"(}\\[14pt] )");
   WriteDocumentTitle(title);
 
-  ClearVariantParams();
   try {
     CallHeadEntry(ProblemIndex);
   } catch (const std::exception& e) {

@@ -60,6 +60,3 @@ std::string DateText(std::chrono::system_clock::time_point t);
 /// "_" only; Cyrillic transliterated, blanks become "_", the rest dropped.
 /// SafeDocumentText("ИВТ-21") returns "IVT-21".
 std::string SafeDocumentText(std::string_view utf8);
-
-/// The line the box of a failed variant shows.
-extern const char* const kFailedVariantLine;

@@ -17,6 +17,7 @@
 #include "shell/texout/numfmt.h"
 #include "shell/texout/writers.h"
 #include "shell/token_reader.h"
+#include "shell/variant_guard.h"
 
 namespace {
 
@@ -153,24 +154,16 @@ void Require(bool ok, const std::string& message) {
 
 void CheckTicketRequest(const TicketRequest& request) {
   const ProblemSetRequest& r = request.run;
-  Require(r.level >= 1 && r.level <= 10,
-          "Уровень должен быть от 1 до 10 (задано " + std::to_string(r.level) + ")");
-  Require(r.first >= 1 && r.first <= 1000,
-          "Начальный номер должен быть от 1 до 1000 (задано " + std::to_string(r.first) + ")");
+  CheckLevel(r.level);
+  CheckFirstNumber(r.first);
   if (!r.named) {
     Require(r.count >= 1 && r.count <= kTicketCount,
             "Билетов может быть от 1 до " + std::to_string(kTicketCount) + " (задано " +
                 std::to_string(r.count) + ")");
   }
   if (request.ticketProblem) {
-    Require(r.tab >= 1 && r.tab <= 11,
-            "Номер вкладки должен быть от 1 до 11 (задано " + std::to_string(r.tab) + ")");
-    const int last = LastProblemIndex(r.tab);
-    Require(r.problem >= 0 && r.problem <= last,
-            "Номер задачи вкладки \"" + TabCaption(r.tab) + "\" должен быть от 0 до " +
-                std::to_string(last) + " (задано " + std::to_string(r.problem) + ")");
-    Require(r.set >= 1 && r.set <= 10000,
-            "Номер набора должен быть от 1 до 10000 (задано " + std::to_string(r.set) + ")");
+    CheckProblemChoice(r.tab, r.problem);
+    CheckSetNumber(r.set);
   }
 }
 
@@ -193,12 +186,7 @@ void TakeTicketRequest(const TicketRequest& request, int count) {
   UniversityName = request.university;
   DepartmentName = request.department;
   ExamDate = request.date;
-  const ShellState fresh;
-  BlockCentered = fresh.BlockCentered;
-  DetPermFlag = fresh.DetPermFlag;
-  SetDrawingDefaults();
-  VariantParam1 = VariantParam2 = VariantParam3 = VariantParam4 = VariantParam5 = VariantParam6 = 0;
-  VariantParam7 = 0;
+  ResetRunDefaults();
 }
 
 // Questions[number], or "" with a note when the number names no question.
@@ -220,21 +208,8 @@ void WriteTicketProblem(const SetFileContext& sets, std::vector<std::string>& fa
   LoadSetFile(sets);
   SelectVariantParams(static_cast<byte>(VariantIndex));
   VariantBoxWidth = 500;
-  const std::size_t main = TexFile.Mark(), ans = AnswersFile.Mark(), ans2 = AnswersFile2.Mark();
-  const bool open = AnswerTableOpen, open2 = AnswerTable2Open;
-  try {
-    CallVariantEntry(ProblemIndex);
-  } catch (const std::exception& e) {
-    TexFile.Rollback(main);
-    AnswersFile.Rollback(ans);
-    AnswersFile2.Rollback(ans2);
-    AnswerTableOpen = open;
-    AnswerTable2Open = open2;
-    const std::string number = std::to_string(FirstVariantNo + VariantIndex - 1);
-    TexWriteLn(kFailedVariantLine);
-    if (AnswerTableOpen) TexWriteAns(number + R"(\,\Red{ошибка})");
-    if (AnswerTable2Open) TexWriteAns2(number + R"(\,\Red{ошибка})");
-    failures.push_back(number + ": " + e.what());
+  if (const auto why = CallVariantGuarded(ProblemIndex)) {
+    failures.push_back(std::to_string(FirstVariantNo + VariantIndex - 1) + ": " + *why);
   }
 }
 

@@ -94,15 +94,16 @@ std::vector<Case> Cases(const std::filesystem::path& scratch) {
     }
   }
   // Generators write other rows in named runs and shorter texts on tickets.
+  // Named rows are widest at the top level and ticket texts do not depend on
+  // it much, so one level each keeps the check within CI's time on 2 cores;
+  // the generators' own tests run every level through the document checks.
   add(1, 0, 1, Kind::kTickets);
   cases.back().probe = true;
   add(1, 0, 1, Kind::kColloquium);
   for (int tab = 1; tab <= 11; ++tab) {
     for (int problem : RoutedProblems(tab)) {
-      for (int level : {1, 4, 7, 10}) {
-        add(tab, problem, level, Kind::kNamed);
-        add(tab, problem, level, Kind::kTickets);
-      }
+      add(tab, problem, 10, Kind::kNamed);
+      add(tab, problem, 1, Kind::kTickets);
     }
   }
   return cases;

@@ -1,4 +1,5 @@
 #include "shell/problemset.h"
+#include "shell/variant_guard.h"
 
 #include <fstream>
 

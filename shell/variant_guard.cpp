@@ -1,0 +1,75 @@
+#include "shell/variant_guard.h"
+
+#include <exception>
+
+#include "figures/figstate.h"
+#include "shell/catalogue.h"
+#include "shell/dispatch.h"
+#include "shell/error.h"
+#include "shell/texout/channel.h"
+#include "shell/texout/writers.h"
+
+const char* const kFailedVariantLine = R"(\Red{\bf Вариант не построен: ошибка генерации.})";
+
+namespace {
+
+void Require(bool ok, const std::string& message) {
+  if (!ok) throw RunError(message);
+}
+
+std::string Given(int value) { return " (задано " + std::to_string(value) + ")"; }
+
+}  // namespace
+
+void ResetRunDefaults() {
+  const ShellState fresh;
+  BlockCentered = fresh.BlockCentered;
+  DetPermFlag = fresh.DetPermFlag;
+  SetDrawingDefaults();
+  VariantParam1 = VariantParam2 = VariantParam3 = VariantParam4 = VariantParam5 = VariantParam6 = 0;
+  VariantParam7 = 0;
+}
+
+void CheckProblemChoice(int tab, int problem) {
+  Require(tab >= 1 && tab <= 11, "Номер вкладки должен быть от 1 до 11" + Given(tab));
+  const int last = LastProblemIndex(tab);
+  Require(problem >= 0 && problem <= last, "Номер задачи вкладки \"" + TabCaption(tab) +
+                                               "\" должен быть от 0 до " + std::to_string(last) +
+                                               Given(problem));
+}
+
+void CheckLevel(int level) {
+  Require(level >= 1 && level <= 10, "Уровень должен быть от 1 до 10" + Given(level));
+}
+
+void CheckFirstNumber(int first) {
+  Require(first >= 1 && first <= 1000, "Начальный номер должен быть от 1 до 1000" + Given(first));
+}
+
+void CheckSetNumber(int set) {
+  Require(set >= 1 && set <= 10000, "Номер набора должен быть от 1 до 10000" + Given(set));
+}
+
+std::optional<std::string> CallVariantGuarded(byte problemIndex) {
+  const std::size_t main = TexFile.Mark(), ans = AnswersFile.Mark(), ans2 = AnswersFile2.Mark();
+  const bool open = AnswerTableOpen, open2 = AnswerTable2Open;
+  const int pictures = OpenPictures, picturesAns = OpenPicturesAns;
+  try {
+    CallVariantEntry(problemIndex);
+    return std::nullopt;
+  } catch (const std::exception& e) {
+    TexFile.Rollback(main);
+    AnswersFile.Rollback(ans);
+    AnswersFile2.Rollback(ans2);
+    AnswerTableOpen = open;
+    AnswerTable2Open = open2;
+    OpenPictures = pictures;
+    OpenPicturesAns = picturesAns;
+    // One cell, so the marker row fits any table.
+    const std::string row = std::to_string(FirstVariantNo + VariantIndex - 1) + R"(\,\Red{ошибка})";
+    TexWriteLn(kFailedVariantLine);
+    if (AnswerTableOpen) TexWriteAns(row);
+    if (AnswerTable2Open) TexWriteAns2(row);
+    return e.what();
+  }
+}

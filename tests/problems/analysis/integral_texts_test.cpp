@@ -1,0 +1,253 @@
+// Statements and answer rows of the "Анализ" integral problems: worked values,
+// fixed widths, direction of the contour and the level cap.
+#include <string>
+
+#include "tests/problems/analysis/analysis_test_support.h"
+
+namespace {
+
+class IntegralTextsTest : public AnalysisTest {
+ protected:
+  /// Head and one variant in fresh channels.
+  static Written Run(int index, int level, const Params& p) {
+    TexFile.Discard(), AnswersFile.Discard();
+    TexFile.OpenMemory(), AnswersFile.OpenMemory();
+    AnswerTableOpen = false;
+    Head(index, level);
+    return Variant(index, p);
+  }
+};
+
+TEST_F(IntegralTextsTest, WorkedVariants) {
+  struct Case {
+    const char* what;
+    int index, level;
+    Params p;
+    const char* main;
+    const char* ans;
+  };
+  const Case cases[] = {
+      {"definite integrals, kinds 1-3, s = -1",
+       17,
+       3,
+       {1, 1, 1, 1, 6, 1},
+       "\\vskip4pt 1)\n $\\displaystyle  \\int_0^1\\frac\n{3x+2}\n{2x+1}dx $\n"
+       "\\vskip4pt 2)\n $\\displaystyle \\int_0^1\\frac{xdx}{3x^2\n+8x+4}$\n"
+       "\\vskip4pt 3)\n $\\displaystyle \\int_0^1\\frac{dx}{3x^2\n+8x+4}$\n",
+       "1 \n &   1.775\n &   0.050\n &   0.128\n"},
+      {"definite integral, level 1, kind 4",
+       17,
+       1,
+       {7, 2, 3, 2, 1, 4},
+       "$\\displaystyle\\int_0^2\\cos(3x)e^{3x}dx$.\n",
+       "1 \n &  45.606\n"},
+      {"parabola and line, a point",
+       22,
+       1,
+       {1, 1, 1, 5, 1, 1},
+       " \\ $\\displaystyle{\\int\\!\\!\\!\\!\\int\\limits_D (x+5)\n\\ dxdy,}$ \\ \\ \\ "
+       "$y=x^2+2\n$, \\ $y=2x+1.$\n\\vskip2mm",
+       "1&        0&1&1\n"},
+      {"parabola and line, no constant term",
+       22,
+       1,
+       {1, 1, 3, 5, 1, 3},
+       " \\ $\\displaystyle{\\int\\!\\!\\!\\!\\int\\limits_D (x+5)\n\\ dxdy,}$ \\ \\ \\ "
+       "$y=x^2$, \\ $y=2x+3.$\n\\vskip2mm",
+       "1&       64&3&-1\n"},
+      {"change of variables, negative value",
+       23,
+       1,
+       {2, 1, 1, 1, 1},
+       "Вычислить двойной интеграл по области $D$, ограниченной заданными линиями. \\ "
+       "$\\displaystyle{\\int\\!\\!\\!\\!\\int\\limits_D x\\ dxdy,}$\\vskip1mm $y=2x+1$, \\ \n"
+       "\\ \\ \\ $y=2x+2$, \\\\ \n\\ \\ \\ $y=-2x,$ \\ \n\\ \\ \\ $y=-2x+1$. \\ \n",
+       "1&  -0.0625 & 1/4\n"},
+      {"change of variables, largest Jacobian",
+       23,
+       1,
+       {8, 4, 2, 3, 4},
+       "Вычислить двойной интеграл по области $D$, ограниченной заданными линиями. \\ "
+       "$\\displaystyle{\\int\\!\\!\\!\\!\\int\\limits_D y(y-5x)(y+7x)\n\\ dxdy,}$\\vskip1mm "
+       "$y=5x+2$, \\ \n\\ \\ \\ $y=5x+5$, \\\\ \n\\ \\ \\ $y=-7x,$ \\ \n\\ \\ \\ $y=-7x+4$. \\ \n",
+       "1&  22.9444 & 1/12\n"},
+      {"contour, form 3, clockwise",
+       24,
+       1,
+       {1, 2, 2, 1, 3, 1},
+       "Вычислить криволинейный интеграл по треугольному контуру $L$ в указанном направлении.\\\\ "
+       "\\ $\\displaystyle{\\int\\limits_L (3+4\ny)dx+(x+x^2)dy}$\n"
+       "\\noindent\\begin{picture}(30,48)(-45,-6)%\n\\special{em:linewidth0.8pt}%\n"
+       "\\OliveGreen{\\mt{0}{0}\\pp{0}{30}\\pp{-30}{30}\\pp{0}{0}}%\\spe%\n"
+       "\\put(0,0){\\usebox{\\axess}}\\put(1,28){\\scriptsize \\Brown{1}}\n"
+       "\\put(-31,-7){\\scriptsize \\Brown{-1}}\n"
+       "\\put(-10,20){\\usebox{\\umomentm}}\\end{picture}\n\\vskip2mm",
+       "1 & \n   0.0000 & \n   7.0000 & \n  -5.1667 & \n   1.8333\n"},
+      {"triangle, side AB starts with -x",
+       26,
+       1,
+       {1, 2, 1, 1, 1, 1, 1},
+       "$$\\int\\!\\!\\int\\limits_D (2x-1\n )dxdy$$$A(0,-2)$, \n$B(2,-1)$, \n$C(1,0)$. \n",
+       "   1&3/2\n&$-x+2\ny+4=0$&$-2x+y+2=0$&$-x-y+1=0$"},
+      {"areas and volume, a rose of area pi",
+       30,
+       1,
+       {1, 1, 2, 1, 1},
+       "\\vskip1pt 1)\n{\\small Вычислить площадь фигуры, ограниченной линиями:}\\ "
+       "$y=\\sqrt{x}$, $y=x^2$\n\\vskip1pt 2)\n{\\small Найти площадь фигуры, ограниченной "
+       "кривой, заданной в полярных координатах:}\\  $\\rho = 2\\sin3\\varphi $.\n"
+       "\\vskip1pt 3)\n{\\small Найти объем тела, образованного вращением вокруг оси $0x$ "
+       "фигуры, ограниченной линиями }$ y = x^2+2x + 1$, \\ \n$ y=3x+1 $.\n ",
+       "1&0.3333=\n1/3\n&3.1416$=\n\\pi $&2.5133$=\n4/5\n\\pi $"},
+      {"volume and lengths, e raised",
+       31,
+       1,
+       {5, 1, 1, 1, 4},
+       "\\vskip1pt 1)\n{\\small Найти объем тела, образованного вращением вокруг оси $0x$ "
+       "фигуры, ограниченной линиями:\\\\ }$ y = 3e^x+11$, \n$ y = 4e^{2x}+1$, $x=0$.\n"
+       "\\vskip1pt 2)\n{\\small Найти длину параметрически заданной кривой:\\\\ }"
+       "$ x = 6\\sin t - \\cos 6t$, \n$ y = 6\\cos t - \\sin 6t$,\n$ t = 0 ... \\pi/7$.\n"
+       "\\vskip1pt 3)\n{\\small Найти длину  кривой, заданной в полярных координатах:\\\\ }"
+       "$ \\rho =1 + \\varphi,$ $\\varphi = 0 ...4$.\n ",
+       "1 & 284.8723\n & 4.8487\n & 12.7560\n"},
+      {"tetrahedron in the first octant",
+       32,
+       1,
+       {4, 4, 4, 1, 4, 4, 4},
+       " \\ $\\displaystyle{\\int\\!\\!\\!\\!\\int\\!\\!\\!\\!\\int\\limits_D (4x+4y+4z)\\ "
+       "dxdydz,}$\\vskip1mm $ x/2\n+y/3\n+z/4=1$\n",
+       "1&       36\n"},
+      {"conical spiral, z",
+       33,
+       7,
+       {1, 1, 1, 1, 1, 1, 1},
+       "$$\\int_L zdl,$$ где $L$ --- часть кривой\\\\ $x=t\\cos t$, $y=t\\sin t$, $z=t$, "
+       "$t=0..1$\n",
+       "1 & \n0.7892"},
+      {"helix, c1 cleared",
+       33,
+       1,
+       {2, 1, 1, 1, 1, 2, 3},
+       "$$\\int_L (y+2x^2+3y^2)dl,$$ где $L$ --- часть кривой\\\\ $x=\\cos t$, $y=\\sin t$, "
+       "$z=2t$, $t=0..1$\n",
+       "1 & \n6.1098"},
+      {"flux, all ones",
+       34,
+       7,
+       {1, 1, 1, 1, 1, 1, 1},
+       "$F_x=x-y+z$,\\\\ $F_y=\nx-y+z$,\\\\ $F_z=\nx-y+z$,\\\\ $A(1,0,0)$,\\ $B(0,1,0)$, "
+       "$C(0,0,1)$.\n",
+       "1 & \n1/2\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Written w = Run(c.index, c.level, c.p);
+    EXPECT_TEXT_EQ(c.main, w.main);
+    EXPECT_TEXT_EQ(c.ans, w.ans);
+  }
+}
+
+// The region between the curves is the same whichever abscissa is larger;
+// (b - a)^3 alone would give the integral's negative when b < a.
+TEST_F(IntegralTextsTest, ParabolaRegionIntegralIsPositive) {
+  struct Case {
+    Params p;
+    int signedCube;
+    const char* ans;
+  };
+  const Case cases[] = {
+      {{1, 1, 1, 5, 1, 1}, 0, "1&        0&1&1\n"},
+      {{1, 1, 5, 5, 1, 1}, -512, "1&      512&5&-3\n"},
+      {{1, 1, 1, 1, 1, 1}, 512, "1&      512&1&9\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.signedCube);
+    const std::string ans = Run(22, 1, c.p).ans;
+    EXPECT_EQ(ans, c.ans);
+    const std::vector<std::string> cells = Cells(ans);
+    ASSERT_EQ(cells.size(), 3u);
+    const int a = std::stoi(cells[1]), b = std::stoi(cells[2]);
+    EXPECT_EQ((b - a) * (b - a) * (b - a), c.signedCube);
+  }
+}
+
+// One negative intercept: the signed product of the factors would write 4.
+TEST_F(IntegralTextsTest, TetrahedronIntegralKeepsItsSign) {
+  const Written w = Run(32, 1, {1, 4, 4, 1, 4, 4, 4});
+  EXPECT_EQ(w.main,
+            " \\ $\\displaystyle{\\int\\!\\!\\!\\!\\int\\!\\!\\!\\!\\int\\limits_D (4x-4y+4z)\\ "
+            "dxdydz,}$\\vskip1mm $-x/2\n+y/3\n+z/4=1$\n");
+  EXPECT_EQ(w.ans, "1&       -4\n");
+}
+
+TEST_F(IntegralTextsTest, StatementStandsInHeadAndEveryVariant) {
+  struct Case {
+    int index;
+    const char* sentence;
+  };
+  const Case cases[] = {
+      {23, "Вычислить двойной интеграл по области $D$, ограниченной заданными линиями."},
+      {24,
+       "Вычислить криволинейный интеграл по треугольному контуру $L$ в указанном "
+       "направлении.\\\\"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.index);
+    TexFile.Discard(), TexFile.OpenMemory();
+    EXPECT_EQ(Head(c.index, 1).main.rfind(c.sentence, 0), 0u);
+    for (int v = 1; v <= 2; ++v)
+      EXPECT_EQ(Variant(c.index, {2, 2, 2, 2, 2, v}).main.rfind(c.sentence, 0), 0u);
+  }
+}
+
+TEST_F(IntegralTextsTest, ReversedContourNegatesEveryCell) {
+  for (int p5 = 1; p5 <= 4; ++p5) {
+    SCOPED_TRACE(p5);
+    const Written clockwise = Run(24, 1, {3, 2, 4, 2, p5, 2});
+    const Written counter = Run(24, 1, {3, 2, 4, 2, p5, 3});
+    EXPECT_NE(clockwise.main.find("{\\usebox{\\umomentm}}"), std::string::npos);
+    EXPECT_NE(counter.main.find("{\\usebox{\\umomentp}}"), std::string::npos);
+    const std::vector<std::string> a = Cells(clockwise.ans), b = Cells(counter.ans);
+    ASSERT_EQ(a.size(), 4u);
+    ASSERT_EQ(b.size(), 4u);
+    for (int i = 0; i < 4; ++i) EXPECT_DOUBLE_EQ(CellValue(a[i]), -CellValue(b[i])) << "cell " << i;
+    // Each value stands alone on its line, 9 characters wide.
+    std::size_t at = clockwise.ans.find('\n');
+    for (int i = 0; i < 4; ++i) {
+      const std::size_t end = clockwise.ans.find('\n', at + 1);
+      const std::string line = clockwise.ans.substr(at + 1, end - at - 1);
+      EXPECT_EQ(line.substr(0, line.find(" & ")).size(), 9u) << line;
+      at = end;
+    }
+  }
+}
+
+// A value that reduces to a whole number is written without a slash and
+// without the line end of a fraction.
+TEST_F(IntegralTextsTest, WholeValuesHaveNoSlash) {
+  EXPECT_EQ(Run(26, 1, {2, 4, 4, 1, 1, 1, 1}).ans.substr(0, 8), "   1&15&");
+  EXPECT_EQ(Run(34, 1, {3, 3, 3, 1, 1, 1, 1}).ans, "1 & \n1");
+}
+
+// Ten items from kind 4 on: the sixth wraps to kind 1, whose prefix has two blanks.
+TEST_F(IntegralTextsTest, DefiniteIntegralKindsWrapAtLevelTen) {
+  const Written w = Run(17, 10, {7, 1, 1, 1, 1, 1});
+  for (int j = 1; j <= 10; ++j) {
+    EXPECT_NE(w.main.find("\\vskip4pt " + std::to_string(j) + ")\n"), std::string::npos) << j;
+  }
+  const std::size_t sixth = w.main.find("\\vskip4pt 6)\n");
+  EXPECT_EQ(w.main.find(" $\\displaystyle  \\int_0^"), w.main.find('\n', sixth) + 1);
+  EXPECT_EQ(Cells(w.ans).size(), 10u);
+}
+
+TEST_F(IntegralTextsTest, CurveHeadsCapTheLevelOfTheirRun) {
+  for (int index : {33, 34}) {
+    for (int level : {3, 4, 7, 10}) {
+      SCOPED_TRACE(testing::Message() << index << " level " << level);
+      Run(index, level, {});
+      EXPECT_EQ(Level, level > 4 ? 4 : level);
+    }
+  }
+}
+
+}  // namespace
