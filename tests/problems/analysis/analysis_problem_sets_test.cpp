@@ -1,57 +1,52 @@
 // Whole problem sets of the "Анализ" problem types: every level, plain and named.
+#include <gtest/gtest.h>
+
 #include <string>
 
-#include "shell/problemset.h"
-#include "tests/doc_checks.h"
-#include "tests/shell/temp_dir.h"
-#include "tests/test_support.h"
+#include "shell/state.h"
+#include "shell/texout/channel.h"
+#include "tests/problems/problem_set_support.h"
 
 namespace {
 
-class AnalysisProblemSetTest : public StateTest {};
-
-int Count(const std::string& text, const std::string& what) {
-  int n = 0;
-  for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) {
-    ++n;
+/// "" when the answer text is a run of tables each opened and closed in
+/// turn, count of them; else what went wrong.
+std::string TablesInTurn(const std::string& ans, int count) {
+  const std::string open = "\\begin{tabular}", close = "\\end{tabular}";
+  int tables = 0;
+  std::size_t at = 0;
+  while ((at = ans.find(open, at)) != std::string::npos) {
+    const std::size_t end = ans.find(close, at);
+    if (end == std::string::npos) return "table " + std::to_string(tables + 1) + " never closed";
+    const std::size_t next = ans.find(open, at + open.size());
+    if (next != std::string::npos && next < end) {
+      return "table " + std::to_string(tables + 1) + " still open at the next one";
+    }
+    ++tables;
+    at = end;
   }
-  return n;
+  if (tables != count) return std::to_string(tables) + " tables";
+  return "";
 }
 
-TEST_F(AnalysisProblemSetTest, ThirtyFourVariantsAtEveryLevelPlainAndNamed) {
-  TempDir dir;
-  for (int problem : {1, 2, 3, 4, 5, 10}) {
-    for (int level = 1; level <= 10; ++level) {
-      for (bool named : {false, true}) {
-        SCOPED_TRACE(::testing::Message()
-                     << "problem " << problem << " level " << level << (named ? " named" : ""));
-        ResetState();
-        TexFile.OpenMemory(), AnswersFile.OpenMemory(), AnswersFile2.OpenMemory();
-        if (named) {
-          StudentLineCount = 35;
-          GroupName = "ИВТ-21";
-          StudentNames[1] = "ИВТ-21";
-          for (int k = 2; k <= 35; ++k) StudentNames[k] = "Студент " + std::to_string(k - 1);
-        }
-        ProblemSetRequest request;
-        request.tab = 1;
-        request.problem = problem;
-        request.level = level;
-        request.count = 34;
-        request.set = level;
-        request.answers = true;
-        request.named = named;
-        RunEnvironment env;
-        env.startDir = dir.path();
-        env.documentsInMemory = true;
-        env.random = SeededRandom(static_cast<unsigned>(100 * problem + level));
-        const ProblemSetResult result = RunProblemSet(request, env);
-        EXPECT_EQ(result.message, "");
-        EXPECT_EQ(Count(Main(), "\\fboxsep=8pt\\noindent\\fbox{"), 34);
-        EXPECT_EQ(CheckDocuments(Main(), Ans(), Ans2()), std::vector<std::string>{});
-      }
+TEST(AnalysisProblemSetTest, LimitsAndDerivatives) {
+  ExpectEverySetSound(1, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13});
+}
+
+TEST(AnalysisProblemSetTest, IndefiniteIntegralsOpenAndCloseATablePerVariant) {
+  ExpectEverySetSound(1, {14, 15, 16, 21, 27}, [](const WholeSet&) {
+    EXPECT_EQ(TablesInTurn(AnswersFile.Text(), 34), "");
+    EXPECT_EQ(TexFile.Text().find("\\int }"), std::string::npos);
+  });
+}
+
+TEST(AnalysisProblemSetTest, DefiniteMultipleAndLineIntegrals) {
+  ExpectEverySetSound(1, {17, 22, 23, 24, 26, 30, 31, 32, 33, 34}, [](const WholeSet& set) {
+    // The run starts from the window's level whatever a head lowered last time.
+    if (set.problem == 33 || set.problem == 34) {
+      EXPECT_EQ(Level, set.level > 4 ? 4 : set.level);
     }
-  }
+  });
 }
 
 }  // namespace

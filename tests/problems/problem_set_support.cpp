@@ -1,0 +1,60 @@
+#include "tests/problems/problem_set_support.h"
+
+#include <gtest/gtest.h>
+
+#include "shell/state.h"
+#include "shell/texout/channel.h"
+#include "tests/doc_checks.h"
+#include "tests/shell/temp_dir.h"
+
+void FillStudentList() {
+  StudentLineCount = 35;
+  GroupName = "ИВТ-21";
+  StudentNames[1] = "ИВТ-21";
+  for (int k = 1; k <= 34; ++k) StudentNames[k + 1] = "Студент " + std::to_string(k);
+}
+
+WholeSet RunWholeSet(int tab, int problem, int level, bool named, const std::filesystem::path& dir) {
+  ResetState();
+  if (named) FillStudentList();
+  ProblemSetRequest request;
+  request.tab = tab;
+  request.problem = problem;
+  request.level = level;
+  request.count = 34;
+  request.set = level;
+  request.answers = true;
+  request.named = named;
+  RunEnvironment env;
+  env.startDir = dir;
+  env.documentsInMemory = true;
+  env.random = SeededRandom(static_cast<unsigned>(1000 * tab + 100 * problem + level));
+  return {tab, problem, level, named, RunProblemSet(request, env)};
+}
+
+void ExpectEverySetSound(int tab, std::initializer_list<int> problems,
+                         const std::function<void(const WholeSet&)>& more) {
+  TempDir dir;
+  for (int problem : problems) {
+    for (int level = 1; level <= 10; ++level) {
+      for (bool named : {false, true}) {
+        SCOPED_TRACE(::testing::Message() << "tab " << tab << " problem " << problem << " level "
+                                          << level << (named ? " named" : ""));
+        const WholeSet set = RunWholeSet(tab, problem, level, named, dir.path());
+        EXPECT_EQ(set.result.message, "");
+        EXPECT_EQ(CountOf(TexFile.Text(), "\\fboxsep=8pt\\noindent\\fbox{"), 34);
+        for (const std::string& p :
+             CheckDocuments(TexFile.Text(), AnswersFile.Text(), AnswersFile2.Text())) {
+          ADD_FAILURE() << p;
+        }
+        if (more) more(set);
+      }
+    }
+  }
+}
+
+int CountOf(const std::string& text, const std::string& what) {
+  int n = 0;
+  for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+  return n;
+}
