@@ -6,6 +6,7 @@
 #include "shell/problemset.h"
 #include "shell/state.h"
 #include "tests/doc_checks.h"
+#include "tests/problems/problem_set_support.h"
 #include "tests/shell/temp_dir.h"
 #include "tests/test_support.h"
 
@@ -14,21 +15,12 @@ namespace {
 class SeriesExamProblemSetTest : public StateTest {
  protected:
   /// Runs a problem set of 34 variants with answers, documents in memory.
-  ProblemSetResult Run(int tab, int problem, int level, bool named = false,
-                       RandomBelow random = {}) {
+  ProblemSetResult Run(int tab, int problem, int level, RandomBelow random = {}) {
     ResetState();
-    TexFile.OpenMemory(), AnswersFile.OpenMemory(), AnswersFile2.OpenMemory();
-    if (named) {
-      StudentLineCount = 35;
-      GroupName = "ИВТ-21";
-      StudentNames[1] = "ИВТ-21";
-      for (int k = 2; k <= 35; ++k) StudentNames[k] = "Студент " + std::to_string(k - 1);
-    }
-    return RunAgain(tab, problem, level, named, std::move(random));
+    return RunAgain(tab, problem, level, std::move(random));
   }
   /// The same without resetting the state in between, as a second "Пуск".
-  ProblemSetResult RunAgain(int tab, int problem, int level, bool named = false,
-                            RandomBelow random = {}) {
+  ProblemSetResult RunAgain(int tab, int problem, int level, RandomBelow random = {}) {
     TexFile.OpenMemory(), AnswersFile.OpenMemory(), AnswersFile2.OpenMemory();
     ProblemSetRequest request;
     request.tab = tab;
@@ -37,7 +29,6 @@ class SeriesExamProblemSetTest : public StateTest {
     request.count = 34;
     request.set = level;
     request.answers = true;
-    request.named = named;
     RunEnvironment env;
     env.startDir = dir_.path();
     env.documentsInMemory = true;
@@ -48,33 +39,18 @@ class SeriesExamProblemSetTest : public StateTest {
   TempDir dir_;
 };
 
-int Count(const std::string& text, const std::string& what) {
-  int n = 0;
-  for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) {
-    ++n;
-  }
-  return n;
-}
-
 /// Every parameter at its bound.
 int Highest(int bound) { return bound - 1; }
 
-TEST_F(SeriesExamProblemSetTest, ThirtyFourVariantsAtEveryLevelPlainAndNamed) {
-  struct Problem {
-    int tab, index;
-  } const problems[] = {{1, 18}, {1, 19}, {1, 20}, {1, 25}, {1, 28}, {1, 29}, {1, 35}, {4, 2}};
-  for (const auto& p : problems) {
-    for (int level = 1; level <= 10; ++level) {
-      for (bool named : {false, true}) {
-        SCOPED_TRACE(::testing::Message() << "tab " << p.tab << " problem " << p.index << " level "
-                                          << level << (named ? " named" : ""));
-        const ProblemSetResult result = Run(p.tab, p.index, level, named);
-        EXPECT_EQ(result.message, "");
-        EXPECT_EQ(Count(Main(), "\\fboxsep=8pt\\noindent\\fbox{"), 34);
-        EXPECT_EQ(CheckDocuments(Main(), Ans(), Ans2()), std::vector<std::string>{});
-      }
+TEST(SeriesExamProblemSets, EveryLevelPlainAndNamed) {
+  // Each numeric-series variant lists as many series as the level.
+  ExpectEverySetSound(1, {18, 19, 20, 25, 28, 29, 35}, [](const WholeSet& set) {
+    if (set.problem == 18 || set.problem == 19) {
+      const std::string last = " " + std::to_string(set.level) + ")\n$\\displaystyle{\\sum_{n=";
+      EXPECT_EQ(CountOf(TexFile.Text(), last), 34);
     }
-  }
+  });
+  ExpectEverySetSound(4, {2});
 }
 
 // The region heads lower the level for their own run only: the name keeps
@@ -85,22 +61,22 @@ TEST_F(SeriesExamProblemSetTest, LoweredLevelHoldsForItsOwnRunOnly) {
     const ProblemSetResult lowered = Run(1, problem, 7);
     EXPECT_EQ(lowered.baseName.back(), 'G');
     EXPECT_EQ(Level, 4);
-    EXPECT_EQ(Count(Main(), "$\\displaystyle{4) "), 34);
-    EXPECT_EQ(Count(Main(), "$\\displaystyle{5) "), 0);
+    EXPECT_EQ(CountOf(Main(), "$\\displaystyle{4) "), 34);
+    EXPECT_EQ(CountOf(Main(), "$\\displaystyle{5) "), 0);
 
     RunAgain(1, 18, 7);
     EXPECT_EQ(Level, 7);
-    EXPECT_EQ(Count(Main(), " 7)\n$\\displaystyle{\\sum_{n="), 34);
+    EXPECT_EQ(CountOf(Main(), " 7)\n$\\displaystyle{\\sum_{n="), 34);
   }
 }
 
 // Every parameter at its bound puts kind 11 in every variant of problem 35:
 // |X| goes to the "Card" column, and the ticket form stays inside the item.
 TEST_F(SeriesExamProblemSetTest, SetItemLeavesTicketModeForTheNextRun) {
-  Run(1, 35, 1, false, Highest);
+  Run(1, 35, 1, Highest);
   EXPECT_FALSE(TicketMode);
-  EXPECT_EQ(Count(Ans(), "&&&&&"), 34);  // four to "rot", one more to "Card"
-  EXPECT_EQ(Count(Main(), "Вычислить мощность множества $X$."), 34);
+  EXPECT_EQ(CountOf(Ans(), "&&&&&"), 34);  // four to "rot", one more to "Card"
+  EXPECT_EQ(CountOf(Main(), "Вычислить мощность множества $X$."), 34);
   EXPECT_EQ(CheckDocuments(Main(), Ans(), Ans2()), std::vector<std::string>{});
 
   RunAgain(4, 2, 1);
@@ -113,7 +89,7 @@ TEST_F(SeriesExamProblemSetTest, SetItemLeavesTicketModeForTheNextRun) {
   std::vector<int> expected(34);
   for (int i = 0; i < 34; ++i) expected[i] = i + 1;
   EXPECT_EQ(numbers, expected) << Ans();
-  EXPECT_EQ(Count(Main(), "$Y$="), 34);
+  EXPECT_EQ(CountOf(Main(), "$Y$="), 34);
 }
 
 }  // namespace
