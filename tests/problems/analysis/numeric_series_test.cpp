@@ -3,13 +3,230 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <cmath>
+#include <numbers>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "shell/dispatch.h"
 #include "tests/test_support.h"
 
 namespace {
+
+/// Evaluates a printed general term at n, reading the LaTeX the statement
+/// shows (fractions, roots, powers, factorials and the named functions). Any
+/// step that leaves the reals (a zero denominator, a logarithm of a
+/// non-positive value, an even root of a negative value, an arcsine beyond 1,
+/// a real power of a negative base) makes the whole term undefined.
+class PrintedTerm {
+ public:
+  PrintedTerm(std::string text, long double n) : s_(std::move(text)), n_(n) {}
+
+  /// The value, or nothing when the term is undefined at n.
+  std::optional<long double> Value() {
+    const long double v = Expr();
+    Skip();
+    EXPECT_EQ(at_, s_.size()) << "unread: " << s_.substr(at_);
+    if (undefined_) return std::nullopt;
+    return v;
+  }
+
+ private:
+  // Only a step outside its domain makes the term undefined; a value too
+  // large for the type (a factorial of n^4) is still a real number, and the
+  // comparisons below are false for what such values turn into.
+  long double Divide(long double a, long double b) {
+    if (b == 0) undefined_ = true;
+    return a / b;
+  }
+  void Skip() {
+    for (;;) {
+      if (at_ < s_.size() && (s_[at_] == ' ' || s_[at_] == '\n')) {
+        ++at_;
+      } else if (s_.compare(at_, 2, "\\,") == 0) {
+        at_ += 2;
+      } else {
+        return;
+      }
+    }
+  }
+  bool Take(std::string_view token) {
+    Skip();
+    if (s_.compare(at_, token.size(), token) != 0) return false;
+    // A command name must not continue with a letter (\sh is not \sin).
+    if (token[0] == '\\' && std::isalpha(static_cast<unsigned char>(token.back())) &&
+        at_ + token.size() < s_.size() &&
+        std::isalpha(static_cast<unsigned char>(s_[at_ + token.size()]))) {
+      return false;
+    }
+    at_ += token.size();
+    return true;
+  }
+  void Expect(std::string_view token) {
+    if (!Take(token)) ADD_FAILURE() << "expected " << token << " at " << s_.substr(at_);
+  }
+  bool AtFactor() {
+    Skip();
+    if (at_ >= s_.size()) return false;
+    const char c = s_[at_];
+    if (std::isdigit(static_cast<unsigned char>(c)) || c == 'n' || c == 'e' || c == '(' ||
+        c == '{') {
+      return true;
+    }
+    return c == '\\' && s_.compare(at_, 6, "\\right") != 0;
+  }
+
+  long double Expr() {
+    long double v = Term();
+    for (;;) {
+      if (Take("+")) {
+        v = v + Term();
+      } else if (Take("-")) {
+        v = v - Term();
+      } else {
+        return v;
+      }
+    }
+  }
+  long double Term() {
+    long double v = Factor();
+    for (;;) {
+      if (Take("/")) {
+        v = Divide(v, Factor());
+      } else if (AtFactor()) {
+        v = v * Factor();
+      } else {
+        return v;
+      }
+    }
+  }
+  long double Factor() {
+    if (Take("-")) return -Factor();
+    long double v = Primary();
+    for (;;) {
+      if (Take("!")) {
+        v = std::tgamma(v + 1);
+      } else if (Take("^")) {
+        v = Power(v, Exponent());
+      } else {
+        return v;
+      }
+    }
+  }
+  long double Power(long double base, long double e) {
+    if (base < 0 && e != std::floor(e)) undefined_ = true;
+    return std::pow(base, e);
+  }
+  /// One character, or a braced group, or a fraction.
+  long double Exponent() {
+    Skip();
+    if (Take("{")) {
+      const long double v = Expr();
+      Expect("}");
+      return v;
+    }
+    if (s_.compare(at_, 5, "\\frac") == 0) return Primary();
+    const char c = s_[at_++];
+    if (c == 'n') return n_;
+    return c - '0';
+  }
+  long double Group() {
+    Expect("{");
+    const long double v = Expr();
+    Expect("}");
+    return v;
+  }
+  /// A function's argument: a bracket, a fraction or a single letter.
+  long double Argument() { return Primary(); }
+  /// f of the argument, raised to a power written after the name;
+  /// outside(x) says when x lies outside f's domain.
+  long double Function(long double (*f)(long double), bool (*outside)(long double)) {
+    long double power = 1;
+    if (Take("^")) power = Exponent();
+    const long double x = Argument();
+    if (outside(x)) undefined_ = true;
+    return Power(f(x), power);
+  }
+
+  long double Primary() {
+    Skip();
+    if (at_ < s_.size() && std::isdigit(static_cast<unsigned char>(s_[at_]))) {
+      std::size_t end = at_;
+      while (end < s_.size() && std::isdigit(static_cast<unsigned char>(s_[end]))) ++end;
+      const long double v = std::stold(s_.substr(at_, end - at_));
+      at_ = end;
+      return v;
+    }
+    if (Take("n")) return n_;
+    if (Take("e")) return std::exp(1.0L);
+    if (Take("(")) {
+      const long double v = Expr();
+      Expect(")");
+      return v;
+    }
+    if (Take("{")) {
+      const long double v = Expr();
+      Expect("}");
+      return v;
+    }
+    if (Take("\\left(")) {
+      const long double v = Expr();
+      Expect("\\right)");
+      return v;
+    }
+    if (Take("\\frac")) {
+      const long double a = Group();
+      return Divide(a, Group());
+    }
+    if (Take("\\sqrt")) {
+      long double index = 2;
+      if (Take("[")) {
+        index = Expr();
+        Expect("]");
+      }
+      const long double arg = Group();
+      if (arg < 0) undefined_ = true;
+      return std::pow(arg, 1 / index);
+    }
+    if (Take("\\pi")) return std::numbers::pi_v<long double>;
+    const auto anywhere = [](long double) { return false; };
+    if (Take("\\ln")) {
+      return Function([](long double x) { return std::log(x); },
+                      [](long double x) { return x <= 0; });
+    }
+    if (Take("\\sin")) return Function([](long double x) { return std::sin(x); }, anywhere);
+    if (Take("\\cos")) return Function([](long double x) { return std::cos(x); }, anywhere);
+    if (Take("\\tg")) {
+      return Function([](long double x) { return std::tan(x); },
+                      [](long double x) { return std::cos(x) == 0; });
+    }
+    if (Take("\\ctg")) {
+      return Function([](long double x) { return 1 / std::tan(x); },
+                      [](long double x) { return std::sin(x) == 0; });
+    }
+    if (Take("\\sh")) return Function([](long double x) { return std::sinh(x); }, anywhere);
+    if (Take("\\ch")) return Function([](long double x) { return std::cosh(x); }, anywhere);
+    if (Take("\\arctan") || Take("\\mbox{arctg}")) {
+      return Function([](long double x) { return std::atan(x); }, anywhere);
+    }
+    if (Take("\\arcsin") || Take("\\mbox{arcsin}")) {
+      return Function([](long double x) { return std::asin(x); },
+                      [](long double x) { return std::fabs(x) > 1; });
+    }
+    ADD_FAILURE() << "cannot read " << s_.substr(at_);
+    at_ = s_.size();
+    undefined_ = true;
+    return 0;
+  }
+
+  std::string s_;
+  long double n_;
+  std::size_t at_ = 0;
+  bool undefined_ = false;
+};
 
 class NumericSeriesTest : public StateTest {
  protected:
@@ -90,6 +307,42 @@ TEST(NumericSeriesLowerLimit, OneRuleOverAllKindsMembersAndP2) {
             }
             for (int n = lower; n <= lower + 400; ++n) {
               ASSERT_TRUE(NumericSeriesTermDefined(kind, p, n)) << "n=" << n;
+            }
+          }
+        }
+      }
+    }
+  }
+}
+
+// The same rule read off the printed text: every term of every kind and
+// member is defined from the printed lower limit on, and not just before it
+// when the limit lies above P2.
+TEST_F(NumericSeriesTest, PrintedTermsAreDefinedFromThePrintedLowerLimit) {
+  const std::string sumOpen = "\\sum_{n=", termOpen = "}^{\\infty} \n", close = "}$\\vskip1pt ";
+  for (int kind = 1; kind <= 17; ++kind) {
+    for (int p2 = 1; p2 <= 5; ++p2) {
+      for (int p3 = 1; p3 <= 5; ++p3) {
+        for (int p4 = 1; p4 <= 5; ++p4) {
+          for (int p5 = 1; p5 <= 5; ++p5) {
+            SCOPED_TRACE(testing::Message()
+                         << "kind " << kind << " P2..P5 " << p2 << p3 << p4 << p5);
+            TexFile.OpenMemory();
+            Level = 6;
+            // The first item has this kind: P5 4 and 5 walk downwards from P1 - 2.
+            SetParams(p5 <= 3 ? kind : kind + 2, p2, p3, p4, p5, 33);
+            Analysis18Variant(1);
+            const std::string& text = Main();
+            const std::size_t sum = text.find(sumOpen) + sumOpen.size();
+            const int lower = std::stoi(text.substr(sum));
+            const std::size_t term = text.find(termOpen, sum) + termOpen.size();
+            const std::string printed = text.substr(term, text.find(close, term) - term);
+            ASSERT_GE(lower, p2);
+            for (int n = lower; n <= lower + 10; ++n) {
+              ASSERT_TRUE(PrintedTerm(printed, n).Value()) << "n=" << n << ": " << printed;
+            }
+            if (lower > p2) {
+              EXPECT_FALSE(PrintedTerm(printed, lower - 1).Value()) << printed;
             }
           }
         }
