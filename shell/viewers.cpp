@@ -57,8 +57,9 @@ std::vector<LaunchCommand> GsViewChain(const std::filesystem::path& startDir) {
 
 void StartYap(const std::filesystem::path& startDir, Launcher& launcher, Messages& messages) {
   const LaunchOutcome outcome = launcher.Start(YapChain(startDir));
-  Report(outcome, "Не найдена программа просмотра \n" + TexBinPath + " " + outcome.program + " ",
-         messages);
+  // Names the program as it was looked for: in the TeX folder when one is
+  // used, else on PATH.
+  Report(outcome, "Не найдена программа просмотра \n " + outcome.program + " ", messages);
 }
 
 void StartPs(const std::filesystem::path& startDir, Launcher& launcher, Messages& messages) {

@@ -97,8 +97,8 @@ TEST_F(Viewers, MessagesWhenAProgramIsMissing) {
     void (*start)(const std::filesystem::path&, Launcher&, Messages&);
     std::string message;
   } cases[] = {
-      {"Yap", "dvips", StartYap, "Не найдена программа просмотра \nC:\\tex\\ dvips "},
-      {"Yap viewer", "xdg-open", StartYap, "Не найдена программа просмотра \nC:\\tex\\ xdg-open "},
+      {"Yap", "dvips", StartYap, "Не найдена программа просмотра \n dvips "},
+      {"Yap viewer", "xdg-open", StartYap, "Не найдена программа просмотра \n xdg-open "},
       {"Ps", "dvips", StartPs, "Не найдена программа конвертации \n dvips "},
       {"PDF", "ps2pdf", StartPdf, "Не найдена  ps2pdf"},
       {"GsView", "xdg-open", StartGsView, "Не найдена xdg-open o5a12B.ps"},
