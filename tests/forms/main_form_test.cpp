@@ -258,6 +258,20 @@ TEST_F(MainForm, StudentWindowRewritesAnEditedList) {
   EXPECT_EQ(StudentNames[3].str(), "Сидоров С.С.");
 }
 
+TEST_F(MainForm, ColloquiumWindowIsParsedWhenTheProgramCloses) {
+  TForm1& f = Open();
+  f.RG1Buttons->button(2)->click();
+  f.N14Click();
+  f.Form5()->Memo1()->setPlainText("Вопрос A1\nВопрос A2\n###\nВопрос B1\n***\n");
+  f.close();
+  EXPECT_EQ(ColloquiumSectionCount, 2);
+  EXPECT_EQ(ColloquiumSectionSize[1], 2);
+  EXPECT_EQ(ColloquiumQuestions[2][1], "Вопрос B1");
+  // The mode line of the settings is the sixth.
+  EXPECT_EQ(ReadTextFile(dir.path() / "TM_Book.txt").value_or("").rfind("3\n2\n12\n0\n4\n2\n", 0),
+            0u);
+}
+
 TEST_F(MainForm, QuestionWindowLeavingTheMemoSavesWithoutCount) {
   TForm1& f = Open();
   f.vpr1Click();
