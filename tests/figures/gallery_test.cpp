@@ -2,18 +2,9 @@
 // real preamble, compiled by latex and converted by dvips where TeX and the
 // macro files are present. The document stays in figure_gallery/ of the
 // build folder for a person to look at.
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-
 #include <cmath>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <numbers>
-#include <sstream>
 #include <string>
-#include <vector>
 
 #include "figures/arcs.h"
 #include "figures/bars.h"
@@ -22,31 +13,12 @@
 #include "figures/primitives.h"
 #include "figures/segdir.h"
 #include "figures/vectors.h"
-#include "shell/texout/codec.h"
+#include "tests/figures/latex_runner.h"
 #include "tests/test_support.h"
-
-extern char** environ;
 
 namespace {
 
-namespace fs = std::filesystem;
 constexpr double kPi = std::numbers::pi;
-
-const char* kPreamble =
-    "\\documentclass[12pt]{report}\\usepackage[cp1251]{inputenc}\n"
-    "\\usepackage[russian]{babel}\\usepackage{eepico}\n"
-    "\\usepackage{colordvi}\n"
-    "\\usepackage{amsfonts}\\usepackage{mathtext}\n"
-    "\\usepackage[T2A]{fontenc}\\usepackage{amssymb}\n"
-    "\\usepackage{color}\\pagestyle{empty}\n"
-    "\\voffset=-25mm\\hoffset=-25mm\n"
-    "\\newcounter{zdch}\\setcounter{page}{1}\\hfuzz=0.5pt\\righthyphenmin=2\n"
-    "\\textheight735pt\\textwidth420pt\\begin{document}\\input{sav.txt}\n"
-    "%%  Галерея рисунков библиотеки Velmora                               %%\n"
-    "\\newcommand{\\ru}{\\rule[-5pt]{0pt}{16pt}}\\newcommand{\\frc}[2]{\\displaystyle{\\frac{#1}{#"
-    "2}}}"
-    "\\newcommand{\\mc}[1]{\\multicolumn{1}{|c|}{#1}}\\def\\wa{ a}\n"
-    "\\setcounter{zdch}{1}\n";
 
 void Caption(const char* text) {
   TexWriteLn(std::string("\\noindent{\\small\\Blue{") + text + "}}\\\\");
@@ -322,42 +294,6 @@ void AnswerPanel() {
   TexWriteLnAns();
 }
 
-// Runs a program from an argument vector (no shell), output to a log file.
-int RunProgram(const std::vector<std::string>& args, const fs::path& dir,
-               const std::string& env_add) {
-  std::vector<std::string> env;
-  for (char** e = environ; *e != nullptr; ++e) env.emplace_back(*e);
-  env.push_back(env_add);
-  std::vector<char*> argv, envp;
-  for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-  argv.push_back(nullptr);
-  for (auto& e : env) envp.push_back(e.data());
-  envp.push_back(nullptr);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  const std::string log = (dir / (fs::path(args[0]).filename().string() + ".out")).string();
-  posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, 1, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  posix_spawn_file_actions_adddup2(&actions, 1, 2);
-  posix_spawn_file_actions_addchdir_np(&actions, dir.c_str());
-  pid_t pid = 0;
-  const int rc = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
-  posix_spawn_file_actions_destroy(&actions);
-  if (rc != 0) return -1;
-  int status = 0;
-  waitpid(pid, &status, 0);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
-bool OnPath(const std::string& program) {
-  const char* path = std::getenv("PATH");
-  std::stringstream dirs(path != nullptr ? path : "");
-  for (std::string d; std::getline(dirs, d, ':');) {
-    if (!d.empty() && fs::exists(fs::path(d) / program)) return true;
-  }
-  return false;
-}
-
 class FigureGallery : public StateTest {};
 
 TEST_F(FigureGallery, CompilesWithLatexAndDvips) {
@@ -372,24 +308,9 @@ TEST_F(FigureGallery, CompilesWithLatexAndDvips) {
   EXPECT_EQ(OpenPicturesAns, 0);
   EXPECT_EQ(Main().find("nan"), std::string::npos);
 
-  const fs::path tex_dir = VELMORA_SOURCE_TEX_DIR;
-  if (!fs::exists(tex_dir / "sav.txt") || !OnPath("latex") || !OnPath("dvips")) {
-    GTEST_SKIP() << "no macro files in " << tex_dir << " or no latex/dvips";
-  }
-  const fs::path dir = fs::current_path() / "figure_gallery";
-  fs::create_directories(dir);
+  if (!GalleryToolsPresent()) GTEST_SKIP() << "no macro files or no latex/dvips";
   Caption("7. Рисунок в файле ответов");
-  WriteTextFile(dir / "gallery.tex", std::string(kPreamble) + Main() + Ans() + "\\end{document}");
-  const std::string texinputs = "TEXINPUTS=" + tex_dir.string() + ":";
-  ASSERT_EQ(RunProgram({"latex", "-interaction=nonstopmode", "-no-shell-escape", "gallery.tex"},
-                       dir, texinputs),
-            0)
-      << "see " << (dir / "gallery.log");
-  std::ifstream log(dir / "gallery.log");
-  for (std::string line; std::getline(log, line);) {
-    EXPECT_NE(line.rfind("!", 0), 0u) << line;
-  }
-  EXPECT_EQ(RunProgram({"dvips", "-q", "-o", "gallery.ps", "gallery.dvi"}, dir, texinputs), 0);
+  CompileGallery("figure_gallery", "gallery", Main() + Ans());
 }
 
 }  // namespace

@@ -5,6 +5,18 @@
 #include "shell/dispatch.h"
 #include "shell/texout/answers.h"
 
+void SetVariantParams(const Params& p) {
+  VariantParam1 = static_cast<byte>(p.p1);
+  VariantParam2 = static_cast<byte>(p.p2);
+  VariantParam3 = static_cast<byte>(p.p3);
+  VariantParam4 = static_cast<byte>(p.p4);
+  VariantParam5 = static_cast<byte>(p.p5);
+  VariantParam6 = static_cast<byte>(p.p6);
+  VariantParam7 = p.p7;
+  FirstVariantNo = 1;
+  VariantIndex = 1;
+}
+
 Written AnalysisTest::Head(int index, int level) {
   Level = static_cast<byte>(level);
   const std::size_t main = TexFile.Mark(), ans = AnswersFile.Mark();
@@ -13,15 +25,8 @@ Written AnalysisTest::Head(int index, int level) {
 }
 
 Written AnalysisTest::Variant(int index, const Params& p, int number) {
-  VariantParam1 = static_cast<byte>(p.p1);
-  VariantParam2 = static_cast<byte>(p.p2);
-  VariantParam3 = static_cast<byte>(p.p3);
-  VariantParam4 = static_cast<byte>(p.p4);
-  VariantParam5 = static_cast<byte>(p.p5);
-  VariantParam6 = static_cast<byte>(p.p6);
-  VariantParam7 = p.p7;
+  SetVariantParams(p);
   FirstVariantNo = number;
-  VariantIndex = 1;
   const std::size_t main = TexFile.Mark(), ans = AnswersFile.Mark();
   AnalysisDispatchVariant(static_cast<byte>(index));
   return {Main().substr(main), Ans().substr(ans)};

@@ -11,6 +11,10 @@ struct Params {
   int p1 = 1, p2 = 1, p3 = 1, p4 = 1, p5 = 1, p6 = 1, p7 = 1;
 };
 
+/// Sets the parameters of the current variant (variant 1, first number 1)
+/// without running it.
+void SetVariantParams(const Params& p);
+
 /// The text one call added to the main document and the first answer file.
 struct Written {
   std::string main;

@@ -5,18 +5,6 @@
 
 #include "shell/state.h"
 
-void SetIntegralParams(const Params& p) {
-  VariantParam1 = static_cast<byte>(p.p1);
-  VariantParam2 = static_cast<byte>(p.p2);
-  VariantParam3 = static_cast<byte>(p.p3);
-  VariantParam4 = static_cast<byte>(p.p4);
-  VariantParam5 = static_cast<byte>(p.p5);
-  VariantParam6 = static_cast<byte>(p.p6);
-  VariantParam7 = p.p7;
-  FirstVariantNo = 1;
-  VariantIndex = 1;
-}
-
 double DerivativeMismatch(const std::function<double(double)>& antiderivative,
                           const std::function<double(double)>& integrand, double x) {
   const double h = 1e-5 * (1 + std::fabs(x));

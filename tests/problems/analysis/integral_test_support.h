@@ -6,10 +6,6 @@
 
 #include "tests/problems/analysis/analysis_test_support.h"
 
-/// Sets the parameters of the current variant without running it, for the
-/// item computations.
-void SetIntegralParams(const Params& p);
-
 class IntegralTest : public AnalysisTest {};
 
 /// The answer cell of item j: the text after "j&" (not the tail of a larger

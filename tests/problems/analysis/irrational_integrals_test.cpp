@@ -74,7 +74,7 @@ TEST_F(IrrationalIntegralsTest, AntiderivativesDifferentiateToTheIntegrands) {
       for (int p3 = 1; p3 <= 10; ++p3)
         for (int p4 = 1; p4 <= 5; ++p4)
           for (int p5 = 1; p5 <= 10; ++p5) {
-            SetIntegralParams({p1, p2, p3, p4, p5});
+            SetVariantParams({p1, p2, p3, p4, p5});
             const std::vector<IrrationalItem> items = IrrationalItems(10);
             ASSERT_EQ(4u, items.size());
             const IrrationalItem& root = items[0];
@@ -123,7 +123,7 @@ TEST_F(IrrationalIntegralsTest, LevelThreeWritesThreeNumberedItems) {
 }
 
 TEST_F(IrrationalIntegralsTest, ItemsByLevel) {
-  SetIntegralParams({4, 1, 4, 1, 1});
+  SetVariantParams({4, 1, 4, 1, 1});
   EXPECT_EQ(1u, IrrationalItems(1).size());
   EXPECT_EQ(2u, IrrationalItems(2).size());
   EXPECT_EQ(4u, IrrationalItems(4).size());

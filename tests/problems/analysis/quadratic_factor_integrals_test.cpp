@@ -39,7 +39,7 @@ TEST_F(QuadraticFactorIntegralsTest, AntiderivativesDifferentiateToTheIntegrands
   for (int p1 = 1; p1 <= 7; ++p1)
     for (int p3 = 1; p3 <= 4; ++p3)
       for (int p5 = 1; p5 <= 4; ++p5) {
-        SetIntegralParams({p1, 1, p3, 1, p5});
+        SetVariantParams({p1, 1, p3, 1, p5});
         for (const QuadraticItem& it : QuadraticItems(10)) {
           const QuadraticAnswer a = QuadraticAnswerOf(it);
           for (double x : {0.3, 0.9, 1.7, 3.2}) {

@@ -41,7 +41,7 @@ TEST_F(RationalIntegralsTest, AntiderivativesDifferentiateToTheIntegrands) {
       for (int p3 = 1; p3 <= 4; ++p3)
         for (int p4 = 1; p4 <= 4; ++p4)
           for (int p5 = 1; p5 <= 4; ++p5) {
-            SetIntegralParams({p1, p2, p3, p4, p5});
+            SetVariantParams({p1, p2, p3, p4, p5});
             for (const RationalItem& it : RationalItems(10)) {
               const RationalAnswer a = RationalAnswerOf(it);
               for (double x : {0.37, -1.43, 2.61, 30.2, -30.7}) {

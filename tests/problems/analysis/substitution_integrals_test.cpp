@@ -120,7 +120,7 @@ TEST_F(SubstitutionIntegralsTest, AntiderivativesDifferentiateToTheIntegrands) {
       for (int p3 = 1; p3 <= 10; ++p3)
         for (int p4 = 1; p4 <= 11; ++p4)
           for (int p5 : {1, 2, 4}) {
-            SetIntegralParams({p1, p2, p3, p4, p5});
+            SetVariantParams({p1, p2, p3, p4, p5});
             for (const SubstitutionItem& it : SubstitutionItems(10)) {
               const double a = it.a;
               for (Z x : kPoints) {
@@ -183,7 +183,7 @@ TEST_F(SubstitutionIntegralsTest, HeadDefinesTheInverseHyperbolicNames) {
   EXPECT_NE(std::string::npos,
             head.main.find("\\newcommand{\\arcch}{\\mbox{arcch}}\\newcommand{\\arcsh}{\\mbox{arcsh}}"));
   // Level 10 from P1 = P3 = 10: a runs 6..14, then restarts at 2.
-  SetIntegralParams({10, 1, 10, 1, 1});
+  SetVariantParams({10, 1, 10, 1, 1});
   std::vector<int> a;
   for (const SubstitutionItem& it : SubstitutionItems(10)) a.push_back(it.a);
   EXPECT_EQ((std::vector<int>{6, 7, 8, 9, 10, 11, 12, 13, 14, 2}), a);

@@ -69,7 +69,7 @@ TEST_F(TrigIntegralsTest, AntiderivativesDifferentiateToTheIntegrands) {
       for (int p3 = 1; p3 <= 3; ++p3)
         for (int p4 = 1; p4 <= 3; ++p4)
           for (int p5 = 1; p5 <= 3; ++p5) {
-            SetIntegralParams({p1, p2, p3, p4, p5});
+            SetVariantParams({p1, p2, p3, p4, p5});
             for (const TrigItem& it : TrigItems(12)) {
               if (it.kind == 1) ASSERT_GT(it.c, it.a + it.b);
               if (it.kind == 3 || it.kind == 12) ASSERT_GT(it.a, it.b);
@@ -96,7 +96,7 @@ TEST_F(TrigIntegralsTest, KindSequences) {
       {{11, 1}, {11, 12, 1}},
   };
   for (const Case& c : cases) {
-    SetIntegralParams(c.p);
+    SetVariantParams(c.p);
     std::vector<int> kinds;
     for (const TrigItem& it : TrigItems(int(c.kinds.size()))) kinds.push_back(it.kind);
     EXPECT_EQ(c.kinds, kinds) << "P1 " << c.p.p1 << " P2 " << c.p.p2;

@@ -1,0 +1,102 @@
+#include "figures/beamdiagrams.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "figures/figstate.h"
+#include "figures/primitives.h"
+#include "figures/vectors.h"
+#include "shell/texout/fractions.h"
+#include "shell/texout/numfmt.h"
+#include "shell/texout/writers.h"
+
+double MaxAbsInRange(const DiagramTable& t, int a, int b) {
+  double m = 0;
+  for (int k = a; k <= b; ++k) m = std::max({m, std::abs(t[k].left), std::abs(t[k].right)});
+  return m;
+}
+
+void DrawDiagramAns(const DiagramTable& t, int i, byte q, double xa, double xb, double vmax,
+                    std::int32_t drawSign, byte straight, std::int8_t printSign) {
+  // A zero scale value draws the diagram flat; a segment too short for one
+  // stroke still gets one; a zero length has no slope.
+  const double scale = vmax == 0 ? 0 : 30 / vmax;
+  const double len = xb - xa;
+  const auto nseg = std::max<std::int64_t>(1, Round(0.2 * len));
+  const double h = len / static_cast<double>(nseg);
+  const double y0 = t[i].left * drawSign * scale;
+  const double y1 = t[i].right * drawSign * scale;
+  const double slope = len == 0 ? 0 : (y1 - y0) / len;
+  const bool curved = q != 0 && straight == 0;
+  // The bulge of the uniform load is added whatever drawSign is.
+  auto bulge = [&](double s) {
+    if (!curved || DimScale == 0) return 0.0;
+    return 0.5 * q * scale * s * (len - s) / (DimScale * DimScale);
+  };
+  auto ordinate = [&](std::int64_t j) {
+    const double s = static_cast<double>(j) * h;
+    return y0 + s * slope + bulge(s);
+  };
+
+  SetLineWidthAns(3);
+  TexWriteAns("\\Red{");
+  MoveToAns(xa, 0);
+  if (curved) {
+    for (std::int64_t j = 0; j <= nseg; ++j)
+      LineToAns(xa + static_cast<double>(j) * h, ordinate(j));
+  } else {
+    LineToAns(xa, y0);
+    LineToAns(xb, y1);
+    LineToAns(xb, 0);
+  }
+  TexWriteAns("}\\Blue{");
+  SetLineWidthAns(1);
+  for (std::int64_t j = 1; j <= nseg; ++j) {
+    const double y = ordinate(j), x = xa + static_cast<double>(j) * h;
+    if (std::abs(y) > 1) DrawLineAns(x, 0, x, y);
+  }
+  TexWriteAns("}");
+
+  auto printed = [&](double v) { return DiagramEndValues != 0 ? std::abs(v) : v * printSign; };
+  auto endY = [&](double w) { return w * scale + 4 * SignOf(w) - 3; };
+  if (std::abs(t[i].left - t[i - 1].left) > 1e-8) {
+    PutNumberAnsOpt(xa + 2, endY(t[i].left * drawSign), printed(t[i].left));
+  }
+  if (std::abs(t[i + 1].left - t[i].right) > 1e-8 && t[i].left != t[i].right) {
+    PutNumberAnsOpt(xb - 9, endY(t[i].right * drawSign), printed(t[i].right));
+  }
+}
+
+void DrawPointForce(int i, int k) {
+  TexWriteLn();
+  TexWriteLn("\\Blue{%%");
+  DrawRedThickVector(0, -1, PointX[i], 15, 15);
+  TexWriteLn("}%");
+  PutLabel(k == 1 ? "$F$" : "$P$", PointX[i] - 7, 12);
+  NodeForceValue[i] = PointForceValue[k];
+}
+
+void DrawDistributedLoad(int a, int b, byte h, byte s) {
+  const double top = h + 8.0;
+  const double len = PointX[b] - PointX[a];
+  const auto n = std::max<std::int64_t>(1, Round(len / 6));
+  const double step = len / static_cast<double>(n);
+  TexWriteLn();
+  PutLabel("$q_" + std::to_string(s) + "$", PointX[a], h + 12.0);
+  TexWrite("\\Blue{");
+  DrawLatexLine(1, 0, PointX[a], h + 9.0, len);
+  // The line is ended, so that what a caller writes next is not commented out.
+  TexTextNum5("\\multiput(", ",", ")(", ",0){", "}{\\vector(0,-1){", "}}}%", PointX[a], h + 9.0,
+              step, static_cast<double>(n + 1), top);
+  TexWriteLn();
+}
+
+void DefineMomentBracket() {
+  BeginSbox("brmomentp");
+  TexWrite("\\Red{");
+  PutText("\\oval(20,20)[r]", 0, 0);
+  DrawVector(-1, 0, -2, 10, 1);
+  TexWrite("}");
+  EndSboxPic();
+}

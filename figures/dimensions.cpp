@@ -1,0 +1,129 @@
+#include "figures/dimensions.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "figures/primitives.h"
+#include "figures/vectors.h"
+
+namespace {
+
+void HorizontalTicksAndLine(double x1, double x2, double y) {
+  DrawSlopeLine(x1, y + 1, 0, -1, 2);
+  DrawSlopeLine(x2, y + 1, 0, -1, 2);
+  DrawSlopeLine(x1, y, 1, 0, x2 - x1);
+}
+
+void VerticalTicksAndLine(double x, double y1, double y2) {
+  DrawSlopeLine(x - 1, y1, 1, 0, 2);
+  DrawSlopeLine(x - 1, y2, 1, 0, 2);
+  DrawSlopeLine(x, y1, 0, 1, y2 - y1);
+}
+
+// The line from x = 0 to the last distinct x, with a tick at each.
+void ChainLineFromZero(double y) {
+  const int c = DistinctCount;
+  DrawLine(0, y, DistinctValues[c], y);
+  for (int k = 1; k <= c; ++k) DrawLine(DistinctValues[k], y, DistinctValues[k], y + 2);
+}
+
+}  // namespace
+
+void DrawHorizontalDimension(double x1, double x2, double y) {
+  if (x1 == x2) return;
+  HorizontalTicksAndLine(x1, x2, y);
+  PutNumber((x1 + x2) / 2 - 3, y + 2, std::abs(x2 - x1) / DimScale);
+}
+
+void DrawHorizontalDimensionLabeled(Txt label, double x1, double x2, double y) {
+  HorizontalTicksAndLine(x1, x2, y);
+  PutLabel(label, (x1 + x2) / 2 - 3, y + 2);
+}
+
+void DrawHorizontalDimensionNumber(double x1, double x2, double y, double v) {
+  HorizontalTicksAndLine(x1, x2, y);
+  PutNumber((x1 + x2) / 2 - 3, y + 2, v);
+}
+
+void DrawVerticalDimension(int k, double y1, double y2, double x) {
+  if (y1 == y2) return;
+  TexWriteLn("%");
+  TexWriteLn("% размер по вертикали BEG");
+  const double xd = x * DimScale + 15;
+  VerticalTicksAndLine(xd, y1, y2);
+  PutNumber(xd + 2 - 6 * (k + 1), (y1 + y2) / 2 - 3, std::abs(y2 - y1) / DimScale);
+  TexWriteLn("%");
+  TexWriteLn("% размер по вертикали END");
+}
+
+void DrawVerticalDimensionLabeled(Txt label, double x, double y1, double y2) {
+  DrawVerticalDimensionLabeled2(label, x, y1, y2, 2);
+}
+
+void DrawVerticalDimensionLabeled2(Txt label, double x, double y1, double y2, double dx) {
+  VerticalTicksAndLine(x, y1, y2);
+  PutLabel(label, x + dx, (y1 + y2) / 2 - 3);
+}
+
+void DrawVerticalDimensionNumber(int d, double x, double y1, double y2, double v) {
+  VerticalTicksAndLine(x, y1, y2);
+  PutNumber(x + d, (y1 + y2) / 2 - 3, v);
+}
+
+void DrawDimensionNumber3(double x1, double x2, double y1, double y2, double v, double ox,
+                          double oy) {
+  DrawLine(x1, y1, x2, y2);
+  DrawLine(x1 - 1, y1, x1 + 1, y1);
+  DrawLine(x2 - 1, y2, x2 + 1, y2);
+  PutNumber((x1 + x2) / 2 - 9 + ox, (y1 + y2) / 2 + oy, v);
+}
+
+void DrawDimensionChains(int n, double x0, double yH, double dxV, double divX, double divY,
+                         double dxNum) {
+  const auto& d = DistinctValues;
+  SortDistinctCoordinates(n, PointX, DistinctValues);
+  TexWriteLn("%RAZMeR%begin%");
+  int c = DistinctCount;
+  DrawLine(d[1], yH, d[c], yH);
+  for (int k = 1; k <= c; ++k) DrawLine(d[k], yH, d[k], yH + 2);
+  for (int k = 2; k <= c; ++k) {
+    if (std::abs(d[k] - d[k - 1]) > 1e-8) {
+      PutNumber((d[k - 1] + d[k]) / 2 - 2, yH + 2, (d[k] - d[k - 1]) / divX);
+    }
+  }
+  SortDistinctCoordinates(n, PointY, DistinctValues);
+  TexWriteLn("%RAZMeR Vert %begin%");
+  const double xv = x0 + dxV;
+  c = DistinctCount;
+  DrawLine(xv, d[1], xv, d[c]);
+  for (int k = 1; k <= c; ++k) DrawSlopeLine(xv - 1, d[k], 1, 0, 2);
+  for (int k = 2; k <= c; ++k) {
+    if (std::abs(d[k] - d[k - 1]) > 1e-8) {
+      PutNumber(xv - 6 + dxNum, (d[k - 1] + d[k]) / 2 - 2, (d[k] - d[k - 1]) / divY);
+    }
+  }
+  TexWriteLn("%RAZMeR End%");
+}
+
+void DrawHorizontalDimensionChain(int n, double y, double div) {
+  const auto& d = DistinctValues;
+  SortDistinctCoordinates(n, PointX, DistinctValues);
+  ChainLineFromZero(y);
+  for (int k = 1; k < DistinctCount; ++k) {
+    PutNumber((d[k] + d[k + 1]) / 2 - 2, y + 2, (d[k + 1] - d[k]) / div);
+  }
+}
+
+void DrawDimensionChainPair(const RealArray& values, int n, double y) {
+  const auto& d = DistinctValues;
+  SortDistinctCoordinates(n, PointX, DistinctValues);
+  const int cx = DistinctCount;
+  RealArray v;
+  SortDistinctCoordinates(n, values, v);
+  // Both sorts should find the same number of values; a mismatch must not
+  // read past either of them.
+  const int c = std::min(cx, DistinctCount);
+  DrawLine(0, y, d[c], y);
+  for (int k = 1; k <= c; ++k) DrawLine(d[k], y, d[k], y + 2);
+  for (int k = 1; k < c; ++k) PutNumber((d[k] + d[k + 1]) / 2 - 2, y + 2, v[k + 1] - v[k]);
+}

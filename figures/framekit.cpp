@@ -1,0 +1,382 @@
+#include "figures/framekit.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <numbers>
+#include <string>
+
+#include "figures/arcs.h"
+#include "figures/figstate.h"
+#include "figures/hatching.h"
+#include "figures/primitives.h"
+#include "figures/vectors.h"
+#include "shell/error.h"
+#include "shell/texout/fractions.h"
+#include "shell/texout/numfmt.h"
+#include "shell/texout/writers.h"
+
+const std::array<const char*, 3> FrameLoadNames = {"P", "Q", "F"};
+const std::array<const char*, 3> FrameLoadAngleNames = {"\\alpha", "\\beta", "\\alpha"};
+
+namespace {
+
+constexpr double kPi = std::numbers::pi;
+// Degrees to radians as the frame generators compute it.
+constexpr double kDegree = 0.01745329252;
+
+constexpr std::array<int, 12> kSegmentsA = {5, 4, 3, -4, -5, -6, 0, 0, 0, 0, 0, 0};
+constexpr std::array<int, 12> kSegmentsB = {4, 6, 7, -4, -6, -4, -4, -4, -6, 4, 6, 6};
+
+int TableA(int i) { return kSegmentsA.at(static_cast<std::size_t>(i - 1)); }
+int TableB(int i) { return kSegmentsB.at(static_cast<std::size_t>(i - 1)); }
+
+struct LabelPlace {
+  double x, y;
+};
+
+// Label of an inclined load by angle row (30, 45, 60/75) and sign column
+// (1, 1), (1, -1), (-1, 1), (-1, -1).
+constexpr LabelPlace kInclinedLabels[3][4] = {
+    {{5, 14}, {0, -16}, {-15, 17}, {-5, -17}},
+    {{0, 8}, {0, -17}, {-16, 16}, {-15, -22}},
+    {{-1, 9}, {1, -19}, {-7, 11}, {-3, -12}},
+};
+
+void SetPoint(RealArray& x, RealArray& y, int i, double px, double py) {
+  x[i] = px;
+  y[i] = py;
+}
+
+}  // namespace
+
+void FrameStaticsSetup() {
+  const int p1 = VariantParam1, p2 = VariantParam2, p3 = VariantParam3, p4 = VariantParam4,
+            p5 = VariantParam5;
+  DimScale = 7.5;
+  FrameLoad[1] = p3 + p4 + 3;
+  FrameLoad[2] = p5 + 10;
+  FrameMoment = p5 < 12 ? 20 * p4 + 10 : -5 * p4 - 10;
+  if (Level == 1) FrameMoment = 0;
+  const int r2 = TableB(p2), r4 = TableB(13 - p2), s1 = TableA(p1), s5 = TableA(13 - p1);
+  const int rises = (std::abs(r2) + std::abs(r4)) / 2;
+  int s3 = (p1 >= 4 && p1 <= 9) ? 16 - rises : 16 - s1 - s5 - rises;
+  if (s3 == 4) s3 = 5;
+  FrameRho = Level == 2 ? p4 : 0;
+  FrameSlopeCase = static_cast<std::uint8_t>(Round(p5 / 11.0) + 1);
+  switch (FrameSlopeCase) {
+    case 1:
+      FrameSlopeAngle1 = 60, FrameSlopeAngle2 = 90;
+      s3 += std::abs(r4) / 2;
+      break;
+    case 2:
+      FrameSlopeAngle1 = 60, FrameSlopeAngle2 = 60;
+      break;
+    case 3:
+      FrameSlopeAngle1 = 90, FrameSlopeAngle2 = 60;
+      s3 += std::abs(r2) / 2;
+      break;
+    default:
+      break;
+  }
+  FrameSegs[1] = s1, FrameSegs[2] = s3, FrameSegs[3] = s5, FrameSegs[4] = r2, FrameSegs[5] = r4;
+  FrameBeta = 15 * p3 + 15;
+  FrameGamma = 15 * p4 + 15;
+  FrameSin1 = std::sin(FrameSlopeAngle1 * kPi / 180);
+  FrameCos1 = std::cos(FrameSlopeAngle1 * kPi / 180);
+  FrameSin2 = std::sin(FrameSlopeAngle2 * kPi / 180);
+  FrameCos2 = std::cos(FrameSlopeAngle2 * kPi / 180);
+  FrameGammaRad = FrameGamma * kPi / 180;
+  BuildFramePoints();
+}
+
+void BuildFramePoints() {
+  const double s1 = FrameSegs[1], s3 = FrameSegs[2], s5 = FrameSegs[3], r2 = FrameSegs[4],
+               r4 = FrameSegs[5];
+  PointX[1] = 0, PointY[1] = 0;
+  PointX[2] = PointX[1] + s1, PointY[2] = PointY[1];
+  PointX[3] = PointX[2] + std::abs(r2) * FrameCos1, PointY[3] = PointY[2] + r2 * FrameSin1;
+  PointX[4] = PointX[3] + s3, PointY[4] = PointY[3];
+  PointX[5] = PointX[4] + std::abs(r4) * FrameCos2, PointY[5] = PointY[4] - r4 * FrameSin2;
+  PointX[6] = PointX[5] + s5, PointY[6] = PointY[5];
+}
+
+void DrawForcePN() {
+  const int s1 = FrameSegs[1], r2 = FrameSegs[4], r4 = FrameSegs[5];
+  FrameCN = static_cast<std::uint8_t>(s1 == 0 ? std::abs(r4) / 2 : std::abs(r2) / 2);
+  int j = 3;
+  double c = FrameCos1, s = FrameSin1;
+  FrameSideP = -1;
+  if (s1 == 0) j = 4, c = FrameCos2, s = FrameSin2, FrameSideP = 1;
+  PointX[8] = PointX[j] + c * FrameCN * FrameSideP * DimScale;
+  PointY[8] = PointY[j] - SignOf(r2) * FrameCN * s * DimScale;
+  TexWriteLn("\\put(" + Str(PointX[8], 3, 1) + "," + Str(PointY[8], 3, 1) +
+             "){\\begin{picture}(5,5)%");
+  DrawVector(FrameSideP, 0, 0, 0, 15);
+  PutLabel("$\\vec P$", 16 * FrameSideP - 3, 2);
+  PutLabel("$N$", -7.5 * FrameSideP - 3.5, -3);
+  TexWriteLn("\\end{picture}}");
+  FramePx = FrameLoad[1] * FrameSideP;
+}
+
+void DrawMomentsMK() {
+  const int s = FrameSideP;
+  const int s1 = FrameSegs[1], s3 = FrameSegs[2], s5 = FrameSegs[3], r2 = FrameSegs[4],
+            r4 = FrameSegs[5];
+  const double mx = MidX(3 - s, 4 - s), my = MidY(3 - s, 4 - s);
+  const bool shifted =
+      (s1 == 0 && r2 > 0 && s == 1) || (s5 == 0 && r4 < 0 && s == -1 && FrameSlopeCase != 1);
+  LabelDX = shifted ? 2 : 0;
+  if (Level == 2) {
+    if (FrameMoment > 0) {
+      PutBox("momentplus", mx + LabelDX, my - 1);
+    } else {
+      PutBox("momentminus", mx + LabelDX, my);
+    }
+    PutLabel("$M$", mx - 11 * s - 6 + SignOf(FrameMoment), my);
+  }
+  FrameQSignX = -1;
+  FrameMomentPos = 2;
+  if (s5 < 0) FrameMomentPos = s3 - 4;
+  if (s3 - FrameMomentPos - 2 > 2) FrameQSignX = 1;
+  FrameQSignY = r2 > 0 ? -1 : 1;
+  FrameLoadAngle[2] = FrameBeta;
+  FrameCK = static_cast<std::uint8_t>(Round(2.5 - 0.5 * FrameQSignX));
+  PointY[7] = PointY[3];
+  PointX[7] = PointX[3] + DimScale * FrameCK;
+  SetLineWidth(1);
+  DrawFrameForces(7, FrameQSignX, FrameQSignY, 2);
+  DrawInclinedLoad(7, FrameQSignX, FrameQSignY, 2);
+  PutLabel("$K$", PointX[7] - 5, PointY[7] - 5 * FrameQSignY - 3);
+}
+
+void PutAngleBoxes() {
+  const int r2 = FrameSegs[4], r4 = FrameSegs[5];
+  if (FrameSlopeCase == 1 || FrameSlopeCase == 2) {
+    PutBoxAtPoint(2, r2 > 0 ? "urightalf" : "drightalf");
+  }
+  if (FrameSlopeCase == 2 || FrameSlopeCase == 3) {
+    PutBoxAtPoint(5, r4 > 0 ? "uleftalf" : "dleftalf");
+  }
+}
+
+void DefineAngleBoxes() {
+  struct AngleBox {
+    const char* name;
+    double rayX, rayAngle, rayLen;
+    double r, from, to;
+    const char* label;
+    double ox, oy;
+  };
+  const AngleBox boxes[] = {
+      {"uleftalf", -1, kPi, 12, 9, kPi, 2 * kPi / 3, "\\alpha ", -1, 0},
+      {"urightalf", 1, 0, 11, 9, 0, kPi / 3, "\\alpha ", 2, 0},
+      {"dleftalf", -1, kPi, 11, 9, kPi, 4 * kPi / 3, "\\alpha", -3, 2},
+      {"drightalf", 1, 0, 11, 8, -kPi / 3, 0, "\\alpha", 1, 0},
+  };
+  for (const AngleBox& b : boxes) {
+    BeginSbox(b.name);
+    DrawDashedRay(3, b.rayX, 0, b.rayAngle, b.rayLen, 0.5);
+    DrawAngleArc(0, b.label, b.ox, 0, 0, b.from, b.to, b.r, b.oy);
+    EndSboxPic();
+  }
+}
+
+void SetArrowOffsets(std::uint8_t type) {
+  static constexpr double kAngles[6][2] = {{30, 60}, {60, 30}, {30, 45},
+                                           {60, 45}, {45, 30}, {45, 60}};
+  if (type < 1 || type > 6) return;
+  FrameLoadAngle[1] = kAngles[type - 1][0];
+  FrameLoadAngle[2] = kAngles[type - 1][1];
+}
+
+void DrawFrameForces(int i, int sx, int sy, int k) {
+  PointForceX[i] = FrameLoad[k] * std::cos(FrameLoadAngle[k] * kDegree) * sx;
+  PointForceY[i] = FrameLoad[k] * std::sin(FrameLoadAngle[k] * kDegree) * sy;
+}
+
+void DrawInclinedLoad(int i, int sx, int sy, int k) {
+  const auto a = Round(FrameLoadAngle[k]);
+  const std::string angleName = FrameLoadAngleNames.at(static_cast<std::size_t>(k - 1));
+  PutAt("{", PointX[i], PointY[i]);
+  BeginPicture(5, 5, 0, 0);
+  int row = -1;
+  // An angle the generators never use gets an arc over itself.
+  double theta = static_cast<double>(a) * kPi / 180;
+  if (a == 30 || a == 45) {
+    DrawRedThickVector(sx, sy, 0, 0, 16);
+    theta = kPi / 4;
+    row = a == 30 ? 0 : 1;
+  } else if (a == 60 || a == 75) {
+    DrawRedThickVector(2 * sx, 3 * sy, 0, 0, 10);
+    theta = std::atan(1.5);
+    row = 2;
+  }
+  DrawDashedRay(4, 0, 0, (1 - sx) * kPi / 2, 11, 0.5);
+  SetLineWidth(1);
+  int column = 0;
+  if (sx == 1 && sy == 1) {
+    DrawAngleArc(0, angleName, 3, 0, 0, 0, theta, 8, 0);
+    column = 0;
+  } else if (sx == -1 && sy == 1) {
+    DrawAngleArc(0, angleName, 0, 0, 0, kPi, kPi - theta, 9, 0);
+    column = 2;
+  } else if (sx == 1 && sy == -1) {
+    DrawAngleArc(0, angleName, 4, 0, 0, 0, -theta, 9, -1);
+    column = 1;
+  } else {
+    DrawAngleArc(0, angleName, -2, 0, 0, kPi, kPi + theta, 9, 0);
+    column = 3;
+  }
+  if (row >= 0) {
+    const LabelPlace p = kInclinedLabels[row][column];
+    PutLabel(std::string("$\\vec ") + FrameLoadNames.at(static_cast<std::size_t>(k - 1)) + "$", p.x,
+             p.y);
+  }
+  EndSboxPic();
+}
+
+double FrameStaticsValue(int c) {
+  double g = 0;
+  for (int k = 1; k <= 5; ++k) {
+    g += FrameSegLength[k] * FrameRho * ((PointX[k] + PointX[k + 1]) / 2 - PointX[c]);
+  }
+  FrameMomentG = -g;
+  FrameMomentQ =
+      PointForceY[7] * (PointX[7] - PointX[c]) - PointForceX[7] * (PointY[7] - PointY[c]);
+  FrameMomentP = -FramePx * (PointY[8] - PointY[c]);
+  return FrameMomentP + FrameMomentG + FrameMomentQ + FrameMoment;
+}
+
+double ForceMomentAbout(int i, int c) {
+  return PointForceY[i] * (PointX[i] - PointX[c]) - PointForceX[i] * (PointY[i] - PointY[c]);
+}
+
+double FrameStaticsValue3(const RealArray& t, int a, int b) {
+  double sum = 0;
+  for (int k = a; k <= b; ++k) sum += t[k];
+  return sum;
+}
+
+void FrameStaticsSolve1(RealArray& x, RealArray& y) {
+  const double d1 = FrameDims[1], d2 = FrameDims[2], d3 = FrameDims[3], d4 = FrameDims[4],
+               d6 = FrameDims[6];
+  const int p1 = VariantParam1, p4 = VariantParam4;
+  auto in = [p1](std::initializer_list<int> set) {
+    return std::find(set.begin(), set.end(), p1) != set.end();
+  };
+  SetPoint(x, y, 4, 0, 0);
+  if (in({1, 2, 9, 10})) x[1] = d2;
+  if (in({3, 4, 11, 12})) x[1] = -d2;
+  if (in({5, 7})) x[1] = -d1 - d3;
+  if (in({6, 8})) x[1] = d3 - d1;
+  if (in({1, 3})) y[1] = d3 - d1;
+  if (in({2, 4})) y[1] = -d1 - d3;
+  if (in({5, 6})) y[1] = -d2;
+  if (in({7, 8})) y[1] = d2;
+  if (in({9, 11})) y[1] = d1 + d3;
+  if (in({10, 12})) y[1] = d1 - d3;
+  if (in({1, 2, 9, 10})) x[2] = d2;
+  if (in({3, 4, 11, 12})) x[2] = -d2;
+  if (in({5, 6, 7, 8})) x[2] = -d1;
+  if (in({1, 2, 3, 4})) y[2] = -d1;
+  if (in({5, 6})) y[2] = -d2;
+  if (in({7, 8})) y[2] = d2;
+  if (in({9, 10, 11, 12})) y[2] = d1;
+  if (in({1, 2, 3, 4, 9, 10, 11, 12})) x[3] = 0;
+  if (in({5, 6, 7, 8})) x[3] = -d1;
+  if (in({1, 2, 3, 4})) y[3] = -d1;
+  if (in({5, 6, 7, 8})) y[3] = 0;
+  if (in({9, 10, 11, 12})) y[3] = d1;
+  SetPoint(x, y, 5, d4, 0);
+  x[6] = d4;
+  if (VariantParam2 == 1) y[6] = d6;
+  if (VariantParam2 == 2) y[6] = -d6;
+  SetPoint(x, y, 7, 0, 0);
+  if (p4 == 3 || p4 == 4 || p4 == 8) {
+    const double t = SegmentFraction;
+    x[7] = static_cast<double>(Round(t * x[2] + (1 - t) * x[3]));
+    y[7] = static_cast<double>(Round(t * y[2] + (1 - t) * y[3]));
+  }
+  SetPoint(x, y, 8, x[1], y[7]);
+}
+
+void FrameStaticsSolve2(RealArray& x, RealArray& y) {
+  const double d1 = FrameDims[1], d2 = FrameDims[2], d3 = FrameDims[3], d4 = FrameDims[4],
+               d5 = FrameDims[5], d6 = FrameDims[6], d7 = FrameDims[7];
+  const int p1 = VariantParam1;
+  auto in = [p1](std::initializer_list<int> set) {
+    return std::find(set.begin(), set.end(), p1) != set.end();
+  };
+  SetPoint(x, y, 4, 0, 0);
+  SetPoint(x, y, 10, 0, 0);
+  if (in({1, 3})) x[1] = -d1 - d3;
+  if (in({2, 4})) x[1] = d3 - d1;
+  if (in({5, 6})) x[1] = d2;
+  if (in({7, 8})) x[1] = -d2;
+  if (in({1, 2})) y[1] = -d2;
+  if (in({3, 4})) y[1] = d2;
+  if (in({5, 7})) y[1] = d1 + d3;
+  if (in({6, 8})) y[1] = d1 - d3;
+  if (in({1, 2, 3, 4})) x[2] = -d1;
+  if (in({5, 6})) x[2] = d2;
+  if (in({7, 8})) x[2] = -d2;
+  if (in({1, 2})) y[2] = -d2;
+  if (in({3, 4})) y[2] = d2;
+  if (in({5, 6, 7, 8})) y[2] = d1;
+  if (in({1, 2, 3, 4})) SetPoint(x, y, 3, -d1, 0);
+  if (in({5, 6, 7, 8})) SetPoint(x, y, 3, 0, d1);
+  SetPoint(x, y, 5, d4, 0);
+  x[6] = d4;
+  if (VariantParam2 == 1) y[6] = d6;
+  if (VariantParam2 == 2) y[6] = -d6;
+  SetPoint(x, y, 7, 0, -d5);
+  if (VariantParam3 == 1) x[8] = -d6;
+  if (VariantParam3 == 2) x[8] = d6;
+  y[8] = -d5;
+  if (in({1, 2, 3, 4})) SetPoint(x, y, 9, -d7 - d1, 0);
+  if (in({5, 6, 7, 8})) SetPoint(x, y, 9, 0, d1 + d7);
+}
+
+void WriteEquilibriumEquations(double a1, double b1, double c1, double a2, double b2, double c2) {
+  const double det = b1 * a2 - a1 * b2;
+  if (det == 0) throw RunError("Вырожденная система уравнений равновесия: определитель равен 0");
+  EqDet = det;
+  EqValue2 = (a1 * c2 - c1 * a2) / EqDet;
+  EqValue1 = (c1 * b2 - c2 * b1) / EqDet;
+  const std::string x = EqName1, y = EqName2;
+  TexWriteAns2("& $");
+  if (a1 == 1) {
+    TexWriteAns2(x);
+  } else {
+    TexWriteAns2(FmtReal(a1) + "\\cdot " + x);
+  }
+  if (b1 != 0) {
+    WriteSignedNumAns2(b1);
+    TexWriteAns2("\\cdot " + y);
+  }
+  WriteSignedNumAns2(c1);
+  TexWriteAns2("=0; \\ \\ ");
+  TexWriteAns2(FmtReal(a2) + "\\cdot " + x);
+  if (b2 != 0) {
+    WriteSignedNumAns2(b2);
+    TexWriteAns2("\\cdot " + y);
+  }
+  WriteSignedNumAns2(c2);
+  TexWriteAns2("=0. $  ");
+}
+
+void DrawDistributedLoadQ(std::uint8_t a, std::uint8_t b, std::uint8_t c, std::uint8_t d) {
+  const double len = PointX[c] - PointX[b];
+  const auto n = std::max<std::int64_t>(1, Round(len / 6));
+  const double step = len / static_cast<double>(n);
+  const double top = a + d + 4.0;
+  TexWrite("\\Blue{");
+  PutBlueLabel("$q$", PointX[c], a + d + 6.0);
+  DrawLine(PointX[b], top, PointX[c], top);
+  if (a != 0) DrawLine(PointX[b], a + 4.0, PointX[c], a + 4.0);
+  for (std::int64_t j = 0; j <= n; ++j) {
+    DrawVector(0, -1, PointX[b] + static_cast<double>(j) * step, top, d);
+  }
+  TexWrite("}");
+}

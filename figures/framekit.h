@@ -1,0 +1,67 @@
+// The frame-statics kit: a five-segment frame and its loads built from the
+// variant parameters, the drawings of the loads P, Q, F, the moment M and
+// the angle marks, moments about a point, the points of composite
+// rectangular frames, and a 2 × 2 equilibrium system written with its
+// Cramer solution. The kit's state is in figures/figstate.h; angles there
+// are degrees.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "figures/geometry.h"
+#include "shell/state.h"
+
+/// Load names by k = 1..3: "P", "Q", "F".
+extern const std::array<const char*, 3> FrameLoadNames;
+/// Angle names by k = 1..3: "\alpha", "\beta", "\alpha".
+extern const std::array<const char*, 3> FrameLoadAngleNames;
+
+/// From VariantParam1..5 and Level: DimScale 7.5, the loads, the moment, the
+/// segments, the slope case and angles, beta and gamma, and points 1..6
+/// (metres).
+void FrameStaticsSetup();
+/// Points 1..6 from FrameSegs and the slope sines and cosines.
+void BuildFramePoints();
+/// P at the point N (point 8) on the inclined segment: sets FrameCN,
+/// FrameSideP, point 8 and FramePx, and draws the arrow in a local picture.
+void DrawForcePN();
+/// M (level 2) on the other inclined segment and Q at the point K (point 7)
+/// with its label; reads FrameSideP of the DrawForcePN just before.
+void DrawMomentsMK();
+/// The angle-mark saveboxes at points 2 and 5 by FrameSlopeCase.
+void PutAngleBoxes();
+/// Saveboxes "uleftalf", "urightalf", "dleftalf", "drightalf".
+void DefineAngleBoxes();
+/// FrameLoadAngle[1], [2] := (30, 60), (60, 30), (30, 45), (60, 45),
+/// (45, 30), (45, 60) for type 1..6; any other type changes nothing.
+void SetArrowOffsets(std::uint8_t type);
+/// PointForceX[i], PointForceY[i] := FrameLoad[k]·(sx cos, sy sin) of
+/// FrameLoadAngle[k] degrees; draws nothing.
+void DrawFrameForces(int i, int sx, int sy, int k);
+/// Load k at point i in a local picture: the red arrow (slope 1:1 for 30°
+/// and 45°, 2:3 for 60° and 75°), a dashed reference ray, the angle arc and
+/// the label. Other angles draw no arrow and no label, their arc spanning
+/// the angle itself.
+void DrawInclinedLoad(int i, int sx, int sy, int k);
+/// The total moment about point c; sets FrameMomentG, FrameMomentQ, FrameMomentP.
+double FrameStaticsValue(int c);
+/// PointForceY[i]·(X_i - X_c) - PointForceX[i]·(Y_i - Y_c).
+double ForceMomentAbout(int i, int c);
+/// t[a] + ... + t[b]; 0 when a > b.
+double FrameStaticsValue3(const RealArray& t, int a, int b);
+/// Points 1..8 of the eight-point composite frame from FrameDims,
+/// VariantParam1 (1..12), VariantParam2 and VariantParam4; coordinates not
+/// listed for a parameter keep their values.
+void FrameStaticsSolve1(RealArray& x, RealArray& y);
+/// Points 1..10 of the ten-point composite frame (VariantParam1 1..8,
+/// VariantParam2, VariantParam3).
+void FrameStaticsSolve2(RealArray& x, RealArray& y);
+/// Solves a1·X + b1·Y + c1 = 0, a2·X + b2·Y + c2 = 0 (EqDet, EqValue1,
+/// EqValue2) and writes the system into the second answer file:
+/// "& $X+2\cdot Y-3=0; \ \ 1\cdot X-1\cdot Y+0=0. $  ". A zero determinant is
+/// a RunError.
+void WriteEquilibriumEquations(double a1, double b1, double c1, double a2, double b2, double c2);
+/// A uniform load "$q$" from point b to point c: arrows of length d from
+/// height a + d + 4, one about every 6 units (at least 2 arrows).
+void DrawDistributedLoadQ(std::uint8_t a, std::uint8_t b, std::uint8_t c, std::uint8_t d);

@@ -1,0 +1,249 @@
+#include "figures/trusskit.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "figures/arcs.h"
+#include "figures/bars.h"
+#include "figures/primitives.h"
+#include "figures/trussstate.h"
+#include "figures/vectors.h"
+#include "shell/state.h"
+#include "shell/texout/writers.h"
+
+namespace {
+
+template <typename T, long Lo, long Hi>
+CheckedArray<T, Lo, Hi> Row(std::initializer_list<T> values) {
+  CheckedArray<T, Lo, Hi> row;
+  long i = Lo;
+  for (T v : values) row[i++] = v;
+  return row;
+}
+
+CheckedArray2<std::uint8_t, 1, 5, 1, 4> PanelTable() {
+  CheckedArray2<std::uint8_t, 1, 5, 1, 4> t;
+  t[1] = Row<std::uint8_t, 1, 4>({2, 3, 3, 2});
+  t[2] = Row<std::uint8_t, 1, 4>({3, 2, 3, 2});
+  t[3] = Row<std::uint8_t, 1, 4>({3, 3, 2, 2});
+  t[4] = Row<std::uint8_t, 1, 4>({2, 3, 2, 2});
+  t[5] = Row<std::uint8_t, 1, 4>({4, 3, 2, 2});
+  return t;
+}
+
+constexpr int kNodeColumns = 5;
+
+// Picture abscissa of node column i.
+double NodeX(int i) { return DimScale * TrussNodeX[i]; }
+
+bool IsSupport(int i) { return i == TrussSupportA || i == TrussSupportB; }
+
+// The F rules: the lowest node that is neither support nor P node; 0 when none.
+std::uint8_t FindNodeF() {
+  if (TrussNumberPanels == 0) TrussLoadNodeP2 = 0;
+  for (int i = 1; i <= kNodeColumns; ++i) {
+    if (!IsSupport(i) && i != TrussLoadNodeP && i != TrussLoadNodeP2) {
+      return static_cast<std::uint8_t>(i);
+    }
+  }
+  return 0;
+}
+
+// The first i in 1..last after which the upper chord descends; 0 when none.
+std::uint8_t FindDescent(int last) {
+  for (int i = 1; i <= last; ++i) {
+    if (TrussNodeY[i + 1] < TrussNodeY[i]) return static_cast<std::uint8_t>(i);
+  }
+  return 0;
+}
+
+void DrawLoadP(int node) {
+  DrawRedThickVector(0, -1, NodeX(node), kTrussPArrowStartY, kTrussPArrowLength);
+  PutBlueLabel("$\\vec P$", NodeX(node) + 2, -7);
+}
+
+std::string BoxOpening(const char* name, int v) {
+  const std::string n = std::string(name) + static_cast<char>(64 + v);
+  return "\\newsavebox{\\" + n + "}\\sbox{\\" + n + "}{%";
+}
+
+}  // namespace
+
+const CheckedArray2<std::uint8_t, 1, 5, 1, 4> TrussPanelTable = PanelTable();
+const CheckedArray<std::uint8_t, 1, 6> TrussSupportANodes =
+    Row<std::uint8_t, 1, 6>({1, 4, 1, 3, 2, 4});
+const CheckedArray<std::uint8_t, 1, 6> TrussSupportBNodes =
+    Row<std::uint8_t, 1, 6>({4, 1, 3, 1, 4, 2});
+const CheckedArray<std::uint8_t, 1, 6> TrussHeightBases =
+    Row<std::uint8_t, 1, 6>({2, 2, 1, 1, 3, 1});
+const CheckedArray<std::uint8_t, 1, 6> TrussHeightSteps =
+    Row<std::uint8_t, 1, 6>({2, 1, 2, 1, 1, 3});
+
+void MirrorPointsX(int n) {
+  for (int i = 1; i <= n; ++i) PointX[i] = -PointX[i];
+  MirrorSignX = -MirrorSignX;
+}
+
+void MirrorPointsY(int n) {
+  for (int i = 1; i <= n; ++i) PointY[i] = -PointY[i];
+  MirrorSignY = -MirrorSignY;
+}
+
+void DrawTrussLoadBeta(int n, int style) {
+  TrussLoadNodeQ = FindDescent(n - 1);
+  const int q = TrussLoadNodeQ;
+  if (q == 0) return;
+  const double x = n == 4 ? (NodeX(q) + NodeX(q + 1)) / 2 : NodeX(q);
+  const double y = DimScale * TrussNodeY[q] + 10;
+  const int s = TrussSign;
+  if (style == 2) {
+    DrawRedThickVector(s, 0, x + 1 + 9 * (1 - s), y, 18);
+  } else {
+    DrawRedThickVector(3 * s, 2 * s, x + 1 + 10.5 * (1 - s), y + 7 * (1 - s), 21);
+    SetLineWidth(1);
+    DrawArcWithText(0, " $\\beta$", 2, x, y, 0, std::atan(2.0 / 3.0), 12);
+    MoveTo(x + 1, y);
+    LineTo(x + 16, y);
+  }
+  PutBlueLabel("$\\vec Q$", x + 23, y + 2);
+  TrussQApplied = TrussQ;
+}
+
+void DrawTrussLoadQ() {
+  TrussLoadNodeQ = FindDescent(kNodeColumns - 1);
+  const int q = TrussLoadNodeQ;
+  if (q == 0) return;
+  const double x = (NodeX(q) + NodeX(q + 1)) / 2;
+  const double y = DimScale * TrussNodeY[q] + 10;
+  PutBlueLabel("$\\vec Q$", x + 4, y + 4);
+  DrawRedThickVector(1, 0, x + 1, y, 16);
+  TrussQApplied = TrussQ;
+}
+
+void DrawTrussLoadF() {
+  TrussLoadNodeF = FindNodeF();
+  const int f = TrussLoadNodeF;
+  if (f == 0) return;
+  DrawRedThickVector(1, -2, NodeX(f), 9.5, 9);
+  PutBlueLabel("$\\vec F$", NodeX(f) - 7, -10);
+  SetLineWidth(1);
+  DrawArcWithText(0, " $\\alpha$", 2, NodeX(f), 10, -std::atan(2.0), 0, 8);
+  DrawSlopeLine(NodeX(f) + 1.5, 10, 1, 0, 8);
+}
+
+void DrawTrussSupports(int kind) {
+  TrussLoadNodeF = FindNodeF();
+  const int f = TrussLoadNodeF;
+  if (f == 0) return;
+  if (kind == 1) {
+    PutMovableHinge(NodeX(f), 9);
+  } else {
+    DrawCircle(NodeX(f), 10, 3);
+  }
+}
+
+void DrawTrussLoadP(int n) {
+  DrawTrussLoadP2();
+  TrussLoadNodeP2 = 0;
+  for (int i = std::min(6 - n, kNodeColumns); i >= 1; --i) {
+    if (!IsSupport(i)) {
+      TrussLoadNodeP2 = static_cast<std::uint8_t>(i);
+      break;
+    }
+  }
+  if (TrussLoadNodeP2 != 0) DrawLoadP(TrussLoadNodeP2);
+}
+
+void DrawTrussLoadP2() {
+  TrussLoadNodeP = 0;
+  for (int i = 1; i <= kNodeColumns; ++i) {
+    if (!IsSupport(i)) {
+      TrussLoadNodeP = static_cast<std::uint8_t>(i);
+      break;
+    }
+  }
+  if (TrussLoadNodeP != 0) DrawLoadP(TrussLoadNodeP);
+}
+
+void DrawTrussDimensions() {
+  const double x0 = DimScale * (TrussNodeX[TrussDimNode + 1] + 1.7) - 7;
+  const double h1 = DimScale * TrussHeightBase, h2 = DimScale * TrussHeightStep;
+  SetLineWidth(1);
+  DrawSlopeLine(x0, 8, 0, 1, DimScale * (TrussHeightBase + TrussHeightStep) + 4);
+  for (double y : {10.0, h1 + 10, h1 + h2 + 10}) DrawSlopeLine(x0 - 2, y, 1, 0, 4);
+  PutNumber(x0 - 5, h1 / 2 + 7, TrussHeightBase);
+  PutNumber(x0 - 5, h1 + h2 / 2 + 7, TrussHeightStep);
+}
+
+void PutTrussSupports(int kind) {
+  PutBox(kind == 1 ? "hingmobil" : "hing", NodeX(TrussSupportA), 10);
+  PutBox("hing", NodeX(TrussSupportB), 10);
+  TexWriteLn("%");
+  SetLineWidth(6);
+}
+
+void PutTrussSupportsInclined() {
+  PutBox("hingnakl", NodeX(TrussSupportA), 10);
+  PutBox("hing", NodeX(TrussSupportB), 10);
+}
+
+void VariantBits(int v) {
+  TrussNodeX[1] = 0;
+  for (int i = 1; i <= 4; ++i) TrussNodeX[i + 1] = TrussNodeX[i] + TrussPanelTable[v][i];
+}
+
+void VariantBits2(std::uint8_t v) {
+  TrussNodeX[1] = 0;
+  ToBinaryDigits5(v, TrussBits);
+  for (int i = 1; i <= 3; ++i) TrussNodeX[i + 1] = TrussNodeX[i] + 2 * (TrussBits[i] + 1);
+}
+
+void ToBinaryDigits5(std::uint8_t v, BinaryDigits5& out) {
+  // Checked before anything is written: a sixth digit has no place.
+  if (v >= 32) static_cast<void>(out[6]);
+  out.fill(0);
+  int k = 1;
+  for (int rest = v; rest != 0; rest /= 2) out[k++] = rest % 2;
+}
+
+void DefineTrussBase(int v) {
+  TexWriteLn(BoxOpening("baseferm", v));
+  VariantBits(v);
+  for (int i = 1; i <= 5; ++i) {
+    DrawCircle(NodeX(i), 10, 3);
+    DrawLatexLine(0, 1, NodeX(i), -20, 2);
+  }
+  SetLineWidth(6);
+  for (int i = 1; i <= 4; ++i) DrawLineTrimmedBoth(NodeX(i), 10, NodeX(i + 1), 10, 1.5);
+  SetLineWidth(2);
+  for (int i = 1; i <= 4; ++i) {
+    const double a = NodeX(i), b = NodeX(i + 1);
+    const double panel = TrussNodeX[i + 1] - TrussNodeX[i];
+    if (TrussNumberPanels != 0) {
+      PutNumber((a + b) / 2 - 2, -17, panel);
+    } else {
+      PutSmallNumber((3 * a + b) / 4 - 2, -17, panel / 2);
+      PutSmallNumber((a + 3 * b) / 4 - 2, -17, panel / 2);
+      DrawLatexLine(0, 1, (a + b) / 2, -20, 2);
+    }
+  }
+  MoveTo(0, -19);
+  LineTo(NodeX(5), -19);
+  TexWriteLn("}");
+}
+
+void DefineFrameBase(int v) {
+  TexWriteLn(BoxOpening("basefrm", v));
+  VariantBits(v);
+  for (int i = 1; i <= 4; ++i) DrawLatexLine(0, 1, NodeX(i), -20, 2);
+  SetLineWidth(5);
+  for (int i = 1; i <= 3; ++i) DrawLineTrimmedBoth(NodeX(i), 10, NodeX(i + 1), 10, 1.5);
+  SetLineWidth(1);
+  for (int i = 1; i <= 3; ++i) {
+    PutNumber((NodeX(i) + NodeX(i + 1)) / 2 - 2, -17, TrussNodeX[i + 1] - TrussNodeX[i]);
+  }
+  MoveTo(0, -19);
+  LineTo(NodeX(4), -19);
+  TexWriteLn("}");
+}

@@ -1,0 +1,75 @@
+// The truss kit: plane trusses on a grid, node columns at TrussNodeX scaled
+// by DimScale, the lower chord at height 10. It draws the loads Q, F and P
+// at the nodes its rules pick, the supports and the height dimension,
+// defines the base saveboxes with their panel dimensions, mirrors point
+// sets and turns small numbers into option bits. The description is in
+// figures/trussstate.h.
+//
+// The load searches read the nodes the earlier searches of the same variant
+// left: P first, then F (the F rules skip the P nodes). Every search is
+// bounded by the node columns and draws nothing when no node qualifies.
+#pragma once
+
+#include <cstdint>
+
+#include "shell/bounded.h"
+
+/// Five binary digits, least significant first.
+using BinaryDigits5 = CheckedArray<std::int32_t, 1, 5>;
+
+/// Panel widths by layout row 1..5, panels 1..4.
+extern const CheckedArray2<std::uint8_t, 1, 5, 1, 4> TrussPanelTable;
+/// Supports and heights of the truss problems by variant, entries 1..6.
+extern const CheckedArray<std::uint8_t, 1, 6> TrussSupportANodes;
+extern const CheckedArray<std::uint8_t, 1, 6> TrussSupportBNodes;
+extern const CheckedArray<std::uint8_t, 1, 6> TrussHeightBases;
+extern const CheckedArray<std::uint8_t, 1, 6> TrussHeightSteps;
+
+/// The P arrow: it starts just under the node circle and ends beside its
+/// label at y = -7.
+inline constexpr double kTrussPArrowStartY = 9;
+inline constexpr double kTrussPArrowLength = 15;
+
+/// PointX[1..n] := -PointX[i]; MirrorSignX := -MirrorSignX.
+void MirrorPointsX(int n);
+/// The same for PointY and MirrorSignY.
+void MirrorPointsY(int n);
+/// TrussLoadNodeQ := the first i in 1..n-1 after which the upper chord
+/// descends (0 and nothing drawn when none); Q there, horizontal (style 2)
+/// or inclined with its beta arc; TrussQApplied := TrussQ.
+void DrawTrussLoadBeta(int n, int style);
+/// Q of the triangular truss (upper nodes above the panel middles): the
+/// first descent, a horizontal arrow to the right.
+void DrawTrussLoadQ();
+/// F at the first lower node that is neither support nor P node (the second
+/// P node cleared first when TrussNumberPanels is 0), with its alpha arc.
+void DrawTrussLoadF();
+/// Marks F's node (as DrawTrussLoadF picks it): a roller (kind 1) or a circle.
+void DrawTrussSupports(int kind);
+/// Two loads P: at the first lower node without a support and at the last
+/// one not above 6 - n.
+void DrawTrussLoadP(int n);
+/// One load P, at the first lower node without a support.
+void DrawTrussLoadP2();
+/// The vertical dimension of the two heights beside column TrussDimNode + 1.
+void DrawTrussDimensions();
+/// "hingmobil" (kind 1) or "hing" at A, "hing" at B, then a line "%" and
+/// width 0.6 pt.
+void PutTrussSupports(int kind);
+/// "hingnakl" at A, "hing" at B.
+void PutTrussSupportsInclined();
+/// TrussNodeX := 0 and the running sums of TrussPanelTable row v (1..5).
+void VariantBits(int v);
+/// TrussNodeX[1..4] := 0 and running sums of 2(bit + 1) over the bits of v
+/// (TrussBits): 5 gives 0, 4, 6, 10.
+void VariantBits2(std::uint8_t v);
+/// out[1..5] := the binary digits of v, least significant first: 6 gives
+/// 0, 1, 1, 0, 0. A v of 32 or more is a RunError.
+void ToBinaryDigits5(std::uint8_t v, BinaryDigits5& out);
+/// Savebox "baseferm" + letter v (A for 1), no picture of its own: the lower
+/// nodes and chord of layout v and the panel dimensions under it (whole
+/// panels when TrussNumberPanels is set, else halves).
+void DefineTrussBase(int v);
+/// Savebox "basefrm" + letter v: the three-panel base of layout v with its
+/// panel dimensions.
+void DefineFrameBase(int v);

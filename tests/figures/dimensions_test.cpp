@@ -1,0 +1,102 @@
+// Golden texts of single dimensions and dimension chains.
+#include "figures/dimensions.h"
+
+#include "tests/test_support.h"
+
+namespace {
+
+class DimensionsTest : public StateTest {
+ protected:
+  void SetUp() override {
+    StateTest::SetUp();
+    DimScale = 10;
+  }
+  // Points 1..4 at x 0, 0, 30, 50 and y 0, 20, 20, 0.
+  static void FourPoints() {
+    const double xs[] = {0, 0, 30, 50}, ys[] = {0, 20, 20, 0};
+    for (int i = 1; i <= 4; ++i) PointX[i] = xs[i - 1], PointY[i] = ys[i - 1];
+  }
+};
+
+TEST_F(DimensionsTest, Horizontal) {
+  DrawHorizontalDimension(10, 50, -8);
+  EXPECT_TEXT_EQ(
+      R"(\mt{10}{-7}\pp{10}{-9}\mt{50}{-7}\pp{50}{-9}\mt{10}{-8}\pp{50}{-8}\put(27,-6){\scriptsize 4})",
+      Main());
+}
+
+TEST_F(DimensionsTest, EqualEnds) {
+  DrawHorizontalDimension(20, 20, 0);
+  DrawVerticalDimension(1, 5, 5, 2);
+  EXPECT_EQ(Main(), "");
+  DrawHorizontalDimensionLabeled("$l$", 20, 20, 0);
+  EXPECT_TEXT_EQ(
+      R"(\mt{20}{1}\pp{20}{-1}\mt{20}{1}\pp{20}{-1}\mt{20}{0}\pp{20}{0}\put(17,2){\scriptsize \Brown{$l$}}
+)",
+      Main());
+}
+
+TEST_F(DimensionsTest, NumberedAndLabeled) {
+  DrawHorizontalDimensionNumber(0, 20, 5, 1.5);
+  DrawVerticalDimensionLabeled("$a$", 5, 0, 30);
+  DrawVerticalDimensionLabeled2("$b$", 5, 0, 30, -8);
+  DrawVerticalDimensionNumber(3, 5, 0, 30, 2);
+  DrawDimensionNumber3(0, 10, 0, 20, 2.5, 1, 2);
+  EXPECT_TEXT_EQ(
+      R"(\mt{0}{6}\pp{0}{4}\mt{20}{6}\pp{20}{4}\mt{0}{5}\pp{20}{5}\put(7,7){\scriptsize 1.5}\mt{4}{0}\pp{6}{0}\mt{4}{30}\pp{6}{30}\mt{5}{0}\pp{5}{30}\put(7,12){\scriptsize \Brown{$a$}}
+\mt{4}{0}\pp{6}{0}\mt{4}{30}\pp{6}{30}\mt{5}{0}\pp{5}{30}\put(-3,12){\scriptsize \Brown{$b$}}
+\mt{4}{0}\pp{6}{0}\mt{4}{30}\pp{6}{30}\mt{5}{0}\pp{5}{30}\put(8,12){\scriptsize 2}\mt{0}{0}\pp{10}{20}\mt{-1}{0}\pp{1}{0}\mt{9}{20}\pp{11}{20}\put(-3,12){\scriptsize 2.5})",
+      Main());
+}
+
+TEST_F(DimensionsTest, VerticalStandsRightOfAModelAbscissa) {
+  DrawVerticalDimension(1, 0, 30, 2);
+  EXPECT_TEXT_EQ(R"(%
+% размер по вертикали BEG
+\mt{34}{0}\pp{36}{0}\mt{34}{30}\pp{36}{30}\mt{35}{0}\pp{35}{30}\put(25,12){\scriptsize 3}%
+% размер по вертикали END
+)",
+                 Main());
+}
+
+TEST_F(DimensionsTest, BothChainsSkipEmptyGaps) {
+  FourPoints();
+  DrawDimensionChains(4, 50, -10, 10, 10, 5, 1);
+  EXPECT_TEXT_EQ(R"(%RAZMeR%begin%
+\mt{0}{-10}\pp{50}{-10}\mt{0}{-10}\pp{0}{-8}\mt{30}{-10}\pp{30}{-8}\mt{50}{-10}\pp{50}{-8}\put(13,-8){\scriptsize 3}\put(38,-8){\scriptsize 2}%RAZMeR Vert %begin%
+\mt{60}{0}\pp{60}{20}\mt{59}{0}\pp{61}{0}\mt{59}{20}\pp{61}{20}\put(55,8){\scriptsize 4}%RAZMeR End%
+)",
+                 Main());
+  EXPECT_EQ(DistinctCount, 2);
+  EXPECT_EQ(DistinctValues[2], 20);
+}
+
+TEST_F(DimensionsTest, HorizontalChainFromZero) {
+  FourPoints();
+  DrawHorizontalDimensionChain(4, -10, 10);
+  EXPECT_TEXT_EQ(
+      R"(\mt{0}{-10}\pp{50}{-10}\mt{0}{-10}\pp{0}{-8}\mt{30}{-10}\pp{30}{-8}\mt{50}{-10}\pp{50}{-8}\put(13,-8){\scriptsize 3}\put(38,-8){\scriptsize 2})",
+      Main());
+}
+
+TEST_F(DimensionsTest, ChainPairPrintsModelDifferences) {
+  FourPoints();
+  RealArray model;
+  model[1] = 0, model[2] = 0, model[3] = 1.5, model[4] = 4;
+  DrawDimensionChainPair(model, 4, -10);
+  EXPECT_TEXT_EQ(
+      R"(\mt{0}{-10}\pp{50}{-10}\mt{0}{-10}\pp{0}{-8}\mt{30}{-10}\pp{30}{-8}\mt{50}{-10}\pp{50}{-8}\put(13,-8){\scriptsize 1.5}\put(38,-8){\scriptsize 2.5})",
+      Main());
+}
+
+TEST_F(DimensionsTest, ChainPairWithFewerModelValuesStopsAtThem) {
+  FourPoints();
+  RealArray model;
+  model[1] = 0, model[2] = 0, model[3] = 2, model[4] = 2;  // two distinct values
+  DrawDimensionChainPair(model, 4, -10);
+  EXPECT_TEXT_EQ(
+      R"(\mt{0}{-10}\pp{30}{-10}\mt{0}{-10}\pp{0}{-8}\mt{30}{-10}\pp{30}{-8}\put(13,-8){\scriptsize 2})",
+      Main());
+}
+
+}  // namespace
