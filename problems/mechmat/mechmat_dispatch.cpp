@@ -4,6 +4,7 @@
 #include "problems/mechmat/open_profile_torsion.h"
 #include "problems/mechmat/open_sections_torsion.h"
 #include "problems/mechmat/prismatic_cantilever.h"
+#include "problems/mechmat/sectorial_properties.h"
 
 namespace {
 
@@ -13,6 +14,9 @@ const Route kRoutes[] = {
     {19, MechMat19Head, MechMat19Variant},
     {22, MechMat22Head, MechMat22Variant},
     {27, MechMat27Head, MechMat27Variant},
+    // Level 1 has a generator of its own, not yet present.
+    {29, [] { if (Level != 1) MechMat29AltHead(); },
+     [] { if (Level != 1) MechMat29AltVariant(); }},
 };
 
 }  // namespace

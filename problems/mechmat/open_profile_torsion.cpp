@@ -1,6 +1,7 @@
 // Torsion constant of a hat-shaped open profile ("Механика материалов" tab, problem 19).
 #include "problems/mechmat/open_profile_torsion.h"
 
+#include "figures/dimensions.h"
 #include "figures/geometry.h"
 #include "figures/hatching.h"
 #include "figures/primitives.h"
@@ -54,7 +55,36 @@ void SetOutline(const OpenProfile& p) {
 
 bool Has(const ByteSet& places, int m) { return places.test(static_cast<std::size_t>(m)); }
 
-void DrawProfile(const ByteSet& places) {
+/// The wall thicknesses, the flange width, the wall height and the lips.
+void DrawProfileDimensions(const OpenProfile& p, const ByteSet& places) {
+  const auto x = [](int i) { return PointX[i]; };
+  const auto y = [](int i) { return PointY[i]; };
+  const auto& d = p.lipLength;
+
+  const double yb = y(3) - 11;
+  DrawHorizontalDimensionNumber(x(6), x(1), yb, 1);
+  DrawHorizontalDimensionNumber(x(26), x(21), yb, 1);
+  const double u = Has(places, 6) || Has(places, 7) ? DimScale * d[6] : 0;
+  DrawHorizontalDimensionNumber(MidX(6, 1), MidX(26, 21), y(14) + u + 5, p.flangeWidth);
+  if (Has(places, 1) || Has(places, 5)) {
+    DrawHorizontalDimensionNumber(x(6) - DimScale * d[0], x(6), yb, d[0]);
+  }
+  if (Has(places, 8) || Has(places, 4)) {
+    DrawHorizontalDimensionNumber(x(21), x(21) + DimScale * d[3], yb, d[3]);
+  }
+  if (Has(places, 2)) DrawHorizontalDimensionNumber(x(1), x(2), yb, d[1]);
+  if (Has(places, 3)) DrawHorizontalDimensionNumber(x(25), x(26), yb, d[2]);
+
+  const double w = Has(places, 4) || Has(places, 8) ? DimScale * d[3] : 0;
+  DrawVerticalDimensionNumber(2, x(20) + 6 + w, MidY(2, 3), MidY(7, 10), p.wallHeight);
+  if (Has(places, 6) || Has(places, 7)) {
+    DrawVerticalDimensionNumber(2, x(20) + 6 + w, y(18), y(18) + DimScale * d[5], d[5]);
+  }
+  DrawVerticalDimensionNumber(2, x(2) + 6, y(4), y(5), 1);
+  DrawVerticalDimensionNumber(-5, x(8) - 6, y(8), y(9), 1);
+}
+
+void DrawProfile(const OpenProfile& p, const ByteSet& places) {
   PictureWidth = 170;
   PictureHeight = 90;
   FitPointsToPicture(28, 0);
@@ -76,6 +106,7 @@ void DrawProfile(const ByteSet& places) {
   if (Has(places, 3) || Has(places, 4)) {
     DrawDashedLine(5, PointX[24], MidY(4, 5), PointX[23], MidY(4, 5));
   }
+  DrawProfileDimensions(p, places);
   EndPicture();
 }
 
@@ -124,7 +155,7 @@ void MechMat19Head() {
 void MechMat19Variant() {
   const OpenProfile p = OpenProfileFromParams();
   SetOutline(p);
-  DrawProfile(LipPlaces());
+  DrawProfile(p, LipPlaces());
 
   TexWriteAns(Str(FirstVariantNo + VariantIndex - 1, 0) + "&" + Str(p.torsionConstant, 6, 3) +
               "&" + Str(p.twistPerLength, 6, 3));

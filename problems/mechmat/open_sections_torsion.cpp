@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "figures/dimensions.h"
 #include "figures/geometry.h"
 #include "figures/primitives.h"
 #include "shell/numeric.h"
@@ -100,6 +101,9 @@ void DrawSection(int points) {
   for (int i = 2; i <= points; ++i) LineToPoint(i);
   LineToPoint(1);
   SetLineWidth(1);
+  // Chains over points 1..14: points past the outline lie at the origin, which
+  // is a corner coordinate of every shape already.
+  DrawDimensionChains(14, FigureSpanX * DimScale + 10, -12, 1, DimScale, DimScale, 8);
   EndPicture();
 }
 
