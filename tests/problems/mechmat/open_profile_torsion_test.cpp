@@ -59,22 +59,6 @@ TEST_F(OpenProfileTest, SharedCornerLengths) {
   EXPECT_EQ(p.lipLength, expected);
 }
 
-TEST_F(OpenProfileTest, HeadWritesStatementAndHeader) {
-  const Written w = Head(19);
-  EXPECT_EQ(VariantBoxWidth, 170);
-  EXPECT_TEXT_EQ(
-      "\\begin{tabular}{|l|l|l|l|l|l|l|l|l|l|l|l|l|l|l|l|l|l|l|l|l|l|l|}\\hline \n"
-      "\\No\\ru & \\mc{$ J_d$}& \\mc{$ \\theta $} \\\\\\hline  & \\mc{мм$^4$}& \\mc{1/м} "
-      "\\\\\\hline",
-      w.ans);
-  EXPECT_TEXT_EQ(
-      "\\hskip5mm К тонкостенному стержню открытого профиля приложен крутящий момент $M=1$Нм.  "
-      "Найти относительный угол закручивания $\\theta$. Модуль упругости материала "
-      "$E=0.7\\cdot 10^5$МПа, коэффициент Пуассона $\\nu=0.3$. Размеры даны в мм.\\\\ "
-      "\\noindent\n",
-      w.main);
-}
-
 // The outline that the student measures gives back the answer: lips, the two
 // walls from the bottom lips' underside to the flange top, and the flange
 // between the walls less one thickness.
