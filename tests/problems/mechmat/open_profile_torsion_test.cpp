@@ -70,8 +70,12 @@ TEST_F(OpenProfileTest, OutlineIsClosedAndGivesBackTheTorsionConstant) {
     const std::vector<Vertex> outline =
         PathVertices(Between(w.main, "linewidth0.3pt}%\n", "\\spe%"));
     ASSERT_EQ(outline.size(), 29u);
+    EXPECT_TRUE(StrokesWithinVariantBox(w.main, 170));
     EXPECT_EQ(outline.front().x, outline.back().x);
     EXPECT_EQ(outline.front().y, outline.back().y);
+    for (const Vertex& v : outline) {  // the 170 x 90 frame the profile is fitted to
+      EXPECT_TRUE(v.x >= 0 && v.x <= 170.005 && v.y >= 0 && v.y <= 90.005) << v.x << " " << v.y;
+    }
 
     // Back to mm: the points are fitted with DimScale picture units per mm and
     // printed to two decimals; every size of the profile is a whole mm.

@@ -58,3 +58,11 @@ std::string Between(const std::string& text, const std::string& from, const std:
   const std::size_t b = text.find(to, a + from.size());
   return text.substr(a + from.size(), b == std::string::npos ? b : b - a - from.size());
 }
+
+bool StrokesWithinVariantBox(const std::string& text, int boxWidth) {
+  const PictureBox box = FirstPictureBox(text);
+  for (const Vertex& v : PathVertices(text)) {
+    if (v.x - box.low.x > 1.2 * boxWidth - 12 + 1e-9 || v.x < box.low.x) return false;
+  }
+  return true;
+}

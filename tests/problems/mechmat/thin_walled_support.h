@@ -28,5 +28,12 @@ PictureBox FirstPictureBox(const std::string& text);
 /// The vertices of the path steps "\mt{x}{y}" and "\pp{x}{y}" in text, in order.
 std::vector<Vertex> PathVertices(const std::string& text);
 
+/// Whether every path step of the picture in text stays within the variant's
+/// box of width 1.2·boxWidth pt that holds it from its left edge, with room
+/// for a two-digit number beside the rightmost stroke. The pictures of the
+/// open profiles are fitted 20 units wider than the box they declare, which
+/// the variant's box takes up.
+bool StrokesWithinVariantBox(const std::string& text, int boxWidth);
+
 /// The text between the first occurrence of from and the next occurrence of to after it.
 std::string Between(const std::string& text, const std::string& from, const std::string& to);
