@@ -34,18 +34,17 @@ void SetOutline(const OpenProfile& p) {
   const double h1 = p.flangeWidth, h2 = p.wallHeight;
   double c[8];
   for (int i = 0; i < 8; ++i) c[i] = p.lip[i];
+  // clang-format off
   const double xy[28][2] = {
-      {0, 0},                   {c[1], 0},           {c[1], -1},
-      {-c[0] - 1, -1},          {-c[0] - 1, 0},      {-1, 0},
-      {-1, h2 - 1},             {-c[4] - 1, h2 - 1}, {-c[4] - 1, h2},
-      {-1, h2},                 {-1, h2 + c[5]},     {0, h2 + c[5]},
-      {0, h2},                  {h1, h2},            {h1, h2 + c[6]},
-      {h1 + 1, h2 + c[6]},      {h1 + 1, h2},        {h1 + 1 + c[7], h2},
-      {h1 + 1 + c[7], h2 - 1},  {h1 + 1, h2 - 1},    {h1 + 1, 0},
-      {h1 + 1 + c[3], 0},       {h1 + 1 + c[3], -1}, {h1 - c[2], -1},
-      {h1 - c[2], 0},           {h1, 0},             {h1, h2 - 1},
-      {0, h2 - 1},
+      {0, 0},                  {c[1], 0},              {c[1], -1},           {-c[0] - 1, -1},
+      {-c[0] - 1, 0},          {-1, 0},                {-1, h2 - 1},         {-c[4] - 1, h2 - 1},
+      {-c[4] - 1, h2},         {-1, h2},               {-1, h2 + c[5]},      {0, h2 + c[5]},
+      {0, h2},                 {h1, h2},               {h1, h2 + c[6]},      {h1 + 1, h2 + c[6]},
+      {h1 + 1, h2},            {h1 + 1 + c[7], h2},    {h1 + 1 + c[7], h2 - 1}, {h1 + 1, h2 - 1},
+      {h1 + 1, 0},             {h1 + 1 + c[3], 0},     {h1 + 1 + c[3], -1},  {h1 - c[2], -1},
+      {h1 - c[2], 0},          {h1, 0},                {h1, h2 - 1},         {0, h2 - 1},
   };
+  // clang-format on
   ClearPoints(28);
   for (int i = 1; i <= 28; ++i) {
     PointX[i] = xy[i - 1][0];
@@ -157,6 +156,6 @@ void MechMat19Variant() {
   SetOutline(p);
   DrawProfile(p, LipPlaces());
 
-  TexWriteAns(Str(FirstVariantNo + VariantIndex - 1, 0) + "&" + Str(p.torsionConstant, 6, 3) +
-              "&" + Str(p.twistPerLength, 6, 3));
+  TexWriteAns(Str(FirstVariantNo + VariantIndex - 1, 0) + "&" + Str(p.torsionConstant, 6, 3) + "&" +
+              Str(p.twistPerLength, 6, 3));
 }

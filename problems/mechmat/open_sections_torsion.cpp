@@ -57,35 +57,28 @@ std::vector<std::array<double, 2>> Corners(int shape, double b, double h, const 
     case 2:
       return {{0, h}, {m, t5}, {b, 0}, {m - t4, h - t3}, {t2, t5}, {m - t4 - t2 - 1, 0}};
     case 3:
-      return {{0, t5},
-              {p6 + 3.0, h},
-              {p6 + 10 + t5, t5},
-              {b, 0},
-              {p6 + 10 + t5 - t4, h - t3},
-              {p6 + 3 + t2, 0}};
+      return {
+          {0, t5},         {p6 + 3.0, h}, {p6 + 10 + t5, t5}, {b, 0}, {p6 + 10 + t5 - t4, h - t3},
+          {p6 + 3 + t2, 0}};
     case 4:
-      return {{0, t5},
-              {b - t4, p7 + 3.0},
-              {0, h},
-              {b, p7 + 3 + t3 + t2},
-              {b - t4, h - t3},
-              {t2, p7 + 3 + t2},
-              {b, 0}};
+      return {{0, t5},          {b - t4, p7 + 3.0}, {0, h}, {b, p7 + 3 + t3 + t2},
+              {b - t4, h - t3}, {t2, p7 + 3 + t2},  {b, 0}};
     case 5: {
       // The rib's lower end; it may lie below the bottom edge for thick walls.
       const double r = h - 5 * t3 - t2 - t4 - 6;
-      return {{0, h}, {b, 0}, {b - t4, h - t3}, {b - t4 - 6, r}, {b - t4 - 6 - t5, h - t3}, {t2, 0}};
+      return {{0, h}, {b, 0}, {b - t4, h - t3}, {b - t4 - 6, r}, {b - t4 - 6 - t5, h - t3},
+              {t2, 0}};
     }
     case 6:
       return {{0, t5}, {p6 + 7.0, h - t3}, {0, h}, {b, h - t3}, {p6 + 7 + t2, t5}, {b, 0}};
     case 7:
       return {{0, h}, {b - 2 * t4 - t2, h - t3}, {t2, t5}, {b - t4, h - t3}, {b, 0}};
     case 8:
-      return {{0, n - 1},     {t2, t5}, {p6 + 4.0, h - t3}, {t2, n + t4},
-              {0, h},         {p6 + 4 + t4, t5}, {b, 0}};
+      return {{0, n - 1},        {t2, t5}, {p6 + 4.0, h - t3}, {t2, n + t4}, {0, h},
+              {p6 + 4 + t4, t5}, {b, 0}};
     case 9:
-      return {{0, p7 + 4.0},      {p6 + 4.0, h},      {p6 + 4 + t3, p7 + 4.0},
-              {b, p7 + 4 - t2},   {p6 + 4 + t3, 0},   {p6 + 4.0, p7 + 4 - t2}};
+      return {{0, p7 + 4.0},    {p6 + 4.0, h},    {p6 + 4 + t3, p7 + 4.0},
+              {b, p7 + 4 - t2}, {p6 + 4 + t3, 0}, {p6 + 4.0, p7 + 4 - t2}};
     default:
       return {{0, h}, {b, h - t3}, {t2, t5}, {b - p7, 0}};
   }
@@ -117,8 +110,8 @@ OpenSection OpenSectionFromParams() {
   s.width = VariantParam6 + 22;
   s.height = static_cast<int>(VariantParam7) + 14;
 
-  const auto corners = Corners(s.shape, s.width, s.height, t, VariantParam6,
-                               static_cast<int>(VariantParam7));
+  const auto corners =
+      Corners(s.shape, s.width, s.height, t, VariantParam6, static_cast<int>(VariantParam7));
   const std::size_t n = corners.size();
   for (std::size_t k = 0; k < n; ++k) {
     const double below = corners[(k + n - 1) % n][1];

@@ -13,14 +13,14 @@ struct SectionWall {
 
 /// One variant's section and answers.
 struct OpenSection {
-  int shape = 0;                        // 1..10
-  int width = 0, height = 0;            // B, H in mm
-  std::array<int, 4> thickness{};       // t2..t5
-  std::vector<double> x, y;             // the outline's points 1..2n (mm), at index 0..2n-1
-  std::vector<SectionWall> walls;       // the walls the torsion constant sums
-  double torsionConstant = 0;           // Jd, mm^4
-  double twistPerLength = 0;            // theta, 1/m under 1 N·m
-  double maxShearStress = 0;            // tau max, MPa
+  int shape = 0;                   // 1..10
+  int width = 0, height = 0;       // B, H in mm
+  std::array<int, 4> thickness{};  // t2..t5
+  std::vector<double> x, y;        // the outline's points 1..2n (mm), at index 0..2n-1
+  std::vector<SectionWall> walls;  // the walls the torsion constant sums
+  double torsionConstant = 0;      // Jd, mm^4
+  double twistPerLength = 0;       // theta, 1/m under 1 N·m
+  double maxShearStress = 0;       // tau max, MPa
 };
 
 /// The section of the variant given by VariantParam1..VariantParam7.

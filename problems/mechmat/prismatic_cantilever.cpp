@@ -21,7 +21,7 @@ constexpr double kShearModulus = 8e10;
 
 /// Side ratio n and torsion coefficient beta of a rectangle, n ascending.
 constexpr double kTorsionTable[9][2] = {
-    {1.0, 0.141}, {1.5, 0.196}, {2.0, 0.229}, {2.5, 0.249},  {3.0, 0.263},
+    {1.0, 0.141}, {1.5, 0.196}, {2.0, 0.229},  {2.5, 0.249},   {3.0, 0.263},
     {4.0, 0.281}, {8.0, 0.307}, {10.0, 0.312}, {999.0, 0.333},
 };
 
@@ -176,8 +176,8 @@ Cantilever CantileverFromParams() {
 
   // Each segment carries the torques of the forces beyond its start.
   const double t3 = torque[2], t2 = torque[1] + t3, t1 = torque[0] + t2;
-  const double phi = t1 * bar.segment[0] * 0.01 + t2 * bar.segment[1] * 0.01 +
-                     t3 * bar.segment[2] * 0.01;
+  const double phi =
+      t1 * bar.segment[0] * 0.01 + t2 * bar.segment[1] * 0.01 + t3 * bar.segment[2] * 0.01;
 
   const double longer = b > h ? b : h, shorter = b > h ? h : b;
   bar.jk = RectangleTorsionCoefficient(longer / shorter) * longer * PowerReal(shorter, 3);
@@ -190,10 +190,10 @@ void MechMat22Head() {
   VariantBoxWidth = 200;
   TexWrite(R"(\tabcolsep=4pt )");
   OpenAnswerTable(14);
+  TexWriteAns(R"(\No\ru & \mc{$ J_x$}& \mc{$ J_z $}& \mc{$ J_k $}&$\varphi$&\mc{$\sigma_A$}& )"
+              R"(\mc{$\sigma_B$}& \mc{$\sigma_C$}& \mc{$\sigma_D$}\\\hline)");
   TexWriteAns(
-      R"(\No\ru & \mc{$ J_x$}& \mc{$ J_z $}& \mc{$ J_k $}&$\varphi$&\mc{$\sigma_A$}& )"
-      R"(\mc{$\sigma_B$}& \mc{$\sigma_C$}& \mc{$\sigma_D$}\\\hline)");
-  TexWriteAns(R"(\ru &\multicolumn{3}{|c|}{$см^4$}& $рад\cdot10^3$&\multicolumn{4}{c|}{$МПа$} \\\hline)");
+      R"(\ru &\multicolumn{3}{|c|}{$см^4$}& $рад\cdot10^3$&\multicolumn{4}{c|}{$МПа$} \\\hline)");
   TexWriteLn(
       R"(На консольно закрепленный брус действуют три силы, параллельные его ребрам. )"
       R"(Найти нормальные напряжения в точках $A$, $B$, $C$ и $D$ заделки бруса и угол осевого )"
@@ -221,6 +221,7 @@ void MechMat22Variant() {
   for (double s : bar.stress) TexWriteAns(" & " + Str(s * 1e-6, 6, 3));
 
   TexWrite(R"(\\ )");
-  for (int i = 1; i <= 2; ++i) TexTextNum2Ln("$P_", "=", "$кН,", i, std::abs(bar.force[i - 1].value));
+  for (int i = 1; i <= 2; ++i)
+    TexTextNum2Ln("$P_", "=", "$кН,", i, std::abs(bar.force[i - 1].value));
   TexTextNumLn("$P_3=", "$кН.", std::abs(bar.force[2].value));
 }

@@ -12,12 +12,12 @@ struct CantileverForce {
 
 /// One variant's bar and answers (section sizes in cm, results in SI units).
 struct Cantilever {
-  int depth = 0, height = 0;        // b, h
-  std::array<int, 3> segment{};     // E1..E3, cm, from the wall
+  int depth = 0, height = 0;     // b, h
+  std::array<int, 3> segment{};  // E1..E3, cm, from the wall
   std::array<CantileverForce, 3> force;
-  double jx = 0, jz = 0, jk = 0;    // m^4
-  double twist = 0;                 // rad, of the free end
-  std::array<double, 4> stress{};   // Pa at A, B, C, D of the built-in section
+  double jx = 0, jz = 0, jk = 0;   // m^4
+  double twist = 0;                // rad, of the free end
+  std::array<double, 4> stress{};  // Pa at A, B, C, D of the built-in section
 };
 
 /// The bar of the variant given by VariantParam1..VariantParam7.

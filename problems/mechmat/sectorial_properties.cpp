@@ -19,16 +19,26 @@ struct ShapeSizes {
 
 ShapeSizes SizesOf(int shape, int p2, int p3, int p4) {
   switch (shape) {
-    case 1: return {p2 + 40, p3 + 20, p4 + 20, 1};
-    case 2: return {p2 + 40, p3 + 27, 0, 1};
-    case 3: return {p2 + 40, p3 + 12, 0, 0};
-    case 4: return {p2 + 16, p3 + 10, 0, 1};
-    case 5: return {p2 + 19, p3 + 10, 0, 1};
-    case 6: return {p2 + 38, p3 + 9, p4 + 39, 0};
-    case 7: return {p2 + 18, p3 + 10, p4 + 18, 1};
-    case 8: return {p2 + 40, p3 + 10, 0, 1};  // drawn without mirrored lines
-    case 9: return {p2 + 18, p3 + 10, 0, 1};
-    default: return {p2 + 15, p3 + 12, 0, 1};
+    case 1:
+      return {p2 + 40, p3 + 20, p4 + 20, 1};
+    case 2:
+      return {p2 + 40, p3 + 27, 0, 1};
+    case 3:
+      return {p2 + 40, p3 + 12, 0, 0};
+    case 4:
+      return {p2 + 16, p3 + 10, 0, 1};
+    case 5:
+      return {p2 + 19, p3 + 10, 0, 1};
+    case 6:
+      return {p2 + 38, p3 + 9, p4 + 39, 0};
+    case 7:
+      return {p2 + 18, p3 + 10, p4 + 18, 1};
+    case 8:
+      return {p2 + 40, p3 + 10, 0, 1};  // drawn without mirrored lines
+    case 9:
+      return {p2 + 18, p3 + 10, 0, 1};
+    default:
+      return {p2 + 15, p3 + 12, 0, 1};
   }
 }
 
@@ -43,7 +53,8 @@ void SetProperties(SectorialSection& s) {
       s.jx = (c * c * c + b * b * b) * 2 / 3;
       s.jy = 2 * a * a * (c + b) + 2 * a * a * a / 3;
       s.alphaY = 1.5 * (c * c - b * b) / (3 * (c + b) + a);
-      s.jOmega = (a * a / 6) * (4 * a * (c * c * c + b * b * b) + 3 * (c + b) * (c + b) * (c + b) * (c + b)) /
+      s.jOmega = (a * a / 6) *
+                 (4 * a * (c * c * c + b * b * b) + 3 * (c + b) * (c + b) * (c + b) * (c + b)) /
                  (3 * (c + b) + a);
       break;
     case 2:
@@ -75,7 +86,8 @@ void SetProperties(SectorialSection& s) {
       s.jx = (b + 3 * a) * 4 * b * b / 3;
       s.jy = (4 * a + 3 * b) * 4 * a * a / 3;
       s.alphaY = 6 * b * (b + a) / (4 * a + 3 * b);
-      s.jOmega = (3 * b * b + 10 * a * b + 4 * a * a) * (2 * a * b) * (2 * a * b) / (4 * a + 3 * b) / 3;
+      s.jOmega =
+          (3 * b * b + 10 * a * b + 4 * a * a) * (2 * a * b) * (2 * a * b) / (4 * a + 3 * b) / 3;
       break;
     case 6:
       s.area = 2 * b + 3 * a + c;
@@ -103,7 +115,8 @@ void SetProperties(SectorialSection& s) {
       s.jx = (3 * a + 2 * b) * 8 * b * b / 3;
       s.jy = (8 * b + 5 * a) * 2 * a * a;
       s.alphaY = (11 * a + 12 * b) * (2 * b / 3) / (8 * b + 5 * a);
-      s.jOmega = (12 * b * b + 78 * a * b + 41 * a * a) * (32 * a * a * b * b / 9) / (8 * b + 5 * a);
+      s.jOmega =
+          (12 * b * b + 78 * a * b + 41 * a * a) * (32 * a * a * b * b / 9) / (8 * b + 5 * a);
       break;
     default:
       s.area = 2 * (2 * a + 2 * b);

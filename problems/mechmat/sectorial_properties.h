@@ -7,8 +7,8 @@ struct SectorialSection {
   int shape = 0;            // 1..10
   int a = 0, b = 0, c = 0;  // c only where the shape has it
   double area = 0;
-  double sx = 0, sy = 0;    // static moments about the figure's axes
-  double jx = 0, jy = 0;    // second moments about the figure's axes
+  double sx = 0, sy = 0;          // static moments about the figure's axes
+  double jx = 0, jy = 0;          // second moments about the figure's axes
   double alphaX = 0, alphaY = 0;  // shear centre
   double jOmega = 0;              // sectorial moment of inertia
   double xc = 0, yc = 0;          // centroid

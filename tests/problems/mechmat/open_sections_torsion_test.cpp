@@ -34,7 +34,11 @@ const std::vector<Term> kTerms[10] = {
     {{'Y', 9, 10, 2}, {'Y', 9, 10, 4}, {'X', 2, 3, 3}, {'X', 1, 12, 5}, {'X', 5, 4, 5}},
     {{'Y', 9, 10, 2}, {'Y', 9, 10, 4}, {'X', 2, 3, 3}, {'X', 1, 12, 5}, {'X', 6, 7, 5}},
     {{'Y', 3, 11, 2}, {'Y', 3, 11, 4}, {'X', 4, 5, 3}, {'X', 1, 12, 5}, {'X', 9, 8, 5}},
-    {{'Y', 12, 11, 2}, {'Y', 9, 10, 4}, {'Y', 3, 4, 4}, {'X', 13, 5, 2}, {'X', 6, 7, 3},
+    {{'Y', 12, 11, 2},
+     {'Y', 9, 10, 4},
+     {'Y', 3, 4, 4},
+     {'X', 13, 5, 2},
+     {'X', 6, 7, 3},
      {'X', 1, 14, 5}},
     {{'Y', 12, 11, 2}, {'Y', 9, 10, 5}, {'Y', 5, 6, 4}, {'X', 2, 3, 3}},
     {{'Y', 3, 4, 2}, {'X', 6, 7, 3}, {'X', 1, 12, 5}},
@@ -47,8 +51,8 @@ constexpr int kCorners[10] = {6, 6, 6, 7, 6, 6, 5, 7, 6, 4};
 
 TEST_F(OpenSectionsTest, OutlinesAreClosedRectilinearAndGiveBackTheAnswers) {
   const Params thicknessesAndSizes[] = {
-      {0, 1, 1, 1, 1, 1, 1}, {0, 2, 2, 2, 2, 8, 8}, {0, 2, 1, 2, 1, 3, 5}, {0, 1, 2, 1, 2, 8, 1},
-      {0, 2, 2, 2, 2, 1, 1}, {0, 1, 2, 2, 1, 6, 4},
+      {0, 1, 1, 1, 1, 1, 1}, {0, 2, 2, 2, 2, 8, 8}, {0, 2, 1, 2, 1, 3, 5},
+      {0, 1, 2, 1, 2, 8, 1}, {0, 2, 2, 2, 2, 1, 1}, {0, 1, 2, 2, 1, 6, 4},
   };
   for (int shape = 1; shape <= 10; ++shape) {
     for (Params p : thicknessesAndSizes) {
@@ -59,7 +63,7 @@ TEST_F(OpenSectionsTest, OutlinesAreClosedRectilinearAndGiveBackTheAnswers) {
       const std::vector<Vertex> outline =
           PathVertices(Between(w.main, "linewidth0.3pt}%\n", "\\spe%"));
       ASSERT_EQ(outline.size(), 2u * kCorners[shape - 1] + 1);
-    EXPECT_TRUE(StrokesWithinVariantBox(w.main, 170));
+      EXPECT_TRUE(StrokesWithinVariantBox(w.main, 170));
       EXPECT_EQ(outline.front().x, outline.back().x);
       EXPECT_EQ(outline.front().y, outline.back().y);
       for (std::size_t k = 1; k < outline.size(); ++k) {
@@ -81,8 +85,8 @@ TEST_F(OpenSectionsTest, OutlinesAreClosedRectilinearAndGiveBackTheAnswers) {
       double jd = 0;
       for (const Term& term : kTerms[shape - 1]) {
         const Vertex a = outline[term.a - 1], b = outline[term.b - 1];
-        const double length = std::round(std::abs(term.axis == 'X' ? a.x - b.x : a.y - b.y) /
-                                         DimScale);
+        const double length =
+            std::round(std::abs(term.axis == 'X' ? a.x - b.x : a.y - b.y) / DimScale);
         jd += length * t[term.t] * t[term.t] * t[term.t] / 3;
       }
       const double thickest = std::max(std::max(t[2], t[3]), std::max(t[4], t[5]));
@@ -95,8 +99,8 @@ TEST_F(OpenSectionsTest, OutlinesAreClosedRectilinearAndGiveBackTheAnswers) {
       double low = 0, high = 0;
       for (double y : s.y) low = std::min(low, y), high = std::max(high, y);
       EXPECT_NEAR(SumOfNumbers(Between(w.main, "%RAZMeR%begin%", "%RAZMeR Vert")), s.width, 1e-6);
-      EXPECT_NEAR(SumOfNumbers(Between(w.main, "%RAZMeR Vert %begin%", "%RAZMeR End%")),
-                  high - low, 1e-6);
+      EXPECT_NEAR(SumOfNumbers(Between(w.main, "%RAZMeR Vert %begin%", "%RAZMeR End%")), high - low,
+                  1e-6);
     }
   }
 }
@@ -113,7 +117,7 @@ TEST_F(OpenSectionsTest, RibMayReachBelowTheBottomEdge) {
   VariantParam1 = 5, VariantParam2 = VariantParam3 = VariantParam4 = VariantParam5 = 2;
   VariantParam6 = 1, VariantParam7 = 1;
   const OpenSection s = OpenSectionFromParams();
-  EXPECT_EQ(s.y[7], -5);  // R = H - 5 t3 - t2 - t4 - 6
+  EXPECT_EQ(s.y[7], -5);             // R = H - 5 t3 - t2 - t4 - 6
   EXPECT_EQ(s.walls[1].length, 18);  // |H - t3 - R|
 }
 

@@ -38,8 +38,12 @@ std::vector<Wall> SplitAtJunctions(const std::vector<Wall>& walls) {
     at.insert(horizontal ? w.p.x : w.p.y);
     at.insert(horizontal ? w.q.x : w.q.y);
     for (const Vertex& c : cuts) {
-      if (horizontal && c.y == w.p.y && c.x > std::min(w.p.x, w.q.x) && c.x < std::max(w.p.x, w.q.x)) at.insert(c.x);
-      if (!horizontal && c.x == w.p.x && c.y > std::min(w.p.y, w.q.y) && c.y < std::max(w.p.y, w.q.y)) at.insert(c.y);
+      if (horizontal && c.y == w.p.y && c.x > std::min(w.p.x, w.q.x) &&
+          c.x < std::max(w.p.x, w.q.x))
+        at.insert(c.x);
+      if (!horizontal && c.x == w.p.x && c.y > std::min(w.p.y, w.q.y) &&
+          c.y < std::max(w.p.y, w.q.y))
+        at.insert(c.y);
     }
     for (auto it = at.begin(); std::next(it) != at.end(); ++it) {
       const double s = *it, e = *std::next(it);

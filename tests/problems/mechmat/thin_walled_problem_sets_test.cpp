@@ -1,4 +1,5 @@
-// Whole problem sets of the thin-walled and prismatic section problems: every level, plain and named.
+// Whole problem sets of the thin-walled and prismatic section problems: every level, plain and
+// named.
 #include <gtest/gtest.h>
 
 #include "shell/state.h"
