@@ -1,11 +1,13 @@
 // Routing table of the "Дискр. матем." tab: problem index to head and variant entries.
 #include "shell/dispatch.h"
 
+#include "problems/algebra/sets_operations.h"
+
 namespace {
 
 // One row per problem type that exists; an index with no row does nothing.
 const Route kRoutes[] = {
-    {0, nullptr, nullptr},
+    {2, Discrete02Head, Discrete02Variant},
 };
 
 }  // namespace
