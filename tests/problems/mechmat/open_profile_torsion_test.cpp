@@ -13,13 +13,6 @@ namespace {
 
 class OpenProfileTest : public ThinWalledTest {};
 
-void SetParams(const Params& p) {
-  VariantParam1 = static_cast<byte>(p.p1), VariantParam2 = static_cast<byte>(p.p2);
-  VariantParam3 = static_cast<byte>(p.p3), VariantParam4 = static_cast<byte>(p.p4);
-  VariantParam5 = static_cast<byte>(p.p5), VariantParam6 = static_cast<byte>(p.p6);
-  VariantParam7 = p.p7;
-}
-
 /// Lip places 1..8 as a string of their numbers, "12357".
 std::string Places(const OpenProfile& p) {
   std::string s;
@@ -44,7 +37,7 @@ TEST_F(OpenProfileTest, SizesAndLipPlaces) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.places);
-    SetParams(c.params);
+    SetVariantParams(c.params);
     const OpenProfile p = OpenProfileFromParams();
     EXPECT_EQ(p.flangeWidth, c.h1);
     EXPECT_EQ(p.wallHeight, c.h2);
@@ -53,7 +46,7 @@ TEST_F(OpenProfileTest, SizesAndLipPlaces) {
 }
 
 TEST_F(OpenProfileTest, SharedCornerLengths) {
-  SetParams({8, 8, 8, 8, 120, 120, 120});
+  SetVariantParams({8, 8, 8, 8, 120, 120, 120});
   const OpenProfile p = OpenProfileFromParams();
   const std::array<int, 8> expected = {6, 6, 6, 3, 6, 6, 6, 3};
   EXPECT_EQ(p.lipLength, expected);

@@ -107,15 +107,13 @@ TEST_F(OpenSectionsTest, OutlinesAreClosedRectilinearAndGiveBackTheAnswers) {
 
 TEST_F(OpenSectionsTest, HalfWidthRoundsToEven) {
   for (int p6 : {1, 3}) {  // B = 23 and 25: both halves give 12
-    VariantParam1 = 2, VariantParam2 = VariantParam3 = VariantParam4 = VariantParam5 = 1;
-    VariantParam6 = static_cast<byte>(p6), VariantParam7 = 1;
+    SetVariantParams({2, 1, 1, 1, 1, p6, 1});
     EXPECT_EQ(OpenSectionFromParams().x[2], 12) << "B = " << p6 + 22;
   }
 }
 
 TEST_F(OpenSectionsTest, RibMayReachBelowTheBottomEdge) {
-  VariantParam1 = 5, VariantParam2 = VariantParam3 = VariantParam4 = VariantParam5 = 2;
-  VariantParam6 = 1, VariantParam7 = 1;
+  SetVariantParams({5, 2, 2, 2, 2, 1, 1});
   const OpenSection s = OpenSectionFromParams();
   EXPECT_EQ(s.y[7], -5);             // R = H - 5 t3 - t2 - t4 - 6
   EXPECT_EQ(s.walls[1].length, 18);  // |H - t3 - R|

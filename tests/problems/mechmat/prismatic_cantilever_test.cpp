@@ -13,13 +13,6 @@ namespace {
 
 class CantileverTest : public ThinWalledTest {};
 
-void SetParams(const Params& p) {
-  VariantParam1 = static_cast<byte>(p.p1), VariantParam2 = static_cast<byte>(p.p2);
-  VariantParam3 = static_cast<byte>(p.p3), VariantParam4 = static_cast<byte>(p.p4);
-  VariantParam5 = static_cast<byte>(p.p5), VariantParam6 = static_cast<byte>(p.p6);
-  VariantParam7 = p.p7;
-}
-
 TEST_F(CantileverTest, ForcesFromTheirParameters) {
   struct Case {
     int p, size;  // the force's own parameter and its magnitude parameter
@@ -31,7 +24,7 @@ TEST_F(CantileverTest, ForcesFromTheirParameters) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.p);
-    SetParams({c.p, 1, 1, 1, c.size, 1, 1});
+    SetVariantParams({c.p, 1, 1, 1, c.size, 1, 1});
     const CantileverForce f = CantileverFromParams().force[0];
     EXPECT_EQ(f.corner, c.corner);
     EXPECT_EQ(f.direction, c.direction);
@@ -40,7 +33,7 @@ TEST_F(CantileverTest, ForcesFromTheirParameters) {
 }
 
 TEST_F(CantileverTest, SquareSectionIsMadeOblong) {
-  SetParams({7, 7, 1, 1, 1, 1, 1});
+  SetVariantParams({7, 7, 1, 1, 1, 1, 1});
   const Cantilever bar = CantileverFromParams();
   EXPECT_EQ(bar.depth, 17);
   EXPECT_EQ(bar.height, 18);
@@ -65,7 +58,7 @@ TEST_F(CantileverTest, StressPlaneAndTwistAgreeWithTheForces) {
                    (3 * k) % 20 + 1,     (11 * k + 2) % 20 + 1, (13 * k + 5) % 20 + 1,
                    (17 * k + 7) % 20 + 1};
     SCOPED_TRACE(k);
-    SetParams(p);
+    SetVariantParams(p);
     const Cantilever bar = CantileverFromParams();
     const auto& s = bar.stress;
     const double scale = std::abs(s[0]) + std::abs(s[1]) + std::abs(s[2]) + std::abs(s[3]) + 1;
@@ -119,7 +112,7 @@ TEST_F(CantileverTest, ArrowsTouchTheirCorners) {
     const Params p{k % 12 + 1, 3, (k / 12) * 4 + k % 4 + 1, 5, k % 20 + 1, 9, 14};
     SCOPED_TRACE(k);
     const Written w = Variant(22, p);
-    SetParams(p);
+    SetVariantParams(p);
     const Cantilever bar = CantileverFromParams();
     const std::vector<Arrow> arrows = Arrows(w.main);
     ASSERT_EQ(arrows.size(), 3u);

@@ -13,15 +13,8 @@ Written ThinWalledTest::Head(int index, int level) {
 
 Written ThinWalledTest::Variant(int index, const Params& p, int number, int level) {
   Level = static_cast<byte>(level);
-  VariantParam1 = static_cast<byte>(p.p1);
-  VariantParam2 = static_cast<byte>(p.p2);
-  VariantParam3 = static_cast<byte>(p.p3);
-  VariantParam4 = static_cast<byte>(p.p4);
-  VariantParam5 = static_cast<byte>(p.p5);
-  VariantParam6 = static_cast<byte>(p.p6);
-  VariantParam7 = p.p7;
+  SetVariantParams(p);
   FirstVariantNo = number;
-  VariantIndex = 1;
   const std::size_t main = TexFile.Mark(), ans = AnswersFile.Mark();
   MechMatDispatchVariant(static_cast<byte>(index));
   return {Main().substr(main), Ans().substr(ans)};
