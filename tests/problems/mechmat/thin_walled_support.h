@@ -13,6 +13,7 @@ class ThinWalledTest : public StateTest {
   static Written Variant(int index, const Params& p, int number = 1, int level = 4);
 };
 
+/// A point of a picture, in picture units.
 struct Vertex {
   double x, y;
 };
@@ -30,9 +31,9 @@ std::vector<Vertex> PathVertices(const std::string& text);
 
 /// Whether every path step of the picture in text stays within the variant's
 /// box of width 1.2·boxWidth pt that holds it from its left edge, with room
-/// for a two-digit number beside the rightmost stroke. The pictures of the
-/// open profiles are fitted 20 units wider than the box they declare, which
-/// the variant's box takes up.
+/// for a two-digit number beside the rightmost stroke. The open profiles are
+/// drawn up to 20 units past the width their picture declares; the variant's
+/// box has room for that.
 bool StrokesWithinVariantBox(const std::string& text, int boxWidth);
 
 /// The text between the first occurrence of from and the next occurrence of to after it.
