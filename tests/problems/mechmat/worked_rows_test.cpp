@@ -1,4 +1,5 @@
 // The worked answer rows of the thin-walled and prismatic section problems.
+#include <cmath>
 #include <string>
 
 #include "tests/problems/mechmat/thin_walled_support.h"
@@ -60,7 +61,15 @@ TEST_F(WorkedRowsTest, AnswerRows) {
     const std::vector<std::string> got = Cells(row), want = Cells(c.row);
     ASSERT_EQ(got.size(), want.size());
     for (std::size_t k = 0; k < got.size(); ++k) {
-      EXPECT_NEAR(CellValue(got[k]), CellValue(want[k]), 0.1 + 1e-9) << "cell " << k + 1;
+      // One unit of the cell's last printed digit.
+      const std::string& cell = want[k];
+      const std::size_t point = cell.find('.');
+      std::size_t end =
+          point == std::string::npos ? point : cell.find_first_not_of("0123456789", point + 1);
+      if (end == std::string::npos) end = cell.size();
+      const int digits = point == std::string::npos ? 0 : static_cast<int>(end - point - 1);
+      const double unit = std::pow(10.0, -static_cast<double>(digits));
+      EXPECT_NEAR(CellValue(got[k]), CellValue(want[k]), unit + 1e-9) << "cell " << k + 1;
     }
   }
 }
