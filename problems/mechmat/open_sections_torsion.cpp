@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "figures/dimensions.h"
 #include "figures/geometry.h"
@@ -27,16 +28,12 @@ struct WallTerm {
 };
 
 /// The walls of each shape, in the order they are summed.
+// clang-format off
 const std::vector<WallTerm> kWalls[10] = {
     {{'Y', 9, 10, 2}, {'Y', 9, 10, 4}, {'X', 2, 3, 3}, {'X', 1, 12, 5}, {'X', 5, 4, 5}},
     {{'Y', 9, 10, 2}, {'Y', 9, 10, 4}, {'X', 2, 3, 3}, {'X', 1, 12, 5}, {'X', 6, 7, 5}},
     {{'Y', 3, 11, 2}, {'Y', 3, 11, 4}, {'X', 4, 5, 3}, {'X', 1, 12, 5}, {'X', 9, 8, 5}},
-    {{'Y', 12, 11, 2},
-     {'Y', 9, 10, 4},
-     {'Y', 3, 4, 4},
-     {'X', 13, 5, 2},
-     {'X', 6, 7, 3},
-     {'X', 1, 14, 5}},
+    {{'Y', 12, 11, 2}, {'Y', 9, 10, 4}, {'Y', 3, 4, 4}, {'X', 13, 5, 2}, {'X', 6, 7, 3}, {'X', 1, 14, 5}},
     {{'Y', 12, 11, 2}, {'Y', 9, 10, 5}, {'Y', 5, 6, 4}, {'X', 2, 3, 3}},
     {{'Y', 3, 4, 2}, {'X', 6, 7, 3}, {'X', 1, 12, 5}},
     {{'Y', 5, 6, 2}, {'Y', 7, 8, 4}, {'X', 2, 3, 3}, {'X', 1, 10, 5}},
@@ -44,6 +41,7 @@ const std::vector<WallTerm> kWalls[10] = {
     {{'Y', 9, 10, 3}, {'Y', 3, 4, 3}, {'X', 1, 8, 2}},
     {{'Y', 5, 6, 2}, {'X', 2, 3, 3}, {'X', 1, 8, 5}},
 };
+// clang-format on
 
 /// The shape's corners as pairs (x of point 2k-1, y of point 2k): the outline
 /// runs up or down from point 2k-1 to 2k and sideways from 2k to 2k+1.
