@@ -4,8 +4,12 @@
 #include "problems/mechmat/beam_point_displacement.h"
 #include "problems/mechmat/clamped_stepped_bar.h"
 #include "problems/mechmat/indeterminate_shaft_torsion.h"
+#include "problems/mechmat/open_profile_torsion.h"
+#include "problems/mechmat/open_sections_torsion.h"
 #include "problems/mechmat/plane_stress_element.h"
+#include "problems/mechmat/prismatic_cantilever.h"
 #include "problems/mechmat/rheological_models.h"
+#include "problems/mechmat/sectorial_properties.h"
 #include "problems/mechmat/stepped_bar.h"
 #include "problems/mechmat/stepped_shaft_torsion.h"
 #include "problems/mechmat/triangular_plate_strains.h"
@@ -22,7 +26,13 @@ const Route kRoutes[] = {
     {16, MechMat16Head, MechMat16Variant},
     {17, MechMat17Head, MechMat17Variant},
     {18, MechMat18Head, MechMat18Variant},
+    {19, MechMat19Head, MechMat19Variant},
+    {22, MechMat22Head, MechMat22Variant},
+    {27, MechMat27Head, MechMat27Variant},
     {28, MechMat28Head, MechMat28Variant},
+    // Level 1 has a generator of its own, not yet present.
+    {29, [] { if (Level != 1) MechMat29AltHead(); },
+     [] { if (Level != 1) MechMat29AltVariant(); }},
 };
 
 }  // namespace
