@@ -1,4 +1,4 @@
-// Continuous beam by the three-moment equation ("Механика материалов" tab, problem 10): M and Q diagrams.
+// Continuous beam by the three-moment equation ("Механика материалов" tab, problem 10).
 #include "problems/mechmat/continuous_beam.h"
 
 #include <cmath>
@@ -136,10 +136,10 @@ void SolveThreeMomentSystem(Beam& m) {
   res.a11 = 2 * (m.len[2] + m.len[3]);
   res.a12 = m.len[3];
   res.a22 = 2 * (m.len[3] + m.len[4]);
-  res.b1 = -6 * (m.omega[2] * m.xl[2] / m.len[2] + m.omega[3] * m.xr[3] / m.len[3]) +
-           m.r[0] * m.len[2];
-  res.b2 = -6 * (m.omega[3] * m.xl[3] / m.len[3] + m.omega[4] * m.xr[4] / m.len[4]) +
-           m.r[3] * m.len[4];
+  res.b1 =
+      -6 * (m.omega[2] * m.xl[2] / m.len[2] + m.omega[3] * m.xr[3] / m.len[3]) + m.r[0] * m.len[2];
+  res.b2 =
+      -6 * (m.omega[3] * m.xl[3] / m.len[3] + m.omega[4] * m.xr[4] / m.len[4]) + m.r[3] * m.len[4];
   ClearLinearSystem(2);
   SolverMatrix[1][1] = res.a11;
   SolverMatrix[1][2] = SolverMatrix[2][1] = res.a12;
@@ -223,7 +223,8 @@ ThreeMomentResult SolveContinuousBeamFromParams() {
 void MechMat10Head() {
   VariantBoxWidth = 200;
   OpenAnswerTable2(14);
-  TexWriteAns2(R"( & $a_{1,1}$ & $a_{1,2}$ & $a_{2,2}$ & $b_{1}$ & $b_{2}$ & $M_1$ &$M_2$ \\\hline)");
+  TexWriteAns2(
+      R"( & $a_{1,1}$ & $a_{1,2}$ & $a_{2,2}$ & $b_{1}$ & $b_{2}$ & $M_1$ &$M_2$ \\\hline)");
   TexWriteLn(
       R"(Построить эпюры моментов и перерезывающих сил в многопролетной балке. \vskip2mm\noindent )");
 }

@@ -1,4 +1,4 @@
-// Statically determinate frame ("Механика материалов" tab, problem 21): reactions, the Mohr sum and M diagrams.
+// Statically determinate frame ("Механика материалов" tab, problem 21): reactions, Mohr sum.
 #include "problems/mechmat/determinate_frame.h"
 
 #include <algorithm>

@@ -1,4 +1,4 @@
-// Frame by the displacement method ("Механика материалов" tab, problem 1): Z1, Z2 and the reactions.
+// Frame by the displacement method ("Механика материалов" tab, problem 1): Z1, Z2, reactions.
 #include "problems/mechmat/frame_displacement.h"
 
 #include <cmath>
@@ -159,7 +159,8 @@ void LoadTerms(Frame& f, int el) {
     }
     case Load::kM: {
       const double w = f.s[3] * f.m;
-      if (j1 == 1 && j2 == 1) mp1 = w / ll * b * (2 * len - 3 * b), mp2 = w / ll * a * (2 * len - 3 * a);
+      if (j1 == 1 && j2 == 1)
+        mp1 = w / ll * b * (2 * len - 3 * b), mp2 = w / ll * a * (2 * len - 3 * a);
       if (j1 == 1 && j2 == 2) mp1 = w / ll * (ll - 3 * b * b) / 2;
       if (j1 == 2 && j2 == 1) mp2 = w / ll * (ll - 3 * a * a) / 2;
       f.qp[el][2] = e * (w + mp1 + mp2) / len;

@@ -1,4 +1,4 @@
-// Parabolic arch ("Механика материалов" tab, problems 15 and 20): three-hinged and two-hinged, M, Q, N at x1.
+// Parabolic arch ("Механика материалов" tab, problems 15 and 20): M, Q, N of both kinds.
 #include "problems/mechmat/parabolic_arch.h"
 
 #include <cmath>
@@ -137,14 +137,15 @@ ArchResult Analyse(Arch& a) {
 void WriteAnswerRow(const ArchResult& r, std::uint8_t kind) {
   TexWriteAns2(Str(PrintedVariantNo(), 0));
   if (kind == 1) {
-    for (double v : {r.va, r.vb, r.h, r.m_star, r.x_star, r.tan_x1, r.sin_x1, r.m0_x1, r.q0_x1, r.m_x1, r.q_x1, r.n_x1}) {
+    for (double v : {r.va, r.vb, r.h, r.m_star, r.x_star, r.tan_x1, r.sin_x1, r.m0_x1, r.q0_x1,
+                     r.m_x1, r.q_x1, r.n_x1}) {
       TexWriteAns2("&" + Str(v, 6, 3));
     }
     TexWriteLnAns2();
     if (NamedAssignmentsMode) TexWriteLnAns2("&" + StudentNames[VariantIndex + 1].str());
   } else {
-    for (double v : {r.m_x1, r.q_x1, r.n_x1, r.delta11, r.delta1p, r.x_redundant, r.m2_x1,
-                     r.q2_x1}) {
+    for (double v :
+         {r.m_x1, r.q_x1, r.n_x1, r.delta11, r.delta1p, r.x_redundant, r.m2_x1, r.q2_x1}) {
       TexWriteAns2("&" + Str(v, 6, 3));
     }
     TexWriteAns2("&" + Str(r.n2_x1, 6, 4));

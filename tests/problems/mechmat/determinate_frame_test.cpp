@@ -32,8 +32,8 @@ TEST_F(DeterminateFrameTest, LoadAndUnitStatesBalanceForEveryFrameShape) {
         for (int p4 = 1; p4 <= 5; ++p4)
           for (int p7 : {1, 5, 10, 20}) {
             const int p5 = 1 + (p1 + 3 * p3) % 10, p6 = 1 + (p2 * p4 + p7) % 20;
-            SCOPED_TRACE(::testing::Message() << p1 << " " << p2 << " " << p3 << " " << p4
-                                              << " " << p5 << " " << p6 << " " << p7);
+            SCOPED_TRACE(::testing::Message() << p1 << " " << p2 << " " << p3 << " " << p4 << " "
+                                              << p5 << " " << p6 << " " << p7);
             SetVariant({p1, p2, p3, p4, p5, p6, p7});
             const DeterminateFrame fr = DeterminateFrameFromParams();
             const DeterminateFrameSolution sol = SolveDeterminateFrame(fr);
@@ -51,10 +51,10 @@ TEST_F(DeterminateFrameTest, LoadsAndTheAskedDisplacement) {
     int q1, q2, p_value, asked;
   };
   const Case cases[] = {
-      {{1, 2, 1, 1, 9, 9, 1}, 11, 6, -18, 1},   // |q1| = |q2|, equal: q1 := 2 q2 - 1
-      {{1, 2, 1, 1, 9, 5, 4}, -13, -6, -9, 1},  // opposite: q1 := 2 q2 - 1
-      {{1, 3, 1, 1, 7, 7, 7}, 5, 7, 9, 2},      // zeros replaced by 5, 7, 9
-      {{1, 1, 1, 1, 1, 1, 1}, -37, -18, -18, 2}, // VP2 = 1 always asks the vertical one
+      {{1, 2, 1, 1, 9, 9, 1}, 11, 6, -18, 1},     // |q1| = |q2|, equal: q1 := 2 q2 - 1
+      {{1, 2, 1, 1, 9, 5, 4}, -13, -6, -9, 1},    // opposite: q1 := 2 q2 - 1
+      {{1, 3, 1, 1, 7, 7, 7}, 5, 7, 9, 2},        // zeros replaced by 5, 7, 9
+      {{1, 1, 1, 1, 1, 1, 1}, -37, -18, -18, 2},  // VP2 = 1 always asks the vertical one
   };
   for (const Case& c : cases) {
     SetVariant(c.p);

@@ -78,8 +78,8 @@ TEST_F(MechMatGoldenTest, ContinuousBeam) {
 , $P = 13$~{\footnotesize кН}%
 }\\ \small )",
                  Tail(v.main, "\\vfill"));
-  EXPECT_TEXT_EQ(
-      "3 &   12 &    3 &   12 &      26.083 &     -43.333 &     3.281 &    -4.431\n", v.ans2);
+  EXPECT_TEXT_EQ("3 &   12 &    3 &   12 &      26.083 &     -43.333 &     3.281 &    -4.431\n",
+                 v.ans2);
   EXPECT_EQ(v.ans.rfind(R"(\unitlength=0.6pt  3. \\ )", 0), 0u);
 }
 

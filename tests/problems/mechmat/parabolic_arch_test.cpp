@@ -31,7 +31,8 @@ TEST_F(ParabolicArchTest, ReactionsCarryTheLoadAndTheCrownHingeNoMoment) {
               const double h2 = r.h - r.x_redundant / r.f;
               ASSERT_NEAR(r.q_x1 * r.q_x1 + r.n_x1 * r.n_x1, r.h * r.h + r.q0_x1 * r.q0_x1, 1e-8);
               ASSERT_NEAR(r.q2_x1 * r.q2_x1 + r.n2_x1 * r.n2_x1, h2 * h2 + r.q0_x1 * r.q0_x1, 1e-8);
-              ASSERT_NEAR(r.m2_x1, r.m_x1 + r.x_redundant * (r.m_x1 - r.m0_x1) / (-r.h * r.f), 1e-8);
+              ASSERT_NEAR(r.m2_x1, r.m_x1 + r.x_redundant * (r.m_x1 - r.m0_x1) / (-r.h * r.f),
+                          1e-8);
             }
   EXPECT_EQ(tuples, 6 * 5 * 5 * 8 * 3 * 4);
 }
