@@ -134,6 +134,7 @@ void PutLoadIntoSystem(const DeterminateFrame& fr, Members& m, const LoadPlaceme
       SolverRhs[16 + j][1] -= f * d * std::fabs(d) / 2;
       m.q[j] = static_cast<int>(f);
       const double mid_y = fr.y[m.start[j]] + d / 2;
+      state.member_load_x[j] = std::fabs(d) * f;
       state.load_x += std::fabs(d) * f;
       state.load_moment -= mid_y * std::fabs(d) * f;
       break;
@@ -145,6 +146,7 @@ void PutLoadIntoSystem(const DeterminateFrame& fr, Members& m, const LoadPlaceme
       SolverRhs[16 + j][1] += f * d * std::fabs(d) / 2;
       m.q[j] = static_cast<int>(f);
       const double mid_x = fr.x[m.start[j]] + d / 2;
+      state.member_load_y[j] = std::fabs(d) * f;
       state.load_y += std::fabs(d) * f;
       state.load_moment += mid_x * std::fabs(d) * f;
       break;
@@ -207,6 +209,7 @@ void DrawLoad(const DeterminateFrame& fr, const Members& m, const LoadPlacement&
 
 // Reactions and end moments of a solved system.
 void ReadState(FrameState& state, EndMoments& moments) {
+  for (int i = 1; i <= 52; ++i) state.unknowns[i] = SolverRhs[i][1];
   for (int r = 0; r < 4; ++r) state.reactions[r] = SolverRhs[49 + r][1];
   for (int j = 1; j <= 8; ++j) {
     moments.start[j] = SolverRhs[6 * j - 1][1];
@@ -214,9 +217,17 @@ void ReadState(FrameState& state, EndMoments& moments) {
   }
 }
 
+// Which way a member's uniform load bends it against the convention of the
+// end moments: +1 for a member running right or down, -1 for one running up
+// or left. The parabola of q and its Mohr term carry this sign.
+double LoadBendSign(const Members& m, int j) {
+  if (m.dx[j] != 0) return m.dx[j] > 0 ? 1 : -1;
+  return m.dy[j] < 0 ? 1 : -1;
+}
+
 double MohrTerm(const Members& m, const EndMoments& load, const EndMoments& unit, int j) {
   const double e1 = load.start[j], e2 = load.end[j], d1 = unit.start[j], d2 = unit.end[j];
-  const double len = m.length[j], q = m.q[j];
+  const double len = m.length[j], q = LoadBendSign(m, j) * m.q[j];
   return (e2 * len / 2) * (2 * d2 / 3 + d1 / 3) + (e1 * len / 2) * (2 * d1 / 3 + d2 / 3) +
          (-q) * len * len * (d1 + d2) * 0.25 * len / 6;
 }
@@ -260,7 +271,7 @@ void DrawMemberMomentDiagramAns(const Members& m, const EndMoments& state, doubl
   const double n = static_cast<double>(std::max<std::int64_t>(1, Round(0.5 * m.length[j] * dim)));
   const double step = span / n;
   const double c = (xb - xa) / span, s = (yb - ya) / span;
-  const double sigma = c == 0 ? -1 : 1;
+  const double sigma = LoadBendSign(m, j);
   auto parabola = [&](double x) { return scale * m.q[j] * x * (span - x) / (2 * dim * dim); };
   auto v = [&](double x) {
     return kind == 1 ? u1 + x * slope - sigma * parabola(x) : u1 + x * slope;

@@ -20,6 +20,11 @@ DeterminateFrame DeterminateFrameFromParams();
 struct FrameState {
   std::array<double, 4> reactions{};
   double load_x = 0, load_y = 0, load_moment = 0;
+  /// The solved unknowns 1..52: X, Y, M at both ends of members 1..8
+  /// (columns 6m - 5 .. 6m), then the reactions.
+  std::array<double, 53> unknowns{};
+  /// The resultant of the distributed load on members 1..8, uniform along each.
+  std::array<double, 9> member_load_x{}, member_load_y{};
 };
 
 /// Both states of the frame and the Mohr sum EJ·Δ; solved is false when the

@@ -3,6 +3,7 @@
 #include "problems/mechmat/determinate_frame.h"
 
 #include <cmath>
+#include <utility>
 
 #include "shell/dispatch.h"
 #include "shell/state.h"
@@ -22,6 +23,56 @@ void ExpectBalanced(const DeterminateFrame& fr, const FrameState& s) {
   EXPECT_NEAR((s.load_y + ya + yb) / size, 0, 1e-9);
   const double moment = s.load_moment + fr.x[8] * ya - fr.y[8] * xa + fr.x[4] * yb - fr.y[4] * xb;
   EXPECT_NEAR(moment / size, 0, 1e-8);
+}
+
+// Start and end node of member j, as the frame joins them.
+std::pair<int, int> MemberNodes(int j) {
+  static constexpr int kEnds[9][2] = {{0, 0}, {1, 2}, {2, 3}, {3, 4}, {5, 1},
+                                      {7, 2}, {5, 6}, {6, 7}, {5, 8}};
+  return {(j == 8 && VariantParam2 > 2) ? 7 : kEnds[j][0], kEnds[j][1]};
+}
+
+double MemberLength(const DeterminateFrame& fr, int j) {
+  const auto [a, b] = MemberNodes(j);
+  return std::hypot(fr.x[b] - fr.x[a], fr.y[b] - fr.y[a]);
+}
+
+// The bending moment at distance t along member j (its start's end moment at
+// t = 0), from the statics of the piece between the start and the cut; one
+// sign convention for both states serves their product.
+double MemberMoment(const DeterminateFrame& fr, const FrameState& s, int j, double t) {
+  const auto [a, b] = MemberNodes(j);
+  const double len = MemberLength(fr, j);
+  const double rx = (fr.x[b] - fr.x[a]) * t / len, ry = (fr.y[b] - fr.y[a]) * t / len;
+  const double x1 = s.unknowns[6 * j - 5], y1 = s.unknowns[6 * j - 3], m1 = s.unknowns[6 * j - 1];
+  const double wx = s.member_load_x[j] * t / len, wy = s.member_load_y[j] * t / len;
+  return m1 - (rx * y1 - ry * x1) + (rx * wy - ry * wx) / 2;
+}
+
+TEST_F(DeterminateFrameTest, MohrSumIsTheIntegralOfTheTwoMomentDiagrams) {
+  // Loads on members running up, down and right, both displacements asked.
+  for (int p1 = 1; p1 <= 3; ++p1)
+    for (int p2 = 1; p2 <= 4; ++p2)
+      for (int p3 : {1, 3, 5})
+        for (int p4 : {1, 4}) {
+          const int p7 = 1 + (p1 * p3 + p4) % 20;
+          SCOPED_TRACE(::testing::Message() << p1 << " " << p2 << " " << p3 << " " << p4);
+          SetVariant({p1, p2, p3, p4, 1 + (p2 + p3) % 10, 1 + (p1 + p4) % 20, p7});
+          const DeterminateFrame fr = DeterminateFrameFromParams();
+          const DeterminateFrameSolution sol = SolveDeterminateFrame(fr);
+          ASSERT_TRUE(sol.solved);
+          double integral = 0;
+          for (int j = 1; j <= 8; ++j) {
+            const double len = MemberLength(fr, j);
+            const int n = 400;  // Simpson's rule, exact for the cubic product
+            for (int i = 0; i <= n; ++i) {
+              const double t = len * i / n, w = (i == 0 || i == n) ? 1 : (i % 2 ? 4 : 2);
+              integral += w * len / n / 3 * MemberMoment(fr, sol.load, j, t) *
+                          MemberMoment(fr, sol.unit, j, t);
+            }
+          }
+          EXPECT_NEAR(sol.mohr, integral, 1e-6 * (1 + std::fabs(integral)));
+        }
 }
 
 TEST_F(DeterminateFrameTest, LoadAndUnitStatesBalanceForEveryFrameShape) {
