@@ -262,6 +262,8 @@ void MechMat10Variant() {
   TexTextNumLn(", $P = ", "$~{\\footnotesize кН}%", m.p);
   TexWrite("}");
 
+  // End values print with their signs whatever an earlier diagram left set.
+  AnsAbsFlag = 0;
   TexWriteAns("\\unitlength=0.6pt ");
   if (NamedAssignmentsMode) {
     TexTextNumAns(" ", ".\\hskip52mm{\\small " + StudentNames[VariantIndex + 1].str() + R"( }\\ )",

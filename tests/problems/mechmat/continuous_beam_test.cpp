@@ -55,7 +55,7 @@ TEST_F(ContinuousBeamTest, SupportMomentsKeepTheSlopeContinuousOverEveryTuple) {
           for (int p6 = 1; p6 <= 3; ++p6)
             for (int p7 = 1; p7 <= 5; ++p7) {
               const int p2 = 1 + (p1 + p3 + p7) % 5;
-              SetVariant({p1, p2, p3, p4, p5, p6, p7});
+              SetMechVariant({p1, p2, p3, p4, p5, p6, p7});
               const ThreeMomentResult b = SolveContinuousBeamFromParams();
               ++tuples;
               // Overhang moments at supports 2 and 5 (sagging): whatever

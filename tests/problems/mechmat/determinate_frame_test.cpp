@@ -57,7 +57,7 @@ TEST_F(DeterminateFrameTest, MohrSumIsTheIntegralOfTheTwoMomentDiagrams) {
         for (int p4 : {1, 4}) {
           const int p7 = 1 + (p1 * p3 + p4) % 20;
           SCOPED_TRACE(::testing::Message() << p1 << " " << p2 << " " << p3 << " " << p4);
-          SetVariant({p1, p2, p3, p4, 1 + (p2 + p3) % 10, 1 + (p1 + p4) % 20, p7});
+          SetMechVariant({p1, p2, p3, p4, 1 + (p2 + p3) % 10, 1 + (p1 + p4) % 20, p7});
           const DeterminateFrame fr = DeterminateFrameFromParams();
           const DeterminateFrameSolution sol = SolveDeterminateFrame(fr);
           ASSERT_TRUE(sol.solved);
@@ -85,7 +85,7 @@ TEST_F(DeterminateFrameTest, LoadAndUnitStatesBalanceForEveryFrameShape) {
             const int p5 = 1 + (p1 + 3 * p3) % 10, p6 = 1 + (p2 * p4 + p7) % 20;
             SCOPED_TRACE(::testing::Message() << p1 << " " << p2 << " " << p3 << " " << p4 << " "
                                               << p5 << " " << p6 << " " << p7);
-            SetVariant({p1, p2, p3, p4, p5, p6, p7});
+            SetMechVariant({p1, p2, p3, p4, p5, p6, p7});
             const DeterminateFrame fr = DeterminateFrameFromParams();
             const DeterminateFrameSolution sol = SolveDeterminateFrame(fr);
             ASSERT_TRUE(sol.solved);
@@ -108,7 +108,7 @@ TEST_F(DeterminateFrameTest, LoadsAndTheAskedDisplacement) {
       {{1, 1, 1, 1, 1, 1, 1}, -37, -18, -18, 2},  // VP2 = 1 always asks the vertical one
   };
   for (const Case& c : cases) {
-    SetVariant(c.p);
+    SetMechVariant(c.p);
     const DeterminateFrame fr = DeterminateFrameFromParams();
     EXPECT_EQ(fr.q1, c.q1);
     EXPECT_EQ(fr.q2, c.q2);
@@ -119,15 +119,15 @@ TEST_F(DeterminateFrameTest, LoadsAndTheAskedDisplacement) {
 
 TEST_F(DeterminateFrameTest, SupportBHalfwayUpMovesAOnlyWhereTheTableLeavesIt) {
   // h = 6, B at height 3: A moves to 4a + 1 for VP2 = 4 only.
-  SetVariant({2, 4, 1, 2, 1, 1, 5});
+  SetMechVariant({2, 4, 1, 2, 1, 1, 5});
   DeterminateFrame fr = DeterminateFrameFromParams();
   EXPECT_EQ(fr.y[4], 3);
   EXPECT_EQ(fr.x[8], 4 * fr.a + 1);
-  SetVariant({2, 3, 1, 2, 1, 1, 5});
+  SetMechVariant({2, 3, 1, 2, 1, 1, 5});
   EXPECT_EQ(DeterminateFrameFromParams().x[8], 2 * DeterminateFrameFromParams().a);
   // Without the move the frame is a mechanism.
   fr.x[8] = 4 * fr.a;
-  SetVariant({2, 4, 1, 2, 1, 1, 5});
+  SetMechVariant({2, 4, 1, 2, 1, 1, 5});
   EXPECT_FALSE(SolveDeterminateFrame(fr).solved);
 }
 

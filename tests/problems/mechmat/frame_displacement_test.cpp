@@ -21,7 +21,7 @@ TEST_F(FrameDisplacementTest, EveryParameterTupleBalancesTheFrame) {
           for (int p5 = 1; p5 <= 5; ++p5)
             for (int p6 = 1; p6 <= 5; ++p6)
               for (int p7 = 1; p7 <= 8; ++p7) {
-                SetVariant({p1, p2, p3, p4, p5, p6, p7});
+                SetMechVariant({p1, p2, p3, p4, p5, p6, p7});
                 const FrameDisplacementResult r = SolveFrameFromParams();
                 ++tuples;
                 worst = std::fmax(worst, std::fabs(r.residual));

@@ -1,4 +1,4 @@
-// Written texts of the frames, the beam and the arches for fixed parameters:
+// MechWritten texts of the frames, the beam and the arches for fixed parameters:
 // heads whole, variants by their statement lines and answer rows.
 #include <string>
 
@@ -16,7 +16,7 @@ std::string Tail(const std::string& text, const std::string& start) {
 }
 
 TEST_F(MechMatGoldenTest, FrameByDisplacements) {
-  const Written head = MechHead(1);
+  const MechWritten head = MechHead(1);
   EXPECT_TEXT_EQ("Найти реакции опор рамы. \\vskip2mm\\noindent \n", head.main);
   EXPECT_TEXT_EQ(
       R"( Коэффициенты системы уравнений и решение системы\\ \tabcolsep=3pt\begin{tabular}{|l|l|l|l|l|l|l|l|l|l|l|l|}\hline 
@@ -32,7 +32,7 @@ TEST_F(MechMatGoldenTest, FrameByDisplacements) {
 )",
                  head.ans2);
 
-  const Written v = MechVariant(1, {2, 3, 1, 2, 4, 3, 6}, 3);
+  const MechWritten v = MechVariant(1, {2, 3, 1, 2, 4, 3, 6}, 3);
   EXPECT_TEXT_EQ(R"(\vfill\parbox[b]{180pt}{\small $q=$6~кН/м, $P=$4~кН, $m=$4~кНм.}\\ 
 )",
                  Tail(v.main, "\\vfill"));
@@ -66,13 +66,13 @@ TEST_F(MechMatGoldenTest, FrameByDisplacementsMovesPAndMOffTakenElements) {
 }
 
 TEST_F(MechMatGoldenTest, ContinuousBeam) {
-  const Written head = MechHead(10);
+  const MechWritten head = MechHead(10);
   EXPECT_TEXT_EQ(
       "Построить эпюры моментов и перерезывающих сил в многопролетной балке. "
       "\\vskip2mm\\noindent \n",
       head.main);
   EXPECT_EQ(head.ans, "");
-  const Written v = MechVariant(10, {1, 2, 2, 2, 2, 1, 3}, 3);
+  const MechWritten v = MechVariant(10, {1, 2, 2, 2, 2, 1, 3}, 3);
   EXPECT_TEXT_EQ(R"(\vfill\parbox{215pt}{\small  $q_1= 3$~кН/м, %
  $q_2= 6$~кН/м%
 , $P = 13$~{\footnotesize кН}%
@@ -85,7 +85,7 @@ TEST_F(MechMatGoldenTest, ContinuousBeam) {
 
 TEST_F(MechMatGoldenTest, ArchesOfBothKinds) {
   MechHead(15);
-  const Written three = MechVariant(15, {2, 2, 3, 1, 4, 6, 2}, 3);
+  const MechWritten three = MechVariant(15, {2, 2, 3, 1, 4, 6, 2}, 3);
   EXPECT_TEXT_EQ(
       "3&28.409&37.591&25.500&12.508&15.033& 0.529& 0.468&170.364&14.409&-6.661& 0.815&-29.278\n ",
       three.ans2);
@@ -94,15 +94,15 @@ TEST_F(MechMatGoldenTest, ArchesOfBothKinds) {
 )",
       Tail(three.main, "\\parbox"));
   MechHead(20);
-  const Written two = MechVariant(20, {2, 2, 3, 1, 4, 6, 2}, 3);
+  const MechWritten two = MechVariant(20, {2, 2, 3, 1, 4, 6, 2}, 3);
   EXPECT_TEXT_EQ("3&-6.661& 0.815&-29.278&13.294&-4.854& 0.365&-6.344& 0.836&-29.2378\n ",
                  two.ans2);
 }
 
 TEST_F(MechMatGoldenTest, DeterminateFrame) {
-  const Written head = MechHead(21);
+  const MechWritten head = MechHead(21);
   EXPECT_EQ(head.main.rfind("\\tabcolsep=2pt Построить эпюры $M$, $Q$, $N$ в раме.", 0), 0u);
-  const Written v = MechVariant(21, {1, 2, 3, 2, 5, 8, 3}, 3);
+  const MechWritten v = MechVariant(21, {1, 2, 3, 2, 5, 8, 3}, 3);
   EXPECT_TEXT_EQ(R"(\vskip2mm \small $q_1=6$кН/м, 
 $q_2=3$кН/м, 
 $P=12$кН. 

@@ -16,15 +16,15 @@ class MechMatTabTest : public StateTest {};
 TEST_F(MechMatTabTest, IndexesOutsideTheTableWriteNothing) {
   for (int index : {0, 40, 41, 100, 255}) {
     SCOPED_TRACE(index);
-    const Written head = MechHead(index);
-    const Written variant = MechVariant(index, {1, 1, 1, 1, 1, 1, 1});
+    const MechWritten head = MechHead(index);
+    const MechWritten variant = MechVariant(index, {1, 1, 1, 1, 1, 1, 1});
     EXPECT_EQ(head.main + head.ans + head.ans2 + variant.main + variant.ans + variant.ans2, "");
   }
 }
 
 TEST_F(MechMatTabTest, ArchesShareOneGeneratorToldApartByTheKind) {
-  const Written three = MechHead(15);
-  const Written two = MechHead(20);
+  const MechWritten three = MechHead(15);
+  const MechWritten two = MechHead(20);
   EXPECT_NE(three.main.find("трехшарнирной арке"), std::string::npos);
   EXPECT_NE(two.main.find("двухшарнирной арке"), std::string::npos);
   EXPECT_NE(three.ans2.find(R"(\mc{$ V_A$})"), std::string::npos);

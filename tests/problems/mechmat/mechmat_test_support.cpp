@@ -4,7 +4,7 @@
 #include "shell/state.h"
 #include "shell/texout/channel.h"
 
-void SetVariant(const MechParams& p, int number, int index) {
+void SetMechVariant(const MechParams& p, int number, int index) {
   const int values[8] = {0, p.p1, p.p2, p.p3, p.p4, p.p5, p.p6, p.p7};
   for (int k = 1; k <= 7; ++k) VariantParamTable[index][k] = static_cast<byte>(values[k]);
   VariantParam1 = static_cast<byte>(p.p1);
@@ -22,7 +22,7 @@ namespace {
 
 struct Marks {
   std::size_t main = TexFile.Mark(), ans = AnswersFile.Mark(), ans2 = AnswersFile2.Mark();
-  Written Since() const {
+  MechWritten Since() const {
     return {TexFile.Text().substr(main), AnswersFile.Text().substr(ans),
             AnswersFile2.Text().substr(ans2)};
   }
@@ -30,7 +30,7 @@ struct Marks {
 
 }  // namespace
 
-Written MechHead(int index, int level) {
+MechWritten MechHead(int index, int level) {
   Level = static_cast<byte>(level);
   ActiveTab = 2;
   const Marks marks;
@@ -38,8 +38,8 @@ Written MechHead(int index, int level) {
   return marks.Since();
 }
 
-Written MechVariant(int index, const MechParams& p, int number) {
-  SetVariant(p, number);
+MechWritten MechVariant(int index, const MechParams& p, int number) {
+  SetMechVariant(p, number);
   ActiveTab = 2;
   const Marks marks;
   MechMatDispatchVariant(static_cast<byte>(index));

@@ -12,13 +12,13 @@ struct MechParams {
 
 /// Sets VariantParam1..7, record VariantIndex of VariantParamTable and the
 /// printed number (FirstVariantNo + VariantIndex - 1 = number).
-void SetVariant(const MechParams& p, int number = 1, int index = 1);
+void SetMechVariant(const MechParams& p, int number = 1, int index = 1);
 
 /// The text one call added to each channel.
-struct Written {
+struct MechWritten {
   std::string main, ans, ans2;
 };
 
 /// Runs the head (variant) of problem index through the tab's dispatcher.
-Written MechHead(int index, int level = 1);
-Written MechVariant(int index, const MechParams& p, int number = 1);
+MechWritten MechHead(int index, int level = 1);
+MechWritten MechVariant(int index, const MechParams& p, int number = 1);

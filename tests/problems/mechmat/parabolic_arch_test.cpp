@@ -19,7 +19,7 @@ TEST_F(ParabolicArchTest, ReactionsCarryTheLoadAndTheCrownHingeNoMoment) {
         for (int p4 = 1; p4 <= 8; ++p4)
           for (int p56 : {1, 5, 9})
             for (int p7 = 1; p7 <= 4; ++p7) {
-              SetVariant({p1, p2, p3, p4, p56, 10 - p56, p7});
+              SetMechVariant({p1, p2, p3, p4, p56, 10 - p56, p7});
               const ArchResult r = AnalyseArchFromParams();
               ++tuples;
               ASSERT_NEAR(r.va + r.vb, r.total_load, 1e-9);
@@ -39,7 +39,7 @@ TEST_F(ParabolicArchTest, ReactionsCarryTheLoadAndTheCrownHingeNoMoment) {
 
 TEST_F(ParabolicArchTest, WorkedValues) {
   // c = 11: the rise 7.7 m is rounded to 8 for every answer.
-  SetVariant({1, 1, 5, 1, 9, 9, 2});
+  SetMechVariant({1, 1, 5, 1, 9, 9, 2});
   const ArchResult r = AnalyseArchFromParams();
   EXPECT_EQ(r.c, 11);
   EXPECT_EQ(r.f, 8);
