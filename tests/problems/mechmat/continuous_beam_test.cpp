@@ -79,6 +79,33 @@ TEST_F(ContinuousBeamTest, SupportMomentsKeepTheSlopeContinuousOverEveryTuple) {
   EXPECT_EQ(tuples, 6 * 5 * 3 * 3 * 3 * 5);
 }
 
+TEST_F(ContinuousBeamTest, LoadsFindFreeSpansAndUnloadedOverhangsGo) {
+  struct Case {
+    MechParams p;
+    int p_span, q1_span, q1, q2_span, q2;
+    double span2;  // the first inner span, longer when the left overhang goes
+  };
+  const Case cases[] = {
+      // q1 on span 2 (k = 1); P tries 3; q2 tries 1.
+      {{1, 2, 5, 1, 3, 1, 2}, 3, 2, 6, 1, 4, 8},
+      // q2 = 2 + 3 + 1 equals q1 = 6 and becomes 5.
+      {{1, 1, 5, 1, 2, 3, 1}, 2, 1, 6, 3, 5, 8},
+      // P tries 3, 4 and 5 under q1 and comes round to the left overhang.
+      {{4, 1, 1, 1, 3, 1, 4}, 1, 3, 2, 2, 4, 4},
+      // Span 1 carries nothing: the beam starts at its support, span 2 is 4 + 4 m.
+      {{2, 1, 1, 1, 2, 2, 1}, 3, 2, 2, 4, 5, 8},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "P on " << c.p_span << ", q2 on " << c.q2_span);
+    SetMechVariant(c.p);
+    const ThreeMomentResult b = SolveContinuousBeamFromParams();
+    EXPECT_EQ(b.p_span, c.p_span);
+    EXPECT_EQ(b.load[c.q1_span], c.q1);
+    EXPECT_EQ(b.load[c.q2_span], c.q2);
+    EXPECT_EQ(b.length[2], c.span2);
+  }
+}
+
 TEST_F(ContinuousBeamTest, LengthsComeFromThePrintedRecordWhileItIsFilled) {
   // A run whose first number is 30: variants printed 30..34 read records
   // 30..34, the later ones their own record; nothing outside 1..34.

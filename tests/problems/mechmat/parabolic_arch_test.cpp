@@ -46,6 +46,14 @@ TEST_F(ParabolicArchTest, WorkedValues) {
   // P1 = P2 = 10 becomes P1 = 11; q = 3 from 0 to Round(11/3·7) = 26 > 22, cut at 22.
   EXPECT_DOUBLE_EQ(r.total_load, 11 + 10 + 3 * 22);
   EXPECT_EQ(r.x1, 7);  // Round(11/3·2)
+
+  // P1 acts at x1 = Round(11/3) = 4: the shear counts it, the moment not yet;
+  // the load starts at Round(4·11/3) = 15, beyond x1.
+  SetMechVariant({1, 5, 1, 1, 5, 3, 1});
+  const ArchResult at = AnalyseArchFromParams();
+  EXPECT_EQ(at.x1, 4);
+  EXPECT_NEAR(at.q0_x1, at.va - 6, 1e-12);
+  EXPECT_NEAR(at.m0_x1, at.va * 4, 1e-12);
 }
 
 }  // namespace
