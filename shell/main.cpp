@@ -9,6 +9,11 @@
 #include "shell/latex.h"
 #include "shell/problemset.h"
 #include "shell/state.h"
+#include "shell/viewers.h"
+
+#ifdef VELMORA_HAVE_FORMS
+#include "shell/forms/run_window.h"
+#endif
 
 namespace {
 
@@ -97,7 +102,7 @@ int RunBatch(int argc, char** argv) {
     RunLatex({.folder = o.dir,
               .baseName = result.baseName,
               .texDir = FindTexDir(),
-              .binPrefix = TexBinPath,
+              .binPrefix = TexToolPrefix(TexBinPath),
               .quiet = true});
   }
   std::printf("%s\n", result.document.string().c_str());
@@ -110,8 +115,12 @@ int main(int argc, char** argv) {
   bool batch = false;
   for (int i = 1; i < argc; ++i) batch = batch || std::string_view(argv[i]) == "--batch";
   if (!batch) {
-    std::fprintf(stderr, "velmora: the main window is not available yet; use --batch\n%s", kUsage);
+#ifdef VELMORA_HAVE_FORMS
+    return RunWindow(argc, argv);
+#else
+    std::fprintf(stderr, "velmora: built without the window (Qt 6); use --batch\n%s", kUsage);
     return 1;
+#endif
   }
   try {
     return RunBatch(argc, argv);

@@ -28,20 +28,20 @@ std::string_view ReadGroup(std::string_view text, std::size_t& i) {
 }
 
 // Columns of a tabular declaration such as "|l|l|r|", "p{2cm}l" or "*{3}{c|}".
-int CountColumns(std::string_view spec) {
+int CountColumns(std::string_view layout) {
   int columns = 0;
-  for (std::size_t i = 0; i < spec.size();) {
-    const char c = spec[i++];
+  for (std::size_t i = 0; i < layout.size();) {
+    const char c = layout[i++];
     if (c == 'l' || c == 'c' || c == 'r') {
       ++columns;
     } else if (c == 'p' || c == 'm' || c == 'b') {
       ++columns;
-      ReadGroup(spec, i);
+      ReadGroup(layout, i);
     } else if (c == '@' || c == '!' || c == '>' || c == '<') {
-      ReadGroup(spec, i);
+      ReadGroup(layout, i);
     } else if (c == '*') {
-      const int times = std::atoi(std::string(ReadGroup(spec, i)).c_str());
-      columns += times * CountColumns(ReadGroup(spec, i));
+      const int times = std::atoi(std::string(ReadGroup(layout, i)).c_str());
+      columns += times * CountColumns(ReadGroup(layout, i));
     }
   }
   return columns;
@@ -97,9 +97,9 @@ std::vector<std::string> CheckAnswerTables(std::string_view text) {
         i = k;
         if (word == "begin") {
           std::size_t after = i;
-          const std::string_view spec = ReadGroup(text, after);
+          const std::string_view layout = ReadGroup(text, after);
           i = after;
-          tables.push_back({++count, CountColumns(spec), depth, 1, 1, i});
+          tables.push_back({++count, CountColumns(layout), depth, 1, 1, i});
         } else if (!tables.empty()) {
           end_row(i);
           tables.pop_back();

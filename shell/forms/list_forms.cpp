@@ -1,0 +1,210 @@
+#include "shell/forms/list_forms.h"
+
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileDialog>
+#include <QFontInfo>
+#include <QMenuBar>
+
+#include "shell/colloquium.h"
+#include "shell/error.h"
+#include "shell/forms/message_box.h"
+#include "shell/help_texts.h"
+#include "shell/state.h"
+
+namespace {
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+std::filesystem::path PathOf(const QString& s) { return std::filesystem::path(s.toStdString()); }
+
+void MakeMemoWindow(QMainWindow& window, QPlainTextEdit*& memo, const QString& caption) {
+  memo = new QPlainTextEdit(&window);
+  memo->setObjectName("Memo1");
+  memo->setLineWrapMode(QPlainTextEdit::NoWrap);
+  window.setCentralWidget(memo);
+  window.setWindowTitle(caption);
+  window.resize(760, 520);
+}
+
+}  // namespace
+
+std::vector<std::string> MemoLines(const QPlainTextEdit& memo) {
+  return SplitLines(memo.toPlainText().toStdString());
+}
+
+void SetMemoLines(QPlainTextEdit& memo, const std::vector<std::string>& lines) {
+  QString text;
+  for (const std::string& line : lines) text += Q(line) + "\n";
+  memo.setPlainText(text);
+}
+
+QString ListDialogFolder() { return QDir::homePath(); }
+
+// Exam questions ---------------------------------------------------------
+
+TQuestionsForm::TQuestionsForm(int list, std::filesystem::path startDir)
+    : list_(list), startDir_(std::move(startDir)) {
+  setObjectName(list == 1 ? "Form2" : "Form3");
+  MakeMemoWindow(*this, memo_, list == 1 ? "Список вопросов 1" : "Список вопросов 2");
+  QAction* open = menuBar()->addAction(list == 1 ? "Open File 1" : "Open File 2");
+  connect(open, &QAction::triggered, this, &TQuestionsForm::OpenFileClick);
+  QAction* help = menuBar()->addAction("Help");
+  connect(help, &QAction::triggered, this, &TQuestionsForm::HelpClick);
+  // The memo's font follows the window's point size.
+  if (list == 1) memo_->setFont(font());
+  read_ = ReadListFile(startDir_ / (list == 1 ? "ma1.txt" : "ma2.txt"));
+  if (read_) SetMemoLines(*memo_, read_->lines);
+  if (list == 1) memo_->installEventFilter(this);
+}
+
+void TQuestionsForm::OpenFileClick() {
+  QString filter = "All files (*.*)";
+  const QString path = QFileDialog::getOpenFileName(this, QString(), Q(startDir_.string()),
+                                                    "Text files (*.txt);;All files (*.*)", &filter);
+  if (!path.isEmpty()) OpenFileChosen(PathOf(path));
+}
+
+void TQuestionsForm::OpenFileChosen(const std::filesystem::path& path) {
+  const std::optional<ListFile> file = ReadListFile(path);
+  if (!file) {
+    Messages messages{"Не удается прочитать файл " + path.string()};
+    ShowMessages(this, messages);
+    return;
+  }
+  SetMemoLines(*memo_, file->lines);
+  if (list_ == 1) setWindowTitle(Q(path.string()));
+}
+
+void TQuestionsForm::Save(bool withCount) {
+  // A message box takes the focus from the memo; that must not save again.
+  if (saving_) return;
+  saving_ = true;
+  Messages messages;
+  const std::vector<std::string> lines = MemoLines(*memo_);
+  const std::filesystem::path path = startDir_ / (list_ == 1 ? "ma1.txt" : "ma2.txt");
+  try {
+    if (read_) {
+      if (SaveEditedList(path, read_, lines, messages)) read_->lines = lines;
+    } else {
+      // A list that could not be read at creation is written afresh.
+      read_ = ListFile{lines};
+      WriteListFile(path, *read_);
+    }
+    if (withCount) {
+      TakeQuestions(list_, lines, messages);
+    } else {
+      auto& questions = list_ == 1 ? Questions1 : Questions2;
+      for (std::size_t i = 0; i < lines.size() && i < 50; ++i)
+        questions[static_cast<long>(i) + 1] = lines[i];
+    }
+  } catch (const RunError& e) {
+    messages.push_back(e.what());
+  }
+  ShowMessages(this, messages);
+  saving_ = false;
+}
+
+void TQuestionsForm::Memo1Exit() { Save(false); }
+
+void TQuestionsForm::FormClose() { Save(true); }
+
+void TQuestionsForm::HelpClick() { MessageBoxSink()(this, QuestionsHelpText(list_)); }
+
+void TQuestionsForm::closeEvent(QCloseEvent* event) {
+  FormClose();
+  event->accept();
+}
+
+bool TQuestionsForm::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == memo_ && event->type() == QEvent::FocusOut && isVisible()) Memo1Exit();
+  return QMainWindow::eventFilter(watched, event);
+}
+
+// Students ---------------------------------------------------------------
+
+TForm4::TForm4(std::filesystem::path startDir) : startDir_(std::move(startDir)) {
+  setObjectName("Form4");
+  MakeMemoWindow(*this, memo_, Q(StudentListFileName));
+  QAction* open = menuBar()->addAction("OpenFile");
+  connect(open, &QAction::triggered, this, &TForm4::OpenFileClick);
+  Messages messages;
+  if (!StudentListFileName.empty()) {
+    read_ = LoadStudentList(messages);
+    if (read_) SetMemoLines(*memo_, read_->lines);
+  }
+  ShowMessages(this, messages);
+}
+
+void TForm4::OpenFileClick() {
+  const QString path =
+      QFileDialog::getOpenFileName(this, QString(), ListDialogFolder(), "Text files (*.txt)");
+  if (!path.isEmpty()) OpenFileChosen(PathOf(path));
+}
+
+void TForm4::OpenFileChosen(const std::filesystem::path& path) {
+  Messages messages;
+  std::optional<ListFile> file = ChooseStudentList(path, messages);
+  if (file) {
+    read_ = std::move(file);
+    SetMemoLines(*memo_, read_->lines);
+    setWindowTitle(Q(StudentListFileName));
+    if (onListChosen) onListChosen();
+  }
+  ShowMessages(this, messages);
+}
+
+void TForm4::FormClose() {
+  Messages messages;
+  const std::vector<std::string> lines = MemoLines(*memo_);
+  try {
+    // Only a list that was read goes back to its file, and only when edited.
+    if (read_ && SaveEditedList(StudentListFileName, read_, lines, messages)) read_->lines = lines;
+    if (read_) TakeStudentNames(lines, messages);
+  } catch (const RunError& e) {
+    messages.push_back(e.what());
+  }
+  ShowMessages(this, messages);
+}
+
+void TForm4::closeEvent(QCloseEvent* event) {
+  FormClose();
+  event->accept();
+}
+
+// Colloquium questions ---------------------------------------------------
+
+TForm5::TForm5() {
+  setObjectName("Form5");
+  MakeMemoWindow(*this, memo_, "Список вопросов");
+  QAction* file = menuBar()->addAction("File");
+  connect(file, &QAction::triggered, this, &TForm5::FileClick);
+}
+
+void TForm5::FileClick() {
+  QString filter = "All files (*.*)";
+  const QString path = QFileDialog::getOpenFileName(this, QString(), ListDialogFolder(),
+                                                    "Text files (*.txt);;All files (*.*)", &filter);
+  if (!path.isEmpty()) FileChosen(PathOf(path));
+}
+
+void TForm5::FileChosen(const std::filesystem::path& path) {
+  const std::optional<ListFile> file = ReadListFile(path);
+  if (!file) {
+    Messages messages{"Не удается прочитать файл " + path.string()};
+    ShowMessages(this, messages);
+    return;
+  }
+  SetMemoLines(*memo_, file->lines);
+}
+
+void TForm5::FormClose() {
+  Messages messages;
+  ParseColloquiumList(MemoLines(*memo_), messages);
+  ShowMessages(this, messages);
+}
+
+void TForm5::closeEvent(QCloseEvent* event) {
+  FormClose();
+  event->accept();
+}

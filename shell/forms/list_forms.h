@@ -1,0 +1,112 @@
+// The four list windows: exam questions 1 and 2, students, colloquium
+// questions. Each is a text memo with a small menu, shown without blocking
+// the main window; its close logic takes the edits over.
+#pragma once
+
+#include <QMainWindow>
+#include <QPlainTextEdit>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "shell/lists.h"
+
+class QAction;
+
+/// The memo's lines as a line-by-line reader sees them.
+std::vector<std::string> MemoLines(const QPlainTextEdit& memo);
+/// Replaces the memo's text with lines.
+void SetMemoLines(QPlainTextEdit& memo, const std::vector<std::string>& lines);
+
+/// A window of exam questions: list 1 ("ma1.txt") or list 2 ("ma2.txt").
+class TQuestionsForm : public QMainWindow {
+  Q_OBJECT
+ public:
+  TQuestionsForm(int list, std::filesystem::path startDir);
+  QPlainTextEdit* Memo1() { return memo_; }
+
+  /// "Open File 1" / "Open File 2": the dialog, then OpenFileChosen.
+  void OpenFileClick();
+  /// The memo := the file's lines; list 1 also shows the path as caption.
+  void OpenFileChosen(const std::filesystem::path& path);
+  /// List 1 only: the memo leaving the focus saves the file and the
+  /// questions, while the question count waits for the close.
+  void Memo1Exit();
+  /// Saves the file, the questions and their count.
+  void FormClose();
+  void HelpClick();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void Save(bool withCount);
+  int list_;
+  std::filesystem::path startDir_;
+  std::optional<ListFile> read_;
+  QPlainTextEdit* memo_;
+  bool saving_ = false;
+};
+
+/// "Список вопросов 1".
+class TForm2 final : public TQuestionsForm {
+  Q_OBJECT
+ public:
+  explicit TForm2(std::filesystem::path startDir) : TQuestionsForm(1, std::move(startDir)) {}
+};
+
+/// "Список вопросов 2".
+class TForm3 final : public TQuestionsForm {
+  Q_OBJECT
+ public:
+  explicit TForm3(std::filesystem::path startDir) : TQuestionsForm(2, std::move(startDir)) {}
+};
+
+/// "Список студентов": the student list of named mode.
+class TForm4 final : public QMainWindow {
+  Q_OBJECT
+ public:
+  explicit TForm4(std::filesystem::path startDir);
+  QPlainTextEdit* Memo1() { return memo_; }
+  /// Called after a list file is chosen (the main window's caption follows).
+  std::function<void()> onListChosen;
+
+  void OpenFileClick();
+  /// GroupName and StudentListFileName from the chosen file; the memo shows it.
+  void OpenFileChosen(const std::filesystem::path& path);
+  /// Writes the list back when it was edited; the names are taken over.
+  void FormClose();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  std::filesystem::path startDir_;
+  std::optional<ListFile> read_;
+  QPlainTextEdit* memo_;
+};
+
+/// "Список вопросов": the colloquium questions, parsed when it closes.
+class TForm5 final : public QMainWindow {
+  Q_OBJECT
+ public:
+  TForm5();
+  QPlainTextEdit* Memo1() { return memo_; }
+
+  void FileClick();
+  void FileChosen(const std::filesystem::path& path);
+  /// Parses the memo into the colloquium sections.
+  void FormClose();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  QPlainTextEdit* memo_;
+};
+
+/// The folder where the student and colloquium dialogs start: the home folder.
+QString ListDialogFolder();

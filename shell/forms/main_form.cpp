@@ -1,0 +1,782 @@
+#include "shell/forms/main_form.h"
+
+#include <unistd.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QShortcut>
+#include <QSignalBlocker>
+#include <QSpinBox>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <atomic>
+#include <mutex>
+#include <thread>
+
+#include "shell/bounded.h"
+#include "shell/catalogue.h"
+#include "shell/colloquium.h"
+#include "shell/error.h"
+#include "shell/forms/list_forms.h"
+#include "shell/forms/message_box.h"
+#include "shell/forms/run_window.h"
+#include "shell/help_texts.h"
+#include "shell/latex.h"
+#include "shell/problemset.h"
+#include "shell/setfile.h"
+#include "shell/settings.h"
+#include "shell/startup.h"
+#include "shell/state.h"
+#include "shell/tickets.h"
+#include "shell/viewers.h"
+
+namespace {
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+// Fixed places of the count fields and their labels.
+constexpr int kLabelX = 20, kFieldX = 200, kLevelLabelX = 320, kLevelFieldX = 417;
+constexpr int kRow1 = 220, kRow2 = 270, kRow3 = 320, kRow4 = 370, kRow5 = 420, kRow6 = 470,
+              kRow7 = 520, kRow8 = 580, kRow9 = 630, kRowAbove = 170;
+
+// A field that takes typed text, where Q is a letter and not the quit key.
+bool TakesText(const QWidget* w) {
+  if (!w) return false;
+  if (qobject_cast<const QPlainTextEdit*>(w)) return true;
+  if (qobject_cast<const QLineEdit*>(w)) {
+    // A spin edit's inner line takes no letters.
+    return !qobject_cast<const QAbstractSpinBox*>(w->parentWidget());
+  }
+  if (auto* combo = qobject_cast<const QComboBox*>(w)) return combo->isEditable();
+  return false;
+}
+
+bool Inside(const QWidget* w, const QWidget* container) {
+  for (; w; w = w->parentWidget())
+    if (w == container) return true;
+  return false;
+}
+
+}  // namespace
+
+struct TForm1::LatexWatch {
+  std::atomic<bool> done{false};
+  std::mutex mutex;
+  std::string message;
+};
+
+TForm1::TForm1(MainFormOptions options) : options_(std::move(options)) {
+  setObjectName("Form1");
+  if (!options_.launcher) {
+    ownLauncher_ = std::make_unique<ProcessLauncher>();
+    options_.launcher = ownLauncher_.get();
+  }
+  if (!options_.random) options_.random = ClockSeededRandom();
+  BuildControls();
+  BuildMenus();
+  FormCreate();
+  // The list windows come after the main window, hidden until their menu item.
+  form2_ = std::make_unique<TForm2>(options_.startDir);
+  form3_ = std::make_unique<TForm3>(options_.startDir);
+  form4_ = std::make_unique<TForm4>(options_.startDir);
+  form4_->onListChosen = [this] {
+    rules_.StudentListChosen();
+    ShowView();
+  };
+  form5_ = std::make_unique<TForm5>();
+  qApp->installEventFilter(this);
+  connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+    auto inPages = [this](QWidget* w) { return Inside(w, PageControl1) || Inside(w, TabRows); };
+    if (inPages(now) && !inPages(old)) PageControl1Enter();
+  });
+}
+
+TForm1::~TForm1() { qApp->removeEventFilter(this); }
+
+QSpinBox* TForm1::AddSpin(const char* name, int min, int max, int value) {
+  auto* spin = new QSpinBox(this);
+  spin->setObjectName(name);
+  spin->setRange(min, max);
+  spin->setValue(value);
+  return spin;
+}
+
+QLabel* TForm1::AddLabel(const char* name, const QString& text) {
+  auto* label = new QLabel(text, this);
+  label->setObjectName(name);
+  return label;
+}
+
+void TForm1::BuildControls() {
+  auto* central = new QWidget(this);
+  setCentralWidget(central);
+  SpinNfirst = AddSpin("SpinNfirst", 1, 1000, 1);
+  SpinN_var = AddSpin("SpinN_var", 1, 40, 1);
+  SpinEdit3 = AddSpin("SpinEdit3", 1, 10000, 1);
+  SpinEdit4 = AddSpin("SpinEdit4", 0, 99, 0);
+  SpinUroven = AddSpin("SpinUroven", 1, 10, 1);
+  SpinUroven->setToolTip("1 - простейшие задачи");
+  SpinN_St_probl = AddSpin("SpinN_St_probl", 1, 5, 1);
+  LabelNfirst = AddLabel("LabelNfirst", "Начальный номер");
+  LabelN_var = AddLabel("LabelN_var", "Количество вариантов");
+  LabelSet = AddLabel("LabelSet", "Номер набора");
+  LabelQuestionSet = AddLabel("LabelQuestionSet", "Набор вопросов");
+  LabelUroven = AddLabel("LabelUroven", "Уровень");
+  LabelN_St_probl = AddLabel("LabelN_St_probl", "Число задач");
+  LabelData = AddLabel("LabelData", "Дата");
+  LabelVuz = AddLabel("LabelVuz", "Вуз");
+  LabelKaf = AddLabel("LabelKaf", "Кафедра");
+  for (QWidget* w : std::initializer_list<QWidget*>{
+           SpinNfirst, SpinN_var, SpinEdit3, SpinEdit4, SpinUroven, SpinN_St_probl, LabelNfirst,
+           LabelN_var, LabelSet, LabelQuestionSet, LabelUroven, LabelN_St_probl, LabelData,
+           LabelVuz, LabelKaf})
+    w->setParent(central);
+
+  auto* group = new QGroupBox(central);
+  group->setObjectName("RG1");
+  auto* box = new QVBoxLayout(group);
+  RG1Buttons = new QButtonGroup(group);
+  const char* items[] = {"Задачи", "Экзаменационные билеты", "Коллоквиум"};
+  for (int i = 0; i < 3; ++i) {
+    auto* button = new QRadioButton(items[i], group);
+    box->addWidget(button);
+    RG1Buttons->addButton(button, i);
+  }
+  RG1 = group;
+  // A click applies the mode rules even on the item already chosen; an item
+  // chosen by the arrow keys applies them too. The rules are idempotent.
+  connect(RG1Buttons, &QButtonGroup::idClicked, this, [this](int) { RG1Click(); });
+  connect(RG1Buttons, &QButtonGroup::idToggled, this, [this](int, bool checked) {
+    if (checked) RG1Click();
+  });
+
+  EditData = new QLineEdit(central);
+  EditData->setObjectName("EditData");
+  connect(EditData, &QLineEdit::editingFinished, this, &TForm1::EditDataExit);
+  VuzComboBox = new QComboBox(central);
+  VuzComboBox->setObjectName("VuzComboBox");
+  VuzComboBox->setEditable(true);
+  KafComboBox = new QComboBox(central);
+  KafComboBox->setObjectName("KafComboBox");
+  KafComboBox->setEditable(true);
+
+  ButtonDeL = new QPushButton("Обновить файл", central);
+  ButtonDeL->setObjectName("ButtonDeL");
+  connect(ButtonDeL, &QPushButton::clicked, this, &TForm1::ButtonDeLClick);
+
+  PageControl1 = new QTabWidget(central);
+  PageControl1->setObjectName("PageControl1");
+  PageControl1->tabBar()->hide();
+  TabRows = new QWidget(central);
+  TabRows->setObjectName("TabRows");
+  TabButtons = new QButtonGroup(TabRows);
+  TabButtons->setExclusive(true);
+  for (int tab = 1; tab <= kTabCount; ++tab) {
+    auto* button = new QPushButton(Q(TabCaption(tab)), TabRows);
+    button->setCheckable(true);
+    TabButtons->addButton(button, tab - 1);
+  }
+  connect(TabButtons, &QButtonGroup::idClicked, this,
+          [this](int index) { PageControl1->setCurrentIndex(index); });
+  connect(PageControl1, &QTabWidget::currentChanged, this, [this](int index) {
+    if (QAbstractButton* b = TabButtons->button(index)) b->setChecked(true);
+  });
+  for (int tab = 1; tab <= kTabCount; ++tab) {
+    auto* sheet = new QWidget;
+    sheet->setObjectName(QString("TabSheet%1").arg(tab));
+    auto* list = new QListWidget(sheet);
+    list->setObjectName(QString("ListBox%1").arg(tab));
+    ListBoxes.push_back(list);
+    PageControl1->addTab(sheet, Q(TabCaption(tab)));
+    connect(list, &QListWidget::currentRowChanged, this,
+            [this, tab](int row) { ListBoxClick(tab, row); });
+  }
+
+  // The spin edits copy their value only while their text is not empty.
+  auto copy = [this](QSpinBox* spin, int& target) {
+    connect(spin, &QSpinBox::valueChanged, this, [spin, &target](int value) {
+      if (!spin->cleanText().isEmpty()) target = value;
+    });
+  };
+  copy(SpinNfirst, FirstVariantNo);
+  copy(SpinN_var, VariantCount);
+  copy(SpinEdit3, SetNumber);
+  connect(SpinUroven, &QSpinBox::valueChanged, this, [this](int value) {
+    if (!SpinUroven->cleanText().isEmpty()) Level = static_cast<byte>(value);
+  });
+  connect(SpinEdit4, &QSpinBox::valueChanged, this, [this](int) { SpinEdit4Change(); });
+}
+
+void TForm1::BuildMenus() {
+  QMenuBar* bar = menuBar();
+  auto add = [&](const char* name, const QString& caption) {
+    QAction* a = bar->addAction(caption);
+    a->setObjectName(name);
+    return a;
+  };
+  N1 = add("N1", "Пуск");
+  N1->setShortcut(Qt::Key_F2);
+  connect(N1, &QAction::triggered, this, &TForm1::N1Click);
+  Yap1 = add("Yap1", "Yap");
+  Yap1->setShortcut(Qt::Key_F7);
+  connect(Yap1, &QAction::triggered, this, &TForm1::Yap1Click);
+  Ps1 = add("Ps1", "Ps");
+  Ps1->setToolTip("Конвертор в PS");
+  connect(Ps1, &QAction::triggered, this, &TForm1::Ps1Click);
+  pdf = add("pdf", "PDF");
+  pdf->setToolTip("Конвертор в PDF");
+  connect(pdf, &QAction::triggered, this, &TForm1::pdfClick);
+  GsView = add("GsView", "GsView");
+  connect(GsView, &QAction::triggered, this, &TForm1::GsViewClick);
+  vpr1 = add("vpr1", "Список 1");
+  connect(vpr1, &QAction::triggered, this, &TForm1::vpr1Click);
+  vpr2 = add("vpr2", "Список 2");
+  connect(vpr2, &QAction::triggered, this, &TForm1::vpr2Click);
+
+  N8 = bar->addMenu("Настройка");
+  N8->setObjectName("N8");
+  auto sub = [&](const char* name, const QString& caption, bool checkable) {
+    QAction* a = N8->addAction(caption);
+    a->setObjectName(name);
+    a->setCheckable(checkable);
+    return a;
+  };
+  GsView1 = sub("GsView1", "Путь для GsView", false);
+  GsView1->setShortcut(QKeySequence("Ctrl+G"));
+  connect(GsView1, &QAction::triggered, this, &TForm1::GsView1Click);
+  N11 = sub("N11", "Поля", true);
+  N11->setShortcut(QKeySequence("Ctrl+P"));
+  connect(N11, &QAction::triggered, this, &TForm1::N11Click);
+  NameMenu = sub("NameMenu", "Именные задания", true);
+  NameMenu->setShortcut(QKeySequence("Ctrl+I"));
+  connect(NameMenu, &QAction::triggered, this, &TForm1::NameMenuClick);
+  otvmenu = sub("otvmenu", "Ответы", true);
+  connect(otvmenu, &QAction::triggered, this, &TForm1::otvmenuClick);
+  N12 = sub("N12", "Задача в билете", true);
+  connect(N12, &QAction::triggered, this, &TForm1::N12Click);
+  N15 = sub("N15", "Одна задача на странице", true);
+  connect(N15, &QAction::triggered, this, &TForm1::N15Click);
+  auto* settingsKey = new QShortcut(QKeySequence("Ctrl+N"), this);
+  connect(settingsKey, &QShortcut::activated, this, [this] {
+    N8->popup(mapToGlobal(menuBar()->actionGeometry(N8->menuAction()).bottomLeft()));
+  });
+
+  N9 = add("N9", "Студенты");
+  connect(N9, &QAction::triggered, this, &TForm1::N9Click);
+  N14 = add("N14", "Список");
+  connect(N14, &QAction::triggered, this, &TForm1::N14Click);
+
+  N2 = bar->addMenu("Справка");
+  N2->setObjectName("N2");
+  for (const HelpItem& item : HelpItems()) {
+    QAction* a = N2->addAction(item.caption);
+    a->setObjectName(item.name);
+    const std::string text = item.text;
+    connect(a, &QAction::triggered, this, [this, text] { MessageBoxSink()(this, text); });
+    HelpActions.push_back(a);
+  }
+}
+
+void TForm1::ApplyLayout() {
+  const int screen = options_.screenHeight > 0
+                         ? options_.screenHeight
+                         : (QGuiApplication::primaryScreen()
+                                ? QGuiApplication::primaryScreen()->geometry().height()
+                                : 1080);
+  layout_ = LayoutMainForm(screen);
+  const MainLayout& l = layout_;
+  QFont windowFont("Arial", l.p);
+  setFont(windowFont);
+  resize(l.width, l.height);
+  if (QScreen* s = QGuiApplication::primaryScreen()) {
+    const QRect area = s->availableGeometry();
+    move(area.center() - QPoint(l.width / 2, l.height / 2));
+  }
+  QFont pageFont("Arial", l.p);
+  pageFont.setItalic(true);
+  PageControl1->setFont(pageFont);
+  TabRows->setFont(pageFont);
+  const int rows = PlaceTabRows(l.pageLeft, l.pageWidth);
+  PageControl1->setGeometry(l.pageLeft, rows, l.pageWidth, l.pageHeight - rows);
+  QFont listFont("Arial", l.listFont);
+  for (QListWidget* list : ListBoxes) {
+    list->setFont(listFont);
+    // The sheet lies inside the page control's frame, so the list fills it.
+    auto* fill = new QVBoxLayout(list->parentWidget());
+    fill->setContentsMargins(l.listLeft, l.listTop, 1, 1);
+    fill->addWidget(list);
+  }
+  SpinN_St_probl->setValue(2);
+
+  const QFontMetrics fm(windowFont);
+  const int h = fm.height() + 12;
+  const int spinWidth = fm.horizontalAdvance("100000") + 40;
+  const int labelWidth = kFieldX - kLabelX - 8;
+  auto place = [&](QWidget* w, int x, int y, int width) { w->setGeometry(x, y, width, h); };
+  place(LabelNfirst, kLabelX, kRow1, labelWidth);
+  place(SpinNfirst, kFieldX, kRow1, spinWidth);
+  // On a low screen the page control starts left of the level column; the
+  // level takes the free row above the counts, "Число задач" one below the rest.
+  const int smallWidth = fm.horizontalAdvance("100") + 40;
+  const bool narrow = kLevelFieldX + smallWidth + 8 > l.pageLeft;
+  const int levelLabelX = narrow ? kLabelX : kLevelLabelX;
+  const int levelFieldX = narrow ? kFieldX : kLevelFieldX;
+  place(LabelUroven, levelLabelX, narrow ? kRowAbove : kRow1, levelFieldX - levelLabelX - 4);
+  place(SpinUroven, levelFieldX, narrow ? kRowAbove : kRow1, smallWidth);
+  place(LabelSet, kLabelX, kRow2, labelWidth);
+  place(SpinEdit3, kFieldX, kRow2, spinWidth);
+  place(LabelN_var, kLabelX, kRow3, labelWidth);
+  place(SpinN_var, kFieldX, kRow3, spinWidth);
+  place(LabelQuestionSet, kLabelX, kRow4, labelWidth);
+  place(SpinEdit4, kFieldX, kRow4, spinWidth);
+  // "Число задач" sits in the level column so that it never covers
+  // "Набор вопросов" in named ticket mode.
+  place(LabelN_St_probl, levelLabelX, narrow ? kRow9 : kRow4, levelFieldX - levelLabelX - 4);
+  place(SpinN_St_probl, levelFieldX, narrow ? kRow9 : kRow4, smallWidth);
+  place(LabelData, kLabelX, kRow5, labelWidth);
+  place(EditData, kFieldX, kRow5, fm.horizontalAdvance("25 сентября 2004г.") + 32);
+  const int comboX = kLabelX + fm.horizontalAdvance("Кафедра") + 16;
+  // University and department names are long: the boxes reach up to the
+  // page control rather than cutting them at 5d.
+  const int comboWidth = std::max(l.comboWidth, l.pageLeft - comboX - 16);
+  place(LabelVuz, kLabelX, kRow6, comboX - kLabelX);
+  place(VuzComboBox, comboX, kRow6, comboWidth);
+  place(LabelKaf, kLabelX, kRow7, comboX - kLabelX);
+  place(KafComboBox, comboX, kRow7, comboWidth);
+  place(ButtonDeL, kLabelX, kRow8, fm.horizontalAdvance("Обновить файл") + 32);
+  RG1->setGeometry(kLabelX, 20, fm.horizontalAdvance("Экзаменационные билеты") + 70,
+                   3 * (fm.height() + 10) + 24);
+}
+
+// Lays the tab buttons out in as many rows as the width needs; returns the
+// height they take.
+int TForm1::PlaceTabRows(int left, int width) {
+  const QFontMetrics fm(TabRows->font());
+  const int h = fm.height() + 12;
+  int x = 0, y = 0;
+  for (QAbstractButton* b : TabButtons->buttons()) {
+    const int w = fm.horizontalAdvance(b->text()) + 24;
+    if (x > 0 && x + w > width) {
+      x = 0;
+      y += h;
+    }
+    b->setGeometry(x, y, w, h);
+    x += w;
+  }
+  TabRows->setGeometry(left, 0, width, y + h);
+  return y + h + 2;
+}
+
+void TForm1::FillLists() {
+  for (int tab = 1; tab <= kTabCount; ++tab) {
+    QListWidget* list = ListBoxes[tab - 1];
+    const QSignalBlocker block(list);
+    list->clear();
+    for (int n = 1; n <= TitleCount(tab); ++n)
+      list->addItem(QString::number(n) + ". " + Q(ProblemTitle(tab, n)));
+  }
+}
+
+void TForm1::ShowFields() {
+  const QSignalBlocker b1(SpinEdit4), b2(SpinNfirst), b3(SpinN_var), b4(SpinEdit3), b5(SpinUroven);
+  SpinEdit4->setValue(QuestionSetNumber);
+  EditData->setText(Q(ExamDate.str()));
+  SpinNfirst->setValue(FirstVariantNo);
+  SpinN_var->setValue(VariantCount);
+  SpinEdit3->setValue(SetNumber);
+  SpinUroven->setMaximum(10);
+  SpinUroven->setValue(Level);
+}
+
+void TForm1::FormCreate() {
+  rules_.FormCreate();
+  N11->setChecked(false);
+  N15->setChecked(false);
+  ApplyLayout();
+  Messages messages;
+  // StartUp's steps, keeping the stored list indexes: one beyond a shortened
+  // list selects nothing in its combo box and is saved back as it was.
+  int storedDepartment = 0, storedUniversity = 0;
+  try {
+    lists_ = LoadStartupLists(options_.startDir, messages);
+    std::error_code ec;
+    std::filesystem::create_directory(options_.startDir / "otv", ec);
+    TicketMode = true;
+    LoadSettings(options_.startDir, messages, MissingSettings::kCreate);
+    storedDepartment = DepartmentIndex;
+    storedUniversity = UniversityIndex;
+    LoadTicketOrderFile(options_.startDir, options_.random, messages);
+    TakeListChoices(lists_);
+  } catch (const RunError& e) {
+    messages.push_back(e.what());
+  }
+  DepartmentIndex = storedDepartment;
+  UniversityIndex = storedUniversity;
+  for (const std::string& item : lists_.departments.lines) KafComboBox->addItem(Q(item));
+  for (const std::string& item : lists_.universities.lines) VuzComboBox->addItem(Q(item));
+  ShowFields();
+  FillLists();
+  if (ActiveTab >= 1 && ActiveTab <= kTabCount) PageControl1->setCurrentIndex(ActiveTab - 1);
+  if (QAbstractButton* b = TabButtons->button(PageControl1->currentIndex())) b->setChecked(true);
+  if (QAbstractButton* b = RG1Buttons->button(ModeIndex)) {
+    const QSignalBlocker block(RG1Buttons);
+    b->setChecked(true);
+  }
+  rules_.FormShowState();
+  RestoreSelections();
+  // A stored index beyond a shortened list selects nothing.
+  auto choose = [](QComboBox* combo, int index) {
+    combo->setCurrentIndex(index >= 0 && index < combo->count() ? index : -1);
+  };
+  choose(KafComboBox, DepartmentIndex);
+  choose(VuzComboBox, UniversityIndex);
+  ShowView();
+  Show(messages);
+}
+
+void TForm1::ShowView() {
+  const MainView& v = rules_.view();
+  setWindowTitle(Q(v.caption));
+  auto both = [](QWidget* a, QWidget* b, bool on) {
+    a->setVisible(on);
+    b->setVisible(on);
+  };
+  both(LabelNfirst, SpinNfirst, v.firstNumber);
+  both(LabelN_var, SpinN_var, v.variantCount);
+  LabelSet->setVisible(v.setNumberLabel);
+  SpinEdit3->setVisible(v.setNumberField);
+  both(LabelQuestionSet, SpinEdit4, v.questionSet);
+  both(LabelData, EditData, v.date);
+  both(LabelVuz, VuzComboBox, v.university);
+  both(LabelKaf, KafComboBox, v.department);
+  both(LabelUroven, SpinUroven, v.level);
+  PageControl1->setVisible(v.pageControl);
+  TabRows->setVisible(v.pageControl);
+  both(LabelN_St_probl, SpinN_St_probl, v.problemCount);
+  ButtonDeL->setVisible(v.deleteButton);
+  vpr1->setVisible(v.list1);
+  vpr2->setVisible(v.list2);
+  N14->setVisible(v.colloquiumList);
+  N9->setVisible(v.students);
+  Yap1->setVisible(v.yap);
+  Ps1->setVisible(v.ps);
+  pdf->setVisible(v.pdf);
+  GsView->setVisible(v.gsView);
+  NameMenu->setChecked(v.named);
+  otvmenu->setChecked(v.answers);
+  N11->setChecked(v.margins);
+  N15->setChecked(v.onePerPage);
+  N12->setChecked(v.ticketProblem);
+  QListWidget* first = ListBoxes[0];
+  const auto mode =
+      v.firstListMulti ? QAbstractItemView::MultiSelection : QAbstractItemView::SingleSelection;
+  if (first->selectionMode() != mode) first->setSelectionMode(mode);
+}
+
+void TForm1::Show(Messages& messages) { ShowMessages(this, messages); }
+
+void TForm1::RG1Click() {
+  rules_.RG1Click(RG1Buttons->checkedId() < 0 ? 0 : RG1Buttons->checkedId());
+  RestoreSelections();
+}
+
+void TForm1::RestoreSelections() {
+  ShowView();  // the first list's selection mode first
+  for (int tab = 1; tab <= kTabCount; ++tab) {
+    QListWidget* list = ListBoxes[tab - 1];
+    const QSignalBlocker block(list);
+    list->clearSelection();
+    list->setCurrentRow(SelectedProblem[tab] - 1, QItemSelectionModel::ClearAndSelect);
+  }
+}
+
+void TForm1::NameMenuClick() {
+  rules_.NameMenuClick();
+  if (NamedAssignmentsMode) {
+    const QSignalBlocker block(SpinNfirst);
+    SpinNfirst->setValue(FirstVariantNo);
+  }
+  ShowView();
+}
+
+void TForm1::otvmenuClick() {
+  rules_.otvmenuClick();
+  ShowView();
+}
+
+void TForm1::N11Click() {
+  rules_.N11Click();
+  ShowView();
+}
+
+void TForm1::N12Click() {
+  rules_.N12Click();
+  ShowView();
+}
+
+void TForm1::N15Click() {
+  rules_.N15Click();
+  ShowView();
+}
+
+void TForm1::PageControl1Enter() {
+  rules_.PageControl1Enter();
+  ShowView();
+}
+
+void TForm1::ListBoxClick(int tab, int row) { rules_.ListBoxClick(tab, row + 1); }
+
+void TForm1::SpinEdit4Change() {
+  if (SpinEdit4->cleanText().isEmpty()) return;
+  QuestionSetNumber = SpinEdit4->value();
+  Messages messages;
+  try {
+    LoadTicketOrderFile(options_.startDir, options_.random, messages);
+  } catch (const RunError& e) {
+    messages.push_back(e.what());
+  }
+  EditData->setText(Q(ExamDate.str()));
+  Show(messages);
+}
+
+void TForm1::EditDataExit() { ExamDate = EditData->text().toStdString(); }
+
+void TForm1::N1Click() {
+  rules_.RunStarting();
+  ShowView();
+  ActiveTab = static_cast<byte>(PageControl1->currentIndex() + 1);
+  DepartmentName = KafComboBox->currentText().toStdString();
+  UniversityName = VuzComboBox->currentText().toStdString();
+  EditDataExit();
+  ProblemSetRequest run;
+  run.tab = ActiveTab;
+  run.problem = ListBoxes[ActiveTab - 1]->currentRow() + 1;
+  run.level = Level;
+  run.first = FirstVariantNo;
+  run.count = VariantCount;
+  run.set = SetNumber;
+  run.answers = AnswersMode;
+  run.named = NamedAssignmentsMode;
+  run.margins = rules_.view().margins;
+  run.onePerPage = rules_.view().onePerPage;
+  RunEnvironment env;
+  env.startDir = options_.startDir;
+  Messages messages;
+  std::string baseName;
+  try {
+    switch (rules_.view().mode) {
+      case kModeTickets: {
+        TicketRequest request;
+        request.run = run;
+        request.ticketProblem = TicketProblemMode;
+        request.university = UniversityName.str();
+        request.department = DepartmentName.str();
+        request.date = ExamDate.str();
+        ModeRunResult result = RunExamTickets(request, env);
+        baseName = result.baseName;
+        messages = std::move(result.messages);
+        break;
+      }
+      case kModeColloquium: {
+        ModeRunResult result = RunColloquium({.level = Level, .variants = SetNumber}, env);
+        baseName = result.baseName;
+        messages = std::move(result.messages);
+        break;
+      }
+      default: {
+        const ProblemSetResult result = RunProblemSet(run, env);
+        baseName = result.baseName;
+        if (!result.message.empty()) messages.push_back(result.message);
+        break;
+      }
+    }
+  } catch (const RunError& e) {
+    messages.push_back(e.what());
+    Show(messages);
+    return;
+  }
+  rules_.RunFinished();
+  ShowView();
+  if (options_.runLatex) StartLatexFor(baseName);
+  Show(messages);
+}
+
+void TForm1::StartLatexFor(const std::string& baseName) {
+  LatexJob job{.folder = options_.startDir,
+               .baseName = baseName,
+               .texDir = {},
+               .binPrefix = TexToolPrefix(TexBinPath),
+               .quiet = true};
+  Messages messages;
+  try {
+    job.texDir = FindTexDir();
+    const pid_t pid = StartLatex(job);
+    auto watch = std::make_shared<LatexWatch>();
+    latex_ = watch;
+    // latex runs on; the window stays usable and hears of a failure later.
+    std::thread([watch, pid, job] {
+      try {
+        WaitLatex(pid, job);
+      } catch (const RunError& e) {
+        const std::lock_guard<std::mutex> lock(watch->mutex);
+        watch->message = e.what();
+      }
+      watch->done = true;
+    }).detach();
+    if (!latexTimer_) {
+      latexTimer_ = new QTimer(this);
+      connect(latexTimer_, &QTimer::timeout, this, &TForm1::PollLatex);
+    }
+    latexTimer_->start(200);
+  } catch (const RunError& e) {
+    messages.push_back(e.what());
+  }
+  Show(messages);
+}
+
+bool TForm1::LatexRunning() const { return latex_ && !latex_->done; }
+
+void TForm1::PollLatex() {
+  if (!latex_ || !latex_->done) return;
+  latexTimer_->stop();
+  Messages messages;
+  {
+    const std::lock_guard<std::mutex> lock(latex_->mutex);
+    if (!latex_->message.empty()) messages.push_back(latex_->message);
+  }
+  latex_.reset();
+  Show(messages);
+}
+
+void TForm1::Yap1Click() {
+  Messages messages;
+  StartYap(options_.startDir, *options_.launcher, messages);
+  Show(messages);
+}
+
+void TForm1::Ps1Click() {
+  Messages messages;
+  StartPs(options_.startDir, *options_.launcher, messages);
+  rules_.Ps1Click();
+  ShowView();
+  Show(messages);
+}
+
+void TForm1::pdfClick() {
+  Messages messages;
+  StartPdf(options_.startDir, *options_.launcher, messages);
+  Show(messages);
+}
+
+void TForm1::GsViewClick() {
+  Messages messages;
+  StartGsView(options_.startDir, *options_.launcher, messages);
+  Show(messages);
+}
+
+void TForm1::GsView1Click() {
+  const QString path = QFileDialog::getOpenFileName(this);
+  if (!path.isEmpty()) GsViewPath = path.toStdString();
+}
+
+void TForm1::ButtonDeLClick() {
+  rules_.ButtonDeLClick();
+  ShowView();
+  Messages messages;
+  DeleteSetFile(messages);
+  Show(messages);
+}
+
+void TForm1::vpr1Click() { form2_->show(); }
+void TForm1::vpr2Click() { form3_->show(); }
+void TForm1::N9Click() { form4_->show(); }
+void TForm1::N14Click() { form5_->show(); }
+
+void TForm1::FormClose() {
+  if (closed_) return;
+  closed_ = true;
+  // The open list windows first, so that their edits are taken over.
+  for (QMainWindow* w : std::initializer_list<QMainWindow*>{form2_.get(), form3_.get(),
+                                                            form4_.get(), form5_.get()}) {
+    if (w && w->isVisible()) w->close();
+  }
+  Messages messages;
+  EditDataExit();
+  try {
+    SaveTicketOrderFile(ExamDate.str(), messages);
+  } catch (const RunError& e) {
+    messages.push_back(e.what());
+  }
+  if (KafComboBox->currentIndex() >= 0) DepartmentIndex = KafComboBox->currentIndex();
+  if (VuzComboBox->currentIndex() >= 0) UniversityIndex = VuzComboBox->currentIndex();
+  ActiveTab = static_cast<byte>(PageControl1->currentIndex() + 1);
+  Level = static_cast<byte>(SpinUroven->value());
+  try {
+    SaveSettings(options_.startDir, rules_.view().named, rules_.view().answers);
+  } catch (const RunError& e) {
+    messages.push_back(e.what());
+  }
+  Show(messages);
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+  FormClose();
+  event->accept();
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+  // Key preview: Q anywhere in this window ends the program, in order,
+  // unless the focus is in a field that takes typed text.
+  if (event->type() == QEvent::KeyPress && !closed_) {
+    auto* key = static_cast<QKeyEvent*>(event);
+    auto* target = qobject_cast<QWidget*>(watched);
+    if ((key->text() == "q" || key->text() == "Q") && target && target->window() == this &&
+        !TakesText(target)) {
+      close();
+      return true;
+    }
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
+int RunWindow(int argc, char** argv) {
+  // Without a display Qt would abort; say what to do instead.
+  if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") &&
+      !std::getenv("QT_QPA_PLATFORM")) {
+    std::fprintf(stderr, "velmora: нет дисплея для окна; для работы без окна: velmora --batch\n");
+    return 1;
+  }
+  QApplication app(argc, argv);
+  std::filesystem::path folder = std::filesystem::current_path();
+  for (int i = 1; i < argc; ++i) {
+    if (argv[i][0] != '-') folder = std::filesystem::absolute(argv[i]);
+  }
+  std::error_code ec;
+  if (!std::filesystem::is_directory(folder, ec)) {
+    std::fprintf(stderr, "velmora: нет папки %s\n", folder.c_str());
+    return 2;
+  }
+  // The start folder is the current folder for the whole program run.
+  std::filesystem::current_path(folder, ec);
+  TForm1 window({.startDir = folder});
+  window.show();
+  return app.exec();
+}

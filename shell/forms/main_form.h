@@ -1,0 +1,143 @@
+// The main window: eleven problem lists, the counts, the level, the mode,
+// the menus. It turns widget values into the state and calls the same core
+// as velmora --batch; what it shows comes from MainWindowRules.
+#pragma once
+
+#include <QMainWindow>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "shell/launcher.h"
+#include "shell/lists.h"
+#include "shell/messages.h"
+#include "shell/window_rules.h"
+
+class QAction;
+class QButtonGroup;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QMenu;
+class QPushButton;
+class QRadioButton;
+class QSpinBox;
+class QTabWidget;
+class QTimer;
+class TForm2;
+class TForm3;
+class TForm4;
+class TForm5;
+
+/// How the window is started.
+struct MainFormOptions {
+  std::filesystem::path startDir;  ///< the start folder (absolute)
+  Launcher* launcher = nullptr;    ///< the outside programs; null: a ProcessLauncher
+  bool runLatex = true;            ///< "Пуск" starts latex after writing
+  int screenHeight = 0;            ///< 0: the primary screen's height
+  std::function<int(int)> random;  ///< ticket orders; null: clock-seeded
+};
+
+class TForm1 final : public QMainWindow {
+  Q_OBJECT
+ public:
+  explicit TForm1(MainFormOptions options);
+  ~TForm1() override;
+
+  const MainView& view() const { return rules_.view(); }
+  const MainLayout& layout() const { return layout_; }
+  TForm2* Form2() { return form2_.get(); }
+  TForm3* Form3() { return form3_.get(); }
+  TForm4* Form4() { return form4_.get(); }
+  TForm5* Form5() { return form5_.get(); }
+  /// Whether a latex started by "Пуск" is still running.
+  bool LatexRunning() const;
+
+  // Handlers, named as the window description names them.
+  void FormCreate();
+  void N1Click();
+  void RG1Click();
+  void NameMenuClick();
+  void otvmenuClick();
+  void N11Click();
+  void N12Click();
+  void N15Click();
+  void PageControl1Enter();
+  void ListBoxClick(int tab, int row);
+  void SpinEdit4Change();
+  void EditDataExit();
+  void Yap1Click();
+  void Ps1Click();
+  void pdfClick();
+  void GsViewClick();
+  void GsView1Click();
+  void ButtonDeLClick();
+  void vpr1Click();
+  void vpr2Click();
+  void N9Click();
+  void N14Click();
+  /// The close logic: the open list windows, the ticket order, the settings.
+  void FormClose();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void BuildControls();
+  void BuildMenus();
+  void ApplyLayout();
+  int PlaceTabRows(int left, int width);
+  void FillLists();
+  void RestoreSelections();
+  void ShowView();
+  void ShowFields();
+  void Show(Messages& messages);
+  void StartLatexFor(const std::string& baseName);
+  void PollLatex();
+  QSpinBox* AddSpin(const char* name, int min, int max, int value);
+  QLabel* AddLabel(const char* name, const QString& text);
+
+  MainFormOptions options_;
+  std::unique_ptr<ProcessLauncher> ownLauncher_;
+  MainWindowRules rules_;
+  MainLayout layout_;
+  StartupLists lists_;
+  bool closed_ = false;
+
+  struct LatexWatch;
+  std::shared_ptr<LatexWatch> latex_;
+  QTimer* latexTimer_ = nullptr;
+
+ public:
+  // Controls (object names as in the window description).
+  QSpinBox *SpinNfirst = nullptr, *SpinN_var = nullptr, *SpinEdit3 = nullptr, *SpinEdit4 = nullptr,
+           *SpinUroven = nullptr, *SpinN_St_probl = nullptr;
+  QLabel *LabelNfirst = nullptr, *LabelN_var = nullptr, *LabelSet = nullptr,
+         *LabelQuestionSet = nullptr, *LabelUroven = nullptr, *LabelN_St_probl = nullptr,
+         *LabelData = nullptr, *LabelVuz = nullptr, *LabelKaf = nullptr;
+  QWidget* RG1 = nullptr;
+  QButtonGroup* RG1Buttons = nullptr;
+  QLineEdit* EditData = nullptr;
+  QComboBox *VuzComboBox = nullptr, *KafComboBox = nullptr;
+  QTabWidget* PageControl1 = nullptr;
+  /// The tab captions in rows above the pages, so that all eleven are seen
+  /// at once (a single tab row would hide some behind scroll arrows).
+  QWidget* TabRows = nullptr;
+  QButtonGroup* TabButtons = nullptr;
+  std::vector<QListWidget*> ListBoxes;  ///< ListBox1 .. ListBox11 at 0..10
+  QPushButton* ButtonDeL = nullptr;
+  QAction *N1 = nullptr, *Yap1 = nullptr, *Ps1 = nullptr, *pdf = nullptr, *GsView = nullptr,
+          *vpr1 = nullptr, *vpr2 = nullptr, *N9 = nullptr, *N14 = nullptr, *GsView1 = nullptr,
+          *N11 = nullptr, *NameMenu = nullptr, *otvmenu = nullptr, *N12 = nullptr, *N15 = nullptr;
+  QMenu *N8 = nullptr, *N2 = nullptr;
+  std::vector<QAction*> HelpActions;  ///< N4, N6, Dvi2, Yap2, Ps2, N13, N10, N7
+
+ private:
+  std::unique_ptr<TForm2> form2_;
+  std::unique_ptr<TForm3> form3_;
+  std::unique_ptr<TForm4> form4_;
+  std::unique_ptr<TForm5> form5_;
+};

@@ -1,0 +1,17 @@
+#include "shell/forms/message_box.h"
+
+#include <QMessageBox>
+#include <QString>
+
+MessageSink& MessageBoxSink() {
+  static MessageSink sink = [](QWidget* parent, const std::string& text) {
+    QMessageBox::information(parent, QString(), QString::fromStdString(text), QMessageBox::Ok);
+  };
+  return sink;
+}
+
+void ShowMessages(QWidget* parent, Messages& messages) {
+  const Messages shown = std::move(messages);
+  messages.clear();
+  for (const std::string& m : shown) MessageBoxSink()(parent, m);
+}

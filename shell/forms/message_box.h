@@ -1,0 +1,17 @@
+// The window side of the message channel: each message in an information box.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "shell/messages.h"
+
+class QWidget;
+
+/// Shows one message in an information box with an OK button. Tests put a
+/// recorder here so that no box waits for a click.
+using MessageSink = std::function<void(QWidget* parent, const std::string& text)>;
+MessageSink& MessageBoxSink();
+
+/// Shows every message in order and empties the list.
+void ShowMessages(QWidget* parent, Messages& messages);

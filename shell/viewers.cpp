@@ -1,0 +1,83 @@
+#include "shell/viewers.h"
+
+#include <system_error>
+
+#include "shell/state.h"
+
+namespace {
+
+std::string Base() { return OutputBaseName.str(); }
+
+LaunchCommand In(const std::filesystem::path& dir, std::vector<std::string> argv) {
+  return {std::move(argv), dir};
+}
+
+std::string CommandLine(const std::vector<std::string>& argv) {
+  std::string line;
+  for (const std::string& a : argv) line += (line.empty() ? "" : " ") + a;
+  return line;
+}
+
+// kNotFound gives the command's own message; a program that is there but
+// cannot start is said as well rather than passed over in silence.
+void Report(const LaunchOutcome& outcome, const std::string& notFound, Messages& messages) {
+  if (outcome.result == LaunchResult::kNotFound) messages.push_back(notFound);
+  if (outcome.result == LaunchResult::kFailed)
+    messages.push_back("Не удается запустить " + outcome.program);
+}
+
+}  // namespace
+
+std::string TexToolPrefix(const std::string& texBinPath) {
+  std::error_code ec;
+  if (texBinPath.empty() || !std::filesystem::is_directory(texBinPath, ec)) return "";
+  return texBinPath.back() == '/' ? texBinPath : texBinPath + "/";
+}
+
+std::string PostScriptViewer() { return IsExecutableFile(GsViewPath) ? GsViewPath : "xdg-open"; }
+
+std::vector<LaunchCommand> PsChain(const std::filesystem::path& startDir) {
+  return {
+      In(startDir, {TexToolPrefix(TexBinPath) + "dvips", "-o", Base() + ".ps", Base() + ".dvi"})};
+}
+
+std::vector<LaunchCommand> YapChain(const std::filesystem::path& startDir) {
+  std::vector<LaunchCommand> chain = PsChain(startDir);
+  chain.push_back(In(startDir, {PostScriptViewer(), Base() + ".ps"}));
+  return chain;
+}
+
+std::vector<LaunchCommand> PdfChain(const std::filesystem::path& startDir) {
+  return {In(startDir, {"ps2pdf", Base() + ".ps", Base() + ".pdf"})};
+}
+
+std::vector<LaunchCommand> GsViewChain(const std::filesystem::path& startDir) {
+  return {In(startDir, {PostScriptViewer(), Base() + ".ps"})};
+}
+
+void StartYap(const std::filesystem::path& startDir, Launcher& launcher, Messages& messages) {
+  const LaunchOutcome outcome = launcher.Start(YapChain(startDir));
+  // Names the program as it was looked for: in the TeX folder when one is
+  // used, else on PATH.
+  Report(outcome, "Не найдена программа просмотра \n " + outcome.program + " ", messages);
+}
+
+void StartPs(const std::filesystem::path& startDir, Launcher& launcher, Messages& messages) {
+  Report(launcher.Start(PsChain(startDir)), "Не найдена программа конвертации \n dvips ", messages);
+}
+
+void StartPdf(const std::filesystem::path& startDir, Launcher& launcher, Messages& messages) {
+  Report(launcher.Start(PdfChain(startDir)), "Не найдена  ps2pdf", messages);
+}
+
+void StartGsView(const std::filesystem::path& startDir, Launcher& launcher, Messages& messages) {
+  const std::vector<LaunchCommand> chain = GsViewChain(startDir);
+  Report(launcher.Start(chain), "Не найдена " + CommandLine(chain.front().argv), messages);
+}
+
+void DeleteSetFile(Messages& messages) {
+  if (SetFileName.empty()) return;
+  std::error_code ec;
+  std::filesystem::remove(SetFileName, ec);
+  if (ec) messages.push_back("Не удается удалить файл " + SetFileName + ": " + ec.message());
+}

@@ -1,0 +1,40 @@
+// The viewer and conversion commands of the main window: the argument
+// vectors of the outside programs and the messages when one is missing.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "shell/launcher.h"
+#include "shell/messages.h"
+
+/// Folder prefix of the TeX programs: TexBinPath with a closing "/" when it
+/// names an existing folder, else "" so that PATH finds them (a Windows
+/// folder carried over in the settings file).
+std::string TexToolPrefix(const std::string& texBinPath);
+
+/// The PostScript viewer: GsViewPath when it names an executable file, else
+/// the desktop's default viewer "xdg-open".
+std::string PostScriptViewer();
+
+/// dvips -o <base>.ps <base>.dvi, in the start folder.
+std::vector<LaunchCommand> PsChain(const std::filesystem::path& startDir);
+/// The DVI view: dvips, then the PostScript viewer on <base>.ps. (The DVI
+/// viewers at hand draw no emTeX picture lines, which dvips does.)
+std::vector<LaunchCommand> YapChain(const std::filesystem::path& startDir);
+/// ps2pdf <base>.ps <base>.pdf for the last document written.
+std::vector<LaunchCommand> PdfChain(const std::filesystem::path& startDir);
+/// The PostScript viewer on <base>.ps.
+std::vector<LaunchCommand> GsViewChain(const std::filesystem::path& startDir);
+
+/// Each starts its chain; a missing program adds the command's message
+/// ("Не найдена программа конвертации \n dvips " for "Ps").
+void StartYap(const std::filesystem::path& startDir, Launcher& launcher, Messages& messages);
+void StartPs(const std::filesystem::path& startDir, Launcher& launcher, Messages& messages);
+void StartPdf(const std::filesystem::path& startDir, Launcher& launcher, Messages& messages);
+void StartGsView(const std::filesystem::path& startDir, Launcher& launcher, Messages& messages);
+
+/// "Обновить файл": deletes SetFileName so that the next run draws a new
+/// set; a file already gone is no error.
+void DeleteSetFile(Messages& messages);

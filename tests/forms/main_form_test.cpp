@@ -1,0 +1,387 @@
+#include "shell/forms/main_form.h"
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTest>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <thread>
+
+#include "shell/catalogue.h"
+#include "shell/forms/list_forms.h"
+#include "shell/forms/message_box.h"
+#include "shell/help_texts.h"
+#include "shell/setfile.h"
+#include "shell/state.h"
+#include "shell/texout/codec.h"
+#include "tests/shell/temp_dir.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Settings of the fixture folder: first 3, count 2, set 12, question set 4,
+// mode "Задачи", a Windows TeX folder, department 1, university 0; problem 5
+// on tab 1 and 3 on tab 2; tab 2 shown, level 2, answers on.
+constexpr const char* kSettings =
+    "3\n2\n12\n0\n4\n0\nC:\\texmf\\miktex\\bin\\\n\n1\n0\n\n\n*********************\n"
+    "  5  3  1  1  1  1  1  1  1  1  1  2  0  2  1\n";
+
+std::string Bytes(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// Every file under dir with its bytes.
+std::map<std::string, std::string> Snapshot(const fs::path& dir) {
+  std::map<std::string, std::string> files;
+  for (const auto& e : fs::recursive_directory_iterator(dir))
+    if (e.is_regular_file()) files[fs::relative(e.path(), dir).string()] = Bytes(e.path());
+  return files;
+}
+
+template <typename Pred>
+bool WaitFor(Pred done, int seconds = 60) {
+  for (int i = 0; i < seconds * 20 && !done(); ++i) {
+    QCoreApplication::processEvents();
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  return done();
+}
+
+class MainForm : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ResetState();
+    MessageBoxSink() = [this](QWidget*, const std::string& text) { shown.push_back(text); };
+    WriteTextFile(dir.path() / "kaf.txt",
+                  "Кафедра теоретической механики\nКафедра физики\n"
+                  "Кафедра высшей математики\n");
+    WriteTextFile(dir.path() / "vuz.txt", "Технический университет\n");
+    WriteTextFile(dir.path() / "ma1.txt", "Вопрос 1-1\nВопрос 1-2\n");
+    WriteTextFile(dir.path() / "ma2.txt", "Вопрос 2-1\n");
+    WriteTextFile(dir.path() / "TM_Book.txt", kSettings);
+  }
+  void TearDown() override { form.reset(); }
+  TForm1& Open(int screenHeight = 1080) {
+    form = std::make_unique<TForm1>(MainFormOptions{.startDir = dir.path(),
+                                                    .launcher = &launcher,
+                                                    .runLatex = false,
+                                                    .screenHeight = screenHeight,
+                                                    .random = SeededRandom(7)});
+    return *form;
+  }
+  TempDir dir;
+  RecordingLauncher launcher;
+  std::vector<std::string> shown;
+  std::unique_ptr<TForm1> form;
+};
+
+TEST_F(MainForm, StartUpShowsTheCatalogueAndTheSavedState) {
+  TForm1& f = Open();
+  ASSERT_EQ(f.PageControl1->count(), kTabCount);
+  for (int tab = 1; tab <= kTabCount; ++tab) {
+    SCOPED_TRACE(tab);
+    EXPECT_EQ(f.PageControl1->tabText(tab - 1).toStdString(), TabCaption(tab));
+    EXPECT_EQ(f.TabButtons->button(tab - 1)->text().toStdString(), TabCaption(tab));
+    QListWidget* list = f.ListBoxes[tab - 1];
+    ASSERT_EQ(list->count(), TitleCount(tab));
+    for (int n = 1; n <= TitleCount(tab); ++n)
+      EXPECT_EQ(list->item(n - 1)->text().toStdString(),
+                std::to_string(n) + ". " + ProblemTitle(tab, n));
+  }
+  EXPECT_EQ(f.PageControl1->currentIndex(), 1);
+  EXPECT_TRUE(f.TabButtons->button(1)->isChecked());
+  EXPECT_EQ(f.ListBoxes[0]->currentRow(), 4);
+  EXPECT_EQ(f.ListBoxes[1]->currentRow(), 2);
+  EXPECT_EQ(f.SpinNfirst->value(), 3);
+  EXPECT_EQ(f.SpinN_var->value(), 2);
+  EXPECT_EQ(f.SpinEdit3->value(), 12);
+  EXPECT_EQ(f.SpinEdit4->value(), 4);
+  EXPECT_EQ(f.SpinUroven->value(), 2);
+  EXPECT_EQ(f.SpinN_St_probl->value(), 2);
+  EXPECT_EQ(f.RG1Buttons->checkedId(), 0);
+  EXPECT_TRUE(f.otvmenu->isChecked());
+  EXPECT_FALSE(f.NameMenu->isChecked());
+  EXPECT_EQ(f.KafComboBox->count(), 3);
+  EXPECT_EQ(f.KafComboBox->currentText().toStdString(), "Кафедра физики");
+  EXPECT_EQ(f.windowTitle().toStdString(), " Velmora    ");
+  EXPECT_TRUE(f.Yap1->isVisible() == false && f.Ps1->isVisible() == false);
+  EXPECT_TRUE(f.LabelQuestionSet->isHidden());
+  EXPECT_FALSE(f.PageControl1->isHidden());
+  EXPECT_TRUE(shown.empty());
+  EXPECT_TRUE(fs::is_directory(dir.path() / "otv"));
+}
+
+TEST_F(MainForm, NamedStartShowsTheGroupAndAShortenedListSelectsNothing) {
+  WriteTextFile(dir.path() / "TM_Book.txt",
+                "1\n1\n1\n0\n0\n1\n\n\n7\n0\n/x/gr.txt\nИВТ-21\n*********************\n"
+                "  1  1  1  1  1  1  1  1  1  1  1  1  1  1  0\n");
+  TForm1& f = Open();
+  EXPECT_EQ(f.windowTitle().toStdString(), " Velmora    ИВТ-21");
+  EXPECT_EQ(f.KafComboBox->currentIndex(), -1);
+  EXPECT_EQ(f.RG1Buttons->checkedId(), 1);
+  EXPECT_TRUE(f.LabelNfirst->isHidden());
+  EXPECT_TRUE(f.N9->isVisible());
+  EXPECT_TRUE(f.vpr1->isVisible());
+}
+
+TEST_F(MainForm, ModeClicksReachTheWidgets) {
+  TForm1& f = Open();
+  f.RG1Buttons->button(2)->click();
+  EXPECT_TRUE(f.PageControl1->isHidden());
+  EXPECT_TRUE(f.LabelSet->isHidden());
+  EXPECT_FALSE(f.SpinEdit3->isHidden());
+  EXPECT_TRUE(f.N14->isVisible());
+  f.RG1Buttons->button(1)->click();
+  EXPECT_FALSE(f.EditData->isHidden());
+  EXPECT_EQ(f.ListBoxes[0]->selectionMode(), QAbstractItemView::MultiSelection);
+  f.NameMenu->trigger();
+  EXPECT_TRUE(f.SpinEdit3->isHidden());
+  EXPECT_EQ(f.windowTitle().toStdString(), "");
+  f.RG1Buttons->button(1)->click();  // the chosen item again: its rules again
+  EXPECT_FALSE(f.SpinEdit3->isHidden());
+}
+
+TEST_F(MainForm, RunWritesWhatBatchWritesAndShowsTheViewerItems) {
+  TForm1& f = Open();
+  f.PageControl1->setCurrentIndex(0);  // "Анализ", problem 5 selected
+  f.N1Click();
+  ASSERT_TRUE(shown.empty()) << shown.front();
+  EXPECT_TRUE(f.Yap1->isVisible());
+  EXPECT_TRUE(f.Ps1->isVisible());
+  EXPECT_FALSE(f.pdf->isVisible());
+  EXPECT_EQ(f.windowTitle().toStdString(), "   Файл данных  " + SetFileName);
+  EXPECT_EQ(OutputBaseName.str(), "o5a12B");
+  const auto byWindow = Snapshot(dir.path());
+  ASSERT_TRUE(byWindow.count("o5a12B.tex"));
+
+  // The same state through --batch, in the same folder (so with the same set).
+  const std::string command = std::string(VELMORA_BINARY) + " --batch --no-latex --dir '" +
+                              dir.path().string() +
+                              "' --tab 1 --problem 5 --level 2 --first 3 --count 2 --set 12 "
+                              "--answers > /dev/null";
+  ASSERT_EQ(std::system(command.c_str()), 0);
+  EXPECT_EQ(Snapshot(dir.path()), byWindow);
+
+  // The viewer commands hand their argument vectors over.
+  f.Ps1Click();
+  EXPECT_TRUE(f.pdf->isVisible());
+  EXPECT_TRUE(f.GsView->isVisible());
+  Level = 5;  // a changed level does not rename the last run's files
+  f.pdfClick();
+  f.Yap1Click();
+  f.GsViewClick();
+  ASSERT_EQ(launcher.chains.size(), 4u);
+  using Argv = std::vector<std::string>;
+  EXPECT_EQ(launcher.chains[0][0].argv, (Argv{"dvips", "-o", "o5a12B.ps", "o5a12B.dvi"}));
+  EXPECT_EQ(launcher.chains[1][0].argv, (Argv{"ps2pdf", "o5a12B.ps", "o5a12B.pdf"}));
+  EXPECT_EQ(launcher.chains[2].size(), 2u);
+  EXPECT_EQ(launcher.chains[3][0].argv, (Argv{"xdg-open", "o5a12B.ps"}));
+  for (const auto& chain : launcher.chains)
+    for (const LaunchCommand& c : chain) EXPECT_EQ(c.folder, dir.path());
+  EXPECT_TRUE(shown.empty());
+}
+
+TEST_F(MainForm, DeleteButtonAfterANamedRun) {
+  const fs::path students = dir.path() / "gr.txt";
+  WriteTextFile(students, "ИВТ-21\nИванов И.И.\nПетров П.П.\n");
+  TForm1& f = Open();
+  StudentListFileName = students.string();
+  GroupName = "ИВТ-21";
+  f.Form4()->OpenFileChosen(students);
+  EXPECT_EQ(f.windowTitle().toStdString(), students.string());
+  f.NameMenuClick();
+  f.PageControl1->setCurrentIndex(0);
+  f.N1Click();
+  ASSERT_TRUE(shown.empty()) << shown.front();
+  EXPECT_FALSE(f.ButtonDeL->isHidden());
+  ASSERT_TRUE(fs::exists(SetFileName));
+  f.ButtonDeL->click();
+  EXPECT_FALSE(fs::exists(SetFileName));
+  EXPECT_EQ(f.windowTitle().toStdString(), "   Файл данных  " + SetFileName);
+  f.ButtonDeL->click();
+  EXPECT_TRUE(shown.empty());
+}
+
+TEST_F(MainForm, ClosingSavesListsTicketOrderAndSettings) {
+  const fs::path students = dir.path() / "gr.txt";
+  const std::string studentBytes = Utf8ToCp1251("ИВТ-21\r\nИванов И.И.\r\n");
+  std::ofstream(students, std::ios::binary) << studentBytes;
+  TForm1& f = Open();
+  f.Form4()->OpenFileChosen(students);
+  fs::last_write_time(students, fs::file_time_type::clock::now() - std::chrono::hours(1));
+  const auto studentTime = fs::last_write_time(students);
+  f.vpr1Click();
+  f.N9Click();
+  f.Form2()->Memo1()->setPlainText("Вопрос A\nВопрос B\nВопрос C\n");
+  f.SpinUroven->setValue(7);
+  f.PageControl1->setCurrentIndex(3);
+  f.EditData->setText("12 июня 2026г.");
+  f.close();
+  EXPECT_TRUE(shown.empty()) << shown.front();
+  EXPECT_EQ(ReadTextFile(dir.path() / "ma1.txt").value_or(""), "Вопрос A\nВопрос B\nВопрос C\n");
+  EXPECT_EQ(Question1Count, 3);
+  EXPECT_EQ(Questions1[3], "Вопрос C");
+  EXPECT_EQ(fs::last_write_time(students), studentTime);  // unchanged: not rewritten
+  const std::string settings = ReadTextFile(dir.path() / "TM_Book.txt").value_or("");
+  EXPECT_NE(settings.find("  4  0  7  1\n"), std::string::npos) << settings;
+  EXPECT_NE(settings.find("C:\\texmf\\miktex\\bin\\\n"), std::string::npos);  // kept as it was
+  EXPECT_NE(ReadTextFile(TicketFileName).value_or("").find("12 июня 2026г."), std::string::npos);
+}
+
+TEST_F(MainForm, StudentWindowRewritesAnEditedList) {
+  const fs::path students = dir.path() / "gr.txt";
+  WriteTextFile(students, "ИВТ-21\nИванов И.И.\n");
+  TForm1& f = Open();
+  f.Form4()->OpenFileChosen(students);
+  f.N9Click();
+  f.Form4()->Memo1()->setPlainText("ИВТ-21\nИванов И.И.\nСидоров С.С.\n");
+  f.close();
+  EXPECT_EQ(ReadTextFile(students).value_or(""), "ИВТ-21\nИванов И.И.\nСидоров С.С.\n");
+  EXPECT_EQ(StudentLineCount, 3);
+  EXPECT_EQ(StudentNames[3].str(), "Сидоров С.С.");
+}
+
+TEST_F(MainForm, ColloquiumWindowIsParsedWhenTheProgramCloses) {
+  TForm1& f = Open();
+  f.RG1Buttons->button(2)->click();
+  f.N14Click();
+  f.Form5()->Memo1()->setPlainText("Вопрос A1\nВопрос A2\n###\nВопрос B1\n***\n");
+  f.close();
+  EXPECT_EQ(ColloquiumSectionCount, 2);
+  EXPECT_EQ(ColloquiumSectionSize[1], 2);
+  EXPECT_EQ(ColloquiumQuestions[2][1], "Вопрос B1");
+  // The mode line of the settings is the sixth.
+  EXPECT_EQ(ReadTextFile(dir.path() / "TM_Book.txt").value_or("").rfind("3\n2\n12\n0\n4\n2\n", 0),
+            0u);
+}
+
+TEST_F(MainForm, QuestionWindowLeavingTheMemoSavesWithoutCount) {
+  TForm1& f = Open();
+  f.vpr1Click();
+  f.Form2()->Memo1()->setPlainText("Q1\nQ2\nQ3\n");
+  f.Form2()->Memo1Exit();
+  EXPECT_EQ(ReadTextFile(dir.path() / "ma1.txt").value_or(""), "Q1\nQ2\nQ3\n");
+  EXPECT_EQ(Questions1[3], "Q3");
+  EXPECT_EQ(Question1Count, 2);
+  f.Form2()->close();
+  EXPECT_EQ(Question1Count, 3);
+}
+
+TEST_F(MainForm, QuitKeyOnlyOutsideTextFields) {
+  TForm1& f = Open();
+  f.RG1Buttons->button(1)->click();  // tickets: the date field is shown
+  f.show();
+  QApplication::setActiveWindow(&f);
+  f.EditData->setFocus();
+  QTest::keyClick(f.EditData, 'Q');
+  EXPECT_TRUE(f.isVisible());
+  EXPECT_TRUE(f.EditData->text().endsWith("Q"));
+  f.SpinUroven->setValue(4);
+  f.SpinUroven->setFocus();
+  QTest::keyClick(f.SpinUroven, Qt::Key_Q);
+  EXPECT_FALSE(f.isVisible());
+  const std::string settings = ReadTextFile(dir.path() / "TM_Book.txt").value_or("");
+  EXPECT_NE(settings.find("  0  4  1\n"), std::string::npos) << settings;
+  // Closed in order: the ticket order is saved too, with the typed date.
+  EXPECT_NE(ReadTextFile(TicketFileName).value_or("").find("Q"), std::string::npos);
+}
+
+TEST_F(MainForm, HelpItemsShowTheirTexts) {
+  TForm1& f = Open();
+  ASSERT_EQ(f.HelpActions.size(), HelpItems().size());
+  for (std::size_t i = 0; i < f.HelpActions.size(); ++i) {
+    shown.clear();
+    f.HelpActions[i]->trigger();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0], HelpItems()[i].text);
+  }
+  EXPECT_EQ(f.HelpActions.back()->text().toStdString(), "О программе");
+  EXPECT_EQ(shown[0].rfind("Программа-генератор задач (V14.9).", 0), 0u);
+}
+
+TEST_F(MainForm, LayoutAt1080) {
+  TForm1& f = Open(1080);
+  EXPECT_EQ(f.width(), 1216);
+  EXPECT_EQ(f.height(), 1014);
+  // The tab rows and the pages share the page control's place.
+  EXPECT_EQ(f.TabRows->geometry().united(f.PageControl1->geometry()), QRect(536, 0, 660, 934));
+  for (QAbstractButton* b : f.TabButtons->buttons())
+    EXPECT_TRUE(f.TabRows->rect().contains(b->geometry())) << b->text().toStdString();
+  EXPECT_EQ(f.font().pointSize(), 11);
+  EXPECT_EQ(f.ListBoxes[0]->font().pointSize(), 10);
+}
+
+// With the real tools: "Пуск" (latex), "Ps", then "PDF"; page 1 of the PDF
+// rendered to PNG carries ink.
+TEST_F(MainForm, RealToolsLeaveAPdf) {
+  for (const char* tool : {"latex", "dvips", "ps2pdf", "gs"})
+    if (!ProgramExists(tool)) GTEST_SKIP() << tool << " is not installed";
+  ProcessLauncher real;
+  form = std::make_unique<TForm1>(MainFormOptions{.startDir = dir.path(),
+                                                  .launcher = &real,
+                                                  .runLatex = true,
+                                                  .screenHeight = 1080,
+                                                  .random = SeededRandom(7)});
+  TForm1& f = *form;
+  f.PageControl1->setCurrentIndex(0);
+  f.N1Click();
+  ASSERT_TRUE(WaitFor([&] { return !f.LatexRunning(); }));
+  ASSERT_TRUE(shown.empty()) << shown.front();
+  ASSERT_TRUE(fs::exists(dir.path() / "o5a12B.dvi"));
+  f.Ps1Click();
+  ASSERT_TRUE(WaitFor([&] { return fs::exists(dir.path() / "o5a12B.ps"); }));
+  std::this_thread::sleep_for(std::chrono::seconds(1));  // dvips finishes its file
+  f.pdfClick();
+  const fs::path pdfFile = dir.path() / "o5a12B.pdf";
+  ASSERT_TRUE(WaitFor([&] { return fs::exists(pdfFile) && fs::file_size(pdfFile) > 1000; }));
+  std::this_thread::sleep_for(std::chrono::seconds(2));
+  const fs::path png = dir.path() / "page1.png";
+  const std::string render =
+      "gs -q -dSAFER -dBATCH -dNOPAUSE -sDEVICE=pnggray -r100 "
+      "-dFirstPage=1 -dLastPage=1 -sOutputFile='" +
+      png.string() + "' '" + pdfFile.string() + "'";
+  ASSERT_EQ(std::system(render.c_str()), 0);
+  EXPECT_GT(fs::file_size(png), 5000u);
+  if (const char* keep = std::getenv("VELMORA_KEEP_PDF_PAGE"))
+    fs::copy_file(png, keep, fs::copy_options::overwrite_existing);
+  EXPECT_TRUE(shown.empty());
+}
+
+// latex failing (here: no macro file to input) is said with the log's name,
+// after the window went on.
+TEST_F(MainForm, FailedLatexNamesItsLog) {
+  if (!ProgramExists("latex")) GTEST_SKIP() << "latex is not installed";
+  TempDir emptyMacros;
+  setenv("VELMORA_TEX_DIR", emptyMacros.path().c_str(), 1);
+  form = std::make_unique<TForm1>(MainFormOptions{.startDir = dir.path(),
+                                                  .launcher = &launcher,
+                                                  .runLatex = true,
+                                                  .screenHeight = 1080,
+                                                  .random = SeededRandom(7)});
+  form->PageControl1->setCurrentIndex(0);
+  form->N1Click();
+  EXPECT_TRUE(WaitFor([&] { return !form->LatexRunning() && !shown.empty(); }));
+  unsetenv("VELMORA_TEX_DIR");
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0], "latex завершился с ошибкой; см. " + (dir.path() / "o5a12B.log").string());
+  EXPECT_TRUE(form->Yap1->isVisible());
+}
+
+}  // namespace

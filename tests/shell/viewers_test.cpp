@@ -1,0 +1,153 @@
+#include "shell/viewers.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+#include "shell/help_texts.h"
+#include "shell/state.h"
+#include "tests/shell/temp_dir.h"
+
+namespace {
+
+using Argv = std::vector<std::string>;
+
+class Viewers : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ResetState();
+    OutputBaseName = "o5a12B";
+    DocumentName = "o5a12";
+    Level = 3;  // the level changed since the run: the files keep the run's letter
+  }
+  // The argument vectors of the one chain the launcher was handed.
+  std::vector<Argv> Handed() const {
+    EXPECT_EQ(launcher.chains.size(), 1u);
+    std::vector<Argv> out;
+    if (launcher.chains.empty()) return out;
+    for (const LaunchCommand& c : launcher.chains.front()) {
+      EXPECT_EQ(c.folder, dir.path());
+      out.push_back(c.argv);
+    }
+    return out;
+  }
+  TempDir dir;
+  RecordingLauncher launcher;
+  Messages messages;
+};
+
+TEST_F(Viewers, ArgumentVectors) {
+  const std::filesystem::path viewer = dir.path() / "gv";
+  std::ofstream(viewer) << "#!/bin/sh\n";
+  std::filesystem::permissions(viewer, std::filesystem::perms::owner_all);
+  const std::string bin = dir.path().string() + "/";
+  struct Case {
+    const char* name;
+    std::string texBin, gsView;
+    void (*start)(const std::filesystem::path&, Launcher&, Messages&);
+    std::vector<Argv> expected;
+  } cases[] = {
+      {"Ps on PATH", "", "", StartPs, {{"dvips", "-o", "o5a12B.ps", "o5a12B.dvi"}}},
+      {"Ps from an existing TeX folder",
+       dir.path().string(),
+       "",
+       StartPs,
+       {{bin + "dvips", "-o", "o5a12B.ps", "o5a12B.dvi"}}},
+      {"Ps with a Windows folder",
+       "C:\\texmf\\miktex\\bin\\",
+       "",
+       StartPs,
+       {{"dvips", "-o", "o5a12B.ps", "o5a12B.dvi"}}},
+      {"PDF of the last run's base name",
+       "",
+       "",
+       StartPdf,
+       {{"ps2pdf", "o5a12B.ps", "o5a12B.pdf"}}},
+      {"GsView, empty path: the desktop viewer", "", "", StartGsView, {{"xdg-open", "o5a12B.ps"}}},
+      {"GsView, a path that is no program",
+       "",
+       "C:\\gs\\gsview32.exe",
+       StartGsView,
+       {{"xdg-open", "o5a12B.ps"}}},
+      {"GsView, an executable", "", viewer.string(), StartGsView, {{viewer.string(), "o5a12B.ps"}}},
+      {"Yap: PostScript first, then its viewer",
+       "",
+       viewer.string(),
+       StartYap,
+       {{"dvips", "-o", "o5a12B.ps", "o5a12B.dvi"}, {viewer.string(), "o5a12B.ps"}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    launcher.chains.clear();
+    TexBinPath = c.texBin;
+    GsViewPath = c.gsView;
+    c.start(dir.path(), launcher, messages);
+    EXPECT_EQ(Handed(), c.expected);
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(TexBinPath, c.texBin);  // saved back as it was
+  }
+}
+
+TEST_F(Viewers, MessagesWhenAProgramIsMissing) {
+  struct Case {
+    const char* name;
+    std::string missing;
+    void (*start)(const std::filesystem::path&, Launcher&, Messages&);
+    std::string message;
+  } cases[] = {
+      {"Yap", "dvips", StartYap, "Не найдена программа просмотра \n dvips "},
+      {"Yap viewer", "xdg-open", StartYap, "Не найдена программа просмотра \n xdg-open "},
+      {"Ps", "dvips", StartPs, "Не найдена программа конвертации \n dvips "},
+      {"PDF", "ps2pdf", StartPdf, "Не найдена  ps2pdf"},
+      {"GsView", "xdg-open", StartGsView, "Не найдена xdg-open o5a12B.ps"},
+  };
+  TexBinPath = "C:\\tex\\";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    messages.clear();
+    launcher.missing = {c.missing};
+    c.start(dir.path(), launcher, messages);
+    EXPECT_EQ(messages, Messages{c.message});
+  }
+}
+
+TEST_F(Viewers, RealLauncherStartsInTheFolderAndFindsMissingPrograms) {
+  ProcessLauncher real;
+  const LaunchOutcome missing = real.Start({{{"velmora-no-such-program", "x"}, dir.path()}});
+  EXPECT_EQ(missing.result, LaunchResult::kNotFound);
+  EXPECT_EQ(missing.program, "velmora-no-such-program");
+  // A chain: the second command runs only after the first, in the folder.
+  const LaunchOutcome ok = real.Start({{{"sh", "-c", "echo one > a.txt"}, dir.path()},
+                                       {{"sh", "-c", "cat a.txt > b.txt"}, dir.path()}});
+  EXPECT_EQ(ok.result, LaunchResult::kStarted);
+  for (int i = 0; i < 200 && dir.Read("b.txt").empty(); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  EXPECT_EQ(dir.Read("b.txt"), "one\n");
+}
+
+TEST_F(Viewers, DeleteSetFileTakesAGoneFileCalmly) {
+  SetFileName = (dir.path() / "12.txt").string();
+  std::ofstream(SetFileName) << "x";
+  DeleteSetFile(messages);
+  EXPECT_FALSE(std::filesystem::exists(SetFileName));
+  DeleteSetFile(messages);
+  EXPECT_TRUE(messages.empty());
+}
+
+TEST(HelpTexts, ExactTexts) {
+  const std::vector<HelpItem>& items = HelpItems();
+  ASSERT_EQ(items.size(), 8u);
+  EXPECT_EQ(items[3].text, "Кнопка Yap вызывает программу просмотра и печати dvi файлов.");
+  EXPECT_EQ(items[2].text,
+            "Кнопка Dvi создает math.Dvi  из файла math.tex, созданного кнопкой Пуск. Dvi-файл "
+            "можно просмотреть (и распечатать) программой Yap. ");
+  EXPECT_NE(items[0].text.find("формате LaTeХ. "), std::string::npos);  // Cyrillic Х
+  EXPECT_EQ(items[7].caption, std::string("О программе"));
+  EXPECT_EQ(items[7].text.rfind("Программа-генератор задач (V14.9).", 0), 0u);
+  EXPECT_NE(QuestionsHelpText(2).find("вопроса №2"), std::string::npos);
+  EXPECT_NE(QuestionsHelpText(2).find("в файле ma2.txt, откуда"), std::string::npos);
+}
+
+}  // namespace
