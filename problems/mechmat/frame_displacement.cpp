@@ -71,9 +71,8 @@ Frame BuildFrame() {
   ClearPoints(11);
   const int shift = (f.d[1] == f.d[2] && f.d[2] == f.d[3]) ? 0 : 5;
   const int h = VariantParam7 / 3 + 6;
-  const int xs[4] = {0, 0, VariantParam1 + 7 + shift, 0};
-  const int x3 = xs[2] + VariantParam2 / 3 + 7 + shift;
-  const int column_x[4] = {0, 0, xs[2], x3};
+  const int x2 = VariantParam1 + 7 + shift;
+  const int column_x[4] = {0, 0, x2, x2 + VariantParam2 / 3 + 7 + shift};
   for (int i = 1; i <= 3; ++i) {
     PointX[i] = column_x[i];
     PointY[i] = (2 * f.d[i] - 1) * h;
