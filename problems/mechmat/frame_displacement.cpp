@@ -245,6 +245,8 @@ FrameDisplacementResult SolveFrameDisplacementMethod(Frame& f) {
   sum += f.span_force * (f.span_force_x - 1) - f.column_force * (f.column_force_y - 1);
   sum += f.span_q * (f.span_q_x - 1) - f.column_q * (f.column_q_y - 1);
   r.residual = sum;
+  r.load_x = f.column_force + f.column_q;
+  r.load_y = f.span_force + f.span_q;
   return r;
 }
 

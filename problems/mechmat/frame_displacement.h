@@ -10,6 +10,8 @@ struct FrameDisplacementResult {
   std::array<double, 3> moment{}, horizontal{}, vertical{};
   /// Moment of all forces about (1, 1); 0 up to rounding for a sound solution.
   double residual = 0;
+  /// The applied loads' horizontal and vertical resultants.
+  double load_x = 0, load_y = 0;
 };
 
 /// Solves the frame of VariantParam1..VariantParam7 without writing anything;

@@ -29,6 +29,11 @@ TEST_F(FrameDisplacementTest, EveryParameterTupleBalancesTheFrame) {
                   ADD_FAILURE() << p1 << p2 << p3 << p4 << p5 << p6 << p7 << ": " << r.residual;
                   return;
                 }
+                // The reactions also carry the loads' resultant.
+                const double rx = r.horizontal[0] + r.horizontal[1] + r.horizontal[2];
+                const double ry = r.vertical[0] + r.vertical[1] + r.vertical[2];
+                ASSERT_NEAR(rx + r.load_x, 0, 1e-9) << p1 << p2 << p3 << p4 << p5 << p6 << p7;
+                ASSERT_NEAR(ry + r.load_y, 0, 1e-9) << p1 << p2 << p3 << p4 << p5 << p6 << p7;
                 ASSERT_GT(r.r11, 0);
                 ASSERT_GT(r.r22, 0);
               }
