@@ -1,0 +1,102 @@
+// Stepped bar fixed at both ends ("Механика материалов" tab, problem 17).
+#include "problems/mechmat/clamped_stepped_bar.h"
+
+#include <cstdlib>
+#include <string>
+
+#include "figures/blocks.h"
+#include "figures/geometry.h"
+#include "figures/hatching.h"
+#include "figures/primitives.h"
+#include "figures/vectors.h"
+#include "shell/state.h"
+#include "shell/texout/answers.h"
+#include "shell/texout/numfmt.h"
+#include "shell/texout/writers.h"
+
+ClampedBar SolveClampedBar(const ParamArray& p) {
+  ClampedBar bar;
+  for (int i = 1; i <= 2; ++i) {
+    const int product = (p[i] - 5) * (p[i + 1] + 10);
+    bar.force[i] = product == 0 ? 77 : product;
+  }
+  for (int j = 1; j <= 3; ++j) bar.length[j] = p[j] / 5 + 2;
+  bar.area[1] = p[5] + 22;
+  bar.area[2] = p[6] + 18;
+  bar.area[3] = p[7] + 22;
+
+  // One redundant: the walls keep the total elongation at zero.
+  std::array<double, 4> flex{};
+  double s = 0;
+  for (int j = 1; j <= 3; ++j) {
+    flex[j] = static_cast<double>(bar.length[j]) / bar.area[j];
+    s += flex[j];
+  }
+  bar.reaction = (bar.force[1] * flex[2] + (bar.force[1] + bar.force[2]) * flex[3]) / s;
+
+  const std::array<double, 4> normal{0, bar.reaction, bar.reaction - bar.force[1],
+                                     bar.reaction - bar.force[1] - bar.force[2]};
+  for (int j = 1; j <= 3; ++j) {
+    const double sigma = normal[j] / bar.area[j] * 10;
+    const double strainE4 = sigma * 5e-6 * 10000;
+    bar.shift[j] = bar.shift[j - 1] + strainE4 * bar.length[j] * 0.1;
+  }
+  return bar;
+}
+
+void MechMat17Head() {
+  // Blocks are drawn from their corner; an earlier problem may have left centring on.
+  BlockCentered = 0;
+  VariantBoxWidth = 132;
+
+  BeginSbox("razmY");
+  for (int x : {0, 40, 80, 120}) DrawLine(x, -14, x, -12);
+  DrawLine(0, -14, 120, -14);
+  for (int i = 1; i <= 3; ++i) {
+    const double x = (i - 0.5) * 40 - 3;
+    const std::string digit = std::to_string(i);
+    PutBlueLabel("$l_" + digit + "$", x, -12);
+    PutBlueLabel("$F_" + digit + "$", x, 45);
+    if (i <= 2) PutLabel("$P_" + digit + "$", x, 25);
+  }
+  PutHatchLR(-1, 0, 0, 45);
+  PutHatchLR(1, 120, 0, 45);
+  EndSboxPic();
+
+  OpenAnswerTable(11);
+  TexWriteAns("\\No\\ru & \\mc{$ R_A$}& \\mc{$ \\Delta x_1$}& \\mc{$ \\Delta x_2 $}\\\\\\hline");
+  TexWriteAns("       & \\mc{кН}&\\multicolumn{2}{c|}{мм} \\\\\\hline");
+  TexWriteLn(
+      "Найти реакции опор стального прямого призматического бруса кусочно-постоянного "
+      "сечения, закрепленного по концам.  К брусу приложены силы $P_1$, $P_2$.  Построить "
+      "эпюры продольных сил, нормальных напряжений, относительных удлинений и "
+      "горизонтальных смещений $\\Delta x_i, \\ i=1,2$. Модуль упругости материала "
+      "$E=2\\cdot 10^5$МПа.\\\\ \\noindent");
+}
+
+void MechMat17Variant() {
+  const ClampedBar bar = SolveClampedBar(CurrentParamArray());
+  for (int j = 1; j <= 4; ++j) PointX[j] = 40 * (j - 1);
+
+  BeginPicture(130, 58, -10, -5);
+  for (int j = 1; j <= 3; ++j) {
+    DrawBlock(5, PointX[j], (45 - bar.area[j]) * 0.5, 0, 40, bar.area[j]);
+  }
+  TexWrite("{\\thicklines\\Red{");
+  for (int j = 1; j <= 2; ++j) DrawSignedVector(1, 0, bar.force[j], PointX[j] + 10, 22.5, 30);
+  TexWriteLn("}}");
+  PutBox("razmY", 0, 0);
+  EndPicture();
+
+  TexWriteLn("\\\\\\noindent\\vskip1mm\\parbox{129pt}{\\small ");
+  for (int i = 1; i <= 2; ++i) TexTextNum2Ln("$P_", "=", "$кН, ", i, std::abs(bar.force[i]));
+  for (int i = 1; i <= 3; ++i) TexTextNum2Ln("$F_", "=", "$cм$^2$, ", i, bar.area[i]);
+  TexWrite("\\\\ ");
+  for (int i = 1; i <= 2; ++i) TexTextNum2Ln("$l_", "=", "$м, ", i, bar.length[i]);
+  TexTextNumLn("$l_3=", "$м.}", bar.length[3]);
+
+  TexWriteLnAns(std::to_string(FirstVariantNo + VariantIndex - 1) + " & " +
+                Str(bar.reaction, 6, 3));
+  TexWriteLnAns("&" + Str(bar.shift[1], 6, 3));
+  TexWriteLnAns("&" + Str(bar.shift[2], 6, 3));
+}

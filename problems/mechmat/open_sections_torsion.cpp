@@ -1,0 +1,159 @@
+// Torsion of open thin-walled sections of ten prepared shapes ("Механика материалов" tab,
+// problem 27).
+#include "problems/mechmat/open_sections_torsion.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "figures/dimensions.h"
+#include "figures/geometry.h"
+#include "figures/primitives.h"
+#include "shell/numeric.h"
+#include "shell/state.h"
+#include "shell/texout/answers.h"
+#include "shell/texout/numfmt.h"
+#include "shell/texout/writers.h"
+
+namespace {
+
+/// G = E/(2(1 + nu)) for E = 0.7e5 MPa, nu = 0.3, in Pa.
+constexpr double kShearModulus = 26923076923.0625;
+
+/// A wall of the torsion sum: the distance of points a and b (1-based) along
+/// the axis, with thickness t2..t5 (given as 2..5).
+struct WallTerm {
+  char axis;
+  int a, b, t;
+};
+
+/// The walls of each shape, in the order they are summed.
+// clang-format off
+const std::vector<WallTerm> kWalls[10] = {
+    {{'Y', 9, 10, 2}, {'Y', 9, 10, 4}, {'X', 2, 3, 3}, {'X', 1, 12, 5}, {'X', 5, 4, 5}},
+    {{'Y', 9, 10, 2}, {'Y', 9, 10, 4}, {'X', 2, 3, 3}, {'X', 1, 12, 5}, {'X', 6, 7, 5}},
+    {{'Y', 3, 11, 2}, {'Y', 3, 11, 4}, {'X', 4, 5, 3}, {'X', 1, 12, 5}, {'X', 9, 8, 5}},
+    {{'Y', 12, 11, 2}, {'Y', 9, 10, 4}, {'Y', 3, 4, 4}, {'X', 13, 5, 2}, {'X', 6, 7, 3}, {'X', 1, 14, 5}},
+    {{'Y', 12, 11, 2}, {'Y', 9, 10, 5}, {'Y', 5, 6, 4}, {'X', 2, 3, 3}},
+    {{'Y', 3, 4, 2}, {'X', 6, 7, 3}, {'X', 1, 12, 5}},
+    {{'Y', 5, 6, 2}, {'Y', 7, 8, 4}, {'X', 2, 3, 3}, {'X', 1, 10, 5}},
+    {{'Y', 7, 8, 2}, {'Y', 3, 4, 2}, {'Y', 5, 6, 4}, {'X', 11, 10, 3}, {'X', 1, 14, 5}},
+    {{'Y', 9, 10, 3}, {'Y', 3, 4, 3}, {'X', 1, 8, 2}},
+    {{'Y', 5, 6, 2}, {'X', 2, 3, 3}, {'X', 1, 8, 5}},
+};
+// clang-format on
+
+/// The shape's corners as pairs (x of point 2k-1, y of point 2k): the outline
+/// runs up or down from point 2k-1 to 2k and sideways from 2k to 2k+1.
+std::vector<std::array<double, 2>> Corners(int shape, double b, double h, const int t[6], int p6,
+                                           int p7) {
+  const double t2 = t[2], t3 = t[3], t4 = t[4], t5 = t[5];
+  const double m = static_cast<double>(Round(b / 2)), n = static_cast<double>(Round(h / 2));
+  switch (shape) {
+    case 1:
+      return {{0, h}, {b, 0}, {b - 4 * t4, t5}, {b - t4, h - t3}, {t2, t5}, {5 * t2, 0}};
+    case 2:
+      return {{0, h}, {m, t5}, {b, 0}, {m - t4, h - t3}, {t2, t5}, {m - t4 - t2 - 1, 0}};
+    case 3:
+      return {
+          {0, t5},         {p6 + 3.0, h}, {p6 + 10 + t5, t5}, {b, 0}, {p6 + 10 + t5 - t4, h - t3},
+          {p6 + 3 + t2, 0}};
+    case 4:
+      return {{0, t5},          {b - t4, p7 + 3.0}, {0, h}, {b, p7 + 3 + t3 + t2},
+              {b - t4, h - t3}, {t2, p7 + 3 + t2},  {b, 0}};
+    case 5: {
+      // The rib's lower end; it may lie below the bottom edge for thick walls.
+      const double r = h - 5 * t3 - t2 - t4 - 6;
+      return {{0, h}, {b, 0}, {b - t4, h - t3}, {b - t4 - 6, r}, {b - t4 - 6 - t5, h - t3},
+              {t2, 0}};
+    }
+    case 6:
+      return {{0, t5}, {p6 + 7.0, h - t3}, {0, h}, {b, h - t3}, {p6 + 7 + t2, t5}, {b, 0}};
+    case 7:
+      return {{0, h}, {b - 2 * t4 - t2, h - t3}, {t2, t5}, {b - t4, h - t3}, {b, 0}};
+    case 8:
+      return {{0, n - 1},        {t2, t5}, {p6 + 4.0, h - t3}, {t2, n + t4}, {0, h},
+              {p6 + 4 + t4, t5}, {b, 0}};
+    case 9:
+      return {{0, p7 + 4.0},    {p6 + 4.0, h},    {p6 + 4 + t3, p7 + 4.0},
+              {b, p7 + 4 - t2}, {p6 + 4 + t3, 0}, {p6 + 4.0, p7 + 4 - t2}};
+    default:
+      return {{0, h}, {b, h - t3}, {t2, t5}, {b - p7, 0}};
+  }
+}
+
+void DrawSection(int points) {
+  PictureWidth = 170;
+  PictureHeight = 90;
+  FitPointsToPicture(20, 0);
+  BeginPicture(160, 110, -10, -15);
+  SetLineWidth(3);
+  MoveToPoint(1);
+  for (int i = 2; i <= points; ++i) LineToPoint(i);
+  LineToPoint(1);
+  SetLineWidth(1);
+  // Chains over points 1..14: points past the outline lie at the origin, which
+  // is a corner coordinate of every shape already.
+  DrawDimensionChains(14, FigureSpanX * DimScale + 10, -12, 1, DimScale, DimScale, 8);
+  EndPicture();
+}
+
+}  // namespace
+
+OpenSection OpenSectionFromParams() {
+  OpenSection s;
+  s.shape = VariantParam1;
+  const int t[6] = {0, 0, VariantParam2, VariantParam3, VariantParam4, VariantParam5};
+  s.thickness = {t[2], t[3], t[4], t[5]};
+  s.width = VariantParam6 + 22;
+  s.height = static_cast<int>(VariantParam7) + 14;
+
+  const auto corners =
+      Corners(s.shape, s.width, s.height, t, VariantParam6, static_cast<int>(VariantParam7));
+  const std::size_t n = corners.size();
+  for (std::size_t k = 0; k < n; ++k) {
+    const double below = corners[(k + n - 1) % n][1];
+    s.x.push_back(corners[k][0]), s.y.push_back(below);
+    s.x.push_back(corners[k][0]), s.y.push_back(corners[k][1]);
+  }
+
+  double thickest = 0;
+  for (int k : {5, 2, 3, 4}) thickest = std::max(thickest, static_cast<double>(t[k]));
+
+  const double third = 1.0 / 3;
+  double jd = 0;
+  for (const WallTerm& w : kWalls[s.shape - 1]) {
+    const auto& coord = w.axis == 'X' ? s.x : s.y;
+    const double length = std::abs(coord[w.a - 1] - coord[w.b - 1]);
+    s.walls.push_back({length, t[w.t]});
+    jd += length * PowerReal(t[w.t], 3) * third;
+  }
+  s.torsionConstant = jd;
+  s.twistPerLength = (1 / kShearModulus) / jd * 1e12;
+  s.maxShearStress = (1 / jd) * thickest * 1000;
+  return s;
+}
+
+void MechMat27Head() {
+  VariantBoxWidth = 170;
+  OpenAnswerTable(21);
+  TexWriteAns(R"(\No\ru & \mc{$ J_d$}& \mc{$ \theta $}& \mc{$ \tau_{max}$} \\\hline)");
+  TexWriteAns(R"(  & \mc{мм$^4$}& \mc{1/м} & \mc{МПа} \\\hline)");
+  TexWriteLn(
+      R"(\hskip5mm К тонкостенному стержню открытого профиля приложен крутящий момент $M=1$Нм.  )"
+      R"(Найти относительный угол закручивания $\theta$ и максимальное касательное напряжение. )"
+      R"(Модуль упругости материала $E=0.7\cdot 10^5$МПа, коэффициент Пуассона $\nu=0.3$. )"
+      R"(Размеры даны в мм.\\ \noindent)");
+}
+
+void MechMat27Variant() {
+  const OpenSection s = OpenSectionFromParams();
+
+  TexWriteLnAns(Str(FirstVariantNo + VariantIndex - 1, 0) + "&" + Str(s.torsionConstant, 6, 3) +
+                "&" + Str(s.twistPerLength, 6, 3) + "&" + Str(s.maxShearStress, 6, 3));
+
+  ClearPoints(20);
+  const int points = static_cast<int>(s.x.size());
+  for (int i = 1; i <= points; ++i) PointX[i] = s.x[i - 1], PointY[i] = s.y[i - 1];
+  DrawSection(points);
+}

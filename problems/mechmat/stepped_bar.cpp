@@ -1,0 +1,131 @@
+// Tension and compression of a stepped bar ("Механика материалов" tab, problem 16).
+#include "problems/mechmat/stepped_bar.h"
+
+#include <cstdlib>
+#include <string>
+
+#include "figures/blocks.h"
+#include "figures/geometry.h"
+#include "figures/hatching.h"
+#include "figures/primitives.h"
+#include "figures/vectors.h"
+#include "shell/state.h"
+#include "shell/texout/answers.h"
+#include "shell/texout/numfmt.h"
+#include "shell/texout/writers.h"
+
+namespace {
+
+constexpr double kUnitWeight = 78;    // kN/m³ of steel
+constexpr double kCompliance = 5e-6;  // 1/E, E = 2·10⁵ MPa
+
+// Strain ·10⁴ of a compressive-positive normal force N (kN) on F cm².
+double StrainE4(double n, int area) {
+  const double sigma = -n / area * 10;
+  return sigma * kCompliance * 10000;
+}
+
+}  // namespace
+
+SteppedBar SolveSteppedBar(const ParamArray& p) {
+  SteppedBar bar;
+  for (int j = 1; j <= 3; ++j) {
+    const int product = (p[j] - 5) * (p[j + 1] + 20);
+    bar.force[j] = product == 0 ? 77 : product;
+    bar.length[j] = p[j] / 5 + 2;
+    bar.area[j] = p[j + 4] + 22;
+  }
+  bar.support = p[1] <= 5 ? 1 : 2;
+
+  std::array<double, 4> top{}, bottom{};
+  double carried = 0;  // normal force passed on from the free end, compression positive
+  if (bar.support == 1) {
+    // Standing: each force acts at its segment's top; walk down from the free top.
+    for (int j = 3; j >= 1; --j) {
+      const double weight = bar.length[j] * bar.area[j] * kUnitWeight * 0.0001;
+      top[j] = carried - bar.force[j];
+      bottom[j] = top[j] + weight;
+      carried = bottom[j];
+    }
+  } else {
+    // Hanging: each force acts at its segment's bottom; walk up from the free bottom.
+    for (int j = 1; j <= 3; ++j) {
+      const double weight = bar.length[j] * bar.area[j] * kUnitWeight * 0.0001;
+      bottom[j] = carried + bar.force[j];
+      top[j] = bottom[j] - weight;
+      carried = top[j];
+    }
+  }
+  for (int j = 1; j <= 3; ++j) {
+    bar.elongation[j] = (StrainE4(top[j], bar.area[j]) + StrainE4(bottom[j], bar.area[j])) * 0.5 *
+                        bar.length[j] * 0.1;
+    bar.total += bar.elongation[j];
+  }
+  return bar;
+}
+
+void MechMat16Head() {
+  // Blocks are drawn from their corner; an earlier problem may have left centring on.
+  BlockCentered = 0;
+  VariantBoxWidth = 130;
+  DefineHatchBox(45, 1, "sosv", 0, 0);
+  DefineHatchBox(45, -1, "sosn", 0, 0);
+
+  BeginSbox("razmY");
+  for (int y : {0, 25, 50, 75}) DrawLine(0, y, 2, y);
+  DrawLine(0, 0, 0, 75);
+  for (int i = 1; i <= 3; ++i) {
+    const double y = (i - 0.5) * 25 - 3;
+    const std::string digit = std::to_string(i);
+    PutBlueLabel("$l_" + digit + "$", 2, y);
+    PutBlueLabel("$F_" + digit + "$", -62, y);
+    PutLabel("$P_" + digit + "$", -27, y);
+  }
+  EndSboxPic();
+
+  OpenAnswerTable(21);
+  TexWriteAns(
+      "\\No\\ru & \\mc{$ \\delta_1$}& \\mc{$ \\delta_2 $}&\\mc{$ \\delta_3 $}& "
+      "\\mc{$\\delta$}\\\\\\hline");
+  TexWriteLn(
+      "Найти удлинение (в мм) стального прямого призматического бруса кусочно-постоянного "
+      "сечения под действием собственного веса и сил $P_1$, $P_2$, $P_3$, приложенных к "
+      "сечениям бруса.  Построить эпюры продольных сил, нормальных напряжений и "
+      "относительных удлинений. Модуль упругости материала $E=2\\cdot 10^5$МПа, объемный "
+      "вес $\\gamma = 78$~кН/м$^3$.\\\\ \\noindent");
+}
+
+void MechMat16Variant() {
+  const SteppedBar bar = SolveSteppedBar(CurrentParamArray());
+  ClearPoints(4);
+  for (int j = 1; j <= 4; ++j) PointY[j] = 25 * (j - 1);
+
+  BeginPicture(160, 88, -10, -5);
+  if (bar.support == 1) {
+    PutBoxAtPoint(1, "sosn");
+  } else {
+    PutBoxAtPoint(4, "sosv");
+  }
+  for (int j = 1; j <= 3; ++j) {
+    DrawBlock(5, (45 - bar.area[j]) * 0.5, PointY[j], 0, bar.area[j], 25);
+  }
+  TexWrite("{\\thicklines\\Red{");
+  for (int j = 1; j <= 3; ++j) {
+    const double y = bar.support == 1 ? PointY[j] + 5 : PointY[j];
+    DrawSignedVector(0, 1, bar.force[j], 22.5, y, 20);
+  }
+  TexWriteLn("}}");
+  PutBox("razmY", 50, 0);
+  EndPicture();
+
+  TexWriteLn("\\\\\\noindent\\parbox{129pt}{\\small ");
+  for (int i = 1; i <= 3; ++i) TexTextNum2Ln("$P_", "=", "$кН, ", i, std::abs(bar.force[i]));
+  for (int i = 1; i <= 3; ++i) TexTextNum2Ln("$F_", "=", "$cм$^2$, ", i, bar.area[i]);
+  for (int i = 1; i <= 2; ++i) TexTextNum2Ln("$l_", "=", "$м, ", i, bar.length[i]);
+  TexTextNumLn("$l_3=", "$м.}", bar.length[3]);
+
+  std::string row = std::to_string(FirstVariantNo + VariantIndex - 1);
+  for (int j = 1; j <= 3; ++j) row += "&" + Str(bar.elongation[j], 6, 3);
+  row += "&" + Str(bar.total, 6, 3);
+  TexWriteLnAns(row);
+}

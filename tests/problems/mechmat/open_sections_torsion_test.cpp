@@ -1,0 +1,122 @@
+// Torsion of ten open thin-walled sections: outlines, dimension chains and answers.
+#include "problems/mechmat/open_sections_torsion.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "shell/state.h"
+#include "shell/texout/numfmt.h"
+#include "tests/problems/mechmat/thin_walled_support.h"
+
+namespace {
+
+class OpenSectionsTest : public ThinWalledTest {};
+
+/// The sum of the numbers "{\scriptsize v}" in text.
+double SumOfNumbers(const std::string& text) {
+  double sum = 0;
+  const std::string mark = "{\\scriptsize ";
+  for (std::size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at + 1)) {
+    sum += std::strtod(text.c_str() + at + mark.size(), nullptr);
+  }
+  return sum;
+}
+
+// Each shape's walls as the student reads them off the drawing: the distance
+// of two outline points along x or y, and which thickness t2..t5 it has.
+struct Term {
+  char axis;
+  int a, b, t;
+};
+const std::vector<Term> kTerms[10] = {
+    {{'Y', 9, 10, 2}, {'Y', 9, 10, 4}, {'X', 2, 3, 3}, {'X', 1, 12, 5}, {'X', 5, 4, 5}},
+    {{'Y', 9, 10, 2}, {'Y', 9, 10, 4}, {'X', 2, 3, 3}, {'X', 1, 12, 5}, {'X', 6, 7, 5}},
+    {{'Y', 3, 11, 2}, {'Y', 3, 11, 4}, {'X', 4, 5, 3}, {'X', 1, 12, 5}, {'X', 9, 8, 5}},
+    {{'Y', 12, 11, 2},
+     {'Y', 9, 10, 4},
+     {'Y', 3, 4, 4},
+     {'X', 13, 5, 2},
+     {'X', 6, 7, 3},
+     {'X', 1, 14, 5}},
+    {{'Y', 12, 11, 2}, {'Y', 9, 10, 5}, {'Y', 5, 6, 4}, {'X', 2, 3, 3}},
+    {{'Y', 3, 4, 2}, {'X', 6, 7, 3}, {'X', 1, 12, 5}},
+    {{'Y', 5, 6, 2}, {'Y', 7, 8, 4}, {'X', 2, 3, 3}, {'X', 1, 10, 5}},
+    {{'Y', 7, 8, 2}, {'Y', 3, 4, 2}, {'Y', 5, 6, 4}, {'X', 11, 10, 3}, {'X', 1, 14, 5}},
+    {{'Y', 9, 10, 3}, {'Y', 3, 4, 3}, {'X', 1, 8, 2}},
+    {{'Y', 5, 6, 2}, {'X', 2, 3, 3}, {'X', 1, 8, 5}},
+};
+constexpr int kCorners[10] = {6, 6, 6, 7, 6, 6, 5, 7, 6, 4};
+
+TEST_F(OpenSectionsTest, OutlinesAreClosedRectilinearAndGiveBackTheAnswers) {
+  const Params thicknessesAndSizes[] = {
+      {0, 1, 1, 1, 1, 1, 1}, {0, 2, 2, 2, 2, 8, 8}, {0, 2, 1, 2, 1, 3, 5},
+      {0, 1, 2, 1, 2, 8, 1}, {0, 2, 2, 2, 2, 1, 1}, {0, 1, 2, 2, 1, 6, 4},
+  };
+  for (int shape = 1; shape <= 10; ++shape) {
+    for (Params p : thicknessesAndSizes) {
+      p.p1 = shape;
+      SCOPED_TRACE(::testing::Message() << "shape " << shape << " t " << p.p2 << p.p3 << p.p4
+                                        << p.p5 << " p6 " << p.p6 << " p7 " << p.p7);
+      const Written w = Variant(27, p, 2);
+      const std::vector<Vertex> outline =
+          PathVertices(Between(w.main, "linewidth0.3pt}%\n", "\\spe%"));
+      ASSERT_EQ(outline.size(), 2u * kCorners[shape - 1] + 1);
+      EXPECT_TRUE(StrokesWithinVariantBox(w.main, 170));
+      EXPECT_EQ(outline.front().x, outline.back().x);
+      EXPECT_EQ(outline.front().y, outline.back().y);
+      for (std::size_t k = 1; k < outline.size(); ++k) {
+        const bool upright = outline[k].x == outline[k - 1].x;
+        const bool level = outline[k].y == outline[k - 1].y;
+        EXPECT_TRUE(upright != level) << "step " << k;  // one axis at a time, never standing
+        EXPECT_EQ(upright, k % 2 == 1) << "step " << k;
+      }
+      // Fitted into the 170 x 90 frame the figure is scaled to.
+      for (const Vertex& v : outline) {
+        EXPECT_GE(v.x, 0);
+        EXPECT_LE(v.x, 170.005);
+        EXPECT_GE(v.y, 0);
+        EXPECT_LE(v.y, 90.005);
+      }
+
+      // The walls read off the drawing, in whole mm.
+      const int t[6] = {0, 0, p.p2, p.p3, p.p4, p.p5};
+      double jd = 0;
+      for (const Term& term : kTerms[shape - 1]) {
+        const Vertex a = outline[term.a - 1], b = outline[term.b - 1];
+        const double length =
+            std::round(std::abs(term.axis == 'X' ? a.x - b.x : a.y - b.y) / DimScale);
+        jd += length * t[term.t] * t[term.t] * t[term.t] / 3;
+      }
+      const double thickest = std::max(std::max(t[2], t[3]), std::max(t[4], t[5]));
+      const double g = 0.7e11 / 2.6;
+      EXPECT_EQ(w.ans, "2&" + Str(jd, 6, 3) + "&" + Str(1e12 / (g * jd), 6, 3) + "&" +
+                           Str(thickest * 1000 / jd, 6, 3) + "\n");
+
+      // The chains add up to the section's width and height.
+      const OpenSection s = OpenSectionFromParams();
+      double low = 0, high = 0;
+      for (double y : s.y) low = std::min(low, y), high = std::max(high, y);
+      EXPECT_NEAR(SumOfNumbers(Between(w.main, "%RAZMeR%begin%", "%RAZMeR Vert")), s.width, 1e-6);
+      EXPECT_NEAR(SumOfNumbers(Between(w.main, "%RAZMeR Vert %begin%", "%RAZMeR End%")), high - low,
+                  1e-6);
+    }
+  }
+}
+
+TEST_F(OpenSectionsTest, HalfWidthRoundsToEven) {
+  for (int p6 : {1, 3}) {  // B = 23 and 25: both halves give 12
+    SetVariantParams({2, 1, 1, 1, 1, p6, 1});
+    EXPECT_EQ(OpenSectionFromParams().x[2], 12) << "B = " << p6 + 22;
+  }
+}
+
+TEST_F(OpenSectionsTest, RibMayReachBelowTheBottomEdge) {
+  SetVariantParams({5, 2, 2, 2, 2, 1, 1});
+  const OpenSection s = OpenSectionFromParams();
+  EXPECT_EQ(s.y[7], -5);             // R = H - 5 t3 - t2 - t4 - 6
+  EXPECT_EQ(s.walls[1].length, 18);  // |H - t3 - R|
+}
+
+}  // namespace

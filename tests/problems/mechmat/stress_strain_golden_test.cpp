@@ -1,0 +1,347 @@
+// Golden texts of each problem type's head and one variant for fixed parameters.
+#include <gtest/gtest.h>
+
+#include "tests/problems/mechmat/stress_strain_entries.h"
+
+namespace {
+
+struct Golden {
+  const char* name;
+  int problem;
+  int level;
+  ParamArray p;
+  const char* headMain;
+  const char* headAns;
+  const char* variantMain;
+  const char* variantAns;
+};
+
+const Golden kGoldens[] = {
+    {"rheological model 1", 2, 1, MakeParamArray(1, 2, 1, 2, 1, 1, 1),
+     "\\newsavebox{\\pruz}\\sbox{\\pruz}{%\n"
+     "\\noindent\\begin{picture}(2,2)(0,0)%\n"
+     "\\mt{0}{0}\\pp{-4}{-2}\\special{em:linewidth0.8pt}%\n"
+     "\\pp{4}{-4}\\spe%\n"
+     "\\pp{-4}{-6}\\special{em:linewidth0.8pt}%\n"
+     "\\pp{4}{-8}\\spe%\n"
+     "\\pp{-4}{-10}\\special{em:linewidth0.8pt}%\n"
+     "\\pp{4}{-12}\\spe%\n"
+     "\\pp{-4}{-14}\\special{em:linewidth0.8pt}%\n"
+     "\\pp{4}{-16}\\spe%\n"
+     "\\pp{0}{-18}\\end{picture}}\n"
+     "\\newsavebox{\\pors}\\sbox{\\pors}{%\n"
+     "\\noindent\\begin{picture}(2,2)(0,0)%\n"
+     "\\mt{0}{0}\\pp{0}{5}\\special{em:linewidth0.3pt}%\n"
+     "\\mt{-7}{12.5}\\pp{-7}{5}\\pp{7}{5}\\pp{7}{12.5}\\spe%\n"
+     "\\mt{0}{18}\\pp{0}{10}\\OliveGreen{\\speh%\n"
+     "\\mt{-6}{7}\\pp{6}{7}\\mt{6}{7}\\pp{6}{10}\\mt{6}{10}\\pp{-6}{10}\\mt{-6}{10}\\pp{-6}{7}}"
+     "\\spe%\n"
+     "\\end{picture}}\n"
+     "Вывести определяющее уравнение среды.\\vskip1mm\n"
+     "{\\small Модули упругости и коэффициенты вязкости даны в безразмерном виде.\n"
+     " В ответах приведены коэффициенты уравнения} \n"
+     "$$A_2\\ddot\\sigma+A_1\\dot\\sigma+A_0\\sigma=B_2\\ddot\\varepsilon+B_1\\dot\\varepsilon+B_"
+     "0\\varepsilon.$$\n",
+     "\\begin{tabular}{|l|l|l|l|l|l|l|l|l|}\\hline \n"
+     " &$A_2$&$A_1$&$A_0$&$B_2$&$B_1$&$B_0$\\\\\\hline\n",
+     "\\par\\noindent\\begin{picture}(100,65)(-60,-5)%\n"
+     "\\put(0,53){\\circle*{ 2}}\\put(0,5){\\circle*{ "
+     "2}}\\mt{0}{0}\\pp{0}{5}\\mt{-20}{12}\\pp{-20}{5}\\pp{20}{5}\\pp{20}{12}\\put(-20,12){"
+     "\\usebox{\\pors}}\\put(-37,15){\\small "
+     "\\Blue{$\\eta_1$}}\\put(20,12){\\usebox{\\pors}}\\put(30,15){\\small "
+     "\\Blue{$\\eta_2$}}\\put(20,48){\\usebox{\\pruz}}\\put(28,40){\\small "
+     "\\Blue{$E_2$}}\\put(-20,48){\\usebox{\\pruz}}\\put(-37,40){\\small "
+     "\\Blue{$E_1$}}\\mt{0}{53}\\pp{0}{58}\\mt{-20}{48}\\pp{-20}{53}\\pp{20}{53}\\pp{20}{48}\\end{"
+     "picture}\n"
+     "\\hskip10mm\\parbox[b]{164pt}{\n"
+     "$E_1=1$,\n"
+     "$E_2=2$,\n"
+     "$\\eta_1=1$,\n"
+     "$\\eta_2=2$.\n"
+     "}\\vskip3.1mm\n",
+     "1&2\n"
+     "&4\n"
+     "&2\n"
+     "&6\n"
+     "&6\n"
+     "&0\n"},
+    {"plane element", 3, 1, MakeParamArray(1, 1, 1, 1, 1, 1, 1),
+     "\\newsavebox{\\telo}\\sbox{\\telo}{\\mt{30}{30}\\pp{30}{60}\\pp{60}{60}\\pp{60}{30}\\pp{30}{"
+     "30}\\Blue{\\put(0,0){\\vector(1,0){110}}\\put(0,0){\\vector(0,1){90}}\\put(3,86){\\small$y$}"
+     "\\put(107,3){\\small$x$}}}\\ \\ \\ \\  Для напряженного состояния, изображенного на рисунке, "
+     "вычислить главные ($\\sigma_1$, $\\sigma_3$) и максимальные касательные напряжения "
+     "$\\tau_{\\max}$;  определить положение площадок, на которые они действуют. Все напряжения "
+     "даны в МПа.\\vskip3mm \n",
+     "\\begin{tabular}{|l|l|l|l|l|l|l|l|l|l|l|}\\hline \n"
+     "\\No\\ru   &$ \\sigma_x$&$\\sigma_y$&$\\tau_{xy}$&$\\sigma_1$&$\\sigma_3$ &$\\tau_{\\max}$ & "
+     "$J_1$& $J_2$& $\\tg 2\\alpha$\\\\ \\hline\n",
+     "\\noindent\\begin{picture}(140,117)(-25,-15)%\n"
+     "\\spehh%\n"
+     "\\put(0,0){\\usebox{\\telo}}\\thicklines\\Red{\\put(45,85){\\vector(0,-1){25}}\n"
+     "\\put(45,5){\\vector(0,1){25}}\n"
+     "}\\BrickRed{\\put(63,58){\\vector(0,-1){26}}\n"
+     "\\put(27,32){\\vector(0,1){26}}\n"
+     "\\put(58,63){\\vector(-1,0){26}}\n"
+     "\\put(32,27){\\vector(1,0){26}}\n"
+     "\\put(62,62){\\small 4}}\\put(89,42){\\small 0}\\put(49,79){\\small 6}\\end{picture}\n",
+     " 1&      0&     -6&     -4&      2&     -8&      5&     -6&    -16&4/3\n"},
+    {"triangular plate", 3, 2, MakeParamArray(1, 5, 6, 2, 3, 7, 8),
+     "\\tabcolsep=2pt\\newsavebox{\\treug}\\sbox{\\treug}{%\n"
+     "\\noindent\\begin{picture}(2,2)(0,0)%\n"
+     "\\Blue{\\put(0,0){\\vector(1,0){100}}\n"
+     "\\put(0,0){\\vector(0,1){80}}\n"
+     "\\put(3,80){\\scriptsize \\Brown{$y$}}\n"
+     "\\put(13,15){\\scriptsize \\Brown{$B$}}\n"
+     "\\put(13,62){\\scriptsize \\Brown{$D$}}\n"
+     "\\put(82,15){\\scriptsize \\Brown{$F$}}\n"
+     "\\put(100,4){\\scriptsize \\Brown{$x$}}\n"
+     "}\\special{em:linewidth0.8pt}%\n"
+     "\\mt{20}{20}\\pp{20}{60}\\pp{80}{20}\\pp{20}{20}\\spe%\n"
+     "\\end{picture}}\n"
+     "Найти деформации пластинки. Дано: $E=1000$ МПа, $\\nu=0.3$.\\par\\noindent ",
+     "\\begin{tabular}{|l|l|l|l|l|l|l|l|l|l|l|}\\hline \n"
+     " & $\\sigma_x$ & $\\sigma_y$ & $\\sigma$ &$ \\tau_{xy}$ &$ \\tau$ & $\\sigma_{max}$& "
+     "$\\sigma_{min}$ & $\\varepsilon_x\\cdot 10^3$& $\\varepsilon_y\\cdot 10^3$ \\\\\\hline\n",
+     "$BF=$4 см, $BD=$3 см.\\\\\n"
+     "\\noindent\\begin{picture}(100,90)(-25,-5)%\n"
+     "\\put(0,0){\\usebox{\\treug}}\\put(20,40){\\vector(-1,0){17}}\n"
+     "\\put(50,20){\\vector(0,-1){17}}\n"
+     "\\put(52,2){\\scriptsize 1}\\put(40,15){\\vector(1,0){20}}\n"
+     "\\put(15,30){\\vector(0,1){20}}\n"
+     "\\put(35,13){\\scriptsize 1}\\put(50,40){\\vector(2,3){15}}\n"
+     "\\put(62,63){\\scriptsize 3}\\put(62,36){\\vector(-3,2){25}}\n"
+     "\\thicklines  \\Red{\\put(20,40){\\vector(-1,0){17}}\n"
+     "\\put(62,36){\\vector(-3,2){25}}\n"
+     "} \\end{picture}\n",
+     "1 & \n"
+     "  9.222& 1.000& 3.000&-1.000&-3.667& 9.342& 0.880& 9.078&-1.923\n"},
+    {"beam, all reduced by 2", 4, 1, MakeParamArray(1, 1, 2, 2, 2, 1, 4),
+     "Найти прогиб $\\Delta y$ или угол поворота сечения $\\Delta\\varphi$ балки в указанной "
+     "точке.\\vskip2mm\\noindent \n",
+     "\\begin{tabular}{|l|l|l|l|l|l|l|l|}\\hline \n"
+     "\\No\\ru & \\mc{$ R_A $}&\\mc{$ R_B $}&$EI\\Delta$\\\\\\hline",
+     "\\noindent\\begin{picture}(100,60)(-10,-20)%\n"
+     "\\Red{\\put(75,22){\\thicklines\\vector(0,-1){18}}}%\n"
+     "\\OliveGreen{\\speh%\n"
+     "\\mt{0}{2}\\pp{150}{2}\\mt{150}{2}\\pp{150}{4}\\mt{150}{4}\\pp{0}{4}\\mt{0}{4}\\pp{-0}{2}}"
+     "\\spe%\n"
+     "\\put(78,16){\\small "
+     "\\Blue{$P$}}\\put(0,0){\\usebox{\\hing}}\\put(150,0){\\usebox{\\hingmobil}}\\spe%\n"
+     "\\mt{0}{-19}\\pp{0}{-21}\\mt{75}{-19}\\pp{75}{-21}\\mt{0}{-20}\\pp{75}{-20}\\put(34.5,-18){"
+     "\\scriptsize "
+     "2}\\mt{75}{-19}\\pp{75}{-21}\\mt{150}{-19}\\pp{150}{-21}\\mt{75}{-20}\\pp{150}{-20}\\put(109."
+     "5,-18){\\scriptsize 2}\\put(0,0){\\usebox{\\umomentm}}\\put(-14,2){\\scriptsize "
+     "\\Brown{$M$}}\n"
+     "\\put(-3,8){\\scriptsize \\Brown{$A$}}\n"
+     "\\put(81,6){\\scriptsize \\Brown{$C$}}\n"
+     "\\put(147,8){\\scriptsize \\Brown{$B$}}\n"
+     "\\end{picture}\n"
+     "\\vskip2mm $P=24$~кН, $M=12$~кНм,\n"
+     "$\\Delta\\varphi_A=?$",
+     "1&9&15&40 "},
+    {"stepped bar standing", 16, 1, MakeParamArray(5, 3, 7, 2, 4, 6, 9),
+     "\\newsavebox{\\sosv}\\sbox{\\sosv}{%\n"
+     "\\noindent\\begin{picture}(2,2)(0,0)%\n"
+     "\\put(0,0){\\strichu{22}}\n"
+     "\\end{picture}}\n"
+     "\\newsavebox{\\sosn}\\sbox{\\sosn}{%\n"
+     "\\noindent\\begin{picture}(2,2)(0,0)%\n"
+     "\\put(0,0){\\strichd{22}}\n"
+     "\\end{picture}}\n"
+     "\\newsavebox{\\razmY}\\sbox{\\razmY}{%\n"
+     "\\noindent\\begin{picture}(2,2)(0,0)%\n"
+     "\\mt{0}{0}\\pp{2}{0}\\mt{0}{25}\\pp{2}{25}\\mt{0}{50}\\pp{2}{50}\\mt{0}{75}\\pp{2}{75}\\mt{0}"
+     "{0}\\pp{0}{75}\\put(2,9.5){\\small \\Blue{$l_1$}}\\put(-62,9.5){\\small "
+     "\\Blue{$F_1$}}\\put(-27,9.5){\\scriptsize \\Brown{$P_1$}}\n"
+     "\\put(2,34.5){\\small \\Blue{$l_2$}}\\put(-62,34.5){\\small "
+     "\\Blue{$F_2$}}\\put(-27,34.5){\\scriptsize \\Brown{$P_2$}}\n"
+     "\\put(2,59.5){\\small \\Blue{$l_3$}}\\put(-62,59.5){\\small "
+     "\\Blue{$F_3$}}\\put(-27,59.5){\\scriptsize \\Brown{$P_3$}}\n"
+     "\\end{picture}}\n"
+     "Найти удлинение (в мм) стального прямого призматического бруса кусочно-постоянного сечения "
+     "под действием собственного веса и сил $P_1$, $P_2$, $P_3$, приложенных к сечениям бруса.  "
+     "Построить эпюры продольных сил, нормальных напряжений и относительных удлинений. Модуль "
+     "упругости материала $E=2\\cdot 10^5$МПа, объемный вес $\\gamma = 78$~кН/м$^3$.\\\\ "
+     "\\noindent\n",
+     "\\begin{tabular}{|l|l|l|l|l|l|l|l|l|l|l|l|l|l|l|l|l|l|l|l|l|l|l|}\\hline \n"
+     "\\No\\ru & \\mc{$ \\delta_1$}& \\mc{$ \\delta_2 $}&\\mc{$ \\delta_3 $}& "
+     "\\mc{$\\delta$}\\\\\\hline",
+     "\\noindent\\begin{picture}(160,88)(-10,-5)%\n"
+     "\\put(0,0){\\usebox{\\sosn}}\\OliveGreen{\\speh%\n"
+     "\\mt{9.5}{0}\\pp{35.5}{0}\\mt{35.5}{0}\\pp{35.5}{25}\\mt{35.5}{25}\\pp{9.5}{25}\\mt{9.5}{25}"
+     "\\pp{9.5}{0}}\\spe%\n"
+     "\\OliveGreen{\\speh%\n"
+     "\\mt{8.5}{25}\\pp{36.5}{25}\\mt{36.5}{25}\\pp{36.5}{50}\\mt{36.5}{50}\\pp{8.5}{50}\\mt{8.5}{"
+     "50}\\pp{8.5}{25}}\\spe%\n"
+     "\\OliveGreen{\\speh%\n"
+     "\\mt{7}{50}\\pp{38}{50}\\mt{38}{50}\\pp{38}{75}\\mt{38}{75}\\pp{7}{75}\\mt{7}{75}\\pp{7}{50}}"
+     "\\spe%\n"
+     "{\\thicklines\\Red{\\put(22.5,5){\\vector(0,1){20}}\n"
+     "\\put(22.5,50){\\vector(0,-1){20}}\n"
+     "\\put(22.5,55){\\vector(0,1){20}}\n"
+     "}}\n"
+     "\\put(50,0){\\usebox{\\razmY}}\\end{picture}\n"
+     "\\\\\\noindent\\parbox{129pt}{\\small \n"
+     "$P_1=77$кН, \n"
+     "$P_2=54$кН, \n"
+     "$P_3=44$кН, \n"
+     "$F_1=26$cм$^2$, \n"
+     "$F_2=28$cм$^2$, \n"
+     "$F_3=31$cм$^2$, \n"
+     "$l_1=3$м, \n"
+     "$l_2=2$м, \n"
+     "$l_3=3$м.}\n",
+     "1& 0.378&-0.039& 0.211& 0.550\n"},
+    {"bar between walls", 17, 1, MakeParamArray(3, 8, 2, 6, 1, 9, 4),
+     "\\newsavebox{\\razmY}\\sbox{\\razmY}{%\n"
+     "\\noindent\\begin{picture}(2,2)(0,0)%\n"
+     "\\mt{0}{-14}\\pp{0}{-12}\\mt{40}{-14}\\pp{40}{-12}\\mt{80}{-14}\\pp{80}{-12}\\mt{120}{-14}"
+     "\\pp{120}{-12}\\mt{0}{-14}\\pp{120}{-14}\\put(17,-12){\\small "
+     "\\Blue{$l_1$}}\\put(17,45){\\small \\Blue{$F_1$}}\\put(17,25){\\scriptsize \\Brown{$P_1$}}\n"
+     "\\put(57,-12){\\small \\Blue{$l_2$}}\\put(57,45){\\small "
+     "\\Blue{$F_2$}}\\put(57,25){\\scriptsize \\Brown{$P_2$}}\n"
+     "\\put(97,-12){\\small \\Blue{$l_3$}}\\put(97,45){\\small "
+     "\\Blue{$F_3$}}\\put(0,0){\\strichl{22}}\n"
+     "\\put(120,0){\\strichr{22}}\n"
+     "\\end{picture}}\n"
+     "Найти реакции опор стального прямого призматического бруса кусочно-постоянного сечения, "
+     "закрепленного по концам.  К брусу приложены силы $P_1$, $P_2$.  Построить эпюры продольных "
+     "сил, нормальных напряжений, относительных удлинений и горизонтальных смещений $\\Delta x_i, "
+     "\\ i=1,2$. Модуль упругости материала $E=2\\cdot 10^5$МПа.\\\\ \\noindent\n",
+     "\\begin{tabular}{|l|l|l|l|l|l|l|l|l|l|l|l|l|}\\hline \n"
+     "\\No\\ru & \\mc{$ R_A$}& \\mc{$ \\Delta x_1$}& \\mc{$ \\Delta x_2 $}\\\\\\hline       & "
+     "\\mc{кН}&\\multicolumn{2}{c|}{мм} \\\\\\hline",
+     "\\noindent\\begin{picture}(130,58)(-10,-5)%\n"
+     "\\OliveGreen{\\speh%\n"
+     "\\mt{0}{11}\\pp{40}{11}\\mt{40}{11}\\pp{40}{34}\\mt{40}{34}\\pp{0}{34}\\mt{0}{34}\\pp{-0}{11}"
+     "}\\spe%\n"
+     "\\OliveGreen{\\speh%\n"
+     "\\mt{40}{9}\\pp{80}{9}\\mt{80}{9}\\pp{80}{36}\\mt{80}{36}\\pp{40}{36}\\mt{40}{36}\\pp{40}{9}}"
+     "\\spe%\n"
+     "\\OliveGreen{\\speh%\n"
+     "\\mt{80}{9.5}\\pp{120}{9.5}\\mt{120}{9.5}\\pp{120}{35.5}\\mt{120}{35.5}\\pp{80}{35.5}\\mt{80}"
+     "{35.5}\\pp{80}{9.5}}\\spe%\n"
+     "{\\thicklines\\Red{\\put(40,22.5){\\vector(-1,0){30}}\n"
+     "\\put(50,22.5){\\vector(1,0){30}}\n"
+     "}}\n"
+     "\\put(0,0){\\usebox{\\razmY}}\\end{picture}\n"
+     "\\\\\\noindent\\vskip1mm\\parbox{129pt}{\\small \n"
+     "$P_1=36$кН, \n"
+     "$P_2=36$кН, \n"
+     "$F_1=23$cм$^2$, \n"
+     "$F_2=27$cм$^2$, \n"
+     "$F_3=26$cм$^2$, \n"
+     "\\\\ $l_1=2$м, \n"
+     "$l_2=3$м, \n"
+     "$l_3=2$м.}\n",
+     "1 & -14.546\n"
+     "&-0.063\n"
+     "& 0.056\n"},
+    {"shaft built in at both ends", 18, 1, MakeParamArray(3, 8, 2, 6, 1, 9, 4),
+     "\\newsavebox{\\razmk}\\sbox{\\razmk}{%\n"
+     "\\noindent\\begin{picture}(2,2)(0,0)%\n"
+     "\\mt{0}{-14}\\pp{140}{-14}\\put(0,0){\\strichl{22}}\n"
+     "\\put(140,0){\\strichr{22}}\n"
+     "\\end{picture}}\n"
+     "Найти моменты заделок  опор стального стержня кусочно-постоянного круглого сечения.  К "
+     "стержню приложены моменты $M_1$, $M_2$, $M_3$.  Построить эпюры углов закручивания.  Модуль "
+     "сдвига материала $G=80$ГПа. Длины участков даны в м.\\\\ \\noindent\n",
+     "\\begin{tabular}{|l|l|l|l|l|l|l|l|l|l|l|l|l|l|l|l|l|l|}\\hline \n"
+     "\\No\\ru & \\mc{$ M_A$}& \\mc{$ \\varphi_1$}& \\mc{$ \\varphi_2 $}& \\mc{$ \\varphi_3 "
+     "$}\\\\\\hline       & \\mc{кНм}&\\multicolumn{3}{c|}{рад$\\cdot 100$ } \\\\\\hline",
+     "\\noindent\\begin{picture}(130,68)(-10,-15)%\n"
+     "\\OliveGreen{\\speh%\n"
+     "\\mt{0}{17.5}\\pp{30}{17.5}\\mt{30}{17.5}\\pp{30}{27.5}\\mt{30}{27.5}\\pp{0}{27.5}\\mt{0}{27."
+     "5}\\pp{-0}{17.5}}\\spe%\n"
+     "\\OliveGreen{\\speh%\n"
+     "\\mt{30}{13.5}\\pp{70}{13.5}\\mt{70}{13.5}\\pp{70}{31.5}\\mt{70}{31.5}\\pp{30}{31.5}\\mt{30}{"
+     "31.5}\\pp{30}{13.5}}\\spe%\n"
+     "\\OliveGreen{\\speh%\n"
+     "\\mt{70}{16}\\pp{100}{16}\\mt{100}{16}\\pp{100}{29}\\mt{100}{29}\\pp{70}{29}\\mt{70}{29}\\pp{"
+     "70}{16}}\\spe%\n"
+     "\\OliveGreen{\\speh%\n"
+     "\\mt{100}{18}\\pp{140}{18}\\mt{140}{18}\\pp{140}{27}\\mt{140}{27}\\pp{100}{27}\\mt{100}{27}"
+     "\\pp{100}{18}}\\spe%\n"
+     "\\put(0,0){\\usebox{\\razmk}}\\special{em:linewidth0.8pt}%\n"
+     "\\put(30,22){\\usebox{\\momntm}}\\put(35,-2){\\scriptsize \\Brown{$M_1$}}\n"
+     "\\put(70,22){\\usebox{\\momntp}}\\put(75,-2){\\scriptsize \\Brown{$M_2$}}\n"
+     "\\put(100,22){\\usebox{\\momntm}}\\put(105,-2){\\scriptsize \\Brown{$M_3$}}\n"
+     "\\put(11,-11){\\scriptsize 3}\\put(46,-11){\\scriptsize 4}\\put(81,-11){\\scriptsize "
+     "3}\\put(116,-11){\\scriptsize "
+     "4}\\mt{0}{-14}\\pp{0}{-12}\\mt{30}{-14}\\pp{30}{-12}\\mt{70}{-14}\\pp{70}{-12}\\mt{100}{-14}"
+     "\\pp{100}{-12}\\mt{140}{-14}\\pp{140}{-12}\\end{picture}\n"
+     "\\\\ {\n"
+     "${M_1=26}$кНм, \n"
+     "${M_2=21}$кНм,\\\\ \n"
+     "${M_3=33}$кНм, \n"
+     "${d_1=0.1}$м,\\\\ \n"
+     "${d_2=0.18}$м, \n"
+     "${d_3=0.13}$м,\\\\ \n"
+     "$d_4=0.09$м.}\n",
+     "1 & -23.445\n"
+     "& 8.955\n"
+     "& 8.831\n"
+     "&11.298\n"},
+    {"stepped shaft, layout 2", 28, 1, MakeParamArray(2, 10, 10, 10, 4, 4, 4),
+     "\\newsavebox{\\razmkR}\\sbox{\\razmkR}{%\n"
+     "\\noindent\\begin{picture}(2,2)(0,0)%\n"
+     "\\mt{0}{-14}\\pp{168}{-14}\\put(0,0){\\strichl{22}}\n"
+     "\\mt{0}{-15}\\pp{0}{-13}\\mt{56}{-15}\\pp{56}{-13}\\mt{112}{-15}\\pp{112}{-13}\\mt{168}{-15}"
+     "\\pp{168}{-13}\\put(28,-12){\\scriptsize \\Brown{$l_1$}}\n"
+     "\\put(84,-12){\\scriptsize \\Brown{$l_2$}}\n"
+     "\\put(140,-12){\\scriptsize \\Brown{$l_3$}}\n"
+     "\\end{picture}}\n"
+     " К  стальному стержню кусочно-постоянного круглого сечения приложены моменты $M_1$, $M_2$, "
+     "$M_3$.  Построить эпюры углов закручивания и касательных напряжений на поверхности вала.  "
+     "Модуль сдвига материала $G=80$ГПа. Диаметры даны в сантиметрах.\\\\ \\noindent\n",
+     "\\begin{tabular}{|l|l|l|l|l|l|l|l|l|l|}\\hline \n"
+     "\\No\\ru & \\mc{$\\varphi_1$}& \\mc{$\\varphi_2 $}& \\mc{$\\varphi_3 $}& \\mc{$\\tau_1$}& "
+     "\\mc{$\\tau_2 $}& \\mc{$\\tau_3 $}\\\\\\hline       & \\multicolumn{3}{c|}{рад$\\cdot 100$ "
+     "}& \\multicolumn{3}{c|}{МПа} \\\\\\hline",
+     "\\noindent\\begin{picture}(130,68)(-10,-15)%\n"
+     "\\spe%\n"
+     "\\speh%\n"
+     "\\mt{0}{13.5}\\pp{56}{13.5}\\pp{56}{4.5}\\pp{168}{4.5}\\pp{168}{40.5}\\pp{56}{40.5}\\pp{56}{"
+     "31.5}\\pp{0}{31.5}\\spe%\n"
+     "\\multiput(0,15)(8.3,0){14}{\\mt{0}{0}\\pp{4.15}{0}}%\n"
+     "\\multiput(0,30)(8.3,0){14}{\\mt{0}{0}\\pp{4.15}{0}}%\n"
+     "\\multiput(112,15)(0,4.29){4}{\\mt{0}{0}\\pp{0}{2.14}}%\n"
+     "\\put(14,22.5){\\vector(0,1){9}}\n"
+     "\\put(14,22.5){\\vector(0,-1){9}}\n"
+     "\\put(17,19.5){\\small 18}\\put(70,22.5){\\vector(0,1){7.5}}\n"
+     "\\put(70,22.5){\\vector(0,-1){7.5}}\n"
+     "\\put(73,19.5){\\small 15}\\put(126,22.5){\\vector(0,1){18}}\n"
+     "\\put(126,22.5){\\vector(0,-1){18}}\n"
+     "\\put(129,19.5){\\small 36}\\put(0,0){\\usebox{\\razmkR}}\\special{em:linewidth0.8pt}%\n"
+     "\\put(54,22){\\usebox{\\momntm}}\\put(61,-2){\\scriptsize \\Brown{$M_1$}}\n"
+     "\\put(110,22){\\usebox{\\momntp}}\\put(117,-2){\\scriptsize \\Brown{$M_2$}}\n"
+     "\\put(166,22){\\usebox{\\momntp}}\\put(173,-2){\\scriptsize \\Brown{$M_3$}}\n"
+     "\\end{picture}\n"
+     "\\\\ {\n"
+     "$M_1$=$45$кНм, \n"
+     "$M_2$=$75$кНм, \n"
+     "$M_3$=$75$кНм,\\\\ \n"
+     "$l_1$=$2.4$м, \n"
+     "$l_2$=$4$м, \n"
+     "$l_3$=$4$м.}\n",
+     "1& 5.903& 6.372& 6.600&177.102&16.883& 8.187\n"},
+};
+
+class StressStrainGoldenTest : public StressStrainEntryTest {};
+
+TEST_F(StressStrainGoldenTest, HeadAndVariantTexts) {
+  for (const Golden& g : kGoldens) {
+    SCOPED_TRACE(g.name);
+    ResetState();
+    TexFile.OpenMemory(), AnswersFile.OpenMemory(), AnswersFile2.OpenMemory();
+    const EntryText head = Head(g.problem, g.level);
+    EXPECT_TEXT_EQ(g.headMain, head.main);
+    EXPECT_TEXT_EQ(g.headAns, head.ans);
+    const EntryText variant = Variant(g.problem, g.p);
+    EXPECT_TEXT_EQ(g.variantMain, variant.main);
+    EXPECT_TEXT_EQ(g.variantAns, variant.ans);
+    EXPECT_EQ(head.main + variant.main, Main());
+  }
+}
+
+}  // namespace

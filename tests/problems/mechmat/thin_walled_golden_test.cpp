@@ -1,0 +1,126 @@
+// Golden texts of the thin-walled and prismatic section problems: head and one variant each.
+#include <string>
+
+#include "tests/problems/mechmat/thin_walled_support.h"
+
+namespace {
+
+class ThinWalledGoldenTest : public ThinWalledTest {};
+
+struct Golden {
+  int problem;
+  int boxWidth;
+  Params params;
+  std::string headMain, headAns, variantMain, variantAns;
+};
+
+// Parameters away from rounding ties; variant printed as number 7.
+const Golden kGoldens[] = {
+    {19,
+     170,
+     {3, 6, 2, 8, 77, 12, 100},
+     R"txt(\hskip5mm К тонкостенному стержню открытого профиля приложен крутящий момент $M=1$Нм.  Найти относительный угол закручивания $\theta$. Модуль упругости материала $E=0.7\cdot 10^5$МПа, коэффициент Пуассона $\nu=0.3$. Размеры даны в мм.\\ \noindent
+)txt",
+     R"txt(\begin{tabular}{|l|l|l|l|l|l|l|l|l|l|l|l|l|l|l|l|l|l|l|l|l|l|l|}\hline 
+\No\ru & \mc{$ J_d$}& \mc{$ \theta $} \\\hline  & \mc{мм$^4$}& \mc{1/м} \\\hline)txt",
+     R"txt(\noindent\begin{picture}(160,120)(-10,-15)%
+\special{em:linewidth0.3pt}%
+\mt{22.5}{5.63}\pp{50.63}{5.63}\pp{50.63}{0}\pp{0}{0}\pp{0}{5.63}\pp{16.88}{5.63}\pp{16.88}{56.25}\pp{16.88}{56.25}\pp{16.88}{61.88}\pp{16.88}{61.88}\pp{16.88}{90}\pp{22.5}{90}\pp{22.5}{61.88}\pp{146.25}{61.88}\pp{146.25}{61.88}\pp{151.88}{61.88}\pp{151.88}{61.88}\pp{168.75}{61.88}\pp{168.75}{56.25}\pp{151.88}{56.25}\pp{151.88}{5.63}\pp{151.88}{5.63}\pp{151.88}{0}\pp{123.75}{0}\pp{123.75}{5.63}\pp{146.25}{5.63}\pp{146.25}{56.25}\pp{22.5}{56.25}\pp{22.5}{5.63}\spe%
+\multiput(16.88,59.06)(7.79,0){20}{\mt{0}{0}\pp{3.9}{0}}%
+\multiput(19.69,0)(0,5.45){17}{\mt{0}{0}\pp{0}{2.73}}%
+\multiput(149.06,0)(0,3.75){17}{\mt{0}{0}\pp{0}{1.88}}%
+\multiput(0,2.81)(11.25,0){5}{\mt{0}{0}\pp{5.63}{0}}%
+\multiput(123.75,2.81)(6.25,0){5}{\mt{0}{0}\pp{3.13}{0}}%
+\mt{16.88}{-10}\pp{16.88}{-12}\mt{22.5}{-10}\pp{22.5}{-12}\mt{16.88}{-11}\pp{22.5}{-11}\put(16.69,-9){\scriptsize 1}\mt{146.25}{-10}\pp{146.25}{-12}\mt{151.88}{-10}\pp{151.88}{-12}\mt{146.25}{-11}\pp{151.88}{-11}\put(146.06,-9){\scriptsize 1}\mt{19.69}{96}\pp{19.69}{94}\mt{149.06}{96}\pp{149.06}{94}\mt{19.69}{95}\pp{149.06}{95}\put(81.38,97){\scriptsize 22}\mt{0}{-10}\pp{0}{-12}\mt{16.88}{-10}\pp{16.88}{-12}\mt{0}{-11}\pp{16.88}{-11}\put(5.44,-9){\scriptsize 3}\mt{151.88}{-10}\pp{151.88}{-12}\mt{168.75}{-10}\pp{168.75}{-12}\mt{151.88}{-11}\pp{168.75}{-11}\put(157.31,-9){\scriptsize 3}\mt{22.5}{-10}\pp{22.5}{-12}\mt{50.63}{-10}\pp{50.63}{-12}\mt{22.5}{-11}\pp{50.63}{-11}\put(33.56,-9){\scriptsize 5}\mt{123.75}{-10}\pp{123.75}{-12}\mt{146.25}{-10}\pp{146.25}{-12}\mt{123.75}{-11}\pp{146.25}{-11}\put(132,-9){\scriptsize 4}\mt{173.75}{2.81}\pp{175.75}{2.81}\mt{173.75}{59.06}\pp{175.75}{59.06}\mt{174.75}{2.81}\pp{174.75}{59.06}\put(176.75,27.94){\scriptsize 10}\mt{173.75}{61.88}\pp{175.75}{61.88}\mt{173.75}{90}\pp{175.75}{90}\mt{174.75}{61.88}\pp{174.75}{90}\put(176.75,72.94){\scriptsize 5}\mt{55.63}{0}\pp{57.63}{0}\mt{55.63}{5.63}\pp{57.63}{5.63}\mt{56.63}{0}\pp{56.63}{5.63}\put(58.63,-0.19){\scriptsize 1}\mt{9.88}{56.25}\pp{11.88}{56.25}\mt{9.88}{61.88}\pp{11.88}{61.88}\mt{10.88}{56.25}\pp{10.88}{61.88}\put(5.88,56.06){\scriptsize 1}\end{picture}
+)txt",
+     R"txt(7&21.000& 1.769)txt"},
+    {22,
+     200,
+     {6, 3, 7, 3, 11, 16, 9},
+     R"txt(\newsavebox{\Prizma}\sbox{\Prizma}{%
+\put(-3,-7){\scriptsize \Brown{$A$}}
+\put(22,12){\scriptsize \Brown{$B$}}
+\put(21,38){\scriptsize \Brown{$C$}}
+\put(-9,25){\scriptsize \Brown{$D$}}
+\special{em:linewidth0.4pt}%
+\mt{0}{0}\pp{0}{26}\pp{20}{36}\mt{0}{-26}\pp{0}{-24}\mt{56}{0}\pp{56}{26}\pp{76}{36}\mt{56}{-26}\pp{56}{-24}\mt{112}{0}\pp{112}{26}\pp{132}{36}\mt{112}{-26}\pp{112}{-24}\mt{168}{0}\pp{168}{26}\pp{188}{36}\mt{168}{-26}\pp{168}{-24}\multiput(0,0)(2.1,1.05){10}{\mt{0}{0}\pp{1.05}{0.53}}%
+\multiput(20,36)(0,-2.74){10}{\mt{0}{0}\pp{0}{-1.37}}%
+\multiput(56,0)(2.1,1.05){10}{\mt{0}{0}\pp{1.05}{0.53}}%
+\multiput(76,36)(0,-2.74){10}{\mt{0}{0}\pp{0}{-1.37}}%
+\multiput(112,0)(2.1,1.05){10}{\mt{0}{0}\pp{1.05}{0.53}}%
+\multiput(132,36)(0,-2.74){10}{\mt{0}{0}\pp{0}{-1.37}}%
+\put(0,0){\strichl{12}}
+\put(20,10){\strichl{12}}
+\multiput(20,10)(7.15,0){24}{\mt{0}{0}\pp{3.57}{0}}%
+\mt{0}{0}\pp{168}{0}\mt{0}{26}\pp{168}{26}\mt{20}{36}\pp{188}{36}\pp{188}{10}\pp{168}{0}\mt{0}{-26}\pp{168}{-26}\mt{0}{31}\pp{20}{41}\mt{0}{30}\pp{0}{32}\mt{20}{40}\pp{20}{42}\mt{-10}{-5}\pp{-10}{21}\mt{-12}{-6}\pp{-10}{-5}\mt{-12}{20}\pp{-10}{21}}%
+\tabcolsep=4pt На консольно закрепленный брус действуют три силы, параллельные его ребрам. Найти нормальные напряжения в точках $A$, $B$, $C$ и $D$ заделки бруса и угол осевого поворота концевого сечения бруса.  Размеры даны в сантиметрах.  Модуль сдвига $G=0.8\cdot 10^5$~МПа.\\ \noindent
+)txt",
+     R"txt(\begin{tabular}{|l|l|l|l|l|l|l|l|l|l|l|l|l|l|l|l|}\hline 
+\No\ru & \mc{$ J_x$}& \mc{$ J_z $}& \mc{$ J_k $}&$\varphi$&\mc{$\sigma_A$}& \mc{$\sigma_B$}& \mc{$\sigma_C$}& \mc{$\sigma_D$}\\\hline\ru &\multicolumn{3}{|c|}{$см^4$}& $рад\cdot10^3$&\multicolumn{4}{c|}{$МПа$} \\\hline)txt",
+     R"txt(\noindent\begin{picture}(100,80)(-20,-30)%
+\put(-20,4){\scriptsize 13}\put(3,37){\scriptsize 16}\put(28,-24){\scriptsize 63}\put(84,-24){\scriptsize 71}\put(140,-24){\scriptsize 76}\put(0,0){\usebox{\Prizma}}{\thicklines\Red{{\thicklines \put(91,17.5){\vector(-2,-1){15}}
+}\put(93,18.5){\scriptsize \Brown{$P_1$}}
+{\thicklines \put(97,-7.5){\vector(2,1){15}}
+}\put(88.5,-11){\scriptsize \Brown{$P_2$}}
+{\thicklines \put(188,36){\vector(1,0){19}}
+}\put(197.5,28){\scriptsize \Brown{$P_3$}}
+}}\end{picture}
+\\ $P_1=30$кН,
+$P_2=35$кН,
+$P_3=30$кН.
+)txt",
+     R"txt(  7&2929.3&4437.3 & 5848.8 &  0.389
+ & 51.923 & -57.692 & -49.038 & 60.577)txt"},
+    {27,
+     170,
+     {4, 1, 2, 2, 1, 5, 3},
+     R"txt(\hskip5mm К тонкостенному стержню открытого профиля приложен крутящий момент $M=1$Нм.  Найти относительный угол закручивания $\theta$ и максимальное касательное напряжение. Модуль упругости материала $E=0.7\cdot 10^5$МПа, коэффициент Пуассона $\nu=0.3$. Размеры даны в мм.\\ \noindent
+)txt",
+     R"txt(\begin{tabular}{|l|l|l|l|l|l|l|l|l|l|l|l|l|l|l|l|l|l|l|l|l|l|l|}\hline 
+\No\ru & \mc{$ J_d$}& \mc{$ \theta $}& \mc{$ \tau_{max}$} \\\hline  & \mc{мм$^4$}& \mc{1/м} & \mc{МПа} \\\hline)txt",
+     R"txt(\noindent\begin{picture}(160,110)(-10,-15)%
+\special{em:linewidth0.3pt}%
+\mt{0}{0}\pp{0}{5.3}\pp{132.35}{5.3}\pp{132.35}{31.76}\pp{0}{31.76}\pp{0}{90}\pp{142.94}{90}\pp{142.94}{47.65}\pp{132.35}{47.65}\pp{132.35}{79.41}\pp{5.3}{79.41}\pp{5.3}{37.06}\pp{142.94}{37.06}\pp{142.94}{0}\pp{0}{0}\spe%
+%RAZMeR%begin%
+\mt{0}{-12}\pp{142.94}{-12}\mt{0}{-12}\pp{0}{-10}\mt{5.3}{-12}\pp{5.3}{-10}\mt{132.35}{-12}\pp{132.35}{-10}\mt{142.94}{-12}\pp{142.94}{-10}\put(0.65,-10){\scriptsize 1}\put(66.82,-10){\scriptsize 24}\put(135.65,-10){\scriptsize 2}%RAZMeR Vert %begin%
+\mt{153.94}{0}\pp{153.94}{90}\mt{152.94}{0}\pp{154.94}{0}\mt{152.94}{5.3}\pp{154.94}{5.3}\mt{152.94}{31.76}\pp{154.94}{31.76}\mt{152.94}{37.06}\pp{154.94}{37.06}\mt{152.94}{47.65}\pp{154.94}{47.65}\mt{152.94}{79.41}\pp{154.94}{79.41}\mt{152.94}{90}\pp{154.94}{90}\put(155.94,0.65){\scriptsize 1}\put(155.94,16.53){\scriptsize 5}\put(155.94,32.41){\scriptsize 1}\put(155.94,40.35){\scriptsize 2}\put(155.94,61.53){\scriptsize 6}\put(155.94,82.7){\scriptsize 2}%RAZMeR End%
+\end{picture}
+)txt",
+     R"txt(7&122.000& 0.304&16.393
+)txt"},
+    {29,
+     170,
+     {7, 2, 4, 3, 1, 1, 1},
+     R"txt( Найти геометрические характеристики сечения тонкостенного профиля.  Размеры относятся к средним линиям сечения и указаны в сантиметрах. Толщина стенки равна 1 см. \\ \noindent
+)txt",
+     R"txt(\begin{tabular}{|l|l|l|l|l|l|l|l|l|l|}\hline 
+\No\ru & \mc{$A$}& \mc{$x_c$}& \mc{$y_c$}& \mc{$\alpha_x$}& \mc{$\alpha_y$}&\mc{$J_{x_c}\cdot10^{-4}$}& \mc{$J_{y_c}\cdot10^{-4}$}&  \mc{$J_\omega\cdot10^{-6}$}\\\hline       & см$^2$ & \multicolumn{4}{c|}{см}&\multicolumn{2}{c|}{см$^4$}& см$^6$  \\\hline)txt",
+     R"txt(\noindent\begin{picture}(130,68)(-60,-40)%
+\special{em:linewidth2.5pt}%
+\mt{-20}{-14}\pp{-20}{14}\mt{20}{-14}\pp{20}{14}\mt{-41}{0}\pp{41}{0}\spe%
+\multiput(-46,0)(3.43,0){32}{\mt{0}{0}\pp{1.71}{0}}%
+\multiput(0,-17)(0,2.2){20}{\mt{0}{0}\pp{0}{1.1}}%
+\put(64,-2){\scriptsize \Brown{$x$}}
+\put(3,22){\scriptsize \Brown{$y$}}
+\mt{-41}{-24}\pp{-41}{-26}\mt{-20}{-24}\pp{-20}{-26}\mt{-41}{-25}\pp{-20}{-25}\put(-33.5,-23){\scriptsize 21}\mt{-20}{-24}\pp{-20}{-26}\mt{0}{-24}\pp{0}{-26}\mt{-20}{-25}\pp{0}{-25}\put(-13,-23){\scriptsize 20}\mt{20}{-24}\pp{20}{-26}\mt{0}{-24}\pp{0}{-26}\mt{20}{-25}\pp{0}{-25}\put(7,-23){\scriptsize 20}\mt{20}{-24}\pp{20}{-26}\mt{41}{-24}\pp{41}{-26}\mt{20}{-25}\pp{41}{-25}\put(27.5,-23){\scriptsize 21}\mt{48}{-14}\pp{50}{-14}\mt{48}{0}\pp{50}{0}\mt{49}{-14}\pp{49}{0}\put(51,-10){\scriptsize 14}\mt{48}{14}\pp{50}{14}\mt{48}{0}\pp{50}{0}\mt{49}{14}\pp{49}{0}\put(51,4){\scriptsize 14}\end{picture}
+)txt",
+     R"txt(7&   138& 0.000& 0.000& 0.000& 0.000& 0.366& 6.835& 1.463
+)txt"},
+};
+
+TEST_F(ThinWalledGoldenTest, HeadAndVariant) {
+  for (const Golden& g : kGoldens) {
+    SCOPED_TRACE(::testing::Message() << "problem " << g.problem);
+    ResetState();
+    TexFile.OpenMemory(), AnswersFile.OpenMemory(), AnswersFile2.OpenMemory();
+    const Written head = Head(g.problem);
+    EXPECT_TEXT_EQ(g.headMain, head.main);
+    EXPECT_TEXT_EQ(g.headAns, head.ans);
+    EXPECT_EQ(VariantBoxWidth, g.boxWidth);
+    const Written variant = Variant(g.problem, g.params, 7);
+    EXPECT_TEXT_EQ(g.variantMain, variant.main);
+    EXPECT_TEXT_EQ(g.variantAns, variant.ans);
+  }
+}
+
+}  // namespace

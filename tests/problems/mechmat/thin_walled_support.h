@@ -1,0 +1,40 @@
+// Shared pieces of the thin-walled and prismatic section tests ("Механика материалов" tab).
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "tests/problems/analysis/analysis_test_support.h"
+
+/// One head or variant of a "Механика материалов" problem through the tab's dispatcher.
+class ThinWalledTest : public StateTest {
+ protected:
+  static Written Head(int index, int level = 4);
+  static Written Variant(int index, const Params& p, int number = 1, int level = 4);
+};
+
+/// A point of a picture, in picture units.
+struct Vertex {
+  double x, y;
+};
+
+/// The picture box "\begin{picture}(w,h)(x0,y0)": its lower-left and upper-right corners.
+struct PictureBox {
+  Vertex low, high;
+};
+
+/// The box of the first picture in text.
+PictureBox FirstPictureBox(const std::string& text);
+
+/// The vertices of the path steps "\mt{x}{y}" and "\pp{x}{y}" in text, in order.
+std::vector<Vertex> PathVertices(const std::string& text);
+
+/// Whether every path step of the picture in text stays within the variant's
+/// box of width 1.2·boxWidth pt that holds it from its left edge, with room
+/// for a two-digit number beside the rightmost stroke. The open profiles are
+/// drawn up to 20 units past the width their picture declares; the variant's
+/// box has room for that.
+bool StrokesWithinVariantBox(const std::string& text, int boxWidth);
+
+/// The text between the first occurrence of from and the next occurrence of to after it.
+std::string Between(const std::string& text, const std::string& from, const std::string& to);
