@@ -3,9 +3,13 @@
 
 #include "problems/mechmat/beam_point_displacement.h"
 #include "problems/mechmat/clamped_stepped_bar.h"
+#include "problems/mechmat/continuous_beam.h"
+#include "problems/mechmat/determinate_frame.h"
+#include "problems/mechmat/frame_displacement.h"
 #include "problems/mechmat/indeterminate_shaft_torsion.h"
 #include "problems/mechmat/open_profile_torsion.h"
 #include "problems/mechmat/open_sections_torsion.h"
+#include "problems/mechmat/parabolic_arch.h"
 #include "problems/mechmat/plane_stress_element.h"
 #include "problems/mechmat/prismatic_cantilever.h"
 #include "problems/mechmat/rheological_models.h"
@@ -17,16 +21,23 @@
 namespace {
 
 // One row per problem type that exists; an index with no row does nothing.
+// Indexes 3, 4, 23 and 29 choose their generator by Level = 1; 15/20 and
+// 8/24 share one generator each, told apart by the kind.
 const Route kRoutes[] = {
+    {1, MechMat01Head, MechMat01Variant},
     {2, MechMat02Head, MechMat02Variant},
     {3, [] { Level == 1 ? MechMat03Head() : MechMat03AltHead(); },
      [] { Level == 1 ? MechMat03Variant() : MechMat03AltVariant(); }},
     // Above level 1 problem 4 is another generator, not yet present: it does nothing.
     {4, [] { if (Level == 1) MechMat04Head(); }, [] { if (Level == 1) MechMat04Variant(); }},
+    {10, MechMat10Head, MechMat10Variant},
+    {15, [] { MechMat15Head(1); }, [] { MechMat15Variant(1); }},
     {16, MechMat16Head, MechMat16Variant},
     {17, MechMat17Head, MechMat17Variant},
     {18, MechMat18Head, MechMat18Variant},
     {19, MechMat19Head, MechMat19Variant},
+    {20, [] { MechMat15Head(2); }, [] { MechMat15Variant(2); }},
+    {21, MechMat21Head, MechMat21Variant},
     {22, MechMat22Head, MechMat22Variant},
     {27, MechMat27Head, MechMat27Variant},
     {28, MechMat28Head, MechMat28Variant},

@@ -1,0 +1,519 @@
+// Statically determinate frame ("Механика материалов" tab, problem 21): reactions, Mohr sum.
+#include "problems/mechmat/determinate_frame.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "figures/bars.h"
+#include "figures/dimensions.h"
+#include "figures/fighelpers.h"
+#include "figures/geometry.h"
+#include "figures/primitives.h"
+#include "figures/solver.h"
+#include "figures/vectors.h"
+#include "shell/numeric.h"
+#include "shell/state.h"
+#include "shell/texout/answers.h"
+#include "shell/texout/numfmt.h"
+#include "shell/texout/writers.h"
+
+namespace {
+
+// Start and end node of members 1..8; member 8 starts at node 7 when
+// VariantParam2 > 2.
+constexpr int kFrameMemberEnds[9][2] = {{0, 0}, {1, 2}, {2, 3}, {3, 4}, {5, 1},
+                                        {7, 2}, {5, 6}, {6, 7}, {5, 8}};
+// Members whose end node carries no moment.
+constexpr int kFrameHingeMembers[4] = {1, 4, 5, 6};
+
+enum class LoadKind { kColumnQ, kBeamQ, kVerticalP, kHorizontalP };
+
+// One load of the variant: F_k on a member (q) or at a node (P), drawn on a side.
+struct LoadPlacement {
+  LoadKind kind;
+  int k, target, side;
+};
+
+// End moments (M_m1, M_m2) of members 1..8.
+struct EndMoments {
+  double start[9] = {}, end[9] = {};
+};
+
+struct Members {
+  int start[9] = {}, end[9] = {};
+  double dx[9] = {}, dy[9] = {}, length[9] = {};
+  int q[9] = {};
+};
+
+int PrintedVariantNo() { return FirstVariantNo + VariantIndex - 1; }
+
+Members MemberTable(const DeterminateFrame& fr) {
+  Members m;
+  for (int j = 1; j <= 8; ++j) {
+    m.start[j] = kFrameMemberEnds[j][0];
+    m.end[j] = kFrameMemberEnds[j][1];
+  }
+  if (VariantParam2 > 2) m.start[8] = 7;
+  for (int j = 1; j <= 8; ++j) {
+    m.dx[j] = fr.x[m.end[j]] - fr.x[m.start[j]];
+    m.dy[j] = fr.y[m.end[j]] - fr.y[m.start[j]];
+    m.length[j] = Hypot(m.dx[j], m.dy[j]);
+  }
+  return m;
+}
+
+int LoadValue(const DeterminateFrame& fr, int k) { return k == 1 ? fr.q1 : k == 2 ? fr.q2 : fr.p; }
+
+// The four loads of the variant in the order they are drawn.
+std::vector<LoadPlacement> LoadPlacements() {
+  std::vector<LoadPlacement> loads;
+  if (VariantParam3 <= 2) {
+    loads.push_back({LoadKind::kColumnQ, 1, 4, -1});
+  } else if (VariantParam3 == 3) {
+    loads.push_back({LoadKind::kColumnQ, 1, 5, -1});
+  } else if (VariantParam1 == 1) {
+    loads.push_back({LoadKind::kBeamQ, 1, 3, 0});
+  } else {
+    loads.push_back({LoadKind::kColumnQ, 1, 3, -1});
+  }
+  loads.push_back({LoadKind::kBeamQ, 2, VariantParam4 <= 2 ? 1 : 6, 0});
+  loads.push_back({VariantParam1 == 1 ? LoadKind::kVerticalP : LoadKind::kHorizontalP, 3, 3, 0});
+  if (VariantParam5 <= 3) {
+    if (VariantParam2 <= 3) {
+      loads.push_back({LoadKind::kHorizontalP, 3, 7, 0});
+    } else {
+      loads.push_back({LoadKind::kHorizontalP, 3, 5, 1});
+    }
+  } else if (VariantParam5 <= 6) {
+    loads.push_back({LoadKind::kVerticalP, 3, 1, 1});
+  } else if (VariantParam5 == 7) {
+    loads.push_back({LoadKind::kVerticalP, 3, 6, 1});
+  } else {
+    loads.push_back({LoadKind::kVerticalP, 3, 2, 1});
+  }
+  return loads;
+}
+
+// The 52 equilibrium equations of the members and nodes; every right-hand
+// side zero.
+void BuildDeterminateFrameSystem(const Members& m) {
+  ClearLinearSystem(52);
+  for (int j = 1; j <= 8; ++j) {
+    const int c = 6 * j - 5;  // X_j1, X_j2, Y_j1, Y_j2, M_j1, M_j2 from here
+    SolverMatrix[j][c] = SolverMatrix[j][c + 1] = 1;
+    SolverMatrix[8 + j][c + 2] = SolverMatrix[8 + j][c + 3] = 1;
+    SolverMatrix[16 + j][c + 4] = SolverMatrix[16 + j][c + 5] = 1;
+    SolverMatrix[16 + j][c + 1] = -m.dy[j];
+    SolverMatrix[16 + j][c + 3] = m.dx[j];
+    for (int e = 0; e <= 1; ++e) {
+      const int n = e == 0 ? m.start[j] : m.end[j];
+      SolverMatrix[24 + n][c + e] = -1;
+      SolverMatrix[32 + n][c + 2 + e] = -1;
+      SolverMatrix[40 + n][c + 4 + e] = -1;
+    }
+  }
+  SolverMatrix[32][49] = -1;
+  SolverMatrix[28][50] = -1;
+  SolverMatrix[40][51] = -1;
+  SolverMatrix[36][52] = -1;
+  for (int r = 0; r < 4; ++r) SolverMatrix[49 + r][6 * kFrameHingeMembers[r]] = 1;
+}
+
+// The load's terms of the right-hand side; records q on its member and adds
+// the load to the resultant of the state.
+void PutLoadIntoSystem(const DeterminateFrame& fr, Members& m, const LoadPlacement& l,
+                       FrameState& state) {
+  const double f = LoadValue(fr, l.k);
+  switch (l.kind) {
+    case LoadKind::kColumnQ: {
+      const int j = l.target;
+      const double d = m.dy[j];
+      SolverRhs[j][1] = std::fabs(d) * f;
+      SolverRhs[16 + j][1] -= f * d * std::fabs(d) / 2;
+      m.q[j] = static_cast<int>(f);
+      const double mid_y = fr.y[m.start[j]] + d / 2;
+      state.member_load_x[j] = std::fabs(d) * f;
+      state.load_x += std::fabs(d) * f;
+      state.load_moment -= mid_y * std::fabs(d) * f;
+      break;
+    }
+    case LoadKind::kBeamQ: {
+      const int j = l.target;
+      const double d = m.dx[j];
+      SolverRhs[8 + j][1] = std::fabs(d) * f;
+      SolverRhs[16 + j][1] += f * d * std::fabs(d) / 2;
+      m.q[j] = static_cast<int>(f);
+      const double mid_x = fr.x[m.start[j]] + d / 2;
+      state.member_load_y[j] = std::fabs(d) * f;
+      state.load_y += std::fabs(d) * f;
+      state.load_moment += mid_x * std::fabs(d) * f;
+      break;
+    }
+    case LoadKind::kVerticalP:
+      SolverRhs[32 + l.target][1] = f;
+      state.load_y += f;
+      state.load_moment += fr.x[l.target] * f;
+      break;
+    case LoadKind::kHorizontalP:
+      SolverRhs[24 + l.target][1] = f;
+      state.load_x += f;
+      state.load_moment -= fr.y[l.target] * f;
+      break;
+  }
+}
+
+// The load in picture units (the fitted points); t numbers the q labels.
+void DrawLoad(const DeterminateFrame& fr, const Members& m, const LoadPlacement& l, int& t) {
+  const double f = LoadValue(fr, l.k);
+  const double s = l.side;
+  if (l.kind == LoadKind::kColumnQ || l.kind == LoadKind::kBeamQ) {
+    const int a = m.start[l.target], b = m.end[l.target];
+    ++t;
+    const std::string label = "$q_" + std::to_string(t) + "$";
+    const bool column = l.kind == LoadKind::kColumnQ;
+    const int c = column ? (PointY[a] < PointY[b] ? a : b) : (PointX[a] < PointX[b] ? a : b);
+    const double n = RoundedDistance(a, b) - 4;
+    const double count = static_cast<double>(std::max<std::int64_t>(1, Round(0.2 * n)));
+    const double step = n / count;
+    TexWrite("\\Blue{");
+    if (column) {
+      PutBlueLabel(label, PointX[c] + 16.5 * (2 * s + 1) - 3, MidY(a, b) - 4);
+      DrawLatexLine(0, 1, PointX[c] + 22 * s + 11, PointY[c] + 2, n);
+      for (int i = 0; i <= count; ++i) {
+        DrawSignedVector(1, 0, f, PointX[c] + 11 * s, PointY[c] + 2 + i * step, 11);
+      }
+    } else {
+      PutBlueLabel(label, PointX[c] + 14, PointY[c] + 16.5 * (2 * s + 1) - 2);
+      DrawLatexLine(1, 0, PointX[c] + 2, PointY[c] + 22 * s + 11, n);
+      for (int i = 0; i <= count; ++i) {
+        DrawSignedVector(0, 1, f, PointX[c] + 2 + i * step, PointY[c] + 11 * s, 11);
+      }
+    }
+    TexWrite("}");
+    return;
+  }
+  const double x = PointX[l.target], y = PointY[l.target];
+  TexWrite("\\Red{{\\thicklines");
+  if (l.kind == LoadKind::kVerticalP) {
+    DrawSignedVector(0, 1, f, x, y - 19.5 + 21 * s, 18);
+    TexWrite("}}");
+    PutLabel("$P$", x + 2, y - 18 + 31 * s);
+  } else {
+    DrawSignedVector(1, 0, f, x - 20 * s, y, 20);
+    PutLabel("$P$", x + 9 - 40 * s, y + 3 + 6 * s);
+    TexWrite("}}");
+  }
+}
+
+// Reactions and end moments of a solved system.
+void ReadState(FrameState& state, EndMoments& moments) {
+  for (int i = 1; i <= 52; ++i) state.unknowns[i] = SolverRhs[i][1];
+  for (int r = 0; r < 4; ++r) state.reactions[r] = SolverRhs[49 + r][1];
+  for (int j = 1; j <= 8; ++j) {
+    moments.start[j] = SolverRhs[6 * j - 1][1];
+    moments.end[j] = SolverRhs[6 * j][1];
+  }
+}
+
+// Which way a member's uniform load bends it against the convention of the
+// end moments: +1 for a member running right or down, -1 for one running up
+// or left. The parabola of q and its Mohr term carry this sign.
+double LoadBendSign(const Members& m, int j) {
+  if (m.dx[j] != 0) return m.dx[j] > 0 ? 1 : -1;
+  return m.dy[j] < 0 ? 1 : -1;
+}
+
+double MohrTerm(const Members& m, const EndMoments& load, const EndMoments& unit, int j) {
+  const double e1 = load.start[j], e2 = load.end[j], d1 = unit.start[j], d2 = unit.end[j];
+  const double len = m.length[j], q = LoadBendSign(m, j) * m.q[j];
+  return (e2 * len / 2) * (2 * d2 / 3 + d1 / 3) + (e1 * len / 2) * (2 * d1 / 3 + d2 / 3) +
+         (-q) * len * len * (d1 + d2) * 0.25 * len / 6;
+}
+
+double WriteMohrIntegral(const Members& m, const EndMoments& load, const EndMoments& unit) {
+  TexWriteAns2(R"(\\\multicolumn{10}{c}{\scriptsize $)");
+  double sum = 0;
+  for (int j = 1; j <= 8; ++j) {
+    const double t = MohrTerm(m, load, unit, j);
+    if (t != 0) WriteSignedNumberOT2(t * 0.001);
+    sum += t;
+  }
+  return sum;
+}
+
+void DrawFrameOutlineAns() {
+  SetLineWidthAns(12);
+  DrawSegmentAns(1, 2);
+  DrawSegmentAns(3, 2);
+  DrawSegmentAns(3, 4);
+  DrawSegmentAns(7, 2);
+  DrawSegmentAns(7, 6);
+  if (VariantParam2 == 3 || VariantParam2 == 4) {
+    DrawSegmentAns(7, 8);
+  } else {
+    DrawSegmentAns(5, 8);
+  }
+  DrawSegmentAns(5, 6);
+  DrawSegmentAns(5, 1);
+  SetLineWidthAns(1);
+}
+
+void DrawMemberMomentDiagramAns(const Members& m, const EndMoments& state, double scale, int j,
+                                int kind) {
+  const int a = m.start[j], b = m.end[j];
+  const double xa = PointX[a], ya = PointY[a], xb = PointX[b], yb = PointY[b];
+  const double dim = DimScale;
+  const double span = m.length[j] * dim;
+  const double u1 = scale * state.start[j], u2 = -scale * state.end[j];
+  const double slope = (u2 - u1) / span;
+  const double n = static_cast<double>(std::max<std::int64_t>(1, Round(0.5 * m.length[j] * dim)));
+  const double step = span / n;
+  const double c = (xb - xa) / span, s = (yb - ya) / span;
+  const double sigma = LoadBendSign(m, j);
+  auto parabola = [&](double x) { return scale * m.q[j] * x * (span - x) / (2 * dim * dim); };
+  auto v = [&](double x) {
+    return kind == 1 ? u1 + x * slope - sigma * parabola(x) : u1 + x * slope;
+  };
+  TexWriteAns("\\Red{");
+  MoveToAns(xa, ya);
+  if (kind == 2) {
+    LineToAns(xa - u1 * s, ya + u1 * c);
+    LineToAns(xb - u2 * s, yb + u2 * c);
+  } else {
+    for (int i = 0; i <= n; ++i) {
+      const double x = i * step;
+      LineToAns(xa + x * c - v(x) * s, ya + x * s + v(x) * c);
+    }
+  }
+  LineToAns(xb, yb);
+  TexWriteAns(u1 > 0 ? "}\\Blue{" : "}{");
+  for (int i = 1; i <= n; ++i) {
+    const double x = i * step;
+    if (std::fabs(v(x)) > 1) {
+      DrawLineAns(xa + x * c, ya + x * s, xa + x * c - v(x) * s, ya + x * s + v(x) * c);
+    }
+  }
+  // A zero scale draws the state flat; its end values are then the raw moments.
+  const double end_value = scale == 0 ? -state.end[j] : u2 / scale;
+  const double start_value = scale == 0 ? state.start[j] : u1 / scale;
+  PutAbsNumberAns(xb - 1.2 * u2 * s - 6 * c, yb + 1.2 * u2 * c - 4 * s, end_value);
+  PutAbsNumberAns(xa - 1.2 * u1 * s + 6 * c, ya + 1.2 * u1 * c + 4 * s, start_value);
+  TexWriteLnAns("}%");
+}
+
+void DrawFrameMomentDiagramAns(const Members& m, const EndMoments& state, int kind) {
+  double largest = 0;
+  for (int j = 1; j <= 8; ++j) {
+    largest = std::max({largest, std::fabs(state.start[j]), std::fabs(state.end[j])});
+  }
+  // A state without end moments is drawn flat rather than scaled by 15/0.
+  const double scale = largest == 0 ? 0 : 15 / largest;
+  TexWriteAns("\\unitlength=1.12pt");
+  BeginPictureAns(170, 105, -13, -10);
+  DrawFrameOutlineAns();
+  for (int j = 1; j <= 8; ++j) {
+    if (std::fabs(scale * state.start[j]) > 1e-8 || std::fabs(scale * state.end[j]) > 1e-8 ||
+        m.q[j] != 0) {
+      DrawMemberMomentDiagramAns(m, state, scale, j, kind);
+    }
+  }
+  EndPictureAns();
+}
+
+void DrawFrameFigure() {
+  DrawJoint(6);
+  SetLineWidth(7);
+  DrawJoint(1);
+  DrawJoint(2);
+  DrawBarBetweenHinges(1, 2);
+  DrawBarFromHinge(3, 2);
+  DrawBarFromHinge(3, 4);
+  DrawBarFromHinge(7, 2);
+  DrawBarFromHinge(7, 6);
+  if (VariantParam2 == 3 || VariantParam2 == 4) {
+    DrawBarFromHinge(7, 8);
+  } else {
+    DrawBarFromHinge(5, 8);
+  }
+  DrawBarFromHinge(5, 6);
+  DrawBarFromHinge(5, 1);
+  SetLineWidth(1);
+  if (VariantParam1 == 3) {
+    PutUpHingeAtPoint(4);
+  } else {
+    PutFixedHingeAtPoint(4);
+  }
+  PutFixedHingeAtPoint(8);
+  DrawDimensionChains(8, FigureSpanX * DimScale + 23, -12, 1, DimScale, DimScale, 0);
+  PutLabel("$B$", PointX[4] + 3, PointY[4] - 3);
+  if (VariantParam2 == 1) {
+    PutLabel("$A$", PointX[8] - 9, PointY[8] - 3);
+  } else {
+    PutLabel("$A$", PointX[8] + 3, PointY[8] - 1);
+  }
+  PutLabel("$C$", PointX[6] - 3, PointY[6] - 8);
+  EndPicture();
+}
+
+void WriteStatement(const DeterminateFrame& fr) {
+  TexTextNumLn(R"(\vskip2mm \small $q_1=)", "$кН/м, ", std::abs(fr.q1));
+  TexTextNumLn("$q_2=", "$кН/м, ", std::abs(fr.q2));
+  TexTextNumLn("$P=", "$кН. ", std::abs(fr.p));
+  TexWrite(fr.asked == 1 ? R"($\Delta x_C-?$)" : R"($\Delta y_C-?$)");
+}
+
+// Four cards fill a page of the first answer file: the answers heading leaves
+// a group open that the footer closes, and every fourth card closes it and
+// opens a page-wide box in its place. Exam tickets write no such heading, so
+// there the group is not there to close.
+void StartNewAnswerPage() {
+  if (VariantIndex % 4 == 0 && !TicketMode) TexWriteAns(R"(}\eject\parbox{429pt}{)");
+}
+
+// The unit force at C along the asked displacement.
+void PutUnitForce(const DeterminateFrame& fr) {
+  if (fr.asked == 1) {
+    SolverRhs[30][1] = 1;
+  } else {
+    SolverRhs[38][1] = 1;
+  }
+}
+
+}  // namespace
+
+DeterminateFrame DeterminateFrameFromParams() {
+  DeterminateFrame fr;
+  int f[4] = {};
+  const int params[4] = {0, VariantParam5, VariantParam6, VariantParam7};
+  for (int k = 1; k <= 3; ++k) {
+    f[k] = 3 * (params[k] - 7);
+    if (f[k] == 0) f[k] = 2 * k + 3;
+  }
+  if (std::abs(f[1]) == std::abs(f[2])) f[1] = 2 * f[2] - 1;
+  fr.q1 = f[1], fr.q2 = f[2], fr.p = f[3];
+
+  int a = VariantParam3 + 3;
+  const int h = VariantParam4 + 4;
+  if ((VariantParam2 == 1 || VariantParam2 == 4) && (VariantParam1 == 1 || VariantParam1 == 2)) {
+    a = h / 2;
+  }
+  if (VariantParam1 == 3 && (VariantParam2 == 2 || VariantParam2 == 3)) a = h;
+  fr.a = a, fr.h = h;
+
+  fr.asked = VariantParam7 > 4 ? 2 : 1;
+  if (VariantParam2 == 1 || VariantParam2 == 4) fr.asked = 2;
+
+  auto put = [&](int i, double x, double y) { fr.x[i] = x, fr.y[i] = y; };
+  put(1, 0, h);
+  put(2, 2 * a, h);
+  put(3, 3 * a, h);
+  if (VariantParam1 == 1) {
+    put(4, 4 * a, h);
+  } else if (VariantParam1 == 2) {
+    put(4, 3 * a, (h - 3) - VariantParam7 / 10);
+  } else {
+    put(4, 3 * a, h + 4);
+  }
+  put(5, 0, 0);
+  put(6, a, 0);
+  put(7, 2 * a, 0);
+  // A support B halfway up would leave A at 4a under it, a mechanism: A moves
+  // a metre aside (kept only where the table leaves A there).
+  put(8, 4 * a, 0);
+  if (VariantParam1 == 2 && h - fr.y[4] == fr.y[4]) fr.x[8] = 4 * a + 1;
+  if (VariantParam2 == 1) put(8, -a, 0);
+  if (VariantParam2 == 2) put(8, 0, -h);
+  if (VariantParam2 == 3) put(8, 2 * a, -h);
+  return fr;
+}
+
+DeterminateFrameSolution SolveDeterminateFrame(const DeterminateFrame& fr) {
+  DeterminateFrameSolution sol;
+  Members m = MemberTable(fr);
+  EndMoments load, unit;
+  BuildDeterminateFrameSystem(m);
+  for (const LoadPlacement& l : LoadPlacements()) PutLoadIntoSystem(fr, m, l, sol.load);
+  if (TrySolveLinearSystem(52, 1) != SolveStatus::kSolved) return sol;
+  ReadState(sol.load, load);
+  BuildDeterminateFrameSystem(m);
+  PutUnitForce(fr);
+  if (fr.asked == 1) {
+    sol.unit.load_x = 1, sol.unit.load_moment = -fr.y[6];
+  } else {
+    sol.unit.load_y = 1, sol.unit.load_moment = fr.x[6];
+  }
+  if (TrySolveLinearSystem(52, 1) != SolveStatus::kSolved) return sol;
+  ReadState(sol.unit, unit);
+  for (int j = 1; j <= 8; ++j) sol.mohr += MohrTerm(m, load, unit, j);
+  sol.solved = true;
+  return sol;
+}
+
+void MechMat21Head() {
+  VariantBoxWidth = 200;
+  TexWrite("\\tabcolsep=2pt");
+  OpenAnswerTable2(14);
+  TexWriteAns2(
+      R"(\No\ru & \mc{$ X_A$}& \mc{$ X_B $}&\mc{$ Y_A$}& \mc{$Y_B$}& \mc{$ x_A$}& \mc{$ x_B $}&\mc{$ y_A$}& \mc{$y_B$}&\mc{$EJ\Delta\cdot10^{-3}$}\\\hline)");
+  TexWriteLn(
+      R"( Построить эпюры $M$, $Q$, $N$ в раме. Найти горизонтальное ($\Delta x_C$) или вертикальное ($\Delta y_C$) смещение  шарнира $C$. Все стержни имеют одинаковую жесткость $EJ$.\\ \noindent)");
+}
+
+void MechMat21Variant() { WriteDeterminateFrameVariant(DeterminateFrameFromParams()); }
+
+void WriteDeterminateFrameVariant(const DeterminateFrame& fr) {
+  Members m = MemberTable(fr);
+  EndMoments load, unit;
+  FrameState load_state, unit_state;
+  const std::vector<LoadPlacement> loads = LoadPlacements();
+
+  BuildDeterminateFrameSystem(m);
+  for (int i = 1; i <= 8; ++i) PointX[i] = fr.x[i], PointY[i] = fr.y[i];
+  PictureWidth = 140;
+  PictureHeight = 70;
+  FitPointsToPicture(8, 0);
+  BeginPicture(100, 110, -20, -16);
+  // Drawing a load also puts it into the system: the figure comes between
+  // building the system and solving it.
+  int t = 0;
+  for (const LoadPlacement& l : loads) {
+    DrawLoad(fr, m, l, t);
+    PutLoadIntoSystem(fr, m, l, load_state);
+  }
+  DrawFrameFigure();
+  WriteStatement(fr);
+
+  TexWriteAns2(Str(PrintedVariantNo(), 0));
+  bool solved = TrySolveLinearSystem(52, 1) == SolveStatus::kSolved;
+  if (solved) {
+    ReadState(load_state, load);
+    BuildDeterminateFrameSystem(m);
+    PutUnitForce(fr);
+    solved = TrySolveLinearSystem(52, 1) == SolveStatus::kSolved;
+    if (solved) ReadState(unit_state, unit);
+  }
+  if (!solved) {
+    // A frame that is a mechanism has no reactions: the variant says so and
+    // the run goes on.
+    TexWrite("*************");
+    for (int r = 0; r < 8; ++r) TexWriteAns2("&  ---  ");
+    TexWriteLnAns2("&");
+    WriteVariantCardAns(420);
+    TexWriteAns("}} ");
+    StartNewAnswerPage();
+    return;
+  }
+  for (double v : load_state.reactions) TexWriteAns2("&" + Str(v, 6, 3) + " ");
+  for (double v : unit_state.reactions) TexWriteAns2("&" + Str(v, 6, 3) + "  ");
+  TexWriteAns2("&");
+  const double sum = WriteMohrIntegral(m, load, unit);
+  TexWriteLnAns2(" $=} " + Str(sum * 0.001, 8, 3));
+
+  WriteVariantCardAns(420);
+  DrawFrameMomentDiagramAns(m, load, 1);
+  DrawFrameMomentDiagramAns(m, unit, 2);
+  TexWriteAns("}} ");
+  StartNewAnswerPage();
+}

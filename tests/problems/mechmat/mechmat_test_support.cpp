@@ -1,0 +1,47 @@
+#include "tests/problems/mechmat/mechmat_test_support.h"
+
+#include "shell/dispatch.h"
+#include "shell/state.h"
+#include "shell/texout/channel.h"
+
+void SetMechVariant(const MechParams& p, int number, int index) {
+  const int values[8] = {0, p.p1, p.p2, p.p3, p.p4, p.p5, p.p6, p.p7};
+  for (int k = 1; k <= 7; ++k) VariantParamTable[index][k] = static_cast<byte>(values[k]);
+  VariantParam1 = static_cast<byte>(p.p1);
+  VariantParam2 = static_cast<byte>(p.p2);
+  VariantParam3 = static_cast<byte>(p.p3);
+  VariantParam4 = static_cast<byte>(p.p4);
+  VariantParam5 = static_cast<byte>(p.p5);
+  VariantParam6 = static_cast<byte>(p.p6);
+  VariantParam7 = p.p7;
+  VariantIndex = index;
+  FirstVariantNo = number - index + 1;
+}
+
+namespace {
+
+struct Marks {
+  std::size_t main = TexFile.Mark(), ans = AnswersFile.Mark(), ans2 = AnswersFile2.Mark();
+  MechWritten Since() const {
+    return {TexFile.Text().substr(main), AnswersFile.Text().substr(ans),
+            AnswersFile2.Text().substr(ans2)};
+  }
+};
+
+}  // namespace
+
+MechWritten MechHead(int index, int level) {
+  Level = static_cast<byte>(level);
+  ActiveTab = 2;
+  const Marks marks;
+  MechMatDispatchHead(static_cast<byte>(index));
+  return marks.Since();
+}
+
+MechWritten MechVariant(int index, const MechParams& p, int number) {
+  SetMechVariant(p, number);
+  ActiveTab = 2;
+  const Marks marks;
+  MechMatDispatchVariant(static_cast<byte>(index));
+  return marks.Since();
+}
