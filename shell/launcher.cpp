@@ -1,70 +1,21 @@
 #include "shell/launcher.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <cstdlib>
 #include <string_view>
 #include <thread>
 
+#include "shell/process.h"
+
 namespace {
 
-// Forks and execs one command in its folder with standard input from
-// /dev/null; -1 when it could not start.
+// Starts one command in its folder, in its own process group so that closing
+// the window does not end a viewer; -1 when it could not start.
 pid_t Spawn(const LaunchCommand& command) {
-  std::vector<std::string> args = command.argv;
-  std::vector<char*> argv;
-  for (std::string& a : args) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  const std::string folder = command.folder.string();
-
-  int report[2];
-  if (pipe2(report, O_CLOEXEC) != 0) return -1;
-  const pid_t pid = fork();
-  if (pid < 0) {
-    close(report[0]);
-    close(report[1]);
-    return -1;
-  }
-  if (pid == 0) {
-    const int null_in = open("/dev/null", O_RDONLY);
-    if (null_in >= 0) dup2(null_in, STDIN_FILENO);
-    // Its own process group, so that closing the window does not end a viewer.
-    setpgid(0, 0);
-    int err = 0;
-    if (folder.empty() || chdir(folder.c_str()) == 0) {
-      execvp(argv[0], argv.data());
-    }
-    err = errno;
-    ssize_t ignored = write(report[1], &err, sizeof err);
-    (void)ignored;
-    _exit(127);
-  }
-  close(report[1]);
-  int err = 0;
-  ssize_t got;
-  do {
-    got = read(report[0], &err, sizeof err);
-  } while (got < 0 && errno == EINTR);
-  close(report[0]);
-  if (got == static_cast<ssize_t>(sizeof err)) {
-    waitpid(pid, nullptr, 0);
-    return -1;
-  }
-  return pid;
-}
-
-bool Succeeded(pid_t pid) {
-  int status = 0;
-  pid_t done;
-  do {
-    done = waitpid(pid, &status, 0);
-  } while (done < 0 && errno == EINTR);
-  return done == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  return SpawnProcess({command.argv, command.folder, {}, false, true}).pid;
 }
 
 }  // namespace
@@ -102,11 +53,11 @@ LaunchOutcome ProcessLauncher::Start(const std::vector<LaunchCommand>& chain) {
   std::thread([first, chain] {
     pid_t pid = first;
     for (std::size_t i = 1; i < chain.size(); ++i) {
-      if (!Succeeded(pid)) return;
+      if (!WaitSucceeded(pid)) return;
       pid = Spawn(chain[i]);
       if (pid < 0) return;
     }
-    Succeeded(pid);
+    WaitSucceeded(pid);
   }).detach();
   return {};
 }
