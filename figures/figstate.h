@@ -58,10 +58,6 @@ struct FigureState {
   int LabelOffsetX = 0, LabelOffsetY = 0;
   CheckedArray<double, 1, 5> PulleyRadii;
   double BoxSizeD = 0;
-
-  // Pictures opened and not yet closed, per channel.
-  int OpenPictures = 0;
-  int OpenPicturesAns = 0;
 };
 
 /// The one instance of the figure library's state.
@@ -87,10 +83,6 @@ inline int& LabelOffsetY = gFigures.LabelOffsetY;
 inline auto& PulleyRadii = gFigures.PulleyRadii;
 /// A fourth length of the box data (AD of the box figures), metres.
 inline double& BoxSizeD = gFigures.BoxSizeD;
-/// Main-document pictures (and saveboxes) begun and not yet ended.
-inline int& OpenPictures = gFigures.OpenPictures;
-/// First-answer-file pictures begun and not yet ended.
-inline int& OpenPicturesAns = gFigures.OpenPicturesAns;
 
 // Frame-statics kit.
 /// [1] S1, [2] S3, [3] S5 (horizontal lengths of segments 1, 3, 5), [4] R2,

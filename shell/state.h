@@ -56,6 +56,8 @@ struct ShellState {
   bool AnswerTable2Open = false;
   byte WeightSize = 0;
   bool WeightLabelOn = false;
+  int OpenPictures = 0;
+  int OpenPicturesAns = 0;
 
   // Lists.
   CheckedArray<BoundedString<65>, 0, 40> StudentNames;
@@ -215,6 +217,10 @@ inline bool& AnswerTable2Open = gShell.AnswerTable2Open;
 inline byte& WeightSize = gShell.WeightSize;
 /// The weight savebox carries a label; true before every head.
 inline bool& WeightLabelOn = gShell.WeightLabelOn;
+/// Main-document pictures (and saveboxes) begun and not yet ended.
+inline int& OpenPictures = gShell.OpenPictures;
+/// First-answer-file pictures begun and not yet ended.
+inline int& OpenPicturesAns = gShell.OpenPicturesAns;
 
 /// Entry 1 the group line of the student list, entry k+1 the student of variant k.
 inline auto& StudentNames = gShell.StudentNames;

@@ -2,10 +2,10 @@
 
 #include <exception>
 
-#include "figures/figstate.h"
 #include "shell/catalogue.h"
 #include "shell/dispatch.h"
 #include "shell/error.h"
+#include "shell/state.h"
 #include "shell/texout/channel.h"
 #include "shell/texout/writers.h"
 

@@ -2,8 +2,8 @@
 
 #include <initializer_list>
 
-#include "figures/figstate.h"
 #include "shell/error.h"
+#include "shell/state.h"
 #include "shell/texout/channel.h"
 #include "shell/texout/numfmt.h"
 
