@@ -114,6 +114,18 @@ std::vector<int> RoutedProblems(int tab) {
   return indexes;
 }
 
+bool ProblemBuilt(int tab, int index, int level) {
+  if (const auto it = Overrides().find({tab, index}); it != Overrides().end()) {
+    const Route& r = it->second;
+    return (r.head || r.variant) && (!r.built || r.built(level));
+  }
+  if (index < 1 || index > LastProblemIndex(tab)) return false;
+  for (const Route& r : TabRoutes(tab)) {
+    if (r.index == index && (r.head || r.variant)) return !r.built || r.built(level);
+  }
+  return false;
+}
+
 void SetRouteOverride(int tab, int index, Route route) { Overrides()[{tab, index}] = route; }
 
 void ClearRouteOverrides() { Overrides().clear(); }

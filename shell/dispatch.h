@@ -14,6 +14,10 @@ struct Route {
   int index;
   void (*head)();
   void (*variant)();
+  /// Whether a generator serves this index at the given level; nullptr means
+  /// every level. Rows that route by Level and lack a generator at some level
+  /// say so here, so a run can be refused before anything is written.
+  bool (*built)(int level) = nullptr;
 };
 
 /// Calls the head (or variant) entry of the route for index; nothing for an
@@ -71,6 +75,10 @@ int LastProblemIndex(int tab);
 /// The problem indexes of tab that have a head or variant entry, ascending.
 /// RoutedProblems(1) is {} until the first "Анализ" problem type is routed.
 std::vector<int> RoutedProblems(int tab);
+
+/// Whether (tab, index) has a generator at level: a route with an entry and,
+/// if it has a predicate, one that accepts the level.
+bool ProblemBuilt(int tab, int index, int level);
 
 /// Test hook: CallHeadEntry/CallVariantEntry for (tab, index) call route's
 /// entries in place of the tab's dispatcher, until ClearRouteOverrides.

@@ -29,7 +29,8 @@ const Route kRoutes[] = {
     {3, [] { Level == 1 ? MechMat03Head() : MechMat03AltHead(); },
      [] { Level == 1 ? MechMat03Variant() : MechMat03AltVariant(); }},
     // Above level 1 problem 4 is another generator, not yet present: it does nothing.
-    {4, [] { if (Level == 1) MechMat04Head(); }, [] { if (Level == 1) MechMat04Variant(); }},
+    {4, [] { if (Level == 1) MechMat04Head(); }, [] { if (Level == 1) MechMat04Variant(); },
+     [](int level) { return level == 1; }},
     {10, MechMat10Head, MechMat10Variant},
     {15, [] { MechMat15Head(1); }, [] { MechMat15Variant(1); }},
     {16, MechMat16Head, MechMat16Variant},
@@ -43,7 +44,7 @@ const Route kRoutes[] = {
     {28, MechMat28Head, MechMat28Variant},
     // Level 1 has a generator of its own, not yet present.
     {29, [] { if (Level != 1) MechMat29AltHead(); },
-     [] { if (Level != 1) MechMat29AltVariant(); }},
+     [] { if (Level != 1) MechMat29AltVariant(); }, [](int level) { return level != 1; }},
 };
 
 }  // namespace

@@ -52,4 +52,20 @@ TEST_F(DispatchTest, HeadPresetsAndOverrides) {
   }
 }
 
+TEST_F(DispatchTest, ProblemBuiltFollowsTheRoutesPredicate) {
+  SetRouteOverride(3, 5, {5, [] {}, [] {}, [](int level) { return level > 2; }});
+  SetRouteOverride(3, 6, {6, [] {}, [] {}});
+  SetRouteOverride(3, 7, {7, nullptr, nullptr});
+  EXPECT_FALSE(ProblemBuilt(3, 5, 2));
+  EXPECT_TRUE(ProblemBuilt(3, 5, 3));
+  EXPECT_TRUE(ProblemBuilt(3, 6, 1));
+  EXPECT_FALSE(ProblemBuilt(3, 7, 1));
+  EXPECT_FALSE(ProblemBuilt(2, 0, 1));
+  EXPECT_FALSE(ProblemBuilt(2, 40, 1));
+  EXPECT_TRUE(ProblemBuilt(2, 4, 1));   // level 1 only so far
+  EXPECT_FALSE(ProblemBuilt(2, 4, 2));
+  EXPECT_FALSE(ProblemBuilt(2, 29, 1));
+  EXPECT_TRUE(ProblemBuilt(2, 29, 10));
+}
+
 }  // namespace
