@@ -166,10 +166,14 @@ void Generate(Case& c) {
   env.random = SeededRandom(static_cast<unsigned>(1000 * c.tab + 10 * c.problem + c.level));
   if (c.kind == Kind::kNamed) {
     Messages messages;
-    std::vector<std::string> names = {"  Группа ИВТ-21"};
-    for (int k = 1; k <= kSetVariants; ++k) names.push_back("Студент Фамилия-" + std::to_string(k));
+    // Names as careless lists hold them: each must print, never run as TeX;
+    // the group's blank gives the base name an "_".
+    std::vector<std::string> names = {"  ИВТ 21"};
+    for (int k = 1; k <= kSetVariants; ++k) {
+      names.push_back("Ли_Вэй {" + std::to_string(k) + "%} $&#^~\\ \\x");
+    }
     TakeStudentNames(names, messages);
-    GroupName = "Группа ИВТ-21";
+    GroupName = "ИВТ 21";
     request.named = true;
   }
   try {
