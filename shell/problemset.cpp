@@ -208,7 +208,10 @@ std::string SafeDocumentText(std::string_view utf8) {
 
 ProblemSetResult RunProblemSet(const ProblemSetRequest& request, const RunEnvironment& env) {
   CheckRequest(request);
-  if (request.named) NamedVariantCount();  // refuses a named run without a list
+  if (request.named) {
+    NamedVariantCount();  // refuses a named run without a list
+    RequireWin1251Names();
+  }
   TakeRequest(request);
   RequireSetCapacity(VariantCount);
   if (!env.documentsInMemory) {

@@ -306,6 +306,30 @@ TEST_F(RunTest, NamedModeTakesSafeNamesFromTheGroup) {
   EXPECT_NE(Ans().find(" &\\small Иванов И.\\\\2 & {"), std::string::npos) << Ans();
 }
 
+TEST_F(RunTest, NamedTextPrintsAsTypedOrNamesItsLine) {
+  StudentListFileName = "/home/t/gr.txt";
+  StudentLineCount = 3;
+  StudentNames[1] = "ИВТ 21";
+  StudentNames[2] = "Ли_Вэй";
+  StudentNames[3] = "100% {x}";
+  GroupName = "ИВТ 21";
+  ProblemSetRequest r = Request(1);
+  r.named = true;
+  r.answers = true;
+  EXPECT_EQ(RunProblemSet(r, Env(true)).baseName, "o5aIVT_21J");
+  EXPECT_NE(Main().find("\\hfill {\\small\\it 100\\% \\{x\\}} \\vskip1pt"), std::string::npos);
+  EXPECT_NE(Ans().find(" &\\small Ли\\_Вэй\\\\"), std::string::npos) << Ans();
+  EXPECT_TRUE(Ans().ends_with("} файл \\hskip5mm o5aIVT\\_21J}")) << Ans();
+
+  StudentNames[3] = "Müller";
+  try {
+    RunProblemSet(r, Env(true));
+    FAIL() << "a name Windows-1251 cannot hold was written";
+  } catch (const RunError& e) {
+    EXPECT_STREQ(e.what(), "/home/t/gr.txt:3: Символ «ü» нельзя записать в кодировке Windows-1251");
+  }
+}
+
 TEST(SafeDocumentTextTest, KeepsWhatLatexCanInput) {
   struct Case {
     const char* in;
