@@ -129,7 +129,12 @@ TEST(BatchFenceTest, HostileNamesPrintAsTypedAndTouchNothing) {
   ASSERT_EQ(out.code, 0) << out.err;
   const fs::path base = work.path() / "o5aIVT_21A";
   EXPECT_EQ(RawBytes(work.path() / "TM_Book.txt"), settings);
-  EXPECT_EQ(RawBytes(base.string() + ".log").find("SECRET"), std::string::npos);
+  // The log names every file latex read (its lines broken at 79 characters).
+  std::string log = RawBytes(base.string() + ".log");
+  std::erase(log, '\n');
+  EXPECT_NE(log.find("(./o5aIVT_21A.tex"), std::string::npos);
+  EXPECT_EQ(log.find("(" + (outside.path() / "secret.txt").string()), std::string::npos);
+  EXPECT_EQ(log.find("SECRET"), std::string::npos);
   EXPECT_EQ(RawBytes(base.string() + ".dvi").find("SECRET"), std::string::npos);
   EXPECT_FALSE(fs::exists(base.string() + ".aux"));
 
