@@ -6,7 +6,7 @@
 #include <functional>
 #include <numeric>
 #include <queue>
-#include <regex>
+#include <string_view>
 
 #include "shell/dispatch.h"
 #include "shell/state.h"
@@ -76,20 +76,64 @@ int PointAt(double x, double y, int n) {
 
 }  // namespace
 
+namespace {
+
+// Reads "a<sep>b<close>" at text[at...] and moves past it; sep may be two
+// characters ("}{").
+bool ReadPair(const std::string& text, std::size_t& at, std::string_view sep, char close, double& a,
+              double& b) {
+  char* end = nullptr;
+  a = std::strtod(text.c_str() + at, &end);
+  if (std::string_view(end).substr(0, sep.size()) != sep) return false;
+  b = std::strtod(end + sep.size(), &end);
+  if (*end != close) return false;
+  at = static_cast<std::size_t>(end - text.c_str()) + 1;
+  return true;
+}
+
+}  // namespace
+
 EdgeSet DrawnEdges(const std::string& text, int n, double gap) {
-  static const std::regex segment(
-      R"(\\mt\{([-0-9.]+)\}\{([-0-9.]+)\}\\pp\{([-0-9.]+)\}\{([-0-9.]+)\})");
   EdgeSet edges;
-  for (auto it = std::sregex_iterator(text.begin(), text.end(), segment);
-       it != std::sregex_iterator(); ++it) {
-    const double x1 = std::stod((*it)[1]), y1 = std::stod((*it)[2]);
-    const double x2 = std::stod((*it)[3]), y2 = std::stod((*it)[4]);
+  for (std::size_t at = text.find("\\mt{"); at != std::string::npos; at = text.find("\\mt{", at)) {
+    at += 4;
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    if (!ReadPair(text, at, "}{", '}', x1, y1) || text.compare(at, 4, "\\pp{") != 0) continue;
+    at += 4;
+    if (!ReadPair(text, at, "}{", '}', x2, y2)) continue;
     const double len = std::hypot(x2 - x1, y2 - y1);
     const double dx = (x2 - x1) / len * gap, dy = (y2 - y1) / len * gap;
     const int u = PointAt(x1 - dx, y1 - dy, n), v = PointAt(x2 + dx, y2 + dy, n);
     edges.insert({std::min(u, v), std::max(u, v)});
   }
   return edges;
+}
+
+std::vector<DrawnNumber> DrawnNumbers(const std::string& text) {
+  std::vector<DrawnNumber> numbers;
+  for (std::size_t at = text.find("\\put("); at != std::string::npos;
+       at = text.find("\\put(", at)) {
+    at += 5;
+    DrawnNumber d;
+    if (!ReadPair(text, at, ",", ')', d.x, d.y)) continue;
+    if (text.compare(at, 13, "{\\scriptsize ") != 0) continue;
+    char* end = nullptr;
+    d.value = std::strtod(text.c_str() + at + 13, &end);
+    if (end != text.c_str() + at + 13 && *end == '}') numbers.push_back(d);
+  }
+  return numbers;
+}
+
+int PutVertex(const std::string& text, const std::string& body, int n) {
+  for (std::size_t at = text.find("\\put("); at != std::string::npos;
+       at = text.find("\\put(", at)) {
+    at += 5;
+    double x = 0, y = 0;
+    if (ReadPair(text, at, ",", ')', x, y) && text.compare(at, body.size(), body) == 0) {
+      return PointAt(x, y, n);
+    }
+  }
+  return 0;
 }
 
 bool IsSpanningTree(const EdgeSet& edges, int n) {

@@ -47,6 +47,16 @@ EdgeSet EdgesOf(const IntMatrix64& m, int n);
 /// within 0.05 is reported as vertex 0.
 EdgeSet DrawnEdges(const std::string& text, int n, double gap);
 
+/// A number written with "\put(x,y){\scriptsize v}".
+struct DrawnNumber {
+  double x = 0, y = 0, value = 0;
+};
+std::vector<DrawnNumber> DrawnNumbers(const std::string& text);
+
+/// The vertex among points 1..n at which "\put(x,y)" places body ("{\CR}"),
+/// the first such; 0 when there is none.
+int PutVertex(const std::string& text, const std::string& body, int n);
+
 /// Whether the edges join vertices 1..n into one tree.
 bool IsSpanningTree(const EdgeSet& edges, int n);
 /// dist[u][v] by breadth-first search over vertices 1..n (-1 when unreachable).
