@@ -150,6 +150,7 @@ class Reader {
       Expect("\\right)");
       return v;
     }
+    if (Take("\\pi")) return std::acos(-1.0);
     if (Take("\\frac")) {
       const Z a = Group();
       return a / Group();

@@ -5,7 +5,7 @@
 #include <complex>
 #include <string>
 
-/// The value at x of a printed formula in x: numbers (with decimals), x, e,
+/// The value at x of a printed formula in x: numbers (with decimals), x, e, \pi,
 /// + - /, implicit products, ^ with a braced or one-character exponent,
 /// brackets ( ), { }, \left( \right), \frac, \sqrt and \sqrt[n], and the
 /// functions \sin \cos \tg \ctg \arcsin \arccos \arctg \arcctg \arctan \ln
