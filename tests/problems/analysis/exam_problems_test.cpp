@@ -36,24 +36,25 @@ TEST_F(ExamProblemsTest, DerivativesAndLimitsHead) {
   EXPECT_EQ(Main(), "");
 }
 
-// Whatever the set drew, every variant is the limits problem (9).
-TEST_F(ExamProblemsTest, EveryVariantIsTheLimitsProblem) {
+// The ninth variant of a set is the limits problem (9), its first in the set.
+TEST_F(ExamProblemsTest, NinthVariantIsTheLimitsProblem) {
   struct Case {
     int p1, p3, p6, p7;
     const char* main;
     const char* ans;
   } const cases[] = {
-      {1, 2, 1, 1, " Найти предел $$y=\\lim_{n\\to \\infty} n(3^{(1/n)} -1)$$\n", "3&$ \\ln(3)$"},
-      {8, 5, 3, 1, " Найти предел $$y=\\lim_{n\\to \\infty} n(6^{(1/n)} -1)$$\n", "3&$ \\ln(6)$"},
+      {1, 2, 1, 1, " Найти предел $$y=\\lim_{n\\to \\infty} n(3^{(1/n)} -1)$$\n", "9&$ \\ln(3)$"},
+      {8, 5, 3, 1, " Найти предел $$y=\\lim_{n\\to \\infty} n(6^{(1/n)} -1)$$\n", "9&$ \\ln(6)$"},
       {3, 1, 2, 2, " Найти предел $$y=\\lim_{x\\to \\pi/6} \\tg(3x)\\tg(\\pi/6 -x)$$\n",
-       "3&$ 1/3$"},
+       "9&$ 1/3$"},
       {5, 4, 1, 2, " Найти предел $$y=\\lim_{x\\to \\pi/4} \\tg(2x)\\tg(\\pi/4 -x)$$\n",
-       "3&$ 1/2$"},
+       "9&$ 1/2$"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.main);
     Fresh();
     SetParams(c.p1, 4, c.p3, 2, 3, c.p6, c.p7);
+    VariantIndex = 9;
     Analysis25Variant();
     EXPECT_TEXT_EQ(c.main, Main());
     EXPECT_TEXT_EQ(c.ans, Ans());
