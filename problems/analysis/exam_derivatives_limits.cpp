@@ -5,6 +5,7 @@
 #include <array>
 #include <vector>
 
+#include "problems/mechmat/variant_params.h"
 #include "shell/catalogue.h"
 #include "shell/numeric.h"
 #include "shell/state.h"
@@ -131,9 +132,6 @@ void WriteLimits() {
   }
 }
 
-/// A variant's seven parameters, [1..7].
-using Record = std::array<int, 8>;
-
 /// The parameters problem n reads, in the order they are stepped.
 const std::vector<int>& ReadParams(int n) {
   static const std::vector<int> kRead[] = {{},           {7, 4, 5, 6, 2}, {4, 3, 6, 2},
@@ -145,7 +143,7 @@ const std::vector<int>& ReadParams(int n) {
 
 /// What problem n's statement and answer are made of: two records with the
 /// same key write the same variant, two with different keys different ones.
-std::vector<int> Key(int n, const Record& p) {
+std::vector<int> Key(int n, const ParamArray& p) {
   if (n == 5) {
     int b = p[4] + 1;
     if (b <= p[2]) b = p[2] + p[7];
@@ -161,7 +159,7 @@ std::vector<int> Key(int n, const Record& p) {
 /// Steps the parameters problem n reads, as a counter within their bounds,
 /// until the record's key is not among used, then adds it there. Every
 /// problem has at least 8 keys, more than the 4 variants a set of 34 gives it.
-void MakeDistinct(int n, Record& p, std::vector<std::vector<int>>& used) {
+void MakeDistinct(int n, ParamArray& p, std::vector<std::vector<int>>& used) {
   const BoundTable& bounds = ParamRangeTable(1);
   const int row = 7 * (25 - 1);
   int space = 1;
@@ -197,18 +195,11 @@ void Analysis25Variant() {
   const int n = (index - 1) % 9 + 1;
   std::vector<std::vector<int>> used;
   for (int j = n; j < index; j += 9) {
-    Record earlier{};
-    for (int k = 1; k <= 7; ++k) earlier[k] = VariantParamTable[j][k];
+    const auto& r = VariantParamTable[j];
+    ParamArray earlier = MakeParamArray(r[1], r[2], r[3], r[4], r[5], r[6], r[7]);
     MakeDistinct(n, earlier, used);
   }
-  Record own{0,
-             VariantParam1,
-             VariantParam2,
-             VariantParam3,
-             VariantParam4,
-             VariantParam5,
-             VariantParam6,
-             VariantParam7};
+  ParamArray own = CurrentParamArray();
   MakeDistinct(n, own, used);
   VariantParam1 = static_cast<byte>(own[1]);
   VariantParam2 = static_cast<byte>(own[2]);

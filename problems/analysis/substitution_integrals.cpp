@@ -183,38 +183,47 @@ void WriteKindThree(int a) {
   }
 }
 
+/// x f(ax) with f an inverse sine, cosine or hyperbolic function, by parts:
+/// ((2a^2x^2 -+ 1) f(ax))/(4a^2) +- x sqrt(...)/(4a).
+struct RootRemainderRow {
+  const char* f;
+  const char* square;  // "-1" or "+1" after 2a^2 x^2
+  const char* root;    // the remainder up to a^2
+  const char* rest;    // after a^2, up to the denominator
+};
+
+/// x f(ax^2), u = x^2 and by parts: x^2 f(ax^2)/2 and a remainder over k a.
+struct SquareArgumentRow {
+  const char* f;
+  const char* remainder;  // up to a^2
+  const char* rest;       // after a^2, up to the denominator
+  int denominator;        // times a
+};
+
 // By parts, u = the inverse function: x f(ax) leaves an algebraic remainder.
 void WriteKindFour(int a) {
+  static const RootRemainderRow kRows[] = {
+      {"\\arcsin", "-1", "+\\frac{x\\sqrt{1-", "x^2}}{"},
+      {"\\arcsh", "+1", "-\\frac{x\\sqrt{1+", "x^2}}{"},
+      {"\\arcch", "-1", "-\\frac{x\\sqrt{", "x^2-1}}{"},
+      {"\\arccos", "-1", "-\\frac{x\\sqrt{1-", "x^2}}{"},
+  };
   const int a2 = a * a;
   switch (VariantParam4) {
     case 1:
-      TexTextNumLn("x\\arcsin(", "x)dx", a);
-      TexTextNum3Ans("\\frac{(", "x^2-1)\\arcsin(", "x)}{", "}", 2 * a2, a, 4 * a2);
-      TexTextNum2LnAns("+\\frac{x\\sqrt{1-", "x^2}}{", "}", a2, 4 * a);
+    case 3:
+    case 4:
+    case 5: {
+      const RootRemainderRow& r = kRows[VariantParam4 == 1 ? 0 : VariantParam4 - 2];
+      TexTextNumLn(std::string("x") + r.f + "(", "x)dx", a);
+      TexTextNum3Ans("\\frac{(", std::string("x^2") + r.square + ")" + r.f + "(", "x)}{", "}",
+                     2 * a2, a, 4 * a2);
+      TexTextNum2LnAns(r.root, r.rest, "}", a2, 4 * a);
       break;
+    }
     case 2:
       TexWrite("x\\cos(\\ln(x))dx");
       TexWriteAns("\\frac{x^2(2\\cos(\\ln(x))+\\sin(\\ln(x)))}{5}");
-      break;
-    case 3:
-      TexTextNumLn("x\\arcsh(", "x)dx", a);
-      TexTextNum3Ans("\\frac{(", "x^2+1)\\arcsh(", "x)}{", "}", 2 * a2, a, 4 * a2);
-      TexTextNum2LnAns("-\\frac{x\\sqrt{1+", "x^2}}{", "}", a2, 4 * a);
-      break;
-    case 4:
-      TexTextNumLn("x\\arcch(", "x)dx", a);
-      TexTextNum3Ans("\\frac{(", "x^2-1)\\arcch(", "x)}{", "}", 2 * a2, a, 4 * a2);
-      TexTextNum2LnAns("-\\frac{x\\sqrt{", "x^2-1}}{", "}", a2, 4 * a);
-      break;
-    case 5:
-      TexTextNumLn("x\\arccos(", "x)dx", a);
-      TexTextNum3Ans("\\frac{(", "x^2-1)\\arccos(", "x)}{", "}", 2 * a2, a, 4 * a2);
-      TexTextNum2LnAns("-\\frac{x\\sqrt{1-", "x^2}}{", "}", a2, 4 * a);
-      break;
-    case 6:
-      TexTextNumLn("x\\arctg(", "x)dx", a);
-      TexTextNum3Ans("\\frac{(", "x^2+1)\\arctg(", "x)}{", "}", a2, a, 2 * a2);
-      TexTextNumLnAns("-\\frac{x}{", "}", 2 * a);
       break;
     case 7:
       TexTextNumLn("\\frac{\\cos(", "\\ln(x))}{x}dx", a);
@@ -224,54 +233,39 @@ void WriteKindFour(int a) {
       TexWrite("\\frac{\\ln(\\ln(x))}{x}dx");
       TexWriteAns("\\ln(x)(\\ln(\\ln(x))-1)");
       break;
-    default:
-      TexTextNumLn("x\\arcctg(", "x)dx", a);
-      TexTextNum3Ans("\\frac{(", "x^2+1)\\arcctg(", "x)}{", "}", a2, a, 2 * a2);
-      TexTextNumLnAns("+\\frac{x}{", "}", 2 * a);
+    default: {
+      // 6: x arctg(ax), 9 and above x arcctg(ax), by parts:
+      // ((a^2x^2 + 1) f(ax))/(2a^2) -+ x/(2a).
+      const bool tangent = VariantParam4 == 6;
+      const std::string f = tangent ? "\\arctg" : "\\arcctg";
+      TexTextNumLn("x" + f + "(", "x)dx", a);
+      TexTextNum3Ans("\\frac{(", "x^2+1)" + f + "(", "x)}{", "}", a2, a, 2 * a2);
+      TexTextNumLnAns(tangent ? "-\\frac{x}{" : "+\\frac{x}{", "}", 2 * a);
       break;
+    }
   }
 }
 
 // x f(ax^2): u = x^2 turns it into f(au)/2, integrated by parts.
 void WriteKindFive(int a) {
-  const int a2 = a * a;
-  switch (VariantParam4) {
-    case 1:
-      TexTextNumLn("x\\arcsin(", "x^2)dx", a);
-      TexTextNumAns("\\frac{x^2\\arcsin(", "x^2)}{2}", a);
-      TexTextNum2LnAns("+\\frac{\\sqrt{1-", "x^4}}{", "}", a2, 2 * a);
-      break;
-    case 2:
-      TexTextNumLn("x\\cos(\\ln(x^2+", "))dx", a);
-      TexTextNum3Ans("\\frac{(x^2+", ")(\\cos(\\ln(x^2+", "))+\\sin(\\ln(x^2+", ")))}{4}", a, a,
-                     a);
-      break;
-    case 3:
-      TexTextNumLn("x\\arcsh(", "x^2)dx", a);
-      TexTextNumAns("\\frac{x^2\\arcsh(", "x^2)}{2}", a);
-      TexTextNum2LnAns("-\\frac{\\sqrt{1+", "x^4}}{", "}", a2, 2 * a);
-      break;
-    case 4:
-      TexTextNumLn("x\\arcch(", "x^2)dx", a);
-      TexTextNumAns("\\frac{x^2\\arcch(", "x^2)}{2}", a);
-      TexTextNum2LnAns("-\\frac{\\sqrt{", "x^4-1}}{", "}", a2, 2 * a);
-      break;
-    case 5:
-      TexTextNumLn("x\\arccos(", "x^2)dx", a);
-      TexTextNumAns("\\frac{x^2\\arccos(", "x^2)}{2}", a);
-      TexTextNum2LnAns("-\\frac{\\sqrt{1-", "x^4}}{", "}", a2, 2 * a);
-      break;
-    case 6:
-      TexTextNumLn("x\\arctg(", "x^2)dx", a);
-      TexTextNumAns("\\frac{x^2\\arctg(", "x^2)}{2}", a);
-      TexTextNum2LnAns("-\\frac{\\ln(1+", "x^4)}{", "}", a2, 4 * a);
-      break;
-    default:
-      TexTextNumLn("x\\arcctg(", "x^2)dx", a);
-      TexTextNumAns("\\frac{x^2\\arcctg(", "x^2)}{2}", a);
-      TexTextNum2LnAns("+\\frac{\\ln(1+", "x^4)}{", "}", a2, 4 * a);
-      break;
+  static const SquareArgumentRow kRows[] = {
+      {"\\arcsin", "+\\frac{\\sqrt{1-", "x^4}}{", 2},
+      {"", "", "", 0},  // 2: x cos(ln(x^2 + a)), below
+      {"\\arcsh", "-\\frac{\\sqrt{1+", "x^4}}{", 2},
+      {"\\arcch", "-\\frac{\\sqrt{", "x^4-1}}{", 2},
+      {"\\arccos", "-\\frac{\\sqrt{1-", "x^4}}{", 2},
+      {"\\arctg", "-\\frac{\\ln(1+", "x^4)}{", 4},
+      {"\\arcctg", "+\\frac{\\ln(1+", "x^4)}{", 4},
+  };
+  if (VariantParam4 == 2) {
+    TexTextNumLn("x\\cos(\\ln(x^2+", "))dx", a);
+    TexTextNum3Ans("\\frac{(x^2+", ")(\\cos(\\ln(x^2+", "))+\\sin(\\ln(x^2+", ")))}{4}", a, a, a);
+    return;
   }
+  const SquareArgumentRow& r = kRows[(VariantParam4 < 7 ? VariantParam4 : 7) - 1];
+  TexTextNumLn(std::string("x") + r.f + "(", "x^2)dx", a);
+  TexTextNumAns(std::string("\\frac{x^2") + r.f + "(", "x^2)}{2}", a);
+  TexTextNum2LnAns(r.remainder, r.rest, "}", a * a, r.denominator * a);
 }
 
 }  // namespace

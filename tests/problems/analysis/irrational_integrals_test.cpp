@@ -8,7 +8,6 @@
 #include "problems/analysis/irrational_integrals.h"
 #include "shell/state.h"
 #include "tests/problems/analysis/integral_test_support.h"
-#include "tests/problems/analysis/printed_formula.h"
 
 namespace {
 
@@ -159,7 +158,7 @@ TEST_F(IrrationalIntegralsTest, TwoPartAnswers) {
 TEST_F(IrrationalIntegralsTest, PrintedAnswersDifferentiateToPrintedIntegrands) {
   using Z = std::complex<double>;
   Head(16, 2);
-  const std::string open = " \\ $\\displaystyle{\\int ", cellOpen = "\\rule{0pt}{14pt} $ ";
+  const std::string cellOpen = "\\rule{0pt}{14pt} $ ";
   std::set<std::pair<std::string, std::string>> items;
   for (int p1 = 1; p1 <= 10; ++p1)
     for (int p2 = 1; p2 <= 5; ++p2)
@@ -169,24 +168,19 @@ TEST_F(IrrationalIntegralsTest, PrintedAnswersDifferentiateToPrintedIntegrands) 
             TexFile.Discard(), AnswersFile.Discard();
             TexFile.OpenMemory(), AnswersFile.OpenMemory();
             const Written w = Variant(16, {p1, p2, p3, p4, p5});
-            std::size_t at = 0;
+            const std::vector<std::string> integrands = PrintedIntegrands(w.main);
+            ASSERT_EQ(integrands.size(), 2u);
             for (int j = 1; j <= 2; ++j) {
-              at = w.main.find(open, at);
-              ASSERT_NE(std::string::npos, at);
-              at += open.size();
-              const std::string integrand = w.main.substr(at, w.main.find("}$", at) - at);
               const std::string cell = AnswerCell(w.ans, j);
               ASSERT_EQ(0u, cell.find(cellOpen)) << cell;
               const std::size_t end = cell.rfind(" $ ");
-              items.insert({integrand, cell.substr(cellOpen.size(), end - cellOpen.size())});
+              items.insert(
+                  {integrands[j - 1], cell.substr(cellOpen.size(), end - cellOpen.size())});
             }
           }
   for (const auto& [integrand, answer] : items) {
     for (Z x : {Z(0.31, 0.17), Z(0.74, 0.09), Z(1.23, 0.21), Z(4.6, 0.3)}) {
-      const double h = 1e-6;
-      const Z slope = (PrintedValue(answer, x + h) - PrintedValue(answer, x - h)) / (2 * h);
-      const Z f = PrintedValue(integrand, x);
-      ASSERT_LT(std::abs(slope - f) / (1 + std::abs(f)), 1e-6)
+      ASSERT_LT(PrintedMismatch(answer, integrand, x), 1e-6)
           << integrand << " -> " << answer << " at " << x;
     }
   }

@@ -4,15 +4,16 @@
 
 #include <cctype>
 #include <limits>
-#include <string_view>
+
+#include "tests/problems/analysis/formula_cursor.h"
 
 namespace {
 
 using Z = std::complex<double>;
 
-class Reader {
+class Reader : FormulaCursor {
  public:
-  Reader(std::string text, Z x) : s_(std::move(text)), x_(x) {}
+  Reader(std::string text, Z x) : FormulaCursor(std::move(text)), x_(x) {}
 
   Z Value() {
     const Z v = Expr();
@@ -22,48 +23,6 @@ class Reader {
   }
 
  private:
-  void Fail(std::string_view what) {
-    if (!failed_) ADD_FAILURE() << what << " at \"" << s_.substr(at_) << "\" in \"" << s_ << "\"";
-    failed_ = true;
-  }
-  void Skip() {
-    for (;;) {
-      if (at_ < s_.size() && (s_[at_] == ' ' || s_[at_] == '\n' || s_[at_] == '\r')) {
-        ++at_;
-      } else if (s_.compare(at_, 2, "\\ ") == 0 || s_.compare(at_, 2, "\\,") == 0 ||
-                 s_.compare(at_, 2, "dx") == 0) {
-        at_ += 2;
-      } else {
-        return;
-      }
-    }
-  }
-  bool Take(std::string_view token) {
-    Skip();
-    if (s_.compare(at_, token.size(), token) != 0) return false;
-    // A command name must not run on into a longer one (\sh is not \sqrt).
-    const std::size_t end = at_ + token.size();
-    if (token[0] == '\\' && std::isalpha(static_cast<unsigned char>(token.back())) &&
-        end < s_.size() && std::isalpha(static_cast<unsigned char>(s_[end]))) {
-      return false;
-    }
-    at_ = end;
-    return true;
-  }
-  void Expect(std::string_view token) {
-    if (!Take(token)) Fail("expected " + std::string(token));
-  }
-  bool AtFactor() {
-    Skip();
-    if (at_ >= s_.size() || failed_) return false;
-    const char c = s_[at_];
-    if (std::isdigit(static_cast<unsigned char>(c)) || c == 'x' || c == 'e' || c == '(' ||
-        c == '{') {
-      return true;
-    }
-    return c == '\\' && s_.compare(at_, 6, "\\right") != 0;
-  }
-
   Z Expr() {
     Z v = Term();
     for (;;) {
@@ -81,7 +40,7 @@ class Reader {
     for (;;) {
       if (Take("/")) {
         v /= Factor();
-      } else if (AtFactor()) {
+      } else if (AtFactor('x')) {
         v *= Factor();
       } else {
         return v;
@@ -182,10 +141,7 @@ class Reader {
     return 1.0;
   }
 
-  std::string s_;
   Z x_;
-  std::size_t at_ = 0;
-  bool failed_ = false;
 };
 
 }  // namespace

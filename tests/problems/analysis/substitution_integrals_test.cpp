@@ -6,7 +6,6 @@
 #include "problems/analysis/substitution_integrals.h"
 #include "shell/state.h"
 #include "tests/problems/analysis/integral_test_support.h"
-#include "tests/problems/analysis/printed_formula.h"
 
 namespace {
 
@@ -204,7 +203,6 @@ TEST_F(SubstitutionIntegralsTest, HeadDefinesTheInverseHyperbolicNames) {
 // Items repeat across parameter sets; each distinct pair is read once.
 TEST_F(SubstitutionIntegralsTest, PrintedAnswersDifferentiateToPrintedIntegrands) {
   Head(14, 10);
-  const std::string open = " \\ $\\displaystyle{\\int ";
   std::set<std::pair<std::string, std::string>> items;
   for (int p1 = 1; p1 <= 10; ++p1)
     for (int p2 = 1; p2 <= 6; ++p2)
@@ -214,25 +212,20 @@ TEST_F(SubstitutionIntegralsTest, PrintedAnswersDifferentiateToPrintedIntegrands
             TexFile.Discard(), AnswersFile.Discard();
             TexFile.OpenMemory(), AnswersFile.OpenMemory();
             const Written w = Variant(14, {p1, p2, p3, p4, p5});
-            std::size_t at = 0;
+            const std::vector<std::string> integrands = PrintedIntegrands(w.main);
+            ASSERT_EQ(integrands.size(), 10u);
             for (int j = 1; j <= 10; ++j) {
-              at = w.main.find(open, at);
-              ASSERT_NE(std::string::npos, at) << "item " << j;
-              at += open.size();
-              const std::string integrand = w.main.substr(at, w.main.find("}$", at) - at);
               const std::string cell = AnswerCell(w.ans, j);
               const std::size_t from = cell.find("\\displaystyle{");
               ASSERT_NE(std::string::npos, from) << cell;
               const std::size_t begin = from + 14;
-              items.insert({integrand, cell.substr(begin, cell.rfind("}$") - begin)});
+              items.insert({integrands[j - 1], cell.substr(begin, cell.rfind("}$") - begin)});
             }
           }
   for (const auto& [integrand, answer] : items) {
     ASSERT_NE("*", answer) << integrand;
     for (Z x : kPoints) {
-      ASSERT_LT(Mismatch([&](Z t) { return PrintedValue(answer, t); },
-                         [&](Z t) { return PrintedValue(integrand, t); }, x),
-                1e-6)
+      ASSERT_LT(PrintedMismatch(answer, integrand, x), 1e-6)
           << integrand << " -> " << answer << " at " << x;
     }
   }
