@@ -1,11 +1,10 @@
 // Routing table of the "Алгебра, геометрия" tab: problem index to head and variant entries.
-#include "shell/dispatch.h"
-
 #include "problems/algebra/cramer_systems.h"
 #include "problems/algebra/determinants.h"
 #include "problems/algebra/general_solution_system.h"
 #include "problems/algebra/matrix_equation.h"
 #include "problems/algebra/matrix_product_equation.h"
+#include "shell/dispatch.h"
 
 namespace {
 
@@ -24,12 +23,8 @@ const Route kRoutes[] = {
 
 }  // namespace
 
-void AlgGeomDispatchHead(byte index) {
-  RunRouteHead(kRoutes, std::size(kRoutes), 23, index);
-}
+void AlgGeomDispatchHead(byte index) { RunRouteHead(kRoutes, std::size(kRoutes), 23, index); }
 
-void AlgGeomDispatchVariant(byte index) {
-  RunRouteVariant(kRoutes, std::size(kRoutes), 23, index);
-}
+void AlgGeomDispatchVariant(byte index) { RunRouteVariant(kRoutes, std::size(kRoutes), 23, index); }
 
 std::span<const Route> AlgGeomRoutes() { return kRoutes; }

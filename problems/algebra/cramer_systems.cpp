@@ -46,7 +46,8 @@ std::int32_t FitCramerMatrix(IntMatrix64& b, IntVector4& x, int n, int& shrinks,
     std::int32_t d = Det(b, n);
     while (std::abs(d) > kLargestDet) {
       for (int i = 1; i <= n; ++i) {
-        for (int j = 1; j <= n; ++j) b[i][j] = static_cast<std::int32_t>(NearestQuotient(5 * b[i][j], 6));
+        for (int j = 1; j <= n; ++j)
+          b[i][j] = static_cast<std::int32_t>(NearestQuotient(5 * b[i][j], 6));
         x[i] = static_cast<std::int32_t>(NearestQuotient(2 * x[i], 3));
       }
       ++shrinks;
@@ -150,6 +151,7 @@ void AlgGeom03Variant(int n) {
       TexWriteLn(Level == 1 ? ".$\\vskip1mm" : Level == 2 ? ".$\\vskip4mm" : ".$");
     }
   }
-  TexWriteAns(Str(FirstVariantNo + VariantIndex - 1, 2) + "&" + Str(static_cast<double>(s.det), 6, 0));
+  TexWriteAns(Str(FirstVariantNo + VariantIndex - 1, 2) + "&" +
+              Str(static_cast<double>(s.det), 6, 0));
   for (int i = 1; i <= n; ++i) TexTextNumAns("&", "", s.x[i]);
 }

@@ -18,14 +18,14 @@ using IntVector4 = CheckedArray<std::int32_t, 1, 4>;
 /// What a variant of order n prints and answers.
 struct CramerSystem {
   int n = 3;
-  IntMatrix64 fitted;          ///< the coefficients once their determinant is small and not 0
-  std::int32_t fittedDet = 0;  ///< its determinant
-  int shrinks = 0;             ///< passes that made the coefficients smaller
-  int nudges = 0;              ///< singular matrices met on the way
-  IntMatrix64 printed;         ///< the coefficients as printed
-  IntVector4 rhs;              ///< the right-hand sides as printed, 1..n
+  IntMatrix64 fitted;            ///< the coefficients once their determinant is small and not 0
+  std::int32_t fittedDet = 0;    ///< its determinant
+  int shrinks = 0;               ///< passes that made the coefficients smaller
+  int nudges = 0;                ///< singular matrices met on the way
+  IntMatrix64 printed;           ///< the coefficients as printed
+  IntVector4 rhs;                ///< the right-hand sides as printed, 1..n
   CheckedArray<double, 1, 4> x;  ///< the solution; one component may be a half
-  std::int32_t det = 0;        ///< the determinant of the printed system
+  std::int32_t det = 0;          ///< the determinant of the printed system
 };
 
 /// The system of order n for the parameters p1..p5 (p6, p7 unused).

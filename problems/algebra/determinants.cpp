@@ -25,8 +25,8 @@ void SwapColumns4(IntMatrix64& m, int a, int b) {
 int PartnerColumn(int m2, int m4) { return m2 + m4 > 4 ? m2 + m4 - 4 : m2 + m4; }
 
 void Det4Matrix(int k) {
-  const IntMatrix64 d = BuildDet4Matrix(k, VariantParam1, VariantParam2, VariantParam3,
-                                        VariantParam4, VariantParam5);
+  const IntMatrix64 d =
+      BuildDet4Matrix(k, VariantParam1, VariantParam2, VariantParam3, VariantParam4, VariantParam5);
   DetPermFlag = 1;
   const int det = Determinant(d, 4);
 
@@ -149,6 +149,6 @@ void AlgGeom02Variant() {
     TexTextNumLn("", " \\\\ ", lower[i][3]);
   }
   TexWriteLn("\\end{tabular}$\\vskip4.1mm");
-  TexWriteAns(Str(FirstVariantNo + VariantIndex - 1, 2) + "&" + Str(static_cast<double>(det1), 6, 0) + "&" +
-              Str(static_cast<double>(det2), 6, 0));
+  TexWriteAns(Str(FirstVariantNo + VariantIndex - 1, 2) + "&" +
+              Str(static_cast<double>(det1), 6, 0) + "&" + Str(static_cast<double>(det2), 6, 0));
 }

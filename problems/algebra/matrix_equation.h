@@ -14,10 +14,10 @@ using IntMatrix32 = CheckedArray2<int, 1, 3, 1, 2>;
 
 /// What a variant prints and answers.
 struct MatrixEquation {
-  IntMatrix3 a;    ///< the printed matrix
-  IntMatrix32 x;   ///< the unknowns, row by row x_1, x_2 / x_3, x_4 / x_5, x_6
-  IntMatrix32 b;   ///< B = A X
-  int det = 0;     ///< det A
+  IntMatrix3 a;   ///< the printed matrix
+  IntMatrix32 x;  ///< the unknowns, row by row x_1, x_2 / x_3, x_4 / x_5, x_6
+  IntMatrix32 b;  ///< B = A X
+  int det = 0;    ///< det A
 };
 
 /// The variant for the parameters p1..p6 (p7 unused).

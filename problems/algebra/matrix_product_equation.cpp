@@ -52,7 +52,7 @@ int ShiftUp(int v, int wrap) { return v + 1 > 3 ? wrap : v + 1; }
 }  // namespace
 
 ProductEquation BuildMatrixProduct(int p1, int p3, int p4, int p5, int p6, int p7,
-                                  int secondAttempts) {
+                                   int secondAttempts) {
   Working k{CeilQuotient(p3, 3), CeilQuotient(p4, 3), Remainder(p1, 4) + 1, p5 + 1, p6, p7};
   ProductEquation r;
 
@@ -124,7 +124,7 @@ void AlgGeom05Head() {
 
 void AlgGeom05Variant() {
   const ProductEquation r = BuildMatrixProduct(VariantParam1, VariantParam3, VariantParam4,
-                                              VariantParam5, VariantParam6, VariantParam7);
+                                               VariantParam5, VariantParam6, VariantParam7);
   TexWrite("\\vskip2mm\\noindent$A$=$\\left[\\begin{array}{rrr}\\tabcolsep=1pt");
   for (int i = 1; i <= 3; ++i) {
     TexNum(r.a1[i][1]);

@@ -10,11 +10,11 @@ void AlgGeom05Variant();
 
 /// What a variant prints and answers.
 struct ProductEquation {
-  IntMatrix3 a1, a2;  ///< the printed factors
-  IntMatrix3 a;       ///< A = A1 A2
-  IntVector3 x;       ///< the solution of A X = B
-  IntVector3 b;       ///< B = A X
-  int d1 = 0, d2 = 0;  ///< det A1, det A2
+  IntMatrix3 a1, a2;                        ///< the printed factors
+  IntMatrix3 a;                             ///< A = A1 A2
+  IntVector3 x;                             ///< the solution of A X = B
+  IntVector3 b;                             ///< B = A X
+  int d1 = 0, d2 = 0;                       ///< det A1, det A2
   int firstRetries = 0, secondRetries = 0;  ///< singular factors built on the way
 };
 
@@ -25,4 +25,4 @@ constexpr int kSecondFactorAttempts = 10;
 /// The variant for the parameters (p2 unused). At most secondAttempts second
 /// factors are built; a factor still singular then is a RunError.
 ProductEquation BuildMatrixProduct(int p1, int p3, int p4, int p5, int p6, int p7,
-                                  int secondAttempts = kSecondFactorAttempts);
+                                   int secondAttempts = kSecondFactorAttempts);

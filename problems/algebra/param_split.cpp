@@ -10,7 +10,7 @@ std::int64_t NearestQuotient(std::int64_t num, std::int64_t den) {
   if (den == 0) throw RunError("Деление на нуль при округлении частного");
   if (den < 0) num = -num, den = -den;
   std::int64_t q = num / den;
-  std::int64_t r = num % den;  // same sign as num
+  std::int64_t r = num % den;   // same sign as num
   if (r < 0) q -= 1, r += den;  // now num = q den + r with 0 <= r < den
   if (2 * r > den || (2 * r == den && q % 2 != 0)) q += 1;
   return q;

@@ -99,7 +99,8 @@ std::vector<ReadEquation> ReadEquations(std::string_view text) {
     auto number = [&](std::int64_t fallback) {
       if (i >= s.size() || !std::isdigit(static_cast<unsigned char>(s[i]))) return fallback;
       std::int64_t v = 0;
-      while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]))) v = 10 * v + (s[i++] - '0');
+      while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i])))
+        v = 10 * v + (s[i++] - '0');
       return v;
     };
     while (i < s.size() && s[i] != '=') {

@@ -23,7 +23,8 @@ using Matrix = std::vector<std::vector<std::int64_t>>;
 Matrix Leading(const IntMatrix64& m, int n) {
   Matrix r(static_cast<std::size_t>(n), std::vector<std::int64_t>(static_cast<std::size_t>(n)));
   for (int i = 1; i <= n; ++i) {
-    for (int j = 1; j <= n; ++j) r[static_cast<std::size_t>(i - 1)][static_cast<std::size_t>(j - 1)] = m[i][j];
+    for (int j = 1; j <= n; ++j)
+      r[static_cast<std::size_t>(i - 1)][static_cast<std::size_t>(j - 1)] = m[i][j];
   }
   return r;
 }
@@ -51,7 +52,9 @@ TEST_F(CramerSystemsTest, LastLineAndCellsByLevelAndOrder) {
     const char* ending;
     int cells;
   } const cases[] = {
-      {3, 2, ".$\\vskip4mm\n", 4}, {3, 7, ".$\n", 4}, {11, 1, ".$\\vskip1mm\n", 5},
+      {3, 2, ".$\\vskip4mm\n", 4},
+      {3, 7, ".$\n", 4},
+      {11, 1, ".$\\vskip1mm\n", 5},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.index << " at level " << c.level);
@@ -91,8 +94,8 @@ TEST(CramerSystems, EveryTupleIsSolvedExactly) {
               ok = ok && fitted != 0 && std::abs(fitted) <= 200 && printed == s.det &&
                    printed != 0 && std::abs(printed) <= 400;
               if (!ok) {
-                ADD_FAILURE() << "order " << n << ": " << p1 << " " << p2 << " " << p3 << " "
-                              << p4 << " " << p5;
+                ADD_FAILURE() << "order " << n << ": " << p1 << " " << p2 << " " << p3 << " " << p4
+                              << " " << p5;
                 return;
               }
               shrinks = std::max(shrinks, s.shrinks);
@@ -134,13 +137,16 @@ TEST_F(CramerSystemsTest, AnswerCellsSolveThePrintedSystems) {
               return c;
             }();
             bool ok = static_cast<int>(eqs.size()) == n && static_cast<int>(cells.size()) == n + 1;
-            Matrix a(static_cast<std::size_t>(n), std::vector<std::int64_t>(static_cast<std::size_t>(n)));
+            Matrix a(static_cast<std::size_t>(n),
+                     std::vector<std::int64_t>(static_cast<std::size_t>(n)));
             for (int i = 0; ok && i < n; ++i) {
               std::int64_t twice = 0;
               for (int j = 1; j <= n; ++j) {
-                const std::int64_t x2 = std::llround(2 * std::stod(cells[static_cast<std::size_t>(j)]));
+                const std::int64_t x2 =
+                    std::llround(2 * std::stod(cells[static_cast<std::size_t>(j)]));
                 const auto it = eqs[static_cast<std::size_t>(i)].coef.find(j);
-                const std::int64_t c = it == eqs[static_cast<std::size_t>(i)].coef.end() ? 0 : it->second;
+                const std::int64_t c =
+                    it == eqs[static_cast<std::size_t>(i)].coef.end() ? 0 : it->second;
                 a[static_cast<std::size_t>(i)][static_cast<std::size_t>(j - 1)] = c;
                 twice += c * x2;
               }
@@ -196,12 +202,14 @@ TEST_F(CramerSystemsTest, FifthSingularMatrixIsARunError) {
     EXPECT_EQ(shrinks, 1);
     EXPECT_EQ(ExactDet(Leading(b, 4)), 0);
   }
-  SetRouteOverride(3, 11, {11, [] {}, [] {
-                             IntMatrix64 b = stubborn;
-                             IntVector4 x;
-                             int shrinks = 0, nudges = 0;
-                             FitCramerMatrix(b, x, 4, shrinks, nudges);
-                           }});
+  SetRouteOverride(3, 11,
+                   {11, [] {},
+                    [] {
+                      IntMatrix64 b = stubborn;
+                      IntVector4 x;
+                      int shrinks = 0, nudges = 0;
+                      FitCramerMatrix(b, x, 4, shrinks, nudges);
+                    }});
   ActiveTab = 3;
   AnswerTableOpen = true;
   FirstVariantNo = 5, VariantIndex = 1;

@@ -35,7 +35,8 @@ class DeterminantsTest : public AlgGeomTest {};
 Matrix Leading(const IntMatrix64& m, int first, int n) {
   Matrix r(static_cast<std::size_t>(n), std::vector<std::int64_t>(static_cast<std::size_t>(n)));
   for (int i = 0; i < n; ++i) {
-    for (int j = 0; j < n; ++j) r[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)] = m[first + i][first + j];
+    for (int j = 0; j < n; ++j)
+      r[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)] = m[first + i][first + j];
   }
   return r;
 }
@@ -98,7 +99,8 @@ TEST(Determinants, EveryTupleKeepsItsEntriesSmall) {
               largest4 = std::max(largest4, LargestEntry(d));
               singular4 += ExactDet(d) == 0;
             }
-            largest3 = std::max(largest3, LargestEntry(Leading(BuildDet3Source(p1, p2, p3, p4, p5), 1, 4)));
+            largest3 = std::max(largest3,
+                                LargestEntry(Leading(BuildDet3Source(p1, p2, p3, p4, p5), 1, 4)));
           }
   EXPECT_LE(largest4, 9);
   EXPECT_EQ(largest3, 14);

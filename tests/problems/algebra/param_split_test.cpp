@@ -27,9 +27,8 @@ TEST(ParamSplit, NearestQuotientSendsHalvesToTheEvenNeighbour) {
   struct Case {
     std::int64_t num, den, nearest;
   } const cases[] = {
-      {5, 2, 2},   {7, 2, 4},  {-5, 2, -2}, {-7, 2, -4}, {15, 6, 2},  {45, 6, 8},
-      {10, 6, 2},  {-10, 6, -2}, {4, 3, 1},  {-4, 3, -1}, {6, -4, -2}, {0, 7, 0},
-      {-13, -6, 2}, {14, 3, 5},
+      {5, 2, 2},    {7, 2, 4}, {-5, 2, -2}, {-7, 2, -4}, {15, 6, 2}, {45, 6, 8},   {10, 6, 2},
+      {-10, 6, -2}, {4, 3, 1}, {-4, 3, -1}, {6, -4, -2}, {0, 7, 0},  {-13, -6, 2}, {14, 3, 5},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.num << "/" << c.den);
