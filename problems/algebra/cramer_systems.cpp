@@ -1,11 +1,13 @@
 // Linear systems of order 3 and 4 ("Алгебра, геометрия" tab, problems 3 and 11): Cramer's rule.
 #include "problems/algebra/cramer_systems.h"
 
+#include <array>
 #include <cstdlib>
-#include <string>
+#include <span>
 #include <utility>
 
 #include "figures/intmatrix.h"
+#include "problems/algebra/linear_terms.h"
 #include "problems/algebra/param_split.h"
 #include "shell/error.h"
 #include "shell/state.h"
@@ -131,18 +133,9 @@ void AlgGeom03Variant(int n) {
   for (int i = 1; i <= n; ++i) {
     if (i == n) TexWrite("\\noindent");
     TexWrite("$");
-    bool first = true;
-    for (int j = 1; j <= n; ++j) {
-      const int v = s.printed[i][j];
-      if (v == 0) continue;
-      if (first) {
-        WriteSpacedCoefLn(v);
-      } else {
-        WriteSignedCoefLn(v);
-      }
-      first = false;
-      TexWrite("x_" + std::to_string(j));
-    }
+    std::array<int, 4> row{};
+    for (int j = 1; j <= n; ++j) row[static_cast<std::size_t>(j - 1)] = s.printed[i][j];
+    WriteLinearTerms(std::span(row).first(static_cast<std::size_t>(n)), WriteSpacedCoefLn);
     TexWrite("=");
     TexNum(s.rhs[i]);
     if (i < n) {

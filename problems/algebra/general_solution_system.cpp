@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "problems/algebra/linear_terms.h"
 #include "problems/algebra/param_split.h"
 #include "shell/state.h"
 #include "shell/texout/answers.h"
@@ -102,18 +103,7 @@ void AlgGeom04Variant() {
   TexWriteLn("\\vskip2mm ");
   for (std::size_t r = 0; r < 4; ++r) {
     TexWrite("$");
-    bool first = true;
-    for (std::size_t k = 0; k < 4; ++k) {
-      const int v = s.w[r][k];
-      if (v == 0) continue;
-      if (first) {
-        WriteSpacedLeadCoef(v);
-      } else {
-        WriteSignedCoefLn(v);
-      }
-      first = false;
-      TexWrite("x_" + std::to_string(k + 1));
-    }
+    WriteLinearTerms(s.w[r], WriteSpacedLeadCoef);
     if (s.r2[r] != 0) {
       WriteSignedCoefLn(s.r2[r]);
       TexTextNumLn("x_{", "}", 5);

@@ -1,6 +1,7 @@
 // Matrix product and the equation AX = B ("Алгебра, геометрия" tab, problem 5): two 3 x 3 factors.
 #include "problems/algebra/matrix_product_equation.h"
 
+#include <string>
 #include <utility>
 
 #include "figures/intmatrix.h"
@@ -49,43 +50,46 @@ IntMatrix3 PermuteMatrix3(IntMatrix3 m, int w) {
 /// v + 1, taken back to wrap when above 3.
 int ShiftUp(int v, int wrap) { return v + 1 > 3 ? wrap : v + 1; }
 
+/// Builds factors until one is regular, at most `attempts` times: `prepare`
+/// runs before every attempt, and a singular factor moves q3 up (1 after 3)
+/// and q4 up (q4Wrap after 3). Counts the singular ones in retries; a factor
+/// still singular after the last attempt is a RunError naming `which`.
+IntMatrix3 BuildRegularFactor(Working& k, int q4Wrap, int attempts, void (*prepare)(Working&),
+                              int& retries, const char* which) {
+  for (;;) {
+    prepare(k);
+    const IntMatrix3 m = PermuteMatrix3(BuildFactorMatrix(k), k.w);
+    if (Determinant3(m) != 0) return m;
+    if (++retries >= attempts)
+      throw RunError(std::string(which) + " сомножитель остался вырожденным");
+    k.q3 = ShiftUp(k.q3, 1);
+    k.q4 = ShiftUp(k.q4, q4Wrap);
+  }
+}
+
 }  // namespace
 
 ProductEquation BuildMatrixProduct(int p1, int p3, int p4, int p5, int p6, int p7,
                                    int secondAttempts) {
   Working k{CeilQuotient(p3, 3), CeilQuotient(p4, 3), Remainder(p1, 4) + 1, p5 + 1, p6, p7};
   ProductEquation r;
-
-  for (;;) {
-    r.x[1] = k.q3 - 2 != 0 ? k.q3 - 2 : 3;
-    r.x[2] = k.q4 - 2 != 0 ? k.q4 - 2 : -2;
-    r.x[3] = k.u - 2 != 0 ? k.u - 2 : 2;
-    r.a1 = PermuteMatrix3(BuildFactorMatrix(k), k.w);
-    r.d1 = Determinant3(r.a1);
-    if (r.d1 != 0) break;
-    if (++r.firstRetries >= kFirstFactorAttempts) {
-      throw RunError("Первый сомножитель остался вырожденным");
-    }
-    k.q3 = ShiftUp(k.q3, 1);
-    k.q4 = ShiftUp(k.q4, 2);
-  }
+  r.a1 = BuildRegularFactor(
+      k, 2, kFirstFactorAttempts, [](Working&) {}, r.firstRetries, "Первый");
+  r.d1 = Determinant3(r.a1);
+  r.x[1] = k.q3 - 2 != 0 ? k.q3 - 2 : 3;
+  r.x[2] = k.q4 - 2 != 0 ? k.q4 - 2 : -2;
+  r.x[3] = k.u - 2 != 0 ? k.u - 2 : 2;
 
   // The second factor swaps the roles of the working integers at every
-  // attempt, so successive attempts alternate between the two orientations.
-  for (;;) {
-    std::swap(k.m1, k.p);
-    std::swap(k.u, k.w);
-    std::swap(k.q3, k.q4);
-    r.a2 = PermuteMatrix3(BuildFactorMatrix(k), k.w);
-    r.d2 = Determinant3(r.a2);
-    if (r.d2 != 0) break;
-    // A singular factor would leave A X = B without a unique solution.
-    if (++r.secondRetries >= secondAttempts) {
-      throw RunError("Второй сомножитель остался вырожденным");
-    }
-    k.q3 = ShiftUp(k.q3, 1);
-    k.q4 = ShiftUp(k.q4, 3);
-  }
+  // attempt, so successive attempts alternate between the two orientations;
+  // one still singular would leave A X = B without a unique solution.
+  const auto swapRoles = [](Working& w) {
+    std::swap(w.m1, w.p);
+    std::swap(w.u, w.w);
+    std::swap(w.q3, w.q4);
+  };
+  r.a2 = BuildRegularFactor(k, 3, secondAttempts, swapRoles, r.secondRetries, "Второй");
+  r.d2 = Determinant3(r.a2);
 
   for (int i = 1; i <= 3; ++i) {
     for (int j = 1; j <= 3; ++j) {

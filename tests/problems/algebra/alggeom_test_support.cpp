@@ -16,16 +16,8 @@ AlgWritten AlgGeomTest::Head(int index, int level) {
   return {Main().substr(main), Ans().substr(ans)};
 }
 
-AlgWritten AlgGeomTest::Variant(int index, const AlgParams& p, int number) {
-  VariantParam1 = static_cast<byte>(p.p1);
-  VariantParam2 = static_cast<byte>(p.p2);
-  VariantParam3 = static_cast<byte>(p.p3);
-  VariantParam4 = static_cast<byte>(p.p4);
-  VariantParam5 = static_cast<byte>(p.p5);
-  VariantParam6 = static_cast<byte>(p.p6);
-  VariantParam7 = p.p7;
-  VariantIndex = 1;
-  FirstVariantNo = number;
+AlgWritten AlgGeomTest::Variant(int index, const VariantParams& p, int number) {
+  SetVariant(p, number);
   ActiveTab = 3;
   const std::size_t main = TexFile.Mark(), ans = AnswersFile.Mark();
   AlgGeomDispatchVariant(static_cast<byte>(index));
@@ -34,9 +26,25 @@ AlgWritten AlgGeomTest::Variant(int index, const AlgParams& p, int number) {
 
 namespace {
 
+void ForTuples(bool third, const std::function<std::string(const VariantParams&)>& check) {
+  for (int p1 = 1; p1 <= 20; ++p1)
+    for (int p2 = 1; p2 <= 20; ++p2)
+      for (int p3 = 1; p3 <= 15; ++p3)
+        for (int p4 = 1; p4 <= 15; ++p4)
+          for (int p5 = 1; p5 <= 3; ++p5) {
+            if (third && p5 != 1 + (p1 + p2 + p3 + p4) % 3) continue;
+            const std::string failure = check({p1, p2, p3, p4, p5});
+            if (!failure.empty()) {
+              ADD_FAILURE() << "P1..P5 = " << p1 << " " << p2 << " " << p3 << " " << p4 << " " << p5
+                            << ": " << failure;
+              return;
+            }
+          }
+}
+
 /// Fraction-free elimination in place; returns the rank and, through det,
 /// the determinant of a square matrix (0 when singular).
-int Eliminate(std::vector<std::vector<std::int64_t>>& m, std::int64_t* det) {
+int Eliminate(Matrix& m, std::int64_t* det) {
   const std::size_t rows = m.size(), cols = rows ? m[0].size() : 0;
   __int128 previous = 1;
   int sign = 1;
@@ -62,14 +70,32 @@ int Eliminate(std::vector<std::vector<std::int64_t>>& m, std::int64_t* det) {
 
 }  // namespace
 
-std::int64_t ExactDet(std::vector<std::vector<std::int64_t>> m) {
+void ForEveryTuple(const std::function<std::string(const VariantParams&)>& check) {
+  ForTuples(false, check);
+}
+
+void ForThirdOfTuples(const std::function<std::string(const VariantParams&)>& check) {
+  ForTuples(true, check);
+}
+
+Matrix Times(const Matrix& a, const Matrix& b) {
+  Matrix c(a.size(), std::vector<std::int64_t>(b.empty() ? 0 : b[0].size()));
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    for (std::size_t j = 0; j < c[i].size(); ++j) {
+      for (std::size_t k = 0; k < b.size(); ++k) c[i][j] += a[i][k] * b[k][j];
+    }
+  }
+  return c;
+}
+
+std::int64_t ExactDet(Matrix m) {
   if (m.empty()) return 1;
   std::int64_t det = 0;
   Eliminate(m, &det);
   return det;
 }
 
-int ExactRank(std::vector<std::vector<std::int64_t>> m) { return Eliminate(m, nullptr); }
+int ExactRank(Matrix m) { return Eliminate(m, nullptr); }
 
 std::vector<std::int64_t> IntegersIn(std::string_view text) {
   std::vector<std::int64_t> values;

@@ -15,19 +15,9 @@
 #include "shell/texout/channel.h"
 #include "shell/variant_guard.h"
 #include "tests/problems/algebra/alggeom_test_support.h"
+#include "tests/problems/analysis/analysis_test_support.h"
 
 namespace {
-
-using Matrix = std::vector<std::vector<std::int64_t>>;
-
-Matrix Leading(const IntMatrix64& m, int n) {
-  Matrix r(static_cast<std::size_t>(n), std::vector<std::int64_t>(static_cast<std::size_t>(n)));
-  for (int i = 1; i <= n; ++i) {
-    for (int j = 1; j <= n; ++j)
-      r[static_cast<std::size_t>(i - 1)][static_cast<std::size_t>(j - 1)] = m[i][j];
-  }
-  return r;
-}
 
 class CramerSystemsTest : public AlgGeomTest {};
 
@@ -72,93 +62,64 @@ TEST_F(CramerSystemsTest, LastLineAndCellsByLevelAndOrder) {
 // with |D| <= 200 before one column was doubled.
 TEST(CramerSystems, EveryTupleIsSolvedExactly) {
   for (int n : {3, 4}) {
-    int shrinks = 0, nudges = 0, largestDet = 0;
-    for (int p1 = 1; p1 <= 20; ++p1)
-      for (int p2 = 1; p2 <= 20; ++p2)
-        for (int p3 = 1; p3 <= 15; ++p3)
-          for (int p4 = 1; p4 <= 15; ++p4)
-            for (int p5 = 1; p5 <= 3; ++p5) {
-              const CramerSystem s = BuildCramerSystem(n, p1, p2, p3, p4, p5);
-              bool ok = true;
-              for (int i = 1; i <= n; ++i) {
-                std::int64_t twice = 0;
-                for (int j = 1; j <= n; ++j) {
-                  const double x2 = 2 * s.x[j];
-                  ok = ok && x2 == std::trunc(x2);
-                  twice += std::int64_t{s.printed[i][j]} * static_cast<std::int64_t>(x2);
-                }
-                ok = ok && twice == 2 * std::int64_t{s.rhs[i]};
-              }
-              const std::int64_t fitted = ExactDet(Leading(s.fitted, n));
-              const std::int64_t printed = ExactDet(Leading(s.printed, n));
-              ok = ok && fitted != 0 && std::abs(fitted) <= 200 && printed == s.det &&
-                   printed != 0 && std::abs(printed) <= 400;
-              if (!ok) {
-                ADD_FAILURE() << "order " << n << ": " << p1 << " " << p2 << " " << p3 << " " << p4
-                              << " " << p5;
-                return;
-              }
-              shrinks = std::max(shrinks, s.shrinks);
-              nudges = std::max(nudges, s.nudges);
-              largestDet = std::max(largestDet, std::abs(s.det));
-            }
     SCOPED_TRACE(n);
+    int shrinks = 0, nudges = 0, largestDet = 0;
+    ForEveryTuple([&](const VariantParams& p) -> std::string {
+      const CramerSystem s = BuildCramerSystem(n, p.p1, p.p2, p.p3, p.p4, p.p5);
+      for (int i = 1; i <= n; ++i) {
+        std::int64_t twice = 0;
+        for (int j = 1; j <= n; ++j) {
+          const double x2 = 2 * s.x[j];
+          if (x2 != std::trunc(x2)) return "x is no half";
+          twice += std::int64_t{s.printed[i][j]} * static_cast<std::int64_t>(x2);
+        }
+        if (twice != 2 * std::int64_t{s.rhs[i]}) return "equation " + std::to_string(i);
+      }
+      const std::int64_t fitted = ExactDet(Block(s.fitted, 1, n));
+      const std::int64_t printed = ExactDet(Block(s.printed, 1, n));
+      if (fitted == 0 || std::abs(fitted) > 200) return "fitted det " + std::to_string(fitted);
+      if (printed != s.det || printed == 0 || std::abs(printed) > 400) {
+        return "printed det " + std::to_string(printed) + ", answered " + std::to_string(s.det);
+      }
+      shrinks = std::max(shrinks, s.shrinks);
+      nudges = std::max(nudges, s.nudges);
+      largestDet = std::max(largestDet, std::abs(s.det));
+      return "";
+    });
     EXPECT_EQ(shrinks, n == 3 ? 3 : 7);
     EXPECT_EQ(nudges, 2);
-    EXPECT_LE(largestDet, 400);
+    EXPECT_EQ(largestDet, 400);
   }
 }
 
-// The printed text read back over a third of the tuples (P5 from the others'
-// sum): the x cells satisfy every printed equation, the det cell is the
-// printed system's determinant.
+// The printed text read back over a sixth of the tuples for each order: the
+// x cells satisfy every printed equation, the det cell is the printed
+// system's determinant.
 TEST_F(CramerSystemsTest, AnswerCellsSolveThePrintedSystems) {
   for (int n : {3, 4}) {
     const int index = n == 3 ? 3 : 11;
     Head(index, 3);
-    for (int p1 = 1; p1 <= 20; ++p1)
-      for (int p2 = 1; p2 <= 20; ++p2)
-        for (int p3 = 1; p3 <= 15; ++p3)
-          for (int p4 = 1; p4 <= 15; ++p4) {
-            const int p5 = 1 + (p1 + p2 + p3 + p4) % 3;
-            if ((p1 + p2 + p3 + p4) % 2 != n % 2) continue;  // half the tuples for each order
-            TexFile.OpenMemory();
-            AnswersFile.OpenMemory();
-            const AlgWritten v = Variant(index, {p1, p2, p3, p4, p5});
-            const std::vector<ReadEquation> eqs = ReadEquations(v.main);
-            const std::vector<std::string> cells = [&] {
-              std::vector<std::string> c;
-              std::size_t at = v.ans.find('&');
-              while (at != std::string::npos) {
-                const std::size_t next = v.ans.find('&', at + 1);
-                c.push_back(v.ans.substr(at + 1, next == std::string::npos ? next : next - at - 1));
-                at = next;
-              }
-              return c;
-            }();
-            bool ok = static_cast<int>(eqs.size()) == n && static_cast<int>(cells.size()) == n + 1;
-            Matrix a(static_cast<std::size_t>(n),
-                     std::vector<std::int64_t>(static_cast<std::size_t>(n)));
-            for (int i = 0; ok && i < n; ++i) {
-              std::int64_t twice = 0;
-              for (int j = 1; j <= n; ++j) {
-                const std::int64_t x2 =
-                    std::llround(2 * std::stod(cells[static_cast<std::size_t>(j)]));
-                const auto it = eqs[static_cast<std::size_t>(i)].coef.find(j);
-                const std::int64_t c =
-                    it == eqs[static_cast<std::size_t>(i)].coef.end() ? 0 : it->second;
-                a[static_cast<std::size_t>(i)][static_cast<std::size_t>(j - 1)] = c;
-                twice += c * x2;
-              }
-              ok = ok && twice == 2 * eqs[static_cast<std::size_t>(i)].rhs;
-            }
-            ok = ok && std::stoll(cells[0]) == ExactDet(a);
-            if (!ok) {
-              ADD_FAILURE() << p1 << " " << p2 << " " << p3 << " " << p4 << " " << p5 << "\n"
-                            << v.main << v.ans;
-              return;
-            }
-          }
+    ForThirdOfTuples([&](const VariantParams& p) -> std::string {
+      if ((p.p1 + p.p2 + p.p3 + p.p4) % 2 != n % 2) return "";  // half of them for each order
+      TexFile.OpenMemory();
+      AnswersFile.OpenMemory();
+      const AlgWritten v = Variant(index, p);
+      const std::vector<ReadEquation> eqs = ReadEquations(v.main);
+      const std::vector<std::string> cells = Cells(v.ans);
+      if (static_cast<int>(eqs.size()) != n || static_cast<int>(cells.size()) != n + 1) {
+        return v.main + v.ans;
+      }
+      Matrix a(eqs.size(), std::vector<std::int64_t>(eqs.size()));
+      for (std::size_t i = 0; i < eqs.size(); ++i) {
+        std::int64_t twice = 0;
+        for (const auto& [j, c] : eqs[i].coef) {
+          a[i][static_cast<std::size_t>(j - 1)] = c;
+          twice += c * std::llround(2 * std::stod(cells.at(static_cast<std::size_t>(j))));
+        }
+        if (twice != 2 * eqs[i].rhs) return v.main + v.ans;
+      }
+      return std::stoll(cells[0]) == ExactDet(a) ? "" : v.main + v.ans;
+    });
   }
 }
 
@@ -200,7 +161,7 @@ TEST_F(CramerSystemsTest, FifthSingularMatrixIsARunError) {
     EXPECT_THROW(FitCramerMatrix(b, x, 4, shrinks, nudges), RunError);
     EXPECT_EQ(nudges, 4);
     EXPECT_EQ(shrinks, 1);
-    EXPECT_EQ(ExactDet(Leading(b, 4)), 0);
+    EXPECT_EQ(ExactDet(Block(b, 1, 4)), 0);
   }
   SetRouteOverride(3, 11,
                    {11, [] {},

@@ -30,7 +30,7 @@ TEST_F(GeneralSolutionTest, WorkedVariant) {
 // for the plus sign; a coefficient of magnitude 1 keeps its sign in two places.
 TEST_F(GeneralSolutionTest, AnswerCellForms) {
   struct Case {
-    AlgParams p;
+    VariantParams p;
     int number;
     const char* ans;
   } const cases[] = {
@@ -75,62 +75,48 @@ std::vector<std::pair<std::int64_t, std::int64_t>> ReadGeneralSolution(const std
 // Every tuple P1..P5 through the builder: x = V1 + C V2, x_5 = C satisfies the
 // four equations for C = 0, 1, 2, and the coefficients have rank 4.
 TEST(GeneralSolution, EveryTupleSolvesItsSystem) {
-  for (int p1 = 1; p1 <= 20; ++p1)
-    for (int p2 = 1; p2 <= 20; ++p2)
-      for (int p3 = 1; p3 <= 15; ++p3)
-        for (int p4 = 1; p4 <= 15; ++p4)
-          for (int p5 = 1; p5 <= 3; ++p5) {
-            const GeneralSolution s = BuildGeneralSolution(p1, p2, p3, p4, p5);
-            bool ok = true;
-            std::vector<std::vector<std::int64_t>> full;
-            for (std::size_t r = 0; r < 4; ++r) {
-              for (int c = 0; c <= 2; ++c) {
-                std::int64_t lhs = std::int64_t{s.r2[r]} * c;
-                for (std::size_t k = 0; k < 4; ++k) lhs += s.w[r][k] * (s.v1[k] + c * s.v2[k]);
-                ok = ok && lhs == s.r1[r];
-              }
-              full.push_back({s.w[r][0], s.w[r][1], s.w[r][2], s.w[r][3], s.r2[r]});
-            }
-            ok = ok && ExactRank(full) == 4;
-            if (!ok) {
-              ADD_FAILURE() << p1 << " " << p2 << " " << p3 << " " << p4 << " " << p5;
-              return;
-            }
-          }
+  ForEveryTuple([](const VariantParams& p) -> std::string {
+    const GeneralSolution s = BuildGeneralSolution(p.p1, p.p2, p.p3, p.p4, p.p5);
+    Matrix coefficients;
+    for (std::size_t r = 0; r < 4; ++r) {
+      for (int c = 0; c <= 2; ++c) {
+        std::int64_t lhs = std::int64_t{s.r2[r]} * c;
+        for (std::size_t k = 0; k < 4; ++k) lhs += s.w[r][k] * (s.v1[k] + c * s.v2[k]);
+        if (lhs != s.r1[r])
+          return "equation " + std::to_string(r + 1) + ", C = " + std::to_string(c);
+      }
+      coefficients.push_back({s.w[r][0], s.w[r][1], s.w[r][2], s.w[r][3], s.r2[r]});
+    }
+    return ExactRank(coefficients) == 4 ? "" : "rank below 4";
+  });
 }
 
-// The printed text read back over a third of the tuples (P5 from the others'
-// sum): the answer cell's general solution satisfies the printed equations.
+// The printed text read back over a third of the tuples: the answer cell's
+// general solution satisfies the printed equations for C = 0, 1, 2.
 TEST_F(GeneralSolutionTest, AnswerCellSolvesThePrintedEquations) {
   Head(4);
-  for (int p1 = 1; p1 <= 20; ++p1)
-    for (int p2 = 1; p2 <= 20; ++p2)
-      for (int p3 = 1; p3 <= 15; ++p3)
-        for (int p4 = 1; p4 <= 15; ++p4) {
-          const int p5 = 1 + (p1 + p2 + p3 + p4) % 3;
-          TexFile.OpenMemory();
-          AnswersFile.OpenMemory();
-          const AlgWritten v = Variant(4, {p1, p2, p3, p4, p5});
-          const std::vector<ReadEquation> eqs = ReadEquations(v.main);
-          const auto parts = ReadGeneralSolution(v.ans);
-          bool ok = eqs.size() == 4 && parts.size() == 5 &&
-                    parts[4] == std::make_pair(std::int64_t{0}, std::int64_t{1});
-          for (int c = 0; ok && c <= 2; ++c) {
-            for (const ReadEquation& eq : eqs) {
-              std::int64_t lhs = 0;
-              for (const auto& [unknown, coef] : eq.coef) {
-                const auto& [v1, v2] = parts.at(static_cast<std::size_t>(unknown - 1));
-                lhs += coef * (v1 + c * v2);
-              }
-              ok = ok && lhs == eq.rhs;
-            }
-          }
-          if (!ok) {
-            ADD_FAILURE() << p1 << " " << p2 << " " << p3 << " " << p4 << " " << p5 << "\n"
-                          << v.main << v.ans;
-            return;
-          }
+  ForThirdOfTuples([&](const VariantParams& p) -> std::string {
+    TexFile.OpenMemory();
+    AnswersFile.OpenMemory();
+    const AlgWritten v = Variant(4, p);
+    const std::vector<ReadEquation> eqs = ReadEquations(v.main);
+    const auto parts = ReadGeneralSolution(v.ans);
+    if (eqs.size() != 4 || parts.size() != 5 ||
+        parts[4] != std::pair<std::int64_t, std::int64_t>{0, 1}) {
+      return v.main + v.ans;
+    }
+    for (int c = 0; c <= 2; ++c) {
+      for (const ReadEquation& eq : eqs) {
+        std::int64_t lhs = 0;
+        for (const auto& [unknown, coef] : eq.coef) {
+          const auto& [v1, v2] = parts.at(static_cast<std::size_t>(unknown - 1));
+          lhs += coef * (v1 + c * v2);
         }
+        if (lhs != eq.rhs) return v.main + v.ans;
+      }
+    }
+    return "";
+  });
 }
 
 }  // namespace

@@ -12,18 +12,6 @@
 
 namespace {
 
-using Matrix = std::vector<std::vector<std::int64_t>>;
-
-Matrix Times(const Matrix& a, const Matrix& b) {
-  Matrix c(a.size(), std::vector<std::int64_t>(b[0].size()));
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    for (std::size_t j = 0; j < b[0].size(); ++j) {
-      for (std::size_t k = 0; k < b.size(); ++k) c[i][j] += a[i][k] * b[k][j];
-    }
-  }
-  return c;
-}
-
 class MatrixEquationTest : public AlgGeomTest {};
 
 TEST_F(MatrixEquationTest, WorkedVariant) {

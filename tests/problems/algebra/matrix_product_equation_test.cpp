@@ -14,27 +14,6 @@
 
 namespace {
 
-using Matrix = std::vector<std::vector<std::int64_t>>;
-
-Matrix Of(const IntMatrix3& m) {
-  Matrix r(3, std::vector<std::int64_t>(3));
-  for (int i = 1; i <= 3; ++i) {
-    for (int j = 1; j <= 3; ++j)
-      r[static_cast<std::size_t>(i - 1)][static_cast<std::size_t>(j - 1)] = m[i][j];
-  }
-  return r;
-}
-
-Matrix Times(const Matrix& a, const Matrix& b) {
-  Matrix c(a.size(), std::vector<std::int64_t>(b[0].size()));
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    for (std::size_t j = 0; j < b[0].size(); ++j) {
-      for (std::size_t k = 0; k < b.size(); ++k) c[i][j] += a[i][k] * b[k][j];
-    }
-  }
-  return c;
-}
-
 /// The zero entries of a factor: columns 2 and w + 1 (1 for w = 3) of a
 /// zero diagonal exchanged.
 Matrix ZeroPattern(int w) {
@@ -56,8 +35,8 @@ Matrix Zeros(const Matrix& m) {
 }
 
 bool SameVariant(const ProductEquation& a, const ProductEquation& b) {
-  return Of(a.a1) == Of(b.a1) && Of(a.a2) == Of(b.a2) && a.d1 == b.d1 && a.d2 == b.d2 &&
-         a.x[1] == b.x[1] && a.x[2] == b.x[2] && a.x[3] == b.x[3];
+  return Block(a.a1, 1, 3) == Block(b.a1, 1, 3) && Block(a.a2, 1, 3) == Block(b.a2, 1, 3) &&
+         a.d1 == b.d1 && a.d2 == b.d2 && a.x[1] == b.x[1] && a.x[2] == b.x[2] && a.x[3] == b.x[3];
 }
 
 // Every combination of the parameters read (P2 is not): both factors are
@@ -76,7 +55,7 @@ TEST(MatrixProductEquation, EveryCombinationHasRegularFactors) {
             for (int p7 = 1; p7 <= 3; ++p7) {
               ++combinations;
               const ProductEquation r = BuildMatrixProduct(p1, p3, p4, p5, p6, p7);
-              const Matrix a1 = Of(r.a1), a2 = Of(r.a2), a = Of(r.a);
+              const Matrix a1 = Block(r.a1, 1, 3), a2 = Block(r.a2, 1, 3), a = Block(r.a, 1, 3);
               const Matrix x = {{r.x[1]}, {r.x[2]}, {r.x[3]}};
               const Matrix b = {{r.b[1]}, {r.b[2]}, {r.b[3]}};
               bool ok = r.d1 != 0 && r.d2 != 0 && ExactDet(a1) == r.d1 && ExactDet(a2) == r.d2 &&
