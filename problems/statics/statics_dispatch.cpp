@@ -1,11 +1,14 @@
 // Routing table of the "Статика" tab: problem index to head and variant entries.
 #include "shell/dispatch.h"
 
+#include "problems/statics/six_bar_construction.h"
+
 namespace {
 
 // One row per problem type that exists; an index with no row does nothing.
+// Level is read when the entry is called.
 const Route kRoutes[] = {
-    {0, nullptr, nullptr},
+    {1, Statics01Head, Statics01Variant},
 };
 
 }  // namespace
