@@ -2,6 +2,7 @@
 #include "shell/dispatch.h"
 
 #include "problems/statics/six_bar_construction.h"
+#include "problems/statics/truss_with_posts.h"
 
 namespace {
 
@@ -9,6 +10,7 @@ namespace {
 // Level is read when the entry is called.
 const Route kRoutes[] = {
     {1, Statics01Head, Statics01Variant},
+    {5, Statics05Head, Statics05Variant},
 };
 
 }  // namespace
