@@ -2,6 +2,7 @@
 #include "shell/dispatch.h"
 
 #include "problems/statics/six_bar_construction.h"
+#include "problems/statics/triangular_truss.h"
 #include "problems/statics/truss_with_posts.h"
 
 namespace {
@@ -11,6 +12,7 @@ namespace {
 const Route kRoutes[] = {
     {1, Statics01Head, Statics01Variant},
     {5, Statics05Head, Statics05Variant},
+    {6, Statics06Head, Statics06Variant},
 };
 
 }  // namespace
