@@ -3,6 +3,7 @@
 
 #include "problems/statics/six_bar_construction.h"
 #include "problems/statics/triangular_truss.h"
+#include "problems/statics/truss_two_forces.h"
 #include "problems/statics/truss_with_posts.h"
 
 namespace {
@@ -13,6 +14,7 @@ const Route kRoutes[] = {
     {1, Statics01Head, Statics01Variant},
     {5, Statics05Head, Statics05Variant},
     {6, Statics06Head, Statics06Variant},
+    {27, Statics27Head, Statics27Variant},
 };
 
 }  // namespace
