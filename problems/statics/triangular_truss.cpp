@@ -72,7 +72,8 @@ void Statics06Head() {
   TrussDimNode = 3;
   VariantBoxWidth = 204;
   DefineInclinedHingeBox("\\beta", 1);
-  TexWriteAns("\\scriptsize\\tabcolsep=1pt");
+  // Fourteen cells of up to "-187.780" fit the text width only unpadded.
+  TexWriteAns("\\scriptsize\\tabcolsep=0pt");
   OpenAnswerTable(15);
   TexWriteAns(
       " &$X_A$ &$Y_A$ & $R_B$ &$U_1$&$U_2$&$U_3$ &$O_1$&$O_2$&$O_3$&$O_4$& $D_1$ "

@@ -92,7 +92,8 @@ void Statics05Head() {
   DimScale = kScale;
   TrussDimNode = 4;
   for (int g = 1; g <= 3; ++g) DefineTrussBase(g);
-  TexWriteAns("\\tabcolsep=2pt");
+  // Eight cells of up to "-246.425" fit the text width only with 1pt padding.
+  TexWriteAns("\\tabcolsep=1pt");
   OpenAnswerTable(9);
   TexWriteLnAns(" &$X_A$&$Y_A$&$R_B$&$ S_1 $&$S_2$&$S_3$&$S_4$&$S_5$\\\\\\hline ");
   CiteTextbookA(37);

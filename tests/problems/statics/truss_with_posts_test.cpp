@@ -82,7 +82,7 @@ TEST_F(TrussWithPostsTest, HeadDefinesTheThreeBasesAndTheTable) {
     EXPECT_NE(head.main.find(box), std::string::npos) << box;
   }
   EXPECT_EQ(head.ans,
-            "\\tabcolsep=2pt\\begin{tabular}{|l|l|l|l|l|l|l|l|l|l|l|}\\hline \n"
+            "\\tabcolsep=1pt\\begin{tabular}{|l|l|l|l|l|l|l|l|l|l|l|}\\hline \n"
             " &$X_A$&$Y_A$&$R_B$&$ S_1 $&$S_2$&$S_3$&$S_4$&$S_5$\\\\\\hline \n");
 }
 
