@@ -143,14 +143,7 @@ TEST_F(SpaceTrussTest, EveryVariantBalancesBothJointsAndRecomputesTheCentre) {
               const std::vector<double> forces = RowNumbers(StaticsVariant(11, p).ans);
               SpaceModel m;
               BuildModel(m, t);
-              const eqcheck::Solution s = m.Solve();
-              ASSERT_TRUE(s.ok()) << s.error();
-              ASSERT_EQ(forces.size(), 6u);
-              for (int k = 1; k <= 6; ++k) {
-                ASSERT_NEAR(forces[static_cast<std::size_t>(k - 1)], s[std::to_string(k)],
-                            0.0005 + 1e-9)
-                    << k;
-              }
+              ASSERT_TRUE(CellsMatch(m.Solve(), forces, {"1", "2", "3", "4", "5", "6"}, 0.0005));
 
               double length = 0, mx = 0, my = 0, mz = 0;
               for (int k = 1; k <= 6; ++k) {

@@ -77,3 +77,21 @@ std::vector<double> RowNumbers(const std::string& row) {
   for (std::size_t k = 1; k < cells.size(); ++k) v.push_back(CellNumber(cells[k]));
   return v;
 }
+
+::testing::AssertionResult CellsMatch(const eqcheck::Solution& solved,
+                                      const std::vector<double>& cells,
+                                      const std::vector<std::string>& unknowns, double tolerance) {
+  if (!solved.ok()) return ::testing::AssertionFailure() << "model not solved: " << solved.error();
+  if (cells.size() != unknowns.size()) {
+    return ::testing::AssertionFailure() << cells.size() << " cells for " << unknowns.size()
+                                         << " unknowns";
+  }
+  for (std::size_t k = 0; k < cells.size(); ++k) {
+    const double expected = solved[unknowns[k]];
+    if (!(std::fabs(cells[k] - expected) <= tolerance + 1e-9)) {
+      return ::testing::AssertionFailure() << unknowns[k] << ": printed " << cells[k]
+                                           << ", model " << expected;
+    }
+  }
+  return ::testing::AssertionSuccess();
+}

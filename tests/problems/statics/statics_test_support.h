@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "shell/state.h"
+#include "tests/problems/statics/equilibrium_model.h"
 #include "tests/test_support.h"
 
 /// P1..P7 of a variant.
@@ -47,3 +48,10 @@ double CellNumber(const std::string& cell);
 /// The numbers of the cells after the first (the variant number) of the
 /// first line of row.
 std::vector<double> RowNumbers(const std::string& row);
+
+/// Success when the model solved and each printed cell k equals the value of
+/// unknowns[k] within tolerance (0.0005 for cells of three decimals); else
+/// the first cell that differs.
+::testing::AssertionResult CellsMatch(const eqcheck::Solution& solved,
+                                      const std::vector<double>& cells,
+                                      const std::vector<std::string>& unknowns, double tolerance);

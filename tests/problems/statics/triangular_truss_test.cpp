@@ -121,14 +121,8 @@ TEST_F(TriangularTrussTest, EveryGeometryBalancesEveryNode) {
             BuildModel(m, p);
             const eqcheck::Residual r = m.MaxResidual(SolvedValues());
             ASSERT_LT(r.value, 1e-9) << r.where;
-            const eqcheck::Solution s = m.Solve();
-            ASSERT_TRUE(s.ok()) << s.error();
-            const std::vector<double> cells = RowNumbers(v.ans);
-            ASSERT_EQ(cells.size(), 14u);
-            for (int k = 0; k < 14; ++k) {
-              ASSERT_NEAR(cells[static_cast<std::size_t>(k)], s[kColumns[k]], 0.0005 + 1e-9)
-                  << kColumns[k];
-            }
+            ASSERT_TRUE(CellsMatch(m.Solve(), RowNumbers(v.ans),
+                                   {std::begin(kColumns), std::end(kColumns)}, 0.0005));
             ++checked;
           }
         }

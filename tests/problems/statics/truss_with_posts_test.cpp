@@ -149,15 +149,12 @@ TEST_F(TrussWithPostsTest, EveryGeometryBalancesEveryNode) {
         BuildModel(m, p);
         const eqcheck::Residual r = m.MaxResidual(SolvedValues());
         ASSERT_LT(r.value, 1e-9) << r.where;
-        const eqcheck::Solution s = m.Solve();
-        ASSERT_TRUE(s.ok()) << s.error();
         const int panel = p[4] == 1 || p[4] == 9 ? 1 : 2;
-        const int members[] = {18, 19, 20, panel + 9, panel + 13, panel, panel + 5, panel + 6};
-        const std::vector<double> cells = RowNumbers(v.ans);
-        ASSERT_EQ(cells.size(), 8u);
-        for (int k = 0; k < 8; ++k) {
-          ASSERT_NEAR(cells[k], s[std::to_string(members[k])], 0.0005 + 1e-9) << members[k];
+        std::vector<std::string> asked;
+        for (int k : {18, 19, 20, panel + 9, panel + 13, panel, panel + 5, panel + 6}) {
+          asked.push_back(std::to_string(k));
         }
+        ASSERT_TRUE(CellsMatch(m.Solve(), RowNumbers(v.ans), asked, 0.0005));
         ++checked;
       }
     }
