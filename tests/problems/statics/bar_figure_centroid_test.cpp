@@ -10,6 +10,8 @@
 
 namespace {
 
+using namespace statics_test;
+
 class BarFigureTest : public StaticsTest {};
 
 struct P3 {
@@ -88,7 +90,7 @@ TEST_F(BarFigureTest, EveryRowMatchesTheCentreOfItsBars) {
         my += len * (b.from.y + b.to.y) / 2;
         mz += len * (b.from.z + b.to.z) / 2;
       }
-      const std::vector<double> cells = RowNumbers(StaticsVariant(21, {1, 1, s, 1, r, 1, 1}).ans);
+      const std::vector<double> cells = CellNumbers(StaticsVariant(21, {1, 1, s, 1, r, 1, 1}).ans);
       ASSERT_EQ(cells.size(), 4u);
       EXPECT_EQ(cells[3], length);
       for (int k = 0; k < 3; ++k) {

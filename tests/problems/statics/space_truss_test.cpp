@@ -13,6 +13,8 @@
 
 namespace {
 
+using namespace statics_test;
+
 using eqcheck::kGround;
 using eqcheck::SpaceModel;
 using eqcheck::Vec3;
@@ -81,7 +83,7 @@ TEST_F(SpaceTrussTest, WorkedVariants) {
     ResetState();
     StaticsHead(11);
     const StaticsWritten truss = StaticsVariant(11, c.p);
-    const std::vector<double> forces = RowNumbers(truss.ans);
+    const std::vector<double> forces = CellNumbers(truss.ans);
     ASSERT_EQ(forces.size(), 6u);
     for (int k = 0; k < 6; ++k) EXPECT_NEAR(forces[k], c.forces[k], 0.0005 + 1e-9) << k + 1;
     EXPECT_EQ(truss.ans.find("-0.000"), std::string::npos);
@@ -89,7 +91,7 @@ TEST_F(SpaceTrussTest, WorkedVariants) {
 
     ResetState();
     StaticsHead(21, 3);
-    const std::vector<double> centre = RowNumbers(StaticsVariant(21, c.p, 3).ans);
+    const std::vector<double> centre = CellNumbers(StaticsVariant(21, c.p, 3).ans);
     ASSERT_EQ(centre.size(), 4u);
     for (int k = 0; k < 4; ++k) EXPECT_NEAR(centre[k], c.centre[k], 0.0005 + 1e-9) << k;
   }
@@ -140,7 +142,7 @@ TEST_F(SpaceTrussTest, EveryVariantBalancesBothJointsAndRecomputesTheCentre) {
               const SpaceTrussConfig t = Statics11Configure(p1, p2, p4, p5, p6, p7);
               ResetState();
               StaticsHead(11);
-              const std::vector<double> forces = RowNumbers(StaticsVariant(11, p).ans);
+              const std::vector<double> forces = CellNumbers(StaticsVariant(11, p).ans);
               SpaceModel m;
               BuildModel(m, t);
               ASSERT_TRUE(CellsMatch(m.Solve(), forces, {"1", "2", "3", "4", "5", "6"}, 0.0005));
@@ -158,7 +160,7 @@ TEST_F(SpaceTrussTest, EveryVariantBalancesBothJointsAndRecomputesTheCentre) {
               }
               ResetState();
               StaticsHead(21, 5);
-              const std::vector<double> centre = RowNumbers(StaticsVariant(21, p, 5).ans);
+              const std::vector<double> centre = CellNumbers(StaticsVariant(21, p, 5).ans);
               ASSERT_EQ(centre.size(), 4u);
               ASSERT_NEAR(centre[0], length, 0.0005 + 1e-9);
               ASSERT_NEAR(centre[1], mx / length, 0.0005 + 1e-9);
@@ -177,7 +179,7 @@ TEST_F(SpaceTrussTest, EveryVariantBalancesBothJointsAndRecomputesTheCentre) {
 TEST_F(SpaceTrussTest, ALoadOnTheWrongAxisIsCaught) {
   const StaticsParams p = Params(1, 1, 2, 1, 2, 3);  // F along x at joint 2
   StaticsHead(11);
-  const std::vector<double> forces = RowNumbers(StaticsVariant(11, p).ans);
+  const std::vector<double> forces = CellNumbers(StaticsVariant(11, p).ans);
   SpaceTrussConfig wrong = Statics11Configure(1, 1, 2, 1, 2, 3);
   wrong.fdir = 2;
   SpaceModel m;

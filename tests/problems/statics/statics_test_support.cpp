@@ -48,6 +48,8 @@ StaticsWritten StaticsVariant(int index, const StaticsParams& p, int level, int 
   return marks.Since();
 }
 
+namespace statics_test {
+
 std::vector<std::string> SplitCells(const std::string& row) {
   std::vector<std::string> cells(1);
   for (char ch : row) {
@@ -71,7 +73,7 @@ double CellNumber(const std::string& cell) {
   return end == s.c_str() + s.size() ? v : std::nan("");
 }
 
-std::vector<double> RowNumbers(const std::string& row) {
+std::vector<double> CellNumbers(const std::string& row) {
   const std::vector<std::string> cells = SplitCells(row.substr(0, row.find('\n')));
   std::vector<double> v;
   for (std::size_t k = 1; k < cells.size(); ++k) v.push_back(CellNumber(cells[k]));
@@ -95,3 +97,5 @@ std::vector<double> RowNumbers(const std::string& row) {
   }
   return ::testing::AssertionSuccess();
 }
+
+}  // namespace statics_test

@@ -37,6 +37,9 @@ void SetStaticsVariant(const StaticsParams& p, int number = 1);
 StaticsWritten StaticsHead(int index, int level = 1);
 StaticsWritten StaticsVariant(int index, const StaticsParams& p, int level = 1, int number = 1);
 
+// Reading answer rows (named apart from the other tabs' helpers).
+namespace statics_test {
+
 /// The cells of an answer row, split at "&": "3&$ 1.5$& ---" gives
 /// {"3", "$ 1.5$", " ---"}.
 std::vector<std::string> SplitCells(const std::string& row);
@@ -47,7 +50,7 @@ double CellNumber(const std::string& cell);
 
 /// The numbers of the cells after the first (the variant number) of the
 /// first line of row.
-std::vector<double> RowNumbers(const std::string& row);
+std::vector<double> CellNumbers(const std::string& row);
 
 /// Success when the model solved and each printed cell k equals the value of
 /// unknowns[k] within tolerance (0.0005 for cells of three decimals); else
@@ -55,3 +58,5 @@ std::vector<double> RowNumbers(const std::string& row);
 ::testing::AssertionResult CellsMatch(const eqcheck::Solution& solved,
                                       const std::vector<double>& cells,
                                       const std::vector<std::string>& unknowns, double tolerance);
+
+}  // namespace statics_test

@@ -12,6 +12,8 @@
 
 namespace {
 
+using namespace statics_test;
+
 using eqcheck::kGround;
 using eqcheck::PlaneModel;
 using eqcheck::Vec2;
@@ -121,7 +123,7 @@ TEST_F(TriangularTrussTest, EveryGeometryBalancesEveryNode) {
             BuildModel(m, p);
             const eqcheck::Residual r = m.MaxResidual(SolvedValues());
             ASSERT_LT(r.value, 1e-9) << r.where;
-            ASSERT_TRUE(CellsMatch(m.Solve(), RowNumbers(v.ans),
+            ASSERT_TRUE(CellsMatch(m.Solve(), CellNumbers(v.ans),
                                    {std::begin(kColumns), std::end(kColumns)}, 0.0005));
             ++checked;
           }

@@ -12,6 +12,8 @@
 
 namespace {
 
+using namespace statics_test;
+
 using eqcheck::kGround;
 using eqcheck::PlaneModel;
 using eqcheck::Vec2;

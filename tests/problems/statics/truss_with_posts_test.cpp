@@ -12,6 +12,8 @@
 
 namespace {
 
+using namespace statics_test;
+
 using eqcheck::kGround;
 using eqcheck::PlaneModel;
 using eqcheck::Vec2;
@@ -126,7 +128,7 @@ TEST_F(TrussWithPostsTest, TheAskedPanelFollowsP5) {
     SCOPED_TRACE(p5);
     const StaticsWritten v = StaticsVariant(5, {4, 2, 7, 3, p5, 2, 1}, 1, 12);
     const int s = p5 == 1 || p5 == 9 ? 1 : 2;
-    const std::vector<double> cells = RowNumbers(v.ans);
+    const std::vector<double> cells = CellNumbers(v.ans);
     ASSERT_EQ(cells.size(), 8u);
     EXPECT_EQ(v.ans.substr(0, 3), "12&");
     const int members[] = {18, 19, 20, s + 9, s + 13, s, s + 5, s + 6};
@@ -154,7 +156,7 @@ TEST_F(TrussWithPostsTest, EveryGeometryBalancesEveryNode) {
         for (int k : {18, 19, 20, panel + 9, panel + 13, panel, panel + 5, panel + 6}) {
           asked.push_back(std::to_string(k));
         }
-        ASSERT_TRUE(CellsMatch(m.Solve(), RowNumbers(v.ans), asked, 0.0005));
+        ASSERT_TRUE(CellsMatch(m.Solve(), CellNumbers(v.ans), asked, 0.0005));
         ++checked;
       }
     }
