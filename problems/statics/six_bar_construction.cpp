@@ -94,7 +94,8 @@ void WriteBarForces(const SixBarConfig& c) {
 
 void WriteData(const SixBarConfig& c) {
   const auto& a = c.angle;
-  TexWrite("\\hfill\\parbox[b]{65pt}{ \\small ");
+  // 68pt: a line such as "∠CED=120°." is 67.4pt wide.
+  TexWrite("\\hfill\\parbox[b]{68pt}{ \\small ");
   TexTextNumLn(" $P$=", "~кН,\\\\ ", c.load);
   const char* first = "^\\circ,$\\ \\\\";
   const char* second = "^\\circ,$\\\\ ";
