@@ -105,6 +105,20 @@ TEST_F(BarFigureTest, EveryRowMatchesTheCentreOfItsBars) {
   }
 }
 
+TEST_F(BarFigureTest, ABarLaidTheWrongWayIsCaught) {
+  // Shape 4 with its second bar drawn up (as in shape 5) moves the centre.
+  const BarFigure f = Statics21Figure(4, 2);
+  double length = 0, mz = 0;
+  for (const Bar& b : Bars(5, f.l)) {
+    const double len = std::fabs(b.to.x - b.from.x) + std::fabs(b.to.y - b.from.y) +
+                       std::fabs(b.to.z - b.from.z);  // each bar lies along one axis
+    length += len;
+    mz += len * (b.from.z + b.to.z) / 2;
+  }
+  EXPECT_EQ(length, f.total);
+  EXPECT_GT(std::fabs(mz / length - f.zc), 1);
+}
+
 TEST_F(BarFigureTest, EveryVariantGoesBackToTheThinLine) {
   StaticsHead(21, 1);
   for (int s = 1; s <= 7; ++s) {
