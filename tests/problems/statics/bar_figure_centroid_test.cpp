@@ -116,7 +116,7 @@ TEST_F(BarFigureTest, ABarLaidTheWrongWayIsCaught) {
     mz += len * (b.from.z + b.to.z) / 2;
   }
   EXPECT_EQ(length, f.total);
-  EXPECT_GT(std::fabs(mz / length - f.zc), 1);
+  EXPECT_GE(std::fabs(mz / length - f.zc), 0.5);  // l2² / L = 16 / 32
 }
 
 TEST_F(BarFigureTest, EveryVariantGoesBackToTheThinLine) {
