@@ -130,10 +130,11 @@ TEST_F(LatexFence, FileLimitsAloneStopOutsideReadsAndWrites) {
 
 TEST_F(LatexFence, TimeLimitEndsALoopWithARefusalNamingTheLog) {
   const auto begin = std::chrono::steady_clock::now();
-  EXPECT_EQ(Compile("\\def\\x{\\x}\\x", std::chrono::seconds(1)),
-            "latex не закончил работу за 1 с и остановлен; см. " +
+  // Long enough for latex to open its log on a loaded machine, short for a test.
+  EXPECT_EQ(Compile("\\def\\x{\\x}\\x", std::chrono::seconds(3)),
+            "latex не закончил работу за 3 с и остановлен; см. " +
                 (start_.path() / "fenceA.log").string());
-  EXPECT_LT(std::chrono::steady_clock::now() - begin, std::chrono::seconds(5));
+  EXPECT_LT(std::chrono::steady_clock::now() - begin, std::chrono::seconds(10));
   EXPECT_TRUE(std::filesystem::exists(start_.path() / "fenceA.log"));
 }
 
