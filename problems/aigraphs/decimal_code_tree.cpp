@@ -10,6 +10,7 @@
 #include "figures/numstate.h"
 #include "figures/primitives.h"
 #include "problems/aigraphs/tree_kit.h"
+#include "problems/mechmat/variant_params.h"
 #include "shell/error.h"
 #include "shell/state.h"
 #include "shell/texout/answers.h"
@@ -101,15 +102,9 @@ void Graphs19Head() {
 
 void Graphs19Variant() {
   ClearMatrix(GraphMatrix, 64);
-  const int types[8] = {0,
-                        0,
-                        VariantParam2,
-                        VariantParam3,
-                        VariantParam4,
-                        VariantParam5,
-                        VariantParam6,
-                        VariantParam7};
-  for (int a = 2; a <= 7; ++a) SetBranch(a, types[a]);
+  // Hub a takes the branch type of parameter a.
+  const ParamArray types = CurrentParamArray();
+  for (int a = 2; a <= 7; ++a) SetBranch(a, types[static_cast<std::size_t>(a)]);
   SetHubPattern();
   for (int i = 1; i <= 25; ++i) {
     for (int j = 1; j <= 25; ++j) {

@@ -6,6 +6,7 @@
 
 #include "figures/bars.h"
 #include "figures/primitives.h"
+#include "problems/mechmat/variant_params.h"
 #include "shell/bounded.h"
 #include "shell/error.h"
 #include "shell/numeric.h"
@@ -34,19 +35,12 @@ struct GaptTree {
 // Digits 1..3 (P1..P4) and 1..4 (P5..P7) of the parameters, two per
 // parameter, give the children counts in reading order.
 GaptTree BuildTree() {
-  const int params[8] = {0,
-                         VariantParam1,
-                         VariantParam2,
-                         VariantParam3,
-                         VariantParam4,
-                         VariantParam5,
-                         VariantParam6,
-                         VariantParam7};
+  const ParamArray params = CurrentParamArray();
   CheckedArray<int, 1, 14> d;
   for (int k = 1; k <= 7; ++k) {
     const int c = k <= 4 ? 3 : 4;
-    d[2 * k - 1] = GridRow(params[k] - 1, c);
-    d[2 * k] = GridColumn(params[k] - 1, c);
+    d[2 * k - 1] = GridRow(params[static_cast<std::size_t>(k)] - 1, c);
+    d[2 * k] = GridColumn(params[static_cast<std::size_t>(k)] - 1, c);
   }
   GaptTree tree;
   int next = 4;

@@ -35,13 +35,7 @@ TEST_F(DecimalCodeTreeTest, HeadPlacesTheNumberedRings) {
 TEST_F(DecimalCodeTreeTest, EveryVariantDrawsATreeAndAnswersItsCode) {
   GraphsHead(19, 1);
   std::set<std::string> codes;
-  int i = 0;
-  for (const GraphParams& base : AllParams({6, 7, 7, 7, 1, 1, 1})) {
-    GraphParams p = base;
-    p[4] = 1 + i % 7;
-    p[5] = 1 + (i / 7) % 7;
-    p[6] = 1 + (i / 49) % 7;
-    ++i;
+  for (const GraphParams& p : ParamsWithTailAlong({6, 7, 7, 7, 7, 7, 7}, 4)) {
     const GraphWritten w = GraphsVariant(19, p, 2);
     const EdgeSet tree = DrawnEdges(w.main, 25, HingeGap);
     ASSERT_TRUE(IsSpanningTree(tree, 25)) << w.main;

@@ -55,15 +55,10 @@ TEST_F(GaptCodeTest, HeadsAndTables) {
   EXPECT_EQ(GraphsHead(16, 1).main, " По заданному коду Гапта построить дерево. \\\\\\noindent");
 }
 
-// Every P1..P4, with P5..P7 running through 1..16 along.
+// Every P1..P4, with P5..P7 counting through 1..16 along.
 TEST_F(GaptCodeTest, CodeOfTheDrawnTreeAndThePrintedCode) {
-  int i = 0, smallest = 100, largest = 0;
-  for (const GraphParams& base : AllParams({9, 9, 9, 9, 1, 1, 1})) {
-    GraphParams p = base;
-    p[4] = 1 + i % 16;
-    p[5] = 1 + (i * 5) % 16;
-    p[6] = 1 + (i * 11) % 16;
-    ++i;
+  int smallest = 100, largest = 0;
+  for (const GraphParams& p : ParamsWithTailAlong({9, 9, 9, 9, 16, 16, 16}, 4)) {
     GraphsHead(15, 1);
     const GraphWritten drawn = GraphsVariant(15, p, 8);
     const std::vector<long long> code = CodeOfDrawing(drawn.main);

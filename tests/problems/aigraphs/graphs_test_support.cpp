@@ -55,6 +55,21 @@ std::vector<GraphParams> AllParams(const GraphParams& bounds) {
   }
 }
 
+std::vector<GraphParams> ParamsWithTailAlong(const GraphParams& bounds, int full) {
+  GraphParams head = bounds;
+  for (std::size_t k = static_cast<std::size_t>(full); k < 7; ++k) head[k] = 1;
+  std::vector<GraphParams> all = AllParams(head);
+  for (std::size_t i = 0; i < all.size(); ++i) {
+    std::size_t rest = i;
+    for (std::size_t k = static_cast<std::size_t>(full); k < 7; ++k) {
+      const auto bound = static_cast<std::size_t>(bounds[k]);
+      all[i][k] = static_cast<int>(1 + rest % bound);
+      rest /= bound;
+    }
+  }
+  return all;
+}
+
 EdgeSet EdgesOf(const IntMatrix64& m, int n) {
   EdgeSet edges;
   for (int i = 1; i <= n; ++i) {

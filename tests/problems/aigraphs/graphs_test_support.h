@@ -39,6 +39,11 @@ GraphWritten GraphsVariant(int index, const GraphParams& p, int number = 1);
 /// Every parameter combination of the bounds, in order (P1 fastest).
 std::vector<GraphParams> AllParams(const GraphParams& bounds);
 
+/// Every combination of P1..P(full) within bounds, the later parameters
+/// counting through their bounds along the list (a mixed-radix count, the
+/// first of them fastest), so a long list meets every combination of them too.
+std::vector<GraphParams> ParamsWithTailAlong(const GraphParams& bounds, int full);
+
 /// The edges of m[1..n].
 EdgeSet EdgesOf(const IntMatrix64& m, int n);
 /// The edges drawn as "\mt{x1}{y1}\pp{x2}{y2}" in text, each end taken back

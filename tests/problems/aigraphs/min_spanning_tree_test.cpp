@@ -91,13 +91,7 @@ TEST_F(MinSpanningTreeTest, TreeWeightsAndCountsByAnotherMethod) {
     SCOPED_TRACE(level);
     GraphsHead(1, level);
     const int n = level == 3 ? 10 : 7;
-    int i = 0;
-    for (const GraphParams& base : AllParams({6, 6, 5, 5, 1, 1, 1})) {
-      GraphParams p = base;
-      p[4] = 1 + i % 5;
-      p[5] = 1 + (i * 7) % 10;
-      p[6] = 1 + (i * 3) % 10;
-      ++i;
+    for (const GraphParams& p : ParamsWithTailAlong({6, 6, 5, 5, 5, 10, 10}, 4)) {
       const GraphWritten w = GraphsVariant(1, p, 4);
       const auto weights = WeightedEdges(w.main, n);
       EdgeSet edges;
