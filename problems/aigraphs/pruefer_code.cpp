@@ -59,6 +59,10 @@ void PrueferCode(int n, int kind) {
     m[u][leaf] = 0;
     code.push_back(u);
   }
+  // The 23 entries of a 5 x 5 tree are wider than the page: in the answer
+  // table they wrap inside a box.
+  const bool wrap = kind == 2 && code.size() > 14;
+  if (wrap) TexWriteAns(R"(\parbox[t]{240pt}{)");
   for (std::size_t i = 0; i < code.size(); ++i) {
     const bool last = i + 1 == code.size();
     if (kind == 1) {
@@ -67,6 +71,7 @@ void PrueferCode(int n, int kind) {
       TexTextNumAns(last ? "" : " ", last ? " " : ",", code[i]);
     }
   }
+  if (wrap) TexWriteAns("}");
 }
 
 void Graphs07Head(int kind) {

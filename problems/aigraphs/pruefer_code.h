@@ -9,5 +9,6 @@ void Graphs07Variant(int kind);
 
 /// The Prüfer code of the tree GraphMatrix[1..n] (the matrix is left as it
 /// is): n - 2 times the neighbour of the lowest-numbered leaf, which is then
-/// removed. Kind 1 writes it into the main document, kind 2 into the answers.
+/// removed. Kind 1 writes it into the main document, kind 2 into the answers
+/// (more than 14 entries inside "\parbox[t]{240pt}{...}").
 void PrueferCode(int n, int kind);

@@ -145,8 +145,13 @@ TEST_F(TreeProblemsTest, PrueferCodeOfTheDrawnTreeDecodesToIt) {
       const EdgeSet drawn = DrawnEdges(w.main, n, HingeGap);
       const std::vector<std::string> cells = AnswerCells(w.ans);
       ASSERT_EQ(cells.size(), 2u) << w.ans;
+      // The long code of a 5 x 5 tree wraps in a box.
+      std::string listed = cells[1];
+      const std::string box = "\\parbox[t]{240pt}{";
+      ASSERT_EQ(listed.compare(1, box.size(), box) == 0, n == 25) << listed;
+      if (n == 25) listed = listed.substr(1 + box.size());
       std::vector<int> code;
-      for (long long c : IntegersIn(cells[1])) code.push_back(static_cast<int>(c));
+      for (long long c : IntegersIn(listed)) code.push_back(static_cast<int>(c));
       ASSERT_EQ(static_cast<int>(code.size()), n - 2);  // 7, 14, 23 entries
       EXPECT_EQ(DecodePruefer(code), drawn);
     }
