@@ -16,8 +16,8 @@
 
 namespace {
 
-int gVertexCount = 7;
-int gEdgeCount = 12;
+int Graphs1VertexCount = 7;
+int Graphs1EdgeCount = 12;
 
 struct Edge {
   int u, v;
@@ -50,7 +50,7 @@ void PlaceVertices() {
     PointX[k] = kHubX + 40 * std::cos((k - 1) * 60 * kDegree);
     PointY[k] = kHubY + 40 * std::sin((k - 1) * 60 * kDegree);
   }
-  if (gVertexCount == 10) {
+  if (Graphs1VertexCount == 10) {
     for (int k = 8; k <= 10; ++k) {
       PointX[k] = PointX[1] + 40 * std::cos((k - 9) * 60 * kDegree);
       PointY[k] = PointY[1] + 40 * std::sin((k - 9) * 60 * kDegree);
@@ -63,8 +63,8 @@ void PlaceVertices() {
 Weights MakeEdgeWeights() {
   Weights w;
   for (int e = 1; e <= 19; ++e) w[e] = 0;
-  for (int e = 1; e <= gEdgeCount; ++e) w[e] = VariantParam5 + e;
-  const int wrap = gVertexCount - 1;
+  for (int e = 1; e <= Graphs1EdgeCount; ++e) w[e] = VariantParam5 + e;
+  const int wrap = Graphs1VertexCount - 1;
   int a = VariantParam1 + VariantParam3;
   if (a > wrap) a -= wrap;
   int b = VariantParam2 + VariantParam4;
@@ -86,11 +86,11 @@ void AddWeightedEdge(int e, const Weights& w, IntMatrix64& adjacency) {
 
 void DrawWeightedGraph(const Weights& w, IntMatrix64& adjacency) {
   std::vector<int> order{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
-  if (gVertexCount == 10) order.insert(order.end(), {17, 18, 19, 14, 15, 13, 16});
+  if (Graphs1VertexCount == 10) order.insert(order.end(), {17, 18, 19, 14, 15, 13, 16});
   order.push_back(12);
   for (int e : order) AddWeightedEdge(e, w, adjacency);
   TexWrite("\\Red{");
-  for (int k = 1; k <= gVertexCount; ++k) DrawJoint(k);
+  for (int k = 1; k <= Graphs1VertexCount; ++k) DrawJoint(k);
   TexWriteLn("}");
 }
 
@@ -111,7 +111,7 @@ void PutEdgeWeights(const Weights& w) {
     const bool sideways = e == 2 || e == 5;
     PutWeightAround(7, 20, (e - 1) * 60, sideways ? 2 : 0, sideways ? 0 : 2, w[e]);
   }
-  if (gVertexCount != 10) return;
+  if (Graphs1VertexCount != 10) return;
   PutWeightAround(1, 20, -60, 0, 2, w[17]);
   PutWeightAround(1, 20, 0, 0, 2, w[18]);
   PutEdgeWeight(PointX[1] + 16, PointY[1] + 20, w[19]);
@@ -135,7 +135,7 @@ void PrimSpanningTree(const Weights& w) {
   for (int i = 1; i <= 6; ++i) m[i][7] = w[i];
   for (int i = 1; i <= 5; ++i) m[i][i + 1] = w[i + 6];
   m[1][6] = w[12];
-  if (gVertexCount == 10) {
+  if (Graphs1VertexCount == 10) {
     m[1][8] = w[17];
     m[1][9] = w[18];
     m[1][10] = w[19];
@@ -148,11 +148,11 @@ void PrimSpanningTree(const Weights& w) {
 
   std::vector<int> tree;
   int cur = 1, total = 0;
-  for (int t = 1; t <= gVertexCount - 1; ++t) {
+  for (int t = 1; t <= Graphs1VertexCount - 1; ++t) {
     tree.push_back(cur);
     int best = 100;
     for (int u : tree) {
-      for (int j = 1; j <= gVertexCount; ++j) {
+      for (int j = 1; j <= Graphs1VertexCount; ++j) {
         if (m[u][j] != 0 && m[u][j] < best) {
           best = m[u][j];
           cur = j;
@@ -172,25 +172,25 @@ void PrimSpanningTree(const Weights& w) {
 // Kirchhoff: any cofactor of the Laplacian counts the spanning trees.
 int SpanningTreeCount(const IntMatrix64& adjacency) {
   IntMatrix64 laplacian, minor;
-  ClearMatrix(laplacian, gVertexCount);
-  for (int i = 1; i <= gVertexCount; ++i) {
-    for (int j = 1; j <= gVertexCount; ++j) {
+  ClearMatrix(laplacian, Graphs1VertexCount);
+  for (int i = 1; i <= Graphs1VertexCount; ++i) {
+    for (int j = 1; j <= Graphs1VertexCount; ++j) {
       if (i != j && adjacency[i][j] != 0) {
         laplacian[i][j] = -1;
         ++laplacian[i][i];
       }
     }
   }
-  MatrixMinor(laplacian, minor, gVertexCount, 1, 1);
+  MatrixMinor(laplacian, minor, Graphs1VertexCount, 1, 1);
   DetPermFlag = 1;
-  return Determinant(minor, gVertexCount - 1);
+  return Determinant(minor, Graphs1VertexCount - 1);
 }
 
 }  // namespace
 
 void Graphs01Head() {
-  gVertexCount = Level == 3 ? 10 : 7;
-  gEdgeCount = Level == 3 ? 19 : 12;
+  Graphs1VertexCount = Level == 3 ? 10 : 7;
+  Graphs1EdgeCount = Level == 3 ? 19 : 12;
   VariantBoxWidth = 120;
   OpenAnswerTable(4);
   TexWriteLnAns(Level == 3 ? R"(\No &  &$\Sigma$& \\\hline)"
@@ -200,7 +200,7 @@ void Graphs01Head() {
 
 void Graphs01Variant() {
   IntMatrix64 adjacency;
-  ClearMatrix(adjacency, gVertexCount);
+  ClearMatrix(adjacency, Graphs1VertexCount);
   PlaceVertices();
   TexTextNumAns("", " & ", PrintedVariantNo());
   const Weights w = MakeEdgeWeights();
@@ -215,5 +215,5 @@ void Graphs01Variant() {
   EndPicture();
 
   PrimSpanningTree(w);
-  if (gVertexCount != 10) TexTextNumAns("&", "", SpanningTreeCount(adjacency));
+  if (Graphs1VertexCount != 10) TexTextNumAns("&", "", SpanningTreeCount(adjacency));
 }

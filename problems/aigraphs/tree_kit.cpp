@@ -62,9 +62,9 @@ int WalkTarget() {
 // no longer grow the tree is reported instead of spinning.
 constexpr int kMaxPasses = 10000;
 
-// The vertices that v's neighbours other than `skip` reach without passing
+// How many vertices v's neighbours other than `skip` reach without passing
 // through v, found breadth first.
-VertexSet OtherBranches(const IntMatrix64& m, int v, int skip) {
+int OtherBranchesSize(const IntMatrix64& m, int v, int skip) {
   VertexSet reached;
   std::vector<int> queue;
   for (int j = 1; j <= 64; ++j) {
@@ -82,7 +82,7 @@ VertexSet OtherBranches(const IntMatrix64& m, int v, int skip) {
       }
     }
   }
-  return reached;
+  return CountVertexSet(reached);
 }
 
 }  // namespace
@@ -327,7 +327,7 @@ int CountVertexSet(const VertexSet& s) {
 int MinBranchWeight(const IntMatrix64& m, int v) {
   int least = 200;
   for (int a = 1; a <= 64; ++a) {
-    if (m[v][a] == 1) least = std::min(least, CountVertexSet(OtherBranches(m, v, a)));
+    if (m[v][a] == 1) least = std::min(least, OtherBranchesSize(m, v, a));
   }
   return least;
 }
