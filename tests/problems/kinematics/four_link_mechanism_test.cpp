@@ -144,6 +144,32 @@ TEST_F(FourLinkTest, AnswerRowsEqualFiniteDifferences) {
   });
 }
 
+// Whatever an earlier mechanism left in the shared arrays, a variant writes
+// the same answers.
+TEST_F(FourLinkTest, AnswersDoNotDependOnEarlierMechanisms) {
+  struct Case {
+    int tab, index;
+    KinParams params;
+  };
+  const Case cases[] = {{6, 7, {1, 2, 3, 4, 1, 5, 1}}, {6, 7, {3, 1, 2, 5, 3, 5, 1}},
+                        {6, 7, {4, 4, 1, 6, 5, 5, 1}}, {7, 15, {2, 2, 4, 7, 2, 5, 9}},
+                        {7, 12, {1, 3, 2, 8, 1, 5, 9}}, {9, 17, {1, 3, 2, 8, 1, 5, 9}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "tab " << c.tab << " problem " << c.index);
+    TabHead(c.tab, c.index, 2);
+    const KinWritten clean = TabVariant(c.tab, c.index, c.params);
+    for (int i = 0; i <= 11; ++i) {
+      PointVx[i] = PointVy[i] = PointAx[i] = PointAy[i] = PointSpeed[i] = PointAccel[i] = 7;
+      for (int j = 1; j <= 11; ++j) {
+        if (i > 0) LinkOmega[i][j] = LinkEpsilon[i][j] = 7;
+      }
+    }
+    const KinWritten again = TabVariant(c.tab, c.index, c.params);
+    EXPECT_EQ(again.ans, clean.ans);
+    EXPECT_EQ(again.ans2, clean.ans2);
+  }
+}
+
 TEST_F(FourLinkTest, WorkedVariant) {
   const KinWritten head = KinHead(7);
   EXPECT_EQ(VariantBoxWidth, 210);
