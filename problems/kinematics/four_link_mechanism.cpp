@@ -2,6 +2,7 @@
 // problems 12 and 15; "Логика и вероятность" tab, problem 17).
 #include "problems/kinematics/four_link_mechanism.h"
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 #include <numbers>
@@ -212,6 +213,34 @@ void DrawMassAndMoment(const FourLinkSetup& s) {
       PutLabel("$M$", xo + 7, yo + 10);
       break;
   }
+}
+
+// The picture: (w + 5) x 110 from (-11, -15), grown where an arrow (a force
+// of kind 9, the slider's drive of scheme 3) and its label would reach past
+// it, so that no arrow runs into the task header or the frame.
+void BeginFourLinkPicture(const FourLinkSetup& s, const FourLinkLoads& loads, double w) {
+  double left = -11, right = w - 6, top = 95;
+  auto reach = [&](double x, double y, int dx, int dy, double len) {
+    const double ex = x + dx * len, ey = y + dy * len;
+    if (dx < 0) left = std::min(left, ex - 2);
+    if (dx > 0) right = std::max(right, ex + 9);
+    if (dy > 0) top = std::max(top, ey + 9);
+  };
+  if (s.kind == 9) {
+    for (int k = 1; k <= 2; ++k) {
+      if (!loads.applied[k]) continue;
+      const int at = k == 1 ? A : B2;
+      SetDirectionCode(ForceDirectionCode(s, k));
+      if (LabelDX == 0 && LabelDY == -1) {
+        top = std::max(top, PointY[at] + 23);
+      } else {
+        reach(PointX[at], PointY[at], LabelDX, LabelDY, 20);
+      }
+    }
+  }
+  if (s.kind == 1 && s.scheme == 3) reach(PointX[C], PointY[C], 2 - s.guide, s.guide - 1, 17);
+  TexWriteLn("\\par");
+  BeginPicture(right - left, top + 15, left, -15);
 }
 
 void DrawFourLinkFigure(const FourLinkSetup& s, const FourLinkLoads& loads) {
@@ -642,9 +671,7 @@ void Kinematics07Variant(int kind) {
   LabelColor = "\\Blue";
   BuildFourLinkPoints(s);
   FitPointsToPicture(s.points, 0);
-  const double w = FigureSpanX * DimScale;
-  TexWriteLn("\\par");
-  BeginPicture(w + 5, 110, -11, -15);
+  BeginFourLinkPicture(s, loads, FigureSpanX * DimScale);
   DrawFourLinkFigure(s, loads);
   EndPicture();
   TexWrite("\\hfill");

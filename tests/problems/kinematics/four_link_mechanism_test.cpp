@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -167,6 +168,47 @@ TEST_F(FourLinkTest, AnswersDoNotDependOnEarlierMechanisms) {
     const KinWritten again = TabVariant(c.tab, c.index, c.params);
     EXPECT_EQ(again.ans, clean.ans);
     EXPECT_EQ(again.ans2, clean.ans2);
+  }
+}
+
+// Every arrow of every figure (the forces of kind 9 at level 1, the slider's
+// drive of scheme 3) ends inside its picture, with room for its label, so
+// none runs into the task header or the frame. (The points themselves may
+// pass the picture's right edge by a few units: the picture is declared
+// w + 5 wide from -11, and the gap before the data takes that.)
+TEST_F(FourLinkTest, ArrowsEndInsideThePicture) {
+  for (int tab : {6, 7}) {
+    const int index = tab == 6 ? 7 : 15;
+    TabHead(tab, index, 1);
+    int arrows = 0;
+    ForEachShape([&](int p1, int p2, int p3, int p4) {
+      for (int scheme = 1; scheme <= (tab == 6 ? 5 : 2); ++scheme) {
+        const std::string main = TabVariant(tab, index, {p1, p2, p3, p4, scheme, 5, 5}).main;
+        double w = 0, h = 0, x0 = 0, y0 = 0;
+        ASSERT_EQ(std::sscanf(main.c_str() + main.find("\\begin{picture}"),
+                              "\\begin{picture}(%lf,%lf)(%lf,%lf)", &w, &h, &x0, &y0),
+                  4);
+        for (std::size_t at = main.find("\\vector("); at != std::string::npos;
+             at = main.find("\\vector(", at + 1)) {
+          double x = 0, y = 0, dx = 0, dy = 0, len = 0;
+          const std::size_t put = main.rfind("\\put(", at);
+          ASSERT_EQ(std::sscanf(main.c_str() + put, "\\put(%lf,%lf)", &x, &y), 2);
+          ASSERT_EQ(std::sscanf(main.c_str() + at, "\\vector(%lf,%lf){%lf}", &dx, &dy, &len), 3);
+          const double ex = x + dx * len, ey = y + dy * len;
+          SCOPED_TRACE(::testing::Message() << "tab " << tab << " P1..P5 " << p1 << p2 << p3
+                                            << p4 << scheme << " arrow to " << ex << "," << ey);
+          if (dx < 0) {
+            EXPECT_GE(ex, x0 + 1);
+          } else if (dx > 0) {
+            EXPECT_LE(ex + 8, x0 + w);  // the label follows the tip
+          }
+          // Upward: the tip and its label; downward: the tail above the point.
+          EXPECT_LE(dy > 0 ? ey + 8 : y + 1, y0 + h);
+          ++arrows;
+        }
+      }
+    });
+    EXPECT_EQ(arrows, tab == 6 ? 512 : 2 * 1024);
   }
 }
 
