@@ -174,19 +174,20 @@ TEST_F(FourLinkDynamicsTest, ReactionDataGiveTheForcesThatAct) {
   EXPECT_EQ(head.ans, "\\tabcolsep=4pt\\small\n\\begin{tabular}{|l|l|l|l|l|l|l|l|l|}\\hline \n"
                       " \\No  &$X_O$&$Y_O$&$X_C$&$Y_C$&$X_D$&$Y_D$\\\\ \\hline\n");
   // OA 26, AB 25, BC 23, DB 12; ρ = 30, M0 = -5 (a1 = +30°), F = 5, P = 20.
-  const char* lengths =
+  const std::string lengths =
       "\\hfill\\hfill\\parbox[b]{70pt}{\\small  $OA=26$~см, \\\\ $DB=12$~см,\\\\ "
-      "$AB=25$~см,\\\\ $BC=23$~см. \n}\\vfill\\parbox{200pt}{\\small $\\rho=30$~Н/м, $M=5$~Нм, ";
+      "$AB=25$~см,\\\\ $BC=23$~см. \n}\\vfill";
+  const std::string data = "{\\small $\\rho=30$~Н/м, $M=5$~Нм, ";
   const KinWritten both = TabVariant(7, 15, {1, 1, 1, 1, 2, 1, 1});
   EXPECT_EQ(both.main.substr(both.main.find("\\hfill\\hfill")),
-            std::string(lengths) + "$F$=5~Н, $P$=20~Н.}\n");
+            lengths + "\\parbox[t]{200pt}" + data + "$F$=5~Н, $P$=20~Н.}\n");
   EXPECT_NE(both.main.find("\\usebox{\\momentminus}"), std::string::npos);
   EXPECT_NE(both.main.find("\\usebox{\\hing}}\\put"), std::string::npos);
   Level = 2;
   for (int p5 : {1, 2}) {
     const KinWritten one = TabVariant(7, 15, {1, 1, 1, 1, p5, 1, 1});
     EXPECT_EQ(one.main.substr(one.main.find("\\hfill\\hfill")),
-              std::string(lengths) + (p5 == 1 ? "$F$=5~Н.}\n" : "$P$=20~Н.}\n"));
+              lengths + "\\parbox{200pt}" + data + (p5 == 1 ? "$F$=5~Н.}\n" : "$P$=20~Н.}\n"));
     EXPECT_EQ(CountOf(one.main, p5 == 1 ? "$\\vec F" : "$\\vec P"), 1);
   }
   // The coupler turned down: the moment turns counter-clockwise.
