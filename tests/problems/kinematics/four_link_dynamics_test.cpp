@@ -16,6 +16,7 @@
 #include "tests/problems/kinematics/four_link_test_support.h"
 #include "tests/problems/kinematics/kinematics_test_support.h"
 #include "tests/problems/problem_set_support.h"
+#include "tests/problems/statics/equilibrium_model.h"
 
 namespace {
 
@@ -30,32 +31,6 @@ double NumberAfter(const std::string& text, const std::string& marker) {
   EXPECT_NE(at, std::string::npos) << marker << " in " << text;
   if (at == std::string::npos) return 0;
   return std::strtod(text.c_str() + at + marker.size(), nullptr);
-}
-
-// Gaussian elimination with partial pivoting, n unknowns.
-std::vector<double> SolveDense(std::vector<std::vector<double>> m, std::vector<double> b) {
-  const std::size_t n = b.size();
-  for (std::size_t k = 0; k < n; ++k) {
-    std::size_t pivot = k;
-    for (std::size_t i = k + 1; i < n; ++i) {
-      if (std::abs(m[i][k]) > std::abs(m[pivot][k])) pivot = i;
-    }
-    std::swap(m[k], m[pivot]);
-    std::swap(b[k], b[pivot]);
-    EXPECT_GT(std::abs(m[k][k]), 1e-12) << "singular statics";
-    for (std::size_t i = k + 1; i < n; ++i) {
-      const double f = m[i][k] / m[k][k];
-      for (std::size_t j = k; j < n; ++j) m[i][j] -= f * m[k][j];
-      b[i] -= f * b[k];
-    }
-  }
-  std::vector<double> x(n);
-  for (std::size_t k = n; k-- > 0;) {
-    double s = b[k];
-    for (std::size_t j = k + 1; j < n; ++j) s -= m[k][j] * x[j];
-    x[k] = s / m[k][k];
-  }
-  return x;
 }
 
 // The loads a kind-9 variant states: ρ, M and the forces from the data
@@ -88,52 +63,34 @@ StatedLoads ReadLoads(const std::string& main) {
 }
 
 // The six reactions X_O, Y_O, X_C, Y_C, X_D, Y_D of the four bars O-A, A-2,
-// D-2, 2-C in equilibrium under the stated loads and their weights: twelve
-// equations (two forces and a moment per bar) in the reactions and the pin
-// forces at A and 2. Positions in metres.
+// D-2, 2-C hinged to each other and to the ground at O, D and C, in
+// equilibrium under the stated loads and their own weight (ρ along each
+// bar): the equilibrium model of the statics tests. Positions in metres.
 std::array<double, 6> StaticReactions(const StatedLoads& l) {
-  std::vector<Vec2> p(6);
-  for (int i = 1; i <= 5; ++i) p[i] = 0.01 * PositionOf(i);
-  // Unknowns: R_O (0, 1), pin A on bar 1 from bar 2 (2, 3), on bar 2 from
-  // bar 3 at point 2 (4, 5), on bar 2 from bar 4 (6, 7), R_D (8, 9), R_C (10, 11).
-  std::vector<std::vector<double>> m(12, std::vector<double>(12, 0));
-  std::vector<double> rhs(12, 0);
-  // Adds force sign·(unknown pair u) at point q to bar's three equations.
-  auto unknown = [&](int bar, int u, Vec2 q, double sign) {
-    m[3 * bar][u] += sign;
-    m[3 * bar + 1][u + 1] += sign;
-    m[3 * bar + 2][u] += -sign * q.y;  // q × (fx, fy) = q.x fy - q.y fx
-    m[3 * bar + 2][u + 1] += sign * q.x;
-  };
-  auto known = [&](int bar, Vec2 f, Vec2 q) {
-    rhs[3 * bar] -= f.x;
-    rhs[3 * bar + 1] -= f.y;
-    rhs[3 * bar + 2] -= Cross(q, f);
-  };
-  const double weight[4] = {l.rho * l.lengths[0] / 100, l.rho * l.lengths[2] / 100,
-                            l.rho * l.lengths[1] / 100, l.rho * l.lengths[3] / 100};
-  // Bar 0: O-A.
-  unknown(0, 0, p[O], 1);
-  unknown(0, 2, p[A], 1);
-  known(0, {0, -weight[0]}, 0.5 * (p[O] + p[A]));
-  known(0, l.force[1], p[A]);
-  // Bar 1: A-2, with the moment.
-  unknown(1, 2, p[A], -1);
-  unknown(1, 4, p[B2], 1);
-  unknown(1, 6, p[B2], 1);
-  known(1, {0, -weight[1]}, 0.5 * (p[A] + p[B2]));
-  known(1, l.force[2], p[B2]);
-  rhs[5] -= l.moment;
-  // Bar 2: D-2.
-  unknown(2, 4, p[B2], -1);
-  unknown(2, 8, p[D], 1);
-  known(2, {0, -weight[2]}, 0.5 * (p[D] + p[B2]));
-  // Bar 3: 2-C.
-  unknown(3, 6, p[B2], -1);
-  unknown(3, 10, p[C], 1);
-  known(3, {0, -weight[3]}, 0.5 * (p[B2] + p[C]));
-  const std::vector<double> x = SolveDense(m, rhs);
-  return {x[0], x[1], x[10], x[11], x[8], x[9]};
+  using eqcheck::kGround;
+  auto at = [](int i) { return eqcheck::Vec2{0.01 * PointX[i], 0.01 * PointY[i]}; };
+  auto vec = [](Vec2 v) { return eqcheck::Vec2{v.x, v.y}; };
+  eqcheck::PlaneModel m;
+  const eqcheck::BodyId oa = m.AddBody("OA"), ab = m.AddBody("AB"), db = m.AddBody("DB"),
+                        bc = m.AddBody("BC");
+  m.Hinge(oa, kGround, at(O), "XO", "YO");
+  m.Hinge(oa, ab, at(A), "XA", "YA");
+  m.Hinge(ab, db, at(B2), "XB1", "YB1");
+  m.Hinge(ab, bc, at(B2), "XB2", "YB2");
+  m.Hinge(db, kGround, at(D), "XD", "YD");
+  m.Hinge(bc, kGround, at(C), "XC", "YC");
+  m.Force(oa, at(A), vec(l.force[1]));
+  m.Force(ab, at(B2), vec(l.force[2]));
+  m.Couple(ab, l.moment);
+  const std::pair<eqcheck::BodyId, std::pair<int, int>> bars[4] = {
+      {oa, {O, A}}, {ab, {A, B2}}, {db, {D, B2}}, {bc, {B2, C}}};
+  for (const auto& [body, ends] : bars) {
+    m.LinearLoad(body, at(ends.first), at(ends.second), l.rho, l.rho, {0, -1});
+  }
+  const eqcheck::Solution x = m.Solve();
+  EXPECT_TRUE(x.ok()) << x.error();
+  if (!x.ok()) return {};
+  return {x["XO"], x["YO"], x["XC"], x["YC"], x["XD"], x["YD"]};
 }
 
 TEST_F(FourLinkDynamicsTest, ReactionsEqualTheStaticSolution) {
@@ -150,8 +107,12 @@ TEST_F(FourLinkDynamicsTest, ReactionsEqualTheStaticSolution) {
               const StatedLoads loads = ReadLoads(w.main);
               EXPECT_EQ(CountOf(w.main, "\\vector("), level == 1 ? 2 : 1);
               BuildFourLinkPoints(MakeFourLinkSetup(9, p1, p2, p3, p4, p5, 7, 5));
-              EXPECT_NEAR(Norm(PositionOf(O) - PositionOf(A)), loads.lengths[0], 1e-9);
-              EXPECT_NEAR(Norm(PositionOf(B2) - PositionOf(C)), loads.lengths[3], 1e-9);
+              // The weights act on the bars of the lengths the data give.
+              const int ends[4][2] = {{O, A}, {D, B2}, {A, B2}, {B2, C}};
+              for (int k = 0; k < 4; ++k) {
+                EXPECT_NEAR(Norm(PositionOf(ends[k][0]) - PositionOf(ends[k][1])),
+                            loads.lengths[k], 1e-9);
+              }
               const std::array<double, 6> expected = StaticReactions(loads);
               const std::vector<double> got = RowNumbers(w.ans);
               ASSERT_EQ(got.size(), 7u) << w.ans;
