@@ -104,7 +104,7 @@ void ToMetres(const std::set<int>& points) {
 }
 
 // Kind 9: the bar centres move with their bars; then everything in m/s.
-void FinishFourLinkMotion9() {
+void FinishFourLinkMotion() {
   SolveLinkKinematics3(A, O, kCentreOA);
   SolveLinkKinematics3(A, B2, kCentreAB);
   SolveLinkKinematics3(D, B2, kCentreDB);
@@ -592,7 +592,7 @@ FourLinkReactions SolveFourLinkReactions(const FourLinkSetup& s, int level) {
       SolveLinkKinematics(at, B2, at == C ? D : C);
       SolveLinkKinematics(B2, A, O);
     }
-    FinishFourLinkMotion9();
+    FinishFourLinkMotion();
     r.value[k] = -VirtualPower(loads);
   }
   return r;
