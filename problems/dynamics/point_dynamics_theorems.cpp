@@ -3,6 +3,7 @@
 #include "problems/dynamics/point_dynamics_theorems.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <string>
 
@@ -124,6 +125,14 @@ double SpeedThrough(const PuckTrack& t, double x, double y) {
   return std::sqrt(kG * k / (c * c) * 0.5);
 }
 
+// The value FmtReal prints for x, read back.
+double AsWritten(double x) {
+  const std::string text = FmtReal(x);
+  double value = x;
+  std::from_chars(text.data(), text.data() + text.size(), value);
+  return value;
+}
+
 // v_B and v_A from v_C; false when no real speed gets there.
 bool SolveStartSpeed(PuckTrack& t) {
   if (t.straightFirst) {
@@ -166,7 +175,9 @@ bool SolveBackward(PuckTrack& t) {
       t.b = static_cast<double>(Round(10 * forward.b)) * 0.1;
     }
   } else if (t.wall) {
-    t.b = static_cast<double>(Round(forward.b * (100 - SignOf(t.theta)))) * 0.01;
+    // The statement prints b by FmtReal, which writes 3.01 as 3: the answers
+    // are computed from the height the student reads.
+    t.b = AsWritten(static_cast<double>(Round(forward.b * (100 - SignOf(t.theta)))) * 0.01);
   } else {
     t.b = static_cast<double>(Round(10 * forward.b)) * 0.1;
   }
