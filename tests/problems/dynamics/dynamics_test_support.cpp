@@ -52,7 +52,7 @@ DynWritten DynamicsVariant(int index, const DynParams& p, int level, int number)
   return marks.Since();
 }
 
-std::vector<double> RowNumbers(const std::string& row) {
+std::vector<double> AnswerCells(const std::string& row) {
   std::vector<double> cells;
   std::size_t at = row.find('&');
   while (at != std::string::npos) {

@@ -27,7 +27,7 @@ DynWritten DynamicsVariant(int index, const DynParams& p, int level = 1, int num
 /// The numbers of an answer row, cell by cell after the variant number:
 /// "1&  -0.205& 1.865\n" gives {-0.205, 1.865}. A cell that is not a number
 /// (such as "---") gives NaN.
-std::vector<double> RowNumbers(const std::string& row);
+std::vector<double> AnswerCells(const std::string& row);
 
 /// The text of time law k (1..20) in the letter, as the statements write it.
 std::string TimeLawText(int k, char letter);

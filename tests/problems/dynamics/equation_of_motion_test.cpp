@@ -183,7 +183,7 @@ TEST_F(EquationOfMotionTest, AnswersAgreeWithNumericIntegration) {
           TexFile.Discard(), AnswersFile.Discard();
           TexFile.OpenMemory(), AnswersFile.OpenMemory();
           const DynWritten w = DynamicsVariant(3, p);
-          const std::vector<double> answer = RowNumbers(w.ans);
+          const std::vector<double> answer = AnswerCells(w.ans);
           const std::vector<Row> rows = ReadTable(w.main);
           ASSERT_EQ(rows.size(), 5u);
           ASSERT_EQ(answer.size(), 5u);

@@ -119,7 +119,7 @@ TEST_F(AngularMomentumTest, RowsMatchTheDifferentiatedLaws) {
           const std::vector<double> want = {x.f, x.d1, x.d2, y.f, y.d1, y.d2,
                                             m * (x.f * y.d1 - y.f * x.d1),
                                             m * (x.f * y.d2 - y.f * x.d2)};
-          const std::vector<double> row = RowNumbers(w.ans);
+          const std::vector<double> row = AnswerCells(w.ans);
           ASSERT_EQ(row.size(), want.size());
           for (std::size_t i = 0; i < want.size(); ++i) {
             EXPECT_NEAR(row[i], want[i], 1e-4 * (1 + std::fabs(want[i]))) << "cell " << i + 1;

@@ -81,7 +81,7 @@ Written Read(const DynWritten& w) {
                                                            : "";
   const std::size_t f = s.find("$F="), end = s.find(",$\\\\ ", f);
   d.law = TimeLawOfText(s.substr(f + 3, end - f - 3), 't');
-  d.row = RowNumbers(w.ans);
+  d.row = AnswerCells(w.ans);
   return d;
 }
 

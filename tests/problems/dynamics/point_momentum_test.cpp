@@ -67,7 +67,7 @@ TEST_F(MomentumTest, RowsAboveLevel1AreTheMomentumChange) {
                                               << " " << p5 << " " << p6 << " " << p7);
             TexFile.Discard(), AnswersFile.Discard();
             TexFile.OpenMemory(), AnswersFile.OpenMemory();
-            const std::vector<double> row = RowNumbers(DynamicsVariant(5, p, 2).ans);
+            const std::vector<double> row = AnswerCells(DynamicsVariant(5, p, 2).ans);
             ASSERT_EQ(row.size(), 3u);
             const double v = p.p2 / 3 + 1, m = p.p3 / 2 + 1;
             auto momentum = [&](double x) {
@@ -158,7 +158,7 @@ TEST_F(MomentumTest, Level1RowsAreTheMomentumChange) {
                                             << p7);
           TexFile.Discard(), AnswersFile.Discard();
           TexFile.OpenMemory(), AnswersFile.OpenMemory();
-          const std::vector<double> row = RowNumbers(DynamicsVariant(5, p, 1).ans);
+          const std::vector<double> row = AnswerCells(DynamicsVariant(5, p, 1).ans);
           ASSERT_EQ(row.size(), 3u);
           const double ax = legs[p7 - 1][p3 - 1], ay = legs[2 - p7][p3 - 1], m = p.p5;
           const double sx = m * VelocityChange(VariantParam1, ax);
