@@ -17,7 +17,7 @@ struct RouteCase {
   int index, level;
   const char* head;     // a text that only the expected head writes; "" = writes nothing
   const char* variant;  // the same for the variant entry
-  DynParams p = {};
+  VariantParams p = {};
   int width = 120, height = 60;  // the picture size the head leaves
 };
 

@@ -4,33 +4,25 @@
 #include <string>
 #include <vector>
 
+#include "tests/figures/time_law_table.h"
+#include "tests/problems/problem_set_support.h"
 #include "tests/test_support.h"
-
-/// The seven parameters of a variant.
-struct DynParams {
-  int p1 = 1, p2 = 1, p3 = 1, p4 = 1, p5 = 1, p6 = 1, p7 = 1;
-};
 
 /// What one call added to each channel.
 struct DynWritten {
   std::string main, ans, ans2;
 };
 
-/// Sets VariantParam1..7 and the printed number of the current variant.
-void SetDynamicsVariant(const DynParams& p, int number = 1);
-
 /// Runs the head (variant) of problem index through the tab's dispatcher at
-/// the level, with ActiveTab = 7.
+/// the level, with ActiveTab = 7 (the variant's parameters set by SetVariant).
 DynWritten DynamicsHead(int index, int level = 1);
-DynWritten DynamicsVariant(int index, const DynParams& p, int level = 1, int number = 1);
+DynWritten DynamicsVariant(int index, const VariantParams& p, int level = 1, int number = 1);
 
 /// The numbers of an answer row, cell by cell after the variant number:
 /// "1&  -0.205& 1.865\n" gives {-0.205, 1.865}. A cell that is not a number
 /// (such as "---") gives NaN.
 std::vector<double> AnswerCells(const std::string& row);
 
-/// The text of time law k (1..20) in the letter, as the statements write it.
-std::string TimeLawText(int k, char letter);
 /// The value of time law k (1..20) at u.
 double TimeLawValue(int k, double u);
 /// The law whose text in the letter is the given text, compared without

@@ -176,7 +176,7 @@ TEST_F(EquationOfMotionTest, AnswersAgreeWithNumericIntegration) {
     for (int p4 = 1; p4 <= 6; ++p4) {
       for (int p5 = 1; p5 <= 10; ++p5) {
         for (int p6 = 1; p6 <= 5; ++p6) {
-          const DynParams p{p1, 1 + n % 20, 1 + (7 * n) % 20, p4, p5, p6, 1};
+          const VariantParams p{p1, 1 + n % 20, 1 + (7 * n) % 20, p4, p5, p6, 1};
           ++n;
           SCOPED_TRACE(::testing::Message() << p1 << " " << p.p2 << " " << p.p3 << " " << p4
                                             << " " << p5 << " " << p6);

@@ -16,7 +16,7 @@ class AngularMomentumTest : public StateTest {};
 
 TEST_F(AngularMomentumTest, WorkedVariants) {
   struct Case {
-    DynParams p;
+    VariantParams p;
     const char* main;
     const char* row;
   };
@@ -102,7 +102,7 @@ TEST_F(AngularMomentumTest, RowsMatchTheDifferentiatedLaws) {
     for (int ky = 1; ky <= 16; ++ky) {
       for (int p4 = 1; p4 <= 6; ++p4) {
         for (int p5 = 1; p5 <= 6; ++p5) {
-          const DynParams p{kx, ky, 1 + n % 3, p4, p5, 1 + n % 5, 1 + n % 4};
+          const VariantParams p{kx, ky, 1 + n % 3, p4, p5, 1 + n % 5, 1 + n % 4};
           ++n;
           SCOPED_TRACE(::testing::Message() << kx << " " << ky << " " << p.p3 << " " << p4 << " "
                                             << p5 << " " << p.p6 << " " << p.p7);

@@ -220,7 +220,7 @@ namespace {
 
 TEST_F(PuckTrackTest, DataAndRowByQuestion) {
   struct Case {
-    DynParams p;
+    VariantParams p;
     const char* data;  // the line of the given and the asked quantities
     const char* row;
   };

@@ -15,7 +15,7 @@ class MomentumTest : public StateTest {};
 
 TEST_F(MomentumTest, WorkedVariantsAboveLevel1) {
   struct Case {
-    DynParams p;
+    VariantParams p;
     const char* main;
     const char* row;
   };
@@ -61,7 +61,7 @@ TEST_F(MomentumTest, RowsAboveLevel1AreTheMomentumChange) {
       for (int p5 = 1; p5 <= 4; ++p5) {
         for (int p6 = 1; p6 <= 4; ++p6) {
           for (int p7 = 1; p7 <= 2; ++p7) {
-            const DynParams p{p1, 1 + n % 12, 1 + n % 10, p4, p5, p6, p7};
+            const VariantParams p{p1, 1 + n % 12, 1 + n % 10, p4, p5, p6, p7};
             ++n;
             SCOPED_TRACE(::testing::Message() << p1 << " " << p.p2 << " " << p.p3 << " " << p4
                                               << " " << p5 << " " << p6 << " " << p7);
@@ -152,7 +152,7 @@ TEST_F(MomentumTest, Level1RowsAreTheMomentumChange) {
     for (int p2 = 1; p2 <= 12; ++p2) {
       for (int p3 = 1; p3 <= 10; ++p3) {
         for (int p7 = 1; p7 <= 2; ++p7) {
-          const DynParams p{p1, p2, p3, 1, 1 + n % 4, 1, p7};
+          const VariantParams p{p1, p2, p3, 1, 1 + n % 4, 1, p7};
           ++n;
           SCOPED_TRACE(::testing::Message() << p1 << " " << p2 << " " << p3 << " " << p.p5 << " "
                                             << p7);
