@@ -1,10 +1,9 @@
 // Routing table of the "Динамика" tab: problem index to head and variant entries.
-#include "shell/dispatch.h"
-
 #include "problems/dynamics/equation_of_motion.h"
 #include "problems/dynamics/point_angular_momentum.h"
 #include "problems/dynamics/point_dynamics_theorems.h"
 #include "problems/dynamics/point_momentum.h"
+#include "shell/dispatch.h"
 
 namespace {
 

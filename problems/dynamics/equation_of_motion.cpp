@@ -80,8 +80,8 @@ Data Compute(int p1, int p2, int p3, int p4, int p5, int p6) {
       d.k4 = k0, d.n4 = p1 + 1, d.m4 = kPointMass[p6];
       d.v04 = static_cast<double>(Round(p3 * 0.2 * 10 + 1)) * 0.1;
       d.vStar4 = 5 * d.v04;
-      r.t4 = d.m4 * (PowerReal(d.vStar4, 1 - d.n4) - PowerReal(d.v04, 1 - d.n4)) /
-             (d.k4 * (1 - d.n4));
+      r.t4 =
+          d.m4 * (PowerReal(d.vStar4, 1 - d.n4) - PowerReal(d.v04, 1 - d.n4)) / (d.k4 * (1 - d.n4));
       break;
     case 2:  // k e^(v/c)
       d.k4 = p5 + p1, d.c4 = c0, d.m4 = 2 * d.c4 * p6, d.v04 = p6, d.vStar4 = d.v04 + d.k4;
@@ -99,8 +99,8 @@ Data Compute(int p1, int p2, int p3, int p4, int p5, int p6) {
       break;
     case 5:  // k v (v + c)
       d.k4 = k0, d.c4 = c0, d.m4 = 100.0 * (p6 + 1), d.v04 = p5 + 2, d.vStar4 = d.v04 + p2;
-      r.t4 = d.m4 / (d.k4 * d.c4) *
-             std::log(d.vStar4 * (d.v04 + d.c4) / (d.v04 * (d.vStar4 + d.c4)));
+      r.t4 =
+          d.m4 / (d.k4 * d.c4) * std::log(d.vStar4 * (d.v04 + d.c4) / (d.v04 * (d.vStar4 + d.c4)));
       break;
     default:  // (c + v) / (k v^2)
       d.c4 = c0, d.k4 = k0, d.m4 = p6 + 1, d.v04 = p5, d.vStar4 = d.v04 + 0.5;
@@ -116,8 +116,8 @@ Data Compute(int p1, int p2, int p3, int p4, int p5, int p6) {
     case 1:  // k v^n
       d.k5 = 2, d.n5 = p1 + 2, d.m5 = kPointMass[p6], d.v05 = 1 + 0.1 * (2 * p4),
       d.vStar5 = 2 * d.v05;
-      r.x5 = d.m5 / d.k5 * (PowerReal(d.vStar5, 2 - d.n5) - PowerReal(d.v05, 2 - d.n5)) /
-             (2 - d.n5);
+      r.x5 =
+          d.m5 / d.k5 * (PowerReal(d.vStar5, 2 - d.n5) - PowerReal(d.v05, 2 - d.n5)) / (2 - d.n5);
       break;
     case 2:  // k v (c + v)
       d.k5 = 3, d.c5 = p4, d.m5 = 200.0 * p6, d.v05 = 2 * p6 - 1, d.vStar5 = d.v05 + 2 * p1 + 3;
@@ -125,8 +125,7 @@ Data Compute(int p1, int p2, int p3, int p4, int p5, int p6) {
       break;
     case 3:  // k v / (c + v)
       d.k5 = 4, d.c5 = 10 - p6, d.m5 = kPointMass[p6], d.v05 = p6, d.vStar5 = d.v05 + 1;
-      r.x5 = d.m5 / d.k5 *
-             (d.c5 * (d.vStar5 - d.v05) + (d.vStar5 * d.vStar5 - d.v05 * d.v05) / 2);
+      r.x5 = d.m5 / d.k5 * (d.c5 * (d.vStar5 - d.v05) + (d.vStar5 * d.vStar5 - d.v05 * d.v05) / 2);
       break;
     case 4:  // k v / sin(v/c)
       d.k5 = 5, d.c5 = 11 - p6, d.m5 = kPointMass[p6], d.v05 = d.c5, d.vStar5 = 2 * d.c5;
@@ -146,14 +145,14 @@ Data Compute(int p1, int p2, int p3, int p4, int p5, int p6) {
     case 7:  // k v^2 (v + c)
       d.k5 = p2 / 2 + 2, d.c5 = 11 - p4, d.m5 = 100.0 * p6, d.v05 = p3 + 1,
       d.vStar5 = d.v05 + 3 * p1;
-      r.x5 = d.m5 / (d.k5 * d.c5) *
-             std::log(d.vStar5 * (d.v05 + d.c5) / (d.v05 * (d.vStar5 + d.c5)));
+      r.x5 =
+          d.m5 / (d.k5 * d.c5) * std::log(d.vStar5 * (d.v05 + d.c5) / (d.v05 * (d.vStar5 + d.c5)));
       break;
     case 8:  // k sqrt(v^2 + c)
       d.k5 = p3 / 2 + 1, d.c5 = 11 - 3 * p1, d.m5 = 100.0 * p6, d.v05 = p3 + 1,
       d.vStar5 = d.v05 + 2 * p1;
-      r.x5 = d.m5 / d.k5 *
-             (std::sqrt(d.vStar5 * d.vStar5 + d.c5) - std::sqrt(d.v05 * d.v05 + d.c5));
+      r.x5 =
+          d.m5 / d.k5 * (std::sqrt(d.vStar5 * d.vStar5 + d.c5) - std::sqrt(d.v05 * d.v05 + d.c5));
       break;
     case 9:  // (v - a)(v - b), v_0 > b > a
       d.a5 = p4, d.b5 = 2 * p1 + p4, d.m5 = 2.0 * p1 * p3, d.v05 = 3 * p1 + p4,
@@ -256,10 +255,11 @@ void Dynamics03Head() {
 }
 
 void Dynamics03Variant() {
-  const Data d = Compute(VariantParam1, VariantParam2, VariantParam3, VariantParam4,
-                         VariantParam5, VariantParam6);
+  const Data d = Compute(VariantParam1, VariantParam2, VariantParam3, VariantParam4, VariantParam5,
+                         VariantParam6);
   TexWrite(
-      "\\vskip3mm\\noindent\\tabcolsep=4pt\\begin{tabular}{|c|p{30mm}|p{9mm}|p{41mm}|p{42mm}|}\\hline");
+      "\\vskip3mm\\noindent\\tabcolsep=4pt\\begin{tabular}{|c|p{30mm}|p{9mm}|p{41mm}|p{42mm}|}"
+      "\\hline");
   TexWrite("\\No  & $F$ & $m$ &  Начальные условия &  Вопрос \\\\ \\hline");
 
   TexTextNum2Ln("\\bf  1\\rule{0pt}{13pt} & $ ", " $ & ", " & $t=0, ", d.F1, d.m1);

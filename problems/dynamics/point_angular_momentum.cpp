@@ -83,8 +83,7 @@ LawAtZero WriteLawWithDerivatives(int kind, int a, int b, int c) {
 void Dynamics06Head() {
   VariantBoxWidth = 170;
   OpenAnswerTable(9);
-  TexWriteLnAns(
-      "\\No & $x$ & $v_x$ & $a_x$ & $y$ & $v_y$ & $a_y$ & $l_z$&$M_z$ \\\\\\hline");
+  TexWriteLnAns("\\No & $x$ & $v_x$ & $a_x$ & $y$ & $v_y$ & $a_y$ & $l_z$&$M_z$ \\\\\\hline");
   TexWriteLn(
       " Точка массой $m$ движется по кривой $x=x(t)$, $y=y(t)$. Найти момент равнодействующей "
       "сил, приложенных к точке,  относительно начала координат при $t=0$.\\\\");
@@ -111,6 +110,7 @@ void Dynamics06Variant() {
   const int lz = m * (x.value * y.speed - y.value * x.speed);
   const int mz = m * (x.value * y.accel - y.value * x.accel);
   std::string row = std::to_string(FirstVariantNo + VariantIndex - 1);
-  for (int v : {x.value, x.speed, x.accel, y.value, y.speed, y.accel, lz, mz}) row += "&" + Str(v, 6);
+  for (int v : {x.value, x.speed, x.accel, y.value, y.speed, y.accel, lz, mz})
+    row += "&" + Str(v, 6);
   TexWriteLnAns(row);
 }

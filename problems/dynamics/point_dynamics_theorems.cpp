@@ -27,7 +27,7 @@ constexpr double kInvG = 0.1019367992;
 constexpr double kRad = 0.01745329252;
 
 // Data sets by P2: slope angle, mass base, resistance, distance a.
-constexpr int kBeta[] = {0, 30, 45, 60, 75, 15, 30, 45, 75, 60, 15,
+constexpr int kBeta[] = {0,  30, 45, 60, 75, 15, 30, 45, 75, 60, 15,
                          30, 45, 15, 45, 45, 60, 30, 75, 45, 60};
 constexpr int kMassBase[] = {0, 2, 3, 4, 5, 6, 7, 8, 9, 4, 5, 1, 2, 4, 9, 5, 4, 3, 2, 2, 2};
 constexpr int kResistance[] = {0, 9, 13, 6, 7, 15, 12, 11, 2, 10, 5, 5, 1, 3, 2, 1, 2, 3, 4, 2, 6};
@@ -57,6 +57,7 @@ struct Layout {
   double labelA[2], labelB[2], labelC[2];  // the point labels relative to the points
 };
 
+// clang-format off
 constexpr Layout kLayouts[] = {
     {},
     {5, 60, 0.5, true, 1, false, 1, false, true, 0, false, 52.54, 55.5, 225, 330, 135, "CTEHKAvr",
@@ -80,6 +81,7 @@ constexpr Layout kLayouts[] = {
     {5, 75, 0.1, true, 1, false, 1, false, false, -1, false, 55.5, 55.5, 330, 225, 60, "CTEHKAhd",
      20, 1, 26, -16, 9, {2, -2}, {0, -8}, {-6, -6}},
 };
+// clang-format on
 
 // The flight from C with speed v at theta to the wall at d or the level H:
 // b, or reachable = false when the level lies above the top of the flight.
@@ -283,8 +285,8 @@ struct TrackFigure {
   double straightAngle = 0;
   double motionAngle = 0, forceAngle = 0;  // on the straight part
   Pt forceLabel;
-  int flightSign = 1;                      // +1 the flight goes right
-  Pt hatchAt;                              // origin of the target's hatch box
+  int flightSign = 1;  // +1 the flight goes right
+  Pt hatchAt;          // origin of the target's hatch box
   Pt betaAt;
   const char* betaBox = "betl";
   int betaSide = -1;  // the reference line runs left (-1) or right (+1)
@@ -460,9 +462,9 @@ void DrawForce(const TrackFigure& f, const Layout& lay) {
 
 void DrawFlightCurve(int n, const TrackFigure& f) {
   SetLineWidth(8);
-  TexWrite("\\bezier{" + std::to_string(n) + "}(" + FmtReal2(f.C.x) + "," + FmtReal2(f.C.y) +
-           ")(" + FmtReal2(f.control.x) + "," + FmtReal2(f.control.y) + ")(" +
-           FmtReal2(f.hit.x) + "," + FmtReal2(f.hit.y) + ")");
+  TexWrite("\\bezier{" + std::to_string(n) + "}(" + FmtReal2(f.C.x) + "," + FmtReal2(f.C.y) + ")(" +
+           FmtReal2(f.control.x) + "," + FmtReal2(f.control.y) + ")(" + FmtReal2(f.hit.x) + "," +
+           FmtReal2(f.hit.y) + ")");
   SetLineWidth(1);
 }
 
@@ -475,11 +477,13 @@ void DrawHorizontalGap(Txt label, const TrackFigure& f) {
 }
 
 void DrawVerticalGap(Txt label, const TrackFigure& f) {
-  DrawVerticalDimensionLabeled2(label, f.alongX, std::min(f.C.y, f.hit.y),
-                                std::max(f.C.y, f.hit.y), f.alongLabelDx);
+  DrawVerticalDimensionLabeled2(label, f.alongX, std::min(f.C.y, f.hit.y), std::max(f.C.y, f.hit.y),
+                                f.alongLabelDx);
 }
 
-void DrawPointLabel(Txt name, Pt at) { PutScriptText("\\Blue{" + std::string(name.view()) + "}", at.x, at.y); }
+void DrawPointLabel(Txt name, Pt at) {
+  PutScriptText("\\Blue{" + std::string(name.view()) + "}", at.x, at.y);
+}
 
 void DrawTrackFigure(const Layout& lay) {
   const TrackFigure f = PlanFigure(lay);

@@ -44,12 +44,13 @@ std::vector<double> AnswerCells(const std::string& row) {
   std::size_t at = row.find('&');
   while (at != std::string::npos) {
     const std::size_t next = row.find('&', at + 1);
-    const std::string cell = row.substr(at + 1, next == std::string::npos ? std::string::npos
-                                                                          : next - at - 1);
+    const std::string cell =
+        row.substr(at + 1, next == std::string::npos ? std::string::npos : next - at - 1);
     char* end = nullptr;
     const double v = std::strtod(cell.c_str(), &end);
     bool number = end != cell.c_str();
-    for (const char* c = end; number && *c; ++c) number = std::isspace(static_cast<unsigned char>(*c));
+    for (const char* c = end; number && *c; ++c)
+      number = std::isspace(static_cast<unsigned char>(*c));
     cells.push_back(number ? v : std::nan(""));
     at = next;
   }

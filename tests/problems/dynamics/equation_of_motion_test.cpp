@@ -1,12 +1,13 @@
 // Problem 3 of the "Динамика" tab: five small problems on the equation of
 // motion, each integrated numerically from the written table.
+#include "problems/dynamics/equation_of_motion.h"
+
 #include <cmath>
 #include <functional>
 #include <regex>
 #include <string>
 #include <vector>
 
-#include "problems/dynamics/equation_of_motion.h"
 #include "shell/state.h"
 #include "tests/problems/dynamics/dynamics_test_support.h"
 #include "tests/problems/problem_set_support.h"
@@ -133,24 +134,39 @@ using Force = std::function<double(double t, double x, double v)>;
 Force SpeedForce(int problem, int law, const std::vector<double>& n) {
   if (problem == 4) {
     switch (law) {
-      case 1: return [=](double, double, double v) { return n[0] * std::pow(v, n[1]); };
-      case 2: return [=](double, double, double v) { return n[0] * std::exp(v / n[1]); };
-      case 3: return [=](double, double, double v) { return n[0] / (n[1] + std::pow(v, n[2])); };
-      case 4: return [=](double, double, double v) { return n[0] * std::exp(-v / n[1]); };
-      case 5: return [=](double, double, double v) { return n[0] * v * (v + n[1]); };
-      default: return [=](double, double, double v) { return (n[0] + v) / (n[1] * v * v); };
+      case 1:
+        return [=](double, double, double v) { return n[0] * std::pow(v, n[1]); };
+      case 2:
+        return [=](double, double, double v) { return n[0] * std::exp(v / n[1]); };
+      case 3:
+        return [=](double, double, double v) { return n[0] / (n[1] + std::pow(v, n[2])); };
+      case 4:
+        return [=](double, double, double v) { return n[0] * std::exp(-v / n[1]); };
+      case 5:
+        return [=](double, double, double v) { return n[0] * v * (v + n[1]); };
+      default:
+        return [=](double, double, double v) { return (n[0] + v) / (n[1] * v * v); };
     }
   }
   switch (law) {
-    case 1: return [=](double, double, double v) { return n[0] * std::pow(v, n[1]); };
-    case 2: return [=](double, double, double v) { return n[0] * v * (n[1] + v); };
-    case 3: return [=](double, double, double v) { return n[0] * v / (n[1] + v); };
-    case 4: return [=](double, double, double v) { return n[0] * v / std::sin(v / n[1]); };
-    case 5: return [=](double, double, double v) { return n[0] * v * std::exp(-v / n[1]); };
-    case 6: return [=](double, double, double v) { return n[0] + n[1] * v * v; };
-    case 7: return [=](double, double, double v) { return n[0] * v * v * (v + n[2]); };
-    case 8: return [=](double, double, double v) { return n[0] * std::sqrt(v * v + n[2]); };
-    case 9: return [=](double, double, double v) { return v * v - n[1] * v + n[2]; };
+    case 1:
+      return [=](double, double, double v) { return n[0] * std::pow(v, n[1]); };
+    case 2:
+      return [=](double, double, double v) { return n[0] * v * (n[1] + v); };
+    case 3:
+      return [=](double, double, double v) { return n[0] * v / (n[1] + v); };
+    case 4:
+      return [=](double, double, double v) { return n[0] * v / std::sin(v / n[1]); };
+    case 5:
+      return [=](double, double, double v) { return n[0] * v * std::exp(-v / n[1]); };
+    case 6:
+      return [=](double, double, double v) { return n[0] + n[1] * v * v; };
+    case 7:
+      return [=](double, double, double v) { return n[0] * v * v * (v + n[2]); };
+    case 8:
+      return [=](double, double, double v) { return n[0] * std::sqrt(v * v + n[2]); };
+    case 9:
+      return [=](double, double, double v) { return v * v - n[1] * v + n[2]; };
     default:
       return [=](double t, double x, double) { return n[0] * std::sin(n[1] * t) - n[2] * x; };
   }
@@ -178,8 +194,8 @@ TEST_F(EquationOfMotionTest, AnswersAgreeWithNumericIntegration) {
         for (int p6 = 1; p6 <= 5; ++p6) {
           const VariantParams p{p1, 1 + n % 20, 1 + (7 * n) % 20, p4, p5, p6, 1};
           ++n;
-          SCOPED_TRACE(::testing::Message() << p1 << " " << p.p2 << " " << p.p3 << " " << p4
-                                            << " " << p5 << " " << p6);
+          SCOPED_TRACE(::testing::Message()
+                       << p1 << " " << p.p2 << " " << p.p3 << " " << p4 << " " << p5 << " " << p6);
           TexFile.Discard(), AnswersFile.Discard();
           TexFile.OpenMemory(), AnswersFile.OpenMemory();
           const DynWritten w = DynamicsVariant(3, p);
@@ -199,8 +215,8 @@ TEST_F(EquationOfMotionTest, AnswersAgreeWithNumericIntegration) {
           if (r1.asked == "t") {
             near(answer[0], RunToTime(constant, r1.m, s1, r1.given).x);
           } else {
-            const Arrival a = RunUntil(constant, r1.m, s1, Speed, r1.given,
-                                       [](double, Motion) { return 1e-3; }, 100);
+            const Arrival a = RunUntil(
+                constant, r1.m, s1, Speed, r1.given, [](double, Motion) { return 1e-3; }, 100);
             near(answer[0], a.state.x);
           }
 
@@ -216,15 +232,15 @@ TEST_F(EquationOfMotionTest, AnswersAgreeWithNumericIntegration) {
           const int law3 = TimeLawOfText(r3.force, 'x');
           ASSERT_NE(law3, 0) << r3.force;
           const Force f3 = [=](double, double x, double) { return TimeLawValue(law3, x); };
-          const Arrival a3 = RunUntil(f3, r3.m, {0, r3.v0}, Place, r3.given,
-                                      [](double, Motion) { return 1e-3; }, 10);
+          const Arrival a3 = RunUntil(
+              f3, r3.m, {0, r3.v0}, Place, r3.given, [](double, Motion) { return 1e-3; }, 10);
           near(answer[2], a3.state.v);
 
           // 4: force of speed, the time to the given speed.
           const Row& r4 = rows[3];
           const Force f4 = SpeedForce(4, p4, NumbersOf(r4.force));
-          const Arrival a4 = RunUntil(f4, r4.m, {0, r4.v0}, Speed, r4.given, SpeedSteps(f4, r4.m),
-                                      1e7);
+          const Arrival a4 =
+              RunUntil(f4, r4.m, {0, r4.v0}, Speed, r4.given, SpeedSteps(f4, r4.m), 1e7);
           ASSERT_GT(a4.time, 0);
           near(answer[3], a4.time);
 
@@ -235,8 +251,8 @@ TEST_F(EquationOfMotionTest, AnswersAgreeWithNumericIntegration) {
           if (r5.asked == "t") {
             near(answer[4], RunToTime(f5, r5.m, {0, r5.v0}, r5.given).x);
           } else {
-            const Arrival a5 = RunUntil(f5, r5.m, {0, r5.v0}, Speed, r5.given,
-                                        SpeedSteps(f5, r5.m), 1e7);
+            const Arrival a5 =
+                RunUntil(f5, r5.m, {0, r5.v0}, Speed, r5.given, SpeedSteps(f5, r5.m), 1e7);
             ASSERT_GT(a5.time, 0);
             near(answer[4], a5.state.x);
           }

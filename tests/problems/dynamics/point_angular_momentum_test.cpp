@@ -1,11 +1,12 @@
 // Problem 6 of the "Динамика" tab: the moment of the resultant force on a
 // point at t = 0, checked against derivatives of the written laws.
+#include "problems/dynamics/point_angular_momentum.h"
+
 #include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
 
-#include "problems/dynamics/point_angular_momentum.h"
 #include "shell/state.h"
 #include "tests/problems/dynamics/dynamics_test_support.h"
 #include "tests/problems/problem_set_support.h"
@@ -62,22 +63,38 @@ TEST_F(AngularMomentumTest, EqualKindsMoveTheSecondOn) {
 // The sixteen laws as functions of t, with coefficients a, b, c.
 double Law(int kind, double a, double b, double c, double t) {
   switch (kind) {
-    case 1: return a * (b * t + 1) * (b * t + 1);
-    case 2: return a * t * std::sin(b * t);
-    case 3: return a * std::cos(b * t);
-    case 4: return a * std::log(b * t + 1);
-    case 5: return a * std::exp(b * t);
-    case 6: return a * t * std::exp(b * t);
-    case 7: return a * std::log(b * t * t + 1);
-    case 8: return a * std::sin(b * t * t);
-    case 9: return a * std::cos(b * t * t);
-    case 10: return 4 * a * std::sqrt(b * t + 1);
-    case 11: return a * t / ((b * t + 1) * (b * t + 1));
-    case 12: return a * std::exp(t) / (b * t + 1);
-    case 13: return a * std::exp(t) / (b * t * t + 1);
-    case 14: return a * std::sin(c * t) / (b * t + 1);
-    case 15: return a * std::cos(t) / (b * t + 1);
-    default: return a * std::cos(t) / (b * t * t + 1);
+    case 1:
+      return a * (b * t + 1) * (b * t + 1);
+    case 2:
+      return a * t * std::sin(b * t);
+    case 3:
+      return a * std::cos(b * t);
+    case 4:
+      return a * std::log(b * t + 1);
+    case 5:
+      return a * std::exp(b * t);
+    case 6:
+      return a * t * std::exp(b * t);
+    case 7:
+      return a * std::log(b * t * t + 1);
+    case 8:
+      return a * std::sin(b * t * t);
+    case 9:
+      return a * std::cos(b * t * t);
+    case 10:
+      return 4 * a * std::sqrt(b * t + 1);
+    case 11:
+      return a * t / ((b * t + 1) * (b * t + 1));
+    case 12:
+      return a * std::exp(t) / (b * t + 1);
+    case 13:
+      return a * std::exp(t) / (b * t * t + 1);
+    case 14:
+      return a * std::sin(c * t) / (b * t + 1);
+    case 15:
+      return a * std::cos(t) / (b * t + 1);
+    default:
+      return a * std::cos(t) / (b * t * t + 1);
   }
 }
 
@@ -116,7 +133,12 @@ TEST_F(AngularMomentumTest, RowsMatchTheDifferentiatedLaws) {
           const AtZero y =
               Differentiate([&](double t) { return Law(yKind, ay, p.p3 + 1, p.p7 + 1, t); });
           const double m = p.p6;
-          const std::vector<double> want = {x.f, x.d1, x.d2, y.f, y.d1, y.d2,
+          const std::vector<double> want = {x.f,
+                                            x.d1,
+                                            x.d2,
+                                            y.f,
+                                            y.d1,
+                                            y.d2,
                                             m * (x.f * y.d1 - y.f * x.d1),
                                             m * (x.f * y.d2 - y.f * x.d2)};
           const std::vector<double> row = AnswerCells(w.ans);

@@ -1,6 +1,8 @@
 // Problem 1 of the "Динамика" tab: the puck on a straight part and an arc,
 // then its flight. Every parameter set is checked by the theorems applied
 // to the written data and answers, and the flight by numerical integration.
+#include "problems/dynamics/point_dynamics_theorems.h"
+
 #include <algorithm>
 #include <cmath>
 #include <regex>
@@ -9,7 +11,6 @@
 #include <tuple>
 #include <vector>
 
-#include "problems/dynamics/point_dynamics_theorems.h"
 #include "shell/state.h"
 #include "tests/problems/dynamics/dynamics_test_support.h"
 #include "tests/problems/problem_set_support.h"
@@ -33,16 +34,26 @@ struct Track {
 
 Track TrackOf(int p1, double beta) {
   switch (p1) {
-    case 1: return {true, true, 1, 15, true, 0};
-    case 2: return {true, true, 1, 15, false, 1};
-    case 3: return {false, true, -1, beta, false, -1};
-    case 4: return {false, true, -1, beta, false, 1};
-    case 5: return {false, true, -1, beta, true, 0};
-    case 6: return {true, false, -1, -15, true, 0};
-    case 7: return {true, false, -1, -15, false, -1};
-    case 8: return {false, false, 1, -beta, false, -1};
-    case 9: return {false, false, 1, -beta, true, 0};
-    default: return {true, true, 1, 15, false, -1};
+    case 1:
+      return {true, true, 1, 15, true, 0};
+    case 2:
+      return {true, true, 1, 15, false, 1};
+    case 3:
+      return {false, true, -1, beta, false, -1};
+    case 4:
+      return {false, true, -1, beta, false, 1};
+    case 5:
+      return {false, true, -1, beta, true, 0};
+    case 6:
+      return {true, false, -1, -15, true, 0};
+    case 7:
+      return {true, false, -1, -15, false, -1};
+    case 8:
+      return {false, false, 1, -beta, false, -1};
+    case 9:
+      return {false, false, 1, -beta, true, 0};
+    default:
+      return {true, true, 1, 15, false, -1};
   }
 }
 
@@ -75,8 +86,8 @@ Written Read(const DynWritten& w) {
   d.r = NumberAfter(s, "$r="), d.m = NumberAfter(s, " $m=$"), d.a = NumberAfter(s, "$a=");
   d.t1 = NumberAfter(s, "$t_1="), d.alpha = NumberAfter(s, "$\\alpha=");
   d.beta = NumberAfter(s, "$\\beta="), d.gamma = NumberAfter(s, "$\\gamma=");
-  d.asked = s.find("$b$ -- ?") != std::string::npos       ? "b"
-            : s.find("$v_A$ -- ?") != std::string::npos   ? "vA"
+  d.asked = s.find("$b$ -- ?") != std::string::npos        ? "b"
+            : s.find("$v_A$ -- ?") != std::string::npos    ? "vA"
             : s.find("$F_{fr}$ -- ?") != std::string::npos ? "Ffr"
                                                            : "";
   const std::size_t f = s.find("$F="), end = s.find(",$\\\\ ", f);
@@ -98,16 +109,16 @@ TEST_F(PuckTrackTest, EveryParameterSetObeysTheTheorems) {
       for (int p3 = 1; p3 <= 4; ++p3) {
         for (int p4 = 1; p4 <= 3; ++p4) {
           for (int p5 = 1; p5 <= 3; ++p5) {
-            SCOPED_TRACE(::testing::Message() << p1 << " " << p2 << " " << p3 << " " << p4 << " "
-                                              << p5);
+            SCOPED_TRACE(::testing::Message()
+                         << p1 << " " << p2 << " " << p3 << " " << p4 << " " << p5);
             TexFile.Discard(), AnswersFile.Discard();
             TexFile.OpenMemory(), AnswersFile.OpenMemory();
             const DynWritten w = DynamicsVariant(1, {p1, p2, p3, p4, p5, 1, 1});
             const Written d = Read(w);
             ASSERT_EQ(d.row.size(), 6u);
             ASSERT_NE(d.law, 0);
-            const double Ffr = d.row[0], S = d.row[1], vA = d.row[2], vB = d.row[3],
-                         vC = d.row[4], b = d.row[5];
+            const double Ffr = d.row[0], S = d.row[1], vA = d.row[2], vB = d.row[3], vC = d.row[4],
+                         b = d.row[5];
             const Track tr = TrackOf(p1, d.beta);
             if (std::isnan(b)) {
               unreachable.insert({p1, p2, p3, p4, p5});
@@ -117,7 +128,8 @@ TEST_F(PuckTrackTest, EveryParameterSetObeysTheTheorems) {
             }
             EXPECT_EQ(d.asked, std::isnan(b) || p5 == 1 || fallback.count({p1, p2, p3, p4, p5})
                                    ? "b"
-                                   : p5 == 2 ? "vA" : "Ffr");
+                               : p5 == 2 ? "vA"
+                                         : "Ffr");
             // What the statement gives is what the row was computed from.
             if (d.asked != "vA") {
               EXPECT_EQ(NumberAfter(w.main, "$v_A="), vA);
@@ -136,8 +148,8 @@ TEST_F(PuckTrackTest, EveryParameterSetObeysTheTheorems) {
 
             // Straight part: momentum change = impulse of F and of gravity.
             const double in = tr.straightFirst ? vA : vB, out = tr.straightFirst ? vB : vC;
-            const double impulse = S * std::cos(d.gamma * kDeg) +
-                                   d.m * kG * d.t1 * std::sin(tr.sigma * d.beta * kDeg);
+            const double impulse =
+                S * std::cos(d.gamma * kDeg) + d.m * kG * d.t1 * std::sin(tr.sigma * d.beta * kDeg);
             EXPECT_NEAR(d.m * (out - in), impulse, d.m * 1.1e-3 + 5e-4);
 
             // Arc: kinetic energy change = work of gravity and resistance,
@@ -167,8 +179,8 @@ TEST_F(PuckTrackTest, EveryParameterSetObeysTheTheorems) {
             if (tr.wall) {
               const double tol = 2 * fall * d.a * d.a / vC * dv + dv;
               EXPECT_NEAR(std::fabs(d.a * std::tan(th) - fall * d.a * d.a), b, tol);
-              const Motion y = RunToTime([](double, double, double) { return -kG; }, 1, {0, vy},
-                                         d.a / vx);
+              const Motion y =
+                  RunToTime([](double, double, double) { return -kG; }, 1, {0, vy}, d.a / vx);
               EXPECT_NEAR(std::fabs(y.x), b, tol);
             } else {
               const double H = tr.levelSign * d.a;
@@ -179,10 +191,9 @@ TEST_F(PuckTrackTest, EveryParameterSetObeysTheTheorems) {
               // The first meeting with the level, rising when it lies above C and
               // falling when below, for v_C within its last printed digit.
               auto landing = [&](double v) {
-                const Arrival at =
-                    RunUntil([](double, double, double) { return -kG; }, 1,
-                             {0, v * std::sin(th)}, [](Motion q) { return q.x; }, H,
-                             [](double, Motion) { return 1e-3; }, 100);
+                const Arrival at = RunUntil([](double, double, double) { return -kG; }, 1,
+                                            {0, v * std::sin(th)}, [](Motion q) { return q.x; }, H,
+                                            [](double, Motion) { return 1e-3; }, 100);
                 return at.time < 0 ? std::nan("") : v * std::cos(th) * at.time;
               };
               const double lo = landing(vC - dv), hi = landing(vC + dv);
@@ -242,10 +253,12 @@ TEST_F(PuckTrackTest, DataAndRowByQuestion) {
        "$b$ -- ?}}\\vskip1mm\n\\hfill\\parbox{150pt}{$\\alpha=60^\\circ$, $\\beta=45^\\circ$, "
        "$\\gamma=45^\\circ.$ }\n d=-5.91,Hmin=21.7 \n",
        " 1&   2.000& 11.638& 25.000& 80.018& 79.720&    ---"},
-      {{2, 19, 1, 1, 3}, "$b$ -- ?}}\\vskip1mm\n",
+      {{2, 19, 1, 1, 3},
+       "$b$ -- ?}}\\vskip1mm\n",
        " 1&   2.000& 11.638& 25.000& 80.018& 79.720&    ---"},
       // v_A would come out negative: asked for b.
-      {{5, 19, 1, 1, 2}, "$F_{fr}=2$~Н, $v_A=25\\frac{\\mbox{\\scriptsize м}}{c}$,\\\\ $b$ -- ?",
+      {{5, 19, 1, 1, 2},
+       "$F_{fr}=2$~Н, $v_A=25\\frac{\\mbox{\\scriptsize м}}{c}$,\\\\ $b$ -- ?",
        " 1&   2.000& 25.575& 25.000& 23.387&106.383& 21.580"},
   };
   DynamicsHead(1);
@@ -274,8 +287,8 @@ std::vector<Extent> FigureExtents(const std::string& pic) {
   std::string rest = pic;
   // Dashes repeated by \multiput: the first and the last copy.
   static const std::regex multi("\\\\multiput\\(" + num + "," + num + "\\)\\(" + num + "," + num +
-                                "\\)\\{([0-9]+)\\}\\{\\\\mt\\{0\\}\\{0\\}\\\\pp\\{" + num + "\\}\\{" +
-                                num + "\\}\\}");
+                                "\\)\\{([0-9]+)\\}\\{\\\\mt\\{0\\}\\{0\\}\\\\pp\\{" + num +
+                                "\\}\\{" + num + "\\}\\}");
   for (std::smatch m; std::regex_search(rest, m, multi);) {
     const double x = std::stod(m[1]), y = std::stod(m[2]), dx = std::stod(m[3]),
                  dy = std::stod(m[4]), n = std::stod(m[5]);
@@ -322,8 +335,8 @@ std::vector<Extent> FigureExtents(const std::string& pic) {
       std::regex_search(what, v, vec);
       const double dx = std::stod(v[1]), dy = std::stod(v[2]), len = std::stod(v[3]);
       point(x, y);
-      point(dx != 0 ? x + len * (dx > 0 ? 1 : -1) : x, dx != 0 ? y + len * dy / std::fabs(dx)
-                                                                  : y + len * (dy > 0 ? 1 : -1));
+      point(dx != 0 ? x + len * (dx > 0 ? 1 : -1) : x,
+            dx != 0 ? y + len * dy / std::fabs(dx) : y + len * (dy > 0 ? 1 : -1));
     } else {
       out.push_back({x, y, x + 5, y + 5});  // a script-size label
     }
@@ -335,7 +348,8 @@ std::vector<Extent> FigureExtents(const std::string& pic) {
 // picture it declares.
 TEST_F(PuckTrackTest, FiguresStayInsideTheirPictures) {
   DynamicsHead(1);
-  static const std::regex header("\\\\begin\\{picture\\}\\(([0-9.]+),([0-9.]+)\\)\\((-?[0-9.]+),(-?[0-9.]+)\\)");
+  static const std::regex header(
+      "\\\\begin\\{picture\\}\\(([0-9.]+),([0-9.]+)\\)\\((-?[0-9.]+),(-?[0-9.]+)\\)");
   for (int p1 = 1; p1 <= 10; ++p1) {
     SCOPED_TRACE(p1);
     const std::string main = DynamicsVariant(1, {p1, 2, 1, 1, 1}).main;

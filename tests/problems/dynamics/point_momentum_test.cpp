@@ -1,10 +1,11 @@
 // Problem 5 of the "Динамика" tab: the impulse of the forces on a point,
 // checked against the momentum change of the written motion.
+#include "problems/dynamics/point_momentum.h"
+
 #include <cmath>
 #include <string>
 #include <vector>
 
-#include "problems/dynamics/point_momentum.h"
 #include "shell/state.h"
 #include "tests/problems/dynamics/dynamics_test_support.h"
 #include "tests/problems/problem_set_support.h"
@@ -28,9 +29,11 @@ TEST_F(MomentumTest, WorkedVariantsAboveLevel1) {
        "$y=4\\sin(x)$,\\\\\n$v=5$~м/c, $m=6$~кг,\\\\ $x_1=3$~м, $x_2=9$~м.\n",
        "1& 0.593& 0.156& 0.613\n"},
       {{7, 3, 2, 2, 2, 3, 1},
-       "$y=\\cos(x/3)$,\\\\\n$v=2$~м/c, $m=2$~кг,\\\\ $x_1=0$~м, $x_2=4$~м.\n", nullptr},
+       "$y=\\cos(x/3)$,\\\\\n$v=2$~м/c, $m=2$~кг,\\\\ $x_1=0$~м, $x_2=4$~м.\n",
+       nullptr},
       {{10, 3, 2, 2, 2, 1, 2},
-       "$y=e^{x/6}$,\\\\\n$v=2$~м/c, $m=2$~кг,\\\\ $x_1=0$~м, $x_2=4$~м.\n", nullptr},
+       "$y=e^{x/6}$,\\\\\n$v=2$~м/c, $m=2$~кг,\\\\ $x_1=0$~м, $x_2=4$~м.\n",
+       nullptr},
   };
   DynamicsHead(5, 4);
   for (const Case& c : cases) {
@@ -118,18 +121,30 @@ TEST_F(MomentumTest, Level1KindsAreMadeDifferentAndNotBothStill) {
 // The twelve laws with coefficient a.
 double ImpulseLaw(int kind, double a, double t) {
   switch (kind) {
-    case 1: return a / 2 * (t * std::sqrt(1 - t * t) + std::asin(t));
-    case 2: return a / 3 * t * (3 - t * t);
-    case 3: return 2 * a / 3 * std::pow(1 - t, 1.5);
-    case 4: return a / 2 * t * (2 - t);
-    case 5: return std::pow(a + 1, t) / std::log(a + 1);
-    case 6: return 2 * a / M_PI * std::cos(M_PI * t / 2);
-    case 7: return a * std::exp(t) * (2 - t);
-    case 8: return a * (t * t - 2 * t + 2 * std::log(1 + t));
-    case 9: return 2 * a / 3 * std::pow(t, 1.5);
-    case 10: return a / 2 * t * t;
-    case 11: return (a + 5) * t * t * (2 * t - 3);
-    default: return (a + 1) * t * t * (t * t - 2);
+    case 1:
+      return a / 2 * (t * std::sqrt(1 - t * t) + std::asin(t));
+    case 2:
+      return a / 3 * t * (3 - t * t);
+    case 3:
+      return 2 * a / 3 * std::pow(1 - t, 1.5);
+    case 4:
+      return a / 2 * t * (2 - t);
+    case 5:
+      return std::pow(a + 1, t) / std::log(a + 1);
+    case 6:
+      return 2 * a / M_PI * std::cos(M_PI * t / 2);
+    case 7:
+      return a * std::exp(t) * (2 - t);
+    case 8:
+      return a * (t * t - 2 * t + 2 * std::log(1 + t));
+    case 9:
+      return 2 * a / 3 * std::pow(t, 1.5);
+    case 10:
+      return a / 2 * t * t;
+    case 11:
+      return (a + 5) * t * t * (2 * t - 3);
+    default:
+      return (a + 1) * t * t * (t * t - 2);
   }
 }
 
@@ -154,8 +169,8 @@ TEST_F(MomentumTest, Level1RowsAreTheMomentumChange) {
         for (int p7 = 1; p7 <= 2; ++p7) {
           const VariantParams p{p1, p2, p3, 1, 1 + n % 4, 1, p7};
           ++n;
-          SCOPED_TRACE(::testing::Message() << p1 << " " << p2 << " " << p3 << " " << p.p5 << " "
-                                            << p7);
+          SCOPED_TRACE(::testing::Message()
+                       << p1 << " " << p2 << " " << p3 << " " << p.p5 << " " << p7);
           TexFile.Discard(), AnswersFile.Discard();
           TexFile.OpenMemory(), AnswersFile.OpenMemory();
           const std::vector<double> row = AnswerCells(DynamicsVariant(5, p, 1).ans);
