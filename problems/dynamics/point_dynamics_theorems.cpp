@@ -94,6 +94,10 @@ Flight ComputeFlightTarget(const PuckTrack& t, double v) {
   const double vy = v * std::sin(t.theta * kRad), vx = v * std::cos(t.theta * kRad);
   Flight f;
   if (t.wall) {
+    if (!(vx > 0)) {  // a puck at rest at C never gets to the wall
+      f.reachable = false;
+      return f;
+    }
     const double time = t.d / vx;
     f.b = (vy - 4.905 * time) * time;
     return f;

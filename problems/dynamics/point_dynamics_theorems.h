@@ -22,7 +22,7 @@ struct PuckTrack {
   // The question actually asked: a backward question that has no sound
   // answer (negative speed, no resistance, unreachable level) asks for b.
   TrackQuestion asked = TrackQuestion::kDistance;
-  bool reachable = true;  ///< false: the level lies above the flight's top
+  bool reachable = true;  ///< false: the flight never gets to the level (or the wall)
   double D = 0;           ///< discriminant of the level equation
   double vA = 0, vB = 0, vC = 0;
   double b = 0;  ///< signed: height of the hit (wall) or distance to the landing (level)
