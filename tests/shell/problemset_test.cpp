@@ -7,6 +7,7 @@
 #include "shell/dispatch.h"
 #include "shell/lists.h"
 #include "shell/texout/channel.h"
+#include "shell/texout/numfmt.h"
 #include "shell/texout/writers.h"
 #include "tests/doc_checks.h"
 #include "tests/shell/temp_dir.h"
@@ -31,9 +32,12 @@ void FakeHead() {
                        (std::filesystem::exists(fake.setFile) ? "present" : "absent"));
   fake.headState = "Level=" + std::to_string(Level) + " P=" + std::to_string(VariantParam1) +
                    std::to_string(VariantParam6) + std::to_string(VariantParam7) + " " +
-                   LabelColor + " " + BlockColor.str() + " Ticket=" + std::to_string(TicketMode);
+                   LabelColor + " " + BlockColor.str() + " Ticket=" + std::to_string(TicketMode) +
+                   " Hatch=" + std::to_string(HatchSlopeFlag) + " Arrow=" + FmtReal(ArrowHeadLength);
   // What a careless head might leave behind for the next run.
   Level = 4;
+  HatchSlopeFlag = 1;
+  ArrowHeadLength = 2.3;
   LabelColor = "\\Black";
   BlockColor = "\\Red";
   TicketMode = true;
@@ -294,7 +298,7 @@ TEST_F(RunTest, EachRunStartsFromTheWindowsState) {
   VariantParam1 = 9;  // left over from the last variant
   RunProblemSet(Request(1), Env(true));
   EXPECT_EQ(fake.headState, first);
-  EXPECT_EQ(first, "Level=10 P=000 \\Brown \\OliveGreen Ticket=0");
+  EXPECT_EQ(first, "Level=10 P=000 \\Brown \\OliveGreen Ticket=0 Hatch=0 Arrow=0");
 }
 
 TEST_F(RunTest, NamedModeTakesSafeNamesFromTheGroup) {
