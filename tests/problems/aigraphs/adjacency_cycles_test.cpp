@@ -8,6 +8,8 @@
 
 namespace {
 
+using namespace graphs_test;
+
 class AdjacencyCyclesTest : public StateTest {};
 
 // The 9 x 9 matrix of the statement as a set of edges; fails on anything but

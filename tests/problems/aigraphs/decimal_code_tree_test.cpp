@@ -10,6 +10,8 @@
 
 namespace {
 
+using namespace graphs_test;
+
 class DecimalCodeTreeTest : public StateTest {};
 
 TEST_F(DecimalCodeTreeTest, HeadPlacesTheNumberedRings) {

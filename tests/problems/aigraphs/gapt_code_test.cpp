@@ -11,6 +11,8 @@
 
 namespace {
 
+using namespace graphs_test;
+
 class GaptCodeTest : public StateTest {};
 
 // Children counts of level 2, then of level 1, then of the root, from the

@@ -14,6 +14,8 @@
 
 namespace {
 
+using namespace graphs_test;
+
 class GraphsTabTest : public StateTest {};
 
 TEST_F(GraphsTabTest, IndexesWithoutAProblemWriteNothing) {

@@ -12,6 +12,8 @@
 #include "shell/state.h"
 #include "shell/texout/channel.h"
 
+namespace graphs_test {
+
 GraphWritten Capture(const std::function<void()>& call) {
   const std::size_t main = TexFile.Mark(), ans = AnswersFile.Mark(), ans2 = AnswersFile2.Mark();
   call();
@@ -280,3 +282,5 @@ std::vector<std::string> AnswerCells(const std::string& row) {
   cells.push_back(cell);
   return cells;
 }
+
+}  // namespace graphs_test

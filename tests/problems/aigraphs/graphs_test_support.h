@@ -14,6 +14,10 @@
 #include "figures/numstate.h"
 #include "tests/test_support.h"
 
+// The helpers live in their own namespace: every tab's support has its own
+// readers, and global names would clash.
+namespace graphs_test {
+
 /// P1..P7 of a variant.
 using GraphParams = std::array<int, 7>;
 
@@ -79,3 +83,5 @@ std::vector<long long> IntegersIn(const std::string& text);
 
 /// The answer rows of an answers text: the cells of each line ending in "\\".
 std::vector<std::string> AnswerCells(const std::string& row);
+
+}  // namespace graphs_test

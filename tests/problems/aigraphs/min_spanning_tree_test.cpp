@@ -14,6 +14,8 @@
 
 namespace {
 
+using namespace graphs_test;
+
 class MinSpanningTreeTest : public StateTest {};
 
 // Each drawn edge with the label nearest its midpoint.

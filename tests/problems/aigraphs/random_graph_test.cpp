@@ -11,6 +11,8 @@
 
 namespace {
 
+using namespace graphs_test;
+
 class RandomGraphTest : public StateTest {};
 
 TEST_F(RandomGraphTest, BitRowHoldsTheDigitsLeastSignificantFirst) {

@@ -14,6 +14,8 @@
 
 namespace {
 
+using namespace graphs_test;
+
 class TreeKitTest : public StateTest {
  protected:
   static void SetGraph(const EdgeSet& edges) {

@@ -12,6 +12,8 @@
 
 namespace {
 
+using namespace graphs_test;
+
 class TreeProblemsTest : public StateTest {};
 
 // Radius, diameter, centre, code with root 7, least weight and centroid of a
