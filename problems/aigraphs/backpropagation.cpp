@@ -29,24 +29,22 @@ void DrawNode(int k, bool neuron) {
   DrawBlock(5, x, y - 9, 0, 38, 12);
   TexWrite("\\Red{");
   PutAt("{\\small " + std::to_string(k == 7 ? 4 : k - 3) + "}", x + 19, y + 14);
-  TexWriteLn("}");
+  TexWriteLn("}%");
 }
 
-// Where the weight of the arrow from input j to hidden k is written: along the
-// arrow, at heights staggered so that crossing arrows keep their numbers apart.
+// The weight of the arrow from input j to hidden k, where no other arrow
+// passes: verticals low on the left, neighbours' arrows just below the hidden
+// node and the outer arrows low, each on the side its arrow leans away from.
 void PutInputWeight(int j, int k, double w) {
-  const double dx = 50.0 * (k - j);  // the arrow's horizontal extent
-  double u;                          // fraction of the arrow where the number sits
+  const int side = k > j ? 1 : -1;  // leaning right or left
+  const double x = 60.0 * j;
   if (k == j) {
-    u = 0.2;
-  } else if (k - j == 1 || j - k == 1) {
-    u = dx > 0 ? 0.8 : 0.6;
+    PutNumber(x - 10, 26, w);
+  } else if (k - j == side) {
+    PutNumber(side > 0 ? x + 47 : x - 55, 54, w);
   } else {
-    u = dx > 0 ? 0.9 : 0.35;
+    PutNumber(side > 0 ? x + 32 : x - 40, 24, w);
   }
-  const double px = 60.0 * j + u * dx, py = 15 + 50 * u;
-  // Left of a vertical arrow, above a slanted one.
-  PutNumber(dx > 0 || k == j ? px - 9 : px + 2, py + 1, w);
 }
 
 }  // namespace
@@ -112,8 +110,8 @@ void AI07Head() {
 void AI07Variant() {
   const BackpropNet n = SolveBackprop(CurrentParamArray());
 
-  // The network spans x 27..205 and y 0..160: the picture is set to hold it.
-  BeginPicture(185, 165, 22, -2);
+  // The network spans x 20..205 and y 0..160: the picture is set to hold it.
+  BeginPicture(190, 165, 16, -2);
   for (int k = 1; k <= 7; ++k) DrawNode(k, k > 3);
   TexWrite("\\Blue{");
   for (int j = 1; j <= 3; ++j) PutFootnoteNumber(PointX[j] - 16, PointY[j] + 5, n.x[j]);
@@ -124,7 +122,7 @@ void AI07Variant() {
       PutFootnoteNumber(PointX[k] - 16, PointY[k] - 13, n.net[node]);
     }
   }
-  TexWriteLn("}");
+  TexWriteLn("}%");
 
   // Every input feeds every hidden neuron.
   for (int j = 1; j <= 3; ++j) {
@@ -148,12 +146,12 @@ void AI07Variant() {
   TexWriteLn();
   for (int k = 4; k <= 7; ++k) {
     DrawVector(1, 0, PointX[k] - 33, PointY[k], 30);
-    PutNumber(PointX[k] - 33, PointY[k] + 2, n.bias[k == 7 ? 4 : k - 3]);
+    PutNumber(PointX[k] - 40, PointY[k] + 2, n.bias[k == 7 ? 4 : k - 3]);
   }
   TexWrite("\\Red{");
   DrawVector(0, 1, PointX[7], PointY[7] + 15, 10);
   PutItalicNumber(PointX[7] - 2, PointY[7] + 27, n.target);
-  TexWriteLn("}");
+  TexWriteLn("}%");
   EndPicture();
 
   TexWriteLnAns(std::to_string(FirstVariantNo + VariantIndex - 1) + " & " +

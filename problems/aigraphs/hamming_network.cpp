@@ -26,6 +26,11 @@ HammingRun SolveHamming(int p1, int p2) {
     for (int k = 1; k <= 5; ++k) run.codes[m - 1][k - 1] = 2 * e[k] - 1;
     run.baseAngle[m - 1] = (p1 + d[m] + 2 * e[m]) * 45;
   }
+  RunHammingLayers(run);
+  return run;
+}
+
+void RunHammingLayers(HammingRun& run) {
   const std::array<int, 5>& y = run.codes[4];
   for (int k = 0; k < 4; ++k) {
     int s = 0;
@@ -39,7 +44,6 @@ HammingRun SolveHamming(int p1, int p2) {
     for (int m = 0; m < 4; ++m) z += (m == j ? 1 : -0.25) * run.score[m];
     run.output[j] = z;
   }
-  return run;
 }
 
 void AI18Head() {

@@ -16,6 +16,8 @@ struct HammingRun {
 
 /// The shapes from P1 and P2, then both layers.
 HammingRun SolveHamming(int p1, int p2);
+/// Both layers for the codes of run.
+void RunHammingLayers(HammingRun& run);
 
 /// x for x > 0, else 0.
 double PositivePart(double x);

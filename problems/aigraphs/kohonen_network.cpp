@@ -33,7 +33,7 @@ void DefineNetworkBox() {
   BeginSbox("vrsc");
   TexWrite("\\Blue{");
   for (int k = 1; k <= 6; ++k) DrawRingAtPoint(k);
-  TexWriteLn("}");
+  TexWriteLn("}%");
   PutLabel("1)", 140, 45);
   PutLabel("2)", 180, 45);
   PutLabel("3)", 140, 5);

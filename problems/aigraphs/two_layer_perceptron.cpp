@@ -54,7 +54,7 @@ void PlaceShapeB() {
 void DrawNodes() {
   TexWrite("\\Blue{");
   for (int k = 1; k <= 6; ++k) DrawRingAtPoint(k);
-  TexWriteLn("}");
+  TexWriteLn("}%");
 }
 
 // A bias arrow into node k, from the left (side -1) or the right (side 1).
@@ -71,7 +71,7 @@ void DefineShapeA() {
   for (int k = 1; k <= 2; ++k) DrawVector(0, 1, PointX[k], PointY[k] + 5, 15);
   TexWrite("}\\OliveGreen{");
   for (int k = 5; k <= 6; ++k) DrawVector(0, 1, PointX[k], PointY[k] - 20, 15);
-  TexWriteLn("}");
+  TexWriteLn("}%");
   SetLineWidth(9);
   TexWrite("\\Blue{");
   DrawBarBetweenHinges(1, 3);
@@ -83,7 +83,7 @@ void DefineShapeA() {
   DrawBarBetweenHinges(2, 4);
   DrawBarBetweenHinges(4, 5);
   DrawBarBetweenHinges(4, 6);
-  TexWriteLn("}");
+  TexWriteLn("}%");
   SetLineWidth(1);
   EndSboxPic();
 }
@@ -99,7 +99,7 @@ void DefineShapeB() {
   DrawVector(0, 1, PointX[1], PointY[1] + 5, 15);
   TexWrite("}\\OliveGreen{");
   for (int k = 4; k <= 6; ++k) DrawVector(0, 1, PointX[k], PointY[k] - 20, 15);
-  TexWriteLn("}");
+  TexWriteLn("}%");
   SetLineWidth(9);
   const char* colour[3] = {"\\Blue{", "}\\OliveGreen{", "}\\Magenta{"};
   for (int input = 4; input <= 6; ++input) {
@@ -107,7 +107,7 @@ void DefineShapeB() {
     DrawBarBetweenHinges(2, input);
     DrawBarBetweenHinges(3, input);
   }
-  TexWriteLn("}");
+  TexWriteLn("}%");
   DrawBarBetweenHinges(1, 2);
   DrawBarBetweenHinges(1, 3);
   TexWriteLn();

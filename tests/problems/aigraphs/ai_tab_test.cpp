@@ -108,6 +108,15 @@ TEST_F(AITabTest, BoundRows) {
   }
 }
 
+// The sets below are checked for line ends that shift a picture's drawing.
+TEST_F(AITabTest, StraySpaceCheckFindsALineEndAfterAColourGroup) {
+  const std::string shifted = "\\begin{picture}(1,1)\n\\Blue{\\put(0,0){x}}\n\\put(1,1){y}\n\\end{picture}\n";
+  const std::string kept = "\\begin{picture}(1,1)\n\\Blue{\\put(0,0){x}}%\n\\put(1,1){y}\n\\end{picture}\n";
+  EXPECT_EQ(ai_test::StraySpacesInPictures(shifted), (std::vector<std::string>{"line 2: \\Blue{\\put(0,0){x}}"}));
+  EXPECT_TRUE(ai_test::StraySpacesInPictures(kept).empty());
+  EXPECT_TRUE(ai_test::StraySpacesInPictures("\\Blue{x}\n").empty());  // outside a picture
+}
+
 // One test per problem keeps each within its time.
 class EverySet : public AITabTest, public ::testing::WithParamInterface<int> {};
 
@@ -115,6 +124,9 @@ TEST_P(EverySet, IsSoundAtEveryLevel) {
   const int problem = GetParam();
   ExpectEverySetSound(8, {problem}, [problem](const WholeSet& set) {
     EXPECT_EQ(CountOf(TexFile.Text(), "\\end{picture}"), CountOf(TexFile.Text(), "\\begin{picture}"));
+    for (const std::string& fault : ai_test::StraySpacesInPictures(TexFile.Text())) {
+      ADD_FAILURE() << fault;
+    }
     if (problem == 16 || problem == 18) {
       // The codes' table: one row per variant, the name in its last cell.
       EXPECT_EQ(CountOf(AnswersFile2.Text(), " \\\\"), 34 + 1);

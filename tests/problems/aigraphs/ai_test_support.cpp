@@ -70,4 +70,41 @@ std::vector<Segment> Segments(const std::string& text) {
   return v;
 }
 
+std::vector<std::string> StraySpacesInPictures(const std::string& text) {
+  static const char* const kColours[] = {"\\Blue",    "\\Red",   "\\OliveGreen", "\\Magenta",
+                                         "\\BrickRed", "\\Green", "\\Brown"};
+  auto colourBefore = [](const std::string& line, std::size_t i) {
+    for (const char* c : kColours) {
+      const std::size_t n = std::char_traits<char>::length(c);
+      if (i >= n && line.compare(i - n, n, c) == 0) return true;
+    }
+    return false;
+  };
+  std::vector<std::string> faults;
+  std::vector<bool> groups;  // open groups: whether each is a colour group
+  int pictures = 0, lineNo = 0;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    std::size_t end = text.find('\n', start);
+    if (end == std::string::npos) end = text.size();
+    const std::string line = text.substr(start, end - start);
+    ++lineNo;
+    bool closedColour = false;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+      if (line.compare(i, 15, "\\begin{picture}") == 0) ++pictures;
+      if (line.compare(i, 13, "\\end{picture}") == 0) --pictures;
+      closedColour = false;
+      if (line[i] == '{') {
+        groups.push_back(colourBefore(line, i));
+      } else if (line[i] == '}' && !groups.empty()) {
+        closedColour = groups.back();
+        groups.pop_back();
+      }
+    }
+    if (pictures > 0 && closedColour) faults.push_back("line " + std::to_string(lineNo) + ": " + line);
+    start = end + 1;
+  }
+  return faults;
+}
+
 }  // namespace ai_test

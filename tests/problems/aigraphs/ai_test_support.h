@@ -42,4 +42,9 @@ struct Segment {
 };
 std::vector<Segment> Segments(const std::string& text);
 
+/// Lines inside pictures that end right after a colour group closes
+/// ("\Blue{...}" then the line end): the line end becomes a space that shifts
+/// everything drawn after it. Each as "line N: text".
+std::vector<std::string> StraySpacesInPictures(const std::string& text);
+
 }  // namespace ai_test
