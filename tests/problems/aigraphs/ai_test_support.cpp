@@ -1,6 +1,7 @@
 #include "tests/problems/aigraphs/ai_test_support.h"
 
 #include <cstdlib>
+#include <map>
 #include <regex>
 
 #include "shell/dispatch.h"
@@ -68,6 +69,34 @@ std::vector<Segment> Segments(const std::string& text) {
     v.push_back({std::stod(m[1]), std::stod(m[2]), std::stod(m[3]), std::stod(m[4])});
   }
   return v;
+}
+
+std::vector<std::vector<int>> CodeRows(const std::string& ans2) {
+  std::vector<std::vector<int>> rows;
+  std::size_t start = ans2.find(" & ") + 3;
+  for (std::size_t end = ans2.find("&\n", start); end != std::string::npos;
+       end = ans2.find("&\n", start)) {
+    std::vector<int> codes;
+    for (double v : AllNumbers(ans2.substr(start, end - start))) codes.push_back(static_cast<int>(v));
+    rows.push_back(codes);
+    start = end + 2;
+  }
+  return rows;
+}
+
+std::vector<std::vector<int>> ShownPatterns(const std::string& main) {
+  static const std::map<std::string, std::vector<int>> kCells = {
+      {"iina", {1, 0, 0, 1}}, {"iinb", {0, 1, 1, 0}}, {"iinc", {1, 1, 0, 0}},
+      {"iind", {0, 0, 1, 1}}, {"iine", {1, 0, 1, 0}}, {"iinf", {0, 1, 0, 1}},
+      {"iing", {1, 1, 1, 0}}, {"iinh", {1, 1, 0, 1}}, {"iini", {0, 0, 1, 0}},
+      {"iink", {1, 0, 0, 0}},
+  };
+  std::vector<std::vector<int>> shown;
+  for (std::size_t at = main.find("\\usebox{\\iin"); at != std::string::npos;
+       at = main.find("\\usebox{\\iin", at + 1)) {
+    shown.push_back(kCells.at(main.substr(at + 9, 4)));
+  }
+  return shown;
 }
 
 std::vector<std::string> StraySpacesInPictures(const std::string& text) {

@@ -42,6 +42,15 @@ struct Segment {
 };
 std::vector<Segment> Segments(const std::string& text);
 
+/// The code rows of a second-answers row "1 & 1,2,3&\n3,2,1&\n...": one
+/// vector of numbers per cell that ends a line with "&".
+std::vector<std::vector<int>> CodeRows(const std::string& ans2);
+
+/// The cells (top-left, top-right, bottom-left, bottom-right; 1 coloured) of
+/// every square pattern a text places, in placing order, read from the names
+/// of their saveboxes.
+std::vector<std::vector<int>> ShownPatterns(const std::string& main);
+
 /// Lines inside pictures that end right after a colour group closes
 /// ("\Blue{...}" then the line end): the line end becomes a space that shifts
 /// everything drawn after it. Each as "line N: text".

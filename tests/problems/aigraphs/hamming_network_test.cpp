@@ -11,20 +11,6 @@ namespace {
 
 class HammingTest : public AITest {};
 
-// The five code rows (x1..x4, y) of the second answers row.
-std::vector<std::vector<int>> PrintedCodes(const std::string& ans2) {
-  std::vector<std::vector<int>> rows;
-  std::size_t start = ans2.find(" & ") + 3;
-  for (std::size_t end = ans2.find("&\n", start); end != std::string::npos;
-       end = ans2.find("&\n", start)) {
-    std::vector<int> codes;
-    for (double v : ai_test::AllNumbers(ans2.substr(start, end - start))) codes.push_back(static_cast<int>(v));
-    rows.push_back(codes);
-    start = end + 2;
-  }
-  return rows;
-}
-
 // Distances by counting differing turns, scores 1 - h/5, one step of the
 // competition layer, negative outputs as 0.
 std::vector<double> TextbookRow(const std::vector<std::vector<int>>& c) {
@@ -62,7 +48,7 @@ TEST_F(HammingTest, EveryParameterSetAgainstTheTextbookNetwork) {
     const int p1 = 1 + code % 64, p2 = 1 + code / 64;
     const AIWritten v = AIVariant(18, {p1, p2, 1, 1, 1, 1, 1}, 4);
     SCOPED_TRACE(::testing::Message() << "P1 " << p1 << " P2 " << p2);
-    const std::vector<std::vector<int>> codes = PrintedCodes(v.ans2);
+    const std::vector<std::vector<int>> codes = ai_test::CodeRows(v.ans2);
     ASSERT_EQ(codes.size(), 5u);
     const std::vector<double> printed = ai_test::AllNumbers(v.ans), expected = TextbookRow(codes);
     ASSERT_EQ(printed.size(), expected.size());

@@ -2,7 +2,6 @@
 // recomputed from the printed patterns by a textbook Hebb memory.
 #include "problems/aigraphs/heteroassociative_memory.h"
 
-#include <map>
 #include <set>
 #include <string>
 
@@ -11,24 +10,6 @@
 namespace {
 
 class HeteroTest : public AITest {};
-
-// The cells of the patterns by savebox name, as the statement draws them.
-const std::map<std::string, std::vector<int>> kCells = {
-    {"iina", {1, 0, 0, 1}}, {"iinb", {0, 1, 1, 0}}, {"iinc", {1, 1, 0, 0}},
-    {"iind", {0, 0, 1, 1}}, {"iine", {1, 0, 1, 0}}, {"iinf", {0, 1, 0, 1}},
-    {"iing", {1, 1, 1, 0}}, {"iinh", {1, 1, 0, 1}}, {"iini", {0, 0, 1, 0}},
-    {"iink", {1, 0, 0, 0}},
-};
-
-// The patterns a variant shows, in the order it places them (x1..x4, y).
-std::vector<std::vector<int>> ShownPatterns(const std::string& main) {
-  std::vector<std::vector<int>> shown;
-  for (std::size_t at = main.find("\\usebox{\\"); at != std::string::npos;
-       at = main.find("\\usebox{\\", at + 1)) {
-    shown.push_back(kCells.at(main.substr(at + 9, 4)));
-  }
-  return shown;
-}
 
 // X^T Y over the four bipolar pairs, then sgn(y W) read as a binary number.
 int TextbookRecall(const std::vector<std::vector<int>>& shown) {
@@ -71,7 +52,7 @@ TEST_F(HeteroTest, EverySlotTableRowAgainstTheTextbookMemory) {
     for (int p7 = 1; p7 <= 10; ++p7) {
       SCOPED_TRACE(::testing::Message() << "P1 " << p1 << " P7 " << p7);
       const AIWritten v = AIVariant(8, {p1, 3, 3, 3, 3, 3, p7}, 1);
-      const std::vector<std::vector<int>> shown = ShownPatterns(v.main);
+      const std::vector<std::vector<int>> shown = ai_test::ShownPatterns(v.main);
       ASSERT_EQ(shown.size(), 5u);
       EXPECT_EQ(std::set<std::vector<int>>(shown.begin(), shown.end()).size(), 5u);
       EXPECT_EQ(ai_test::AllNumbers(v.ans).back(), TextbookRecall(shown));

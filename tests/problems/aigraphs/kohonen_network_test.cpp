@@ -4,7 +4,6 @@
 
 #include <cmath>
 #include <cstdint>
-#include <map>
 #include <string>
 
 #include "tests/problems/aigraphs/ai_test_support.h"
@@ -12,13 +11,6 @@
 namespace {
 
 class KohonenTest : public AITest {};
-
-const std::map<std::string, std::vector<int>> kCells = {
-    {"iina", {1, 0, 0, 1}}, {"iinb", {0, 1, 1, 0}}, {"iinc", {1, 1, 0, 0}},
-    {"iind", {0, 0, 1, 1}}, {"iine", {1, 0, 1, 0}}, {"iinf", {0, 1, 0, 1}},
-    {"iing", {1, 1, 1, 0}}, {"iinh", {1, 1, 0, 1}}, {"iini", {0, 0, 1, 0}},
-    {"iink", {1, 0, 0, 0}},
-};
 
 // Weights in millionths: the rates are tenths and four updates of weights in
 // tenths stay within five decimals, so every step is exact.
@@ -57,11 +49,7 @@ Exact TextbookCycle(const std::vector<std::vector<int>>& x, const std::vector<do
 // answer cells against the exact cycle.
 ::testing::AssertionResult CycleAgrees(const AIWritten& v) {
   const double eta = std::stod(v.main.substr(v.main.find("$\\eta=") + 6));
-  std::vector<std::vector<int>> x;
-  for (std::size_t at = v.main.find("\\usebox{\\iin"); at != std::string::npos;
-       at = v.main.find("\\usebox{\\iin", at + 1)) {
-    x.push_back(kCells.at(v.main.substr(at + 9, 4)));
-  }
+  const std::vector<std::vector<int>> x = ai_test::ShownPatterns(v.main);
   const std::vector<double> w0 =
       ai_test::AllNumbers(v.main.substr(v.main.find("\\begin{array}{|cccc|}") + 21));
   const std::vector<double> row = ai_test::AllNumbers(v.ans);

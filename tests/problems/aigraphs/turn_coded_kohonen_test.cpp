@@ -12,20 +12,6 @@ namespace {
 
 class PenaltyKohonenTest : public AITest {};
 
-// The codes of each sample from the second answers row.
-std::vector<std::vector<int>> PrintedCodes(const std::string& ans2) {
-  std::vector<std::vector<int>> samples;
-  std::size_t start = ans2.find(" & ") + 3;
-  for (std::size_t end = ans2.find("&\n", start); end != std::string::npos;
-       end = ans2.find("&\n", start)) {
-    std::vector<int> codes;
-    for (double v : ai_test::AllNumbers(ans2.substr(start, end - start))) codes.push_back(static_cast<int>(v));
-    samples.push_back(codes);
-    start = end + 2;
-  }
-  return samples;
-}
-
 // The turns of each drawn polyline: +1 right (clockwise), 0 straight, -1 left,
 // from the directions of its successive segments.
 std::vector<std::vector<int>> DrawnTurns(const std::string& main) {
@@ -53,7 +39,7 @@ std::vector<std::vector<int>> DrawnTurns(const std::string& main) {
 ::testing::AssertionResult PassAgrees(const AIWritten& v, int level) {
   const int p = level == 1 ? 3 : 4;
   const double delta = level == 1 ? 0 : 0.1;
-  const std::vector<std::vector<int>> x = PrintedCodes(v.ans2);
+  const std::vector<std::vector<int>> x = ai_test::CodeRows(v.ans2);
   const std::size_t from = v.main.find("\\begin{tabular}");
   std::string table = v.main.substr(from + 15, v.main.find("\\end{tabular}") - from - 15);
   for (std::size_t at = table.find("\\rule{0pt}{11pt}"); at != std::string::npos;
@@ -125,7 +111,7 @@ TEST_F(PenaltyKohonenTest, PassAndDrawingAgreeWithTheCodes) {
                             1 + (3 * p1 + 11 * p2) % 64, 1 + (13 * p1 + p2 * p2) % 64, 1};
       const AIWritten v = AIVariant(16, p, level);
       ASSERT_TRUE(PassAgrees(v, level)) << "level " << level << " P1 " << p1 << " P2 " << p2;
-      const std::vector<std::vector<int>> codes = PrintedCodes(v.ans2);
+      const std::vector<std::vector<int>> codes = ai_test::CodeRows(v.ans2);
       const std::vector<std::vector<int>> turns = DrawnTurns(v.main);
       ASSERT_EQ(turns.size(), codes.size());
       for (std::size_t t = 0; t < codes.size(); ++t) {
