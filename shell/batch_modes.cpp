@@ -12,11 +12,7 @@
 #include "shell/settings.h"
 #include "shell/state.h"
 #include "shell/tickets.h"
-
-const char* const kModeOptionsUsage =
-    "                       [--mode problems|tickets|colloquium] [--named|--no-named]\n"
-    "                       [--answers|--no-answers] [--students FILE] [--questions FILE]\n"
-    "                       [--ticket-problem|--no-ticket-problem] [--question-set N]\n";
+#include "shell/variant_guard.h"
 
 namespace {
 
@@ -48,6 +44,16 @@ void TakeNamedList(const ModeOptions& options, Messages& messages) {
   }
 }
 
+// A run that writes a problem needs one; a batch run names it by --problem.
+void CheckProblemChosen(const ProblemSetRequest& request) {
+  try {
+    CheckProblemChoice(request.tab, request.problem);
+  } catch (const RunError& e) {
+    if (request.problem != 0) throw;
+    throw RunError(std::string(e.what()) + " (--problem N)");
+  }
+}
+
 }  // namespace
 
 bool ParseModeOption(int argc, char** argv, int& i, ModeOptions& options) {
@@ -74,6 +80,8 @@ bool ParseModeOption(int argc, char** argv, int& i, ModeOptions& options) {
     options.students = std::filesystem::path(value());
   else if (arg == "--questions")
     options.questions = std::filesystem::path(value());
+  else if (arg == "--date")
+    options.date = std::string(value());
   else if (arg == "--question-set") {
     const int n = NumberOf(arg, value());
     if (n < 0 || n > 99) {
@@ -123,6 +131,7 @@ BatchRunResult RunBatchMode(ProblemSetRequest request, const ModeOptions& option
   if (options.answers) request.answers = *options.answers;
   if (options.ticketProblem) TicketProblemMode = *options.ticketProblem;
   if (options.questionSet) QuestionSetNumber = *options.questionSet;
+  if (ModeIndex == 0 || (ModeIndex == 1 && TicketProblemMode)) CheckProblemChosen(request);
 
   if (request.named && ModeIndex != 2) {
     TakeNamedList(options, messages);
@@ -140,11 +149,13 @@ BatchRunResult RunBatchMode(ProblemSetRequest request, const ModeOptions& option
     std::error_code ec;
     if (!std::filesystem::is_directory(dir, ec)) throw RunError("Нет папки " + dir.string());
     const StartupLists lists = LoadStartupLists(dir, messages);
+    CheckQuestionLists(dir);  // before an order file is drawn for the empty list
     LoadTicketOrderFile(dir, ClockSeededRandom(), messages);
     TakeListChoices(lists);
     tickets.university = UniversityName.str();
     tickets.department = DepartmentName.str();
-    tickets.date = ExamDate.str();
+    // The date field: --date, else the text kept with the order.
+    tickets.date = options.date ? *options.date : ExamDate.str();
     ModeRunResult r = RunExamTickets(tickets, env);
     out = {r.baseName, r.document, r.messages, true};
   } else if (ModeIndex == 2) {

@@ -117,6 +117,8 @@ TEST_F(BatchModesTest, NamedRunsNeedAList) {
   ModeOptions options;
   options.named = true;
   ProblemSetRequest request = SavedRequest(dir.path(), messages);
+  request.tab = 1;
+  request.problem = 5;
   try {
     RunBatchMode(request, options, dir.path(), messages);
     FAIL() << "a named run without a list ran";
@@ -127,8 +129,6 @@ TEST_F(BatchModesTest, NamedRunsNeedAList) {
 
   PutBytes(dir.path() / "g.txt", "Группа 1\r\nИванов\r\nПетров\r\n");
   options.students = dir.path() / "g.txt";
-  request.tab = 1;
-  request.problem = 5;
   const BatchRunResult result = RunBatchMode(request, options, dir.path(), messages);
   EXPECT_EQ(result.baseName, "5aGruppaA");
   EXPECT_EQ(VariantCount, 2);
