@@ -27,7 +27,7 @@ std::string PostScriptViewer();
 /// to choose one: the message of "Yap" and "GsView" when no viewer is found.
 std::string NoViewerMessage();
 
-/// dvips -o <base>.ps <base>.dvi, in the start folder.
+/// dvips -R2 -o <base>.ps <base>.dvi, in the start folder.
 std::vector<LaunchCommand> PsChain(const std::filesystem::path& startDir);
 /// The DVI view: dvips, then viewer on <base>.ps. (The DVI viewers at hand
 /// draw no emTeX picture lines, which dvips does.)

@@ -6,6 +6,7 @@
 #include "shell/state.h"
 #include "shell/texout/channel.h"
 #include "shell/texout/numfmt.h"
+#include "shell/texout/plain_text.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ constexpr const char* kTextbookC =
 
 int PrintedVariantNo() { return FirstVariantNo + VariantIndex - 1; }
 
-const std::string& CurrentStudent() { return StudentNames[VariantIndex + 1].str(); }
+std::string CurrentStudent() { return StudentNameTeX(); }
 
 std::string Repeat(int n, const char* cell, const char* writer) {
   if (n < 0 || n > 255) {

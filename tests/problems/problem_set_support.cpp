@@ -53,6 +53,20 @@ void ExpectEverySetSound(int tab, std::initializer_list<int> problems,
   }
 }
 
+void SetVariant(const VariantParams& p, int number) {
+  const int values[8] = {0, p.p1, p.p2, p.p3, p.p4, p.p5, p.p6, p.p7};
+  for (int k = 1; k <= 7; ++k) VariantParamTable[1][k] = static_cast<byte>(values[k]);
+  VariantParam1 = static_cast<byte>(p.p1);
+  VariantParam2 = static_cast<byte>(p.p2);
+  VariantParam3 = static_cast<byte>(p.p3);
+  VariantParam4 = static_cast<byte>(p.p4);
+  VariantParam5 = static_cast<byte>(p.p5);
+  VariantParam6 = static_cast<byte>(p.p6);
+  VariantParam7 = p.p7;
+  VariantIndex = 1;
+  FirstVariantNo = number;
+}
+
 int CountOf(const std::string& text, const std::string& what) {
   int n = 0;
   for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;

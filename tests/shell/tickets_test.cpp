@@ -192,6 +192,46 @@ TEST_F(TicketsTest, RefusalsChangeNoFile) {
   EXPECT_FALSE(std::filesystem::exists(dir_.path() / "mathA.tex"));
 }
 
+TEST_F(TicketsTest, UniversityAndDepartmentPrintAsTyped) {
+  TicketRequest r = Request(1, false);
+  r.university = "НИУ «МЭИ» & Co_1";
+  r.department = "Кафедра №5 {ТМ} 100%";
+  RunExamTickets(r, Env(true));
+  EXPECT_NE(Main().find("\\Blue{НИУ «МЭИ» \\& Co\\_1}\\end{center}"), std::string::npos) << Main();
+  EXPECT_NE(Main().find("{\\small Кафедра №5 \\{ТМ\\} 100\\%} \\hfill"), std::string::npos);
+}
+
+TEST_F(TicketsTest, AFailedProblemLeavesTheRunIncomplete) {
+  SetRouteOverride(1, 5, {5, &FakeHead, [] {
+                            FakeVariant();
+                            if (VariantIndex == 2) throw RunError("degenerate");
+                          }});
+  const ModeRunResult result = RunExamTickets(Request(3, true), Env(true));
+  EXPECT_FALSE(result.complete);
+  EXPECT_EQ(result.messages, Messages{"Не построены задачи билетов (2: degenerate)"});
+  EXPECT_TRUE(RunExamTickets(Request(1, true), Env(true)).complete);
+}
+
+TEST_F(TicketsTest, AMissingOrderIsDrawnForTheRunAndOneThatCannotBeRefuses) {
+  Messages messages;
+  LoadTicketOrderFile(dir_.path(), SeededRandom(1), messages);
+  const std::filesystem::path order = TicketFileName;
+  std::filesystem::remove(order);
+  RunExamTickets(Request(1, false), Env(false));
+  EXPECT_TRUE(std::filesystem::exists(order));
+
+  std::filesystem::remove_all(dir_.path() / "dat");
+  PutBytes(dir_.path() / "dat", "a file");
+  std::filesystem::remove(dir_.path() / "mathA.tex");
+  try {
+    RunExamTickets(Request(1, false), Env(false));
+    FAIL() << "tickets without an order file";
+  } catch (const RunError& e) {
+    EXPECT_EQ(std::string(e.what()), "Не удается создать файл " + order.string());
+  }
+  EXPECT_FALSE(std::filesystem::exists(dir_.path() / "mathA.tex"));
+}
+
 TEST_F(TicketsTest, NamedTicketsOnePerStudent) {
   Messages messages;
   TakeStudentNames({"Группа", "Иванов", "Петров"}, messages);
