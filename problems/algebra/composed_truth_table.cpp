@@ -47,100 +47,53 @@ struct Columns {
   int l, r, f;
 };
 
-// Evaluates the expression on one assignment, writing it when print is set.
-class Expression {
- public:
-  Expression(int a, int b, int c, int d, int op1, int op2, int shape)
-      : lit_{a, b, c, d}, op1_(op1), op2_(op2), shape_(shape) {}
+// The expression of each shape as written: A, B, C, D stand for the
+// literals a, b, c, d, 1 and 2 for the connectives, J for shape 1's join,
+// N and P for its Sheffer stroke and Peirce arrow; parentheses stand for themselves.
+const char* const kShapePatterns[6] = {"", "(ANBJCPD)", "A1(BCD)", "(AB)1(CD)", "(A1B)(C2D)",
+                                       "(CD)1(A2B)"};
 
-  Columns Evaluate(const int (&xyz)[3], bool print) {
-    print_ = print;
-    xyz_ = &xyz;
-    const int a = Lit(0), b = Lit(1), c = Lit(2), d = Lit(3);
-    // The texts in reading order; the values do not depend on that order.
-    switch (shape_) {
-      case 1: {
-        Write("(");
-        Write(kLiteralTexts[lit_[0]]);
-        Write("| ");
-        Write(kLiteralTexts[lit_[1]]);
-        Write(kShape1Joins[op1_]);
-        Write(kLiteralTexts[lit_[2]]);
-        Write("\\downarrow ");
-        Write(kLiteralTexts[lit_[3]]);
-        Write(")");
-        const int l = 1 - a * b, r = c == 0 && d == 0;
-        return {l, r, Shape1Join(op1_, l, r)};
-      }
-      case 2: {
-        Write(kLiteralTexts[lit_[0]]);
-        Write(kConnectiveTexts[op1_]);
-        Write("(");
-        Write(kLiteralTexts[lit_[1]]);
-        Write(kLiteralTexts[lit_[2]]);
-        Write(kLiteralTexts[lit_[3]]);
-        Write(")");
-        const int l = a, r = b * c * d;
-        return {l, r, Connective(op1_, l, r)};
-      }
-      case 3: {
-        Write("(");
-        Write(kLiteralTexts[lit_[0]]);
-        Write(kLiteralTexts[lit_[1]]);
-        Write(")");
-        Write(kConnectiveTexts[op1_]);
-        Write("(");
-        Write(kLiteralTexts[lit_[2]]);
-        Write(kLiteralTexts[lit_[3]]);
-        Write(")");
-        const int l = a * b, r = c * d;
-        return {l, r, Connective(op1_, l, r)};
-      }
-      case 4: {
-        Write("(");
-        Write(kLiteralTexts[lit_[0]]);
-        Write(kConnectiveTexts[op1_]);
-        Write(kLiteralTexts[lit_[1]]);
-        Write(")(");
-        Write(kLiteralTexts[lit_[2]]);
-        Write(kConnectiveTexts[op2_]);
-        Write(kLiteralTexts[lit_[3]]);
-        Write(")");
-        const int l = Connective(op1_, a, b), r = Connective(op2_, c, d);
-        return {l, r, l * r};
-      }
-      default: {
-        Write("(");
-        Write(kLiteralTexts[lit_[2]]);
-        Write(kLiteralTexts[lit_[3]]);
-        Write(")");
-        Write(kConnectiveTexts[op1_]);
-        Write("(");
-        Write(kLiteralTexts[lit_[0]]);
-        Write(kConnectiveTexts[op2_]);
-        Write(kLiteralTexts[lit_[1]]);
-        Write(")");
-        const int l = c * d, r = Connective(op2_, a, b);
-        return {l, r, Connective(op1_, l, r)};
-      }
+std::string ShapeText(int shape, const int (&lit)[4], int op1, int op2) {
+  std::string text;
+  for (const char* c = kShapePatterns[shape]; *c; ++c) {
+    switch (*c) {
+      case 'A': case 'B': case 'C': case 'D': text += kLiteralTexts[lit[*c - 'A']]; break;
+      case '1': text += kConnectiveTexts[op1]; break;
+      case '2': text += kConnectiveTexts[op2]; break;
+      case 'J': text += kShape1Joins[op1]; break;
+      case 'N': text += "| "; break;
+      case 'P': text += "\\downarrow "; break;
+      default: text += *c; break;
     }
   }
+  return text;
+}
 
- private:
-  int Lit(int i) const {
-    const int n = lit_[i];
-    const int v = (*xyz_)[(n - 1) % 3];
-    return n <= 3 ? v : 1 - v;
+// The parts and the whole on one assignment of literal values a, b, c, d.
+Columns ShapeValues(int shape, int a, int b, int c, int d, int op1, int op2) {
+  switch (shape) {
+    case 1: {
+      const int l = 1 - a * b, r = c == 0 && d == 0;
+      return {l, r, Shape1Join(op1, l, r)};
+    }
+    case 2: return {a, b * c * d, Connective(op1, a, b * c * d)};
+    case 3: return {a * b, c * d, Connective(op1, a * b, c * d)};
+    case 4: {
+      const int l = Connective(op1, a, b), r = Connective(op2, c, d);
+      return {l, r, l * r};
+    }
+    default: {
+      const int l = c * d, r = Connective(op2, a, b);
+      return {l, r, Connective(op1, l, r)};
+    }
   }
-  void Write(const char* s) const {
-    if (print_) TexWrite(s);
-  }
+}
 
-  int lit_[4];
-  int op1_, op2_, shape_;
-  bool print_ = false;
-  const int (*xyz_)[3] = nullptr;
-};
+// Literal n (1..6: x, y, z, \bar x, \bar y, \bar z) on an assignment.
+int LiteralValue(int n, const int (&xyz)[3]) {
+  const int v = xyz[(n - 1) % 3];
+  return n <= 3 ? v : 1 - v;
+}
 
 }  // namespace
 
@@ -162,18 +115,19 @@ void LogicProb05Variant() {
 
   TexTextNumAns("", " ", FirstVariantNo + VariantIndex - 1);
   TexWrite("\\vskip1mm $$");
-  Expression expression(a, b, c, d, op1, op2, shape);
+  const int lit[4] = {a, b, c, d};
   Columns columns[8];
   int k = 0;
   for (int x = 0; x <= 1; ++x) {
     for (int y = 0; y <= 1; ++y) {
       for (int z = 0; z <= 1; ++z) {
         const int xyz[3] = {x, y, z};
-        columns[k] = expression.Evaluate(xyz, k == 0);
-        ++k;
+        columns[k++] = ShapeValues(shape, LiteralValue(a, xyz), LiteralValue(b, xyz),
+                                   LiteralValue(c, xyz), LiteralValue(d, xyz), op1, op2);
       }
     }
   }
+  TexWrite(ShapeText(shape, lit, op1, op2));
   TexWrite(" $$ \\vskip1mm ");
 
   int n = 0;
