@@ -99,7 +99,12 @@ void AlgGeom07Head() {
   EndRowCiteTextbookC(39);
 }
 
-void AlgGeom10Head() { WriteHead("   &  $D_{1j}$ &$D_{2j}$ &$D_{3j}$ & det $D$ \\\\\\hline "); }
+void AlgGeom10Head() {
+  // Entries of D run to hundreds of thousands: at the body size the widest
+  // sets' tables would stand 130 pt out of the page.
+  TexWriteAns("\\tabcolsep=2pt\\footnotesize");
+  WriteHead("   &  $D_{1j}$ &$D_{2j}$ &$D_{3j}$ & det $D$ \\\\\\hline ");
+}
 
 void AlgGeom07Variant(int kind) {
   const MatrixAlgebra r =

@@ -119,9 +119,10 @@ TEST_F(AlgGeomGoldenTest, Heads) {
        matrixHeader + "\n \\\\\\hline \n"},
       {7, 1, true, 200, "Найти определитель матрицы $D$.\\\\ \n" + Cite(39),
        matrixHeader + "\n &  \\\\\\hline \n"},
-      // Problem 10's header ends its row itself, also in named sets.
+      // Problem 10's header ends its row itself, also in named sets; its
+      // large entries are answered in a smaller size.
       {10, 1, true, 200, "Найти определитель матрицы $D$.\\\\ \n",
-       matrixHeader + " \\\\\\hline \n"},
+       "\\tabcolsep=2pt\\footnotesize" + matrixHeader + " \\\\\\hline \n"},
       {8, 1, false, 130, eigenMain,
        "\\begin{tabular}{|l|l|l|l|l|}\\hline \n     &$\\lambda_1$&$\\lambda_2$ \n \\\\\\hline \n"},
       {9, 1, true, 180, eigenMain,
