@@ -16,8 +16,7 @@ void AddRowMultiple(BasisDecomposition& d, int r, int s, int k) {
 
 }  // namespace
 
-BasisDecomposition BuildBasisDecomposition(int p1, int p2, int p3, int p4, int p5, int p6,
-                                           int p7) {
+BasisDecomposition BuildBasisDecomposition(int p1, int p2, int p3, int p4, int p5, int p6, int p7) {
   BasisDecomposition d;
   d.c[0] = p1 - 2, d.c[1] = p2 - 2, d.c[2] = p3 - 2;
   if (d.c[0] == 0 && d.c[1] == 0 && d.c[2] == 0) d.c[p6 - 1] = 1;

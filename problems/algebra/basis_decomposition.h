@@ -14,5 +14,4 @@ struct BasisDecomposition {
 };
 
 /// The variant for the parameters: [I | c] under fixed integer row operations.
-BasisDecomposition BuildBasisDecomposition(int p1, int p2, int p3, int p4, int p5, int p6,
-                                           int p7);
+BasisDecomposition BuildBasisDecomposition(int p1, int p2, int p3, int p4, int p5, int p6, int p7);

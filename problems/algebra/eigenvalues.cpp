@@ -91,8 +91,8 @@ void AlgGeom09Head() {
 }
 
 void AlgGeom09Variant() {
-  const Eigen3 r = BuildEigen3(VariantParam1, VariantParam2, VariantParam3, VariantParam4,
-                               VariantParam5);
+  const Eigen3 r =
+      BuildEigen3(VariantParam1, VariantParam2, VariantParam3, VariantParam4, VariantParam5);
   TexWriteLn("\\hskip5mm\\vskip1mm$\\begin{tabular}{|lll|}");
   for (const auto& row : r.m) {
     TexNum(static_cast<double>(row[0]));

@@ -26,10 +26,18 @@ InverseProductSum BuildMatricesAB(int p1, int p2, int p3, int p4, int p5, int p6
   int a21 = NonZeroOr(p6 - 3, -1), a22 = NonZeroOr(p3 - 3, 1);
   // One entry completes the determinant to d.
   switch (p4) {
-    case 1: a21 = 1, a12 = a11 * a22 - d; break;
-    case 2: a12 = 1, a21 = a11 * a22 - d; break;
-    case 3: a11 = 1, a22 = a21 * a12 + d; break;
-    default: a22 = 1, a11 = a21 * a12 + d; break;
+    case 1:
+      a21 = 1, a12 = a11 * a22 - d;
+      break;
+    case 2:
+      a12 = 1, a21 = a11 * a22 - d;
+      break;
+    case 3:
+      a11 = 1, a22 = a21 * a12 + d;
+      break;
+    default:
+      a22 = 1, a11 = a21 * a12 + d;
+      break;
   }
   r.a[0][0] = a11, r.a[0][1] = a12, r.a[1][0] = a21, r.a[1][1] = a22;
   r.b[0][0] = NonZeroOr(p2 - 3, 1), r.b[0][1] = NonZeroOr(p5 - 3, -1);
@@ -54,9 +62,9 @@ void AlgGeom13Head() {
 }
 
 void AlgGeom13Variant() {
-  const InverseProductSum r = BuildMatricesAB(VariantParam1, VariantParam2, VariantParam3,
-                                              VariantParam4, VariantParam5, VariantParam6,
-                                              VariantParam7);
+  const InverseProductSum r =
+      BuildMatricesAB(VariantParam1, VariantParam2, VariantParam3, VariantParam4, VariantParam5,
+                      VariantParam6, VariantParam7);
   AnswerDetC(r);
   TexWrite("$$ \\mathbf{A}= \\left[\\begin{tabular}{ll}");
   WriteRows(r.a);

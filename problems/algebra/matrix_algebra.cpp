@@ -57,8 +57,7 @@ void WriteHead(const char* header) {
 
 }  // namespace
 
-MatrixAlgebra BuildMatrixAlgebra(int kind, int p1, int p2, int p3, int p4, int p5, int p6,
-                                 int p7) {
+MatrixAlgebra BuildMatrixAlgebra(int kind, int p1, int p2, int p3, int p4, int p5, int p6, int p7) {
   const Working k{CeilQuotient(p1, 4), p1 / 10, p2 / 10, p6, p7};
   const int q3 = CeilQuotient(p3, 3), q4 = CeilQuotient(p4, 3);
   MatrixAlgebra r;

@@ -24,5 +24,4 @@ struct MatrixAlgebra {
 };
 
 /// The variant of the kind for the seven parameters (p5 is read by kind 1 only).
-MatrixAlgebra BuildMatrixAlgebra(int kind, int p1, int p2, int p3, int p4, int p5, int p6,
-                                 int p7);
+MatrixAlgebra BuildMatrixAlgebra(int kind, int p1, int p2, int p3, int p4, int p5, int p6, int p7);

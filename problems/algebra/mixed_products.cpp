@@ -72,8 +72,8 @@ void AlgGeom12Head() {
 }
 
 void AlgGeom12Variant() {
-  const MixedProduct r = BuildMixedProduct(VariantParam1, VariantParam2, VariantParam3,
-                                           VariantParam4, VariantParam5);
+  const MixedProduct r =
+      BuildMixedProduct(VariantParam1, VariantParam2, VariantParam3, VariantParam4, VariantParam5);
   TexWrite("\\vskip1mm");
   WriteVector("a", r.a);
   WriteVector("b", r.b);

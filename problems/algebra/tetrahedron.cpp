@@ -69,12 +69,13 @@ void AlgGeom16Head() {
 }
 
 void AlgGeom16Variant() {
-  const Tetrahedron t = BuildTetrahedron(VariantParam1, VariantParam2, VariantParam3,
-                                         VariantParam5, VariantParam6, VariantParam7);
+  const Tetrahedron t = BuildTetrahedron(VariantParam1, VariantParam2, VariantParam3, VariantParam5,
+                                         VariantParam6, VariantParam7);
   if (TicketMode) {
     TexWriteLn(
         "Заданы координаты вершин тетраэдра. Определить его объем и высоту, опущенную из "
-        "вершины $" + Letter(t.vertex) + "$.\\\\");
+        "вершины $" +
+        Letter(t.vertex) + "$.\\\\");
   }
   TexWriteLn("\\arraycolsep=4pt \\ \\ \\ ");
   for (int p = 1; p <= 4; ++p) {

@@ -16,8 +16,8 @@ struct Triangle {
   double s = 0;         ///< the area of ABC
   double side[4] = {}, height[4] = {}, median[4] = {};
   // Kind 11.
-  int h = 0;            ///< the vertex of the height; the median is from h + 1
-  int skipped = 0;      ///< vertices passed over before h
+  int h = 0;        ///< the vertex of the height; the median is from h + 1
+  int skipped = 0;  ///< vertices passed over before h
   double kh = 0, bh = 0, km = 0, bm = 0;
   double sABD = 0, sACD = 0;
 };

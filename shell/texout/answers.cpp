@@ -106,7 +106,7 @@ void EndRowCiteTextbookC(int page) {
 
 void CiteTextbookCExample(int page, Txt example) {
   if (TicketMode) return;
-  TexFile.WriteLn(std::string(R"(\vskip1mm{\small\par\noindent)") + kTextbookCEntry +
-                  " \\Red{(с." + FmtReal(page) + ", " + std::string(example.view()) +
+  TexFile.WriteLn(std::string(R"(\vskip1mm{\small\par\noindent)") + kTextbookCEntry + " \\Red{(с." +
+                  FmtReal(page) + ", " + std::string(example.view()) +
                   R"()}\par}\vskip1mm\noindent)");
 }

@@ -69,13 +69,11 @@ TEST_F(AlgGeomGoldenTest, Heads) {
       "$V$.{\\small\\vskip2mm {\\small В ответе дан объем тетраэдра, площадь грани, на которую "
       "опущена высота, и высота.}}\n" +
       Cite(18);
-  const std::string tetraHeader =
-      "\\begin{tabular}{|l|l|l|l|l|l|}\\hline \n   & $V$ &$S$&$h$\n";
+  const std::string tetraHeader = "\\begin{tabular}{|l|l|l|l|l|l|}\\hline \n   & $V$ &$S$&$h$\n";
   const std::string linesStatement =
       "Найти расстояние между прямой, проходящей через точки $A$ и $B$ и  прямой, проходящей "
       "через точки $C$ и $D$.";
-  const std::string linesHeader =
-      "\\begin{tabular}{|l|l|l|l|}\\hline \n   & $h$\\\\\\hline \n";
+  const std::string linesHeader = "\\begin{tabular}{|l|l|l|l|}\\hline \n   & $h$\\\\\\hline \n";
   const std::string basisMain =
       "Даны три вектора пространства $R^3$. Доказать, что эти векторы образуют базис в $R^3$ и "
       "найти координаты вектора $\\bar x$ в этом базисе.\\\\\\noindent \n"
@@ -256,8 +254,7 @@ TEST_F(AlgGeomGoldenTest, HeightMeetsMedian) {
       "\\vskip2mm \\ \\ \\ $A(0,-1)\n,$ $B(4,4)\n,$ $C(6,1)\n.$ \\vskip1pt \\ \\ \\ "
       "$V_h=A$, $V_m=B$.\\\\ ",
       v.main);
-  EXPECT_EQ(v.ans,
-            " 1& 0.667& -1.000&  4.000& -12.000& 3.300&  1.200&  3.850&  3.300& 11.00");
+  EXPECT_EQ(v.ans, " 1& 0.667& -1.000&  4.000& -12.000& 3.300&  1.200&  3.850&  3.300& 11.00");
 }
 
 // On exam tickets the line break between B and C is left out.

@@ -5,11 +5,11 @@
 
 #include "shell/dispatch.h"
 #include "shell/lists.h"
-#include "shell/tickets.h"
 #include "shell/state.h"
 #include "shell/texout/channel.h"
-#include "tests/problems/algebra/alggeom_test_support.h"
+#include "shell/tickets.h"
 #include "tests/doc_checks.h"
+#include "tests/problems/algebra/alggeom_test_support.h"
 #include "tests/problems/problem_set_support.h"
 #include "tests/shell/temp_dir.h"
 

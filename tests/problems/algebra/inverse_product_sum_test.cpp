@@ -19,7 +19,8 @@ TEST_F(InverseProductSumTest, WorkedVariant) {
   const AlgWritten w = Variant(13, {1, 1, 1, 1, 1, 1, 1});
   EXPECT_TEXT_EQ(
       "$$ \\mathbf{A}= \\left[\\begin{tabular}{ll}-2&3\\\\\n1&-2\\\\\n"
-      " \\end{tabular}\\right],\\ \\  \\mathbf{B}= \\left[\\begin{tabular}{ll}-2&-2\\\\\n-2&-1\\\\\n"
+      " \\end{tabular}\\right],\\ \\  \\mathbf{B}= "
+      "\\left[\\begin{tabular}{ll}-2&-2\\\\\n-2&-1\\\\\n"
       "\\end{tabular}\\right]$$ $\\mathbf{C} = 1\\cdot \\mathbf{A}^{-1}+\\mathbf{AB}$, "
       "det($\\mathbf{C})$ - ?\n",
       w.main);

@@ -2,7 +2,6 @@
 // and every tuple's printed expression evaluated in full from the printed vectors.
 #include "problems/algebra/mixed_products.h"
 
-#include <array>
 #include <string>
 #include <vector>
 
@@ -12,17 +11,9 @@
 
 namespace {
 
-using Vec = std::array<std::int64_t, 3>;
-
-Vec Plus(const Vec& u, const Vec& v) { return {u[0] + v[0], u[1] + v[1], u[2] + v[2]}; }
-Vec Cross(const Vec& u, const Vec& v) {
-  return {u[1] * v[2] - u[2] * v[1], u[2] * v[0] - u[0] * v[2], u[0] * v[1] - u[1] * v[0]};
-}
-std::int64_t Dot(const Vec& u, const Vec& v) { return u[0] * v[0] + u[1] * v[1] + u[2] * v[2]; }
-
 /// The printed expressions, read as written (nothing dropped), for a, b, c, d.
-std::int64_t Evaluate(const std::string& expression, const Vec& a, const Vec& b, const Vec& c,
-                      const Vec& d) {
+std::int64_t Evaluate(const std::string& expression, const Vec3& a, const Vec3& b, const Vec3& c,
+                      const Vec3& d) {
   if (expression.find("[\\vec a,\\vec b\\ ],\\vec b+\\vec c+\\vec d") != std::string::npos)
     return Dot(Cross(a, b), Plus(Plus(b, c), d));
   if (expression.find("[\\vec a+\\vec b,\\vec c+\\vec d\\ ],\\vec a") != std::string::npos)
@@ -60,10 +51,11 @@ TEST(MixedProducts, ExpressionGroups) {
 // expression of its vectors; the printed text read back on every 211th
 // (15,000 variants: the writers make all 3.2 million too slow).
 TEST_F(MixedProductsTest, EveryTupleAnswersItsExpression) {
-  static constexpr const char* kPrinted[] = {
-      "[\\vec a,\\vec b\\ ],\\vec b+\\vec c+\\vec d", "[\\vec a+\\vec b,\\vec c+\\vec d\\ ],\\vec a",
-      "[\\vec a+\\vec b+\\vec c,\\vec d\\ ],\\vec a", "[\\vec a+\\vec b,\\vec c\\ ],\\vec c+\\vec d"};
-  auto vec = [](const IntVector3& v) { return Vec{v[1], v[2], v[3]}; };
+  static constexpr const char* kPrinted[] = {"[\\vec a,\\vec b\\ ],\\vec b+\\vec c+\\vec d",
+                                             "[\\vec a+\\vec b,\\vec c+\\vec d\\ ],\\vec a",
+                                             "[\\vec a+\\vec b+\\vec c,\\vec d\\ ],\\vec a",
+                                             "[\\vec a+\\vec b,\\vec c\\ ],\\vec c+\\vec d"};
+  auto vec = [](const IntVector3& v) { return Vec3{v[1], v[2], v[3]}; };
   Head(12);
   int count = 0;
   for (int p1 = 1; p1 <= 20; ++p1)
@@ -72,8 +64,8 @@ TEST_F(MixedProductsTest, EveryTupleAnswersItsExpression) {
         for (int p4 = 1; p4 <= 20; ++p4)
           for (int p5 = 1; p5 <= 20; ++p5) {
             const MixedProduct r = BuildMixedProduct(p1, p2, p3, p4, p5);
-            bool ok = r.x == Evaluate(kPrinted[r.expression - 1], vec(r.a), vec(r.b), vec(r.c),
-                                      vec(r.d));
+            bool ok =
+                r.x == Evaluate(kPrinted[r.expression - 1], vec(r.a), vec(r.b), vec(r.c), vec(r.d));
             if (ok && ++count % 211 == 0) {
               TexFile.OpenMemory();
               AnswersFile.OpenMemory();

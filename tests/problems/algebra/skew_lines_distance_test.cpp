@@ -3,7 +3,6 @@
 // sample, and the level the variant leaves behind.
 #include "problems/algebra/skew_lines_distance.h"
 
-#include <array>
 #include <cmath>
 #include <string>
 
@@ -14,12 +13,6 @@
 #include "tests/shell/temp_dir.h"
 
 namespace {
-
-using Vec = std::array<std::int64_t, 3>;
-
-Vec Point(int p) { return {PointCoords3D[1][p], PointCoords3D[2][p], PointCoords3D[3][p]}; }
-Vec Minus(const Vec& u, const Vec& v) { return {u[0] - v[0], u[1] - v[1], u[2] - v[2]}; }
-std::int64_t Dot(const Vec& u, const Vec& v) { return u[0] * v[0] + u[1] * v[1] + u[2] * v[2]; }
 
 class SkewLinesTest : public AlgGeomTest {};
 
@@ -47,8 +40,9 @@ TEST(SkewLines, EveryTupleAgainstTheNearestPoints) {
             for (int p6 = 1; p6 <= 4; ++p6)
               for (int p7 = 1; p7 <= 4; ++p7) {
                 const double h = BuildSkewLines(p1, p2, p3, p4, p5, p6, p7);
-                const Vec u = Minus(Point(2), Point(1)), v = Minus(Point(4), Point(3));
-                const Vec w = Minus(Point(1), Point(3));
+                const Vec3 u = Minus(SpacePoint(2), SpacePoint(1)),
+                           v = Minus(SpacePoint(4), SpacePoint(3));
+                const Vec3 w = Minus(SpacePoint(1), SpacePoint(3));
                 const std::int64_t uu = Dot(u, u), vv = Dot(v, v), uv = Dot(u, v);
                 const std::int64_t wu = Dot(w, u), wv = Dot(w, v);
                 const std::int64_t den = uu * vv - uv * uv;
@@ -58,7 +52,8 @@ TEST(SkewLines, EveryTupleAgainstTheNearestPoints) {
                   const __int128 g = __int128{den} * w[k] + __int128{s} * u[k] - __int128{t} * v[k];
                   gap2 += g * g;
                 }
-                const double exact = std::sqrt(static_cast<double>(gap2)) / static_cast<double>(den);
+                const double exact =
+                    std::sqrt(static_cast<double>(gap2)) / static_cast<double>(den);
                 crossing += gap2 == 0;
                 if (den == 0 || std::fabs(h - exact) > 1e-9 * (1 + exact)) {
                   ADD_FAILURE() << p1 << " " << p2 << " " << p3 << " " << p4 << " " << p5 << " "
@@ -71,7 +66,7 @@ TEST(SkewLines, EveryTupleAgainstTheNearestPoints) {
 
 /// The least distance between the lines by nested ternary searches over
 /// both parameters (the squared distance is convex in each).
-double BruteForceDistance(const Vec& a, const Vec& b, const Vec& c, const Vec& d) {
+double BruteForceDistance(const Vec3& a, const Vec3& b, const Vec3& c, const Vec3& d) {
   auto gap = [&](double s, double t) {
     double sum = 0;
     for (int k = 0; k < 3; ++k) {
@@ -104,7 +99,8 @@ TEST(SkewLines, SampleAgainstABruteForceMinimum) {
         for (int p567 = 0; p567 < 64; p567 += 9) {
           const double h =
               BuildSkewLines(p1, p2, p3, 1 + p1 % 3, 1 + p567 % 4, 1 + p567 / 4 % 4, 1 + p567 / 16);
-          const double brute = BruteForceDistance(Point(1), Point(2), Point(3), Point(4));
+          const double brute =
+              BruteForceDistance(SpacePoint(1), SpacePoint(2), SpacePoint(3), SpacePoint(4));
           EXPECT_NEAR(h, brute, 1e-6) << p1 << " " << p2 << " " << p3 << " " << p567;
           ++n;
         }

@@ -2,7 +2,6 @@
 // face and height by other formulas, and the statement on exam tickets.
 #include "problems/algebra/tetrahedron.h"
 
-#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -13,14 +12,6 @@
 #include "tests/problems/algebra/alggeom_test_support.h"
 
 namespace {
-
-using Vec = std::array<std::int64_t, 3>;
-
-Vec Minus(const Vec& u, const Vec& v) { return {u[0] - v[0], u[1] - v[1], u[2] - v[2]}; }
-Vec Cross(const Vec& u, const Vec& v) {
-  return {u[1] * v[2] - u[2] * v[1], u[2] * v[0] - u[0] * v[2], u[0] * v[1] - u[1] * v[0]};
-}
-std::int64_t Dot(const Vec& u, const Vec& v) { return u[0] * v[0] + u[1] * v[1] + u[2] * v[2]; }
 
 class TetrahedronTest : public AlgGeomTest {};
 
@@ -55,16 +46,17 @@ TEST(Tetrahedron, EveryTupleByTripleProductAndPlaneDistance) {
           for (int p6 = 1; p6 <= 3; ++p6)
             for (int p7 = 1; p7 <= 3; ++p7) {
               const Tetrahedron t = BuildTetrahedron(p1, p2, p3, p5, p6, p7);
-              Vec v[5];
+              Vec3 v[5];
               for (int p = 1; p <= 4; ++p)
                 v[p] = {PointCoords3D[1][p], PointCoords3D[2][p], PointCoords3D[3][p]};
-              const std::int64_t six = std::llabs(
-                  Dot(Minus(v[2], v[1]), Cross(Minus(v[3], v[1]), Minus(v[4], v[1]))));
+              const std::int64_t six =
+                  std::llabs(Dot(Minus(v[2], v[1]), Cross(Minus(v[3], v[1]), Minus(v[4], v[1]))));
               int face[3], n = 0;
               for (int p = 1; p <= 4; ++p) {
                 if (p != t.vertex) face[n++] = p;
               }
-              const Vec normal = Cross(Minus(v[face[1]], v[face[0]]), Minus(v[face[2]], v[face[0]]));
+              const Vec3 normal =
+                  Cross(Minus(v[face[1]], v[face[0]]), Minus(v[face[2]], v[face[0]]));
               const double length = std::sqrt(static_cast<double>(Dot(normal, normal)));
               const double distance =
                   std::llabs(Dot(normal, Minus(v[t.vertex], v[face[0]]))) / length;
@@ -87,7 +79,8 @@ TEST_F(TetrahedronTest, TicketStatementNamesTheVertexOfTheAnswers) {
   TicketMode = true;
   const AlgWritten head = Head(16);
   EXPECT_EQ(head.main, "");
-  EXPECT_EQ(head.ans, "\\begin{tabular}{|l|l|l|l|l|l|}\\hline \n   & $V$ &$S$&$h$\n \\\\\\hline \n");
+  EXPECT_EQ(head.ans,
+            "\\begin{tabular}{|l|l|l|l|l|l|}\\hline \n   & $V$ &$S$&$h$\n \\\\\\hline \n");
   const AlgWritten w = Variant(16, {1, 1, 1, 1, 1, 1, 1}, 3);
   EXPECT_TEXT_EQ(
       "Заданы координаты вершин тетраэдра. Определить его объем и высоту, опущенную из вершины "

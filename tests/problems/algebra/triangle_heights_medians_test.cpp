@@ -9,11 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "shell/dispatch.h"
 #include "shell/error.h"
 #include "shell/state.h"
 #include "shell/texout/channel.h"
-#include "shell/variant_guard.h"
 #include "tests/problems/algebra/alggeom_test_support.h"
 
 namespace {
@@ -66,8 +64,7 @@ class TriangleTest : public AlgGeomTest {};
 TEST_F(TriangleTest, WorkedVariant) {
   const AlgWritten w = Variant(14, {1, 1, 1, 1, 1, 1, 1});
   EXPECT_TEXT_EQ("\\vskip2mm \\ \\ \\ $A(0,-1)\n,$ $B(4,4)\n,$ $C(6,1)\n.$ ", w.main);
-  EXPECT_EQ(w.ans,
-            " 1&11.000& 6.403& 3.606& 6.325& 6.102& 3.479& 3.436& 6.103& 4.123& 4.031");
+  EXPECT_EQ(w.ans, " 1&11.000& 6.403& 3.606& 6.325& 6.102& 3.479& 3.436& 6.103& 4.123& 4.031");
 }
 
 // B's abscissa is one more than the rounded middle of A's and C's, a half
@@ -213,22 +210,12 @@ TEST(Triangle, VertexWithoutSlopeFormsIsPassedOver) {
 // from C meet their medians on a side, the height from B has no slope. The
 // variant is dropped and marked, the run goes on.
 TEST_F(TriangleTest, NoVertexWithAHeightMeetingItsMedianIsARunError) {
-  SetRouteOverride(3, 15, {15, [] {}, [] {
-                             Triangle t;
-                             t.x[1] = -3, t.y[1] = -3, t.x[2] = -2, t.y[2] = -1;
-                             t.x[3] = 2, t.y[3] = -3;
-                             FitTriangle(t);
-                             FindHeightMedianCross(t, 1);
-                           }});
-  ActiveTab = 3;
-  AnswerTableOpen = true;
-  FirstVariantNo = 5, VariantIndex = 1;
-  const auto why = CallVariantGuarded(15);
-  ClearRouteOverrides();
-  ASSERT_TRUE(why.has_value());
-  EXPECT_NE(why->find("Исправить данные"), std::string::npos);
-  EXPECT_EQ(Main(), std::string(kFailedVariantLine) + "\n");
-  EXPECT_EQ(Ans(), "5\\,\\Red{ошибка}");
+  ExpectVariantDroppedAndMarked(15, [] {
+    Triangle t;
+    t.x[1] = -3, t.y[1] = -3, t.x[2] = -2, t.y[2] = -1, t.x[3] = 2, t.y[3] = -3;
+    FitTriangle(t);
+    FindHeightMedianCross(t, 1);
+  });
 }
 
 }  // namespace
