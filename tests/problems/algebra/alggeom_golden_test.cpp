@@ -145,6 +145,8 @@ TEST_F(AlgGeomGoldenTest, Heads) {
       {17, 1, true, 199, linesStatement + "{\\small\\\\\\noindent }\n", linesHeader},
       {17, 1, false, 199, linesStatement, linesHeader, true},
       {23, 1, true, 170, basisMain, basisHeader},
+      // Tickets leave the textbook example out.
+      {23, 1, false, 170, basisMain.substr(0, basisMain.find("\\vskip1mm")), basisHeader, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.index << " at level " << c.level
