@@ -3,8 +3,10 @@
 #include "problems/algebra/matrix_algebra.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "shell/state.h"
@@ -13,11 +15,41 @@
 
 namespace {
 
-Matrix ToMatrix(const IntMatrix3& m) { return Block(m, 1, 3); }
+/// A 3 x 3 integer matrix for the sweeps (fixed size: half a million of them).
+using Exact3 = std::array<std::array<std::int64_t, 3>, 3>;
+
+Exact3 ToExact(const IntMatrix3& m) {
+  Exact3 e;
+  for (std::size_t i = 0; i < 3; ++i) {
+    for (std::size_t j = 0; j < 3; ++j)
+      e[i][j] = m[static_cast<int>(i) + 1][static_cast<int>(j) + 1];
+  }
+  return e;
+}
+
+/// The determinant by fraction-free elimination with row exchanges.
+std::int64_t EliminationDet(Exact3 m) {
+  __int128 previous = 1;
+  int sign = 1;
+  for (std::size_t k = 0; k < 3; ++k) {
+    std::size_t pivot = k;
+    while (pivot < 3 && m[pivot][k] == 0) ++pivot;
+    if (pivot == 3) return 0;
+    if (pivot != k) std::swap(m[pivot], m[k]), sign = -sign;
+    for (std::size_t i = k + 1; i < 3; ++i) {
+      for (std::size_t j = k + 1; j < 3; ++j) {
+        m[i][j] = static_cast<std::int64_t>(
+            (__int128{m[k][k]} * m[i][j] - __int128{m[i][k]} * m[k][j]) / previous);
+      }
+    }
+    previous = m[k][k];
+  }
+  return sign * m[2][2];
+}
 
 /// The adjugate by 2 x 2 cofactors: B adj(B) = det(B) I.
-Matrix Adjugate(const Matrix& b) {
-  Matrix adj(3, std::vector<std::int64_t>(3));
+Exact3 Adjugate(const Exact3& b) {
+  Exact3 adj;
   for (std::size_t i = 0; i < 3; ++i) {
     for (std::size_t j = 0; j < 3; ++j) {
       const std::size_t r1 = (j + 1) % 3, r2 = (j + 2) % 3, c1 = (i + 1) % 3, c2 = (i + 2) % 3;
@@ -31,23 +63,23 @@ Matrix Adjugate(const Matrix& b) {
 /// integral, D = AB + kind n B^{-1} + C, det D by elimination, and for kind 1
 /// D triangular (upper for P5 = 2). "" when it holds.
 std::string CheckVariant(int kind, int p5, const MatrixAlgebra& r) {
-  const Matrix a = ToMatrix(r.a), b = ToMatrix(r.b), c = ToMatrix(r.c), d = ToMatrix(r.d);
-  const std::int64_t detB = ExactDet(b);
-  if (detB != ExactDet(a) || !(detB == -1 || detB == 1 || detB == 2)) return "det A, det B";
+  const Exact3 a = ToExact(r.a), b = ToExact(r.b), c = ToExact(r.c), d = ToExact(r.d);
+  const std::int64_t detB = EliminationDet(b);
+  if (detB != EliminationDet(a) || !(detB == -1 || detB == 1 || detB == 2)) return "det A, det B";
   if (r.n != std::abs(detB)) return "n";
-  Matrix expected = Times(a, b);
-  const Matrix adj = Adjugate(b);
+  const Exact3 adj = Adjugate(b);
   for (std::size_t i = 0; i < 3; ++i) {
     for (std::size_t j = 0; j < 3; ++j) {
       const std::int64_t scaled = kind * r.n * adj[i][j];
       if (scaled % detB != 0) return "n B^{-1} not integral";
-      expected[i][j] += scaled / detB + c[i][j];
+      std::int64_t expected = scaled / detB + c[i][j];
+      for (std::size_t k = 0; k < 3; ++k) expected += a[i][k] * b[k][j];
+      if (expected != d[i][j]) return "D";
       const bool lower = p5 == 2 ? i > j : i < j;
       if (kind == 1 && lower && d[i][j] != 0) return "not triangular";
     }
   }
-  if (expected != d) return "D";
-  if (ExactDet(d) != r.detD) return "det D";
+  if (EliminationDet(d) != r.detD) return "det D";
   return "";
 }
 
@@ -164,7 +196,10 @@ TEST_F(MatrixAlgebraTest, AnswerCellsFollowFromThePrintedMatrices) {
                     const std::int64_t n = kind == 0 ? 0 : size == 32 ? v[29] : 1;
                     const std::int64_t det = ExactDet(m[1]);
                     Matrix d = Times(m[0], m[1]);
-                    const Matrix adj = Adjugate(m[1]);
+                    Exact3 b;
+                    for (std::size_t i = 0; i < 3; ++i)
+                      std::copy_n(m[1][i].begin(), 3, b[i].begin());
+                    const Exact3 adj = Adjugate(b);
                     for (std::size_t i = 0; i < 3; ++i) {
                       for (std::size_t j = 0; j < 3; ++j) {
                         d[i][j] += n * adj[i][j] / det + m[2][i][j];
