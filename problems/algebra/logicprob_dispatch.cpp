@@ -1,11 +1,12 @@
 // Routing table of the "Логика и вероятность" tab: problem index to head and variant entries.
+#include "problems/oscillations/truss_node_vibration.h"
 #include "shell/dispatch.h"
 
 namespace {
 
 // One row per problem type that exists; an index with no row does nothing.
 const Route kRoutes[] = {
-    {0, nullptr, nullptr},
+    {13, LogicProb13Head, LogicProb13Variant},
 };
 
 }  // namespace
