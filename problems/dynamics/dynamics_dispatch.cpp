@@ -3,6 +3,7 @@
 #include "problems/dynamics/point_angular_momentum.h"
 #include "problems/dynamics/point_dynamics_theorems.h"
 #include "problems/dynamics/point_momentum.h"
+#include "problems/kinematics/four_link_mechanism.h"
 #include "shell/dispatch.h"
 
 namespace {
@@ -15,6 +16,8 @@ const Route kRoutes[] = {
     {5, [] { Level == 1 ? Dynamics05HeadLv1() : Dynamics05Head(); },
      [] { Level == 1 ? Dynamics05VariantLv1() : Dynamics05Variant(); }},
     {6, Dynamics06Head, Dynamics06Variant},
+    {12, [] { Kinematics07Head(12); }, [] { Kinematics07Variant(12); }},
+    {15, [] { Kinematics07Head(9); }, [] { Kinematics07Variant(9); }},
 };
 
 }  // namespace
