@@ -29,32 +29,40 @@ struct Place {
   double x, y;
 };
 
-// Centre of body 1 (layout p1) and body 5 (layout p2); the spring ends.
-Place Body1(int p1) { return p1 == 2 ? Place{5, 52} : p1 == 4 ? Place{19, 31} : Place{5, kTop}; }
-Place Body5(int p2) {
-  return p2 == 2 ? Place{100, 52} : p2 == 4 ? Place{87, 31} : Place{100, kTop};
+// One side of the figure: spring c1 and body 1 on the left, c2 and body 5 on
+// the right, mirrored about the pulley.
+struct Side {
+  int dir;                 // -1 left, +1 right: outwards
+  double axleX;            // the cylinder with a fixed axle on this side
+  double outerX;           // the outer body's centre in layouts 1 to 3
+  bool springOpposite;     // the spring pulls the roller where the rope does not
+  const char* horizontal;  // the spring boxes, to a wall and to a floor
+  const char* vertical;
+};
+const Side kLeft = {-1, 31, 5, true, "pruzL", "pruzVl"};
+const Side kRight = {1, 75, 100, false, "pruzR", "pruzV"};
+
+// Centre of the outer body: a roller whose axle (1) or top (2) is level with
+// the cylinder tops, a block on the rope (3) or a block hanging from the
+// outer rim (4).
+Place OuterBody(const Side& s, int layout) {
+  if (layout == 4) return {s.axleX + 12 * s.dir, 31};
+  return {s.outerX, layout == 2 ? 52 : kTop};
 }
-Place Spring1(int p1, bool body) {
-  switch (p1) {
-    case 1:
-      return {-1, 72};
-    case 2:
-      return {-1, 52};
-    case 3:
-      return body ? Place{-2, kTop} : Place{15, kTop};
-    default:
-      return {19, 26};
-  }
-}
-Place Spring2(int p2, bool body) {
-  switch (p2) {
+
+// Where the spring box starts. On the left the spring pulls a roller's top
+// when the rope pulls its axle (twice the rope's travel) and its axle when
+// the rope pulls its top (half); on the right it pulls where the rope does.
+Place SpringEnd(const Side& s, int layout, bool body) {
+  const Place c = OuterBody(s, layout);
+  switch (layout) {
     case 1:
     case 2:
-      return {106, kTop};
+      return {c.x + 6 * s.dir, !s.springOpposite ? kTop : layout == 1 ? c.y + 10 : c.y};
     case 3:
-      return body ? Place{107, kTop} : Place{91, kTop};
+      return body ? Place{c.x + 7 * s.dir, kTop} : Place{s.axleX + 16 * s.dir, kTop};
     default:
-      return {87, 26};
+      return {c.x, 26};
   }
 }
 
@@ -82,84 +90,29 @@ class Figure {
   double ox_, oy_;
 };
 
-// Spring c1 and body 1. Layout 1: the rope pulls the roller's axle, the
-// spring its top (twice the axle's travel); layout 2: the rope its top, the
-// spring its axle (half); layouts 3, 4: the block moves with the rim.
-void DrawLeft(const Figure& f, int p1, bool body) {
-  const Place c = Body1(p1), s = Spring1(p1, body);
-  switch (p1) {
-    case 1:
-      f.Roller(c);
-      f.Line(31, kTop, c.x, kTop);
-      f.Line(c.x, c.y + 10, s.x, s.y);
-      f.Box("pruzL", s.x, s.y);
-      break;
-    case 2:
-      f.Roller(c);
-      f.Line(31, kTop, c.x, kTop);
-      f.Line(c.x, c.y, s.x, s.y);
-      f.Box("pruzL", s.x, s.y);
-      break;
-    case 3:
-      if (body) {
-        f.Block(c.x, c.y, 14, 12);
-        f.Line(31, kTop, c.x + 7, kTop);
-      } else {
-        f.Line(31, kTop, s.x, s.y);
-      }
-      f.Box("pruzL", s.x, s.y);
-      break;
-    default:
-      if (body) {
-        f.Block(c.x, c.y, 22, 10);
-        f.Line(19, 50, 19, c.y + 5);
-      } else {
-        f.Line(19, 50, s.x, s.y);
-      }
-      f.Box("pruzVl", s.x, s.y);
-      break;
+// The outer body, its rope from the cylinder with a fixed axle, and its spring.
+void DrawOuter(const Figure& f, const Side& s, int layout, bool body) {
+  const Place c = OuterBody(s, layout), e = SpringEnd(s, layout, body);
+  if (layout <= 2) {
+    f.Roller(c);
+    f.Line(s.axleX, kTop, c.x, kTop);
+    f.Line(c.x, e.y, e.x, e.y);
+  } else if (layout == 3) {
+    if (body) f.Block(c.x, c.y, 14, 12);
+    f.Line(s.axleX, kTop, body ? c.x - 7 * s.dir : e.x, kTop);
+  } else {
+    if (body) f.Block(c.x, c.y, 22, 10);
+    f.Line(c.x, 50, c.x, body ? c.y + 5 : e.y);
   }
-  TexWriteLn();
-}
-
-// Spring c2 and body 5: the rope and the spring act on the same point, so the
-// spring stretches by s in every layout.
-void DrawRight(const Figure& f, int p2, bool body) {
-  const Place c = Body5(p2), s = Spring2(p2, body);
-  switch (p2) {
-    case 1:
-    case 2:
-      f.Roller(c);
-      f.Line(75, kTop, c.x, kTop);
-      f.Line(c.x, kTop, s.x, s.y);
-      f.Box("pruzR", s.x, s.y);
-      break;
-    case 3:
-      if (body) {
-        f.Block(c.x, c.y, 14, 12);
-        f.Line(75, kTop, c.x - 7, kTop);
-      } else {
-        f.Line(75, kTop, s.x, s.y);
-      }
-      f.Box("pruzR", s.x, s.y);
-      break;
-    default:
-      if (body) {
-        f.Block(c.x, c.y, 22, 10);
-        f.Line(87, 50, 87, c.y + 5);
-      } else {
-        f.Line(87, 50, s.x, s.y);
-      }
-      f.Box("pruzV", s.x, s.y);
-      break;
-  }
+  f.Box(layout == 4 ? s.vertical : s.horizontal, e.x, e.y);
   TexWriteLn();
 }
 
 void DrawSystem(const SpringChoice& r, int p1, int p2) {
   ClearPoints(8);
-  const Place b1 = Body1(p1), b5 = Body5(p2);
-  const Place s1 = Spring1(p1, r.mass[1] != 0), s2 = Spring2(p2, r.mass[5] != 0);
+  const Place b1 = OuterBody(kLeft, p1), b5 = OuterBody(kRight, p2);
+  const Place s1 = SpringEnd(kLeft, p1, r.mass[1] != 0);
+  const Place s2 = SpringEnd(kRight, p2, r.mass[5] != 0);
   const Place base[8] = {b1, {31, 50}, {53, 30}, {75, 50}, b5, {53, 15}, s1, s2};
   for (int k = 1; k <= 8; ++k) {
     PointX[k] = base[k - 1].x;
@@ -169,8 +122,8 @@ void DrawSystem(const SpringChoice& r, int p1, int p2) {
   const Figure f(PointX[2] - 31, PointY[2] - 50);
 
   BeginPicture(110, 70, -25, -1);
-  DrawLeft(f, p1, r.mass[1] != 0);
-  DrawRight(f, p2, r.mass[5] != 0);
+  DrawOuter(f, kLeft, p1, r.mass[1] != 0);
+  DrawOuter(f, kRight, p2, r.mass[5] != 0);
   f.Circle(31, 50, 24);
   f.Circle(75, 50, 24);
   DrawDoubleCircle(20, 3, PointX[3], PointY[3]);

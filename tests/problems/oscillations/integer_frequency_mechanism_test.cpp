@@ -106,7 +106,7 @@ TEST_F(IntegerFrequencyTest, PrintedDataGiveBackTheFrequency) {
           const double six = SixTimesInertia(p1, static_cast<int>(NumberAfter(w.main, "$m_1=")),
                                              static_cast<int>(NumberAfter(w.main, "$m_2=")),
                                              static_cast<int>(NumberAfter(w.main, "$m_3=")));
-          const std::vector<double> cells = RowCells(w.ans);
+          const std::vector<double> cells = AnswerCells(w.ans);
           ASSERT_EQ(cells.size(), 3u);
           EXPECT_EQ(6 * c, six * cells[2] * cells[2]);
           EXPECT_EQ(6 * cells[0], six);

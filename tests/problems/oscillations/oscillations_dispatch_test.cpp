@@ -36,6 +36,16 @@ const RouteCase kRouteCases[] = {
     {9, 13, 3, "определить вероятность попадания", "$m_1=9$~кг, $m_2=10$~кг.", {1, 1, 1, 1, 3}},
 };
 
+// Nothing in any file for an empty text, else the text somewhere.
+void ExpectWrites(const OscWritten& w, const std::string& text) {
+  const std::string all = w.main + w.ans + w.ans2;
+  if (text.empty()) {
+    EXPECT_EQ(all, "");
+  } else {
+    EXPECT_NE(all.find(text), std::string::npos) << text;
+  }
+}
+
 TEST_F(OscillationsDispatchTest, RoutesByIndexAndLevel) {
   for (const RouteCase& c : kRouteCases) {
     SCOPED_TRACE(::testing::Message()
@@ -47,17 +57,8 @@ TEST_F(OscillationsDispatchTest, RoutesByIndexAndLevel) {
       EXPECT_EQ(PictureWidth, 120);
       EXPECT_EQ(PictureHeight, 60);
     }
-    const OscWritten variant = OscVariant(c.tab, c.index, c.p, c.level);
-    if (*c.head == '\0') {
-      EXPECT_EQ(head.main + head.ans + head.ans2, "");
-    } else {
-      EXPECT_NE((head.main + head.ans).find(c.head), std::string::npos);
-    }
-    if (*c.variant == '\0') {
-      EXPECT_EQ(variant.main + variant.ans + variant.ans2, "");
-    } else {
-      EXPECT_NE((variant.main + variant.ans).find(c.variant), std::string::npos);
-    }
+    ExpectWrites(head, c.head);
+    ExpectWrites(OscVariant(c.tab, c.index, c.p, c.level), c.variant);
   }
 }
 

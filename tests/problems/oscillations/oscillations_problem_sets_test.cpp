@@ -6,15 +6,15 @@ namespace {
 
 class OscillationsSetsTest : public StateTest {};
 
-TEST_F(OscillationsSetsTest, LevelOneMechanisms) {
-  ExpectBuiltSetsSound(11, 1);
-  ExpectBuiltSetsSound(11, 2);
+// Every variant draws its figure: one picture each beside the heads' boxes.
+void OnePicturePerVariant(const WholeSet&) {
+  EXPECT_EQ(CountOf(TexFile.Text(), "\\begin{picture}"),
+            34 + CountOf(TexFile.Text(), "\\newsavebox"));
 }
 
-TEST_F(OscillationsSetsTest, CylindersAndTrussNode) {
-  ExpectBuiltSetsSound(11, 4);
-  ExpectBuiltSetsSound(11, 8);
-  ExpectBuiltSetsSound(9, 13);
+TEST_F(OscillationsSetsTest, EveryBuiltLevelMakesSoundSets) {
+  ExpectEverySetSound(11, {1, 2, 4, 8}, OnePicturePerVariant);
+  ExpectEverySetSound(9, {13}, OnePicturePerVariant);
 }
 
 }  // namespace

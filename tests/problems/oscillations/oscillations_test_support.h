@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/problems/dynamics/dynamics_test_support.h"
 #include "tests/problems/problem_set_support.h"
 #include "tests/test_support.h"
 
@@ -17,10 +18,6 @@ struct OscWritten {
 OscWritten OscHead(int tab, int index, int level = 1);
 OscWritten OscVariant(int tab, int index, const VariantParams& p, int level = 1, int number = 1);
 
-/// The cells of an answer row after the variant number, "&" apart, as
-/// numbers (NaN for a cell that is not one): " 1&   0.5& 2\n" gives {0.5, 2}.
-std::vector<double> RowCells(const std::string& row);
-
 /// The number written right after the first occurrence of key in text
 /// ("$c_1=" in "... $c_1=36$~Нм." gives 36); NaN when key is absent.
 double NumberAfter(const std::string& text, const std::string& key);
@@ -30,7 +27,3 @@ struct RootPair {
   double lo, hi;
 };
 RootPair QuadraticRoots(double a, double b, double c);
-
-/// Runs the problem's whole 34-variant sets, plain and named, at each level
-/// where it is built, and expects every variant built and clean documents.
-void ExpectBuiltSetsSound(int tab, int problem);

@@ -37,7 +37,7 @@ TEST_F(RollingCylindersTest, NoLeftSpringForP1Three) {
     EXPECT_EQ(CountOf(w.main, "\\usebox{\\pruzhi}"), p1 == 3 ? 2 : 3);
     EXPECT_EQ(CountOf(w.main, "\\strichl"), p1 == 3 ? 0 : 1);
     // Without it the joining spring alone holds A: c_xx = c p2^2.
-    EXPECT_EQ(RowCells(w.ans)[2], p1 == 3 ? 2 : 2 * (1 + p1 * p1));
+    EXPECT_EQ(AnswerCells(w.ans)[2], p1 == 3 ? 2 : 2 * (1 + p1 * p1));
   }
 }
 
@@ -82,7 +82,7 @@ TEST_F(RollingCylindersTest, EquationRootsAreTheSquaredFrequencies) {
               const RootPair printed = QuadraticRoots(e.k4, e.k2, e.k0);
               EXPECT_NEAR(printed.lo, l.lo, 1e-9 * l.hi);
               EXPECT_NEAR(printed.hi, l.hi, 1e-9 * l.hi);
-              const std::vector<double> cells = RowCells(w.ans);
+              const std::vector<double> cells = AnswerCells(w.ans);
               ASSERT_EQ(cells.size(), 8u);
               EXPECT_EQ(cells[0], ax);
               EXPECT_EQ(cells[1], as);

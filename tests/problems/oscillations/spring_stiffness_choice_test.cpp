@@ -162,7 +162,7 @@ TEST_F(SpringChoiceTest, StatementAndAnswerRow) {
   int p3 = 1, p4 = 2;
   RemapRemovedBodies(p3, p4);
   const SpringChoice r = SolveSpringChoice(1, 3, p3, p4, 5, 9);
-  const std::vector<double> cells = RowCells(w.ans);
+  const std::vector<double> cells = AnswerCells(w.ans);
   ASSERT_EQ(cells.size(), 6u);
   EXPECT_EQ(w.ans.rfind(" 7&", 0), 0u);
   EXPECT_NEAR(cells[0], r.A1 / 8.0, 5e-4);

@@ -152,7 +152,7 @@ TEST_F(TrussNodeTest, LevelOneTakesUnitStiffnessAndMass) {
     EXPECT_EQ(head.ans.rfind("\\begin{tabular}{|l|l|l|l|l|l|l|l|l|l|l|}\\hline \n", 0), 0u);
     const OscWritten w = OscVariant(c.tab, c.tab == 9 ? 13 : 8, c.p, c.level);
     EXPECT_NE(w.main.find(c.data), std::string::npos) << w.main;
-    EXPECT_EQ(RowCells(w.ans).size(), static_cast<std::size_t>(c.cells));
+    EXPECT_EQ(AnswerCells(w.ans).size(), static_cast<std::size_t>(c.cells));
     EXPECT_EQ(w.ans.find('\n'), std::string::npos);  // the driver ends the row
     EXPECT_EQ(w.ans2, "\n");
   }
@@ -202,7 +202,7 @@ TEST_F(TrussNodeTest, ProbabilityIntervalLiesInsideTheSweep) {
                   EXPECT_LT(w2bar, lo);
                   EXPECT_LT(lo, hi);
                   EXPECT_LT(hi, w2);
-                  const double p = RowCells(w.ans).back();
+                  const double p = AnswerCells(w.ans).back();
                   EXPECT_GT(p, 0);
                   EXPECT_LT(p, 1);
                   ++tuples;
