@@ -301,7 +301,11 @@ void Statics08Head(std::uint8_t /*kind*/) {
   PictureWidth = 115;
   PictureHeight = 77;
   TexWriteLn("% Программа S8");
+  // Small type and narrower gaps: reactions of up to four digits before the
+  // point in all seven columns, and the widest equations, must fit the page.
+  TexWriteAns("\\small\\tabcolsep=2pt");
   OpenAnswerTable(8);
+  TexWriteAns2("\\small");
   OpenAnswerTable2(8);
   TexWriteLnAns(
       "  &\\mc{$X_A$}&\\mc{$Y_A$}&\\mc{$X_B$}&\\mc{$Y_B$}&\\mc{$X_D$}&\\mc{$Y_D$}&\\mc{$M_B$}"

@@ -288,6 +288,10 @@ double Statics16BodyForceSum(int s, const RealArray& v) {
   return v[7] + v[8];
 }
 
+// The second pair of equations goes on a line of its own under the first:
+// two pairs side by side are wider than the page.
+void NextEquationLine() { TexWriteLnAns2(" \\\\"); }
+
 // Bodies a and b hinged at their supports: the pair about a and body b about
 // C give b's reaction.
 void Statics16SolveTwoHinges(int a, int b) {
@@ -315,6 +319,7 @@ void Statics16SolveVerticalRollers(int a, int b, int c) {
       Y(kC) - Y(b), X(b) - X(kC), Statics16BodyMoment(b, kC));
   gRX[ub] = EqValue1;
   gRY[ub] = EqValue2;
+  NextEquationLine();
   EqName1 = Name('Y', a);
   EqName2 = Name('Y', c);
   WriteEquationPair(
@@ -339,6 +344,7 @@ void Statics16SolveHorizontalRollers(int a, int b, int c) {
       X(b) - X(kC), Y(kC) - Y(b), Statics16BodyMoment(b, kC));
   gRY[ub] = EqValue1;
   gRX[ub] = EqValue2;
+  NextEquationLine();
   EqName1 = Name('X', a);
   EqName2 = Name('X', c);
   WriteEquationPair(

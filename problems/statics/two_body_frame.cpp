@@ -271,6 +271,8 @@ void Statics07Head() {
   VariantBoxWidth = 205;
   DefineAngleBoxes();
   OpenAnswerTable(9);
+  // The equations of the widest frames fit the page in small type only.
+  TexWriteAns2("\\small");
   OpenAnswerTable2(5);
   TexWriteLn("Определить реакции опор конструкции (в кН), состоящей из двух тел.");
   if (Level == 2) {

@@ -186,9 +186,9 @@ std::vector<LinearEquation> SecondFileEquations(const std::string& row) {
 TEST_F(RectFrameTest, HeadByLevel) {
   const StaticsWritten head = StaticsHead(8, 1);
   EXPECT_EQ(head.ans,
-            "\\begin{tabular}{|l|l|l|l|l|l|l|l|l|l|}\\hline \n"
+            "\\small\\tabcolsep=2pt\\begin{tabular}{|l|l|l|l|l|l|l|l|l|l|}\\hline \n"
             "  &\\mc{$X_A$}&\\mc{$Y_A$}&\\mc{$X_B$}&\\mc{$Y_B$}&\\mc{$X_D$}&\\mc{$Y_D$}&\\mc{$M_B$}\\\\\\hline\n");
-  EXPECT_EQ(head.ans2, "\\noindent\\begin{center}\\begin{tabular}{|r|r|r|r|r|r|r|r|r|}\\hline \n");
+  EXPECT_EQ(head.ans2, "\\small\\noindent\\begin{center}\\begin{tabular}{|r|r|r|r|r|r|r|r|r|}\\hline \n");
   EXPECT_NE(head.main.find("% Программа S8\n"), std::string::npos);
   EXPECT_NE(head.main.find("Размеры даны в метрах. Найти реакции опор.\\par \n"), std::string::npos);
   EXPECT_NE(StaticsHead(8, 4).main.find("Дан погонный вес рамы $\\rho$, размеры в метрах и нагрузки."),

@@ -190,7 +190,7 @@ TEST_F(TwoBodyFrameTest, HeadOpensBothTables) {
   EXPECT_EQ(head.ans,
             "\\begin{tabular}{|l|l|l|l|l|l|l|l|l|l|l|}\\hline \n"
             "\\ru  &\\mc{$X_A$}&\\mc{$Y_A$}&\\mc{$X_E$}&\\mc{$Y_E $}&\\mc{$S_{OL}$}&\\mc{$M$}\\\\\\hline\n");
-  EXPECT_EQ(head.ans2, "\\noindent\\begin{center}\\begin{tabular}{|r|r|r|r|r|r|}\\hline \n");
+  EXPECT_EQ(head.ans2, "\\small\\noindent\\begin{center}\\begin{tabular}{|r|r|r|r|r|r|}\\hline \n");
   EXPECT_NE(head.main.find("Дан погонный вес $\\rho$."), std::string::npos);
   EXPECT_EQ(StaticsHead(7, 1).main.find("погонный"), std::string::npos);
 }
