@@ -25,6 +25,8 @@ TEST_F(KinematicsTabTest, RoutesByIndexAndLevel) {
       {1, 10, "$t=t_1$", " $x = "},
       {3, 1, "постоянной скоростью", "\\vskip3mm $y = "},
       {3, 2, "постоянной скоростью", "\\vskip3mm $y = "},
+      {7, 1, "шарниров плоского механизма", "\\par\n\\noindent\\begin{picture}"},
+      {7, 10, "шарниров плоского механизма", "\\par\n\\noindent\\begin{picture}"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << "index " << c.index << " level " << c.level);
@@ -56,15 +58,17 @@ TEST_F(KinematicsTabTest, CatalogueRows) {
   EXPECT_EQ(ProblemTitle(6, 10), "Сложное движение точки, пл\x6f" "ская траектория");  // Latin o
   const BoundTable& bounds = ParamRangeTable(6);
   const byte row1[7] = {23, 10, 4, 10, 56, 15, 15}, row3[7] = {27, 4, 2, 6, 10, 33, 32};
+  const byte row7[7] = {4, 4, 4, 8, 5, 33, 32};
   for (int k = 0; k < 7; ++k) {
     EXPECT_EQ(bounds[k], row1[k]);
     EXPECT_EQ(bounds[14 + k], row3[k]);
+    EXPECT_EQ(bounds[42 + k], row7[k]);
   }
   for (int i = 7 * 35; i < 7 * 41; ++i) EXPECT_EQ(bounds[i], 1) << i;
 }
 
 TEST_F(KinematicsTabTest, EveryRoutedProblemMakesSoundSets) {
-  ExpectEverySetSound(6, {1, 3}, [](const WholeSet& set) {
+  ExpectEverySetSound(6, {1, 3, 7}, [](const WholeSet& set) {
     const std::string& ans = AnswersFile.Text();
     if (set.problem == 1 && set.level > 1) {
       // Every row ends with the radius text, thirty blanks and "$".

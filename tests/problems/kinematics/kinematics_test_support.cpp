@@ -32,19 +32,25 @@ struct Marks {
 
 }  // namespace
 
-KinWritten KinHead(int index, int level) {
+KinWritten KinHead(int index, int level) { return TabHead(6, index, level); }
+
+KinWritten KinVariant(int index, const KinParams& p, int number) {
+  return TabVariant(6, index, p, number);
+}
+
+KinWritten TabHead(int tab, int index, int level) {
   Level = static_cast<byte>(level);
-  ActiveTab = 6;
+  ActiveTab = static_cast<byte>(tab);
   const Marks marks;
-  KinematicsDispatchHead(static_cast<byte>(index));
+  CallHeadEntry(static_cast<byte>(index));
   return marks.Since();
 }
 
-KinWritten KinVariant(int index, const KinParams& p, int number) {
+KinWritten TabVariant(int tab, int index, const KinParams& p, int number) {
   SetKinVariant(p, number);
-  ActiveTab = 6;
+  ActiveTab = static_cast<byte>(tab);
   const Marks marks;
-  KinematicsDispatchVariant(static_cast<byte>(index));
+  CallVariantEntry(static_cast<byte>(index));
   return marks.Since();
 }
 

@@ -22,6 +22,9 @@ struct KinWritten {
 /// Runs the head (variant) of problem index through the tab's dispatcher.
 KinWritten KinHead(int index, int level = 1);
 KinWritten KinVariant(int index, const KinParams& p, int number = 1);
+/// The same through the dispatcher of another tab (the mechanisms it borrows).
+KinWritten TabHead(int tab, int index, int level = 1);
+KinWritten TabVariant(int tab, int index, const KinParams& p, int number = 1);
 
 /// The numbers of an answer row, in order ("$", "&" and blanks skipped;
 /// "\infty" is skipped too).
