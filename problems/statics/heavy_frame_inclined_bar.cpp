@@ -138,12 +138,13 @@ void Statics04Solve() {
   weight *= FrameRho;
   const double sum = FrameStaticsValue(iA);
   const double g = FrameGammaRad;
-  const double arm = (PointX[iH] - PointX[iA]) * std::sin(g) - (PointY[iH] - PointY[iA]) * std::cos(g);
+  const double arm =
+      (PointX[iH] - PointX[iA]) * std::sin(g) - (PointY[iH] - PointY[iA]) * std::cos(g);
   const double rH = -sum / arm;
   const double yA = weight - PointForceY[7] - rH * std::sin(g);
   const double xA = -rH * std::cos(g) - PointForceX[7] - FramePx;
-  TexWriteAns("&" + Str(ZeroIfTiny(FrameMomentQ), 9, 3) + "&" + Str(ZeroIfTiny(FrameMomentP), 9, 3) +
-              "&" + Str(ZeroIfTiny(FrameMomentG), 9, 1) + "&" + Str(ZeroIfTiny(arm), 9, 3) + "&" +
-              Str(ZeroIfTiny(xA), 8, 3) + "&" + Str(ZeroIfTiny(yA), 8, 3) + "&" +
-              Str(ZeroIfTiny(rH), 9, 3));
+  TexWriteAns("&" + Str(ZeroIfTiny(FrameMomentQ), 9, 3) + "&" +
+              Str(ZeroIfTiny(FrameMomentP), 9, 3) + "&" + Str(ZeroIfTiny(FrameMomentG), 9, 1) +
+              "&" + Str(ZeroIfTiny(arm), 9, 3) + "&" + Str(ZeroIfTiny(xA), 8, 3) + "&" +
+              Str(ZeroIfTiny(yA), 8, 3) + "&" + Str(ZeroIfTiny(rH), 9, 3));
 }

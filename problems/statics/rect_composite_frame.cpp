@@ -194,10 +194,11 @@ void Statics08Solve(int scheme) {
   const bool vertical = VerticalGroup();
   const auto fma = [](int i, int c) { return ForceMomentAbout(i, c); };
   const double sC = fma(2, 4) + fma(3, 4) + gCouple1 + Statics08ChainWeightMoment(4, 1, 3);
-  const double sB = fma(2, 6) + fma(3, 6) + fma(5, 6) + VariantParam6 +
-                    Statics08ChainWeightMoment(6, 1, 5);
+  const double sB =
+      fma(2, 6) + fma(3, 6) + fma(5, 6) + VariantParam6 + Statics08ChainWeightMoment(6, 1, 5);
   const double w1 = -Statics08ChainWeightForce(1, 3);
-  const double fx = FrameStaticsValue3(PointForceX, 2, 3), fy = FrameStaticsValue3(PointForceY, 2, 3);
+  const double fx = FrameStaticsValue3(PointForceX, 2, 3),
+               fy = FrameStaticsValue3(PointForceY, 2, 3);
   const int number = FirstVariantNo + VariantIndex - 1;
   TexWriteLnAns2(Str(number, 2));
 
@@ -276,8 +277,7 @@ void Statics08Solve(int scheme) {
   PointForceX[1] = xA, PointForceY[1] = yA;
   PointForceX[7] = xD, PointForceY[7] = yD;
   const double xB = -FrameStaticsValue3(PointForceX, 1, 7);
-  const double yB =
-      -FrameStaticsValue3(PointForceY, 1, 7) - Statics08ChainWeightForce(1, 5);
+  const double yB = -FrameStaticsValue3(PointForceY, 1, 7) - Statics08ChainWeightForce(1, 5);
 
   const auto z = [](double v) { return ZeroIfTiny(v); };
   TexNumAns(number);
@@ -314,7 +314,8 @@ void Statics08Head(std::uint8_t /*kind*/) {
   if (Level == 1) {
     TexWriteLn("Размеры даны в метрах. Найти реакции опор.\\par ");
   } else {
-    TexWriteLn("Дан погонный вес рамы $\\rho$, размеры в метрах и нагрузки. Найти реакции опор.\\par ");
+    TexWriteLn(
+        "Дан погонный вес рамы $\\rho$, размеры в метрах и нагрузки. Найти реакции опор.\\par ");
   }
   CiteTextbookA(54);
 }
@@ -338,8 +339,10 @@ void Statics08Variant(std::uint8_t /*kind*/) {
   FigureSpanX *= DimScale;
   FigureSpanY *= DimScale;
   double kx = 1, ky = 1;
-  if (PictureWidth > FigureSpanX) kx = static_cast<double>(Round(2 * PictureWidth / FigureSpanX)) / 2;
-  if (PictureHeight > FigureSpanY) ky = static_cast<double>(Round(2 * PictureHeight / FigureSpanY)) / 2;
+  if (PictureWidth > FigureSpanX)
+    kx = static_cast<double>(Round(2 * PictureWidth / FigureSpanX)) / 2;
+  if (PictureHeight > FigureSpanY)
+    ky = static_cast<double>(Round(2 * PictureHeight / FigureSpanY)) / 2;
   for (int i = 1; i <= n; ++i) PointX[i] *= kx, PointY[i] *= ky;
 
   TexWriteLn("\\par ");

@@ -298,63 +298,49 @@ void Statics16SolveTwoHinges(int a, int b) {
   EqName1 = Name('X', b);
   EqName2 = Name('Y', b);
   WriteEquationPair(Y(a) - Y(b), X(b) - X(a),
-                            Statics16BodyMoment(b, a) + Statics16BodyMoment(a, a) -
-                                ForceMomentAbout(kC, a),
-                            Y(kC) - Y(b), X(b) - X(kC), Statics16BodyMoment(b, kC));
+                    Statics16BodyMoment(b, a) + Statics16BodyMoment(a, a) - ForceMomentAbout(kC, a),
+                    Y(kC) - Y(b), X(b) - X(kC), Statics16BodyMoment(b, kC));
   gRX[static_cast<std::size_t>(b)] = EqValue1;
   gRY[static_cast<std::size_t>(b)] = EqValue2;
   TexWriteLnAns();
 }
 
-// Body a on two vertical one-reaction supports (a and c), body b hinged.
-void Statics16SolveVerticalRollers(int a, int b, int c) {
+// Body a on two one-reaction supports (a and c) along the axis "along"
+// (y for vertical rollers, x for horizontal ones), body b hinged: the pair's
+// balance across that axis and body b about C give b's reaction, then the
+// pair about b and body a about C give a's and c's.
+void SolveRollers(int a, int b, int c, bool vertical) {
   const auto ua = static_cast<std::size_t>(a), ub = static_cast<std::size_t>(b),
              uc = static_cast<std::size_t>(c);
-  EqName1 = Name('X', b);
-  EqName2 = Name('Y', b);
+  auto& across = vertical ? gRX : gRY;  // b's component free of the rollers
+  auto& along = vertical ? gRY : gRX;
+  const RealArray& forces = vertical ? PointForceX : PointForceY;
+  const char first = vertical ? 'X' : 'Y', second = vertical ? 'Y' : 'X';
+  // The moments about q of unit forces at p along and across the rollers.
+  const auto lever = [vertical](int p, int q) { return vertical ? X(p) - X(q) : Y(q) - Y(p); };
+  const auto leverAcross = [vertical](int p, int q) {
+    return vertical ? Y(q) - Y(p) : X(p) - X(q);
+  };
+  EqName1 = Name(first, b);
+  EqName2 = Name(second, b);
   WriteEquationPair(
-      1, 0,
-      Statics16BodyForceSum(a, PointForceX) + Statics16BodyForceSum(b, PointForceX) -
-          PointForceX[kC],
-      Y(kC) - Y(b), X(b) - X(kC), Statics16BodyMoment(b, kC));
-  gRX[ub] = EqValue1;
-  gRY[ub] = EqValue2;
+      1, 0, Statics16BodyForceSum(a, forces) + Statics16BodyForceSum(b, forces) - forces[kC],
+      leverAcross(b, kC), lever(b, kC), Statics16BodyMoment(b, kC));
+  across[ub] = EqValue1;
+  along[ub] = EqValue2;
   NextEquationLine();
-  EqName1 = Name('Y', a);
-  EqName2 = Name('Y', c);
-  WriteEquationPair(
-      X(a) - X(b), X(c) - X(b),
-      Statics16BodyMoment(a, b) + Statics16BodyMoment(b, b) - ForceMomentAbout(kC, b),
-      X(a) - X(kC), X(c) - X(kC), Statics16BodyMoment(a, kC));
-  gRY[ua] = EqValue1;
-  gRY[uc] = EqValue2;
+  EqName1 = Name(second, a);
+  EqName2 = Name(second, c);
+  WriteEquationPair(lever(a, b), lever(c, b),
+                    Statics16BodyMoment(a, b) + Statics16BodyMoment(b, b) - ForceMomentAbout(kC, b),
+                    lever(a, kC), lever(c, kC), Statics16BodyMoment(a, kC));
+  along[ua] = EqValue1;
+  along[uc] = EqValue2;
   TexWriteLnAns();
 }
 
-// The same with horizontal one-reaction supports.
-void Statics16SolveHorizontalRollers(int a, int b, int c) {
-  const auto ua = static_cast<std::size_t>(a), ub = static_cast<std::size_t>(b),
-             uc = static_cast<std::size_t>(c);
-  EqName1 = Name('Y', b);
-  EqName2 = Name('X', b);
-  WriteEquationPair(
-      1, 0,
-      Statics16BodyForceSum(a, PointForceY) + Statics16BodyForceSum(b, PointForceY) -
-          PointForceY[kC],
-      X(b) - X(kC), Y(kC) - Y(b), Statics16BodyMoment(b, kC));
-  gRY[ub] = EqValue1;
-  gRX[ub] = EqValue2;
-  NextEquationLine();
-  EqName1 = Name('X', a);
-  EqName2 = Name('X', c);
-  WriteEquationPair(
-      Y(b) - Y(a), Y(b) - Y(c),
-      Statics16BodyMoment(a, b) + Statics16BodyMoment(b, b) - ForceMomentAbout(kC, b),
-      Y(kC) - Y(a), Y(kC) - Y(c), Statics16BodyMoment(a, kC));
-  gRX[ua] = EqValue1;
-  gRX[uc] = EqValue2;
-  TexWriteLnAns();
-}
+void Statics16SolveVerticalRollers(int a, int b, int c) { SolveRollers(a, b, c, true); }
+void Statics16SolveHorizontalRollers(int a, int b, int c) { SolveRollers(a, b, c, false); }
 
 // The reactions of the support s from the balance of the whole, the other
 // two supports known.
@@ -380,8 +366,10 @@ void Solve() {
     } else {
       gRX[kA] = -mC / (Y(kC) - Y(kA));
     }
-    PointForceX[kC] = -(PointForceX[2] + PointForceX[3] + PointForceX[9] + PointForceX[10] + gRX[kA]);
-    PointForceY[kC] = -(PointForceY[2] + PointForceY[3] + PointForceY[9] + PointForceY[10] + gRY[kA]);
+    PointForceX[kC] =
+        -(PointForceX[2] + PointForceX[3] + PointForceX[9] + PointForceX[10] + gRX[kA]);
+    PointForceY[kC] =
+        -(PointForceY[2] + PointForceY[3] + PointForceY[9] + PointForceY[10] + gRY[kA]);
   } else {
     const int i = OneOf(p4, {2, 6, 7}) ? kB : kE, corner = i == kB ? 7 : 5;
     const auto u = static_cast<std::size_t>(i);
@@ -410,13 +398,15 @@ void Solve() {
       Statics16SolveHorizontalRollers(kE, kB, 5);
       break;
     case 6:
-      p1 <= 4 ? Statics16SolveVerticalRollers(kA, kE, 2) : Statics16SolveHorizontalRollers(kA, kE, 2);
+      p1 <= 4 ? Statics16SolveVerticalRollers(kA, kE, 2)
+              : Statics16SolveHorizontalRollers(kA, kE, 2);
       break;
     case 7:
       Statics16SolveHorizontalRollers(kE, kA, 5);
       break;
     case 8:
-      p1 <= 4 ? Statics16SolveVerticalRollers(kA, kB, 2) : Statics16SolveHorizontalRollers(kA, kB, 2);
+      p1 <= 4 ? Statics16SolveVerticalRollers(kA, kB, 2)
+              : Statics16SolveHorizontalRollers(kA, kB, 2);
       break;
     default:
       Statics16SolveVerticalRollers(kB, kA, 7);

@@ -25,7 +25,7 @@ namespace {
 double X(int i) { return PointX[i]; }
 double Y(int i) { return PointY[i]; }
 
-void Label(const char* letter, double x, double y) { PutLabel(letter, x, y); }
+void Label(const char *letter, double x, double y) { PutLabel(letter, x, y); }
 
 // Supports by scheme; "up" forms where the end member is inclined and lies
 // below its support.
@@ -156,38 +156,34 @@ void Solve(int scheme) {
   // Weight moments about C of body 1 (layout I) and of body 2.
   const double g1 =
       rho * (std::abs(s1) * (X(3) - (X(1) + X(2)) / 2) + std::abs(a) * (X(3) - X(2)) / 2);
-  const double g2 = layoutII
-                        ? -rho * (std::abs(s5) * ((X(5) + X(6)) / 2 - X(4)) +
-                                  std::abs(b) * (X(5) - X(4)) / 2)
-                        : -rho * (s3 * s3 / 2.0 + std::abs(b) * ((X(4) + X(5)) / 2 - X(3)));
+  const double g2 =
+      layoutII
+          ? -rho * (std::abs(s5) * ((X(5) + X(6)) / 2 - X(4)) + std::abs(b) * (X(5) - X(4)) / 2)
+          : -rho * (s3 * s3 / 2.0 + std::abs(b) * ((X(4) + X(5)) / 2 - X(3)));
   const int number = FirstVariantNo + VariantIndex - 1;
   const std::string n = Str(number, 2);
   double xA = 0, yA = 0, xE = 0, yE = 0, s = 0, m = 0;
 
-  if (scheme == 1 && !layoutII) {
+  if (scheme == 1) {
+    // The body that carries P (body 1 in layout I, body 2 in layout II)
+    // about C, then the whole frame about the other body's support.
+    const int c = layoutII ? 4 : 3, far = layoutII ? 6 : 1, other = layoutII ? 2 : 5;
     TexWriteLnAns2(n);
-    EqName1 = "X_A";
-    EqName2 = "Y_A";
-    WriteEquationPair(Y(3) - Y(1), X(1) - X(3), g1 + px * (Y(3) - Y(8)), Y(5) - Y(1),
-                              X(1) - X(5), FrameStaticsValue(5));
-    xA = EqValue1, yA = EqValue2;
-    yE = weight - yA - qy;
-    xE = -xA - qx - px;
-  } else if (scheme == 1) {
-    TexWriteLnAns2(n);
-    EqName1 = "X_E";
-    EqName2 = "Y_E";
-    WriteEquationPair(Y(4) - Y(6), X(6) - X(4), g2 + px * (Y(4) - Y(8)), Y(2) - Y(6),
-                              X(6) - X(2), FrameStaticsValue(2));
-    xE = EqValue1, yE = EqValue2;
-    yA = weight - yE - qy;
-    xA = -xE - qx - px;
+    EqName1 = layoutII ? "X_E" : "X_A";
+    EqName2 = layoutII ? "Y_E" : "Y_A";
+    WriteEquationPair(Y(c) - Y(far), X(far) - X(c), (layoutII ? g2 : g1) + px * (Y(c) - Y(8)),
+                      Y(other) - Y(far), X(far) - X(other), FrameStaticsValue(other));
+    double &xFar = layoutII ? xE : xA, &yFar = layoutII ? yE : yA;
+    double &xOther = layoutII ? xA : xE, &yOther = layoutII ? yA : yE;
+    xFar = EqValue1, yFar = EqValue2;
+    yOther = weight - yFar - qy;
+    xOther = -xFar - qx - px;
   } else if (scheme == 2 && !layoutII) {
     TexWriteLnAns2(n);
     EqName1 = "Y_E";
     EqName2 = "S ";
-    WriteEquationPair(X(5) - X(1), xL - X(1), FrameStaticsValue(1), X(5) - X(3),
-                              xL - X(3), qy * (X(7) - X(3)) + FrameMoment + g2);
+    WriteEquationPair(X(5) - X(1), xL - X(1), FrameStaticsValue(1), X(5) - X(3), xL - X(3),
+                      qy * (X(7) - X(3)) + FrameMoment + g2);
     yE = EqValue1, s = EqValue2;
     yA = weight - yE - qy - s;
     xA = -qx - px;
@@ -279,7 +275,8 @@ void Statics07Head() {
     TexWriteLn(" Конструкция расположена в вертикальной плоскости. Дан погонный вес $\\rho$.");
   }
   TexWriteLnAns(
-      "\\ru  &\\mc{$X_A$}&\\mc{$Y_A$}&\\mc{$X_E$}&\\mc{$Y_E $}&\\mc{$S_{OL}$}&\\mc{$M$}\\\\\\hline");
+      "\\ru  &\\mc{$X_A$}&\\mc{$Y_A$}&\\mc{$X_E$}&\\mc{$Y_E "
+      "$}&\\mc{$S_{OL}$}&\\mc{$M$}\\\\\\hline");
 }
 
 void Statics07Variant() {

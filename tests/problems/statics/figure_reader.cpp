@@ -7,6 +7,8 @@
 #include <limits>
 #include <utility>
 
+#include "shell/state.h"
+
 namespace statics_test {
 
 namespace {
@@ -159,6 +161,35 @@ const Drawn* BoxNear(const std::vector<Drawn>& items, double x, double y, double
   return best;
 }
 
+eqcheck::Vec2 Pt(int i) { return {PointX[i], PointY[i]}; }
+
+double Length(eqcheck::Vec2 a, eqcheck::Vec2 b) { return std::hypot(b.x - a.x, b.y - a.y); }
+
+eqcheck::Vec2 Along(eqcheck::Vec2 from, eqcheck::Vec2 to, double d) {
+  const double l = Length(from, to);
+  return {from.x + d * (to.x - from.x) / l, from.y + d * (to.y - from.y) / l};
+}
+
+double DistanceToSegment(eqcheck::Vec2 p, eqcheck::Vec2 a, eqcheck::Vec2 b) {
+  const double l2 = (b.x - a.x) * (b.x - a.x) + (b.y - a.y) * (b.y - a.y);
+  double t = l2 == 0 ? 0 : ((p.x - a.x) * (b.x - a.x) + (p.y - a.y) * (b.y - a.y)) / l2;
+  t = std::fmax(0, std::fmin(1, t));
+  return std::hypot(p.x - a.x - t * (b.x - a.x), p.y - a.y - t * (b.y - a.y));
+}
+
+double Cross(eqcheck::Vec2 r, eqcheck::Vec2 f) { return r.x * f.y - r.y * f.x; }
+
+int NearestMember(eqcheck::Vec2 p, int n) {
+  int best = 0;
+  double distance = 1e300;
+  for (int k = 1; k <= n; ++k) {
+    if (Length(Pt(k), Pt(k + 1)) == 0) continue;
+    const double d = DistanceToSegment(p, Pt(k), Pt(k + 1));
+    if (d < distance) best = k, distance = d;
+  }
+  return best;
+}
+
 double NumberAfter(const std::string& text, const std::string& key) {
   const std::size_t at = text.find(key);
   if (at == std::string::npos) return std::numeric_limits<double>::quiet_NaN();
@@ -189,7 +220,8 @@ void AddSide(const std::string& side, double sign, LinearEquation& e) {
     }
     double coefficient = 1;
     bool number = false;
-    if (pos < side.size() && (std::isdigit(static_cast<unsigned char>(side[pos])) || side[pos] == '.')) {
+    if (pos < side.size() &&
+        (std::isdigit(static_cast<unsigned char>(side[pos])) || side[pos] == '.')) {
       coefficient = ReadNumber(side, pos);
       number = true;
     }
@@ -230,8 +262,8 @@ std::vector<LinearEquation> ParseEquationPairs(const std::string& row) {
   return out;
 }
 
-::testing::AssertionResult Holds(const LinearEquation& e, const std::map<std::string, double>& values,
-                                 double valueError) {
+::testing::AssertionResult Holds(const LinearEquation& e,
+                                 const std::map<std::string, double>& values, double valueError) {
   double sum = e.constant, tolerance = 0.01 + 1e-9;
   for (const auto& [name, c] : e.terms) {
     const auto it = values.find(name);

@@ -4,11 +4,13 @@
 // The frame tests build their equilibrium models from these readings.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <map>
 #include <string>
 #include <vector>
 
-#include <gtest/gtest.h>
+#include "tests/problems/statics/equilibrium_model.h"
 
 namespace statics_test {
 
@@ -48,6 +50,23 @@ std::vector<Drawn> OfKind(const std::vector<Drawn>& items, Drawn::Kind kind,
 const Drawn* BoxNear(const std::vector<Drawn>& items, double x, double y, double tolerance,
                      const std::vector<std::string>& names = {});
 
+// Plane geometry of a frame read back, in the run's metres.
+/// Radians per degree, for the printed angles.
+inline constexpr double kDegree = 3.14159265358979323846 / 180;
+/// Point i of PointX/PointY.
+eqcheck::Vec2 Pt(int i);
+/// |ab|.
+double Length(eqcheck::Vec2 a, eqcheck::Vec2 b);
+/// The point at distance d from "from" towards "to".
+eqcheck::Vec2 Along(eqcheck::Vec2 from, eqcheck::Vec2 to, double d);
+/// The distance of p from the segment ab (a point when a = b).
+double DistanceToSegment(eqcheck::Vec2 p, eqcheck::Vec2 a, eqcheck::Vec2 b);
+/// r × f, the moment of force f at the end of r.
+double Cross(eqcheck::Vec2 r, eqcheck::Vec2 f);
+/// Of the members k = 1..n from point k to point k + 1 (zero-length ones
+/// left out), the one nearest to p.
+int NearestMember(eqcheck::Vec2 p, int n);
+
 /// The number right after the first key in text; NaN when the key is absent.
 double NumberAfter(const std::string& text, const std::string& key);
 
@@ -70,7 +89,7 @@ std::vector<LinearEquation> ParseEquationPairs(const std::string& row);
 /// Success when the equation holds for the printed values within what the
 /// printing can explain: each coefficient and the constant are off by up
 /// to 0.01 (two decimals), each value by valueError.
-::testing::AssertionResult Holds(const LinearEquation& e, const std::map<std::string, double>& values,
-                                 double valueError);
+::testing::AssertionResult Holds(const LinearEquation& e,
+                                 const std::map<std::string, double>& values, double valueError);
 
 }  // namespace statics_test

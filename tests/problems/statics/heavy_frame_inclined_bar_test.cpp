@@ -21,16 +21,7 @@ using eqcheck::Vec2;
 
 class HeavyFrameTest : public StaticsTest {};
 
-constexpr double kDegree = 3.14159265358979323846 / 180;
-
-Vec2 Pt(int i) { return {PointX[i], PointY[i]}; }
 Vec2 Minus(Vec2 a, Vec2 b) { return {a.x - b.x, a.y - b.y}; }
-double Cross(Vec2 r, Vec2 f) { return r.x * f.y - r.y * f.x; }
-double Length(Vec2 a, Vec2 b) { return std::hypot(b.x - a.x, b.y - a.y); }
-Vec2 Along(Vec2 from, Vec2 to, double d) {
-  const double l = Length(from, to);
-  return {from.x + d * (to.x - from.x) / l, from.y + d * (to.y - from.y) / l};
-}
 
 // How the check reads the bar, to show that reading it wrongly is caught.
 enum class BarReading { kAsDrawn, kAlwaysUpright };
@@ -51,7 +42,8 @@ enum class BarReading { kAsDrawn, kAlwaysUpright };
                                {"hing", "uphing", "hingnakl", "uphingnakl"});
     if (!box) return ::testing::AssertionFailure() << "no support at point " << i;
     if (box->name == "hing" || box->name == "uphing") hinge = i;
-    if (box->name == "hingnakl" || box->name == "uphingnakl") bar = i, barUp = box->name == "uphingnakl";
+    if (box->name == "hingnakl" || box->name == "uphingnakl")
+      bar = i, barUp = box->name == "uphingnakl";
   }
   if (hinge == 0 || bar == 0) return ::testing::AssertionFailure() << "supports not A and H";
   if (reading == BarReading::kAlwaysUpright) barUp = false;
@@ -68,13 +60,15 @@ enum class BarReading { kAsDrawn, kAlwaysUpright };
     }
   }
   const Vec2 B = Pt(named[1]), C = Pt(named[2]), D = Pt(named[3]);
-  const Vec2 K = layoutII ? Along(B, C, NumberAfter(text, "$BK=")) : Along(C, D, NumberAfter(text, "$CK="));
+  const Vec2 K =
+      layoutII ? Along(B, C, NumberAfter(text, "$BK=")) : Along(C, D, NumberAfter(text, "$CK="));
   const Vec2 N = Along(C, layoutII ? D : B, NumberAfter(text, " $CN="));
 
   // Loads: magnitudes and angles printed, senses drawn.
   const double rho = text.find("$\\rho=") != std::string::npos ? NumberAfter(text, "$\\rho=") : 0;
   const double P = NumberAfter(text, " $P="), Q = NumberAfter(text, "$Q=");
-  const double beta = NumberAfter(text, "$\\beta=") * kDegree, gamma = NumberAfter(text, "$\\gamma=") * kDegree;
+  const double beta = NumberAfter(text, "$\\beta=") * kDegree,
+               gamma = NumberAfter(text, "$\\gamma=") * kDegree;
   double M = text.find("$M=") != std::string::npos ? NumberAfter(text, "$M=") : 0;
   const std::vector<Drawn> plus = OfKind(items, Drawn::kBox, "momentplus"),
                            minus = OfKind(items, Drawn::kBox, "momentminus");
@@ -85,7 +79,8 @@ enum class BarReading { kAsDrawn, kAlwaysUpright };
   int pSign = 0, qx = 0, qy = 0;
   for (const Drawn& d : OfKind(items, Drawn::kVector)) {
     if (std::hypot(d.ox - N.x * scale, d.oy - N.y * scale) < 0.1 && d.dy == 0) pSign = d.dx;
-    if (std::hypot(d.ox - K.x * scale, d.oy - K.y * scale) < 0.02) qx = d.dx > 0 ? 1 : -1, qy = d.dy > 0 ? 1 : -1;
+    if (std::hypot(d.ox - K.x * scale, d.oy - K.y * scale) < 0.02)
+      qx = d.dx > 0 ? 1 : -1, qy = d.dy > 0 ? 1 : -1;
   }
   if (pSign == 0 || qx == 0) return ::testing::AssertionFailure() << "P or Q not drawn at N or K";
   const Vec2 fP{pSign * P, 0}, fQ{qx * Q * std::cos(beta), qy * Q * std::sin(beta)};
@@ -115,8 +110,9 @@ enum class BarReading { kAsDrawn, kAlwaysUpright };
   const double tolerance[] = {0.0005, 0.0005, 0.05, 0.0005};
   for (int k = 0; k < 4; ++k) {
     if (std::fabs(cells[static_cast<std::size_t>(k)] - moments[k]) > tolerance[k] + 1e-9) {
-      return ::testing::AssertionFailure() << "cell " << k + 1 << ": printed " << cells[static_cast<std::size_t>(k)]
-                                           << ", about A " << moments[k];
+      return ::testing::AssertionFailure()
+             << "cell " << k + 1 << ": printed " << cells[static_cast<std::size_t>(k)]
+             << ", about A " << moments[k];
     }
   }
   return CellsMatch(s, {cells[4], cells[5], cells[6]}, {"XA", "YA", "RH"}, 0.0005);
@@ -144,10 +140,15 @@ TEST_F(HeavyFrameTest, TextsByLevelLayoutAndEnds) {
     std::vector<std::string> present, absent;
   } cases[] = {
       // Level 1: no weight and no couple anywhere; the P/Q line stays.
-      {{1, 1, 1, 1, 5, 1, 1}, 1, {" $P=5$~кН, $Q=15$~кН, \\\\ \n", "&      0.0&"},
+      {{1, 1, 1, 1, 5, 1, 1},
+       1,
+       {" $P=5$~кН, $Q=15$~кН, \\\\ \n", "&      0.0&"},
        {"$\\rho=", "$M=", "moment"}},
       // Level 2: ρ = P4 and M both drawn and printed.
-      {{1, 1, 1, 2, 5, 1, 1}, 2, {"$\\rho=2$~кН/м, \n", "$M=50$~кНм,\n", "\\usebox{\\momentplus}"}, {}},
+      {{1, 1, 1, 2, 5, 1, 1},
+       2,
+       {"$\\rho=2$~кН/м, \n", "$M=50$~кНм,\n", "\\usebox{\\momentplus}"},
+       {}},
       // Above level 2 the couple the answers count is shown too.
       {{1, 1, 1, 2, 20, 1, 1}, 5, {"$M=20$~кНм,\n", "\\usebox{\\momentminus}"}, {"$\\rho="}},
       // P4 = 3 exchanges the ends: H first, A last.
@@ -158,10 +159,14 @@ TEST_F(HeavyFrameTest, TextsByLevelLayoutAndEnds) {
       // b < 0 with no last horizontal member: the bar hangs from above at H,
       // and the hinge does the same when it is the one there.
       {{1, 4, 1, 1, 5, 1, 1}, 1, {"\\usebox{\\uphingnakl}"}, {"{\\hingnakl}"}},
-      {{1, 4, 1, 3, 5, 1, 1}, 1, {"\\usebox{\\uphing}", "\\usebox{\\hingnakl}"}, {"{\\uphingnakl}"}},
+      {{1, 4, 1, 3, 5, 1, 1},
+       1,
+       {"\\usebox{\\uphing}", "\\usebox{\\hingnakl}"},
+       {"{\\uphingnakl}"}},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(::testing::Message() << c.p[0] << " " << c.p[1] << " " << c.p[3] << " level " << c.level);
+    SCOPED_TRACE(::testing::Message()
+                 << c.p[0] << " " << c.p[1] << " " << c.p[3] << " level " << c.level);
     ResetState();
     StaticsHead(4, c.level);
     const StaticsWritten v = StaticsVariant(4, c.p, c.level);

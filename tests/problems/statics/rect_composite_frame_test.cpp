@@ -28,25 +28,6 @@ using eqcheck::Vec2;
 
 class RectFrameTest : public StaticsTest {};
 
-constexpr double kDegree = 3.14159265358979323846 / 180;
-
-Vec2 Pt(int i) { return {PointX[i], PointY[i]}; }
-double DistanceToSegment(Vec2 p, Vec2 a, Vec2 b) {
-  const double l2 = (b.x - a.x) * (b.x - a.x) + (b.y - a.y) * (b.y - a.y);
-  double t = ((p.x - a.x) * (b.x - a.x) + (p.y - a.y) * (b.y - a.y)) / l2;
-  t = std::fmax(0, std::fmin(1, t));
-  return std::hypot(p.x - a.x - t * (b.x - a.x), p.y - a.y - t * (b.y - a.y));
-}
-
-// Members 1-2, 2-3, 3-4 are part 1; 4-5, 5-6 part 2.
-int MemberNear(Vec2 p) {
-  int best = 1;
-  for (int k = 2; k <= 5; ++k) {
-    if (DistanceToSegment(p, Pt(k), Pt(k + 1)) < DistanceToSegment(p, Pt(best), Pt(best + 1))) best = k;
-  }
-  return best;
-}
-
 // A one-reaction support by its box: vertical for a roller, horizontal for a
 // rod end.
 bool Horizontal(const std::string& box) { return box == "lster" || box == "rster"; }
@@ -64,7 +45,7 @@ bool Horizontal(const std::string& box) { return box == "lster" || box == "rster
 
   PlaneModel m;
   const BodyId part1 = m.AddBody("A..C"), part2 = m.AddBody("C..B");
-  const auto partOf = [&](Vec2 p) { return MemberNear(p) <= 3 ? part1 : part2; };
+  const auto partOf = [&](Vec2 p) { return NearestMember(p, 5) <= 3 ? part1 : part2; };
   // C: a hinge, or a sliding clamp that takes no force along its slide.
   if (const Drawn* clamp = near(4, 0.01, {"promzadvd", "promzadvu", "promzadhl"})) {
     const bool slidesVertically = clamp->name != "promzadhl";
@@ -79,12 +60,14 @@ bool Horizontal(const std::string& box) { return box == "lster" || box == "rster
   if (a->name == "hing" || a->name == "uphing") {
     m.Hinge(part1, kGround, Pt(1), "XA", "YA");
   } else {
-    m.Roller(part1, Pt(1), Horizontal(a->name) ? Vec2{1, 0} : Vec2{0, 1}, Horizontal(a->name) ? "XA" : "YA");
+    m.Roller(part1, Pt(1), Horizontal(a->name) ? Vec2{1, 0} : Vec2{0, 1},
+             Horizontal(a->name) ? "XA" : "YA");
   }
   if (!OfKind(items, Drawn::kLabel, "$D$").empty()) {
     const Drawn* d = near(7, 1.7, {"hingmobil", "uphingmobil", "lster"});
     if (!d) return ::testing::AssertionFailure() << "D lettered but not supported";
-    m.Roller(part1, Pt(7), Horizontal(d->name) ? Vec2{1, 0} : Vec2{0, 1}, Horizontal(d->name) ? "XD" : "YD");
+    m.Roller(part1, Pt(7), Horizontal(d->name) ? Vec2{1, 0} : Vec2{0, 1},
+             Horizontal(d->name) ? "XD" : "YD");
   }
   if (b->name.find("zadelka") != std::string::npos) {
     m.Clamp(part2, kGround, Pt(6), "XB", "YB", "MB");
@@ -93,9 +76,11 @@ bool Horizontal(const std::string& box) { return box == "lster" || box == "rster
   }
 
   // Loads: values printed, senses and places drawn.
-  const double rho = text.find(" $\\rho$=$") != std::string::npos ? NumberAfter(text, " $\\rho$=$") : 0;
+  const double rho =
+      text.find(" $\\rho$=$") != std::string::npos ? NumberAfter(text, " $\\rho$=$") : 0;
   const double magnitude[] = {NumberAfter(text, "$P$=$"), NumberAfter(text, "$Q$=$")};
-  const double angle[] = {NumberAfter(text, " $\\alpha$=$") * kDegree, NumberAfter(text, " $\\beta$=$") * kDegree};
+  const double angle[] = {NumberAfter(text, " $\\alpha$=$") * kDegree,
+                          NumberAfter(text, " $\\beta$=$") * kDegree};
   int loads = 0;
   // Each load is a local picture at its point holding its arrow and letter.
   for (const Drawn& local : OfKind(items, Drawn::kLocalPicture)) {
@@ -107,7 +92,8 @@ bool Horizontal(const std::string& box) { return box == "lster" || box == "rster
       if (d.kind == Drawn::kLabel && d.name == "$\\vec P$") k = 0;
       if (d.kind == Drawn::kLabel && d.name == "$\\vec Q$") k = 1;
     }
-    if (k < 0 || arrow.kind != Drawn::kVector) return ::testing::AssertionFailure() << "a load without its arrow or letter";
+    if (k < 0 || arrow.kind != Drawn::kVector)
+      return ::testing::AssertionFailure() << "a load without its arrow or letter";
     // The load acts at the frame point where its picture stands.
     int point = 0;
     for (int i = 1; i <= 6; ++i) {
@@ -116,19 +102,22 @@ bool Horizontal(const std::string& box) { return box == "lster" || box == "rster
     if (point == 0) return ::testing::AssertionFailure() << "a load off the frame's points";
     const Vec2 at = Pt(point);
     const double sx = arrow.dx > 0 ? 1 : -1, sy = arrow.dy > 0 ? 1 : -1;
-    m.Force(partOf(at), at, {sx * magnitude[k] * std::cos(angle[k]), sy * magnitude[k] * std::sin(angle[k])});
+    m.Force(partOf(at), at,
+            {sx * magnitude[k] * std::cos(angle[k]), sy * magnitude[k] * std::sin(angle[k])});
     ++loads;
   }
   if (loads != 2) return ::testing::AssertionFailure() << loads << " loads drawn";
   int couples = 0;
   for (const Drawn& d : items) {
-    if (d.name == "momentminus" || d.name == "vmoment") return ::testing::AssertionFailure() << "a clockwise couple";
+    if (d.name == "momentminus" || d.name == "vmoment")
+      return ::testing::AssertionFailure() << "a clockwise couple";
     if (d.name != "momentplus" && d.name != "vmomentp") continue;
     m.Couple(partOf({d.x / scale, d.y / scale}), NumberAfter(text, " $M$="));
     ++couples;
   }
   if (couples != 1) return ::testing::AssertionFailure() << couples << " couples drawn";
-  for (int k = 1; k <= 5; ++k) m.LinearLoad(k <= 3 ? part1 : part2, Pt(k), Pt(k + 1), rho, rho, {0, -1});
+  for (int k = 1; k <= 5; ++k)
+    m.LinearLoad(k <= 3 ? part1 : part2, Pt(k), Pt(k + 1), rho, rho, {0, -1});
 
   const eqcheck::Solution s = m.Solve();
   if (!s.ok()) return ::testing::AssertionFailure() << s.error();
@@ -139,10 +128,13 @@ bool Horizontal(const std::string& box) { return box == "lster" || box == "rster
     const std::string& name = columns[k];
     const double value = CellNumber(cells[static_cast<std::size_t>(k + 1)]);
     const bool has = s.values().count(name) > 0;
-    if (has != !std::isnan(value)) return ::testing::AssertionFailure() << name << ": cell '" << cells[static_cast<std::size_t>(k + 1)] << "'";
+    if (has != !std::isnan(value))
+      return ::testing::AssertionFailure()
+             << name << ": cell '" << cells[static_cast<std::size_t>(k + 1)] << "'";
     if (!has) continue;
     if (std::fabs(value - s[name]) > 0.0005 + 1e-9) {
-      return ::testing::AssertionFailure() << name << ": printed " << value << ", model " << s[name];
+      return ::testing::AssertionFailure()
+             << name << ": printed " << value << ", model " << s[name];
     }
     printed[name] = value;
   }
@@ -168,13 +160,15 @@ std::vector<LinearEquation> SecondFileEquations(const std::string& row) {
   }
   // den·R - num = 0 for "R=(num)/(den)".
   const std::size_t eq = row.find("=(");
-  const std::string name = {static_cast<char>(std::toupper(row[eq - 3])), static_cast<char>(std::toupper(row[eq - 1]))};
+  const std::string name = {static_cast<char>(std::toupper(row[eq - 3])),
+                            static_cast<char>(std::toupper(row[eq - 1]))};
   e.terms[name] = NumberAfter(row, ")/(");
   e.constant = -NumberAfter(row, "=(");
   return {e};
 }
 
-::testing::AssertionResult EquationsHold(const StaticsWritten& v, const std::map<std::string, double>& printed) {
+::testing::AssertionResult EquationsHold(const StaticsWritten& v,
+                                         const std::map<std::string, double>& printed) {
   const std::vector<LinearEquation> equations = SecondFileEquations(v.ans2);
   if (equations.empty()) return ::testing::AssertionFailure() << "no equations in " << v.ans2;
   for (const LinearEquation& e : equations) {
@@ -187,12 +181,17 @@ TEST_F(RectFrameTest, HeadByLevel) {
   const StaticsWritten head = StaticsHead(8, 1);
   EXPECT_EQ(head.ans,
             "\\small\\tabcolsep=2pt\\begin{tabular}{|l|l|l|l|l|l|l|l|l|l|}\\hline \n"
-            "  &\\mc{$X_A$}&\\mc{$Y_A$}&\\mc{$X_B$}&\\mc{$Y_B$}&\\mc{$X_D$}&\\mc{$Y_D$}&\\mc{$M_B$}\\\\\\hline\n");
-  EXPECT_EQ(head.ans2, "\\small\\noindent\\begin{center}\\begin{tabular}{|r|r|r|r|r|r|r|r|r|}\\hline \n");
+            "  "
+            "&\\mc{$X_A$}&\\mc{$Y_A$}&\\mc{$X_B$}&\\mc{$Y_B$}&\\mc{$X_D$}&\\mc{$Y_D$}&\\mc{$M_B$}"
+            "\\\\\\hline\n");
+  EXPECT_EQ(head.ans2,
+            "\\small\\noindent\\begin{center}\\begin{tabular}{|r|r|r|r|r|r|r|r|r|}\\hline \n");
   EXPECT_NE(head.main.find("% Программа S8\n"), std::string::npos);
-  EXPECT_NE(head.main.find("Размеры даны в метрах. Найти реакции опор.\\par \n"), std::string::npos);
-  EXPECT_NE(StaticsHead(8, 4).main.find("Дан погонный вес рамы $\\rho$, размеры в метрах и нагрузки."),
+  EXPECT_NE(head.main.find("Размеры даны в метрах. Найти реакции опор.\\par \n"),
             std::string::npos);
+  EXPECT_NE(
+      StaticsHead(8, 4).main.find("Дан погонный вес рамы $\\rho$, размеры в метрах и нагрузки."),
+      std::string::npos);
 }
 
 // The drawn dimensions: the shortened member of P1, P2, P3 = 1 and the
@@ -236,14 +235,9 @@ TEST_F(RectFrameTest, RowsBySchemeAndGroup) {
     const char* after;  // the row after the variant number, up to its first number
     const char* box;    // drawn at C, A or D
   } cases[] = {
-      {1, 1, "&$", "\\CR"},
-      {5, 2, "&$", "promzadhl"},
-      {9, 2, "&$", "promzadvu"},
-      {2, 3, "&---&$", "hingmobil"},
-      {6, 3, "&---&$", "lster"},
-      {3, 4, "&---&$", "promzadvd"},
-      {10, 5, "&---&$", "upzadelka"},
-      {7, 6, "&$", "{\\zadelka}"},
+      {1, 1, "&$", "\\CR"},           {5, 2, "&$", "promzadhl"},   {9, 2, "&$", "promzadvu"},
+      {2, 3, "&---&$", "hingmobil"},  {6, 3, "&---&$", "lster"},   {3, 4, "&---&$", "promzadvd"},
+      {10, 5, "&---&$", "upzadelka"}, {7, 6, "&$", "{\\zadelka}"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.p1 << " scheme " << c.scheme);
@@ -275,7 +269,8 @@ TEST_F(RectFrameTest, EveryFrameBalancesAsDrawn) {
             const StaticsParams p{p1, p2, p3, scheme, 1 + turn % 6, 1 + turn % 9, 1 + turn * 4 % 9};
             const StaticsWritten v = StaticsVariant(8, p, level);
             std::map<std::string, double> printed;
-            const auto trace = ::testing::Message() << p1 << " " << p2 << " " << p3 << " " << scheme << " level " << level;
+            const auto trace = ::testing::Message() << p1 << " " << p2 << " " << p3 << " " << scheme
+                                                    << " level " << level;
             ASSERT_TRUE(FrameBalances(v, printed)) << trace;
             ASSERT_TRUE(EquationsHold(v, printed)) << trace;
             ++checked;
@@ -295,7 +290,8 @@ TEST_F(RectFrameTest, AMissingWeightIsCaught) {
   std::map<std::string, double> printed;
   ASSERT_TRUE(FrameBalances(v, printed));
   double weight = 0;
-  for (int k = 1; k <= 5; ++k) weight += std::hypot(PointX[k + 1] - PointX[k], PointY[k + 1] - PointY[k]);
+  for (int k = 1; k <= 5; ++k)
+    weight += std::hypot(PointX[k + 1] - PointX[k], PointY[k + 1] - PointY[k]);
   // ρ = P4 = 1 kN/m.
   StaticsWritten broken = v;
   const std::string yB = Str(printed["YB"], 5, 3), lighter = Str(printed["YB"] - weight, 5, 3);

@@ -27,16 +27,6 @@ using eqcheck::Vec2;
 
 class ThreeBodyTest : public StaticsTest {};
 
-constexpr double kDegree = 3.14159265358979323846 / 180;
-
-Vec2 Pt(int i) { return {PointX[i], PointY[i]}; }
-double DistanceToSegment(Vec2 p, Vec2 a, Vec2 b) {
-  const double l2 = (b.x - a.x) * (b.x - a.x) + (b.y - a.y) * (b.y - a.y);
-  double t = l2 == 0 ? 0 : ((p.x - a.x) * (b.x - a.x) + (p.y - a.y) * (b.y - a.y)) / l2;
-  t = std::fmax(0, std::fmin(1, t));
-  return std::hypot(p.x - a.x - t * (b.x - a.x), p.y - a.y - t * (b.y - a.y));
-}
-
 // The bars of each body: A 1-2, 2-3, 3-9, 3-C; E C-5, 5-6; B C-7, 7-8.
 struct Bar {
   int from, to;
@@ -80,16 +70,20 @@ bool SameNumbers(const std::vector<double>& a, const std::vector<double>& b) {
   }
 
   PlaneModel m;
-  std::map<char, BodyId> body = {{'A', m.AddBody("A")}, {'E', m.AddBody("E")}, {'B', m.AddBody("B")}};
+  std::map<char, BodyId> body = {
+      {'A', m.AddBody("A")}, {'E', m.AddBody("E")}, {'B', m.AddBody("B")}};
   const BodyId pin = m.AddJoint("C", Pt(4));
-  for (const auto& [name, id] : body) m.Hinge(id, pin, Pt(4), std::string("H") + name + "x", std::string("H") + name + "y");
+  for (const auto& [name, id] : body)
+    m.Hinge(id, pin, Pt(4), std::string("H") + name + "x", std::string("H") + name + "y");
 
   // Supports: the box at or beside each support point; D where it is lettered.
-  const std::vector<std::string> supports = {"hing", "uphing", "hingmobil", "uphingmobil", "lster", "rster"};
+  const std::vector<std::string> supports = {"hing",        "uphing", "hingmobil",
+                                             "uphingmobil", "lster",  "rster"};
   std::vector<std::pair<int, std::string>> points = {{1, "A"}, {6, "E"}, {8, "B"}};
   if (!OfKind(items, Drawn::kLabel, "$D$").empty()) {
     for (int i : {2, 5, 7}) {
-      if (BoxNear(items, PointX[i] * unit, PointY[i] * unit, 2, supports)) points.push_back({i, "D"});
+      if (BoxNear(items, PointX[i] * unit, PointY[i] * unit, 2, supports))
+        points.push_back({i, "D"});
     }
   }
   for (const auto& [i, letter] : points) {
@@ -128,7 +122,8 @@ bool SameNumbers(const std::vector<double>& a, const std::vector<double>& b) {
     if (d.depth > 1) {  // P in its own picture at its point
       const int i = pointAt(d.ox, d.oy, 0.01);
       if (i == 0) return ::testing::AssertionFailure() << "P off the points";
-      applyAt(i, {(d.dx > 0 ? 1 : -1) * P * std::cos(alpha), (d.dy > 0 ? 1 : -1) * P * std::sin(alpha)});
+      applyAt(i, {(d.dx > 0 ? 1 : -1) * P * std::cos(alpha),
+                  (d.dy > 0 ? 1 : -1) * P * std::sin(alpha)});
       ++loads;
       continue;
     }
@@ -137,7 +132,8 @@ bool SameNumbers(const std::vector<double>& a, const std::vector<double>& b) {
     const Drawn* letter = nullptr;
     for (const Drawn& l : items) {
       if (l.kind == Drawn::kLabel && axial.count(l.name) &&
-          (!letter || std::hypot(l.x - d.x, l.y - d.y) < std::hypot(letter->x - d.x, letter->y - d.y))) {
+          (!letter ||
+           std::hypot(l.x - d.x, l.y - d.y) < std::hypot(letter->x - d.x, letter->y - d.y))) {
         letter = &l;
       }
     }
@@ -159,7 +155,9 @@ bool SameNumbers(const std::vector<double>& a, const std::vector<double>& b) {
     const Vec2 at{d.x / unit, d.y / unit};
     const Bar* nearest = &kBars[0];
     for (const Bar& bar : kBars) {
-      if (DistanceToSegment(at, Pt(bar.from), Pt(bar.to)) < DistanceToSegment(at, Pt(nearest->from), Pt(nearest->to))) nearest = &bar;
+      if (DistanceToSegment(at, Pt(bar.from), Pt(bar.to)) <
+          DistanceToSegment(at, Pt(nearest->from), Pt(nearest->to)))
+        nearest = &bar;
     }
     m.Couple(body[nearest->body], d.name == "momentplus" ? M : -M);
   }
@@ -173,11 +171,14 @@ bool SameNumbers(const std::vector<double>& a, const std::vector<double>& b) {
     const std::string& name = columns[k];
     const double value = CellNumber(cells[static_cast<std::size_t>(k + 1)]);
     const bool has = s.values().count(name) > 0;
-    if (has != !std::isnan(value)) return ::testing::AssertionFailure() << name << ": cell '" << cells[static_cast<std::size_t>(k + 1)] << "'";
+    if (has != !std::isnan(value))
+      return ::testing::AssertionFailure()
+             << name << ": cell '" << cells[static_cast<std::size_t>(k + 1)] << "'";
     if (!has) continue;
     // Four decimals cut to three: up to 0.001 below or above.
     if (std::fabs(value - s[name]) > 0.0011) {
-      return ::testing::AssertionFailure() << name << ": printed " << value << ", model " << s[name];
+      return ::testing::AssertionFailure()
+             << name << ": printed " << value << ", model " << s[name];
     }
     printed[name] = value;
   }
@@ -186,9 +187,12 @@ bool SameNumbers(const std::vector<double>& a, const std::vector<double>& b) {
 
 // The equations of the second file hold with the printed reactions, and no
 // system is near singular.
-::testing::AssertionResult EquationsHold(const StaticsWritten& v, const std::map<std::string, double>& printed, std::size_t count) {
+::testing::AssertionResult EquationsHold(const StaticsWritten& v,
+                                         const std::map<std::string, double>& printed,
+                                         std::size_t count) {
   const std::vector<LinearEquation> equations = ParseEquationPairs(v.ans2);
-  if (equations.size() != count) return ::testing::AssertionFailure() << equations.size() << " equations";
+  if (equations.size() != count)
+    return ::testing::AssertionFailure() << equations.size() << " equations";
   for (std::size_t k = 0; k < equations.size(); k += 2) {
     std::vector<std::string> names;
     for (const auto& [name, c] : equations[k].terms) names.push_back(name);
@@ -217,7 +221,8 @@ TEST_F(ThreeBodyTest, HeadSetsBlueAndOpensBothTables) {
             "\\small\\tabcolsep=2pt\\begin{tabular}{|l|l|l|l|l|l|l|l|l|l|l|}\\hline \n"
             "\\ru\\No  &\\mc{$X_A$}&\\mc{$Y_A$}&\\mc{$X_B$}&\\mc{$Y_B $}&\\mc{$X_E$}&\\mc{$Y_E "
             "$}&\\mc{$X_D $}&\\mc{$Y_D $}\\\\\\hline\n");
-  EXPECT_EQ(head.ans2, "\\scriptsize\\noindent\\begin{center}\\begin{tabular}{|r|r|r|r|r|r|}\\hline \n");
+  EXPECT_EQ(head.ans2,
+            "\\scriptsize\\noindent\\begin{center}\\begin{tabular}{|r|r|r|r|r|r|}\\hline \n");
   EXPECT_EQ(LabelColor, "\\Blue");
   EXPECT_EQ(VariantBoxWidth, 206);
 }
@@ -247,7 +252,8 @@ TEST_F(ThreeBodyTest, DCellsAndEquationsByArrangement) {
     const StaticsWritten v = StaticsVariant(16, c.p, 1, 3);
     const std::vector<std::string> cells = SplitCells(v.ans.substr(v.ans.find(" $")));
     ASSERT_EQ(cells.size(), 9u);
-    const std::string cell[] = {cells[7].substr(2, cells[7].size() - 4), cells[8].substr(2, cells[8].size() - 3)};
+    const std::string cell[] = {cells[7].substr(2, cells[7].size() - 4),
+                                cells[8].substr(2, cells[8].size() - 3)};
     const char* expected[] = {c.xD, c.yD};
     for (int k = 0; k < 2; ++k) {
       if (std::string(expected[k]) == "#") {
@@ -298,7 +304,8 @@ TEST_F(ThreeBodyTest, EveryArrangementBalancesAsDrawn) {
             const StaticsParams p{p1, p2, p3, p4, p5, 1 + turn % 9, 1 + turn * 5 % 9};
             const StaticsWritten v = StaticsVariant(16, p, levels[turn % 3]);
             std::map<std::string, double> printed;
-            const auto trace = ::testing::Message() << p1 << " " << p2 << " " << p3 << " " << p4 << " " << p5;
+            const auto trace = ::testing::Message()
+                               << p1 << " " << p2 << " " << p3 << " " << p4 << " " << p5;
             ASSERT_TRUE(ConstructionBalances(v, printed)) << trace;
             ASSERT_TRUE(EquationsHold(v, printed, p4 <= 3 ? 2 : 4)) << trace;
             ++checked;
@@ -321,8 +328,9 @@ TEST_F(ThreeBodyTest, ACoupleOnTheWrongBodyIsCaught) {
   const std::size_t at = moved.main.find("\\usebox{\\momentplus}");
   ASSERT_NE(at, std::string::npos);
   const std::size_t put = moved.main.rfind("\\put(", at);
-  moved.main.replace(put, at - put, "\\put(" + std::to_string(PointX[5] * 2 * FitUnitScale + 3) + "," +
-                                        std::to_string((PointY[5] + PointY[6]) * FitUnitScale) + "){");
+  moved.main.replace(put, at - put,
+                     "\\put(" + std::to_string(PointX[5] * 2 * FitUnitScale + 3) + "," +
+                         std::to_string((PointY[5] + PointY[6]) * FitUnitScale) + "){");
   EXPECT_FALSE(ConstructionBalances(moved, printed));
 }
 

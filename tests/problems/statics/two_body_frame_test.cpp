@@ -24,33 +24,6 @@ using eqcheck::Vec2;
 
 class TwoBodyFrameTest : public StaticsTest {};
 
-constexpr double kDegree = 3.14159265358979323846 / 180;
-
-Vec2 Pt(int i) { return {PointX[i], PointY[i]}; }
-double Length(Vec2 a, Vec2 b) { return std::hypot(b.x - a.x, b.y - a.y); }
-Vec2 Along(Vec2 from, Vec2 to, double d) {
-  const double l = Length(from, to);
-  return {from.x + d * (to.x - from.x) / l, from.y + d * (to.y - from.y) / l};
-}
-double DistanceToSegment(Vec2 p, Vec2 a, Vec2 b) {
-  const double l2 = (b.x - a.x) * (b.x - a.x) + (b.y - a.y) * (b.y - a.y);
-  double t = ((p.x - a.x) * (b.x - a.x) + (p.y - a.y) * (b.y - a.y)) / l2;
-  t = std::fmax(0, std::fmin(1, t));
-  return std::hypot(p.x - a.x - t * (b.x - a.x), p.y - a.y - t * (b.y - a.y));
-}
-
-// The member (k from point k to k + 1) nearest to p.
-int MemberAt(Vec2 p) {
-  int best = 0;
-  double distance = 1e9;
-  for (int k = 1; k <= 5; ++k) {
-    if (Length(Pt(k), Pt(k + 1)) == 0) continue;
-    const double d = DistanceToSegment(p, Pt(k), Pt(k + 1));
-    if (d < distance) best = k, distance = d;
-  }
-  return best;
-}
-
 // What the check read, for the second-file checks and the pinned cases.
 struct Read {
   std::map<std::string, double> printed;  // cells by unknown name
@@ -75,17 +48,20 @@ struct Read {
     }
   }
   const Vec2 B = Pt(named[1]), C = Pt(c), D = Pt(c + 1);
-  const Vec2 K = read.layoutII ? Along(B, C, NumberAfter(text, " $BK=")) : Along(C, D, NumberAfter(text, "$CK="));
+  const Vec2 K = read.layoutII ? Along(B, C, NumberAfter(text, " $BK="))
+                               : Along(C, D, NumberAfter(text, "$CK="));
   const Vec2 N = Along(C, read.layoutII ? D : B, NumberAfter(text, " $CN="));
 
   PlaneModel m;
   const BodyId body1 = m.AddBody("ABC"), body2 = m.AddBody("CDE");
-  const auto bodyOf = [&](Vec2 p) { return MemberAt(p) + 1 <= c ? body1 : body2; };
+  const auto bodyOf = [&](Vec2 p) { return NearestMember(p, 5) + 1 <= c ? body1 : body2; };
   m.Hinge(body1, body2, C, "XC", "YC");
 
   // Supports at A (point 1) and E (point 6), and the rod at L.
-  const std::vector<std::string> supports = {"hing", "uphing", "hingmobil", "uphingmobil", "zadelka", "upzadelka"};
-  for (const auto& [point, letter] : {std::pair{1, std::string("A")}, std::pair{6, std::string("E")}}) {
+  const std::vector<std::string> supports = {"hing",        "uphing",  "hingmobil",
+                                             "uphingmobil", "zadelka", "upzadelka"};
+  for (const auto& [point, letter] :
+       {std::pair{1, std::string("A")}, std::pair{6, std::string("E")}}) {
     const Drawn* box = BoxNear(items, PointX[point] * scale, PointY[point] * scale, 1.1, supports);
     if (!box) return ::testing::AssertionFailure() << "no support at " << letter;
     const BodyId b = point == 1 ? body1 : body2;
@@ -99,33 +75,40 @@ struct Read {
   }
   const bool rod = text.find("$LD=") != std::string::npos || text.find("$LC=") != std::string::npos;
   if (rod) {
-    const Vec2 L = read.layoutII ? Along(C, B, NumberAfter(text, " $LC=")) : Along(D, C, NumberAfter(text, " $LD="));
+    const Vec2 L = read.layoutII ? Along(C, B, NumberAfter(text, " $LC="))
+                                 : Along(D, C, NumberAfter(text, " $LD="));
     bool drawn = false;
-    for (const Drawn& d : OfKind(items, Drawn::kLine)) drawn |= d.dx == 0 && std::fabs(d.x - L.x * scale) < 0.01;
+    for (const Drawn& d : OfKind(items, Drawn::kLine))
+      drawn |= d.dx == 0 && std::fabs(d.x - L.x * scale) < 0.01;
     if (!drawn) return ::testing::AssertionFailure() << "the rod is not drawn at L";
     m.Roller(bodyOf(L), L, {0, 1}, "S");
   }
 
   // Loads: magnitudes and angles printed, senses drawn.
   const double rho = text.find("$\\rho=") != std::string::npos ? NumberAfter(text, "$\\rho=") : 0;
-  const double P = NumberAfter(text, " $P="), Q = NumberAfter(text, "  $Q="), beta = NumberAfter(text, "$\\beta=") * kDegree;
+  const double P = NumberAfter(text, " $P="), Q = NumberAfter(text, "  $Q="),
+               beta = NumberAfter(text, "$\\beta=") * kDegree;
   double M = text.find(" $M=") != std::string::npos ? NumberAfter(text, " $M=") : 0;
   const Drawn* couple = nullptr;
   for (const Drawn& d : items) {
     if (d.name == "momentplus" || d.name == "momentminus") couple = &d;
   }
-  if ((M != 0) != (couple != nullptr)) return ::testing::AssertionFailure() << "the couple printed and drawn differ";
+  if ((M != 0) != (couple != nullptr))
+    return ::testing::AssertionFailure() << "the couple printed and drawn differ";
   int pSign = 0, qx = 0, qy = 0;
   for (const Drawn& d : OfKind(items, Drawn::kVector)) {
     if (std::hypot(d.ox - N.x * scale, d.oy - N.y * scale) < 0.1 && d.dy == 0) pSign = d.dx;
-    if (std::hypot(d.ox - K.x * scale, d.oy - K.y * scale) < 0.02) qx = d.dx > 0 ? 1 : -1, qy = d.dy > 0 ? 1 : -1;
+    if (std::hypot(d.ox - K.x * scale, d.oy - K.y * scale) < 0.02)
+      qx = d.dx > 0 ? 1 : -1, qy = d.dy > 0 ? 1 : -1;
   }
   if (pSign == 0 || qx == 0) return ::testing::AssertionFailure() << "P or Q not drawn at N or K";
   m.Force(bodyOf(N), N, {pSign * P, 0});
   m.Force(bodyOf(K), K, {qx * Q * std::cos(beta), qy * Q * std::sin(beta)});
-  if (couple) m.Couple(bodyOf({couple->x / scale, couple->y / scale}), couple->name == "momentplus" ? M : -M);
+  if (couple)
+    m.Couple(bodyOf({couple->x / scale, couple->y / scale}), couple->name == "momentplus" ? M : -M);
   for (int k = 1; k <= 5; ++k) {
-    if (Length(Pt(k), Pt(k + 1)) > 0) m.LinearLoad(k + 1 <= c ? body1 : body2, Pt(k), Pt(k + 1), rho, rho, {0, -1});
+    if (Length(Pt(k), Pt(k + 1)) > 0)
+      m.LinearLoad(k + 1 <= c ? body1 : body2, Pt(k), Pt(k + 1), rho, rho, {0, -1});
   }
 
   const eqcheck::Solution s = m.Solve();
@@ -138,10 +121,13 @@ struct Read {
     if (name == "M") name = s.values().count("MA") ? "MA" : "ME";
     const double printed = CellNumber(cells[static_cast<std::size_t>(k + 1)]);
     const bool has = s.values().count(name) > 0;
-    if (has != !std::isnan(printed)) return ::testing::AssertionFailure() << name << ": cell '" << cells[static_cast<std::size_t>(k + 1)] << "'";
+    if (has != !std::isnan(printed))
+      return ::testing::AssertionFailure()
+             << name << ": cell '" << cells[static_cast<std::size_t>(k + 1)] << "'";
     if (!has) continue;
     if (std::fabs(printed - s[name]) > 0.0005 + 1e-9) {
-      return ::testing::AssertionFailure() << name << ": printed " << printed << ", model " << s[name];
+      return ::testing::AssertionFailure()
+             << name << ": printed " << printed << ", model " << s[name];
     }
     read.printed[name] = printed;
   }
@@ -177,7 +163,8 @@ std::vector<LinearEquation> SecondFileEquations(const std::string& row, const Re
 
 ::testing::AssertionResult EquationsHold(const StaticsWritten& v, const Read& read) {
   const std::vector<LinearEquation> equations = SecondFileEquations(v.ans2, read);
-  if (equations.size() != 2) return ::testing::AssertionFailure() << equations.size() << " equations";
+  if (equations.size() != 2)
+    return ::testing::AssertionFailure() << equations.size() << " equations";
   for (const LinearEquation& e : equations) {
     const auto holds = Holds(e, read.printed, 0.0005);
     if (!holds) return holds;
@@ -189,7 +176,8 @@ TEST_F(TwoBodyFrameTest, HeadOpensBothTables) {
   const StaticsWritten head = StaticsHead(7, 2);
   EXPECT_EQ(head.ans,
             "\\begin{tabular}{|l|l|l|l|l|l|l|l|l|l|l|}\\hline \n"
-            "\\ru  &\\mc{$X_A$}&\\mc{$Y_A$}&\\mc{$X_E$}&\\mc{$Y_E $}&\\mc{$S_{OL}$}&\\mc{$M$}\\\\\\hline\n");
+            "\\ru  &\\mc{$X_A$}&\\mc{$Y_A$}&\\mc{$X_E$}&\\mc{$Y_E "
+            "$}&\\mc{$S_{OL}$}&\\mc{$M$}\\\\\\hline\n");
   EXPECT_EQ(head.ans2, "\\small\\noindent\\begin{center}\\begin{tabular}{|r|r|r|r|r|r|}\\hline \n");
   EXPECT_NE(head.main.find("Дан погонный вес $\\rho$."), std::string::npos);
   EXPECT_EQ(StaticsHead(7, 1).main.find("погонный"), std::string::npos);
@@ -199,14 +187,18 @@ TEST_F(TwoBodyFrameTest, HeadOpensBothTables) {
 // are) or empty, and what the second file holds.
 TEST_F(TwoBodyFrameTest, RowsAndDashCellsByScheme) {
   struct Case {
-    StaticsParams p;  // P4 is the scheme; P1 <= 6 layout I, >= 7 layout II
+    StaticsParams p;                 // P4 is the scheme; P1 <= 6 layout I, >= 7 layout II
     std::vector<std::string> cells;  // "#" a number
     std::vector<std::string> second;
   } cases[] = {
-      {{1, 1, 1, 1, 4, 1, 1}, {"#", "#", "#", "#", "$ -$", " "}, {" 9\n& $", "\\cdot X_A", "\\cdot Y_A"}},
+      {{1, 1, 1, 1, 4, 1, 1},
+       {"#", "#", "#", "#", "$ -$", " "},
+       {" 9\n& $", "\\cdot X_A", "\\cdot Y_A"}},
       {{8, 1, 1, 1, 4, 1, 1}, {"#", "#", "#", "#", "$ -$", " "}, {"\\cdot X_E", "\\cdot Y_E"}},
       {{1, 1, 1, 2, 4, 1, 1}, {"#", "#", "$ -$", "#", "#", " "}, {"\\cdot Y_E", "\\cdot S "}},
-      {{8, 1, 1, 2, 4, 1, 1}, {"#", "#", "$ -$", "#", "#", " "}, {" 9\n&$\n", "\\cdot Y_A=", "\\cdot X_A"}},
+      {{8, 1, 1, 2, 4, 1, 1},
+       {"#", "#", "$ -$", "#", "#", " "},
+       {" 9\n&$\n", "\\cdot Y_A=", "\\cdot X_A"}},
       {{1, 1, 1, 3, 4, 1, 1}, {"$ -$", "#", "#", "#", "$ -$", "#"}, {" 9 & $Y_A=", ")$;\\  $M_E="}},
       {{8, 1, 1, 3, 4, 1, 1}, {"#", "#", " $-$", "#", "$-$", "#"}, {" 9 & $", "; $ $M_A="}},
   };
@@ -270,7 +262,8 @@ TEST_F(TwoBodyFrameTest, EveryFrameBalancesAsDrawn) {
             const int p5 = classes[c][0] + turn++ % (classes[c][1] - classes[c][0] + 1);
             const StaticsWritten v = StaticsVariant(7, {p1, p2, p3, scheme, p5, 1, 1}, level);
             Read read;
-            const auto trace = ::testing::Message() << p1 << " " << p2 << " " << p3 << " " << scheme << " " << p5 << " level " << level;
+            const auto trace = ::testing::Message() << p1 << " " << p2 << " " << p3 << " " << scheme
+                                                    << " " << p5 << " level " << level;
             ASSERT_TRUE(FrameBalances(v, read)) << trace;
             ASSERT_EQ(read.scheme, scheme) << trace;
             ASSERT_TRUE(EquationsHold(v, read)) << trace;
