@@ -7,6 +7,7 @@
 #include "problems/algebra/minimal_dnf_covers.h"
 #include "problems/algebra/zhegalkin_polynomial.h"
 #include "problems/kinematics/four_link_mechanism.h"
+#include "problems/oscillations/truss_node_vibration.h"
 
 namespace {
 
@@ -21,6 +22,7 @@ const Route kRoutes[] = {
     {5, LogicProb05Head, LogicProb05Variant},
     {6, [] { LogicProb06Head(1); }, [] { LogicProb06Variant(1); }},
     {7, [] { LogicProb06Head(2); }, [] { LogicProb06Variant(2); }},
+    {13, LogicProb13Head, LogicProb13Variant},
     {17, [] { Kinematics07Head(12); }, [] { Kinematics07Variant(12); }},
 };
 

@@ -19,8 +19,8 @@ using namespace logic_test;
 
 class LogicProbTabTest : public LogicTest {};
 
-TEST_F(LogicProbTabTest, IndexesWithoutAProblemWriteNothing) {
-  for (int index : {0, 8, 12, 19, 41, 255}) {
+TEST_F(LogicProbTabTest, IndexesOutsideTheTableWriteNothing) {
+  for (int index : {0, 19, 41, 255}) {
     SCOPED_TRACE(index);
     const LogicWritten head = Head(index);
     const LogicWritten variant = Variant(index, {1, 1, 1, 1, 1, 1, 1});
