@@ -25,18 +25,12 @@ struct Candidates {
 };
 
 Candidates CandidateCells() {
-  const int v[8] = {0,
-                    VariantParam1,
-                    VariantParam2,
-                    VariantParam3,
-                    VariantParam4,
-                    VariantParam5,
-                    VariantParam6,
-                    VariantParam7 & 0xFF};
+  // Bytes 1..7 of the record: P1..P6 and the low byte of P7.
+  const auto& v = VariantParamTable[VariantIndex];
   Candidates c;
   for (int k = 1; k <= 7; ++k) {
     BinaryDigits d;
-    ToBinaryDigits(static_cast<byte>(v[k]), d);
+    ToBinaryDigits(v[k], d);
     c.cells[k] = {d[1] + d[2] + d[3] + 1, d[4] + d[5] + 1};
   }
   c.count = 7;
