@@ -25,6 +25,15 @@ DiscreteWritten DiscreteTest::Variant(int index, const VariantParams& p, int num
   return {Main().substr(main), Ans().substr(ans)};
 }
 
+void DiscreteTest::ExpectWorkedVariants(const std::vector<WorkedVariant>& cases) {
+  for (const WorkedVariant& c : cases) {
+    SCOPED_TRACE(c.what);
+    const DiscreteWritten v = Variant(c.index, c.p, 1, c.level);
+    EXPECT_TEXT_EQ(c.main, v.main);
+    EXPECT_EQ(v.ans, c.ans);
+  }
+}
+
 namespace {
 
 VariantParams FromDigits(const int (&v)[7]) { return {v[0], v[1], v[2], v[3], v[4], v[5], v[6]}; }

@@ -14,12 +14,24 @@ struct DiscreteWritten {
   std::string main, ans;
 };
 
+/// One pinned variant: what it shows, the problem, its parameters, the exact
+/// texts it writes, and the level it runs at.
+struct WorkedVariant {
+  std::string what;
+  int index = 0;
+  VariantParams p;
+  std::string main, ans;
+  int level = 1;
+};
+
 class DiscreteTest : public StateTest {
  protected:
   /// Runs the head of problem index at level through the tab's dispatcher.
   static DiscreteWritten Head(int index, int level = 1);
   /// Runs one variant with the given parameters at level, printed as number.
   static DiscreteWritten Variant(int index, const VariantParams& p, int number = 1, int level = 1);
+  /// Runs each case as variant 1 and expects its texts exactly.
+  static void ExpectWorkedVariants(const std::vector<WorkedVariant>& cases);
 };
 
 /// Calls check for every tuple with P_k in 1..bounds[k-1] (k = 1..7) until it

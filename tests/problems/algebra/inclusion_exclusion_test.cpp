@@ -103,19 +103,16 @@ TEST_F(InclusionExclusionTest, HeadWritesOnlyTheTable) {
 }
 
 TEST_F(InclusionExclusionTest, WorkedStatements) {
-  struct Case {
-    const char* what;
-    VariantParams p;
-    const char* main;
-    const char* ans;
-  } const cases[] = {
+  ExpectWorkedVariants({
       {"kind 1, all parameters 1",
+       13,
        {1, 1, 1, 1, 1, 1, 1},
        "\\fboxsep=10ptМножество $A$ состоит из 20 чисел, 6 из которых делятся на 6, остальные "
        "числа четные или делятся на 3.\n Сколько чисел в этом множестве делятся на 3, если "
        "известно, что таких чисел на 2 больше чем четных?\n",
        "1&14"},
       {"kind 4 names each country twice",
+       13,
        {4, 1, 1, 1, 1, 1, 1},
        "\\fboxsep=10pt Группа студентов проходила производственную практику в Франции и Германии. "
        "Половина студентов проходила практику в  Франции. В обеих странах учились 7 студентов,  "
@@ -123,19 +120,14 @@ TEST_F(InclusionExclusionTest, WorkedStatements) {
        "1&24"},
       // d1 = 8 and d2 = 11 fall below twice the 11 odd multiples of 15: d1 becomes 11.
       {"kind 5 with data no set fits: the first difference raised",
+       13,
        {5, 1, 3, 5, 1, 1, 1},
        "\\fboxsep=10ptМножество $A$ состоит из чисел, имеющих множители 2, 3 и 5. Чисел, кратных "
        "5, на  11  больше чисел, делящихся на 6, а чисел, кратных 3, на 11 больше чисел, кратных "
        "10. \nИзвестно, что 20 чисел делится на 15, а 9 чисел делится на 30. Найти $Card(A)$, если "
        "известно, что в множестве 12 четных чисел.\n",
        "1&23"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    const DiscreteWritten v = Variant(13, c.p);
-    EXPECT_TEXT_EQ(c.main, v.main);
-    EXPECT_EQ(v.ans, c.ans);
-  }
+  });
   // Kind 3 with P3 = 1: k = 2 and the total exceeds the surjective count by l.
   const DiscreteWritten v = Variant(13, {3, 1, 1, 1, 1, 1, 1});
   EXPECT_NE(v.main.find("отображений, 8 из которых сюръективные; $Card(A)=14$."),

@@ -221,47 +221,43 @@ TEST_F(LinearRecurrenceTest, Head) {
 }
 
 TEST_F(LinearRecurrenceTest, WorkedVariants) {
-  struct Case {
-    const char* what;
-    VariantParams p;
-    const char* main;
-    const char* ans;
-  } const cases[] = {
+  ExpectWorkedVariants({
       {"kind 1: roots -2, 2 become 1 and 4; the root 1 term is a constant",
+       11,
        {3, 7, 6, 5, 1, 1, 1},
        " \\vskip4mm  $ x_{n+2}=5 x_{n+1} -4x_n $,\\\\   $x_0=1$, $x_1=2.$ \\vskip4mm \n",
        "1&$( 4^n+2)/3$"},
       {"kind 1: roots 2 and 3; x1 = a·x0 drops the first term",
+       11,
        {5, 5, 6, 5, 1, 1, 1},
        " \\vskip4mm  $ x_{n+2}=5 x_{n+1} -6x_n $,\\\\   $x_0=1$, $x_1=2.$ \\vskip4mm \n",
        "1&$ 2^n$"},
       {"kind 2: b = a moves on",
+       11,
        {7, 5, 1, 1, 2, 2, 1},
        " \\vskip4mm  $ x_{n+1}=x_{n}+4n+3\n $,\\\\   $x_0=-4$ \\vskip4mm \n",
        "1&$ 2\nn^2+n-4$"},
       {"kind 3: k = -2 writes the coefficient -1",
+       11,
        {3, 7, 6, 1, 3, 1, 1},
        " \\vskip4mm  $ x_{n+1}= -x_{n}-8\n $,\\\\   $x_0=1$ \\vskip4mm \n",
        "1&$ 5\n(-1)^n-4$"},
       {"kind 4: a = P7 = 1, written as a power of 1; a zero coefficient stays",
+       11,
        {6, 1, 7, 1, 4, 1, 1},
        " \\vskip4mm  $ x_{n+2}=3x_{n+1}\n-2\nx_n$,\\\\   $x_0=2$, $x_1=4.$ \\vskip4mm \n",
        "1&$ 0\n\\cdot 1^n+2\n\\cdot 2^n$"},
       {"kind 5: (4 - 5) div 2 = 0 gives a = 1",
+       11,
        {4, 1, 5, 1, 5, 1, 3},
        " \\vskip4mm  $ x_{n+1}=x_{n}+12\nn^3$,\\\\   $x_0=3$ \\vskip4mm \n",
        "1&$3+3\n(n-1)^2n^2$"},
       {"kind 6: P1 = P2 takes B = 2, A = P3 + 3",
+       11,
        {4, 4, 2, 1, 6, 1, 1},
        " \\vskip4mm  $ x_{n+1}=x_{n}+30\nn^2+4\nn$,\\\\   $x_0=-3$ \\vskip4mm \n",
        "1&$-3+10\nn^3-13\nn^2+3\nn$"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    const DiscreteWritten v = Variant(11, c.p);
-    EXPECT_TEXT_EQ(c.main, v.main);
-    EXPECT_EQ(v.ans, c.ans);
-  }
+  });
 }
 
 /// Every tuple of the parameters a kind uses (the others 1): the closed form

@@ -58,78 +58,55 @@ TEST_F(NumberTheoryTest, Heads) {
 }
 
 TEST_F(NumberTheoryTest, WorkedVariants) {
-  struct Case {
-    const char* what;
-    int index, level;
-    VariantParams p;
-    const char* main;
-    const char* ans;
-  } const cases[] = {
+  ExpectWorkedVariants({
       {"CRT: moduli 3 and 5 give 2; z1 = 3 - 3 becomes 2",
        4,
-       2,
        {1, 2, 1, 1, 3, 6, 6},
        "$x=2(\\mbox{mod}\\ 3)$\\\\ \n$x=4(\\mbox{mod}\\ 5)$\\\\ \n$x=0(\\mbox{mod}\\ 2)$\\\\ \n",
-       "1&14(mod 30)&2, 4, 6, &10, 6, 15, "},
+       "1&14(mod 30)&2, 4, 6, &10, 6, 15, ",
+       2},
       {"CRT: P1 = P2 = 6 takes m2 = 19",
        4,
-       2,
        {6, 6, 3, 1, 1, 1, 1},
        "$x=13(\\mbox{mod}\\ 17)$\\\\ \n$x=7(\\mbox{mod}\\ 19)$\\\\ \n"
        "$x=30(\\mbox{mod}\\ 36)$\\\\ \n",
-       "1&11046(mod 11628)&16, 16, 6, &684, 612, 323, "},
+       "1&11046(mod 11628)&16, 16, 6, &684, 612, 323, ",
+       2},
       {"CRT at level 1: P1 = P2 = 6 become 3, so m2 = 11",
        4,
-       1,
        {6, 6, 3, 1, 1, 1, 1},
        "$x=5(\\mbox{mod}\\ 7)$\\\\ \n$x=3(\\mbox{mod}\\ 11)$\\\\ \n"
        "$x=2(\\mbox{mod}\\ 4)$\\\\ \n",
        "1&278(mod 308)&6, 6, 2, &44, 28, 77, "},
       {"congruence: P2 = 14 > p = 7 gives x0 = 7 - P3",
        7,
-       1,
        {2, 14, 3, 1, 1, 1, 1},
        "$7x= 6(\\mbox{mod}\\ 11)$\\\\ \n",
        "1&4 \n"},
       {"congruence: P6 = P1 = 7 moves P6 to 8, p = 37",
        7,
-       1,
        {7, 5, 1, 1, 2, 7, 1},
        "$37x= 61(\\mbox{mod}\\ 62)$\\\\ \n",
        "1&5 \n"},
       {"equation: P7 = 5 takes y0 = P1 + P2, coefficients 1 left out",
        14,
-       1,
        {2, 3, 2, 3, 1, 1, 5},
        "$$6x+6y=66$$\n",
        "1&$6+\nt$  &$5-t$"},
       {"equation: a negative y0",
        14,
-       1,
        {1, 2, 1, 3, 5, 4, 2},
        "$$3x+10y=-3$$\n",
        "1&$9+\n10t$  &$-3-3t$"},
-      {"Euler: k = 1 takes 143", 15, 1, {1, 1, 1, 1, 1, 1, 1}, "$\\varphi(143)$\n", "1\n&120"},
-      {"Euler: k = 2 takes a prime", 15, 1, {2, 1, 1, 1, 1, 1, 3}, "$\\varphi(34)$\n", "1\n&16"},
-      {"Euler: k >= 72 takes nothing",
-       15,
-       1,
-       {4, 3, 2, 2, 1, 1, 4},
-       "$\\varphi(2520)$\n",
-       "1\n&576"},
+      {"Euler: k = 1 takes 143", 15, {1, 1, 1, 1, 1, 1, 1}, "$\\varphi(143)$\n", "1\n&120"},
+      {"Euler: k = 2 takes a prime", 15, {2, 1, 1, 1, 1, 1, 3}, "$\\varphi(34)$\n", "1\n&16"},
+      {"Euler: k >= 72 takes nothing", 15, {4, 3, 2, 2, 1, 1, 4}, "$\\varphi(2520)$\n", "1\n&576"},
       {"gcd: P4 = P1 = 5 wraps to 1; the first factor of x is 1",
        17,
-       1,
        {5, 1, 1, 5, 2, 2, 3},
        "$$x=1612, \\ \\ y=5032$$\n",
        "1&4\n"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    const DiscreteWritten v = Variant(c.index, c.p, 1, c.level);
-    EXPECT_EQ(v.main, c.main);
-    EXPECT_EQ(v.ans, c.ans);
-  }
+  });
   Variant(7, {7, 5, 1, 1, 2, 7, 1});
   EXPECT_EQ(VariantParam6, 8);
   Variant(17, {5, 1, 1, 5, 2, 2, 3});

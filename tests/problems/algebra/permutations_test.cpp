@@ -116,12 +116,7 @@ TEST_F(PermutationsTest, Heads) {
 TEST_F(PermutationsTest, WorkedVariants) {
   const std::string alpha8 =
       "$\\alpha=\\left[\\begin{array}{cccccccc}1&\n2&\n3&\n4&\n5&\n6&\n7&\n8\\\\\n";
-  struct Case {
-    const char* what;
-    int index;
-    VariantParams p;
-    std::string main, ans;
-  } const cases[] = {
+  ExpectWorkedVariants({
       // Values 1..8 at 2, 3, 1, 5, 4, 7, 6; the eighth byte 3 is taken, so 8 fills 8.
       {"cycles from the image of the smallest element",
        9,
@@ -160,13 +155,7 @@ TEST_F(PermutationsTest, WorkedVariants) {
        "1\n&+&2"},
       {"in order: even, no inversion", 16, {1, 2, 3, 4, 5, 6, 5}, "$$[1,2,3,4,5,6]$$\n", "1\n&+&0"},
       {"one transposition: odd", 16, {2, 1, 3, 4, 5, 6, 1}, "$$[2,1,3,4,5,6]$$\n", "1\n&-&1"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    const DiscreteWritten v = Variant(c.index, c.p);
-    EXPECT_TEXT_EQ(c.main, v.main);
-    EXPECT_EQ(v.ans, c.ans);
-  }
+  });
   // The eighth byte of the record holds P1 + (P2 + P3) div 3, 1 above 8.
   Variant(9, {2, 3, 1, 5, 4, 7, 6});
   EXPECT_EQ(VariantParamTable[1][8], 3);

@@ -87,32 +87,23 @@ TEST_F(RookPolynomialTest, HeadDrawsTheBoard) {
 }
 
 TEST_F(RookPolynomialTest, WorkedBoards) {
-  struct Case {
-    const char* what;
-    VariantParams p;
-    const char* main;
-    const char* ans;
-  } const cases[] = {
+  ExpectWorkedVariants({
       // 31 is (4,3), 28 is (2,3), 8 and 16 both (1,2); the rules add no
       // line, so only these seven candidates exist.
       {"no line: seven candidates, repeated squares once",
+       12,
        {31, 28, 8, 16, 31, 31, 31},
        "\\noindent\\begin{picture}(60,60)(-20,0)%\n\\put(0,0){\\usebox{\\doska}}\\Red{"
        "\\put(2,22){$*$}\\put(12,32){$*$}\\put(32,32){$*$}}\\end{picture}\n",
        "1 & $1+3x \n + 2 x^2 $ & 6"},
       // P2 > P5 and P1 > P2: the main diagonal; 9 is (2,2) and 27 is (3,3).
       {"the main diagonal",
+       12,
        {31, 30, 1, 1, 9, 9, 27},
        "\\noindent\\begin{picture}(60,60)(-20,0)%\n\\put(0,0){\\usebox{\\doska}}\\Red{"
        "\\put(2,12){$*$}\\put(12,22){$*$}\\put(22,32){$*$}\\put(32,42){$*$}}\\end{picture}\n",
        "1 & $1+4x \n + 6 x^2  + 4 x^3  +  x^4 $ & 16"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    const DiscreteWritten v = Variant(12, c.p);
-    EXPECT_EQ(v.main, c.main);
-    EXPECT_EQ(v.ans, c.ans);
-  }
+  });
   // P3 > 12 and P2 > P3: the whole column of cell 2 (20 is (2,2)).
   const Cells cells = StarCells(Variant(12, {1, 20, 13, 31, 31, 31, 31}).main);
   for (int y = 1; y <= 4; ++y) EXPECT_EQ(cells.count({2, y}), 1u) << y;
