@@ -3,9 +3,11 @@
 #include "figures/figstate.h"
 #include "figures/numstate.h"
 #include "problems/kinematics/point_motion.h"
+#include "problems/mechcatalogue/catalogue_state.h"
 
 void ResetOwnerStates() {
   ResetFigureState();
   ResetNumericKitState();
   ResetPointLawState();
+  ResetMechCatalogueState();
 }

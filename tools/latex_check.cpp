@@ -15,6 +15,7 @@
 #include <thread>
 #include <vector>
 
+#include "problems/mechcatalogue/mechanism_catalogue.h"
 #include "shell/colloquium.h"
 #include "shell/dispatch.h"
 #include "shell/error.h"
@@ -47,6 +48,19 @@ void ProbeVariant() {
   TexWriteAns(n + " & $\\sqrt{" + n + "}$ & 0");
   TexWriteAns2(n + " & 1");
   if (VariantIndex == 2) throw RunError("probe");
+}
+
+// The mechanism catalogue (tab 7, problem 30) draws only some of its
+// mechanisms so far and refuses a variant of the others; its documents take
+// each variant's mechanism from the drawn ones. Once every mechanism is
+// drawn this is the variant itself.
+void CatalogueDrawnVariant() {
+  std::vector<int> drawn;
+  for (int p1 = 1; p1 <= 126; ++p1) {
+    if (MechanismHasFigure(p1)) drawn.push_back(p1);
+  }
+  VariantParam1 = static_cast<byte>(drawn[(VariantParam1 - 1u) % drawn.size()]);
+  DynamicsDispatchVariant(30);
 }
 
 // What a case writes: a problem set, or the same problem type in a named run
@@ -85,6 +99,7 @@ std::vector<Case> Cases(const std::filesystem::path& scratch) {
   add(1, 0, 1);
   cases.back().probe = true;
   SetRouteOverride(1, 0, {0, &ProbeHead, &ProbeVariant});
+  SetRouteOverride(7, 30, {30, [] { DynamicsDispatchHead(30); }, &CatalogueDrawnVariant});
   for (int tab = 1; tab <= 11; ++tab) {
     const std::vector<int> routed = RoutedProblems(tab);
     // A tab with no problem type yet still checks the frame with empty variants.
