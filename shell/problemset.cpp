@@ -64,8 +64,9 @@ void CheckRequest(const ProblemSetRequest& r) {
   CheckFirstNumber(r.first);
   CheckSetNumber(r.set);
   if (!r.named) {
-    Require(r.count >= 1 && r.count <= 40,
-            "Количество вариантов должно быть от 1 до 40 (задано " + std::to_string(r.count) + ")");
+    Require(r.count >= 1 && r.count <= kSetVariants,
+            "Количество вариантов должно быть от 1 до 34: файл набора хранит параметры 34 "
+            "вариантов (задано " + std::to_string(r.count) + ")");
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include "figures/figstate.h"
 #include "figures/numstate.h"
+#include "problems/aigraphs/tree_kit.h"
 #include "problems/kinematics/point_motion.h"
 #include "problems/mechcatalogue/catalogue_state.h"
 
@@ -9,5 +10,6 @@ void ResetOwnerStates() {
   ResetFigureState();
   ResetNumericKitState();
   ResetPointLawState();
+  ResetTreeKitState();
   ResetMechCatalogueState();
 }

@@ -78,8 +78,9 @@ struct Case {
 
   std::string Name() const {
     static const char* const kKinds[] = {"", " named", " tickets", " colloquium"};
-    return "tab " + std::to_string(tab) + " problem " + std::to_string(problem) + " level " +
-           std::to_string(level) + kKinds[static_cast<int>(kind)];
+    return std::string(probe ? "probe: " : "") + "tab " + std::to_string(tab) + " problem " +
+           std::to_string(problem) + " level " + std::to_string(level) +
+           kKinds[static_cast<int>(kind)];
   }
 };
 
@@ -96,10 +97,9 @@ std::vector<Case> Cases(const std::filesystem::path& scratch) {
                           std::to_string(level) + kSuffixes[static_cast<int>(kind)]);
     cases.push_back(c);
   };
-  add(1, 0, 1);
+  add(1, 1, 1);
   cases.back().probe = true;
-  SetRouteOverride(1, 0, {0, &ProbeHead, &ProbeVariant});
-  SetRouteOverride(7, 30, {30, [] { DynamicsDispatchHead(30); }, &CatalogueDrawnVariant});
+  cases.back().folder = scratch / "probe";
   for (int tab = 1; tab <= 11; ++tab) {
     const std::vector<int> routed = RoutedProblems(tab);
     // A tab with no problem type yet still checks the frame with empty variants.
@@ -112,8 +112,9 @@ std::vector<Case> Cases(const std::filesystem::path& scratch) {
   // Named rows are widest at the top level and ticket texts do not depend on
   // it much, so one level each keeps the check within CI's time on 2 cores;
   // the generators' own tests run every level through the document checks.
-  add(1, 0, 1, Kind::kTickets);
+  add(1, 1, 1, Kind::kTickets);
   cases.back().probe = true;
+  cases.back().folder = scratch / "probe-b";
   add(1, 0, 1, Kind::kColloquium);
   for (int tab = 1; tab <= 11; ++tab) {
     for (int problem : RoutedProblems(tab)) {
@@ -166,7 +167,32 @@ void GenerateMode(Case& c, const RunEnvironment& env) {
   WriteTextFile(main, text);
 }
 
+// The probe stands in for problem 1 of the first tab during its own run only
+// (a run with no problem chosen is refused).
+struct ProbeRoute {
+  explicit ProbeRoute(bool on) : on(on) {
+    if (on) SetRouteOverride(1, 1, {1, &ProbeHead, &ProbeVariant});
+  }
+  ~ProbeRoute() {
+    if (on) ClearRouteOverrides();
+  }
+  bool on;
+};
+
+// The catalogue's runs take their mechanisms from the drawn ones.
+struct CatalogueRoute {
+  explicit CatalogueRoute(const Case& c) : on(c.tab == 7 && c.problem == 30) {
+    if (on) SetRouteOverride(7, 30, {30, [] { DynamicsDispatchHead(30); }, &CatalogueDrawnVariant});
+  }
+  ~CatalogueRoute() {
+    if (on) ClearRouteOverrides();
+  }
+  bool on;
+};
+
 void Generate(Case& c) {
+  const ProbeRoute probe(c.probe);
+  const CatalogueRoute catalogue(c);
   std::filesystem::create_directories(c.folder);
   ResetState();
   ProblemSetRequest request;
