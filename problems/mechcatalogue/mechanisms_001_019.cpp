@@ -31,16 +31,38 @@ int P6() { return VariantParam6; }
 
 const char* MomentLeftBy(int p) { return p == 1 ? "MomentpLeft" : "MomentpLeftmm"; }
 
-// Cylinder with a rod, thread to a second body (a hanging block or a disk).
-void Mechanism1() {
-  BeginPicture(110, 77, -10, -15);
+// Mechanisms 1 and 2 share their cylinder: the rod welded to it at the
+// angle of node 2, and the thread over the second body at node 4.
+void CylinderRodStart(double rodAngle) {
   SetLineWidth(8);
   DrawBarBetweenHinges(1, 2);
   SetLineWidth(3);
   WheelRadius = 20;
-  const double r = WheelRadius;
-  DrawArcMarkAtPoint(1, 1, "\\varphi", 7 * kPi / 6, 9, 1, 2);
+  DrawArcMarkAtPoint(1, 1, "\\varphi", rodAngle, 9, 1, 2);
   DrawJoint(2);
+}
+
+// The cylinder rolls on its base (P3 = 1) or turns about a fixed axis; the
+// strokes across the rod mark it welded to the cylinder.
+void CylinderRodEnd(double rodAngle) {
+  const double r = WheelRadius;
+  DrawCircleAtPoint(4, 28);
+  DrawLine(x(1), y(1) + r, x(4), y(1) + r);
+  DrawCircleAtPoint(1, static_cast<byte>(2 * r));
+  if (P3() == 1) {
+    PutBox("hosnv", x(1) - 20, y(1) - r);
+    DrawDisk(x(1), y(1), 2);
+  } else {
+    PutFixedHingeAtPoint(1);
+  }
+  DrawGroundStrokes(1, 0.8 * r, rodAngle);
+}
+
+// Cylinder with a rod, thread to a second body (a hanging block or a disk).
+void Mechanism1() {
+  BeginPicture(110, 77, -10, -15);
+  CylinderRodStart(7 * kPi / 6);
+  const double r = WheelRadius;
   DrawRedForceLabeled(0, -1, "$\\vec F$", x(2), y(2) + 25, 24, -2, 2);
   PutLabel("$1$", x(1) - 25 * P2() + 25, y(1) + 4 - r + 4 * (P2() - 1));
   if (P4() == 2) {
@@ -54,29 +76,15 @@ void Mechanism1() {
     PutLabel("$2$", x(4) + 22, y(1) - 15);
     DrawLine(x(4) + 14, y(1) + r - 10, x(4) + 14, y(1) - 15);
   }
-  DrawCircleAtPoint(4, 28);
-  DrawLine(x(1), y(1) + r, x(4), y(1) + r);
-  DrawCircleAtPoint(1, static_cast<byte>(2 * r));
-  if (P3() == 1) {
-    PutBox("hosnv", x(1) - 20, y(1) - r);
-    DrawDisk(x(1), y(1), 2);
-  } else {
-    PutFixedHingeAtPoint(1);
-  }
-  DrawGroundStrokes(1, 0.8 * r, 7 * kPi / 6);
+  CylinderRodEnd(7 * kPi / 6);
 }
 
 // The same family: the second body a disk on a fixed axis or a block
 // rolling on its inner rim.
 void Mechanism2() {
   BeginPicture(110, 77, -20, -25);
-  SetLineWidth(8);
-  DrawBarBetweenHinges(1, 2);
-  SetLineWidth(3);
-  WheelRadius = 20;
+  CylinderRodStart(2 * kPi / 3);
   const double r = WheelRadius;
-  DrawArcMarkAtPoint(1, 1, "\\varphi", 2 * kPi / 3, 9, 1, 2);
-  DrawJoint(2);
   DrawRedForceLabeled(-1, 0, "$\\vec F$", x(2) + 25, y(2), 24, 1, 3);
   PutBlueLabel("$1$", x(1) - 20 * (P2() - 1), y(1) + 4 - r + 34 * (P2() - 1));
   PutBoxAtPoint(4, MomentLeftBy(P2()));
@@ -88,17 +96,8 @@ void Mechanism2() {
     PutHatchUD(-1, x(4) - 14, y(4) - 18.5, 28);
     DrawCircleAtPoint(4, 36);
   }
-  DrawCircleAtPoint(4, 28);
-  DrawLine(x(1), y(1) + r, x(4), y(1) + r);
   PutBlueLabel("$2$", x(4) - 10, y(4) - 2);
-  DrawCircleAtPoint(1, static_cast<byte>(2 * r));
-  if (P3() == 1) {
-    PutBox("hosnv", x(1) - 20, y(1) - r);
-    DrawDisk(x(1), y(1), 2);
-  } else {
-    PutFixedHingeAtPoint(1);
-  }
-  DrawGroundStrokes(1, 0.8 * r, 2 * kPi / 3);
+  CylinderRodEnd(2 * kPi / 3);
 }
 
 // Rod between a vertical piston and a horizontally moving block.

@@ -24,8 +24,8 @@ int P7() { return VariantParam7; }
 double x(int k) { return PointX[k]; }
 double y(int k) { return PointY[k]; }
 
-// Bar BC stands on a platform on a smooth base; a disc at A.
-void Mechanism100() {
+// Mechanisms 100 and 101: two equal bars hinged to a vertical rod at C.
+void RhombusOnRod() {
   SetNode(1, {-40, 30});
   SetNode(2, {40, 30});
   SetNode(3, {0, 90});
@@ -38,6 +38,11 @@ void Mechanism100() {
   Bars(1, 4, 2);
   Bar(4, 3);
   Write("}");
+}
+
+// Bar BC stands on a platform on a smooth base; a disc at A.
+void Mechanism100() {
+  RhombusOnRod();
   Width(4);
   Path({{-41, 29}, {-45, 12}});
   Path({{-39, 29}, {-35, 12}});
@@ -73,18 +78,7 @@ void Mechanism100() {
 
 // Disc A rolls on the base, disc B on a plate; a bar lies on both discs.
 void Mechanism101() {
-  SetNode(1, {-40, 30});
-  SetNode(2, {40, 30});
-  SetNode(3, {0, 90});
-  SetNode(4, {0, 60});
-  // Tall enough for the rod C, which reaches 88.5.
-  Picture(-65, -5, 95);
-  Joints({4, 1});
-  Width(8);
-  Write("\\Blue{");
-  Bars(1, 4, 2);
-  Bar(4, 3);
-  Write("}");
+  RhombusOnRod();
   Path({{-4, 15}, {-4, 10}});
   Width(1);
   HatchD(60, {-65, 14.9});
