@@ -163,6 +163,7 @@ void CheckTicketRequest(const TicketRequest& request) {
   }
   if (request.ticketProblem) {
     CheckProblemChoice(r.tab, r.problem);
+    CheckProblemBuilt(r.tab, r.problem, r.level);
     CheckSetNumber(r.set);
   }
 }

@@ -118,15 +118,21 @@ std::vector<Case> Cases(const std::filesystem::path& scratch) {
     cases.back().expect = f.finding;
   }
   // Generators write other rows in named runs and shorter texts on tickets,
-  // whose text does not depend on the level much: one level there keeps the
-  // check within CI's time on 2 cores.
+  // whose text does not depend on the level much: one level there (the
+  // lowest with a generator) keeps the check within CI's time on 2 cores.
   for (int tab = 1; tab <= 11; ++tab) {
     for (int problem : RoutedProblems(tab)) {
       for (int level : {1, 4, 7, 10}) {
+        // A run at a level with no generator is refused before anything is written.
+        if (!ProblemBuilt(tab, problem, level)) continue;
         add(tab, problem, level);
         add(tab, problem, level, Kind::kNamed);
       }
-      add(tab, problem, 1, Kind::kTickets);
+      for (int level : {1, 4, 7, 10}) {
+        if (!ProblemBuilt(tab, problem, level)) continue;
+        add(tab, problem, level, Kind::kTickets);
+        break;
+      }
     }
   }
   add(1, 0, 1, Kind::kTickets);

@@ -25,7 +25,8 @@ void FillStudentList();
 WholeSet RunWholeSet(int tab, int problem, int level, bool named, const std::filesystem::path& dir);
 
 /// Runs every problem at levels 1..10, plain and named, and for each set expects every
-/// variant built (34 boxes, no message) and clean document checks, then calls more.
+/// variant built (34 boxes, no message) and clean document checks, then calls more; a
+/// level with no generator must be refused.
 void ExpectEverySetSound(int tab, std::initializer_list<int> problems,
                          const std::function<void(const WholeSet&)>& more = {});
 

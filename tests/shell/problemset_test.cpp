@@ -232,6 +232,15 @@ TEST_F(RunTest, RefusalsKeepTheGoodDocuments) {
        "Уровень должен быть от 1 до 10 (задано 11)"},
       {"problem 36", [](ProblemSetRequest& r) { r.problem = 36; },
        "Номер задачи вкладки \"Анализ\" должен быть от 0 до 35 (задано 36)"},
+      {"no generator at the level",
+       [](ProblemSetRequest&) {
+         SetRouteOverride(1, 5, {5, &FakeHead, &FakeVariant, [](int level) { return level < 10; }});
+       },
+       "Задача 5 вкладки \"Анализ\" на уровне 10 пока не составляется. Выберите другой уровень "
+       "или другую задачу."},
+      {"no generator at all", [](ProblemSetRequest& r) { r.tab = 3; },
+       "Задача 5 вкладки \"Алгебра, геометрия\" на уровне 10 пока не составляется. Выберите "
+       "другой уровень или другую задачу."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -246,6 +255,7 @@ TEST_F(RunTest, RefusalsKeepTheGoodDocuments) {
     EXPECT_FALSE(TexFile.IsOpen());
     for (std::size_t i = 0; i < files.size(); ++i) EXPECT_EQ(dir_.Read(files[i]), good[i]);
     fake.headFails = false;
+    SetRouteOverride(1, 5, {5, &FakeHead, &FakeVariant});
   }
 }
 

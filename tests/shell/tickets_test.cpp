@@ -175,6 +175,7 @@ TEST_F(TicketsTest, RefusalsChangeNoFile) {
       {"named without a list", [](TicketRequest& r) { r.run.named = true; }},
       {"level 0", [](TicketRequest& r) { r.run.level = 0; }},
       {"problem beyond the tab", [](TicketRequest& r) { r.run.problem = 99; }},
+      {"problem with no generator", [](TicketRequest& r) { r.run.tab = 3; }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
