@@ -53,6 +53,12 @@ char32_t NextChar(std::string_view s, std::size_t& i) {
   return c;
 }
 
+// The widest rows the heads set, with the gap each box brings (a 12pt rule
+// and a blank): two boxes of VariantBoxWidth 200 or three of 125. The page
+// has always held them; the text width now says so, so that latex can tell
+// what does not fit.
+constexpr int kProblemSetTextWidth = 545;
+
 void Require(bool ok, const std::string& message) {
   if (!ok) throw RunError(message);
 }
@@ -157,7 +163,7 @@ void WriteDocument(const ProblemSetRequest& r, const RunEnvironment& env,
   TextHeightPt = 735;
   DocumentName = (r.answers ? "o" : "") + CutChars(std::to_string(ProblemIndex), 6) +
                  TabLetterTable(ActiveTab) + setText;
-  BeginDocument(DocumentName.str(), 420, -25, place);
+  BeginDocument(DocumentName.str(), kProblemSetTextWidth, -25, place);
   OpenAnswerFiles(place);
 
   const auto now = env.clock ? env.clock() : std::chrono::system_clock::now();
@@ -172,6 +178,11 @@ void WriteDocument(const ProblemSetRequest& r, const RunEnvironment& env,
     throw RunError(std::string("Задача не может быть построена: ") + e.what());
   }
 
+  // The variant boxes fill each row with as many as fit and leave the rest
+  // of the row blank, instead of stretching the gap between them or running
+  // past the text width.
+  TexWriteLn(R"(\par\rightskip=0pt plus1fil\relax)");
+
   // The names stay when a run is not named: a later named run shows them
   // without the student window having to be opened again.
   std::vector<std::string> whys;
@@ -180,6 +191,7 @@ void WriteDocument(const ProblemSetRequest& r, const RunEnvironment& env,
   AnswersDir = "otv/";
   if (r.answers) {
     TexWriteLn();
+    TexWrite(R"(\par\rightskip=0pt\relax)");
     TexWrite(R"(\vskip1mm\input{)" + AnswersDir + "otv" + OutputBaseName.str() + ".tex}");
     TexWrite(R"(\vskip1mm\input{)" + AnswersDir + "OT2" + OutputBaseName.str() + ".tex}");
   }

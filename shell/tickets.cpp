@@ -234,7 +234,10 @@ void WriteTickets(const TicketRequest& request, const RunEnvironment& env, Messa
   for (int t = 1; t <= VariantCount; ++t) {
     VariantIndex = t;
     VariantBoxWidth = 470;
-    TexTextNumLn(R"({\parbox{)", "pt}{", 470);
+    // A ticket starts a line of its own, after the problem's statement and
+    // without an indent, and is wide enough for the framed header inside it
+    // (480pt, the frame's 3pt padding and its rules): so it fits the text width.
+    TexTextNumLn(R"(\par\noindent{\parbox{)", "pt}{", 487);
     WriteTicketHeader();
     TexWrite(R"({\bf Вопрос 1. })");
     TexWriteLn(QuestionText(1, t, notes) + R"(\\)");

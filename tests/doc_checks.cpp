@@ -183,11 +183,12 @@ std::vector<std::string> CheckStatements(std::string_view text) {
     std::size_t to = text.size();
     for (std::string_view end : kEnds) to = std::min(to, text.find(end, from));
     std::string_view rest = text.substr(from, to - from);
-    // What the run writes after the header (set or name, margins) ends with
-    // "\vskip1pt" in a problem set and with "\par " on a ticket.
-    if (const std::size_t skip = rest.find("\\vskip1pt"); skip != std::string_view::npos) {
+    // What the run writes on the line after the header (set or name,
+    // margins) ends with "\vskip1pt" in a problem set and "\par " on a ticket.
+    const std::string_view first = rest.substr(0, rest.find('\n', 1));
+    if (const std::size_t skip = first.find("\\vskip1pt"); skip != std::string_view::npos) {
       rest.remove_prefix(skip + 9);
-    } else if (const std::size_t par = rest.find("\\par "); par != std::string_view::npos) {
+    } else if (const std::size_t par = first.find("\\par "); par != std::string_view::npos) {
       rest.remove_prefix(par + 5);
     }
     bool blank = true;

@@ -80,6 +80,7 @@ TEST(DocChecksTest, Statements) {
        {"вариант 1: нет текста задачи"}},
       {"second of two", box("\\vskip1pt a") + box("\\vskip1pt\n"), {"вариант 2: нет текста задачи"}},
       {"ticket", ticket(" Найти $x$.\n"), {}},
+      {"ticket ending in a skip", ticket("Найти\n$x$\\vskip1pt \n"), {}},
       {"empty ticket", ticket("\n"), {"вариант 1: нет текста задачи"}},
   };
   for (const Case& c : cases) {

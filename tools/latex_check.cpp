@@ -6,7 +6,8 @@
 // would see on the pages: a lost character, a box past its width or height
 // (tests/layout_checks.h). Small fixtures with one such fault each must fail.
 //
-// usage: velmora_latex_check SCRATCH_DIR   (VELMORA_CHECK_JOBS sets the parallel compiles)
+// usage: velmora_latex_check SCRATCH_DIR   (VELMORA_CHECK_JOBS sets the parallel compiles,
+// VELMORA_CHECK_ONLY keeps the cases whose name holds its text)
 #include <sys/wait.h>
 
 #include <chrono>
@@ -305,6 +306,10 @@ int main(int argc, char** argv) {
   setenv("max_print_line", "100000", 1);
 
   std::vector<Case> cases = Cases(scratch);
+  // VELMORA_CHECK_ONLY=text keeps the cases whose name holds the text.
+  if (const char* only = std::getenv("VELMORA_CHECK_ONLY"); only && *only) {
+    std::erase_if(cases, [only](const Case& c) { return c.Name().find(only) == std::string::npos; });
+  }
   for (Case& c : cases) Generate(c);
 
   // The first compile makes the fonts; parallel ones would race to write them.

@@ -100,7 +100,7 @@ TEST(BatchTest, WritesTheNamedFilesAndRewritesThemIdentically) {
   const std::vector<std::string> lines = CrLfLines(Bytes(work.path() / "5a12J.tex"));
   ASSERT_GT(lines.size(), 16u);
   EXPECT_EQ(lines[6], "\\voffset=-25mm\\hoffset=-25mm");
-  EXPECT_EQ(lines[8], "\\textheight735pt\\textwidth420pt\\begin{document}\\input{sav.txt}");
+  EXPECT_EQ(lines[8], "\\textheight735pt\\textwidth545pt\\begin{document}\\input{sav.txt}");
   EXPECT_EQ(lines.back(), "\\rule{0pt}{50pt}\\rule{12pt}{0pt}\\end{document}");
 
   std::map<std::string, std::string> before;
@@ -118,7 +118,7 @@ TEST(BatchTest, AnswersOptionPrefixesTheNameAndInputsTheAnswers) {
   ASSERT_EQ(out.code, 0) << out.err;
   const std::string main = Bytes(work.path() / "o5a12J.tex");
   const std::string ending =
-      "\\rule{0pt}{50pt}\\rule{12pt}{0pt}\r\n"
+      "\\rule{0pt}{50pt}\\rule{12pt}{0pt}\r\n\\par\\rightskip=0pt\\relax"
       "\\vskip1mm\\input{otv/otvo5a12J.tex}\\vskip1mm\\input{otv/OT2o5a12J.tex}\\end{document}";
   EXPECT_EQ(main.substr(main.size() - ending.size()), ending);
   EXPECT_TRUE(std::filesystem::exists(work.path() / "otv/otvo5a12J.tex"));

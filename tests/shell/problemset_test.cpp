@@ -129,8 +129,9 @@ TEST_F(RunTest, FramesEachVariantAndEndsTheRows) {
     expected += box(7 + v, " $x=" + std::to_string(fake.seen[v][0]) + "$\n");
   expected += "\\end{document}";
   EXPECT_TEXT_EQ(expected, Variants());
+  // The boxes fill each row as far as they fit, from a paragraph of their own.
   EXPECT_NE(Main().find("\\Red{\\begin{center}{\\Large\\bf " + ProblemTitle(1, 5) +
-                        "}\\end{center}}\n \n"),
+                        "}\\end{center}}\n\\par\\rightskip=0pt plus1fil\\relax\n \n"),
             std::string::npos);
 
   std::string answers = "{ A5}\\\\    {\\large\\Red{{\\bf Ответы.\\\\ " + ProblemTitle(1, 5) +
@@ -181,7 +182,7 @@ TEST_F(RunTest, AnswersModeNamesTheDocumentAndInputsTheAnswerFiles) {
   EXPECT_EQ(result.baseName, "o5a12J");
   const std::string main = dir_.Read("o5a12J.tex");
   const std::string ending =
-      "\\rule{0pt}{50pt}\\rule{12pt}{0pt}\n"
+      "\\rule{0pt}{50pt}\\rule{12pt}{0pt}\n\\par\\rightskip=0pt\\relax"
       "\\vskip1mm\\input{otv/otvo5a12J.tex}\\vskip1mm\\input{otv/OT2o5a12J.tex}\\end{document}";
   EXPECT_EQ(main.substr(main.size() - ending.size()), ending);
   EXPECT_NE(dir_.Read("otv/otvo5a12J.tex").find("5a12J"), std::string::npos);
