@@ -11,6 +11,7 @@
 #include "shell/frame.h"
 #include "shell/lists.h"
 #include "shell/state.h"
+#include "shell/texout/answers.h"
 #include "shell/texout/channel.h"
 #include "shell/texout/codec.h"
 #include "shell/texout/numfmt.h"
@@ -178,9 +179,10 @@ void WriteDocument(const ProblemSetRequest& r, const RunEnvironment& env,
     throw RunError(std::string("Задача не может быть построена: ") + e.what());
   }
 
-  // The variant boxes fill each row with as many as fit and leave the rest
-  // of the row blank, instead of stretching the gap between them or running
-  // past the text width.
+  // The variant boxes, and the small tables that some answers give each
+  // variant, fill each row with as many as fit and leave the rest of the row
+  // blank, instead of stretching the gap between them or running past the
+  // text width. (\hfill, which the answers use, still pushes to the margin.)
   TexWriteLn(R"(\par\rightskip=0pt plus1fil\relax)");
 
   // The names stay when a run is not named: a later named run shows them
@@ -191,12 +193,10 @@ void WriteDocument(const ProblemSetRequest& r, const RunEnvironment& env,
   AnswersDir = "otv/";
   if (r.answers) {
     TexWriteLn();
-    TexWrite(R"(\par\rightskip=0pt\relax)");
     TexWrite(R"(\vskip1mm\input{)" + AnswersDir + "otv" + OutputBaseName.str() + ".tex}");
     TexWrite(R"(\vskip1mm\input{)" + AnswersDir + "OT2" + OutputBaseName.str() + ".tex}");
   }
-  if (AnswerTableOpen) TexWriteAns(R"(\hline\end{tabular})");
-  if (AnswerTable2Open) TexWriteAns2(R"(\hline\end{tabular}\end{center})");
+  CloseAnswerTables(kProblemSetTextWidth);
   TexWriteAns(R"(\vskip2mm{\it )" + TabCodeTable(ActiveTab) + FmtReal2(ProblemIndex) +
               R"(} файл \hskip5mm )" + OutputBaseName.str() + "}");
   if (!whys.empty()) result.message = JoinFailures(result.failedVariants, whys);

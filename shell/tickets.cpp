@@ -12,6 +12,7 @@
 #include "shell/lists.h"
 #include "shell/setfile.h"
 #include "shell/state.h"
+#include "shell/texout/answers.h"
 #include "shell/texout/channel.h"
 #include "shell/texout/codec.h"
 #include "shell/texout/numfmt.h"
@@ -201,6 +202,8 @@ std::string QuestionText(int list, int ticket, Messages& notes) {
   return "";
 }
 
+constexpr int kTicketTextWidth = 500;
+
 // The problem variant of a ticket. What a failing generator wrote is
 // dropped and a marker stands in its place, as in a problem set.
 void WriteTicketProblem(const SetFileContext& sets, std::vector<std::string>& failures) {
@@ -219,7 +222,7 @@ void WriteTickets(const TicketRequest& request, const RunEnvironment& env, Messa
   const SetFileContext sets{env.startDir, env.random ? env.random : ClockSeededRandom(),
                             env.bounds};
   TextHeightPt = 700;
-  BeginDocument("math", 500, -30, place);
+  BeginDocument("math", kTicketTextWidth, -30, place);
   OpenAnswerFiles(place);
   AnswerTableOpen = false;
   AnswerTable2Open = false;
@@ -248,8 +251,7 @@ void WriteTickets(const TicketRequest& request, const RunEnvironment& env, Messa
     if (AnswerTable2Open) TexWriteAns2(R"( \\)");
     TexWrite(R"(}}}}\vfill\eject)");
   }
-  if (AnswerTableOpen) TexWriteAns(R"(\hline\end{tabular})");
-  if (AnswerTable2Open) TexWriteAns2(R"(\hline\end{tabular}\end{center})");
+  CloseAnswerTables(kTicketTextWidth);
   if (!failures.empty()) {
     std::string list;
     for (const std::string& f : failures) list += (list.empty() ? "" : "; ") + f;

@@ -11,6 +11,11 @@ void OpenAnswerTable(int n);
 /// "r|", "}\hline " and a line end; sets AnswerTable2Open.
 void OpenAnswerTable2(int n);
 
+/// Closes what is open as a run ends: "\hline\end{tabular}" into the answers
+/// and "\hline\end{tabular}\end{center}" into the second answers, each table
+/// written so that it fits a text width of widthPt (FitAnswerTable).
+void CloseAnswerTables(double widthPt);
+
 /// Answers: " & \\\hline " in named mode, else "  \\\hline ", with a line end.
 void EndAnswerRow();
 /// Answers: a small table of the current variant alone (the variant number,

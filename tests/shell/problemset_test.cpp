@@ -182,7 +182,7 @@ TEST_F(RunTest, AnswersModeNamesTheDocumentAndInputsTheAnswerFiles) {
   EXPECT_EQ(result.baseName, "o5a12J");
   const std::string main = dir_.Read("o5a12J.tex");
   const std::string ending =
-      "\\rule{0pt}{50pt}\\rule{12pt}{0pt}\n\\par\\rightskip=0pt\\relax"
+      "\\rule{0pt}{50pt}\\rule{12pt}{0pt}\n"
       "\\vskip1mm\\input{otv/otvo5a12J.tex}\\vskip1mm\\input{otv/OT2o5a12J.tex}\\end{document}";
   EXPECT_EQ(main.substr(main.size() - ending.size()), ending);
   EXPECT_NE(dir_.Read("otv/otvo5a12J.tex").find("5a12J"), std::string::npos);
