@@ -183,7 +183,7 @@ ImplicitItem EvalImplicitItem(int x_kind, int xy_kind, int y_kind, ImplicitCoefs
 
 void Analysis09Head() {
   ImplicitItemCount = Level;
-  VariantBoxWidth = 220;
+  VariantBoxWidth = 200;  // two boxes a row fit the text width
   OpenAnswerTable(ImplicitItemCount + 1);
   if (TicketMode) {
     TexWrite(" Найти производную неявной функции: ");

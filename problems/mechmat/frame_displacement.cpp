@@ -358,7 +358,7 @@ FrameDisplacementResult SolveFrameFromParams() {
 }
 
 void MechMat01Head() {
-  VariantBoxWidth = 210;
+  VariantBoxWidth = 200;  // two boxes a row fit the text width
   TexWriteAns(R"( Коэффициенты системы уравнений и решение системы\\ \tabcolsep=3pt)");
   OpenAnswerTable(10);
   OpenAnswerTable2(10);

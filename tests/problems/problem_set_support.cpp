@@ -65,3 +65,21 @@ int CountOf(const std::string& text, const std::string& what) {
   for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
   return n;
 }
+
+std::string AnswersAsWritten(const std::string& answers) {
+  static const std::string kOpen = "\\setbox0\\hbox{";
+  static const std::string kSmall = "}%\n\\ifdim\\wd0>\\linewidth\\setbox0\\hbox{\\small";
+  static const std::string kLast = "\\leavevmode\\box0 ";
+  std::string text = answers;
+  for (std::size_t at = text.find(kOpen); at != std::string::npos; at = text.find(kOpen, at)) {
+    const std::size_t table = at + kOpen.size();
+    const std::size_t small = text.find(kSmall, table);
+    std::size_t end = text.find(kLast, small);
+    if (small == std::string::npos || end == std::string::npos) break;
+    end += kLast.size();
+    if (text.compare(end, 3, "\\fi") == 0) end += 3;
+    text.replace(at, end - at, text.substr(table, small - table));
+    ++at;
+  }
+  return text;
+}

@@ -30,5 +30,9 @@ WholeSet RunWholeSet(int tab, int problem, int level, bool named, const std::fil
 void ExpectEverySetSound(int tab, std::initializer_list<int> problems,
                          const std::function<void(const WholeSet&)>& more = {});
 
+/// An answer file with each table that the run wrote for latex to fit
+/// (FitAnswerTable) put back as the head and the variants wrote it.
+std::string AnswersAsWritten(const std::string& answers);
+
 /// How many times what occurs in text.
 int CountOf(const std::string& text, const std::string& what);

@@ -7,6 +7,7 @@
 #include "shell/texout/answers.h"
 #include "shell/texout/channel.h"
 #include "tests/doc_checks.h"
+#include "tests/problems/problem_set_support.h"
 #include "tests/test_support.h"
 
 namespace {
@@ -63,6 +64,8 @@ TEST(TableFitTest, AWideTableGetsSmallTypeThenPartsThatRepeatTheNumber) {
   EXPECT_EQ(Count(parts, "-123.456"), 4 * 29);
   // The three columns under one heading stay in one part.
   EXPECT_EQ(Count(parts, "\\multicolumn{3}{|c|}{$a$}"), 1);
+  // The tests read the tables back as written.
+  EXPECT_EQ(AnswersAsWritten("x" + fitted + "y" + fitted), "x" + wide + "y" + wide);
 }
 
 TEST(TableFitTest, LastTableStartSkipsNestedTables) {
