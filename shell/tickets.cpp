@@ -227,6 +227,10 @@ void WriteTickets(const TicketRequest& request, const RunEnvironment& env, Messa
   AnswerTableOpen = false;
   AnswerTable2Open = false;
   if (request.ticketProblem) {
+    // The problem's statement stands before the first ticket in the 500pt
+    // text: ragged right, a long formula goes to the next line instead of
+    // past the margin.
+    TexWriteLn(R"(\rightskip=0pt plus1fil\relax)");
     try {
       CallHeadEntry(ProblemIndex);
     } catch (const std::exception& e) {

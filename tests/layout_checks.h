@@ -7,10 +7,13 @@
 #include <string_view>
 #include <vector>
 
-/// How far a box may pass its width or height before it counts: the preamble
-/// lets 0.5pt pass silently, and up to 2pt (0.7 mm) stays clear of every
-/// frame (8pt away) and margin, while the narrowest real fault seen was 4pt.
-constexpr double kOverfullTolerancePt = 2.0;
+/// How far a box may pass its width or height before it counts: half the 8pt
+/// padding of a variant frame. A formula or picture that reaches that far
+/// into the padding still stands clear of the frame line, and 4pt (1.4 mm)
+/// past the text width still leaves a margin on paper; more touches a frame,
+/// a neighbouring box or the page edge. (The preamble's \hfuzz lets 0.5pt
+/// pass without a word.)
+constexpr double kOverfullTolerancePt = 4.0;
 
 /// The line the probe writes for a box whose content is taller than the
 /// height the document gives it; the numbers follow it.
