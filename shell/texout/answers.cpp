@@ -55,7 +55,8 @@ void FitLastTable(OutputChannel& channel, double widthPt) {
   const std::string& text = channel.Text();
   const std::size_t start = LastTableStart(text);
   if (start == std::string::npos) return;
-  const std::string fitted = FitAnswerTable(std::string_view(text).substr(start), widthPt);
+  const std::string fitted =
+      FitAnswerTable(std::string_view(text).substr(start), widthPt, TextHeightPt);
   if (fitted.size() == text.size() - start) return;  // written as it is
   channel.Rollback(start);
   channel.Write(fitted);

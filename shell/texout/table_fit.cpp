@@ -17,6 +17,9 @@ constexpr double kSurelyFits = 0.85;
 constexpr double kPartFill = 0.9;
 constexpr double kNormalEm = 12, kSmallEm = 10.95;  // 12pt documents, \small
 constexpr double kColSep = 6, kRule = 0.4;
+// A row of an answer table as a rule takes this much height or less (the
+// \ru strut of the headings is 21pt, a row of numbers about 14.5pt).
+constexpr double kRowHeight = 15;
 
 bool IsLetter(char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; }
 
@@ -336,7 +339,9 @@ std::size_t LastTableStart(std::string_view text) {
   return std::string_view::npos;
 }
 
-std::string FitAnswerTable(std::string_view table, double widthPt) {
+namespace {
+
+std::string FitWidth(std::string_view table, double widthPt) {
   std::size_t i = kBegin.size();
   if (!table.starts_with(kBegin) || !table.ends_with(kEnd)) return std::string(table);
   const std::string_view spec = Group(table, i);
@@ -408,4 +413,53 @@ std::string FitAnswerTable(std::string_view table, double widthPt) {
             "}%\n";
   }
   return text + "\\par\\else\\leavevmode\\box0 \\fi";
+}
+
+std::string RowText(const Row& r) {
+  std::string t = r.prefix;
+  for (std::size_t k = 0; k < r.cells.size(); ++k) t += (k ? "&" : "") + r.cells[k].text;
+  return t + r.end;
+}
+
+// A row that starts a variant: its first cell begins with the variant number.
+bool StartsVariant(const Row& r) {
+  const std::string& first = r.cells.front().text;
+  const std::size_t p = first.find_first_not_of(" \n");
+  return p != std::string::npos && std::isdigit(static_cast<unsigned char>(first[p]));
+}
+
+}  // namespace
+
+std::string FitAnswerTable(std::string_view table, double widthPt, double heightPt) {
+  std::size_t i = kBegin.size();
+  if (!table.starts_with(kBegin) || !table.ends_with(kEnd)) return std::string(table);
+  const std::string_view spec = Group(table, i);
+  std::string trailer;
+  const std::vector<Row> rows = Rows(table.substr(i, table.size() - kEnd.size() - i), trailer);
+  if (heightPt <= 0 || rows.size() * kRowHeight <= heightPt) return FitWidth(table, widthPt);
+
+  // Taller than a page: parts of whole variants, each under the heading rows.
+  std::size_t first = 0;
+  while (first < rows.size() && !StartsVariant(rows[first])) ++first;
+  std::string head = std::string(kBegin) + "{" + std::string(spec) + "}";
+  for (std::size_t r = 0; r < first; ++r) head += RowText(rows[r]);
+  const std::size_t perPart =
+      std::max<std::size_t>(1, static_cast<std::size_t>(kPartFill * heightPt / kRowHeight) - first);
+  std::string text;
+  std::string part;
+  std::size_t inPart = 0;
+  auto flush = [&] {
+    if (inPart == 0) return;
+    text += (text.empty() ? "" : "\\par\\noindent ") +
+            FitWidth(head + part + trailer + std::string(kEnd), widthPt);
+    part.clear();
+    inPart = 0;
+  };
+  for (std::size_t r = first; r < rows.size(); ++r) {
+    if (StartsVariant(rows[r]) && inPart >= perPart) flush();
+    part += RowText(rows[r]);
+    ++inPart;
+  }
+  flush();
+  return text;
 }

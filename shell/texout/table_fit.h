@@ -11,8 +11,10 @@
 /// when it sets the page: the table as written when it fits the line, else
 /// in \small with half the column separation when that fits, else split into
 /// parts of whole columns, each repeating the first column (the variant
-/// number) and set small, one under the other.
-std::string FitAnswerTable(std::string_view table, double widthPt);
+/// number) and set small, one under the other. A table of more rows than a
+/// page of heightPt holds (0: no limit) is first cut into tables of whole
+/// variants that each repeat the heading rows, fitted each alike.
+std::string FitAnswerTable(std::string_view table, double widthPt, double heightPt = 0);
 
 /// The position in text of the "\begin{tabular}" that the last
 /// "\end{tabular}" of text closes; npos when there is none.
