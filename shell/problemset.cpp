@@ -165,6 +165,8 @@ void WriteDocument(const ProblemSetRequest& r, const RunEnvironment& env,
   DocumentName = (r.answers ? "o" : "") + CutChars(std::to_string(ProblemIndex), 6) +
                  TabLetterTable(ActiveTab) + setText;
   BeginDocument(DocumentName.str(), kProblemSetTextWidth, -25, place);
+  // The wider text block stands in the middle of an A4 sheet (25pt margins).
+  TexWriteLn(R"(\hoffset=-87pt)");
   OpenAnswerFiles(place);
 
   const auto now = env.clock ? env.clock() : std::chrono::system_clock::now();
