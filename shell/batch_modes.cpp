@@ -11,6 +11,7 @@
 #include "shell/setfile.h"
 #include "shell/settings.h"
 #include "shell/state.h"
+#include "shell/texout/codec.h"
 #include "shell/tickets.h"
 
 const char* const kModeOptionsUsage =
@@ -37,11 +38,15 @@ int NumberOf(std::string_view option, std::string_view text) {
   return value;
 }
 
-// The list of a named run: the one given, else the saved one.
-void TakeNamedList(const ModeOptions& options, Messages& messages) {
+// The list of a named run: the one given, else the saved one. A given list
+// that cannot be read refuses a named run (its message said once, as the
+// refusal) and is only a message for any other run.
+void TakeNamedList(const ModeOptions& options, bool named, Messages& messages) {
   if (options.students) {
-    if (!ChooseStudentList(*options.students, messages)) {
-      throw RunError(messages.back());
+    if (!ChooseStudentList(*options.students, messages) && named) {
+      const std::string refusal = messages.back();
+      messages.pop_back();
+      throw RunError(refusal);
     }
   } else {
     LoadStudentList(messages);
@@ -104,6 +109,7 @@ bool HasOption(int argc, char** argv, std::string_view name) {
 
 ProblemSetRequest SavedRequest(const std::filesystem::path& dir, Messages& messages) {
   LoadSettings(dir, messages, MissingSettings::kLeave);
+  ResolveSettingsPaths(dir);
   ProblemSetRequest r;
   r.tab = ActiveTab;
   r.problem = SelectedProblem[ActiveTab];
@@ -125,10 +131,10 @@ BatchRunResult RunBatchMode(ProblemSetRequest request, const ModeOptions& option
   if (options.questionSet) QuestionSetNumber = *options.questionSet;
 
   if (request.named && ModeIndex != 2) {
-    TakeNamedList(options, messages);
+    TakeNamedList(options, true, messages);
     NamedVariantCount();  // refuses a run without a list or with too many names
   } else if (options.students) {
-    TakeNamedList(options, messages);
+    TakeNamedList(options, false, messages);
   }
 
   RunEnvironment env;
@@ -140,19 +146,26 @@ BatchRunResult RunBatchMode(ProblemSetRequest request, const ModeOptions& option
     std::error_code ec;
     if (!std::filesystem::is_directory(dir, ec)) throw RunError("Нет папки " + dir.string());
     const StartupLists lists = LoadStartupLists(dir, messages);
-    LoadTicketOrderFile(dir, ClockSeededRandom(), messages);
+    // An order file that does not load refuses the run, which says why; the
+    // same words are not said twice.
+    Messages orderNotes;
+    LoadTicketOrderFile(dir, ClockSeededRandom(), orderNotes);
     TakeListChoices(lists);
     tickets.university = UniversityName.str();
     tickets.department = DepartmentName.str();
     tickets.date = ExamDate.str();
     ModeRunResult r = RunExamTickets(tickets, env);
-    out = {r.baseName, r.document, r.messages, true};
+    messages.insert(messages.end(), orderNotes.begin(), orderNotes.end());
+    out = {r.baseName, r.document, r.messages, r.complete};
   } else if (ModeIndex == 2) {
     if (!options.questions) {
       throw RunError("Коллоквиум: нет списка вопросов (задайте --questions FILE)");
     }
     const std::optional<ListFile> list = ReadListFile(*options.questions);
     if (!list) throw RunError("Не удается прочитать файл " + options.questions->string());
+    for (std::size_t i = 0; i < list->lines.size() && list->lines[i] != "***"; ++i) {
+      RequireWin1251(list->lines[i], PathText(*options.questions), static_cast<int>(i) + 1);
+    }
     ParseColloquiumList(list->lines, messages);
     ModeRunResult r = RunColloquium({request.level, request.set}, env);
     out = {r.baseName, r.document, r.messages, true};

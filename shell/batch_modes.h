@@ -35,9 +35,10 @@ std::string SavedStateDir(int argc, char** argv);
 /// Whether argv holds the option name.
 bool HasOption(int argc, char** argv, std::string_view name);
 
-/// Reads dir's settings file into the state (changing no file) and returns
-/// the problem-set controls it holds: tab, its selected problem, level, first
-/// number, count, set, the answers and named flags.
+/// Reads dir's settings file into the state (changing no file), its relative
+/// paths taken from dir as the window takes them from its start folder, and
+/// returns the problem-set controls it holds: tab, its selected problem,
+/// level, first number, count, set, the answers and named flags.
 ProblemSetRequest SavedRequest(const std::filesystem::path& dir, Messages& messages);
 
 /// What one batch "Пуск" wrote.

@@ -253,6 +253,29 @@ bool SaveEditedList(const std::filesystem::path& path, const std::optional<ListF
   return true;
 }
 
+void RequireWin1251(std::string_view text, const std::string& file, int line) {
+  try {
+    Utf8ToCp1251(text);
+  } catch (const RunError& e) {
+    throw RunError(file + (line > 0 ? ":" + std::to_string(line) : "") + ": " + e.what());
+  }
+}
+
+int ListLineOf(const std::filesystem::path& path, std::string_view text) {
+  const std::optional<ListFile> file = ReadListFile(path);
+  if (!file) return 0;
+  const auto at = std::find(file->lines.begin(), file->lines.end(), text);
+  return at == file->lines.end() ? 0 : static_cast<int>(at - file->lines.begin()) + 1;
+}
+
+void RequireWin1251Names() {
+  const std::string file =
+      StudentListFileName.empty() ? std::string("список студентов") : StudentListFileName;
+  // The group line is kept whole in GroupName and cut in StudentNames[1].
+  RequireWin1251(GroupName.str(), file, 1);
+  for (int k = 1; k <= StudentLineCount; ++k) RequireWin1251(StudentNames[k].str(), file, k);
+}
+
 int NamedVariantCount() {
   if (StudentLineCount == 0) {
     throw RunError("Именные задания: список студентов не загружен (меню «Студенты»)");

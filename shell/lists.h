@@ -86,6 +86,19 @@ std::optional<ListFile> ChooseStudentList(const std::filesystem::path& path, Mes
 bool SaveEditedList(const std::filesystem::path& path, const std::optional<ListFile>& read,
                     const std::vector<std::string>& edited, Messages& messages);
 
+/// RunError "<file>:<line>: Символ «ü» нельзя записать в кодировке
+/// Windows-1251" (without ":<line>" for line 0) when text holds a character
+/// that the documents, written in Windows-1251, cannot hold.
+void RequireWin1251(std::string_view text, const std::string& file, int line);
+
+/// The number (from 1) of the first line of the list file at path that reads
+/// text; 0 when there is none or the file cannot be read.
+int ListLineOf(const std::filesystem::path& path, std::string_view text);
+
+/// RequireWin1251 for the group line and the names of the student list,
+/// named by StudentListFileName and their line.
+void RequireWin1251Names();
+
 /// The variant count of a named run: the students of the list. A run with no
 /// list is refused, and so is one of more than 34 students (a set holds 34
 /// variants): RunError with the message.

@@ -103,7 +103,8 @@ int RunBatch(int argc, char** argv) {
               .baseName = result.baseName,
               .texDir = FindTexDir(),
               .binPrefix = TexToolPrefix(TexBinPath),
-              .quiet = true});
+              .quiet = true,
+              .timeLimit = LatexTimeLimit()});
   }
   std::printf("%s\n", result.document.string().c_str());
   return result.complete ? 0 : 3;

@@ -11,4 +11,5 @@ struct ModeRunResult {
   std::string baseName;            ///< OutputBaseName, e.g. "mathA"
   std::filesystem::path document;  ///< startDir / baseName + ".tex"
   Messages messages;               ///< for the teacher after the run
+  bool complete = true;            ///< false when a ticket's problem could not be built
 };

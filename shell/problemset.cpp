@@ -15,6 +15,7 @@
 #include "shell/texout/channel.h"
 #include "shell/texout/codec.h"
 #include "shell/texout/numfmt.h"
+#include "shell/texout/plain_text.h"
 #include "shell/texout/writers.h"
 #include "shell/variant_guard.h"
 
@@ -132,7 +133,7 @@ void WriteVariant(int i, const ProblemSetRequest& r, const std::string& setText,
   WriteTaskHeader();
   if (!r.named) TexWrite(R"(\hfill{\tiny{\it )" + setText + "}}");
   if (r.margins) TexWrite(R"(\vskip33mm)");
-  if (r.named) TexWrite(R"(\hfill {\small\it )" + StudentNames[i + 1].str() + "} ");
+  if (r.named) TexWrite(R"(\hfill {\small\it )" + StudentNameTeX() + "} ");
   TexWrite(R"(\vskip1pt)");
 
   if (const auto why = CallVariantGuarded(ProblemIndex)) {
@@ -143,7 +144,7 @@ void WriteVariant(int i, const ProblemSetRequest& r, const std::string& setText,
   TexWriteLn("}}%");
   TexWrite(R"(\rule{0pt}{50pt}\rule{12pt}{0pt})");
   if (AnswerTableOpen) {
-    TexWriteAns(r.named ? R"( &\small )" + StudentNames[i + 1].str() + R"(\\)" : R"( \\)");
+    TexWriteAns(r.named ? R"( &\small )" + StudentNameTeX() + R"(\\)" : R"( \\)");
   }
   if (AnswerTable2Open) TexWriteAns2(R"( \\)");
   if (r.margins) TexWrite(R"(\rule{15pt}{0pt}\rule{0pt}{65pt})");
@@ -198,9 +199,9 @@ void WriteDocument(const ProblemSetRequest& r, const RunEnvironment& env,
     TexWrite(R"(\vskip1mm\input{)" + AnswersDir + "otv" + OutputBaseName.str() + ".tex}");
     TexWrite(R"(\vskip1mm\input{)" + AnswersDir + "OT2" + OutputBaseName.str() + ".tex}");
   }
-  CloseAnswerTables(kProblemSetTextWidth);
+  CloseAnswerTables(kProblemSetTextWidth, !env.documentsInMemory);
   TexWriteAns(R"(\vskip2mm{\it )" + TabCodeTable(ActiveTab) + FmtReal2(ProblemIndex) +
-              R"(} файл \hskip5mm )" + OutputBaseName.str() + "}");
+              R"(} файл \hskip5mm )" + EscapeTeX(OutputBaseName.str()) + "}");
   if (!whys.empty()) result.message = JoinFailures(result.failedVariants, whys);
   EndDocument();
 }
@@ -234,7 +235,10 @@ std::string SafeDocumentText(std::string_view utf8) {
 
 ProblemSetResult RunProblemSet(const ProblemSetRequest& request, const RunEnvironment& env) {
   CheckRequest(request);
-  if (request.named) NamedVariantCount();  // refuses a named run without a list
+  if (request.named) {
+    NamedVariantCount();  // refuses a named run without a list
+    RequireWin1251Names();
+  }
   TakeRequest(request);
   RequireSetCapacity(VariantCount);
   if (!env.documentsInMemory) {

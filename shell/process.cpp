@@ -1,10 +1,13 @@
 #include "shell/process.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <thread>
 
 SpawnResult SpawnProcess(const SpawnRequest& request) {
   if (request.argv.empty()) return {-1, ENOENT};
@@ -75,4 +78,27 @@ int WaitStatus(pid_t pid) {
 bool WaitSucceeded(pid_t pid) {
   const int status = WaitStatus(pid);
   return status != -1 && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+std::optional<int> WaitStatusUntil(pid_t pid, std::chrono::steady_clock::time_point deadline) {
+  // Polled: a child's end wakes no one here without a signal handler, and the
+  // window may wait on several threads. Short at first, so a quick program
+  // costs no more than a millisecond or two.
+  std::chrono::milliseconds pause{1};
+  while (true) {
+    int status = 0;
+    const pid_t done = waitpid(pid, &status, WNOHANG);
+    if (done == pid) return status;
+    if (done < 0 && errno != EINTR) return -1;
+    const auto now = std::chrono::steady_clock::now();
+    if (now >= deadline) return std::nullopt;
+    std::this_thread::sleep_for(
+        std::min<std::chrono::steady_clock::duration>(pause, deadline - now));
+    pause = std::min(pause * 2, std::chrono::milliseconds{50});
+  }
+}
+
+void EndProcess(pid_t pid) {
+  kill(pid, SIGKILL);
+  WaitStatus(pid);
 }

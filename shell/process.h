@@ -3,7 +3,9 @@
 
 #include <sys/types.h>
 
+#include <chrono>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,3 +33,10 @@ bool WaitSucceeded(pid_t pid);
 
 /// Waits for a started program and returns its wait status.
 int WaitStatus(pid_t pid);
+
+/// Waits for a started program until deadline: its wait status, or nullopt
+/// when it is still running then (it is left running).
+std::optional<int> WaitStatusUntil(pid_t pid, std::chrono::steady_clock::time_point deadline);
+
+/// Ends a started program at once (SIGKILL) and reaps it.
+void EndProcess(pid_t pid);

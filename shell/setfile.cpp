@@ -148,6 +148,7 @@ void LoadSetFile(const SetFileContext& context) {
   const std::filesystem::path path = folder / (SetFileText() + ".txt");
   SetFileName = PathText(path);
 
+  RequireNotFolder(path, SetFileName);
   if (!std::filesystem::exists(path, ec)) CreateSetFile(context);
   std::optional<std::string> text = ReadTextFile(path);
   if (!text) throw RunError("Не удается прочитать файл " + SetFileName);

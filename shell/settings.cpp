@@ -132,6 +132,14 @@ void LoadSettings(const std::filesystem::path& folder, Messages& messages,
   ClampSettingsToControls();
 }
 
+void ResolveSettingsPaths(const std::filesystem::path& startDir) {
+  for (std::string* path : {&TexBinPath, &GsViewPath, &StudentListFileName}) {
+    if (!path->empty() && std::filesystem::path(*path).is_relative()) {
+      *path = PathText(startDir / *path);
+    }
+  }
+}
+
 void SaveSettings(const std::filesystem::path& folder, bool named, bool answers) {
   const std::string text = SettingsText(named, answers);
   ListFile file;

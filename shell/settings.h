@@ -41,6 +41,12 @@ enum class MissingSettings {
 void LoadSettings(const std::filesystem::path& folder, Messages& messages,
                   MissingSettings missing = MissingSettings::kCreate);
 
+/// Takes the relative paths of the settings (TeX folder, PostScript viewer,
+/// student list) from startDir, where the window finds them: "gr.txt" with
+/// startDir "/home/t/x" becomes "/home/t/x/gr.txt". For --batch, which does
+/// not make its folder current and never saves the settings.
+void ResolveSettingsPaths(const std::filesystem::path& startDir);
+
 /// Writes folder/"TM_Book.txt" afresh from the state; a failure is a RunError
 /// naming the file, and the old file stays.
 void SaveSettings(const std::filesystem::path& folder, bool named, bool answers);

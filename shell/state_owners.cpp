@@ -2,8 +2,10 @@
 
 #include "figures/figstate.h"
 #include "figures/numstate.h"
+#include "problems/kinematics/point_motion.h"
 
 void ResetOwnerStates() {
   ResetFigureState();
   ResetNumericKitState();
+  ResetPointLawState();
 }

@@ -4,6 +4,7 @@
 #include <exception>
 #include <optional>
 #include <system_error>
+#include <utility>
 
 #include "shell/catalogue.h"
 #include "shell/dispatch.h"
@@ -16,6 +17,7 @@
 #include "shell/texout/channel.h"
 #include "shell/texout/codec.h"
 #include "shell/texout/numfmt.h"
+#include "shell/texout/plain_text.h"
 #include "shell/texout/writers.h"
 #include "shell/token_reader.h"
 #include "shell/variant_guard.h"
@@ -93,6 +95,7 @@ void LoadTicketOrderFile(const std::filesystem::path& folder, const std::functio
   TicketQuestion2.fill(0);
   try {
     std::error_code ec;
+    RequireNotFolder(path, name);
     if (!std::filesystem::exists(path, ec)) {
       std::filesystem::create_directories(path.parent_path(), ec);
       WriteTextFile(path, DrawTicketOrderText(random));
@@ -128,16 +131,27 @@ void CheckTicketOrderFile() {
   if (!std::filesystem::exists(path, ec)) return;
   // A hand-edited file that no longer reads is the teacher's to mend: keep it.
   const std::string name = "dat/" + path.filename().string();
+  RequireNotFolder(path, name);
   const std::optional<std::string> text = ReadTextFile(path);
   if (!text) throw RunError("Не удается прочитать файл " + name);
   ParseOrder(*text, name);
 }
 
+void RequireTicketOrderFile(const std::function<int(int)>& random) {
+  if (TicketFileName.empty()) return;
+  const std::filesystem::path path = TicketFileName;
+  std::error_code ec;
+  if (std::filesystem::exists(path, ec)) return CheckTicketOrderFile();
+  std::filesystem::create_directories(path.parent_path(), ec);
+  WriteTextFile(path, DrawTicketOrderText(random));  // RunError naming the file
+  ReadTicketOrderText(ReadTextFile(path).value_or(""), "dat/" + path.filename().string());
+}
+
 void WriteTicketHeader() {
   TexWrite(R"(\noindent)");
-  TexWriteLn(R"(\fbox{\parbox{480pt}{\begin{center}\sf\Blue{)" + UniversityName +
+  TexWriteLn(R"(\fbox{\parbox{480pt}{\begin{center}\sf\Blue{)" + EscapeTeX(UniversityName.str()) +
              R"(}\end{center})");
-  TexWriteLn(R"({\small )" + DepartmentName +
+  TexWriteLn(R"({\small )" + EscapeTeX(DepartmentName.str()) +
              R"(} \hfill \Blue{Студент} \rule{88pt}{0.1pt}гр.\rule{22pt}{0.1pt}\par)");
   TexTextNumLn(
       R"({ \noindent\Blue{{\bf Экзаменационный билет} )",
@@ -217,7 +231,8 @@ void WriteTicketProblem(const SetFileContext& sets, std::vector<std::string>& fa
   }
 }
 
-void WriteTickets(const TicketRequest& request, const RunEnvironment& env, Messages& notes) {
+void WriteTickets(const TicketRequest& request, const RunEnvironment& env, ModeRunResult& result) {
+  Messages& notes = result.messages;
   const OutputPlace place{env.startDir, env.documentsInMemory};
   const SetFileContext sets{env.startDir, env.random ? env.random : ClockSeededRandom(),
                             env.bounds};
@@ -255,13 +270,37 @@ void WriteTickets(const TicketRequest& request, const RunEnvironment& env, Messa
     if (AnswerTable2Open) TexWriteAns2(R"( \\)");
     TexWrite(R"(}}}}\vfill\eject)");
   }
-  CloseAnswerTables(kTicketTextWidth);
+  CloseAnswerTables(kTicketTextWidth, !env.documentsInMemory);
   if (!failures.empty()) {
     std::string list;
     for (const std::string& f : failures) list += (list.empty() ? "" : "; ") + f;
     notes.push_back("Не построены задачи билетов (" + list + ")");
+    result.complete = false;
   }
   EndDocument();
+}
+
+// The teacher's texts that the tickets print, each named by its list file
+// and line when Windows-1251 lacks one of its characters.
+void RequireWin1251Texts(const TicketRequest& request, int count,
+                         const std::filesystem::path& startDir) {
+  const std::pair<const std::string*, const char*> fixed[] = {{&request.university, "vuz.txt"},
+                                                              {&request.department, "kaf.txt"}};
+  for (const auto& [text, list] : fixed) {
+    try {
+      Utf8ToCp1251(*text);
+    } catch (const RunError&) {
+      RequireWin1251(*text, list, ListLineOf(startDir / list, *text));
+    }
+  }
+  for (int t = 1; t <= std::min(count, kTicketCount); ++t) {
+    if (TicketQuestion1[t] >= 1 && TicketQuestion1[t] <= Question1Count) {
+      RequireWin1251(Questions1[TicketQuestion1[t]], "ma1.txt", TicketQuestion1[t]);
+    }
+    if (TicketQuestion2[t] >= 1 && TicketQuestion2[t] <= Question2Count) {
+      RequireWin1251(Questions2[TicketQuestion2[t]], "ma2.txt", TicketQuestion2[t]);
+    }
+  }
 }
 
 }  // namespace
@@ -276,11 +315,13 @@ ModeRunResult RunExamTickets(const TicketRequest& request, const RunEnvironment&
     std::error_code ec;
     Require(std::filesystem::is_directory(env.startDir, ec), "Нет папки " + PathText(env.startDir));
   }
+  RequireTicketOrderFile(env.random ? env.random : ClockSeededRandom());
+  RequireWin1251Texts(request, count, env.startDir);
   TakeTicketRequest(request, count);
 
   ModeRunResult result;
   try {
-    WriteTickets(request, env, result.messages);
+    WriteTickets(request, env, result);
   } catch (...) {
     DiscardDocument();
     throw;

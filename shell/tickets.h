@@ -48,8 +48,15 @@ void SaveTicketOrderFile(std::string_view date, Messages& messages);
 void WriteTicketHeader();
 
 /// Refuses (RunError naming the file and line) when TicketFileName is there
-/// but does not read as an order: a run would save over the teacher's file.
+/// but does not read as an order, or is a folder: a run would save over the
+/// teacher's file.
 void CheckTicketOrderFile();
+
+/// What a ticket run needs of its order file: CheckTicketOrderFile when it is
+/// there; when it is not, a new order drawn into it and read, as at start-up.
+/// A file that cannot be created ("dat" is a file) is a RunError naming it,
+/// so that no tickets are printed without questions.
+void RequireTicketOrderFile(const std::function<int(int)>& random);
 
 /// What the window's controls say for a ticket run: tab, problem, level,
 /// first number, count, set and named mode as for a problem set; the other

@@ -25,6 +25,8 @@ void ResetRunDefaults() {
   const ShellState fresh;
   BlockCentered = fresh.BlockCentered;
   DetPermFlag = fresh.DetPermFlag;
+  HatchSlopeFlag = fresh.HatchSlopeFlag;
+  ArrowHeadLength = fresh.ArrowHeadLength;
   SetDrawingDefaults();
   VariantParam1 = VariantParam2 = VariantParam3 = VariantParam4 = VariantParam5 = VariantParam6 = 0;
   VariantParam7 = 0;

@@ -12,7 +12,8 @@
 extern const char* const kFailedVariantLine;
 
 /// Restores what a head or a variant of an earlier run may have changed:
-/// BlockCentered, DetPermFlag, the drawing defaults, VariantParam1..7 = 0.
+/// BlockCentered, DetPermFlag, HatchSlopeFlag, ArrowHeadLength, the drawing
+/// defaults, VariantParam1..7 = 0.
 void ResetRunDefaults();
 
 /// Each throws a RunError with the teacher's message when its value is out of range.

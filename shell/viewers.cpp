@@ -37,8 +37,10 @@ std::string TexToolPrefix(const std::string& texBinPath) {
 std::string PostScriptViewer() { return IsExecutableFile(GsViewPath) ? GsViewPath : "xdg-open"; }
 
 std::vector<LaunchCommand> PsChain(const std::filesystem::path& startDir) {
-  return {
-      In(startDir, {TexToolPrefix(TexBinPath) + "dvips", "-o", Base() + ".ps", Base() + ".dvi"})};
+  // -R2: no shell commands, no absolute or ".." names in the document's
+  // specials (dvips reads no openin_any).
+  return {In(startDir,
+             {TexToolPrefix(TexBinPath) + "dvips", "-R2", "-o", Base() + ".ps", Base() + ".dvi"})};
 }
 
 std::vector<LaunchCommand> YapChain(const std::filesystem::path& startDir) {

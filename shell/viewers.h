@@ -18,7 +18,7 @@ std::string TexToolPrefix(const std::string& texBinPath);
 /// the desktop's default viewer "xdg-open".
 std::string PostScriptViewer();
 
-/// dvips -o <base>.ps <base>.dvi, in the start folder.
+/// dvips -R2 -o <base>.ps <base>.dvi, in the start folder.
 std::vector<LaunchCommand> PsChain(const std::filesystem::path& startDir);
 /// The DVI view: dvips, then the PostScript viewer on <base>.ps. (The DVI
 /// viewers at hand draw no emTeX picture lines, which dvips does.)

@@ -199,10 +199,14 @@ void Generate(Case& c) {
   env.random = SeededRandom(static_cast<unsigned>(1000 * c.tab + 10 * c.problem + c.level));
   if (c.kind == Kind::kNamed) {
     Messages messages;
-    std::vector<std::string> names = {"  Группа ИВТ-21"};
-    for (int k = 1; k <= kSetVariants; ++k) names.push_back("Студент Фамилия-" + std::to_string(k));
+    // Names as careless lists hold them: each must print, never run as TeX;
+    // the group's blank gives the base name an "_".
+    std::vector<std::string> names = {"  ИВТ 21"};
+    for (int k = 1; k <= kSetVariants; ++k) {
+      names.push_back("Ли_Вэй {" + std::to_string(k) + "%} $&#^~\\ \\x");
+    }
     TakeStudentNames(names, messages);
-    GroupName = "Группа ИВТ-21";
+    GroupName = "ИВТ 21";
     request.named = true;
   }
   try {
@@ -317,7 +321,12 @@ int main(int argc, char** argv) {
   for (std::size_t i = 0; i < cases.size(); ++i) {
     if (cases[i].problems.empty()) queue.push_back(i);
   }
-  std::map<pid_t, std::size_t> running;
+  struct Running {
+    std::size_t index;
+    LatexJob job;
+    LatexRun run;
+  };
+  std::map<pid_t, Running> running;
   std::size_t next = 0;
   const int jobs = Jobs();
   while (next < queue.size() || !running.empty()) {
@@ -325,7 +334,9 @@ int main(int argc, char** argv) {
     while (next < queue.size() && running.size() < limit) {
       Case& c = cases[queue[next++]];
       try {
-        running[StartLatex({c.folder, c.base, texDir, "", true})] = queue[next - 1];
+        const LatexJob job{c.folder, c.base, texDir, "", true};
+        const LatexRun run = StartLatex(job);
+        running[run.pid] = {queue[next - 1], job, run};
       } catch (const RunError& e) {
         c.problems.push_back(e.what());
       }
@@ -336,7 +347,12 @@ int main(int argc, char** argv) {
     const pid_t pid = waitpid(-1, &status, 0);
     auto it = running.find(pid);
     if (it == running.end()) continue;
-    CheckLog(cases[it->second], WIFEXITED(status) ? WEXITSTATUS(status) : 128);
+    try {
+      FinishLatex(it->second.run, it->second.job, status);
+    } catch (const RunError&) {
+      // CheckLog names the error lines.
+    }
+    CheckLog(cases[it->second.index], WIFEXITED(status) ? WEXITSTATUS(status) : 128);
     running.erase(it);
   }
 

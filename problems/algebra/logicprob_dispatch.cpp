@@ -1,11 +1,13 @@
 // Routing table of the "Логика и вероятность" tab: problem index to head and variant entries.
 #include "shell/dispatch.h"
 
+#include "problems/kinematics/four_link_mechanism.h"
+
 namespace {
 
 // One row per problem type that exists; an index with no row does nothing.
 const Route kRoutes[] = {
-    {0, nullptr, nullptr},
+    {17, [] { Kinematics07Head(12); }, [] { Kinematics07Variant(12); }},
 };
 
 }  // namespace

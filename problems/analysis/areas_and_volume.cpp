@@ -21,6 +21,16 @@ const CheckedArray<byte, 1, 5> RosePetalCount = [] {
   return t;
 }();
 
+/// Whether y = x^2 + (s - p - q)x + pq + d goes below the x axis between p
+/// and q. Its ends lie on the line y = s x + d, above the axis; its vertex
+/// lies at (p + q - s)/2 with the value pq + d - (s - p - q)^2/4.
+bool ParabolaDipsBelowAxis(const AreasAndVolume& v) {
+  const int twiceVertex = v.p + v.q - v.slope;
+  const int lead = v.slope - v.p - v.q;
+  return twiceVertex > 2 * v.p && twiceVertex < 2 * v.q &&
+         4 * (v.p * v.q + v.d) < lead * lead;
+}
+
 int VolumeFactor(const AreasAndVolume& v) {
   const int p = v.p, q = v.q, s = v.slope;
   return p * p - 5 * s * p - 2 * p * q - 10 * v.d + q * q - 5 * s * q;
@@ -44,6 +54,10 @@ AreasAndVolume AreasAndVolumeOf(int p1, int p2, int p3, int p4, int p5) {
   v.q = p1 + p2 - 1;
   v.slope = p3 + 1;
   v.d = p4;
+  // Below the axis the solid's cross-sections become full discs, which the
+  // volume formula below does not see; a steeper line lifts the parabola's
+  // vertex (raised by one, it touches the axis at worst).
+  while (ParabolaDipsBelowAxis(v)) ++v.slope;
   const int factor = VolumeFactor(v);
   const double cube = PowerReal(v.q - v.p, 3);
   v.volume = -(std::numbers::pi / 30) * cube * factor;

@@ -1,8 +1,12 @@
 // Exam problems: derivatives, curvature, asymptote and limits ("Анализ" tab, problem 25).
 #include "problems/analysis/exam_derivatives_limits.h"
 
+#include <algorithm>
 #include <array>
+#include <vector>
 
+#include "problems/mechmat/variant_params.h"
+#include "shell/catalogue.h"
 #include "shell/numeric.h"
 #include "shell/state.h"
 #include "shell/texout/answers.h"
@@ -39,24 +43,31 @@ void WriteDerivativeWithLogs() {
   TexTextNumAns("", "", d + 1);
 }
 
-// The curvature of rho = c sin(b phi) at phi = pi/2, taken as (b^2 + 1)/c.
+// The curvature of rho = c sin(b phi) at phi = pi/2. For odd b the point is
+// a tip of a petal, rho = +-c, rho' = 0, rho'' = -b^2 rho: (b^2 + 1)/c. For
+// even b the curve passes through the pole there, rho = 0, rho' = +-bc,
+// rho'' = 0: 2/(bc).
 void WritePolarCurvature() {
   const int b = VariantParam4 + 1, c = VariantParam3 + 1;
+  const int num = b % 2 ? b * b + 1 : 2, den = b % 2 ? c : b * c;
   TexWrite(VariantParam7 == 1
                ? " Вычислить кривизну кривой, заданной в полярных координатах "
                : " Вычислить радиус кривизну кривой, заданной в полярных координатах ");
   TexTextNum2Ln("$$\\rho=", "\\sin(", "\\varphi)$$", c, b);
   TexWrite(" при $\\varphi=\\pi/2$.");
   if (VariantParam7 == 1) {
-    WriteSlashFractionAns(b * b + 1, c);
+    WriteSlashFractionAns(num, den);
   } else {
-    WriteSlashFractionAns(c, b * b + 1);
+    WriteSlashFractionAns(den, num);
   }
 }
 
+// The fraction is built so that its derivative at x = 1 is s = P2; the power
+// adds b sin(e pi/2) = b (-1)^P6 to it (its logarithmic term vanishes at 1).
 void WriteDerivativeWithFraction() {
   const int s = VariantParam2, b = VariantParam4 + 1, c = VariantParam3 + 1,
             e = 2 * VariantParam6 + 1;
+  const int slope = s + (VariantParam6 % 2 ? -b : b);
   std::array<int, 3> k{(c + s) * (c + s), c, s};
   NormalizeIntVector(k);
   TexWrite(kDerivative);
@@ -65,7 +76,7 @@ void WriteDerivativeWithFraction() {
   WriteCoef(k[1]);
   TexTextNumLn("x+", "} $$", k[2]);
   TexWrite(" при $x=1$.");
-  TexTextNumAns("", "", VariantParam2);
+  TexTextNumAns("$", "$", slope);  // may be negative: a minus, not a hyphen
 }
 
 // y = b x - P2 is the asymptote: F is chosen so that (F - 2b^2)/(2b) = -P2.
@@ -97,12 +108,16 @@ void WriteLogLimit() {
                 VariantParam7 + 1);
 }
 
+// The second coefficient of problem 8 takes P7 + 1, the number problem 7
+// prints in the same place, so the statement never shows an unset value; one
+// more where it would equal the base's b, which would leave log_{1+bx}(1+bx).
+int LogLimitCoefficient(int b, int p7) { return p7 + 1 == b ? b + 1 : p7 + 1; }
+
 void WriteLogLimitAtZero() {
-  // The second coefficient takes P7 + 1, the number problem 7 prints in the
-  // same place, so the statement never shows an unset value.
-  const int g8 = VariantParam7 + 1;
+  const int b = VariantParam3 + 1;
+  const int g8 = LogLimitCoefficient(b, VariantParam7);
   TexWrite(kLimit);
-  TexTextNum2Ln("$$y=\\lim_{x\\to 0}\\log_{1+", "x}(1+", "x)$$", VariantParam3 + 1, g8);
+  TexTextNum2Ln("$$y=\\lim_{x\\to 0}\\log_{1+", "x}(1+", "x)$$", b, g8);
 }
 
 void WriteLimits() {
@@ -117,6 +132,50 @@ void WriteLimits() {
   }
 }
 
+/// The parameters problem n reads, in the order they are stepped.
+const std::vector<int>& ReadParams(int n) {
+  static const std::vector<int> kRead[] = {{},           {7, 4, 5, 6, 2}, {4, 3, 6, 2},
+                                           {7, 4, 3},    {2, 4, 3, 6},    {4, 2, 7, 5},
+                                           {5, 3},       {3, 7},          {3, 7},
+                                           {7, 3, 6}};
+  return kRead[n];
+}
+
+/// What problem n's statement and answer are made of: two records with the
+/// same key write the same variant, two with different keys different ones.
+std::vector<int> Key(int n, const ParamArray& p) {
+  if (n == 5) {
+    int b = p[4] + 1;
+    if (b <= p[2]) b = p[2] + p[7];
+    return {b, p[2], p[5]};
+  }
+  if (n == 8) return {p[3], LogLimitCoefficient(p[3] + 1, p[7])};
+  if (n == 9) return {p[7], p[7] == 1 ? p[3] : p[6]};
+  std::vector<int> key;
+  for (int k : ReadParams(n)) key.push_back(p[k]);
+  return key;
+}
+
+/// Steps the parameters problem n reads, as a counter within their bounds,
+/// until the record's key is not among used, then adds it there. Every
+/// problem has at least 8 keys, more than the 4 variants a set of 34 gives it.
+void MakeDistinct(int n, ParamArray& p, std::vector<std::vector<int>>& used) {
+  const BoundTable& bounds = ParamRangeTable(1);
+  const int row = 7 * (25 - 1);
+  int space = 1;
+  for (int k : ReadParams(n)) space *= bounds[row + k - 1];
+  for (int tries = 0; tries < space && std::ranges::count(used, Key(n, p)) > 0; ++tries) {
+    for (int k : ReadParams(n)) {
+      if (p[k] < bounds[row + k - 1]) {
+        ++p[k];
+        break;
+      }
+      p[k] = 1;
+    }
+  }
+  used.push_back(Key(n, p));
+}
+
 }  // namespace
 
 void Analysis25Head() {
@@ -128,10 +187,28 @@ void Analysis25Head() {
 
 void Analysis25Variant() {
   TexTextNumAns("", "&", FirstVariantNo + VariantIndex - 1);
-  // Every variant of this collection is the limits problem; the rest of the
-  // catalogue stays for the same table.
-  VariantParam1 = 9;
-  switch (VariantParam1) {
+  // The problem follows the variant's place in the set, so that any nine
+  // variants in a row hold the whole catalogue. A problem met again in the
+  // set (every ninth variant) has its data stepped past those of its
+  // earlier variants, so that no two variants of a set are the same.
+  const int index = std::max(1, int(VariantIndex));
+  const int n = (index - 1) % 9 + 1;
+  std::vector<std::vector<int>> used;
+  for (int j = n; j < index; j += 9) {
+    const auto& r = VariantParamTable[j];
+    ParamArray earlier = MakeParamArray(r[1], r[2], r[3], r[4], r[5], r[6], r[7]);
+    MakeDistinct(n, earlier, used);
+  }
+  ParamArray own = CurrentParamArray();
+  MakeDistinct(n, own, used);
+  VariantParam1 = static_cast<byte>(own[1]);
+  VariantParam2 = static_cast<byte>(own[2]);
+  VariantParam3 = static_cast<byte>(own[3]);
+  VariantParam4 = static_cast<byte>(own[4]);
+  VariantParam5 = static_cast<byte>(own[5]);
+  VariantParam6 = static_cast<byte>(own[6]);
+  VariantParam7 = own[7];
+  switch (n) {
     case 1:
       WriteDirectionalDerivative();
       break;
@@ -156,10 +233,8 @@ void Analysis25Variant() {
     case 8:
       WriteLogLimitAtZero();
       break;
-    case 9:
-      WriteLimits();
-      break;
     default:
+      WriteLimits();
       break;
   }
 }

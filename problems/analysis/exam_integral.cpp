@@ -19,7 +19,9 @@ struct FirstTerm {
 
 const FirstTerm kFirstTerms[] = {
     {"(x+1)e^{x-1}", 1, 1},
-    {"\\sin(2\\pi x)\\sqrt{\\cos(2\\pi x)}", 4, 0},
+    // Under the root 1 + cos, not cos alone: the integrand stays real on the
+    // whole of [0, 1] and its integral is still 0.
+    {"\\sin(2\\pi x)\\sqrt{1+\\cos(2\\pi x)}", 4, 0},
     {"\\cos(\\pi x)\\sin(\\pi\\sin(\\pi x))", 2, 0},
     {"\\pi\\left(1+\\tg^2\\frac{\\pi x}{4}\\right)", 2, 8},
     {"\\sin(\\pi x)\\sin(\\pi\\cos(\\pi x))", 3, 0},

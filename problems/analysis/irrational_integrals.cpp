@@ -3,6 +3,7 @@
 
 #include "shell/state.h"
 #include "shell/texout/answers.h"
+#include "shell/texout/fractions.h"
 #include "shell/texout/writers.h"
 
 namespace {
@@ -44,8 +45,11 @@ void WriteBinomial(int form, int a, int b) {
   switch (form) {
     case 1:
       TexTextNum2Ln("\\frac{1}{x^2}\\sqrt[3]{", "+", "x^{3/4}}\\ dx", a, b);
-      TexTextNum2LnAns("-\\frac{\\sqrt[3]{", "}}{x}\\left(", "x^{3/4}+1\\right)^{4/3}", a,
-                       double(b) / a);
+      // b/a is written as the exact fraction: a rounded coefficient would make
+      // the answer's derivative miss the integrand.
+      TexTextNumAns("-\\frac{\\sqrt[3]{", "}}{x}\\left(", a);
+      WriteFracFractionAns(b, a);
+      TexWriteLnAns("x^{3/4}+1\\right)^{4/3}");
       break;
     case 2:
       TexTextNum2Ln("\\frac{\\sqrt{", "+", "x}}{x^2\\sqrt{x}}\\ dx", a, b);

@@ -5,6 +5,7 @@
 
 #include "shell/state.h"
 #include "shell/texout/answers.h"
+#include "shell/texout/numfmt.h"
 #include "shell/texout/writers.h"
 
 namespace {
@@ -16,23 +17,21 @@ const char* const IntegrandFunctionNames[] = {"",       "\\sin",    "\\cos",    
                                               "\\ctg",  "\\arcsin", "\\arccos", "\\ln",
                                               "\\sh",   "\\ch",     "\\arctg"};
 
-/// The answer cell of an integral this problem gives no antiderivative for.
-constexpr const char* kNoAnswer = "*";
-
 int StartClass(int v) { return v <= 2 ? 1 : v <= 4 ? 2 : v <= 6 ? 3 : v <= 8 ? 4 : 5; }
 
-/// The inner function u of kind 1's answers: sin x, cos x or ch x.
+/// The inner function u of kind 1: the integrand is u'(x) f(a u(x)), so the
+/// antiderivative is F(a u)/a, F being an antiderivative of f.
 struct Column {
-  const char* u;
-  const char* u2;     // u squared
-  bool negated;       // du is -sin(x)dx
+  std::string u;
+  std::string u2;     // u squared
+  bool negated;       // the integrand carries -u'(x): du is -sin(x)dx
   const char* open;   // the bracket of rows 5 and 6
   const char* close;
 };
 
-const Column kSinColumn{"\\sin(x)", "\\sin^2(x)", false, "(", ")"};
-const Column kCosColumn{"\\cos(x)", "\\cos^2(x)", true, "\\left(", "\\right)"};
-const Column kChColumn{"\\ch(x)", "\\ch^2(x)", false, "\\left(", "\\right)"};
+Column PlainColumn(const std::string& u, const std::string& u2) {
+  return {u, u2, false, "\\left(", "\\right)"};
+}
 
 /// The leading sign of a term whose sign in the sin column is sign (+1 or
 /// -1): the cos column turns it over.
@@ -42,7 +41,8 @@ std::string Lead(const Column& col, int sign) {
 }
 
 void WriteKindOneAnswer(const Column& col, int a) {
-  const std::string u = col.u, u2 = col.u2;
+  const std::string& u = col.u;
+  const std::string& u2 = col.u2;
   switch (VariantParam1) {
     case 1: TexTextNum2LnAns(Lead(col, -1) + "\\cos(", u + ")/", "", a, a); break;
     case 2: TexTextNum2LnAns(Lead(col, 1) + "\\sin(", u + ")/", "", a, a); break;
@@ -73,31 +73,33 @@ void WriteKindOne(int a, int b) {
     case 1:
     case 10:
       TexTextNumLn("\\cos(x)" + f + "(", "\\sin(x))dx", a);
-      WriteKindOneAnswer(kSinColumn, a);
+      WriteKindOneAnswer({"\\sin(x)", "\\sin^2(x)", false, "(", ")"}, a);
       break;
     case 2:
     case 9:
       TexTextNumLn("\\sin(x)" + f + "(", "\\cos(x))dx", a);
-      WriteKindOneAnswer(kCosColumn, a);
+      WriteKindOneAnswer({"\\cos(x)", "\\cos^2(x)", true, "\\left(", "\\right)"}, a);
       break;
     case 4:
     case 7:
       TexTextNumLn("\\sh(x)" + f + "(", "\\ch(x))dx", a);
-      WriteKindOneAnswer(kChColumn, a);
+      WriteKindOneAnswer(PlainColumn("\\ch(x)", "\\ch^2(x)"), a);
       break;
     case 3:
     case 8:
       TexTextNumLn("\\ch(x)" + f + "(", "\\sh(x))dx", a);
-      TexWriteAns(kNoAnswer);
+      WriteKindOneAnswer(PlainColumn("\\sh(x)", "\\sh^2(x)"), a);
       break;
     case 5:
       TexTextNumLn("\\frac{" + f + "(", "\\tg(x))dx}{\\cos^2(x)}", a);
-      TexWriteAns(kNoAnswer);
+      WriteKindOneAnswer(PlainColumn("\\tg(x)", "\\tg^2(x)"), a);
       break;
-    default:
+    default: {
       TexTextNum2Ln("\\frac{" + f + "(", "\\ln(", "x))dx}{x}", a, b);
-      TexWriteAns(kNoAnswer);
+      const std::string bx = FmtReal(b) + "x)";
+      WriteKindOneAnswer(PlainColumn("\\ln(" + bx, "\\ln^2(" + bx), a);
       break;
+    }
   }
 }
 
@@ -181,32 +183,89 @@ void WriteKindThree(int a) {
   }
 }
 
+/// x f(ax) with f an inverse sine, cosine or hyperbolic function, by parts:
+/// ((2a^2x^2 -+ 1) f(ax))/(4a^2) +- x sqrt(...)/(4a).
+struct RootRemainderRow {
+  const char* f;
+  const char* square;  // "-1" or "+1" after 2a^2 x^2
+  const char* root;    // the remainder up to a^2
+  const char* rest;    // after a^2, up to the denominator
+};
+
+/// x f(ax^2), u = x^2 and by parts: x^2 f(ax^2)/2 and a remainder over k a.
+struct SquareArgumentRow {
+  const char* f;
+  const char* remainder;  // up to a^2
+  const char* rest;       // after a^2, up to the denominator
+  int denominator;        // times a
+};
+
+// By parts, u = the inverse function: x f(ax) leaves an algebraic remainder.
 void WriteKindFour(int a) {
+  static const RootRemainderRow kRows[] = {
+      {"\\arcsin", "-1", "+\\frac{x\\sqrt{1-", "x^2}}{"},
+      {"\\arcsh", "+1", "-\\frac{x\\sqrt{1+", "x^2}}{"},
+      {"\\arcch", "-1", "-\\frac{x\\sqrt{", "x^2-1}}{"},
+      {"\\arccos", "-1", "-\\frac{x\\sqrt{1-", "x^2}}{"},
+  };
+  const int a2 = a * a;
   switch (VariantParam4) {
-    case 1: TexTextNumLn("x\\arcsin(", "x)dx", a); break;
-    case 2: TexWrite("x\\cos(\\ln(x))dx"); break;
-    case 3: TexTextNumLn("x\\arcsh(", "x)dx", a); break;
-    case 4: TexTextNumLn("x\\arcch(", "x)dx", a); break;
-    case 5: TexTextNumLn("x\\arccos(", "x)dx", a); break;
-    case 6: TexTextNumLn("x\\arctg(", "x)dx", a); break;
-    case 7: TexTextNumLn("\\frac{\\cos(", "\\ln(x))}{x}dx", a); break;
-    case 8: TexWrite("\\frac{\\ln(\\ln(x))}{x}dx"); break;
-    default: TexTextNumLn("x\\arcctg(", "x)dx", a); break;
+    case 1:
+    case 3:
+    case 4:
+    case 5: {
+      const RootRemainderRow& r = kRows[VariantParam4 == 1 ? 0 : VariantParam4 - 2];
+      TexTextNumLn(std::string("x") + r.f + "(", "x)dx", a);
+      TexTextNum3Ans("\\frac{(", std::string("x^2") + r.square + ")" + r.f + "(", "x)}{", "}",
+                     2 * a2, a, 4 * a2);
+      TexTextNum2LnAns(r.root, r.rest, "}", a2, 4 * a);
+      break;
+    }
+    case 2:
+      TexWrite("x\\cos(\\ln(x))dx");
+      TexWriteAns("\\frac{x^2(2\\cos(\\ln(x))+\\sin(\\ln(x)))}{5}");
+      break;
+    case 7:
+      TexTextNumLn("\\frac{\\cos(", "\\ln(x))}{x}dx", a);
+      TexTextNum2LnAns("\\frac{\\sin(", "\\ln(x))}{", "}", a, a);
+      break;
+    case 8:
+      TexWrite("\\frac{\\ln(\\ln(x))}{x}dx");
+      TexWriteAns("\\ln(x)(\\ln(\\ln(x))-1)");
+      break;
+    default: {
+      // 6: x arctg(ax), 9 and above x arcctg(ax), by parts:
+      // ((a^2x^2 + 1) f(ax))/(2a^2) -+ x/(2a).
+      const bool tangent = VariantParam4 == 6;
+      const std::string f = tangent ? "\\arctg" : "\\arcctg";
+      TexTextNumLn("x" + f + "(", "x)dx", a);
+      TexTextNum3Ans("\\frac{(", "x^2+1)" + f + "(", "x)}{", "}", a2, a, 2 * a2);
+      TexTextNumLnAns(tangent ? "-\\frac{x}{" : "+\\frac{x}{", "}", 2 * a);
+      break;
+    }
   }
-  TexWriteAns(kNoAnswer);
 }
 
+// x f(ax^2): u = x^2 turns it into f(au)/2, integrated by parts.
 void WriteKindFive(int a) {
-  switch (VariantParam4) {
-    case 1: TexTextNumLn("x\\arcsin(", "x^2)dx", a); break;
-    case 2: TexTextNumLn("x\\cos(\\ln(x^2+", "))dx", a); break;
-    case 3: TexTextNumLn("x\\arcsh(", "x^2)dx", a); break;
-    case 4: TexTextNumLn("x\\arcch(", "x^2)dx", a); break;
-    case 5: TexTextNumLn("x\\arccos(", "x^2)dx", a); break;
-    case 6: TexTextNumLn("x\\arctg(", "x^2)dx", a); break;
-    default: TexTextNumLn("x\\arcctg(", "x^2)dx", a); break;
+  static const SquareArgumentRow kRows[] = {
+      {"\\arcsin", "+\\frac{\\sqrt{1-", "x^4}}{", 2},
+      {"", "", "", 0},  // 2: x cos(ln(x^2 + a)), below
+      {"\\arcsh", "-\\frac{\\sqrt{1+", "x^4}}{", 2},
+      {"\\arcch", "-\\frac{\\sqrt{", "x^4-1}}{", 2},
+      {"\\arccos", "-\\frac{\\sqrt{1-", "x^4}}{", 2},
+      {"\\arctg", "-\\frac{\\ln(1+", "x^4)}{", 4},
+      {"\\arcctg", "+\\frac{\\ln(1+", "x^4)}{", 4},
+  };
+  if (VariantParam4 == 2) {
+    TexTextNumLn("x\\cos(\\ln(x^2+", "))dx", a);
+    TexTextNum3Ans("\\frac{(x^2+", ")(\\cos(\\ln(x^2+", "))+\\sin(\\ln(x^2+", ")))}{4}", a, a, a);
+    return;
   }
-  TexWriteAns(kNoAnswer);
+  const SquareArgumentRow& r = kRows[(VariantParam4 < 7 ? VariantParam4 : 7) - 1];
+  TexTextNumLn(std::string("x") + r.f + "(", "x^2)dx", a);
+  TexTextNumAns(std::string("\\frac{x^2") + r.f + "(", "x^2)}{2}", a);
+  TexTextNum2LnAns(r.remainder, r.rest, "}", a * a, r.denominator * a);
 }
 
 }  // namespace

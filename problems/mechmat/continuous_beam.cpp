@@ -13,6 +13,7 @@
 #include "shell/state.h"
 #include "shell/texout/answers.h"
 #include "shell/texout/numfmt.h"
+#include "shell/texout/plain_text.h"
 #include "shell/texout/writers.h"
 
 namespace {
@@ -179,7 +180,7 @@ DiagramTable MomentTable(const Beam& m) {
 }
 
 void WriteStudentSuffix() {
-  if (NamedAssignmentsMode) TexWriteAns2("&\\small " + StudentNames[VariantIndex + 1].str());
+  if (NamedAssignmentsMode) TexWriteAns2("&\\small " + StudentNameTeX());
 }
 
 void DrawBeam(const Beam& m) {
@@ -266,8 +267,7 @@ void MechMat10Variant() {
   AnsAbsFlag = 0;
   TexWriteAns("\\unitlength=0.6pt ");
   if (NamedAssignmentsMode) {
-    TexTextNumAns(" ", ".\\hskip52mm{\\small " + StudentNames[VariantIndex + 1].str() + R"( }\\ )",
-                  PrintedVariantNo());
+    TexTextNumAns(" ", ".\\hskip52mm{\\small " + StudentNameTeX() + R"( }\\ )", PrintedVariantNo());
   } else {
     TexTextNumAns(" ", R"(. \\ )", PrintedVariantNo());
   }

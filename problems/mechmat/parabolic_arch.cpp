@@ -13,6 +13,7 @@
 #include "shell/state.h"
 #include "shell/texout/answers.h"
 #include "shell/texout/numfmt.h"
+#include "shell/texout/plain_text.h"
 #include "shell/texout/writers.h"
 
 namespace {
@@ -142,14 +143,14 @@ void WriteAnswerRow(const ArchResult& r, std::uint8_t kind) {
       TexWriteAns2("&" + Str(v, 6, 3));
     }
     TexWriteLnAns2();
-    if (NamedAssignmentsMode) TexWriteLnAns2("&" + StudentNames[VariantIndex + 1].str());
+    if (NamedAssignmentsMode) TexWriteLnAns2("&" + StudentNameTeX());
   } else {
     for (double v :
          {r.m_x1, r.q_x1, r.n_x1, r.delta11, r.delta1p, r.x_redundant, r.m2_x1, r.q2_x1}) {
       TexWriteAns2("&" + Str(v, 6, 3));
     }
     TexWriteAns2("&" + Str(r.n2_x1, 6, 4));
-    if (NamedAssignmentsMode) TexWriteAns2(" & " + StudentNames[VariantIndex + 1].str());
+    if (NamedAssignmentsMode) TexWriteAns2(" & " + StudentNameTeX());
     TexWriteLnAns2();
   }
 }

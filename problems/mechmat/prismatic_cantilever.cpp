@@ -25,10 +25,23 @@ constexpr double kTorsionTable[9][2] = {
     {4.0, 0.281}, {8.0, 0.307}, {10.0, 0.312}, {999.0, 0.333},
 };
 
-/// Where a force acts, (w, y) in units of the section's sides, by corner 1..4.
+/// Where a force acts, (w, y) in units of the section's sides, by corner 1..4:
+/// w = -1/2 is the front face, the one the figure shows.
 constexpr double kForcePoint[4][2] = {{-0.5, -0.5}, {0.5, -0.5}, {0.5, 0.5}, {-0.5, 0.5}};
 /// The stress points A, B, C, D, (u, v) in the same units.
 constexpr double kStressPoint[4][2] = {{0.5, -0.5}, {-0.5, -0.5}, {-0.5, 0.5}, {0.5, 0.5}};
+
+/// Where the letter of a corner of the built-in section goes in the figure,
+/// by its place (u, v) in units of the sides: beside the front or back,
+/// bottom or top corner of the wall's section.
+struct Place {
+  double x, y;
+};
+Place CornerLabelPlace(double u, double v) {
+  const bool front = u < 0;
+  if (v < 0) return front ? Place{-3, -7} : Place{22, 12};
+  return front ? Place{-9, 25} : Place{21, 38};
+}
 
 CantileverForce ForceFromParam(int p, int sizeParam) {
   CantileverForce f;
@@ -68,7 +81,9 @@ void DrawForce(int i, const CantileverForce& f) {
       DrawSignedVector(0, 1, f.value, px, py - off1, 19);
       break;
     default:
-      DrawSignedVector(2, 1, f.value, px - off2, py - off2 * 0.5, 15);
+      // The answers take a positive force along the depth toward the front
+      // (w decreasing), where (2, 1) points to the back: the arrow is turned.
+      DrawSignedVector(2, 1, -f.value, px - off2, py - off2 * 0.5, 15);
       break;
   }
   TexWrite("}");
@@ -91,10 +106,12 @@ void DrawForce(int i, const CantileverForce& f) {
 /// lines of the three dimensions whose numbers each variant writes.
 void DefinePrismBox() {
   TexWriteLn(R"(\newsavebox{\Prizma}\sbox{\Prizma}{%)");
-  PutLabel("$A$", -3, -7);
-  PutLabel("$B$", 22, 12);
-  PutLabel("$C$", 21, 38);
-  PutLabel("$D$", -9, 25);
+  // Each letter stands at the corner whose stress the answers give under it.
+  const char* const letters[] = {"$A$", "$B$", "$C$", "$D$"};
+  for (int k = 0; k < 4; ++k) {
+    const Place at = CornerLabelPlace(kStressPoint[k][0], kStressPoint[k][1]);
+    PutLabel(letters[k], at.x, at.y);
+  }
   SetLineWidth(4);
   for (int i = 0; i <= 3; ++i) {
     MoveTo(56 * i, 0);

@@ -1,11 +1,27 @@
 // Routing table of the "Статика" tab: problem index to head and variant entries.
 #include "shell/dispatch.h"
 
+#include "problems/statics/bar_figure_centroid.h"
+#include "problems/statics/six_bar_construction.h"
+#include "problems/statics/space_truss.h"
+#include "problems/statics/triangular_truss.h"
+#include "problems/statics/truss_two_forces.h"
+#include "problems/statics/truss_with_posts.h"
+
 namespace {
 
 // One row per problem type that exists; an index with no row does nothing.
+// Level is read when the entry is called.
 const Route kRoutes[] = {
-    {0, nullptr, nullptr},
+    {1, Statics01Head, Statics01Variant},
+    {5, Statics05Head, Statics05Variant},
+    {6, Statics06Head, Statics06Variant},
+    {11, [] { Statics11Head(11); }, [] { Statics11Variant(11); }},
+    // Level 1 has a four-bar figure of its own; above it the six bars of the
+    // space truss serve as the figure.
+    {21, [] { Level == 1 ? Statics21Head() : Statics11Head(21); },
+     [] { Level == 1 ? Statics21Variant() : Statics11Variant(21); }},
+    {27, Statics27Head, Statics27Variant},
 };
 
 }  // namespace

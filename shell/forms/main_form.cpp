@@ -624,17 +624,18 @@ void TForm1::StartLatexFor(const std::string& baseName) {
                .baseName = baseName,
                .texDir = {},
                .binPrefix = TexToolPrefix(TexBinPath),
-               .quiet = true};
+               .quiet = true,
+               .timeLimit = LatexTimeLimit()};
   Messages messages;
   try {
     job.texDir = FindTexDir();
-    const pid_t pid = StartLatex(job);
+    const LatexRun run = StartLatex(job);
     auto watch = std::make_shared<LatexWatch>();
     latex_ = watch;
     // latex runs on; the window stays usable and hears of a failure later.
-    std::thread([watch, pid, job] {
+    std::thread([watch, run, job] {
       try {
-        WaitLatex(pid, job);
+        WaitLatex(run, job);
       } catch (const RunError& e) {
         const std::lock_guard<std::mutex> lock(watch->mutex);
         watch->message = e.what();

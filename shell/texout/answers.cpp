@@ -6,6 +6,7 @@
 #include "shell/state.h"
 #include "shell/texout/channel.h"
 #include "shell/texout/numfmt.h"
+#include "shell/texout/plain_text.h"
 #include "shell/texout/table_fit.h"
 
 namespace {
@@ -23,7 +24,7 @@ constexpr const char* kTextbookC =
 
 int PrintedVariantNo() { return FirstVariantNo + VariantIndex - 1; }
 
-const std::string& CurrentStudent() { return StudentNames[VariantIndex + 1].str(); }
+std::string CurrentStudent() { return StudentNameTeX(); }
 
 std::string Repeat(int n, const char* cell, const char* writer) {
   if (n < 0 || n > 255) {
@@ -64,14 +65,14 @@ void FitLastTable(OutputChannel& channel, double widthPt) {
 
 }  // namespace
 
-void CloseAnswerTables(double widthPt) {
+void CloseAnswerTables(double widthPt, bool fit) {
   if (AnswerTableOpen) {
     AnswersFile.Write(R"(\hline\end{tabular})");
-    FitLastTable(AnswersFile, widthPt);
+    if (fit) FitLastTable(AnswersFile, widthPt);
   }
   if (AnswerTable2Open) {
     AnswersFile2.Write(R"(\hline\end{tabular})");
-    FitLastTable(AnswersFile2, widthPt);
+    if (fit) FitLastTable(AnswersFile2, widthPt);
     AnswersFile2.Write(R"(\end{center})");
   }
 }

@@ -12,9 +12,11 @@ void OpenAnswerTable(int n);
 void OpenAnswerTable2(int n);
 
 /// Closes what is open as a run ends: "\hline\end{tabular}" into the answers
-/// and "\hline\end{tabular}\end{center}" into the second answers, each table
-/// written so that it fits a text width of widthPt (FitAnswerTable).
-void CloseAnswerTables(double widthPt);
+/// and "\hline\end{tabular}\end{center}" into the second answers. With fit,
+/// each table is written so that it fits a text width of widthPt and a page
+/// of TextHeightPt (FitAnswerTable): the runs do so for the files latex
+/// reads, while documents kept in memory keep the tables as written.
+void CloseAnswerTables(double widthPt, bool fit);
 
 /// Answers: " & \\\hline " in named mode, else "  \\\hline ", with a line end.
 void EndAnswerRow();

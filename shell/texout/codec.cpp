@@ -144,9 +144,21 @@ void WriteTextFile(const std::filesystem::path& path, std::string_view utf8) {
 }
 
 std::optional<std::string> ReadTextFile(const std::filesystem::path& path) {
+  std::error_code ec;
+  if (std::filesystem::is_directory(path, ec)) return std::nullopt;
   std::ifstream in(path, std::ios::binary);
   if (!in) return std::nullopt;
-  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::string bytes;
+  try {
+    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  } catch (const std::ios_base::failure&) {  // the stream buffer throws on a failed read
+    return std::nullopt;
+  }
   if (in.bad()) return std::nullopt;
   return FromFileBytes(bytes);
+}
+
+void RequireNotFolder(const std::filesystem::path& path, const std::string& name) {
+  std::error_code ec;
+  if (std::filesystem::is_directory(path, ec)) throw RunError(name + ": это папка, а не файл");
 }

@@ -24,8 +24,12 @@ std::string FromFileBytes(std::string_view bytes);
 /// whole text is on disk. A failure is a RunError naming the file.
 void WriteTextFile(const std::filesystem::path& path, std::string_view utf8);
 
-/// Reads a Windows-1251 text file; nullopt when it cannot be opened.
+/// Reads a Windows-1251 text file; nullopt when it cannot be opened or read
+/// (a folder included).
 std::optional<std::string> ReadTextFile(const std::filesystem::path& path);
+
+/// RunError "<name>: это папка, а не файл" when path is a folder.
+void RequireNotFolder(const std::filesystem::path& path, const std::string& name);
 
 /// A path as UTF-8 text, for messages.
 std::string PathText(const std::filesystem::path& path);

@@ -189,7 +189,7 @@ TEST_F(MainForm, RunWritesWhatBatchWritesAndShowsTheViewerItems) {
   f.GsViewClick();
   ASSERT_EQ(launcher.chains.size(), 4u);
   using Argv = std::vector<std::string>;
-  EXPECT_EQ(launcher.chains[0][0].argv, (Argv{"dvips", "-o", "o5a12B.ps", "o5a12B.dvi"}));
+  EXPECT_EQ(launcher.chains[0][0].argv, (Argv{"dvips", "-R2", "-o", "o5a12B.ps", "o5a12B.dvi"}));
   EXPECT_EQ(launcher.chains[1][0].argv, (Argv{"ps2pdf", "o5a12B.ps", "o5a12B.pdf"}));
   EXPECT_EQ(launcher.chains[2].size(), 2u);
   EXPECT_EQ(launcher.chains[3][0].argv, (Argv{"xdg-open", "o5a12B.ps"}));

@@ -60,26 +60,22 @@ void ExpectEverySetSound(int tab, std::initializer_list<int> problems,
   }
 }
 
+void SetVariant(const VariantParams& p, int number) {
+  const int values[8] = {0, p.p1, p.p2, p.p3, p.p4, p.p5, p.p6, p.p7};
+  for (int k = 1; k <= 7; ++k) VariantParamTable[1][k] = static_cast<byte>(values[k]);
+  VariantParam1 = static_cast<byte>(p.p1);
+  VariantParam2 = static_cast<byte>(p.p2);
+  VariantParam3 = static_cast<byte>(p.p3);
+  VariantParam4 = static_cast<byte>(p.p4);
+  VariantParam5 = static_cast<byte>(p.p5);
+  VariantParam6 = static_cast<byte>(p.p6);
+  VariantParam7 = p.p7;
+  VariantIndex = 1;
+  FirstVariantNo = number;
+}
+
 int CountOf(const std::string& text, const std::string& what) {
   int n = 0;
   for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
   return n;
-}
-
-std::string AnswersAsWritten(const std::string& answers) {
-  static const std::string kOpen = "\\setbox0\\hbox{";
-  static const std::string kSmall = "}%\n\\ifdim\\wd0>\\linewidth\\setbox0\\hbox{\\small";
-  static const std::string kLast = "\\leavevmode\\box0 ";
-  std::string text = answers;
-  for (std::size_t at = text.find(kOpen); at != std::string::npos; at = text.find(kOpen, at)) {
-    const std::size_t table = at + kOpen.size();
-    const std::size_t small = text.find(kSmall, table);
-    std::size_t end = text.find(kLast, small);
-    if (small == std::string::npos || end == std::string::npos) break;
-    end += kLast.size();
-    if (text.compare(end, 3, "\\fi") == 0) end += 3;
-    text.replace(at, end - at, text.substr(table, small - table));
-    ++at;
-  }
-  return text;
 }

@@ -30,9 +30,14 @@ WholeSet RunWholeSet(int tab, int problem, int level, bool named, const std::fil
 void ExpectEverySetSound(int tab, std::initializer_list<int> problems,
                          const std::function<void(const WholeSet&)>& more = {});
 
-/// An answer file with each table that the run wrote for latex to fit
-/// (FitAnswerTable) put back as the head and the variants wrote it.
-std::string AnswersAsWritten(const std::string& answers);
+/// The seven parameters of a variant.
+struct VariantParams {
+  int p1 = 1, p2 = 1, p3 = 1, p4 = 1, p5 = 1, p6 = 1, p7 = 1;
+};
+
+/// Sets VariantParam1..7 and their record 1 of VariantParamTable, VariantIndex
+/// = 1 and FirstVariantNo = number, as the run does for a variant of that number.
+void SetVariant(const VariantParams& p, int number = 1);
 
 /// How many times what occurs in text.
 int CountOf(const std::string& text, const std::string& what);

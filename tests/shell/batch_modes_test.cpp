@@ -1,5 +1,6 @@
 #include "shell/batch_modes.h"
 
+#include "shell/dispatch.h"
 #include "shell/error.h"
 #include "shell/lists.h"
 #include "shell/settings.h"
@@ -109,6 +110,23 @@ TEST_F(BatchModesTest, RefusedTicketRunsChangeNoFile) {
   EXPECT_THROW(RunBatchMode(request, options, dir.path(), messages), RunError);
   EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
   EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(BatchModesTest, TicketsWithAProblemThatFailsAreIncomplete) {
+  TempDir dir;
+  SetRouteOverride(1, 5, {5, [] {}, [] { throw RunError("degenerate"); }});
+  Messages messages;
+  ModeOptions options;
+  options.mode = 1;
+  options.ticketProblem = true;
+  ProblemSetRequest request = SavedRequest(dir.path(), messages);
+  request.tab = 1;
+  request.problem = 5;
+  const BatchRunResult result = RunBatchMode(request, options, dir.path(), messages);
+  ClearRouteOverrides();
+  EXPECT_FALSE(result.complete);  // velmora --batch exits 3
+  ASSERT_FALSE(result.messages.empty());  // the empty question lists are noted first
+  EXPECT_EQ(result.messages.back(), "Не построены задачи билетов (1: degenerate)");
 }
 
 TEST_F(BatchModesTest, NamedRunsNeedAList) {

@@ -6,6 +6,13 @@ namespace {
 
 class DispatchTest : public StateTest {
  protected:
+  // Counters of the overriding entries, which cannot capture; reset for
+  // every run of a test, so that --gtest_repeat finds them at zero.
+  static inline int heads = 0, variants = 0;
+  void SetUp() override {
+    StateTest::SetUp();
+    heads = variants = 0;
+  }
   void TearDown() override {
     ClearRouteOverrides();
     StateTest::TearDown();
@@ -29,7 +36,6 @@ TEST_F(DispatchTest, RoutedProblemsLieWithinEachTab) {
 }
 
 TEST_F(DispatchTest, HeadPresetsAndOverrides) {
-  static int heads = 0, variants = 0;
   SetRouteOverride(3, 2, {2, [] { ++heads; }, [] { ++variants; }});
   ActiveTab = 3;
   ProblemIndex = 2;

@@ -5,7 +5,9 @@
 
 #include "shell/catalogue.h"
 #include "shell/dispatch.h"
+#include "shell/lists.h"
 #include "shell/texout/channel.h"
+#include "shell/texout/numfmt.h"
 #include "shell/texout/writers.h"
 #include "tests/doc_checks.h"
 #include "tests/shell/temp_dir.h"
@@ -30,9 +32,12 @@ void FakeHead() {
                        (std::filesystem::exists(fake.setFile) ? "present" : "absent"));
   fake.headState = "Level=" + std::to_string(Level) + " P=" + std::to_string(VariantParam1) +
                    std::to_string(VariantParam6) + std::to_string(VariantParam7) + " " +
-                   LabelColor + " " + BlockColor.str() + " Ticket=" + std::to_string(TicketMode);
+                   LabelColor + " " + BlockColor.str() + " Ticket=" + std::to_string(TicketMode) +
+                   " Hatch=" + std::to_string(HatchSlopeFlag) + " Arrow=" + FmtReal(ArrowHeadLength);
   // What a careless head might leave behind for the next run.
   Level = 4;
+  HatchSlopeFlag = 1;
+  ArrowHeadLength = 2.3;
   LabelColor = "\\Black";
   BlockColor = "\\Red";
   TicketMode = true;
@@ -66,6 +71,12 @@ class RunTest : public StateTest {
     bounds_.fill(1);
     const int row[7] = {5, 6, 3, 3, 5, 33, 32};
     for (int k = 0; k < 7; ++k) bounds_[7 * 4 + k] = static_cast<byte>(row[k]);
+  }
+  // A student list as the window takes it: the group line, then the names.
+  static void TakeList(const std::vector<std::string>& lines) {
+    Messages messages;
+    TakeStudentNames(lines, messages);
+    GroupName = lines.front();
   }
   void TearDown() override {
     ClearRouteOverrides();
@@ -239,9 +250,10 @@ TEST_F(RunTest, RefusalsKeepTheGoodDocuments) {
        },
        "Задача 5 вкладки \"Анализ\" на уровне 10 пока не составляется. Выберите другой уровень "
        "или другую задачу."},
-      {"no generator at all", [](ProblemSetRequest& r) { r.tab = 3; },
-       "Задача 5 вкладки \"Алгебра, геометрия\" на уровне 10 пока не составляется. Выберите "
-       "другой уровень или другую задачу."},
+      {"no generator at all",
+       [](ProblemSetRequest&) { SetRouteOverride(1, 5, {5, nullptr, nullptr}); },
+       "Задача 5 вкладки \"Анализ\" на уровне 10 пока не составляется. Выберите другой уровень "
+       "или другую задачу."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -298,15 +310,11 @@ TEST_F(RunTest, EachRunStartsFromTheWindowsState) {
   VariantParam1 = 9;  // left over from the last variant
   RunProblemSet(Request(1), Env(true));
   EXPECT_EQ(fake.headState, first);
-  EXPECT_EQ(first, "Level=10 P=000 \\Brown \\OliveGreen Ticket=0");
+  EXPECT_EQ(first, "Level=10 P=000 \\Brown \\OliveGreen Ticket=0 Hatch=0 Arrow=0");
 }
 
 TEST_F(RunTest, NamedModeTakesSafeNamesFromTheGroup) {
-  StudentLineCount = 3;
-  StudentNames[1] = "ИВТ-21б/x";
-  StudentNames[2] = "Иванов И.";
-  StudentNames[3] = "Петров П.";
-  GroupName = "ИВТ-21б/x";
+  TakeList({"ИВТ-21б/x", "Иванов И.", "Петров П."});
   ProblemSetRequest r = Request(1);
   r.named = true;
   const ProblemSetResult result = RunProblemSet(r, Env(true));
@@ -315,6 +323,26 @@ TEST_F(RunTest, NamedModeTakesSafeNamesFromTheGroup) {
   EXPECT_EQ(fake.calls.size(), 3u);  // two students
   EXPECT_NE(Main().find("A5.2.}}}\n\\hfill {\\small\\it Петров П.} \\vskip1pt"), std::string::npos);
   EXPECT_NE(Ans().find(" &\\small Иванов И.\\\\2 & {"), std::string::npos) << Ans();
+}
+
+TEST_F(RunTest, NamedTextPrintsAsTypedOrNamesItsLine) {
+  StudentListFileName = "/home/t/gr.txt";
+  TakeList({"ИВТ 21", "Ли_Вэй", "100% {x}"});
+  ProblemSetRequest r = Request(1);
+  r.named = true;
+  r.answers = true;
+  EXPECT_EQ(RunProblemSet(r, Env(true)).baseName, "o5aIVT_21J");
+  EXPECT_NE(Main().find("\\hfill {\\small\\it 100\\% \\{x\\}} \\vskip1pt"), std::string::npos);
+  EXPECT_NE(Ans().find(" &\\small Ли\\_Вэй\\\\"), std::string::npos) << Ans();
+  EXPECT_TRUE(Ans().ends_with("} файл \\hskip5mm o5aIVT\\_21J}")) << Ans();
+
+  StudentNames[3] = "Müller";
+  try {
+    RunProblemSet(r, Env(true));
+    FAIL() << "a name Windows-1251 cannot hold was written";
+  } catch (const RunError& e) {
+    EXPECT_STREQ(e.what(), "/home/t/gr.txt:3: Символ «ü» нельзя записать в кодировке Windows-1251");
+  }
 }
 
 TEST(SafeDocumentTextTest, KeepsWhatLatexCanInput) {

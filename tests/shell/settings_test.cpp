@@ -192,3 +192,23 @@ TEST_F(SettingsTest, PathsOutsideWindows1251AreSavedAsUtf8) {
 }
 
 }  // namespace
+
+TEST_F(SettingsTest, BatchTakesRelativePathsFromTheStartFolder) {
+  struct Case {
+    std::string saved, resolved;
+  } cases[] = {
+      {"gr.txt", "/home/t/x/gr.txt"},
+      {"lists/gr 21.txt", "/home/t/x/lists/gr 21.txt"},
+      {"../common/gr.txt", "/home/t/x/../common/gr.txt"},
+      {"/home/t/gr.txt", "/home/t/gr.txt"},
+      {"", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.saved);
+    StudentListFileName = TexBinPath = GsViewPath = c.saved;
+    ResolveSettingsPaths("/home/t/x");
+    EXPECT_EQ(StudentListFileName, c.resolved);
+    EXPECT_EQ(TexBinPath, c.resolved);
+    EXPECT_EQ(GsViewPath, c.resolved);
+  }
+}

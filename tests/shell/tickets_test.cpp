@@ -175,7 +175,8 @@ TEST_F(TicketsTest, RefusalsChangeNoFile) {
       {"named without a list", [](TicketRequest& r) { r.run.named = true; }},
       {"level 0", [](TicketRequest& r) { r.run.level = 0; }},
       {"problem beyond the tab", [](TicketRequest& r) { r.run.problem = 99; }},
-      {"problem with no generator", [](TicketRequest& r) { r.run.tab = 3; }},
+      {"problem with no generator",
+       [](TicketRequest&) { SetRouteOverride(1, 5, {5, nullptr, nullptr}); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -185,11 +186,52 @@ TEST_F(TicketsTest, RefusalsChangeNoFile) {
     EXPECT_FALSE(std::filesystem::exists(dir_.path() / "mathA.tex"));
     EXPECT_FALSE(std::filesystem::exists(dir_.path() / "dat1"));
     EXPECT_EQ(RawBytes(order), order_bytes);
+    SetRouteOverride(1, 5, {5, &FakeHead, &FakeVariant});
   }
   // A hand-edited order file that no longer reads refuses the run and stays.
   PutBytes(order, "1 2 x\r\n");
   EXPECT_THROW(RunExamTickets(Request(2, false), Env(false)), RunError);
   EXPECT_EQ(RawBytes(order), "1 2 x\r\n");
+  EXPECT_FALSE(std::filesystem::exists(dir_.path() / "mathA.tex"));
+}
+
+TEST_F(TicketsTest, UniversityAndDepartmentPrintAsTyped) {
+  TicketRequest r = Request(1, false);
+  r.university = "НИУ «МЭИ» & Co_1";
+  r.department = "Кафедра №5 {ТМ} 100%";
+  RunExamTickets(r, Env(true));
+  EXPECT_NE(Main().find("\\Blue{НИУ «МЭИ» \\& Co\\_1}\\end{center}"), std::string::npos) << Main();
+  EXPECT_NE(Main().find("{\\small Кафедра №5 \\{ТМ\\} 100\\%} \\hfill"), std::string::npos);
+}
+
+TEST_F(TicketsTest, AFailedProblemLeavesTheRunIncomplete) {
+  SetRouteOverride(1, 5, {5, &FakeHead, [] {
+                            FakeVariant();
+                            if (VariantIndex == 2) throw RunError("degenerate");
+                          }});
+  const ModeRunResult result = RunExamTickets(Request(3, true), Env(true));
+  EXPECT_FALSE(result.complete);
+  EXPECT_EQ(result.messages, Messages{"Не построены задачи билетов (2: degenerate)"});
+  EXPECT_TRUE(RunExamTickets(Request(1, true), Env(true)).complete);
+}
+
+TEST_F(TicketsTest, AMissingOrderIsDrawnForTheRunAndOneThatCannotBeRefuses) {
+  Messages messages;
+  LoadTicketOrderFile(dir_.path(), SeededRandom(1), messages);
+  const std::filesystem::path order = TicketFileName;
+  std::filesystem::remove(order);
+  RunExamTickets(Request(1, false), Env(false));
+  EXPECT_TRUE(std::filesystem::exists(order));
+
+  std::filesystem::remove_all(dir_.path() / "dat");
+  PutBytes(dir_.path() / "dat", "a file");
+  std::filesystem::remove(dir_.path() / "mathA.tex");
+  try {
+    RunExamTickets(Request(1, false), Env(false));
+    FAIL() << "tickets without an order file";
+  } catch (const RunError& e) {
+    EXPECT_EQ(std::string(e.what()), "Не удается создать файл " + order.string());
+  }
   EXPECT_FALSE(std::filesystem::exists(dir_.path() / "mathA.tex"));
 }
 

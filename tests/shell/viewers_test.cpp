@@ -49,17 +49,17 @@ TEST_F(Viewers, ArgumentVectors) {
     void (*start)(const std::filesystem::path&, Launcher&, Messages&);
     std::vector<Argv> expected;
   } cases[] = {
-      {"Ps on PATH", "", "", StartPs, {{"dvips", "-o", "o5a12B.ps", "o5a12B.dvi"}}},
+      {"Ps on PATH", "", "", StartPs, {{"dvips", "-R2", "-o", "o5a12B.ps", "o5a12B.dvi"}}},
       {"Ps from an existing TeX folder",
        dir.path().string(),
        "",
        StartPs,
-       {{bin + "dvips", "-o", "o5a12B.ps", "o5a12B.dvi"}}},
+       {{bin + "dvips", "-R2", "-o", "o5a12B.ps", "o5a12B.dvi"}}},
       {"Ps with a Windows folder",
        "C:\\texmf\\miktex\\bin\\",
        "",
        StartPs,
-       {{"dvips", "-o", "o5a12B.ps", "o5a12B.dvi"}}},
+       {{"dvips", "-R2", "-o", "o5a12B.ps", "o5a12B.dvi"}}},
       {"PDF of the last run's base name",
        "",
        "",
@@ -76,7 +76,7 @@ TEST_F(Viewers, ArgumentVectors) {
        "",
        viewer.string(),
        StartYap,
-       {{"dvips", "-o", "o5a12B.ps", "o5a12B.dvi"}, {viewer.string(), "o5a12B.ps"}}},
+       {{"dvips", "-R2", "-o", "o5a12B.ps", "o5a12B.dvi"}, {viewer.string(), "o5a12B.ps"}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -1,7 +1,9 @@
 // The two exam collections of the "Анализ" tab: problem 25 and problem 35.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <complex>
 #include <functional>
 #include <numbers>
 #include <regex>
@@ -9,6 +11,7 @@
 
 #include "problems/analysis/exam_derivatives_limits.h"
 #include "problems/analysis/exam_integral.h"
+#include "tests/problems/analysis/printed_formula.h"
 #include "tests/test_support.h"
 
 namespace {
@@ -33,24 +36,25 @@ TEST_F(ExamProblemsTest, DerivativesAndLimitsHead) {
   EXPECT_EQ(Main(), "");
 }
 
-// Whatever the set drew, every variant is the limits problem (9).
-TEST_F(ExamProblemsTest, EveryVariantIsTheLimitsProblem) {
+// The ninth variant of a set is the limits problem (9), its first in the set.
+TEST_F(ExamProblemsTest, NinthVariantIsTheLimitsProblem) {
   struct Case {
     int p1, p3, p6, p7;
     const char* main;
     const char* ans;
   } const cases[] = {
-      {1, 2, 1, 1, " Найти предел $$y=\\lim_{n\\to \\infty} n(3^{(1/n)} -1)$$\n", "3&$ \\ln(3)$"},
-      {8, 5, 3, 1, " Найти предел $$y=\\lim_{n\\to \\infty} n(6^{(1/n)} -1)$$\n", "3&$ \\ln(6)$"},
+      {1, 2, 1, 1, " Найти предел $$y=\\lim_{n\\to \\infty} n(3^{(1/n)} -1)$$\n", "9&$ \\ln(3)$"},
+      {8, 5, 3, 1, " Найти предел $$y=\\lim_{n\\to \\infty} n(6^{(1/n)} -1)$$\n", "9&$ \\ln(6)$"},
       {3, 1, 2, 2, " Найти предел $$y=\\lim_{x\\to \\pi/6} \\tg(3x)\\tg(\\pi/6 -x)$$\n",
-       "3&$ 1/3$"},
+       "9&$ 1/3$"},
       {5, 4, 1, 2, " Найти предел $$y=\\lim_{x\\to \\pi/4} \\tg(2x)\\tg(\\pi/4 -x)$$\n",
-       "3&$ 1/2$"},
+       "9&$ 1/2$"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.main);
     Fresh();
     SetParams(c.p1, 4, c.p3, 2, 3, c.p6, c.p7);
+    VariantIndex = 9;
     Analysis25Variant();
     EXPECT_TEXT_EQ(c.main, Main());
     EXPECT_TEXT_EQ(c.ans, Ans());
@@ -95,9 +99,9 @@ TEST_F(ExamProblemsTest, IntegralItemAndPinnedSecondItems) {
        "3 &2&2&4&$x\\ne0$&&&&"},
       {"kind 9 with y0 = -1 and z0 = -1", 2, 4, 1, 1, 2, 3, 9,
        "1. Вычислить интеграл\n"
-       "$$\\setbox0\\hbox{$\\displaystyle\\int_0^1 \\left(4\\sin(2\\pi x)\\sqrt{\\cos(2\\pi x)}\n"
+       "$$\\setbox0\\hbox{$\\displaystyle\\int_0^1 \\left(4\\sin(2\\pi x)\\sqrt{1+\\cos(2\\pi x)}\n"
        "+12x\\ln(x)\n"
-       "\\right) dx$}\\ifdim\\wd0>\\linewidth\\int_0^1 \\left(\\begin{array}{l}4\\sin(2\\pi x)\\sqrt{\\cos(2\\pi x)}\n"
+       "\\right) dx$}\\ifdim\\wd0>\\linewidth\\int_0^1 \\left(\\begin{array}{l}4\\sin(2\\pi x)\\sqrt{1+\\cos(2\\pi x)}\n"
        "\\\\+12x\\ln(x)\n"
        "\\end{array}\\right) dx\\else\\box0 \\fi$$2. Найти дивергенцию векторного поля $$F(3xy+z,4yz+x,5z^2-xz)$$ в точке \n"
        "$x=6$, $y=-1$, $z=-1$. \n",
@@ -140,14 +144,15 @@ double IntegralOverUnit(const std::function<double(double)>& f) {
 }
 
 // The integrals of the answer row against quadrature of the integrands the
-// statement prints (P4 = 1, a = 2). The second term of P1 = 2 has no real
-// value on (1/4, 3/4) and P2 = 7 diverges; both stay out.
+// statement prints (P4 = 1, a = 2), every first and second term; P2 = 7
+// diverges and stays out.
 TEST_F(ExamProblemsTest, IntegralsAgreeWithQuadrature) {
   const double pi = std::numbers::pi;
   const auto xlnx = [](double x) { return x > 0 ? x * std::log(x) : 0.0; };
   const std::function<double(double)> first[] = {
       [](double x) { return (x + 1) * std::exp(x - 1); },
-      nullptr,
+      // Real on the whole interval: the root vanishes only at x = 1/2.
+      [=](double x) { return 4 * std::sin(2 * pi * x) * std::sqrt(1 + std::cos(2 * pi * x)); },
       [=](double x) { return 2 * std::cos(pi * x) * std::sin(pi * std::sin(pi * x)); },
       [=](double x) { return 2 * pi * (1 + std::pow(std::tan(pi * x / 4), 2)); },
       [=](double x) { return 3 * std::sin(pi * x) * std::sin(pi * std::cos(pi * x)); },
@@ -172,11 +177,39 @@ TEST_F(ExamProblemsTest, IntegralsAgreeWithQuadrature) {
       Analysis35Variant();
       std::smatch m;
       ASSERT_TRUE(std::regex_search(Ans(), m, row)) << Ans();
-      if (first[p1 - 1]) {
-        EXPECT_NEAR(std::stod(m[1].str()), IntegralOverUnit(first[p1 - 1]), 1e-6);
-      }
+      EXPECT_NEAR(std::stod(m[1].str()), IntegralOverUnit(first[p1 - 1]), 1e-6);
       EXPECT_NEAR(std::stod(m[2].str()), IntegralOverUnit(second[p2 - 1]), 1e-4);
     }
+  }
+}
+
+// Item 1 as the student reads it: the integrand read back from the statement
+// for every first term (P4 = 2, second term a x e^x with a = 3) must be real
+// on the whole of [0, 1], and its integral by Simpson's rule must be the
+// printed sum.
+TEST_F(ExamProblemsTest, PrintedIntegrandIsRealAndIntegratesToTheSum) {
+  const std::string open = "\\displaystyle\\int_0^1 \\left(", close = "\\right) dx$}";
+  for (int p1 = 1; p1 <= 8; ++p1) {
+    SCOPED_TRACE(testing::Message() << "P1=" << p1);
+    Fresh();
+    SetParams(p1, 3, 1, 2, 2, 1, 7);
+    Analysis35Variant();
+    const std::size_t from = Main().find(open) + open.size();
+    const std::string integrand = Main().substr(from, Main().find(close, from) - from);
+    const int steps = 2000;
+    double sum = 0, worstImag = 0;
+    for (int i = 0; i <= steps; ++i) {
+      // x ln x terms are 0 at x = 0 in the limit; the grid starts just inside.
+      const double x = i == 0 ? 1e-12 : double(i) / steps;
+      const std::complex<double> f = PrintedValue(integrand, x);
+      worstImag = std::max(worstImag, std::abs(f.imag()));
+      sum += (i == 0 || i == steps ? 1 : i % 2 ? 4 : 2) * f.real();
+    }
+    EXPECT_LT(worstImag, 1e-9) << integrand;
+    std::smatch m;
+    const std::string ans = Ans();
+    ASSERT_TRUE(std::regex_search(ans, m, std::regex(R"(^3 &-?\d+&-?\d+&(-?\d+)&)")));
+    EXPECT_NEAR(sum / (3 * steps), std::stod(m[1].str()), 1e-5) << integrand;
   }
 }
 

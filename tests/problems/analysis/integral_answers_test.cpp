@@ -283,7 +283,6 @@ TEST(IntegralAnswersTest, TriangleIntegralIsExact) {
 }
 
 TEST(IntegralAnswersTest, AreasAndVolumeOfRevolution) {
-  int dips = 0;
   for (int p1 = 1; p1 <= 5; ++p1) {
     for (int p2 = 1; p2 <= 5; ++p2) {
       for (int p3 = 1; p3 <= 5; ++p3) {
@@ -328,20 +327,17 @@ TEST(IntegralAnswersTest, AreasAndVolumeOfRevolution) {
                           v.p, v.q, 4);
             ExpectClose(stated, v.volume, 1e-9);
             EXPECT_NEAR(v.volumeNumerator * pi / 30, v.volume, 1e-9 * std::abs(v.volume));
-            // Where the parabola dips below the axis the region reaches the axis
-            // and the washers become discs: the stated value is then too small.
-            if (std::abs(washers - v.volume) > 1e-6 * washers) {
-              ++dips;
-              EXPECT_EQ(p1, 1);
-              EXPECT_EQ(p2, 5);
-              EXPECT_EQ(p3, 1);
-            }
+            // Washers: below the axis a cross-section would be a full disc; the
+            // parabola never goes there, so the stated value is the solid's.
+            ExpectClose(washers, v.volume, 1e-9);
+            // Only the ten combinations whose parabola dipped have a steeper line.
+            const bool dipped = p1 == 1 && p2 == 5 && p3 == 1 && p4 <= 2;
+            EXPECT_EQ(v.slope, dipped ? 3 : p3 + 1);
           }
         }
       }
     }
   }
-  EXPECT_EQ(dips, 2 * 5);  // p4 = 1, 2, for every p5
 }
 
 TEST(IntegralAnswersTest, VolumeAndArcLengths) {

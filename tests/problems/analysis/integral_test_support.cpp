@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "shell/state.h"
+#include "tests/problems/analysis/printed_formula.h"
 
 double DerivativeMismatch(const std::function<double(double)>& antiderivative,
                           const std::function<double(double)>& integrand, double x) {
@@ -22,3 +23,23 @@ std::string AnswerCell(const std::string& ans, int j) {
   }
   return "";
 }
+
+std::vector<std::string> PrintedIntegrands(const std::string& main) {
+  const std::string open = " \\ $\\displaystyle{\\int ";
+  std::vector<std::string> integrands;
+  for (std::size_t at = main.find(open); at != std::string::npos; at = main.find(open, at)) {
+    at += open.size();
+    integrands.push_back(main.substr(at, main.find("}$", at) - at));
+  }
+  return integrands;
+}
+
+double PrintedMismatch(const std::string& answer, const std::string& integrand,
+                       std::complex<double> x) {
+  const double h = 1e-6;
+  const std::complex<double> slope =
+      (PrintedValue(answer, x + h) - PrintedValue(answer, x - h)) / (2 * h);
+  const std::complex<double> f = PrintedValue(integrand, x);
+  return std::abs(slope - f) / (1 + std::abs(f));
+}
+

@@ -1,4 +1,8 @@
 #include <cmath>
+#include <complex>
+#include <set>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "problems/analysis/irrational_integrals.h"
@@ -116,7 +120,7 @@ TEST_F(IrrationalIntegralsTest, LevelThreeWritesThreeNumberedItems) {
   EXPECT_TEXT_EQ(
       "\\rule{0pt}{14pt} $ \n\\frac{x\\sqrt{4-x^2}}{2}+2\\arctan\\left(\\frac{x}{\\sqrt{4-x^2}}\\right) $ ",
       AnswerCell(w.ans, 1));
-  EXPECT_TEXT_EQ("\\rule{0pt}{14pt} $ \n-\\frac{\\sqrt[3]{3}}{x}\\left(0.67x^{3/4}+1\\right)^{4/3}\n $ ",
+  EXPECT_TEXT_EQ("\\rule{0pt}{14pt} $ \n-\\frac{\\sqrt[3]{3}}{x}\\left(\\frac{2}{3}\nx^{3/4}+1\\right)^{4/3}\n $ ",
                  AnswerCell(w.ans, 2));
   EXPECT_TEXT_EQ("\\rule{0pt}{14pt} $ \n* $ ", AnswerCell(w.ans, 3));
   EXPECT_EQ("", AnswerCell(w.ans, 4));
@@ -145,4 +149,39 @@ TEST_F(IrrationalIntegralsTest, TwoPartAnswers) {
   w = Variant(16, {2, 2, 1, 5, 3});
   EXPECT_TEXT_EQ("\\rule{0pt}{14pt} $ \n-\\frac{3+18x^{1/4}}{72(3+2x^{1/4})^9}\n $ ",
                  AnswerCell(w.ans, 2));
+}
+
+// The two items with answers as printed: each answer read back from the
+// answer file, differentiated numerically and compared with the integrand
+// read back from the statement (a rounded coefficient such as 0.67 for 2/3
+// is caught here). Points just off the real axis keep every root defined.
+TEST_F(IrrationalIntegralsTest, PrintedAnswersDifferentiateToPrintedIntegrands) {
+  using Z = std::complex<double>;
+  Head(16, 2);
+  const std::string cellOpen = "\\rule{0pt}{14pt} $ ";
+  std::set<std::pair<std::string, std::string>> items;
+  for (int p1 = 1; p1 <= 10; ++p1)
+    for (int p2 = 1; p2 <= 5; ++p2)
+      for (int p3 = 1; p3 <= 10; ++p3)
+        for (int p4 = 1; p4 <= 5; ++p4)
+          for (int p5 = 1; p5 <= 10; ++p5) {
+            TexFile.Discard(), AnswersFile.Discard();
+            TexFile.OpenMemory(), AnswersFile.OpenMemory();
+            const Written w = Variant(16, {p1, p2, p3, p4, p5});
+            const std::vector<std::string> integrands = PrintedIntegrands(w.main);
+            ASSERT_EQ(integrands.size(), 2u);
+            for (int j = 1; j <= 2; ++j) {
+              const std::string cell = AnswerCell(w.ans, j);
+              ASSERT_EQ(0u, cell.find(cellOpen)) << cell;
+              const std::size_t end = cell.rfind(" $ ");
+              items.insert(
+                  {integrands[j - 1], cell.substr(cellOpen.size(), end - cellOpen.size())});
+            }
+          }
+  for (const auto& [integrand, answer] : items) {
+    for (Z x : {Z(0.31, 0.17), Z(0.74, 0.09), Z(1.23, 0.21), Z(4.6, 0.3)}) {
+      ASSERT_LT(PrintedMismatch(answer, integrand, x), 1e-6)
+          << integrand << " -> " << answer << " at " << x;
+    }
+  }
 }

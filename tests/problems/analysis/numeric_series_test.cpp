@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "shell/dispatch.h"
+#include "tests/problems/analysis/formula_cursor.h"
 #include "tests/test_support.h"
 
 namespace {
@@ -21,9 +22,9 @@ namespace {
 /// step that leaves the reals (a zero denominator, a logarithm of a
 /// non-positive value, an even root of a negative value, an arcsine beyond 1,
 /// a real power of a negative base) makes the whole term undefined.
-class PrintedTerm {
+class PrintedTerm : FormulaCursor {
  public:
-  PrintedTerm(std::string text, long double n) : s_(std::move(text)), n_(n) {}
+  PrintedTerm(std::string text, long double n) : FormulaCursor(std::move(text)), n_(n) {}
 
   /// The value, or nothing when the term is undefined at n.
   std::optional<long double> Value() {
@@ -42,43 +43,6 @@ class PrintedTerm {
     if (b == 0) undefined_ = true;
     return a / b;
   }
-  void Skip() {
-    for (;;) {
-      if (at_ < s_.size() && (s_[at_] == ' ' || s_[at_] == '\n')) {
-        ++at_;
-      } else if (s_.compare(at_, 2, "\\,") == 0) {
-        at_ += 2;
-      } else {
-        return;
-      }
-    }
-  }
-  bool Take(std::string_view token) {
-    Skip();
-    if (s_.compare(at_, token.size(), token) != 0) return false;
-    // A command name must not continue with a letter (\sh is not \sin).
-    if (token[0] == '\\' && std::isalpha(static_cast<unsigned char>(token.back())) &&
-        at_ + token.size() < s_.size() &&
-        std::isalpha(static_cast<unsigned char>(s_[at_ + token.size()]))) {
-      return false;
-    }
-    at_ += token.size();
-    return true;
-  }
-  void Expect(std::string_view token) {
-    if (!Take(token)) ADD_FAILURE() << "expected " << token << " at " << s_.substr(at_);
-  }
-  bool AtFactor() {
-    Skip();
-    if (at_ >= s_.size()) return false;
-    const char c = s_[at_];
-    if (std::isdigit(static_cast<unsigned char>(c)) || c == 'n' || c == 'e' || c == '(' ||
-        c == '{') {
-      return true;
-    }
-    return c == '\\' && s_.compare(at_, 6, "\\right") != 0;
-  }
-
   long double Expr() {
     long double v = Term();
     for (;;) {
@@ -96,7 +60,7 @@ class PrintedTerm {
     for (;;) {
       if (Take("/")) {
         v = Divide(v, Factor());
-      } else if (AtFactor()) {
+      } else if (AtFactor('n')) {
         v = v * Factor();
       } else {
         return v;
@@ -222,9 +186,7 @@ class PrintedTerm {
     return 0;
   }
 
-  std::string s_;
   long double n_;
-  std::size_t at_ = 0;
   bool undefined_ = false;
 };
 

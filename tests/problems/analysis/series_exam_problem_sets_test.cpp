@@ -75,7 +75,7 @@ TEST_F(SeriesExamProblemSetTest, LoweredLevelHoldsForItsOwnRunOnly) {
 TEST_F(SeriesExamProblemSetTest, SetItemLeavesTicketModeForTheNextRun) {
   Run(1, 35, 1, Highest);
   EXPECT_FALSE(TicketMode);
-  EXPECT_EQ(CountOf(AnswersAsWritten(Ans()), "&&&&&"), 34);  // four to "rot", one more to "Card"
+  EXPECT_EQ(CountOf(Ans(), "&&&&&"), 34);  // four to "rot", one more to "Card"
   EXPECT_EQ(CountOf(Main(), "Вычислить мощность множества $X$."), 34);
   EXPECT_EQ(CheckDocuments(Main(), Ans(), Ans2()), std::vector<std::string>{});
 
@@ -83,8 +83,7 @@ TEST_F(SeriesExamProblemSetTest, SetItemLeavesTicketModeForTheNextRun) {
   // Each row: the number in width 2, "&", |X|, "&", two blanks, |Y|, " & ".
   const std::regex row(R"(([ \d]\d) &\d+&  \d+ & )");
   std::vector<int> numbers;
-  const std::string answers = AnswersAsWritten(Ans());
-  for (std::sregex_iterator it(answers.begin(), answers.end(), row), end; it != end; ++it) {
+  for (std::sregex_iterator it(Ans().begin(), Ans().end(), row), end; it != end; ++it) {
     numbers.push_back(std::stoi((*it)[1].str()));
   }
   std::vector<int> expected(34);

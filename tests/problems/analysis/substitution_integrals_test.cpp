@@ -1,4 +1,7 @@
 #include <complex>
+#include <set>
+#include <string>
+#include <utility>
 
 #include "problems/analysis/substitution_integrals.h"
 #include "shell/state.h"
@@ -162,10 +165,15 @@ TEST_F(SubstitutionIntegralsTest, PinnedTexts) {
       {"kind 3, arcch", {2, 4, 1, 10, 1}, "\\arcch(2x)dx\n", "x\\arcch(2x)-\\sqrt{x^2-1/4}\n"},
       {"kind 2 carries its coefficient", {2, 2, 1, 1, 1}, "x\\sin(2x^2+1)dx\n",
        "-\\cos(2x^2+1)/4\n"},
-      {"kind 1 without a closed form", {1, 1, 1, 1, 3}, "\\ch(x)\\sin(2\\sh(x))dx\n", "*"},
+      {"kind 1, ch x f(a sh x)", {1, 1, 1, 1, 3}, "\\ch(x)\\sin(2\\sh(x))dx\n",
+       "-\\cos(2\\sh(x))/2\n"},
+      {"kind 1, f(a ln(bx))/x: b inside the answer", {5, 1, 1, 1, 6},
+       "\\frac{\\arcsin(2\\ln(3x))dx}{x}\n",
+       "\\left(2\\ln(3x)\\arcsin(2\\ln(3x))+\\sqrt{1-4\\ln^2(3x)}\\right)/2\n"},
       {"kind 1, arctg, cos column", {10, 1, 3, 1, 2}, "\\sin(x)\\arctg(3\\cos(x))dx\n",
        "-\\cos(x)\\arctg(3\\cos(x))\n+\\frac{\\ln(1+9\\cos^2(x))}\n{6}\n"},
-      {"kind 4", {2, 6, 1, 1, 1}, "x\\arcsin(2x)dx\n", "*"},
+      {"kind 4", {2, 6, 1, 1, 1}, "x\\arcsin(2x)dx\n",
+       "\\frac{(8x^2-1)\\arcsin(2x)}{16}+\\frac{x\\sqrt{1-4x^2}}{8}\n"},
   };
   Head(14, 1);
   for (const Case& c : cases) {
@@ -187,4 +195,38 @@ TEST_F(SubstitutionIntegralsTest, HeadDefinesTheInverseHyperbolicNames) {
   std::vector<int> a;
   for (const SubstitutionItem& it : SubstitutionItems(10)) a.push_back(it.a);
   EXPECT_EQ((std::vector<int>{6, 7, 8, 9, 10, 11, 12, 13, 14, 2}), a);
+}
+
+// Every item as printed: the answer cell read back from the answer file and
+// differentiated numerically against the integrand read back from the
+// statement, so no answer is "*" and no text differs from what was checked.
+// Items repeat across parameter sets; each distinct pair is read once.
+TEST_F(SubstitutionIntegralsTest, PrintedAnswersDifferentiateToPrintedIntegrands) {
+  Head(14, 10);
+  std::set<std::pair<std::string, std::string>> items;
+  for (int p1 = 1; p1 <= 10; ++p1)
+    for (int p2 = 1; p2 <= 6; ++p2)
+      for (int p3 = 1; p3 <= 10; ++p3)
+        for (int p4 = 1; p4 <= 11; ++p4)
+          for (int p5 = 1; p5 <= 10; ++p5) {
+            TexFile.Discard(), AnswersFile.Discard();
+            TexFile.OpenMemory(), AnswersFile.OpenMemory();
+            const Written w = Variant(14, {p1, p2, p3, p4, p5});
+            const std::vector<std::string> integrands = PrintedIntegrands(w.main);
+            ASSERT_EQ(integrands.size(), 10u);
+            for (int j = 1; j <= 10; ++j) {
+              const std::string cell = AnswerCell(w.ans, j);
+              const std::size_t from = cell.find("\\displaystyle{");
+              ASSERT_NE(std::string::npos, from) << cell;
+              const std::size_t begin = from + 14;
+              items.insert({integrands[j - 1], cell.substr(begin, cell.rfind("}$") - begin)});
+            }
+          }
+  for (const auto& [integrand, answer] : items) {
+    ASSERT_NE("*", answer) << integrand;
+    for (Z x : kPoints) {
+      ASSERT_LT(PrintedMismatch(answer, integrand, x), 1e-6)
+          << integrand << " -> " << answer << " at " << x;
+    }
+  }
 }

@@ -1,8 +1,12 @@
 // Combined loading of a prismatic cantilever: forces, torsion table, stresses and the figure.
 #include "problems/mechmat/prismatic_cantilever.h"
 
+#include <array>
 #include <cmath>
 #include <cstdlib>
+#include <map>
+#include <regex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -127,4 +131,128 @@ TEST_F(CantileverTest, ArrowsTouchTheirCorners) {
   }
 }
 
+// The figure read as a student reads it, then solved on its own: the letters
+// A-D from the head's box, each beside a corner of the wall's section; the
+// sizes, the force arrows (where each touches its section, which way it
+// points) and the forces' values from the variant. In a right-handed frame,
+// X along the bar from the wall, Y up, Z toward the viewer (the front face),
+// the normal stress at a corner (y, z) of the built-in section is
+// N/A - Mz y/Iz + My z/Iy with (N, My, Mz) the force and the moment about the
+// section's centre of the forces on the bar. Every printed stress must be the
+// stress at the corner its letter marks, for every corner, direction and
+// sense of the three forces.
+TEST_F(CantileverTest, CornerLettersStandWhereTheirStressesAre) {
+  // Corners of the wall's section in the figure: front face at x = 0, the
+  // depth drawn as (20, 10).
+  struct Corner {
+    double x, y;
+    bool front, top;
+  };
+  const Corner corners[4] = {
+      {0, 0, true, false}, {20, 10, false, false}, {20, 36, false, true}, {0, 26, true, true}};
+  const std::regex letter(R"(\\put\((-?[\d.]+),(-?[\d.]+)\)\{[^{}]*\{\$([ABCD])\$\}\})");
+  const std::string head = Head(22).main;
+  std::map<char, int> cornerOf;
+  std::set<int> marked;
+  for (std::sregex_iterator it(head.begin(), head.end(), letter), end; it != end; ++it) {
+    const double x = std::stod((*it)[1]), y = std::stod((*it)[2]);
+    int nearest = 0;
+    for (int c = 1; c < 4; ++c) {
+      if (std::hypot(x - corners[c].x, y - corners[c].y) <
+          std::hypot(x - corners[nearest].x, y - corners[nearest].y)) {
+        nearest = c;
+      }
+    }
+    EXPECT_LT(std::hypot(x - corners[nearest].x, y - corners[nearest].y), 12);
+    cornerOf[(*it)[3].str()[0]] = nearest;
+    marked.insert(nearest);
+  }
+  ASSERT_EQ(cornerOf.size(), 4u);
+  ASSERT_EQ(marked.size(), 4u);
+
+  const std::regex number(R"(\\put\((-?[\d.]+),(-?[\d.]+)\)\{\\scriptsize (\d+)\})");
+  const std::regex value(R"(\$P_(\d)=(\d+)\$)");
+  for (int p1 = 1; p1 <= 12; ++p1) {
+    for (int p2 = 1; p2 <= 12; ++p2) {
+      for (int p3 = 1; p3 <= 12; ++p3) {
+        const int k = p1 * 144 + p2 * 12 + p3;
+        const Params p{p1, p2, p3, k % 20 + 1, (7 * k) % 20 + 1, (11 * k) % 20 + 1,
+                       (13 * k) % 20 + 1};
+        SCOPED_TRACE(testing::Message() << "p " << p1 << " " << p2 << " " << p3);
+        const Written w = Variant(22, p);
+        // Sizes: three lengths under the bar, the height left of it, the depth.
+        std::map<double, double> lengths;
+        std::vector<std::array<double, 2>> sizes;  // (x, value)
+        for (std::sregex_iterator it(w.main.begin(), w.main.end(), number), end; it != end;
+             ++it) {
+          const double x = std::stod((*it)[1]), y = std::stod((*it)[2]), v = std::stod((*it)[3]);
+          if (y < -10) {
+            lengths[x] = v * 0.01;
+          } else {
+            sizes.push_back({x, v * 0.01});
+          }
+        }
+        ASSERT_EQ(lengths.size(), 3u);
+        ASSERT_EQ(sizes.size(), 2u);
+        const bool heightFirst = sizes[0][0] < sizes[1][0];
+        const double h = sizes[heightFirst ? 0 : 1][1], b = sizes[heightFirst ? 1 : 0][1];
+        std::array<double, 4> ends{};  // distance of the end of segment i from the wall
+        int segment = 0;
+        for (const auto& [x, len] : lengths) {
+          ends[segment + 1] = ends[segment] + len;
+          ++segment;
+        }
+        double magnitude[4] = {};
+        for (std::sregex_iterator it(w.main.begin(), w.main.end(), value), end; it != end; ++it) {
+          magnitude[std::stoi((*it)[1])] = std::stod((*it)[2]) * 1000;
+        }
+
+        const std::vector<Arrow> arrows = Arrows(w.main);
+        ASSERT_EQ(arrows.size(), 3u);
+        double n = 0, my = 0, mz = 0;
+        for (int i = 0; i < 3; ++i) {
+          const Arrow& a = arrows[i];
+          // The end that lies on a corner of a section is where it acts.
+          int section = 0, corner = -1;
+          for (const Vertex& e : {a.from, a.to}) {
+            for (int c = 0; c < 4; ++c) {
+              for (int j = 1; j <= 3; ++j) {
+                if (e.x == 56 * j + corners[c].x && e.y == corners[c].y) {
+                  section = j, corner = c;
+                }
+              }
+            }
+          }
+          ASSERT_GE(corner, 0) << "arrow " << i + 1;
+          const double dx = a.to.x - a.from.x, dy = a.to.y - a.from.y;
+          const double f = magnitude[i + 1];
+          double fx = 0, fy = 0, fz = 0;
+          if (dy == 0) {
+            fx = dx > 0 ? f : -f;
+          } else if (dx == 0) {
+            fy = dy > 0 ? f : -f;
+          } else {
+            fz = dx > 0 ? -f : f;  // (2, 1) runs from the front face to the back
+          }
+          const double x = ends[section], y = corners[corner].top ? h / 2 : -h / 2;
+          const double z = corners[corner].front ? b / 2 : -b / 2;
+          n += fx;
+          my += z * fx - x * fz;
+          mz += x * fy - y * fx;
+        }
+        const std::string ans = w.ans;
+        const std::vector<std::string> cells = Cells(ans);
+        ASSERT_EQ(cells.size(), 8u) << ans;
+        for (const auto& [name, c] : cornerOf) {
+          const double y = corners[c].top ? h / 2 : -h / 2, z = corners[c].front ? b / 2 : -b / 2;
+          const double stress =
+              n / (b * h) - mz * y / (b * h * h * h / 12) + my * z / (h * b * b * b / 12);
+          EXPECT_NEAR(std::stod(cells[4 + (name - 'A')]), stress * 1e-6, 6e-4) << name;
+        }
+      }
+    }
+  }
+}
+
 }  // namespace
+

@@ -38,10 +38,10 @@ const Golden kGoldens[] = {
      200,
      {6, 3, 7, 3, 11, 16, 9},
      R"txt(\newsavebox{\Prizma}\sbox{\Prizma}{%
-\put(-3,-7){\scriptsize \Brown{$A$}}
-\put(22,12){\scriptsize \Brown{$B$}}
-\put(21,38){\scriptsize \Brown{$C$}}
-\put(-9,25){\scriptsize \Brown{$D$}}
+\put(22,12){\scriptsize \Brown{$A$}}
+\put(-3,-7){\scriptsize \Brown{$B$}}
+\put(-9,25){\scriptsize \Brown{$C$}}
+\put(21,38){\scriptsize \Brown{$D$}}
 \special{em:linewidth0.4pt}%
 \mt{0}{0}\pp{0}{26}\pp{20}{36}\mt{0}{-26}\pp{0}{-24}\mt{56}{0}\pp{56}{26}\pp{76}{36}\mt{56}{-26}\pp{56}{-24}\mt{112}{0}\pp{112}{26}\pp{132}{36}\mt{112}{-26}\pp{112}{-24}\mt{168}{0}\pp{168}{26}\pp{188}{36}\mt{168}{-26}\pp{168}{-24}\multiput(0,0)(2.1,1.05){10}{\mt{0}{0}\pp{1.05}{0.53}}%
 \multiput(20,36)(0,-2.74){10}{\mt{0}{0}\pp{0}{-1.37}}%
@@ -58,9 +58,9 @@ const Golden kGoldens[] = {
      R"txt(\begin{tabular}{|l|l|l|l|l|l|l|l|l|l|l|l|l|l|l|l|}\hline 
 \No\ru & \mc{$ J_x$}& \mc{$ J_z $}& \mc{$ J_k $}&$\varphi$&\mc{$\sigma_A$}& \mc{$\sigma_B$}& \mc{$\sigma_C$}& \mc{$\sigma_D$}\\\hline\ru &\multicolumn{3}{|c|}{см$^4$}& рад$\cdot10^3$&\multicolumn{4}{c|}{МПа} \\\hline)txt",
      R"txt(\noindent\begin{picture}(100,92)(-20,-30)%
-\put(-20,4){\scriptsize 13}\put(3,37){\scriptsize 16}\put(28,-24){\scriptsize 63}\put(84,-24){\scriptsize 71}\put(140,-24){\scriptsize 76}\put(0,0){\usebox{\Prizma}}{\thicklines\Red{{\thicklines \put(91,17.5){\vector(-2,-1){15}}
+\put(-20,4){\scriptsize 13}\put(3,37){\scriptsize 16}\put(28,-24){\scriptsize 63}\put(84,-24){\scriptsize 71}\put(140,-24){\scriptsize 76}\put(0,0){\usebox{\Prizma}}{\thicklines\Red{{\thicklines \put(76,10){\vector(2,1){15}}
 }\put(93,18.5){\scriptsize \Brown{$P_1$}}
-{\thicklines \put(97,-7.5){\vector(2,1){15}}
+{\thicklines \put(112,0){\vector(-2,-1){15}}
 }\put(88.5,-11){\scriptsize \Brown{$P_2$}}
 {\thicklines \put(188,36){\vector(1,0){19}}
 }\put(197.5,28){\scriptsize \Brown{$P_3$}}

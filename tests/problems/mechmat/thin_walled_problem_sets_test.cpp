@@ -16,7 +16,7 @@ TEST(ThinWalledProblemSetTest, EveryLevelPlainAndNamed) {
     const int pictures = CountOf(TexFile.Text(), "\\begin{picture}");
     EXPECT_EQ(pictures, 34);
     EXPECT_EQ(CountOf(TexFile.Text(), "\\end{picture}"), pictures);
-    EXPECT_EQ(CountOf(AnswersAsWritten(AnswersFile.Text()), "\\begin{tabular}"), 1);
+    EXPECT_EQ(CountOf(AnswersFile.Text(), "\\begin{tabular}"), 1);
   });
 }
 

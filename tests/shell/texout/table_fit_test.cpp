@@ -7,7 +7,6 @@
 #include "shell/texout/answers.h"
 #include "shell/texout/channel.h"
 #include "tests/doc_checks.h"
-#include "tests/problems/problem_set_support.h"
 #include "tests/test_support.h"
 
 namespace {
@@ -64,8 +63,6 @@ TEST(TableFitTest, AWideTableGetsSmallTypeThenPartsThatRepeatTheNumber) {
   EXPECT_EQ(Count(parts, "-123.456"), 4 * 29);
   // The three columns under one heading stay in one part.
   EXPECT_EQ(Count(parts, "\\multicolumn{3}{|c|}{$a$}"), 1);
-  // The tests read the tables back as written.
-  EXPECT_EQ(AnswersAsWritten("x" + fitted + "y" + fitted), "x" + wide + "y" + wide);
 }
 
 TEST(TableFitTest, LastTableStartSkipsNestedTables) {
@@ -104,10 +101,19 @@ TEST_F(CloseTablesTest, ClosesBothTablesAndFitsOnlyWhatMayNotFit) {
   AnswersFile2.Write("1");
   for (int k = 0; k < 40; ++k) AnswersFile2.Write("& 12.345");
   AnswersFile2.Write(" \\\\");
-  CloseAnswerTables(545);
+  CloseAnswerTables(545, true);
   EXPECT_TEXT_EQ("\\begin{tabular}{|l|l|l|}\\hline \n1 & 2 & 3 \\\\\n\\hline\\end{tabular}", Ans());
   EXPECT_TRUE(Ans2().starts_with("\\noindent\\begin{center}\\setbox0\\hbox{\\begin{tabular}{|r|"));
   EXPECT_TRUE(Ans2().ends_with("\\box0 \\fi\\end{center}"));
+}
+
+TEST_F(CloseTablesTest, DocumentsInMemoryKeepTheTablesAsWritten) {
+  OpenAnswerTable2(40);
+  AnswersFile2.Write("1");
+  for (int k = 0; k < 40; ++k) AnswersFile2.Write("& 12.345");
+  const std::string written = Ans2();
+  CloseAnswerTables(545, false);
+  EXPECT_EQ(Ans2(), written + "\\hline\\end{tabular}\\end{center}");
 }
 
 }  // namespace

@@ -1,0 +1,602 @@
+// Basic theorems of point dynamics: a puck on a straight part and an arc, then
+// its flight ("Динамика" tab, problem 1).
+#include "problems/dynamics/point_dynamics_theorems.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <string>
+
+#include "figures/arcs.h"
+#include "figures/dimensions.h"
+#include "figures/hatching.h"
+#include "figures/primitives.h"
+#include "figures/timelaws.h"
+#include "figures/vectors.h"
+#include "shell/error.h"
+#include "shell/state.h"
+#include "shell/texout/answers.h"
+#include "shell/texout/fractions.h"
+#include "shell/texout/numfmt.h"
+#include "shell/texout/writers.h"
+
+namespace {
+
+constexpr double kG = 9.81;
+constexpr double kInvG = 0.1019367992;
+constexpr double kRad = 0.01745329252;
+
+// Data sets by P2: slope angle, mass base, resistance, distance a.
+constexpr int kBeta[] = {0,  30, 45, 60, 75, 15, 30, 45, 75, 60, 15,
+                         30, 45, 15, 45, 45, 60, 30, 75, 45, 60};
+constexpr int kMassBase[] = {0, 2, 3, 4, 5, 6, 7, 8, 9, 4, 5, 1, 2, 4, 9, 5, 4, 3, 2, 2, 2};
+constexpr int kResistance[] = {0, 9, 13, 6, 7, 15, 12, 11, 2, 10, 5, 5, 1, 3, 2, 1, 2, 3, 4, 2, 6};
+constexpr int kDistance[] = {0, 1, 7, 7, 9, 4, 6, 10, 6, 14, 5, 2, 3, 3, 5, 7, 6, 5, 8, 22, 11};
+
+// The ten layouts: the physics of the track and the fixed figure that shows it.
+struct Layout {
+  int t1, gamma;
+  double massFactor;
+  bool straightFirst;
+  int sigma;         // sign of the slope term of the straight part
+  bool arcFromBeta;  // the arc-height formula starts at β, else at 15°
+  int thetaSign;
+  bool thetaIsBeta;  // exit angle ±β, else ±15°
+  bool wall;
+  int levelSign;  // level layouts: the level lies above (+1) or below (-1) C
+  // Figure.
+  bool hump;                // arc box "circlUP", else "circlDown"
+  double ox, oy;            // where the arc's centre O is placed
+  double attach, otherEnd;  // the arc ends (degrees): the straight joins at attach
+  double straightAngle;     // direction of the straight part away from the arc
+  const char* hatch;        // the target's hatch box
+  int curvePoints;
+  int puckK;                // the puck at (3k + 1)/5 of the straight part from the joint
+  double flightX, flightY;  // the hit point relative to C (x along the flight)
+  int gammaRadius;
+  double labelA[2], labelB[2], labelC[2];  // the point labels relative to the points
+};
+
+// clang-format off
+constexpr Layout kLayouts[] = {
+    {},
+    {5, 60, 0.5, true, 1, false, 1, false, true, 0, false, 52.54, 55.5, 225, 330, 135, "CTEHKAvr",
+     6, 1, 20, 14, 9, {1, 2}, {0, -7}, {2, -1}},
+    {2, 45, 0.1, true, 1, false, 1, false, false, 1, false, 55.5, 55.5, 330, 225, 60, "CTEHKAhu",
+     12, 1, 24, 18, 11, {2, -2}, {0, -8}, {-6, -6}},
+    {2, 15, 0.1, false, -1, true, 1, true, false, -1, false, 77.7, 55.5, 225, 330, 135, "CTEHKAhd",
+     25, 0, 24, -20, 14, {-2, 3}, {0, -8}, {1, 2}},
+    {4, 15, 0.1, false, -1, true, 1, true, false, 1, false, 77.7, 55.5, 225, 330, 135, "CTEHKAhu",
+     9, 0, 20, 14, 14, {-2, 3}, {0, -8}, {-6, -4}},
+    {4, 30, 0.1, false, -1, true, 1, true, true, 0, false, 77.7, 55.5, 225, 330, 135, "CTEHKAvl",
+     5, 0, 18, 8, 11, {-2, 3}, {0, -8}, {1, 2}},
+    {3, 15, 0.1, true, -1, true, -1, false, true, 0, true, 59.2, 20, 45, 120, -45, "CTEHKAvl", 10,
+     1, 20, -16, 14, {1, -7}, {2, 1}, {-5, 1}},
+    {3, 15, 0.1, true, -1, true, -1, false, false, -1, true, 59.2, 18.5, 45, 120, -45, "CTEHKAhd",
+     10, 1, 26, -22, 14, {1, -7}, {2, 1}, {-5, 1}},
+    {1, 30, 0.1, false, 1, false, -1, true, false, -1, true, 85.1, 37, 120, 45, 210, "CTEHKAhd", 10,
+     0, 24, -20, 11, {1, 1}, {-2, 3}, {-6, 1}},
+    {1, 60, 0.1, false, 1, false, -1, true, true, 0, true, 18.5, 37, 45, 120, -45, "CTEHKAvr", 9,
+     0, 18, -26, 9, {-5, 2}, {-2, 3}, {2, 0}},
+    {5, 75, 0.1, true, 1, false, 1, false, false, -1, false, 55.5, 55.5, 330, 225, 60, "CTEHKAhd",
+     20, 1, 26, -16, 9, {2, -2}, {0, -8}, {-6, -6}},
+};
+// clang-format on
+
+// The flight from C with speed v at theta to the wall at d or the level H:
+// b, or reachable = false when the level lies above the top of the flight.
+struct Flight {
+  bool reachable = true;
+  double D = 0, b = 0;
+};
+
+Flight ComputeFlightTarget(const PuckTrack& t, double v) {
+  const double vy = v * std::sin(t.theta * kRad), vx = v * std::cos(t.theta * kRad);
+  Flight f;
+  if (t.wall) {
+    if (!(vx > 0)) {  // a puck at rest at C never gets to the wall
+      f.reachable = false;
+      return f;
+    }
+    const double time = t.d / vx;
+    f.b = (vy - 4.905 * time) * time;
+    return f;
+  }
+  f.D = vy * vy - 19.62 * t.H;
+  if (!(f.D > 0)) {
+    f.reachable = false;
+    return f;
+  }
+  // The earlier root when the level is above C, the later one when below.
+  const double time = (vy - SignOf(t.H) * std::sqrt(f.D)) * kInvG;
+  f.b = vx * time;
+  return f;
+}
+
+double SpeedAfterStraight(const PuckTrack& t, double v) { return v + t.Q / t.m; }
+
+// NaN when the puck cannot pass the arc.
+double SpeedAfterArc(const PuckTrack& t, double v) {
+  const double v2 = v * v + 2 * t.W / t.m;
+  return v2 >= 0 ? std::sqrt(v2) : std::nan("");
+}
+
+// The speed at C of the flight through the point (x, y) relative to C; NaN
+// when the point lies on or above the line of the exit.
+double SpeedThrough(const PuckTrack& t, double x, double y) {
+  const double c = std::cos(t.theta * kRad);
+  const double rise = x * std::tan(t.theta * kRad) - y;
+  if (!(rise > 0)) return std::nan("");
+  const double k = x * x / rise;
+  return std::sqrt(kG * k / (c * c) * 0.5);
+}
+
+// The value FmtReal prints for x, read back.
+double AsWritten(double x) {
+  const std::string text = FmtReal(x);
+  double value = x;
+  std::from_chars(text.data(), text.data() + text.size(), value);
+  return value;
+}
+
+// v_B and v_A from v_C; false when no real speed gets there.
+bool SolveStartSpeed(PuckTrack& t) {
+  if (t.straightFirst) {
+    const double v2 = t.vC * t.vC - 2 * t.W / t.m;
+    if (v2 < 0) return false;
+    t.vB = std::sqrt(v2);
+    t.vA = t.vB - t.Q / t.m;
+  } else {
+    t.vB = t.vC - t.Q / t.m;
+    const double v2 = t.vB * t.vB - 2 * t.W / t.m;
+    if (t.vB < 0 || v2 < 0) return false;
+    t.vA = std::sqrt(v2);
+  }
+  return true;
+}
+
+// v_B, the work on the arc and the resistance from v_A and v_C.
+void SolveResistanceForce(PuckTrack& t) {
+  if (t.straightFirst) {
+    t.vB = t.vA + t.Q / t.m;
+    t.W = t.m * (t.vC * t.vC - t.vB * t.vB) / 2;
+  } else {
+    t.vB = t.vC - t.Q / t.m;
+    t.W = t.m * (t.vB * t.vB - t.vA * t.vA) / 2;
+  }
+  t.Ffr = (t.m * t.G - t.W) / (t.alpha * kRad * t.r);
+}
+
+// The backward question on the forward solution t; false when it has no
+// sound answer, and then t is left as it may be.
+bool SolveBackward(PuckTrack& t) {
+  const Flight forward = ComputeFlightTarget(t, t.vC);
+  if (!forward.reachable) return false;
+  const double tanTheta = std::tan(t.theta * kRad);
+  if (t.asked == TrackQuestion::kStartSpeed) {
+    if (t.wall) {
+      t.d = 10.0 * static_cast<double>(Round(t.S * std::cos(t.gamma * kRad) + 1));
+      t.b = static_cast<double>(Round((t.theta > 0 ? 5 : 15) * t.d * tanTheta)) * 0.1;
+    } else {
+      t.b = static_cast<double>(Round(10 * forward.b)) * 0.1;
+    }
+  } else if (t.wall) {
+    // The statement prints b by FmtReal, which writes 3.01 as 3: the answers
+    // are computed from the height the student reads.
+    t.b = AsWritten(static_cast<double>(Round(forward.b * (100 - SignOf(t.theta)))) * 0.01);
+  } else {
+    t.b = static_cast<double>(Round(10 * forward.b)) * 0.1;
+  }
+  t.vC = t.wall ? SpeedThrough(t, t.d, t.b) : SpeedThrough(t, t.b, t.H);
+  if (!std::isfinite(t.vC)) return false;
+  if (t.asked == TrackQuestion::kStartSpeed) {
+    if (!SolveStartSpeed(t)) return false;
+  } else {
+    SolveResistanceForce(t);
+    if (!(t.Ffr > 0)) return false;
+  }
+  return t.vA >= 0 && t.vB >= 0 && t.vC >= 0;
+}
+
+}  // namespace
+
+PuckTrack SolvePuckTrack(int p1, int p2, int p3, int p4, int p5) {
+  if (p1 < 1 || p1 > 10 || p2 < 1 || p2 > 20 || p3 < 1 || p4 < 1) {
+    throw RunError("Параметры варианта вне допустимых пределов (" + std::to_string(p1) + ", " +
+                   std::to_string(p2) + ")");
+  }
+  const Layout& lay = kLayouts[p1];
+  PuckTrack t;
+  t.straightFirst = lay.straightFirst;
+  t.wall = lay.wall;
+  t.beta = kBeta[p2];
+  t.alpha = t.beta + 15;
+  t.gamma = lay.gamma;
+  t.theta = lay.thetaSign * (lay.thetaIsBeta ? t.beta : 15);
+  t.t1 = lay.t1;
+  t.m = lay.massFactor * kMassBase[p2];
+  t.r = p3 + 2;
+  t.vA = p4 + 24;
+  t.Ffr = kResistance[p2];
+  t.a = kDistance[p2];
+  t.d = t.a;
+  t.H = lay.levelSign * t.a;
+  t.S = MotionLawValue(static_cast<std::uint8_t>(p2), t.t1);
+  t.Q = t.S * std::cos(t.gamma * kRad) + t.m * kG * t.t1 * std::sin(lay.sigma * t.beta * kRad);
+  const double arcStart = lay.arcFromBeta ? t.beta : 15;
+  t.G = kG * t.r * (std::cos(arcStart * kRad) - std::cos((t.alpha - arcStart) * kRad));
+  t.W = t.m * t.G - t.Ffr * t.alpha * kRad * t.r;
+
+  if (t.straightFirst) {
+    t.vB = SpeedAfterStraight(t, t.vA);
+    t.vC = SpeedAfterArc(t, t.vB);
+  } else {
+    t.vB = SpeedAfterArc(t, t.vA);
+    t.vC = SpeedAfterStraight(t, t.vB);
+  }
+  if (!std::isfinite(t.vB) || !std::isfinite(t.vC) || t.vB < 0 || t.vC < 0) {
+    throw RunError("Шайба не проходит участок пути (вариант данных " + std::to_string(p1) + ", " +
+                   std::to_string(p2) + ")");
+  }
+
+  if (p5 == 2 || p5 == 3) {
+    PuckTrack backward = t;
+    backward.asked = static_cast<TrackQuestion>(p5);
+    if (SolveBackward(backward)) return backward;
+  }
+  const Flight f = ComputeFlightTarget(t, t.vC);
+  t.asked = TrackQuestion::kDistance;
+  t.reachable = f.reachable;
+  t.D = f.D;
+  t.b = f.b;
+  return t;
+}
+
+namespace {
+
+// ---- The figure ----------------------------------------------------------
+
+struct Pt {
+  double x = 0, y = 0;
+};
+
+Pt Polar(Pt o, double r, double deg) {
+  return {o.x + r * std::cos(deg * kRad), o.y + r * std::sin(deg * kRad)};
+}
+
+// The extent of everything drawn, so that the picture holds its figure.
+struct Bounds {
+  double x0 = 1e9, y0 = 1e9, x1 = -1e9, y1 = -1e9;
+  void Add(Pt p) {
+    x0 = std::min(x0, p.x), x1 = std::max(x1, p.x);
+    y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+  }
+  // A script-size label placed at p.
+  void AddLabel(Pt p, double w = 6) {
+    Add({p.x, p.y - 1});
+    Add({p.x + w, p.y + 6});
+  }
+  void AddArc(Pt o, double r, double a1, double a2) {
+    const int n = 24;
+    for (int i = 0; i <= n; ++i) Add(Polar(o, r, a1 + (a2 - a1) * i / n));
+  }
+};
+
+// Where everything of one layout goes, in picture units.
+struct TrackFigure {
+  Pt O, A, B, C, hit, control, puck;
+  Pt straight37, straight39;  // the straight part's lines start here
+  double straightAngle = 0;
+  double motionAngle = 0, forceAngle = 0;  // on the straight part
+  Pt forceLabel;
+  int flightSign = 1;  // +1 the flight goes right
+  Pt hatchAt;          // origin of the target's hatch box
+  Pt betaAt;
+  const char* betaBox = "betl";
+  int betaSide = -1;  // the reference line runs left (-1) or right (+1)
+  // The gap marks: the horizontal one at height acrossY from C to the hit,
+  // the vertical one at alongX between the heights of C and the hit, its
+  // label alongLabelDx beside it.
+  double acrossY = 0, alongX = 0, alongLabelDx = 0;
+  Pt labelA, labelB, labelC;
+  Bounds bounds;
+};
+
+constexpr double kTrackLen = 37;
+constexpr double kForceLen = 12;
+
+// The arc end at angle e on the wall of radius r.
+Pt ArcEnd(const Layout& lay, double r, double e) { return Polar({lay.ox, lay.oy}, r, e); }
+
+Pt Offset(Pt p, const double (&d)[2]) { return {p.x + d[0], p.y + d[1]}; }
+
+TrackFigure PlanFigure(const Layout& lay) {
+  TrackFigure f;
+  f.O = {lay.ox, lay.oy};
+  f.straightAngle = lay.straightAngle;
+  f.straight37 = ArcEnd(lay, 37, lay.attach);
+  f.straight39 = ArcEnd(lay, 39, lay.attach);
+  const Pt join = ArcEnd(lay, 38, lay.attach);
+  const Pt far = Polar(join, kTrackLen, lay.straightAngle);
+  double exitAngle = 0;
+  f.B = join;
+  if (lay.straightFirst) {
+    f.A = far;
+    f.C = ArcEnd(lay, 39, lay.otherEnd);
+    f.motionAngle = lay.straightAngle + 180;
+    // Along the arc, away from the joint.
+    exitAngle = lay.otherEnd + (lay.otherEnd > lay.attach ? 90 : -90);
+  } else {
+    f.A = ArcEnd(lay, 38, lay.otherEnd);
+    f.C = Polar(f.straight39, kTrackLen, lay.straightAngle);
+    f.motionAngle = lay.straightAngle;
+    exitAngle = lay.straightAngle;
+  }
+  f.puck = Polar(join, kTrackLen * (3 * lay.puckK + 1) * 0.2, lay.straightAngle);
+  // The force on the side of the track that faces up, its label beside the
+  // tip on the same side.
+  const int side = std::cos(f.motionAngle * kRad) >= 0 ? 1 : -1;
+  f.forceAngle = f.motionAngle + side * lay.gamma;
+  const Pt tip = Polar(f.puck, kForceLen, f.forceAngle);
+  f.forceLabel = Polar(tip, 5, f.forceAngle + side * 60);
+  f.forceLabel = {f.forceLabel.x - 3, f.forceLabel.y - 3};
+
+  const double ex = std::cos(exitAngle * kRad), ey = std::sin(exitAngle * kRad);
+  f.flightSign = ex >= 0 ? 1 : -1;
+  const double rise = ey / std::fabs(ex);
+  f.hit = {f.C.x + f.flightSign * lay.flightX, f.C.y + lay.flightY};
+  // The parabola tangent to the exit at C: its control point lies on the
+  // exit line halfway across.
+  f.control = {f.C.x + f.flightSign * lay.flightX / 2, f.C.y + rise * lay.flightX / 2};
+  if (lay.wall) {
+    f.hatchAt = {f.hit.x, f.hit.y - 18};
+    // a runs clear of the flight (below it when the puck rises, above when
+    // it falls); b stands beyond the wall.
+    f.acrossY = lay.flightY > 0 ? f.C.y - 8 : f.C.y + 6;
+    f.alongX = f.hit.x + 5 * f.flightSign;
+    f.alongLabelDx = f.flightSign > 0 ? 2 : -7;
+  } else {
+    // The level reaches a little past C, under or over it.
+    f.hatchAt = {f.flightSign > 0 ? f.C.x - 6 : f.C.x + 6 - 36, f.hit.y};
+    f.acrossY = f.hit.y + (lay.levelSign > 0 ? 6 : -10);
+    f.alongX = f.C.x;
+    f.alongLabelDx = f.flightSign > 0 ? -7 : 2;
+  }
+
+  // The slope angle is marked at the lower end of the straight part.
+  const bool joinIsLower = far.y > join.y;
+  f.betaAt = joinIsLower ? join : far;
+  const double upSlope = joinIsLower ? lay.straightAngle : lay.straightAngle + 180;
+  const double upX = std::cos(upSlope * kRad);
+  f.betaSide = upX < 0 ? -1 : 1;
+  f.betaBox = upX < 0 ? "betl" : (std::fabs(std::sin(upSlope * kRad)) < 0.6 ? "betrs" : "betr");
+  f.labelA = Offset(f.A, lay.labelA);
+  f.labelB = Offset(f.B, lay.labelB);
+  f.labelC = Offset(f.C, lay.labelC);
+
+  // Extent.
+  Bounds& b = f.bounds;
+  const double a1 = std::min(lay.attach, lay.otherEnd), a2 = std::max(lay.attach, lay.otherEnd);
+  b.AddArc(f.O, 39, a1, a2);
+  b.AddArc(f.O, 37, a1, a2);
+  b.Add(f.O);
+  b.AddLabel({f.O.x, f.O.y + (lay.hump ? -8 : 1)});
+  b.AddLabel(Polar(f.O, 12, (a1 + a2) / 2 + (lay.hump ? 0 : 180)));  // α
+  b.Add(Polar(f.straight37, kTrackLen, lay.straightAngle));
+  b.Add(Polar(f.straight39, kTrackLen, lay.straightAngle));
+  b.Add(Polar(f.puck, 4, lay.straightAngle + 90));
+  b.Add(Polar(f.puck, 4, lay.straightAngle - 90));
+  b.Add(tip);
+  b.AddLabel(f.forceLabel, 8);
+  b.AddLabel(Polar(f.puck, lay.gammaRadius + 4, (f.motionAngle + f.forceAngle) / 2));
+  b.Add({f.betaAt.x + 20 * f.betaSide, f.betaAt.y});
+  b.AddLabel({f.betaAt.x + 14 * f.betaSide - 3, f.betaAt.y + 3});
+  b.Add(f.C), b.Add(f.control), b.Add(f.hit);
+  if (lay.wall) {
+    b.Add({f.hatchAt.x + 2 * f.flightSign, f.hatchAt.y});
+    b.Add({f.hatchAt.x, f.hatchAt.y + 36});
+  } else {
+    b.Add({f.hatchAt.x, f.hatchAt.y + 2 * lay.levelSign});
+    b.Add({f.hatchAt.x + 36, f.hatchAt.y});
+  }
+  b.Add({f.C.x, f.acrossY - 1});
+  b.AddLabel({(f.C.x + f.hit.x) / 2 - 3, f.acrossY + 2});
+  b.Add({f.alongX, f.hit.y});
+  b.AddLabel({f.alongX + f.alongLabelDx, (f.C.y + f.hit.y) / 2 - 3});
+  for (const Pt& p : {f.labelA, f.labelB, f.labelC}) b.AddLabel(p);
+  return f;
+}
+
+// The direction of a picture-mode vector at angle deg, as a pair of small
+// integers, and its length measured the way \vector measures it.
+struct VectorStep {
+  int dx, dy;
+  double len;
+};
+
+VectorStep VectorAt(double deg, double len) {
+  const int dx = static_cast<int>(Round(100 * std::cos(deg * kRad)));
+  const int dy = static_cast<int>(Round(100 * std::sin(deg * kRad)));
+  return {dx, dy, dx != 0 ? len * std::fabs(std::cos(deg * kRad)) : len};
+}
+
+void DefineTrackArcBox(double a1, double a2) {
+  DrawArc(0, 0, 0, a1 * kRad, a2 * kRad, 37);
+  DrawArc(0, 0, 0, a1 * kRad, a2 * kRad, 39);
+  DrawDashedRay(10, 0, 0, a1 * kRad, 37, 0.5);
+  DrawDashedRay(10, 0, 0, a2 * kRad, 37, 0.5);
+  EndSboxPic();
+}
+
+void DefineLeftWallBox() {
+  BeginSbox("CTEHKAvl");
+  PutHatchLR(-1, 0, 0, 37);
+  EndSboxPic();
+}
+
+void DefineRightWallBox() {
+  BeginSbox("CTEHKAvr");
+  PutHatchLR(1, 0, 0, 37);
+  EndSboxPic();
+}
+
+void DrawStraightTrack(const TrackFigure& f) {
+  DrawPolarLine(f.straight37.x, f.straight37.y, f.straightAngle * kRad, kTrackLen);
+  DrawPolarLine(f.straight39.x, f.straight39.y, f.straightAngle * kRad, kTrackLen);
+  TexWriteLn("%");
+}
+
+// A thick stroke across the track.
+void DrawPuck(const TrackFigure& f) {
+  SetLineWidth(20);
+  const Pt p1 = Polar(f.puck, 4, f.straightAngle + 90), p2 = Polar(f.puck, 4, f.straightAngle - 90);
+  DrawLine(p1.x, p1.y, p2.x, p2.y);
+  TexWriteLn();
+  SetLineWidth(2);
+}
+
+void DrawForce(const TrackFigure& f, const Layout& lay) {
+  const VectorStep v = VectorAt(f.forceAngle, kForceLen);
+  DrawRedForceLabeled(v.dx, v.dy, "\\footnotesize  $\\bar F$", f.puck.x, f.puck.y, v.len,
+                      f.forceLabel.x - f.puck.x, f.forceLabel.y - f.puck.y);
+  const double a1 = std::min(f.motionAngle, f.forceAngle) * kRad;
+  const double a2 = std::max(f.motionAngle, f.forceAngle) * kRad;
+  DrawArcWithText(0, "$\\gamma$", 1, f.puck.x, f.puck.y, a1, a2, lay.gammaRadius);
+}
+
+void DrawFlightCurve(int n, const TrackFigure& f) {
+  SetLineWidth(8);
+  TexWrite("\\bezier{" + std::to_string(n) + "}(" + FmtReal2(f.C.x) + "," + FmtReal2(f.C.y) + ")(" +
+           FmtReal2(f.control.x) + "," + FmtReal2(f.control.y) + ")(" + FmtReal2(f.hit.x) + "," +
+           FmtReal2(f.hit.y) + ")");
+  SetLineWidth(1);
+}
+
+// The distance and height of the flight: on a wall layout a runs across to
+// the wall and b up or down it; on a level layout b runs across to the
+// landing and a down or up to the level.
+void DrawHorizontalGap(Txt label, const TrackFigure& f) {
+  DrawHorizontalDimensionLabeled(label, std::min(f.C.x, f.hit.x), std::max(f.C.x, f.hit.x),
+                                 f.acrossY);
+}
+
+void DrawVerticalGap(Txt label, const TrackFigure& f) {
+  DrawVerticalDimensionLabeled2(label, f.alongX, std::min(f.C.y, f.hit.y), std::max(f.C.y, f.hit.y),
+                                f.alongLabelDx);
+}
+
+void DrawPointLabel(Txt name, Pt at) {
+  PutScriptText("\\Blue{" + std::string(name.view()) + "}", at.x, at.y);
+}
+
+void DrawTrackFigure(const Layout& lay) {
+  const TrackFigure f = PlanFigure(lay);
+  const double x0 = std::floor(f.bounds.x0) - 1, y0 = std::floor(f.bounds.y0) - 1;
+  BeginPicture(std::ceil(f.bounds.x1) + 1 - x0, std::ceil(f.bounds.y1) + 1 - y0, x0, y0);
+  PutBox(lay.hump ? "circlUP" : "circlDown", f.O.x, f.O.y);
+  DrawStraightTrack(f);
+  DrawPuck(f);
+  DrawForce(f, lay);
+  PutBox(f.betaBox, f.betaAt.x, f.betaAt.y);
+  DrawDashedLine(5, f.betaAt.x, f.betaAt.y, f.betaAt.x + 20 * f.betaSide, f.betaAt.y);
+  DrawFlightCurve(lay.curvePoints, f);
+  PutBox(lay.hatch, f.hatchAt.x, f.hatchAt.y);
+  TexWriteLn();
+  DrawHorizontalGap(lay.wall ? "$a$" : "$b$", f);
+  DrawVerticalGap(lay.wall ? "$b$" : "$a$", f);
+  DrawPointLabel("A", f.labelA);
+  DrawPointLabel("B", f.labelB);
+  DrawPointLabel("C", f.labelC);
+  EndPicture();
+}
+
+// ---- The texts -------------------------------------------------------------
+
+void WriteAnswerRow(const PuckTrack& t) {
+  std::string row = Str(FirstVariantNo + VariantIndex - 1, 2);
+  row += "&" + Str(t.Ffr, 8, 3) + "&" + Str(t.S, 7, 3) + "&" + Str(t.vA, 7, 3) + "&" +
+         Str(t.vB, 7, 3) + "&" + Str(t.vC, 7, 3);
+  row += t.reachable ? "&" + Str(std::fabs(t.b), 7, 3) : std::string("&    ---");
+  TexWriteAns(row);
+}
+
+void WriteData(const PuckTrack& t, int lawNo) {
+  TexTextNumLn("\\hfill\\parbox{110pt}{\\small $r=", "$~м, ", t.r);
+  TexTextNum2Ln(" $m=$", "кг, \\\\ $a=", "$~м,  ", t.m, t.d);
+  TexTextNumLn("$t_1=", "$~c,\\\\", t.t1);
+  std::string law;
+  MotionLawText(static_cast<std::uint8_t>(lawNo), 't', law);
+  TexWrite("$F=" + law + ",$\\\\ ");
+  switch (t.asked) {
+    case TrackQuestion::kDistance:
+      TexTextNum2Ln("$F_{fr}=", "$~Н, $v_A=",
+                    "\\frac{\\mbox{\\scriptsize м}}{c}$,\\\\ $b$ -- ?}}\\vskip1mm", t.Ffr, t.vA);
+      break;
+    case TrackQuestion::kStartSpeed:
+      TexTextNum2Ln("$F_{fr}=", "$~Н, $b$=", "~м,\\\\ $v_A$ -- ?}}\\vskip1pt", t.Ffr,
+                    std::fabs(t.b));
+      break;
+    case TrackQuestion::kResistance:
+      TexTextNum2Ln("$v_A=", " \\frac{\\mbox{\\scriptsize м}}{c}$, $F_{fr}$ -- ?\\\\ $b=",
+                    "$~м.}}\\vskip1pt", t.vA, std::fabs(t.b));
+      break;
+  }
+  TexTextNum3Ln("\\hfill\\parbox{150pt}{$\\alpha=", "^\\circ$, $\\beta=", "^\\circ$, $\\gamma=",
+                "^\\circ.$ }", t.alpha, t.beta, t.gamma);
+}
+
+}  // namespace
+
+void Dynamics01Head() {
+  DefineHatchBox(37, 1, "CTEHKAhu", 0, 0);
+  DefineHatchBox(37, -1, "CTEHKAhd", 0, 0);
+  DefineLeftWallBox();
+  DefineRightWallBox();
+  BeginSbox("betl");
+  DrawArcWithText(0, "$\\beta$", 1, 0, 0, 135 * kRad, 180 * kRad, 11);
+  EndSboxPic();
+  BeginSbox("betrs");
+  DrawArcWithText(0, "$\\beta$", 1, 0, 0, 0, 30 * kRad, 11);
+  EndSboxPic();
+  BeginSbox("betr");
+  DrawArcWithText(0, "\\scriptsize$\\beta$", 1, 0, 0, 0, 60 * kRad, 11);
+  EndSboxPic();
+
+  BeginSbox("circlDown");
+  TexWriteLn("\\put(0,0){\\special{em:linewidth 0.2pt}}");
+  DrawArcWithText(0, "$\\alpha$", 1, 0, 0, 330 * kRad, 225 * kRad, 9);
+  PutText("\\scriptsize O", 0, 1);
+  DefineTrackArcBox(330, 225);
+  VariantBoxWidth = 200;
+  BeginSbox("circlUP");
+  DrawArcWithText(0, "$\\alpha$", 1, 0, 0, 120 * kRad, 45 * kRad, 9);
+  PutText("\\scriptsize O", 0, -8);
+  DefineTrackArcBox(120, 45);
+
+  OpenAnswerTable(12);
+  TexWriteLn(
+      "На прямолинейном участке пути шайба разгоняется в течение времени $t=t_1$ переменной "
+      "силой $F$, направленной под углом $\\gamma$ к перемещению. На криволинейном участке оси, "
+      "изогнутой по дуге окружности радиуса $r$");
+  TexWriteLn(
+      " (геометрический центр в точке $O$), действует постоянная сила сопротивления $F_{fr}$. "
+      "Участки оси сопрягаются в точке $B$ без излома.  Вся траектория находится в вертикальной "
+      "плоскости.  Сила $F$ дана в ньютонах. В зависимости от варианта найти расстояние $b$, "
+      "скорость $v_A$ или силу $F_{fr}$.\\\\ \\noindent");
+  TexWriteLnAns(" &$F_{tr}$& $\\int F dt$ &$v_A$&$v_B$&$v_C$&$b$ \\\\\\hline");
+}
+
+void Dynamics01Variant() {
+  const int p1 = VariantParam1, p2 = VariantParam2;
+  TexWriteLn("\\par\\noindent\\vbox{%");
+  const PuckTrack t = SolvePuckTrack(p1, p2, VariantParam3, VariantParam4, VariantParam5);
+  WriteAnswerRow(t);
+  DrawTrackFigure(kLayouts[p1]);
+  WriteData(t, p2);
+  // The level lies above the top of the flight: its discriminant and the
+  // height the puck reaches, under the data (the answer cell says "---").
+  if (!t.reachable) {
+    const double vy = t.vC * std::sin(t.theta * kRad);
+    TexTextNum2Ln(" d=", ",Hmin=", " ", t.D, vy * vy * 0.5 * kInvG);
+  }
+}

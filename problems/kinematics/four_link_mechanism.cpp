@@ -1,0 +1,696 @@
+// The four-link mechanism ("Кинематика" tab, problem 7; "Динамика" tab,
+// problems 12 and 15; "Логика и вероятность" tab, problem 17).
+#include "problems/kinematics/four_link_mechanism.h"
+
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+#include <numbers>
+#include <set>
+#include <string>
+
+#include "figures/arcs.h"
+#include "figures/bars.h"
+#include "figures/blocks.h"
+#include "figures/figstate.h"
+#include "figures/geometry.h"
+#include "figures/hatching.h"
+#include "figures/primitives.h"
+#include "figures/vectors.h"
+#include "problems/kinematics/plane_mechanism.h"
+#include "shell/error.h"
+#include "shell/numeric.h"
+#include "shell/state.h"
+#include "shell/texout/answers.h"
+#include "shell/texout/numfmt.h"
+#include "shell/texout/writers.h"
+
+namespace {
+
+constexpr int A = kFourLinkA, B2 = kFourLinkB, C = kFourLinkC, O = kFourLinkO, D = kFourLinkD,
+              E = kFourLinkE, B7 = kFourLinkEnd;
+// Kind 9: the centres of the bars D-2, O-A, 2-C and A-2.
+constexpr int kCentreDB = 8, kCentreOA = 9, kCentreBC = 10, kCentreAB = 11;
+
+constexpr double kGravity = 9.81;
+// The friction moment's distribution on the logic tab: values M_fr + shift.
+constexpr int kFrictionShift[4] = {0, 1, 2, 4};
+constexpr double kFrictionProbability[4] = {0.1, 0.3, 0.5, 0.1};
+
+int Rnd(double x) { return static_cast<int>(Round(x)); }
+double Radians(int degrees) { return degrees * std::numbers::pi / 180; }
+
+// The unit direction of code 1..4 (right, up, left, down) into LabelDX,
+// LabelDY, and the offset of a support letter beside it.
+void SetDirectionCode(int code) {
+  static const int kDir[5][4] = {{0, 0, 0, 0}, {1, 0, 3, -3}, {0, 1, 5, 0}, {-1, 0, 0, 2},
+                                 {0, -1, 4, -3}};
+  if (code < 1 || code > 4) throw RunError("Код направления вне 1..4: " + std::to_string(code));
+  LabelDX = kDir[code][0];
+  LabelDY = kDir[code][1];
+  LabelOffsetX = kDir[code][2];
+  LabelOffsetY = kDir[code][3];
+}
+
+// The rod's end B: the rocker's hinge in schemes 1..3.
+int EndB(const FourLinkSetup& s) { return s.scheme >= 4 ? B7 : B2; }
+
+// The loads of kind 9: the force table (points 1 and 2), the moment on the
+// coupler and the bar weights at the centres.
+struct FourLinkLoads {
+  double rho = 0;     // N/m
+  double moment = 0;  // M0, N·m, counter-clockwise positive
+  double force[3] = {};  // [1] F at A, [2] P at point 2, magnitudes
+  double fx[3] = {}, fy[3] = {};
+  bool applied[3] = {};
+  double weight[12] = {};  // at points 8..11, N, negative: downwards
+};
+
+// The direction code of the force at A (k = 1) or point 2 (k = 2).
+int ForceDirectionCode(const FourLinkSetup& s, int k) {
+  const int c = k == 1 ? s.p[1] : s.p[2];
+  return c < 4 ? c + 1 : 1;
+}
+
+FourLinkLoads MakeFourLinkLoads(const FourLinkSetup& s, int level) {
+  FourLinkLoads l;
+  const int* p = s.p;
+  l.rho = 10.0 * (p[3] + 2);
+  l.moment = -std::sin(s.a1) > 0 ? 1 : -1;  // sin a1 is never 0 here
+  l.moment *= p[1] + p[2] + p[3] + p[4] + 1;
+  l.force[1] = 5.0 * (p[4] + 2 * p[3] - 2);
+  l.force[2] = 5.0 * (p[4] + 2 * p[1] + p[2]);
+  // P5 selects the force; level 1 applies the other one too.
+  for (int k = 1; k <= 2; ++k) {
+    l.applied[k] = k == p[5] || level == 1;
+    if (!l.applied[k]) continue;
+    SetDirectionCode(ForceDirectionCode(s, k));
+    l.fx[k] = l.force[k] * LabelDX;
+    l.fy[k] = l.force[k] * LabelDY;
+  }
+  l.weight[kCentreDB] = -l.rho * s.db / 100;
+  l.weight[kCentreOA] = -l.rho * s.oa / 100;
+  l.weight[kCentreBC] = -l.rho * s.bc / 100;
+  l.weight[kCentreAB] = -l.rho * s.ab / 100;
+  return l;
+}
+
+// Multiplies the motion of the points by 0.01: cm to m.
+void ToMetres(const std::set<int>& points) {
+  for (int i : points) {
+    PointVx[i] *= 0.01, PointVy[i] *= 0.01, PointSpeed[i] *= 0.01;
+    PointAx[i] *= 0.01, PointAy[i] *= 0.01, PointAccel[i] *= 0.01;
+  }
+}
+
+// Kind 9: the bar centres move with their bars; then everything in m/s.
+void FinishFourLinkMotion() {
+  SolveLinkKinematics3(A, O, kCentreOA);
+  SolveLinkKinematics3(A, B2, kCentreAB);
+  SolveLinkKinematics3(D, B2, kCentreDB);
+  SolveLinkKinematics3(B2, C, kCentreBC);
+  ToMetres({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11});
+}
+
+// The virtual power of the loads; the released reaction is its negative.
+double VirtualPower(const FourLinkLoads& l) {
+  double n = l.moment * LinkOmega[A][B2];
+  for (int k = 1; k <= 2; ++k) n += l.fx[k] * PointVx[k] + l.fy[k] * PointVy[k];
+  for (int c = kCentreDB; c <= kCentreAB; ++c) n += l.weight[c] * PointVy[c];
+  return n;
+}
+
+// Kind 12: the powers and the driving moment for the friction moment mfr,
+// from the motion in m/s.
+struct FourLinkPowers {
+  double inertia = 0, gravity = 0, slider = 0, friction = 0, moment = 0;
+};
+
+FourLinkPowers PowerBalance(const FourLinkSetup& s, double mfr) {
+  const int* p = s.p;
+  const int points[4] = {A, B2, C, E};
+  const double mass[4] = {1.0 * p[6], 1.0 * p[1] + p[6], 1.0 * p[2] + p[6], 1.0 * p[3] + p[6]};
+  FourLinkPowers w;
+  for (int k = 0; k < 4; ++k) {
+    const int i = points[k];
+    w.inertia -= mass[k] * (PointVx[i] * PointAx[i] + PointVy[i] * PointAy[i]);
+    w.gravity -= mass[k] * kGravity * PointVy[i];
+  }
+  const int g = s.guide;
+  const double sliderForce = p[7] + 10;
+  w.slider = -std::abs(PointVy[C] * (g - 1) + PointVx[C] * (2 - g)) * sliderForce;
+  w.friction = -(std::abs(LinkOmega[A][O]) + std::abs(LinkOmega[D][B2])) * mfr;
+  w.moment = -(w.gravity + w.inertia + w.slider + w.friction) / s.drive;
+  return w;
+}
+
+// ---- figure ----
+
+std::string Degrees(int angle) { return "$" + Str(angle, 6) + "^\\circ$"; }
+
+// Kind 9: the force of k (1: F at A, 2: P at point 2) as a red arrow.
+void PutFourLinkForce(const FourLinkSetup& s, int k) {
+  const int at = k == 1 ? A : B2;
+  const std::string letter = k == 1 ? "F" : "P";
+  SetDirectionCode(ForceDirectionCode(s, k));
+  const double x = PointX[at], y = PointY[at];
+  if (LabelDX == 0 && LabelDY == -1) {
+    DrawRedThickVector(0, -1, x, y + 22, 22);
+    PutLabel("$\\vec " + letter + "$", x + 1, y + 16);
+  } else {
+    DrawRedThickVector(LabelDX, LabelDY, x, y, 20);
+    PutLabel("$\\vec " + letter + " $", x + 20 * LabelDX + 1, y + 20 * LabelDY + 2);
+  }
+}
+
+// Schemes 4 and 5: the coupler from A to B steps around the rocker's hinge G
+// on the side away from D.
+void DrawProlongedCoupler(const FourLinkSetup& s) {
+  const double ux = std::cos(s.a1), uy = std::sin(s.a1);
+  const int g = B2;
+  double h = (PointX[D] > PointX[g] ? 2.5 : -2.5) * s.s1;
+  if (PointY[D] < PointY[g]) h = 2.5;
+  if (PointY[D] > PointY[g]) h = -2.5;
+  PointX[8] = PointX[g] - 2.5 * ux, PointY[8] = PointY[g] - 2.5 * uy;
+  PointX[9] = PointX[8] - h * uy, PointY[9] = PointY[8] + h * ux;
+  PointX[10] = PointX[9] + 5 * ux, PointY[10] = PointY[9] + 5 * uy;
+  PointX[11] = PointX[10] + h * uy, PointY[11] = PointY[10] - h * ux;
+  MoveTo(PointX[A] + 1.5 * ux, PointY[A] + 1.5 * uy);
+  for (int i = 8; i <= 11; ++i) LineToPoint(i);
+  LineTo(PointX[B7] - 1.5 * ux, PointY[B7] - 1.5 * uy);
+  DrawJoint(g);
+  if (s.p[1] == 3 && s.p[2] == 1) {
+    PutLabel("$G$", PointX[g] - 5, PointY[g] + 3);
+  } else {
+    PutLabel("$G$", PointX[g] - 7, PointY[g] - 10);
+  }
+}
+
+// Kind 12: the mass at E and the driving moment at O.
+void DrawMassAndMoment(const FourLinkSetup& s) {
+  const double xe = PointX[E], ye = PointY[E], xo = PointX[O], yo = PointY[O];
+  PutText("\\circle*{3}", xe, ye);
+  if (s.s1 == 1) {
+    PutLabel("$E$", xe - 3, ye - 8);
+  } else {
+    PutLabel("$E$", xe + 1, ye);
+  }
+  switch (s.p[1]) {
+    case 1:
+      PutBox("vmomentp", xo - 15, PointY[A]);
+      PutLabel("$M$", xo - 15, PointY[A] - 15);
+      break;
+    case 2:
+      PutBox("dmomentp", xo, yo - 10);
+      PutLabel("$M$", xo + 7, yo - 10);
+      break;
+    case 3:
+      PutBox("vmomentp", xo + 15, yo);
+      PutLabel("$M$", xo + 19, yo - 8);
+      break;
+    default:
+      PutBox("dmomentp", xo, yo + 10);
+      PutLabel("$M$", xo + 7, yo + 10);
+      break;
+  }
+}
+
+// The picture: (w + 5) x 110 from (-11, -15), grown where an arrow (a force
+// of kind 9, the slider's drive of scheme 3) and its label would reach past
+// it, so that no arrow runs into the task header or the frame.
+void BeginFourLinkPicture(const FourLinkSetup& s, const FourLinkLoads& loads, double w) {
+  double left = -11, right = w - 6, top = 95;
+  auto reach = [&](double x, double y, int dx, int dy, double len) {
+    const double ex = x + dx * len, ey = y + dy * len;
+    if (dx < 0) left = std::min(left, ex - 2);
+    if (dx > 0) right = std::max(right, ex + 9);
+    if (dy > 0) top = std::max(top, ey + 9);
+  };
+  if (s.kind == 9) {
+    for (int k = 1; k <= 2; ++k) {
+      if (!loads.applied[k]) continue;
+      const int at = k == 1 ? A : B2;
+      SetDirectionCode(ForceDirectionCode(s, k));
+      if (LabelDX == 0 && LabelDY == -1) {
+        top = std::max(top, PointY[at] + 23);
+      } else {
+        reach(PointX[at], PointY[at], LabelDX, LabelDY, 20);
+      }
+    }
+  }
+  if (s.kind == 1 && s.scheme == 3) reach(PointX[C], PointY[C], 2 - s.guide, s.guide - 1, 17);
+  TexWriteLn("\\par");
+  BeginPicture(right - left, top + 15, left, -15);
+}
+
+void DrawFourLinkFigure(const FourLinkSetup& s, const FourLinkLoads& loads) {
+  const int b = EndB(s);
+  SetLineWidth(10);
+  DrawBarBetweenHinges(A, O);
+  DrawBarBetweenHinges(B2, D);
+  DrawBarBetweenHinges(b, C);
+  if (s.kind == 9) {
+    const double x = MidX(A, B2), y = MidY(A, B2);
+    PutBox(loads.moment > 0 ? "momentplus" : "momentminus", x, y - 4);
+    PutLabel("$M$", x - 3 * (std::sin(s.a1) > 0 ? 1 : -1) - 3, y + 4);
+    for (int k : {s.p[5], 3 - s.p[5]}) {
+      if (loads.applied[k]) PutFourLinkForce(s, k);
+    }
+  }
+  if (s.scheme >= 4) {
+    DrawProlongedCoupler(s);
+  } else {
+    DrawBarBetweenHinges(b, A);
+  }
+
+  SetLineWidth(1);
+  if (s.p[1] == 2) {
+    PutUpHingeAtPoint(O);
+  } else {
+    PutFixedHingeAtPoint(O);
+  }
+  if (s.p[2] == 2) {
+    PutUpHingeAtPoint(D);
+  } else {
+    PutFixedHingeAtPoint(D);
+  }
+  SetDirectionCode(s.p[1]);
+  PutLabel("$O$", PointX[O] + LabelOffsetX, PointY[O] + LabelOffsetY);
+  PutLabel("$A$", PointX[A] - 8, PointY[A] - 8);
+  DrawJoint(b);
+  if (s.p[1] == 3 && s.p[2] == 1) {
+    PutLabel("$B$", PointX[b] - 5, PointY[b] + 3);
+  } else {
+    PutLabel("$B$", PointX[b] - 6, PointY[b] - 10);
+  }
+  DrawJoint(A);
+  SetDirectionCode(s.p[2]);
+  PutLabel("$D$", PointX[D] + LabelOffsetX, PointY[D] + LabelOffsetY);
+
+  const int g = s.guide;
+  if (s.kind == 1 && s.scheme == 3) DrawRedThickVector(2 - g, g - 1, PointX[C], PointY[C], 17);
+  int e = 0;
+  if (s.kind == 9) {
+    PutFixedHingeAtPoint(C);
+    e = -5;
+  } else {
+    PutSlidingBlockAtPoint(C, static_cast<byte>(g));
+  }
+  if (s.scheme == 3) {
+    PutLabel("$C$", PointX[C] + 9 * (g - 1) + e, PointY[C] - 7 * (g - 1) + 5);
+  } else {
+    PutLabel("$C$", PointX[C] + 9 + e, PointY[C] - 2);
+  }
+
+  DrawDashedLine(4, PointX[A] + 1, PointY[A], PointX[A] + 16, PointY[A]);
+  DrawDashedLine(4, PointX[b] + 1, PointY[b], PointX[b] + 16, PointY[b]);
+  if (s.kind == 12) DrawMassAndMoment(s);
+
+  const int k1 = s.s1 == 1 ? 1 : 2, k2 = s.s2 == 1 ? 1 : 2;
+  DrawArc(0, PointX[A], PointY[A], 0, s.a1, 12);
+  TexWriteLn("%");
+  PutLabel(Degrees(s.alpha), PointX[A] + 6, PointY[A] - 4 * (3 - 2 * k1) - 3);
+  PutLabel(Degrees(s.beta), PointX[b] + 6, PointY[b] - 4 * (3 - 2 * k2) - 3);
+  DrawArc(0, PointX[b], PointY[b], 0, s.a2, 12);
+}
+
+// ---- data ----
+
+void WriteFourLinkLengths(const FourLinkSetup& s) {
+  TexTextNum4Ln(" $OA=", "$~см, \\\\ $DB=", "$~см,\\\\ $AB=", "$~см,\\\\ $BC=", "$~см. ", s.oa,
+                s.db, s.ab, s.bc);
+}
+
+void WriteFourLinkData(const FourLinkSetup& s) {
+  TexWrite("\\hfill\\parbox[b]{90pt}{\\small");
+  switch (s.scheme) {
+    case 2: TexTextNumLn("$\\omega_{DB}=", "$~рад/c,\\\\ ", s.drive); break;
+    case 3: TexTextNumLn(" $v_c=", "$~см/c,\\\\", 5 * s.drive); break;
+    case 5: TexTextNumLn("$\\omega_{DG}=", "$~рад/c,\\\\ ", s.drive); break;
+    default: TexTextNumLn("$\\omega_{OA}=", "$~рад/c,\\\\ ", s.drive); break;
+  }
+  if (s.scheme >= 4) {
+    TexTextNum2Ln(" $OA=", "$~см,\\\\  $BG=", "$~см,\\\\", s.oa, s.ab);
+    TexTextNumLn(" $DG=", "$~см,\\\\", s.db);
+    TexTextNum2Ln(" $AG=", "$~см,\\\\  $BC=", "$~см.} ", s.ab, s.bc);
+  } else {
+    TexTextNum2Ln(" $OA=", "$~см,\\\\  $DB=", "$~см,\\\\ ", s.oa, s.db);
+    TexTextNum2Ln(" $AB=", "$~см,\\\\$BC=", "$~см.}", s.ab, s.bc);
+  }
+}
+
+void WriteReactionsData(const FourLinkSetup& s, const FourLinkLoads& l) {
+  TexWrite("\\hfill\\parbox[b]{70pt}{\\small ");
+  WriteFourLinkLengths(s);
+  if (Level == 1) {
+    // Both forces act at level 1, so both are given; the line then takes two
+    // lines of the box, hung from the top so that it clears the lengths above.
+    TexTextNum4Ln("}\\vfill\\parbox[t]{200pt}{\\small $\\rho=", "$~Н/м, $M=", "$~Нм, $F$=",
+                  "~Н, $P$=", "~Н.}", l.rho, std::abs(l.moment), l.force[1], l.force[2]);
+  } else {
+    const char* first = "}\\vfill\\parbox{200pt}{\\small $\\rho=";
+    const int k = s.p[5];
+    TexTextNum3Ln(first, "$~Н/м, $M=", k == 1 ? "$~Нм, $F$=" : "$~Нм, $P$=", "~Н.}", l.rho,
+                  std::abs(l.moment), l.force[k]);
+  }
+}
+
+void WritePowerData(const FourLinkSetup& s) {
+  const int* p = s.p;
+  TexTextNum4Ln("\\parbox[b]{70pt}{\\small  $m_A=", "$~кг,\\\\ $m_B=", "$~кг,\\\\ $m_C=",
+                "$~кг,\\\\  $m_E=", "$~кг,\\\\ ", p[6], p[1] + p[6], p[2] + p[6], p[3] + p[6]);
+  WriteFourLinkLengths(s);
+  TexWrite("\\raggedright\\par}");
+  const char* first = "\\vfill\\noindent\\parbox[b]{230pt}{\\small $\\omega_{OA}=";
+  const char* second = "\\frac{1}{c}$, $F_{fr}=";
+  if (ActiveTab == 9) {
+    TexTextNum2Ln(first, second, "$~Н,}", s.drive, p[7] + 10);
+  } else {
+    TexTextNum3Ln(first, second, "$~Н,  $M_{fr}=", "$~Нм.}", s.drive, p[7] + 10,
+                  p[7] + p[6] + 2);
+  }
+}
+
+// ---- answers ----
+
+void WriteKinematicsAnswers(const FourLinkSetup& s) {
+  const int b = EndB(s);
+  ToMetres({A, B2, C, b});
+  const bool prolonged = s.scheme >= 4;
+  const int number = FirstVariantNo + VariantIndex - 1;
+
+  auto omega = [](double x) { TexWriteAns2("&" + Str(x, 8, 3)); };
+  auto epsilon = [](double x) { TexWriteAns2("&" + Str(x, 9, 3)); };
+  TexWriteAns2(Str(number, 2));
+  omega(LinkOmega[O][A]);
+  if (prolonged) {
+    TexWriteAns2("&  --   ");
+    omega(LinkOmega[D][B2]);
+  } else {
+    omega(LinkOmega[D][B2]);
+    TexWriteAns2("&  --   ");
+  }
+  omega(LinkOmega[A][B2]);
+  omega(LinkOmega[b][C]);
+  epsilon(LinkEpsilon[A][B2]);
+  epsilon(LinkEpsilon[b][C]);
+
+  auto cell = [](double x) { return Str(x, 9, 3); };
+  TexWriteAns(Str(number, 2) + "&" + cell(PointSpeed[A]) + "&" + cell(PointSpeed[b]) + "&" +
+              cell(PointSpeed[C]));
+  if (prolonged) {
+    TexWriteAns("&" + cell(PointSpeed[B2]) + "&" + cell(PointAccel[A]) + "&" +
+                cell(PointAccel[b]) + "&" + cell(PointAccel[C]) + "&" + cell(PointAccel[B2]));
+  } else {
+    // The slider's given speed (scheme 3) is starred.
+    TexWriteAns(std::string(s.scheme == 3 ? "*&" : "&") + "--&" + cell(PointAccel[A]) + "&" +
+                cell(PointAccel[b]) + "&" + cell(PointAccel[C]) + "&   --    ");
+  }
+}
+
+void WritePowerAnswers(const FourLinkPowers& w) {
+  const int number = FirstVariantNo + VariantIndex - 1;
+  std::string row = Str(number, 2);
+  for (int i : {A, B2, C, E}) row += "&" + Str(PointSpeed[i], 7, 3);
+  for (int i : {A, B2, C, E}) row += "&" + Str(PointAccel[i], 7, 3);
+  TexWriteAns(row + "&" + Str(w.moment, 9, 3));
+
+  std::string row2 = Str(number, 2);
+  for (double x : {LinkOmega[D][B2], LinkOmega[B2][C], LinkEpsilon[A][B2], LinkEpsilon[B2][C],
+                   LinkEpsilon[D][B2]}) {
+    row2 += "&" + Str(x, 8, 3);
+  }
+  for (double x : {w.gravity, w.inertia, w.slider, w.friction}) row2 += "&" + Str(x, 9, 3);
+  TexWriteAns2(row2);
+}
+
+// Kind 12: solves the crank mechanism and writes the answers; on the logic
+// tab first the friction series, then the mean and variance of M.
+void SolvePowerBalance(const FourLinkSetup& s) {
+  SolveFourLinkMotion(s);
+  ToMetres({1, 2, 3, 4, 5, 6, 7});
+  const double mfr = s.p[7] + s.p[6] + 2;
+  FourLinkPowers w = PowerBalance(s, mfr);
+  double mean = 0, second = 0;
+  if (ActiveTab == 9) {
+    TexWrite("$M_{fr}=[");
+    for (int k = 0; k < 4; ++k) {
+      const double mk = mfr + kFrictionShift[k];
+      TexTextNumLn("", k < 3 ? "," : "]$", mk);
+      w = PowerBalance(s, mk);
+      mean += kFrictionProbability[k] * w.moment;
+      second += kFrictionProbability[k] * w.moment * w.moment;
+    }
+  }
+  WritePowerAnswers(w);
+  if (ActiveTab == 9) TexWriteAns("&" + Str(mean, 8, 3) + "&" + Str(second - mean * mean, 8, 3));
+}
+
+}  // namespace
+
+FourLinkSetup MakeFourLinkSetup(int kind, int p1, int p2, int p3, int p4, int p5, int p6,
+                                int p7) {
+  FourLinkSetup s;
+  s.kind = kind;
+  const int values[8] = {0, p1, p2, p3, p4, p5, p6, p7};
+  for (int k = 1; k <= 7; ++k) s.p[k] = values[k];
+  if (p1 < 1 || p1 > 4 || p2 < 1 || p2 > 4 || p3 < 1 || p3 > 4 || p4 < 1 || p4 > 8) {
+    throw RunError("Параметры механизма вне границ");
+  }
+  s.scheme = kind == 12 ? 1 : p5;
+  if (s.scheme < 1 || s.scheme > 5 || (kind == 9 && s.scheme > 2)) {
+    throw RunError("Номер схемы механизма вне границ: " + std::to_string(s.scheme));
+  }
+  s.points = kind == 9 ? 11 : 7;
+
+  int oa = p4 + 25, ab = 5 * p1 + 20, bc = 3 * p2 + 20, db = 2 * p3 + 10;
+  static const int kAlpha[9] = {0, 30, 30, 30, 30, 45, 45, 45, 30};
+  static const int kBeta[9] = {0, 45, 45, 60, 60, 60, 60, 45, 30};
+  s.alpha = kAlpha[p4];
+  s.beta = kBeta[p4];
+  s.s1 = p3 == 1 || p3 == 3 ? 1 : -1;
+  s.s2 = p3 <= 2 ? 1 : -1;
+  s.a1 = s.s1 * Radians(s.alpha);
+  s.a2 = s.s2 * Radians(s.beta);
+  const double c1 = std::cos(s.a1);
+  s.guide = p4 == 2 || p4 == 4 || p4 == 6 ? 1 : 2;
+
+  // The adjustments of the lengths, in this order (each sees the earlier ones).
+  auto in = [](int v, std::initializer_list<int> set) {
+    for (int x : set) {
+      if (v == x) return true;
+    }
+    return false;
+  };
+  if (p1 == 1 && p2 == 4 && s.s1 == 1) ab = Rnd(1.5 * oa / c1);
+  if (p1 == 1 && in(p2, {1, 3}) && p3 == 3 && in(p4, {4, 5})) oa /= 2;
+  if (p1 == 1 && in(p2, {1, 2}) && p3 == 3 && in(p4, {3, 6})) oa = Rnd(oa * 2.0 / 3);
+  if (p1 == 1 && p2 == 4 && p3 == 2 && in(p4, {4, 6})) ab *= 2;
+  if (p1 == 1 && p2 == 3 && p3 == 2 && in(p4, {3, 5, 6})) oa /= 2;
+  if (p1 == 1 && p2 == 2 && p3 == 3 && p4 == 5) ab += 20, db *= 3;
+  if (p1 == 1 && p2 == 2 && p3 == 4 && p4 == 7) bc *= 2;
+  if (p1 == 1 && p2 == 1 && p3 == 2 && p4 == 6) bc /= 2;
+  if (p1 == 1 && p2 == 2 && p3 == 2 && in(p4, {4, 6})) ab *= 2, db = 2 * db + 10;
+  if (p1 == 1 && p2 == 2 && s.s1 == -1) ab = Rnd(2 * oa / c1);
+  if (p1 == 1 && p2 == 3 && p3 == 1 && in(p4, {3, 5})) db *= 3;
+  if (p1 == 2 && p2 == 3) ab = Rnd(2 * db / c1);
+  if (p1 == 4 && p2 == 1 && s.s2 == -1) bc = 5 * p2 + 50;
+  if (p1 == 2 && s.s1 == -1 && p2 == 3) db = 3 * ab;
+  if (p1 == 4 && s.s1 == 1 && p2 == 3) db = 3 * ab + 1;
+  if (in(p1, {2, 4}) && p2 == 1) db = 2 * ab + p3;
+  if (p1 == 3) ab = oa;
+  if (p1 == 4 && p2 == 2 && p3 == 1 && in(p4, {3, 5})) db *= 3, ab *= 3;
+  if (p1 == 4 && p2 == 2 && p3 == 1 && p4 == 4) bc *= 2;
+  if (p1 == 4 && p2 == 4 && in(p3, {1, 3}) && in(p4, {5, 6})) db *= 3;
+  if (p1 == 2 && p2 == 2 && in(p3, {2, 4}) && in(p4, {6, 7})) db *= 3;
+  if (p1 == 4 && p2 == 1 && p3 == 3 && in(p4, {2, 8})) db /= 2;
+  if (p1 == 3 && p2 == 3 && p3 == 1 && p4 == 8) db *= 3;
+  if (p1 == 2 && p2 == 1 && p3 == 3 && p4 == 4) db /= 3;
+  if (p1 == 2 && p2 == 1 && p3 == 3 && p4 == 6) ab += 20;
+  if (p1 == 2 && p2 == 1 && p3 == 2 && in(p4, {2, 5})) ab *= 3, bc *= 3;
+  s.oa = oa, s.ab = ab, s.bc = bc, s.db = db;
+
+  s.drive = kind == 12 ? Round(200.0 / oa) / 10.0 : p6 / 4 + 1;
+  return s;
+}
+
+void BuildFourLinkPoints(const FourLinkSetup& s) {
+  ClearPoints(s.points);
+  const double ux = std::cos(s.a1), uy = std::sin(s.a1);
+  SetDirectionCode(s.p[1]);
+  PointX[O] = s.oa * LabelDX, PointY[O] = s.oa * LabelDY;
+  PointX[B2] = s.ab * ux, PointY[B2] = s.ab * uy;
+  SetDirectionCode(s.p[2]);
+  PointX[D] = PointX[B2] + s.db * LabelDX, PointY[D] = PointY[B2] + s.db * LabelDY;
+  if (s.scheme >= 4) {
+    PointX[B7] = PointX[B2] + s.ab * ux, PointY[B7] = PointY[B2] + s.ab * uy;
+  } else {
+    PointX[B7] = PointX[B2], PointY[B7] = PointY[B2];
+  }
+  PointX[C] = PointX[B7] + s.bc * std::cos(s.a2), PointY[C] = PointY[B7] + s.bc * std::sin(s.a2);
+  SetMidpoint(E, A, B2);
+  if (s.kind == 9) {
+    SetMidpoint(kCentreDB, D, B2);
+    SetMidpoint(kCentreOA, O, A);
+    SetMidpoint(kCentreBC, B2, C);
+    SetMidpoint(kCentreAB, A, B2);
+  }
+}
+
+void SolveFourLinkMotion(const FourLinkSetup& s) {
+  ClearKinematicsTables(7);
+  ClearKinematicsMatrix(7);
+  ClearLinkEpsilon(7);
+  const double w = s.drive;
+  switch (s.scheme) {
+    case 1:
+    case 4:
+      LinkOmega[O][A] = LinkOmega[A][O] = w;
+      SolveLinkKinematics3(A, O, A);
+      SolveLinkKinematics(A, B2, D);
+      break;
+    case 2:
+    case 5:
+      LinkOmega[D][B2] = LinkOmega[B2][D] = w;
+      SolveLinkKinematics3(B2, D, B2);
+      SolveLinkKinematics(B2, A, O);
+      break;
+    default:
+      if (s.guide == 1) {
+        PointVx[C] = 5 * w;
+      } else {
+        PointVy[C] = 5 * w;
+      }
+      PointSpeed[C] = 5 * w;
+      SolveLinkKinematics(C, B2, D);
+      SolveLinkKinematics(B2, A, O);
+      break;
+  }
+  if (s.scheme == 1 || s.scheme == 2) SolveLinkKinematics2(B2, C, s.guide);
+  if (s.scheme >= 4) {
+    SolveLinkKinematics3(A, B2, B7);
+    SolveLinkKinematics2(B7, C, s.guide);
+  }
+  if (s.kind == 12) SolveLinkKinematics3(B2, A, E);
+}
+
+FourLinkReactions SolveFourLinkReactions(const FourLinkSetup& s, int level) {
+  const FourLinkLoads loads = MakeFourLinkLoads(s, level);
+  FourLinkReactions r;
+  // One released support component at a time, moved at 100 cm/s along its axis.
+  const int released[6] = {O, O, C, C, D, D};
+  for (int k = 0; k < 6; ++k) {
+    ClearKinematicsTables(11);
+    ClearKinematicsMatrix(11);
+    ClearLinkEpsilon(11);
+    const int at = released[k];
+    (k % 2 == 0 ? PointVx : PointVy)[at] = 100;
+    PointSpeed[at] = 100;
+    if (at == O) {
+      SolveLinkKinematics(O, A, B2);  // point 2 is held by the bars to D and C
+    } else {
+      SolveLinkKinematics(at, B2, at == C ? D : C);
+      SolveLinkKinematics(B2, A, O);
+    }
+    FinishFourLinkMotion();
+    r.value[k] = -VirtualPower(loads);
+  }
+  return r;
+}
+
+void Kinematics07Head(int kind) {
+  VariantBoxWidth = 190;
+  TexWriteLnAns("\\tabcolsep=4pt\\small");
+  if (kind == 9) {
+    VariantBoxWidth = 200;
+    OpenAnswerTable(7);
+    TexWriteLnAns(R"( \No  &$X_O$&$Y_O$&$X_C$&$Y_C$&$X_D$&$Y_D$\\ \hline)");
+    TexWriteLn(
+        "Система с идеальными стационарными  связями, состоящая  из  четырех   шарнирно   "
+        "соединенных   однородных   стержней, расположенных в  вертикальной  плоскости,  "
+        "находится  в  равновесии  под  действием силы $F$ и момента $M$. Учитывая погонный "
+        "вес стержней $\\rho$, определить реакции опор (в Н).");
+    CiteTextbookA(279);
+  } else if (kind == 12) {
+    VariantBoxWidth = 200;
+    OpenAnswerTable(12);
+    OpenAnswerTable2(11);
+    if (ActiveTab == 9) {
+      TexWriteLnAns(
+          R"( \No &$v_A$&$ v_B$&$ v_C$&$ v_E$&$ \wa_A$&$ \wa_B$&$ \wa_C$&$ \wa_E$& \ru$ M\ \ $&$\mu(M)$&$D(M)$ \\ \hline)");
+    } else {
+      TexWriteLnAns(
+          R"( \No &$v_A$&$ v_B$&$ v_C$&$ v_E$&$ \wa_A$&$ \wa_B$&$ \wa_C$&$ \wa_E$& \ru$ M\ \ $\\ \hline)");
+    }
+    TexWriteAns2(
+        R"( \No &$\omega_{BD}$&$ \omega_{BC}$&$ \varepsilon_{AB}$&$ \varepsilon_{BC}$&$ \varepsilon_{BD}$&$ N_p$&$ N_a$&$ N_{fr}$& $N_{M}$\\ \hline)");
+    TexWriteLn(
+        " Плоский  шарнирно-стержневой  механизм  с  одной  степенью  свободы движется в "
+        "вертикальной плоскости под действием сил  тяжести  и  момента  $M$,  который  "
+        "вращает  звено  $OA$  с  постоянной   угловой   скоростью  $\\omega_{OA}$. В  узлах  "
+        "$A$,  $B$,  $C$  и  в  центре  $E$  звена  $AB$  расположены материальные точки.");
+    if (ActiveTab == 9) {
+      TexWrite(
+          "Дан ряд $p=[0.1,0.3,0.5,0.1]$ распределения дискретной случайной величины $M_{fr}$ "
+          "момента трения на осях неподвижных шарниров $O$  и  $D$.  Сила  сопротивления "
+          "движению  ползуна --- $F_{fr}$,  остальные  связи  идеальные.   Пренебрегая  "
+          "массами стержней, определить математическое ожидание и дисперсию  момента $M$. "
+          "\\\\ ");
+    } else {
+      TexWriteLn(
+          " Постоянный  момент трения на осях неподвижных шарниров $O$  и  $D$ равен "
+          "$M_{fr}$.  Сила  сопротивления движению  ползуна --- $F_{fr}$,  остальные  связи  "
+          "идеальные.   Пренебрегая массами стержней, определить величину момента $M$. \\\\ ");
+    }
+    TexWriteLn(
+        "{\\small В ответе указаны вспомогательные величины (мощности): $N_a$ --- сил "
+        "инерции, $N_p$ --- сил тяжести,      $N_{fr}$ --- сил трения в ползунах, $N_{M}$ "
+        "--- моментов трения}");
+    CiteTextbookA(288);
+  } else {
+    VariantBoxWidth = 210;
+    OpenAnswerTable(10);
+    OpenAnswerTable2(10);
+    TexWriteAns2(
+        R"(\No   &$\omega_{OA}$&$\omega_{DB}$&$\omega_{DG}$&$\omega_{AB}$&$\omega_{BC}$&$\varepsilon_{AB}$&$\varepsilon_{BC}$\ru \\ \hline )");
+    TexWriteLnAns(
+        R"( n &$ v_A$&$ v_B$&$ v_C$&$ v_G$&$ \wa_A$&$ \wa_B$&$ \wa_C$&$ \wa_G$ \ru \\ \hline)");
+    TexWriteLn("Найти скорости и ускорения шарниров плоского механизма.");
+    CiteTextbookA(279);
+  }
+}
+
+void Kinematics07Variant(int kind) {
+  PictureHeight = 85;
+  PictureWidth = 130;
+  if (kind == 12) VariantParam5 = 1;  // the crank drives; the rest of the variant sees 1
+  const FourLinkSetup s =
+      MakeFourLinkSetup(kind, VariantParam1, VariantParam2, VariantParam3, VariantParam4,
+                        VariantParam5, VariantParam6, VariantParam7);
+  const FourLinkLoads loads = kind == 9 ? MakeFourLinkLoads(s, Level) : FourLinkLoads{};
+
+  LabelColor = "\\Blue";
+  BuildFourLinkPoints(s);
+  FitPointsToPicture(s.points, 0);
+  BeginFourLinkPicture(s, loads, FigureSpanX * DimScale);
+  DrawFourLinkFigure(s, loads);
+  EndPicture();
+  TexWrite("\\hfill");
+
+  if (kind == 9) {
+    WriteReactionsData(s, loads);
+    ScalePoints(s.points);
+    const FourLinkReactions r = SolveFourLinkReactions(s, Level);
+    TexNumAns(FirstVariantNo + VariantIndex - 1);
+    for (double x : r.value) TexWriteAns("&" + Str(x, 8, 3));
+  } else if (kind == 12) {
+    WritePowerData(s);
+    ScalePoints(s.points);
+    SolvePowerBalance(s);
+  } else {
+    WriteFourLinkData(s);
+    ScalePoints(s.points);
+    SolveFourLinkMotion(s);
+    WriteKinematicsAnswers(s);
+  }
+}

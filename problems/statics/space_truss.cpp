@@ -1,0 +1,283 @@
+// Space truss and bar-figure centroid ("Статика" tab, problems 11 and 21).
+#include "problems/statics/space_truss.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+#include "figures/bars.h"
+#include "figures/boxkit.h"
+#include "figures/figstate.h"
+#include "figures/primitives.h"
+#include "figures/solver.h"
+#include "figures/vectors.h"
+#include "problems/statics/statics_helpers.h"
+#include "shell/numeric.h"
+#include "shell/state.h"
+#include "shell/texout/answers.h"
+#include "shell/texout/fractions.h"
+#include "shell/texout/numfmt.h"
+#include "shell/texout/writers.h"
+
+namespace {
+
+// Box sizes a, b, c by VariantParam7.
+constexpr int kBoxA[7] = {0, 2, 3, 4, 5, 6, 7};
+constexpr int kBoxB[7] = {0, 3, 4, 6, 4, 5, 6};
+constexpr int kBoxC[7] = {0, 4, 3, 5, 3, 4, 5};
+
+double Statics11BoxUnit = 0;  // picture units per box unit
+double BoxLeftExtension = 0;  // how far points 9..12 lie left of the box
+
+double X(int i) { return PointX[i]; }
+double Y(int i) { return PointY[i]; }
+
+void Statics11DefineBoxFigure(std::uint8_t idx) {
+  const double u = Statics11BoxUnit;
+  TexWriteLn("\\newsavebox{\\kub}\\sbox{\\kub}{%");
+  if (idx == 21) {
+    TexWrite("\\Red{");
+    DrawVector(0, 1, X(6), Y(6), 5 * u);
+    DrawVector(1, 0, X(6), Y(6), 9.8 * u);
+    DrawVector(-1, -1, X(6), Y(6), 2.7 * u);
+    TexWrite("}");
+    PutLabel("$x$", X(5) - 2, Y(5) - 7);
+    PutLabel("$z$", X(2) + 3, Y(2) + 5);
+    PutLabel("$y$", X(7) + 2 * u + 8, Y(7) + 4);
+  }
+  BeginPicture(2, 2, 0, 0);
+  for (auto [i, j] : {std::pair{1, 2}, {2, 3}, {3, 4}, {5, 6}, {6, 7}, {7, 8}, {1, 4}}) {
+    DrawDashedGridLines(i, j, 6);
+  }
+  DrawDashedGridLines(9, 8, 8);
+  for (auto [i, j] : {std::pair{1, 5}, {2, 6}, {3, 7}, {4, 8}}) DrawDashedGridLines(i, j, 6);
+
+  DrawSlopeLine(X(8) + 2, Y(8), 1, 0, 20);
+  DrawLine(X(8) + 20, Y(8), X(7) + 20, Y(7));
+  PutBlueLabel("$a$", (X(8) + X(7)) / 2 + 21, (Y(8) + Y(7)) / 2 - 3);
+
+  DrawSlopeLine(X(8), Y(8) - 3, 0, -1, 10);
+  DrawSlopeLine(X(9), Y(9) - 3, 0, -1, 10);
+  // Problem 21 keeps room under point 5 for the x axis.
+  if (idx == 21) {
+    DrawSlopeLine(X(5), Y(5) - 8, 0, -1, 5);
+  } else {
+    DrawSlopeLine(X(5), Y(5) - 3, 0, -1, 10);
+  }
+  DrawLine(X(9) - 2, Y(5) - 12, X(8) + 2, Y(5) - 12);
+  PutBlueLabel("$b$", (X(8) + X(5)) / 2, Y(5) - 10);
+  PutBlueLabel("$d$", (X(5) + X(9)) / 2 - 3, Y(5) - 10);
+
+  DrawSlopeLine(X(3) + 2, Y(3), 1, 0, 20);
+  DrawSlopeLine(X(7) + 2, Y(7), 1, 0, 20);
+  DrawSlopeLine(X(7) + 20, Y(7) - 4, 0, 1, BoxHeight + 6);
+  PutBlueLabel("$c$", X(7) + 21, BoxHeight / 2 + Y(7) - 3);
+  EndSboxPic();
+}
+
+// Space point i, coordinate k (1 x, 2 y, 3 z).
+double S(int i, int k) { return SpacePoints[i][k]; }
+
+double BarLength(const SpaceTrussConfig& t, int k) {
+  const int p = t.first[static_cast<std::size_t>(k)], q = t.second[static_cast<std::size_t>(k)];
+  return Hypot3(S(q, 1) - S(p, 1), S(q, 2) - S(p, 2), S(q, 3) - S(p, 3));
+}
+
+// The joint equations: J1 in rows 1..3, J2 in rows 4..6; each bar force
+// along the bar away from its first end. The solved values are the bar
+// forces with the opposite sign.
+void Statics11Solve(const SpaceTrussConfig& t) {
+  ClearLinearSystem(6);
+  SolverRhs[t.fdir + 3][1] = t.f;
+  for (int k = 1; k <= 6; ++k) {
+    const int p = t.first[static_cast<std::size_t>(k)], q = t.second[static_cast<std::size_t>(k)];
+    const double len = BarLength(t, k);
+    for (int axis = 1; axis <= 3; ++axis) {
+      const double e = (S(q, axis) - S(p, axis)) / len;
+      if (k <= 3) SolverMatrix[axis][k] = e;
+      if (k == 4) SolverMatrix[axis][4] = -e;
+      if (k >= 4) SolverMatrix[axis + 3][k] = e;
+    }
+  }
+  SolverRhs[6][1] = -t.g;
+  SolveLinearSystem(6, 1);
+}
+
+struct Centroid {
+  double length = 0, x = 0, y = 0, z = 0;
+};
+
+Centroid Statics11ComputeCentroid(const SpaceTrussConfig& t) {
+  Centroid c;
+  double moment[4] = {0, 0, 0, 0};
+  for (int k = 1; k <= 6; ++k) {
+    const int p = t.first[static_cast<std::size_t>(k)], q = t.second[static_cast<std::size_t>(k)];
+    const double len = BarLength(t, k);
+    c.length += len;
+    for (int axis = 1; axis <= 3; ++axis) moment[axis] += len * (S(p, axis) + S(q, axis)) / 2;
+  }
+  c.x = moment[1] / c.length;
+  c.y = moment[2] / c.length;
+  c.z = moment[3] / c.length;
+  return c;
+}
+
+void Statics11PutBarNumber(int a, int b, int n) {
+  const double mx = (X(a) + X(b)) / 2, my = (Y(a) + Y(b)) / 2;
+  const double o = (X(b) - X(a)) * (Y(b) - Y(a)) >= 0 ? 1 : -8;
+  PutNonZeroNumberLn(mx + o / 2 + 1, my - 5.5, n);
+}
+
+void Statics11DrawLoads(const SpaceTrussConfig& t) {
+  const int s = SignOf(t.f);
+  const double x = X(t.j2), y = Y(t.j2);
+  const int p = t.j2 == 4 ? 1 : -1, q = t.j2 == 2 ? -1 : 1;
+  if (t.fdir == 1) {
+    DrawRedForceLabeled(-s, -s, "$\\vec F$", x + 1 + 8 * (s - p), y + 1 + 8 * (s - p), 18,
+                        -5 * p, 0);
+  } else {
+    DrawRedForceLabeled(s, 0, "$\\vec F$", x + 11 * (q - s), y, 21, 5 * q + 10 * s + 3, 2);
+  }
+  DrawRedForceLabeled(0, -1, "$\\vec G$", x, y + 19, 18, 2, -6);
+}
+
+}  // namespace
+
+SpaceTrussConfig Statics11Configure(int p1, int p2, int p4, int p5, int p6, int p7) {
+  SpaceTrussConfig t;
+  const int e = p5 == 1 || p5 == 2 ? 1 : 2;
+  t.fdir = p5 == 1 || p5 == 3 ? 1 : 2;
+  t.f = p1 > p2 ? -4 * p6 : p6;
+  t.g = p6 + p7 + p5;
+  t.j1 = p1;
+  t.j2 = p1 + p2;
+  const int s1 = p4 + 8, s2 = 3 * (p6 - 1) + 5;
+  int s5 = 8;
+  int s6 = t.j2 == 3 ? 3 * (e - 1) + 4 : 4 * (e - 1) + 3;
+  // Joint 2 must not keep bars to points 1, 8 and 7: they lie in one plane.
+  if (s2 == 8 && s6 == 7 && t.j2 == 2) s6 = 3;
+  if (s5 == 8 && s6 == 7 && t.j2 == 2) s5 = 3;
+  // At joints 3 and 4 F always acts along y.
+  if (t.j2 == 3 || t.j2 == 4) t.fdir = 2;
+  t.first = {0, t.j1, t.j1, t.j1, t.j2, t.j2, t.j2};
+  t.second = {0, s1, s2, 6, t.j1, s5, s6};
+  t.a = kBoxA[p7];
+  t.b = kBoxB[p7];
+  t.c = kBoxC[p7];
+  t.d = std::abs(t.c - p1);
+  if (t.d == 0) t.d = 1;
+  return t;
+}
+
+void Statics11Head(std::uint8_t idx) {
+  Statics11BoxUnit = 11;
+  VariantBoxWidth = 200;
+  const double u = Statics11BoxUnit;
+  BoxDepth = 3 * u;
+  BoxWidth = 6 * u;
+  BoxHeight = 4 * u;
+  BoxLeftExtension = 3 * u;
+  SetCubePoints();
+  PointX[9] = PointX[5] - BoxLeftExtension;
+  PointX[10] = PointX[6] - BoxLeftExtension;
+  PointX[11] = PointX[9];
+  PointX[12] = PointX[10];
+  PointY[9] = PointY[5];
+  PointY[10] = PointY[6];
+  PointY[11] = PointY[1];
+  PointY[12] = PointY[2];
+  Statics11DefineBoxFigure(idx);
+  OpenAnswerTable(7);
+  if (idx == 11) {
+    TexWriteLnAns(" & $S_1$& $S_2$& $S_3$& $S_4$& $S_5$& $S_6$\\\\\\hline");
+    TexWriteLn(
+        " Найти усилия в стержнях 1--6 пространственной фермы, нагруженной в одном узле "
+        "вертикальной силой $\\vec G$ и горизонтальной $\\vec F$. Ответ выразить в кН.");
+    CiteTextbookA(86);
+  } else if (idx == 21) {
+    TexWriteLnAns(" & $ L $&$ x_c$&$ y_c$&$ z_c$\\\\\\hline");
+    TexWriteLn(
+        "Найти   координаты   центра   тяжести пространственной фигуры, состоящей из шести "
+        "однородных стержней. Размеры даны в метрах.");
+    CiteTextbookA(122);
+  }
+}
+
+void Statics11Variant(std::uint8_t idx) {
+  ClearLinearSystem(6);
+  const SpaceTrussConfig t = Statics11Configure(VariantParam1, VariantParam2, VariantParam4,
+                                                VariantParam5, VariantParam6, VariantParam7);
+  BoxSizeX = t.a;
+  BoxSizeY = t.b;
+  BoxSizeZ = t.c;
+  BoxSizeD = t.d;
+  ClearBoxMatrix();
+  // The box kit gives the lower corners their x and y only.
+  for (int r = 5; r <= 8; ++r) SpacePoints[r][3] = 0;
+  for (int r = 9; r <= 12; ++r) {
+    SpacePoints[r][1] = r == 9 || r == 11 ? t.a : 0;
+    SpacePoints[r][2] = -t.d;
+    SpacePoints[r][3] = r <= 10 ? 0 : t.c;
+  }
+
+  FigureSpanX = X(3) + 20 + 5;
+  FigureSpanY = Y(3) + 20 + 16;
+  TexWrite("\\par");
+  if (idx == 11) {
+    BeginPicture(BoxLeftExtension + FigureSpanX, 105, -40, -16);
+  } else {
+    BeginPicture(BoxLeftExtension + FigureSpanX, FigureSpanY - 1, -BoxLeftExtension - 18, -15);
+  }
+  PutBox("kub", 0, 0);
+  Centroid centre;
+  if (idx == 21) centre = Statics11ComputeCentroid(t);
+  if (idx == 11) {
+    SetLineWidth(9);
+    for (int k = 1; k <= 6; ++k) {
+      DrawBarBetweenHinges(t.first[static_cast<std::size_t>(k)],
+                           t.second[static_cast<std::size_t>(k)]);
+    }
+    SetLineWidth(1);
+    DrawJoint(t.j1);
+    DrawJoint(t.j2);
+    for (int k : {1, 2, 3, 5, 6}) PutFixedHingeAtPoint(t.second[static_cast<std::size_t>(k)]);
+    Statics11DrawLoads(t);
+    TexWrite("\\Blue{");
+    for (int k = 1; k <= 6; ++k) {
+      Statics11PutBarNumber(t.first[static_cast<std::size_t>(k)],
+                            t.second[static_cast<std::size_t>(k)], k);
+    }
+    TexWrite("}");
+  } else {
+    SetLineWidth(12);
+    for (int k = 1; k <= 6; ++k) {
+      DrawLineBetweenPoints(t.first[static_cast<std::size_t>(k)],
+                            t.second[static_cast<std::size_t>(k)]);
+    }
+    SetLineWidth(1);
+  }
+  const int s1 = t.second[1];
+  if (s1 == 11) {
+    DrawDashedGridLines(9, 11, 6);
+    DrawDashedGridLines(11, 1, 6);
+  } else if (s1 == 10) {
+    DrawDashedGridLines(9, 10, 6);
+    DrawDashedGridLines(10, 6, 6);
+  }
+  EndPicture();
+  TexWriteAns(std::to_string(FirstVariantNo + VariantIndex - 1));
+
+  if (idx == 11) {
+    TexTextNum2Ln("\\hfill\\parbox[b]{65pt}{\\small $G=", "$~кН,\\\\ $F=", "$~кН.}",
+                  std::abs(t.g), std::abs(t.f));
+    TexTextNum3Ln("\\vfill\\parbox[b]{165pt}{\\small $a=", "$~м, $b=", "$~м, $c=", "$~м,", t.a,
+                  t.b, t.c);
+    TexTextNumLn(" $d=", "$~м.}", t.d);
+    Statics11Solve(t);
+    for (int k = 1; k <= 6; ++k) TexWriteAns("&" + Str(ZeroIfTiny(-SolverRhs[k][1]), 6, 3));
+  } else {
+    TexTextNum2Ln("\\hfill\\parbox[b]{45pt}{ \\small $a=", "$,\\\\ $b=", "$,\\\\", t.a, t.b);
+    TexTextNum2Ln(" $c=", "$,\\\\  $d=", "$.}", t.c, t.d);
+    for (double v : {centre.length, centre.x, centre.y, centre.z}) TexWriteAns("&" + Str(v, 8, 3));
+  }
+}

@@ -1,0 +1,146 @@
+// Truss with a triangular lattice ("Статика" tab, problem 6).
+#include "problems/statics/triangular_truss.h"
+
+#include <cmath>
+#include <numbers>
+#include <string>
+
+#include "figures/bars.h"
+#include "figures/blocks.h"
+#include "figures/primitives.h"
+#include "figures/solver.h"
+#include "figures/trusseq.h"
+#include "figures/trusskit.h"
+#include "figures/trussstate.h"
+#include "figures/vectors.h"
+#include "problems/statics/statics_helpers.h"
+#include "shell/state.h"
+#include "shell/texout/answers.h"
+#include "shell/texout/numfmt.h"
+#include "shell/texout/writers.h"
+
+namespace {
+
+constexpr double kChordY = 10;  // height of the lower chord in the picture
+
+double Rad(int degrees) { return degrees * std::numbers::pi / 180; }
+
+double LowerX(int i) { return DimScale * TrussNodeX[i]; }
+// Upper node i stands above the middle of panel i.
+double UpperX(int i) { return DimScale * (TrussNodeX[i] + TrussNodeX[i + 1]) / 2; }
+double UpperY(int i) { return DimScale * TrussNodeY[i] + kChordY; }
+
+void DrawLowerChord() {
+  for (int i = 1; i <= 4; ++i) {
+    DrawCircle(LowerX(i), kChordY, 3);
+    DrawLatexLine(0, 1, LowerX(i), -22, 2);
+  }
+  SetLineWidth(5);
+  for (int i = 1; i <= 3; ++i) DrawLineTrimmedBoth(LowerX(i), kChordY, LowerX(i + 1), kChordY, 1.5);
+  SetLineWidth(1);
+}
+
+// Half widths of the panels under the chord, a tick at each panel middle.
+void DrawPanelDimensions() {
+  for (int i = 1; i <= 3; ++i) {
+    const double half = (TrussNodeX[i + 1] - TrussNodeX[i]) / 2.0;
+    const double a = TrussNodeX[i], b = TrussNodeX[i + 1];
+    PutNumber(DimScale * (3 * a + b) / 4 - 2, -19, half);
+    PutNumber(DimScale * (a + 3 * b) / 4 - 2, -19, half);
+    DrawLatexLine(0, 1, DimScale * (a + b) / 2, -22, 2);
+  }
+  MoveTo(0, -21);
+  LineTo(LowerX(4), -21);
+}
+
+void DrawWebAndUpperChord() {
+  SetLineWidth(6);
+  for (int i = 1; i <= 3; ++i) {
+    DrawLineTrimmedBoth(LowerX(i), kChordY, UpperX(i), UpperY(i), 1.5);
+    DrawLineTrimmedBoth(UpperX(i), UpperY(i), LowerX(i + 1), kChordY, 1.5);
+  }
+  for (int i = 1; i <= 2; ++i) {
+    DrawLineTrimmedBoth(UpperX(i), UpperY(i), UpperX(i + 1), UpperY(i + 1), 1.5);
+  }
+  for (int i = 1; i <= 3; ++i) DrawCircle(UpperX(i), UpperY(i), 3);
+}
+
+}  // namespace
+
+void Statics06Head() {
+  TrussNumberPanels = 0;
+  TrussDimNode = 3;
+  VariantBoxWidth = 204;
+  DefineInclinedHingeBox("\\beta", 1);
+  // Fourteen cells of up to "-187.780" fit the text width only unpadded.
+  TexWriteAns("\\scriptsize\\tabcolsep=0pt");
+  OpenAnswerTable(15);
+  TexWriteAns(
+      " &$X_A$ &$Y_A$ & $R_B$ &$U_1$&$U_2$&$U_3$ &$O_1$&$O_2$&$O_3$&$O_4$& $D_1$ "
+      "&$D_2$&$D_3$&$D_4$ \\\\ \\hline");
+  TexWrite("Найти усилия в стержнях плоской фермы. Размеры даны в метрах.");
+  CiteTextbookA(45);
+}
+
+void Statics06Variant() {
+  const int p1 = VariantParam1, p2 = VariantParam2, p3 = VariantParam3, p4 = VariantParam4,
+            p5 = VariantParam5, p6 = VariantParam6;
+  BinaryDigits5 d;
+  ToBinaryDigits5(static_cast<std::uint8_t>(p1), d);
+  TrussHeightBase = TrussHeightBases[p2];
+  TrussHeightStep = TrussHeightSteps[p2];
+  for (int i = 1; i <= 3; ++i) {
+    TrussNodeY[i] = static_cast<std::int32_t>(Round(TrussHeightBase + TrussHeightStep * d[i]));
+  }
+  // The search for Q's node stops at the right end, where the chord is at 0.
+  TrussNodeY[4] = 0;
+  TrussNodeY[5] = 0;
+  TrussSupportB = TrussSupportANodes[p3];
+  TrussSupportA = TrussSupportBNodes[p3];
+  VariantBits2(static_cast<std::uint8_t>(p4));
+  TrussQ = 10 * p4;
+  const int p = 5 * p5;
+  const int alpha = 5 * p5 + 30;
+  const int beta = 15 * (static_cast<int>(Trunc(p5 / 4.0)) + 2);
+  AngleAlpha = beta;
+  TrussSupportDirX = std::sin(Rad(beta));
+  TrussSupportDirY = std::cos(Rad(beta));
+  TrussFAngle = Rad(alpha);
+  const int f = p6;
+  DimScale = 119.0 / TrussNodeX[4];
+
+  BeginPicture(DimScale * (TrussNodeX[4] + 1), 90, -10, -5);
+  DrawLowerChord();
+  DrawPanelDimensions();
+  TrussQStyle = 1;
+  DrawTrussLoadQ();
+  DrawTrussLoadP2();
+  DrawTrussLoadF();
+  DrawTrussDimensions();
+  PutTrussSupportsInclined();
+  DrawWebAndUpperChord();
+  EndPicture();
+
+  TexWriteLn("\\hfill\\parbox[b]{54pt}{");
+  TexTextNumLn("$P=", "$~кн,\\\\", p);
+  TexTextNumLn("$F=", "$~кн,\\\\", f);
+  TexTextNumLn("$Q=", "$~кн,\\\\", TrussQ);
+  TexTextNumLn("$\\alpha=", "^\\circ$,\\\\", alpha);
+  TexTextNumLn("$\\beta=", "^\\circ$.\\par}\\vskip5mm", beta);
+
+  LoadedNodes[1] = static_cast<std::uint8_t>(TrussLoadNodeQ + 4);
+  LoadedNodes[2] = TrussLoadNodeP;
+  LoadedNodes[3] = TrussLoadNodeF;
+  NodeLoad[LoadedNodes[1]] = {TrussQApplied, 0};
+  NodeLoad[TrussLoadNodeP] = {0, static_cast<double>(-p)};
+  NodeLoad[TrussLoadNodeF] = {f * std::cos(TrussFAngle), -f * std::sin(TrussFAngle)};
+  for (int i = 1; i <= 3; ++i) TrussPanelWidth[i] = 2 * (TrussBits[i] + 1);
+  ClearLinearSystem(14);
+  BuildTrussEquations14();
+
+  std::string row = std::to_string(FirstVariantNo + VariantIndex - 1);
+  for (int k : {12, 13, 14, 1, 2, 3, 4, 10, 11, 9, 5, 6, 7, 8}) {
+    row += "&" + Str(ZeroIfTiny(SolverRhs[k][1]), 8, 3);
+  }
+  TexWriteAns(row);
+}

@@ -1,0 +1,181 @@
+// Truss with verticals ("Статика" tab, problem 5).
+#include "problems/statics/truss_with_posts.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <numbers>
+#include <string>
+
+#include "figures/bars.h"
+#include "figures/primitives.h"
+#include "figures/solver.h"
+#include "figures/trusseq.h"
+#include "figures/trusskit.h"
+#include "figures/trussstate.h"
+#include "figures/vectors.h"
+#include "problems/statics/statics_helpers.h"
+#include "shell/state.h"
+#include "shell/texout/answers.h"
+#include "shell/texout/numfmt.h"
+#include "shell/texout/writers.h"
+
+namespace {
+
+constexpr double kScale = 14;  // picture units per metre
+constexpr double kChordY = 10;  // height of the lower chord in the picture
+
+// Supports by m = P2 mod 6: the fixed hinge (A of the answers) and the
+// movable one (B).
+constexpr int kFixedNode[6] = {1, 1, 5, 2, 5, 4};
+constexpr int kMovableNode[6] = {4, 5, 1, 5, 2, 1};
+
+double Rad(int degrees) { return degrees * std::numbers::pi / 180; }
+
+double LowerX(int i) { return kScale * TrussNodeX[i]; }
+double UpperY(int i) { return kScale * TrussNodeY[i] + kChordY; }
+
+// Q horizontal at the last upper node whose left neighbour is lower (the
+// upper chord never descends when the rule of DrawTrussLoadBeta finds nothing).
+void DrawHorizontalQ() {
+  TrussQAngle = 0;
+  TrussQStyle = 2;
+  int node = 0;
+  for (int i = 5; i >= 2 && node == 0; --i) {
+    if (TrussNodeY[i - 1] < TrussNodeY[i]) node = i;
+  }
+  TrussLoadNodeQ = static_cast<std::uint8_t>(node);
+  const int sigma = TrussSign;
+  const double x = LowerX(node), y = kScale * TrussNodeY[node];
+  DrawRedThickVector(-sigma, 0, x - 1 - 10 * (1 - sigma), y + 10, 20);
+  PutBlueLabel("$\\vec Q$", x - 21, y + 14);
+  TrussQApplied = -TrussQ;
+}
+
+void PutMemberLabels(int s) {
+  const double xm = kScale * (TrussNodeX[s] + TrussNodeX[s + 1]) / 2;
+  TexWrite("\\Green{");
+  PutNumber(xm, kScale * (TrussNodeY[s] + TrussNodeY[s + 1]) / 2 + 12, 1);
+  if (TrussDiagBits[s] == 1) {
+    PutNumber(xm - 2, kScale * TrussNodeY[s + 1] / 2 + 12, 2);
+  } else {
+    PutNumber(xm, kScale * TrussNodeY[s] / 2 + 11, 2);
+  }
+  PutNumber(xm, 11, 3);
+  PutNumber(LowerX(s + 1) + 1, kScale * TrussNodeY[s + 1] / 2 + 8, 4);
+  PutNumber(LowerX(s + 2) + 1, kScale * TrussNodeY[s + 2] / 2 + 8, 5);
+  TexWrite("}");
+}
+
+void DrawVertical(int i) { DrawLineTrimmedBoth(LowerX(i), kChordY, LowerX(i), UpperY(i), 1.5); }
+
+void DrawMembers() {
+  for (int i = 1; i <= 4; ++i) {
+    DrawVertical(i);
+    if (TrussDiagBits[i] == 1) {
+      DrawLineTrimmedBoth(LowerX(i), kChordY, LowerX(i + 1), UpperY(i + 1), 1.5);
+    } else {
+      DrawLineTrimmedBoth(LowerX(i), UpperY(i), LowerX(i + 1), kChordY, 1.5);
+    }
+    DrawLineTrimmedBoth(LowerX(i), UpperY(i), LowerX(i + 1), UpperY(i + 1), 1.5);
+  }
+  for (int i = 1; i <= 5; ++i) {
+    DrawVertical(i);
+    DrawCircle(LowerX(i), UpperY(i), 3);
+  }
+}
+
+}  // namespace
+
+void Statics05Head() {
+  VariantBoxWidth = 204;
+  TrussNumberPanels = 1;
+  DimScale = kScale;
+  TrussDimNode = 4;
+  for (int g = 1; g <= 3; ++g) DefineTrussBase(g);
+  // Eight cells of up to "-246.425" fit the text width only with 1pt padding.
+  TexWriteAns("\\tabcolsep=1pt");
+  OpenAnswerTable(9);
+  TexWriteLnAns(" &$X_A$&$Y_A$&$R_B$&$ S_1 $&$S_2$&$S_3$&$S_4$&$S_5$\\\\\\hline ");
+  CiteTextbookA(37);
+}
+
+void Statics05Variant() {
+  const int p1 = VariantParam1, p2 = VariantParam2, p3 = VariantParam3, p4 = VariantParam4,
+            p5 = VariantParam5, p6 = VariantParam6;
+  const int g = p1 / 11 + 1;
+  const int sigma = p1 % 2 == 0 ? 1 : -1;
+  const int h = static_cast<int>(Trunc(p2 / 3.1)) + 1;
+  const int m = p2 % 6;
+  const int beta = 15 * (m / 2 + 1);
+  VariantParam2 = static_cast<byte>(m);
+  BinaryDigits5 d;
+  ToBinaryDigits5(static_cast<std::uint8_t>(p3), d);
+  const int q = 10 * p4 + 20;
+  const int alpha = 5 * p5 + 30;
+  int p = 10 * p5 + 40;
+  if (p > 99) p -= 90;
+  const int s = p5 == 1 || p5 == 9 ? 1 : 2;
+  const int f = 10 * p6 + p1;
+
+  TrussSign = sigma;
+  TrussQ = sigma * q;
+  TrussQAngle = Rad(beta);
+  TrussFAngle = Rad(alpha);
+  TrussBeta = static_cast<std::uint8_t>(beta);
+  TrussSupportB = static_cast<std::uint8_t>(kFixedNode[m]);
+  TrussSupportA = static_cast<std::uint8_t>(kMovableNode[m]);
+  TrussHeightBase = TrussHeightBases[h];
+  TrussHeightStep = TrussHeightSteps[h];
+  for (int i = 1; i <= 5; ++i) {
+    TrussNodeY[i] = static_cast<std::int32_t>(Round(TrussHeightBase + TrussHeightStep * d[i]));
+    TrussNodeHeight[i] = TrussNodeY[i];
+  }
+  for (int i = 1; i <= 4; ++i) TrussDiagBits[i] = static_cast<std::uint8_t>(d[i]);
+  VariantBits(g);
+  FramePictureHeight = 94;
+
+  TexWrite("\\par ");
+  BeginPicture(110, FramePictureHeight, -8, 0);
+  PutBox(std::string("baseferm") + static_cast<char>(64 + g), 0, 0);
+  TrussQStyle = 1;
+  DrawTrussLoadBeta(5, 1);
+  const bool horizontalQ = TrussLoadNodeQ == 0;
+  if (horizontalQ) DrawHorizontalQ();
+  DrawTrussLoadP(1);
+  DrawTrussLoadF();
+  DrawTrussDimensions();
+  PutMemberLabels(s);
+  PutTrussSupports(1);
+  DrawMembers();
+  SetLineWidth(3);
+  EndPicture();
+
+  TexWriteLn("\\vskip9mm\\parbox[b]{200pt}{\\small");
+  TexTextNum2Ln("\\hskip5mm  $P=", "$~кН, $Q=", "$~кН,", p, std::abs(TrussQ));
+  if (horizontalQ) {
+    TexWrite("\\\\ \\rule{4mm}{0mm} $F=" + Str(f, 1) + "$~кН,  $\\alpha=" + Str(alpha, 2) +
+             "^\\circ$.}");
+  } else {
+    TexWrite(" $F=" + Str(f, 2) + "$~кН,\\\\ \\rule{4mm}{0mm} $\\alpha=" + Str(alpha, 2) +
+             "^\\circ$,  $\\beta=" + Str(beta, 2) + "^\\circ$.}");
+  }
+
+  LoadedNodes[1] = static_cast<std::uint8_t>(TrussLoadNodeQ + 5);
+  LoadedNodes[2] = TrussLoadNodeP;
+  LoadedNodes[3] = TrussLoadNodeP2;
+  LoadedNodes[4] = TrussLoadNodeF;
+  NodeLoad[LoadedNodes[1]] = {TrussQApplied * std::cos(TrussQAngle),
+                              TrussQApplied * std::sin(TrussQAngle)};
+  NodeLoad[TrussLoadNodeP] = {0, static_cast<double>(-p)};
+  NodeLoad[TrussLoadNodeP2] = {0, static_cast<double>(-p)};
+  NodeLoad[TrussLoadNodeF] = {f * std::cos(TrussFAngle), -f * std::sin(TrussFAngle)};
+  for (int i = 1; i <= 4; ++i) TrussPanelWidth[i] = TrussPanelTable[g][i];
+  BuildTrussEquations(4, 4);
+
+  auto value = [](int k) { return Str(ZeroIfTiny(SolverRhs[k][1]), 8, 3); };
+  std::string row = Str(FirstVariantNo + VariantIndex - 1, 2) + "&";
+  for (int k : {18, 19, 20}) row += value(k) + "&";
+  row += value(s + 9) + "&" + value(s + 13) + "&" + value(s) + "&" + value(s + 5) + "&" +
+         value(s + 6);
+  TexWriteAns(row);
+}

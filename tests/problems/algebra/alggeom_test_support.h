@@ -1,0 +1,73 @@
+// Shared helpers of the "Алгебра, геометрия" problem tests: running entries
+// through the tab's dispatcher, exact determinants and reading printed systems.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "tests/problems/problem_set_support.h"
+#include "tests/test_support.h"
+
+/// The text one call added to the main document and the first answer file.
+struct AlgWritten {
+  std::string main, ans;
+};
+
+class AlgGeomTest : public StateTest {
+ protected:
+  /// Runs the head of problem index at level through the tab's dispatcher.
+  static AlgWritten Head(int index, int level = 1);
+  /// Runs one variant with the given parameters, printed as number.
+  static AlgWritten Variant(int index, const VariantParams& p, int number = 1);
+};
+
+/// Calls check for every P1..P5 within the bounds 20, 20, 15, 15, 3 of the
+/// tab's first problems, until it returns a message: that is a failure,
+/// reported with the tuple.
+void ForEveryTuple(const std::function<std::string(const VariantParams&)>& check);
+/// The same over a third of those tuples, P5 = 1 + (P1 + P2 + P3 + P4) mod 3,
+/// so that every P5 meets every P1..P4: for sweeps through the number writers.
+void ForThirdOfTuples(const std::function<std::string(const VariantParams&)>& check);
+
+/// An integer matrix for the exact checks, rows of entries.
+using Matrix = std::vector<std::vector<std::int64_t>>;
+
+/// Rows and columns first..first + n - 1 of a matrix indexed from 1.
+template <typename Indexed>
+Matrix Block(const Indexed& m, int first, int n) {
+  Matrix b(static_cast<std::size_t>(n), std::vector<std::int64_t>(static_cast<std::size_t>(n)));
+  for (int i = 0; i < n; ++i) {
+    for (int j = 0; j < n; ++j) {
+      b[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)] = m[first + i][first + j];
+    }
+  }
+  return b;
+}
+
+/// The product a b.
+Matrix Times(const Matrix& a, const Matrix& b);
+
+/// The determinant of a square integer matrix by fraction-free elimination
+/// with row exchanges (every division exact), in 128-bit intermediates.
+std::int64_t ExactDet(Matrix m);
+
+/// The rank of an integer matrix by fraction-free elimination.
+int ExactRank(Matrix m);
+
+/// The integers of text in order, a sign directly before digits belonging to
+/// them: "5 & -3 \\ 2" gives 5, -3, 2.
+std::vector<std::int64_t> IntegersIn(std::string_view text);
+
+/// One printed linear equation: the coefficient of each unknown and the right-hand side.
+struct ReadEquation {
+  std::map<int, std::int64_t> coef;  ///< unknown number to coefficient
+  std::int64_t rhs = 0;
+};
+
+/// The equations of a text that writes each one between two "$", terms as
+/// " 2\nx_1-x_2+3\nx_{5}=7": blanks and line ends ignored, a missing number is 1.
+std::vector<ReadEquation> ReadEquations(std::string_view text);

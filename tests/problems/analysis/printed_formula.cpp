@@ -1,0 +1,151 @@
+#include "tests/problems/analysis/printed_formula.h"
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <limits>
+
+#include "tests/problems/analysis/formula_cursor.h"
+
+namespace {
+
+using Z = std::complex<double>;
+
+class Reader : FormulaCursor {
+ public:
+  Reader(std::string text, Z x) : FormulaCursor(std::move(text)), x_(x) {}
+
+  Z Value() {
+    const Z v = Expr();
+    Skip();
+    if (at_ != s_.size()) Fail("unread text");
+    return failed_ ? Z(std::numeric_limits<double>::quiet_NaN()) : v;
+  }
+
+ private:
+  Z Expr() {
+    Z v = Term();
+    for (;;) {
+      if (Take("+")) {
+        v += Term();
+      } else if (Take("-")) {
+        v -= Term();
+      } else {
+        return v;
+      }
+    }
+  }
+  Z Term() {
+    Z v = Factor();
+    for (;;) {
+      if (Take("/")) {
+        v /= Factor();
+      } else if (AtFactor('x')) {
+        v *= Factor();
+      } else {
+        return v;
+      }
+    }
+  }
+  Z Factor() {
+    if (Take("-")) return -Factor();
+    if (Take("+")) return Factor();
+    Z v = Primary();
+    while (Take("^")) v = std::pow(v, Exponent());
+    return v;
+  }
+  /// A braced group or one character.
+  Z Exponent() {
+    Skip();
+    if (s_.compare(at_, 1, "{") == 0) return Group();
+    if (at_ >= s_.size()) {
+      Fail("missing exponent");
+      return 1.0;
+    }
+    const char c = s_[at_++];
+    if (c == 'x') return x_;
+    if (!std::isdigit(static_cast<unsigned char>(c))) Fail("exponent");
+    return double(c - '0');
+  }
+  Z Group() {
+    Expect("{");
+    if (Take("}")) return 1.0;
+    const Z v = Expr();
+    Expect("}");
+    return v;
+  }
+  /// f of the argument, raised to a power written after the name.
+  template <class F>
+  Z Function(F f) {
+    Z power = 1.0;
+    if (Take("^")) power = Exponent();
+    const Z v = f(Primary());
+    return power == 1.0 ? v : std::pow(v, power);
+  }
+
+  Z Primary() {
+    Skip();
+    if (failed_) return 1.0;
+    if (at_ < s_.size() && std::isdigit(static_cast<unsigned char>(s_[at_]))) {
+      std::size_t end = at_;
+      while (end < s_.size() &&
+             (std::isdigit(static_cast<unsigned char>(s_[end])) || s_[end] == '.')) {
+        ++end;
+      }
+      const double v = std::stod(s_.substr(at_, end - at_));
+      at_ = end;
+      return v;
+    }
+    if (Take("x")) return x_;
+    if (Take("e")) return std::exp(1.0);
+    if (Take("(")) {
+      const Z v = Expr();
+      Expect(")");
+      return v;
+    }
+    if (s_.compare(at_, 1, "{") == 0) return Group();
+    if (Take("\\left(")) {
+      const Z v = Expr();
+      Expect("\\right)");
+      return v;
+    }
+    if (Take("\\pi")) return std::acos(-1.0);
+    if (Take("\\frac")) {
+      const Z a = Group();
+      return a / Group();
+    }
+    if (Take("\\sqrt")) {
+      Z index = 2.0;
+      if (Take("[")) {
+        index = Expr();
+        Expect("]");
+      }
+      const Z arg = Group();
+      return index == 2.0 ? std::sqrt(arg) : std::pow(arg, 1.0 / index);
+    }
+    if (Take("\\arcsin")) return Function([](Z z) { return std::asin(z); });
+    if (Take("\\arccos")) return Function([](Z z) { return std::acos(z); });
+    if (Take("\\arctg") || Take("\\arctan")) return Function([](Z z) { return std::atan(z); });
+    if (Take("\\arcctg")) return Function([](Z z) { return std::atan(1.0 / z); });
+    if (Take("\\arcsh")) return Function([](Z z) { return std::asinh(z); });
+    if (Take("\\arcch")) return Function([](Z z) { return std::acosh(z); });
+    if (Take("\\sin")) return Function([](Z z) { return std::sin(z); });
+    if (Take("\\cos")) return Function([](Z z) { return std::cos(z); });
+    if (Take("\\tg")) return Function([](Z z) { return std::tan(z); });
+    if (Take("\\ctg")) return Function([](Z z) { return 1.0 / std::tan(z); });
+    if (Take("\\ln")) return Function([](Z z) { return std::log(z); });
+    if (Take("\\sh")) return Function([](Z z) { return std::sinh(z); });
+    if (Take("\\ch")) return Function([](Z z) { return std::cosh(z); });
+    if (Take("\\exp")) return Function([](Z z) { return std::exp(z); });
+    Fail("unknown token");
+    return 1.0;
+  }
+
+  Z x_;
+};
+
+}  // namespace
+
+std::complex<double> PrintedValue(const std::string& text, std::complex<double> x) {
+  return Reader(text, x).Value();
+}

@@ -1,0 +1,17 @@
+// Reads a formula back from the LaTeX a generator printed and evaluates it,
+// so an answer can be checked against its statement as the student sees both.
+#pragma once
+
+#include <complex>
+#include <string>
+
+/// The value at x of a printed formula in x: numbers (with decimals), x, e, \pi,
+/// + - /, implicit products, ^ with a braced or one-character exponent,
+/// brackets ( ), { }, \left( \right), \frac, \sqrt and \sqrt[n], and the
+/// functions \sin \cos \tg \ctg \arcsin \arccos \arctg \arcctg \arctan \ln
+/// \sh \ch \arcsh \arcch \exp, each with an optional power after its name
+/// (\sin^2(x)). Line ends, "\ ", "\," and every "dx" are skipped, and an
+/// empty group {} counts as 1 (so \frac{dx}{x} reads as 1/x). Principal
+/// branches throughout; arcctg z is arctg(1/z). Text it cannot read is a test
+/// failure naming the place, and the value is then NaN.
+std::complex<double> PrintedValue(const std::string& text, std::complex<double> x);

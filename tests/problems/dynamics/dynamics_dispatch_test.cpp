@@ -1,0 +1,82 @@
+// The "Динамика" tab's routing: which head and variant each problem index
+// reaches at each level. A problem type that joins the tab adds its rows to
+// the table below.
+#include <set>
+#include <string>
+#include <vector>
+
+#include "shell/dispatch.h"
+#include "shell/state.h"
+#include "tests/problems/dynamics/dynamics_test_support.h"
+
+namespace {
+
+class DynamicsDispatchTest : public StateTest {};
+
+struct RouteCase {
+  int index, level;
+  const char* head;     // a text that only the expected head writes; "" = writes nothing
+  const char* variant;  // the same for the variant entry
+  VariantParams p = {};
+  int width = 120, height = 60;  // the picture size the head leaves
+};
+
+// Index 0 and indexes past the list select nothing; problem 5 has its own
+// generator at level 1.
+const RouteCase kRouteCases[] = {
+    {0, 1, "", ""},
+    {34, 1, "", ""},
+    {34, 10, "", ""},
+    {1, 1, "шайба разгоняется", "{\\usebox{\\circlDown}}"},
+    {1, 10, "шайба разгоняется", "{\\usebox{\\circlUP}}", {6, 1, 1, 1, 1}},
+    {3, 1, "Сформулированы пять отдельных задач", "\\bf  5 \\rule{0pt}{13pt}"},
+    {3, 6, "Сформулированы пять отдельных задач", "\\bf  5 \\rule{0pt}{13pt}"},
+    {5, 1, "движется по закону $x=x(t)$", "$\\displaystyle x="},
+    {5, 2, "движется по кривой $y=y(x)$", "$y=x^2$,\\\\"},
+    {5, 10, "движется по кривой $y=y(x)$", "$y=x^2$,\\\\"},
+    {6, 1, "Найти момент равнодействующей", " $x=-2(2t+1)^2"},
+    {6, 9, "Найти момент равнодействующей", " $x=-2(2t+1)^2"},
+    {12, 1, "Постоянный  момент трения", "{\\small  $m_A=1$~кг"},
+    {12, 10, "Постоянный  момент трения", "{\\small  $m_A=1$~кг"},
+    {15, 1, "Система с идеальными стационарными", "$F$=5~Н, $P$=20~Н.}"},
+    {15, 2, "Система с идеальными стационарными", "$M=5$~Нм, $F$=5~Н.}"},
+};
+
+TEST_F(DynamicsDispatchTest, RoutesByIndexAndLevel) {
+  for (const RouteCase& c : kRouteCases) {
+    SCOPED_TRACE(::testing::Message() << "index " << c.index << " level " << c.level);
+    PictureWidth = PictureHeight = 0;
+    const DynWritten head = DynamicsHead(c.index, c.level);
+    EXPECT_EQ(PictureWidth, c.width);
+    EXPECT_EQ(PictureHeight, c.height);
+    const DynWritten variant = DynamicsVariant(c.index, c.p, c.level);
+    if (*c.head == '\0') {
+      EXPECT_EQ(head.main + head.ans + head.ans2, "");
+    } else {
+      EXPECT_NE((head.main + head.ans).find(c.head), std::string::npos);
+    }
+    if (*c.variant == '\0') {
+      EXPECT_EQ(variant.main + variant.ans + variant.ans2, "");
+    } else {
+      EXPECT_NE((variant.main + variant.ans).find(c.variant), std::string::npos);
+    }
+  }
+}
+
+// The compile check and the window's refusal of unbuilt problems follow the
+// routes: the routed indexes are exactly those of the table, at every level.
+TEST_F(DynamicsDispatchTest, RoutedProblemsAreTheTablesRows) {
+  std::set<int> expected;
+  for (const RouteCase& c : kRouteCases) {
+    if (*c.head != '\0') expected.insert(c.index);
+  }
+  const std::vector<int> routed = RoutedProblems(7);
+  EXPECT_EQ(std::set<int>(routed.begin(), routed.end()), expected);
+  for (int index : expected) {
+    for (int level = 1; level <= 10; ++level) {
+      EXPECT_TRUE(ProblemBuilt(7, index, level)) << index << " at level " << level;
+    }
+  }
+}
+
+}  // namespace

@@ -1,0 +1,381 @@
+// Problem 1 of the "Динамика" tab: the puck on a straight part and an arc,
+// then its flight. Every parameter set is checked by the theorems applied
+// to the written data and answers, and the flight by numerical integration.
+#include "problems/dynamics/point_dynamics_theorems.h"
+
+#include <algorithm>
+#include <cmath>
+#include <regex>
+#include <set>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "shell/state.h"
+#include "tests/problems/dynamics/dynamics_test_support.h"
+#include "tests/problems/problem_set_support.h"
+
+namespace {
+
+class PuckTrackTest : public StateTest {};
+
+constexpr double kG = 9.81;
+constexpr double kDeg = M_PI / 180;
+
+// The track of each layout as the statement's figure describes it.
+struct Track {
+  bool straightFirst;  // the straight part comes first, then the arc
+  bool valley;         // the arc bends upwards (a hollow), else downwards (a hump)
+  int sigma;           // +1: the straight part runs downhill
+  double theta;        // exit angle at C in degrees; beta stands for β
+  bool wall;
+  int levelSign;  // the level lies above (+1) or below (-1) C
+};
+
+Track TrackOf(int p1, double beta) {
+  switch (p1) {
+    case 1:
+      return {true, true, 1, 15, true, 0};
+    case 2:
+      return {true, true, 1, 15, false, 1};
+    case 3:
+      return {false, true, -1, beta, false, -1};
+    case 4:
+      return {false, true, -1, beta, false, 1};
+    case 5:
+      return {false, true, -1, beta, true, 0};
+    case 6:
+      return {true, false, -1, -15, true, 0};
+    case 7:
+      return {true, false, -1, -15, false, -1};
+    case 8:
+      return {false, false, 1, -beta, false, -1};
+    case 9:
+      return {false, false, 1, -beta, true, 0};
+    default:
+      return {true, true, 1, 15, false, -1};
+  }
+}
+
+double NumberAfter(const std::string& s, const std::string& key) {
+  const std::size_t at = s.find(key);
+  return at == std::string::npos ? std::nan("") : std::stod(s.substr(at + key.size()));
+}
+
+// Simpson's rule with n (even) intervals.
+template <class F>
+double Integral(const F& f, double a, double b, int n = 200) {
+  const double h = (b - a) / n;
+  double sum = f(a) + f(b);
+  for (int i = 1; i < n; ++i) sum += f(a + i * h) * (i % 2 ? 4 : 2);
+  return sum * h / 3;
+}
+
+// The written data and answers of one variant.
+struct Written {
+  double r, m, a, t1, alpha, beta, gamma;
+  double vA, Ffr, b;  // given ones; NaN when asked
+  std::string asked;
+  std::vector<double> row;  // F_fr, ∫F dt, v_A, v_B, v_C, |b|
+  int law = 0;
+};
+
+Written Read(const DynWritten& w) {
+  Written d{};
+  const std::string& s = w.main;
+  d.r = NumberAfter(s, "$r="), d.m = NumberAfter(s, " $m=$"), d.a = NumberAfter(s, "$a=");
+  d.t1 = NumberAfter(s, "$t_1="), d.alpha = NumberAfter(s, "$\\alpha=");
+  d.beta = NumberAfter(s, "$\\beta="), d.gamma = NumberAfter(s, "$\\gamma=");
+  d.asked = s.find("$b$ -- ?") != std::string::npos        ? "b"
+            : s.find("$v_A$ -- ?") != std::string::npos    ? "vA"
+            : s.find("$F_{fr}$ -- ?") != std::string::npos ? "Ffr"
+                                                           : "";
+  const std::size_t f = s.find("$F="), end = s.find(",$\\\\ ", f);
+  d.law = TimeLawOfText(s.substr(f + 3, end - f - 3), 't');
+  d.row = AnswerCells(w.ans);
+  return d;
+}
+
+// All 7200 parameter sets. The speeds and the resistance of each row obey
+// the momentum theorem on the straight part, the energy theorem on the arc
+// (its work summed along the arc numerically) and the flight's equation;
+// the flight integrated step by step ends at b. Backward questions without
+// a sound answer ask for b instead, and an unreachable level answers "---".
+TEST_F(PuckTrackTest, EveryParameterSetObeysTheTheorems) {
+  DynamicsHead(1);
+  std::set<std::tuple<int, int, int, int, int>> unreachable, fallback;
+  for (int p1 = 1; p1 <= 10; ++p1) {
+    for (int p2 = 1; p2 <= 20; ++p2) {
+      for (int p3 = 1; p3 <= 4; ++p3) {
+        for (int p4 = 1; p4 <= 3; ++p4) {
+          for (int p5 = 1; p5 <= 3; ++p5) {
+            SCOPED_TRACE(::testing::Message()
+                         << p1 << " " << p2 << " " << p3 << " " << p4 << " " << p5);
+            TexFile.Discard(), AnswersFile.Discard();
+            TexFile.OpenMemory(), AnswersFile.OpenMemory();
+            const DynWritten w = DynamicsVariant(1, {p1, p2, p3, p4, p5, 1, 1});
+            const Written d = Read(w);
+            ASSERT_EQ(d.row.size(), 6u);
+            ASSERT_NE(d.law, 0);
+            const double Ffr = d.row[0], S = d.row[1], vA = d.row[2], vB = d.row[3], vC = d.row[4],
+                         b = d.row[5];
+            const Track tr = TrackOf(p1, d.beta);
+            if (std::isnan(b)) {
+              unreachable.insert({p1, p2, p3, p4, p5});
+              EXPECT_NE(w.main.find(" d=-"), std::string::npos);
+            } else if (p5 != 1 && d.asked == "b") {
+              fallback.insert({p1, p2, p3, p4, p5});
+            }
+            EXPECT_EQ(d.asked, std::isnan(b) || p5 == 1 || fallback.count({p1, p2, p3, p4, p5})
+                                   ? "b"
+                               : p5 == 2 ? "vA"
+                                         : "Ffr");
+            // What the statement gives is what the row was computed from.
+            if (d.asked != "vA") {
+              EXPECT_EQ(NumberAfter(w.main, "$v_A="), vA);
+            }
+            if (d.asked != "Ffr") {
+              EXPECT_EQ(NumberAfter(w.main, "$F_{fr}="), Ffr);
+            }
+            if (d.asked != "b") {
+              EXPECT_EQ(NumberAfter(w.main, d.asked == "vA" ? "$b$=" : "$b="), b);
+            }
+            EXPECT_GE(std::min({vA, vB, vC}), 0);
+            EXPECT_GT(Ffr, 0);
+            EXPECT_NEAR(d.alpha, d.beta + 15, 1e-9);
+            EXPECT_NEAR(S, Integral([&](double t) { return TimeLawValue(d.law, t); }, 0, d.t1),
+                        6e-4);
+
+            // Straight part: momentum change = impulse of F and of gravity.
+            const double in = tr.straightFirst ? vA : vB, out = tr.straightFirst ? vB : vC;
+            const double impulse =
+                S * std::cos(d.gamma * kDeg) + d.m * kG * d.t1 * std::sin(tr.sigma * d.beta * kDeg);
+            EXPECT_NEAR(d.m * (out - in), impulse, d.m * 1.1e-3 + 5e-4);
+
+            // Arc: kinetic energy change = work of gravity and resistance,
+            // summed over the direction of motion φ (elevation) along it.
+            const double arcIn = tr.straightFirst ? vB : vA, arcOut = tr.straightFirst ? vC : vB;
+            const double slope = tr.sigma > 0 ? -d.beta : d.beta;  // at the joint B
+            const double other = tr.straightFirst ? tr.theta : (tr.valley ? -15 : 15);
+            const double phiIn = (tr.straightFirst ? slope : other) * kDeg;
+            const double phiOut = (tr.straightFirst ? other : slope) * kDeg;
+            EXPECT_NEAR(std::fabs(phiOut - phiIn), d.alpha * kDeg, 1e-9);
+            EXPECT_EQ(phiOut > phiIn, tr.valley);
+            const double gravity =
+                Integral([&](double phi) { return -d.m * kG * std::sin(phi) * d.r; }, phiIn,
+                         phiOut) *
+                (tr.valley ? 1 : -1);
+            const double W = gravity - Ffr * d.alpha * kDeg * d.r;
+            EXPECT_NEAR(d.m * (arcOut * arcOut - arcIn * arcIn) / 2, W,
+                        d.m * (arcIn + arcOut) * 6e-4 + d.alpha * kDeg * d.r * 6e-4 + 1e-6);
+
+            // Flight from C at θ: to the wall at a (height b) or to the level
+            // ±a (distance b).
+            if (std::isnan(b)) continue;
+            const double th = tr.theta * kDeg, vx = vC * std::cos(th), vy = vC * std::sin(th);
+            const double fall = kG / (2 * vC * vC * std::cos(th) * std::cos(th));
+            // The row's three decimals of v_C and b carried into each check.
+            const double dv = 6e-4;
+            if (tr.wall) {
+              const double tol = 2 * fall * d.a * d.a / vC * dv + dv;
+              EXPECT_NEAR(std::fabs(d.a * std::tan(th) - fall * d.a * d.a), b, tol);
+              const Motion y =
+                  RunToTime([](double, double, double) { return -kG; }, 1, {0, vy}, d.a / vx);
+              EXPECT_NEAR(std::fabs(y.x), b, tol);
+            } else {
+              const double H = tr.levelSign * d.a;
+              const double x = b;  // the landing lies ahead of C
+              const double tol =
+                  (std::fabs(std::tan(th) - 2 * fall * x) + 2 * fall * x * x / vC) * dv;
+              EXPECT_NEAR(x * std::tan(th) - fall * x * x, H, tol);
+              // The first meeting with the level, rising when it lies above C and
+              // falling when below, for v_C within its last printed digit.
+              auto landing = [&](double v) {
+                const Arrival at = RunUntil([](double, double, double) { return -kG; }, 1,
+                                            {0, v * std::sin(th)}, [](Motion q) { return q.x; }, H,
+                                            [](double, Motion) { return 1e-3; }, 100);
+                return at.time < 0 ? std::nan("") : v * std::cos(th) * at.time;
+              };
+              const double lo = landing(vC - dv), hi = landing(vC + dv);
+              EXPECT_GE(b, std::min(lo, hi) - dv);
+              EXPECT_LE(b, std::max(lo, hi) + dv);
+            }
+          }
+        }
+      }
+    }
+  }
+  // Unreachable levels: layout 2 with data set 19 and P4 = 1, data set 20
+  // with P4 = 1 and P3 >= 2, or P3 = 4 and P4 = 2; for every question.
+  EXPECT_EQ(unreachable.size(), 24u);
+  for (const auto& [p1, p2, p3, p4, p5] : unreachable) {
+    EXPECT_TRUE(p1 == 2 && ((p2 == 19 && p4 == 1) || (p2 == 20 && p4 == 1 && p3 >= 2) ||
+                            (p2 == 20 && p3 == 4 && p4 == 2)))
+        << p1 << " " << p2 << " " << p3 << " " << p4;
+  }
+  // Negative speeds (layout 5) and no resistance (layouts 4, 7, 8).
+  EXPECT_EQ(fallback.size(), 97u);
+  int negative = 0;
+  for (const auto& [p1, p2, p3, p4, p5] : fallback) {
+    const bool speed = p1 == 5 && ((p2 == 19 && p5 == 2) || ((p2 == 2 || p2 == 6) && p5 == 3));
+    const bool resistance = (p1 == 4 || p1 == 7 || p1 == 8) && p5 == 3;
+    EXPECT_TRUE(speed || resistance) << p1 << " " << p2 << " " << p3 << " " << p4 << " " << p5;
+    negative += speed;
+  }
+  EXPECT_EQ(negative, 17);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PuckTrackTest, DataAndRowByQuestion) {
+  struct Case {
+    VariantParams p;
+    const char* data;  // the line of the given and the asked quantities
+    const char* row;
+  };
+  const Case cases[] = {
+      {{1, 1, 1, 1, 1},
+       "$F=0.2\\exp(t/5)$+$1,$\\\\ $F_{fr}=9$~Н, $v_A=25\\frac{\\mbox{\\scriptsize м}}{c}$,\\\\ "
+       "$b$ -- ?}}\\vskip1mm\n",
+       " 1&   9.000&  6.718& 25.000& 52.884& 52.538&  0.266"},
+      // The wall distance is designed from the impulse: a = 10 Round(S cos γ + 1).
+      {{1, 1, 1, 1, 2},
+       " $m=$1кг, \\\\ $a=40$~м,  \n$t_1=5$~c,\\\\\n$F=0.2\\exp(t/5)$+$1,$\\\\ $F_{fr}=9$~Н, "
+       "$b$=5.4~м,\\\\ $v_A$ -- ?}}\\vskip1pt\n",
+       " 1&   9.000&  6.718& 12.343& 40.227& 39.771&  5.400"},
+      {{1, 1, 1, 1, 3},
+       "$v_A=25 \\frac{\\mbox{\\scriptsize м}}{c}$, $F_{fr}$ -- ?\\\\ $b=0.26$~м.}}\\vskip1pt\n",
+       " 1& 454.391&  6.718& 25.000& 52.884& 25.717&  0.260"},
+      // The level lies above the flight's top: asked for b, answered "---".
+      {{2, 19, 1, 1, 1},
+       "$b$ -- ?}}\\vskip1mm\n\\hfill\\parbox{150pt}{$\\alpha=60^\\circ$, $\\beta=45^\\circ$, "
+       "$\\gamma=45^\\circ.$ }\n d=-5.91,Hmin=21.7 \n",
+       " 1&   2.000& 11.638& 25.000& 80.018& 79.720&    ---"},
+      {{2, 19, 1, 1, 3},
+       "$b$ -- ?}}\\vskip1mm\n",
+       " 1&   2.000& 11.638& 25.000& 80.018& 79.720&    ---"},
+      // v_A would come out negative: asked for b.
+      {{5, 19, 1, 1, 2},
+       "$F_{fr}=2$~Н, $v_A=25\\frac{\\mbox{\\scriptsize м}}{c}$,\\\\ $b$ -- ?",
+       " 1&   2.000& 25.575& 25.000& 23.387&106.383& 21.580"},
+  };
+  DynamicsHead(1);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.data);
+    const DynWritten w = DynamicsVariant(1, c.p);
+    EXPECT_NE(w.main.find(c.data), std::string::npos);
+    EXPECT_EQ(w.ans, c.row);
+  }
+}
+
+// A point of the figure and how far a text placed there reaches.
+struct Extent {
+  double x0, y0, x1, y1;
+};
+
+std::vector<Extent> FigureExtents(const std::string& pic) {
+  std::vector<Extent> out;
+  auto point = [&](double x, double y) { out.push_back({x, y, x, y}); };
+  auto arc = [&](double x, double y, double r, double a1, double a2) {
+    for (double a = a1; a <= a2 + 1e-9; a += 1) {
+      point(x + r * std::cos(a * kDeg), y + r * std::sin(a * kDeg));
+    }
+  };
+  const std::string num = "(-?[0-9.]+)";
+  std::string rest = pic;
+  // Dashes repeated by \multiput: the first and the last copy.
+  static const std::regex multi("\\\\multiput\\(" + num + "," + num + "\\)\\(" + num + "," + num +
+                                "\\)\\{([0-9]+)\\}\\{\\\\mt\\{0\\}\\{0\\}\\\\pp\\{" + num +
+                                "\\}\\{" + num + "\\}\\}");
+  for (std::smatch m; std::regex_search(rest, m, multi);) {
+    const double x = std::stod(m[1]), y = std::stod(m[2]), dx = std::stod(m[3]),
+                 dy = std::stod(m[4]), n = std::stod(m[5]);
+    point(x, y);
+    point(x + (n - 1) * dx + std::stod(m[6]), y + (n - 1) * dy + std::stod(m[7]));
+    rest = m.prefix().str() + m.suffix().str();
+  }
+  static const std::regex path("\\\\(mt|pp)\\{" + num + "\\}\\{" + num + "\\}");
+  for (auto it = std::sregex_iterator(rest.begin(), rest.end(), path); it != std::sregex_iterator();
+       ++it) {
+    point(std::stod((*it)[2]), std::stod((*it)[3]));
+  }
+  static const std::regex bezier("\\\\bezier\\{[0-9]+\\}\\(" + num + "," + num + "\\)\\(" + num +
+                                 "," + num + "\\)\\(" + num + "," + num + "\\)");
+  for (auto it = std::sregex_iterator(rest.begin(), rest.end(), bezier);
+       it != std::sregex_iterator(); ++it) {
+    for (int k = 1; k <= 5; k += 2) point(std::stod((*it)[k]), std::stod((*it)[k + 1]));
+  }
+  static const std::regex put("\\\\put\\(" + num + "," + num + "\\)\\{([^}]*)");
+  for (auto it = std::sregex_iterator(rest.begin(), rest.end(), put); it != std::sregex_iterator();
+       ++it) {
+    const double x = std::stod((*it)[1]), y = std::stod((*it)[2]);
+    const std::string what = (*it)[3];
+    if (what.find("\\usebox{\\circlDown") != std::string::npos) {
+      arc(x, y, 39, 225, 330);
+      out.push_back({x, y, x + 5, y + 6});
+    } else if (what.find("\\usebox{\\circlUP") != std::string::npos) {
+      arc(x, y, 39, 45, 120);
+      point(x, y - 8);
+    } else if (what.find("CTEHKAhu") != std::string::npos) {
+      out.push_back({x, y, x + 36, y + 2});
+    } else if (what.find("CTEHKAhd") != std::string::npos) {
+      out.push_back({x, y - 2, x + 36, y});
+    } else if (what.find("CTEHKAvl") != std::string::npos) {
+      out.push_back({x - 2, y, x, y + 36});
+    } else if (what.find("CTEHKAvr") != std::string::npos) {
+      out.push_back({x, y, x + 2, y + 36});
+    } else if (what.find("\\usebox{\\bet") != std::string::npos) {
+      arc(x, y, 11, what.find("betl") != std::string::npos ? 135 : 0,
+          what.find("betl") != std::string::npos ? 180 : 30);
+    } else if (what.find("\\vector") != std::string::npos) {
+      std::smatch v;
+      static const std::regex vec("\\\\vector\\((-?[0-9]+),(-?[0-9]+)\\)\\{([0-9.]+)");
+      std::regex_search(what, v, vec);
+      const double dx = std::stod(v[1]), dy = std::stod(v[2]), len = std::stod(v[3]);
+      point(x, y);
+      point(dx != 0 ? x + len * (dx > 0 ? 1 : -1) : x,
+            dx != 0 ? y + len * dy / std::fabs(dx) : y + len * (dy > 0 ? 1 : -1));
+    } else {
+      out.push_back({x, y, x + 5, y + 5});  // a script-size label
+    }
+  }
+  return out;
+}
+
+// Each layout's figure, its labels and the boxes it places lie inside the
+// picture it declares.
+TEST_F(PuckTrackTest, FiguresStayInsideTheirPictures) {
+  DynamicsHead(1);
+  static const std::regex header(
+      "\\\\begin\\{picture\\}\\(([0-9.]+),([0-9.]+)\\)\\((-?[0-9.]+),(-?[0-9.]+)\\)");
+  for (int p1 = 1; p1 <= 10; ++p1) {
+    SCOPED_TRACE(p1);
+    const std::string main = DynamicsVariant(1, {p1, 2, 1, 1, 1}).main;
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(main, m, header));
+    const double w = std::stod(m[1]), h = std::stod(m[2]), x0 = std::stod(m[3]),
+                 y0 = std::stod(m[4]);
+    const std::string pic = m.suffix().str().substr(0, m.suffix().str().find("\\end{picture}"));
+    const std::vector<Extent> extents = FigureExtents(pic);
+    EXPECT_GT(extents.size(), 40u);
+    for (const Extent& e : extents) {
+      EXPECT_GE(e.x0, x0 - 0.01);
+      EXPECT_GE(e.y0, y0 - 0.01);
+      EXPECT_LE(e.x1, x0 + w + 0.01);
+      EXPECT_LE(e.y1, y0 + h + 0.01);
+    }
+    // The picture and the data beside it fit the variant box.
+    EXPECT_LE(w + 110 + 4, 1.2 * VariantBoxWidth);
+  }
+}
+
+TEST_F(PuckTrackTest, EveryLevelMakesSoundSets) {
+  ExpectEverySetSound(7, {1}, [](const WholeSet&) {
+    EXPECT_EQ(CountOf(TexFile.Text(), "\\begin{picture}(2,2)(0,0)"), 9);
+    EXPECT_GE(CountOf(TexFile.Text(), "\\bezier{"), 34);
+  });
+}
+
+}  // namespace

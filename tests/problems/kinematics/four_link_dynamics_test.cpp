@@ -1,0 +1,293 @@
+// The four-link mechanism on the "Динамика" tab (problems 12 and 15) and the
+// "Логика и вероятность" tab (problem 17): the reactions against a direct
+// static solution of the four bars, the power balance against finite
+// differences, the friction series and its mean and variance.
+#include "problems/kinematics/four_link_mechanism.h"
+
+#include <array>
+#include <cmath>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "shell/catalogue.h"
+#include "shell/state.h"
+#include "shell/texout/channel.h"
+#include "tests/problems/kinematics/four_link_test_support.h"
+#include "tests/problems/kinematics/kinematics_test_support.h"
+#include "tests/problems/problem_set_support.h"
+#include "tests/problems/statics/equilibrium_model.h"
+
+namespace {
+
+constexpr int A = kFourLinkA, B2 = kFourLinkB, C = kFourLinkC, O = kFourLinkO, D = kFourLinkD,
+              E = kFourLinkE;
+
+class FourLinkDynamicsTest : public StateTest {};
+
+// The number written right after marker in text (FmtReal form).
+double NumberAfter(const std::string& text, const std::string& marker) {
+  const std::size_t at = text.find(marker);
+  EXPECT_NE(at, std::string::npos) << marker << " in " << text;
+  if (at == std::string::npos) return 0;
+  return std::strtod(text.c_str() + at + marker.size(), nullptr);
+}
+
+// The loads a kind-9 variant states: ρ, M and the forces from the data
+// line, the moment's sign and the forces' directions from the figure.
+struct StatedLoads {
+  double rho = 0, moment = 0;
+  Vec2 force[3];  // [1] at A, [2] at point 2
+  int lengths[4] = {};  // OA, DB, AB, BC as printed
+};
+
+StatedLoads ReadLoads(const std::string& main) {
+  StatedLoads l;
+  l.rho = NumberAfter(main, "$\\rho=");
+  l.moment = NumberAfter(main, "$M=");
+  if (main.find("\\usebox{\\momentminus}") != std::string::npos) l.moment = -l.moment;
+  const char* names[4] = {"$OA=", "$DB=", "$AB=", "$BC="};
+  for (int k = 0; k < 4; ++k) l.lengths[k] = static_cast<int>(NumberAfter(main, names[k]));
+  // Each red arrow "\vector(dx,dy)" is followed by its label $\vec F$ or $\vec P$.
+  for (std::size_t at = main.find("\\vector("); at != std::string::npos;
+       at = main.find("\\vector(", at + 1)) {
+    char* end = nullptr;
+    const double dx = std::strtod(main.c_str() + at + 8, &end);
+    const double dy = std::strtod(end + 1, nullptr);
+    const std::size_t label = main.find("$\\vec ", at);
+    const int k = main[label + 6] == 'F' ? 1 : 2;
+    const double value = NumberAfter(main, k == 1 ? "$F$=" : "$P$=");
+    l.force[k] = value * Vec2{dx, dy};
+  }
+  return l;
+}
+
+// The six reactions X_O, Y_O, X_C, Y_C, X_D, Y_D of the four bars O-A, A-2,
+// D-2, 2-C hinged to each other and to the ground at O, D and C, in
+// equilibrium under the stated loads and their own weight (ρ along each
+// bar): the equilibrium model of the statics tests. Positions in metres.
+std::array<double, 6> StaticReactions(const StatedLoads& l) {
+  using eqcheck::kGround;
+  auto at = [](int i) { return eqcheck::Vec2{0.01 * PointX[i], 0.01 * PointY[i]}; };
+  auto vec = [](Vec2 v) { return eqcheck::Vec2{v.x, v.y}; };
+  eqcheck::PlaneModel m;
+  const eqcheck::BodyId oa = m.AddBody("OA"), ab = m.AddBody("AB"), db = m.AddBody("DB"),
+                        bc = m.AddBody("BC");
+  m.Hinge(oa, kGround, at(O), "XO", "YO");
+  m.Hinge(oa, ab, at(A), "XA", "YA");
+  m.Hinge(ab, db, at(B2), "XB1", "YB1");
+  m.Hinge(ab, bc, at(B2), "XB2", "YB2");
+  m.Hinge(db, kGround, at(D), "XD", "YD");
+  m.Hinge(bc, kGround, at(C), "XC", "YC");
+  m.Force(oa, at(A), vec(l.force[1]));
+  m.Force(ab, at(B2), vec(l.force[2]));
+  m.Couple(ab, l.moment);
+  const std::pair<eqcheck::BodyId, std::pair<int, int>> bars[4] = {
+      {oa, {O, A}}, {ab, {A, B2}}, {db, {D, B2}}, {bc, {B2, C}}};
+  for (const auto& [body, ends] : bars) {
+    m.LinearLoad(body, at(ends.first), at(ends.second), l.rho, l.rho, {0, -1});
+  }
+  const eqcheck::Solution x = m.Solve();
+  EXPECT_TRUE(x.ok()) << x.error();
+  if (!x.ok()) return {};
+  return {x["XO"], x["YO"], x["XC"], x["YC"], x["XD"], x["YD"]};
+}
+
+TEST_F(FourLinkDynamicsTest, ReactionsEqualTheStaticSolution) {
+  for (int level : {1, 2}) {
+    TabHead(7, 15, level);
+    for (int p1 = 1; p1 <= 4; ++p1) {
+      for (int p2 = 1; p2 <= 4; ++p2) {
+        for (int p3 = 1; p3 <= 4; ++p3) {
+          for (int p4 = 1; p4 <= 8; ++p4) {
+            for (int p5 = 1; p5 <= 2; ++p5) {
+              SCOPED_TRACE(::testing::Message() << "level " << level << " P1..P5 " << p1 << p2
+                                                << p3 << p4 << p5);
+              const KinWritten w = TabVariant(7, 15, {p1, p2, p3, p4, p5, 7, 5}, 4);
+              const StatedLoads loads = ReadLoads(w.main);
+              EXPECT_EQ(CountOf(w.main, "\\vector("), level == 1 ? 2 : 1);
+              BuildFourLinkPoints(MakeFourLinkSetup(9, p1, p2, p3, p4, p5, 7, 5));
+              // The weights act on the bars of the lengths the data give.
+              const int ends[4][2] = {{O, A}, {D, B2}, {A, B2}, {B2, C}};
+              for (int k = 0; k < 4; ++k) {
+                EXPECT_NEAR(Norm(PositionOf(ends[k][0]) - PositionOf(ends[k][1])),
+                            loads.lengths[k], 1e-9);
+              }
+              const std::array<double, 6> expected = StaticReactions(loads);
+              const std::vector<double> got = RowNumbers(w.ans);
+              ASSERT_EQ(got.size(), 7u) << w.ans;
+              EXPECT_EQ(got[0], 4);
+              for (int k = 0; k < 6; ++k) {
+                EXPECT_NEAR(got[k + 1], expected[k], 5.1e-4 + 1e-9 * std::abs(expected[k]))
+                    << w.ans;
+              }
+            }
+          }
+        }
+      }
+    }
+  }
+}
+
+TEST_F(FourLinkDynamicsTest, ReactionDataGiveTheForcesThatAct) {
+  const KinWritten head = TabHead(7, 15, 1);
+  EXPECT_EQ(VariantBoxWidth, 200);
+  EXPECT_EQ(head.ans, "\\tabcolsep=4pt\\small\n\\begin{tabular}{|l|l|l|l|l|l|l|l|l|}\\hline \n"
+                      " \\No  &$X_O$&$Y_O$&$X_C$&$Y_C$&$X_D$&$Y_D$\\\\ \\hline\n");
+  // OA 26, AB 25, BC 23, DB 12; ρ = 30, M0 = -5 (a1 = +30°), F = 5, P = 20.
+  const std::string lengths =
+      "\\hfill\\hfill\\parbox[b]{70pt}{\\small  $OA=26$~см, \\\\ $DB=12$~см,\\\\ "
+      "$AB=25$~см,\\\\ $BC=23$~см. \n}\\vfill";
+  const std::string data = "{\\small $\\rho=30$~Н/м, $M=5$~Нм, ";
+  const KinWritten both = TabVariant(7, 15, {1, 1, 1, 1, 2, 1, 1});
+  EXPECT_EQ(both.main.substr(both.main.find("\\hfill\\hfill")),
+            lengths + "\\parbox[t]{200pt}" + data + "$F$=5~Н, $P$=20~Н.}\n");
+  EXPECT_NE(both.main.find("\\usebox{\\momentminus}"), std::string::npos);
+  EXPECT_NE(both.main.find("\\usebox{\\hing}}\\put"), std::string::npos);
+  Level = 2;
+  for (int p5 : {1, 2}) {
+    const KinWritten one = TabVariant(7, 15, {1, 1, 1, 1, p5, 1, 1});
+    EXPECT_EQ(one.main.substr(one.main.find("\\hfill\\hfill")),
+              lengths + "\\parbox{200pt}" + data + (p5 == 1 ? "$F$=5~Н.}\n" : "$P$=20~Н.}\n"));
+    EXPECT_EQ(CountOf(one.main, p5 == 1 ? "$\\vec F" : "$\\vec P"), 1);
+  }
+  // The coupler turned down: the moment turns counter-clockwise.
+  EXPECT_NE(TabVariant(7, 15, {1, 1, 2, 1, 1, 1, 1}).main.find("\\usebox{\\momentplus}"),
+            std::string::npos);
+}
+
+// The powers and the driving moment of a kind-12 variant, from the data it
+// states and finite differences of its positions.
+struct PowerCheck {
+  double omega = 0;
+  double np = 0, na = 0, nfr = 0, nm = 0, moment = 0;
+  double frictionRate = 0;  // |ω_OA| + |ω_DB|
+  FiniteDifferenceMotion fd;
+};
+
+PowerCheck CheckPowers(const std::string& main, const FourLinkSetup& s, double mfr) {
+  BuildFourLinkPoints(s);
+  const double omega = NumberAfter(main, "\\omega_{OA}=");
+  const double mass[4] = {NumberAfter(main, "$m_A="), NumberAfter(main, "$m_B="),
+                          NumberAfter(main, "$m_C="), NumberAfter(main, "$m_E=")};
+  const double sliderForce = NumberAfter(main, "$F_{fr}=");
+  PowerCheck c{omega, 0, 0, 0, 0, 0, 0, FiniteDifferenceMotion(FourLinkPositions(s), omega)};
+  const int points[4] = {A, B2, C, E};
+  for (int k = 0; k < 4; ++k) {
+    const Vec2 v = 0.01 * c.fd.velocity[points[k]], a = 0.01 * c.fd.acceleration[points[k]];
+    c.na -= mass[k] * Dot(v, a);
+    c.np -= mass[k] * 9.81 * v.y;
+  }
+  c.nfr = -0.01 * Norm(c.fd.velocity[C]) * sliderForce;
+  c.frictionRate = std::abs(c.fd.Omega(O, A)) + std::abs(c.fd.Omega(D, B2));
+  c.nm = -c.frictionRate * mfr;
+  c.moment = -(c.np + c.na + c.nfr + c.nm) / omega;
+  return c;
+}
+
+TEST_F(FourLinkDynamicsTest, PowerBalanceMatchesFiniteDifferences) {
+  TabHead(7, 12, 3);
+  int variant = 0;
+  for (int p1 = 1; p1 <= 4; ++p1) {
+    for (int p2 = 1; p2 <= 4; ++p2) {
+      for (int p3 = 1; p3 <= 4; ++p3) {
+        for (int p4 = 1; p4 <= 8; ++p4) {
+          const int p6 = 1 + variant % 33, p7 = 1 + (7 * variant) % 32;
+          ++variant;
+          SCOPED_TRACE(::testing::Message() << "P " << p1 << p2 << p3 << p4 << " " << p6 << " "
+                                            << p7);
+          const KinWritten w = TabVariant(7, 12, {p1, p2, p3, p4, 2, p6, p7}, 9);
+          EXPECT_EQ(VariantParam5, 1);  // the crank drives whatever P5 was drawn
+          const double mfr = NumberAfter(w.main, "$M_{fr}=");
+          EXPECT_EQ(mfr, p7 + p6 + 2);
+          const FourLinkSetup s = MakeFourLinkSetup(12, p1, p2, p3, p4, 2, p6, p7);
+          const PowerCheck c = CheckPowers(w.main, s, mfr);
+
+          const std::vector<double> first = RowNumbers(w.ans), second = RowNumbers(w.ans2);
+          ASSERT_EQ(first.size(), 10u) << w.ans;
+          ASSERT_EQ(second.size(), 10u) << w.ans2;
+          auto near = [](double got, double expected) {
+            EXPECT_NEAR(got, expected, 5.1e-4 + 1e-5 * std::abs(expected));
+          };
+          int k = 1;
+          for (int i : {A, B2, C, E}) near(first[k++], 0.01 * Norm(c.fd.velocity[i]));
+          for (int i : {A, B2, C, E}) near(first[k++], 0.01 * Norm(c.fd.acceleration[i]));
+          near(first[9], c.moment);
+          near(second[1], c.fd.Omega(D, B2));
+          near(second[2], c.fd.Omega(B2, C));
+          near(second[3], c.fd.Epsilon(A, B2));
+          near(second[4], c.fd.Epsilon(B2, C));
+          near(second[5], c.fd.Epsilon(D, B2));
+          near(second[6], c.np);
+          near(second[7], c.na);
+          near(second[8], c.nfr);
+          near(second[9], c.nm);
+          // Friction only takes power out.
+          EXPECT_LE(second[8], 0);
+          EXPECT_LE(second[9], 0);
+          EXPECT_LT(c.nm, 0);
+        }
+      }
+    }
+  }
+}
+
+TEST_F(FourLinkDynamicsTest, FrictionMomentAsARandomVariable) {
+  const KinWritten head = TabHead(9, 17, 2);
+  EXPECT_NE(head.main.find("Дан ряд $p=[0.1,0.3,0.5,0.1]$"), std::string::npos);
+  EXPECT_EQ(head.main.find("Постоянный"), std::string::npos);
+  EXPECT_NE(head.ans.find("$\\mu(M)$&$D(M)$ \\\\ \\hline\n"), std::string::npos);
+
+  // M_fr = P7 + P6 + 2 = 12.
+  const KinParams params{2, 3, 1, 5, 2, 4, 6};
+  const KinWritten w = TabVariant(9, 17, params, 5);
+  EXPECT_NE(w.main.find("$~Н,}\n$M_{fr}=[12,\n13,\n14,\n16]$\n"), std::string::npos);
+  EXPECT_EQ(w.main.find("$M_{fr}=12"), std::string::npos);  // not a datum here
+
+  // By hand: M is linear in the friction value, M(m) = M(0) + c·m with
+  // c = (|ω_OA| + |ω_DB|)/ω, so with the shifts 0, 1, 2, 4 at 0.1, 0.3,
+  // 0.5, 0.1 (mean 1.7, second moment 3.9): μ = M(12 + 1.7), D = 1.01·c².
+  const FourLinkSetup s = MakeFourLinkSetup(12, 2, 3, 1, 5, 1, 4, 6);
+  const PowerCheck at16 = CheckPowers(w.main, s, 16);
+  const PowerCheck atMean = CheckPowers(w.main, s, 13.7);
+  const double c = at16.frictionRate / at16.omega;
+  const std::vector<double> row = RowNumbers(w.ans);
+  ASSERT_EQ(row.size(), 12u) << w.ans;
+  EXPECT_NEAR(row[9], at16.moment, 1e-3);  // the row's M is that of the last value
+  EXPECT_NEAR(row[10], atMean.moment, 1e-3);
+  EXPECT_NEAR(row[11], 1.01 * c * c, 1e-3);
+  EXPECT_GT(c, 0.1);  // the variance is not trivially 0
+
+  // The same variant on the dynamics tab states M_fr and answers for it.
+  TabHead(7, 12, 2);
+  const KinWritten plain = TabVariant(7, 12, params, 5);
+  EXPECT_NE(plain.main.find("$M_{fr}=12$~Нм.}"), std::string::npos);
+  EXPECT_NEAR(RowNumbers(plain.ans)[9], CheckPowers(plain.main, s, 12).moment, 1e-3);
+  EXPECT_EQ(RowNumbers(plain.ans).size(), 10u);
+}
+
+TEST_F(FourLinkDynamicsTest, RoutedOnThreeTabs) {
+  struct Case {
+    int tab, index;
+    const char* headMark;
+  };
+  const Case cases[] = {{6, 7, "Найти скорости и ускорения"},
+                        {7, 12, "Постоянный  момент трения"},
+                        {7, 15, "Система с идеальными"},
+                        {9, 17, "Дан ряд $p="}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "tab " << c.tab << " problem " << c.index);
+    EXPECT_NE(TabHead(c.tab, c.index, 4).main.find(c.headMark), std::string::npos);
+    const byte row[7] = {4, 4, 4, 8, static_cast<byte>(c.tab == 6 ? 5 : 2), 33, 32};
+    for (int k = 0; k < 7; ++k) EXPECT_EQ(ParamRangeTable(c.tab)[7 * (c.index - 1) + k], row[k]);
+  }
+}
+
+TEST_F(FourLinkDynamicsTest, EveryLevelMakesSoundSets) {
+  ExpectEverySetSound(7, {12, 15});
+  ExpectEverySetSound(9, {17}, [](const WholeSet&) {
+    EXPECT_EQ(CountOf(TexFile.Text(), "]$\n"), 34);
+  });
+}
+
+}  // namespace

@@ -1,0 +1,266 @@
+// Problem 7 of the "Кинематика" tab, the four-link mechanism: lengths over
+// every parameter set, closure and finite differences of every solved
+// mechanism, the answer rows against finite differences, and the figure.
+#include "problems/kinematics/four_link_mechanism.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "shell/state.h"
+#include "tests/problems/kinematics/four_link_test_support.h"
+#include "tests/problems/kinematics/kinematics_test_support.h"
+#include "tests/problems/problem_set_support.h"
+
+namespace {
+
+constexpr int A = kFourLinkA, B2 = kFourLinkB, C = kFourLinkC, O = kFourLinkO, D = kFourLinkD,
+              B7 = kFourLinkEnd;
+
+class FourLinkTest : public StateTest {};
+
+// Every (P1..P4) once.
+template <typename F>
+void ForEachShape(F f) {
+  for (int p1 = 1; p1 <= 4; ++p1) {
+    for (int p2 = 1; p2 <= 4; ++p2) {
+      for (int p3 = 1; p3 <= 4; ++p3) {
+        for (int p4 = 1; p4 <= 8; ++p4) f(p1, p2, p3, p4);
+      }
+    }
+  }
+}
+
+TEST_F(FourLinkTest, LengthsStayWithinAByte) {
+  int most[4] = {}, least[4] = {999, 999, 999, 999};
+  ForEachShape([&](int p1, int p2, int p3, int p4) {
+    const FourLinkSetup s = MakeFourLinkSetup(1, p1, p2, p3, p4, 1, 1, 1);
+    const int l[4] = {s.oa, s.ab, s.bc, s.db};
+    for (int k = 0; k < 4; ++k) {
+      most[k] = std::max(most[k], l[k]);
+      least[k] = std::min(least[k], l[k]);
+    }
+    if (p1 == 3) {
+      EXPECT_EQ(s.ab, s.oa) << p2 << p3 << p4;
+    }
+  });
+  EXPECT_EQ(most[0], 33);
+  EXPECT_EQ(most[1], 120);
+  EXPECT_EQ(most[2], 69);
+  EXPECT_EQ(most[3], 153);
+  for (int k = 0; k < 4; ++k) EXPECT_GE(least[k], 1);
+
+  // Worked by hand: rules 1; 12 then 14; 13, 16 then 22; none.
+  struct Case {
+    int p1, p2, p3, p4;
+    int oa, ab, bc, db;
+  };
+  const Case cases[] = {
+      {1, 4, 1, 1, 26, 45, 32, 12},   // AB = Round(1.5·26/cos 30°) = Round(45.03)
+      {2, 3, 2, 5, 30, 40, 29, 120},  // AB = Round(2·14/cos 45°) = 40, DB = 3·AB
+      {4, 1, 3, 2, 27, 40, 55, 41},   // BC = 55, DB = (2·40 + 3) div 2
+      {1, 1, 1, 1, 26, 25, 23, 12},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.p1 << c.p2 << c.p3 << c.p4);
+    const FourLinkSetup s = MakeFourLinkSetup(1, c.p1, c.p2, c.p3, c.p4, 1, 1, 1);
+    EXPECT_EQ(s.oa, c.oa);
+    EXPECT_EQ(s.ab, c.ab);
+    EXPECT_EQ(s.bc, c.bc);
+    EXPECT_EQ(s.db, c.db);
+  }
+}
+
+// Closure of every solved mechanism, and its motion against finite
+// differences of the mechanism rebuilt from its lengths.
+TEST_F(FourLinkTest, EveryMechanismClosesAndMatchesFiniteDifferences) {
+  ForEachShape([&](int p1, int p2, int p3, int p4) {
+    for (int scheme = 1; scheme <= 5; ++scheme) {
+      SCOPED_TRACE(::testing::Message()
+                   << "P1..P5 " << p1 << p2 << p3 << p4 << scheme);
+      const FourLinkSetup s = MakeFourLinkSetup(1, p1, p2, p3, p4, scheme, 9, 1);
+      BuildFourLinkPoints(s);
+      SolveFourLinkMotion(s);
+      const int b = scheme >= 4 ? B7 : B2;
+      ExpectAtRest(O);
+      ExpectAtRest(D);
+      ExpectAlongGuide(C, FourLinkGuide(s));
+      std::vector<std::pair<int, int>> links = {{O, A}, {A, B2}, {D, B2}, {b, C}};
+      if (scheme >= 4) links.insert(links.end(), {{A, B7}, {B2, B7}});
+      for (auto [i, j] : links) {
+        ExpectRigidPair(i, j);
+        ExpectLinkMotion(i, j);
+      }
+      const FiniteDifferenceMotion fd(FourLinkPositions(s), FourLinkRate(s));
+      ExpectMotionMatches(fd, {A, B2, C, b});
+      double w = 0;
+      for (auto [i, j] : links) w = std::max(w, std::abs(fd.Omega(i, j)));
+      for (auto [i, j] : links) {
+        EXPECT_NEAR(LinkOmega[i][j], fd.Omega(i, j), 1e-5 * w) << i << "-" << j;
+        EXPECT_NEAR(LinkEpsilon[i][j], fd.Epsilon(i, j), 1e-4 * w * w) << i << "-" << j;
+      }
+    }
+  });
+}
+
+// The printed rows, for every parameter set, equal the finite differences
+// (m/s, m/s², rad/s, rad/s²) to the printed decimals.
+TEST_F(FourLinkTest, AnswerRowsEqualFiniteDifferences) {
+  KinHead(7);
+  int variant = 0;
+  ForEachShape([&](int p1, int p2, int p3, int p4) {
+    for (int scheme = 1; scheme <= 5; ++scheme) {
+      const int p6 = 1 + variant++ % 33;
+      SCOPED_TRACE(::testing::Message() << "P1..P6 " << p1 << p2 << p3 << p4 << scheme << " "
+                                        << p6);
+      const KinWritten w = KinVariant(7, {p1, p2, p3, p4, scheme, p6, 1}, 12);
+      const FourLinkSetup s = MakeFourLinkSetup(1, p1, p2, p3, p4, scheme, p6, 1);
+      BuildFourLinkPoints(s);
+      const FiniteDifferenceMotion fd(FourLinkPositions(s), FourLinkRate(s));
+      const int b = scheme >= 4 ? B7 : B2;
+      std::vector<double> first = {12, 0.01 * Norm(fd.velocity[A]), 0.01 * Norm(fd.velocity[b]),
+                                   0.01 * Norm(fd.velocity[C])};
+      if (scheme >= 4) first.push_back(0.01 * Norm(fd.velocity[B2]));
+      for (int i : {A, b, C}) first.push_back(0.01 * Norm(fd.acceleration[i]));
+      if (scheme >= 4) first.push_back(0.01 * Norm(fd.acceleration[B2]));
+      const std::vector<double> second = {12,
+                                          fd.Omega(O, A),
+                                          fd.Omega(D, B2),
+                                          fd.Omega(A, B2),
+                                          fd.Omega(b, C),
+                                          fd.Epsilon(A, B2),
+                                          fd.Epsilon(b, C)};
+      for (auto [row, expected] : {std::pair{w.ans, first}, {w.ans2, second}}) {
+        const std::vector<double> got = RowNumbers(row);
+        ASSERT_EQ(got.size(), expected.size()) << row;
+        for (std::size_t k = 0; k < got.size(); ++k) {
+          EXPECT_NEAR(got[k], expected[k], 5.1e-4 + 1e-5 * std::abs(expected[k])) << row;
+        }
+      }
+      // The slider's given speed is starred, and only it.
+      EXPECT_EQ(w.ans.find("*&") != std::string::npos, scheme == 3);
+    }
+  });
+}
+
+// Whatever an earlier mechanism left in the shared arrays, a variant writes
+// the same answers.
+TEST_F(FourLinkTest, AnswersDoNotDependOnEarlierMechanisms) {
+  struct Case {
+    int tab, index;
+    KinParams params;
+  };
+  const Case cases[] = {{6, 7, {1, 2, 3, 4, 1, 5, 1}}, {6, 7, {3, 1, 2, 5, 3, 5, 1}},
+                        {6, 7, {4, 4, 1, 6, 5, 5, 1}}, {7, 15, {2, 2, 4, 7, 2, 5, 9}},
+                        {7, 12, {1, 3, 2, 8, 1, 5, 9}}, {9, 17, {1, 3, 2, 8, 1, 5, 9}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "tab " << c.tab << " problem " << c.index);
+    TabHead(c.tab, c.index, 2);
+    const KinWritten clean = TabVariant(c.tab, c.index, c.params);
+    for (int i = 0; i <= 11; ++i) {
+      PointVx[i] = PointVy[i] = PointAx[i] = PointAy[i] = PointSpeed[i] = PointAccel[i] = 7;
+      for (int j = 1; j <= 11; ++j) {
+        if (i > 0) LinkOmega[i][j] = LinkEpsilon[i][j] = 7;
+      }
+    }
+    const KinWritten again = TabVariant(c.tab, c.index, c.params);
+    EXPECT_EQ(again.ans, clean.ans);
+    EXPECT_EQ(again.ans2, clean.ans2);
+  }
+}
+
+// Every arrow of every figure (the forces of kind 9 at level 1, the slider's
+// drive of scheme 3) ends inside its picture, with room for its label, so
+// none runs into the task header or the frame. (The points themselves may
+// pass the picture's right edge by a few units: the picture is declared
+// w + 5 wide from -11, and the gap before the data takes that.)
+TEST_F(FourLinkTest, ArrowsEndInsideThePicture) {
+  for (int tab : {6, 7}) {
+    const int index = tab == 6 ? 7 : 15;
+    TabHead(tab, index, 1);
+    int arrows = 0;
+    ForEachShape([&](int p1, int p2, int p3, int p4) {
+      for (int scheme = 1; scheme <= (tab == 6 ? 5 : 2); ++scheme) {
+        const std::string main = TabVariant(tab, index, {p1, p2, p3, p4, scheme, 5, 5}).main;
+        double w = 0, h = 0, x0 = 0, y0 = 0;
+        ASSERT_EQ(std::sscanf(main.c_str() + main.find("\\begin{picture}"),
+                              "\\begin{picture}(%lf,%lf)(%lf,%lf)", &w, &h, &x0, &y0),
+                  4);
+        for (std::size_t at = main.find("\\vector("); at != std::string::npos;
+             at = main.find("\\vector(", at + 1)) {
+          double x = 0, y = 0, dx = 0, dy = 0, len = 0;
+          const std::size_t put = main.rfind("\\put(", at);
+          ASSERT_EQ(std::sscanf(main.c_str() + put, "\\put(%lf,%lf)", &x, &y), 2);
+          ASSERT_EQ(std::sscanf(main.c_str() + at, "\\vector(%lf,%lf){%lf}", &dx, &dy, &len), 3);
+          const double ex = x + dx * len, ey = y + dy * len;
+          SCOPED_TRACE(::testing::Message() << "tab " << tab << " P1..P5 " << p1 << p2 << p3
+                                            << p4 << scheme << " arrow to " << ex << "," << ey);
+          if (dx < 0) {
+            EXPECT_GE(ex, x0 + 1);
+          } else if (dx > 0) {
+            EXPECT_LE(ex + 8, x0 + w);  // the label follows the tip
+          }
+          // Upward: the tip and its label; downward: the tail above the point.
+          EXPECT_LE(dy > 0 ? ey + 8 : y + 1, y0 + h);
+          ++arrows;
+        }
+      }
+    });
+    EXPECT_EQ(arrows, tab == 6 ? 512 : 2 * 1024);
+  }
+}
+
+TEST_F(FourLinkTest, WorkedVariant) {
+  const KinWritten head = KinHead(7);
+  EXPECT_EQ(VariantBoxWidth, 210);
+  EXPECT_EQ(head.main.rfind("Найти скорости и ускорения шарниров плоского механизма.\n", 0), 0u);
+  EXPECT_NE(head.main.find("(с.279.)"), std::string::npos);
+  EXPECT_EQ(head.ans2.substr(0, 63), "\\noindent\\begin{center}\\begin{tabular}{|r|r|r|r|r|r|r|r|r|r|r|}");
+
+  // OA 26, AB 25, BC 26, DB 12; W = 1; the rocker is hung from above (P2 = 2).
+  const KinWritten w = KinVariant(7, {1, 2, 1, 1, 1, 1, 1}, 3);
+  const std::size_t data = w.main.find("\\hfill\\hfill");
+  ASSERT_NE(data, std::string::npos);
+  EXPECT_EQ(w.main.substr(data),
+            "\\hfill\\hfill\\parbox[b]{90pt}{\\small$\\omega_{OA}=1$~рад/c,\\\\ \n"
+            " $OA=26$~см,\\\\  $DB=12$~см,\\\\ \n"
+            " $AB=25$~см,\\\\$BC=26$~см.}\n");
+  EXPECT_EQ(w.ans.substr(0, 3), " 3&");
+  EXPECT_NE(w.ans.find("&--&"), std::string::npos);
+  EXPECT_EQ(w.ans.substr(w.ans.size() - 10), "&   --    ");
+  EXPECT_EQ(w.ans2.substr(0, 11), " 3&   1.000");  // ω_OA = W
+  EXPECT_NE(w.ans2.find("&  --   &"), std::string::npos);
+  EXPECT_NE(w.main.find("\\usebox{\\uphing}"), std::string::npos);
+}
+
+TEST_F(FourLinkTest, FigureBySchemeAndGuide) {
+  KinHead(7);
+  struct Case {
+    int p4, scheme;
+    const char* block;
+    bool arrow, g;
+  };
+  const Case cases[] = {
+      {2, 1, "slblockh", false, false}, {3, 2, "slblockv", false, false},
+      {4, 3, "slblockh", true, false},  {1, 3, "slblockv", true, false},
+      {6, 4, "slblockh", false, true},  {7, 5, "slblockv", false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "P4 " << c.p4 << " scheme " << c.scheme);
+    const KinWritten w = KinVariant(7, {2, 3, 1, c.p4, c.scheme, 5, 1});
+    EXPECT_NE(w.main.find(std::string("\\usebox{\\") + c.block + "}"), std::string::npos);
+    EXPECT_EQ(w.main.find("\\Red{") != std::string::npos, c.arrow);
+    EXPECT_EQ(w.main.find("{$G$}") != std::string::npos, c.g);
+    EXPECT_EQ(CountOf(w.main, "{$B$}"), 1);
+    EXPECT_EQ(CountOf(w.main, "\\begin{picture}"), 1);
+    EXPECT_EQ(CountOf(w.main, "\\end{picture}"), 1);
+    // The data name the driving link of the scheme.
+    const char* drive[] = {"", "\\omega_{OA}=", "\\omega_{DB}=", "$v_c=", "\\omega_{OA}=",
+                           "\\omega_{DG}="};
+    EXPECT_NE(w.main.find(drive[c.scheme]), std::string::npos);
+  }
+}
+
+}  // namespace

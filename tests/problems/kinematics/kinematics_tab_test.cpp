@@ -1,0 +1,80 @@
+// The "Кинематика" tab: its routing, catalogue rows and every routed problem
+// as a whole set at every level, plain and named.
+#include <string>
+
+#include "shell/catalogue.h"
+#include "shell/dispatch.h"
+#include "shell/state.h"
+#include "shell/texout/channel.h"
+#include "tests/problems/kinematics/kinematics_test_support.h"
+#include "tests/problems/problem_set_support.h"
+
+namespace {
+
+class KinematicsTabTest : public StateTest {};
+
+TEST_F(KinematicsTabTest, RoutesByIndexAndLevel) {
+  struct Case {
+    int index, level;
+    const char* headMark;  // what only the expected head writes
+    const char* variantMark;
+  };
+  const Case cases[] = {
+      {1, 1, "$t=0$", "$$x="},
+      {1, 2, "$t=t_1$", " $x = "},
+      {1, 10, "$t=t_1$", " $x = "},
+      {3, 1, "постоянной скоростью", "\\vskip3mm $y = "},
+      {3, 2, "постоянной скоростью", "\\vskip3mm $y = "},
+      {7, 1, "шарниров плоского механизма", "\\par\n\\noindent\\begin{picture}"},
+      {7, 10, "шарниров плоского механизма", "\\par\n\\noindent\\begin{picture}"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "index " << c.index << " level " << c.level);
+    const KinWritten head = KinHead(c.index, c.level);
+    EXPECT_NE(head.main.find(c.headMark), std::string::npos);
+    const KinWritten variant = KinVariant(c.index, {1, 1, 1, 1, 1, 1, 2});
+    EXPECT_EQ(variant.main.rfind(c.variantMark, 0), 0u) << variant.main;
+  }
+  // Each path tests the level itself: a head run at level 1 and a variant at level 2.
+  KinHead(1, 1);
+  Level = 2;
+  EXPECT_EQ(KinVariant(1, {1, 1, 1, 1, 1, 1, 2}).main.rfind(" $x = ", 0), 0u);
+}
+
+TEST_F(KinematicsTabTest, IndexesWithoutAProblemWriteNothing) {
+  for (int index : {0, 2, 35, 36, 255}) {
+    for (int level : {1, 2}) {
+      SCOPED_TRACE(::testing::Message() << index << " level " << level);
+      const KinWritten head = KinHead(index, level);
+      const KinWritten variant = KinVariant(index, {1, 1, 1, 1, 1, 1, 1});
+      EXPECT_EQ(head.main + head.ans + head.ans2 + variant.main + variant.ans + variant.ans2, "");
+    }
+  }
+}
+
+TEST_F(KinematicsTabTest, CatalogueRows) {
+  EXPECT_EQ(TitleCount(6), 35);
+  EXPECT_EQ(ProblemTitle(6, 2), "Декартовы координаты. Пространственая траектория");
+  EXPECT_EQ(ProblemTitle(6, 10), "Сложное движение точки, пл\x6f" "ская траектория");  // Latin o
+  const BoundTable& bounds = ParamRangeTable(6);
+  const byte row1[7] = {23, 10, 4, 10, 56, 15, 15}, row3[7] = {27, 4, 2, 6, 10, 33, 32};
+  const byte row7[7] = {4, 4, 4, 8, 5, 33, 32};
+  for (int k = 0; k < 7; ++k) {
+    EXPECT_EQ(bounds[k], row1[k]);
+    EXPECT_EQ(bounds[14 + k], row3[k]);
+    EXPECT_EQ(bounds[42 + k], row7[k]);
+  }
+  for (int i = 7 * 35; i < 7 * 41; ++i) EXPECT_EQ(bounds[i], 1) << i;
+}
+
+TEST_F(KinematicsTabTest, EveryRoutedProblemMakesSoundSets) {
+  ExpectEverySetSound(6, {1, 3, 7}, [](const WholeSet& set) {
+    const std::string& ans = AnswersFile.Text();
+    if (set.problem == 1 && set.level > 1) {
+      // Every row ends with the radius text, thirty blanks and "$".
+      EXPECT_EQ(CountOf(ans, std::string(30, ' ') + "$ "), 34);
+    }
+  });
+}
+
+}  // namespace

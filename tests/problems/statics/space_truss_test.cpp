@@ -1,0 +1,196 @@
+// Problems 11 and 21 (above level 1) of the "Статика" tab: the space truss
+// and the centre of its six bars.
+#include "problems/statics/space_truss.h"
+
+#include <cmath>
+#include <string>
+
+#include "figures/figstate.h"
+#include "shell/state.h"
+#include "tests/problems/problem_set_support.h"
+#include "tests/problems/statics/equilibrium_model.h"
+#include "tests/problems/statics/statics_test_support.h"
+
+namespace {
+
+using namespace statics_test;
+
+using eqcheck::kGround;
+using eqcheck::SpaceModel;
+using eqcheck::Vec3;
+
+class SpaceTrussTest : public StaticsTest {};
+
+// The points of the statement's box, x towards the viewer, y to the right,
+// z up, the origin at the back lower left corner.
+Vec3 BoxPoint(const SpaceTrussConfig& t, int i) {
+  const double a = t.a, b = t.b, c = t.c, d = t.d;
+  const Vec3 points[13] = {{},          {a, 0, c},  {0, 0, c},  {0, b, c},  {a, b, c},
+                           {a, 0, 0},   {0, 0, 0},  {0, b, 0},  {a, b, 0},  {a, -d, 0},
+                           {0, -d, 0},  {a, -d, c}, {0, -d, c}};
+  return points[i];
+}
+
+// The two joints on their six bars; F and G at joint 2.
+void BuildModel(SpaceModel& m, const SpaceTrussConfig& t) {
+  const eqcheck::BodyId j1 = m.AddJoint("J1", BoxPoint(t, t.j1));
+  const eqcheck::BodyId j2 = m.AddJoint("J2", BoxPoint(t, t.j2));
+  auto body = [&](int point) { return point == t.j1 ? j1 : point == t.j2 ? j2 : kGround; };
+  for (int k = 1; k <= 6; ++k) {
+    const int p = t.first[static_cast<std::size_t>(k)], q = t.second[static_cast<std::size_t>(k)];
+    m.Rod(body(p), BoxPoint(t, p), body(q), BoxPoint(t, q), std::to_string(k));
+  }
+  const Vec3 at = BoxPoint(t, t.j2);
+  m.Force(j2, at, t.fdir == 1 ? Vec3{double(t.f), 0, 0} : Vec3{0, double(t.f), 0});
+  m.Force(j2, at, {0, 0, -double(t.g)});
+}
+
+StaticsParams Params(int p1, int p2, int p4, int p5, int p6, int p7) {
+  return {p1, p2, 1, p4, p5, p6, p7};
+}
+
+TEST_F(SpaceTrussTest, HeadsOfBothProblems) {
+  const StaticsWritten truss = StaticsHead(11);
+  EXPECT_NE(truss.ans.find(" & $S_1$& $S_2$& $S_3$& $S_4$& $S_5$& $S_6$\\\\\\hline\n"),
+            std::string::npos);
+  EXPECT_NE(truss.main.find("Найти усилия в стержнях 1--6 пространственной фермы"),
+            std::string::npos);
+  EXPECT_EQ(truss.main.find("\\vector"), std::string::npos);  // no axes in the box
+  EXPECT_NEAR(PointX[2], 23.331, 1e-9);
+  EXPECT_NEAR(PointY[12], 67.331, 1e-9);
+  EXPECT_EQ(PointX[9], -33);
+
+  ResetState();
+  const StaticsWritten figure = StaticsHead(21, 2);
+  EXPECT_NE(figure.ans.find(" & $ L $&$ x_c$&$ y_c$&$ z_c$\\\\\\hline\n"), std::string::npos);
+  EXPECT_NE(figure.main.find("состоящей из шести однородных стержней"), std::string::npos);
+  EXPECT_EQ(CountOf(figure.main, "\\vector"), 3);
+}
+
+TEST_F(SpaceTrussTest, WorkedVariants) {
+  struct Case {
+    StaticsParams p;
+    std::vector<double> forces, centre;  // S_1..S_6; L, x_c, y_c, z_c
+    bool dashedLeft;
+  } cases[] = {
+      {{1, 1, 1, 1, 1, 1, 1}, {0, 1, -1.118, 0.5, -4.039, 2.25}, {23.857, 1.251, 0.213, 2.419},
+       false},
+      {{2, 1, 1, 3, 4, 2, 6}, {-6.770, 9.323, -4.444, -8, 0, -12}, {42.706, 2.189, 2.802, 3.297},
+       true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.p[0]);
+    ResetState();
+    StaticsHead(11);
+    const StaticsWritten truss = StaticsVariant(11, c.p);
+    const std::vector<double> forces = CellNumbers(truss.ans);
+    ASSERT_EQ(forces.size(), 6u);
+    for (int k = 0; k < 6; ++k) EXPECT_NEAR(forces[k], c.forces[k], 0.0005 + 1e-9) << k + 1;
+    EXPECT_EQ(truss.ans.find("-0.000"), std::string::npos);
+    EXPECT_EQ(truss.main.find("\\multiput(-33,44)") != std::string::npos, c.dashedLeft);
+
+    ResetState();
+    StaticsHead(21, 3);
+    const std::vector<double> centre = CellNumbers(StaticsVariant(21, c.p, 3).ans);
+    ASSERT_EQ(centre.size(), 4u);
+    for (int k = 0; k < 4; ++k) EXPECT_NEAR(centre[k], c.centre[k], 0.0005 + 1e-9) << k;
+  }
+}
+
+TEST_F(SpaceTrussTest, ParameterEdges) {
+  struct Case {
+    const char* what;
+    StaticsParams p;
+    std::vector<std::string> texts;
+    int fdir, bar5, bar6;
+  } cases[] = {
+      {"joints 2 and 3: F reversed, four times P6, drawn to the left", Params(2, 1, 1, 1, 2, 1),
+       {"$F=8$~кН.}", "\\vector(-1,0){21}"}, 2, 8, 4},
+      {"joint 2 is 3: F along y whatever P5", Params(1, 2, 1, 1, 1, 1), {"\\vector(1,0){21}"}, 2,
+       8, 4},
+      {"joint 2, e = 2, s2 = 8: the sixth bar ends at 3", Params(1, 1, 1, 4, 2, 1), {}, 2, 8, 3},
+      {"joint 2, e = 2, s2 = 5: the fifth bar ends at 3", Params(1, 1, 1, 4, 1, 1), {}, 2, 3, 7},
+  };
+  StaticsHead(11);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const StaticsWritten v = StaticsVariant(11, c.p);
+    for (const std::string& t : c.texts) EXPECT_NE(v.main.find(t), std::string::npos) << t;
+    const SpaceTrussConfig t = Statics11Configure(c.p[0], c.p[1], c.p[3], c.p[4], c.p[5], c.p[6]);
+    EXPECT_EQ(t.fdir, c.fdir);
+    EXPECT_EQ(t.second[5], c.bar5);
+    EXPECT_EQ(t.second[6], c.bar6);
+    // Lower corners at z = 0 whatever an earlier run left there.
+    for (int r = 5; r <= 8; ++r) EXPECT_EQ(SpacePoints[r][3], 0) << r;
+    SpacePoints[6][3] = 7;
+  }
+}
+
+// Every parameter set: the printed forces are the model's solution of the
+// two joints, and the printed L and centre are those of the six bars laid
+// between the statement's box points.
+TEST_F(SpaceTrussTest, EveryVariantBalancesBothJointsAndRecomputesTheCentre) {
+  int checked = 0;
+  for (int p1 = 1; p1 <= 2; ++p1) {
+    for (int p2 = 1; p2 <= 2; ++p2) {
+      for (int p4 = 1; p4 <= 3; ++p4) {
+        for (int p5 = 1; p5 <= 6; ++p5) {
+          for (int p6 = 1; p6 <= 2; ++p6) {
+            for (int p7 = 1; p7 <= 6; ++p7) {
+              SCOPED_TRACE(::testing::Message() << p1 << p2 << p4 << p5 << p6 << p7);
+              const StaticsParams p = Params(p1, p2, p4, p5, p6, p7);
+              const SpaceTrussConfig t = Statics11Configure(p1, p2, p4, p5, p6, p7);
+              ResetState();
+              StaticsHead(11);
+              const std::vector<double> forces = CellNumbers(StaticsVariant(11, p).ans);
+              SpaceModel m;
+              BuildModel(m, t);
+              ASSERT_TRUE(CellsMatch(m.Solve(), forces, {"1", "2", "3", "4", "5", "6"}, 0.0005));
+
+              double length = 0, mx = 0, my = 0, mz = 0;
+              for (int k = 1; k <= 6; ++k) {
+                const Vec3 a = BoxPoint(t, t.first[static_cast<std::size_t>(k)]);
+                const Vec3 b = BoxPoint(t, t.second[static_cast<std::size_t>(k)]);
+                const double len = std::sqrt((b.x - a.x) * (b.x - a.x) +
+                                             (b.y - a.y) * (b.y - a.y) + (b.z - a.z) * (b.z - a.z));
+                length += len;
+                mx += len * (a.x + b.x) / 2;
+                my += len * (a.y + b.y) / 2;
+                mz += len * (a.z + b.z) / 2;
+              }
+              ResetState();
+              StaticsHead(21, 5);
+              const std::vector<double> centre = CellNumbers(StaticsVariant(21, p, 5).ans);
+              ASSERT_EQ(centre.size(), 4u);
+              ASSERT_NEAR(centre[0], length, 0.0005 + 1e-9);
+              ASSERT_NEAR(centre[1], mx / length, 0.0005 + 1e-9);
+              ASSERT_NEAR(centre[2], my / length, 0.0005 + 1e-9);
+              ASSERT_NEAR(centre[3], mz / length, 0.0005 + 1e-9);
+              ++checked;
+            }
+          }
+        }
+      }
+    }
+  }
+  EXPECT_EQ(checked, 2 * 2 * 3 * 6 * 2 * 6);
+}
+
+TEST_F(SpaceTrussTest, ALoadOnTheWrongAxisIsCaught) {
+  const StaticsParams p = Params(1, 1, 2, 1, 2, 3);  // F along x at joint 2
+  StaticsHead(11);
+  const std::vector<double> forces = CellNumbers(StaticsVariant(11, p).ans);
+  SpaceTrussConfig wrong = Statics11Configure(1, 1, 2, 1, 2, 3);
+  wrong.fdir = 2;
+  SpaceModel m;
+  BuildModel(m, wrong);
+  const eqcheck::Solution s = m.Solve();
+  ASSERT_TRUE(s.ok());
+  double worst = 0;
+  for (int k = 1; k <= 6; ++k) {
+    worst = std::max(worst, std::fabs(forces[static_cast<std::size_t>(k - 1)] - s[std::to_string(k)]));
+  }
+  EXPECT_GT(worst, 0.1);
+}
+
+}  // namespace

@@ -1,0 +1,68 @@
+// The "Статика" tab: its routing and every routed problem as a whole set at
+// every level, plain and named.
+#include <string>
+#include <vector>
+
+#include "shell/dispatch.h"
+#include "shell/state.h"
+#include "tests/problems/problem_set_support.h"
+#include "tests/problems/statics/statics_test_support.h"
+
+namespace {
+
+class StaticsTabTest : public StaticsTest {};
+
+// Each entry is known by the header row of its answer table; the variant
+// entry by a text only it writes.
+TEST_F(StaticsTabTest, IndexAndLevelChooseTheEntryAndItsArgument) {
+  struct Case {
+    int index, level;
+    const char* head;     // in the answer table's header; "" for nothing at all
+    const char* variant;  // in the variant's main text
+  } cases[] = {
+      {0, 1, "", ""},
+      {38, 1, "", ""},
+      {41, 5, "", ""},
+      {255, 10, "", ""},
+      {2, 1, "", ""},  // a problem of a later issue
+      {1, 1, " & $S_{AB}$", "$\\angle CED$"},
+      {1, 10, " & $S_{AB}$", "$\\angle CED$"},
+      {5, 3, "$ S_1 $&$S_2$&$S_3$&$S_4$&$S_5$", "\\usebox{\\baseferm"},
+      {6, 7, "&$U_1$&$U_2$", "~кн,"},
+      {11, 1, " & $S_1$& $S_2$", "$G="},
+      {11, 10, " & $S_1$& $S_2$", "$G="},
+      {21, 1, " &$ x_c$&$ y_c$&$ z_c$ & $ L $", "$l_4="},
+      {21, 2, " & $ L $&$ x_c$", "\\usebox{\\kub}"},
+      {21, 10, " & $ L $&$ x_c$", "\\usebox{\\kub}"},
+      {27, 4, "\\No\\ru &$X_A$&$Y_A$&$X_B$&$Y_B$", "\\hskip5mm  $P="},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "index " << c.index << " level " << c.level);
+    ResetState();
+    const StaticsWritten head = StaticsHead(c.index, c.level);
+    const StaticsWritten variant = StaticsVariant(c.index, {1, 1, 1, 1, 1, 1, 1}, c.level);
+    if (*c.head == '\0') {
+      EXPECT_EQ(head.main + head.ans + head.ans2 + variant.main + variant.ans + variant.ans2, "");
+      continue;
+    }
+    EXPECT_NE(head.ans.find(c.head), std::string::npos);
+    EXPECT_NE(variant.main.find(c.variant), std::string::npos);
+  }
+}
+
+TEST_F(StaticsTabTest, RoutedProblemsOfThisIssue) {
+  EXPECT_EQ(RoutedProblems(5), (std::vector<int>{1, 5, 6, 11, 21, 27}));
+}
+
+TEST_F(StaticsTabTest, EveryRoutedProblemMakesSoundSets) {
+  ExpectEverySetSound(5, {1, 5, 6, 11, 21, 27}, [](const WholeSet& set) {
+    // Every variant writes its own picture.
+    EXPECT_GE(CountOf(TexFile.Text(), "\\begin{picture}"), 34);
+    EXPECT_EQ(CountOf(AnswersFile.Text(), "-0.000"), 0);
+    if (set.problem == 21 && set.level == 1) {
+      EXPECT_EQ(CountOf(TexFile.Text(), "\\special{em:linewidth2pt}%"), 34);
+    }
+  });
+}
+
+}  // namespace

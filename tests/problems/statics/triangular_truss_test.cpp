@@ -1,0 +1,147 @@
+// Problem 6 of the "Статика" tab: the truss with a triangular lattice.
+#include "problems/statics/triangular_truss.h"
+
+#include <cmath>
+#include <numbers>
+#include <string>
+
+#include "figures/trussstate.h"
+#include "shell/state.h"
+#include "tests/problems/statics/equilibrium_model.h"
+#include "tests/problems/statics/statics_test_support.h"
+
+namespace {
+
+using namespace statics_test;
+
+using eqcheck::kGround;
+using eqcheck::PlaneModel;
+using eqcheck::Vec2;
+
+class TriangularTrussTest : public StaticsTest {
+ protected:
+  void SetUp() override {
+    StaticsTest::SetUp();
+    StaticsHead(6);
+  }
+};
+
+// The answer columns and the solver rows that hold them.
+const char* const kColumns[] = {"X_A", "Y_A", "R_B", "U_1", "U_2", "U_3", "O_1",
+                                "O_2", "O_3", "O_4", "D_1", "D_2", "D_3", "D_4"};
+constexpr int kSolverRow[] = {12, 13, 14, 1, 2, 3, 4, 10, 11, 9, 5, 6, 7, 8};
+
+// The truss of the last variant as the statement shows it, with the loads of
+// the parameters p.
+void BuildModel(PlaneModel& m, const StaticsParams& p) {
+  Vec2 at[8];
+  eqcheck::BodyId node[8];
+  for (int i = 1; i <= 4; ++i) at[i] = {static_cast<double>(TrussNodeX[i]), 0};
+  for (int i = 1; i <= 3; ++i) {
+    at[i + 4] = {(TrussNodeX[i] + TrussNodeX[i + 1]) / 2.0, static_cast<double>(TrussNodeY[i])};
+  }
+  for (int i = 1; i <= 7; ++i) node[i] = m.AddJoint("node " + std::to_string(i), at[i]);
+  auto rod = [&](int a, int b, const char* name) { m.Rod(node[a], at[a], node[b], at[b], name); };
+  rod(1, 2, "U_1");
+  rod(2, 3, "U_2");
+  rod(3, 4, "U_3");
+  rod(5, 1, "O_1");
+  rod(5, 6, "O_2");
+  rod(6, 7, "O_3");
+  rod(7, 4, "O_4");
+  rod(5, 2, "D_1");
+  rod(6, 2, "D_2");
+  rod(6, 3, "D_3");
+  rod(7, 3, "D_4");
+  const double deg = std::numbers::pi / 180;
+  const double beta = 15 * (p[4] / 4 + 2) * deg, alpha = (5 * p[4] + 30) * deg;
+  m.Hinge(node[TrussSupportB], kGround, at[TrussSupportB], "X_A", "Y_A");
+  m.Roller(node[TrussSupportA], at[TrussSupportA], {std::cos(beta), std::sin(beta)}, "R_B");
+  const int nq = TrussLoadNodeQ + 4;
+  m.Force(node[nq], at[nq], {10.0 * p[3], 0});
+  m.Force(node[TrussLoadNodeP], at[TrussLoadNodeP], {0, -5.0 * p[4]});
+  m.Force(node[TrussLoadNodeF], at[TrussLoadNodeF],
+          {p[5] * std::cos(alpha), -p[5] * std::sin(alpha)});
+}
+
+std::map<std::string, double> SolvedValues() {
+  std::map<std::string, double> v;
+  for (int k = 0; k < 14; ++k) v[kColumns[k]] = SolverRhs[kSolverRow[k]][1];
+  return v;
+}
+
+TEST_F(TriangularTrussTest, HeadWritesStatementAndFifteenColumnTable) {
+  ResetState();
+  const StaticsWritten head = StaticsHead(6);
+  EXPECT_NE(head.main.find("\\sbox{\\hingnakl}"), std::string::npos);
+  EXPECT_NE(head.main.find("Найти усилия в стержнях плоской фермы. Размеры даны в метрах."),
+            std::string::npos);
+  EXPECT_EQ(head.ans.substr(0, 26), "\\scriptsize\\tabcolsep=0pt\\");
+  EXPECT_NE(head.ans.find("&$D_3$&$D_4$ \\\\ \\hline"), std::string::npos);
+  EXPECT_EQ(head.ans.back(), 'e');  // no line end after the header row
+}
+
+TEST_F(TriangularTrussTest, ParameterEdges) {
+  struct Case {
+    const char* what;
+    StaticsParams p;
+    int x2, x3, x4, nodeQ;
+    std::vector<std::string> texts;
+  } cases[] = {
+      {"P4 = 1: widths 4 2 2", {1, 1, 1, 1, 3, 5, 1}, 4, 6, 8, 1,
+       {"$Q=10$~кн,", "$P=15$~кн,", "$\\alpha=45^\\circ$", "$\\beta=30^\\circ$.\\par}"}},
+      {"P4 = 6: widths 2 4 4", {1, 1, 1, 6, 4, 5, 1}, 2, 6, 10, 1,
+       {"$Q=60$~кн,", "$P=20$~кн,", "$\\alpha=50^\\circ$", "$\\beta=45^\\circ$.\\par}"}},
+      {"P1 = 4: only upper node 3 is high", {4, 1, 1, 1, 8, 5, 1}, 4, 6, 8, 3,
+       {"$P=40$~кн,", "$\\alpha=70^\\circ$", "$\\beta=60^\\circ$.\\par}", "$F=5$~кн,"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const StaticsWritten v = StaticsVariant(6, c.p);
+    EXPECT_EQ(TrussNodeX[2], c.x2);
+    EXPECT_EQ(TrussNodeX[3], c.x3);
+    EXPECT_EQ(TrussNodeX[4], c.x4);
+    EXPECT_EQ(TrussLoadNodeQ, c.nodeQ);
+    for (const std::string& t : c.texts) EXPECT_NE(v.main.find(t), std::string::npos) << t;
+  }
+}
+
+// Every height pattern and row, support row, width pattern and support
+// angle: each node balances with the solved forces, and every printed cell
+// agrees with the model's own solve.
+TEST_F(TriangularTrussTest, EveryGeometryBalancesEveryNode) {
+  int checked = 0;
+  for (int p1 = 1; p1 <= 5; ++p1) {
+    for (int p2 = 1; p2 <= 6; ++p2) {
+      for (int p3 = 1; p3 <= 6; ++p3) {
+        for (int p4 = 1; p4 <= 6; ++p4) {
+          for (int p5 : {1, 4, 8}) {
+            SCOPED_TRACE(::testing::Message() << p1 << p2 << p3 << p4 << p5);
+            const StaticsParams p = {p1, p2, p3, p4, p5, 1 + (p1 * 7 + p4) % 33, 1};
+            const StaticsWritten v = StaticsVariant(6, p);
+            PlaneModel m;
+            BuildModel(m, p);
+            const eqcheck::Residual r = m.MaxResidual(SolvedValues());
+            ASSERT_LT(r.value, 1e-9) << r.where;
+            ASSERT_TRUE(CellsMatch(m.Solve(), CellNumbers(v.ans),
+                                   {std::begin(kColumns), std::end(kColumns)}, 0.0005));
+            ++checked;
+          }
+        }
+      }
+    }
+  }
+  EXPECT_EQ(checked, 5 * 6 * 6 * 6 * 3);
+}
+
+TEST_F(TriangularTrussTest, ASupportAtTheWrongAngleIsCaught) {
+  const StaticsParams p = {3, 2, 4, 5, 4, 9, 1};
+  StaticsVariant(6, p);
+  PlaneModel right, wrong;
+  BuildModel(right, p);
+  BuildModel(wrong, {3, 2, 4, 5, 1, 9, 1});  // the roller read at 30 degrees, not 45
+  EXPECT_LT(right.MaxResidual(SolvedValues()).value, 1e-9);
+  EXPECT_GT(wrong.MaxResidual(SolvedValues()).value, 1e-2);
+}
+
+}  // namespace

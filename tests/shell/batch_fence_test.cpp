@@ -1,0 +1,276 @@
+// velmora --batch with careless and hostile input: names that must print as
+// typed, the start folder as the window has it, and the refusals that leave
+// every file as it was.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <functional>
+#include <map>
+#include <sstream>
+
+#include "shell/bounded.h"
+#include "shell/process.h"
+#include "shell/settings.h"
+#include "shell/state.h"
+#include "shell/texout/codec.h"
+#include "tests/shell/raw_files.h"
+#include "tests/shell/temp_dir.h"
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Outcome {
+  int code = -1;
+  std::string err;
+  // How often text occurs in what the run said.
+  int Said(const std::string& text) const {
+    int n = 0;
+    for (std::size_t at = err.find(text); at != std::string::npos; at = err.find(text, at + 1)) ++n;
+    return n;
+  }
+};
+
+// Runs the built program in folder cwd with extra environment entries; its
+// standard error is caught in a file of its own.
+Outcome Velmora(const std::vector<std::string>& options, const fs::path& cwd,
+                const std::vector<std::string>& extraEnv = {}) {
+  SpawnRequest request;
+  request.argv = {VELMORA_BINARY, "--batch"};
+  request.argv.insert(request.argv.end(), options.begin(), options.end());
+  request.folder = cwd;
+  if (!extraEnv.empty()) {
+    for (char** e = environ; *e; ++e) request.environ.emplace_back(*e);
+    request.environ.insert(request.environ.end(), extraEnv.begin(), extraEnv.end());
+  }
+  TempDir scratch;
+  const fs::path errFile = scratch.path() / "stderr.txt";
+  // The child takes our standard error and output as they are when it starts.
+  const int savedErr = dup(2), savedOut = dup(1);
+  const int err = open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  const int null = open("/dev/null", O_WRONLY);
+  dup2(err, 2);
+  dup2(null, 1);
+  close(err);
+  close(null);
+  const SpawnResult started = SpawnProcess(request);
+  dup2(savedErr, 2);
+  dup2(savedOut, 1);
+  close(savedErr);
+  close(savedOut);
+
+  Outcome out;
+  if (started.pid >= 0) {
+    const int status = WaitStatus(started.pid);
+    out.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+  out.err = RawBytes(errFile);
+  return out;
+}
+
+// Every file under root with its bytes.
+std::map<std::string, std::string> Files(const fs::path& root) {
+  std::map<std::string, std::string> files;
+  for (const auto& e : fs::recursive_directory_iterator(root)) {
+    if (e.is_regular_file()) files[fs::relative(e.path(), root).string()] = RawBytes(e.path());
+  }
+  return files;
+}
+
+void PutText(const fs::path& path, const std::string& utf8) { PutBytes(path, ToFileBytes(utf8)); }
+
+// A start folder as the window leaves it: the lists, a ticket order for them
+// (two questions each, question set 0) and the settings, here with a
+// relative student list and the second university chosen.
+void StartFolder(const fs::path& dir) {
+  PutText(dir / "kaf.txt", "Кафедра теоретической механики\n");
+  PutText(dir / "vuz.txt", "Первый университет\nВторой университет\n");
+  PutText(dir / "ma1.txt", "Что такое предел?\nЧто такое производная?\n");
+  PutText(dir / "ma2.txt", "Вычислите $\\int_0^1 x\\,dx$.\nЧто такое ряд?\n");
+  std::string order;
+  for (int list = 1; list <= 2; ++list) {
+    for (int t = 1; t <= 32; ++t) order += "  1";
+    order += "\n";
+  }
+  PutText(dir / "dat/b_2_2.0", order + "1 июня 2026г.\n");
+  PutText(dir / "gr.txt", "ИВТ 21\nИванов И.И.\nПетров П.П.\n");
+  ResetState();
+  ActiveTab = 1;
+  SelectedProblem[1] = 5;
+  Level = 1;
+  UniversityIndex = 1;
+  StudentListFileName = "gr.txt";
+  GroupName = "ИВТ 21";
+  SaveSettings(dir, false, false);
+}
+
+TEST(BatchFenceTest, HostileNamesPrintAsTypedAndTouchNothing) {
+  TempDir work, outside;
+  StartFolder(work.path());
+  PutBytes(outside.path() / "secret.txt", "SECRET-7f3a\n");
+  const std::vector<std::string> names = {
+      "Ли_Вэй",
+      "O'Neil & Co",
+      "100% {x}",
+      "\\input{" + (outside.path() / "secret.txt").string() + "}",
+      "\\immediate\\openout5=TM_Book.txt\\immediate\\write5{x}\\immediate\\closeout5",
+      "\\def\\x{\\x}\\x"};
+  std::string list = "ИВТ 21\n";
+  for (const std::string& n : names) list += n + "\n";
+  PutText(work.path() / "gr.txt", list);
+  const std::string settings = RawBytes(work.path() / "TM_Book.txt");
+
+  const Outcome out = Velmora(
+      {"--dir", work.path().string(), "--named", "--answers", "--tab", "1", "--problem", "5"},
+      outside.path());
+  ASSERT_EQ(out.code, 0) << out.err;
+  const fs::path base = work.path() / "o5aIVT_21A";
+  EXPECT_EQ(RawBytes(work.path() / "TM_Book.txt"), settings);
+  // The log names every file latex read (its lines broken at 79 characters).
+  std::string log = RawBytes(base.string() + ".log");
+  std::erase(log, '\n');
+  EXPECT_NE(log.find("(./o5aIVT_21A.tex"), std::string::npos);
+  EXPECT_EQ(log.find("(" + (outside.path() / "secret.txt").string()), std::string::npos);
+  EXPECT_EQ(log.find("SECRET"), std::string::npos);
+  EXPECT_EQ(RawBytes(base.string() + ".dvi").find("SECRET"), std::string::npos);
+  EXPECT_FALSE(fs::exists(base.string() + ".aux"));
+
+  // The characters set in the dvi (T2A puts ASCII and А..я where Windows-1251
+  // has them): each name, blanks aside, in its box and in its answer row.
+  const fs::path dvitype = work.path() / "dvitype.txt";
+  SpawnRequest dump;
+  dump.argv = {"sh", "-c", "dvitype \"$0\" > \"$1\"", base.string() + ".dvi", dvitype.string()};
+  ASSERT_EQ(WaitStatus(SpawnProcess(dump).pid), 0);
+  std::string set;
+  std::istringstream lines(RawBytes(dvitype));
+  for (std::string line; std::getline(lines, line);) {
+    const std::size_t colon = line.find(": ");
+    if (colon == std::string::npos) continue;
+    const std::string op = line.substr(colon + 2);
+    if (op.starts_with("setchar")) set += static_cast<char>(std::stoi(op.substr(7)));
+    if (op.starts_with("set1 ")) set += static_cast<char>(std::stoi(op.substr(5)));
+  }
+  for (const std::string& n : names) {
+    SCOPED_TRACE(n);
+    std::string typed = Utf8ToCp1251(CutChars(n, 65));  // a student line holds 65
+    std::erase(typed, ' ');
+    std::size_t first = set.find(typed);
+    ASSERT_NE(first, std::string::npos);
+    EXPECT_NE(set.find(typed, first + 1), std::string::npos);
+  }
+}
+
+TEST(BatchFenceTest, DirFromAnotherFolderIsTheRunInsideIt) {
+  TempDir work, caller;
+  StartFolder(work.path());
+  // Another class's list where the caller stands must not be taken.
+  PutText(caller.path() / "gr.txt", "ИВТ 22\nСидоров С.С.\n");
+  const std::vector<std::string> options = {"--named", "--answers", "--no-latex"};
+
+  std::vector<std::string> outsideRun = {"--dir", work.path().string()};
+  outsideRun.insert(outsideRun.end(), options.begin(), options.end());
+  Outcome out = Velmora(outsideRun, caller.path());
+  ASSERT_EQ(out.code, 0) << out.err;
+  const auto fromOutside = Files(work.path());
+  EXPECT_NE(work.Read("o5aIVT_21A.tex").find("Петров П.П."), std::string::npos);
+
+  out = Velmora(options, work.path());
+  ASSERT_EQ(out.code, 0) << out.err;
+  EXPECT_EQ(Files(work.path()), fromOutside);
+}
+
+TEST(BatchFenceTest, RefusalsSayWhatAndWhereAndChangeNoFile) {
+  struct Case {
+    const char* name;
+    std::function<void(const fs::path&)> spoil;
+    std::vector<std::string> options;
+    std::string message;  // "{dir}" stands for the start folder
+  } cases[] = {
+      {"a folder for the set file",
+       [](const fs::path& d) { fs::create_directories(d / "dat1/5/12.txt"); },
+       {"--set", "12"},
+       "{dir}/dat1/5/12.txt: это папка, а не файл"},
+      {"a folder for the ticket order",
+       [](const fs::path& d) {
+         fs::remove(d / "dat/b_2_2.0");
+         fs::create_directories(d / "dat/b_2_2.0");
+       },
+       {"--mode", "tickets"},
+       "dat/b_2_2.0: это папка, а не файл"},
+      {"no folder for the ticket order",
+       [](const fs::path& d) {
+         fs::remove_all(d / "dat");
+         PutBytes(d / "dat", "a file\r\n");
+       },
+       {"--mode", "tickets"},
+       "Не удается создать файл {dir}/dat/b_2_2.0"},
+      {"a name outside Windows-1251",
+       [](const fs::path& d) { PutBytes(d / "gr.txt", "ИВТ 21\nИванов И.И.\nMüller\n"); },
+       {"--named"},
+       "{dir}/gr.txt:3: Символ «ü» нельзя записать в кодировке Windows-1251"},
+      {"a university outside Windows-1251",
+       [](const fs::path& d) { PutBytes(d / "vuz.txt", "Первый\nŁódź University\n"); },
+       {"--mode", "tickets"},
+       "vuz.txt:2: Символ «Ł» нельзя записать в кодировке Windows-1251"},
+      {"a question outside Windows-1251",
+       [](const fs::path& d) { PutBytes(d / "ma1.txt", "Über den Grenzwert\n2\n"); },
+       {"--mode", "tickets"},
+       "ma1.txt:1: Символ «Ü» нельзя записать в кодировке Windows-1251"},
+      {"a colloquium question outside Windows-1251",
+       [](const fs::path& d) { PutBytes(d / "q.txt", "Вопрос\n###\nŁukasz\n***\n"); },
+       {"--mode", "colloquium", "--questions", "{dir}/q.txt"},
+       "{dir}/q.txt:3: Символ «Ł» нельзя записать в кодировке Windows-1251"},
+      {"a named run with a list that is not there",
+       [](const fs::path&) {},
+       {"--named", "--students", "{dir}/none.txt"},
+       "Не удается прочитать список студентов {dir}/none.txt"},
+  };
+  auto fill = [](std::string s, const fs::path& dir) {
+    for (std::size_t at; (at = s.find("{dir}")) != std::string::npos;) s.replace(at, 5, dir);
+    return s;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir work;
+    StartFolder(work.path());
+    c.spoil(work.path());
+    const auto before = Files(work.path());
+    std::vector<std::string> options = {"--dir", work.path().string(), "--no-latex"};
+    for (const std::string& o : c.options) options.push_back(fill(o, work.path()));
+    const Outcome out = Velmora(options, work.path());
+    EXPECT_EQ(out.code, 2);
+    EXPECT_EQ(out.Said(fill(c.message, work.path())), 1) << out.err;
+    EXPECT_EQ(out.Said("velmora: "), 1) << out.err;
+    EXPECT_EQ(Files(work.path()), before);
+  }
+}
+
+TEST(BatchFenceTest, AnUnreadableListIsOnlyANoteForARunThatIsNotNamed) {
+  TempDir work;
+  StartFolder(work.path());
+  const std::string missing = (work.path() / "none.txt").string();
+  const Outcome out =
+      Velmora({"--dir", work.path().string(), "--no-latex", "--students", missing}, work.path());
+  EXPECT_EQ(out.code, 0);
+  EXPECT_EQ(out.Said("Не удается прочитать список студентов " + missing), 1) << out.err;
+  EXPECT_TRUE(fs::exists(work.path() / "5a1A.tex"));
+}
+
+TEST(BatchFenceTest, LatexPastItsTimeLimitIsEndedAndTheRunRefused) {
+  TempDir work;
+  StartFolder(work.path());
+  // Exam questions are LaTeX by design; one that never ends meets the limit.
+  PutText(work.path() / "ma1.txt", "\\def\\x{\\x}\\x\n2\n");
+  const Outcome out = Velmora({"--dir", work.path().string(), "--mode", "tickets"}, work.path(),
+                              {"VELMORA_LATEX_TIMEOUT=1"});
+  EXPECT_EQ(out.code, 2);
+  EXPECT_EQ(out.Said("latex не закончил работу за 1 с и остановлен; см. " +
+                     (work.path() / "mathA.log").string()),
+            1)
+      << out.err;
+}
+
+}  // namespace
