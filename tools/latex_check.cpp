@@ -8,8 +8,10 @@
 //
 // usage: velmora_latex_check SCRATCH_DIR   (VELMORA_CHECK_JOBS sets the parallel compiles,
 // VELMORA_CHECK_ONLY keeps the cases whose name holds its text)
+#include <sched.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -287,9 +289,15 @@ std::filesystem::path ProbedTexDir(const std::filesystem::path& texDir,
   return dir;
 }
 
+// The cores this process may run on (taskset, a CI container), at most 8.
 int Jobs() {
   if (const char* j = std::getenv("VELMORA_CHECK_JOBS"); j && std::atoi(j) > 0) return std::atoi(j);
-  return static_cast<int>(std::max(1u, std::min(8u, std::thread::hardware_concurrency())));
+  cpu_set_t set;
+  CPU_ZERO(&set);
+  const int cores = sched_getaffinity(0, sizeof set, &set) == 0
+                        ? CPU_COUNT(&set)
+                        : static_cast<int>(std::thread::hardware_concurrency());
+  return std::clamp(cores, 1, 8);
 }
 
 }  // namespace
