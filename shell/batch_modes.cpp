@@ -13,11 +13,7 @@
 #include "shell/state.h"
 #include "shell/texout/codec.h"
 #include "shell/tickets.h"
-
-const char* const kModeOptionsUsage =
-    "                       [--mode problems|tickets|colloquium] [--named|--no-named]\n"
-    "                       [--answers|--no-answers] [--students FILE] [--questions FILE]\n"
-    "                       [--ticket-problem|--no-ticket-problem] [--question-set N]\n";
+#include "shell/variant_guard.h"
 
 namespace {
 
@@ -53,6 +49,16 @@ void TakeNamedList(const ModeOptions& options, bool named, Messages& messages) {
   }
 }
 
+// A run that writes a problem needs one; a batch run names it by --problem.
+void CheckProblemChosen(const ProblemSetRequest& request) {
+  try {
+    CheckProblemChoice(request.tab, request.problem);
+  } catch (const RunError& e) {
+    if (request.problem != 0) throw;
+    throw RunError(std::string(e.what()) + " (--problem N)");
+  }
+}
+
 }  // namespace
 
 bool ParseModeOption(int argc, char** argv, int& i, ModeOptions& options) {
@@ -79,6 +85,8 @@ bool ParseModeOption(int argc, char** argv, int& i, ModeOptions& options) {
     options.students = std::filesystem::path(value());
   else if (arg == "--questions")
     options.questions = std::filesystem::path(value());
+  else if (arg == "--date")
+    options.date = std::string(value());
   else if (arg == "--question-set") {
     const int n = NumberOf(arg, value());
     if (n < 0 || n > 99) {
@@ -129,6 +137,7 @@ BatchRunResult RunBatchMode(ProblemSetRequest request, const ModeOptions& option
   if (options.answers) request.answers = *options.answers;
   if (options.ticketProblem) TicketProblemMode = *options.ticketProblem;
   if (options.questionSet) QuestionSetNumber = *options.questionSet;
+  if (ModeIndex == 0 || (ModeIndex == 1 && TicketProblemMode)) CheckProblemChosen(request);
 
   if (request.named && ModeIndex != 2) {
     TakeNamedList(options, true, messages);
@@ -146,6 +155,7 @@ BatchRunResult RunBatchMode(ProblemSetRequest request, const ModeOptions& option
     std::error_code ec;
     if (!std::filesystem::is_directory(dir, ec)) throw RunError("Нет папки " + dir.string());
     const StartupLists lists = LoadStartupLists(dir, messages);
+    CheckQuestionLists(dir);  // before an order file is drawn for the empty list
     // An order file that does not load refuses the run, which says why; the
     // same words are not said twice.
     Messages orderNotes;
@@ -153,7 +163,8 @@ BatchRunResult RunBatchMode(ProblemSetRequest request, const ModeOptions& option
     TakeListChoices(lists);
     tickets.university = UniversityName.str();
     tickets.department = DepartmentName.str();
-    tickets.date = ExamDate.str();
+    // The date field: --date, else the text kept with the order.
+    tickets.date = options.date ? *options.date : ExamDate.str();
     ModeRunResult r = RunExamTickets(tickets, env);
     messages.insert(messages.end(), orderNotes.begin(), orderNotes.end());
     out = {r.baseName, r.document, r.messages, r.complete};

@@ -20,10 +20,8 @@ struct ModeOptions {
   std::optional<std::filesystem::path> students;   ///< --students FILE
   std::optional<std::filesystem::path> questions;  ///< --questions FILE (colloquium)
   std::optional<int> questionSet;                  ///< --question-set N
+  std::optional<std::string> date;                 ///< --date TEXT (the tickets' date field)
 };
-
-/// Usage lines of the options above.
-extern const char* const kModeOptionsUsage;
 
 /// Takes the option at argv[i] (advancing i past its value) when it is one
 /// of the mode options; false for any other option. A bad value is a RunError.
@@ -52,6 +50,9 @@ struct BatchRunResult {
 /// Runs the mode that options (or the saved state) select with request's
 /// controls in dir. Named runs take their names from --students or the saved
 /// list and are refused without one; tickets read the lists and the order of
-/// dir; a colloquium reads --questions. Refusals are a RunError.
+/// dir (refused when list 1 or 2 is empty, before the order file is made)
+/// and print --date or else the date kept with the order; a colloquium reads
+/// --questions. A problem set, or tickets with "Задача в билете", with no
+/// problem chosen is refused first. Refusals are a RunError.
 BatchRunResult RunBatchMode(ProblemSetRequest request, const ModeOptions& options,
                             const std::filesystem::path& dir, Messages& messages);

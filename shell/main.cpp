@@ -18,9 +18,30 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: velmora --batch [--dir DIR] [--tab N] [--problem N] [--level N] [--first N]\n"
-    "                       [--count N] [--set N] [--answers] [--no-latex]\n"
-    "                       (the controls not given are those saved by the window)\n";
+    "usage: velmora [FOLDER]             the main window; FOLDER (default: the current\n"
+    "                                    folder) is the start folder\n"
+    "       velmora --batch [OPTION]...  one \"Пуск\" without a window, then exit\n"
+    "       velmora -h | --help          this text\n"
+    "\n"
+    "Options of a run without the window (a control not given is the one the\n"
+    "window saved in TM_Book.txt of the start folder):\n"
+    "  --dir DIR                start folder (default: the current folder)\n"
+    "  --mode problems|tickets|colloquium\n"
+    "  --tab N                  tab 1..11\n"
+    "  --problem N              problem of the tab's list, 1..\n"
+    "  --level N                level 1..10\n"
+    "  --first N                number of the first variant, 1..1000\n"
+    "  --count N                variants 1..34, tickets 1..32\n"
+    "  --set N                  set number 1..10000 (colloquium: the number of sheets)\n"
+    "  --answers, --no-answers  append the answer files (the name gets the prefix o)\n"
+    "  --named, --no-named      named assignments\n"
+    "  --students FILE          the student list of a named run\n"
+    "  --ticket-problem, --no-ticket-problem\n"
+    "                           a problem variant on every exam ticket\n"
+    "  --question-set N         question set of the tickets, 0..99\n"
+    "  --date TEXT              the tickets' date, kept with the question order\n"
+    "  --questions FILE         the colloquium question list\n"
+    "  --no-latex               write the documents only\n";
 
 struct BatchOptions {
   std::string dir = ".";
@@ -70,8 +91,7 @@ BatchOptions ParseOptions(int argc, char** argv, BatchOptions o) {
     else if (arg == "--no-latex")
       o.latex = false;
     else if (!ParseModeOption(argc, argv, i, o.modes))
-      throw RunError("неизвестный параметр " + std::string(arg) + "\n" + kUsage +
-                     kModeOptionsUsage);
+      throw RunError("неизвестный параметр " + std::string(arg) + "\n" + kUsage);
   }
   return o;
 }
@@ -114,7 +134,15 @@ int RunBatch(int argc, char** argv) {
 
 int main(int argc, char** argv) {
   bool batch = false;
-  for (int i = 1; i < argc; ++i) batch = batch || std::string_view(argv[i]) == "--batch";
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    // Before the window: help needs no display.
+    if (arg == "--help" || arg == "-h") {
+      std::fputs(kUsage, stdout);
+      return 0;
+    }
+    batch = batch || arg == "--batch";
+  }
   if (!batch) {
 #ifdef VELMORA_HAVE_FORMS
     return RunWindow(argc, argv);

@@ -72,16 +72,16 @@ void CheckRequest(const ProblemSetRequest& r) {
   CheckSetNumber(r.set);
   CheckProblemBuilt(r.tab, r.problem, r.level);
   if (!r.named) {
-    Require(r.count >= 1 && r.count <= 40,
-            "Количество вариантов должно быть от 1 до 40 (задано " + std::to_string(r.count) + ")");
+    Require(r.count >= 1 && r.count <= kSetVariants,
+            "Количество вариантов должно быть от 1 до 34: файл набора хранит параметры 34 "
+            "вариантов (задано " + std::to_string(r.count) + ")");
   }
 }
 
 }  // namespace
 
 void CheckProblemBuilt(int tab, int problem, int level) {
-  // Index 0 (nothing selected) is the routing tables' own "do nothing".
-  if (problem == 0 || ProblemBuilt(tab, problem, level)) return;
+  if (ProblemBuilt(tab, problem, level)) return;
   throw RunError("Задача " + std::to_string(problem) + " вкладки \"" + TabCaption(tab) +
                  "\" на уровне " + std::to_string(level) +
                  " пока не составляется. Выберите другой уровень или другую задачу.");

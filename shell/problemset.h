@@ -46,7 +46,7 @@ struct ProblemSetResult {
 };
 
 /// Refuses (RunError naming the problem and the level) a problem index whose
-/// tab has no generator for it at level; index 0 (nothing selected) passes.
+/// tab has no generator for it at level.
 void CheckProblemBuilt(int tab, int problem, int level);
 
 /// Runs a problem set of the request's variants and writes the document and

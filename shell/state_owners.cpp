@@ -2,10 +2,12 @@
 
 #include "figures/figstate.h"
 #include "figures/numstate.h"
+#include "problems/aigraphs/tree_kit.h"
 #include "problems/kinematics/point_motion.h"
 
 void ResetOwnerStates() {
   ResetFigureState();
   ResetNumericKitState();
   ResetPointLawState();
+  ResetTreeKitState();
 }

@@ -183,6 +183,21 @@ void CheckTicketRequest(const TicketRequest& request) {
   }
 }
 
+void CheckQuestionLists(const std::filesystem::path& folder) {
+  for (const int list : {1, 2}) {
+    const int count = list == 1 ? Question1Count : Question2Count;
+    bool any = false;
+    for (int i = 1; i <= count && !any; ++i) {
+      const std::string& q = list == 1 ? Questions1[i] : Questions2[i];
+      any = q.find_first_not_of(" \t") != std::string::npos;
+    }
+    const std::string file = "ma" + std::to_string(list) + ".txt";
+    Require(any, "Список вопросов " + std::to_string(list) + " пуст: впишите вопросы в файл " +
+                     PathText(folder / file) + " (по одному на строке) или в окно «Список " +
+                     std::to_string(list) + "»");
+  }
+}
+
 namespace {
 
 // The window's state for this run; a default that an earlier run's
@@ -307,6 +322,7 @@ void RequireWin1251Texts(const TicketRequest& request, int count,
 
 ModeRunResult RunExamTickets(const TicketRequest& request, const RunEnvironment& env) {
   CheckTicketRequest(request);
+  CheckQuestionLists(env.startDir);
   const int count = request.run.named ? NamedVariantCount() : request.run.count;
   Require(count <= kTicketCount, "Билетов может быть не больше " + std::to_string(kTicketCount) +
                                      ", а в списке " + std::to_string(count) + " студентов");

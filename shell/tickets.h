@@ -74,6 +74,11 @@ struct TicketRequest {
 /// the tab, problem and set.
 void CheckTicketRequest(const TicketRequest& request);
 
+/// Refuses (RunError naming folder's "ma1.txt" or "ma2.txt") when exam-question
+/// list 1 or 2 holds no question, blank lines aside: every ticket would
+/// print an empty question.
+void CheckQuestionLists(const std::filesystem::path& folder);
+
 /// Writes the tickets of the request (at most 32; in named mode one per
 /// student) into "math" + level letter and its two answer files, then saves
 /// the order file. With "Задача в билете" the problem's head runs once and

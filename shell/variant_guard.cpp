@@ -34,9 +34,12 @@ void ResetRunDefaults() {
 
 void CheckProblemChoice(int tab, int problem) {
   Require(tab >= 1 && tab <= 11, "Номер вкладки должен быть от 1 до 11" + Given(tab));
+  // No problem chosen would write a document of empty boxes: ask for one.
+  Require(problem != 0,
+          "Не выбрана задача: выберите задачу в списке вкладки \"" + TabCaption(tab) + "\"");
   const int last = LastProblemIndex(tab);
-  Require(problem >= 0 && problem <= last, "Номер задачи вкладки \"" + TabCaption(tab) +
-                                               "\" должен быть от 0 до " + std::to_string(last) +
+  Require(problem >= 1 && problem <= last, "Номер задачи вкладки \"" + TabCaption(tab) +
+                                               "\" должен быть от 1 до " + std::to_string(last) +
                                                Given(problem));
 }
 

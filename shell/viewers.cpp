@@ -34,7 +34,22 @@ std::string TexToolPrefix(const std::string& texBinPath) {
   return texBinPath.back() == '/' ? texBinPath : texBinPath + "/";
 }
 
-std::string PostScriptViewer() { return IsExecutableFile(GsViewPath) ? GsViewPath : "xdg-open"; }
+const std::vector<std::string> kPostScriptViewers = {"evince", "okular", "gv", "zathura"};
+
+std::string PostScriptViewer() {
+  if (IsExecutableFile(GsViewPath)) return GsViewPath;
+  for (const std::string& viewer : kPostScriptViewers) {
+    if (ProgramExists(viewer)) return viewer;
+  }
+  return "";
+}
+
+std::string NoViewerMessage() {
+  std::string names;
+  for (const std::string& viewer : kPostScriptViewers) names += (names.empty() ? "" : ", ") + viewer;
+  return "Не найдена программа просмотра \n " + names +
+         " \nУстановите одну из них или выберите свою: «Настройка» → «Путь для GsView».";
+}
 
 std::vector<LaunchCommand> PsChain(const std::filesystem::path& startDir) {
   // -R2: no shell commands, no absolute or ".." names in the document's
@@ -43,9 +58,10 @@ std::vector<LaunchCommand> PsChain(const std::filesystem::path& startDir) {
              {TexToolPrefix(TexBinPath) + "dvips", "-R2", "-o", Base() + ".ps", Base() + ".dvi"})};
 }
 
-std::vector<LaunchCommand> YapChain(const std::filesystem::path& startDir) {
+std::vector<LaunchCommand> YapChain(const std::filesystem::path& startDir,
+                                    const std::string& viewer) {
   std::vector<LaunchCommand> chain = PsChain(startDir);
-  chain.push_back(In(startDir, {PostScriptViewer(), Base() + ".ps"}));
+  chain.push_back(In(startDir, {viewer, Base() + ".ps"}));
   return chain;
 }
 
@@ -53,12 +69,18 @@ std::vector<LaunchCommand> PdfChain(const std::filesystem::path& startDir) {
   return {In(startDir, {"ps2pdf", Base() + ".ps", Base() + ".pdf"})};
 }
 
-std::vector<LaunchCommand> GsViewChain(const std::filesystem::path& startDir) {
-  return {In(startDir, {PostScriptViewer(), Base() + ".ps"})};
+std::vector<LaunchCommand> GsViewChain(const std::filesystem::path& startDir,
+                                       const std::string& viewer) {
+  return {In(startDir, {viewer, Base() + ".ps"})};
 }
 
 void StartYap(const std::filesystem::path& startDir, Launcher& launcher, Messages& messages) {
-  const LaunchOutcome outcome = launcher.Start(YapChain(startDir));
+  const std::string viewer = PostScriptViewer();
+  if (viewer.empty()) {
+    messages.push_back(NoViewerMessage());
+    return;
+  }
+  const LaunchOutcome outcome = launcher.Start(YapChain(startDir, viewer));
   // Names the program as it was looked for: in the TeX folder when one is
   // used, else on PATH.
   Report(outcome, "Не найдена программа просмотра \n " + outcome.program + " ", messages);
@@ -73,7 +95,12 @@ void StartPdf(const std::filesystem::path& startDir, Launcher& launcher, Message
 }
 
 void StartGsView(const std::filesystem::path& startDir, Launcher& launcher, Messages& messages) {
-  const std::vector<LaunchCommand> chain = GsViewChain(startDir);
+  const std::string viewer = PostScriptViewer();
+  if (viewer.empty()) {
+    messages.push_back(NoViewerMessage());
+    return;
+  }
+  const std::vector<LaunchCommand> chain = GsViewChain(startDir, viewer);
   Report(launcher.Start(chain), "Не найдена " + CommandLine(chain.front().argv), messages);
 }
 

@@ -14,22 +14,34 @@
 /// folder carried over in the settings file).
 std::string TexToolPrefix(const std::string& texBinPath);
 
+/// The PostScript viewers looked for on PATH when no viewer is set, in this
+/// order: the desktops' own viewers before gv, the small one the set-up
+/// installs; zathura last, as it shows PostScript only with its plug-in.
+extern const std::vector<std::string> kPostScriptViewers;
+
 /// The PostScript viewer: GsViewPath when it names an executable file, else
-/// the desktop's default viewer "xdg-open".
+/// the first of kPostScriptViewers on PATH; "" when there is none.
 std::string PostScriptViewer();
+
+/// "Не найдена программа просмотра \n evince, okular, gv, zathura " and where
+/// to choose one: the message of "Yap" and "GsView" when no viewer is found.
+std::string NoViewerMessage();
 
 /// dvips -R2 -o <base>.ps <base>.dvi, in the start folder.
 std::vector<LaunchCommand> PsChain(const std::filesystem::path& startDir);
-/// The DVI view: dvips, then the PostScript viewer on <base>.ps. (The DVI
-/// viewers at hand draw no emTeX picture lines, which dvips does.)
-std::vector<LaunchCommand> YapChain(const std::filesystem::path& startDir);
+/// The DVI view: dvips, then viewer on <base>.ps. (The DVI viewers at hand
+/// draw no emTeX picture lines, which dvips does.)
+std::vector<LaunchCommand> YapChain(const std::filesystem::path& startDir,
+                                    const std::string& viewer);
 /// ps2pdf <base>.ps <base>.pdf for the last document written.
 std::vector<LaunchCommand> PdfChain(const std::filesystem::path& startDir);
-/// The PostScript viewer on <base>.ps.
-std::vector<LaunchCommand> GsViewChain(const std::filesystem::path& startDir);
+/// viewer on <base>.ps.
+std::vector<LaunchCommand> GsViewChain(const std::filesystem::path& startDir,
+                                       const std::string& viewer);
 
 /// Each starts its chain; a missing program adds the command's message
-/// ("Не найдена программа конвертации \n dvips " for "Ps").
+/// ("Не найдена программа конвертации \n dvips " for "Ps"). "Yap" and
+/// "GsView" start nothing and add NoViewerMessage() when no viewer is found.
 void StartYap(const std::filesystem::path& startDir, Launcher& launcher, Messages& messages);
 void StartPs(const std::filesystem::path& startDir, Launcher& launcher, Messages& messages);
 void StartPdf(const std::filesystem::path& startDir, Launcher& launcher, Messages& messages);

@@ -94,8 +94,9 @@ struct Case {
 
   std::string Name() const {
     static const char* const kKinds[] = {"", " named", " tickets", " colloquium"};
-    return "tab " + std::to_string(tab) + " problem " + std::to_string(problem) + " level " +
-           std::to_string(level) + kKinds[static_cast<int>(kind)];
+    return std::string(probe ? "probe: " : expect ? "fixture: " : "") + "tab " + std::to_string(tab) + " problem " +
+           std::to_string(problem) + " level " + std::to_string(level) +
+           kKinds[static_cast<int>(kind)];
   }
 };
 
@@ -112,13 +113,13 @@ std::vector<Case> Cases(const std::filesystem::path& scratch) {
                           std::to_string(level) + kSuffixes[static_cast<int>(kind)]);
     cases.push_back(c);
   };
-  add(1, 0, 1);
+  add(1, 1, 1);
   cases.back().probe = true;
-  SetRouteOverride(1, 0, {0, &ProbeHead, &ProbeVariant});
+  cases.back().folder = scratch / "probe";
   for (const Fixture& f : kFixtures) {
-    SetRouteOverride(kFixtureTab, f.index, {f.index, &FixtureHead, f.variant});
     add(kFixtureTab, f.index, 1);
     cases.back().expect = f.finding;
+    cases.back().folder = scratch / ("fixture" + std::to_string(f.index));
   }
   // Generators write other rows in named runs and shorter texts on tickets,
   // whose text does not depend on the level much: one level there (the
@@ -138,8 +139,9 @@ std::vector<Case> Cases(const std::filesystem::path& scratch) {
       }
     }
   }
-  add(1, 0, 1, Kind::kTickets);
+  add(1, 1, 1, Kind::kTickets);
   cases.back().probe = true;
+  cases.back().folder = scratch / "probe-b";
   add(1, 0, 1, Kind::kColloquium);
   return cases;
 }
@@ -186,7 +188,25 @@ void GenerateMode(Case& c, const RunEnvironment& env) {
   WriteTextFile(main, text);
 }
 
+// The probe stands in for problem 1 of the first tab, and a fixture for its
+// index, during its own run only (a run with no problem chosen is refused).
+struct ProbeRoute {
+  explicit ProbeRoute(const Case& c) : on(c.probe || c.expect) {
+    if (c.probe) SetRouteOverride(1, 1, {1, &ProbeHead, &ProbeVariant});
+    for (const Fixture& f : kFixtures) {
+      if (c.expect && c.problem == f.index) {
+        SetRouteOverride(kFixtureTab, f.index, {f.index, &FixtureHead, f.variant});
+      }
+    }
+  }
+  ~ProbeRoute() {
+    if (on) ClearRouteOverrides();
+  }
+  bool on;
+};
+
 void Generate(Case& c) {
+  const ProbeRoute probe(c);
   std::filesystem::create_directories(c.folder);
   ResetState();
   ProblemSetRequest request;

@@ -1,21 +1,50 @@
 // Routing table of the "Графы" tab: problem index to head and variant entries.
 #include "shell/dispatch.h"
 
+#include "problems/aigraphs/adjacency_cycles.h"
+#include "problems/aigraphs/decimal_code_tree.h"
+#include "problems/aigraphs/gapt_code.h"
+#include "problems/aigraphs/min_spanning_tree.h"
+#include "problems/aigraphs/pruefer_code.h"
+#include "problems/aigraphs/tree_radius_centroid.h"
+
 namespace {
 
+// Problem 5: a 3 x 3 grid at level 1 growing to 6 x 6 from level 4 on.
+void TreeCodeHead() {
+  const byte size = static_cast<byte>(Level + 2 > 6 ? 6 : Level + 2);
+  TreeLevels = size;
+  TreeLevels2 = size;
+  HingeGap = 1.5;
+  Graphs05Head();
+}
+
+// Problem 13: the centroid tree, 3 x 3, 4 x 4, then 5 x 5 from level 3 on.
+void CentroidHead() {
+  const byte size = Level == 1 ? 3 : Level == 2 ? 4 : 5;
+  TreeLevels = size;
+  TreeLevels2 = size;
+  Graphs05Head();
+}
+
 // One row per problem type that exists; an index with no row does nothing.
+// Problems 7 and 8 share one generator (kinds 2 and 1), as do 15 and 16.
 const Route kRoutes[] = {
-    {0, nullptr, nullptr},
+    {1, Graphs01Head, Graphs01Variant},
+    {5, TreeCodeHead, Graphs05Variant},
+    {7, [] { Graphs07Head(2); }, [] { Graphs07Variant(2); }},
+    {8, [] { Graphs07Head(1); }, [] { Graphs07Variant(1); }},
+    {13, CentroidHead, Graphs05Variant},
+    {15, [] { Graphs15Head(1); }, [] { Graphs15Variant(1); }},
+    {16, [] { Graphs15Head(2); }, [] { Graphs15Variant(2); }},
+    {17, Graphs17Head, Graphs17Variant},
+    {19, Graphs19Head, Graphs19Variant},
 };
 
 }  // namespace
 
-void GraphsDispatchHead(byte index) {
-  RunRouteHead(kRoutes, std::size(kRoutes), 23, index);
-}
+void GraphsDispatchHead(byte index) { RunRouteHead(kRoutes, std::size(kRoutes), 23, index); }
 
-void GraphsDispatchVariant(byte index) {
-  RunRouteVariant(kRoutes, std::size(kRoutes), 23, index);
-}
+void GraphsDispatchVariant(byte index) { RunRouteVariant(kRoutes, std::size(kRoutes), 23, index); }
 
 std::span<const Route> GraphsRoutes() { return kRoutes; }

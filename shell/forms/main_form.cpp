@@ -38,6 +38,7 @@
 #include "shell/forms/list_forms.h"
 #include "shell/forms/message_box.h"
 #include "shell/forms/run_window.h"
+#include "shell/forms/app_setup.h"
 #include "shell/help_texts.h"
 #include "shell/latex.h"
 #include "shell/problemset.h"
@@ -766,6 +767,7 @@ int RunWindow(int argc, char** argv) {
     return 1;
   }
   QApplication app(argc, argv);
+  SetUpApplication();  // without Qt's translations installed the dialogs stay English
   std::filesystem::path folder = std::filesystem::current_path();
   for (int i = 1; i < argc; ++i) {
     if (argv[i][0] != '-') folder = std::filesystem::absolute(argv[i]);
@@ -777,7 +779,7 @@ int RunWindow(int argc, char** argv) {
   }
   // The start folder is the current folder for the whole program run.
   std::filesystem::current_path(folder, ec);
-  TForm1 window({.startDir = folder});
+  TForm1 window({.startDir = folder, .random = {}});
   window.show();
   return app.exec();
 }

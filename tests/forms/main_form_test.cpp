@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,9 +17,12 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTest>
+#include <algorithm>
 #include <chrono>
+#include <clocale>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <thread>
 
@@ -180,6 +184,9 @@ TEST_F(MainForm, RunWritesWhatBatchWritesAndShowsTheViewerItems) {
   EXPECT_EQ(Snapshot(dir.path()), byWindow);
 
   // The viewer commands hand their argument vectors over.
+  GsViewPath = (dir.path() / "viewer").string();
+  std::ofstream(GsViewPath) << "#!/bin/sh\n";
+  fs::permissions(GsViewPath, fs::perms::owner_all);
   f.Ps1Click();
   EXPECT_TRUE(f.pdf->isVisible());
   EXPECT_TRUE(f.GsView->isVisible());
@@ -192,10 +199,72 @@ TEST_F(MainForm, RunWritesWhatBatchWritesAndShowsTheViewerItems) {
   EXPECT_EQ(launcher.chains[0][0].argv, (Argv{"dvips", "-R2", "-o", "o5a12B.ps", "o5a12B.dvi"}));
   EXPECT_EQ(launcher.chains[1][0].argv, (Argv{"ps2pdf", "o5a12B.ps", "o5a12B.pdf"}));
   EXPECT_EQ(launcher.chains[2].size(), 2u);
-  EXPECT_EQ(launcher.chains[3][0].argv, (Argv{"xdg-open", "o5a12B.ps"}));
+  EXPECT_EQ(launcher.chains[3][0].argv, (Argv{GsViewPath, "o5a12B.ps"}));
   for (const auto& chain : launcher.chains)
     for (const LaunchCommand& c : chain) EXPECT_EQ(c.folder, dir.path());
   EXPECT_TRUE(shown.empty());
+}
+
+TEST_F(MainForm, RunsThatWouldWriteEmptyDocumentsAreRefused) {
+  struct Case {
+    const char* name;
+    std::function<void(TForm1&)> arrange;
+    std::string message;
+  } cases[] = {
+      {"no problem selected",
+       [](TForm1& f) {
+         f.PageControl1->setCurrentIndex(0);
+         f.ListBoxes[0]->setCurrentRow(-1);
+       },
+       "Не выбрана задача: выберите задачу в списке вкладки \"Анализ\""},
+      {"tickets with a problem, none selected",
+       [](TForm1& f) {
+         f.RG1Buttons->button(1)->click();
+         f.N12Click();
+         f.ListBoxes[1]->setCurrentRow(-1);
+       },
+       "Не выбрана задача: выберите задачу в списке вкладки \"Механика материалов\""},
+      {"tickets, empty question list 2",
+       [this](TForm1& f) {
+         f.RG1Buttons->button(1)->click();
+         Question2Count = 0;  // as read from an empty ma2.txt
+       },
+       "Список вопросов 2 пуст: впишите вопросы в файл " + (dir.path() / "ma2.txt").string() +
+           " (по одному на строке) или в окно «Список 2»"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ResetState();
+    shown.clear();
+    TForm1& f = Open();
+    c.arrange(f);
+    const auto before = Snapshot(dir.path());
+    f.N1Click();
+    EXPECT_EQ(shown, std::vector<std::string>{c.message});
+    EXPECT_EQ(Snapshot(dir.path()), before);
+    EXPECT_FALSE(f.Yap1->isVisible());
+  }
+}
+
+TEST_F(MainForm, QtDialogsAndButtonsSpeakRussian) {
+  QFileDialog dialog;
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  dialog.setFileMode(QFileDialog::ExistingFile);
+  std::vector<std::string> texts;
+  for (const QPushButton* b : dialog.findChildren<QPushButton*>())
+    texts.push_back(b->text().toStdString());
+  for (const QLabel* l : dialog.findChildren<QLabel*>()) texts.push_back(l->text().toStdString());
+  for (const char* text : {"&Открыть", "Отмена", "&Имя файла:"}) {
+    EXPECT_NE(std::find(texts.begin(), texts.end(), text), texts.end())
+        << text << " (is qt6-translations-l10n installed? scripts/setup installs it)";
+  }
+  // Qt took the desktop's locale for the C library; numbers still carry a
+  // decimal point (under a Russian desktop the window wrote "1,5" before).
+  EXPECT_STREQ(std::localeconv()->decimal_point, ".");
+  // The program's own English menu captions stay as they are.
+  TForm1& f = Open();
+  EXPECT_EQ(f.Yap1->text().toStdString(), "Yap");
+  EXPECT_EQ(f.GsView->text().toStdString(), "GsView");
 }
 
 TEST_F(MainForm, DeleteButtonAfterANamedRun) {
@@ -359,6 +428,15 @@ TEST_F(MainForm, RealToolsLeaveAPdf) {
       png.string() + "' '" + pdfFile.string() + "'";
   ASSERT_EQ(std::system(render.c_str()), 0);
   EXPECT_GT(fs::file_size(png), 5000u);
+  // Outline fonts only: bitmap (Type 3) fonts blur when the page is zoomed.
+  if (ProgramExists("pdffonts")) {
+    const fs::path fonts = dir.path() / "fonts.txt";
+    ASSERT_EQ(std::system(("pdffonts '" + pdfFile.string() + "' > '" + fonts.string() + "'").c_str()),
+              0);
+    const std::string list = Bytes(fonts);
+    EXPECT_NE(list.find("Type 1"), std::string::npos) << list;
+    EXPECT_EQ(list.find("Type 3"), std::string::npos) << list;
+  }
   if (const char* keep = std::getenv("VELMORA_KEEP_PDF_PAGE"))
     fs::copy_file(png, keep, fs::copy_options::overwrite_existing);
   EXPECT_TRUE(shown.empty());

@@ -114,6 +114,8 @@ TEST_F(BatchModesTest, RefusedTicketRunsChangeNoFile) {
 
 TEST_F(BatchModesTest, TicketsWithAProblemThatFailsAreIncomplete) {
   TempDir dir;
+  PutBytes(dir.path() / "ma1.txt", Numbered(2, "Вопрос A"));
+  PutBytes(dir.path() / "ma2.txt", Numbered(2, "Вопрос B"));
   SetRouteOverride(1, 5, {5, [] {}, [] { throw RunError("degenerate"); }});
   Messages messages;
   ModeOptions options;
@@ -125,8 +127,7 @@ TEST_F(BatchModesTest, TicketsWithAProblemThatFailsAreIncomplete) {
   const BatchRunResult result = RunBatchMode(request, options, dir.path(), messages);
   ClearRouteOverrides();
   EXPECT_FALSE(result.complete);  // velmora --batch exits 3
-  ASSERT_FALSE(result.messages.empty());  // the empty question lists are noted first
-  EXPECT_EQ(result.messages.back(), "Не построены задачи билетов (1: degenerate)");
+  EXPECT_EQ(result.messages, Messages{"Не построены задачи билетов (1: degenerate)"});
 }
 
 TEST_F(BatchModesTest, NamedRunsNeedAList) {
@@ -135,6 +136,8 @@ TEST_F(BatchModesTest, NamedRunsNeedAList) {
   ModeOptions options;
   options.named = true;
   ProblemSetRequest request = SavedRequest(dir.path(), messages);
+  request.tab = 1;
+  request.problem = 5;
   try {
     RunBatchMode(request, options, dir.path(), messages);
     FAIL() << "a named run without a list ran";
@@ -145,8 +148,6 @@ TEST_F(BatchModesTest, NamedRunsNeedAList) {
 
   PutBytes(dir.path() / "g.txt", "Группа 1\r\nИванов\r\nПетров\r\n");
   options.students = dir.path() / "g.txt";
-  request.tab = 1;
-  request.problem = 5;
   const BatchRunResult result = RunBatchMode(request, options, dir.path(), messages);
   EXPECT_EQ(result.baseName, "5aGruppaA");
   EXPECT_EQ(VariantCount, 2);

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <map>
 #include <set>
 
 #include "tests/shell/temp_dir.h"
@@ -16,34 +17,38 @@ namespace {
 
 struct Outcome {
   int code = -1;
-  std::string err;
+  std::string out, err;
 };
 
-// Runs the built program from an argument vector with extra environment entries.
-Outcome RunVelmora(const std::vector<std::string>& options, const TempDir& scratch,
-                   const std::vector<std::string>& extraEnv = {}) {
-  std::vector<std::string> args = {VELMORA_BINARY, "--batch"};
+// Runs the built program from an argument vector. Each extraEnv entry
+// "NAME=value" sets a variable; a bare "NAME" removes it.
+Outcome RunProgram(const std::vector<std::string>& options, const TempDir& scratch,
+            const std::vector<std::string>& extraEnv = {}) {
+  std::vector<std::string> args = {VELMORA_BINARY};
   args.insert(args.end(), options.begin(), options.end());
+  auto name = [](const std::string& entry) { return entry.substr(0, entry.find('=')); };
   std::vector<std::string> env;
   for (char** e = environ; *e; ++e) {
     const std::string entry = *e;
     bool replaced = false;
-    for (const std::string& x : extraEnv) {
-      replaced = replaced || entry.compare(0, x.find('=') + 1, x, 0, x.find('=') + 1) == 0;
-    }
+    for (const std::string& x : extraEnv) replaced = replaced || name(entry) == name(x);
     if (!replaced) env.push_back(entry);
   }
-  env.insert(env.end(), extraEnv.begin(), extraEnv.end());
+  for (const std::string& x : extraEnv) {
+    if (x.find('=') != std::string::npos) env.push_back(x);
+  }
   std::vector<char*> argv, envp;
   for (auto& a : args) argv.push_back(a.data());
   argv.push_back(nullptr);
   for (auto& e : env) envp.push_back(e.data());
   envp.push_back(nullptr);
 
+  const std::string outFile = (scratch.path() / "stdout.txt").string();
   const std::string errFile = (scratch.path() / "stderr.txt").string();
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, 1, outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                   0644);
   posix_spawn_file_actions_addopen(&actions, 2, errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
                                    0644);
   pid_t pid = 0;
@@ -54,9 +59,20 @@ Outcome RunVelmora(const std::vector<std::string>& options, const TempDir& scrat
     out.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
   posix_spawn_file_actions_destroy(&actions);
-  std::ifstream in(errFile);
-  out.err.assign(std::istreambuf_iterator<char>(in), {});
+  auto read = [](const std::string& file) {
+    std::ifstream in(file);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  out.out = read(outFile);
+  out.err = read(errFile);
   return out;
+}
+
+// velmora --batch with options.
+Outcome RunVelmora(std::vector<std::string> options, const TempDir& scratch,
+                   const std::vector<std::string>& extraEnv = {}) {
+  options.insert(options.begin(), "--batch");
+  return RunProgram(options, scratch, extraEnv);
 }
 
 std::string Bytes(const std::filesystem::path& p) {
@@ -125,37 +141,136 @@ TEST(BatchTest, AnswersOptionPrefixesTheNameAndInputsTheAnswers) {
   EXPECT_TRUE(std::filesystem::exists(work.path() / "otv/OT2o5a12J.tex"));
 }
 
-TEST(BatchTest, RefusalsExitNonZeroWithAMessageAndWriteNoDocument) {
+TEST(BatchTest, RefusalsExitTwoWithAMessageAndWriteNothing) {
+  // A settings file the window wrote before its last line was lost: mode
+  // "Задачи", no problem selected.
+  const std::string truncated = "1\r\n2\r\n3\r\n0\r\n0\r\n0\r\n\r\n\r\n0\r\n0\r\n\r\n\r\n";
+  const std::string noProblem =
+      "Не выбрана задача: выберите задачу в списке вкладки \"Анализ\" (--problem N)";
+  const std::string count = "Количество вариантов должно быть от 1 до 34: файл набора хранит "
+                            "параметры 34 вариантов (задано ";
   struct Case {
     std::vector<std::string> options;
     std::string message;
+    std::string settings;  // TM_Book.txt of the folder, when not empty
   } cases[] = {
-      {{"--count", "35"}, "Файл набора хранит параметры 34 вариантов, а задано 35"},
+      {{}, noProblem},
+      {{}, noProblem, truncated},
+      {{"--mode", "tickets", "--ticket-problem"}, noProblem},
+      {{"--tab", "1", "--problem", "5", "--count", "0"}, count + "0)"},
+      {{"--tab", "1", "--problem", "5", "--count", "35"}, count + "35)"},
+      {{"--tab", "1", "--problem", "5", "--count", "40"}, count + "40)"},
+      {{"--mode", "tickets", "--count", "33"}, "Билетов может быть от 1 до 32 (задано 33)"},
       {{"--tab", "12"}, "Номер вкладки должен быть от 1 до 11 (задано 12)"},
-      {{"--level", "0"}, "Уровень должен быть от 1 до 10 (задано 0)"},
+      {{"--tab", "1", "--problem", "5", "--level", "0"}, "Уровень должен быть от 1 до 10 (задано 0)"},
       {{"--problem", "x"}, "--problem: ожидается число, задано \"x\""},
       {{"--set"}, "--set: нет значения"},
-      {{"--colour"}, "неизвестный параметр --colour"},
+      {{"--colour"}, "неизвестный параметр --colour\nusage: velmora"},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.options[0]);
+    SCOPED_TRACE(c.message);
     TempDir work, scratch;
+    if (!c.settings.empty()) std::ofstream(work.path() / "TM_Book.txt") << c.settings;
+    const std::set<std::string> before = FilesUnder(work.path());
     std::vector<std::string> options = {"--dir", work.path().string(), "--no-latex"};
     options.insert(options.end(), c.options.begin(), c.options.end());
     const Outcome out = RunVelmora(options, scratch);
-    EXPECT_NE(out.code, 0);
-    EXPECT_NE(out.err.find(c.message), std::string::npos) << out.err;
-    EXPECT_TRUE(FilesUnder(work.path()).empty());
+    EXPECT_EQ(out.code, 2);
+    EXPECT_NE(out.err.find("velmora: " + c.message), std::string::npos) << out.err;
+    EXPECT_EQ(FilesUnder(work.path()), before);
   }
   TempDir scratch;
-  const Outcome missing = RunVelmora({"--dir", "/nonexistent/velmora", "--no-latex"}, scratch);
+  const Outcome missing = RunVelmora(
+      {"--dir", "/nonexistent/velmora", "--no-latex", "--tab", "1", "--problem", "5"}, scratch);
   EXPECT_NE(missing.code, 0);
   EXPECT_NE(missing.err.find("Нет папки /nonexistent/velmora"), std::string::npos) << missing.err;
 }
 
+// A folder ready for tickets: the four lists, list 1 as given.
+void PutTicketLists(const std::filesystem::path& dir, const std::string& list1,
+                    const std::string& list2) {
+  std::ofstream(dir / "ma1.txt", std::ios::binary) << list1;
+  std::ofstream(dir / "ma2.txt", std::ios::binary) << list2;
+  std::ofstream(dir / "kaf.txt", std::ios::binary) << "Kafedra\r\n";
+  std::ofstream(dir / "vuz.txt", std::ios::binary) << "Universitet\r\n";
+}
+
+TEST(BatchTest, TicketsWithAnEmptyQuestionListAreRefused) {
+  struct Case {
+    std::string list1, list2;
+    int empty;  // the list named
+  } cases[] = {
+      {"", "Question B\r\n", 1},
+      {"Question A\r\n", "  \r\n", 2},  // as a missing list file is created
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.empty);
+    TempDir work, scratch;
+    PutTicketLists(work.path(), c.list1, c.list2);
+    const std::set<std::string> before = FilesUnder(work.path());
+    const Outcome out = RunVelmora(
+        {"--dir", work.path().string(), "--no-latex", "--mode", "tickets", "--count", "2"}, scratch);
+    EXPECT_EQ(out.code, 2);
+    const std::string file = "ma" + std::to_string(c.empty) + ".txt";
+    EXPECT_NE(out.err.find("velmora: Список вопросов " + std::to_string(c.empty) +
+                           " пуст: впишите вопросы в файл " + (work.path() / file).string()),
+              std::string::npos)
+        << out.err;
+    EXPECT_EQ(FilesUnder(work.path()), before);
+  }
+}
+
+TEST(BatchTest, TicketDateIsPrintedAndKeptWithTheOrder) {
+  TempDir work, scratch;
+  PutTicketLists(work.path(), "Question A\r\n", "Question B\r\n");
+  const std::vector<std::string> tickets = {"--dir",  work.path().string(), "--no-latex",
+                                            "--mode", "tickets",            "--count",
+                                            "2"};
+  std::vector<std::string> dated = tickets;
+  dated.insert(dated.end(), {"--date", "12 декабря 2026г."});
+  const std::string date = "12 \xE4\xE5\xEA\xE0\xE1\xF0\xFF 2026\xE3.";  // Windows-1251
+  Outcome out = RunVelmora(dated, scratch);
+  ASSERT_EQ(out.code, 0) << out.err;
+  EXPECT_NE(Bytes(work.path() / "mathA.tex").find("} 2 \\hfill " + date + " \\rule"),
+            std::string::npos);
+  const std::vector<std::string> order = CrLfLines(Bytes(work.path() / "dat/b_1_1.0"));
+  ASSERT_EQ(order.size(), 4u);
+  EXPECT_EQ(order[2], date);
+
+  // The next run without --date prints the kept date, as the window shows it.
+  std::filesystem::remove(work.path() / "mathA.tex");
+  out = RunVelmora(tickets, scratch);
+  ASSERT_EQ(out.code, 0) << out.err;
+  EXPECT_NE(Bytes(work.path() / "mathA.tex").find("} 1 \\hfill " + date + " \\rule"),
+            std::string::npos);
+}
+
+TEST(BatchTest, HelpPrintsTheUsageWithoutADisplay) {
+  TempDir scratch;
+  const std::vector<std::string> noDisplay = {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"};
+  for (const std::vector<std::string>& options :
+       {std::vector<std::string>{"--help"}, {"-h"}, {"--batch", "--tab", "1", "--help"}}) {
+    SCOPED_TRACE(options.back());
+    const Outcome out = RunProgram(options, scratch, noDisplay);
+    EXPECT_EQ(out.code, 0);
+    EXPECT_EQ(out.err, "");
+    EXPECT_EQ(out.out.rfind("usage: velmora [FOLDER]", 0), 0u) << out.out;
+    // Each option is listed once.
+    std::map<std::string, int> seen;
+    for (std::size_t at = out.out.find("--"); at != std::string::npos;
+         at = out.out.find("--", at + 2)) {
+      const std::size_t end = out.out.find_first_not_of("abcdefghijklmnopqrstuvwxyz-", at + 2);
+      ++seen[out.out.substr(at, end - at)];
+    }
+    EXPECT_EQ(seen.size(), 21u);
+    for (const auto& [option, times] : seen) EXPECT_EQ(times, 1) << option;
+  }
+}
+
 TEST(BatchTest, LatexFailuresAreReported) {
   TempDir work, scratch, emptyTex;
-  const std::vector<std::string> options = {"--dir", work.path().string(), "--tab", "2"};
+  const std::vector<std::string> options = {"--dir", work.path().string(), "--tab", "1",
+                                            "--problem", "5"};
   // No latex on the path.
   const std::string texDir = "VELMORA_TEX_DIR=" + emptyTex.path().string();
   Outcome out = RunVelmora(options, scratch, {"PATH=/nonexistent", texDir});
@@ -164,7 +279,7 @@ TEST(BatchTest, LatexFailuresAreReported) {
   // latex runs, but our macro folder lacks sav.txt: the message names the log.
   out = RunVelmora(options, scratch, {texDir});
   EXPECT_NE(out.code, 0);
-  EXPECT_NE(out.err.find((work.path() / "0m1A.log").string()), std::string::npos) << out.err;
+  EXPECT_NE(out.err.find((work.path() / "5a1A.log").string()), std::string::npos) << out.err;
 }
 
 }  // namespace

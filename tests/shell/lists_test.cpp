@@ -193,6 +193,7 @@ namespace {
 TEST_F(ListsTest, NamedRunsKeepTheirNamesAndNeedAList) {
   TempDir dir;
   ProblemSetRequest request;
+  request.problem = 5;
   request.named = true;
   RunEnvironment env;
   env.documentsInMemory = true;

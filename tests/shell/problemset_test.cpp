@@ -231,8 +231,8 @@ TEST_F(RunTest, RefusalsKeepTheGoodDocuments) {
     std::string message;
   } cases[] = {
       {"35 variants", [](ProblemSetRequest& r) { r.count = 35; },
-       "Файл набора хранит параметры 34 вариантов, а задано 35. Уменьшите количество вариантов "
-       "до 34 или разделите группу."},
+       "Количество вариантов должно быть от 1 до 34: файл набора хранит параметры 34 вариантов "
+       "(задано 35)"},
       {"failing head", [](ProblemSetRequest&) { fake.headFails = true; },
        "Задача не может быть построена: нет данных задачи"},
       {"bad set file",
@@ -243,7 +243,7 @@ TEST_F(RunTest, RefusalsKeepTheGoodDocuments) {
       {"level 11", [](ProblemSetRequest& r) { r.level = 11; },
        "Уровень должен быть от 1 до 10 (задано 11)"},
       {"problem 36", [](ProblemSetRequest& r) { r.problem = 36; },
-       "Номер задачи вкладки \"Анализ\" должен быть от 0 до 35 (задано 36)"},
+       "Номер задачи вкладки \"Анализ\" должен быть от 1 до 35 (задано 36)"},
       {"no generator at the level",
        [](ProblemSetRequest&) {
          SetRouteOverride(1, 5, {5, &FakeHead, &FakeVariant, [](int level) { return level < 10; }});

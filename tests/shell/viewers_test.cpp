@@ -14,6 +14,27 @@ namespace {
 
 using Argv = std::vector<std::string>;
 
+// An executable file that does nothing.
+void PutProgram(const std::filesystem::path& path) {
+  std::ofstream(path) << "#!/bin/sh\n";
+  std::filesystem::permissions(path, std::filesystem::perms::owner_all);
+}
+
+// For its lifetime PATH is one folder holding fake programs of these names.
+class FakePath {
+ public:
+  explicit FakePath(const std::vector<std::string>& programs) {
+    if (const char* old = std::getenv("PATH")) old_ = old;
+    for (const std::string& p : programs) PutProgram(dir_.path() / p);
+    setenv("PATH", dir_.path().c_str(), 1);
+  }
+  ~FakePath() { setenv("PATH", old_.c_str(), 1); }
+
+ private:
+  TempDir dir_;
+  std::string old_;
+};
+
 class Viewers : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -39,9 +60,8 @@ class Viewers : public ::testing::Test {
 };
 
 TEST_F(Viewers, ArgumentVectors) {
-  const std::filesystem::path viewer = dir.path() / "gv";
-  std::ofstream(viewer) << "#!/bin/sh\n";
-  std::filesystem::permissions(viewer, std::filesystem::perms::owner_all);
+  const std::filesystem::path viewer = dir.path() / "myviewer";
+  PutProgram(viewer);
   const std::string bin = dir.path().string() + "/";
   struct Case {
     const char* name;
@@ -65,12 +85,6 @@ TEST_F(Viewers, ArgumentVectors) {
        "",
        StartPdf,
        {{"ps2pdf", "o5a12B.ps", "o5a12B.pdf"}}},
-      {"GsView, empty path: the desktop viewer", "", "", StartGsView, {{"xdg-open", "o5a12B.ps"}}},
-      {"GsView, a path that is no program",
-       "",
-       "C:\\gs\\gsview32.exe",
-       StartGsView,
-       {{"xdg-open", "o5a12B.ps"}}},
       {"GsView, an executable", "", viewer.string(), StartGsView, {{viewer.string(), "o5a12B.ps"}}},
       {"Yap: PostScript first, then its viewer",
        "",
@@ -90,7 +104,49 @@ TEST_F(Viewers, ArgumentVectors) {
   }
 }
 
+TEST_F(Viewers, TheFirstPostScriptViewerOnPathOpensTheDocument) {
+  const std::filesystem::path own = dir.path() / "myviewer";
+  PutProgram(own);
+  const std::string none =
+      "Не найдена программа просмотра \n evince, okular, gv, zathura \nУстановите одну из них "
+      "или выберите свою: «Настройка» → «Путь для GsView».";
+  struct Case {
+    const char* name;
+    std::vector<std::string> onPath;
+    std::string gsView;
+    std::string viewer;  // "" when none is found
+  } cases[] = {
+      {"a desktop viewer before gv", {"gv", "zathura", "okular"}, "", "okular"},
+      {"evince first", {"okular", "evince"}, "", "evince"},
+      {"gv before zathura", {"zathura", "gv"}, "", "gv"},
+      {"zathura alone", {"zathura"}, "", "zathura"},
+      {"the chosen viewer wins", {"evince"}, own.string(), own.string()},
+      {"a Windows path carried over", {"gv"}, "C:\\gs\\gsview32.exe", "gv"},
+      {"none, and no desktop opener either", {"xdg-open"}, "", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const FakePath path(c.onPath);
+    GsViewPath = c.gsView;
+    EXPECT_EQ(PostScriptViewer(), c.viewer);
+    for (auto start : {StartGsView, StartYap}) {
+      launcher.chains.clear();
+      messages.clear();
+      start(dir.path(), launcher, messages);
+      if (c.viewer.empty()) {
+        EXPECT_TRUE(launcher.chains.empty());
+        EXPECT_EQ(messages, Messages{none});
+      } else {
+        ASSERT_EQ(launcher.chains.size(), 1u);
+        EXPECT_EQ(launcher.chains[0].back().argv, (Argv{c.viewer, "o5a12B.ps"}));
+        EXPECT_TRUE(messages.empty());
+      }
+    }
+  }
+}
+
 TEST_F(Viewers, MessagesWhenAProgramIsMissing) {
+  const FakePath path({"gv"});
   struct Case {
     const char* name;
     std::string missing;
@@ -98,10 +154,10 @@ TEST_F(Viewers, MessagesWhenAProgramIsMissing) {
     std::string message;
   } cases[] = {
       {"Yap", "dvips", StartYap, "Не найдена программа просмотра \n dvips "},
-      {"Yap viewer", "xdg-open", StartYap, "Не найдена программа просмотра \n xdg-open "},
+      {"Yap viewer", "gv", StartYap, "Не найдена программа просмотра \n gv "},
       {"Ps", "dvips", StartPs, "Не найдена программа конвертации \n dvips "},
       {"PDF", "ps2pdf", StartPdf, "Не найдена  ps2pdf"},
-      {"GsView", "xdg-open", StartGsView, "Не найдена xdg-open o5a12B.ps"},
+      {"GsView", "gv", StartGsView, "Не найдена gv o5a12B.ps"},
   };
   TexBinPath = "C:\\tex\\";
   for (const Case& c : cases) {

@@ -1,0 +1,160 @@
+// Back-propagation of errors ("Искусственный интеллект" tab, problem 7).
+#include "problems/aigraphs/backpropagation.h"
+
+#include <cmath>
+#include <string>
+
+#include "figures/blocks.h"
+#include "figures/primitives.h"
+#include "figures/vectors.h"
+#include "shell/state.h"
+#include "shell/texout/answers.h"
+#include "shell/texout/numfmt.h"
+#include "shell/texout/writers.h"
+
+namespace {
+
+double Sigmoid(double x) { return 1 / (1 + std::exp(-x)); }
+
+// Outputs go on rounded, so that hand computation meets the answer.
+double Rounded4(double v) { return static_cast<double>(Round(1e4 * v)) * 1e-4; }
+
+// A node: its output box above the point; a neuron also has a ring at the
+// point and its net box below.
+void DrawNode(int k, bool neuron) {
+  const double x = PointX[k], y = PointY[k];
+  DrawBlock(5, x, y + 9, 0, 38, 12);
+  if (!neuron) return;
+  DrawCircle(x, y, 6);
+  DrawBlock(5, x, y - 9, 0, 38, 12);
+  TexWrite("\\Red{");
+  PutAt("{\\small " + std::to_string(k == 7 ? 4 : k - 3) + "}", x + 19, y + 14);
+  TexWriteLn("}%");
+}
+
+// The weight of the arrow from input j to hidden k, where no other arrow
+// passes: verticals low on the left, neighbours' arrows just below the hidden
+// node and the outer arrows low, each on the side its arrow leans away from.
+void PutInputWeight(int j, int k, double w) {
+  const int side = k > j ? 1 : -1;  // leaning right or left
+  const double x = 60.0 * j;
+  if (k == j) {
+    PutNumber(x - 10, 26, w);
+  } else if (k - j == side) {
+    PutNumber(side > 0 ? x + 47 : x - 55, 54, w);
+  } else {
+    PutNumber(side > 0 ? x + 32 : x - 40, 24, w);
+  }
+}
+
+}  // namespace
+
+BackpropNet SolveBackprop(const ParamArray& p) {
+  BackpropNet n;
+  for (int j = 1; j <= 3; ++j) n.x[j] = (p[1] + j) / 2.0;
+  n.a[1] = {0, p[1], 1 - p[2], p[3]};
+  n.a[2] = {0, p[6], p[5] + 1, p[4]};
+  n.a[3] = {0, 1 - p[6], p[6] - 2, p[7] - 3};
+  for (int j = 1; j <= 3; ++j) {
+    for (int k = 1; k <= 3; ++k) {
+      if (n.a[j][k] == 0) n.a[j][k] = -j;
+    }
+  }
+  for (int j = 1; j <= 3; ++j) n.b[j] = -n.a[1][j];
+
+  // The bias takes away the rounded part of the weighted sum: every hidden
+  // net lies in [-0.4, 1].
+  for (int k = 1; k <= 3; ++k) {
+    double s = 0;
+    for (int j = 1; j <= 3; ++j) s += n.a[j][k] * n.x[j];
+    n.bias[k] = -static_cast<double>(Round(s)) + 0.1 * p[k];
+    n.net[k] = s + n.bias[k];
+    n.y[k] = Rounded4(Sigmoid(n.net[k]));
+  }
+  double s = 0;
+  for (int j = 1; j <= 3; ++j) s += n.b[j] * n.y[j];
+  n.bias[4] = static_cast<double>(p[4] - 2 - Round(s));
+  if (n.bias[4] == 0) n.bias[4] = 1;
+  n.net[4] = s + n.bias[4];
+  n.y[4] = Rounded4(Sigmoid(n.net[4]));
+  n.target = static_cast<int>(Round(n.y[4]));
+
+  n.delta[4] = (n.target - n.y[4]) * n.y[4] * (1 - n.y[4]);
+  for (int j = 1; j <= 3; ++j) n.delta[j] = n.delta[4] * n.b[j] * n.y[j] * (1 - n.y[j]);
+  return n;
+}
+
+void AI07Head() {
+  BlockCentered = 1;
+  VariantBoxWidth = 185;
+  HingeGap = 5;
+  for (int j = 1; j <= 3; ++j) {
+    PointX[j] = 60 * j;
+    PointY[j] = 0;
+    PointX[j + 3] = 60 * j;
+    PointY[j + 3] = 80;
+  }
+  PointX[7] = 120;
+  PointY[7] = 128;
+  OpenAnswerTable(4);
+  TexWriteAns(
+      " & $\\delta_4\\cdot 10^{-4}$& $\\delta_1\\cdot 10^{-4}$& $\\delta_2\\cdot 10^{-4}$& "
+      "$\\delta_3\\cdot 10^{-4}$ \\\\\\hline ");
+  if (Level == 2) {
+    TexWrite(" Найти ошибки сети первого прохода\\\\\\noindent");
+  } else if (Level == 1) {
+    TexWrite(" С коэффициентом обучения 10 найти новые веса сети после 1 цикла обучения. \\\\\\noindent");
+  }
+}
+
+void AI07Variant() {
+  const BackpropNet n = SolveBackprop(CurrentParamArray());
+
+  // The network spans x 20..205 and y 0..160: the picture is set to hold it.
+  BeginPicture(190, 165, 16, -2);
+  for (int k = 1; k <= 7; ++k) DrawNode(k, k > 3);
+  TexWrite("\\Blue{");
+  for (int j = 1; j <= 3; ++j) PutFootnoteNumber(PointX[j] - 16, PointY[j] + 5, n.x[j]);
+  if (Level == 1) {
+    for (int k = 4; k <= 7; ++k) {
+      const int node = k == 7 ? 4 : k - 3;
+      PutFootnoteNumber(PointX[k] - 16, PointY[k] + 5, n.y[node]);
+      PutFootnoteNumber(PointX[k] - 16, PointY[k] - 13, n.net[node]);
+    }
+  }
+  TexWriteLn("}%");
+
+  // Every input feeds every hidden neuron.
+  for (int j = 1; j <= 3; ++j) {
+    const double x = PointX[j], y = PointY[j] + 15;
+    DrawVector(0, 1, x, y, 50);
+    if (j < 3) DrawVector(1, 1, x, y, 50);
+    if (j > 1) DrawVector(-1, 1, x, y, 50);
+    if (j == 1) DrawVector(2, 1, x, y, 100);
+    if (j == 3) DrawVector(-2, 1, x, y, 100);
+    for (int k = 1; k <= 3; ++k) PutInputWeight(j, k, n.a[j][k]);
+  }
+  TexWriteLn();
+
+  // Hidden to output, and the bias arrows.
+  DrawVector(2, 1, PointX[4], PointY[4] + 15, 42);
+  DrawVector(0, 1, PointX[5], PointY[5] + 15, 18);
+  DrawVector(-2, 1, PointX[6], PointY[6] + 15, 42);
+  PutNumber(PointX[4] + 10, PointY[4] + 27, n.b[1]);
+  PutNumber(PointX[5] + 2, PointY[5] + 20, n.b[2]);
+  PutNumber(PointX[6] - 18, PointY[6] + 27, n.b[3]);
+  TexWriteLn();
+  for (int k = 4; k <= 7; ++k) {
+    DrawVector(1, 0, PointX[k] - 33, PointY[k], 30);
+    PutNumber(PointX[k] - 40, PointY[k] + 2, n.bias[k == 7 ? 4 : k - 3]);
+  }
+  TexWrite("\\Red{");
+  DrawVector(0, 1, PointX[7], PointY[7] + 15, 10);
+  PutItalicNumber(PointX[7] - 2, PointY[7] + 27, n.target);
+  TexWriteLn("}%");
+  EndPicture();
+
+  TexWriteLnAns(std::to_string(FirstVariantNo + VariantIndex - 1) + " & " +
+                Str(n.delta[4] * 1e4, 6, 0));
+  for (int j = 1; j <= 3; ++j) TexWriteLnAns("&" + Str(n.delta[j] * 1e4, 6, 0));
+}

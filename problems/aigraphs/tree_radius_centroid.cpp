@@ -1,0 +1,65 @@
+// Tree radius, decimal code and centroid ("Графы" tab, problems 5 and 13).
+#include "problems/aigraphs/tree_radius_centroid.h"
+
+#include <vector>
+
+#include "figures/intmatrix.h"
+#include "figures/numstate.h"
+#include "figures/primitives.h"
+#include "problems/aigraphs/tree_kit.h"
+#include "shell/state.h"
+#include "shell/texout/answers.h"
+#include "shell/texout/writers.h"
+
+namespace {
+
+int PrintedVariantNo() { return FirstVariantNo + VariantIndex - 1; }
+
+}  // namespace
+
+void Graphs05Head() {
+  VariantBoxWidth = 125;
+  TreeBaseFlag = 0;  // every tree starts from an empty matrix
+  TreeVertexCount = static_cast<byte>(TreeLevels * TreeLevels2);
+  BeginSbox("versiny");
+  DrawGridTree(TreeLevels, TreeLevels2);
+  EndSboxPic();
+  TexWrite(
+      R"( Найти радиус $r$ и  диаметр $d$ графа. Записать десятичную кодировку дерева с корнем )"
+      R"(в вершине 7. Найти наименьший вес вершин дерева и его центроид. \\\noindent)");
+  OpenAnswerTable(8);
+  TexWriteLnAns(R"( & $r$ & $d$& Центр &  Код(10) & $min(\rho)$ &  центроид  \\\hline)");
+}
+
+void Graphs05Variant() {
+  const int n = TreeLevels * TreeLevels2;
+  TreeVertexCount = static_cast<byte>(n);
+  TexWriteLn("\\par");
+  BeginPicture(100, 90, 0, 21);
+  PutBox("versiny", 0, 0);
+  SetLineWidth(8);
+  MakeRandomTree(1, TreeLevels, TreeLevels2);
+  SetLineWidth(1);
+  EndPicture();
+
+  TreeDistanceAnswers(n);
+  TexTextNum3Ans("", " & ", " & ", " & ", PrintedVariantNo(), TreeRadius, TreeDiameter);
+  for (int i = 1; i <= TreeCentreCount; ++i) {
+    TexTextNumAns(" ", i < TreeCentreCount ? "," : " ", TreeCentre[i]);
+  }
+  TreeDecimalCode(n, 7);
+  TexWrite("\\scriptsize ");
+
+  // The weight of v is the size of the largest branch at v.
+  const int m = CountEdges(n, GraphMatrix);
+  std::vector<int> weight(static_cast<std::size_t>(n) + 1);
+  int least = 200;
+  for (int v = 1; v <= n; ++v) {
+    weight[static_cast<std::size_t>(v)] = m - MinBranchWeight(GraphMatrix, v);
+    if (weight[static_cast<std::size_t>(v)] < least) least = weight[static_cast<std::size_t>(v)];
+  }
+  TexTextNumAns(" & ", " & ", least);
+  for (int v = 1; v <= n; ++v) {
+    if (weight[static_cast<std::size_t>(v)] == least) TexTextNumAns("", ", ", v);
+  }
+}

@@ -1,0 +1,103 @@
+// The "Графы" tab: its routing, the preset grid sizes, the catalogue's bound
+// rows and every routed problem as a whole set at every level, plain and named.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "problems/aigraphs/tree_kit.h"
+#include "shell/catalogue.h"
+#include "shell/dispatch.h"
+#include "shell/state.h"
+#include "shell/texout/channel.h"
+#include "tests/problems/aigraphs/graphs_test_support.h"
+#include "tests/problems/problem_set_support.h"
+
+namespace {
+
+using namespace graphs_test;
+
+class GraphsTabTest : public StateTest {};
+
+TEST_F(GraphsTabTest, IndexesWithoutAProblemWriteNothing) {
+  for (int index : {0, 24, 41, 255}) {
+    SCOPED_TRACE(index);
+    const GraphWritten head = GraphsHead(index, 1);
+    const GraphWritten variant = GraphsVariant(index, {1, 1, 1, 1, 1, 1, 1});
+    EXPECT_EQ(head.main + head.ans + head.ans2 + variant.main + variant.ans + variant.ans2, "");
+  }
+  const std::vector<int> routed = RoutedProblems(10);
+  for (int index : {1, 5, 7, 8, 13, 15, 16, 17, 19}) {
+    EXPECT_NE(std::find(routed.begin(), routed.end(), index), routed.end()) << index;
+  }
+}
+
+// The tree problems' heads set the grid (problem 5 also the hinge gap) and
+// draw that many numbered vertices.
+TEST_F(GraphsTabTest, TreeGridsByLevel) {
+  struct Case {
+    int index, level, size;
+  };
+  const Case cases[] = {
+      {5, 1, 3},  {5, 2, 4},  {5, 3, 5},  {5, 4, 6},  {5, 10, 6},
+      {13, 1, 3}, {13, 2, 4}, {13, 3, 5}, {13, 4, 5}, {13, 10, 5},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.index << " level " << c.level);
+    HingeGap = 5;
+    const GraphWritten head = GraphsHead(c.index, c.level);
+    EXPECT_EQ(TreeLevels, c.size);
+    EXPECT_EQ(TreeLevels2, c.size);
+    EXPECT_EQ(TreeVertexCount, c.size * c.size);
+    EXPECT_EQ(HingeGap, c.index == 5 ? 1.5 : 5);
+    EXPECT_EQ(CountOf(head.main, "\\CR"), c.size * c.size);
+    EXPECT_EQ(CountOf(head.main, "{\\scriptsize "), c.size * c.size);
+    const GraphWritten variant = GraphsVariant(c.index, {7, 2, 3, 4, 5, 1, 1});
+    EXPECT_EQ(CountOf(variant.main, "\\mt{"), c.size * c.size - 1);
+  }
+}
+
+// Problem 8 decodes at every level, level 4 included; problem 7 encodes.
+TEST_F(GraphsTabTest, PrueferKindsByProblem) {
+  for (int level = 1; level <= 10; ++level) {
+    SCOPED_TRACE(level);
+    GraphsHead(8, level);
+    const GraphWritten decode = GraphsVariant(8, {5, 2, 3, 4, 5, 1, 1});
+    EXPECT_EQ(decode.main.find("picture"), std::string::npos);
+    EXPECT_EQ(AnswerCells(decode.ans).size(), 5u) << decode.ans;
+    GraphsHead(7, level);
+    const GraphWritten encode = GraphsVariant(7, {5, 2, 3, 4, 5, 1, 1});
+    EXPECT_NE(encode.main.find("\\begin{picture}"), std::string::npos);
+    EXPECT_EQ(AnswerCells(encode.ans).size(), 2u) << encode.ans;
+  }
+}
+
+TEST_F(GraphsTabTest, CatalogueBounds) {
+  const int rows[23][7] = {
+      {6, 6, 5, 5, 5, 10, 10},      {40, 40, 40, 40, 40, 33, 32}, {10, 10, 10, 10, 10, 33, 32},
+      {18, 18, 18, 18, 18, 33, 32}, {64, 4, 5, 5, 5, 33, 32},     {64, 64, 64, 64, 64, 33, 32},
+      {25, 4, 5, 5, 5, 33, 32},     {16, 4, 5, 5, 5, 33, 32},     {10, 10, 10, 10, 10, 10, 10},
+      {10, 10, 10, 10, 10, 33, 32}, {10, 10, 10, 10, 10, 33, 32}, {7, 7, 7, 7, 7, 33, 32},
+      {16, 3, 4, 4, 4, 33, 32},     {36, 36, 36, 36, 36, 36, 36}, {9, 9, 9, 9, 16, 16, 16},
+      {9, 9, 9, 9, 16, 16, 16},     {9, 4, 5, 5, 5, 2, 3},        {9, 9, 9, 9, 9, 9, 9},
+      {6, 7, 7, 7, 7, 7, 7},        {5, 5, 5, 5, 5, 5, 7},        {9, 9, 9, 9, 9, 9, 5},
+      {10, 10, 10, 10, 10, 33, 32}, {10, 5, 5, 5, 5, 3, 3},
+  };
+  const BoundTable& bounds = ParamRangeTable(10);
+  for (int i = 0; i < 23; ++i) {
+    for (int k = 0; k < 7; ++k) EXPECT_EQ(bounds[7 * i + k], rows[i][k]) << "row " << i + 1;
+  }
+  for (int i = 7 * 23; i < 7 * 41; ++i) EXPECT_EQ(bounds[i], 1) << i;
+  EXPECT_EQ(TitleCount(10), 23);
+}
+
+TEST_F(GraphsTabTest, TreeProblemsMakeSoundSets) { ExpectEverySetSound(10, {5, 13, 7, 8}); }
+
+TEST_F(GraphsTabTest, OtherProblemsMakeSoundSets) {
+  ExpectEverySetSound(10, {1, 15, 16, 17, 19}, [](const WholeSet& set) {
+    if (set.problem == 16) {
+      EXPECT_EQ(AnswersFile.Text().find("\\begin{picture}"), std::string::npos);
+    }
+  });
+}
+
+}  // namespace

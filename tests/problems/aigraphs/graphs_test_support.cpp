@@ -1,0 +1,286 @@
+#include "tests/problems/aigraphs/graphs_test_support.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <functional>
+#include <numeric>
+#include <queue>
+#include <string_view>
+
+#include "shell/dispatch.h"
+#include "shell/state.h"
+#include "shell/texout/channel.h"
+
+namespace graphs_test {
+
+GraphWritten Capture(const std::function<void()>& call) {
+  const std::size_t main = TexFile.Mark(), ans = AnswersFile.Mark(), ans2 = AnswersFile2.Mark();
+  call();
+  return {TexFile.Text().substr(main), AnswersFile.Text().substr(ans),
+          AnswersFile2.Text().substr(ans2)};
+}
+
+void SetGraphParams(const GraphParams& p, int number) {
+  VariantParam1 = static_cast<byte>(p[0]);
+  VariantParam2 = static_cast<byte>(p[1]);
+  VariantParam3 = static_cast<byte>(p[2]);
+  VariantParam4 = static_cast<byte>(p[3]);
+  VariantParam5 = static_cast<byte>(p[4]);
+  VariantParam6 = static_cast<byte>(p[5]);
+  VariantParam7 = p[6];
+  VariantIndex = 1;
+  FirstVariantNo = number;
+}
+
+GraphWritten GraphsHead(int index, int level) {
+  ActiveTab = 10;
+  Level = static_cast<byte>(level);
+  return Capture([index] { GraphsDispatchHead(static_cast<byte>(index)); });
+}
+
+GraphWritten GraphsVariant(int index, const GraphParams& p, int number) {
+  ActiveTab = 10;
+  SetGraphParams(p, number);
+  return Capture([index] { GraphsDispatchVariant(static_cast<byte>(index)); });
+}
+
+std::vector<GraphParams> AllParams(const GraphParams& bounds) {
+  std::vector<GraphParams> all;
+  GraphParams p{1, 1, 1, 1, 1, 1, 1};
+  for (;;) {
+    all.push_back(p);
+    std::size_t k = 0;
+    while (k < 7 && p[k] == bounds[k]) p[k++] = 1;
+    if (k == 7) return all;
+    ++p[k];
+  }
+}
+
+std::vector<GraphParams> ParamsWithTailAlong(const GraphParams& bounds, int full) {
+  GraphParams head = bounds;
+  for (std::size_t k = static_cast<std::size_t>(full); k < 7; ++k) head[k] = 1;
+  std::vector<GraphParams> all = AllParams(head);
+  for (std::size_t i = 0; i < all.size(); ++i) {
+    std::size_t rest = i;
+    for (std::size_t k = static_cast<std::size_t>(full); k < 7; ++k) {
+      const auto bound = static_cast<std::size_t>(bounds[k]);
+      all[i][k] = static_cast<int>(1 + rest % bound);
+      rest /= bound;
+    }
+  }
+  return all;
+}
+
+EdgeSet EdgesOf(const IntMatrix64& m, int n) {
+  EdgeSet edges;
+  for (int i = 1; i <= n; ++i) {
+    for (int j = i + 1; j <= n; ++j) {
+      if (m[i][j] != 0) edges.insert({i, j});
+    }
+  }
+  return edges;
+}
+
+namespace {
+
+int PointAt(double x, double y, int n) {
+  for (int k = 1; k <= n; ++k) {
+    if (std::hypot(PointX[k] - x, PointY[k] - y) < 0.05) return k;
+  }
+  return 0;
+}
+
+}  // namespace
+
+namespace {
+
+// Reads "a<sep>b<close>" at text[at...] and moves past it; sep may be two
+// characters ("}{").
+bool ReadPair(const std::string& text, std::size_t& at, std::string_view sep, char close, double& a,
+              double& b) {
+  char* end = nullptr;
+  a = std::strtod(text.c_str() + at, &end);
+  if (std::string_view(end).substr(0, sep.size()) != sep) return false;
+  b = std::strtod(end + sep.size(), &end);
+  if (*end != close) return false;
+  at = static_cast<std::size_t>(end - text.c_str()) + 1;
+  return true;
+}
+
+}  // namespace
+
+EdgeSet DrawnEdges(const std::string& text, int n, double gap) {
+  EdgeSet edges;
+  for (std::size_t at = text.find("\\mt{"); at != std::string::npos; at = text.find("\\mt{", at)) {
+    at += 4;
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    if (!ReadPair(text, at, "}{", '}', x1, y1) || text.compare(at, 4, "\\pp{") != 0) continue;
+    at += 4;
+    if (!ReadPair(text, at, "}{", '}', x2, y2)) continue;
+    const double len = std::hypot(x2 - x1, y2 - y1);
+    const double dx = (x2 - x1) / len * gap, dy = (y2 - y1) / len * gap;
+    const int u = PointAt(x1 - dx, y1 - dy, n), v = PointAt(x2 + dx, y2 + dy, n);
+    edges.insert({std::min(u, v), std::max(u, v)});
+  }
+  return edges;
+}
+
+std::vector<DrawnNumber> DrawnNumbers(const std::string& text) {
+  std::vector<DrawnNumber> numbers;
+  for (std::size_t at = text.find("\\put("); at != std::string::npos;
+       at = text.find("\\put(", at)) {
+    at += 5;
+    DrawnNumber d;
+    if (!ReadPair(text, at, ",", ')', d.x, d.y)) continue;
+    if (text.compare(at, 13, "{\\scriptsize ") != 0) continue;
+    char* end = nullptr;
+    d.value = std::strtod(text.c_str() + at + 13, &end);
+    if (end != text.c_str() + at + 13 && *end == '}') numbers.push_back(d);
+  }
+  return numbers;
+}
+
+int PutVertex(const std::string& text, const std::string& body, int n) {
+  for (std::size_t at = text.find("\\put("); at != std::string::npos;
+       at = text.find("\\put(", at)) {
+    at += 5;
+    double x = 0, y = 0;
+    if (ReadPair(text, at, ",", ')', x, y) && text.compare(at, body.size(), body) == 0) {
+      return PointAt(x, y, n);
+    }
+  }
+  return 0;
+}
+
+bool IsSpanningTree(const EdgeSet& edges, int n) {
+  if (static_cast<int>(edges.size()) != n - 1) return false;
+  std::vector<int> root(static_cast<std::size_t>(n) + 1);
+  std::iota(root.begin(), root.end(), 0);
+  std::function<int(int)> find = [&](int v) {
+    return root[static_cast<std::size_t>(v)] == v
+               ? v
+               : root[static_cast<std::size_t>(v)] = find(root[static_cast<std::size_t>(v)]);
+  };
+  for (const auto& [u, v] : edges) {
+    if (u < 1 || v > n) return false;
+    const int a = find(u), b = find(v);
+    if (a == b) return false;
+    root[static_cast<std::size_t>(a)] = b;
+  }
+  return true;
+}
+
+std::vector<std::vector<int>> BfsDistances(const EdgeSet& edges, int n) {
+  std::vector<std::vector<int>> next(static_cast<std::size_t>(n) + 1);
+  for (const auto& [u, v] : edges) {
+    next[static_cast<std::size_t>(u)].push_back(v);
+    next[static_cast<std::size_t>(v)].push_back(u);
+  }
+  std::vector<std::vector<int>> dist(static_cast<std::size_t>(n) + 1,
+                                     std::vector<int>(static_cast<std::size_t>(n) + 1, -1));
+  for (int s = 1; s <= n; ++s) {
+    auto& d = dist[static_cast<std::size_t>(s)];
+    std::queue<int> q;
+    d[static_cast<std::size_t>(s)] = 0;
+    q.push(s);
+    while (!q.empty()) {
+      const int u = q.front();
+      q.pop();
+      for (int w : next[static_cast<std::size_t>(u)]) {
+        if (d[static_cast<std::size_t>(w)] < 0) {
+          d[static_cast<std::size_t>(w)] = d[static_cast<std::size_t>(u)] + 1;
+          q.push(w);
+        }
+      }
+    }
+  }
+  return dist;
+}
+
+std::string CodeDigitsOf(const EdgeSet& tree, int root) {
+  std::string bits;
+  std::function<void(int, int)> walk = [&](int v, int parent) {
+    std::vector<int> children;
+    for (const auto& [a, b] : tree) {
+      if (a == v && b != parent) children.push_back(b);
+      if (b == v && a != parent) children.push_back(a);
+    }
+    std::sort(children.begin(), children.end());
+    for (int c : children) {
+      bits += '1';
+      walk(c, v);
+      bits += '0';
+    }
+  };
+  walk(root, 0);
+  // Decimal digits, least significant first, doubled once per bit.
+  std::vector<int> digits{0};
+  for (char bit : bits) {
+    int carry = bit - '0';
+    for (int& d : digits) {
+      const int x = 2 * d + carry;
+      d = x % 10;
+      carry = x / 10;
+    }
+    if (carry != 0) digits.push_back(carry);
+  }
+  std::string text;
+  for (auto it = digits.rbegin(); it != digits.rend(); ++it) text += static_cast<char>('0' + *it);
+  return text;
+}
+
+EdgeSet DecodePruefer(const std::vector<int>& code) {
+  const int n = static_cast<int>(code.size()) + 2;
+  std::vector<int> degree(static_cast<std::size_t>(n) + 1, 1);
+  for (int c : code) ++degree[static_cast<std::size_t>(c)];
+  std::set<int> leaves;
+  for (int v = 1; v <= n; ++v) {
+    if (degree[static_cast<std::size_t>(v)] == 1) leaves.insert(v);
+  }
+  EdgeSet tree;
+  for (int c : code) {
+    const int leaf = *leaves.begin();
+    leaves.erase(leaves.begin());
+    tree.insert({std::min(leaf, c), std::max(leaf, c)});
+    if (--degree[static_cast<std::size_t>(c)] == 1) leaves.insert(c);
+  }
+  const int a = *leaves.begin(), b = *leaves.rbegin();
+  tree.insert({a, b});
+  return tree;
+}
+
+std::vector<long long> IntegersIn(const std::string& text) {
+  std::vector<long long> numbers;
+  for (std::size_t i = 0; i < text.size();) {
+    if (text[i] == '\\') {
+      ++i;
+      while (i < text.size() && std::isalpha(static_cast<unsigned char>(text[i]))) ++i;
+    } else if (std::isdigit(static_cast<unsigned char>(text[i]))) {
+      std::size_t j = i;
+      while (j < text.size() && std::isdigit(static_cast<unsigned char>(text[j]))) ++j;
+      numbers.push_back(std::stoll(text.substr(i, j - i)));
+      i = j;
+    } else {
+      ++i;
+    }
+  }
+  return numbers;
+}
+
+std::vector<std::string> AnswerCells(const std::string& row) {
+  std::vector<std::string> cells;
+  std::string cell;
+  for (char c : row) {
+    if (c == '&') {
+      cells.push_back(cell);
+      cell.clear();
+    } else {
+      cell += c;
+    }
+  }
+  cells.push_back(cell);
+  return cells;
+}
+
+}  // namespace graphs_test

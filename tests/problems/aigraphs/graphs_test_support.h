@@ -1,0 +1,87 @@
+// Shared helpers of the "Графы" problem tests: running entries, reading the
+// drawn figures back, and graph algorithms written apart from the generators
+// (breadth-first distances, tree codes, Prüfer decoding, Kruskal) to check
+// their answers by another method.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "figures/numstate.h"
+#include "tests/test_support.h"
+
+// The helpers live in their own namespace: every tab's support has its own
+// readers, and global names would clash.
+namespace graphs_test {
+
+/// P1..P7 of a variant.
+using GraphParams = std::array<int, 7>;
+
+/// An undirected edge {u, v} with u < v.
+using GraphEdge = std::pair<int, int>;
+using EdgeSet = std::set<GraphEdge>;
+
+/// The text one call added to each channel.
+struct GraphWritten {
+  std::string main, ans, ans2;
+};
+
+/// Runs call and returns what it wrote.
+GraphWritten Capture(const std::function<void()>& call);
+
+/// Sets VariantParam1..7 and the printed number of variant 1.
+void SetGraphParams(const GraphParams& p, int number = 1);
+
+/// The head (variant) of "Графы" problem index through the tab's dispatcher.
+GraphWritten GraphsHead(int index, int level);
+GraphWritten GraphsVariant(int index, const GraphParams& p, int number = 1);
+
+/// Every parameter combination of the bounds, in order (P1 fastest).
+std::vector<GraphParams> AllParams(const GraphParams& bounds);
+
+/// Every combination of P1..P(full) within bounds, the later parameters
+/// counting through their bounds along the list (a mixed-radix count, the
+/// first of them fastest), so a long list meets every combination of them too.
+std::vector<GraphParams> ParamsWithTailAlong(const GraphParams& bounds, int full);
+
+/// The edges of m[1..n].
+EdgeSet EdgesOf(const IntMatrix64& m, int n);
+/// The edges drawn as "\mt{x1}{y1}\pp{x2}{y2}" in text, each end taken back
+/// to its point: an end trimmed by gap lies gap short of its point on the
+/// segment's line. Points are PointX/PointY[1..n]; an end with no point
+/// within 0.05 is reported as vertex 0.
+EdgeSet DrawnEdges(const std::string& text, int n, double gap);
+
+/// A number written with "\put(x,y){\scriptsize v}".
+struct DrawnNumber {
+  double x = 0, y = 0, value = 0;
+};
+std::vector<DrawnNumber> DrawnNumbers(const std::string& text);
+
+/// The vertex among points 1..n at which "\put(x,y)" places body ("{\CR}"),
+/// the first such; 0 when there is none.
+int PutVertex(const std::string& text, const std::string& body, int n);
+
+/// Whether the edges join vertices 1..n into one tree.
+bool IsSpanningTree(const EdgeSet& edges, int n);
+/// dist[u][v] by breadth-first search over vertices 1..n (-1 when unreachable).
+std::vector<std::vector<int>> BfsDistances(const EdgeSet& edges, int n);
+
+/// The rooted-tree code as decimal digits: 1 down, 0 up, children in
+/// increasing number, the bit string read as one binary number.
+std::string CodeDigitsOf(const EdgeSet& tree, int root);
+
+/// The tree of a Prüfer code over vertices 1..code.size() + 2.
+EdgeSet DecodePruefer(const std::vector<int>& code);
+
+/// The integers of a text in order, commands ("\hline") skipped.
+std::vector<long long> IntegersIn(const std::string& text);
+
+/// The answer rows of an answers text: the cells of each line ending in "\\".
+std::vector<std::string> AnswerCells(const std::string& row);
+
+}  // namespace graphs_test
