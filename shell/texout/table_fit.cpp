@@ -72,11 +72,13 @@ double CharWidth(unsigned char c, bool math) {
 // Commands that print nothing of their own width.
 bool Invisible(std::string_view name) {
   static constexpr std::string_view kNames[] = {
-      "hline", "ru", "small", "bf", "it", "rm", "sf", "tiny", "scriptsize", "footnotesize",
-      "normalsize", "large", "Large", "displaystyle", "textstyle", "scriptstyle", "left", "right",
-      "big", "Big", "bigl", "bigr", "Bigl", "Bigr", "Red", "Blue", "Green", "Brown", "BrickRed",
-      "OliveGreen", "Black", "noindent", "relax", "hfill", "hfil", "strut", "limits", "nolimits",
-      "mathrm", "mathbf", "mathit", "textbf", "textit", "boldmath", "unboldmath", "vphantom"};
+      "hline",     "ru",          "small",        "bf",         "it",     "rm",     "sf",
+      "tiny",      "scriptsize",  "footnotesize", "normalsize", "large",  "Large",  "displaystyle",
+      "textstyle", "scriptstyle", "left",         "right",      "big",    "Big",    "bigl",
+      "bigr",      "Bigl",        "Bigr",         "Red",        "Blue",   "Green",  "Brown",
+      "BrickRed",  "OliveGreen",  "Black",        "noindent",   "relax",  "hfill",  "hfil",
+      "strut",     "limits",      "nolimits",     "mathrm",     "mathbf", "mathit", "textbf",
+      "textit",    "boldmath",    "unboldmath",   "vphantom"};
   return std::find(std::begin(kNames), std::end(kNames), name) != std::end(kNames);
 }
 
@@ -202,7 +204,9 @@ std::vector<Row> Rows(std::string_view body, std::string& trailer) {
   Row row;
   std::size_t cellStart = 0;
   int depth = 0, env = 0;
-  auto cell = [&](std::size_t to) { row.cells.push_back({std::string(body.substr(cellStart, to - cellStart))}); };
+  auto cell = [&](std::size_t to) {
+    row.cells.push_back({std::string(body.substr(cellStart, to - cellStart))});
+  };
   for (std::size_t i = 0; i < body.size();) {
     const char c = body[i];
     if (c == '%') {
@@ -306,8 +310,7 @@ std::string Part(const std::vector<char>& cols, const std::vector<Row>& rows,
       if (shown == 0) continue;
       if (!firstCell) t += '&';
       firstCell = false;
-      t += in(c.start) ? WithSpan(c, shown)
-                       : "\\multicolumn{" + std::to_string(shown) + "}{c|}{}";
+      t += in(c.start) ? WithSpan(c, shown) : "\\multicolumn{" + std::to_string(shown) + "}{c|}{}";
     }
     t += r.end;
   }
@@ -409,8 +412,7 @@ std::string FitWidth(std::string_view table, double widthPt) {
   text += "\\ifdim\\wd0>\\linewidth";
   for (std::size_t p = 0; p < parts.size(); ++p) {
     text += (p == 0 ? "\\par\\noindent" : "\\par\\vskip2mm\\noindent");
-    text += "\\hbox{" + small + Part(cols, rows, trailer, parts[p].first, parts[p].second) +
-            "}%\n";
+    text += "\\hbox{" + small + Part(cols, rows, trailer, parts[p].first, parts[p].second) + "}%\n";
   }
   return text + "\\par\\else\\leavevmode\\box0 \\fi";
 }

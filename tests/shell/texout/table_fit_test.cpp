@@ -32,8 +32,9 @@ int Count(const std::string& text, const std::string& what) {
 }
 
 TEST(TableFitTest, ATableThatFitsStaysAsWritten) {
-  for (const std::string& t : {Table(6, 34), Table(2, 3),
-                               std::string("\\begin{tabular}{|l|}\\hline 1 \\\\\\hline\\end{tabular}")}) {
+  for (const std::string& t :
+       {Table(6, 34), Table(2, 3),
+        std::string("\\begin{tabular}{|l|}\\hline 1 \\\\\\hline\\end{tabular}")}) {
     EXPECT_EQ(FitAnswerTable(t, 545), t);
   }
 }
