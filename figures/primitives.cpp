@@ -72,8 +72,8 @@ double ClearOfEarlierNumbers(double x, double y, std::size_t chars) {
   return y;
 }
 
-void PutNumberTextAns(const std::string& number, const std::string& open,
-                      const std::string& close, double x, double y) {
+void PutNumberTextAns(const std::string& number, const std::string& open, const std::string& close,
+                      double x, double y) {
   PutAtAns(open + number + close, x, ClearOfEarlierNumbers(x, y, number.size()));
 }
 

@@ -29,9 +29,9 @@
 #include "shell/lists.h"
 #include "shell/problemset.h"
 #include "shell/state.h"
-#include "shell/tickets.h"
 #include "shell/texout/codec.h"
 #include "shell/texout/writers.h"
+#include "shell/tickets.h"
 #include "tests/doc_checks.h"
 #include "tests/layout_checks.h"
 
@@ -94,9 +94,11 @@ struct Case {
 
   std::string Name() const {
     static const char* const kKinds[] = {"", " named", " tickets", " colloquium"};
-    return std::string(probe ? "probe: " : expect ? "fixture: " : "") + "tab " + std::to_string(tab) + " problem " +
-           std::to_string(problem) + " level " + std::to_string(level) +
-           kKinds[static_cast<int>(kind)];
+    return std::string(probe    ? "probe: "
+                       : expect ? "fixture: "
+                                : "") +
+           "tab " + std::to_string(tab) + " problem " + std::to_string(problem) + " level " +
+           std::to_string(level) + kKinds[static_cast<int>(kind)];
   }
 };
 
@@ -340,7 +342,8 @@ int main(int argc, char** argv) {
   std::vector<Case> cases = Cases(scratch);
   // VELMORA_CHECK_ONLY=text keeps the cases whose name holds the text.
   if (const char* only = std::getenv("VELMORA_CHECK_ONLY"); only && *only) {
-    std::erase_if(cases, [only](const Case& c) { return c.Name().find(only) == std::string::npos; });
+    std::erase_if(cases,
+                  [only](const Case& c) { return c.Name().find(only) == std::string::npos; });
   }
   for (Case& c : cases) Generate(c);
 

@@ -185,11 +185,11 @@ TEST_F(PrimitivesTest, CirclesAndJoints) {
 TEST_F(PrimitivesTest, AnswerNumbersKeepApart) {
   AnswersFile.Write("\\unitlength=0.5pt\\begin{picture}(100,50)");
   PutNumberAns(10, 0, 12.5);
-  PutAbsNumberAns(14, 2, -3);     // covers 12.5: a line up
-  PutNumberAnsOpt(12, 1, 7);      // covers 12.5 a line down too: two lines down
-  PutNumberOrZeroAns(60, 0, 0);   // apart
+  PutAbsNumberAns(14, 2, -3);    // covers 12.5: a line up
+  PutNumberAnsOpt(12, 1, 7);     // covers 12.5 a line down too: two lines down
+  PutNumberOrZeroAns(60, 0, 0);  // apart
   AnswersFile.Write("\\end{picture}\\begin{picture}(100,50)");
-  PutBlackNumberAns(10, 0, 1);    // a new picture: nothing to avoid
+  PutBlackNumberAns(10, 0, 1);  // a new picture: nothing to avoid
   EXPECT_TEXT_EQ(
       "\\unitlength=0.5pt\\begin{picture}(100,50)\\put(10,0){\\scriptsize 12.5}"
       "\\put(14,15){\\scriptsize 3}\\put(12,-25){\\scriptsize 7}\\put(60,0){\\scriptsize 0}"

@@ -251,7 +251,9 @@ TEST_F(RunTest, RefusalsKeepTheGoodDocuments) {
        "Задача 5 вкладки \"Анализ\" на уровне 10 пока не составляется. Выберите другой уровень "
        "или другую задачу."},
       {"no generator at all",
-       [](ProblemSetRequest&) { SetRouteOverride(1, 5, {5, nullptr, nullptr}); },
+       [](ProblemSetRequest&) {
+         SetRouteOverride(1, 5, {5, nullptr, nullptr});
+       },
        "Задача 5 вкладки \"Анализ\" на уровне 10 пока не составляется. Выберите другой уровень "
        "или другую задачу."},
   };

@@ -176,7 +176,9 @@ TEST_F(TicketsTest, RefusalsChangeNoFile) {
       {"level 0", [](TicketRequest& r) { r.run.level = 0; }},
       {"problem beyond the tab", [](TicketRequest& r) { r.run.problem = 99; }},
       {"problem with no generator",
-       [](TicketRequest&) { SetRouteOverride(1, 5, {5, nullptr, nullptr}); }},
+       [](TicketRequest&) {
+         SetRouteOverride(1, 5, {5, nullptr, nullptr});
+       }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
