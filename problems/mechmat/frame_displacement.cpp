@@ -275,10 +275,16 @@ void DrawColumnLoad(const Frame& f, int i) {
       PutLabel("$P$", PointX[pt] - 14, PointY[pt] + 3);
       TexWrite("}}");
       break;
-    case Load::kM:
+    case Load::kM: {
       PutBoxAtPoint(pt, f.s[3] > 0 ? "dmomentp" : "dmomentm");
-      PutLabel("$m$", PointX[pt] - 10, PointY[pt] + 4);
+      // The label stands left of the column's middle; when the uniform load
+      // of the span on that side runs there (the middle near the beam), it
+      // stands above the load's line.
+      const double beam = PointY[i + 3];
+      const bool on_load = i > 1 && f.load[i + 2] == Load::kQ && std::fabs(PointY[pt] - beam) < 16;
+      PutLabel("$m$", PointX[pt] - 10, on_load ? beam + 19 : PointY[pt] + 4);
       break;
+    }
     case Load::kNone:
       break;
   }
@@ -358,7 +364,7 @@ FrameDisplacementResult SolveFrameFromParams() {
 }
 
 void MechMat01Head() {
-  VariantBoxWidth = 210;
+  VariantBoxWidth = 200;  // two boxes a row fit the text width
   TexWriteAns(R"( Коэффициенты системы уравнений и решение системы\\ \tabcolsep=3pt)");
   OpenAnswerTable(10);
   OpenAnswerTable2(10);
