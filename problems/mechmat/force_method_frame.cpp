@@ -251,6 +251,26 @@ void DrawFrame5(const ForceMethodFrame& fr) {
 
 std::string MathCell(double v) { return "$&$" + Str(v, 7, 3); }
 
+// The second table declares the ten columns its rows use; more empty columns
+// would only widen it past the text.
+constexpr int kTable2Columns = 9;
+
+void WriteTable2Header() {
+  TexWriteLnAns2(
+      R"( & \mc{$\delta_{11}$}&\mc{$\delta_{12}$}&\mc{$\delta_{22}$}&\mc{$\Delta_1$}&\mc{$\Delta_2$} \\\hline)");
+}
+
+// A row of the second table takes three lines and a tabular does not break
+// across pages: 34 rows would run off the page, so the table starts anew
+// after every 17 rows.
+void StartNextTable2WhenFull() {
+  constexpr int kRowsPerTable = 17;
+  if (!AnswerTable2Open || VariantIndex <= 1 || (VariantIndex - 1) % kRowsPerTable != 0) return;
+  TexWriteAns2("\\hline\\end{tabular}\\end{center}");
+  OpenAnswerTable2(kTable2Columns);
+  WriteTable2Header();
+}
+
 void WriteAnswers(const ForceMethodFrame& fr, const ForceMethodSolution& s) {
   const std::string number = std::to_string(PrintedVariantNo());
   if (fr.scheme <= 5) {
@@ -260,6 +280,7 @@ void WriteAnswers(const ForceMethodFrame& fr, const ForceMethodSolution& s) {
     TexWriteAns(number + "&$" + Str(s.xa, 7, 3) + MathCell(s.ya) + "$& --- &$" +
                 Str(s.xb, 7, 3) + MathCell(s.yb) + MathCell(s.yd) + "$");
   }
+  StartNextTable2WhenFull();
   std::string row = number + "&$" + Str(s.d11, 7, 2);
   for (double v : {s.d12, s.d22, s.delta1, s.delta2}) row += "$&$" + Str(v, 7, 2);
   row += "$ ";
@@ -358,16 +379,16 @@ void MechMat05Head() {
   VariantBoxWidth = 200;
   TexWriteAns("\\tabcolsep=3pt");
   OpenAnswerTable(12);
-  OpenAnswerTable2(20);
+  OpenAnswerTable2(kTable2Columns);
   TexWriteLnAns(
       R"( & \mc{$ X_A $}& \mc{$ Y_A $}&\mc{$ M_A $}& \mc{$ X_B $}& \mc{$ Y_B $}&\mc{$ Y_D $}\\\hline)");
-  TexWriteLnAns2(
-      R"( & \mc{$\delta_{11}$}&\mc{$\delta_{12}$}&\mc{$\delta_{22}$}&\mc{$\Delta_1$}&\mc{$\Delta_2$} \\\hline)");
+  WriteTable2Header();
   TexWriteLn(R"(Найти реакции опор статически неопределимой рамы. \vskip2mm\noindent )");
 }
 
-void MechMat05Variant() {
-  const ForceMethodFrame fr = ForceMethodFrameFromParams(CurrentParamArray());
+void MechMat05Variant() { WriteForceMethodVariant(ForceMethodFrameFromParams(CurrentParamArray())); }
+
+void WriteForceMethodVariant(const ForceMethodFrame& fr) {
   PictureWidth = 140;
   PictureHeight = 70;
   for (int i = 1; i <= 6; ++i) PointX[i] = fr.x[i], PointY[i] = fr.y[i];

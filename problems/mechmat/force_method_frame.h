@@ -47,3 +47,5 @@ ForceMethodSolution SolveForceMethodFrame(const ForceMethodFrame& frame);
 void MechMat05Head();
 /// One variant of the current parameters.
 void MechMat05Variant();
+/// One variant of the given frame: figure, load values and both answer rows.
+void WriteForceMethodVariant(const ForceMethodFrame& frame);

@@ -154,9 +154,12 @@ FrameUnknowns CountFrameUnknowns(const FrameGrid& g) {
   u.force = 3 * (nx - 1) * (ny - 1) + 3 * links;
   if (j != 0) {
     // A missing column lets the node above it move vertically; in the top
-    // storey the node above is only a point of the continuous top beam.
-    if (j < (ny - 2) * nx + 1) ++u.linear;
-    if ((ny - 2) * nx + 1 < j && j < (ny - 1) * nx) --u.rotations;
+    // storey the node above is only a point of the continuous top beam,
+    // unless it is a hinge: then the beam breaks there, the hinge moves
+    // vertically and has no rotation to lose twice.
+    const bool top_storey = (ny - 2) * nx + 1 < j && j < (ny - 1) * nx;
+    if (j < (ny - 2) * nx + 1 || (top_storey && IsHinge(g, j + nx))) ++u.linear;
+    if (top_storey && !IsHinge(g, j + nx)) --u.rotations;
     u.force -= 3;
   }
   for (int node : g.hinges) u.force -= MemberCount(g, node) - 1;
