@@ -229,13 +229,25 @@ void DrawLabels(const JointRotationFrame& fr) {
   }
 }
 
+// Column 2 stands at the right edge when the overhang is at joint 1; what it
+// carries is drawn on its right (a force's arrow, a couple's box, q along a
+// downward column) and would run into the vertical dimension chain, which
+// then keeps 20 units further off.
+double ChainClearance(const JointRotationFrame& fr) {
+  const BarLoad load = fr.load[3];
+  const bool right_side =
+      load == BarLoad::kP || load == BarLoad::kM || (load == BarLoad::kQ && fr.b3 == 0);
+  return fr.b1 == 0 && right_side ? 20 : 0;
+}
+
 void DrawFrame12(const JointRotationFrame& fr) {
   BeginPicture(150, 120, -20, -25);
   SetLineWidth(12);
   for (int bar = 1; bar <= 4; ++bar) DrawBar(fr, bar);
   SetLineWidth(1);
   DrawSupports(fr);
-  DrawDimensionChains(9, FigureSpanX * DimScale + 15, -20, 1, DimScale, DimScale, 0);
+  DrawDimensionChains(9, FigureSpanX * DimScale + 15 + ChainClearance(fr), -20, 1, DimScale,
+                      DimScale, 0);
   DrawLabels(fr);
   EndPicture();
 }

@@ -193,4 +193,62 @@ TEST_F(FrameUnknownsTest, CountsAgreeWithAnIndependentCountOverEveryTuple) {
   EXPECT_EQ(tuples, 8 * 30 * 30 * 30);
 }
 
+TEST_F(FrameUnknownsTest, HingesAndLinksOutsideTheFrameNeitherDrawNorCount) {
+  struct Case {
+    MechParams p;
+    std::vector<int> hinges;
+    int removed, left, right;
+    const char* row;
+  };
+  const Case cases[] = {
+      // 6 x 2: the hinge over the missing column breaks the top beam; the left
+      // link braces the storey; hinge 24 lies beyond the 12 nodes; P4 and P5
+      // name the same hinge 9.
+      {{1, 1, 1, 4, 4, 30, 8}, {9}, 3, 7, 0, "1&1&5&6&14"},
+      // P4 <= 3: the left link would stand on the ground row; the right one
+      // braces the storey.
+      {{1, 1, 1, 2, 1, 1, 8}, {7, 8}, 2, 0, 12, "1&1&4&5&13"},
+      // 6 x 4: three parameters name hinge 22.
+      {{1, 1, 1, 30, 30, 30, 1}, {17, 22}, 16, 0, 0, "1&4&16&20&38"},
+      // 4 x 3: a column missing in the lower storey, a hinge at the link's node.
+      {{1, 1, 1, 5, 9, 1, 2}, {5, 7, 9}, 3, 5, 0, "1&2&5&7&12"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.row);
+    const FrameGrid g =
+        FrameGridFromParams(MakeParamArray(c.p.p1, c.p.p2, c.p.p3, c.p.p4, c.p.p5, c.p.p6, c.p.p7));
+    EXPECT_EQ(g.hinges, c.hinges);
+    EXPECT_EQ(g.removed, c.removed);
+    EXPECT_EQ(g.left_link, c.left);
+    EXPECT_EQ(g.right_link, c.right);
+    const MechWritten v = MechVariant(14, c.p);
+    EXPECT_EQ(v.ans, std::string(c.row) + "\n");
+    // One circle per hinge, one path per member, a wall per link.
+    EXPECT_EQ(CountOf(v.main, "{\\CR}"), static_cast<int>(c.hinges.size()));
+    EXPECT_EQ(CountOf(v.main, "\\mt{"), static_cast<int>(g.members.size()));
+    EXPECT_EQ(CountOf(v.main, "\\strichl"), c.left != 0 ? 1 : 0);
+    EXPECT_EQ(CountOf(v.main, "\\strichr"), c.right != 0 ? 1 : 0);
+  }
+}
+
+TEST_F(FrameUnknownsTest, TheDrawingShowsWhatIsCounted) {
+  // A sample of whole variants: every grid, every P4, a few P5 and P6.
+  for (int p7 = 1; p7 <= 8; ++p7)
+    for (int p4 = 1; p4 <= 30; ++p4)
+      for (int p5 : {1, 5, 13, 30})
+        for (int p6 : {2, 17}) {
+          const MechParams p{1 + p4 % 5, 1 + p5 % 5, 1 + p6 % 5, p4, p5, p6, p7};
+          const FrameGrid g =
+              FrameGridFromParams(MakeParamArray(p.p1, p.p2, p.p3, p.p4, p.p5, p.p6, p.p7));
+          const MechWritten v = MechVariant(14, p);
+          const std::string picture = v.main.substr(v.main.find("\\begin{picture}"));
+          const bool ok = CountOf(picture, "{\\CR}") == static_cast<int>(g.hinges.size()) &&
+                          CountOf(picture, "\\mt{") == static_cast<int>(g.members.size()) &&
+                          CountOf(picture, "\\strichl") == (g.left_link != 0) &&
+                          CountOf(picture, "\\strichr") == (g.right_link != 0);
+          EXPECT_TRUE(ok) << p4 << " " << p5 << " " << p6 << " " << p7;
+          if (!ok) return;
+        }
+}
+
 }  // namespace
