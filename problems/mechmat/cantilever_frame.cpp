@@ -153,6 +153,9 @@ CantileverFrame CantileverFrameFromParams(const ParamArray& p) {
   if (d[4] == d[3]) add_force(3);
   const CantileverFrameForce& end = fr.forces[0];
   fr.m = -2 * ForceMoment(fr, 5, 2, end.fx, end.fy);
+  // When point 2 lies on the end force's line the couple would be 0: it is
+  // neither drawn nor stated.
+  if (fr.m == 0) return fr;
   if (d[2] == d[1]) {
     fr.couple_point = 2;
   } else if (fr.force_count == 1) {

@@ -110,6 +110,8 @@ TEST_F(CantileverFrameTest, DirectionsLengthsAndLoads) {
       {{1, 2, 1, 2, 1, 10, 3}, {0, 1, 2, 1, 2}, {0, 6, 4, 3, 2}, 1, 3},
       // A second force and no collinear first pair: no couple.
       {{1, 2, 2, 3, 1, 5, 7}, {0, 1, 2, 2, 3}, {0, 5, 4, 2, 2}, 2, 0},
+      // Point 2 under the end force (x = 4): a couple of 0 is left out.
+      {{1, 1, 2, 3, 1, 7, 1}, {0, 1, 1, 2, 3}, {0, 4, 3, 4, 3}, 1, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.p.p1 << c.p.p2 << c.p.p3 << c.p.p4 << " " << c.p.p6);
