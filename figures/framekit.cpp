@@ -127,7 +127,9 @@ void DrawMomentsMK() {
   const bool shifted =
       (s1 == 0 && r2 > 0 && s == 1) || (s5 == 0 && r4 < 0 && s == -1 && FrameSlopeCase != 1);
   LabelDX = shifted ? 2 : 0;
-  if (Level == 2) {
+  // Drawn whenever there is a couple: the answers count M at every level but
+  // the first, so the figure must show it there too.
+  if (FrameMoment != 0) {
     if (FrameMoment > 0) {
       PutBox("momentplus", mx + LabelDX, my - 1);
     } else {

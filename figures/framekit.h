@@ -26,8 +26,9 @@ void BuildFramePoints();
 /// P at the point N (point 8) on the inclined segment: sets FrameCN,
 /// FrameSideP, point 8 and FramePx, and draws the arrow in a local picture.
 void DrawForcePN();
-/// M (level 2) on the other inclined segment and Q at the point K (point 7)
-/// with its label; reads FrameSideP of the DrawForcePN just before.
+/// M (when FrameMoment is not 0) on the other inclined segment and Q at the
+/// point K (point 7) with its label; reads FrameSideP of the DrawForcePN just
+/// before.
 void DrawMomentsMK();
 /// The angle-mark saveboxes at points 2 and 5 by FrameSlopeCase.
 void PutAngleBoxes();

@@ -22,8 +22,6 @@ constexpr int kLargestDet = 200;
 /// Singular matrices one variant may meet; drawn parameters meet at most two.
 constexpr int kSingularLimit = 4;
 
-int NonZeroOr(int v, int fallback) { return v != 0 ? v : fallback; }
-
 std::int32_t Det(const IntMatrix64& b, int n) {
   DetPermFlag = 1;
   return Determinant(b, n);

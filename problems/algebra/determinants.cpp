@@ -13,9 +13,6 @@
 
 namespace {
 
-/// v, or fallback when v is 0.
-int NonZeroOr(int v, int fallback) { return v != 0 ? v : fallback; }
-
 /// Exchanges columns a and b of m[1..4][1..4].
 void SwapColumns4(IntMatrix64& m, int a, int b) {
   for (int i = 1; i <= 4; ++i) std::swap(m[i][a], m[i][b]);

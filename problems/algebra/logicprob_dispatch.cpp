@@ -2,11 +2,13 @@
 #include "shell/dispatch.h"
 
 #include "problems/kinematics/four_link_mechanism.h"
+#include "problems/oscillations/truss_node_vibration.h"
 
 namespace {
 
 // One row per problem type that exists; an index with no row does nothing.
 const Route kRoutes[] = {
+    {13, LogicProb13Head, LogicProb13Variant},
     {17, [] { Kinematics07Head(12); }, [] { Kinematics07Variant(12); }},
 };
 

@@ -10,8 +10,6 @@
 
 namespace {
 
-int NonZeroOr(int v, int fallback) { return v != 0 ? v : fallback; }
-
 /// Rows (1, 0, 0), (l1, 1, 0), (l2, l4, l3): its determinant is l3.
 IntMatrix3 BuildLowerTriangular3(const SplitParams& s, int p5, int p6) {
   IntMatrix3 l;

@@ -9,6 +9,10 @@
 /// CeilQuotient(5, 4) is 2, CeilQuotient(20, 4) is 5.
 int CeilQuotient(int p, int d);
 
+/// v, or fallback when v is 0: the tab's way of keeping a zero out of a
+/// matrix or a coordinate. NonZeroOr(0, -2) is -2, NonZeroOr(3, -2) is 3.
+inline int NonZeroOr(int v, int fallback) { return v != 0 ? v : fallback; }
+
 /// The fractional part of p / d times d, taken to the nearest integer: the
 /// remainder p mod d, with the sign of p. Remainder(7, 4) is 3, Remainder(8, 4) is 0.
 int Remainder(int p, int d);

@@ -1,11 +1,35 @@
 // Routing table of the "Колебания" tab: problem index to head and variant entries.
+#include "problems/oscillations/integer_frequency_mechanism.h"
+#include "problems/oscillations/rolling_cylinders.h"
+#include "problems/oscillations/spring_stiffness_choice.h"
+#include "problems/oscillations/truss_node_vibration.h"
 #include "shell/dispatch.h"
 
 namespace {
 
+// Problems 1 and 2 have generators of their own at level 1; their other
+// levels, and problem 3, belong to the Lagrange-equation generator of the
+// "Динамика" tab.
+bool LevelOne(int level) { return level == 1; }
+void Problem1Head() {
+  if (Level == 1) Oscillations01Head();
+}
+void Problem1Variant() {
+  if (Level == 1) Oscillations01Variant();
+}
+void Problem2Head() {
+  if (Level == 1) Oscillations02Head();
+}
+void Problem2Variant() {
+  if (Level == 1) Oscillations02Variant();
+}
+
 // One row per problem type that exists; an index with no row does nothing.
 const Route kRoutes[] = {
-    {0, nullptr, nullptr},
+    {1, Problem1Head, Problem1Variant, LevelOne},
+    {2, Problem2Head, Problem2Variant, LevelOne},
+    {4, Oscillations04Head, Oscillations04Variant},
+    {8, LogicProb13Head, LogicProb13Variant},
 };
 
 }  // namespace

@@ -2,11 +2,15 @@
 #include "shell/dispatch.h"
 
 #include "problems/statics/bar_figure_centroid.h"
+#include "problems/statics/heavy_frame_inclined_bar.h"
+#include "problems/statics/rect_composite_frame.h"
 #include "problems/statics/six_bar_construction.h"
 #include "problems/statics/space_truss.h"
+#include "problems/statics/three_body_construction.h"
 #include "problems/statics/triangular_truss.h"
 #include "problems/statics/truss_two_forces.h"
 #include "problems/statics/truss_with_posts.h"
+#include "problems/statics/two_body_frame.h"
 
 namespace {
 
@@ -14,9 +18,13 @@ namespace {
 // Level is read when the entry is called.
 const Route kRoutes[] = {
     {1, Statics01Head, Statics01Variant},
+    {4, Statics04Head, Statics04Variant},
     {5, Statics05Head, Statics05Variant},
     {6, Statics06Head, Statics06Variant},
+    {7, Statics07Head, Statics07Variant},
+    {8, [] { Statics08Head(8); }, [] { Statics08Variant(8); }},
     {11, [] { Statics11Head(11); }, [] { Statics11Variant(11); }},
+    {16, Statics16Head, Statics16Variant},
     // Level 1 has a four-bar figure of its own; above it the six bars of the
     // space truss serve as the figure.
     {21, [] { Level == 1 ? Statics21Head() : Statics11Head(21); },

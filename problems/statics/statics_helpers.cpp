@@ -1,7 +1,54 @@
 #include "problems/statics/statics_helpers.h"
 
 #include <cmath>
+#include <cstdlib>
+#include <numbers>
+#include <string>
+
+#include "figures/arcs.h"
+#include "figures/figstate.h"
+#include "figures/framekit.h"
+#include "figures/hatching.h"
+#include "figures/primitives.h"
+#include "figures/vectors.h"
+#include "shell/state.h"
+#include "shell/texout/writers.h"
 
 std::uint8_t AngleFromDigit(std::uint8_t d) { return static_cast<std::uint8_t>(15 * d + 15); }
 
 double ZeroIfTiny(double v) { return std::fabs(v) < 1e-9 ? 0.0 : v; }
+
+void SetFrameSegLengths() {
+  const int order[] = {1, 4, 2, 5, 3};  // s1, a, s3, b, s5 along the frame
+  for (int k = 1; k <= 5; ++k) FrameSegLength[k] = std::abs(FrameSegs[order[k - 1]]);
+}
+
+std::array<double, 4> FramePrintedLengths() {
+  const int k = FrameSegs[1] == 0 ? 2 : 1;
+  return {FrameSegLength[k], FrameSegLength[k + 1], FrameSegLength[k + 2], FrameSegLength[k + 3]};
+}
+
+void DrawAngledLoad(int i, int dx, int dy, double len, double rayLen, int k, double lx, double ly) {
+  constexpr double kPi = std::numbers::pi;
+  const int sx = dx > 0 ? 1 : -1, sy = dy > 0 ? 1 : -1;
+  const double theta = std::atan2(std::abs(dy), std::abs(dx));
+  const auto name = static_cast<std::size_t>(k - 1);
+  PutAt("{", PointX[i], PointY[i]);
+  BeginPicture(5, 5, 0, 0);
+  DrawRedThickVector(dx, dy, 0, 0, len);
+  SetLineWidth(1);
+  DrawDashedRay(4, 0, 0, (1 - sx) * kPi / 2, rayLen, 0.5);
+  const std::string text = std::string(" $ ") + FrameLoadAngleNames.at(name) + "$";
+  if (sx == 1) {
+    DrawArcWithText(0, text, 2, 0, 0, 0, sy * theta, 10);
+  } else {
+    DrawArcWithText(0, text, 1, 0, 0, kPi, kPi - sy * theta, 10);
+  }
+  PutLabel(std::string("$\\vec ") + FrameLoadNames.at(name) + "$", lx, ly);
+  EndSboxPic();
+}
+
+void WriteEquationPair(double a1, double b1, double c1, double a2, double b2, double c2) {
+  WriteEquilibriumEquations(ZeroIfTiny(a1), ZeroIfTiny(b1), ZeroIfTiny(c1), ZeroIfTiny(a2),
+                            ZeroIfTiny(b2), ZeroIfTiny(c2));
+}

@@ -1,6 +1,7 @@
 // Helpers shared by the generators of the "Статика" tab.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 /// The angle, in whole degrees, that a digit 1, 2, 3 stands for: 15·d + 15
@@ -10,3 +11,23 @@ std::uint8_t AngleFromDigit(std::uint8_t d);
 /// v, or 0 when |v| < 1e-9: a member force that is zero in theory comes out
 /// of elimination as a tiny residue, which must not print as "-0.000".
 double ZeroIfTiny(double v);
+
+/// FrameSegLength[1..5] := |s1|, |a|, |s3|, |b|, |s5| of the kit's frame
+/// (metres): the member lengths that weigh in FrameStaticsValue.
+void SetFrameSegLengths();
+
+/// The four member lengths a frame's data prints (AB, BC, CD, DE): from the
+/// first horizontal member when it has a length, else from the first
+/// inclined one. Reads SetFrameSegLengths' values.
+std::array<double, 4> FramePrintedLengths();
+
+/// Load k (1 P, 2 Q, 3 F) at point i in a local picture: the red arrow of
+/// slope (dx, dy) and length len, a dashed reference ray of length rayLen
+/// towards the side of dx, the arc of radius 10 from the ray to the arrow
+/// labelled " $ \alpha$" (the load's angle name) and the label
+/// "$\vec P$" (the load's name) at (lx, ly).
+void DrawAngledLoad(int i, int dx, int dy, double len, double rayLen, int k, double lx, double ly);
+
+/// WriteEquilibriumEquations with each coefficient and constant through
+/// ZeroIfTiny: a term that is zero in theory is written "+0", not "-0".
+void WriteEquationPair(double a1, double b1, double c1, double a2, double b2, double c2);

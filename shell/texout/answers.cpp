@@ -18,8 +18,8 @@ constexpr const char* kTextbookA =
     R"(\vskip1mm{\small\par\noindent{\it Коллектив авторов.} {\bf Теоретическая механика в задачах и примерах.} --- М.: Учебная литература, 2008. --- 416~с.)";
 constexpr const char* kTextbookB =
     R"(\vskip1mm{\small\par\noindent{\it Коллектив авторов.} {\bf Сборник заданий по динамике механических систем. --- М.: Учебная литература, 2010. --- 288~с.)";
-constexpr const char* kTextbookC =
-    R"(\vskip1pt{\small\par\noindent{\it Коллектив авторов.} {\bf Задачи и упражнения по высшей математике.} --- М.: Учебная литература, 2006. --- 432~с.})";
+constexpr const char* kTextbookCEntry =
+    R"({\it Коллектив авторов.} {\bf Задачи и упражнения по высшей математике.} --- М.: Учебная литература, 2006. --- 432~с.)";
 
 int PrintedVariantNo() { return FirstVariantNo + VariantIndex - 1; }
 
@@ -100,6 +100,13 @@ void EndRowCiteTextbookC(int page) {
   if (AnswerTableOpen) AnswersFile.WriteLn(R"( \\\hline )");
   if (AnswerTable2Open) AnswersFile2.WriteLn(R"( \\\hline )");
   if (TicketMode) return;
-  TexFile.Write(kTextbookC);
+  TexFile.Write(std::string(R"(\vskip1pt{\small\par\noindent)") + kTextbookCEntry + "}");
   TexFile.WriteLn(" \\Red{(с." + FmtReal(page) + ".)}\\\\\\noindent");
+}
+
+void CiteTextbookCExample(int page, Txt example) {
+  if (TicketMode) return;
+  TexFile.WriteLn(std::string(R"(\vskip1mm{\small\par\noindent)") + kTextbookCEntry + " \\Red{(с." +
+                  FmtReal(page) + ", " + std::string(example.view()) +
+                  R"()}\par}\vskip1mm\noindent)");
 }

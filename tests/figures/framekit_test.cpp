@@ -142,6 +142,28 @@ TEST_F(FrameKitTest, PThenMAndQ) {
   EXPECT_EQ(OpenPictures, 0);
 }
 
+// Above level 1 the answers count M, so every such level shows its symbol.
+TEST_F(FrameKitTest, TheCoupleIsDrawnWheneverThereIsOne) {
+  struct Case {
+    int level, p5;
+    const char* box;  // nullptr: no couple at all
+  } cases[] = {{1, 5, nullptr}, {2, 5, "momentplus"}, {5, 5, "momentplus"}, {7, 20, "momentminus"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.level);
+    ResetState();
+    TexFile.OpenMemory();
+    Params(3, 2, 1, 2, c.p5);
+    Level = static_cast<byte>(c.level);
+    FrameStaticsSetup();
+    DrawForcePN();
+    DrawMomentsMK();
+    EXPECT_EQ(Main().find("moment") != std::string::npos, c.box != nullptr);
+    if (c.box) {
+      EXPECT_NE(Main().find(std::string("\\usebox{\\") + c.box + "}"), std::string::npos);
+    }
+  }
+}
+
 TEST_F(FrameKitTest, PSideFollowsTheFirstSegment) {
   for (int p1 = 1; p1 <= 12; ++p1) {
     SCOPED_TRACE(p1);

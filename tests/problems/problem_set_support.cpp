@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "shell/dispatch.h"
 #include "shell/state.h"
 #include "shell/texout/channel.h"
 #include "tests/doc_checks.h"
@@ -37,6 +38,7 @@ void ExpectEverySetSound(int tab, std::initializer_list<int> problems,
   TempDir dir;
   for (int problem : problems) {
     for (int level = 1; level <= 10; ++level) {
+      if (!ProblemBuilt(tab, problem, level)) continue;
       for (bool named : {false, true}) {
         SCOPED_TRACE(::testing::Message() << "tab " << tab << " problem " << problem << " level "
                                           << level << (named ? " named" : ""));

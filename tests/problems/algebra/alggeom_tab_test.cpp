@@ -4,10 +4,14 @@
 #include <vector>
 
 #include "shell/dispatch.h"
+#include "shell/lists.h"
 #include "shell/state.h"
 #include "shell/texout/channel.h"
+#include "shell/tickets.h"
+#include "tests/doc_checks.h"
 #include "tests/problems/algebra/alggeom_test_support.h"
 #include "tests/problems/problem_set_support.h"
+#include "tests/shell/temp_dir.h"
 
 namespace {
 
@@ -23,7 +27,8 @@ TEST_F(AlgGeomTabTest, IndexesOutsideTheTableWriteNothing) {
 }
 
 TEST_F(AlgGeomTabTest, RoutedProblems) {
-  EXPECT_EQ(RoutedProblems(3), (std::vector<int>{1, 2, 3, 4, 5, 6, 11}));
+  EXPECT_EQ(RoutedProblems(3),
+            (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 23}));
   for (int level = 1; level <= 10; ++level) EXPECT_TRUE(ProblemBuilt(3, 11, level));
 }
 
@@ -48,6 +53,33 @@ TEST_F(AlgGeomTabTest, ElevenIsTheSystemOfOrderFour) {
   }
 }
 
+// Problems 7 and 10 share the variant entry: 7 adds n B^{-1} under its own
+// head with the textbook reference, 10 does not; 14 and 15 share both.
+TEST_F(AlgGeomTabTest, SharedEntriesTakeTheirKinds) {
+  struct Case {
+    int index;
+    const char* head;
+    const char* variant;
+  } const cases[] = {
+      {7, "(с.39.)", "B^{-1}+C.$"},
+      {10, "$D$.\\\\ \n", "\n+C.$"},
+      {14, "длины сторон, высот, медиан.", ",$ $C("},
+      {15, "из вершины $V_h$", "$V_h="},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.index);
+    for (int level : {1, 10}) {
+      const AlgWritten head = Head(c.index, level);
+      EXPECT_NE(head.main.find(c.head), std::string::npos) << head.main;
+      const AlgWritten v = Variant(c.index, {2, 3, 4, 1, 2, 2, 2});
+      EXPECT_NE(v.main.find(c.variant), std::string::npos) << v.main;
+    }
+  }
+  EXPECT_EQ(Head(10).main, "Найти определитель матрицы $D$.\\\\ \n");
+  EXPECT_EQ(Variant(10, {2, 3, 4, 1, 2, 2, 2}).main.find("B^{-1}"), std::string::npos);
+  EXPECT_EQ(Variant(14, {2, 3, 4, 1, 2, 2, 2}).main.find("V_h"), std::string::npos);
+}
+
 // The determinant problems ask for determinants, whatever an earlier user of
 // the shared routine left; they leave it answering determinants.
 TEST_F(AlgGeomTabTest, DeterminantProblemsSetTheSignMode) {
@@ -61,6 +93,54 @@ TEST_F(AlgGeomTabTest, DeterminantProblemsSetTheSignMode) {
   // Rows (-2 -1 5 -2), (-4 -8 2 -2), (-1 2 1 -2), (-1 5 3 -1): det -120, permanent not.
   Level = 2;
   EXPECT_EQ(Variant(1, {1, 3, 1, 4, 1}).ans, " 1&      166&     -120");
+}
+
+// Whether a head's header row ends with " \\" in a plain set, so that the
+// answer file holds 35 of them; 13 writes no header row, 15 and 17 end
+// theirs with no blank.
+TEST_F(AlgGeomTabTest, MatrixAndGeometryProblemsMakeSoundSets) {
+  ExpectEverySetSound(3, {7, 8, 9, 10, 12, 13, 14, 15, 16, 17, 23}, [](const WholeSet& set) {
+    const bool spaced = set.problem != 13 && set.problem != 15 && set.problem != 17;
+    EXPECT_EQ(CountOf(AnswersFile.Text(), set.named ? "\\small Студент " : " \\\\"),
+              set.named ? 34 : 34 + spaced);
+  });
+}
+
+// Problems 12, 16 and 17 on exam tickets: every ticket's variant built,
+// document checks clean.
+TEST_F(AlgGeomTabTest, GeometryProblemsOnExamTickets) {
+  TempDir dir;
+  for (int problem : {12, 16, 17}) {
+    SCOPED_TRACE(problem);
+    ResetState();
+    TexFile.OpenMemory();
+    AnswersFile.OpenMemory();
+    AnswersFile2.OpenMemory();
+    Messages messages;
+    TakeQuestions(1, {"Вопрос первый"}, messages);
+    TakeQuestions(2, {"Вопрос второй"}, messages);
+    for (int t = 1; t <= kTicketCount; ++t) TicketQuestion1[t] = TicketQuestion2[t] = 1;
+    TicketRequest request;
+    request.run.tab = 3;
+    request.run.problem = problem;
+    request.run.level = 3;
+    request.run.count = kTicketCount;
+    request.run.set = 5;
+    request.ticketProblem = true;
+    request.university = "Университет";
+    request.department = "Кафедра";
+    request.date = "1 июня 2026г.";
+    RunEnvironment env;
+    env.startDir = dir.path();
+    env.documentsInMemory = true;
+    env.random = SeededRandom(static_cast<unsigned>(problem));
+    const ModeRunResult result = RunExamTickets(request, env);
+    EXPECT_TRUE(result.complete);
+    EXPECT_TRUE(result.messages.empty());
+    EXPECT_EQ(CountOf(Ans(), " \\\\"), kTicketCount + (problem != 17));  // 17: no blank
+    EXPECT_EQ(CountOf(Main(), "Экзаменационный билет"), kTicketCount);
+    for (const std::string& p : CheckDocuments(Main(), Ans(), Ans2())) ADD_FAILURE() << p;
+  }
 }
 
 TEST_F(AlgGeomTabTest, EveryRoutedProblemMakesSoundSets) {

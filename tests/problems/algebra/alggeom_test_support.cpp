@@ -7,6 +7,7 @@
 #include "shell/dispatch.h"
 #include "shell/state.h"
 #include "shell/texout/channel.h"
+#include "shell/variant_guard.h"
 
 AlgWritten AlgGeomTest::Head(int index, int level) {
   Level = static_cast<byte>(level);
@@ -22,6 +23,19 @@ AlgWritten AlgGeomTest::Variant(int index, const VariantParams& p, int number) {
   const std::size_t main = TexFile.Mark(), ans = AnswersFile.Mark();
   AlgGeomDispatchVariant(static_cast<byte>(index));
   return {Main().substr(main), Ans().substr(ans)};
+}
+
+void AlgGeomTest::ExpectVariantDroppedAndMarked(int index, void (*variant)()) {
+  SetRouteOverride(3, index, {index, [] {}, variant});
+  ActiveTab = 3;
+  AnswerTableOpen = true;
+  FirstVariantNo = 5, VariantIndex = 1;
+  const auto why = CallVariantGuarded(static_cast<byte>(index));
+  ClearRouteOverrides();
+  ASSERT_TRUE(why.has_value());
+  EXPECT_NE(why->find("Исправить данные"), std::string::npos);
+  EXPECT_EQ(Main(), std::string(kFailedVariantLine) + "\n");
+  EXPECT_EQ(Ans(), "5\\,\\Red{ошибка}");
 }
 
 namespace {
@@ -77,6 +91,18 @@ void ForEveryTuple(const std::function<std::string(const VariantParams&)>& check
 void ForThirdOfTuples(const std::function<std::string(const VariantParams&)>& check) {
   ForTuples(true, check);
 }
+
+Vec3 Plus(const Vec3& u, const Vec3& v) { return {u[0] + v[0], u[1] + v[1], u[2] + v[2]}; }
+
+Vec3 Minus(const Vec3& u, const Vec3& v) { return {u[0] - v[0], u[1] - v[1], u[2] - v[2]}; }
+
+Vec3 Cross(const Vec3& u, const Vec3& v) {
+  return {u[1] * v[2] - u[2] * v[1], u[2] * v[0] - u[0] * v[2], u[0] * v[1] - u[1] * v[0]};
+}
+
+std::int64_t Dot(const Vec3& u, const Vec3& v) { return u[0] * v[0] + u[1] * v[1] + u[2] * v[2]; }
+
+Vec3 SpacePoint(int p) { return {PointCoords3D[1][p], PointCoords3D[2][p], PointCoords3D[3][p]}; }
 
 Matrix Times(const Matrix& a, const Matrix& b) {
   Matrix c(a.size(), std::vector<std::int64_t>(b.empty() ? 0 : b[0].size()));

@@ -2,6 +2,7 @@
 // through the tab's dispatcher, exact determinants and reading printed systems.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -23,6 +24,11 @@ class AlgGeomTest : public StateTest {
   static AlgWritten Head(int index, int level = 1);
   /// Runs one variant with the given parameters, printed as number.
   static AlgWritten Variant(int index, const VariantParams& p, int number = 1);
+  /// Runs variant in place of problem index's variant entry as the run calls
+  /// it (answer table open, printed number 5) and expects it dropped and
+  /// marked: a "Исправить данные" failure, the failure line in the box, the
+  /// marker row in the answers.
+  static void ExpectVariantDroppedAndMarked(int index, void (*variant)());
 };
 
 /// Calls check for every P1..P5 within the bounds 20, 20, 15, 15, 3 of the
@@ -32,6 +38,15 @@ void ForEveryTuple(const std::function<std::string(const VariantParams&)>& check
 /// The same over a third of those tuples, P5 = 1 + (P1 + P2 + P3 + P4) mod 3,
 /// so that every P5 meets every P1..P4: for sweeps through the number writers.
 void ForThirdOfTuples(const std::function<std::string(const VariantParams&)>& check);
+
+/// An integer 3-vector for the exact checks, and its arithmetic.
+using Vec3 = std::array<std::int64_t, 3>;
+Vec3 Plus(const Vec3& u, const Vec3& v);
+Vec3 Minus(const Vec3& u, const Vec3& v);
+Vec3 Cross(const Vec3& u, const Vec3& v);
+std::int64_t Dot(const Vec3& u, const Vec3& v);
+/// Point p (column p) of PointCoords3D.
+Vec3 SpacePoint(int p);
 
 /// An integer matrix for the exact checks, rows of entries.
 using Matrix = std::vector<std::vector<std::int64_t>>;

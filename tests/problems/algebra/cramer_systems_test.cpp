@@ -163,23 +163,12 @@ TEST_F(CramerSystemsTest, FifthSingularMatrixIsARunError) {
     EXPECT_EQ(shrinks, 1);
     EXPECT_EQ(ExactDet(Block(b, 1, 4)), 0);
   }
-  SetRouteOverride(3, 11,
-                   {11, [] {},
-                    [] {
-                      IntMatrix64 b = stubborn;
-                      IntVector4 x;
-                      int shrinks = 0, nudges = 0;
-                      FitCramerMatrix(b, x, 4, shrinks, nudges);
-                    }});
-  ActiveTab = 3;
-  AnswerTableOpen = true;
-  FirstVariantNo = 5, VariantIndex = 1;
-  const auto why = CallVariantGuarded(11);
-  ClearRouteOverrides();
-  ASSERT_TRUE(why.has_value());
-  EXPECT_NE(why->find("Исправить данные"), std::string::npos);
-  EXPECT_EQ(Main(), std::string(kFailedVariantLine) + "\n");
-  EXPECT_EQ(Ans(), "5\\,\\Red{ошибка}");
+  ExpectVariantDroppedAndMarked(11, [] {
+    IntMatrix64 b = stubborn;
+    IntVector4 x;
+    int shrinks = 0, nudges = 0;
+    FitCramerMatrix(b, x, 4, shrinks, nudges);
+  });
 }
 
 }  // namespace

@@ -27,6 +27,11 @@ TEST_F(StaticsTabTest, IndexAndLevelChooseTheEntryAndItsArgument) {
       {2, 1, "", ""},  // a problem of a later issue
       {1, 1, " & $S_{AB}$", "$\\angle CED$"},
       {1, 10, " & $S_{AB}$", "$\\angle CED$"},
+      {4, 1, "\\mc{$ M_A(Q) $}", " $CN="},
+      {4, 10, "\\mc{$ M_A(Q) $}", " $CN="},
+      {7, 2, "\\mc{$S_{OL}$}", " $CN="},
+      {8, 6, "\\mc{$M_B$}", "\\parbox[b]{220pt}"},
+      {16, 3, "\\mc{$X_D $}", "$кНм, $\\alpha$=$"},
       {5, 3, "$ S_1 $&$S_2$&$S_3$&$S_4$&$S_5$", "\\usebox{\\baseferm"},
       {6, 7, "&$U_1$&$U_2$", "~кн,"},
       {11, 1, " & $S_1$& $S_2$", "$G="},
@@ -50,12 +55,12 @@ TEST_F(StaticsTabTest, IndexAndLevelChooseTheEntryAndItsArgument) {
   }
 }
 
-TEST_F(StaticsTabTest, RoutedProblemsOfThisIssue) {
-  EXPECT_EQ(RoutedProblems(5), (std::vector<int>{1, 5, 6, 11, 21, 27}));
+TEST_F(StaticsTabTest, RoutedProblemsOfTheTab) {
+  EXPECT_EQ(RoutedProblems(5), (std::vector<int>{1, 4, 5, 6, 7, 8, 11, 16, 21, 27}));
 }
 
 TEST_F(StaticsTabTest, EveryRoutedProblemMakesSoundSets) {
-  ExpectEverySetSound(5, {1, 5, 6, 11, 21, 27}, [](const WholeSet& set) {
+  ExpectEverySetSound(5, {1, 4, 5, 6, 7, 8, 11, 16, 21, 27}, [](const WholeSet& set) {
     // Every variant writes its own picture.
     EXPECT_GE(CountOf(TexFile.Text(), "\\begin{picture}"), 34);
     EXPECT_EQ(CountOf(AnswersFile.Text(), "-0.000"), 0);

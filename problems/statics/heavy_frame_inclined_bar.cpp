@@ -1,0 +1,150 @@
+// Heavy frame on a hinge and an inclined bar ("Статика" tab, problem 4).
+#include "problems/statics/heavy_frame_inclined_bar.h"
+
+#include <array>
+#include <cmath>
+#include <cstdlib>
+#include <numbers>
+#include <string>
+
+#include "figures/bars.h"
+#include "figures/blocks.h"
+#include "figures/figstate.h"
+#include "figures/framekit.h"
+#include "figures/geometry.h"
+#include "figures/primitives.h"
+#include "problems/statics/statics_helpers.h"
+#include "shell/numeric.h"
+#include "shell/state.h"
+#include "shell/texout/answers.h"
+#include "shell/texout/fractions.h"
+#include "shell/texout/numfmt.h"
+#include "shell/texout/writers.h"
+
+namespace {
+
+// The fixed hinge A is at point 1 and the bar H at point 6, except for
+// P4 = 3, which exchanges the ends.
+bool HingeAtFirst() { return VariantParam4 != 3; }
+
+void Label(const std::string& letter, double x, double y) { PutLabel("$" + letter + "$", x, y); }
+
+}  // namespace
+
+void Statics04Head() {
+  PictureHeight = 90;
+  PictureWidth = 160;
+  VariantBoxWidth = 200;
+  FigureHeight = 48;
+  DefineAngleBoxes();
+  DefineInclinedHingeBox("\\gamma", 1);
+  DefineUpInclinedHingeBox();
+  TexWriteAns("\\tabcolsep=1pt");
+  OpenAnswerTable(8);
+  TexWriteLnAns("  &\\mc{$ M_A(Q) $}&\\mc{$ M_A(P) $}&");
+  TexWriteLnAns(
+      "\\mc{ $ \\Sigma_k M_A(G_k) $}&\\mc{$h$}&\\mc{$ X_A $}&\\mc{$ Y_A $}&\\mc{$ R_H "
+      "$}\\\\\\hline");
+  TexWriteLn(
+      "Тяжелая  однородная  рама  расположена  в вертикальной плоскости и опирается на  "
+      "неподвижный  шарнир  $A$ и  наклонный");
+  TexWriteLn(
+      "невесомый стержень $H$. К раме приложены горизонтальная сила $P$, наклонная сила  $Q$  и  "
+      "момент  $M$.");
+  TexWriteLn("Учитывая погонный вес рамы $\\rho$, найти реакции опор.\\vskip2mm");
+  CiteTextbookA(31);
+}
+
+void Statics04PutUpInclinedBar(int i) {
+  PutBox("uphingnakl", PointX[i], PointY[i]);
+  FrameGammaRad = std::numbers::pi - FrameGammaRad;
+}
+
+void Statics04Variant() {
+  FrameStaticsSetup();
+  SetFrameSegLengths();
+  const int s1 = FrameSegs[1], s5 = FrameSegs[3], a = FrameSegs[4], b = FrameSegs[5];
+  const bool layoutII = s1 == 0;  // no first horizontal member: points 1 and 2 coincide
+  const std::string first = HingeAtFirst() ? "A" : "H", last = HingeAtFirst() ? "H" : "A";
+
+  FitPointsToPicture(6, 8.0);
+  TexWrite("\\par");
+  BeginPicture(140, FigureHeight + 25, -22, -12);
+  DrawForcePN();
+  DrawMomentsMK();
+
+  // An end member that is inclined and lies below its support hangs from it.
+  const bool firstBelow = a < 0 && s1 == 0, lastBelow = b < 0 && s5 == 0;
+  if (HingeAtFirst()) {
+    firstBelow ? PutUpHinge(PointX[1], PointY[1]) : PutFixedHinge(PointX[1], PointY[1]);
+    lastBelow ? Statics04PutUpInclinedBar(6) : PutBox("hingnakl", PointX[6], PointY[6]);
+  } else {
+    firstBelow ? Statics04PutUpInclinedBar(1) : PutBox("hingnakl", PointX[1], PointY[1]);
+    lastBelow ? PutUpHinge(PointX[6], PointY[6]) : PutFixedHinge(PointX[6], PointY[6]);
+  }
+  PutAngleBoxes();
+  SetLineWidth(9);
+
+  const auto X = [](int i) { return PointX[i]; };
+  const auto Y = [](int i) { return PointY[i]; };
+  if (!layoutII) {
+    DrawBarFromHinge(2, 1);
+    LineToPoint(3);
+    LineToPoint(4);
+    DrawBarFromHinge(4, 5);
+    Label(first, X(1) - 6 * SignOf(s1) - 4, Y(1) - 2);
+    Label("B", X(2) + 2, Y(2) - 6 * SignOf(a) - 3);
+    Label("C", X(3) - 9, Y(3) - 3);
+    Label("D", X(4) + 2, Y(4) - 3);
+    Label(last, X(5) + 4, Y(5) - 3);
+  } else {
+    DrawBarFromHinge(3, 2);
+    LineToPoint(4);
+    LineToPoint(5);
+    DrawBarFromHinge(5, 6);
+    Label(first, X(1) - 10, Y(1) - 3);
+    Label("B", X(3) - 10, Y(3) - 4);
+    Label("C", X(4) + 3, Y(4) - 4);
+    Label("D", X(5) + 2, Y(5) + 2);
+    Label(last, X(6) + 6 * SignOf(s5) - 4, Y(6) - 3);
+  }
+  SetLineWidth(1);
+  EndPicture();
+
+  const std::array<double, 4> len = FramePrintedLengths();
+  TexWriteLn("\\vskip2mm\\parbox[b]{195pt}{\\small ");
+  if (Level == 2) TexTextNumLn("$\\rho=", "$~кН/м, ", FrameRho);
+  TexTextNum2Ln(" $P=", "$~кН, $Q=", "$~кН, \\\\ ", FrameLoad[1], FrameLoad[2]);
+  // Every couple the answers count is in the data, at any level.
+  if (FrameMoment != 0) TexTextNumLn("$M=", "$~кНм,", std::abs(FrameMoment));
+  TexTextNumLn(" $\\alpha=60^\\circ,$ $\\beta=", "^\\circ,$ ", FrameBeta);
+  TexTextNumLn("  $\\gamma=", "^\\circ$,\\\\", FrameGamma);
+  TexTextNumLn(" $" + first + "B=", "$~м, ", len[0]);
+  TexTextNumLn("$BC=", "$~м, ", len[1]);
+  TexTextNumLn("$CD=", "$~м,\\\\ ", len[2]);
+  TexTextNumLn("$D" + last + "=", "$~м,", len[3]);
+  TexTextNumLn(layoutII ? "$BK=" : "$CK=", "$~м,", FrameCK);
+  TexTextNumLn(" $CN=", "$~м.\\vskip1mm} ", FrameCN);
+
+  TexWriteAns(Str(FirstVariantNo + VariantIndex - 1, 2));
+  ScalePoints(8);
+  Statics04Solve();
+}
+
+void Statics04Solve() {
+  const int iA = HingeAtFirst() ? 1 : 6, iH = HingeAtFirst() ? 6 : 1;
+  double weight = 0;
+  for (int k = 1; k <= 5; ++k) weight += FrameSegLength[k];
+  weight *= FrameRho;
+  const double sum = FrameStaticsValue(iA);
+  const double g = FrameGammaRad;
+  const double arm =
+      (PointX[iH] - PointX[iA]) * std::sin(g) - (PointY[iH] - PointY[iA]) * std::cos(g);
+  const double rH = -sum / arm;
+  const double yA = weight - PointForceY[7] - rH * std::sin(g);
+  const double xA = -rH * std::cos(g) - PointForceX[7] - FramePx;
+  TexWriteAns("&" + Str(ZeroIfTiny(FrameMomentQ), 9, 3) + "&" +
+              Str(ZeroIfTiny(FrameMomentP), 9, 3) + "&" + Str(ZeroIfTiny(FrameMomentG), 9, 1) +
+              "&" + Str(ZeroIfTiny(arm), 9, 3) + "&" + Str(ZeroIfTiny(xA), 8, 3) + "&" +
+              Str(ZeroIfTiny(yA), 8, 3) + "&" + Str(ZeroIfTiny(rH), 9, 3));
+}

@@ -1,0 +1,103 @@
+// The "Колебания" tab's routing, its parameter bounds, and the truss node that
+// the "Логика и вероятность" tab offers too.
+#include <set>
+#include <string>
+#include <vector>
+
+#include "shell/catalogue.h"
+#include "shell/dispatch.h"
+#include "shell/state.h"
+#include "tests/problems/oscillations/oscillations_test_support.h"
+
+namespace {
+
+class OscillationsDispatchTest : public StateTest {};
+
+struct RouteCase {
+  int tab, index, level;
+  const char* head;     // a text only the expected head writes; "" = writes nothing
+  const char* variant;  // the same for the variant entry
+  VariantParams p = {};
+};
+
+// Index 0 and indexes past the list select nothing; problems 1 and 2 have the
+// tab's own generators at level 1.
+const RouteCase kRouteCases[] = {
+    {11, 0, 1, "", ""},
+    {11, 10, 1, "", ""},
+    {11, 10, 7, "", ""},
+    {11, 1, 1, "Найти собственную частоту системы", "\\usebox{\\Pru}", {1, 1, 1, 1, 1, 32, 32}},
+    {11, 2, 1, "пружины $c_2$", "\\usebox{\\pruzL}"},
+    {11, 4, 1, "двух однородных  цилиндров", "\\usebox{\\OsnPruz}"},
+    {11, 4, 9, "двух однородных  цилиндров", "\\usebox{\\OsnPruz}"},
+    {11, 8, 1, "частоты собственных малых колебаний", " $m=1$~кг,"},
+    {11, 8, 6, "частоты собственных малых колебаний", " $m=4$~кг,", {1, 1, 1, 1, 2}},
+    {9, 13, 1, "определить вероятность попадания", "$m_1=1$~кг, $m_2=2$~кг."},
+    {9, 13, 3, "определить вероятность попадания", "$m_1=9$~кг, $m_2=10$~кг.", {1, 1, 1, 1, 3}},
+};
+
+// Nothing in any file for an empty text, else the text somewhere.
+void ExpectWrites(const OscWritten& w, const std::string& text) {
+  const std::string all = w.main + w.ans + w.ans2;
+  if (text.empty()) {
+    EXPECT_EQ(all, "");
+  } else {
+    EXPECT_NE(all.find(text), std::string::npos) << text;
+  }
+}
+
+TEST_F(OscillationsDispatchTest, RoutesByIndexAndLevel) {
+  for (const RouteCase& c : kRouteCases) {
+    SCOPED_TRACE(::testing::Message()
+                 << "tab " << c.tab << " index " << c.index << " level " << c.level);
+    PictureWidth = PictureHeight = 0;
+    const OscWritten head = OscHead(c.tab, c.index, c.level);
+    if (c.tab == 11) {
+      // Every head of the tab, even an empty one, leaves the 120 x 60 preset.
+      EXPECT_EQ(PictureWidth, 120);
+      EXPECT_EQ(PictureHeight, 60);
+    }
+    ExpectWrites(head, c.head);
+    ExpectWrites(OscVariant(c.tab, c.index, c.p, c.level), c.variant);
+  }
+}
+
+// The compile check and the window's refusal of unbuilt problems follow the
+// routes: problems 1 and 2 only at level 1 until the Lagrange-equation
+// generator serves their other levels.
+TEST_F(OscillationsDispatchTest, BuiltLevelsFollowTheRows) {
+  const std::vector<int> routed = RoutedProblems(11);
+  const std::set<int> has(routed.begin(), routed.end());
+  for (int index : {1, 2, 4, 8}) EXPECT_TRUE(has.count(index)) << index;
+  for (int level = 1; level <= 10; ++level) {
+    SCOPED_TRACE(level);
+    EXPECT_TRUE(ProblemBuilt(11, 4, level));
+    EXPECT_TRUE(ProblemBuilt(11, 8, level));
+    EXPECT_TRUE(ProblemBuilt(9, 13, level));
+    if (level == 1) {
+      EXPECT_TRUE(ProblemBuilt(11, 1, level));
+      EXPECT_TRUE(ProblemBuilt(11, 2, level));
+    }
+  }
+}
+
+TEST_F(OscillationsDispatchTest, BoundRowsOfTheTab) {
+  struct Row {
+    int tab, index;
+    int bounds[7];
+  };
+  const Row rows[] = {
+      {11, 1, {6, 5, 3, 3, 4, 32, 32}},  {11, 2, {4, 4, 4, 4, 6, 64, 64}},
+      {11, 3, {5, 5, 2, 3, 4, 33, 32}},  {11, 4, {3, 2, 2, 2, 5, 5, 2}},
+      {11, 5, {6, 4, 4, 4, 4, 4, 12}},   {11, 6, {3, 8, 8, 5, 5, 5, 9}},
+      {11, 7, {18, 5, 5, 5, 5, 5, 5}},   {11, 8, {6, 2, 2, 2, 9, 4, 4}},
+      {11, 9, {10, 3, 3, 3, 12, 32, 2}}, {9, 13, {6, 2, 2, 2, 9, 4, 4}},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(::testing::Message() << "tab " << r.tab << " row " << r.index);
+    const BoundTable& table = ParamRangeTable(r.tab);
+    for (int k = 0; k < 7; ++k) EXPECT_EQ(table[7 * (r.index - 1) + k], r.bounds[k]) << k;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,278 @@
+#include "tests/problems/statics/figure_reader.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+#include <utility>
+
+#include "shell/state.h"
+
+namespace statics_test {
+
+namespace {
+
+bool StartsAt(const std::string& s, std::size_t at, const char* what) {
+  return s.compare(at, std::char_traits<char>::length(what), what) == 0;
+}
+
+// Reads a number at pos and moves pos past it.
+double ReadNumber(const std::string& s, std::size_t& pos) {
+  const char* begin = s.c_str() + pos;
+  char* end = nullptr;
+  const double v = std::strtod(begin, &end);
+  if (end == begin) return std::numeric_limits<double>::quiet_NaN();
+  pos += static_cast<std::size_t>(end - begin);
+  return v;
+}
+
+// "(a,b)" at pos.
+bool ReadPair(const std::string& s, std::size_t& pos, double& a, double& b) {
+  if (pos >= s.size() || s[pos] != '(') return false;
+  ++pos;
+  a = ReadNumber(s, pos);
+  if (pos >= s.size() || s[pos] != ',') return false;
+  ++pos;
+  b = ReadNumber(s, pos);
+  if (pos >= s.size() || s[pos] != ')') return false;
+  ++pos;
+  return !std::isnan(a) && !std::isnan(b);
+}
+
+// What "\put(x,y){" places, read from pos (just after the brace).
+void ReadPlaced(const std::string& s, std::size_t pos, Drawn& d) {
+  if (StartsAt(s, pos, "\\usebox{\\")) {
+    pos += 9;
+    d.kind = Drawn::kBox;
+    d.name = s.substr(pos, s.find('}', pos) - pos);
+    return;
+  }
+  if (StartsAt(s, pos, "\\thicklines")) pos += 11;
+  const bool vector = StartsAt(s, pos, "\\vector"), line = StartsAt(s, pos, "\\line");
+  if (vector || line) {
+    pos += vector ? 7 : 5;
+    double dx = 0, dy = 0;
+    if (!ReadPair(s, pos, dx, dy)) return;
+    d.kind = vector ? Drawn::kVector : Drawn::kLine;
+    d.dx = static_cast<int>(dx), d.dy = static_cast<int>(dy);
+    ++pos;  // "{"
+    d.len = ReadNumber(s, pos);
+    return;
+  }
+  if (StartsAt(s, pos, "\\scriptsize ") || StartsAt(s, pos, "\\small ")) {
+    pos = s.find(' ', pos) + 1;
+    d.kind = Drawn::kLabel;
+    if (s[pos] != '\\') {  // a number: "\scriptsize 14}"
+      d.name = s.substr(pos, s.find('}', pos) - pos);
+      return;
+    }
+    const std::size_t open = s.find('{', pos);  // "\Blue{$A$}}"
+    d.name = s.substr(open + 1, s.find("}}", open) - open - 1);
+    return;
+  }
+  if (StartsAt(s, pos, "\\CR}")) d.kind = Drawn::kCircle;
+}
+
+}  // namespace
+
+std::vector<Drawn> ReadPicture(const std::string& text) {
+  std::vector<Drawn> items;
+  std::vector<std::pair<double, double>> origins;
+  std::size_t pos = 0;
+  const auto origin = [&origins] {
+    return origins.empty() ? std::pair<double, double>{0, 0} : origins.back();
+  };
+  while (pos < text.size()) {
+    const std::size_t put = text.find("\\put(", pos), begin = text.find("\\begin{picture}", pos),
+                      end = text.find("\\end{picture}", pos);
+    const std::size_t next = std::min({put, begin, end});
+    if (next == std::string::npos) break;
+    if (next == end) {
+      if (!origins.empty()) origins.pop_back();
+      pos = end + 13;
+      continue;
+    }
+    if (next == begin) {  // a picture of its own, not placed by \put
+      origins.push_back(origin());
+      pos = begin + 15;
+      continue;
+    }
+    std::size_t at = put + 4;
+    double x = 0, y = 0;
+    if (!ReadPair(text, at, x, y) || at >= text.size() || text[at] != '{') {
+      pos = put + 5;
+      continue;
+    }
+    ++at;
+    const auto [ox, oy] = origin();
+    Drawn d;
+    d.x = ox + x, d.y = oy + y, d.ox = ox, d.oy = oy;
+    d.depth = static_cast<int>(origins.size());
+    std::size_t inner = at;
+    if (StartsAt(text, inner, "\\noindent")) inner += 9;
+    if (StartsAt(text, inner, "\\begin{picture}")) {
+      d.kind = Drawn::kLocalPicture;
+      items.push_back(d);
+      origins.push_back({d.x, d.y});
+      pos = inner + 15;
+      continue;
+    }
+    ReadPlaced(text, at, d);
+    items.push_back(d);
+    pos = at;
+  }
+  return items;
+}
+
+DimensionChains ReadDimensionChains(const std::string& text) {
+  DimensionChains chains;
+  const std::size_t h = text.find("%RAZMeR%begin%"), v = text.find("%RAZMeR Vert %begin%", h),
+                    end = text.find("%RAZMeR End%", v);
+  if (h == std::string::npos || v == std::string::npos || end == std::string::npos) return chains;
+  for (const Drawn& d : ReadPicture(text.substr(h, v - h))) {
+    if (d.kind == Drawn::kLabel) chains.horizontal.push_back(std::strtod(d.name.c_str(), nullptr));
+  }
+  for (const Drawn& d : ReadPicture(text.substr(v, end - v))) {
+    if (d.kind == Drawn::kLabel) chains.vertical.push_back(std::strtod(d.name.c_str(), nullptr));
+  }
+  return chains;
+}
+
+std::vector<Drawn> OfKind(const std::vector<Drawn>& items, Drawn::Kind kind,
+                          const std::string& name) {
+  std::vector<Drawn> out;
+  for (const Drawn& d : items) {
+    if (d.kind == kind && (name.empty() || d.name == name)) out.push_back(d);
+  }
+  return out;
+}
+
+const Drawn* BoxNear(const std::vector<Drawn>& items, double x, double y, double tolerance,
+                     const std::vector<std::string>& names) {
+  const Drawn* best = nullptr;
+  double bestDistance = tolerance;
+  for (const Drawn& d : items) {
+    if (d.kind != Drawn::kBox) continue;
+    if (!names.empty() && std::find(names.begin(), names.end(), d.name) == names.end()) continue;
+    const double r = std::hypot(d.x - x, d.y - y);
+    if (r <= bestDistance) best = &d, bestDistance = r;
+  }
+  return best;
+}
+
+eqcheck::Vec2 Pt(int i) { return {PointX[i], PointY[i]}; }
+
+double Length(eqcheck::Vec2 a, eqcheck::Vec2 b) { return std::hypot(b.x - a.x, b.y - a.y); }
+
+eqcheck::Vec2 Along(eqcheck::Vec2 from, eqcheck::Vec2 to, double d) {
+  const double l = Length(from, to);
+  return {from.x + d * (to.x - from.x) / l, from.y + d * (to.y - from.y) / l};
+}
+
+double DistanceToSegment(eqcheck::Vec2 p, eqcheck::Vec2 a, eqcheck::Vec2 b) {
+  const double l2 = (b.x - a.x) * (b.x - a.x) + (b.y - a.y) * (b.y - a.y);
+  double t = l2 == 0 ? 0 : ((p.x - a.x) * (b.x - a.x) + (p.y - a.y) * (b.y - a.y)) / l2;
+  t = std::fmax(0, std::fmin(1, t));
+  return std::hypot(p.x - a.x - t * (b.x - a.x), p.y - a.y - t * (b.y - a.y));
+}
+
+double Cross(eqcheck::Vec2 r, eqcheck::Vec2 f) { return r.x * f.y - r.y * f.x; }
+
+int NearestMember(eqcheck::Vec2 p, int n) {
+  int best = 0;
+  double distance = 1e300;
+  for (int k = 1; k <= n; ++k) {
+    if (Length(Pt(k), Pt(k + 1)) == 0) continue;
+    const double d = DistanceToSegment(p, Pt(k), Pt(k + 1));
+    if (d < distance) best = k, distance = d;
+  }
+  return best;
+}
+
+double NumberAfter(const std::string& text, const std::string& key) {
+  const std::size_t at = text.find(key);
+  if (at == std::string::npos) return std::numeric_limits<double>::quiet_NaN();
+  std::size_t pos = at + key.size();
+  return ReadNumber(text, pos);
+}
+
+namespace {
+
+std::string UnknownName(const std::string& raw) {
+  std::string n;
+  for (char c : raw) {
+    if (c != '_' && c != ' ' && c != '$') n += static_cast<char>(std::toupper(c));
+  }
+  return n;
+}
+
+// Adds the terms of one side, each multiplied by sign.
+void AddSide(const std::string& side, double sign, LinearEquation& e) {
+  std::size_t pos = 0;
+  while (pos < side.size()) {
+    while (pos < side.size() && side[pos] == ' ') ++pos;
+    if (pos >= side.size()) break;
+    double s = sign;
+    if (side[pos] == '+' || side[pos] == '-') {
+      if (side[pos] == '-') s = -s;
+      ++pos;
+    }
+    double coefficient = 1;
+    bool number = false;
+    if (pos < side.size() &&
+        (std::isdigit(static_cast<unsigned char>(side[pos])) || side[pos] == '.')) {
+      coefficient = ReadNumber(side, pos);
+      number = true;
+    }
+    if (number && !StartsAt(side, pos, "\\cdot ")) {
+      e.constant += s * coefficient;
+      continue;
+    }
+    if (number) pos += 6;
+    const std::size_t stop = side.find_first_of("+-", pos);
+    const std::string name = UnknownName(side.substr(pos, stop - pos));
+    e.terms[name] += s * coefficient;
+    pos = stop == std::string::npos ? side.size() : stop;
+  }
+}
+
+}  // namespace
+
+LinearEquation ParseEquation(const std::string& text) {
+  LinearEquation e;
+  const std::size_t eq = text.find('=');
+  AddSide(text.substr(0, eq), 1, e);
+  if (eq != std::string::npos) AddSide(text.substr(eq + 1), -1, e);
+  return e;
+}
+
+std::vector<LinearEquation> ParseEquationPairs(const std::string& row) {
+  std::vector<LinearEquation> out;
+  std::size_t pos = 0;
+  while ((pos = row.find("& $", pos)) != std::string::npos) {
+    pos += 3;
+    const std::size_t mid = row.find("=0; \\ \\ ", pos);
+    const std::size_t end = row.find("=0. $", mid);
+    if (mid == std::string::npos || end == std::string::npos) break;
+    out.push_back(ParseEquation(row.substr(pos, mid + 2 - pos)));
+    out.push_back(ParseEquation(row.substr(mid + 8, end + 2 - mid - 8)));
+    pos = end;
+  }
+  return out;
+}
+
+::testing::AssertionResult Holds(const LinearEquation& e,
+                                 const std::map<std::string, double>& values, double valueError) {
+  double sum = e.constant, tolerance = 0.01 + 1e-9;
+  for (const auto& [name, c] : e.terms) {
+    const auto it = values.find(name);
+    if (it == values.end()) return ::testing::AssertionFailure() << "no printed value of " << name;
+    sum += c * it->second;
+    tolerance += 0.01 * std::fabs(it->second) + valueError * std::fabs(c);
+  }
+  if (std::fabs(sum) <= tolerance) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "residual " << sum << " beyond " << tolerance;
+}
+
+}  // namespace statics_test

@@ -1,0 +1,95 @@
+// Reading a variant back: what its picture draws and where (boxes, vectors,
+// lines, labels, with the origins of the local pictures added), the numbers
+// of its data text, and the linear equations of the second answer file.
+// The frame tests build their equilibrium models from these readings.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "tests/problems/statics/equilibrium_model.h"
+
+namespace statics_test {
+
+/// One thing a picture places with \put, at its position in the outer picture.
+struct Drawn {
+  enum Kind { kBox, kVector, kLine, kLabel, kCircle, kLocalPicture, kOther };
+  Kind kind = kOther;
+  double x = 0, y = 0;
+  std::string name;  ///< box name, label text ("$A$") or number ("14")
+  int dx = 0, dy = 0;
+  double len = 0;
+  /// For the things of a local picture: its origin, so that the vector, the
+  /// label and the arc of one load can be taken together.
+  double ox = 0, oy = 0;
+  /// How many pictures are open around it: 1 in the figure itself, 2 in a
+  /// local picture of the figure.
+  int depth = 0;
+};
+
+/// Everything placed in the pictures of text (nested pictures are entered).
+std::vector<Drawn> ReadPicture(const std::string& text);
+
+/// The numbers of the horizontal and of the vertical dimension chain that
+/// DrawDimensionChains wrote into text, left to right and bottom to top.
+struct DimensionChains {
+  std::vector<double> horizontal, vertical;
+};
+DimensionChains ReadDimensionChains(const std::string& text);
+
+/// The things of one kind; for boxes and labels only those of that name
+/// when name is given.
+std::vector<Drawn> OfKind(const std::vector<Drawn>& items, Drawn::Kind kind,
+                          const std::string& name = "");
+
+/// The nearest box to (x, y) within tolerance whose name is one of names
+/// (any box when names is empty), or nullptr.
+const Drawn* BoxNear(const std::vector<Drawn>& items, double x, double y, double tolerance,
+                     const std::vector<std::string>& names = {});
+
+// Plane geometry of a frame read back, in the run's metres.
+/// Radians per degree, for the printed angles.
+inline constexpr double kDegree = 3.14159265358979323846 / 180;
+/// Point i of PointX/PointY.
+eqcheck::Vec2 Pt(int i);
+/// |ab|.
+double Length(eqcheck::Vec2 a, eqcheck::Vec2 b);
+/// The point at distance d from "from" towards "to".
+eqcheck::Vec2 Along(eqcheck::Vec2 from, eqcheck::Vec2 to, double d);
+/// The distance of p from the segment ab (a point when a = b).
+double DistanceToSegment(eqcheck::Vec2 p, eqcheck::Vec2 a, eqcheck::Vec2 b);
+/// r × f, the moment of force f at the end of r.
+double Cross(eqcheck::Vec2 r, eqcheck::Vec2 f);
+/// Of the members k = 1..n from point k to point k + 1 (zero-length ones
+/// left out), the one nearest to p.
+int NearestMember(eqcheck::Vec2 p, int n);
+
+/// The number right after the first key in text; NaN when the key is absent.
+double NumberAfter(const std::string& text, const std::string& key);
+
+/// A linear equation as printed: sum of coefficient·unknown + constant = 0
+/// (the right side moved over). Unknowns are named without "_" and blanks,
+/// in capitals ("X_a" is "XA").
+struct LinearEquation {
+  std::map<std::string, double> terms;
+  double constant = 0;
+};
+
+/// Parses "lhs=rhs", each side a sum of numbers, "number\cdot name" and
+/// names, such as "10\cdot X_a-6\cdot Y_a+84.18=0" or "2\cdot Y_E=3.5-1.2".
+LinearEquation ParseEquation(const std::string& text);
+
+/// The equations of a row of WriteEquilibriumEquations texts:
+/// "& $e1=0; \ \ e2=0. $  " one or more times.
+std::vector<LinearEquation> ParseEquationPairs(const std::string& row);
+
+/// Success when the equation holds for the printed values within what the
+/// printing can explain: each coefficient and the constant are off by up
+/// to 0.01 (two decimals), each value by valueError.
+::testing::AssertionResult Holds(const LinearEquation& e,
+                                 const std::map<std::string, double>& values, double valueError);
+
+}  // namespace statics_test
