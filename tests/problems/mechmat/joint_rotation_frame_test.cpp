@@ -322,7 +322,11 @@ TEST_F(JointRotationFrameTest, AnUnbalancedSolutionWritesTheMarkerAndTheDocument
   EXPECT_EQ(result.message, "");
   const std::string main = TexFile.Text();
   EXPECT_EQ(CountOf(main, "*************"), 34);
-  EXPECT_NO_THROW(RunLatex({dir.path(), result.baseName, FindTexDir()}));
+  LatexJob job;
+  job.folder = dir.path();
+  job.baseName = result.baseName;
+  job.texDir = FindTexDir();
+  EXPECT_NO_THROW(RunLatex(job));
   EXPECT_TRUE(std::filesystem::exists(dir.path() / (result.baseName + ".dvi")));
 }
 
