@@ -43,53 +43,42 @@ double SectionMoment(const CantileverFrame& fr, const Loads& l, int k, double t)
 }
 
 TEST_F(CantileverFrameTest, DisplacementsAreTheIntegralsOfTheSectionMomentsForEveryTuple) {
-  int tuples = 0, failures = 0;
-  for (int p1 = 1; p1 <= 4; ++p1)
-    for (int p2 = 1; p2 <= 4; ++p2)
-      for (int p3 = 1; p3 <= 4; ++p3)
-        for (int p4 = 1; p4 <= 4; ++p4)
-          for (int p6 = 1; p6 <= 10; ++p6)
-            for (int p7 = 1; p7 <= 15; ++p7) {
-              const CantileverFrame fr =
-                  CantileverFrameFromParams(MakeParamArray(p1, p2, p3, p4, 1, p6, p7));
-              const CantileverSolution s = SolveCantileverFrame(fr);
-              const Loads load = LoadsOf(fr);
-              Loads unit[3];
-              unit[0].fx[5] = 1;
-              unit[1].fy[5] = 1;
-              unit[2].couple[5] = 1;
-              ++tuples;
-              bool ok = true;
-              for (int c = 0; c < 3; ++c) {
-                double total = 0;
-                for (int k = 1; k <= 4; ++k) {
-                  // Simpson's rule over the member, eight panels.
-                  const double len = fr.len[k];
-                  double member = 0;
-                  for (int i = 0; i <= 8; ++i) {
-                    const double w = (i == 0 || i == 8) ? 1 : (i % 2 ? 4 : 2);
-                    const double t = len * i / 8;
-                    member += w * len / 24 * SectionMoment(fr, load, k, t) *
-                              SectionMoment(fr, unit[c], k, t);
-                  }
-                  ok = ok && std::fabs(member - s.integral[c][k]) < 1e-9 * (1 + std::fabs(member));
-                  total += member;
-                }
-                ok = ok && std::fabs(total - s.displacement[c]) < 1e-9 * (1 + std::fabs(total));
-              }
-              double rotation = 0;
-              for (int k = 1; k <= 4; ++k) {
-                rotation += fr.len[k] * (s.load.start[k] + s.load.end[k]) / 2;
-              }
-              ok = ok && std::fabs(rotation - s.displacement[2]) < 1e-9 * (1 + std::fabs(rotation));
-              ok = ok && s.load.end[4] == 0;
-              if (!ok && ++failures <= 5) {
-                ADD_FAILURE() << p1 << p2 << p3 << p4 << " " << p6 << " " << p7 << ": "
-                              << s.displacement[0] << " " << s.displacement[1] << " "
-                              << s.displacement[2];
-              }
-            }
-  EXPECT_EQ(failures, 0);
+  // P5 changes nothing (checked below) and stays 1.
+  const int tuples = ForEveryParamTuple({4, 4, 4, 4, 1, 10, 15}, [](const ParamArray& p) {
+    const CantileverFrame fr = CantileverFrameFromParams(p);
+    const CantileverSolution s = SolveCantileverFrame(fr);
+    const Loads load = LoadsOf(fr);
+    Loads unit[3];
+    unit[0].fx[5] = 1;
+    unit[1].fy[5] = 1;
+    unit[2].couple[5] = 1;
+    auto near = [](double a, double b) { return std::fabs(a - b) < 1e-9 * (1 + std::fabs(b)); };
+    for (int c = 0; c < 3; ++c) {
+      double total = 0;
+      for (int k = 1; k <= 4; ++k) {
+        // Simpson's rule over the member, eight panels.
+        const double len = fr.len[k];
+        double member = 0;
+        for (int i = 0; i <= 8; ++i) {
+          const double w = (i == 0 || i == 8) ? 1 : (i % 2 ? 4 : 2);
+          const double t = len * i / 8;
+          member +=
+              w * len / 24 * SectionMoment(fr, load, k, t) * SectionMoment(fr, unit[c], k, t);
+        }
+        if (!near(s.integral[c][k], member)) {
+          return "case " + std::to_string(c) + " member " + std::to_string(k) + ": " +
+                 std::to_string(s.integral[c][k]) + " vs " + std::to_string(member);
+        }
+        total += member;
+      }
+      if (!near(s.displacement[c], total)) return "displacement " + std::to_string(c);
+    }
+    double rotation = 0;
+    for (int k = 1; k <= 4; ++k) rotation += fr.len[k] * (s.load.start[k] + s.load.end[k]) / 2;
+    if (!near(s.displacement[2], rotation)) return std::string("rotation");
+    if (s.load.end[4] != 0) return std::string("M'4");
+    return std::string();
+  });
   EXPECT_EQ(tuples, 4 * 4 * 4 * 4 * 10 * 15);
 }
 

@@ -128,53 +128,41 @@ double ProductIntegral(const ForceMethodFrame& fr, const State& a, const State& 
 }
 
 TEST_F(ForceMethodFrameTest, ReactionsBalanceAndTheFinalDiagramIsCompatibleForEveryTuple) {
-  int tuples = 0, failures = 0;
-  for (int p1 = 1; p1 <= 6; ++p1)
-    for (int p2 = 1; p2 <= 2; ++p2)
-      for (int p3 = 1; p3 <= 3; ++p3)
-        for (int p4 = 1; p4 <= 4; ++p4)
-          for (int p5 = 1; p5 <= 6; ++p5)
-            for (int p6 = 1; p6 <= 10; ++p6)
-              for (int p7 = 1; p7 <= 14; ++p7) {
-                const ForceMethodFrame fr =
-                    ForceMethodFrameFromParams(MakeParamArray(p1, p2, p3, p4, p5, p6, p7));
-                const ForceMethodSolution s = SolveForceMethodFrame(fr);
-                ++tuples;
-                // The final state: reactions and loads.
-                State final_state;
-                final_state.loads = LoadsOf(fr);
-                for (const auto& [node, f] : final_state.loads.nodal) final_state.Add(fr, node, f);
-                final_state.Add(fr, 1, {s.xa, s.ya});
-                final_state.Add(fr, 6, {s.xb, s.yb});
-                if (fr.d_node != 0) final_state.Add(fr, fr.d_node, {0, s.yd});
-                final_state.couple = s.ma;
+  const int tuples = ForEveryParamTuple({6, 2, 3, 4, 6, 10, 14}, [](const ParamArray& p) {
+    const ForceMethodFrame fr = ForceMethodFrameFromParams(p);
+    const ForceMethodSolution s = SolveForceMethodFrame(fr);
+    // The final state: reactions and loads.
+    State final_state;
+    final_state.loads = LoadsOf(fr);
+    for (const auto& [node, f] : final_state.loads.nodal) final_state.Add(fr, node, f);
+    final_state.Add(fr, 1, {s.xa, s.ya});
+    final_state.Add(fr, 6, {s.xb, s.yb});
+    if (fr.d_node != 0) final_state.Add(fr, fr.d_node, {0, s.yd});
+    final_state.couple = s.ma;
 
-                double fx = 0, fy = 0, m1 = final_state.couple;
-                for (std::size_t i = 0; i < final_state.forces.size(); ++i) {
-                  fx += final_state.forces[i].f.x;
-                  fy += final_state.forces[i].f.y;
-                  m1 += MomentAbout(Node(fr, 1), final_state.forces[i].at, final_state.forces[i].f);
-                }
-                const DrawnLoads& l = final_state.loads;
-                const Vec la = Node(fr, l.bar), lb = Node(fr, l.bar + 1);
-                const double llen = fr.length[l.bar];
-                const Vec q{l.q_per_length.x * llen, l.q_per_length.y * llen};
-                fx += q.x, fy += q.y;
-                m1 += MomentAbout(Node(fr, 1), {(la.x + lb.x) / 2, (la.y + lb.y) / 2}, q);
+    double fx = 0, fy = 0, m1 = final_state.couple;
+    for (const Force& f : final_state.forces) {
+      fx += f.f.x;
+      fy += f.f.y;
+      m1 += MomentAbout(Node(fr, 1), f.at, f.f);
+    }
+    const DrawnLoads& l = final_state.loads;
+    const Vec la = Node(fr, l.bar), lb = Node(fr, l.bar + 1);
+    const double llen = fr.length[l.bar];
+    const Vec q{l.q_per_length.x * llen, l.q_per_length.y * llen};
+    fx += q.x, fy += q.y;
+    m1 += MomentAbout(Node(fr, 1), {(la.x + lb.x) / 2, (la.y + lb.y) / 2}, q);
 
-                const double c1 = ProductIntegral(fr, final_state, UnitState(fr, 1));
-                const double c2 = ProductIntegral(fr, final_state, UnitState(fr, 2));
-                const double scale = 1 + std::fabs(s.delta1) + std::fabs(s.delta2);
-                const bool ok = std::fabs(fx) < 1e-6 && std::fabs(fy) < 1e-6 &&
-                                std::fabs(m1) < 1e-6 && std::fabs(c1) < 1e-9 * scale &&
-                                std::fabs(c2) < 1e-9 * scale;
-                if (!ok && ++failures <= 5) {
-                  ADD_FAILURE() << p1 << p2 << p3 << p4 << p5 << " " << p6 << " " << p7
-                                << ": sums " << fx << " " << fy << " " << m1
-                                << ", compatibility " << c1 << " " << c2;
-                }
-              }
-  EXPECT_EQ(failures, 0);
+    const double c1 = ProductIntegral(fr, final_state, UnitState(fr, 1));
+    const double c2 = ProductIntegral(fr, final_state, UnitState(fr, 2));
+    const double scale = 1 + std::fabs(s.delta1) + std::fabs(s.delta2);
+    if (std::fabs(fx) < 1e-6 && std::fabs(fy) < 1e-6 && std::fabs(m1) < 1e-6 &&
+        std::fabs(c1) < 1e-9 * scale && std::fabs(c2) < 1e-9 * scale) {
+      return std::string();
+    }
+    return "sums " + std::to_string(fx) + " " + std::to_string(fy) + " " + std::to_string(m1) +
+           ", compatibility " + std::to_string(c1) + " " + std::to_string(c2);
+  });
   EXPECT_EQ(tuples, 6 * 2 * 3 * 4 * 6 * 10 * 14);
 }
 

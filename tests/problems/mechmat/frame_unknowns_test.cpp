@@ -162,35 +162,30 @@ FrameUnknowns DisplacementMethodCount(const Structure& s) {
 }
 
 TEST_F(FrameUnknownsTest, CountsAgreeWithAnIndependentCountOverEveryTuple) {
-  // p1..p3 only shift drawn nodes; the frame itself is swept whole.
-  std::map<std::string, FrameUnknowns> cache;
-  int tuples = 0, failures = 0;
-  for (int p7 = 1; p7 <= 8; ++p7)
-    for (int p4 = 1; p4 <= 30; ++p4)
-      for (int p5 = 1; p5 <= 30; ++p5)
-        for (int p6 = 1; p6 <= 30; ++p6) {
-          const FrameGrid g = FrameGridFromParams(MakeParamArray(1, 1, 1, p4, p5, p6, p7));
-          const FrameUnknowns u = CountFrameUnknowns(g);
-          const Structure s = StructureOf(g);
-          std::string key = std::to_string(p7) + ":";
-          for (const auto& [a, b] : g.members) key += std::to_string(a) + "-" + std::to_string(b) + ",";
-          for (int h : g.hinges) key += "h" + std::to_string(h);
-          auto it = cache.find(key);
-          if (it == cache.end()) it = cache.emplace(key, DisplacementMethodCount(s)).first;
-          const FrameUnknowns& expected = it->second;
-          ++tuples;
-          if (u.linear != expected.linear || u.rotations != expected.rotations ||
-              u.total != expected.total || u.force != ForceMethodCount(s)) {
-            if (++failures <= 10) {
-              ADD_FAILURE() << "p4..p7 " << p4 << " " << p5 << " " << p6 << " " << p7 << ": linear "
-                            << u.linear << " vs " << expected.linear << ", rotations "
-                            << u.rotations << " vs " << expected.rotations << ", force " << u.force
-                            << " vs " << ForceMethodCount(s);
-            }
-          }
-        }
-  EXPECT_EQ(failures, 0);
-  EXPECT_EQ(tuples, 8 * 30 * 30 * 30);
+  // P1..P3 only shift drawn nodes; the frame itself is swept whole. The
+  // displacement count of a frame seen before is looked up, not recounted.
+  std::map<std::string, FrameUnknowns> seen;
+  const int tuples = ForEveryParamTuple({1, 1, 1, 30, 30, 30, 8}, [&](const ParamArray& p) {
+    const FrameGrid g = FrameGridFromParams(p);
+    const FrameUnknowns u = CountFrameUnknowns(g);
+    const Structure s = StructureOf(g);
+    std::string key = std::to_string(p[7]) + ":";
+    for (const auto& [a, b] : g.members) key += std::to_string(a) + "-" + std::to_string(b) + ",";
+    for (int h : g.hinges) key += "h" + std::to_string(h);
+    auto it = seen.find(key);
+    if (it == seen.end()) it = seen.emplace(key, DisplacementMethodCount(s)).first;
+    const FrameUnknowns& e = it->second;
+    const int force = ForceMethodCount(s);
+    if (u.linear == e.linear && u.rotations == e.rotations && u.total == e.total &&
+        u.force == force) {
+      return std::string();
+    }
+    return "ours " + std::to_string(u.linear) + " " + std::to_string(u.rotations) + " " +
+           std::to_string(u.total) + " " + std::to_string(u.force) + ", independent " +
+           std::to_string(e.linear) + " " + std::to_string(e.rotations) + " " +
+           std::to_string(e.total) + " " + std::to_string(force);
+  });
+  EXPECT_EQ(tuples, 30 * 30 * 30 * 8);
 }
 
 TEST_F(FrameUnknownsTest, HingesAndLinksOutsideTheFrameNeitherDrawNorCount) {

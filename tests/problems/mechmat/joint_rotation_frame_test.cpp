@@ -168,63 +168,47 @@ void BuildDrawnFrame(const JointRotationFrame& fr, DrawnFrame& d) {
 }
 
 TEST_F(JointRotationFrameTest, EquilibriumHoldsAndJointsBalanceForEveryTuple) {
-  int tuples = 0, failures = 0;
-  for (int p1 = 1; p1 <= 8; ++p1)
-    for (int p2 = 1; p2 <= 62; ++p2)
-      for (int p3 = 1; p3 <= 3; ++p3)
-        for (int p4 = 1; p4 <= 3; ++p4)
-          for (int p5 = 1; p5 <= 4; ++p5)
-            for (int p6 = 1; p6 <= 4; ++p6)
-              for (int p7 = 1; p7 <= 4; ++p7) {
-                const JointRotationFrame fr =
-                    JointRotationFrameFromParams(MakeParamArray(p1, p2, p3, p4, p5, p6, p7));
-                const JointRotationSolution s = SolveJointRotationFrame(fr);
-                const BarEndMoments& m = s.final;
-                const double joint1 = (1 - fr.b1) * m.near[1] + m.near[2] + m.near[4];
-                const double joint2 = fr.b1 * m.near[1] + m.near[3] - m.far[4];
-                ++tuples;
-                if ((std::fabs(s.check) > 1e-8 || std::fabs(joint1) > 1e-9 ||
-                     std::fabs(joint2) > 1e-9) &&
-                    ++failures <= 5) {
-                  ADD_FAILURE() << p1 << " " << p2 << " " << p3 << p4 << p5 << p6 << p7
-                                << ": check " << s.check << ", joints " << joint1 << " " << joint2;
-                }
-              }
-  EXPECT_EQ(failures, 0);
+  const int tuples = ForEveryParamTuple({8, 62, 3, 3, 4, 4, 4}, [](const ParamArray& p) {
+    const JointRotationFrame fr = JointRotationFrameFromParams(p);
+    const JointRotationSolution s = SolveJointRotationFrame(fr);
+    const BarEndMoments& m = s.final;
+    const double joint1 = (1 - fr.b1) * m.near[1] + m.near[2] + m.near[4];
+    const double joint2 = fr.b1 * m.near[1] + m.near[3] - m.far[4];
+    if (std::fabs(s.check) <= 1e-8 && std::fabs(joint1) <= 1e-9 && std::fabs(joint2) <= 1e-9) {
+      return std::string();
+    }
+    return "check " + std::to_string(s.check) + ", joints " + std::to_string(joint1) + " " +
+           std::to_string(joint2);
+  });
   EXPECT_EQ(tuples, 8 * 62 * 3 * 3 * 4 * 4 * 4);
 }
 
 TEST_F(JointRotationFrameTest, ReactionsAndRotationsAgreeWithTheStiffnessMethod) {
-  int frames = 0, failures = 0;
-  for (int p1 = 1; p1 <= 8; ++p1)
-    for (int p2 = 1; p2 <= 62; ++p2)
-      for (int p3 = 1; p3 <= 3; ++p3)
-        for (int p7 = 1; p7 <= 4; ++p7) {
-          const int p4 = 1 + (p2 + p7) % 3, p5 = 1 + (p1 + p2) % 4, p6 = 1 + (p2 + p3) % 4;
-          const JointRotationFrame fr =
-              JointRotationFrameFromParams(MakeParamArray(p1, p2, p3, p4, p5, p6, p7));
-          const JointRotationSolution s = SolveJointRotationFrame(fr);
-          DrawnFrame d;
-          BuildDrawnFrame(fr, d);
-          std::vector<std::pair<double, double>> pairs = {
-              // Z is a clockwise rotation.
-              {s.z1, -d.model.Rotation(d.node[1])},
-              {s.z2, -d.model.Rotation(d.node[2])}};
-          for (int i = 0; i < 3; ++i) {
-            const int node = d.node[3 + i];
-            pairs.push_back({s.horizontal[i], d.model.Reaction(node, 0)});
-            pairs.push_back({s.vertical[i], d.model.Reaction(node, 1)});
-            pairs.push_back({s.moment[i], fr.support[3 + i] == 1 ? d.model.Reaction(node, 2) : 0});
-          }
-          ++frames;
-          for (const auto& [ours, model] : pairs) {
-            if (std::fabs(ours - model) > 1e-4 * (1 + std::fabs(model)) && ++failures <= 5) {
-              ADD_FAILURE() << p1 << " " << p2 << " " << p3 << p4 << p5 << p6 << p7 << ": "
-                            << ours << " vs " << model;
-            }
-          }
-        }
-  EXPECT_EQ(failures, 0);
+  // Every shape, load code and support kind; P4..P6 follow the others.
+  const int frames = ForEveryParamTuple({8, 62, 3, 1, 1, 1, 4}, [](const ParamArray& q) {
+    ParamArray p = q;
+    p[4] = 1 + (p[2] + p[7]) % 3, p[5] = 1 + (p[1] + p[2]) % 4, p[6] = 1 + (p[2] + p[3]) % 4;
+    const JointRotationFrame fr = JointRotationFrameFromParams(p);
+    const JointRotationSolution s = SolveJointRotationFrame(fr);
+    DrawnFrame d;
+    BuildDrawnFrame(fr, d);
+    std::vector<std::pair<double, double>> pairs = {
+        // Z is a clockwise rotation.
+        {s.z1, -d.model.Rotation(d.node[1])},
+        {s.z2, -d.model.Rotation(d.node[2])}};
+    for (int i = 0; i < 3; ++i) {
+      const int node = d.node[3 + i];
+      pairs.push_back({s.horizontal[i], d.model.Reaction(node, 0)});
+      pairs.push_back({s.vertical[i], d.model.Reaction(node, 1)});
+      pairs.push_back({s.moment[i], fr.support[3 + i] == 1 ? d.model.Reaction(node, 2) : 0});
+    }
+    for (const auto& [ours, model] : pairs) {
+      if (std::fabs(ours - model) > 1e-4 * (1 + std::fabs(model))) {
+        return std::to_string(ours) + " vs " + std::to_string(model);
+      }
+    }
+    return std::string();
+  });
   EXPECT_EQ(frames, 8 * 62 * 3 * 4);
 }
 

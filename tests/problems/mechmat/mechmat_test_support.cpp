@@ -45,3 +45,24 @@ MechWritten MechVariant(int index, const MechParams& p, int number) {
   MechMatDispatchVariant(static_cast<byte>(index));
   return marks.Since();
 }
+
+int ForEveryParamTuple(const std::array<int, 7>& bounds,
+                       const std::function<std::string(const ParamArray&)>& check) {
+  ParamArray p = MakeParamArray(1, 1, 1, 1, 1, 1, 1);
+  int tuples = 0, failures = 0;
+  while (true) {
+    ++tuples;
+    const std::string why = check(p);
+    if (!why.empty() && ++failures <= 5) {
+      ADD_FAILURE() << "P1..P7 = " << p[1] << " " << p[2] << " " << p[3] << " " << p[4] << " "
+                    << p[5] << " " << p[6] << " " << p[7] << ": " << why;
+    }
+    // The next tuple, P7 fastest.
+    int k = 7;
+    while (k >= 1 && p[k] == bounds[k - 1]) p[k--] = 1;
+    if (k == 0) break;
+    ++p[k];
+  }
+  EXPECT_EQ(failures, 0);
+  return tuples;
+}

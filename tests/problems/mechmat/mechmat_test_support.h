@@ -1,8 +1,11 @@
 // Shared helpers of the "Механика материалов" problem tests.
 #pragma once
 
+#include <array>
+#include <functional>
 #include <string>
 
+#include "problems/mechmat/variant_params.h"
 #include "tests/test_support.h"
 
 /// The seven parameters of a variant.
@@ -22,3 +25,9 @@ struct MechWritten {
 /// Runs the head (variant) of problem index through the tab's dispatcher.
 MechWritten MechHead(int index, int level = 1);
 MechWritten MechVariant(int index, const MechParams& p, int number = 1);
+
+/// Calls check for every tuple with 1 <= p[k] <= bounds[k - 1]. check returns
+/// "" for a sound tuple, else what is wrong: the first five are reported with
+/// their tuple, and any at all fails the test. Returns how many tuples ran.
+int ForEveryParamTuple(const std::array<int, 7>& bounds,
+                       const std::function<std::string(const ParamArray&)>& check);
