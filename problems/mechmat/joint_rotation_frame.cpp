@@ -11,6 +11,7 @@
 #include "figures/geometry.h"
 #include "figures/primitives.h"
 #include "figures/vectors.h"
+#include "problems/mechmat/displacement_frames_common.h"
 #include "shell/numeric.h"
 #include "shell/state.h"
 #include "shell/texout/answers.h"
@@ -198,16 +199,8 @@ void DrawSupports(const JointRotationFrame& fr) {
   } else {
     PutFixedHingeAtPoint(3);
   }
-  for (int node : {4, 5}) {
-    const bool down = (node == 4 ? fr.b2 : fr.b3) == 0;
-    if (fr.support[node] == 1) {
-      PutBoxAtPoint(node, down ? "zadelka" : "upzadelka");
-    } else if (down) {
-      PutFixedHingeAtPoint(node);
-    } else {
-      PutUpHingeAtPoint(node);
-    }
-  }
+  PutColumnSupport(4, fr.support[4] == 1, fr.b2 == 0);
+  PutColumnSupport(5, fr.support[5] == 1, fr.b3 == 0);
 }
 
 void DrawLabels(const JointRotationFrame& fr) {
@@ -392,14 +385,9 @@ void MechMat12Head() {
   OpenAnswerTable(10);
   TexWriteLnAns2(R"( Реакции опор.\\ )");
   OpenAnswerTable2(10);
-  TexWriteLnAns(
-      R"(\No & \mc{$ r_{11}$}& \mc{$ r_{12} $}&\mc{$ r_{22} $}& \mc{$ R_{1p} $}& \mc{$ R_{2p} $}&\mc{$ Z_1 $}&\mc{$ Z_2 $}\\\hline)");
+  WriteRotationCoefficientsHeader();
   TexWriteLnAns2("\\No");
-  for (const char* letter : {"A", "B", "C"}) {
-    const std::string l = letter;
-    TexWriteLnAns2("&\\mc{$ M_" + l + "$}&\\mc{$ X_" + l + "$}&\\mc{$Y_" + l + "$}");
-  }
-  TexWriteLnAns2(R"(\\\hline)");
+  WriteSupportReactionsHeader();
   TexWriteLn(R"(Найти реакции опор рамы. \vskip2mm\noindent )");
 }
 

@@ -105,7 +105,7 @@ TEST_F(CantileverFrameTest, DirectionsLengthsAndLoads) {
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.p.p1 << c.p.p2 << c.p.p3 << c.p.p4 << " " << c.p.p6);
     const CantileverFrame fr = CantileverFrameFromParams(
-        MakeParamArray(c.p.p1, c.p.p2, c.p.p3, c.p.p4, c.p.p5, c.p.p6, c.p.p7));
+        ToParamArray(c.p));
     EXPECT_EQ(fr.dir, c.dir);
     EXPECT_EQ(fr.len, c.len);
     EXPECT_EQ(fr.force_count, c.forces);

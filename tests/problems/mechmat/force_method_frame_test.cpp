@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "shell/state.h"
+#include "tests/doc_checks.h"
 #include "tests/problems/mechmat/mechmat_test_support.h"
 #include "tests/problems/problem_set_support.h"
 #include "tests/problems/statics/equilibrium_model.h"
@@ -229,7 +230,7 @@ TEST_F(ForceMethodFrameTest, SchemesLengthsAndLoads) {
     SCOPED_TRACE(::testing::Message() << p.p1 << p.p2 << p.p3 << p.p4 << p.p5 << " " << p.p6
                                       << " " << p.p7);
     const ForceMethodFrame fr =
-        ForceMethodFrameFromParams(MakeParamArray(p.p1, p.p2, p.p3, p.p4, p.p5, p.p6, p.p7));
+        ForceMethodFrameFromParams(ToParamArray(p));
     EXPECT_EQ(fr.scheme, c.scheme);
     EXPECT_EQ(fr.length, c.length);
     EXPECT_EQ(fr.p, c.p_value);
@@ -257,7 +258,7 @@ TEST_F(ForceMethodFrameTest, ALoadedBarTooShortForOneGapStillGetsItsArrows) {
   MechParams p{2, 1, 2, 3, 2, 1, 1};
   SetMechVariant(p);
   ForceMethodFrame fr =
-      ForceMethodFrameFromParams(MakeParamArray(p.p1, p.p2, p.p3, p.p4, p.p5, p.p6, p.p7));
+      ForceMethodFrameFromParams(ToParamArray(p));
   ASSERT_EQ(fr.loaded_bar, 4);
   const double shift = fr.x[5] - fr.x[4] - 0.05;
   fr.x[5] -= shift;
@@ -265,11 +266,8 @@ TEST_F(ForceMethodFrameTest, ALoadedBarTooShortForOneGapStillGetsItsArrows) {
   const std::size_t mark = TexFile.Mark();
   WriteForceMethodVariant(fr);
   const std::string text = TexFile.Text().substr(mark);
-  const std::size_t blue = text.find("\\Blue{\\put(");
-  ASSERT_NE(blue, std::string::npos);
-  EXPECT_EQ(CountOf(text.substr(blue), "{\\vector(0,"), 2);
-  EXPECT_EQ(text.find("nan"), std::string::npos);
-  EXPECT_EQ(text.find("inf"), std::string::npos);
+  EXPECT_EQ(CountLoadArrows(text), 2);
+  EXPECT_TRUE(FindNonFiniteTokens(text).empty());
 }
 
 }  // namespace

@@ -211,7 +211,7 @@ TEST_F(FrameUnknownsTest, HingesAndLinksOutsideTheFrameNeitherDrawNorCount) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.row);
     const FrameGrid g =
-        FrameGridFromParams(MakeParamArray(c.p.p1, c.p.p2, c.p.p3, c.p.p4, c.p.p5, c.p.p6, c.p.p7));
+        FrameGridFromParams(ToParamArray(c.p));
     EXPECT_EQ(g.hinges, c.hinges);
     EXPECT_EQ(g.removed, c.removed);
     EXPECT_EQ(g.left_link, c.left);
@@ -234,7 +234,7 @@ TEST_F(FrameUnknownsTest, TheDrawingShowsWhatIsCounted) {
         for (int p6 : {2, 17}) {
           const MechParams p{1 + p4 % 5, 1 + p5 % 5, 1 + p6 % 5, p4, p5, p6, p7};
           const FrameGrid g =
-              FrameGridFromParams(MakeParamArray(p.p1, p.p2, p.p3, p.p4, p.p5, p.p6, p.p7));
+              FrameGridFromParams(ToParamArray(p));
           const MechWritten v = MechVariant(14, p);
           const std::string picture = v.main.substr(v.main.find("\\begin{picture}"));
           const bool ok = CountOf(picture, "{\\CR}") == static_cast<int>(g.hinges.size()) &&

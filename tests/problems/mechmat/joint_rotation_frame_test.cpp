@@ -235,7 +235,7 @@ TEST_F(JointRotationFrameTest, GeometryLoadPointsAndSupports) {
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.p.p1 << " " << c.p.p2 << " " << c.p.p3);
     const JointRotationFrame fr = JointRotationFrameFromParams(
-        MakeParamArray(c.p.p1, c.p.p2, c.p.p3, c.p.p4, c.p.p5, c.p.p6, c.p.p7));
+        ToParamArray(c.p));
     EXPECT_EQ(fr.b1, c.b1);
     EXPECT_EQ(fr.k, c.k);
     EXPECT_EQ(fr.w, c.w);
@@ -274,11 +274,8 @@ TEST_F(JointRotationFrameTest, AnOverhangTooShortForOneGapStillGetsItsArrows) {
   const std::size_t mark = TexFile.Mark();
   WriteJointRotationVariant(fr, s);
   const std::string text = TexFile.Text().substr(mark);
-  const std::size_t blue = text.find("\\Blue{\\put(");
-  ASSERT_NE(blue, std::string::npos);
-  EXPECT_EQ(CountOf(text.substr(blue), "{\\vector(0,"), 2);
-  EXPECT_EQ(text.find("nan"), std::string::npos);
-  EXPECT_EQ(text.find("inf"), std::string::npos);
+  EXPECT_EQ(CountLoadArrows(text), 2);
+  EXPECT_TRUE(FindNonFiniteTokens(text).empty());
 }
 
 TEST_F(JointRotationFrameTest, AnUnbalancedSolutionWritesTheMarkerAndTheDocumentCompiles) {

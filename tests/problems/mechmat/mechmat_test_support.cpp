@@ -4,6 +4,10 @@
 #include "shell/state.h"
 #include "shell/texout/channel.h"
 
+ParamArray ToParamArray(const MechParams& p) {
+  return MakeParamArray(p.p1, p.p2, p.p3, p.p4, p.p5, p.p6, p.p7);
+}
+
 void SetMechVariant(const MechParams& p, int number, int index) {
   const int values[8] = {0, p.p1, p.p2, p.p3, p.p4, p.p5, p.p6, p.p7};
   for (int k = 1; k <= 7; ++k) VariantParamTable[index][k] = static_cast<byte>(values[k]);
@@ -65,4 +69,15 @@ int ForEveryParamTuple(const std::array<int, 7>& bounds,
   }
   EXPECT_EQ(failures, 0);
   return tuples;
+}
+
+int CountLoadArrows(const std::string& text) {
+  const std::size_t blue = text.find("\\Blue{\\put(");
+  if (blue == std::string::npos) return -1;
+  int n = 0;
+  for (std::size_t at = text.find("{\\vector(0,", blue); at != std::string::npos;
+       at = text.find("{\\vector(0,", at + 1)) {
+    ++n;
+  }
+  return n;
 }

@@ -13,6 +13,9 @@ struct MechParams {
   int p1 = 1, p2 = 1, p3 = 1, p4 = 1, p5 = 1, p6 = 1, p7 = 1;
 };
 
+/// The same seven values as the generators' parameter array.
+ParamArray ToParamArray(const MechParams& p);
+
 /// Sets VariantParam1..7, record VariantIndex of VariantParamTable and the
 /// printed number (FirstVariantNo + VariantIndex - 1 = number).
 void SetMechVariant(const MechParams& p, int number = 1, int index = 1);
@@ -31,3 +34,7 @@ MechWritten MechVariant(int index, const MechParams& p, int number = 1);
 /// their tuple, and any at all fails the test. Returns how many tuples ran.
 int ForEveryParamTuple(const std::array<int, 7>& bounds,
                        const std::function<std::string(const ParamArray&)>& check);
+
+/// How many arrows of the first distributed load ("\\Blue{\\put(" ...) the
+/// text draws across a horizontal bar; -1 when it draws none.
+int CountLoadArrows(const std::string& text);
