@@ -9,6 +9,7 @@
 #include "figures/geometry.h"
 #include "figures/primitives.h"
 #include "figures/vectors.h"
+#include "problems/mechmat/displacement_frames_common.h"
 #include "shell/numeric.h"
 #include "shell/state.h"
 #include "shell/texout/answers.h"
@@ -337,16 +338,7 @@ void DrawFrame(const Frame& f) {
   for (int i = 1; i <= 3; ++i) DrawColumnLoad(f, i);
   DrawSpanLoad(f, 4);
   DrawSpanLoad(f, 5);
-  for (int i = 1; i <= 3; ++i) {
-    const bool below = f.d[i] == 0;
-    if (f.support[i] == 1) {
-      PutBoxAtPoint(i, below ? "zadelka" : "upzadelka");
-    } else if (below) {
-      PutFixedHingeAtPoint(i);
-    } else {
-      PutUpHingeAtPoint(i);
-    }
-  }
+  for (int i = 1; i <= 3; ++i) PutColumnSupport(i, f.support[i] == 1, f.d[i] == 0);
   DrawDimensionChains(11, FigureSpanX * DimScale + 15, -20, 1, DimScale, DimScale, 0);
   const char* letters[4] = {"", "$A$", "$B$", "$C$"};
   for (int i = 1; i <= 3; ++i) {
@@ -368,14 +360,9 @@ void MechMat01Head() {
   TexWriteAns(R"( Коэффициенты системы уравнений и решение системы\\ \tabcolsep=3pt)");
   OpenAnswerTable(10);
   OpenAnswerTable2(10);
-  TexWriteLnAns(
-      R"(\No & \mc{$ r_{11}$}& \mc{$ r_{12} $}&\mc{$ r_{22} $}& \mc{$ R_{1p} $}& \mc{$ R_{2p} $}&\mc{$ Z_1 $}&\mc{$ Z_2 $}\\\hline)");
+  WriteRotationCoefficientsHeader();
   TexWriteLnAns2(R"( & \multicolumn{9}{|c|}{Реакции опор}\\ \hline\No)");
-  for (const char* letter : {"A", "B", "C"}) {
-    const std::string l = letter;
-    TexWriteLnAns2("&\\mc{$ M_" + l + "$}&\\mc{$ X_" + l + "$}&\\mc{$Y_" + l + "$}");
-  }
-  TexWriteLnAns2(R"(\\\hline)");
+  WriteSupportReactionsHeader();
   TexWriteLn(R"(Найти реакции опор рамы. \vskip2mm\noindent )");
 }
 
