@@ -362,21 +362,25 @@ void SolveSevenLinkMotion(const SevenLinkSetup& s) {
   ClearKinematicsMatrix(11);
   ClearLinkEpsilon(11);
   LinkOmega[s.drive[0]][s.drive[1]] = s.p[6];
-  auto t1 = [] {
-    SolveLinkKinematics3(A, B, C);
-    SolveLinkKinematics2(C, D, 1);
-    SolveLinkKinematics3(B, N, F);
+  // From F on, the right vertical E-F-G with K-G and the slider H.
+  auto rightVertical = [] {
     SolveLinkKinematics(F, G, K);
     SolveLinkKinematics3(F, G, E);
     SolveLinkKinematics2(E, H, 1);
   };
-  auto t2 = [] {
+  // The left vertical known: the lever B-N-F with C-D ...
+  auto t1 = [&] {
+    SolveLinkKinematics3(A, B, C);
+    SolveLinkKinematics2(C, D, 1);
+    SolveLinkKinematics3(B, N, F);
+    rightVertical();
+  };
+  // ... or the link B-D-F with its slider D.
+  auto t2 = [&] {
     SolveLinkKinematics3(A, C, B);
     SolveLinkKinematics2(B, D, 1);
     SolveLinkKinematics3(B, D, F);
-    SolveLinkKinematics(F, G, K);
-    SolveLinkKinematics3(F, G, E);
-    SolveLinkKinematics2(E, H, 1);
+    rightVertical();
   };
   switch (s.solution) {
     case 1:
