@@ -29,6 +29,12 @@ const RouteCase kRouteCases[] = {
     {34, 10, "", ""},
     {1, 1, "шайба разгоняется", "{\\usebox{\\circlDown}}"},
     {1, 10, "шайба разгоняется", "{\\usebox{\\circlUP}}", {6, 1, 1, 1, 1}},
+    // Problem 2: word problems at level 1 and letters at level 2 share a head
+    // that writes nothing; projectiles above.
+    {2, 1, "", "{\\bf  1.} "},
+    {2, 2, "", "{\\bf 1.}  "},
+    {2, 3, "\\newsavebox{\\tpaekt}", "\\sbox{\\tpaekt}"},
+    {2, 10, "\\newsavebox{\\tpaekt}", "\\sbox{\\tpaektO}", {4}},
     {3, 1, "Сформулированы пять отдельных задач", "\\bf  5 \\rule{0pt}{13pt}"},
     {3, 6, "Сформулированы пять отдельных задач", "\\bf  5 \\rule{0pt}{13pt}"},
     {5, 1, "движется по закону $x=x(t)$", "$\\displaystyle x="},
@@ -40,6 +46,8 @@ const RouteCase kRouteCases[] = {
     {12, 10, "Постоянный  момент трения", "{\\small  $m_A=1$~кг"},
     {15, 1, "Система с идеальными стационарными", "$F$=5~Н, $P$=20~Н.}"},
     {15, 2, "Система с идеальными стационарными", "$M=5$~Нм, $F$=5~Н.}"},
+    {23, 1, "определить реакцию поверхности", "$$f="},
+    {23, 8, "определить реакцию поверхности", "$$f=e^{", {8}},
 };
 
 TEST_F(DynamicsDispatchTest, RoutesByIndexAndLevel) {
