@@ -8,6 +8,7 @@
 #include "problems/dynamics/projectile_problems.h"
 #include "problems/dynamics/symbolic_point_dynamics.h"
 #include "problems/kinematics/four_link_mechanism.h"
+#include "problems/mechcatalogue/mechanism_catalogue.h"
 #include "shell/dispatch.h"
 
 namespace {
@@ -34,6 +35,11 @@ const Route kRoutes[] = {
     {12, [] { Kinematics07Head(12); }, [] { Kinematics07Variant(12); }},
     {15, [] { Kinematics07Head(9); }, [] { Kinematics07Variant(9); }},
     {23, Dynamics23Head, Dynamics23Variant},
+    {30, Dynamics30Head,
+     [] {
+       Dynamics30Variant(VariantParam1, VariantParam2, VariantParam3, VariantParam4,
+                         VariantParam5, VariantParam6);
+     }},
 };
 
 }  // namespace
