@@ -88,7 +88,8 @@ void Case3(int p2, int p3) {
 void Case4(int p2, int p3, int p4) {
   TexTextNum2Ln(" Автомобиль массой ", "~кг без груза разгоняется с места до скорости ", "~м/с за ",
                 500 * p3, 10 * p2);
-  TexTextNum2Ln("  ", "~секунд. За какое время разгоняется до той же скорости автомобиль  с грузом ",
+  TexTextNum2Ln("  ",
+                "~секунд. За какое время разгоняется до той же скорости автомобиль  с грузом ",
                 "~кг? Сопротивление пропорционально скорости.", 5 * p2 * p3, 200 * p4);
   Answer("$t=", Str(p2 * (5 * p3 + 2 * p4), 3), "$~с.\\ ");
 }
@@ -152,7 +153,8 @@ void Case8(int p4) {
 
 void Case9(int p2) {
   const auto [a, b, c] = kT1[p2];
-  TexWrite(" Точка массой 1~кг из состояния покоя движется по плоскости $x,y$. К точке приложены силы ");
+  TexWrite(
+      " Точка массой 1~кг из состояния покоя движется по плоскости $x,y$. К точке приложены силы ");
   TexTextNum2Ln("$F_x=", "t$, $F_y=", "+\\dot x$. ", 6 * a, b);
   if (c == 1) {
     TexWrite(" Найти скорость точки через одну секунду после начала движения.");
@@ -183,8 +185,8 @@ void Case11(int p2, int p3, int p4, int p5) {
   TexTextNumLn(" Сила сопротивления воздуха $R=", "$~кН, ", r);
   // The data fix the descent, not a landing: ask for the time it went down.
   TexTextNum2Ln("  подъемная сила --- $T=", "$~кН, вес аэростата без балласта  $G=",
-                "$~кН. Сколько времени после сброса балласта аэростат опускался?",
-                (p4 + 1) * r + 1, p4 * r);
+                "$~кН. Сколько времени после сброса балласта аэростат опускался?", (p4 + 1) * r + 1,
+                p4 * r);
   Answer(" $t=", Str(3 * p5 + 1 + p2, 8), "$~с.\\ ");
 }
 
@@ -224,9 +226,10 @@ void Case14(int p2, int p3, int p4) {
 void Case15(int p3, int p4, int p5) {
   const int r = 5 * p5 * p3 * (p4 + 1) + 1, v0 = 5 * p5, t = 10 * (p4 + 1);
   const double f = 0.1 * p3;
-  TexTextNumLn(" Точка движется по внутренней стороне обруча, расположенного  на гладкой "
-               "горизонтальной плоскости радиуса  ",
-               "~м. ", r);
+  TexTextNumLn(
+      " Точка движется по внутренней стороне обруча, расположенного  на гладкой "
+      "горизонтальной плоскости радиуса  ",
+      "~м. ", r);
   TexTextNum3Ln(" Коэффициент трения между обручем и точкой  $f=", "$.  Начальная скорость точки ",
                 "~м/с. Найти скорость точки через ", "~секунд.", f, v0, t);
   // Friction f m v^2 / R slows the point: 1/v grows linearly with time.
@@ -270,13 +273,15 @@ void Case18(int p2, int p3, int p4) {
 void Case19(int p2) {
   const auto [c1, c2, c3] = kT3[p2];
   const double dF = 0.5 * c3;
-  TexTextNum2Ln(" Автомобиль массой 1000~кг, двигаясь по горизонтальному участку дороги, "
-                "разгоняется  до скорости ",
-                "~м/с и въезжает  с выключенным двигателем по наклонной плоскости  на высоту $h=",
-                "$~м. ", c1, c2);
-  TexTextNumLn(" До какой скорости необходимо разогнаться автомобилю, чтобы въехать на  ту же "
-               "высоту, преодолевая силу аэродинамического сопротивления на ",
-               "~кН большую? Угол наклон плоскости $30^\\circ$.", dF);
+  TexTextNum2Ln(
+      " Автомобиль массой 1000~кг, двигаясь по горизонтальному участку дороги, "
+      "разгоняется  до скорости ",
+      "~м/с и въезжает  с выключенным двигателем по наклонной плоскости  на высоту $h=", "$~м. ",
+      c1, c2);
+  TexTextNumLn(
+      " До какой скорости необходимо разогнаться автомобилю, чтобы въехать на  ту же "
+      "высоту, преодолевая силу аэродинамического сопротивления на ",
+      "~кН большую? Угол наклон плоскости $30^\\circ$.", dF);
   Answer("$v=", Str(std::sqrt(c1 * c1 + 4 * dF * c2), 5, 0), "$~м/с.\\ ");
 }
 
@@ -322,10 +327,10 @@ void Case22(int p2, int p3, int p4, int p5) {
 void Case23(int p2, int p3) {
   const int n = p2 + 1;
   const double r = 0.5 * (n * n - 1);
-  TexTextNum2Ln(" Материальную точку весом ", "~Н бросили вертикально вверх со скоростью ", "~м/с. ",
-                r + 1, n * p3);
-  TexTextNumLn(" Сила сопротивления воздуха равна ",
-               "~Н. С какой скоростью точка упадет на землю?", r);
+  TexTextNum2Ln(" Материальную точку весом ", "~Н бросили вертикально вверх со скоростью ",
+                "~м/с. ", r + 1, n * p3);
+  TexTextNumLn(" Сила сопротивления воздуха равна ", "~Н. С какой скоростью точка упадет на землю?",
+               r);
   Answer("$v=", Str(p3, 5), "$~м/с.\\ ");
 }
 
@@ -333,8 +338,8 @@ void Case24(int p2) {
   const int* q = kT4[p2];
   TexTextNum2Ln(" На точку, которая движется по прямой $y=", "$~м, действует сила $F_x=", "$~Н, ",
                 q[1], q[2]);
-  TexTextNum2Ln(" а на точку, которая движется по прямой $x=", "$~м, действует сила $F_y=",
-                "$~Н. ", q[0], q[3]);
+  TexTextNum2Ln(" а на точку, которая движется по прямой $x=", "$~м, действует сила $F_y=", "$~Н. ",
+                q[0], q[3]);
   TexTextNumLn(" Массы точек одинаковы и равны ",
                "~кг.  В начальный момент точки расположены на осях координат. Через какое время "
                "расстояние между точками будет минимальным?",
@@ -348,8 +353,8 @@ void Case25(int p2, int p3, int p4, int p5) {
       " На точку массой 1~кг, которая движется по прямой $x$, действует сила, зависящая от "
       "скорости и координаты: ");
   TexTextNum2Ln(" $F_x=\\dot x(", " + ", "x)$ (в ньютонах). ", a, 2 * p5);
-  TexTextNum2Ln(" При $x=0$ скорость точки равна $v_x=",
-                "$~м/с. Найти скорость точки при $x=", "$~м.", p3, p2);
+  TexTextNum2Ln(" При $x=0$ скорость точки равна $v_x=", "$~м/с. Найти скорость точки при $x=",
+                "$~м.", p3, p2);
   Answer("$v_x=", Str(p3 + p2 * (p5 * p2 + a), 5), "$~м/с.\\ ");
 }
 
@@ -386,8 +391,8 @@ void Case28(int p2, int p3, int p4) {
   const int t = 2 * p2 + p3;
   TexTextNumLn(" Материальная точка начала движение по прямой $Ox$ со скоростью  $v_x=", "$~м/с. ",
                p4);
-  TexTextNum2Ln(" На точку действует постоянная сила $F_x=-", "$~Н и сила сопротивления ${R=",
-                "}$~Н. ", p2 + p3, p2);
+  TexTextNum2Ln(" На точку действует постоянная сила $F_x=-",
+                "$~Н и сила сопротивления ${R=", "}$~Н. ", p2 + p3, p2);
   TexWrite(" Через некоторое время точка останавливается и начинает движение в обратную сторону. ");
   TexTextNumLn(" Какую скорость точка приобретет через ", " ", t);
   TexWrite(t == 3 || t == 4 ? " секунды после поворота?" : " секунд после поворота?");
@@ -397,10 +402,11 @@ void Case28(int p2, int p3, int p4) {
 void Case29(int p2) {
   // A force growing with the speed would reach no speed after a second or
   // more; the answer is the time for 0.5 e^{-2v} on a point of 1 kg.
-  TexTextNumLn(" Двигаясь по прямой $Ox$ из состояния покоя под действием силы "
-               "$F_x=0{,}5\\,e^{-2v}$,  материальная точка массой 1~кг достигает скорость  $v$ за "
-               "время ",
-               "~с. ", p2);
+  TexTextNumLn(
+      " Двигаясь по прямой $Ox$ из состояния покоя под действием силы "
+      "$F_x=0{,}5\\,e^{-2v}$,  материальная точка массой 1~кг достигает скорость  $v$ за "
+      "время ",
+      "~с. ", p2);
   TexWrite(" За какое время от начала движения точка разовьет вдвое большую скорость?");
   Answer(" $t=", Str(p2 * (p2 + 2), 8), "$~с.\\ ");
 }
@@ -425,35 +431,95 @@ void Dynamics02VariantLv1() {
   if (VariantParam1 > 30) VariantParam1 = static_cast<byte>(VariantParam1 - 30);
   const int p2 = VariantParam2, p3 = VariantParam3, p4 = VariantParam4, p5 = VariantParam5;
   switch (VariantParam1) {
-    case 1: Case1(p2, p3); break;
-    case 2: Case2(p3, p4); break;
-    case 3: Case3(p2, p3); break;
-    case 4: Case4(p2, p3, p4); break;
-    case 5: Case5(p2, p3, p4, p5); break;
-    case 6: Case6(p2, p3, p4, p5); break;
-    case 7: Case7(p2, p3, p4); break;
-    case 8: Case8(p4); break;
-    case 9: Case9(p2); break;
-    case 10: Case10(p2); break;
-    case 11: Case11(p2, p3, p4, p5); break;
-    case 12: Case12(p2, p3, p4, p5); break;
-    case 13: Case13(p2, p3); break;
-    case 14: Case14(p2, p3, p4); break;
-    case 15: Case15(p3, p4, p5); break;
-    case 16: Case16(p2, p3); break;
-    case 17: Case17(p2, p3); break;
-    case 18: Case18(p2, p3, p4); break;
-    case 19: Case19(p2); break;
-    case 20: Case20(p2, p3); break;
-    case 21: Case21(p2); break;
-    case 22: Case22(p2, p3, p4, p5); break;
-    case 23: Case23(p2, p3); break;
-    case 24: Case24(p2); break;
-    case 25: Case25(p2, p3, p4, p5); break;
-    case 26: Case26(p2, p3); break;
-    case 27: Case27(p2, p3); break;
-    case 28: Case28(p2, p3, p4); break;
-    case 29: Case29(p2); break;
-    default: Case30(p2, p3, p4); break;
+    case 1:
+      Case1(p2, p3);
+      break;
+    case 2:
+      Case2(p3, p4);
+      break;
+    case 3:
+      Case3(p2, p3);
+      break;
+    case 4:
+      Case4(p2, p3, p4);
+      break;
+    case 5:
+      Case5(p2, p3, p4, p5);
+      break;
+    case 6:
+      Case6(p2, p3, p4, p5);
+      break;
+    case 7:
+      Case7(p2, p3, p4);
+      break;
+    case 8:
+      Case8(p4);
+      break;
+    case 9:
+      Case9(p2);
+      break;
+    case 10:
+      Case10(p2);
+      break;
+    case 11:
+      Case11(p2, p3, p4, p5);
+      break;
+    case 12:
+      Case12(p2, p3, p4, p5);
+      break;
+    case 13:
+      Case13(p2, p3);
+      break;
+    case 14:
+      Case14(p2, p3, p4);
+      break;
+    case 15:
+      Case15(p3, p4, p5);
+      break;
+    case 16:
+      Case16(p2, p3);
+      break;
+    case 17:
+      Case17(p2, p3);
+      break;
+    case 18:
+      Case18(p2, p3, p4);
+      break;
+    case 19:
+      Case19(p2);
+      break;
+    case 20:
+      Case20(p2, p3);
+      break;
+    case 21:
+      Case21(p2);
+      break;
+    case 22:
+      Case22(p2, p3, p4, p5);
+      break;
+    case 23:
+      Case23(p2, p3);
+      break;
+    case 24:
+      Case24(p2);
+      break;
+    case 25:
+      Case25(p2, p3, p4, p5);
+      break;
+    case 26:
+      Case26(p2, p3);
+      break;
+    case 27:
+      Case27(p2, p3);
+      break;
+    case 28:
+      Case28(p2, p3, p4);
+      break;
+    case 29:
+      Case29(p2);
+      break;
+    default:
+      Case30(p2, p3, p4);
+      break;
   }
 }

@@ -79,8 +79,7 @@ int WriteSineSurface(const SurfaceData& d) {
 int WriteExponentialSurface(const SurfaceData& d) {
   switch (d.p3) {
     case 1:
-      TexTextNum2Ln("$\\vec F=(", "-2\\,\\dot x^2,0,0)$, $m=2$, $x=1$, $y=", "$, $$f=", d.F0,
-                    d.p5);
+      TexTextNum2Ln("$\\vec F=(", "-2\\,\\dot x^2,0,0)$, $m=2$, $x=1$, $y=", "$, $$f=", d.F0, d.p5);
       WriteCoef(d.g1);
       TexWrite("\\,e^{x-1}+");
       WriteCoef(d.g2);
@@ -183,18 +182,18 @@ int WriteBilinearSurface(const SurfaceData& d) {
   const int q = d.p6, e = 4 - d.p7;
   switch (d.p3) {
     case 1:
-      TexTextNum4Ln("$\\vec F=(", ",", ",", "\\,\\dot z \\dot y)$, $m=",
-                    "$, $z=0$, $y=1$, $$f=", d.F0, e, -2 * q, q);
+      TexTextNum4Ln("$\\vec F=(", ",", ",",
+                    "\\,\\dot z \\dot y)$, $m=", "$, $z=0$, $y=1$, $$f=", d.F0, e, -2 * q, q);
       TexTextNum2Ln("", "\\,z\\,y+", "\\,x.", d.a, d.b);
       break;
     case 2:
-      TexTextNum4Ln("$\\vec F=(", ",", ",", "\\,\\dot z \\dot x)$, $m=",
-                    "$, $z=0$, $x=1$, $$f=", e, d.F0, -2 * q, q);
+      TexTextNum4Ln("$\\vec F=(", ",", ",", "\\,\\dot z \\dot x)$, $m=", "$, $z=0$, $x=1$, $$f=", e,
+                    d.F0, -2 * q, q);
       TexTextNum2Ln("", "\\,z\\,x+", "\\,y.", d.a, d.b);
       break;
     default:
-      TexTextNum4Ln("$\\vec F=(", ",", "\\,\\dot x \\dot y,", ")$, $m=",
-                    "$, $x=1$, $y=0$, $$f=", e, -2 * q, d.F0, q);
+      TexTextNum4Ln("$\\vec F=(", ",", "\\,\\dot x \\dot y,", ")$, $m=", "$, $x=1$, $y=0$, $$f=", e,
+                    -2 * q, d.F0, q);
       TexTextNum2Ln("", "\\,x\\,y+", "\\,z.", d.a, d.b);
       break;
   }
@@ -205,9 +204,10 @@ int WriteBilinearSurface(const SurfaceData& d) {
 int WriteExponentOfSumSurface(const SurfaceData& d) {
   // The axis of the force and of the linear term, then the two in the exponent.
   static const char* const kAxes[4][3] = {{}, {"x", "y", "z"}, {"y", "x", "z"}, {"z", "x", "y"}};
-  static const char* const kForce[4][2] = {
-      {}, {"$\\vec F=(", "\\dot z)^2,0,0)$, "}, {"$\\vec F=(0,", "\\dot z)^2,0)$, "},
-      {"$\\vec F=(0,0,", "\\dot y)^2)$, "}};
+  static const char* const kForce[4][2] = {{},
+                                           {"$\\vec F=(", "\\dot z)^2,0,0)$, "},
+                                           {"$\\vec F=(0,", "\\dot z)^2,0)$, "},
+                                           {"$\\vec F=(0,0,", "\\dot y)^2)$, "}};
   static const char* const kPoint[4] = {"", "$, $z=0$, $y=0$, $$f=e^{", "$, $x=0$, $z=0$, $$f=e^{",
                                         "$, $x=0$, $y=0$, $$f=e^{"};
   const auto& axes = kAxes[d.p3];
@@ -288,15 +288,33 @@ void Dynamics23Variant() {
 
   int n = 0;
   switch (VariantParam1) {
-    case 1: n = WriteQuadraticSurface(d); break;
-    case 2: n = WriteSineSurface(d); break;
-    case 3: n = WriteExponentialSurface(d); break;
-    case 4: n = WriteXSineSurface(d); break;
-    case 5: n = WriteReciprocalSurface(d); break;
-    case 6: n = WriteRootSurface(d); break;
-    case 7: n = WriteBilinearSurface(d); break;
-    case 8: n = WriteExponentOfSumSurface(d); break;
-    default: n = WriteReciprocalOfSumSurface(d); break;
+    case 1:
+      n = WriteQuadraticSurface(d);
+      break;
+    case 2:
+      n = WriteSineSurface(d);
+      break;
+    case 3:
+      n = WriteExponentialSurface(d);
+      break;
+    case 4:
+      n = WriteXSineSurface(d);
+      break;
+    case 5:
+      n = WriteReciprocalSurface(d);
+      break;
+    case 6:
+      n = WriteRootSurface(d);
+      break;
+    case 7:
+      n = WriteBilinearSurface(d);
+      break;
+    case 8:
+      n = WriteExponentOfSumSurface(d);
+      break;
+    default:
+      n = WriteReciprocalOfSumSurface(d);
+      break;
   }
   TexWriteAns(Str(FirstVariantNo + VariantIndex - 1, 2) + "&" + std::to_string(n) + "&" +
               std::to_string(d.G));

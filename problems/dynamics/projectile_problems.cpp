@@ -89,61 +89,64 @@ void VerticalArrows(double x, double y1, double y2, const char* label) {
   PutLabel(label, x + 1.5, mid - 2);
 }
 
+// What every layout draws about its target: the ground at y = 20, the height
+// and the distance, the launch velocity with its angle, and the path.
+struct Scene {
+  double groundLength;
+  double heightX, heightTop;  // the height's arrows from the ground up
+  double distanceFrom, distanceTo;
+  int dirX, dirY;  // the launch velocity from (launchX, launchY)
+  double launchX, launchY, launchLength;
+  double labelX, labelY;
+  const char* path;
+  bool redLaunch;
+};
+
+void DrawScene(const Scene& s) {
+  PutHatchUD(-1, 0, 20, s.groundLength);
+  VerticalArrows(s.heightX, 20, s.heightTop, "$h$");
+  HorizontalArrows(s.distanceFrom, s.distanceTo, 10, "$l$");
+  PutLabel("$\\vec v_0$", s.labelX, s.labelY);
+  PutBox("ugalg", s.launchX, s.launchY);
+  if (s.redLaunch) TexWrite("\\Red{");
+  DrawVector(s.dirX, s.dirY, s.launchX, s.launchY, s.launchLength);
+  if (s.redLaunch) TexWrite("}");
+  TexWrite(s.path);
+}
+
+// A box standing on the ground between x1 and x2, 16 high.
+void DrawPlatform(double x1, double x2) {
+  DrawLine(x1, 20, x1, 36);
+  LineTo(x2, 36);
+  LineTo(x2, 20);
+  TexWriteLn();
+}
+
 // Gun on the ground, target on a platform.
 void DefinePlatformTargetBox() {
-  PutHatchUD(-1, 0, 20, 94);
-  DrawLine(70, 20, 70, 36);
-  LineTo(86, 36);
-  LineTo(86, 20);
-  TexWriteLn();
-  VerticalArrows(91, 20, 36, "$h$");
-  HorizontalArrows(0, 76, 10, "$l$");
-  DrawVector(2, 3, 0, 20, 7);
-  PutLabel("$\\vec v_0$", 9, 31);
-  PutBox("ugalg", 0, 20);
-  TexWrite("\\bezier{40}(0,20)(30,65)(76,36)");
+  DrawPlatform(70, 86);
+  DrawScene({94, 91, 36, 0, 76, 2, 3, 0, 20, 7, 9, 31, "\\bezier{40}(0,20)(30,65)(76,36)", false});
 }
 
 // Shell and a target at the distance l and the height h.
 void DefineHitHeightBox() {
-  PutHatchUD(-1, 0, 20, 94);
   DrawLine(80, 20, 80, 36);
   DrawCircle(80, 36, 3);
   TexWriteLn();
-  VerticalArrows(87, 20, 36, "$h$");
-  HorizontalArrows(0, 80, 10, "$l$");
-  DrawVector(2, 3, 0, 20, 7);
-  PutLabel("$\\vec v_0$", 9, 31);
-  PutBox("ugalg", 0, 20);
-  TexWrite("\\bezier{45}(0,20)(30,65)(80,36)");
+  DrawScene({94, 87, 36, 0, 80, 2, 3, 0, 20, 7, 9, 31, "\\bezier{45}(0,20)(30,65)(80,36)", false});
 }
 
 // Body thrown against a horizontal plane above the launch point.
 void DefineCeilingBox() {
-  PutHatchUD(-1, 0, 20, 94);
   PutHatchUD(1, 24, 52, 62);
-  VerticalArrows(90, 20, 52, "$h$");
-  HorizontalArrows(0, 60, 10, "$l$");
-  PutLabel("$\\vec v_0$", 0, 31);
-  PutBox("ugalg", 0, 20);
-  TexWrite("\\Red{");
-  DrawVector(1, 1, 0, 20, 10);
-  TexWrite("}\\bezier{35}(0,20)(30,50)(60,52)");
+  DrawScene({94, 90, 52, 0, 60, 1, 1, 0, 20, 10, 0, 31, "\\bezier{35}(0,20)(30,50)(60,52)", true});
 }
 
 // Gun on a platform, target on the ground below.
 void DefinePlatformGunBox() {
-  PutHatchUD(-1, 0, 20, 98);
-  DrawLine(2, 20, 2, 36);
-  LineTo(19, 36);
-  LineTo(19, 20);
-  TexWriteLn();
-  VerticalArrows(24, 20, 36, "$h$");
-  HorizontalArrows(15, 91, 10, "$l$");
-  DrawVector(1, 1, 15, 36, 7);
-  PutLabel("$\\vec v_0$", 12, 45);
-  PutBox("ugalg", 15, 36);
-  TexWrite("\\bezier{40}(15,36)(38,65)(91,20)");
+  DrawPlatform(2, 19);
+  DrawScene(
+      {98, 24, 36, 15, 91, 1, 1, 15, 36, 7, 12, 45, "\\bezier{40}(15,36)(38,65)(91,20)", false});
 }
 
 void WriteFigure(int layout) {
@@ -151,10 +154,18 @@ void WriteFigure(int layout) {
   TexWriteLn("\\sbox{\\" + name + "}{");
   BeginPicture(kPictureWidth, kPictureHeight, 0, 0);
   switch (layout) {
-    case 1: DefinePlatformTargetBox(); break;
-    case 2: DefineHitHeightBox(); break;
-    case 3: DefineCeilingBox(); break;
-    default: DefinePlatformGunBox(); break;
+    case 1:
+      DefinePlatformTargetBox();
+      break;
+    case 2:
+      DefineHitHeightBox();
+      break;
+    case 3:
+      DefineCeilingBox();
+      break;
+    default:
+      DefinePlatformGunBox();
+      break;
   }
   EndPicture();
   TexWriteLn("}");
@@ -171,13 +182,22 @@ void WriteVariantLabel() {
 
 std::string Whole(double x) { return Str(x, 5, 0); }
 
-void WriteLayout1(const ProjectileShot& s) {
-  TexWrite("\\hfill\\parbox[b]{280pt}{\\small");
+// The gun's layouts: on the ground at a target on a platform (1, in small
+// type, its last questions over two lines), on a platform (4).
+void WriteGunLayout(const ProjectileShot& s) {
+  const bool ground = s.layout == 1;
+  TexWrite(ground ? "\\hfill\\parbox[b]{280pt}{\\small" : "\\hfill\\parbox[b]{280pt}{");
   TexWrite(" Дальность стрельбы из орудия под углом ");
   TexTextNum2Ln(" ${\\alpha=", "^\\circ}$ составляет ", " м.", s.alpha1, s.l1);
   if (s.question <= 2) {
-    TexTextNumLn(" Высота платформы, на которой находится цель ${h=", "}$~м.", s.h);
+    TexTextNumLn(ground ? " Высота платформы, на которой находится цель ${h="
+                        : " Высота платформы, на которой находится орудие ${h=",
+                 "}$~м.", std::fabs(s.h));
   }
+  const char* const asks =
+      s.question == 3 ? " Найти высоту платформы $h$, если при стрельбе под углом $"
+                      : " Найти начальную скорость снаряда $v_0$, если при стрельбе под углом $";
+  const char* const end = s.question == 3 ? "~м.}" : "~м. }";
   switch (s.question) {
     case 1:
       TexTextNumLn(" Найти дальность стрельбы при ${\\alpha=", "^\\circ}$.}", s.alpha2);
@@ -187,15 +207,13 @@ void WriteLayout1(const ProjectileShot& s) {
           " Под каким углом необходимо произвести выстрел, чтобы попасть в цель на расстоянии ",
           "~м? }", s.l2);
       break;
-    case 3:
-      TexTextNumLn(" Найти высоту платформы $h$, если при стрельбе под углом $", "^\\circ$",
-                   s.alpha2);
-      TexTextNumLn(" снаряд упадет на расстоянии ", "~м.}", s.l2);
-      break;
     default:
-      TexTextNumLn(" Найти начальную скорость снаряда $v_0$, если при стрельбе под углом $",
-                   "^\\circ$ ", s.alpha2);
-      TexTextNumLn(" снаряд упадет на расстоянии ", "~м. }", s.l2);
+      if (ground) {
+        TexTextNumLn(asks, s.question == 3 ? "^\\circ$" : "^\\circ$ ", s.alpha2);
+        TexTextNumLn(" снаряд упадет на расстоянии ", end, s.l2);
+      } else {
+        TexTextNum2Ln(asks, "^\\circ$ снаряд упадет на расстоянии ", end, s.alpha2, s.l2);
+      }
       break;
   }
 }
@@ -255,42 +273,14 @@ void WriteLayout3(const ProjectileShot& s) {
   }
 }
 
-void WriteLayout4(const ProjectileShot& s) {
-  TexWrite("\\hfill\\parbox[b]{280pt}{");
-  TexTextNum2Ln(" Дальность стрельбы из орудия под углом  ${\\alpha=", "^\\circ}$ составляет ",
-                " м.", s.alpha1, s.l1);
-  if (s.question <= 2) {
-    TexTextNumLn(" Высота платформы, на которой находится орудие ${h=", "}$~м.", std::fabs(s.h));
-  }
-  switch (s.question) {
-    case 1:
-      TexTextNumLn(" Найти дальность стрельбы при ${\\alpha=", "^\\circ}$.}", s.alpha2);
-      break;
-    case 2:
-      TexTextNumLn(
-          " Под каким углом необходимо произвести выстрел, чтобы попасть в цель на расстоянии ",
-          "~м? }", s.l2);
-      break;
-    case 3:
-      TexTextNum2Ln(" Найти высоту платформы $h$, если при стрельбе под углом $",
-                    "^\\circ$ снаряд упадет на расстоянии ", "~м.}", s.alpha2, s.l2);
-      break;
-    default:
-      TexTextNum2Ln(" Найти начальную скорость снаряда $v_0$, если при стрельбе под углом $",
-                    "^\\circ$ снаряд упадет на расстоянии ", "~м. }", s.alpha2, s.l2);
-      break;
-  }
-}
-
 // The answer cell: its label and the value; layout 2 has wider cells but for
 // its angle.
 void WriteAnswer(const ProjectileShot& s) {
-  static const char* const kLabels[5][5] = {
-      {},
-      {"", "$l=$", "$\\alpha=$", "$h=$", "$v_0=$"},
-      {"", "$\\alpha=", "$h=$", "$l=$", "$v_0=$"},
-      {"", "$l=$", "$\\beta=$", "$h=$", "$v_0=$"},
-      {"", "$l=$", "$\\alpha=$", "$h=$", "$v_0=$"}};
+  static const char* const kLabels[5][5] = {{},
+                                            {"", "$l=$", "$\\alpha=$", "$h=$", "$v_0=$"},
+                                            {"", "$\\alpha=", "$h=$", "$l=$", "$v_0=$"},
+                                            {"", "$l=$", "$\\beta=$", "$h=$", "$v_0=$"},
+                                            {"", "$l=$", "$\\alpha=$", "$h=$", "$v_0=$"}};
   const bool angleOf2 = s.layout == 2 && s.question == 1;
   const int width = s.layout == 2 && !angleOf2 ? 7 : 6;
   TexWriteAns(kLabels[s.layout][s.question] + Str(s.answer, width, 3) +
@@ -358,7 +348,8 @@ ProjectileShot SolveProjectile(int p1, int p2, int p3, int p4, int p5) {
         break;
       default: {
         const double c1 = std::cos(a1), c2 = std::cos(a2);
-        const double l = 2 * (s.h * c1 * c1 - s.h2 * c2 * c2) / (std::sin(2 * a1) - std::sin(2 * a2));
+        const double l =
+            2 * (s.h * c1 * c1 - s.h2 * c2 * c2) / (std::sin(2 * a1) - std::sin(2 * a2));
         s.answer = p2 == 3 ? l : SpeedFromRange(a1, l, s.h);
         break;
       }
@@ -404,10 +395,15 @@ void Dynamics02Variant() {
   TexWriteAns(std::to_string(FirstVariantNo + VariantIndex - 1) + "&");
   WriteFigure(s.layout);
   switch (s.layout) {
-    case 1: WriteLayout1(s); break;
-    case 2: WriteLayout2(s); break;
-    case 3: WriteLayout3(s); break;
-    default: WriteLayout4(s); break;
+    case 2:
+      WriteLayout2(s);
+      break;
+    case 3:
+      WriteLayout3(s);
+      break;
+    default:
+      WriteGunLayout(s);
+      break;
   }
   WriteAnswer(s);
 }

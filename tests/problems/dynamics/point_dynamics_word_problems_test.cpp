@@ -65,8 +65,8 @@ const Solved kSolved[] = {
      [](const std::string& text) {
        const double m = NumberAfter(text, "массой "), v0 = NumberAfter(text, "скорость ");
        const double k = 1000 * NumberAfter(text, "равна ") / v0;
-       return RunToTime([k](double, double, double v) { return -k * v; }, m, {0, v0},
-                        40 * m / k, 4000)
+       return RunToTime([k](double, double, double v) { return -k * v; }, m, {0, v0}, 40 * m / k,
+                        4000)
            .x;
      }},
     // Same pull and drag, more mass: the drag that gives the printed time
@@ -77,8 +77,8 @@ const Solved kSolved[] = {
        const double t1 = NumberAfter(text, "за "), load = NumberAfter(text, "грузом ");
        const double k = m / t1;
        auto time = [&](double mass, double pull) {
-         const double t = RunUntil([&](double, double, double u) { return pull - k * u; }, mass,
-                                   {}, Speed, v, Step(t1 / 200), 100 * t1)
+         const double t = RunUntil([&](double, double, double u) { return pull - k * u; }, mass, {},
+                                   Speed, v, Step(t1 / 200), 100 * t1)
                               .time;
          return t < 0 ? INFINITY : t;
        };
@@ -134,8 +134,7 @@ const Solved kSolved[] = {
      [](const std::string& text) {
        const double r = NumberAfter(text, "радиуса  "), f = NumberAfter(text, "$f=");
        const double v0 = NumberAfter(text, "точки "), t = NumberAfter(text, "через ");
-       return RunToTime([&](double, double, double v) { return -f * v * v / r; }, 1, {0, v0}, t)
-           .v;
+       return RunToTime([&](double, double, double v) { return -f * v * v / r; }, 1, {0, v0}, t).v;
      }},
     // Up against weight and drag, down with the drag against the weight.
     {23, 1e-4,
@@ -160,8 +159,7 @@ const Solved kSolved[] = {
     {26, 1e-4,
      [](const std::string& text) {
        const double c = NumberAfter(text, "{F="), t = NumberAfter(text, "через ");
-       const double v =
-           RunToTime([c](double tt, double, double) { return c * tt; }, 0.25, {}, t).v;
+       const double v = RunToTime([c](double tt, double, double) { return c * tt; }, 0.25, {}, t).v;
        return 0.25 * v * v;
      }},
     {29, 1e-4,
@@ -247,7 +245,8 @@ TEST_F(WordProblemsTest, WorkedCases) {
       {{28, 1, 2, 1, 1}, "через 4 \n секунды после поворота?"},
       {{28, 2, 1, 1, 1}, "через 5 \n секунд после поворота?"},
       {{13, 1, 3, 1, 5}, "$v=6$~м/с", 13, 1},
-      {{20, 4, 1, 1, 1}, "скоростью 1~м/с по \n гладкой параболической направляющей $y=(3/8)\nx^2$."},
+      {{20, 4, 1, 1, 1},
+       "скоростью 1~м/с по \n гладкой параболической направляющей $y=(3/8)\nx^2$."},
       {{15, 1, 1, 1, 1}, "$v=2.62$~м/c."},
       {{26, 2, 3, 1, 1}, "$N=     729$~Н."},
       {{5, 1, 1, 1, 2}, "$q_y=2000$~кНс."},

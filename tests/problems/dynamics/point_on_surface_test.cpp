@@ -28,7 +28,7 @@ struct Statement {
   std::string force;  // "(3,-\dot y^2,-\dot z^2)"
   std::string f;      // the right-hand side of f = ...
   double m = 0;
-  TexVars known;      // the given coordinates
+  TexVars known;  // the given coordinates
 };
 
 Statement Read(const std::string& text) {
@@ -119,8 +119,8 @@ TEST_F(SurfaceTest, ReactionKeepsThePointOnTheSurface) {
       for (int p2 = 1; p2 <= 24; ++p2) {
         const VariantParams p{p1, p2, p3, 1, 1 + n % 5, 1 + n % 6, 1 + n % 6};
         ++n;
-        SCOPED_TRACE(::testing::Message() << p1 << " " << p2 << " " << p3 << " " << p.p5 << " "
-                                          << p.p6 << " " << p.p7);
+        SCOPED_TRACE(::testing::Message()
+                     << p1 << " " << p2 << " " << p3 << " " << p.p5 << " " << p.p6 << " " << p.p7);
         const DynWritten w = DynamicsVariant(23, p, 1 + n % 10);
         const std::vector<double> row = AnswerCells(w.ans);
         ASSERT_EQ(row.size(), 2u);
@@ -155,25 +155,30 @@ TEST_F(SurfaceTest, WorkedVariants) {
       // Every coefficient 1 is left out; the surface follows on its own line.
       {{1, 1, 1, 1, 1, 1, 1},
        "$\\vec F=(3,-\\dot y^2,-\\dot z^2)$, $m=1$, $y=1$, $z=1$, $$f=\n\\,x+\\,y^2+\\,z^2.$$",
-       " 1&-1&3", 1},
+       " 1&-1&3",
+       1},
       // Column 10 is (1, 12, 12), length 17; the legs' column becomes 7.
       {{1, 10, 2, 1, 1, 1, 2},
        "$\\vec F=(-\\dot x^2,34,-\\dot z^2)$, $m=1$, $x=1$, $z=1$, $$f=\n0.5\\,x^2+12\\,y+\n"
        "6\\,z^2.$$",
-       " 1&-24&17", 7},
+       " 1&-24&17",
+       7},
       // The bilinear surface takes the legs (21, 20) of column 7.
       {{7, 10, 2, 1, 1, 3, 4},
        "$\\vec F=(0,116,-6\\,\\dot z \\dot x)$, $m=3$, $z=0$, $x=1$, $$f=\n21\\,z\\,x+20\\,y.\n$$",
-       " 1&-80&29", 7},
+       " 1&-80&29",
+       7},
       // The x force balances the curvature for any mass.
       {{4, 3, 3, 1, 1, 2, 3},
        "$\\vec F=(-4\\,\\dot x^2,0,21)$, $m=2$, $x=1$, $y=1$, \n"
        "$$f=(2/\\pi)\\,x\\,\\sin(\\pi x)+3\\,y+6\\,z.$$\n",
-       " 1&-18&7", 1},
+       " 1&-18&7",
+       1},
       // Kind 2 at P6 = 6 gives the coordinate -3.
       {{2, 5, 1, 1, 2, 6, 1},
        "$\\vec F=(11,0,0)$, $m=2$,  $x=1$, $y=-3$,  $$f=(\n2/\\pi)\\sin(\\pi x)+6\\,y + 9\\,z.$$\n",
-       " 1&2&11", 1},
+       " 1&2&11",
+       1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.row);

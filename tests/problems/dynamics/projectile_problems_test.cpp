@@ -36,7 +36,8 @@ struct Shot {
     Motion s = Start();
     double t = 0;
     if (!rising) {
-      const Arrival top = RunUntil(Gravity, 1, s, [](Motion q) { return q.v; }, 0, step, 1e4);
+      const Arrival top = RunUntil(
+          Gravity, 1, s, [](Motion q) { return q.v; }, 0, step, 1e4);
       s = top.state;
       t = top.time;
     }
@@ -98,8 +99,8 @@ double AnswerValue(const std::string& row) {
 // Checks one variant's answer against flights integrated from its printed
 // data: the shot the answer describes reaches the printed point.
 void CheckFlight(const ProjectileShot& s, const Printed& p, double ans) {
-  SCOPED_TRACE(::testing::Message() << "layout " << s.layout << " question " << s.question
-                                    << " answer " << ans);
+  SCOPED_TRACE(::testing::Message()
+               << "layout " << s.layout << " question " << s.question << " answer " << ans);
   const bool falling = s.layout != 3;
   if (s.layout == 2) {
     switch (s.question) {
@@ -169,8 +170,8 @@ TEST_F(ProjectileTest, EveryAnswerIsReproducedByTheFlight) {
       for (int p3 = 1; p3 <= 5; ++p3)
         for (int p4 = 1; p4 <= 5; ++p4)
           for (int p5 = 1; p5 <= 5; ++p5) {
-            SCOPED_TRACE(::testing::Message() << p1 << " " << p2 << " " << p3 << " " << p4
-                                              << " " << p5);
+            SCOPED_TRACE(::testing::Message()
+                         << p1 << " " << p2 << " " << p3 << " " << p4 << " " << p5);
             TexFile.Discard(), AnswersFile.Discard();
             TexFile.OpenMemory(), AnswersFile.OpenMemory();
             const DynWritten w = DynamicsVariant(2, {p1, p2, p3, p4, p5}, 3);
@@ -195,7 +196,8 @@ TEST_F(ProjectileTest, OnlyOneTargetIsOutOfReach) {
   for (int p3 = 1; p3 <= 5; ++p3)
     for (int p4 = 1; p4 <= 5; ++p4)
       for (int p5 = 1; p5 <= 5; ++p5) {
-        const double v = 20 * p4 + 100, top = std::pow(v * std::sin(Rad(5 * p3 + 10)), 2) / (2 * kG);
+        const double v = 20 * p4 + 100,
+                     top = std::pow(v * std::sin(Rad(5 * p3 + 10)), 2) / (2 * kG);
         EXPECT_EQ(top < 10 * p5, p3 == 1 && p4 == 1 && p5 == 5) << p3 << p4 << p5;
         EXPECT_EQ(SolveProjectile(1, 1, p3, p4, p5).lowered, top < 10 * p5);
         EXPECT_GT(top, 40);
@@ -208,8 +210,10 @@ TEST_F(ProjectileTest, FoldsLayoutAndQuestion) {
     int p1, p2, layout, question;
     const char* box;
   };
-  const Case cases[] = {{5, 1, 1, 1, "\\usebox{\\tpaekt}"},  {33, 5, 1, 1, "\\usebox{\\tpaekt}"},
-                        {2, 5, 2, 1, "\\usebox{\\tpaektS}"}, {3, 2, 3, 2, "\\usebox{\\tpaektP}"},
+  const Case cases[] = {{5, 1, 1, 1, "\\usebox{\\tpaekt}"},
+                        {33, 5, 1, 1, "\\usebox{\\tpaekt}"},
+                        {2, 5, 2, 1, "\\usebox{\\tpaektS}"},
+                        {3, 2, 3, 2, "\\usebox{\\tpaektP}"},
                         {4, 4, 4, 4, "\\usebox{\\tpaektO}"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.p1 << " " << c.p2);
@@ -233,9 +237,9 @@ TEST_F(ProjectileTest, AnswerCellsAndLabels) {
     int p1, p2;
     const char* row;
   };
-  const Case cases[] = {{1, 1, "12&$l=$1713.045\n"},    {1, 2, "12&$\\alpha=$29.999"},
+  const Case cases[] = {{1, 1, "12&$l=$1713.045\n"},          {1, 2, "12&$\\alpha=$29.999"},
                         {2, 1, "12&$\\alpha=29.997^\\circ$"}, {2, 2, "12&$h=$713.100"},
-                        {3, 2, "12&$\\beta=$30.293"},     {4, 3, "12&$h=$-10.018"}};
+                        {3, 2, "12&$\\beta=$30.293"},         {4, 3, "12&$h=$-10.018"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.p1 << " " << c.p2);
     const DynWritten w = DynamicsVariant(2, {c.p1, c.p2, 3, 2, 1}, 4, 12);
@@ -249,7 +253,8 @@ TEST_F(ProjectileTest, WholeStatementOfTheFirstLayout) {
   const DynWritten w = DynamicsVariant(2, {1, 3, 1, 1, 1}, 3);
   const std::string tail = w.main.substr(w.main.find("\\hfill"));
   EXPECT_TEXT_EQ(
-      "\\hfill\\parbox[b]{280pt}{\\small Дальность стрельбы из орудия под углом  ${\\alpha=15^\\circ}$ "
+      "\\hfill\\parbox[b]{280pt}{\\small Дальность стрельбы из орудия под углом  "
+      "${\\alpha=15^\\circ}$ "
       "составляет 695 м.\n"
       " Найти высоту платформы $h$, если при стрельбе под углом $20^\\circ$\n"
       " снаряд упадет на расстоянии 915~м.}\n",

@@ -70,6 +70,17 @@ Arrival FallAfterDrop(double m, double lift, double k, double v0) {
                0);
 }
 
+// A car braking by friction f against a linear drag k from v_0 to v_1: the
+// time or the distance.
+Sample BrakingWithDrag(Random& r, bool distance) {
+  const double m = Draw(r, 800, 1500), k = Draw(r, 5, 50), f = Draw(r, 0.3, 0.7);
+  const double v0 = Draw(r, 20, 40), v1 = Draw(r, 2, 10);
+  const Arrival end =
+      Until([&](double, double, double v) { return -k * v - m * kG * f; }, m, {0, v0}, Speed, v1);
+  return {{{"m", m}, {"k", k}, {"f", f}, {"v_0", v0}, {"v_1", v1}},
+          distance ? end.state.x : end.time};
+}
+
 const Problem kProblems[] = {
     {1, "S_\\alpha",
      [](Random& r) {
@@ -77,24 +88,8 @@ const Problem kProblems[] = {
        return Sample{{{"v_0", v0}, {"S", StoppingDistance(kG * f, v0)}, {"alpha", a}},
                      StoppingDistance(kG * (f * std::cos(a) - std::sin(a)), v0)};
      }},
-    {2, "t",
-     [](Random& r) {
-       const double m = Draw(r, 800, 1500), k = Draw(r, 5, 50), f = Draw(r, 0.3, 0.7);
-       const double v0 = Draw(r, 20, 40), v1 = Draw(r, 2, 10);
-       return Sample{{{"m", m}, {"k", k}, {"f", f}, {"v_0", v0}, {"v_1", v1}},
-                     Until([&](double, double, double v) { return -k * v - m * kG * f; }, m,
-                           {0, v0}, Speed, v1)
-                         .time};
-     }},
-    {3, "S",
-     [](Random& r) {
-       const double m = Draw(r, 800, 1500), k = Draw(r, 5, 50), f = Draw(r, 0.3, 0.7);
-       const double v0 = Draw(r, 20, 40), v1 = Draw(r, 2, 10);
-       return Sample{{{"m", m}, {"k", k}, {"f", f}, {"v_0", v0}, {"v_1", v1}},
-                     Until([&](double, double, double v) { return -k * v - m * kG * f; }, m,
-                           {0, v0}, Speed, v1)
-                         .state.x};
-     }},
+    {2, "t", [](Random& r) { return BrakingWithDrag(r, false); }},
+    {3, "S", [](Random& r) { return BrakingWithDrag(r, true); }},
     // The radius of curvature of the path from the speed and the normal
     // acceleration, |v|^3/|v x a|, with the force turned alpha from v.
     {4, "v",
@@ -110,10 +105,11 @@ const Problem kProblems[] = {
      [](Random& r) {
        const double m = Draw(r, 1, 5), q = Draw(r, 1, 10), k = Draw(r, 0.5, 3);
        const double a = Draw(r, 0.2, 1.4), t = Draw(r, 0.5, 3);
-       return Sample{{{"m", m}, {"Q", q}, {"k", k}, {"alpha", a}, {"t", t}},
-                     RunToTime([&](double tt, double, double) { return q * std::sin(k * tt) * std::cos(a); },
-                               m, {}, t)
-                         .v};
+       return Sample{
+           {{"m", m}, {"Q", q}, {"k", k}, {"alpha", a}, {"t", t}},
+           RunToTime([&](double tt, double, double) { return q * std::sin(k * tt) * std::cos(a); },
+                     m, {}, t)
+               .v};
      }},
     // The greatest speed on the curve: friction f g holds the normal
     // acceleration v^2/R, by bisection.
@@ -134,7 +130,8 @@ const Problem kProblems[] = {
      [](Random& r) {
        const double m = Draw(r, 1, 5), q = Draw(r, 1, 10), a = Draw(r, 0.2, 1.4);
        const double radius = Draw(r, 1, 5), t = Draw(r, 0.5, 3);
-       const double v = RunToTime([&](double, double, double) { return q * std::cos(a); }, m, {}, t).v;
+       const double v =
+           RunToTime([&](double, double, double) { return q * std::cos(a); }, m, {}, t).v;
        const double inPlane = m * v * v / radius - q * std::sin(a);
        return Sample{{{"m", m}, {"Q", q}, {"alpha", a}, {"R", radius}, {"t", t}, {"g", kG}},
                      std::hypot(inPlane, m * kG)};
@@ -151,7 +148,8 @@ const Problem kProblems[] = {
      [](Random& r) {
        const double m = Draw(r, 800, 1500), k = Draw(r, 20, 80), t1 = Draw(r, 5, 20);
        const double pull = Draw(r, 2000, 5000);
-       const double v = RunToTime([&](double, double, double u) { return pull - k * u; }, m, {}, t1).v;
+       const double v =
+           RunToTime([&](double, double, double u) { return pull - k * u; }, m, {}, t1).v;
        return Sample{{{"m", m}, {"k", k}, {"t_1", t1}},
                      Until([&](double, double, double) { return pull; }, m, {}, Speed, v).time};
      }},
@@ -159,10 +157,11 @@ const Problem kProblems[] = {
      [](Random& r) {
        const double m = Draw(r, 800, 1500), k = Draw(r, 20, 80), t1 = Draw(r, 5, 20);
        const double pull = Draw(r, 2000, 5000);
-       const double v = RunToTime([&](double, double, double u) { return pull - k * u; }, m, {}, t1).v;
-       return Sample{{{"m", m}, {"k", k}, {"t_1", t1}},
-                     Until([&](double, double, double u) { return 2 * pull - k * u; }, m, {}, Speed, v)
-                         .time};
+       const double v =
+           RunToTime([&](double, double, double u) { return pull - k * u; }, m, {}, t1).v;
+       return Sample{
+           {{"m", m}, {"k", k}, {"t_1", t1}},
+           Until([&](double, double, double u) { return 2 * pull - k * u; }, m, {}, Speed, v).time};
      }},
     {11, "S",
      [](Random& r) {
@@ -176,10 +175,10 @@ const Problem kProblems[] = {
      [](Random& r) {
        const double m = Draw(r, 1e3, 1e4), drag = Draw(r, 10, 100), v0 = Draw(r, 10, 20);
        const double v1 = Draw(r, 2, 8);
-       return Sample{{{"m", m}, {"R", drag}, {"v_0", v0}, {"v_1", v1}},
-                     Until([&](double, double, double v) { return -drag * v * v; }, m, {0, v0},
-                           Speed, v1)
-                         .time};
+       return Sample{
+           {{"m", m}, {"R", drag}, {"v_0", v0}, {"v_1", v1}},
+           Until([&](double, double, double v) { return -drag * v * v; }, m, {0, v0}, Speed, v1)
+               .time};
      }},
     // Sliding starts when the whole acceleration, tangential and normal,
     // reaches f g.
@@ -221,16 +220,18 @@ const Problem kProblems[] = {
     {17, "v",
      [](Random& r) {
        const double m = Draw(r, 60, 100), h = Draw(r, 100, 1000), drag = Draw(r, 100, 500);
-       return Sample{{{"m", m}, {"H", h}, {"R", drag}},
-                     Until([&](double, double, double) { return m * kG - drag; }, m, {}, Position, h)
-                         .state.v};
+       return Sample{
+           {{"m", m}, {"H", h}, {"R", drag}},
+           Until([&](double, double, double) { return m * kG - drag; }, m, {}, Position, h)
+               .state.v};
      }},
     {18, "t",
      [](Random& r) {
        const double m = Draw(r, 5e3, 1e4), pull = Draw(r, 2e4, 5e4), f = Draw(r, 0.05, 0.15);
        const double v = Draw(r, 5, 15);
        auto time = [&](double mass) {
-         return Until([&](double, double, double) { return pull - mass * kG * f; }, mass, {}, Speed, v)
+         return Until([&](double, double, double) { return pull - mass * kG * f; }, mass, {}, Speed,
+                      v)
              .time;
        };
        return Sample{{{"v^*", v}, {"t^*", time(m)}, {"f", f}, {"g", kG}}, time(2 * m)};
@@ -260,8 +261,9 @@ const Problem kProblems[] = {
      [](Random& r) {
        const double v1 = Draw(r, 10, 30), f = Draw(r, 0.5, 0.8), a = Draw(r, 0.05, 0.3);
        const double air = Draw(r, 0.1, 1);  // drag per unit mass
-       return Sample{{{"v_1", v1}, {"S", StoppingDistance(kG * f + air, v1)}, {"f", f}, {"alpha", a}},
-                     StoppingDistance(kG * (f * std::cos(a) - std::sin(a)) + air, v1)};
+       return Sample{
+           {{"v_1", v1}, {"S", StoppingDistance(kG * f + air, v1)}, {"f", f}, {"alpha", a}},
+           StoppingDistance(kG * (f * std::cos(a) - std::sin(a)) + air, v1)};
      }},
     // The ballast that turns a fall with a into a rise with a, by bisection.
     {23, "m",
@@ -294,7 +296,8 @@ const Problem kProblems[] = {
        const double big = Draw(r, 1000, 2000), m = Draw(r, 200, 800), k = Draw(r, 20, 80);
        const double pull = Draw(r, 2000, 5000), v = 0.5 * pull / k;
        auto time = [&](double mass) {
-         return Until([&](double, double, double u) { return pull - k * u; }, mass, {}, Speed, v, 0.01)
+         return Until([&](double, double, double u) { return pull - k * u; }, mass, {}, Speed, v,
+                      0.01)
              .time;
        };
        return Sample{{{"M", big}, {"m", m}, {"t_1", time(big)}, {"v_0", v}}, time(big + m)};
@@ -304,7 +307,8 @@ const Problem kProblems[] = {
        const double m = Draw(r, 5e3, 1e4), k = Draw(r, 100, 300), pull = Draw(r, 5e3, 1e4);
        const double v1 = pull / k, v0 = Draw(r, 0.3, 0.8) * v1;
        const double t0 =
-           Until([&](double, double, double u) { return pull - k * u; }, m, {}, Speed, v0, 0.01).time;
+           Until([&](double, double, double u) { return pull - k * u; }, m, {}, Speed, v0, 0.01)
+               .time;
        return Sample{{{"m", m}, {"v_1", v1}, {"v_0", v0}, {"t_0", t0}}, pull};
      }},
     {27, "v",
@@ -326,7 +330,9 @@ const Problem kProblems[] = {
        const double m = Draw(r, 1000, 2000), pull = Draw(r, 4000, 8000), f = Draw(r, 0.05, 0.1);
        const double t1 = Draw(r, 5, 20);
        auto speed = [&](double mass) {
-         return RunToTime([&](double, double, double) { return pull - mass * kG * f; }, mass, {}, t1).v;
+         return RunToTime([&](double, double, double) { return pull - mass * kG * f; }, mass, {},
+                          t1)
+             .v;
        };
        return Sample{{{"v_0", speed(m)}, {"t_1", t1}, {"f", f}}, speed(1.5 * m)};
      }},
