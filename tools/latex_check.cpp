@@ -15,6 +15,7 @@
 #include <thread>
 #include <vector>
 
+#include "problems/mechcatalogue/mechanism_catalogue.h"
 #include "shell/colloquium.h"
 #include "shell/dispatch.h"
 #include "shell/error.h"
@@ -47,6 +48,19 @@ void ProbeVariant() {
   TexWriteAns(n + " & $\\sqrt{" + n + "}$ & 0");
   TexWriteAns2(n + " & 1");
   if (VariantIndex == 2) throw RunError("probe");
+}
+
+// The mechanism catalogue (tab 7, problem 30) draws only some of its
+// mechanisms so far and refuses a variant of the others; its documents take
+// each variant's mechanism from the drawn ones. Once every mechanism is
+// drawn this is the variant itself.
+void CatalogueDrawnVariant() {
+  std::vector<int> drawn;
+  for (int p1 = 1; p1 <= 126; ++p1) {
+    if (MechanismHasFigure(p1)) drawn.push_back(p1);
+  }
+  VariantParam1 = static_cast<byte>(drawn[(VariantParam1 - 1u) % drawn.size()]);
+  DynamicsDispatchVariant(30);
 }
 
 // What a case writes: a problem set, or the same problem type in a named run
@@ -165,8 +179,20 @@ struct ProbeRoute {
   bool on;
 };
 
+// The catalogue's runs take their mechanisms from the drawn ones.
+struct CatalogueRoute {
+  explicit CatalogueRoute(const Case& c) : on(c.tab == 7 && c.problem == 30) {
+    if (on) SetRouteOverride(7, 30, {30, [] { DynamicsDispatchHead(30); }, &CatalogueDrawnVariant});
+  }
+  ~CatalogueRoute() {
+    if (on) ClearRouteOverrides();
+  }
+  bool on;
+};
+
 void Generate(Case& c) {
   const ProbeRoute probe(c.probe);
+  const CatalogueRoute catalogue(c);
   std::filesystem::create_directories(c.folder);
   ResetState();
   ProblemSetRequest request;

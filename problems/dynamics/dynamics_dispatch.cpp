@@ -4,6 +4,7 @@
 #include "problems/dynamics/point_dynamics_theorems.h"
 #include "problems/dynamics/point_momentum.h"
 #include "problems/kinematics/four_link_mechanism.h"
+#include "problems/mechcatalogue/mechanism_catalogue.h"
 #include "shell/dispatch.h"
 
 namespace {
@@ -18,6 +19,11 @@ const Route kRoutes[] = {
     {6, Dynamics06Head, Dynamics06Variant},
     {12, [] { Kinematics07Head(12); }, [] { Kinematics07Variant(12); }},
     {15, [] { Kinematics07Head(9); }, [] { Kinematics07Variant(9); }},
+    {30, Dynamics30Head,
+     [] {
+       Dynamics30Variant(VariantParam1, VariantParam2, VariantParam3, VariantParam4,
+                         VariantParam5, VariantParam6);
+     }},
 };
 
 }  // namespace

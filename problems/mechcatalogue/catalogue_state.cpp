@@ -1,0 +1,5 @@
+#include "problems/mechcatalogue/catalogue_state.h"
+
+MechCatalogueState gMechCatalogue;
+
+void ResetMechCatalogueState() { gMechCatalogue = MechCatalogueState{}; }

@@ -1,0 +1,76 @@
+#include "problems/mechcatalogue/figure_notation.h"
+
+#include "figures/arcs.h"
+#include "figures/bars.h"
+#include "figures/blocks.h"
+#include "figures/hatching.h"
+#include "figures/primitives.h"
+#include "figures/vectors.h"
+#include "problems/mechcatalogue/mechanism_catalogue.h"
+
+namespace figlist {
+
+Pt Node(int k) { return {PointX[k], PointY[k]}; }
+Pt Node(int k, double dx, double dy) { return {PointX[k] + dx, PointY[k] + dy}; }
+void SetNode(int k, Pt p) {
+  PointX[k] = p.x;
+  PointY[k] = p.y;
+}
+
+void Picture(double x0, double y0, double h, double w) { BeginPicture(w, h, x0, y0); }
+void Width(byte w) { SetLineWidth(w); }
+void Write(Txt s) { TexWrite(s); }
+
+void Joints(std::initializer_list<int> nodes) {
+  for (int k : nodes) DrawJoint(k);
+}
+void Hinge(int k) { PutFixedHingeAtPoint(k); }
+void Bar(int a, int b) { DrawBarBetweenHinges(a, b); }
+void Bars(int a, int b, int c) { DrawBarChain3(a, b, c); }
+void Line(Pt p, Pt q) { DrawLine(p.x, p.y, q.x, q.y); }
+void Path(std::initializer_list<Pt> points) {
+  bool first = true;
+  for (Pt p : points) {
+    if (first) {
+      MoveTo(p.x, p.y);
+    } else {
+      LineTo(p.x, p.y);
+    }
+    first = false;
+  }
+}
+
+void PhiMark(int k, double theta, double r, double ox, double oy) {
+  DrawArcMarkAtPoint(k, 1, "\\varphi", theta, r, ox, oy);
+}
+void ArcLabel(Txt text, Pt p, double a1, double a2, double r, double ox, double oy) {
+  DrawAngleArc(0, text, ox, p.x, p.y, a1, a2, r, oy);
+}
+void ForceF(Pt p, int dx, int dy, double len, double ox, double oy) {
+  DrawRedForceLabeled(dx, dy, "$\\vec F$", p.x, p.y, len, ox, oy);
+}
+
+void Box(Txt name, Pt p) { PutBox(name, p.x, p.y); }
+void BoxAt(Txt name, int k) { PutBoxAtPoint(k, name); }
+void MomentBy(int sel, int i, Txt first, int j, Txt second) {
+  DrawMomentArrowLabel(sel, i, j, first, second);
+}
+
+void Label(Txt s, Pt p) { PutLabel(s, p.x, p.y); }
+void LabelLine(char c, Pt p, Pt q, Pt r) { DrawLabeledLine(c, p.x, p.y, q.x, q.y, r.x, r.y); }
+
+void Rim(int k, byte outer, byte inner) { DrawDoubleCircleAtPoint(k, outer, inner); }
+void CircleAt(int k, byte d) { DrawCircleAtPoint(k, d); }
+void Circle(Pt p, double d) { DrawCircle(p.x, p.y, d); }
+void Dot(Pt p, double d) { DrawDisk(p.x, p.y, d); }
+void Block(double a, double b, Pt p, double theta, byte w) { DrawBlock(w, p.x, p.y, theta, a, b); }
+
+void HatchD(double len, Pt p) { PutHatchUD(-1, p.x, p.y, len); }
+void HatchU(double len, Pt p) { PutHatchUD(1, p.x, p.y, len); }
+void HatchL(double len, Pt p) { PutHatchLR(-1, p.x, p.y, len); }
+void HatchR(double len, Pt p) { PutHatchLR(1, p.x, p.y, len); }
+void HatchUD(double len, Pt p) { PutHatchUpDown(p.x, p.y, len); }
+void Dashes(int n, Pt p, Pt q) { DrawDashedLine(n, p.x, p.y, q.x, q.y); }
+void Ground(int k, double d, double theta) { DrawGroundStrokes(k, d, theta); }
+
+}  // namespace figlist

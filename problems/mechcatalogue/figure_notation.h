@@ -1,0 +1,116 @@
+// The notation of the mechanism catalogue's figure lists ("Динамика" tab,
+// problem 30): one small routine per phrase of a list, so that a builder
+// reads as its list does. Each routine writes through the figure library
+// exactly the call its phrase names; nothing here keeps state.
+//
+//   list phrase                              routine
+//   node k, k+(dx, dy)                       Node(k), Node(k, dx, dy)
+//   picture (x0, y0), height h               Picture(x0, y0, h)  [width 100]
+//   picture (w, h)(x0, y0)                   Picture(x0, y0, h, w)
+//   width w                                  Width(w)
+//   write "s"                                Write("s")
+//   joints a, b, ...; joint k                Joints({a, b, ...})
+//   hinge at k                               Hinge(k)
+//   bar a–b; bars a–b–c                      Bar(a, b); Bars(a, b, c)
+//   line p–q; path p, q, r                   Line(p, q); Path({p, q, r})
+//   φ-mark at k (θ, r; ox, oy)               PhiMark(k, θ, r, ox, oy)
+//   arc "t" at p (a1 to a2, r; ox, oy)       ArcLabel("t", p, a1, a2, r, ox, oy)
+//   force F at p, (dx, dy), L; (ox, oy)      ForceF(p, dx, dy, L, ox, oy)
+//   box "name" at p; at node k               Box("name", p); BoxAt("name", k)
+//   moment by Pn: "a" at i (1), "b" at j (2) MomentBy(Pn, i, "a", j, "b")
+//   label "s" at p                           Label("s", p)
+//   label "$c$" at p, line q–r               LabelLine('c', p, q, r)
+//   rim D/d at k; circle D at k; at p        Rim(k, D, d); CircleAt(k, D); Circle(p, D)
+//   dot D at p                               Dot(p, D)
+//   block a×b at p (θ) [width w]             Block(a, b, p, θ, w)
+//   hatchD/U/L/R L at p; hatchUD L at p      HatchD(L, p) ...; HatchUD(L, p)
+//   dashes n from p to q                     Dashes(n, p, q)
+//   ground strokes at k (d, θ)               Ground(k, d, θ)
+#pragma once
+
+#include <initializer_list>
+
+#include "shell/state.h"
+#include "shell/texout/writers.h"
+
+namespace figlist {
+
+/// A position in picture units.
+struct Pt {
+  double x = 0, y = 0;
+};
+
+/// Node k: (PointX[k], PointY[k]).
+Pt Node(int k);
+/// "k+(dx, dy)": node k shifted by (dx, dy).
+Pt Node(int k, double dx, double dy);
+/// Node k := p (a mechanism that places its own nodes).
+void SetNode(int k, Pt p);
+
+/// BeginPicture(w, h, x0, y0): "picture (x0, y0), height h" (width 100).
+void Picture(double x0, double y0, double h, double w = 100);
+/// SetLineWidth(w), w in tenths of a point.
+void Width(byte w);
+/// TexWrite(s): a colour group opened or closed around what follows.
+void Write(Txt s);
+
+/// DrawJoint of each node, in order.
+void Joints(std::initializer_list<int> nodes);
+/// PutFixedHingeAtPoint(k).
+void Hinge(int k);
+/// DrawBarBetweenHinges(a, b).
+void Bar(int a, int b);
+/// DrawBarChain3(a, b, c).
+void Bars(int a, int b, int c);
+/// DrawLine(p, q).
+void Line(Pt p, Pt q);
+/// MoveTo the first point, LineTo each of the others.
+void Path(std::initializer_list<Pt> points);
+
+/// DrawArcMarkAtPoint(k, 1, "\varphi", theta, r, ox, oy): the generalized
+/// angle from the horizontal to theta, with its reference stroke.
+void PhiMark(int k, double theta, double r, double ox, double oy);
+/// DrawAngleArc(0, text, ox, p, a1, a2, r, oy): an arc without arrowhead
+/// and its label "$text$".
+void ArcLabel(Txt text, Pt p, double a1, double a2, double r, double ox, double oy);
+/// DrawRedForceLabeled(dx, dy, "$\vec F$", p, len, ox, oy).
+void ForceF(Pt p, int dx, int dy, double len, double ox, double oy);
+
+/// PutBox(name, p).
+void Box(Txt name, Pt p);
+/// PutBoxAtPoint(k, name).
+void BoxAt(Txt name, int k);
+/// DrawMomentArrowLabel(sel, i, j, first, second): first at node i when sel
+/// is 1, second at node j when sel is 2.
+void MomentBy(int sel, int i, Txt first, int j, Txt second);
+
+/// PutLabel(s, p).
+void Label(Txt s, Pt p);
+/// DrawLabeledLine(c, p, q, r): "$c$" at p and the leader q–r.
+void LabelLine(char c, Pt p, Pt q, Pt r);
+
+/// DrawDoubleCircleAtPoint(k, outer, inner).
+void Rim(int k, byte outer, byte inner);
+/// DrawCircleAtPoint(k, d).
+void CircleAt(int k, byte d);
+/// DrawCircle(p, d).
+void Circle(Pt p, double d);
+/// DrawDisk(p, d).
+void Dot(Pt p, double d);
+/// DrawBlock(w, p, theta, a, b): side a along theta, b across it.
+void Block(double a, double b, Pt p, double theta = 0, byte w = 5);
+
+/// PutHatchUD(-1 / 1, p, len): hatching below / above.
+void HatchD(double len, Pt p);
+void HatchU(double len, Pt p);
+/// PutHatchLR(-1 / 1, p, len): hatching left / right.
+void HatchL(double len, Pt p);
+void HatchR(double len, Pt p);
+/// PutHatchUpDown(p, len): hatching on both sides of a guide.
+void HatchUD(double len, Pt p);
+/// DrawDashedLine(n, p, q).
+void Dashes(int n, Pt p, Pt q);
+/// DrawGroundStrokes(k, d, theta).
+void Ground(int k, double d, double theta);
+
+}  // namespace figlist

@@ -1,0 +1,53 @@
+// Helpers of the mechanism catalogue's tests ("Динамика" tab, problem 30):
+// running a variant, sweeping its options, and reading a written figure back
+// (its picture frame and the region its drawing covers).
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "tests/problems/problem_set_support.h"
+
+/// What Dynamics30Variant writes for the parameters p, through the tab's
+/// dispatcher (the state as a run leaves it for that variant).
+std::string CatalogueVariant(const VariantParams& p, int number = 1);
+
+/// The options a catalogue figure or text may read, with P1 = p1: every
+/// combination of P2, P3, P4, P6 (1, 2) with every P7 (1..5), P5 running
+/// over 1..10 so that each P7 meets both halves of its range (P5 is read as
+/// a split); for mechanisms 124..126, whose sub-variant P5 is, every P5 too.
+std::vector<VariantParams> OptionSweep(int p1);
+
+/// The region of a picture: "\begin{picture}(w,h)(x0,y0)".
+struct PictureFrame {
+  double w = 0, h = 0, x0 = 0, y0 = 0;
+};
+
+/// The frame of the first picture of text; all zero when there is none.
+PictureFrame FirstPictureFrame(std::string_view text);
+
+/// A rectangle in picture units.
+struct Extent {
+  double left = 1e9, right = -1e9, bottom = 1e9, top = -1e9;
+  bool Empty() const { return left > right; }
+};
+
+/// The region the drawing commands of a figure cover: path points, circles,
+/// vectors, hatching, the saveboxes of our macro files by their drawn size,
+/// and labels as a glyph-sized box above and right of their point.
+/// A savebox the table does not know counts as its reference point.
+Extent DrawnExtent(std::string_view figure);
+
+/// A variant's problems as one message each: braces or "$" that do not
+/// balance, not exactly one picture, a drawing outside its picture (left, bottom, top; right only
+/// beyond the room before the statement, which starts 154 units right of the picture's left edge),
+/// a line width outside 0.1 .. 1.5 pt.
+std::vector<std::string> FigureProblems(std::string_view variant);
+
+/// Writes the set file of (tab, problem) named setText (SetFileText) under
+/// dir with the 34 rows given (fewer rows repeat the last one), as the
+/// program keeps a drawn set.
+void WriteSetFile(const std::filesystem::path& dir, int tab, int problem,
+                  const std::string& setText, std::vector<VariantParams> rows);

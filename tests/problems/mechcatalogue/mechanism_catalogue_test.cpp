@@ -1,0 +1,230 @@
+// The frame of the mechanism catalogue ("Динамика" tab, problem 30): the
+// head, the task sentence and its coordinate symbol, the moment-arrow
+// helper, figures that do not depend on what was drawn before, and whole
+// sets of the drawn mechanisms through the run and the document checks.
+#include "problems/mechcatalogue/mechanism_catalogue.h"
+
+#include <string>
+#include <vector>
+
+#include "problems/mechcatalogue/catalogue_state.h"
+#include "shell/error.h"
+#include "shell/problemset.h"
+#include "shell/setfile.h"
+#include "shell/state.h"
+#include "shell/texout/answers.h"
+#include "shell/texout/channel.h"
+#include "tests/doc_checks.h"
+#include "tests/problems/dynamics/dynamics_test_support.h"
+#include "tests/problems/mechcatalogue/catalogue_test_support.h"
+#include "tests/shell/temp_dir.h"
+
+namespace {
+
+class CatalogueFrameTest : public StateTest {};
+
+// The mechanisms drawn so far.
+std::vector<int> DrawnMechanisms() {
+  std::vector<int> drawn;
+  for (int p1 = 1; p1 <= 126; ++p1) {
+    if (MechanismHasFigure(p1)) drawn.push_back(p1);
+  }
+  return drawn;
+}
+
+TEST_F(CatalogueFrameTest, HeadInputsTheBoxesAndCitesOnTheSameLine) {
+  const std::size_t mark = TexFile.Mark();
+  CiteTextbookA(300);
+  const std::string reference = TexFile.Text().substr(mark);
+  ASSERT_NE(reference, "");
+
+  const DynWritten head = DynamicsHead(30);
+  EXPECT_EQ(head.main, "\\input{kolco.txt}" + reference);
+  EXPECT_EQ(head.ans + head.ans2, "");
+  EXPECT_FALSE(AnswerTableOpen || AnswerTable2Open);
+  EXPECT_EQ(VariantBoxWidth, 370);
+
+  TicketMode = true;  // no reference on tickets, and still no line end
+  EXPECT_EQ(DynamicsHead(30).main, "\\input{kolco.txt}");
+}
+
+TEST_F(CatalogueFrameTest, CoordinateSymbolByMechanism) {
+  const std::string x = " $x$. ", y = " $y$. ", phi = " $\\varphi$. ";
+  struct Case {
+    int p1, p4, p5, p7;
+    std::string symbol;
+  };
+  const Case cases[] = {
+      {36, 1, 1, 1, x},    {40, 2, 1, 1, x},    {41, 1, 1, 1, x},    {48, 1, 1, 1, x},
+      {123, 1, 1, 1, x},   {49, 1, 1, 1, y},    {68, 2, 1, 1, y},    {60, 1, 1, 1, x},
+      {60, 2, 1, 1, phi},  {84, 1, 1, 1, x},    {84, 2, 1, 1, phi},  {87, 1, 1, 1, x},
+      {87, 2, 1, 1, phi},  {67, 1, 1, 1, ""},   {70, 2, 1, 1, ""},   {126, 1, 5, 1, x},
+      {126, 1, 5, 3, x},   {126, 1, 5, 5, x},   {126, 1, 5, 4, phi}, {126, 1, 5, 2, phi},
+      {126, 1, 4, 3, phi}, {126, 1, 6, 1, phi}, {1, 1, 1, 1, phi},   {25, 2, 5, 3, phi},
+      {35, 1, 1, 1, phi},  {100, 1, 1, 1, phi}, {124, 1, 5, 1, phi}, {125, 2, 10, 5, phi},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message()
+                 << "mechanism " << c.p1 << " P4 " << c.p4 << " P5 " << c.p5 << " P7 " << c.p7);
+    EXPECT_EQ(CoordinateSymbol(c.p1, c.p4, c.p5, c.p7), c.symbol);
+  }
+}
+
+TEST_F(CatalogueFrameTest, VariantIsFigureThenStatementThenTask) {
+  DynamicsHead(30);
+  const std::string v = CatalogueVariant({5, 1, 2, 1, 1, 1, 1});
+  EXPECT_EQ(v.rfind("\\noindent\\begin{picture}(110,77)(-50,-10)%\n", 0), 0u) << v;
+  // No coordinate words yet: the sentence ends in "принять ".
+  const std::string tail =
+      "\\end{picture}\n\\hfill\\parbox[b]{290pt}{\n"
+      " Составить уравнение движения системы. За обобщенную координату принять \n"
+      " $\\varphi$. \n}%%\n";
+  ASSERT_GE(v.size(), tail.size());
+  EXPECT_EQ(v.substr(v.size() - tail.size()), tail);
+  EXPECT_EQ(CoordinateName, "");
+  EXPECT_EQ(PictureWidth, 80);
+  EXPECT_EQ(PictureHeight, 60);
+  EXPECT_EQ(Ans() + Ans2(), "");
+}
+
+TEST_F(CatalogueFrameTest, MechanismWithoutFigureIsRefusedBeforeWriting) {
+  for (int p1 : {20, 25, 49, 99, 112, 122, 123, 126}) {
+    SCOPED_TRACE(p1);
+    const std::size_t mark = TexFile.Mark();
+    EXPECT_THROW(CatalogueVariant({p1, 1, 1, 1, 1, 1, 1}), RunError);
+    EXPECT_EQ(TexFile.Text().substr(mark), "");
+  }
+}
+
+TEST_F(CatalogueFrameTest, MomentArrowLabel) {
+  PointX[1] = 1, PointY[1] = 2, PointX[3] = 5, PointY[3] = 6;
+  const std::string long_name(40, 'm');
+  struct Case {
+    int sel, first, second;
+    std::string firstBox, out;
+  };
+  const Case cases[] = {
+      {1, 1, 3, "rmomentm", "\\put(1,2){\\usebox{\\rmomentm}}"},
+      {2, 1, 3, "rmomentm", "\\put(5,6){\\usebox{\\rmomentp}}"},  // the second point
+      {3, 1, 3, "rmomentm", ""},
+      {0, 1, 3, "rmomentm", ""},
+      {1, 3, 1, long_name, "\\put(5,6){\\usebox{\\" + long_name.substr(0, 35) + "}}"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.sel);
+    const std::size_t mark = TexFile.Mark();
+    DrawMomentArrowLabel(c.sel, c.first, c.second, c.firstBox, "rmomentp");
+    EXPECT_EQ(TexFile.Text().substr(mark), c.out);
+  }
+}
+
+// Whatever an earlier problem or mechanism left in the drawing state, a
+// catalogue figure is the one a fresh run draws.
+TEST_F(CatalogueFrameTest, FigureDoesNotDependOnTheStateBeforeIt) {
+  for (const VariantParams& p : std::vector<VariantParams>{{1, 2, 1, 2, 1, 1, 1},
+                                                           {9, 1, 2, 2, 1, 1, 1},
+                                                           {16, 1, 1, 1, 1, 1, 1},
+                                                           {14, 2, 2, 1, 1, 2, 1},
+                                                           {106, 1, 2, 1, 1, 1, 3},
+                                                           {110, 2, 1, 2, 1, 1, 1}}) {
+    SCOPED_TRACE(p.p1);
+    ResetState();
+    const std::string fresh = CatalogueVariant(p);
+    ResetState();
+    LabelColor = "\\Red";
+    BlockColor = "\\Blue";
+    BlockCentered = 0;
+    HingeGap = 4;
+    ArrowSize = 9;
+    WheelRadius = 3;
+    PictureWidth = PictureHeight = 7;
+    for (int k = 0; k <= 10; ++k) PointX[k] = PointY[k] = 17 + k;
+    CoordinateName = " угол ";
+    EXPECT_TEXT_EQ(fresh, CatalogueVariant(p));
+  }
+}
+
+// Rows of a set over the drawn mechanisms, the options turning with the row
+// and the set so that every value of each occurs.
+std::vector<VariantParams> DrawnRows(int set) {
+  const std::vector<int> drawn = DrawnMechanisms();
+  std::vector<VariantParams> rows;
+  for (int r = 0; r < kSetVariants; ++r) {
+    const int n = r + 7 * set;
+    rows.push_back({drawn[static_cast<std::size_t>(n) % drawn.size()], 1 + n % 2, 1 + n / 2 % 2,
+                    1 + n / 4 % 2, 1 + n * 7 % 10, 1 + n / 8 % 2, 1 + n % 5});
+  }
+  return rows;
+}
+
+// The variant boxes of a main document, each up to its closing "}}%".
+std::vector<std::string> VariantBoxes(const std::string& doc) {
+  const std::string open = "\\fboxsep=8pt\\noindent\\fbox{", close = "}}%\n";
+  std::vector<std::string> boxes;
+  for (std::size_t at = doc.find(open); at != std::string::npos; at = doc.find(open, at + 1)) {
+    boxes.push_back(doc.substr(at, doc.find(close, at) + close.size() - at));
+  }
+  return boxes;
+}
+
+TEST_F(CatalogueFrameTest, VariantAloneIsTheVariantInsideARun) {
+  TempDir dir;
+  const std::vector<VariantParams> rows = DrawnRows(3);
+  WriteSetFile(dir.path(), 7, 30, "1", rows);
+  ProblemSetRequest request;
+  request.tab = 7;
+  request.problem = 30;
+  request.count = 34;
+  request.set = 1;
+  RunEnvironment env;
+  env.startDir = dir.path();
+  env.documentsInMemory = true;
+  ResetState();
+  ASSERT_EQ(RunProblemSet(request, env).message, "");
+  const std::vector<std::string> full = VariantBoxes(TexFile.Text());
+  ASSERT_EQ(full.size(), 34u);
+  // The set number is printed in each box: the variant alone uses a set of
+  // the same number, in another start folder.
+  TempDir alone_dir;
+  env.startDir = alone_dir.path();
+  for (int k : {1, 2, 9, 17, 30, 34}) {
+    SCOPED_TRACE(k);
+    WriteSetFile(alone_dir.path(), 7, 30, "1", {rows[static_cast<std::size_t>(k - 1)]});
+    request.first = k;
+    request.count = 1;
+    ResetState();
+    ASSERT_EQ(RunProblemSet(request, env).message, "");
+    const std::vector<std::string> alone = VariantBoxes(TexFile.Text());
+    ASSERT_EQ(alone.size(), 1u);
+    EXPECT_TEXT_EQ(full[static_cast<std::size_t>(k - 1)], alone[0]);
+  }
+}
+
+// Whole sets of the drawn mechanisms at every level, plain and named: every
+// variant built, clean documents, and no answer table.
+TEST_F(CatalogueFrameTest, WholeSetsOfTheDrawnMechanisms) {
+  TempDir dir;
+  for (int set = 1; set <= 10; ++set)
+    WriteSetFile(dir.path(), 7, 30, std::to_string(set), DrawnRows(set));
+  FillStudentList();
+  NamedAssignmentsMode = true;
+  WriteSetFile(dir.path(), 7, 30, SetFileText(), DrawnRows(11));
+  for (int level = 1; level <= 10; ++level) {
+    for (bool named : {false, true}) {
+      SCOPED_TRACE(::testing::Message() << "level " << level << (named ? " named" : ""));
+      const WholeSet set = RunWholeSet(7, 30, level, named, dir.path());
+      EXPECT_EQ(set.result.message, "");
+      const std::string& main = TexFile.Text();
+      EXPECT_EQ(CountOf(main, "\\fboxsep=8pt\\noindent\\fbox{"), 34);
+      EXPECT_EQ(CountOf(main, "\\begin{picture}"), 34);
+      EXPECT_EQ(CountOf(main, "\\end{picture}"), 34);
+      EXPECT_EQ(CountOf(main, " Составить уравнение движения системы."), 34);
+      EXPECT_EQ(CountOf(AnswersFile.Text() + AnswersFile2.Text(), "tabular"), 0);
+      for (const std::string& p : CheckDocuments(main, AnswersFile.Text(), AnswersFile2.Text())) {
+        ADD_FAILURE() << p;
+      }
+    }
+  }
+}
+
+}  // namespace

@@ -1,0 +1,122 @@
+// Figures of the mechanism catalogue ("Динамика" tab, problem 30): every
+// drawn mechanism under every option value, read back (one picture, braces
+// and "$" balanced, widths, drawing inside its picture), and the option
+// cases of the figure lists pinned on the written picture.
+#include <string>
+#include <vector>
+
+#include "figures/geometry.h"
+#include "problems/mechcatalogue/mechanism_catalogue.h"
+#include "problems/mechcatalogue/mechanisms_001_019.h"
+#include "problems/mechcatalogue/mechanisms_100_122.h"
+#include "shell/error.h"
+#include "shell/state.h"
+#include "shell/texout/channel.h"
+#include "shell/texout/writers.h"
+#include "tests/problems/mechcatalogue/catalogue_test_support.h"
+#include "tests/test_support.h"
+
+namespace {
+
+class CatalogueFiguresTest : public StateTest {};
+
+TEST_F(CatalogueFiguresTest, EveryOptionOfEveryDrawnMechanism) {
+  int drawn = 0;
+  for (int p1 = 1; p1 <= 126; ++p1) {
+    if (!MechanismHasFigure(p1)) continue;
+    ++drawn;
+    for (const VariantParams& p : OptionSweep(p1)) {
+      const std::string v = CatalogueVariant(p);
+      for (const std::string& problem : FigureProblems(v)) {
+        ADD_FAILURE() << "mechanism " << p.p1 << " P2..P7 " << p.p2 << p.p3 << p.p4 << p.p5 << p.p6
+                      << p.p7 << ": " << problem;
+      }
+    }
+  }
+  EXPECT_EQ(drawn, 19 + 12);
+}
+
+// The figure list's option cases, each as texts the picture must hold and
+// texts it must not.
+TEST_F(CatalogueFiguresTest, OptionCasesOfTheLists) {
+  struct Case {
+    VariantParams p;
+    std::vector<std::string> has, hasNot;
+  };
+  const std::string block = "\\OliveGreen{";
+  const Case cases[] = {
+      // 1: a hanging block on a pulley, or a disk with its moment by P2.
+      {{1, 1, 1, 1, 1, 1, 1}, {"\\put(84.44,23){\\usebox{\\hing}}", block}, {"MomentpLeft"}},
+      {{1, 1, 1, 2, 1, 1, 1},
+       {"\\put(84.44,23){\\usebox{\\MomentpLeft}}", "\\strichd{12}"},
+       {block}},
+      {{1, 2, 1, 2, 1, 1, 1}, {"\\put(84.44,23){\\usebox{\\MomentpLeftmm}}"}, {block}},
+      // 1: the cylinder rolls on its base, or turns about a fixed axis.
+      {{1, 1, 1, 1, 1, 1, 1},
+       {"\\put(9.44,-3){\\usebox{\\hosnv}}"},
+       {"\\put(29.44,17){\\usebox{\\hing}}"}},
+      {{1, 1, 2, 1, 1, 1, 1}, {"\\put(29.44,17){\\usebox{\\hing}}"}, {"hosnv"}},
+      // 17: P2 swaps the block (14 × 16) and the cylinder between nodes 3 and 4.
+      {{17, 1, 1, 1, 1, 1, 1}, {"\\put(53.67,0){\\circle{16}}", "\\mt{100.33}{-8}"}, {}},
+      {{17, 2, 1, 1, 1, 1, 1}, {"\\put(107.33,0){\\circle{16}}", "\\mt{46.67}{-8}"}, {}},
+      // 16: the large block by its corner.
+      {{16, 1, 1, 1, 1, 1, 1}, {"\\mt{42}{-2}\\pp{82}{-2}"}, {}},
+      // 14: P6 is the force's direction argument and moves its label.
+      {{14, 1, 2, 1, 1, 2, 1},
+       {"\\vector(2,0){28}", "\\put(134,44.5){\\scriptsize \\Brown{$\\vec F$}}"},
+       {}},
+      // 100: the force from (50, 9) to the right or from (70, 9) to the left.
+      {{100, 1, 1, 1, 1, 1, 1}, {"\\put(50,9){\\thicklines\\vector(1,0){20}}"}, {"(70,9)"}},
+      {{100, 1, 1, 2, 1, 1, 1}, {"\\put(70,9){\\thicklines\\vector(-1,0){20}}"}, {"(50,9)"}},
+      // 101: label 1 and the moment follow P3; P7 points label 2 at each body.
+      {{101, 1, 1, 1, 1, 1, 1},
+       {"\\put(-20,20){\\scriptsize \\Brown{$1$}}", "\\put(40,30){\\usebox{\\dmomentp}}"},
+       {}},
+      {{101, 1, 2, 1, 1, 2, 1},
+       {"\\put(10,20){\\scriptsize \\Brown{$1$}}", "\\put(-40,30){\\usebox{\\dmomentm}}"},
+       {}},
+      {{101, 1, 1, 1, 1, 1, 4},
+       {"\\put(-4,20){\\scriptsize \\Brown{$2$}}\n\\mt{-1}{19}\\pp{8}{15}"},
+       {}},
+      {{101, 1, 1, 1, 1, 1, 5},
+       {"\\put(12,70){\\scriptsize \\Brown{$2$}}\n\\mt{11}{71}\\pp{0}{71}"},
+       {}},
+      // 103, 104: P7 = 3 to 5 turns the moment the other way.
+      {{103, 1, 1, 1, 1, 1, 2}, {"\\put(40,20){\\usebox{\\Momentp}}"}, {"Momentm"}},
+      {{103, 1, 1, 1, 1, 1, 3}, {"\\put(40,20){\\usebox{\\Momentm}}"}, {"Momentp"}},
+      {{104, 1, 1, 1, 1, 1, 1}, {"\\put(51,24){\\usebox{\\rmomentm}}"}, {"rmomentp"}},
+      {{104, 1, 1, 1, 1, 1, 5}, {"\\put(51,24){\\usebox{\\rmomentp}}"}, {"rmomentm"}},
+      // 107: the moment at node P2.
+      {{107, 1, 1, 1, 1, 1, 1}, {"\\put(-1,1){\\usebox{\\Momentm}}"}, {}},
+      {{107, 2, 2, 1, 1, 1, 1}, {"\\put(39,21){\\usebox{\\Momentp}}"}, {}},
+      // 111: the φ-mark by P6.
+      {{111, 1, 1, 1, 1, 2, 1}, {"\\put(19.21,13.72){\\scriptsize \\Brown{$\\varphi$}}"}, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "mechanism " << c.p.p1 << " P2..P7 " << c.p.p2 << c.p.p3
+                                      << c.p.p4 << c.p.p5 << c.p.p6 << c.p.p7);
+    const std::string v = CatalogueVariant(c.p);
+    for (const std::string& s : c.has) EXPECT_NE(v.find(s), std::string::npos) << s;
+    for (const std::string& s : c.hasNot) EXPECT_EQ(v.find(s), std::string::npos) << s;
+  }
+  CatalogueVariant({16, 2, 2, 2, 1, 1, 1});
+  EXPECT_EQ(BlockCentered, 1);  // set back after the corner-placed block
+}
+
+// Each builder draws only its own range; the last closes every picture.
+TEST_F(CatalogueFiguresTest, BuildersKeepToTheirRanges) {
+  for (int p1 : {5, 20, 99, 123, 124, 125, 126}) {
+    SCOPED_TRACE(p1);
+    VariantParam1 = static_cast<byte>(p1);
+    VariantParam2 = VariantParam3 = VariantParam4 = VariantParam5 = VariantParam6 = 1;
+    VariantParam7 = 1;
+    BeginPicture(100, 77, 0, 0);
+    const std::size_t mark = TexFile.Mark();
+    if (p1 != 5) DrawMechanisms001to019();
+    DrawMechanisms100to122();
+    EXPECT_EQ(TexFile.Text().substr(mark), "\\end{picture}\n");
+    EXPECT_EQ(OpenPictures, 0);
+  }
+}
+
+}  // namespace
