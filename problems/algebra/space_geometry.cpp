@@ -232,6 +232,11 @@ void IntersectionUnitVector(const Params& q) {
   TexTextNum2LnAns("", "/", "\\}&-", t[2], length);
 }
 
+/// Kinds 11 and 12 hold more lines than the box's 34 mm at the usual space
+/// around displayed formulas: theirs is smaller, within the box.
+constexpr const char* kTighterDisplays =
+    "\\abovedisplayskip=6pt\\belowdisplayskip=6pt\\belowdisplayshortskip=3pt";
+
 /// Kinds 11 to 14: "- & ... &" up to the line cell.
 constexpr const char* kLineCellOpen = "&-&-&-&- &-&-&-&-&";
 
@@ -253,6 +258,7 @@ void LineMeetingTwoLines(Params& q) {
     return std::pair{v, !IsZero(v) && !IsZero(Cross(v, l.d1)) && !IsZero(Cross(v, l.d2))};
   });
   const Lines l = lines(q);
+  TexWrite(kTighterDisplays);
   TexWrite(" Найти уравнение прямой, проходящей через начало координат и пресекающую прямые ");
   WriteLineCanonical(l.d1, l.p1[0], l.p1[1], l.p1[2]);
   WriteLineCanonical(l.d2, l.p2[0], l.p2[1], l.p2[2]);
@@ -292,6 +298,7 @@ void LineParallelToPlane(Params& q) {
     return std::pair{v, !IsZero(v) && !IsZero(Cross(v, d))};
   });
   Data x = data(q);
+  TexWrite(kTighterDisplays);
   TexWrite(" Найти уравнение прямой параллельной плоскости $");
   WritePlaneNormalized(x.plane);
   TexWrite("=0,$ проходящей через начало координат и пресекающую прямую ");
@@ -354,6 +361,9 @@ void SetTetrahedronOffsetSource(RandomBelow source) {
 
 void AlgGeom21Head() {
   VariantBoxWidth = 195;
+  // Nine cells, the line's equation among them: narrow gaps keep the table
+  // within the text width.
+  TexWriteAns("\\tabcolsep=2pt\\footnotesize");
   OpenAnswerTable(10);
   TexWriteLnAns(
       "\\No\\ru & $x$ & $y$ & $z$ & $h$& $S$ & $\\cos\\alpha$& $V$& $\\bar e$& Прямая "

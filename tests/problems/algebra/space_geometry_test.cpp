@@ -462,7 +462,8 @@ TEST_F(SpaceGeometryTest, PinnedVariants) {
        "$$6x+4y-7z+2\n=0,$$ $$ 2x+2y-3z+2\n=0.$$} ",
        "4\n&-&-&-&- &-&-&-&\\small \\{1/3,\n2/3,\n2/3\\}&-\n"},
       {12,
-       "\\parbox[t][34mm]{233pt}{ Найти уравнение прямой параллельной плоскости $y+3z+5\n=0,$ "
+       "\\parbox[t][34mm]{233pt}{\\abovedisplayskip=6pt\\belowdisplayskip=6pt"
+       "\\belowdisplayshortskip=3pt Найти уравнение прямой параллельной плоскости $y+3z+5\n=0,$ "
        "проходящей через начало координат и пресекающую прямую $$\\frac{x-2}{4}=\n"
        "\\frac{y-3}{4}=\n\\frac{z-4}{3}$$\n} ",
        "4\n&-&-&-&- &-&-&-&-& \\small $ -x/34=-y/21= z$/7"},
