@@ -47,6 +47,6 @@ void AlgGeom22Variant() {
   WriteTerm(2 * k.d, "x");
   WriteTerm(2 * k.e, "y");
   TexWrite("+1=0$");
-  TexWriteAns(Str(FirstVariantNo + VariantIndex - 1, 2) + "&" + Str(k.x0, 8) + "&" +
-              Str(k.y0, 8) + "&" + type);
+  TexWriteAns(Str(FirstVariantNo + VariantIndex - 1, 2) + "&" + Str(k.x0, 8) + "&" + Str(k.y0, 8) +
+              "&" + type);
 }

@@ -9,9 +9,9 @@ void AlgGeom22Variant();
 
 /// The curve a x^2 + 2b xy + c y^2 + 2d x + 2e y + 1 = 0 with its centre.
 struct CentralCurve {
-  int x0, y0;           ///< the centre
-  int a, b, c, d, e;    ///< coefficients as printed halved: the xy, x and y terms are 2b, 2d, 2e
-  bool doubled;         ///< ac = b^2 at first: a was doubled so that the centre is unique
+  int x0, y0;         ///< the centre
+  int a, b, c, d, e;  ///< coefficients as printed halved: the xy, x and y terms are 2b, 2d, 2e
+  bool doubled;       ///< ac = b^2 at first: a was doubled so that the centre is unique
 };
 
 /// The curve of the parameters P1..P4, P6, P7 (1..10 each).

@@ -10,32 +10,55 @@
 #include "shell/texout/fractions.h"
 #include "shell/texout/writers.h"
 
+namespace {
+
+std::array<int, 6> Reduced(std::array<int, 6> k) {
+  NormalizeIntVector(k);
+  return k;
+}
+
+}  // namespace
+
 std::array<int, 6> CurveCatalogue(int c, int s, int t) {
   const int S = s * s, T = t * t;
   // Rotated canonical forms: ellipses and hyperbolas with semi-axes s and t,
   // parabolas with parameter t, and two ellipses with no real point.
-  std::array<int, 6> k{};
   switch (c) {
-    case 1: k = {9 * S + 16 * T, 9 * T + 16 * S, 24 * (S - T), 0, 0, -25 * S * T}; break;
-    case 2: k = {9 * T + 16 * S, 9 * S + 16 * T, 24 * (S - T), 0, 0, -25 * S * T}; break;
-    case 3: k = {S + T, S + T, 2 * (S - T), 0, 0, -2 * S * T}; break;
-    case 4: k = {3 * T + S, 3 * S + T, 2 * (T - S), 0, 0, -4 * S * T}; break;
-    case 5: k = {T + 3 * S, S + 3 * T, 2 * (S - T), 0, 0, -4 * S * T}; break;
-    case 6: k = {16 * T - 9 * S, 9 * T - 16 * S, -24 * (S + T), 0, 0, -25 * S * T}; break;
-    case 7: k = {9 * T - 16 * S, 16 * T - 9 * S, -24 * (S + T), 0, 0, -25 * S * T}; break;
-    case 8: k = {T - S, T - S, -2 * (S + T), 0, 0, -2 * S * T}; break;
-    case 9: k = {3 * T - S, T - 3 * S, -2 * (S + T), 0, 0, -4 * S * T}; break;
-    case 10: k = {T - 3 * S, 3 * T - S, -2 * (S + T), 0, 0, -4 * S * T}; break;
-    case 11: k = {9, 16, 24, -40 * t - 30 * s, 30 * t - 40 * s, 0}; break;
-    case 12: k = {16, 9, 24, -40 * s - 30 * t, 40 * t - 30 * s, 0}; break;
-    case 13: k = {1, 1, 2, -2 * (s + t), 2 * (t - s), 0}; break;
-    case 14: k = {1, 1, -2, 2 * (t - s), 2 * (s + t), 0}; break;
-    case 15: k = {9 * S + 16 * T, 9 * T + 16 * S, 24 * (S - T), 0, 0, 25 * S * T}; break;
-    case 16: k = {9 * T + 16 * S, 9 * S + 16 * T, 24 * (S - T), 0, 0, 25 * S * T}; break;
-    default: throw RunError("Исправить данные: нет кривой номер " + std::to_string(c));
+    case 1:
+      return Reduced({9 * S + 16 * T, 9 * T + 16 * S, 24 * (S - T), 0, 0, -25 * S * T});
+    case 2:
+      return Reduced({9 * T + 16 * S, 9 * S + 16 * T, 24 * (S - T), 0, 0, -25 * S * T});
+    case 3:
+      return Reduced({S + T, S + T, 2 * (S - T), 0, 0, -2 * S * T});
+    case 4:
+      return Reduced({3 * T + S, 3 * S + T, 2 * (T - S), 0, 0, -4 * S * T});
+    case 5:
+      return Reduced({T + 3 * S, S + 3 * T, 2 * (S - T), 0, 0, -4 * S * T});
+    case 6:
+      return Reduced({16 * T - 9 * S, 9 * T - 16 * S, -24 * (S + T), 0, 0, -25 * S * T});
+    case 7:
+      return Reduced({9 * T - 16 * S, 16 * T - 9 * S, -24 * (S + T), 0, 0, -25 * S * T});
+    case 8:
+      return Reduced({T - S, T - S, -2 * (S + T), 0, 0, -2 * S * T});
+    case 9:
+      return Reduced({3 * T - S, T - 3 * S, -2 * (S + T), 0, 0, -4 * S * T});
+    case 10:
+      return Reduced({T - 3 * S, 3 * T - S, -2 * (S + T), 0, 0, -4 * S * T});
+    case 11:
+      return Reduced({9, 16, 24, -40 * t - 30 * s, 30 * t - 40 * s, 0});
+    case 12:
+      return Reduced({16, 9, 24, -40 * s - 30 * t, 40 * t - 30 * s, 0});
+    case 13:
+      return Reduced({1, 1, 2, -2 * (s + t), 2 * (t - s), 0});
+    case 14:
+      return Reduced({1, 1, -2, 2 * (t - s), 2 * (s + t), 0});
+    case 15:
+      return Reduced({9 * S + 16 * T, 9 * T + 16 * S, 24 * (S - T), 0, 0, 25 * S * T});
+    case 16:
+      return Reduced({9 * T + 16 * S, 9 * S + 16 * T, 24 * (S - T), 0, 0, 25 * S * T});
+    default:
+      throw RunError("Исправить данные: нет кривой номер " + std::to_string(c));
   }
-  NormalizeIntVector(k);
-  return k;
 }
 
 void AlgGeom20Head() {

@@ -130,9 +130,8 @@ SemiAxes EllipseStatement(int kind, int p3, int p4, int p5, int p6) {
       r.a = q * r.b;
       TexWrite(",  проходящего через точку ");
       WritePointLn(x0, y0);
-      TexTextNumLn(
-          ", если отношение максимального радиуса кривизны эллипса к минимальному равно ", ". ",
-          q * q * q);
+      TexTextNumLn(", если отношение максимального радиуса кривизны эллипса к минимальному равно ",
+                   ". ", q * q * q);
       break;
     }
     default: {
@@ -143,8 +142,8 @@ SemiAxes EllipseStatement(int kind, int p3, int p4, int p5, int p6) {
       TexWrite(",  проходящего через точку ");
       WritePointLn(x0, y0);
       TexTextNumLn(
-          ", если отношение максимального радиуса кривизны эллипса к меньшей полуоси равно ",
-          ". ", ratio * ratio);
+          ", если отношение максимального радиуса кривизны эллипса к меньшей полуоси равно ", ". ",
+          ratio * ratio);
       break;
     }
   }

@@ -179,8 +179,8 @@ SemiAxes HyperbolaStatement(int kind, int p2, int p3, int p4, int p5, int p6, in
       r.a = delta / (e7 - 1 / e7);
       r.b = SqrtDiffSquares(r.a * e7, r.a);
       TexTextNum2Ln(" с  эксцентриситетом ",
-                    ", если расстояние от фокуса гиперболы до ближайшей директрисы равно ", ".",
-                    e7, delta);
+                    ", если расстояние от фокуса гиперболы до ближайшей директрисы равно ", ".", e7,
+                    delta);
       break;
     case 19:
       r.a = delta / (1 - 1 / e7);
@@ -224,8 +224,8 @@ SemiAxes HyperbolaStatement(int kind, int p2, int p3, int p4, int p5, int p6, in
       r.a = m * eccentricity / (eccentricity - 1);
       r.b = slope * r.a;
       TexTextNum2Ln(" с асимптотами  $y=\\pm",
-                    "x$ , если расстояние от вершины гиперболы до ближайшей директрисы равно ",
-                    ".", slope, m);
+                    "x$ , если расстояние от вершины гиперболы до ближайшей директрисы равно ", ".",
+                    slope, m);
       break;
     }
     case 24: {
@@ -235,7 +235,8 @@ SemiAxes HyperbolaStatement(int kind, int p2, int p3, int p4, int p5, int p6, in
       const double s = focal * focal + xq * xq + yq * yq;
       r.a = std::sqrt((s - std::sqrt(s * s - 4 * (focal * xq) * (focal * xq))) / 2);
       r.b = SqrtDiffSquares(focal, r.a);
-      TexTextNum3Ln("Эллипс, имеющий малую полуось  ", ",  пересекается с гиперболой в точке (", ",",
+      TexTextNum3Ln("Эллипс, имеющий малую полуось  ", ",  пересекается с гиперболой в точке (",
+                    ",",
                     ") и проходит через ее фокус. Центры эллипса и гиперболы совпадают с началом "
                     "координат. Найти полуоси гиперболы.",
                     m, xq, yq);
@@ -254,9 +255,9 @@ void AlgGeom19Head() {
 
 void AlgGeom19Variant() {
   TexWrite("\\parbox[t][30mm]{233pt}{");
-  const SemiAxes axes = HyperbolaStatement(VariantParam1, VariantParam2, VariantParam3,
-                                           VariantParam4, VariantParam5, VariantParam6,
-                                           VariantParam7);
+  const SemiAxes axes =
+      HyperbolaStatement(VariantParam1, VariantParam2, VariantParam3, VariantParam4, VariantParam5,
+                         VariantParam6, VariantParam7);
   TexWrite("}");
   WriteSemiAxesRow(axes);
 }

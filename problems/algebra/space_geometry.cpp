@@ -57,7 +57,9 @@ SpaceVec UsableDirection(Params& q, Build build) {
 }
 
 // Kinds 1 to 3 write x, y, z and dashes for the other six cells.
-void WritePointCells(int x, int y, int z) { TexTextNum3Ans("&", "&", "&", "&-&-&-&-&-&-", x, y, z); }
+void WritePointCells(int x, int y, int z) {
+  TexTextNum3Ans("&", "&", "&", "&-&-&-&-&-&-", x, y, z);
+}
 
 void LineMeetsPlane(const Params& q) {
   const int s = q.p2 + q.p3 - 1, t = q.p2;
@@ -248,7 +250,8 @@ void LineMeetingTwoLines(Params& q) {
   };
   auto lines = [](const Params& r) {
     const int b = r.p5, c = r.p6 + 1, s = r.p5 + r.p6 - r.p7;
-    return Lines{{s, b, c}, {r.p7, 0, 0}, {r.p4, -1, 1}, {r.p4 * b * r.p2, r.p3 * (b + c), r.p2 * (b + c)}};
+    return Lines{
+        {s, b, c}, {r.p7, 0, 0}, {r.p4, -1, 1}, {r.p4 * b * r.p2, r.p3 * (b + c), r.p2 * (b + c)}};
   };
   SpaceVec direction = UsableDirection(q, [&](const Params& r) {
     const Lines l = lines(r);
@@ -343,8 +346,7 @@ void LineInPlanePerpendicular(Params& q) {
 
 void RightAngleOnAxis(const Params& q) {
   const int b = q.p3, c = q.p4;
-  TexWrite(
-      " Вершина $C$ прямого угла треугольника $ABC$ лежит на оси $0z$. Даны координаты ");
+  TexWrite(" Вершина $C$ прямого угла треугольника $ABC$ лежит на оси $0z$. Даны координаты ");
   WritePoint3D(-q.p6, 1, q.p2 + b, 'A');
   TexWrite(", ");
   WritePoint3D(q.p7, c * c - b * b + q.p6 * q.p7, q.p2 + b + 2 * c, 'B');
@@ -372,7 +374,8 @@ void AlgGeom21Head() {
 
 void AlgGeom21Variant() {
   const int kind = VariantParam1;
-  Params q{VariantParam2, VariantParam3, VariantParam4, VariantParam5, VariantParam6, VariantParam7};
+  Params q{VariantParam2, VariantParam3, VariantParam4,
+           VariantParam5, VariantParam6, VariantParam7};
   if (kind <= 3) {
     // The globals are bytes and cannot hold -1; nothing reads them later in the variant.
     for (int* p : {&q.p2, &q.p3, &q.p4, &q.p5, &q.p6, &q.p7}) {
@@ -382,22 +385,53 @@ void AlgGeom21Variant() {
   TexTextNumLnAns("", "", FirstVariantNo + VariantIndex - 1);
   TexWrite("\\parbox[t][34mm]{233pt}{");
   switch (kind) {
-    case 1: LineMeetsPlane(q); break;
-    case 2: PointOnPlane(q); break;
-    case 3: PointOnLine(q); break;
-    case 4: VerticalLineDistance(q); break;
-    case 5: TriangleArea(q); break;
-    case 6: PlanesCosine(q); break;
-    case 7: TetrahedronVolume(q); break;
-    case 8: PointPlaneDistance(q); break;
-    case 9: ParallelPlanesDistance(q); break;
-    case 10: IntersectionUnitVector(q); break;
-    case 11: LineMeetingTwoLines(q); break;
-    case 12: LineParallelToPlane(q); break;
-    case 13: LineProjection(q); break;
-    case 14: LineInPlanePerpendicular(q); break;
-    case 15: RightAngleOnAxis(q); break;
-    default: throw RunError("Исправить данные: нет задачи вида " + std::to_string(kind));
+    case 1:
+      LineMeetsPlane(q);
+      break;
+    case 2:
+      PointOnPlane(q);
+      break;
+    case 3:
+      PointOnLine(q);
+      break;
+    case 4:
+      VerticalLineDistance(q);
+      break;
+    case 5:
+      TriangleArea(q);
+      break;
+    case 6:
+      PlanesCosine(q);
+      break;
+    case 7:
+      TetrahedronVolume(q);
+      break;
+    case 8:
+      PointPlaneDistance(q);
+      break;
+    case 9:
+      ParallelPlanesDistance(q);
+      break;
+    case 10:
+      IntersectionUnitVector(q);
+      break;
+    case 11:
+      LineMeetingTwoLines(q);
+      break;
+    case 12:
+      LineParallelToPlane(q);
+      break;
+    case 13:
+      LineProjection(q);
+      break;
+    case 14:
+      LineInPlanePerpendicular(q);
+      break;
+    case 15:
+      RightAngleOnAxis(q);
+      break;
+    default:
+      throw RunError("Исправить данные: нет задачи вида " + std::to_string(kind));
   }
   TexWrite("} ");
 }

@@ -1,6 +1,7 @@
 #include "tests/problems/algebra/alggeom_test_support.h"
 
 #include <cctype>
+#include <cmath>
 #include <stdexcept>
 #include <utility>
 
@@ -135,6 +136,13 @@ std::vector<std::int64_t> IntegersIn(std::string_view text) {
     values.push_back(negative ? -v : v);
   }
   return values;
+}
+
+bool NearlyEqual(double x, double y) { return std::fabs(x - y) <= 1e-9 * (1 + std::fabs(y)); }
+
+std::string Trim(const std::string& s) {
+  const std::size_t a = s.find_first_not_of(" \n"), b = s.find_last_not_of(" \n");
+  return a == std::string::npos ? "" : s.substr(a, b - a + 1);
 }
 
 std::vector<double> RealsIn(std::string_view text) {

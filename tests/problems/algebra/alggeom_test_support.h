@@ -77,6 +77,17 @@ int ExactRank(Matrix m);
 /// them: "5 & -3 \\ 2" gives 5, -3, 2.
 std::vector<std::int64_t> IntegersIn(std::string_view text);
 
+/// x within 1e-9 of y, relative to 1 + |y|: for answers computed in reals.
+bool NearlyEqual(double x, double y);
+
+/// s without the blanks and line ends around it.
+std::string Trim(const std::string& s);
+
+/// In a check that returns "" or what is wrong: returns the condition's text
+/// when it does not hold.
+#define CHECK_OR_SAY(condition) \
+  if (!(condition)) return #condition
+
 /// The numbers of a statement in order, decimals included and a sign directly
 /// before digits belonging to them; a digit run after "_" is a subscript and
 /// left out: "$r_2=5$, (7,-6), e=0.8" gives 5, 7, -6, 0.8.

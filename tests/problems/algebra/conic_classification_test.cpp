@@ -15,8 +15,6 @@ namespace {
 
 class ConicClassificationTest : public AlgGeomTest {};
 
-bool Near(double x, double y) { return std::fabs(x - y) <= 1e-9 * (1 + std::fabs(y)); }
-
 /// The class and sizes of A x^2 + B xy + C y^2 + D x + E y + F = 0 from the
 /// invariants delta = AC - B^2/4, Delta (the 3 x 3 determinant) and I = A + C.
 struct Curve {
@@ -50,11 +48,6 @@ Curve Classify(double A, double B, double C, double D, double E, double F) {
   return k;
 }
 
-std::string Trim(const std::string& s) {
-  const std::size_t a = s.find_first_not_of(" \n"), b = s.find_last_not_of(" \n");
-  return a == std::string::npos ? "" : s.substr(a, b - a + 1);
-}
-
 TEST_F(ConicClassificationTest, EveryCaseAgainstItsInvariants) {
   const double r2 = std::sqrt(2.0), r3 = std::sqrt(3.0);
   for (int c = 1; c <= 16; ++c) {
@@ -67,9 +60,9 @@ TEST_F(ConicClassificationTest, EveryCaseAgainstItsInvariants) {
         ASSERT_NE(end, std::string::npos);
         const auto terms = ReadTerms(w.main.substr(2, end - 2));
         auto at = [&](const char* name) { return terms.count(name) ? terms.at(name) : 0; };
-        const Curve k = Classify(at("x^2"), at("xy") + r3 * at("\\sqrt{3} xy"), at("y^2"),
-                                 at("x") + r2 * at("\\sqrt{2}x"), at("y") + r2 * at("\\sqrt{2}y"),
-                                 at(""));
+        const Curve k =
+            Classify(at("x^2"), at("xy") + r3 * at("\\sqrt{3} xy"), at("y^2"),
+                     at("x") + r2 * at("\\sqrt{2}x"), at("y") + r2 * at("\\sqrt{2}y"), at(""));
         std::vector<std::string> cells;
         std::istringstream row(w.ans);
         for (std::string cell; std::getline(row, cell, '&');) cells.push_back(Trim(cell));
@@ -79,13 +72,14 @@ TEST_F(ConicClassificationTest, EveryCaseAgainstItsInvariants) {
         const int tt = t == s ? t + 1 : t;
         if (k.type == "Эллипс") {
           // The semi-axes in either order.
-          EXPECT_TRUE((Near(k.a, s) && Near(k.b, tt)) || (Near(k.a, tt) && Near(k.b, s)));
+          EXPECT_TRUE((NearlyEqual(k.a, s) && NearlyEqual(k.b, tt)) ||
+                      (NearlyEqual(k.a, tt) && NearlyEqual(k.b, s)));
           EXPECT_EQ(cells[2] + cells[3] + cells[4], std::to_string(s) + std::to_string(tt) + "-");
         } else if (k.type == "Гипербола") {
-          EXPECT_TRUE(Near(k.a, s) && Near(k.b, tt)) << k.a << " " << k.b;
+          EXPECT_TRUE(NearlyEqual(k.a, s) && NearlyEqual(k.b, tt)) << k.a << " " << k.b;
           EXPECT_EQ(cells[2] + cells[3] + cells[4], std::to_string(s) + std::to_string(tt) + "-");
         } else if (k.type == "Парабола") {
-          EXPECT_TRUE(Near(k.p, tt)) << k.p;
+          EXPECT_TRUE(NearlyEqual(k.p, tt)) << k.p;
           EXPECT_EQ(cells[2] + cells[3] + cells[4], "--" + std::to_string(tt));
         } else {
           EXPECT_EQ(cells[2] + cells[3] + cells[4], "---");

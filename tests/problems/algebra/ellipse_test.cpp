@@ -16,17 +16,12 @@ namespace {
 
 class EllipseTest : public AlgGeomTest {};
 
-bool Near(double x, double y) { return std::fabs(x - y) <= 1e-9 * (1 + std::fabs(y)); }
-
 /// The ordinate squared of the ellipse's point at abscissa x (negative: no point).
 double OrdinateSquared(double x, double a, double b) { return b * b * (1 - x * x / (a * a)); }
 
 bool OnEllipse(double x, double y, double a, double b) {
-  return Near(x * x / (a * a) + y * y / (b * b), 1);
+  return NearlyEqual(x * x / (a * a) + y * y / (b * b), 1);
 }
-
-#define REQUIRE(condition) \
-  if (!(condition)) return #condition
 
 /// The check of one kind from the statement's numbers n; "" when sound.
 using EllipseCheck = std::string (*)(const std::vector<double>& n, double a, double b, double c);
@@ -36,69 +31,69 @@ using EllipseCheck = std::string (*)(const std::vector<double>& n, double a, dou
 const EllipseCheck kChecks[15] = {
     nullptr,
     [](const std::vector<double>& n, double a, double, double c) -> std::string {
-      REQUIRE(Near(c, n[0]));
-      REQUIRE(Near(std::hypot(n[2] - c, n[3]) + std::hypot(n[2] + c, n[3]), 2 * a));
+      CHECK_OR_SAY(NearlyEqual(c, n[0]));
+      CHECK_OR_SAY(NearlyEqual(std::hypot(n[2] - c, n[3]) + std::hypot(n[2] + c, n[3]), 2 * a));
       return "";
     },
     [](const std::vector<double>& n, double a, double, double c) -> std::string {
-      REQUIRE(Near(c, n[0]) && Near(c / a, n[2]));
+      CHECK_OR_SAY(NearlyEqual(c, n[0]) && NearlyEqual(c / a, n[2]));
       return "";
     },
     [](const std::vector<double>& n, double a, double, double c) -> std::string {
-      REQUIRE(Near(c, n[0]) && Near(a * a / c, n[2]));  // directrix a / e
+      CHECK_OR_SAY(NearlyEqual(c, n[0]) && NearlyEqual(a * a / c, n[2]));  // directrix a / e
       return "";
     },
     [](const std::vector<double>& n, double a, double b, double c) -> std::string {
-      REQUIRE(Near(c, n[0]) && Near(b * b / a, n[2]));  // focal parameter
+      CHECK_OR_SAY(NearlyEqual(c, n[0]) && NearlyEqual(b * b / a, n[2]));  // focal parameter
       return "";
     },
     [](const std::vector<double>& n, double a, double b, double c) -> std::string {
       const double y2 = OrdinateSquared(n[3], a, b);
-      REQUIRE(Near(c, n[0]) && y2 >= 0);
-      REQUIRE(Near(std::hypot(n[3] - c, std::sqrt(y2)), n[2]));  // r2 to the near focus
+      CHECK_OR_SAY(NearlyEqual(c, n[0]) && y2 >= 0);
+      CHECK_OR_SAY(NearlyEqual(std::hypot(n[3] - c, std::sqrt(y2)), n[2]));  // r2 to the near focus
       return "";
     },
     [](const std::vector<double>& n, double a, double b, double c) -> std::string {
       const double y2 = OrdinateSquared(n[2], a, b);
-      REQUIRE(Near(c, n[0]) && y2 >= 0);
-      REQUIRE(Near(std::hypot(n[2] + c, std::sqrt(y2)), n[3]));  // r1 to the far focus
+      CHECK_OR_SAY(NearlyEqual(c, n[0]) && y2 >= 0);
+      CHECK_OR_SAY(NearlyEqual(std::hypot(n[2] + c, std::sqrt(y2)), n[3]));  // r1 to the far focus
       return "";
     },
     [](const std::vector<double>& n, double a, double b, double c) -> std::string {
       const double y2 = OrdinateSquared(n[0], a, b);
-      REQUIRE(y2 >= 0);
-      REQUIRE(Near(std::hypot(n[0] + c, std::sqrt(y2)), n[1]));
-      REQUIRE(Near(std::hypot(n[0] - c, std::sqrt(y2)), n[2]));
+      CHECK_OR_SAY(y2 >= 0);
+      CHECK_OR_SAY(NearlyEqual(std::hypot(n[0] + c, std::sqrt(y2)), n[1]));
+      CHECK_OR_SAY(NearlyEqual(std::hypot(n[0] - c, std::sqrt(y2)), n[2]));
       return "";
     },
     [](const std::vector<double>& n, double a, double b, double c) -> std::string {
-      REQUIRE(Near(c / a, n[0]) && OnEllipse(n[1], n[2], a, b));
+      CHECK_OR_SAY(NearlyEqual(c / a, n[0]) && OnEllipse(n[1], n[2], a, b));
       return "";
     },
     [](const std::vector<double>& n, double a, double b, double) -> std::string {
-      REQUIRE(Near(b * b / a, n[0]) && OnEllipse(n[1], n[2], a, b));
+      CHECK_OR_SAY(NearlyEqual(b * b / a, n[0]) && OnEllipse(n[1], n[2], a, b));
       return "";
     },
     [](const std::vector<double>& n, double a, double, double c) -> std::string {
-      REQUIRE(Near(c / a, n[0]) && Near(a * a / c, n[1]));
+      CHECK_OR_SAY(NearlyEqual(c / a, n[0]) && NearlyEqual(a * a / c, n[1]));
       return "";
     },
     [](const std::vector<double>& n, double a, double b, double) -> std::string {
-      REQUIRE(OnEllipse(n[0], n[1], a, b) && OnEllipse(n[2], n[3], a, b));
+      CHECK_OR_SAY(OnEllipse(n[0], n[1], a, b) && OnEllipse(n[2], n[3], a, b));
       return "";
     },
     [](const std::vector<double>& n, double, double b, double c) -> std::string {
       // The evolute's cusps (0, +-c^2/b) reach the vertices (0, +-b).
-      REQUIRE(Near(2 * c, n[0]) && Near(c * c / b, b));
+      CHECK_OR_SAY(NearlyEqual(2 * c, n[0]) && NearlyEqual(c * c / b, b));
       return "";
     },
     [](const std::vector<double>& n, double a, double b, double) -> std::string {
       // Radii of curvature a^2/b (largest) and b^2/a (least).
-      REQUIRE(OnEllipse(n[0], n[1], a, b) && Near((a * a / b) / (b * b / a), n[2]));
+      CHECK_OR_SAY(OnEllipse(n[0], n[1], a, b) && NearlyEqual((a * a / b) / (b * b / a), n[2]));
       return "";
     },
     [](const std::vector<double>& n, double a, double b, double) -> std::string {
-      REQUIRE(OnEllipse(n[0], n[1], a, b) && Near((a * a / b) / b, n[2]));
+      CHECK_OR_SAY(OnEllipse(n[0], n[1], a, b) && NearlyEqual((a * a / b) / b, n[2]));
       return "";
     },
 };
@@ -121,7 +116,8 @@ TEST_F(EllipseTest, EveryKindAndDataSetDescribesItsEllipse) {
       if (failure.empty()) failure = kChecks[kind](RealsIn(text), a, b, c);
       if (!failure.empty()) {
         ADD_FAILURE() << "kind " << kind << " P3..P6 " << p3 << p4 << p5 << p6 << ": " << failure
-                      << " (a = " << a << ", b = " << b << ")\n" << text;
+                      << " (a = " << a << ", b = " << b << ")\n"
+                      << text;
         return;
       }
       ++n;
@@ -173,7 +169,9 @@ TEST_F(EllipseTest, MendedDataSets) {
     const char* ans;
   } const cases[] = {
       // y0 = 0 between the foci (+-10, 0): M = (x0, 1).
-      {{1, 1, 1, 3, 3, 1}, "$(\\pm10,0)$, проходящего через точку \n(3,1)\n.", "1& 10.0547&  1.0477"},
+      {{1, 1, 1, 3, 3, 1},
+       "$(\\pm10,0)$, проходящего через точку \n(3,1)\n.",
+       "1& 10.0547&  1.0477"},
       // y0 = -2: K = (x0 - 1, y0 - 1).
       {{11, 1, 1, 1, 3, 1}, "$M(7,-2)$\n и  точку $K(6,-3)$.", "1&  7.7071&  4.7798"},
       // M = (5, 7) within p = 9 of the centre: M = (A, y0) = (11, 7).

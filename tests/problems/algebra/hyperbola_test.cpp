@@ -17,13 +17,11 @@ namespace {
 
 class HyperbolaTest : public AlgGeomTest {};
 
-bool Near(double x, double y) { return std::fabs(x - y) <= 1e-9 * (1 + std::fabs(y)); }
-
 /// The ordinate squared of the right branch's point at abscissa x (negative: no point).
 double OrdinateSquared(double x, double a, double b) { return b * b * (x * x / (a * a) - 1); }
 
 bool OnHyperbola(double x, double y, double a, double b) {
-  return x > 0 && Near(x * x / (a * a) - y * y / (b * b), 1);
+  return x > 0 && NearlyEqual(x * x / (a * a) - y * y / (b * b), 1);
 }
 
 /// The distances of the right branch's point at abscissa x to the foci
@@ -37,121 +35,122 @@ bool FocalRadii(double x, double a, double b, double c, double& far, double& nea
   return true;
 }
 
-#define REQUIRE(condition) \
-  if (!(condition)) return #condition
-
 /// The check of one kind from the statement's numbers n; "" when sound.
-using HyperbolaCheck = std::string (*)(const std::vector<double>& n, double a, double b,
-                                       double c);
+using HyperbolaCheck = std::string (*)(const std::vector<double>& n, double a, double b, double c);
 
 // c^2 = a^2 + b^2 of the answered semi-axes. Statements that give foci write
 // "(\pm c,0)": n[0] = c, n[1] = 0.
 const HyperbolaCheck kChecks[25] = {
     nullptr,
     [](const std::vector<double>& n, double a, double, double c) -> std::string {
-      REQUIRE(Near(c, n[0]) && n[2] > 0);
-      REQUIRE(Near(std::hypot(n[2] + c, n[3]) - std::hypot(n[2] - c, n[3]), 2 * a));
+      CHECK_OR_SAY(NearlyEqual(c, n[0]) && n[2] > 0);
+      CHECK_OR_SAY(NearlyEqual(std::hypot(n[2] + c, n[3]) - std::hypot(n[2] - c, n[3]), 2 * a));
       return "";
     },
     [](const std::vector<double>& n, double a, double, double c) -> std::string {
-      REQUIRE(Near(c, n[0]) && Near(c / a, n[2]));
+      CHECK_OR_SAY(NearlyEqual(c, n[0]) && NearlyEqual(c / a, n[2]));
       return "";
     },
     [](const std::vector<double>& n, double a, double, double c) -> std::string {
-      REQUIRE(Near(c, n[0]) && Near(a * a / c, n[2]));
+      CHECK_OR_SAY(NearlyEqual(c, n[0]) && NearlyEqual(a * a / c, n[2]));
       return "";
     },
     [](const std::vector<double>& n, double a, double b, double c) -> std::string {
-      REQUIRE(Near(c, n[0]) && Near(b * b / a, n[2]));
-      return "";
-    },
-    [](const std::vector<double>& n, double a, double b, double c) -> std::string {
-      double far, near;
-      REQUIRE(Near(c, n[0]) && FocalRadii(n[3], a, b, c, far, near) && Near(near, n[2]));
+      CHECK_OR_SAY(NearlyEqual(c, n[0]) && NearlyEqual(b * b / a, n[2]));
       return "";
     },
     [](const std::vector<double>& n, double a, double b, double c) -> std::string {
       double far, near;
-      REQUIRE(Near(c, n[0]) && FocalRadii(n[3], a, b, c, far, near) && Near(far, n[2]));
+      CHECK_OR_SAY(NearlyEqual(c, n[0]) && FocalRadii(n[3], a, b, c, far, near) &&
+                   NearlyEqual(near, n[2]));
       return "";
     },
     [](const std::vector<double>& n, double a, double b, double c) -> std::string {
       double far, near;
-      REQUIRE(FocalRadii(n[0], a, b, c, far, near) && Near(far, n[1]) && Near(near, n[2]));
+      CHECK_OR_SAY(NearlyEqual(c, n[0]) && FocalRadii(n[3], a, b, c, far, near) &&
+                   NearlyEqual(far, n[2]));
       return "";
     },
     [](const std::vector<double>& n, double a, double b, double c) -> std::string {
-      REQUIRE(Near(c / a, n[0]) && OnHyperbola(n[1], n[2], a, b));
+      double far, near;
+      CHECK_OR_SAY(FocalRadii(n[0], a, b, c, far, near) && NearlyEqual(far, n[1]) &&
+                   NearlyEqual(near, n[2]));
+      return "";
+    },
+    [](const std::vector<double>& n, double a, double b, double c) -> std::string {
+      CHECK_OR_SAY(NearlyEqual(c / a, n[0]) && OnHyperbola(n[1], n[2], a, b));
       return "";
     },
     [](const std::vector<double>& n, double a, double b, double) -> std::string {
-      REQUIRE(Near(b * b / a, n[0]) && OnHyperbola(n[1], n[2], a, b));
+      CHECK_OR_SAY(NearlyEqual(b * b / a, n[0]) && OnHyperbola(n[1], n[2], a, b));
       return "";
     },
     [](const std::vector<double>& n, double a, double, double c) -> std::string {
-      REQUIRE(Near(c / a, n[0]) && Near(a * a / c, n[1]));
+      CHECK_OR_SAY(NearlyEqual(c / a, n[0]) && NearlyEqual(a * a / c, n[1]));
       return "";
     },
     [](const std::vector<double>& n, double a, double b, double c) -> std::string {
-      REQUIRE(Near(b / a, n[0]) && Near(a * a / c, n[1]));
+      CHECK_OR_SAY(NearlyEqual(b / a, n[0]) && NearlyEqual(a * a / c, n[1]));
       return "";
     },
     [](const std::vector<double>& n, double a, double b, double) -> std::string {
-      REQUIRE(Near(b / a, n[0]) && Near(b * b / a, n[1]));
+      CHECK_OR_SAY(NearlyEqual(b / a, n[0]) && NearlyEqual(b * b / a, n[1]));
       return "";
     },
     [](const std::vector<double>& n, double a, double b, double) -> std::string {
-      REQUIRE(Near(b / a, n[0]) && OnHyperbola(n[1], n[2], a, b));
+      CHECK_OR_SAY(NearlyEqual(b / a, n[0]) && OnHyperbola(n[1], n[2], a, b));
       return "";
     },
     [](const std::vector<double>& n, double a, double b, double c) -> std::string {
       double far, near;
-      REQUIRE(Near(b / a, n[0]) && FocalRadii(n[1], a, b, c, far, near) && Near(near, n[2]));
+      CHECK_OR_SAY(NearlyEqual(b / a, n[0]) && FocalRadii(n[1], a, b, c, far, near) &&
+                   NearlyEqual(near, n[2]));
       return "";
     },
     [](const std::vector<double>& n, double a, double b, double c) -> std::string {
       double far, near;
-      REQUIRE(Near(b / a, n[0]) && FocalRadii(n[1], a, b, c, far, near) && Near(far, n[2]));
+      CHECK_OR_SAY(NearlyEqual(b / a, n[0]) && FocalRadii(n[1], a, b, c, far, near) &&
+                   NearlyEqual(far, n[2]));
       return "";
     },
     [](const std::vector<double>& n, double a, double b, double c) -> std::string {
       // The least radius of curvature is b^2/a, at a vertex.
-      REQUIRE(Near(c, n[0]) && Near(b * b / a, n[2]));
+      CHECK_OR_SAY(NearlyEqual(c, n[0]) && NearlyEqual(b * b / a, n[2]));
       return "";
     },
     // Focus (c, 0), vertex (a, 0), directrix x = a^2/c.
     [](const std::vector<double>& n, double a, double, double c) -> std::string {
-      REQUIRE(Near(c / a, n[0]) && Near(c - a, n[1]));
+      CHECK_OR_SAY(NearlyEqual(c / a, n[0]) && NearlyEqual(c - a, n[1]));
       return "";
     },
     [](const std::vector<double>& n, double a, double, double c) -> std::string {
-      REQUIRE(Near(c / a, n[0]) && Near(c - a * a / c, n[1]));
+      CHECK_OR_SAY(NearlyEqual(c / a, n[0]) && NearlyEqual(c - a * a / c, n[1]));
       return "";
     },
     [](const std::vector<double>& n, double a, double, double c) -> std::string {
-      REQUIRE(Near(c / a, n[0]) && Near(a - a * a / c, n[1]));
+      CHECK_OR_SAY(NearlyEqual(c / a, n[0]) && NearlyEqual(a - a * a / c, n[1]));
       return "";
     },
     [](const std::vector<double>& n, double a, double b, double c) -> std::string {
-      REQUIRE(Near(b * b / a, n[0]) && Near(c - a, n[1]));
+      CHECK_OR_SAY(NearlyEqual(b * b / a, n[0]) && NearlyEqual(c - a, n[1]));
       return "";
     },
     [](const std::vector<double>& n, double a, double b, double c) -> std::string {
-      REQUIRE(Near(b * b / a, n[0]) && Near(c - a * a / c, n[1]));
+      CHECK_OR_SAY(NearlyEqual(b * b / a, n[0]) && NearlyEqual(c - a * a / c, n[1]));
       return "";
     },
     [](const std::vector<double>& n, double a, double b, double c) -> std::string {
-      REQUIRE(Near(b * b / a, n[0]) && Near(a - a * a / c, n[1]));
+      CHECK_OR_SAY(NearlyEqual(b * b / a, n[0]) && NearlyEqual(a - a * a / c, n[1]));
       return "";
     },
     [](const std::vector<double>& n, double a, double b, double c) -> std::string {
-      REQUIRE(Near(b / a, n[0]) && Near(a - a * a / c, n[1]));
+      CHECK_OR_SAY(NearlyEqual(b / a, n[0]) && NearlyEqual(a - a * a / c, n[1]));
       return "";
     },
     [](const std::vector<double>& n, double a, double b, double c) -> std::string {
       // The ellipse with semi-axes c and m through (xq, yq) passes through the focus (c, 0).
-      REQUIRE(c > n[0] && Near(n[1] * n[1] / (c * c) + n[2] * n[2] / (n[0] * n[0]), 1));
-      REQUIRE(OnHyperbola(n[1], n[2], a, b));
+      CHECK_OR_SAY(c > n[0] && NearlyEqual(n[1] * n[1] / (c * c) + n[2] * n[2] / (n[0] * n[0]), 1));
+      CHECK_OR_SAY(OnHyperbola(n[1], n[2], a, b));
       return "";
     },
 };

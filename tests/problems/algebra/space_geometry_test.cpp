@@ -64,7 +64,8 @@ SpacePlane ReadPlaneLhs(const std::string& lhs) {
     Int v = 1;
     if (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]))) {
       v = 0;
-      while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]))) v = 10 * v + (s[i++] - '0');
+      while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i])))
+        v = 10 * v + (s[i++] - '0');
       if (i == s.size() || s[i] == '+' || s[i] == '-') {
         p.d += sign * v;
         continue;
@@ -176,11 +177,6 @@ std::vector<std::string> Cells(const std::string& ans) {
   return cells;
 }
 
-std::string Trim(const std::string& s) {
-  const std::size_t a = s.find_first_not_of(" \n"), b = s.find_last_not_of(" \n");
-  return a == std::string::npos ? "" : s.substr(a, b - a + 1);
-}
-
 // The answer cells: x y z h S cos V e line.
 enum Cell { kX, kY, kZ, kH, kS, kCos, kV, kE, kLine };
 
@@ -194,155 +190,183 @@ struct KindRule {
   KindCheck check;
 };
 
-#define REQUIRE(condition) \
-  if (!(condition)) return #condition
-
 const char* const kXYZ[3] = {"x", "y", "z$"};
 
 const KindRule kRules[] = {
-    {1, {kX, kY, kZ},
-     [](const SpaceStatement& s, const std::vector<std::string>& c, const VariantParams&) -> std::string {
+    {1,
+     {kX, kY, kZ},
+     [](const SpaceStatement& s, const std::vector<std::string>& c,
+        const VariantParams&) -> std::string {
        const Vec3 x = IntsOf(c, kX);
        const SpaceLine& l = s.lines.at(0);
        const SpacePlane& p = s.planes.at(0);
-       REQUIRE(IsZero(Cross(Minus(x, l.point), l.direction)));
-       REQUIRE(Dot(p.n, x) + p.d == 0);
-       REQUIRE(Dot(p.n, l.direction) != 0);
+       CHECK_OR_SAY(IsZero(Cross(Minus(x, l.point), l.direction)));
+       CHECK_OR_SAY(Dot(p.n, x) + p.d == 0);
+       CHECK_OR_SAY(Dot(p.n, l.direction) != 0);
        return "";
      }},
-    {2, {kX, kY, kZ},
-     [](const SpaceStatement& s, const std::vector<std::string>& c, const VariantParams&) -> std::string {
+    {2,
+     {kX, kY, kZ},
+     [](const SpaceStatement& s, const std::vector<std::string>& c,
+        const VariantParams&) -> std::string {
        const Vec3 x = IntsOf(c, kX);
        const SpacePlane& p = s.planes.at(0);
-       REQUIRE(Dot(p.n, x) + p.d == 0);
-       REQUIRE(IsZero(Cross(Minus(s.points.at('A'), x), p.n)));
+       CHECK_OR_SAY(Dot(p.n, x) + p.d == 0);
+       CHECK_OR_SAY(IsZero(Cross(Minus(s.points.at('A'), x), p.n)));
        return "";
      }},
-    {3, {kX, kY, kZ},
-     [](const SpaceStatement& s, const std::vector<std::string>& c, const VariantParams&) -> std::string {
+    {3,
+     {kX, kY, kZ},
+     [](const SpaceStatement& s, const std::vector<std::string>& c,
+        const VariantParams&) -> std::string {
        const Vec3 x = IntsOf(c, kX);
        const SpaceLine& l = s.lines.at(0);
-       REQUIRE(IsZero(Cross(Minus(x, l.point), l.direction)));
-       REQUIRE(Dot(Minus(s.points.at('A'), x), l.direction) == 0);
+       CHECK_OR_SAY(IsZero(Cross(Minus(x, l.point), l.direction)));
+       CHECK_OR_SAY(Dot(Minus(s.points.at('A'), x), l.direction) == 0);
        return "";
      }},
-    {4, {kH},
-     [](const SpaceStatement& s, const std::vector<std::string>& c, const VariantParams&) -> std::string {
+    {4,
+     {kH},
+     [](const SpaceStatement& s, const std::vector<std::string>& c,
+        const VariantParams&) -> std::string {
        const auto& pt = s.points;
        const Vec3 w = Cross(Minus(pt.at('B'), pt.at('A')), Minus(pt.at('D'), pt.at('C')));
        const Int t = Dot(Minus(pt.at('C'), pt.at('A')), w);
        const Ratio h = ReadRatio(c[kH]);
-       REQUIRE(!IsZero(w));
-       REQUIRE(h.num * h.num * Dot(w, w) == t * t * h.den * h.den);
+       CHECK_OR_SAY(!IsZero(w));
+       CHECK_OR_SAY(h.num * h.num * Dot(w, w) == t * t * h.den * h.den);
        return "";
      }},
-    {5, {kS},
-     [](const SpaceStatement& s, const std::vector<std::string>& c, const VariantParams&) -> std::string {
+    {5,
+     {kS},
+     [](const SpaceStatement& s, const std::vector<std::string>& c,
+        const VariantParams&) -> std::string {
        const auto& pt = s.points;
        const Vec3 w = Cross(Minus(pt.at('B'), pt.at('A')), Minus(pt.at('C'), pt.at('A')));
        const Ratio area = ReadRatio(c[kS]);
-       REQUIRE(4 * area.num * area.num == Dot(w, w) * area.den * area.den);
+       CHECK_OR_SAY(4 * area.num * area.num == Dot(w, w) * area.den * area.den);
        return "";
      }},
-    {6, {kCos},
-     [](const SpaceStatement& s, const std::vector<std::string>& c, const VariantParams&) -> std::string {
+    {6,
+     {kCos},
+     [](const SpaceStatement& s, const std::vector<std::string>& c,
+        const VariantParams&) -> std::string {
        const Vec3 &n1 = s.planes.at(0).n, &n2 = s.planes.at(1).n;
        const Int dot = Dot(n1, n2);
        const Ratio cos = ReadRatio(c[kCos]);
-       REQUIRE(cos.num * cos.num * Dot(n1, n1) * Dot(n2, n2) == dot * dot * cos.den * cos.den);
-       REQUIRE((cos.num > 0) == (dot > 0));
+       CHECK_OR_SAY(cos.num * cos.num * Dot(n1, n1) * Dot(n2, n2) == dot * dot * cos.den * cos.den);
+       CHECK_OR_SAY((cos.num > 0) == (dot > 0));
        return "";
      }},
-    {7, {kV},
-     [](const SpaceStatement& s, const std::vector<std::string>& c, const VariantParams& p) -> std::string {
+    {7,
+     {kV},
+     [](const SpaceStatement& s, const std::vector<std::string>& c,
+        const VariantParams& p) -> std::string {
        const auto& pt = s.points;
        const Vec3 d = pt.at('D');
        const Int det = Det(Minus(pt.at('A'), d), Minus(pt.at('B'), d), Minus(pt.at('C'), d));
        const Ratio v = ReadRatio(c[kV]);
-       REQUIRE(v.den == 1 && 6 * v.num == (det < 0 ? -det : det));
-       REQUIRE(v.num == p.p7);
+       CHECK_OR_SAY(v.den == 1 && 6 * v.num == (det < 0 ? -det : det));
+       CHECK_OR_SAY(v.num == p.p7);
        return "";
      }},
-    {8, {kH},
-     [](const SpaceStatement& s, const std::vector<std::string>& c, const VariantParams&) -> std::string {
+    {8,
+     {kH},
+     [](const SpaceStatement& s, const std::vector<std::string>& c,
+        const VariantParams&) -> std::string {
        const SpacePlane& p = s.planes.at(0);
        const Int off = Dot(p.n, s.points.at('A')) + p.d;
        const Ratio h = ReadRatio(c[kH]);
-       REQUIRE(h.num * h.num * Dot(p.n, p.n) == off * off * h.den * h.den);
+       CHECK_OR_SAY(h.num * h.num * Dot(p.n, p.n) == off * off * h.den * h.den);
        return "";
      }},
-    {9, {kH},
-     [](const SpaceStatement& s, const std::vector<std::string>& c, const VariantParams&) -> std::string {
+    {9,
+     {kH},
+     [](const SpaceStatement& s, const std::vector<std::string>& c,
+        const VariantParams&) -> std::string {
        const SpacePlane &p1 = s.planes.at(0), &p2 = s.planes.at(1);
        const Ratio h = ReadRatio(c[kH]);
-       REQUIRE(p1.n == p2.n);
-       REQUIRE(h.num * h.num * Dot(p1.n, p1.n) == (p1.d - p2.d) * (p1.d - p2.d) * h.den * h.den);
+       CHECK_OR_SAY(p1.n == p2.n);
+       CHECK_OR_SAY(h.num * h.num * Dot(p1.n, p1.n) ==
+                    (p1.d - p2.d) * (p1.d - p2.d) * h.den * h.den);
        return "";
      }},
-    {10, {kE},
-     [](const SpaceStatement& s, const std::vector<std::string>& c, const VariantParams&) -> std::string {
+    {10,
+     {kE},
+     [](const SpaceStatement& s, const std::vector<std::string>& c,
+        const VariantParams&) -> std::string {
        const std::vector<Int> e = IntegersIn(c[kE]);
-       REQUIRE(e.size() == 6 && e[1] == e[3] && e[3] == e[5]);
+       CHECK_OR_SAY(e.size() == 6 && e[1] == e[3] && e[3] == e[5]);
        const Vec3 v = {e[0], e[2], e[4]};
-       REQUIRE(Dot(v, v) == e[1] * e[1]);
-       REQUIRE(Dot(v, s.planes.at(0).n) == 0 && Dot(v, s.planes.at(1).n) == 0);
-       REQUIRE(!IsZero(Cross(s.planes.at(0).n, s.planes.at(1).n)));
+       CHECK_OR_SAY(Dot(v, v) == e[1] * e[1]);
+       CHECK_OR_SAY(Dot(v, s.planes.at(0).n) == 0 && Dot(v, s.planes.at(1).n) == 0);
+       CHECK_OR_SAY(!IsZero(Cross(s.planes.at(0).n, s.planes.at(1).n)));
        return "";
      }},
-    {11, {kLine},
-     [](const SpaceStatement& s, const std::vector<std::string>& c, const VariantParams&) -> std::string {
+    {11,
+     {kLine},
+     [](const SpaceStatement& s, const std::vector<std::string>& c,
+        const VariantParams&) -> std::string {
        const char* const names[3] = {"x", "y", "z"};
        const Vec3 v = ReadRatios(c[kLine], names);
        for (const SpaceLine& l : s.lines) {
          // The plane of the origin and the line holds v; v is not parallel to the line.
-         REQUIRE(!IsZero(Cross(l.point, l.direction)));
-         REQUIRE(Dot(v, Cross(l.point, l.direction)) == 0);
-         REQUIRE(!IsZero(Cross(v, l.direction)));
+         CHECK_OR_SAY(!IsZero(Cross(l.point, l.direction)));
+         CHECK_OR_SAY(Dot(v, Cross(l.point, l.direction)) == 0);
+         CHECK_OR_SAY(!IsZero(Cross(v, l.direction)));
        }
-       REQUIRE(s.lines.size() == 2);
+       CHECK_OR_SAY(s.lines.size() == 2);
        return "";
      }},
-    {12, {kLine},
-     [](const SpaceStatement& s, const std::vector<std::string>& c, const VariantParams&) -> std::string {
+    {12,
+     {kLine},
+     [](const SpaceStatement& s, const std::vector<std::string>& c,
+        const VariantParams&) -> std::string {
        const Vec3 v = ReadRatios(c[kLine], kXYZ);
        const SpaceLine& l = s.lines.at(0);
-       REQUIRE(!IsZero(v));
-       REQUIRE(Dot(v, s.planes.at(0).n) == 0);
-       REQUIRE(!IsZero(Cross(l.point, l.direction)));
-       REQUIRE(Dot(v, Cross(l.point, l.direction)) == 0);
-       REQUIRE(!IsZero(Cross(v, l.direction)));
+       CHECK_OR_SAY(!IsZero(v));
+       CHECK_OR_SAY(Dot(v, s.planes.at(0).n) == 0);
+       CHECK_OR_SAY(!IsZero(Cross(l.point, l.direction)));
+       CHECK_OR_SAY(Dot(v, Cross(l.point, l.direction)) == 0);
+       CHECK_OR_SAY(!IsZero(Cross(v, l.direction)));
        return "";
      }},
-    {13, {kLine},
-     [](const SpaceStatement& s, const std::vector<std::string>& c, const VariantParams&) -> std::string {
+    {13,
+     {kLine},
+     [](const SpaceStatement& s, const std::vector<std::string>& c,
+        const VariantParams&) -> std::string {
        const char* const names[3] = {"(x$+$1)", "(y$+$1)", "(z$+$1)$"};
        const Vec3 v = ReadRatios(c[kLine], names);
        const SpaceLine& l = s.lines.at(0);
        const SpacePlane& p = s.planes.at(0);
        // The origin lies on the line, and (-1, -1, -1) is its foot on the plane.
        const Vec3 foot = {-1, -1, -1};
-       REQUIRE(IsZero(l.point));
-       REQUIRE(Dot(p.n, foot) + p.d == 0 && IsZero(Cross(foot, p.n)));
-       REQUIRE(!IsZero(v) && Dot(v, p.n) == 0 && Det(v, l.direction, p.n) == 0);
+       CHECK_OR_SAY(IsZero(l.point));
+       CHECK_OR_SAY(Dot(p.n, foot) + p.d == 0 && IsZero(Cross(foot, p.n)));
+       CHECK_OR_SAY(!IsZero(v) && Dot(v, p.n) == 0 && Det(v, l.direction, p.n) == 0);
        return "";
      }},
-    {14, {kLine},
-     [](const SpaceStatement& s, const std::vector<std::string>& c, const VariantParams&) -> std::string {
+    {14,
+     {kLine},
+     [](const SpaceStatement& s, const std::vector<std::string>& c,
+        const VariantParams&) -> std::string {
        const Vec3 v = ReadRatios(c[kLine], kXYZ);
        const SpaceLine& l = s.lines.at(0);
        const SpacePlane& p = s.planes.at(0);
-       REQUIRE(IsZero(l.point) && p.d == 0);
-       REQUIRE(!IsZero(v) && Dot(v, p.n) == 0 && Dot(v, l.direction) == 0);
+       CHECK_OR_SAY(IsZero(l.point) && p.d == 0);
+       CHECK_OR_SAY(!IsZero(v) && Dot(v, p.n) == 0 && Dot(v, l.direction) == 0);
        return "";
      }},
-    {15, {kX, kY, kZ},
-     [](const SpaceStatement& s, const std::vector<std::string>& c, const VariantParams&) -> std::string {
+    {15,
+     {kX, kY, kZ},
+     [](const SpaceStatement& s, const std::vector<std::string>& c,
+        const VariantParams&) -> std::string {
        const std::vector<Int> z = IntegersIn(c[kZ]);
-       REQUIRE(Trim(c[kX]) == "0" && Trim(c[kY]) == "0");
-       REQUIRE(z.size() == 2 && z[0] != z[1]);
+       CHECK_OR_SAY(Trim(c[kX]) == "0" && Trim(c[kY]) == "0");
+       CHECK_OR_SAY(z.size() == 2 && z[0] != z[1]);
        for (Int zc : z) {
          const Vec3 cv = {0, 0, zc};
-         REQUIRE(Dot(Minus(s.points.at('A'), cv), Minus(s.points.at('B'), cv)) == 0);
+         CHECK_OR_SAY(Dot(Minus(s.points.at('A'), cv), Minus(s.points.at('B'), cv)) == 0);
        }
        return "";
      }},
@@ -375,7 +399,7 @@ class SpaceGeometryTest : public AlgGeomTest {
     for (const KindRule& rule : kRules) {
       if (rule.kind < firstKind || rule.kind > lastKind) continue;
       for (int n = 0; n < 15625; ++n) {
-        VariantParams p{rule.kind, 1 + n % 5,       1 + n / 5 % 5,  1 + n / 25 % 5,
+        VariantParams p{rule.kind,       1 + n % 5,       1 + n / 5 % 5, 1 + n / 25 % 5,
                         1 + n / 125 % 5, 1 + n / 625 % 5, 1 + n / 3125};
         const AlgWritten w = Once(p);
         stepped[rule.kind] += VariantParam7 != p.p7;
@@ -389,7 +413,8 @@ class SpaceGeometryTest : public AlgGeomTest {
               bool answered = false;
               for (Cell a : rule.answered) answered = answered || a == c;
               if (answered == (Trim(cells[static_cast<std::size_t>(c)]) == "-")) {
-                failure = "cell " + std::to_string(c) + " is '" + cells[static_cast<std::size_t>(c)] + "'";
+                failure = "cell " + std::to_string(c) + " is '" +
+                          cells[static_cast<std::size_t>(c)] + "'";
               }
             }
             if (failure.empty()) {
@@ -404,7 +429,9 @@ class SpaceGeometryTest : public AlgGeomTest {
         }
         if (!failure.empty()) {
           ADD_FAILURE() << "kind " << rule.kind << " P2..P7 " << p.p2 << p.p3 << p.p4 << p.p5
-                        << p.p6 << p.p7 << ": " << failure << "\n" << w.main << "\n" << w.ans;
+                        << p.p6 << p.p7 << ": " << failure << "\n"
+                        << w.main << "\n"
+                        << w.ans;
           return stepped;
         }
       }
