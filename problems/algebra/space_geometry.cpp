@@ -363,9 +363,6 @@ void SetTetrahedronOffsetSource(RandomBelow source) {
 
 void AlgGeom21Head() {
   VariantBoxWidth = 195;
-  // Nine cells, the line's equation among them: narrow gaps keep the table
-  // within the text width.
-  TexWriteAns("\\tabcolsep=2pt\\footnotesize");
   OpenAnswerTable(10);
   TexWriteLnAns(
       "\\No\\ru & $x$ & $y$ & $z$ & $h$& $S$ & $\\cos\\alpha$& $V$& $\\bar e$& Прямая "

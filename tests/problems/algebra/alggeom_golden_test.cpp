@@ -154,10 +154,9 @@ TEST_F(AlgGeomGoldenTest, Heads) {
       {20, 1, true, 200, "Привести уравнение кривой к каноническому виду.\\\\\\noindent\n",
        "\\begin{tabular}{|l|l|l|l|l|l|l|l|l|}\\hline \n"
        " &Кривая&\\mc{$a$}&\\mc{$b$}&\\mc{$p$}\\\\\\hline \n"},
-      // Problem 21 states nothing once: every variant has its own kind. Its
-      // answers are set small, the line's equation among them.
+      // Problem 21 states nothing once: every variant has its own kind.
       {21, 1, true, 195, "",
-       "\\tabcolsep=2pt\\footnotesize\\begin{tabular}{|l|l|l|l|l|l|l|l|l|l|l|l|}\\hline \n"
+       "\\begin{tabular}{|l|l|l|l|l|l|l|l|l|l|l|l|}\\hline \n"
        "\\No\\ru & $x$ & $y$ & $z$ & $h$& $S$ & $\\cos\\alpha$& $V$& $\\bar e$& Прямая "
        "\\\\\\hline\n"},
       {22, 1, false, 195, "Найти центр кривой\\\\\\noindent ",

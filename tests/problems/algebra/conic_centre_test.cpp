@@ -63,7 +63,7 @@ TEST_F(ConicCentreTest, CentreSolvesBothPartialDerivatives) {
               ++n;
             }
   EXPECT_EQ(n, 190000);
-  EXPECT_GT(marked, 0);
+  EXPECT_EQ(marked, 4400);  // ac = b^2 as drawn
 }
 
 TEST_F(ConicCentreTest, WorkedCurves) {
