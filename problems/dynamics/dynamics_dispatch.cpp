@@ -1,10 +1,14 @@
 // Routing table of the "Динамика" tab: problem index to head and variant entries.
 #include "problems/dynamics/equation_of_motion.h"
+#include "problems/dynamics/five_body_system.h"
+#include "problems/dynamics/mechanism_unknown_parameter.h"
 #include "problems/dynamics/point_angular_momentum.h"
 #include "problems/dynamics/point_dynamics_word_problems.h"
 #include "problems/dynamics/point_dynamics_theorems.h"
 #include "problems/dynamics/point_momentum.h"
 #include "problems/dynamics/point_on_surface.h"
+#include "problems/dynamics/prism_displacement.h"
+#include "problems/dynamics/prism_mechanism.h"
 #include "problems/dynamics/projectile_problems.h"
 #include "problems/dynamics/symbolic_point_dynamics.h"
 #include "problems/kinematics/four_link_mechanism.h"
@@ -16,7 +20,8 @@ namespace {
 
 // One row per problem type that exists; an index with no row does nothing.
 // Problem 2 has generators of its own at levels 1 and 2 (one head for both),
-// problem 5 at level 1.
+// problems 4 and 5 at level 1; problems 9 and 10 share problem 4's mechanism
+// above level 1 at every level.
 const Route kRoutes[] = {
     {1, Dynamics01Head, Dynamics01Variant},
     {2, [] { Level <= 2 ? Dynamics02HeadLv12() : Dynamics02Head(); },
@@ -30,9 +35,18 @@ const Route kRoutes[] = {
        }
      }},
     {3, Dynamics03Head, Dynamics03Variant},
+    {4, [] { Level == 1 ? Dynamics04HeadLv1() : Dynamics04Head(); },
+     [] { Level == 1 ? Dynamics04VariantLv1() : Dynamics04Variant(); }},
     {5, [] { Level == 1 ? Dynamics05HeadLv1() : Dynamics05Head(); },
      [] { Level == 1 ? Dynamics05VariantLv1() : Dynamics05Variant(); }},
     {6, Dynamics06Head, Dynamics06Variant},
+    {7, [] { Dynamics07Head(7); }, [] { Dynamics07Variant(7); }},
+    // Problem 8 at level 1 has no generator yet.
+    {8, [] { Dynamics08Head(8); }, [] { Dynamics08Variant(8); },
+     [](int level) { return level >= 2; }},
+    {9, Dynamics04Head, Dynamics04Variant},
+    {10, Dynamics04Head, Dynamics04Variant},
+    {11, [] { Dynamics08Head(11); }, [] { Dynamics08Variant(11); }},
     {12, [] { Kinematics07Head(12); }, [] { Kinematics07Variant(12); }},
     {15, [] { Kinematics07Head(9); }, [] { Kinematics07Variant(9); }},
     {21, [] { Kinematics09Head(3); }, [] { Kinematics09Variant(3); }},

@@ -6,3 +6,12 @@
 /// The number that follows the n-th occurrence of marker in text (blanks
 /// skipped); NaN when there is none.
 double NumberAfter(const std::string& text, const std::string& marker, int n = 1);
+
+#include <vector>
+
+/// The points of each picture of a main text (saveboxes, whose pictures are
+/// 2 by 2, excepted) that lie outside the rectangle the picture declares,
+/// with a margin: the ends of "\mt"/"\pp" path steps, the places of "\put"
+/// (but not the anchors of placed saveboxes) and the extents of circles. One
+/// message per stray point.
+std::vector<std::string> PictureStrays(const std::string& text, double margin = 0.5);
