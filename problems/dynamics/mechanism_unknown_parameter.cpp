@@ -419,7 +419,8 @@ void WriteDataBox(const UnknownParameterSystem& m, int p3, int p4) {
   }
   if (K == 2 || K == 3 || K == 4 || K == 6 || K == 8) TexTextNumLn(" ${r_A=", "}$~см, ", m.rA);
   if (K == 3 || K == 8) TexTextNum2Ln(" ${R_A=", "}$~см, ${i_A=", "}$~см, ", m.RA, m.iA);
-  if (K == 1 || (p3 == 3 && K != 7)) TexTextNumLn(" ${f=", ",}$", m.f);
+  // f is hundredths: FmtReal would write 0.01 as 0.
+  if (K == 1 || (p3 == 3 && K != 7)) TexWriteLn(" ${f=" + Str(m.f, 1, 2) + ",}$");
   TexTextNumLn(" ${\\delta_{fr}{=}", "}$~мм, ", m.delta);
   if (p4 == 1 || p4 == 4) {
     TexTextNumLn(" ${c=", "}$~Н/м. ", m.c);
