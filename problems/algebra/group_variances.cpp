@@ -75,9 +75,11 @@ void LogicProb11Head() {
   TexWrite(
       "Найти внутригрупповую, межгрупповую и общую десперсию совокупности, состоящей из двух "
       "групп. Обозначено: $n_i$ --- частота признака $x_i$ или $y_i$.\\\\ \\noindent");
+  // The Cyrillic subscripts are set as text: math fonts have no Cyrillic glyphs.
   TexWriteLnAns(
       "\\ru\\No  &\\mc{$n_1$} &\\mc{$n_2$} &\\mc{$\\bar x_1$} &\\mc{$\\bar x_2$}&\\mc{$D_1$}"
-      "&\\mc{$D_2$}&\\mc{$D_{вн.гр}$}&\\mc{$\\bar x_0$}&\\mc{$D_{межгр}$}&\\mc{$D_{общ}$}"
+      "&\\mc{$D_2$}&\\mc{$D_{\\mbox{\\scriptsize вн.гр}}$}&\\mc{$\\bar x_0$}"
+      "&\\mc{$D_{\\mbox{\\scriptsize межгр}}$}&\\mc{$D_{\\mbox{\\scriptsize общ}}$}"
       "\\\\\\hline");
 }
 

@@ -30,7 +30,8 @@ TEST_F(ProbabilityGoldenTest, Heads) {
        "групп. Обозначено: $n_i$ --- частота признака $x_i$ или $y_i$.\\\\ \\noindent",
        "\\begin{tabular}{|l|l|l|l|l|l|l|l|l|l|l|l|}\\hline \n"
        "\\ru\\No  &\\mc{$n_1$} &\\mc{$n_2$} &\\mc{$\\bar x_1$} &\\mc{$\\bar x_2$}&\\mc{$D_1$}"
-       "&\\mc{$D_2$}&\\mc{$D_{вн.гр}$}&\\mc{$\\bar x_0$}&\\mc{$D_{межгр}$}&\\mc{$D_{общ}$}"
+       "&\\mc{$D_2$}&\\mc{$D_{\\mbox{\\scriptsize вн.гр}}$}&\\mc{$\\bar x_0$}"
+       "&\\mc{$D_{\\mbox{\\scriptsize межгр}}$}&\\mc{$D_{\\mbox{\\scriptsize общ}}$}"
        "\\\\\\hline\n"},
       {12, 180,
        "\\tabcolsep=2ptНайти коэффициент корреляции для случайных величин при заданном законе "
