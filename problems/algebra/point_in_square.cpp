@@ -2,7 +2,6 @@
 #include "problems/algebra/point_in_square.h"
 
 #include <cmath>
-#include <string>
 
 #include "shell/state.h"
 #include "shell/texout/answers.h"
@@ -11,11 +10,18 @@
 
 namespace {
 
-constexpr const char* kSquare11 = "$$   $1<x<2$, $1<y<2$";
-constexpr const char* kSquare00 = "$$   $0<x<1$, $0<y<1$";
-
 // Functions 1..12 outside 1..11 are function 12.
 int CatalogueNumber(int number) { return number >= 1 && number <= 11 ? number : 12; }
+
+// The end of the displayed function and the square of function `number`.
+const char* SquareText(int number) {
+  switch (number) {
+    case 7: case 8: return "$$   $0<x<1$, $0<y<1$";
+    case 9: return "$$   $0<x<1$, $1<y<2$";
+    case 10: return "$$   $1<x<2$, $0<y<1$";
+    default: return "$$   $1<x<2$, $1<y<2$";
+  }
+}
 
 // The integral of function `number` with coefficients a, b over its square,
 // in closed form.
@@ -73,10 +79,7 @@ void LogicProb10Variant() {
     case 11: TexTextNum2Ln("\\frac{1}{", "xy + ", "y}", a, b); break;
     default: TexTextNum2Ln("\\frac{1}{", "yx^2 + ", "xy}", a, b); break;
   }
-  TexWrite(number <= 6 || number >= 11 ? kSquare11
-           : number <= 8              ? kSquare00
-           : number == 9              ? "$$   $0<x<1$, $1<y<2$"
-                                      : "$$   $1<x<2$, $0<y<1$");
+  TexWrite(SquareText(number));
 
   TexWriteAns(Str(FirstVariantNo + VariantIndex - 1, 4) + "&" + Str(1000 * p, 5, 3));
 }
