@@ -53,6 +53,15 @@ void WriteRatioAns(int num, int den, int w, int d) {
   WriteSlashFractionAns(num, den);
 }
 
+// n guests take galoshes in the dark; the question follows.
+void WriteGaloshes(int n, const char* question) {
+  TexWrite(" Уходя из квартиры, " + W(n) +
+           " гостей, имеющие одинаковые номера обуви, надевают в темноте калоши. "
+           " Гости могут отличить левую калошу от правой, но не могут отличить свои калоши от "
+           "чужих. " +
+           question);
+}
+
 // Kinds 4 and 5 seat 4 + VariantParam2 people, five from ten on.
 int SeatedPeople() {
   const int n = VariantParam2 + 4;
@@ -132,10 +141,7 @@ void WriteProblem1() {
       break;
     case 10: {
       const int n = VariantParam2 + 4;
-      TexWrite(" Уходя из квартиры, " + W(n) +
-               " гостей, имеющие одинаковые номера обуви, надевают в темноте калоши. "
-               " Гости могут отличить левую калошу от правой, но не могут отличить свои "
-               "калоши от чужих.  Найти вероятность, что каждый гость оденет свои калоши. ");
+      WriteGaloshes(n, " Найти вероятность, что каждый гость оденет свои калоши. ");
       TexTextNumAns("$1/(", "!)^2$ & ", n);
       break;
     }
@@ -227,11 +233,9 @@ void WriteProblem2(const BinaryDigits& d) {
       break;
     case 2: {
       const int n = VariantParam2 + 4;
-      TexWrite(" Уходя из квартиры, " + W(n) +
-               " гостей, имеющие одинаковые номера обуви, надевают в темноте калоши. "
-               " Гости могут отличить левую калошу от правой, но не могут отличить свои "
-               "калоши от чужих.  Найти вероятность, что каждый гость оденет калоши из одной "
-               "пары (может быть и чужие). ");
+      WriteGaloshes(n,
+                    " Найти вероятность, что каждый гость оденет калоши из одной пары (может "
+                    "быть и чужие). ");
       TexTextNumAns("$1/", "!$ & ", n);
       break;
     }

@@ -1,9 +1,9 @@
 // Problem 12 of the "Логика и вероятность" tab: the answer row against the
 // moments of the printed joint table, computed here from raw sums.
-#include <cctype>
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "shell/state.h"
@@ -23,14 +23,7 @@ struct Joint {
 Joint ReadTable(const std::string& main) {
   const std::string head = "\\small\\tabcolsep=7pt\\begin{tabular}{|c|c|c|c|c|}$x \\setminus y$";
   EXPECT_EQ(main.rfind(head, 0), 0u);
-  std::vector<int> numbers;
-  for (std::size_t i = head.size(); i < main.size(); ++i) {
-    if (!std::isdigit(static_cast<unsigned char>(main[i]))) continue;
-    std::size_t end = i;
-    while (end < main.size() && std::isdigit(static_cast<unsigned char>(main[end]))) ++end;
-    numbers.push_back(std::stoi(main.substr(i, end - i)));
-    i = end;
-  }
+  const std::vector<int> numbers = DigitNumbers(std::string_view(main).substr(head.size()));
   Joint j;
   EXPECT_EQ(numbers.size(), 19u) << main;
   if (numbers.size() != 19) return j;
@@ -70,11 +63,8 @@ TEST_F(CorrelationTest, WorkedExamples) {
 // moment from raw sums of the printed table (E[xy] - E[x]E[y] over the root
 // of the two variances, each E[v^2] - E[v]^2).
 TEST_F(CorrelationTest, AnswersAgainstRawSums) {
-  std::uint32_t seed = 2024;
-  auto next = [&seed] {
-    seed = seed * 1103515245u + 12345u;
-    return static_cast<int>(seed >> 16 & 31) + 1;
-  };
+  ParamSampler sample(2024);
+  auto next = [&sample] { return sample.Next(); };
   int zeros = 0;
   for (int i = 0; i < 12000; ++i) {
     const VariantParams p{next(), next(), next(), next(), next()};

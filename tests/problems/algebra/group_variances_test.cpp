@@ -71,11 +71,8 @@ TEST_F(GroupVariancesTest, WorkedExamples) {
 // (VariantParam4 = 3 mod 4 among them: the first x value changes places with
 // the third); the two groups' statistics by direct sums over observations.
 TEST_F(GroupVariancesTest, AnswersAgainstDirectSums) {
-  std::uint32_t seed = 12345;
-  auto next = [&seed] {
-    seed = seed * 1103515245u + 12345u;
-    return static_cast<int>(seed >> 16 & 31) + 1;
-  };
+  ParamSampler sample(12345);
+  auto next = [&sample] { return sample.Next(); };
   int swapsWithThird = 0;
   for (int i = 0; i < 12000; ++i) {
     const VariantParams p{next(), next(), next(), i < 32 ? i + 1 : next()};

@@ -62,19 +62,6 @@ std::vector<int> NumberWords(const std::string& text) {
   return found;
 }
 
-/// The numbers written in digits, in order.
-std::vector<int> DigitNumbers(const std::string& text) {
-  std::vector<int> found;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (!std::isdigit(static_cast<unsigned char>(text[i]))) continue;
-    std::size_t end = i;
-    while (end < text.size() && std::isdigit(static_cast<unsigned char>(text[end]))) ++end;
-    found.push_back(std::stoi(text.substr(i, end - i)));
-    i = end;
-  }
-  return found;
-}
-
 // ---- counts by enumeration ----
 
 /// Colour sequences of an urn of w white and b black balls emptied one by
