@@ -9,34 +9,14 @@ namespace {
 
 class BeamsAndJointFrameGoldenTest : public StateTest {};
 
-struct Golden {
-  const char* head_main;
-  const char* head_ans;
-  const char* head_ans2;
-  const char* main;
-  const char* ans;
-  const char* ans2;
-};
-
-void ExpectGolden(int index, int level, const MechParams& p, const Golden& g) {
-  const MechWritten head = MechHead(index, level);
-  EXPECT_TEXT_EQ(g.head_main, head.main);
-  EXPECT_TEXT_EQ(g.head_ans, head.ans);
-  EXPECT_TEXT_EQ(g.head_ans2, head.ans2);
-  const MechWritten v = MechVariant(index, p, 7);
-  EXPECT_TEXT_EQ(g.main, v.main);
-  EXPECT_TEXT_EQ(g.ans, v.ans);
-  EXPECT_TEXT_EQ(g.ans2, v.ans2);
-}
-
 // A force on bar 1, couples on bars 2 and 3, a link at node 3, the column clamped below;
 // the beam at the top of the picture, which grows to hold the force.
 TEST_F(BeamsAndJointFrameGoldenTest, OneJointFrame) {
-  ExpectGolden(13, 1, {1, 2, 1, 3, 2, 2, 25},
-               {R"TXT(Построить эпюру моментов в раме. \vskip2mm\noindent 
+  ExpectMechGolden(13, 1, {1, 2, 1, 3, 2, 2, 25},
+                   {R"TXT(Построить эпюру моментов в раме. \vskip2mm\noindent 
 )TXT",
-                R"TXT(\tabcolsep=2pt)TXT",
-                R"TXT(\noindent\begin{center}\begin{tabular}{|r|r|r|r|r|r|r|r|r|r|r|r|r|r|r|r|r|}\hline 
+                    R"TXT(\tabcolsep=2pt)TXT",
+                    R"TXT(\noindent\begin{center}\begin{tabular}{|r|r|r|r|r|r|r|r|r|r|r|r|r|r|r|r|r|}\hline 
 &\mc{$r_1$}
 &\mc{$m_{11}$}
 &\mc{$m_{12}$}
@@ -47,7 +27,7 @@ TEST_F(BeamsAndJointFrameGoldenTest, OneJointFrame) {
 &\mc{$M_{p3}$}
 & $Z_1$ \\\hline 
 )TXT",
-                R"TXT(\noindent\begin{picture}(150,132)(-20,-20)%
+                    R"TXT(\noindent\begin{picture}(150,132)(-20,-20)%
 \special{em:linewidth1.2pt}%
 \mt{0}{84}\pp{140}{84}\mt{74.67}{84}\pp{74.67}{0}\spe%
 {\thicklines\put(37.33,84){\vector(0,1){20}}
@@ -65,7 +45,7 @@ TEST_F(BeamsAndJointFrameGoldenTest, OneJointFrame) {
 \vfill\parbox[b]{190pt}{\small$P=$9~кН, 
 $m=$30~кНм.\ 
 })TXT",
-                R"TXT( \noindent\fbox{\parbox{380pt}{{\bf 7.} \\ \noindent\begin{picture}(160,152)(-10,-25)%
+                    R"TXT( \noindent\fbox{\parbox{380pt}{{\bf 7.} \\ \noindent\begin{picture}(160,152)(-10,-25)%
 \special{em:linewidth1.2pt}%
 \mt{-1.2}{84}\pp{141.5}{84}\mt{74.67}{84}\pp{74.67}{-1.5}\spe\Blue{\mt{-1.2}{84}\pp{-1.2}{94.55}\mt{1.76}{84}\pp{1.76}{92.96}\mt{4.73}{84}\pp{4.73}{91.36}\mt{7.7}{84}\pp{7.7}{89.77}\mt{10.66}{84}\pp{10.66}{88.18}\mt{13.62}{84}\pp{13.62}{86.59}\mt{16.58}{84}\pp{16.58}{85}\mt{19.55}{84}\pp{19.55}{83.4}\mt{22.51}{84}\pp{22.51}{81.81}\mt{25.48}{84}\pp{25.48}{80.22}\mt{28.44}{84}\pp{28.44}{78.63}\mt{31.4}{84}\pp{31.4}{77.03}\mt{34.37}{84}\pp{34.37}{75.44}\mt{37.33}{84}\pp{37.33}{73.85}\put(-0.2,95.55){\scriptsize 9.73}\put(26.33,64.85){\scriptsize 9.37}\special{em:linewidth0.4pt}%
 \mt{-1.2}{94.55}\pp{37.33}{73.85}\spe\mt{37.33}{84}\pp{37.33}{73.85}\mt{40.44}{84}\pp{40.44}{75.38}\mt{43.56}{84}\pp{43.56}{76.9}\mt{46.67}{84}\pp{46.67}{78.43}\mt{49.78}{84}\pp{49.78}{79.96}\mt{52.89}{84}\pp{52.89}{81.48}\mt{56}{84}\pp{56}{83}\mt{59.11}{84}\pp{59.11}{84.54}\mt{62.22}{84}\pp{62.22}{86.06}\mt{65.33}{84}\pp{65.33}{87.59}\mt{68.44}{84}\pp{68.44}{89.12}\mt{71.56}{84}\pp{71.56}{90.64}\mt{74.67}{84}\pp{74.67}{92.17}\put(63.67,93.17){\scriptsize 7.54}\special{em:linewidth0.4pt}%
@@ -74,18 +54,18 @@ $m=$30~кНм.\
 \mt{112}{102.81}\pp{141.5}{84}\spe}\OliveGreen{\mt{74.67}{84}\pp{71.46}{84}\mt{74.67}{80.89}\pp{73.09}{80.89}\mt{74.67}{77.78}\pp{74.72}{77.78}\mt{74.67}{74.67}\pp{76.35}{74.67}\mt{74.67}{71.56}\pp{77.97}{71.56}\mt{74.67}{68.44}\pp{79.6}{68.44}\mt{74.67}{65.33}\pp{81.23}{65.33}\mt{74.67}{62.22}\pp{82.86}{62.22}\mt{74.67}{59.11}\pp{84.48}{59.11}\mt{74.67}{56}\pp{86.11}{56}\mt{74.67}{52.89}\pp{87.74}{52.89}\mt{74.67}{49.78}\pp{89.37}{49.78}\mt{74.67}{46.67}\pp{91}{46.67}\special{em:linewidth0.4pt}%
 \mt{71.46}{84}\pp{91}{46.67}\spe\put(60.46,84){\scriptsize 2.96}\put(92,46.67){\scriptsize 15.06}\mt{74.67}{46.67}\pp{58.48}{46.67}\mt{74.67}{43.66}\pp{60}{43.66}\mt{74.67}{40.65}\pp{61.53}{40.65}\mt{74.67}{37.64}\pp{63.06}{37.64}\mt{74.67}{34.63}\pp{64.58}{34.63}\mt{74.67}{31.61}\pp{66.1}{31.61}\mt{74.67}{28.6}\pp{67.63}{28.6}\mt{74.67}{25.6}\pp{69.16}{25.6}\mt{74.67}{22.58}\pp{70.69}{22.58}\mt{74.67}{19.57}\pp{72.21}{19.57}\mt{74.67}{16.56}\pp{73.74}{16.56}\mt{74.67}{13.55}\pp{75.26}{13.55}\mt{74.67}{10.54}\pp{76.79}{10.54}\mt{74.67}{7.53}\pp{78.31}{7.53}\mt{74.67}{4.52}\pp{79.84}{4.52}\mt{74.67}{1.51}\pp{81.37}{1.51}\mt{74.67}{-1.5}\pp{82.9}{-1.5}\special{em:linewidth0.4pt}%
 \mt{58.48}{46.67}\pp{82.9}{-1.5}\spe\put(47.48,46.67){\scriptsize 14.94}\put(83.9,-1.5){\scriptsize 7.59}}\end{picture}}})TXT",
-                R"TXT(7& 2.675& 0.500& 1.286& 0.889&-7.821&-9.000& 6.735&-5.556& 2.924)TXT"});
+                    R"TXT(7& 2.675& 0.500& 1.286& 0.889&-7.821&-9.000& 6.735&-5.556& 2.924)TXT"});
 }
 
 // Level 5: supports at points 2 and 4, P pushing up at point 1, the couple at 3, q over spans 2-3.
 TEST_F(BeamsAndJointFrameGoldenTest, BeamWithOverhangs) {
-  ExpectGolden(4, 5, {2, 3, 4, 5, 5, 2, 3},
-               {R"TXT(Построить эпюры моментов и перерезывающих сил в балке. Найти сечение балки с максимальным моментом. Определить прогиб $\Delta y$ балки в точке приложения силы $P$.\vskip2mm\noindent 
+  ExpectMechGolden(4, 5, {2, 3, 4, 5, 5, 2, 3},
+                   {R"TXT(Построить эпюры моментов и перерезывающих сил в балке. Найти сечение балки с максимальным моментом. Определить прогиб $\Delta y$ балки в точке приложения силы $P$.\vskip2mm\noindent 
 )TXT",
-                R"TXT()TXT",
-                R"TXT(\noindent\begin{center}\begin{tabular}{|r|r|r|r|r|r|r|r|r|r|r|r|r|r|r|}\hline 
+                    R"TXT()TXT",
+                    R"TXT(\noindent\begin{center}\begin{tabular}{|r|r|r|r|r|r|r|r|r|r|r|r|r|r|r|}\hline 
 \No\ru & \mc{$ R_A $}&\mc{$ R_B $}&\mc{max$|M|$}&\mc{$x_*$}& $EI\Delta y$ \\\hline)TXT",
-                R"TXT(\noindent\begin{picture}(100,50)(-10,-25)%
+                    R"TXT(\noindent\begin{picture}(100,50)(-10,-25)%
 \Blue{\put(210,18){\small \Blue{$q$}}\mt{63}{16}\pp{210}{16}\put(63,16){\vector(0,-1){12}}
 \put(69.13,16){\vector(0,-1){12}}
 \put(75.25,16){\vector(0,-1){12}}
@@ -119,7 +99,7 @@ TEST_F(BeamsAndJointFrameGoldenTest, BeamWithOverhangs) {
 $m=30$~кНм,\ 
 $q=5$~кН/м. 
 \\ )TXT",
-                R"TXT(\unitlength=0.8pt\vskip1mm{\bf Задача \Blue{7}}. \\ \noindent\begin{picture}(250,80)(-20,-40)%
+                    R"TXT(\unitlength=0.8pt\vskip1mm{\bf Задача \Blue{7}}. \\ \noindent\begin{picture}(250,80)(-20,-40)%
 \special{em:linewidth0.3pt}%
 \Red{\mt{0}{0}\pp{0}{0}\pp{63}{6.67}\pp{63}{0}}\Blue{\spe\mt{9.7}{0}\pp{9.7}{1.03}
 \mt{14.54}{0}\pp{14.54}{1.54}
@@ -221,7 +201,7 @@ $q=5$~кН/м.
 \mt{0}{-20}\pp{111.3}{-20}
 \mt{111.3}{-21}\pp{111.3}{-19}
 \put(53.65,-18){\scriptsize  5.3}}\end{picture})TXT",
-                R"TXT(7 & $  7.50 $&$  23.50
+                    R"TXT(7 & $  7.50 $&$  23.50
 $&$ 54.00$ &$   6.00$ 
 &$ 332.23$&
 )TXT"});
@@ -229,13 +209,13 @@ $&$ 54.00$ &$   6.00$
 
 // Scheme 2 (hinges at 3 and 6), F and P both present, q1 over span 3-4.
 TEST_F(BeamsAndJointFrameGoldenTest, HingedMultiSpanBeam) {
-  ExpectGolden(9, 1, {2, 3, 1, 2, 4, 3, 2},
-               {R"TXT( Определить реакции опор многопролетной балки. Построить эпюры моментов и перерезывающих сил.\vskip2mm\noindent 
+  ExpectMechGolden(9, 1, {2, 3, 1, 2, 4, 3, 2},
+                   {R"TXT( Определить реакции опор многопролетной балки. Построить эпюры моментов и перерезывающих сил.\vskip2mm\noindent 
 )TXT",
-                R"TXT()TXT",
-                R"TXT(\noindent\begin{center}\begin{tabular}{|r|r|r|r|r|r|r|r|r|r|r|r|r|r|r|}\hline 
+                    R"TXT()TXT",
+                    R"TXT(\noindent\begin{center}\begin{tabular}{|r|r|r|r|r|r|r|r|r|r|r|r|r|r|r|}\hline 
  & $R_1$ & $R_2$ & $R_3$ & $R_4$ & $M_1$ \\\hline)TXT",
-                R"TXT(\noindent\begin{picture}(100,90)(-20,-50)%
+                    R"TXT(\noindent\begin{picture}(100,90)(-20,-50)%
 \spehh%
 
 \put(56.76,18){\scriptsize \Brown{$q_1$}}
@@ -263,7 +243,7 @@ TEST_F(BeamsAndJointFrameGoldenTest, HingedMultiSpanBeam) {
 , $F=7$~кН %
 , $P=6$~кН %
 })TXT",
-                R"TXT(
+                    R"TXT(
 \noindent\fbox{\parbox{380pt}{{\bf 7.} \\ \noindent\begin{picture}(160,69)(-20,-35)%
 \special{em:linewidth1.2pt}%
 \mt{0}{0}\pp{210}{0}
@@ -368,7 +348,7 @@ TEST_F(BeamsAndJointFrameGoldenTest, HingedMultiSpanBeam) {
 \mt{205.46}{0}\pp{205.46}{4.17}
 \mt{210}{0}\pp{210}{4.17}
 }\put(189.3,5.17){\scriptsize 6}\end{picture}}}\\ )TXT",
-                R"TXT(7&$ 17.500$ &$ 17.686$ &$ 45.014$ &$ 10.800$ & -- 
+                    R"TXT(7&$ 17.500$ &$ 17.686$ &$ 45.014$ &$ 10.800$ & -- 
 )TXT"});
 }
 

@@ -8,35 +8,53 @@ namespace {
 
 constexpr double kEA = 1e8;
 
-struct Geometry {
-  double len, c, s;
-};
-
-// Local stiffness of a beam element and the local-to-global rotation.
-void LocalStiffness(double len, double ei, double kl[6][6]) {
-  const double l2 = len * len, l3 = l2 * len;
-  const double k[6][6] = {{kEA / len, 0, 0, -kEA / len, 0, 0},
-                          {0, 12 * ei / l3, 6 * ei / l2, 0, -12 * ei / l3, 6 * ei / l2},
-                          {0, 6 * ei / l2, 4 * ei / len, 0, -6 * ei / l2, 2 * ei / len},
-                          {-kEA / len, 0, 0, kEA / len, 0, 0},
-                          {0, -12 * ei / l3, -6 * ei / l2, 0, 12 * ei / l3, -6 * ei / l2},
-                          {0, 6 * ei / l2, 2 * ei / len, 0, -6 * ei / l2, 4 * ei / len}};
-  for (int i = 0; i < 6; ++i)
-    for (int j = 0; j < 6; ++j) kl[i][j] = k[i][j];
-}
-
-// The block-diagonal rotation from global to local axes.
+// The block-diagonal rotation from global to local axes of a member with
+// direction cosines c, s.
 struct Turn {
   double t[6][6] = {};
-  explicit Turn(const Geometry& g) {
+  Turn(double c, double s) {
     for (int b = 0; b < 6; b += 3) {
-      t[b][b] = g.c, t[b][b + 1] = g.s;
-      t[b + 1][b] = -g.s, t[b + 1][b + 1] = g.c;
+      t[b][b] = c, t[b][b + 1] = s;
+      t[b + 1][b] = -s, t[b + 1][b + 1] = c;
       t[b + 2][b + 2] = 1;
     }
   }
   double operator()(int i, int j) const { return t[i][j]; }
 };
+
+// One element in its own axes: length, rotation, stiffness, the numbers of
+// its six displacements and the equivalent nodal loads of its uniform load.
+struct ElementAxes {
+  double len, w;
+  Turn turn;
+  double kl[6][6];
+  std::size_t dof[6];
+  double equivalent[6];
+
+  ElementAxes(double dx, double dy, double ei, double wx, double wy, int a, int b)
+      : len(std::hypot(dx, dy)), w((-dy * wx + dx * wy) / len), turn(dx / len, dy / len) {
+    const double l2 = len * len, l3 = l2 * len;
+    const double k[6][6] = {{kEA / len, 0, 0, -kEA / len, 0, 0},
+                            {0, 12 * ei / l3, 6 * ei / l2, 0, -12 * ei / l3, 6 * ei / l2},
+                            {0, 6 * ei / l2, 4 * ei / len, 0, -6 * ei / l2, 2 * ei / len},
+                            {-kEA / len, 0, 0, kEA / len, 0, 0},
+                            {0, -12 * ei / l3, -6 * ei / l2, 0, 12 * ei / l3, -6 * ei / l2},
+                            {0, 6 * ei / l2, 2 * ei / len, 0, -6 * ei / l2, 4 * ei / len}};
+    for (int i = 0; i < 6; ++i)
+      for (int j = 0; j < 6; ++j) kl[i][j] = k[i][j];
+    for (int i = 0; i < 3; ++i) {
+      dof[i] = 3u * static_cast<std::size_t>(a) + i;
+      dof[i + 3] = 3u * static_cast<std::size_t>(b) + i;
+    }
+    const double q[6] = {0, w * len / 2, w * l2 / 12, 0, w * len / 2, -w * l2 / 12};
+    for (int i = 0; i < 6; ++i) equivalent[i] = q[i];
+  }
+};
+
+ElementAxes AxesOf(const std::vector<double>& x, const std::vector<double>& y, int a, int b,
+                   double ei, double wx, double wy) {
+  return ElementAxes(x[b] - x[a], y[b] - y[a], ei, wx, wy, a, b);
+}
 
 }  // namespace
 
@@ -69,32 +87,22 @@ void StiffnessModel::Solve() {
   std::vector<std::vector<double>> k(n, std::vector<double>(n, 0.0));
   std::vector<double> f = load_;
   for (const Element& e : elements_) {
-    const double dx = x_[e.b] - x_[e.a], dy = y_[e.b] - y_[e.a], len = std::hypot(dx, dy);
-    const Geometry g{len, dx / len, dy / len};
-    double kl[6][6];
-    LocalStiffness(len, e.ei, kl);
-    const std::size_t dof[6] = {3u * e.a, 3u * e.a + 1, 3u * e.a + 2,
-                                3u * e.b, 3u * e.b + 1, 3u * e.b + 2};
-    const Turn turn(g);
+    const ElementAxes el = AxesOf(x_, y_, e.a, e.b, e.ei, e.wx, e.wy);
     double kt[6][6];  // kl · T
     for (int p = 0; p < 6; ++p)
       for (int j = 0; j < 6; ++j) {
         kt[p][j] = 0;
-        for (int q = 0; q < 6; ++q) kt[p][j] += kl[p][q] * turn(q, j);
+        for (int q = 0; q < 6; ++q) kt[p][j] += el.kl[p][q] * el.turn(q, j);
       }
-    for (int i = 0; i < 6; ++i)
+    for (int i = 0; i < 6; ++i) {
       for (int j = 0; j < 6; ++j) {
         double sum = 0;
-        for (int p = 0; p < 6; ++p) sum += turn(p, i) * kt[p][j];
-        k[dof[i]][dof[j]] += sum;
+        for (int p = 0; p < 6; ++p) sum += el.turn(p, i) * kt[p][j];
+        k[el.dof[i]][el.dof[j]] += sum;
       }
-    // Equivalent nodal loads of the uniform transverse load.
-    const double w = -g.s * e.wx + g.c * e.wy, l2 = len * len;
-    const double local[6] = {0, w * len / 2, w * l2 / 12, 0, w * len / 2, -w * l2 / 12};
-    for (int i = 0; i < 6; ++i) {
-      double sum = 0;
-      for (int p = 0; p < 6; ++p) sum += turn(p, i) * local[p];
-      f[dof[i]] += sum;
+      double load = 0;
+      for (int p = 0; p < 6; ++p) load += el.turn(p, i) * el.equivalent[p];
+      f[el.dof[i]] += load;
     }
   }
   std::vector<std::size_t> free;
@@ -134,23 +142,15 @@ void StiffnessModel::Solve() {
 }
 
 void StiffnessModel::EndForces(const Element& e, double out[6]) const {
-  const double dx = x_[e.b] - x_[e.a], dy = y_[e.b] - y_[e.a], len = std::hypot(dx, dy);
-  const Geometry g{len, dx / len, dy / len};
-  double kl[6][6];
-  LocalStiffness(len, e.ei, kl);
-  const std::size_t dof[6] = {3u * e.a, 3u * e.a + 1, 3u * e.a + 2,
-                              3u * e.b, 3u * e.b + 1, 3u * e.b + 2};
-  const Turn turn(g);
+  const ElementAxes el = AxesOf(x_, y_, e.a, e.b, e.ei, e.wx, e.wy);
   double local_d[6];
   for (int p = 0; p < 6; ++p) {
     local_d[p] = 0;
-    for (int i = 0; i < 6; ++i) local_d[p] += turn(p, i) * d_[dof[i]];
+    for (int i = 0; i < 6; ++i) local_d[p] += el.turn(p, i) * d_[el.dof[i]];
   }
-  const double w = -g.s * e.wx + g.c * e.wy, l2 = len * len;
-  const double equivalent[6] = {0, w * len / 2, w * l2 / 12, 0, w * len / 2, -w * l2 / 12};
   for (int p = 0; p < 6; ++p) {
-    out[p] = -equivalent[p];
-    for (int q = 0; q < 6; ++q) out[p] += kl[p][q] * local_d[q];
+    out[p] = -el.equivalent[p];
+    for (int q = 0; q < 6; ++q) out[p] += el.kl[p][q] * local_d[q];
   }
 }
 
@@ -158,8 +158,7 @@ double StiffnessModel::Moment(int element, double t) const {
   const Element& e = elements_[static_cast<std::size_t>(element)];
   double end[6];
   EndForces(e, end);
-  const double dx = x_[e.b] - x_[e.a], dy = y_[e.b] - y_[e.a], len = std::hypot(dx, dy);
-  const double w = (-dy * e.wx + dx * e.wy) / len;
+  const double w = AxesOf(x_, y_, e.a, e.b, e.ei, e.wx, e.wy).w;
   // The part from the start to t: its end moment, its end force and the load on it.
   return -end[2] + end[1] * t + w * t * t / 2;
 }

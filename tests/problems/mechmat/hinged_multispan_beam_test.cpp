@@ -43,36 +43,26 @@ Loads LoadsOf(const HingedBeam& b) {
   return l;
 }
 
-// The sagging moment just left (or right) of x: the moments about x of
-// everything on its left, reactions included.
-double SaggingLeftOf(const HingedBeam& b, const HingedBeamSolution& s, const Loads& l, double x,
-                     bool include_x) {
-  auto left = [&](double at) { return include_x ? at <= x : at < x; };
-  double m = 0;
-  for (const Force& f : l.forces) {
-    if (left(f.x)) m -= f.f * (x - f.x);
-  }
-  const int supports[5] = {0, 2, b.support2, b.support3, 7};
-  for (int i = 1; i <= 4; ++i) {
-    if (left(b.x[supports[i]])) m += s.r[i] * (x - b.x[supports[i]]);
-  }
-  if (left(l.couple_x)) m -= l.couple;
-  return m;
-}
+// The section just left of x, or just right of it (include_x): the sagging
+// moment, as the moments about x of everything on its left, reactions
+// included, and the shear, the upward forces on its left.
+struct Section {
+  double m = 0, v = 0;
+};
 
-// The shear (the upward forces on the left) just right (or left) of x.
-double ShearLeftOf(const HingedBeam& b, const HingedBeamSolution& s, const Loads& l, double x,
-                   bool include_x) {
+Section LeftOf(const HingedBeam& b, const HingedBeamSolution& s, const Loads& l, double x,
+               bool include_x) {
   auto left = [&](double at) { return include_x ? at <= x : at < x; };
-  double v = 0;
+  Section c;
   for (const Force& f : l.forces) {
-    if (left(f.x)) v -= f.f;
+    if (left(f.x)) c.m -= f.f * (x - f.x), c.v -= f.f;
   }
   const int supports[5] = {0, 2, b.support2, b.support3, 7};
   for (int i = 1; i <= 4; ++i) {
-    if (left(b.x[supports[i]])) v += s.r[i];
+    if (left(b.x[supports[i]])) c.m += s.r[i] * (x - b.x[supports[i]]), c.v += s.r[i];
   }
-  return v;
+  if (left(l.couple_x)) c.m -= l.couple;
+  return c;
 }
 
 std::string CheckBeam(const ParamArray& p) {
@@ -87,20 +77,21 @@ std::string CheckBeam(const ParamArray& p) {
   if (std::fabs(forces) > 1e-9 || std::fabs(moments) > 1e-7) return "not in equilibrium";
   // No moment passes a hinge.
   for (int hinge : {b.hinge1, b.hinge2}) {
-    if (std::fabs(SaggingLeftOf(b, s, l, b.x[hinge], true)) > 1e-7) {
+    if (std::fabs(LeftOf(b, s, l, b.x[hinge], true).m) > 1e-7) {
       return "moment at hinge " + std::to_string(hinge);
     }
   }
-  // The moment table (sagging negative) at every grid point from the statics.
+  // The moment table (sagging negative) and the shears at every grid point
+  // from the statics.
   for (int k = 1; k <= 8; ++k) {
-    const double at_left = -SaggingLeftOf(b, s, l, s.grid[k], true);
-    const double at_right = -SaggingLeftOf(b, s, l, s.grid[k + 1], false);
-    if (std::fabs(s.moment[k].left - at_left) > 1e-7 ||
-        std::fabs(s.moment[k].right - at_right) > 1e-7) {
+    const Section at_left = LeftOf(b, s, l, s.grid[k], true);
+    const Section at_right = LeftOf(b, s, l, s.grid[k + 1], false);
+    if (std::fabs(s.moment[k].left + at_left.m) > 1e-7 ||
+        std::fabs(s.moment[k].right + at_right.m) > 1e-7) {
       return "moment of grid segment " + std::to_string(k);
     }
-    if (std::fabs(s.shear[k].left - ShearLeftOf(b, s, l, s.grid[k], true)) > 1e-9 ||
-        std::fabs(s.shear[k].right - ShearLeftOf(b, s, l, s.grid[k + 1], false)) > 1e-9) {
+    if (std::fabs(s.shear[k].left - at_left.v) > 1e-9 ||
+        std::fabs(s.shear[k].right - at_right.v) > 1e-9) {
       return "shear of grid segment " + std::to_string(k);
     }
   }
