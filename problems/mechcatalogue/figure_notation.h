@@ -40,11 +40,22 @@
 #pragma once
 
 #include <initializer_list>
+#include <numbers>
 
+#include "problems/mechcatalogue/catalogue_options.h"
 #include "shell/state.h"
 #include "shell/texout/writers.h"
 
 namespace figlist {
+
+// The options P1..P7 as the lists name them.
+using namespace catalogue;
+
+constexpr double kPi = std::numbers::pi;
+
+/// x_k and y_k: the coordinates of node k.
+inline double x(int k) { return PointX[k]; }
+inline double y(int k) { return PointY[k]; }
 
 /// A position in picture units.
 struct Pt {

@@ -3,23 +3,12 @@
 // hinged parallelogram, coupled discs, a disc on an inclined beam.
 #include "problems/mechcatalogue/mechanisms_020_029.h"
 
-#include <numbers>
-
-#include "problems/mechcatalogue/catalogue_options.h"
 #include "problems/mechcatalogue/figure_notation.h"
 #include "shell/state.h"
 
 namespace {
 
 using namespace figlist;
-using catalogue::P2;
-using catalogue::P3;
-using catalogue::P4;
-
-constexpr double kPi = std::numbers::pi;
-
-double x(int k) { return PointX[k]; }
-double y(int k) { return PointY[k]; }
 
 // Rods OC and OA at a right angle, a point mass at C, a cylinder at B.
 void Mechanism20() {

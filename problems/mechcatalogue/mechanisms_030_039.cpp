@@ -3,23 +3,22 @@
 // two cylinders, a triangular plate.
 #include "problems/mechcatalogue/mechanisms_030_039.h"
 
-#include <numbers>
-
-#include "problems/mechcatalogue/catalogue_options.h"
 #include "problems/mechcatalogue/figure_notation.h"
 #include "shell/state.h"
 
 namespace {
 
 using namespace figlist;
-using catalogue::P2;
-using catalogue::P3;
-using catalogue::P4;
 
-constexpr double kPi = std::numbers::pi;
-
-double x(int k) { return PointX[k]; }
-double y(int k) { return PointY[k]; }
+// 31 and 32: the moment on the wheel at node 1, its sense by P3.
+void MomentBelowCentre() {
+  if (P3() == 1) {
+    Box("MomentpLeftm", Node(1, 0, -4));
+  } else if (P3() == 2) {
+    Box("MomentpLeftd", Node(1, 0, -4));
+  }
+  Label("$M$", Node(1, -3, -11));
+}
 
 // A rod with a point mass fixed to a disc; a bar lies on the disc and rests
 // on a bearing.
@@ -75,12 +74,7 @@ void Mechanism31() {
   CircleAt(1, 40);
   Dot(Node(1), 1);
   Dashes(4, Node(1), Node(2));
-  if (P3() == 1) {
-    Box("MomentpLeftm", Node(1, 0, -4));
-  } else if (P3() == 2) {
-    Box("MomentpLeftd", Node(1, 0, -4));
-  }
-  Label("$M$", Node(1, -3, -11));
+  MomentBelowCentre();
   if (P2() == 1) {
     LabelLine('2', Node(4, 20, 8), Node(4, 22, 8), Node(4, 24, 0));
   } else if (P2() == 2) {
@@ -117,12 +111,7 @@ void Mechanism32() {
   PhiMark(1, 3 * kPi / 4, 7, -2, 1);
   CircleAt(1, 40);
   Dashes(4, Node(1), Node(2));
-  if (P3() == 1) {
-    Box("MomentpLeftm", Node(1, 0, -4));
-  } else if (P3() == 2) {
-    Box("MomentpLeftd", Node(1, 0, -4));
-  }
-  Label("$M$", Node(1, -3, -11));
+  MomentBelowCentre();
   if (P3() == 1) {
     LabelLine('1', Node(4, 20, 8), Node(4, 22, 7), Node(4, 12, 0));
   } else if (P3() == 2) {
@@ -307,11 +296,9 @@ void Mechanism36() {
   Block(110, 10, Node(3));
 }
 
-// A muff on a guide inclined at alpha, joined by a weightless rod to a disc.
-void Mechanism37() {
-  Picture(-25, -5, 77);
-  PhiMark(1, (4 * P4() - 3) * kPi / 6, 17, 2, 2 * P4() - 3);
-  ArcText("$\\alpha$", Node(3), 0, 1.326, 10, 1);
+// 37 and 39: the moment on the disc at node 1 (P2 = 1) or on the rod 1-2,
+// its sense there by P3 and its label at the rod's middle + (dx, dy).
+void MomentOnDiscOrRod(double dx, double dy) {
   if (P2() == 1) {
     Box("dmomentm", Node(1, 0, -1));
     Label("$M$", Node(1, -23, -3));
@@ -321,8 +308,16 @@ void Mechanism37() {
     } else if (P3() == 2) {
       Box("rmomentp", Mid(1, 2));
     }
-    Label("$M$", Mid(1, 2, 2, 7));
+    Label("$M$", Mid(1, 2, dx, dy));
   }
+}
+
+// A muff on a guide inclined at alpha, joined by a weightless rod to a disc.
+void Mechanism37() {
+  Picture(-25, -5, 77);
+  PhiMark(1, (4 * P4() - 3) * kPi / 6, 17, 2, 2 * P4() - 3);
+  ArcText("$\\alpha$", Node(3), 0, 1.326, 10, 1);
+  MomentOnDiscOrRod(2, 7);
   if (P3() == 1) {
     ForceF(Node(2), -1, 0, 22, -15, 3);
   } else if (P3() == 2) {
@@ -395,17 +390,7 @@ void Mechanism39() {
   } else if (P3() == 2) {
     PhiMark(2, P4() * kPi / 3, 2 * P4() + 12, 2, 2);
   }
-  if (P2() == 1) {
-    Box("dmomentm", Node(1, 0, -1));
-    Label("$M$", Node(1, -23, -3));
-  } else if (P2() == 2) {
-    if (P3() == 1) {
-      Box("rmomentm", Mid(1, 2));
-    } else if (P3() == 2) {
-      Box("rmomentp", Mid(1, 2));
-    }
-    Label("$M$", Mid(1, 2, -3, 9));
-  }
+  MomentOnDiscOrRod(-3, 9);
   if (P2() == 1) {
     if (P3() == 1) {
       ForceF(Node(3, 15, 0), -1, 0, 14, 3, -3);

@@ -4,24 +4,12 @@
 // at fixed places of the picture; the nodes place the moving bodies.
 #include "problems/mechcatalogue/mechanisms_040_058.h"
 
-#include <numbers>
-
-#include "problems/mechcatalogue/catalogue_options.h"
 #include "problems/mechcatalogue/figure_notation.h"
 #include "shell/state.h"
 
 namespace {
 
 using namespace figlist;
-using catalogue::P1;
-using catalogue::P2;
-using catalogue::P3;
-using catalogue::P4;
-
-constexpr double kPi = std::numbers::pi;
-
-double x(int k) { return PointX[k]; }
-double y(int k) { return PointY[k]; }
 
 // A cylinder squeezed between a muff on an inclined rod and a prism on a
 // smooth floor.

@@ -282,6 +282,12 @@ std::vector<std::string> FigureProblems(std::string_view variant) {
   return problems;
 }
 
+void ExpectPieces(const std::string& text, const std::vector<std::string>& has,
+                  const std::vector<std::string>& hasNot) {
+  for (const std::string& s : has) EXPECT_NE(text.find(s), std::string::npos) << s;
+  for (const std::string& s : hasNot) EXPECT_EQ(text.find(s), std::string::npos) << s;
+}
+
 void WriteSetFile(const std::filesystem::path& dir, int tab, int problem,
                   const std::string& setText, std::vector<VariantParams> rows) {
   SetTable table{};

@@ -187,9 +187,7 @@ TEST_F(MechanismTextTest, QuotedPieces) {
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << "mechanism " << c.p.p1 << " P2..P4 " << c.p.p2 << c.p.p3
                                       << c.p.p4);
-    const std::string text = Text(c.p);
-    for (const std::string& s : c.has) EXPECT_NE(text.find(s), std::string::npos) << s;
-    for (const std::string& s : c.hasNot) EXPECT_EQ(text.find(s), std::string::npos) << s;
+    ExpectPieces(Text(c.p), c.has, c.hasNot);
   }
 }
 
@@ -246,9 +244,8 @@ TEST_F(MechanismTextTest, LengthsFromTheOption) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << "mechanism " << c.p1 << " P4 " << c.p4);
-    const std::string text = Text({c.p1, 1, 1, c.p4, 1, 1, 1});
-    for (const std::string& s : c.has) EXPECT_NE(text.find(s), std::string::npos) << s;
-    if (c.p1 == 57) EXPECT_EQ(text.find("$R="), std::string::npos);
+    ExpectPieces(Text({c.p1, 1, 1, c.p4, 1, 1, 1}), c.has,
+                 c.p1 == 57 ? std::vector<std::string>{"$R="} : std::vector<std::string>{});
   }
 }
 

@@ -75,9 +75,7 @@ TEST_F(Mechanisms20To49Test, OptionCasesOfTheLists) {
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << "mechanism " << c.p.p1 << " P2..P7 " << c.p.p2 << c.p.p3
                                       << c.p.p4 << c.p.p5 << c.p.p6 << c.p.p7);
-    const std::string v = CatalogueVariant(c.p);
-    for (const std::string& s : c.has) EXPECT_NE(v.find(s), std::string::npos) << s;
-    for (const std::string& s : c.hasNot) EXPECT_EQ(v.find(s), std::string::npos) << s;
+    ExpectPieces(CatalogueVariant(c.p), c.has, c.hasNot);
   }
 }
 
