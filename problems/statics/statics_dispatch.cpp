@@ -3,6 +3,7 @@
 
 #include "problems/statics/bar_figure_centroid.h"
 #include "problems/statics/heavy_frame_inclined_bar.h"
+#include "problems/statics/link_chain_equilibrium.h"
 #include "problems/statics/rect_composite_frame.h"
 #include "problems/statics/six_bar_construction.h"
 #include "problems/statics/space_truss.h"
@@ -18,6 +19,7 @@ namespace {
 // Level is read when the entry is called.
 const Route kRoutes[] = {
     {1, Statics01Head, Statics01Variant},
+    {2, Statics02Head, Statics02Variant},
     {4, Statics04Head, Statics04Variant},
     {5, Statics05Head, Statics05Variant},
     {6, Statics06Head, Statics06Variant},
