@@ -8,6 +8,7 @@
 #include "problems/statics/six_bar_construction.h"
 #include "problems/statics/space_truss.h"
 #include "problems/statics/three_body_construction.h"
+#include "problems/statics/three_force_body.h"
 #include "problems/statics/triangular_truss.h"
 #include "problems/statics/truss_two_forces.h"
 #include "problems/statics/truss_with_posts.h"
@@ -20,6 +21,7 @@ namespace {
 const Route kRoutes[] = {
     {1, Statics01Head, Statics01Variant},
     {2, Statics02Head, Statics02Variant},
+    {3, Statics03Head, Statics03Variant},
     {4, Statics04Head, Statics04Variant},
     {5, Statics05Head, Statics05Variant},
     {6, Statics06Head, Statics06Variant},
