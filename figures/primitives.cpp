@@ -1,9 +1,13 @@
 #include "figures/primitives.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "shell/bounded.h"
+#include "shell/texout/channel.h"
 #include "shell/texout/numfmt.h"
 
 namespace {
@@ -26,6 +30,52 @@ std::string TextNumber(double v) {
 }
 
 std::string Text(std::string_view s) { return std::string(s); }
+
+// The numbers of an answer diagram are put where their values fall, and
+// close values of neighbouring ends would print over each other: a number
+// that would cover one put earlier in the same picture moves a line up or
+// down, whichever is free first. The sizes are those of \scriptsize digits
+// at the picture's \unitlength.
+struct LabelBox {
+  double x0, y0, x1, y1;
+};
+
+double ClearOfEarlierNumbers(double x, double y, std::size_t chars) {
+  static std::size_t picture = std::string::npos, seen = 0;
+  static double unit = 1;
+  static std::vector<LabelBox> placed;
+  const std::string& text = AnswersFile.Text();
+  const std::size_t begin = text.rfind("\\begin{picture}");
+  if (begin != picture || text.size() < seen) {
+    picture = begin;
+    placed.clear();
+    const std::size_t u = begin == std::string::npos ? begin : text.rfind("\\unitlength=", begin);
+    unit = u == std::string::npos ? 1 : std::strtod(text.c_str() + u + 12, nullptr);
+    if (!(unit > 0)) unit = 1;
+  }
+  seen = text.size();
+  // Outside a picture (or after its end) there is nothing to keep apart.
+  if (begin == std::string::npos || text.find("\\end{picture}", begin) != std::string::npos) {
+    return y;
+  }
+  const double w = 4.2 * static_cast<double>(chars) / unit, h = 6.5 / unit;
+  for (double dy : {0.0, h, -h, 2 * h, -2 * h, 3 * h, -3 * h}) {
+    const LabelBox b{x, y + dy - 1.5 / unit, x + w, y + dy + h - 1.5 / unit};
+    const bool free = std::none_of(placed.begin(), placed.end(), [&](const LabelBox& o) {
+      return b.x0 < o.x1 && o.x0 < b.x1 && b.y0 < o.y1 && o.y0 < b.y1;
+    });
+    if (free) {
+      placed.push_back(b);
+      return y + dy;
+    }
+  }
+  return y;
+}
+
+void PutNumberTextAns(const std::string& number, const std::string& open, const std::string& close,
+                      double x, double y) {
+  PutAtAns(open + number + close, x, ClearOfEarlierNumbers(x, y, number.size()));
+}
 
 }  // namespace
 
@@ -173,24 +223,24 @@ void PutMathNumber(Txt s, double x, double y, double v) {
   PutAt("{$" + CutChars(s.view(), 12) + FmtReal2(v) + "$}", x, y);
 }
 void PutNumberAns(double x, double y, double v) {
-  PutAtAns("{\\scriptsize " + TextNumber(v) + "}", x, y);
+  PutNumberTextAns(TextNumber(v), "{\\scriptsize ", "}", x, y);
 }
 void PutBlackNumberAns(double x, double y, double v) {
-  PutAtAns("{\\Black{\\scriptsize " + TextNumber(v) + "}}", x, y);
+  PutNumberTextAns(TextNumber(v), "{\\Black{\\scriptsize ", "}}", x, y);
 }
 void PutAbsNumberAns(double x, double y, double v) {
   if (std::fabs(v) <= 1e-8) return;
-  PutAtAns("{\\scriptsize " + FmtReal(std::fabs(v)) + "}", x, y);
+  PutNumberTextAns(FmtReal(std::fabs(v)), "{\\scriptsize ", "}", x, y);
 }
 void PutNumberAnsOpt(double x, double y, double v) {
   if (std::fabs(v) <= 1e-8) return;
   const double w = AnsAbsFlag != 0 ? std::fabs(v) : v;
-  PutAtAns("{\\scriptsize " + FmtRealCoarse(w) + "}", x, y);
+  PutNumberTextAns(FmtRealCoarse(w), "{\\scriptsize ", "}", x, y);
 }
 void PutNumberOrZeroAns(double x, double y, double v) {
   if (std::fabs(v) <= 1e-8) {
-    PutAtAns("{\\scriptsize 0}", x, y);
+    PutNumberTextAns("0", "{\\scriptsize ", "}", x, y);
   } else {
-    PutAtAns("{\\scriptsize " + CutChars(Str(v, 4, 2), 8) + "}", x, y);
+    PutNumberTextAns(CutChars(Str(v, 4, 2), 8), "{\\scriptsize ", "}", x, y);
   }
 }

@@ -111,7 +111,9 @@ ModeRunResult RunColloquium(const ColloquiumRequest& request, const RunEnvironme
   const RandomBelow random = env.random ? env.random : ClockSeededRandom();
   TextHeightPt = 700;
   try {
-    BeginDocument("vpr", 500, -10, {env.startDir, env.documentsInMemory});
+    // The text width holds the indented 500pt framed sheet, as the page
+    // always did: latex then reports only what really passes it.
+    BeginDocument("vpr", 525, -10, {env.startDir, env.documentsInMemory});
     WriteSheets(request.variants, random);
     EndColloquiumDocument();
   } catch (...) {

@@ -11,6 +11,7 @@
 #include "shell/frame.h"
 #include "shell/lists.h"
 #include "shell/state.h"
+#include "shell/texout/answers.h"
 #include "shell/texout/channel.h"
 #include "shell/texout/codec.h"
 #include "shell/texout/numfmt.h"
@@ -54,6 +55,12 @@ char32_t NextChar(std::string_view s, std::size_t& i) {
   return c;
 }
 
+// The widest rows the heads set, with the gap each box brings (a 12pt rule
+// and a blank): two boxes of VariantBoxWidth 200 or three of 125. The page
+// has always held them; the text width now says so, so that latex can tell
+// what does not fit.
+constexpr int kProblemSetTextWidth = 545;
+
 void Require(bool ok, const std::string& message) {
   if (!ok) throw RunError(message);
 }
@@ -63,12 +70,24 @@ void CheckRequest(const ProblemSetRequest& r) {
   CheckLevel(r.level);
   CheckFirstNumber(r.first);
   CheckSetNumber(r.set);
+  CheckProblemBuilt(r.tab, r.problem, r.level);
   if (!r.named) {
     Require(r.count >= 1 && r.count <= kSetVariants,
             "Количество вариантов должно быть от 1 до 34: файл набора хранит параметры 34 "
             "вариантов (задано " + std::to_string(r.count) + ")");
   }
 }
+
+}  // namespace
+
+void CheckProblemBuilt(int tab, int problem, int level) {
+  if (ProblemBuilt(tab, problem, level)) return;
+  throw RunError("Задача " + std::to_string(problem) + " вкладки \"" + TabCaption(tab) +
+                 "\" на уровне " + std::to_string(level) +
+                 " пока не составляется. Выберите другой уровень или другую задачу.");
+}
+
+namespace {
 
 void RequireSetCapacity(int count) {
   Require(count <= kSetVariants,
@@ -146,7 +165,9 @@ void WriteDocument(const ProblemSetRequest& r, const RunEnvironment& env,
   TextHeightPt = 735;
   DocumentName = (r.answers ? "o" : "") + CutChars(std::to_string(ProblemIndex), 6) +
                  TabLetterTable(ActiveTab) + setText;
-  BeginDocument(DocumentName.str(), 420, -25, place);
+  BeginDocument(DocumentName.str(), kProblemSetTextWidth, -25, place);
+  // The wider text block stands in the middle of an A4 sheet (25pt margins).
+  TexWriteLn(R"(\hoffset=-87pt)");
   OpenAnswerFiles(place);
 
   const auto now = env.clock ? env.clock() : std::chrono::system_clock::now();
@@ -161,6 +182,12 @@ void WriteDocument(const ProblemSetRequest& r, const RunEnvironment& env,
     throw RunError(std::string("Задача не может быть построена: ") + e.what());
   }
 
+  // The variant boxes, and the small tables that some answers give each
+  // variant, fill each row with as many as fit and leave the rest of the row
+  // blank, instead of stretching the gap between them or running past the
+  // text width. (\hfill, which the answers use, still pushes to the margin.)
+  TexWriteLn(R"(\par\rightskip=0pt plus1fil\relax)");
+
   // The names stay when a run is not named: a later named run shows them
   // without the student window having to be opened again.
   std::vector<std::string> whys;
@@ -172,8 +199,7 @@ void WriteDocument(const ProblemSetRequest& r, const RunEnvironment& env,
     TexWrite(R"(\vskip1mm\input{)" + AnswersDir + "otv" + OutputBaseName.str() + ".tex}");
     TexWrite(R"(\vskip1mm\input{)" + AnswersDir + "OT2" + OutputBaseName.str() + ".tex}");
   }
-  if (AnswerTableOpen) TexWriteAns(R"(\hline\end{tabular})");
-  if (AnswerTable2Open) TexWriteAns2(R"(\hline\end{tabular}\end{center})");
+  CloseAnswerTables(kProblemSetTextWidth, !env.documentsInMemory);
   TexWriteAns(R"(\vskip2mm{\it )" + TabCodeTable(ActiveTab) + FmtReal2(ProblemIndex) +
               R"(} файл \hskip5mm )" + EscapeTeX(OutputBaseName.str()) + "}");
   if (!whys.empty()) result.message = JoinFailures(result.failedVariants, whys);

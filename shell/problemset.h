@@ -45,10 +45,15 @@ struct ProblemSetResult {
   std::string message;              ///< names them; empty when every variant was built
 };
 
+/// Refuses (RunError naming the problem and the level) a problem index whose
+/// tab has no generator for it at level.
+void CheckProblemBuilt(int tab, int problem, int level);
+
 /// Runs a problem set of the request's variants and writes the document and
-/// its two answer files. Refusals (bad request, more than 34 variants, a head
-/// that fails, a bad set file, a file that cannot be written) are a RunError
-/// and leave the previous documents in place. A variant that fails is dropped
+/// its two answer files. Refusals (bad request, a problem with no generator at
+/// the level, more than 34 variants, a head that fails, a bad set file, a
+/// file that cannot be written) are a RunError and leave the previous
+/// documents in place. A variant that fails is dropped
 /// from all three files, leaves a marker in its box and in each open answer
 /// table, and is named in the result's message; the run goes on.
 ProblemSetResult RunProblemSet(const ProblemSetRequest& request, const RunEnvironment& env = {});

@@ -13,6 +13,7 @@
 #include "shell/lists.h"
 #include "shell/setfile.h"
 #include "shell/state.h"
+#include "shell/texout/answers.h"
 #include "shell/texout/channel.h"
 #include "shell/texout/codec.h"
 #include "shell/texout/numfmt.h"
@@ -177,6 +178,7 @@ void CheckTicketRequest(const TicketRequest& request) {
   }
   if (request.ticketProblem) {
     CheckProblemChoice(r.tab, r.problem);
+    CheckProblemBuilt(r.tab, r.problem, r.level);
     CheckSetNumber(r.set);
   }
 }
@@ -229,6 +231,8 @@ std::string QuestionText(int list, int ticket, Messages& notes) {
   return "";
 }
 
+constexpr int kTicketTextWidth = 500;
+
 // The problem variant of a ticket. What a failing generator wrote is
 // dropped and a marker stands in its place, as in a problem set.
 void WriteTicketProblem(const SetFileContext& sets, std::vector<std::string>& failures) {
@@ -248,11 +252,15 @@ void WriteTickets(const TicketRequest& request, const RunEnvironment& env, ModeR
   const SetFileContext sets{env.startDir, env.random ? env.random : ClockSeededRandom(),
                             env.bounds};
   TextHeightPt = 700;
-  BeginDocument("math", 500, -30, place);
+  BeginDocument("math", kTicketTextWidth, -30, place);
   OpenAnswerFiles(place);
   AnswerTableOpen = false;
   AnswerTable2Open = false;
   if (request.ticketProblem) {
+    // The problem's statement stands before the first ticket in the 500pt
+    // text: ragged right, a long formula goes to the next line instead of
+    // past the margin.
+    TexWriteLn(R"(\rightskip=0pt plus1fil\relax)");
     try {
       CallHeadEntry(ProblemIndex);
     } catch (const std::exception& e) {
@@ -263,7 +271,10 @@ void WriteTickets(const TicketRequest& request, const RunEnvironment& env, ModeR
   for (int t = 1; t <= VariantCount; ++t) {
     VariantIndex = t;
     VariantBoxWidth = 470;
-    TexTextNumLn(R"({\parbox{)", "pt}{", 470);
+    // A ticket starts a line of its own, after the problem's statement and
+    // without an indent, and is wide enough for the framed header inside it
+    // (480pt, the frame's 3pt padding and its rules): so it fits the text width.
+    TexTextNumLn(R"(\par\noindent{\parbox{)", "pt}{", 487);
     WriteTicketHeader();
     TexWrite(R"({\bf Вопрос 1. })");
     TexWriteLn(QuestionText(1, t, notes) + R"(\\)");
@@ -274,8 +285,7 @@ void WriteTickets(const TicketRequest& request, const RunEnvironment& env, ModeR
     if (AnswerTable2Open) TexWriteAns2(R"( \\)");
     TexWrite(R"(}}}}\vfill\eject)");
   }
-  if (AnswerTableOpen) TexWriteAns(R"(\hline\end{tabular})");
-  if (AnswerTable2Open) TexWriteAns2(R"(\hline\end{tabular}\end{center})");
+  CloseAnswerTables(kTicketTextWidth, !env.documentsInMemory);
   if (!failures.empty()) {
     std::string list;
     for (const std::string& f : failures) list += (list.empty() ? "" : "; ") + f;

@@ -1,5 +1,6 @@
 #include "tests/doc_checks.h"
 
+#include <algorithm>
 #include <cctype>
 
 namespace {
@@ -170,6 +171,39 @@ std::vector<std::string> CheckVariantBoxes(std::string_view text) {
   return problems;
 }
 
+std::vector<std::string> CheckStatements(std::string_view text) {
+  static constexpr std::string_view kHeader = R"(\Blue{{\bf Задача~)";
+  static constexpr std::string_view kEnds[] = {"}}%\n\\rule{0pt}{50pt}", "}}}}\\vfill\\eject"};
+  std::vector<std::string> problems;
+  int variant = 0;
+  for (std::size_t at = text.find(kHeader); at != std::string_view::npos;
+       at = text.find(kHeader, at + 1)) {
+    ++variant;
+    const std::size_t from = std::min(text.size(), text.find('\n', at));
+    std::size_t to = text.size();
+    for (std::string_view end : kEnds) to = std::min(to, text.find(end, from));
+    std::string_view rest = text.substr(from, to - from);
+    // What the run writes on the line after the header (set or name,
+    // margins) ends with "\vskip1pt" in a problem set and "\par " on a ticket.
+    const std::string_view first = rest.substr(0, rest.find('\n', 1));
+    if (const std::size_t skip = first.find("\\vskip1pt"); skip != std::string_view::npos) {
+      rest.remove_prefix(skip + 9);
+    } else if (const std::size_t par = first.find("\\par "); par != std::string_view::npos) {
+      rest.remove_prefix(par + 5);
+    }
+    bool blank = true;
+    for (std::size_t i = 0; i < rest.size() && blank; ++i) {
+      if (rest[i] == '%') {
+        while (i < rest.size() && rest[i] != '\n') ++i;
+      } else {
+        blank = std::isspace(static_cast<unsigned char>(rest[i])) != 0;
+      }
+    }
+    if (blank) problems.push_back("вариант " + std::to_string(variant) + ": нет текста задачи");
+  }
+  return problems;
+}
+
 std::vector<std::string> FindNonFiniteTokens(std::string_view text) {
   std::vector<std::string> problems;
   int line = 1;
@@ -199,6 +233,7 @@ std::vector<std::string> CheckDocuments(std::string_view main, std::string_view 
     for (const std::string& f : found) all.push_back(std::string(file) + ": " + f);
   };
   add("main", CheckVariantBoxes(main));
+  add("main", CheckStatements(main));
   add("main", FindNonFiniteTokens(main));
   add("otv", CheckAnswerTables(answers));
   add("otv", FindNonFiniteTokens(answers));

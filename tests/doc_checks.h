@@ -12,9 +12,13 @@ std::vector<std::string> CheckAnswerTables(std::string_view text);
 /// Variant boxes of a main document whose braces or "$" signs do not balance.
 std::vector<std::string> CheckVariantBoxes(std::string_view text);
 
+/// Variant boxes (of a problem set or a ticket) in which nothing follows
+/// what the run itself writes after the task header: no statement text.
+std::vector<std::string> CheckStatements(std::string_view text);
+
 /// Whole-word "nan" or "inf" (any case) not preceded by a backslash, with line numbers.
 std::vector<std::string> FindNonFiniteTokens(std::string_view text);
 
-/// All three checks over a main document and its two answer files.
+/// All these checks over a main document and its two answer files.
 std::vector<std::string> CheckDocuments(std::string_view main, std::string_view answers,
                                         std::string_view answers2);

@@ -59,6 +59,39 @@ TEST(DocChecksTest, VariantBoxes) {
             std::vector<std::string>{"вариант 1: рамка не закрыта"});
 }
 
+TEST(DocChecksTest, Statements) {
+  const std::string header = "\\noindent{\\small \\Blue{{\\bf Задача~ A5.1.}}}\n";
+  auto box = [&](const std::string& after) {
+    return "\\fboxsep=8pt\\noindent\\fbox{\\parbox{228pt}{\n" + header + after +
+           "}}%\n\\rule{0pt}{50pt}\\rule{12pt}{0pt} \n";
+  };
+  auto ticket = [&](const std::string& after) {
+    return header + "\\hfill{\\tiny{\\it 1}}\\par \n" + after + "}}}}\\vfill\\eject";
+  };
+  struct Case {
+    const char* what;
+    std::string text;
+    std::vector<std::string> problems;
+  } cases[] = {
+      {"statement", box("\\hfill{\\tiny{\\it 12}}\\vskip1pt Найти $x$.\n"), {}},
+      {"named, margins", box("\\vskip33mm\\hfill {\\small\\it Иванов} \\vskip1pt $x$\n"), {}},
+      {"empty", box("\\hfill{\\tiny{\\it 12}}\\vskip1pt"), {"вариант 1: нет текста задачи"}},
+      {"blank and comments",
+       box("\\hfill{\\tiny{\\it 12}}\\vskip1pt  \n% x\n"),
+       {"вариант 1: нет текста задачи"}},
+      {"second of two",
+       box("\\vskip1pt a") + box("\\vskip1pt\n"),
+       {"вариант 2: нет текста задачи"}},
+      {"ticket", ticket(" Найти $x$.\n"), {}},
+      {"ticket ending in a skip", ticket("Найти\n$x$\\vskip1pt \n"), {}},
+      {"empty ticket", ticket("\n"), {"вариант 1: нет текста задачи"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(CheckStatements(c.text), c.problems);
+  }
+}
+
 TEST(DocChecksTest, NonFiniteNumbers) {
   EXPECT_EQ(FindNonFiniteTokens("$x=-nan$ \\infty\n\\inf_x y=Inf info 3inf"),
             (std::vector<std::string>{"строка 1: nan", "строка 2: Inf", "строка 2: inf"}));

@@ -1,15 +1,22 @@
 // The compile check: every routed problem type of every tab, 34 variants with
-// answers at levels 1, 4, 7 and 10, written and compiled by real latex. Fails
-// on a latex error line ("!"), a nan/inf number, an answer row wider than its
-// table or a variant box whose braces or $ do not balance.
+// answers at levels 1, 4, 7 and 10, plain and named, and on exam tickets,
+// written and compiled by real latex. Fails on a latex error line ("!"), a
+// nan/inf number, an answer row wider than its table, a variant box whose
+// braces or $ do not balance or that holds no statement, and on what a reader
+// would see on the pages: a lost character, a box past its width or height
+// (tests/layout_checks.h). Small fixtures with one such fault each must fail.
 //
-// usage: velmora_latex_check SCRATCH_DIR   (VELMORA_CHECK_JOBS sets the parallel compiles)
+// usage: velmora_latex_check SCRATCH_DIR   (VELMORA_CHECK_JOBS sets the parallel compiles,
+// VELMORA_CHECK_ONLY keeps the cases whose name holds its text)
+#include <sched.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <string>
 #include <thread>
@@ -23,10 +30,11 @@
 #include "shell/lists.h"
 #include "shell/problemset.h"
 #include "shell/state.h"
-#include "shell/tickets.h"
 #include "shell/texout/codec.h"
 #include "shell/texout/writers.h"
+#include "shell/tickets.h"
 #include "tests/doc_checks.h"
+#include "tests/layout_checks.h"
 
 namespace {
 
@@ -63,6 +71,27 @@ void CatalogueDrawnVariant() {
   DynamicsDispatchVariant(30);
 }
 
+// Fixtures: problem types with one layout fault each, which the check must
+// find. Each is routed where no real route is needed for the check.
+void FixtureHead() { VariantBoxWidth = 100; }
+void LostCharacterVariant() { TexWriteLn(" Длина $l=5\\,см$."); }
+void OverfullVariant() { TexWriteLn(" Отрезок \\rule{200pt}{0.4pt}."); }
+void TallBoxVariant() { TexWriteLn("\\parbox[t][10mm]{100pt}{1\\\\2\\\\3\\\\4\\\\5}"); }
+void NoStatementVariant() {}
+
+struct Fixture {
+  int index;
+  void (*variant)();
+  const char* finding;  // what every message of the case must hold
+};
+constexpr int kFixtureTab = 3;
+constexpr Fixture kFixtures[] = {
+    {20, &LostCharacterVariant, "нет знака в шрифте"},
+    {21, &OverfullVariant, "шире на"},
+    {22, &TallBoxVariant, "содержимое рамки высотой"},
+    {23, &NoStatementVariant, "нет текста задачи"},
+};
+
 // What a case writes: a problem set, or the same problem type in a named run
 // or on exam tickets (whose answer files the document then inputs), or
 // colloquium sheets.
@@ -71,6 +100,7 @@ enum class Kind { kSet, kNamed, kTickets, kColloquium };
 struct Case {
   int tab = 0, problem = 0, level = 0;
   bool probe = false;
+  const char* expect = nullptr;  ///< a fixture: the finding it must give
   Kind kind = Kind::kSet;
   std::filesystem::path folder;
   std::string base;
@@ -78,9 +108,11 @@ struct Case {
 
   std::string Name() const {
     static const char* const kKinds[] = {"", " named", " tickets", " colloquium"};
-    return std::string(probe ? "probe: " : "") + "tab " + std::to_string(tab) + " problem " +
-           std::to_string(problem) + " level " + std::to_string(level) +
-           kKinds[static_cast<int>(kind)];
+    return std::string(probe    ? "probe: "
+                       : expect ? "fixture: "
+                                : "") +
+           "tab " + std::to_string(tab) + " problem " + std::to_string(problem) + " level " +
+           std::to_string(level) + kKinds[static_cast<int>(kind)];
   }
 };
 
@@ -100,28 +132,33 @@ std::vector<Case> Cases(const std::filesystem::path& scratch) {
   add(1, 1, 1);
   cases.back().probe = true;
   cases.back().folder = scratch / "probe";
+  for (const Fixture& f : kFixtures) {
+    add(kFixtureTab, f.index, 1);
+    cases.back().expect = f.finding;
+    cases.back().folder = scratch / ("fixture" + std::to_string(f.index));
+  }
+  // Generators write other rows in named runs and shorter texts on tickets,
+  // whose text does not depend on the level much: one level there (the
+  // lowest with a generator) keeps the check within CI's time on 2 cores.
   for (int tab = 1; tab <= 11; ++tab) {
-    const std::vector<int> routed = RoutedProblems(tab);
-    // A tab with no problem type yet still checks the frame with empty variants.
-    if (routed.empty()) add(tab, 1, 10);
-    for (int problem : routed) {
-      for (int level : {1, 4, 7, 10}) add(tab, problem, level);
+    for (int problem : RoutedProblems(tab)) {
+      for (int level : {1, 4, 7, 10}) {
+        // A run at a level with no generator is refused before anything is written.
+        if (!ProblemBuilt(tab, problem, level)) continue;
+        add(tab, problem, level);
+        add(tab, problem, level, Kind::kNamed);
+      }
+      for (int level : {1, 4, 7, 10}) {
+        if (!ProblemBuilt(tab, problem, level)) continue;
+        add(tab, problem, level, Kind::kTickets);
+        break;
+      }
     }
   }
-  // Generators write other rows in named runs and shorter texts on tickets.
-  // Named rows are widest at the top level and ticket texts do not depend on
-  // it much, so one level each keeps the check within CI's time on 2 cores;
-  // the generators' own tests run every level through the document checks.
   add(1, 1, 1, Kind::kTickets);
   cases.back().probe = true;
   cases.back().folder = scratch / "probe-b";
   add(1, 0, 1, Kind::kColloquium);
-  for (int tab = 1; tab <= 11; ++tab) {
-    for (int problem : RoutedProblems(tab)) {
-      add(tab, problem, 10, Kind::kNamed);
-      add(tab, problem, 1, Kind::kTickets);
-    }
-  }
   return cases;
 }
 
@@ -167,11 +204,16 @@ void GenerateMode(Case& c, const RunEnvironment& env) {
   WriteTextFile(main, text);
 }
 
-// The probe stands in for problem 1 of the first tab during its own run only
-// (a run with no problem chosen is refused).
+// The probe stands in for problem 1 of the first tab, and a fixture for its
+// index, during its own run only (a run with no problem chosen is refused).
 struct ProbeRoute {
-  explicit ProbeRoute(bool on) : on(on) {
-    if (on) SetRouteOverride(1, 1, {1, &ProbeHead, &ProbeVariant});
+  explicit ProbeRoute(const Case& c) : on(c.probe || c.expect) {
+    if (c.probe) SetRouteOverride(1, 1, {1, &ProbeHead, &ProbeVariant});
+    for (const Fixture& f : kFixtures) {
+      if (c.expect && c.problem == f.index) {
+        SetRouteOverride(kFixtureTab, f.index, {f.index, &FixtureHead, f.variant});
+      }
+    }
   }
   ~ProbeRoute() {
     if (on) ClearRouteOverrides();
@@ -191,7 +233,7 @@ struct CatalogueRoute {
 };
 
 void Generate(Case& c) {
-  const ProbeRoute probe(c.probe);
+  const ProbeRoute probe(c);
   const CatalogueRoute catalogue(c);
   std::filesystem::create_directories(c.folder);
   ResetState();
@@ -246,25 +288,64 @@ void Generate(Case& c) {
 }
 
 void CheckLog(Case& c, int status) {
-  std::ifstream log(c.folder / (c.base + ".log"), std::ios::binary);
-  if (!log) {
+  std::ifstream in(c.folder / (c.base + ".log"), std::ios::binary);
+  if (!in) {
     c.problems.push_back("no latex log");
     return;
   }
+  const std::string log((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   int shown = 0;
-  for (std::string line; std::getline(log, line);) {
-    if (!line.empty() && line[0] == '!') {
-      if (shown++ < 3) c.problems.push_back("latex: " + Cp1251ToUtf8(line));
+  for (std::size_t pos = 0; pos < log.size();) {
+    const std::size_t end = std::min(log.size(), log.find('\n', pos));
+    if (log[pos] == '!' && shown++ < 3) {
+      c.problems.push_back("latex: " + Cp1251ToUtf8(log.substr(pos, end - pos)));
     }
+    pos = end + 1;
   }
   if (shown == 0 && status != 0) {
     c.problems.push_back("latex exit status " + std::to_string(status));
   }
+  for (const std::string& f : CheckLatexLog(log, kOverfullTolerancePt, true)) {
+    c.problems.push_back(f);
+  }
 }
 
+// A fixture passes when it gives its finding and nothing else.
+void JudgeFixture(Case& c) {
+  bool found = false, other = false;
+  for (const std::string& p : c.problems) {
+    (p.find(c.expect) != std::string::npos ? found : other) = true;
+  }
+  if (found && !other) {
+    c.problems.clear();
+  } else if (!found) {
+    c.problems.push_back(std::string("fixture: the check did not find \"") + c.expect + "\"");
+  }
+}
+
+// The macro folder as latex sees it in the check: ours, with the probe of
+// boxes of a fixed height loaded after eepico (tests/tex/layout_probe.tex).
+// The documents stay exactly as the run writes them.
+std::filesystem::path ProbedTexDir(const std::filesystem::path& texDir,
+                                   const std::filesystem::path& scratch) {
+  namespace fs = std::filesystem;
+  const fs::path dir = scratch / "tex";
+  fs::copy(texDir, dir, fs::copy_options::recursive);
+  fs::rename(dir / "eepico.sty", dir / "velmora-eepico.sty");
+  fs::copy_file(VELMORA_LAYOUT_PROBE, dir / "layout_probe.tex");
+  std::ofstream(dir / "eepico.sty") << "\\input{velmora-eepico.sty}\\input{layout_probe.tex}\n";
+  return dir;
+}
+
+// The cores this process may run on (taskset, a CI container), at most 8.
 int Jobs() {
   if (const char* j = std::getenv("VELMORA_CHECK_JOBS"); j && std::atoi(j) > 0) return std::atoi(j);
-  return static_cast<int>(std::max(1u, std::min(8u, std::thread::hardware_concurrency())));
+  cpu_set_t set;
+  CPU_ZERO(&set);
+  const int cores = sched_getaffinity(0, sizeof set, &set) == 0
+                        ? CPU_COUNT(&set)
+                        : static_cast<int>(std::thread::hardware_concurrency());
+  return std::clamp(cores, 1, 8);
 }
 
 }  // namespace
@@ -276,13 +357,20 @@ int main(int argc, char** argv) {
   std::filesystem::create_directories(scratch);
   std::filesystem::path texDir;
   try {
-    texDir = FindTexDir();
-  } catch (const RunError& e) {
+    texDir = ProbedTexDir(FindTexDir(), scratch);
+  } catch (const std::exception& e) {
     std::fprintf(stderr, "%s\n", e.what());
     return 1;
   }
+  // One log line per message, however long, so that the log reads line by line.
+  setenv("max_print_line", "100000", 1);
 
   std::vector<Case> cases = Cases(scratch);
+  // VELMORA_CHECK_ONLY=text keeps the cases whose name holds the text.
+  if (const char* only = std::getenv("VELMORA_CHECK_ONLY"); only && *only) {
+    std::erase_if(cases,
+                  [only](const Case& c) { return c.Name().find(only) == std::string::npos; });
+  }
   for (Case& c : cases) Generate(c);
 
   // The first compile makes the fonts; parallel ones would race to write them.
@@ -325,6 +413,9 @@ int main(int argc, char** argv) {
     running.erase(it);
   }
 
+  for (Case& c : cases) {
+    if (c.expect) JudgeFixture(c);
+  }
   int failed = 0;
   for (const Case& c : cases) {
     if (c.problems.empty()) continue;

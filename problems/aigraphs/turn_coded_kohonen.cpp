@@ -122,7 +122,9 @@ void AI16Variant() {
     PlaceTurnPolyline(k.baseAngle[static_cast<std::size_t>(t - 1)], 14, 10, turns);
     PictureWidth = 50;
     PictureHeight = 50;
-    FitPointsToPicture(6, 1);
+    // Only the polyline's own points: at level 1 point 6 is left over from elsewhere
+    // and would stretch the picture.
+    FitPointsToPicture(k.p + 2, 1);
     const bool one = Level == 1;
     BeginPicture(FigureSpanX * DimScale + (one ? 10 : 2), FigureSpanY * DimScale + (one ? 15 : 10),
                  0, -10);

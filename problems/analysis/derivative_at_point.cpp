@@ -243,7 +243,9 @@ void Analysis05Variant() {
   const int d = VariantParam3 + 1, m = VariantParam1 + 1;
 
   TexTextNumLnAns("", "", FirstVariantNo + VariantIndex - 1);
-  TexWrite("\\parbox[t][32mm]{233pt}{");
+  // The statement box keeps its height as a minimum and grows with what it
+  // holds (many items at the high levels); it is as wide as the variant box.
+  TexWrite("\\parbox[t][\\atleast{32mm}]{\\linewidth}{");
   if (DerivItemCount == 1) {
     WriteLevelOneForm(a, b, c, d, m);
   } else {

@@ -63,10 +63,16 @@ void WriteIntegralItem() {
   const int i1 = t1.integral * p4;
 
   TexWriteLn("1. Вычислить интеграл");
-  TexWrite("$$\\int_0^1 \\left(");
+  // The longest integrands pass the box; latex then sets the two terms one
+  // under the other.
+  TexWrite("$$\\setbox0\\hbox{$\\displaystyle\\int_0^1 \\left(");
   TexTextNumLn("", t1.text, t1.coefficient * p4);
   const int i2 = WriteSecondTerm(p2, VariantParam5 + 1);
-  TexWrite("\\right) dx $$");
+  TexWrite("\\right) dx$}\\ifdim\\wd0>\\linewidth\\int_0^1 \\left(\\begin{array}{l}");
+  TexTextNumLn("", t1.text, t1.coefficient * p4);
+  TexWrite("\\\\");
+  WriteSecondTerm(p2, VariantParam5 + 1);
+  TexWrite("\\end{array}\\right) dx\\else\\box0 \\fi$$");
 
   TexTextNumAns("", " ", FirstVariantNo + VariantIndex - 1);
   if (p2 == 7) {

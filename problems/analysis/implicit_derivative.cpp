@@ -183,7 +183,7 @@ ImplicitItem EvalImplicitItem(int x_kind, int xy_kind, int y_kind, ImplicitCoefs
 
 void Analysis09Head() {
   ImplicitItemCount = Level;
-  VariantBoxWidth = 220;
+  VariantBoxWidth = 200;  // two boxes a row fit the text width
   OpenAnswerTable(ImplicitItemCount + 1);
   if (TicketMode) {
     TexWrite(" Найти производную неявной функции: ");
@@ -197,6 +197,8 @@ void Analysis09Head() {
 void Analysis09Variant() {
   ImplicitCoefs coefs = ImplicitCoefsFromParams();
   TexWriteAns(Str(FirstVariantNo + VariantIndex - 1, 2));
+  // Ragged right: an equation longer than the box breaks after its "=".
+  TexWrite("\\rightskip=0pt plus1fil\\relax");
 
   for (int i = 1; i <= ImplicitItemCount; ++i) {
     const ImplicitItem item = EvalImplicitItem(VariantParam1, VariantParam2, VariantParam3, coefs);

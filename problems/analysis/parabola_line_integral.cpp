@@ -29,7 +29,7 @@ ParabolaLineRegion ParabolaLineRegionOf(int p3, int p4, int p5, int p6) {
 
 void Analysis22Head() {
   OpenAnswerTable(5);
-  VariantBoxWidth = 215;
+  VariantBoxWidth = 200;  // two boxes a row fit the text width
   TexWrite("Вычислить двойной интеграл по области $D$, ограниченной заданными линиями.");
   EndRowCiteTextbookC(289);
 }

@@ -157,7 +157,9 @@ void Analysis04Head() {
 void Analysis04Variant() {
   const int h = VariantParam2 / 2 + 1;
   TexNumAns(FirstVariantNo + VariantIndex - 1);
-  TexWrite("\\parbox[t][20mm]{233pt}{");
+  // The statement box keeps its height as a minimum and grows with what it
+  // holds (many items at the high levels); it is as wide as the variant box.
+  TexWrite("\\parbox[t][\\atleast{20mm}]{\\linewidth}{");
   if (Level != 1) TexWrite("1. ");
   WriteSecondLimitSequence(VariantParam1, h);
   if (Level != 1) {

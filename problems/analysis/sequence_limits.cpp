@@ -19,7 +19,9 @@ void Analysis02Variant() {
   const int a = VariantParam2 + 1;
   const int c = VariantParam3 + 2;
 
-  TexWrite("\\parbox[t][32mm]{233pt}{");
+  // The statement box keeps its height as a minimum and grows with what it
+  // holds; it is as wide as the variant box.
+  TexWrite("\\parbox[t][\\atleast{32mm}]{\\linewidth}{");
   TexWriteAns(Str(FirstVariantNo + VariantIndex - 1, 2) + " ");
   TexWriteLn(" $$");
   TexWrite("\\lim_{n\\to\\infty}\\frac{");

@@ -160,7 +160,7 @@ TriangleLineIntegral TriangleLineIntegralOf(int p1, int p2, int p3, int p4, int 
 void Analysis24Head() {
   OpenAnswerTable(5);
   TexWriteLnAns(" & $I_1$& $I_2$& $I_3$ & $I_\\Sigma$ ");
-  VariantBoxWidth = 210;
+  VariantBoxWidth = 200;  // two boxes a row fit the text width
   TexWrite(kStatement);
   EndRowCiteTextbookC(207);
 

@@ -271,7 +271,8 @@ void MechMat10Variant() {
   } else {
     TexTextNumAns(" ", R"(. \\ )", PrintedVariantNo());
   }
-  BeginPictureAns(150, 79, -20, -40);
+  // As wide as what is drawn: the axis to 190 and its name at 210.
+  BeginPictureAns(240, 79, -20, -40);
   DrawDiagram(m, t, xs, "M", 0);
 
   TexWrite(R"(\\ \small )");
@@ -281,7 +282,7 @@ void MechMat10Variant() {
     t[i].right = (mr - ml) / len - q * len / 2;
   }
   TexWriteAns("\\hfill ");
-  BeginPictureAns(150, 75, -20, -40);
+  BeginPictureAns(240, 75, -20, -40);
   DrawDiagram(m, t, xs, "Q", 1);
   TexWriteAns("\\vskip2pt");
 }

@@ -369,7 +369,9 @@ void WriteStatement(const DeterminateFrame& fr) {
 // opens a page-wide box in its place. Exam tickets write no such heading, so
 // there the group is not there to close.
 void StartNewAnswerPage() {
-  if (VariantIndex % 4 == 0 && !TicketMode) TexWriteAns(R"(}\eject\parbox{429pt}{)");
+  // Wide enough for a named 420pt card in the 8pt frame padding that the
+  // problem set's variant boxes leave set.
+  if (VariantIndex % 4 == 0 && !TicketMode) TexWriteAns(R"(}\eject\parbox{437pt}{)");
 }
 
 // The unit force at C along the asked displacement.

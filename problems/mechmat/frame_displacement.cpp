@@ -9,6 +9,7 @@
 #include "figures/geometry.h"
 #include "figures/primitives.h"
 #include "figures/vectors.h"
+#include "problems/mechmat/displacement_frames_common.h"
 #include "shell/numeric.h"
 #include "shell/state.h"
 #include "shell/texout/answers.h"
@@ -275,10 +276,16 @@ void DrawColumnLoad(const Frame& f, int i) {
       PutLabel("$P$", PointX[pt] - 14, PointY[pt] + 3);
       TexWrite("}}");
       break;
-    case Load::kM:
+    case Load::kM: {
       PutBoxAtPoint(pt, f.s[3] > 0 ? "dmomentp" : "dmomentm");
-      PutLabel("$m$", PointX[pt] - 10, PointY[pt] + 4);
+      // The label stands left of the column's middle; when the uniform load
+      // of the span on that side runs there (the middle near the beam), it
+      // stands above the load's line.
+      const double beam = PointY[i + 3];
+      const bool on_load = i > 1 && f.load[i + 2] == Load::kQ && std::fabs(PointY[pt] - beam) < 16;
+      PutLabel("$m$", PointX[pt] - 10, on_load ? beam + 19 : PointY[pt] + 4);
       break;
+    }
     case Load::kNone:
       break;
   }
@@ -331,16 +338,7 @@ void DrawFrame(const Frame& f) {
   for (int i = 1; i <= 3; ++i) DrawColumnLoad(f, i);
   DrawSpanLoad(f, 4);
   DrawSpanLoad(f, 5);
-  for (int i = 1; i <= 3; ++i) {
-    const bool below = f.d[i] == 0;
-    if (f.support[i] == 1) {
-      PutBoxAtPoint(i, below ? "zadelka" : "upzadelka");
-    } else if (below) {
-      PutFixedHingeAtPoint(i);
-    } else {
-      PutUpHingeAtPoint(i);
-    }
-  }
+  for (int i = 1; i <= 3; ++i) PutColumnSupport(i, f.support[i] == 1, f.d[i] == 0);
   DrawDimensionChains(11, FigureSpanX * DimScale + 15, -20, 1, DimScale, DimScale, 0);
   const char* letters[4] = {"", "$A$", "$B$", "$C$"};
   for (int i = 1; i <= 3; ++i) {
@@ -358,18 +356,13 @@ FrameDisplacementResult SolveFrameFromParams() {
 }
 
 void MechMat01Head() {
-  VariantBoxWidth = 210;
+  VariantBoxWidth = 200;  // two boxes a row fit the text width
   TexWriteAns(R"( Коэффициенты системы уравнений и решение системы\\ \tabcolsep=3pt)");
   OpenAnswerTable(10);
   OpenAnswerTable2(10);
-  TexWriteLnAns(
-      R"(\No & \mc{$ r_{11}$}& \mc{$ r_{12} $}&\mc{$ r_{22} $}& \mc{$ R_{1p} $}& \mc{$ R_{2p} $}&\mc{$ Z_1 $}&\mc{$ Z_2 $}\\\hline)");
+  WriteRotationCoefficientsHeader();
   TexWriteLnAns2(R"( & \multicolumn{9}{|c|}{Реакции опор}\\ \hline\No)");
-  for (const char* letter : {"A", "B", "C"}) {
-    const std::string l = letter;
-    TexWriteLnAns2("&\\mc{$ M_" + l + "$}&\\mc{$ X_" + l + "$}&\\mc{$Y_" + l + "$}");
-  }
-  TexWriteLnAns2(R"(\\\hline)");
+  WriteSupportReactionsHeader();
   TexWriteLn(R"(Найти реакции опор рамы. \vskip2mm\noindent )");
 }
 

@@ -2,11 +2,15 @@
 #include "shell/dispatch.h"
 
 #include "problems/mechmat/beam_point_displacement.h"
+#include "problems/mechmat/cantilever_frame.h"
 #include "problems/mechmat/clamped_stepped_bar.h"
 #include "problems/mechmat/continuous_beam.h"
 #include "problems/mechmat/determinate_frame.h"
+#include "problems/mechmat/force_method_frame.h"
 #include "problems/mechmat/frame_displacement.h"
+#include "problems/mechmat/frame_unknowns.h"
 #include "problems/mechmat/indeterminate_shaft_torsion.h"
+#include "problems/mechmat/joint_rotation_frame.h"
 #include "problems/mechmat/open_profile_torsion.h"
 #include "problems/mechmat/open_sections_torsion.h"
 #include "problems/mechmat/parabolic_arch.h"
@@ -31,7 +35,10 @@ const Route kRoutes[] = {
     // Above level 1 problem 4 is another generator, not yet present: it does nothing.
     {4, [] { if (Level == 1) MechMat04Head(); }, [] { if (Level == 1) MechMat04Variant(); },
      [](int level) { return level == 1; }},
+    {5, MechMat05Head, MechMat05Variant},
     {10, MechMat10Head, MechMat10Variant},
+    {12, MechMat12Head, MechMat12Variant},
+    {14, MechMat14Head, MechMat14Variant},
     {15, [] { MechMat15Head(1); }, [] { MechMat15Variant(1); }},
     {16, MechMat16Head, MechMat16Variant},
     {17, MechMat17Head, MechMat17Variant},
@@ -45,6 +52,7 @@ const Route kRoutes[] = {
     // Level 1 has a generator of its own, not yet present.
     {29, [] { if (Level != 1) MechMat29AltHead(); },
      [] { if (Level != 1) MechMat29AltVariant(); }, [](int level) { return level != 1; }},
+    {38, MechMat38Head, MechMat38Variant},
 };
 
 }  // namespace

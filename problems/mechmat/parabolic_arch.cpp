@@ -248,7 +248,7 @@ void MechMat15Head(std::uint8_t kind) {
   SetLineWidth(1);
   EndSboxPic();
 
-  TexWriteAns(R"(\vskip3mm 1. Эпюры моментов в арке, кН/м. \vskip3mm )");
+  TexWriteAns(R"(\vskip3mm 1. Эпюры моментов в арке, кНм. \vskip3mm )");
   if (kind == 1) {
     TexWriteAns2(
         R"(\vskip3mm 2. Вертикальные реакции $V_A$, $V_B$, распор $ H $, максимальный момент $M_*$ в арке и координата соответственного сечения $x_*$. Значения $M(x_1)$, $Q(x_1)$, $N(x_1)$  для заданного сечения  $x_1$.\vskip3mm \tabcolsep=1pt )");

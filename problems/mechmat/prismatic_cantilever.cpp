@@ -92,7 +92,9 @@ void DrawForce(int i, const CantileverForce& f) {
       PutLabel(label, px + 9.5, py - 8);
       break;
     case 2:
-      PutLabel(label, px + 2, py + 19 - 2 * off1 - 2);
+      // From below, the label stands beside the arrow's shaft, clear of the
+      // bar's lower edge and of the dimension line under the bar.
+      PutLabel(label, px + 2, off1 > 0 ? -13 : py + 19 - 2);
       break;
     default:
       PutLabel(label, px + 15 + 2 - 2.7 * off2, py + 7.5 + 1 - 1.3 * off2);
@@ -210,7 +212,7 @@ void MechMat22Head() {
   TexWriteAns(R"(\No\ru & \mc{$ J_x$}& \mc{$ J_z $}& \mc{$ J_k $}&$\varphi$&\mc{$\sigma_A$}& )"
               R"(\mc{$\sigma_B$}& \mc{$\sigma_C$}& \mc{$\sigma_D$}\\\hline)");
   TexWriteAns(
-      R"(\ru &\multicolumn{3}{|c|}{$см^4$}& $рад\cdot10^3$&\multicolumn{4}{c|}{$МПа$} \\\hline)");
+      R"(\ru &\multicolumn{3}{|c|}{см$^4$}& рад$\cdot10^3$&\multicolumn{4}{c|}{МПа} \\\hline)");
   TexWriteLn(
       R"(На консольно закрепленный брус действуют три силы, параллельные его ребрам. )"
       R"(Найти нормальные напряжения в точках $A$, $B$, $C$ и $D$ заделки бруса и угол осевого )"
@@ -222,7 +224,9 @@ void MechMat22Variant() {
   const Cantilever bar = CantileverFromParams();
   SetSectionPoints();
 
-  BeginPicture(100, 80, -20, -30);
+  // Tall enough for the forces above the bar and their labels, which would
+  // otherwise reach the task header.
+  BeginPicture(100, 92, -20, -30);
   PutNumber(-20, 4, bar.height);
   PutNumber(3, 37, bar.depth);
   for (int i = 1; i <= 3; ++i) PutNumber(56 * i - 28, -24, bar.segment[i - 1]);

@@ -7,6 +7,7 @@
 #include "shell/texout/channel.h"
 #include "shell/texout/numfmt.h"
 #include "shell/texout/plain_text.h"
+#include "shell/texout/table_fit.h"
 
 namespace {
 
@@ -47,6 +48,33 @@ void OpenAnswerTable2(int n) {
   const std::string columns = Repeat(n, "r|", "OpenAnswerTable2");
   AnswerTable2Open = true;
   AnswersFile2.WriteLn("\\noindent\\begin{center}\\begin{tabular}{|r|" + columns + "}\\hline ");
+}
+
+namespace {
+
+void FitLastTable(OutputChannel& channel, double widthPt) {
+  const std::string& text = channel.Text();
+  const std::size_t start = LastTableStart(text);
+  if (start == std::string::npos) return;
+  const std::string fitted =
+      FitAnswerTable(std::string_view(text).substr(start), widthPt, TextHeightPt);
+  if (fitted.size() == text.size() - start) return;  // written as it is
+  channel.Rollback(start);
+  channel.Write(fitted);
+}
+
+}  // namespace
+
+void CloseAnswerTables(double widthPt, bool fit) {
+  if (AnswerTableOpen) {
+    AnswersFile.Write(R"(\hline\end{tabular})");
+    if (fit) FitLastTable(AnswersFile, widthPt);
+  }
+  if (AnswerTable2Open) {
+    AnswersFile2.Write(R"(\hline\end{tabular})");
+    if (fit) FitLastTable(AnswersFile2, widthPt);
+    AnswersFile2.Write(R"(\end{center})");
+  }
 }
 
 void EndAnswerRow() {

@@ -11,6 +11,13 @@ void OpenAnswerTable(int n);
 /// "r|", "}\hline " and a line end; sets AnswerTable2Open.
 void OpenAnswerTable2(int n);
 
+/// Closes what is open as a run ends: "\hline\end{tabular}" into the answers
+/// and "\hline\end{tabular}\end{center}" into the second answers. With fit,
+/// each table is written so that it fits a text width of widthPt and a page
+/// of TextHeightPt (FitAnswerTable): the runs do so for the files latex
+/// reads, while documents kept in memory keep the tables as written.
+void CloseAnswerTables(double widthPt, bool fit);
+
 /// Answers: " & \\\hline " in named mode, else "  \\\hline ", with a line end.
 void EndAnswerRow();
 /// Answers: a small table of the current variant alone (the variant number,

@@ -179,6 +179,24 @@ TEST_F(PrimitivesTest, CirclesAndJoints) {
   for (const Case& c : cases) Check(c);
 }
 
+// In an answer picture a number that would cover an earlier one of the same
+// picture moves by a line (6.5pt at its \unitlength): up, down, then further
+// out; apart, or in the next picture, numbers stay where they are put.
+TEST_F(PrimitivesTest, AnswerNumbersKeepApart) {
+  AnswersFile.Write("\\unitlength=0.5pt\\begin{picture}(100,50)");
+  PutNumberAns(10, 0, 12.5);
+  PutAbsNumberAns(14, 2, -3);    // covers 12.5: a line up
+  PutNumberAnsOpt(12, 1, 7);     // covers 12.5 a line down too: two lines down
+  PutNumberOrZeroAns(60, 0, 0);  // apart
+  AnswersFile.Write("\\end{picture}\\begin{picture}(100,50)");
+  PutBlackNumberAns(10, 0, 1);  // a new picture: nothing to avoid
+  EXPECT_TEXT_EQ(
+      "\\unitlength=0.5pt\\begin{picture}(100,50)\\put(10,0){\\scriptsize 12.5}"
+      "\\put(14,15){\\scriptsize 3}\\put(12,-25){\\scriptsize 7}\\put(60,0){\\scriptsize 0}"
+      "\\end{picture}\\begin{picture}(100,50)\\put(10,0){\\Black{\\scriptsize 1}}",
+      Ans());
+}
+
 TEST_F(PrimitivesTest, NumberLabels) {
   const Case cases[] = {
       {"FmtReal2 labels",

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "shell/dispatch.h"
+#include "shell/error.h"
 #include "shell/state.h"
 #include "shell/texout/channel.h"
 #include "tests/doc_checks.h"
@@ -38,10 +39,14 @@ void ExpectEverySetSound(int tab, std::initializer_list<int> problems,
   TempDir dir;
   for (int problem : problems) {
     for (int level = 1; level <= 10; ++level) {
-      if (!ProblemBuilt(tab, problem, level)) continue;
       for (bool named : {false, true}) {
         SCOPED_TRACE(::testing::Message() << "tab " << tab << " problem " << problem << " level "
                                           << level << (named ? " named" : ""));
+        if (!ProblemBuilt(tab, problem, level)) {
+          // No generator at this level: the run is refused before anything is written.
+          EXPECT_THROW(RunWholeSet(tab, problem, level, named, dir.path()), RunError);
+          continue;
+        }
         const WholeSet set = RunWholeSet(tab, problem, level, named, dir.path());
         EXPECT_EQ(set.result.message, "");
         EXPECT_EQ(CountOf(TexFile.Text(), "\\fboxsep=8pt\\noindent\\fbox{"), 34);

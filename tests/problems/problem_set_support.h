@@ -24,9 +24,9 @@ void FillStudentList();
 /// Runs one 34-variant problem set with answers, documents in memory (set files in dir).
 WholeSet RunWholeSet(int tab, int problem, int level, bool named, const std::filesystem::path& dir);
 
-/// Runs every problem at each level 1..10 that has a generator, plain and named, and for
-/// each set expects every variant built (34 boxes, no message) and clean document checks,
-/// then calls more.
+/// Runs every problem at levels 1..10, plain and named, and for each set expects every
+/// variant built (34 boxes, no message) and clean document checks, then calls more; a
+/// level with no generator must be refused.
 void ExpectEverySetSound(int tab, std::initializer_list<int> problems,
                          const std::function<void(const WholeSet&)>& more = {});
 

@@ -116,7 +116,7 @@ TEST(BatchTest, WritesTheNamedFilesAndRewritesThemIdentically) {
   const std::vector<std::string> lines = CrLfLines(Bytes(work.path() / "5a12J.tex"));
   ASSERT_GT(lines.size(), 16u);
   EXPECT_EQ(lines[6], "\\voffset=-25mm\\hoffset=-25mm");
-  EXPECT_EQ(lines[8], "\\textheight735pt\\textwidth420pt\\begin{document}\\input{sav.txt}");
+  EXPECT_EQ(lines[8], "\\textheight735pt\\textwidth545pt\\begin{document}\\input{sav.txt}");
   EXPECT_EQ(lines.back(), "\\rule{0pt}{50pt}\\rule{12pt}{0pt}\\end{document}");
 
   std::map<std::string, std::string> before;

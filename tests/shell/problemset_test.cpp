@@ -140,8 +140,9 @@ TEST_F(RunTest, FramesEachVariantAndEndsTheRows) {
     expected += box(7 + v, " $x=" + std::to_string(fake.seen[v][0]) + "$\n");
   expected += "\\end{document}";
   EXPECT_TEXT_EQ(expected, Variants());
+  // The boxes fill each row as far as they fit, from a paragraph of their own.
   EXPECT_NE(Main().find("\\Red{\\begin{center}{\\Large\\bf " + ProblemTitle(1, 5) +
-                        "}\\end{center}}\n \n"),
+                        "}\\end{center}}\n\\par\\rightskip=0pt plus1fil\\relax\n \n"),
             std::string::npos);
 
   std::string answers = "{ A5}\\\\    {\\large\\Red{{\\bf Ответы.\\\\ " + ProblemTitle(1, 5) +
@@ -243,6 +244,18 @@ TEST_F(RunTest, RefusalsKeepTheGoodDocuments) {
        "Уровень должен быть от 1 до 10 (задано 11)"},
       {"problem 36", [](ProblemSetRequest& r) { r.problem = 36; },
        "Номер задачи вкладки \"Анализ\" должен быть от 1 до 35 (задано 36)"},
+      {"no generator at the level",
+       [](ProblemSetRequest&) {
+         SetRouteOverride(1, 5, {5, &FakeHead, &FakeVariant, [](int level) { return level < 10; }});
+       },
+       "Задача 5 вкладки \"Анализ\" на уровне 10 пока не составляется. Выберите другой уровень "
+       "или другую задачу."},
+      {"no generator at all",
+       [](ProblemSetRequest&) {
+         SetRouteOverride(1, 5, {5, nullptr, nullptr});
+       },
+       "Задача 5 вкладки \"Анализ\" на уровне 10 пока не составляется. Выберите другой уровень "
+       "или другую задачу."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -257,6 +270,7 @@ TEST_F(RunTest, RefusalsKeepTheGoodDocuments) {
     EXPECT_FALSE(TexFile.IsOpen());
     for (std::size_t i = 0; i < files.size(); ++i) EXPECT_EQ(dir_.Read(files[i]), good[i]);
     fake.headFails = false;
+    SetRouteOverride(1, 5, {5, &FakeHead, &FakeVariant});
   }
 }
 

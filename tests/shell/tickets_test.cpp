@@ -90,7 +90,7 @@ TEST_F(TicketsTest, TicketWithoutProblem) {
   EXPECT_EQ(result.baseName, "mathA");
   EXPECT_TRUE(result.messages.empty());
   const std::string ticket =
-      "{\\parbox{470pt}{\n"
+      "\\par\\noindent{\\parbox{487pt}{\n"
       "\\noindent\\fbox{\\parbox{480pt}{\\begin{center}\\sf\\Blue{Университет}\\end{center}\n"
       "{\\small Кафедра} \\hfill \\Blue{Студент} \\rule{88pt}{0.1pt}гр.\\rule{22pt}{0.1pt}\\par\n"
       "{ \\noindent\\Blue{{\\bf Экзаменационный билет} 7 \\hfill 12 июня 2026г. "
@@ -98,7 +98,7 @@ TEST_F(TicketsTest, TicketWithoutProblem) {
       "{\\bf Вопрос 1. }Q1a\\\\\n"
       "{\\bf Вопрос 2. }Q2a\\\\\n"
       "}}}}\\vfill\\eject";
-  const std::size_t start = Main().find("{\\parbox{470pt}");
+  const std::size_t start = Main().find("\\par\\noindent{\\parbox{487pt}");
   ASSERT_NE(start, std::string::npos);
   EXPECT_TEXT_EQ(ticket, Main().substr(start, ticket.size()));
   EXPECT_NE(Main().find("билет} 8 \\hfill"), std::string::npos);
@@ -175,6 +175,10 @@ TEST_F(TicketsTest, RefusalsChangeNoFile) {
       {"named without a list", [](TicketRequest& r) { r.run.named = true; }},
       {"level 0", [](TicketRequest& r) { r.run.level = 0; }},
       {"problem beyond the tab", [](TicketRequest& r) { r.run.problem = 99; }},
+      {"problem with no generator",
+       [](TicketRequest&) {
+         SetRouteOverride(1, 5, {5, nullptr, nullptr});
+       }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -184,6 +188,7 @@ TEST_F(TicketsTest, RefusalsChangeNoFile) {
     EXPECT_FALSE(std::filesystem::exists(dir_.path() / "mathA.tex"));
     EXPECT_FALSE(std::filesystem::exists(dir_.path() / "dat1"));
     EXPECT_EQ(RawBytes(order), order_bytes);
+    SetRouteOverride(1, 5, {5, &FakeHead, &FakeVariant});
   }
   // A hand-edited order file that no longer reads refuses the run and stays.
   PutBytes(order, "1 2 x\r\n");

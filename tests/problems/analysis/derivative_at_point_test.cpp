@@ -15,7 +15,7 @@ TEST_F(DerivativeAtPointTest, LevelTwoHeadAndVariant) {
 
   const Written ones = Variant(5, {1, 1, 1, 1, 1, 1, 1});
   EXPECT_TEXT_EQ(
-      "\\parbox[t][32mm]{233pt}{1)\n"
+      "\\parbox[t][\\atleast{32mm}]{\\linewidth}{1)\n"
       "\\ \\ $y=e^x\\sin(x^{2}\n"
       ")\n"
       " $ \\par \n"
@@ -34,7 +34,7 @@ TEST_F(DerivativeAtPointTest, LevelOneVariants) {
 
   const Written ones = Variant(5, {1, 1, 1, 1, 1, 1, 1});
   EXPECT_TEXT_EQ(
-      "\\parbox[t][32mm]{233pt}{ Вычислить производную $y(x)$ при $x=1$. \\\\[5pt]\n"
+      "\\parbox[t][\\atleast{32mm}]{\\linewidth}{ Вычислить производную $y(x)$ при $x=1$. \\\\[5pt]\n"
       "$y=(2\\ln(x)+2x^2)\n"
       "\\,e^{x-1}+\\frc{2x+2}{2x-1}\n"
       "$}\\vskip2mm",
@@ -44,7 +44,7 @@ TEST_F(DerivativeAtPointTest, LevelOneVariants) {
   // The cotangent factor ends no line, so "\," follows on its line.
   const Written cotangent = Variant(5, {2, 1, 2, 5, 1, 2, 3}, 4);
   EXPECT_TEXT_EQ(
-      "\\parbox[t][32mm]{233pt}{ Вычислить производную $y(x)$ при $x=1$. \\\\[5pt]\n"
+      "\\parbox[t][\\atleast{32mm}]{\\linewidth}{ Вычислить производную $y(x)$ при $x=1$. \\\\[5pt]\n"
       "$y=\\ctg(x-1+\\pi/4)\\,x^{3x}\n"
       "+\\frc{3x^2+2}{3x^2-2}\n"
       "$}\\vskip2mm",

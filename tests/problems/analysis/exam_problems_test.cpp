@@ -81,37 +81,46 @@ TEST_F(ExamProblemsTest, IntegralItemAndPinnedSecondItems) {
   } const cases[] = {
       {"kind 6 with S <= E: the empty region", 8, 1, 1, 1, 1, 1, 6,
        "1. Вычислить интеграл\n"
-       "$$\\int_0^1 \\left(4x\\ln(x+1)\n"
+       "$$\\setbox0\\hbox{$\\displaystyle\\int_0^1 \\left(4x\\ln(x+1)\n"
        "+2\\pi x\\sin(\\pi x)\n"
-       "\\right) dx $$2. Найти область сходимости  ряда $$ \\sum_{n=1}^{\\infty} \n"
+       "\\right) dx$}\\ifdim\\wd0>\\linewidth\\int_0^1 \\left(\\begin{array}{l}4x\\ln(x+1)\n"
+       "\\\\+2\\pi x\\sin(\\pi x)\n"
+       "\\end{array}\\right) dx\\else\\box0 \\fi$$2. Найти область сходимости  ряда $$ \\sum_{n=1}^{\\infty} \n"
        "\\frac{9^{n+1}+1}{1+2^n(x-1)^3} $$ ",
        "3 &1&2&3&$\\emptyset$&&&&"},
       {"kind 6 with P1 = 1 and S > E: every x but 0", 1, 3, 2, 2, 1, 2, 6,
        "1. Вычислить интеграл\n"
-       "$$\\int_0^1 \\left(2(x+1)e^{x-1}\n"
+       "$$\\setbox0\\hbox{$\\displaystyle\\int_0^1 \\left(2(x+1)e^{x-1}\n"
        "+2 x e^x\n"
-       "\\right) dx $$2. Найти область сходимости  ряда $$ \\sum_{n=2}^{\\infty} \n"
+       "\\right) dx$}\\ifdim\\wd0>\\linewidth\\int_0^1 \\left(\\begin{array}{l}2(x+1)e^{x-1}\n"
+       "\\\\+2 x e^x\n"
+       "\\end{array}\\right) dx\\else\\box0 \\fi$$2. Найти область сходимости  ряда $$ \\sum_{n=2}^{\\infty} \n"
        "\\frac{2^n+2}{3+5^{n+1}x^2} $$ ",
        "3 &2&2&4&$x\\ne0$&&&&"},
       {"kind 9 with y0 = -1 and z0 = -1", 2, 4, 1, 1, 2, 3, 9,
        "1. Вычислить интеграл\n"
-       "$$\\int_0^1 \\left(4\\sin(2\\pi x)\\sqrt{1+\\cos(2\\pi x)}\n"
+       "$$\\setbox0\\hbox{$\\displaystyle\\int_0^1 \\left(4\\sin(2\\pi x)\\sqrt{1+\\cos(2\\pi x)}\n"
        "+12x\\ln(x)\n"
-       "\\right) dx $$2. Найти дивергенцию векторного поля $$F(3xy+z,4yz+x,5z^2-xz)$$ в точке \n"
+       "\\right) dx$}\\ifdim\\wd0>\\linewidth\\int_0^1 \\left(\\begin{array}{l}4\\sin(2\\pi x)\\sqrt{1+\\cos(2\\pi x)}\n"
+       "\\\\+12x\\ln(x)\n"
+       "\\end{array}\\right) dx\\else\\box0 \\fi$$2. Найти дивергенцию векторного поля $$F(3xy+z,4yz+x,5z^2-xz)$$ в точке \n"
        "$x=6$, $y=-1$, $z=-1$. \n",
        "3 &0&-3&-3& & &-23&&"},
       {"kind 10 with z0 = -1: r1 = c + 2 x0", 3, 7, 2, 1, 4, 1, 10,
        "1. Вычислить интеграл\n"
-       "$$\\int_0^1 \\left(2\\cos(\\pi x)\\sin(\\pi\\sin(\\pi x))\n"
-       "+\\frac{2}{(2x-1)^2}\\right) dx $$2. Найти ротор векторного поля "
+       "$$\\setbox0\\hbox{$\\displaystyle\\int_0^1 \\left(2\\cos(\\pi x)\\sin(\\pi\\sin(\\pi x))\n"
+       "+\\frac{2}{(2x-1)^2}\\right) dx$}\\ifdim\\wd0>\\linewidth\\int_0^1 \\left(\\begin{array}{l}2\\cos(\\pi x)\\sin(\\pi\\sin(\\pi x))\n"
+       "\\\\+\\frac{2}{(2x-1)^2}\\end{array}\\right) dx\\else\\box0 \\fi$$2. Найти ротор векторного поля "
        "$$F(5xe^{2y}+z,xz^2,9yz^2)$$ в точке \n"
        "$x=7$, $y=0$, $z=-1$. \n",
        "3 &0&$\\infty$&$\\infty$& & & &(23,1,-69)&\n"},
       {"kind 7: the sum at x = 1/2", 6, 6, 3, 4, 2, 1, 7,
        "1. Вычислить интеграл\n"
-       "$$\\int_0^1 \\left(8x\\pi\\sin(\\pi x^2)\n"
+       "$$\\setbox0\\hbox{$\\displaystyle\\int_0^1 \\left(8x\\pi\\sin(\\pi x^2)\n"
        "+15\\sqrt{x}(1-3x)\n"
-       "\\right) dx $$2. Найти сумму ряда $$ \\sum_{n=1}^{\\infty} (5n+2)x^n$$\n"
+       "\\right) dx$}\\ifdim\\wd0>\\linewidth\\int_0^1 \\left(\\begin{array}{l}8x\\pi\\sin(\\pi x^2)\n"
+       "\\\\+15\\sqrt{x}(1-3x)\n"
+       "\\end{array}\\right) dx\\else\\box0 \\fi$$2. Найти сумму ряда $$ \\sum_{n=1}^{\\infty} (5n+2)x^n$$\n"
        " при $x=1/2$. ",
        "3 &8&-8&0&& 12 &&&"},
   };
@@ -179,7 +188,7 @@ TEST_F(ExamProblemsTest, IntegralsAgreeWithQuadrature) {
 // on the whole of [0, 1], and its integral by Simpson's rule must be the
 // printed sum.
 TEST_F(ExamProblemsTest, PrintedIntegrandIsRealAndIntegratesToTheSum) {
-  const std::string open = "$$\\int_0^1 \\left(", close = "\\right) dx $$";
+  const std::string open = "\\displaystyle\\int_0^1 \\left(", close = "\\right) dx$}";
   for (int p1 = 1; p1 <= 8; ++p1) {
     SCOPED_TRACE(testing::Message() << "P1=" << p1);
     Fresh();

@@ -103,11 +103,12 @@ TEST_F(ImplicitDerivativeTest, TicketModeWritesTheShortSentence) {
 
 TEST_F(ImplicitDerivativeTest, ItemsAreNumberedInNamedModeOrAboveLevelOne) {
   const std::string item = "\\ $(3x^2{+}2)^2\ny^2\n(y^2{+}1)/(y{+}1)\n=25.$\n";
+  const std::string ragged = "\\rightskip=0pt plus1fil\\relax";
   Head(9, 1);
-  EXPECT_EQ(Variant(9, {}).main, item);
+  EXPECT_EQ(Variant(9, {}).main, ragged + item);
   NamedAssignmentsMode = true;
   Head(9, 1);
-  EXPECT_EQ(Variant(9, {}).main, "\\vskip2pt 1)\n" + item);
+  EXPECT_EQ(Variant(9, {}).main, ragged + "\\vskip2pt 1)\n" + item);
 }
 
 // The kinds step after each item (a 6 wraps to 1) and a raised C stays:

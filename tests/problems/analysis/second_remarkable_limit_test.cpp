@@ -12,7 +12,7 @@ TEST_F(SecondRemarkableLimitTest, LevelTwoHeadAndVariant) {
 
   const Written ones = Variant(4, {1, 1, 1, 1, 1, 1, 1});
   EXPECT_TEXT_EQ(
-      "\\parbox[t][20mm]{233pt}{1.  $\\displaystyle \n"
+      "\\parbox[t][\\atleast{20mm}]{\\linewidth}{1.  $\\displaystyle \n"
       "\\lim_{n\\to\\infty}\\left(1+\\frac{1}{n+1}\\right)\n"
       "^{2(n+1)}\n"
       "$\\par 2.  $\\displaystyle \n"
@@ -31,7 +31,7 @@ TEST_F(SecondRemarkableLimitTest, LevelOneHasOneUnnumberedLimit) {
   // B = D makes the exponent 0: the cell is the literal 1.
   const Written unit = Variant(4, {4, 1, 1, 2, 4}, 3);
   EXPECT_TEXT_EQ(
-      "\\parbox[t][20mm]{233pt}{ $\\displaystyle \n"
+      "\\parbox[t][\\atleast{20mm}]{\\linewidth}{ $\\displaystyle \n"
       "\\lim_{n\\to\\infty}\\left(\\frac{2n^2+5n+2}\n"
       "{2n^2+5n+1}\\right)\n"
       "^{n/5}\n"

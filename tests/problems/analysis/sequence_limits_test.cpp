@@ -11,7 +11,7 @@ TEST_F(SequenceLimitsTest, HeadAndVariants) {
 
   const Written ones = Variant(2, {1, 1, 1, 1, 1});
   EXPECT_TEXT_EQ(
-      "\\parbox[t][32mm]{233pt}{ $$\n"
+      "\\parbox[t][\\atleast{32mm}]{\\linewidth}{ $$\n"
       "\\lim_{n\\to\\infty}\\frac{\\sqrt{4\n"
       "n^{6}\n"
       "+2n+1}}{\n"
@@ -24,7 +24,7 @@ TEST_F(SequenceLimitsTest, HeadAndVariants) {
   // Template 3 with a cube writes its answer as a fixed text.
   const Written cube = Variant(2, {3, 2, 3, 2, 1}, 7);
   EXPECT_TEXT_EQ(
-      "\\parbox[t][32mm]{233pt}{ $$\n"
+      "\\parbox[t][\\atleast{32mm}]{\\linewidth}{ $$\n"
       "\\lim_{n\\to\\infty}\\frac{(5-n)^3-\n"
       "(3+n)^3}\n"
       "{(3-n)^3-\n"

@@ -4,6 +4,10 @@
 #include "shell/state.h"
 #include "shell/texout/channel.h"
 
+ParamArray ToParamArray(const MechParams& p) {
+  return MakeParamArray(p.p1, p.p2, p.p3, p.p4, p.p5, p.p6, p.p7);
+}
+
 void SetMechVariant(const MechParams& p, int number, int index) {
   const int values[8] = {0, p.p1, p.p2, p.p3, p.p4, p.p5, p.p6, p.p7};
   for (int k = 1; k <= 7; ++k) VariantParamTable[index][k] = static_cast<byte>(values[k]);
@@ -44,4 +48,36 @@ MechWritten MechVariant(int index, const MechParams& p, int number) {
   const Marks marks;
   MechMatDispatchVariant(static_cast<byte>(index));
   return marks.Since();
+}
+
+int ForEveryParamTuple(const std::array<int, 7>& bounds,
+                       const std::function<std::string(const ParamArray&)>& check) {
+  ParamArray p = MakeParamArray(1, 1, 1, 1, 1, 1, 1);
+  int tuples = 0, failures = 0;
+  while (true) {
+    ++tuples;
+    const std::string why = check(p);
+    if (!why.empty() && ++failures <= 5) {
+      ADD_FAILURE() << "P1..P7 = " << p[1] << " " << p[2] << " " << p[3] << " " << p[4] << " "
+                    << p[5] << " " << p[6] << " " << p[7] << ": " << why;
+    }
+    // The next tuple, P7 fastest.
+    int k = 7;
+    while (k >= 1 && p[k] == bounds[k - 1]) p[k--] = 1;
+    if (k == 0) break;
+    ++p[k];
+  }
+  EXPECT_EQ(failures, 0);
+  return tuples;
+}
+
+int CountLoadArrows(const std::string& text) {
+  const std::size_t blue = text.find("\\Blue{\\put(");
+  if (blue == std::string::npos) return -1;
+  int n = 0;
+  for (std::size_t at = text.find("{\\vector(0,", blue); at != std::string::npos;
+       at = text.find("{\\vector(0,", at + 1)) {
+    ++n;
+  }
+  return n;
 }

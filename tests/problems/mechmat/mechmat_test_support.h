@@ -1,14 +1,20 @@
 // Shared helpers of the "Механика материалов" problem tests.
 #pragma once
 
+#include <array>
+#include <functional>
 #include <string>
 
+#include "problems/mechmat/variant_params.h"
 #include "tests/test_support.h"
 
 /// The seven parameters of a variant.
 struct MechParams {
   int p1 = 1, p2 = 1, p3 = 1, p4 = 1, p5 = 1, p6 = 1, p7 = 1;
 };
+
+/// The same seven values as the generators' parameter array.
+ParamArray ToParamArray(const MechParams& p);
 
 /// Sets VariantParam1..7, record VariantIndex of VariantParamTable and the
 /// printed number (FirstVariantNo + VariantIndex - 1 = number).
@@ -22,3 +28,13 @@ struct MechWritten {
 /// Runs the head (variant) of problem index through the tab's dispatcher.
 MechWritten MechHead(int index, int level = 1);
 MechWritten MechVariant(int index, const MechParams& p, int number = 1);
+
+/// Calls check for every tuple with 1 <= p[k] <= bounds[k - 1]. check returns
+/// "" for a sound tuple, else what is wrong: the first five are reported with
+/// their tuple, and any at all fails the test. Returns how many tuples ran.
+int ForEveryParamTuple(const std::array<int, 7>& bounds,
+                       const std::function<std::string(const ParamArray&)>& check);
+
+/// How many arrows of the first distributed load ("\\Blue{\\put(" ...) the
+/// text draws across a horizontal bar; -1 when it draws none.
+int CountLoadArrows(const std::string& text);

@@ -18,8 +18,9 @@ TEST(StressStrainProblemSetTest, ModelsPlaneStressBeamBarsAndShafts) {
       EXPECT_EQ(CountOf(main, "\\newsavebox{\\treug}"), set.level == 1 ? 0 : 1);
     }
     if (set.problem == 4) {
-      // Above level 1 the beam problem belongs to another generator, not present yet.
-      EXPECT_EQ(CountOf(main, "\\Delta\\varphi$ балки"), set.level == 1 ? 1 : 0);
+      // Only level 1 has a generator yet; the other levels are refused.
+      EXPECT_EQ(set.level, 1);
+      EXPECT_EQ(CountOf(main, "\\Delta\\varphi$ балки"), 1);
     }
   });
 }

@@ -56,8 +56,8 @@ const Golden kGoldens[] = {
 \tabcolsep=4pt На консольно закрепленный брус действуют три силы, параллельные его ребрам. Найти нормальные напряжения в точках $A$, $B$, $C$ и $D$ заделки бруса и угол осевого поворота концевого сечения бруса.  Размеры даны в сантиметрах.  Модуль сдвига $G=0.8\cdot 10^5$~МПа.\\ \noindent
 )txt",
      R"txt(\begin{tabular}{|l|l|l|l|l|l|l|l|l|l|l|l|l|l|l|l|}\hline 
-\No\ru & \mc{$ J_x$}& \mc{$ J_z $}& \mc{$ J_k $}&$\varphi$&\mc{$\sigma_A$}& \mc{$\sigma_B$}& \mc{$\sigma_C$}& \mc{$\sigma_D$}\\\hline\ru &\multicolumn{3}{|c|}{$см^4$}& $рад\cdot10^3$&\multicolumn{4}{c|}{$МПа$} \\\hline)txt",
-     R"txt(\noindent\begin{picture}(100,80)(-20,-30)%
+\No\ru & \mc{$ J_x$}& \mc{$ J_z $}& \mc{$ J_k $}&$\varphi$&\mc{$\sigma_A$}& \mc{$\sigma_B$}& \mc{$\sigma_C$}& \mc{$\sigma_D$}\\\hline\ru &\multicolumn{3}{|c|}{см$^4$}& рад$\cdot10^3$&\multicolumn{4}{c|}{МПа} \\\hline)txt",
+     R"txt(\noindent\begin{picture}(100,92)(-20,-30)%
 \put(-20,4){\scriptsize 13}\put(3,37){\scriptsize 16}\put(28,-24){\scriptsize 63}\put(84,-24){\scriptsize 71}\put(140,-24){\scriptsize 76}\put(0,0){\usebox{\Prizma}}{\thicklines\Red{{\thicklines \put(76,10){\vector(2,1){15}}
 }\put(93,18.5){\scriptsize \Brown{$P_1$}}
 {\thicklines \put(112,0){\vector(-2,-1){15}}

@@ -1,0 +1,30 @@
+// Shared pieces of the displacement-method frames ("Механика материалов" tab, problems 1 and 12).
+#include "problems/mechmat/displacement_frames_common.h"
+
+#include <string>
+
+#include "figures/primitives.h"
+#include "shell/texout/writers.h"
+
+void WriteRotationCoefficientsHeader() {
+  TexWriteLnAns(
+      R"(\No & \mc{$ r_{11}$}& \mc{$ r_{12} $}&\mc{$ r_{22} $}& \mc{$ R_{1p} $}& \mc{$ R_{2p} $}&\mc{$ Z_1 $}&\mc{$ Z_2 $}\\\hline)");
+}
+
+void WriteSupportReactionsHeader() {
+  for (const char* letter : {"A", "B", "C"}) {
+    const std::string l = letter;
+    TexWriteLnAns2("&\\mc{$ M_" + l + "$}&\\mc{$ X_" + l + "$}&\\mc{$Y_" + l + "$}");
+  }
+  TexWriteLnAns2(R"(\\\hline)");
+}
+
+void PutColumnSupport(int node, bool clamp, bool down) {
+  if (clamp) {
+    PutBoxAtPoint(node, down ? "zadelka" : "upzadelka");
+  } else if (down) {
+    PutFixedHingeAtPoint(node);
+  } else {
+    PutUpHingeAtPoint(node);
+  }
+}

@@ -1,0 +1,101 @@
+#include "tests/layout_checks.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+
+#include "shell/texout/codec.h"
+
+namespace {
+
+// The answer files are input at the very end of the main document, one after
+// the other, so what latex reports after opening one belongs to it.
+std::string FileOf(std::string_view line, std::string current) {
+  if (line.find("otv/otv") != std::string_view::npos) return "otv";
+  if (line.find("otv/OT2") != std::string_view::npos) return "OT2";
+  return current;
+}
+
+// "in paragraph at lines 21--359" -> "строки 21--359"; "detected at line 7"
+// -> "строка 7"; the output routine has no line.
+std::string WhereIn(std::string_view rest) {
+  if (const auto at = rest.find("at lines "); at != std::string_view::npos) {
+    return "строки " + std::string(rest.substr(at + 9));
+  }
+  if (const auto at = rest.find("at line "); at != std::string_view::npos) {
+    return "строка " + std::string(rest.substr(at + 8));
+  }
+  return "при выводе страницы";
+}
+
+std::string Pt(double v) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%.1fpt", v);
+  return buf;
+}
+
+}  // namespace
+
+std::vector<std::string> CheckLatexLog(std::string_view log, double toleratePt, bool probed) {
+  std::vector<std::string> order;
+  std::map<std::string, int> count;
+  auto add = [&](const std::string& finding) {
+    if (count[finding]++ == 0) order.push_back(finding);
+  };
+  std::string file = "main";
+  bool ready = false, missing = false;
+  std::size_t pos = 0;
+  while (pos < log.size()) {
+    std::size_t end = log.find('\n', pos);
+    if (end == std::string_view::npos) end = log.size();
+    std::string_view line = log.substr(pos, end - pos);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    const std::string_view next =
+        end < log.size() ? log.substr(end + 1, log.find('\n', end + 1) - end - 1) : "";
+    pos = end + 1;
+
+    file = FileOf(line, file);
+    if (line.starts_with("Missing character: There is no ")) {
+      // "Missing character: There is no <c> in font cmr12!"
+      add(file + ": нет знака в шрифте: " + Cp1251ToUtf8(line.substr(31)));
+    } else if (line.starts_with("Overfull \\")) {
+      // "Overfull \hbox (12.3pt too wide) in paragraph at lines 21--359"
+      const bool wide = line.substr(10, 4) == "hbox";
+      const std::size_t open = line.find('(');
+      const double amount = open == std::string_view::npos
+                                ? 0
+                                : std::strtod(std::string(line.substr(open + 1)).c_str(), nullptr);
+      if (amount <= toleratePt) continue;
+      const std::size_t close = line.find(')');
+      const std::string_view rest =
+          close == std::string_view::npos ? std::string_view{} : line.substr(close + 1);
+      std::string shown = Cp1251ToUtf8(next.substr(0, 60));
+      add(file + ", " + WhereIn(rest) + ": " + (wide ? "шире на " : "выше на ") + Pt(amount) +
+          (shown.empty() ? "" : " [" + shown + "]"));
+    } else if (line.starts_with(kTallBoxMark)) {
+      // "Velmora probe: tall box: content 145.3pt in 90.9pt, input line 63"
+      const std::string text(line);
+      const std::size_t c = text.find("content "), in = text.find(" in ", c);
+      if (c == std::string::npos || in == std::string::npos) continue;
+      const double content = std::strtod(text.c_str() + c + 8, nullptr);
+      const double height = std::strtod(text.c_str() + in + 4, nullptr);
+      if (content - height <= toleratePt) continue;
+      const std::size_t at = text.find("input line ");
+      add(file + (at == std::string::npos ? "" : ", строка " + text.substr(at + 11)) +
+          ": содержимое рамки высотой " + Pt(height) + " занимает " + Pt(content));
+    } else if (line.starts_with(kProbeMissingMark)) {
+      missing = true;
+    } else if (line.starts_with(kProbeReadyMark)) {
+      ready = true;
+    }
+  }
+  std::vector<std::string> findings;
+  if (probed && (missing || !ready)) {
+    findings.push_back("проба высоты рамок не подключилась: проверка неполна");
+  }
+  for (const std::string& f : order) {
+    const int n = count[f];
+    findings.push_back(n > 1 ? f + " (×" + std::to_string(n) + ")" : f);
+  }
+  return findings;
+}

@@ -1,0 +1,120 @@
+#include "shell/texout/table_fit.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "shell/texout/answers.h"
+#include "shell/texout/channel.h"
+#include "tests/doc_checks.h"
+#include "tests/test_support.h"
+
+namespace {
+
+// An answer table as a head and the driver write it: the number column, then
+// columns of numbers, one row per variant.
+std::string Table(int columns, int rows, const std::string& header = "") {
+  std::string t = "\\begin{tabular}{|";
+  for (int k = 0; k < columns; ++k) t += "l|";
+  t += "}\\hline \n" + header;
+  for (int r = 1; r <= rows; ++r) {
+    t += std::to_string(r);
+    for (int k = 1; k < columns; ++k) t += "&  -123.456";
+    t += " \\\\";
+  }
+  return t + "\\hline\\end{tabular}";
+}
+
+int Count(const std::string& text, const std::string& what) {
+  int n = 0;
+  for (auto at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+  return n;
+}
+
+TEST(TableFitTest, ATableThatFitsStaysAsWritten) {
+  for (const std::string& t :
+       {Table(6, 34), Table(2, 3),
+        std::string("\\begin{tabular}{|l|}\\hline 1 \\\\\\hline\\end{tabular}")}) {
+    EXPECT_EQ(FitAnswerTable(t, 545), t);
+  }
+}
+
+TEST(TableFitTest, AWideTableGetsSmallTypeThenPartsThatRepeatTheNumber) {
+  const std::string header = "\\No\\ru &\\multicolumn{3}{|c|}{$a$}&\\mc{$b$}";
+  std::string head = header;
+  for (int k = 5; k < 30; ++k) head += "&\\mc{$c$}";
+  head += "\\\\\\hline\n";
+  const std::string wide = Table(30, 4, head);
+  const std::string fitted = FitAnswerTable(wide, 545);
+  // Latex chooses: as written, small, or parts.
+  EXPECT_TRUE(fitted.starts_with("\\setbox0\\hbox{" + wide + "}%\n\\ifdim\\wd0>\\linewidth"));
+  EXPECT_NE(fitted.find("\\setbox0\\hbox{\\small\\tabcolsep=0.5\\tabcolsep " + wide + "}\\fi"),
+            std::string::npos);
+  EXPECT_TRUE(fitted.ends_with("\\par\\else\\leavevmode\\box0 \\fi"));
+
+  const std::size_t split = fitted.rfind("\\ifdim\\wd0>\\linewidth");
+  const std::string parts = fitted.substr(split);
+  const int n = Count(parts, "\\begin{tabular}");
+  EXPECT_GE(n, 2);
+  // Every part is a sound table of its own that repeats the four variant numbers,
+  // and the parts hold every number cell once.
+  EXPECT_EQ(CheckAnswerTables(parts), std::vector<std::string>{});
+  EXPECT_EQ(Count(parts, "\n1&"), n);
+  for (int r = 2; r <= 4; ++r) EXPECT_EQ(Count(parts, "\\\\" + std::to_string(r) + "&"), n) << r;
+  EXPECT_EQ(Count(parts, "-123.456"), 4 * 29);
+  // The three columns under one heading stay in one part.
+  EXPECT_EQ(Count(parts, "\\multicolumn{3}{|c|}{$a$}"), 1);
+}
+
+TEST(TableFitTest, LastTableStartSkipsNestedTables) {
+  const std::string text =
+      "x\\begin{tabular}{|l|}a\\\\\\end{tabular} y \\begin{tabular}{|l|l|}1 & "
+      "\\begin{tabular}{l}b\\\\c\\end{tabular}\\\\\\hline\\end{tabular}";
+  EXPECT_EQ(LastTableStart(text), text.find("\\begin{tabular}{|l|l|}"));
+  EXPECT_EQ(LastTableStart("no table"), std::string::npos);
+}
+
+TEST(TableFitTest, WidthEstimates) {
+  struct Case {
+    const char* what;
+    std::string wider, narrower;
+  } cases[] = {
+      {"more digits", "-123.456", "1.5"},
+      {"fraction by its wider part", "$\\frac{1234}{5}$", "$\\frac{12}{5}$"},
+      {"a rule's width", "\\rule{30pt}{2pt}", "\\rule{0pt}{14pt}12"},
+      {"Cyrillic capitals", "ВВВ", "ввв"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_GT(EstimateCellWidth(c.wider, 12), EstimateCellWidth(c.narrower, 12));
+  }
+  EXPECT_EQ(EstimateCellWidth("\\hline\\ru\\small\\bf", 12), 0);
+  // Six digits, a point and a sign at 12pt are about 42pt wide in latex.
+  EXPECT_NEAR(EstimateCellWidth("-123.456", 12), 46, 6);
+}
+
+class CloseTablesTest : public StateTest {};
+
+TEST_F(CloseTablesTest, ClosesBothTablesAndFitsOnlyWhatMayNotFit) {
+  OpenAnswerTable(1);
+  AnswersFile.WriteLn("1 & 2 & 3 \\\\");
+  OpenAnswerTable2(40);
+  AnswersFile2.Write("1");
+  for (int k = 0; k < 40; ++k) AnswersFile2.Write("& 12.345");
+  AnswersFile2.Write(" \\\\");
+  CloseAnswerTables(545, true);
+  EXPECT_TEXT_EQ("\\begin{tabular}{|l|l|l|}\\hline \n1 & 2 & 3 \\\\\n\\hline\\end{tabular}", Ans());
+  EXPECT_TRUE(Ans2().starts_with("\\noindent\\begin{center}\\setbox0\\hbox{\\begin{tabular}{|r|"));
+  EXPECT_TRUE(Ans2().ends_with("\\box0 \\fi\\end{center}"));
+}
+
+TEST_F(CloseTablesTest, DocumentsInMemoryKeepTheTablesAsWritten) {
+  OpenAnswerTable2(40);
+  AnswersFile2.Write("1");
+  for (int k = 0; k < 40; ++k) AnswersFile2.Write("& 12.345");
+  const std::string written = Ans2();
+  CloseAnswerTables(545, false);
+  EXPECT_EQ(Ans2(), written + "\\hline\\end{tabular}\\end{center}");
+}
+
+}  // namespace
