@@ -2,6 +2,7 @@
 #include "shell/dispatch.h"
 
 #include "problems/statics/bar_figure_centroid.h"
+#include "problems/statics/frame_linear_arc_load.h"
 #include "problems/statics/heavy_frame_inclined_bar.h"
 #include "problems/statics/link_chain_equilibrium.h"
 #include "problems/statics/rect_composite_frame.h"
@@ -27,6 +28,7 @@ const Route kRoutes[] = {
     {6, Statics06Head, Statics06Variant},
     {7, Statics07Head, Statics07Variant},
     {8, [] { Statics08Head(8); }, [] { Statics08Variant(8); }},
+    {9, Statics09Head, Statics09Variant},
     {11, [] { Statics11Head(11); }, [] { Statics11Variant(11); }},
     {16, Statics16Head, Statics16Variant},
     // Level 1 has a four-bar figure of its own; above it the six bars of the
