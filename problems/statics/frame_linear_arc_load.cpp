@@ -264,6 +264,23 @@ void DrawFigure() {
   EndPicture();
 }
 
+// A clamp at one support and a vertical roller at the other: the roller's
+// body about C gives the roller's reaction (returned), the whole frame about
+// the clamp its moment m. Writes "& $Y_E=a/(b)$, $M_A=c+d+e\cdot Y_E$" with
+// the roller's body's load at point rollerLoad.
+double SolveClamped(int clamp, int roller, int rollerLoad, const std::string& y,
+                    const std::string& name, double& m) {
+  const auto fmt = [](double v) { return FmtReal(ZeroIfTiny(v)); };
+  const double r = -ForceMomentAbout(rollerLoad, kC) / (X(roller) - X(kC));
+  m = -((X(roller) - X(clamp)) * r + ForceMomentAbout(kO, clamp) + ForceMomentAbout(kQ1, clamp));
+  TexWriteAns2("& $" + y + "=" + fmt(-ForceMomentAbout(rollerLoad, kC)) + "/(" +
+               fmt(X(roller) - X(kC)) + ")$, $" + name + "=" + fmt(-ForceMomentAbout(kO, clamp)));
+  WriteSignedNumAns2(ZeroIfTiny(-ForceMomentAbout(kQ1, clamp)));
+  WriteSignedNumAns2(ZeroIfTiny(X(clamp) - X(roller)));
+  TexWriteAns2("\\cdot " + y + "$");
+  return r;
+}
+
 // Moments about the points of the variant, in metres: the whole frame about
 // one support, one body about the hinge C; the reactions into the cells and
 // the short solution into the second answer file.
@@ -283,8 +300,6 @@ void Statics09Solve() {
   const auto moment = [](int i, int about) { return ForceMomentAbout(i, about); };
   const double q1x = PointForceX[kQ1], q1y = PointForceY[kQ1];
   const double q2x = PointForceX[kO], q2y = PointForceY[kO];
-  const auto signed2 = [](double v) { WriteSignedNumAns2(ZeroIfTiny(v)); };
-  const auto fmt = [](double v) { return FmtReal(ZeroIfTiny(v)); };
   double xa = 0, ya = 0, yd = 0, xe = 0, ye = 0, m = 0;
   switch (g.supports) {
     case Supports::kHingeTwoRollers:
@@ -310,29 +325,17 @@ void Statics09Solve() {
       g.cells[kXE] = CellText(xe);
       break;
     case Supports::kClampA:
-      ye = -moment(kO, kC) / (X(kE) - X(kC));
-      m = -((X(kE) - X(kA)) * ye + moment(kO, kA) + moment(kQ1, kA));
+      ye = SolveClamped(kA, kE, kO, "Y_E", "M_A", m);
       xa = -(q2x + q1x);
       ya = -(ye + q2y + q1y);
-      TexWriteAns2("& $Y_E=" + fmt(-moment(kO, kC)) + "/(" + fmt(X(kE) - X(kC)) + ")$, $M_A=" +
-                   fmt(-moment(kO, kA)));
-      signed2(-moment(kQ1, kA));
-      signed2(X(kA) - X(kE));
-      TexWriteAns2("\\cdot Y_E$");
       g.cells[kXA] = CellText(xa);
       g.cells[kM] = CellText(m);
       break;
     case Supports::kClampE:
-      ya = -moment(kQ1, kC) / (X(kA) - X(kC));
-      m = -((X(kA) - X(kE)) * ya + moment(kO, kE) + moment(kQ1, kE));
+      // The clamp is at E, and so is the moment's name.
+      ya = SolveClamped(kE, kA, kQ1, "Y_A", "M_E", m);
       xe = -(q2x + q1x);
       ye = -(ya + q2y + q1y);
-      // The clamp is at E, and so is the moment's name.
-      TexWriteAns2("& $Y_A=" + fmt(-moment(kQ1, kC)) + "/(" + fmt(X(kA) - X(kC)) + ")$, $M_E=" +
-                   fmt(-moment(kO, kE)));
-      signed2(-moment(kQ1, kE));
-      signed2(X(kE) - X(kA));
-      TexWriteAns2("\\cdot Y_A$");
       g.cells[kXE] = CellText(xe);
       g.cells[kM] = CellText(m);
       break;
@@ -342,7 +345,8 @@ void Statics09Solve() {
 }
 
 void WriteDataTable() {
-  TexWriteLn("\\hfill\\parbox[b]{157pt}{\\small\\begin{tabular}{ll}");
+  // 170pt: the widest table (a "DK" line beside BC) is 167pt wide.
+  TexWriteLn("\\hfill\\parbox[b]{170pt}{\\small\\begin{tabular}{ll}");
   TexTextNumLn("$ q_1=", "$~кН/м,& ", g.q1);
   TexTextNumLn(" $R=", "$~м, \\\\", g.r);
   TexTextNumLn(" $q_2=", "$~кН/м, & ", g.q2);

@@ -37,10 +37,8 @@ constexpr int kJoint2 = 2, kJoint4 = 4;
 // Direction codes of the outer links: link 1 from row 0 (P3 odd) or 1 by P1,
 // link 3 from row 2 (P3 odd) or 3 by P2. Link 1 is never horizontal or
 // vertical; link 3 may be either.
-constexpr int kDirections[4][6] = {{2, 4, 6, 10, 12, 14},
-                                   {4, 6, 8, 12, 14, 16},
-                                   {1, 3, 5, 9, 11, 13},
-                                   {1, 5, 7, 9, 13, 15}};
+constexpr int kDirections[4][6] = {
+    {2, 4, 6, 10, 12, 14}, {4, 6, 8, 12, 14, 16}, {1, 3, 5, 9, 11, 13}, {1, 5, 7, 9, 13, 15}};
 
 enum class Sought { kLink1, kMiddle, kLink3 };
 
@@ -56,7 +54,7 @@ struct Chain {
   int loadedJoint = 1;       // k: 1 for point 2, 2 for point 4
   bool pHorizontal = false;  // P is a horizontal force (its link is vertical)
   Sought sought = Sought::kLink1;
-  double nominalAlpha = 0;       // degrees
+  double nominalAlpha = 0;        // degrees
   double theta1 = 0, theta2 = 0;  // directions of links 1 and 3, degrees
   int qRow = 0;                   // the equation that holds Q
   double c1 = 0, s1 = 0, c3 = 0, s3 = 0, ca = 0, sa = 0;
@@ -297,8 +295,7 @@ void Statics02PutAngleMark(int point, int code, bool isAlpha) {
 void Statics02DrawVerticalLoad(int point, int dir, char letter, double shift, double labelShift) {
   const double x = PointX[point], y = PointY[point];
   DrawRedThickVector(0, dir, x, y + shift, 15);
-  PutBlueLabel(std::string("$\\vec ") + letter + " $", x + 1 + labelShift,
-               y + 8 * dir + shift - 4);
+  PutBlueLabel(std::string("$\\vec ") + letter + " $", x + 1 + labelShift, y + 8 * dir + shift - 4);
 }
 
 void Statics02DrawHorizontalLoad(int point, int dir, char letter) {
@@ -352,7 +349,7 @@ void DrawFigure() {
   if (!IsHorizontal(c.d2) && !IsVertical(c.d2)) {
     Statics02PutAngleMark(3, c.d2, c.sought == Sought::kLink3);
   }
-  const int middleCode = c.nominalAlpha == -45 ? 15
+  const int middleCode = c.nominalAlpha == -45   ? 15
                          : c.nominalAlpha == -30 ? 16
                          : c.nominalAlpha == 45  ? 3
                                                  : 2;
@@ -424,7 +421,8 @@ void Statics02Variant() {
   PlacePoints();
   DrawFigure();
   TexTextNum2Ln("\\vskip2mm\\hfill $P$=", "~кН, $Q$=", "~кН.", P(6), std::abs(ans.q));
-  TexWriteAns(Str(FirstVariantNo + VariantIndex - 1, 3) + " & " + Str(std::fabs(ans.tangent), 8, 3) +
-              "  &$ " + Str(std::fabs(ans.angle), 8, 3) + " $&$ " + Str(ans.n1, 9, 3) + " $&$ " +
-              Str(ans.n2, 9, 3) + " $&$ " + Str(ans.n3, 9, 3) + "$");
+  TexWriteAns(Str(FirstVariantNo + VariantIndex - 1, 3) + " & " +
+              Str(std::fabs(ans.tangent), 8, 3) + "  &$ " + Str(std::fabs(ans.angle), 8, 3) +
+              " $&$ " + Str(ans.n1, 9, 3) + " $&$ " + Str(ans.n2, 9, 3) + " $&$ " +
+              Str(ans.n3, 9, 3) + "$");
 }

@@ -3,10 +3,10 @@
 
 /// The answers of one chain variant.
 struct LinkChainAnswer {
-  int q = 0;               ///< the holding load Q, kN: a multiple of 10 or 1, signed by its sense
-  bool qAlongY = false;    ///< Q acts along y (else along x)
-  double tangent = 0;      ///< tangent of the sought angle
-  double angle = 0;        ///< arctan(tangent), radians
+  int q = 0;             ///< the holding load Q, kN: a multiple of 10 or 1, signed by its sense
+  bool qAlongY = false;  ///< Q acts along y (else along x)
+  double tangent = 0;    ///< tangent of the sought angle
+  double angle = 0;      ///< arctan(tangent), radians
   double n1 = 0, n2 = 0, n3 = 0;  ///< link forces, tension positive
 };
 

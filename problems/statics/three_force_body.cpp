@@ -32,17 +32,17 @@ struct Vec {
 // (on the load's line) and B (where the support acts) are relative to the
 // hinge A, the moment point.
 struct Body {
-  int p = 0;                // the load, kN
-  double alpha = 0;         // radians
-  int theta = 0;            // degrees
-  std::string angleText;    // theta in decimal
-  int ell = 0;              // the main length
-  double d = 0, h = 0;      // extents
-  Vec f, c, b;              // load, its point, the support's point
-  double phi = 0;           // direction of the support's reaction
+  int p = 0;              // the load, kN
+  double alpha = 0;       // radians
+  int theta = 0;          // degrees
+  std::string angleText;  // theta in decimal
+  int ell = 0;            // the main length
+  double d = 0, h = 0;    // extents
+  Vec f, c, b;            // load, its point, the support's point
+  double phi = 0;         // direction of the support's reaction
   char l1 = 'A', l2 = 'B', l3 = 'C';
   double sqrt3 = 0;
-  int dx = 0, dy = 0;       // picture offsets
+  int dx = 0, dy = 0;  // picture offsets
 };
 
 Body g;
@@ -408,8 +408,8 @@ void Solve() {
       (b.f.x * b.c.y - b.f.y * b.c.x) / (b.b.x * std::sin(b.phi) - b.b.y * std::cos(b.phi));
   const double rax = -b.f.x - n * std::cos(b.phi), ray = -b.f.y - n * std::sin(b.phi);
   const double ra = Hypot(rax, ray), rb = -n;
-  TexWriteAns(Str(FirstVariantNo + VariantIndex - 1, 2) + "&$" + Str(ZeroIfTiny(ra), 9, 3) +
-              "$&$" + Str(ZeroIfTiny(rb), 9, 3) + "$ ");
+  TexWriteAns(Str(FirstVariantNo + VariantIndex - 1, 2) + "&$" + Str(ZeroIfTiny(ra), 9, 3) + "$&$" +
+              Str(ZeroIfTiny(rb), 9, 3) + "$ ");
 }
 
 void Statics03DrawAndSolve(int shape) {
@@ -454,9 +454,7 @@ void Statics03DrawAndSolve(int shape) {
   Solve();
 }
 
-void Statics03WriteLoadLine() {
-  TexTextNumLn(P(2) == 2 ? " ${G=" : " ${P=", "}$~кН%", g.p);
-}
+void Statics03WriteLoadLine() { TexTextNumLn(P(2) == 2 ? " ${G=" : " ${P=", "}$~кН%", g.p); }
 
 void WriteData(int shape) {
   const int v2 = P(2), v3 = P(3), v4 = P(4);
@@ -545,8 +543,9 @@ void Statics03Head() {
       "Тело находится в равновесии под действием трех  сил, одна  из  которых  известный вес "
       "тела $G$ или внешняя нагрузка $P$,");
   TexWriteLn("другая --- реакция опоры в точке $B$ (гладкая опора или опорный стержень)");
-  TexWriteLn("с известным направлением, а  третья  --- реакция неподвижного шарнира $A$."
-             "                  ");
+  TexWriteLn(
+      "с известным направлением, а  третья  --- реакция неподвижного шарнира $A$."
+      "                  ");
   TexWriteLn(
       "Используя теорему о трех силах, найти неизвестные реакции опор (в кН). Размеры указаны "
       "в см.");

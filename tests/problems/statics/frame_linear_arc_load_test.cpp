@@ -16,8 +16,8 @@
 
 #include "figures/figstate.h"
 #include "shell/state.h"
-#include "shell/texout/numfmt.h"
 #include "shell/texout/channel.h"
+#include "shell/texout/numfmt.h"
 #include "tests/problems/problem_set_support.h"
 #include "tests/problems/statics/equilibrium_model.h"
 #include "tests/problems/statics/figure_reader.h"
@@ -81,9 +81,9 @@ struct FrameReading {
 
 // The support box at point i (picture units) or "".
 std::string SupportAt(const std::vector<Drawn>& items, Vec2 at) {
-  static const std::vector<std::string> kSupports = {
-      "hing",    "uphing",    "hingmobil",   "uphingmobil",
-      "zadelka", "upzadelka", "leftzadelka", "rightzadelka"};
+  static const std::vector<std::string> kSupports = {"hing",        "uphing",      "hingmobil",
+                                                     "uphingmobil", "zadelka",     "upzadelka",
+                                                     "leftzadelka", "rightzadelka"};
   const Drawn* box = BoxNear(items, at.x, at.y, 2.5, kSupports);
   return box ? box->name : "";
 }
@@ -106,8 +106,8 @@ FrameReading BuildModel(const StaticsWritten& v, PlaneModel& m, bool flipLinear 
   // and E are drawn 1.5 units off the hinge at C.
   const auto support = [&](int i, BodyId body, const std::string& letter) {
     std::string box = SupportAt(items, pic(i));
-    for (Vec2 off : {Vec2{1.5, 0}, Vec2{0, 1.5}, Vec2{0, -1.5}, Vec2{1.5, 1.9}, Vec2{0, 3.4},
-                     Vec2{0, 0.4}}) {
+    for (Vec2 off :
+         {Vec2{1.5, 0}, Vec2{0, 1.5}, Vec2{0, -1.5}, Vec2{1.5, 1.9}, Vec2{0, 3.4}, Vec2{0, 0.4}}) {
       if (box.empty()) box = SupportAt(items, {pic(i).x + off.x, pic(i).y + off.y});
     }
     if (box == "hing" || box == "uphing") {
@@ -185,7 +185,10 @@ FrameReading BuildModel(const StaticsWritten& v, PlaneModel& m, bool flipLinear 
   }
   const double sense = outward > 0 ? 1 : -1;
   m.CurveLoad(
-      cde, [&](double th) { return Vec2{o.x + radius * std::cos(th), o.y + radius * std::sin(th)}; },
+      cde,
+      [&](double th) {
+        return Vec2{o.x + radius * std::cos(th), o.y + radius * std::sin(th)};
+      },
       [=](double th) {
         return Vec2{sense * q2 * radius * std::cos(th), sense * q2 * radius * std::sin(th)};
       },
@@ -222,8 +225,8 @@ FrameReading BuildModel(const StaticsWritten& v, PlaneModel& m, bool flipLinear 
     if (!s.values().count(name)) return ::testing::AssertionFailure() << name << " printed";
     // Three decimals cut to two.
     if (!(std::fabs(value - s[name]) <= 0.0106)) {
-      return ::testing::AssertionFailure() << name << ": printed " << value << ", model "
-                                           << s[name];
+      return ::testing::AssertionFailure()
+             << name << ": printed " << value << ", model " << s[name];
     }
   }
   for (const std::string& name : r.dashes) {
@@ -305,8 +308,8 @@ TEST_F(ArcLoadFrameTest, EveryArrangementBalances) {
           for (int p5 = 1; p5 <= 8; ++p5)
             for (int p6 : {1, 10})
               for (int p7 : {1, 8}) {
-                SCOPED_TRACE(::testing::Message() << p1 << p2 << p3 << p4 << p5 << " " << p6 << " "
-                                                  << p7);
+                SCOPED_TRACE(::testing::Message()
+                             << p1 << p2 << p3 << p4 << p5 << " " << p6 << " " << p7);
                 const StaticsWritten v = Variant({p1, p2, p3, p4, p5, p6, p7});
                 ASSERT_TRUE(FrameBalances(v)) << v.ans;
                 ASSERT_TRUE(SolutionHolds(v)) << v.ans2;
@@ -338,7 +341,7 @@ TEST_F(ArcLoadFrameTest, LengthsLoadsAndArrangements) {
        {"$ q_1=19$~кН/м,& \n", " $q_2=3$~кН/м, & \n", " $R=13$~м, \\\\\n"},
        {}},
       {{1, 1, 1, 1, 1, 1, 1},
-       {"\\hfill\\parbox[b]{157pt}{\\small\\begin{tabular}{ll}\n",
+       {"\\hfill\\parbox[b]{170pt}{\\small\\begin{tabular}{ll}\n",
         "\\end{tabular}\\par\\rule{0pt}{15pt}}\\vskip3mm\n", "%%%%%%%%%%%%%%%%   Вариант  1%\n"},
        {}},
   };
@@ -365,7 +368,9 @@ TEST_F(ArcLoadFrameTest, DashCellsByArrangement) {
             ASSERT_EQ(c.size(), 7u);
             const auto dash = [&](int k) { return c[k] == "$  -  $" || c[k] == "$  -  $ "; };
             const bool rollers = p5 <= 3 && p2 == 1 && (p4 == 2 || p3 == 1);
-            if (p3 == 2 && p4 == 1) EXPECT_FALSE(rollers);  // a vertical DE has no roller at D
+            if (p3 == 2 && p4 == 1) {  // a vertical DE has no roller at D
+              EXPECT_TRUE(dash(3));
+            }
             if (p5 <= 4) {
               EXPECT_EQ(dash(3), !rollers);  // Y_D
               EXPECT_EQ(dash(4), rollers);   // X_E
@@ -381,7 +386,9 @@ TEST_F(ArcLoadFrameTest, DashCellsByArrangement) {
             for (int k = 1; k <= 6; ++k) {
               // A number is cut to two decimals in 8 characters.
               const std::string cell = c[k].substr(1, 8);
-              if (!dash(k)) EXPECT_EQ(cell.find('.'), 5u) << cell;
+              if (!dash(k)) {
+                EXPECT_EQ(cell.find('.'), 5u) << cell;
+              }
             }
           }
 }
@@ -390,8 +397,9 @@ TEST_F(ArcLoadFrameTest, RowStartsAndTheCutCell) {
   StaticsHead(9);
   const StaticsWritten v = Variant({1, 1, 1, 1, 1, 1, 1}, 35);
   EXPECT_EQ(v.ans, "$35$&$  -34.01$&$   13.11$&$    4.44$&$  -  $&$   -2.55$&$  -  $ ");
-  EXPECT_EQ(v.ans2,
-            "35& $8.8\\cdot Y_E+13.8\\cdot Y_D-38.83=0; \\ \\ 1\\cdot Y_E+6\\cdot Y_D-24.12=0. $  ");
+  EXPECT_EQ(
+      v.ans2,
+      "35& $8.8\\cdot Y_E+13.8\\cdot Y_D-38.83=0; \\ \\ 1\\cdot Y_E+6\\cdot Y_D-24.12=0. $  ");
   EXPECT_EQ(Str(-12.3456, 9, 3).substr(0, 8), "  -12.34");
 }
 

@@ -39,13 +39,13 @@ Vec2 Minus(Vec2 a, Vec2 b) { return {a.x - b.x, a.y - b.y}; }
 
 // The drawn chain: directions, the sought link and where the loads act.
 struct ChainFigure {
-  Vec2 at[5];            // points 1..4 as drawn
-  Vec2 e1, a, u2;        // directions 2 -> 1, 2 -> 4, 4 -> 3
-  int sought = 0;        // the point whose mark carries alpha: 1, 4 (the middle link) or 3
-  int pJoint = 0;        // 2 or 4
-  Vec2 pDir;             // unit direction of P
-  int qJoint = 0;        // 2 or 4
-  Vec2 qAxis;            // the positive axis that Q acts along (1, 0) or (0, 1)
+  Vec2 at[5];      // points 1..4 as drawn
+  Vec2 e1, a, u2;  // directions 2 -> 1, 2 -> 4, 4 -> 3
+  int sought = 0;  // the point whose mark carries alpha: 1, 4 (the middle link) or 3
+  int pJoint = 0;  // 2 or 4
+  Vec2 pDir;       // unit direction of P
+  int qJoint = 0;  // 2 or 4
+  Vec2 qAxis;      // the positive axis that Q acts along (1, 0) or (0, 1)
   std::string error;
 };
 
@@ -202,8 +202,8 @@ Vec2 Turned(Vec2 drawn, double angle, int mirror) {
   const double tolerance = 0.002 + 0.0006 * (std::fabs(v.n1) + std::fabs(v.n2) + std::fabs(v.n3));
   for (double x : res) {
     if (!(std::fabs(x) <= tolerance)) {
-      return ::testing::AssertionFailure() << "joint residual " << x << " (tolerance " << tolerance
-                                           << ")";
+      return ::testing::AssertionFailure()
+             << "joint residual " << x << " (tolerance " << tolerance << ")";
     }
   }
   return ::testing::AssertionSuccess();
@@ -244,7 +244,8 @@ SoughtForce SoughtForceOf(const ChainFigure& f) {
     return ::testing::AssertionSuccess();
   }
   if (!s.Vertical(p, first)) {
-    return ::testing::AssertionFailure() << "Q " << printedQ << " printed, " << first << " expected";
+    return ::testing::AssertionFailure()
+           << "Q " << printedQ << " printed, " << first << " expected";
   }
   int best = 0;
   for (int k = -60; k <= 60; ++k) {
@@ -334,9 +335,13 @@ TEST_F(LinkChainTest, EveryLoadOfEveryLayoutBalances) {
       ASSERT_TRUE(std::isfinite(ans.tangent) && std::isfinite(ans.angle)) << load;
       bool m = false;
       ASSERT_TRUE(QFollowsTheRule(sought, load, ans.q, load * holdPerKn, &m)) << load;
-      const ChainValues v{static_cast<double>(load), static_cast<double>(ans.q),
-                          print(std::fabs(ans.tangent)), print(std::fabs(ans.angle)),
-                          print(ans.n1), print(ans.n2), print(ans.n3)};
+      const ChainValues v{static_cast<double>(load),
+                          static_cast<double>(ans.q),
+                          print(std::fabs(ans.tangent)),
+                          print(std::fabs(ans.angle)),
+                          print(ans.n1),
+                          print(ans.n2),
+                          print(ans.n3)};
       const bool drawn = JointsBalance(f, v, 1);
       ASSERT_TRUE(drawn || JointsBalance(f, v, -1)) << load;
       ++sets, mended += m, drawnSide += drawn;

@@ -28,7 +28,7 @@ TEST_F(StaticsTabTest, IndexAndLevelChooseTheEntryAndItsArgument) {
       {2, 1, " &tg$\\alpha $&$  \\alpha $", "~кН, $Q$="},
       {2, 10, " &tg$\\alpha $&$  \\alpha $", "~кН, $Q$="},
       {3, 4, "  &\\mc{$ R_A$}&\\mc{$ R_B$}", "\\parbox[b]{185pt}{\\small"},
-      {9, 7, " & $ X_A $&$ Y_A$&$ Y_D $", "\\parbox[b]{157pt}{\\small\\begin{tabular}{ll}"},
+      {9, 7, " & $ X_A $&$ Y_A$&$ Y_D $", "\\parbox[b]{170pt}{\\small\\begin{tabular}{ll}"},
       {1, 1, " & $S_{AB}$", "$\\angle CED$"},
       {1, 10, " & $S_{AB}$", "$\\angle CED$"},
       {4, 1, "\\mc{$ M_A(Q) $}", " $CN="},

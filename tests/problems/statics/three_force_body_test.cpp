@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "shell/state.h"
-#include "shell/texout/numfmt.h"
 #include "shell/texout/channel.h"
+#include "shell/texout/numfmt.h"
 #include "tests/problems/problem_set_support.h"
 #include "tests/problems/statics/equilibrium_model.h"
 #include "tests/problems/statics/figure_reader.h"
@@ -223,9 +223,8 @@ BodySetup BodySetupOf(int shape, const StaticsWritten& v) {
       if (Has(t, "$4AD{=}3DC$")) ratio = 3.0 / 4;
       if (Has(t, "$\\sqrt{3}AD{=}DC$")) ratio = 1 / std::sqrt(3.0);
       const double h = d / ratio;
-      const double alpha = Has(t, "$\\sin\\alpha$=")
-                               ? std::asin(NumberAfter(t, "$\\sin\\alpha$="))
-                               : NumberAfter(t, "$\\alpha$=") * kPi / 180;
+      const double alpha = Has(t, "$\\sin\\alpha$=") ? std::asin(NumberAfter(t, "$\\sin\\alpha$="))
+                                                     : NumberAfter(t, "$\\alpha$=") * kPi / 180;
       const Vec2 a{h * std::sin(alpha), 0};
       s.a = {0, 0};
       s.loadAt = {a.x + d / 2 * std::cos(alpha) - h / 2 * std::sin(alpha),
@@ -260,8 +259,8 @@ BodySetup BodySetupOf(int shape, const StaticsWritten& v) {
     return std::fabs(printed - exact) <= 0.0005 + 4e-5 * std::fabs(exact) + 1e-9;
   };
   if (!near(printedA, ra) || !near(printedB, rb)) {
-    return ::testing::AssertionFailure() << "printed " << printedA << ", " << printedB
-                                         << "; model " << ra << ", " << rb;
+    return ::testing::AssertionFailure()
+           << "printed " << printedA << ", " << printedB << "; model " << ra << ", " << rb;
   }
   return ::testing::AssertionSuccess();
 }
@@ -276,8 +275,9 @@ TEST_F(ThreeForceTest, HeadWritesStatementAndHeader) {
   const StaticsWritten head = StaticsHead(3);
   EXPECT_EQ(head.ans,
             "\\begin{tabular}{|l|l|l|l|l|}\\hline \n  &\\mc{$ R_A$}&\\mc{$ R_B$}\\\\\\hline\n");
-  EXPECT_TRUE(Has(head.main, "с известным направлением, а  третья  --- реакция неподвижного "
-                             "шарнира $A$.                  \n"));
+  EXPECT_TRUE(Has(head.main,
+                  "с известным направлением, а  третья  --- реакция неподвижного "
+                  "шарнира $A$.                  \n"));
   EXPECT_TRUE(Has(head.main, "Размеры указаны в см.\n"));
   EXPECT_EQ(VariantBoxWidth, 205);
   EXPECT_EQ(BlockCentered, 0);
@@ -293,8 +293,8 @@ TEST_F(ThreeForceTest, EveryShapeBalances) {
       for (int v3 = 1; v3 <= 3; ++v3)
         for (int v4 = 1; v4 <= 4; ++v4) {
           const int load = 1 + n++ % 33;
-          SCOPED_TRACE(::testing::Message() << "shape " << shape << " " << v2 << v3 << v4
-                                            << " P=" << load);
+          SCOPED_TRACE(::testing::Message()
+                       << "shape " << shape << " " << v2 << v3 << v4 << " P=" << load);
           const StaticsWritten v = Variant({shape, v2, v3, v4, 1, load, 1});
           EXPECT_TRUE(BodyBalances(BodySetupOf(shape, v), v.ans));
           EXPECT_EQ(CountOf(v.ans, "&"), 2);
@@ -311,12 +311,14 @@ TEST_F(ThreeForceTest, WorkedRowsAndDataTexts) {
   } cases[] = {
       {{1, 1, 1, 1, 1, 10, 1}, " 1&$    8.915$&$  -12.500$ ", " ${P=10}$~кН%\n,  $AC=$60~см\n"},
       {{1, 2, 1, 2, 1, 10, 1}, "", " ${G=10}$~кН%\n,  $AC=$48~см\n"},
-      {{15, 1, 1, 1, 1, 10, 1}, " 1&$   10.000$&$  -14.142$ ",
+      {{15, 1, 1, 1, 1, 10, 1},
+       " 1&$   10.000$&$  -14.142$ ",
        " $BN$=22.5~см, \n $NC$=22.5~см, \n$AD{=}DC$, $\\alpha$=45$^\\circ$\n\\par}"},
       {{15, 1, 1, 2, 1, 10, 1}, "", "$3AD{=}4DC$, $\\sin\\alpha$=0.8\n\\par}"},
       {{15, 1, 1, 3, 1, 10, 1}, "", "$4AD{=}3DC$, $\\sin\\alpha$=0.6\n\\par}"},
       {{15, 1, 1, 4, 1, 10, 1}, "", "$\\sqrt{3}AD{=}DC$, $\\alpha$=30$^\\circ$\n\\par}"},
-      {{2, 1, 3, 2, 1, 5, 1}, "",
+      {{2, 1, 3, 2, 1, 5, 1},
+       "",
        " ${P=5}$~кН, $AB{=}BD{=}CB$,\n $AD$=42~см,  \n $CD$=56~см.\n\\par}"},
       {{2, 1, 1, 3, 1, 5, 1}, "", " $AD$=42~см,  \n $CD$=32~см.\n"},
       {{2, 2, 1, 1, 1, 5, 1}, "", " ${P=5}$~кН, $AB{=}BD{=}CB$\n\\par}"},
@@ -395,7 +397,8 @@ TEST_F(ThreeForceTest, AWrongAnswerIsCaught) {
   BodySetup s = BodySetupOf(4, v);
   ASSERT_TRUE(BodyBalances(s, v.ans));
   std::string flipped = v.ans;
-  flipped.replace(flipped.rfind("$&$") + 3, 1, flipped[flipped.rfind("$&$") + 3] == '-' ? " " : "-");
+  flipped.replace(flipped.rfind("$&$") + 3, 1,
+                  flipped[flipped.rfind("$&$") + 3] == '-' ? " " : "-");
   EXPECT_FALSE(BodyBalances(s, flipped)) << flipped;
   s.loadAt.y /= 2;
   EXPECT_FALSE(BodyBalances(s, v.ans));
