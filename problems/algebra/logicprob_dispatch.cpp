@@ -7,6 +7,7 @@
 #include "problems/algebra/minimal_dnf_covers.h"
 #include "problems/algebra/zhegalkin_polynomial.h"
 #include "problems/kinematics/four_link_mechanism.h"
+#include "problems/mechmat/critical_force.h"
 #include "problems/oscillations/truss_node_vibration.h"
 
 namespace {
@@ -24,6 +25,7 @@ const Route kRoutes[] = {
     {7, [] { LogicProb06Head(2); }, [] { LogicProb06Variant(2); }},
     {13, LogicProb13Head, LogicProb13Variant},
     {17, [] { Kinematics07Head(12); }, [] { Kinematics07Variant(12); }},
+    {18, MechMat31Head, MechMat31Variant},
 };
 
 }  // namespace
