@@ -2,6 +2,7 @@
 // "Логика и вероятность" tab, problem 18 with a random length).
 #include "problems/mechmat/critical_force.h"
 
+#include <charconv>
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -90,6 +91,15 @@ void PutProfileLabel(int type, int k) {
     const std::string thickness = Str(AngleThickness[k], 1, 0);
     PutBlueLabel(" \\No " + leg + "/" + thickness, -19, -25);
   }
+}
+
+// A random length as the number format writes it, unless that format would
+// show another value (1.01 m reads "1"): then with its two decimals.
+std::string LengthText(double l) {
+  const std::string text = FmtReal(l);
+  double shown = 0;
+  std::from_chars(text.data(), text.data() + text.size(), shown);
+  return std::abs(shown - l) < 1e-9 ? text : Str(l, 1, 2);
 }
 
 }  // namespace
@@ -204,7 +214,7 @@ CriticalForce CriticalForceSolve() {
 
   if (probability) {
     TexWrite("$l=[");
-    for (int j = 0; j < 4; ++j) TexTextNumLn("", j < 3 ? ", " : " ", c.lengths[j]);
+    for (int j = 0; j < 4; ++j) TexWriteLn(LengthText(c.lengths[j]) + (j < 3 ? ", " : " "));
     TexWrite("]$~м.\\\\[5mm]");
   }
 
