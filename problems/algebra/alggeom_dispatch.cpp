@@ -1,22 +1,27 @@
 // Routing table of the "Алгебра, геометрия" tab: problem index to head and variant entries.
 #include "problems/algebra/basis_decomposition.h"
+#include "problems/algebra/conic_centre.h"
+#include "problems/algebra/conic_classification.h"
 #include "problems/algebra/cramer_systems.h"
 #include "problems/algebra/determinants.h"
 #include "problems/algebra/eigenvalues.h"
+#include "problems/algebra/ellipse.h"
 #include "problems/algebra/general_solution_system.h"
+#include "problems/algebra/hyperbola.h"
 #include "problems/algebra/inverse_product_sum.h"
 #include "problems/algebra/matrix_algebra.h"
 #include "problems/algebra/matrix_equation.h"
 #include "problems/algebra/matrix_product_equation.h"
 #include "problems/algebra/mixed_products.h"
 #include "problems/algebra/skew_lines_distance.h"
+#include "problems/algebra/space_geometry.h"
 #include "problems/algebra/tetrahedron.h"
 #include "problems/algebra/triangle_heights_medians.h"
 #include "shell/dispatch.h"
 
 namespace {
 
-// One row per problem type that exists; an index with no row does nothing.
+// Every index 1..23 has a row; 0 and indexes above 23 do nothing.
 // No row routes by Level. Problems 3 and 11 share one generator, told apart
 // by the order of the system; 7 and 10 share the variant entry (kind 1 adds
 // n B^{-1}), 14 and 15 both entries (kinds 10 and 11).
@@ -38,6 +43,11 @@ const Route kRoutes[] = {
     {15, [] { AlgGeom14Head(11); }, [] { AlgGeom14Variant(11); }},
     {16, AlgGeom16Head, AlgGeom16Variant},
     {17, AlgGeom17Head, AlgGeom17Variant},
+    {18, AlgGeom18Head, AlgGeom18Variant},
+    {19, AlgGeom19Head, AlgGeom19Variant},
+    {20, AlgGeom20Head, AlgGeom20Variant},
+    {21, AlgGeom21Head, AlgGeom21Variant},
+    {22, AlgGeom22Head, AlgGeom22Variant},
     {23, AlgGeom23Head, AlgGeom23Variant},
 };
 

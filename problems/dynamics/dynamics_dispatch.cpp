@@ -1,24 +1,42 @@
 // Routing table of the "Динамика" tab: problem index to head and variant entries.
 #include "problems/dynamics/equation_of_motion.h"
 #include "problems/dynamics/point_angular_momentum.h"
+#include "problems/dynamics/point_dynamics_word_problems.h"
 #include "problems/dynamics/point_dynamics_theorems.h"
 #include "problems/dynamics/point_momentum.h"
+#include "problems/dynamics/point_on_surface.h"
+#include "problems/dynamics/projectile_problems.h"
+#include "problems/dynamics/symbolic_point_dynamics.h"
 #include "problems/kinematics/four_link_mechanism.h"
+#include "problems/kinematics/seven_link_mechanism.h"
 #include "problems/mechcatalogue/mechanism_catalogue.h"
 #include "shell/dispatch.h"
 
 namespace {
 
 // One row per problem type that exists; an index with no row does nothing.
-// Problem 5 has a generator of its own at level 1.
+// Problem 2 has generators of its own at levels 1 and 2 (one head for both),
+// problem 5 at level 1.
 const Route kRoutes[] = {
     {1, Dynamics01Head, Dynamics01Variant},
+    {2, [] { Level <= 2 ? Dynamics02HeadLv12() : Dynamics02Head(); },
+     [] {
+       if (Level == 1) {
+         Dynamics02VariantLv1();
+       } else if (Level == 2) {
+         Dynamics02VariantLv2();
+       } else {
+         Dynamics02Variant();
+       }
+     }},
     {3, Dynamics03Head, Dynamics03Variant},
     {5, [] { Level == 1 ? Dynamics05HeadLv1() : Dynamics05Head(); },
      [] { Level == 1 ? Dynamics05VariantLv1() : Dynamics05Variant(); }},
     {6, Dynamics06Head, Dynamics06Variant},
     {12, [] { Kinematics07Head(12); }, [] { Kinematics07Variant(12); }},
     {15, [] { Kinematics07Head(9); }, [] { Kinematics07Variant(9); }},
+    {21, [] { Kinematics09Head(3); }, [] { Kinematics09Variant(3); }},
+    {23, Dynamics23Head, Dynamics23Variant},
     {30, Dynamics30Head,
      [] {
        Dynamics30Variant(VariantParam1, VariantParam2, VariantParam3, VariantParam4,

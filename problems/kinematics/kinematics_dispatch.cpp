@@ -2,8 +2,13 @@
 #include "shell/dispatch.h"
 
 #include "problems/kinematics/four_link_mechanism.h"
+#include "problems/kinematics/hinged_plate_box.h"
 #include "problems/kinematics/natural_coordinates.h"
 #include "problems/kinematics/plane_trajectory.h"
+#include "problems/kinematics/seven_link_mechanism.h"
+#include "problems/kinematics/six_link_mechanism.h"
+#include "problems/kinematics/space_disk_linkage.h"
+#include "problems/kinematics/space_plate_linkage.h"
 
 namespace {
 
@@ -14,6 +19,11 @@ const Route kRoutes[] = {
      [] { Level == 1 ? Kinematics01Variant() : Kinematics01AltVariant(); }},
     {3, Kinematics03Head, Kinematics03Variant},
     {7, [] { Kinematics07Head(1); }, [] { Kinematics07Variant(1); }},
+    {8, [] { Kinematics08Head(2); }, [] { Kinematics08Variant(2); }},
+    {9, [] { Kinematics09Head(9); }, [] { Kinematics09Variant(9); }},
+    {33, Kinematics33Head, Kinematics33Variant},
+    {34, Kinematics34Head, Kinematics34Variant},
+    {35, Kinematics35Head, Kinematics35Variant},
 };
 
 }  // namespace

@@ -144,6 +144,24 @@ TEST_F(AlgGeomGoldenTest, Heads) {
       {16, 1, false, 125, "", tetraHeader + " \\\\\\hline \n", true},
       {17, 1, true, 199, linesStatement + "{\\small\\\\\\noindent }\n", linesHeader},
       {17, 1, false, 199, linesStatement, linesHeader, true},
+      {18, 1, false, 200, " \\noindent",
+       "\\begin{tabular}{|l|l|l|l|l|}\\hline \n& $a$& $b$ \n  \\\\\\hline \n"},
+      {18, 1, true, 200, " \\noindent",
+       "\\begin{tabular}{|l|l|l|l|l|}\\hline \n& $a$& $b$ \n & \\\\\\hline \n"},
+      {19, 1, true, 200,
+       "\\centerline{Центр гиперболы совпадает с началом координат.} \\vskip3mm \\noindent",
+       "\\begin{tabular}{|l|l|l|l|l|}\\hline \n& $a$& $b$ \\\\\\hline \n"},
+      {20, 1, true, 200, "Привести уравнение кривой к каноническому виду.\\\\\\noindent\n",
+       "\\begin{tabular}{|l|l|l|l|l|l|l|l|l|}\\hline \n"
+       " &Кривая&\\mc{$a$}&\\mc{$b$}&\\mc{$p$}\\\\\\hline \n"},
+      // Problem 21 states nothing once: every variant has its own kind.
+      {21, 1, true, 195, "",
+       "\\begin{tabular}{|l|l|l|l|l|l|l|l|l|l|l|l|}\\hline \n"
+       "\\No\\ru & $x$ & $y$ & $z$ & $h$& $S$ & $\\cos\\alpha$& $V$& $\\bar e$& Прямая "
+       "\\\\\\hline\n"},
+      {22, 1, false, 195, "Найти центр кривой\\\\\\noindent ",
+       "\\begin{tabular}{|l|l|l|l|l|l|l|l|l|l|l|l|}\\hline \n"
+       "\\No\\ru & $x$ & $y$ & Кривая  \\\\\\hline\n"},
       {23, 1, true, 170, basisMain, basisHeader},
       // Tickets leave the textbook example out.
       {23, 1, false, 170, basisMain.substr(0, basisMain.find("\\vskip1mm")), basisHeader, true},

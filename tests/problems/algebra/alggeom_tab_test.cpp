@@ -27,8 +27,9 @@ TEST_F(AlgGeomTabTest, IndexesOutsideTheTableWriteNothing) {
 }
 
 TEST_F(AlgGeomTabTest, RoutedProblems) {
-  EXPECT_EQ(RoutedProblems(3),
-            (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 23}));
+  std::vector<int> all(23);
+  for (int i = 0; i < 23; ++i) all[static_cast<std::size_t>(i)] = i + 1;
+  EXPECT_EQ(RoutedProblems(3), all);
   for (int level = 1; level <= 10; ++level) EXPECT_TRUE(ProblemBuilt(3, 11, level));
 }
 
@@ -141,6 +142,14 @@ TEST_F(AlgGeomTabTest, GeometryProblemsOnExamTickets) {
     EXPECT_EQ(CountOf(Main(), "Экзаменационный билет"), kTicketCount);
     for (const std::string& p : CheckDocuments(Main(), Ans(), Ans2())) ADD_FAILURE() << p;
   }
+}
+
+// Problem 20's header row ends with no blank before its "\\".
+TEST_F(AlgGeomTabTest, ConicAndSpaceProblemsMakeSoundSets) {
+  ExpectEverySetSound(3, {18, 19, 20, 21, 22}, [](const WholeSet& set) {
+    EXPECT_EQ(CountOf(AnswersFile.Text(), set.named ? "\\small Студент " : " \\\\"),
+              set.named ? 34 : 34 + (set.problem != 20));
+  });
 }
 
 TEST_F(AlgGeomTabTest, EveryRoutedProblemMakesSoundSets) {

@@ -1,6 +1,7 @@
 #include "tests/problems/algebra/alggeom_test_support.h"
 
 #include <cctype>
+#include <cmath>
 #include <stdexcept>
 #include <utility>
 
@@ -135,6 +136,60 @@ std::vector<std::int64_t> IntegersIn(std::string_view text) {
     values.push_back(negative ? -v : v);
   }
   return values;
+}
+
+bool NearlyEqual(double x, double y) { return std::fabs(x - y) <= 1e-9 * (1 + std::fabs(y)); }
+
+std::string Trim(const std::string& s) {
+  const std::size_t a = s.find_first_not_of(" \n"), b = s.find_last_not_of(" \n");
+  return a == std::string::npos ? "" : s.substr(a, b - a + 1);
+}
+
+std::vector<double> RealsIn(std::string_view text) {
+  std::vector<double> values;
+  auto digit = [&](std::size_t i) {
+    return i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]));
+  };
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (!digit(i)) continue;
+    const bool subscript = i > 0 && text[i - 1] == '_';
+    const bool negative = i > 0 && text[i - 1] == '-';
+    std::size_t end = i;
+    while (digit(end)) ++end;
+    if (end + 1 < text.size() && text[end] == '.' && digit(end + 1)) {
+      ++end;
+      while (digit(end)) ++end;
+    }
+    if (!subscript) {
+      const double v = std::stod(std::string(text.substr(i, end - i)));
+      values.push_back(negative ? -v : v);
+    }
+    i = end;
+  }
+  return values;
+}
+
+std::map<std::string, std::int64_t> ReadTerms(std::string_view lhs) {
+  std::string s;
+  for (char ch : lhs) {
+    if (ch != '\n') s += ch;
+  }
+  std::map<std::string, std::int64_t> terms;
+  for (std::size_t i = 0; i < s.size();) {
+    std::int64_t sign = 1;
+    if (s[i] == '+' || s[i] == '-') sign = s[i++] == '-' ? -1 : 1;
+    std::int64_t value = 1;
+    if (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]))) {
+      value = 0;
+      while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]))) {
+        value = 10 * value + (s[i++] - '0');
+      }
+    }
+    const std::size_t end = s.find_first_of("+-", i);
+    terms[s.substr(i, end == std::string::npos ? std::string::npos : end - i)] += sign * value;
+    i = end == std::string::npos ? s.size() : end;
+  }
+  return terms;
 }
 
 std::vector<ReadEquation> ReadEquations(std::string_view text) {

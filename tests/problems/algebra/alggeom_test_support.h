@@ -77,6 +77,27 @@ int ExactRank(Matrix m);
 /// them: "5 & -3 \\ 2" gives 5, -3, 2.
 std::vector<std::int64_t> IntegersIn(std::string_view text);
 
+/// x within 1e-9 of y, relative to 1 + |y|: for answers computed in reals.
+bool NearlyEqual(double x, double y);
+
+/// s without the blanks and line ends around it.
+std::string Trim(const std::string& s);
+
+/// In a check that returns "" or what is wrong: returns the condition's text
+/// when it does not hold.
+#define CHECK_OR_SAY(condition) \
+  if (!(condition)) return #condition
+
+/// The numbers of a statement in order, decimals included and a sign directly
+/// before digits belonging to them; a digit run after "_" is a subscript and
+/// left out: "$r_2=5$, (7,-6), e=0.8" gives 5, 7, -6, 0.8.
+std::vector<double> RealsIn(std::string_view text);
+
+/// The terms of a printed left side such as "2x^2-xy+\sqrt{3} xy\n-8": each
+/// monomial's text (line ends dropped, "" for the constant) to its summed
+/// coefficient; a missing number is 1.
+std::map<std::string, std::int64_t> ReadTerms(std::string_view lhs);
+
 /// One printed linear equation: the coefficient of each unknown and the right-hand side.
 struct ReadEquation {
   std::map<int, std::int64_t> coef;  ///< unknown number to coefficient

@@ -27,6 +27,16 @@ TEST_F(KinematicsTabTest, RoutesByIndexAndLevel) {
       {3, 2, "постоянной скоростью", "\\vskip3mm $y = "},
       {7, 1, "шарниров плоского механизма", "\\par\n\\noindent\\begin{picture}"},
       {7, 10, "шарниров плоского механизма", "\\par\n\\noindent\\begin{picture}"},
+      {8, 1, "ускорение указанной точки", "\\par\\noindent\\vbox{%"},
+      {8, 10, "ускорение указанной точки", "\\par\\noindent\\vbox{%"},
+      {9, 1, "приводится в  движение", "\\noindent\\begin{picture}(117,"},
+      {9, 10, "приводится в  движение", "\\noindent\\begin{picture}(117,"},
+      {33, 1, "треугольной пластины", "\\small $A("},
+      {33, 10, "треугольной пластины", "\\small $A("},
+      {34, 1, "\\input{SavCiL.txt}", "\\noindent\\begin{picture}(90,120)"},
+      {34, 10, "\\input{SavCiL.txt}", "\\noindent\\begin{picture}(90,120)"},
+      {35, 1, "\\input{sav3D.txt}", "\\noindent\\begin{picture}(90,100)"},
+      {35, 10, "\\input{sav3D.txt}", "\\noindent\\begin{picture}(90,100)"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << "index " << c.index << " level " << c.level);
@@ -42,7 +52,7 @@ TEST_F(KinematicsTabTest, RoutesByIndexAndLevel) {
 }
 
 TEST_F(KinematicsTabTest, IndexesWithoutAProblemWriteNothing) {
-  for (int index : {0, 2, 35, 36, 255}) {
+  for (int index : {0, 2, 10, 36, 255}) {
     for (int level : {1, 2}) {
       SCOPED_TRACE(::testing::Message() << index << " level " << level);
       const KinWritten head = KinHead(index, level);
@@ -68,7 +78,7 @@ TEST_F(KinematicsTabTest, CatalogueRows) {
 }
 
 TEST_F(KinematicsTabTest, EveryRoutedProblemMakesSoundSets) {
-  ExpectEverySetSound(6, {1, 3, 7}, [](const WholeSet& set) {
+  ExpectEverySetSound(6, {1, 3, 7, 8, 9, 33, 34, 35}, [](const WholeSet& set) {
     const std::string& ans = AnswersFile.Text();
     if (set.problem == 1 && set.level > 1) {
       // Every row ends with the radius text, thirty blanks and "$".

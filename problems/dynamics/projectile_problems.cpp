@@ -1,0 +1,409 @@
+// Projectiles without air resistance: two shots at the same speed, one
+// quantity of one shot from the other's data ("Динамика" tab, problem 2,
+// levels 3 to 10).
+#include "problems/dynamics/projectile_problems.h"
+
+#include <cmath>
+#include <string>
+
+#include "figures/hatching.h"
+#include "figures/primitives.h"
+#include "figures/vectors.h"
+#include "shell/error.h"
+#include "shell/numeric.h"
+#include "shell/state.h"
+#include "shell/texout/answers.h"
+#include "shell/texout/numfmt.h"
+#include "shell/texout/writers.h"
+
+namespace {
+
+constexpr double kInvG = 0.1019367992;
+constexpr double kRad = 0.01745329252;
+
+double TanOf(double a) { return std::sin(a) / std::cos(a); }
+
+double ArccosOf(double x) { return x == 0 ? M_PI / 2 : std::atan(std::sqrt(1 - x * x) / x); }
+
+double ArcsinOf(double x) { return x == 1 ? M_PI / 2 : std::atan(x / std::sqrt(1 - x * x)); }
+
+// The root of the flight time; negative when the height is out of reach.
+double Reach(double v0, double h, double a) {
+  const double up = v0 * std::sin(a);
+  return up * up - 2 * 9.81 * h;
+}
+
+// The later (s = +1) or earlier (s = -1) moment the shot at the angle a is
+// at the height h.
+double FlightTimeToHeight(int s, double a, double v0, double h) {
+  return (v0 * std::sin(a) + s * std::sqrt(Reach(v0, h, a))) * kInvG;
+}
+
+// The speed of the shot at the angle a through the point (l, h); 1111 when
+// the point is not below the launch line.
+double SpeedFromRange(double a, double l, double h) {
+  const double rise = l * TanOf(a);
+  return rise > h ? (l / std::cos(a)) * std::sqrt(4.905 / (rise - h)) : 1111;
+}
+
+// The height of the shot at the angle a at the distance l.
+double HeightAt(double a, double l, double v0) {
+  const double t = l / (v0 * std::cos(a));
+  return l * TanOf(a) - 4.905 * t * t;
+}
+
+// The height of the target from the two distances of the two angles.
+double HeightFromTwoShots(double a1, double a2, double l1, double l2) {
+  const double c1 = l1 * std::cos(a2), c2 = l2 * std::cos(a1);
+  return l1 * l2 * (l1 * std::sin(2 * a2) - l2 * std::sin(2 * a1)) * 0.5 / (c1 * c1 - c2 * c2);
+}
+
+// The lower angle through the point (l, h) at the speed v0: twice the angle
+// less the elevation of the point has the sine O.
+double AngleThroughPoint(double l, double h, double v0) {
+  const double r = Hypot(h, l);
+  const double o = (h + 9.81 * (l / v0) * (l / v0)) / r;
+  return (ArcsinOf(h / r) + ArcsinOf(o)) / 2;
+}
+
+double Degrees(double a) { return a / kRad; }
+
+const char* const kBoxNames[] = {"", "tpaekt", "tpaektS", "tpaektP", "tpaektO"};
+
+// The pictures hold everything drawn in them: ground from x = 0, labels of
+// the dimensions right of the targets.
+constexpr double kPictureWidth = 100, kPictureHeight = 70;
+
+// A distance between two arrow heads, labelled in its middle.
+void HorizontalArrows(double x1, double x2, double y, const char* label) {
+  const double mid = (x1 + x2) / 2;
+  DrawVector(-1, 0, mid, y, mid - x1);
+  DrawVector(1, 0, mid, y, x2 - mid);
+  PutLabel(label, mid - 2, y + 1.5);
+}
+
+void VerticalArrows(double x, double y1, double y2, const char* label) {
+  const double mid = (y1 + y2) / 2;
+  DrawVector(0, -1, x, mid, mid - y1);
+  DrawVector(0, 1, x, mid, y2 - mid);
+  PutLabel(label, x + 1.5, mid - 2);
+}
+
+// What every layout draws about its target: the ground at y = 20, the height
+// and the distance, the launch velocity with its angle, and the path.
+struct Scene {
+  double groundLength;
+  double heightX, heightTop;  // the height's arrows from the ground up
+  double distanceFrom, distanceTo;
+  int dirX, dirY;  // the launch velocity from (launchX, launchY)
+  double launchX, launchY, launchLength;
+  double labelX, labelY;
+  const char* path;
+  bool redLaunch;
+};
+
+void DrawScene(const Scene& s) {
+  PutHatchUD(-1, 0, 20, s.groundLength);
+  VerticalArrows(s.heightX, 20, s.heightTop, "$h$");
+  HorizontalArrows(s.distanceFrom, s.distanceTo, 10, "$l$");
+  PutLabel("$\\vec v_0$", s.labelX, s.labelY);
+  PutBox("ugalg", s.launchX, s.launchY);
+  if (s.redLaunch) TexWrite("\\Red{");
+  DrawVector(s.dirX, s.dirY, s.launchX, s.launchY, s.launchLength);
+  if (s.redLaunch) TexWrite("}");
+  TexWrite(s.path);
+}
+
+// A box standing on the ground between x1 and x2, 16 high.
+void DrawPlatform(double x1, double x2) {
+  DrawLine(x1, 20, x1, 36);
+  LineTo(x2, 36);
+  LineTo(x2, 20);
+  TexWriteLn();
+}
+
+// Gun on the ground, target on a platform.
+void DefinePlatformTargetBox() {
+  DrawPlatform(70, 86);
+  DrawScene({94, 91, 36, 0, 76, 2, 3, 0, 20, 7, 9, 31, "\\bezier{40}(0,20)(30,65)(76,36)", false});
+}
+
+// Shell and a target at the distance l and the height h.
+void DefineHitHeightBox() {
+  DrawLine(80, 20, 80, 36);
+  DrawCircle(80, 36, 3);
+  TexWriteLn();
+  DrawScene({94, 87, 36, 0, 80, 2, 3, 0, 20, 7, 9, 31, "\\bezier{45}(0,20)(30,65)(80,36)", false});
+}
+
+// Body thrown against a horizontal plane above the launch point.
+void DefineCeilingBox() {
+  PutHatchUD(1, 24, 52, 62);
+  DrawScene({94, 90, 52, 0, 60, 1, 1, 0, 20, 10, 0, 31, "\\bezier{35}(0,20)(30,50)(60,52)", true});
+}
+
+// Gun on a platform, target on the ground below.
+void DefinePlatformGunBox() {
+  DrawPlatform(2, 19);
+  DrawScene(
+      {98, 24, 36, 15, 91, 1, 1, 15, 36, 7, 12, 45, "\\bezier{40}(15,36)(38,65)(91,20)", false});
+}
+
+void WriteFigure(int layout) {
+  const std::string name = kBoxNames[layout];
+  TexWriteLn("\\sbox{\\" + name + "}{");
+  BeginPicture(kPictureWidth, kPictureHeight, 0, 0);
+  switch (layout) {
+    case 1:
+      DefinePlatformTargetBox();
+      break;
+    case 2:
+      DefineHitHeightBox();
+      break;
+    case 3:
+      DefineCeilingBox();
+      break;
+    default:
+      DefinePlatformGunBox();
+      break;
+  }
+  EndPicture();
+  TexWriteLn("}");
+  BeginPicture(kPictureWidth, kPictureHeight, 0, 0);
+  PutBox(name, 0, 0);
+  TexWriteLn();
+  EndPicture();
+}
+
+// The variant label of layouts 2 and 3: "Д" and the printed variant number.
+void WriteVariantLabel() {
+  TexWrite("{\\it Д}{\\bf 2." + std::to_string(FirstVariantNo + VariantIndex - 1) + ".}");
+}
+
+std::string Whole(double x) { return Str(x, 5, 0); }
+
+// The gun's layouts: on the ground at a target on a platform (1, in small
+// type, its last questions over two lines), on a platform (4).
+void WriteGunLayout(const ProjectileShot& s) {
+  const bool ground = s.layout == 1;
+  TexWrite(ground ? "\\hfill\\parbox[b]{280pt}{\\small" : "\\hfill\\parbox[b]{280pt}{");
+  TexWrite(" Дальность стрельбы из орудия под углом ");
+  TexTextNum2Ln(" ${\\alpha=", "^\\circ}$ составляет ", " м.", s.alpha1, s.l1);
+  if (s.question <= 2) {
+    TexTextNumLn(ground ? " Высота платформы, на которой находится цель ${h="
+                        : " Высота платформы, на которой находится орудие ${h=",
+                 "}$~м.", std::fabs(s.h));
+  }
+  const char* const asks =
+      s.question == 3 ? " Найти высоту платформы $h$, если при стрельбе под углом $"
+                      : " Найти начальную скорость снаряда $v_0$, если при стрельбе под углом $";
+  const char* const end = s.question == 3 ? "~м.}" : "~м. }";
+  switch (s.question) {
+    case 1:
+      TexTextNumLn(" Найти дальность стрельбы при ${\\alpha=", "^\\circ}$.}", s.alpha2);
+      break;
+    case 2:
+      TexTextNumLn(
+          " Под каким углом необходимо произвести выстрел, чтобы попасть в цель на расстоянии ",
+          "~м? }", s.l2);
+      break;
+    default:
+      if (ground) {
+        TexTextNumLn(asks, s.question == 3 ? "^\\circ$" : "^\\circ$ ", s.alpha2);
+        TexTextNumLn(" снаряд упадет на расстоянии ", end, s.l2);
+      } else {
+        TexTextNum2Ln(asks, "^\\circ$ снаряд упадет на расстоянии ", end, s.alpha2, s.l2);
+      }
+      break;
+  }
+}
+
+void WriteLayout2(const ProjectileShot& s) {
+  TexWrite("\\hfill\\parbox[b]{280pt}{");
+  WriteVariantLabel();
+  TexWrite(" Снаряд, выпущенный из орудия под углом ");
+  TexTextNumLn(" ${\\alpha=", "^\\circ}$, попадает в цель на расстоянии ", s.alpha1);
+  TexWrite(s.question <= 2 ? Whole(s.l1) + "~м" : "$l$ ");
+  TexWriteLn(" на высоте ${h=" + Whole(s.h) + "}$~м.");
+  switch (s.question) {
+    case 1:
+      TexWrite(" Под каким углом необходимо сделать выстрел из этого же орудия,");
+      TexWriteLn(" чтобы  поразить цель на высоте ${h=" + Whole(s.h2) + "}$~м ?}");
+      break;
+    case 2:
+      TexWrite(" На какую высоту попадет снаряд, если орудие выстрелит");
+      TexWriteLn(" под углом $" + std::to_string(s.alpha2) + "^\\circ$ ?}");
+      break;
+    case 3:
+      TexTextNum2Ln(" Найти $l$, если при стрельбе под углом $",
+                    "^\\circ$  цель будет поражена на высоте ", "~м.}", s.alpha2, s.h2);
+      break;
+    default:
+      TexTextNum2Ln(" Найти начальную скорость снаряда $v_0$, если при стрельбе под углом $",
+                    "^\\circ$  цель будет поражена на высоте ", "~м.}", s.alpha2, s.h2);
+      break;
+  }
+}
+
+void WriteLayout3(const ProjectileShot& s) {
+  TexWrite("\\hfill");
+  TexWrite("\\parbox[b]{280pt}{");
+  WriteVariantLabel();
+  TexWrite(" Тело, брошенное под углом ");
+  TexTextNum2Ln(" ${\\alpha=", "^\\circ}$ ударяется о горизонтальную плоскость на расстоянии ${l=",
+                "}$~м.", s.alpha1, s.l1);
+  if (s.question <= 2) TexTextNumLn("Высота плоскости ${h=", "}$~м.", s.h);
+  const std::string a2 = std::to_string(s.alpha2);
+  switch (s.question) {
+    case 1:
+      TexWriteLn(" Найти дальность броска при ${\\alpha=" + a2 + "^\\circ}$.}");
+      break;
+    case 2:
+      TexTextNumLn("Под каким углом необходимо произвести бросок, чтобы его дальность была ",
+                   "~м? }", s.l2);
+      break;
+    case 3:
+      TexWriteLn(" Найти высоту плоскости $h$, если при броске под углом $" + a2 + "^\\circ$");
+      TexWriteLn(" с той же начальной скоростью расстояние ${l= " + Whole(s.l2) + "}$~м.}");
+      break;
+    default:
+      TexWriteLn(" Найти начальную скорость $v_0$, если при броске под углом $" + a2 + "^\\circ$ ");
+      TexWriteLn(" с той же начальной скоростью его дальность равна " + Whole(s.l2) + "~м.}");
+      break;
+  }
+}
+
+// The answer cell: its label and the value; layout 2 has wider cells but for
+// its angle.
+void WriteAnswer(const ProjectileShot& s) {
+  static const char* const kLabels[5][5] = {{},
+                                            {"", "$l=$", "$\\alpha=$", "$h=$", "$v_0=$"},
+                                            {"", "$\\alpha=", "$h=$", "$l=$", "$v_0=$"},
+                                            {"", "$l=$", "$\\beta=$", "$h=$", "$v_0=$"},
+                                            {"", "$l=$", "$\\alpha=$", "$h=$", "$v_0=$"}};
+  const bool angleOf2 = s.layout == 2 && s.question == 1;
+  const int width = s.layout == 2 && !angleOf2 ? 7 : 6;
+  TexWriteAns(kLabels[s.layout][s.question] + Str(s.answer, width, 3) +
+              (angleOf2 ? "^\\circ$" : ""));
+  if (s.layout == 1 && s.question == 1) TexWriteLnAns();
+}
+
+}  // namespace
+
+ProjectileShot SolveProjectile(int p1, int p2, int p3, int p4, int p5) {
+  ProjectileShot s;
+  s.layout = p1;
+  s.question = p2;
+  s.alpha1 = 5 * p3 + (p1 == 3 ? 15 : 10);
+  s.alpha2 = s.alpha1 + 5;
+  const double a1 = s.alpha1 * kRad, a2 = s.alpha2 * kRad;
+  switch (p1) {
+    case 1:
+      s.v0 = 20 * p4 + 100;
+      s.h = 10 * p5;
+      // The slowest flattest shot tops out just under 50 m: such a target
+      // stands on a lower platform.
+      if (Reach(s.v0, s.h, a1) < 0 || Reach(s.v0, s.h, a2) < 0) {
+        s.h = 40;
+        s.lowered = true;
+      }
+      break;
+    case 2:
+      s.v0 = 20 * p4 + 500;
+      s.l1 = 100 * p3 + 1000;
+      s.h = Round(HeightAt(a1, s.l1, s.v0));
+      s.h2 = Round(HeightAt(a2, s.l1, s.v0));
+      break;
+    case 3: {
+      s.v0 = 10 * p4 + 90;
+      const double up = s.v0 * std::sin(a1);
+      s.h = Round(up * up * 0.5 * kInvG * (0.9 - 0.01 * p5));
+      break;
+    }
+    default:
+      s.v0 = 20 * p4 + 300;
+      s.h = -10 * p5;
+      break;
+  }
+  if (p1 != 2) {
+    const int side = p1 == 3 ? -1 : 1;
+    s.l1 = Round(FlightTimeToHeight(side, a1, s.v0, s.h) * s.v0 * std::cos(a1));
+    // The thrown body's second distance is made up for the angle question;
+    // the height and the speed are found from two real throws.
+    s.l2 = p1 == 3 && p2 <= 2
+               ? s.l1 - 5 * p4
+               : Round(FlightTimeToHeight(side, a2, s.v0, s.h) * s.v0 * std::cos(a2));
+  }
+
+  if (p1 == 2) {
+    switch (p2) {
+      case 1: {
+        const double n = 2 * std::cos(a1) * std::cos(a1) * (s.l1 * TanOf(a1) - s.h);
+        const double r = Hypot(s.l1, s.h2);
+        s.answer = Degrees((ArccosOf(s.l1 / r) + ArcsinOf((s.h2 + n) / r)) / 2);
+        break;
+      }
+      case 2:
+        s.answer = HeightAt(a2, s.l1, SpeedFromRange(a1, s.l1, s.h));
+        break;
+      default: {
+        const double c1 = std::cos(a1), c2 = std::cos(a2);
+        const double l =
+            2 * (s.h * c1 * c1 - s.h2 * c2 * c2) / (std::sin(2 * a1) - std::sin(2 * a2));
+        s.answer = p2 == 3 ? l : SpeedFromRange(a1, l, s.h);
+        break;
+      }
+    }
+  } else {
+    const int side = p1 == 3 ? -1 : 1;
+    switch (p2) {
+      case 1: {
+        const double v = SpeedFromRange(a1, s.l1, s.h);
+        s.answer = FlightTimeToHeight(side, a2, v, s.h) * v * std::cos(a2);
+        break;
+      }
+      case 2:
+        s.answer = Degrees(AngleThroughPoint(s.l2, s.h, SpeedFromRange(a1, s.l1, s.h)));
+        break;
+      default: {
+        const double h = HeightFromTwoShots(a1, a2, s.l1, s.l2);
+        s.answer = p2 == 3 ? h : SpeedFromRange(a1, s.l1, h);
+        break;
+      }
+    }
+  }
+  return s;
+}
+
+void Dynamics02Head() {
+  VariantBoxWidth = 360;
+  TexWrite("\\newsavebox{\\tpaekt}");
+  TexWrite("\\newsavebox{\\tpaektO}");
+  TexWrite("\\newsavebox{\\tpaektS}");
+  TexWrite("\\newsavebox{\\tpaektP}");
+  OpenAnswerTable(5);
+}
+
+void Dynamics02Variant() {
+  if (VariantParam1 > 4) VariantParam1 = 1;
+  if (VariantParam2 > 4) VariantParam2 = 1;
+  const ProjectileShot s =
+      SolveProjectile(VariantParam1, VariantParam2, VariantParam3, VariantParam4, VariantParam5);
+  if (s.lowered) VariantParam5 = 4;
+  if (!std::isfinite(s.answer)) throw RunError("Снаряд не достигает цели: нет ответа");
+
+  TexWriteAns(std::to_string(FirstVariantNo + VariantIndex - 1) + "&");
+  WriteFigure(s.layout);
+  switch (s.layout) {
+    case 2:
+      WriteLayout2(s);
+      break;
+    case 3:
+      WriteLayout3(s);
+      break;
+    default:
+      WriteGunLayout(s);
+      break;
+  }
+  WriteAnswer(s);
+}

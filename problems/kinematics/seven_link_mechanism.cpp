@@ -1,0 +1,470 @@
+// Problem 9 of the "Кинематика" tab (kind 9) and problem 21 of the "Динамика"
+// tab (kind 3): the seven-link mechanism.
+#include "problems/kinematics/seven_link_mechanism.h"
+
+#include <cmath>
+#include <initializer_list>
+#include <numbers>
+#include <string>
+
+#include "figures/arcs.h"
+#include "figures/bars.h"
+#include "figures/blocks.h"
+#include "figures/fighelpers.h"
+#include "figures/geometry.h"
+#include "figures/hatching.h"
+#include "figures/primitives.h"
+#include "problems/kinematics/plane_mechanism.h"
+#include "shell/error.h"
+#include "shell/numeric.h"
+#include "shell/state.h"
+#include "shell/texout/answers.h"
+#include "shell/texout/numfmt.h"
+#include "shell/texout/writers.h"
+
+namespace {
+
+constexpr int A = kSevenA, B = kSevenB, C = kSevenC, D = kSevenD, E = kSevenE, F = kSevenF,
+              G = kSevenG, H = kSevenH, O = kSevenO, N = kSevenN, K = kSevenK;
+
+// The signs (DX, DY) of quadrants 1..4.
+constexpr int kQuadrantX[5] = {0, 1, -1, -1, 1};
+constexpr int kQuadrantY[5] = {0, 1, 1, -1, -1};
+
+bool In(int v, std::initializer_list<int> set) {
+  for (int x : set) {
+    if (v == x) return true;
+  }
+  return false;
+}
+
+double X(int i) { return PointX[i]; }
+double Y(int i) { return PointY[i]; }
+
+// Point c := point a + r·(DX cos α, DY sin α) with the signs of quadrant q,
+// which stay in LabelDX, LabelDY.
+void PlacePointInQuadrant(int q, int a, int c, double r, double alpha) {
+  if (q >= 1 && q <= 4) LabelDX = kQuadrantX[q], LabelDY = kQuadrantY[q];
+  PointX[c] = X(a) + r * LabelDX * std::cos(alpha);
+  PointY[c] = Y(a) + r * LabelDY * std::sin(alpha);
+}
+
+// The straight bar from a up to c around the hinge b on the same vertical,
+// stepping round b on its right (side -1) or left.
+void DrawBarAroundHingeV(int a, int b, int c, int side) {
+  const double g = 1.5 * PulleyGap;
+  MoveTo(X(a), Y(a) + 1.5);
+  LineTo(X(b), Y(b) - g);
+  TexWrite("\\thicklines");
+  if (side == -1) {
+    PutMath("{\\oval(6,6)[r]}", X(b) - 0.5, Y(b));
+  } else {
+    PutMath("{\\oval(6,6)[l]}", X(b) + 0.5, Y(b));
+  }
+  MoveTo(X(b), Y(b) + g);
+  LineTo(X(c), Y(c) - 1.5);
+  TexWriteLn("%");
+}
+
+// The horizontal bar from a rightwards to c over the hinge b.
+void DrawBarAroundHingeH(int a, int b, int c) {
+  const double g = 1.5 * PulleyGap;
+  MoveTo(X(a) + 1.5, Y(a));
+  LineTo(X(b) - g, Y(b));
+  MoveTo(X(b) + g, Y(b));
+  TexWrite("\\thicklines");
+  PutMath("{\\oval(6,6)[t]}", X(b), Y(b) - 0.3);
+  LineTo(X(c) - 1.5, Y(c));
+  TexWriteLn("%");
+}
+
+// The angle mark of the link a-c at its lower end.
+void PutAngleMark(int q, int a, int c, char letter) {
+  const std::string side = q == 1 || q == 3 ? "left" : "right";
+  PutBoxAtPoint(q <= 2 ? a : c, side + letter);
+  TexWriteLn("%");
+}
+
+void DefineAngleBox(const char* name, double a1, double a2, bool left) {
+  BeginSbox(name);
+  DrawArcWithText(0, "$\\alpha$", 1, 0, 0, a1, a2, 9);
+  DrawDashedRay(3, left ? 1 : -1, 0, left ? 0 : std::numbers::pi, 12, 0.7);
+  EndSboxPic();
+}
+
+// ---- figure ----
+
+void PutSupport(int i, bool fixed) {
+  if (fixed) {
+    PutFixedHingeAtPoint(i);
+  } else {
+    PutSlidingBlockAtPoint(i, 1);
+  }
+}
+
+void DrawSevenLinkFigure(const SevenLinkSetup& s, int kind) {
+  const int scheme = s.scheme, p1 = s.p[1], p2 = s.p[2], p3 = s.p[3], p4 = s.p[4];
+  const char letter = s.alpha == 45 ? 'b' : 'a';
+  // Kind 9 sets its data beside the figure, which reaches past the declared
+  // width; the bar system of kind 3 stands alone in a narrower box, so its
+  // picture covers the whole figure from its left labels on.
+  if (kind == 9) {
+    BeginPicture(117, PictureHeight + 21, -90, -5);
+  } else {
+    BeginPicture(PictureWidth + 25, PictureHeight + 21, -15, -5);
+  }
+  SetLineWidth(10);
+  DrawBarAroundHingeV(A, B, C, 1);
+  for (int i : {A, E, B, F, C, G}) DrawJoint(i);
+  TexWriteLn("%");
+  PutText("\\sA", X(A) - 4, Y(A) - 10);
+  PutText("\\sC", X(C), Y(C) + 3);
+  PutText("\\sB", X(B) + 2, Y(B) + 3);
+  PutText("\\sN", X(N) - 3, Y(N) + 4);
+  PutText("\\sD", X(D) - 3, Y(D) + 6);
+  if (p1 == 4) {
+    PutText("\\sO", X(O) + 5, Y(O) - 3);
+  } else {
+    PutText("\\sO", X(O) - 7, Y(O) + 3);
+  }
+  TexWriteLn("%");
+  DrawBarBetweenHinges(A, O);
+  DrawBarBetweenHinges(E, H);
+  DrawBarBetweenHinges(G, K);
+
+  // D: a fixed hinge on the bar system of kind 3 with P2 = 2, else a slider;
+  // H the other way round.
+  const bool dFixed = kind == 3 && p2 == 2, hFixed = kind == 3 && p2 == 1;
+  if (scheme <= 5) {
+    if (scheme <= 3) {
+      DrawBarBetweenHinges(C, D);
+      DrawBarAroundHingeH(B, N, F);
+      DrawBarAroundHingeV(E, F, G, -1);
+    } else {
+      DrawBarAroundHingeV(E, F, G, -1);
+      DrawBarAroundHingeH(B, D, F);
+      DrawBarBetweenHinges(C, N);
+    }
+    PutText("\\sG", X(G) - 4, Y(G) + 4);
+    PutText("\\sE", X(E) - 2, Y(E) - 10);
+    if (p3 <= 2) {
+      PutText("\\sK", X(K) - 2, Y(K) + 3);
+    } else if (p3 == 3) {
+      PutText("\\sK", X(K) - 13, Y(K) - 2);
+    } else {
+      PutText("\\sK", X(K) + 1, Y(K) + 3);
+    }
+    if (p4 == 1) {
+      PutText("\\sH", X(H) - 2, Y(H) + 6);
+    } else if (p4 == 3) {
+      PutText("\\sH", X(H) - 18, Y(H) + 6);
+    } else {
+      PutText("\\sH", X(H), Y(H) + 6);
+    }
+    PutText("\\sF", X(F) + 3, Y(F) - 4);
+    PutFixedHingeAtPoint(N);
+    PutSupport(D, dFixed);
+  } else {
+    const bool lever = scheme <= 8;
+    if (lever) {
+      DrawBarBetweenHinges(C, D);
+      DrawBarAroundHingeH(B, F, N);
+    } else {
+      DrawBarAroundHingeH(B, F, D);
+      DrawBarBetweenHinges(C, N);
+    }
+    PutText("\\sE", X(E) - 3, Y(E) - (lever ? 11 : 10));
+    PutText("\\sF", X(F) - 3, Y(F) + 4);
+    if (p3 == 1 || p3 == 4) {
+      DrawBarAroundHingeV(E, G, F, 1);
+      PutText("\\sG", X(G) - 11, Y(G) - 3);
+    } else {
+      DrawBarAroundHingeV(E, G, F, -1);
+      PutText("\\sG", X(G) + 4, Y(G) - 3);
+    }
+    if (!lever) TexWriteLn("%");
+    if (p3 == 2 || p3 == 3) {
+      PutText("\\sK", X(K) - 11, Y(K) - 2);
+    } else {
+      PutText("\\sK", X(K) + 2, Y(K) - 3);
+    }
+    if (p4 == 2 || p4 == 3) {
+      PutText("\\sH", X(H) - 18, Y(H) - 2);
+    } else {
+      PutText("\\sH", X(H) + (lever ? 9 : 10), Y(H) - 2);
+    }
+    PutFixedHingeAtPoint(N);
+    if (lever) TexWriteLn("%");
+    PutSupport(D, dFixed);
+  }
+  PutSupport(H, hFixed);
+  PutFixedHingeAtPoint(O);
+  PutFixedHingeAtPoint(K);
+  PutAngleMark(p1, A, O, letter);
+  PutAngleMark(p3, G, K, letter);
+  PutAngleMark(p4, E, H, letter);
+  EndPicture();
+}
+
+// ---- data and answers ----
+
+void WriteSevenLinkData(const SevenLinkSetup& s) {
+  const int scheme = s.scheme;
+  TexTextNum2Ln(std::string("\\hfill\\parbox[b]{120pt}{\\small $\\omega_{") + s.driveName + "}=",
+                "$~рад/с, $\\alpha=", "^\\circ$, \\\\", s.p[6], s.alpha);
+  if (Level <= 2) {
+    const char* end = " $,\\\\ ";
+    TexTextNum2Ln(" $AB=", "$, $BC=", end, s.ab, s.bc);
+    if (scheme <= 3) {
+      TexTextNum2Ln("$NB=", " $, $NF=", end, s.u, s.w);
+    } else if (scheme <= 5) {
+      TexTextNum2Ln("$DB=", " $, $DF=", end, s.u, s.w);
+    } else if (scheme <= 8) {
+      TexTextNum2Ln("$BF=", " $, $NF=", end, s.u, s.w);
+    } else {
+      TexTextNum2Ln("$BF=", " $, $FD=", end, s.u, s.w);
+    }
+    if (In(scheme, {4, 5, 9, 10})) {
+      TexTextNum2Ln("$NC=", " $, $EH=", end, s.d, s.eh);
+    } else {
+      TexTextNum2Ln("$CD=", " $, $EH=", end, s.d, s.eh);
+    }
+    if (scheme <= 5) {
+      TexTextNum2Ln("$FE=", " $, $FG=", end, s.fe, s.fg);
+    } else {
+      TexTextNum2Ln("$FG=", " $, $GE=", end, s.fg, s.ge);
+    }
+    TexTextNumLn("$OA=", " $,", s.oa);
+    const std::string asked = s.asksGFE ? " $a_G,\\ a_F,\\ a_E$" : " $a_A,\\ a_B,\\ a_C$";
+    TexTextNumLn("$KG=", " $.\\\\" + asked + "-- ?", s.kg);
+  }
+  TexWrite("}");
+}
+
+void WriteSevenLinkAnswers(const SevenLinkSetup& s) {
+  std::string row;
+  for (int i : {A, B, C, D, E, F, G, H}) row += "&" + Str(PointSpeed[i], 8, 3);
+  TexWriteAns(row);
+
+  auto omega = [](int i, int j) { return Str(LinkOmega[i][j], 7, 3); };
+  std::string row2 = "&" + omega(O, A) + "&" + omega(A, C) + "&";
+  const std::string common =
+      omega(F, B) + "&" + omega(G, E) + "&" + omega(K, G) + "&" + omega(E, H);
+  if (In(s.scheme, {4, 5, 9, 10})) {
+    row2 += "  --   &" + common + "&" + omega(N, C);
+  } else {
+    row2 += omega(C, D) + "&" + common + "&  --   ";
+  }
+  auto accel = [](int i) { return Str(0.01 * PointAccel[i], 6, 3); };
+  if (s.asksGFE) {
+    row2 += "   &-- &-- & --  & " + accel(E) + "&" + accel(F) + "&" + accel(G);
+  } else {
+    row2 += "&" + accel(A) + "&" + accel(B) + "&" + accel(C) + " &-- &-- & -- ";
+  }
+  TexWriteAns2(row2);
+}
+
+}  // namespace
+
+SevenLinkSetup MakeSevenLinkSetup(int p1, int p2, int p3, int p4, int p5, int p6) {
+  if (p1 < 1 || p1 > 4 || p2 < 1 || p2 > 2 || p3 < 1 || p3 > 4 || p4 < 1 || p4 > 4 || p5 < 1 ||
+      p5 > 10 || p6 < 1) {
+    throw RunError("Параметры семизвенного механизма вне границ");
+  }
+  SevenLinkSetup s;
+  s.scheme = p5;
+  const int values[7] = {0, p1, p2, p3, p4, p5, p6};
+  for (int k = 1; k <= 6; ++k) s.p[k] = values[k];
+  s.alpha = p2 == p3 ? 45 : 30;
+  s.sigma = 3 - 2 * p2;
+
+  if (p5 <= 5) {
+    s.ab = 30, s.bc = 30, s.oa = 30, s.kg = 25, s.eh = 30, s.fe = 35, s.fg = 20;
+    s.u = 60, s.w = 40, s.d = 40;
+    // In this order: a later rule overrides an earlier one.
+    if (p3 == 3) s.fg = 30, s.kg = 20;
+    if (In(p3, {1, 2})) s.fg = 10;
+    if (In(p3, {1, 4}) || In(p4, {1, 4})) s.w = 30;
+    if (In(p4, {3, 4})) s.fe = 15;
+    if (In(p1, {3, 4})) s.ab = 10, s.oa = 20;
+    if (In(p1, {2, 3})) s.u = 50;
+    if (In(p3, {1, 4}) && In(p4, {1, 4})) s.w = 15;
+    if (In(p1, {2, 3}) && p2 == 2) s.u = 20;
+    if (p2 == 1 && In(p3, {1, 4})) s.d = s.u;
+    if (p2 == 2) s.d = 15;
+    s.x = s.u + s.w;
+  } else {
+    s.ab = 25, s.bc = 10, s.oa = 30, s.kg = 25, s.eh = 30, s.fg = 25, s.ge = 10, s.u = 20;
+    if (p3 == 4 && p4 == 4) {
+      s.ge = 24, s.fg = 10;
+    } else if (p3 == 3 && p4 == 3) {
+      s.ge = 26, s.fg = 10;
+    } else if (p3 == p4 && p3 <= 2) {
+      s.ge = 20, s.fg = 30;
+    } else if ((p3 == 4 && p4 == 1) || (p3 == 3 && p4 == 2)) {
+      s.ge = 45, s.fg = 10;
+    }
+    const bool inner = In(p3, {2, 3}) || In(p4, {2, 3});
+    if (In(p1, {1, 4}) || inner) s.u = 50;
+    if (In(p1, {1, 4}) && inner) s.u = 80;
+    s.w = 100 - s.u;
+    if (In(p1, {3, 4})) s.ab = 20, s.oa = 20;
+    if (p2 == 1) {
+      s.d = s.u < s.w ? s.u + s.w / 2 : s.u / 2;
+    } else {
+      s.d = 15;
+    }
+    s.fe = s.fg + s.ge;
+    s.x = s.u;
+  }
+
+  struct Drive {
+    int i, j;
+    const char* name;
+    int solution;
+  };
+  static const Drive kDrives[11] = {
+      {},           {A, O, "OA", 1}, {B, N, "BF", 2}, {G, K, "KG", 3}, {A, O, "OA", 4},
+      {C, N, "NC", 5}, {A, O, "OA", 1}, {G, K, "KG", 3}, {B, N, "NB", 2}, {C, N, "NC", 5},
+      {A, O, "OA", 4},
+  };
+  const Drive& dr = kDrives[p5];
+  s.drive[0] = dr.i, s.drive[1] = dr.j;
+  s.driveName = dr.name;
+  s.solution = dr.solution;
+  s.asksGFE = p5 == 3 || p5 == 7;
+  return s;
+}
+
+void BuildSevenLinkPoints(const SevenLinkSetup& s) {
+  ClearPoints(11);
+  const double x = s.x;
+  PointX[A] = 0, PointY[A] = -s.ab;
+  PointX[B] = 0, PointY[B] = 0;
+  PointX[C] = 0, PointY[C] = s.bc;
+  PointX[E] = x, PointY[E] = -s.fe;
+  PointX[F] = x, PointY[F] = 0;
+  PointX[G] = x, PointY[G] = s.scheme <= 5 ? s.fg : -s.fg;
+  // The hinge at C's height (the slider D or the fixed N) and the other one.
+  const double side = s.sigma * s.d, far = s.scheme <= 5 ? s.u : s.u + s.w;
+  const bool leverScheme = In(s.scheme, {1, 2, 3, 6, 7, 8});
+  const int atC = leverScheme ? D : N, onLine = leverScheme ? N : D;
+  PointX[atC] = side, PointY[atC] = s.bc;
+  PointX[onLine] = far, PointY[onLine] = 0;
+  const double alpha = s.alpha * std::numbers::pi / 180;
+  PlacePointInQuadrant(s.p[1], A, O, s.oa, alpha);
+  PlacePointInQuadrant(s.p[3], G, K, s.kg, alpha);
+  PlacePointInQuadrant(s.p[4], E, H, s.eh, alpha);
+}
+
+void SolveSevenLinkMotion(const SevenLinkSetup& s) {
+  ClearKinematicsTables(11);
+  ClearKinematicsMatrix(11);
+  ClearLinkEpsilon(11);
+  LinkOmega[s.drive[0]][s.drive[1]] = s.p[6];
+  // From F on, the right vertical E-F-G with K-G and the slider H.
+  auto rightVertical = [] {
+    SolveLinkKinematics(F, G, K);
+    SolveLinkKinematics3(F, G, E);
+    SolveLinkKinematics2(E, H, 1);
+  };
+  // The left vertical known: the lever B-N-F with C-D ...
+  auto t1 = [&] {
+    SolveLinkKinematics3(A, B, C);
+    SolveLinkKinematics2(C, D, 1);
+    SolveLinkKinematics3(B, N, F);
+    rightVertical();
+  };
+  // ... or the link B-D-F with its slider D.
+  auto t2 = [&] {
+    SolveLinkKinematics3(A, C, B);
+    SolveLinkKinematics2(B, D, 1);
+    SolveLinkKinematics3(B, D, F);
+    rightVertical();
+  };
+  switch (s.solution) {
+    case 1:
+      SolveLinkKinematics3(A, O, A);
+      SolveLinkKinematics(A, B, N);
+      t1();
+      break;
+    case 2:
+      SolveLinkKinematics3(B, N, B);
+      SolveLinkKinematics(B, A, O);
+      t1();
+      break;
+    case 3:
+      SolveLinkKinematics3(G, K, G);
+      SolveLinkKinematics(G, F, N);
+      SolveLinkKinematics3(G, F, E);
+      SolveLinkKinematics2(E, H, 1);
+      SolveLinkKinematics3(F, N, B);
+      SolveLinkKinematics(B, A, O);
+      SolveLinkKinematics3(A, B, C);
+      SolveLinkKinematics2(C, D, 1);
+      break;
+    case 4:
+      SolveLinkKinematics3(A, O, A);
+      SolveLinkKinematics(A, C, N);
+      t2();
+      break;
+    default:
+      SolveLinkKinematics3(C, N, C);
+      SolveLinkKinematics(C, A, O);
+      t2();
+      break;
+  }
+}
+
+void Kinematics09Head(int kind) {
+  DefinePointLetterCommands(8);
+  WriteNewCommand("sO", "\\small  $O$");
+  WriteNewCommand("sN", "\\small  $N$");
+  WriteNewCommand("sK", "\\small  $K$");
+  VariantBoxWidth = kind == 9 ? 370 : 200;
+  BlockCentered = 0;
+  const double pi = std::numbers::pi;
+  DefineAngleBox("lefta", 0, pi / 6, true);
+  DefineAngleBox("righta", 5 * pi / 6, pi, false);
+  DefineAngleBox("leftb", 0, pi / 4, true);
+  DefineAngleBox("rightb", 3 * pi / 4, pi, false);
+  if (kind == 9) {
+    TexWriteLn(
+        "Плоский  многозвенный  механизм  с одной степенью свободы    приводится в  движение  "
+        "кривошипом,  который  вращается  против  часовой  стрелки с постоянной угловой "
+        "скоростью. Найти скорости всех шарниров  механизма (в см/c) и ускорения трех "
+        "заданных шарниров (в м/c$^2$). Размеры даны в сантиметрах. \\tabcolsep=2pt");
+    OpenAnswerTable(9);
+    OpenAnswerTable2(14);
+    TexWriteLnAns(R"(\No &$v_A$&$v_B$&$v_C$&$v_D$&$v_E$&$ v_F$&$v_G$&$v_H$\\\hline)");
+    TexWriteLnAns2(
+        R"(\No &$\omega_{OA}$&$\omega_{CA}$&$\omega_{CD}$&$\omega_{BF}$&$\omega_{FE}$&$\omega_{KG}$&$\omega_{EH}$&$\omega_{NC}$& \mc{$a_A$}& \mc{$a_B$}& \mc{$a_C$}& \mc{$a_E$}&\mc{$a_F$}&\mc{$a_G$}\\\hline)");
+  } else {
+    TexWriteLn(
+        "Найти реакции опор шарнирно-стержневой системы, находящейся под действием "
+        "собственного веса. Погонный вес $\\rho$.");
+    OpenAnswerTable2(11);
+    OpenAnswerTable(9);
+    TexWriteLnAns(R"(&$v_A$&$v_B$&$v_C$&$v_D$&$v_E$&$ v_F$&$v_G$&$v_H$\\\hline)");
+  }
+  CiteTextbookA(158);
+}
+
+void Kinematics09Variant(int kind) {
+  PulleyGap = 2.4;
+  const int number = FirstVariantNo + VariantIndex - 1;
+  TexWriteAns2(Str(number, 2));
+  TexWriteAns(Str(number, 2));
+  const SevenLinkSetup s = MakeSevenLinkSetup(VariantParam1, VariantParam2, VariantParam3,
+                                              VariantParam4, VariantParam5, VariantParam6);
+  BuildSevenLinkPoints(s);
+  PictureWidth = 180;
+  PictureHeight = 95;
+  FitPointsToPicture(11, 0);
+  DrawSevenLinkFigure(s, kind);
+  if (kind == 9) WriteSevenLinkData(s);
+
+  ScalePoints(11);
+  SolveSevenLinkMotion(s);
+  if (kind == 9) WriteSevenLinkAnswers(s);
+}

@@ -1,0 +1,266 @@
+// Problem 2 of the "Динамика" tab above level 2: projectiles. Every answer is
+// checked by integrating the flight from the data the statement prints.
+#include "problems/dynamics/projectile_problems.h"
+
+#include <cmath>
+#include <string>
+
+#include "shell/state.h"
+#include "tests/problems/dynamics/dynamics_test_support.h"
+#include "tests/problems/dynamics/dynamics_text_support.h"
+#include "tests/problems/problem_set_support.h"
+
+namespace {
+
+class ProjectileTest : public StateTest {};
+
+constexpr double kG = 9.81;
+
+double Rad(double degrees) { return degrees * M_PI / 180; }
+
+// The vertical motion of a shot at the angle a (degrees) and the speed v;
+// the horizontal one is uniform.
+struct Shot {
+  double a, v;
+  double Vx() const { return v * std::cos(Rad(a)); }
+  Motion Start() const { return {0, v * std::sin(Rad(a))}; }
+  static double Gravity(double, double, double) { return -kG; }
+
+  // Height and vertical speed at the distance l.
+  Motion At(double l) const { return RunToTime(Gravity, 1, Start(), l / Vx(), 20); }
+
+  // The distance where the height h is crossed rising (first) or falling.
+  double Crossing(double h, bool rising) const {
+    auto step = [](double, Motion) { return 0.5; };
+    const auto height = [](Motion s) { return s.x; };
+    Motion s = Start();
+    double t = 0;
+    if (!rising) {
+      const Arrival top = RunUntil(
+          Gravity, 1, s, [](Motion q) { return q.v; }, 0, step, 1e4);
+      s = top.state;
+      t = top.time;
+    }
+    const Arrival hit = RunUntil(Gravity, 1, s, height, h, step, 1e4);
+    return hit.time < 0 ? std::nan("") : (t + hit.time) * Vx();
+  }
+};
+
+// The speed of the shot at the angle a through the point (l, h), by bisection.
+double Aim(double a, double l, double h) {
+  double lo = 1, hi = 5000;
+  for (int k = 0; k < 60; ++k) {
+    const double mid = (lo + hi) / 2;
+    (Shot(a, mid).At(l).x < h ? lo : hi) = mid;
+  }
+  return (lo + hi) / 2;
+}
+
+// What the statement prints, read back from it.
+struct Printed {
+  double a1, a2, l1, l2, h, h2;
+};
+
+Printed ReadStatement(const std::string& text, int layout, int question) {
+  Printed p{};
+  p.a1 = NumberAfter(text, "\\alpha=");
+  p.a2 = question == 1 && layout != 2 ? NumberAfter(text, "\\alpha=", 2)
+                                      : NumberAfter(text, "углом $");
+  switch (layout) {
+    case 2:
+      p.l1 = NumberAfter(text, "расстоянии ");
+      p.h = NumberAfter(text, "{h=");
+      p.h2 = question == 1 ? NumberAfter(text, "{h=", 2) : NumberAfter(text, "поражена на высоте ");
+      break;
+    case 3:
+      p.l1 = NumberAfter(text, "{l=");
+      p.h = NumberAfter(text, "{h=");
+      p.l2 = question == 2   ? NumberAfter(text, "была ")
+             : question == 3 ? NumberAfter(text, "{l= ")
+                             : NumberAfter(text, "равна ");
+      break;
+    default:
+      p.l1 = NumberAfter(text, "составляет ");
+      p.h = NumberAfter(text, "{h=") * (layout == 4 ? -1 : 1);
+      p.l2 = NumberAfter(text, "расстоянии ");
+      break;
+  }
+  return p;
+}
+
+// The answer as the cell prints it.
+double AnswerValue(const std::string& row) {
+  const std::size_t eq = row.find('=');
+  std::size_t at = row.find('$', eq);
+  if (row.compare(eq + 1, 1, "$") != 0) at = eq;  // "$\alpha=30.018^\circ$"
+  return std::strtod(row.c_str() + at + 1, nullptr);
+}
+
+// Checks one variant's answer against flights integrated from its printed
+// data: the shot the answer describes reaches the printed point.
+void CheckFlight(const ProjectileShot& s, const Printed& p, double ans) {
+  SCOPED_TRACE(::testing::Message()
+               << "layout " << s.layout << " question " << s.question << " answer " << ans);
+  const bool falling = s.layout != 3;
+  if (s.layout == 2) {
+    switch (s.question) {
+      case 1: {
+        const double v = Aim(p.a1, p.l1, p.h);
+        EXPECT_NEAR(Shot(ans, v).At(p.l1).x, p.h2, 0.05);
+        EXPECT_NEAR(ans, s.alpha2, 0.1);
+        break;
+      }
+      case 2: {
+        const double v = Aim(p.a1, p.l1, p.h);
+        EXPECT_NEAR(Shot(p.a2, v).At(p.l1).x, ans, 1e-3);
+        EXPECT_NEAR(ans, s.h2, 1);
+        break;
+      }
+      case 3: {
+        const double v = Aim(p.a1, ans, p.h);
+        EXPECT_NEAR(Shot(p.a2, v).At(ans).x, p.h2, 0.01);
+        break;
+      }
+      default: {
+        const double l = Shot(p.a1, ans).Crossing(p.h, true);
+        EXPECT_NEAR(Shot(p.a2, ans).At(l).x, p.h2, 0.05);
+        break;
+      }
+    }
+    return;
+  }
+  switch (s.question) {
+    case 1: {
+      const double v = Aim(p.a1, p.l1, p.h);
+      EXPECT_NEAR(Shot(p.a2, v).Crossing(p.h, !falling), ans, 2e-3);
+      break;
+    }
+    case 2: {
+      const double v = Aim(p.a1, p.l1, p.h);
+      // Three decimals of a degree move the range by up to 3e-5 of it.
+      EXPECT_NEAR(Shot(ans, v).Crossing(p.h, !falling), p.l2, 0.05 + 3e-5 * p.l2);
+      // The second distance is the second shot's (layout 3 makes it up).
+      if (s.layout != 3) {
+        EXPECT_NEAR(ans, s.alpha2, 0.1);
+      }
+      break;
+    }
+    case 3: {
+      const double v = Aim(p.a1, p.l1, ans);
+      EXPECT_NEAR(Shot(p.a1, v).Crossing(ans, !falling), p.l1, 0.01);
+      EXPECT_NEAR(Shot(p.a2, v).Crossing(ans, !falling), p.l2, 0.05);
+      break;
+    }
+    default: {
+      const double h = Shot(p.a1, ans).At(p.l1).x;
+      EXPECT_NEAR(Shot(p.a1, ans).Crossing(h, !falling), p.l1, 0.01);
+      EXPECT_NEAR(Shot(p.a2, ans).Crossing(h, !falling), p.l2, 0.05);
+      break;
+    }
+  }
+}
+
+// Every layout, question, angle, speed and height: the answer is reproduced
+// by the integrated flights and nothing out of reach is left.
+TEST_F(ProjectileTest, EveryAnswerIsReproducedByTheFlight) {
+  DynamicsHead(2, 3);
+  int lowered = 0;
+  for (int p1 = 1; p1 <= 4; ++p1)
+    for (int p2 = 1; p2 <= 4; ++p2)
+      for (int p3 = 1; p3 <= 5; ++p3)
+        for (int p4 = 1; p4 <= 5; ++p4)
+          for (int p5 = 1; p5 <= 5; ++p5) {
+            SCOPED_TRACE(::testing::Message()
+                         << p1 << " " << p2 << " " << p3 << " " << p4 << " " << p5);
+            TexFile.Discard(), AnswersFile.Discard();
+            TexFile.OpenMemory(), AnswersFile.OpenMemory();
+            const DynWritten w = DynamicsVariant(2, {p1, p2, p3, p4, p5}, 3);
+            const ProjectileShot s = SolveProjectile(p1, p2, p3, p4, p5);
+            ASSERT_TRUE(std::isfinite(s.answer));
+            ASSERT_TRUE(std::isfinite(s.l1) && std::isfinite(s.l2));
+            if (s.lowered) {
+              ++lowered;
+              EXPECT_EQ(VariantParam5, 4);
+              EXPECT_EQ(s.h, 40);
+            }
+            EXPECT_EQ(w.ans.back() == '\n', p1 == 1 && p2 == 1);
+            CheckFlight(s, ReadStatement(w.main, p1, p2), AnswerValue(w.ans));
+          }
+  // The slowest, flattest shot at the highest platform, for each question.
+  EXPECT_EQ(lowered, 4);
+}
+
+// The flight tops out below a target only for the first layout's slowest,
+// flattest shot at 50 m; a lower platform is in reach of every shot.
+TEST_F(ProjectileTest, OnlyOneTargetIsOutOfReach) {
+  for (int p3 = 1; p3 <= 5; ++p3)
+    for (int p4 = 1; p4 <= 5; ++p4)
+      for (int p5 = 1; p5 <= 5; ++p5) {
+        const double v = 20 * p4 + 100,
+                     top = std::pow(v * std::sin(Rad(5 * p3 + 10)), 2) / (2 * kG);
+        EXPECT_EQ(top < 10 * p5, p3 == 1 && p4 == 1 && p5 == 5) << p3 << p4 << p5;
+        EXPECT_EQ(SolveProjectile(1, 1, p3, p4, p5).lowered, top < 10 * p5);
+        EXPECT_GT(top, 40);
+      }
+}
+
+TEST_F(ProjectileTest, FoldsLayoutAndQuestion) {
+  DynamicsHead(2, 5);
+  struct Case {
+    int p1, p2, layout, question;
+    const char* box;
+  };
+  const Case cases[] = {{5, 1, 1, 1, "\\usebox{\\tpaekt}"},
+                        {33, 5, 1, 1, "\\usebox{\\tpaekt}"},
+                        {2, 5, 2, 1, "\\usebox{\\tpaektS}"},
+                        {3, 2, 3, 2, "\\usebox{\\tpaektP}"},
+                        {4, 4, 4, 4, "\\usebox{\\tpaektO}"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.p1 << " " << c.p2);
+    const DynWritten w = DynamicsVariant(2, {c.p1, c.p2, 2, 2, 2}, 5);
+    EXPECT_EQ(VariantParam1, c.layout);
+    EXPECT_EQ(VariantParam2, c.question);
+    EXPECT_NE(w.main.find(c.box), std::string::npos);
+  }
+}
+
+// Only the first layout's first question ends its answer line; layouts 2 and 3
+// label the statement with the printed variant number.
+TEST_F(ProjectileTest, AnswerCellsAndLabels) {
+  const DynWritten head = DynamicsHead(2, 4);
+  EXPECT_EQ(head.main,
+            "\\newsavebox{\\tpaekt}\\newsavebox{\\tpaektO}\\newsavebox{\\tpaektS}"
+            "\\newsavebox{\\tpaektP}");
+  EXPECT_EQ(head.ans, "\\begin{tabular}{|l|l|l|l|l|l|l|}\\hline \n");
+  EXPECT_EQ(VariantBoxWidth, 360);
+  struct Case {
+    int p1, p2;
+    const char* row;
+  };
+  const Case cases[] = {{1, 1, "12&$l=$1713.045\n"},          {1, 2, "12&$\\alpha=$29.999"},
+                        {2, 1, "12&$\\alpha=29.997^\\circ$"}, {2, 2, "12&$h=$713.100"},
+                        {3, 2, "12&$\\beta=$30.293"},         {4, 3, "12&$h=$-10.018"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.p1 << " " << c.p2);
+    const DynWritten w = DynamicsVariant(2, {c.p1, c.p2, 3, 2, 1}, 4, 12);
+    EXPECT_EQ(w.ans, c.row);
+    EXPECT_EQ(w.main.find("{\\it Д}{\\bf 2.12.}") != std::string::npos, c.p1 == 2 || c.p1 == 3);
+  }
+}
+
+TEST_F(ProjectileTest, WholeStatementOfTheFirstLayout) {
+  DynamicsHead(2, 3);
+  const DynWritten w = DynamicsVariant(2, {1, 3, 1, 1, 1}, 3);
+  const std::string tail = w.main.substr(w.main.find("\\hfill"));
+  EXPECT_TEXT_EQ(
+      "\\hfill\\parbox[b]{280pt}{\\small Дальность стрельбы из орудия под углом  "
+      "${\\alpha=15^\\circ}$ "
+      "составляет 695 м.\n"
+      " Найти высоту платформы $h$, если при стрельбе под углом $20^\\circ$\n"
+      " снаряд упадет на расстоянии 915~м.}\n",
+      tail);
+}
+
+TEST_F(ProjectileTest, EveryLevelMakesSoundSets) { ExpectEverySetSound(7, {2}); }
+
+}  // namespace

@@ -1,0 +1,153 @@
+// Problem 35 of the "Кинематика" tab, the plate on a cylindrical hinge: the
+// worked values, the repairs of a box at rest, and every parameter set
+// against the rod and the hinge, with A placed from the data and the figure.
+#include "problems/kinematics/hinged_plate_box.h"
+
+#include <cmath>
+#include <span>
+#include <string>
+
+#include "shell/numeric.h"
+#include "tests/problems/kinematics/kinematics_test_support.h"
+
+namespace {
+
+class HingedPlateTest : public StateTest {};
+
+struct P3d {
+  double x = 0, y = 0, z = 0;
+};
+P3d operator-(P3d a, P3d b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
+P3d operator+(P3d a, P3d b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
+P3d operator*(double k, P3d a) { return {k * a.x, k * a.y, k * a.z}; }
+double DotP(P3d a, P3d b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+P3d CrossP(P3d a, P3d b) {
+  return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
+}
+double NormP(P3d a) { return std::sqrt(DotP(a, a)); }
+
+// The plate as drawn: the hinge's point B and direction, and the corner A.
+struct Plate {
+  P3d b, hinge, a;
+};
+
+Plate PlateOf(const HingedPlateSetup& s) {
+  const double cosA = s.k / 5.0, sinA = std::sqrt(1 - cosA * cosA);
+  const double a = s.a, b = s.b, c = s.c, e = s.e;
+  Plate p;
+  if (s.scheme <= 2) {
+    // Hinged on the top edge y = a, hanging outwards; A at the front corner
+    // (x = b) in position 2, at the back one in position 1.
+    const double x = s.position == 1 ? 0 : b;
+    p.b = {x, a, e};
+    p.hinge = {1, 0, 0};
+    p.a = {x, a + c * sinA, e - c * cosA};
+  } else if (s.scheme <= 4) {
+    // Hinged on the top diagonal, leaning over the corner (b, a).
+    p.b = s.position == 1 ? P3d{0, a, e} : P3d{b, 0, e};
+    p.hinge = {b, -a, 0};
+    const P3d n = (1 / std::hypot(a, b)) * P3d{a, b, 0};
+    p.a = p.b + c * (sinA * n + cosA * P3d{0, 0, 1});
+  } else {
+    // Hinged on the vertical edge at (b, a), turned out of the front face.
+    p.b = {b, a, e};
+    p.hinge = {0, 0, 1};
+    p.a = {b - c * cosA, a + c * sinA, e};
+  }
+  return p;
+}
+
+// The rod O-A keeps its length, and A moves with the box plus a turn about
+// the hinge: the part left after the box's motion is across the hinge and
+// across the arm A-B.
+void ExpectRodAndHinge(const HingedPlateSetup& s, bool& ok) {
+  const Plate p = PlateOf(s);
+  const P3d o{1.0 * s.ox, 1.0 * s.d, 0}, v{1.0 * s.v[0], 1.0 * s.v[1], 1.0 * s.v[2]};
+  const P3d axis = s.scheme % 2 == 1 ? P3d{0, 0, 1} : P3d{0, 1, 0};
+  const P3d carried = CrossP(s.w * axis, p.a);
+  const P3d relative = v - carried;
+  const double scale = (NormP(v) + NormP(carried)) * (NormP(p.a - o) + NormP(p.a - p.b) + 1);
+  ok = s.w != 0 && std::abs(DotP(v, p.a - o)) <= 1e-9 * scale &&
+       std::abs(DotP(relative, p.hinge)) <= 1e-9 * scale * NormP(p.hinge) &&
+       std::abs(DotP(relative, p.a - p.b)) <= 1e-9 * scale;
+}
+
+TEST_F(HingedPlateTest, CommonFactorsGo) {
+  int v[4] = {10, -20, 30, 40};
+  NormalizeIntVector(std::span<int>(v));
+  EXPECT_EQ(v[0], 1);  // ω
+  EXPECT_EQ(v[1], -2);
+  EXPECT_EQ(v[2], 3);
+  EXPECT_EQ(v[3], 4);
+}
+
+// Scheme 1 with r3 = r4 = r5 = 0 (P5 = 64): O on the y axis, at (75, 0).
+TEST_F(HingedPlateTest, SchemeOneWithOxZero) {
+  KinHead(35);
+  const KinWritten w = KinVariant(35, {1, 1, 1, 64, 64, 64, 2});
+  EXPECT_NE(w.main.find("\\put(75,0){\\usebox{\\hing}}"), std::string::npos) << w.main;
+  EXPECT_NE(w.main.find("$O(0,"), std::string::npos);
+  EXPECT_NE(w.main.find("{\\usebox{\\trehmA}}"), std::string::npos);
+  // The box of scheme 3 in position 2 has its plate drawn for A there.
+  EXPECT_NE(KinVariant(35, {3, 1, 1, 1, 1, 1, 2}).main.find("{\\usebox{\\trehmBb}}"),
+            std::string::npos);
+  EXPECT_NE(KinVariant(35, {4, 1, 1, 1, 1, 1, 1}).main.find("{\\usebox{\\trehmB}}"),
+            std::string::npos);
+}
+
+// A box at rest would contradict the given velocity of A: schemes 1 and 2
+// retry with a or e one larger, 5 and 6 with d one larger.
+TEST_F(HingedPlateTest, RepairsOfABoxAtRest) {
+  struct Case {
+    int p1, p3, p4, p5, p6;
+    int a, d, e;
+  };
+  const Case cases[] = {
+      // k = 4, e = 8, d - a = 6: P = 4·6 - 3·8 = 0; a = 3 keeps d = 8.
+      {1, 2, 6, 3, 7, 3, 8, 8},
+      {2, 2, 6, 3, 7, 2, 8, 9},
+      // k = 3: 4(b - Ox) = 4·3 = 12 = 3(d - a); d = 8 moves W by -15.
+      {5, 1, 8, 4, 5, 3, 8, 3},
+      {6, 2, 4, 4, 4, 2, 6, 3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "scheme " << c.p1);
+    const HingedPlateSetup s = MakeHingedPlateSetup(c.p1, c.p3, c.p4, c.p5, c.p6, 2);
+    EXPECT_EQ(s.a, c.a);
+    EXPECT_EQ(s.d, c.d);
+    EXPECT_EQ(s.e, c.e);
+    bool ok = false;
+    ExpectRodAndHinge(s, ok);
+    EXPECT_TRUE(ok);
+  }
+}
+
+// Every parameter set: W is not 0, and the velocity of A keeps the rod's
+// length and differs from the box's motion by a turn about the hinge.
+TEST_F(HingedPlateTest, EverySetMovesAlongTheRodAndTheHinge) {
+  long sets = 0;
+  for (int p1 = 1; p1 <= 6; ++p1) {
+    for (int p3 = 1; p3 <= 2; ++p3) {
+      for (int p7 = 1; p7 <= 2; ++p7) {
+        for (int p4 = 1; p4 <= 64; ++p4) {
+          for (int p5 = 1; p5 <= 64; ++p5) {
+            for (int p6 = 1; p6 <= 64; ++p6) {
+              const HingedPlateSetup s = MakeHingedPlateSetup(p1, p3, p4, p5, p6, p7);
+              bool ok = false;
+              ExpectRodAndHinge(s, ok);
+              if (!ok) {
+                ADD_FAILURE() << "P " << p1 << " " << p3 << " " << p4 << " " << p5 << " " << p6
+                              << " " << p7;
+                return;
+              }
+              ++sets;
+            }
+          }
+        }
+      }
+    }
+  }
+  EXPECT_EQ(sets, 24L * 64 * 64 * 64);
+}
+
+}  // namespace

@@ -1,0 +1,206 @@
+// Problem 9 of the "Кинематика" tab and problem 21 of the "Динамика" tab, the
+// seven-link mechanism: the lengths, every parameter set solved and checked
+// for closure, the answer rows, the levels' data lines and the supports of
+// the bar system.
+#include "problems/kinematics/seven_link_mechanism.h"
+
+#include <cstdio>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "shell/state.h"
+#include "tests/problems/kinematics/kinematics_test_support.h"
+#include "tests/problems/kinematics/mechanism_checks.h"
+#include "tests/problems/problem_set_support.h"
+
+namespace {
+
+constexpr int A = kSevenA, B = kSevenB, C = kSevenC, D = kSevenD, E = kSevenE, F = kSevenF,
+              G = kSevenG, H = kSevenH, O = kSevenO, N = kSevenN, K = kSevenK;
+
+class SevenLinkTest : public StateTest {};
+
+// Every parameter set but ω: P1 1..4, P2 1..2, P3, P4 1..4, P5 1..10.
+template <typename Fn>
+void ForEachShape(Fn f) {
+  for (int p5 = 1; p5 <= 10; ++p5) {
+    for (int p1 = 1; p1 <= 4; ++p1) {
+      for (int p2 = 1; p2 <= 2; ++p2) {
+        for (int p3 = 1; p3 <= 4; ++p3) {
+          for (int p4 = 1; p4 <= 4; ++p4) f(p1, p2, p3, p4, p5);
+        }
+      }
+    }
+  }
+}
+
+// The rigid links of a scheme, as pairs of hinges.
+std::vector<std::pair<int, int>> LinksOf(int scheme) {
+  std::vector<std::pair<int, int>> links = {{A, B}, {B, C}, {A, C}, {O, A}, {G, K},
+                                            {E, H}, {E, F}, {F, G}, {E, G}};
+  const bool lever = scheme <= 3 || (scheme >= 6 && scheme <= 8);
+  if (lever) {
+    links.insert(links.end(), {{C, D}, {B, N}, {N, F}, {B, F}});
+  } else {
+    links.insert(links.end(), {{C, N}, {B, D}, {D, F}, {B, F}});
+  }
+  return links;
+}
+
+TEST_F(SevenLinkTest, LengthsOfEverySet) {
+  ForEachShape([](int p1, int p2, int p3, int p4, int p5) {
+    SCOPED_TRACE(::testing::Message() << "P1..P5 " << p1 << p2 << p3 << p4 << p5);
+    const SevenLinkSetup s = MakeSevenLinkSetup(p1, p2, p3, p4, p5, 1);
+    EXPECT_GE(s.d, 15);
+    EXPECT_EQ(s.alpha, p2 == p3 ? 45 : 30);
+    if (p5 >= 6) {
+      EXPECT_EQ(s.u + s.w, 100);
+      EXPECT_EQ(s.fe, s.fg + s.ge);
+    }
+  });
+  // Worked by hand: schemes 1..5 with rules 3, 7 and 9, and 1, 5, 6, 8, 10;
+  // schemes 6..10 with GE = 45, u = w and u = 80.
+  struct Case {
+    int p1, p2, p3, p4, p5;
+    int ab, oa, kg, fe, fg, u, w, d;
+  };
+  const Case cases[] = {
+      {1, 1, 4, 4, 1, 30, 30, 25, 15, 20, 60, 15, 60},
+      {3, 2, 3, 1, 2, 10, 20, 20, 35, 30, 20, 30, 15},
+      {4, 1, 4, 1, 6, 20, 20, 25, 55, 10, 50, 50, 25},
+      {1, 1, 3, 2, 9, 25, 30, 25, 55, 10, 80, 20, 40},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "P1..P5 " << c.p1 << c.p2 << c.p3 << c.p4 << c.p5);
+    const SevenLinkSetup s = MakeSevenLinkSetup(c.p1, c.p2, c.p3, c.p4, c.p5, 1);
+    EXPECT_EQ(s.ab, c.ab);
+    EXPECT_EQ(s.oa, c.oa);
+    EXPECT_EQ(s.kg, c.kg);
+    EXPECT_EQ(s.fe, c.fe);
+    EXPECT_EQ(s.fg, c.fg);
+    EXPECT_EQ(s.u, c.u);
+    EXPECT_EQ(s.w, c.w);
+    EXPECT_EQ(s.d, c.d);
+  }
+}
+
+// Every parameter set, at the smallest and the largest ω of both tabs: no
+// dead position, and the motion of a rigid mechanism driven at constant ω.
+TEST_F(SevenLinkTest, EverySetClosesAndMovesRigidly) {
+  int sets = 0;
+  ForEachShape([&](int p1, int p2, int p3, int p4, int p5) {
+    for (int p6 : {1, 33}) {
+      SCOPED_TRACE(::testing::Message() << "P1..P6 " << p1 << p2 << p3 << p4 << p5 << " " << p6);
+      const SevenLinkSetup s = MakeSevenLinkSetup(p1, p2, p3, p4, p5, p6);
+      BuildSevenLinkPoints(s);
+      ASSERT_NO_THROW(SolveSevenLinkMotion(s));
+      for (int i : {O, N, K}) ExpectAtRest(i);
+      ExpectAlongGuide(D, {1, 0});
+      ExpectAlongGuide(H, {1, 0});
+      for (auto [i, j] : LinksOf(p5)) {
+        ExpectRigidPair(i, j);
+        ExpectLinkMotion(i, j);
+      }
+      const int i = s.drive[0], j = s.drive[1];
+      EXPECT_EQ(LinkOmega[i][j], p6);
+      EXPECT_EQ(LinkEpsilon[i][j], 0);
+      ++sets;
+    }
+  });
+  EXPECT_EQ(sets, 2 * 1280);
+}
+
+// The rows of every set: the speeds of the eight hinges, the ω of the links
+// by their entries, the three asked accelerations in m/s², dashes elsewhere.
+TEST_F(SevenLinkTest, AnswerRowsOfEverySet) {
+  KinHead(9, 3);
+  ForEachShape([&](int p1, int p2, int p3, int p4, int p5) {
+    SCOPED_TRACE(::testing::Message() << "P1..P5 " << p1 << p2 << p3 << p4 << p5);
+    const KinWritten w = KinVariant(9, {p1, p2, p3, p4, p5, 3, 1}, 5);
+    std::vector<double> first = {5};
+    for (int i : {A, B, C, D, E, F, G, H}) first.push_back(PointSpeed[i]);
+    const bool withN = p5 == 4 || p5 == 5 || p5 == 9 || p5 == 10;
+    const bool gfe = p5 == 3 || p5 == 7;
+    std::vector<double> second = {5, LinkOmega[O][A], LinkOmega[A][C]};
+    if (!withN) second.push_back(LinkOmega[C][D]);
+    for (auto [i, j] : {std::pair{F, B}, {G, E}, {K, G}, {E, H}}) second.push_back(LinkOmega[i][j]);
+    if (withN) second.push_back(LinkOmega[N][C]);
+    for (int i : gfe ? std::vector<int>{E, F, G} : std::vector<int>{A, B, C}) {
+      second.push_back(0.01 * PointAccel[i]);
+    }
+    for (auto [row, expected] : {std::pair{w.ans, first}, {w.ans2, second}}) {
+      const std::vector<double> got = RowNumbers(row);
+      ASSERT_EQ(got.size(), expected.size()) << row;
+      for (std::size_t k = 0; k < got.size(); ++k) EXPECT_NEAR(got[k], expected[k], 5.1e-4) << row;
+    }
+    EXPECT_EQ(CountOf(w.ans2, "--"), 4);
+    EXPECT_EQ(w.ans2.find(gfe ? "   &-- &-- & --  & " : " &-- &-- & -- ") != std::string::npos,
+              true)
+        << w.ans2;
+  });
+}
+
+TEST_F(SevenLinkTest, DataLineByLevel) {
+  KinHead(9, 1);
+  const KinParams p{1, 1, 1, 1, 1, 2, 1};
+  Level = 1;
+  EXPECT_TEXT_EQ(
+      "\\hfill\\parbox[b]{120pt}{\\small $\\omega_{OA}=2$~рад/с, $\\alpha=45^\\circ$, \\\\\n"
+      " $AB=30$, $BC=30 $,\\\\ \n$NB=60 $, $NF=15 $,\\\\ \n$CD=60 $, $EH=30 $,\\\\ \n"
+      "$FE=35 $, $FG=10 $,\\\\ \n$OA=30 $,\n$KG=25 $.\\\\ $a_A,\\ a_B,\\ a_C$-- ?\n}",
+      KinVariant(9, p).main.substr(KinVariant(9, p).main.find("\\hfill")));
+  Level = 3;
+  EXPECT_TEXT_EQ(
+      "\\hfill\\parbox[b]{120pt}{\\small $\\omega_{OA}=2$~рад/с, $\\alpha=45^\\circ$, \\\\\n}",
+      KinVariant(9, p).main.substr(KinVariant(9, p).main.find("\\hfill")));
+  // 30° and its boxes when P2 differs from P3.
+  const std::string main = KinVariant(9, {2, 1, 3, 2, 7, 1, 1}).main;
+  EXPECT_NE(main.find("$\\omega_{KG}=1$~рад/с, $\\alpha=30^\\circ$"), std::string::npos);
+  EXPECT_NE(main.find("{\\usebox{\\righta}}"), std::string::npos);
+  EXPECT_EQ(main.find("{\\usebox{\\leftb}}"), std::string::npos);
+}
+
+// The bar system of the "Динамика" tab: a fixed hinge at D for P2 = 2, at H
+// for P2 = 1, the other a slider; no data, the variant number alone in both
+// answer files.
+TEST_F(SevenLinkTest, BarSystemSupports) {
+  TabHead(7, 21, 1);
+  for (int p2 : {1, 2}) {
+    SCOPED_TRACE(::testing::Message() << "P2 " << p2);
+    const KinWritten w = TabVariant(7, 21, {1, p2, 1, 1, 1, 33, 1}, 4);
+    EXPECT_EQ(w.ans, " 4");
+    EXPECT_EQ(w.ans2, " 4");
+    EXPECT_EQ(w.main.find("parbox"), std::string::npos);
+    auto at = [&](const char* label, double dx, double dy) {
+      double x = 0, y = 0;
+      const std::size_t put = w.main.rfind("\\put(", w.main.find(label));
+      EXPECT_EQ(std::sscanf(w.main.c_str() + put, "\\put(%lf,%lf)", &x, &y), 2);
+      char buf[64];
+      std::snprintf(buf, sizeof buf, "\\put(%g,%g){\\usebox{\\", x - dx, y - dy);
+      const std::size_t box = w.main.find(buf);
+      return box == std::string::npos ? std::string() : w.main.substr(box + std::string(buf).size(), 4);
+    };
+    EXPECT_EQ(at("{\\sD}", -3, 6), p2 == 2 ? "hing" : "slbl");
+    EXPECT_EQ(at("{\\sH}", -2, 6), p2 == 1 ? "hing" : "slbl");
+  }
+}
+
+TEST_F(SevenLinkTest, AnswersDoNotDependOnEarlierMechanisms) {
+  KinHead(9, 2);
+  for (int scheme : {1, 3, 5, 8, 10}) {
+    const KinParams p{2, 1, 3, 4, scheme, 4, 1};
+    const KinWritten clean = KinVariant(9, p);
+    for (int i = 1; i <= 11; ++i) {
+      PointVx[i] = PointVy[i] = PointAx[i] = PointAy[i] = PointSpeed[i] = PointAccel[i] = 7;
+      for (int j = 1; j <= 11; ++j) LinkOmega[i][j] = LinkEpsilon[i][j] = 7;
+    }
+    const KinWritten again = KinVariant(9, p);
+    EXPECT_EQ(again.ans, clean.ans);
+    EXPECT_EQ(again.ans2, clean.ans2);
+  }
+}
+
+TEST_F(SevenLinkTest, BarSystemMakesSoundSets) { ExpectEverySetSound(7, {21}); }
+
+}  // namespace

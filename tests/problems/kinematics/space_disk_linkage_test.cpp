@@ -1,0 +1,130 @@
+// Problem 34 of the "Кинематика" tab, two disks and a rod in space: the
+// worked sizes and variant, the repairs of a zero N1, and every parameter set
+// against the rod's fixed length.
+#include "problems/kinematics/space_disk_linkage.h"
+
+#include <cmath>
+#include <map>
+#include <numbers>
+#include <string>
+#include <tuple>
+
+#include "tests/problems/kinematics/kinematics_test_support.h"
+
+namespace {
+
+class SpaceDiskTest : public StateTest {};
+
+struct P3d {
+  double x = 0, y = 0, z = 0;
+};
+P3d operator-(P3d a, P3d b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
+double DotP(P3d a, P3d b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+// ω·axis × r for the axis z (true) or y.
+P3d Turn(double omega, bool aboutZ, P3d r) {
+  return aboutZ ? P3d{-omega * r.y, omega * r.x, 0} : P3d{omega * r.z, 0, -omega * r.x};
+}
+
+// (u2 - u1)·(P2 - P1) relative to |u|·|P2 - P1|: the rod keeps its length.
+double RodResidual(const SpaceDiskSetup& s) {
+  const double f1 = (s.p2 - 1) * std::numbers::pi / 2, f2 = (s.p3 - 1) * std::numbers::pi / 2;
+  const P3d c1{0, 0, 1.0 * s.h}, j1{s.r1 * std::cos(f1), s.r1 * std::sin(f1), 1.0 * s.h};
+  P3d c2, j2;
+  if (s.scheme == 1) {
+    c2 = {1.0 * s.s, 1.0 * s.e, 0};
+    j2 = {s.s + s.r2 * std::cos(f2), 1.0 * s.e, s.r2 * std::sin(f2)};
+  } else {
+    c2 = {1.0 * s.g, 1.0 * s.e, 0};
+    j2 = {s.g + s.r2 * std::cos(f2), s.e + s.r2 * std::sin(f2), 0};
+  }
+  const P3d u1 = Turn(s.omega1, true, j1 - c1), u2 = Turn(s.omega2, s.scheme == 2, j2 - c2);
+  const P3d rod = j2 - j1;
+  const double scale = (std::sqrt(DotP(u1, u1)) + std::sqrt(DotP(u2, u2))) * std::sqrt(DotP(rod, rod));
+  return DotP(u2 - u1, rod) / scale;
+}
+
+TEST_F(SpaceDiskTest, WorkedSizesAndVariant) {
+  const SpaceDiskSetup s = MakeSpaceDiskSetup(1, 1, 1, 64, 64, 64);
+  EXPECT_EQ(s.r1, 4);
+  EXPECT_EQ(s.r2, 5);
+  EXPECT_EQ(s.h, 5);
+  EXPECT_EQ(s.e, 5);
+  EXPECT_EQ(s.s, 6);
+  EXPECT_EQ(s.g, 3);
+  EXPECT_EQ(s.k, 4);
+
+  KinHead(34);
+  const KinWritten w = KinVariant(34, {1, 1, 1, 64, 64, 64, 1});
+  EXPECT_NE(w.main.find("\\small$\\omega_{1z}=5~\\mbox{с}^{-1}$, $R_1=4$, $R_2=5$."),
+            std::string::npos);
+  EXPECT_EQ(w.ans, " 1&       4");
+}
+
+// A zero N1 leaves ω2 open. Scheme 1 never meets it; in scheme 2 E grows by
+// one, and where E cannot help (φ2 = ±90°, φ1 = 0, R1 = G) G grows by one.
+TEST_F(SpaceDiskTest, RepairsOfAZeroN1) {
+  struct Case {
+    int p1, p2, p3, p4, p5, p6;
+    int e, g, omega1, omega2;
+  };
+  const Case cases[] = {
+      // R1 = G = 4: E = 6 cannot help, G = 5: N1 = -R2 = -5, N2 = R1(E + R2) = 44.
+      {2, 1, 2, 64, 64, 1, 6, 5, -5, 44},
+      // R2 = E + 1 = 7 and φ2 = 270°: N1 = R2 = 7, N2 = R1(E - R2) = 0.
+      {2, 1, 4, 10, 2, 1, 7, 5, 1, 0},
+      // sin φ1 = 1 and E = R1 = 5 with φ2 = 0: E = 6 gives N1 = R2 = 6,
+      // N2 = -R1(R2 + G) = -45.
+      {2, 2, 1, 1, 64, 64, 6, 3, 2, -15},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.p1 << c.p2 << c.p3 << " " << c.p4 << " " << c.p5
+                                      << " " << c.p6);
+    const SpaceDiskSetup s = MakeSpaceDiskSetup(c.p1, c.p2, c.p3, c.p4, c.p5, c.p6);
+    EXPECT_EQ(s.e, c.e);
+    EXPECT_EQ(s.g, c.g);
+    EXPECT_EQ(s.omega1, c.omega1);
+    EXPECT_EQ(s.omega2, c.omega2);
+    EXPECT_NEAR(RodResidual(s), 0, 1e-12);
+  }
+  // The figure prints the repaired G and E.
+  KinHead(34);
+  const KinWritten w = KinVariant(34, {2, 1, 2, 64, 64, 1, 1});
+  EXPECT_NE(w.main.find("\\put(60,-20){\\scriptsize 5}"), std::string::npos);  // G
+  EXPECT_NE(w.main.find("\\put(0,-38){\\scriptsize 6}"), std::string::npos);  // E
+}
+
+// Every parameter set: the given ω1 is not 0 and ω2·N1 = ω1·N2 holds as the
+// rod's fixed length. P4..P6 enter the answer through R1, R2, H, E, S, G only
+// (K is only drawn), so each distinct set of them (read from scheme 1 at
+// φ1 = φ2 = 0, where nothing is repaired) runs every scheme and angle: 2,160
+// × 32 = 69,120 of the 8.4 million parameter sets cover them all.
+TEST_F(SpaceDiskTest, EverySetKeepsTheRodsLength) {
+  std::map<std::tuple<int, int, int, int, int, int>, std::tuple<int, int, int>> sizes;
+  for (int p4 = 1; p4 <= 64; ++p4) {
+    for (int p5 = 1; p5 <= 64; ++p5) {
+      for (int p6 = 1; p6 <= 64; ++p6) {
+        const SpaceDiskSetup s = MakeSpaceDiskSetup(1, 1, 1, p4, p5, p6);
+        sizes.emplace(std::tuple{s.r1, s.r2, s.h, s.e, s.s, s.g}, std::tuple{p4, p5, p6});
+      }
+    }
+  }
+  int checked = 0;
+  for (const auto& [key, p] : sizes) {
+    const auto [p4, p5, p6] = p;
+    for (int p1 = 1; p1 <= 2; ++p1) {
+      for (int p2 = 1; p2 <= 4; ++p2) {
+        for (int p3 = 1; p3 <= 4; ++p3) {
+          const SpaceDiskSetup s = MakeSpaceDiskSetup(p1, p2, p3, p4, p5, p6);
+          if (s.omega1 == 0 || std::abs(RodResidual(s)) > 1e-12) {
+            ADD_FAILURE() << "P " << p1 << p2 << p3 << " " << p4 << " " << p5 << " " << p6;
+            return;
+          }
+          ++checked;
+        }
+      }
+    }
+  }
+  EXPECT_EQ(checked, 32 * static_cast<int>(sizes.size()));
+}
+
+}  // namespace
