@@ -141,6 +141,83 @@ std::vector<DrawnNumber> DrawnNumbers(const std::string& text) {
   return numbers;
 }
 
+std::vector<DrawnVector> DrawnVectors(const std::string& text) {
+  std::vector<DrawnVector> vectors;
+  for (std::size_t at = text.find("\\put("); at != std::string::npos;
+       at = text.find("\\put(", at)) {
+    at += 5;
+    DrawnVector v;
+    double dx = 0, dy = 0;
+    if (!ReadPair(text, at, ",", ')', v.x, v.y)) continue;
+    if (text.compare(at, 9, "{\\vector(") != 0) continue;
+    at += 9;
+    if (!ReadPair(text, at, ",", ')', dx, dy) || text[at] != '{') continue;
+    v.dx = static_cast<int>(dx);
+    v.dy = static_cast<int>(dy);
+    v.len = std::strtod(text.c_str() + at + 1, nullptr);
+    vectors.push_back(v);
+  }
+  return vectors;
+}
+
+int PointNear(double x, double y, int n) { return PointAt(x, y, n); }
+
+std::vector<int> NearestSegments(const std::vector<DrawnNumber>& labels,
+                                 const std::vector<std::pair<int, int>>& segments, double limit) {
+  std::vector<int> nearest;
+  for (const DrawnNumber& label : labels) {
+    const double px = label.x + 2, py = label.y + 2;
+    int best = -1;
+    double bestDistance = limit;
+    for (std::size_t k = 0; k < segments.size(); ++k) {
+      const double ax = PointX[segments[k].first], ay = PointY[segments[k].first];
+      const double bx = PointX[segments[k].second], by = PointY[segments[k].second];
+      const double len2 = (bx - ax) * (bx - ax) + (by - ay) * (by - ay);
+      const double t = std::clamp(((px - ax) * (bx - ax) + (py - ay) * (by - ay)) / len2, 0.0, 1.0);
+      const double d = std::hypot(ax + t * (bx - ax) - px, ay + t * (by - ay) - py);
+      if (d < bestDistance) {
+        bestDistance = d;
+        best = static_cast<int>(k);
+      }
+    }
+    nearest.push_back(best);
+  }
+  return nearest;
+}
+
+int EdmondsKarp(std::vector<std::vector<int>> cap, int s, int t) {
+  const std::size_t n = cap.size();
+  int total = 0;
+  for (;;) {
+    std::vector<int> from(n, -1);
+    std::queue<std::size_t> q;
+    from[static_cast<std::size_t>(s)] = s;
+    q.push(static_cast<std::size_t>(s));
+    while (!q.empty() && from[static_cast<std::size_t>(t)] < 0) {
+      const std::size_t u = q.front();
+      q.pop();
+      for (std::size_t v = 0; v < n; ++v) {
+        if (from[v] < 0 && cap[u][v] > 0) {
+          from[v] = static_cast<int>(u);
+          q.push(v);
+        }
+      }
+    }
+    if (from[static_cast<std::size_t>(t)] < 0) return total;
+    int add = 1 << 30;
+    for (int v = t; v != s; v = from[static_cast<std::size_t>(v)]) {
+      add = std::min(add, cap[static_cast<std::size_t>(from[static_cast<std::size_t>(v)])]
+                             [static_cast<std::size_t>(v)]);
+    }
+    for (int v = t; v != s; v = from[static_cast<std::size_t>(v)]) {
+      const auto u = static_cast<std::size_t>(from[static_cast<std::size_t>(v)]);
+      cap[u][static_cast<std::size_t>(v)] -= add;
+      cap[static_cast<std::size_t>(v)][u] += add;
+    }
+    total += add;
+  }
+}
+
 int PutVertex(const std::string& text, const std::string& body, int n) {
   for (std::size_t at = text.find("\\put("); at != std::string::npos;
        at = text.find("\\put(", at)) {

@@ -62,6 +62,28 @@ struct DrawnNumber {
 };
 std::vector<DrawnNumber> DrawnNumbers(const std::string& text);
 
+/// An arrow written as "\put(x,y){\vector(dx,dy){len}}".
+struct DrawnVector {
+  double x = 0, y = 0;
+  int dx = 0, dy = 0;
+  double len = 0;
+};
+std::vector<DrawnVector> DrawnVectors(const std::string& text);
+
+/// The point among 1..n nearest (x, y), when it lies within 0.05; else 0.
+int PointNear(double x, double y, int n);
+
+/// For each label, the index of the segment between points (first, second)
+/// nearest the label's visual centre (its \put point + (2, 2), the middle
+/// of a small number), or -1 when none lies within limit: which arc a
+/// reader takes a weight for.
+std::vector<int> NearestSegments(const std::vector<DrawnNumber>& labels,
+                                 const std::vector<std::pair<int, int>>& segments, double limit);
+
+/// The value of a maximum flow from s to t by Edmonds-Karp (breadth-first
+/// augmenting paths); cap[u][v] is the capacity of u -> v.
+int EdmondsKarp(std::vector<std::vector<int>> cap, int s, int t);
+
 /// The vertex among points 1..n at which "\put(x,y)" places body ("{\CR}"),
 /// the first such; 0 when there is none.
 int PutVertex(const std::string& text, const std::string& body, int n);
