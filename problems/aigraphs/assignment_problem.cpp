@@ -6,6 +6,7 @@
 #include <numeric>
 
 #include "figures/intmatrix.h"
+#include "problems/mechmat/variant_params.h"
 #include "shell/numeric.h"
 #include "shell/state.h"
 #include "shell/texout/answers.h"
@@ -39,15 +40,9 @@ int LeastAssignment(const IntMatrix64& a, int n) {
 
 void BuildAssignmentCosts(IntMatrix64& a) {
   const int n = MatrixOrder;
-  const int q[9] = {0,
-                    VariantParam1,
-                    VariantParam2,
-                    VariantParam3,
-                    VariantParam4,
-                    VariantParam5,
-                    VariantParam6,
-                    VariantParam7 & 0xFF,
-                    (VariantParam1 + 1) & 0xFF};
+  // q[1..7] are P1..P7 (P7 taken as a byte); q[8] = P1 + 1.
+  const ParamArray p = CurrentParamArray();
+  const int q[9] = {0, p[1], p[2], p[3], p[4], p[5], p[6], p[7] & 0xFF, (p[1] + 1) & 0xFF};
   const BinaryDigits d2 = DigitsOf(VariantParam1 + VariantParam3);
   const BinaryDigits d3 = DigitsOf(VariantParam5 + VariantParam6);
   // Each pass adds to the mirror entry too; a later pass that reaches that

@@ -6,6 +6,7 @@
 #include "figures/bars.h"
 #include "figures/intmatrix.h"
 #include "figures/primitives.h"
+#include "problems/mechmat/variant_params.h"
 #include "shell/numeric.h"
 #include "shell/state.h"
 #include "shell/texout/answers.h"
@@ -32,12 +33,11 @@ int ColumnSum(const IntMatrix64& b, int k, int m) {
 
 void BuildBipartiteGraph(IntMatrix64& b) {
   const int m = MatchingSide;
-  const int params[7] = {0,          VariantParam1, VariantParam2, VariantParam3,
-                         VariantParam4, VariantParam5, VariantParam6};
+  const ParamArray params = CurrentParamArray();
   int r[7], c[7];
   for (int k = 1; k <= 6; ++k) {
-    r[k] = GridRow(params[k] - 1, 6);
-    c[k] = GridColumn(params[k] - 1, 6);
+    r[k] = GridRow(params[static_cast<std::size_t>(k)] - 1, 6);
+    c[k] = GridColumn(params[static_cast<std::size_t>(k)] - 1, 6);
   }
   // The whole work area starts clean: cells past the m x m block, which
   // the steps below may set, are part of the walk of the last step and must

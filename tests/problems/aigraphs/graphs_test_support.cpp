@@ -160,29 +160,47 @@ std::vector<DrawnVector> DrawnVectors(const std::string& text) {
   return vectors;
 }
 
-int PointNear(double x, double y, int n) { return PointAt(x, y, n); }
+std::vector<GraphArc> ArrowArcs(const std::string& text, int n, double reach) {
+  auto near = [n, reach](double x, double y) {
+    for (int k = 1; k <= n; ++k) {
+      if (std::hypot(PointX[k] - x, PointY[k] - y) < reach) return k;
+    }
+    return 0;
+  };
+  std::vector<GraphArc> arcs;
+  for (const DrawnVector& v : DrawnVectors(text)) {
+    const double ex = v.dx != 0 ? v.x + v.len * (v.dx > 0 ? 1 : -1) : v.x;
+    const double ey = v.dx != 0 ? v.y + v.len * v.dy / std::abs(v.dx) : v.y + v.len * v.dy;
+    arcs.push_back({near(v.x, v.y), near(ex, ey)});
+    EXPECT_NE(arcs.back().first, 0) << "arrow from " << v.x << "," << v.y;
+    EXPECT_NE(arcs.back().second, 0) << "arrow to " << ex << "," << ey;
+  }
+  return arcs;
+}
 
-std::vector<int> NearestSegments(const std::vector<DrawnNumber>& labels,
-                                 const std::vector<std::pair<int, int>>& segments, double limit) {
-  std::vector<int> nearest;
+std::map<GraphArc, int> LabelledArcs(const std::vector<DrawnNumber>& labels,
+                                     const std::vector<GraphArc>& arcs, double limit) {
+  std::map<GraphArc, int> weights;
   for (const DrawnNumber& label : labels) {
     const double px = label.x + 2, py = label.y + 2;
-    int best = -1;
-    double bestDistance = limit;
-    for (std::size_t k = 0; k < segments.size(); ++k) {
-      const double ax = PointX[segments[k].first], ay = PointY[segments[k].first];
-      const double bx = PointX[segments[k].second], by = PointY[segments[k].second];
+    const GraphArc* nearest = nullptr;
+    double best = limit;
+    for (const GraphArc& arc : arcs) {
+      const double ax = PointX[arc.first], ay = PointY[arc.first];
+      const double bx = PointX[arc.second], by = PointY[arc.second];
       const double len2 = (bx - ax) * (bx - ax) + (by - ay) * (by - ay);
       const double t = std::clamp(((px - ax) * (bx - ax) + (py - ay) * (by - ay)) / len2, 0.0, 1.0);
       const double d = std::hypot(ax + t * (bx - ax) - px, ay + t * (by - ay) - py);
-      if (d < bestDistance) {
-        bestDistance = d;
-        best = static_cast<int>(k);
-      }
+      if (d < best) best = d, nearest = &arc;
     }
-    nearest.push_back(best);
+    if (nearest == nullptr) {
+      ADD_FAILURE() << "label " << label.value << " beside no arc";
+      continue;
+    }
+    EXPECT_EQ(weights.count(*nearest), 0u) << nearest->first << "->" << nearest->second;
+    weights[*nearest] = static_cast<int>(label.value);
   }
-  return nearest;
+  return weights;
 }
 
 int EdmondsKarp(std::vector<std::vector<int>> cap, int s, int t) {

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <functional>
+#include <map>
 #include <set>
 #include <string>
 #include <utility>
@@ -70,15 +71,20 @@ struct DrawnVector {
 };
 std::vector<DrawnVector> DrawnVectors(const std::string& text);
 
-/// The point among 1..n nearest (x, y), when it lies within 0.05; else 0.
-int PointNear(double x, double y, int n);
+/// An arc tail -> head between points.
+using GraphArc = std::pair<int, int>;
 
-/// For each label, the index of the segment between points (first, second)
-/// nearest the label's visual centre (its \put point + (2, 2), the middle
-/// of a small number), or -1 when none lies within limit: which arc a
-/// reader takes a weight for.
-std::vector<int> NearestSegments(const std::vector<DrawnNumber>& labels,
-                                 const std::vector<std::pair<int, int>>& segments, double limit);
+/// The arcs of the arrows in text: the start and the end of each arrow (its
+/// length being its horizontal extent, the vertical one for a vertical
+/// arrow) taken to the point among 1..n within reach of it, 0 when none is.
+std::vector<GraphArc> ArrowArcs(const std::string& text, int n, double reach);
+
+/// Each label taken for the arc nearest its visual centre (its \put point
+/// + (2, 2), the middle of a small number), as a reader takes a weight for
+/// an arc: a failure for a label with no arc within limit and for an arc
+/// given two labels.
+std::map<GraphArc, int> LabelledArcs(const std::vector<DrawnNumber>& labels,
+                                     const std::vector<GraphArc>& arcs, double limit);
 
 /// The value of a maximum flow from s to t by Edmonds-Karp (breadth-first
 /// augmenting paths); cap[u][v] is the capacity of u -> v.

@@ -32,62 +32,33 @@ class MaxFlowTest : public StateTest {
 
 constexpr GraphParams kBounds = {64, 64, 64, 64, 64, 33, 32};
 
-// Arcs of the arrows in text: each arrow's ends taken to the nearest vertex
-// (within 7 units, the ring and the gap before it).
-std::vector<std::pair<int, int>> ArrowArcs(const std::string& text) {
-  std::vector<std::pair<int, int>> arcs;
-  for (const DrawnVector& v : DrawnVectors(text)) {
-    const double ex = v.dx != 0 ? v.x + v.len * (v.dx > 0 ? 1 : -1) : v.x;
-    const double ey = v.dx != 0 ? v.y + v.len * v.dy / std::abs(v.dx) : v.y + v.len * v.dy;
-    auto nearest = [](double x, double y) {
-      int best = 0;
-      for (int k = 1; k <= 14; ++k) {
-        if (std::hypot(PointX[k] - x, PointY[k] - y) < 7) best = k;
-      }
-      return best;
-    };
-    arcs.push_back({nearest(v.x, v.y), nearest(ex, ey)});
-    EXPECT_NE(arcs.back().first, 0) << v.x << "," << v.y;
-    EXPECT_NE(arcs.back().second, 0) << ex << "," << ey;
-  }
-  return arcs;
-}
-
-// The network a reader sees: capacity of each drawn arc.
-std::map<std::pair<int, int>, int> DrawnNetwork(const std::string& head, const std::string& main) {
-  std::vector<std::pair<int, int>> arcs = ArrowArcs(head);
-  const std::vector<std::pair<int, int>> own = ArrowArcs(main);
+// The network a reader sees: the arrows of the savebox and of the variant,
+// each end within 8 units of its vertex (the ring and the gap before it),
+// and the capacity beside each.
+std::map<GraphArc, int> DrawnNetwork(const std::string& head, const std::string& main) {
+  std::vector<GraphArc> arcs = ArrowArcs(head, 14, 8);
+  const std::vector<GraphArc> own = ArrowArcs(main, 14, 8);
   arcs.insert(arcs.end(), own.begin(), own.end());
   const std::vector<DrawnNumber> labels = DrawnNumbers(main);
   EXPECT_EQ(labels.size(), arcs.size());
-  const std::vector<int> nearest = NearestSegments(labels, arcs, 7);
-  std::map<std::pair<int, int>, int> network;
-  for (std::size_t k = 0; k < labels.size(); ++k) {
-    if (nearest[k] < 0) {
-      ADD_FAILURE() << "capacity " << labels[k].value << " beside no arc";
-      continue;
-    }
-    const auto arc = arcs[static_cast<std::size_t>(nearest[k])];
-    EXPECT_EQ(network.count(arc), 0u) << arc.first << "->" << arc.second;
-    network[arc] = static_cast<int>(labels[k].value);
-  }
+  const std::map<GraphArc, int> network = LabelledArcs(labels, arcs, 7);
   EXPECT_EQ(network.size(), 31u);
   return network;
 }
 
-int FlowValue(const std::map<std::pair<int, int>, int>& network) {
+int FlowValue(const std::map<GraphArc, int>& network) {
   std::vector<std::vector<int>> cap(15, std::vector<int>(15, 0));
   for (const auto& [arc, c] : network) cap[arc.first][arc.second] += c;
   return EdmondsKarp(cap, 1, 14);
 }
 
-int SumInto(const std::map<std::pair<int, int>, int>& network, int v) {
+int SumInto(const std::map<GraphArc, int>& network, int v) {
   int s = 0;
   for (const auto& [arc, c] : network) s += arc.second == v ? c : 0;
   return s;
 }
 
-int SumOutOf(const std::map<std::pair<int, int>, int>& network, int v) {
+int SumOutOf(const std::map<GraphArc, int>& network, int v) {
   int s = 0;
   for (const auto& [arc, c] : network) s += arc.first == v ? c : 0;
   return s;

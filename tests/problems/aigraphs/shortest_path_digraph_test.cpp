@@ -24,38 +24,18 @@ class ShortestPathTest : public StateTest {};
 
 constexpr GraphParams kBounds = {40, 40, 40, 40, 40, 33, 32};
 
-// Arcs with their weights as a reader takes them from the figure.
-std::map<std::pair<int, int>, int> DrawnArcs(const std::string& main, int n) {
-  std::vector<std::pair<int, int>> arcs;
-  for (const DrawnVector& v : DrawnVectors(main)) {
-    EXPECT_EQ(v.len, 35);
-    const int tail = PointNear(v.x - 5 * v.dx, v.y - 5 * v.dy, n);
-    // The arrow's length is its horizontal extent, vertical for a vertical one.
-    const double ex = v.dx != 0 ? v.x + v.len * (v.dx > 0 ? 1 : -1) : v.x;
-    const double ey = v.dx != 0 ? v.y + v.len * v.dy / std::abs(v.dx) : v.y + v.len * v.dy;
-    const int head = PointNear(ex + 5 * v.dx, ey + 5 * v.dy, n);
-    EXPECT_NE(tail, 0);
-    EXPECT_NE(head, 0);
-    arcs.push_back({tail, head});
-  }
+// Arcs with their weights as a reader takes them from the figure: each
+// arrow 35 long, its ends 5 units (7.1 on a diagonal) from its vertices.
+std::map<GraphArc, int> DrawnArcs(const std::string& main, int n) {
+  for (const DrawnVector& v : DrawnVectors(main)) EXPECT_EQ(v.len, 35);
+  const std::vector<GraphArc> arcs = ArrowArcs(main, n, 8);
   const std::vector<DrawnNumber> labels = DrawnNumbers(main);
   EXPECT_EQ(labels.size(), arcs.size());
-  const std::vector<int> nearest = NearestSegments(labels, arcs, 8);
-  std::map<std::pair<int, int>, int> weights;
-  for (std::size_t k = 0; k < labels.size(); ++k) {
-    if (nearest[k] < 0) {
-      ADD_FAILURE() << "weight " << labels[k].value << " beside no arc";
-      continue;
-    }
-    const auto arc = arcs[static_cast<std::size_t>(nearest[k])];
-    EXPECT_EQ(weights.count(arc), 0u) << arc.first << "->" << arc.second;
-    weights[arc] = static_cast<int>(labels[k].value);
-  }
-  return weights;
+  return LabelledArcs(labels, arcs, 8);
 }
 
 // Distances from vertex 1 by Bellman-Ford (-1 when unreachable).
-std::vector<int> BellmanFord(const std::map<std::pair<int, int>, int>& arcs, int n) {
+std::vector<int> BellmanFord(const std::map<GraphArc, int>& arcs, int n) {
   const int inf = 1 << 29;
   std::vector<int> d(static_cast<std::size_t>(n) + 1, inf);
   d[1] = 0;
