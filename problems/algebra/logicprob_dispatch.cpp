@@ -12,6 +12,7 @@
 #include "problems/algebra/two_probability_problems.h"
 #include "problems/algebra/zhegalkin_polynomial.h"
 #include "problems/kinematics/four_link_mechanism.h"
+#include "problems/mechmat/critical_force.h"
 #include "problems/oscillations/truss_node_vibration.h"
 
 namespace {
@@ -34,6 +35,7 @@ const Route kRoutes[] = {
     {12, LogicProb12Head, LogicProb12Variant},
     {13, LogicProb13Head, LogicProb13Variant},
     {17, [] { Kinematics07Head(12); }, [] { Kinematics07Variant(12); }},
+    {18, MechMat31Head, MechMat31Variant},
 };
 
 }  // namespace

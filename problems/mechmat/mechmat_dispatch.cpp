@@ -5,7 +5,9 @@
 #include "problems/mechmat/cantilever_frame.h"
 #include "problems/mechmat/clamped_stepped_bar.h"
 #include "problems/mechmat/continuous_beam.h"
+#include "problems/mechmat/critical_force.h"
 #include "problems/mechmat/determinate_frame.h"
+#include "problems/mechmat/elastic_support_rod.h"
 #include "problems/mechmat/force_method_frame.h"
 #include "problems/mechmat/frame_displacement.h"
 #include "problems/mechmat/frame_unknowns.h"
@@ -20,8 +22,10 @@
 #include "problems/mechmat/plane_stress_element.h"
 #include "problems/mechmat/prismatic_cantilever.h"
 #include "problems/mechmat/rheological_models.h"
+#include "problems/mechmat/section_selection.h"
 #include "problems/mechmat/sectorial_properties.h"
 #include "problems/mechmat/stepped_bar.h"
+#include "problems/mechmat/stepped_rod_stability.h"
 #include "problems/mechmat/stepped_shaft_torsion.h"
 #include "problems/mechmat/triangular_plate_strains.h"
 
@@ -56,6 +60,10 @@ const Route kRoutes[] = {
     // Level 1 has a generator of its own, not yet present.
     {29, [] { if (Level != 1) MechMat29AltHead(); },
      [] { if (Level != 1) MechMat29AltVariant(); }, [](int level) { return level != 1; }},
+    {31, MechMat31Head, MechMat31Variant},
+    {32, MechMat32Head, MechMat32Variant},
+    {33, MechMat33Head, MechMat33Variant},
+    {34, MechMat34Head, MechMat34Variant},
     {38, MechMat38Head, MechMat38Variant},
 };
 
