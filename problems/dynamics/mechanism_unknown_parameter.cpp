@@ -64,7 +64,7 @@ StiffnessFit FitStiffness(double works, double frictionWork, double mu, double s
   }
 }
 
-UnknownParameterSystem SolveUnknownParameter(int p1, int p2, int p3, int p4, int p5) {
+UnknownParameterSystem ComputeEnergyBalance(int p1, int p2, int p3, int p4, int p5) {
   UnknownParameterSystem m;
   const int K = (p2 + 1) / 2;
   m.K = K;
@@ -464,7 +464,7 @@ void Dynamics07Head(int /*index*/) {
 
 void Dynamics07Variant(int /*index*/) {
   const int p1 = VariantParam1, p3 = VariantParam3, p4 = VariantParam4;
-  const UnknownParameterSystem m = SolveUnknownParameter(p1, VariantParam2, p3, p4, VariantParam5);
+  const UnknownParameterSystem m = ComputeEnergyBalance(p1, VariantParam2, p3, p4, VariantParam5);
   WriteStatementBox(m, p1, p3, p4);
   DrawFigure(m, p1, p3);
   WriteDataBox(m, p3, p4);

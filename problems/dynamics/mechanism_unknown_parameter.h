@@ -35,7 +35,7 @@ struct UnknownParameterSystem {
 };
 
 /// The variant for the parameters P1..P5 (bounds 4, 16, 3, 4, 8).
-UnknownParameterSystem SolveUnknownParameter(int p1, int p2, int p3, int p4, int p5);
+UnknownParameterSystem ComputeEnergyBalance(int p1, int p2, int p3, int p4, int p5);
 
 /// Head: the unit 1.4 pt, the saveboxes of the bodies, the answer table, the statement.
 void Dynamics07Head(int index);

@@ -190,6 +190,10 @@ class Pen {
 };
 
 const double kRoot2 = std::sqrt(2.0);
+// The faces drawn at 45 degrees: alpha right of the apex, beta left of it,
+// each with its outward normal and its direction down away from the apex.
+const Vec kNormalA{1 / kRoot2, 1 / kRoot2}, kDownA{1 / kRoot2, -1 / kRoot2};
+const Vec kNormalB{-1 / kRoot2, 1 / kRoot2}, kDownB{-1 / kRoot2, -1 / kRoot2};
 
 void DrawPulley2(Pen& pen) {
   pen.Circle({0, 0}, 32);
@@ -236,14 +240,13 @@ struct FaceBody {
 };
 
 FaceBody PlaceBody1(Pen& pen, double w, int p4) {
-  const Vec n{1 / kRoot2, 1 / kRoot2}, d{1 / kRoot2, -1 / kRoot2};
   const double lever = 6.0 * p4;  // W drawn: R - r, R, R + r, 2R
   const double L = 32;
   FaceBody b;
-  b.attach = w * n + L * d;
-  b.contact = (w - lever) * n + L * d;
-  b.centre = b.contact + 12 * n;
-  pen.Line(w * n, b.attach);
+  b.attach = w * kNormalA + L * kDownA;
+  b.contact = (w - lever) * kNormalA + L * kDownA;
+  b.centre = b.contact + 12 * kNormalA;
+  pen.Line(w * kNormalA, b.attach);
   pen.Circle(b.centre, 24);
   if (p4 == 1 || p4 == 3) pen.Circle(b.centre, 12);
   pen.Dot(b.centre);
@@ -263,152 +266,184 @@ void PlaceRollingBody3(Pen& pen, double threadY, int p5, double faceY, double x3
   pen.Label("$3$", c + Vec{-17, -3});
 }
 
+// Type 1: body 3 on a lower step right of the pulley, pulled at its axle
+// from the bottom of drum w; body 1 on the upper level left of it, on drum u
+// (or, thin, by the loop of a differential windlass on both drums).
+std::vector<Vec> DrawPrismType1(Pen& pen, double u, double w, int p4c) {
+  const double y3 = -w - 10, x3 = 36;
+  pen.Line({0, -w}, {x3, -w});
+  pen.Circle({x3, -w}, 20);
+  pen.Joint({x3, -w});
+  pen.Label("$3$", {x3 + 12, -w - 3});
+  pen.Arrow(-1, 0, {x3 + 4, -w + 14}, 12);
+  pen.Label("$S$", {x3 - 9, -w + 16});
+  double yL;
+  if (p4c == 2) {
+    yL = u - 9.5;
+    pen.Block({-60, yL}, 0, 40, 19);
+    pen.Line({-20, u}, {0, u});
+    pen.Label("$1$", {-43, yL + 21});
+  } else {
+    const double yc = (u - w) / 2;
+    yL = yc - 22;
+    pen.Block({-78, yL}, 0, 40, 9);
+    pen.Circle({-32, yc}, 24);
+    pen.Joint({-32, yc});
+    pen.Line({-38, yL + 9}, {-32, yc});
+    pen.Line({-32, u}, {0, u});
+    pen.Line({-32, -w}, {0, -w});
+    pen.Label("$1$", {-61, yL + 11});
+  }
+  const double xL = p4c == 2 ? -66 : -84, xM = -20, xR = 54;
+  const double yB = std::min(yL, y3) - 18;
+  pen.Line({0, 0}, {xM, yL});  // the pulley's bracket
+  return {{xL, yB}, {xL, yL}, {xM, yL}, {xM, y3}, {xR, y3}, {xR, yB}, {xL, yB}};
+}
+
+// Type 4: a drum 3 on a post winds two threads: from the wheel 1 on the left
+// and from body 2 (at the origin) on the right.
+std::vector<Vec> DrawPrismType4(Pen& pen, int p3, int p4) {
+  const Vec drum{-40, 0};
+  const double yWheel = p3 == 1 ? 10 : 0, y1 = yWheel - 10;
+  const Vec wheel{-84, yWheel};
+  pen.Circle(wheel, 20);
+  pen.Circle(wheel, 2);
+  pen.Line({wheel.x, 10}, {drum.x, 10});
+  pen.Label("$1$", wheel + Vec{-18, -3});
+  pen.Arrow(1, 0, wheel + Vec{-6, 14}, 12);
+  pen.Label("$S$", wheel + Vec{7, 16});
+  pen.Circle(drum, 20);
+  pen.Joint(drum);
+  pen.Label("$3$", drum + Vec{-3, 12});
+  // Body 2 at the origin: its thread from the drum's top, or from its
+  // bottom when it runs the other way.
+  const double threadY = p4 == 4 ? -10 : 10;
+  double centreY, y2;
+  if (p4 == 4) {
+    centreY = -10, y2 = centreY - 8;
+  } else if (p4 == 1) {
+    centreY = 18, y2 = centreY - 16;
+  } else {
+    centreY = 2, y2 = centreY - 16;
+  }
+  pen.Line({drum.x, threadY}, {0, threadY});
+  const Vec c2{0, centreY};
+  pen.Circle(c2, 32);
+  pen.Circle(c2, 16);
+  pen.Joint(c2);
+  pen.Label("$2$", c2 + Vec{-10, 17});
+  const double xL = -100, xR = 24, yB = std::min({y1, y2, -22.0}) - 14;
+  pen.Line(drum, {drum.x, -22});  // the drum's post
+  return {{xL, yB}, {xL, y1},  {drum.x - 10, y1}, {drum.x - 10, -22}, {drum.x + 10, -22},
+          {drum.x + 10, y2}, {xR, y2}, {xR, yB}, {xL, yB}};
+}
+
+// The prism under pulley 2 for types 2, 3, 5 and 6: the face alpha under
+// body 1 (kNormalA·p = cA) down to a base under both bodies, and on the left
+// the face beta (kNormalB·p = cB) or a level face ending at leftFar with a
+// side straight down; the angles marked at the feet.
+std::vector<Vec> CloseFaces(Pen& pen, const FaceBody& b1, double cA, Vec apex, Vec leftFar,
+                            bool faceBeta, double cB) {
+  const double yB = std::min({b1.contact.y - 14, leftFar.y - 10, apex.y - 24});
+  const double tA = (cA / kRoot2 - yB) * kRoot2;  // along kDownA from cA·n down to yB
+  const Vec footA = cA * kNormalA + tA * kDownA;
+  std::vector<Vec> outline{apex};
+  Vec footB;
+  if (faceBeta) {
+    footB = cB * kNormalB + ((cB / kRoot2 - yB) * kRoot2) * kDownB;
+    outline.push_back(footB);
+  } else {
+    outline.push_back(leftFar);
+    footB = {leftFar.x, yB};
+    outline.push_back(footB);
+  }
+  outline.push_back(footA);
+  outline.push_back(apex);
+  pen.Arc(footA, M_PI - M_PI / 4, M_PI, 9, "\\alpha", -4);
+  if (faceBeta) pen.Arc(footB, 0, M_PI / 4, 9, "\\beta", 1);
+  return outline;
+}
+
+// Body 3 rolling on a level face left of the pulley, pulled from the top
+// (type 2) or the bottom (type 6) of drum u, so that in type 6 the pulley
+// winds both threads the same way.
+std::vector<Vec> DrawRollerOnLevelFace(Pen& pen, const FaceBody& b1, double cA, double threadY,
+                                       int p5) {
+  const double sigma = p5 <= 2 ? 15 : p5 == 3 ? 10 : p5 == 4 ? 5 : 20;
+  const double faceY = threadY - sigma, x3 = -36;
+  PlaceRollingBody3(pen, threadY, p5, faceY, x3);
+  const double top = faceY + (p5 == 1 ? 5 : 10) + 10;
+  pen.Arrow(1, 0, {x3 - 6, top + 8}, 12);
+  pen.Label("$S$", {x3 + 7, top + 10});
+  const Vec apex{kRoot2 * cA - faceY, faceY};
+  return CloseFaces(pen, b1, cA, apex, {x3 - 26, faceY}, false, 0);
+}
+
+// Types 2 and 3: body 1 on the face alpha right of pulley 2; body 3 rolling
+// on a level face (type 2) or a bar on the face beta pulled from the top of
+// drum u (type 3).
+std::vector<Vec> DrawPrismType23(Pen& pen, int type, double u, double w, int p4, int p5) {
+  const FaceBody b1 = PlaceBody1(pen, w, p4);
+  const double cA = w - 6.0 * p4;
+  if (type == 2) return DrawRollerOnLevelFace(pen, b1, cA, u, p5);
+  const double cB = u - 5, L3 = 24;
+  const Vec attach = u * kNormalB + L3 * kDownB;
+  pen.Line(u * kNormalB, attach);
+  pen.Block(cB * kNormalB + (L3 + 16) * kDownB, M_PI / 4, 16, 10);
+  pen.Label("$3$", attach + 8 * kDownB + 12 * kNormalB - Vec{3, 3});
+  const Vec arrowAt = attach + 4 * kDownB + 14 * kNormalB;
+  pen.Arrow(1, 1, arrowAt, 8);
+  pen.Label("$S$", arrowAt + Vec{-7, 3});
+  // The faces meet where kNormalA·p = cA and kNormalB·p = cB.
+  const Vec apex{(cA - cB) / kRoot2, (cA + cB) / kRoot2};
+  return CloseFaces(pen, b1, cA, apex, cB * kNormalB + (L3 + 28) * kDownB, true, cB);
+}
+
+// Type 5: body 1 on the face alpha, marked S; a block 3 on a level face
+// pulled from the top of drum u.
+std::vector<Vec> DrawPrismType5(Pen& pen, double u, double w, int p4) {
+  const FaceBody b1 = PlaceBody1(pen, w, p4);
+  const double cA = w - 6.0 * p4;
+  const double faceY = u - 11, x3 = -40;
+  pen.Line({x3 + 11, u}, {0, u});
+  pen.Block({x3 - 11, faceY}, 0, 22, 22);
+  pen.Label("$3$", {x3 - 3, faceY + 24});
+  const Vec arrowAt = b1.centre + 14 * kNormalA - 6 * kDownA;
+  pen.Arrow(1, -1, arrowAt, 8);
+  pen.Label("$S$", arrowAt + Vec{8, -2});
+  const Vec apex{kRoot2 * cA - faceY, faceY};
+  return CloseFaces(pen, b1, cA, apex, {x3 - 26, faceY}, false, 0);
+}
+
+// Type 6: as type 2 with body 3's thread from the bottom of drum u.
+std::vector<Vec> DrawPrismType6(Pen& pen, double u, double w, int p4, int p5) {
+  const FaceBody b1 = PlaceBody1(pen, w, p4);
+  return DrawRollerOnLevelFace(pen, b1, w - 6.0 * p4, -u, p5);
+}
+
 // The figure of one variant: the mechanism of the type and its prism.
 void DrawPrismShiftFigure(int p1, int p2, int p3, int p4, int p5) {
   Pen pen(p1 == 1 ? -1 : 1);
   const double u = p3 == 1 ? 8 : 16, w = p3 == 1 ? 16 : 8;
   std::vector<Vec> outline;
-  double hide = 17;
-  Vec arrowAt;
-  const int p4c = p4 <= 2 ? p4 : 1;
-
-  if (p2 == 1) {
-    // Body 3 on a lower step right of the pulley, pulled at its axle from
-    // the bottom of drum w; body 1 on the upper level left of it, on drum u
-    // (or, thin, by the loop of a differential windlass on both drums).
-    hide = 0;
-    const double y3 = -w - 10, x3 = 36;
-    pen.Line({0, -w}, {x3, -w});
-    pen.Circle({x3, -w}, 20);
-    pen.Joint({x3, -w});
-    pen.Label("$3$", {x3 + 12, -w - 3});
-    pen.Arrow(-1, 0, {x3 + 4, -w + 14}, 12);
-    pen.Label("$S$", {x3 - 9, -w + 16});
-    double yL;
-    if (p4c == 2) {
-      yL = u - 9.5;
-      pen.Block({-60, yL}, 0, 40, 19);
-      pen.Line({-20, u}, {0, u});
-      pen.Label("$1$", {-43, yL + 21});
-    } else {
-      const double yc = (u - w) / 2;
-      yL = yc - 22;
-      pen.Block({-78, yL}, 0, 40, 9);
-      pen.Circle({-32, yc}, 24);
-      pen.Joint({-32, yc});
-      pen.Line({-38, yL + 9}, {-32, yc});
-      pen.Line({-32, u}, {0, u});
-      pen.Line({-32, -w}, {0, -w});
-      pen.Label("$1$", {-61, yL + 11});
-    }
-    const double xL = p4c == 2 ? -66 : -84, xM = -20, xR = 54;
-    const double yB = std::min(yL, y3) - 18;
-    outline = {{xL, yB}, {xL, yL}, {xM, yL}, {xM, y3}, {xR, y3}, {xR, yB}, {xL, yB}};
-    pen.Line({0, 0}, {xM, yL});  // the pulley's bracket
-  } else if (p2 == 4) {
-    // A drum 3 on a post winds two threads: from the wheel 1 on the left
-    // and from body 2 (at the origin) on the right.
-    hide = 0;
-    const Vec drum{-40, 0};
-    const double yWheel = p3 == 1 ? 10 : 0, y1 = yWheel - 10;
-    const Vec wheel{-84, yWheel};
-    pen.Circle(wheel, 20);
-    pen.Circle(wheel, 2);
-    pen.Line({wheel.x, 10}, {drum.x, 10});
-    pen.Label("$1$", wheel + Vec{-18, -3});
-    pen.Arrow(1, 0, wheel + Vec{-6, 14}, 12);
-    pen.Label("$S$", wheel + Vec{7, 16});
-    pen.Circle(drum, 20);
-    pen.Joint(drum);
-    pen.Label("$3$", drum + Vec{-3, 12});
-    // Body 2 at the origin: its thread from the drum's top, or from its
-    // bottom when it runs the other way.
-    const double threadY = p4 == 4 ? -10 : 10;
-    double centreY, y2;
-    if (p4 == 4) {
-      centreY = -10, y2 = centreY - 8;
-    } else if (p4 == 1) {
-      centreY = 18, y2 = centreY - 16;
-    } else {
-      centreY = 2, y2 = centreY - 16;
-    }
-    pen.Line({drum.x, threadY}, {0, threadY});
-    const Vec c2{0, centreY};
-    pen.Circle(c2, 32);
-    pen.Circle(c2, 16);
-    pen.Joint(c2);
-    pen.Label("$2$", c2 + Vec{-10, 17});
-    const double xL = -100, xR = 24, yB = std::min({y1, y2, -22.0}) - 14;
-    outline = {{xL, yB}, {xL, y1}, {drum.x - 10, y1}, {drum.x - 10, -22}, {drum.x + 10, -22},
-               {drum.x + 10, y2}, {xR, y2}, {xR, yB}, {xL, yB}};
-    pen.Line(drum, {drum.x, -22});  // the drum's post
-  } else {
-    // Pulley 2 at the apex; body 1 on the face alpha right of it.
-    const Vec n{1 / kRoot2, 1 / kRoot2}, d{1 / kRoot2, -1 / kRoot2};
-    const FaceBody b1 = PlaceBody1(pen, w, p4);
-    const double cA = w - 6.0 * p4;  // the face alpha: n·p = cA
-    Vec apex, leftFar;
-    if (p2 == 3) {
-      // Body 3 a block on the face beta, left of the pulley, pulled from the top of drum u.
-      const Vec nb{-1 / kRoot2, 1 / kRoot2}, db{-1 / kRoot2, -1 / kRoot2};
-      const double cB = u - 5, L3 = 24;
-      const Vec attach = u * nb + L3 * db;
-      pen.Line(u * nb, attach);
-      pen.Block(cB * nb + (L3 + 16) * db, M_PI / 4, 16, 10);
-      pen.Label("$3$", attach + 8 * db + 12 * nb - Vec{3, 3});
-      arrowAt = attach + 4 * db + 14 * nb;
-      pen.Arrow(1, 1, arrowAt, 8);
-      pen.Label("$S$", arrowAt + Vec{-7, 3});
-      // The faces meet at n·p = cA, nb·p = cB.
-      apex = {(cA - cB) / kRoot2, (cA + cB) / kRoot2};
-      leftFar = cB * nb + (L3 + 28) * db;
-    } else {
-      // Body 3 on a level face: pulled from the top of drum u, or (type 6)
-      // from its bottom, so that the pulley winds both threads.
-      const double threadY = p2 == 6 ? -u : u;
-      double faceY;
-      double x3;
-      if (p2 == 5) {
-        faceY = threadY - 11, x3 = -40;
-        pen.Line({x3 + 11, threadY}, {0, threadY});
-        pen.Block({x3 - 11, faceY}, 0, 22, 22);
-        pen.Label("$3$", {x3 - 3, faceY + 24});
-        arrowAt = b1.centre + 14 * n - 6 * d;
-        pen.Arrow(1, -1, arrowAt, 8);
-        pen.Label("$S$", arrowAt + Vec{8, -2});
-      } else {
-        const double sigma = p5 <= 2 ? 15 : p5 == 3 ? 10 : p5 == 4 ? 5 : 20;
-        faceY = threadY - sigma, x3 = -36;
-        PlaceRollingBody3(pen, threadY, p5, faceY, x3);
-        const double top = faceY + (p5 == 1 ? 5 : 10) + 10;
-        pen.Arrow(1, 0, {x3 - 6, top + 8}, 12);
-        pen.Label("$S$", {x3 + 7, top + 10});
-      }
-      apex = {kRoot2 * cA - faceY, faceY};
-      leftFar = {x3 - 26, faceY};
-    }
-    // Both faces run down to the base under both bodies.
-    const double yB = std::min({b1.contact.y - 14, leftFar.y - 10, apex.y - 24});
-    const double tA = (cA / kRoot2 - yB) * kRoot2;  // along d from cA·n down to yB
-    const Vec footA = cA * n + tA * d;
-    Vec footB;
-    outline.push_back(apex);
-    if (p2 == 3) {
-      const Vec nb{-1 / kRoot2, 1 / kRoot2}, db{-1 / kRoot2, -1 / kRoot2};
-      const double cB = u - 5;
-      footB = cB * nb + ((cB / kRoot2 - yB) * kRoot2) * db;
-      outline.push_back(footB);
-    } else {
-      outline.push_back(leftFar);
-      footB = {leftFar.x, yB};
-      outline.push_back(footB);
-    }
-    outline.push_back(footA);
-    outline.push_back(apex);
-    pen.Arc(footA, M_PI - M_PI / 4, M_PI, 9, "\\alpha", -4);
-    if (p2 == 3) pen.Arc(footB, 0, M_PI / 4, 9, "\\beta", 1);
+  switch (p2) {
+    case 1:
+      outline = DrawPrismType1(pen, u, w, p4 <= 2 ? p4 : 1);
+      break;
+    case 4:
+      outline = DrawPrismType4(pen, p3, p4);
+      break;
+    case 5:
+      outline = DrawPrismType5(pen, u, w, p4);
+      break;
+    case 6:
+      outline = DrawPrismType6(pen, u, w, p4, p5);
+      break;
+    default:
+      outline = DrawPrismType23(pen, p2, u, w, p4, p5);
   }
-  DrawOutline(pen, outline, hide);
+  // Pulley 2 covers the apex of the faces; types 1 and 4 keep it clear.
+  DrawOutline(pen, outline, p2 == 1 || p2 == 4 ? 0 : 17);
   // The prism's number inside it, below type 4's drum.
   const Vec c = p2 == 4 ? Vec{-40, outline.front().y + 5} : Centroid(outline) - Vec{2, 3};
   pen.Label("$4$", c);

@@ -87,27 +87,52 @@ PrismMechanism MakePrismMechanism(int problem, int level, int p1, int p2, int p3
   return m;
 }
 
-PrismEnergy SolvePrismEnergy(const PrismMechanism& m) {
+namespace {
+
+// The works along the motion in e (s, f and delta signed): the load slides
+// down its face against friction, the roller climbs its face against rolling
+// friction (delta in mm, 0.1·delta in the radii's cm); the turning body's
+// axis has no friction.
+void ComputeWorks(const PrismMechanism& m, PrismEnergy& e) {
   const double a = m.A * m.k, b = m.B * m.k, c = m.C * m.k;
+  e.A1 = e.m1 * kG * e.s * (Sin(-m.alpha) - e.f * Cos(m.alpha));
+  e.ARoll = -m.mRoll * kG * e.s * (b / (a * c)) *
+            (m.RRoll * Sin(m.beta) + 0.1 * e.delta * Cos(m.beta));
+  e.sumA = e.A1 + e.ARoll;
+}
+
+// The masses that, moving with the load's speed, carry the kinetic energy of
+// the turning body and of the roller (which turns kappa/R_roll per unit).
+double TurningReducedMass(const PrismMechanism& m) {
+  const double a = m.A * m.k;
+  return m.mRot * (m.rhoRot / a) * (m.rhoRot / a);
+}
+double RollingReducedMass(const PrismMechanism& m) {
+  const double spin = m.rhoRoll * m.kappa / m.RRoll;
+  return m.mRoll * (spin * spin + m.kappa * m.kappa);
+}
+
+// Works that add up to nothing, to rounding, leave the mechanism at rest as
+// surely as a negative sum: without friction the load can balance the roller.
+bool Stalls(const PrismEnergy& e) {
+  return e.sumA <= 1e-9 * (std::fabs(e.A1) + std::fabs(e.ARoll));
+}
+
+}  // namespace
+
+PrismEnergy SolvePrismEnergy(const PrismMechanism& m) {
   PrismEnergy e;
   e.m1 = m.m1;
   e.s = m.S1;
   e.f = m.f;
   e.delta = m.delta;
-  // Both works along the motion found; the load's work is what has to win.
-  const auto works = [&] {
-    e.A1 = e.m1 * kG * e.s * (Sin(-m.alpha) - e.f * Cos(m.alpha));
-    e.ARoll = -m.mRoll * kG * e.s * (b / (a * c)) *
-              (m.RRoll * Sin(m.beta) + 0.1 * e.delta * Cos(m.beta));
-    e.sumA = e.A1 + e.ARoll;
-  };
   for (;;) {
-    works();
-    if (e.sumA < 0) {
+    ComputeWorks(m, e);
+    if (Stalls(e)) {
       e.s = -e.s, e.f = -e.f, e.delta = -e.delta;
-      works();
+      ComputeWorks(m, e);
     }
-    if (e.sumA >= 0) break;
+    if (!Stalls(e)) break;
     if (e.doublings == kMaxDoublings) {
       throw RunError("Груз массой " + FmtReal(m.m1) + " кг не приводит механизм в движение: " +
                      "работа сил " + FmtReal(e.sumA) + " Дж (f = " + FmtReal(std::fabs(m.f)) +
@@ -118,9 +143,8 @@ PrismEnergy SolvePrismEnergy(const PrismMechanism& m) {
     ++e.doublings;
   }
   e.mu1 = e.m1;
-  e.muRot = m.mRot * (m.rhoRot / a) * (m.rhoRot / a);
-  const double spin = m.rhoRoll * b / (a * c);
-  e.muRoll = m.mRoll * (spin * spin + m.kappa * m.kappa);
+  e.muRot = TurningReducedMass(m);
+  e.muRoll = RollingReducedMass(m);
   e.sumMu = e.mu1 + e.muRot + e.muRoll;
   e.v = std::sqrt(2 * e.sumA / e.sumMu);
   return e;
@@ -389,7 +413,7 @@ void DrawPrismFigure(const PrismMechanism& m, const PrismFigure& g, int problem)
   EndPicture();
 }
 
-void WriteShiftAnswer(PrismMechanism& m) {
+void WritePrismShiftAnswer(PrismMechanism& m) {
   const double S = 1;
   double M = VariantParam6 + 40;
   m.m4 = M - (m.m1 + m.m2 + m.m3);
@@ -403,7 +427,7 @@ void WriteShiftAnswer(PrismMechanism& m) {
               "$");
 }
 
-void WriteEnergyAnswer(const PrismMechanism& m, const PrismEnergy& e) {
+void WriteKineticEnergyAnswer(const PrismMechanism& m, const PrismEnergy& e) {
   const bool blockRolls = m.cylinderTurns;
   const double mu2 = blockRolls ? e.muRoll : e.muRot, mu3 = blockRolls ? e.muRot : e.muRoll;
   const double A2 = blockRolls ? e.ARoll : 0, A3 = blockRolls ? 0 : e.ARoll;
@@ -415,22 +439,22 @@ void WriteEnergyAnswer(const PrismMechanism& m, const PrismEnergy& e) {
 
 // Problem 10. The axis x points right, as the force F > 0 does; q2 runs
 // along the load's face, downwards when gravity drives it that way.
+double ComputeGeneralizedForceQ2(const PrismMechanism& m, double d) {
+  return d * kG * (m.m1 * Sin(-m.alpha) - m.mRoll * m.kappa * Sin(m.beta));
+}
+
 void WriteLagrangeAnswer(const PrismMechanism& m) {
-  const double a = m.A * m.k, b = m.B * m.k, c = m.C * m.k;
-  const double muRot = m.mRot * (m.rhoRot / a) * (m.rhoRot / a);
-  const double spin = m.rhoRoll * b / (a * c);
-  const double muRoll = m.mRoll * (spin * spin + m.kappa * m.kappa);
   double d = 1;
-  double Q2 = d * kG * (m.m1 * Sin(-m.alpha) - m.mRoll * m.kappa * Sin(m.beta));
+  double Q2 = ComputeGeneralizedForceQ2(m, d);
   if (Q2 < 0) {
     d = -1;
-    Q2 = -Q2;
+    Q2 = ComputeGeneralizedForceQ2(m, d);
   }
   const double Q1 = m.F;
   const double a11 = m.m1 + m.m2 + m.m3 + m.m4 + 3 * m.m5;
   // The load and the rolling body move left relative to the prism as q2 grows.
   const double a12 = -d * (m.m1 * Cos(m.alpha) + m.mRoll * m.kappa * Cos(m.beta));
-  const double a22 = m.m1 + muRot + muRoll;
+  const double a22 = m.m1 + TurningReducedMass(m) + RollingReducedMass(m);
   const double w4 = (Q1 * a22 - Q2 * a12) / (a11 * a22 - a12 * a12);
   TexWriteAns("$" + Str(FirstVariantNo + VariantIndex - 1, 3) + "$&$" + Str(a11, 8, 3) + "$&$" +
               Str(a12, 8, 3) + "$&$" + Str(a22, 8, 3) + "$&$" + Str(Q1, 8, 3) + "$&$" +
@@ -541,7 +565,7 @@ void Dynamics04Variant() {
   const PrismFigure g = LayOut(m, problem);
   DrawPrismFigure(m, g, problem);
   if (problem == 4) {
-    WriteShiftAnswer(m);
+    WritePrismShiftAnswer(m);
     TexTextNum3Ln("\\hfill\\parbox[b]{52pt}{\\small  $R$=", "~см,\\\\ $r$=", "~см,\\\\ $R_3$=",
                   "~см,\\\\", m.R, m.r, m.R3);
     TexTextNum4Ln(" $m_1$=", "~кг,\\\\ $m_2$=", "~кг,\\\\ $m_3$=", "~кг,\\\\ $m_4$=",
@@ -550,7 +574,7 @@ void Dynamics04Variant() {
   }
   if (problem == 9) {
     const PrismEnergy e = SolvePrismEnergy(m);
-    WriteEnergyAnswer(m, e);
+    WriteKineticEnergyAnswer(m, e);
     TexTextNum3Ln("\\hfill\\parbox[b]{55pt}{\\small $R$=", " см,\\\\ $r$=", " см,\\\\ $R_3$=",
                   " см,\\\\", m.R, m.r, m.R3);
     if (m.alpha != -90 && Level > 1) TexWriteLn(" $f=" + Hundredths(e.f) + "$,\\\\");

@@ -29,10 +29,11 @@ struct PrismEnergy {
   double s = 0, f = 0, delta = 0;  ///< signed: the motion found may go the other way
   int doublings = 0;
 };
-/// The speed after the load moved S1 from rest. When the works come out
-/// negative the mechanism moves the other way; when both ways are negative
-/// the load's mass is doubled and the solution starts again, at most three
-/// times, after which the variant is a RunError naming the values.
+/// The speed after the load moved S1 from rest. When the works do not come
+/// out positive the mechanism moves the other way; when neither way does
+/// (a load that balances the roller included) the load's mass is doubled and
+/// the solution starts again, at most three times, after which the variant is
+/// a RunError naming the values.
 PrismEnergy SolvePrismEnergy(const PrismMechanism& m);
 
 /// Head of problems 4, 9 and 10 (by ProblemIndex): saveboxes, answer table, statement.

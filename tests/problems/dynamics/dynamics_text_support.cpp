@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <regex>
 
 double NumberAfter(const std::string& text, const std::string& marker, int n) {
   std::size_t at = std::string::npos, from = 0;
@@ -16,8 +17,6 @@ double NumberAfter(const std::string& text, const std::string& marker, int n) {
   const double v = std::strtod(start, &end);
   return end == start ? std::nan("") : v;
 }
-
-#include <regex>
 
 std::vector<std::string> PictureStrays(const std::string& text, double margin) {
   static const std::regex header(

@@ -2,12 +2,11 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 /// The number that follows the n-th occurrence of marker in text (blanks
 /// skipped); NaN when there is none.
 double NumberAfter(const std::string& text, const std::string& marker, int n = 1);
-
-#include <vector>
 
 /// The points of each picture of a main text (saveboxes, whose pictures are
 /// 2 by 2, excepted) that lie outside the rectangle the picture declares,

@@ -229,8 +229,8 @@ TEST_F(FiveBodyTest, PinnedChains) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.index << " P1=" << c.p.p1 << " P2=" << c.p.p2);
-    const std::string text =
-        DynamicsHead(c.index, c.level).main + DynamicsVariant(c.index, c.p, c.level).main;
+    std::string text = DynamicsHead(c.index, c.level).main;
+    text += DynamicsVariant(c.index, c.p, c.level).main;
     for (const char* s : c.has) EXPECT_NE(text.find(s), std::string::npos) << s;
     for (const char* s : c.hasNot) EXPECT_EQ(text.find(s), std::string::npos) << s;
     EXPECT_EQ(PictureStrays(text), std::vector<std::string>{});

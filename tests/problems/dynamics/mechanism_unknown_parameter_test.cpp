@@ -215,7 +215,7 @@ TEST_F(UnknownParameterTest, StiffnessRetryIsBounded) {
       for (int p3 = 1; p3 <= 3; ++p3) {
         for (int p4 : {2, 3}) {
           for (int p5 = 1; p5 <= 8; ++p5) {
-            const UnknownParameterSystem m = SolveUnknownParameter(p1, p2, p3, p4, p5);
+            const UnknownParameterSystem m = ComputeEnergyBalance(p1, p2, p3, p4, p5);
             EXPECT_LE(m.retries, 1);
             retried += m.retries;
           }
@@ -247,7 +247,7 @@ TEST_F(UnknownParameterTest, PinnedTexts) {
   // f = 0.01 is written as such.
   EXPECT_NE(DynamicsVariant(7, {1, 1, 1, 1, 1}).main.find(" ${f=0.01,}$"), std::string::npos);
   // A speed above 130 cm/s is written as 130.
-  const UnknownParameterSystem fast = SolveUnknownParameter(1, 5, 1, 1, 1);
+  const UnknownParameterSystem fast = ComputeEnergyBalance(1, 5, 1, 1, 1);
   ASSERT_EQ(fast.v0, 130);
   EXPECT_NE(DynamicsVariant(7, {1, 5, 1, 1, 1}).main.find("  скорость 130 cм/с."),
             std::string::npos);
