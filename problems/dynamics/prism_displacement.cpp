@@ -408,7 +408,8 @@ std::vector<Vec> DrawPrismType5(Pen& pen, double u, double w, int p4) {
   pen.Line({x3 + 11, u}, {0, u});
   pen.Block({x3 - 11, faceY}, 0, 22, 22);
   pen.Label("$3$", {x3 - 3, faceY + 24});
-  const Vec arrowAt = b1.centre + 14 * kNormalA - 6 * kDownA;
+  // The arrow stands off the body beside its label "1", pointing down the face.
+  const Vec arrowAt = b1.centre + 19 * kNormalA + 3 * kDownA;
   pen.Arrow(1, -1, arrowAt, 8);
   pen.Label("$S$", arrowAt + Vec{8, -2});
   const Vec apex{kRoot2 * cA - faceY, faceY};

@@ -370,7 +370,9 @@ void DrawPrismFigure(const PrismMechanism& m, const PrismFigure& g, int problem)
   for (std::size_t k = 1; k < g.outline.size(); ++k) {
     DrawOutsideCircle(g.outline[k - 1], g.outline[k], g.outerRot + 1);
   }
-  TexWriteLn("}");
+  // No line end here: a blank after the colour group would shift the rest
+  // of the picture.
+  TexWrite("}");
   SetLineWidth(1);
   if (problem != 9) PutLabel("$4$", g.labelPrism.x, g.labelPrism.y);
   // Face angles.

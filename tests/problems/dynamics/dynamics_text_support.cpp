@@ -1,7 +1,9 @@
 #include "tests/problems/dynamics/dynamics_text_support.h"
 
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <regex>
 
 double NumberAfter(const std::string& text, const std::string& marker, int n) {
@@ -18,6 +20,80 @@ double NumberAfter(const std::string& text, const std::string& marker, int n) {
   return end == start ? std::nan("") : v;
 }
 
+namespace {
+
+// The index past the brace group that opens at i.
+std::size_t PastGroup(const std::string& s, std::size_t i) {
+  int depth = 0;
+  for (; i < s.size(); ++i) {
+    if (s[i] == '\\') {
+      ++i;
+    } else if (s[i] == '{') {
+      ++depth;
+    } else if (s[i] == '}' && --depth == 0) {
+      return i + 1;
+    }
+  }
+  return s.size();
+}
+
+// The blanks of a picture's body that picture mode keeps, each moving the
+// rest of the picture right: a blank or line end after anything but a "\put"
+// (which ignores the blanks after it) or a control word, when what follows is
+// no "\put" either (which would drop it) but, say, a width special or a colour.
+std::vector<std::size_t> KeptBlanks(const std::string& body) {
+  std::vector<std::size_t> kept;
+  const std::size_t n = body.size();
+  std::size_t i = 0, pending = std::string::npos;
+  const auto skipBlanks = [&] {
+    while (i < n && (body[i] == ' ' || body[i] == '\n')) ++i;
+  };
+  const auto startsWith = [&](const char* s) { return body.compare(i, std::strlen(s), s) == 0; };
+  while (i < n) {
+    const char c = body[i];
+    if (c == '%') {
+      i = body.find('\n', i);
+      i = i == std::string::npos ? n : i + 1;
+      while (i < n && body[i] == ' ') ++i;  // blanks that open a line are skipped
+      continue;
+    }
+    if (c == ' ' || c == '\n') {
+      if (pending == std::string::npos) pending = i;
+      ++i;
+      continue;
+    }
+    const bool multi = startsWith("\\multiput(");
+    if (multi || startsWith("\\put(")) {
+      i = body.find(')', i) + 1;
+      if (multi) i = body.find(')', i) + 1;
+      skipBlanks();
+      i = PastGroup(body, i);
+      if (multi) skipBlanks(), i = PastGroup(body, i);
+      pending = std::string::npos;
+      skipBlanks();
+      continue;
+    }
+    if (startsWith("\\mt{") || startsWith("\\pp{")) {
+      i = PastGroup(body, PastGroup(body, i + 3));
+      pending = std::string::npos;
+      skipBlanks();
+      continue;
+    }
+    if (pending != std::string::npos) kept.push_back(pending);
+    pending = std::string::npos;
+    if (c == '\\' && i + 1 < n && std::isalpha(static_cast<unsigned char>(body[i + 1]))) {
+      for (++i; i < n && std::isalpha(static_cast<unsigned char>(body[i])); ++i) {
+      }
+      skipBlanks();  // blanks after a control word are not read
+    } else {
+      i += c == '\\' ? 2 : 1;
+    }
+  }
+  return kept;
+}
+
+}  // namespace
+
 std::vector<std::string> PictureStrays(const std::string& text, double margin) {
   static const std::regex header(
       R"(\\begin\{picture\}\((-?[0-9.]+),(-?[0-9.]+)\)\((-?[0-9.]+),(-?[0-9.]+)\))");
@@ -31,9 +107,14 @@ std::vector<std::string> PictureStrays(const std::string& text, double margin) {
        it != std::sregex_iterator(); ++it) {
     const double w = std::stod((*it)[1]), h = std::stod((*it)[2]);
     const double x0 = std::stod((*it)[3]), y0 = std::stod((*it)[4]);
-    if (w == 2 && h == 2) continue;  // a savebox's picture
-    const std::size_t from = it->position() + it->length();
+    std::size_t from = it->position() + it->length();
+    from = text.find('\n', from) + 1;  // the header's line ends in "%"
     const std::string body = text.substr(from, text.find("\\end{picture}", from) - from);
+    for (std::size_t at : KeptBlanks(body)) {
+      out.push_back("blank kept before \"" + body.substr(at + 1, 30) + "\" after \"" +
+                    body.substr(at < 30 ? 0 : at - 30, at < 30 ? at : 30) + "\"");
+    }
+    if (w == 2 && h == 2) continue;  // a savebox's picture
     const auto check = [&](double x, double y, double r, const std::string& what) {
       if (x - r < x0 - margin || x + r > x0 + w + margin || y - r < y0 - margin ||
           y + r > y0 + h + margin) {

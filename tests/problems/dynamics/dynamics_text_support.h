@@ -11,6 +11,8 @@ double NumberAfter(const std::string& text, const std::string& marker, int n = 1
 /// The points of each picture of a main text (saveboxes, whose pictures are
 /// 2 by 2, excepted) that lie outside the rectangle the picture declares,
 /// with a margin: the ends of "\mt"/"\pp" path steps, the places of "\put"
-/// (but not the anchors of placed saveboxes) and the extents of circles. One
-/// message per stray point.
+/// (but not the anchors of placed saveboxes) and the extents of circles; and
+/// in every picture, saveboxes' included, the blanks that picture mode keeps
+/// (a line end after a colour group, say, before a width special), which
+/// shift whatever follows them. One message per stray point or blank.
 std::vector<std::string> PictureStrays(const std::string& text, double margin = 0.5);

@@ -96,7 +96,7 @@ std::vector<Motion> ChainMotions(const Chain& c, bool twoDegrees) {
   const double unitC = 1 / c.LA;  // C's turn per unit of C's thread at L_A
   // The speed of C's thread at L_A per unit of each coordinate.
   const double t1 = twoDegrees && c.cylinder ? 0 : 1, t2 = twoDegrees && c.cylinder ? 1 : 0;
-  m.push_back({c.mA, 1, twoDegrees && c.cylinder ? 1 : 0});
+  m.push_back({c.mA, 1, twoDegrees && c.cylinder ? 1.0 : 0.0});
   m.push_back({c.mB, t1 * c.LB / c.LA, t2 * c.LB / c.LA});
   m.push_back({c.mC * c.iC * c.iC, t1 * unitC, t2 * unitC});
   const double j = c.LD / c.LA;
@@ -165,7 +165,9 @@ TEST_F(FiveBodyTest, SpeedIsTheKineticEnergyTheorem) {
       EXPECT_NEAR(row[5], AD, 6e-4);
       // v is written to 3 decimals.
       EXPECT_NEAR(0.5 * mu * row[6] * row[6], AA + AB + AD, 6e-4 * mu * row[6]);
-      if (level > 2) EXPECT_EQ(row[5], 0);
+      if (level > 2) {
+        EXPECT_EQ(row[5], 0);
+      }
       ++checked;
     }
   }
@@ -196,7 +198,8 @@ TEST_F(FiveBodyTest, AccelerationSolvesTheLagrangeEquations) {
       const double Q1 = kG * (c.mA - (c.cylinder ? 0 : c.mB * c.LB / c.LA));
       const double Q2 = c.cylinder ? kG * (c.mA + c.mE - c.mB * c.LB / c.LA) : 0;
       EXPECT_NEAR(row[0], a11, 6e-4);
-      EXPECT_NEAR(std::fabs(row[1]), std::fabs(a12), 6e-4);
+      // The cart's shift has no stated direction: a12's sign is a convention.
+      EXPECT_NEAR(c.cart ? std::fabs(row[1]) : row[1], c.cart ? std::fabs(a12) : a12, 6e-4);
       EXPECT_NEAR(row[2], a22, 6e-4);
       EXPECT_NEAR(row[3], Q1, 6e-4);
       EXPECT_NEAR(row[4], Q2, 6e-4);

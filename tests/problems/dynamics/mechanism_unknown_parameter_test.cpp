@@ -263,6 +263,10 @@ TEST_F(UnknownParameterTest, PinnedTexts) {
   }
 }
 
-TEST_F(UnknownParameterTest, EveryLevelMakesSoundSets) { ExpectEverySetSound(7, {7}); }
+TEST_F(UnknownParameterTest, EveryLevelMakesSoundSets) {
+  ExpectEverySetSound(7, {7}, [](const WholeSet&) {
+    EXPECT_EQ(PictureStrays(TexFile.Text()), std::vector<std::string>{});
+  });
+}
 
 }  // namespace
