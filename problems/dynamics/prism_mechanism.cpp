@@ -375,16 +375,20 @@ void DrawPrismFigure(const PrismMechanism& m, const PrismFigure& g, int problem)
   TexWrite("}");
   SetLineWidth(1);
   if (problem != 9) PutLabel("$4$", g.labelPrism.x, g.labelPrism.y);
-  // Face angles.
+  // Face angles. Marked against a level line, the text goes under that line,
+  // clear of a gentle face above it (the arc puts it 1.5 under and 11 out).
+  const auto under = [](double a1, double a2) { return -5.5 - 11 * std::sin((a1 + a2) / 2); };
   if (m.alpha != 0 && !g.hanging) {
+    const double a = -m.alpha * kDegree;
     if (g.levelL) DrawLine(g.markL.x, g.markL.y, g.markL.x + 14, g.markL.y);
-    DrawAngleArc(0, std::to_string(-m.alpha) + "^\\circ", 1, g.markL.x, g.markL.y, 0,
-                 -m.alpha * kDegree, 8, 0);
+    DrawAngleArc(0, std::to_string(-m.alpha) + "^\\circ", g.levelL ? 4 : 1, g.markL.x, g.markL.y,
+                 0, a, 8, g.levelL ? under(0, a) : 0);
   }
   if (m.beta != 0) {
+    const double b = m.beta * kDegree;
     if (g.levelR) DrawLine(g.markR.x - 14, g.markR.y, g.markR.x, g.markR.y);
-    DrawAngleArc(0, std::to_string(m.beta) + "^\\circ", -9, g.markR.x, g.markR.y,
-                 M_PI - m.beta * kDegree, M_PI, 8, 0);
+    DrawAngleArc(0, std::to_string(m.beta) + "^\\circ", g.levelR ? -4 : -9, g.markR.x,
+                 g.markR.y, M_PI - b, M_PI, 8, g.levelR ? under(M_PI - b, M_PI) : 0);
   }
   // The turning body at the apex.
   if (g.innerRot > 0) {

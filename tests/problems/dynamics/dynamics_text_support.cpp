@@ -54,7 +54,9 @@ std::vector<std::size_t> KeptBlanks(const std::string& body) {
     if (c == '%') {
       i = body.find('\n', i);
       i = i == std::string::npos ? n : i + 1;
-      while (i < n && body[i] == ' ') ++i;  // blanks that open a line are skipped
+      // Blanks that open a line are skipped; an empty line is a \\par, which
+      // picture mode ignores.
+      skipBlanks();
       continue;
     }
     if (c == ' ' || c == '\n') {
