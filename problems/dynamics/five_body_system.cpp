@@ -298,8 +298,9 @@ void WriteDataBoxes(int index, const FiveBodies& s) {
 }  // namespace
 
 void Dynamics08Head(int index) {
-  // Two variant boxes a row: the figure and both data boxes fit 240 pt.
-  VariantBoxWidth = 200;
+  // Two variant boxes a row; the picture holds the whole chain, D included,
+  // so the second data box is a little narrower than 60pt.
+  VariantBoxWidth = 205;
   BeginSbox("ochobahie");
   SetLineWidth(1);
   if (index == 8) {

@@ -3,6 +3,7 @@
 // speed after a change ("Динамика" tab, problem 7).
 #include "problems/dynamics/mechanism_unknown_parameter.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -306,7 +307,9 @@ void DefineBodyBoxes() {
 }
 
 void WriteStatementBox(const UnknownParameterSystem& m, int p1, int p3, int p4) {
-  TexTextNumLn("\\noindent\\parbox[b]{", "pt}{", 1.2 * VariantBoxWidth - 2);
+  // As wide as the variant box's text: 466pt in a set. A ticket's box of 500
+  // would make it wider than the ticket; it keeps the set's width there.
+  TexTextNumLn("\\noindent\\parbox[b]{", "pt}{", std::min(1.2 * VariantBoxWidth - 2, 466.0));
   TexWriteLn("{\\small~Переместившись из состояния покоя");
   const bool vertical = m.K == 4 || m.K == 5 || m.K == 7;
   TexWrite(vertical ? " по вертикали на  " : " вдоль наклонной плоскости на расстояние ");
