@@ -130,8 +130,10 @@ AngleLaw MakeEulerAngleLaw(int k) {
       TexWriteLn("(" + coef + R"()\sin^2 )" + FmtReal(2 * c) + "t-" + FmtReal(b) + "t");
       break;
     case 8:
+      // A = 2C makes the coefficient 1, which prints as nothing: no empty "( )".
       FracCoefText(a, 2 * c, coef);
-      TexWrite(S(b) + "t+(" + coef + R"()\cos^2 )" + S(2 * c) + "t");
+      TexWrite(S(b) + "t+" + (coef == " " ? std::string() : "(" + coef + ")") + R"(\cos^2 )" +
+               S(2 * c) + "t");
       break;
     default:  // 9
       TexWrite(S(a) + R"(\sqrt{)" + S(c) + "t+" + S(b) + "}");

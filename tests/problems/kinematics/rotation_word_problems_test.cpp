@@ -136,8 +136,12 @@ TEST_F(RotationWordProblemsTest, WorkedVariants) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     const KinWritten w = KinVariant(5, c.p);
-    if (c.main) EXPECT_TEXT_EQ(c.main, w.main);
-    if (c.row) EXPECT_EQ(w.ans, c.row);
+    if (c.main) {
+      EXPECT_TEXT_EQ(c.main, w.main);
+    }
+    if (c.row) {
+      EXPECT_EQ(w.ans, c.row);
+    }
   }
 }
 
@@ -318,7 +322,9 @@ TEST_F(RotationWordProblemsTest, EveryAnswerFollowsFromItsPrintedData) {
             expected = t.answer(d);
             metric = t.metric;
           }
-          if (metric && std::abs(expected - 100) > 0.01) EXPECT_EQ(printed.metres, expected >= 100);
+          if (metric && std::abs(expected - 100) > 0.01) {
+            EXPECT_EQ(printed.metres, expected >= 100);
+          }
           inMetres += printed.metres;
           const double value = printed.metres ? expected / 100 : expected;
           EXPECT_NEAR(printed.value, value, 0.0101 + 1e-6 * std::abs(value)) << w.ans;

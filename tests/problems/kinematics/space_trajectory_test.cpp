@@ -66,8 +66,12 @@ TEST_F(SpaceTrajectoryTest, WorkedVariants) {
     SCOPED_TRACE(c.what);
     KinHead(2, c.level);
     const KinWritten w = KinVariant(2, c.p);
-    if (c.main) EXPECT_TEXT_EQ(c.main, w.main);
-    if (c.row) EXPECT_EQ(w.ans, c.row);
+    if (c.main) {
+      EXPECT_TEXT_EQ(c.main, w.main);
+    }
+    if (c.row) {
+      EXPECT_EQ(w.ans, c.row);
+    }
     EXPECT_EQ(VariantParam1, c.p1);
     EXPECT_EQ(VariantParam2, c.p2);
     EXPECT_EQ(VariantParam3, c.p3);
@@ -165,7 +169,7 @@ TEST_F(SpaceTrajectoryTest, EveryParameterSetHasASpeedAndACurvedPath) {
       }
     }
   }
-  double leastSpeed = 1e9, leastNormal = 1e9;
+  double leastSpeed = 1e9, leastNormal = 1e9, leastBend = 1e9;
   int zOnX = 0;
   for (int p1 = 1; p1 <= 12; ++p1) {
     for (int p2 = 1; p2 <= 12; ++p2) {
@@ -186,6 +190,7 @@ TEST_F(SpaceTrajectoryTest, EveryParameterSetHasASpeedAndACurvedPath) {
             ASSERT_GT(MotionRadius, 0);
             leastSpeed = std::min(leastSpeed, speed);
             leastNormal = std::min(leastNormal, an);
+            leastBend = std::min(leastBend, an / Length(a));
           }
         }
       }
@@ -195,6 +200,9 @@ TEST_F(SpaceTrajectoryTest, EveryParameterSetHasASpeedAndACurvedPath) {
   EXPECT_EQ(zOnX, 34 * 30);
   EXPECT_GT(leastSpeed, 0.7);
   EXPECT_GT(leastNormal, 2e-3);
+  // a_n/a stays above 4e-3 (law 11 in x and z, 12 in y, P4 = 1, P5 = 10),
+  // thousands of times the 1e-6 below which a_n would count as zero.
+  EXPECT_GT(leastBend, 4e-3);
 }
 
 }  // namespace
