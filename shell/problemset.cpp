@@ -186,7 +186,9 @@ void WriteDocument(const ProblemSetRequest& r, const RunEnvironment& env,
   // variant, fill each row with as many as fit and leave the rest of the row
   // blank, instead of stretching the gap between them or running past the
   // text width. (\hfill, which the answers use, still pushes to the margin.)
-  TexWriteLn(R"(\par\rightskip=0pt plus1fil\relax)");
+  // Every box is followed by a blank 12pt rule; the last one of a row may pass
+  // the margin, so two boxes of width 206 share a row as they always did.
+  TexWriteLn(R"(\par\rightskip=-12pt plus1fil\relax)");
 
   // The names stay when a run is not named: a later named run shows them
   // without the student window having to be opened again.
@@ -196,6 +198,7 @@ void WriteDocument(const ProblemSetRequest& r, const RunEnvironment& env,
   AnswersDir = "otv/";
   if (r.answers) {
     TexWriteLn();
+    TexWriteLn(R"(\par\rightskip=0pt plus1fil\relax)");
     TexWrite(R"(\vskip1mm\input{)" + AnswersDir + "otv" + OutputBaseName.str() + ".tex}");
     TexWrite(R"(\vskip1mm\input{)" + AnswersDir + "OT2" + OutputBaseName.str() + ".tex}");
   }

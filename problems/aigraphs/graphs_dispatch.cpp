@@ -2,10 +2,16 @@
 #include "shell/dispatch.h"
 
 #include "problems/aigraphs/adjacency_cycles.h"
+#include "problems/aigraphs/assignment_problem.h"
+#include "problems/aigraphs/bipartite_matching.h"
+#include "problems/aigraphs/chromatic_polynomial.h"
 #include "problems/aigraphs/decimal_code_tree.h"
 #include "problems/aigraphs/gapt_code.h"
+#include "problems/aigraphs/graph_radius_diameter.h"
+#include "problems/aigraphs/max_flow_network.h"
 #include "problems/aigraphs/min_spanning_tree.h"
 #include "problems/aigraphs/pruefer_code.h"
+#include "problems/aigraphs/shortest_path_digraph.h"
 #include "problems/aigraphs/tree_radius_centroid.h"
 
 namespace {
@@ -28,13 +34,21 @@ void CentroidHead() {
 }
 
 // One row per problem type that exists; an index with no row does nothing.
-// Problems 7 and 8 share one generator (kinds 2 and 1), as do 15 and 16.
+// Problems 7 and 8 share one generator (kinds 2 and 1), as do 15 and 16;
+// problems 10 and 11 run the same code, its size given by the level.
 const Route kRoutes[] = {
     {1, Graphs01Head, Graphs01Variant},
+    {2, Graphs02Head, Graphs02Variant},
+    {3, Graphs03Head, Graphs03Variant},
     {5, TreeCodeHead, Graphs05Variant},
+    {6, Graphs06Head, Graphs06Variant},
     {7, [] { Graphs07Head(2); }, [] { Graphs07Variant(2); }},
     {8, [] { Graphs07Head(1); }, [] { Graphs07Variant(1); }},
+    {9, Graphs09Head, Graphs09Variant},
+    {10, Graphs10Head, [] { Graphs10Variant(Level); }},
+    {11, Graphs10Head, [] { Graphs10Variant(Level); }},
     {13, CentroidHead, Graphs05Variant},
+    {14, Graphs14Head, Graphs14Variant},
     {15, [] { Graphs15Head(1); }, [] { Graphs15Variant(1); }},
     {16, [] { Graphs15Head(2); }, [] { Graphs15Variant(2); }},
     {17, Graphs17Head, Graphs17Variant},

@@ -9,6 +9,7 @@
 #include "figures/bars.h"
 #include "figures/intmatrix.h"
 #include "figures/primitives.h"
+#include "problems/aigraphs/random_graph.h"
 #include "shell/bounded.h"
 #include "shell/state.h"
 #include "shell/texout/answers.h"
@@ -169,23 +170,6 @@ void PrimSpanningTree(const Weights& w) {
   TexTextNumAns(" & ", "", total);
 }
 
-// Kirchhoff: any cofactor of the Laplacian counts the spanning trees.
-int SpanningTreeCount(const IntMatrix64& adjacency) {
-  IntMatrix64 laplacian, minor;
-  ClearMatrix(laplacian, Graphs1VertexCount);
-  for (int i = 1; i <= Graphs1VertexCount; ++i) {
-    for (int j = 1; j <= Graphs1VertexCount; ++j) {
-      if (i != j && adjacency[i][j] != 0) {
-        laplacian[i][j] = -1;
-        ++laplacian[i][i];
-      }
-    }
-  }
-  MatrixMinor(laplacian, minor, Graphs1VertexCount, 1, 1);
-  DetPermFlag = 1;
-  return Determinant(minor, Graphs1VertexCount - 1);
-}
-
 }  // namespace
 
 void Graphs01Head() {
@@ -215,5 +199,5 @@ void Graphs01Variant() {
   EndPicture();
 
   PrimSpanningTree(w);
-  if (Graphs1VertexCount != 10) TexTextNumAns("&", "", SpanningTreeCount(adjacency));
+  if (Graphs1VertexCount != 10) TexTextNumAns("&", "", SpanningTreeCount(adjacency, Graphs1VertexCount));
 }

@@ -16,19 +16,18 @@ namespace {
 // Sums of seed bytes wrap as bytes do.
 int ByteSum(int a, int b) { return (a + b) & 0xFF; }
 
-// The x angle of vertex k + 1 runs ahead of the y angle by the stretch, so
-// the circle is slightly irregular and no two edges lie on one line.
-double CircleX(int k, int n, int s, int radius) {
+}  // namespace
+
+// The x angle of vertex k + 1 runs ahead of the y angle, so the circle is
+// slightly irregular and no two edges lie on one line.
+double CircleVertexX(int k, int n, double divisor, double radius) {
   const double theta = 2 * std::numbers::pi * k / n;
-  const double stretch = 1 + static_cast<double>(k) / (5 * s + 80);
-  return (std::sin(theta * stretch) + 1) * radius;
+  return (std::sin(theta * (1 + k / divisor)) + 1) * radius;
 }
 
-double CircleY(int k, int n, int radius) {
+double CircleVertexY(int k, int n, double radius) {
   return (std::cos(2 * std::numbers::pi * k / n) + 1) * radius;
 }
-
-}  // namespace
 
 void ByteToBitRow(int x, int count) {
   for (int i = 1; i <= count; ++i) BitRow[i] = 0;
@@ -62,9 +61,10 @@ void MakeRandomGraph(int n) {
 }
 
 void DrawGraphOnCircle(IntMatrix64 m, int n, int s, int r, int numberRadius) {
+  const double divisor = 5 * s + 80;
   for (int k = 0; k < n; ++k) {
-    PointX[k + 1] = CircleX(k, n, s, r);
-    PointY[k + 1] = CircleY(k, n, r);
+    PointX[k + 1] = CircleVertexX(k, n, divisor, r);
+    PointY[k + 1] = CircleVertexY(k, n, r);
   }
   BeginPicture(2 * r + 2, 2 * r + 28, -10, -15);
   for (int k = 1; k <= n; ++k) DrawJoint(k);
@@ -75,7 +75,24 @@ void DrawGraphOnCircle(IntMatrix64 m, int n, int s, int r, int numberRadius) {
     }
   }
   for (int k = 0; k < n; ++k) {
-    PutNumber(CircleX(k, n, s, numberRadius) - 7, CircleY(k, n, numberRadius) - 8, k + 1);
+    PutNumber(CircleVertexX(k, n, divisor, numberRadius) - 7, CircleVertexY(k, n, numberRadius) - 8,
+              k + 1);
   }
   EndPicture();
+}
+
+int SpanningTreeCount(const IntMatrix64& m, int n) {
+  IntMatrix64 laplacian, minor;
+  ClearMatrix(laplacian, n);
+  for (int i = 1; i <= n; ++i) {
+    for (int j = 1; j <= n; ++j) {
+      if (i != j && m[i][j] != 0) {
+        laplacian[i][j] = -1;
+        ++laplacian[i][i];
+      }
+    }
+  }
+  MatrixMinor(laplacian, minor, n, 1, 1);
+  DetPermFlag = 1;
+  return Determinant(minor, n - 1);
 }

@@ -18,9 +18,20 @@ void ByteToBitRow(int x, int count);
 /// no seeds left and is a RunError.
 void MakeRandomGraph(int n);
 
+/// Vertex k + 1 of n (k = 0..n-1) on a slightly distorted circle of the
+/// radius: x = (sin(2 pi k/n (1 + k/divisor)) + 1) radius, y = (cos(2 pi k/n)
+/// + 1) radius; vertex 1 at the top centre, the others clockwise.
+double CircleVertexX(int k, int n, double divisor, double radius);
+double CircleVertexY(int k, int n, double radius);
+
 /// Places vertices 1..n into points 1..n, vertex 1 at the top, clockwise on a
 /// circle of radius r whose x angles stretch with s, and writes one picture
 /// "\noindent\begin{picture}(2r+2,2r+28)(-10,-15)%" with the joints, the edges
 /// of m (width 0.6 pt, trimmed by HingeGap) and the vertex numbers at radius
 /// numberRadius. The caller's \unitlength applies.
 void DrawGraphOnCircle(IntMatrix64 m, int n, int s, int r, int numberRadius);
+
+/// The number of spanning trees of the undirected 0/1 graph m[1..n] by
+/// Kirchhoff's theorem: the determinant of the Laplacian without row and
+/// column 1 (DetPermFlag := 1). A 4-cycle has 4.
+int SpanningTreeCount(const IntMatrix64& m, int n);

@@ -270,14 +270,20 @@ void TreeDecimalCode(int n, int root) {
 }
 
 void TreeDistanceAnswers(int n) {
+  if (!FindGraphDistances(n)) throw RunError("Расстояния ищутся в несвязном графе");
+}
+
+bool FindGraphDistances(int n) {
   ClearMatrix(WorkMatrixC, n);
   WorkMatrixA = GraphMatrix;
   WorkMatrixB = GraphMatrix;
   FillMatrixMarks(1, n, WorkMatrixB, WorkMatrixC);
   // Powers are kept as 0/1 (reachable in exactly k steps): only non-zero
   // entries matter, and true walk counts of a long path overflow 32 bits.
+  // No distance exceeds n - 1, so a pair still unmarked at the n-th power
+  // is in two components.
   for (int k = 2; MatrixHasGap(WorkMatrixC, n) != 0; ++k) {
-    if (k > n) throw RunError("Расстояния ищутся в несвязном графе");
+    if (k > n) return false;
     MatrixProduct(GraphMatrix, WorkMatrixA, n, WorkMatrixB);
     for (int i = 1; i <= n; ++i) {
       for (int j = 1; j <= n; ++j) WorkMatrixB[i][j] = WorkMatrixB[i][j] != 0 ? 1 : 0;
@@ -308,6 +314,7 @@ void TreeDistanceAnswers(int n) {
       TreeCentre[++TreeCentreCount] = static_cast<byte>(i);
     }
   }
+  return true;
 }
 
 int CountEdges(int n, const IntMatrix64& m) {

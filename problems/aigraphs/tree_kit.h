@@ -81,6 +81,9 @@ void TreeDecimalCode(int n, int root);
 /// TreeCentre and TreeCentreCount from the eccentricities. Writes nothing. A
 /// graph that is not connected is a RunError.
 void TreeDistanceAnswers(int n);
+/// The same for any graph: false, with WorkMatrixC partly marked and the
+/// results untouched, when GraphMatrix[1..n] is not connected.
+bool FindGraphDistances(int n);
 
 /// The number of edges of the undirected 0/1 matrix m[1..n].
 int CountEdges(int n, const IntMatrix64& m);

@@ -2,11 +2,17 @@
 #include "shell/dispatch.h"
 
 #include "problems/algebra/composed_truth_table.h"
+#include "problems/algebra/correlation_coefficient.h"
 #include "problems/algebra/dnf_switching_circuit.h"
+#include "problems/algebra/group_variances.h"
 #include "problems/algebra/karnaugh_map.h"
 #include "problems/algebra/minimal_dnf_covers.h"
+#include "problems/algebra/point_in_square.h"
+#include "problems/algebra/probability_texts.h"
+#include "problems/algebra/two_probability_problems.h"
 #include "problems/algebra/zhegalkin_polynomial.h"
 #include "problems/kinematics/four_link_mechanism.h"
+#include "problems/mechmat/critical_force.h"
 #include "problems/oscillations/truss_node_vibration.h"
 
 namespace {
@@ -22,8 +28,14 @@ const Route kRoutes[] = {
     {5, LogicProb05Head, LogicProb05Variant},
     {6, [] { LogicProb06Head(1); }, [] { LogicProb06Variant(1); }},
     {7, [] { LogicProb06Head(2); }, [] { LogicProb06Variant(2); }},
+    {8, LogicProb08Head, LogicProb08Variant},
+    {9, LogicProb09Head, LogicProb09Variant},
+    {10, LogicProb10Head, LogicProb10Variant},
+    {11, LogicProb11Head, LogicProb11Variant},
+    {12, LogicProb12Head, LogicProb12Variant},
     {13, LogicProb13Head, LogicProb13Variant},
     {17, [] { Kinematics07Head(12); }, [] { Kinematics07Variant(12); }},
+    {18, MechMat31Head, MechMat31Variant},
 };
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "figures/arcs.h"
 #include "figures/bars.h"
 #include "figures/blocks.h"
+#include "figures/geometry.h"
 #include "figures/hatching.h"
 #include "figures/primitives.h"
 #include "figures/vectors.h"
@@ -17,6 +18,8 @@ void SetNode(int k, Pt p) {
   PointY[k] = p.y;
 }
 
+Pt Mid(int a, int b, double dx, double dy) { return {MidX(a, b) + dx, MidY(a, b) + dy}; }
+
 void Picture(double x0, double y0, double h, double w) { BeginPicture(w, h, x0, y0); }
 void Width(byte w) { SetLineWidth(w); }
 void Write(Txt s) { TexWrite(s); }
@@ -27,7 +30,11 @@ void Joints(std::initializer_list<int> nodes) {
 void Hinge(int k) { PutFixedHingeAtPoint(k); }
 void Bar(int a, int b) { DrawBarBetweenHinges(a, b); }
 void Bars(int a, int b, int c) { DrawBarChain3(a, b, c); }
+void BarOpen(int a, int b) { DrawBarFromHinge(a, b); }
 void Line(Pt p, Pt q) { DrawLine(p.x, p.y, q.x, q.y); }
+void LineNodes(int a, int b) { DrawLineBetweenPoints(a, b); }
+void PolarLine(Pt p, double theta, double len) { DrawPolarLine(p.x, p.y, theta, len); }
+void LineOn(Pt q) { LineTo(q.x, q.y); }
 void Path(std::initializer_list<Pt> points) {
   bool first = true;
   for (Pt p : points) {
@@ -43,11 +50,19 @@ void Path(std::initializer_list<Pt> points) {
 void PhiMark(int k, double theta, double r, double ox, double oy) {
   DrawArcMarkAtPoint(k, 1, "\\varphi", theta, r, ox, oy);
 }
-void ArcLabel(Txt text, Pt p, double a1, double a2, double r, double ox, double oy) {
-  DrawAngleArc(0, text, ox, p.x, p.y, a1, a2, r, oy);
+void ArcLabel(Txt text, Pt p, double a1, double a2, double r, double ox, double oy, int arrow) {
+  DrawAngleArc(static_cast<byte>(arrow), text, ox, p.x, p.y, a1, a2, r, oy);
 }
+void ArcText(Txt text, Pt p, double a1, double a2, double r, int mode) {
+  DrawArcWithText(0, text, static_cast<byte>(mode), p.x, p.y, a1, a2, r);
+}
+void Arc(Pt p, double a1, double a2, double r) { DrawArc(0, p.x, p.y, a1, a2, r); }
+void Vector(int dx, int dy, Pt p, double len) { DrawVector(dx, dy, p.x, p.y, len); }
 void ForceF(Pt p, int dx, int dy, double len, double ox, double oy) {
   DrawRedForceLabeled(dx, dy, "$\\vec F$", p.x, p.y, len, ox, oy);
+}
+void ForceP(Pt p, int dx, int dy, double len, double ox, double oy) {
+  DrawRedForceLabeled(dx, dy, "$\\vec P$", p.x, p.y, len, ox, oy);
 }
 
 void Box(Txt name, Pt p) { PutBox(name, p.x, p.y); }
@@ -57,6 +72,7 @@ void MomentBy(int sel, int i, Txt first, int j, Txt second) {
 }
 
 void Label(Txt s, Pt p) { PutLabel(s, p.x, p.y); }
+void BlueLabel(Txt s, Pt p) { PutBlueLabel(s, p.x, p.y); }
 void LabelLine(char c, Pt p, Pt q, Pt r) { DrawLabeledLine(c, p.x, p.y, q.x, q.y, r.x, r.y); }
 
 void Rim(int k, byte outer, byte inner) { DrawDoubleCircleAtPoint(k, outer, inner); }

@@ -8,6 +8,9 @@
 #include "problems/mechcatalogue/mechanism_nodes.h"
 #include "problems/mechcatalogue/mechanism_texts.h"
 #include "problems/mechcatalogue/mechanisms_001_019.h"
+#include "problems/mechcatalogue/mechanisms_020_029.h"
+#include "problems/mechcatalogue/mechanisms_030_039.h"
+#include "problems/mechcatalogue/mechanisms_040_058.h"
 #include "problems/mechcatalogue/mechanisms_100_122.h"
 #include "shell/bounded.h"
 #include "shell/error.h"
@@ -21,6 +24,9 @@ namespace {
 // order: 1-19, 20-29, 30-39, 40-58, 59-99, 123, 124, 125, 126, 100-122.
 void (*const kFigureBuilders[])() = {
     DrawMechanisms001to019,
+    DrawMechanisms020to029,
+    DrawMechanisms030to039,
+    DrawMechanisms040to058,
     DrawMechanisms100to122,
 };
 
@@ -29,7 +35,7 @@ struct Range {
 };
 
 // The mechanisms whose figures exist so far.
-constexpr Range kDrawnRanges[] = {{1, 19}, {100, 111}};
+constexpr Range kDrawnRanges[] = {{1, 49}, {100, 111}};
 
 }  // namespace
 

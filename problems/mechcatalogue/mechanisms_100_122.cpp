@@ -3,8 +3,6 @@
 // bars, cranks with carts; and the closing of every catalogue figure.
 #include "problems/mechcatalogue/mechanisms_100_122.h"
 
-#include <numbers>
-
 #include "problems/mechcatalogue/figure_notation.h"
 #include "shell/state.h"
 #include "shell/texout/writers.h"
@@ -12,17 +10,6 @@
 namespace {
 
 using namespace figlist;
-
-constexpr double kPi = std::numbers::pi;
-
-int P2() { return VariantParam2; }
-int P3() { return VariantParam3; }
-int P4() { return VariantParam4; }
-int P6() { return VariantParam6; }
-int P7() { return VariantParam7; }
-
-double x(int k) { return PointX[k]; }
-double y(int k) { return PointY[k]; }
 
 // Mechanisms 100 and 101: two equal bars hinged to a vertical rod at C.
 void RhombusOnRod() {

@@ -5,20 +5,27 @@
 #include "problems/mechmat/cantilever_frame.h"
 #include "problems/mechmat/clamped_stepped_bar.h"
 #include "problems/mechmat/continuous_beam.h"
+#include "problems/mechmat/critical_force.h"
 #include "problems/mechmat/determinate_frame.h"
+#include "problems/mechmat/elastic_support_rod.h"
 #include "problems/mechmat/force_method_frame.h"
 #include "problems/mechmat/frame_displacement.h"
 #include "problems/mechmat/frame_unknowns.h"
+#include "problems/mechmat/hinged_multispan_beam.h"
 #include "problems/mechmat/indeterminate_shaft_torsion.h"
 #include "problems/mechmat/joint_rotation_frame.h"
+#include "problems/mechmat/one_joint_frame.h"
 #include "problems/mechmat/open_profile_torsion.h"
 #include "problems/mechmat/open_sections_torsion.h"
+#include "problems/mechmat/overhang_beam.h"
 #include "problems/mechmat/parabolic_arch.h"
 #include "problems/mechmat/plane_stress_element.h"
 #include "problems/mechmat/prismatic_cantilever.h"
 #include "problems/mechmat/rheological_models.h"
+#include "problems/mechmat/section_selection.h"
 #include "problems/mechmat/sectorial_properties.h"
 #include "problems/mechmat/stepped_bar.h"
+#include "problems/mechmat/stepped_rod_stability.h"
 #include "problems/mechmat/stepped_shaft_torsion.h"
 #include "problems/mechmat/triangular_plate_strains.h"
 
@@ -32,12 +39,13 @@ const Route kRoutes[] = {
     {2, MechMat02Head, MechMat02Variant},
     {3, [] { Level == 1 ? MechMat03Head() : MechMat03AltHead(); },
      [] { Level == 1 ? MechMat03Variant() : MechMat03AltVariant(); }},
-    // Above level 1 problem 4 is another generator, not yet present: it does nothing.
-    {4, [] { if (Level == 1) MechMat04Head(); }, [] { if (Level == 1) MechMat04Variant(); },
-     [](int level) { return level == 1; }},
+    {4, [] { Level == 1 ? MechMat04Head() : MechMat04AltHead(); },
+     [] { Level == 1 ? MechMat04Variant() : MechMat04AltVariant(); }},
     {5, MechMat05Head, MechMat05Variant},
+    {9, MechMat09Head, MechMat09Variant},
     {10, MechMat10Head, MechMat10Variant},
     {12, MechMat12Head, MechMat12Variant},
+    {13, MechMat13Head, MechMat13Variant},
     {14, MechMat14Head, MechMat14Variant},
     {15, [] { MechMat15Head(1); }, [] { MechMat15Variant(1); }},
     {16, MechMat16Head, MechMat16Variant},
@@ -52,6 +60,10 @@ const Route kRoutes[] = {
     // Level 1 has a generator of its own, not yet present.
     {29, [] { if (Level != 1) MechMat29AltHead(); },
      [] { if (Level != 1) MechMat29AltVariant(); }, [](int level) { return level != 1; }},
+    {31, MechMat31Head, MechMat31Variant},
+    {32, MechMat32Head, MechMat32Variant},
+    {33, MechMat33Head, MechMat33Variant},
+    {34, MechMat34Head, MechMat34Variant},
     {38, MechMat38Head, MechMat38Variant},
 };
 

@@ -2,11 +2,14 @@
 #include "shell/dispatch.h"
 
 #include "problems/statics/bar_figure_centroid.h"
+#include "problems/statics/frame_linear_arc_load.h"
 #include "problems/statics/heavy_frame_inclined_bar.h"
+#include "problems/statics/link_chain_equilibrium.h"
 #include "problems/statics/rect_composite_frame.h"
 #include "problems/statics/six_bar_construction.h"
 #include "problems/statics/space_truss.h"
 #include "problems/statics/three_body_construction.h"
+#include "problems/statics/three_force_body.h"
 #include "problems/statics/triangular_truss.h"
 #include "problems/statics/truss_two_forces.h"
 #include "problems/statics/truss_with_posts.h"
@@ -18,11 +21,14 @@ namespace {
 // Level is read when the entry is called.
 const Route kRoutes[] = {
     {1, Statics01Head, Statics01Variant},
+    {2, Statics02Head, Statics02Variant},
+    {3, Statics03Head, Statics03Variant},
     {4, Statics04Head, Statics04Variant},
     {5, Statics05Head, Statics05Variant},
     {6, Statics06Head, Statics06Variant},
     {7, Statics07Head, Statics07Variant},
     {8, [] { Statics08Head(8); }, [] { Statics08Variant(8); }},
+    {9, Statics09Head, Statics09Variant},
     {11, [] { Statics11Head(11); }, [] { Statics11Variant(11); }},
     {16, Statics16Head, Statics16Variant},
     // Level 1 has a four-bar figure of its own; above it the six bars of the

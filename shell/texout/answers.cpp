@@ -112,6 +112,8 @@ void WriteNote(Txt s) {
   if (!TicketMode) TexFile.Write(s.view());
 }
 
+const char* TextbookCText() { return kTextbookCEntry; }
+
 void CiteTextbookA(int page) {
   if (TicketMode) return;
   TexFile.Write(kTextbookA);

@@ -45,6 +45,9 @@ void CiteTextbookB(int page);
 /// and a line end in each file whose table is open); then, unless
 /// TicketMode, entry C, " \Red{(с.", page, ".)}\\\noindent" and a line end.
 void EndRowCiteTextbookC(int page);
+/// The bibliographic text of entry C alone, with no group around it, for a
+/// statement that recommends the book inside its own small-type group.
+const char* TextbookCText();
 /// Main, unless TicketMode: entry C with a page and an example as a line of
 /// its own in small type, 1 mm of space above and below:
 /// "\vskip1mm{\small\par\noindent", entry C, " \Red{(с.224, пример 10.3)}\par}",

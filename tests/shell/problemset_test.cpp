@@ -142,7 +142,7 @@ TEST_F(RunTest, FramesEachVariantAndEndsTheRows) {
   EXPECT_TEXT_EQ(expected, Variants());
   // The boxes fill each row as far as they fit, from a paragraph of their own.
   EXPECT_NE(Main().find("\\Red{\\begin{center}{\\Large\\bf " + ProblemTitle(1, 5) +
-                        "}\\end{center}}\n\\par\\rightskip=0pt plus1fil\\relax\n \n"),
+                        "}\\end{center}}\n\\par\\rightskip=-12pt plus1fil\\relax\n \n"),
             std::string::npos);
 
   std::string answers = "{ A5}\\\\    {\\large\\Red{{\\bf Ответы.\\\\ " + ProblemTitle(1, 5) +
@@ -194,6 +194,7 @@ TEST_F(RunTest, AnswersModeNamesTheDocumentAndInputsTheAnswerFiles) {
   const std::string main = dir_.Read("o5a12J.tex");
   const std::string ending =
       "\\rule{0pt}{50pt}\\rule{12pt}{0pt}\n"
+      "\\par\\rightskip=0pt plus1fil\\relax\n"
       "\\vskip1mm\\input{otv/otvo5a12J.tex}\\vskip1mm\\input{otv/OT2o5a12J.tex}\\end{document}";
   EXPECT_EQ(main.substr(main.size() - ending.size()), ending);
   EXPECT_NE(dir_.Read("otv/otvo5a12J.tex").find("5a12J"), std::string::npos);

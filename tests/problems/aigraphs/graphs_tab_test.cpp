@@ -26,7 +26,7 @@ TEST_F(GraphsTabTest, IndexesWithoutAProblemWriteNothing) {
     EXPECT_EQ(head.main + head.ans + head.ans2 + variant.main + variant.ans + variant.ans2, "");
   }
   const std::vector<int> routed = RoutedProblems(10);
-  for (int index : {1, 5, 7, 8, 13, 15, 16, 17, 19}) {
+  for (int index : {1, 2, 3, 5, 6, 7, 8, 9, 10, 11, 13, 14, 15, 16, 17, 19}) {
     EXPECT_NE(std::find(routed.begin(), routed.end(), index), routed.end()) << index;
   }
 }
@@ -91,6 +91,19 @@ TEST_F(GraphsTabTest, CatalogueBounds) {
 }
 
 TEST_F(GraphsTabTest, TreeProblemsMakeSoundSets) { ExpectEverySetSound(10, {5, 13, 7, 8}); }
+
+TEST_F(GraphsTabTest, PathAndFlowProblemsMakeSoundSets) { ExpectEverySetSound(10, {2, 3, 6, 9}); }
+
+// Problem 14 writes no answer table: a framed block a variant, whose picture
+// places the main document's savebox.
+TEST_F(GraphsTabTest, ColouringAndMatchingProblemsMakeSoundSets) {
+  ExpectEverySetSound(10, {10, 11, 14}, [](const WholeSet& set) {
+    if (set.problem == 14) {
+      EXPECT_EQ(AnswersFile.Text().find("\\begin{tabular}"), std::string::npos);
+      EXPECT_EQ(CountOf(AnswersFile.Text(), "\\usebox{\\versins}"), 34);
+    }
+  });
+}
 
 TEST_F(GraphsTabTest, OtherProblemsMakeSoundSets) {
   ExpectEverySetSound(10, {1, 15, 16, 17, 19}, [](const WholeSet& set) {

@@ -141,6 +141,101 @@ std::vector<DrawnNumber> DrawnNumbers(const std::string& text) {
   return numbers;
 }
 
+std::vector<DrawnVector> DrawnVectors(const std::string& text) {
+  std::vector<DrawnVector> vectors;
+  for (std::size_t at = text.find("\\put("); at != std::string::npos;
+       at = text.find("\\put(", at)) {
+    at += 5;
+    DrawnVector v;
+    double dx = 0, dy = 0;
+    if (!ReadPair(text, at, ",", ')', v.x, v.y)) continue;
+    if (text.compare(at, 9, "{\\vector(") != 0) continue;
+    at += 9;
+    if (!ReadPair(text, at, ",", ')', dx, dy) || text[at] != '{') continue;
+    v.dx = static_cast<int>(dx);
+    v.dy = static_cast<int>(dy);
+    v.len = std::strtod(text.c_str() + at + 1, nullptr);
+    vectors.push_back(v);
+  }
+  return vectors;
+}
+
+std::vector<GraphArc> ArrowArcs(const std::string& text, int n, double reach) {
+  auto near = [n, reach](double x, double y) {
+    for (int k = 1; k <= n; ++k) {
+      if (std::hypot(PointX[k] - x, PointY[k] - y) < reach) return k;
+    }
+    return 0;
+  };
+  std::vector<GraphArc> arcs;
+  for (const DrawnVector& v : DrawnVectors(text)) {
+    const double ex = v.dx != 0 ? v.x + v.len * (v.dx > 0 ? 1 : -1) : v.x;
+    const double ey = v.dx != 0 ? v.y + v.len * v.dy / std::abs(v.dx) : v.y + v.len * v.dy;
+    arcs.push_back({near(v.x, v.y), near(ex, ey)});
+    EXPECT_NE(arcs.back().first, 0) << "arrow from " << v.x << "," << v.y;
+    EXPECT_NE(arcs.back().second, 0) << "arrow to " << ex << "," << ey;
+  }
+  return arcs;
+}
+
+std::map<GraphArc, int> LabelledArcs(const std::vector<DrawnNumber>& labels,
+                                     const std::vector<GraphArc>& arcs, double limit) {
+  std::map<GraphArc, int> weights;
+  for (const DrawnNumber& label : labels) {
+    const double px = label.x + 2, py = label.y + 2;
+    const GraphArc* nearest = nullptr;
+    double best = limit;
+    for (const GraphArc& arc : arcs) {
+      const double ax = PointX[arc.first], ay = PointY[arc.first];
+      const double bx = PointX[arc.second], by = PointY[arc.second];
+      const double len2 = (bx - ax) * (bx - ax) + (by - ay) * (by - ay);
+      const double t = std::clamp(((px - ax) * (bx - ax) + (py - ay) * (by - ay)) / len2, 0.0, 1.0);
+      const double d = std::hypot(ax + t * (bx - ax) - px, ay + t * (by - ay) - py);
+      if (d < best) best = d, nearest = &arc;
+    }
+    if (nearest == nullptr) {
+      ADD_FAILURE() << "label " << label.value << " beside no arc";
+      continue;
+    }
+    EXPECT_EQ(weights.count(*nearest), 0u) << nearest->first << "->" << nearest->second;
+    weights[*nearest] = static_cast<int>(label.value);
+  }
+  return weights;
+}
+
+int EdmondsKarp(std::vector<std::vector<int>> cap, int s, int t) {
+  const std::size_t n = cap.size();
+  int total = 0;
+  for (;;) {
+    std::vector<int> from(n, -1);
+    std::queue<std::size_t> q;
+    from[static_cast<std::size_t>(s)] = s;
+    q.push(static_cast<std::size_t>(s));
+    while (!q.empty() && from[static_cast<std::size_t>(t)] < 0) {
+      const std::size_t u = q.front();
+      q.pop();
+      for (std::size_t v = 0; v < n; ++v) {
+        if (from[v] < 0 && cap[u][v] > 0) {
+          from[v] = static_cast<int>(u);
+          q.push(v);
+        }
+      }
+    }
+    if (from[static_cast<std::size_t>(t)] < 0) return total;
+    int add = 1 << 30;
+    for (int v = t; v != s; v = from[static_cast<std::size_t>(v)]) {
+      add = std::min(add, cap[static_cast<std::size_t>(from[static_cast<std::size_t>(v)])]
+                             [static_cast<std::size_t>(v)]);
+    }
+    for (int v = t; v != s; v = from[static_cast<std::size_t>(v)]) {
+      const auto u = static_cast<std::size_t>(from[static_cast<std::size_t>(v)]);
+      cap[u][static_cast<std::size_t>(v)] -= add;
+      cap[static_cast<std::size_t>(v)][u] += add;
+    }
+    total += add;
+  }
+}
+
 int PutVertex(const std::string& text, const std::string& body, int n) {
   for (std::size_t at = text.find("\\put("); at != std::string::npos;
        at = text.find("\\put(", at)) {

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <functional>
+#include <map>
 #include <set>
 #include <string>
 #include <utility>
@@ -61,6 +62,33 @@ struct DrawnNumber {
   double x = 0, y = 0, value = 0;
 };
 std::vector<DrawnNumber> DrawnNumbers(const std::string& text);
+
+/// An arrow written as "\put(x,y){\vector(dx,dy){len}}".
+struct DrawnVector {
+  double x = 0, y = 0;
+  int dx = 0, dy = 0;
+  double len = 0;
+};
+std::vector<DrawnVector> DrawnVectors(const std::string& text);
+
+/// An arc tail -> head between points.
+using GraphArc = std::pair<int, int>;
+
+/// The arcs of the arrows in text: the start and the end of each arrow (its
+/// length being its horizontal extent, the vertical one for a vertical
+/// arrow) taken to the point among 1..n within reach of it, 0 when none is.
+std::vector<GraphArc> ArrowArcs(const std::string& text, int n, double reach);
+
+/// Each label taken for the arc nearest its visual centre (its \put point
+/// + (2, 2), the middle of a small number), as a reader takes a weight for
+/// an arc: a failure for a label with no arc within limit and for an arc
+/// given two labels.
+std::map<GraphArc, int> LabelledArcs(const std::vector<DrawnNumber>& labels,
+                                     const std::vector<GraphArc>& arcs, double limit);
+
+/// The value of a maximum flow from s to t by Edmonds-Karp (breadth-first
+/// augmenting paths); cap[u][v] is the capacity of u -> v.
+int EdmondsKarp(std::vector<std::vector<int>> cap, int s, int t);
 
 /// The vertex among points 1..n at which "\put(x,y)" places body ("{\CR}"),
 /// the first such; 0 when there is none.

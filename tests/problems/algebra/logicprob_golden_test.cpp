@@ -1,6 +1,6 @@
-// Pinned texts of the "Логика и вероятность" Boolean-function problems: every
-// head, and one variant of each problem whose whole variant is not pinned
-// beside its own checks.
+// Pinned texts of the "Логика и вероятность" problems: every head, and one
+// variant of each problem whose whole variant is not pinned beside its own
+// checks.
 #include <string>
 
 #include "shell/state.h"
@@ -52,6 +52,29 @@ TEST_F(LogicProbGoldenTest, Heads) {
        table12},
       {7, 100, "Упростить логическую функцию, заданную картой Карно.\\\\\\noindent" + kKarnoBox,
        table12},
+      {8, 360, "", ""},
+      {9, 360, "",
+       "\\begin{tabular}{|l|l|l|l|l|l|l|}\\hline \n"
+       "\\No &\\multicolumn{2}{|c|}{\\No 1}&\\multicolumn{2}{|c|}{\\No 2}&\\\\\\hline \n"},
+      {10, 180,
+       "Найти вероятность попадания случайной точки с плотностью распределения $f(x,y)$ в "
+       "прямоугольную область.\\\\ \\noindent",
+       "\\begin{tabular}{|l|l|l|l|l|}\\hline \n\\ru\\No  &\\mc{$p\\cdot 10^3$}\\\\\\hline\n"},
+      {11, 180,
+       "Найти внутригрупповую, межгрупповую и общую десперсию совокупности, состоящей из двух "
+       "групп. Обозначено: $n_i$ --- частота признака $x_i$ или $y_i$.\\\\ \\noindent",
+       "\\begin{tabular}{|l|l|l|l|l|l|l|l|l|l|l|l|}\\hline \n"
+       "\\ru\\No  &\\mc{$n_1$} &\\mc{$n_2$} &\\mc{$\\bar x_1$} &\\mc{$\\bar x_2$}&\\mc{$D_1$}"
+       "&\\mc{$D_2$}&\\mc{$D_{\\mbox{\\scriptsize вн.гр}}$}&\\mc{$\\bar x_0$}"
+       "&\\mc{$D_{\\mbox{\\scriptsize межгр}}$}&\\mc{$D_{\\mbox{\\scriptsize общ}}$}"
+       "\\\\\\hline\n"},
+      {12, 180,
+       "\\tabcolsep=2ptНайти коэффициент корреляции для случайных величин при заданном законе "
+       "совместного распределения.\\\\ \\noindent",
+       "\\begin{tabular}{|l|l|l|l|l|l|l|l|l|l|l|l|l|l|}\\hline \n"
+       "\\ru\\No  &\\mc{$M_x$} &\\mc{$M_y$} &\\mc{$D_x$} &\\mc{$D_y$}&\\mc{$\\sigma_x$} "
+       "&\\mc{$\\sigma_y$} &\\mc{$M_{x,y}$}&\\mc{$\\bar M_{x,y}$}&\\mc{$\\rho$}&n "
+       "\\\\\\hline\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.index);
@@ -60,7 +83,8 @@ TEST_F(LogicProbGoldenTest, Heads) {
     AnswersFile.OpenMemory();
     const LogicWritten head = Head(c.index);
     EXPECT_EQ(VariantBoxWidth, c.width);
-    EXPECT_TRUE(AnswerTableOpen);
+    // Problem 8 states nothing and answers nothing.
+    EXPECT_EQ(AnswerTableOpen, c.index != 8);
     EXPECT_TEXT_EQ(c.main, head.main);
     EXPECT_TEXT_EQ(c.ans, head.ans);
   }

@@ -27,7 +27,7 @@ TEST_F(LogicProbTabTest, IndexesOutsideTheTableWriteNothing) {
     EXPECT_EQ(head.main + head.ans + variant.main + variant.ans, "");
   }
   const std::vector<int> routed = RoutedProblems(9);
-  for (int index = 1; index <= 7; ++index) {
+  for (int index = 1; index <= 12; ++index) {
     EXPECT_NE(std::find(routed.begin(), routed.end(), index), routed.end()) << index;
     for (int level = 1; level <= 10; ++level) EXPECT_TRUE(ProblemBuilt(9, index, level));
   }
@@ -65,6 +65,11 @@ TEST_F(LogicProbTabTest, CatalogueRows) {
       {5, "СДНФ", {4, 4, 6, 5, 6, 33, 32}},
       {6, "Упрощение СДНФ (4 переменные)", {25, 4, 4, 4, 4, 33, 32}},
       {7, "Упрощение логической функции. Карты Карно", {25, 4, 4, 4, 4, 33, 32}},
+      {8, "Теория вероятности", {12, 4, 4, 4, 4, 33, 32}},
+      {9, "Теория вероятности 2", {14, 10, 10, 10, 4, 4, 128}},
+      {10, "Вероятность попадания точки в область", {12, 5, 5, 5, 5, 5, 5}},
+      {11, "Дисперсии", {32, 32, 32, 32, 32, 32, 32}},
+      {12, "Коэффициент корреляции", {32, 32, 32, 32, 32, 32, 32}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.index);
@@ -80,16 +85,21 @@ TEST_F(LogicProbTabTest, CatalogueRows) {
 
 // The named sets add the student's cell: the widest rows (two covers of
 // problem 3, the values of problems 6 and 7) still fit their tables, which the
-// document checks of each set show.
+// document checks of each set show. Problem 8 opens no table, so its answer
+// file holds no row and no row end.
 class LogicProbTabSetsTest : public LogicTest, public ::testing::WithParamInterface<int> {};
 
 TEST_P(LogicProbTabSetsTest, SoundSetsAtEveryLevel) {
   ExpectEverySetSound(9, {GetParam()}, [](const WholeSet& set) {
+    const bool headerEnd = set.problem == 3 || set.problem == 4 || set.problem == 12;
     EXPECT_EQ(CountOf(AnswersFile.Text(), set.named ? "\\small Студент " : " \\\\"),
-              set.named ? 34 : 34 + (set.problem == 3 || set.problem == 4 ? 1 : 0));
+              set.problem == 8 ? 0 : set.named ? 34 : 34 + (headerEnd ? 1 : 0));
+    if (set.problem == 8) {
+      EXPECT_EQ(CountOf(AnswersFile.Text(), "tabular"), 0);
+    }
   });
 }
 
-INSTANTIATE_TEST_SUITE_P(LogicProbTab, LogicProbTabSetsTest, ::testing::Range(1, 8));
+INSTANTIATE_TEST_SUITE_P(LogicProbTab, LogicProbTabSetsTest, ::testing::Range(1, 13));
 
 }  // namespace

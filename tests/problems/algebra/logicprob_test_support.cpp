@@ -195,6 +195,18 @@ std::vector<std::string> MathPieces(std::string_view text) {
   return pieces;
 }
 
+std::vector<int> DigitNumbers(std::string_view text) {
+  std::vector<int> found;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (!std::isdigit(static_cast<unsigned char>(text[i]))) continue;
+    std::size_t end = i;
+    while (end < text.size() && std::isdigit(static_cast<unsigned char>(text[end]))) ++end;
+    found.push_back(std::stoi(std::string(text.substr(i, end - i))));
+    i = end;
+  }
+  return found;
+}
+
 std::vector<std::string> Cells(std::string_view row) {
   std::vector<std::string> cells(1);
   for (char c : row) {

@@ -55,6 +55,23 @@ std::vector<int> DigitList(std::string_view text);
 /// The texts between "$" signs (a "$$" pair counts as one sign), in order.
 std::vector<std::string> MathPieces(std::string_view text);
 
+/// A fixed pseudo-random sequence of parameter values 1..32, for sweeps
+/// that sample parameter spaces too large to run whole.
+class ParamSampler {
+ public:
+  explicit ParamSampler(std::uint32_t seed) : seed_(seed) {}
+  int Next() {
+    seed_ = seed_ * 1103515245u + 12345u;
+    return static_cast<int>(seed_ >> 16 & 31) + 1;
+  }
+
+ private:
+  std::uint32_t seed_;
+};
+
+/// The whole numbers written in digits in a text, in order: "x_3=12" gives 3, 12.
+std::vector<int> DigitNumbers(std::string_view text);
+
 /// An answer row split at every "&", each cell with its blanks kept.
 std::vector<std::string> Cells(std::string_view row);
 

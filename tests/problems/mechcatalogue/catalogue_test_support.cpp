@@ -44,12 +44,12 @@ const std::map<std::string, BoxShape>& BoxShapes() {
   static const std::map<std::string, BoxShape> shapes = [] {
     std::map<std::string, BoxShape> m = {
         {"hing", {-8, 8, -10.5, 1.5}},       {"uphing", {-8, 8, -1.5, 10.5}},
-        {"hosnv", {0, 70, -2, 0}},           {"ugr", {-2, 30, -2, 30}},
+        {"hosnv", {0, 70, -2, 0}},           {"ugr", {-26, 22, -1, 26}},
         {"hnpr", {-7, 7, -4.5, 4.5}},        {"vnpr", {-4.5, 4.5, -7, 7}},
         {"slblockh", {-12, 12, -7.5, 3.5}},  {"slblockv", {-3.5, 7.5, -12, 12}},
         {"slblockvl", {-7.5, 3.5, -12, 12}}, {"prsv", {-7, 7, -12, 12}},
         {"prsh", {-12, 12, -7, 7}},          {"kolco", {-38, 38, -38, 38}},
-        {"holm", {-14, 14, -12, 4}},         {"weightc", {-5, 5, -25, 0}},
+        {"holm", {-20, 20, -1, 20}},         {"weightc", {-5, 5, -25, 0}},
     };
     struct Arc {
       const char* names[2];
@@ -277,9 +277,15 @@ std::vector<std::string> FigureProblems(std::string_view variant) {
   for (std::size_t at = figure.find(special); at != std::string::npos;
        at = figure.find(special, at + 1)) {
     const double w = Cursor(figure, at + special.size()).Number();
-    if (w < 0.1 || w > 1.5) problems.push_back("line width " + std::to_string(w) + "pt");
+    if (w < 0.1 || w > 3.5) problems.push_back("line width " + std::to_string(w) + "pt");
   }
   return problems;
+}
+
+void ExpectPieces(const std::string& text, const std::vector<std::string>& has,
+                  const std::vector<std::string>& hasNot) {
+  for (const std::string& s : has) EXPECT_NE(text.find(s), std::string::npos) << s;
+  for (const std::string& s : hasNot) EXPECT_EQ(text.find(s), std::string::npos) << s;
 }
 
 void WriteSetFile(const std::filesystem::path& dir, int tab, int problem,

@@ -43,8 +43,12 @@ Extent DrawnExtent(std::string_view figure);
 /// A variant's problems as one message each: braces or "$" that do not
 /// balance, not exactly one picture, a drawing outside its picture (left, bottom, top; right only
 /// beyond the room before the statement, which starts 154 units right of the picture's left edge),
-/// a line width outside 0.1 .. 1.5 pt.
+/// a line width outside 0.1 .. 3.5 pt (the heaviest, a piston, is 3.5 pt).
 std::vector<std::string> FigureProblems(std::string_view variant);
+
+/// Expects each text of has inside text and none of hasNot (a failure names it).
+void ExpectPieces(const std::string& text, const std::vector<std::string>& has,
+                  const std::vector<std::string>& hasNot);
 
 /// Writes the set file of (tab, problem) named setText (SetFileText) under
 /// dir with the 34 rows given (fewer rows repeat the last one), as the

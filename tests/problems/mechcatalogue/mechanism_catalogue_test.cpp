@@ -74,9 +74,15 @@ TEST_F(CatalogueFrameTest, VariantIsFigureThenStatementThenTask) {
   DynamicsHead(30);
   const std::string v = CatalogueVariant({5, 1, 2, 1, 1, 1, 1});
   EXPECT_EQ(v.rfind("\\noindent\\begin{picture}(110,77)(-50,-10)%\n", 0), 0u) << v;
-  // No coordinate words yet: the sentence ends in "принять ".
+  // Its last piece has no full stop, and the mechanism names no coordinate
+  // words: the sentence ends in "принять ".
   const std::string tail =
       "\\end{picture}\n\\hfill\\parbox[b]{290pt}{\n"
+      " Кривошип $OA$ длиной $a$ поднимает поршень массой $m_2$, движущийся в вертикальных "
+      "направляющих; колесо $A$ на конце кривошипа катится без проскальзывания по нижней грани "
+      "поршня.\n"
+      " Масса кривошипа $m_1$, размерами колеса пренебречь.\n"
+      " К середине $OA$ приложена  горизонтальная сила $F$\n"
       " Составить уравнение движения системы. За обобщенную координату принять \n"
       " $\\varphi$. \n}%%\n";
   ASSERT_GE(v.size(), tail.size());
@@ -87,8 +93,29 @@ TEST_F(CatalogueFrameTest, VariantIsFigureThenStatementThenTask) {
   EXPECT_EQ(Ans() + Ans2(), "");
 }
 
+// The coordinate words and the symbol close the task sentence.
+TEST_F(CatalogueFrameTest, TaskSentenceEndsInTheCoordinate) {
+  struct Case {
+    VariantParams p;
+    std::string end;
+  };
+  const Case cases[] = {
+      {{41, 1, 1, 1, 1, 1, 1}, "принять  перемещение пластины \n $x$. \n}%%\n"},
+      {{49, 2, 2, 2, 1, 1, 1}, "принять  перемещение пресса \n $y$. \n}%%\n"},
+      {{45, 1, 2, 1, 1, 1, 1}, "принять  угол поворота спарника \n $\\varphi$. \n}%%\n"},
+      {{48, 1, 1, 1, 1, 1, 1}, "принять  смещение призмы \n $x$. \n}%%\n"},
+      {{36, 2, 1, 2, 1, 1, 1}, "принять \n $x$. \n}%%\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.p.p1);
+    const std::string v = CatalogueVariant(c.p);
+    ASSERT_GE(v.size(), c.end.size());
+    EXPECT_EQ(v.substr(v.size() - c.end.size()), c.end);
+  }
+}
+
 TEST_F(CatalogueFrameTest, MechanismWithoutFigureIsRefusedBeforeWriting) {
-  for (int p1 : {20, 25, 49, 99, 112, 122, 123, 126}) {
+  for (int p1 : {50, 58, 99, 112, 122, 123, 126}) {
     SCOPED_TRACE(p1);
     const std::size_t mark = TexFile.Mark();
     EXPECT_THROW(CatalogueVariant({p1, 1, 1, 1, 1, 1, 1}), RunError);

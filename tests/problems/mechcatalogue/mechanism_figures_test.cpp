@@ -8,6 +8,9 @@
 #include "figures/geometry.h"
 #include "problems/mechcatalogue/mechanism_catalogue.h"
 #include "problems/mechcatalogue/mechanisms_001_019.h"
+#include "problems/mechcatalogue/mechanisms_020_029.h"
+#include "problems/mechcatalogue/mechanisms_030_039.h"
+#include "problems/mechcatalogue/mechanisms_040_058.h"
 #include "problems/mechcatalogue/mechanisms_100_122.h"
 #include "shell/error.h"
 #include "shell/state.h"
@@ -33,7 +36,7 @@ TEST_F(CatalogueFiguresTest, EveryOptionOfEveryDrawnMechanism) {
       }
     }
   }
-  EXPECT_EQ(drawn, 19 + 12);
+  EXPECT_EQ(drawn, 49 + 12);
 }
 
 // The figure list's option cases, each as texts the picture must hold and
@@ -95,9 +98,7 @@ TEST_F(CatalogueFiguresTest, OptionCasesOfTheLists) {
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << "mechanism " << c.p.p1 << " P2..P7 " << c.p.p2 << c.p.p3
                                       << c.p.p4 << c.p.p5 << c.p.p6 << c.p.p7);
-    const std::string v = CatalogueVariant(c.p);
-    for (const std::string& s : c.has) EXPECT_NE(v.find(s), std::string::npos) << s;
-    for (const std::string& s : c.hasNot) EXPECT_EQ(v.find(s), std::string::npos) << s;
+    ExpectPieces(CatalogueVariant(c.p), c.has, c.hasNot);
   }
   CatalogueVariant({16, 2, 2, 2, 1, 1, 1});
   EXPECT_EQ(BlockCentered, 1);  // set back after the corner-placed block
@@ -105,14 +106,24 @@ TEST_F(CatalogueFiguresTest, OptionCasesOfTheLists) {
 
 // Each builder draws only its own range; the last closes every picture.
 TEST_F(CatalogueFiguresTest, BuildersKeepToTheirRanges) {
-  for (int p1 : {5, 20, 99, 123, 124, 125, 126}) {
+  struct Builder {
+    void (*draw)();
+    int first, last;
+  };
+  const Builder builders[] = {{DrawMechanisms001to019, 1, 19},
+                              {DrawMechanisms020to029, 20, 29},
+                              {DrawMechanisms030to039, 30, 39},
+                              {DrawMechanisms040to058, 40, 58}};
+  for (int p1 : {5, 19, 20, 29, 30, 39, 40, 49, 58, 59, 99, 123, 124, 125, 126}) {
     SCOPED_TRACE(p1);
     VariantParam1 = static_cast<byte>(p1);
     VariantParam2 = VariantParam3 = VariantParam4 = VariantParam5 = VariantParam6 = 1;
     VariantParam7 = 1;
     BeginPicture(100, 77, 0, 0);
     const std::size_t mark = TexFile.Mark();
-    if (p1 != 5) DrawMechanisms001to019();
+    for (const Builder& b : builders) {
+      if (p1 < b.first || p1 > b.last) b.draw();
+    }
     DrawMechanisms100to122();
     EXPECT_EQ(TexFile.Text().substr(mark), "\\end{picture}\n");
     EXPECT_EQ(OpenPictures, 0);

@@ -24,7 +24,11 @@ TEST_F(StaticsTabTest, IndexAndLevelChooseTheEntryAndItsArgument) {
       {38, 1, "", ""},
       {41, 5, "", ""},
       {255, 10, "", ""},
-      {2, 1, "", ""},  // a problem of a later issue
+      {37, 1, "", ""},  // a problem of a later issue
+      {2, 1, " &tg$\\alpha $&$  \\alpha $", "~кН, $Q$="},
+      {2, 10, " &tg$\\alpha $&$  \\alpha $", "~кН, $Q$="},
+      {3, 4, "  &\\mc{$ R_A$}&\\mc{$ R_B$}", "\\parbox[b]{185pt}{\\small"},
+      {9, 7, " & $ X_A $&$ Y_A$&$ Y_D $", "\\parbox[b]{170pt}{\\small\\begin{tabular}{ll}"},
       {1, 1, " & $S_{AB}$", "$\\angle CED$"},
       {1, 10, " & $S_{AB}$", "$\\angle CED$"},
       {4, 1, "\\mc{$ M_A(Q) $}", " $CN="},
@@ -56,14 +60,17 @@ TEST_F(StaticsTabTest, IndexAndLevelChooseTheEntryAndItsArgument) {
 }
 
 TEST_F(StaticsTabTest, RoutedProblemsOfTheTab) {
-  EXPECT_EQ(RoutedProblems(5), (std::vector<int>{1, 4, 5, 6, 7, 8, 11, 16, 21, 27}));
+  EXPECT_EQ(RoutedProblems(5), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 16, 21, 27}));
 }
 
 TEST_F(StaticsTabTest, EveryRoutedProblemMakesSoundSets) {
-  ExpectEverySetSound(5, {1, 4, 5, 6, 7, 8, 11, 16, 21, 27}, [](const WholeSet& set) {
+  ExpectEverySetSound(5, {1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 16, 21, 27}, [](const WholeSet& set) {
     // Every variant writes its own picture.
     EXPECT_GE(CountOf(TexFile.Text(), "\\begin{picture}"), 34);
     EXPECT_EQ(CountOf(AnswersFile.Text(), "-0.000"), 0);
+    if (set.problem == 2) {  // a sought link left vertical would print these
+      EXPECT_EQ(CountOf(AnswersFile.Text(), "nan") + CountOf(AnswersFile.Text(), "inf"), 0);
+    }
     if (set.problem == 21 && set.level == 1) {
       EXPECT_EQ(CountOf(TexFile.Text(), "\\special{em:linewidth2pt}%"), 34);
     }

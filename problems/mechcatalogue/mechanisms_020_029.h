@@ -1,0 +1,7 @@
+// Figures of catalogue mechanisms 20 to 29 ("Динамика" tab, problem 30).
+#pragma once
+
+/// When VariantParam1 is 20..29, opens the picture and draws that mechanism
+/// on the normalised nodes, its options from VariantParam2, 3 and 4; the
+/// picture stays open. Any other mechanism: nothing.
+void DrawMechanisms020to029();

@@ -1,0 +1,403 @@
+// Composite frame with a linear and an arc load ("Статика" tab, problem 9).
+#include "problems/statics/frame_linear_arc_load.h"
+
+#include <array>
+#include <cmath>
+#include <numbers>
+#include <string>
+
+#include "figures/arcs.h"
+#include "figures/bars.h"
+#include "figures/figstate.h"
+#include "figures/framekit.h"
+#include "figures/geometry.h"
+#include "figures/hatching.h"
+#include "figures/primitives.h"
+#include "figures/vectors.h"
+#include "problems/statics/statics_helpers.h"
+#include "shell/numeric.h"
+#include "shell/state.h"
+#include "shell/texout/answers.h"
+#include "shell/texout/fractions.h"
+#include "shell/texout/numfmt.h"
+#include "shell/texout/writers.h"
+
+namespace {
+
+constexpr double kPi = std::numbers::pi;
+constexpr double kDegree = 0.01745329252;
+
+// Points: 1 A, 2 B, 3 C, 4 D, 5 E, 6 O (the arc's centre), 7 where the
+// resultant of the triangular load acts. Force entries 6 and 7 hold the
+// resultants of the arc load (at O) and of the triangular load.
+constexpr int kA = 1, kB = 2, kC = 3, kD = 4, kE = 5, kO = 6, kQ1 = 7;
+
+enum class Supports { kHingeTwoRollers, kTwoHinges, kClampA, kClampE };
+
+// Answer cells in their order.
+enum Cell { kXA, kYA, kYD, kXE, kYE, kM };
+
+struct Frame {
+  int s = 0, ab = 0, bc = 0, de = 0, r = 0, q1 = 0, q2 = 0, alpha = 0;
+  bool verticalDE = false;
+  double phi0 = 0;  // where the arc starts, radians; it runs a quarter turn on
+  Supports supports = Supports::kTwoHinges;
+  std::array<std::string, 6> cells;
+};
+
+Frame g;
+
+int P(int k) {
+  const int p[] = {VariantParam1, VariantParam2, VariantParam3, VariantParam4,
+                   VariantParam5, VariantParam6, VariantParam7};
+  return p[k - 1];
+}
+
+int PrintedNumber() { return FirstVariantNo + VariantIndex - 1; }
+
+double X(int i) { return PointX[i]; }
+double Y(int i) { return PointY[i]; }
+
+// A computed cell: width 9 with 3 decimals, of which 8 characters stay.
+std::string CellText(double v) { return Str(ZeroIfTiny(v), 9, 3).substr(0, 8); }
+
+void DeriveValues() {
+  const int p1 = P(1), p2 = P(2), p3 = P(3), p4 = P(4), p5 = P(5);
+  g = Frame{};
+  g.s = 3 - p2;
+  g.ab = p2 + 5;
+  if (p1 == 3 && p2 == 1) g.ab = 9;
+  if (p1 == 1 && p2 == 2) g.ab = p3 + 7;
+  g.bc = g.s + 7;
+  if (p1 == 4) g.bc = static_cast<int>(Round(g.ab * 1.1547344110854503)) + 2;
+  g.de = p4 + 4;
+  g.r = P(7) + 5;
+  g.q1 = 10 - p5 + P(6);
+  g.q2 = 2 * g.s + p5;
+  g.alpha = p5 <= 2 ? 30 : p5 <= 4 ? 45 : p5 <= 6 ? 60 : 90;
+  g.verticalDE = p3 == 2 && p4 == 1;
+  if (p5 <= 3 && p2 == 1 && (p4 == 2 || p3 == 1)) {
+    g.supports = Supports::kHingeTwoRollers;
+  } else if (p5 <= 4) {
+    g.supports = Supports::kTwoHinges;
+  } else {
+    g.supports = p5 == 5 || p5 == 7 ? Supports::kClampA : Supports::kClampE;
+  }
+  g.cells.fill("  -  ");
+}
+
+// Points 1..5 in metres, fitted into the picture; D and E moved off the
+// hinge circle at C, and the arc's centre and start.
+void PlacePoints() {
+  const int p1 = P(1), p2 = P(2), p3 = P(3), p4 = P(4), s = g.s;
+  ClearPoints(7);
+  const double t1 = 90.0 * (p1 - 2) * kDegree, t2 = 60.0 * (p2 - 1.5) * kDegree;
+  PointX[kB] = g.ab * std::cos(t1);
+  PointY[kB] = g.ab * std::sin(t1);
+  PointX[kC] = X(kB) + g.bc * std::cos(t2);
+  PointY[kC] = Y(kB) + g.bc * std::sin(t2);
+  PointX[kD] = X(kC) + g.r;
+  PointY[kD] = Y(kC) + g.r * (2 * s - 3);
+  if (g.verticalDE) {
+    PointX[kE] = X(kD);
+    PointY[kE] = Y(kD) + (3 - 2 * s) * g.de;
+  } else {
+    PointX[kE] = X(kD) + (2 * p4 - 3) * g.de;
+    PointY[kE] = Y(kD);
+  }
+  FitPointsToPicture(5, 0);
+  // The arc starts at the rim of the hinge circle at C.
+  if (p3 == 1) {
+    PointX[kD] += 1.5;
+    PointX[kE] += 1.5;
+    PointX[kO] = X(kC) + 1.5;
+    PointY[kO] = Y(kD);
+    g.phi0 = -90.0 * (s - 1) * kDegree;
+  } else {
+    PointY[kD] += (2 * s - 3) * 1.5;
+    PointY[kE] += (2 * s - 3) * 1.5;
+    PointX[kO] = X(kD);
+    PointY[kO] = Y(kC) + (2 * s - 3) * 1.5;
+    g.phi0 = 90.0 * (3 - s) * kDegree;
+  }
+}
+
+// The triangular load q1 on AB, its maximum at the first point for flip +1
+// and at the second for -1, the arrows along side times the left normal of
+// AB. Its resultant goes to force entry 7 at point 7; the answer row starts.
+void Statics09DrawLinearLoad(int a, int b, int flip, int side) {
+  const double len = RoundedDistance(a, b);
+  const double dx = X(b) - X(a), dy = Y(b) - Y(a);
+  const double ux = dx / len, uy = dy / len, nx = -uy * side, ny = ux * side;
+  const auto n = Round(len / 6);
+  PointX[kQ1] = X(a) + dx * (3 - flip) / 6;
+  PointY[kQ1] = Y(a) + dy * (3 - flip) / 6;
+  SetLineWidth(2);
+  for (std::int64_t k = flip == 1 ? 0 : 1; k <= (flip == 1 ? n - 1 : n); ++k) {
+    const double t = static_cast<double>(k) / static_cast<double>(n);
+    const double h = 12 * (flip == 1 ? 1 - t : t);
+    DrawArrowLine(X(a) + dx * t, Y(a) + dy * t, h * nx, h * ny);
+  }
+  if (flip == 1) {
+    DrawLine(X(b), Y(b), X(a) + 12 * nx, Y(a) + 12 * ny);
+  } else {
+    DrawLine(X(a), Y(a), X(b) + 12 * nx, Y(b) + 12 * ny);
+  }
+  SetLineWidth(1);
+  if (flip == 1) {
+    PutLabel("$q_1$", X(a) + 16 * nx + 3 * ux, Y(a) + 16 * ny + 3 * uy - 1);
+  } else {
+    PutLabel("$q_1$", X(b) + 16 * nx - 3 * ux, Y(b) + 16 * ny - 3 * uy);
+  }
+  PointForceX[kQ1] = g.q1 / 2.0 * side * -dy / DimScale;
+  PointForceY[kQ1] = g.q1 / 2.0 * side * dx / DimScale;
+  TexWriteAns("$" + Str(PrintedNumber(), 2));
+}
+
+// The uniform radial load q2 on the arc from its start over alpha degrees:
+// the arrows outside the arc for radial +1, inside for -1, pointing away
+// from O when sense·radial is +1. Its resultant, through O, goes to force
+// entry 6.
+void Statics09DrawArcLoad(int alpha, int radial, int sense) {
+  const double r = g.r * DimScale, a = alpha * kDegree;
+  const auto m = Round(r * a / 8);
+  const double step = a / static_cast<double>(m), d = 10.0 * radial;
+  SetLineWidth(2);
+  TexWrite("\\Red{");
+  for (std::int64_t k = 0; k <= m; ++k) {
+    const double phi = g.phi0 + static_cast<double>(k) * step;
+    const double from = r - (sense - 1) * d / 2;
+    DrawArrowLine(X(kO) + from * std::cos(phi), Y(kO) + from * std::sin(phi),
+                  sense * d * std::cos(phi), sense * d * std::sin(phi));
+  }
+  DrawArc(0, X(kO), Y(kO), g.phi0, g.phi0 + a, r + d);
+  const double mid = g.phi0 + a / 2;
+  PutLabel("$q_2$", X(kO) + (r + 12.5 * radial) * std::cos(mid),
+           Y(kO) + (r + 12.5 * radial) * std::sin(mid));
+  TexWrite("}");
+  SetLineWidth(1);
+  if (P(5) <= 6) {
+    PutLabel("$K$", X(kO) + (r - 0.75 * d) * std::cos(g.phi0 + a),
+             Y(kO) + (r - 0.75 * d) * std::sin(g.phi0 + a));
+  }
+  const double q = 2.0 * g.q2 * g.r * std::sin(a / 2) * sense * radial;
+  PointForceX[kO] = q * std::cos(mid);
+  PointForceY[kO] = q * std::sin(mid);
+}
+
+void PutLabelAt(const char* s, int i, double dx, double dy) { PutLabel(s, X(i) + dx, Y(i) + dy); }
+
+void DrawSupports() {
+  const int p1 = P(1), p2 = P(2), p4 = P(4);
+  const bool aFromAbove = p1 == 1 || (p1 == 4 && p2 == 2);
+  const bool eFromAbove = g.verticalDE && p2 == 2;
+  switch (g.supports) {
+    case Supports::kHingeTwoRollers:
+    case Supports::kTwoHinges:
+      aFromAbove ? PutUpHingeAtPoint(kA) : PutFixedHingeAtPoint(kA);
+      if (g.supports == Supports::kHingeTwoRollers) {
+        PutUpMovableHinge(X(kD), Y(kD) + 1.9);
+        PutMovableHinge(X(kE), Y(kE));
+      } else {
+        eFromAbove ? PutUpHingeAtPoint(kE) : PutFixedHingeAtPoint(kE);
+      }
+      PutLabelAt("$A$", kA, p1 == 4 ? 2 : -11, -2);
+      break;
+    case Supports::kClampA: {
+      const char* clamps[] = {"upzadelka", "leftzadelka", "zadelka", "rightzadelka"};
+      PutBoxAtPoint(kA, clamps[p1 - 1]);
+      eFromAbove ? PutUpMovableHinge(X(kE), Y(kE)) : PutMovableHingeAtPoint(kE);
+      const double lx[] = {-8, -9, -8, -7}, ly[] = {-8, -8, 3, p2 == 1 ? -9.0 : 2.0};
+      PutLabelAt("$A$", kA, lx[p1 - 1], ly[p1 - 1]);
+      break;
+    }
+    case Supports::kClampE: {
+      aFromAbove ? PutUpMovableHinge(X(kA), Y(kA)) : PutMovableHingeAtPoint(kA);
+      if (g.verticalDE) {
+        PutBoxAtPoint(kE, p2 == 1 ? "zadelka" : "upzadelka");
+      } else {
+        PutBoxAtPoint(kE, p4 == 1 ? "leftzadelka" : "rightzadelka");
+      }
+      const double lx[] = {-10, -10, -9, 3}, ly[] = {0, -2, 3, 0};
+      PutLabelAt("$A$", kA, lx[p1 - 1], ly[p1 - 1]);
+      break;
+    }
+  }
+}
+
+void DrawFigure() {
+  const int p2 = P(2), p3 = P(3), p4 = P(4), p5 = P(5);
+  TexWriteLn("%%%%%%%%%%%%%%%%   Вариант  " + FmtReal(VariantIndex) + "%");
+  TexWriteLn("\\vskip8pt");
+  BeginPicture(110, DimScale * FigureSpanY + 5, -21, -5);
+  const int flip = p5 <= 4 && (P(1) == 2 || P(1) == 4) ? -1 : 1;
+  const int side = P(1) == 3 || (P(1) == 4 && p2 == 1) ? -1 : 1;
+  Statics09DrawLinearLoad(kA, kB, flip, side);
+
+  SetLineWidth(10);
+  DrawBarFromHinge(kB, kA);
+  TexWriteLn();
+  DrawBarFromHinge(kB, kC);
+  TexWriteLn();
+  DrawJoint(kC);
+  TexWriteLn();
+  DrawBarFromHinge(kD, kE);
+  TexWriteLn();
+  const double r = g.r * DimScale;
+  DrawArc(0, X(kO), Y(kO), g.phi0, g.phi0 + kPi / 2, r);
+  SetLineWidth(1);
+  DrawDashedRay(7, X(kO), Y(kO), (2 * p2 - 3) * (3 - 2 * p3) * kPi / 2, r, 0.5);
+  DrawDashedRay(7, X(kO), Y(kO), (p3 - 1) * kPi, r, 0.5);
+
+  PutLabelAt("$B$", kB, -9, -9);
+  PutLabelAt("$O$", kO, -9 + 10 * (p3 - 1), 2);
+  PutLabelAt("$C$", kC, -8, 2 - 13 * (2 - p2));
+  PutLabelAt("$D$", kD, 3 - 12 * (p4 - 1), -9 * (p2 - 1));
+  if (g.verticalDE) {
+    PutLabelAt("$E$", kE, 3, p2 == 2 ? -9 : 2);
+  } else {
+    PutLabelAt("$E$", kE, 3 + 11 * (p4 - 2), 2);
+  }
+  Statics09DrawArcLoad(g.alpha, 3 - 2 * p3, p5 <= 4 ? 1 : -1);
+  DrawSupports();
+  PutBox(p2 == 1 ? "ugn" : "ugv", X(kB), Y(kB));
+  EndPicture();
+}
+
+// A clamp at one support and a vertical roller at the other: the roller's
+// body about C gives the roller's reaction (returned), the whole frame about
+// the clamp its moment m. Writes "& $Y_E=a/(b)$, $M_A=c+d+e\cdot Y_E$" with
+// the roller's body's load at point rollerLoad.
+double SolveClamped(int clamp, int roller, int rollerLoad, const std::string& y,
+                    const std::string& name, double& m) {
+  const auto fmt = [](double v) { return FmtReal(ZeroIfTiny(v)); };
+  const double r = -ForceMomentAbout(rollerLoad, kC) / (X(roller) - X(kC));
+  m = -((X(roller) - X(clamp)) * r + ForceMomentAbout(kO, clamp) + ForceMomentAbout(kQ1, clamp));
+  TexWriteAns2("& $" + y + "=" + fmt(-ForceMomentAbout(rollerLoad, kC)) + "/(" +
+               fmt(X(roller) - X(kC)) + ")$, $" + name + "=" + fmt(-ForceMomentAbout(kO, clamp)));
+  WriteSignedNumAns2(ZeroIfTiny(-ForceMomentAbout(kQ1, clamp)));
+  WriteSignedNumAns2(ZeroIfTiny(X(clamp) - X(roller)));
+  TexWriteAns2("\\cdot " + y + "$");
+  return r;
+}
+
+// Moments about the points of the variant, in metres: the whole frame about
+// one support, one body about the hinge C; the reactions into the cells and
+// the short solution into the second answer file.
+void Statics09Solve() {
+  const double shift = 1.5;
+  if (P(3) == 1) {
+    PointX[kO] = X(kC);
+    PointX[kD] -= shift;
+    PointX[kE] -= shift;
+  } else {
+    PointY[kO] = Y(kC);
+    PointY[kD] -= (2 * g.s - 3) * shift;
+    PointY[kE] -= (2 * g.s - 3) * shift;
+  }
+  ScalePoints(7);
+  TexWriteAns2(Str(PrintedNumber(), 2));
+  const auto moment = [](int i, int about) { return ForceMomentAbout(i, about); };
+  const double q1x = PointForceX[kQ1], q1y = PointForceY[kQ1];
+  const double q2x = PointForceX[kO], q2y = PointForceY[kO];
+  double xa = 0, ya = 0, yd = 0, xe = 0, ye = 0, m = 0;
+  switch (g.supports) {
+    case Supports::kHingeTwoRollers:
+      EqName1 = "Y_E";
+      EqName2 = "Y_D";
+      WriteEquationPair(X(kE) - X(kA), X(kD) - X(kA), moment(kO, kA) + moment(kQ1, kA),
+                        X(kE) - X(kC), X(kD) - X(kC), moment(kO, kC));
+      ye = EqValue1, yd = EqValue2;
+      xa = -(q2x + q1x);
+      ya = -(ye + yd + q2y + q1y);
+      g.cells[kXA] = CellText(xa);
+      g.cells[kYD] = CellText(yd);
+      break;
+    case Supports::kTwoHinges:
+      EqName1 = "X_A";
+      EqName2 = "Y_A";
+      WriteEquationPair(Y(kE) - Y(kA), X(kA) - X(kE), moment(kO, kE) + moment(kQ1, kE),
+                        Y(kC) - Y(kA), X(kA) - X(kC), moment(kQ1, kC));
+      xa = EqValue1, ya = EqValue2;
+      xe = -(xa + q2x + q1x);
+      ye = -(ya + q2y + q1y);
+      g.cells[kXA] = CellText(xa);
+      g.cells[kXE] = CellText(xe);
+      break;
+    case Supports::kClampA:
+      ye = SolveClamped(kA, kE, kO, "Y_E", "M_A", m);
+      xa = -(q2x + q1x);
+      ya = -(ye + q2y + q1y);
+      g.cells[kXA] = CellText(xa);
+      g.cells[kM] = CellText(m);
+      break;
+    case Supports::kClampE:
+      // The clamp is at E, and so is the moment's name.
+      ya = SolveClamped(kE, kA, kQ1, "Y_A", "M_E", m);
+      xe = -(q2x + q1x);
+      ye = -(ya + q2y + q1y);
+      g.cells[kXE] = CellText(xe);
+      g.cells[kM] = CellText(m);
+      break;
+  }
+  g.cells[kYA] = CellText(ya);
+  g.cells[kYE] = CellText(ye);
+}
+
+void WriteDataTable() {
+  // 170pt: the widest table (a "DK" line beside BC) is 167pt wide.
+  TexWriteLn("\\hfill\\parbox[b]{170pt}{\\small\\begin{tabular}{ll}");
+  TexTextNumLn("$ q_1=", "$~кН/м,& ", g.q1);
+  TexTextNumLn(" $R=", "$~м, \\\\", g.r);
+  TexTextNumLn(" $q_2=", "$~кН/м, & ", g.q2);
+  TexTextNumLn("  $AB=", "$~м,\\\\ ", g.ab);
+  TexTextNumLn("  $BC=", "$~м, & ", g.bc);
+  if (P(5) <= 6) {
+    TexTextNumLn(P(3) == P(2) ? " $CK=\\pi R/" : " $DK=\\pi R/", "$~м,\\\\ ", 180 / g.alpha);
+  }
+  TexTextNumLn("$DE=", "$~м.\\\\ ", g.de);
+  TexWriteLn("\\end{tabular}\\par\\rule{0pt}{15pt}}\\vskip3mm");
+}
+
+// The 30-degree mark at B: an arc of radius 14 from the horizontal ray to
+// the side of a (radians), numbered "$30^\circ$".
+void DefineAngleMark(const char* name, double a1, double a2) {
+  TexWriteLn(std::string("\\newsavebox{\\") + name + "}\\sbox{\\" + name + "}{%");
+  BeginPicture(9, 9, 0, 0);
+  DrawArcWithText(0, "$30^\\circ$", 2, 0, 0, a1, a2, 14);
+  DrawDashedRay(4, 0, 0, 0, 17, 0.5);
+  EndSboxPic();
+}
+
+}  // namespace
+
+void Statics09Head() {
+  VariantBoxWidth = 400;
+  TexWriteLn("\\font\\circl=lcircle10");
+  DefineAngleMark("ugn", -kPi / 6, 0);
+  DefineAngleMark("ugv", 0, kPi / 6);
+  TexWriteLn(
+      " Найти реакции опор плоской составной рамы,  находящейся под   действием   линейно   "
+      "распределенной   нагрузки   с   максимальной");
+  TexWriteLn(
+      " интенсивностью $q_1$ и нагрузки с  интенсивностью $q_2$, равномерно распределенной по "
+      "дуге окружности. Участок $CD$ представляет собой четверть окружности  радиуса $R$ с "
+      "центром в $O$.");
+  CiteTextbookA(61);
+  OpenAnswerTable(8);
+  OpenAnswerTable2(8);
+  TexWriteLnAns(" & $ X_A $&$ Y_A$&$ Y_D $&$ X_E $&$ Y_E $&$ M_{A(E)}$\\\\\\hline");
+}
+
+void Statics09Variant() {
+  ArrowHeadLength = 2.3;
+  PictureHeight = 95;
+  PictureWidth = 150;
+  DeriveValues();
+  PlacePoints();
+  DrawFigure();
+  Statics09Solve();
+  WriteDataTable();
+  for (const std::string& cell : g.cells) TexWriteAns("$&$" + cell);
+  TexWriteAns("$ ");
+}

@@ -1,0 +1,428 @@
+// Equilibrium of a chain of three links ("Статика" tab, problem 2).
+#include "problems/statics/link_chain_equilibrium.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <numbers>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "figures/arcs.h"
+#include "figures/bars.h"
+#include "figures/blocks.h"
+#include "figures/geometry.h"
+#include "figures/primitives.h"
+#include "figures/solver.h"
+#include "figures/vectors.h"
+#include "problems/statics/statics_helpers.h"
+#include "shell/error.h"
+#include "shell/state.h"
+#include "shell/tables.h"
+#include "shell/texout/answers.h"
+#include "shell/texout/fractions.h"
+#include "shell/texout/numfmt.h"
+#include "shell/texout/writers.h"
+
+namespace {
+
+constexpr double kPi = std::numbers::pi;
+constexpr double kDegree = kPi / 180;
+
+// Points: 1 the support of link 1, 2 the joint of links 1 and 2, 3 the
+// support of link 3, 4 the joint of links 2 and 3, 5 room for the load.
+constexpr int kJoint2 = 2, kJoint4 = 4;
+
+// Direction codes of the outer links: link 1 from row 0 (P3 odd) or 1 by P1,
+// link 3 from row 2 (P3 odd) or 3 by P2. Link 1 is never horizontal or
+// vertical; link 3 may be either.
+constexpr int kDirections[4][6] = {
+    {2, 4, 6, 10, 12, 14}, {4, 6, 8, 12, 14, 16}, {1, 3, 5, 9, 11, 13}, {1, 5, 7, 9, 13, 15}};
+
+enum class Sought { kLink1, kMiddle, kLink3 };
+
+struct Vec {
+  double x = 0, y = 0;
+};
+
+double Cross(Vec a, Vec b) { return a.x * b.y - a.y * b.x; }
+
+// The variant's chain; link 2's angle is AngleAlpha (degrees).
+struct Chain {
+  int d1 = 0, d2 = 0;        // nominal direction codes of links 1 and 3
+  int loadedJoint = 1;       // k: 1 for point 2, 2 for point 4
+  bool pHorizontal = false;  // P is a horizontal force (its link is vertical)
+  Sought sought = Sought::kLink1;
+  double nominalAlpha = 0;        // degrees
+  double theta1 = 0, theta2 = 0;  // directions of links 1 and 3, degrees
+  int qRow = 0;                   // the equation that holds Q
+  double c1 = 0, s1 = 0, c3 = 0, s3 = 0, ca = 0, sa = 0;
+  LinkChainAnswer answer;
+};
+
+Chain gChain;
+
+bool IsHorizontal(int code) { return code == 1 || code == 9; }
+bool IsVertical(int code) { return code == 5 || code == 13; }
+
+int P(int k) {
+  const int p[] = {VariantParam1, VariantParam2, VariantParam3, VariantParam4,
+                   VariantParam5, VariantParam6, VariantParam7};
+  return p[k - 1];
+}
+
+// The outer link's code at joint j (1: point 2, 2: point 4).
+int OuterCode(int j) { return j == 1 ? gChain.d1 : gChain.d2; }
+int JointPoint(int j) { return j == 1 ? kJoint2 : kJoint4; }
+
+// The arc of an inclined direction seen from the link's far end: from the
+// horizontal to the link, over the acute angle.
+void Statics02SetArcAngles(int code, double& a1, double& a2) {
+  const double theta = AngleTable[code] * kDegree;
+  if (code <= 4) {
+    a1 = kPi, a2 = theta + kPi;
+  } else if (code <= 8) {
+    a1 = theta + kPi, a2 = 2 * kPi;
+  } else if (code <= 12) {
+    a1 = 0, a2 = theta - kPi;
+  } else {
+    a1 = theta - kPi, a2 = kPi;
+  }
+}
+
+// An arctangent in degrees turned into the half-plane of the code's direction.
+double Statics02AngleToQuadrant(int code, double degrees) {
+  if (code >= 6 && code <= 13) return degrees + 180;
+  if (code >= 14) return degrees + 360;
+  return degrees;
+}
+
+void Statics02SetLinkTrig() {
+  gChain.c1 = std::cos(gChain.theta1 * kDegree);
+  gChain.s1 = std::sin(gChain.theta1 * kDegree);
+  gChain.c3 = std::cos(gChain.theta2 * kDegree);
+  gChain.s3 = std::sin(gChain.theta2 * kDegree);
+}
+
+void Statics02SetAlphaTrig() {
+  gChain.ca = std::cos(AngleAlpha * kDegree);
+  gChain.sa = std::sin(AngleAlpha * kDegree);
+}
+
+// The load P as a vector.
+Vec LoadP() {
+  const double p = P(6);
+  return gChain.pHorizontal ? Vec{(2 * gChain.loadedJoint - 3) * p, 0} : Vec{0, -p};
+}
+
+// Rows 1, 2: x and y at point 2; rows 3, 4: x and y at point 4; unknowns
+// N1, N2, N3; the right-hand side holds P's term only.
+void Statics02FillMatrix() {
+  const Chain& c = gChain;
+  ClearLinearSystem(4);
+  SolverMatrix[1][1] = c.c1, SolverMatrix[1][2] = c.ca;
+  SolverMatrix[2][1] = c.s1, SolverMatrix[2][2] = c.sa;
+  SolverMatrix[3][2] = -c.ca, SolverMatrix[3][3] = c.c3;
+  SolverMatrix[4][2] = -c.sa, SolverMatrix[4][3] = c.s3;
+  const Vec p = LoadP();
+  SolverRhs[2 * c.loadedJoint - 1][1] = -p.x;
+  SolverRhs[2 * c.loadedJoint][1] = -p.y;
+}
+
+// Q's equation at the other joint: along y when its outer link is
+// horizontal, along x when vertical, else as P4 prefers.
+int Statics02SelectQRow() {
+  const int j = 3 - gChain.loadedJoint, code = OuterCode(j);
+  bool alongY = P(4) >= 3;
+  if (IsHorizontal(code)) alongY = true;
+  if (IsVertical(code)) alongY = false;
+  return alongY ? 2 * j : 2 * j - 1;
+}
+
+struct Ratio {
+  double num = 0, den = 0;
+};
+
+// The tangent of the sought angle for the load Q: the closed forms of the
+// two joints' equilibrium with the other two directions fixed.
+Ratio SoughtTangent(int q) {
+  const Chain& c = gChain;
+  Vec f2, f4;
+  const Vec p = LoadP();
+  (c.loadedJoint == 1 ? f2 : f4) = p;
+  Vec& fq = c.loadedJoint == 1 ? f4 : f2;
+  (c.qRow % 2 == 0 ? fq.y : fq.x) += q;
+  const Vec e1{std::cos(c.theta1 * kDegree - kPi), std::sin(c.theta1 * kDegree - kPi)};
+  const Vec a{c.ca, c.sa}, u2{c.c3, c.s3};
+  const double w1 = Cross(e1, f2), w2 = Cross(f4, u2);
+  const double k1 = Cross(a, e1), k2 = Cross(a, u2);
+  switch (c.sought) {
+    case Sought::kLink1:
+      return {f2.y * k2 + w2 * a.y, f2.x * k2 + w2 * a.x};
+    case Sought::kMiddle:
+      return {e1.y * w2 - u2.y * w1, e1.x * w2 - u2.x * w1};
+    case Sought::kLink3:
+      break;
+  }
+  return {a.y * w1 - k1 * f4.y, a.x * w1 - k1 * f4.x};
+}
+
+// The multiples of ten next to q, nearest first, without 0 and without the
+// first rounding: the choices for Q when that rounding leaves the sought link
+// vertical.
+std::vector<int> OtherTens(double q) {
+  const std::int64_t t = Round(q / 10);
+  std::vector<int> tens;
+  for (std::int64_t m = t - 3; m <= t + 3; ++m) {
+    if (m != 0 && m != t) tens.push_back(static_cast<int>(10 * m));
+  }
+  std::stable_sort(tens.begin(), tens.end(),
+                   [q](int a, int b) { return std::fabs(a - q) < std::fabs(b - q); });
+  return tens;
+}
+
+void Statics02Solve() {
+  Chain& c = gChain;
+  LinkChainAnswer& ans = c.answer;
+  Statics02SetLinkTrig();
+  Statics02SetAlphaTrig();
+  Statics02FillMatrix();
+  c.qRow = Statics02SelectQRow();
+  SolverMatrix[c.qRow][4] = 1;
+  SolveLinearSystem(4, 1);
+  // A load of exactly k + 1/2 tens in exact arithmetic comes out of the
+  // elimination a trifle above or below; taken to 1e-9 kN it rounds to even.
+  const double q = static_cast<double>(Round(SolverRhs[4][1] * 1e9)) / 1e9;
+  ans.q = static_cast<int>(10 * Round(q / 10));
+  if (ans.q == 0) ans.q = 1;
+  ans.qAlongY = c.qRow % 2 == 0;
+
+  // When the rounded loads would hold the sought link vertical its tangent
+  // has no value: Q takes the next multiple of ten instead, so the printed
+  // Q and angle still belong together.
+  Ratio tg = SoughtTangent(ans.q);
+  if (std::fabs(tg.den) <= 1e-9) {
+    for (int other : OtherTens(q)) {
+      ans.q = other;
+      tg = SoughtTangent(ans.q);
+      if (std::fabs(tg.den) > 1e-9) break;
+    }
+    if (std::fabs(tg.den) <= 1e-9) throw RunError("Звено цепи вертикально при любой нагрузке Q");
+  }
+  ans.tangent = tg.num / tg.den;
+  ans.angle = std::atan(ans.tangent);
+  const double degrees = ans.angle * 57.29577951;
+  switch (c.sought) {
+    case Sought::kLink1:
+      c.theta1 = Statics02AngleToQuadrant(c.d1, degrees);
+      break;
+    case Sought::kLink3:
+      c.theta2 = Statics02AngleToQuadrant(c.d2, degrees);
+      break;
+    case Sought::kMiddle:
+      AngleAlpha = degrees;
+      break;
+  }
+
+  Statics02SetLinkTrig();
+  Statics02SetAlphaTrig();
+  Statics02FillMatrix();
+  SolverRhs[c.qRow][1] -= ans.q;
+  if (IsVertical(c.d2)) {  // row 3 does not hold N3: the y equation of point 4 does
+    for (int j = 1; j <= 3; ++j) SolverMatrix[3][j] = SolverMatrix[4][j];
+    SolverRhs[3][1] = SolverRhs[4][1];
+  }
+  SolveLinearSystem(3, 1);
+  ans.n1 = ZeroIfTiny(SolverRhs[1][1]);
+  ans.n2 = ZeroIfTiny(SolverRhs[2][1]);
+  ans.n3 = ZeroIfTiny(SolverRhs[3][1]);
+}
+
+void Configure() {
+  Chain& c = gChain;
+  c = Chain{};
+  const bool odd = P(3) % 2 == 1;
+  c.d1 = kDirections[odd ? 0 : 1][P(1) - 1];
+  c.d2 = kDirections[odd ? 2 : 3][P(2) - 1];
+  c.loadedJoint = P(4) == 1 || P(4) == 3 ? 1 : 2;
+  const int b = P(5) == 1 || P(5) == 3 ? 30 : 45;
+  c.nominalAlpha = odd ? -b : b;
+  AngleAlpha = c.nominalAlpha;
+  if (P(5) <= 2) {
+    c.sought = Sought::kLink1;
+  } else {
+    c.sought = IsHorizontal(c.d2) || IsVertical(c.d2) ? Sought::kMiddle : Sought::kLink3;
+  }
+  c.pHorizontal = IsVertical(OuterCode(c.loadedJoint));
+  c.theta1 = AngleTable[c.d1];
+  c.theta2 = AngleTable[c.d2];
+}
+
+// Points of the nominal position (the figure never shows the solved angle).
+void PlacePoints() {
+  const Chain& c = gChain;
+  const int t1 = AngleTable[c.d1], t2 = AngleTable[c.d2];
+  double outer = 200;
+  if (((t1 == 30 || t1 == 60) && (t2 == 135 || t2 == 180)) ||
+      ((t1 == 300 || t1 == 330) && (t2 == 180 || t2 == 225))) {
+    outer = 150;
+  }
+  double l1 = outer, l3 = outer;
+  if (IsVertical(c.d2)) l3 = 90, l1 = 150;
+  ClearPoints(5);
+  PointX[kJoint4] = 300 * std::cos(c.nominalAlpha * kDegree);
+  PointY[kJoint4] = 300 * std::sin(c.nominalAlpha * kDegree);
+  SetPointByDirectionCode(kJoint2, c.d1, l1);
+  SetPointByDirectionCode(kJoint4, c.d2, l3);
+  const int j = JointPoint(c.loadedJoint);
+  PointX[5] = PointX[j] + (c.pHorizontal ? 15 : 0);
+  PointY[5] = PointY[j] - (c.pHorizontal ? 0 : 25);
+  FitPointsToPicture(5, 0);
+}
+
+void Statics02PutAngleMark(int point, int code, bool isAlpha) {
+  double a1 = 0, a2 = 0;
+  Statics02SetArcAngles(code, a1, a2);
+  const double m = (a1 + a2) / 2, x = PointX[point], y = PointY[point];
+  PutBox("ANGL" + std::string(1, static_cast<char>(64 + code)), x, y);
+  const std::string text =
+      isAlpha ? "\\alpha" : Str(std::fabs(a2 - a1) / kDegree, 6, 0) + "\\!^\\circ";
+  const double w = isAlpha ? 2 : 5;
+  PutLabel("$" + text + "$", x - w + (w + 11) * std::cos(m), y - w / 2 + (w + 11) * std::sin(m));
+}
+
+void Statics02DrawVerticalLoad(int point, int dir, char letter, double shift, double labelShift) {
+  const double x = PointX[point], y = PointY[point];
+  DrawRedThickVector(0, dir, x, y + shift, 15);
+  PutBlueLabel(std::string("$\\vec ") + letter + " $", x + 1 + labelShift, y + 8 * dir + shift - 4);
+}
+
+void Statics02DrawHorizontalLoad(int point, int dir, char letter) {
+  const double x = PointX[point], y = PointY[point];
+  double shift = 0;
+  if (point == kJoint4 && dir == -1) shift = 15;
+  if (point == kJoint2 && dir == 1) shift = -15;
+  DrawRedThickVector(dir, 0, x + shift, y, 15);
+  const int code = point == kJoint2 ? gChain.d1 : gChain.d2;
+  const double yo = code >= 9 ? 4 : -9;
+  PutBlueLabel(std::string("$\\vec ") + letter + " $", x + 7 * dir - 3 + shift, y + yo - 2);
+}
+
+// Offsets of an outer link's number by its direction.
+void Statics02SetNumberOffsets(int code, double& dx, double& dy) {
+  dx = code <= 5 || code >= 13 ? 1 : -6;
+  dy = code <= 9 ? -7 : 0;
+}
+
+void Statics02PutLinkNumber(int n, int a, int b, double dx, double dy) {
+  PutNumber(MidX(a, b) + dx, MidY(a, b) + dy, n);
+}
+
+void DrawLoads() {
+  const Chain& c = gChain;
+  const int k = c.loadedJoint, pPoint = JointPoint(k), pCode = OuterCode(k);
+  if (c.pHorizontal) {
+    Statics02DrawHorizontalLoad(pPoint, 2 * k - 3, 'P');
+  } else if (pCode == 11 || pCode == 12 || pCode == 14 || pCode == 15) {
+    // A weight would hang across a link falling steeply from the joint.
+    Statics02DrawVerticalLoad(pPoint, -1, 'P', 15, 1);
+  } else {
+    PutBox("weightP", PointX[pPoint], PointY[pPoint]);
+  }
+  const int qPoint = JointPoint(3 - k), qCode = OuterCode(3 - k), sigma = SignOf(c.answer.q);
+  if (c.answer.qAlongY) {
+    double shift = 0;
+    if (sigma == 1 && qCode <= 9) shift = -15;
+    if (sigma == -1 && qCode >= 10) shift = 15;
+    Statics02DrawVerticalLoad(qPoint, sigma, 'Q', shift, qPoint == kJoint2 ? -11 : 0);
+  } else {
+    Statics02DrawHorizontalLoad(qPoint, sigma, 'Q');
+  }
+}
+
+void DrawFigure() {
+  const Chain& c = gChain;
+  TexWriteLn("\\par");
+  BeginPicture(59, PictureHeight + 19, -20, 0);
+  Statics02PutAngleMark(1, c.d1, c.sought == Sought::kLink1);
+  if (!IsHorizontal(c.d2) && !IsVertical(c.d2)) {
+    Statics02PutAngleMark(3, c.d2, c.sought == Sought::kLink3);
+  }
+  const int middleCode = c.nominalAlpha == -45   ? 15
+                         : c.nominalAlpha == -30 ? 16
+                         : c.nominalAlpha == 45  ? 3
+                                                 : 2;
+  Statics02PutAngleMark(4, middleCode, c.sought == Sought::kMiddle);
+  DrawLoads();
+
+  SetLineWidth(8);
+  DrawLineTrimmedBoth(PointX[1], PointY[1], PointX[2], PointY[2], 1.5);
+  DrawLineTrimmedBoth(PointX[2], PointY[2], PointX[4], PointY[4], 1.5);
+  DrawLineTrimmedBoth(PointX[3], PointY[3], PointX[4], PointY[4], 1.5);
+  SetLineWidth(1);
+
+  TexWrite("\\Green{");
+  double dx = 0, dy = 0;
+  Statics02SetNumberOffsets(c.d1, dx, dy);
+  Statics02PutLinkNumber(1, 1, 2, dx, dy);
+  Statics02PutLinkNumber(2, 2, 4, 2, c.nominalAlpha < 0 ? 0 : -5);
+  Statics02SetNumberOffsets(c.d2, dx, dy);
+  Statics02PutLinkNumber(3, 3, 4, dx, dy);
+  TexWrite("}");
+
+  DrawCircle(PointX[kJoint2], PointY[kJoint2], 3);
+  DrawCircle(PointX[kJoint4], PointY[kJoint4], 3);
+  for (const auto& [point, code] : {std::pair{1, c.d1}, std::pair{3, c.d2}}) {
+    if (code >= 3 && code <= 7) {  // the link rises to its support
+      PutUpHinge(PointX[point], PointY[point]);
+    } else {
+      PutFixedHinge(PointX[point], PointY[point]);
+    }
+  }
+  EndPicture();
+}
+
+}  // namespace
+
+LinkChainAnswer Statics02Answer() {
+  Configure();
+  Statics02Solve();
+  return gChain.answer;
+}
+
+void Statics02Head() {
+  PictureHeight = 58;
+  PictureWidth = 125;
+  VariantBoxWidth = 205;
+  BlockCentered = true;
+  DefineWeightBox('P', 15);
+  for (int code = 2; code <= 16; ++code) {
+    if (code == 5 || code == 9 || code == 13) continue;
+    double a1 = 0, a2 = 0;
+    Statics02SetArcAngles(code, a1, a2);
+    BeginSbox("ANGL" + std::string(1, static_cast<char>(64 + code)));
+    DrawArc(0, 0, 0, a1, a2, 10);
+    if (code <= 4 || code >= 14) {
+      DrawLine(-1, 0, -18, 0);
+    } else {
+      DrawLine(1, 0, 18, 0);
+    }
+    EndSboxPic();
+  }
+  OpenAnswerTable(6);
+  TexWriteLn("Найти угол $\\alpha$  в положении равновесия цепи и усилия в стержнях.\\par");
+  CiteTextbookA(21);
+  TexWriteLnAns(" &tg$\\alpha $&$  \\alpha $&$   S_1  $&$ S_2 $&$S_3$\\\\\\hline ");
+}
+
+void Statics02Variant() {
+  const LinkChainAnswer ans = Statics02Answer();
+  PlacePoints();
+  DrawFigure();
+  TexTextNum2Ln("\\vskip2mm\\hfill $P$=", "~кН, $Q$=", "~кН.", P(6), std::abs(ans.q));
+  TexWriteAns(Str(FirstVariantNo + VariantIndex - 1, 3) + " & " +
+              Str(std::fabs(ans.tangent), 8, 3) + "  &$ " + Str(std::fabs(ans.angle), 8, 3) +
+              " $&$ " + Str(ans.n1, 9, 3) + " $&$ " + Str(ans.n2, 9, 3) + " $&$ " +
+              Str(ans.n3, 9, 3) + "$");
+}

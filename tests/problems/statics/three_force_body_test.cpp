@@ -1,0 +1,407 @@
+// Problem 3 of the "Статика" tab: fifteen bodies under one load, a hinge A
+// and a support of known direction at B. Each variant is solved again as a
+// student would: the body's geometry from the printed data and the marked
+// angles, the load and the support's side from the figure, and the
+// equilibrium model for the reactions.
+#include "problems/statics/three_force_body.h"
+
+#include <cctype>
+#include <cmath>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include "shell/state.h"
+#include "shell/texout/channel.h"
+#include "shell/texout/numfmt.h"
+#include "tests/problems/problem_set_support.h"
+#include "tests/problems/statics/equilibrium_model.h"
+#include "tests/problems/statics/figure_reader.h"
+#include "tests/problems/statics/statics_test_support.h"
+
+namespace {
+
+using namespace statics_test;
+
+using eqcheck::kGround;
+using eqcheck::PlaneModel;
+using eqcheck::Vec2;
+
+class ThreeForceTest : public StaticsTest {};
+
+constexpr double kPi = std::numbers::pi;
+
+bool Has(const std::string& text, const std::string& what) {
+  return text.find(what) != std::string::npos;
+}
+
+Vec2 Unit(Vec2 v) {
+  const double l = std::hypot(v.x, v.y);
+  return {v.x / l, v.y / l};
+}
+Vec2 Polar(double a) { return {std::cos(a), std::sin(a)}; }
+
+// The body as a student sets it up: the hinge A, the load and its point,
+// the point B and the direction of B's reaction (towards the body).
+struct BodySetup {
+  Vec2 a, loadAt, load, b, dir;
+  std::string error;
+};
+
+// The angle of an arc label "$30^{\circ}$" (degrees), or 0.
+double ArcDegrees(const Drawn& d) {
+  for (int deg : {30, 45, 60}) {
+    if (d.name.rfind("$" + std::to_string(deg) + "^", 0) == 0) return deg;
+  }
+  return 0;
+}
+
+std::vector<Drawn> ArcLabels(const std::vector<Drawn>& items) {
+  std::vector<Drawn> arcs;
+  for (const Drawn& d : OfKind(items, Drawn::kLabel)) {
+    if (ArcDegrees(d) > 0) arcs.push_back(d);
+  }
+  return arcs;
+}
+
+const Drawn* Nearest(const std::vector<Drawn>& items, double x, double y) {
+  const Drawn* best = nullptr;
+  for (const Drawn& d : items) {
+    if (!best || std::hypot(d.x - x, d.y - y) < std::hypot(best->x - x, best->y - y)) best = &d;
+  }
+  return best;
+}
+
+double LabelX(const std::vector<Drawn>& items, const std::string& letter) {
+  const std::vector<Drawn> l = OfKind(items, Drawn::kLabel, "$" + letter + "$");
+  return l.empty() ? std::nan("") : l[0].x;
+}
+
+// The support rod: its joint is the circle, its ground hinge the nearest
+// "hing" box. Its angle is the marked one (30 or 60 degrees) nearest to the
+// drawn slope; the direction runs from the ground towards the body.
+bool ReadRod(const std::vector<Drawn>& items, Vec2& dir) {
+  const std::vector<Drawn> circles = OfKind(items, Drawn::kCircle);
+  if (circles.size() != 1) return false;
+  const std::vector<Drawn> hinges = OfKind(items, Drawn::kBox, "hing");
+  const Drawn* base = Nearest(hinges, circles[0].x, circles[0].y);
+  if (!base) return false;
+  const double drawn =
+      std::atan2(std::fabs(circles[0].y - base->y), std::fabs(circles[0].x - base->x)) * 180 / kPi;
+  double marked = 0;
+  for (const Drawn& arc : ArcLabels(items)) {
+    if (marked == 0 || std::fabs(ArcDegrees(arc) - drawn) < std::fabs(marked - drawn)) {
+      marked = ArcDegrees(arc);
+    }
+  }
+  if (marked == 0) return false;
+  const double side = base->x < circles[0].x ? 1 : -1;  // base left: the rod leans right
+  dir = {side * std::cos(marked * kPi / 180), std::sin(marked * kPi / 180)};
+  return true;
+}
+
+// "k" in " $kA..." or "...=kBC$": 1, 2, 3 or the root of 3.
+double Coefficient(const std::string& s) {
+  if (s.empty()) return 1;
+  if (s == "\\sqrt{3}") return std::sqrt(3.0);
+  return std::stod(s);
+}
+
+// The ratio AX/BC of a text " $2AB=BC$" (X the second letter).
+double SideRatio(const std::string& text) {
+  const std::size_t start = text.rfind(", ");
+  const std::size_t dollar = text.find('$', start), a = text.find('A', dollar),
+                    eq = text.find('=', a), bc = text.find("BC", eq);
+  if (dollar == std::string::npos || a == std::string::npos || bc == std::string::npos) {
+    return std::nan("");
+  }
+  return Coefficient(text.substr(eq + 1, bc - eq - 1)) /
+         Coefficient(text.substr(dollar + 1, a - dollar - 1));
+}
+
+BodySetup BodySetupOf(int shape, const StaticsWritten& v) {
+  BodySetup s;
+  const std::string& t = v.main;
+  const std::vector<Drawn> items = ReadPicture(t);
+  const std::vector<Drawn> vectors = OfKind(items, Drawn::kVector);
+  double p = NumberAfter(t, "${P=");
+  if (std::isnan(p)) p = NumberAfter(t, "${G=");
+  if (std::isnan(p)) p = NumberAfter(t, "$P$=");
+  // A drawn force, or the weight (down) when none is drawn.
+  const bool drawn = vectors.size() == 1;
+  s.load = drawn ? Vec2{vectors[0].dx * p, vectors[0].dy * p} : Vec2{0, -p};
+  const std::vector<Drawn> arcs = ArcLabels(items);
+  const double arc = arcs.empty() ? 0 : ArcDegrees(arcs[0]) * kPi / 180;
+  switch (shape) {
+    case 1: {
+      double d = 0, h = std::nan("");
+      for (const Drawn& l : OfKind(items, Drawn::kLabel)) {
+        if (l.name.empty() || !std::isdigit(static_cast<unsigned char>(l.name[0]))) continue;
+        (std::fabs(l.y + 12) < 1e-6 ? d : h) = std::stod(l.name);
+      }
+      const double alpha = std::isnan(h) ? arc : std::atan2(h, d);
+      const double ac = NumberAfter(t, " $AC=$");
+      s.loadAt = {ac * std::cos(alpha) / (drawn ? 1 : 2), ac * std::sin(alpha) / (drawn ? 1 : 2)};
+      s.b = {d, d * std::tan(alpha)};
+      s.dir = Polar(alpha + kPi / 2);
+      break;
+    }
+    case 2: {
+      Vec2 c{NumberAfter(t, " $AD$="), NumberAfter(t, " $CD$=")};
+      if (std::isnan(c.x)) c = Polar(arc);
+      s.loadAt = c;
+      s.b = {c.x / 2, c.y / 2};
+      s.dir = Unit({s.b.x - c.x, s.b.y});
+      break;
+    }
+    case 3:
+    case 4:
+    case 5:
+    case 6: {
+      double r = std::tan(arc);
+      if (Has(t, "$AB{=}AD$")) r = 1;
+      if (Has(t, "$3AB{=}4AD$")) r = 4.0 / 3;
+      if (Has(t, "$4AB{=}3AD$")) r = 3.0 / 4;
+      const double side = LabelX(items, "D") < LabelX(items, "A") ? -1 : 1;
+      s.b = {0, r};
+      s.loadAt = {0, Has(t, "$AB{=}BC$") ? 2 * r : r / 2};
+      s.dir = Unit({-side, r});
+      break;
+    }
+    case 7: {
+      double ac = 0.5;
+      if (Has(t, "3AC=4CB")) ac = 4.0 / 7;
+      if (Has(t, "2AC=CB")) ac = 1.0 / 3;
+      if (Has(t, "AC=2CB")) ac = 2.0 / 3;
+      if (Has(t, "2AC=3CB")) ac = 3.0 / 5;
+      s.loadAt = {ac, 0};
+      s.b = {1, 0};
+      s.dir = Polar(arc + kPi / 2);
+      break;
+    }
+    case 8:
+    case 11:
+    case 12: {
+      // Corners (0, 0) and (1, 0); the apex over the middle, or over the
+      // right corner with 30 degrees at the left one.
+      const bool aLeft = LabelX(items, "A") < LabelX(items, "B");
+      s.a = {aLeft ? 0.0 : 1.0, 0};
+      s.b = {aLeft ? 1.0 : 0.0, 0};
+      s.loadAt = shape == 8 ? Vec2{0.5, std::sqrt(3.0) / 2} : Vec2{1, std::tan(kPi / 6)};
+      if (!ReadRod(items, s.dir)) s.error = "no rod";
+      break;
+    }
+    case 9:
+    case 14: {
+      const double hh = SideRatio(t);  // height over width
+      const bool bRight = LabelX(items, "B") > LabelX(items, "D") + 1;
+      s.a = {1, hh};
+      s.b = {bRight ? 1.0 : 0.0, 0};
+      s.loadAt = {0.5, hh / 2};
+      if (!ReadRod(items, s.dir)) s.error = "no rod";
+      break;
+    }
+    case 10:
+    case 13: {
+      // The upright from the lower end to D (0, 1), then k along to the far end.
+      const double k = NumberAfter(t, shape == 10 ? "$BD{=}" : "$AD{=}");
+      const Vec2 lower{0, 0}, far{k, 1};
+      s.a = shape == 10 ? lower : far;
+      s.b = shape == 10 ? far : lower;
+      s.loadAt = {1, 1};
+      if (!Has(t, shape == 10 ? "$AD{=}DC$" : "$BD{=}DC$")) s.error = "no DC";
+      if (!ReadRod(items, s.dir)) s.error = "no rod";
+      break;
+    }
+    default: {
+      // Leaning plate: AD = d = 2 BN, DC = h, alpha printed. The weight acts
+      // at the centre; the known reaction at B along the thread NM; the
+      // other at the foot of the wall.
+      const double d = 2 * NumberAfter(t, " $BN$=");
+      double ratio = 1;  // AD / DC
+      if (Has(t, "$3AD{=}4DC$")) ratio = 4.0 / 3;
+      if (Has(t, "$4AD{=}3DC$")) ratio = 3.0 / 4;
+      if (Has(t, "$\\sqrt{3}AD{=}DC$")) ratio = 1 / std::sqrt(3.0);
+      const double h = d / ratio;
+      const double alpha = Has(t, "$\\sin\\alpha$=") ? std::asin(NumberAfter(t, "$\\sin\\alpha$="))
+                                                     : NumberAfter(t, "$\\alpha$=") * kPi / 180;
+      const Vec2 a{h * std::sin(alpha), 0};
+      s.a = {0, 0};
+      s.loadAt = {a.x + d / 2 * std::cos(alpha) - h / 2 * std::sin(alpha),
+                  d / 2 * std::sin(alpha) + h / 2 * std::cos(alpha)};
+      s.b = {0, h * std::cos(alpha)};
+      s.dir = {-std::cos(alpha), std::sin(alpha)};
+      break;
+    }
+  }
+  if (std::isnan(p)) s.error = "no load";
+  return s;
+}
+
+// The printed R_A, R_B are the model's |hinge reaction| and minus its
+// support force along dir.
+::testing::AssertionResult BodyBalances(const BodySetup& s, const std::string& row) {
+  if (!s.error.empty()) return ::testing::AssertionFailure() << s.error;
+  const std::vector<std::string> cells = SplitCells(row);
+  if (cells.size() != 3) return ::testing::AssertionFailure() << "row " << row;
+  PlaneModel m;
+  const auto body = m.AddBody("body");
+  m.Hinge(body, kGround, s.a, "XA", "YA");
+  m.UnknownForce(body, kGround, s.b, s.dir, "N");
+  m.Force(body, s.loadAt, s.load);
+  const eqcheck::Solution sol = m.Solve();
+  if (!sol.ok()) return ::testing::AssertionFailure() << sol.error();
+  const double ra = std::hypot(sol["XA"], sol["YA"]), rb = -sol["N"];
+  const double printedA = CellNumber(cells[1]), printedB = CellNumber(cells[2]);
+  // Three decimals; the equilateral plate's apex height takes 0.866 for
+  // the root of 3 over 2.
+  const auto near = [](double printed, double exact) {
+    return std::fabs(printed - exact) <= 0.0005 + 4e-5 * std::fabs(exact) + 1e-9;
+  };
+  if (!near(printedA, ra) || !near(printedB, rb)) {
+    return ::testing::AssertionFailure()
+           << "printed " << printedA << ", " << printedB << "; model " << ra << ", " << rb;
+  }
+  return ::testing::AssertionSuccess();
+}
+
+StaticsWritten Variant(const StaticsParams& p, int number = 1) {
+  TexFile.Rollback(0);
+  AnswersFile.Rollback(0);
+  return StaticsVariant(3, p, 1, number);
+}
+
+TEST_F(ThreeForceTest, HeadWritesStatementAndHeader) {
+  const StaticsWritten head = StaticsHead(3);
+  EXPECT_EQ(head.ans,
+            "\\begin{tabular}{|l|l|l|l|l|}\\hline \n  &\\mc{$ R_A$}&\\mc{$ R_B$}\\\\\\hline\n");
+  EXPECT_TRUE(Has(head.main,
+                  "с известным направлением, а  третья  --- реакция неподвижного "
+                  "шарнира $A$.                  \n"));
+  EXPECT_TRUE(Has(head.main, "Размеры указаны в см.\n"));
+  EXPECT_EQ(VariantBoxWidth, 205);
+  EXPECT_EQ(BlockCentered, 0);
+}
+
+// Every shape with every parameter that changes it, the load running
+// through 1..33 in turn: one row of three cells that the model confirms.
+TEST_F(ThreeForceTest, EveryShapeBalances) {
+  StaticsHead(3);
+  int n = 0;
+  for (int shape = 1; shape <= 15; ++shape)
+    for (int v2 = 1; v2 <= 2; ++v2)
+      for (int v3 = 1; v3 <= 3; ++v3)
+        for (int v4 = 1; v4 <= 4; ++v4) {
+          const int load = 1 + n++ % 33;
+          SCOPED_TRACE(::testing::Message()
+                       << "shape " << shape << " " << v2 << v3 << v4 << " P=" << load);
+          const StaticsWritten v = Variant({shape, v2, v3, v4, 1, load, 1});
+          EXPECT_TRUE(BodyBalances(BodySetupOf(shape, v), v.ans));
+          EXPECT_EQ(CountOf(v.ans, "&"), 2);
+          EXPECT_EQ(HatchSlopeFlag, 0);
+        }
+}
+
+TEST_F(ThreeForceTest, WorkedRowsAndDataTexts) {
+  StaticsHead(3);
+  struct Case {
+    StaticsParams p;
+    const char* row;   // "" to skip
+    const char* text;  // in the main text
+  } cases[] = {
+      {{1, 1, 1, 1, 1, 10, 1}, " 1&$    8.915$&$  -12.500$ ", " ${P=10}$~кН%\n,  $AC=$60~см\n"},
+      {{1, 2, 1, 2, 1, 10, 1}, "", " ${G=10}$~кН%\n,  $AC=$48~см\n"},
+      {{15, 1, 1, 1, 1, 10, 1},
+       " 1&$   10.000$&$  -14.142$ ",
+       " $BN$=22.5~см, \n $NC$=22.5~см, \n$AD{=}DC$, $\\alpha$=45$^\\circ$\n\\par}"},
+      {{15, 1, 1, 2, 1, 10, 1}, "", "$3AD{=}4DC$, $\\sin\\alpha$=0.8\n\\par}"},
+      {{15, 1, 1, 3, 1, 10, 1}, "", "$4AD{=}3DC$, $\\sin\\alpha$=0.6\n\\par}"},
+      {{15, 1, 1, 4, 1, 10, 1}, "", "$\\sqrt{3}AD{=}DC$, $\\alpha$=30$^\\circ$\n\\par}"},
+      {{2, 1, 3, 2, 1, 5, 1},
+       "",
+       " ${P=5}$~кН, $AB{=}BD{=}CB$,\n $AD$=42~см,  \n $CD$=56~см.\n\\par}"},
+      {{2, 1, 1, 3, 1, 5, 1}, "", " $AD$=42~см,  \n $CD$=32~см.\n"},
+      {{2, 2, 1, 1, 1, 5, 1}, "", " ${P=5}$~кН, $AB{=}BD{=}CB$\n\\par}"},
+      {{2, 2, 1, 4, 1, 5, 1}, "", " ${P=5}$~кН, $AB{=}BD{=}CB$\n\\par}"},
+      {{7, 2, 1, 1, 1, 5, 1}, "", " ${G=5}$~кН%\n, \\par}"},
+      {{7, 1, 1, 4, 1, 5, 1}, "", " ${P=5}$~кН%\n, $ 2AC=3CB$\\par}"},
+      {{10, 1, 2, 1, 1, 5, 1}, "", " $P$=5~кН, $AD{=}DC$,  \n$BD{=}4AD$. \n"},
+      {{13, 1, 3, 1, 1, 5, 1}, "", " $P$=5~кН, $BD{=}DC$,  \n$AD{=}5BD$. \n"},
+      {{9, 1, 2, 1, 1, 5, 1}, "", ",  $\\sqrt{3}AB=BC$\\par}"},
+      {{14, 2, 3, 1, 1, 5, 1}, "", " ${G=5}$~кН%\n,  $AC=2BC$"},
+      {{8, 1, 1, 1, 1, 5, 1}, "", " ${P=5}$~кН\n, $AB{=}BC{=}CA$"},
+      {{5, 1, 1, 3, 1, 5, 1}, "", " $P$=5~кН, \n$4AB{=}3AD$,  $AC{=}BC$"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "shape " << c.p[0] << " " << c.p[1] << c.p[2] << c.p[3]);
+    const StaticsWritten v = Variant(c.p);
+    if (*c.row) {
+      EXPECT_EQ(v.ans, c.row);
+    }
+    EXPECT_TRUE(Has(v.main, c.text)) << v.main;
+  }
+}
+
+// The drawn sizes: shape 1's d and h (B's label sits at (d - 7, h + 3)),
+// shape 2's C, shape 15's plate.
+TEST_F(ThreeForceTest, DrawnSizes) {
+  StaticsHead(3);
+  const double d[] = {24, 24, 32, 40}, h[] = {24, 32, 24, 23};
+  for (int v4 = 1; v4 <= 4; ++v4) {
+    SCOPED_TRACE(v4);
+    const std::vector<Drawn> items = ReadPicture(Variant({1, 1, 1, v4, 1, 5, 1}).main);
+    const std::vector<Drawn> b = OfKind(items, Drawn::kLabel, "$B$");
+    ASSERT_EQ(b.size(), 1u);
+    EXPECT_EQ(b[0].x, d[v4 - 1] - 7);
+    EXPECT_EQ(b[0].y, h[v4 - 1] + 3);
+  }
+  const std::vector<Drawn> two = ReadPicture(Variant({2, 1, 3, 2, 1, 5, 1}).main);
+  ASSERT_EQ(OfKind(two, Drawn::kVector).size(), 1u);
+  EXPECT_EQ(OfKind(two, Drawn::kVector)[0].x, 42);
+  EXPECT_EQ(OfKind(two, Drawn::kVector)[0].y, 56);
+  // Shape 15, 45 degrees: d = h = 45, the wall l + 5 = 69 high, C at the top.
+  const StaticsWritten plate = Variant({15, 1, 1, 1, 1, 5, 1});
+  EXPECT_TRUE(Has(plate.main, "\\put(0,0){\\line(0,1){69}}"));
+  const std::vector<Drawn> c = OfKind(ReadPicture(plate.main), Drawn::kLabel, "$C$");
+  ASSERT_EQ(c.size(), 1u);
+  EXPECT_NEAR(c[0].x, 45 * std::sqrt(0.5) - 4, 0.01);
+  EXPECT_EQ(c[0].y, 66);
+}
+
+// Shape 7 hatches its incline with slanted strokes at 30 degrees and with
+// vertical ones at 45 and 60; the flag is clear again after the variant,
+// so the next hatching has its usual strokes.
+TEST_F(ThreeForceTest, InclineHatchingPutsTheFlagBack) {
+  StaticsHead(3);
+  for (int v3 = 1; v3 <= 3; ++v3) {
+    SCOPED_TRACE(v3);
+    const std::string t = Variant({7, 1, v3, 1, 1, 5, 1}).main;
+    // The first stroke starts 5 units before B on the incline.
+    const double a = (15 * v3 + 15) * 0.01745329252;
+    const double ex = 80 - 5 * std::cos(a), ey = 20 - 5 * std::sin(a);
+    const std::string start = "\\mt{" + FmtReal(ex) + "}{" + FmtReal(ey) + "}";
+    const std::string vertical = start + "\\pp{" + FmtReal(ex) + "}{" + FmtReal(ey - 2) + "}";
+    EXPECT_EQ(Has(t, vertical), v3 != 1) << t;
+    EXPECT_TRUE(Has(t, start));
+    EXPECT_EQ(HatchSlopeFlag, 0);
+  }
+  // A floor hatched after it: slanted strokes, 1.5 left and 2.5 down.
+  EXPECT_TRUE(Has(Variant({1, 1, 1, 1, 1, 5, 1}).main, "\\mt{-4}{-2}\\pp{-5.5}{-4.5}"));
+}
+
+// The check itself: a support force of the wrong sign, or the load moved to
+// the middle of the bar, is caught.
+TEST_F(ThreeForceTest, AWrongAnswerIsCaught) {
+  StaticsHead(3);
+  const StaticsWritten v = Variant({4, 1, 1, 2, 1, 12, 1});
+  BodySetup s = BodySetupOf(4, v);
+  ASSERT_TRUE(BodyBalances(s, v.ans));
+  std::string flipped = v.ans;
+  flipped.replace(flipped.rfind("$&$") + 3, 1,
+                  flipped[flipped.rfind("$&$") + 3] == '-' ? " " : "-");
+  EXPECT_FALSE(BodyBalances(s, flipped)) << flipped;
+  s.loadAt.y /= 2;
+  EXPECT_FALSE(BodyBalances(s, v.ans));
+}
+
+}  // namespace
