@@ -1,32 +1,23 @@
-// Reads back a formula of t as the point-motion problems print it in LaTeX,
-// so that tests can differentiate the printed law itself.
+// Reads back a formula of t as the point-motion problems print it, so that
+// tests can differentiate the printed law itself.
 #pragma once
 
-#include <memory>
 #include <string>
 #include <string_view>
 
-/// A formula of t parsed from its LaTeX text: numbers, t, \pi, e, + - /,
-/// implicit products, ^ (a braced group or one character), groups in ( ) and
-/// { }, \frac and \frc, \sqrt, and \sin \cos \tg \ln \sh \ch \arccos \arcsin
-/// (also as \mbox{tg}, \mbox{arcsin}, and with a power: \sin^2 4t). A
-/// function without brackets takes the product that follows it ("\sin 4t").
-/// Blanks, "\,", "\ ", \left and \right are skipped. Anything else throws
-/// std::runtime_error naming the position.
+/// A formula of t from its LaTeX text, read by the tests' printed-formula
+/// reader (tests/problems/analysis/printed_formula.h) with t as the
+/// variable; "\mbox{tg}" and "\mbox{arcsin}" read as \tg and \arcsin. Text
+/// the reader cannot follow is a test failure, and the value is then NaN.
 class PrintedFormula {
  public:
   explicit PrintedFormula(std::string_view tex);
-  ~PrintedFormula();
-  PrintedFormula(PrintedFormula&&) noexcept;
-  PrintedFormula& operator=(PrintedFormula&&) noexcept;
 
   /// The value at t.
   double operator()(double t) const;
 
-  struct Node;
-
  private:
-  std::unique_ptr<Node> root_;
+  std::string text_;
 };
 
 /// Derivatives of order 0..2 at t by five-point central differences.
