@@ -20,32 +20,14 @@ namespace {
 int PrintedVariantNo() { return FirstVariantNo + VariantIndex - 1; }
 
 // Coefficient pairs (a, c) by P2 that make a^2 + c^2 a square.
-const CheckedArray<int, 1, 4> PythagoreanPairsA = [] {
-  CheckedArray<int, 1, 4> t;
-  const int v[4] = {4, 9, 16, 16};
-  for (int i = 1; i <= 4; ++i) t[i] = v[i - 1];
-  return t;
-}();
-const CheckedArray<int, 1, 4> PythagoreanPairsB = [] {
-  CheckedArray<int, 1, 4> t;
-  const int v[4] = {3, 12, 12, 30};
-  for (int i = 1; i <= 4; ++i) t[i] = v[i - 1];
-  return t;
-}();
+const CheckedArray<int, 1, 4> PythagoreanPairsA = CheckedTable<int, 1, 4>({4, 9, 16, 16});
+const CheckedArray<int, 1, 4> PythagoreanPairsB = CheckedTable<int, 1, 4>({3, 12, 12, 30});
 
 // Angular factors of laws 13 and 14, by P2.
-const CheckedArray<const char*, 1, 4> SqrtTextsA = [] {
-  CheckedArray<const char*, 1, 4> t;
-  const char* v[4] = {R"(\sqrt{3}\,)", R"(2\sqrt{3}\,)", R"(2\sqrt{3}\,)", R"(\sqrt{30}\,)"};
-  for (int i = 1; i <= 4; ++i) t[i] = v[i - 1];
-  return t;
-}();
-const CheckedArray<const char*, 1, 4> SqrtTextsB = [] {
-  CheckedArray<const char*, 1, 4> t;
-  const char* v[4] = {R"(\sqrt{6}\,)", R"(2\sqrt{6}\,)", R"(2\sqrt{6}\,)", R"(2\sqrt{15}\,)"};
-  for (int i = 1; i <= 4; ++i) t[i] = v[i - 1];
-  return t;
-}();
+const CheckedArray<const char*, 1, 4> SqrtTextsA = CheckedTable<const char*, 1, 4>(
+    {R"(\sqrt{3}\,)", R"(2\sqrt{3}\,)", R"(2\sqrt{3}\,)", R"(\sqrt{30}\,)"});
+const CheckedArray<const char*, 1, 4> SqrtTextsB = CheckedTable<const char*, 1, 4>(
+    {R"(\sqrt{6}\,)", R"(2\sqrt{6}\,)", R"(2\sqrt{6}\,)", R"(2\sqrt{15}\,)"});
 
 // The shorthands of the law table: a coefficient term and a number line.
 void W(Txt s1, double x, Txt s2) { WriteCoefTerm(s1, s2, x); }
@@ -86,7 +68,8 @@ void Kinematics04Variant() {
       v = a, acc = 2 * a * b * c;
       break;
     case 2:
-      N(R"($\rho=)", b * b * c * c / 2, "t^2+1$, "), W(R"(\ $\varphi=)", b, "e^"), W("{", c, "t}$.");
+      N(R"($\rho=)", b * b * c * c / 2, "t^2+1$, "), W(R"(\ $\varphi=)", b, "e^"),
+          W("{", c, "t}$.");
       v = b * c, acc = b * c * c;
       break;
     case 3:
@@ -122,7 +105,8 @@ void Kinematics04Variant() {
       v = b * ra, acc = 2 * b * Hypot(a, c);
       break;
     case 11:
-      W(R"($\rho=)", a / 2, R"(t^2+1/\pi$, )"), N(R"(\ $\varphi=()", 4 * b, R"(/\pi)\cos(\pi t/2)$.)");
+      W(R"($\rho=)", a / 2, R"(t^2+1/\pi$, )"),
+          N(R"(\ $\varphi=()", 4 * b, R"(/\pi)\cos(\pi t/2)$.)");
       v = 0, acc = Hypot(a, b);
       break;
     case 12:
@@ -195,14 +179,14 @@ void Kinematics04AltVariant() {
 
   const std::string n = std::to_string(PrintedVariantNo());
   std::string row = n + "&$";
-  const double side1[9] = {law.rho, rhoDot, law.phi, law.dphi, vRho, vPhi,
-                           MotionSpeed, MotionVx, MotionVy};
+  const double side1[9] = {law.rho, rhoDot,      law.phi,  law.dphi, vRho,
+                           vPhi,    MotionSpeed, MotionVx, MotionVy};
   for (int i = 0; i < 9; ++i) row += (i ? "$&$" : "") + Str(side1[i], 8, 3);
   TexWriteAns(row + R"($&\scriptsize )" + CurveName);
 
   std::string row2 = n + "&$";
-  const double side2[8] = {rhoDdot, law.ddphi, aRho, aPhi, MotionAccel, MotionAx, MotionAy,
-                           MotionATau};
+  const double side2[8] = {rhoDdot,     law.ddphi, aRho,     aPhi,
+                           MotionAccel, MotionAx,  MotionAy, MotionATau};
   for (int i = 0; i < 8; ++i) row2 += (i ? "$&$" : "") + Str(side2[i], 8, 3);
   TexWriteLnAns2(row2 + "$&" + Str(MotionANorm, 8, 3));
 }

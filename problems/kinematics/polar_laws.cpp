@@ -253,7 +253,8 @@ void MakePolarLaw(PolarLawValues& values) {
         g = WriteConicLawArccos(p, "(1+t/" + S(b) + ")", b, t);
       } else if (p1 == 17) {
         ReduceFraction(2 * p2, 10 * b);
-        g = WriteConicLawArccos(p, "(1+" + BlankIfOne(FracNumText) + "t/" + FracDenText + ")", b, t);
+        g = WriteConicLawArccos(p, "(1+" + BlankIfOne(FracNumText) + "t/" + FracDenText + ")", b,
+                                t);
       } else if (p1 == 18) {
         g = WriteConicLawLinear(p, Str(e, 3, 0), b, t);
       } else if (p1 == 19) {

@@ -24,20 +24,25 @@ double AccelPerRadius(double eps, double w) { return std::sqrt(eps * eps + w * w
 
 void DistanceAnswer(double r) { TexTextNumAns(" R   =", "$~cм. ", r); }
 
-// The three questions on a point of the rim, or at a given acceleration.
-void RimSpeedQuestion(int r) {
-  TexTextNumLn("Найти скорость точки, лежащей на его ободе, в этот момент. Радиус диска $R=",
-               "$~см.", r);
+// The three questions on a body turning with eps and w at the moment asked
+// about, each with its answer: the speed and the acceleration of a point of
+// the rim, and the distance from the axis of the point with acceleration a.
+void AskRimSpeed(int r, double w) {
+  TexTextNumLn(
+      "Найти скорость точки, лежащей на его ободе, в этот момент. Радиус диска $R=", "$~см.", r);
+  WriteSpeedAnswer(w * r);
 }
-void RimAccelQuestion(int r) {
-  TexTextNumLn("Найти ускорение точки, лежащей на его ободе, в этот момент. Радиус диска $R=",
-               "$~см.", r);
+void AskRimAccel(int r, double eps, double w) {
+  TexTextNumLn(
+      "Найти ускорение точки, лежащей на его ободе, в этот момент. Радиус диска $R=", "$~см.", r);
+  WriteAccelAnswer(r * AccelPerRadius(eps, w));
 }
-void DistanceQuestion(int a) {
+void AskDistance(int a, double eps, double w) {
   TexTextNumLn(
       "На каком расстоянии от оси вращения находится точка, ускорение которой в этот момент "
       "равно ",
       "~см/с$^2$?", a);
+  DistanceAnswer(a / AccelPerRadius(eps, w));
 }
 
 // The angular acceleration from rest at which a point at distance r reaches
@@ -50,9 +55,8 @@ double AccelFromRest(double t, double a, double r) {
 // Writes the wheel spun up to w in n turns; returns its angular acceleration.
 double WriteWheelSpinUpText(int w, int n) {
   const double phi = 2 * kPi * n;
-  TexTextNum2Ln(
-      " Колесо вращается с постоянным угловым ускорением и развивает угловую скорость ",
-      "~рад/c, сделав ", " оборотов после начала движения.", w, n);
+  TexTextNum2Ln(" Колесо вращается с постоянным угловым ускорением и развивает угловую скорость ",
+                "~рад/c, сделав ", " оборотов после начала движения.", w, n);
   return w * w / (2 * phi);
 }
 
@@ -81,8 +85,7 @@ void DiscWithAcceleration(int q, int p3, int p4) {
     const int r = 2 * p4;
     TexWrite(Str(eps, 5, 2) + "~рад/c$^2$");
     TexWriteLn(". Найти ускорение точки, лежащей на расстоянии " + Str(r, 3) + "%");
-    TexTextNumLn("~см от оси вращения, через ",
-                 "~c после начала движения из состояния покоя. ", t);
+    TexTextNumLn("~см от оси вращения, через ", "~c после начала движения из состояния покоя. ", t);
     WriteAccelAnswer(r * AccelPerRadius(eps, w));
   } else {
     const double t = 0.1 * p3;
@@ -98,16 +101,15 @@ void DiscWithAcceleration(int q, int p3, int p4) {
 }
 
 void BodyWithArbitraryLaw(int q, int p3, int p4) {
-  TexWriteLn(
-      R"( Твердое тело вращается вокруг неподвижной оси по произвольному закону )"
-      R"(${\varphi=\varphi(t)}$.)");
+  TexWriteLn(R"( Твердое тело вращается вокруг неподвижной оси по произвольному закону )"
+             R"(${\varphi=\varphi(t)}$.)");
   const int eps = p3;
   if (q == 1) {
     const int r = p4 + 2, a = eps * r + 4;
     TexTextNum3Ln("В момент, когда угловое ускорение тела равно {",
                   "~рад/c$^2$,} известно ускорение точки, лежащей на расстоянии ",
-                  "~см от оси, $a=$ ",
-                  "~см/с$^2$. Чему равна в этот момент угловая скорость тела?", eps, r, a);
+                  "~см от оси, $a=$ ", "~см/с$^2$. Чему равна в этот момент угловая скорость тела?",
+                  eps, r, a);
     const double k = double(a) / r;
     TexTextNumAns(R"(\omega=$)", "~рад/c.", std::pow(k * k - eps * eps, 0.25));
   } else if (q == 2) {
@@ -155,8 +157,8 @@ void WheelWithAcceleration(int q, int p3, int p4) {
     TexTextNum3Ln(
         ". Через какое время после начала движения  из состояния покоя ускорение точки на его "
         "ободе достигнет ",
-        "~см/с$^2$, а угловая скорость будет при этом равна ", "~рад/c? Радиус диска {$R=",
-        "$~cм}.", a, w, r);
+        "~см/с$^2$, а угловая скорость будет при этом равна ",
+        "~рад/c? Радиус диска {$R=", "$~cм}.", a, w, r);
     const double k = a / r;
     TexTextNumAns(" t   =", "$~c.", w / std::sqrt(k * k - w * w * w * w));
   }
@@ -187,17 +189,11 @@ void DiscTurnsWithAcceleration(int q, int p3, int p4) {
   TexTextNum2Ln(" Вращаясь с постоянным угловым ускорением, диск делает ", " оборотов за ",
                 "~c после начала движения из состояния покоя.", n, t);
   if (q == 1) {
-    const int r = p3 + 1;
-    RimSpeedQuestion(r);
-    WriteSpeedAnswer(w * r);
+    AskRimSpeed(p3 + 1, w);
   } else if (q == 2) {
-    const int r = p4;
-    RimAccelQuestion(r);
-    WriteAccelAnswer(r * AccelPerRadius(eps, w));
+    AskRimAccel(p4, eps, w);
   } else {
-    const int a = 10 * p4;
-    DistanceQuestion(a);
-    DistanceAnswer(a / AccelPerRadius(eps, w));
+    AskDistance(10 * p4, eps, w);
   }
 }
 
@@ -206,18 +202,13 @@ void DiscTurnsUniformly(int q, int p3, int p4) {
   const double w = 2 * kPi * n / t;
   TexTextNum2Ln(" Вращаясь с постоянной угловой скоростью, диск делает ", " оборотов за ",
                 "~c после начала движения из состояния покоя.", n, t);
+  // No angular acceleration: a point's acceleration is w^2 r.
   if (q == 1) {
-    const int r = p4 + 10;
-    RimSpeedQuestion(r);
-    WriteSpeedAnswer(w * r);
+    AskRimSpeed(p4 + 10, w);
   } else if (q == 2) {
-    const int r = 2 * p3;
-    RimAccelQuestion(r);
-    WriteAccelAnswer(w * w * r);
+    AskRimAccel(2 * p3, 0, w);
   } else {
-    const int a = 10 * (p4 + 20);
-    DistanceQuestion(a);
-    DistanceAnswer(a / (w * w));
+    AskDistance(10 * (p4 + 20), 0, w);
   }
 }
 
@@ -230,34 +221,26 @@ void WheelSpinUp(int q, int p3, int p4) {
         "сделало ",
         " оборотов и развило угловую скорость ", "~рад/c. Найти время $t$.", n, w);
     TexTextNumAns(" t   =", "$~c. ", 2 * phi / w);
-  } else if (q == 2) {
-    const int r = static_cast<int>(Round(10.0 / p4)) + 1;
-    const double eps = WriteWheelSpinUpText(w, n);
-    RimAccelQuestion(r);
-    WriteAccelAnswer(r * AccelPerRadius(eps, w));
+    return;
+  }
+  const double eps = WriteWheelSpinUpText(w, n);
+  if (q == 2) {
+    AskRimAccel(static_cast<int>(Round(10.0 / p4)) + 1, eps, w);
   } else {
-    const int a = p3 * p4 + 1;
-    const double eps = WriteWheelSpinUpText(w, n);
-    DistanceQuestion(a);
-    DistanceAnswer(a / AccelPerRadius(eps, w));
+    AskDistance(p3 * p4 + 1, eps, w);
   }
 }
 
 void BodyTurnsWithAcceleration(int q, int p3, int p4) {
   const int n = 5 * p3;
   const double phi = 2 * kPi * n, eps = 2 - 0.1 * p3, t = std::sqrt(2 * phi / eps), w = eps * t;
-  TexTextNum2Ln(
-      " Твердое тело вращается вокруг неподвижной оси с постоянным угловым   ускорением ",
-      "~рад/c$^2$ и за некоторое время $t$ делает ",
-      " оборотов. Начальная угловая скорость тела равна нулю.", eps, n);
+  TexTextNum2Ln(" Твердое тело вращается вокруг неподвижной оси с постоянным угловым   ускорением ",
+                "~рад/c$^2$ и за некоторое время $t$ делает ",
+                " оборотов. Начальная угловая скорость тела равна нулю.", eps, n);
   if (q == 1) {
-    const int r = p4 + 1;
-    RimSpeedQuestion(r);
-    WriteSpeedAnswer(w * r);
+    AskRimSpeed(p4 + 1, w);
   } else if (q == 2) {
-    const int r = p4;
-    RimAccelQuestion(r);
-    WriteAccelAnswer(r * AccelPerRadius(eps, w));
+    AskRimAccel(p4, eps, w);
   } else {
     const int a = 1000 * p3;  // cm/s^2, given in m/s^2
     TexTextNumLn(
@@ -332,17 +315,38 @@ void Kinematics05Variant() {
   const int q = VariantParam2, p3 = VariantParam3, p4 = VariantParam4;
   TexWriteAns(Str(PrintedVariantNo(), 4) + "& $");
   switch (VariantParam1) {
-    case 1: DiscWithAcceleration(q, p3, p4); break;
-    case 2: BodyWithArbitraryLaw(q, p3, p4); break;
-    case 3: WheelWithAcceleration(q, p3, p4); break;
-    case 4: BodyReachingAcceleration(q, p3, p4); break;
-    case 5: DiscTurnsWithAcceleration(q, p3, p4); break;
-    case 6: DiscTurnsUniformly(q, p3, p4); break;
-    case 7: WheelSpinUp(q, p3, p4); break;
-    case 8: BodyTurnsWithAcceleration(q, p3, p4); break;
-    case 9: WheelSpeedGrowsAsSquare(q, p3, p4); break;
-    case 10: FlywheelBraking(q, p3, p4); break;
-    default: break;
+    case 1:
+      DiscWithAcceleration(q, p3, p4);
+      break;
+    case 2:
+      BodyWithArbitraryLaw(q, p3, p4);
+      break;
+    case 3:
+      WheelWithAcceleration(q, p3, p4);
+      break;
+    case 4:
+      BodyReachingAcceleration(q, p3, p4);
+      break;
+    case 5:
+      DiscTurnsWithAcceleration(q, p3, p4);
+      break;
+    case 6:
+      DiscTurnsUniformly(q, p3, p4);
+      break;
+    case 7:
+      WheelSpinUp(q, p3, p4);
+      break;
+    case 8:
+      BodyTurnsWithAcceleration(q, p3, p4);
+      break;
+    case 9:
+      WheelSpeedGrowsAsSquare(q, p3, p4);
+      break;
+    case 10:
+      FlywheelBraking(q, p3, p4);
+      break;
+    default:
+      break;
   }
   TexWrite(R"(\vskip3mm)");
 }

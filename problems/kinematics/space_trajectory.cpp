@@ -29,59 +29,42 @@ struct StartFunction {
 };
 
 // |c f'(0)| = |c f''(0)| = 1.
-const CheckedArray<StartFunction, 1, 12> kBothTable = [] {
-  const StartFunction rows[12] = {
-      {"te^{t/2}", 1},
-      {R"(\sqrt{t+1}\,\cos(t/2))", 2},
-      {R"(\sqrt{t+1}\,\sin(t))", 1},
-      {R"(\sqrt{t+1}\,\sh(t))", 1},
-      {"t(1+t/2)", 1},
-      {R"(\ln(1+t))", 1},
-      {R"(e^{t/2}\sh(t))", 1},
-      {"e^t/(t^2+1)", 1},
-      {R"(\ln(t+1)/(t^2+1))", 1},
-      {R"(\ln(t+1)/(1-t))", 1},
-      {R"(\sin(t)/(1+t/2))", 1},
-      {R"((\cos(t)-t/2)t)", 1},
-  };
-  CheckedArray<StartFunction, 1, 12> table;
-  for (int k = 1; k <= 12; ++k) table[k] = rows[k - 1];
-  return table;
-}();
+const CheckedArray<StartFunction, 1, 12> ZeroLawTable1 = CheckedTable<StartFunction, 1, 12>({
+    {"te^{t/2}", 1},
+    {R"(\sqrt{t+1}\,\cos(t/2))", 2},
+    {R"(\sqrt{t+1}\,\sin(t))", 1},
+    {R"(\sqrt{t+1}\,\sh(t))", 1},
+    {"t(1+t/2)", 1},
+    {R"(\ln(1+t))", 1},
+    {R"(e^{t/2}\sh(t))", 1},
+    {"e^t/(t^2+1)", 1},
+    {R"(\ln(t+1)/(t^2+1))", 1},
+    {R"(\ln(t+1)/(1-t))", 1},
+    {R"(\sin(t)/(1+t/2))", 1},
+    {R"((\cos(t)-t/2)t)", 1},
+});
 
 // |c f'(0)| = 1, f''(0) = 0.
-const CheckedArray<StartFunction, 1, 12> kSpeedTable = [] {
-  const StartFunction rows[12] = {
-      {R"(t\cos (t))", 1},
-      {R"(t\ch(t))", 1},
-      {R"(t\cos(t)/(t^2+1))", 1},
-      {R"(\sin(t)/(t^2-1))", 1},
-      {R"(t/\cos(t))", 1},
-      {R"(\tg(t))", 1},
-      {R"(\tg(2t))", 0.5},
-      {"(1-t)^t/(t+1)", 1},
-      {R"(\sin(2t))", 0.5},
-      {"t(e^t-t)", 1},
-      {R"(t\cos(2t))", 1},
-      {"t", 1},
-  };
-  CheckedArray<StartFunction, 1, 12> table;
-  for (int k = 1; k <= 12; ++k) table[k] = rows[k - 1];
-  return table;
-}();
+const CheckedArray<StartFunction, 1, 12> ZeroLawTable2 = CheckedTable<StartFunction, 1, 12>({
+    {R"(t\cos (t))", 1},
+    {R"(t\ch(t))", 1},
+    {R"(t\cos(t)/(t^2+1))", 1},
+    {R"(\sin(t)/(t^2-1))", 1},
+    {R"(t/\cos(t))", 1},
+    {R"(\tg(t))", 1},
+    {R"(\tg(2t))", 0.5},
+    {"(1-t)^t/(t+1)", 1},
+    {R"(\sin(2t))", 0.5},
+    {"t(e^t-t)", 1},
+    {R"(t\cos(2t))", 1},
+    {"t", 1},
+});
 
 // f'(0) = 0, |c f''(0)| = 1; the factors are SpaceLawFactor's.
-const CheckedArray<const char*, 1, 12> kAccelTexts = [] {
-  const char* rows[12] = {
-      R"(\cos(t)/(t^2-1))", R"(t\ln(1+t))",       R"(\sqrt{t+1}/(1+t/2))",
-      "e^{(t^2)}",          "e^t/(t+1)",          R"(t^2\cos(t))",
-      R"(\cos(2t))",        R"(\ch(2t))",         R"(t(\tg(2t)-t))",
-      R"(\ln(t^2+1))",      R"(\sin(t^2))",       R"(\cos(t))",
-  };
-  CheckedArray<const char*, 1, 12> table;
-  for (int k = 1; k <= 12; ++k) table[k] = rows[k - 1];
-  return table;
-}();
+const CheckedArray<const char*, 1, 12> ZeroLawTable3 = CheckedTable<const char*, 1, 12>(
+    {R"(\cos(t)/(t^2-1))", R"(t\ln(1+t))", R"(\sqrt{t+1}/(1+t/2))", "e^{(t^2)}", "e^t/(t+1)",
+     R"(t^2\cos(t))", R"(\cos(2t))", R"(\ch(2t))", R"(t(\tg(2t)-t))", R"(\ln(t^2+1))",
+     R"(\sin(t^2))", R"(\cos(t))"});
 
 // The function of one coordinate at level 1 and its unit derivatives at 0.
 struct StartLaw {
@@ -91,9 +74,12 @@ struct StartLaw {
 
 StartLaw PickStartLaw(int table, int k) {
   switch (table) {
-    case 1: return {kBothTable[k], 1, 1};
-    case 2: return {kSpeedTable[k], 1, 0};
-    default: return {{kAccelTexts[k], SpaceLawFactor(k)}, 0, 1};
+    case 1:
+      return {ZeroLawTable1[k], 1, 1};
+    case 2:
+      return {ZeroLawTable2[k], 1, 0};
+    default:
+      return {{ZeroLawTable3[k], SpaceLawFactor(k)}, 0, 1};
   }
 }
 
@@ -231,9 +217,8 @@ void Kinematics02AltHead() {
       "и $t_1$ --- в cекундах).");
   TexWriteLnAns(R"(\small\tabcolsep=2pt)");
   OpenAnswerTable(12);
-  TexWriteLnAns(
-      R"(\No\ru &\mc{$ v_x$}&\mc{$v_y$}&\mc{$ v_z$}&\mc{$ v$}&\mc{$\wa_x$}&\mc{$\wa_y$}&)"
-      R"(\mc{$ \wa_z$}&\mc{$ \wa$}&\mc{$ \wa_\tau$}&\mc{$ \wa_n$}&\mc{$ R$}\\\hline )");
+  TexWriteLnAns(R"(\No\ru &\mc{$ v_x$}&\mc{$v_y$}&\mc{$ v_z$}&\mc{$ v$}&\mc{$\wa_x$}&\mc{$\wa_y$}&)"
+                R"(\mc{$ \wa_z$}&\mc{$ \wa$}&\mc{$ \wa_\tau$}&\mc{$ \wa_n$}&\mc{$ R$}\\\hline )");
   CiteTextbookA(137);
 }
 
@@ -255,8 +240,8 @@ void Kinematics02AltVariant() {
   // cell is outside math here, so the symbol brings its own.
   const std::string radius = MotionRadius > 0 ? Str(MotionRadius, 8, 3) : R"( $\infty$)";
   std::string row = Str(PrintedVariantNo(), 2) + "&$";
-  const double values[10] = {MotionVx, MotionVy,    MotionVz,   MotionSpeed, MotionAx,
-                             MotionAy, MotionAz,    MotionAccel, MotionATau, MotionANorm};
+  const double values[10] = {MotionVx, MotionVy, MotionVz,    MotionSpeed, MotionAx,
+                             MotionAy, MotionAz, MotionAccel, MotionATau,  MotionANorm};
   const int widths[10] = {8, 8, 8, 8, 8, 9, 8, 9, 9, 9};
   for (int i = 0; i < 10; ++i) row += (i ? "$&$" : "") + Str(values[i], widths[i], 2);
   row += "$&" + radius;

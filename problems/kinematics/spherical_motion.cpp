@@ -26,43 +26,27 @@ struct Rates {
   int a, b, c;
 };
 
-template <std::size_t N>
-CheckedArray<Rates, 1, N> RatesTable(const Rates (&rows)[N]) {
-  CheckedArray<Rates, 1, N> table;
-  for (std::size_t i = 0; i < N; ++i) table[static_cast<long>(i + 1)] = rows[i];
-  return table;
-}
-
 constexpr Rates kRatesA[20] = {{1, 3, 6},   {1, 4, 4},   {1, 10, 13}, {1, 15, 15}, {2, 3, 9},
                                {2, 6, 12},  {2, 8, 8},   {3, 3, 14},  {3, 4, 8},   {3, 5, 6},
                                {3, 10, 15}, {3, 12, 12}, {4, 8, 11},  {5, 6, 9},   {6, 10, 12},
                                {6, 13, 15}, {9, 9, 14},  {1, 5, 17},  {3, 9, 18},  {4, 6, 18}};
-constexpr Rates kRatesB[9] = {{1, 3, 15}, {1, 5, 5},  {2, 10, 10}, {3, 5, 9},  {3, 15, 15},
+constexpr Rates kRatesB[9] = {{1, 3, 15}, {1, 5, 5},  {2, 10, 10}, {3, 5, 9}, {3, 15, 15},
                               {4, 4, 5},  {4, 9, 15}, {4, 10, 13}, {5, 5, 17}};
 constexpr Rates kRatesC[9] = {{1, 10, 10}, {2, 2, 5},  {3, 10, 14}, {4, 4, 10}, {4, 5, 8},
                               {6, 6, 15},  {6, 9, 10}, {8, 10, 16}, {9, 10, 10}};
 
 // theta(0) = pi/3: omega^2 = a^2 + b^2 + c^2 + b c.
-const CheckedArray<Rates, 1, 20> EulerRatesTableA = RatesTable(kRatesA);
+const CheckedArray<Rates, 1, 20> EulerRatesTableA = CheckedTable<Rates, 1, 20>(kRatesA);
 // cos theta(0) = 3/5: omega^2 = a^2 + b^2 + c^2 + 1.2 b c.
-const CheckedArray<Rates, 1, 9> EulerRatesTableB = RatesTable(kRatesB);
+const CheckedArray<Rates, 1, 9> EulerRatesTableB = CheckedTable<Rates, 1, 9>(kRatesB);
 // cos theta(0) = 4/5: omega^2 = a^2 + b^2 + c^2 + 1.6 b c.
-const CheckedArray<Rates, 1, 9> EulerRatesTableC = RatesTable(kRatesC);
+const CheckedArray<Rates, 1, 9> EulerRatesTableC = CheckedTable<Rates, 1, 9>(kRatesC);
 
-const CheckedArray<const char*, 1, 9> PsiPhaseTexts = [] {
-  CheckedArray<const char*, 1, 9> t;
-  const char* v[9] = {R"(-\pi/6)", R"(+\pi/6)", R"(-\pi/4)", R"(+\pi/4)", R"(-\pi/3)",
-                      R"(+\pi/3)", R"(-\pi/2)", R"(+\pi/2)", "+t^2"};
-  for (int i = 1; i <= 9; ++i) t[i] = v[i - 1];
-  return t;
-}();
+const CheckedArray<const char*, 1, 9> PsiPhaseTexts =
+    CheckedTable<const char*, 1, 9>({R"(-\pi/6)", R"(+\pi/6)", R"(-\pi/4)", R"(+\pi/4)",
+                                     R"(-\pi/3)", R"(+\pi/3)", R"(-\pi/2)", R"(+\pi/2)", "+t^2"});
 
-const CheckedArray<int, 1, 4> PiFractionDivisors = [] {
-  CheckedArray<int, 1, 4> t;
-  const int v[4] = {2, 3, 4, 6};
-  for (int i = 1; i <= 4; ++i) t[i] = v[i - 1];
-  return t;
-}();
+const CheckedArray<int, 1, 4> PiFractionDivisors = CheckedTable<int, 1, 4>({2, 3, 4, 6});
 
 struct Vec3 {
   double x = 0, y = 0, z = 0;
@@ -73,9 +57,12 @@ double EulerVecLength(const Vec3& v) { return Hypot3(v.x, v.y, v.z); }
 // Component i (1..3) of a x b.
 double EulerCrossComponent(const Vec3& a, const Vec3& b, int i) {
   switch (i) {
-    case 1: return a.y * b.z - a.z * b.y;
-    case 2: return a.z * b.x - a.x * b.z;
-    default: return a.x * b.y - a.y * b.x;
+    case 1:
+      return a.y * b.z - a.z * b.y;
+    case 2:
+      return a.z * b.x - a.x * b.z;
+    default:
+      return a.x * b.y - a.y * b.x;
   }
 }
 
@@ -167,11 +154,10 @@ void SolveEulerKinematics(const EulerAngles& e, const Vec3& r) {
   const double dpsi = e.psi.d1, dth = e.theta.d1, dphi = e.phi.d1;
   const double ddpsi = e.psi.d2, ddth = e.theta.d2, ddphi = e.phi.d2;
   const Vec3 omega{cf * dth + sf * st * dpsi, cf * st * dpsi - sf * dth, dphi + ct * dpsi};
-  const Vec3 eps{cf * ddth + ct * sf * dth * dpsi + cf * st * dpsi * dphi + st * sf * ddpsi -
-                     sf * dth * dphi,
-                 ct * cf * dth * dpsi + st * cf * ddpsi - sf * st * dpsi * dphi - sf * ddth -
-                     cf * dth * dphi,
-                 ddphi + ct * ddpsi - st * dth * dpsi};
+  const Vec3 eps{
+      cf * ddth + ct * sf * dth * dpsi + cf * st * dpsi * dphi + st * sf * ddpsi - sf * dth * dphi,
+      ct * cf * dth * dpsi + st * cf * ddpsi - sf * st * dpsi * dphi - sf * ddth - cf * dth * dphi,
+      ddphi + ct * ddpsi - st * dth * dpsi};
   const Vec3 v = Cross(omega, r);
   const Vec3 a = Add(Cross(eps, r), Cross(omega, v));
 
@@ -224,8 +210,7 @@ void Kinematics15Variant() {
       break;
   }
   // |omega|^2 = psi'^2 + phi'^2 + theta'^2 + 2 psi' phi' cos(theta) at t = 0.
-  const double omega =
-      std::sqrt(r.a * r.a + r.b * r.b + r.c * r.c + 2 * cosTheta * r.b * r.c);
+  const double omega = std::sqrt(r.a * r.a + r.b * r.b + r.c * r.c + 2 * cosTheta * r.b * r.c);
   W(R"($\psi=)", r.c, "t" + std::string(phase) + R"($,\\[4pt] )");
   W(R"($\varphi=)", r.b, phiText);
   W(R"($\vartheta=)", r.a, thetaText);
@@ -237,9 +222,8 @@ void Kinematics15AltHead() {
   TexWriteAns(R"(\tabcolsep=2pt)");
   OpenAnswerTable(12);
   OpenAnswerTable2(12);
-  TexWriteLnAns(
-      R"( &\mc{$v_x$}&\mc{$v_y$}&\mc{$v_z$}&\mc{$v$}&\mc{$a_x$}&\mc{$a_y$}&\mc{$a_z$}&)"
-      R"(\mc{$a$} \\\hline)");
+  TexWriteLnAns(R"( &\mc{$v_x$}&\mc{$v_y$}&\mc{$v_z$}&\mc{$v$}&\mc{$a_x$}&\mc{$a_y$}&\mc{$a_z$}&)"
+                R"(\mc{$a$} \\\hline)");
   TexWriteLnAns2(
       R"( &\mc{$\omega_x$}&\mc{$\omega_y$}&\mc{$\omega_z$}&\mc{$\omega$}&\mc{$\varepsilon_x$}&)"
       R"(\mc{$\varepsilon_y$}&\mc{$\varepsilon_z$}&\mc{$\varepsilon$} \\\hline)");

@@ -168,7 +168,6 @@ class Reader : FormulaCursor {
 
 }  // namespace
 
-std::complex<double> PrintedValue(const std::string& text, std::complex<double> x,
-                                  char variable) {
+std::complex<double> PrintedValue(const std::string& text, std::complex<double> x, char variable) {
   return Reader(text, x, variable).Value();
 }

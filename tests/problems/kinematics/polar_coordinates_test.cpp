@@ -44,13 +44,21 @@ TEST_F(PolarCoordinatesTest, LevelOneWorkedVariants) {
     const char *main, *row;
   };
   const Case cases[] = {
-      {"law 11 at rest: legs 21 and 20", {1, 1, 7, 1, 11, 1, 1},
-       "$\\rho=10.5t^2+1/\\pi$, \\ $\\varphi=(80/\\pi)\\cos(\\pi t/2)$.\n", " 1&       0&      29"},
-      {"law 13 with sqrt 30", {1, 4, 1, 1, 13},
-       "$\\rho=\\sqrt{8t+1}$, \n\\ $\\varphi=\\cos(\\sqrt{30}\\,t)$.", " 1&       4&      34"},
-      {"law 5 without acceleration", {1, 1, 1, 1, 5}, "$\\rho=t^2/2+1,$ \\ $\\varphi=t$.",
+      {"law 11 at rest: legs 21 and 20",
+       {1, 1, 7, 1, 11, 1, 1},
+       "$\\rho=10.5t^2+1/\\pi$, \\ $\\varphi=(80/\\pi)\\cos(\\pi t/2)$.\n",
+       " 1&       0&      29"},
+      {"law 13 with sqrt 30",
+       {1, 4, 1, 1, 13},
+       "$\\rho=\\sqrt{8t+1}$, \n\\ $\\varphi=\\cos(\\sqrt{30}\\,t)$.",
+       " 1&       4&      34"},
+      {"law 5 without acceleration",
+       {1, 1, 1, 1, 5},
+       "$\\rho=t^2/2+1,$ \\ $\\varphi=t$.",
        " 1&       1&       0"},
-      {"law 1, unit coefficients omitted", {1, 1, 1, 1, 1}, "$\\rho=t$, \\ $\\varphi=e^{t}$.",
+      {"law 1, unit coefficients omitted",
+       {1, 1, 1, 1, 1},
+       "$\\rho=t$, \\ $\\varphi=e^{t}$.",
        " 1&       1&       2"},
   };
   KinHead(4, 1);
@@ -126,14 +134,11 @@ TEST_F(PolarCoordinatesTest, OtherLevelsRowsAgreeWithThePrintedLaws) {
     for (int p2 = 1; p2 <= 4; ++p2) {
       for (int p3 = 1; p3 <= 10; ++p3) {
         for (int p4 = 1; p4 <= 10; ++p4) {
-          SCOPED_TRACE(::testing::Message() << "law " << p1 << " (" << p2 << ", " << p3 << ", "
-                                            << p4 << ")");
+          SCOPED_TRACE(::testing::Message()
+                       << "law " << p1 << " (" << p2 << ", " << p3 << ", " << p4 << ")");
           const KinWritten w = KinVariant(4, {p1, p2, p3, p4});
           Forget();
-          const std::string law = TextBetween(w.main, "$r=", ",\\  t=");
-          const std::size_t at = law.find("\\varphi=");
-          const PrintedFormula rho(law.substr(0, law.rfind(",", at)));
-          const PrintedFormula phi(law.substr(at + 8));
+          const auto [rho, phi] = ReadPolarLaw(TextBetween(w.main, "$r=", ",\\  t="));
           const double t = p4;
           const PlaneMotion m = CartesianMotion(rho, phi, t);
           const Derivatives r = Differentiate(rho, t, 1e-4), g = Differentiate(phi, t, 1e-4);

@@ -54,24 +54,24 @@ TEST_F(PolarLawsTest, TextsAndCurveNames) {
        "Строфоида"},
       // 2a = b: the coefficient 1 prints as a blank.
       {14, 2, 1, 1, " t-\\frc{8}{t}\n,\\ \\  $\\\\[4pt] $\\varphi=\\arccos(t/4)\n", "Строфоида"},
-      {14, 2, 4, 1,
-       "\\frac{3}{2}t-\\frc{12}{t}\n,\\ \\  $\\\\[4pt] $\\varphi=\\arccos(t/4)\n", "Строфоида"},
+      {14, 2, 4, 1, "\\frac{3}{2}t-\\frc{12}{t}\n,\\ \\  $\\\\[4pt] $\\varphi=\\arccos(t/4)\n",
+       "Строфоида"},
       {15, 1, 1, 1, "21/(1+ t)\n,\\ \\  $\\\\[4pt] $\\varphi=\\arccos(t/2)\n", "Гипербола"},
       {15, 2, 1, 1, "21/(1+\\frac{3}{2}t)\n,\\ \\  $\\\\[4pt] $\\varphi=\\arccos(t/2)\n",
        "Гипербола"},
       {17, 1, 1, 4, "21/(1+ t/25)\n,\\ \\  $\\\\[4pt] $\\varphi=\\arccos(t/5)\n", "Эллипс"},
-      {18, 2, 1, 1,
-       "\\frc{21}{1+  3\\cos(t/2)},\\ \\ $\\\\[4pt] $ \\varphi=\\frc{t}{2}\n", "Гипербола"},
+      {18, 2, 1, 1, "\\frc{21}{1+  3\\cos(t/2)},\\ \\ $\\\\[4pt] $ \\varphi=\\frc{t}{2}\n",
+       "Гипербола"},
       {19, 1, 1, 1, "\\frc{21}{1+ \\cos(t/2)},\\ \\ $\\\\[4pt] $ \\varphi=\\frc{t}{2}\n",
        "Парабола"},
-      {20, 2, 1, 1,
-       "\\frc{21}{1+0.4\\cos(t/3)},\\ \\ $\\\\[4pt] $ \\varphi=\\frc{t}{3}\n", "Эллипс"},
+      {20, 2, 1, 1, "\\frc{21}{1+0.4\\cos(t/3)},\\ \\ $\\\\[4pt] $ \\varphi=\\frc{t}{3}\n",
+       "Эллипс"},
       {21, 1, 2, 3, " 3t\\cos(t/4)\n,  $\\\\[4pt] $\\varphi=t\n", " "},
       {22, 1, 2, 3, " 4t\\sin(t/3)\n,  $\\\\[4pt] $\\varphi=t\n", " "},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(::testing::Message() << "law " << c.p1 << " (" << c.p2 << ", " << c.p3 << ", "
-                                      << c.p4 << ")");
+    SCOPED_TRACE(::testing::Message()
+                 << "law " << c.p1 << " (" << c.p2 << ", " << c.p3 << ", " << c.p4 << ")");
     PolarLawValues v;
     EXPECT_TEXT_EQ(c.text, Make(c.p1, c.p2, c.p3, c.p4, v));
     EXPECT_EQ(CurveName, c.curve);
@@ -88,21 +88,18 @@ TEST_F(PolarLawsTest, TextsAndCurveNames) {
 // Every law at every drawn (P2, P3, P4): no law fails, every arccos
 // argument lies inside (-1, 1), and the point always moves.
 TEST_F(PolarLawsTest, EveryLawMatchesItsPrintedText) {
+  // An arccos past its domain reads NaN, which the finiteness check catches.
+  ASSERT_TRUE(std::isnan(PrintedFormula("\\arccos(t/3)")(4)));
   int cardioids = 0, negativeRho = 0;
   double leastSpeed = 1e9;
   for (int p1 = 1; p1 <= 22; ++p1) {
     for (int p2 = 1; p2 <= 4; ++p2) {
       for (int p3 = 1; p3 <= 10; ++p3) {
         for (int p4 = 1; p4 <= 10; ++p4) {
-          SCOPED_TRACE(::testing::Message() << "law " << p1 << " (" << p2 << ", " << p3 << ", "
-                                            << p4 << ")");
+          SCOPED_TRACE(::testing::Message()
+                       << "law " << p1 << " (" << p2 << ", " << p3 << ", " << p4 << ")");
           PolarLawValues v;
-          const std::string text = Make(p1, p2, p3, p4, v);
-          const std::size_t at = text.find("\\varphi=");
-          ASSERT_NE(at, std::string::npos);
-          // The law of rho ends where ",\" begins the break before the angle.
-          const PrintedFormula rho(text.substr(0, text.rfind(",", at)));
-          const PrintedFormula phi(text.substr(at + 8));
+          const auto [rho, phi] = ReadPolarLaw(Make(p1, p2, p3, p4, v));
           const double t1 = p4;
           const Derivatives r = Differentiate(rho, t1, 1e-4), g = Differentiate(phi, t1, 1e-4);
           const double tol = 1e-6;

@@ -1,5 +1,8 @@
 #include "tests/problems/kinematics/printed_formula.h"
 
+#include <cmath>
+#include <complex>
+#include <limits>
 #include <stdexcept>
 
 #include "tests/problems/analysis/printed_formula.h"
@@ -16,7 +19,20 @@ PrintedFormula::PrintedFormula(std::string_view tex) : text_(tex) {
   }
 }
 
-double PrintedFormula::operator()(double t) const { return PrintedValue(text_, t, 't').real(); }
+double PrintedFormula::operator()(double t) const {
+  // The reader works in complex numbers; a law that is not real at t (an
+  // arccos or a root out of its domain) reads NaN here.
+  const std::complex<double> z = PrintedValue(text_, t, 't');
+  return std::abs(z.imag()) <= 1e-9 * (1 + std::abs(z.real()))
+             ? z.real()
+             : std::numeric_limits<double>::quiet_NaN();
+}
+
+PrintedPolarLaw ReadPolarLaw(std::string_view law) {
+  const std::size_t at = law.find("\\varphi=");
+  if (at == std::string_view::npos) throw std::runtime_error("no \\varphi= in the law");
+  return {PrintedFormula(law.substr(0, law.rfind(',', at))), PrintedFormula(law.substr(at + 8))};
+}
 
 std::string TextBetween(std::string_view text, std::string_view open, std::string_view close,
                         std::size_t from) {

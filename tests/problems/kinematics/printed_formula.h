@@ -8,7 +8,8 @@
 /// A formula of t from its LaTeX text, read by the tests' printed-formula
 /// reader (tests/problems/analysis/printed_formula.h) with t as the
 /// variable; "\mbox{tg}" and "\mbox{arcsin}" read as \tg and \arcsin. Text
-/// the reader cannot follow is a test failure, and the value is then NaN.
+/// the reader cannot follow is a test failure, and the value is then NaN, as
+/// it is where the law is not real (an arccos of 1.5).
 class PrintedFormula {
  public:
   explicit PrintedFormula(std::string_view tex);
@@ -19,6 +20,13 @@ class PrintedFormula {
  private:
   std::string text_;
 };
+
+/// A polar law as printed, "<rho>,\ \  $\\[4pt] $\varphi=<phi>": rho is the
+/// text before the "," that opens the break, phi the text after "\varphi=".
+struct PrintedPolarLaw {
+  PrintedFormula rho, phi;
+};
+PrintedPolarLaw ReadPolarLaw(std::string_view law);
 
 /// Derivatives of order 0..2 at t by five-point central differences.
 struct Derivatives {

@@ -109,13 +109,15 @@ TEST_F(RotationWordProblemsTest, WorkedVariants) {
     const char *main, *row;
   };
   const Case cases[] = {
-      {"4.1: t = 31, a = 9, R = 2", {4, 1, 1, 1},
+      {"4.1: t = 31, a = 9, R = 2",
+       {4, 1, 1, 1},
        " Твердое тело вращается вокруг неподвижной оси  с постоянным угловым ускорением. Через "
        "31~c после начала движения ускорение точки M, лежащей на\n"
        " расстоянии   2~см от оси, достигает    9~см/с$^2$.\n"
        " Сколько оборотов сделает тело за это время ?\n\\vskip3mm",
        nullptr},
-      {"1.2: the distance ends its line with %", {1, 2, 4, 2},
+      {"1.2: the distance ends its line with %",
+       {1, 2, 4, 2},
        " Диск вращается с постоянным угловым ускорением \n"
        " 0.04~рад/c$^2$. Найти ускорение точки, лежащей на расстоянии   4%\n"
        "~см от оси вращения, через 5~c после начала движения из состояния покоя. \n\\vskip3mm",
@@ -125,7 +127,8 @@ TEST_F(RotationWordProblemsTest, WorkedVariants) {
       {"10.2", {10, 2, 1, 1}, nullptr, "   1& $ \\varepsilon=0.9$~рад/c$^2$"},
       {"10.3", {10, 3, 1, 1}, nullptr, "   1& $ t =11.17$~c. "},
       // 3.3: the radius's unit stands outside the formula.
-      {"3.3", {3, 3, 1, 1},
+      {"3.3",
+       {3, 3, 1, 1},
        " Колесо вращается с постоянным угловым ускорением%\n"
        ". Через какое время после начала движения  из состояния покоя ускорение точки на его "
        "ободе достигнет 1~см/с$^2$, а угловая скорость будет при этом равна 0.1~рад/c? Радиус "
@@ -152,8 +155,10 @@ TEST_F(RotationWordProblemsTest, SpeedsAndAccelerationsFrom100AreInMetres) {
     const char* text;
   };
   const Case cases[] = {
-      {100, true, " v   =1$~м/с. "},          {99.5, true, " v   =99.5$~см/с. "},
-      {250, true, " v   =2.5$~м/с. "},        {100, false, " a   =1$~м/с$^2$. "},
+      {100, true, " v   =1$~м/с. "},
+      {99.5, true, " v   =99.5$~см/с. "},
+      {250, true, " v   =2.5$~м/с. "},
+      {100, false, " a   =1$~м/с$^2$. "},
       {0.005, false, " a   =0.5\\cdot10^{-2}$~см/с$^2$. "},
   };
   for (const Case& c : cases) {
@@ -179,67 +184,66 @@ TEST_F(RotationWordProblemsTest, EveryAnswerFollowsFromItsPrintedData) {
       {11, {[](Data d) { return d[2] / PointAt(FromRest(d[0]), 1, d[1]).accel; }}},
       {12, {[](Data d) { return PointAt(FromRest(d[0]), d[1], d[2]).accel; }, true}},
       {13, {[](Data d) { return EpsReaching(d[2], d[1], d[0]); }}},
-      {21,
-       {[](Data d) {
-          return Solve([&](double w) { return PointAt(Passing(w, d[0]), d[1], 0).accel - d[2]; },
-                       0, 100);
-        }}},
+      {21, {[](Data d) {
+         return Solve([&](double w) { return PointAt(Passing(w, d[0]), d[1], 0).accel - d[2]; }, 0,
+                      100);
+       }}},
       {22,
        {[](Data d) {
-          const double w =
-              Solve([&](double x) { return PointAt(Passing(x, d[0]), d[2], 0).speed - d[1]; }, 0, 100);
+          const double w = Solve(
+              [&](double x) { return PointAt(Passing(x, d[0]), d[2], 0).speed - d[1]; }, 0, 100);
           return PointAt(Passing(w, d[0]), d[2], 0).accel;
         },
         true}},
       {23, {[](Data d) { return d[2] / PointAt(Passing(d[1], d[0]), 1, 0).accel; }}},
-      {31,
-       {[](Data d) {
-          const double eps = Solve([&](double e) { return Rate(FromRest(e), d[0]) - d[2]; }, 0, 100);
-          return d[1] / PointAt(FromRest(eps), 1, d[0]).accel;
-        }}},
+      {31, {[](Data d) {
+         const double eps = Solve([&](double e) { return Rate(FromRest(e), d[0]) - d[2]; }, 0, 100);
+         return d[1] / PointAt(FromRest(eps), 1, d[0]).accel;
+       }}},
       {32,
        {[](Data d) {
-          const double eps = Solve([&](double e) { return Rate(FromRest(e), d[1]) - d[2]; }, 0, 100);
+          const double eps =
+              Solve([&](double e) { return Rate(FromRest(e), d[1]) - d[2]; }, 0, 100);
           return PointAt(FromRest(eps), d[0], d[1]).accel;
         },
         true}},
-      {33,
-       {[](Data d) {
-          return Solve(
-              [&](double t) { return PointAt(FromRest(d[1] / t), d[2], t).accel - d[0]; }, 1e-3,
-              1e3);
-        }}},
-      {41,
-       {[](Data d) { return FromRest(EpsReaching(d[2], d[1], d[0]))(d[0]) / (2 * kPi); }}},
+      {33, {[](Data d) {
+         return Solve([&](double t) { return PointAt(FromRest(d[1] / t), d[2], t).accel - d[0]; },
+                      1e-3, 1e3);
+       }}},
+      {41, {[](Data d) { return FromRest(EpsReaching(d[2], d[1], d[0]))(d[0]) / (2 * kPi); }}},
       {42,
        {[](Data d) { return PointAt(FromRest(EpsReaching(d[2], d[1], d[0])), d[1], d[0]).speed; },
         true}},
       {43, {[](Data d) { return Rate(FromRest(EpsReaching(d[2], d[1], d[0])), d[0]); }}},
-      {51, {[](Data d) { return PointAt(FromRest(EpsTurning(d[0], d[1])), d[2], d[1]).speed; }, true}},
-      {52, {[](Data d) { return PointAt(FromRest(EpsTurning(d[0], d[1])), d[2], d[1]).accel; }, true}},
+      {51,
+       {[](Data d) { return PointAt(FromRest(EpsTurning(d[0], d[1])), d[2], d[1]).speed; }, true}},
+      {52,
+       {[](Data d) { return PointAt(FromRest(EpsTurning(d[0], d[1])), d[2], d[1]).accel; }, true}},
       {53,
        {[](Data d) { return d[2] / PointAt(FromRest(EpsTurning(d[0], d[1])), 1, d[1]).accel; }}},
       {61,
        {[](Data d) {
-          const double w = Solve([&](double x) { return Uniform(x)(d[1]) - 2 * kPi * d[0]; }, 0, 100);
+          const double w =
+              Solve([&](double x) { return Uniform(x)(d[1]) - 2 * kPi * d[0]; }, 0, 100);
           return PointAt(Uniform(w), d[2], d[1]).speed;
         },
         true}},
       {62,
        {[](Data d) {
-          const double w = Solve([&](double x) { return Uniform(x)(d[1]) - 2 * kPi * d[0]; }, 0, 100);
+          const double w =
+              Solve([&](double x) { return Uniform(x)(d[1]) - 2 * kPi * d[0]; }, 0, 100);
           return PointAt(Uniform(w), d[2], d[1]).accel;
         },
         true}},
-      {63,
-       {[](Data d) {
-          const double w = Solve([&](double x) { return Uniform(x)(d[1]) - 2 * kPi * d[0]; }, 0, 100);
-          return d[2] / PointAt(Uniform(w), 1, d[1]).accel;
-        }}},
-      {71,
-       {[](Data d) {
-          return Solve([&](double t) { return FromRest(d[1] / t)(t) - 2 * kPi * d[0]; }, 1e-3, 1e4);
-        }}},
+      {63, {[](Data d) {
+         const double w =
+             Solve([&](double x) { return Uniform(x)(d[1]) - 2 * kPi * d[0]; }, 0, 100);
+         return d[2] / PointAt(Uniform(w), 1, d[1]).accel;
+       }}},
+      {71, {[](Data d) {
+         return Solve([&](double t) { return FromRest(d[1] / t)(t) - 2 * kPi * d[0]; }, 1e-3, 1e4);
+       }}},
       {72,
        {[](Data d) {
           double tau = 0;
@@ -247,32 +251,35 @@ TEST_F(RotationWordProblemsTest, EveryAnswerFollowsFromItsPrintedData) {
           return PointAt(FromRest(eps), d[2], tau).accel;
         },
         true}},
-      {73,
-       {[](Data d) {
-          double tau = 0;
-          const double eps = EpsSpinningUp(d[0], d[1], tau);
-          return d[2] / PointAt(FromRest(eps), 1, tau).accel;
-        }}},
+      {73, {[](Data d) {
+         double tau = 0;
+         const double eps = EpsSpinningUp(d[0], d[1], tau);
+         return d[2] / PointAt(FromRest(eps), 1, tau).accel;
+       }}},
       {81,
        {[](Data d) {
-          const double t = Solve([&](double s) { return FromRest(d[0])(s) - 2 * kPi * d[1]; }, 0, 1e3);
+          const double t =
+              Solve([&](double s) { return FromRest(d[0])(s) - 2 * kPi * d[1]; }, 0, 1e3);
           return PointAt(FromRest(d[0]), d[2], t).speed;
         },
         true}},
       {82,
        {[](Data d) {
-          const double t = Solve([&](double s) { return FromRest(d[0])(s) - 2 * kPi * d[1]; }, 0, 1e3);
+          const double t =
+              Solve([&](double s) { return FromRest(d[0])(s) - 2 * kPi * d[1]; }, 0, 1e3);
           return PointAt(FromRest(d[0]), d[2], t).accel;
         },
         true}},
-      {83,
-       {[](Data d) {
-          const double t = Solve([&](double s) { return FromRest(d[0])(s) - 2 * kPi * d[1]; }, 0, 1e3);
-          return 100 * d[2] / PointAt(FromRest(d[0]), 1, t).accel;  // given in m/s^2
-        }}},
+      {83, {[](Data d) {
+         const double t =
+             Solve([&](double s) { return FromRest(d[0])(s) - 2 * kPi * d[1]; }, 0, 1e3);
+         return 100 * d[2] / PointAt(FromRest(d[0]), 1, t).accel;  // given in m/s^2
+       }}},
       {91,
        {[](Data d) {
-          const auto law = [](double k) { return AngleLaw([k](double s) { return k * s * s * s / 3; }); };
+          const auto law = [](double k) {
+            return AngleLaw([k](double s) { return k * s * s * s / 3; });
+          };
           const double k =
               Solve([&](double x) { return Differentiate(law(x), d[0]).d2 - d[1]; }, 0, 100);
           return PointAt(law(k), d[2], d[0]).accel;
@@ -283,7 +290,8 @@ TEST_F(RotationWordProblemsTest, EveryAnswerFollowsFromItsPrintedData) {
   // then its rate or its acceleration at the later instant.
   const auto speedSquared = [](Data d, int order) {
     const auto law = [](double k) { return AngleLaw([k](double s) { return k * s * s * s / 3; }); };
-    const double k = Solve([&](double x) { return PointAt(law(x), d[2], d[0]).accel - d[1]; }, 0, 100);
+    const double k =
+        Solve([&](double x) { return PointAt(law(x), d[2], d[0]).accel - d[1]; }, 0, 100);
     const Derivatives later = Differentiate(law(k), d[3]);
     return order == 1 ? later.d1 : later.d2;
   };
@@ -291,11 +299,14 @@ TEST_F(RotationWordProblemsTest, EveryAnswerFollowsFromItsPrintedData) {
   // braking itself, the time until a third of w0 is left.
   const auto braking = [](Data d, int question) {
     const double w0 = d[0], n = d[1];
-    const auto law = [w0](double e) { return AngleLaw([w0, e](double s) { return w0 * s - e * s * s / 2; }); };
+    const auto law = [w0](double e) {
+      return AngleLaw([w0, e](double s) { return w0 * s - e * s * s / 2; });
+    };
     const auto until = [&](double e, double w) {
       return Solve([&](double s) { return Rate(law(e), s) - w; }, 0, 1e5);
     };
-    const double eps = Solve([&](double e) { return law(e)(until(e, w0 / 2)) - 2 * kPi * n; }, 1e-2, 100);
+    const double eps =
+        Solve([&](double e) { return law(e)(until(e, w0 / 2)) - 2 * kPi * n; }, 1e-2, 100);
     return question == 1 ? until(eps, 0) : question == 2 ? eps : until(eps, w0 / 3);
   };
 

@@ -44,23 +44,38 @@ TEST_F(SpaceTrajectoryTest, WorkedVariants) {
     int p1, p2, p3;    // the indexes after the repairs
   };
   const Case cases[] = {
-      {"quadruple (1, 2, 2)", 1, {1, 2, 3, 1, 3, 1},
+      {"quadruple (1, 2, 2)",
+       1,
+       {1, 2, 3, 1, 3, 1},
        "$x=te^{t/2}$,\\\\[4pt]$y=4\\sqrt{t+1}\\,\\cos(t/2)$,\\\\[4pt]"
        "$z=2\\sqrt{t+1}\\,\\sin(t)$. i4=1\n",
-       " 1&       3&       3", 1, 2, 3},
+       " 1&       3&       3",
+       1,
+       2,
+       3},
       {"x index 12 wraps to 1", 1, {12, 12, 3, 2, 3, 1}, nullptr, nullptr, 1, 12, 3},
       {"z index 13 wraps to 2", 1, {1, 12, 12, 1, 1, 1}, nullptr, nullptr, 1, 12, 2},
-      {"three laws, law 5 ends its line", 2, {1, 2, 5, 1, 3},
+      {"three laws, law 5 ends its line",
+       2,
+       {1, 2, 5, 1, 3},
        "\\vskip6mm $x = \\frac{1}{2}\\sin 4t+4t$,\\\\[4pt]$   y = \\frc{7}{  t+2}$,\\\\[4pt]$   "
        "z = 3\\ln{(4t+2)}\n,\\ t_1=0.3.$\\vskip6mm \n",
-       nullptr, 1, 2, 5},
+       nullptr,
+       1,
+       2,
+       5},
       {"all three equal", 2, {12, 12, 12, 1, 1}, nullptr, nullptr, 12, 11, 1},
       // The repairs can leave z on the x law; the variant stays sound.
       {"z back on x", 2, {1, 1, 2, 1, 1}, nullptr, nullptr, 1, 2, 1},
-      {"unit coefficients blank", 2, {6, 5, 8, 1, 1},
+      {"unit coefficients blank",
+       2,
+       {6, 5, 8, 1, 1},
        "\\vskip6mm $x =  t^2+2t+4$,\\\\[4pt]$   y =  \\ln{(4t+2)}\n$,\\\\[4pt]$   "
        "z = 3t+\\frac{1}{4}\\cos^2 8t,\\ t_1=0.1.$\\vskip6mm \n",
-       nullptr, 6, 5, 8},
+       nullptr,
+       6,
+       5,
+       8},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -97,7 +112,8 @@ TEST_F(SpaceTrajectoryTest, LevelOneFunctionsHaveTheirTablesDerivatives) {
   for (int kind = 1; kind <= 3; ++kind) {
     for (int k = 1; k <= 12; ++k) {
       const int p5 = k % 2 ? 3 : 8, p6 = (5 * k + 7 * kind) % 24 + 1;
-      SCOPED_TRACE(::testing::Message() << "kind " << kind << " function " << k << " column " << p6);
+      SCOPED_TRACE(::testing::Message()
+                   << "kind " << kind << " function " << k << " column " << p6);
       const KinWritten w = KinVariant(2, {k % 12 + 1, k, (k + 1) % 12 + 1, kind, p5, p6});
       ASSERT_EQ(VariantParam2, k);
       Derivatives d[3];
@@ -140,12 +156,16 @@ TEST_F(SpaceTrajectoryTest, OtherLevelsRowsMatchThePrintedLaws) {
         const Derivatives dz = Differentiate(z, t1);
         const Vec v{dx.d1, dy.d1, dz.d1}, a{dx.d2, dy.d2, dz.d2};
         const double speed = Length(v), an = Length(Cross(v, a)) / speed;
-        const double expected[12] = {3,       v.x,    v.y,     v.z,         speed,
-                                     a.x,     a.y,    a.z,     Length(a),   Dot(v, a) / speed,
-                                     an,      speed * speed / an};
+        const double expected[12] = {3,         v.x,
+                                     v.y,       v.z,
+                                     speed,     a.x,
+                                     a.y,       a.z,
+                                     Length(a), Dot(v, a) / speed,
+                                     an,        speed * speed / an};
         const std::vector<double> row = RowNumbers(w.ans);
         ASSERT_EQ(row.size(), 12u) << w.ans;
-        for (int i = 0; i < 11; ++i) EXPECT_NEAR(row[i], expected[i], 0.005 + 1e-6 * std::abs(expected[i])) << i;
+        for (int i = 0; i < 11; ++i)
+          EXPECT_NEAR(row[i], expected[i], 0.005 + 1e-6 * std::abs(expected[i])) << i;
         EXPECT_NEAR(row[11], expected[11], 0.0005 + 1e-5 * expected[11]);
         Forget();
       }
@@ -164,7 +184,8 @@ TEST_F(SpaceTrajectoryTest, EveryParameterSetHasASpeedAndACurvedPath) {
     for (int p4 = 1; p4 <= 3; ++p4) {
       for (int p5 = 1; p5 <= 10; ++p5) {
         const KinWritten w = KinVariant(2, {k, k % 12 + 1, (k + 1) % 12 + 1, p4, p5});
-        laws[{k, p4, p5}] = Differentiate(PrintedFormula(TextBetween(w.main, "$x = ", "$,")), 0.1 * p5);
+        laws[{k, p4, p5}] =
+            Differentiate(PrintedFormula(TextBetween(w.main, "$x = ", "$,")), 0.1 * p5);
         Forget();
       }
     }
@@ -182,7 +203,8 @@ TEST_F(SpaceTrajectoryTest, EveryParameterSetHasASpeedAndACurvedPath) {
             ASSERT_NE(i, j) << p1 << p2 << p3;
             ASSERT_NE(j, k) << p1 << p2 << p3;
             zOnX += i == k;
-            const Derivatives &x = laws[{i, p4, p5}], &y = laws[{j, p4, p5}], &z = laws[{k, p4, p5}];
+            const Derivatives &x = laws[{i, p4, p5}], &y = laws[{j, p4, p5}],
+                              &z = laws[{k, p4, p5}];
             const Vec v{x.d1, y.d1, z.d1}, a{x.d2, y.d2, z.d2};
             const double speed = Length(v), an = Length(Cross(v, a)) / speed;
             ASSERT_NEAR(MotionSpeed, speed, 1e-6 * speed);

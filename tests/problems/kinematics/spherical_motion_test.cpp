@@ -54,7 +54,9 @@ double Length(const Vec& v) { return std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] 
 // z axis, nutation theta about the line of nodes, proper rotation phi.
 struct Body {
   PrintedFormula psi, theta, phi;
-  Mat At(double t) const { return Multiply(Multiply(AboutZ(psi(t)), AboutX(theta(t))), AboutZ(phi(t))); }
+  Mat At(double t) const {
+    return Multiply(Multiply(AboutZ(psi(t)), AboutX(theta(t))), AboutZ(phi(t)));
+  }
 
   // A matrix function differentiated entry by entry.
   template <typename F>
@@ -100,14 +102,17 @@ TEST_F(SphericalMotionTest, LevelOneWorkedVariants) {
     const char *main, *row;
   };
   const Case cases[] = {
-      {"(1, 3, 6) with theta = pi/3", {1, 1, 1, 1, 1, 1, 1},
+      {"(1, 3, 6) with theta = pi/3",
+       {1, 1, 1, 1, 1, 1, 1},
        "$\\psi=6t-\\pi/6$,\\\\[4pt] $\\varphi=3t-\\pi/6$,\\\\[4pt] $\\vartheta=t+\\pi/3$.",
        "  1&       8"},
-      {"(1, 3, 15) with cos theta = 3/5", {1, 1, 9, 1, 1, 2, 1},
+      {"(1, 3, 15) with cos theta = 3/5",
+       {1, 1, 9, 1, 1, 2, 1},
        "$\\psi=15t+t^2$,\\\\[4pt] $\\varphi=3t+\\pi/4$,\\\\[4pt] $\\vartheta=t+\\alpha$, "
        "$\\cos\\alpha=3/5$.",
        "  1&      17"},
-      {"(1, 10, 10) with cos theta = 4/5", {1, 8, 1, 1, 1, 3, 1},
+      {"(1, 10, 10) with cos theta = 4/5",
+       {1, 8, 1, 1, 1, 3, 1},
        "$\\psi=10t+\\pi/2$,\\\\[4pt] $\\varphi=10t-\\pi/2$,\\\\[4pt] $\\vartheta=t+\\alpha$, "
        "$\\cos\\alpha=4/5$.",
        "  1&      19"},
@@ -133,8 +138,8 @@ TEST_F(SphericalMotionTest, LevelOneAnswersFromThePrintedAngles) {
   for (const Form form : {Form{1, 20}, Form{2, 9}, Form{3, 9}}) {
     for (int entry = 1; entry <= form.entries; ++entry) {
       for (int phase = 1; phase <= 9; ++phase) {
-        SCOPED_TRACE(::testing::Message() << "form " << form.p6 << " entry " << entry << " phase "
-                                          << phase);
+        SCOPED_TRACE(::testing::Message()
+                     << "form " << form.p6 << " entry " << entry << " phase " << phase);
         KinParams p{1, 1, 1, 1, 1, form.p6, 1};
         if (form.p6 == 1) p.p7 = entry, p.p1 = phase;
         if (form.p6 == 2) p.p1 = entry, p.p3 = phase;
@@ -169,15 +174,23 @@ TEST_F(SphericalMotionTest, FullVersionWorkedVariants) {
   const Case cases[] = {
       // P4 = 1 fixes psi (P1 = 10, z = rnd(10/3) + 1 = 4); law 10 sends P5 = 7 to 1
       // (D = 2) after y took the drawn 7, and the laws after it see P5 = 1.
-      {"psi constant", {1, 2, 3, 1, 7, 2},
+      {"psi constant",
+       {1, 2, 3, 1, 7, 2},
        " $\\psi = \\pi/2 \n,\\   \\theta =  5/( t+2)\n, $\\par $  \\varphi = 3(t+1)^{1/10}, \\ \n"
        "$  $x=1$, $y=7$,\n $z=4$.\\vskip3mm\n$t=2~c.$\n",
-       10, 2, 3, 1},
+       10,
+       2,
+       3,
+       1},
       // Law 8 with A = 2C: the unit coefficient prints as nothing, without "( )".
-      {"phi constant, law 8 with a unit coefficient", {8, 1, 2, 3, 5, 1},
+      {"phi constant, law 8 with a unit coefficient",
+       {8, 1, 2, 3, 5, 1},
        " $\\psi = 7t+\\cos^2 4t,\\   \\theta = (\\frac{1}{2})\\sin 8t+6t\n, $\\par $  "
        "\\varphi = \\pi/2 \n, \\ \n$  $x=3$, $y=5$,\n $z=4$.\\vskip3mm\n$t=1~c.$\n",
-       8, 1, 10, 1},
+       8,
+       1,
+       10,
+       1},
       {"theta equal to psi moves on, 10 wraps to 1", {9, 9, 5, 3, 2, 1}, nullptr, 9, 1, 10, 2},
       {"phi equal to theta moves on", {8, 9, 9, 2, 2, 1}, nullptr, 8, 10, 1, 2},
   };
@@ -210,7 +223,8 @@ TEST_F(SphericalMotionTest, FullVersionFromThePrintedAngles) {
   int n = 0;
   for (int p1 = 1; p1 <= 9; ++p1)
     for (int p2 = 1; p2 <= 9; ++p2)
-      for (int p3 = 1; p3 <= 9; ++p3, ++n) sets.push_back({p1, p2, p3, n % 3 + 1, n / 3 % 9 + 1, n / 27 % 3 + 1});
+      for (int p3 = 1; p3 <= 9; ++p3, ++n)
+        sets.push_back({p1, p2, p3, n % 3 + 1, n / 3 % 9 + 1, n / 27 % 3 + 1});
   for (int p4 = 1; p4 <= 3; ++p4)
     for (int p5 = 1; p5 <= 9; ++p5)
       for (int p6 = 1; p6 <= 3; ++p6)
