@@ -13,7 +13,7 @@
 #include "figures/primitives.h"
 #include "figures/springs.h"
 #include "figures/vectors.h"
-#include "problems/dynamics/picture_extent.h"
+#include "problems/dynamics/figure_geometry.h"
 #include "shell/state.h"
 #include "shell/texout/answers.h"
 #include "shell/texout/numfmt.h"
@@ -110,8 +110,8 @@ FiveBodies Configure(int index, int level) {
   s.j = s.LD / s.LA;
   s.kD = s.j / s.e;
   // The load that keeps the system moving: half again the resisting terms.
-  s.mA = static_cast<int>(Round(1.5 * (std::fabs(s.mB * s.LB / s.LA) + s.kD * s.mD * s.delta))) +
-         p5;
+  s.mA =
+      static_cast<int>(Round(1.5 * (std::fabs(s.mB * s.LB / s.LA) + s.kD * s.mD * s.delta))) + p5;
   return s;
 }
 
@@ -266,8 +266,8 @@ void DrawFigure(int index, const FiveBodies& s) {
 }
 
 void WriteDataBoxes(int index, const FiveBodies& s) {
-  TexWriteLn("\\hfill\\parbox[b]{60pt}{\\small$r_c$=" + Str(s.rC, 3) + "~см,\\\\ $R_c$=" +
-             Str(s.RC, 3) + "~см,\\\\");
+  TexWriteLn("\\hfill\\parbox[b]{60pt}{\\small$r_c$=" + Str(s.rC, 3) +
+             "~см,\\\\ $R_c$=" + Str(s.RC, 3) + "~см,\\\\");
   TexTextNumLn("$i_c$=", "~см,\\\\", s.iC);
   if (s.f <= 4) {
     TexWriteLn(" $r_D$=" + Str(s.rD, 3) + "~см,\\\\ $R_D$=" + Str(s.RD, 3) +
@@ -278,8 +278,8 @@ void WriteDataBoxes(int index, const FiveBodies& s) {
   if (index == 11) {
     TexTextNumLn("}\\hskip1mm\\parbox[b]{50pt}{\\small $m_A$=", "~кг,\\\\ ", s.mA);
     TexTextNumLn(" $m_B$=", "~кг,\\\\ ", s.mB);
-    TexWriteLn(" $m_C$=" + Str(s.mC, 2) + "~кг, \\\\ $m_D$=" + Str(s.mD, 2) + "~кг,\\\\ $m_E$=" +
-               Str(s.mE, 2) + "~кг.\\\\");
+    TexWriteLn(" $m_C$=" + Str(s.mC, 2) + "~кг, \\\\ $m_D$=" + Str(s.mD, 2) +
+               "~кг,\\\\ $m_E$=" + Str(s.mE, 2) + "~кг.\\\\");
     if (s.f <= 4) TexWrite(" \\rule{0pt}{20pt}");
     TexWriteLn("}} \\rule{0pt}{20pt}");
     return;

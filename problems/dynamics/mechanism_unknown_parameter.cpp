@@ -13,7 +13,7 @@
 #include "figures/primitives.h"
 #include "figures/springs.h"
 #include "figures/vectors.h"
-#include "problems/dynamics/picture_extent.h"
+#include "problems/dynamics/figure_geometry.h"
 #include "shell/error.h"
 #include "shell/state.h"
 #include "shell/texout/answers.h"
@@ -26,16 +26,16 @@ constexpr double kG = 9.81;
 constexpr double kSlope = 0.4636;  // the drawn inclines rise 1 in 2
 
 // The word for A in the statement, by arrangement K.
-const char* const kBodyName[] = {"", "груз", "цилиндр", "блок", "блок",
-                                 "груз", "цилиндр", "груз", "блок"};
+const char* const kBodyName[] = {"",     "груз",    "цилиндр", "блок", "блок",
+                                 "груз", "цилиндр", "груз",    "блок"};
 // How many springs replace the one of the question, by P3.
 const char* const kCountWord[] = {"", "две", "три", "четыре"};
 // The savebox of body A, by K.
-const char* const kBodyBox[] = {"",     "gruz",     "cilindr",    "blokA", "blka",
+const char* const kBodyBox[] = {"",         "gruz",  "cilindr",    "blokA", "blka",
                                 "vertgruz", "cilin", "vertgruzAD", "blkb"};
 
 // What the savebox of body A covers about B's centre (x0, y0, x1, y1), by K.
-const double kBodyExtent[][4] = {{0, 0, 0, 0},     {-25, -23, 3, -8}, {-21, -21, 5, -6},
+const double kBodyExtent[][4] = {{0, 0, 0, 0},      {-25, -23, 3, -8}, {-21, -21, 5, -6},
                                  {-28, -24, 5, -4}, {-12, -27, 9, 5},  {-5, -21, 19, 5},
                                  {-22, -21, 5, 5},  {-5, -27, 19, 5},  {-23, -21, 3, 4}};
 
@@ -57,8 +57,7 @@ StiffnessFit FitStiffness(double works, double frictionWork, double mu, double s
     const double lower = static_cast<double>(Round(0.8 * fit.v0));
     if (lower == fit.v0) {
       throw RunError("Жесткость пружины отрицательна при любой скорости (работа сил " +
-                     FmtReal(works + frictionWork) + " Дж, скорость " + FmtReal(fit.v0) +
-                     " см/с)");
+                     FmtReal(works + frictionWork) + " Дж, скорость " + FmtReal(fit.v0) + " см/с)");
     }
     fit.v0 = lower;
     ++fit.retries;
@@ -354,7 +353,9 @@ void DrawFigure(const UnknownParameterSystem& m, int p1, int p3) {
   x.AddCircle(xC, yC, Rb);
   x.AddLabel(xC + 2, yC + 16);
   const double springY = K == 7 || p3 == 3 ? yF + q : yD;
-  const double springX = K == 7 ? (p1 == 3 ? xC + lCD : xC - lCD) : p1 == 3 && p3 == 3 ? xD + q : xD;
+  const double springX = K == 7               ? (p1 == 3 ? xC + lCD : xC - lCD)
+                         : p1 == 3 && p3 == 3 ? xD + q
+                                              : xD;
   x.Add(springX + (p1 == 3 ? 31 : -35), springY - 4);
   x.Add(springX, springY + 11);
   if (K != 7 && p3 == 3) {

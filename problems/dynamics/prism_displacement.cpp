@@ -14,7 +14,7 @@
 #include "figures/hatching.h"
 #include "figures/primitives.h"
 #include "figures/vectors.h"
-#include "problems/dynamics/picture_extent.h"
+#include "problems/dynamics/figure_geometry.h"
 #include "shell/numeric.h"
 #include "shell/state.h"
 #include "shell/texout/answers.h"
@@ -92,14 +92,6 @@ PrismShift SolvePrismShift(int p1, int p2, int p3, int p4, int p5, int p6, int p
 }
 
 namespace {
-
-struct Vec {
-  double x = 0, y = 0;
-};
-Vec operator+(Vec a, Vec b) { return {a.x + b.x, a.y + b.y}; }
-Vec operator-(Vec a, Vec b) { return {a.x - b.x, a.y - b.y}; }
-Vec operator*(double k, Vec a) { return {k * a.x, k * a.y}; }
-double Dot(Vec a, Vec b) { return a.x * b.x + a.y * b.y; }
 
 // Draws in the figure's own frame, the double pulley 2 (or in type 4 the
 // rolling body 2) at the origin, and mirrors left to right when asked; it
@@ -334,8 +326,9 @@ std::vector<Vec> DrawPrismType4(Pen& pen, int p3, int p4) {
   pen.Label("$2$", c2 + Vec{-10, 17});
   const double xL = -100, xR = 24, yB = std::min({y1, y2, -22.0}) - 14;
   pen.Line(drum, {drum.x, -22});  // the drum's post
-  return {{xL, yB}, {xL, y1},  {drum.x - 10, y1}, {drum.x - 10, -22}, {drum.x + 10, -22},
-          {drum.x + 10, y2}, {xR, y2}, {xR, yB}, {xL, yB}};
+  return {{xL, yB},           {xL, y1},           {drum.x - 10, y1},
+          {drum.x - 10, -22}, {drum.x + 10, -22}, {drum.x + 10, y2},
+          {xR, y2},           {xR, yB},           {xL, yB}};
 }
 
 // The prism under pulley 2 for types 2, 3, 5 and 6: the face alpha under
@@ -454,7 +447,8 @@ void DrawPrismShiftFigure(int p1, int p2, int p3, int p4, int p5) {
   }
   // The smooth plane under the prism.
   double x0 = 1e9, x1 = -1e9, yB = 1e9;
-  for (const Vec& p : outline) x0 = std::min(x0, p.x), x1 = std::max(x1, p.x), yB = std::min(yB, p.y);
+  for (const Vec& p : outline)
+    x0 = std::min(x0, p.x), x1 = std::max(x1, p.x), yB = std::min(yB, p.y);
   pen.Hatch(x0 - 8, x1 + 8, yB);
   pen.Flush();
 }
@@ -518,7 +512,9 @@ void Dynamics04VariantLv1() {
     static const char* const kAlpha[] = {"", "$\\cos\\alpha=0{,}8$, ", "$\\cos\\alpha=0{,}6$, ",
                                          "$\\alpha=\\pi/3$,"};
     TexTextNumLn(" ${S=", std::string("}$, ") + kAlpha[p1], s.S);
-    TexWrite(p5 == 1 ? " $\\cos\\beta=0{,}8$. " : p5 == 2 ? " $\\cos\\beta=0{,}6$. " : "$\\beta=\\pi/3$.");
+    TexWrite(p5 == 1   ? " $\\cos\\beta=0{,}8$. "
+             : p5 == 2 ? " $\\cos\\beta=0{,}6$. "
+                       : "$\\beta=\\pi/3$.");
   }
   TexWrite("\\vskip3pt");
   TexWriteAns(" " + std::to_string(FirstVariantNo + VariantIndex - 1) + "& $" + Str(s.shift, 8) +

@@ -14,7 +14,7 @@
 #include "figures/hatching.h"
 #include "figures/primitives.h"
 #include "figures/vectors.h"
-#include "problems/dynamics/picture_extent.h"
+#include "problems/dynamics/figure_geometry.h"
 #include "shell/error.h"
 #include "shell/state.h"
 #include "shell/texout/answers.h"
@@ -96,8 +96,8 @@ namespace {
 void ComputeWorks(const PrismMechanism& m, PrismEnergy& e) {
   const double a = m.A * m.k, b = m.B * m.k, c = m.C * m.k;
   e.A1 = e.m1 * kG * e.s * (Sin(-m.alpha) - e.f * Cos(m.alpha));
-  e.ARoll = -m.mRoll * kG * e.s * (b / (a * c)) *
-            (m.RRoll * Sin(m.beta) + 0.1 * e.delta * Cos(m.beta));
+  e.ARoll =
+      -m.mRoll * kG * e.s * (b / (a * c)) * (m.RRoll * Sin(m.beta) + 0.1 * e.delta * Cos(m.beta));
   e.sumA = e.A1 + e.ARoll;
 }
 
@@ -134,10 +134,10 @@ PrismEnergy SolvePrismEnergy(const PrismMechanism& m) {
     }
     if (!Stalls(e)) break;
     if (e.doublings == kMaxDoublings) {
-      throw RunError("Груз массой " + FmtReal(m.m1) + " кг не приводит механизм в движение: " +
-                     "работа сил " + FmtReal(e.sumA) + " Дж (f = " + FmtReal(std::fabs(m.f)) +
-                     ", углы " + std::to_string(m.alpha) + " и " + std::to_string(m.beta) +
-                     " градусов)");
+      throw RunError("Груз массой " + FmtReal(m.m1) +
+                     " кг не приводит механизм в движение: " + "работа сил " + FmtReal(e.sumA) +
+                     " Дж (f = " + FmtReal(std::fabs(m.f)) + ", углы " + std::to_string(m.alpha) +
+                     " и " + std::to_string(m.beta) + " градусов)");
     }
     e.m1 *= 2;
     ++e.doublings;
@@ -152,14 +152,6 @@ PrismEnergy SolvePrismEnergy(const PrismMechanism& m) {
 
 namespace {
 
-struct Vec {
-  double x = 0, y = 0;
-};
-Vec operator+(Vec a, Vec b) { return {a.x + b.x, a.y + b.y}; }
-Vec operator-(Vec a, Vec b) { return {a.x - b.x, a.y - b.y}; }
-Vec operator*(double k, Vec a) { return {k * a.x, k * a.y}; }
-double Dot(Vec a, Vec b) { return a.x * b.x + a.y * b.y; }
-
 // The figure, worked out before anything is drawn. The turning body's axis
 // is the origin; bodies are drawn at the radii A, B, C without the factor k,
 // so every thread is tangent where it leaves and parallel to its face. The
@@ -168,14 +160,14 @@ struct PrismFigure {
   bool hanging = false;
   double outerRot = 0, innerRot = 0;  // the turning body's drawn radii (0: one circle)
   double rollOuter = 0, rollInner = 0;
-  Vec uL, nL, uR, nR;     // along each face away from the apex, and its outward normal
-  Vec tanL, attachL;      // the load's thread
-  Vec loadCorner;         // the block's corner on its face (or its lower left, hanging)
+  Vec uL, nL, uR, nR;  // along each face away from the apex, and its outward normal
+  Vec tanL, attachL;   // the load's thread
+  Vec loadCorner;      // the block's corner on its face (or its lower left, hanging)
   double loadAngle = 0, loadLen = 12, loadHeight = 8;
   Vec tanR, attachR, rollCentre;
-  std::vector<Vec> outline;  // the prism, from the apex round
-  Vec apex, leftFoot, rightFoot;  // the base's ends
-  Vec markL, markR;               // where the face angles are marked
+  std::vector<Vec> outline;             // the prism, from the apex round
+  Vec apex, leftFoot, rightFoot;        // the base's ends
+  Vec markL, markR;                     // where the face angles are marked
   bool levelL = false, levelR = false;  // marked against a level line, not the base
   double yBase = 0;
   double groundY = 0, groundX0 = 0, groundX1 = 0;  // the plane under the prism
@@ -381,14 +373,14 @@ void DrawPrismFigure(const PrismMechanism& m, const PrismFigure& g, int problem)
   if (m.alpha != 0 && !g.hanging) {
     const double a = -m.alpha * kDegree;
     if (g.levelL) DrawLine(g.markL.x, g.markL.y, g.markL.x + 14, g.markL.y);
-    DrawAngleArc(0, std::to_string(-m.alpha) + "^\\circ", g.levelL ? 4 : 1, g.markL.x, g.markL.y,
-                 0, a, 8, g.levelL ? under(0, a) : 0);
+    DrawAngleArc(0, std::to_string(-m.alpha) + "^\\circ", g.levelL ? 4 : 1, g.markL.x, g.markL.y, 0,
+                 a, 8, g.levelL ? under(0, a) : 0);
   }
   if (m.beta != 0) {
     const double b = m.beta * kDegree;
     if (g.levelR) DrawLine(g.markR.x - 14, g.markR.y, g.markR.x, g.markR.y);
-    DrawAngleArc(0, std::to_string(m.beta) + "^\\circ", g.levelR ? -4 : -9, g.markR.x,
-                 g.markR.y, M_PI - b, M_PI, 8, g.levelR ? under(M_PI - b, M_PI) : 0);
+    DrawAngleArc(0, std::to_string(m.beta) + "^\\circ", g.levelR ? -4 : -9, g.markR.x, g.markR.y,
+                 M_PI - b, M_PI, 8, g.levelR ? under(M_PI - b, M_PI) : 0);
   }
   // The turning body at the apex.
   if (g.innerRot > 0) {
@@ -427,8 +419,7 @@ void WritePrismShiftAnswer(PrismMechanism& m) {
     m.m4 = 90;
     M = m.m1 + m.m2 + m.m3 + 90;
   }
-  const double shift =
-      100 * (m.m1 * Cos(m.alpha) + m.mRoll * m.kappa * Cos(m.beta)) * S / M;
+  const double shift = 100 * (m.m1 * Cos(m.alpha) + m.mRoll * m.kappa * Cos(m.beta)) * S / M;
   TexWriteAns(" " + std::to_string(FirstVariantNo + VariantIndex - 1) + "& $" + Str(shift, 8, 3) +
               "$");
 }
@@ -438,9 +429,9 @@ void WriteKineticEnergyAnswer(const PrismMechanism& m, const PrismEnergy& e) {
   const double mu2 = blockRolls ? e.muRoll : e.muRot, mu3 = blockRolls ? e.muRot : e.muRoll;
   const double A2 = blockRolls ? e.ARoll : 0, A3 = blockRolls ? 0 : e.ARoll;
   TexWriteAns(Str(FirstVariantNo + VariantIndex - 1, 2) + "&" + Str(e.mu1, 8, 0) + "&" +
-              Str(mu2, 8, 3) + "&" + Str(mu3, 8, 3) + "&" + Str(e.A1, 8, 3) + "&" +
-              Str(A2, 8, 3) + "&" + Str(A3, 8, 3) + "&" + Str(e.sumA, 8, 3) + "&" +
-              Str(e.sumMu, 8, 3) + "&" + Str(e.v, 11, 3));
+              Str(mu2, 8, 3) + "&" + Str(mu3, 8, 3) + "&" + Str(e.A1, 8, 3) + "&" + Str(A2, 8, 3) +
+              "&" + Str(A3, 8, 3) + "&" + Str(e.sumA, 8, 3) + "&" + Str(e.sumMu, 8, 3) + "&" +
+              Str(e.v, 11, 3));
 }
 
 // Problem 10. The axis x points right, as the force F > 0 does; q2 runs
@@ -477,8 +468,7 @@ void WriteHead9() {
       "цилиндра  $3$  радиусом  $R_3$, установлен на призме, закрепленной на плоскости. Под  "
       "действием  сил тяжести из  состояния покоя механизм пришел в движение. ");
   if (Level > 1) {
-    TexWrite(
-        "Между грузом  $1$ и призмой имеется трение (кроме тех вариантов, где груз висит).");
+    TexWrite("Между грузом  $1$ и призмой имеется трение (кроме тех вариантов, где груз висит).");
   }
   TexWrite(" Качение цилиндра (блока)  происходит  без  проскальзывания. ");
   if (Level > 1) {
@@ -565,17 +555,16 @@ void Dynamics04Head() {
 void Dynamics04Variant() {
   const int problem = ProblemIndex;
   if (problem == 4 && VariantParam2 == 4) VariantParam2 = 3;
-  PrismMechanism m = MakePrismMechanism(problem, Level, VariantParam1, VariantParam2,
-                                        VariantParam3, VariantParam4, VariantParam5,
-                                        VariantParam7);
+  PrismMechanism m = MakePrismMechanism(problem, Level, VariantParam1, VariantParam2, VariantParam3,
+                                        VariantParam4, VariantParam5, VariantParam7);
   const PrismFigure g = LayOut(m, problem);
   DrawPrismFigure(m, g, problem);
   if (problem == 4) {
     WritePrismShiftAnswer(m);
     TexTextNum3Ln("\\hfill\\parbox[b]{52pt}{\\small  $R$=", "~см,\\\\ $r$=", "~см,\\\\ $R_3$=",
                   "~см,\\\\", m.R, m.r, m.R3);
-    TexTextNum4Ln(" $m_1$=", "~кг,\\\\ $m_2$=", "~кг,\\\\ $m_3$=", "~кг,\\\\ $m_4$=",
-                  "~кг.\\par}", m.m1, m.m2, m.m3, m.m4);
+    TexTextNum4Ln(" $m_1$=", "~кг,\\\\ $m_2$=", "~кг,\\\\ $m_3$=", "~кг,\\\\ $m_4$=", "~кг.\\par}",
+                  m.m1, m.m2, m.m3, m.m4);
     return;
   }
   if (problem == 9) {

@@ -20,6 +20,17 @@ double NumberAfter(const std::string& text, const std::string& marker, int n) {
   return end == start ? std::nan("") : v;
 }
 
+double NumberAfterOr(const std::string& text, const std::string& marker, double absent) {
+  const double v = NumberAfter(text, marker);
+  return std::isnan(v) ? absent : v;
+}
+
+double NumberMatching(const std::string& text, const std::string& pattern, int group) {
+  std::smatch m;
+  if (!std::regex_search(text, m, std::regex(pattern))) return std::nan("");
+  return std::stod(m[group]);
+}
+
 namespace {
 
 // The index past the brace group that opens at i.

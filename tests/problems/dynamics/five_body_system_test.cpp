@@ -21,12 +21,6 @@ class FiveBodyTest : public StateTest {};
 
 constexpr double kG = 9.81;
 
-double Find(const std::string& text, const std::string& pattern, int group = 1) {
-  std::smatch m;
-  if (!std::regex_search(text, m, std::regex(pattern))) return std::nan("");
-  return std::stod(m[group]);
-}
-
 // What the figure and the data boxes say about one variant, in cm and kg.
 struct Chain {
   double LA = 0, LB = 0, LD = 0;  // C's radii carrying A, B (signed: B goes up when A goes down), D
@@ -45,33 +39,31 @@ Chain ReadChain(const std::string& main) {
   c.RD = NumberAfter(main, "$R_D$=");
   c.iD = NumberAfter(main, "$i_D$=");
   c.mA = NumberAfter(main, "$m_A$=");
-  c.mB = NumberAfter(main, "$m_B$=");
+  c.mB = NumberAfterOr(main, "$m_B$=", 0);
   c.mC = NumberAfter(main, "$m_C$=");
   c.mD = NumberAfter(main, "$m_D$=");
   c.mE = NumberAfter(main, "$m_E$=");
-  c.f = NumberAfter(main, " $f$=");
-  c.delta = NumberAfter(main, "$\\delta$=");
-  if (std::isnan(c.mB)) c.mB = 0;
-  if (std::isnan(c.f)) c.f = 0;
-  if (std::isnan(c.delta)) c.delta = 0;
+  c.f = NumberAfterOr(main, " $f$=", 0);
+  c.delta = NumberAfterOr(main, "$\\delta$=", 0);
   c.incline = main.find("$60^\\circ$") != std::string::npos;
   c.cart = main.find("{\\usebox{\\telezka}}") != std::string::npos;
   c.cylinder = !c.cart && main.find("$E$") != std::string::npos;
   // C is drawn about (25, 42) with radii 10 (r_C) and 20 (R_C).
   const auto radius = [&](double drawn) { return std::fabs(drawn - 10) < 0.5 ? c.rC : c.RC; };
-  const double ax = Find(main, R"(\\Blue\{\\mt\{(-?[0-9.]+)\}\{(-?[0-9.]+)\})", 1),
-               ay = Find(main, R"(\\Blue\{\\mt\{(-?[0-9.]+)\}\{(-?[0-9.]+)\})", 2);
+  const double ax = NumberMatching(main, R"(\\Blue\{\\mt\{(-?[0-9.]+)\}\{(-?[0-9.]+)\})", 1),
+               ay = NumberMatching(main, R"(\\Blue\{\\mt\{(-?[0-9.]+)\}\{(-?[0-9.]+)\})", 2);
   c.LA = radius(std::hypot(ax - 25, ay - 42));
-  const double bx = Find(main, R"(\\mt\{(-?[0-9.]+)\}\{42\}\\pp\{-?[0-9.]+\}\{-3\})");
+  const double bx = NumberMatching(main, R"(\\mt\{(-?[0-9.]+)\}\{42\}\\pp\{-?[0-9.]+\}\{-3\})");
   if (!std::isnan(bx)) c.LB = (bx > 25 ? 1 : -1) * radius(std::fabs(bx - 25));
-  const double dy = Find(main, R"(\\mt\{25\}\{(-?[0-9.]+)\}\\pp\{90\})");
+  const double dy = NumberMatching(main, R"(\\mt\{25\}\{(-?[0-9.]+)\}\\pp\{90\})");
   c.LD = radius(std::fabs(dy - 42));
   // D: its centre, the surface it rolls on, and the thread's height, all
   // drawn with 10 for R_D and 5 for r_D.
-  const double yc = Find(main, R"(\\put\(90,(-?[0-9.]+)\)\{\\circle\{10\}\})");
+  const double yc = NumberMatching(main, R"(\\put\(90,(-?[0-9.]+)\)\{\\circle\{10\}\})");
   if (std::isnan(c.iD)) c.iD = c.rD / std::sqrt(2.0);  // a homogeneous cylinder
-  const double surface = c.cart ? Find(main, R"(\\put\(75,(-?[0-9.]+)\)\{\\usebox\{\\telezka)") + 14.5
-                          : Find(main, R"(\\put\(0,(-?[0-9.]+)\)\{\\usebox\{\\ochobahie)");
+  const double surface =
+      c.cart ? NumberMatching(main, R"(\\put\(75,(-?[0-9.]+)\)\{\\usebox\{\\telezka)") + 14.5
+             : NumberMatching(main, R"(\\put\(0,(-?[0-9.]+)\)\{\\usebox\{\\ochobahie)");
   const auto real = [&](double drawn) {
     const double a = std::fabs(drawn);
     const double v = a < 0.5 ? 0 : std::fabs(a - 5) < 0.6 ? c.rD : c.RD;
@@ -105,7 +97,7 @@ std::vector<Motion> ChainMotions(const Chain& c, bool twoDegrees) {
   // The thread pulls D's point at e above the contact point with the speed
   // j per unit of C's thread; the contact point moves with the cart.
   const double w1 = t1 * j / c.e, w2 = (t2 * j - cart) / c.e;  // D's angular speed
-  m.push_back({c.mD, w1 * c.cD, cart + w2 * c.cD});  // D's centre
+  m.push_back({c.mD, w1 * c.cD, cart + w2 * c.cD});            // D's centre
   m.push_back({c.mD * c.iD * c.iD, w1, w2});
   if (twoDegrees && c.cart) m.push_back({c.mE, 0, 1});
   if (twoDegrees && c.cylinder) {
@@ -140,8 +132,8 @@ TEST_F(FiveBodyTest, SpeedIsTheKineticEnergyTheorem) {
   for (int level : {2, 6}) {
     DynamicsHead(8, level);
     for (const ProblemSample& s : Samples(60)) {
-      SCOPED_TRACE(::testing::Message() << "level " << level << " (" << s.p1 << "," << s.p2
-                                        << "," << s.p3 << "," << s.p4 << "," << s.p5 << ")");
+      SCOPED_TRACE(::testing::Message() << "level " << level << " (" << s.p1 << "," << s.p2 << ","
+                                        << s.p3 << "," << s.p4 << "," << s.p5 << ")");
       const DynWritten w = DynamicsVariant(8, {s.p1, s.p2, s.p3, s.p4, s.p5}, level);
       const Chain c = ReadChain(w.main);
       const std::vector<double> row = AnswerCells(w.ans);
@@ -180,8 +172,8 @@ TEST_F(FiveBodyTest, AccelerationSolvesTheLagrangeEquations) {
   for (int level : {2, 7}) {
     DynamicsHead(11, level);
     for (const ProblemSample& s : Samples(36)) {
-      SCOPED_TRACE(::testing::Message() << "level " << level << " (" << s.p1 << "," << s.p2
-                                        << "," << s.p3 << "," << s.p4 << "," << s.p5 << ")");
+      SCOPED_TRACE(::testing::Message() << "level " << level << " (" << s.p1 << "," << s.p2 << ","
+                                        << s.p3 << "," << s.p4 << "," << s.p5 << ")");
       const DynWritten w = DynamicsVariant(11, {s.p1, s.p2, s.p3, s.p4, s.p5}, level);
       const Chain c = ReadChain(w.main);
       ASSERT_NE(c.cart, c.cylinder);

@@ -22,12 +22,6 @@ class UnknownParameterTest : public StateTest {};
 
 constexpr double kG = 9.81;
 
-double Find(const std::string& text, const std::string& pattern, int group = 1) {
-  std::smatch m;
-  if (!std::regex_search(text, m, std::regex(pattern))) return std::nan("");
-  return std::stod(m[group]);
-}
-
 // The energy of the mechanism per the text and the figure: T = mu v^2 / 2
 // (v of A) and the works over the displacement s of A, split by what the
 // question changes.
@@ -49,20 +43,20 @@ Balance Read(const std::string& main, int K, int p3) {
                rA = NumberAfter(main, "${r_A="), RA = NumberAfter(main, "${R_A="),
                iA = NumberAfter(main, "${i_A="), f = NumberAfter(main, "${f=");
   double iB = NumberAfter(main, "$i_B=");
-  if (std::isnan(iB)) iB = RB / std::sqrt(2.0);  // B a homogeneous disk
+  if (std::isnan(iB)) iB = RB / std::sqrt(2.0);                         // B a homogeneous disk
   const double delta = 0.001 * NumberAfter(main, "${\\delta_{fr}{=}");  // m
   b.givenC = NumberAfter(main, "${c=");
   b.givenM = NumberAfter(main, "${M_{fr.B}=");
   b.s = main.find("по вертикали") != std::string::npos ? NumberAfter(main, "по вертикали на")
-                                                        : NumberAfter(main, "на расстояние");
+                                                       : NumberAfter(main, "на расстояние");
   b.v0 = NumberAfter(main, "  скорость ");
   const double alpha = main.find("{$45^\\circ$}") != std::string::npos ? M_PI / 4 : M_PI / 6;
 
   // The figure: C about (xC, yC) on the floor yF, one unit P3 cm; the
   // thread to B leaves C at yT, the thread to D at yq.
   const double unit = rC / 8;
-  const double yC = Find(main, R"(\\put\(-?[0-9.]+,(-?[0-9.]+)\)\{\\usebox\{\\blokC)");
-  const double yF = Find(main, R"(\\put\(0,(-?[0-9.]+)\)\{\\usebox\{\\osnbig)");
+  const double yC = NumberMatching(main, R"(\\put\(-?[0-9.]+,(-?[0-9.]+)\)\{\\usebox\{\\blokC)");
+  const double yF = NumberMatching(main, R"(\\put\(0,(-?[0-9.]+)\)\{\\usebox\{\\osnbig)");
   // The picture's two level lines: the thread to B, then the thread to D.
   static const std::regex level(R"(\\put\(-?[0-9.]+,(-?[0-9.]+)\)\{\\line\(-?1,0\))");
   std::vector<double> levels;
@@ -98,11 +92,12 @@ Balance Read(const std::string& main, int K, int p3) {
   const double wC = jA / dC, thread = wC * qD;  // per unit of v_A (v in cm/s, lengths in cm)
   double vD = thread, rollD = 0;
   if (K != 7 && p3 != 3) {
-    const double yAxle = Find(main, R"(\\put\(-?[0-9.]+,(-?[0-9.]+)\)\{\\circle\{ 1\}\})");
+    const double yAxle =
+        NumberMatching(main, R"(\\put\(-?[0-9.]+,(-?[0-9.]+)\)\{\\circle\{ 1\}\})");
     rollD = (yAxle - yF) * unit;
     vD = thread * rollD / qD;
   }
-  b.muA = K == 2 || K == 6 ? 1.5 * mA
+  b.muA = K == 2 || K == 6   ? 1.5 * mA
           : K == 3 || K == 8 ? mA * (1 + (iA / RA) * (iA / RA))
           : K == 4           ? mA * (1 + 2 * (rA / (RB - rB)) * (rA / (RB - rB)))
                              : mA;
@@ -185,7 +180,7 @@ TEST_F(UnknownParameterTest, EnergyBalancesAtBothSpeeds) {
             } else if (p4 == 2) {
               const double n = w.main.find("на две") != std::string::npos   ? 2
                                : w.main.find("на три") != std::string::npos ? 3
-                                                                             : 4;
+                                                                            : 4;
               after += M * b.perMoment + c / n * b.perStiffness;
             } else if (p4 == 3) {
               after += M * b.perMoment +
@@ -225,7 +220,7 @@ TEST_F(UnknownParameterTest, StiffnessRetryIsBounded) {
   }
   EXPECT_GT(retried, 0);
   const StiffnessFit fit = FitStiffness(2.0, -0.5, 10, 0.1, 100);  // 1.5 J against 5 J
-  EXPECT_EQ(fit.retries, 3);  // 100, 80, 64, 51 cm/s
+  EXPECT_EQ(fit.retries, 3);                                       // 100, 80, 64, 51 cm/s
   EXPECT_EQ(fit.v0, 51);
   EXPECT_GE(fit.c, 0);
   try {

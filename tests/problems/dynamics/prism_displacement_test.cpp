@@ -41,13 +41,13 @@ Displacements Move(int type, int p3, int p4, int p5, const Stated& d) {
   const double u = p3 == 1 ? d.r2 : d.R2, w = p3 == 1 ? d.R2 : d.r2;
   // Body 1 rolls on R1 and is pulled from the bottom of r1, at its axle,
   // from the top of r1 or from its top.
-  const double body1 = p4 == 1 ? d.R1 / (d.R1 - d.r1)
+  const double body1 = p4 == 1   ? d.R1 / (d.R1 - d.r1)
                        : p4 == 2 ? 1
                        : p4 == 3 ? d.R1 / (d.R1 + d.r1)
                                  : 0.5;
   // Body 3 rolls on r3 or R3, pulled from the top of R3, the top of r3, its
   // axle, the bottom of r3 or its top.
-  const double body3 = p5 == 1 ? d.r3 / (d.r3 + d.R3)
+  const double body3 = p5 == 1   ? d.r3 / (d.r3 + d.R3)
                        : p5 == 2 ? d.R3 / (d.R3 + d.r3)
                        : p5 == 3 ? 1
                        : p5 == 4 ? d.R3 / (d.R3 - d.r3)
@@ -182,9 +182,8 @@ TEST_F(PrismShiftTest, WrittenShiftKeepsTheCentreOfMass) {
         for (int p4 = 1; p4 <= 4; ++p4) {
           for (int p5 = 1; p5 <= 5; ++p5) {
             for (const auto& [p6, p7] : {std::pair{1, 1}, {64, 32}, {43, 21}, {22, 10}}) {
-              SCOPED_TRACE(::testing::Message() << "(" << p1 << "," << p2 << "," << p3 << ","
-                                                << p4 << "," << p5 << "," << p6 << "," << p7
-                                                << ")");
+              SCOPED_TRACE(::testing::Message() << "(" << p1 << "," << p2 << "," << p3 << "," << p4
+                                                << "," << p5 << "," << p6 << "," << p7 << ")");
               const DynWritten w = DynamicsVariant(4, {p1, p2, p3, p4, p5, p6, p7}, 1);
               const Stated d = ReadStated(w.main);
               const double answer = NumberAfter(w.ans, "& $");

@@ -34,8 +34,8 @@ std::vector<double> Cells(std::string row) {
 // The mechanism as drawn, in the figure's units (the turning body's axis at
 // the origin), and as stated, in cm and kg.
 struct Mechanism {
-  double alpha = 0, beta = 0;  // degrees; alpha -90: the load hangs
-  double A = 0, B = 0, C = 0;  // drawn: load's and roller's thread radii, roller's lever
+  double alpha = 0, beta = 0;             // degrees; alpha -90: the load hangs
+  double A = 0, B = 0, C = 0;             // drawn: load's and roller's thread radii, roller's lever
   double rollRadius = 0, turnRadius = 0;  // drawn outer radii
   bool blockRolls = false;                // block 2 rolls (cylinder 3 turns)
   double k = 0;                           // cm per drawn unit
@@ -101,14 +101,13 @@ Mechanism ReadMechanism(const std::string& t, int problem) {
     x.F = arrow * NumberAfter(t, "$F=");
   } else {
     x.R = NumberAfter(t, "$R$="), x.r = NumberAfter(t, "$r$="), x.R3 = NumberAfter(t, "$R_3$=");
-    x.m1 = NumberAfter(t, "$m_1$="), x.m2 = NumberAfter(t, "$m_2$="), x.m3 = NumberAfter(t, "$m_3$=");
+    x.m1 = NumberAfter(t, "$m_1$="), x.m2 = NumberAfter(t, "$m_2$="),
+    x.m3 = NumberAfter(t, "$m_3$=");
     x.m4 = NumberAfter(t, "$m_4$=");
     x.i = NumberAfter(t, " $i=");
-    x.f = NumberAfter(t, " $f=");
-    x.delta = NumberAfter(t, "$\\delta=");
+    x.f = NumberAfterOr(t, " $f=", 0);
+    x.delta = NumberAfterOr(t, "$\\delta=", 0);
     x.S1 = NumberAfter(t, "$S_1=");
-    if (std::isnan(x.f)) x.f = 0;
-    if (std::isnan(x.delta)) x.delta = 0;
   }
   x.k = (x.blockRolls ? x.R3 : x.R) / x.turnRadius;
   return x;
@@ -130,8 +129,8 @@ TEST_F(PrismMechanismTest, PrismShiftKeepsTheCentreOfMass) {
         for (int p4 = 1; p4 <= 4; ++p4) {
           for (int p6 : {1, 20, 64}) {
             for (int p7 : {1, 32}) {
-              SCOPED_TRACE(::testing::Message() << "(" << p1 << "," << p2 << "," << p3 << ","
-                                                << p4 << ",1," << p6 << "," << p7 << ")");
+              SCOPED_TRACE(::testing::Message() << "(" << p1 << "," << p2 << "," << p3 << "," << p4
+                                                << ",1," << p6 << "," << p7 << ")");
               const DynWritten w = DynamicsVariant(4, {p1, p2, p3, p4, 1, p6, p7}, 5);
               const Mechanism x = ReadMechanism(w.main, 4);
               const double M = x.m1 + x.m2 + x.m3 + x.m4;
@@ -240,8 +239,8 @@ TEST_F(PrismMechanismTest, AccelerationSolvesTheLagrangeEquations) {
         for (int p4 = 1; p4 <= 4; ++p4) {
           for (int p5 = 1; p5 <= 5; ++p5) {
             for (int p7 : {1, 6, 12}) {
-              SCOPED_TRACE(::testing::Message() << "(" << p1 << "," << p2 << "," << p3 << ","
-                                                << p4 << "," << p5 << ",1," << p7 << ")");
+              SCOPED_TRACE(::testing::Message() << "(" << p1 << "," << p2 << "," << p3 << "," << p4
+                                                << "," << p5 << ",1," << p7 << ")");
               const DynWritten w = DynamicsVariant(10, {p1, p2, p3, p4, p5, 1, p7}, 4);
               const Mechanism x = ReadMechanism(w.main, 10);
               const double a = x.alpha * kRad, b = x.beta * kRad, kap = x.kappa();

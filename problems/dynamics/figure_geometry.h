@@ -1,8 +1,18 @@
-// The extent of what a mechanism figure draws, gathered while its geometry is
-// worked out, so that the picture it opens holds the whole drawing.
+// Plane geometry of the mechanism figures: points and directions, and the
+// extent of what a figure draws, gathered while its geometry is worked out,
+// so that the picture it opens holds the whole drawing.
 #pragma once
 
 #include <algorithm>
+
+/// A point or a direction in picture units.
+struct Vec {
+  double x = 0, y = 0;
+};
+inline Vec operator+(Vec a, Vec b) { return {a.x + b.x, a.y + b.y}; }
+inline Vec operator-(Vec a, Vec b) { return {a.x - b.x, a.y - b.y}; }
+inline Vec operator*(double k, Vec a) { return {k * a.x, k * a.y}; }
+inline double Dot(Vec a, Vec b) { return a.x * b.x + a.y * b.y; }
 
 /// A rectangle in picture units that grows to hold points, circles and labels.
 struct PictureExtent {
