@@ -3,6 +3,7 @@
 #include "problems/dynamics/linkage_degrees_of_freedom.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "figures/bars.h"
 #include "figures/blocks.h"
@@ -89,8 +90,8 @@ int PutNodeSupport(int node, int code) {
 
 byte Advance(byte p, byte last) { return p + 1 > last ? 1 : p + 1; }
 
-// One numbered linkage; the parameters advance first.
-int DrawLinkage() {
+// One linkage, numbered above level 1; the parameters advance first.
+int DrawLinkage(bool numbered) {
   BinaryDigits5 up;
   ToBinaryDigits5(VariantParam1, up);
   VariantParam1 = Advance(VariantParam1, 5);
@@ -112,8 +113,20 @@ int DrawLinkage() {
   }
   FitPointsToPicture(7, 0);
 
-  TexWrite("\\par ");
-  BeginPicture(120, 52, -5, -10);
+  // The picture reaches the top of what is drawn: a support rod standing on
+  // an upper node (kind 5) rises 14 units above it, a joint 2.
+  const int kinds[4] = {0, VariantParam2, VariantParam3, VariantParam4};
+  double top = 0;
+  for (int i = 1; i <= 3; ++i) top = std::max(top, PointY[4 + i] + (kinds[i] == 5 ? 14 : 2));
+  // Above level 1 the linkage stands on the line of its number.
+  if (numbered) {
+    TexWrite(" ");
+  } else {
+    TexWrite("\\par ");
+  }
+  // It holds the supports too: the fixed hinges reach 11.5 units under the
+  // lower nodes and 8 beside nodes 1 and 4.
+  BeginPicture(132, std::ceil(top) + 12, -9, -12);
   SetLineWidth(6);
   DrawBarBetweenHinges(5, 6);
   DrawBarBetweenHinges(6, 7);
@@ -149,6 +162,6 @@ void Dynamics22Variant() {
   TrussHeightStep = 1;
   for (int i = 1; i <= Level; ++i) {
     if (Level > 1) TexTextNumLn("\\par\\bf{", ".} ", i);
-    TexTextNumAns(" & ", " ", DrawLinkage());
+    TexTextNumAns(" & ", " ", DrawLinkage(Level > 1));
   }
 }

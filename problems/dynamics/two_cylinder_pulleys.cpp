@@ -196,7 +196,9 @@ void SetPulleyGeometry(Pulleys& v) {
   PointX[3] = s1.R + v.r, PointY[3] = v.r;
   PointX[6] = PointX[3], PointY[6] = 0;
   PointX[8] = PointX[3] - 3;
-  PointY[8] = v.p3 == 1 ? PointY[3] - 2 * v.r - 7 : PointY[3] - v.r;
+  // The letter of a movable cylinder with the mass stands one unit above its
+  // lowest point, clear of the rim.
+  PointY[8] = v.p3 == 1 ? PointY[3] - 2 * v.r - 7 : PointY[3] - v.r + 1;
 }
 
 // The outer extent of side i's element (point i + 3), for the fitting only.
@@ -217,7 +219,8 @@ void PlaceSideElement(const Side& e, int i) {
   PointY[i + 3] = e.type == 3 ? Y + e.R : Y + e.R + e.b;
 }
 
-// The label points 7 (left element) and 9 (right element).
+// The label points 7 (left element) and 9 (right element). A block on the
+// floor has its letter inside, on its lower edge, as a hanging load has.
 void PlaceElementLabels(const Pulleys& v) {
   const Side &s1 = v.side[1], &s2 = v.side[2];
   const double X1 = PointX[1], Y1 = PointY[1], X2 = PointX[2], Y2 = PointY[2];
@@ -228,7 +231,7 @@ void PlaceElementLabels(const Pulleys& v) {
       PointX[7] = X1 - s1.R - 4, PointY[7] = Y1 - s1.w - 2 * p3 - 7;
       break;
     case 2:
-      PointX[7] = xL - v.hp / 2.0 - 3, PointY[7] = Y1 + s1.R - 2;
+      PointX[7] = xL - v.hp / 2.0 - 3, PointY[7] = Y1 + s1.R - s1.b;
       break;
     case 3:
       PointX[7] = xL, PointY[7] = Y1 + s1.R + 2;
@@ -245,7 +248,7 @@ void PlaceElementLabels(const Pulleys& v) {
       PointX[9] = X2 + s2.R - 3, PointY[9] = Y2 - s2.w - 2 * p3 - 7;
       break;
     case 2:
-      PointX[9] = xR + v.hp / 2.0 - 3, PointY[9] = Y2 + s2.R - 2;
+      PointX[9] = xR + v.hp / 2.0 - 3, PointY[9] = Y2 + s2.R - s2.b;
       break;
     case 3:
       PointX[9] = xR + 3, PointY[9] = Y2 + s2.R + 2;
