@@ -215,4 +215,7 @@ TEST_F(TwoCylindersBlockTest, ForceOnCylinderTwoWhereTheAnswerHasIt) {
   }
 }
 
+// Problem 14 at every level: level 1 here, the pulley system above.
+TEST_F(TwoCylindersBlockTest, EveryLevelMakesSoundSets) { ExpectEverySetSound(7, {14}); }
+
 }  // namespace
