@@ -7,18 +7,11 @@
 
 #include "tests/problems/dynamics/dynamics_test_support.h"
 #include "tests/problems/dynamics/tex_formula.h"
+#include "tests/problems/mechmat/thin_walled_support.h"
 
 namespace {
 
 class HamiltonianTest : public StateTest {};
-
-// The text between the first occurrence of open and the next close after it.
-std::string Between(const std::string& text, const std::string& open, const std::string& close) {
-  const std::size_t a = text.find(open);
-  if (a == std::string::npos) return "";
-  const std::size_t b = text.find(close, a + open.size());
-  return text.substr(a + open.size(), b - a - open.size());
-}
 
 // H(q, p) = p·q̇ - L with p = ∂L/∂q̇, for a Lagrangian quadratic in the
 // velocities: its velocity gradient is linear, so central differences of

@@ -10,16 +10,11 @@
 #include "tests/problems/dynamics/dynamics_test_support.h"
 #include "tests/problems/dynamics/dynamics_text_support.h"
 #include "tests/problems/dynamics/tex_formula.h"
+#include "tests/problems/mechmat/thin_walled_support.h"
 
 namespace {
 
 class GivenEnergyTest : public StateTest {};
-
-std::string Between(const std::string& text, const std::string& open, const std::string& close) {
-  const std::size_t a = text.find(open);
-  const std::size_t b = text.find(close, a + open.size());
-  return text.substr(a + open.size(), b - a - open.size());
-}
 
 // The terms of d/dt(∂T/∂v) - ∂T/∂q = Q at (q, v) by central differences:
 // T_vv q̈ + T_vq v - T_q = Q. Returns {T_vv, T_vq v - T_q}.

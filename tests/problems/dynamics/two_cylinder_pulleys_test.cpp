@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "problems/dynamics/two_cylinder_pulleys.h"
+#include "shell/catalogue.h"
 #include "shell/state.h"
 #include "shell/texout/channel.h"
 #include "tests/problems/dynamics/dynamics_test_support.h"
@@ -154,10 +155,14 @@ void ExpectCell(double printed, double exact, int decimals) {
   EXPECT_NEAR(printed, exact, 0.5 * std::pow(10.0, -decimals) + 1e-9);
 }
 
-// All parameter sets of a kind (P6 and P7 are not read) through the check.
-void Sweep(int kind, const int bounds[5],
+// All parameter sets of a kind within the bounds of the row that serves it
+// (P6 and P7 are not read) through the check.
+void Sweep(int kind,
            const std::function<void(const Written&, const Data&, const Model&, const Matrix2&,
                                     const std::vector<double>&)>& check) {
+  const int tab = kind == 14 ? 7 : 11, row = kind == 14 ? 14 : kind - 16;
+  int bounds[5];
+  for (int k = 0; k < 5; ++k) bounds[k] = ParamRangeTable(tab)[7 * (row - 1) + k];
   Dynamics14Head(kind);
   int p[5];
   for (p[0] = 1; p[0] <= bounds[0]; ++p[0])
@@ -185,8 +190,7 @@ void Sweep(int kind, const int bounds[5],
 }
 
 TEST_F(TwoCylinderPulleysTest, KindFourteenSolvesTheLagrangeEquations) {
-  const int bounds[5] = {6, 5, 2, 3, 4};
-  Sweep(14, bounds, [](const Written&, const Data& d, const Model& m, const Matrix2& A,
+  Sweep(14, [](const Written&, const Data& d, const Model& m, const Matrix2& A,
                        const std::vector<double>& cells) {
     double Q[2];
     Matrix2 unused;
@@ -204,8 +208,7 @@ TEST_F(TwoCylinderPulleysTest, KindFourteenSolvesTheLagrangeEquations) {
 }
 
 TEST_F(TwoCylinderPulleysTest, KindSeventeenFrequencyOfTheOneSpring) {
-  const int bounds[5] = {6, 5, 3, 3, 4};
-  Sweep(17, bounds, [](const Written&, const Data& d, const Model& m, const Matrix2& A,
+  Sweep(17, [](const Written&, const Data& d, const Model& m, const Matrix2& A,
                        const std::vector<double>& cells) {
     const auto w2 = SquaredFrequencies(A, 0, d.c[2] * m.stretch[2] * m.stretch[2]);
     EXPECT_NEAR(w2.first, 0, 1e-9);  // the left cylinder turns freely
@@ -214,9 +217,8 @@ TEST_F(TwoCylinderPulleysTest, KindSeventeenFrequencyOfTheOneSpring) {
 }
 
 TEST_F(TwoCylinderPulleysTest, KindEighteenStiffnessBringsTheSquaredFrequenciesClosest) {
-  const int bounds[5] = {4, 4, 4, 4, 6};
   int plainDifferenceElsewhere = 0, sets = 0;
-  Sweep(18, bounds, [&](const Written&, const Data& d, const Model& m, const Matrix2& A,
+  Sweep(18, [&](const Written&, const Data& d, const Model& m, const Matrix2& A,
                         const std::vector<double>& cells) {
     const int j = std::isnan(d.c[1]) ? 2 : 1, o = 3 - j;
     EXPECT_EQ(cells[2 + j], d.c[j]);
@@ -254,9 +256,8 @@ TEST_F(TwoCylinderPulleysTest, KindEighteenStiffnessBringsTheSquaredFrequenciesC
 }
 
 TEST_F(TwoCylinderPulleysTest, KindNineteenNaturalAndLimitFrequencies) {
-  const int bounds[5] = {5, 5, 2, 3, 4};
   int zeroLimits = 0;
-  Sweep(19, bounds, [&](const Written& w, const Data& d, const Model& m, const Matrix2& A,
+  Sweep(19, [&](const Written& w, const Data& d, const Model& m, const Matrix2& A,
                         const std::vector<double>& cells) {
     EXPECT_NE(d.c[1], d.c[2]);
     const double k1 = d.c[1] * m.stretch[1] * m.stretch[1];
