@@ -10,7 +10,7 @@ struct AccelerationTerms {
 /// D and N of scheme 1..6 for the masses, the kinematic ratios k and c (1 or
 /// 2), s (which body carries the force in schemes 1 to 3) and f (schemes 4
 /// and 5). Scheme 1 with k = c = 1, s = 2 and masses 1, 2, 1 gives
-/// N = -4, D = 21.
+/// N = -4, D = 32.
 AccelerationTerms ComputeAccelerationTerms(int scheme, int m1, int m2, int m3, int k, int c, int s,
                                            int f);
 
