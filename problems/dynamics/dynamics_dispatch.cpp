@@ -1,6 +1,10 @@
 // Routing table of the "Динамика" tab: problem index to head and variant entries.
 #include "problems/dynamics/equation_of_motion.h"
 #include "problems/dynamics/five_body_system.h"
+#include "problems/dynamics/hamilton_equations.h"
+#include "problems/dynamics/hamiltonian_from_lagrangian.h"
+#include "problems/dynamics/lagrange_given_energy.h"
+#include "problems/dynamics/linkage_degrees_of_freedom.h"
 #include "problems/dynamics/mechanism_unknown_parameter.h"
 #include "problems/dynamics/point_angular_momentum.h"
 #include "problems/dynamics/point_dynamics_word_problems.h"
@@ -11,6 +15,8 @@
 #include "problems/dynamics/prism_mechanism.h"
 #include "problems/dynamics/projectile_problems.h"
 #include "problems/dynamics/symbolic_point_dynamics.h"
+#include "problems/dynamics/two_cylinder_pulleys.h"
+#include "problems/dynamics/two_cylinders_block.h"
 #include "problems/kinematics/four_link_mechanism.h"
 #include "problems/kinematics/seven_link_mechanism.h"
 #include "problems/mechcatalogue/mechanism_catalogue.h"
@@ -20,8 +26,8 @@ namespace {
 
 // One row per problem type that exists; an index with no row does nothing.
 // Problem 2 has generators of its own at levels 1 and 2 (one head for both),
-// problems 4 and 5 at level 1; problems 9 and 10 share problem 4's mechanism
-// above level 1 at every level.
+// problems 4, 5, 14 and 32 at level 1; problems 9 and 10 share problem 4's
+// mechanism above level 1 at every level.
 const Route kRoutes[] = {
     {1, Dynamics01Head, Dynamics01Variant},
     {2, [] { Level <= 2 ? Dynamics02HeadLv12() : Dynamics02Head(); },
@@ -48,14 +54,29 @@ const Route kRoutes[] = {
     {10, Dynamics04Head, Dynamics04Variant},
     {11, [] { Dynamics08Head(11); }, [] { Dynamics08Variant(11); }},
     {12, [] { Kinematics07Head(12); }, [] { Kinematics07Variant(12); }},
+    {14, [] { Level == 1 ? Dynamics14HeadLv1() : Dynamics14Head(14); },
+     [] { Level == 1 ? Dynamics14VariantLv1() : Dynamics14Variant(14); }},
     {15, [] { Kinematics07Head(9); }, [] { Kinematics07Variant(9); }},
     {21, [] { Kinematics09Head(3); }, [] { Kinematics09Variant(3); }},
+    {22, Dynamics22Head, Dynamics22Variant},
     {23, Dynamics23Head, Dynamics23Variant},
+    {28, Dynamics28Head,
+     [] {
+       Dynamics28Variant(VariantParam1, VariantParam2, VariantParam3, VariantParam4,
+                         VariantParam5, VariantParam6);
+     }},
+    {29, Dynamics29Head,
+     [] {
+       Dynamics29Variant(VariantParam1, VariantParam2, VariantParam3, VariantParam4,
+                         VariantParam5, VariantParam6);
+     }},
     {30, Dynamics30Head,
      [] {
        Dynamics30Variant(VariantParam1, VariantParam2, VariantParam3, VariantParam4,
                          VariantParam5, VariantParam6);
      }},
+    {32, [] { Level == 1 ? Dynamics32HeadLv1() : Dynamics32Head(); },
+     [] { Level == 1 ? Dynamics32VariantLv1() : Dynamics32Variant(); }},
 };
 
 }  // namespace

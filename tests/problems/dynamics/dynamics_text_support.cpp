@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <map>
 #include <regex>
 
 double NumberAfter(const std::string& text, const std::string& marker, int n) {
@@ -26,8 +27,12 @@ double NumberAfterOr(const std::string& text, const std::string& marker, double 
 }
 
 double NumberMatching(const std::string& text, const std::string& pattern, int group) {
+  // Sweeps ask for a few patterns thousands of times: each is compiled once.
+  static std::map<std::string, std::regex> compiled;
+  auto it = compiled.find(pattern);
+  if (it == compiled.end()) it = compiled.emplace(pattern, std::regex(pattern)).first;
   std::smatch m;
-  if (!std::regex_search(text, m, std::regex(pattern))) return std::nan("");
+  if (!std::regex_search(text, m, it->second)) return std::nan("");
   return std::stod(m[group]);
 }
 

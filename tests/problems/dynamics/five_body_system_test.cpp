@@ -5,6 +5,7 @@
 #include "problems/dynamics/five_body_system.h"
 
 #include <cmath>
+#include <initializer_list>
 #include <regex>
 #include <string>
 #include <vector>
@@ -111,10 +112,12 @@ struct ProblemSample {
   int p1, p2, p3, p4, p5;
 };
 
-std::vector<ProblemSample> Samples(int last) {
+// Every P1 up to last with the given P2 (problem 11's E: cart up to 3,
+// cylinder above) and the ends of the ranges of the others.
+std::vector<ProblemSample> Samples(int last, std::initializer_list<int> p2s) {
   std::vector<ProblemSample> out;
   for (int p1 = 1; p1 <= last; ++p1) {
-    for (int p2 : {1, 3, 4, 6}) {
+    for (int p2 : p2s) {
       for (int p3 : {1, 10}) {
         for (int p4 : {1, 6}) {
           for (int p5 : {2, 9}) out.push_back({p1, p2, p3, p4, p5});
@@ -131,7 +134,7 @@ TEST_F(FiveBodyTest, SpeedIsTheKineticEnergyTheorem) {
   int checked = 0;
   for (int level : {2, 6}) {
     DynamicsHead(8, level);
-    for (const ProblemSample& s : Samples(60)) {
+    for (const ProblemSample& s : Samples(60, {1, 3, 4, 6})) {
       SCOPED_TRACE(::testing::Message() << "level " << level << " (" << s.p1 << "," << s.p2 << ","
                                         << s.p3 << "," << s.p4 << "," << s.p5 << ")");
       const DynWritten w = DynamicsVariant(8, {s.p1, s.p2, s.p3, s.p4, s.p5}, level);
@@ -171,7 +174,7 @@ TEST_F(FiveBodyTest, SpeedIsTheKineticEnergyTheorem) {
 TEST_F(FiveBodyTest, AccelerationSolvesTheLagrangeEquations) {
   for (int level : {2, 7}) {
     DynamicsHead(11, level);
-    for (const ProblemSample& s : Samples(36)) {
+    for (const ProblemSample& s : Samples(36, {1, 3, 4, 6})) {
       SCOPED_TRACE(::testing::Message() << "level " << level << " (" << s.p1 << "," << s.p2 << ","
                                         << s.p3 << "," << s.p4 << "," << s.p5 << ")");
       const DynWritten w = DynamicsVariant(11, {s.p1, s.p2, s.p3, s.p4, s.p5}, level);
