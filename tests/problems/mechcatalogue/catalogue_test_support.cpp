@@ -135,25 +135,30 @@ class Cursor {
   std::size_t at_;
 };
 
-// What a \put places at (x, y), read from the text that follows it.
-void AddPut(Extent& e, double x, double y, Cursor c) {
+// What a \put places at (x, y), read from the text that follows it. The
+// figure's coordinates, circles, vectors and hatching are in units of s
+// points; saveboxes and glyphs keep their size in points.
+void AddPut(Extent& e, double x, double y, Cursor c, double s) {
   double a = 0, b = 0, len = 0;
+  x *= s;
+  y *= s;
   if (c.Eat("{\\usebox{\\")) {
     const auto it = BoxShapes().find(c.Word());
     if (it == BoxShapes().end()) return Add(e, x, y);
-    const BoxShape& s = it->second;
-    Add(e, x + s.left, y + s.bottom);
-    Add(e, x + s.right, y + s.top);
+    const BoxShape& box = it->second;
+    Add(e, x + box.left, y + box.bottom);
+    Add(e, x + box.right, y + box.top);
   } else if (c.Eat("{\\CR}")) {
-    Add(e, x - 1.5, y - 1.5);
-    Add(e, x + 1.5, y + 1.5);
+    Add(e, x - 1.5 * s, y - 1.5 * s);
+    Add(e, x + 1.5 * s, y + 1.5 * s);
   } else if (c.Eat("{\\circle{") || c.Eat("{\\circle*{")) {
-    const double r = c.Number() / 2;
+    const double r = c.Number() / 2 * s;
     Add(e, x - r, y - r);
     Add(e, x + r, y + r);
   } else if ((c.Eat("{\\thicklines\\vector") || c.Eat("{\\vector")) && c.Pair(a, b) &&
              c.Braced(len)) {
     // The length is the horizontal extent (the vertical one for a = 0).
+    len *= s;
     const double ex = a == 0 ? 0 : len * (a > 0 ? 1 : -1);
     const double ey = a == 0 ? len * (b > 0 ? 1 : -1) : len * b / std::abs(a);
     Add(e, x, y);
@@ -162,11 +167,12 @@ void AddPut(Extent& e, double x, double y, Cursor c) {
     const std::string side = c.Word();
     double k = 0;
     c.Braced(k);
+    k *= s;
     if (side == "u" || side == "d") {
-      Add(e, x, y + (side == "u" ? 2 : -2));
+      Add(e, x, y + (side == "u" ? 2 : -2) * s);
       Add(e, x + 2 * k, y);
     } else {
-      Add(e, x + (side == "r" ? 2 : -2), y);
+      Add(e, x + (side == "r" ? 2 : -2) * s, y);
       Add(e, x, y + 2 * k);
     }
   } else {
@@ -212,23 +218,26 @@ PictureFrame FirstPictureFrame(std::string_view text) {
 
 Extent DrawnExtent(std::string_view figure) {
   Extent e;
+  double s = 1;  // the unit length in points
   for (std::size_t at = figure.find('\\'); at != std::string_view::npos;
        at = figure.find('\\', at + 1)) {
     Cursor c(figure, at + 1);
     const std::string command = c.Word();
     double x = 0, y = 0, dx = 0, dy = 0, n = 0, ex = 0, ey = 0;
     if (command == "mt" || command == "pp") {
-      if (c.Braced(x) && c.Braced(y)) Add(e, x, y);
+      if (c.Braced(x) && c.Braced(y)) Add(e, s * x, s * y);
     } else if (command == "put") {
-      if (c.Pair(x, y)) AddPut(e, x, y, c);
+      if (c.Pair(x, y)) AddPut(e, x, y, c, s);
     } else if (command == "multiput") {
       // A dashed line: one dash repeated along a step.
       if (c.Pair(x, y) && c.Pair(dx, dy) && c.Braced(n) && c.Eat("{\\mt{0}{0}\\pp") &&
           c.Braced(ex) && c.Braced(ey)) {
-        Add(e, x, y);
-        Add(e, x + (n - 1) * dx + ex, y + (n - 1) * dy + ey);
+        Add(e, s * x, s * y);
+        Add(e, s * (x + (n - 1) * dx + ex), s * (y + (n - 1) * dy + ey));
         at = c.at();
       }
+    } else if (command == "unitlength" && c.Eat("=")) {
+      s = c.Number();
     }
   }
   return e;

@@ -36,7 +36,9 @@ struct Extent {
 
 /// The region the drawing commands of a figure cover: path points, circles,
 /// vectors, hatching, the saveboxes of our macro files by their drawn size,
-/// and labels as a glyph-sized box above and right of their point.
+/// and labels as a glyph-sized box above and right of their point; in
+/// points, as the picture's frame is: a "\unitlength=0.8pt" inside the
+/// figure scales what follows it.
 /// A savebox the table does not know counts as its reference point.
 Extent DrawnExtent(std::string_view figure);
 
