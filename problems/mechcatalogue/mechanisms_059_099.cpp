@@ -275,7 +275,7 @@ void Mechanism63() {
 
 // A stem in vertical guides on a rod rigid with a rolling cylinder.
 void Mechanism64() {
-  Picture(-45, -25, 77);
+  Picture(-45, -25, 80);  // 80 high for 77: the stem's head reaches 54.3
   Width(15);
   Line(Node(1, 32, 53.5), Node(1, 28, 53.5));
   Line(Node(1, 30, 53), Node(1, 30, 15.5));
@@ -577,9 +577,9 @@ void Mechanism72() {
   }
   // P's label left of the coupling it acts on.
   if (P2() == 1) {
-    ForceP(Node(1, -34, -5), 0, 1, 12, -9, 6);
+    ForceP(Node(1, -34, -5), 0, 1, 12, -13, 6);
   } else if (P2() == 2) {
-    ForceP(Node(1, -34, 7), 0, -1, 12, -9, -10);
+    ForceP(Node(1, -34, 7), 0, -1, 12, -13, -10);
   }
   Leader('1', Node(2, 10, 8), Node(2, 1, 1));
   if (P3() == 1) {
@@ -684,7 +684,7 @@ void Mechanism75() {
   if (P5In(1, 5)) {
     F({-20, -20}, -1, 0, 26);
   } else {
-    F({-40, -20}, 1, 0, 20);
+    ForceF({-40, -20}, 1, 0, 20, 2, 3);  // its label clear of the prism
   }
   HatchD(80, {-30, -30});
   if (P3() == 1) {
@@ -893,7 +893,7 @@ void Mechanism79() {
   Label("$M_1$", Node(2, -21, 3));
   Label("$M_2$", Node(3, -24, 3));
   if (P3() == 1) {
-    Leader('1', Node(3, -30, 14), Node(3, -14, 6));
+    Leader('1', Node(3, -30, 20), Node(3, -15.6, 9));
   } else if (P3() == 2) {
     Leader('1', {-62, 30}, {-46, 34});
   }
@@ -977,7 +977,7 @@ void Mechanism81() {
     if (P4() == 1) {
       F({85.5, 0}, 1, 0, 20);
     } else if (P4() == 2) {
-      F({105.5, 0}, -1, 0, 20);
+      ForceF({105.5, 0}, -1, 0, 20, -6, 3);  // its label clear of the stem's end
     }
   }
   BoxByP5(2, "rmomentp", "rmomentm");
@@ -1156,7 +1156,7 @@ void Mechanism85() {
   BoxByP5(1, "vmomen", "vmomenp");
   Label("$A$", {7, 34});
   Label("$B$", {77, 34});
-  Label("$M$", Node(1, -4, 9));
+  Label("$M$", Node(1, -9, 15));
   Width(1);
   if (P3() == 1) {
     LabelLine('2', {11, 63}, {15, 65}, {20, 60});

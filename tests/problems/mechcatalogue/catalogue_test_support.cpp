@@ -243,6 +243,75 @@ Extent DrawnExtent(std::string_view figure) {
   return e;
 }
 
+namespace {
+
+// Whether the "\\mt" at `at` starts a leader: the line before it ends in a
+// label ("\\put(x,y){\\scriptsize ...}}"), which the leader's line follows.
+bool StartsLeader(std::string_view figure, std::size_t at) {
+  if (at == 0 || figure[at - 1] != '\n') return false;
+  const std::string_view before = figure.substr(0, at - 1);
+  const std::size_t put = before.rfind("\\put(");
+  if (put == std::string_view::npos || before.find('\n', put) != std::string_view::npos) return false;
+  const std::string_view last = before.substr(put);
+  return last.find("){\\scriptsize ") != std::string_view::npos && last.ends_with("}}");
+}
+
+}  // namespace
+
+Drawing ReadDrawing(std::string_view figure) {
+  Drawing d;
+  double s = 1, lastX = 0, lastY = 0;
+  bool leader = false;
+  for (std::size_t at = figure.find('\\'); at != std::string_view::npos;
+       at = figure.find('\\', at + 1)) {
+    Cursor c(figure, at + 1);
+    const std::string command = c.Word();
+    double x = 0, y = 0, k = 0;
+    if (command == "mt" || command == "pp") {
+      if (!c.Braced(x) || !c.Braced(y)) continue;
+      if (command == "mt") {
+        leader = StartsLeader(figure, at);
+        if (!leader) d.paths.emplace_back();
+      } else if (!leader && !d.paths.empty()) {
+        d.paths.back().push_back({lastX, lastY, s * x, s * y});
+      }
+      lastX = s * x;
+      lastY = s * y;
+    } else if (command == "multiput") {
+      at = figure.find('\n', at);  // a dashed line: one line of its own
+      if (at == std::string_view::npos) break;
+    } else if (command == "unitlength" && c.Eat("=")) {
+      s = c.Number();
+    } else if (command == "put" && c.Pair(x, y)) {
+      x *= s;
+      y *= s;
+      if (c.Eat("{\\CR}")) {
+        d.joints.push_back({x, y});
+      } else if (c.Eat("{\\circle{")) {
+        d.circles.push_back({x, y, s * c.Number()});
+      } else if (c.Eat("{\\usebox{\\hing}")) {
+        d.hinges.push_back({x, y});
+      } else if (c.Eat("{\\strich")) {
+        const std::string side = c.Word();
+        c.Braced(k);
+        k *= 2 * s;
+        if (side == "u" || side == "d") {
+          d.paths.push_back({{x, y, x + k, y}});
+        } else {
+          d.paths.push_back({{x, y, x, y + k}});
+        }
+      }
+    }
+  }
+  return d;
+}
+
+std::string FigureOf(std::string_view variant) {
+  const std::size_t from = variant.find("\\begin{picture}");
+  if (from == std::string_view::npos) return "";
+  return std::string(variant.substr(from, variant.find("\\end{picture}") - from));
+}
+
 std::vector<std::string> FigureProblems(std::string_view variant) {
   std::vector<std::string> problems;
   const std::string text(variant);

@@ -105,6 +105,9 @@ TEST_F(CatalogueFrameTest, TaskSentenceEndsInTheCoordinate) {
       {{45, 1, 2, 1, 1, 1, 1}, "принять  угол поворота спарника \n $\\varphi$. \n}%%\n"},
       {{48, 1, 1, 1, 1, 1, 1}, "принять  смещение призмы \n $x$. \n}%%\n"},
       {{36, 2, 1, 2, 1, 1, 1}, "принять \n $x$. \n}%%\n"},
+      // 60: the words and the symbol both turn with P4.
+      {{60, 1, 1, 1, 1, 1, 1}, "принять  горизонтальное перемещение пластины \n $x$. \n}%%\n"},
+      {{60, 1, 1, 2, 1, 1, 1}, "принять  угол поворота диска  \n $\\varphi$. \n}%%\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.p.p1);
@@ -215,6 +218,43 @@ TEST_F(CatalogueFrameTest, VariantAloneIsTheVariantInsideARun) {
   TempDir alone_dir;
   env.startDir = alone_dir.path();
   for (int k : {1, 2, 9, 17, 30, 34}) {
+    SCOPED_TRACE(k);
+    WriteSetFile(alone_dir.path(), 7, 30, "1", {rows[static_cast<std::size_t>(k - 1)]});
+    request.first = k;
+    request.count = 1;
+    ResetState();
+    ASSERT_EQ(RunProblemSet(request, env).message, "");
+    const std::vector<std::string> alone = VariantBoxes(TexFile.Text());
+    ASSERT_EQ(alone.size(), 1u);
+    EXPECT_TEXT_EQ(full[static_cast<std::size_t>(k - 1)], alone[0]);
+  }
+}
+
+// Figures that change the drawing state (65 places blocks by their corner
+// and leaves it so; 60, 78 and 81 draw blue blocks) do not change the
+// variants after them: each is the variant printed alone.
+TEST_F(CatalogueFrameTest, VariantsAfterStateChangingFiguresAreAsAlone) {
+  TempDir dir;
+  const std::vector<VariantParams> rows = {
+      {65, 1, 1, 1, 1, 1, 1}, {60, 2, 1, 1, 1, 1, 1}, {81, 1, 1, 1, 1, 1, 1},
+      {78, 1, 2, 1, 7, 1, 1}, {93, 1, 1, 1, 1, 1, 1}, {54, 1, 2, 2, 1, 1, 1},
+      {65, 2, 2, 2, 1, 1, 1}, {16, 1, 1, 1, 1, 1, 1}};
+  WriteSetFile(dir.path(), 7, 30, "1", rows);
+  ProblemSetRequest request;
+  request.tab = 7;
+  request.problem = 30;
+  request.count = static_cast<int>(rows.size());
+  request.set = 1;
+  RunEnvironment env;
+  env.startDir = dir.path();
+  env.documentsInMemory = true;
+  ResetState();
+  ASSERT_EQ(RunProblemSet(request, env).message, "");
+  const std::vector<std::string> full = VariantBoxes(TexFile.Text());
+  ASSERT_EQ(full.size(), rows.size());
+  TempDir alone_dir;
+  env.startDir = alone_dir.path();
+  for (int k : {2, 3, 4, 5, 6, 8}) {
     SCOPED_TRACE(k);
     WriteSetFile(alone_dir.path(), 7, 30, "1", {rows[static_cast<std::size_t>(k - 1)]});
     request.first = k;
