@@ -197,48 +197,11 @@ std::vector<std::string> VariantBoxes(const std::string& doc) {
   return boxes;
 }
 
-TEST_F(CatalogueFrameTest, VariantAloneIsTheVariantInsideARun) {
+// Runs the rows as one set, then the variants numbered in `alone` each on
+// its own (count 1, the same set number in another start folder, since the
+// number is printed in each box): each must be its box of the whole run.
+void ExpectVariantsAsAlone(const std::vector<VariantParams>& rows, std::vector<int> alone) {
   TempDir dir;
-  const std::vector<VariantParams> rows = DrawnRows(3);
-  WriteSetFile(dir.path(), 7, 30, "1", rows);
-  ProblemSetRequest request;
-  request.tab = 7;
-  request.problem = 30;
-  request.count = 34;
-  request.set = 1;
-  RunEnvironment env;
-  env.startDir = dir.path();
-  env.documentsInMemory = true;
-  ResetState();
-  ASSERT_EQ(RunProblemSet(request, env).message, "");
-  const std::vector<std::string> full = VariantBoxes(TexFile.Text());
-  ASSERT_EQ(full.size(), 34u);
-  // The set number is printed in each box: the variant alone uses a set of
-  // the same number, in another start folder.
-  TempDir alone_dir;
-  env.startDir = alone_dir.path();
-  for (int k : {1, 2, 9, 17, 30, 34}) {
-    SCOPED_TRACE(k);
-    WriteSetFile(alone_dir.path(), 7, 30, "1", {rows[static_cast<std::size_t>(k - 1)]});
-    request.first = k;
-    request.count = 1;
-    ResetState();
-    ASSERT_EQ(RunProblemSet(request, env).message, "");
-    const std::vector<std::string> alone = VariantBoxes(TexFile.Text());
-    ASSERT_EQ(alone.size(), 1u);
-    EXPECT_TEXT_EQ(full[static_cast<std::size_t>(k - 1)], alone[0]);
-  }
-}
-
-// Figures that change the drawing state (65 places blocks by their corner
-// and leaves it so; 60, 78 and 81 draw blue blocks) do not change the
-// variants after them: each is the variant printed alone.
-TEST_F(CatalogueFrameTest, VariantsAfterStateChangingFiguresAreAsAlone) {
-  TempDir dir;
-  const std::vector<VariantParams> rows = {
-      {65, 1, 1, 1, 1, 1, 1}, {60, 2, 1, 1, 1, 1, 1}, {81, 1, 1, 1, 1, 1, 1},
-      {78, 1, 2, 1, 7, 1, 1}, {93, 1, 1, 1, 1, 1, 1}, {54, 1, 2, 2, 1, 1, 1},
-      {65, 2, 2, 2, 1, 1, 1}, {16, 1, 1, 1, 1, 1, 1}};
   WriteSetFile(dir.path(), 7, 30, "1", rows);
   ProblemSetRequest request;
   request.tab = 7;
@@ -254,17 +217,36 @@ TEST_F(CatalogueFrameTest, VariantsAfterStateChangingFiguresAreAsAlone) {
   ASSERT_EQ(full.size(), rows.size());
   TempDir alone_dir;
   env.startDir = alone_dir.path();
-  for (int k : {2, 3, 4, 5, 6, 8}) {
+  for (int k : alone) {
     SCOPED_TRACE(k);
     WriteSetFile(alone_dir.path(), 7, 30, "1", {rows[static_cast<std::size_t>(k - 1)]});
     request.first = k;
     request.count = 1;
     ResetState();
     ASSERT_EQ(RunProblemSet(request, env).message, "");
-    const std::vector<std::string> alone = VariantBoxes(TexFile.Text());
-    ASSERT_EQ(alone.size(), 1u);
-    EXPECT_TEXT_EQ(full[static_cast<std::size_t>(k - 1)], alone[0]);
+    const std::vector<std::string> one = VariantBoxes(TexFile.Text());
+    ASSERT_EQ(one.size(), 1u);
+    EXPECT_TEXT_EQ(full[static_cast<std::size_t>(k - 1)], one[0]);
   }
+}
+
+TEST_F(CatalogueFrameTest, VariantAloneIsTheVariantInsideARun) {
+  ExpectVariantsAsAlone(DrawnRows(3), {1, 2, 9, 17, 30, 34});
+}
+
+// Figures that change the drawing state (65 places blocks by their corner
+// and leaves it so; 60, 78 and 81 draw blue blocks; 93 draws at 0.8pt) do
+// not change the variants after them.
+TEST_F(CatalogueFrameTest, VariantsAfterStateChangingFiguresAreAsAlone) {
+  ExpectVariantsAsAlone({{65, 1, 1, 1, 1, 1, 1},
+                         {60, 2, 1, 1, 1, 1, 1},
+                         {81, 1, 1, 1, 1, 1, 1},
+                         {78, 1, 2, 1, 7, 1, 1},
+                         {93, 1, 1, 1, 1, 1, 1},
+                         {54, 1, 2, 2, 1, 1, 1},
+                         {65, 2, 2, 2, 1, 1, 1},
+                         {16, 1, 1, 1, 1, 1, 1}},
+                        {2, 3, 4, 5, 6, 8});
 }
 
 // Whole sets of the drawn mechanisms at every level, plain and named: every
