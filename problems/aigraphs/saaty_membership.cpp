@@ -86,7 +86,7 @@ SaatyResult SaatyWeights(const RealMatrix4& a, int n) {
 }
 
 void AI17Head() {
-  VariantBoxWidth = 175;
+  VariantBoxWidth = 175;  // the statements' box below is 1.2 times as wide
   OpenAnswerTable(8);
   // The element columns follow the variants' own n (none at level 1, where
   // only the inconsistency is written), never a matrix order left over
@@ -120,8 +120,9 @@ void AI17Variant() {
   SaatyResult r = SaatyWeights(a, n);
   if (Level == 1) r.delta = 0;
 
-  // As wide as the variant's frame: a wider box would stick out of it.
-  TexWrite("\\parbox[t][24mm]{" + FmtReal(1.2 * VariantBoxWidth) + "pt}{");
+  // As wide as the frame of a problem set's variant (1.2 x 175pt): a wider
+  // box would stick out of it.
+  TexWrite("\\parbox[t][24mm]{210pt}{");
   TexTextNumLn("$(b,", ",a)$, ", a[2][1]);
   TexTextNumLn("$(c,", ",a)$, ", a[3][1]);
   TexTextNumLn("$(c,", ",b)$,\\\\ ", a[3][2]);
