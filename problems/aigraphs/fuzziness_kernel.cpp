@@ -11,12 +11,8 @@
 #include "shell/texout/writers.h"
 
 FuzzinessKernel BuildFuzzinessKernel(int p1, int p2, int p3, int p4, int p5, int p6, int p7) {
-  BinaryDigits d1, d2, d5, d6, d7;
-  ToBinaryDigits(static_cast<byte>(p1), d1);
-  ToBinaryDigits(static_cast<byte>(p2), d2);
-  ToBinaryDigits(static_cast<byte>(p5), d5);
-  ToBinaryDigits(static_cast<byte>(p6), d6);
-  ToBinaryDigits(static_cast<byte>(p7), d7);
+  const BinaryDigits d1 = DigitsOf(p1), d2 = DigitsOf(p2), d5 = DigitsOf(p5), d6 = DigitsOf(p6),
+                     d7 = DigitsOf(p7);
   FuzzinessKernel f;
   f.a = {p1, p2, p3, p4};
   for (int x = 1; x <= 4; ++x) {

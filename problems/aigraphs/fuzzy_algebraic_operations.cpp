@@ -43,13 +43,8 @@ void WriteAnswerSet(const std::array<int, 4>& hundredths, int n) {
 
 FuzzyAlgebra BuildFuzzyAlgebra(int p1, int p2, int p3, int p4, int p5, int p6, int p7) {
   if (p1 < 1 || p1 > 6) throw RunError("Алгебраические операции: P1 вне 1..6");
-  BinaryDigits d2, d3, d4, d5, d6, d7;
-  ToBinaryDigits(static_cast<byte>(p2), d2);
-  ToBinaryDigits(static_cast<byte>(p3), d3);
-  ToBinaryDigits(static_cast<byte>(p4), d4);
-  ToBinaryDigits(static_cast<byte>(p5), d5);
-  ToBinaryDigits(static_cast<byte>(p6), d6);
-  ToBinaryDigits(static_cast<byte>(p7), d7);
+  const BinaryDigits d2 = DigitsOf(p2), d3 = DigitsOf(p3), d4 = DigitsOf(p4), d5 = DigitsOf(p5),
+                     d6 = DigitsOf(p6), d7 = DigitsOf(p7);
   FuzzyAlgebra f;
   for (int k = 1; k <= 4; ++k) {
     const int a = 3 * d7[k] + 3 * d6[k] + 2 * d3[k] + d4[k];

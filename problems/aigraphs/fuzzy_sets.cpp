@@ -12,6 +12,12 @@ double FuzzyMax(double x, double y) { return std::max(x, y); }
 
 double FuzzyNot(double x) { return 1 - x; }
 
+BinaryDigits DigitsOf(int x) {
+  BinaryDigits d;
+  ToBinaryDigits(static_cast<byte>(x), d);
+  return d;
+}
+
 std::string FmtGrade(int hundredths) {
   const double x = hundredths / 100.0;
   // Within 0.01 of a whole number the general format drops the decimals.

@@ -4,12 +4,17 @@
 
 #include <string>
 
+#include "shell/numeric.h"
+
 /// The intersection of two grades: the smaller one.
 double FuzzyMin(double x, double y);
 /// The union of two grades: the larger one.
 double FuzzyMax(double x, double y);
 /// The complement of a grade: 1 - x.
 double FuzzyNot(double x);
+
+/// The binary digits of a parameter, digit 1 the lowest: DigitsOf(6) is 0, 1, 1, 0, ...
+BinaryDigits DigitsOf(int x);
 
 /// A grade in hundredths (0..100) as text: FmtReal, except that 0.01 and
 /// 0.99 keep their two decimals, which the general format would write as 0

@@ -22,6 +22,23 @@ constexpr const char* kParabola = " П" "a" "р" "a" "бола; $p=";
 
 std::string Num(double x) { return Str(x, 11, 4); }
 
+// The signed terms after the first one of the first equation: k[index] text.
+struct Term {
+  int index;
+  const char* text;
+};
+constexpr Term kFirstFormTerms[] = {{1, "\\ddot x y"}, {2, "x y"},      {3, "\\dot x x"},
+                                    {4, "\\dot x y"}, {5, "\\dot y x"}, {6, "\\dot y y"}};
+constexpr Term kSecondFormTerms[] = {{4, "\\dot x x"}, {6, "\\dot y y"}, {2, "\\dot y^2"},
+                                     {3, "\\dot x^2"}, {5, "x^2"},      {1, "y^2"}};
+
+// "$$\begin{array}{l}" k0 and the first term, then the signed terms, "=0,\\".
+void WriteFirstEquation(const std::array<int, 7>& k, const char* first, std::span<const Term> terms) {
+  TexTextNumLn("$$\\begin{array}{l}", first, k[0]);
+  for (const Term& t : terms) WriteTerm(k[static_cast<std::size_t>(t.index)], t.text);
+  TexWriteLn("=0,\\\\");
+}
+
 }  // namespace
 
 std::string ConicTypeText(double a, double b, double c, double d, double f) {
@@ -83,14 +100,7 @@ void AI02Variant() {
   std::array<int, 4> v{};
   double A = 0, B = 0, C = 0, D = 0, F = 0;
   if (firstForm) {
-    TexTextNumLn("$$\\begin{array}{l}", "\\ddot x x", k[0]);
-    WriteTerm(k[1], "\\ddot x y");
-    WriteTerm(k[2], "x y");
-    WriteTerm(k[3], "\\dot x x");
-    WriteTerm(k[4], "\\dot x y");
-    WriteTerm(k[5], "\\dot y x");
-    WriteTerm(k[6], "\\dot y y");
-    TexWriteLn("=0,\\\\");
+    WriteFirstEquation(k, "\\ddot x x", kFirstFormTerms);
     switch (p2) {
       case 1: TexTextNum3Ln("$$\\ddot x + ", "\\ddot y +", "x +", "y=0.", n1, f, d); break;
       case 2: TexTextNum3Ln("$$\\ddot x - ", "\\ddot y\\dot y +\\cos(", "x +", "y)=0.", n1, f, d); break;
@@ -110,14 +120,7 @@ void AI02Variant() {
   } else {
     k[1] = p5 - p6;
     k[p1] = 0;
-    TexTextNumLn("$$\\begin{array}{l}", "\\ddot x \\dot x", k[0]);
-    WriteTerm(k[4], "\\dot x x");
-    WriteTerm(k[6], "\\dot y y");
-    WriteTerm(k[2], "\\dot y^2");
-    WriteTerm(k[3], "\\dot x^2");
-    WriteTerm(k[5], "x^2");
-    WriteTerm(k[1], "y^2");
-    TexWriteLn("=0,\\\\");
+    WriteFirstEquation(k, "\\ddot x \\dot x", kSecondFormTerms);
     if (p3 == 3) {
       TexTextNum3Ln("$$\\ddot x - ", "\\ddot y -2\\sin(", "\\dot x +", "\\dot y)=0.", n1, f, d);
     } else {

@@ -46,9 +46,7 @@ RealMatrix4 SaatyMatrix(int p1, int p2, int p3, int level) {
     set(3, 1, alpha * beta);
     return a;
   }
-  BinaryDigits d, e;
-  ToBinaryDigits(static_cast<byte>(p1), d);
-  ToBinaryDigits(static_cast<byte>(p2), e);
+  const BinaryDigits d = DigitsOf(p1), e = DigitsOf(p2);
   int g[7] = {};
   for (int k = 1; k <= 6; ++k) g[k] = 2 * e[k] + d[k] + k;
   set(2, 1, g[1]);  // b over a

@@ -4,26 +4,16 @@
 #include <algorithm>
 #include <string>
 
-#include "shell/numeric.h"
+#include "problems/aigraphs/fuzzy_sets.h"
 #include "shell/state.h"
 #include "shell/texout/answers.h"
 #include "shell/texout/writers.h"
 
-namespace {
-
-BinaryDigits Digits(int x) {
-  BinaryDigits d;
-  ToBinaryDigits(static_cast<byte>(x), d);
-  return d;
-}
-
-}  // namespace
-
 ZadehRule BuildZadehRule(int p1, int p2, int p3, int p4, int p5, int p6, int p7) {
-  const BinaryDigits d1 = Digits(p1), d2 = Digits(p2), d3 = Digits(p3), d4 = Digits(p4);
+  const BinaryDigits d1 = DigitsOf(p1), d2 = DigitsOf(p2), d3 = DigitsOf(p3), d4 = DigitsOf(p4);
   // P5 and P6 enter B through their predecessors, so 1 adds nothing there.
-  const BinaryDigits d5 = Digits(p5), d6 = Digits(p6), d7 = Digits(p7);
-  const BinaryDigits d5b = Digits(p5 - 1), d6b = Digits(p6 - 1);
+  const BinaryDigits d5 = DigitsOf(p5), d6 = DigitsOf(p6), d7 = DigitsOf(p7);
+  const BinaryDigits d5b = DigitsOf(p5 - 1), d6b = DigitsOf(p6 - 1);
   ZadehRule r;
   for (int k = 1; k <= 5; ++k) {
     r.a[k - 1] = d1[k] + 2 * d2[k] + 3 * d3[k] + 3 * d4[k] + 1;
