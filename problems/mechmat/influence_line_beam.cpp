@@ -198,7 +198,9 @@ void WriteInfluenceBeamVariant(const InfluenceBeam& b) {
   DrawBeamFigure(b);
 
   TexWriteAns2(std::to_string(PrintedVariantNo()) + "\\ru ");
-  WriteVariantCardAns(200);
+  // A named card holds the line to x = 180 and a number of up to five
+  // characters there, 15 units right of the picture's origin.
+  WriteVariantCardAns(215);
   std::string cells;
   if (line.solved) {
     DrawInfluenceLineAns(b, line);
