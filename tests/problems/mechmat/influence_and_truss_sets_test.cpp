@@ -2,7 +2,6 @@
 // sets at every level, plain and named; a singular system in each generator
 // writes the marker and the document still compiles.
 #include <algorithm>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -12,9 +11,7 @@
 #include "problems/mechmat/truss_influence_lines.h"
 #include "problems/mechmat/variant_params.h"
 #include "shell/dispatch.h"
-#include "shell/latex.h"
 #include "shell/problemset.h"
-#include "shell/setfile.h"
 #include "shell/state.h"
 #include "shell/texout/channel.h"
 #include "tests/problems/mechmat/mechmat_test_support.h"
@@ -102,17 +99,8 @@ TEST_F(InfluenceAndTrussSetsTest, ASingularSystemWritesTheMarkerAndTheDocumentCo
     SCOPED_TRACE(c.index);
     TempDir dir;
     SetRouteOverride(2, c.index, {c.index, c.head, c.variant});
-    ProblemSetRequest request;
-    request.tab = 2;
-    request.problem = c.index;
-    request.level = 2;
-    request.count = 34;
-    request.set = 1;
-    request.answers = true;
-    RunEnvironment env;
-    env.startDir = dir.path();
-    env.random = SeededRandom(static_cast<unsigned>(c.index));
-    const ProblemSetResult result = RunProblemSet(request, env);
+    const ProblemSetResult result =
+        RunSetToFiles(2, c.index, 2, static_cast<unsigned>(c.index), dir.path());
     ClearRouteOverrides();
     EXPECT_EQ(result.message, "");
     EXPECT_EQ(CountOf(TexFile.Text(), "*************"), 34);
@@ -120,12 +108,7 @@ TEST_F(InfluenceAndTrussSetsTest, ASingularSystemWritesTheMarkerAndTheDocumentCo
     EXPECT_GE(CountOf(AnswersFile.Text() + AnswersFile2.Text(), "&  ---  "), 34 * c.cells);
     // No influence line is drawn.
     if (c.index == 37 || c.index == 25) EXPECT_EQ(CountOf(AnswersFile.Text(), "\\begin{picture}"), 0);
-    LatexJob job;
-    job.folder = dir.path();
-    job.baseName = result.baseName;
-    job.texDir = FindTexDir();
-    EXPECT_NO_THROW(RunLatex(job));
-    EXPECT_TRUE(std::filesystem::exists(dir.path() / (result.baseName + ".dvi")));
+    ExpectCompiles(dir.path(), result.baseName);
   }
 }
 
