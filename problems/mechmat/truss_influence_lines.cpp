@@ -229,7 +229,9 @@ void MechMat25Head() {
       "или верхнему поясу. Дано: $a=1$~м, $h=1$~м. \\\\ \\noindent");
 }
 
-void MechMat25Variant() { WriteTrussInfluenceVariant(InfluenceTrussFromParams(CurrentParamArray())); }
+void MechMat25Variant() {
+  WriteTrussInfluenceVariant(InfluenceTrussFromParams(CurrentParamArray()));
+}
 
 void WriteTrussInfluenceVariant(const InfluenceTruss& t) {
   TexWrite("\\par ");

@@ -39,8 +39,8 @@ Fraction operator*(Fraction a, Fraction b) { return Make(Wide(a.p) * b.p, Wide(a
 Fraction operator/(Fraction a, Fraction b) { return Make(Wide(a.p) * b.q, Wide(a.q) * b.p); }
 bool operator==(Fraction a, Fraction b) { return a.p == b.p && a.q == b.q; }
 
-std::optional<std::vector<std::vector<Fraction>>> SolveExactly(
-    std::vector<std::vector<Fraction>> a, int m) {
+std::optional<std::vector<std::vector<Fraction>>> SolveExactly(std::vector<std::vector<Fraction>> a,
+                                                               int m) {
   const int n = static_cast<int>(a.size());
   // Gauss-Jordan; any nonzero pivot is exact.
   for (int c = 0; c < n; ++c) {

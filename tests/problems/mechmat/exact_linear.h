@@ -22,5 +22,5 @@ bool operator==(Fraction a, Fraction b);
 
 /// a (n rows of n + m entries: the matrix, then m right-hand sides) reduced
 /// to its solution: rows of m values, or nothing when a is singular.
-std::optional<std::vector<std::vector<Fraction>>> SolveExactly(
-    std::vector<std::vector<Fraction>> a, int m);
+std::optional<std::vector<std::vector<Fraction>>> SolveExactly(std::vector<std::vector<Fraction>> a,
+                                                               int m);

@@ -152,7 +152,8 @@ Stiffness SolveByStiffness(int kind, const Model& m) {
     if (!fixed[i]) continue;
     long double ku = 0;
     for (int j = 1; j <= 16; ++j) ku += k[i][j] * u[j];
-    out.reaction[(i + 1) / 2][(i + 1) % 2] = static_cast<double>(ku) - m.load[(i + 1) / 2][(i + 1) % 2];
+    out.reaction[(i + 1) / 2][(i + 1) % 2] =
+        static_cast<double>(ku) - m.load[(i + 1) / 2][(i + 1) % 2];
   }
   return out;
 }
@@ -168,7 +169,8 @@ std::string CheckTruss(int kind, int level, const ParamArray& p) {
   // The kit placed the loads and supports where the rules say.
   if (TrussSupportB != m.node_a || TrussSupportA != m.node_b) return "supports";
   if (kind == 1 && TrussLoadNodeF != m.node_c) return "support C";
-  if (kind == 2 && (r.extra_from != m.extra[0] || r.extra_to != m.extra[1])) return "extra diagonal";
+  if (kind == 2 && (r.extra_from != m.extra[0] || r.extra_to != m.extra[1]))
+    return "extra diagonal";
   const Vec q = m.load[TrussLoadNodeQ + 4];
   if (!Near(TrussQApplied * std::cos(TrussQAngle), q[0]) ||
       !Near(TrussQApplied * std::sin(TrussQAngle), q[1])) {
@@ -219,20 +221,21 @@ std::string CheckTruss(int kind, int level, const ParamArray& p) {
 // and the load magnitudes P4 and P5 take their values in turn.
 void SweepTrusses(int kind, int level) {
   MechHead(kind == 1 ? 8 : 24, level);
-  const std::vector<int> p1s = kind == 1 ? std::vector<int>{1, 2} : std::vector<int>{1, 2, 10, 11, 16, 17};
+  const std::vector<int> p1s =
+      kind == 1 ? std::vector<int>{1, 2} : std::vector<int>{1, 2, 10, 11, 16, 17};
   int n = 0, failures = 0;
   for (int p1 : p1s)
     for (int p2 = 1; p2 <= 18; p2 += level == 2 ? 1 : 3)
       for (int p3 = 1; p3 <= 14; ++p3)
         for (int p6 = 1; p6 <= 6; ++p6) {
-            const ParamArray p = MakeParamArray(p1, p2, p3, n % 7 + 1, n % 9 + 1, p6, n % 5 + 1);
-            ++n;
-            const std::string why = CheckTruss(kind, level, p);
-            if (!why.empty() && ++failures <= 5) {
-              ADD_FAILURE() << p1 << " " << p2 << " " << p3 << " " << p[4] << " " << p[5] << " "
-                            << p6 << " " << p[7] << ": " << why;
-            }
+          const ParamArray p = MakeParamArray(p1, p2, p3, n % 7 + 1, n % 9 + 1, p6, n % 5 + 1);
+          ++n;
+          const std::string why = CheckTruss(kind, level, p);
+          if (!why.empty() && ++failures <= 5) {
+            ADD_FAILURE() << p1 << " " << p2 << " " << p3 << " " << p[4] << " " << p[5] << " " << p6
+                          << " " << p[7] << ": " << why;
           }
+        }
   EXPECT_EQ(failures, 0);
   EXPECT_EQ(n, static_cast<int>(p1s.size()) * (level == 2 ? 18 : 6) * 14 * 6);
 }
@@ -261,13 +264,15 @@ TEST_F(IndeterminateTrussTest, DataRules) {
   EXPECT_EQ(t.node_a, 4);
   EXPECT_EQ(t.node_b, 1);
   // P2 = 18: row 6, P2 becomes 0, beta 15; P1 = 10: +1, panel 2; level 1: Q horizontal.
-  const IndeterminateTruss u = IndeterminateTrussFromParams(MakeParamArray(10, 18, 1, 1, 1, 1, 1), 2);
+  const IndeterminateTruss u =
+      IndeterminateTrussFromParams(MakeParamArray(10, 18, 1, 1, 1, 1, 1), 2);
   EXPECT_EQ(u.height_row, 6);
   EXPECT_EQ(u.p2_mod6, 0);
   EXPECT_EQ(u.beta, 15);
   EXPECT_EQ(u.sign, 1);
   EXPECT_EQ(u.extra_panel, 2);
-  const IndeterminateTruss v = IndeterminateTrussFromParams(MakeParamArray(16, 6, 1, 1, 1, 1, 1), 1);
+  const IndeterminateTruss v =
+      IndeterminateTrussFromParams(MakeParamArray(16, 6, 1, 1, 1, 1, 1), 1);
   EXPECT_EQ(v.beta, 0);
   EXPECT_EQ(v.q_style, 2);
   EXPECT_EQ(v.extra_panel, 3);

@@ -89,11 +89,9 @@ TEST_F(InfluenceAndTrussSetsTest, ASingularSystemWritesTheMarkerAndTheDocumentCo
        },
        4},
       {8, [] { MechMat08Head(1); },
-       [] { WriteIndeterminateTrussVariant(1, TrussOnOneSupportNode()); },
-       6 + 13},
+       [] { WriteIndeterminateTrussVariant(1, TrussOnOneSupportNode()); }, 6 + 13},
       {24, [] { MechMat08Head(2); },
-       [] { WriteIndeterminateTrussVariant(2, TrussOnOneSupportNode()); },
-       10 + 13},
+       [] { WriteIndeterminateTrussVariant(2, TrussOnOneSupportNode()); }, 10 + 13},
   };
   for (const SingularCase& c : cases) {
     SCOPED_TRACE(c.index);
@@ -107,7 +105,8 @@ TEST_F(InfluenceAndTrussSetsTest, ASingularSystemWritesTheMarkerAndTheDocumentCo
     // Tables fitted for print may hold a row more than once.
     EXPECT_GE(CountOf(AnswersFile.Text() + AnswersFile2.Text(), "&  ---  "), 34 * c.cells);
     // No influence line is drawn.
-    if (c.index == 37 || c.index == 25) EXPECT_EQ(CountOf(AnswersFile.Text(), "\\begin{picture}"), 0);
+    if (c.index == 37 || c.index == 25)
+      EXPECT_EQ(CountOf(AnswersFile.Text(), "\\begin{picture}"), 0);
     ExpectCompiles(dir.path(), result.baseName);
   }
 }

@@ -52,12 +52,16 @@ std::vector<double> ReactionsByParts(const InfluenceBeam& b, const std::vector<F
         if (pt >= lo && pt <= hi) unknown.push_back({pt, s, 0});
       }
       if (i > 0) {
-        if (known[lo]) f -= hinge_force[lo], m -= hinge_force[lo] * x(lo);
-        else unknown.push_back({lo, 0, -1});
+        if (known[lo])
+          f -= hinge_force[lo], m -= hinge_force[lo] * x(lo);
+        else
+          unknown.push_back({lo, 0, -1});
       }
       if (i < parts - 1) {
-        if (known[hi]) f += hinge_force[hi], m += hinge_force[hi] * x(hi);
-        else unknown.push_back({hi, 0, +1});
+        if (known[hi])
+          f += hinge_force[hi], m += hinge_force[hi] * x(hi);
+        else
+          unknown.push_back({hi, 0, +1});
       }
       if (unknown.size() != 2) continue;
       // A load at a hinge is carried by the part on its left.
@@ -170,7 +174,8 @@ TEST_F(InfluenceLineBeamTest, SpansAndSupports) {
   };
   for (const Case& c : {Case{3, 3, 3, 3, 12}, Case{1, 11, 1, 11, 13}, Case{1, 2, 3, 4, 15}}) {
     SCOPED_TRACE(c.p2 * 1000 + c.p3 * 100 + c.p4 * 10 + c.p5);
-    const InfluenceBeam b = InfluenceBeamFromParams(MakeParamArray(1, c.p2, c.p3, c.p4, c.p5, 1, 1));
+    const InfluenceBeam b =
+        InfluenceBeamFromParams(MakeParamArray(1, c.p2, c.p3, c.p4, c.p5, 1, 1));
     EXPECT_EQ(b.x[12], c.total);
     for (int k = 1; k <= 11; ++k) {
       const bool longer = k == c.p2 || k == c.p3 || k == c.p4 || k == c.p5;

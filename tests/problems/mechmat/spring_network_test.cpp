@@ -81,7 +81,8 @@ std::string CheckNetwork(const SpringNetwork& net) {
   if (!u) return "exactly singular";
   for (int i = 2; i <= 5; ++i) {
     const double exact = (*u)[i - 2][0].ToDouble();
-    if (std::fabs(s.u[i] - exact) > 1e-9 * std::max(1.0, std::fabs(exact))) return "u" + std::to_string(i);
+    if (std::fabs(s.u[i] - exact) > 1e-9 * std::max(1.0, std::fabs(exact)))
+      return "u" + std::to_string(i);
   }
   // Every free node: the springs pull with k·(u_other − u_node), the load adds.
   std::array<double, 6> sum = f;
@@ -152,15 +153,21 @@ TEST_F(SpringNetworkTest, TheVariantStatesTheDataDrawsTheArrowsAndPrintsU) {
     const int springs = static_cast<int>(kSprings[layout].size());
     EXPECT_EQ(CountOf(w.main, "\\usebox{\\Pruzina}"), springs);
     EXPECT_EQ(CountOf(w.main, "\\small \\Blue{$k_"), springs);
-    for (int i = 1; i <= (layout == 1 ? 4 : layout == 2 || layout == 3 || layout == 5 ? 5 : 6); ++i) {
+    for (int i = 1; i <= (layout == 1                                 ? 4
+                          : layout == 2 || layout == 3 || layout == 5 ? 5
+                                                                      : 6);
+         ++i) {
       EXPECT_NE(w.main.find("$k_" + std::to_string(i) + "=" + std::to_string(net.k[i]) + "$, "),
-                std::string::npos) << i;
+                std::string::npos)
+          << i;
     }
     // Each force stated by its magnitude; its arrow points by its sign.
     for (const NodeLoad& l : kLoads[layout]) {
       const char* name = l.force == 1 ? "F" : l.force == 2 ? "P" : "Q";
-      EXPECT_NE(w.main.find(std::string(name) + "=" + std::to_string(std::abs(net.f[l.force])) + "$"),
-                std::string::npos) << name;
+      EXPECT_NE(
+          w.main.find(std::string(name) + "=" + std::to_string(std::abs(net.f[l.force])) + "$"),
+          std::string::npos)
+          << name;
     }
     const int left = (net.f[1] < 0) + (layout == 1 || layout >= 7 ? net.f[3] < 0 : 0);
     const int loads = static_cast<int>(kLoads[layout].size());

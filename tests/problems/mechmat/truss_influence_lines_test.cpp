@@ -6,9 +6,9 @@
 
 #include <cmath>
 #include <optional>
-#include <tuple>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "shell/state.h"
@@ -131,7 +131,8 @@ std::string CheckTuple(const ParamArray& p) {
     areas.done = true;
     const auto ref = ReferenceLines(t);
     areas.solved = ref.has_value();
-    for (int k = 1; k <= 17 && ref; ++k) std::tie(areas.pos[k], areas.neg[k]) = Integrals((*ref)[k]);
+    for (int k = 1; k <= 17 && ref; ++k)
+      std::tie(areas.pos[k], areas.neg[k]) = Integrals((*ref)[k]);
   }
   if (!areas.solved) return "the joints are singular";
   const std::array<double, 21>& pos = areas.pos;
@@ -156,7 +157,8 @@ std::string CheckTuple(const ParamArray& p) {
     const TrussBar& bk = t.bars[k];
     if (bk.from == bars[1].from && bk.to == bars[1].to) second = k;
   }
-  if (second < p[2] + 3 || second == first || !Loaded(pos[second], neg[second])) return "second bar";
+  if (second < p[2] + 3 || second == first || !Loaded(pos[second], neg[second]))
+    return "second bar";
   for (int k = p[2] + 3; k < second; ++k) {
     if (k != first && Loaded(pos[k], neg[k])) return "second bar skips a loaded one";
   }
@@ -170,7 +172,8 @@ std::string CheckTuple(const ParamArray& p) {
     }
     ++i;
   }
-  const std::string statement = "$S_{" + std::to_string(named1.from) + "-" + std::to_string(named1.to) + "}$, ";
+  const std::string statement =
+      "$S_{" + std::to_string(named1.from) + "-" + std::to_string(named1.to) + "}$, ";
   if (w.main.find(statement) == std::string::npos) return "statement";
   return "";
 }
