@@ -62,53 +62,60 @@ struct SingularCase {
   int cells;  // "---" cells the variant writes
 };
 
-TEST_F(InfluenceAndTrussSetsTest, ASingularSystemWritesTheMarkerAndTheDocumentCompiles) {
-  const SingularCase cases[] = {
-      {37, MechMat37Head,
-       [] {
-         // Two supports on one point.
-         InfluenceBeam b = InfluenceBeamFromParams(CurrentParamArray());
-         b.supports[2] = b.supports[1];
-         WriteInfluenceBeamVariant(b);
-       },
-       5},
-      {25, MechMat25Head,
-       [] {
-         // One web bar four times over.
-         InfluenceTruss t = InfluenceTrussFromParams(CurrentParamArray());
-         for (int k = 10; k <= 13; ++k) t.bars[k] = {1, 6}, t.bars[27 - k] = {5, 10};
-         WriteTrussInfluenceVariant(t);
-       },
-       8},
-      {39, MechMat39Head,
-       [] {
-         // Springs of no stiffness.
-         SpringNetwork net = SpringNetworkFromParams(CurrentParamArray());
-         net.k.fill(0);
-         WriteSpringNetworkVariant(net);
-       },
-       4},
-      {8, [] { MechMat08Head(1); },
-       [] { WriteIndeterminateTrussVariant(1, TrussOnOneSupportNode()); }, 6 + 13},
-      {24, [] { MechMat08Head(2); },
-       [] { WriteIndeterminateTrussVariant(2, TrussOnOneSupportNode()); }, 10 + 13},
-  };
-  for (const SingularCase& c : cases) {
-    SCOPED_TRACE(c.index);
-    TempDir dir;
-    SetRouteOverride(2, c.index, {c.index, c.head, c.variant});
-    const ProblemSetResult result =
-        RunSetToFiles(2, c.index, 2, static_cast<unsigned>(c.index), dir.path());
-    ClearRouteOverrides();
-    EXPECT_EQ(result.message, "");
-    EXPECT_EQ(CountOf(TexFile.Text(), "*************"), 34);
-    // Tables fitted for print may hold a row more than once.
-    EXPECT_GE(CountOf(AnswersFile.Text() + AnswersFile2.Text(), "&  ---  "), 34 * c.cells);
-    // No influence line is drawn.
-    if (c.index == 37 || c.index == 25)
-      EXPECT_EQ(CountOf(AnswersFile.Text(), "\\begin{picture}"), 0);
-    ExpectCompiles(dir.path(), result.baseName);
-  }
+// Runs the case's whole set into files as the route of its index, expects
+// the marker in every variant and compiles the document.
+void ExpectMarkerAndCompiles(const SingularCase& c) {
+  SCOPED_TRACE(c.index);
+  TempDir dir;
+  SetRouteOverride(2, c.index, {c.index, c.head, c.variant});
+  const ProblemSetResult result =
+      RunSetToFiles(2, c.index, 2, static_cast<unsigned>(c.index), dir.path());
+  ClearRouteOverrides();
+  EXPECT_EQ(result.message, "");
+  EXPECT_EQ(CountOf(TexFile.Text(), "*************"), 34);
+  // Tables fitted for print may hold a row more than once.
+  EXPECT_GE(CountOf(AnswersFile.Text() + AnswersFile2.Text(), "&  ---  "), 34 * c.cells);
+  // No influence line is drawn.
+  if (c.index == 37 || c.index == 25) EXPECT_EQ(CountOf(AnswersFile.Text(), "\\begin{picture}"), 0);
+  ExpectCompiles(dir.path(), result.baseName);
+}
+
+TEST_F(InfluenceAndTrussSetsTest, ASingularBeamOrNetworkWritesTheMarkerAndTheDocumentCompiles) {
+  ExpectMarkerAndCompiles({37, MechMat37Head,
+                           [] {
+                             // Two supports on one point.
+                             InfluenceBeam b = InfluenceBeamFromParams(CurrentParamArray());
+                             b.supports[2] = b.supports[1];
+                             WriteInfluenceBeamVariant(b);
+                           },
+                           5});
+  ExpectMarkerAndCompiles({25, MechMat25Head,
+                           [] {
+                             // One web bar four times over.
+                             InfluenceTruss t = InfluenceTrussFromParams(CurrentParamArray());
+                             for (int k = 10; k <= 13; ++k)
+                               t.bars[k] = {1, 6}, t.bars[27 - k] = {5, 10};
+                             WriteTrussInfluenceVariant(t);
+                           },
+                           8});
+  ExpectMarkerAndCompiles({39, MechMat39Head,
+                           [] {
+                             // Springs of no stiffness.
+                             SpringNetwork net = SpringNetworkFromParams(CurrentParamArray());
+                             net.k.fill(0);
+                             WriteSpringNetworkVariant(net);
+                           },
+                           4});
+}
+
+TEST_F(InfluenceAndTrussSetsTest,
+       ASingularIndeterminateTrussWritesTheMarkerAndTheDocumentCompiles) {
+  ExpectMarkerAndCompiles({8, [] { MechMat08Head(1); },
+                           [] { WriteIndeterminateTrussVariant(1, TrussOnOneSupportNode()); },
+                           6 + 13});
+  ExpectMarkerAndCompiles({24, [] { MechMat08Head(2); },
+                           [] { WriteIndeterminateTrussVariant(2, TrussOnOneSupportNode()); },
+                           10 + 13});
 }
 
 }  // namespace

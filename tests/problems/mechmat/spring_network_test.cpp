@@ -4,7 +4,9 @@
 // the data rules.
 #include "problems/mechmat/spring_network.h"
 
+#include <algorithm>
 #include <cmath>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -97,16 +99,23 @@ std::string CheckNetwork(const SpringNetwork& net) {
 }
 
 TEST_F(SpringNetworkTest, EveryNetworkSolvesKuEqualsFAndBalancesItsNodes) {
-  // Every layout and stiffness tuple; the forces, a right-hand side only,
-  // take their 1000 tuples in turn.
+  // Every layout and stiffness tuple; tuples that give the same stiffnesses
+  // are one network, solved once. The forces, a right-hand side only, take
+  // their 1000 tuples in turn.
+  std::set<std::array<int, 8>> seen;
   int n = 0;
   const int tuples = ForEveryParamTuple({8, 32, 32, 32, 1, 1, 1}, [&](const ParamArray& p) {
     ParamArray q = p;
     q[5] = n % 10 + 1, q[6] = n / 10 % 10 + 1, q[7] = n / 100 % 10 + 1;
+    const SpringNetwork net = SpringNetworkFromParams(q);
+    std::array<int, 8> key{net.layout};
+    std::copy(net.k.begin() + 1, net.k.end(), key.begin() + 1);
+    if (!seen.insert(key).second) return std::string();
     ++n;
-    return CheckNetwork(SpringNetworkFromParams(q));
+    return CheckNetwork(net);
   });
   EXPECT_EQ(tuples, 8 * 32 * 32 * 32);
+  EXPECT_EQ(static_cast<int>(seen.size()), n);
 }
 
 TEST_F(SpringNetworkTest, DataRules) {
