@@ -281,11 +281,12 @@ void Statics10Variant() {
   if (VariantParam1 < 1 || VariantParam1 > 6) return;
   configurations[VariantParam1 - 1]();
   EndPicture();
+  // Cyrillic in math mode has no glyph: the subscript is text.
   TexTextNum2Ln("\\vskip3pt\\small $P=", "$~кН, $ M=", "$~кНм, ", v.pShown, v.mShown);
   if (VariantParam1 == 6) {
-    TexTextNumLn("$f_{тр}=1/", "$.\\vskip4pt", v.den);
+    TexTextNumLn("$f_{\\mbox{\\scriptsize тр}}=1/", "$.\\vskip4pt", v.den);
   } else {
-    TexTextNum2Ln("$f_{тр}=", "/", "$.\\vskip4pt", v.num, v.den);
+    TexTextNum2Ln("$f_{\\mbox{\\scriptsize тр}}=", "/", "$.\\vskip4pt", v.num, v.den);
   }
   std::string row = Str(FirstVariantNo + VariantIndex - 1, 2);
   if (VariantParam1 == 1) {
