@@ -118,14 +118,15 @@ void Statics18SolveLayout2() {
   v.mStar = S * xC - std::abs(yF - y1) * (y2 - yC) * v.delta;
   WriteRowNumber();
   // The cylinder keeps still while its normal reaction can carry the rolling
-  // resistance, which bounds M on one side: below M* when the cylinder lies
-  // right of the rod, above it when left. In the couple's drawn sense (that of
-  // M*) the bound is an upper one, except for a cylinder on the right with
-  // M* < 0, where the range runs from |M*| up.
-  if (xC > 0 && v.mStar < 0) {
-    TexWriteLnAns("&$" + Str(std::abs(v.mStar), 5) + "$& $+\\infty$ ");
-  } else {
+  // resistance, which bounds M (counterclockwise) on one side: from above by
+  // M* when the cylinder lies right of the rod, from below when left. The
+  // couple is drawn in the sense of M* (clockwise for M* <= 0), so in that
+  // sense |M*| is an upper bound when the two agree, else a lower one.
+  const bool upper = (xC > 0) == (v.mStar > 0);
+  if (upper) {
     TexWriteLnAns("& $-\\infty$ &$" + Str(std::abs(v.mStar), 5) + "$");
+  } else {
+    TexWriteLnAns("&$" + Str(std::abs(v.mStar), 5) + "$& $+\\infty$ ");
   }
 }
 

@@ -47,7 +47,7 @@ std::vector<DrawnForce> ReadForces(const std::vector<Drawn>& items) {
   return forces;
 }
 
-AppliedForce ApplyForce(const DrawnForce& f, const FrameBodies& bodies) {
+AppliedForce ApplyForce(const DrawnForce& f, const FrameBodies& bodies, bool snap) {
   const auto s = NearestBody(bodies, f.start.x, f.start.y);
   const auto t = NearestBody(bodies, f.tip.x, f.tip.y);
   const bool atStart = s.second <= t.second;
@@ -58,6 +58,7 @@ AppliedForce ApplyForce(const DrawnForce& f, const FrameBodies& bodies) {
   a.body = hit.first;
   a.at = {p.x / DimScale, p.y / DimScale};
   // Only the coordinate across the line of action matters; it is the grid's.
+  if (!snap) return a;
   if (std::fabs(f.dir.x) > 0.5) {
     a.at.y = std::nearbyint(a.at.y);
   } else {

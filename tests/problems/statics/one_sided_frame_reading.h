@@ -38,11 +38,12 @@ std::vector<DrawnForce> ReadForces(const std::vector<Drawn>& items);
 /// Where the force acts, in metres: its start or its tip, whichever lies on
 /// a member, with the coordinate across its line of action put on the grid;
 /// and that member's body. body is -1 when neither end is within 3.5 units.
+/// Without snap the point is taken as drawn.
 struct AppliedForce {
   int body = -1;
   eqcheck::Vec2 at;
 };
-AppliedForce ApplyForce(const DrawnForce& f, const FrameBodies& bodies);
+AppliedForce ApplyForce(const DrawnForce& f, const FrameBodies& bodies, bool snap = true);
 
 /// +1 for a counterclockwise couple box ("...p"), -1 for a clockwise one
 /// ("...m" or "vmoment"), 0 when the name is not a couple's.
