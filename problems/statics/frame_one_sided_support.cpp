@@ -129,8 +129,7 @@ void Configuration3() {
   const auto& u = v.u;
   const auto& t = v.t;
   const int a = u[1] + 8 + 2 * u[2], b = u[3] + 8 + 2 * u[4], c = u[5] + 2 + u[6], d = t[1] + 5,
-            f = t[2] + 1 + t[3], e = f + t[4] + 1,
-            k = VariantParam3 + t[5] + 2 * t[6] + 3 * v.w[1];
+            f = t[2] + 1 + t[3], e = f + t[4] + 1, k = VariantParam3 + t[5] + 2 * t[6] + 3 * v.w[1];
   v.m1 = (f + e) * k, v.m2 = e * k;
   SetLoadsAndRelation((e + f) * (d + c + e), a * e, 1);
   Statics37ReduceLoads();
@@ -207,8 +206,8 @@ void Configuration5() {
   const auto& u = v.u;
   const auto& t = v.t;
   const auto& w = v.w;
-  const int a = u[4] + 5 + 2 * t[1], b = u[5] + 4 + w[4], d = u[6] + 2 + w[6],
-            e = u[3] + 2 + w[5], f = w[1] + 2, k = VariantParam3 + VariantParam4;
+  const int a = u[4] + 5 + 2 * t[1], b = u[5] + 4 + w[4], d = u[6] + 2 + w[6], e = u[3] + 2 + w[5],
+            f = w[1] + 2, k = VariantParam3 + VariantParam4;
   int c = u[1] + 3 + t[2] + w[2];
   if (f * b == e * c) ++c;  // the contact force's divisor c·e - b·f would be 0
   v.m1 = b * k, v.m2 = (b + c) * k;
@@ -350,8 +349,8 @@ void Statics37Variant() {
   if (VariantParam1 == 7) {
     TexTextNum2Ln("\\vskip3pt\\small $P=", "$~кН, $M_1=M_2=", "$~кНм.\\vskip4pt", v.p, v.m1);
   } else {
-    TexTextNum3Ln("\\vskip3pt\\small $P=", "$~кН, $M_1=", "$~кНм, $ M_2=", "$~кНм.\\vskip4pt",
-                  v.p, v.m1, v.m2);
+    TexTextNum3Ln("\\vskip3pt\\small $P=", "$~кН, $M_1=", "$~кНм, $ M_2=", "$~кНм.\\vskip4pt", v.p,
+                  v.m1, v.m2);
   }
   TexWriteAns(Str(FirstVariantNo + VariantIndex - 1, 2) + "& $F" + kRelationSigns[v.relation] +
               Str(v.bound, 8) + "$~кН ");

@@ -204,7 +204,8 @@ void Configuration5() {
   Statics10ReduceLoads();
   v.pShown = v.p, v.mShown = v.m;
 
-  SetPoint(1, 0, 0), SetPoint(2, 0, h), SetPoint(3, g + a, h), SetPoint(4, g + a + 2 * s, h - 2 * s);
+  SetPoint(1, 0, 0), SetPoint(2, 0, h), SetPoint(3, g + a, h),
+      SetPoint(4, g + a + 2 * s, h - 2 * s);
   SetPoint(5, g, h), SetPoint(6, 0, h / 2.0);
   OneSidedFrameMirror(6);
   OneSidedFrameBeginPicture(100, 60, 9);

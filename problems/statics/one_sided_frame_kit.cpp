@@ -61,8 +61,8 @@ void ForceAtPoint(const std::string& label, int i, int dx, int dy, double len, d
   DrawRedForceLabeled(dx, dy, label, PointX[i], PointY[i], len, ox, oy);
 }
 
-void ForceFrom(const std::string& label, double x, double y, int dx, int dy, double len,
-               double ox, double oy) {
+void ForceFrom(const std::string& label, double x, double y, int dx, int dy, double len, double ox,
+               double oy) {
   DrawRedForceLabeled(dx, dy, label, x, y, len, ox, oy);
 }
 

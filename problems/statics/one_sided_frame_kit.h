@@ -31,8 +31,8 @@ void ReduceFourLoads(int& m, int& p, int& f1, int& f2);
 void ForceAtPoint(const std::string& label, int i, int dx, int dy, double len, double ox,
                   double oy);
 /// The same from (x, y).
-void ForceFrom(const std::string& label, double x, double y, int dx, int dy, double len,
-               double ox, double oy);
+void ForceFrom(const std::string& label, double x, double y, int dx, int dy, double len, double ox,
+               double oy);
 /// The savebox nonNeg at point i when sign >= 0, else neg.
 void BoxBySign(const std::string& nonNeg, const std::string& neg, int i, int sign);
 /// The label at (x, y), in LabelColor.

@@ -215,9 +215,7 @@ void DrawAngleBar(int a, int b, int c) {
   TexWriteLn("}\\spe");
 }
 
-void DrawCylinder(int i) {
-  DrawDoubleCircle(static_cast<byte>(2 * v.rPic), 3, X(i), Y(i));
-}
+void DrawCylinder(int i) { DrawDoubleCircle(static_cast<byte>(2 * v.rPic), 3, X(i), Y(i)); }
 
 void DrawFloor(int i) { PutHatchUD(-1, X(i) - v.rPic, Y(i) - v.rPic, 2 * v.rPic); }
 
@@ -363,8 +361,8 @@ void Statics18Variant() {
     TexTextNum3Ln("\\vskip3pt\\noindent{\\small $P=F=", "$~Н,  $R=", lengthEnd, close, v.P, v.R,
                   std::abs(v.delta));
   } else {
-    TexTextNum4Ln("\\vskip3pt\\noindent{\\small $P=", "$~Н, $F=", "$~Н, $R=", lengthEnd, close,
-                  v.P, std::abs(v.F), v.R, std::abs(v.delta));
+    TexTextNum4Ln("\\vskip3pt\\noindent{\\small $P=", "$~Н, $F=", "$~Н, $R=", lengthEnd, close, v.P,
+                  std::abs(v.F), v.R, std::abs(v.delta));
   }
   if (layout == 1) {
     TexWrite(v.c == 0 ? "~см, $\\cos\\alpha=0{,}8.$}" : "~см, $\\cos\\alpha=0{,}6.$}");

@@ -245,8 +245,8 @@ void Configuration(int n) {
 // N2 (x4), at axis 2 (x5, x6) and M (x7, N·m), with rolling friction δ at
 // cylinder 2 only.
 void Statics18AltSolve() {
-  const double c1 = std::cos(v.a1), s1 = std::sin(v.a1), c2 = std::cos(v.a2),
-               s2 = std::sin(v.a2), c3 = std::cos(v.a3), s3 = std::sin(v.a3);
+  const double c1 = std::cos(v.a1), s1 = std::sin(v.a1), c2 = std::cos(v.a2), s2 = std::sin(v.a2),
+               c3 = std::cos(v.a3), s3 = std::sin(v.a3);
   const double r = v.r, f = v.f;
   ClearLinearSystem(7);
   const double rows[7][8] = {
@@ -322,7 +322,7 @@ void Statics18AltVariant() {
   SetLineWidth(2);
   EndPicture();
   // The statement names the weights G; so does the data.
-  TexTextNum3Ln("\\vskip3pt\\noindent{\\small $G_1=", "$~Н, $G_2=", "$~Н, $G_3$=", "~Н,\\\\",
-                v.p1, v.p2, v.p3);
+  TexTextNum3Ln("\\vskip3pt\\noindent{\\small $G_1=", "$~Н, $G_2=", "$~Н, $G_3$=", "~Н,\\\\", v.p1,
+                v.p2, v.p3);
   TexTextNum3Ln(" $F=", "$~Н, $R=", "$~см, $\\delta=", "$~мм.}", v.f, v.r, std::fabs(v.delta));
 }

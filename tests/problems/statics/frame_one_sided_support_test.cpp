@@ -28,25 +28,38 @@ class OneSidedSupportTest : public StaticsTest {};
 // K with the part that bears there, and where the couples M1 and M2 sit.
 struct Layout {
   FrameBodies bodies;
-  int hinge;                           // joint of the parts, 0 for a link
-  std::pair<int, int> link;            // link ends on part 0 and part 1
+  int hinge;                                  // joint of the parts, 0 for a link
+  std::pair<int, int> link;                   // link ends on part 0 and part 1
   std::vector<std::pair<int, int>> supports;  // point, part
-  int k, bearing;                      // K and the part that bears there
-  bool kOnGround;                      // the other side of K is the ground
+  int k, bearing;                             // K and the part that bears there
+  bool kOnGround;                             // the other side of K is the ground
   int m1, m2;
 };
 
 const Layout kLayouts[7] = {
     {{{{7, 6}, {1, 2}, {2, 3}}, {{3, 4}, {4, 5}}}, 3, {}, {{1, 0}, {5, 1}}, 6, 0, false, 11, 10},
-    {{{{2, 9}, {3, 4}, {3, 1}, {4, 6}}, {{9, 8}, {8, 7}}}, 9, {}, {{1, 0}, {7, 1}}, 6, 0, false,
-     10, 11},
+    {{{{2, 9}, {3, 4}, {3, 1}, {4, 6}}, {{9, 8}, {8, 7}}},
+     9,
+     {},
+     {{1, 0}, {7, 1}},
+     6,
+     0,
+     false,
+     10,
+     11},
     {{{{3, 1}, {3, 6}}, {{5, 8}}}, 0, {2, 7}, {{1, 0}, {8, 1}}, 6, 0, false, 9, 10},
     {{{{1, 2}, {2, 4}}, {{8, 4}, {8, 6}}}, 4, {}, {{1, 0}, {5, 1}}, 6, 1, false, 10, 9},
-    {{{{10, 1}, {1, 8}}, {{6, 5}, {5, 9}}}, 0, {3, 4}, {{2, 0}, {8, 0}, {9, 1}}, 6, 1, false, 12,
+    {{{{10, 1}, {1, 8}}, {{6, 5}, {5, 9}}},
+     0,
+     {3, 4},
+     {{2, 0}, {8, 0}, {9, 1}},
+     6,
+     1,
+     false,
+     12,
      11},
     {{{{1, 3}, {3, 6}}, {{10, 7}}}, 0, {4, 5}, {{1, 0}, {7, 1}}, 6, 0, false, 9, 8},
-    {{{{3, 1}, {1, 7}}, {{8, 4}, {4, 6}}}, 0, {2, 5}, {{7, 0}, {3, 0}, {8, 1}}, 6, 1, false, 9,
-     10},
+    {{{{3, 1}, {1, 7}}, {{8, 4}, {4, 6}}}, 0, {2, 5}, {{7, 0}, {3, 0}, {8, 1}}, 6, 1, false, 9, 10},
 };
 
 const std::vector<std::string> kCouples = {"umomentp", "umomentm", "rmomentp", "rmomentm"};
@@ -110,8 +123,7 @@ Contact ForceAtK(const StaticsWritten& v, const Layout& l, double f, Reading rea
     // The link's ends are drawn beside the members, moved along the link.
     m.Rod(part[0], LinkEnd(l.link.first), part[1], LinkEnd(l.link.second), "S");
   }
-  const Drawn* kBox =
-      BoxAtPoint(items, l.k, {"oporaBot", "oporaTop", "oporaLeft", "oporaRight"});
+  const Drawn* kBox = BoxAtPoint(items, l.k, {"oporaBot", "oporaTop", "oporaLeft", "oporaRight"});
   const Vec2 push = kBox ? SurfacePush(kBox->name) : Vec2{};
   if (push.x == 0 && push.y == 0) {
     c.error = "no one-sided support at K";
@@ -181,16 +193,17 @@ Contact ForceAtK(const StaticsWritten& v, const Layout& l, double f, Reading rea
   const Contact inside = ForceAtK(v, l, printed.bound + side, reading);
   const Contact outside = ForceAtK(v, l, printed.bound - side, reading);
   if (!(inside.n > 0 && outside.n < 0)) {
-    return ::testing::AssertionFailure() << "F" << relation << printed.bound << ": at F* "
-                                         << (side > 0 ? "+" : "-") << " 1/2 K gives "
-                                         << inside.n << ", across " << outside.n;
+    return ::testing::AssertionFailure()
+           << "F" << relation << printed.bound << ": at F* " << (side > 0 ? "+" : "-")
+           << " 1/2 K gives " << inside.n << ", across " << outside.n;
   }
   return ::testing::AssertionSuccess();
 }
 
 TEST_F(OneSidedSupportTest, HeadOpensTheTableAndStatesTheProblem) {
   const StaticsWritten head = StaticsHead(37);
-  EXPECT_EQ(head.ans, "\\begin{tabular}{|l|l|l|l|l|l|l|}\\hline \n\\No\\ru &\\mc{$F$}\\\\\\hline\n");
+  EXPECT_EQ(head.ans,
+            "\\begin{tabular}{|l|l|l|l|l|l|l|}\\hline \n\\No\\ru &\\mc{$F$}\\\\\\hline\n");
   EXPECT_EQ(head.main,
             "  Рама, состоящая из двух частей,  содержит    одностороннюю связь (гладкая опора в "
             "точке $K$). Размеры на рисунке даны в метрах.  Для каких значений силы $F$ система "
@@ -258,12 +271,30 @@ TEST_P(OneSidedEveryFrame, PressesOnThePrintedSide) {
   const int config = GetParam();
   std::vector<int> p6s, p7s;
   switch (config) {
-    case 1: p6s = {1, 2, 3, 4, 12, 29}; p7s = {1}; break;
-    case 2: p6s = {1, 2, 3, 4, 6, 28, 13}; p7s = {1, 2, 3, 4, 5, 8, 16, 17, 22, 31}; break;
-    case 3: p6s = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 32, 63}; p7s = {1, 2}; break;
-    case 4: p6s = {1, 2, 3, 4, 28}; p7s = {1}; break;
-    case 5: p6s = {1, 2, 3, 4}; for (int p7 = 1; p7 <= 64; ++p7) p7s.push_back(p7); break;
-    case 6: p6s = {1, 2, 3, 4, 5, 6, 7, 8}; p7s = {1, 2, 3, 4, 8, 9, 10, 11}; break;
+    case 1:
+      p6s = {1, 2, 3, 4, 12, 29};
+      p7s = {1};
+      break;
+    case 2:
+      p6s = {1, 2, 3, 4, 6, 28, 13};
+      p7s = {1, 2, 3, 4, 5, 8, 16, 17, 22, 31};
+      break;
+    case 3:
+      p6s = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 32, 63};
+      p7s = {1, 2};
+      break;
+    case 4:
+      p6s = {1, 2, 3, 4, 28};
+      p7s = {1};
+      break;
+    case 5:
+      p6s = {1, 2, 3, 4};
+      for (int p7 = 1; p7 <= 64; ++p7) p7s.push_back(p7);
+      break;
+    case 6:
+      p6s = {1, 2, 3, 4, 5, 6, 7, 8};
+      p7s = {1, 2, 3, 4, 8, 9, 10, 11};
+      break;
     default:
       for (int p6 = 1; p6 <= 16; ++p6) p6s.push_back(p6);
       p7s = {1, 2, 3, 4, 8, 9, 10, 11};
@@ -278,8 +309,8 @@ TEST_P(OneSidedEveryFrame, PressesOnThePrintedSide) {
           const int p3 = 1 + turn % 4;
           const int p7 = p7s[static_cast<std::size_t>(turn / 4) % p7s.size()];
           const StaticsWritten v = StaticsVariant(37, {config, p2, p3, p4, p5, p6, p7});
-          ASSERT_TRUE(PressesAsPrinted(v)) << config << " " << p2 << " " << p3 << " " << p4
-                                           << " " << p5 << " " << p6 << " " << p7;
+          ASSERT_TRUE(PressesAsPrinted(v)) << config << " " << p2 << " " << p3 << " " << p4 << " "
+                                           << p5 << " " << p6 << " " << p7;
           ++checked;
         }
       }

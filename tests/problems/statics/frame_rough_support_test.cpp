@@ -34,12 +34,9 @@ struct Layout {
 };
 
 const Layout kLayouts[6] = {
-    {{{{1, 2}, {2, 4}}}, 1, {}, 4},
-    {{{{2, 1}, {1, 3}, {3, 4}, {4, 5}}}, 2, {}, 3},
-    {{{{1, 4}, {4, 5}}}, 1, {}, 2},
-    {{{{5, 1}, {5, 4}, {4, 2}}}, 1, {}, 3},
-    {{{{1, 2}, {2, 3}}}, 0, {3, 4}, 1},
-    {{{{1, 3}, {3, 4}}}, 2, {}, 4},
+    {{{{1, 2}, {2, 4}}}, 1, {}, 4},     {{{{2, 1}, {1, 3}, {3, 4}, {4, 5}}}, 2, {}, 3},
+    {{{{1, 4}, {4, 5}}}, 1, {}, 2},     {{{{5, 1}, {5, 4}, {4, 2}}}, 1, {}, 3},
+    {{{{1, 2}, {2, 3}}}, 0, {3, 4}, 1}, {{{{1, 3}, {3, 4}}}, 2, {}, 4},
 };
 
 const std::vector<std::string> kCouples = {"umomentp", "umomentm", "rmomentp", "rmomentm"};
@@ -84,8 +81,7 @@ AtA ReactionAtA(const StaticsWritten& v, const Layout& l, double f) {
   PlaneModel m;
   const eqcheck::BodyId frame = m.AddBody("frame");
   std::string error;
-  if (l.support != 0 &&
-      !AddSupport(m, frame, items, l.support, GridPoint(l.support, error), "S")) {
+  if (l.support != 0 && !AddSupport(m, frame, items, l.support, GridPoint(l.support, error), "S")) {
     r.error = "no support box at point " + std::to_string(l.support);
     return r;
   }
@@ -94,11 +90,10 @@ AtA ReactionAtA(const StaticsWritten& v, const Layout& l, double f) {
       r.error = "no hinge under the rod";
       return r;
     }
-    m.Rod(frame, GridPoint(l.groundRod.first, error), kGround,
-          GridPoint(l.groundRod.second, error), "S");
+    m.Rod(frame, GridPoint(l.groundRod.first, error), kGround, GridPoint(l.groundRod.second, error),
+          "S");
   }
-  const Drawn* rough =
-      BoxAtPoint(items, l.a, {"hingtr", "uphingtr", "Rhingtr", "Lhingtr"});
+  const Drawn* rough = BoxAtPoint(items, l.a, {"hingtr", "uphingtr", "Rhingtr", "Lhingtr"});
   if (!rough) {
     r.error = "no rough support at A";
     return r;
@@ -124,8 +119,8 @@ AtA ReactionAtA(const StaticsWritten& v, const Layout& l, double f) {
     return c;
   }();
   if (forces != 2 || couples.size() != 1) {
-    r.error = std::to_string(forces) + " forces and " + std::to_string(couples.size()) +
-              " couples drawn";
+    r.error =
+        std::to_string(forces) + " forces and " + std::to_string(couples.size()) + " couples drawn";
     return r;
   }
   m.Couple(frame, CoupleSense(couples[0].name) * printed.m);
@@ -166,14 +161,15 @@ enum class Reading { kAsPrinted, kLowerBoundOff };
     const AtA r = at(b);
     if (!r.ok) return ::testing::AssertionFailure() << r.error;
     if (!(r.n >= 0 && std::fabs(std::fabs(r.t) - printed.f * r.n) <= tolerance)) {
-      return ::testing::AssertionFailure() << "at F = " << b << ": N = " << r.n << ", T = " << r.t
-                                           << ", f = " << printed.f;
+      return ::testing::AssertionFailure()
+             << "at F = " << b << ": N = " << r.n << ", T = " << r.t << ", f = " << printed.f;
     }
   }
   std::vector<double> inside, outside = {printed.fmin - 0.5};
   if (printed.range) {
     if (!(printed.fmin < printed.fmax)) {
-      return ::testing::AssertionFailure() << "empty range " << printed.fmin << ".." << printed.fmax;
+      return ::testing::AssertionFailure()
+             << "empty range " << printed.fmin << ".." << printed.fmax;
     }
     inside = {(printed.fmin + printed.fmax) / 2};
     outside.push_back(printed.fmax + 0.5);
@@ -183,8 +179,8 @@ enum class Reading { kAsPrinted, kLowerBoundOff };
   for (const double f : inside) {
     const AtA r = at(f);
     if (!(r.n > 0 && holds(r))) {
-      return ::testing::AssertionFailure() << "F = " << f << " in the range: N = " << r.n
-                                           << ", T = " << r.t;
+      return ::testing::AssertionFailure()
+             << "F = " << f << " in the range: N = " << r.n << ", T = " << r.t;
     }
   }
   for (const double f : outside) {
@@ -195,7 +191,8 @@ enum class Reading { kAsPrinted, kLowerBoundOff };
 
 TEST_F(RoughSupportTest, HeadOpensTheTableAndStatesTheProblem) {
   const StaticsWritten head = StaticsHead(10);
-  EXPECT_EQ(head.ans, "\\begin{tabular}{|l|l|l|l|l|l|l|}\\hline \n\\No\\ru &\\mc{$F$}\\\\\\hline\n");
+  EXPECT_EQ(head.ans,
+            "\\begin{tabular}{|l|l|l|l|l|l|l|}\\hline \n\\No\\ru &\\mc{$F$}\\\\\\hline\n");
   EXPECT_NE(head.main.find(" Одна из опор рамы --- негладкая неудерживающая шарнирная опора"),
             std::string::npos);
   EXPECT_EQ(VariantBoxWidth, 165);
@@ -243,8 +240,8 @@ TEST_P(RoughEveryFrame, HoldsExactlyInThePrintedRange) {
           for (int k = 0; k < 16; ++k, ++turn) {
             const int p7 = 1 + (turn * 5) % 64, p6 = 1 + turn % 10;
             const StaticsWritten v = StaticsVariant(10, {config, p2, p3, p4, p5, p6, p7});
-            ASSERT_TRUE(HoldsInThePrintedRange(v)) << config << " " << p2 << " " << p3 << " "
-                                                   << p4 << " " << p5 << " " << p6 << " " << p7;
+            ASSERT_TRUE(HoldsInThePrintedRange(v)) << config << " " << p2 << " " << p3 << " " << p4
+                                                   << " " << p5 << " " << p6 << " " << p7;
             if (ReadPrinted(v).fmin < 0) ++lowerNegative;
             ++checked;
           }

@@ -41,8 +41,8 @@ std::vector<DrawnForce> ReadForces(const std::vector<Drawn>& items) {
     // \vector's length is the horizontal extent, the vertical one for a
     // vertical arrow; every arrow here is horizontal or vertical.
     const Vec2 dir{v.dx / n, v.dy / n};
-    forces.push_back({items[k + 1].name, dir, {v.x, v.y},
-                      {v.x + dir.x * v.len, v.y + dir.y * v.len}});
+    forces.push_back(
+        {items[k + 1].name, dir, {v.x, v.y}, {v.x + dir.x * v.len, v.y + dir.y * v.len}});
   }
   return forces;
 }

@@ -4,11 +4,11 @@
 // the supports from the boxes at their points.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <string>
 #include <utility>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "tests/problems/statics/equilibrium_model.h"
 #include "tests/problems/statics/figure_reader.h"
@@ -29,9 +29,9 @@ std::pair<int, double> NearestBody(const FrameBodies& bodies, double x, double y
 
 /// A red force arrow and the label written right after it.
 struct DrawnForce {
-  std::string label;          ///< "$F$" or "$P$"
-  eqcheck::Vec2 dir;          ///< unit direction as drawn
-  eqcheck::Vec2 start, tip;   ///< picture units
+  std::string label;         ///< "$F$" or "$P$"
+  eqcheck::Vec2 dir;         ///< unit direction as drawn
+  eqcheck::Vec2 start, tip;  ///< picture units
 };
 std::vector<DrawnForce> ReadForces(const std::vector<Drawn>& items);
 

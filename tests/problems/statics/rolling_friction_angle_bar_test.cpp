@@ -38,10 +38,8 @@ struct Layout {
 };
 
 const Layout kLayouts[5] = {
-    {{{{1, 2}, {2, 3}}, {{3, 5}}}, 0, 3, 5, 1},
-    {{{{2, 3}, {3, 4}}, {{1, 2}}}, 1, 2, 4, 0},
-    {{{{2, 3}, {3, 5}}, {{1, 2}}}, 1, 2, 5, 0},
-    {{{{1, 2}, {2, 3}}, {{5, 3}}}, 0, 3, 5, 1},
+    {{{{1, 2}, {2, 3}}, {{3, 5}}}, 0, 3, 5, 1}, {{{{2, 3}, {3, 4}}, {{1, 2}}}, 1, 2, 4, 0},
+    {{{{2, 3}, {3, 5}}, {{1, 2}}}, 1, 2, 5, 0}, {{{{1, 2}, {2, 3}}, {{5, 3}}}, 0, 3, 5, 1},
     {{{{1, 2}, {2, 3}}, {{5, 3}}}, 0, 3, 5, 1},
 };
 
@@ -63,8 +61,8 @@ int LayoutOf(int p1) { return std::min((p1 + 1) / 2, 5); }
 
 struct Printed {
   double p = 0, f = 0, r = 0, delta = 0;  // delta in cm
-  double lo = NAN, hi = NAN;               // NaN for an infinite bound
-  bool both = false;                       // "P=F="
+  double lo = NAN, hi = NAN;              // NaN for an infinite bound
+  bool both = false;                      // "P=F="
 };
 
 Printed ReadPrinted(const StaticsWritten& v) {
@@ -101,8 +99,8 @@ Rolling ReadAndSolve(const StaticsWritten& v, const Layout& l, Reading reading) 
   // The cylinder as drawn: radius R, on a floor hatched under it.
   const double rPic = std::nearbyint(printed.r * DimScale);
   const double x = PointX[l.axis], y = PointY[l.axis];
-  const std::string rim = "\\put(" + FmtReal(x) + "," + FmtReal(y) + "){\\circle{" +
-                          Str(2 * rPic, 2, 0) + "}}";
+  const std::string rim =
+      "\\put(" + FmtReal(x) + "," + FmtReal(y) + "){\\circle{" + Str(2 * rPic, 2, 0) + "}}";
   const std::string floor = "," + FmtReal(y - rPic) + "){\\strichd{";
   if (v.main.find(rim) == std::string::npos || v.main.find(floor) == std::string::npos) {
     out.error = "no cylinder of radius R at the axis on a floor";
@@ -151,8 +149,8 @@ Rolling ReadAndSolve(const StaticsWritten& v, const Layout& l, Reading reading) 
       model.Couple(body, sense * m);
     }
     if (forces != 1 || couples != 1) {
-      out.error = std::to_string(forces) + " forces F and " + std::to_string(couples) +
-                  " couples drawn";
+      out.error =
+          std::to_string(forces) + " forces F and " + std::to_string(couples) + " couples drawn";
       return out;
     }
     const eqcheck::Solution s = model.Solve();
@@ -186,8 +184,8 @@ Rolling ReadAndSolve(const StaticsWritten& v, const Layout& l, Reading reading) 
   for (const double b : {printed.lo, printed.hi}) {
     if (std::isnan(b)) continue;
     if (!(r.N(b) > 0 && std::fabs(slack(b)) <= tolerance)) {
-      return ::testing::AssertionFailure() << "at M = " << b << ": N = " << r.N(b)
-                                           << ", Mr = " << r.Mr(b) << ", δ = " << delta;
+      return ::testing::AssertionFailure()
+             << "at M = " << b << ": N = " << r.N(b) << ", Mr = " << r.Mr(b) << ", δ = " << delta;
     }
   }
   const double lo = loFinite ? printed.lo : printed.hi - 1000;
