@@ -219,16 +219,22 @@ void DrawCylinder(int i) { DrawDoubleCircle(static_cast<byte>(2 * v.rPic), 3, X(
 
 void DrawFloor(int i) { PutHatchUD(-1, X(i) - v.rPic, Y(i) - v.rPic, 2 * v.rPic); }
 
-void DrawChains(int k, double y) { DrawDimensionChains(k, -10, y, 1, DimScale, DimScale, 1); }
-
-void Statics18DrawLayout1() {
-  DrawRod(3, 5);
+// The angle bar 1-2-3 on its hinge at 1 with the rod from its corner 3 to
+// the cylinder at 5 on the floor; the angle mark at 3 when one is named.
+void DrawBarRodAndCylinder(int rodFrom, int rodTo, const char* angleMark) {
+  DrawRod(rodFrom, rodTo);
   DrawAngleBar(1, 2, 3);
-  PutBoxAtPoint(3, v.c == 0 ? "UGOLsmall" : "UGOLbig");
+  if (angleMark) PutBoxAtPoint(3, angleMark);
   PutFixedHingeAtPoint(1);
   DrawJoint(3);
   DrawCylinder(5);
   DrawFloor(5);
+}
+
+void DrawChains(int k, double y) { DrawDimensionChains(k, -10, y, 1, DimScale, DimScale, 1); }
+
+void Statics18DrawLayout1() {
+  DrawBarRodAndCylinder(3, 5, v.c == 0 ? "UGOLsmall" : "UGOLbig");
   if (v.kind == 1) {
     DrawForceArrow(0, 1, "$F$", v.F, X(4), Y(4), 15, 2, 5);
   } else {
@@ -275,12 +281,7 @@ void Statics18DrawLayout3() {
 }
 
 void Statics18DrawLayout4() {
-  DrawRod(5, 3);
-  DrawAngleBar(1, 2, 3);
-  PutFixedHingeAtPoint(1);
-  DrawJoint(3);
-  DrawCylinder(5);
-  DrawFloor(5);
+  DrawBarRodAndCylinder(5, 3, nullptr);
   DrawForceArrow(0, -1, "$F$", v.F, X(4), Y(4), 15, 3, -17);
   DrawChains(5, -20);
   PutBox("umomentm", X(3), MidY(2, 3));
@@ -288,12 +289,7 @@ void Statics18DrawLayout4() {
 }
 
 void Statics18DrawLayout5() {
-  DrawRod(5, 3);
-  DrawAngleBar(1, 2, 3);
-  PutFixedHingeAtPoint(1);
-  DrawJoint(3);
-  DrawCylinder(5);
-  DrawFloor(5);
+  DrawBarRodAndCylinder(5, 3, nullptr);
   if (v.sigma1 == 1) {
     DrawForceArrow(0, 1, "$F$", v.F, X(4), Y(4), 15, 2, 4);
   } else {
