@@ -82,9 +82,7 @@ FiniteRotationResult RotatePreparedPoint(int rotation, int point) {
   for (int k = 0; k < 3; ++k) {
     const double moved =
         a[k] * rot.cosAlpha + nxa[k] * rot.sinAlpha + n[k] * na * (1 - rot.cosAlpha);
-    // Every component is a whole number of 2025ths (the denominators are 9,
-    // 81, 225 and 45): snapping keeps a zero from printing as "-0.000".
-    res.delta[k] = static_cast<double>(Round((moved - a[k]) * 2025)) / 2025;
+    res.delta[k] = moved - a[k];
     sum += res.delta[k] * res.delta[k];
   }
   res.length = std::sqrt(sum);
