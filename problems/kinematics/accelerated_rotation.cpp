@@ -17,11 +17,16 @@ IntVector3 ToVector(const int (&v)[3]) {
   return out;
 }
 
-// ω = t·ε and v = ω × r.
-IntVector3 Velocity(const AcceleratedRotationData& d) {
-  IntVector3 omega = ToVector(d.eps), v;
+// ω = t·ε: the body started from rest.
+IntVector3 AngularVelocity(const AcceleratedRotationData& d) {
+  IntVector3 omega = ToVector(d.eps);
   for (int k = 1; k <= 3; ++k) omega[k] *= d.t;
-  CrossVec3(omega, ToVector(d.r), v);
+  return omega;
+}
+
+IntVector3 Velocity(const AcceleratedRotationData& d) {
+  IntVector3 v;
+  CrossVec3(AngularVelocity(d), ToVector(d.r), v);
   return v;
 }
 
@@ -67,11 +72,9 @@ void Kinematics22Head() {
 void Kinematics22Variant() {
   const AcceleratedRotationData d = MakeAcceleratedRotation(
       VariantParam1, VariantParam2, VariantParam3, VariantParam4, VariantParam5);
-  const IntVector3 eps = ToVector(d.eps), r = ToVector(d.r);
-  IntVector3 omega = eps;
-  for (int k = 1; k <= 3; ++k) omega[k] *= d.t;
-  IntVector3 v, tangential, normal, a;
-  CrossVec3(omega, r, v);
+  const IntVector3 eps = ToVector(d.eps), r = ToVector(d.r), omega = AngularVelocity(d);
+  const IntVector3 v = Velocity(d);
+  IntVector3 tangential, normal, a;
   CrossVec3(eps, r, tangential);
   CrossVec3(omega, v, normal);
   AddVec3(tangential, normal, a);
