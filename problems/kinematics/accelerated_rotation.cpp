@@ -11,22 +11,16 @@
 
 namespace {
 
-IntVector3 ToVector(const int (&v)[3]) {
-  IntVector3 out;
-  for (int k = 0; k < 3; ++k) out[k + 1] = v[k];
-  return out;
-}
-
 // ω = t·ε: the body started from rest.
 IntVector3 AngularVelocity(const AcceleratedRotationData& d) {
-  IntVector3 omega = ToVector(d.eps);
+  IntVector3 omega = d.eps;
   for (int k = 1; k <= 3; ++k) omega[k] *= d.t;
   return omega;
 }
 
 IntVector3 Velocity(const AcceleratedRotationData& d) {
   IntVector3 v;
-  CrossVec3(AngularVelocity(d), ToVector(d.r), v);
+  CrossVec3(AngularVelocity(d), d.r, v);
   return v;
 }
 
@@ -39,18 +33,18 @@ AcceleratedRotationData MakeAcceleratedRotation(int p1, int p2, int p3, int p4, 
   AcceleratedRotationData d;
   // Trunc(P/4.01) + 1 and Trunc(P/3.01) + 1 are the ceilings of P/4 and P/3
   // for every byte value.
-  d.eps[0] = (p1 + 3) / 4;
-  d.eps[1] = (p2 + 2) / 3;
-  d.eps[2] = (p3 + 2) / 3;
-  d.r[0] = (p4 + 2) / 3;
-  d.r[1] = (p5 + 2) / 3;
-  d.r[2] = p1 % 3 + 1;
+  d.eps[1] = (p1 + 3) / 4;
+  d.eps[2] = (p2 + 2) / 3;
+  d.eps[3] = (p3 + 2) / 3;
+  d.r[1] = (p4 + 2) / 3;
+  d.r[2] = (p5 + 2) / 3;
+  d.r[3] = p1 % 3 + 1;
   d.t = p2 < 10 ? 2 : 3;
   // ε ∥ r leaves the point at rest. One change always suffices: ε₁ + 1 = λr₁
   // and ε₁ = λr₁ cannot both hold.
   while (Round(LengthVec3(Velocity(d))) == 0) {
-    ++d.r[2];
-    ++d.eps[0];
+    ++d.r[3];
+    ++d.eps[1];
     d.retried = true;
   }
   return d;
@@ -72,8 +66,9 @@ void Kinematics22Head() {
 void Kinematics22Variant() {
   const AcceleratedRotationData d = MakeAcceleratedRotation(
       VariantParam1, VariantParam2, VariantParam3, VariantParam4, VariantParam5);
-  const IntVector3 eps = ToVector(d.eps), r = ToVector(d.r), omega = AngularVelocity(d);
-  const IntVector3 v = Velocity(d);
+  const IntVector3& eps = d.eps;
+  const IntVector3& r = d.r;
+  const IntVector3 omega = AngularVelocity(d), v = Velocity(d);
   IntVector3 tangential, normal, a;
   CrossVec3(eps, r, tangential);
   CrossVec3(omega, v, normal);

@@ -3,10 +3,12 @@
 // speed and the acceleration of the point at r after t seconds are asked.
 #pragma once
 
-/// The data of a variant: integer vectors ε and r, the time t.
+#include "figures/numstate.h"
+
+/// The data of a variant: integer vectors ε and r (entries 1..3), the time t.
 struct AcceleratedRotationData {
-  int eps[3] = {};
-  int r[3] = {};
+  IntVector3 eps;
+  IntVector3 r;
   int t = 0;
   bool retried = false;  ///< ε ∥ r was drawn and both were changed
 };

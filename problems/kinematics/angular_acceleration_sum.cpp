@@ -3,8 +3,7 @@
 // are then set so that ε(0) = dω_e/dt + dω_r/dt + ω_e × ω_r equals it.
 #include "problems/kinematics/angular_acceleration_sum.h"
 
-#include <cmath>
-
+#include "figures/intmatrix.h"
 #include "shell/error.h"
 #include "shell/numeric.h"
 #include "shell/state.h"
@@ -35,31 +34,29 @@ AngularAccelerationSum MakeAngularAccelerationSum(int p1, int p2, int p3, int p4
   auto b5 = [&](int i) { return d5[i + 1]; };
 
   AngularAccelerationSum s;
-  for (int j = 0; j < 3; ++j) {
-    s.x[j] = b3(j) + 1 + 2 * b3(j + 3) * (1 - 2 * b4(j));
-    s.y[j] = b4(j) + 1 + 2 * b4(j + 3) * (1 - 2 * b3(j));
-    s.z[j] = b5(j) + 1 + 2 * b5(j + 3) * (1 - 2 * b5(j));
-    const int lowest = j == 0 ? b3(0) : j == 1 ? b4(0) : b5(0);
-    s.function[j] = lowest + 1 + b3(j) + b4(j);
+  for (int j = 1; j <= 3; ++j) {
+    s.x[j] = b3(j - 1) + 1 + 2 * b3(j + 2) * (1 - 2 * b4(j - 1));
+    s.y[j] = b4(j - 1) + 1 + 2 * b4(j + 2) * (1 - 2 * b3(j - 1));
+    s.z[j] = b5(j - 1) + 1 + 2 * b5(j + 2) * (1 - 2 * b5(j - 1));
+    const int lowest = j == 1 ? b3(0) : j == 2 ? b4(0) : b5(0);
+    s.function[j] = lowest + 1 + b3(j - 1) + b4(j - 1);
   }
 
-  int* a = s.answer;
+  IntVector3& a = s.answer;
   const int legA = PythagoreanRows[1][p2], legB = PythagoreanRows[2][p2];
   switch (p7) {
     case 1:
-      for (int j = 0; j < 3; ++j) a[j] = PythagoreanQuadruples[j + 1][p1];
+      for (int j = 1; j <= 3; ++j) a[j] = PythagoreanQuadruples[j][p1];
       break;
-    case 2: a[0] = legA, a[1] = legB, a[2] = 0; break;
-    case 3: a[0] = p1, a[1] = 0, a[2] = 0; break;
-    case 4: a[0] = 0, a[1] = p1, a[2] = 0; break;
-    default: a[0] = legA, a[1] = 0, a[2] = legB; break;
+    case 2: a[1] = legA, a[2] = legB; break;
+    case 3: a[1] = p1; break;
+    case 4: a[2] = p1; break;
+    default: a[1] = legA, a[3] = legB; break;
   }
 
-  const int* y = s.y;
-  const int* z = s.z;
-  const int yz[3] = {y[1] * z[2] - y[2] * z[1], y[2] * z[0] - y[0] * z[2],
-                     y[0] * z[1] - y[1] * z[0]};
-  for (int j = 0; j < 3; ++j) s.c[j] = a[j] - (s.x[j] + yz[j]);
+  IntVector3 yz;
+  CrossVec3(s.y, s.z, yz);
+  for (int j = 1; j <= 3; ++j) s.c[j] = a[j] - (s.x[j] + yz[j]);
   return s;
 }
 
@@ -84,8 +81,8 @@ void Kinematics30Variant() {
       record[VariantIndex][5], VariantParam7);
 
   TexWrite("$\\vec\\omega_e=(");
-  for (int j = 0; j < 3; ++j) {
-    if (j > 0) TexWrite(",");
+  for (int j = 1; j <= 3; ++j) {
+    if (j > 1) TexWrite(",");
     WriteLeadingTerm(s.x[j], kFunctionText[s.function[j]]);
     if (s.x[j] == 0) {
       TexNum(s.y[j]);
@@ -94,8 +91,8 @@ void Kinematics30Variant() {
     }
   }
   TexWrite(")$,\\\\[3pt] $\\vec\\omega_r=(");
-  for (int j = 0; j < 3; ++j) {
-    if (j > 0) TexWrite(",");
+  for (int j = 1; j <= 3; ++j) {
+    if (j > 1) TexWrite(",");
     WriteLeadingTerm(s.c[j], "t");
     if (s.c[j] == 0) {
       TexNum(s.z[j]);
@@ -105,8 +102,7 @@ void Kinematics30Variant() {
   }
   TexWrite(")$.");
 
-  const int* a = s.answer;
   TexWriteAns(Str(FirstVariantNo + VariantIndex - 1, 3));
-  for (int j = 0; j < 3; ++j) TexWriteAns("&" + Str(a[j], 8));
-  TexWriteAns("&" + Str(std::sqrt(double(a[0] * a[0] + a[1] * a[1] + a[2] * a[2])), 8, 0));
+  for (int j = 1; j <= 3; ++j) TexWriteAns("&" + Str(s.answer[j], 8));
+  TexWriteAns("&" + Str(LengthVec3(s.answer), 8, 0));
 }

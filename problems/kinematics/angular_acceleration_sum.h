@@ -3,12 +3,14 @@
 // componentwise; the absolute angular acceleration at t = 0 is asked.
 #pragma once
 
-/// The data of a variant, components 0..2 for x, y, z:
+#include "figures/numstate.h"
+
+/// The data of a variant, entries 1..3 for x, y, z:
 /// ω_e = (X·f(t) + Y), ω_r = (c·t + Z), answer A = X + c + Y × Z.
 struct AngularAccelerationSum {
-  int x[3] = {}, y[3] = {}, z[3] = {}, c[3] = {};
-  int function[3] = {};  ///< 1..4: the f of each component of ω_e
-  int answer[3] = {};
+  IntVector3 x, y, z, c;
+  IntVector3 function;  ///< 1..4: the f of each component of ω_e
+  IntVector3 answer;
 };
 
 /// The data of p1 (1..24), p2 (1..10), p3..p5 (1..64) and p7 (1..5).

@@ -2,26 +2,28 @@
 // from the velocities of three of its points.
 #include "problems/kinematics/kinematic_invariants.h"
 
-#include <cmath>
 #include <string>
+
+#include "figures/intmatrix.h"
 
 #include "shell/error.h"
 #include "shell/numeric.h"
 #include "shell/state.h"
 #include "shell/tables.h"
 #include "shell/texout/answers.h"
+#include "shell/texout/numfmt.h"
 #include "shell/texout/writers.h"
 
 namespace {
 
-void Cross(const int (&a)[3], const int (&b)[3], int (&c)[3]) {
-  c[0] = a[1] * b[2] - a[2] * b[1];
-  c[1] = a[2] * b[0] - a[0] * b[2];
-  c[2] = a[0] * b[1] - a[1] * b[0];
+bool Same(const IntVector3& a, const IntVector3& b) {
+  return a[1] == b[1] && a[2] == b[2] && a[3] == b[3];
 }
 
-bool SamePoint(const int (&a)[3], const int (&b)[3]) {
-  return a[0] == b[0] && a[1] == b[1] && a[2] == b[2];
+IntVector3 Difference(const IntVector3& a, const IntVector3& b) {
+  IntVector3 d;
+  for (int k = 1; k <= 3; ++k) d[k] = a[k] - b[k];
+  return d;
 }
 
 }  // namespace
@@ -40,50 +42,45 @@ KinematicInvariants MakeKinematicInvariants(int p1, int p2, int p3, int p5, int 
 
   KinematicInvariants s;
   const int j = p5 + p6 - 1;
-  for (int c = 0; c < 3; ++c) s.omega[c] = sign(c) * PythagoreanQuadruples[c + 1][j];
-  s.omegaLength = static_cast<int>(std::lround(std::sqrt(
-      double(s.omega[0] * s.omega[0] + s.omega[1] * s.omega[1] + s.omega[2] * s.omega[2]))));
+  for (int c = 1; c <= 3; ++c) s.omega[c] = sign(c - 1) * PythagoreanQuadruples[c][j];
+  s.omegaLength = static_cast<int>(Round(LengthVec3(s.omega)));
 
   // Point k (A = 1, B = 2, C = 3), coordinate c (x = 1, y = 2, z = 3).
   for (int k = 1; k <= 3; ++k) {
     for (int c = 1; c <= 3; ++c) {
-      s.point[k - 1][c - 1] =
+      s.point[k - 1][c] =
           (1 - 2 * bit(k + c - 1, k)) * bit(k + 2, c) + bit(k - 1, c) + 1 - bit(0, c);
     }
   }
-  int(&a)[3] = s.point[0];
-  int(&b)[3] = s.point[1];
-  int(&c)[3] = s.point[2];
-  if (SamePoint(a, b)) a[0] -= 3;
-  if (SamePoint(a, c)) c[1] += 4;
-  if (SamePoint(b, c)) b[0] += 5;
+  IntVector3& a = s.point[0];
+  IntVector3& b = s.point[1];
+  IntVector3& c = s.point[2];
+  if (Same(a, b)) a[1] -= 3;
+  if (Same(a, c)) c[2] += 4;
+  if (Same(b, c)) b[1] += 5;
 
-  int rB[3], rC[3], normal[3];
-  for (int k = 0; k < 3; ++k) rB[k] = b[k] - a[k], rC[k] = c[k] - a[k];
-  Cross(rB, rC, normal);
-  if (normal[0] == 0 && normal[1] == 0 && normal[2] == 0) {
+  IntVector3 rB = Difference(b, a), rC = Difference(c, a), normal;
+  CrossVec3(rB, rC, normal);
+  if (LengthVec3(normal) == 0) {
     // Three points in line leave ω along the line free. C steps off the line
     // across it, which also keeps it apart from A and B.
-    if (rB[0] == 0 && rB[1] == 0) {
-      ++c[0];
-      ++rC[0];
+    if (rB[1] == 0 && rB[2] == 0) {
+      ++c[1];
     } else {
-      ++c[2];
-      ++rC[2];
+      ++c[3];
     }
+    rC = Difference(c, a);
   }
 
-  int* vA = s.velocity[0];
-  vA[0] = sign(3) * p5;
-  vA[1] = sign(4) * p6;
-  vA[2] = sign(5) * p7;
-  int turnB[3], turnC[3];
-  Cross(s.omega, rB, turnB);
-  Cross(s.omega, rC, turnC);
-  for (int k = 0; k < 3; ++k) {
-    s.velocity[1][k] = vA[k] + turnB[k];
-    s.velocity[2][k] = vA[k] + turnC[k];
-  }
+  IntVector3& vA = s.velocity[0];
+  vA[1] = sign(3) * p5;
+  vA[2] = sign(4) * p6;
+  vA[3] = sign(5) * p7;
+  IntVector3 turnB, turnC;
+  CrossVec3(s.omega, rB, turnB);
+  CrossVec3(s.omega, rC, turnC);
+  AddVec3(vA, turnB, s.velocity[1]);
+  AddVec3(vA, turnC, s.velocity[2]);
   return s;
 }
 
@@ -110,22 +107,20 @@ void Kinematics29Variant() {
   const char* names[3] = {"A", "B", "C"};
   for (int k = 0; k < 3; ++k) {
     TexWrite(std::string("$") + names[k] + "(");
-    TexTextNumLn("", ",", s.point[k][0]);
     TexTextNumLn("", ",", s.point[k][1]);
-    TexTextNumLn("", ")$,", s.point[k][2]);
+    TexTextNumLn("", ",", s.point[k][2]);
+    TexTextNumLn("", ")$,", s.point[k][3]);
   }
   TexWrite("\\\\");
   for (int k = 0; k < 3; ++k) {
     TexWrite(std::string("$\\vec v_") + names[k] + "=(");
-    TexTextNumLn("", ", ", s.velocity[k][0]);
     TexTextNumLn("", ", ", s.velocity[k][1]);
-    TexTextNumLn("", k < 2 ? ")$,\\\\[2pt] " : ")$.", s.velocity[k][2]);
+    TexTextNumLn("", ", ", s.velocity[k][2]);
+    TexTextNumLn("", k < 2 ? ")$,\\\\[2pt] " : ")$.", s.velocity[k][3]);
   }
 
-  const int* w = s.omega;
-  const int* vA = s.velocity[0];
   TexTextNumAns("", "&", FirstVariantNo + VariantIndex - 1);
-  for (int k = 0; k < 3; ++k) TexTextNumAns("", "&", w[k]);
+  for (int k = 1; k <= 3; ++k) TexTextNumAns("", "&", s.omega[k]);
   TexTextNumAns("", "&", s.omegaLength);
-  TexTextNumAns("", "", w[0] * vA[0] + w[1] * vA[1] + w[2] * vA[2]);
+  TexTextNumAns("", "", DotVec3(s.omega, s.velocity[0]));
 }

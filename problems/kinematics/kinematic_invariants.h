@@ -3,11 +3,13 @@
 // angular velocity ω, its magnitude and ω·v are asked, in whole numbers.
 #pragma once
 
-/// The data of a variant; points and vectors componentwise x, y, z.
+#include "figures/numstate.h"
+
+/// The data of a variant; vectors with entries 1..3 for x, y, z.
 struct KinematicInvariants {
-  int point[3][3] = {};     ///< A, B, C
-  int omega[3] = {};
-  int velocity[3][3] = {};  ///< v_A, v_B, v_C
+  IntVector3 point[3];     ///< A, B, C
+  IntVector3 omega;
+  IntVector3 velocity[3];  ///< v_A, v_B, v_C
   int omegaLength = 0;
 };
 

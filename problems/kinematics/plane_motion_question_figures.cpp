@@ -26,6 +26,18 @@ void DrawTwoGuides() {
   DrawThickLatexLine(5, 4, 2.5 * u, u, 3 * u + 6);
 }
 
+// Figures 12 to 14: the fixed hinges O and B of the guide and the rod.
+void PutHingesOAndB() {
+  PutFixedHinge(10, 10);
+  PutFixedHinge(40, 10);
+}
+
+// Figures 12 to 14: the angle α at B between BO and the rod.
+void DrawAngleAlphaAtB() {
+  DrawArcWithText(0, "$\\alpha$", 1, 40, 10, kRho, kPi, 12);
+  DrawLine(38, 10, 20, 10);
+}
+
 }  // namespace
 
 void Kinematics16ParboxBegin() {
@@ -211,8 +223,7 @@ void Kinematics16Figure12() {
   PutLabel("C", 1, 28);
   PutLabel("A", 1, 45);
   PutLabel("B", 44, 10);
-  PutFixedHinge(10, 10);
-  PutFixedHinge(40, 10);
+  PutHingesOAndB();
   SetLineWidth(8);
   DrawLine(10, 35, 10, 50);
   DrawLineTrimmedBoth(40, 10, 10, 30, 1.5);
@@ -221,8 +232,7 @@ void Kinematics16Figure12() {
   BlockCentered = true;
   DrawBlock(5, 10, 30, 0, 5, 10);
   DrawCircle(10, 30, 3);
-  DrawArcWithText(0, "$\\alpha$", 1, 40, 10, kRho, kPi, 12);
-  DrawLine(38, 10, 20, 10);
+  DrawAngleAlphaAtB();
 }
 
 void Kinematics16Figure13() {
@@ -231,8 +241,7 @@ void Kinematics16Figure13() {
   PutLabel("A", 4, 45);
   PutLabel("B", 47, 10);
   PutLabel("D", 53, 1);
-  PutFixedHinge(10, 10);
-  PutFixedHinge(40, 10);
+  PutHingesOAndB();
   SetLineWidth(8);
   DrawLineFromOffset(10, 10, 10, 50);
   DrawLineFromOffset(10, 30, 35.5, 13);
@@ -242,8 +251,7 @@ void Kinematics16Figure13() {
   BlockCentered = true;
   DrawBlock(5, 40, 10, kRho, 10.5, 5);
   DrawCircle(40, 10, 3);
-  DrawArcWithText(0, "$\\alpha$", 1, 40, 10, kRho, kPi, 12);
-  DrawLine(38, 10, 20, 10);
+  DrawAngleAlphaAtB();
 }
 
 void Kinematics16Figure14() {
@@ -252,8 +260,7 @@ void Kinematics16Figure14() {
   PutLabel("A", 4, 50);
   PutLabel("B", 47, 10);
   PutLabel("D", 0, 37);
-  PutFixedHinge(10, 10);
-  PutFixedHinge(40, 10);
+  PutHingesOAndB();
   SetLineWidth(8);
   DrawLine(10, 32, 10, 50);
   DrawLineFromOffset(40, 10, 14.5, 27);
@@ -268,8 +275,7 @@ void Kinematics16Figure14() {
   BlockCentered = true;
   DrawBlock(5, 10, 30, kRho, 10.5, 6);
   DrawCircle(40, 10, 3);
-  DrawArcWithText(0, "$\\alpha$", 1, 40, 10, kRho, kPi, 12);
-  DrawLine(38, 10, 20, 10);
+  DrawAngleAlphaAtB();
 }
 
 void Kinematics16Figure15() {

@@ -38,11 +38,11 @@ TEST_F(AcceleratedRotationTest, DataRules) {
     SCOPED_TRACE(::testing::Message() << "P1 " << c.p1 << " P2 " << c.p2);
     const AcceleratedRotationData d = MakeAcceleratedRotation(c.p1, c.p2, 20, 20, 20);
     EXPECT_FALSE(d.retried);
-    EXPECT_EQ(d.eps[0], c.eps1);
+    EXPECT_EQ(d.eps[1], c.eps1);
     EXPECT_EQ(d.t, c.t);
-    EXPECT_EQ(d.r[2], c.r3);
-    EXPECT_EQ(d.eps[2], 7);
-    EXPECT_EQ(d.r[0], 7);
+    EXPECT_EQ(d.r[3], c.r3);
+    EXPECT_EQ(d.eps[3], 7);
+    EXPECT_EQ(d.r[1], 7);
   }
 }
 
@@ -56,8 +56,8 @@ TEST_F(AcceleratedRotationTest, EverySetMovesItsPoint) {
         for (int p4 = 1; p4 <= 20; ++p4) {
           for (int p5 = 1; p5 <= 20; ++p5) {
             const AcceleratedRotationData d = MakeAcceleratedRotation(p1, p2, p3, p4, p5);
-            const V3 eps{double(d.eps[0]), double(d.eps[1]), double(d.eps[2])};
-            const V3 r{double(d.r[0]), double(d.r[1]), double(d.r[2])};
+            const V3 eps{double(d.eps[1]), double(d.eps[2]), double(d.eps[3])};
+            const V3 r{double(d.r[1]), double(d.r[2]), double(d.r[3])};
             bool ok = d.t * Norm(Cross(eps, r)) >= 0.5;
             if (d.retried) {
               ++retried;

@@ -58,11 +58,11 @@ std::vector<Component> ReadVector(const std::string& text, const std::string& ma
 TEST_F(AngularAccelerationSumTest, ZeroAndBareComponents) {
   // P3 = P4 = 9: X₁ = 2 + 2·(1 - 2) = 0 and Y₁ = 0, written "0"; P4 = 1: Y₁ = 2 bare.
   const AngularAccelerationSum zero = MakeAngularAccelerationSum(1, 1, 9, 9, 1, 3);
-  EXPECT_EQ(zero.x[0], 0);
-  EXPECT_EQ(zero.y[0], 0);
+  EXPECT_EQ(zero.x[1], 0);
+  EXPECT_EQ(zero.y[1], 0);
   const AngularAccelerationSum bare = MakeAngularAccelerationSum(1, 1, 9, 1, 1, 3);
-  EXPECT_EQ(bare.x[0], 0);
-  EXPECT_EQ(bare.y[0], 2);
+  EXPECT_EQ(bare.x[1], 0);
+  EXPECT_EQ(bare.y[1], 2);
   KinHead(30);
   EXPECT_EQ(KinVariant(30, {1, 1, 9, 9, 1, 1, 3}).main.rfind("$\\vec\\omega_e=(0,", 0), 0u);
   EXPECT_EQ(KinVariant(30, {1, 1, 9, 1, 1, 1, 3}).main.rfind("$\\vec\\omega_e=(2,", 0), 0u);

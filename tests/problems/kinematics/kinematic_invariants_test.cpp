@@ -21,7 +21,7 @@ I3 Cross(const I3& a, const I3& b) {
 }
 I3 Minus(const I3& a, const I3& b) { return {a[0] - b[0], a[1] - b[1], a[2] - b[2]}; }
 long long Dot(const I3& a, const I3& b) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; }
-I3 Of(const int (&v)[3]) { return {v[0], v[1], v[2]}; }
+I3 Of(const IntVector3& v) { return {v[1], v[2], v[3]}; }
 bool IsZero(const I3& v) { return v[0] == 0 && v[1] == 0 && v[2] == 0; }
 
 // Points in line are moved off it: C up in z, or in x when the line is along z.
