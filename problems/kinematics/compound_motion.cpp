@@ -10,6 +10,7 @@
 #include "figures/primitives.h"
 #include "figures/vectors.h"
 #include "shell/error.h"
+#include "shell/texout/numfmt.h"
 #include "shell/texout/writers.h"
 
 const char* const LawFractionTextsA[8] = {"",          "{2\\pi}3",   "\\pi4",      "\\pi 3",
@@ -47,11 +48,24 @@ void MakeRelativeLaw(int form, int a, int b) {
   RelAccelTau = d2;
 }
 
+namespace {
+
+// ω_e and k are whole hundredths; the general number format would print 0.01
+// as 0 and 1.01 as 1, so they are written exactly (trailing zeros dropped).
+std::string Hundredths(double v) {
+  std::string t = Str(v, 1, 2);
+  while (t.back() == '0') t.pop_back();
+  if (t.back() == '.') t.pop_back();
+  return t;
+}
+
+}  // namespace
+
 void WriteTransportLaw(unsigned constantOmegaFigures, int k) {
   if (constantOmegaFigures & (1u << k)) {
-    TexTextNumLn("$\\omega_e=", "$~рад/с, \\\\ ", std::abs(TransportOmega));
+    TexWriteLn("$\\omega_e=" + Hundredths(std::abs(TransportOmega)) + "$~рад/с, \\\\ ");
   } else {
-    TexTextNumLn("$\\varphi_e=", "t^2$, \\\\", TransportPhiCoef);
+    TexWriteLn("$\\varphi_e=" + Hundredths(TransportPhiCoef) + "t^2$, \\\\");
   }
 }
 

@@ -84,15 +84,12 @@ void ExpectClose(double printed, double exact, const char* what) {
 }
 
 // The transport angle turned since t1: constant ω or the printed φ_e = k t².
-// The printed ω_e and k can be coarsened by the number format (1.01 prints as
-// 1), so the rotation is taken from the values the variant kept; the printed
-// ones are checked against them within that coarsening.
+// The transport angle turned since t1: the printed constant ω or φ_e = k t².
 double TransportAngle(const std::string& main, int s, bool constantOmega, double t, double t1) {
-  const double printed = NumberAfter(main, constantOmega ? "$\\omega_e=" : "$\\varphi_e=");
-  const double kept = constantOmega ? std::abs(TransportOmega) : TransportPhiCoef;
-  EXPECT_NEAR(printed, kept, 0.0101);
-  if (constantOmega) return s * kept * (t - t1);
-  return s * kept * (t * t - t1 * t1);
+  if (constantOmega) return s * NumberAfter(main, "$\\omega_e=") * (t - t1);
+  const double k = NumberAfter(main, "$\\varphi_e=");
+  EXPECT_GE(k, 0.01) << "the figure turns";
+  return s * k * (t * t - t1 * t1);
 }
 
 TEST_F(CompoundMotionTest, AxisPerpendicularAnswersMatchFiniteDifferences) {
