@@ -290,3 +290,18 @@ TEST_F(CompoundMotionTest, HeadsDefineEveryFigureOnceAndVariantsPlaceThem) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CompoundMotionTest, AnEarlierProblemDoesNotMoveTheFigureBlocks) {
+  std::string alone = KinHead(10).main;
+  alone += KinVariant(10, {2, 1, 1, 1, 1, 1, 1}).main;
+  ResetState();
+  KinHead(6, 2);
+  BlockCentered = 1;  // as a problem that centres its blocks leaves it
+  std::string after = KinHead(10).main;
+  after += KinVariant(10, {2, 1, 1, 1, 1, 1, 1}).main;
+  EXPECT_EQ(after, alone);
+}
+
+}  // namespace
