@@ -6,11 +6,15 @@
 #include <functional>
 #include <numeric>
 #include <queue>
+#include <tuple>
 #include <string_view>
 
 #include "shell/dispatch.h"
+#include "shell/lists.h"
+#include "shell/setfile.h"
 #include "shell/state.h"
 #include "shell/texout/channel.h"
+#include "shell/tickets.h"
 
 namespace graphs_test {
 
@@ -43,6 +47,32 @@ GraphWritten GraphsVariant(int index, const GraphParams& p, int number) {
   ActiveTab = 10;
   SetGraphParams(p, number);
   return Capture([index] { GraphsDispatchVariant(static_cast<byte>(index)); });
+}
+
+ModeRunResult RunGraphsTickets(int index, int level, const std::filesystem::path& dir) {
+  ResetState();
+  TexFile.OpenMemory();
+  AnswersFile.OpenMemory();
+  AnswersFile2.OpenMemory();
+  Messages messages;
+  TakeQuestions(1, {"Вопрос первый"}, messages);
+  TakeQuestions(2, {"Вопрос второй"}, messages);
+  for (int t = 1; t <= kTicketCount; ++t) TicketQuestion1[t] = TicketQuestion2[t] = 1;
+  TicketRequest request;
+  request.run.tab = 10;
+  request.run.problem = index;
+  request.run.level = level;
+  request.run.count = kTicketCount;
+  request.run.set = level;
+  request.ticketProblem = true;
+  request.university = "Университет";
+  request.department = "Кафедра";
+  request.date = "1 июня 2026г.";
+  RunEnvironment env;
+  env.startDir = dir;
+  env.documentsInMemory = true;
+  env.random = SeededRandom(static_cast<unsigned>(100 * index + level));
+  return RunExamTickets(request, env);
 }
 
 std::vector<GraphParams> AllParams(const GraphParams& bounds) {
@@ -160,6 +190,53 @@ std::vector<DrawnVector> DrawnVectors(const std::string& text) {
   return vectors;
 }
 
+std::vector<PathPoints> DrawnPaths(const std::string& text) {
+  std::vector<PathPoints> paths;
+  for (std::size_t at = text.find("\\mt{"); at != std::string::npos; at = text.find("\\mt{", at)) {
+    at += 4;
+    double x = 0, y = 0;
+    if (!ReadPair(text, at, "}{", '}', x, y)) continue;
+    PathPoints path{{x, y}};
+    for (;;) {
+      while (at < text.size() && (text[at] == '%' || text[at] == '\n')) ++at;
+      if (text.compare(at, 4, "\\pp{") != 0) break;
+      at += 4;
+      if (!ReadPair(text, at, "}{", '}', x, y)) break;
+      path.push_back({x, y});
+    }
+    paths.push_back(path);
+  }
+  return paths;
+}
+
+std::vector<PathArrow> PathArrows(const std::string& text, int n, double reach) {
+  auto near = [n, reach](std::pair<double, double> p) {
+    for (int k = 1; k <= n; ++k) {
+      if (std::hypot(PointX[k] - p.first, PointY[k] - p.second) < reach) return k;
+    }
+    return 0;
+  };
+  const std::vector<PathPoints> paths = DrawnPaths(text);
+  std::vector<PathArrow> arrows;
+  for (const PathPoints& path : paths) {
+    if (path.size() < 2) continue;
+    PathArrow a;
+    a.from = near(path.front());
+    a.to = near(path.back());
+    if (a.from == 0 || a.to == 0 || a.from == a.to) continue;
+    std::tie(a.x1, a.y1) = path.front();
+    std::tie(a.x2, a.y2) = path.back();
+    a.curved = path.size() > 2;
+    int strokes = 0;
+    for (const PathPoints& s : paths) {
+      strokes += s.size() == 2 && s.front() == path.back() && near(s.back()) == 0 ? 1 : 0;
+    }
+    EXPECT_EQ(strokes, 2) << "arrowhead of " << a.from << "->" << a.to;
+    arrows.push_back(a);
+  }
+  return arrows;
+}
+
 std::vector<GraphArc> ArrowArcs(const std::string& text, int n, double reach) {
   auto near = [n, reach](double x, double y) {
     for (int k = 1; k <= n; ++k) {
@@ -236,16 +313,23 @@ int EdmondsKarp(std::vector<std::vector<int>> cap, int s, int t) {
   }
 }
 
-int PutVertex(const std::string& text, const std::string& body, int n) {
+std::vector<std::pair<double, double>> PutPlaces(const std::string& text,
+                                                 const std::string& body) {
+  std::vector<std::pair<double, double>> places;
   for (std::size_t at = text.find("\\put("); at != std::string::npos;
        at = text.find("\\put(", at)) {
     at += 5;
     double x = 0, y = 0;
     if (ReadPair(text, at, ",", ')', x, y) && text.compare(at, body.size(), body) == 0) {
-      return PointAt(x, y, n);
+      places.push_back({x, y});
     }
   }
-  return 0;
+  return places;
+}
+
+int PutVertex(const std::string& text, const std::string& body, int n) {
+  const auto places = PutPlaces(text, body);
+  return places.empty() ? 0 : PointAt(places.front().first, places.front().second, n);
 }
 
 bool IsSpanningTree(const EdgeSet& edges, int n) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <set>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "figures/numstate.h"
+#include "shell/mode_result.h"
 #include "tests/test_support.h"
 
 // The helpers live in their own namespace: every tab's support has its own
@@ -40,6 +42,11 @@ void SetGraphParams(const GraphParams& p, int number = 1);
 /// The head (variant) of "Графы" problem index through the tab's dispatcher.
 GraphWritten GraphsHead(int index, int level);
 GraphWritten GraphsVariant(int index, const GraphParams& p, int number = 1);
+
+/// All 32 exam tickets of "Графы" problem index at level, each with its
+/// variant ("Задача в билете"), from a fresh state into the channels in
+/// memory (set files in dir).
+ModeRunResult RunGraphsTickets(int index, int level, const std::filesystem::path& dir);
 
 /// Every parameter combination of the bounds, in order (P1 fastest).
 std::vector<GraphParams> AllParams(const GraphParams& bounds);
@@ -74,6 +81,23 @@ std::vector<DrawnVector> DrawnVectors(const std::string& text);
 /// An arc tail -> head between points.
 using GraphArc = std::pair<int, int>;
 
+/// A path "\mt{x}{y}\pp{x}{y}..." as its points in order ("%" and line
+/// ends may stand between the steps).
+using PathPoints = std::vector<std::pair<double, double>>;
+std::vector<PathPoints> DrawnPaths(const std::string& text);
+
+/// An arrow drawn as a path, straight or as a polyline arc, from the vertex
+/// near its first point to the vertex near its last point.
+struct PathArrow {
+  int from = 0, to = 0;
+  double x1 = 0, y1 = 0, x2 = 0, y2 = 0;  ///< the path's first and last points
+  bool curved = false;                    ///< more than one step
+};
+/// The paths of text whose ends lie within reach of two different points
+/// among 1..n. Each must end in an arrowhead, two two-point strokes starting
+/// at its last point (a failure otherwise); the strokes are not arrows.
+std::vector<PathArrow> PathArrows(const std::string& text, int n, double reach);
+
 /// The arcs of the arrows in text: the start and the end of each arrow (its
 /// length being its horizontal extent, the vertical one for a vertical
 /// arrow) taken to the point among 1..n within reach of it, 0 when none is.
@@ -90,6 +114,8 @@ std::map<GraphArc, int> LabelledArcs(const std::vector<DrawnNumber>& labels,
 /// augmenting paths); cap[u][v] is the capacity of u -> v.
 int EdmondsKarp(std::vector<std::vector<int>> cap, int s, int t);
 
+/// The places (x, y), in order, of every "\put(x,y)" followed by body.
+std::vector<std::pair<double, double>> PutPlaces(const std::string& text, const std::string& body);
 /// The vertex among points 1..n at which "\put(x,y)" places body ("{\CR}"),
 /// the first such; 0 when there is none.
 int PutVertex(const std::string& text, const std::string& body, int n);
