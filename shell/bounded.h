@@ -74,6 +74,16 @@ class CheckedArray {
   std::array<T, static_cast<std::size_t>(Hi - Lo + 1)> data_{};
 };
 
+/// A checked array Lo..Hi filled from exactly Hi - Lo + 1 values (the count
+/// is checked while compiling): CheckedTable<int, 1, 3>({2, 4, 6})[1] is 2.
+template <typename T, long Lo, long Hi, std::size_t N>
+CheckedArray<T, Lo, Hi> CheckedTable(const T (&values)[N]) {
+  static_assert(N == static_cast<std::size_t>(Hi - Lo + 1), "table size");
+  CheckedArray<T, Lo, Hi> table;
+  for (std::size_t k = 0; k < N; ++k) table[Lo + static_cast<long>(k)] = values[k];
+  return table;
+}
+
 /// A two-dimensional checked array, indexed [i][j].
 template <typename T, long Lo1, long Hi1, long Lo2, long Hi2>
 using CheckedArray2 = CheckedArray<CheckedArray<T, Lo2, Hi2>, Lo1, Hi1>;

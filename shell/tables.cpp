@@ -4,19 +4,10 @@
 
 namespace {
 
-// The value count must match the index range: checked while compiling.
-template <typename T, long Lo, long Hi, std::size_t N>
-CheckedArray<T, Lo, Hi> Table(const T (&values)[N]) {
-  static_assert(N == static_cast<std::size_t>(Hi - Lo + 1), "table size");
-  CheckedArray<T, Lo, Hi> table;
-  for (std::size_t k = 0; k < N; ++k) table[Lo + static_cast<long>(k)] = values[k];
-  return table;
-}
-
 template <long Rows, long Cols>
 CheckedArray2<int, 1, Rows, 1, Cols> Rows2(const int (&rows)[Rows][Cols]) {
   CheckedArray2<int, 1, Rows, 1, Cols> table;
-  for (long r = 1; r <= Rows; ++r) table[r] = Table<int, 1, Cols>(rows[r - 1]);
+  for (long r = 1; r <= Rows; ++r) table[r] = CheckedTable<int, 1, Cols>(rows[r - 1]);
   return table;
 }
 
@@ -37,7 +28,7 @@ constexpr SignPair kSigns[] = {{1, 1}, {1, -1}, {-1, 1}, {-1, -1}};
 
 }  // namespace
 
-const CheckedArray<int, 1, 16> AngleTable = Table<int, 1, 16>(kAngles);
+const CheckedArray<int, 1, 16> AngleTable = CheckedTable<int, 1, 16>(kAngles);
 const CheckedArray2<int, 1, 2, 1, 10> PythagoreanRows = Rows2<2, 10>(kLegs);
 const CheckedArray2<int, 1, 3, 1, 24> PythagoreanQuadruples = Rows2<3, 24>(kQuadruples);
-const CheckedArray<SignPair, 1, 4> QuadrantSigns = Table<SignPair, 1, 4>(kSigns);
+const CheckedArray<SignPair, 1, 4> QuadrantSigns = CheckedTable<SignPair, 1, 4>(kSigns);

@@ -5,10 +5,14 @@
 #include "problems/kinematics/hinged_plate_box.h"
 #include "problems/kinematics/natural_coordinates.h"
 #include "problems/kinematics/plane_trajectory.h"
+#include "problems/kinematics/polar_coordinates.h"
+#include "problems/kinematics/rotation_word_problems.h"
 #include "problems/kinematics/seven_link_mechanism.h"
 #include "problems/kinematics/six_link_mechanism.h"
 #include "problems/kinematics/space_disk_linkage.h"
 #include "problems/kinematics/space_plate_linkage.h"
+#include "problems/kinematics/space_trajectory.h"
+#include "problems/kinematics/spherical_motion.h"
 
 namespace {
 
@@ -17,10 +21,17 @@ namespace {
 const Route kRoutes[] = {
     {1, [] { Level == 1 ? Kinematics01Head() : Kinematics01AltHead(); },
      [] { Level == 1 ? Kinematics01Variant() : Kinematics01AltVariant(); }},
+    {2, [] { Level == 1 ? Kinematics02Head() : Kinematics02AltHead(); },
+     [] { Level == 1 ? Kinematics02Variant() : Kinematics02AltVariant(); }},
     {3, Kinematics03Head, Kinematics03Variant},
+    {4, [] { Level == 1 ? Kinematics04Head() : Kinematics04AltHead(); },
+     [] { Level == 1 ? Kinematics04Variant() : Kinematics04AltVariant(); }},
+    {5, Kinematics05Head, Kinematics05Variant},
     {7, [] { Kinematics07Head(1); }, [] { Kinematics07Variant(1); }},
     {8, [] { Kinematics08Head(2); }, [] { Kinematics08Variant(2); }},
     {9, [] { Kinematics09Head(9); }, [] { Kinematics09Variant(9); }},
+    {15, [] { Level == 1 ? Kinematics15Head() : Kinematics15AltHead(); },
+     [] { Level == 1 ? Kinematics15Variant() : Kinematics15AltVariant(); }},
     {33, Kinematics33Head, Kinematics33Variant},
     {34, Kinematics34Head, Kinematics34Variant},
     {35, Kinematics35Head, Kinematics35Variant},

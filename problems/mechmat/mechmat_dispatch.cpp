@@ -11,10 +11,13 @@
 #include "problems/mechmat/force_method_frame.h"
 #include "problems/mechmat/frame_displacement.h"
 #include "problems/mechmat/frame_unknowns.h"
+#include "problems/mechmat/hinged_multispan_beam.h"
 #include "problems/mechmat/indeterminate_shaft_torsion.h"
 #include "problems/mechmat/joint_rotation_frame.h"
+#include "problems/mechmat/one_joint_frame.h"
 #include "problems/mechmat/open_profile_torsion.h"
 #include "problems/mechmat/open_sections_torsion.h"
+#include "problems/mechmat/overhang_beam.h"
 #include "problems/mechmat/parabolic_arch.h"
 #include "problems/mechmat/plane_stress_element.h"
 #include "problems/mechmat/prismatic_cantilever.h"
@@ -36,12 +39,13 @@ const Route kRoutes[] = {
     {2, MechMat02Head, MechMat02Variant},
     {3, [] { Level == 1 ? MechMat03Head() : MechMat03AltHead(); },
      [] { Level == 1 ? MechMat03Variant() : MechMat03AltVariant(); }},
-    // Above level 1 problem 4 is another generator, not yet present: it does nothing.
-    {4, [] { if (Level == 1) MechMat04Head(); }, [] { if (Level == 1) MechMat04Variant(); },
-     [](int level) { return level == 1; }},
+    {4, [] { Level == 1 ? MechMat04Head() : MechMat04AltHead(); },
+     [] { Level == 1 ? MechMat04Variant() : MechMat04AltVariant(); }},
     {5, MechMat05Head, MechMat05Variant},
+    {9, MechMat09Head, MechMat09Variant},
     {10, MechMat10Head, MechMat10Variant},
     {12, MechMat12Head, MechMat12Variant},
+    {13, MechMat13Head, MechMat13Variant},
     {14, MechMat14Head, MechMat14Variant},
     {15, [] { MechMat15Head(1); }, [] { MechMat15Variant(1); }},
     {16, MechMat16Head, MechMat16Variant},

@@ -68,8 +68,8 @@ TEST_F(DispatchTest, ProblemBuiltFollowsTheRoutesPredicate) {
   EXPECT_FALSE(ProblemBuilt(3, 7, 1));
   EXPECT_FALSE(ProblemBuilt(2, 0, 1));
   EXPECT_FALSE(ProblemBuilt(2, 40, 1));
-  EXPECT_TRUE(ProblemBuilt(2, 4, 1));   // level 1 only so far
-  EXPECT_FALSE(ProblemBuilt(2, 4, 2));
+  EXPECT_TRUE(ProblemBuilt(2, 4, 1));  // one generator at level 1, another above
+  EXPECT_TRUE(ProblemBuilt(2, 4, 2));
   EXPECT_FALSE(ProblemBuilt(2, 29, 1));
   EXPECT_TRUE(ProblemBuilt(2, 29, 10));
 }

@@ -13,7 +13,8 @@ using Z = std::complex<double>;
 
 class Reader : FormulaCursor {
  public:
-  Reader(std::string text, Z x) : FormulaCursor(std::move(text)), x_(x) {}
+  Reader(std::string text, Z x, char variable)
+      : FormulaCursor(std::move(text)), x_(x), variable_(variable) {}
 
   Z Value() {
     const Z v = Expr();
@@ -40,7 +41,7 @@ class Reader : FormulaCursor {
     for (;;) {
       if (Take("/")) {
         v /= Factor();
-      } else if (AtFactor('x')) {
+      } else if (AtFactor(variable_)) {
         v *= Factor();
       } else {
         return v;
@@ -63,7 +64,7 @@ class Reader : FormulaCursor {
       return 1.0;
     }
     const char c = s_[at_++];
-    if (c == 'x') return x_;
+    if (c == variable_) return x_;
     if (!std::isdigit(static_cast<unsigned char>(c))) Fail("exponent");
     return double(c - '0');
   }
@@ -74,13 +75,33 @@ class Reader : FormulaCursor {
     Expect("}");
     return v;
   }
-  /// f of the argument, raised to a power written after the name.
+  /// f of the argument, raised to a power written after the name. An
+  /// argument without a bracket is the product of numbers, the variable and
+  /// \pi that follows: "\sin 4t" is sin(4t).
   template <class F>
   Z Function(F f) {
     Z power = 1.0;
     if (Take("^")) power = Exponent();
-    const Z v = f(Primary());
+    const Z v = f(Argument());
     return power == 1.0 ? v : std::pow(v, power);
+  }
+  Z Argument() {
+    Skip();
+    if (s_.compare(at_, 1, "(") == 0 || s_.compare(at_, 1, "{") == 0 ||
+        s_.compare(at_, 6, "\\left(") == 0) {
+      return Primary();
+    }
+    Z v = Primary();
+    while (!failed_ && AtChainFactor()) v *= Primary();
+    return v;
+  }
+  bool AtChainFactor() {
+    Skip();
+    if (at_ >= s_.size()) return false;
+    const char c = s_[at_];
+    return std::isdigit(static_cast<unsigned char>(c)) || c == variable_ ||
+           (s_.compare(at_, 3, "\\pi") == 0 &&
+            !(at_ + 3 < s_.size() && std::isalpha(static_cast<unsigned char>(s_[at_ + 3]))));
   }
 
   Z Primary() {
@@ -96,7 +117,7 @@ class Reader : FormulaCursor {
       at_ = end;
       return v;
     }
-    if (Take("x")) return x_;
+    if (Take(std::string_view(&variable_, 1))) return x_;
     if (Take("e")) return std::exp(1.0);
     if (Take("(")) {
       const Z v = Expr();
@@ -110,7 +131,7 @@ class Reader : FormulaCursor {
       return v;
     }
     if (Take("\\pi")) return std::acos(-1.0);
-    if (Take("\\frac")) {
+    if (Take("\\frac") || Take("\\frc")) {
       const Z a = Group();
       return a / Group();
     }
@@ -142,10 +163,11 @@ class Reader : FormulaCursor {
   }
 
   Z x_;
+  char variable_;
 };
 
 }  // namespace
 
-std::complex<double> PrintedValue(const std::string& text, std::complex<double> x) {
-  return Reader(text, x).Value();
+std::complex<double> PrintedValue(const std::string& text, std::complex<double> x, char variable) {
+  return Reader(text, x, variable).Value();
 }

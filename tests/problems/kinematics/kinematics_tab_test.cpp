@@ -23,14 +23,25 @@ TEST_F(KinematicsTabTest, RoutesByIndexAndLevel) {
       {1, 1, "$t=0$", "$$x="},
       {1, 2, "$t=t_1$", " $x = "},
       {1, 10, "$t=t_1$", " $x = "},
+      {2, 1, "$t=0$", "$x="},
+      {2, 2, "$t=t_1$", "\\vskip6mm $x = "},
+      {2, 10, "$t=t_1$", "\\vskip6mm $x = "},
       {3, 1, "постоянной скоростью", "\\vskip3mm $y = "},
       {3, 2, "постоянной скоростью", "\\vskip3mm $y = "},
+      {4, 1, "$t=0$", "$\\rho="},
+      {4, 2, "полярных,", "\\vskip3mm\\hfill\\parbox"},
+      {4, 10, "полярных,", "\\vskip3mm\\hfill\\parbox"},
+      {5, 1, "\\Red{(с.149.)}", " Диск вращается"},
+      {5, 10, "\\Red{(с.149.)}", " Диск вращается"},
       {7, 1, "шарниров плоского механизма", "\\par\n\\noindent\\begin{picture}"},
       {7, 10, "шарниров плоского механизма", "\\par\n\\noindent\\begin{picture}"},
       {8, 1, "ускорение указанной точки", "\\par\\noindent\\vbox{%"},
       {8, 10, "ускорение указанной точки", "\\par\\noindent\\vbox{%"},
       {9, 1, "приводится в  движение", "\\noindent\\begin{picture}(117,"},
       {9, 10, "приводится в  движение", "\\noindent\\begin{picture}(117,"},
+      {15, 1, "модуль угловой скорости", "$\\psi="},
+      {15, 2, "положение которой", " $\\psi = "},
+      {15, 10, "положение которой", " $\\psi = "},
       {33, 1, "треугольной пластины", "\\small $A("},
       {33, 10, "треугольной пластины", "\\small $A("},
       {34, 1, "\\input{SavCiL.txt}", "\\noindent\\begin{picture}(90,120)"},
@@ -52,7 +63,7 @@ TEST_F(KinematicsTabTest, RoutesByIndexAndLevel) {
 }
 
 TEST_F(KinematicsTabTest, IndexesWithoutAProblemWriteNothing) {
-  for (int index : {0, 2, 10, 36, 255}) {
+  for (int index : {0, 10, 36, 255}) {
     for (int level : {1, 2}) {
       SCOPED_TRACE(::testing::Message() << index << " level " << level);
       const KinWritten head = KinHead(index, level);
@@ -78,11 +89,21 @@ TEST_F(KinematicsTabTest, CatalogueRows) {
 }
 
 TEST_F(KinematicsTabTest, EveryRoutedProblemMakesSoundSets) {
-  ExpectEverySetSound(6, {1, 3, 7, 8, 9, 33, 34, 35}, [](const WholeSet& set) {
+  ExpectEverySetSound(6, {1, 2, 3, 4, 5, 7, 8, 9, 15, 33, 34, 35}, [](const WholeSet& set) {
     const std::string& ans = AnswersFile.Text();
+    const std::string& ans2 = AnswersFile2.Text();
     if (set.problem == 1 && set.level > 1) {
       // Every row ends with the radius text, thirty blanks and "$".
       EXPECT_EQ(CountOf(ans, std::string(30, ' ') + "$ "), 34);
+    }
+    if (set.problem == 2 && set.level > 1) {
+      EXPECT_EQ(CountOf(ans, "$&"), 34 * 10);
+    }
+    if (set.problem == 4 || set.problem == 15) {
+      // The second table only above level 1, one row per variant there
+      // (problem 15's header ends with a row end too).
+      const int rows = set.level == 1 ? 0 : set.problem == 15 ? 35 : 34;
+      EXPECT_EQ(CountOf(ans2, " \\\\"), rows);
     }
   });
 }

@@ -9,38 +9,18 @@ namespace {
 
 class FrameMethodsGoldenTest : public StateTest {};
 
-struct Golden {
-  const char* head_main;
-  const char* head_ans;
-  const char* head_ans2;
-  const char* main;
-  const char* ans;
-  const char* ans2;
-};
-
-void ExpectGolden(int index, const MechParams& p, const Golden& g) {
-  const MechWritten head = MechHead(index);
-  EXPECT_TEXT_EQ(g.head_main, head.main);
-  EXPECT_TEXT_EQ(g.head_ans, head.ans);
-  EXPECT_TEXT_EQ(g.head_ans2, head.ans2);
-  const MechWritten v = MechVariant(index, p, 7);
-  EXPECT_TEXT_EQ(g.main, v.main);
-  EXPECT_TEXT_EQ(g.ans, v.ans);
-  EXPECT_TEXT_EQ(g.ans2, v.ans2);
-}
-
 // scheme 2: M_A answered, P pointing left, q < 0 pulling away from its bar.
 TEST_F(FrameMethodsGoldenTest, ForceMethodFrame) {
-  ExpectGolden(5, {2, 1, 2, 3, 2, 1, 3},
-               {R"TXT(Найти реакции опор статически неопределимой рамы. \vskip2mm\noindent 
+  ExpectMechGolden(5, 1, {2, 1, 2, 3, 2, 1, 3},
+                   {R"TXT(Найти реакции опор статически неопределимой рамы. \vskip2mm\noindent 
 )TXT",
-                R"TXT(\tabcolsep=3pt\begin{tabular}{|l|l|l|l|l|l|l|l|l|l|l|l|l|l|}\hline 
+                    R"TXT(\tabcolsep=3pt\begin{tabular}{|l|l|l|l|l|l|l|l|l|l|l|l|l|l|}\hline 
  & \mc{$ X_A $}& \mc{$ Y_A $}&\mc{$ M_A $}& \mc{$ X_B $}& \mc{$ Y_B $}&\mc{$ Y_D $}\\\hline
 )TXT",
-                R"TXT(\noindent\begin{center}\begin{tabular}{|r|r|r|r|r|r|r|r|r|r|}\hline 
+                    R"TXT(\noindent\begin{center}\begin{tabular}{|r|r|r|r|r|r|r|r|r|r|}\hline 
  & \mc{$\delta_{11}$}&\mc{$\delta_{12}$}&\mc{$\delta_{22}$}&\mc{$\Delta_1$}&\mc{$\Delta_2$} \\\hline
 )TXT",
-                R"TXT(\noindent\begin{picture}(150,100)(-20,-10)%
+                    R"TXT(\noindent\begin{picture}(150,100)(-20,-10)%
 \special{em:linewidth1.2pt}%
 \mt{0}{0}\pp{57.65}{0}\pp{57.65}{49.41}\pp{98.82}{49.41}\pp{98.82}{16.47}\mt{138.5}{16.47}\pp{98.82}{16.47}\spe%
 \put(0,-7){\strichl{7}}
@@ -65,20 +45,20 @@ TEST_F(FrameMethodsGoldenTest, ForceMethodFrame) {
 $F$=5~кН,\ 
 $q=1$~кН/м. 
 )TXT",
-                R"TXT(7&$ 21.646$&$  1.611$&$  7.089$&$ -5.646$&$  3.389$& --- )TXT",
-                R"TXT(7&$ 200.04$&$  19.77$&$   8.09$&$-4470.26$&$-485.20$ &  9.47&-110.53&-103.76&-31.76\\[-4pt]&&&&&& -0.82&  5.18&  4.59&  0.59\\[-4pt]&&&&&&  0.59&  0.59&  0.29&  0.29
+                    R"TXT(7&$ 21.646$&$  1.611$&$  7.089$&$ -5.646$&$  3.389$& --- )TXT",
+                    R"TXT(7&$ 200.04$&$  19.77$&$   8.09$&$-4470.26$&$-485.20$ &  9.47&-110.53&-103.76&-31.76\\[-4pt]&&&&&& -0.82&  5.18&  4.59&  0.59\\[-4pt]&&&&&&  0.59&  0.59&  0.29&  0.29
 )TXT"});
 }
 
 // overhang at joint 2 on a pin, column 1 up on a pin, P on the overhang and the beam.
 TEST_F(FrameMethodsGoldenTest, JointRotationFrame) {
-  ExpectGolden(12, {4, 3, 2, 2, 3, 4, 4},
-               {R"TXT(Найти реакции опор рамы. \vskip2mm\noindent 
+  ExpectMechGolden(12, 1, {4, 3, 2, 2, 3, 4, 4},
+                   {R"TXT(Найти реакции опор рамы. \vskip2mm\noindent 
 )TXT",
-                R"TXT( Коэффициенты системы уравнений и решение системы\\ \tabcolsep=3pt\begin{tabular}{|l|l|l|l|l|l|l|l|l|l|l|l|}\hline 
+                    R"TXT( Коэффициенты системы уравнений и решение системы\\ \tabcolsep=3pt\begin{tabular}{|l|l|l|l|l|l|l|l|l|l|l|l|}\hline 
 \No & \mc{$ r_{11}$}& \mc{$ r_{12} $}&\mc{$ r_{22} $}& \mc{$ R_{1p} $}& \mc{$ R_{2p} $}&\mc{$ Z_1 $}&\mc{$ Z_2 $}\\\hline
 )TXT",
-                R"TXT( Реакции опор.\\ 
+                    R"TXT( Реакции опор.\\ 
 \noindent\begin{center}\begin{tabular}{|r|r|r|r|r|r|r|r|r|r|r|}\hline 
 \No
 &\mc{$ M_A$}&\mc{$ X_A$}&\mc{$Y_A$}
@@ -86,7 +66,7 @@ TEST_F(FrameMethodsGoldenTest, JointRotationFrame) {
 &\mc{$ M_C$}&\mc{$ X_C$}&\mc{$Y_C$}
 \\\hline
 )TXT",
-                R"TXT(\noindent\begin{picture}(150,120)(-20,-25)%
+                    R"TXT(\noindent\begin{picture}(150,120)(-20,-25)%
 \special{em:linewidth1.2pt}%
 \mt{124.5}{35}\pp{63}{35}\Red{{\thicklines\put(98,35){\vector(0,1){20}}
 }}\put(100,55){\scriptsize \Brown{$P$}}
@@ -102,9 +82,9 @@ TEST_F(FrameMethodsGoldenTest, JointRotationFrame) {
 \end{picture}
 \vfill\parbox[b]{180pt}{\small$P=$3~кН, 
 }\\)TXT",
-                R"TXT(7& 1.044& 0.222& 1.578& 3.704& 1.852&-3.398&-0.695
+                    R"TXT(7& 1.044& 0.222& 1.578& 3.704& 1.852&-3.398&-0.695
 )TXT",
-                R"TXT(7
+                    R"TXT(7
  & $-$ & -0.241 & -1.157
  & $-$ &  0.408 & -1.446
  &  0.278 & -0.167 & -3.397
@@ -113,14 +93,14 @@ TEST_F(FrameMethodsGoldenTest, JointRotationFrame) {
 
 // 4 x 3 grid, a left link to a hinged node, a column missing below.
 TEST_F(FrameMethodsGoldenTest, FrameUnknowns) {
-  ExpectGolden(14, {1, 1, 1, 5, 9, 1, 2},
-               {R"TXT( Определить число неизвестных в раме при расчете по методу сил и по методу перемещений. \vskip2mm\noindent
+  ExpectMechGolden(14, 1, {1, 1, 1, 5, 9, 1, 2},
+                   {R"TXT( Определить число неизвестных в раме при расчете по методу сил и по методу перемещений. \vskip2mm\noindent
 )TXT",
-                R"TXT(\tabcolsep=2pt\begin{tabular}{|l|l|l|l|l|l|l|l|}\hline 
+                    R"TXT(\tabcolsep=2pt\begin{tabular}{|l|l|l|l|l|l|l|l|}\hline 
 \No &\multicolumn{3}{|c|}{Метод перемещений}&Метод сил\\\cline{2-4} & \mc{$ N_{\scriptstyle\mbox{лин}}$}& \mc{$N_{\scriptstyle\mbox{узл} }$}&\mc{$N_\varepsilon$}& \mc{$ N_F$}\\\hline 
 )TXT",
                 "",
-                R"TXT(\noindent\begin{picture}(100,90)(-30,-12)%
+                    R"TXT(\noindent\begin{picture}(100,90)(-30,-12)%
 \BrickRed{\put(21.67,35){\CR}}\BrickRed{\put(75,35){\CR}}\BrickRed{\put(25,68.25){\CR}}\put(20,0){\strichd{42}}
 \special{em:linewidth0.7pt}%
 \mt{21.8}{33.5}\pp{25}{0}\mt{50}{0}\pp{50}{35}\mt{100}{0}\pp{100}{35}\mt{23.17}{35}\pp{50}{35}\mt{73.5}{35}\pp{50}{35}\mt{76.5}{35}\pp{100}{35}\mt{21.82}{36.5}\pp{24.85}{66.76}\mt{50}{35}\pp{50}{70}\mt{75}{36.5}\pp{75}{70}\mt{100}{35}\pp{100}{70}\mt{26.5}{68.35}\pp{50}{70}\mt{50}{70}\pp{75}{70}\mt{75}{70}\pp{100}{70}\mt{20.17}{35}\pp{0}{35}\spe%
@@ -129,26 +109,26 @@ TEST_F(FrameMethodsGoldenTest, FrameUnknowns) {
 \spe%
 \end{picture}
 )TXT",
-                R"TXT(7&2&5&7&12
+                    R"TXT(7&2&5&7&12
 )TXT",
                 ""});
 }
 
 // a couple at point 2, forces at points 4 and 5.
 TEST_F(FrameMethodsGoldenTest, CantileverFrame) {
-  ExpectGolden(38, {1, 3, 2, 4, 1, 1, 1},
-               {R"TXT( Найти линейные  $\Delta_x$, $\Delta_y$ и угловое перемещение $\Delta_\varphi$ свободного конца консольной рамы.  Условно принять $EJ=1$.\\\noindent)TXT",
-                R"TXT(\tabcolsep=2pt\begin{tabular}{|l|l|l|l|l|l|l|l|l|l|l|l|l|l|}\hline 
+  ExpectMechGolden(38, 1, {1, 3, 2, 4, 1, 1, 1},
+                   {R"TXT( Найти линейные  $\Delta_x$, $\Delta_y$ и угловое перемещение $\Delta_\varphi$ свободного конца консольной рамы.  Условно принять $EJ=1$.\\\noindent)TXT",
+                    R"TXT(\tabcolsep=2pt\begin{tabular}{|l|l|l|l|l|l|l|l|l|l|l|l|l|l|}\hline 
 \No\ru &$M_1$&$M_{1}'$
 &$M_2$&$M_{2}'$
 &$M_3$&$M_{3}'$
 &$M_4$&$M_{4}'$
 &$\Delta_\varphi$&$\Delta_x$&$\Delta_y$\\\hline)TXT",
-                R"TXT(\noindent\begin{center}\begin{tabular}{|r|r|r|r|r|r|r|r|r|r|r|r|r|}\hline 
+                    R"TXT(\noindent\begin{center}\begin{tabular}{|r|r|r|r|r|r|r|r|r|r|r|r|r|}\hline 
 \No\ru 
 &$\Delta_{x1}$&$\Delta_{x2}$&$\Delta_{x3}$&$\Delta_{x4}$&$\Delta_{y1}$&$\Delta_{y2}$&$\Delta_{y3}$&$\Delta_{y4}$&$\Delta_{\varphi 1}$&$\Delta_{\varphi 2}$&$\Delta_{\varphi 3}$&$\Delta_{\varphi 4}$\\\hline
 )TXT",
-                R"TXT(\noindent\begin{picture}(100,85)(-20,-10)%
+                    R"TXT(\noindent\begin{picture}(100,85)(-20,-10)%
 {\thicklines\Red{\put(125.45,61.36){\vector(-1,0){15}}
 \put(120.45,62.36){\scriptsize \Brown{$P$}}
 }}%
@@ -166,12 +146,12 @@ TEST_F(FrameMethodsGoldenTest, CantileverFrame) {
 \end{picture}
 \vskip3mm\small $P=3$~кН, $M=30$~кНм
 )TXT",
-                R"TXT(7 & 0&6&
+                    R"TXT(7 & 0&6&
 6&24&
 24&24&
 -6&-6&
  117 & -509 & -3 )TXT",
-                R"TXT(7&150.0&-480.0&-171.0&-8.0
+                    R"TXT(7&150.0&-480.0&-171.0&-8.0
 &-195.0&192.0& 0.0& 0.0
 &-30.0&96.0&45.0& 6.0
 )TXT"});

@@ -13,6 +13,7 @@
 #include "shell/state.h"
 #include "shell/texout/channel.h"
 #include "tests/doc_checks.h"
+#include "tests/problems/mechmat/frame_stiffness_model.h"
 #include "tests/problems/mechmat/mechmat_test_support.h"
 #include "tests/problems/problem_set_support.h"
 #include "tests/shell/temp_dir.h"
@@ -20,112 +21,6 @@
 namespace {
 
 class JointRotationFrameTest : public StateTest {};
-
-// A plane frame of beam elements (EJ = 1, nearly rigid in tension) solved by
-// the direct stiffness method: node displacements u, v and a
-// counter-clockwise rotation; support reactions as forces on the frame.
-class StiffnessModel {
- public:
-  int AddNode(double x, double y) {
-    x_.push_back(x);
-    y_.push_back(y);
-    fixed_.insert(fixed_.end(), {false, false, false});
-    load_.insert(load_.end(), {0.0, 0.0, 0.0});
-    return static_cast<int>(x_.size()) - 1;
-  }
-  // An element from a to b with a uniform load of (wx, wy) per unit length.
-  void AddElement(int a, int b, double wx = 0, double wy = 0) { elements_.push_back({a, b, wx, wy}); }
-  void Fix(int node, bool rotation) {
-    fixed_[3 * node] = fixed_[3 * node + 1] = true;
-    if (rotation) fixed_[3 * node + 2] = true;
-  }
-  void Load(int node, double fx, double fy, double couple) {
-    load_[3 * node] += fx, load_[3 * node + 1] += fy, load_[3 * node + 2] += couple;
-  }
-
-  void Solve() {
-    const std::size_t n = 3 * x_.size();
-    std::vector<std::vector<double>> k(n, std::vector<double>(n, 0.0));
-    std::vector<double> f = load_;
-    for (const Element& e : elements_) {
-      const double dx = x_[e.b] - x_[e.a], dy = y_[e.b] - y_[e.a], len = std::hypot(dx, dy);
-      const double c = dx / len, s = dy / len;
-      constexpr double kEA = 1e8;
-      const double l2 = len * len, l3 = l2 * len;
-      const double kl[6][6] = {{kEA / len, 0, 0, -kEA / len, 0, 0},
-                               {0, 12 / l3, 6 / l2, 0, -12 / l3, 6 / l2},
-                               {0, 6 / l2, 4 / len, 0, -6 / l2, 2 / len},
-                               {-kEA / len, 0, 0, kEA / len, 0, 0},
-                               {0, -12 / l3, -6 / l2, 0, 12 / l3, -6 / l2},
-                               {0, 6 / l2, 2 / len, 0, -6 / l2, 4 / len}};
-      // local (axial, transverse, rotation) from global (u, v, rotation)
-      const double t[3][3] = {{c, s, 0}, {-s, c, 0}, {0, 0, 1}};
-      const std::size_t dof[6] = {3u * e.a, 3u * e.a + 1, 3u * e.a + 2,
-                                  3u * e.b, 3u * e.b + 1, 3u * e.b + 2};
-      auto tt = [&](int i, int j) { return (i / 3 == j / 3) ? t[i % 3][j % 3] : 0.0; };
-      for (int i = 0; i < 6; ++i)
-        for (int j = 0; j < 6; ++j) {
-          double sum = 0;
-          for (int p = 0; p < 6; ++p)
-            for (int q = 0; q < 6; ++q) sum += tt(p, i) * kl[p][q] * tt(q, j);
-          k[dof[i]][dof[j]] += sum;
-        }
-      // Equivalent nodal loads of the uniform transverse load.
-      const double w = -s * e.wx + c * e.wy;
-      const double local[6] = {0, w * len / 2, w * l2 / 12, 0, w * len / 2, -w * l2 / 12};
-      for (int i = 0; i < 6; ++i) {
-        double sum = 0;
-        for (int p = 0; p < 6; ++p) sum += tt(p, i) * local[p];
-        f[dof[i]] += sum;
-      }
-    }
-    std::vector<std::size_t> free;
-    for (std::size_t i = 0; i < n; ++i) {
-      if (!fixed_[i]) free.push_back(i);
-    }
-    const std::size_t m = free.size();
-    std::vector<std::vector<double>> a(m, std::vector<double>(m + 1));
-    for (std::size_t i = 0; i < m; ++i) {
-      for (std::size_t j = 0; j < m; ++j) a[i][j] = k[free[i]][free[j]];
-      a[i][m] = f[free[i]];
-    }
-    for (std::size_t c = 0; c < m; ++c) {
-      std::size_t p = c;
-      for (std::size_t r = c + 1; r < m; ++r) {
-        if (std::fabs(a[r][c]) > std::fabs(a[p][c])) p = r;
-      }
-      std::swap(a[c], a[p]);
-      for (std::size_t r = c + 1; r < m; ++r) {
-        const double g = a[r][c] / a[c][c];
-        for (std::size_t j = c; j <= m; ++j) a[r][j] -= g * a[c][j];
-      }
-    }
-    d_.assign(n, 0.0);
-    for (std::size_t c = m; c-- > 0;) {
-      double sum = a[c][m];
-      for (std::size_t j = c + 1; j < m; ++j) sum -= a[c][j] * d_[free[j]];
-      d_[free[c]] = sum / a[c][c];
-    }
-    reaction_.assign(n, 0.0);
-    for (std::size_t i = 0; i < n; ++i) {
-      if (!fixed_[i]) continue;
-      double sum = -f[i];
-      for (std::size_t j = 0; j < n; ++j) sum += k[i][j] * d_[j];
-      reaction_[i] = sum;
-    }
-  }
-  double Rotation(int node) const { return d_[3u * node + 2]; }
-  double Reaction(int node, int which) const { return reaction_[3u * node + which]; }
-
- private:
-  struct Element {
-    int a, b;
-    double wx, wy;
-  };
-  std::vector<double> x_, y_, load_, d_, reaction_;
-  std::vector<bool> fixed_;
-  std::vector<Element> elements_;
-};
 
 // The frame as drawn: bars split at their load points, loads as the arrows
 // and moment boxes show them, clamps and pins at A, B, C.

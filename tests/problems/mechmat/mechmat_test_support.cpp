@@ -81,3 +81,14 @@ int CountLoadArrows(const std::string& text) {
   }
   return n;
 }
+
+void ExpectMechGolden(int index, int level, const MechParams& p, const MechGolden& g) {
+  const MechWritten head = MechHead(index, level);
+  EXPECT_TEXT_EQ(g.head_main, head.main);
+  EXPECT_TEXT_EQ(g.head_ans, head.ans);
+  EXPECT_TEXT_EQ(g.head_ans2, head.ans2);
+  const MechWritten v = MechVariant(index, p, 7);
+  EXPECT_TEXT_EQ(g.main, v.main);
+  EXPECT_TEXT_EQ(g.ans, v.ans);
+  EXPECT_TEXT_EQ(g.ans2, v.ans2);
+}

@@ -38,3 +38,17 @@ int ForEveryParamTuple(const std::array<int, 7>& bounds,
 /// How many arrows of the first distributed load ("\\Blue{\\put(" ...) the
 /// text draws across a horizontal bar; -1 when it draws none.
 int CountLoadArrows(const std::string& text);
+
+/// The texts of one head and one variant in all three channels.
+struct MechGolden {
+  const char* head_main;
+  const char* head_ans;
+  const char* head_ans2;
+  const char* main;
+  const char* ans;
+  const char* ans2;
+};
+
+/// Runs the head of problem index at level and its variant p printed as
+/// number 7, and compares the six texts with g.
+void ExpectMechGolden(int index, int level, const MechParams& p, const MechGolden& g);

@@ -18,9 +18,11 @@ TEST(StressStrainProblemSetTest, ModelsPlaneStressBeamBarsAndShafts) {
       EXPECT_EQ(CountOf(main, "\\newsavebox{\\treug}"), set.level == 1 ? 0 : 1);
     }
     if (set.problem == 4) {
-      // Only level 1 has a generator yet; the other levels are refused.
-      EXPECT_EQ(set.level, 1);
-      EXPECT_EQ(CountOf(main, "\\Delta\\varphi$ балки"), 1);
+      // Level 1 asks for a slope or deflection, every other level for the
+      // diagrams of the beam with overhangs.
+      EXPECT_EQ(CountOf(main, "\\Delta\\varphi$ балки"), set.level == 1 ? 1 : 0);
+      EXPECT_EQ(CountOf(main, "Построить эпюры моментов и перерезывающих сил в балке."),
+                set.level == 1 ? 0 : 1);
     }
   });
 }

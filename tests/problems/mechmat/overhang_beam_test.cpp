@@ -1,0 +1,193 @@
+// Beam with overhangs: over every tuple, the reactions, diagrams, extreme
+// moment and deflection against the beam's loads integrated numerically;
+// the data rules and the answer file's groups.
+#include "problems/mechmat/overhang_beam.h"
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "shell/dispatch.h"
+#include "shell/state.h"
+#include "tests/problems/mechmat/mechmat_test_support.h"
+
+namespace {
+
+class OverhangBeamTest : public StateTest {};
+
+// The beam's shear and bending moment (the ordinary signs: shear the sum of
+// the upward forces left of the section, moment sagging positive) sampled
+// every 1/16 m by integrating its loads: forces and couples where they
+// stand, q over its region.
+struct Integrated {
+  static constexpr int kPerMetre = 16;
+  std::vector<double> x, v_right, v_left, m_right, m_left;  // limits at each sample
+  std::vector<double> m_mid;  // the moment halfway to the next sample
+};
+
+Integrated Integrate(const OverhangBeam& b, double ra, double rb) {
+  Integrated g;
+  const double h = 1.0 / Integrated::kPerMetre, len = b.x[4];
+  const int n = static_cast<int>(std::lround(len / h));
+  const double qs = b.x[b.q_first], qe = b.x[b.q_last];
+  // Point forces (up positive) and couples (counterclockwise) at whole metres.
+  auto force_at = [&](double x) {
+    double f = 0;
+    if (x == b.x[b.support_a]) f += ra;
+    if (x == b.x[b.support_b]) f += rb;
+    if (x == b.x[b.force_point]) f -= b.p;
+    return f;
+  };
+  auto couple_at = [&](double x) { return x == b.x[b.moment_point] ? b.m : 0.0; };
+  auto load_between = [&](double a, double c) {  // q's resultant over [a, c]
+    return b.q * std::max(0.0, std::min(c, qe) - std::max(a, qs));
+  };
+  double v = 0, m = 0;
+  for (int k = 0; k <= n; ++k) {
+    const double x = k * h;
+    g.x.push_back(x);
+    g.v_left.push_back(v);
+    g.m_left.push_back(m);
+    v += force_at(x);
+    m -= couple_at(x);  // a counterclockwise couple lowers the sagging moment
+    g.v_right.push_back(v);
+    g.m_right.push_back(m);
+    if (k == n) break;
+    // V is linear over the step: the trapezoid integrates it exactly.
+    const double v_mid = v - load_between(x, x + h / 2), v_end = v - load_between(x, x + h);
+    g.m_mid.push_back(m + h / 4 * (v + v_mid));
+    m += h / 2 * (v + v_end);
+    v = v_end;
+  }
+  return g;
+}
+
+// EI·v at X, v the deflection of the beam as a cantilever from x = 0 with no
+// slope there: the integral of (X - s)·M(s) over [0, X], by Simpson's rule on
+// every step (exact: M is quadratic on a step).
+double CantileverDeflection(const Integrated& g, double at) {
+  const double h = 1.0 / Integrated::kPerMetre;
+  double w = 0;
+  for (std::size_t k = 0; k + 1 < g.x.size() && g.x[k] < at - 1e-12; ++k) {
+    const double s0 = g.x[k], s1 = g.x[k + 1];
+    w += h / 6 * ((at - s0) * g.m_right[k] + 4 * (at - (s0 + s1) / 2) * g.m_mid[k] +
+                  (at - s1) * g.m_left[k + 1]);
+  }
+  return w;
+}
+
+std::size_t SampleAt(double x) { return static_cast<std::size_t>(std::lround(x * Integrated::kPerMetre)); }
+
+std::string CheckBeam(const ParamArray& p) {
+  const OverhangBeam b = OverhangBeamFromParams(p);
+  const OverhangBeamSolution s = SolveOverhangBeam(b);
+  const double qs = b.x[b.q_first], qe = b.x[b.q_last], load = b.q * (qe - qs);
+  // Equilibrium: the forces, and the moments about point 1 (counterclockwise).
+  const double xa = b.x[b.support_a], xb = b.x[b.support_b], xp = b.x[b.force_point];
+  const double forces = s.ra + s.rb - b.p - load;
+  const double moments = s.ra * xa + s.rb * xb - b.p * xp - load * (qs + qe) / 2 + b.m;
+  if (std::fabs(forces) > 1e-9 || std::fabs(moments) > 1e-9) return "not in equilibrium";
+
+  const Integrated g = Integrate(b, s.ra, s.rb);
+  const std::size_t end = g.x.size() - 1;
+  if (std::fabs(g.v_right[end]) > 1e-9 || std::fabs(g.m_right[end]) > 1e-9) {
+    return "the free end carries something";
+  }
+  // The diagrams in this problem's sign: the ordinary ones negated.
+  for (int k = 1; k <= 3; ++k) {
+    const std::size_t l = SampleAt(b.x[k]), r = SampleAt(b.x[k + 1]);
+    const double expected[4] = {-g.m_right[l], -g.m_left[r], -g.v_right[l], -g.v_left[r]};
+    const double got[4] = {s.moment[k].left, s.moment[k].right, s.shear[k].left,
+                           s.shear[k].right};
+    for (int i = 0; i < 4; ++i) {
+      if (std::fabs(expected[i] - got[i]) > 1e-9) return "span " + std::to_string(k) + " ends";
+    }
+  }
+  // The largest |M| sampled along the beam (a sample misses a parabola's
+  // top by at most q h^2 / 8 < 0.004).
+  double largest = 0;
+  for (std::size_t k = 0; k <= end; ++k) {
+    largest = std::max({largest, std::fabs(g.m_left[k]), std::fabs(g.m_right[k])});
+  }
+  bool sign_change = false;
+  for (int k = 1; k <= 3; ++k) {
+    const double ql = g.v_right[SampleAt(b.x[k])], qr = g.v_left[SampleAt(b.x[k + 1])];
+    if (ql * qr < 0 && std::fabs(ql) > 1e-9 && std::fabs(qr) > 1e-9) sign_change = true;
+  }
+  if (s.max_m < largest - 1e-9 || s.max_m > largest + 0.004) {
+    return "max|M| " + std::to_string(s.max_m) + ", sampled " + std::to_string(largest);
+  }
+  if (sign_change == (s.x_star == 0)) return "x* and the zeros of the shear disagree";
+  // The deflection under P: the cantilever curve plus the rigid motion that
+  // puts both supports back at zero.
+  const double wa = CantileverDeflection(g, xa), wb = CantileverDeflection(g, xb);
+  const double wp = CantileverDeflection(g, xp);
+  const double v = wp - (wa + (wb - wa) * (xp - xa) / (xb - xa));
+  if (std::fabs(v - s.deflection) > 1e-6 * (1 + std::fabs(v))) {
+    return "EI dy " + std::to_string(s.deflection) + ", integrated " + std::to_string(v);
+  }
+  return "";
+}
+
+TEST_F(OverhangBeamTest, EveryBeamAgreesWithItsIntegratedLoads) {
+  const int tuples = ForEveryParamTuple({6, 6, 6, 6, 6, 6, 6}, CheckBeam);
+  EXPECT_EQ(tuples, 6 * 6 * 6 * 6 * 6 * 6 * 6);
+}
+
+TEST_F(OverhangBeamTest, DataRules) {
+  struct Case {
+    MechParams p;
+    int m, force, q;
+  };
+  const Case cases[] = {
+      {{1, 1, 1, 1, 1, 5, 5}, 20, 3, 6},   // m of 0 is 20, P of 0 is 3
+      {{3, 1, 1, 1, 1, 6, 6}, 10, 4, 7},   // P7 = 6: 1 + P1
+      {{2, 1, 1, 1, 1, 1, 2}, -40, -5, 4}, // P7 = 2: -(5 - 2 + 2)
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.m);
+    const OverhangBeam b = OverhangBeamFromParams(ToParamArray(c.p));
+    EXPECT_EQ(b.m, c.m);
+    EXPECT_EQ(b.p, c.force);
+    EXPECT_EQ(b.q, c.q);
+  }
+  // Supports on points 2 and 4: the force at 1 and the couple at 3 while
+  // P2 < 4, the other way round from P2 = 4.
+  const OverhangBeam low = OverhangBeamFromParams(MakeParamArray(1, 3, 1, 5, 1, 1, 1));
+  EXPECT_EQ(low.support_a, 2);
+  EXPECT_EQ(low.support_b, 4);
+  EXPECT_EQ(low.force_point, 1);
+  EXPECT_EQ(low.moment_point, 3);
+  const OverhangBeam high = OverhangBeamFromParams(MakeParamArray(1, 4, 1, 5, 1, 1, 1));
+  EXPECT_EQ(high.force_point, 3);
+  EXPECT_EQ(high.moment_point, 1);
+}
+
+// The couple at point 3, the right end of span 2: the span keeps the moment
+// just left of it, the next span starts with the moment just right of it.
+TEST_F(OverhangBeamTest, ACoupleAtASpansEndSplitsItsMoment) {
+  const OverhangBeam b = OverhangBeamFromParams(MakeParamArray(1, 3, 1, 5, 1, 2, 1));
+  ASSERT_EQ(b.moment_point, 3);
+  const OverhangBeamSolution s = SolveOverhangBeam(b);
+  EXPECT_NEAR(s.moment[3].left - s.moment[2].right, b.m, 1e-9);
+}
+
+TEST_F(OverhangBeamTest, EveryEighthVariantOpensAGroupInProblemSetsOnly) {
+  for (bool tickets : {false, true}) {
+    SCOPED_TRACE(tickets);
+    MechHead(4, 5);
+    for (int index : {7, 8, 9, 16}) {
+      TicketMode = tickets;
+      SetMechVariant({2, 2, 2, 2, 2, 2, 2}, index, index);
+      const std::size_t mark = AnswersFile.Mark();
+      MechMatDispatchVariant(4);
+      const bool opens =
+          AnswersFile.Text().substr(mark).rfind("}\\vskip2mm\\parbox{429pt}{", 0) == 0;
+      EXPECT_EQ(opens, index % 8 == 0 && !tickets) << index;
+      // Absolute moments in the M picture, signed shears after it.
+      EXPECT_EQ(AnsAbsFlag, 0);
+    }
+  }
+}
+
+}  // namespace
