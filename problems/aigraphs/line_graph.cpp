@@ -19,43 +19,20 @@ namespace {
 
 constexpr char kStatement[] = R"( По заданному графу построить его реберный граф.\par\noindent )";
 
-struct GraphEdgeEnds {
-  int u, v;
-};
-
-void DrawSourceGraph(int n) {
-  for (int k = 0; k < n; ++k) {
-    PointX[k + 1] = CircleVertexX(k, n, 130, 24);
-    PointY[k + 1] = CircleVertexY(k, n, 24);
-  }
-  BeginPicture(63, 63, -15, 0);
-  TexWrite("\\Red{");
-  for (int k = 1; k <= n; ++k) DrawJoint(k);
-  TexWrite("}");
-  SetLineWidth(6);
-  for (int u = 1; u <= n; ++u) {
-    for (int v = u + 1; v <= n; ++v) {
-      if (GraphMatrix[u][v] == 1) DrawBarBetweenHinges(u, v);
-    }
-  }
-  for (int k = 0; k < n; ++k) {
-    PutNumber(CircleVertexX(k, n, 130, 30) - 7, CircleVertexY(k, n, 30) - 8, k + 1);
-  }
-  EndPicture();
-}
+using GraphEdgeEnds = std::pair<int, int>;
 
 // Makes and draws the graph, and returns its edges in the order u, then v;
 // line-graph vertex g (1..m) is then point g, on a circle of radius 30.
 std::vector<GraphEdgeEnds> BuildLineGraph(int n) {
   MakeRandomGraph(n);
-  HingeGap = 1.5;
-  DrawSourceGraph(n);
   std::vector<GraphEdgeEnds> edges;
   for (int u = 1; u < n; ++u) {
     for (int v = u + 1; v <= n; ++v) {
       if (GraphMatrix[u][v] == 1) edges.push_back({u, v});
     }
   }
+  HingeGap = 1.5;
+  DrawSmallCircleGraph(edges, n);
   const auto m = static_cast<int>(edges.size());
   for (int k = 0; k < m; ++k) {
     const double t = 2 * std::numbers::pi * k / m;
@@ -68,8 +45,8 @@ std::vector<GraphEdgeEnds> BuildLineGraph(int n) {
 }
 
 void PutEdgeLabel(int g, const GraphEdgeEnds& e) {
-  TexTextNum2LnAns("\\put(", ",", "){\\scriptsize " + std::to_string(e.u) + "," +
-                                      std::to_string(e.v) + "}",
+  TexTextNum2LnAns("\\put(", ",", "){\\scriptsize " + std::to_string(e.first) + "," +
+                                      std::to_string(e.second) + "}",
                    PointX[g] - 4.5, PointY[g] - 3);
 }
 
@@ -112,7 +89,10 @@ void Graphs22Variant(int kind) {
     const GraphEdgeEnds& a = edges[static_cast<std::size_t>(g - 1)];
     for (int h = g + 1; h <= m; ++h) {
       const GraphEdgeEnds& b = edges[static_cast<std::size_t>(h - 1)];
-      if (a.u == b.u || a.u == b.v || a.v == b.u || a.v == b.v) DrawBarBetweenHingesAns(g, h);
+      if (a.first == b.first || a.first == b.second || a.second == b.first ||
+          a.second == b.second) {
+        DrawBarBetweenHingesAns(g, h);
+      }
     }
   }
   EndPictureAns();

@@ -7,6 +7,7 @@
 #include "figures/intmatrix.h"
 #include "figures/primitives.h"
 #include "problems/aigraphs/ring_digraph.h"
+#include "problems/mechmat/variant_params.h"
 #include "shell/error.h"
 #include "shell/state.h"
 #include "shell/texout/answers.h"
@@ -24,14 +25,7 @@ struct Relabelling {
 
 Relabelling BuildRelabelling() {
   Relabelling r;
-  const int p[8] = {0,
-                    VariantParam1,
-                    VariantParam2,
-                    VariantParam3,
-                    VariantParam4,
-                    VariantParam5,
-                    VariantParam6,
-                    static_cast<int>(VariantParam7)};
+  const ParamArray p = CurrentParamArray();
   for (int i = 1; i <= 7; ++i) r.q[i] = p[i];
   r.q[8] = (p[1] + p[3]) / 3 + 1;
   r.q[9] = (p[2] + p[4]) / 3 + 2;

@@ -10,6 +10,7 @@
 #include "figures/intmatrix.h"
 #include "figures/primitives.h"
 #include "problems/aigraphs/ring_digraph.h"
+#include "problems/mechmat/variant_params.h"
 #include "shell/error.h"
 #include "shell/numeric.h"
 #include "shell/state.h"
@@ -51,21 +52,11 @@ class LinkWeights {
   }
   void OneWay(int u, int v) {
     ++count_;
-    GraphMatrix[u][v] = Param(count_ % 7 + 1);
+    GraphMatrix[u][v] = params_[static_cast<std::size_t>(count_ % 7 + 1)];
   }
 
  private:
-  static int Param(int k) {
-    const int p[8] = {0,
-                      VariantParam1,
-                      VariantParam2,
-                      VariantParam3,
-                      VariantParam4,
-                      VariantParam5,
-                      VariantParam6,
-                      static_cast<int>(VariantParam7)};
-    return p[k];
-  }
+  const ParamArray params_ = CurrentParamArray();
   int count_ = 0;
 };
 

@@ -199,7 +199,7 @@ TEST_F(GraphsTabTest, EveryProblemOnExamTickets) {
   TempDir dir;
   for (int index = 1; index <= 23; ++index) {
     SCOPED_TRACE(index);
-    const ModeRunResult result = RunGraphsTickets(index, 1, dir.path());
+    const ModeRunResult result = RunWholeTickets(10, index, 1, dir.path());
     EXPECT_TRUE(result.complete);
     EXPECT_TRUE(result.messages.empty());
     EXPECT_EQ(CountOf(TexFile.Text(), "Экзаменационный билет"), 32);

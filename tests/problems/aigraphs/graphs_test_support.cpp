@@ -10,11 +10,8 @@
 #include <string_view>
 
 #include "shell/dispatch.h"
-#include "shell/lists.h"
-#include "shell/setfile.h"
 #include "shell/state.h"
 #include "shell/texout/channel.h"
-#include "shell/tickets.h"
 
 namespace graphs_test {
 
@@ -47,32 +44,6 @@ GraphWritten GraphsVariant(int index, const GraphParams& p, int number) {
   ActiveTab = 10;
   SetGraphParams(p, number);
   return Capture([index] { GraphsDispatchVariant(static_cast<byte>(index)); });
-}
-
-ModeRunResult RunGraphsTickets(int index, int level, const std::filesystem::path& dir) {
-  ResetState();
-  TexFile.OpenMemory();
-  AnswersFile.OpenMemory();
-  AnswersFile2.OpenMemory();
-  Messages messages;
-  TakeQuestions(1, {"Вопрос первый"}, messages);
-  TakeQuestions(2, {"Вопрос второй"}, messages);
-  for (int t = 1; t <= kTicketCount; ++t) TicketQuestion1[t] = TicketQuestion2[t] = 1;
-  TicketRequest request;
-  request.run.tab = 10;
-  request.run.problem = index;
-  request.run.level = level;
-  request.run.count = kTicketCount;
-  request.run.set = level;
-  request.ticketProblem = true;
-  request.university = "Университет";
-  request.department = "Кафедра";
-  request.date = "1 июня 2026г.";
-  RunEnvironment env;
-  env.startDir = dir;
-  env.documentsInMemory = true;
-  env.random = SeededRandom(static_cast<unsigned>(100 * index + level));
-  return RunExamTickets(request, env);
 }
 
 std::vector<GraphParams> AllParams(const GraphParams& bounds) {

@@ -5,7 +5,6 @@
 #pragma once
 
 #include <array>
-#include <filesystem>
 #include <functional>
 #include <map>
 #include <set>
@@ -14,7 +13,6 @@
 #include <vector>
 
 #include "figures/numstate.h"
-#include "shell/mode_result.h"
 #include "tests/test_support.h"
 
 // The helpers live in their own namespace: every tab's support has its own
@@ -42,11 +40,6 @@ void SetGraphParams(const GraphParams& p, int number = 1);
 /// The head (variant) of "Графы" problem index through the tab's dispatcher.
 GraphWritten GraphsHead(int index, int level);
 GraphWritten GraphsVariant(int index, const GraphParams& p, int number = 1);
-
-/// All 32 exam tickets of "Графы" problem index at level, each with its
-/// variant ("Задача в билете"), from a fresh state into the channels in
-/// memory (set files in dir).
-ModeRunResult RunGraphsTickets(int index, int level, const std::filesystem::path& dir);
 
 /// Every parameter combination of the bounds, in order (P1 fastest).
 std::vector<GraphParams> AllParams(const GraphParams& bounds);

@@ -152,7 +152,7 @@ TEST_F(LineGraphTest, TableRestartsAfterEveryFifthVariant) {
   for (const int mode : {0, 1, 2}) {
     SCOPED_TRACE(mode == 0 ? "plain" : mode == 1 ? "named" : "tickets");
     if (mode == 2) {
-      EXPECT_TRUE(RunGraphsTickets(22, 1, dir.path()).complete);
+      EXPECT_TRUE(RunWholeTickets(10, 22, 1, dir.path()).complete);
     } else {
       EXPECT_EQ(RunWholeSet(10, 22, 1, mode == 1, dir.path()).result.message, "");
     }
