@@ -1,5 +1,9 @@
 // Routing table of the "Динамика" tab: problem index to head and variant entries.
 #include "problems/dynamics/equation_of_motion.h"
+#include "problems/dynamics/hamilton_equations.h"
+#include "problems/dynamics/hamiltonian_from_lagrangian.h"
+#include "problems/dynamics/lagrange_given_energy.h"
+#include "problems/dynamics/linkage_degrees_of_freedom.h"
 #include "problems/dynamics/point_angular_momentum.h"
 #include "problems/dynamics/point_dynamics_word_problems.h"
 #include "problems/dynamics/point_dynamics_theorems.h"
@@ -7,6 +11,8 @@
 #include "problems/dynamics/point_on_surface.h"
 #include "problems/dynamics/projectile_problems.h"
 #include "problems/dynamics/symbolic_point_dynamics.h"
+#include "problems/dynamics/two_cylinder_pulleys.h"
+#include "problems/dynamics/two_cylinders_block.h"
 #include "problems/kinematics/four_link_mechanism.h"
 #include "problems/kinematics/seven_link_mechanism.h"
 #include "problems/mechcatalogue/mechanism_catalogue.h"
@@ -16,7 +22,7 @@ namespace {
 
 // One row per problem type that exists; an index with no row does nothing.
 // Problem 2 has generators of its own at levels 1 and 2 (one head for both),
-// problem 5 at level 1.
+// problems 5, 14 and 32 at level 1.
 const Route kRoutes[] = {
     {1, Dynamics01Head, Dynamics01Variant},
     {2, [] { Level <= 2 ? Dynamics02HeadLv12() : Dynamics02Head(); },
@@ -34,14 +40,29 @@ const Route kRoutes[] = {
      [] { Level == 1 ? Dynamics05VariantLv1() : Dynamics05Variant(); }},
     {6, Dynamics06Head, Dynamics06Variant},
     {12, [] { Kinematics07Head(12); }, [] { Kinematics07Variant(12); }},
+    {14, [] { Level == 1 ? Dynamics14HeadLv1() : Dynamics14Head(14); },
+     [] { Level == 1 ? Dynamics14VariantLv1() : Dynamics14Variant(14); }},
     {15, [] { Kinematics07Head(9); }, [] { Kinematics07Variant(9); }},
     {21, [] { Kinematics09Head(3); }, [] { Kinematics09Variant(3); }},
+    {22, Dynamics22Head, Dynamics22Variant},
     {23, Dynamics23Head, Dynamics23Variant},
+    {28, Dynamics28Head,
+     [] {
+       Dynamics28Variant(VariantParam1, VariantParam2, VariantParam3, VariantParam4,
+                         VariantParam5, VariantParam6);
+     }},
+    {29, Dynamics29Head,
+     [] {
+       Dynamics29Variant(VariantParam1, VariantParam2, VariantParam3, VariantParam4,
+                         VariantParam5, VariantParam6);
+     }},
     {30, Dynamics30Head,
      [] {
        Dynamics30Variant(VariantParam1, VariantParam2, VariantParam3, VariantParam4,
                          VariantParam5, VariantParam6);
      }},
+    {32, [] { Level == 1 ? Dynamics32HeadLv1() : Dynamics32Head(); },
+     [] { Level == 1 ? Dynamics32VariantLv1() : Dynamics32Variant(); }},
 };
 
 }  // namespace

@@ -1,4 +1,5 @@
 // Routing table of the "Колебания" tab: problem index to head and variant entries.
+#include "problems/dynamics/two_cylinder_pulleys.h"
 #include "problems/oscillations/integer_frequency_mechanism.h"
 #include "problems/oscillations/rolling_cylinders.h"
 #include "problems/oscillations/spring_stiffness_choice.h"
@@ -10,24 +11,16 @@ namespace {
 // Problems 1 and 2 have generators of their own at level 1; their other
 // levels, and problem 3, belong to the Lagrange-equation generator of the
 // "Динамика" tab.
-bool LevelOne(int level) { return level == 1; }
-void Problem1Head() {
-  if (Level == 1) Oscillations01Head();
-}
-void Problem1Variant() {
-  if (Level == 1) Oscillations01Variant();
-}
-void Problem2Head() {
-  if (Level == 1) Oscillations02Head();
-}
-void Problem2Variant() {
-  if (Level == 1) Oscillations02Variant();
-}
+void Problem1Head() { Level == 1 ? Oscillations01Head() : Dynamics14Head(17); }
+void Problem1Variant() { Level == 1 ? Oscillations01Variant() : Dynamics14Variant(17); }
+void Problem2Head() { Level == 1 ? Oscillations02Head() : Dynamics14Head(18); }
+void Problem2Variant() { Level == 1 ? Oscillations02Variant() : Dynamics14Variant(18); }
 
 // One row per problem type that exists; an index with no row does nothing.
 const Route kRoutes[] = {
-    {1, Problem1Head, Problem1Variant, LevelOne},
-    {2, Problem2Head, Problem2Variant, LevelOne},
+    {1, Problem1Head, Problem1Variant},
+    {2, Problem2Head, Problem2Variant},
+    {3, [] { Dynamics14Head(19); }, [] { Dynamics14Variant(19); }},
     {4, Oscillations04Head, Oscillations04Variant},
     {8, LogicProb13Head, LogicProb13Variant},
 };

@@ -21,8 +21,8 @@ struct RouteCase {
   int width = 120, height = 60;  // the picture size the head leaves
 };
 
-// Index 0 and indexes past the list select nothing; problem 5 has its own
-// generator at level 1.
+// Index 0 and indexes past the list select nothing; problems 5, 14 and 32
+// have generators of their own at level 1.
 const RouteCase kRouteCases[] = {
     {0, 1, "", ""},
     {34, 1, "", ""},
@@ -44,15 +44,29 @@ const RouteCase kRouteCases[] = {
     {6, 9, "Найти момент равнодействующей", " $x=-2(2t+1)^2"},
     {12, 1, "Постоянный  момент трения", "{\\small  $m_A=1$~кг"},
     {12, 10, "Постоянный  момент трения", "{\\small  $m_A=1$~кг"},
+    // Problem 14: two cylinders and a block at level 1, the pulley system above.
+    {14, 1, "и бруска 3 с идеальными", "$, $m_3="},
+    {14, 2, "Подвижные  и ", "\\unitlength=1.3pt "},
+    {14, 10, "Подвижные  и ", "\\unitlength=1.3pt "},
     {15, 1, "Система с идеальными стационарными", "$F$=5~Н, $P$=20~Н.}"},
     {15, 2, "Система с идеальными стационарными", "$M=5$~Нм, $F$=5~Н.}"},
     {21, 1, "шарнирно-стержневой системы", "{\\usebox{\\lefta}}", {1, 2, 1, 1, 1, 33}},
     {21, 10, "шарнирно-стержневой системы", "{\\usebox{\\leftb}}", {1, 1, 1, 1, 10, 33}},
+    {22, 1, "$W=$3Д-2Ш-С", "\\par \\noindent\\begin{picture}", {}, 115, 70},
+    {22, 10, "$W=$3Д-2Ш-С", "\\par\\bf{10.} ", {}, 115, 70},
     {23, 1, "определить реакцию поверхности", "$$f="},
     {23, 8, "определить реакцию поверхности", "$$f=e^{", {8}},
+    {28, 1, "по известной функции Лагранжа", "$L=", {}},
+    {28, 6, "по известной функции Лагранжа", "$L=", {2}},
+    {29, 1, "в форме  Гамильтона", "\\hfill\\parbox[b]{182pt}"},
+    {29, 8, "в форме  Гамильтона", "\\hfill\\parbox[b]{182pt}", {7}},
     {30, 1, "\\input{kolco.txt}", "\\begin{picture}(110,77)(-10,-15)%", {1, 2, 1, 1, 1, 1, 1}},
     {30, 10, "\\input{kolco.txt}", "За обобщенную координату принять \n $\\varphi$. \n}%%",
      {100, 1, 2, 1, 5, 1, 3}},
+    // Problem 32: the angle at level 1, the coordinate x above.
+    {32, 1, "$\\ddot \\varphi$&Уравнение Лагранжа", "$$T=\\frac{\\dot \\varphi^2}{2}("},
+    {32, 2, "Найти ускорение $\\ddot x$", "$$T=\\dot x^2("},
+    {32, 10, "Найти ускорение $\\ddot x$", "$$T=\\dot x^2("},
 };
 
 TEST_F(DynamicsDispatchTest, RoutesByIndexAndLevel) {

@@ -128,10 +128,11 @@ class Parser {
     }
   }
 
-  // The product of atoms that a function without a bracket takes: "\cos kt".
+  // The product of atoms that a function without a bracket takes: "\cos kt";
+  // it ends where a bracket or the next function starts ("\sin x\cos x").
   double Chain() {
     double v = Power();
-    while (StartsAtom() && Peek() != '(') v *= Power();
+    while (StartsAtom() && Peek() != '(' && !AtFunction()) v *= Power();
     return v;
   }
 
@@ -167,11 +168,10 @@ class Parser {
 
   std::string Name() {
     std::string name;
-    if (AtCommand("dot")) {
+    if (AtCommand("dot")) {  // "\dot x" is x', "\dot q_1" q_1', "\dot\varphi" varphi'
       i_ += 4;
       Skip();
-      name = std::string(1, s_[i_++]) + "'";
-      return name;
+      return Name() + "'";
     }
     if (s_[i_] == '\\') {
       const std::size_t start = ++i_;
@@ -211,14 +211,43 @@ class Parser {
     Fail("no value for \"" + name + "\"");
   }
 
+  // A function's value; a power right after its name applies to the value:
+  // "\sin^2 x" is (sin x)².
   double Function(const std::function<double(double)>& f) {
+    double power = 1;
+    if (Peek() == '^') {
+      ++i_;
+      power = Script();
+    }
     if (Peek() == '(') {
       ++i_;
       const double v = Sum();
       Expect(')');
-      return f(v);
+      return std::pow(f(v), power);
     }
-    return f(Chain());
+    return std::pow(f(Chain()), power);
+  }
+
+  using RealFunction = double (*)(double);
+  static const std::vector<std::pair<const char*, RealFunction>>& Functions() {
+    static const std::vector<std::pair<const char*, RealFunction>> kFunctions = {
+        {"sin", [](double x) { return std::sin(x); }},
+        {"cos", [](double x) { return std::cos(x); }},
+        {"tg", [](double x) { return std::tan(x); }},
+        {"ctg", [](double x) { return 1 / std::tan(x); }},
+        {"ln", [](double x) { return std::log(x); }},
+        {"exp", [](double x) { return std::exp(x); }},
+        {"arcsin", [](double x) { return std::asin(x); }},
+    };
+    return kFunctions;
+  }
+
+  bool AtFunction() {
+    Skip();
+    for (const auto& [name, f] : Functions()) {
+      if (AtCommand(name)) return true;
+    }
+    return false;
   }
 
   double Atom() {
@@ -255,14 +284,7 @@ class Parser {
         i_ += 3;
         return M_PI;
       }
-      static const std::pair<const char*, double (*)(double)> kFunctions[] = {
-          {"sin", [](double x) { return std::sin(x); }},
-          {"cos", [](double x) { return std::cos(x); }},
-          {"ln", [](double x) { return std::log(x); }},
-          {"exp", [](double x) { return std::exp(x); }},
-          {"arcsin", [](double x) { return std::asin(x); }},
-      };
-      for (const auto& [name, f] : kFunctions) {
+      for (const auto& [name, f] : Functions()) {
         if (AtCommand(name)) {
           i_ += std::string_view(name).size() + 1;
           return Function(f);

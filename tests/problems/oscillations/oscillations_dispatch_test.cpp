@@ -21,13 +21,17 @@ struct RouteCase {
 };
 
 // Index 0 and indexes past the list select nothing; problems 1 and 2 have the
-// tab's own generators at level 1.
+// tab's own generators at level 1 and share problem 3's above.
 const RouteCase kRouteCases[] = {
     {11, 0, 1, "", ""},
     {11, 10, 1, "", ""},
     {11, 10, 7, "", ""},
     {11, 1, 1, "Найти собственную частоту системы", "\\usebox{\\Pru}", {1, 1, 1, 1, 1, 32, 32}},
+    {11, 1, 2, "частота $\\omega$", " $c$=", {6, 1, 3, 1, 1, 32, 32}},
     {11, 2, 1, "пружины $c_2$", "\\usebox{\\pruzL}"},
+    {11, 2, 10, "разность квадратов собственных частот", "$ -- ? "},
+    {11, 3, 1, "три предельные частоты", " $c_2=$"},
+    {11, 3, 8, "три предельные частоты", " $c_2=$"},
     {11, 4, 1, "двух однородных  цилиндров", "\\usebox{\\OsnPruz}"},
     {11, 4, 9, "двух однородных  цилиндров", "\\usebox{\\OsnPruz}"},
     {11, 8, 1, "частоты собственных малых колебаний", " $m=1$~кг,"},
@@ -63,21 +67,16 @@ TEST_F(OscillationsDispatchTest, RoutesByIndexAndLevel) {
 }
 
 // The compile check and the window's refusal of unbuilt problems follow the
-// routes: problems 1 and 2 only at level 1 until the Lagrange-equation
-// generator serves their other levels.
+// routes: problems 1 and 2 have a generator at every level (the tab's own at
+// level 1, the Lagrange-equation generator above), problem 3 the latter.
 TEST_F(OscillationsDispatchTest, BuiltLevelsFollowTheRows) {
   const std::vector<int> routed = RoutedProblems(11);
   const std::set<int> has(routed.begin(), routed.end());
-  for (int index : {1, 2, 4, 8}) EXPECT_TRUE(has.count(index)) << index;
+  for (int index : {1, 2, 3, 4, 8}) EXPECT_TRUE(has.count(index)) << index;
   for (int level = 1; level <= 10; ++level) {
     SCOPED_TRACE(level);
-    EXPECT_TRUE(ProblemBuilt(11, 4, level));
-    EXPECT_TRUE(ProblemBuilt(11, 8, level));
+    for (int index : {1, 2, 3, 4, 8}) EXPECT_TRUE(ProblemBuilt(11, index, level)) << index;
     EXPECT_TRUE(ProblemBuilt(9, 13, level));
-    if (level == 1) {
-      EXPECT_TRUE(ProblemBuilt(11, 1, level));
-      EXPECT_TRUE(ProblemBuilt(11, 2, level));
-    }
   }
 }
 

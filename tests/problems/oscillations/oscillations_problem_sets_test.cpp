@@ -13,7 +13,7 @@ void OnePicturePerVariant(const WholeSet&) {
 }
 
 TEST_F(OscillationsSetsTest, EveryBuiltLevelMakesSoundSets) {
-  ExpectEverySetSound(11, {1, 2, 4, 8}, OnePicturePerVariant);
+  ExpectEverySetSound(11, {1, 2, 3, 4, 8}, OnePicturePerVariant);
   ExpectEverySetSound(9, {13}, OnePicturePerVariant);
 }
 
