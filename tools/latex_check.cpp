@@ -29,6 +29,7 @@
 #include "shell/latex.h"
 #include "shell/lists.h"
 #include "shell/problemset.h"
+#include "shell/setfile.h"
 #include "shell/state.h"
 #include "shell/texout/codec.h"
 #include "shell/texout/writers.h"
@@ -60,14 +61,18 @@ void ProbeVariant() {
 
 // The mechanism catalogue (tab 7, problem 30) draws only some of its
 // mechanisms so far and refuses a variant of the others; its documents take
-// each variant's mechanism from the drawn ones. Once every mechanism is
-// drawn this is the variant itself.
+// each variant's mechanism from the drawn ones, in turn: variant i of the
+// document at level 1, 4, 7 or 10 draws the (i + 34·k)-th of them (k = 0..3),
+// so the four plain documents compile every drawn mechanism (136 places for
+// up to 126), each with the options its set drew.
 void CatalogueDrawnVariant() {
   std::vector<int> drawn;
   for (int p1 = 1; p1 <= 126; ++p1) {
     if (MechanismHasFigure(p1)) drawn.push_back(p1);
   }
-  VariantParam1 = static_cast<byte>(drawn[(VariantParam1 - 1u) % drawn.size()]);
+  const std::size_t turn = static_cast<std::size_t>(VariantIndex - 1) +
+                           static_cast<std::size_t>(kSetVariants) * static_cast<std::size_t>((Level - 1) / 3);
+  VariantParam1 = static_cast<byte>(drawn[turn % drawn.size()]);
   DynamicsDispatchVariant(30);
 }
 

@@ -1,5 +1,7 @@
 #include "problems/mechcatalogue/figure_notation.h"
 
+#include <cmath>
+
 #include "figures/arcs.h"
 #include "figures/bars.h"
 #include "figures/blocks.h"
@@ -65,6 +67,10 @@ void ForceP(Pt p, int dx, int dy, double len, double ox, double oy) {
   DrawRedForceLabeled(dx, dy, "$\\vec P$", p.x, p.y, len, ox, oy);
 }
 
+void Force(Txt label, Pt p, int dx, int dy, double len, double ox, double oy) {
+  DrawRedForceLabeled(dx, dy, label, p.x, p.y, len, ox, oy);
+}
+
 void Box(Txt name, Pt p) { PutBox(name, p.x, p.y); }
 void BoxAt(Txt name, int k) { PutBoxAtPoint(k, name); }
 void MomentBy(int sel, int i, Txt first, int j, Txt second) {
@@ -74,11 +80,34 @@ void MomentBy(int sel, int i, Txt first, int j, Txt second) {
 void Label(Txt s, Pt p) { PutLabel(s, p.x, p.y); }
 void BlueLabel(Txt s, Pt p) { PutBlueLabel(s, p.x, p.y); }
 void LabelLine(char c, Pt p, Pt q, Pt r) { DrawLabeledLine(c, p.x, p.y, q.x, q.y, r.x, r.y); }
+void Leader(char c, Pt p, Pt t) {
+  const double dx = t.x - (p.x + 2.5), dy = t.y - (p.y + 2.5);
+  Pt q;
+  if (std::abs(dx) >= std::abs(dy)) {
+    q = {dx > 0 ? p.x + 5.5 : p.x - 1, p.y + 2.5};
+  } else {
+    q = {p.x + 2.5, dy > 0 ? p.y + 6 : p.y - 1};
+  }
+  LabelLine(c, p, q, t);
+}
+void LeaderBy(int option, char c, Pt p, Pt q1, Pt r1, Pt q2, Pt r2) {
+  if (option == 1) {
+    LabelLine(c, p, q1, r1);
+  } else if (option == 2) {
+    LabelLine(c, p, q2, r2);
+  }
+}
 
 void Rim(int k, byte outer, byte inner) { DrawDoubleCircleAtPoint(k, outer, inner); }
 void CircleAt(int k, byte d) { DrawCircleAtPoint(k, d); }
 void Circle(Pt p, double d) { DrawCircle(p.x, p.y, d); }
 void Dot(Pt p, double d) { DrawDisk(p.x, p.y, d); }
+void DoubleCircle(Pt p, byte outer, byte inner) { DrawDoubleCircle(outer, inner, p.x, p.y); }
+void Text(Txt s, Pt p) { PutText(s, p.x, p.y); }
+void PivotWedge(int k, double d) {
+  Line(Node(k, 0.7, 0), Node(k, 5, -d));
+  Line(Node(k, -0.7, 0), Node(k, -5, -d));
+}
 void Block(double a, double b, Pt p, double theta, byte w) { DrawBlock(w, p.x, p.y, theta, a, b); }
 
 void HatchD(double len, Pt p) { PutHatchUD(-1, p.x, p.y, len); }

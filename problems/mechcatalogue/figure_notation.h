@@ -26,13 +26,19 @@
 //   vector (dx, dy) of length L at p         Vector(dx, dy, p, L)
 //   force F at p, (dx, dy), L; (ox, oy)      ForceF(p, dx, dy, L, ox, oy)
 //   force P at p, (dx, dy), L; (ox, oy)      ForceP(p, dx, dy, L, ox, oy)
+//   force "$\vec F_1$" ... (any label)       Force("$\vec F_1$", p, dx, dy, L, ox, oy)
 //   box "name" at p; at node k               Box("name", p); BoxAt("name", k)
 //   moment by Pn: "a" at i (1), "b" at j (2) MomentBy(Pn, i, "a", j, "b")
 //   label "s" at p; blue label "s" at p      Label("s", p); BlueLabel("s", p)
 //   label "$c$" at p, line q–r               LabelLine('c', p, q, r)
 //   leader label "$c$" at p, line q–r        LabelLine('c', p, q, r)
+//     its line by Pn (q1–r1 for 1, q2–r2 for 2) LeaderBy(Pn, 'c', p, q1, r1, q2, r2)
+//   "$c$" at p with a leader to t (ours)     Leader('c', p, t)
 //   rim D/d at k; circle D at k; at p        Rim(k, D, d); CircleAt(k, D); Circle(p, D)
 //   dot D at p                               Dot(p, D)
+//   DrawDoubleCircle(D, d, p)                DoubleCircle(p, D, d)
+//   PutText(s, p)                            Text(s, p)
+//   pivot wedge at k (d)                     PivotWedge(k, d)
 //   block a×b at p (θ) [width w]             Block(a, b, p, θ, w)
 //   hatchD/U/L/R L at p; hatchUD L at p      HatchD(L, p) ...; HatchUD(L, p)
 //   dashes n from p to q                     Dashes(n, p, q)
@@ -52,6 +58,10 @@ namespace figlist {
 using namespace catalogue;
 
 constexpr double kPi = std::numbers::pi;
+
+/// A split of P5's range, lo..hi, tested as the lists write it: P5 − lo
+/// taken as an unsigned byte, so a value below lo falls outside.
+inline bool P5In(int lo, int hi) { return static_cast<byte>(P5() - lo) <= hi - lo; }
 
 /// x_k and y_k: the coordinates of node k.
 inline double x(int k) { return PointX[k]; }
@@ -118,6 +128,8 @@ void Vector(int dx, int dy, Pt p, double len);
 void ForceF(Pt p, int dx, int dy, double len, double ox, double oy);
 /// DrawRedForceLabeled(dx, dy, "$\vec P$", p, len, ox, oy).
 void ForceP(Pt p, int dx, int dy, double len, double ox, double oy);
+/// DrawRedForceLabeled(dx, dy, label, p, len, ox, oy).
+void Force(Txt label, Pt p, int dx, int dy, double len, double ox, double oy);
 
 /// PutBox(name, p).
 void Box(Txt name, Pt p);
@@ -133,6 +145,14 @@ void Label(Txt s, Pt p);
 void BlueLabel(Txt s, Pt p);
 /// DrawLabeledLine(c, p, q, r): "$c$" at p and the leader q–r.
 void LabelLine(char c, Pt p, Pt q, Pt r);
+/// "$c$" at p with a leader to t, where a list leaves the line to us: it
+/// starts beside the label's glyph on the side facing t (the glyph stands
+/// about 5 units right of and above p).
+/// Leader('1', {0, 0}, {20, 4}) writes "$1$" at (0, 0) and (5.5, 2.5)–(20, 4).
+void Leader(char c, Pt p, Pt t);
+/// A leader label whose line turns with an option: q1–r1 for the value 1,
+/// q2–r2 for 2, nothing at all for any other value.
+void LeaderBy(int option, char c, Pt p, Pt q1, Pt r1, Pt q2, Pt r2);
 
 /// DrawDoubleCircleAtPoint(k, outer, inner).
 void Rim(int k, byte outer, byte inner);
@@ -142,6 +162,13 @@ void CircleAt(int k, byte d);
 void Circle(Pt p, double d);
 /// DrawDisk(p, d).
 void Dot(Pt p, double d);
+/// DrawDoubleCircle(outer, inner, p).
+void DoubleCircle(Pt p, byte outer, byte inner);
+/// PutText(s, p): "\put(x,y){s}".
+void Text(Txt s, Pt p);
+/// The two lines under a fixed pivot at node k, d deep:
+/// k+(0.7, 0)–k+(5, −d) and k+(−0.7, 0)–k+(−5, −d).
+void PivotWedge(int k, double d);
 /// DrawBlock(w, p, theta, a, b): side a along theta, b across it.
 void Block(double a, double b, Pt p, double theta = 0, byte w = 5);
 

@@ -11,6 +11,7 @@
 #include "problems/mechcatalogue/mechanisms_020_029.h"
 #include "problems/mechcatalogue/mechanisms_030_039.h"
 #include "problems/mechcatalogue/mechanisms_040_058.h"
+#include "problems/mechcatalogue/mechanisms_059_099.h"
 #include "problems/mechcatalogue/mechanisms_100_122.h"
 #include "shell/bounded.h"
 #include "shell/error.h"
@@ -27,6 +28,7 @@ void (*const kFigureBuilders[])() = {
     DrawMechanisms020to029,
     DrawMechanisms030to039,
     DrawMechanisms040to058,
+    DrawMechanisms059to099,
     DrawMechanisms100to122,
 };
 
@@ -35,7 +37,7 @@ struct Range {
 };
 
 // The mechanisms whose figures exist so far.
-constexpr Range kDrawnRanges[] = {{1, 49}, {100, 111}};
+constexpr Range kDrawnRanges[] = {{1, 111}};
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 // Figures of catalogue mechanisms 40 to 58 ("Динамика" tab, problem 30):
 // cylinders clamped between muffs, prisms, presses and plates, blocks on
-// two rims, cylinders on a coupler. Their prisms, presses and walls stand
+// two rims, cylinders on a coupler, discs rolling on cylindrical surfaces
+// and on loads. Their prisms, presses and walls stand
 // at fixed places of the picture; the nodes place the moving bodies.
 #include "problems/mechcatalogue/mechanisms_040_058.h"
 
@@ -331,6 +332,303 @@ void Mechanism48() {
   HatchL(12, {-10, 0});
 }
 
+// A thin vector from the centre of a cylindrical surface to the surface,
+// and its label "$R$".
+void RadiusArrow(int dx, int dy, double len, Pt from, Pt label) {
+  Vector(dx, dy, from, len);
+  Label("$R$", label);
+}
+
+// The bearings under a load: circles of 4 at (8i + 2, y) for i = 1..n and
+// one more at (last, y).
+void Bearings(int n, double y, double last) {
+  for (int i = 1; i <= n; ++i) Circle({8.0 * i + 2, y}, 4);
+  Circle({last, y}, 4);
+}
+
+// Two discs of radius r on a rod: A on the floor, B on a cylindrical surface.
+void Mechanism50() {
+  Picture(-25, -10, 87);  // 87 high for 77: disc A and its moment reach 76
+  RadiusArrow(1, -4, 13.3, Node(4), {2, 20});
+  Label("$A$", Node(3, 1, -6));
+  Label("$B$", Node(2, -9, -6));
+  if (P3() == 1) {
+    MomentBy(P4(), 3, "MomentpLeft", 3, "MomentpLeftmm");
+    Label("$M$", Node(3, 7, 11));
+  } else if (P3() == 2) {
+    MomentBy(P4(), 2, "Momentp", 2, "Momentm");
+    Label("$M$", Node(2, -19, 3));
+  }
+  PhiMark(2, kPi / 4, 7, -4, -7);
+  Joints({2, 3});
+  Width(10);
+  Bar(2, 3);
+  Arc(Node(4), -kPi / 2, -0.22, 55.2);  // the surface
+  Width(1);
+  Dashes(7, Node(1), Node(4));
+  Dashes(7, Node(3), Node(4));
+  CircleAt(2, 24);
+  CircleAt(3, 24);
+  HatchD(30, Node(3, -6, -12.5));
+  HatchR(10, {0, y(1) - 5});
+  LabelLine('1', {40, 62}, {43, 64}, {49, 64});
+  LeaderBy(P2(), '2', {39, 48}, {39, 48}, {36, 41}, {44, 50}, {50, 49});
+}
+
+// A disc rolling on a cylindrical surface, its rod to a muff in a vertical
+// guide.
+void Mechanism51() {
+  Picture(-25, -10, 86);  // 86 high for 77: the muff's guide reaches 74
+  RadiusArrow(-4, 1, 28, Node(4), {21, 5});
+  if (P3() == 1) {
+    MomentBy(P4(), 2, "Momentp", 2, "Momentm");
+    Label("$M$", Node(2, -19, 3));
+  } else if (P3() == 2) {
+    MomentBy(P4(), 5, "MomentpLeft", 5, "MomentpLeftmm");
+    Label("$M$", Node(5, -8, 3));
+  }
+  PhiMark(2, kPi / 4, 7, -4, -7);
+  Joints({2, 3});
+  Width(10);
+  Bar(2, 3);
+  Arc(Node(4), kPi / 2, kPi, 30);
+  Line({x(3), 29}, Node(3, 0, -6));
+  Line(Node(3, 0, 14), Node(3, 0, 6));  // the guide
+  Width(1);
+  Dashes(7, Node(1), Node(4));
+  Dashes(7, {x(4), y(2)}, Node(4));
+  CircleAt(2, 24);
+  BlockCentered = 1;
+  Block(6, 12, Node(3));  // the muff
+  HatchD(15, {x(3) - 3, 30});
+  HatchD(10, Node(1, -10, 0));
+  LabelLine('1', {-12, 12}, {-9, 15}, {-2, 19});
+  LeaderBy(P2(), '2', {17, 63}, {20, 63}, {24, 53}, {20, 64}, {27, 64});
+}
+
+// A disc rolling on a cylindrical surface; rod AB and crank CB, AB = OC.
+void Mechanism52() {
+  Picture(-25, -20, 77);
+  RadiusArrow(1, 4, 7.1, Node(1), {5, 15});
+  MomentBy(P4(), 3 * P3() - 1, "vmomentp", 3 * P3() - 1, "vmoment");
+  if (P3() == 1) {
+    Label("$M$", Node(2, -19, 3));
+  } else if (P3() == 2) {
+    Label("$M$", Node(5, 7, 3));
+  }
+  PhiMark(4, kPi / 4, 12, 2, 1);
+  Joints({2, 3, 4});
+  Width(10);
+  Bars(2, 3, 4);
+  Line({x(1) + 30, 0}, {x(1) + 30, -7});
+  Arc(Node(1), 0, kPi / 2, 30);
+  Width(1);
+  Dashes(3, Node(1), Node(1, 0, 30));
+  Dashes(6, Node(1), {x(4) - 2, y(1)});
+  CircleAt(2, 24);
+  HatchD(60, {x(1) + 30, -7});
+  PivotWedge(4, 7);
+  HatchD(10, {x(1) - 10, 30});
+  LabelLine('1', Node(2, 14, 6), Node(2, 13, 8), Node(2, 9, 7));
+  LeaderBy(P2(), '2', Node(3, -20, -10), Node(3, -16, -7), Node(3, -11, 0), Node(3, -16, -7),
+           Node(3, -7, -7));
+  Label("$B$", Node(3, 2, 1));
+  Label("$A$", Node(2, 2, 2));
+  Label("$O$", Node(1, -8, 0));
+  Label("$C$", {x(4) - 8, y(1) + 2});
+}
+
+// A disc rolling on a cylindrical surface, its rod to a slider.
+void Mechanism53() {
+  Picture(-12, -10, 77);
+  RadiusArrow(1, 4, 11, Node(1), {5, 15});
+  if (P3() == 1) {
+    MomentBy(P4(), 2, "Momentp", 2, "Momentm");
+    Label("$M$", Node(2, -17.5, 3));
+  } else if (P3() == 2) {
+    MomentBy(P4(), 4, "rmomentm", 4, "rmomentp");
+    Label("$M$", Node(4, 7, 3));
+  }
+  PhiMark(3, 3 * kPi / 4, 12, 2, 1);
+  Joints({2, 3});
+  Width(10);
+  Bar(2, 3);
+  Line({x(1) + 45, y(1)}, {x(1) + 45, y(1) - 4});
+  Arc(Node(1), 0, kPi / 2, 45);
+  Width(1);
+  Dashes(3, Node(1), Node(1, 0, 45));
+  Dashes(6, Node(1), {x(3) - 2, y(1)});
+  CircleAt(2, 36);
+  HatchD(55, {x(1) + 45, -4});
+  BlockCentered = 1;
+  Block(14, 8, Node(3));  // the slider
+  HatchD(8, {x(1) - 8, 45});
+  LabelLine('1', Node(2, 24, 9), Node(2, 23, 11), Node(2, 12, 11));
+  LeaderBy(P2(), '2', Node(3, -20, 4), Node(3, -16, 6), Node(3, -10, 11), Node(3, -16, 6),
+           Node(3, -6, 2));
+}
+
+// A disc and a block between vertical planes; a slider joined to the block
+// by a weightless rod.
+void Mechanism54() {
+  Picture(-25, -10, 77);
+  if (P3() == 1) {
+    MomentBy(P2(), 3, "Momentp", 3, "Momentm");
+    Label("$M$", Node(3, -5, -1));
+  } else if (P3() == 2) {
+    MomentBy(P2(), 5, "umomentm", 5, "umomentp");
+    Label("$M$", Node(5, 7, 3));
+  }
+  PhiMark(2, (2 * P4() - 1) * kPi / 4, 12, 2, 1);
+  Joints({2, 1});
+  Width(10);
+  Bar(2, 1);
+  Line(Node(1, 1, 10), Node(1, 10, 10));
+  Width(1);
+  CircleAt(3, 24);
+  HatchD(90, {x(3) - 12, y(2) - 4});
+  HatchL(70, {x(3) - 12.5, y(2) - 4});
+  BlockCentered = 1;
+  Block(14, 8, Node(2));  // the slider
+  Block(20, 30, Node(4));  // the block
+  HatchR(25, Node(1, 1, 10));
+  LabelLine('1', Node(3, 0, 20), Node(3, 3, 22), {x(4) - 10, y(3) + 15});
+  if (P3() == 1) {
+    LabelLine('2', {x(2) - 13, y(2) + 7 - 3 * P4()}, {x(2) - 10, y(2) + 9 - 3 * P4()},
+              Node(2, -6, 2));
+  } else if (P3() == 2) {
+    LabelLine('2', Node(3, -9, -19), Node(3, -6, -17), Node(3, 0, -11));
+  }
+}
+
+// 55 and 57: a load on weightless bearings; a disc on a rod from a fixed
+// pivot rolls on the load's side, a cylindrical face (55) or a plane one (57).
+void Mechanisms55And57() {
+  Picture(-25, -20, 77);
+  if (P3() == 1) {
+    MomentBy(P2(), 2, "Momentp", 2, "Momentm");
+    Label("$M$", Node(2, -19, 3));
+  } else if (P3() == 2) {
+    if (P4() == 1) {
+      MomentBy(P2(), 4, "Momentp", 4, "Momentm");
+      Label("$M$", Node(4, 1, 4));
+    } else if (P4() == 2) {
+      ForceF(Node(1, -20, 14), 1, 0, 20, 2, -10);
+    }
+  }
+  PhiMark(3, 3 * kPi / 4, 9, 2, 1);
+  Joints({2, 3});
+  Width(8);
+  Bar(2, 3);
+  if (P1() == 55) {
+    Write("\\Green{");
+    Line({x(1) + 30, 0}, {x(1), 0});
+    LineOn({x(1), 30});
+    Arc(Node(1), 0, kPi / 2, 30);
+    Write("}");
+    Width(1);
+    Dashes(4, {x(1) + 30, y(1)}, {x(3) - 2, y(1)});
+    RadiusArrow(1, 4, 7.1, Node(1), {5, 15});
+  } else {
+    Write("\\Blue{");
+    Line({x(1) + 35, 0}, {x(1), 0});
+    LineOn({x(1), 28});
+    LineOn({x(1) + 16, 28});
+    LineOn({x(1) + 35, 0});
+    Write("}");
+    Width(1);
+    ArcText("$\\alpha$", {x(1) + 35, 0}, 2.2, kPi, 10, 1);
+  }
+  Write("\\Brown{");
+  Bearings(P4(), -2.5, 26);
+  CircleAt(2, 24);
+  Write("}");
+  HatchD(100, {x(1) - 10, -5});
+  PivotWedge(3, 6);
+  LabelLine('1', Node(1, -10, 26), Node(1, -7, 28), Node(1, 0, 23));
+  LeaderBy(P3(), '2', Node(2, 16, -5), Node(2, 16, -6), Node(2, 11, -11), Node(2, 14, -3),
+           Node(2, 11, -2));
+}
+
+// A load on weightless bearings; a disc on a rod rolls on its cylindrical
+// surface.
+void Mechanism56() {
+  Picture(-25, -10, 86);  // 86 high for 77: the rod's moment and its M reach 74
+  RadiusArrow(1, -4, 13.3, Node(4), {2, 20});
+  if (P3() == 1) {
+    MomentBy(P4(), 5, "vmomen", 5, "vmomenp");
+    Label("$M$", Node(3, -7, -15));
+  } else if (P3() == 2) {
+    if (P2() == 1) {
+      MomentBy(P4(), 2, "Momentp", 2, "Momentm");
+      Label("$M$", Node(2, -19, 3));
+    } else if (P2() == 2) {
+      ForceF(Node(1, -20, 4), 1, 0, 20, 2, 3);
+    }
+  }
+  if (P5In(1, 5)) {
+    PhiMark(2, kPi / 4, 7, -4, -7);
+  } else {
+    PhiMark(3, 5 * kPi / 4, 7, 2, 1);
+  }
+  Joints({2, 3});
+  Write("\\Blue{");
+  CircleAt(2, 24);
+  Line(Node(3, 0, -1.5), Node(3, 4, -10));
+  Line(Node(3, 1.5, 0), Node(3, 4, 0));
+  Bearings(P4(), -0.5, 40);
+  Write("}");
+  Width(8);
+  Bar(2, 3);
+  Line({x(4) + 64, y(4)}, {x(4) + 74, y(4)});
+  Arc(Node(4), -kPi / 2, -0.43, 55.2);
+  Path({Node(4, 0, -55), Node(4, 0, -58), Node(4, 52, -58), Node(4, 52, -23),
+        Node(4, 50, -23)});  // the load
+  Width(1);
+  Dashes(7, Node(1, 0, 4), Node(4));
+  Dashes(7, Node(3), Node(4));
+  HatchD(70, Node(4, -6, -63));
+  HatchR(62, Node(4, 64, -63));
+  LabelLine('1', {58, 12}, {56, 14}, {52, 13});
+  LeaderBy(P2(), '2', {32, 45}, {32, 46}, {29, 42}, {35, 47}, {41, 40});
+}
+
+// A piston in vertical guides hinged on the rim of a disc that rolls on a
+// plate lying on a smooth plane.
+void Mechanism58() {
+  Picture(-25, -28, 77);
+  Bar(1, 2);
+  if (P4() == 1) {
+    MomentBy(P2(), 1, "vmomen", 1, "vmomenp");
+    Label("$M$", Node(1, -12, 3));
+  } else if (P4() == 2) {
+    if (P2() == 1) {
+      ForceF(Node(3, -20, 4), 1, 0, 20, 2, 3);
+    } else if (P2() == 2) {
+      ForceF(Node(3, 0, 4), -1, 0, 20, -18, 3);
+    }
+  }
+  PhiMark(1, 0.322, 13, -3, -7);
+  Joints({1, 2});
+  Write("\\Blue{");
+  CircleAt(1, 40);
+  Write("}\\spehh");
+  Line(Node(2, 0, -1.5), Node(2, 0, -40));  // the piston rod
+  Width(35);
+  Line(Node(2, 0, -40), Node(2, 0, -65));  // the piston
+  Width(1);
+  HatchD(50, Node(3, -11, 0));
+  HatchD(20, Node(3, 46, 0));
+  HatchL(20, Node(3, 40, -21));
+  HatchR(20, Node(3, 46, -21));
+  LabelLine('1', {50, 2}, {50, 4}, {44, 4});
+  LeaderBy(P3(), '2', {-2, 12}, {2, 14}, {11, 16}, {2, 14}, {11, 9});
+  // The plate is placed by its lower left corner.
+  BlockCentered = 0;
+  Block(35, 9.5, Node(3));
+  BlockCentered = 1;
+}
+
 }  // namespace
 
 void DrawMechanisms040to058() {
@@ -345,6 +643,15 @@ void DrawMechanisms040to058() {
     case 46: return Mechanism46();
     case 47: return Mechanism47();
     case 48: return Mechanism48();
+    case 50: return Mechanism50();
+    case 51: return Mechanism51();
+    case 52: return Mechanism52();
+    case 53: return Mechanism53();
+    case 54: return Mechanism54();
+    case 55:
+    case 57: return Mechanisms55And57();
+    case 56: return Mechanism56();
+    case 58: return Mechanism58();
     default: return;
   }
 }

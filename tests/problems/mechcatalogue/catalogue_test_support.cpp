@@ -135,25 +135,30 @@ class Cursor {
   std::size_t at_;
 };
 
-// What a \put places at (x, y), read from the text that follows it.
-void AddPut(Extent& e, double x, double y, Cursor c) {
+// What a \put places at (x, y), read from the text that follows it. The
+// figure's coordinates, circles, vectors and hatching are in units of s
+// points; saveboxes and glyphs keep their size in points.
+void AddPut(Extent& e, double x, double y, Cursor c, double s) {
   double a = 0, b = 0, len = 0;
+  x *= s;
+  y *= s;
   if (c.Eat("{\\usebox{\\")) {
     const auto it = BoxShapes().find(c.Word());
     if (it == BoxShapes().end()) return Add(e, x, y);
-    const BoxShape& s = it->second;
-    Add(e, x + s.left, y + s.bottom);
-    Add(e, x + s.right, y + s.top);
+    const BoxShape& box = it->second;
+    Add(e, x + box.left, y + box.bottom);
+    Add(e, x + box.right, y + box.top);
   } else if (c.Eat("{\\CR}")) {
-    Add(e, x - 1.5, y - 1.5);
-    Add(e, x + 1.5, y + 1.5);
+    Add(e, x - 1.5 * s, y - 1.5 * s);
+    Add(e, x + 1.5 * s, y + 1.5 * s);
   } else if (c.Eat("{\\circle{") || c.Eat("{\\circle*{")) {
-    const double r = c.Number() / 2;
+    const double r = c.Number() / 2 * s;
     Add(e, x - r, y - r);
     Add(e, x + r, y + r);
   } else if ((c.Eat("{\\thicklines\\vector") || c.Eat("{\\vector")) && c.Pair(a, b) &&
              c.Braced(len)) {
     // The length is the horizontal extent (the vertical one for a = 0).
+    len *= s;
     const double ex = a == 0 ? 0 : len * (a > 0 ? 1 : -1);
     const double ey = a == 0 ? len * (b > 0 ? 1 : -1) : len * b / std::abs(a);
     Add(e, x, y);
@@ -162,11 +167,12 @@ void AddPut(Extent& e, double x, double y, Cursor c) {
     const std::string side = c.Word();
     double k = 0;
     c.Braced(k);
+    k *= s;
     if (side == "u" || side == "d") {
-      Add(e, x, y + (side == "u" ? 2 : -2));
+      Add(e, x, y + (side == "u" ? 2 : -2) * s);
       Add(e, x + 2 * k, y);
     } else {
-      Add(e, x + (side == "r" ? 2 : -2), y);
+      Add(e, x + (side == "r" ? 2 : -2) * s, y);
       Add(e, x, y + 2 * k);
     }
   } else {
@@ -212,26 +218,98 @@ PictureFrame FirstPictureFrame(std::string_view text) {
 
 Extent DrawnExtent(std::string_view figure) {
   Extent e;
+  double s = 1;  // the unit length in points
   for (std::size_t at = figure.find('\\'); at != std::string_view::npos;
        at = figure.find('\\', at + 1)) {
     Cursor c(figure, at + 1);
     const std::string command = c.Word();
     double x = 0, y = 0, dx = 0, dy = 0, n = 0, ex = 0, ey = 0;
     if (command == "mt" || command == "pp") {
-      if (c.Braced(x) && c.Braced(y)) Add(e, x, y);
+      if (c.Braced(x) && c.Braced(y)) Add(e, s * x, s * y);
     } else if (command == "put") {
-      if (c.Pair(x, y)) AddPut(e, x, y, c);
+      if (c.Pair(x, y)) AddPut(e, x, y, c, s);
     } else if (command == "multiput") {
       // A dashed line: one dash repeated along a step.
       if (c.Pair(x, y) && c.Pair(dx, dy) && c.Braced(n) && c.Eat("{\\mt{0}{0}\\pp") &&
           c.Braced(ex) && c.Braced(ey)) {
-        Add(e, x, y);
-        Add(e, x + (n - 1) * dx + ex, y + (n - 1) * dy + ey);
+        Add(e, s * x, s * y);
+        Add(e, s * (x + (n - 1) * dx + ex), s * (y + (n - 1) * dy + ey));
         at = c.at();
       }
+    } else if (command == "unitlength" && c.Eat("=")) {
+      s = c.Number();
     }
   }
   return e;
+}
+
+namespace {
+
+// Whether the "\\mt" at `at` starts a leader: the line before it ends in a
+// label ("\\put(x,y){\\scriptsize ...}}"), which the leader's line follows.
+bool StartsLeader(std::string_view figure, std::size_t at) {
+  if (at == 0 || figure[at - 1] != '\n') return false;
+  const std::string_view before = figure.substr(0, at - 1);
+  const std::size_t put = before.rfind("\\put(");
+  if (put == std::string_view::npos || before.find('\n', put) != std::string_view::npos) return false;
+  const std::string_view last = before.substr(put);
+  return last.find("){\\scriptsize ") != std::string_view::npos && last.ends_with("}}");
+}
+
+}  // namespace
+
+Drawing ReadDrawing(std::string_view figure) {
+  Drawing d;
+  double s = 1, lastX = 0, lastY = 0;
+  bool leader = false;
+  for (std::size_t at = figure.find('\\'); at != std::string_view::npos;
+       at = figure.find('\\', at + 1)) {
+    Cursor c(figure, at + 1);
+    const std::string command = c.Word();
+    double x = 0, y = 0, k = 0;
+    if (command == "mt" || command == "pp") {
+      if (!c.Braced(x) || !c.Braced(y)) continue;
+      if (command == "mt") {
+        leader = StartsLeader(figure, at);
+        if (!leader) d.paths.emplace_back();
+      } else if (!leader && !d.paths.empty()) {
+        d.paths.back().push_back({lastX, lastY, s * x, s * y});
+      }
+      lastX = s * x;
+      lastY = s * y;
+    } else if (command == "multiput") {
+      at = figure.find('\n', at);  // a dashed line: one line of its own
+      if (at == std::string_view::npos) break;
+    } else if (command == "unitlength" && c.Eat("=")) {
+      s = c.Number();
+    } else if (command == "put" && c.Pair(x, y)) {
+      x *= s;
+      y *= s;
+      if (c.Eat("{\\CR}")) {
+        d.joints.push_back({x, y});
+      } else if (c.Eat("{\\circle{")) {
+        d.circles.push_back({x, y, s * c.Number()});
+      } else if (c.Eat("{\\usebox{\\hing}")) {
+        d.hinges.push_back({x, y});
+      } else if (c.Eat("{\\strich")) {
+        const std::string side = c.Word();
+        c.Braced(k);
+        k *= 2 * s;
+        if (side == "u" || side == "d") {
+          d.paths.push_back({{x, y, x + k, y}});
+        } else {
+          d.paths.push_back({{x, y, x, y + k}});
+        }
+      }
+    }
+  }
+  return d;
+}
+
+std::string FigureOf(std::string_view variant) {
+  const std::size_t from = variant.find("\\begin{picture}");
+  if (from == std::string_view::npos) return "";
+  return std::string(variant.substr(from, variant.find("\\end{picture}") - from));
 }
 
 std::vector<std::string> FigureProblems(std::string_view variant) {

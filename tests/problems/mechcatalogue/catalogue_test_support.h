@@ -36,9 +36,35 @@ struct Extent {
 
 /// The region the drawing commands of a figure cover: path points, circles,
 /// vectors, hatching, the saveboxes of our macro files by their drawn size,
-/// and labels as a glyph-sized box above and right of their point.
+/// and labels as a glyph-sized box above and right of their point; in
+/// points, as the picture's frame is: a "\unitlength=0.8pt" inside the
+/// figure scales what follows it.
 /// A savebox the table does not know counts as its reference point.
 Extent DrawnExtent(std::string_view figure);
+
+/// The shapes of a written figure, in points: circles ("\circle{d}"), its
+/// paths (each "\mt" starts one: a bar, a block's side, a line, an arc as
+/// a polygon) and the base lines of its hatching (a path of one segment
+/// each), the joint circles and the fixed hinges. Dashed lines and the
+/// leader line drawn right after a label are left out: they are not bodies.
+struct Drawing {
+  struct Circle {
+    double x, y, d;
+  };
+  struct Segment {
+    double x1, y1, x2, y2;
+  };
+  struct Point {
+    double x, y;
+  };
+  std::vector<Circle> circles;
+  std::vector<std::vector<Segment>> paths;
+  std::vector<Point> joints, hinges;
+};
+Drawing ReadDrawing(std::string_view figure);
+
+/// The figure of a written variant: from "\begin{picture}" to "\end{picture}".
+std::string FigureOf(std::string_view variant);
 
 /// A variant's problems as one message each: braces or "$" that do not
 /// balance, not exactly one picture, a drawing outside its picture (left, bottom, top; right only

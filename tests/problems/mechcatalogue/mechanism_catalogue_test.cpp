@@ -105,6 +105,9 @@ TEST_F(CatalogueFrameTest, TaskSentenceEndsInTheCoordinate) {
       {{45, 1, 2, 1, 1, 1, 1}, "принять  угол поворота спарника \n $\\varphi$. \n}%%\n"},
       {{48, 1, 1, 1, 1, 1, 1}, "принять  смещение призмы \n $x$. \n}%%\n"},
       {{36, 2, 1, 2, 1, 1, 1}, "принять \n $x$. \n}%%\n"},
+      // 60: the words and the symbol both turn with P4.
+      {{60, 1, 1, 1, 1, 1, 1}, "принять  горизонтальное перемещение пластины \n $x$. \n}%%\n"},
+      {{60, 1, 1, 2, 1, 1, 1}, "принять  угол поворота диска  \n $\\varphi$. \n}%%\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.p.p1);
@@ -115,7 +118,7 @@ TEST_F(CatalogueFrameTest, TaskSentenceEndsInTheCoordinate) {
 }
 
 TEST_F(CatalogueFrameTest, MechanismWithoutFigureIsRefusedBeforeWriting) {
-  for (int p1 : {50, 58, 99, 112, 122, 123, 126}) {
+  for (int p1 : {112, 122, 123, 126}) {
     SCOPED_TRACE(p1);
     const std::size_t mark = TexFile.Mark();
     EXPECT_THROW(CatalogueVariant({p1, 1, 1, 1, 1, 1, 1}), RunError);
@@ -194,14 +197,16 @@ std::vector<std::string> VariantBoxes(const std::string& doc) {
   return boxes;
 }
 
-TEST_F(CatalogueFrameTest, VariantAloneIsTheVariantInsideARun) {
+// Runs the rows as one set, then the variants numbered in `alone` each on
+// its own (count 1, the same set number in another start folder, since the
+// number is printed in each box): each must be its box of the whole run.
+void ExpectVariantsAsAlone(const std::vector<VariantParams>& rows, std::vector<int> alone) {
   TempDir dir;
-  const std::vector<VariantParams> rows = DrawnRows(3);
   WriteSetFile(dir.path(), 7, 30, "1", rows);
   ProblemSetRequest request;
   request.tab = 7;
   request.problem = 30;
-  request.count = 34;
+  request.count = static_cast<int>(rows.size());
   request.set = 1;
   RunEnvironment env;
   env.startDir = dir.path();
@@ -209,22 +214,39 @@ TEST_F(CatalogueFrameTest, VariantAloneIsTheVariantInsideARun) {
   ResetState();
   ASSERT_EQ(RunProblemSet(request, env).message, "");
   const std::vector<std::string> full = VariantBoxes(TexFile.Text());
-  ASSERT_EQ(full.size(), 34u);
-  // The set number is printed in each box: the variant alone uses a set of
-  // the same number, in another start folder.
+  ASSERT_EQ(full.size(), rows.size());
   TempDir alone_dir;
   env.startDir = alone_dir.path();
-  for (int k : {1, 2, 9, 17, 30, 34}) {
+  for (int k : alone) {
     SCOPED_TRACE(k);
     WriteSetFile(alone_dir.path(), 7, 30, "1", {rows[static_cast<std::size_t>(k - 1)]});
     request.first = k;
     request.count = 1;
     ResetState();
     ASSERT_EQ(RunProblemSet(request, env).message, "");
-    const std::vector<std::string> alone = VariantBoxes(TexFile.Text());
-    ASSERT_EQ(alone.size(), 1u);
-    EXPECT_TEXT_EQ(full[static_cast<std::size_t>(k - 1)], alone[0]);
+    const std::vector<std::string> one = VariantBoxes(TexFile.Text());
+    ASSERT_EQ(one.size(), 1u);
+    EXPECT_TEXT_EQ(full[static_cast<std::size_t>(k - 1)], one[0]);
   }
+}
+
+TEST_F(CatalogueFrameTest, VariantAloneIsTheVariantInsideARun) {
+  ExpectVariantsAsAlone(DrawnRows(3), {1, 2, 9, 17, 30, 34});
+}
+
+// Figures that change the drawing state (65 places blocks by their corner
+// and leaves it so; 60, 78 and 81 draw blue blocks; 93 draws at 0.8pt) do
+// not change the variants after them.
+TEST_F(CatalogueFrameTest, VariantsAfterStateChangingFiguresAreAsAlone) {
+  ExpectVariantsAsAlone({{65, 1, 1, 1, 1, 1, 1},
+                         {60, 2, 1, 1, 1, 1, 1},
+                         {81, 1, 1, 1, 1, 1, 1},
+                         {78, 1, 2, 1, 7, 1, 1},
+                         {93, 1, 1, 1, 1, 1, 1},
+                         {54, 1, 2, 2, 1, 1, 1},
+                         {65, 2, 2, 2, 1, 1, 1},
+                         {16, 1, 1, 1, 1, 1, 1}},
+                        {2, 3, 4, 5, 6, 8});
 }
 
 // Whole sets of the drawn mechanisms at every level, plain and named: every

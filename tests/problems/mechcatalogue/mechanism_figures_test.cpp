@@ -11,6 +11,7 @@
 #include "problems/mechcatalogue/mechanisms_020_029.h"
 #include "problems/mechcatalogue/mechanisms_030_039.h"
 #include "problems/mechcatalogue/mechanisms_040_058.h"
+#include "problems/mechcatalogue/mechanisms_059_099.h"
 #include "problems/mechcatalogue/mechanisms_100_122.h"
 #include "shell/error.h"
 #include "shell/state.h"
@@ -36,7 +37,7 @@ TEST_F(CatalogueFiguresTest, EveryOptionOfEveryDrawnMechanism) {
       }
     }
   }
-  EXPECT_EQ(drawn, 49 + 12);
+  EXPECT_EQ(drawn, 111);
 }
 
 // The figure list's option cases, each as texts the picture must hold and
@@ -113,7 +114,8 @@ TEST_F(CatalogueFiguresTest, BuildersKeepToTheirRanges) {
   const Builder builders[] = {{DrawMechanisms001to019, 1, 19},
                               {DrawMechanisms020to029, 20, 29},
                               {DrawMechanisms030to039, 30, 39},
-                              {DrawMechanisms040to058, 40, 58}};
+                              {DrawMechanisms040to058, 40, 58},
+                              {DrawMechanisms059to099, 59, 99}};
   for (int p1 : {5, 19, 20, 29, 30, 39, 40, 49, 58, 59, 99, 123, 124, 125, 126}) {
     SCOPED_TRACE(p1);
     VariantParam1 = static_cast<byte>(p1);
