@@ -4,6 +4,7 @@
 
 #include "shell/dispatch.h"
 #include "shell/error.h"
+#include "shell/latex.h"
 #include "shell/lists.h"
 #include "shell/setfile.h"
 #include "shell/state.h"
@@ -61,6 +62,30 @@ ModeRunResult RunWholeTickets(int tab, int problem, int level, const std::filesy
   env.documentsInMemory = true;
   env.random = SeededRandom(static_cast<unsigned>(1000 * tab + 100 * problem + level));
   return RunExamTickets(request, env);
+}
+
+ProblemSetResult RunSetToFiles(int tab, int problem, int level, unsigned seed,
+                               const std::filesystem::path& dir) {
+  ProblemSetRequest request;
+  request.tab = tab;
+  request.problem = problem;
+  request.level = level;
+  request.count = 34;
+  request.set = 1;
+  request.answers = true;
+  RunEnvironment env;
+  env.startDir = dir;
+  env.random = SeededRandom(seed);
+  return RunProblemSet(request, env);
+}
+
+void ExpectCompiles(const std::filesystem::path& dir, const std::string& baseName) {
+  LatexJob job;
+  job.folder = dir;
+  job.baseName = baseName;
+  job.texDir = FindTexDir();
+  EXPECT_NO_THROW(RunLatex(job));
+  EXPECT_TRUE(std::filesystem::exists(dir / (baseName + ".dvi")));
 }
 
 void ExpectEverySetSound(int tab, std::initializer_list<int> problems,
