@@ -126,7 +126,8 @@ void AI15Variant() {
   int b = VariantParam2 / 8 + 1;
   if (b == 3) b = 1;
   const Chromosome h2 = SwapGenes(h1, a, 2), h3 = SwapGenes(h1, b, 5);
-  TexWrite("\\hfill\\parbox[b]{70pt}{");
+  // 80pt: the chromosome pictures are 80 units wide and overran a 70pt box.
+  TexWrite("\\hfill\\parbox[b]{80pt}{");
   DrawChromosome(h1, '1');
   DrawChromosome(h2, '2');
   DrawChromosome(h3, '3');
