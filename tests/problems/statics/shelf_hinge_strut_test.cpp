@@ -96,8 +96,9 @@ TEST_F(ShelfHingeStrutTest, UpperLevelsBalanceTheShelf) {
             }
 }
 
-// Level 1: all configurations, sizes and signs; the closed forms must be the
-// reactions of the printed loads (exact integers, so the residual is tiny).
+// Level 1, every parameter set the tab draws (P2, P3 <= 2, P5 <= 4): the
+// closed forms must be the reactions of the printed loads (exact integers,
+// so the residual is tiny).
 TEST_F(ShelfHingeStrutTest, LevelOneClosedFormsBalanceTheShelf) {
   StaticsHead(14, 1);
   const int A[9] = {2, 4, 3, 6, 4, 6, 10, 5, 7}, B[9] = {2, 8, 6, 9, 7, 7, 11, 14, 6},
@@ -107,9 +108,9 @@ TEST_F(ShelfHingeStrutTest, LevelOneClosedFormsBalanceTheShelf) {
                          {9, 3, 2, 1, 7}, {2, 9, 3, 4, 5}, {2, 3, 9, 4, 6}};
   for (int p4 = 1; p4 <= 6; ++p4)
     for (int p6 = 1; p6 <= 9; ++p6)
-      for (int p2 = 1; p2 <= 4; ++p2)
-        for (int p3 = 1; p3 <= 3; p3 += 2)
-          for (int p5 = 1; p5 <= 3; p5 += 2)
+      for (int p2 = 1; p2 <= 2; ++p2)
+        for (int p3 = 1; p3 <= 2; ++p3)
+          for (int p5 = 1; p5 <= 4; ++p5)
             for (int p7 = 1; p7 <= 2; ++p7) {
               SCOPED_TRACE(testing::Message() << p2 << p3 << p4 << p5 << p6 << p7);
               const StaticsWritten w = StaticsVariant(14, {1, p2, p3, p4, p5, p6, p7}, 1);
