@@ -178,24 +178,14 @@ void Statics13BuildAndSolve(int p4) {
     double u[3] = {SpaceBasePoints[g][1] - r[0], SpaceBasePoints[g][2] - r[1], -r[2]};
     const double len = std::sqrt(u[0] * u[0] + u[1] * u[1] + u[2] * u[2]);
     for (double& v : u) v /= len;
-    SolverMatrix[1][j] = u[0];
-    SolverMatrix[2][j] = u[1];
-    SolverMatrix[3][j] = u[2];
-    SolverMatrix[4][j] = r[1] * u[2] - r[2] * u[1];
-    SolverMatrix[5][j] = r[2] * u[0] - r[0] * u[2];
-    SolverMatrix[6][j] = r[0] * u[1] - r[1] * u[0];
+    SetSpaceForceColumn(j, r, u);
   }
   const bool alongX = p4 <= 4;
   const double F[3] = {alongX ? pl.f : 0, alongX ? 0 : pl.f, 0};
   static const int startCorner[9] = {0, 2, 2, 3, 3, 1, 2, 2, 1};
   const int s = startCorner[p4];
   const double rf[3] = {SpacePoints[s][1], SpacePoints[s][2], SpacePoints[s][3]};
-  SolverRhs[1][1] = F[0];
-  SolverRhs[2][1] = F[1];
-  SolverRhs[3][1] = -pl.g;
-  SolverRhs[4][1] = rf[1] * F[2] - rf[2] * F[1] - pl.g * pl.b / 2;
-  SolverRhs[5][1] = rf[2] * F[0] - rf[0] * F[2] + pl.g * pl.a / 2;
-  SolverRhs[6][1] = rf[0] * F[1] - rf[1] * F[0];
+  SetPlateLoadRhs(rf, F, pl.g, pl.a, pl.b);
   SolveLinearSystem(6, 1);
 }
 

@@ -69,21 +69,11 @@ void Statics14BuildAndSolve() {
   for (int j = 1; j <= 6; ++j) {
     const double* u = dirs[j - 1];
     const double* r = sh.p[at[j - 1]];
-    SolverMatrix[1][j] = u[0];
-    SolverMatrix[2][j] = u[1];
-    SolverMatrix[3][j] = u[2];
-    SolverMatrix[4][j] = r[1] * u[2] - r[2] * u[1];
-    SolverMatrix[5][j] = r[2] * u[0] - r[0] * u[2];
-    SolverMatrix[6][j] = r[0] * u[1] - r[1] * u[0];
+    SetSpaceForceColumn(j, r, u);
   }
   const double F[3] = {sh.alongX ? sh.f : 0, sh.alongX ? 0 : sh.f, 0};
   const double* r = sh.p[sh.forceCorner];
-  SolverRhs[1][1] = F[0];
-  SolverRhs[2][1] = F[1];
-  SolverRhs[3][1] = -sh.g;
-  SolverRhs[4][1] = r[1] * F[2] - r[2] * F[1] - sh.g * sh.b / 2;
-  SolverRhs[5][1] = r[2] * F[0] - r[0] * F[2] + sh.g * sh.a / 2;
-  SolverRhs[6][1] = r[0] * F[1] - r[1] * F[0];
+  SetPlateLoadRhs(r, F, sh.g, sh.a, sh.b);
   SolveLinearSystem(6, 1);
 }
 
