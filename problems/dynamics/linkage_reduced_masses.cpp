@@ -82,7 +82,7 @@ void DrawBodies12(int p3, double u, double v) {
       PutLabel("1", u - 22, v - 46);
       PutLabel("2", u - 23, v - 11);
   }
-  TexWriteLn();
+  TexWriteLn("%");
 }
 
 }  // namespace
@@ -153,7 +153,7 @@ void Dynamics33VariantLv4() {
   DrawLine(u - 15, v, u - 45, v);
   DrawJoint(2);
   DrawJoint(3);
-  TexWriteLn();
+  TexWriteLn("%");
   SetLineWidth(10);
   DrawBarChain3(1, 2, 3);
   DrawBarBetweenHinges(3, 4);
@@ -165,7 +165,7 @@ void Dynamics33VariantLv4() {
   PutFixedHingeAtPoint(4);
   DrawArcMarkAtPoint(3, 0, "\\beta", beta, 17 - 2 * p5, 1, -1);
   DrawLine(PointX[3] + 1.5, PointY[3], PointX[3] + 16, PointY[3]);
-  TexWriteLn();
+  TexWriteLn("%");
   EndPicture();
 
   TexWrite("\\vskip2pt{\\small");

@@ -59,7 +59,7 @@ RackLevers EvaluateEngagement(int t, int s, double yr, int R, int r, int phase, 
       DrawDoubleCircle(static_cast<byte>(10 * R), static_cast<byte>(10 * r), 0, cy);
     }
     DrawCircle(0, cy, 2);
-    TexWriteLn();
+    TexWriteLn("%");
   }
   PointY[2 * k + 1] = cy + 5.0 * R;
   PointY[2 * k + 2] = cy - 5.0 * R;
@@ -117,7 +117,7 @@ void DrawBodies12(int config) {
     }
   }
   DrawLine(-53, 0, -38, 0);
-  TexWriteLn();
+  TexWriteLn("%");
 }
 
 }  // namespace
@@ -223,7 +223,7 @@ void Dynamics33Variant() {
     PutHatchUD(-1, 114, yo - 6, 20);
     DrawRedForceLabeled(1, 0, "$F$", 133, yo, 14, 11, 2);
   }
-  TexWriteLn();
+  TexWriteLn("%");
   EndPicture();
 
   // Bodies 1 and 2.
