@@ -184,12 +184,5 @@ void Dynamics33VariantLv4() {
   TexTextNum3Ln("$m_3=", "$, $m_4=", "$, $m_5=", "$, ", m3, m4, m5);
   TexTextNumLn("$\\beta=", "^\\circ$.}\\vskip 3pt", betaDeg);
 
-  const int mu[5] = {mu1, mu2, mu3, mu4, mu5};
-  std::string row = Str(FirstVariantNo + VariantIndex - 1, 4);
-  int sum = 0;
-  for (int m : mu) {
-    row += "&" + Str(m, 4);
-    sum += m;
-  }
-  TexWriteLnAns(row + "&" + Str(sum, 4));
+  WriteReducedMassRow({mu1, mu2, mu3, mu4, mu5});
 }

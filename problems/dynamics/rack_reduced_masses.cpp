@@ -140,6 +140,16 @@ RackLevers RackEngagementLevers(int t, int s, int R, int r) {
   return {W, W - s * U, V};
 }
 
+void WriteReducedMassRow(const std::array<int, 5>& mu) {
+  std::string row = Str(FirstVariantNo + VariantIndex - 1, 4);
+  int sum = 0;
+  for (int m : mu) {
+    row += "&" + Str(m, 4);
+    sum += m;
+  }
+  TexWriteLnAns(row + "&" + Str(sum, 4));
+}
+
 void Dynamics33Head() {
   VariantBoxWidth = 360;
   OpenAnswerTable(7);
@@ -270,12 +280,5 @@ void Dynamics33Variant() {
   TexTextNum2Ln("\\\\ $m_1=", "$, $m_2=", "$,\\\\ ", m1, m2);
   TexTextNum3Ln("$m_3=", "$, $m_4=", "$,\\\\ $m_5=", "$.} ", b3[0], b4[0], b5[0]);
 
-  const int mu[5] = {mu1, mu2, b3[1], b4[1], b5[1]};
-  std::string row = Str(FirstVariantNo + VariantIndex - 1, 4);
-  int sum = 0;
-  for (int m : mu) {
-    row += "&" + Str(m, 4);
-    sum += m;
-  }
-  TexWriteLnAns(row + "&" + Str(sum, 4));
+  WriteReducedMassRow({mu1, mu2, b3[1], b4[1], b5[1]});
 }

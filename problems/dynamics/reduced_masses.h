@@ -22,3 +22,5 @@ struct RackLevers {
 /// The levers of engagement type t (1..10) and side sign s (+1, -1) for a
 /// block of outer radius R and inner radius r.
 RackLevers RackEngagementLevers(int t, int s, int R, int r);
+/// The answer row: the variant number, μ1..μ5 and their sum, each in width 4.
+void WriteReducedMassRow(const std::array<int, 5>& mu);
