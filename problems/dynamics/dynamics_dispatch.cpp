@@ -15,6 +15,7 @@
 #include "problems/dynamics/prism_displacement.h"
 #include "problems/dynamics/prism_mechanism.h"
 #include "problems/dynamics/projectile_problems.h"
+#include "problems/dynamics/reduced_masses.h"
 #include "problems/dynamics/symbolic_point_dynamics.h"
 #include "problems/dynamics/two_cylinder_pulleys.h"
 #include "problems/dynamics/two_cylinders_block.h"
@@ -81,6 +82,8 @@ const Route kRoutes[] = {
      }},
     {32, [] { Level == 1 ? Dynamics32HeadLv1() : Dynamics32Head(); },
      [] { Level == 1 ? Dynamics32VariantLv1() : Dynamics32Variant(); }},
+    {33, [] { Level == 4 ? Dynamics33HeadLv4() : Dynamics33Head(); },
+     [] { Level == 4 ? Dynamics33VariantLv4() : Dynamics33Variant(); }},
 };
 
 }  // namespace

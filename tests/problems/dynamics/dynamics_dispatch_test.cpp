@@ -85,6 +85,10 @@ const RouteCase kRouteCases[] = {
     {32, 1, "$\\ddot \\varphi$&Уравнение Лагранжа", "$$T=\\frac{\\dot \\varphi^2}{2}("},
     {32, 2, "Найти ускорение $\\ddot x$", "$$T=\\dot x^2("},
     {32, 10, "Найти ускорение $\\ddot x$", "$$T=\\dot x^2("},
+    // Problem 33: the rack at every level but 4, the linkage at 4.
+    {33, 1, "Горизонтальный стержень", "\\hfill\\parbox[b]{150pt}"},
+    {33, 4, "Стержни, направления", "\\vskip2pt{\\small"},
+    {33, 10, "Горизонтальный стержень", "\\hfill\\parbox[b]{150pt}"},
 };
 
 TEST_F(DynamicsDispatchTest, RoutesByIndexAndLevel) {
