@@ -63,6 +63,16 @@ struct Drawing {
 };
 Drawing ReadDrawing(std::string_view figure);
 
+/// The distance between two points, and from a point to a segment.
+double Distance(double x1, double y1, double x2, double y2);
+double DistanceToSegment(double x, double y, const Drawing::Segment& s);
+
+/// The things drawn that a circle touches: paths or hatch lines whose
+/// nearest point lies at its radius (a path that cuts into the circle is
+/// nearer) and other circles touching it from outside or inside, all within
+/// a unit (the drawing's line widths and the lists' rounded literals).
+int Contacts(const Drawing& d, const Drawing::Circle& c);
+
 /// The figure of a written variant: from "\begin{picture}" to "\end{picture}".
 std::string FigureOf(std::string_view variant);
 
