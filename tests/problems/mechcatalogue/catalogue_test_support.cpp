@@ -332,6 +332,24 @@ int Contacts(const Drawing& d, const Drawing::Circle& c) {
   return touching;
 }
 
+void ExpectBodiesTouch(const std::vector<RollingCase>& cases) {
+  for (const RollingCase& c : cases) {
+    SCOPED_TRACE(Trace(c.p) << ", circle " << c.d << " #" << c.which);
+    const Drawing d = ReadDrawing(FigureOf(CatalogueVariant(c.p)));
+    std::vector<Drawing::Circle> bodies;
+    for (const Drawing::Circle& k : d.circles) {
+      if (k.d == c.d) bodies.push_back(k);
+    }
+    ASSERT_GT(bodies.size(), static_cast<std::size_t>(c.which));
+    EXPECT_GE(Contacts(d, bodies[static_cast<std::size_t>(c.which)]), c.touches);
+  }
+}
+
+::testing::Message Trace(const VariantParams& p) {
+  return ::testing::Message() << "mechanism " << p.p1 << " P2..P7 " << p.p2 << p.p3 << p.p4 << p.p5
+                              << p.p6 << p.p7;
+}
+
 std::string FigureOf(std::string_view variant) {
   const std::size_t from = variant.find("\\begin{picture}");
   if (from == std::string_view::npos) return "";

@@ -31,11 +31,6 @@ std::string Text(const VariantParams& p) {
   return text;
 }
 
-::testing::Message Trace(const VariantParams& p) {
-  return ::testing::Message() << "mechanism " << p.p1 << " P2..P7 " << p.p2 << p.p3 << p.p4 << p.p5
-                              << p.p6 << p.p7;
-}
-
 // The coordinate words of every mechanism, as the catalogue lists them.
 std::string ExpectedCoordinateName(const VariantParams& p) {
   const std::string rod = " угол поворота стержня  ", crank = " угол поворота кривошипа ";

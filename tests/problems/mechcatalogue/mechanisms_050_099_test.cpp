@@ -16,11 +16,6 @@ namespace {
 
 class Mechanisms50To99Test : public StateTest {};
 
-::testing::Message Trace(const VariantParams& p) {
-  return ::testing::Message() << "mechanism " << p.p1 << " P2..P7 " << p.p2 << p.p3 << p.p4 << p.p5
-                              << p.p6 << p.p7;
-}
-
 // Each case: texts the written variant must hold, and texts it must not.
 // Positions are the normalised nodes of the node table worked out by hand.
 TEST_F(Mechanisms50To99Test, OptionCasesOfTheLists) {
@@ -173,13 +168,7 @@ TEST_F(Mechanisms50To99Test, UnitLengthOf93StaysInsideItsFigure) {
 // as many surfaces or bodies as it runs on or is clamped between. A wrong
 // node, surface or diameter shows as a missing contact.
 TEST_F(Mechanisms50To99Test, RollingBodiesTouchWhatTheyRollOn) {
-  struct Case {
-    VariantParams p;
-    double d;      // the body's diameter
-    int which;     // the body among the figure's circles of that diameter
-    int touches;   // surfaces and bodies it must touch
-  };
-  const Case cases[] = {
+  const std::vector<RollingCase> cases = {
       {{50, 1, 1, 1, 1, 1, 1}, 24, 0, 1}, {{50, 1, 1, 1, 1, 1, 1}, 24, 1, 1},
       {{51, 1, 1, 1, 1, 1, 1}, 24, 0, 1}, {{52, 1, 1, 1, 1, 1, 1}, 24, 0, 1},
       {{53, 1, 1, 1, 1, 1, 1}, 36, 0, 1}, {{54, 1, 1, 1, 1, 1, 1}, 24, 0, 2},
@@ -216,16 +205,7 @@ TEST_F(Mechanisms50To99Test, RollingBodiesTouchWhatTheyRollOn) {
       {{98, 1, 1, 1, 1, 1, 1}, 20, 0, 1}, {{99, 1, 1, 1, 1, 1, 1}, 20, 0, 1},
       {{99, 1, 1, 1, 1, 1, 1}, 20, 1, 1},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(Trace(c.p) << ", circle " << c.d << " #" << c.which);
-    const Drawing d = ReadDrawing(FigureOf(CatalogueVariant(c.p)));
-    std::vector<Drawing::Circle> bodies;
-    for (const Drawing::Circle& k : d.circles) {
-      if (k.d == c.d) bodies.push_back(k);
-    }
-    ASSERT_GT(bodies.size(), static_cast<std::size_t>(c.which));
-    EXPECT_GE(Contacts(d, bodies[static_cast<std::size_t>(c.which)]), c.touches);
-  }
+  ExpectBodiesTouch(cases);
 }
 
 // Links whose lengths the statements tie together, measured between the

@@ -13,11 +13,6 @@ namespace {
 
 class Mechanisms112To122Test : public StateTest {};
 
-::testing::Message Trace(const VariantParams& p) {
-  return ::testing::Message() << "mechanism " << p.p1 << " P2..P7 " << p.p2 << p.p3 << p.p4 << p.p5
-                              << p.p6 << p.p7;
-}
-
 // Each case: texts the written variant must hold, and texts it must not.
 // Positions worked out by hand from the nodes the lists set.
 TEST_F(Mechanisms112To122Test, OptionCasesOfTheLists) {
@@ -75,13 +70,7 @@ TEST_F(Mechanisms112To122Test, OptionCasesOfTheLists) {
 // Every rolling body, read back from the written figure, touches as many
 // surfaces or bodies as it rolls on or meets.
 TEST_F(Mechanisms112To122Test, RollingBodiesTouchWhatTheyRollOn) {
-  struct Case {
-    VariantParams p;
-    double d;     // the body's diameter
-    int which;    // the body among the figure's circles of that diameter
-    int touches;  // surfaces and bodies it must touch
-  };
-  const Case cases[] = {
+  const std::vector<RollingCase> cases = {
       {{114, 1, 1, 1, 1, 1, 1}, 32, 0, 1},  // the disc against sleeve B
       {{115, 1, 1, 1, 1, 1, 1}, 20, 0, 2},  // the small cylinder on AB, under the thread
       {{115, 1, 1, 1, 1, 1, 1}, 40, 0, 1},  // cylinder B under the thread
@@ -92,16 +81,7 @@ TEST_F(Mechanisms112To122Test, RollingBodiesTouchWhatTheyRollOn) {
       {{122, 1, 1, 1, 1, 1, 1}, 30, 0, 2},  // cylinder A in the thread
       {{122, 1, 1, 1, 1, 1, 1}, 30, 1, 3},  // cylinder B in the thread and on the ground
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(Trace(c.p) << ", circle " << c.d << " #" << c.which);
-    const Drawing d = ReadDrawing(FigureOf(CatalogueVariant(c.p)));
-    std::vector<Drawing::Circle> bodies;
-    for (const Drawing::Circle& k : d.circles) {
-      if (k.d == c.d) bodies.push_back(k);
-    }
-    ASSERT_GT(bodies.size(), static_cast<std::size_t>(c.which));
-    EXPECT_GE(Contacts(d, bodies[static_cast<std::size_t>(c.which)]), c.touches);
-  }
+  ExpectBodiesTouch(cases);
 }
 
 // The hinged parallelograms of 112, 115 and 116, measured between their
