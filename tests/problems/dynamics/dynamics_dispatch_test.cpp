@@ -65,6 +65,9 @@ const RouteCase kRouteCases[] = {
     {14, 10, "Подвижные  и ", "\\unitlength=1.3pt "},
     {15, 1, "Система с идеальными стационарными", "$F$=5~Н, $P$=20~Н.}"},
     {15, 2, "Система с идеальными стационарными", "$M=5$~Нм, $F$=5~Н.}"},
+    // Problem 20: the collision of two points at level 1; other levels not yet.
+    {20, 1, "\\No\\rule{0pt}{14pt}   & \\\\ \\hline", " Точки массой $m_1=1$~кг"},
+    {20, 2, "", ""},
     {21, 1, "шарнирно-стержневой системы", "{\\usebox{\\lefta}}", {1, 2, 1, 1, 1, 33}},
     {21, 10, "шарнирно-стержневой системы", "{\\usebox{\\leftb}}", {1, 1, 1, 1, 10, 33}},
     {22, 1, "$W=$3Д-2Ш-С", "\\par \\noindent\\begin{picture}", {}, 115, 70},
@@ -108,7 +111,8 @@ TEST_F(DynamicsDispatchTest, RoutesByIndexAndLevel) {
 }
 
 // Levels of routed problems that have no generator yet.
-const std::set<std::pair<int, int>> kUnbuilt = {{8, 1}};
+const std::set<std::pair<int, int>> kUnbuilt = {{8, 1},  {20, 2}, {20, 3}, {20, 4}, {20, 5},
+                                                 {20, 6}, {20, 7}, {20, 8}, {20, 9}, {20, 10}};
 
 // The compile check and the window's refusal of unbuilt problems follow the
 // routes: the routed indexes are exactly those of the table, built at every
