@@ -79,7 +79,9 @@ const RouteCase kRouteCases[] = {
     {29, 1, "в форме  Гамильтона", "\\hfill\\parbox[b]{182pt}"},
     {29, 8, "в форме  Гамильтона", "\\hfill\\parbox[b]{182pt}", {7}},
     {30, 1, "\\input{kolco.txt}", "\\begin{picture}(110,77)(-10,-15)%", {1, 2, 1, 1, 1, 1, 1}},
-    {30, 10, "\\input{kolco.txt}", "За обобщенную координату принять \n $\\varphi$. \n}%%",
+    // 100's coordinate words write "cтержня" with a Latin "c".
+    {30, 10, "\\input{kolco.txt}",
+     "За обобщенную координату принять  угол поворота cтержня  $BC$  \n $\\varphi$. \n}%%",
      {100, 1, 2, 1, 5, 1, 3}},
     // Problem 32: the angle at level 1, the coordinate x above.
     {32, 1, "$\\ddot \\varphi$&Уравнение Лагранжа", "$$T=\\frac{\\dot \\varphi^2}{2}("},
