@@ -1,6 +1,7 @@
 // Routing table of the "Динамика" tab: problem index to head and variant entries.
 #include "problems/dynamics/equation_of_motion.h"
 #include "problems/dynamics/five_body_system.h"
+#include "problems/dynamics/kinetic_energy_mechanisms.h"
 #include "problems/dynamics/hamilton_equations.h"
 #include "problems/dynamics/hamiltonian_from_lagrangian.h"
 #include "problems/dynamics/lagrange_given_energy.h"
@@ -49,9 +50,8 @@ const Route kRoutes[] = {
      [] { Level == 1 ? Dynamics05VariantLv1() : Dynamics05Variant(); }},
     {6, Dynamics06Head, Dynamics06Variant},
     {7, [] { Dynamics07Head(7); }, [] { Dynamics07Variant(7); }},
-    // Problem 8 at level 1 has no generator yet.
-    {8, [] { Dynamics08Head(8); }, [] { Dynamics08Variant(8); },
-     [](int level) { return level >= 2; }},
+    {8, [] { Level == 1 ? Dynamics08HeadLv1() : Dynamics08Head(8); },
+     [] { Level == 1 ? Dynamics08VariantLv1() : Dynamics08Variant(8); }},
     {9, Dynamics04Head, Dynamics04Variant},
     {10, Dynamics04Head, Dynamics04Variant},
     {11, [] { Dynamics08Head(11); }, [] { Dynamics08Variant(11); }},

@@ -49,6 +49,7 @@ const RouteCase kRouteCases[] = {
     {4, 3, "Куда и на какое расстояние", "\\\\ $m_4$=", {1, 1, 1, 1, 1, 1, 1}},
     {7, 1, "Один из параметров системы", "\\unitlength=1.4pt"},
     {7, 10, "Один из параметров системы", "\\unitlength=1.4pt"},
+    {8, 1, "Какую скорость (см/c) приобретет брусок", "\\vskip1mm\\small $m_1=0.1$~кг"},
     {8, 2, "Какую скорость приобретет груз $A$", "\\vbox{", {2, 1, 1, 1, 1}},
     {8, 10, "Какую скорость приобретет груз $A$", "\\vbox{", {2, 1, 1, 1, 1}},
     {9, 1, "Какую  скорость развил груз", "$S_1=", {1, 1, 1, 1, 1, 1, 1}},
@@ -115,7 +116,7 @@ TEST_F(DynamicsDispatchTest, RoutesByIndexAndLevel) {
 }
 
 // Levels of routed problems that have no generator yet.
-const std::set<std::pair<int, int>> kUnbuilt = {{8, 1},  {20, 2}, {20, 3}, {20, 4}, {20, 5},
+const std::set<std::pair<int, int>> kUnbuilt = {{20, 2}, {20, 3}, {20, 4}, {20, 5},
                                                  {20, 6}, {20, 7}, {20, 8}, {20, 9}, {20, 10}};
 
 // The compile check and the window's refusal of unbuilt problems follow the
