@@ -457,14 +457,14 @@ void DrawOsc9Figure10(Osc9Mechanism& m) {
   TexWriteLn();
   PutLabel("$O$", o.x + 1, o.y + 2);
   PutLabel("$A$", a.x + 2, a.y + 1);
-  PutLabel("$B$", b.x - 8, b.y - 8);
+  PutLabel("$B$", b.x - 10, b.y - 7);
   const Pt at = m.p2 == 1 ? Pt{c1.x - 10, c1.y} : m.p2 == 2 ? b : a;
   DrawLine(at.x - 6, 23, at.x + 6, 23);
   HorizontalStrokesAt(at.x - 5.5, 21);
   SpringToFloor(at, 23, false);
   Number(1, Rim(c1, 10, 135));
-  Number(2, Rim(o, 10, 60));
-  Number(3, {a.x - 4, a.y + 0.75});
+  Number(2, Rim(o, 10, 100));
+  Number(3, {a.x - 3, a.y + 0.75});
   EndPicture();
   m.m1 = m.p2 == 3 ? m.p3 : 2 * m.p3;
   m.m2 = m.p2 == 3 ? 2 * n * n - m.p3 : 2 * m.p4;
