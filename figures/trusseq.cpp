@@ -31,7 +31,7 @@ double Length(const Member& e, int m) { return CheckedLength(e.dx, e.dy, m); }
 
 // Assembly shared by the posts and the triangular trusses: -d/L at the
 // first node, +d/L at the second, the loads on the right.
-void AssembleAndSolve(const std::vector<Member>& members, int loaded) {
+SolveStatus AssembleAndTrySolve(const std::vector<Member>& members, int loaded) {
   const auto order = static_cast<std::uint8_t>(members.size());
   ClearLinearSystem(order);
   for (int m = 1; m <= order; ++m) {
@@ -51,12 +51,23 @@ void AssembleAndSolve(const std::vector<Member>& members, int loaded) {
     SolverRhs[2 * j - 1][1] = NodeLoad[j].X;
     SolverRhs[2 * j][1] = NodeLoad[j].Y;
   }
-  SolveLinearSystem(order, 1);
+  return TrySolveLinearSystem(order, 1);
+}
+
+// A mechanism ends the run as the shared solver's own singular case does.
+void RequireSolved(SolveStatus status, std::size_t order) {
+  if (status == SolveStatus::kSingular) {
+    throw RunError("Система линейных уравнений вырождена (порядок " + std::to_string(order) + ")");
+  }
+}
+
+void AssembleAndSolve(const std::vector<Member>& members, int loaded) {
+  RequireSolved(AssembleAndTrySolve(members, loaded), members.size());
 }
 
 }  // namespace
 
-void BuildTrussEquations(int b, std::uint8_t k) {
+SolveStatus TryBuildTrussEquations(int b, std::uint8_t k) {
   const int n = 4 * (b + 1);
   std::vector<Member> members;
   auto w = [](int s) { return TrussPanelWidth[s]; };
@@ -79,7 +90,11 @@ void BuildTrussEquations(int b, std::uint8_t k) {
   MatrixOrder = static_cast<byte>(n);
   for (int m = 1; m <= n; ++m)
     TrussBarLength[m] = Length(members[static_cast<std::size_t>(m - 1)], m);
-  AssembleAndSolve(members, k);
+  return AssembleAndTrySolve(members, k);
+}
+
+void BuildTrussEquations(int b, std::uint8_t k) {
+  RequireSolved(TryBuildTrussEquations(b, k), static_cast<std::size_t>(4 * (b + 1)));
 }
 
 void BuildTrussEquations14() {

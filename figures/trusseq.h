@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+#include "figures/solver.h"
+
 /// The truss with posts of b panels: lower nodes 1..b+1, upper node s+b+1
 /// above lower node s (TrussPanelWidth, TrussNodeHeight, TrussDiagBits).
 /// Unknowns, N = 4(b + 1): lower chord 1..b, posts b+1..2b+1, upper chord
@@ -15,6 +17,9 @@
 /// MatrixOrder := N and TrussBarLength (reactions 1). A mechanism is a
 /// RunError.
 void BuildTrussEquations(int b, std::uint8_t k);
+/// BuildTrussEquations that reports a mechanism as kSingular (SolverRhs then
+/// holds no solution) instead of a RunError.
+SolveStatus TryBuildTrussEquations(int b, std::uint8_t k);
 
 /// The 7-node triangular truss: lower nodes 1..4, upper node i + 4 above
 /// the middle of panel i at height TrussNodeY[i]. Unknowns (14): lower chord

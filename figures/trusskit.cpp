@@ -110,6 +110,21 @@ void DrawTrussLoadBeta(int n, int style) {
   TrussQApplied = TrussQ;
 }
 
+void DrawTrussLoadQHorizontal(int last) {
+  TrussQAngle = 0;
+  TrussQStyle = 2;
+  int node = 0;
+  for (int i = last; i >= 2 && node == 0; --i) {
+    if (TrussNodeY[i - 1] < TrussNodeY[i]) node = i;
+  }
+  TrussLoadNodeQ = static_cast<std::uint8_t>(node);
+  const int sigma = TrussSign;
+  const double x = NodeX(node), y = DimScale * TrussNodeY[node];
+  DrawRedThickVector(-sigma, 0, x - 1 - 10 * (1 - sigma), y + 10, 20);
+  PutBlueLabel("$\\vec Q$", x - 21, y + 14);
+  TrussQApplied = -TrussQ;
+}
+
 void DrawTrussLoadQ() {
   TrussLoadNodeQ = FindDescent(kNodeColumns - 1);
   const int q = TrussLoadNodeQ;

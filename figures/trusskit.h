@@ -38,6 +38,10 @@ void MirrorPointsY(int n);
 /// descends (0 and nothing drawn when none); Q there, horizontal (style 2)
 /// or inclined with its beta arc; TrussQApplied := TrussQ.
 void DrawTrussLoadBeta(int n, int style);
+/// Q where DrawTrussLoadBeta finds no descent: horizontal, at the last
+/// upper node in 2..last whose left neighbour is lower, pointing by
+/// -TrussSign; TrussQApplied := -TrussQ, TrussQAngle := 0, TrussQStyle := 2.
+void DrawTrussLoadQHorizontal(int last);
 /// Q of the triangular truss (upper nodes above the panel middles): the
 /// first descent, a horizontal arrow to the right.
 void DrawTrussLoadQ();

@@ -1,14 +1,18 @@
 // Routing table of the "Динамика" tab: problem index to head and variant entries.
 #include "problems/dynamics/equation_of_motion.h"
+#include "problems/dynamics/five_body_system.h"
 #include "problems/dynamics/hamilton_equations.h"
 #include "problems/dynamics/hamiltonian_from_lagrangian.h"
 #include "problems/dynamics/lagrange_given_energy.h"
 #include "problems/dynamics/linkage_degrees_of_freedom.h"
+#include "problems/dynamics/mechanism_unknown_parameter.h"
 #include "problems/dynamics/point_angular_momentum.h"
 #include "problems/dynamics/point_dynamics_word_problems.h"
 #include "problems/dynamics/point_dynamics_theorems.h"
 #include "problems/dynamics/point_momentum.h"
 #include "problems/dynamics/point_on_surface.h"
+#include "problems/dynamics/prism_displacement.h"
+#include "problems/dynamics/prism_mechanism.h"
 #include "problems/dynamics/projectile_problems.h"
 #include "problems/dynamics/symbolic_point_dynamics.h"
 #include "problems/dynamics/two_cylinder_pulleys.h"
@@ -22,7 +26,8 @@ namespace {
 
 // One row per problem type that exists; an index with no row does nothing.
 // Problem 2 has generators of its own at levels 1 and 2 (one head for both),
-// problems 5, 14 and 32 at level 1.
+// problems 4, 5, 14 and 32 at level 1; problems 9 and 10 share problem 4's
+// mechanism above level 1 at every level.
 const Route kRoutes[] = {
     {1, Dynamics01Head, Dynamics01Variant},
     {2, [] { Level <= 2 ? Dynamics02HeadLv12() : Dynamics02Head(); },
@@ -36,9 +41,18 @@ const Route kRoutes[] = {
        }
      }},
     {3, Dynamics03Head, Dynamics03Variant},
+    {4, [] { Level == 1 ? Dynamics04HeadLv1() : Dynamics04Head(); },
+     [] { Level == 1 ? Dynamics04VariantLv1() : Dynamics04Variant(); }},
     {5, [] { Level == 1 ? Dynamics05HeadLv1() : Dynamics05Head(); },
      [] { Level == 1 ? Dynamics05VariantLv1() : Dynamics05Variant(); }},
     {6, Dynamics06Head, Dynamics06Variant},
+    {7, [] { Dynamics07Head(7); }, [] { Dynamics07Variant(7); }},
+    // Problem 8 at level 1 has no generator yet.
+    {8, [] { Dynamics08Head(8); }, [] { Dynamics08Variant(8); },
+     [](int level) { return level >= 2; }},
+    {9, Dynamics04Head, Dynamics04Variant},
+    {10, Dynamics04Head, Dynamics04Variant},
+    {11, [] { Dynamics08Head(11); }, [] { Dynamics08Variant(11); }},
     {12, [] { Kinematics07Head(12); }, [] { Kinematics07Variant(12); }},
     {14, [] { Level == 1 ? Dynamics14HeadLv1() : Dynamics14Head(14); },
      [] { Level == 1 ? Dynamics14VariantLv1() : Dynamics14Variant(14); }},

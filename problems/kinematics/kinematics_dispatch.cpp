@@ -1,11 +1,17 @@
 // Routing table of the "Кинематика" tab: problem index to head and variant entries.
 #include "shell/dispatch.h"
 
+#include "problems/kinematics/accelerated_rotation.h"
+#include "problems/kinematics/angular_acceleration_sum.h"
+#include "problems/kinematics/finite_rotation.h"
 #include "problems/kinematics/four_link_mechanism.h"
 #include "problems/kinematics/hinged_plate_box.h"
+#include "problems/kinematics/kinematic_invariants.h"
 #include "problems/kinematics/natural_coordinates.h"
+#include "problems/kinematics/plane_motion_questions.h"
 #include "problems/kinematics/plane_trajectory.h"
 #include "problems/kinematics/polar_coordinates.h"
+#include "problems/kinematics/rotating_point_acceleration.h"
 #include "problems/kinematics/rotation_word_problems.h"
 #include "problems/kinematics/seven_link_mechanism.h"
 #include "problems/kinematics/six_link_mechanism.h"
@@ -32,6 +38,12 @@ const Route kRoutes[] = {
     {9, [] { Kinematics09Head(9); }, [] { Kinematics09Variant(9); }},
     {15, [] { Level == 1 ? Kinematics15Head() : Kinematics15AltHead(); },
      [] { Level == 1 ? Kinematics15Variant() : Kinematics15AltVariant(); }},
+    {16, Kinematics16Head, Kinematics16Variant},
+    {22, Kinematics22Head, Kinematics22Variant},
+    {29, Kinematics29Head, Kinematics29Variant},
+    {30, Kinematics30Head, Kinematics30Variant},
+    {31, Kinematics31Head, Kinematics31Variant},
+    {32, Kinematics32Head, Kinematics32Variant},
     {33, Kinematics33Head, Kinematics33Variant},
     {34, Kinematics34Head, Kinematics34Variant},
     {35, Kinematics35Head, Kinematics35Variant},

@@ -13,6 +13,8 @@
 #include "problems/mechmat/frame_unknowns.h"
 #include "problems/mechmat/hinged_multispan_beam.h"
 #include "problems/mechmat/indeterminate_shaft_torsion.h"
+#include "problems/mechmat/indeterminate_truss.h"
+#include "problems/mechmat/influence_line_beam.h"
 #include "problems/mechmat/joint_rotation_frame.h"
 #include "problems/mechmat/one_joint_frame.h"
 #include "problems/mechmat/open_profile_torsion.h"
@@ -24,10 +26,12 @@
 #include "problems/mechmat/rheological_models.h"
 #include "problems/mechmat/section_selection.h"
 #include "problems/mechmat/sectorial_properties.h"
+#include "problems/mechmat/spring_network.h"
 #include "problems/mechmat/stepped_bar.h"
 #include "problems/mechmat/stepped_rod_stability.h"
 #include "problems/mechmat/stepped_shaft_torsion.h"
 #include "problems/mechmat/triangular_plate_strains.h"
+#include "problems/mechmat/truss_influence_lines.h"
 
 namespace {
 
@@ -42,6 +46,7 @@ const Route kRoutes[] = {
     {4, [] { Level == 1 ? MechMat04Head() : MechMat04AltHead(); },
      [] { Level == 1 ? MechMat04Variant() : MechMat04AltVariant(); }},
     {5, MechMat05Head, MechMat05Variant},
+    {8, [] { MechMat08Head(1); }, [] { MechMat08Variant(1); }},
     {9, MechMat09Head, MechMat09Variant},
     {10, MechMat10Head, MechMat10Variant},
     {12, MechMat12Head, MechMat12Variant},
@@ -55,6 +60,8 @@ const Route kRoutes[] = {
     {20, [] { MechMat15Head(2); }, [] { MechMat15Variant(2); }},
     {21, MechMat21Head, MechMat21Variant},
     {22, MechMat22Head, MechMat22Variant},
+    {24, [] { MechMat08Head(2); }, [] { MechMat08Variant(2); }},
+    {25, MechMat25Head, MechMat25Variant},
     {27, MechMat27Head, MechMat27Variant},
     {28, MechMat28Head, MechMat28Variant},
     // Level 1 has a generator of its own, not yet present.
@@ -64,7 +71,9 @@ const Route kRoutes[] = {
     {32, MechMat32Head, MechMat32Variant},
     {33, MechMat33Head, MechMat33Variant},
     {34, MechMat34Head, MechMat34Variant},
+    {37, MechMat37Head, MechMat37Variant},
     {38, MechMat38Head, MechMat38Variant},
+    {39, MechMat39Head, MechMat39Variant},
 };
 
 }  // namespace

@@ -3,9 +3,13 @@
 
 #include "problems/statics/bar_figure_centroid.h"
 #include "problems/statics/frame_linear_arc_load.h"
+#include "problems/statics/frame_one_sided_support.h"
+#include "problems/statics/frame_rough_support.h"
 #include "problems/statics/heavy_frame_inclined_bar.h"
 #include "problems/statics/link_chain_equilibrium.h"
 #include "problems/statics/rect_composite_frame.h"
+#include "problems/statics/rolling_friction_angle_bar.h"
+#include "problems/statics/rolling_friction_two_cylinders.h"
 #include "problems/statics/six_bar_construction.h"
 #include "problems/statics/space_truss.h"
 #include "problems/statics/three_body_construction.h"
@@ -29,13 +33,19 @@ const Route kRoutes[] = {
     {7, Statics07Head, Statics07Variant},
     {8, [] { Statics08Head(8); }, [] { Statics08Variant(8); }},
     {9, Statics09Head, Statics09Variant},
+    {10, Statics10Head, Statics10Variant},
     {11, [] { Statics11Head(11); }, [] { Statics11Variant(11); }},
     {16, Statics16Head, Statics16Variant},
     // Level 1 has a four-bar figure of its own; above it the six bars of the
     // space truss serve as the figure.
+    // Level 1 has the angle bar with one cylinder; above it two cylinders
+    // joined by a bar.
+    {18, [] { Level == 1 ? Statics18Head() : Statics18AltHead(); },
+     [] { Level == 1 ? Statics18Variant() : Statics18AltVariant(); }},
     {21, [] { Level == 1 ? Statics21Head() : Statics11Head(21); },
      [] { Level == 1 ? Statics21Variant() : Statics11Variant(21); }},
     {27, Statics27Head, Statics27Variant},
+    {37, Statics37Head, Statics37Variant},
 };
 
 }  // namespace

@@ -34,23 +34,6 @@ double Rad(int degrees) { return degrees * std::numbers::pi / 180; }
 double LowerX(int i) { return kScale * TrussNodeX[i]; }
 double UpperY(int i) { return kScale * TrussNodeY[i] + kChordY; }
 
-// Q horizontal at the last upper node whose left neighbour is lower (the
-// upper chord never descends when the rule of DrawTrussLoadBeta finds nothing).
-void DrawHorizontalQ() {
-  TrussQAngle = 0;
-  TrussQStyle = 2;
-  int node = 0;
-  for (int i = 5; i >= 2 && node == 0; --i) {
-    if (TrussNodeY[i - 1] < TrussNodeY[i]) node = i;
-  }
-  TrussLoadNodeQ = static_cast<std::uint8_t>(node);
-  const int sigma = TrussSign;
-  const double x = LowerX(node), y = kScale * TrussNodeY[node];
-  DrawRedThickVector(-sigma, 0, x - 1 - 10 * (1 - sigma), y + 10, 20);
-  PutBlueLabel("$\\vec Q$", x - 21, y + 14);
-  TrussQApplied = -TrussQ;
-}
-
 void PutMemberLabels(int s) {
   const double xm = kScale * (TrussNodeX[s] + TrussNodeX[s + 1]) / 2;
   TexWrite("\\Green{");
@@ -140,7 +123,7 @@ void Statics05Variant() {
   TrussQStyle = 1;
   DrawTrussLoadBeta(5, 1);
   const bool horizontalQ = TrussLoadNodeQ == 0;
-  if (horizontalQ) DrawHorizontalQ();
+  if (horizontalQ) DrawTrussLoadQHorizontal(5);
   DrawTrussLoadP(1);
   DrawTrussLoadF();
   DrawTrussDimensions();

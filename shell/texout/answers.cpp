@@ -120,6 +120,11 @@ void CiteTextbookA(int page) {
   TexFile.WriteLn(" \\Red{(с." + FmtReal(page) + ".)}\\vskip3mm\\noindent");
 }
 
+void WriteTextbookALine(int page) {
+  TexFile.Write(kTextbookA);
+  TexFile.WriteLn(" \\Red{(с." + FmtReal(page) + ".)}}\\vskip3mm\\noindent");
+}
+
 void CiteTextbookB(int page) {
   TexFile.Write(kTextbookB);
   TexFile.WriteLn(" \\Red{(с." + FmtReal(page) + ")}\\par\\noindent");

@@ -38,6 +38,10 @@ void WriteNote(Txt s);
 /// Main, unless TicketMode: textbook entry A (its "{\small" group stays
 /// open), " \Red{(с.", page, ".)}\vskip3mm\noindent" and a line end.
 void CiteTextbookA(int page);
+/// Main, in every mode: entry A with the page as a line of its own in small
+/// type, its group closed: "\vskip1mm{\small\par\noindent", entry A,
+/// " \Red{(с.96.)}}\vskip3mm\noindent" and a line end for page 96.
+void WriteTextbookALine(int page);
 /// Main, in every mode: entry B (its size and title groups stay open),
 /// " \Red{(с.", page, ")}\par\noindent" and a line end.
 void CiteTextbookB(int page);

@@ -280,6 +280,7 @@ TEST_F(TrussEqTest, MechanismsAreReportedAsSingular) {
   LoadedNodes[1] = 4;
   NodeLoad[4] = {10, 0};
   ExpectSingular([] { BuildTrussEquations(1, 1); });
+  EXPECT_EQ(TryBuildTrussEquations(1, 1), SolveStatus::kSingular);
 }
 
 TEST_F(TrussEqTest, ZeroLengthMemberIsAnError) {

@@ -4,6 +4,8 @@
 
 #include "shell/dispatch.h"
 #include "shell/error.h"
+#include "shell/latex.h"
+#include "shell/setfile.h"
 #include "shell/state.h"
 #include "shell/texout/channel.h"
 #include "tests/doc_checks.h"
@@ -32,6 +34,30 @@ WholeSet RunWholeSet(int tab, int problem, int level, bool named, const std::fil
   env.documentsInMemory = true;
   env.random = SeededRandom(static_cast<unsigned>(1000 * tab + 100 * problem + level));
   return {tab, problem, level, named, RunProblemSet(request, env)};
+}
+
+ProblemSetResult RunSetToFiles(int tab, int problem, int level, unsigned seed,
+                               const std::filesystem::path& dir) {
+  ProblemSetRequest request;
+  request.tab = tab;
+  request.problem = problem;
+  request.level = level;
+  request.count = 34;
+  request.set = 1;
+  request.answers = true;
+  RunEnvironment env;
+  env.startDir = dir;
+  env.random = SeededRandom(seed);
+  return RunProblemSet(request, env);
+}
+
+void ExpectCompiles(const std::filesystem::path& dir, const std::string& baseName) {
+  LatexJob job;
+  job.folder = dir;
+  job.baseName = baseName;
+  job.texDir = FindTexDir();
+  EXPECT_NO_THROW(RunLatex(job));
+  EXPECT_TRUE(std::filesystem::exists(dir / (baseName + ".dvi")));
 }
 
 void ExpectEverySetSound(int tab, std::initializer_list<int> problems,

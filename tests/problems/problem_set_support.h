@@ -24,6 +24,15 @@ void FillStudentList();
 /// Runs one 34-variant problem set with answers, documents in memory (set files in dir).
 WholeSet RunWholeSet(int tab, int problem, int level, bool named, const std::filesystem::path& dir);
 
+/// Runs a 34-variant set with answers (set 1, parameters seeded by seed) into
+/// the files of dir, as a teacher's run writes them, for a real latex.
+ProblemSetResult RunSetToFiles(int tab, int problem, int level, unsigned seed,
+                               const std::filesystem::path& dir);
+
+/// Compiles the main document baseName in dir with real latex; expects no
+/// error and its dvi.
+void ExpectCompiles(const std::filesystem::path& dir, const std::string& baseName);
+
 /// Runs every problem at levels 1..10, plain and named, and for each set expects every
 /// variant built (34 boxes, no message) and clean document checks, then calls more; a
 /// level with no generator must be refused.

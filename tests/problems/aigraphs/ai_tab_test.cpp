@@ -30,9 +30,18 @@ TEST_F(AITabTest, IndexChoosesTheEntry) {
       {0, 1, "", ""},
       {24, 1, "", ""},
       {255, 10, "", ""},
-      {1, 1, "", ""},  // problems of later issues
-      {12, 1, "", ""},
+      {12, 1, "", ""},  // problems of a later issue
       {13, 1, "", ""},
+      {1, 1, "дифференциальным уравнением", "=0.$$"},
+      {2, 3, "системой дифференциальных", "\\begin{array}{l}"},
+      {3, 1, "упругий эквивалент", "\\dot p"},
+      {4, 1, "рекуррентную", "\\vspace{5mm}"},  // index 4 is recursion,
+      {5, 1, "частных производных", "u_x"},     // 5 the partial equation
+      {10, 1, "нечеткими множествами", "$X\\cup Y$ =?"},
+      {17, 2, "Саати", "\\parbox[t][24mm]"},
+      {19, 1, "нечеткое правило", "$A=("},
+      {20, 1, "увеличения нечеткости", "$K(1)="},
+      {21, 1, "Известен результат", "$A\\dotplus B"},
       {6, 1, "\\newsavebox{\\vrsa}", "\\usebox{\\vrsa}"},
       {6, 10, "\\newsavebox{\\vrsb}", "\\usebox{\\vrsa}"},
       {7, 2, "первого прохода", "\\vector(2,1){100}"},
@@ -75,7 +84,8 @@ TEST_F(AITabTest, KindRowsReachOneGeneratorWithTheirKinds) {
 }
 
 TEST_F(AITabTest, RoutedProblemsAndTheirTitles) {
-  EXPECT_EQ(RoutedProblems(8), (std::vector<int>{6, 7, 8, 9, 11, 16, 18}));
+  EXPECT_EQ(RoutedProblems(8),
+            (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 16, 17, 18, 19, 20, 21}));
   // The list's numbering is not the modules' order.
   EXPECT_EQ(ProblemTitle(8, 4), "Рекурсия");
   EXPECT_EQ(ProblemTitle(8, 5), "Нестабильность дифф. уравнения в частных производных");
@@ -137,6 +147,7 @@ TEST_P(EverySet, IsSoundAtEveryLevel) {
   });
 }
 
-INSTANTIATE_TEST_SUITE_P(AI, EverySet, ::testing::Values(6, 7, 8, 9, 11, 16, 18));
+INSTANTIATE_TEST_SUITE_P(AI, EverySet,
+                         ::testing::Values(1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 16, 17, 18, 19, 20, 21));
 
 }  // namespace

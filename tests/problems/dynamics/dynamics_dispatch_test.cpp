@@ -3,6 +3,7 @@
 // the table below.
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "shell/dispatch.h"
@@ -42,6 +43,20 @@ const RouteCase kRouteCases[] = {
     {5, 10, "движется по кривой $y=y(x)$", "$y=x^2$,\\\\"},
     {6, 1, "Найти момент равнодействующей", " $x=-2(2t+1)^2"},
     {6, 9, "Найти момент равнодействующей", " $x=-2(2t+1)^2"},
+    // Problem 4: the prism at level 1, the prism mechanism above it, which
+    // problems 9 and 10 share at every level.
+    {4, 1, "Механизм, состоящий из трех тел", "${S=105}$", {1, 2, 1, 2, 3, 1, 1}},
+    {4, 3, "Куда и на какое расстояние", "\\\\ $m_4$=", {1, 1, 1, 1, 1, 1, 1}},
+    {7, 1, "Один из параметров системы", "\\unitlength=1.4pt"},
+    {7, 10, "Один из параметров системы", "\\unitlength=1.4pt"},
+    {8, 2, "Какую скорость приобретет груз $A$", "\\vbox{", {2, 1, 1, 1, 1}},
+    {8, 10, "Какую скорость приобретет груз $A$", "\\vbox{", {2, 1, 1, 1, 1}},
+    {9, 1, "Какую  скорость развил груз", "$S_1=", {1, 1, 1, 1, 1, 1, 1}},
+    {9, 10, "Какую  скорость развил груз", "$S_1=", {1, 1, 1, 1, 1, 1, 1}},
+    {10, 1, "найти ускорение призмы", "$R_5=", {1, 1, 1, 1, 1, 1, 1}},
+    {10, 10, "найти ускорение призмы", "$R_5=", {1, 1, 1, 1, 1, 1, 1}},
+    {11, 1, "имеет две степени свободы", "\\vbox{", {2, 3, 1, 1, 1}},
+    {11, 10, "имеет две степени свободы", "$m_E$=", {2, 4, 1, 1, 1}},
     {12, 1, "Постоянный  момент трения", "{\\small  $m_A=1$~кг"},
     {12, 10, "Постоянный  момент трения", "{\\small  $m_A=1$~кг"},
     // Problem 14: two cylinders and a block at level 1, the pulley system above.
@@ -90,8 +105,12 @@ TEST_F(DynamicsDispatchTest, RoutesByIndexAndLevel) {
   }
 }
 
+// Levels of routed problems that have no generator yet.
+const std::set<std::pair<int, int>> kUnbuilt = {{8, 1}};
+
 // The compile check and the window's refusal of unbuilt problems follow the
-// routes: the routed indexes are exactly those of the table, at every level.
+// routes: the routed indexes are exactly those of the table, built at every
+// level but those listed.
 TEST_F(DynamicsDispatchTest, RoutedProblemsAreTheTablesRows) {
   std::set<int> expected;
   for (const RouteCase& c : kRouteCases) {
@@ -101,7 +120,8 @@ TEST_F(DynamicsDispatchTest, RoutedProblemsAreTheTablesRows) {
   EXPECT_EQ(std::set<int>(routed.begin(), routed.end()), expected);
   for (int index : expected) {
     for (int level = 1; level <= 10; ++level) {
-      EXPECT_TRUE(ProblemBuilt(7, index, level)) << index << " at level " << level;
+      EXPECT_EQ(ProblemBuilt(7, index, level), kUnbuilt.count({index, level}) == 0)
+          << index << " at level " << level;
     }
   }
 }

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "shell/dispatch.h"
-#include "shell/latex.h"
 #include "shell/problemset.h"
 #include "shell/state.h"
 #include "shell/texout/channel.h"
@@ -183,27 +182,12 @@ TEST_F(JointRotationFrameTest, AnUnbalancedSolutionWritesTheMarkerAndTheDocument
                              s.check = 1;
                              WriteJointRotationVariant(fr, s);
                            }});
-  ProblemSetRequest request;
-  request.tab = 2;
-  request.problem = 12;
-  request.level = 1;
-  request.count = 34;
-  request.set = 1;
-  request.answers = true;
-  RunEnvironment env;
-  env.startDir = dir.path();
-  env.random = SeededRandom(12);
-  const ProblemSetResult result = RunProblemSet(request, env);
+  const ProblemSetResult result = RunSetToFiles(2, 12, 1, 12, dir.path());
   ClearRouteOverrides();
   EXPECT_EQ(result.message, "");
   const std::string main = TexFile.Text();
   EXPECT_EQ(CountOf(main, "*************"), 34);
-  LatexJob job;
-  job.folder = dir.path();
-  job.baseName = result.baseName;
-  job.texDir = FindTexDir();
-  EXPECT_NO_THROW(RunLatex(job));
-  EXPECT_TRUE(std::filesystem::exists(dir.path() / (result.baseName + ".dvi")));
+  ExpectCompiles(dir.path(), result.baseName);
 }
 
 }  // namespace

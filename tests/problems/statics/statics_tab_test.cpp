@@ -24,7 +24,12 @@ TEST_F(StaticsTabTest, IndexAndLevelChooseTheEntryAndItsArgument) {
       {38, 1, "", ""},
       {41, 5, "", ""},
       {255, 10, "", ""},
-      {37, 1, "", ""},  // a problem of a later issue
+      {36, 1, "", ""},  // a problem of a later issue
+      {10, 3, "\\No\\ru &\\mc{$F$}", "$f_{\\mbox{\\scriptsize тр}}="},
+      {37, 6, "\\No\\ru &\\mc{$F$}", "$M_1="},
+      {18, 1, "\\mc{$M_{min}$}", "\\usebox{\\UGOL"},
+      {18, 2, "\\mc{$N_1$}&\\mc{$N_2$}", "$G_1="},
+      {18, 10, "\\mc{$N_1$}&\\mc{$N_2$}", "$G_1="},
       {2, 1, " &tg$\\alpha $&$  \\alpha $", "~кН, $Q$="},
       {2, 10, " &tg$\\alpha $&$  \\alpha $", "~кН, $Q$="},
       {3, 4, "  &\\mc{$ R_A$}&\\mc{$ R_B$}", "\\parbox[b]{185pt}{\\small"},
@@ -60,21 +65,23 @@ TEST_F(StaticsTabTest, IndexAndLevelChooseTheEntryAndItsArgument) {
 }
 
 TEST_F(StaticsTabTest, RoutedProblemsOfTheTab) {
-  EXPECT_EQ(RoutedProblems(5), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 16, 21, 27}));
+  EXPECT_EQ(RoutedProblems(5),
+            (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 16, 18, 21, 27, 37}));
 }
 
 TEST_F(StaticsTabTest, EveryRoutedProblemMakesSoundSets) {
-  ExpectEverySetSound(5, {1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 16, 21, 27}, [](const WholeSet& set) {
-    // Every variant writes its own picture.
-    EXPECT_GE(CountOf(TexFile.Text(), "\\begin{picture}"), 34);
-    EXPECT_EQ(CountOf(AnswersFile.Text(), "-0.000"), 0);
-    if (set.problem == 2) {  // a sought link left vertical would print these
-      EXPECT_EQ(CountOf(AnswersFile.Text(), "nan") + CountOf(AnswersFile.Text(), "inf"), 0);
-    }
-    if (set.problem == 21 && set.level == 1) {
-      EXPECT_EQ(CountOf(TexFile.Text(), "\\special{em:linewidth2pt}%"), 34);
-    }
-  });
+  ExpectEverySetSound(
+      5, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 16, 18, 21, 27, 37}, [](const WholeSet& set) {
+        // Every variant writes its own picture.
+        EXPECT_GE(CountOf(TexFile.Text(), "\\begin{picture}"), 34);
+        EXPECT_EQ(CountOf(AnswersFile.Text(), "-0.000"), 0);
+        if (set.problem == 2) {  // a sought link left vertical would print these
+          EXPECT_EQ(CountOf(AnswersFile.Text(), "nan") + CountOf(AnswersFile.Text(), "inf"), 0);
+        }
+        if (set.problem == 21 && set.level == 1) {
+          EXPECT_EQ(CountOf(TexFile.Text(), "\\special{em:linewidth2pt}%"), 34);
+        }
+      });
 }
 
 }  // namespace

@@ -1,0 +1,254 @@
+// Instability condition of a differential equation ("Искусственный интеллект" tab, problem 1).
+#include "problems/aigraphs/instability_condition.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+#include "shell/error.h"
+#include "shell/state.h"
+#include "shell/texout/answers.h"
+#include "shell/texout/fractions.h"
+#include "shell/texout/numfmt.h"
+#include "shell/texout/writers.h"
+
+namespace {
+
+// The order m/n asked for, by form (1..17) and order selector (1, 2).
+constexpr const char* kOrder[2][17] = {
+    {"0/3", "1/2", "0/3", "2/3", "1/3", "0/3", "0/3", "0/3", "0/2", "0/3", "0/3", "2/3", "2/3",
+     "2/3", "0/3", "0/3", "1/3"},
+    {"1/2", "0/3", "2/3", "0/3", "0/3", "1/2", "1/3", "2/3", "1/3", "2/3", "0/3", "0/3", "0/3",
+     "0/3", "1/3", "1/2", "2/3"},
+};
+
+// Form 14's coefficient of x'' by P3: it makes a^2 + 8b (first order) and
+// 3a^2 - 2b (second) perfect squares.
+constexpr int kForm14B[2][5] = {{1, 4, 2, 6, 3}, {1, 4, 1, 16, 25}};
+
+struct Equation {
+  int form = 1;
+  bool second = false;  // order selector P2 = 2
+  int a = 0, b = 0, c = 0, m = 0;
+  double n15 = 0;  // form 15: the shift under the root
+};
+
+Equation BuildEquation() {
+  int form = VariantParam1;
+  if (Level == 1) {
+    form = form <= 7 ? 15 : form <= 10 ? 14 : 17;
+  } else if (Level == 7) {
+    form = 12;
+  }
+  if (form < 1 || form > 17) {
+    throw RunError("Условие стабильности: нет уравнения " + std::to_string(form));
+  }
+  VariantParam1 = static_cast<byte>(form);
+
+  Equation q;
+  q.form = form;
+  q.second = VariantParam2 == 2;
+  const int p3 = VariantParam3, p4 = VariantParam4, p5 = VariantParam5, p6 = VariantParam6;
+  q.a = p3 + 1;
+  q.b = p4 + 1;
+  if (q.b == q.a) ++q.b;
+  q.c = p5;
+  q.m = p6 + 1;
+  if (q.second) {
+    if (form == 2) q.b = 2 * q.a + p4;
+    if (form == 10) q.c = -q.a - p4;
+    if (form == 7) q.a = -q.a;
+  }
+  switch (form) {
+    case 5:
+      q.a = q.m * p4;
+      q.b = q.m + 1;
+      q.c = (q.second ? 3 : 2) * p5;
+      break;
+    case 12:
+      q.b = p5;
+      q.m = q.second ? p6 * p6 + 3 * q.b * q.b : 2 * q.b + 1;
+      q.c = 1;
+      break;
+    case 14:
+      if (p3 < 1 || p3 > 5) throw RunError("Условие стабильности: P3 вне 1..5");
+      q.a = p4 > 3 ? -p3 : p3;
+      q.b = kForm14B[q.second ? 1 : 0][p3 - 1];
+      q.c = 1;
+      break;
+    case 15:
+      q.c = 1;
+      q.n15 = q.second ? q.a + 0.5 : q.a - 0.25;
+      break;
+    case 16:
+      q.c = q.second ? 2 * q.b * p4 * p4 : q.b * (p4 * p4 - 1);
+      break;
+    case 17:
+      q.c = 1;
+      break;
+    default:
+      break;
+  }
+  return q;
+}
+
+void WriteEquation(const Equation& q) {
+  const double a = q.a, b = q.b, m = q.m;
+  TexWriteLn(" $$");
+  switch (q.form) {
+    case 1: TexTextNum2Ln("", "\\ddot xx+", "\\dot x+x^2", b, a); break;
+    case 2: TexTextNum2Ln("", "\\ddot xx+", "\\dot x^2+x^2", b, a); break;
+    case 3: TexTextNum2Ln("", "\\ddot x+", "\\dot x^2+x", b, a); break;
+    case 4: TexTextNum2Ln("", "\\ddot x+", "\\dot x+x^2", b, a); break;
+    case 5: TexTextNum3Ln("", "\\ddot x\\dot x+", "\\dot x+", "x", b, a, m); break;
+    case 6: TexTextNum2Ln("", "\\ddot x\\dot x+", "x^2+x", b, a); break;
+    case 7:
+      TexTextNum2Ln("", q.a >= 0 ? "\\ddot x+" : "\\ddot x-", "\\dot x+\\sqrt{x}", b, std::abs(q.a));
+      break;
+    case 8: TexTextNum2Ln("", "\\ddot x+", "\\sqrt{\\dot x}+x", b, a); break;
+    case 9: TexTextNum2Ln("", "\\ddot x+", "\\dot x^2+x\\dot x", b, a); break;
+    case 10: TexTextNum2Ln("", "\\ddot x+", "x+x\\dot x", b, a); break;
+    case 11: TexTextNum3Ln("", "\\ddot x\\sqrt{\\dot x}+", "\\dot x+x^", " ", m, b, a); break;
+    case 12:
+      TexTextNumLn("", "\\ddot x\\sqrt{\\dot x}+", (q.second ? 2 : 1) * m);
+      WriteLeadingTerm(q.b, "\\dot x^2+x");
+      break;
+    case 13: TexTextNumLn("", "\\ddot x\\dot x+x^2", VariantParam4 * VariantParam4 * VariantParam4); break;
+    case 14:
+      WriteLeadingTerm(q.b, "\\ddot x");
+      WriteTerm(q.a, "\\dot x^2-x\\dot x");
+      break;
+    case 15: TexTextNumLn("\\ddot x+\\dot x +\\sqrt{x-", "}", q.n15); break;
+    case 16: TexTextNumLn("\\ddot x x+", "\\dot x +x^2", 2 * b); break;
+    case 17: TexTextNumLn("\\ddot x x^2+", "\\sqrt{\\dot x}", 3 * b); break;
+    default: break;
+  }
+  TexWriteLn("=0.$$");
+  TexWrite(std::string("$m/n$=(") + kOrder[q.second ? 1 : 0][q.form - 1] + "),");
+  TexTextNum(" $\\dot x_0=", "$.", q.c);
+}
+
+struct Roots {
+  bool hasX1 = true;
+  double x1 = 0, x2 = 0;
+};
+
+Roots ComputeRoots(const Equation& q) {
+  const double a = q.a, b = q.b, c = q.c, m = q.m;
+  const bool s = q.second;
+  Roots r;
+  switch (q.form) {
+    case 1: r.x1 = s ? std::sqrt(a * c) : std::sqrt(a * a / b + 2 * a * c); break;
+    case 2: r.x1 = s ? c * std::sqrt(3 * a * (b + 2 * a) / (b - 2 * a)) : c * std::sqrt(a); break;
+    case 3: r.x1 = s ? b / (2 * a) - a * c * c : (b - 6 * a * a * c * c) / (2 * a); break;
+    case 4: r.x1 = s ? a * a / (2 * b) : std::sqrt(a * c / 2); break;
+    case 5: r.x1 = s ? -2 * a * c / (3 * m) : -a * c / (2 * m); break;
+    case 6: r.x1 = s ? -1 / (2 * a) : -1 / a; break;
+    case 7: r.x1 = s ? -b * c / (2 * a) : std::pow(b / (2 * a * a), 2); break;
+    case 8: r.x1 = s ? -std::sqrt(c) * (a + 4 * b * c / a) : -4 * b * c * std::sqrt(c) / a; break;
+    case 9: r.x1 = s ? -1.5 * a * c : -2 * a * c; break;
+    case 10: r.x1 = s ? std::sqrt(-b * (a + 2 * c)) : std::sqrt(b * (a + 2 * c)); break;
+    case 11:
+      // The second order selector asks for the same order 0/3 but comes with
+      // no formula: its cell says so rather than show a made-up value.
+      if (s) {
+        r.hasX1 = false;
+      } else {
+        r.x1 = std::exp(-(2 * std::log(2 / (m * a)) - 5 * std::log(c)) / (2 * (a + 1)));
+      }
+      break;
+    case 12:
+      r.x1 = s ? VariantParam6 : 1 - b;
+      r.x2 = s ? -VariantParam6 : -3 * b - 1;
+      break;
+    case 13:
+      // x^3 = P4^3 x'^3 on the 2/3 curve: the root scales with x'0.
+      r.x1 = s ? 0 : VariantParam4 * c;
+      r.x2 = 0;
+      break;
+    case 14: {
+      const double root = s ? std::sqrt(3 * a * a - 2 * b) : std::sqrt(a * a + 8 * b);
+      r.x1 = s ? 3 * a + root : (a + root) / 2;
+      r.x2 = s ? 3 * a - root : (a - root) / 2;
+      break;
+    }
+    case 15: r.x1 = a; break;
+    case 16:
+      r.x1 = 2 * b * VariantParam4;
+      r.x2 = -r.x1;
+      break;
+    case 17: r.x1 = s ? b : -b; break;
+    default: break;
+  }
+  return r;
+}
+
+// The last cell: the condition itself for forms 12, 14, 15 and 16.
+void WriteConditionCell(const Equation& q) {
+  const double a = q.a, b = q.b, m = q.m;
+  switch (q.form) {
+    case 12:
+      if (q.second) {
+        // Written for the stated equation 2m x''sqrt(x') + b x'^2 + x = 0,
+        // so that it vanishes at x = +-P6.
+        TexTextNum2LnAns("&$", "(1.5\\ddot x^2-x^{(3)}) + ", "\\ddot x", m * m, b * m);
+        WriteSignedNumAns(2 * b * b - m);
+        TexWriteAns("$");
+      } else {
+        TexTextNum2LnAns("&$", "(2x^{(3)}\\dot x -\\ddot x^2)\\dot x^{-3/2}+", "\\ddot x+1$", m / 4,
+                         2 * b);
+      }
+      return;
+    case 14:
+      if (q.second) {
+        TexTextNum3Ans("& $(", "\\dot x - x)^2=", "(", "\\ddot x-\\dot x)$", 2 * a, 2 * b, a);
+      } else {
+        TexWriteAns("& $2\\dot x^2-x\\ddot x$");
+      }
+      return;
+    case 15:
+      if (q.second) {
+        // The shift stated under the root, so that x = a makes it vanish.
+        TexTextNum2LnAns("& $(2(x-", ")+\\dot x)/(4(x-", ")^{3/2})$", q.n15, q.n15);
+      } else {
+        TexTextNumAns("& $1-1/(2\\sqrt{x-", "})$", q.n15);
+      }
+      return;
+    case 16:
+      if (q.second) {
+        TexWriteAns("&$x(\\ddot x +2x)$");
+      } else {
+        TexTextNum2LnAns("&$", "\\dot x +", "-\\ddot xx-2x^2$", 2 * b, 4 * b * b);
+      }
+      return;
+    default:
+      TexWriteAns("& -");
+      return;
+  }
+}
+
+}  // namespace
+
+void AI01Head() {
+  VariantBoxWidth = 160;
+  OpenAnswerTable(4);
+  TexWriteLnAns(" &$x_{m/n_{(1)}}$&$x_{m/n_{(2)}}$& Det\\\\\\hline");
+  TexWriteLn(
+      " Динамический процесс описывается дифференциальным уравнением.  Найти условие "
+      "нестабильности порядка $m/n$.                   ");
+  TexWriteLn(" Вычислить значение $x_{m/n}$ при $\\dot x=\\dot x_0$.      \\\\\\noindent ");
+}
+
+void AI01Variant() {
+  const Equation q = BuildEquation();
+  const Roots r = ComputeRoots(q);
+
+  WriteEquation(q);
+
+  std::string row = Str(FirstVariantNo + VariantIndex - 1, 2);
+  row += r.hasX1 ? "&$" + Str(r.x1, 11, 4) + "$" : "& -";
+  const bool twoRoots = q.form == 12 || q.form == 13 || q.form == 14 || q.form == 16;
+  row += twoRoots ? "&$" + Str(r.x2, 11, 4) + "$" : "& -";
+  TexWriteAns(row);
+  WriteConditionCell(q);
+}

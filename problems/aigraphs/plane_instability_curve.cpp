@@ -1,0 +1,160 @@
+// Instability curve of a plane system ("Искусственный интеллект" tab, problem 2).
+#include "problems/aigraphs/plane_instability_curve.h"
+
+#include <array>
+#include <cmath>
+#include <span>
+
+#include "shell/error.h"
+#include "shell/numeric.h"
+#include "shell/state.h"
+#include "shell/texout/answers.h"
+#include "shell/texout/fractions.h"
+#include "shell/texout/numfmt.h"
+#include "shell/texout/writers.h"
+
+namespace {
+
+constexpr double kEps = 1e-8;
+
+// The word keeps its two Latin "a": the answers have always been written so.
+constexpr const char* kParabola = " П" "a" "р" "a" "бола; $p=";
+
+std::string Num(double x) { return Str(x, 11, 4); }
+
+// The signed terms after the first one of the first equation: k[index] text.
+struct Term {
+  int index;
+  const char* text;
+};
+constexpr Term kFirstFormTerms[] = {{1, "\\ddot x y"}, {2, "x y"},      {3, "\\dot x x"},
+                                    {4, "\\dot x y"}, {5, "\\dot y x"}, {6, "\\dot y y"}};
+constexpr Term kSecondFormTerms[] = {{4, "\\dot x x"}, {6, "\\dot y y"}, {2, "\\dot y^2"},
+                                     {3, "\\dot x^2"}, {5, "x^2"},      {1, "y^2"}};
+
+// "$$\begin{array}{l}" k0 and the first term, then the signed terms, "=0,\\".
+void WriteFirstEquation(const std::array<int, 7>& k, const char* first, std::span<const Term> terms) {
+  TexTextNumLn("$$\\begin{array}{l}", first, k[0]);
+  for (const Term& t : terms) WriteTerm(k[static_cast<std::size_t>(t.index)], t.text);
+  TexWriteLn("=0,\\\\");
+}
+
+}  // namespace
+
+std::string ConicTypeText(double a, double b, double c, double d, double f) {
+  std::string s;
+  if (a * b > 0) {
+    const double g = f - (c * c / a + d * d / b);
+    if (a * g < 0) {
+      s += " Эллипс; $a=" + Num(std::sqrt(-g / a)) + "$, $b=" + Num(std::sqrt(-g / b)) + "$ ";
+    }
+    if (a * g > 0) s += "$\\emptyset$";
+    if (std::fabs(a * g) < kEps) s += " точка ";
+  }
+  if (a * b < 0) {
+    const double g = f - (c * c / a + d * d / b);
+    if (g != 0) {
+      s += "Гипербола; $a=" + Num(std::sqrt(std::fabs(g / a))) + "$, $b=" +
+           Num(std::sqrt(std::fabs(g / b))) + "$ ";
+    }
+    // A x'^2 + B y'^2 = 0: the lines y' = +-sqrt|A/B| x', k being their slope.
+    if (std::fabs(g) < kEps) s += "прямые $k = \\pm " + Num(std::sqrt(std::fabs(a / b))) + " $,    ";
+  }
+  if (std::fabs(a) < kEps && b != 0 && c != 0) s += kParabola + Num(-c / b) + "$ ";
+  if (a != 0 && std::fabs(b) < kEps && d != 0) s += kParabola + Num(-d / a) + "$ ";
+  if (std::fabs(a) < kEps && std::fabs(c) < kEps && std::fabs(b) > kEps) {
+    const double g = d * d - b * f;
+    if (g > 0) {
+      s += " $y_1=" + Str((-d + std::sqrt(g)) / b, 7, 4) + "$,  $y_2=" +
+           Str((-d - std::sqrt(g)) / b, 7, 4) + "$,   ";
+    }
+    if (g < 0) s += " $\\emptyset$";
+    if (std::fabs(g) < kEps) s += " $y=" + Num(-d / b) + "$,";
+  }
+  return s;
+}
+
+void AI02Head() {
+  VariantBoxWidth = 190;
+  OpenAnswerTable(3);
+  TexWriteLnAns(" & Уравнение кривой нестабильности &  \\\\\\hline ");
+  TexWriteLn(
+      " Динамический процесс описывается системой дифференциальных уравнений.  Найти условие "
+      "нестабильности порядка $m/n$.    ");
+  TexWriteLn(
+      " Вывести уравнение кривой нестабильности при $\\dot x=\\dot x_0$, $\\dot y=\\dot y_0$.      "
+      "\\\\\\noindent ");
+}
+
+void AI02Variant() {
+  const int p1 = VariantParam1, p2 = VariantParam2, p3 = VariantParam3, p4 = VariantParam4,
+            p5 = VariantParam5, p6 = VariantParam6, p7 = VariantParam7 & 0xFF;
+  if (p1 < 1 || p1 > 6) throw RunError("Кривая нестабильности: P1 вне 1..6");
+  std::array<int, 7> k{p2 + p3, p2, p3, p4, p5, p6, p7};
+  k[p1] = 0;
+  const int f = p2 + 1, d = p3 + 1, g = p4 - 1, e = p5 - 1, n1 = p1 + 1;
+  const bool firstForm = p3 <= 2;  // "m = 1"; otherwise "m = 0"
+
+  // The printed coefficients (x^2, y^2, then x and y, or y and the constant)
+  // and the curve the type is read from.
+  std::array<int, 4> v{};
+  double A = 0, B = 0, C = 0, D = 0, F = 0;
+  if (firstForm) {
+    WriteFirstEquation(k, "\\ddot x x", kFirstFormTerms);
+    switch (p2) {
+      case 1: TexTextNum3Ln("$$\\ddot x + ", "\\ddot y +", "x +", "y=0.", n1, f, d); break;
+      case 2: TexTextNum3Ln("$$\\ddot x - ", "\\ddot y\\dot y +\\cos(", "x +", "y)=0.", n1, f, d); break;
+      case 3: TexTextNum3Ln("$$\\ddot x - ", "\\ddot y\\dot x -2\\sin(", "x +", "y)=0.", n1, f, d); break;
+      case 4: TexTextNum3Ln("$$\\ddot x - ", "\\ddot y +\\sqrt{", "x +", "y}=0.", n1, f, d); break;
+      default: TexTextNum3Ln("$$\\ddot x - ", "\\ddot y -3\\ln(", "x +", "y)=0.", n1, f, d); break;
+    }
+    TexTextNum2Ln("\\end{array}$$ $\\dot x_0=", "$, $\\dot y_0=", "$, $m=1$, $n=2$.", g, e);
+
+    const int s = g * (k[1] * k[3] - k[4] * k[0]) + e * (k[1] * k[5] - k[6] * k[0]);
+    v = {-f * k[2] * k[0], d * k[2] * k[1], f * s, d * s};
+    NormalizeIntVector(std::span<int>(v));
+    A = v[0];
+    B = v[1];
+    C = v[2] / 2.0;
+    D = v[3] / 2.0;
+  } else {
+    k[1] = p5 - p6;
+    k[p1] = 0;
+    WriteFirstEquation(k, "\\ddot x \\dot x", kSecondFormTerms);
+    if (p3 == 3) {
+      TexTextNum3Ln("$$\\ddot x - ", "\\ddot y -2\\sin(", "\\dot x +", "\\dot y)=0.", n1, f, d);
+    } else {
+      TexTextNum4Ln("$$\\ddot x - ", "\\ddot y -", "\\ln(", "\\dot x +", "\\dot y)=0.", n1, p7 + 1, f, d);
+    }
+    TexTextNum2Ln("\\end{array}$$ $\\dot x_0=", "$, $\\dot y_0=", "$, $m=0$, $n=2$", g, e);
+
+    // 2D and F are integers here, so the printed ones are exact.
+    const int twoD = -(f * g + d * e) * k[6];
+    const int constant = d * (k[3] * g * g - k[2] * e * e) - 2 * f * k[2] * g * e;
+    A = -d * k[5];
+    B = -d * k[1];
+    D = twoD / 2.0;
+    F = constant;
+    v = {-d * k[5], -d * k[1], twoD, constant};
+    NormalizeIntVector(std::span<int>(v));
+  }
+
+  const std::string number = Str(FirstVariantNo + VariantIndex - 1, 2);
+  if (v == std::array<int, 4>{}) {
+    // Every coefficient vanishes: there is no curve to write or name.
+    TexWriteAns(number + "& - & - ");
+    return;
+  }
+  TexWriteAns(number + "&$");
+  WriteTermAns(v[0], " x^2 ");
+  WriteTermAns(v[1], " y^2 ");
+  if (firstForm) {
+    WriteTermAns(v[2], " x ");
+    WriteTermAns(v[3], " y ");
+  } else {
+    WriteTermAns(v[2], " y ");
+    WriteSignedNumAns(v[3]);
+  }
+  TexWriteAns("=0$ & ");
+  TexWriteAns(ConicTypeText(A, B, C, D, F));
+}

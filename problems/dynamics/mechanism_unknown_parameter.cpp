@@ -1,0 +1,479 @@
+// A four-body mechanism with a spring whose stiffness or friction moment is
+// unknown: the kinetic-energy theorem finds it from a given speed, then the
+// speed after a change ("Динамика" tab, problem 7).
+#include "problems/dynamics/mechanism_unknown_parameter.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "figures/arcs.h"
+#include "figures/blocks.h"
+#include "figures/hatching.h"
+#include "figures/primitives.h"
+#include "figures/springs.h"
+#include "figures/vectors.h"
+#include "problems/dynamics/figure_geometry.h"
+#include "shell/error.h"
+#include "shell/state.h"
+#include "shell/texout/answers.h"
+#include "shell/texout/numfmt.h"
+#include "shell/texout/writers.h"
+
+namespace {
+
+constexpr double kG = 9.81;
+constexpr double kSlope = 0.4636;  // the drawn inclines rise 1 in 2
+
+// The word for A in the statement, by arrangement K.
+const char* const kBodyName[] = {"",     "груз",    "цилиндр", "блок", "блок",
+                                 "груз", "цилиндр", "груз",    "блок"};
+// How many springs replace the one of the question, by P3.
+const char* const kCountWord[] = {"", "две", "три", "четыре"};
+// The savebox of body A, by K.
+const char* const kBodyBox[] = {"",         "gruz",  "cilindr",    "blokA", "blka",
+                                "vertgruz", "cilin", "vertgruzAD", "blkb"};
+
+// What the savebox of body A covers about B's centre (x0, y0, x1, y1), by K.
+const double kBodyExtent[][4] = {{0, 0, 0, 0},      {-25, -23, 3, -8}, {-21, -21, 5, -6},
+                                 {-28, -24, 5, -4}, {-12, -27, 9, 5},  {-5, -21, 19, 5},
+                                 {-22, -21, 5, 5},  {-5, -27, 19, 5},  {-23, -21, 3, 4}};
+
+// The lever q (figure units) of C's thread to D, by P1 and N.
+int ThreadLever(int p1, int n) {
+  if (p1 == 1 || p1 == 3) return n == 1 ? 16 : 8;
+  if (p1 == 2) return n == 1 ? 6 : 14;
+  return n == 1 ? 22 : 14;
+}
+
+}  // namespace
+
+StiffnessFit FitStiffness(double works, double frictionWork, double mu, double sD, double v0) {
+  StiffnessFit fit{0, v0, 0};
+  for (;;) {
+    const double t0 = 5e-5 * mu * fit.v0 * fit.v0;
+    fit.c = 2 * (works + frictionWork - t0) / (sD * sD);
+    if (fit.c >= 0) return fit;
+    const double lower = static_cast<double>(Round(0.8 * fit.v0));
+    if (lower == fit.v0) {
+      throw RunError("Жесткость пружины отрицательна при любой скорости (работа сил " +
+                     FmtReal(works + frictionWork) + " Дж, скорость " + FmtReal(fit.v0) + " см/с)");
+    }
+    fit.v0 = lower;
+    ++fit.retries;
+  }
+}
+
+UnknownParameterSystem ComputeEnergyBalance(int p1, int p2, int p3, int p4, int p5) {
+  UnknownParameterSystem m;
+  const int K = (p2 + 1) / 2;
+  m.K = K;
+  m.N = p2 % 2 == 1 ? 1 : 2;
+  m.alpha = (p5 < 5 ? 30 : 45) * M_PI / 180;
+  m.s = K == 4 ? m.N / 2.0 : m.N;
+  m.f = 0.01 * p5;
+  m.delta = m.N + 2 * p3 + 1;
+  m.Mdiv = p3 + 5;
+  m.red = p4 == 2 ? 1.0 / (p3 + 1) : p4 == 3 ? 1 - 0.1 * p1 : 1;
+
+  m.RB = 8 * p3 + 1;
+  m.rB = K == 4 ? 8 * p3 - 7 : 8 * p3;
+  m.iB = (K == 4 || K == 5 || K == 6 || K == 8) ? 8 * p3 : m.RB / std::sqrt(2.0);
+  m.RC = 14 * p3;
+  m.rC = 8 * p3;
+  m.iC = 8 * p3 + 4;
+  m.rA = K == 4 ? 8 * p3 - 3 : 8 * p3 + 1 - p1;
+  m.RA = p4 + m.rA + 1;
+  m.iA = m.rA + 1;
+  m.q = ThreadLever(p1, m.N);
+  m.h = p3 == 2 ? m.q / 2 : m.q;
+  m.rD = p3 * m.h;
+  m.rhoC = (p1 == 1 || p1 == 3) ? 8 * p3 : 14 * p3;
+  m.dC = p1 <= 2 ? 22 * p3 : 6 * p3;
+  switch (K) {
+    case 3:
+      m.jA = (m.RA - m.rA) / m.RA;
+      break;
+    case 4:
+      m.jA = 2 * m.RB / (m.RB - m.rB);
+      break;
+    case 5:
+      m.jA = m.RB / m.rB;
+      break;
+    case 6:
+      m.jA = 2 * m.RB / m.rB;
+      break;
+    case 7:
+      m.jA = 2;
+      break;
+    case 8:
+      m.jA = (m.RB / m.rB) * (m.rA / m.RA + 1);
+      break;
+    default:
+      m.jA = 1;
+  }
+  if (K <= 3) {
+    m.mB = p3 * (p5 + 15) + 40 * (K - 1) * p1;
+    m.mC = 20 * (m.N + p3);
+    m.mD = 30 * p1;
+  } else {
+    m.mB = 3 * p4;
+    m.mC = p5 + 1;
+    m.mD = 4 * p3;
+  }
+
+  const double sa = std::sin(m.alpha), ca = std::cos(m.alpha);
+  double kA = 1;
+  if (K == 1) kA = sa - m.f * ca;
+  if (K == 2 || K == 6) kA = sa - (0.1 * m.delta / m.rA) * ca;
+  if (K == 3 || K == 8) kA = sa - (0.1 * m.delta / m.RA) * ca;
+  double WD = p3 == 3 ? m.f * m.mD * m.rD * m.jA / m.dC : 0.1 * m.delta * m.mD * m.jA / m.dC;
+  const double WC = 0.1 * m.delta * m.mC * m.jA / m.dC;
+  double sD = m.s * m.rD * m.jA / m.dC;
+  if (K == 7) sD = (p3 == 2 ? 4 : 2) * m.s * m.rD / m.dC;
+
+  m.Mfr = static_cast<double>(Round(0.3 * kG * 0.01 * m.RB * (WC + WD) / m.jA));
+  m.c = static_cast<double>(Round(0.08 * kG * m.s * (WC + WD) / (sD * sD)));
+  if (K == 4) {
+    m.c = 0.1 * p3;
+    m.Mfr = p4;
+  } else if (K >= 5 && K <= 7) {
+    m.c = p3;
+    m.Mfr = 2 * p4;
+  } else if (K == 8) {
+    m.c = p3 + p1;
+    m.Mfr = p4 + p1;
+  }
+  if (K == 7) WD = -m.mD;  // D goes down with A: its weight works for the motion
+
+  m.AC = -kG * m.s * WC;
+  m.AD = -kG * m.s * WD;
+  m.As = -m.c * sD * sD / 2;
+  m.AM = -m.Mfr * m.s * m.jA / (0.01 * m.RB);
+  // The least load that keeps the system moving.
+  m.mA = static_cast<double>(Round(std::fabs(m.AC + m.AD + m.As + m.AM) / (m.s * kA * kG)) + 1);
+
+  switch (K) {
+    case 2:
+    case 6:
+      m.muA = 1.5 * m.mA;
+      break;
+    case 3:
+    case 8:
+      m.muA = (1 + (m.iA / m.RA) * (m.iA / m.RA)) * m.mA;
+      break;
+    case 4:
+      m.muA = (1 + 2 * (m.rA / (m.RB - m.rB)) * (m.rA / (m.RB - m.rB))) * m.mA;
+      break;
+    default:
+      m.muA = m.mA;
+  }
+  const double jB = m.jA * m.iB / m.RB, jC = m.jA * m.rhoC / m.dC, jCi = m.jA * m.iC / m.dC,
+               jD = m.jA * m.rD / m.dC;
+  m.muB = jB * jB * m.mB;
+  m.muC = (jC * jC + jCi * jCi) * m.mC;
+  m.muD = K == 7 ? 1.5 * m.mD : (p3 == 3 ? 1 : 1.5) * jD * jD * m.mD;
+  const double mu = m.muA + m.muB + m.muC + m.muD;
+
+  m.AA = kG * m.s * m.mA * kA;
+  const double sum = m.AA + m.AC + m.AD + m.As + m.AM;
+  m.v0 = static_cast<double>(Round(100 * std::sqrt(2 * sum / mu)));
+  if (m.v0 > 130) m.v0 = 130;
+
+  const double S = m.AA + m.AC + m.AD;
+  if (p4 == 1 || p4 == 4) {
+    const double t0 = 5e-5 * mu * m.v0 * m.v0;
+    const double X = S + m.As - t0;  // the friction moment's work that gives v0
+    m.Mfr = 0.01 * X * m.RB / (m.s * m.jA);
+    m.AM = -X;
+    m.vA = p4 == 1 ? 100 * std::sqrt(2 * (S + m.As - X / m.Mdiv) / mu)
+                   : 100 * std::sqrt(2 * (S - X) / mu);
+  } else {
+    const StiffnessFit fit = FitStiffness(S, m.AM, mu, sD, m.v0);
+    m.c = fit.c;
+    m.v0 = fit.v0;
+    m.retries = fit.retries;
+    m.As = -(S + m.AM - 5e-5 * mu * m.v0 * m.v0);
+    m.vA = 100 * std::sqrt(2 * (S + m.AM - 0.5 * m.c * m.red * sD * sD) / mu);
+  }
+  return m;
+}
+
+namespace {
+
+void DefineBodyBoxes() {
+  BeginSbox("pruzz");
+  DrawLine(0, 0, 3, 0);
+  for (int i = 1; i <= 5; ++i) {
+    LineTo(1.5 + 3 * i, -1.5);
+    SetLineWidth(7);
+    LineTo(3 + 3 * i, 1.5);
+    SetLineWidth(1);
+  }
+  LineTo(18, 0);
+  EndSboxPic();
+
+  BeginSbox("blokA");
+  DrawDoubleCircle(16, 8, -15.5, -12.5);
+  DrawCircle(-15.5, -12.5, 1);
+  DrawSlopeLine(-14, -16, 2, 1, 18);
+  PutBlueLabel("$A$", -28, -23);
+  EndSboxPic();
+
+  BeginSbox("vertgruzAD");
+  DrawBlock(5, -4, -26, 0, 16, 5);
+  DrawLatexLine(0, -1, 8, 0, 14);
+  DrawLatexLine(0, -1, 0, 0, 14);
+  PutBlueLabel("$A$", 12, -26);
+  PutBlueLabel("$D$", 9, -17);
+  DrawLatexLine(0, -1, 4, -14, 7);
+  DrawDoubleCircle(8, 1, 4, -14);
+  EndSboxPic();
+
+  BeginSbox("blka");
+  DrawCircle(0, 0, 8);
+  PutBlueLabel("$A$", -12, -22);
+  DrawDoubleCircle(12, 1, 2, -20);
+  DrawSlopeLine(8, 0, 0, -1, 20);
+  DrawSlopeLine(-4, 0, 0, -1, 20);
+  EndSboxPic();
+
+  BeginSbox("nakl");
+  DrawLine(-24, -26.5, 0, -26.5);
+  DrawHatching(6, -12, -20, 2, 1, 4, 16);
+  DrawThickLatexLine(2, 1, -24, -26, 27);
+  EndSboxPic();
+
+  BeginSbox("osnbig");
+  PutHatchUD(-1, 0, 0, 74);
+  EndSboxPic();
+
+  BeginSbox("cilindr");
+  DrawDoubleCircle(8, 1, -10, -14);
+  DrawSlopeLine(-10, -14, 2, 1, 14);
+  PutBlueLabel("$A$", -21, -20);
+  EndSboxPic();
+
+  BeginSbox("cilin");
+  DrawDoubleCircle(8, 1, -10, -14);
+  DrawSlopeLine(-11.9, -10.2, 2, 1, 14);
+  PutBlueLabel("$A$", -22, -20);
+  DrawCircle(0, 0, 8);
+  EndSboxPic();
+
+  BeginSbox("blokC");
+  TexWrite("\\Brown{");
+  DrawDoubleCircle(16, 1, 0, 0);
+  DrawCircle(0, 0, 28);
+  PutBlueLabel("$C$", 2, 16);
+  TexWrite("}");
+  EndSboxPic();
+
+  BeginSbox("gruz");
+  DrawBlock(5, -16, -22, kSlope, 8, 8);
+  DrawLatexLine(2, 1, -10.5, -14.3, 12.5);
+  PutBlueLabel("$A$", -25, -22);
+  EndSboxPic();
+
+  BeginSbox("blkb");
+  DrawDoubleCircle(6, 12, -11, -12.3);
+  DrawCircle(-11, -12.3, 1);
+  DrawLatexLine(2, 1, -12.5, -9.5, 14);
+  PutBlueLabel("$A$", -23, -20);
+  DrawCircle(0, 0, 6);
+  EndSboxPic();
+
+  BeginSbox("vertgruz");
+  DrawBlock(5, -4, -20, 0, 16, 8);
+  DrawLatexLine(0, -1, 4, 0, 12);
+  PutBlueLabel("$A$", 12, -18);
+  DrawCircle(0, 0, 8);
+  EndSboxPic();
+
+  BeginSbox("blokb");
+  SetLineWidth(3);
+  DrawLine(0.7, 1, 10, 4.8);
+  LineTo(10, 5.8);
+  LineTo(12, 6.8);
+  DrawLine(0.7, -1, 10, -4.8);
+  LineTo(10, -5.8);
+  LineTo(12, -6.8);
+  SetLineWidth(1);
+  PutHatchLR(1, 12, -8, 16);
+  DrawDoubleCircle(16, 2, 0, 0);
+  PutBlueLabel("$B$", -16, -2);
+  EndSboxPic();
+}
+
+void WriteStatementBox(const UnknownParameterSystem& m, int p1, int p3, int p4) {
+  // As wide as the variant box's text: 466pt in a set. A ticket's box of 500
+  // would make it wider than the ticket; it keeps the set's width there.
+  TexTextNumLn("\\noindent\\parbox[b]{", "pt}{", std::min(1.2 * VariantBoxWidth - 2, 466.0));
+  TexWriteLn("{\\small~Переместившись из состояния покоя");
+  const bool vertical = m.K == 4 || m.K == 5 || m.K == 7;
+  TexWrite(vertical ? " по вертикали на  " : " вдоль наклонной плоскости на расстояние ");
+  TexTextNumLn(" ", std::string("~м, ") + kBodyName[m.K] + " $A$ приобретает", m.s);
+  TexTextNumLn("  скорость ", " cм/с.", m.v0);
+  TexWriteLn(" Чему будет равна эта скорость, если  ");
+  switch (p4) {
+    case 1:
+      TexTextNumLn("  момент трения на оси $B$ уменьшить в ", " раз  ?\\par}", m.Mdiv);
+      break;
+    case 2:
+      TexWrite(std::string(" пружину заменить на ") + kCountWord[p3] +
+               " такие же, соединенные последовательно  ?\\par}");
+      break;
+    case 3:
+      TexTextNumLn(" жесткость пружины уменьшить на ", "\\%  ?\\par}", 10 * p1);
+      break;
+    default:
+      TexWrite(" убрать пружину? Учесть момент трения на оси блока $B$.\\par}");
+  }
+  TexWriteLn("}");
+}
+
+// The figure at 1.4 pt a unit: one unit is P3 cm of the bodies C and D.
+void DrawFigure(const UnknownParameterSystem& m, int p1, int p3) {
+  const double Rb = 14;
+  const double xC = p1 == 3 ? 14 : 60, yC = p1 == 3 ? 36 : 12;
+  const double yF = (p1 == 1 || p1 == 3) ? yC - 8 : yC - 14;
+  const double yT = p1 == 1 ? yC + 14 : p1 == 2 ? yC + 8 : p1 == 3 ? yC - 14 : yC - 8;
+  const double xB = xC + 46, yB = yT - 8;
+  const double q = m.q, h = m.h;
+  const double eD = p3 == 3 ? q : 0, lCD = h + 19 - eD;
+  const double xD = p1 == 3 ? xC + lCD : xC - lCD - eD;
+  const double yD = yF + q - (p3 - 1) * h;
+  const char* spring = p1 == 3 ? "pruzR" : "pruzL";
+  const int K = m.K;
+
+  // The picture holds the whole drawing, so the data box stands clear of it.
+  PictureExtent x;
+  x.Add(0, yF - 3);
+  x.Add(74, yF);
+  x.AddCircle(xC, yC, Rb);
+  x.AddLabel(xC + 2, yC + 16);
+  const double springY = K == 7 || p3 == 3 ? yF + q : yD;
+  const double springX = K == 7               ? (p1 == 3 ? xC + lCD : xC - lCD)
+                         : p1 == 3 && p3 == 3 ? xD + q
+                                              : xD;
+  x.Add(springX + (p1 == 3 ? 31 : -35), springY - 4);
+  x.Add(springX, springY + 11);
+  if (K != 7 && p3 == 3) {
+    x.Add(xD, yF);
+    x.Add(xD + q, yF + 2 * q);
+  } else if (K != 7) {
+    x.AddCircle(xD, yD, h);
+    x.AddLabel(xD, yD + h + 1);
+  }
+  x.Add(xB - 16, yB - 9);
+  x.Add(xB + 15, yB + 9);
+  if (K == 1 || K == 2 || K == 3 || K == 6 || K == 8) x.Add(xB - 25, yB - 27);
+  x.Add(xB + kBodyExtent[K][0], yB + kBodyExtent[K][1]);
+  x.Add(xB + kBodyExtent[K][2], yB + kBodyExtent[K][3]);
+  const double x0 = std::floor(x.x0), y0 = std::floor(x.y0);
+
+  TexWrite("\\unitlength=1.4pt");
+  BeginPicture(std::ceil(x.x1) + 1 - x0, std::ceil(x.y1) + 1 - y0, x0, y0);
+  PutBox("osnbig", 0, yF);
+  PutBox("blokC", xC, yC);
+  DrawLatexLine(1, 0, xC, yT, 46);
+  DrawLatexLine(p1 == 3 ? 1 : -1, 0, xC, yF + q, lCD);
+  if (m.K == 7) {
+    PutBox(spring, p1 == 3 ? xC + lCD : xC - lCD, yF + q);
+  } else if (p3 == 3) {
+    PutBox(spring, p1 == 3 ? xD + q : xD, yF + q);
+    DrawBlock(5, xD, yF, 0, q, 2 * q);
+    PutBlueLabel("$D$", xD + 1, yF + q + 1);
+  } else {
+    PutBox(spring, xD, yD);
+    if (p1 == 4 && m.N == 1) {
+      DrawArc(0, xD, yD, 0, 2 * M_PI, h);
+    } else {
+      DrawCircle(xD, yD, 2 * h);
+    }
+    DrawCircle(xD, yD, 1);
+    PutBlueLabel("$D$", xD, yD + h + 1);
+  }
+  PutBox("blokb", xB, yB);
+  if (K == 1 || K == 2 || K == 3 || K == 6 || K == 8) {
+    PutBox("nakl", xB, yB);
+    DrawAngleArc(0, m.alpha < 0.6 ? "30^\\circ" : "45^\\circ", 4, xB - 24, yB - 26, 0, kSlope, 14,
+                 -1);
+  }
+  PutBox(kBodyBox[K], xB, yB);
+  EndPicture();
+}
+
+void WriteDataBox(const UnknownParameterSystem& m, int p3, int p4) {
+  const int K = m.K;
+  TexWrite("\\unitlength=1pt");
+  TexWrite("\\hfill\\parbox[b]{210pt}{\\small");
+  TexTextNum3Ln(" $m_A=", "$~кг, $m_B=", "$~кг, $m_C=", "$~кг,\\\\ ", m.mA, m.mB, m.mC);
+  TexTextNum3Ln(" $m_D=", "$~кг, $R_B=", "$~см, $r_c=", "$~см,\\\\", m.mD, m.RB, m.rC);
+  TexTextNum2Ln(" $R_c=", "$~см, $i_c=", "$~см, ", m.RC, m.iC);
+  if (K == 4 || K == 5 || K == 6 || K == 8) {
+    TexTextNum2Ln("$r_B=", "$~см,\\\\ $i_B=", "$~см, ", m.rB, m.iB);
+  }
+  if (p3 != 3) {
+    if (K == 7) {
+      TexWrite("$r_D$=$R_B/2,$ ");
+    } else {
+      TexTextNumLn(" $r_D=", "$~см,", m.rD);
+    }
+  }
+  if (K == 2 || K == 3 || K == 4 || K == 6 || K == 8) TexTextNumLn(" ${r_A=", "}$~см, ", m.rA);
+  if (K == 3 || K == 8) TexTextNum2Ln(" ${R_A=", "}$~см, ${i_A=", "}$~см, ", m.RA, m.iA);
+  // f is hundredths: FmtReal would write 0.01 as 0.
+  if (K == 1 || (p3 == 3 && K != 7)) TexWriteLn(" ${f=" + Str(m.f, 1, 2) + ",}$");
+  TexTextNumLn(" ${\\delta_{fr}{=}", "}$~мм, ", m.delta);
+  if (p4 == 1 || p4 == 4) {
+    TexTextNumLn(" ${c=", "}$~Н/м. ", m.c);
+  } else {
+    TexTextNumLn(" ${M_{fr.B}=", "}$~Нм.", m.Mfr);
+  }
+  TexWrite("}");
+}
+
+}  // namespace
+
+void Dynamics07Head(int /*index*/) {
+  BlockCentered = 0;  // the bodies' blocks are placed by a corner
+  VariantBoxWidth = 390;
+  // The saveboxes are drawn at the figures' scale; the text keeps 1 pt.
+  TexWrite("\\unitlength=1.4pt");
+  DefineSpringBoxLeft(3, 7, 2, "c");
+  DefineSpringBoxRight(3, 5, 2, 4, "c");
+  DefineBodyBoxes();
+  TexWriteLn("\\unitlength=1pt");
+  TexWriteAns("\\tabcolsep=1pt");
+  OpenAnswerTable(13);
+  TexWriteLn(
+      " Механическая   система, состоящая из четырех  тел  $A$,  $B$, $C$, $D$ и  пружины, под "
+      "действием внешних сил приходит в движение  из состояния покоя.");
+  TexWriteLn(
+      "  Один из параметров системы (жесткость пружины  $c$ или момент трения $M_{fr.B}$  на "
+      "оси $B$) неизвестен. Учитывается  трение  скольжения   с   коэффициентом $f$ и трение "
+      "качения с коэффициентом $\\delta_{fr}$. Заданы  радиусы ");
+  TexWriteLn(
+      " цилиндра  и  блока.  Радиусы  инерции  даны  для  блоков,  цилиндры  считать "
+      "однородными.");
+  TexWriteLn(
+      "\\vskip2mm{\\small В таблице ответов даны момент трения на оси $B$ (в Нм), жесткость "
+      "пружины (в Н/м), приведенные массы тел (в кг) и искомая скорость (в cм/с).}");
+  CiteTextbookA(257);
+  TexWriteLnAns(
+      "   & $M_{f} $&$ c $&$\\mu_A$&$ \\mu_B$&$ \\mu_C$&$ \\mu_D$&$ v_A$ &$A_A$  &$A_C$ "
+      "&$A_D$&\\\\\\hline ");
+}
+
+void Dynamics07Variant(int /*index*/) {
+  const int p1 = VariantParam1, p3 = VariantParam3, p4 = VariantParam4;
+  const UnknownParameterSystem m = ComputeEnergyBalance(p1, VariantParam2, p3, p4, VariantParam5);
+  WriteStatementBox(m, p1, p3, p4);
+  DrawFigure(m, p1, p3);
+  WriteDataBox(m, p3, p4);
+  TexWriteLnAns(Str(FirstVariantNo + VariantIndex - 1, 2) + "&" + Str(m.Mfr, 8, 1) + "&" +
+                Str(m.c, 8, 2) + "&" + Str(m.muA, 10, 2) + "&" + Str(m.muB, 9, 3) + "&" +
+                Str(m.muC, 9, 3) + "&" + Str(m.muD, 8, 3) + "&" + Str(m.vA, 9, 3) + "&" +
+                Str(m.AA, 10, 3) + "&" + Str(m.AC, 8, 3) + "&" + Str(m.AD, 8, 3));
+}

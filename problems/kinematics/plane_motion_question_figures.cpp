@@ -1,0 +1,397 @@
+// The figures of the plane-motion question collection ("Кинематика" tab,
+// problem 16), shared by its thirty items.
+#include "problems/kinematics/plane_motion_question_figures.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "figures/arcs.h"
+#include "figures/bars.h"
+#include "figures/blocks.h"
+#include "figures/hatching.h"
+#include "figures/primitives.h"
+#include "figures/vectors.h"
+#include "shell/state.h"
+#include "shell/texout/writers.h"
+
+namespace {
+
+constexpr double kPi = std::numbers::pi;
+constexpr double kRho = kQuestionRodAngle;
+
+// The horizontal and the inclined guide of figures 01 and 11.
+void DrawTwoGuides() {
+  const double u = DimScale;
+  DrawThickLatexLine(1, 0, 0, u, 2.5 * u);
+  DrawThickLatexLine(5, 4, 2.5 * u, u, 3 * u + 6);
+}
+
+// Figures 12 to 14: the fixed hinges O and B of the guide and the rod.
+void PutHingesOAndB() {
+  PutFixedHinge(10, 10);
+  PutFixedHinge(40, 10);
+}
+
+// Figures 12 to 14: the angle α at B between BO and the rod.
+void DrawAngleAlphaAtB() {
+  DrawArcWithText(0, "$\\alpha$", 1, 40, 10, kRho, kPi, 12);
+  DrawLine(38, 10, 20, 10);
+}
+
+}  // namespace
+
+void Kinematics16ParboxBegin() {
+  EndPicture();
+  TexWrite("\\\\ \\vfill\\noindent\\parbox[b]{220pt}{");
+}
+
+void Kinematics16DimensionB() {
+  DrawLine(10, 0, 40, 0);
+  DrawLine(10, -1, 10, 1);
+  DrawLine(40, -1, 40, 1);
+  PutLabel("$b$", 22, 1);
+  Kinematics16ParboxBegin();
+}
+
+void Kinematics16OmegaArcB() {
+  DrawArc(1, 40, 10, kRho - 0.3, kRho + 0.3, 20);
+  PutLabel("$\\omega$", 20, 25);
+  Kinematics16ParboxBegin();
+}
+
+void Kinematics16OmegaArcO() {
+  DrawArc(1, 10, 10, kPi / 2 - 0.7, kPi / 2 + 0.7, 10);
+  PutLabel("$\\omega$", 1, 21);
+}
+
+void Kinematics16Figure01() {
+  const double u = DimScale;
+  const double k = 4;  // the slider's half height
+  PutMath("A", u - 2, 2 * u);
+  DrawTwoGuides();
+  DrawLine(2.5 * u, u, 4 * u, u);  // the reference line of β
+  DrawDashedLine(3, u, u + k, u + 17, u + k);
+  PutText("\\small )$\\beta$", 2.5 * u + 9, u + 2);
+  PutText("\\small )$\\alpha$", u + 12, u + k + 1);
+  DrawThickLatexLine(2, 1, u, u + k, 4 * u - 5);  // the rod AB
+  const double px = LastX, py = LastY;
+  DrawCircle(u, u + k, 2);
+  BlockCentered = false;
+  DrawBlock(5, 1.5 * k, u, 0, 3 * k, 2 * k);
+  DrawCircle(px, py, 2);
+  PutMath("B", px + 4, py + k);
+  DrawBlock(5, px - 3, py - 8, 0.675, 3 * k, 2 * k);  // along the inclined guide
+  DrawHatching(10, 0, u, 1, 0, 6, 2.5 * u);
+  DrawHatching(5, 4.5 * u, 2.6 * u, 5, 4, 9, 2 * u);
+}
+
+void Kinematics16Figure02() {
+  const double u = DimScale;
+  DrawCircle(u, u, 3);
+  DrawSlopeLine(u, u, 1, 0, 4 * u);
+  const double bx = LastX, by = LastY;
+  DrawCircle(bx, by, 3);
+  PutMath("A", u - 2, u - 9);
+  PutMath("B", bx, by - 9);
+  DrawVector(1, 3, u, u, u);
+  DrawVector(1, 2, bx, by, u);
+  PutMath("\\vela", 2 * u + 1, 3 * u + 13);
+  PutMath("\\velb", bx + u, by + 2 * u + 2);
+  PutMath(") \\alpha", u + 3, u + 2);
+  PutMath(") \\beta", bx + 4, by + 2);
+  DrawDashedLine(4, bx, by, bx + 17, by);
+}
+
+void Kinematics16Figure03() {
+  const double u = DimScale;
+  PutMath("A", u - 3, 2);
+  DrawThickLatexLine(1, 0, u, u, 4 * u);
+  PutMath("B", LastX, 2);
+  PutMath("C", LastX + 2, 2 * u + 4);
+  DrawThickLatexLine(0, 1, LastX, LastY, 2 * u);
+  const double cx = LastX, cy = LastY;
+  DrawVector(2, 1, cx, cy, 2 * u);
+  PutMath("\\velc", cx + 5, cy + 9);
+  DrawThickLatexLine(-2, -1, cx, cy, 4 * u);
+}
+
+void Kinematics16Figure04() {
+  const double u = DimScale;
+  PutMath("A", 2, 4 * u);
+  DrawThickLatexLine(0, -1, u, 4 * u, 3 * u);
+  PutMath("B", 2, 3);
+  DrawThickLatexLine(1, 0, LastX, LastY, 4 * u);
+  const double cx = LastX, cy = LastY;
+  PutMath("C", cx, 3);
+  DrawVector(1, 0, cx, cy, 1.5 * u);
+  PutMath("\\velc", cx + 1.5 * u - 6, cy + 5);
+  DrawThickLatexLine(-4, 3, cx, cy, 4 * u);
+}
+
+void Kinematics16Figure05() {
+  const double u = DimScale;
+  PutMath("A", 0, 0);
+  DrawThickLatexLine(1, 0, 0, u, 4 * u);
+  PutMath("B", LastX, 0);
+  DrawVector(1, 3, 0, u, 0.8 * u);
+  PutMath("\\vela", u, 3 * u + 2);
+  PutMath(") 60^\\circ", 3, u + 2);
+}
+
+void Kinematics16Figure06() {
+  const double u = DimScale;
+  PutMath("A", 0, 0);
+  DrawCircle(0, u, 3);
+  DrawSlopeLine(0, u, 1, 0, 3 * u);
+  const double bx = LastX, by = LastY;
+  DrawCircle(bx, by, 3);
+  DrawVector(1, 0, bx, by, 2 * u);
+  PutMath("\\velb", bx + u, by + 5);
+  PutMath("B", bx, 0);
+}
+
+void Kinematics16Figure07() {
+  const double u = DimScale;
+  PutLabel("D", 2, 4 * u);
+  DrawThickLatexLine(0, -1, u, 4 * u, 3 * u);
+  PutLabel("B", 2, 3);
+  DrawThickLatexLine(1, 0, LastX, LastY, 4 * u);
+  PutLabel("C", LastX, 3);
+  DrawThickLatexLine(-4, 3, LastX, LastY, 4 * u);  // ends at D
+}
+
+void Kinematics16Figure08() {
+  const double k = 20;  // the wheel's radius
+  const double c = 30;  // its centre's x
+  DrawThickLatexLine(1, 0, 0, 0, 3 * k);
+  DrawHatching(20, 0, 0, 1, 0, 4, 3 * k);
+  DrawCircle(c, k, 2 * k);
+  DrawCircle(c, k, 2);
+  DrawVector(-1, 0, c, k, 10);
+  PutLabel("$\\bar a$", 21, 22);
+  DrawDashedLine(7, 8, 20, 54, 20);
+  DrawDashedLine(7, 30, 0, 30, 44);
+}
+
+void Kinematics16Figure09() {
+  DrawCircle(16, 21, 32);
+  DrawCircle(16, 21, 3);
+  DrawCircle(44, 21, 24);
+  DrawCircle(44, 21, 3);
+  DrawSlopeLine(16, 21, 1, 0, 28);
+  PutLabel("  O", 5, 18);
+  PutLabel("  B", 45, 24);
+  PutLabel("  C", 58, 18);
+  PutText("\\circle*{2}", 56, 21);
+  DrawThickLatexLine(2, 0, 9, 5.5, 14);
+  DrawThickLatexLine(2, 0, 8, 5, 16);
+  DrawHatching(8, 8, 5, 2, 0, 3, 16);
+}
+
+void Kinematics16Figure10() {
+  const double u = DimScale;
+  DrawThickLatexLine(1, 0, 2 * u, u, 4 * u);
+  PutMath("B", u + 7, 2);
+  PutMath("C", 5 * u + 7, 2);
+  DrawVector(-1, 0, 2 * u, u, 1.5 * u);
+  PutMath("\\accb", 0, u + 4);
+  DrawVector(-2, 1, 6 * u, u, 2.5 * u);
+  PutMath("\\accc", 3 * u + 4, 2.3 * u + 2);
+  PutText("{\\footnotesize $30^\\circ$ (}", 4 * u - 10, u + 2);
+}
+
+void Kinematics16Figure11() {
+  const double u = DimScale;
+  const double k = 6;  // the roller's radius
+  PutMath("B", u - 2, 2 * u + 2);
+  DrawTwoGuides();
+  DrawDashedLine(3, 2.5 * u, u, 2.5 * u + 4, u);
+  PutText("\\small )$\\beta$", 2.5 * u + 9, u + 2);
+  DrawThickLatexLine(2, 1, u, u + k, 4 * u - 5);
+  const double cx = LastX, cy = LastY;
+  DrawCircle(u, u + k, 2);
+  DrawCircle(u, u + k, 2 * k - 2);
+  DrawCircle(cx, cy, 2);
+  PutMath("C", cx + 4, cy + k - 2);
+  DrawCircle(cx, cy, 2 * k - 2);
+  DrawHatching(10, 0, u, 1, 0, 6, 2.5 * u);
+  DrawHatching(5, 4.5 * u, 2.6 * u, 5, 4, 9, 2 * u);
+}
+
+void Kinematics16Figure12() {
+  PutLabel("O", 1, 10);
+  PutLabel("C", 1, 28);
+  PutLabel("A", 1, 45);
+  PutLabel("B", 44, 10);
+  PutHingesOAndB();
+  SetLineWidth(8);
+  DrawLine(10, 35, 10, 50);
+  DrawLineTrimmedBoth(40, 10, 10, 30, 1.5);
+  DrawLineFromOffset(10, 10, 10, 25);
+  SetLineWidth(1);
+  BlockCentered = true;
+  DrawBlock(5, 10, 30, 0, 5, 10);
+  DrawCircle(10, 30, 3);
+  DrawAngleAlphaAtB();
+}
+
+void Kinematics16Figure13() {
+  PutLabel("O", 1, 10);
+  PutLabel("C", 4, 28);
+  PutLabel("A", 4, 45);
+  PutLabel("B", 47, 10);
+  PutLabel("D", 53, 1);
+  PutHingesOAndB();
+  SetLineWidth(8);
+  DrawLineFromOffset(10, 10, 10, 50);
+  DrawLineFromOffset(10, 30, 35.5, 13);
+  DrawLine(44.5, 7, 50.5, 3);
+  SetLineWidth(1);
+  DrawCircle(11, 30, 2);
+  BlockCentered = true;
+  DrawBlock(5, 40, 10, kRho, 10.5, 5);
+  DrawCircle(40, 10, 3);
+  DrawAngleAlphaAtB();
+}
+
+void Kinematics16Figure14() {
+  PutLabel("O", 1, 10);
+  PutLabel("C", 16, 30);
+  PutLabel("A", 4, 50);
+  PutLabel("B", 47, 10);
+  PutLabel("D", 0, 37);
+  PutHingesOAndB();
+  SetLineWidth(8);
+  DrawLine(10, 32, 10, 50);
+  DrawLineFromOffset(40, 10, 14.5, 27);
+  DrawLine(5.5, 33, 1, 36);
+  DrawLineFromOffset(10, 10, 10, 28);
+  SetLineWidth(6);
+  LineTo(8, 29);
+  LineTo(8, 31);
+  LineTo(10, 32);
+  SetLineWidth(1);
+  DrawCircle(10, 30, 2);
+  BlockCentered = true;
+  DrawBlock(5, 10, 30, kRho, 10.5, 6);
+  DrawCircle(40, 10, 3);
+  DrawAngleAlphaAtB();
+}
+
+void Kinematics16Figure15() {
+  BlockCentered = true;
+  DrawBlock(5, 50, 35, 0, 100, 64);  // the cassette
+  DrawCircle(30, 35, 12);
+  DrawCircle(30, 35, 45);
+  DrawCircle(70, 35, 12);
+  DrawCircle(70, 35, 22);
+  DrawCircle(30, 35, 22);
+  DrawCircle(10, 9, 8);
+  DrawCircle(90, 9, 8);
+  SetLineWidth(8);
+  for (int j = 1; j <= 2; ++j) {
+    for (int i = 0; i <= 5; ++i) {
+      const double phi = i * kPi / 3;
+      DrawPolarLine(40 * j - 10 + 5 * std::cos(phi), 35 + 5 * std::sin(phi), phi, 1);
+    }
+  }
+  SetLineWidth(2);
+  DrawLine(10, 5, 90, 5);
+  DrawLine(10, 37, 6, 9.5);
+  DrawLine(82, 37, 93, 11);
+  SetLineWidth(1);
+  DrawLine(10, 58, 50, 58);
+  DrawLine(10, 57, 10, 59);
+  DrawLine(50, 57, 50, 59);
+  PutLabel("D", 27, 60);
+  DrawLine(58, 58, 82, 58);
+  DrawLine(58, 57, 58, 59);
+  DrawLine(82, 57, 82, 59);
+  PutLabel("d", 67, 60);
+}
+
+void Kinematics16Figure16() {
+  const double x[5] = {0, 10, 10, 70, 70}, y[5] = {0, 10, 30, 30, 50};
+  for (int i = 1; i <= 4; ++i) PointX[i] = x[i], PointY[i] = y[i];
+  SetLineWidth(6);
+  DrawBarBetweenHinges(1, 2);
+  DrawBarBetweenHinges(2, 3);
+  DrawBarBetweenHinges(3, 4);
+  SetLineWidth(1);
+  PutLabel("O", 13, 7);
+  PutLabel("A", 4, 27);
+  PutLabel("B", 73, 27);
+  PutLabel("C", 73, 47);
+  DrawJoint(2);
+  DrawJoint(3);
+  PutUpHinge(70, 50);
+  PutFixedHingeAtPoint(1);
+  PutText("\\circle*{2}", 40, 30);
+  PutLabel("M", 40, 23);
+  PutLabel("$\\bar v$", 50, 35);
+  DrawVector(1, 0, 40, 33, 15);
+}
+
+void Kinematics16Figure17() {
+  SetLineWidth(6);
+  DrawLineFromOffset(10, 10, 10, 29);
+  SetLineWidth(1);
+  PutLabel("O", 13, 6);
+  PutLabel("A", 11, 23);
+  DrawDashedRay(8, -8, 45, 0, 35, 0.4);
+  DrawDashedRay(8, 10, 28, kPi / 2, 35, 0.4);
+  DrawCircle(10, 45, 32);
+  PutFixedHinge(10, 10);
+  DrawVector(1, -2, 10, 45, 7.15);
+  PutLabel("$R$", 16, 36);
+}
+
+void Kinematics16Figure18() {
+  const double x[6] = {0, 10, 10, 60, 60, 10}, y[6] = {0, 10, 60, 60, 10, 35};
+  for (int i = 1; i <= 5; ++i) PointX[i] = x[i], PointY[i] = y[i];
+  SetLineWidth(6);
+  DrawBarBetweenHinges(2, 3);
+  DrawBarBetweenHinges(3, 4);
+  DrawBarBetweenHinges(5, 3);
+  DrawLineFromOffset(10, 10, 10, 30);
+  DrawLineFromOffset(10, 60, 10, 40);
+  SetLineWidth(1);
+  PutLabel("O", 13, 7);
+  PutLabel("A", 2, 57);
+  PutLabel("B", 63, 57);
+  PutLabel("C", 63, 7);
+  PutLabel("D", 1, 32);
+  DrawJoint(2);
+  DrawJoint(3);
+  DrawJoint(5);
+  PutFixedHingeAtPoint(4);
+  PutFixedHingeAtPoint(1);
+  BlockCentered = true;
+  DrawBlock(5, 10, 35, 0, 5, 10);
+}
+
+void Kinematics16Figure19() {
+  PutLabel("O", 1, 10);
+  PutLabel("C", 1, 28);
+  PutLabel("A", 3, 58);
+  PutLabel("B", 52, 50);
+  PutFixedHinge(10, 10);
+  SetLineWidth(6);
+  DrawLineFromOffset(10, 60, 10, 35);
+  DrawLineTrimmedBoth(50, 45, 10, 60, 1.5);
+  DrawLineTrimmedBoth(50, 45, 10, 30, 1.5);
+  DrawLineFromOffset(10, 10, 10, 25);
+  SetLineWidth(1);
+  BlockCentered = true;
+  DrawBlock(5, 10, 30, 0, 5, 10);
+  DrawCircle(10, 30, 3);
+  DrawBlock(5, 50, 45, 0, 10, 5);
+  DrawCircle(50, 45, 3);
+  DrawCircle(10, 60, 3);
+  DrawThickLatexLine(1, 0, 43, 41, 14);
+  DrawHatching(10, 43, 41, 1, 0, 3, 14);
+  PutLabel("$h$", 62, 25);
+  DrawLine(60, 10, 60, 45);
+  DrawLine(61, 10, 59, 10);
+  DrawLine(61, 45, 59, 45);
+}

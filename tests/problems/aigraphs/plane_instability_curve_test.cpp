@@ -1,0 +1,207 @@
+// Problem 2 of the "Искусственный интеллект" tab: the type and the sizes of
+// every printed curve, found again by completing the squares of the printed
+// integer equation in exact integer arithmetic.
+#include "problems/aigraphs/plane_instability_curve.h"
+
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "tests/problems/aigraphs/ai_test_support.h"
+
+namespace {
+
+class PlaneInstabilityCurveTest : public AITest {};
+
+TEST_F(PlaneInstabilityCurveTest, HeadAndWorkedVariants) {
+  const AIWritten head = AIHead(2, 3);
+  EXPECT_EQ(VariantBoxWidth, 190);
+  EXPECT_TEXT_EQ(head.ans,
+                 "\\begin{tabular}{|l|l|l|l|l|}\\hline \n"
+                 " & Уравнение кривой нестабильности &  \\\\\\hline \n");
+  EXPECT_TEXT_EQ(head.main,
+                 " Динамический процесс описывается системой дифференциальных уравнений.  Найти "
+                 "условие нестабильности порядка $m/n$.    \n"
+                 " Вывести уравнение кривой нестабильности при $\\dot x=\\dot x_0$, $\\dot "
+                 "y=\\dot y_0$.      \\\\\\noindent \n");
+
+  // m = 1, k3 = 0 and x'0 = y'0 = 0: -4x^2 + 2y^2 = 0 reduced to -2x^2 + y^2 = 0,
+  // the lines y = +-sqrt(2) x.
+  const AIWritten lines = AIVariant(2, {3, 1, 1, 1, 1, 1, 1}, 3);
+  EXPECT_TEXT_EQ(lines.main,
+                 "$$\\begin{array}{l}2\\ddot x x\n+\\ddot x y+x y+\\dot x y+\\dot y x+\\dot y y=0,\\\\\n"
+                 "$$\\ddot x + 4\\ddot y +2x +2y=0.\n"
+                 "\\end{array}$$ $\\dot x_0=0$, $\\dot y_0=0$, $m=1$, $n=2$.\n");
+  EXPECT_EQ(lines.ans, " 1&$-2 x^2 + y^2 =0$ & прямые $k = \\pm      1.4142 $,    ");
+
+  // m = 0 (P3 = 4): k = (7, 4, 4, 2, 3, 5, 2) with k1 = P5 - P6 = -2 and k[P1 = 1] = 0.
+  const AIWritten second = AIVariant(2, {1, 3, 4, 2, 3, 5, 2}, 3);
+  EXPECT_TEXT_EQ(second.main,
+                 "$$\\begin{array}{l}7\\ddot x \\dot x\n+3\\dot x x+2\\dot y y+4\\dot y^2+2\\dot "
+                 "x^2+5x^2=0,\\\\\n"
+                 "$$\\ddot x - 2\\ddot y -3\\ln(4\\dot x +5\\dot y)=0.\n"
+                 "\\end{array}$$ $\\dot x_0=1$, $\\dot y_0=2$, $m=0$, $n=2$\n");
+  // A = -25, B = 0, 2D = -(4 + 10) 2 = -28, F = 5 (2 - 16) - 64 = -134, all
+  // negated: a parabola, p = -D/A.
+  EXPECT_EQ(second.ans, " 1&$+25 x^2 +28 y +134=0$ &  Пaрaбола; $p=    -0.5600$ ");
+}
+
+// With every coefficient zero there is no curve: "-" in both cells.
+TEST_F(PlaneInstabilityCurveTest, NoCurveWritesDashes) {
+  AIHead(2, 3);
+  const VariantParams cases[] = {
+      {2, 1, 1, 1, 2, 2, 1},  // m = 1, k2 = 0 and s = 0 with y'0 = 1
+      {2, 3, 2, 1, 1, 4, 5},  // m = 1, k2 = 0, x'0 = y'0 = 0
+      {5, 2, 4, 1, 1, 1, 3},  // m = 0, k5 = 0, k1 = 0, x'0 = y'0 = 0
+  };
+  for (const VariantParams& p : cases) {
+    SCOPED_TRACE(::testing::Message() << "P1 " << p.p1 << " P3 " << p.p3);
+    EXPECT_EQ(AIVariant(2, p, 3).ans, " 1& - & - ");
+  }
+}
+
+TEST_F(PlaneInstabilityCurveTest, TypeTexts) {
+  EXPECT_EQ(ConicTypeText(1, 4, 0, 0, -4), " Эллипс; $a=     2.0000$, $b=     1.0000$ ");
+  EXPECT_EQ(ConicTypeText(1, 4, 0, 0, 4), "$\\emptyset$");
+  EXPECT_EQ(ConicTypeText(2, 3, 0, 0, 0), " точка ");
+  EXPECT_EQ(ConicTypeText(-1, 4, 0, 0, 4), "Гипербола; $a=     2.0000$, $b=     1.0000$ ");
+  // The word keeps its two Latin "a".
+  EXPECT_EQ(ConicTypeText(0, 2, 1, 0, 0), std::string(" П") + "a" + "р" + "a" + "бола; $p=    -0.5000$ ");
+  EXPECT_EQ(ConicTypeText(1, 0, 0, 0, -1), "");
+  EXPECT_EQ(ConicTypeText(0, 1, 0, 0, -4), " $y_1= 2.0000$,  $y_2=-2.0000$,   ");
+  EXPECT_EQ(ConicTypeText(0, 1, 0, 1, 1), " $y=    -1.0000$,");
+  EXPECT_EQ(ConicTypeText(0, 1, 0, 0, 1), " $\\emptyset$");
+}
+
+// The printed equation a x^2 + b y^2 + p x + q y + f = 0.
+struct Curve {
+  std::int64_t a = 0, b = 0, p = 0, q = 0, f = 0;
+};
+
+Curve ReadCurve(const std::string& cell) {
+  Curve c;
+  std::size_t at = cell.find('$') + 1;
+  const std::size_t end = cell.find("=0$");
+  while (at < end) {
+    const int sign = cell[at] == '-' ? -1 : 1;
+    ++at;
+    std::int64_t value = 0;
+    bool digits = false;
+    while (std::isdigit(static_cast<unsigned char>(cell[at]))) {
+      value = 10 * value + (cell[at++] - '0');
+      digits = true;
+    }
+    if (!digits) value = 1;
+    if (at == end) {
+      c.f = sign * value;
+      break;
+    }
+    const std::size_t next = cell.find(' ', at + 1);
+    const std::string name = cell.substr(at + 1, next - at - 1);
+    at = next + 1;
+    std::int64_t& slot = name == "x^2" ? c.a : name == "y^2" ? c.b : name == "x" ? c.p : c.q;
+    slot = sign * value;
+  }
+  return c;
+}
+
+int Sign(std::int64_t v) { return (v > 0) - (v < 0); }
+
+// The type as (word, numbers): the squares completed exactly.
+struct Kind {
+  std::string word;
+  std::vector<double> sizes;
+};
+
+std::vector<Kind> ExpectedKinds(const Curve& c) {
+  std::vector<Kind> kinds;
+  if (c.a != 0 && c.b != 0) {
+    // a (x + p/2a)^2 + b (y + q/2b)^2 = K, with 4ab K = p^2 b + q^2 a - 4ab f.
+    const std::int64_t k4 = c.p * c.p * c.b + c.q * c.q * c.a - 4 * c.a * c.b * c.f;
+    const double k = static_cast<double>(k4) / (4.0 * c.a * c.b);
+    const int signK = Sign(k4) * Sign(c.a * c.b);
+    if (Sign(c.a) == Sign(c.b)) {
+      if (signK == 0) kinds.push_back({"точка", {}});
+      else if (signK == Sign(c.a)) kinds.push_back({"Эллипс", {std::sqrt(k / c.a), std::sqrt(k / c.b)}});
+      else kinds.push_back({"emptyset", {}});
+    } else if (signK != 0) {
+      kinds.push_back({"Гипербола", {std::sqrt(std::fabs(k / c.a)), std::sqrt(std::fabs(k / c.b))}});
+    } else {
+      kinds.push_back({"прямые", {std::sqrt(std::fabs(static_cast<double>(c.a) / c.b))}});  // y = +-kx
+    }
+  } else if (c.a == 0 && c.b != 0) {
+    if (c.p != 0) {
+      kinds.push_back({"Пaрaбола", {-static_cast<double>(c.p) / (2.0 * c.b)}});  // y'^2 = 2p x'
+    } else {
+      const std::int64_t disc = c.q * c.q - 4 * c.b * c.f;
+      if (disc > 0) {
+        const double r = std::sqrt(static_cast<double>(disc));
+        const double y1 = (-c.q + r) / (2.0 * c.b), y2 = (-c.q - r) / (2.0 * c.b);
+        kinds.push_back({"y_1", {std::min(y1, y2), std::max(y1, y2)}});
+      } else if (disc == 0) {
+        kinds.push_back({"y=", {-static_cast<double>(c.q) / (2.0 * c.b)}});
+      } else {
+        kinds.push_back({"emptyset", {}});
+      }
+    }
+  } else if (c.a != 0 && c.q != 0) {
+    kinds.push_back({"Пaрaбола", {-static_cast<double>(c.q) / (2.0 * c.a)}});  // x'^2 = 2p y'
+  }
+  return kinds;
+}
+
+std::vector<Kind> PrintedKinds(const std::string& cell) {
+  static const char* const kWords[] = {"Эллипс", "точка", "Гипербола", "прямые", "Пaрaбола", "y_1", "y=", "emptyset"};
+  std::vector<Kind> kinds;
+  for (const char* word : kWords) {
+    if (cell.find(word) == std::string::npos) continue;
+    Kind k{word, {}};
+    if (k.word != "y_1") {
+      // The numbers after a semicolon, an "=" or "\pm", skipping the subscripts.
+      for (double v : ai_test::AllNumbers(cell)) k.sizes.push_back(v);
+    } else {
+      const std::vector<double> v = ai_test::AllNumbers(cell);  // 1, y1, 2, y2
+      k.sizes = {std::min(v[1], v[3]), std::max(v[1], v[3])};
+    }
+    kinds.push_back(k);
+  }
+  return kinds;
+}
+
+// Every P1..P6 (P7 cycling): no xy term is ever needed, so this reading of
+// the printed equation names every curve the generator can meet.
+TEST_F(PlaneInstabilityCurveTest, TypeAndSizesAgreeWithTheReducedEquation) {
+  AIHead(2, 3);
+  int curves = 0, lines = 0, untyped = 0;
+  for (int code = 0; code < 6 * 5 * 5 * 5 * 5 * 5; ++code) {
+    const VariantParams p{1 + code % 6,           1 + code / 6 % 5,   1 + code / 30 % 5,
+                          1 + code / 150 % 5,     1 + code / 750 % 5, 1 + code / 3750 % 5,
+                          1 + code % 5};
+    const AIWritten w = AIVariant(2, p, 3);
+    if (w.ans == " 1& - & - ") continue;
+    const std::size_t split = w.ans.find("=0$ & ");
+    ASSERT_NE(split, std::string::npos) << w.ans;
+    const Curve c = ReadCurve(w.ans.substr(0, split + 3));
+    const std::vector<Kind> expected = ExpectedKinds(c);
+    const std::vector<Kind> printed = PrintedKinds(w.ans.substr(split + 6));
+    SCOPED_TRACE(::testing::Message() << "P " << p.p1 << p.p2 << p.p3 << p.p4 << p.p5 << p.p6 << p.p7 << ": " << w.ans);
+    ASSERT_EQ(printed.size(), expected.size());
+    for (std::size_t i = 0; i < printed.size(); ++i) {
+      ASSERT_EQ(printed[i].word, expected[i].word);
+      ASSERT_EQ(printed[i].sizes.size(), expected[i].sizes.size());
+      for (std::size_t j = 0; j < printed[i].sizes.size(); ++j) {
+        EXPECT_NEAR(printed[i].sizes[j], expected[i].sizes[j], 5.01e-5);
+      }
+    }
+    ++curves;
+    lines += !expected.empty() && expected[0].word == "прямые";
+    untyped += expected.empty();
+  }
+  EXPECT_GT(curves, 18000);
+  EXPECT_GT(lines, 0);
+  EXPECT_GT(untyped, 0);
+}
+
+}  // namespace

@@ -1,0 +1,267 @@
+// Problem 7 of the "Динамика" tab: a four-body mechanism with a spring, one
+// parameter unknown. The test reads the data and the question from the text
+// and the levers of C and D from the drawn figure, builds the kinetic energy
+// and the works body by body, and checks the energy balance at the given
+// speed (with the answered unknown) and at the answered new speed.
+#include "problems/dynamics/mechanism_unknown_parameter.h"
+
+#include <cmath>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "shell/error.h"
+#include "shell/state.h"
+#include "tests/problems/dynamics/dynamics_test_support.h"
+#include "tests/problems/dynamics/dynamics_text_support.h"
+#include "tests/problems/problem_set_support.h"
+
+namespace {
+
+class UnknownParameterTest : public StateTest {};
+
+constexpr double kG = 9.81;
+
+// The energy of the mechanism per the text and the figure: T = mu v^2 / 2
+// (v of A) and the works over the displacement s of A, split by what the
+// question changes.
+struct Balance {
+  double mu = 0, muA = 0, muB = 0, muC = 0, muD = 0;
+  double s = 0, v0 = 0;
+  double AA = 0, AC = 0, AD = 0;  // load, C's and D's resistance (or D's weight)
+  double perMoment = 0;           // the friction moment's work per N·m (negative)
+  double perStiffness = 0;        // the spring's work per N/m (negative)
+  double givenM = NAN, givenC = NAN;
+};
+
+Balance Read(const std::string& main, int K, int p3) {
+  Balance b;
+  const double mA = NumberAfter(main, "$m_A="), mB = NumberAfter(main, "$m_B="),
+               mC = NumberAfter(main, "$m_C="), mD = NumberAfter(main, "$m_D=");
+  const double RB = NumberAfter(main, "$R_B="), rC = NumberAfter(main, "$r_c="),
+               iC = NumberAfter(main, "$i_c="), rB = NumberAfter(main, "$r_B="),
+               rA = NumberAfter(main, "${r_A="), RA = NumberAfter(main, "${R_A="),
+               iA = NumberAfter(main, "${i_A="), f = NumberAfter(main, "${f=");
+  double iB = NumberAfter(main, "$i_B=");
+  if (std::isnan(iB)) iB = RB / std::sqrt(2.0);                         // B a homogeneous disk
+  const double delta = 0.001 * NumberAfter(main, "${\\delta_{fr}{=}");  // m
+  b.givenC = NumberAfter(main, "${c=");
+  b.givenM = NumberAfter(main, "${M_{fr.B}=");
+  b.s = main.find("по вертикали") != std::string::npos ? NumberAfter(main, "по вертикали на")
+                                                       : NumberAfter(main, "на расстояние");
+  b.v0 = NumberAfter(main, "  скорость ");
+  const double alpha = main.find("{$45^\\circ$}") != std::string::npos ? M_PI / 4 : M_PI / 6;
+
+  // The figure: C about (xC, yC) on the floor yF, one unit P3 cm; the
+  // thread to B leaves C at yT, the thread to D at yq.
+  const double unit = rC / 8;
+  const double yC = NumberMatching(main, R"(\\put\(-?[0-9.]+,(-?[0-9.]+)\)\{\\usebox\{\\blokC)");
+  const double yF = NumberMatching(main, R"(\\put\(0,(-?[0-9.]+)\)\{\\usebox\{\\osnbig)");
+  // The picture's two level lines: the thread to B, then the thread to D.
+  static const std::regex level(R"(\\put\(-?[0-9.]+,(-?[0-9.]+)\)\{\\line\(-?1,0\))");
+  std::vector<double> levels;
+  for (auto it = std::sregex_iterator(main.begin(), main.end(), level);
+       it != std::sregex_iterator(); ++it) {
+    levels.push_back(std::stod((*it)[1]));
+  }
+  const double yT = levels.at(0), yq = levels.at(1);
+  const double rhoC = (yC - yF) * unit, dC = std::fabs(yT - yF) * unit, qD = (yq - yF) * unit;
+
+  // Speeds per unit speed of A: B's rim (at R_B), C's turn, D's centre.
+  double jA = 1;
+  switch (K) {
+    case 3:
+      jA = (RA - rA) / RA;  // A rolls on R_A, its thread leaves the bottom of r_A
+      break;
+    case 4:
+      jA = 2 * RB / (RB - rB);  // A hangs in a loop from B's two drums
+      break;
+    case 5:
+      jA = RB / rB;
+      break;
+    case 6:
+      jA = 2 * RB / rB;  // the thread leaves the top of the rolling cylinder A
+      break;
+    case 7:
+      jA = 2;  // A hangs from the movable block D
+      break;
+    case 8:
+      jA = (RB / rB) * (rA / RA + 1);
+      break;
+  }
+  const double wC = jA / dC, thread = wC * qD;  // per unit of v_A (v in cm/s, lengths in cm)
+  double vD = thread, rollD = 0;
+  if (K != 7 && p3 != 3) {
+    const double yAxle =
+        NumberMatching(main, R"(\\put\(-?[0-9.]+,(-?[0-9.]+)\)\{\\circle\{ 1\}\})");
+    rollD = (yAxle - yF) * unit;
+    vD = thread * rollD / qD;
+  }
+  b.muA = K == 2 || K == 6   ? 1.5 * mA
+          : K == 3 || K == 8 ? mA * (1 + (iA / RA) * (iA / RA))
+          : K == 4           ? mA * (1 + 2 * (rA / (RB - rB)) * (rA / (RB - rB)))
+                             : mA;
+  b.muB = mB * (jA * iB / RB) * (jA * iB / RB);
+  b.muC = mC * ((wC * rhoC) * (wC * rhoC) + (wC * iC) * (wC * iC));
+  b.muD = K == 7 ? 1.5 * mD : (p3 == 3 ? 1 : 1.5) * mD * vD * vD;
+  b.mu = b.muA + b.muB + b.muC + b.muD;
+
+  const double s = b.s;
+  if (K == 1) {
+    b.AA = mA * kG * s * (std::sin(alpha) - f * std::cos(alpha));
+  } else if (K == 2 || K == 6) {
+    b.AA = mA * kG * s * (std::sin(alpha) - delta * 100 / rA * std::cos(alpha));
+  } else if (K == 3 || K == 8) {
+    b.AA = mA * kG * s * (std::sin(alpha) - delta * 100 / RA * std::cos(alpha));
+  } else {
+    b.AA = mA * kG * s;
+  }
+  // Rolling friction: the moment N·delta over the angle turned (s in m, lengths in cm).
+  b.AC = -mC * kG * delta * (s * 100 * wC);
+  if (K == 7) {
+    b.AD = mD * kG * s;
+  } else if (p3 == 3) {
+    b.AD = -f * mD * kG * s * vD;
+  } else {
+    b.AD = -mD * kG * delta * (s * 100 * vD / rollD);
+  }
+  const double stretch = s * (K == 7 ? thread : vD);  // m
+  b.perStiffness = -stretch * stretch / 2;
+  b.perMoment = -s * jA / (RB / 100);
+  return b;
+}
+
+// Every parameter set: the written reduced masses and works are the body by
+// body ones, the answered unknown gives the written speed, and the answered
+// speed is what the changed system reaches.
+TEST_F(UnknownParameterTest, EnergyBalancesAtBothSpeeds) {
+  DynamicsHead(7);
+  int cases = 0, capped = 0;
+  for (int p1 = 1; p1 <= 4; ++p1) {
+    for (int p2 = 1; p2 <= 16; ++p2) {
+      for (int p3 = 1; p3 <= 3; ++p3) {
+        for (int p4 = 1; p4 <= 4; ++p4) {
+          for (int p5 = 1; p5 <= 8; ++p5) {
+            SCOPED_TRACE(::testing::Message()
+                         << "(" << p1 << "," << p2 << "," << p3 << "," << p4 << "," << p5 << ")");
+            const DynWritten w = DynamicsVariant(7, {p1, p2, p3, p4, p5});
+            const int K = (p2 + 1) / 2;
+            const Balance b = Read(w.main, K, p3);
+            const std::vector<double> row = AnswerCells(w.ans);
+            ASSERT_EQ(row.size(), 10u);
+            const double M = row[0], c = row[1], vA = row[6];
+            EXPECT_NEAR(row[2], b.muA, 6e-3);
+            EXPECT_NEAR(row[3], b.muB, 6e-4);
+            EXPECT_NEAR(row[4], b.muC, 6e-4);
+            EXPECT_NEAR(row[5], b.muD, 6e-4);
+            EXPECT_NEAR(row[7], b.AA, 6e-4);
+            EXPECT_NEAR(row[8], b.AC, 6e-4);
+            EXPECT_NEAR(row[9], b.AD, 6e-4);
+            // The given one is the answered one.
+            if (p4 == 1 || p4 == 4) {
+              EXPECT_NEAR(c, b.givenC, 0.0051);
+            } else {
+              EXPECT_NEAR(M, b.givenM, 0.051);
+            }
+            EXPECT_GE(M, 0);
+            EXPECT_GE(c, 0);
+            EXPECT_LE(b.v0, 130);
+            capped += b.v0 == 130;
+            // At v0 the works balance the kinetic energy (the unknown is
+            // written to 1 or 2 decimals).
+            const double works = b.AA + b.AC + b.AD;
+            const double t0 = 0.5 * b.mu * (b.v0 / 100) * (b.v0 / 100);
+            EXPECT_NEAR(t0, works + M * b.perMoment + c * b.perStiffness,
+                        0.05 * std::fabs(b.perMoment) + 0.005 * std::fabs(b.perStiffness) + 1e-6);
+            // After the change.
+            double after = works;
+            if (p4 == 1) {
+              after += M / NumberAfter(w.main, "уменьшить в ") * b.perMoment + c * b.perStiffness;
+            } else if (p4 == 2) {
+              const double n = w.main.find("на две") != std::string::npos   ? 2
+                               : w.main.find("на три") != std::string::npos ? 3
+                                                                            : 4;
+              after += M * b.perMoment + c / n * b.perStiffness;
+            } else if (p4 == 3) {
+              after += M * b.perMoment +
+                       c * (1 - NumberAfter(w.main, "уменьшить на ") / 100) * b.perStiffness;
+            } else {
+              after += M * b.perMoment;
+            }
+            EXPECT_NEAR(0.5 * b.mu * (vA / 100) * (vA / 100), after,
+                        0.05 * std::fabs(b.perMoment) + 0.005 * std::fabs(b.perStiffness) +
+                            b.mu * vA * 1e-7 + 1e-6);
+            ++cases;
+          }
+        }
+      }
+    }
+  }
+  EXPECT_EQ(cases, 6144);
+  EXPECT_GT(capped, 0);
+}
+
+// Within the bounds the speed asked for is lowered at most once; made-up
+// works that no speed can balance stop with a run error naming them.
+TEST_F(UnknownParameterTest, StiffnessRetryIsBounded) {
+  int retried = 0;
+  for (int p1 = 1; p1 <= 4; ++p1) {
+    for (int p2 = 1; p2 <= 16; ++p2) {
+      for (int p3 = 1; p3 <= 3; ++p3) {
+        for (int p4 : {2, 3}) {
+          for (int p5 = 1; p5 <= 8; ++p5) {
+            const UnknownParameterSystem m = ComputeEnergyBalance(p1, p2, p3, p4, p5);
+            EXPECT_LE(m.retries, 1);
+            retried += m.retries;
+          }
+        }
+      }
+    }
+  }
+  EXPECT_GT(retried, 0);
+  const StiffnessFit fit = FitStiffness(2.0, -0.5, 10, 0.1, 100);  // 1.5 J against 5 J
+  EXPECT_EQ(fit.retries, 3);                                       // 100, 80, 64, 51 cm/s
+  EXPECT_EQ(fit.v0, 51);
+  EXPECT_GE(fit.c, 0);
+  try {
+    FitStiffness(1.0, -2.0, 10, 0.1, 100);
+    ADD_FAILURE() << "no run error";
+  } catch (const RunError& e) {
+    EXPECT_NE(std::string(e.what()).find("-1 Дж"), std::string::npos) << e.what();
+  }
+}
+
+TEST_F(UnknownParameterTest, PinnedTexts) {
+  const std::string head = DynamicsHead(7).main;
+  EXPECT_NE(head.find("\\newsavebox{\\vertgruzAD}"), std::string::npos);
+  // K = 7 names D's radius by B's; the data box gives r_A only once for K = 8.
+  const std::string k7 = DynamicsVariant(7, {1, 13, 1, 1, 1}).main;
+  EXPECT_NE(k7.find("$r_D$=$R_B/2,$ "), std::string::npos);
+  const std::string k8 = DynamicsVariant(7, {1, 15, 1, 1, 1}).main;
+  EXPECT_EQ(CountOf(k8, "${r_A="), 1);
+  // f = 0.01 is written as such.
+  EXPECT_NE(DynamicsVariant(7, {1, 1, 1, 1, 1}).main.find(" ${f=0.01,}$"), std::string::npos);
+  // A speed above 130 cm/s is written as 130.
+  const UnknownParameterSystem fast = ComputeEnergyBalance(1, 5, 1, 1, 1);
+  ASSERT_EQ(fast.v0, 130);
+  EXPECT_NE(DynamicsVariant(7, {1, 5, 1, 1, 1}).main.find("  скорость 130 cм/с."),
+            std::string::npos);
+  // Every figure stays inside its picture.
+  for (int p1 = 1; p1 <= 4; ++p1) {
+    for (int p2 = 1; p2 <= 16; ++p2) {
+      for (int p3 = 1; p3 <= 3; ++p3) {
+        SCOPED_TRACE(::testing::Message() << p1 << " " << p2 << " " << p3);
+        EXPECT_EQ(PictureStrays(DynamicsVariant(7, {p1, p2, p3, 1, 1}).main),
+                  std::vector<std::string>{});
+      }
+    }
+  }
+}
+
+TEST_F(UnknownParameterTest, EveryLevelMakesSoundSets) {
+  ExpectEverySetSound(7, {7}, [](const WholeSet&) {
+    EXPECT_EQ(PictureStrays(TexFile.Text()), std::vector<std::string>{});
+  });
+}
+
+}  // namespace

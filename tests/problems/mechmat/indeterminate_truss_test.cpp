@@ -1,0 +1,301 @@
+// Statically indeterminate truss by the force method: over the tuples that
+// shape a truss, the redundants and reactions against a direct stiffness
+// solution of the whole truss, the final bar forces in balance at every node,
+// the compatibility equations, the loads placed by the kit's rules, and the
+// data rules.
+#include "problems/mechmat/indeterminate_truss.h"
+
+#include <cmath>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include "figures/trussstate.h"
+#include "shell/state.h"
+#include "tests/problems/mechmat/mechmat_test_support.h"
+#include "tests/problems/problem_set_support.h"
+
+namespace {
+
+class IndeterminateTrussTest : public StateTest {};
+
+using Vec = std::array<double, 2>;
+
+// The truss of a tuple as the statement draws it: nodes 1..4 below, 5..8
+// above them, the 13 members in the order of the answers (lower chord,
+// verticals, upper chord, diagonals), the extra diagonal, supports and loads.
+struct Model {
+  std::array<Vec, 9> at{};
+  std::vector<std::array<int, 2>> members;
+  std::array<int, 2> extra{};
+  int node_a = 0, node_b = 0, node_c = 0;
+  std::array<Vec, 9> load{};
+};
+
+Model ModelOf(int kind, int level, const ParamArray& p) {
+  static const int widths[6][3] = {{}, {2, 3, 3}, {3, 2, 3}, {3, 3, 2}, {2, 3, 2}, {4, 3, 2}};
+  static const int bases[7] = {0, 2, 2, 1, 1, 3, 1}, steps[7] = {0, 2, 1, 2, 1, 1, 3};
+  static const int node_a[7] = {0, 1, 4, 1, 3, 2, 4}, node_b[7] = {0, 4, 1, 3, 1, 4, 2};
+  Model m;
+  const int k = (p[2] - 1) / 3 + 1;
+  std::array<int, 5> y{};
+  double x = 0;
+  for (int i = 1; i <= 4; ++i) {
+    y[i] = bases[k] + steps[k] * ((p[3] >> (i - 1)) & 1);
+    m.at[i] = {x, 0};
+    m.at[i + 4] = {x, static_cast<double>(y[i])};
+    if (i < 4) x += widths[p[7]][i - 1];
+  }
+  for (int i = 1; i <= 3; ++i) m.members.push_back({i, i + 1});
+  for (int i = 1; i <= 4; ++i) m.members.push_back({i, i + 4});
+  for (int i = 1; i <= 3; ++i) m.members.push_back({i + 4, i + 5});
+  const int panel = p[1] <= 9 ? 1 : p[1] <= 15 ? 2 : 3;
+  for (int i = 1; i <= 3; ++i) {
+    // Digit 1: from the lower left to the upper right.
+    const std::array<int, 2> rising{i, i + 5}, falling{i + 4, i + 1};
+    const bool up = (p[3] >> (i - 1)) & 1;
+    m.members.push_back(up ? rising : falling);
+    if (i == panel) m.extra = up ? falling : rising;
+  }
+  m.node_a = node_a[p[6]];
+  m.node_b = node_b[p[6]];
+  // P at the first lower node without a support, kind 2's second P at the
+  // last one, C at the first that is neither a support nor P's.
+  auto support = [&](int n) { return n == m.node_a || n == m.node_b; };
+  int node_p = 1;
+  while (support(node_p)) ++node_p;
+  const int force_p = p[5] + 4;
+  m.load[node_p][1] -= force_p;
+  if (kind == 2) {
+    int last = 4;
+    while (support(last)) --last;
+    m.load[last][1] -= force_p;
+  } else {
+    m.node_c = 1;
+    while (support(m.node_c) || m.node_c == node_p) ++m.node_c;
+  }
+  // Q at the first upper node after which the chord descends (the last when
+  // none does), horizontal below level 2, its sense by P1's parity.
+  int node_q = 1;
+  while (node_q < 4 && y[node_q + 1] >= y[node_q]) ++node_q;
+  const double sign = p[1] % 2 == 0 ? 1 : -1;
+  const double beta = level == 2 ? 15 * ((p[2] % 6) / 2 + 1) * std::numbers::pi / 180 : 0;
+  const double q = (p[4] + 2) * sign;
+  m.load[node_q + 4] = {q * std::cos(beta), q * std::sin(beta)};
+  return m;
+}
+
+// The direct stiffness solution (EA = 1): member forces, the extra
+// diagonal's force and the support reactions by node and direction.
+struct Stiffness {
+  std::vector<double> n;
+  double extra = 0;
+  std::array<Vec, 9> reaction{};
+};
+
+Stiffness SolveByStiffness(int kind, const Model& m) {
+  std::vector<std::array<int, 2>> bars = m.members;
+  if (kind == 2) bars.push_back(m.extra);
+  std::array<std::array<long double, 17>, 17> k{};
+  for (const auto& [s, e] : bars) {
+    const double dx = m.at[e][0] - m.at[s][0], dy = m.at[e][1] - m.at[s][1];
+    const double len = std::hypot(dx, dy);
+    const double d[2] = {dx / len, dy / len};
+    const int dof[4] = {2 * s - 1, 2 * s, 2 * e - 1, 2 * e};
+    const double g[4] = {-d[0], -d[1], d[0], d[1]};
+    for (int i = 0; i < 4; ++i) {
+      for (int j = 0; j < 4; ++j) k[dof[i]][dof[j]] += g[i] * g[j] / len;
+    }
+  }
+  std::array<bool, 17> fixed{};
+  fixed[2 * m.node_a - 1] = fixed[2 * m.node_a] = true;
+  fixed[2 * m.node_b] = true;
+  if (kind == 1) fixed[2 * m.node_c] = true;
+  if (kind == 2) fixed[2 * m.node_b - 1] = true;
+  // The free degrees of freedom, by Gauss-Jordan with partial pivoting.
+  std::vector<int> free;
+  for (int i = 1; i <= 16; ++i) {
+    if (!fixed[i]) free.push_back(i);
+  }
+  const int n = static_cast<int>(free.size());
+  std::vector<std::vector<long double>> a(n, std::vector<long double>(n + 1));
+  for (int r = 0; r < n; ++r) {
+    for (int c = 0; c < n; ++c) a[r][c] = k[free[r]][free[c]];
+    const int node = (free[r] + 1) / 2;
+    a[r][n] = m.load[node][(free[r] + 1) % 2];
+  }
+  for (int c = 0; c < n; ++c) {
+    int best = c;
+    for (int r = c + 1; r < n; ++r) {
+      if (std::fabs(a[r][c]) > std::fabs(a[best][c])) best = r;
+    }
+    std::swap(a[c], a[best]);
+    for (int r = 0; r < n; ++r) {
+      if (r == c) continue;
+      const long double f = a[r][c] / a[c][c];
+      for (int j = c; j <= n; ++j) a[r][j] -= f * a[c][j];
+    }
+  }
+  std::array<long double, 17> u{};
+  for (int r = 0; r < n; ++r) u[free[r]] = a[r][n] / a[r][r];
+  Stiffness out;
+  for (std::size_t b = 0; b < bars.size(); ++b) {
+    const auto [s, e] = bars[b];
+    const double dx = m.at[e][0] - m.at[s][0], dy = m.at[e][1] - m.at[s][1];
+    const double len = std::hypot(dx, dy);
+    const double stretch =
+        static_cast<double>((u[2 * e - 1] - u[2 * s - 1]) * dx + (u[2 * e] - u[2 * s]) * dy) / len;
+    (b < m.members.size() ? out.n.emplace_back(stretch / len) : out.extra) = stretch / len;
+  }
+  // A reaction is what the bars and the load leave unbalanced at its node.
+  for (int i = 1; i <= 16; ++i) {
+    if (!fixed[i]) continue;
+    long double ku = 0;
+    for (int j = 1; j <= 16; ++j) ku += k[i][j] * u[j];
+    out.reaction[(i + 1) / 2][(i + 1) % 2] =
+        static_cast<double>(ku) - m.load[(i + 1) / 2][(i + 1) % 2];
+  }
+  return out;
+}
+
+bool Near(double a, double b) { return std::fabs(a - b) <= 1e-7 * std::max(1.0, std::fabs(b)); }
+
+std::string CheckTruss(int kind, int level, const ParamArray& p) {
+  const Model m = ModelOf(kind, level, p);
+  const IndeterminateTruss t = IndeterminateTrussFromParams(p, level);
+  TexFile.OpenMemory(), AnswersFile.OpenMemory(), AnswersFile2.OpenMemory();
+  const TrussForceMethod r = WriteIndeterminateTrussVariant(kind, t);
+  if (!r.solved) return "singular";
+  // The kit placed the loads and supports where the rules say.
+  if (TrussSupportB != m.node_a || TrussSupportA != m.node_b) return "supports";
+  if (kind == 1 && TrussLoadNodeF != m.node_c) return "support C";
+  if (kind == 2 && (r.extra_from != m.extra[0] || r.extra_to != m.extra[1]))
+    return "extra diagonal";
+  const Vec q = m.load[TrussLoadNodeQ + 4];
+  if (!Near(TrussQApplied * std::cos(TrussQAngle), q[0]) ||
+      !Near(TrussQApplied * std::sin(TrussQAngle), q[1])) {
+    return "Q";
+  }
+  // Against the stiffness solution: redundants, reactions, member forces.
+  const Stiffness s = SolveByStiffness(kind, m);
+  const Vec ra = s.reaction[m.node_a], rb = s.reaction[m.node_b];
+  if (!Near(r.reaction[14], ra[0]) || !Near(r.reaction[15], ra[1]) ||
+      !Near(r.reaction[16], rb[1])) {
+    return "reactions at A and B";
+  }
+  if (kind == 1 && !Near(r.x1, s.reaction[m.node_c][1])) return "Y_C";
+  if (kind == 2 && (!Near(r.x1, rb[0]) || !Near(r.x2, s.extra))) return "X_B or S";
+  std::array<double, 14> n{};
+  for (int i = 1; i <= 13; ++i) {
+    n[i] = r.np[i] + r.x1 * r.n1[i] + r.x2 * r.n2[i];
+    if (!Near(n[i], s.n[i - 1])) return "member " + std::to_string(i);
+  }
+  // The final forces balance every node with the loads and reactions.
+  std::array<Vec, 9> sum = m.load;
+  auto pull = [&](const std::array<int, 2>& bar, double force) {
+    const auto [s0, e] = bar;
+    const double dx = m.at[e][0] - m.at[s0][0], dy = m.at[e][1] - m.at[s0][1];
+    const double len = std::hypot(dx, dy);
+    sum[s0][0] += force * dx / len, sum[s0][1] += force * dy / len;
+    sum[e][0] -= force * dx / len, sum[e][1] -= force * dy / len;
+  };
+  for (int i = 1; i <= 13; ++i) pull(m.members[i - 1], n[i]);
+  if (kind == 2) pull(m.extra, r.x2);
+  sum[m.node_a][0] += r.reaction[14], sum[m.node_a][1] += r.reaction[15];
+  sum[m.node_b][1] += r.reaction[16];
+  if (kind == 1) sum[m.node_c][1] += r.x1;
+  if (kind == 2) sum[m.node_b][0] += r.x1;
+  for (int node = 1; node <= 8; ++node) {
+    if (std::fabs(sum[node][0]) > 1e-9 || std::fabs(sum[node][1]) > 1e-9) {
+      return "node " + std::to_string(node) + " not in balance";
+    }
+  }
+  // The compatibility equations.
+  if (std::fabs(r.d11 * r.x1 + r.d12 * r.x2 + r.d1p) > 1e-9) return "first equation";
+  if (kind == 2 && std::fabs(r.d12 * r.x1 + r.d22 * r.x2 + r.d2p) > 1e-9) return "second equation";
+  return "";
+}
+
+// The tuples that shape a truss: P1 by its parity and extra-diagonal panel,
+// P2 by its height row and, at level 2, by its angle; the panel widths P7
+// and the load magnitudes P4 and P5 take their values in turn.
+void SweepTrusses(int kind, int level) {
+  MechHead(kind == 1 ? 8 : 24, level);
+  const std::vector<int> p1s =
+      kind == 1 ? std::vector<int>{1, 2} : std::vector<int>{1, 2, 10, 11, 16, 17};
+  int n = 0, failures = 0;
+  for (int p1 : p1s)
+    for (int p2 = 1; p2 <= 18; p2 += level == 2 ? 1 : 3)
+      for (int p3 = 1; p3 <= 14; ++p3)
+        for (int p6 = 1; p6 <= 6; ++p6) {
+          const ParamArray p = MakeParamArray(p1, p2, p3, n % 7 + 1, n % 9 + 1, p6, n % 5 + 1);
+          ++n;
+          const std::string why = CheckTruss(kind, level, p);
+          if (!why.empty() && ++failures <= 5) {
+            ADD_FAILURE() << p1 << " " << p2 << " " << p3 << " " << p[4] << " " << p[5] << " " << p6
+                          << " " << p[7] << ": " << why;
+          }
+        }
+  EXPECT_EQ(failures, 0);
+  EXPECT_EQ(n, static_cast<int>(p1s.size()) * (level == 2 ? 18 : 6) * 14 * 6);
+}
+
+TEST_F(IndeterminateTrussTest, OneRedundantLevelOne) { SweepTrusses(1, 1); }
+TEST_F(IndeterminateTrussTest, OneRedundantLevelTwo) { SweepTrusses(1, 2); }
+TEST_F(IndeterminateTrussTest, TwoRedundantsLevelOne) { SweepTrusses(2, 1); }
+TEST_F(IndeterminateTrussTest, TwoRedundantsLevelTwo) { SweepTrusses(2, 2); }
+
+TEST_F(IndeterminateTrussTest, DataRules) {
+  // P2 = 7 at level 2: heights of row 3 (base 1, step 2), P2 becomes 1, beta 15.
+  MechHead(8, 2);
+  MechVariant(8, {9, 7, 6, 1, 1, 2, 1});
+  EXPECT_EQ(VariantParam2, 1);
+  const IndeterminateTruss t = IndeterminateTrussFromParams(MakeParamArray(9, 7, 6, 1, 1, 2, 1), 2);
+  EXPECT_EQ(t.height_row, 3);
+  EXPECT_EQ(t.height_base, 1);
+  EXPECT_EQ(t.height_step, 2);
+  EXPECT_EQ(t.beta, 15);
+  EXPECT_EQ(t.q_style, 1);
+  // P1 = 9: Q's sense -1, the extra diagonal in panel 1; P3 = 6: digits 0, 1, 1, 0;
+  // P6 = 2: A at node 4, B at node 1.
+  EXPECT_EQ(t.sign, -1);
+  EXPECT_EQ(t.extra_panel, 1);
+  EXPECT_EQ(t.d, (std::array<int, 5>{0, 0, 1, 1, 0}));
+  EXPECT_EQ(t.node_a, 4);
+  EXPECT_EQ(t.node_b, 1);
+  // P2 = 18: row 6, P2 becomes 0, beta 15; P1 = 10: +1, panel 2; level 1: Q horizontal.
+  const IndeterminateTruss u =
+      IndeterminateTrussFromParams(MakeParamArray(10, 18, 1, 1, 1, 1, 1), 2);
+  EXPECT_EQ(u.height_row, 6);
+  EXPECT_EQ(u.p2_mod6, 0);
+  EXPECT_EQ(u.beta, 15);
+  EXPECT_EQ(u.sign, 1);
+  EXPECT_EQ(u.extra_panel, 2);
+  const IndeterminateTruss v =
+      IndeterminateTrussFromParams(MakeParamArray(16, 6, 1, 1, 1, 1, 1), 1);
+  EXPECT_EQ(v.beta, 0);
+  EXPECT_EQ(v.q_style, 2);
+  EXPECT_EQ(v.extra_panel, 3);
+}
+
+TEST_F(IndeterminateTrussTest, TheFigureShowsLoadsSupportsAndTheExtraDiagonal) {
+  // Level 2, kind 2: an inclined Q with its angle, two P, two fixed hinges,
+  // the extra diagonal thick and blue, the heights dimensioned.
+  MechHead(24, 2);
+  const MechWritten w = MechVariant(24, {2, 7, 6, 3, 4, 1, 1});
+  EXPECT_NE(w.main.find("\\vector(3,2)"), std::string::npos);
+  EXPECT_NE(w.main.find("$\\beta$"), std::string::npos);
+  EXPECT_EQ(CountOf(w.main, "$\\vec P$"), 2);
+  EXPECT_EQ(CountOf(w.main, "\\usebox{\\hing}"), 2);
+  EXPECT_EQ(CountOf(w.main, "\\spehh%\n\\Blue{"), 1);
+  EXPECT_NE(w.main.find("$\\beta=15^\\circ$.}"), std::string::npos);
+  // Level 1, kind 1: Q horizontal, a roller at B and at C.
+  MechHead(8, 1);
+  const MechWritten k1 = MechVariant(8, {1, 7, 6, 3, 4, 1, 1});
+  EXPECT_NE(k1.main.find("\\vector(-1,0)"), std::string::npos);
+  EXPECT_EQ(CountOf(k1.main, "\\usebox{\\hingmobil}"), 2);
+  EXPECT_NE(k1.main.find("кН.}"), std::string::npos);
+  EXPECT_NE(k1.main.find("$C$"), std::string::npos);
+}
+
+}  // namespace

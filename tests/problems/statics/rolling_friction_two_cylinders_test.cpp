@@ -1,0 +1,264 @@
+// Problem 18 of the "Статика" tab at levels 2 to 10: two cylinders joined by
+// a bar. Each configuration is built as bodies (two cylinders, the bar),
+// contacts on the surfaces the figure draws and labels, and solved with the
+// equilibrium model at the printed M: N1 and N2 are the printed ones and the
+// moment of rolling resistance at cylinder 2 is δ·N2, in the sense of the
+// printed group.
+#include "problems/statics/rolling_friction_two_cylinders.h"
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "shell/state.h"
+#include "tests/problems/statics/equilibrium_model.h"
+#include "tests/problems/statics/figure_reader.h"
+#include "tests/problems/statics/statics_test_support.h"
+
+namespace {
+
+using namespace statics_test;
+
+using eqcheck::kGround;
+using eqcheck::PlaneModel;
+using eqcheck::Vec2;
+
+class TwoCylindersTest : public StaticsTest {};
+
+// What each figure labels: the surface under cylinder 1 and under cylinder
+// 2 and the bar, as angles to the horizontal in degrees, and the last point
+// of its ground outline (configuration 3 has a wall and a floor instead).
+struct Labelled {
+  double a1, a2, a3;
+  int groundEnd;
+};
+
+const Labelled kLabels[10] = {
+    {60, -60, 0, 5},  {45, 0, 30, 6}, {-90, 0, -30, 0}, {-60, 30, 0, 5}, {30, -60, 0, 5},
+    {90, -45, 30, 6}, {90, 0, 30, 6}, {-30, 0, 150, 7}, {0, 30, -30, 8}, {45, 30, 0, 7},
+};
+
+constexpr double kRadius = 12;  // picture units
+
+// A labelled angle as the figure draws it: every 30 degrees as the slope 1:2.
+double DrawnAngle(double degrees) {
+  const double a = std::fabs(degrees);
+  const double d = a == 30    ? std::atan(0.5)
+                   : a == 150 ? 180 * kDegree - std::atan(0.5)
+                              : a * kDegree;
+  return degrees < 0 ? -d : d;
+}
+
+// The unit normal of a surface at angle a (radians) on the side of the
+// cylinder standing on it: (−sin a, cos a).
+Vec2 Normal(double a) { return {-std::sin(a), std::cos(a)}; }
+
+// The drawing: each cylinder touches a segment of the ground in the
+// direction of its labelled angle (as drawn), on its normal's side, and the
+// bar runs from axis 1 to axis 2 at its labelled angle.
+::testing::AssertionResult DrawnAsLabelled(const Labelled& l) {
+  std::vector<std::pair<Vec2, Vec2>> ground;
+  if (l.groundEnd == 0) {  // the wall from point 4 up and the floor to point 5
+    ground = {{Pt(4), Pt(3)}, {Pt(4), Pt(5)}};
+  } else {
+    for (int i = 3; i < l.groundEnd; ++i) ground.push_back({Pt(i), Pt(i + 1)});
+  }
+  for (int c = 1; c <= 2; ++c) {
+    const Vec2 n = Normal(DrawnAngle(c == 1 ? l.a1 : l.a2)), axis = Pt(c);
+    const Vec2 foot{axis.x - kRadius * n.x, axis.y - kRadius * n.y};
+    bool touches = false;
+    for (const auto& [a, b] : ground) {
+      const double along = std::fabs(Cross({b.x - a.x, b.y - a.y}, n));
+      const double len = Length(a, b);
+      // The segment runs across the normal and the foot lies on it (the
+      // figure places some axes by rounded steps: within one unit).
+      if (std::fabs(along - len) < 0.02 * len && DistanceToSegment(foot, a, b) < 1.0)
+        touches = true;
+    }
+    if (!touches) return ::testing::AssertionFailure() << "cylinder " << c << " touches no surface";
+  }
+  const double bar = std::atan2(PointY[2] - PointY[1], PointX[2] - PointX[1]);
+  if (std::fabs(bar - DrawnAngle(l.a3)) > 8 * kDegree) {
+    return ::testing::AssertionFailure() << "the bar is drawn at " << bar / kDegree;
+  }
+  return ::testing::AssertionSuccess();
+}
+
+struct Printed {
+  double g1 = 0, g2 = 0, g3 = 0, f = 0, r = 0, delta = 0;
+  std::vector<double> cells;  // N1, N2, M for δ, then for −δ
+};
+
+Printed ReadPrinted(const StaticsWritten& v) {
+  Printed p;
+  p.g1 = NumberAfter(v.main, "$G_1=");
+  p.g2 = NumberAfter(v.main, "$G_2=");
+  p.g3 = NumberAfter(v.main, "$G_3$=");
+  p.f = NumberAfter(v.main, " $F=");
+  p.r = NumberAfter(v.main, "$R=");
+  p.delta = NumberAfter(v.main, "$\\delta=");
+  p.cells = CellNumbers(v.ans);
+  return p;
+}
+
+// How the check reads the figure, to show that a wrong reading is caught.
+enum class Reading { kAsDrawn, kCoupleTurned };
+
+// The model at couple m (in its drawn sense) on cylinder 1: N1, N2 and the
+// moment of rolling resistance at cylinder 2 (counterclockwise).
+struct State {
+  bool ok = false;
+  std::string error;
+  double n1 = 0, n2 = 0, mr = 0;
+};
+
+State Solve(const Labelled& l, const Printed& p, int fSense, int mSense, double m) {
+  State st;
+  PlaneModel model;
+  const eqcheck::BodyId c1 = model.AddBody("cylinder 1"), c2 = model.AddBody("cylinder 2"),
+                        bar = model.AddBody("bar");
+  const double a1 = l.a1 * kDegree, a2 = l.a2 * kDegree, a3 = l.a3 * kDegree;
+  const double r = p.r / 100;                           // cm to m
+  const Vec2 o1{0, 0}, o2{std::cos(a3), std::sin(a3)};  // the bar's length does not matter
+  const Vec2 n1 = Normal(a1), n2 = Normal(a2);
+  model.Hinge(bar, c1, o1, "X1", "Y1");
+  model.Hinge(bar, c2, o2, "X2", "Y2");
+  const Vec2 k1{o1.x - r * n1.x, o1.y - r * n1.y}, k2{o2.x - r * n2.x, o2.y - r * n2.y};
+  model.UnknownForce(c1, kGround, k1, n1, "N1");
+  model.UnknownForce(c1, kGround, k1, {n1.y, -n1.x}, "T1");  // rolls without slipping
+  model.UnknownForce(c2, kGround, k2, n2, "N2");
+  model.UnknownForce(c2, kGround, k2, {n2.y, -n2.x}, "T2");
+  model.UnknownCouple(c2, kGround, "Mr");
+  model.Force(c1, o1, {0, -p.g1});
+  model.Force(c2, o2, {0, -p.g2});
+  model.Force(bar, {o2.x / 2, o2.y / 2}, {0, -p.g3});
+  model.Force(c2, o2, {fSense * p.f, 0});
+  model.Couple(c1, mSense * m);
+  const eqcheck::Solution s = model.Solve();
+  if (!s.ok()) {
+    st.error = s.error();
+    return st;
+  }
+  st.ok = true;
+  st.n1 = s["N1"], st.n2 = s["N2"], st.mr = s["Mr"];
+  return st;
+}
+
+::testing::AssertionResult BalancesAsPrinted(const StaticsWritten& v,
+                                             Reading reading = Reading::kAsDrawn) {
+  const Labelled& l = kLabels[VariantParam1 - 1];
+  if (auto drawn = DrawnAsLabelled(l); !drawn) return drawn;
+  const Printed p = ReadPrinted(v);
+  if (p.cells.size() != 6) return ::testing::AssertionFailure() << p.cells.size() << " cells";
+  const std::vector<Drawn> items = ReadPicture(v.main);
+  int fSense = 0, mSense = 0;
+  for (const Drawn& d : OfKind(items, Drawn::kVector)) {
+    if (d.dy == 0 && std::fabs(d.y - PointY[2]) < 0.06) fSense = d.dx > 0 ? 1 : -1;
+  }
+  for (const Drawn& d : OfKind(items, Drawn::kBox)) {
+    if (std::hypot(d.x - PointX[1], d.y - PointY[1]) > 0.06) continue;
+    if (d.name == "vmomentp") mSense = 1;
+    if (d.name == "vmoment") mSense = -1;
+  }
+  if (fSense == 0 || mSense == 0) return ::testing::AssertionFailure() << "F or M not drawn";
+  if (reading == Reading::kCoupleTurned) mSense = -mSense;
+  const double delta = p.delta / 1000;  // mm to m
+  for (int group = 0; group < 2; ++group) {
+    const double n1 = p.cells[3 * group], n2 = p.cells[3 * group + 1], m = p.cells[3 * group + 2];
+    const State st = Solve(l, p, fSense, mSense, m);
+    if (!st.ok) return ::testing::AssertionFailure() << st.error;
+    // The printed M has three decimals: the model's values at it are within
+    // what 0.0005 of M moves them.
+    const State next = Solve(l, p, fSense, mSense, m + 1);
+    const double dn1 = std::fabs(next.n1 - st.n1), dn2 = std::fabs(next.n2 - st.n2),
+                 dmr = std::fabs(next.mr - st.mr);
+    const double sense = group == 0 ? 1 : -1;  // first group: cylinder 2 about to roll clockwise
+    if (std::fabs(st.n1 - n1) > 0.0005 + 0.0005 * dn1 + 1e-9 ||
+        std::fabs(st.n2 - n2) > 0.0005 + 0.0005 * dn2 + 1e-9) {
+      return ::testing::AssertionFailure() << "group " << group + 1 << ": N1, N2 printed " << n1
+                                           << ", " << n2 << ", model " << st.n1 << ", " << st.n2;
+    }
+    if (std::fabs(st.mr - sense * delta * st.n2) > 0.0005 * (dmr + delta * dn2) + 1e-9) {
+      return ::testing::AssertionFailure() << "group " << group + 1 << ": rolling resistance "
+                                           << st.mr << ", δ·N2 " << delta * st.n2;
+    }
+    if (!(st.n1 > 0 && st.n2 > 0)) {
+      return ::testing::AssertionFailure()
+             << "a cylinder leaves its surface: " << st.n1 << ", " << st.n2;
+    }
+  }
+  return ::testing::AssertionSuccess();
+}
+
+TEST_F(TwoCylindersTest, HeadOpensTheTableOfTwoGroups) {
+  const StaticsWritten head = StaticsHead(18, 2);
+  EXPECT_EQ(
+      head.ans,
+      "\\begin{tabular}{|l|l|l|l|l|l|l|l|l|}\\hline \n"
+      "\\ru &\\mc{$N_1$}&\\mc{$N_2$}&\\mc{$M$}&\\mc{$N_1$}&\\mc{$N_2$}&\\mc{$M$} \\\\ \\hline \n"
+      "&\\multicolumn{2}{|c|}{H}& \\mc{Hm} &\\multicolumn{2}{|c|}{H}&\\mc{Hm} "
+      "\\\\\\cline{2-7}\n");
+  EXPECT_NE(head.main.find("Система состоит из двух цилиндров весом $G_1$и $G_2$"),
+            std::string::npos);
+  EXPECT_EQ(VariantBoxWidth, 170);
+}
+
+TEST_F(TwoCylindersTest, DataLinesAndGroups) {
+  StaticsHead(18, 5);
+  // P1 = 22, P2 = 22 + 3, P3 = 40, F = 10, R = 10·5 + 10 = 60, δ = 5.
+  StaticsWritten v = StaticsVariant(18, {2, 2, 3, 4, 5, 1, 1}, 5);
+  EXPECT_NE(v.main.find("\\vskip3pt\\noindent{\\small $G_1=22$~Н, $G_2=25$~Н, $G_3$=40~Н,\\\\\n"
+                        " $F=10$~Н, $R=60$~см, $\\delta=5$~мм.}\n"),
+            std::string::npos);
+  EXPECT_EQ(v.main.find("$P_"), std::string::npos);
+  EXPECT_EQ(CellNumbers(v.ans).size(), 6u);
+  EXPECT_EQ(v.ans.substr(0, 3), "1 &");
+  EXPECT_TRUE(BalancesAsPrinted(v));
+  // Configuration 1 halves P1 (P2 keeps the whole of it); 3 quarters P1 and
+  // doubles F.
+  v = StaticsVariant(18, {1, 2, 3, 4, 5, 1, 1}, 5);
+  EXPECT_NE(v.main.find("$G_1=11$~Н, $G_2=25$~Н"), std::string::npos);
+  EXPECT_TRUE(BalancesAsPrinted(v));
+  v = StaticsVariant(18, {3, 2, 3, 4, 5, 1, 1}, 5);
+  EXPECT_NE(v.main.find("$G_1=5$~Н, $G_2=25$~Н"), std::string::npos);
+  EXPECT_NE(v.main.find(" $F=20$~Н"), std::string::npos);
+  EXPECT_TRUE(BalancesAsPrinted(v));
+  // The two groups differ in δ only: with δ = 0 they would be equal.
+  const std::vector<double> cells = CellNumbers(v.ans);
+  EXPECT_NE(cells[2], cells[5]);
+  // Configuration 3 draws no ground outline, the wall and the floor hatched.
+  EXPECT_EQ(v.main.find("\\special{em:linewidth0.4pt}"), std::string::npos);
+  EXPECT_NE(v.main.find("{\\strichl{"), std::string::npos);
+}
+
+// All configurations with all loads, radii and δ (P6 and P7 are not used):
+// 6 250 variants, every system regular (a singular one would be a run
+// error), both groups balanced with positive normal reactions.
+TEST_F(TwoCylindersTest, EveryVariantBalances) {
+  StaticsHead(18, 3);
+  int checked = 0;
+  for (int p1 = 1; p1 <= 10; ++p1) {
+    for (int p2 = 1; p2 <= 5; ++p2) {
+      for (int p3 = 1; p3 <= 5; ++p3) {
+        for (int p4 = 1; p4 <= 5; ++p4) {
+          for (int p5 = 1; p5 <= 5; ++p5) {
+            const StaticsWritten v = StaticsVariant(18, {p1, p2, p3, p4, p5, 1, 1}, 3);
+            ASSERT_TRUE(BalancesAsPrinted(v))
+                << p1 << " " << p2 << " " << p3 << " " << p4 << " " << p5;
+            ++checked;
+          }
+        }
+      }
+    }
+  }
+  EXPECT_EQ(checked, 6250);
+}
+
+TEST_F(TwoCylindersTest, ACoupleTurnedIsCaught) {
+  StaticsHead(18, 2);
+  const StaticsWritten v = StaticsVariant(18, {4, 1, 1, 1, 1, 1, 1}, 2);
+  EXPECT_TRUE(BalancesAsPrinted(v));
+  EXPECT_FALSE(BalancesAsPrinted(v, Reading::kCoupleTurned));
+}
+
+}  // namespace
