@@ -19,62 +19,44 @@ struct Springs {
   double c1, c2, c3, m, c0;
 };
 
-// The load on the floor (y = 0). "Pruzina" with its leads spans x - 5 ..
-// x + 50, "Pruzi" x - 5 .. x + 38.
+// Where arrangement p1 puts its springs and its load. "Pruzina" with its
+// leads spans x - 5 .. x + 50, "Pruzi" (short) x - 5 .. x + 38.
+struct Arrangement {
+  bool shortSprings;
+  double x[3], y[3];
+  double blockX, blockH, wall;  // wall 0: no right wall
+};
+
+constexpr Arrangement kArrangements[6] = {
+    {false, {5, 60, 60}, {12, 20, 4}, 110, 24, 0},  {false, {5, 60, 30}, {19, 19, 4}, 110, 24, 0},
+    {true, {5, 39, 73}, {10, 10, 10}, 111, 20, 0},  {false, {5, 5, 5}, {3, 14, 25}, 55, 30, 0},
+    {false, {5, 85, 85}, {13, 4, 22}, 55, 26, 135}, {true, {5, 73, 111}, {10, 10, 10}, 43, 20, 149},
+};
+
+// The load on the floor (y = 0), the left wall and, for 5 and 6, a right one.
 void DrawArrangement(int p1) {
+  const Arrangement& a = kArrangements[p1 - 1];
   BeginPicture(120, 50, -3, -10);
   BlockCentered = 0;
-  double blockX = 110, blockH = 24, wall = 0;
-  switch (p1) {
-    case 1:
-      DrawSpringPruzina("$c_1$", 5, 12);
-      DrawSpringPruzina("$c_2$", 60, 20);
-      DrawSpringPruzina("$c_3$", 60, 4);
-      DrawLine(55, 4, 55, 20);
-      break;
-    case 2:
-      DrawSpringPruzina("$c_1$", 5, 19);
-      DrawSpringPruzina("$c_2$", 60, 19);
-      DrawSpringPruzina("$c_3$", 30, 4);
-      DrawLine(0, 4, 25, 4);
-      DrawLine(80, 4, 110, 4);
-      break;
-    case 3:
-      DrawSpringPruzi("$c_1$", 5, 10);
-      DrawSpringPruzi("$c_2$", 39, 10);
-      DrawSpringPruzi("$c_3$", 73, 10);
-      blockX = 111;
-      blockH = 20;
-      break;
-    case 4:
-      DrawSpringPruzina("$c_1$", 5, 3);
-      DrawSpringPruzina("$c_2$", 5, 14);
-      DrawSpringPruzina("$c_3$", 5, 25);
-      blockX = 55;
-      blockH = 30;
-      break;
-    case 5:
-      DrawSpringPruzina("$c_1$", 5, 13);
-      DrawSpringPruzina("$c_2$", 85, 4);
-      DrawSpringPruzina("$c_3$", 85, 22);
-      blockX = 55;
-      blockH = 26;
-      wall = 135;
-      break;
-    default:
-      DrawSpringPruzi("$c_1$", 5, 10);
-      DrawSpringPruzi("$c_2$", 73, 10);
-      DrawSpringPruzi("$c_3$", 111, 10);
-      blockX = 43;
-      blockH = 20;
-      wall = 149;
-      break;
+  const char* const labels[3] = {"$c_1$", "$c_2$", "$c_3$"};
+  for (int i = 0; i < 3; ++i) {
+    if (a.shortSprings) {
+      DrawSpringPruzi(labels[i], a.x[i], a.y[i]);
+    } else {
+      DrawSpringPruzina(labels[i], a.x[i], a.y[i]);
+    }
   }
-  DrawBlock(10, blockX, 0, 0, 25, blockH);
+  if (p1 == 1) DrawLine(55, 4, 55, 20);  // c2 and c3 side by side after c1
+  if (p1 == 2) {
+    // c3 reaches from the wall to the load beside the pair c1, c2.
+    DrawLine(0, 4, 25, 4);
+    DrawLine(80, 4, 110, 4);
+  }
+  DrawBlock(10, a.blockX, 0, 0, 25, a.blockH);
   TexWriteLn();
-  PutHatchUD(-1, 0, 0, wall > 0 ? wall : blockX + 25);
+  PutHatchUD(-1, 0, 0, a.wall > 0 ? a.wall : a.blockX + 25);
   PutHatchLR(-1, 0, 0, 32);
-  if (wall > 0) PutHatchLR(1, wall, 0, 30);
+  if (a.wall > 0) PutHatchLR(1, a.wall, 0, 30);
   EndPicture();
 }
 
