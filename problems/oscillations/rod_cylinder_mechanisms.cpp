@@ -457,7 +457,7 @@ void DrawOsc9Figure10(Osc9Mechanism& m) {
   TexWriteLn();
   PutLabel("$O$", o.x + 1, o.y + 2);
   PutLabel("$A$", a.x + 2, a.y + 1);
-  PutLabel("$B$", b.x - 9, b.y - 9);
+  PutLabel("$B$", b.x - 11, b.y - 12);
   const Pt at = m.p2 == 1 ? Pt{c1.x - 10, c1.y} : m.p2 == 2 ? b : a;
   DrawLine(at.x - 6, 23, at.x + 6, 23);
   HorizontalStrokesAt(at.x - 5.5, 21);
