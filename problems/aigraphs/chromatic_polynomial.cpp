@@ -74,25 +74,6 @@ std::vector<std::pair<int, int>> BuildEdgeList(int n) {
   return edges;
 }
 
-void DrawChromaticGraph(const std::vector<std::pair<int, int>>& edges, int n) {
-  for (int k = 0; k < n; ++k) {
-    PointX[k + 1] = CircleVertexX(k, n, 130, 24);
-    PointY[k + 1] = CircleVertexY(k, n, 24);
-  }
-  BeginPicture(63, 63, -15, 0);
-  TexWrite("\\Red{");
-  for (int k = 1; k <= n; ++k) DrawJoint(k);
-  TexWrite("}");
-  SetLineWidth(6);
-  for (const auto& [u, v] : edges) {
-    if (u != v) DrawBarBetweenHinges(u, v);
-  }
-  for (int k = 0; k < n; ++k) {
-    PutNumber(CircleVertexX(k, n, 130, 30) - 7, CircleVertexY(k, n, 30) - 8, k + 1);
-  }
-  EndPicture();
-}
-
 // S(j, k), the partitions of j things into k blocks: x^j is the sum of
 // S(j, k) x^{(k)}.
 long long Stirling2(int j, int k) {
@@ -142,7 +123,7 @@ void ChromaticReduction(int n) {
   long long horner = r.counts[n];
   for (int j = n - 1; j >= 1; --j) horner = r.counts[j] - horner * x0;
 
-  DrawChromaticGraph(edges, n);
+  DrawSmallCircleGraph(edges, n);
   WriteChromaticPolynomial(r, n);
   TexTextNumLn("\\par $x_0=", " $", x0);
   WriteChromaticReduction(r, n);

@@ -81,6 +81,25 @@ void DrawGraphOnCircle(IntMatrix64 m, int n, int s, int r, int numberRadius) {
   EndPicture();
 }
 
+void DrawSmallCircleGraph(const std::vector<std::pair<int, int>>& edges, int n) {
+  for (int k = 0; k < n; ++k) {
+    PointX[k + 1] = CircleVertexX(k, n, 130, 24);
+    PointY[k + 1] = CircleVertexY(k, n, 24);
+  }
+  BeginPicture(63, 63, -15, 0);
+  TexWrite("\\Red{");
+  for (int k = 1; k <= n; ++k) DrawJoint(k);
+  TexWrite("}");
+  SetLineWidth(6);
+  for (const auto& [u, v] : edges) {
+    if (u != v) DrawBarBetweenHinges(u, v);
+  }
+  for (int k = 0; k < n; ++k) {
+    PutNumber(CircleVertexX(k, n, 130, 30) - 7, CircleVertexY(k, n, 30) - 8, k + 1);
+  }
+  EndPicture();
+}
+
 int SpanningTreeCount(const IntMatrix64& m, int n) {
   IntMatrix64 laplacian, minor;
   ClearMatrix(laplacian, n);

@@ -3,6 +3,9 @@
 // routine it is built with, and its drawing on a slightly distorted circle.
 #pragma once
 
+#include <utility>
+#include <vector>
+
 #include "figures/numstate.h"
 
 /// BitRow[1..count] := 0, then the binary digits of x into BitRow[1], [2],
@@ -30,6 +33,12 @@ double CircleVertexY(int k, int n, double radius);
 /// of m (width 0.6 pt, trimmed by HingeGap) and the vertex numbers at radius
 /// numberRadius. The caller's \unitlength applies.
 void DrawGraphOnCircle(IntMatrix64 m, int n, int s, int r, int numberRadius);
+
+/// Places vertices 1..n into points 1..n on a circle of radius 24 (x angles
+/// stretched by k/130) and writes one picture "\noindent\begin{picture}(63,
+/// 63)(-15,0)%": the joints in "\Red{...}", the edges (width 0.6 pt, trimmed
+/// by HingeGap) and the vertex numbers at radius 30.
+void DrawSmallCircleGraph(const std::vector<std::pair<int, int>>& edges, int n);
 
 /// The number of spanning trees of the undirected 0/1 graph m[1..n] by
 /// Kirchhoff's theorem: the determinant of the Laplacian without row and

@@ -7,6 +7,7 @@
 #include "problems/dynamics/linkage_degrees_of_freedom.h"
 #include "problems/dynamics/mechanism_unknown_parameter.h"
 #include "problems/dynamics/point_angular_momentum.h"
+#include "problems/dynamics/point_collision.h"
 #include "problems/dynamics/point_dynamics_word_problems.h"
 #include "problems/dynamics/point_dynamics_theorems.h"
 #include "problems/dynamics/point_momentum.h"
@@ -14,6 +15,7 @@
 #include "problems/dynamics/prism_displacement.h"
 #include "problems/dynamics/prism_mechanism.h"
 #include "problems/dynamics/projectile_problems.h"
+#include "problems/dynamics/reduced_masses.h"
 #include "problems/dynamics/symbolic_point_dynamics.h"
 #include "problems/dynamics/two_cylinder_pulleys.h"
 #include "problems/dynamics/two_cylinders_block.h"
@@ -57,6 +59,9 @@ const Route kRoutes[] = {
     {14, [] { Level == 1 ? Dynamics14HeadLv1() : Dynamics14Head(14); },
      [] { Level == 1 ? Dynamics14VariantLv1() : Dynamics14Variant(14); }},
     {15, [] { Kinematics07Head(9); }, [] { Kinematics07Variant(9); }},
+    // Problem 20: only the collision of two points (level 1) exists so far.
+    {20, [] { if (Level == 1) Dynamics20HeadLv1(); },
+     [] { if (Level == 1) Dynamics20VariantLv1(); }, [](int level) { return level == 1; }},
     {21, [] { Kinematics09Head(3); }, [] { Kinematics09Variant(3); }},
     {22, Dynamics22Head, Dynamics22Variant},
     {23, Dynamics23Head, Dynamics23Variant},
@@ -77,6 +82,8 @@ const Route kRoutes[] = {
      }},
     {32, [] { Level == 1 ? Dynamics32HeadLv1() : Dynamics32Head(); },
      [] { Level == 1 ? Dynamics32VariantLv1() : Dynamics32Variant(); }},
+    {33, [] { Level == 4 ? Dynamics33HeadLv4() : Dynamics33Head(); },
+     [] { Level == 4 ? Dynamics33VariantLv4() : Dynamics33Variant(); }},
 };
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "problems/kinematics/hinged_plate_box.h"
 #include "problems/kinematics/kinematic_invariants.h"
 #include "problems/kinematics/natural_coordinates.h"
+#include "problems/kinematics/plane_compound_motion.h"
 #include "problems/kinematics/plane_motion_questions.h"
 #include "problems/kinematics/plane_trajectory.h"
 #include "problems/kinematics/polar_coordinates.h"
@@ -15,6 +16,7 @@
 #include "problems/kinematics/rotation_word_problems.h"
 #include "problems/kinematics/seven_link_mechanism.h"
 #include "problems/kinematics/six_link_mechanism.h"
+#include "problems/kinematics/space_compound_motion.h"
 #include "problems/kinematics/space_disk_linkage.h"
 #include "problems/kinematics/space_plate_linkage.h"
 #include "problems/kinematics/space_trajectory.h"
@@ -36,6 +38,8 @@ const Route kRoutes[] = {
     {7, [] { Kinematics07Head(1); }, [] { Kinematics07Variant(1); }},
     {8, [] { Kinematics08Head(2); }, [] { Kinematics08Variant(2); }},
     {9, [] { Kinematics09Head(9); }, [] { Kinematics09Variant(9); }},
+    {10, Kinematics10Head, Kinematics10Variant},
+    {11, Kinematics11Head, Kinematics11Variant},
     {15, [] { Level == 1 ? Kinematics15Head() : Kinematics15AltHead(); },
      [] { Level == 1 ? Kinematics15Variant() : Kinematics15AltVariant(); }},
     {16, Kinematics16Head, Kinematics16Variant},

@@ -37,7 +37,7 @@ struct Range {
 };
 
 // The mechanisms whose figures exist so far.
-constexpr Range kDrawnRanges[] = {{1, 111}};
+constexpr Range kDrawnRanges[] = {{1, 122}};
 
 }  // namespace
 

@@ -27,7 +27,7 @@ void Dynamics30Variant(byte p1, byte p2, byte p3, byte p4, byte p5, byte p6);
 /// symbol themselves (67, 70). p7 is VariantParam7.
 std::string CoordinateSymbol(int p1, int p4, int p5, int p7);
 
-/// Whether the figure of mechanism p1 is built (1..111 so far).
+/// Whether the figure of mechanism p1 is built (1..122 so far).
 bool MechanismHasFigure(int p1);
 
 /// A moment arrow placed from one of two saveboxes: sel 1 puts firstBox at

@@ -3,6 +3,7 @@
 
 #include "problems/mechcatalogue/catalogue_state.h"
 #include "problems/mechcatalogue/mechanism_texts_001_063.h"
+#include "problems/mechcatalogue/mechanism_texts_064_126.h"
 #include "shell/texout/writers.h"
 
 void WriteMechanismText() {
@@ -10,4 +11,5 @@ void WriteMechanismText() {
   CoordinateName.clear();
   // Each group writes only the mechanisms of its own range.
   WriteMechanismTexts001to063();
+  WriteMechanismTexts064to126();
 }

@@ -895,7 +895,9 @@ void Mechanism79() {
   if (P3() == 1) {
     Leader('1', Node(3, -30, 20), Node(3, -15.6, 9));
   } else if (P3() == 2) {
-    Leader('1', {-62, 30}, {-46, 34});
+    // To the tube at 195 degrees, clear of block B (the statement gives the
+    // tube m1 here).
+    Leader('1', {-67, -16}, {-52.16, -13.98});
   }
   if (P2() == 1) {
     LabelLine('2', {20, y(3)}, {19, y(3) + 3}, {10, y(2) - 6});

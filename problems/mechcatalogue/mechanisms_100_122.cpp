@@ -1,6 +1,7 @@
 // Figures of catalogue mechanisms 100 to 122 ("Динамика" tab, problem 30):
 // rhombi on vertical rods, sliding platforms and prisms, sleeves on swinging
-// bars, cranks with carts; and the closing of every catalogue figure.
+// bars, cranks with carts, hinged parallelograms and four-links; and the
+// closing of every catalogue figure.
 #include "problems/mechcatalogue/mechanisms_100_122.h"
 
 #include "problems/mechcatalogue/figure_notation.h"
@@ -608,6 +609,528 @@ void Mechanism111() {
   Label("$M$", {43, 32});
 }
 
+// A weightless sleeve E on bar AB of the hinged parallelogram OABC, joined
+// by bar DE to the middle D of crank CB.
+void Mechanism112() {
+  SetNode(2, {80, 0});
+  SetNode(4, {40, 50});
+  SetNode(3, {120, y(4)});
+  SetNode(5, {80, y(4)});
+  SetNode(6, {99, 26});
+  SetNode(7, {91, 38});
+  Picture(-10, -9, 72);
+  Width(1);
+  Hinge(1);
+  Hinge(2);
+  PhiMark(P6(), 0.83, 18, 1, 0);  // at O or at C: the cranks turn alike
+  Label("$O$", {-10, -2});
+  Label("$A$", {39, 54});
+  Label("$B$", {119, 54});
+  Label("$C$", {70, -2});
+  Label("$E$", {79, 55});
+  Label("$D$", {101, 22});
+  Joints({3, 4, 5, 6});
+  Block(20, 7, {x(5), y(4)});
+  Width(8);
+  Write("\\Blue{");
+  Bar(1, 4);
+  Line({41.5, 50}, {70, 50});
+  Line({118.5, 50}, {90, 50});
+  Bar(3, 2);
+  Write("}");
+  Bar(6, 5);
+  Width(1);
+  if (P3() == 1) {
+    LabelLine('1', {54, 55}, {55, 55}, {48, 50});
+  } else if (P3() == 2) {
+    LabelLine('1', {34, 18}, {32, 19}, {18, 22});
+  }
+  LabelLine('2', {77, 16}, {82, 19}, {96, 30});
+  if (P4() == 1) {
+    ForceF({52, 47}, 1, 0, 18, -6, -13);
+  } else if (P4() == 2) {
+    ForceF({70, 47}, -1, 0, 18, -22, -13);
+  }
+  MomentBy(P2(), 7, "dmomentp", 7, "dmomentm");
+  Label("$M$", {73, 32});
+}
+
+// Bar AD slides in the swinging sleeve C and is hinged at A to crank OB.
+void Mechanism113() {
+  SetNode(2, {12, 40});
+  SetNode(3, {40, 0});
+  SetNode(4, {15, 60});
+  SetNode(5, {6, 32});
+  SetNode(6, {25, 25});
+  // From -21 for -19: the label of the leftward force stands at -21.
+  Picture(-25, -21, 84);
+  Width(1);
+  PhiMark(1, 1.3, 18, 1, 0);
+  Label("$O$", {-10, -2});
+  Label("$A$", {2, 37});
+  Label("$B$", {15, 53});
+  Label("$C$", {45, -2});
+  Label("$D$", {43, -20});
+  HatchD(50, {-7, -11});
+  Joints({1, 2, 3});
+  Block(21, 4, Node(3), 2.19);
+  Width(8);
+  Write("\\Blue{");
+  Bar(1, 4);
+  Line(Node(3, -6, 9), Node(2, 1, -0.5));
+  Line({x(3) + 6.5, -9}, {x(3) + 12.5, -18});
+  Write("}");
+  Width(6);
+  Line({-1, -1}, {-3, -11});
+  Line({1, -1}, {3, -11});
+  Line({39, -1}, {37, -11});
+  Line({41, -1}, {43, -11});
+  Width(1);
+  if (P3() == 1) {
+    LabelLine('1', {42, 11}, {42, 11}, {38, 5});
+  } else if (P3() == 2) {
+    LabelLine('1', {43, 10}, {42, 11}, {28, 17});
+  }
+  LabelLine('2', {-5, 46}, {-1, 48}, {11, 48});
+  if (P4() == 1) {
+    ForceF({52.5, -18}, 1, 0, 18, 11, 3);
+  } else if (P4() == 2) {
+    ForceF({71, -18}, -1, 0, 18, 2, -3);
+  }
+  MomentBy(P2(), 5, "dmomentp", 6, "dmomentm");
+  Label("$M$", {9, 22});
+}
+
+// A disc on a stand of a cart touches sleeve B, which slides on the cart's
+// vertical post; crank AB.
+void Mechanism114() {
+  SetNode(2, {40, 30});
+  SetNode(3, {59.7, 20});
+  SetNode(4, {50, -13.5});
+  SetNode(5, {74, -13.5});
+  Picture(-20, -30, 72);
+  Label("$A$", {-10, -3});
+  Label("$B$", {29, 30});
+  HatchD(110, {-15, -15});
+  Joints({1, 2, 3, 4, 5});
+  Width(8);
+  Write("\\Blue{");
+  Bar(1, 2);
+  Line({-1, -1}, {-6, -15});
+  Line({1, -1}, {6, -15});
+  Write("}\\OliveGreen{");
+  Line({40, -10}, {40, 5});
+  Line({40, 35}, {40, 40});  // the post
+  Line({59, 19}, {50, -8});
+  Line({60.4, 19}, {69.4, -8});  // the disc's stand
+  Width(12);
+  Line({40.2, -4}, {44, -7.8});
+  Line({40.2, -5}, {43, -7.8});
+  Line({40.2, -6}, {42, -7.8});
+  Line({40.2, -7}, {41, -7.8});  // the post's gusset
+  Write("}");
+  Block(40, 4, {60, -10});  // the cart
+  Block(7, 30, {40, 20}, 0, 6);  // sleeve B
+  Width(1);
+  if (P6() == 1) {
+    ForceF({81, -10}, 1, 0, 18, 2, 2);
+  } else if (P6() == 2) {
+    ForceF({99, -10}, -1, 0, 18, -11, 2);
+  }
+  MomentBy(P3(), 3, "MomentpLeft", 3, "MomentpLeftmm");
+  Label("$M$", {50, 22});
+  Label("$1$", {30, 10});
+  if (P2() == 1) {
+    Line({34, 12}, {38, 22});
+  } else if (P2() == 2) {
+    Line({29, 11}, {19, 14});
+  }
+  Label("$2$", {78, 5});
+  if (P4() == 1) {
+    Line({80, 4}, {78, -8});
+  } else if (P4() == 2) {
+    Line({68, 9}, {77, 6});
+  }
+  PhiMark(1, 0.65, 12, 1, 0);
+  CircleAt(3, 32);
+}
+
+// A cylinder lying on bar AB of the hinged parallelogram OABC, tied by a
+// thread to cylinder B of twice its radius, which is fixed to crank CB.
+void Mechanism115() {
+  SetNode(2, {30, 30});
+  SetNode(3, {90, y(2)});
+  SetNode(4, {60, 0});
+  SetNode(5, {45, 40});
+  Picture(-20, -9, 72);
+  Width(1);
+  Hinge(1);
+  Hinge(4);
+  PhiMark(1, 0.72, 18, 1, 0);
+  Label("$O$", {-10, -2});
+  Label("$A$", {25, 34});
+  Label("$B$", {92, 28});
+  Label("$C$", {50, -2});
+  Joints({2, 3});
+  Width(8);
+  Bar(3, 4);
+  Write("\\Blue{");
+  Bars(1, 2, 3);
+  Width(4);
+  Line({45, 50}, {90, 50});  // the thread
+  Write("}");
+  Ground(3, 15, 3.9);
+  Write("\\thicklines ");
+  CircleAt(3, 40);
+  CircleAt(5, 20);
+  Width(1);
+  LabelLine('1', {22, 48}, {26, 50}, {38, 47});
+  if (P2() == 1) {
+    LabelLine('2', {60, 37}, {62, 35}, {62, 30});
+  } else if (P2() == 2) {
+    LabelLine('2', {60, 37}, {65, 39}, {73, 39});
+  }
+  if (P4() == 1) {
+    ForceF({10, 30}, 1, 0, 19, -12, -3);
+  } else if (P4() == 2) {
+    ForceF({28, 30}, -1, 0, 18, -32, -3);
+  }
+  MomentBy(P3(), 5, "dmomentp", 5, "dmomentm");
+  Label("$M$", {41, 41});
+}
+
+// Sleeve D on crank OA of the hinged parallelogram OABC, joined by bar DB
+// to joint B.
+void Mechanism116() {
+  SetNode(1, {30, 0});
+  SetNode(2, {80, 0});
+  SetNode(3, {0, 60});
+  SetNode(4, {50, y(3)});
+  SetNode(5, {20, 20});
+  SetNode(6, {40, 45});
+  Picture(-20, -9, 78);  // 78 high for 72: the label B reaches 68
+  Width(1);
+  Hinge(1);
+  Hinge(2);
+  PhiMark(2, 2, 11, 1, 0);
+  Label("$O$", {20, -2});
+  Label("$A$", {-9, 58});
+  Label("$B$", {50, 63});
+  Label("$C$", {70, -2});
+  Label("$D$", {9, 15});
+  Joints({3, 4, 5});
+  Block(18, 6, Node(5), 2.03);
+  Width(8);
+  Write("\\Blue{");
+  Line({1, 59}, {16, 29});
+  Line({29, 1}, {23.5, 12});
+  Bars(3, 4, 2);
+  Write("}");
+  Bar(4, 5);
+  Width(1);
+  if (P2() == 1) {
+    LabelLine('2', {19, 45}, {22, 51}, {24, 60});
+  } else if (P2() == 2) {
+    LabelLine('2', {19, 45}, {18, 47}, {7, 47});
+  }
+  if (P3() == 1) {
+    LabelLine('1', {33, 15}, {32, 17}, {24, 17});
+  } else if (P3() == 2) {
+    LabelLine('1', {34, 18}, {35, 21}, {25, 27});
+  }
+  if (P4() == 1) {
+    ForceF({52, 60}, 1, 0, 20, 21, -3);
+  } else if (P4() == 2) {
+    ForceF({72, 60}, -1, 0, 20, 3, -3);
+  }
+  MomentBy(P6(), 6, "dmomentp", 6, "dmomentm");
+  Label("$M$", {43, 32});
+}
+
+// A cylinder turns at joint A of crank OA, which stands on a sliding bar,
+// and touches a wall; a second cylinder rolls between the bar and a fixed
+// face above it.
+void Mechanism117() {
+  SetNode(1, {10, 10});
+  SetNode(2, {50, 50});
+  SetNode(3, {80, 17.5});
+  Picture(-20, -20, 88);  // 88 high for 72: the wall and cylinder A reach 68
+  Width(1);
+  PhiMark(1, 0.71, 12, 1, 0);
+  Label("$O$", {2, 10});
+  Label("$A$", {40, 48});
+  Joints({1, 2, 3});
+  Block(90, 5, {45, 3});  // the bar
+  HatchR(38, {66.5, 30});
+  HatchU(40, {66, 30});
+  HatchD(110, {-5, -0.5});
+  Width(8);
+  Write("\\Blue{");
+  Line({9, 9}, {4, 6});
+  Line({11, 9}, {16, 6});
+  Bar(1, 2);
+  Write("}");
+  CircleAt(2, 32);
+  CircleAt(3, 24);
+  Width(1);
+  if (P2() == 1) {
+    LabelLine('1', {58, 11}, {62, 12}, {70, 12});
+  } else if (P2() == 2) {
+    LabelLine('1', {59, 11}, {63, 11}, {65, 6});
+  }
+  if (P3() == 1) {
+    LabelLine('2', {24, 34}, {27, 36}, {35, 36});
+  } else if (P3() == 2) {
+    LabelLine('2', {24, 33}, {28, 36}, {35, 45});
+  }
+  if (P4() == 1) {
+    ForceF({90, 3}, 1, 0, 18, 9, 3);
+  } else if (P4() == 2) {
+    ForceF({110, 3}, -1, 0, 19, -5, 3);
+  }
+  MomentBy(P6(), 3, "dmomentp", 3, "dmomentm");
+  Label("$M$", {77, 20});
+  MomentBy(P6(), 2, "rmomentp", 2, "rmomentm");
+  Label("$M$", {56, 48});
+}
+
+// Bar AC hinged at B to bar BE; joint C joined by bar DC to sleeve D on BE.
+// P2 chooses which end slides and which turns on a fixed pivot.
+void Mechanism118() {
+  SetNode(2, {100, 0});
+  SetNode(3, {86, 55});
+  SetNode(4, {80, 12});
+  SetNode(5, {50.5, 29.5});
+  SetNode(6, {24, 17});
+  Picture(-15, -15, 78);  // 78 high for 72: the labels C and F reach 63
+  Width(1);
+  Label("$A$", {-8, 3});
+  Label("$B$", {40, 31});
+  Label("$C$", {77, 55});
+  Label("$D$", {83, 13});
+  Label("$E$", {85, -2});
+  Joints({1, 2, 3, 4, 5});
+  const double slider = P2() == 1 ? x(2) : x(1);
+  const double pivot = P2() == 1 ? x(1) : x(2);
+  Block(16, 4, {slider, 0});
+  Block(19, 5, {80, 12}, 2.6);  // sleeve D
+  HatchD(120, {-10, -3});
+  Width(8);
+  Write("\\Blue{");
+  Line({51.5, 29.1}, {71.5, 17.1});
+  Line({98.5, 0.9}, {88, 6.9});
+  Bars(1, 3, 4);
+  Write("}");
+  Line({pivot - 1, -1}, {pivot - 4, -3});
+  Line({pivot + 1, -1}, {pivot + 4, -3});
+  Width(1);
+  if (P2() == 1) {
+    PhiMark(1, 0.5, 14, 1, 0);
+  } else if (P2() == 2) {
+    PhiMark(2, 2.6, 7, 1, 0);
+  }
+  if (P4() == 1) {
+    LabelLine('1', {58, 10}, {62, 12}, {75, 12});
+  } else if (P4() == 2) {
+    LabelLine('1', {97, 30}, {96, 32}, {83, 32});
+  }
+  if (P3() == 1) {
+    LabelLine('2', {44, 44}, {48, 46}, {61, 40});
+  } else if (P3() == 2) {
+    LabelLine('2', {67, 27}, {65, 28}, {59, 24});
+  }
+  if (P7() == 1 || P7() == 2) {
+    ForceF({88, 55}, 1, 0, 18, 11, 3);
+  } else {
+    ForceF({108, 55}, -1, 0, 20, -5, 3);
+  }
+  MomentBy(P6(), 6, "rmomentp", 6, "rmomentm");
+  Label("$M$", {31, 14});
+}
+
+// A sleeve hinged at joint A of the four-link OABC slides on the slotted
+// link DC.
+void Mechanism119() {
+  SetNode(2, {50, 50});
+  SetNode(3, {120, 50});
+  SetNode(4, {70, 0});
+  SetNode(5, {65, 17});
+  // From -11 for -5, 88 high for 82: the hinges at O and C reach -10.5.
+  Picture(-15, -11, 88);
+  Label("$O$", {-8, 0});
+  Label("$A$", {53, 52});
+  Label("$B$", {118, 53});
+  Label("$C$", {75, 0});
+  Label("$D$", {35, 60});
+  Joints({2, 3});
+  Hinge(1);
+  Hinge(4);
+  Block(16, 4, {50, 50}, 1.95);
+  Width(8);
+  Write("\\Blue{");
+  Line({69.4, 1.5}, {53, 42.5});
+  Line({47, 57.5}, {44, 65});  // the slotted link
+  Bars(1, 2, 3);
+  Bar(4, 3);
+  Write("}");
+  Width(1);
+  PhiMark(1, 0.8, 11, 1, 0);
+  if (P4() == 1) {
+    LabelLine('2', {86, 34}, {91, 40}, {95, 50});
+  } else if (P4() == 2) {
+    LabelLine('2', {89, 34}, {106, 36}, {92, 36});
+  }
+  if (P3() == 1) {
+    LabelLine('1', {45, 33}, {49, 38}, {51, 44});
+  } else if (P3() == 2) {
+    LabelLine('1', {45, 32}, {49, 34}, {56, 34});
+  }
+  if (P7() == 1 || P7() == 2) {
+    ForceF({44, 65}, 1, 0, 18, 18, -3);
+  } else {
+    ForceF({64, 65}, -1, 0, 20, 2, -3);
+  }
+  MomentBy(P6(), 5, "dmomentp", 5, "dmomentm");
+  Label("$M$", {49, 10});
+}
+
+// A cylinder rolls between the lower face of a horizontal piston and a
+// plate sliding on the plane; slider A moves along the piston's side.
+void Mechanism120() {
+  SetNode(2, {40, 40});
+  SetNode(3, {26, 24});
+  SetNode(4, {50, 0});
+  SetNode(5, {65, 13.3});
+  Picture(-15, -15, 82);
+  HatchD(110, {-10, -6});
+  HatchU(60, {40, 52.5});
+  HatchD(20, {80, 26.2});
+  Label("$O$", {-8, 0});
+  Label("$A$", {31, 39});
+  Label("$B$", {18, 24});
+  Label("$C$", {39, -3});
+  CircleAt(5, 28);
+  Joints({1, 2, 3, 4});
+  Block(40, 4, {70, -3});  // the plate
+  Block(6, 14, {40, 40});  // slider A
+  Block(50, 24, {68.6, 39.5});  // the piston
+  Width(8);
+  Write("\\Blue{");
+  Line({-1, -1}, {-5, -6});
+  Line({1, -1}, {5, -6});
+  Bar(1, 2);
+  Write("}");
+  Bar(4, 3);
+  Width(1);
+  PhiMark(1, 0.71, 11, 1, 0);
+  if (P4() == 1) {
+    LabelLine('2', {86, 9}, {85, 11}, {77, 11});
+  } else if (P4() == 2) {
+    LabelLine('2', {89, 9}, {88, 8}, {84, -2});
+  }
+  if (P3() == 1) {
+    LabelLine('1', {23, 7}, {27, 9}, {36, 14});
+  } else if (P3() == 2) {
+    LabelLine('1', {24, 6}, {23, 8}, {16, 17});
+  }
+  if (P7() == 1 || P7() == 2) {
+    ForceF({64, 40}, 1, 0, 18, 18, -3);
+  } else {
+    ForceF({80, 40}, -1, 0, 20, 2, -3);
+  }
+  MomentBy(P6(), 5, "dmomentp", 5, "dmomentm");
+  Label("$M$", {62, 16});
+}
+
+// A cylinder rolls on a platform sliding on a smooth plane; bar BC joins
+// crank OA and the platform.
+void Mechanism121() {
+  SetNode(2, {40, 40});
+  SetNode(3, {26, 24});
+  SetNode(4, {50, 0});
+  SetNode(5, {80, 0});
+  Picture(-15, -35, 82);
+  HatchD(125, {-10, -15.5});
+  Label("$O$", {-8, 0});
+  Label("$A$", {31, 39});
+  Label("$B$", {18, 24});
+  Label("$C$", {39, -3});
+  Label("$D$", {77, 3});
+  Rim(5, 20, 3);
+  Joints({1, 2, 3, 4});
+  Block(60, 5, {77, -12.5});  // the platform
+  Width(8);
+  Line({-1, -1}, {-5, -16});
+  Line({1, -1}, {5, -16});
+  Write("\\Blue{");
+  Bar(4, 3);
+  Bars(1, 2, 5);
+  Write("}\\OliveGreen{");
+  Line({49.5, -1.3}, {49, -10});
+  Line({50.5, -1.3}, {55, -10});
+  Write("}");
+  Width(1);
+  PhiMark(1, 0.71, 11, 1, 0);
+  if (P4() == 1) {
+    LabelLine('2', {97, 1}, {97, 2}, {88, 2});
+  } else if (P4() == 2) {
+    LabelLine('2', {99, 0}, {99, -1}, {92, -11});
+  }
+  if (P3() == 1) {
+    LabelLine('1', {23, 7}, {27, 9}, {36, 14});
+  } else if (P3() == 2) {
+    LabelLine('1', {24, 6}, {23, 8}, {16, 17});
+  }
+  if (P7() == 1 || P7() == 2) {
+    ForceF({28, -12}, 1, 0, 18, -10, -1);
+  } else {
+    ForceF({46, -12}, -1, 0, 20, -27, -1);
+  }
+  MomentBy(P6(), 5, "dmomentp", 5, "dmomentm");
+  Label("$M$", {60, -2});
+}
+
+// Two cylinders of equal radius tied by a thread; their axles joined by bar
+// AB of the two-link OAB; cylinder B rolls on the ground. The nodes are the
+// node table's: O (0, 0), A (40, 20), B (80, 0).
+void Mechanism122() {
+  Picture(-15, -35, 82);
+  HatchD(125, {-10, -15.5});
+  Label("$O$", {-8, 0});
+  Label("$A$", {32, 10});
+  Label("$B$", {70, -6});
+  Rim(2, 30, 3);
+  Rim(3, 30, 3);
+  Joints({1});
+  Width(5);
+  Line({46, 34}, {86, 14});
+  Line({33, 7}, {73, -13});  // the thread
+  Width(8);
+  Line({-1, -1}, {-5, -16});
+  Line({1, -1}, {5, -16});
+  Write("\\Blue{");
+  Bars(1, 2, 3);
+  Write("}\\spe");
+  PhiMark(1, 0.46, 14, 1, 0);
+  if (P4() == 1) {
+    LabelLine('2', {61, 16}, {65, 17}, {71, 12});
+  } else if (P4() == 2) {
+    LabelLine('2', {61, 16}, {62, 16}, {60, 10});
+  }
+  if (P3() == 1) {
+    LabelLine('1', {13, 17}, {17, 19}, {27, 19});
+  } else if (P3() == 2) {
+    LabelLine('1', {14, 16}, {21, 10}, {16, 17});
+  }
+  MomentBy(P6(), 2, "Momentm", 2, "Momentp");
+  Label("$M$", {42, 23});
+  if (P7() == 1 || P7() == 4 || P7() == 5) {
+    ForceF({80, 0}, 1, 0, 25, 17, 3);
+  } else {
+    ForceF({106, 0}, -1, 0, 25, 2, 3);
+  }
+}
+
 }  // namespace
 
 void DrawMechanisms100to122() {
@@ -647,6 +1170,39 @@ void DrawMechanisms100to122() {
       break;
     case 111:
       Mechanism111();
+      break;
+    case 112:
+      Mechanism112();
+      break;
+    case 113:
+      Mechanism113();
+      break;
+    case 114:
+      Mechanism114();
+      break;
+    case 115:
+      Mechanism115();
+      break;
+    case 116:
+      Mechanism116();
+      break;
+    case 117:
+      Mechanism117();
+      break;
+    case 118:
+      Mechanism118();
+      break;
+    case 119:
+      Mechanism119();
+      break;
+    case 120:
+      Mechanism120();
+      break;
+    case 121:
+      Mechanism121();
+      break;
+    case 122:
+      Mechanism122();
       break;
     default:
       break;

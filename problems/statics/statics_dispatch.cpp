@@ -2,16 +2,22 @@
 #include "shell/dispatch.h"
 
 #include "problems/statics/bar_figure_centroid.h"
+#include "problems/statics/box_three_forces.h"
+#include "problems/statics/force_moment_point.h"
 #include "problems/statics/frame_linear_arc_load.h"
 #include "problems/statics/frame_one_sided_support.h"
 #include "problems/statics/frame_rough_support.h"
 #include "problems/statics/heavy_frame_inclined_bar.h"
 #include "problems/statics/link_chain_equilibrium.h"
+#include "problems/statics/plate_six_bars.h"
 #include "problems/statics/rect_composite_frame.h"
 #include "problems/statics/rolling_friction_angle_bar.h"
 #include "problems/statics/rolling_friction_two_cylinders.h"
+#include "problems/statics/shaft_pulleys.h"
+#include "problems/statics/shelf_hinge_strut.h"
 #include "problems/statics/six_bar_construction.h"
 #include "problems/statics/space_truss.h"
+#include "problems/statics/static_invariants.h"
 #include "problems/statics/three_body_construction.h"
 #include "problems/statics/three_force_body.h"
 #include "problems/statics/triangular_truss.h"
@@ -35,7 +41,13 @@ const Route kRoutes[] = {
     {9, Statics09Head, Statics09Variant},
     {10, Statics10Head, Statics10Variant},
     {11, [] { Statics11Head(11); }, [] { Statics11Variant(11); }},
+    {12, [] { Statics12Head(12); }, [] { Statics12Variant(12); }},
+    // One head for every level; level 1 has integer answers, above it the
+    // bar forces come from the 6x6 solve.
+    {13, Statics13Head, [] { Level == 1 ? Statics13Variant() : Statics13AltVariant(); }},
+    {14, Statics14Head, [] { Level == 1 ? Statics14Variant() : Statics14AltVariant(); }},
     {16, Statics16Head, Statics16Variant},
+    {17, Statics17Head, Statics17Variant},
     // Level 1 has a four-bar figure of its own; above it the six bars of the
     // space truss serve as the figure.
     // Level 1 has the angle bar with one cylinder; above it two cylinders
@@ -44,7 +56,10 @@ const Route kRoutes[] = {
      [] { Level == 1 ? Statics18Variant() : Statics18AltVariant(); }},
     {21, [] { Level == 1 ? Statics21Head() : Statics11Head(21); },
      [] { Level == 1 ? Statics21Variant() : Statics11Variant(21); }},
+    {22, [] { Statics12Head(22); }, [] { Statics12Variant(22); }},
+    {23, Statics23Head, Statics23Variant},
     {27, Statics27Head, Statics27Variant},
+    {28, Statics28Head, Statics28Variant},
     {37, Statics37Head, Statics37Variant},
 };
 

@@ -52,3 +52,21 @@ void WriteEquationPair(double a1, double b1, double c1, double a2, double b2, do
   WriteEquilibriumEquations(ZeroIfTiny(a1), ZeroIfTiny(b1), ZeroIfTiny(c1), ZeroIfTiny(a2),
                             ZeroIfTiny(b2), ZeroIfTiny(c2));
 }
+
+void SetSpaceForceColumn(int j, const double r[3], const double u[3]) {
+  SolverMatrix[1][j] = u[0];
+  SolverMatrix[2][j] = u[1];
+  SolverMatrix[3][j] = u[2];
+  SolverMatrix[4][j] = r[1] * u[2] - r[2] * u[1];
+  SolverMatrix[5][j] = r[2] * u[0] - r[0] * u[2];
+  SolverMatrix[6][j] = r[0] * u[1] - r[1] * u[0];
+}
+
+void SetPlateLoadRhs(const double r[3], const double f[3], double g, double a, double b) {
+  SolverRhs[1][1] = f[0];
+  SolverRhs[2][1] = f[1];
+  SolverRhs[3][1] = f[2] - g;
+  SolverRhs[4][1] = r[1] * f[2] - r[2] * f[1] - g * b / 2;
+  SolverRhs[5][1] = r[2] * f[0] - r[0] * f[2] + g * a / 2;
+  SolverRhs[6][1] = r[0] * f[1] - r[1] * f[0];
+}

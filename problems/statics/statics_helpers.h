@@ -31,3 +31,13 @@ void DrawAngledLoad(int i, int dx, int dy, double len, double rayLen, int k, dou
 /// WriteEquilibriumEquations with each coefficient and constant through
 /// ZeroIfTiny: a term that is zero in theory is written "+0", not "-0".
 void WriteEquationPair(double a1, double b1, double c1, double a2, double b2, double c2);
+
+/// Column j of the shared solver's six-equation space system: the unit
+/// direction u acting at r (rows 1..3) and its moment r x u about the origin
+/// (rows 4..6).
+void SetSpaceForceColumn(int j, const double r[3], const double u[3]);
+
+/// Right-hand side 1 of that system: the force f at r plus the weight g of a
+/// homogeneous horizontal a x b plate (downward at its centre), with their
+/// moments about the origin.
+void SetPlateLoadRhs(const double r[3], const double f[3], double g, double a, double b);

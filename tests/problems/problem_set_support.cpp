@@ -5,9 +5,11 @@
 #include "shell/dispatch.h"
 #include "shell/error.h"
 #include "shell/latex.h"
+#include "shell/lists.h"
 #include "shell/setfile.h"
 #include "shell/state.h"
 #include "shell/texout/channel.h"
+#include "shell/tickets.h"
 #include "tests/doc_checks.h"
 #include "tests/shell/temp_dir.h"
 
@@ -34,6 +36,32 @@ WholeSet RunWholeSet(int tab, int problem, int level, bool named, const std::fil
   env.documentsInMemory = true;
   env.random = SeededRandom(static_cast<unsigned>(1000 * tab + 100 * problem + level));
   return {tab, problem, level, named, RunProblemSet(request, env)};
+}
+
+ModeRunResult RunWholeTickets(int tab, int problem, int level, const std::filesystem::path& dir) {
+  ResetState();
+  TexFile.OpenMemory();
+  AnswersFile.OpenMemory();
+  AnswersFile2.OpenMemory();
+  Messages messages;
+  TakeQuestions(1, {"Вопрос первый"}, messages);
+  TakeQuestions(2, {"Вопрос второй"}, messages);
+  for (int t = 1; t <= kTicketCount; ++t) TicketQuestion1[t] = TicketQuestion2[t] = 1;
+  TicketRequest request;
+  request.run.tab = tab;
+  request.run.problem = problem;
+  request.run.level = level;
+  request.run.count = kTicketCount;
+  request.run.set = level;
+  request.ticketProblem = true;
+  request.university = "Университет";
+  request.department = "Кафедра";
+  request.date = "1 июня 2026г.";
+  RunEnvironment env;
+  env.startDir = dir;
+  env.documentsInMemory = true;
+  env.random = SeededRandom(static_cast<unsigned>(1000 * tab + 100 * problem + level));
+  return RunExamTickets(request, env);
 }
 
 ProblemSetResult RunSetToFiles(int tab, int problem, int level, unsigned seed,

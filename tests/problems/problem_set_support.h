@@ -7,6 +7,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "shell/mode_result.h"
 #include "shell/problemset.h"
 
 /// One whole problem set of the sweep.
@@ -23,6 +24,11 @@ void FillStudentList();
 
 /// Runs one 34-variant problem set with answers, documents in memory (set files in dir).
 WholeSet RunWholeSet(int tab, int problem, int level, bool named, const std::filesystem::path& dir);
+
+/// Runs all 32 exam tickets of a problem at a level, each with its variant
+/// ("Задача в билете", set number = level), from a fresh state, documents in
+/// memory (set files in dir); every ticket asks question 1 of two one-line lists.
+ModeRunResult RunWholeTickets(int tab, int problem, int level, const std::filesystem::path& dir);
 
 /// Runs a 34-variant set with answers (set 1, parameters seeded by seed) into
 /// the files of dir, as a teacher's run writes them, for a real latex.

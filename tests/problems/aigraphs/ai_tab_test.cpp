@@ -30,8 +30,12 @@ TEST_F(AITabTest, IndexChoosesTheEntry) {
       {0, 1, "", ""},
       {24, 1, "", ""},
       {255, 10, "", ""},
-      {12, 1, "", ""},  // problems of a later issue
-      {13, 1, "", ""},
+      {12, 1, "муравья", "{\\small $P="},
+      {13, 1, "отжига", "\\mathbf{V}=[1,"},
+      {14, 1, "\\newsavebox{\\pokolen}", "$Z=\\frc{x"},
+      {15, 1, "\\newsavebox{\\genris}", "\\usebox{\\genris}"},
+      {22, 1, "стационарное", "$P=$"},
+      {23, 1, "\\newsavebox{\\vrsinss}", "\\usebox{\\vrsinss}"},
       {1, 1, "дифференциальным уравнением", "=0.$$"},
       {2, 3, "системой дифференциальных", "\\begin{array}{l}"},
       {3, 1, "упругий эквивалент", "\\dot p"},
@@ -85,7 +89,7 @@ TEST_F(AITabTest, KindRowsReachOneGeneratorWithTheirKinds) {
 
 TEST_F(AITabTest, RoutedProblemsAndTheirTitles) {
   EXPECT_EQ(RoutedProblems(8),
-            (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 16, 17, 18, 19, 20, 21}));
+            (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23}));
   // The list's numbering is not the modules' order.
   EXPECT_EQ(ProblemTitle(8, 4), "Рекурсия");
   EXPECT_EQ(ProblemTitle(8, 5), "Нестабильность дифф. уравнения в частных производных");
@@ -148,6 +152,7 @@ TEST_P(EverySet, IsSoundAtEveryLevel) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AI, EverySet,
-                         ::testing::Values(1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 16, 17, 18, 19, 20, 21));
+                         ::testing::Values(1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20,
+                                           21, 22, 23));
 
 }  // namespace

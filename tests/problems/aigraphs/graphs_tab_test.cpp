@@ -1,6 +1,8 @@
 // The "Графы" tab: its routing, the preset grid sizes, the catalogue's bound
 // rows and every routed problem as a whole set at every level, plain and named.
 #include <algorithm>
+#include <numeric>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -10,7 +12,9 @@
 #include "shell/state.h"
 #include "shell/texout/channel.h"
 #include "tests/problems/aigraphs/graphs_test_support.h"
+#include "tests/doc_checks.h"
 #include "tests/problems/problem_set_support.h"
+#include "tests/shell/temp_dir.h"
 
 namespace {
 
@@ -25,9 +29,76 @@ TEST_F(GraphsTabTest, IndexesWithoutAProblemWriteNothing) {
     const GraphWritten variant = GraphsVariant(index, {1, 1, 1, 1, 1, 1, 1});
     EXPECT_EQ(head.main + head.ans + head.ans2 + variant.main + variant.ans + variant.ans2, "");
   }
-  const std::vector<int> routed = RoutedProblems(10);
-  for (int index : {1, 2, 3, 5, 6, 7, 8, 9, 10, 11, 13, 14, 15, 16, 17, 19}) {
-    EXPECT_NE(std::find(routed.begin(), routed.end(), index), routed.end()) << index;
+  std::vector<int> all(23);
+  std::iota(all.begin(), all.end(), 1);
+  EXPECT_EQ(RoutedProblems(10), all);
+  for (int index = 1; index <= 23; ++index) {
+    for (int level = 1; level <= 10; ++level) EXPECT_TRUE(ProblemBuilt(10, index, level));
+  }
+}
+
+// The edge cases the problems' own rules pin, one row each: the answer row
+// of the parameters, and for problem 4 also the arrows drawn.
+TEST_F(GraphsTabTest, PinnedEdgeCases) {
+  struct Case {
+    const char* what;
+    int index, level;
+    GraphParams p;
+    std::string answer;
+    std::set<GraphArc> arcs;
+  };
+  const Case cases[] = {
+      {"routes: every parameter 1, an acyclic digraph",
+       4,
+       1,
+       {1, 1, 1, 1, 1, 1, 1},
+       "1  &2 ",
+       {{1, 2}, {1, 3}, {1, 4}, {2, 3}, {2, 4}, {2, 5}, {3, 4}, {3, 5}}},
+      {"components: P1..P4 all 7 step on to A = 7, 1, 2, 3",
+       12,
+       1,
+       {7, 7, 7, 7, 1, 1, 1},
+       " 1 & 7,1,2,3 & 4,5,6",
+       {}},
+      {"order: all 9 give L = 9, 1, ..., 8 (pattern 9)",
+       18,
+       1,
+       {9, 9, 9, 9, 9, 9, 9},
+       " 1 & (9,5),\n(1,6),\n(2,7),\n(3,8),\n4 ",
+       {}},
+      {"Hamiltonian: P1..P5 all 5 give L = 5, 1, 2, 3, 4 (pattern 1)",
+       20,
+       1,
+       {5, 5, 5, 5, 5, 1, 1},
+       "1 & \naecdb, acbde, abdec, acedb",
+       {}},
+      {"salesman: all 1, cycle 1 at 6", 21, 1, {1, 1, 1, 1, 1, 1, 1}, "1 & 6 & afdcgb\n", {}},
+      {"salesman: all 2, cycle 1 at 12", 21, 1, {2, 2, 2, 2, 2, 2, 2}, "1 & 12 & afdcgb\n", {}},
+      {"salesman: all 3, cycle 1 at 18", 21, 1, {3, 3, 3, 3, 3, 3, 3}, "1 & 18 & afdcgb\n", {}},
+      {"salesman: all 4 forbid cycle 1", 21, 1, {4, 4, 4, 4, 4, 4, 4}, "1 & 24 & afdgcb\n", {}},
+      {"salesman: all 5 forbid cycle 1", 21, 1, {5, 5, 5, 5, 5, 5, 5}, "1 & 30 & afdgcb\n", {}},
+      {"rank, level 1: P1 = 3 the tree, y0 = P7 = x0 becomes 4",
+       23,
+       1,
+       {3, 2, 1, 1, 1, 2, 2},
+       "1& $x^4+4x^3+6x^2+4x+1$&81\n",
+       {}},
+      {"rank, level 1: P1 = 10 the same tree",
+       23,
+       1,
+       {10, 5, 1, 1, 1, 1, 3},
+       "1& $x^4+4x^3+6x^2+4x+1$&16\n",
+       {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    GraphsHead(c.index, c.level);
+    const GraphWritten w = GraphsVariant(c.index, c.p);
+    EXPECT_EQ(w.ans, c.answer);
+    if (!c.arcs.empty()) {
+      const std::vector<GraphArc> arcs = ArrowArcs(w.main, 5, 5);
+      EXPECT_EQ(std::set<GraphArc>(arcs.begin(), arcs.end()), c.arcs);
+    }
   }
 }
 
@@ -103,6 +174,40 @@ TEST_F(GraphsTabTest, ColouringAndMatchingProblemsMakeSoundSets) {
       EXPECT_EQ(CountOf(AnswersFile.Text(), "\\usebox{\\versins}"), 34);
     }
   });
+}
+
+TEST_F(GraphsTabTest, RouteAndComponentProblemsMakeSoundSets) {
+  ExpectEverySetSound(10, {4, 12, 18, 20});
+}
+
+// Problem 22 draws its answers into the answer table, restarted before the
+// rows 6, 11, ..., 31; problem 23's table has its header row.
+TEST_F(GraphsTabTest, CataloguedProblemsMakeSoundSets) {
+  ExpectEverySetSound(10, {21, 22, 23}, [](const WholeSet& set) {
+    const std::string& ans = AnswersFile.Text();
+    if (set.problem == 22) {
+      EXPECT_EQ(CountOf(ans, "\\begin{tabular}{|l|l|l|}"), 6);
+    } else if (set.problem == 23) {
+      EXPECT_EQ(CountOf(ans, " & $P(x,y)$ & $P(x_0,y_0)$\\\\\\hline"), 1);
+    }
+  });
+}
+
+// Every problem on exam tickets at level 1: every ticket's variant built,
+// document checks clean.
+TEST_F(GraphsTabTest, EveryProblemOnExamTickets) {
+  TempDir dir;
+  for (int index = 1; index <= 23; ++index) {
+    SCOPED_TRACE(index);
+    const ModeRunResult result = RunWholeTickets(10, index, 1, dir.path());
+    EXPECT_TRUE(result.complete);
+    EXPECT_TRUE(result.messages.empty());
+    EXPECT_EQ(CountOf(TexFile.Text(), "Экзаменационный билет"), 32);
+    for (const std::string& p :
+         CheckDocuments(TexFile.Text(), AnswersFile.Text(), AnswersFile2.Text())) {
+      ADD_FAILURE() << p;
+    }
+  }
 }
 
 TEST_F(GraphsTabTest, OtherProblemsMakeSoundSets) {

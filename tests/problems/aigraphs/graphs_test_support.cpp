@@ -6,6 +6,7 @@
 #include <functional>
 #include <numeric>
 #include <queue>
+#include <tuple>
 #include <string_view>
 
 #include "shell/dispatch.h"
@@ -160,6 +161,53 @@ std::vector<DrawnVector> DrawnVectors(const std::string& text) {
   return vectors;
 }
 
+std::vector<PathPoints> DrawnPaths(const std::string& text) {
+  std::vector<PathPoints> paths;
+  for (std::size_t at = text.find("\\mt{"); at != std::string::npos; at = text.find("\\mt{", at)) {
+    at += 4;
+    double x = 0, y = 0;
+    if (!ReadPair(text, at, "}{", '}', x, y)) continue;
+    PathPoints path{{x, y}};
+    for (;;) {
+      while (at < text.size() && (text[at] == '%' || text[at] == '\n')) ++at;
+      if (text.compare(at, 4, "\\pp{") != 0) break;
+      at += 4;
+      if (!ReadPair(text, at, "}{", '}', x, y)) break;
+      path.push_back({x, y});
+    }
+    paths.push_back(path);
+  }
+  return paths;
+}
+
+std::vector<PathArrow> PathArrows(const std::string& text, int n, double reach) {
+  auto near = [n, reach](std::pair<double, double> p) {
+    for (int k = 1; k <= n; ++k) {
+      if (std::hypot(PointX[k] - p.first, PointY[k] - p.second) < reach) return k;
+    }
+    return 0;
+  };
+  const std::vector<PathPoints> paths = DrawnPaths(text);
+  std::vector<PathArrow> arrows;
+  for (const PathPoints& path : paths) {
+    if (path.size() < 2) continue;
+    PathArrow a;
+    a.from = near(path.front());
+    a.to = near(path.back());
+    if (a.from == 0 || a.to == 0 || a.from == a.to) continue;
+    std::tie(a.x1, a.y1) = path.front();
+    std::tie(a.x2, a.y2) = path.back();
+    a.curved = path.size() > 2;
+    int strokes = 0;
+    for (const PathPoints& s : paths) {
+      strokes += s.size() == 2 && s.front() == path.back() && near(s.back()) == 0 ? 1 : 0;
+    }
+    EXPECT_EQ(strokes, 2) << "arrowhead of " << a.from << "->" << a.to;
+    arrows.push_back(a);
+  }
+  return arrows;
+}
+
 std::vector<GraphArc> ArrowArcs(const std::string& text, int n, double reach) {
   auto near = [n, reach](double x, double y) {
     for (int k = 1; k <= n; ++k) {
@@ -236,16 +284,23 @@ int EdmondsKarp(std::vector<std::vector<int>> cap, int s, int t) {
   }
 }
 
-int PutVertex(const std::string& text, const std::string& body, int n) {
+std::vector<std::pair<double, double>> PutPlaces(const std::string& text,
+                                                 const std::string& body) {
+  std::vector<std::pair<double, double>> places;
   for (std::size_t at = text.find("\\put("); at != std::string::npos;
        at = text.find("\\put(", at)) {
     at += 5;
     double x = 0, y = 0;
     if (ReadPair(text, at, ",", ')', x, y) && text.compare(at, body.size(), body) == 0) {
-      return PointAt(x, y, n);
+      places.push_back({x, y});
     }
   }
-  return 0;
+  return places;
+}
+
+int PutVertex(const std::string& text, const std::string& body, int n) {
+  const auto places = PutPlaces(text, body);
+  return places.empty() ? 0 : PointAt(places.front().first, places.front().second, n);
 }
 
 bool IsSpanningTree(const EdgeSet& edges, int n) {

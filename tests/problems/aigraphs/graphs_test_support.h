@@ -74,6 +74,23 @@ std::vector<DrawnVector> DrawnVectors(const std::string& text);
 /// An arc tail -> head between points.
 using GraphArc = std::pair<int, int>;
 
+/// A path "\mt{x}{y}\pp{x}{y}..." as its points in order ("%" and line
+/// ends may stand between the steps).
+using PathPoints = std::vector<std::pair<double, double>>;
+std::vector<PathPoints> DrawnPaths(const std::string& text);
+
+/// An arrow drawn as a path, straight or as a polyline arc, from the vertex
+/// near its first point to the vertex near its last point.
+struct PathArrow {
+  int from = 0, to = 0;
+  double x1 = 0, y1 = 0, x2 = 0, y2 = 0;  ///< the path's first and last points
+  bool curved = false;                    ///< more than one step
+};
+/// The paths of text whose ends lie within reach of two different points
+/// among 1..n. Each must end in an arrowhead, two two-point strokes starting
+/// at its last point (a failure otherwise); the strokes are not arrows.
+std::vector<PathArrow> PathArrows(const std::string& text, int n, double reach);
+
 /// The arcs of the arrows in text: the start and the end of each arrow (its
 /// length being its horizontal extent, the vertical one for a vertical
 /// arrow) taken to the point among 1..n within reach of it, 0 when none is.
@@ -90,6 +107,8 @@ std::map<GraphArc, int> LabelledArcs(const std::vector<DrawnNumber>& labels,
 /// augmenting paths); cap[u][v] is the capacity of u -> v.
 int EdmondsKarp(std::vector<std::vector<int>> cap, int s, int t);
 
+/// The places (x, y), in order, of every "\put(x,y)" followed by body.
+std::vector<std::pair<double, double>> PutPlaces(const std::string& text, const std::string& body);
 /// The vertex among points 1..n at which "\put(x,y)" places body ("{\CR}"),
 /// the first such; 0 when there is none.
 int PutVertex(const std::string& text, const std::string& body, int n);

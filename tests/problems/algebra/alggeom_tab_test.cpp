@@ -113,29 +113,7 @@ TEST_F(AlgGeomTabTest, GeometryProblemsOnExamTickets) {
   TempDir dir;
   for (int problem : {12, 16, 17}) {
     SCOPED_TRACE(problem);
-    ResetState();
-    TexFile.OpenMemory();
-    AnswersFile.OpenMemory();
-    AnswersFile2.OpenMemory();
-    Messages messages;
-    TakeQuestions(1, {"Вопрос первый"}, messages);
-    TakeQuestions(2, {"Вопрос второй"}, messages);
-    for (int t = 1; t <= kTicketCount; ++t) TicketQuestion1[t] = TicketQuestion2[t] = 1;
-    TicketRequest request;
-    request.run.tab = 3;
-    request.run.problem = problem;
-    request.run.level = 3;
-    request.run.count = kTicketCount;
-    request.run.set = 5;
-    request.ticketProblem = true;
-    request.university = "Университет";
-    request.department = "Кафедра";
-    request.date = "1 июня 2026г.";
-    RunEnvironment env;
-    env.startDir = dir.path();
-    env.documentsInMemory = true;
-    env.random = SeededRandom(static_cast<unsigned>(problem));
-    const ModeRunResult result = RunExamTickets(request, env);
+    const ModeRunResult result = RunWholeTickets(3, problem, 3, dir.path());
     EXPECT_TRUE(result.complete);
     EXPECT_TRUE(result.messages.empty());
     EXPECT_EQ(CountOf(Ans(), " \\\\"), kTicketCount + (problem != 17));  // 17: no blank

@@ -65,6 +65,9 @@ const RouteCase kRouteCases[] = {
     {14, 10, "Подвижные  и ", "\\unitlength=1.3pt "},
     {15, 1, "Система с идеальными стационарными", "$F$=5~Н, $P$=20~Н.}"},
     {15, 2, "Система с идеальными стационарными", "$M=5$~Нм, $F$=5~Н.}"},
+    // Problem 20: the collision of two points at level 1; other levels not yet.
+    {20, 1, "\\No\\rule{0pt}{14pt}   & \\\\ \\hline", " Точки массой $m_1=1$~кг"},
+    {20, 2, "", ""},
     {21, 1, "шарнирно-стержневой системы", "{\\usebox{\\lefta}}", {1, 2, 1, 1, 1, 33}},
     {21, 10, "шарнирно-стержневой системы", "{\\usebox{\\leftb}}", {1, 1, 1, 1, 10, 33}},
     {22, 1, "$W=$3Д-2Ш-С", "\\par \\noindent\\begin{picture}", {}, 115, 70},
@@ -76,12 +79,18 @@ const RouteCase kRouteCases[] = {
     {29, 1, "в форме  Гамильтона", "\\hfill\\parbox[b]{182pt}"},
     {29, 8, "в форме  Гамильтона", "\\hfill\\parbox[b]{182pt}", {7}},
     {30, 1, "\\input{kolco.txt}", "\\begin{picture}(110,77)(-10,-15)%", {1, 2, 1, 1, 1, 1, 1}},
-    {30, 10, "\\input{kolco.txt}", "За обобщенную координату принять \n $\\varphi$. \n}%%",
+    // 100's coordinate words write "cтержня" with a Latin "c".
+    {30, 10, "\\input{kolco.txt}",
+     "За обобщенную координату принять  угол поворота cтержня  $BC$  \n $\\varphi$. \n}%%",
      {100, 1, 2, 1, 5, 1, 3}},
     // Problem 32: the angle at level 1, the coordinate x above.
     {32, 1, "$\\ddot \\varphi$&Уравнение Лагранжа", "$$T=\\frac{\\dot \\varphi^2}{2}("},
     {32, 2, "Найти ускорение $\\ddot x$", "$$T=\\dot x^2("},
     {32, 10, "Найти ускорение $\\ddot x$", "$$T=\\dot x^2("},
+    // Problem 33: the rack at every level but 4, the linkage at 4.
+    {33, 1, "Горизонтальный стержень", "\\hfill\\parbox[b]{150pt}"},
+    {33, 4, "Стержни, направления", "\\vskip2pt{\\small"},
+    {33, 10, "Горизонтальный стержень", "\\hfill\\parbox[b]{150pt}"},
 };
 
 TEST_F(DynamicsDispatchTest, RoutesByIndexAndLevel) {
@@ -106,7 +115,8 @@ TEST_F(DynamicsDispatchTest, RoutesByIndexAndLevel) {
 }
 
 // Levels of routed problems that have no generator yet.
-const std::set<std::pair<int, int>> kUnbuilt = {{8, 1}};
+const std::set<std::pair<int, int>> kUnbuilt = {{8, 1},  {20, 2}, {20, 3}, {20, 4}, {20, 5},
+                                                 {20, 6}, {20, 7}, {20, 8}, {20, 9}, {20, 10}};
 
 // The compile check and the window's refusal of unbuilt problems follow the
 // routes: the routed indexes are exactly those of the table, built at every

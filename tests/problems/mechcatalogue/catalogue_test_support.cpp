@@ -306,6 +306,50 @@ Drawing ReadDrawing(std::string_view figure) {
   return d;
 }
 
+double Distance(double x1, double y1, double x2, double y2) { return std::hypot(x2 - x1, y2 - y1); }
+
+double DistanceToSegment(double x, double y, const Drawing::Segment& s) {
+  const double dx = s.x2 - s.x1, dy = s.y2 - s.y1, len2 = dx * dx + dy * dy;
+  const double t = len2 == 0 ? 0 : std::clamp(((x - s.x1) * dx + (y - s.y1) * dy) / len2, 0.0, 1.0);
+  return Distance(x, y, s.x1 + t * dx, s.y1 + t * dy);
+}
+
+int Contacts(const Drawing& d, const Drawing::Circle& c) {
+  const double r = c.d / 2, tol = 1.0;
+  int touching = 0;
+  for (const std::vector<Drawing::Segment>& path : d.paths) {
+    double nearest = 1e9;
+    for (const Drawing::Segment& s : path) nearest = std::min(nearest, DistanceToSegment(c.x, c.y, s));
+    if (std::abs(nearest - r) < tol) ++touching;
+  }
+  for (const Drawing::Circle& o : d.circles) {
+    const double between = Distance(c.x, c.y, o.x, o.y);
+    if (between < 0.5) continue;  // the same body's own rims
+    if (std::abs(between - r - o.d / 2) < tol || std::abs(between - std::abs(r - o.d / 2)) < tol) {
+      ++touching;
+    }
+  }
+  return touching;
+}
+
+void ExpectBodiesTouch(const std::vector<RollingCase>& cases) {
+  for (const RollingCase& c : cases) {
+    SCOPED_TRACE(Trace(c.p) << ", circle " << c.d << " #" << c.which);
+    const Drawing d = ReadDrawing(FigureOf(CatalogueVariant(c.p)));
+    std::vector<Drawing::Circle> bodies;
+    for (const Drawing::Circle& k : d.circles) {
+      if (k.d == c.d) bodies.push_back(k);
+    }
+    ASSERT_GT(bodies.size(), static_cast<std::size_t>(c.which));
+    EXPECT_GE(Contacts(d, bodies[static_cast<std::size_t>(c.which)]), c.touches);
+  }
+}
+
+::testing::Message Trace(const VariantParams& p) {
+  return ::testing::Message() << "mechanism " << p.p1 << " P2..P7 " << p.p2 << p.p3 << p.p4 << p.p5
+                              << p.p6 << p.p7;
+}
+
 std::string FigureOf(std::string_view variant) {
   const std::size_t from = variant.find("\\begin{picture}");
   if (from == std::string_view::npos) return "";

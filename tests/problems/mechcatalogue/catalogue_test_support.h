@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "tests/problems/problem_set_support.h"
 
 /// What Dynamics30Variant writes for the parameters p, through the tab's
@@ -62,6 +64,32 @@ struct Drawing {
   std::vector<Point> joints, hinges;
 };
 Drawing ReadDrawing(std::string_view figure);
+
+/// The distance between two points, and from a point to a segment.
+double Distance(double x1, double y1, double x2, double y2);
+double DistanceToSegment(double x, double y, const Drawing::Segment& s);
+
+/// The things drawn that a circle touches: paths or hatch lines whose
+/// nearest point lies at its radius (a path that cuts into the circle is
+/// nearer) and other circles touching it from outside or inside, all within
+/// a unit (the drawing's line widths and the lists' rounded literals).
+int Contacts(const Drawing& d, const Drawing::Circle& c);
+
+/// A rolling or clamped body of a figure: the which-th circle of diameter d
+/// in the figure of p, and how many surfaces or bodies it must touch.
+struct RollingCase {
+  VariantParams p;
+  double d;
+  int which;
+  int touches;
+};
+
+/// Expects each case's body to touch at least its number of things
+/// (Contacts), read back from the written figure.
+void ExpectBodiesTouch(const std::vector<RollingCase>& cases);
+
+/// "mechanism N P2..P7 ..." for a failure's trace.
+::testing::Message Trace(const VariantParams& p);
 
 /// The figure of a written variant: from "\begin{picture}" to "\end{picture}".
 std::string FigureOf(std::string_view variant);

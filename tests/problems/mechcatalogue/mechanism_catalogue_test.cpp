@@ -118,7 +118,7 @@ TEST_F(CatalogueFrameTest, TaskSentenceEndsInTheCoordinate) {
 }
 
 TEST_F(CatalogueFrameTest, MechanismWithoutFigureIsRefusedBeforeWriting) {
-  for (int p1 : {112, 122, 123, 126}) {
+  for (int p1 : {123, 124, 125, 126}) {
     SCOPED_TRACE(p1);
     const std::size_t mark = TexFile.Mark();
     EXPECT_THROW(CatalogueVariant({p1, 1, 1, 1, 1, 1, 1}), RunError);

@@ -37,7 +37,7 @@ TEST_F(CatalogueFiguresTest, EveryOptionOfEveryDrawnMechanism) {
       }
     }
   }
-  EXPECT_EQ(drawn, 111);
+  EXPECT_EQ(drawn, 122);
 }
 
 // The figure list's option cases, each as texts the picture must hold and

@@ -16,11 +16,6 @@ namespace {
 
 class Mechanisms50To99Test : public StateTest {};
 
-::testing::Message Trace(const VariantParams& p) {
-  return ::testing::Message() << "mechanism " << p.p1 << " P2..P7 " << p.p2 << p.p3 << p.p4 << p.p5
-                              << p.p6 << p.p7;
-}
-
 // Each case: texts the written variant must hold, and texts it must not.
 // Positions are the normalised nodes of the node table worked out by hand.
 TEST_F(Mechanisms50To99Test, OptionCasesOfTheLists) {
@@ -75,7 +70,7 @@ TEST_F(Mechanisms50To99Test, OptionCasesOfTheLists) {
       {{70, 2, 1, 1, 3, 1, 1}, {"\\put(52,-5){\\thicklines\\vector(-1,0){21}}"}, {}},
       {{70, 1, 1, 1, 8, 1, 1}, {"\\put(33,25){\\thicklines\\vector(-1,0){32}}"}, {}},
       // 76: P5 1..4 the moment on cylinder B without its label, 5..10 on A with it.
-      {{76, 1, 1, 1, 4, 1, 1}, {"\\put(60,12){\\usebox{\\MomLeftsm}}"}, {"$M$"}},
+      {{76, 1, 1, 1, 4, 1, 1}, {"\\put(60,12){\\usebox{\\MomLeftsm}}"}, {"\\Brown{$M$}"}},
       {{76, 1, 1, 1, 5, 1, 1},
        {"\\put(12,36){\\usebox{\\vmomenp}}", "\\put(3,16){\\scriptsize \\Brown{$M$}}"},
        {"MomLeftsm"}},
@@ -90,6 +85,9 @@ TEST_F(Mechanisms50To99Test, OptionCasesOfTheLists) {
       {{79, 1, 1, 1, 3, 1, 1},
        {"\\put(0,38){\\usebox{\\Momentp}}", "\\put(-34.64,20){\\usebox{\\Momentm}}"},
        {}},
+      // 79: body 1 is block B (P3 = 1) or the tube D of radius 54 (P3 = 2),
+      // the tube's leader ending on it at 195 degrees, 20 clear of B's rim.
+      {{79, 1, 2, 1, 1, 1, 1}, {"\\mt{-61.5}{-13.5}\\pp{-52.16}{-13.98}"}, {"\\pp{-46}{34}"}},
       // 80: the moment's sense by the P5 split.
       {{80, 1, 1, 1, 5, 1, 1}, {"\\put(40,20){\\usebox{\\Umomentp}}"}, {}},
       {{80, 1, 1, 1, 6, 1, 1}, {"\\put(40,20){\\usebox{\\Umomentm}}"}, {}},
@@ -166,47 +164,11 @@ TEST_F(Mechanisms50To99Test, UnitLengthOf93StaysInsideItsFigure) {
   }
 }
 
-double Distance(double x1, double y1, double x2, double y2) { return std::hypot(x2 - x1, y2 - y1); }
-
-double DistanceToSegment(double x, double y, const Drawing::Segment& s) {
-  const double dx = s.x2 - s.x1, dy = s.y2 - s.y1, len2 = dx * dx + dy * dy;
-  const double t = len2 == 0 ? 0 : std::clamp(((x - s.x1) * dx + (y - s.y1) * dy) / len2, 0.0, 1.0);
-  return Distance(x, y, s.x1 + t * dx, s.y1 + t * dy);
-}
-
-// The things drawn that a circle touches: paths or hatch lines whose
-// nearest point lies at its radius (a path that cuts into the circle is
-// nearer) and other circles touching it from outside or inside, all within
-// a unit (the drawing's line widths and the lists' rounded literals).
-int Contacts(const Drawing& d, const Drawing::Circle& c) {
-  const double r = c.d / 2, tol = 1.0;
-  int touching = 0;
-  for (const std::vector<Drawing::Segment>& path : d.paths) {
-    double nearest = 1e9;
-    for (const Drawing::Segment& s : path) nearest = std::min(nearest, DistanceToSegment(c.x, c.y, s));
-    if (std::abs(nearest - r) < tol) ++touching;
-  }
-  for (const Drawing::Circle& o : d.circles) {
-    const double between = Distance(c.x, c.y, o.x, o.y);
-    if (between < 0.5) continue;  // the same body's own rims
-    if (std::abs(between - r - o.d / 2) < tol || std::abs(between - std::abs(r - o.d / 2)) < tol) {
-      ++touching;
-    }
-  }
-  return touching;
-}
-
 // Every rolling or clamped body, read back from the written figure, touches
 // as many surfaces or bodies as it runs on or is clamped between. A wrong
 // node, surface or diameter shows as a missing contact.
 TEST_F(Mechanisms50To99Test, RollingBodiesTouchWhatTheyRollOn) {
-  struct Case {
-    VariantParams p;
-    double d;      // the body's diameter
-    int which;     // the body among the figure's circles of that diameter
-    int touches;   // surfaces and bodies it must touch
-  };
-  const Case cases[] = {
+  const std::vector<RollingCase> cases = {
       {{50, 1, 1, 1, 1, 1, 1}, 24, 0, 1}, {{50, 1, 1, 1, 1, 1, 1}, 24, 1, 1},
       {{51, 1, 1, 1, 1, 1, 1}, 24, 0, 1}, {{52, 1, 1, 1, 1, 1, 1}, 24, 0, 1},
       {{53, 1, 1, 1, 1, 1, 1}, 36, 0, 1}, {{54, 1, 1, 1, 1, 1, 1}, 24, 0, 2},
@@ -243,16 +205,7 @@ TEST_F(Mechanisms50To99Test, RollingBodiesTouchWhatTheyRollOn) {
       {{98, 1, 1, 1, 1, 1, 1}, 20, 0, 1}, {{99, 1, 1, 1, 1, 1, 1}, 20, 0, 1},
       {{99, 1, 1, 1, 1, 1, 1}, 20, 1, 1},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(Trace(c.p) << ", circle " << c.d << " #" << c.which);
-    const Drawing d = ReadDrawing(FigureOf(CatalogueVariant(c.p)));
-    std::vector<Drawing::Circle> bodies;
-    for (const Drawing::Circle& k : d.circles) {
-      if (k.d == c.d) bodies.push_back(k);
-    }
-    ASSERT_GT(bodies.size(), static_cast<std::size_t>(c.which));
-    EXPECT_GE(Contacts(d, bodies[static_cast<std::size_t>(c.which)]), c.touches);
-  }
+  ExpectBodiesTouch(cases);
 }
 
 // Links whose lengths the statements tie together, measured between the

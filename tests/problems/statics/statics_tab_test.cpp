@@ -49,6 +49,15 @@ TEST_F(StaticsTabTest, IndexAndLevelChooseTheEntryAndItsArgument) {
       {21, 2, " & $ L $&$ x_c$", "\\usebox{\\kub}"},
       {21, 10, " & $ L $&$ x_c$", "\\usebox{\\kub}"},
       {27, 4, "\\No\\ru &$X_A$&$Y_A$&$X_B$&$Y_B$", "\\hskip5mm  $P="},
+      {12, 1, " &$R_x$ &$R_y$", "{\\usebox{\\kbik}}"},
+      {22, 5, " & $M_{1x}$", "{\\usebox{\\kbik}}"},
+      {13, 1, "&$S_1$&$S_2$", "\\small $a=b="},
+      {13, 2, "&$S_1$&$S_2$", " $b="},
+      {14, 1, "$ X_A $", "$AD="},
+      {14, 3, "$ X_A $", "\\usebox{\\nst}"},
+      {17, 4, "$ X_A  $", "$ T_1="},
+      {23, 7, "$M_O(F_x)$", "\\usebox{\\osixy}"},
+      {28, 9, "$R_x$", " $A_1("},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << "index " << c.index << " level " << c.level);
@@ -66,14 +75,14 @@ TEST_F(StaticsTabTest, IndexAndLevelChooseTheEntryAndItsArgument) {
 
 TEST_F(StaticsTabTest, RoutedProblemsOfTheTab) {
   EXPECT_EQ(RoutedProblems(5),
-            (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 16, 18, 21, 27, 37}));
+            (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 16, 17, 18, 21, 22, 23, 27, 28, 37}));
 }
 
 TEST_F(StaticsTabTest, EveryRoutedProblemMakesSoundSets) {
   ExpectEverySetSound(
-      5, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 16, 18, 21, 27, 37}, [](const WholeSet& set) {
-        // Every variant writes its own picture.
-        EXPECT_GE(CountOf(TexFile.Text(), "\\begin{picture}"), 34);
+      5, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 16, 17, 18, 21, 22, 23, 27, 28, 37}, [](const WholeSet& set) {
+        // Every variant writes its own picture (problem 28 has none).
+        if (set.problem != 28) EXPECT_GE(CountOf(TexFile.Text(), "\\begin{picture}"), 34);
         EXPECT_EQ(CountOf(AnswersFile.Text(), "-0.000"), 0);
         if (set.problem == 2) {  // a sought link left vertical would print these
           EXPECT_EQ(CountOf(AnswersFile.Text(), "nan") + CountOf(AnswersFile.Text(), "inf"), 0);

@@ -1,0 +1,100 @@
+// Line graph ("Графы" tab, problem 22).
+#include "problems/aigraphs/line_graph.h"
+
+#include <cmath>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include "figures/bars.h"
+#include "figures/numstate.h"
+#include "figures/primitives.h"
+#include "problems/aigraphs/random_graph.h"
+#include "shell/error.h"
+#include "shell/state.h"
+#include "shell/texout/answers.h"
+#include "shell/texout/writers.h"
+
+namespace {
+
+constexpr char kStatement[] = R"( По заданному графу построить его реберный граф.\par\noindent )";
+
+using GraphEdgeEnds = std::pair<int, int>;
+
+// Makes and draws the graph, and returns its edges in the order u, then v;
+// line-graph vertex g (1..m) is then point g, on a circle of radius 30.
+std::vector<GraphEdgeEnds> BuildLineGraph(int n) {
+  MakeRandomGraph(n);
+  std::vector<GraphEdgeEnds> edges;
+  for (int u = 1; u < n; ++u) {
+    for (int v = u + 1; v <= n; ++v) {
+      if (GraphMatrix[u][v] == 1) edges.push_back({u, v});
+    }
+  }
+  HingeGap = 1.5;
+  DrawSmallCircleGraph(edges, n);
+  const auto m = static_cast<int>(edges.size());
+  for (int k = 0; k < m; ++k) {
+    const double t = 2 * std::numbers::pi * k / m;
+    PointX[k + 1] = (std::sin(t) + 1) * 30;
+    PointY[k + 1] = (std::cos(t) + 1) * 30;
+  }
+  // The segments of the line graph run between circles of diameter 12.
+  HingeGap = 6;
+  return edges;
+}
+
+void PutEdgeLabel(int g, const GraphEdgeEnds& e) {
+  TexTextNum2LnAns("\\put(", ",", "){\\scriptsize " + std::to_string(e.first) + "," +
+                                      std::to_string(e.second) + "}",
+                   PointX[g] - 4.5, PointY[g] - 3);
+}
+
+// Tables of five rows keep each table within a page. The break goes in
+// before the sixth row, not after the fifth variant's cells: the run ends
+// that row after the variant (with the student's name in named sets), and
+// the end belongs in the old table.
+void RestartAnswerTable() {
+  if (VariantIndex <= 1 || (VariantIndex - 1) % 5 != 0) return;
+  // A problem set's answers heading leaves one group open, which its footer
+  // closes: the "}" here closes it and the footer closes the new box.
+  // Exam tickets write no such heading.
+  TexWriteAns(TicketMode
+                  ? R"(\end{tabular}\par\noindent\begin{tabular}{|l|l|l|}\hline)"
+                  : R"(\end{tabular} } \par \parbox{429pt}{\begin{tabular}{|l|l|l|}\hline)");
+}
+
+}  // namespace
+
+void Graphs22Head() {
+  VariantBoxWidth = 120;
+  TexWriteAns("\\tabcolsep=1pt ");
+  OpenAnswerTable(6);
+  TexWrite(kStatement);
+}
+
+void Graphs22Variant(int kind) {
+  if (kind != 1) throw RunError("Реберный граф строится для вида 1, задан " + std::to_string(kind));
+  TexWrite(kStatement);
+  TexWrite("\\par");
+  RestartAnswerTable();
+  TexTextNumAns("", " & ", FirstVariantNo + VariantIndex - 1);
+  const std::vector<GraphEdgeEnds> edges = BuildLineGraph(5);
+  const auto m = static_cast<int>(edges.size());
+
+  BeginPictureAns(100, 100, -20, 0);
+  for (int g = 1; g <= m; ++g) TexTextNum2LnAns("\\put(", ",", "){\\circle{12}}", PointX[g], PointY[g]);
+  for (int g = 1; g <= m; ++g) PutEdgeLabel(g, edges[static_cast<std::size_t>(g - 1)]);
+  for (int g = 1; g < m; ++g) {
+    const GraphEdgeEnds& a = edges[static_cast<std::size_t>(g - 1)];
+    for (int h = g + 1; h <= m; ++h) {
+      const GraphEdgeEnds& b = edges[static_cast<std::size_t>(h - 1)];
+      if (a.first == b.first || a.first == b.second || a.second == b.first ||
+          a.second == b.second) {
+        DrawBarBetweenHingesAns(g, h);
+      }
+    }
+  }
+  EndPictureAns();
+  TexWriteLn("\\vskip3mm");
+}

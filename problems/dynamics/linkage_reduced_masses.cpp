@@ -1,0 +1,188 @@
+// Reduced masses of a five-body system with a hinged linkage ("Динамика" tab,
+// problem 33 at level 4).
+#include <cmath>
+#include <numbers>
+#include <string>
+
+#include "figures/arcs.h"
+#include "figures/bars.h"
+#include "figures/blocks.h"
+#include "figures/geometry.h"
+#include "figures/hatching.h"
+#include "figures/primitives.h"
+#include "problems/dynamics/reduced_masses.h"
+#include "shell/state.h"
+#include "shell/texout/answers.h"
+#include "shell/texout/numfmt.h"
+#include "shell/texout/writers.h"
+
+namespace {
+
+// 3/sin²β and 3·cot²β for β = 30°, 45°, 60°.
+constexpr int kRodFactorK4[4] = {0, 12, 6, 4};
+constexpr int kRodFactorK5[4] = {0, 9, 3, 1};
+
+// Bodies 1 and 2 by P3, placed against the fitted point 5 at (u, v).
+void DrawBodies12(int p3, double u, double v) {
+  SetLineWidth(1);
+  auto stepped = [](double x, double y) {
+    DrawDoubleCircle(20, 32, x, y);
+    PutFixedHinge(x, y);
+  };
+  auto incline = [](double x, double y) {
+    SetLineWidth(1);
+    PutHatchUD(-1, x - 14, y, 20);
+    DrawArcWithText(0, "$\\alpha$", 1, x + 13, y, 2.497592654, 3.141592654, 12);
+  };
+  switch (p3) {
+    case 1:
+      DrawCircle(u - 15, v - 12, 24);
+      PutFixedHinge(u - 15, v - 12);
+      DrawBlock(5, u - 3, v - 32, 0, 16, 10);
+      DrawLine(u - 3, v - 12, u - 3, v - 27);
+      PutLabel("1", u, v - 34);
+      PutLabel("2", u - 24, v - 10);
+      break;
+    case 2:
+      stepped(u - 15, v - 10);
+      DrawLine(u + 1, v - 12, u + 1, v - 40);
+      DrawLine(u - 15, v - 30, u - 15, v - 40);
+      DrawCircle(u - 7, v - 40, 16);
+      PutHatchUD(1, u - 19, v - 31, 8);
+      PutLabel("1", u - 8, v - 42);
+      PutLabel("2", u - 24, v - 10);
+      break;
+    case 3:
+      stepped(u - 15, v - 16);
+      DrawLine(u - 6, v - 12, u + 6, v - 36);
+      DrawDoubleCircle(8, 16, u + 9.5, v - 34);
+      SetLineWidth(10);
+      DrawCircle(u + 9.5, v - 34, 2);
+      DrawLine(u - 1, v - 32, u + 7, v - 48);
+      PutLabel("1", u + 20, v - 32);
+      PutLabel("2", u - 21, v - 14);
+      incline(u, v - 48);
+      break;
+    case 4:
+      stepped(u - 15, v - 10);
+      DrawLine(u - 1, v - 2, u + 15, v - 30);
+      DrawDoubleCircle(8, 16, u + 11, v - 31);
+      DrawCircle(u + 11, v - 31, 2);
+      SetLineWidth(10);
+      DrawLine(u + 0.5, v - 29, u + 8.5, v - 45);
+      incline(u + 2, v - 45);
+      PutLabel("1", u + 17, v - 44);
+      PutLabel("2", u - 23, v - 8);
+      break;
+    default:
+      stepped(u - 15, v - 10);
+      DrawLine(u + 1, v - 12, u + 1, v - 46);
+      DrawLine(u - 25, v - 12, u - 25, v - 46);
+      DrawDoubleCircle(26, 2, u - 12, v - 48);
+      PutLabel("1", u - 22, v - 46);
+      PutLabel("2", u - 23, v - 11);
+  }
+  TexWriteLn("%");
+}
+
+}  // namespace
+
+void Dynamics33HeadLv4() {
+  VariantBoxWidth = 160;
+  OpenAnswerTable(7);
+  if (!TicketMode) {
+    TexWriteLn(
+        " Механическая   система, состоящая из пяти тел, движется под действием внешних сил. "
+        "Заданы  радиусы  цилиндров, блоков и длины стержней.  Радиусы  инерции  даны  для  "
+        "блоков,  цилиндры  и стержни считать однородными.  Массы даны в килограммах, "
+        "радиусы --- в сантиметрах. Стержни, направления которых в данный момент не указаны, "
+        "считать вертикальными и горизонтальными.  Вычислить приведенную массу системы $\\mu$ "
+        "в формуле $T=\\mu v_1^2/2$, где $v_1$ --- скорость груза $1$ или центра цилиндра "
+        "(блока) $1$.");
+    CiteTextbookB(111);
+  }
+  TexWriteLnAns(
+      " \\No &$\\mu_1$ & $\\mu_2$ & $\\mu_3$ & $\\mu_4$ & $\\mu_5$& $\\mu$ \\\\\\hline ");
+  BeginSbox("hopora");
+  PutHatchUpDown(0, 0, 6);
+  EndSboxPic();
+}
+
+void Dynamics33VariantLv4() {
+  if (VariantParam7 >= 6) VariantParam7 = 1;
+  const int p1 = VariantParam1, p2 = VariantParam2, p3 = VariantParam3, p4 = VariantParam4,
+            p5 = VariantParam5, p6 = VariantParam6, p7 = VariantParam7;
+  const int betaDeg = 15 * (p5 + 1);
+  const double beta = betaDeg * std::numbers::pi / 180;
+  const int rho1 = p5 == 1 ? 2 : 1, rho2 = p2 >= 6 ? 2 : 3;
+  const int rod4 = p4 == 4 ? 1 : p4, rod6 = p6 > 3 ? 1 : p6;
+  const int h = p7 / 2 == 0 ? 1 : p7 / 2, n = p1 / 3 == 0 ? 1 : p1 / 3;
+
+  int m1 = 0, mu1 = 0, m2 = 0, mu2 = 0, g = 1;
+  switch (p3) {
+    case 1: m1 = p7 + p1 + p2, mu1 = m1, m2 = 2 * p6, mu2 = p6; break;
+    case 2: m1 = 2 * p7, mu1 = 3 * p7, m2 = 4 * p6, mu2 = rho2 * rho2 * p6; break;
+    case 3: m1 = 4 * p7, mu1 = (rho1 * rho1 + 4) * p7, m2 = 16 * p6, mu2 = rho2 * rho2 * p6; break;
+    case 4: m1 = 4 * p7, mu1 = (rho1 * rho1 + 4) * p7, m2 = 4 * p6, mu2 = rho2 * rho2 * p6; break;
+    default:
+      m1 = 2 * h, mu1 = (4 * (p5 + 2) * (p5 + 1) + 3) * h;
+      m2 = n, mu2 = 4 * rho2 * rho2 * n;
+      g = 4 * (p5 + 1) * (p5 + 1);
+  }
+  const int m3 = 3 * p7, mu3 = g * p7;
+  const int m4 = 9 * rod4, mu4 = g * rod4 * kRodFactorK4[p5];
+  const int m5 = 9 * rod6, mu5 = g * rod6 * kRodFactorK5[p5];
+
+  PictureWidth = PictureHeight = 100;
+  ClearPoints(6);
+  PointY[1] = p5 == p4 ? 20 : -20;
+  PointX[3] = -60 * std::cos(beta), PointY[3] = -60 * std::sin(beta);
+  PointX[4] = p3 == p4 ? PointX[3] + 40 + 2 * p1 : PointX[3] - 30 - p1;
+  PointY[4] = PointY[3];
+  PointX[5] = 45;
+  PointY[6] = -70;
+  FitPointsToPicture(6, 1);
+  BlockCentered = 1;
+
+  BeginPicture(100, 90, -20, 10);
+  const double u = PointX[5], v = PointY[5];
+  DrawBodies12(p3, u, v);
+  PutLabel("3", PointX[1] + 3, MidY(1, 2));
+  PutLabel("4", MidX(2, 3) - 3, MidY(2, 3) + 3);
+  PutLabel("5", MidX(3, 4) - 3, PointY[3] - 7);
+  DrawLine(u - 15, v, u - 45, v);
+  DrawJoint(2);
+  DrawJoint(3);
+  TexWriteLn("%");
+  SetLineWidth(10);
+  DrawBarChain3(1, 2, 3);
+  DrawBarBetweenHinges(3, 4);
+  if (p5 == p4) {
+    PutUpHingeAtPoint(1);
+  } else {
+    PutFixedHingeAtPoint(1);
+  }
+  PutFixedHingeAtPoint(4);
+  DrawArcMarkAtPoint(3, 0, "\\beta", beta, 17 - 2 * p5, 1, -1);
+  DrawLine(PointX[3] + 1.5, PointY[3], PointX[3] + 16, PointY[3]);
+  TexWriteLn("%");
+  EndPicture();
+
+  TexWrite("\\vskip2pt{\\small");
+  if (p3 == 3 || p3 == 4) TexTextNumLn("$R_1=2$, $r_1=1$, $i_1=", "$, ", rho1);
+  if (p3 == 5) {
+    TexTextNum4Ln("$R_1=", "$, $R_2=", "$, $r_2=", "$,  $i_2=", "$,", p5 + 1.5, p5 + 2, p5 + 1,
+                  rho2);
+  }
+  if (p3 == 2 || p3 == 3) TexTextNum3Ln("$R_2=", "$, $r_2=", "$, $i_2=", "$, ", 4, 2, rho2);
+  if (p3 == 4) TexTextNum("$R_2=3$, $r_2=2$, $i_2=", "$, ", rho2);
+  if (m1 == m2) {
+    TexTextNum("$m_1=m_2=", "$, ", m2);
+  } else {
+    TexTextNum2Ln("$m_1=", "$, $m_2=", "$, ", m1, m2);
+  }
+  TexTextNum3Ln("$m_3=", "$, $m_4=", "$, $m_5=", "$, ", m3, m4, m5);
+  TexTextNumLn("$\\beta=", "^\\circ$.}\\vskip 3pt", betaDeg);
+
+  WriteReducedMassRow({mu1, mu2, mu3, mu4, mu5});
+}

@@ -1,0 +1,424 @@
+// Compound-motion toolkit of the "Кинематика" tab (problems 10 and 11).
+#include "problems/kinematics/compound_motion.h"
+
+#include <cmath>
+#include <string>
+
+#include "figures/arcs.h"
+#include "figures/blocks.h"
+#include "figures/hatching.h"
+#include "figures/primitives.h"
+#include "figures/vectors.h"
+#include "shell/error.h"
+#include "shell/texout/numfmt.h"
+#include "shell/texout/writers.h"
+
+const char* const LawFractionTextsA[8] = {"",          "{2\\pi}3",   "\\pi4",      "\\pi 3",
+                                          "{3\\pi}{2}", "{4\\pi}{3}", "{3\\pi}{4}", "{5\\pi}{3}"};
+const char* const LawFractionTextsB[8] = {"",     "\\pi6",      "\\pi4",      "\\pi3",
+                                          "\\pi2", "{2\\pi}{3}", "{3\\pi}{4}", "{5\\pi}{6}"};
+const char* const LawFractionTextsC[8] = {"", "16", "14", "13", "12", "23", "34", "56"};
+const double LawFractionValuesA[8] = {0, 2.0 / 3, 0.25, 1.0 / 3, 1.5, 4.0 / 3, 0.75, 5.0 / 3};
+const double LawFractionValuesB[8] = {0, 1.0 / 6, 0.25, 1.0 / 3, 0.5, 2.0 / 3, 0.75, 5.0 / 6};
+
+void MakeRelativeLaw(int form, int a, int b) {
+  int n = 0, d1 = 0, d2 = 0;
+  switch (form) {
+    case 1:
+      RelLawText = "(t^2+" + std::to_string(a + 49) + ")";
+      n = b * b + a + 49, d1 = 2 * b, d2 = 2;
+      break;
+    case 2:
+      RelLawText = "(t^3+" + std::to_string(a + 1) + ")";
+      n = b * b * b + a + 1, d1 = 3 * b * b, d2 = 6 * b;
+      break;
+    case 3:
+      RelLawText = "(t^2+" + std::to_string(2 * a) + "t)";
+      n = b * b + 2 * a * b, d1 = 2 * b + 2 * a, d2 = 2;
+      break;
+    case 4:
+      RelLawText = "(t^2+" + std::to_string(a + 1) + ")t";
+      n = b * (b * b + a + 1), d1 = 3 * b * b + a + 1, d2 = 6 * b;
+      break;
+    default:
+      throw RunError("Форма закона движения вне границ");
+  }
+  LawValue = ChannelRadius = LawBase = n;
+  RelSpeed = d1;
+  RelAccelTau = d2;
+}
+
+namespace {
+
+// ω_e and k are whole hundredths; the general number format would print 0.01
+// as 0 and 1.01 as 1, so they are written exactly (trailing zeros dropped).
+std::string Hundredths(double v) {
+  std::string t = Str(v, 1, 2);
+  while (t.back() == '0') t.pop_back();
+  if (t.back() == '.') t.pop_back();
+  return t;
+}
+
+}  // namespace
+
+void WriteTransportLaw(unsigned constantOmegaFigures, int k) {
+  if (constantOmegaFigures & (1u << k)) {
+    TexWriteLn("$\\omega_e=" + Hundredths(std::abs(TransportOmega)) + "$~рад/с, \\\\ ");
+  } else {
+    TexWriteLn("$\\varphi_e=" + Hundredths(TransportPhiCoef) + "t^2$, \\\\");
+  }
+}
+
+void PutOmegaArcArrow(int sign, double x, double y) {
+  PutFixedHinge(x, y);
+  if (sign == 1) {
+    PutMath("\\omega_e", x + 5, y - 18);
+    PutBox("Lmomp", x, y);
+  } else {
+    PutMath("\\omega_e", x - 12, y - 18);
+    PutBox("Lmomm", x, y);
+  }
+}
+
+void PutPhiArcArrow(int sign, double x, double y) {
+  PutFixedHinge(x, y);
+  if (sign == 1) {
+    PutMath("\\varphi_e", x + 5, y - 18);
+    PutBox("Lmomp", x, y);
+  } else {
+    PutMath("\\varphi_e", x - 12, y - 18);
+    PutBox("Lmomm", x, y);
+  }
+}
+
+void DefineRingBoxes() {
+  BeginSbox("Hcirc");
+  DrawVector(1, -1, 0.2, 0, 20);
+  PutLabel("$R$", 15, -10);
+  DrawDoubleCircle(60, 58, 0, 0);
+  DrawDashedLine(7, -33, 0, 33, 0);
+  DrawDashedLine(7, 0, -31, 0, 33);
+  EndSboxPic();
+  BeginSbox("HcircD");
+  SetLineWidth(4);
+  DrawArc(0, 0, 0, M_PI, 2 * M_PI, 27);
+  DrawArc(0, 0, 0, M_PI, 2 * M_PI, 28.5);
+  SetLineWidth(1);
+  DrawVector(1, -2, 0.2, 0, 11.5);
+  PutLabel("$R$", 1, -22);
+  DrawDashedLine(3, 0, -31, 0, 3);
+  EndSboxPic();
+}
+
+void DefineHatchingBox() {
+  BeginSbox("ching");
+  PutHatchUD(-1, -6, -3, 5);
+  PutHatchUD(1, -6, 3, 5);
+  EndSboxPic();
+}
+
+namespace {
+
+void PutPointM(double x, double y, double lx, double ly) {
+  PutText("\\circle*{3}", x, y);
+  PutLabel("$M$", lx, ly);
+}
+
+void Label(char c, double x, double y) { PutLabel(std::string("$") + c + "$", x, y); }
+
+void Anchor(int k, double x, double y) {
+  FigureAnchorX[k] = x;
+  FigureAnchorY[k] = y;
+}
+
+// A shaft drawn as the open path through four points.
+void ShaftOutline(double x1, double y1, double x2, double y2, double x3, double y3, double x4,
+                  double y4) {
+  MoveTo(x1, y1);
+  LineTo(x2, y2);
+  LineTo(x3, y3);
+  LineTo(x4, y4);
+  TexWriteLn();
+}
+
+std::string BoxName(const char* stem, int k) { return stem + std::string(1, char(64 + k)); }
+
+}  // namespace
+
+void DefineAxisPerpBoxes(int k) {
+  if (k < 1 || k > 12) throw RunError("Номер фигуры вне границ");
+  BeginSbox(BoxName("plan", k));
+  switch (k) {
+    case 1:
+      Anchor(1, 29, 9);
+      PutBox("Hcirc", 29, 54);
+      SetLineWidth(10);
+      DrawSlopeLine(29, 10, 0, 1, 15);
+      TexWriteLn();
+      SetLineWidth(1);
+      Label('A', 32, 7);
+      Label('B', 31, 31);
+      PutPointM(12.5, 31.06, 14.5, 34);
+      break;
+    case 2:
+    case 8: {
+      const double d = k == 2 ? 0 : -10;
+      Anchor(k, k == 2 ? 5 : 53, 20);
+      PutBox("HcircD", d + 34, 64);
+      DrawBlock(5, d + 5, 20, 0, 58, 44);
+      Label('A', d + 5, 67);
+      Label('B', d + 61, 67);
+      Label('D', d + 6.2, 22);
+      Label('C', d + 64, 20);
+      PutPointM(d + 19.5, 41.06, d + 19.5, 44);
+      break;
+    }
+    case 3:
+      Anchor(3, 29, 13);
+      PutBox("Hcirc", 29, 42);
+      Label('A', 21, 19);
+      PutPointM(14.5, 66.114, 14.5, 53.94);
+      break;
+    case 4:
+    case 9: {
+      const double x = k == 4 ? 48 : 5;
+      Anchor(k, x, 9);
+      if (k == 4) {
+        PutText("\\vector(0,1){2}", 47.5, 44.5);
+        DrawThickLatexLine(0, 1, 47.7, 10, 37);
+        DrawThickLatexLine(0, 1, 48.4, 10, 43);
+      } else {
+        DrawVector(0, 1, 5.6, 44.5, 2);
+        DrawThickLatexLine(0, 1, 5.7, 10, 37);
+        DrawThickLatexLine(0, 1, 5, 10, 43);
+      }
+      PutBox("Hcirc", k == 4 ? 19 : 34, 54);
+      Label('A', x + 3, 7);
+      Label('B', k == 4 ? 50 : -3, 47);
+      const double mx = k == 4 ? 33.5 : 48.5;
+      PutPointM(mx, 78.114, mx + 3, 81.94);
+      break;
+    }
+    case 5:
+    case 10: {
+      const double e = k == 5 ? 5 : -5;
+      Anchor(k, k == 5 ? 5 : 47.5, 20);
+      DrawBlock(5, e, 20, 0, 52.5, 42);
+      DrawLatexLine(1, 0, e, 60, 52.5);
+      Label('A', e + 2, 20);
+      Label('B', e - 7, 63);
+      Label('C', e + 52.5, 63);
+      Label('D', e + 53.5, 20);
+      PutPointM(e + 21, 61.3, e + 24, 64);
+      break;
+    }
+    case 6:
+    case 11: {
+      const double f = k == 6 ? 0.5 : -10.5, g = k == 6 ? 60.5 : 12;
+      Anchor(k, k == 6 ? 10.5 : 52, 20);
+      DrawBlock(5, f + 10, 20, 0, 52.5, 42);
+      DrawLatexLine(0, 1, f + g, 20, 42);
+      Label('A', f + 2, 20);
+      Label('B', 0, 64);
+      Label('C', f + 62.5, 64);
+      Label('D', f + 63.5, 20);
+      PutPointM(f + g, 41, f + g + 4, 43);
+      break;
+    }
+    case 7:
+      Anchor(7, 10, 20);
+      DrawLatexLine(1, 0, 10, 20, 58.8);
+      DrawLatexLine(0, 1, 10, 20, 44.1);
+      DrawLatexLine(4, -3, 10, 64.1, 58.8);
+      DrawLatexLine(4, -3, 10, 62.1, 56.8);
+      Label('A', -1, 20);
+      Label('B', -1, 63);
+      Label('C', 68.8, 22);
+      PutPointM(31, 46.25, 33, 48.25);
+      break;
+    case 12:
+      Anchor(12, 58.8, 20);
+      DrawLatexLine(1, 0, 0, 20, 58.8);
+      DrawLatexLine(0, 1, 58.8, 20, 44.1);
+      DrawLatexLine(4, 3, 0, 20, 58.8);
+      DrawLatexLine(4, 3, 2, 20, 56.8);
+      Label('A', 59.8, 23);
+      Label('B', 59.8, 66.1);
+      Label('C', -5, 24);
+      PutPointM(21, 35.75, 14, 37.75);
+      break;
+  }
+  EndSboxPic();
+}
+
+void DefineAxisInPlaneBoxes(int k) {
+  if (k < 1 || k > 12) throw RunError("Номер фигуры вне границ");
+  auto supports = [k](double b) {
+    PutBox("ching", 0, FigureAnchorY[k]);
+    PutBox("ching", b, FigureAnchorY[k]);
+  };
+  BeginSbox(BoxName("Plan", k));
+  switch (k) {
+    case 1:
+      Anchor(1, 14, 9);
+      PutBox("Hcirc", 29, 50);
+      DrawThickLatexLine(0, 1, 28.7, 10, 12);
+      DrawThickLatexLine(0, 1, 29.3, 10, 12);
+      Label('A', 31, 0);
+      Label('B', 30, 14);
+      PutPointM(14.5, 27.06, 14.5, 30);
+      DrawBlock(5, -6, 8, 0, 70, 2);
+      supports(65);
+      break;
+    case 2:
+      Anchor(2, 9, 9);
+      PutBox("Hcirc", 39, 39);
+      Label('A', 41, 0);
+      PutPointM(24.5, 16.06, 24.5, 19);
+      DrawThickLatexLine(1, 0, 32, 10.5, 14);
+      DrawBlock(5, -6, 8, 0, 80, 2);
+      supports(75);
+      break;
+    case 3:
+      Anchor(3, 57, 49);
+      PutBox("Hcirc", 29, 29);
+      Label('A', 3, 53);
+      Label('B', 50, 53);
+      PutPointM(14.5, 6.06, 14.5, 9);
+      ShaftOutline(8, 50, -6, 50, -6, 48, 7, 48);
+      ShaftOutline(50.5, 50, 75, 50, 75, 48, 51.5, 48);
+      DrawSlopeLine(12, 49, 1, 0, 35);
+      TexWriteLn();
+      supports(75);
+      break;
+    case 4:
+      Anchor(4, 19, 33);
+      PutBox("Hcirc", 34, 33);
+      Label('A', 9, 35);
+      Label('B', 51, 35);
+      PutPointM(19.5, 57.114, 7.5, 57.94);
+      DrawBlock(5, -6, 32, 0, 11.7, 2);
+      DrawBlock(5, 63.3, 32, 0, 11, 2);
+      supports(75);
+      break;
+    case 5:
+      Anchor(5, 41, 19);
+      PutBox("HcircD", 34, 64);
+      DrawBlock(5, 5, 20, 0, 58, 44);
+      Label('A', 5, 68);
+      Label('B', 61, 68);
+      Label('D', 4, 9);
+      Label('C', 58, 9);
+      PutPointM(19.5, 41.06, 19.5, 44);
+      DrawBlock(5, -6, 18, 0, 80, 2);
+      supports(75);
+      break;
+    case 6:
+      Anchor(6, 57, 9);
+      PutBox("Hcirc", 29, 29);
+      Label('A', 3, 0);
+      Label('B', 49, 0);
+      PutPointM(14.5, 52.94, 4.5, 54);
+      ShaftOutline(7, 10, -6, 10, -6, 8, 8, 8);
+      ShaftOutline(51.5, 10, 75, 10, 75, 8, 50.5, 8);
+      DrawLatexLine(1, 0, 12, 9, 35);
+      supports(75);
+      break;
+    case 7:
+      Anchor(7, 12, 43);
+      DrawLatexLine(-5, 3, 53.5, 43, 48);
+      DrawLatexLine(0, -1, LastX, LastY, 57.6);
+      DrawLatexLine(-5, 3, 50.5, 43, 44);
+      DrawLatexLine(0, -1, LastX, LastY, 53);
+      DrawLatexLine(-5, -3, 53.5, 43, 48);
+      DrawLatexLine(-5, -3, 50.5, 43, 44);
+      PutPointM(22.5, 61.614, 26.5, 59.94);
+      ShaftOutline(5, 44, -6, 44, -6, 42, 5, 42);
+      ShaftOutline(53, 44, 75, 44, 75, 42, 53, 42);
+      DrawLatexLine(1, 0, 7, 42.5, 44);
+      Label('A', -2, 70);
+      Label('B', 54, 46);
+      Label('C', -2, 8);
+      supports(75);
+      break;
+    case 8:
+      Anchor(8, 10, 33);
+      DrawLatexLine(2, -1, 0, 54, 64);
+      DrawLatexLine(0, -1, LastX, LastY, 2);
+      DrawLatexLine(0, -1, 0, 54, 2);
+      DrawLatexLine(2, -1, 0, 52, 64);
+      PutText(")", 59, 26);
+      PutMath("\\alpha", 55, 37);
+      PutPointM(20, 43, 22, 44);
+      Label('A', 1, 54);
+      Label('B', 38, 36);
+      ShaftOutline(36, 34, -6, 34, -6, 32, 39, 32);
+      ShaftOutline(40.5, 34, 71, 34, 71, 32, 43.5, 32);
+      supports(71);
+      break;
+    case 9:
+    case 10:
+      Anchor(k, 25, 9);
+      DrawBlock(5, -6, 8, 0, 80, 2);
+      Label('D', 9, -1);
+      Label('C', 60, -1);
+      supports(75);
+      if (k == 9) {
+        Label('A', 8, 21);
+        Label('B', 61, 45);
+        DrawLatexLine(0, 1, 15, 9, 20);
+        DrawLatexLine(3, 1, LastX, LastY, 45);
+        DrawLatexLine(0, -1, LastX, LastY, 35);
+        DrawLatexLine(3, 1, 15, 27, 45);
+        PutPointM(30, 34, 28, 40);
+      } else {
+        Label('A', 8, 45);
+        Label('B', 61, 21);
+        DrawLatexLine(0, 1, 15, 9, 35);
+        DrawLatexLine(3, -1, LastX, LastY, 45);
+        DrawLatexLine(0, -1, LastX, LastY, 20);
+        DrawLatexLine(3, -1, 15, 42, 45);
+        PutPointM(30, 39, 28, 42);
+      }
+      break;
+    case 11:
+      Anchor(11, 3, 38);
+      DrawBlock(5, 15, 4, 0, 48, 48);
+      DrawBlock(5, 17, 6, 0, 44, 44);
+      DrawVector(0, 1, 50, 43, 7);
+      DrawVector(0, -1, 50, 43, 5);
+      DrawLatexLine(1, 0, 17, 38, 44);
+      PutLabel("h", 52, 42);
+      Label('A', 8, 54);
+      Label('B', 65, 54);
+      Label('D', 6, 2);
+      Label('C', 65, 2);
+      PutPointM(32.5, 51.114, 36.5, 54.94);
+      ShaftOutline(15, 39, -6, 39, -6, 37, 15, 37);
+      ShaftOutline(63.5, 39, 75, 39, 75, 37, 63.5, 37);
+      supports(75);
+      break;
+    case 12:
+      Anchor(12, 4, 33);
+      Label('A', 12, 43);
+      Label('B', 39, 62);
+      Label('C', 55, 36);
+      Label('D', 40, -4);
+      DrawLatexLine(3, 5, 15, 33, 20);
+      DrawLatexLine(-3, 5, 55.5, 33, 20);
+      DrawLatexLine(3, -5, 15, 33, 20);
+      DrawLatexLine(-3, -5, 55.5, 33, 20);
+      DrawLatexLine(3, 5, 17, 33, 18);
+      DrawLatexLine(-3, 5, 53.5, 33, 18);
+      DrawLatexLine(3, -5, 17, 33, 18);
+      DrawLatexLine(-3, -5, 53.5, 33, 18);
+      PutText("{\\Large )} $\\alpha$", 19, 30);
+      PutPointM(26.5, 50.114, 31.5, 43.94);
+      PutBox("ching", 0, 33);
+      PutBox("ching", 75, 33);
+      ShaftOutline(15, 34, -6, 34, -6, 32, 15, 32);
+      ShaftOutline(55.5, 34, 75, 34, 75, 32, 55.5, 32);
+      break;
+  }
+  EndSboxPic();
+}

@@ -1,0 +1,278 @@
+// Plate on six bars ("Статика" tab, problem 13).
+#include "problems/statics/plate_six_bars.h"
+
+#include <cmath>
+#include <string>
+
+#include "figures/bars.h"
+#include "figures/boxkit.h"
+#include "figures/figstate.h"
+#include "figures/hatching.h"
+#include "figures/primitives.h"
+#include "figures/solver.h"
+#include "figures/vectors.h"
+#include "problems/statics/statics_helpers.h"
+#include "shell/numeric.h"
+#include "shell/state.h"
+#include "shell/texout/answers.h"
+#include "shell/texout/numfmt.h"
+#include "shell/texout/writers.h"
+
+namespace {
+
+int Statics13BoxUnit = 12;
+
+// Bars 1..6 as (corner, ground point) for each of the ten layouts.
+constexpr int kLayouts[10][6][2] = {
+    {{1, 2}, {2, 2}, {3, 2}, {3, 3}, {4, 3}, {4, 1}},
+    {{2, 2}, {3, 3}, {3, 4}, {4, 4}, {2, 1}, {1, 3}},
+    {{1, 1}, {1, 2}, {2, 2}, {2, 3}, {3, 3}, {4, 3}},
+    {{3, 3}, {2, 2}, {2, 1}, {1, 1}, {4, 3}, {4, 2}},
+    {{4, 4}, {3, 3}, {2, 3}, {1, 1}, {1, 4}, {3, 1}},
+    {{3, 3}, {4, 4}, {4, 1}, {2, 1}, {2, 2}, {3, 2}},
+    {{4, 3}, {3, 3}, {3, 2}, {2, 2}, {1, 2}, {4, 1}},
+    {{2, 3}, {3, 3}, {3, 4}, {1, 1}, {1, 2}, {1, 3}},
+    {{4, 3}, {3, 3}, {3, 2}, {2, 4}, {1, 2}, {4, 1}},
+    {{2, 3}, {3, 3}, {3, 4}, {1, 1}, {2, 1}, {2, 4}},
+};
+
+constexpr int kSizeA[6] = {2, 3, 4, 5, 6, 7};
+constexpr int kSizeB[6] = {3, 4, 6, 4, 5, 6};
+constexpr int kSizeC[6] = {4, 3, 5, 3, 4, 5};
+constexpr int kSizeAB1[6] = {3, 4, 8, 15, 12, 5};
+constexpr int kSizeC1[6] = {4, 3, 15, 8, 5, 12};
+
+struct Plate {
+  int corner[7] = {}, ground[7] = {};
+  double a = 0, b = 0, c = 0, f = 0, g = 0;
+  int barCorner = 0, barGround = 0;  // the bar being drawn
+};
+
+Plate pl;
+
+int Statics13SwapOppositeCorners(int v) { return v <= 2 ? v + 2 : v - 2; }
+int Statics13MirrorCornersY(int v) { return 5 - v; }
+int Statics13MirrorCornersX(int v) {
+  static const int m[5] = {0, 2, 1, 4, 3};
+  return m[v];
+}
+int Statics13RotateCorner(int v) { return v % 4 + 1; }
+
+int Relabel(int v, int p2) {
+  switch ((p2 - 1) % 5 + 1) {
+    case 2: return Statics13SwapOppositeCorners(v);
+    case 3: return Statics13MirrorCornersY(v);
+    case 4: return Statics13MirrorCornersX(v);
+    case 5: return Statics13RotateCorner(v);
+    default: return v;
+  }
+}
+
+void SetBars(int layout, int p2) {
+  for (int j = 1; j <= 6; ++j) {
+    int c = Relabel(kLayouts[layout - 1][j - 1][0], p2);
+    int g = Relabel(kLayouts[layout - 1][j - 1][1], p2);
+    if (p2 >= 6) std::swap(c, g);
+    pl.corner[j] = c;
+    pl.ground[j] = g;
+  }
+}
+
+double Statics13BarPointX(int k) {
+  return PointX[pl.barCorner] + k / 10.0 * (PointX[pl.barGround + 4] - PointX[pl.barCorner]);
+}
+double Statics13BarPointY(int k) {
+  return PointY[pl.barCorner] + k / 10.0 * (PointY[pl.barGround + 4] - PointY[pl.barCorner]);
+}
+
+void Statics13PutBarNumber(int k, double dx, double dy, int number) {
+  PutNumber(Statics13BarPointX(k) + dx, Statics13BarPointY(k) + dy, number);
+}
+
+void Statics13DrawBar(int corner, int ground) {
+  const double x1 = PointX[corner], y1 = PointY[corner];
+  const double x2 = PointX[ground + 4], y2 = PointY[ground + 4];
+  const double yc = PointY[1];
+  if (y1 != y2) {
+    const double xc = x1 + (yc - y1) * (x2 - x1) / (y2 - y1);
+    if (y1 > yc && xc > PointX[1] && xc < PointX[4]) {
+      // Behind the plate above the crossing with its front edge.
+      DrawDashedLine(7, x1, y1, xc, yc);
+      DrawLineTrimmedBoth(xc, yc, x2, y2, 1.5);
+      return;
+    }
+  }
+  DrawBarBetweenHinges(corner, ground + 4);
+}
+
+void Statics13DrawForce(int p4) {
+  struct Arrow {
+    int point;
+    double sx, sy;
+    int dx, dy;
+    double len, lx, ly;
+  };
+  static const Arrow t[8] = {
+      {1, 0, 0, -1, -1, 18, -20, -27},  {2, 18, 20, -1, -1, 18, 5, 15},
+      {3, 18, 20, -1, -1, 18, 5, 15},   {4, 0, 0, -1, -1, 18, -20, -27},
+      {1, -24, 2, 1, 0, 24, -20, -8},   {2, -24, 2, 1, 0, 24, -20, -8},
+      {3, 0, 3, 1, 0, 24, 26, -8},      {4, 0, 3, 1, 0, 24, 26, -8},
+  };
+  const Arrow& a = t[p4 - 1];
+  const double X = PointX[a.point], Y = PointY[a.point];
+  DrawRedThickVector(a.dx, a.dy, X + a.sx, Y + a.sy, a.len);
+  PutLabel("$\\vec F$", X + a.lx, Y + a.ly);
+}
+
+void DrawBarNumbers() {
+  struct Mark {
+    int k;
+    double dx, dy;
+  };
+  static const Mark m[4][4] = {
+      {{5, -5, 0}, {8, -5, -3}, {4, 0, 1}, {7, 0, -6}},
+      {{3, -5, 0}, {3, -5, -4}, {3, -10, 0}, {3, -1, 0}},
+      {{6, -1, 1}, {3, -2, 2}, {5, 1, 3}, {2, -2, 3}},
+      {{7, 0, -4}, {7, -3, -6}, {7, 0, 0}, {6, -4, 0}},
+  };
+  for (int j = 1; j <= 6; ++j) {
+    pl.barCorner = pl.corner[j];
+    pl.barGround = pl.ground[j];
+    const Mark& mk = m[pl.corner[j] - 1][pl.ground[j] - 1];
+    Statics13PutBarNumber(mk.k, mk.dx, mk.dy, j);
+  }
+}
+
+void DrawPlateFigure(int p4) {
+  TexWrite("\\begin{center}");
+  BeginPicture(PointX[3] + 16, PointY[3] + 11.4, p4 == 1 || p4 == 5 ? -12 : 0, 0);
+  PutBox("kubbp", 0, 3);
+  SetLineWidth(6);
+  for (int j = 1; j <= 6; ++j) Statics13DrawBar(pl.corner[j], pl.ground[j]);
+  SetLineWidth(1);
+  for (int i = 1; i <= 4; ++i) {
+    bool grounded = false, held = false, vertical = false;
+    for (int j = 1; j <= 6; ++j) {
+      grounded |= pl.ground[j] == i;
+      held |= pl.corner[j] == i;
+      vertical |= pl.corner[j] == i && pl.ground[j] == i;
+    }
+    if (grounded) PutFixedHingeAtPoint(i + 4);
+    if (held) DrawCircle(PointX[i], PointY[i], 3);
+    if (!vertical) DrawDashedGridLines(i, i + 4, 10);
+  }
+  Statics13DrawForce(p4);
+  TexWrite("\\Blue{");
+  DrawBarNumbers();
+  TexWrite("}");
+  EndPicture();
+  TexWriteLn("\\end{center}\\vskip3pt\\parbox[b]{155pt}{");
+}
+
+// Sum of the bar terms S_j u_j = F + G and of their moments about O; a
+// positive S_j pushes the plate.
+void Statics13BuildAndSolve(int p4) {
+  for (int j = 1; j <= 6; ++j) {
+    const int c = pl.corner[j], g = pl.ground[j];
+    const double r[3] = {SpacePoints[c][1], SpacePoints[c][2], SpacePoints[c][3]};
+    double u[3] = {SpaceBasePoints[g][1] - r[0], SpaceBasePoints[g][2] - r[1], -r[2]};
+    const double len = std::sqrt(u[0] * u[0] + u[1] * u[1] + u[2] * u[2]);
+    for (double& v : u) v /= len;
+    SetSpaceForceColumn(j, r, u);
+  }
+  const bool alongX = p4 <= 4;
+  const double F[3] = {alongX ? pl.f : 0, alongX ? 0 : pl.f, 0};
+  static const int startCorner[9] = {0, 2, 2, 3, 3, 1, 2, 2, 1};
+  const int s = startCorner[p4];
+  const double rf[3] = {SpacePoints[s][1], SpacePoints[s][2], SpacePoints[s][3]};
+  SetPlateLoadRhs(rf, F, pl.g, pl.a, pl.b);
+  SolveLinearSystem(6, 1);
+}
+
+void SetupVariant(int layout, double a, double b, double c) {
+  ClearLinearSystem(6);
+  pl = Plate{};
+  pl.a = a;
+  pl.b = b;
+  pl.c = c;
+  BoxSizeX = a;
+  BoxSizeY = b;
+  BoxSizeZ = c;
+  ClearBoxMatrix();
+  for (int g = 1; g <= 4; ++g) SpaceBasePoints[g][3] = 0;
+  SetBars(layout, VariantParam2);
+}
+
+std::string PrintedNumber() { return Str(FirstVariantNo + VariantIndex - 1, 2); }
+
+}  // namespace
+
+void Statics13Head() {
+  VariantBoxWidth = 180;
+  Statics13BoxUnit = 12;
+  BoxDepth = 36;
+  BoxWidth = 72;
+  BoxHeight = 48;
+  SetCubePoints();
+  DefineBox3D(20, 10, "kubbp");
+  OpenAnswerTable(7);
+  TexWriteAns("\\No\\ru");
+  for (int i = 1; i <= 6; ++i) TexWriteAns("&$S_" + std::to_string(i) + "$");
+  TexWriteAns("\\\\\\hline");
+  TexWriteLn(
+      "Однородная прямоугольная горизонтальная пли\\-та весом $G$  опирается на шесть "
+      "невесомых шарнирно закрепленных              ");
+  TexWriteLn(
+      "по концам стержней. Вдоль ребра плиты действует сила $F$. Определить усилия в стержнях "
+      "(в кН).");
+  CiteTextbookA(101);
+}
+
+void Statics13AltVariant() {
+  const int k = VariantParam3 - 1;
+  SetupVariant(VariantParam1, kSizeA[k], kSizeB[k], kSizeC[k]);
+  pl.f = VariantParam5;
+  pl.g = VariantParam5 + VariantParam2;
+  DrawPlateFigure(VariantParam4);
+  TexTextNumLn("\\small $a=", "$~м, ", pl.a);
+  TexTextNumLn(" $b=", "$~м, ", pl.b);
+  TexTextNumLn(" $c=", "$~м", pl.c);
+  TexTextNum2Ln(",\\\\ $F=", "$~кН, $G=", "$~кН.}", pl.f, pl.g);
+  Statics13BuildAndSolve(VariantParam4);
+  std::string row = "$" + PrintedNumber();
+  for (int j = 1; j <= 6; ++j) row += " $&$ " + Str(ZeroIfTiny(-SolverRhs[j][1]), 9, 3);
+  TexWriteAns(row + "$");
+}
+
+void Statics13Variant() {
+  // Level 1 keeps the layouts whose bar forces come out as integers.
+  int layout = VariantParam1;
+  if (layout == 4) layout = 1;
+  else if (layout == 8) layout = 3;
+  else if (layout == 9) layout = 6;
+  else if (layout == 10) layout = 7;
+  if (layout == 2) layout = 3;
+  else if (layout == 5) layout = 6;
+  VariantParam1 = static_cast<byte>(layout);
+  const int k = VariantParam3 - 1;
+  SetupVariant(layout, kSizeAB1[k], kSizeAB1[k], kSizeC1[k]);
+  pl.f = pl.a * pl.b * VariantParam7;
+  pl.g = 2 * pl.b * pl.c * VariantParam6;
+  DrawPlateFigure(VariantParam4);
+  TexTextNumLn("\\small $a=b=", "$~м, ", pl.a);
+  TexTextNumLn(" $c=", "$~м", pl.c);
+  Statics13BuildAndSolve(VariantParam4);
+  CheckedArray<int, 1, 8> v;
+  for (int j = 1; j <= 6; ++j) {
+    const double s = SolverRhs[j][1];
+    if (std::fabs(s - Round(s)) > 0.01) TexWriteAns("*******");
+    v[j] = static_cast<int>(Round(-s));
+  }
+  v[7] = static_cast<int>(Round(std::fabs(pl.f)));
+  v[8] = static_cast<int>(Round(pl.g));
+  NormalizeIntVector(v, 8);
+  std::string row = "$" + PrintedNumber();
+  for (int j = 1; j <= 6; ++j) row += " $&$ " + Str(v[j], 9);
+  TexWriteAns(row + "$");
+  TexTextNum2Ln(",\\\\ $F=", "$~кН, $G=", "$~кН.}", v[7], v[8]);
+}

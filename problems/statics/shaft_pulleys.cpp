@@ -1,0 +1,297 @@
+// Shaft with pulleys on two bearings ("Статика" tab, problem 17).
+#include "problems/statics/shaft_pulleys.h"
+
+#include <cmath>
+#include <string>
+
+#include "figures/arcs.h"
+#include "figures/hatching.h"
+#include "figures/primitives.h"
+#include "figures/vectors.h"
+#include "shell/error.h"
+#include "shell/state.h"
+#include "shell/texout/answers.h"
+#include "shell/texout/numfmt.h"
+#include "shell/texout/writers.h"
+
+namespace {
+
+// Elements: 1 bearing A, 2 bearing B, 3 pulley 2 (belts), 4 pulley 1
+// (pressure), 5 the drum.
+const char* const kSavebox[6] = {"", "axhing", "axhing", "scillit", "scilbig", "baraban"};
+constexpr double kFigureLength[6] = {0, 3, 3, 6.5, 8.5, 6.5};
+
+struct Shaft {
+  int slotOf[6] = {}, elementIn[6] = {};
+  double y[6] = {};        // position of slot j along the shaft, cm
+  double fig[6] = {};      // figure position of slot j
+  double gaps[5] = {};     // a, b, c, d at 1..4
+  double t1 = 0, t2 = 0, p1 = 0, p2 = 0, p3 = 0, q = 0, g = 0, f = 0;
+  double alpha = 0, r1 = 0, r2 = 0, r3 = 0;
+  int s = 1;
+  double rows[7][2] = {};  // load rows 1..6: (x, z)
+  double friction = 0, n = 0;
+};
+
+Shaft sf;
+
+void Statics17DrawPulleyBox(double r, double w, Txt number) {
+  BeginPicture(6, 6, 0, 0);
+  DrawCircle(0, 0, 2 * r);
+  DrawLine(-0.4472 * r, 0.8944 * r, -0.4472 * r + 2 * w, 0.8944 * r + w);
+  DrawLine(0.4472 * r, -0.8944 * r, 0.4472 * r + 2 * w, -0.8944 * r + w);
+  for (int i = 1; i <= 15; ++i) {
+    const double th = i * 0.2094395102 - 1.107196327;
+    LineTo(r * std::cos(th) + 2 * w, r * std::sin(th) + w);
+    if (i == 10) TexWriteLn("");
+  }
+  DrawDisk(0, 0, 2);
+  PutLabel(number, 2.5, 0.7);
+  EndSboxPic();
+}
+
+void Statics17DrawDrumLoad() {
+  SetLineWidth(3);
+  MoveTo(14, 0);
+  LineTo(14, -16);
+  MoveTo(9, -17);
+  for (auto [x, y] : {std::pair{13, -15}, {19, -15}, {19, -18}, {15, -20}, {15, -17}, {9, -17},
+                      {9, -20}, {15, -20}})
+    LineTo(x, y);
+  MoveTo(15, -17);
+  LineTo(19, -15);
+  PutBlueLabel("$Q$", 20, -15);
+}
+
+void Polyline(std::initializer_list<std::pair<double, double>> pts) {
+  auto it = pts.begin();
+  const auto first = *it++;
+  const auto second = *it++;
+  DrawLine(first.first, first.second, second.first, second.second);
+  for (; it != pts.end(); ++it) LineTo(it->first, it->second);
+}
+
+void Statics17DefineSaveboxes() {
+  TexWrite("\\newsavebox{\\scilbig}\\sbox{\\scilbig}{");
+  Statics17DrawPulleyBox(18, 2, "1");
+  TexWrite("\\newsavebox{\\scillit}\\sbox{\\scillit}{");
+  Statics17DrawPulleyBox(14, 2, "2");
+  TexWrite("\\newsavebox{\\baraban}\\sbox{\\baraban}{");
+  Statics17DrawDrumLoad();
+  Statics17DrawPulleyBox(14, 2, "3");
+  TexWrite("\\newsavebox{\\axhing}\\sbox{\\axhing}{");
+  PutText("\\oval(8,8)[t]", 0, 0);
+  PutText("\\oval(8,8)[tr]", 2, 1);
+  DrawDisk(0, 0, 1);
+  DrawCircle(0, 0, 3);
+  Polyline({{4, 0}, {6, -4}, {8, -3}});
+  Polyline({{-4, 0}, {-6, -4}, {-10, -4}, {-10, -6}, {10, -6}, {10, -4}, {12, -3}, {12, -5},
+            {10, -6}});
+  Polyline({{6, 1}, {8, -3}, {12, -3}});
+  MoveTo(-10, -4);
+  LineTo(-8, -3);
+  LineTo(-6, -3);
+  DrawLine(6, -4, 10, -4);
+  DrawLine(-1.5, 4, 1, 5);
+  DrawHatching(9, -10, -6, 1, 0, 2, 20);
+  TexWriteLn("}%");
+}
+
+void Statics17PlaceElement(int element, double x) {
+  TexWriteLn("%");
+  PutBox(kSavebox[element], 2 * x, x);
+}
+
+void Statics17DrawBelts(int slot, int p2) {
+  const double X = 2 * sf.fig[slot], Y = sf.fig[slot];
+  if (p2 <= 2) {
+    DrawRedThickVector(0, -1, X + 14, Y, 17);
+    PutBlueLabel("$\\vec T_1$", X + 16, Y - 15);
+    DrawRedThickVector(-2, 1, X + 6.2608, Y + 12.5216, 22);
+    DrawDashedLine(4, X, Y + 14, X - 20, Y + 14);
+    PutBlueLabel("$\\vec T_2$", X - 15, Y + 27);
+    DrawLine(X, Y, X + 6.2608, Y + 12.5216);
+    DrawArcWithText(0, "$\\alpha$", 1, X + 6.2608, Y + 12.5216, 2.677992654, 3.041592654, 12);
+  } else {
+    DrawRedThickVector(1, 0, X, Y - 14, 20);
+    PutBlueLabel("$\\vec T_2$", X + 17, Y - 11);
+    DrawDashedLine(4, X - 12.5216, Y + 6.2608, X - 12.5216, Y + 20.2608);
+    DrawArcWithText(0, "$\\alpha$", 1, X - 12.5216, Y + 6.2608, 1.107196327, 1.570796327, 12);
+    DrawRedThickVector(1, 2, X - 12.5216, Y + 6.2608, 7);
+    DrawLine(X - 12.5216, Y + 6.2608, X, Y);
+    PutBlueLabel("$\\vec T_1$", X - 22.5216, Y + 18.2608);
+  }
+}
+
+void Statics17DrawPressure(int slot, int p5) {
+  const double X = 2 * sf.fig[slot], Y = sf.fig[slot];
+  if (p5 == 1 || p5 == 5) {
+    DrawRedThickVector(-1, 0, X, Y + 18, 15);
+    PutBlueLabel("$\\vec F$", X - 18, Y + 19);
+    DrawRedThickVector(0, -1, X, Y + 30, 12);
+    PutBlueLabel("$\\vec N$", X + 3, Y + 24);
+    DrawDashedLine(3, X, Y, X, Y + 18);
+    sf.s = 1;
+  } else {
+    DrawRedThickVector(0, 1, X - 18, Y, 20);
+    PutBlueLabel("$\\vec F$", X - 25, Y + 18);
+    PutBlueLabel("$\\vec N$", X - 28, Y + 3);
+    DrawRedThickVector(1, 0, X - 31, Y, 12);
+    DrawDashedLine(3, X - 18, Y, X, Y);
+    sf.s = -1;
+  }
+}
+
+void Statics17Solve() {
+  // The torque about the axis decides F; a negative one means the data would
+  // need a pulling pressure, so T_2 (or Q) is raised until it pushes.
+  auto torqueF = [] {
+    const double bracket = sf.q * sf.r3 + (sf.t1 - sf.t2) * sf.r2;
+    return sf.s * bracket / sf.r1;
+  };
+  sf.friction = torqueF();
+  while (sf.friction < 0) {
+    if (sf.s == -1) sf.t2 += 1;
+    else sf.q += 1;
+    sf.friction = torqueF();
+  }
+  sf.rows[5][0] = 0;
+  sf.rows[5][1] = -sf.q - sf.p3;
+  sf.rows[6][0] = 0;
+  sf.rows[6][1] = -sf.g;
+  sf.n = sf.friction / sf.f;
+  if (sf.s == 1) {
+    sf.rows[4][0] = -sf.friction;
+    sf.rows[4][1] = -sf.n - sf.p1;
+  } else {
+    sf.rows[4][0] = sf.n;
+    sf.rows[4][1] = sf.friction - sf.p1;
+  }
+  const double sa = std::sin(sf.alpha * 0.01745329252), ca = std::cos(sf.alpha * 0.01745329252);
+  if (VariantParam2 <= 2) {
+    sf.rows[3][0] = -sf.t2 * ca;
+    sf.rows[3][1] = sf.t2 * sa - sf.t1 - sf.p2;
+  } else {
+    sf.rows[3][0] = sf.t1 * sa + sf.t2;
+    sf.rows[3][1] = sf.t1 * ca - sf.p2;
+  }
+  double ym[7] = {};
+  for (int m = 1; m <= 5; ++m) ym[m] = sf.y[sf.slotOf[m]];
+  ym[6] = sf.y[5] / 2;
+  for (int j = 1; j <= 2; ++j) {
+    const int o = 3 - j;
+    for (int c = 0; c < 2; ++c) {
+      double sum = 0;
+      for (int m = 3; m <= 6; ++m) sum += sf.rows[m][c] * (ym[m] - ym[o]) / (ym[j] - ym[o]);
+      sf.rows[j][c] = -sum;
+    }
+  }
+  TexWriteAns(Str(FirstVariantNo + VariantIndex - 1, 2) + "&" + Str(sf.n, 9, 3) + "&" +
+              Str(sf.rows[1][0], 9, 3) + "&" + Str(sf.rows[1][1], 9, 3) + "&" +
+              Str(sf.rows[2][0], 9, 3) + "&" + Str(sf.rows[2][1], 9, 3));
+}
+
+}  // namespace
+
+void Statics17Head() {
+  VariantBoxWidth = 360;
+  Statics17DefineSaveboxes();
+  OpenAnswerTable(6);
+  TexWriteLnAns(" & $N$&$ X_A  $&$  Z_A $&$  X_B $&$   Z_B$\\\\\\hline");
+  TexWriteLn(
+      " Горизонтальный вал весом $G$ может вращаться в цилиндрических шарнирах $A$ и $B$. К  "
+      "шкиву  {\\rm1}  приложено  нормальное  давление  $N$  и касательная сила сопротивления "
+      "$F$,  пропорциональная  $N$.  На  шкив  {\\rm2}");
+  TexWriteLn(
+      " действуют силы натяжения ремней $T_1$ и $T_2$. Груз $Q$ висит  на  нити,      навитой "
+      "на шкив {\\rm3}. Определить силу давления $N$  и  реакции  шарниров  в условии "
+      "равновесия вала {\\rm(}в Н {\\rm)}. Учесть веса шкивов  $P_1,$  $P_2,$  $P_3$.  Все "
+      "нагрузки действуют в вертикальной плоскости. Силы даны в Н, размеры  --- в см. "
+      "\\vskip2mm");
+  CiteTextbookA(94);
+}
+
+void Statics17Variant() {
+  sf = Shaft{};
+  const int p1 = VariantParam1, p2 = VariantParam2, p3 = VariantParam3, p4 = VariantParam4,
+            p5 = VariantParam5;
+  const int k = p4 <= 2 ? 1 : 2;
+  const double a = 2 * k + 20, b = a + p5, c = b + p3, d = a + p2;
+  sf.gaps[1] = a;
+  sf.gaps[2] = b;
+  sf.gaps[3] = c;
+  sf.gaps[4] = d;
+  sf.t1 = 10 * (p1 + 2);
+  sf.t2 = p5 == 1 || p5 == 5 ? sf.t1 / 2 + p4 : 2 * sf.t1 - p5;
+  sf.p1 = 2 * p2 + 4 * k + 10 * p3;
+  sf.p2 = 10 * p3;
+  sf.p3 = 4 * k + 10 * p3;
+  sf.q = 4 * p5 + 6;
+  sf.g = 5 * p1 + 10;
+  sf.alpha = 15 * p3 + 15;
+  sf.f = 0.1 * p4;
+  sf.r1 = 4 * p2 + 2 * (p3 + 3) + 2;
+  sf.r2 = 2 * (p3 + 3);
+  sf.r3 = k + 2 * (p3 + 3);
+  for (int j = 2; j <= 5; ++j) sf.y[j] = sf.y[j - 1] + sf.gaps[j - 1];
+
+  TexWrite("\\par ");
+  BeginPicture(149, 77, -40, -12);
+  const int order[6] = {0, p1, p2, p3, k, 1};
+  static const char* const kGapLetter[5] = {"", "a", "b", "c", "d"};
+  for (int j = 1; j <= 5; ++j) {
+    int e = order[j];
+    while (e <= 5 && sf.slotOf[e] != 0) ++e;
+    if (e > 5) throw RunError("Нет свободного элемента вала для места " + std::to_string(j));
+    sf.slotOf[e] = j;
+    sf.elementIn[j] = e;
+    const double x = sf.fig[j];
+    Statics17PlaceElement(e, x);
+    if (j < 5) sf.fig[j + 1] = x + kFigureLength[e] + 12;
+    SetLineWidth(12);
+    if (j < 5) {
+      const double L = kFigureLength[e];
+      DrawLine(2 * (x + L), x + L, 2 * sf.fig[j + 1], sf.fig[j + 1]);
+    }
+    SetLineWidth(3);
+    DrawLine(2 * x + 75, x, 2 * x + 88, x);
+    if (j < 5)
+      PutLabel(std::string(" $ ") + kGapLetter[j] + " $", x + sf.fig[j + 1] + 79,
+               (x + sf.fig[j + 1]) / 2);
+  }
+  DrawLine(2 * sf.fig[1] + 85, sf.fig[1], 2 * sf.fig[5] + 85, sf.fig[5]);
+  TexWriteLn("% Оси ");
+  DrawDashedLine(4, 0, 0, 24, 0);
+  DrawVector(1, 0, 24, 0, 1);
+  PutBlueLabel("$x$", 22, -7);
+  DrawDashedLine(6, 0, 0, 0, 45);
+  DrawVector(0, 1, 0, 45, 1);
+  PutBlueLabel("$z$", -6, 45);
+  const double X = 2 * sf.fig[5], Y = sf.fig[5];
+  DrawDashedLine(4, X, Y, X + 28, Y + 14);
+  DrawVector(2, 1, X + 28, Y + 14, 1);
+  PutBlueLabel("$y$", X + 29, Y + 17);
+  TexWriteLn("% Оси end ");
+  const double xa = sf.fig[sf.slotOf[1]], xb = sf.fig[sf.slotOf[2]];
+  PutBlueLabel("$A$", 2 * xa - 13, xa - 1);
+  PutBlueLabel("$B$", 2 * xb - 13, xb - 2);
+  Statics17DrawBelts(sf.slotOf[3], p2);
+  Statics17DrawPressure(sf.slotOf[4], p5);
+  EndPicture();
+  Statics17Solve();
+
+  TexWriteLn("\\hfill\\parbox[b]{110pt}{\\small");
+  const struct {
+    const char* before;
+    double v;
+    const char* after;
+  } lines[16] = {
+      {"$F=", sf.f, "N,$ "},       {"$ T_1=", sf.t1, "$, \\\\"}, {"$ T_2=", sf.t2, "$, "},
+      {"$ P_1=", sf.p1, "$, \\\\"}, {"$ P_2=", sf.p2, "$, "},     {"$ P_3=", sf.p3, "$,\\\\ "},
+      {"$ Q=", sf.q, "$, "},       {"$ G=", sf.g, "$,\\\\ "},    {"$ \\alpha=", sf.alpha, "^\\circ,$ "},
+      {"$ R_1=", sf.r1, "$,\\\\ "}, {"$ R_2=", sf.r2, "$, "},     {"$ R_3=", sf.r3, "$,\\\\ "},
+      {"$a=", a, "$,"},             {"$b=", b, "$,\\\\"},         {"$c=", c, "$, "},
+      {"$d=", d, "$.\\\\\\rule{0pt}{5.1pt}}\\vskip2mm"},
+  };
+  for (const auto& l : lines) TexTextNumLn(l.before, l.after, l.v);
+}

@@ -1,0 +1,296 @@
+// Shelf on a spherical hinge, two bars and a strut ("Статика" tab, problem 14).
+#include "problems/statics/shelf_hinge_strut.h"
+
+#include <array>
+#include <cmath>
+#include <string>
+
+#include "figures/bars.h"
+#include "figures/boxkit.h"
+#include "figures/figstate.h"
+#include "figures/primitives.h"
+#include "figures/solver.h"
+#include "figures/vectors.h"
+#include "problems/statics/statics_helpers.h"
+#include "shell/error.h"
+#include "shell/numeric.h"
+#include "shell/state.h"
+#include "shell/texout/answers.h"
+#include "shell/texout/numfmt.h"
+#include "shell/texout/writers.h"
+
+namespace {
+
+int Statics14BoxUnit = 11;
+
+// The plate sizes of problem 13 above level 1.
+constexpr std::array<int, 6> kRowA = {2, 3, 4, 5, 6, 7};
+constexpr std::array<int, 6> kRowB = {3, 4, 6, 4, 5, 6};
+constexpr std::array<int, 6> kRowC = {4, 3, 5, 3, 4, 5};
+
+struct Shelf {
+  double a = 0, b = 0, c = 0, ad = 0;
+  int bar1 = 0, bar2 = 0, hingeA = 0, strutB = 0, strutC = 0, forceCorner = 1;
+  bool alongX = true;
+  double f = 0, g = 0;
+  double p[10][3] = {};  // space points 1..9
+};
+
+Shelf sh;
+
+void SetSpacePoints() {
+  const double a = sh.a, b = sh.b, c = sh.c;
+  const double pts[9][3] = {{a, 0, c}, {0, 0, c}, {0, b, c}, {a, b, c}, {a, 0, 0},
+                            {0, 0, 0}, {0, b, 0}, {a, b, 0}, {0, sh.ad, c}};
+  for (int i = 1; i <= 9; ++i)
+    for (int k = 0; k < 3; ++k) sh.p[i][k] = pts[i - 1][k];
+  BoxSizeX = a;
+  BoxSizeY = b;
+  BoxSizeZ = c;
+  BoxSizeD = sh.ad;
+  ClearBoxMatrix();
+  SpacePoints[9][1] = 0;
+  SpacePoints[9][2] = sh.ad;
+  SpacePoints[9][3] = c;
+}
+
+// Columns H, V, X_A, Y_A, Z_A, S: unit directions and their moments about
+// the origin; the right-hand side is the load and its moment.
+void Statics14BuildAndSolve() {
+  ClearLinearSystem(6);
+  const double* B = sh.p[sh.strutB];
+  const double* C = sh.p[sh.strutC];
+  double s[3] = {C[0] - B[0], C[1] - B[1], C[2] - B[2]};
+  const double len = std::sqrt(s[0] * s[0] + s[1] * s[1] + s[2] * s[2]);
+  for (double& v : s) v /= len;
+  const double dirs[6][3] = {{1, 0, 0}, {0, 0, 1}, {1, 0, 0}, {0, 1, 0}, {0, 0, 1},
+                             {s[0], s[1], s[2]}};
+  const int at[6] = {sh.bar1, sh.bar2, sh.hingeA, sh.hingeA, sh.hingeA, sh.strutB};
+  for (int j = 1; j <= 6; ++j) {
+    const double* u = dirs[j - 1];
+    const double* r = sh.p[at[j - 1]];
+    SetSpaceForceColumn(j, r, u);
+  }
+  const double F[3] = {sh.alongX ? sh.f : 0, sh.alongX ? 0 : sh.f, 0};
+  const double* r = sh.p[sh.forceCorner];
+  SetPlateLoadRhs(r, F, sh.g, sh.a, sh.b);
+  SolveLinearSystem(6, 1);
+}
+
+// The force at its corner: red arrow along x (down-left) or y (right).
+void DrawShelfForce(bool blueLabel) {
+  const double X = PointX[sh.forceCorner], Y = PointY[sh.forceCorner];
+  auto label = [blueLabel](double x, double y) {
+    if (blueLabel) PutBlueLabel("$\\vec F$", x, y);
+    else PutLabel("$\\vec F$", x, y);
+  };
+  if (sh.alongX) {
+    DrawRedThickVector(-1, -1, X + 1, Y + 1, 15);
+    label(X - 15, blueLabel ? Y - 22 : Y - 23);
+  } else if (sh.forceCorner == 1) {
+    DrawRedThickVector(1, 0, X - 18, Y, 17);
+    label(X - 17, Y + 2);
+  } else {
+    DrawRedThickVector(1, 0, X, Y, 17);
+    label(X + 9, Y - 10);
+  }
+}
+
+void Statics14DrawForce() { DrawShelfForce(true); }
+void Statics14DrawForceL1() { DrawShelfForce(false); }
+
+// The strut from B (its joint 1.5 below the shelf) to the hinge at C.
+void DrawStrut(bool blue) {
+  SetLineWidth(8);
+  if (blue) TexWrite("\\Blue{");
+  const int b = sh.strutB, c = sh.strutC;
+  DrawLineTrimmedBoth(PointX[b], PointY[b] - 1.5, PointX[c], PointY[c], 1.5);
+  if (blue) TexWrite("}");
+  SetLineWidth(1);
+  DrawCircle(PointX[b], PointY[b] - 1.5, 3);
+  PutFixedHingeAtPoint(c);
+}
+
+std::string PrintedNumber() { return std::to_string(FirstVariantNo + VariantIndex - 1); }
+
+}  // namespace
+
+void Statics14Head() {
+  VariantBoxWidth = 190;
+  Statics14BoxUnit = 11;
+  BoxDepth = 22;
+  BoxWidth = 77;
+  BoxHeight = 44;
+  SetCubePoints();
+  PointX[9] = (PointX[2] + PointX[3]) / 2;
+  PointY[9] = PointY[2];
+  BeginSbox("upstt");
+  PutBox("upst", 0, 0);
+  PutLabel("2", 1, 2);
+  EndSboxPic();
+  BeginSbox("nstt");
+  PutBox("nst", 0, 0);
+  PutLabel("1", 0, 4);
+  EndSboxPic();
+  OpenAnswerTable(7);
+  TexWriteLnAns(" & $ H $&$ V $&$ X_A $&$ Y_A $&$ Z_A $&$ S$\\\\\\hline");
+  TexWriteLn(
+      "Горизонтальная  однородная прямоугольная пол\\-ка весом $G$   имеет в точке $A$  "
+      "сферическую опору и поддерживается       двумя невесомыми, шарнирно закрепленными по "
+      "концам           стержнями (горизонтальным 1 и вертикальным 2)         и подпоркой $BC$. "
+      "К полке приложена сила $F$, направленная вдоль одного из ее ребер.  Определить реакции "
+      "опор (в кН).");
+  CiteTextbookA(106);
+}
+
+void Statics14AltVariant() {
+  sh = Shelf{};
+  const int k = VariantParam2 + VariantParam3 + VariantParam5 - 2;
+  if (k < 1 || k > 6) throw RunError("Размер полки вне таблицы: " + std::to_string(k));
+  sh.a = kRowA[k - 1];
+  sh.b = 2 * kRowB[k - 1];
+  sh.c = kRowC[k - 1];
+  sh.ad = kRowB[k - 1];
+  sh.f = VariantParam6;
+  sh.g = VariantParam6 + VariantParam4;
+  SetSpacePoints();
+  static const int kA[4] = {0, 2, 3, 9};
+  sh.hingeA = kA[VariantParam1];
+  int rest[2], n = 0;
+  for (int q : {2, 3, 9})
+    if (q != sh.hingeA) rest[n++] = q;
+  sh.bar1 = rest[VariantParam2 - 1];
+  sh.bar2 = rest[VariantParam3 - 1];
+  if (VariantParam4 <= 3) {
+    sh.strutB = 4;
+    sh.strutC = 4 + VariantParam4;
+  } else {
+    sh.strutB = 1;
+    sh.strutC = 2 + VariantParam4;
+  }
+  sh.forceCorner = VariantParam5 <= 2 ? 1 : 4;
+  sh.alongX = VariantParam5 % 2 == 1;
+
+  TexWriteLn("\\par");
+  FigureSpanX = PointX[3] + 25;
+  FigureSpanY = PointY[3] + 26;
+  BeginPicture(FigureSpanX, FigureSpanY, -27, -12);
+  SetLineWidth(1);
+  PutBox("polka", 0, 0);
+  PutBox("nst", PointX[sh.bar1], PointY[sh.bar1]);
+  PutUpHinge(PointX[sh.hingeA], PointY[sh.hingeA] + 1);
+  PutBox("upst", PointX[sh.bar2], PointY[sh.bar2]);
+  const bool dCarries = sh.hingeA == 9 || sh.bar1 == 9 || sh.bar2 == 9;
+  if (sh.hingeA == 9) PutLabel("$D$", PointX[3] + 5, PointY[3] + 1.5);
+  else if (dCarries) PutLabel("$D$", PointX[9] - 3, PointY[9] - 8);
+  DrawStrut(false);
+  PutLabel("$A$", PointX[sh.hingeA] + 5, PointY[sh.hingeA] + 1.5);
+  PutLabel("$B$", PointX[sh.strutB] - 5, PointY[sh.strutB] + 3);
+  PutLabel("$C$", PointX[sh.strutC] + 6, PointY[sh.strutC] - 8);
+  Statics14DrawForce();
+  EndPicture();
+  TexTextNum2Ln("\\vskip3mm\\parbox[b]{175pt}{ \\small $a=", "$~м, $b=", "$~м,", sh.a, sh.b);
+  if (dCarries) TexTextNum2Ln("$c=", "$~м,\\\\ $AD=", "$~м, ", sh.c, sh.ad);
+  else TexTextNumLn("$c=", "$~м,\\\\ ", sh.c);
+  TexTextNum2Ln("$G$=", "кН, $F$=", "кН.}", sh.g, sh.f);
+  Statics14BuildAndSolve();
+  std::string row = "$" + Str(FirstVariantNo + VariantIndex - 1, 2);
+  for (int j = 1; j <= 6; ++j) row += "$&$" + Str(ZeroIfTiny(-SolverRhs[j][1]), 9, 3);
+  TexWriteAns(row + "$");
+}
+
+// Level 1's closed forms: (H, V, X_A, Y_A, Z_A, S, F, G) before normalising.
+static std::array<int, 8> Statics14SolveClosedForm(int config, int p2, int g, bool alongX, int a, int b,
+                                            int c, int h, int d, int e) {
+  const int fx = alongX ? p2 : 0, fy = alongX ? 0 : p2;
+  switch (config) {
+    case 1:
+      return {-fx * b - fy * a, 0, fx * b - fx * h + fy * a - g * a, g * b - fy * h, g * c,
+              -g * d, p2 * h, 2 * g * c};
+    case 2:
+      return {-fx * b - fy * a, 0, fy * a - g * a, g * b - fy * b, g * c, -g * d, p2 * b,
+              2 * g * c};
+    case 3:
+      return {fy * a - g * a * h, g * b * c, -fx * b - fy * a, g * b * h - fy * b,
+              g * c * h - g * b * c, -g * d * h, p2 * b, 2 * g * c * h};
+    case 4:
+      return {fy * a - g * a * b, g * c * h, g * a * b - g * a * h - fx * h - fy * a,
+              g * b * h - fy * h, 0, -g * d * h, p2 * h, 2 * g * c * h};
+    case 5:
+      return {-g * a * h - fx * b - fy * a, g * b * c, g * a * h + fy * a, -g * b * h - fy * b,
+              g * c * h - g * b * c, -g * e * h, p2 * b, 2 * g * c * h};
+    default:
+      return {fx * h - g * a * h - fx * b - fy * a, g * c * h - g * b * c, fy * a,
+              fy * h - g * b * h - fy * b, g * b * c, -g * d * h, p2 * (b - h), 2 * g * c * h};
+  }
+}
+
+void Statics14Variant() {
+  sh = Shelf{};
+  static const int kA1[9] = {2, 4, 3, 6, 4, 6, 10, 5, 7};
+  static const int kB1[9] = {2, 8, 6, 9, 7, 7, 11, 14, 6};
+  static const int kC1[9] = {1, 1, 2, 2, 4, 6, 2, 2, 6};
+  static const int kB5[9] = {4, 3, 8, 6, 15, 24, 12, 9, 12};
+  static const int kC5[9] = {3, 4, 6, 8, 8, 7, 9, 12, 5};
+  const int p4 = VariantParam4, q = VariantParam6 - 1;
+  int a, b, c;
+  if (p4 == 5) {
+    b = kB5[q];
+    c = kC5[q];
+    a = b + c - VariantParam2 - VariantParam3;
+  } else {
+    a = kA1[q];
+    b = kB1[q];
+    c = kC1[q];
+  }
+  const int h = b / 2;
+  const int d = static_cast<int>(Round(std::sqrt(double(a * a + b * b + c * c))));
+  const int e = static_cast<int>(Round(std::sqrt(double(b * b + c * c))));
+  struct Config {
+    int bar1, bar2, hinge, strutB, strutC;
+  };
+  static const Config kConfigs[6] = {{9, 2, 3, 1, 7}, {2, 9, 3, 1, 7}, {3, 9, 2, 1, 7},
+                                     {9, 3, 2, 1, 7}, {2, 9, 3, 4, 5}, {2, 3, 9, 4, 6}};
+  const Config& cf = kConfigs[p4 - 1];
+  sh.a = a;
+  sh.b = b;
+  sh.c = c;
+  // D lies h from A toward the other end of the back edge; when A itself
+  // stands at D it is h from corner 3.
+  sh.ad = cf.hinge == 2 ? h : b - h;
+  SetSpacePoints();
+  sh.bar1 = cf.bar1;
+  sh.bar2 = cf.bar2;
+  sh.hingeA = cf.hinge;
+  sh.strutB = cf.strutB;
+  sh.strutC = cf.strutC;
+  sh.forceCorner = 1;
+  sh.alongX = VariantParam7 == 1;
+  std::array<int, 8> v = Statics14SolveClosedForm(p4, VariantParam2, VariantParam5, sh.alongX,
+                                                  a, b, c, h, d, e);
+  NormalizeIntVector(v);
+  std::string row = PrintedNumber();
+  for (int j = 0; j < 6; ++j) row += "&" + std::to_string(v[j]);
+  TexWriteLnAns(row);
+
+  TexWriteLn("\\par");
+  BeginPicture(100, 82, -54, -10);
+  SetLineWidth(1);
+  PutBox("polka", 0, 0);
+  PutBox("nstt", PointX[sh.bar1], PointY[sh.bar1]);
+  PutBox("upstt", PointX[sh.bar2], PointY[sh.bar2]);
+  PutUpHinge(PointX[sh.hingeA], PointY[sh.hingeA] + 1);
+  if (p4 == 6) PutLabel("$D$", PointX[3] - 9, PointY[3] + 2);
+  else PutLabel("$D$", PointX[9] - 3, PointY[9] - 8);
+  DrawStrut(true);
+  PutLabel("$A$", PointX[sh.hingeA] + 6, PointY[sh.hingeA] + 1.5);
+  PutLabel("$B$", PointX[sh.strutB] - 5, PointY[sh.strutB] + 3);
+  if (p4 >= 5) PutLabel("$C$", PointX[sh.strutC] - 10, PointY[sh.strutC] - 2);
+  else PutLabel("$C$", PointX[sh.strutC] + 2, PointY[sh.strutC] + 2);
+  Statics14DrawForceL1();
+  EndPicture();
+  TexTextNum3Ln("\\vskip3mm \\small $AD=", "$~м, $G$=", "~кН, $F$=", "~кН,\\\\", h, v[7], v[6]);
+  if (a == b) TexTextNum2Ln(" $a=b=", "$~м, $c=", "$~м.\\vskip9pt", a, c);
+  else if (b == c) TexTextNum2Ln(" $a=", "$~м, $b=c=", "$~м.\\vskip9pt", a, b);
+  else TexTextNum3Ln(" $a=", "$~м, $b=", "$~м, $c=", "$~м.\\vskip9pt", a, b, c);
+}

@@ -1,0 +1,123 @@
+// Problems 22 and 23 of the "Искусственный интеллект" tab: the stationary
+// distribution against an exact solve of pi P = pi, and p0 recovered from the
+// printed p1 by solving with the transition matrix.
+#include "problems/aigraphs/markov_chains.h"
+
+#include <cmath>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "figures/numstate.h"
+#include "shell/state.h"
+#include "tests/problems/aigraphs/ai_test_support.h"
+
+namespace {
+
+class MarkovTest : public AITest {};
+
+// pi (P - I) = 0 with pi1 + pi2 + pi3 = 1, by Cramer's rule on two of the
+// balance equations and the normalisation.
+std::vector<double> Stationary(const RealMatrix4& p) {
+  const double a[3][3] = {{p[1][1] - 1, p[2][1], p[3][1]}, {p[1][2], p[2][2] - 1, p[3][2]}, {1, 1, 1}};
+  const double rhs[3] = {0, 0, 1};
+  auto det = [](const double m[3][3]) {
+    return m[0][0] * (m[1][1] * m[2][2] - m[1][2] * m[2][1]) - m[0][1] * (m[1][0] * m[2][2] - m[1][2] * m[2][0]) +
+           m[0][2] * (m[1][0] * m[2][1] - m[1][1] * m[2][0]);
+  };
+  const double d = det(a);
+  std::vector<double> pi;
+  for (int c = 0; c < 3; ++c) {
+    double m[3][3];
+    for (int i = 0; i < 3; ++i) {
+      for (int j = 0; j < 3; ++j) m[i][j] = j == c ? rhs[i] : a[i][j];
+    }
+    pi.push_back(det(m) / d);
+  }
+  return pi;
+}
+
+TEST_F(MarkovTest, StationaryRowAgreesWithTheExactSolveForEveryMatrix) {
+  AIHead(22, 1);
+  const AIWritten one = AIVariant(22, {1, 1, 1, 1, 1, 1, 1}, 1, 7);
+  EXPECT_TRUE(one.main.starts_with("$P=$")) << one.main;
+  // Rows (0.1, 0.1, 0.8), (0.1, 0.1, 0.8), (0.8, 0.1, 0.1): pi3 = 8/17, pi2 = 1/10.
+  EXPECT_EQ(one.ans, " 7& 0.429& 0.100& 0.471");
+  for (int p1 = 1; p1 <= 4; ++p1) for (int p2 = 1; p2 <= 4; ++p2) for (int p3 = 1; p3 <= 4; ++p3)
+  for (int p4 = 1; p4 <= 4; ++p4) for (int p5 = 1; p5 <= 4; ++p5) for (int p6 = 1; p6 <= 4; ++p6) {
+    const RealMatrix4 p = MarkovMatrix22(p1, p2, p3, p4, p5, p6);
+    const std::vector<double> pi = Stationary(p);
+    const AIWritten w = AIVariant(22, {p1, p2, p3, p4, p5, p6, 1}, 2, 1);
+    const std::vector<double> got = ai_test::AllNumbers(w.ans);
+    ASSERT_EQ(got.size(), 4u) << w.ans;
+    for (int j = 0; j < 3; ++j) {
+      EXPECT_NEAR(got[static_cast<std::size_t>(j) + 1], pi[static_cast<std::size_t>(j)], 0.0005 + 1e-9)  // a half may round either way
+          << p1 << p2 << p3 << p4 << p5 << p6 << " j " << j;
+    }
+  }
+}
+
+long long Det3(const long long m[3][3]) {
+  return m[0][0] * (m[1][1] * m[2][2] - m[1][2] * m[2][1]) - m[0][1] * (m[1][0] * m[2][2] - m[1][2] * m[2][0]) +
+         m[0][2] * (m[1][0] * m[2][1] - m[1][1] * m[2][0]);
+}
+
+TEST_F(MarkovTest, InitialDistributionIsRecoveredFromTheFirstStep) {
+  AIHead(23, 3);
+  std::mt19937 gen(23);
+  int singular = 0, solved = 0;
+  for (int sample = 0; sample < 3000; ++sample) {
+    const VariantParams p{static_cast<int>(gen() % 16) + 1, static_cast<int>(gen() % 16) + 1,
+                          static_cast<int>(gen() % 16) + 1, static_cast<int>(gen() % 16) + 1,
+                          static_cast<int>(gen() % 32) + 1, static_cast<int>(gen() % 32) + 1,
+                          static_cast<int>(gen() % 32) + 1};
+    SCOPED_TRACE(::testing::Message() << "P " << p.p1 << " " << p.p2 << " " << p.p3 << " " << p.p4 << " "
+                                      << p.p5 << " " << p.p6 << " " << p.p7);
+    DetPermFlag = 0;  // as a fresh run leaves it: the permanent
+    const AIWritten w = AIVariant(23, p, 3, 2);
+    EXPECT_EQ(DetPermFlag, 0);
+    long long m[3][3];
+    for (int i = 0; i < 3; ++i) {
+      long long row = 0;
+      for (int j = 0; j < 3; ++j) {
+        m[i][j] = GraphMatrix[i + 1][j + 1];
+        EXPECT_GE(m[i][j], 0);
+        row += m[i][j];
+      }
+      EXPECT_EQ(row, 10);
+    }
+    const std::vector<double> p0 = ai_test::AllNumbers(w.ans);
+    ASSERT_EQ(p0.size(), 4u) << w.ans;
+    EXPECT_NEAR(p0[1] + p0[2] + p0[3], 1, 1e-9);
+    const std::size_t at = w.main.find("\\begin{array}{|c|}");
+    ASSERT_NE(at, std::string::npos);
+    const std::vector<double> p1 = ai_test::AllNumbers(w.main.substr(at + 18, w.main.find("\\end{array}") - at - 18));
+    ASSERT_EQ(p1.size(), 3u);
+    // p1 = p0 M for the printed numbers.
+    for (int j = 0; j < 3; ++j) {
+      double q = 0;
+      for (int i = 0; i < 3; ++i) q += p0[static_cast<std::size_t>(i) + 1] * m[i][j] / 10;
+      EXPECT_NEAR(p1[static_cast<std::size_t>(j)], q, 1e-9);
+    }
+    const long long d = Det3(m);
+    EXPECT_EQ(w.main.find("Error!") != std::string::npos, d == 0);
+    if (d == 0) {
+      ++singular;
+      continue;
+    }
+    // Solve x M = 100 p1 exactly by Cramer's rule on the transpose.
+    ++solved;
+    for (int c = 0; c < 3; ++c) {
+      long long t[3][3];
+      for (int i = 0; i < 3; ++i) {
+        for (int j = 0; j < 3; ++j) t[i][j] = j == c ? std::llround(p1[static_cast<std::size_t>(i)] * 100) : m[j][i];
+      }
+      EXPECT_EQ(Det3(t) % d, 0);
+      EXPECT_NEAR(static_cast<double>(Det3(t)) / d / 10, p0[static_cast<std::size_t>(c) + 1], 1e-9);
+    }
+  }
+  EXPECT_GT(solved, 2000);
+  RecordProperty("singular", singular);
+}
+
+}  // namespace

@@ -1,0 +1,201 @@
+// Problem 33 of the "Динамика" tab: reduced masses of the rack system and of
+// the linkage, checked against velocity ratios of the bodies' own kinematics.
+#include "problems/dynamics/reduced_masses.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include "shell/state.h"
+#include "tests/problems/dynamics/dynamics_test_support.h"
+#include "tests/problems/dynamics/dynamics_text_support.h"
+#include "tests/problems/problem_set_support.h"
+
+namespace {
+
+class ReducedMassTest : public StateTest {};
+
+// The number written right after key in text; NaN when key is absent.
+double After(const std::string& text, const std::string& key) {
+  const std::size_t at = text.find(key);
+  if (at == std::string::npos) return std::nan("");
+  return std::strtod(text.c_str() + at + key.size(), nullptr);
+}
+
+// A block of the rack: it rolls on the rim of radius V; with the rack running
+// one way (sign +1) the rack meets it at height hi above the centre and leaves
+// it at ho; the other way the two contacts swap. A contact moves at
+// ω·(V + h), the floor contact being still.
+struct Contacts {
+  double V, hi, ho;
+};
+Contacts BlockContacts(int type, int sign, double R, double r) {
+  Contacts c{};
+  switch (type) {
+    case 1: c = {R, R, r}; break;      // rolls on R, top of R to top of r
+    case 2: c = {R, R, -r}; break;     // top of R to bottom of r
+    case 3: c = {R, R, 0}; break;      // a cylinder: top to its axle
+    case 4: c = {R, r, 0}; break;      // top of r to the axle
+    case 5: c = {R, r, -r}; break;     // top of r to bottom of r
+    case 6: c = {r, R, r}; break;      // rolls on r
+    case 7: c = {r, R, 0}; break;
+    case 8: c = {r, R, -R}; break;
+    case 9: c = {r, 0, -R}; break;
+    default: c = {r, r, -R}; break;
+  }
+  if (sign < 0) std::swap(c.hi, c.ho);
+  return c;
+}
+
+TEST_F(ReducedMassTest, RackMassesFollowTheSpeedRatios) {
+  const int signs[6][2] = {{0, 0}, {1, 1}, {1, -1}, {-1, 1}, {-1, -1}, {1, 1}};
+  const int levels[] = {1, 2, 3, 5, 10};
+  int n = 0;
+  for (int level : levels) {
+    DynamicsHead(33, level);
+    for (int p1 = 1; p1 <= 10; ++p1) {
+      for (int p2 = 1; p2 <= 10; ++p2) {
+        for (int p3 = 1; p3 <= 5; ++p3) {
+          ++n;
+          const VariantParams p{p1, p2, p3, 1 + n % 4, 1 + n % 3, 1 + (n / 3) % 6,
+                                1 + (n / 7) % 16};
+          SCOPED_TRACE(::testing::Message() << level << ": " << p1 << " " << p2 << " " << p3
+                                            << " " << p.p4 << " " << p.p5 << " " << p.p6
+                                            << " " << p.p7);
+          TexFile.Discard(), AnswersFile.Discard();
+          TexFile.OpenMemory(), AnswersFile.OpenMemory();
+          const DynWritten w = DynamicsVariant(33, p, level);
+          const std::vector<double> mu = AnswerCells(w.ans);
+          ASSERT_EQ(mu.size(), 6u);
+          EXPECT_EQ(mu[5], mu[0] + mu[1] + mu[2] + mu[3] + mu[4]);
+          const int config = level <= 3 ? level : p.p4;
+          // Bodies 1 and 2: the rack moves with the load (or the cylinder's centre).
+          const double m1 = After(w.main, "$m_1="), m2 = After(w.main, "$m_2=");
+          const double rho1 = After(w.main, "$\\rho_1="), rho2 = After(w.main, "$\\rho_2=");
+          double k1 = 0, w2 = 0, j2 = 0;  // μ1/m1, ω2/v1 (1/cm), ρ2²
+          switch (config) {
+            case 1: k1 = 1, w2 = 1, j2 = 0.5; break;  // drum radius as the unit
+            case 2: k1 = 1.5, w2 = 0.5, j2 = rho2 * rho2; break;  // hangs from R = 4
+            case 3: k1 = 1 + rho1 * rho1 / 4, w2 = 0.25, j2 = rho2 * rho2; break;
+            default: k1 = 1 + rho1 * rho1 / 4, w2 = 0.5, j2 = rho2 * rho2; break;
+          }
+          EXPECT_DOUBLE_EQ(mu[0], m1 * k1);
+          EXPECT_DOUBLE_EQ(mu[1], m2 * j2 * w2 * w2);
+          // Blocks 3 and 4 and body 5.
+          const int s1 = signs[p3][0], s2 = signs[p3][1];
+          const double R3 = After(w.main, "$R_3="), R4 = After(w.main, "$R_4=");
+          const double r3 = p1 == 3 ? 0 : After(w.main, "$r_3="),
+                       r4 = p2 == 3 ? 0 : After(w.main, "$r_4=");
+          const double J3 = p1 == 3 ? R3 * R3 / 2 : std::pow(After(w.main, "$\\rho_3="), 2);
+          const double J4 = p2 == 3 ? R4 * R4 / 2 : std::pow(After(w.main, "$\\rho_4="), 2);
+          const Contacts c3 = BlockContacts(p1, s1, R3, r3), c4 = BlockContacts(p2, s2, R4, r4);
+          const double om3 = 1 / (c3.V + c3.hi), v34 = om3 * (c3.V + c3.ho);
+          const double om4 = v34 / (c4.V + c4.hi), v5 = om4 * (c4.V + c4.ho);
+          const double m3 = After(w.main, "$m_3="), m4 = After(w.main, "$m_4="),
+                       m5 = After(w.main, "$m_5=");
+          EXPECT_NEAR(mu[2], m3 * (c3.V * c3.V + J3) * om3 * om3, 1e-9);
+          EXPECT_NEAR(mu[3], m4 * (c4.V * c4.V + J4) * om4 * om4, 1e-9);
+          const bool drum = w.main.find("umoment") != std::string::npos;
+          EXPECT_NEAR(mu[4], m5 * v5 * v5 / (drum ? 2 : 1), 1e-9);
+          if (::testing::Test::HasFailure()) return;
+        }
+      }
+    }
+  }
+}
+
+TEST_F(ReducedMassTest, LinkageMassesFollowTheSpeedRatios) {
+  DynamicsHead(33, 4);
+  int n = 0;
+  for (int p1 = 1; p1 <= 10; ++p1) {
+    for (int p3 = 1; p3 <= 5; ++p3) {
+      for (int p4 = 1; p4 <= 4; ++p4) {
+        for (int p5 = 1; p5 <= 3; ++p5) {
+          for (int p6 = 1; p6 <= 6; ++p6) {
+            ++n;
+            const VariantParams p{p1, 1 + n % 10, p3, p4, p5, p6, 1 + n % 16};
+            SCOPED_TRACE(::testing::Message() << p1 << " " << p.p2 << " " << p3 << " " << p4
+                                              << " " << p5 << " " << p6 << " " << p.p7);
+            TexFile.Discard(), AnswersFile.Discard();
+            TexFile.OpenMemory(), AnswersFile.OpenMemory();
+            const DynWritten w = DynamicsVariant(33, p, 4);
+            const std::vector<double> mu = AnswerCells(w.ans);
+            ASSERT_EQ(mu.size(), 6u);
+            EXPECT_EQ(mu[5], mu[0] + mu[1] + mu[2] + mu[3] + mu[4]);
+            double m1 = After(w.main, "$m_1="), m2 = After(w.main, "$m_2=");
+            if (w.main.find("$m_1=m_2=") != std::string::npos) {
+              m1 = m2 = After(w.main, "$m_1=m_2=");
+            }
+            const double beta = After(w.main, "$\\beta=") * std::numbers::pi / 180;
+            // v1 = 1; k is the speed of the thread that drives joint 2.
+            double k = 1, mu1 = 0, mu2 = 0;
+            const double i1 = After(w.main, "$i_1="), i2 = After(w.main, "$i_2=");
+            switch (p3) {
+              case 1: mu1 = m1, mu2 = m2 / 2; break;
+              case 2: mu1 = 1.5 * m1, mu2 = m2 * i2 * i2 / 4; break;  // loop from R2 = 4
+              case 3: mu1 = m1 * (1 + i1 * i1 / 4), mu2 = m2 * i2 * i2 / 16; break;
+              case 4: mu1 = m1 * (1 + i1 * i1 / 4), mu2 = m2 * i2 * i2 / 4; break;
+              default: {
+                // The cylinder hangs in a loop from both steps of block 2.
+                const double R1 = After(w.main, "$R_1="), R2 = After(w.main, "$R_2="),
+                             r2 = After(w.main, "$r_2=");
+                const double om2 = 2 / (R2 - r2), om1 = (R2 + r2) * om2 / (2 * R1);
+                mu1 = m1 * (1 + R1 * R1 / 2 * om1 * om1);
+                mu2 = m2 * i2 * i2 * om2 * om2;
+                k = r2 * om2;
+              }
+            }
+            EXPECT_NEAR(mu[0], mu1, 1e-9);
+            EXPECT_NEAR(mu[1], mu2, 1e-9);
+            // Rod 3 turns about its hinge with joint 2 at speed k; rod 4's
+            // instantaneous centre lies below joint 2 at the level of joint 3,
+            // and joint 3 moves across the horizontal rod 5.
+            const double m3 = After(w.main, "$m_3="), m4 = After(w.main, "$m_4="),
+                         m5 = After(w.main, "$m_5=");
+            const double om4 = k / std::sin(beta), v3 = om4 * std::cos(beta);
+            EXPECT_NEAR(mu[2], m3 / 3 * k * k, 1e-9);
+            EXPECT_NEAR(mu[3], m4 / 3 * om4 * om4, 1e-9);
+            EXPECT_NEAR(mu[4], m5 / 3 * v3 * v3, 1e-9);
+            if (::testing::Test::HasFailure()) return;
+          }
+        }
+      }
+    }
+  }
+}
+
+TEST_F(ReducedMassTest, LinkageWorkedFacts) {
+  DynamicsHead(33, 4);
+  // P7 = 1 with P3 = 5: h = 1, so m1 = 2; P1 = 2 gives n = 1.
+  DynWritten w = DynamicsVariant(33, {2, 1, 5, 1, 1, 1, 1}, 4);
+  EXPECT_EQ(After(w.main, "$m_1="), 2);
+  EXPECT_EQ(After(w.main, "$m_2="), 1);
+  EXPECT_NE(w.main.find("$R_1=2.5$, $R_2=3$, $r_2=2$,  $i_2=3$,"), std::string::npos);
+  // m1 = 2·P7 = 4 and m2 = 4·P6 = 4 print once.
+  w = DynamicsVariant(33, {1, 1, 2, 1, 1, 1, 2}, 4);
+  EXPECT_NE(w.main.find("$m_1=m_2=4$, "), std::string::npos);
+  EXPECT_EQ(w.main.find("$m_1=4"), std::string::npos);
+  // P7 = 6 and above fall back to 1.
+  DynamicsVariant(33, {1, 1, 1, 1, 1, 1, 9}, 4);
+  EXPECT_EQ(VariantParam7, 1);
+}
+
+TEST_F(ReducedMassTest, HeadsInTicketMode) {
+  for (int level : {1, 4}) {
+    SCOPED_TRACE(level);
+    TicketMode = true;
+    const DynWritten w = DynamicsHead(33, level);
+    EXPECT_EQ(w.main.find("Механическая"), std::string::npos);
+    EXPECT_NE(w.ans.find("$\\mu_5$&"), std::string::npos);
+    EXPECT_NE(w.main.find("hopora"), std::string::npos);
+  }
+}
+
+// Both figures run on past their declared pictures to the right (the rack's
+// body 5 at x = 114..150, the linkage's bodies 1 and 2 beyond x = 80), as
+// their fixed sizes have it; the document checks and latex still hold them.
+TEST_F(ReducedMassTest, EveryLevelMakesSoundSets) { ExpectEverySetSound(7, {33}); }
+
+}  // namespace

@@ -1,0 +1,307 @@
+// Problems 10 and 11 of the "Кинематика" tab, compound motion of a point: the
+// printed answers are compared with finite differences of M's absolute
+// position, rebuilt from the printed law and the figure's channel geometry.
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <string>
+
+#include "problems/kinematics/compound_motion.h"
+#include "tests/problems/kinematics/kinematics_test_support.h"
+
+namespace {
+
+class CompoundMotionTest : public StateTest {};
+
+int RoundInt(double x) { return int(std::nearbyint(x)); }
+
+// The printed relative law: σ(t) = c·poly(t).
+struct Law {
+  double c = 0;
+  int form = 0, m = 0;  // the integer printed inside the polynomial
+  double Poly(double t) const {
+    switch (form) {
+      case 1: return t * t + m;
+      case 2: return t * t * t + m;
+      case 3: return t * t + m * t;
+      default: return (t * t + m) * t;
+    }
+  }
+  double operator()(double t) const { return c * Poly(t); }
+};
+
+double NumberAfter(const std::string& text, const std::string& key) {
+  const std::size_t at = text.find(key);
+  EXPECT_NE(at, std::string::npos) << key << " in " << text;
+  return at == std::string::npos ? 0 : std::strtod(text.c_str() + at + key.size(), nullptr);
+}
+
+Law ReadLaw(const std::string& text) {
+  static const std::map<std::string, double> fractions = {
+      {"{2\\pi}3", 2 * M_PI / 3}, {"\\pi4", M_PI / 4},         {"\\pi 3", M_PI / 3},
+      {"\\pi3", M_PI / 3},       {"{3\\pi}{2}", 1.5 * M_PI},  {"{4\\pi}{3}", 4 * M_PI / 3},
+      {"{3\\pi}{4}", 0.75 * M_PI}, {"{5\\pi}{3}", 5 * M_PI / 3}, {"\\pi6", M_PI / 6},
+      {"\\pi2", M_PI / 2},       {"{2\\pi}{3}", 2 * M_PI / 3}, {"{5\\pi}{6}", 5 * M_PI / 6},
+      {"16", 1.0 / 6},           {"14", 0.25},                {"13", 1.0 / 3},
+      {"12", 0.5},               {"23", 2.0 / 3},             {"34", 0.75},
+      {"56", 5.0 / 6}};
+  Law law;
+  const std::size_t frc = text.find("\\frc"), open = text.find("(t^", frc);
+  EXPECT_NE(frc, std::string::npos);
+  EXPECT_NE(open, std::string::npos);
+  if (frc == std::string::npos || open == std::string::npos) return law;
+  const auto f = fractions.find(text.substr(frc + 4, open - frc - 4));
+  EXPECT_NE(f, fractions.end()) << text;
+  if (f != fractions.end()) law.c = f->second;
+  const char* p = text.c_str() + open;
+  int m = 0;
+  char tail[4] = {};
+  if (std::sscanf(p, "(t^3+%d)", &m) == 1) {
+    law.form = 2;
+  } else if (std::sscanf(p, "(t^2+%d%3[^$]", &m, tail) == 2) {
+    const std::string t = tail;
+    law.form = t.rfind("t)", 0) == 0 ? 3 : t.rfind(")t", 0) == 0 ? 4 : 1;
+  }
+  law.m = m;
+  EXPECT_NE(law.form, 0) << text;
+  return law;
+}
+
+// First and second derivative of a vector function by a 5-point stencil.
+template <typename F>
+void Differentiate(F f, double t, double h, std::array<double, 3>& v, std::array<double, 3>& a) {
+  const auto m2 = f(t - 2 * h), m1 = f(t - h), z = f(t), p1 = f(t + h), p2 = f(t + 2 * h);
+  for (int i = 0; i < 3; ++i) {
+    v[i] = (m2[i] - 8 * m1[i] + 8 * p1[i] - p2[i]) / (12 * h);
+    a[i] = (-m2[i] + 16 * m1[i] - 30 * z[i] + 16 * p1[i] - p2[i]) / (12 * h * h);
+  }
+}
+
+void ExpectClose(double printed, double exact, const char* what) {
+  EXPECT_NEAR(printed, exact, 2e-3 + 2e-4 * std::abs(exact)) << what;
+}
+
+// The transport angle turned since t1: constant ω or the printed φ_e = k t².
+// The transport angle turned since t1: the printed constant ω or φ_e = k t².
+double TransportAngle(const std::string& main, int s, bool constantOmega, double t, double t1) {
+  if (constantOmega) return s * NumberAfter(main, "$\\omega_e=") * (t - t1);
+  const double k = NumberAfter(main, "$\\varphi_e=");
+  EXPECT_GE(k, 0.01) << "the figure turns";
+  return s * k * (t * t - t1 * t1);
+}
+
+TEST_F(CompoundMotionTest, AxisPerpendicularAnswersMatchFiniteDifferences) {
+  KinHead(10);
+  for (int k = 1; k <= 12; ++k) {
+    const bool circular = k <= 4 || k == 8 || k == 9;
+    for (int form = 1; form <= 4; ++form)
+      for (int dir = 1; dir <= 2; ++dir)
+        for (int t1 = 1; t1 <= 3; ++t1)
+          for (int n = 1; n <= 7; ++n) {
+            SCOPED_TRACE(::testing::Message() << "figure " << k << " form " << form << " dir "
+                                              << dir << " t1 " << t1 << " n " << n);
+            const KinWritten w = KinVariant(10, {k, form, dir, t1, n, 1, 1});
+            const Law law = ReadLaw(w.main);
+            const int N = RoundInt(law.Poly(t1)), ab5 = RoundInt(N / 2.0);
+            const int ac = RoundInt(N * std::cos(M_PI / 6)) + 1;
+            const double R = N, psi = std::atan(double(ab5) / ac);
+            const int s = dir == 1 ? 1 : -1;
+            // M in the figure's frame (axis at the origin) as a point of its channel.
+            auto channel = [&](double sg) -> std::array<double, 2> {
+              const double th = sg / R;
+              switch (k) {
+                case 1: return {-R * std::sin(th), R * (1 - std::cos(th)) + 2};
+                case 3: return {-R * std::sin(th), R * (1 - std::cos(th))};
+                case 2: return {R * (1 - std::cos(th)), R + 2 - R * std::sin(th)};
+                case 8: return {R * (1 - std::cos(th)) - 2 * R, R + 2 - R * std::sin(th)};
+                case 4: return {(std::cos(th) - 1) * R, R * std::sin(th) + R + 5};
+                case 9: return {(1 - std::cos(th)) * R, R * std::sin(th) + R + 5};
+                case 5: return {sg, double(ab5)};
+                case 10: return {sg - N, double(ab5)};
+                case 6: return {N + 2.0, sg};
+                case 11: return {-2.0 - N, sg};
+                case 7: return {sg * std::cos(psi), ab5 - sg * std::sin(psi)};
+                default: return {-sg * std::cos(psi), ab5 - sg * std::sin(psi)};
+              }
+            };
+            auto absolute = [&](double t) -> std::array<double, 3> {
+              const auto p = channel(law(t));
+              const double f = TransportAngle(w.main, s, circular, t, t1);
+              return {p[0] * std::cos(f) - p[1] * std::sin(f), p[0] * std::sin(f) + p[1] * std::cos(f),
+                      0};
+            };
+            std::array<double, 3> v{}, a{};
+            Differentiate(absolute, t1, 1e-3, v, a);
+            const auto r1 = RowNumbers(w.ans), r2 = RowNumbers(w.ans2);
+            ASSERT_EQ(r1.size(), 9u) << w.ans;
+            ASSERT_EQ(r2.size(), 7u) << w.ans2;
+            const auto p = channel(law(t1));
+            ExpectClose(r1[1], std::hypot(p[0], p[1]), "R_e");
+            ExpectClose(r1[4], std::hypot(v[0], v[1]), "v");
+            ExpectClose(r1[8], std::hypot(a[0], a[1]), "a");
+            ExpectClose(r2[5], a[0], "a_x");
+            ExpectClose(r2[6], a[1], "a_y");
+          }
+  }
+}
+
+TEST_F(CompoundMotionTest, AxisInPlaneAnswersMatchFiniteDifferences) {
+  KinHead(11);
+  for (int k = 1; k <= 12; ++k)
+    for (int form = 1; form <= 4; ++form)
+      for (int p3 = 1; p3 <= 2; ++p3)
+        for (int t1 = 1; t1 <= 3; ++t1)
+          for (int n = 1; n <= 7; ++n) {
+            SCOPED_TRACE(::testing::Message() << "figure " << k << " form " << form << " P3 "
+                                              << p3 << " t1 " << t1 << " n " << n);
+            const KinWritten w = KinVariant(11, {k, form, p3, t1, n, 1, 4});
+            const Law law = ReadLaw(w.main);
+            const int N = RoundInt(law.Poly(t1)), R = N;
+            const int r2 = RoundInt(R / 2.0), dc = RoundInt(0.866 * N), q = RoundInt(N / 4.0) + 1;
+            const int ab12 = RoundInt(1.5 * N);
+            const int ad = k == 9 ? q : 2 * q + 1, bc = k == 9 ? 2 * q + 1 : q;
+            const double psi = M_PI / 6, s9 = std::atan(double(bc - ad) / dc);
+            const double sigma1 = law(t1);
+            int ab = RoundInt(N / 2.0);
+            if (k == 11 && std::abs(sigma1 - ab) < 1e-10) ab += 1;
+            const int h = RoundInt(RoundInt(N / 2.0) / 3.0);
+            // (along the axis, distance from it) of M in the figure's plane.
+            auto channel = [&](double sg) -> std::array<double, 2> {
+              const double th = sg / R;
+              switch (k) {
+                case 1: return {-R * std::sin(th), R * (1 - std::cos(th)) + r2};
+                case 2: return {-R * std::sin(th), R * (1 - std::cos(th))};
+                case 3: return {-R * std::sin(psi + th), R * (std::cos(psi + th) - std::cos(psi))};
+                case 4: return {-R * std::cos(th), R * std::sin(th)};
+                case 5: return {-R * std::cos(th), R + 1 - R * std::sin(th)};
+                case 6: return {-R * std::sin(psi + th), R * (std::cos(psi) - std::cos(psi + th))};
+                case 7: return {sg * std::cos(M_PI / 6), (2 * N - sg) / 2};
+                case 8: return {sg * std::cos(M_PI / 4), (2 * N - sg) * std::sin(M_PI / 4)};
+                case 9:
+                case 10: return {sg * std::cos(s9), sg * std::sin(s9) + ad};
+                case 11:
+                  if (ab > sigma1) return {sg, double(h)};
+                  return {double(ab), h - (sg - r2)};
+                default: return {sg * std::cos(M_PI / 3), std::sin(-M_PI / 3) * (sg - ab12)};
+              }
+            };
+            const int s = p3 == 1 ? 1 : -1;
+            auto absolute = [&](double t) -> std::array<double, 3> {
+              const auto p = channel(law(t));
+              const double f = TransportAngle(w.main, s, k <= 6, t, t1);
+              return {p[0], p[1] * std::cos(f), p[1] * std::sin(f)};
+            };
+            std::array<double, 3> v{}, a{};
+            Differentiate(absolute, t1, 1e-3, v, a);
+            const auto r1 = RowNumbers(w.ans), r2n = RowNumbers(w.ans2);
+            ASSERT_EQ(r1.size(), 7u) << w.ans;
+            ASSERT_EQ(r2n.size(), 9u) << w.ans2;
+            ExpectClose(r1[1], std::abs(channel(sigma1)[1]), "distance");
+            ExpectClose(r1[3], v[2], "v_e");
+            ExpectClose(r1[4], std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]), "v");
+            ExpectClose(r2n[6], a[1], "a_x");
+            ExpectClose(r2n[7], a[2], "a_y");
+            ExpectClose(r2n[8], std::sqrt(a[0] * a[0] + a[1] * a[1] + a[2] * a[2]), "a");
+            EXPECT_GE(r1[5], 0.01 - 1e-9) << "the figure turns";
+          }
+}
+
+TEST_F(CompoundMotionTest, RelativeLawAndTransportLine) {
+  MakeRelativeLaw(3, 1, 1);
+  EXPECT_EQ(RelLawText, "(t^2+2t)");
+  EXPECT_EQ(LawValue, 3);
+  EXPECT_EQ(ChannelRadius, 3);
+  EXPECT_EQ(RelSpeed, 4);
+  EXPECT_EQ(RelAccelTau, 2);
+  MakeRelativeLaw(1, 2, 2);
+  EXPECT_EQ(RelLawText, "(t^2+51)");
+  EXPECT_EQ(LawValue, 55);
+
+  const std::size_t at = TexFile.Mark();
+  TransportOmega = -1.25;
+  WriteTransportLaw(FigureSet({1, 2}), 2);
+  EXPECT_NE(TexFile.Text().substr(at).find("$\\omega_e=1.25$~рад/с, \\\\ "), std::string::npos)
+      << TexFile.Text().substr(at);
+}
+
+TEST_F(CompoundMotionTest, WorkedFiguresOfTheAxisPerpendicularProblem) {
+  KinHead(10);
+  // Fraction 3π/2 on figure 1: M at (R, R + 2) from the axis.
+  KinWritten w = KinVariant(10, {1, 1, 1, 1, 4, 1, 1});
+  const double R = 51;
+  EXPECT_NEAR(RowNumbers(w.ans)[1], std::hypot(R, R + 2), 1e-3);
+  // Figure 3: the axis lies on the ring; only R is printed.
+  w = KinVariant(10, {3, 2, 2, 2, 5, 1, 1});
+  EXPECT_NE(w.main.find("$R="), std::string::npos);
+  EXPECT_EQ(w.main.find("$AB="), std::string::npos);
+  EXPECT_EQ(w.main.find("$AD="), std::string::npos);
+}
+
+TEST_F(CompoundMotionTest, TransportNeverRoundsToZero) {
+  for (int problem : {10, 11}) {
+    KinHead(problem);
+    for (int k = 1; k <= 12; ++k)
+      for (int form = 1; form <= 4; ++form)
+        for (int p3 = 1; p3 <= 2; ++p3)
+          for (int t1 = 1; t1 <= 3; ++t1)
+            for (int n = 1; n <= 7; ++n) {
+              KinVariant(problem, {k, form, p3, t1, n, 1, 1});
+              ASSERT_GE(TransportPhiCoef, 0.01 - 1e-12) << problem << " " << k;
+              ASSERT_GE(OmegaHundredths, 1) << problem << " " << k;
+            }
+  }
+}
+
+TEST_F(CompoundMotionTest, AxisInPlaneEdgeCases) {
+  KinHead(11);
+  // Figures 3 and 6 with θ = 5π/3 bring M back onto the axis: ω0 = P7 + 1.
+  for (int k : {3, 6}) {
+    SCOPED_TRACE(k);
+    const KinWritten w = KinVariant(11, {k, 1, 1, 1, 7, 1, 4});
+    EXPECT_NEAR(NumberAfter(w.main, "$\\omega_e="), 5, 1e-9);
+    EXPECT_NEAR(RowNumbers(w.ans)[3], 0, 1e-3);
+  }
+  // Figure 11 with σ = AB: AB is printed one more than Round(N/2).
+  // Form 3, t1 = 1 gives N = 3 and AB = 2; fraction 2/3 gives σ = 2.
+  const KinWritten w = KinVariant(11, {11, 3, 1, 1, 5, 1, 1});
+  EXPECT_NE(w.main.find("$AB=3$"), std::string::npos) << w.main;
+}
+
+TEST_F(CompoundMotionTest, HeadsDefineEveryFigureOnceAndVariantsPlaceThem) {
+  for (auto [problem, stem] : {std::pair{10, "plan"}, std::pair{11, "Plan"}}) {
+    SCOPED_TRACE(problem);
+    BlockCentered = 1;  // left by an earlier problem of the same run
+    const KinWritten head = KinHead(problem);
+    for (int k = 1; k <= 12; ++k) {
+      const std::string name = std::string("\\") + stem + char(64 + k) + "}";
+      std::size_t count = 0;
+      for (std::size_t at = head.main.find("\\newsavebox{" + name); at != std::string::npos;
+           at = head.main.find("\\newsavebox{" + name, at + 1))
+        ++count;
+      EXPECT_EQ(count, 1u) << name;
+      const KinWritten w = KinVariant(problem, {k, 1, 1, 1, 1, 1, 1});
+      EXPECT_NE(w.main.find(std::string("\\usebox{\\") + stem + char(64 + k) + "}"),
+                std::string::npos)
+          << w.main;
+    }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CompoundMotionTest, AnEarlierProblemDoesNotMoveTheFigureBlocks) {
+  std::string alone = KinHead(10).main;
+  alone += KinVariant(10, {2, 1, 1, 1, 1, 1, 1}).main;
+  ResetState();
+  KinHead(6, 2);
+  BlockCentered = 1;  // as a problem that centres its blocks leaves it
+  std::string after = KinHead(10).main;
+  after += KinVariant(10, {2, 1, 1, 1, 1, 1, 1}).main;
+  EXPECT_EQ(after, alone);
+}
+
+}  // namespace

@@ -1,0 +1,118 @@
+// Problem 13 of the "Статика" tab: the plate on six bars.
+#include "problems/statics/plate_six_bars.h"
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "tests/problems/statics/equilibrium_model.h"
+#include "tests/problems/statics/statics_test_support.h"
+
+namespace {
+
+using namespace statics_test;
+using eqcheck::kGround;
+using eqcheck::SpaceModel;
+using eqcheck::Vec3;
+
+class PlateSixBarsTest : public StaticsTest {};
+
+// The bar layouts of the statement's figures, (corner, ground point).
+const int kBars[10][6][2] = {
+    {{1, 2}, {2, 2}, {3, 2}, {3, 3}, {4, 3}, {4, 1}}, {{2, 2}, {3, 3}, {3, 4}, {4, 4}, {2, 1}, {1, 3}},
+    {{1, 1}, {1, 2}, {2, 2}, {2, 3}, {3, 3}, {4, 3}}, {{3, 3}, {2, 2}, {2, 1}, {1, 1}, {4, 3}, {4, 2}},
+    {{4, 4}, {3, 3}, {2, 3}, {1, 1}, {1, 4}, {3, 1}}, {{3, 3}, {4, 4}, {4, 1}, {2, 1}, {2, 2}, {3, 2}},
+    {{4, 3}, {3, 3}, {3, 2}, {2, 2}, {1, 2}, {4, 1}}, {{2, 3}, {3, 3}, {3, 4}, {1, 1}, {1, 2}, {1, 3}},
+    {{4, 3}, {3, 3}, {3, 2}, {2, 4}, {1, 2}, {4, 1}}, {{2, 3}, {3, 3}, {3, 4}, {1, 1}, {2, 1}, {2, 4}},
+};
+
+int Relabelled(int v, int p2) {
+  const int maps[5][5] = {{0, 1, 2, 3, 4}, {0, 3, 4, 1, 2}, {0, 4, 3, 2, 1}, {0, 2, 1, 4, 3},
+                          {0, 2, 3, 4, 1}};
+  return maps[(p2 - 1) % 5][v];
+}
+
+// The plate as one body on six rods (tension positive), F along its edge
+// and G at the centre; the printed cells must balance it.
+double Imbalance(int layout, int p2, int p4, double a, double b, double c, double f, double g,
+                 const std::vector<double>& s) {
+  SpaceModel m;
+  const eqcheck::BodyId plate = m.AddBody("plate");
+  auto top = [&](int i) {
+    const Vec3 t[5] = {{}, {a, 0, c}, {0, 0, c}, {0, b, c}, {a, b, c}};
+    return t[i];
+  };
+  std::map<std::string, double> values;
+  for (int j = 0; j < 6; ++j) {
+    int cr = Relabelled(kBars[layout - 1][j][0], p2), gr = Relabelled(kBars[layout - 1][j][1], p2);
+    if (p2 >= 6) std::swap(cr, gr);
+    Vec3 ground = top(gr);
+    ground.z = 0;
+    m.Rod(plate, top(cr), kGround, ground, "S" + std::to_string(j + 1));
+    values["S" + std::to_string(j + 1)] = s[j];
+  }
+  const int start[9] = {0, 2, 2, 3, 3, 1, 2, 2, 1};
+  m.Force(plate, top(start[p4]), p4 <= 4 ? Vec3{f, 0, 0} : Vec3{0, f, 0});
+  m.Force(plate, {a / 2, b / 2, c}, {0, 0, -g});
+  return m.MaxResidual(values).value;
+}
+
+TEST_F(PlateSixBarsTest, WorkedRows) {
+  StaticsHead(13, 2);
+  const std::vector<double> row = CellNumbers(StaticsVariant(13, {1, 1, 1, 1, 1, 1, 1}, 2).ans);
+  const std::vector<double> want = {5.590, -6.000, 3.750, 2.000, -3.354, -3.750};
+  ASSERT_EQ(row.size(), 6u);
+  for (int i = 0; i < 6; ++i) EXPECT_NEAR(row[i], want[i], 1e-9);
+  StaticsHead(13, 1);
+  const StaticsWritten w = StaticsVariant(13, {1, 1, 1, 1, 1, 1, 1}, 1);
+  EXPECT_EQ(CellNumbers(w.ans), (std::vector<double>{15, -16, 10, 4, -10, -10}));
+  EXPECT_NE(w.main.find(",\\\\ $F=3$~кН, $G=8$~кН.}"), std::string::npos);
+}
+
+// Above level 1: every layout, relabelling and size (F's edge and value
+// cycled) balances the plate; the solver never meets a singular system.
+TEST_F(PlateSixBarsTest, UpperLevelsBalanceThePlate) {
+  StaticsHead(13, 3);
+  const int sa[6] = {2, 3, 4, 5, 6, 7}, sb[6] = {3, 4, 6, 4, 5, 6}, sc[6] = {4, 3, 5, 3, 4, 5};
+  int n = 0;
+  for (int p1 = 1; p1 <= 10; ++p1)
+    for (int p2 = 1; p2 <= 10; ++p2)
+      for (int p3 = 1; p3 <= 6; ++p3) {
+        const int p4 = n % 8 + 1, p5 = n / 8 % 4 + 1;
+        ++n;
+        SCOPED_TRACE(testing::Message() << p1 << ',' << p2 << ',' << p3 << ',' << p4 << ',' << p5);
+        const std::vector<double> s = CellNumbers(StaticsVariant(13, {p1, p2, p3, p4, p5, 1, 1}, 3).ans);
+        ASSERT_EQ(s.size(), 6u);
+        const double load = p5 + (p5 + p2);
+        EXPECT_LT(Imbalance(p1, p2, p4, sa[p3 - 1], sb[p3 - 1], sc[p3 - 1], p5, p5 + p2, s),
+                  2e-3 * (1 + load));
+      }
+}
+
+// Level 1: the printed integers balance the plate under the printed loads,
+// and no result is marked as not integer.
+TEST_F(PlateSixBarsTest, LevelOneIntegersBalanceThePlate) {
+  StaticsHead(13, 1);
+  const int ab[6] = {3, 4, 8, 15, 12, 5}, cc[6] = {4, 3, 15, 8, 5, 12};
+  const int layoutOf[11] = {0, 1, 3, 3, 1, 6, 6, 7, 3, 6, 7};
+  for (int p1 = 1; p1 <= 10; ++p1)
+    for (int p2 = 1; p2 <= 10; ++p2)
+      for (int p3 = 1; p3 <= 6; ++p3)
+        for (int p67 = 0; p67 < 4; ++p67) {
+          const int p4 = (p1 + p2 + p3) % 8 + 1, p6 = p67 % 2 + 1, p7 = p67 / 2 + 1;
+          SCOPED_TRACE(testing::Message() << p1 << ',' << p2 << ',' << p3 << ',' << p4 << ',' << p6 << p7);
+          const StaticsWritten w = StaticsVariant(13, {p1, p2, p3, p4, 1, p6, p7}, 1);
+          EXPECT_EQ(w.ans.find("*******"), std::string::npos);
+          const std::vector<double> s = CellNumbers(w.ans);
+          ASSERT_EQ(s.size(), 6u);
+          double f = 0, g = 0;
+          const std::size_t at = w.main.find(",\\\\ $F=");
+          ASSERT_NE(at, std::string::npos);
+          ASSERT_EQ(std::sscanf(w.main.c_str() + at, ",\\\\ $F=%lf$~кН, $G=%lf", &f, &g), 2);
+          EXPECT_LT(Imbalance(layoutOf[p1], p2, p4, ab[p3 - 1], ab[p3 - 1], cc[p3 - 1], f, g, s), 1e-9);
+        }
+}
+
+}  // namespace

@@ -1,0 +1,125 @@
+// Problem 17 of the "Статика" tab: the shaft with pulleys on two bearings.
+#include "problems/statics/shaft_pulleys.h"
+
+#include <cmath>
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "tests/problems/statics/statics_test_support.h"
+
+namespace {
+
+using namespace statics_test;
+
+class ShaftPulleysTest : public StaticsTest {};
+
+// A value of the data text: "$ T_2=58$, " gives 58.
+double Data(const std::string& text, const std::string& key) {
+  const std::size_t at = text.find(key);
+  if (at == std::string::npos) return NAN;
+  double v = NAN;
+  std::sscanf(text.c_str() + at + key.size(), "%lf", &v);
+  return v;
+}
+
+TEST_F(ShaftPulleysTest, WorkedRows) {
+  StaticsHead(17);
+  struct Case {
+    StaticsParams p;
+    std::vector<double> want;  // N (when known), X_A, Z_A, X_B, Z_B
+  };
+  const Case cases[] = {
+      {{1, 1, 1, 1, 1, 1, 1}, {144.286, -45.311, -468.610, 73.596, 699.896}},
+      {{1, 1, 1, 3, 4, 1, 1}, {0.952, -56.339, -214.446, 105.616, 300.161}},
+      {{3, 3, 2, 2, 2, 1, 1}, {67.917, 298.629, 88.956, -499.901, -24.894}},
+      {{5, 4, 3, 4, 5, 1, 1}, {61.333, 60.406, -458.030, -135.494, 659.363}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.want[1]);
+    const StaticsWritten w = StaticsVariant(17, c.p);
+    const std::vector<double> cells = CellNumbers(w.ans);
+    ASSERT_EQ(cells.size(), 5u);
+    for (int i = 0; i < 5; ++i) EXPECT_NEAR(cells[i], c.want[i], 1e-9) << i;
+  }
+  const StaticsWritten raised = StaticsVariant(17, {1, 1, 1, 3, 4, 1, 1});
+  EXPECT_EQ(Data(raised.main, "$ T_2="), 58);
+  EXPECT_EQ(StaticsVariant(17, {1, 1, 1, 1, 1, 1, 1}).ans.substr(0, 12), " 1&  144.286");
+}
+
+// Every parameter set: with the printed data and answers the loads on the
+// shaft balance (forces along x and z, moments about the x and z axes
+// through bearing A), with element positions from the order the figure
+// places them in.
+TEST_F(ShaftPulleysTest, EverySetBalancesTheShaft) {
+  StaticsHead(17);
+  for (int p1 = 1; p1 <= 5; ++p1)
+    for (int p2 = 1; p2 <= 4; ++p2)
+      for (int p3 = 1; p3 <= 3; ++p3)
+        for (int p4 = 1; p4 <= 4; ++p4)
+          for (int p5 = 1; p5 <= 5; ++p5) {
+            SCOPED_TRACE(testing::Message() << p1 << p2 << p3 << p4 << p5);
+            const StaticsWritten w = StaticsVariant(17, {p1, p2, p3, p4, p5, 1, 1});
+            const std::vector<double> r = CellNumbers(w.ans);
+            ASSERT_EQ(r.size(), 5u);
+            const std::string& t = w.main;
+            const double f = Data(t, "$F="), t1 = Data(t, "$ T_1="), t2 = Data(t, "$ T_2="),
+                         P1 = Data(t, "$ P_1="), P2 = Data(t, "$ P_2="), P3 = Data(t, "$ P_3="),
+                         q = Data(t, "$ Q="), g = Data(t, "$ G="), al = Data(t, "$ \\alpha=") * M_PI / 180;
+            const double gaps[4] = {Data(t, "$a="), Data(t, "$b="), Data(t, "$c="), Data(t, "$d=")};
+            // Element of each slot in the order the savebox names appear.
+            std::vector<std::pair<std::size_t, std::string>> placed;
+            for (const char* name : {"axhing", "scillit", "scilbig", "baraban"})
+              for (std::size_t at = t.find(std::string("{\\usebox{\\") + name); at != std::string::npos;
+                   at = t.find(std::string("{\\usebox{\\") + name, at + 1))
+                placed.push_back({at, name});
+            std::sort(placed.begin(), placed.end());
+            ASSERT_EQ(placed.size(), 5u);
+            double y[5] = {0};
+            for (int j = 1; j < 5; ++j) y[j] = y[j - 1] + gaps[j - 1];
+            // The bearing labels are not read: the printed reactions must
+            // balance with A at one of the two bearings.
+            std::vector<int> bearings;
+            double yBelts = 0, yPress = 0, yDrum = 0;
+            for (int j = 0; j < 5; ++j) {
+              if (placed[j].second == "axhing") bearings.push_back(j);
+              if (placed[j].second == "scillit") yBelts = y[j];
+              if (placed[j].second == "scilbig") yPress = y[j];
+              if (placed[j].second == "baraban") yDrum = y[j];
+            }
+            const double n = r[0];
+            const int s = p5 == 1 || p5 == 5 ? 1 : -1;
+            const double fr = f * n;
+            double lx[3], lz[3], ly[3] = {yBelts, yPress, yDrum};
+            if (p2 <= 2) {
+              lx[0] = -t2 * std::cos(al);
+              lz[0] = t2 * std::sin(al) - t1 - P2;
+            } else {
+              lx[0] = t1 * std::sin(al) + t2;
+              lz[0] = t1 * std::cos(al) - P2;
+            }
+            lx[1] = s == 1 ? -fr : n;
+            lz[1] = s == 1 ? -n - P1 : fr - P1;
+            lx[2] = 0;
+            lz[2] = -q - P3;
+            double best = 1e9;
+            for (int swap = 0; swap < 2; ++swap) {
+              const double ya = y[bearings[swap]], yb = y[bearings[1 - swap]];
+              double sx = r[1] + r[3], sz = r[2] + r[4] - g;
+              double mx = (yb - ya) * r[4] - (y[4] / 2 - ya) * g, mz = (yb - ya) * r[3];
+              for (int k = 0; k < 3; ++k) {
+                sx += lx[k];
+                sz += lz[k];
+                mx += (ly[k] - ya) * lz[k];
+                mz += (ly[k] - ya) * lx[k];
+              }
+              best = std::min(best, std::max({std::fabs(sx), std::fabs(sz), std::fabs(mx) / 100,
+                                              std::fabs(mz) / 100}));
+            }
+            EXPECT_LT(best, 1e-2);
+            EXPECT_GT(n, 0);
+          }
+}
+
+}  // namespace

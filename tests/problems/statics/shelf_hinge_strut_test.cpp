@@ -1,0 +1,133 @@
+// Problem 14 of the "Статика" tab: the shelf on a spherical hinge, two bars
+// and a strut.
+#include "problems/statics/shelf_hinge_strut.h"
+
+#include <cmath>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "tests/problems/statics/equilibrium_model.h"
+#include "tests/problems/statics/statics_test_support.h"
+
+namespace {
+
+using namespace statics_test;
+using eqcheck::kGround;
+using eqcheck::SpaceModel;
+using eqcheck::Vec3;
+
+class ShelfHingeStrutTest : public StaticsTest {};
+
+struct Shelf {
+  double a, b, c, ad;
+  int bar1, bar2, hinge, strutB, strutC, corner;
+  bool alongX;
+  double f, g;
+};
+
+Vec3 Point(const Shelf& s, int i) {
+  const Vec3 p[10] = {{},           {s.a, 0, s.c}, {0, 0, s.c}, {0, s.b, s.c}, {s.a, s.b, s.c},
+                      {s.a, 0, 0},  {0, 0, 0},     {0, s.b, 0}, {s.a, s.b, 0}, {0, s.ad, s.c}};
+  return p[i];
+}
+
+// The model solves the shelf and the printed cells must be its reactions,
+// each along its positive direction (force on the shelf).
+void ExpectBalanced(const Shelf& s, const std::vector<double>& cells, double tol) {
+  SpaceModel m;
+  const eqcheck::BodyId shelf = m.AddBody("shelf");
+  m.UnknownForce(shelf, kGround, Point(s, s.bar1), {1, 0, 0}, "H");
+  m.UnknownForce(shelf, kGround, Point(s, s.bar2), {0, 0, 1}, "V");
+  m.SphericalHinge(shelf, kGround, Point(s, s.hinge), "XA", "YA", "ZA");
+  const Vec3 b = Point(s, s.strutB), c = Point(s, s.strutC);
+  m.UnknownForce(shelf, kGround, b, {c.x - b.x, c.y - b.y, c.z - b.z}, "S");
+  m.Force(shelf, Point(s, s.corner), s.alongX ? Vec3{s.f, 0, 0} : Vec3{0, s.f, 0});
+  m.Force(shelf, {s.a / 2, s.b / 2, s.c}, {0, 0, -s.g});
+  const eqcheck::Solution sol = m.Solve();
+  ASSERT_TRUE(sol.ok()) << sol.error();
+  const double len = std::hypot(c.x - b.x, c.y - b.y, c.z - b.z);
+  const std::map<std::string, double> scaled = {{"H", cells[0]},  {"V", cells[1]},
+                                                {"XA", cells[2]}, {"YA", cells[3]},
+                                                {"ZA", cells[4]}, {"S", cells[5] / len}};
+  EXPECT_LT(m.MaxResidual(scaled).value, tol);
+}
+
+TEST_F(ShelfHingeStrutTest, WorkedRows) {
+  StaticsHead(14, 2);
+  const std::vector<double> row = CellNumbers(StaticsVariant(14, {1, 1, 1, 1, 1, 1, 1}, 2).ans);
+  const std::vector<double> want = {0.5, 0, -1.5, -1.5, 1, -1.803};
+  ASSERT_EQ(row.size(), 6u);
+  for (int i = 0; i < 6; ++i) EXPECT_NEAR(row[i], want[i], 1e-9);
+  StaticsHead(14, 1);
+  const StaticsWritten w = StaticsVariant(14, {1, 1, 1, 1, 1, 1, 1}, 1);
+  EXPECT_EQ(w.ans.substr(0, w.ans.find('\n')), "1&-2&0&-1&2&1&-3");
+  EXPECT_NE(w.main.find("$AD=1$~м, $G$=2~кН, $F$=1~кН,\\\\"), std::string::npos);
+  EXPECT_NE(w.main.find(" $a=b=2$~м, $c=1$~м."), std::string::npos);
+  const StaticsWritten y = StaticsVariant(14, {1, 1, 1, 1, 1, 1, 2}, 1);
+  EXPECT_EQ(y.ans.substr(0, y.ans.find('\n')), "1&-2&0&0&1&1&-3");
+}
+
+// Above level 1: every set of P1..P6 whose size index is in the table.
+TEST_F(ShelfHingeStrutTest, UpperLevelsBalanceTheShelf) {
+  StaticsHead(14, 4);
+  const int ra[6] = {2, 3, 4, 5, 6, 7}, rb[6] = {3, 4, 6, 4, 5, 6}, rc[6] = {4, 3, 5, 3, 4, 5};
+  for (int p1 = 1; p1 <= 3; ++p1)
+    for (int p2 = 1; p2 <= 2; ++p2)
+      for (int p3 = 1; p3 <= 2; ++p3)
+        for (int p4 = 1; p4 <= 6; ++p4)
+          for (int p5 = 1; p5 <= 4; ++p5)
+            for (int p6 = 1; p6 <= 4; p6 += 3) {
+              const int k = p2 + p3 + p5 - 2;
+              if (k > 6) continue;
+              SCOPED_TRACE(testing::Message() << p1 << p2 << p3 << p4 << p5 << p6);
+              const std::vector<double> cells =
+                  CellNumbers(StaticsVariant(14, {p1, p2, p3, p4, p5, p6, 1}, 4).ans);
+              ASSERT_EQ(cells.size(), 6u);
+              const int a9[4] = {0, 2, 3, 9};
+              std::vector<int> rest;
+              for (int q : {2, 3, 9})
+                if (q != a9[p1]) rest.push_back(q);
+              const Shelf s = {double(ra[k - 1]), 2.0 * rb[k - 1], double(rc[k - 1]), double(rb[k - 1]),
+                               rest[p2 - 1], rest[p3 - 1], a9[p1], p4 <= 3 ? 4 : 1,
+                               p4 <= 3 ? 4 + p4 : 2 + p4, p5 <= 2 ? 1 : 4, p5 % 2 == 1,
+                               double(p6), double(p6 + p4)};
+              ExpectBalanced(s, cells, 3e-3 * (1 + s.f + s.g));
+            }
+}
+
+// Level 1, every parameter set the tab draws (P2, P3 <= 2, P5 <= 4): the
+// closed forms must be the reactions of the printed loads (exact integers,
+// so the residual is tiny).
+TEST_F(ShelfHingeStrutTest, LevelOneClosedFormsBalanceTheShelf) {
+  StaticsHead(14, 1);
+  const int A[9] = {2, 4, 3, 6, 4, 6, 10, 5, 7}, B[9] = {2, 8, 6, 9, 7, 7, 11, 14, 6},
+            C[9] = {1, 1, 2, 2, 4, 6, 2, 2, 6}, B5[9] = {4, 3, 8, 6, 15, 24, 12, 9, 12},
+            C5[9] = {3, 4, 6, 8, 8, 7, 9, 12, 5};
+  const int cfg[6][5] = {{9, 2, 3, 1, 7}, {2, 9, 3, 1, 7}, {3, 9, 2, 1, 7},
+                         {9, 3, 2, 1, 7}, {2, 9, 3, 4, 5}, {2, 3, 9, 4, 6}};
+  for (int p4 = 1; p4 <= 6; ++p4)
+    for (int p6 = 1; p6 <= 9; ++p6)
+      for (int p2 = 1; p2 <= 2; ++p2)
+        for (int p3 = 1; p3 <= 2; ++p3)
+          for (int p5 = 1; p5 <= 4; ++p5)
+            for (int p7 = 1; p7 <= 2; ++p7) {
+              SCOPED_TRACE(testing::Message() << p2 << p3 << p4 << p5 << p6 << p7);
+              const StaticsWritten w = StaticsVariant(14, {1, p2, p3, p4, p5, p6, p7}, 1);
+              const std::vector<double> cells = CellNumbers(w.ans);
+              ASSERT_EQ(cells.size(), 6u);
+              double h = 0, g = 0, f = 0;
+              const std::size_t at = w.main.find("$AD=");
+              ASSERT_NE(at, std::string::npos);
+              ASSERT_EQ(std::sscanf(w.main.c_str() + at, "$AD=%lf$~м, $G$=%lf~кН, $F$=%lf", &h, &g, &f), 3);
+              const int q = p6 - 1;
+              const double b = p4 == 5 ? B5[q] : B[q], c = p4 == 5 ? C5[q] : C[q];
+              const double a = p4 == 5 ? b + c - p2 - p3 : A[q];
+              const int* k = cfg[p4 - 1];
+              const Shelf s = {a, b, c, k[2] == 2 ? h : b - h, k[0], k[1], k[2], k[3], k[4], 1,
+                               p7 == 1, f, g};
+              ExpectBalanced(s, cells, 1e-9);
+            }
+}
+
+}  // namespace
