@@ -364,7 +364,10 @@ void DrawOsc9Figure7(Osc9Mechanism& m) {
   m.m2 = 2 * m.p4;
   m.m3 = 3 * (m.d[1] + m.d[2] + 1);
   m.m1 = static_cast<int>(m.mu) - m.p4 - 4 * (m.d[1] + m.d[2] + 1);
-  m.lambda = LambdaOf(m.p2, 3, 3, 4);
+  // The springs sit on the outer rims of 1 (travel 2) or on cylinder 2's rim
+  // (travel 1): the spring's travel is read from the figure, so a student's k
+  // from the drawing agrees with the answer.
+  m.lambda = LambdaOf(m.p2, 2, 2, 1);
   TexWrite("\\\\ ${R_1=R_2=2r_1}$, ${\\rho_1=r_1}$, ");
 }
 
@@ -399,7 +402,9 @@ void DrawOsc9Figure8(Osc9Mechanism& m) {
   m.m1 = 2 * (m.d[1] + 1);
   m.m2 = m.p3;
   m.m3 = static_cast<int>(m.mu) - m.p3 - 3 * (m.d[1] + 1);
-  m.lambda = LambdaOf(m.p2, 4, 4, 3);
+  // Outer rim of 2 and top of the rolling 1 travel 2, the axle of 1 travels 1:
+  // taken from the figure so the answer fits the drawing.
+  m.lambda = LambdaOf(m.p2, 2, 2, 1);
   TexWrite("\\\\ ${R_2=2r_2}$, ${\\rho_2=r_2}$, ");
 }
 

@@ -61,9 +61,11 @@ double ReducedMass(int p1, const Printed& r) {
   }
 }
 
+// The travel of the point the spring is drawn at, per unit of the coordinate
+// that the reduced mass is taken for, read off each figure.
 double Lambda(int p1, int p2, double n) {
   const double table[10][3] = {{0.5, 1, 1}, {1, 1, 1}, {2, 1, 1}, {4.0 / 3, 1, 0.5}, {2, 1, 1},
-                               {1, 0.5, 1}, {3, 3, 4}, {4, 4, 3}, {2, 0, 1},     {1, 2, 0}};
+                               {1, 0.5, 1}, {2, 2, 1}, {2, 2, 1}, {2, 0, 1},     {1, 2, 0}};
   if (p1 == 9 && p2 == 2) return 2 / (n + 1);
   if (p1 == 10 && p2 == 3) return n;
   return table[p1 - 1][p2 - 1];
