@@ -51,6 +51,16 @@ std::array<int, 4> Slots(int s1, int s2, int s3) {
   return s;
 }
 
+// The first data line: the masses of the two loaded slots, in slot order.
+void WriteSlotMasses(double slot1, double slot2, double slot3) {
+  if (VariantParam4 == 3) {
+    TexTextNum2Ln("\\vskip1mm\\small $m_1=", "$~кг, $m_2=", "$~кг, ", slot2, slot3);
+  } else {
+    TexTextNum2Ln("\\vskip1mm\\small $m_1=", "$~кг, $m_2=", "$~кг,", slot1,
+                  VariantParam4 == 1 ? slot2 : slot3);
+  }
+}
+
 void WriteRowStyle1(double A, double mu, double v) {
   TexTextNum4LnAns("", "&", "&", "&", "", VariantNo(), A, mu, v);
 }
@@ -241,12 +251,7 @@ void WriteMechanism03() {
   if (a != 2) PutLabel(a == 1 ? "2" : "1", X(2), Y(2) + 22);
   if (a >= 2) PutLabel("2", X(4) + 4 * sx, Y(4) - 8 * sy - 3);
   EndPicture();
-  if (a == 3) {
-    TexTextNum2Ln("\\vskip1mm\\small $m_1=", "$~кг, $m_2=", "$~кг, ", mass(2), mass(3));
-  } else {
-    TexTextNum2Ln("\\vskip1mm\\small $m_1=", "$~кг, $m_2=", "$~кг,", mass(1),
-                  mass(a == 1 ? 2 : 3));
-  }
+  WriteSlotMasses(mass(1), mass(2), mass(3));
   TexTextNum4Ln("$F=", "$~Н, $P=", "$~Н, $M=", "$~Нм, $\\cos\\alpha=", "$, ", F, P, M, cosA);
   TexTextNum2Ln("$R=", "$~см,  $S=", "$~см. \\vskip5pt", R, S);
   WriteRowStyle1(W, mu, 10 * std::sqrt(2 * W / mu));
@@ -437,13 +442,7 @@ void WriteMechanism06() {
   const double mu = (h * h * mp + 2 * rho * rho * md + 2 * h * h * mr + 2 * hc * hc * md) * 0.5 / h / h;
   const double S = 2 * mu;
   const double W = (M / RB + hc * F / h - P) * S;
-  if (a == 1) {
-    TexTextNum2Ln("\\vskip1mm\\small $m_1=", "$~кг, $m_2=", "$~кг,", md, mr);
-  } else if (a == 2) {
-    TexTextNum2Ln("\\vskip1mm\\small $m_1=", "$~кг, $m_2=", "$~кг,", md, mp);
-  } else {
-    TexTextNum2Ln("\\vskip1mm\\small $m_1=", "$~кг, $m_2=", "$~кг, ", mr, mp);
-  }
+  WriteSlotMasses(md, mr, mp);
   TexTextNum3Ln("$F=", "$~Н,\\\\ $P=", "$~Н, $M=", "$~Нм, ", F, P, std::abs(M));
   if (a == 3) {
     TexTextNum4Ln("$R_A=", "$~см, $r_A=", "$~см, $\\rho_A=", "$~см,  $S=", "$~см, ", 10 * R,
@@ -516,13 +515,7 @@ void WriteMechanism07() {
   const double mu = ((rf * rf * m3s + 2 * rho * rho * m2s + 2 * rb * rb * m1s) / rb / rb) * 0.5;
   const double S = 2 * mu;
   const double W = (P - rf * F / rb) * S;
-  if (a == 1) {
-    TexTextNum2Ln("\\vskip1mm\\small $m_1=", "$~кг, $m_2=", "$~кг,", m1s, m2s);
-  } else if (a == 2) {
-    TexTextNum2Ln("\\vskip1mm\\small $m_1=", "$~кг, $m_2=", "$~кг,", m1s, m3s);
-  } else {
-    TexTextNum2Ln("\\vskip1mm\\small $m_1=", "$~кг, $m_2=", "$~кг, ", m2s, m3s);
-  }
+  WriteSlotMasses(m1s, m2s, m3s);
   if (a == 1) {
     TexTextNum3Ln(" $R_2=", "$~см, $r_2=", "$~см, $\\rho_2=", "$~см,", 10 * c, 10 * q, 100 * rho);
   } else if (a == 2) {
@@ -592,13 +585,7 @@ void WriteMechanism08() {
   const double mu = (3.0 / 8) * (8 * s[3]) + s[2] + s[1];
   const double S = 2 * mu;
   const double W = (P - F - 0.5 * M / Rw) * S;
-  if (a == 1) {
-    TexTextNum2Ln("\\vskip1mm\\small $m_1=", "$~кг, $m_2=", "$~кг,", s[1], s[2]);
-  } else if (a == 2) {
-    TexTextNum2Ln("\\vskip1mm\\small $m_1=", "$~кг, $m_2=", "$~кг,", s[1], 8 * s[3]);
-  } else {
-    TexTextNum2Ln("\\vskip1mm\\small $m_1=", "$~кг, $m_2=", "$~кг, ", s[2], 8 * s[3]);
-  }
+  WriteSlotMasses(s[1], s[2], 8 * s[3]);
   if (a == 1) {
     TexTextNumLn(" $R=", "$~см, $R_2=\\rho_2$, ", 100 * Rw);
   } else if (a == 2) {
