@@ -318,17 +318,17 @@ void Kinematics12Variant() {
   s.CouplerSin = std::sin(AngleAlpha);
   s.CouplerCos = std::cos(AngleAlpha);
   const double L = s.CouplerLength, cs = s.CouplerCos, sn = s.CouplerSin;
-  PointX[B] = L * cs, PointY[B] = L * sn;
+  SetPoint(B, L * cs, L * sn);
   SetPointByDirectionCode(B, s.RockerDirCode, s.RockerLength);
   const double sigma = s.MechRelPath;
   if (p3 == 1) {
     // σ is measured from B towards A: along the coupler's direction it runs backwards.
-    PointX[M] = PointX[B] - sigma * cs, PointY[M] = PointY[B] - sigma * sn;
+    SetPoint(M, PointX[B] - sigma * cs, PointY[B] - sigma * sn);
     s.LawOriginLetter = 'B';
     s.MechRelSpeed = -s.MechRelSpeed;
     s.MechRelAccel = -s.MechRelAccel;
   } else {
-    PointX[M] = sigma * cs, PointY[M] = sigma * sn;
+    SetPoint(M, sigma * cs, sigma * sn);
     s.LawOriginLetter = 'A';
   }
   // Room above a hanging support.
