@@ -32,7 +32,6 @@ int B6(int i) { return Param6Bits[i]; }
 int B7(int i) { return Param7Bits[i]; }
 double& X(int i) { return PointX[i]; }
 double& Y(int i) { return PointY[i]; }
-void SetPoint(int i, double x, double y) { PointX[i] = x, PointY[i] = y; }
 int VariantNo() { return FirstVariantNo + VariantIndex - 1; }
 // Ends a run of picture commands written without line ends, adding no blank.
 void EndLine() { TexWriteLn("%"); }
