@@ -95,22 +95,23 @@ void Mechanism124Angle() {
   Label("$C$", Node(3, -9, 0));
   Label("$E$", Node(2, 3, 2));
   Label("$O$", Node(1, 3, -8));
+  // The forces' labels stand over the middle of their arrows, clear of D.
   if (P2() == 1) {
     Dot(Node(3), 4);
     Width(1);
     LabelLine('2', {-19, -63}, {-20, -61}, {-31, -63});
     if (P3() == 1) {
-      ForceF(Node(4, 31, 0), -1, 0, 26, -24, 3);
+      ForceF(Node(4, 31, 0), -1, 0, 26, -12, 3);
     } else if (P3() == 2) {
-      ForceF(Node(4, 5, 0), 1, 0, 26, 18, 3);
+      ForceF(Node(4, 5, 0), 1, 0, 26, 14, 3);
     }
   } else if (P2() == 2) {
     LabelLine('2', {-8, 35}, {-9, 35}, {-17, 34});
     Width(1);
     if (P3() == 1) {
-      ForceF(Node(3, 27, 0), -1, 0, 26, -24, 3);
+      ForceF(Node(3, 27, 0), -1, 0, 26, -12, 3);
     } else if (P3() == 2) {
-      ForceF(Node(3, 1, 0), 1, 0, 26, 18, 3);
+      ForceF(Node(3, 1, 0), 1, 0, 26, 14, 3);
     }
   }
   Width(1);
