@@ -5,6 +5,7 @@
 #include "problems/mechcatalogue/mechanism_catalogue.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -179,33 +180,37 @@ std::vector<std::string> VariantBoxes(const std::string& doc) {
   return boxes;
 }
 
+// Writes the rows as set 1 of problem 30 in the start folder dir and runs
+// them from a fresh state, numbered from first, documents in memory; the
+// run's message.
+std::string RunRows(const std::filesystem::path& dir, const std::vector<VariantParams>& rows,
+                    int first = 1) {
+  WriteSetFile(dir, 7, 30, "1", rows);
+  ProblemSetRequest request;
+  request.tab = 7;
+  request.problem = 30;
+  request.first = first;
+  request.count = static_cast<int>(rows.size());
+  request.set = 1;
+  RunEnvironment env;
+  env.startDir = dir;
+  env.documentsInMemory = true;
+  ResetState();
+  return RunProblemSet(request, env).message;
+}
+
 // Runs the rows as one set, then the variants numbered in `alone` each on
 // its own (count 1, the same set number in another start folder, since the
 // number is printed in each box): each must be its box of the whole run.
 void ExpectVariantsAsAlone(const std::vector<VariantParams>& rows, std::vector<int> alone) {
   TempDir dir;
-  WriteSetFile(dir.path(), 7, 30, "1", rows);
-  ProblemSetRequest request;
-  request.tab = 7;
-  request.problem = 30;
-  request.count = static_cast<int>(rows.size());
-  request.set = 1;
-  RunEnvironment env;
-  env.startDir = dir.path();
-  env.documentsInMemory = true;
-  ResetState();
-  ASSERT_EQ(RunProblemSet(request, env).message, "");
+  ASSERT_EQ(RunRows(dir.path(), rows), "");
   const std::vector<std::string> full = VariantBoxes(TexFile.Text());
   ASSERT_EQ(full.size(), rows.size());
   TempDir alone_dir;
-  env.startDir = alone_dir.path();
   for (int k : alone) {
     SCOPED_TRACE(k);
-    WriteSetFile(alone_dir.path(), 7, 30, "1", {rows[static_cast<std::size_t>(k - 1)]});
-    request.first = k;
-    request.count = 1;
-    ResetState();
-    ASSERT_EQ(RunProblemSet(request, env).message, "");
+    ASSERT_EQ(RunRows(alone_dir.path(), {rows[static_cast<std::size_t>(k - 1)]}, k), "");
     const std::vector<std::string> one = VariantBoxes(TexFile.Text());
     ASSERT_EQ(one.size(), 1u);
     EXPECT_TEXT_EQ(full[static_cast<std::size_t>(k - 1)], one[0]);
@@ -271,23 +276,13 @@ TEST_F(CatalogueFrameTest, EveryFigureAloneIsAsInAnotherRun) { ExpectEveryFigure
 // group in LaTeX), so the variants after them draw at 1pt again.
 TEST_F(CatalogueFrameTest, AnotherUnitStaysInsideItsVariantBox) {
   TempDir dir;
-  WriteSetFile(dir.path(), 7, 30, "1",
-               {{124, 1, 1, 1, 3, 1, 1},
-                {1, 1, 1, 1, 1, 1, 1},
-                {124, 2, 2, 2, 5, 2, 4},
-                {125, 1, 1, 1, 3, 1, 1},
-                {124, 1, 1, 1, 3, 2, 5},
-                {124, 1, 1, 1, 5, 1, 1}});
-  ProblemSetRequest request;
-  request.tab = 7;
-  request.problem = 30;
-  request.count = 6;
-  request.set = 1;
-  RunEnvironment env;
-  env.startDir = dir.path();
-  env.documentsInMemory = true;
-  ResetState();
-  ASSERT_EQ(RunProblemSet(request, env).message, "");
+  ASSERT_EQ(RunRows(dir.path(), {{124, 1, 1, 1, 3, 1, 1},
+                                 {1, 1, 1, 1, 1, 1, 1},
+                                 {124, 2, 2, 2, 5, 2, 4},
+                                 {125, 1, 1, 1, 3, 1, 1},
+                                 {124, 1, 1, 1, 3, 2, 5},
+                                 {124, 1, 1, 1, 5, 1, 1}}),
+            "");
   const std::string& doc = TexFile.Text();
   const std::vector<std::string> boxes = VariantBoxes(doc);
   ASSERT_EQ(boxes.size(), 6u);
