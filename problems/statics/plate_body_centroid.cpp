@@ -9,6 +9,7 @@
 #include "figures/hatching.h"
 #include "figures/primitives.h"
 #include "figures/vectors.h"
+#include "problems/statics/statics_helpers.h"
 #include "shell/state.h"
 #include "shell/texout/answers.h"
 #include "shell/texout/numfmt.h"
@@ -30,24 +31,6 @@ constexpr int kDims[6][9][5] = {
     {{}, {12, 7, 21, 21, 4}, {12, 15, 15, 20, 9}, {14, 7, 21, 14, 7}, {15, 7, 21, 21, 5},
      {18, 7, 21, 21, 6}, {21, 7, 14, 7, 7}, {21, 7, 21, 21, 7}, {24, 7, 21, 21, 8}},
 };
-
-// Point i := (x, y, z) in the oblique projection (x towards the lower left).
-void SetPoint3(int i, double x, double y, double z) {
-  PointX[i] = y - 0.7 * x;
-  PointY[i] = z - 0.7 * x;
-}
-
-void Polyline(std::initializer_list<int> points) {
-  bool first = true;
-  for (int i : points) {
-    if (first) {
-      MoveToPoint(i);
-    } else {
-      LineToPoint(i);
-    }
-    first = false;
-  }
-}
 
 double X(int i) { return PointX[i]; }
 double Y(int i) { return PointY[i]; }
@@ -72,18 +55,18 @@ void Statics19Variant() {
   double f = 0, mx = 0, my = 0, mz = 0;  // F and its first moments
   switch (fam) {
     case 1:
-      SetPoint3(1, a3, 0, 0), SetPoint3(2, a3, 0, a1), SetPoint3(3, 0, 0, a1);
-      SetPoint3(4, 0, 0, a2), SetPoint3(5, 0, a4, a2), SetPoint3(6, 0, a4, 0);
-      SetPoint3(7, 0, a5, 0);
+      SetObliquePoint(1, a3, 0, 0), SetObliquePoint(2, a3, 0, a1), SetObliquePoint(3, 0, 0, a1);
+      SetObliquePoint(4, 0, 0, a2), SetObliquePoint(5, 0, a4, a2), SetObliquePoint(6, 0, a4, 0);
+      SetObliquePoint(7, 0, a5, 0);
       f = a1 * a3 + a2 * a4 + a3 * a5 / 2;
       mx = (a1 + a5 / 3) * a3 * a3 / 2;
       my = (a2 * a4 * a4 + a3 * a5 * a5 / 3) / 2;
       mz = (a1 * a1 * a3 + a2 * a2 * a4) / 2;
       break;
     case 2:
-      SetPoint3(1, a3, 0, 0), SetPoint3(3, 0, 0, a1), SetPoint3(4, 0, a4, a1);
-      SetPoint3(5, 0, a4, a2), SetPoint3(6, 0, a4 + a5, 0), SetPoint3(7, 0, a4, 0);
-      SetPoint3(8, a3, a4, 0);
+      SetObliquePoint(1, a3, 0, 0), SetObliquePoint(3, 0, 0, a1), SetObliquePoint(4, 0, a4, a1);
+      SetObliquePoint(5, 0, a4, a2), SetObliquePoint(6, 0, a4 + a5, 0), SetObliquePoint(7, 0, a4, 0);
+      SetObliquePoint(8, a3, a4, 0);
       f = (a1 + a3) * a4 + a2 * a5 / 2;
       mx = a4 * a3 * a3 / 2;
       my = a4 * a4 / 2 * (a1 + a3) + (a4 + a5 / 3) * a2 * a5 / 2;
@@ -91,18 +74,18 @@ void Statics19Variant() {
       break;
     case 3:
       n = 9;
-      SetPoint3(1, a3, 0, 0), SetPoint3(2, a3, 0, a1), SetPoint3(3, 0, 0, a1);
-      SetPoint3(4, 0, 0, a2), SetPoint3(5, 0, a4, a2), SetPoint3(7, 0, a4, 0);
-      SetPoint3(8, a5, a4, 0), SetPoint3(9, a5, 0, 0);
+      SetObliquePoint(1, a3, 0, 0), SetObliquePoint(2, a3, 0, a1), SetObliquePoint(3, 0, 0, a1);
+      SetObliquePoint(4, 0, 0, a2), SetObliquePoint(5, 0, a4, a2), SetObliquePoint(7, 0, a4, 0);
+      SetObliquePoint(8, a5, a4, 0), SetObliquePoint(9, a5, 0, 0);
       f = (a5 + a2 / 2) * a4 + a1 * a3;
       mx = (a3 * a3 * a1 + a4 * a5 * a5) / 2;
       my = (a5 + a2 / 3) * a4 * a4 / 2;
       mz = a1 * a1 * a3 / 2 + a2 * a2 * a4 / 3;
       break;
     case 4:
-      SetPoint3(1, a3, 0, 0), SetPoint3(2, a3, 0, a1), SetPoint3(3, 0, 0, a1);
-      SetPoint3(4, 0, 0, a2), SetPoint3(5, 0, a4, a2), SetPoint3(6, 0, a4, 0);
-      SetPoint3(7, a3, a4, 0);
+      SetObliquePoint(1, a3, 0, 0), SetObliquePoint(2, a3, 0, a1), SetObliquePoint(3, 0, 0, a1);
+      SetObliquePoint(4, 0, 0, a2), SetObliquePoint(5, 0, a4, a2), SetObliquePoint(6, 0, a4, 0);
+      SetObliquePoint(7, a3, a4, 0);
       f = a1 * a3 + a4 * a2 + a3 * a2 / 2;
       mx = (a1 + a2 / 3) * a3 * a3 / 2;
       my = a4 * a2 * (a4 + a3) / 2;
@@ -110,8 +93,8 @@ void Statics19Variant() {
       break;
     default:
       n = 7;
-      SetPoint3(1, a3, 0, 0), SetPoint3(2, 0, 0, a1), SetPoint3(3, 0, a2, a1);
-      SetPoint3(4, 0, a2, a5), SetPoint3(5, 0, a2 + a4, a5), SetPoint3(6, 0, a2 + a4, 0);
+      SetObliquePoint(1, a3, 0, 0), SetObliquePoint(2, 0, 0, a1), SetObliquePoint(3, 0, a2, a1);
+      SetObliquePoint(4, 0, a2, a5), SetObliquePoint(5, 0, a2 + a4, a5), SetObliquePoint(6, 0, a2 + a4, 0);
       f = a1 * a3 / 2 + a1 * a2 + a4 * a5;
       mx = a1 * a3 * a3 / 6;
       my = (a2 + a4 / 2) * a4 * a5 + a1 * a2 * a2 / 2;
@@ -169,14 +152,14 @@ void Statics19Variant() {
   SetLineWidth(10);
   TexWrite("\\Blue{");
   switch (fam) {
-    case 1: Polyline({7, 1, 2, 3, 4, 5, 6, 7}); break;
-    case 2: Polyline({8, 1, 2, 3, 4, 5, 6, 7, 8}); break;
-    case 3: Polyline({9, 1, 2, 3, 4, 5, 6, 7, 8, 9}); break;
+    case 1: DrawPointPath({7, 1, 2, 3, 4, 5, 6, 7}); break;
+    case 2: DrawPointPath({8, 1, 2, 3, 4, 5, 6, 7, 8}); break;
+    case 3: DrawPointPath({9, 1, 2, 3, 4, 5, 6, 7, 8, 9}); break;
     case 4:
-      Polyline({1, 2, 3, 4, 5, 6, 7, 5});
-      Polyline({6, 8, 1});
+      DrawPointPath({1, 2, 3, 4, 5, 6, 7, 5});
+      DrawPointPath({6, 8, 1});
       break;
-    default: Polyline({7, 1, 2, 3, 4, 5, 6, 7}); break;
+    default: DrawPointPath({7, 1, 2, 3, 4, 5, 6, 7}); break;
   }
   TexWrite("}");
 

@@ -11,6 +11,7 @@
 #include "figures/geometry.h"
 #include "figures/primitives.h"
 #include "figures/vectors.h"
+#include "problems/statics/statics_helpers.h"
 #include "shell/state.h"
 #include "shell/texout/answers.h"
 #include "shell/texout/numfmt.h"
@@ -254,12 +255,6 @@ struct P3 {
   double x, y, z;
 };
 
-// The oblique projection before the fit.
-void SetPoint3(int i, P3 p) {
-  PointX[i] = p.y - 0.7 * p.x;
-  PointY[i] = p.z - 0.7 * p.x;
-}
-
 double X(int i) { return PointX[i]; }
 double Y(int i) { return PointY[i]; }
 
@@ -267,18 +262,6 @@ double Y(int i) { return PointY[i]; }
 void SetFittedPoint3(int i, int o, P3 p) {
   PointX[i] = X(o) + (p.y - 0.7 * p.x) * DimScale;
   PointY[i] = Y(o) + (p.z - 0.7 * p.x) * DimScale;
-}
-
-void Polyline(std::initializer_list<int> points) {
-  bool first = true;
-  for (int i : points) {
-    if (first) {
-      MoveToPoint(i);
-    } else {
-      LineToPoint(i);
-    }
-    first = false;
-  }
 }
 
 // Slanted (x-direction) dimension from point i to point j, moved dx to the side.
@@ -404,7 +387,10 @@ void Statics20Variant() {
       break;
   }
   const int n = static_cast<int>(pts.size());
-  for (int i = 1; i <= n; ++i) SetPoint3(i, pts[static_cast<std::size_t>(i - 1)]);
+  for (int i = 1; i <= n; ++i) {
+    const P3& p = pts[static_cast<std::size_t>(i - 1)];
+    SetObliquePoint(i, p.x, p.y, p.z);
+  }
   PictureWidth = static_cast<int>(pw);
   PictureHeight = static_cast<int>(ph);
   FitPointsToPicture(n, 0);
@@ -432,7 +418,7 @@ void Statics20Variant() {
       DrawVerticalDimensionNumber(3, X(6) + 7, Y(7), Y(7) + a5 * s, a5);
       Axes(11, std::fabs(X(6) - X(11)) + 18, std::fabs(Y(1) - Y(11)) + 17,
            std::fabs(X(4) - X(11)) + 9, X(4) - 15, Y(4) - 8, X(6) + 19, X(11) - 1, Y(1) + 18);
-      Polyline({2, 13, 8});
+      DrawPointPath({2, 13, 8});
       break;
     case 3:
       DrawHorizontalDimensionNumber(X(4), X(5), Y(4) - 12, a4 + a5);
@@ -443,7 +429,7 @@ void Statics20Variant() {
       DrawVerticalDimensionNumber(3, X(6) + 7, Y(7), Y(7) + a6 * s, a6);
       Axes(11, std::fabs(X(6) - X(11)) + 18, std::fabs(Y(1) - Y(11)) + 14,
            std::fabs(X(4) - X(11)) + 9, X(4) - 15, Y(4) - 8, X(6) + 19, X(11) + 3, Y(1) + 14);
-      Polyline({2, 10, 8});
+      DrawPointPath({2, 10, 8});
       break;
     case 4:
       SetFittedPoint3(19, 12, {a4 + a5, a1 + a2, 0});
@@ -455,7 +441,7 @@ void Statics20Variant() {
       DrawVerticalDimensionNumber(3, X(6) + 7, Y(6), Y(6) + a6 * s, a6);
       Axes(12, std::fabs(X(6) - X(12)) + 18, std::fabs(Y(1) - Y(12)) + 14,
            std::fabs(X(2) - X(12)) + 7, X(2) - 15, Y(2) - 8, X(6) + 19, X(12) + 3, Y(1) + 14);
-      Polyline({4, 13, 10});
+      DrawPointPath({4, 13, 10});
       break;
     case 5:
       SetFittedPoint3(19, 16, {a1, a4, -a6});
@@ -472,9 +458,9 @@ void Statics20Variant() {
       Axes(16, std::fabs(X(6) - X(16)) + 18, std::fabs(Y(1) - Y(16)) + 14,
            std::fabs(X(18) - X(16)) + 17, X(18) - 22, Y(18) - 16, X(6) + 19, X(16) + 3,
            Y(1) + 14);
-      Polyline({4, 3, 15, 14});
-      Polyline({9, 20, 7});
-      Polyline({20, 21, 13});
+      DrawPointPath({4, 3, 15, 14});
+      DrawPointPath({9, 20, 7});
+      DrawPointPath({20, 21, 13});
       break;
     case 6:
       DrawVerticalDimensionNumber(2, X(8) + 8, Y(8), Y(7), a4);
@@ -484,8 +470,8 @@ void Statics20Variant() {
       SlantDim(9, 8, 8, a5, 13, -2);
       Axes(11, std::fabs(X(7) - X(11)) + 20, std::fabs(Y(1) - Y(11)) + 17,
            std::fabs(X(2) - X(11)) + 9, X(2) - 15, Y(3) - 8, X(8) + 19, X(11) - 1, Y(1) + 18);
-      Polyline({3, 10, 6});
-      Polyline({1, 10});
+      DrawPointPath({3, 10, 6});
+      DrawPointPath({1, 10});
       break;
     case 7:
       SetFittedPoint3(19, 12, {a1 + a4 + a5, a2 + a3, 0});
@@ -500,8 +486,8 @@ void Statics20Variant() {
       Axes(12, std::fabs(X(8) - X(12)) + 18, std::fabs(Y(1) - Y(12)) + 14,
            std::fabs(X(3) - X(12)) + 17, X(3) - 22, Y(3) - 16, X(8) + 19, X(12) + 3, Y(1) + 14);
       DrawLineBetweenPoints(5, 11);
-      Polyline({2, 13, 11});
-      Polyline({10, 21, 7});
+      DrawPointPath({2, 13, 11});
+      DrawPointPath({10, 21, 7});
       break;
     case 8:
       DrawHorizontalDimensionNumber(X(3), X(13), Y(3) - 11, a4);
@@ -511,8 +497,8 @@ void Statics20Variant() {
       DrawVerticalDimensionNumber(3, X(9) + 7, Y(9), Y(8), a3);
       Axes(12, std::fabs(X(9) - X(12)) + 18, std::fabs(Y(1) - Y(12)) + 17,
            std::fabs(X(3) - X(12)) + 9, X(3) - 15, Y(3) - 8, X(9) + 19, X(12) + 3, Y(1) + 18);
-      Polyline({5, 13, 11, 10, 7});
-      Polyline({6, 11});
+      DrawPointPath({5, 13, 11, 10, 7});
+      DrawPointPath({6, 11});
       break;
     case 9:
       // Its extents labelled as its twins label theirs: the front bottom chain, the
@@ -525,7 +511,7 @@ void Statics20Variant() {
       DrawVerticalDimensionNumber(2, X(5) + 8, Y(6), Y(10), a3);
       Axes(11, std::fabs(X(5) - X(11)) + 20, std::fabs(Y(1) - Y(11)) + 17,
            std::fabs(X(3) - X(11)) + 9, X(3) - 15, Y(3) - 8, X(5) + 19, X(11) - 1, Y(1) + 18);
-      Polyline({6, 12, 13, 8});
+      DrawPointPath({6, 12, 13, 8});
       break;
     default:
       SetFittedPoint3(19, 11, {a1, a4, 0});
@@ -537,53 +523,53 @@ void Statics20Variant() {
       Axes(11, std::fabs(X(5) - X(11)) + 20, std::fabs(Y(1) - Y(11)) + 17,
            std::fabs(X(3) - X(11)) + 9, X(3) - 16, Y(3) - 11, X(5) + 19, X(11) - 1, Y(1) + 18);
       TexWrite("\\Blue{");
-      Polyline({3, 11, 5});
-      Polyline({1, 11});
+      DrawPointPath({3, 11, 5});
+      DrawPointPath({1, 11});
       break;
   }
   SetLineWidth(10);
   if (solid != 10) TexWrite("\\Blue{");
   switch (solid) {
     case 1:
-      Polyline({8, 1, 2, 3, 4, 5, 6, 7, 8});
+      DrawPointPath({8, 1, 2, 3, 4, 5, 6, 7, 8});
       for (auto [i, j] : {std::pair{5, 7}, {7, 9}, {9, 6}, {9, 1}, {3, 8}}) DrawLineBetweenPoints(i, j);
       break;
     case 2:
-      Polyline({9, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
+      DrawPointPath({9, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
       for (auto [i, j] : {std::pair{3, 12}, {12, 7}, {2, 10}, {12, 5}, {10, 8}}) DrawLineBetweenPoints(i, j);
       break;
     case 3:
-      Polyline({9, 1, 2, 3, 4, 5, 6, 7, 8, 9});
+      DrawPointPath({9, 1, 2, 3, 4, 5, 6, 7, 8, 9});
       for (auto [i, j] : {std::pair{1, 8}, {1, 2}, {3, 12}, {12, 7}, {12, 5}, {2, 9}}) DrawLineBetweenPoints(i, j);
       break;
     case 4:
-      Polyline({11, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11});
+      DrawPointPath({11, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11});
       for (auto [i, j] : {std::pair{11, 3}, {5, 8}, {10, 7}, {9, 4}}) DrawLineBetweenPoints(i, j);
       break;
     case 5:
-      Polyline({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13});
+      DrawPointPath({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13});
       for (auto [i, j] : {std::pair{1, 14}, {4, 14}, {2, 4}, {14, 6}, {13, 18}, {12, 18}, {3, 18},
                           {12, 5}, {13, 10}, {11, 8}, {12, 17}})
         DrawLineBetweenPoints(i, j);
       break;
     case 6:
-      Polyline({1, 2, 3, 4, 5, 6, 7, 8, 9});
+      DrawPointPath({1, 2, 3, 4, 5, 6, 7, 8, 9});
       for (auto [i, j] : {std::pair{5, 1}, {2, 4}, {3, 6}, {9, 7}, {3, 9}}) DrawLineBetweenPoints(i, j);
       break;
     case 7:
-      Polyline({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11});
+      DrawPointPath({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11});
       for (auto [i, j] : {std::pair{6, 10}, {2, 5}, {4, 11}, {1, 7}, {6, 9}}) DrawLineBetweenPoints(i, j);
       break;
     case 8:
-      Polyline({8, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
+      DrawPointPath({8, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
       for (auto [i, j] : {std::pair{4, 10}, {4, 7}, {6, 4}, {2, 5}}) DrawLineBetweenPoints(i, j);
       break;
     case 9:
-      Polyline({10, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
+      DrawPointPath({10, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
       for (auto [i, j] : {std::pair{2, 9}, {8, 6}, {10, 6}, {4, 7}}) DrawLineBetweenPoints(i, j);
       break;
     default:
-      Polyline({9, 1, 2, 3, 4, 5, 6, 7, 8, 9});
+      DrawPointPath({9, 1, 2, 3, 4, 5, 6, 7, 8, 9});
       for (auto [i, j] : {std::pair{7, 4}, {1, 8}, {1, 6}, {9, 2}}) DrawLineBetweenPoints(i, j);
       break;
   }
