@@ -258,7 +258,7 @@ void Kinematics06AltVariant() {
   PulleyRadii[5] = 8;
   const double xA = 20;
 
-  TexWrite("\\unitlength=1.5pt\\parbox{100pt}{");
+  TexWrite("\\unitlength=1.5pt\\parbox{126pt}{");
   BeginPicture(Round(DimScale * 5 + 2 * 20 + 2 * 12), 70, -5, 15);
   DrawCircle(xA, kCentreY, 40);
   DrawCircle(xA, kCentreY, 32);
@@ -302,7 +302,7 @@ void Kinematics06AltVariant() {
   PutBlueLabel("$M$", mark[p4][2], mark[p4][3]);
   EndPicture();
 
-  TexWrite("}\\hfill\\parbox{270pt}{\\small ");
+  TexWrite("}\\hfill\\parbox{244pt}{\\small ");
   const std::string law = b.lawCoefText.str() + "t^{";
   const std::string tail = "~c после начала движения.}";
   switch (p2) {

@@ -226,3 +226,9 @@ TEST_F(PlanetaryReducerTest, FigureFrame) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(PlanetaryReducerSets, EveryLevelMakesSoundSets) { ExpectEverySetSound(6, {21}); }
+
+}  // namespace

@@ -216,3 +216,9 @@ TEST_F(PulleyLinkageTest, StandingCbMovesTheStatement) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(PulleyLinkageSets, EveryLevelMakesSoundSets) { ExpectEverySetSound(6, {28}); }
+
+}  // namespace

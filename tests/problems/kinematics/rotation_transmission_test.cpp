@@ -247,3 +247,9 @@ TEST_F(RotationTransmissionTest, BlockFlagNeverReachesTheNextRun) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(RotationTransmissionSets, EveryLevelMakesSoundSets) { ExpectEverySetSound(6, {6}); }
+
+}  // namespace
