@@ -3,19 +3,21 @@
 // rebuilt from the printed data and the drawn belt.
 #include "problems/kinematics/rotation_transmission.h"
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <regex>
 #include <string>
 #include <vector>
 
 #include "shell/catalogue.h"
-#include "shell/problemset.h"
-#include "shell/setfile.h"
 #include "shell/state.h"
 #include "shell/texout/channel.h"
 #include "tests/problems/kinematics/kinematics_test_support.h"
 #include "tests/problems/problem_set_support.h"
+#include "tests/shell/temp_dir.h"
 
 namespace {
 
@@ -219,31 +221,30 @@ TEST_F(RotationTransmissionTest, BeltDriveRebuiltFromTheFigure) {
 // The head leaves the block flag set; the next start restores it, so a run of
 // problem 28 after problem 6 writes what a fresh run of 28 writes.
 TEST_F(RotationTransmissionTest, BlockFlagNeverReachesTheNextRun) {
-  const std::filesystem::path dir = std::filesystem::temp_directory_path();
-  auto run = [&](int problem, int level) {
-    ProblemSetRequest request;
-    request.tab = 6;
-    request.problem = problem;
-    request.level = level;
-    request.count = 34;
-    request.set = 1;
-    request.answers = true;
-    RunEnvironment env;
-    env.startDir = dir;
-    env.documentsInMemory = true;
-    env.random = SeededRandom(49);
-    const ProblemSetResult result = RunProblemSet(request, env);
-    EXPECT_EQ(result.message, "");
-    return TexFile.Text() + AnswersFile.Text() + AnswersFile2.Text();
+  auto files = [](const std::filesystem::path& dir) {
+    std::vector<std::filesystem::path> paths;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(dir)) {
+      if (entry.is_regular_file()) paths.push_back(entry.path());
+    }
+    std::sort(paths.begin(), paths.end());
+    std::string all;
+    for (const auto& path : paths) {
+      std::ifstream in(path, std::ios::binary);
+      all += std::filesystem::relative(path, dir).string() + "\n" +
+             std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    return all;
   };
+  TempDir belt, after, fresh;
   ResetState();
-  const std::string belt = run(6, 2);
+  EXPECT_EQ(RunSetToFiles(6, 6, 2, 49, belt.path()).message, "");
   EXPECT_EQ(BlockCentered, 1);
-  EXPECT_NE(belt.find("weightC"), std::string::npos);
-  const std::string after = run(28, 4);
+  EXPECT_NE(files(belt.path()).find("weightC"), std::string::npos);
+  EXPECT_EQ(RunSetToFiles(6, 28, 4, 49, after.path()).message, "");
   EXPECT_EQ(BlockCentered, 0);
   ResetState();
-  EXPECT_EQ(after, run(28, 4));
+  EXPECT_EQ(RunSetToFiles(6, 28, 4, 49, fresh.path()).message, "");
+  EXPECT_EQ(files(after.path()), files(fresh.path()));
 }
 
 }  // namespace
