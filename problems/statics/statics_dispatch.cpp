@@ -9,6 +9,8 @@
 #include "problems/statics/frame_rough_support.h"
 #include "problems/statics/heavy_frame_inclined_bar.h"
 #include "problems/statics/link_chain_equilibrium.h"
+#include "problems/statics/plane_figure_inertia.h"
+#include "problems/statics/plate_body_centroid.h"
 #include "problems/statics/plate_six_bars.h"
 #include "problems/statics/rect_composite_frame.h"
 #include "problems/statics/rolling_friction_angle_bar.h"
@@ -16,6 +18,7 @@
 #include "problems/statics/shaft_pulleys.h"
 #include "problems/statics/shelf_hinge_strut.h"
 #include "problems/statics/six_bar_construction.h"
+#include "problems/statics/solid_body_centroid.h"
 #include "problems/statics/space_truss.h"
 #include "problems/statics/static_invariants.h"
 #include "problems/statics/three_body_construction.h"
@@ -46,6 +49,9 @@ const Route kRoutes[] = {
     // bar forces come from the 6x6 solve.
     {13, Statics13Head, [] { Level == 1 ? Statics13Variant() : Statics13AltVariant(); }},
     {14, Statics14Head, [] { Level == 1 ? Statics14Variant() : Statics14AltVariant(); }},
+    // Level 1 has twelve prepared polygons; above it an outline with a circular part.
+    {15, [] { Level == 1 ? Statics15Head() : Statics15AltHead(); },
+     [] { Level == 1 ? Statics15Variant() : Statics15AltVariant(); }},
     {16, Statics16Head, Statics16Variant},
     {17, Statics17Head, Statics17Variant},
     // Level 1 has a four-bar figure of its own; above it the six bars of the
@@ -54,6 +60,9 @@ const Route kRoutes[] = {
     // joined by a bar.
     {18, [] { Level == 1 ? Statics18Head() : Statics18AltHead(); },
      [] { Level == 1 ? Statics18Variant() : Statics18AltVariant(); }},
+    {19, Statics19Head, Statics19Variant},
+    // One head; level 1 has the catalogue of prepared solids, above it the parametric body.
+    {20, Statics20Head, [] { Level == 1 ? Statics20Variant() : Statics20AltVariant(); }},
     {21, [] { Level == 1 ? Statics21Head() : Statics11Head(21); },
      [] { Level == 1 ? Statics21Variant() : Statics11Variant(21); }},
     {22, [] { Statics12Head(22); }, [] { Statics12Variant(22); }},

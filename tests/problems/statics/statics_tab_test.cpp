@@ -34,6 +34,11 @@ TEST_F(StaticsTabTest, IndexAndLevelChooseTheEntryAndItsArgument) {
       {2, 10, " &tg$\\alpha $&$  \\alpha $", "~кН, $Q$="},
       {3, 4, "  &\\mc{$ R_A$}&\\mc{$ R_B$}", "\\parbox[b]{185pt}{\\small"},
       {9, 7, " & $ X_A $&$ Y_A$&$ Y_D $", "\\parbox[b]{170pt}{\\small\\begin{tabular}{ll}"},
+      {15, 1, "\\No\\ru  & $ A $&$ x_c$&$ y_c$\\\\", "}%\n\\put(0,"},
+      {15, 2, "$ I_{max}$", "\\usebox{\\osi}"},
+      {19, 3, "\\No &$ x_c$&$ y_c$&$ z_c$ & $ F $", "\\makebox(0,0)[r]"},
+      {20, 1, "$ V $&$ x_c$", "\\spehh%\n\\Blue{\\mt"},
+      {20, 2, "$ V $&$ x_c$", "\\vskip2mm\\rule{0pt}{1pt}"},
       {1, 1, " & $S_{AB}$", "$\\angle CED$"},
       {1, 10, " & $S_{AB}$", "$\\angle CED$"},
       {4, 1, "\\mc{$ M_A(Q) $}", " $CN="},
@@ -75,12 +80,12 @@ TEST_F(StaticsTabTest, IndexAndLevelChooseTheEntryAndItsArgument) {
 
 TEST_F(StaticsTabTest, RoutedProblemsOfTheTab) {
   EXPECT_EQ(RoutedProblems(5),
-            (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 16, 17, 18, 21, 22, 23, 27, 28, 37}));
+            (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 27, 28, 37}));
 }
 
 TEST_F(StaticsTabTest, EveryRoutedProblemMakesSoundSets) {
   ExpectEverySetSound(
-      5, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 16, 17, 18, 21, 22, 23, 27, 28, 37}, [](const WholeSet& set) {
+      5, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 27, 28, 37}, [](const WholeSet& set) {
         // Every variant writes its own picture (problem 28 has none).
         if (set.problem != 28) EXPECT_GE(CountOf(TexFile.Text(), "\\begin{picture}"), 34);
         EXPECT_EQ(CountOf(AnswersFile.Text(), "-0.000"), 0);
