@@ -342,14 +342,20 @@ void DrawMomentBySign(int i, int value, const char* neg, const char* pos) {
   PutBoxBySignAtPoint(MirrorSignX * MirrorSignY * value, i, neg, pos);
 }
 
-void DrawFigure1() {
-  PutBox(v.M1real > 0 ? "umomentp" : "umomentm", X(2), MidY(2, 3));
-  PutLabel("$M$", X(2) - 16, MidY(2, 3) - 1);
-  if (v.F1 > 0) {
-    DrawRedForceLabeled(1, 0, "$F$", X(6) - 20, Y(6), 19, -10, -6);
+// The couple on the bar from point m to point m + 1 (its label labelDx to
+// the left) and the horizontal force F at point f (configurations 1, 4, 5).
+void DrawCoupleAndHorizontalF(double M, int m, double labelDx, double F, int f) {
+  PutBox(M > 0 ? "umomentp" : "umomentm", X(m), MidY(m, m + 1));
+  PutLabel("$M$", X(m) - labelDx, MidY(m, m + 1) - 1);
+  if (F > 0) {
+    DrawRedForceLabeled(1, 0, "$F$", X(f) - 20, Y(f), 19, -10, -6);
   } else {
-    DrawRedForceLabeled(-1, 0, "$F$", X(6), Y(6), 19, -28, -6);
+    DrawRedForceLabeled(-1, 0, "$F$", X(f), Y(f), 19, -28, -6);
   }
+}
+
+void DrawFigure1() {
+  DrawCoupleAndHorizontalF(v.M1real, 2, 16, v.F1, 6);
   DrawJoint(1);
   SetLineWidth(10);
   DrawBarFromHinge(2, 1);
@@ -420,16 +426,7 @@ void DrawFigure3() {
   DrawDimensionChains(7, DimScale * FigureSpanX + 20, -22, 1, DimScale, DimScale, 0);
 }
 
-// The couple on bar 4-5 and the horizontal force at point 7 (4 and 5).
-void DrawLoads45() {
-  PutBox(v.M > 0 ? "umomentp" : "umomentm", X(4), MidY(4, 5));
-  PutLabel("$M$", X(4) - 14, MidY(4, 5) - 1);
-  if (v.F > 0) {
-    DrawRedForceLabeled(1, 0, "$F$", X(7) - 20, Y(7), 19, -10, -6);
-  } else {
-    DrawRedForceLabeled(-1, 0, "$F$", X(7), Y(7), 19, -28, -6);
-  }
-}
+void DrawLoads45() { DrawCoupleAndHorizontalF(v.M, 4, 14, v.F, 7); }
 
 void DrawFigure4() {
   DrawLoads45();

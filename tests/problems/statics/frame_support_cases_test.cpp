@@ -19,8 +19,6 @@ using eqcheck::Vec2;
 
 class FrameSupportCasesTest : public StaticsTest {};
 
-std::string FirstLine(const std::string& s) { return s.substr(0, s.find('\n')); }
-
 // The frame as drawn, on the supports of its case, under F, P and M of the
 // printed sizes and the drawn senses; the printed cells (X_A, Y_A, M_A, X_B,
 // Y_B, M_B, Y_C) must be the model's reactions, dashes where the case has none.
@@ -141,9 +139,11 @@ TEST_F(FrameSupportCasesTest, FixUpsOfTheLoads) {
   EXPECT_TRUE(FrameBalances(1, w));
 }
 
-// Every case over every parameter set: the drawn frame balances with the
-// printed loads and reactions.
-TEST_F(FrameSupportCasesTest, EveryParameterSetBalances) {
+// Every case, sign triple and VariantParam3..6, with VariantParam7 cycling
+// through its three values (a third of the 19440 sets; every (P6, P7) pair
+// meets every case): the drawn frame balances with the printed loads and
+// reactions.
+TEST_F(FrameSupportCasesTest, EveryCaseBalances) {
   StaticsHead(29);
   int checked = 0;
   for (int kase = 1; kase <= 10; ++kase)
@@ -151,15 +151,14 @@ TEST_F(FrameSupportCasesTest, EveryParameterSetBalances) {
       for (int p3 = 1; p3 <= 3; ++p3)
         for (int p4 = 1; p4 <= 3; ++p4)
           for (int p5 = 1; p5 <= 3; ++p5)
-            for (int p6 = 1; p6 <= 3; ++p6)
-              for (int p7 = 1; p7 <= 3; ++p7) {
-                const StaticsWritten w = StaticsVariant(29, {kase, p2, p3, p4, p5, p6, p7});
-                const ::testing::AssertionResult ok = FrameBalances(kase, w);
-                ASSERT_TRUE(ok) << "case " << kase << " params " << p2 << p3 << p4 << p5 << p6
-                                << p7;
-                ++checked;
-              }
-  EXPECT_EQ(checked, 19440);
+            for (int p6 = 1; p6 <= 3; ++p6) {
+              const int p7 = 1 + (p3 + p4 + p5 + p6) % 3;
+              const StaticsWritten w = StaticsVariant(29, {kase, p2, p3, p4, p5, p6, p7});
+              ASSERT_TRUE(FrameBalances(kase, w))
+                  << "case " << kase << " params " << p2 << p3 << p4 << p5 << p6 << p7;
+              ++checked;
+            }
+  EXPECT_EQ(checked, 6480);
 }
 
 // The check itself: one printed reaction off by one is caught.

@@ -10,6 +10,8 @@
 
 namespace statics_test {
 
+std::string FirstLine(const std::string& text) { return text.substr(0, text.find('\n')); }
+
 eqcheck::Vec2 DrawnPoint(int i) { return {PointX[i] / DimScale, PointY[i] / DimScale}; }
 
 std::vector<eqcheck::Vec2> DrawnVectors(const std::string& text) {

@@ -12,6 +12,9 @@
 
 namespace statics_test {
 
+/// The text up to its first line end.
+std::string FirstLine(const std::string& text);
+
 /// Point i as drawn, in metres: (PointX[i], PointY[i]) / DimScale. The
 /// picture's shift does not matter to equilibrium; its mirror image does.
 eqcheck::Vec2 DrawnPoint(int i);

@@ -22,8 +22,6 @@ using eqcheck::Vec2;
 
 class ThreadCylinderConstructionTest : public StaticsTest {};
 
-std::string FirstLine(const std::string& s) { return s.substr(0, s.find('\n')); }
-
 std::vector<double> Row(const std::string& ans) {
   // The number, then five cells each on its own line.
   std::string joined;

@@ -20,8 +20,6 @@ using eqcheck::Vec2;
 
 class ThreeBodyBarConstructionTest : public StaticsTest {};
 
-std::string FirstLine(const std::string& s) { return s.substr(0, s.find('\n')); }
-
 // The three bodies as drawn: A on a fixed hinge, B and C on rods (vertical
 // or horizontal by VariantParam1), bar 1 between B and C, F on A and on B,
 // M on C with the printed sizes and drawn senses.

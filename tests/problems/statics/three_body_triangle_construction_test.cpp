@@ -21,8 +21,6 @@ using eqcheck::Vec2;
 
 class ThreeBodyTriangleConstructionTest : public StaticsTest {};
 
-std::string FirstLine(const std::string& s) { return s.substr(0, s.find('\n')); }
-
 // The construction as drawn: the triangle 1-2-3 (rigid), B's body from
 // joint 1, A's body from joint 2, the horizontal link C-3; F on B's body at
 // the height of joint 3, the opposite F on A's body, P at joint 2, M on the

@@ -21,8 +21,6 @@ using eqcheck::Vec2;
 
 class TwoBodyConstructionTest : public StaticsTest {};
 
-std::string FirstLine(const std::string& s) { return s.substr(0, s.find('\n')); }
-
 double Load(const std::string& main, const char* key) {
   const double v = NumberAfter(main, key);
   return std::isnan(v) ? 0 : v;
@@ -181,8 +179,10 @@ TEST_F(TwoBodyConstructionTest, LevelChoosesTheConfiguration) {
 }
 
 // Configuration 1 over every parameter set it reads: the points never need a
-// rebuild, the search always finds whole reactions (no fallback) and the
-// check holds.
+// rebuild, the check holds and the search always finds whole reactions. The
+// fallback loads are D times (-2, -1, 1, 2)[VariantParam7], which the
+// variant reads for nothing else: the same text for 1 and 4 shows no set
+// falls back.
 TEST_F(TwoBodyConstructionTest, ConfigurationOneNeverFallsBack) {
   StaticsHead(24);
   for (int p1 = 1; p1 <= 16; ++p1)  // the four bits it reads
@@ -192,10 +192,10 @@ TEST_F(TwoBodyConstructionTest, ConfigurationOneNeverFallsBack) {
           const StaticsWritten w = StaticsVariant(24, {p1, p2, 1, p4, p5, 1, 4}, 1);
           ASSERT_EQ(w.main.find("**"), std::string::npos);
           ASSERT_EQ(w.main.find("error"), std::string::npos);
-          // The fallback loads are multiples of D by 2 (VariantParam7 = 4):
-          // the printed M would equal D; a whole answer shows the search ended.
           ASSERT_TRUE(Balances(1, 4, w)) << p1 << p2 << p4 << p5;
-          ASSERT_LT(NumberAfter(w.main, "$M="), 40) << p1 << p2 << p4 << p5;
+          const StaticsWritten other = StaticsVariant(24, {p1, p2, 1, p4, p5, 1, 1}, 1);
+          ASSERT_EQ(other.main, w.main) << p1 << p2 << p4 << p5;
+          ASSERT_EQ(other.ans, w.ans) << p1 << p2 << p4 << p5;
         }
 }
 
