@@ -217,6 +217,17 @@ TEST_F(TwoBodyConstructionTest, EveryConfigurationBalances) {
         }
 }
 
+// Configuration 7 with s = -1 and y5 = 1 (VariantParam1 = 4, the digit sum
+// 4): A would sit on B and the triangles could turn; A is raised two metres.
+TEST_F(TwoBodyConstructionTest, ConfigurationSevenKeepsAOffB) {
+  StaticsHead(24);
+  const StaticsWritten w = StaticsVariant(24, {4, 2, 7, 1, 2, 1, 3}, 8);
+  const double height = DrawnPoint(2).y - DrawnPoint(1).y;
+  // Mirrored about the horizontal axis (VariantParam7 = 3): A is 2 m below B.
+  EXPECT_NEAR(height, -2, 1e-9);
+  EXPECT_TRUE(Balances(7, 3, w));
+}
+
 TEST_F(TwoBodyConstructionTest, AWrongReactionIsCaught) {
   StaticsHead(24);
   StaticsWritten w = StaticsVariant(24, {37, 2, 3, 4, 2, 5, 3}, 3);
