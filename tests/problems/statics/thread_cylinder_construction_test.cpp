@@ -148,8 +148,10 @@ TEST_F(ThreadCylinderConstructionTest, WorkedRowAndHead) {
 // and balance with it, and "ERROR!" is never written.
 TEST_F(ThreadCylinderConstructionTest, ConfigurationThreeLowersTheWeight) {
   StaticsHead(30);
+  // Thirteen steps for the first, twelve for the next three, none for the last.
   const StaticsParams sets[] = {{3, 1, 2, 1, 3, 1, 12}, {3, 1, 2, 1, 3, 1, 11},
-                                {3, 1, 2, 1, 2, 1, 12}, {3, 1, 1, 1, 1, 1, 1}};
+                                {3, 1, 2, 1, 2, 1, 12}, {3, 1, 1, 1, 3, 1, 12},
+                                {3, 1, 1, 1, 1, 1, 1}};
   for (const StaticsParams& p : sets) {
     SCOPED_TRACE(p[6]);
     const StaticsWritten w = StaticsVariant(30, p);
