@@ -42,7 +42,6 @@ constexpr std::array<std::array<int, 3>, 8> kStatics29SignTable = {{{1, 1, 1},
 
 double X(int i) { return PointX[i]; }
 double Y(int i) { return PointY[i]; }
-void SetPoint(int i, double x, double y) { PointX[i] = x, PointY[i] = y; }
 
 std::string Cell(int v) { return Str(v, 4); }
 

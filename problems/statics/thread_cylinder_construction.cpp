@@ -27,7 +27,6 @@ int m7 = 1;
 
 double X(int i) { return PointX[i]; }
 double Y(int i) { return PointY[i]; }
-void SetPoint(int i, double x, double y) { PointX[i] = x, PointY[i] = y; }
 
 void MirrorAboutVertical(int n) {
   if (m7 == 2) MirrorPointsX(n);

@@ -33,7 +33,6 @@ constexpr std::array<int, 4> kT2 = {1, -1, 1, -1};
 
 double X(int i) { return PointX[i]; }
 double Y(int i) { return PointY[i]; }
-void SetPoint(int i, double x, double y) { PointX[i] = x, PointY[i] = y; }
 
 int Determinant26() {
   const int bB = cs.betaB, bC = cs.betaC, p = cs.p, q = cs.q, c = cs.c, d = cs.d, e = cs.e,

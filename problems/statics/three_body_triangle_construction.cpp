@@ -36,7 +36,6 @@ constexpr std::array<int, 4> kFactorM = {1, -1, 1, -1};
 
 double X(int i) { return PointX[i]; }
 double Y(int i) { return PointY[i]; }
-void SetPoint(int i, double x, double y) { PointX[i] = x, PointY[i] = y; }
 
 void Statics25SolveAndCheck() {
   const int a = cs.a, b = cs.b, H = cs.H, e = cs.e, k = cs.k;

@@ -49,7 +49,6 @@ int Tau(int b) { return 3 - 2 * b; }
 
 double X(int i) { return PointX[i]; }
 double Y(int i) { return PointY[i]; }
-void SetPoint(int i, double x, double y) { PointX[i] = x, PointY[i] = y; }
 
 std::string I4(int n) { return Str(n, 4); }
 std::string R4(double x) { return Str(x, 4, 0); }
