@@ -427,16 +427,22 @@ void DrawFigure3() {
 
 void DrawLoads45() { DrawCoupleAndHorizontalF(v.M, 4, 14, v.F, 7); }
 
-void DrawFigure4() {
-  DrawLoads45();
-  SetLineWidth(10);
-  PutBox("promzadhl", X(3) + 1, Y(3));
+// Body 1 (A-2-3) and body 2 from gap right of point 3 to B, at the width
+// already set; the width goes back to 1.
+void DrawBodies45(double gap) {
   DrawTwoBarsFrom(1, 2, 3);
-  MoveTo(X(3) + 3, Y(3));
+  MoveTo(X(3) + gap, Y(3));
   LineToPoint(4);
   LineToPoint(5);
   DrawBarFromHinge(5, 6);
   SetLineWidth(1);
+}
+
+void DrawFigure4() {
+  DrawLoads45();
+  SetLineWidth(10);
+  PutBox("promzadhl", X(3) + 1, Y(3));
+  DrawBodies45(3);
   PutLabel("$A$", X(1) - 8, Y(1) - 2);
   PutLabel("$B$", X(6) + 6 * Statics24SignA - 3, Y(6) - 2);
   PutFixedHingeAtPoint(6);
@@ -452,12 +458,7 @@ void DrawFigure5() {
   DrawLoads45();
   DrawJoint(3);
   SetLineWidth(10);
-  DrawTwoBarsFrom(1, 2, 3);
-  MoveTo(X(3) + 1.5, Y(3));
-  LineToPoint(4);
-  LineToPoint(5);
-  DrawBarFromHinge(5, 6);
-  SetLineWidth(1);
+  DrawBodies45(1.5);
   PutLabel("$A$", X(1) - 10, Y(1) - 2);
   PutLabel("$B$", X(6) - 6 * Statics24SignA - 3, Y(6) + 3);
   if (Statics24SignA == 1) {
