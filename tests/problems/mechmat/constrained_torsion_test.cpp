@@ -1,6 +1,8 @@
 // Constrained torsion: the printed angle against a finite-difference solution
 // of the torsion equation, and the data rules of the variant.
+#include <array>
 #include <cmath>
+#include <utility>
 #include <random>
 #include <string>
 #include <vector>
@@ -72,6 +74,119 @@ TEST_F(ConstrainedTorsionTest, AngleMatchesFiniteDifferences) {
             d.l3 / 100.0, d.l1 / 100.0, (d.l1 + d.l2) / 100.0, d.m, load == 4 ? d.m1 : 0,
             bimoment, 8e10 * jd, 2e11 * d.jOmega * 1e-18);
         EXPECT_NEAR(row[5], phi, 6e-4 + 2e-3 * std::abs(phi));
+      }
+    }
+  }
+}
+
+/// Principal sectorial coordinates of a thin-walled section of unit wall
+/// thickness, the walls walked from node 0 (each wall starting at a node
+/// already reached), by integration along the walls in small pieces.
+struct WallSection {
+  std::vector<std::pair<double, double>> nodes;
+  std::vector<std::pair<int, int>> walls;
+};
+std::vector<double> PrincipalSectorial(const WallSection& s, double& jOmega) {
+  struct Piece {
+    double x, y, w0, w1, len;  // midpoint, omega at both ends about the origin, length
+  };
+  const int steps = 200;
+  auto walk = [&](double px, double py, std::vector<double>& at, std::vector<Piece>& pieces) {
+    at.assign(s.nodes.size(), 0);
+    pieces.clear();
+    for (const auto& [i, j] : s.walls) {
+      const auto [xi, yi] = s.nodes[i];
+      const auto [xj, yj] = s.nodes[j];
+      double w = at[i];
+      for (int k = 0; k < steps; ++k) {
+        const double xa = xi + (xj - xi) * k / steps, ya = yi + (yj - yi) * k / steps;
+        const double xb = xi + (xj - xi) * (k + 1) / steps, yb = yi + (yj - yi) * (k + 1) / steps;
+        const double dw = -((xa - px) * (yb - py) - (xb - px) * (ya - py));
+        pieces.push_back({(xa + xb) / 2, (ya + yb) / 2, w, w + dw, std::hypot(xb - xa, yb - ya)});
+        w += dw;
+      }
+      at[j] = w;
+    }
+  };
+  std::vector<double> at;
+  std::vector<Piece> pieces;
+  walk(0, 0, at, pieces);
+  double f = 0, sx = 0, sy = 0;
+  for (const Piece& q : pieces) f += q.len, sx += q.x * q.len, sy += q.y * q.len;
+  const double xc = sx / f, yc = sy / f;
+  // The pole with int omega x~ = int omega y~ = 0: omega is linear in the
+  // pole, so three walks give the 2x2 system.
+  auto moments = [&](double px, double py, double& mx, double& my) {
+    walk(px, py, at, pieces);
+    mx = my = 0;
+    for (const Piece& q : pieces) {
+      const double w = (q.w0 + q.w1) / 2;
+      mx += w * (q.x - xc) * q.len, my += w * (q.y - yc) * q.len;
+    }
+  };
+  double m0x, m0y, m1x, m1y, m2x, m2y;
+  moments(0, 0, m0x, m0y);
+  moments(1, 0, m1x, m1y);
+  moments(0, 1, m2x, m2y);
+  const double a11 = m1x - m0x, a12 = m2x - m0x, a21 = m1y - m0y, a22 = m2y - m0y;
+  const double d = a11 * a22 - a12 * a21;
+  const double px = (-m0x * a22 + m0y * a12) / d, py = (-a11 * m0y + a21 * m0x) / d;
+  walk(px, py, at, pieces);
+  double mean = 0;
+  for (const Piece& q : pieces) mean += (q.w0 + q.w1) / 2 * q.len;
+  mean /= f;
+  jOmega = 0;
+  for (const Piece& q : pieces) {
+    // omega is linear on a piece: the exact mean of its square.
+    const double a = q.w0 - mean, b = q.w1 - mean;
+    jOmega += (a * a + a * b + b * b) / 3 * q.len;
+  }
+  for (double& w : at) w -= mean;
+  return at;
+}
+
+// The four prepared sections as the figure draws them (points 1..3 at the
+// nodes the picture marks): their sectorial coordinates and J_omega by
+// integration equal the section table's, up to the sense of omega.
+TEST_F(ConstrainedTorsionTest, SectionTablesMatchTheDrawnSections) {
+  for (int section = 1; section <= 4; ++section) {
+    for (const MechParams& p : {MechParams{section, 1, 1, 1, 1, 1, 1},
+                                MechParams{section, 4, 5, 5, 20, 1, 1}}) {
+      SetMechVariant(p);
+      const ConstrainedTorsionData d = ConstrainedTorsionFromParams();
+      const double b = d.b, h = d.h;
+      WallSection s;
+      std::array<int, 3> marked{};
+      switch (section) {
+        case 1:  // I: flanges b, web h; 1, 2 the lower flange's tips, 3 above 2
+          s.nodes = {{0, 0}, {-b / 2, 0}, {b / 2, 0}, {0, h}, {-b / 2, h}, {b / 2, h}};
+          s.walls = {{0, 1}, {0, 2}, {0, 3}, {3, 4}, {3, 5}};
+          marked = {1, 2, 5};
+          break;
+        case 2:  // channel, web on the far side: 1 a tip, 2 and 3 the web's corners
+          s.nodes = {{0, 0}, {b, 0}, {b, h}, {0, h}};
+          s.walls = {{0, 1}, {1, 2}, {2, 3}};
+          marked = {0, 1, 2};
+          break;
+        case 3:  // Z: 1 the lower tip, 2 the upper web corner, 3 the upper tip
+          s.nodes = {{0, 0}, {b, 0}, {b, h}, {2 * b, h}};
+          s.walls = {{0, 1}, {1, 2}, {2, 3}};
+          marked = {0, 2, 3};
+          break;
+        default:  // tube 2b x h slit in the lower wall: 1, 2 lower corners, 3 above 2
+          s.nodes = {{b - 1e-9, 0}, {0, 0}, {0, h}, {2 * b, h}, {2 * b, 0}, {b + 1e-9, 0}};
+          s.walls = {{0, 1}, {1, 2}, {2, 3}, {3, 4}, {4, 5}};
+          marked = {1, 4, 3};
+          break;
+      }
+      double jOmega = 0;
+      const std::vector<double> w = PrincipalSectorial(s, jOmega);
+      SCOPED_TRACE(::testing::Message() << "section " << section << " b " << b << " h " << h);
+      // The piece sums carry a relative error of a few 1e-6.
+      EXPECT_NEAR(jOmega, d.jOmega, 1e-4 * d.jOmega);
+      const double sense = w[marked[0]] * d.omega[1] > 0 ? 1 : -1;
+      for (int k = 0; k < 3; ++k) {
+        EXPECT_NEAR(sense * w[marked[k]], d.omega[k + 1], 1e-4 * std::abs(d.omega[1])) << k + 1;
       }
     }
   }
