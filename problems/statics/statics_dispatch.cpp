@@ -7,6 +7,7 @@
 #include "problems/statics/frame_linear_arc_load.h"
 #include "problems/statics/frame_one_sided_support.h"
 #include "problems/statics/frame_rough_support.h"
+#include "problems/statics/frame_support_cases.h"
 #include "problems/statics/heavy_frame_inclined_bar.h"
 #include "problems/statics/link_chain_equilibrium.h"
 #include "problems/statics/plane_figure_inertia.h"
@@ -21,11 +22,15 @@
 #include "problems/statics/solid_body_centroid.h"
 #include "problems/statics/space_truss.h"
 #include "problems/statics/static_invariants.h"
+#include "problems/statics/thread_cylinder_construction.h"
+#include "problems/statics/three_body_bar_construction.h"
 #include "problems/statics/three_body_construction.h"
+#include "problems/statics/three_body_triangle_construction.h"
 #include "problems/statics/three_force_body.h"
 #include "problems/statics/triangular_truss.h"
 #include "problems/statics/truss_two_forces.h"
 #include "problems/statics/truss_with_posts.h"
+#include "problems/statics/two_body_construction.h"
 #include "problems/statics/two_body_frame.h"
 
 namespace {
@@ -67,8 +72,14 @@ const Route kRoutes[] = {
      [] { Level == 1 ? Statics21Variant() : Statics11Variant(21); }},
     {22, [] { Statics12Head(22); }, [] { Statics12Variant(22); }},
     {23, Statics23Head, Statics23Variant},
+    // The configuration follows Level below 8 (read by the variant entry).
+    {24, Statics24Head, Statics24Variant},
+    {25, Statics25Head, Statics25Variant},
+    {26, Statics26Head, Statics26Variant},
     {27, Statics27Head, Statics27Variant},
     {28, Statics28Head, Statics28Variant},
+    {29, Statics29Head, Statics29Variant},
+    {30, Statics30Head, Statics30Variant},
     {37, Statics37Head, Statics37Variant},
 };
 
