@@ -186,14 +186,18 @@ void BuildImpulseSystem04() {
 
 void BuildImpulseSystem05() {
   const int m1 = d(1) + 1, m2 = 2 * m1, m3 = d(2) + 1, p = d(4) + 1 + 2 * d(3);
+  // The rod makes both axles move at one speed v; wheel 3 rolls on the floor,
+  // so its top moves at 2v.
+  int v;
   if (VariantParam2 == 1) {
     st.S = 2 * (3 * m3 + 5 * m1) * p * m1;
-    Speeds(3 * (2 * m1 + m3) * p, 0, 2 * p * m1);
+    v = 2 * p * m1;
+    Speeds(3 * (2 * m1 + m3) * p, v, 2 * v);
   } else {
     st.S = (3 * m3 + 5 * m1) * p;
-    Speeds(p, 0, 2 * p);
+    v = 2 * p;
+    Speeds(p, v, 2 * v);
   }
-  st.PointSpeeds[2] = st.PointSpeeds[3] / 2;
   BeginPicture(110, 75, -10, -10);
   Floor(0, 135, 0);
   Wheel(30, 25, 50);
