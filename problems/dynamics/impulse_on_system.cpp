@@ -320,7 +320,7 @@ void BuildImpulseSystem08() {
   DrawCircle(36, 20, 26);
   TexWriteLn("");
   DrawBlock(5, 50, 4, 0, 40, 6);
-  DrawArcWithText(0, "\\alpha", 1, 1, 31, 0.27, 1.5707963268, 6);
+  DrawArcWithText(0, "$\\alpha$", 1, 1, 31, 0.27, 1.5707963268, 6);
   DrawLabeledLineA('1', 5, 48);
   DrawLabeledLineA('2', 13, 20);
   DrawLabeledLineA('3', 52, 11);
