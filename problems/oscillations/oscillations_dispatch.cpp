@@ -1,8 +1,12 @@
 // Routing table of the "Колебания" tab: problem index to head and variant entries.
 #include "problems/dynamics/two_cylinder_pulleys.h"
+#include "problems/oscillations/damped_vibration.h"
+#include "problems/oscillations/forced_vibration.h"
 #include "problems/oscillations/integer_frequency_mechanism.h"
+#include "problems/oscillations/rod_cylinder_mechanisms.h"
 #include "problems/oscillations/rolling_cylinders.h"
 #include "problems/oscillations/spring_stiffness_choice.h"
+#include "problems/oscillations/three_spring_mass.h"
 #include "problems/oscillations/truss_node_vibration.h"
 #include "shell/dispatch.h"
 
@@ -22,7 +26,11 @@ const Route kRoutes[] = {
     {2, Problem2Head, Problem2Variant},
     {3, [] { Dynamics14Head(19); }, [] { Dynamics14Variant(19); }},
     {4, Oscillations04Head, Oscillations04Variant},
+    {5, Oscillations05Head, Oscillations05Variant},
+    {6, Oscillations06Head, Oscillations06Variant},
+    {7, Oscillations07Head, Oscillations07Variant},
     {8, LogicProb13Head, LogicProb13Variant},
+    {9, Oscillations09Head, Oscillations09Variant},
 };
 
 }  // namespace

@@ -34,7 +34,13 @@ const RouteCase kRouteCases[] = {
     {11, 3, 8, "три предельные частоты", " $c_2=$"},
     {11, 4, 1, "двух однородных  цилиндров", "\\usebox{\\OsnPruz}"},
     {11, 4, 9, "двух однородных  цилиндров", "\\usebox{\\OsnPruz}"},
+    {11, 5, 1, "скреплен с тремя", "\\usebox{\\Pruzina}"},
+    {11, 5, 10, "скреплен с тремя", "\\usebox{\\Pruzina}"},
+    {11, 6, 3, "оказывающей сопротивление", "$x(t)=e^{-5t}("},
+    {11, 7, 5, "аплитуда вынужденных колебаний", "Найти массу точки."},
     {11, 8, 1, "частоты собственных малых колебаний", " $m=1$~кг,"},
+    {11, 9, 1, "однородного стержня, двух цилиндров", "\\usebox{\\lins}"},
+    {11, 9, 10, "однородного стержня, двух цилиндров", "\\usebox{\\lins}"},
     {11, 8, 6, "частоты собственных малых колебаний", " $m=4$~кг,", {1, 1, 1, 1, 2}},
     {9, 13, 1, "определить вероятность попадания", "$m_1=1$~кг, $m_2=2$~кг."},
     {9, 13, 3, "определить вероятность попадания", "$m_1=9$~кг, $m_2=10$~кг.", {1, 1, 1, 1, 3}},
@@ -66,17 +72,32 @@ TEST_F(OscillationsDispatchTest, RoutesByIndexAndLevel) {
   }
 }
 
-// The compile check and the window's refusal of unbuilt problems follow the
-// routes: problems 1 and 2 have a generator at every level (the tab's own at
-// level 1, the Lagrange-equation generator above), problem 3 the latter.
-TEST_F(OscillationsDispatchTest, BuiltLevelsFollowTheRows) {
-  const std::vector<int> routed = RoutedProblems(11);
-  const std::set<int> has(routed.begin(), routed.end());
-  for (int index : {1, 2, 3, 4, 8}) EXPECT_TRUE(has.count(index)) << index;
+// The tab is complete: every problem of its list is routed and built at
+// every level (problems 1 and 2 by the tab's own generator at level 1 and the
+// Lagrange-equation generator above, problem 3 by the latter).
+TEST_F(OscillationsDispatchTest, EveryProblemOfTheListIsBuiltAtEveryLevel) {
+  std::vector<int> all;
+  for (int index = 1; index <= LastProblemIndex(11); ++index) all.push_back(index);
+  EXPECT_EQ(all.size(), 9u);
+  EXPECT_EQ(RoutedProblems(11), all);
   for (int level = 1; level <= 10; ++level) {
     SCOPED_TRACE(level);
-    for (int index : {1, 2, 3, 4, 8}) EXPECT_TRUE(ProblemBuilt(11, index, level)) << index;
+    for (int index : all) EXPECT_TRUE(ProblemBuilt(11, index, level)) << index;
     EXPECT_TRUE(ProblemBuilt(9, 13, level));
+  }
+}
+
+// Problem 3 is the Lagrange-equation generator's kind 19 at every level: the
+// same head and variant whatever the level.
+TEST_F(OscillationsDispatchTest, ProblemThreeIsTheSameAtEveryLevel) {
+  const VariantParams p{3, 2, 1, 2, 3, 17, 9};
+  const OscWritten head = OscHead(11, 3, 1), variant = OscVariant(11, 3, p, 1);
+  EXPECT_NE(head.ans.find("\\hline"), std::string::npos);
+  for (int level = 2; level <= 10; ++level) {
+    SCOPED_TRACE(level);
+    const OscWritten h = OscHead(11, 3, level), v = OscVariant(11, 3, p, level);
+    EXPECT_EQ(h.main + h.ans, head.main + head.ans);
+    EXPECT_EQ(v.main + v.ans, variant.main + variant.ans);
   }
 }
 

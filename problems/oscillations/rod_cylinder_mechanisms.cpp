@@ -1,0 +1,517 @@
+// Ten one-degree-of-freedom mechanisms of a rod, two cylinders (or a
+// cylinder and a pulley) and a spring ("Колебания" tab, problem 9).
+#include "problems/oscillations/rod_cylinder_mechanisms.h"
+
+#include <cmath>
+#include <string>
+
+#include "figures/geometry.h"
+#include "figures/hatching.h"
+#include "figures/primitives.h"
+#include "shell/state.h"
+#include "shell/texout/answers.h"
+#include "shell/texout/fractions.h"
+#include "shell/texout/numfmt.h"
+#include "shell/texout/writers.h"
+
+namespace {
+
+// Picture units throughout; the macro file's springs are 30 long, "pruzh"
+// to the right of where it is put and "pruzv" downwards from it.
+constexpr double kSpring = 30;
+constexpr double kPi = 3.14159265358979323846;
+
+struct Pt {
+  double x, y;
+};
+
+Pt Rim(Pt c, double r, double degrees) {
+  const double a = degrees * kPi / 180;
+  return {c.x + r * std::cos(a), c.y + r * std::sin(a)};
+}
+
+void Rod(Pt a, Pt b) {
+  SetLineWidth(15);
+  DrawLine(a.x, a.y, b.x, b.y);
+  SetLineWidth(1);
+}
+
+void Thread(Pt a, Pt b) {
+  DrawLine(a.x, a.y, b.x, b.y);
+  TexWriteLn();
+}
+
+void Cylinder(Pt c, double r) {
+  DrawCircle(c.x, c.y, 2 * r);
+  TexWriteLn();
+}
+
+void Stepped(Pt c, double outer, double hub) {
+  DrawDoubleCircle(static_cast<byte>(2 * outer), static_cast<byte>(2 * hub), c.x, c.y);
+  TexWriteLn();
+}
+
+// A fixed axle: the hinge savebox at the centre.
+void Axle(Pt c) {
+  PutFixedHinge(c.x, c.y);
+  TexWriteLn();
+}
+
+// The axle of a body that moves: a ring at its centre.
+void MovingAxle(Pt c) {
+  DrawCircle(c.x, c.y, 3);
+  TexWriteLn();
+}
+
+void Floor(double x1, double x2, double y) { PutHatchUD(-1, x1, y, x2 - x1); }
+void Ceiling(double x1, double x2, double y) { PutHatchUD(1, x1, y, x2 - x1); }
+
+// A horizontal spring from a wall at xw to the point at (x, y), either side.
+void SpringFromWall(double xw, Pt at) {
+  if (xw < at.x) {
+    PutHatchLR(-1, xw, at.y - 6, 12);
+    PutBox("pruzh", xw, at.y);
+    if (at.x > xw + kSpring) DrawLine(xw + kSpring, at.y, at.x, at.y);
+  } else {
+    PutHatchLR(1, xw, at.y - 6, 12);
+    PutBox("pruzh", xw - kSpring, at.y);
+    if (at.x < xw - kSpring) DrawLine(at.x, at.y, xw - kSpring, at.y);
+  }
+  TexWriteLn();
+}
+
+// A vertical spring from the point down to a floor at yFloor; the floor's
+// hatch is left to the caller when hatched is false.
+void SpringToFloor(Pt at, double yFloor, bool hatched = true) {
+  PutBox("pruzv", at.x, yFloor + kSpring);
+  if (at.y > yFloor + kSpring) DrawLine(at.x, at.y, at.x, yFloor + kSpring);
+  TexWriteLn();
+  if (hatched) Floor(at.x - 6, at.x + 6, yFloor);
+}
+
+// A vertical spring from a ceiling at yCeil down to the point.
+void SpringToCeiling(Pt at, double yCeil) {
+  Ceiling(at.x - 6, at.x + 6, yCeil);
+  PutBox("pruzv", at.x, yCeil);
+  if (at.y < yCeil - kSpring) DrawLine(at.x, yCeil - kSpring, at.x, at.y);
+  TexWriteLn();
+}
+
+// The open belt of two pulleys: their two outer common tangents.
+void Belt(Pt c1, double r1, Pt c2, double r2) {
+  const double dx = c2.x - c1.x, dy = c2.y - c1.y, d = std::hypot(dx, dy);
+  const double ux = dx / d, uy = dy / d, s = (r1 - r2) / d, q = std::sqrt(1 - s * s);
+  for (int side : {1, -1}) {
+    const double nx = s * ux - side * q * uy, ny = s * uy + side * q * ux;
+    DrawLine(c1.x + r1 * nx, c1.y + r1 * ny, c2.x + r2 * nx, c2.y + r2 * ny);
+  }
+  TexWriteLn();
+}
+
+// Body k's number, its leader ending at the body's point b.
+void Number(int k, Pt b) { PutNumberWithLeader('0' + k, b.x - 9, b.y + 1); }
+
+// The seven short strokes that hatch a small support, written as one command.
+void VerticalStrokes(double y) {
+  TexTextNumLn("\\multiput(17,", ")(0,-1){7}{\\mt{0}{0}\\pp{2}{1}}", y);
+}
+void HorizontalStrokesAt(double x, double y) {
+  TexWriteLn("\\multiput(" + FmtReal(x) + "," + FmtReal(y) +
+             ")(1.5,0){7}{\\mt{0}{2}\\pp{2}{0}}");
+}
+
+double LambdaOf(int p2, double l1, double l2, double l3) {
+  return p2 == 1 ? l1 : p2 == 2 ? l2 : l3;
+}
+
+}  // namespace
+
+void PutNumberWithLeader(int code, double x, double y) {
+  PutLabel(std::string(1, static_cast<char>(code)), x, y);
+  PutBox("lins", x, y);
+  TexWriteLn();
+}
+
+// A rolling cylinder (1) and a cylinder on a fixed axle (3) carry the rod (2).
+void DrawOsc9Figure1(Osc9Mechanism& m) {
+  const Pt c1{42, 12}, c3{80, 14};
+  const double rodY = 24.75;
+  BeginPicture(120, 80, 0, -15);
+  Floor(26, 58, 0);
+  Cylinder(c1, 12);
+  MovingAxle(c1);
+  Cylinder(c3, 10);
+  Axle(c3);
+  Rod({32, rodY}, {86, rodY});
+  if (m.p2 == 1) {
+    SpringFromWall(2, c1);
+  } else if (m.p2 == 2) {
+    SpringFromWall(0, {32, rodY});
+  } else {
+    SpringToCeiling({90, c3.y}, c3.y + 30);
+  }
+  Number(1, Rim(c1, 12, 135));
+  Number(2, {60, rodY + 0.75});
+  Number(3, Rim(c3, 10, 225));
+  EndPicture();
+  m.m1 = 8 * (m.d[1] + 1);
+  m.m2 = m.p3;
+  m.m3 = 2 * m.p4;
+  m.mu = 3.0 * m.m1 / 8 + m.m2 + m.m3 / 2.0;
+  m.lambda = LambdaOf(m.p2, 0.5, 1, 1);
+  TexWriteLn("\\\\");
+}
+
+// The rod (2) lies on two cylinders on fixed axles (1, 3).
+void DrawOsc9Figure2(Osc9Mechanism& m) {
+  const Pt c1{35, 15}, c3{85, 15};
+  const double rodY = 27.75;
+  BeginPicture(120, 80, 0, -15);
+  Cylinder(c1, 12);
+  Axle(c1);
+  Cylinder(c3, 12);
+  Axle(c3);
+  Rod({32, rodY}, {88, rodY});
+  if (m.p2 == 1) {
+    SpringFromWall(0, {32, rodY});
+  } else if (m.p2 == 2) {
+    SpringFromWall(120, {88, rodY});
+  } else {
+    SpringToCeiling({23, c1.y}, c1.y + 30);
+  }
+  Number(1, Rim(c1, 12, 225));
+  Number(2, {60, rodY + 0.75});
+  Number(3, Rim(c3, 12, 225));
+  EndPicture();
+  m.m1 = 2 * (m.d[1] + m.d[2] + m.d[3] + 1);
+  m.m2 = m.p3;
+  m.m3 = 2 * m.p4;
+  m.mu = m.m1 / 2.0 + m.m2 + m.m3 / 2.0;
+  m.lambda = 1;
+  TexWriteLn("\\\\");
+}
+
+// Cylinder 1 turns on its axle O with the rod OA (3) fixed to it and drives
+// cylinder 2 by its rim.
+void DrawOsc9Figure3(Osc9Mechanism& m) {
+  const double r1 = 2 * m.p4 + 18, r2 = r1 - m.p3 - 5;
+  const Pt o{49, 22}, a{o.x - 2 * r1, o.y};
+  const Pt c2 = Rim(o, r1 + r2, 30);
+  BeginPicture(120, 80, -20, -14);
+  Cylinder(o, r1);
+  Axle(o);
+  Cylinder(c2, r2);
+  Axle(c2);
+  Rod(o, a);
+  TexWriteLn();
+  PutLabel("$O$", o.x + 2, o.y + 2);
+  PutLabel("$A$", a.x - 2, a.y + 3);
+  if (m.p2 == 1) {
+    SpringToFloor(a, -8);
+  } else if (m.p2 == 2) {
+    const double y = o.y - r1;
+    DrawLine(19, y - 4, 19, y + 4);
+    VerticalStrokes(y + 3);
+    PutBox("pruzh", 19, y);
+    TexWriteLn();
+  } else {
+    SpringToFloor({c2.x + r2, c2.y}, c2.y - 30);
+  }
+  Number(1, Rim(o, r1, 240));
+  Number(2, Rim(c2, r2, 120));
+  Number(3, {o.x - 1.2 * r1, o.y + 0.75});
+  EndPicture();
+  m.m1 = 2 * m.p3;
+  m.m2 = 2 * m.p4;
+  m.m3 = 3 * (m.d[1] + 1);
+  m.mu = m.m1 / 2.0 + m.m2 / 2.0 + 4.0 * m.m3 / 3;
+  m.lambda = LambdaOf(m.p2, 2, 1, 1);
+  TexTextNumLn("\\\\ $OA=2R_1$, $R_2=", "R_1$, ", r2 / r1);
+}
+
+// The stepped cylinder 1 rolls on its rim; the rod (2) lies on its hub and on
+// cylinder 3, which rolls under the rod's other end.
+void DrawOsc9Figure4(Osc9Mechanism& m) {
+  const Pt c1{10, 16}, c3{55, 12};
+  const double rodY = 24.75;
+  BeginPicture(120, 80, -20, -15);
+  Floor(-12, 70, 0);
+  Stepped(c1, 16, 8);
+  MovingAxle(c1);
+  Cylinder(c3, 12);
+  MovingAxle(c3);
+  Rod({10, rodY}, {58, rodY});
+  if (m.p2 == 1) {
+    SpringFromWall(-20, {10, 32});
+  } else if (m.p2 == 2) {
+    SpringFromWall(88, {58, rodY});
+  } else {
+    SpringFromWall(97, c3);
+  }
+  Number(1, Rim(c1, 16, 225));
+  Number(2, {35, rodY + 0.75});
+  Number(3, Rim(c3, 12, 225));
+  EndPicture();
+  m.m1 = 3 * (m.d[1] + 1);
+  m.m3 = 8 * (m.d[2] + 1);
+  m.m2 = m.p3;
+  if (m.p2 == 1) {
+    // The middle mass makes mu a multiple of 8, so the 4/3 of the spring's
+    // travel leaves a tidy stiffness.
+    m.m2 = 8 * m.p3 - 3 * (m.d[2] + 1) - 2 * (m.d[1] + 1);
+    if (m.m2 <= 0) m.m2 = 32 * m.p3 - 3 * (m.d[2] + 1) - 2 * (m.d[1] + 1);
+  }
+  m.mu = 2.0 * m.m1 / 3 + m.m2 + 3.0 * m.m3 / 8;
+  m.lambda = LambdaOf(m.p2, 4.0 / 3, 1, 0.5);
+  TexWrite("\\\\ $R_1=2r_1$, $\\rho_1=\\sqrt{2}r_1$, ");
+}
+
+// The stepped cylinder 1 turns on its axle; a thread from its hub runs over
+// cylinder 2 to the hanging rod 3.
+void DrawOsc9Figure5(Osc9Mechanism& m) {
+  const Pt c1{10, 44}, c2{65, 44};
+  const double hang = c2.x + 8;
+  BeginPicture(120, 80, -20, -14);
+  Stepped(c1, 16, 8);
+  Axle(c1);
+  Cylinder(c2, 8);
+  Axle(c2);
+  Thread({c1.x, c1.y + 8}, {c2.x, c2.y + 8});
+  Thread({hang, c2.y}, {hang, 40});
+  Rod({hang, 40}, {hang, 18});
+  TexWriteLn();
+  if (m.p2 == 1) {
+    SpringToFloor({c1.x - 16, c1.y}, c1.y - 30);
+  } else if (m.p2 == 2) {
+    SpringToFloor({hang, 18}, -12);
+  } else {
+    SpringToFloor({c2.x - 8, c2.y}, c2.y - 30);
+  }
+  Number(1, Rim(c1, 16, 135));
+  Number(2, Rim(c2, 8, 200));
+  Number(3, {hang, 23});
+  EndPicture();
+  m.m1 = 4 * m.p3;
+  m.m2 = 2 * m.p4;
+  m.m3 = m.d[1] + 1;
+  m.mu = m.m1 / 4.0 + m.m2 / 2.0 + m.m3;
+  m.lambda = LambdaOf(m.p2, 2, 1, 1);
+  TexWrite("\\\\ $R_1=2r_1$, $\\rho_1=r_1/2$, ");
+}
+
+// The rod (1) lies on the stepped cylinder 2, whose hub drives cylinder 3 by
+// a belt; the rod's other end rests on a small roller.
+void DrawOsc9Figure6(Osc9Mechanism& m) {
+  const Pt c2{20, 30}, c3{60, 30};
+  const double r3 = 7, rodY = 50.75;
+  BeginPicture(120, 80, -20, -2);
+  Stepped(c2, 20, 10);
+  Axle(c2);
+  Cylinder(c3, r3);
+  Axle(c3);
+  Belt(c2, 10, c3, r3);
+  Rod({12, rodY}, {72, rodY});
+  DrawCircle(64, rodY - 2.75, 4);
+  PutFixedHinge(64, rodY - 2.75);
+  TexWriteLn();
+  if (m.p2 == 1) {
+    SpringFromWall(-20, {12, rodY});
+  } else if (m.p2 == 2) {
+    SpringToFloor({c3.x + r3, c3.y}, 0);
+  } else {
+    SpringToFloor({c2.x - 20, c2.y}, 0);
+  }
+  Number(1, {35, rodY + 0.75});
+  Number(2, Rim(c2, 20, 250));
+  Number(3, Rim(c3, r3, 225));
+  EndPicture();
+  m.m1 = m.p3;
+  m.m2 = m.p4;
+  m.m3 = 8 * (m.d[1] + 1);
+  m.mu = m.m1 + m.m2 + m.m3 / 8.0;
+  m.lambda = LambdaOf(m.p2, 1, 0.5, 1);
+  TexWrite("\\\\ $R_2=2r_2$, $\\rho_2=R_2$, $\\rho_3=r_2/2$,  ");
+}
+
+// The stepped cylinder 1 drives cylinder 2 by a belt from its hub; the rod 3
+// stands on a floor hinge with its top on cylinder 1's rim.
+void DrawOsc9Figure7(Osc9Mechanism& m) {
+  const Pt c1{5, 25}, c2{47.5, 25};
+  BeginPicture(120, 80, -20, -20);
+  Stepped(c1, 16, 8);
+  Axle(c1);
+  Cylinder(c2, 16);
+  Axle(c2);
+  Belt(c1, 8, c2, 16);
+  Rod({c1.x, -13}, {c1.x, c1.y - 16});
+  PutFixedHinge(c1.x, -13);
+  DrawCircle(c1.x, c1.y - 16, 3);
+  TexWriteLn();
+  if (m.p2 == 1) {
+    SpringToFloor({c1.x - 16, c1.y}, -5);
+  } else if (m.p2 == 2) {
+    SpringToFloor({c1.x + 16, c1.y}, -5);
+  } else {
+    DrawLine(58, -5, 70, -5);
+    HorizontalStrokesAt(58, -7);
+    SpringToFloor({c2.x + 16, c2.y}, -5, false);
+  }
+  Number(1, Rim(c1, 16, 135));
+  Number(2, Rim(c2, 16, 135));
+  Number(3, {c1.x, -4});
+  EndPicture();
+  m.mu = m.p2 == 3 ? 4 * (m.p3 + 4) : 9 * (m.p3 + 4);
+  m.m2 = 2 * m.p4;
+  m.m3 = 3 * (m.d[1] + m.d[2] + 1);
+  m.m1 = static_cast<int>(m.mu) - m.p4 - 4 * (m.d[1] + m.d[2] + 1);
+  // The springs sit on the outer rims of 1 (travel 2) or on cylinder 2's rim
+  // (travel 1): the spring's travel is read from the figure, so a student's k
+  // from the drawing agrees with the answer.
+  m.lambda = LambdaOf(m.p2, 2, 2, 1);
+  TexWrite("\\\\ ${R_1=R_2=2r_1}$, ${\\rho_1=r_1}$, ");
+}
+
+// A thread from the stepped cylinder 2's hub pulls the axle of the rolling
+// cylinder 1; the rod 3 hangs from the hub.
+void DrawOsc9Figure8(Osc9Mechanism& m) {
+  const Pt c1{32, 12}, c2{65, 20};
+  const double hang = c2.x + 8;
+  BeginPicture(120, 80, 0, -25);
+  Floor(18, 46, 2);
+  Cylinder(c1, 10);
+  MovingAxle(c1);
+  Stepped(c2, 16, 8);
+  Axle(c2);
+  Thread(c1, {c2.x, c2.y - 8});
+  Thread({hang, c2.y}, {hang, 0});
+  Rod({hang, 0}, {hang, -20});
+  TexWriteLn();
+  if (m.p2 == 1) {
+    SpringFromWall(115, {c2.x, c2.y + 16});
+  } else if (m.p2 == 2) {
+    SpringFromWall(0, {c1.x, c1.y + 10});
+  } else {
+    SpringFromWall(0, c1);
+  }
+  Number(1, Rim(c1, 10, 250));
+  Number(2, Rim(c2, 16, 120));
+  Number(3, {hang, -10});
+  EndPicture();
+  const int b = m.p2 == 3 ? 9 : 4;
+  m.mu = b * (m.p3 + 3);
+  m.m1 = 2 * (m.d[1] + 1);
+  m.m2 = m.p3;
+  m.m3 = static_cast<int>(m.mu) - m.p3 - 3 * (m.d[1] + 1);
+  // Outer rim of 2 and top of the rolling 1 travel 2, the axle of 1 travels 1:
+  // taken from the figure so the answer fits the drawing.
+  m.lambda = LambdaOf(m.p2, 2, 2, 1);
+  TexWrite("\\\\ ${R_2=2r_2}$, ${\\rho_2=r_2}$, ");
+}
+
+// The stepped cylinder 1 rolls on its hub along a rail; the rod (2) lies on
+// its rim and carries the axle of cylinder 3, which rolls on the floor.
+void DrawOsc9Figure9(Osc9Mechanism& m) {
+  const int n = m.d[4] + 2;
+  int nn = n - m.d[5] - m.d[3];
+  if (nn == 0) nn = 1;
+  const double r1 = 8, outer = n * r1;
+  const Pt c1{15, 24}, c3{55, 10};
+  const double rodY = c1.y + outer + 0.75;
+  BeginPicture(120, 80, -20, -15);
+  Floor(-20, 30, c1.y - r1);
+  Floor(40, 72, 0);
+  Stepped(c1, outer, r1);
+  MovingAxle(c1);
+  Cylinder(c3, 10);
+  MovingAxle(c3);
+  Rod({c1.x, rodY}, {62, rodY});
+  DrawLine(c3.x, rodY, c3.x, c3.y + 1.5);
+  TexWriteLn();
+  if (m.p2 == 1) {
+    SpringFromWall(95, {c3.x, c3.y + 10});
+  } else if (m.p2 == 2) {
+    SpringFromWall(-20, {c1.x, c1.y + r1});
+  } else {
+    SpringFromWall(95, c3);
+  }
+  Number(1, Rim(c1, outer, 225));
+  Number(2, {35, rodY + 0.75});
+  Number(3, Rim(c3, 10, 225));
+  EndPicture();
+  m.m1 = (n + 1) * (n + 1);
+  m.m2 = m.p4;
+  m.m3 = 2 * VariantParam7;
+  m.mu = (nn * nn + 1.0) * m.m1 / ((n + 1) * (n + 1)) + m.m2 + 3.0 * m.m3 / 2;
+  m.lambda = LambdaOf(m.p2, 2, 2.0 / (n + 1), 1);
+  TexTextNumLn("\\\\ ${R_1=", "r_1}$, ${\\rho_1=", n);
+  WriteCoef(nn);
+  TexWrite("r_1}$, ");
+}
+
+// Cylinders 1 and 2 turn on fixed axles, rim to rim; the rod OA (3) is fixed
+// to cylinder 2 at its axle O.
+void DrawOsc9Figure10(Osc9Mechanism& m) {
+  const int n = m.d[2] + 3;
+  const Pt c1{20, 53}, o{40, 53}, a{o.x + 10.0 * n, o.y}, b{o.x + 20, o.y};
+  BeginPicture(120, 80, -20, -11);
+  Cylinder(c1, 10);
+  Axle(c1);
+  Cylinder(o, 10);
+  Axle(o);
+  Rod(o, a);
+  TexWriteLn();
+  PutLabel("$O$", o.x + 1, o.y + 2);
+  PutLabel("$A$", a.x + 2, a.y + 1);
+  PutLabel("$B$", b.x - 11, b.y - 12);
+  const Pt at = m.p2 == 1 ? Pt{c1.x - 10, c1.y} : m.p2 == 2 ? b : a;
+  DrawLine(at.x - 6, 23, at.x + 6, 23);
+  HorizontalStrokesAt(at.x - 5.5, 21);
+  SpringToFloor(at, 23, false);
+  Number(1, Rim(c1, 10, 135));
+  Number(2, Rim(o, 10, 100));
+  Number(3, {a.x - 3, a.y + 0.75});
+  EndPicture();
+  m.m1 = m.p2 == 3 ? m.p3 : 2 * m.p3;
+  m.m2 = m.p2 == 3 ? 2 * n * n - m.p3 : 2 * m.p4;
+  m.m3 = 3 * VariantParam7;
+  m.mu = n * n * m.m3 / 3.0 + (m.m1 + m.m2) / 2.0;
+  m.lambda = LambdaOf(m.p2, 1, 2, n);
+  if (m.p2 == 2) {
+    TexTextNumLn("\\\\ ${OB=2r_2}$, ${OA=", "r_2}$,", n);
+  } else {
+    TexTextNumLn("\\\\ ${l_3=", "\\,r_2}$,", n);
+  }
+}
+
+void Oscillations09Head() {
+  VariantBoxWidth = 175;
+  OpenAnswerTable(8);
+  TexWrite("\\newsavebox{\\lins}\\sbox{\\lins}{\\mt{4.5}{2}\\pp{9}{-1}}");
+  TexWriteLn(
+      " Механизм состоит из однородного стержня, двух цилиндров (или цилиндра и блока) и "
+      "пружин. Найти частоту собственных колебаний механизма.  Массой пружин "
+      "пренебречь.\\par\\noindent");
+  TexWriteLnAns("\\No\\ru & $\\mu$, кг &$k$,\\ $\\mbox{с}^{-1}$\\\\ \\hline");
+}
+
+void Oscillations09Variant() {
+  // With the set's bound of 2 this is always 1.
+  VariantParam7 = VariantParam7 > 16 ? 2 : 1;
+  Osc9Mechanism m;
+  m.p2 = VariantParam2;
+  m.p3 = VariantParam3;
+  m.p4 = VariantParam4;
+  ToBinaryDigits(VariantParam6, m.d);
+  const int k = VariantParam5 == 11 ? 1 : VariantParam5 == 7 ? 2 : VariantParam5;
+  ClearPoints(5);
+  void (*const figures[10])(Osc9Mechanism&) = {
+      DrawOsc9Figure1, DrawOsc9Figure2, DrawOsc9Figure3, DrawOsc9Figure4, DrawOsc9Figure5,
+      DrawOsc9Figure6, DrawOsc9Figure7, DrawOsc9Figure8, DrawOsc9Figure9, DrawOsc9Figure10};
+  figures[VariantParam1 - 1](m);
+  const int masses[3] = {m.m1, m.m2, m.m3};
+  for (int i = 1; i <= 3; ++i) TexTextNum2Ln("${m_", "=", "}$~кг, ", i, masses[i - 1]);
+  const double c = Round(m.mu) * k * k / (m.lambda * m.lambda);
+  TexTextNumLn("${c=", "}$~Н/м.", c);
+  TexWriteAns(" " + std::to_string(FirstVariantNo + VariantIndex - 1) + " & " + Str(m.mu, 8, 0) +
+              " & " + FmtReal(k));
+}
