@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <functional>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -144,14 +145,29 @@ Model Describe(int system, int p2, const std::string& t) {
               [=](const Q& q) { return q[0]; },
               [=](int, const Q& q) { return p2 == 1 ? q[0] : q[0] - 2 * s * q[1]; }};
     }
+    case 11: {  // q: slider 1, D's speed across the guide; guide 3 (a rod 2 BD
+                // long) turns about B, slider 2 runs along it, the rod 1-D at alpha
+      const double a = t.find("\\pi/4") != std::string::npos   ? std::numbers::pi / 4
+                       : t.find("\\pi/3") != std::string::npos ? std::numbers::pi / 3
+                                                                 : std::numbers::pi / 6;
+      const double cot = 1 / std::tan(a);
+      return {2,
+              [=](const Q& q) {
+                const double along = (q[0] - q[1]) * cot;  // D along the guide
+                return m1 * Sq(q[0]) / 2 + m23 * (Sq(q[1]) + Sq(along)) / 2 +
+                       (m23 * 4 / 3) * Sq(q[1]) / 2;
+              },
+              [=](const Q& q) { return q[0]; },
+              [=](int, const Q& q) { return p2 == 1 ? q[0] : 2 * q[1]; }};
+    }
   }
   return {};
 }
 
-// Systems 1 to 9, every selector and digit pattern (P6, P7 follow the others);
-// systems 10 and 11 have no model here (see the worked reduction below).
+// Systems 1 to 9 and 11, every selector and digit pattern (P6, P7 follow the
+// others); system 10 has no model here.
 TEST_F(ImpulseOnSystemTest, SpeedsAgreeWithTheImpulseMomentumEquations) {
-  for (int sys = 1; sys <= 9; ++sys) {
+  for (int sys : {1, 2, 3, 4, 5, 6, 7, 8, 9, 11}) {
     int failures = 0;
     for (int p2 = 1; p2 <= 2; ++p2)
       for (int p3 = 1; p3 <= 5; ++p3)
@@ -163,7 +179,7 @@ TEST_F(ImpulseOnSystemTest, SpeedsAgreeWithTheImpulseMomentumEquations) {
             const double S = NumberAfter(w.main, " $S=");
             const Model m = Describe(sys, p2, w.main);
             const Q q = Solve(m, S);
-            const int k = sys >= 9 ? 1 : p3 > 3 ? 1 : p3;
+            const int k = sys >= 9 ? 1 : p3 > 3 ? 1 : p3;  // 9..11 answer the first place
             const double expected = std::fabs(m.speed(k, q));
             const double printed = AnswerCells(w.ans).at(0);
             if (std::fabs(printed - expected) > 1e-6 * (1 + expected)) {
