@@ -43,6 +43,11 @@ void ClearPoints(int n) {
   for (int i = 1; i <= n; ++i) PointX[i] = PointY[i] = 0;
 }
 
+void SetPoint(int i, double x, double y) {
+  PointX[i] = x;
+  PointY[i] = y;
+}
+
 void SetPointPolar(int dest, int src, double len, double angle) {
   const double x = PointX[src] + len * std::cos(angle);
   const double y = PointY[src] + len * std::sin(angle);

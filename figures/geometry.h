@@ -14,6 +14,8 @@
 
 /// Points 1..n := (0, 0).
 void ClearPoints(int n);
+/// Point i := (x, y).
+void SetPoint(int i, double x, double y);
 /// Point dest := point src + len·(cos angle, sin angle).
 void SetPointPolar(int dest, int src, double len, double angle);
 /// Point i - 1 := point i + len·(cos a, sin a), a = AngleTable[code] degrees:

@@ -104,11 +104,6 @@ const Frame kFrames[10] = {{15, -40, -6}, {10, -40, -20}, {25, -40, -15}, {0, -4
                            {15, -50, -10}, {0, -40, -20},  {0, -40, 5},    {0, -40, -10},
                            {0, -20, -30},  {5, -40, -20}};
 
-void SetPoint(int k, double x, double y) {
-  PointX[k] = x;
-  PointY[k] = y;
-}
-
 // The mechanism's points before the fitting (point 1 is the origin unless set).
 void SetMechanismPoints(int p1) {
   switch (p1) {

@@ -7,6 +7,7 @@
 #include "problems/kinematics/four_link_mechanism.h"
 #include "problems/kinematics/hinged_plate_box.h"
 #include "problems/kinematics/kinematic_invariants.h"
+#include "problems/kinematics/link_compound_motion.h"
 #include "problems/kinematics/natural_coordinates.h"
 #include "problems/kinematics/plane_compound_motion.h"
 #include "problems/kinematics/plane_motion_questions.h"
@@ -40,6 +41,7 @@ const Route kRoutes[] = {
     {9, [] { Kinematics09Head(9); }, [] { Kinematics09Variant(9); }},
     {10, Kinematics10Head, Kinematics10Variant},
     {11, Kinematics11Head, Kinematics11Variant},
+    {12, Kinematics12Head, Kinematics12Variant},
     {15, [] { Level == 1 ? Kinematics15Head() : Kinematics15AltHead(); },
      [] { Level == 1 ? Kinematics15Variant() : Kinematics15AltVariant(); }},
     {16, Kinematics16Head, Kinematics16Variant},

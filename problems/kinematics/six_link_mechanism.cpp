@@ -53,7 +53,6 @@ struct Legs {
   }
 };
 
-void Put(int i, double x, double y) { PointX[i] = x, PointY[i] = y; }
 double X(int i) { return PointX[i]; }
 double Y(int i) { return PointY[i]; }
 
@@ -361,7 +360,7 @@ int BuildSixLinkPoints(const SixLinkSetup& s) {
   ClearPoints(12);
   const int scheme = s.scheme, p2 = s.p[2], p5 = s.p[5], oa = s.oa;
   const double phi = s.angle * std::numbers::pi / 180;
-  Put(A, oa * std::cos(phi), oa * std::sin(phi));
+  SetPoint(A, oa * std::cos(phi), oa * std::sin(phi));
   const double xA = X(A), yA = Y(A);
   const double l1 = s.l[0], l2 = s.l[1];
   Legs leg;
@@ -369,83 +368,83 @@ int BuildSixLinkPoints(const SixLinkSetup& s) {
     case 1:
     case 13:
     case 14:
-      Put(B, xA - leg(l1, yA), 0);
-      Put(C, X(B) - leg(l2, 10), 10);
+      SetPoint(B, xA - leg(l1, yA), 0);
+      SetPoint(C, X(B) - leg(l2, 10), 10);
       break;
     case 2:
-      Put(B, xA + leg(l1, yA + 10), -10);
-      Put(C, X(B) + leg(l2, 20), 10);
+      SetPoint(B, xA + leg(l1, yA + 10), -10);
+      SetPoint(C, X(B) + leg(l2, 20), 10);
       break;
     case 3:
     case 15: {
-      Put(B, 0, yA + leg(l1, xA));
+      SetPoint(B, 0, yA + leg(l1, xA));
       const double yC = 24 + 2 * p2;
-      Put(C, leg(l2, yC - Y(B)), yC);
+      SetPoint(C, leg(l2, yC - Y(B)), yC);
       break;
     }
     case 4: {
       const double h = p5 + 16;
-      Put(B, -h, yA - leg(l1, xA + h));
-      Put(C, X(B) - leg(l2, -30 - Y(B)), -30);
+      SetPoint(B, -h, yA - leg(l1, xA + h));
+      SetPoint(C, X(B) - leg(l2, -30 - Y(B)), -30);
       break;
     }
     case 5: {
       const double h = p2 + 14;
-      Put(B, xA - leg(l1, h - yA), h);
-      Put(C, X(B) + leg(l2, 10), h + 10);
+      SetPoint(B, xA - leg(l1, h - yA), h);
+      SetPoint(C, X(B) + leg(l2, 10), h + 10);
       break;
     }
     case 6:
-      Put(B, xA - leg(l1, yA), 0);
-      Put(C, xA + leg(l2, 10 - yA), 10);
+      SetPoint(B, xA - leg(l1, yA), 0);
+      SetPoint(C, xA + leg(l2, 10 - yA), 10);
       break;
     case 7:
-      Put(B, 0, yA - leg(l1, xA));
-      Put(C, xA - leg(l2, yA), 0);
+      SetPoint(B, 0, yA - leg(l1, xA));
+      SetPoint(C, xA - leg(l2, yA), 0);
       break;
     case 8:
     case 9: {
       const double xB = scheme == 8 ? -8 - p2 : p2 + 10;
-      Put(B, xB, yA + leg(l1, xB - xA));
-      Put(C, xA + leg(l2, 10 - yA), 10);
+      SetPoint(B, xB, yA + leg(l1, xB - xA));
+      SetPoint(C, xA + leg(l2, 10 - yA), 10);
       break;
     }
     case 10:
-      Put(B, xA + leg(l1, yA), 0);
-      Put(C, xA - leg(l2, 10 - yA), 10);
+      SetPoint(B, xA + leg(l1, yA), 0);
+      SetPoint(C, xA - leg(l2, 10 - yA), 10);
       break;
     case 11:
-      Put(C, xA + leg(l1, yA), 0);
-      Put(B, l1 + 8, leg(l2, X(C) - (l1 + 8)));
+      SetPoint(C, xA + leg(l1, yA), 0);
+      SetPoint(B, l1 + 8, leg(l2, X(C) - (l1 + 8)));
       break;
     default: {  // 12
-      Put(C, xA - leg(l1, yA), 0);
+      SetPoint(C, xA - leg(l1, yA), 0);
       const double xB = -14 - p2;
-      Put(B, xB, leg(l2, X(C) - xB));
+      SetPoint(B, xB, leg(l2, X(C) - xB));
       break;
     }
   }
   switch (scheme) {
-    case 1: Put(E, oa + p2, 0); break;
-    case 2: Put(E, 0, 20); break;
-    case 3: Put(E, 20, 0); break;
-    case 4: Put(E, 0, -25 - p2); break;
-    case 5: Put(E, -23 - p5, 0); break;
-    case 6: Put(E, 15, 30); break;
-    case 7: Put(E, p2 + 20, 0); break;
-    case 8: Put(E, 20, p5 + 21); break;
-    case 9: Put(E, 2 * (p2 + 10), oa + 10); break;
-    case 10: Put(E, -25, 0); break;
-    case 11: Put(E, X(B) + 17 + p2, 0); break;
-    case 12: Put(E, 0, 23); break;
-    case 13: Put(E, oa + 2 * p2, 0); break;
-    case 14: Put(E, 0, oa + 3 * p2 + 2); break;
-    default: Put(E, 2 * p5 + 32, 0); break;
+    case 1: SetPoint(E, oa + p2, 0); break;
+    case 2: SetPoint(E, 0, 20); break;
+    case 3: SetPoint(E, 20, 0); break;
+    case 4: SetPoint(E, 0, -25 - p2); break;
+    case 5: SetPoint(E, -23 - p5, 0); break;
+    case 6: SetPoint(E, 15, 30); break;
+    case 7: SetPoint(E, p2 + 20, 0); break;
+    case 8: SetPoint(E, 20, p5 + 21); break;
+    case 9: SetPoint(E, 2 * (p2 + 10), oa + 10); break;
+    case 10: SetPoint(E, -25, 0); break;
+    case 11: SetPoint(E, X(B) + 17 + p2, 0); break;
+    case 12: SetPoint(E, 0, 23); break;
+    case 13: SetPoint(E, oa + 2 * p2, 0); break;
+    case 14: SetPoint(E, 0, oa + 3 * p2 + 2); break;
+    default: SetPoint(E, 2 * p5 + 32, 0); break;
   }
   // The corner of the disc's box only widens the fitted area.
   const double x8 = In(scheme, {1, 4, 7, 10, 12, 13, 14}) ? X(C) - 10 : X(C) + 10;
   const double y8 = In(scheme, {5, 7, 10}) ? Y(C) + 10 : scheme == 8 ? Y(B) + 5 : Y(C) - 10;
-  Put(kSixCorner, x8, y8);
+  SetPoint(kSixCorner, x8, y8);
 
   // D closes the triangle of the link from its vertex and the rocker D-E.
   const double l3 = s.l[2], de = s.de, base = Distance(s.from, E);
@@ -529,11 +528,11 @@ void Kinematics08Variant(int /*kind*/) {
   FitPointsToPicture(9, 0);
   const double r = kDiscRadius * DimScale;
   if (s.fTop) {
-    Put(F, X(C), Y(C) + r);
+    SetPoint(F, X(C), Y(C) + r);
   } else if (In(s.scheme, {8, 15})) {
-    Put(F, X(C) + r, Y(C));
+    SetPoint(F, X(C) + r, Y(C));
   } else {
-    Put(F, X(C) - r, Y(C));
+    SetPoint(F, X(C) - r, Y(C));
   }
   DrawSixLinkFigure(s, r);
   WriteSixLinkData(s);

@@ -197,14 +197,13 @@ void DrawArchMomentDiagramAns(const Arch& a, double m_star, std::uint8_t kind) {
 void DrawArch(const Arch& a) {
   ClearPoints(11);
   const double rise = 0.7 * a.c;
-  auto put = [](int i, double x, double y) { PointX[i] = x, PointY[i] = y; };
-  put(1, 0, 0);
-  put(2, a.x_p1, ArchOrdinate(rise, a.c, a.x_p1));
-  put(3, a.x_p2, ArchOrdinate(rise, a.c, a.x_p2));
-  put(4, a.span, 0);
-  put(5, a.c, rise);
-  put(6, a.x_qa, 0);
-  put(7, a.x_qb, 0);
+  SetPoint(1, 0, 0);
+  SetPoint(2, a.x_p1, ArchOrdinate(rise, a.c, a.x_p1));
+  SetPoint(3, a.x_p2, ArchOrdinate(rise, a.c, a.x_p2));
+  SetPoint(4, a.span, 0);
+  SetPoint(5, a.c, rise);
+  SetPoint(6, a.x_qa, 0);
+  SetPoint(7, a.x_qb, 0);
   RealArray metres;
   for (int i = 1; i <= 7; ++i) metres[i] = PointX[i];
   PictureWidth = 200;

@@ -31,7 +31,6 @@ void Statics37ReduceLoads() { ReduceFourLoads(v.m1, v.m2, v.p, v.bound); }
 
 double X(int i) { return PointX[i]; }
 double Y(int i) { return PointY[i]; }
-void SetPoint(int i, double x, double y) { PointX[i] = x, PointY[i] = y; }
 
 // L1 names the force at the configuration's first load point, L2 the other.
 std::string L1() { return kForceLabels[VariantParam4]; }

@@ -33,7 +33,6 @@ void Statics10ReduceLoads() { ReduceFourLoads(v.m, v.p, v.fmin, v.fmax); }
 
 double X(int i) { return PointX[i]; }
 double Y(int i) { return PointY[i]; }
-void SetPoint(int i, double x, double y) { PointX[i] = x, PointY[i] = y; }
 
 // Halves go to the even neighbour.
 int RoundEven(double x) { return static_cast<int>(std::nearbyint(x)); }

@@ -41,7 +41,6 @@ Variant18 v;
 
 double X(int i) { return PointX[i]; }
 double Y(int i) { return PointY[i]; }
-void SetPoint(int i, double x, double y) { PointX[i] = x, PointY[i] = y; }
 
 int RoundEven(double x) { return static_cast<int>(std::nearbyint(x)); }
 

@@ -9,6 +9,7 @@
 
 #include "figures/arcs.h"
 #include "figures/bars.h"
+#include "figures/geometry.h"
 #include "figures/hatching.h"
 #include "figures/primitives.h"
 #include "figures/solver.h"
@@ -41,7 +42,6 @@ const double kC = 2 / std::sqrt(5.0), kD = 1 / std::sqrt(5.0);
 
 double X(int i) { return PointX[i]; }
 double Y(int i) { return PointY[i]; }
-void SetPoint(int i, double x, double y) { PointX[i] = x, PointY[i] = y; }
 
 // The axis of a cylinder on a slope: K from its foot along the unit normal.
 void SetAxis(int i, double footX, double footY, double nx, double ny) {

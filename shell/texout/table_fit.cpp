@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdlib>
 #include <vector>
 
@@ -380,7 +381,7 @@ std::string FitWidth(std::string_view table, double widthPt) {
   std::string text = "\\setbox0\\hbox{" + std::string(table) + "}%\n\\ifdim\\wd0>\\linewidth" +
                      "\\setbox0\\hbox{" + small + std::string(table) + "}\\fi%\n";
   if (static_cast<int>(cols.size()) != columns) {
-    return text + "\\leavevmode\\box0 ";
+    return text + "\\noindent\\box0 ";
   }
   // Whole columns to each part, a part ending where no cell spans on.
   const std::vector<double> w = widths(kSmallEm);
@@ -414,7 +415,7 @@ std::string FitWidth(std::string_view table, double widthPt) {
     text += (p == 0 ? "\\par\\noindent" : "\\par\\vskip2mm\\noindent");
     text += "\\hbox{" + small + Part(cols, rows, trailer, parts[p].first, parts[p].second) + "}%\n";
   }
-  return text + "\\par\\else\\leavevmode\\box0 \\fi";
+  return text + "\\par\\else\\noindent\\box0 \\fi";
 }
 
 std::string RowText(const Row& r) {
@@ -430,6 +431,25 @@ bool StartsVariant(const Row& r) {
   return p != std::string::npos && std::isdigit(static_cast<unsigned char>(first[p]));
 }
 
+// A row's height: one line, and the further lines of its tallest
+// "\parbox{W pt}{...}" cell (answers such as long codes wrap there).
+double RowHeight(const Row& r) {
+  constexpr double kLineHeight = 14.5;  // the baseline skip of 12pt type
+  int lines = 1;
+  for (const Cell& c : r.cells) {
+    for (std::size_t p = c.text.find("\\parbox"); p != std::string::npos;
+         p = c.text.find("\\parbox", p + 1)) {
+      std::size_t i = p + 7;
+      if (i < c.text.size() && c.text[i] == '[') i = c.text.find(']', i) + 1;
+      const double width = std::atof(std::string(Group(c.text, i)).c_str());
+      const std::string_view content = Group(c.text, i);
+      if (width > 0)
+        lines = std::max(lines, static_cast<int>(std::ceil(EstimateCellWidth(content, kNormalEm) / width)));
+    }
+  }
+  return kRowHeight + (lines - 1) * kLineHeight;
+}
+
 }  // namespace
 
 std::string FitAnswerTable(std::string_view table, double widthPt, double heightPt) {
@@ -438,18 +458,21 @@ std::string FitAnswerTable(std::string_view table, double widthPt, double height
   const std::string_view spec = Group(table, i);
   std::string trailer;
   const std::vector<Row> rows = Rows(table.substr(i, table.size() - kEnd.size() - i), trailer);
-  if (heightPt <= 0 || rows.size() * kRowHeight <= heightPt) return FitWidth(table, widthPt);
+  double height = 0;
+  for (const Row& r : rows) height += RowHeight(r);
+  if (heightPt <= 0 || height <= heightPt) return FitWidth(table, widthPt);
 
   // Taller than a page: parts of whole variants, each under the heading rows.
   std::size_t first = 0;
   while (first < rows.size() && !StartsVariant(rows[first])) ++first;
   std::string head = std::string(kBegin) + "{" + std::string(spec) + "}";
   for (std::size_t r = 0; r < first; ++r) head += RowText(rows[r]);
-  const std::size_t perPart =
-      std::max<std::size_t>(1, static_cast<std::size_t>(kPartFill * heightPt / kRowHeight) - first);
+  double headHeight = 0;
+  for (std::size_t r = 0; r < first; ++r) headHeight += RowHeight(rows[r]);
+  const double partHeight = std::max(kRowHeight, kPartFill * heightPt - headHeight);
   std::string text;
   std::string part;
-  std::size_t inPart = 0;
+  double inPart = 0;
   auto flush = [&] {
     if (inPart == 0) return;
     text += (text.empty() ? "" : "\\par\\noindent ") +
@@ -458,9 +481,15 @@ std::string FitAnswerTable(std::string_view table, double widthPt, double height
     inPart = 0;
   };
   for (std::size_t r = first; r < rows.size(); ++r) {
-    if (StartsVariant(rows[r]) && inPart >= perPart) flush();
+    // A variant's rows stay together; a part is full when the next variant would pass it.
+    if (StartsVariant(rows[r]) && inPart > 0) {
+      double variant = RowHeight(rows[r]);
+      for (std::size_t k = r + 1; k < rows.size() && !StartsVariant(rows[k]); ++k)
+        variant += RowHeight(rows[k]);
+      if (inPart + variant > partHeight) flush();
+    }
     part += RowText(rows[r]);
-    ++inPart;
+    inPart += RowHeight(rows[r]);
   }
   flush();
   return text;

@@ -50,7 +50,7 @@ TEST(TableFitTest, AWideTableGetsSmallTypeThenPartsThatRepeatTheNumber) {
   EXPECT_TRUE(fitted.starts_with("\\setbox0\\hbox{" + wide + "}%\n\\ifdim\\wd0>\\linewidth"));
   EXPECT_NE(fitted.find("\\setbox0\\hbox{\\small\\tabcolsep=0.5\\tabcolsep " + wide + "}\\fi"),
             std::string::npos);
-  EXPECT_TRUE(fitted.ends_with("\\par\\else\\leavevmode\\box0 \\fi"));
+  EXPECT_TRUE(fitted.ends_with("\\par\\else\\noindent\\box0 \\fi"));
 
   const std::size_t split = fitted.rfind("\\ifdim\\wd0>\\linewidth");
   const std::string parts = fitted.substr(split);
@@ -91,6 +91,26 @@ TEST(TableFitTest, WidthEstimates) {
   EXPECT_EQ(EstimateCellWidth("\\hline\\ru\\small\\bf", 12), 0);
   // Six digits, a point and a sign at 12pt are about 42pt wide in latex.
   EXPECT_NEAR(EstimateCellWidth("-123.456", 12), 46, 6);
+}
+
+// Rows whose answer wraps in a \parbox are several lines tall: 34 of them
+// pass a page although 34 one-line rows do not.
+TEST(TableFitTest, WrappedRowsCountTheirLinesAgainstThePage) {
+  const std::string code =
+      " 2, 4, 3, 2, 7, 7, 8, 8, 13, 15, 12, 13, 18, 19, 20, 21, 18, 23, 19, 24, 22, 23,24 ";
+  std::string t = "\\begin{tabular}{|l|l|}\\hline \n &  Код \\\\\\hline\n";
+  for (int r = 1; r <= 34; ++r)
+    t += std::to_string(r) + " & \\parbox[t]{240pt}{" + code + "} \\\\";
+  t += "\\hline\\end{tabular}";
+  const std::string fitted = FitAnswerTable(t, 545, 735);
+  const int parts = Count(fitted, "\\begin{tabular}");
+  EXPECT_GE(parts, 2);
+  EXPECT_EQ(Count(fitted, " &  Код \\\\"), parts);  // every part under the heading
+  EXPECT_EQ(Count(fitted, code), 34);
+  EXPECT_NE(fitted.find("34 & \\parbox"), std::string::npos);
+
+  const std::string shortRows = Table(2, 34);
+  EXPECT_EQ(FitAnswerTable(shortRows, 545, 735), shortRows);
 }
 
 class CloseTablesTest : public StateTest {};

@@ -1,0 +1,363 @@
+// Problem 12 of the "Кинематика" tab: a point M moves along the coupler AB of
+// a crank-rocker four-bar; absolute velocity and acceleration of M.
+#include "problems/kinematics/link_compound_motion.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <numbers>
+#include <string>
+
+#include "figures/arcs.h"
+#include "figures/bars.h"
+#include "figures/geometry.h"
+#include "figures/primitives.h"
+#include "problems/kinematics/plane_mechanism.h"
+#include "shell/error.h"
+#include "shell/numeric.h"
+#include "shell/state.h"
+#include "shell/tables.h"
+#include "shell/texout/answers.h"
+#include "shell/texout/numfmt.h"
+#include "shell/texout/plain_text.h"
+#include "shell/texout/writers.h"
+
+namespace {
+
+constexpr double kPi = std::numbers::pi;
+
+// Point numbers: the crank hinge, the crank pin, the rocker hinge, the
+// coupler-rocker hinge, the moving point; 6 and 7 only widen the picture.
+constexpr int O = 1, A = 2, C = 3, B = 4, M = 5;
+
+// Direction codes of the crank (column P1) and the rocker (column P2) for the
+// coupler slopes -30, 0, 30 degrees (rows 1..3) and -45, 0, 45 (rows 4..6).
+// No row holds a direction along its slope, so the rocker never lies along
+// the coupler.
+constexpr int MechDirectionTable[7][11] = {
+    {},
+    {0, 1, 2, 4, 5, 6, 9, 10, 12, 13, 14},
+    {0, 2, 4, 5, 6, 8, 10, 12, 13, 14, 16},
+    {0, 1, 4, 5, 6, 8, 9, 12, 13, 14, 16},
+    {0, 1, 3, 5, 9, 11, 13, 1, 5, 9, 11},
+    {0, 3, 5, 7, 11, 13, 15, 5, 3, 11, 15},
+    {0, 1, 5, 7, 9, 13, 15, 1, 5, 7, 15},
+};
+
+// The generator's own state for one variant.
+struct LinkCompoundState {
+  double MechLawCoef = 0;                                      // c
+  int MechLawTime = 0;                                         // t1
+  int MechLawK = 0;                                            // k of law 1, the divisor g of law 4
+  double MechRelPath = 0, MechRelSpeed = 0, MechRelAccel = 0;  // σ(t1), v_r, a_r^τ
+  double CrankLength = 0, CouplerLength = 0, RockerLength = 0;
+  double CrankOmega = 0;
+  double CouplerSin = 0, CouplerCos = 1;
+  int CrankDirCode = 1, RockerDirCode = 1;
+  char LawOriginLetter = 'A';
+  std::string AngleMarkText;
+  double TransportVx = 0, TransportVy = 0, TransportSpeed = 0;
+  double TransportAx = 0, TransportAy = 0, TransportAccel = 0;
+  double TransportOmega = 0, TransportEpsilon = 0;
+  double RelAx = 0, RelAy = 0, Coriolis = 0;
+};
+LinkCompoundState gLink;
+
+double RoundR(double x) { return static_cast<double>(Round(x)); }
+bool InRange(int v, int lo, int hi) { return v >= lo && v <= hi; }
+// A direction code that is neither horizontal nor vertical has an angle mark.
+bool Oblique(int d) { return d != 1 && d != 5 && d != 9 && d != 13; }
+std::string MarkName(int code) { return std::string("AnglUgol") + char(64 + code); }
+
+// c, t1, k (or g), σ(t1), v_r and a_r^τ of the relative law P4.
+void MakeMechanismLaw() {
+  const int p1 = VariantParam1, p2 = VariantParam2, p3 = VariantParam3, p5 = VariantParam5;
+  LinkCompoundState& s = gLink;
+  switch (VariantParam4) {
+    case 1: {
+      const int m = 2 * p3 - 5;
+      const int c0 = static_cast<int>(std::abs(Round(0.5 * (p1 + 20 + p2) * m / (p1 + p3 + 3.0))));
+      const int t1 = static_cast<int>(Round(c0 * (1 + 0.2 * m)));
+      // At t1 = c the point would stand still; half a unit more keeps it moving.
+      const double c = t1 == c0 ? c0 + 0.5 : c0;
+      const int q = p1 + p3 + 3;
+      const int k = static_cast<int>(std::abs(Round(0.1 * q * q / m))) + p5;
+      s.MechLawTime = t1, s.MechLawCoef = c, s.MechLawK = k;
+      s.MechRelPath = RoundR((2 * c - t1) * t1 * k);
+      s.MechRelSpeed = 2 * k * (c - t1);
+      s.MechRelAccel = -2.0 * k;
+      break;
+    }
+    case 2: {
+      const int t1 = 2 * p3;
+      const double c = p2 + 5, f = kPi * t1 / 3;
+      s.MechLawTime = t1, s.MechLawCoef = c;
+      s.MechRelPath = (std::cos(f) + 2) * c * t1;
+      s.MechRelSpeed = c * (2 + std::cos(f) - kPi / 3 * t1 * std::sin(f));
+      s.MechRelAccel = -kPi / 3 * c * (2 * std::sin(f) + kPi / 3 * t1 * std::cos(f));
+      break;
+    }
+    case 3: {
+      const int t1 = 2 * p3 - 1;
+      const double c = p1 + 5, f = kPi * t1 / 6;
+      s.MechLawTime = t1, s.MechLawCoef = c;
+      s.MechRelPath = c * (std::sin(f) + t1 * t1);
+      s.MechRelSpeed = c * (kPi / 6 * std::cos(f) + 2 * t1);
+      s.MechRelAccel = 2 * c - c * (kPi / 6) * (kPi / 6) * std::sin(f);
+      break;
+    }
+    default: {
+      const int t1 = p3;
+      const int g = static_cast<int>(Round(180.0 / (15 * (p3 + 1))));
+      const double c = 2 * p5 + 4, f = kPi * t1 / g;
+      s.MechLawTime = t1, s.MechLawCoef = c, s.MechLawK = g;
+      s.MechRelPath = c * t1 + 8 * std::sin(f) * std::sin(f);
+      s.MechRelSpeed = c + 8 * kPi / g * std::sin(2 * f);
+      s.MechRelAccel = 16 * (kPi / g) * (kPi / g) * std::cos(2 * f);
+      break;
+    }
+  }
+}
+
+// The right-hand side of the printed law (law 4 ends its line).
+void WriteMechanismLaw() {
+  const LinkCompoundState& s = gLink;
+  switch (VariantParam4) {
+    case 1:
+      TexNum(s.MechLawK);
+      TexWrite("t(");
+      TexNum(2 * s.MechLawCoef);
+      TexWrite("-t)");
+      break;
+    case 2:
+      TexNum(s.MechLawCoef);
+      TexWrite("t(2+\\cos (\\pi t/3))");
+      break;
+    case 3:
+      TexNum(s.MechLawCoef);
+      TexWrite("(\\sin (\\pi t/6)+t^2)");
+      break;
+    default:
+      TexNum(s.MechLawCoef);
+      TexTextNumLn("t+8\\sin^2 (\\pi t/", ")", s.MechLawK);
+      break;
+  }
+}
+
+// The crank drives the four-bar; M's transport motion is that of the coupler
+// point under it; then the relative, Coriolis and absolute terms.
+void SolveCompoundMechanism() {
+  LinkCompoundState& s = gLink;
+  ClearKinematicsMatrix(5);
+  ClearLinkEpsilon(5);
+  s.CrankOmega = RoundR(10 * std::abs(s.MechRelSpeed) / s.CrankLength) * 0.1;
+  if (VariantParam4 != 3) s.CrankOmega += 1;
+  LinkOmega[A][O] = LinkOmega[O][A] = s.CrankOmega;
+  ClearKinematicsTables(5);
+  ScalePoints(5);
+  SolveLinkKinematics3(A, O, A);
+  SolveLinkKinematics(A, B, C);
+  SolveLinkKinematics3(A, B, M);
+
+  s.TransportVx = PointVx[M], s.TransportVy = PointVy[M];
+  s.TransportAx = PointAx[M], s.TransportAy = PointAy[M];
+  s.TransportOmega = LinkOmega[A][B];
+  s.TransportEpsilon = LinkEpsilon[A][B];
+  s.TransportSpeed = std::sqrt(s.TransportVx * s.TransportVx + s.TransportVy * s.TransportVy);
+  s.TransportAccel = std::sqrt(s.TransportAx * s.TransportAx + s.TransportAy * s.TransportAy);
+
+  const double cs = s.CouplerCos, sn = s.CouplerSin, vr = s.MechRelSpeed;
+  s.RelAx = cs * s.MechRelAccel;
+  s.RelAy = sn * s.MechRelAccel;
+  MotionVx = s.TransportVx + cs * vr;
+  MotionVy = s.TransportVy + sn * vr;
+  MotionSpeed = std::sqrt(MotionVx * MotionVx + MotionVy * MotionVy);
+  s.Coriolis = 2 * s.TransportOmega * vr;
+  MotionAx = s.TransportAx + s.RelAx - sn * s.Coriolis;
+  MotionAy = s.TransportAy + s.RelAy + cs * s.Coriolis;
+  MotionAccel = std::sqrt(MotionAx * MotionAx + MotionAy * MotionAy);
+}
+
+// Lengths in cm from the law's σ(t1) and the directions.
+void MakeLinkLengths(bool wideGroup) {
+  LinkCompoundState& s = gLink;
+  const int p1 = VariantParam1, p2 = VariantParam2, d1 = s.CrankDirCode, d2 = s.RockerDirCode;
+  // Every law gives a σ(t1) that makes this a whole number of cm, as printed.
+  const double L = (VariantParam3 == 2 ? 2.5 : 2) * s.MechRelPath;
+  double oa = RoundR(L / 30) * 10, bc = RoundR(0.04 * L) * 10;
+  if (InRange(d2, 1, 5) || InRange(d2, 13, 16)) bc = RoundR(0.05 * L) * 10;
+  if (InRange(d1, 5, 13)) bc = RoundR(L / 15) * 10;
+  if (wideGroup && (p1 > 6 || p2 > 6)) bc += p2 - 6, oa += p1 - 6;
+  if (oa > 100) oa = RoundR(oa * 0.01) * 100;
+  if (bc > 100) bc = RoundR(bc * 0.01) * 100;
+  if (oa <= 0 || bc <= 0) throw RunError("Длина кривошипа или коромысла не положительна");
+  s.CouplerLength = L, s.CrankLength = oa, s.RockerLength = bc;
+}
+
+void DrawLinkMechanism() {
+  const LinkCompoundState& s = gLink;
+  const int d1 = s.CrankDirCode, d2 = s.RockerDirCode, p3 = VariantParam3;
+  const bool wideGroup = VariantParam5 >= 5;
+  TexWrite("\\vskip 0.1pt");
+  TexWrite("\\begin{center}");
+  BeginPicture(140, 82, 2, 0);
+  if (Oblique(d1)) PutBox(MarkName(d1), PointX[O], PointY[O]);
+  if (Oblique(d2)) PutBox(MarkName(d2), PointX[C], PointY[C]);
+  if (p3 != 2) {
+    const int coupler = p3 == 1 ? (wideGroup ? 15 : 16) : (wideGroup ? 3 : 2);
+    PutBox(MarkName(coupler), PointX[B], PointY[B]);
+  }
+  const bool aBelow = InRange(d1, 1, 9), bBelow = InRange(d2, 1, 9);
+  PutBlueLabel("$A$", PointX[A] - 3, PointY[A] + (aBelow ? -9 : 3));
+  PutBlueLabel("$B$", PointX[B] - 3, PointY[B] + (bBelow ? -9 : 3));
+  const bool oRight = InRange(d1, 1, 5) || InRange(d1, 13, 16);
+  const bool cRight = InRange(d2, 1, 5) || InRange(d2, 13, 16);
+  PutBlueLabel("$O$", PointX[O] + (oRight ? 3 : -11), PointY[O] - 3);
+  PutBlueLabel("$C$", PointX[C] + (cRight ? 3 : -11), PointY[C] - 3);
+  SetLineWidth(8);
+  DrawBarBetweenHinges(O, A);
+  DrawBarBetweenHinges(A, B);
+  DrawBarBetweenHinges(C, B);
+  SetLineWidth(3);
+  DrawCircle(PointX[A], PointY[A], 3);
+  DrawCircle(PointX[B], PointY[B], 3);
+  PutBlueLabel("\\circle*{3}", PointX[M], PointY[M]);
+  if (p3 == 3) {
+    PutBlueLabel("$M$", PointX[M] + 4, PointY[M] - 7);
+  } else {
+    PutBlueLabel("$M$", PointX[M], PointY[M] + 4);
+  }
+  // A hinge above its bar hangs from the ceiling.
+  if (InRange(d1, 3, 7)) {
+    PutUpHingeAtPoint(O);
+  } else {
+    PutFixedHingeAtPoint(O);
+  }
+  if (InRange(d2, 3, 7)) {
+    PutUpHingeAtPoint(C);
+  } else {
+    PutFixedHingeAtPoint(C);
+  }
+  EndPicture();
+  TexWrite("\\end{center}");
+}
+
+}  // namespace
+
+void Kinematics12Head() {
+  VariantBoxWidth = 185;
+  // One angle mark per oblique direction: the acute angle between the
+  // horizontal and a bar that leaves the hinge opposite to that direction.
+  for (int k = 1; k <= 16; ++k) {
+    if (!Oblique(k)) continue;
+    const double f = AngleTable[k] * kPi / 180;
+    double a1 = 0, a2 = 0;
+    if (k <= 4) {
+      a1 = kPi, a2 = f + kPi;
+    } else if (k <= 8) {
+      a1 = f + kPi, a2 = 2 * kPi;
+    } else if (k <= 12) {
+      a1 = 0, a2 = f - kPi;
+    } else {
+      a1 = f - kPi, a2 = kPi;
+    }
+    BeginSbox(MarkName(k));
+    gLink.AngleMarkText = Str((a2 - a1) * 180 / kPi, 6, 0);
+    DrawArcWithText(0, "$" + gLink.AngleMarkText + "^\\circ$", 2, 0, 0, a1, a2, 11);
+    if (k <= 4 || k >= 14) {
+      MoveTo(-1, 0);
+      LineTo(-18, 0);
+    } else {
+      MoveTo(1, 0);
+      LineTo(18, 0);
+    }
+    EndSboxPic();
+  }
+  TexWriteLn(
+      " Плоский   шарнирно-стержневой   механизм приводится в движение кривошипом $OA$, "
+      "который вращается против  часовой стрелки с постоянной угловой  скоростью  "
+      "$\\omega$.  Вдоль  стержня  $AB$          ");
+  TexWriteLn(
+      "движется точка $M$ по закону $AM=\\sigma(t)$ или $BM=\\sigma(t)$. Положение "
+      "механизма при $t=t_1$ указано  на  рисунке. Все размеры даны в смантиметрах.");
+  TexWriteLn(
+      " Стержни, положение которых не задано углом, горизонтальны или вертикальны. Найти  "
+      "абсолютную скорость и абсолютное ускорение точки $M$ в этот момент.\\\\ \\noindent");
+  TexWriteAns("\\tabcolsep=1pt\\small");
+  OpenAnswerTable2(7);
+  OpenAnswerTable(15);
+  TexWriteLnAns(
+      "\\No\\ru &\\mc{$\\omega_e$}&\\mc{$\\varepsilon_e$}&\\mc{$v_r^\\tau$}&\\mc{$v_{xe}$}&"
+      "\\mc{$v_{ye}$}&\\mc{$v_e$}&\\mc{$v$}&\\mc{$a_r^\\tau$}&\\mc{$a_e$}&\\mc{$a_C$}&"
+      "\\mc{$a$}\\\\\\hline ");
+  TexWriteAns2(
+      "\\No&\\mc{$a_{xr}$}&\\mc{$a_{yr}$}&\\mc{$a_{xe}$}&\\mc{$a_{ye}$}&\\mc{$a_{x}$}&"
+      "\\mc{$a_{y}$}\\\\ \\hline ");
+}
+
+void Kinematics12Variant() {
+  const int p1 = VariantParam1, p2 = VariantParam2, p3 = VariantParam3, p4 = VariantParam4,
+            p5 = VariantParam5;
+  if (!InRange(p1, 1, 10) || !InRange(p2, 1, 10) || !InRange(p3, 1, 3) || !InRange(p4, 1, 4) ||
+      !InRange(p5, 1, 8)) {
+    throw RunError("Параметры задачи о сложном движении на звене механизма вне границ");
+  }
+  LinkCompoundState& s = gLink;
+  s = LinkCompoundState{};
+  PictureWidth = 150;
+  PictureHeight = 90;
+  const bool wideGroup = p5 >= 5;
+  const int row = p3 + (wideGroup ? 3 : 0);
+  s.CrankDirCode = MechDirectionTable[row][p1];
+  s.RockerDirCode = MechDirectionTable[row][p2];
+  MakeMechanismLaw();
+  MakeLinkLengths(wideGroup);
+
+  ClearPoints(7);
+  SetPointByDirectionCode(A, s.CrankDirCode, s.CrankLength);
+  AngleAlpha = (p3 - 2) * (wideGroup ? 45 : 30) * kPi / 180;
+  s.CouplerSin = std::sin(AngleAlpha);
+  s.CouplerCos = std::cos(AngleAlpha);
+  const double L = s.CouplerLength, cs = s.CouplerCos, sn = s.CouplerSin;
+  SetPoint(B, L * cs, L * sn);
+  SetPointByDirectionCode(B, s.RockerDirCode, s.RockerLength);
+  const double sigma = s.MechRelPath;
+  if (p3 == 1) {
+    // σ is measured from B towards A: along the coupler's direction it runs backwards.
+    SetPoint(M, PointX[B] - sigma * cs, PointY[B] - sigma * sn);
+    s.LawOriginLetter = 'B';
+    s.MechRelSpeed = -s.MechRelSpeed;
+    s.MechRelAccel = -s.MechRelAccel;
+  } else {
+    SetPoint(M, sigma * cs, sigma * sn);
+    s.LawOriginLetter = 'A';
+  }
+  // Room above a hanging support.
+  if (InRange(s.CrankDirCode, 3, 7)) PointY[6] = PointY[O] + 12;
+  if (InRange(s.RockerDirCode, 3, 7)) PointY[7] = PointY[C] + 12;
+  PictureHeight = 84;
+  FitPointsToPicture(7, 0);
+
+  DrawLinkMechanism();
+  SolveCompoundMechanism();
+
+  TexWrite(std::string("\\parbox[b]{170pt}{\\small  $") + s.LawOriginLetter + "M=");
+  WriteMechanismLaw();
+  TexTextNum2Ln("$; $t=", "$~c,\\\\ ${\\omega_{OA}=", "}~\\frac1c $,\\\\ ", s.MechLawTime,
+                s.CrankOmega);
+  TexWriteLn("  $OA=" + Str(s.CrankLength, 5, 0) + "$, $AB = " + Str(L, 5, 0) + "$, ");
+  TexTextNumLn("$BC = ", "$}", s.RockerLength);
+
+  const std::string no = Str(FirstVariantNo + VariantIndex - 1, 3);
+  TexWriteAns(no + " &$" + Str(s.TransportOmega, 8, 3) + "$ &$" + Str(s.TransportEpsilon, 9, 3) +
+              "$ &$" + Str(s.MechRelSpeed, 9, 2) + "$ &$" + Str(s.TransportVx, 9, 2) + "$ &$" +
+              Str(s.TransportVy, 9, 2) + "$ &$" + Str(s.TransportSpeed, 9, 3) + "$ &" +
+              Str(MotionSpeed, 9, 3) + "&$" + Str(s.MechRelAccel, 9, 3) + "$ &$" +
+              Str(s.TransportAccel, 9, 2) + "$ &" + Str(std::abs(s.Coriolis), 9, 2) + "&" +
+              Str(MotionAccel, 9, 3));
+  std::string row2 = no;
+  for (double x : {s.RelAx, s.RelAy, s.TransportAx, s.TransportAy, MotionAx, MotionAy}) {
+    row2 += "&" + Str(x, 10, 3);
+  }
+  TexWriteAns2(row2);
+  if (NamedAssignmentsMode) TexWriteLnAns2("&" + StudentNameTeX());
+}

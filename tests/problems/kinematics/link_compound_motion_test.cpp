@@ -1,0 +1,262 @@
+// Problem 12 of the "Кинематика" tab: a point moving along the coupler of a
+// four-bar. The printed answers are compared with finite differences of M's
+// absolute position in the four-bar rebuilt from the printed data (lengths,
+// crank speed, law) at crank angles around the drawn one.
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "shell/state.h"
+#include "shell/tables.h"
+#include "shell/texout/channel.h"
+#include "tests/problems/kinematics/kinematics_test_support.h"
+#include "tests/problems/kinematics/mechanism_checks.h"
+#include "tests/problems/problem_set_support.h"
+
+namespace {
+
+class LinkCompoundMotionTest : public StateTest {};
+
+constexpr int O = 1, A = 2, C = 3, B = 4, M = 5;
+
+double NumberAfter(const std::string& text, const std::string& key) {
+  const std::size_t at = text.find(key);
+  EXPECT_NE(at, std::string::npos) << key << " in " << text;
+  return at == std::string::npos ? 0 : std::strtod(text.c_str() + at + key.size(), nullptr);
+}
+
+// What the statement gives: the law read back from its text, and the data.
+struct Printed {
+  char origin = 0;  // 'A' or 'B'
+  std::function<double(double)> sigma;
+  double t1 = 0, omega = 0, oa = 0, ab = 0, bc = 0;
+};
+
+Printed ReadStatement(const std::string& main) {
+  Printed p;
+  const std::size_t at = main.find("{\\small  $");
+  EXPECT_NE(at, std::string::npos);
+  if (at == std::string::npos) return p;
+  const std::string law = main.substr(at + 10, main.find("$; $t=", at) - at - 10);
+  p.origin = law[0];
+  EXPECT_EQ(law.substr(1, 2), "M=") << law;
+  const char* rhs = law.c_str() + 3;
+  const double pi = M_PI, k = std::strtod(rhs, nullptr);
+  double c2 = 0;
+  int g = 0;
+  if (law.find("\\cos") != std::string::npos) {
+    p.sigma = [=](double t) { return k * t * (2 + std::cos(pi * t / 3)); };
+  } else if (law.find("\\sin (") != std::string::npos) {
+    p.sigma = [=](double t) { return k * (std::sin(pi * t / 6) + t * t); };
+  } else if (std::sscanf(rhs, "%*ft+8\\sin^2 (\\pi t/%d)", &g) == 1) {
+    p.sigma = [=](double t) { return k * t + 8 * std::pow(std::sin(pi * t / g), 2); };
+  } else if (std::sscanf(rhs, "%*ft(%lf-t)", &c2) == 1) {
+    p.sigma = [=](double t) { return k * t * (c2 - t); };
+  }
+  EXPECT_TRUE(p.sigma) << law;
+  EXPECT_GT(k, 0) << law;
+  p.t1 = NumberAfter(main, "$; $t=");
+  p.omega = NumberAfter(main, "\\omega_{OA}=");
+  p.oa = NumberAfter(main, "$OA=");
+  p.ab = NumberAfter(main, "$AB = ");
+  p.bc = NumberAfter(main, "$BC = ");
+  return p;
+}
+
+double Angle(Vec2 from, Vec2 to) { return std::atan2(to.y - from.y, to.x - from.x); }
+
+// The code 1..16 whose table angle is the direction d (radians), else 0.
+int CodeOf(double d) {
+  for (int k = 1; k <= 16; ++k) {
+    const double diff = std::remainder(d - AngleTable[k] * M_PI / 180, 2 * M_PI);
+    if (std::abs(diff) < 1e-9) return k;
+  }
+  return 0;
+}
+
+struct Checked {
+  std::set<int> rockerCodes, crankCodes;
+  int variants = 0;
+};
+
+// One variant against the rebuilt four-bar; tallies the directions seen.
+void CheckVariant(const KinParams& prm, Checked& seen) {
+  const KinWritten w = KinVariant(12, prm);
+  const Printed p = ReadStatement(w.main);
+  if (!p.sigma) return;
+  ++seen.variants;
+  // The drawn position, in cm, as the solver saw it.
+  const Vec2 o = PositionOf(O), a = PositionOf(A), b = PositionOf(B), c = PositionOf(C),
+             m = PositionOf(M);
+  const double scale = std::max({p.oa, p.ab, p.bc});
+  EXPECT_NEAR(Norm(a - o), p.oa, 1e-9 * scale);
+  EXPECT_NEAR(Norm(b - a), p.ab, 1e-9 * scale);
+  EXPECT_NEAR(Norm(c - b), p.bc, 1e-9 * scale);
+  const double s1 = p.sigma(p.t1);
+  EXPECT_NEAR(Norm(m - (p.origin == 'A' ? a : b)), s1, 1e-9 * scale) << w.main;
+  const double slope = (prm.p3 - 2) * (prm.p5 >= 5 ? 45 : 30) * M_PI / 180;
+  EXPECT_NEAR(std::remainder(Angle(a, b) - slope, 2 * M_PI), 0, 1e-12);
+  seen.crankCodes.insert(CodeOf(Angle(a, o)));
+  seen.rockerCodes.insert(CodeOf(Angle(b, c)));
+  EXPECT_EQ(p.origin, prm.p3 == 1 ? 'B' : 'A');
+
+  // Time s after t1: the crank turns by ω·s counter-clockwise; B closes the
+  // loop on the side it was drawn; M is placed by σ(t1 + s) from its origin;
+  // point 6 is the coupler point under M at t1 (σ frozen).
+  const auto positions = [&](double s) {
+    const Vec2 as = Rotated(a, o, p.omega * s);
+    const Vec2 bs = CircleCircle(as, p.ab, c, p.bc, b);
+    const Vec2 u = (1 / Norm(bs - as)) * (bs - as);
+    auto along = [&](double sig) { return p.origin == 'A' ? as + sig * u : bs - sig * u; };
+    return std::vector<Vec2>{{}, o, as, c, bs, along(p.sigma(p.t1 + s)), along(s1)};
+  };
+  const FiniteDifferenceMotion fd(positions, 1);
+  const Vec2 u = (1 / Norm(b - a)) * (b - a);
+  const double sign = p.origin == 'A' ? 1 : -1;
+  const auto [ds, dds] = NumericDerivatives(p.sigma, p.t1, 1e-3);
+  const double vr = sign * ds, ar = sign * dds;
+  const Vec2 v = fd.velocity[5], acc = fd.acceleration[5], ve = fd.velocity[6],
+             ae = fd.acceleration[6];
+  // Whatever is left of the absolute acceleration is the Coriolis term.
+  const Vec2 coriolis = acc - ae - ar * u;
+
+  const std::vector<double> r1 = RowNumbers(w.ans), r2 = RowNumbers(w.ans2);
+  ASSERT_EQ(r1.size(), 12u) << w.ans;
+  ASSERT_EQ(r2.size(), 7u) << w.ans2;
+  const double big =
+      std::max({Norm(v), Norm(acc), Norm(ve), Norm(ae), std::abs(vr), std::abs(ar), 1.0});
+  const double tol = 6e-3 + 3e-5 * big;
+  const double expect1[12] = {1,    fd.Omega(A, B), fd.Epsilon(A, B), vr,
+                              ve.x, ve.y,           Norm(ve),         Norm(v),
+                              ar,   Norm(ae),       Norm(coriolis),   Norm(acc)};
+  const char* names1[12] = {"no",  "w_e", "e_e", "v_r", "v_xe", "v_ye",
+                            "v_e", "v",   "a_r", "a_e", "a_C",  "a"};
+  for (int i = 1; i < 12; ++i) EXPECT_NEAR(r1[i], expect1[i], tol) << names1[i] << "\n" << w.ans;
+  const double expect2[7] = {1, ar * u.x, ar * u.y, ae.x, ae.y, acc.x, acc.y};
+  for (int i = 1; i < 7; ++i) EXPECT_NEAR(r2[i], expect2[i], tol) << i << "\n" << w.ans2;
+}
+
+TEST_F(LinkCompoundMotionTest, AnswersMatchFiniteDifferencesOfTheRebuiltFourBar) {
+  KinHead(12);
+  Checked seen;
+  // Every parameter set: schemes (P3), laws (P4), slope groups and law
+  // coefficients (P5), crank and rocker directions (P1, P2).
+  for (int p3 = 1; p3 <= 3; ++p3) {
+    for (int p4 = 1; p4 <= 4; ++p4) {
+      for (int p5 = 1; p5 <= 8; ++p5) {
+        for (int p1 = 1; p1 <= 10; ++p1) {
+          for (int p2 = 1; p2 <= 10; ++p2) {
+            SCOPED_TRACE(::testing::Message()
+                         << "P = " << p1 << " " << p2 << " " << p3 << " " << p4 << " " << p5);
+            CheckVariant({p1, p2, p3, p4, p5, 1, 1}, seen);
+            if (HasFailure()) return;
+          }
+        }
+      }
+    }
+  }
+  EXPECT_EQ(seen.variants, 3 * 4 * 8 * 100);
+  // Vertical rockers (the solver's stable branch) are among them.
+  EXPECT_TRUE(seen.rockerCodes.count(5) && seen.rockerCodes.count(13));
+  EXPECT_FALSE(seen.rockerCodes.count(0) || seen.crankCodes.count(0));
+}
+
+TEST_F(LinkCompoundMotionTest, WorkedVariants) {
+  KinHead(12);
+  struct Case {
+    KinParams p;
+    const char* law;  // the statement's law and time
+    const char* lengths;
+    double vr;
+  };
+  const Case cases[] = {
+      // Law 1 with t1 = c0 = 2: c = 2.5, so v_r = 2k(c - t1) = k = 5; OA =
+      // Round(75/30)·10 with the half rounded to even.
+      {{1, 1, 2, 1, 1, 1, 1},
+       "{\\small  $AM=5t(5-t)$; $t=2$~c,\\\\ ${\\omega_{OA}=1.2}~\\frac1c $,\\\\ ",
+       "  $OA=   20$, $AB =    75$, \n$BC = 40$}",
+       5},
+      // L = 2·504: OA 340 + 1 - 6 and BC 400 + 10 - 6 are rounded to hundreds.
+      {{1, 10, 1, 1, 8, 1, 1},
+       "{\\small  $BM=9t(18-t)$; $t=4$~c,\\\\ ",
+       "  $OA=  300$, $AB =  1008$, \n$BC = 400$}",
+       -2 * 9 * (9 - 4)},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.law);
+    const KinWritten w = KinVariant(12, k.p);
+    EXPECT_NE(w.main.find(k.law), std::string::npos) << w.main;
+    EXPECT_NE(w.main.find(k.lengths), std::string::npos) << w.main;
+    EXPECT_DOUBLE_EQ(RowNumbers(w.ans).at(3), k.vr);
+  }
+}
+
+// Each oblique hinge direction carries the mark of its angle with the
+// horizontal, the coupler's at B; a horizontal or vertical one carries none.
+TEST_F(LinkCompoundMotionTest, AngleMarksMatchTheDrawnBars) {
+  const std::string head = KinHead(12).main;
+  for (int k = 1; k <= 16; ++k) {
+    SCOPED_TRACE(k);
+    const std::string box = std::string("\\newsavebox{\\AnglUgol") + char(64 + k) + "}";
+    const std::size_t at = head.find(box);
+    const bool oblique = AngleTable[k] % 90 != 0;
+    ASSERT_EQ(at != std::string::npos, oblique);
+    if (!oblique) continue;
+    EXPECT_EQ(head.find(box, at + 1), std::string::npos);
+    const int mod = AngleTable[k] % 180;
+    const int acute = std::min(mod, 180 - mod);
+    const std::size_t end = head.find("\\end{picture}}", at);
+    EXPECT_NE(head.substr(at, end - at).find(std::to_string(acute) + "^\\circ$"),
+              std::string::npos);
+  }
+  for (int p3 = 1; p3 <= 3; ++p3) {
+    for (int p5 : {1, 5}) {
+      for (int p1 = 1; p1 <= 10; ++p1) {
+        const int p2 = 11 - p1;
+        SCOPED_TRACE(::testing::Message() << p1 << " " << p2 << " " << p3 << " " << p5);
+        const std::string main = KinVariant(12, {p1, p2, p3, 1, p5, 1, 1}).main;
+        // Which mark stands at each hinge (picture units: cm times DimScale).
+        auto markAt = [&](int point) {
+          const double x = PointX[point] * DimScale, y = PointY[point] * DimScale;
+          for (std::size_t at = main.find("\\put("); at != std::string::npos;
+               at = main.find("\\put(", at + 1)) {
+            double px = 0, py = 0;
+            char name = 0;
+            if (std::sscanf(main.c_str() + at, "\\put(%lf,%lf){\\usebox{\\AnglUgol%c}", &px, &py,
+                            &name) == 3 &&
+                std::abs(px - x) < 0.01 && std::abs(py - y) < 0.01) {
+              return name - 64;
+            }
+          }
+          return 0;
+        };
+        // The mark of code k shows a bar leaving the hinge at AngleTable[k] + 180°.
+        auto expected = [](double leaving) {
+          const int k = CodeOf(leaving + M_PI);
+          return AngleTable[k] % 90 == 0 ? 0 : k;
+        };
+        EXPECT_EQ(markAt(O), expected(Angle(PositionOf(O), PositionOf(A))));
+        EXPECT_EQ(markAt(C), expected(Angle(PositionOf(C), PositionOf(B))));
+        EXPECT_EQ(markAt(B), expected(Angle(PositionOf(B), PositionOf(A))));
+      }
+    }
+  }
+}
+
+TEST_F(LinkCompoundMotionTest, EveryLevelMakesSoundSets) {
+  ExpectEverySetSound(6, {10, 11, 12}, [](const WholeSet& set) {
+    if (set.problem != 12) return;
+    // One row a variant in each answer file, the student named in both.
+    EXPECT_EQ(CountOf(AnswersFile2.Text(), " \\\\"), 34);
+    if (set.named) {
+      EXPECT_EQ(CountOf(AnswersFile2.Text(), "\n \\\\"), 34);
+    }
+  });
+}
+
+}  // namespace
