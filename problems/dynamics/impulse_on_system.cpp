@@ -64,7 +64,6 @@ void Rod(double x1, double y1, double x2, double y2, byte width = 10) {
   TexWriteLn("%");
   SetLineWidth(1);
 }
-void SetPoint(int i, double x, double y) { PointX[i] = x, PointY[i] = y; }
 
 void BuildImpulseSystem01() {
   const int p = VariantParam4;

@@ -70,7 +70,6 @@ void Outline(std::initializer_list<double> xy) {
   TexWriteLn("%");
   SetLineWidth(1);
 }
-void SetPoint(int i, double x, double y) { PointX[i] = x, PointY[i] = y; }
 // Points 1..n into a box w x h (the shapes given by their vertices).
 void FitPoints(int n, int w, int h) {
   PictureWidth = w, PictureHeight = h;
