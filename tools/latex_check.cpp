@@ -22,7 +22,6 @@
 #include <thread>
 #include <vector>
 
-#include "problems/mechcatalogue/mechanism_catalogue.h"
 #include "shell/colloquium.h"
 #include "shell/dispatch.h"
 #include "shell/error.h"
@@ -59,20 +58,22 @@ void ProbeVariant() {
   if (VariantIndex == 2) throw RunError("probe");
 }
 
-// The mechanism catalogue (tab 7, problem 30) draws only some of its
-// mechanisms so far and refuses a variant of the others; its documents take
-// each variant's mechanism from the drawn ones, in turn: variant i of the
-// document at level 1, 4, 7 or 10 draws the (i + 34·k)-th of them (k = 0..3),
-// so the four plain documents compile every drawn mechanism (136 places for
-// up to 126), each with the options its set drew.
-void CatalogueDrawnVariant() {
-  std::vector<int> drawn;
-  for (int p1 = 1; p1 <= 126; ++p1) {
-    if (MechanismHasFigure(p1)) drawn.push_back(p1);
+// The mechanism catalogue (tab 7, problem 30) has 153 figures: mechanisms
+// 1..123 and the ten sub-variants (P5) of 124, 125 and 126. Its documents
+// spread them over their places so that every figure is compiled: variant i
+// of the plain document at level 1, 4, 7 or 10 draws figure i + 34·k
+// (k = 0..3), of the named ones figure i + 34·(k + 4), counted round the 153,
+// each with the other options its set drew.
+void CatalogueEveryFigureVariant() {
+  constexpr int kFigures = 123 + 3 * 10;
+  const int k = (Level - 1) / 3 + (NamedAssignmentsMode ? 4 : 0);
+  const int figure = (VariantIndex - 1 + kSetVariants * k) % kFigures;
+  if (figure < 123) {
+    VariantParam1 = static_cast<byte>(figure + 1);
+  } else {
+    VariantParam1 = static_cast<byte>(124 + (figure - 123) / 10);
+    VariantParam5 = static_cast<byte>(1 + (figure - 123) % 10);
   }
-  const std::size_t turn = static_cast<std::size_t>(VariantIndex - 1) +
-                           static_cast<std::size_t>(kSetVariants) * static_cast<std::size_t>((Level - 1) / 3);
-  VariantParam1 = static_cast<byte>(drawn[turn % drawn.size()]);
   DynamicsDispatchVariant(30);
 }
 
@@ -226,10 +227,12 @@ struct ProbeRoute {
   bool on;
 };
 
-// The catalogue's runs take their mechanisms from the drawn ones.
+// The catalogue's runs draw every one of its figures.
 struct CatalogueRoute {
   explicit CatalogueRoute(const Case& c) : on(c.tab == 7 && c.problem == 30) {
-    if (on) SetRouteOverride(7, 30, {30, [] { DynamicsDispatchHead(30); }, &CatalogueDrawnVariant});
+    if (on) {
+      SetRouteOverride(7, 30, {30, [] { DynamicsDispatchHead(30); }, &CatalogueEveryFigureVariant});
+    }
   }
   ~CatalogueRoute() {
     if (on) ClearRouteOverrides();

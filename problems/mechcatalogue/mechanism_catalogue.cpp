@@ -5,6 +5,8 @@
 #include "figures/geometry.h"
 #include "figures/primitives.h"
 #include "problems/mechcatalogue/catalogue_state.h"
+#include "problems/mechcatalogue/mechanism_125.h"
+#include "problems/mechcatalogue/mechanism_126.h"
 #include "problems/mechcatalogue/mechanism_nodes.h"
 #include "problems/mechcatalogue/mechanism_texts.h"
 #include "problems/mechcatalogue/mechanisms_001_019.h"
@@ -13,40 +15,22 @@
 #include "problems/mechcatalogue/mechanisms_040_058.h"
 #include "problems/mechcatalogue/mechanisms_059_099.h"
 #include "problems/mechcatalogue/mechanisms_100_122.h"
+#include "problems/mechcatalogue/mechanisms_123_124.h"
 #include "shell/bounded.h"
-#include "shell/error.h"
 #include "shell/texout/answers.h"
 
 namespace {
 
 // The figure builders in their fixed order. Each draws only the mechanisms
 // of its own range and opens the picture itself; the last one closes the
-// picture for every mechanism. Builders of the other ranges join in this
-// order: 1-19, 20-29, 30-39, 40-58, 59-99, 123, 124, 125, 126, 100-122.
+// picture for every mechanism.
 void (*const kFigureBuilders[])() = {
-    DrawMechanisms001to019,
-    DrawMechanisms020to029,
-    DrawMechanisms030to039,
-    DrawMechanisms040to058,
-    DrawMechanisms059to099,
-    DrawMechanisms100to122,
+    DrawMechanisms001to019, DrawMechanisms020to029, DrawMechanisms030to039, DrawMechanisms040to058,
+    DrawMechanisms059to099, DrawMechanism123,       DrawMechanism124,       DrawMechanism125,
+    DrawMechanism126,       DrawMechanisms100to122,
 };
-
-struct Range {
-  int first, last;
-};
-
-// The mechanisms whose figures exist so far.
-constexpr Range kDrawnRanges[] = {{1, 122}};
 
 }  // namespace
-
-bool MechanismHasFigure(int p1) {
-  for (const Range& r : kDrawnRanges) {
-    if (p1 >= r.first && p1 <= r.last) return true;
-  }
-  return false;
-}
 
 void Dynamics30Head() {
   TexWrite("\\input{kolco.txt}");
@@ -81,10 +65,6 @@ std::string CoordinateSymbol(int p1, int p4, int p5, int p7) {
 }
 
 void Dynamics30Variant(byte p1, byte /*p2*/, byte /*p3*/, byte p4, byte p5, byte /*p6*/) {
-  if (!MechanismHasFigure(p1)) {
-    throw RunError("Рисунок механизма " + std::to_string(p1) +
-                   " задачи об уравнении Лагранжа ещё не построен");
-  }
   PictureWidth = 80;  // the target of the fitted mechanisms' nodes
   PictureHeight = 60;
   // Earlier problems and mechanisms may have changed the drawing state; a

@@ -18,17 +18,13 @@ void Dynamics30Head();
 /// which ends in CoordinateName, a line with its symbol and "}%%". Every
 /// variant starts from the start-up drawing state (LabelColor, BlockColor,
 /// HingeGap, ArrowSize) with BlockCentered := 1, so a figure never depends
-/// on the figures drawn before it. A mechanism whose figure is not built
-/// yet is a RunError before anything is written.
+/// on the figures drawn before it.
 void Dynamics30Variant(byte p1, byte p2, byte p3, byte p4, byte p5, byte p6);
 
 /// The symbol line after the task sentence: " $x$. ", " $y$. ",
 /// " $\varphi$. ", or "" for the mechanisms whose coordinate words carry the
 /// symbol themselves (67, 70). p7 is VariantParam7.
 std::string CoordinateSymbol(int p1, int p4, int p5, int p7);
-
-/// Whether the figure of mechanism p1 is built (1..122 so far).
-bool MechanismHasFigure(int p1);
 
 /// A moment arrow placed from one of two saveboxes: sel 1 puts firstBox at
 /// point firstPoint, sel 2 puts secondBox at point secondPoint, any other

@@ -2,7 +2,7 @@
 // catalogue figure ("Динамика" tab, problem 30).
 #pragma once
 
-/// When VariantParam1 is a mechanism of 100..122 that is built (100..111),
+/// When VariantParam1 is a mechanism of 100..122,
 /// sets the nodes it lists, opens the picture and draws it, its options from
 /// VariantParam2, 3, 4, 6 and 7. Then, for every mechanism, EndPicture: the
 /// one "\end{picture}" of each variant's figure, whichever builder drew it.

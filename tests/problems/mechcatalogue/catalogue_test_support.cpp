@@ -142,7 +142,9 @@ void AddPut(Extent& e, double x, double y, Cursor c, double s) {
   double a = 0, b = 0, len = 0;
   x *= s;
   y *= s;
-  if (c.Eat("{\\usebox{\\")) {
+  if (c.Eat("{\\multiput")) {
+    return;  // a group of drawing commands, each read on its own
+  } else if (c.Eat("{\\usebox{\\")) {
     const auto it = BoxShapes().find(c.Word());
     if (it == BoxShapes().end()) return Add(e, x, y);
     const BoxShape& box = it->second;
@@ -216,9 +218,9 @@ PictureFrame FirstPictureFrame(std::string_view text) {
   return f;
 }
 
-Extent DrawnExtent(std::string_view figure) {
+Extent DrawnExtent(std::string_view figure, double unit) {
   Extent e;
-  double s = 1;  // the unit length in points
+  double s = unit;  // the unit length in points
   for (std::size_t at = figure.find('\\'); at != std::string_view::npos;
        at = figure.find('\\', at + 1)) {
     Cursor c(figure, at + 1);
@@ -251,7 +253,8 @@ bool StartsLeader(std::string_view figure, std::size_t at) {
   if (at == 0 || figure[at - 1] != '\n') return false;
   const std::string_view before = figure.substr(0, at - 1);
   const std::size_t put = before.rfind("\\put(");
-  if (put == std::string_view::npos || before.find('\n', put) != std::string_view::npos) return false;
+  if (put == std::string_view::npos || before.find('\n', put) != std::string_view::npos)
+    return false;
   const std::string_view last = before.substr(put);
   return last.find("){\\scriptsize ") != std::string_view::npos && last.ends_with("}}");
 }
@@ -319,7 +322,8 @@ int Contacts(const Drawing& d, const Drawing::Circle& c) {
   int touching = 0;
   for (const std::vector<Drawing::Segment>& path : d.paths) {
     double nearest = 1e9;
-    for (const Drawing::Segment& s : path) nearest = std::min(nearest, DistanceToSegment(c.x, c.y, s));
+    for (const Drawing::Segment& s : path)
+      nearest = std::min(nearest, DistanceToSegment(c.x, c.y, s));
     if (std::abs(nearest - r) < tol) ++touching;
   }
   for (const Drawing::Circle& o : d.circles) {
@@ -381,8 +385,17 @@ std::vector<std::string> FigureProblems(std::string_view variant) {
   if (dollars % 2 != 0) problems.push_back("an odd number of $");
   const std::size_t from = text.find("\\begin{picture}");
   const std::string figure = text.substr(from, text.find("\\end{picture}") - from);
-  const PictureFrame f = FirstPictureFrame(figure);
-  const Extent e = DrawnExtent(figure.substr(figure.find('\n')));
+  // A figure drawn at another scale sets its unit before the picture, so
+  // that the frame counts in it too.
+  double unit = 1;
+  const std::size_t set = text.rfind("\\unitlength=", from);
+  if (set != std::string::npos) unit = Cursor(text, set + 12).Number();
+  PictureFrame f = FirstPictureFrame(figure);
+  f.w *= unit;
+  f.h *= unit;
+  f.x0 *= unit;
+  f.y0 *= unit;
+  const Extent e = DrawnExtent(figure.substr(figure.find('\n')), unit);
   const double tol = 1.5;
   auto report = [&](const char* side, double by) {
     if (by > tol) problems.push_back(std::string(side) + " the picture by " + std::to_string(by));

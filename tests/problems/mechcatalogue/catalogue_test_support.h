@@ -3,12 +3,12 @@
 // (its picture frame and the region its drawing covers).
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "tests/problems/problem_set_support.h"
 
@@ -40,9 +40,10 @@ struct Extent {
 /// vectors, hatching, the saveboxes of our macro files by their drawn size,
 /// and labels as a glyph-sized box above and right of their point; in
 /// points, as the picture's frame is: a "\unitlength=0.8pt" inside the
-/// figure scales what follows it.
+/// figure scales what follows it; unit is the one in force where the figure
+/// starts.
 /// A savebox the table does not know counts as its reference point.
-Extent DrawnExtent(std::string_view figure);
+Extent DrawnExtent(std::string_view figure, double unit = 1);
 
 /// The shapes of a written figure, in points: circles ("\circle{d}"), its
 /// paths (each "\mt" starts one: a bar, a block's side, a line, an arc as
@@ -94,7 +95,8 @@ void ExpectBodiesTouch(const std::vector<RollingCase>& cases);
 /// The figure of a written variant: from "\begin{picture}" to "\end{picture}".
 std::string FigureOf(std::string_view variant);
 
-/// A variant's problems as one message each: braces or "$" that do not
+/// A variant's problems as one message each (its figure measured in the
+/// unit set before its picture, if one is): braces or "$" that do not
 /// balance, not exactly one picture, a drawing outside its picture (left, bottom, top; right only
 /// beyond the room before the statement, which starts 154 units right of the picture's left edge),
 /// a line width outside 0.1 .. 3.5 pt (the heaviest, a piston, is 3.5 pt).

@@ -4,6 +4,8 @@
 // sets of the drawn mechanisms through the run and the document checks.
 #include "problems/mechcatalogue/mechanism_catalogue.h"
 
+#include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -22,15 +24,6 @@
 namespace {
 
 class CatalogueFrameTest : public StateTest {};
-
-// The mechanisms drawn so far.
-std::vector<int> DrawnMechanisms() {
-  std::vector<int> drawn;
-  for (int p1 = 1; p1 <= 126; ++p1) {
-    if (MechanismHasFigure(p1)) drawn.push_back(p1);
-  }
-  return drawn;
-}
 
 TEST_F(CatalogueFrameTest, HeadInputsTheBoxesAndCitesOnTheSameLine) {
   const std::size_t mark = TexFile.Mark();
@@ -117,15 +110,6 @@ TEST_F(CatalogueFrameTest, TaskSentenceEndsInTheCoordinate) {
   }
 }
 
-TEST_F(CatalogueFrameTest, MechanismWithoutFigureIsRefusedBeforeWriting) {
-  for (int p1 : {123, 124, 125, 126}) {
-    SCOPED_TRACE(p1);
-    const std::size_t mark = TexFile.Mark();
-    EXPECT_THROW(CatalogueVariant({p1, 1, 1, 1, 1, 1, 1}), RunError);
-    EXPECT_EQ(TexFile.Text().substr(mark), "");
-  }
-}
-
 TEST_F(CatalogueFrameTest, MomentArrowLabel) {
   PointX[1] = 1, PointY[1] = 2, PointX[3] = 5, PointY[3] = 6;
   const std::string long_name(40, 'm');
@@ -174,22 +158,21 @@ TEST_F(CatalogueFrameTest, FigureDoesNotDependOnTheStateBeforeIt) {
   }
 }
 
-// Rows of a set over the drawn mechanisms, the options turning with the row
+// Rows of a set over the whole catalogue, the options turning with the row
 // and the set so that every value of each occurs.
-std::vector<VariantParams> DrawnRows(int set) {
-  const std::vector<int> drawn = DrawnMechanisms();
+std::vector<VariantParams> CatalogueRows(int set) {
   std::vector<VariantParams> rows;
   for (int r = 0; r < kSetVariants; ++r) {
     const int n = r + 7 * set;
-    rows.push_back({drawn[static_cast<std::size_t>(n) % drawn.size()], 1 + n % 2, 1 + n / 2 % 2,
-                    1 + n / 4 % 2, 1 + n * 7 % 10, 1 + n / 8 % 2, 1 + n % 5});
+    rows.push_back({1 + (n * 37 + set) % 126, 1 + n % 2, 1 + n / 2 % 2, 1 + n / 4 % 2,
+                    1 + n * 7 % 10, 1 + n / 8 % 2, 1 + n % 5});
   }
   return rows;
 }
 
 // The variant boxes of a main document, each up to its closing "}}%".
 std::vector<std::string> VariantBoxes(const std::string& doc) {
-  const std::string open = "\\fboxsep=8pt\\noindent\\fbox{", close = "}}%\n";
+  const std::string open = "\\fboxsep=8pt\\noindent\\fbox{", close = "\n}}%\n";
   std::vector<std::string> boxes;
   for (std::size_t at = doc.find(open); at != std::string::npos; at = doc.find(open, at + 1)) {
     boxes.push_back(doc.substr(at, doc.find(close, at) + close.size() - at));
@@ -197,33 +180,37 @@ std::vector<std::string> VariantBoxes(const std::string& doc) {
   return boxes;
 }
 
+// Writes the rows as set 1 of problem 30 in the start folder dir and runs
+// them from a fresh state, numbered from first, documents in memory; the
+// run's message.
+std::string RunRows(const std::filesystem::path& dir, const std::vector<VariantParams>& rows,
+                    int first = 1) {
+  WriteSetFile(dir, 7, 30, "1", rows);
+  ProblemSetRequest request;
+  request.tab = 7;
+  request.problem = 30;
+  request.first = first;
+  request.count = static_cast<int>(rows.size());
+  request.set = 1;
+  RunEnvironment env;
+  env.startDir = dir;
+  env.documentsInMemory = true;
+  ResetState();
+  return RunProblemSet(request, env).message;
+}
+
 // Runs the rows as one set, then the variants numbered in `alone` each on
 // its own (count 1, the same set number in another start folder, since the
 // number is printed in each box): each must be its box of the whole run.
 void ExpectVariantsAsAlone(const std::vector<VariantParams>& rows, std::vector<int> alone) {
   TempDir dir;
-  WriteSetFile(dir.path(), 7, 30, "1", rows);
-  ProblemSetRequest request;
-  request.tab = 7;
-  request.problem = 30;
-  request.count = static_cast<int>(rows.size());
-  request.set = 1;
-  RunEnvironment env;
-  env.startDir = dir.path();
-  env.documentsInMemory = true;
-  ResetState();
-  ASSERT_EQ(RunProblemSet(request, env).message, "");
+  ASSERT_EQ(RunRows(dir.path(), rows), "");
   const std::vector<std::string> full = VariantBoxes(TexFile.Text());
   ASSERT_EQ(full.size(), rows.size());
   TempDir alone_dir;
-  env.startDir = alone_dir.path();
   for (int k : alone) {
     SCOPED_TRACE(k);
-    WriteSetFile(alone_dir.path(), 7, 30, "1", {rows[static_cast<std::size_t>(k - 1)]});
-    request.first = k;
-    request.count = 1;
-    ResetState();
-    ASSERT_EQ(RunProblemSet(request, env).message, "");
+    ASSERT_EQ(RunRows(alone_dir.path(), {rows[static_cast<std::size_t>(k - 1)]}, k), "");
     const std::vector<std::string> one = VariantBoxes(TexFile.Text());
     ASSERT_EQ(one.size(), 1u);
     EXPECT_TEXT_EQ(full[static_cast<std::size_t>(k - 1)], one[0]);
@@ -231,7 +218,7 @@ void ExpectVariantsAsAlone(const std::vector<VariantParams>& rows, std::vector<i
 }
 
 TEST_F(CatalogueFrameTest, VariantAloneIsTheVariantInsideARun) {
-  ExpectVariantsAsAlone(DrawnRows(3), {1, 2, 9, 17, 30, 34});
+  ExpectVariantsAsAlone(CatalogueRows(3), {1, 2, 9, 17, 30, 34});
 }
 
 // Figures that change the drawing state (65 places blocks by their corner
@@ -249,15 +236,94 @@ TEST_F(CatalogueFrameTest, VariantsAfterStateChangingFiguresAreAsAlone) {
                         {2, 3, 4, 5, 6, 8});
 }
 
-// Whole sets of the drawn mechanisms at every level, plain and named: every
+// The catalogue's 153 figures (mechanisms 1..123 and the sub-variants of
+// 124..126), the options turning with them.
+std::vector<VariantParams> EveryFigure() {
+  std::vector<VariantParams> all;
+  for (int p1 = 1; p1 <= 123; ++p1) {
+    all.push_back(
+        {p1, 1 + p1 % 2, 1 + p1 / 2 % 2, 1 + p1 / 4 % 2, 1 + p1 % 10, 1 + p1 / 8 % 2, 1 + p1 % 5});
+  }
+  for (int p1 = 124; p1 <= 126; ++p1) {
+    for (int p5 = 1; p5 <= 10; ++p5) {
+      all.push_back({p1, 1 + p5 % 2, 1 + (p5 + p1) / 2 % 2, 1 + p5 / 4 % 2, p5, 1 + p1 % 2,
+                     1 + (p5 + p1) % 5});
+    }
+  }
+  return all;
+}
+
+// Every figure inside two different runs (in order, then reversed: other
+// neighbours, another number) is the figure printed alone.
+void ExpectEveryFigureAsAlone(bool reversed) {
+  std::vector<VariantParams> all = EveryFigure();
+  if (reversed) std::reverse(all.begin(), all.end());
+  for (std::size_t from = 0; from < all.size(); from += kSetVariants) {
+    const std::size_t to = std::min(all.size(), from + kSetVariants);
+    const std::vector<VariantParams> rows(all.begin() + static_cast<std::ptrdiff_t>(from),
+                                          all.begin() + static_cast<std::ptrdiff_t>(to));
+    std::vector<int> alone;
+    for (int k = 1; k <= static_cast<int>(rows.size()); ++k) alone.push_back(k);
+    SCOPED_TRACE(Trace(rows.front()));
+    ExpectVariantsAsAlone(rows, alone);
+  }
+}
+
+TEST_F(CatalogueFrameTest, EveryFigureAloneIsAsInARun) { ExpectEveryFigureAsAlone(false); }
+TEST_F(CatalogueFrameTest, EveryFigureAloneIsAsInAnotherRun) { ExpectEveryFigureAsAlone(true); }
+
+// 124/3 and 124/5 draw at another unit, set inside their variant's box (a
+// group in LaTeX), so the variants after them draw at 1pt again.
+TEST_F(CatalogueFrameTest, AnotherUnitStaysInsideItsVariantBox) {
+  TempDir dir;
+  ASSERT_EQ(RunRows(dir.path(), {{124, 1, 1, 1, 3, 1, 1},
+                                 {1, 1, 1, 1, 1, 1, 1},
+                                 {124, 2, 2, 2, 5, 2, 4},
+                                 {125, 1, 1, 1, 3, 1, 1},
+                                 {124, 1, 1, 1, 3, 2, 5},
+                                 {124, 1, 1, 1, 5, 1, 1}}),
+            "");
+  const std::string& doc = TexFile.Text();
+  const std::vector<std::string> boxes = VariantBoxes(doc);
+  ASSERT_EQ(boxes.size(), 6u);
+  int inBoxes = 0;
+  for (const std::string& box : boxes) inBoxes += CountOf(box, "\\unitlength=");
+  EXPECT_EQ(inBoxes, CountOf(doc, "\\unitlength="));
+  const char* units[] = {"0.64pt", "", "1.2pt", "", "0.64pt", "1.2pt"};
+  for (std::size_t k = 0; k < boxes.size(); ++k) {
+    SCOPED_TRACE(k + 1);
+    const std::string unit = units[k];
+    if (unit.empty()) {
+      EXPECT_EQ(CountOf(boxes[k], "\\unitlength="), 0);
+    } else {
+      EXPECT_NE(boxes[k].find("\\unitlength=" + unit + "\n\\noindent\\begin{picture}"),
+                std::string::npos);
+      EXPECT_NE(boxes[k].find("\\unitlength=1pt\n\\end{picture}"), std::string::npos);
+    }
+  }
+}
+
+// Sets the program draws itself over the whole bounds row, at every level,
+// plain and named: every variant built, clean documents, no answer table.
+TEST_F(CatalogueFrameTest, RandomSetsAtEveryLevel) {
+  ExpectEverySetSound(7, {30}, [](const WholeSet&) {
+    const std::string& main = TexFile.Text();
+    EXPECT_EQ(CountOf(main, "\\begin{picture}"), 34);
+    EXPECT_EQ(CountOf(main, "\\end{picture}"), 34);
+    EXPECT_EQ(CountOf(main, " Составить уравнение движения системы."), 34);
+    EXPECT_EQ(CountOf(AnswersFile.Text() + AnswersFile2.Text(), "tabular"), 0);
+  });
+}
+
+// Whole sets over the catalogue at every level, plain and named: every
 // variant built, clean documents, and no answer table.
 TEST_F(CatalogueFrameTest, WholeSetsOfTheDrawnMechanisms) {
   TempDir dir;
   for (int set = 1; set <= 10; ++set)
-    WriteSetFile(dir.path(), 7, 30, std::to_string(set), DrawnRows(set));
+    WriteSetFile(dir.path(), 7, 30, std::to_string(set), CatalogueRows(set));
   FillStudentList();
   NamedAssignmentsMode = true;
-  WriteSetFile(dir.path(), 7, 30, SetFileText(), DrawnRows(11));
+  WriteSetFile(dir.path(), 7, 30, SetFileText(), CatalogueRows(11));
   for (int level = 1; level <= 10; ++level) {
     for (bool named : {false, true}) {
       SCOPED_TRACE(::testing::Message() << "level " << level << (named ? " named" : ""));

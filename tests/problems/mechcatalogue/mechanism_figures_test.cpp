@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "figures/geometry.h"
+#include "problems/mechcatalogue/mechanism_125.h"
+#include "problems/mechcatalogue/mechanism_126.h"
 #include "problems/mechcatalogue/mechanism_catalogue.h"
 #include "problems/mechcatalogue/mechanisms_001_019.h"
 #include "problems/mechcatalogue/mechanisms_020_029.h"
@@ -13,6 +15,7 @@
 #include "problems/mechcatalogue/mechanisms_040_058.h"
 #include "problems/mechcatalogue/mechanisms_059_099.h"
 #include "problems/mechcatalogue/mechanisms_100_122.h"
+#include "problems/mechcatalogue/mechanisms_123_124.h"
 #include "shell/error.h"
 #include "shell/state.h"
 #include "shell/texout/channel.h"
@@ -24,11 +27,8 @@ namespace {
 
 class CatalogueFiguresTest : public StateTest {};
 
-TEST_F(CatalogueFiguresTest, EveryOptionOfEveryDrawnMechanism) {
-  int drawn = 0;
+TEST_F(CatalogueFiguresTest, EveryOptionOfEveryMechanism) {
   for (int p1 = 1; p1 <= 126; ++p1) {
-    if (!MechanismHasFigure(p1)) continue;
-    ++drawn;
     for (const VariantParams& p : OptionSweep(p1)) {
       const std::string v = CatalogueVariant(p);
       for (const std::string& problem : FigureProblems(v)) {
@@ -37,7 +37,6 @@ TEST_F(CatalogueFiguresTest, EveryOptionOfEveryDrawnMechanism) {
       }
     }
   }
-  EXPECT_EQ(drawn, 122);
 }
 
 // The figure list's option cases, each as texts the picture must hold and
@@ -111,11 +110,11 @@ TEST_F(CatalogueFiguresTest, BuildersKeepToTheirRanges) {
     void (*draw)();
     int first, last;
   };
-  const Builder builders[] = {{DrawMechanisms001to019, 1, 19},
-                              {DrawMechanisms020to029, 20, 29},
-                              {DrawMechanisms030to039, 30, 39},
-                              {DrawMechanisms040to058, 40, 58},
-                              {DrawMechanisms059to099, 59, 99}};
+  const Builder builders[] = {{DrawMechanisms001to019, 1, 19},  {DrawMechanisms020to029, 20, 29},
+                              {DrawMechanisms030to039, 30, 39}, {DrawMechanisms040to058, 40, 58},
+                              {DrawMechanisms059to099, 59, 99}, {DrawMechanism123, 123, 123},
+                              {DrawMechanism124, 124, 124},     {DrawMechanism125, 125, 125},
+                              {DrawMechanism126, 126, 126}};
   for (int p1 : {5, 19, 20, 29, 30, 39, 40, 49, 58, 59, 99, 123, 124, 125, 126}) {
     SCOPED_TRACE(p1);
     VariantParam1 = static_cast<byte>(p1);
