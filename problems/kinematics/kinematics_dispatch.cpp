@@ -12,8 +12,11 @@
 #include "problems/kinematics/plane_compound_motion.h"
 #include "problems/kinematics/plane_motion_questions.h"
 #include "problems/kinematics/plane_trajectory.h"
+#include "problems/kinematics/planetary_reducer.h"
 #include "problems/kinematics/polar_coordinates.h"
+#include "problems/kinematics/pulley_linkage.h"
 #include "problems/kinematics/rotating_point_acceleration.h"
+#include "problems/kinematics/rotation_transmission.h"
 #include "problems/kinematics/rotation_word_problems.h"
 #include "problems/kinematics/seven_link_mechanism.h"
 #include "problems/kinematics/six_link_mechanism.h"
@@ -36,6 +39,8 @@ const Route kRoutes[] = {
     {4, [] { Level == 1 ? Kinematics04Head() : Kinematics04AltHead(); },
      [] { Level == 1 ? Kinematics04Variant() : Kinematics04AltVariant(); }},
     {5, Kinematics05Head, Kinematics05Variant},
+    {6, [] { Level == 1 ? Kinematics06Head() : Kinematics06AltHead(); },
+     [] { Level == 1 ? Kinematics06Variant() : Kinematics06AltVariant(); }},
     {7, [] { Kinematics07Head(1); }, [] { Kinematics07Variant(1); }},
     {8, [] { Kinematics08Head(2); }, [] { Kinematics08Variant(2); }},
     {9, [] { Kinematics09Head(9); }, [] { Kinematics09Variant(9); }},
@@ -45,7 +50,9 @@ const Route kRoutes[] = {
     {15, [] { Level == 1 ? Kinematics15Head() : Kinematics15AltHead(); },
      [] { Level == 1 ? Kinematics15Variant() : Kinematics15AltVariant(); }},
     {16, Kinematics16Head, Kinematics16Variant},
+    {21, Kinematics21Head, Kinematics21Variant},
     {22, Kinematics22Head, Kinematics22Variant},
+    {28, Kinematics28Head, Kinematics28Variant},
     {29, Kinematics29Head, Kinematics29Variant},
     {30, Kinematics30Head, Kinematics30Variant},
     {31, Kinematics31Head, Kinematics31Variant},

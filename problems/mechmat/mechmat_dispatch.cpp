@@ -4,10 +4,13 @@
 #include "problems/mechmat/beam_point_displacement.h"
 #include "problems/mechmat/cantilever_frame.h"
 #include "problems/mechmat/clamped_stepped_bar.h"
+#include "problems/mechmat/composite_profiles.h"
+#include "problems/mechmat/constrained_torsion.h"
 #include "problems/mechmat/continuous_beam.h"
 #include "problems/mechmat/critical_force.h"
 #include "problems/mechmat/determinate_frame.h"
 #include "problems/mechmat/elastic_support_rod.h"
+#include "problems/mechmat/five_point_sectorial.h"
 #include "problems/mechmat/force_method_frame.h"
 #include "problems/mechmat/frame_displacement.h"
 #include "problems/mechmat/frame_unknowns.h"
@@ -24,8 +27,10 @@
 #include "problems/mechmat/plane_stress_element.h"
 #include "problems/mechmat/prismatic_cantilever.h"
 #include "problems/mechmat/rheological_models.h"
+#include "problems/mechmat/section_core.h"
 #include "problems/mechmat/section_selection.h"
 #include "problems/mechmat/sectorial_properties.h"
+#include "problems/mechmat/spatial_stress_state.h"
 #include "problems/mechmat/spring_network.h"
 #include "problems/mechmat/stepped_bar.h"
 #include "problems/mechmat/stepped_rod_stability.h"
@@ -46,9 +51,11 @@ const Route kRoutes[] = {
     {4, [] { Level == 1 ? MechMat04Head() : MechMat04AltHead(); },
      [] { Level == 1 ? MechMat04Variant() : MechMat04AltVariant(); }},
     {5, MechMat05Head, MechMat05Variant},
+    {6, MechMat06Head, MechMat06Variant},
     {8, [] { MechMat08Head(1); }, [] { MechMat08Variant(1); }},
     {9, MechMat09Head, MechMat09Variant},
     {10, MechMat10Head, MechMat10Variant},
+    {11, MechMat11Head, MechMat11Variant},
     {12, MechMat12Head, MechMat12Variant},
     {13, MechMat13Head, MechMat13Variant},
     {14, MechMat14Head, MechMat14Variant},
@@ -64,13 +71,14 @@ const Route kRoutes[] = {
     {25, MechMat25Head, MechMat25Variant},
     {27, MechMat27Head, MechMat27Variant},
     {28, MechMat28Head, MechMat28Variant},
-    // Level 1 has a generator of its own, not yet present.
-    {29, [] { if (Level != 1) MechMat29AltHead(); },
-     [] { if (Level != 1) MechMat29AltVariant(); }, [](int level) { return level != 1; }},
+    {29, [] { Level == 1 ? MechMat29Head() : MechMat29AltHead(); },
+     [] { Level == 1 ? MechMat29Variant() : MechMat29AltVariant(); }},
+    {30, MechMat30Head, MechMat30Variant},
     {31, MechMat31Head, MechMat31Variant},
     {32, MechMat32Head, MechMat32Variant},
     {33, MechMat33Head, MechMat33Variant},
     {34, MechMat34Head, MechMat34Variant},
+    {36, MechMat36Head, MechMat36Variant},
     {37, MechMat37Head, MechMat37Variant},
     {38, MechMat38Head, MechMat38Variant},
     {39, MechMat39Head, MechMat39Variant},

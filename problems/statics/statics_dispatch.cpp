@@ -7,8 +7,11 @@
 #include "problems/statics/frame_linear_arc_load.h"
 #include "problems/statics/frame_one_sided_support.h"
 #include "problems/statics/frame_rough_support.h"
+#include "problems/statics/frame_support_cases.h"
 #include "problems/statics/heavy_frame_inclined_bar.h"
 #include "problems/statics/link_chain_equilibrium.h"
+#include "problems/statics/plane_figure_inertia.h"
+#include "problems/statics/plate_body_centroid.h"
 #include "problems/statics/plate_six_bars.h"
 #include "problems/statics/rect_composite_frame.h"
 #include "problems/statics/rolling_friction_angle_bar.h"
@@ -16,13 +19,18 @@
 #include "problems/statics/shaft_pulleys.h"
 #include "problems/statics/shelf_hinge_strut.h"
 #include "problems/statics/six_bar_construction.h"
+#include "problems/statics/solid_body_centroid.h"
 #include "problems/statics/space_truss.h"
 #include "problems/statics/static_invariants.h"
+#include "problems/statics/thread_cylinder_construction.h"
+#include "problems/statics/three_body_bar_construction.h"
 #include "problems/statics/three_body_construction.h"
+#include "problems/statics/three_body_triangle_construction.h"
 #include "problems/statics/three_force_body.h"
 #include "problems/statics/triangular_truss.h"
 #include "problems/statics/truss_two_forces.h"
 #include "problems/statics/truss_with_posts.h"
+#include "problems/statics/two_body_construction.h"
 #include "problems/statics/two_body_frame.h"
 
 namespace {
@@ -46,6 +54,9 @@ const Route kRoutes[] = {
     // bar forces come from the 6x6 solve.
     {13, Statics13Head, [] { Level == 1 ? Statics13Variant() : Statics13AltVariant(); }},
     {14, Statics14Head, [] { Level == 1 ? Statics14Variant() : Statics14AltVariant(); }},
+    // Level 1 has twelve prepared polygons; above it an outline with a circular part.
+    {15, [] { Level == 1 ? Statics15Head() : Statics15AltHead(); },
+     [] { Level == 1 ? Statics15Variant() : Statics15AltVariant(); }},
     {16, Statics16Head, Statics16Variant},
     {17, Statics17Head, Statics17Variant},
     // Level 1 has a four-bar figure of its own; above it the six bars of the
@@ -54,12 +65,21 @@ const Route kRoutes[] = {
     // joined by a bar.
     {18, [] { Level == 1 ? Statics18Head() : Statics18AltHead(); },
      [] { Level == 1 ? Statics18Variant() : Statics18AltVariant(); }},
+    {19, Statics19Head, Statics19Variant},
+    // One head; level 1 has the catalogue of prepared solids, above it the parametric body.
+    {20, Statics20Head, [] { Level == 1 ? Statics20Variant() : Statics20AltVariant(); }},
     {21, [] { Level == 1 ? Statics21Head() : Statics11Head(21); },
      [] { Level == 1 ? Statics21Variant() : Statics11Variant(21); }},
     {22, [] { Statics12Head(22); }, [] { Statics12Variant(22); }},
     {23, Statics23Head, Statics23Variant},
+    // The configuration follows Level below 8 (read by the variant entry).
+    {24, Statics24Head, Statics24Variant},
+    {25, Statics25Head, Statics25Variant},
+    {26, Statics26Head, Statics26Variant},
     {27, Statics27Head, Statics27Variant},
     {28, Statics28Head, Statics28Variant},
+    {29, Statics29Head, Statics29Variant},
+    {30, Statics30Head, Statics30Variant},
     {37, Statics37Head, Statics37Variant},
 };
 

@@ -70,3 +70,20 @@ void SetPlateLoadRhs(const double r[3], const double f[3], double g, double a, d
   SolverRhs[5][1] = r[2] * f[0] - r[0] * f[2] + g * a / 2;
   SolverRhs[6][1] = r[0] * f[1] - r[1] * f[0];
 }
+
+void SetObliquePoint(int i, double x, double y, double z) {
+  PointX[i] = y - 0.7 * x;
+  PointY[i] = z - 0.7 * x;
+}
+
+void DrawPointPath(std::initializer_list<int> points) {
+  bool first = true;
+  for (int i : points) {
+    if (first) {
+      MoveToPoint(i);
+    } else {
+      LineToPoint(i);
+    }
+    first = false;
+  }
+}

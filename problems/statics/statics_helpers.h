@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <initializer_list>
 #include <cstdint>
 
 /// The angle, in whole degrees, that a digit 1, 2, 3 stands for: 15·d + 15
@@ -41,3 +42,11 @@ void SetSpaceForceColumn(int j, const double r[3], const double u[3]);
 /// homogeneous horizontal a x b plate (downward at its centre), with their
 /// moments about the origin.
 void SetPlateLoadRhs(const double r[3], const double f[3], double g, double a, double b);
+
+/// Point i := the space point (x, y, z) in the tab's oblique projection
+/// (x towards the lower left at 45°, shortened by 0.7): (y - 0.7x, z - 0.7x).
+void SetObliquePoint(int i, double x, double y, double z);
+
+/// The polyline through the given points: MoveToPoint of the first,
+/// LineToPoint of the others.
+void DrawPointPath(std::initializer_list<int> points);

@@ -70,7 +70,7 @@ TEST_F(DispatchTest, ProblemBuiltFollowsTheRoutesPredicate) {
   EXPECT_FALSE(ProblemBuilt(2, 40, 1));
   EXPECT_TRUE(ProblemBuilt(2, 4, 1));  // one generator at level 1, another above
   EXPECT_TRUE(ProblemBuilt(2, 4, 2));
-  EXPECT_FALSE(ProblemBuilt(2, 29, 1));
+  EXPECT_TRUE(ProblemBuilt(2, 29, 1));  // both generators of problem 29 exist
   EXPECT_TRUE(ProblemBuilt(2, 29, 10));
 }
 

@@ -63,7 +63,7 @@ TEST_F(KinematicsTabTest, RoutesByIndexAndLevel) {
 }
 
 TEST_F(KinematicsTabTest, IndexesWithoutAProblemWriteNothing) {
-  for (int index : {0, 6, 36, 255}) {
+  for (int index : {0, 36, 200, 255}) {
     for (int level : {1, 2}) {
       SCOPED_TRACE(::testing::Message() << index << " level " << level);
       const KinWritten head = KinHead(index, level);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <map>
 #include <set>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -169,10 +170,13 @@ TEST_F(SectorialTest, AnswersAgreeWithTheDrawnCentreLines) {
   }
 }
 
+// Level 1 is routed to the five-point section of its own generator (walls of
+// 0.1 cm, a second answer table); every other level to this one.
 TEST_F(SectorialTest, LevelOneIsLeftToItsOwnGenerator) {
-  EXPECT_EQ(Head(29, 1).main + Head(29, 1).ans, "");
-  EXPECT_EQ(Variant(29, {1, 1, 1, 1, 1, 1, 1}, 1, 1).main, "");
-  EXPECT_NE(Head(29, 2).main, "");
+  EXPECT_NE(Head(29, 1).main.find("равна 0.1"), std::string::npos);
+  EXPECT_NE(Head(29, 1).ans.find("$x_P$"), std::string::npos);
+  EXPECT_NE(Head(29, 2).main.find("равна 1 см"), std::string::npos);
+  EXPECT_EQ(Head(29, 10).ans.find("$x_P$"), std::string::npos);
   EXPECT_NE(Variant(29, {1, 1, 1, 1, 1, 1, 1}, 1, 10).ans, "");
 }
 

@@ -10,13 +10,13 @@ namespace {
 
 TEST(ThinWalledProblemSetTest, EveryLevelPlainAndNamed) {
   ExpectEverySetSound(2, {19, 22, 27, 29}, [](const WholeSet& set) {
-    // Problem 29 has its own generator at level 1, which is not here yet: that
-    // level is refused.
-    EXPECT_FALSE(set.problem == 29 && set.level == 1);
     const int pictures = CountOf(TexFile.Text(), "\\begin{picture}");
     EXPECT_EQ(pictures, 34);
     EXPECT_EQ(CountOf(TexFile.Text(), "\\end{picture}"), pictures);
     EXPECT_EQ(CountOf(AnswersFile.Text(), "\\begin{tabular}"), 1);
+    // Problem 29's level-1 generator fills a second answer table (the sectorial coordinates).
+    const bool second = set.problem == 29 && set.level == 1;
+    EXPECT_EQ(CountOf(AnswersFile2.Text(), "\\begin{tabular}"), second ? 1 : 0);
   });
 }
 

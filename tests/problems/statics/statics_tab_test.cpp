@@ -34,6 +34,11 @@ TEST_F(StaticsTabTest, IndexAndLevelChooseTheEntryAndItsArgument) {
       {2, 10, " &tg$\\alpha $&$  \\alpha $", "~кН, $Q$="},
       {3, 4, "  &\\mc{$ R_A$}&\\mc{$ R_B$}", "\\parbox[b]{185pt}{\\small"},
       {9, 7, " & $ X_A $&$ Y_A$&$ Y_D $", "\\parbox[b]{170pt}{\\small\\begin{tabular}{ll}"},
+      {15, 1, "\\No\\ru  & $ A $&$ x_c$&$ y_c$\\\\", "}%\n\\put(0,"},
+      {15, 2, "$ I_{max}$", "\\usebox{\\osi}"},
+      {19, 3, "\\No &$ x_c$&$ y_c$&$ z_c$ & $ F $", "\\makebox(0,0)[r]"},
+      {20, 1, "$ V $&$ x_c$", "\\spehh%\n\\Blue{\\mt"},
+      {20, 2, "$ V $&$ x_c$", "\\vskip2mm\\rule{0pt}{1pt}"},
       {1, 1, " & $S_{AB}$", "$\\angle CED$"},
       {1, 10, " & $S_{AB}$", "$\\angle CED$"},
       {4, 1, "\\mc{$ M_A(Q) $}", " $CN="},
@@ -58,6 +63,11 @@ TEST_F(StaticsTabTest, IndexAndLevelChooseTheEntryAndItsArgument) {
       {17, 4, "$ X_A  $", "$ T_1="},
       {23, 7, "$M_O(F_x)$", "\\usebox{\\osixy}"},
       {28, 9, "$R_x$", " $A_1("},
+      {24, 3, "\\mc{$Y_C $}&\\mc{$M_B$}", "\\parbox{199pt}{$F="},
+      {25, 5, "\\mc{$X_C$}", "\\vskip1mm{\\small $M="},
+      {26, 8, "\\mc{$R_C$}", "\\vskip1mm{\\small $M$="},
+      {29, 2, "\\mc{$Y_C$}", "$\\,кН, $P="},
+      {30, 10, "\\mc{$S_{1} $}", " $r="},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << "index " << c.index << " level " << c.level);
@@ -75,12 +85,12 @@ TEST_F(StaticsTabTest, IndexAndLevelChooseTheEntryAndItsArgument) {
 
 TEST_F(StaticsTabTest, RoutedProblemsOfTheTab) {
   EXPECT_EQ(RoutedProblems(5),
-            (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 16, 17, 18, 21, 22, 23, 27, 28, 37}));
+            (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 37}));
 }
 
 TEST_F(StaticsTabTest, EveryRoutedProblemMakesSoundSets) {
   ExpectEverySetSound(
-      5, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 16, 17, 18, 21, 22, 23, 27, 28, 37}, [](const WholeSet& set) {
+      5, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 37}, [](const WholeSet& set) {
         // Every variant writes its own picture (problem 28 has none).
         if (set.problem != 28) EXPECT_GE(CountOf(TexFile.Text(), "\\begin{picture}"), 34);
         EXPECT_EQ(CountOf(AnswersFile.Text(), "-0.000"), 0);

@@ -1,0 +1,335 @@
+// Problem 6 of the "Кинематика" tab, transmission of rotation: the
+// friction-wheel train (level 1) and the belt drive (other levels).
+#include "problems/kinematics/rotation_transmission.h"
+
+#include <cmath>
+#include <string>
+
+#include "figures/blocks.h"
+#include "figures/dimensions.h"
+#include "figures/figstate.h"
+#include "figures/geometry.h"
+#include "figures/primitives.h"
+#include "figures/vectors.h"
+#include "shell/error.h"
+#include "shell/numeric.h"
+#include "shell/state.h"
+#include "shell/texout/answers.h"
+#include "shell/texout/numfmt.h"
+#include "shell/texout/writers.h"
+
+// ---------------------------------------------------------------------------
+// Level 1: friction-wheel train.
+
+FrictionTrain MakeFrictionTrain(int p1, int p3, int p4, int p5, int p6, int p7) {
+  if (p1 < 1 || p3 < 1 || p4 < 1 || p5 < 1 || p6 < 1 || p6 > 255 || p7 < 1 || p7 > 255) {
+    throw RunError("Параметры фрикционной передачи вне границ");
+  }
+  BinaryDigits add, sel;
+  ToBinaryDigits(static_cast<byte>(p6), add);
+  ToBinaryDigits(static_cast<byte>(p7), sel);
+  auto b = [&](int i) { return add[i + 1]; };
+
+  FrictionTrain t;
+  t.r1 = p5 + 3;
+  t.r5 = p1 + 2;
+  t.radius[2][1] = 9 + b(1) + b(5);
+  t.radius[2][2] = 13;
+  t.radius[3][1] = 7 + b(2) + b(5);
+  t.radius[3][2] = p3 / 2 + 9;
+  t.radius[4][1] = 6 + b(3) + b(5);
+  t.radius[4][2] = p4 / 2 + 9;
+  for (int j = 0; j < 6; ++j) t.step[j] = sel[j + 1] + 1;
+  // All three middle wheels on one step each: wheel 4 meets wheel 3 on its
+  // other step, or the train would be a mere chain of equal pairs.
+  if (t.step[0] == t.step[1] && t.step[2] == t.step[3] && t.step[4] == t.step[5]) {
+    t.step[4] = 3 - t.step[5];
+  }
+  auto rho = [&](int w, int j) { return t.radius[w][t.step[j]]; };
+  t.length = t.r1 + t.r5 + rho(2, 0) + rho(2, 1) + rho(3, 2) + rho(3, 3) + rho(4, 4) + rho(4, 5);
+
+  int ratio[2] = {t.r1 * rho(2, 1) * rho(3, 3) * rho(4, 5), t.r5 * rho(4, 4) * rho(3, 2) * rho(2, 0)};
+  NormalizeIntVector(std::span<int>(ratio, 2));
+  t.omega1 = ratio[1];
+  t.omega5 = ratio[0];
+  t.omega[1] = t.omega1;
+  t.omega[2] = t.omega[1] * t.r1 / rho(2, 0);
+  t.omega[3] = t.omega[2] * rho(2, 1) / rho(3, 2);
+  t.omega[4] = t.omega[3] * rho(3, 3) / rho(4, 4);
+  t.omega[5] = t.omega[4] * rho(4, 5) / t.r5;
+  return t;
+}
+
+void Kinematics06Head() {
+  VariantBoxWidth = 180;
+  OpenAnswerTable(7);
+  TexWrite(
+      "Оси колес фрикционной передачи расположены на одной прямой.  Даны радиусы колес 2-4, "
+      "расстояние между крайними осями (см) и угловые скорости ведущего колеса 1 и ведомого 5 "
+      "($\\mbox{с}^{-1}$). Найти радиусы колес 1 и 5.");
+  TexWriteAns("\\No& $\\omega_2$ & $\\omega_3$ & $\\omega_4$ & $R_1$ & $R_5$ \\\\[2pt]\\hline");
+  CiteTextbookA(149);
+}
+
+namespace {
+
+// The steps of wheel w in use, by its two selectors: a step is shown unless
+// both contacts use the other one.
+bool InnerShown(int sa, int sb) { return !(sa == 2 && sb == 2); }
+bool OuterShown(int sa, int sb) { return !(sa == 1 && sb == 1); }
+
+}  // namespace
+
+void Kinematics06Variant() {
+  const FrictionTrain t = MakeFrictionTrain(VariantParam1, VariantParam3, VariantParam4,
+                                            VariantParam5, VariantParam6, VariantParam7);
+  auto rho = [&](int w, int j) { return t.radius[w][t.step[j]]; };
+
+  // Two drawing units per centimetre; wheels 1 and 5 are drawn 11 cm in radius.
+  ClearPoints(8);
+  PointX[1] = 0;
+  PointX[2] = PointX[1] + 22 + 2 * rho(2, 0);
+  PointX[3] = PointX[2] + 2 * rho(2, 1) + 2 * rho(3, 2);
+  PointX[4] = PointX[3] + 2 * rho(3, 3) + 2 * rho(4, 4);
+  PointX[5] = PointX[4] + 2 * rho(4, 5) + 22;
+
+  BeginPicture(120, 70, -21, -35);
+  for (int i = 1; i <= 5; ++i) {
+    PutIntNumber(PointX[i], 3, i);
+    PutFixedHingeAtPoint(i);
+  }
+  DrawCircleAtPoint(1, 44);
+  auto wheel = [&](int w, int ja, int jb) {
+    if (InnerShown(t.step[ja], t.step[jb])) {
+      DrawCircleAtPoint(w, static_cast<byte>(4 * t.radius[w][1]));
+    }
+    if (OuterShown(t.step[ja], t.step[jb])) {
+      DrawCircleAtPoint(w, static_cast<byte>(4 * t.radius[w][2]));
+    }
+  };
+  TexWrite("\\Red{");
+  wheel(2, 0, 1);
+  TexWrite("}\\Blue{");
+  wheel(3, 2, 3);
+  TexWrite("}");
+  wheel(4, 4, 5);
+  TexWrite("\\Blue{");
+  DrawCircleAtPoint(5, 44);
+  TexWrite("}");
+  DrawHorizontalDimensionNumber(PointX[1], PointX[5], -34, t.length);
+  EndPicture();
+
+  TexWrite("\\vskip2mm\\small ");
+  static const char* const kInner[5] = {"", "", "$r_2=", "$r_3=", "$r_4="};
+  static const char* const kOuter[5] = {"", "", "$R_2=", "$R_3=", "$R_4="};
+  for (int w = 2; w <= 4; ++w) {
+    const int ja = 2 * (w - 2), jb = ja + 1;
+    if (InnerShown(t.step[ja], t.step[jb])) TexTextNumLn(kInner[w], "$,", t.radius[w][1]);
+    if (OuterShown(t.step[ja], t.step[jb])) TexTextNumLn(kOuter[w], "$,", t.radius[w][2]);
+  }
+  TexTextNum2Ln("\\\\ $\\omega_1=", "$, $\\omega_5=", "$.\\vskip7pt ", t.omega1, t.omega5);
+
+  TexWriteAns(Str(FirstVariantNo + VariantIndex - 1, 2));
+  for (int w = 2; w <= 4; ++w) TexWriteAns("&" + Str(t.omega[w], 6, 3));
+  TexWriteAns("&" + std::to_string(t.r1));
+  TexWriteAns("&" + std::to_string(t.r5));
+}
+
+// ---------------------------------------------------------------------------
+// Other levels: belt drive.
+
+namespace {
+
+const int kPulleyOuterA[5] = {0, 20, 40, 30, 25};
+const int kPulleyInnerA[5] = {0, 16, 30, 20, 15};
+const int kPulleyOuterB[5] = {0, 15, 25, 15, 10};
+const int kPulleyInnerB[5] = {0, 5, 10, 6, 8};
+
+// One row per belt arrangement: the drawing radii the belt runs on (c0 on A,
+// c8 on B), whether it runs on the outer steps, the slope and open/crossed.
+struct BeltArrangement {
+  double c0, c8;
+  bool outerA, outerB;
+  int p, s;
+};
+const BeltArrangement kArrangements[9] = {
+    {},
+    {20, 8, true, false, 4, 1},  {20, 8, true, false, 2, -1}, {20, 12, true, true, 1, -1},
+    {20, 12, true, true, 6, 1},  {16, 8, false, false, 5, 1}, {16, 8, false, false, 2, -1},
+    {16, 12, false, true, 2, -1}, {16, 8, false, true, 6, 1},
+};
+
+// The unit's own state, rebuilt by every variant.
+struct BeltDrive {
+  BoundedString<39> findTextC, findTextD;
+  BoundedString<5> lawCoefText;
+  int outerA = 0, innerA = 0, outerB = 0, innerB = 0;
+  int beltA = 0, beltB = 0, ropeA = 0, ropeB = 0;
+  int n = 0, k = 0, t1 = 0;
+  double omegaA = 0, epsA = 0, omegaB = 0, epsB = 0;
+  double radiusM = 0, omegaM = 0, epsM = 0;
+  double v = 0, at = 0, an = 0, a = 0;
+};
+BeltDrive gBelt;
+
+constexpr double kCentreY = 55;
+
+// Both belt lines from pulley A at (xA, 55), touching the circles c0 and c8;
+// sets ArmLength to the distance between the centres that makes them touch.
+void DrawBeltLines(double xA, int p, int q, int s, double c0, double c8) {
+  const double m = static_cast<double>(p) / q;
+  const double d = c0 - s * c8;
+  ArmLength = d * std::sqrt(1 + m * m);
+  const double c = d / ArmLength, e = m * d / ArmLength;
+  for (int sigma : {1, -1}) {
+    DrawThickLatexLine(p, sigma, xA + c0 * c, kCentreY - sigma * c0 * e, ArmLength - c * d);
+  }
+}
+
+void SolveBeltDrive() {
+  BeltDrive& b = gBelt;
+  b.t1 = VariantParam5 / 10 + 1;
+  b.ropeA = b.outerA + b.innerA - b.beltA;
+  b.ropeB = b.outerB + b.innerB - b.beltB;
+  b.n = VariantParam2 + 1;
+  b.k = static_cast<int>(Round(b.ropeB * b.n / PowerReal(b.t1, b.n + 1)));
+  b.lawCoefText = b.k == 1 ? std::string(" ") : FmtReal(b.k);
+  const double speed = b.k * PowerReal(b.t1, b.n);
+  const double accel = b.n * b.k * PowerReal(b.t1, b.n - 1);
+  if (VariantParam2 <= 2) {
+    b.omegaA = speed / b.ropeA;
+    b.epsA = accel / b.ropeA;
+    b.omegaB = b.omegaA * b.beltA / b.beltB;
+    b.epsB = b.epsA * b.beltA / b.beltB;
+  } else {
+    b.omegaB = speed / b.ropeB;
+    b.epsB = accel / b.ropeB;
+    b.omegaA = b.omegaB * b.beltB / b.beltA;
+    b.epsA = b.epsB * b.beltB / b.beltA;
+  }
+  const bool onA = VariantParam4 == 1 || VariantParam4 == 4;
+  const int radii[5] = {0, b.innerA, b.outerB, b.innerB, b.outerA};
+  b.radiusM = radii[VariantParam4];
+  b.omegaM = onA ? b.omegaA : b.omegaB;
+  b.epsM = onA ? b.epsA : b.epsB;
+  b.v = VariantParam2 <= 2 ? b.ropeB * b.omegaB : b.ropeA * b.omegaA;
+}
+
+}  // namespace
+
+void Kinematics06AltHead() {
+  VariantBoxWidth = 380;
+  OpenAnswerTable(4);
+  TexWriteAns(" &\\scriptsize Скорость, см/c");
+  TexWriteAns("&\\multicolumn{3}{|c|}{\\scriptsize Ускорения, см/c$^2$}\\\\[2pt]\\hline");
+  TexWriteAns("\\No& $v_y$& $a_\\tau$ &$a_n$ &$a$ \\\\[2pt]\\hline");
+  // The weights are drawn about their centres. The flag is left set: the run
+  // restores it before each start, and every figure that draws a block sets
+  // it itself.
+  BlockCentered = 1;
+  DefineWeightBox('C', 30);
+  DefineWeightBox('D', 30);
+  CiteTextbookA(149);
+}
+
+void Kinematics06AltVariant() {
+  const int p1 = VariantParam1, p2 = VariantParam2, p3 = VariantParam3, p4 = VariantParam4;
+  if (p1 < 1 || p1 > 8 || p2 < 1 || p2 > 3 || p3 < 1 || p3 > 4 || p4 < 1 || p4 > 4) {
+    throw RunError("Параметры ременной передачи вне границ");
+  }
+  BeltDrive& b = gBelt;
+  b = BeltDrive{};
+  if (Level == 2) {
+    b.findTextD = "~см/с. Найти $V_D$ и $a_M$ ";
+    b.findTextC = "~см/с. Найти $V_C$ и $a_M$ ";
+  } else {
+    b.findTextD = "~см/с. Определить скорость  груза $D$  ";
+    b.findTextC = "~см/с. Определить скорость  груза $C$ ";
+  }
+  DimScale = 4;
+  b.outerA = kPulleyOuterA[p3];
+  b.innerA = kPulleyInnerA[p3];
+  b.outerB = kPulleyOuterB[p3];
+  b.innerB = kPulleyInnerB[p3];
+  PulleyRadii[1] = 8;
+  PulleyRadii[2] = 20;
+  PulleyRadii[3] = 16;
+  PulleyRadii[4] = 12;
+  PulleyRadii[5] = 8;
+  const double xA = 20;
+
+  TexWrite("\\unitlength=1.5pt\\parbox{126pt}{");
+  BeginPicture(Round(DimScale * 5 + 2 * 20 + 2 * 12), 70, -5, 15);
+  DrawCircle(xA, kCentreY, 40);
+  DrawCircle(xA, kCentreY, 32);
+  PutFixedHinge(xA, kCentreY);
+
+  const BeltArrangement& arr = kArrangements[p1];
+  b.beltA = arr.outerA ? b.outerA : b.innerA;
+  b.beltB = arr.outerB ? b.outerB : b.innerB;
+  if (p1 == 8) PulleyRadii[4] = 8;
+  const double sA = 16 + 20, sB = PulleyRadii[4] + PulleyRadii[5];
+  DrawBeltLines(xA, arr.p, 1, arr.s, arr.c0, arr.c8);
+  const double xB = xA + ArmLength;
+
+  PutBox("weightD", xB + sB - arr.c8, kCentreY);
+  PutBox("weightC", xA - sA + arr.c0, kCentreY);
+  DrawCircle(xB, kCentreY, 2 * PulleyRadii[4]);
+  DrawCircle(xB, kCentreY, 2 * PulleyRadii[5]);
+  PutFixedHinge(xB, kCentreY);
+  PutBlueLabel("$A$", xA + 8, kCentreY + 20 + 1);
+  PutBlueLabel("$B$", xB + 5, kCentreY + PulleyRadii[4] + 1);
+
+  SolveBeltDrive();
+  b.at = b.epsM * b.radiusM;
+  b.an = b.omegaM * b.omegaM * b.radiusM;
+  b.a = std::sqrt(b.an * b.an + b.at * b.at);
+
+  TexWriteAns(Str(FirstVariantNo + VariantIndex - 1, 2));
+  TexWriteAns(" & " + Str(b.v, 9, 3));
+  TexWriteAns("  & " + Str(b.at, 9, 3));
+  TexWriteAns("  & " + Str(b.an, 9, 3));
+  TexWriteAns("  & " + Str(b.a, 9, 3));
+
+  const double mark[5][4] = {
+      {},
+      {xA, kCentreY + 16, xA, kCentreY + 10 - 3},
+      {xB + PulleyRadii[4], kCentreY, xB + PulleyRadii[4] + 2, kCentreY},
+      {xB + 8, kCentreY, xB + PulleyRadii[4] + 2, kCentreY},
+      {xA, kCentreY + 20, xA - 9, kCentreY + 20 + 2},
+  };
+  PutText("\\circle*{3}", mark[p4][0], mark[p4][1]);
+  PutBlueLabel("$M$", mark[p4][2], mark[p4][3]);
+  EndPicture();
+
+  TexWrite("}\\hfill\\parbox{244pt}{\\small ");
+  const std::string law = b.lawCoefText.str() + "t^{";
+  const std::string tail = "~c после начала движения.}";
+  switch (p2) {
+    case 1:
+      TexTextNum2Ln(" Шкив $A$ (${R_A=", "}$~см, ${r_A=", "}$~cм)", b.outerA, b.innerA);
+      TexTextNum2Ln(" соединен со шкивом $B$ (${R_B=", "}$~см, ${r_B=", "}$~см) ремнем.",
+                    b.outerB, b.innerB);
+      TexTextNum2Ln("Груз $C$ опускается с переменной  скоростью ${V_C=" + law,
+                    "}} $" + b.findTextD.str() + " через ", tail, b.n, b.t1);
+      break;
+    case 2:
+      TexTextNum2Ln(" Движение шкива $A$ (${R_A=", "}$~см, {$r_A=", "$~cм)}", b.outerA, b.innerA);
+      TexTextNum2Ln(" передается ремнем шкиву $B$ ({$R_B=", "$~см}, ${r_B=", "}$~см).", b.outerB,
+                    b.innerB);
+      // The weight's letter is the Latin C of the figure: a Cyrillic letter
+      // cannot be set in math mode.
+      TexTextNum2Ln("( Скорость груза $C$ увеличивается ${V_C=" + law,
+                    "}} $" + b.findTextD.str() + " через ", tail, b.n, b.t1);
+      break;
+    default:
+      TexTextNum2Ln(" Механическая передача состоит из шкива $A$ (${R_A=", "}$~см, ${r_A=",
+                    "}$~cм),", b.outerA, b.innerA);
+      TexTextNum2Ln(" шкива~$B$ (${R_B=", "}$~cм, ${r_B=", "}$~см),", b.outerB, b.innerB);
+      TexTextNum2Ln(
+          "соединенных ремнем, и двух грузов $C$ и $D$. Груз $D$ опускается с переменной "
+          "скоростью ${V_D=" + law,
+          "}}$" + b.findTextC.str() + " через ", tail, b.n, b.t1);
+      break;
+  }
+}

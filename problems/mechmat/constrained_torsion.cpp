@@ -1,0 +1,177 @@
+// Constrained torsion of a thin-walled open bar ("Механика материалов" tab, problem 30).
+#include "problems/mechmat/constrained_torsion.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+#include "figures/primitives.h"
+#include "figures/vectors.h"
+#include "shell/numeric.h"
+#include "shell/state.h"
+#include "shell/texout/answers.h"
+#include "shell/texout/numfmt.h"
+#include "shell/texout/writers.h"
+
+namespace {
+
+constexpr double kE = 2e11, kG = 8e10;
+
+/// The four prepared sections: principal sectorial coordinates of points
+/// 1..3, J_omega and the wall length, for the flange width b and height h.
+void SetSectionValues(ConstrainedTorsionData& d) {
+  const double b = d.b, h = d.h;
+  double* w = d.omega;
+  switch (d.section) {
+    case 1:
+      w[1] = b * h / 4, w[2] = -b * h / 4, w[3] = b * h / 4;
+      d.jOmega = b * b * b * h * h / 24;
+      d.wallLength = 2 * b + h;
+      break;
+    case 2: {
+      const double n = 2 * (h + 6 * b);
+      w[1] = b * h * (h + 3 * b) / n, w[2] = -3 * b * b * h / n, w[3] = 3 * b * b * h / n;
+      d.jOmega = b * b * b * h * h * (2 * h + 3 * b) / (12 * (h + 6 * b));
+      d.wallLength = 2 * b + h;
+      break;
+    }
+    case 3: {
+      const double n = 2 * (h + 2 * b);
+      w[1] = b * h * (h + b) / n, w[2] = -b * b * h / n, w[3] = b * h * (h + b) / n;
+      d.jOmega = b * b * b * h * h * (2 * h + b) / (12 * (h + 2 * b));
+      d.wallLength = 2 * b + h;
+      break;
+    }
+    default: {
+      const double n = 2 * (3 * h + 2 * b);
+      w[1] = -3 * b * h * h / n, w[2] = 3 * b * h * h / n, w[3] = -b * h * (3 * h + 4 * b) / n;
+      d.jOmega = b * b * h * h * (40 * b * b + 68 * b * h + 3 * h * h) / (6 * (3 * h + 2 * b));
+      d.wallLength = 2 * (2 * b + h);
+      break;
+    }
+  }
+}
+
+/// Picture position of section point i (the force arrows start there).
+void PointPosition(int section, int i, double& x, double& y) {
+  x = i == 1 ? 100 : 120;
+  y = i == 1 ? 0 : (i == 2 ? 10 : 20);
+  if (i == 3 && (section == 2 || section == 4)) y = 25;
+  if (i == 2 && section == 3) x = 110, y = 15;
+}
+
+void DrawTorqueSymbol(int m, double x, double y) {
+  PutBox(m > 0 ? "vbigrmomentpt" : "vbigrmomentptm", x, y);
+}
+
+const char* const kBoxes[] = {"", "risA", "risB", "risC", "risD"};
+
+}  // namespace
+
+ConstrainedTorsionData ConstrainedTorsionFromParams() {
+  ConstrainedTorsionData d;
+  d.section = VariantParam1;
+  d.loadCase = VariantParam2;
+  d.p1 = 10 * (VariantParam5 - 10);
+  if (std::abs(d.p1) < 20) d.p1 = 200;
+  d.p2 = 10 * (VariantParam6 - 10);
+  if (std::abs(d.p2) < 20) d.p2 = -300;
+  d.m = VariantParam7 - 10;
+  if (std::abs(d.m) < 2) d.m = 2;
+  d.m1 = VariantParam4 - 2;
+  if (std::abs(d.m1) < 2) d.m1 = -5;
+  if (d.m1 == d.m) d.m1 = 2 * d.m;
+  d.l1 = 5 * VariantParam3 + 140;
+  d.l2 = 5 * VariantParam4 + 160;
+  d.l3 = static_cast<int>(Round(d.l1 / 2.0)) + VariantParam4 - 1;
+  d.b = 3 * (VariantParam2 + VariantParam3 + VariantParam4) + 12;
+  d.h = VariantParam5 / 2 + VariantParam3 / 2 + 22;
+  if (d.section == 4) d.b /= 2, d.h /= 2;
+  SetSectionValues(d);
+  static const int kFirst[] = {0, 1, 1, 2, 0}, kSecond[] = {0, 2, 3, 3, 0};
+  d.i1 = kFirst[d.loadCase], d.i2 = kSecond[d.loadCase];
+  return d;
+}
+
+double UnitTorqueAngle(double z, double a, double length, double k, double gjd) {
+  const double kz = k * z;
+  return (kz - std::sinh(kz) +
+          (std::cosh(kz) - 1) * (std::sinh(k * length) - std::sinh(k * (length - a))) /
+              std::cosh(k * length)) /
+         (gjd * k);
+}
+
+ConstrainedTorsionSolution SolveConstrainedTorsion(const ConstrainedTorsionData& d) {
+  ConstrainedTorsionSolution s;
+  s.jd = d.wallLength / 3 * 1e-12;
+  s.jOmega = d.jOmega * 1e-18;
+  s.k = std::sqrt(kG * s.jd / (kE * s.jOmega));
+  const double a = d.l1 / 100.0, length = (d.l1 + d.l2) / 100.0, z = d.l3 / 100.0;
+  const double gjd = kG * s.jd;
+  if (d.loadCase == 4) {
+    // Two single-torque solutions superposed: the equation is linear.
+    s.bimoment = 0;
+    s.phi = d.m * UnitTorqueAngle(z, a, length, s.k, gjd) +
+            d.m1 * UnitTorqueAngle(z, length, length, s.k, gjd);
+  } else {
+    s.bimoment = (d.p1 * d.omega[d.i1] + d.p2 * d.omega[d.i2]) * 1e-6;
+    s.phi = d.m * UnitTorqueAngle(z, a, length, s.k, gjd) -
+            s.bimoment * (std::cosh(s.k * z) - 1) / (gjd * std::cosh(s.k * length));
+  }
+  return s;
+}
+
+void MechMat30Head() {
+  VariantBoxWidth = 180;
+  OpenAnswerTable(8);
+  TexWrite(R"(\input{ris1.txt})");
+  TexWriteAns(
+      R"(\No\ru & \mc{$J_\omega\cdot10^{11}$}& \mc{$J_d\cdot10^{10}$}& \mc{$k$}& )"
+      R"(\mc{$B\cdot10^3$}& \mc{$\varphi$}\\\hline)");
+  TexWriteAns(R"( \ru   &м$^6$ & м$^4$& м$^{-1}$ & Нм$^{2}$ & рад  \\\hline)");
+  TexWriteLn(
+      R"( Найти угол поворота $\varphi$ сечения $z=l_3$ стержня открытого профиля.  Модуль )"
+      R"(упругости $E=2\cdot 10^5$~МПа, модуль сдвига  $G=8\cdot 10^4$~МПа, толщина стенки )"
+      R"(равна 1 мм. \\ \noindent)");
+}
+
+void MechMat30Variant() {
+  const ConstrainedTorsionData d = ConstrainedTorsionFromParams();
+  BeginPicture(130, 55, -10, -20);
+  TexWrite(R"(\thicklines\Red{)");
+  PutBox(kBoxes[d.section], 0, 0);
+  DrawTorqueSymbol(d.m, 55, 12);
+  if (d.loadCase != 4) {
+    const int points[] = {d.i1, d.i2};
+    const int forces[] = {d.p1, d.p2};
+    const char* const labels[] = {"$P_1$", "$P_2$"};
+    for (int j = 0; j < 2; ++j) {
+      double x = 0, y = 0;
+      PointPosition(d.section, points[j], x, y);
+      DrawSignedVectorLabeled(1, 0, labels[j], forces[j], x, y, 20, 21, -4);
+    }
+    PutLabel("$M$", 55, 29);
+  } else {
+    DrawTorqueSymbol(d.m1, 110, 12);
+    PutLabel("$M_1$", 55, 29);
+    PutLabel("$M_2$", 110, 29);
+  }
+  TexWrite("}");
+  EndPicture();
+  TexWrite(R"(\small )");
+  if (d.loadCase != 4) {
+    TexTextNum2Ln(R"(\par $P_1=)", R"($~Н, $P_2=)", R"($~Н, )", std::abs(d.p1), std::abs(d.p2));
+    TexTextNumLn(R"($M=)", R"($~Нм )", std::abs(d.m));
+  } else {
+    TexTextNum2Ln(R"(\par $M_1=)", R"($~Нм,  $M_2=)", R"($~Нм.)", std::abs(d.m),
+                  std::abs(d.m1));
+  }
+  TexTextNum3Ln(R"(\par $l_1=)", R"($~см,  $l_2=)", R"($~см,  $l_3=)", R"($~см.)", d.l1, d.l2,
+                d.l3);
+  TexTextNum2Ln(R"(\par $b=)", R"($~мм,  $h=)", R"($~мм.)", d.b, d.h);
+
+  const ConstrainedTorsionSolution s = SolveConstrainedTorsion(d);
+  TexWriteLnAns(Str(FirstVariantNo + VariantIndex - 1, 0) + "&" + Str(s.jOmega * 1e11, 9, 3) +
+                "&" + Str(s.jd * 1e10, 9, 3) + "&" + Str(s.k, 9, 3) + "&" +
+                Str(s.bimoment * 1e3, 6, 3) + "&" + Str(s.phi, 6, 3));
+}

@@ -1,0 +1,224 @@
+// Problem 28 of the "Кинематика" tab, the plane mechanism with a pulley: the
+// answers against the velocity closure of the linkage and the thread on the
+// disk, the printed lengths against the geometry, and the pinned texts.
+#include "problems/kinematics/pulley_linkage.h"
+
+#include <array>
+#include <cmath>
+#include <map>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "tests/problems/kinematics/kinematics_test_support.h"
+#include "tests/problems/problem_set_support.h"
+
+namespace {
+
+class PulleyLinkageTest : public StateTest {};
+
+// The points of each scheme that the relations use.
+struct Layout {
+  int o, a, b, c, d, centre, g, tanG, holder, tanHolder;  // holder: the thread's end on CD
+  bool holderOnCd;  // scheme 1 ties the thread to C, which CD carries as well
+  std::map<std::string, std::array<int, 2>> names;  // printed lengths and their ends
+};
+const Layout kLayouts[4] = {
+    {},
+    {4, 3, 2, 1, 5, 6, 7, 8, 1, 9, true,
+     {{"OA", {4, 3}}, {"CD", {1, 5}}, {"AB", {3, 2}}, {"OG", {4, 7}}}},
+    {4, 3, 2, 1, 5, 10, 7, 9, 8, 11, true,
+     {{"OE", {4, 6}}, {"CB", {1, 2}}, {"AB", {3, 2}}, {"CD", {1, 5}}, {"CH", {1, 8}},
+      {"AG", {3, 7}}, {"GE", {7, 6}}}},
+    {1, 4, 5, 6, 7, 8, 3, 10, 11, 9, true,
+     {{"OH", {1, 2}}, {"CB", {6, 5}}, {"HA", {2, 4}}, {"AB", {4, 5}}, {"CD", {6, 7}},
+      {"CL", {6, 11}}, {"AG", {4, 3}}}},
+};
+
+using Vec = std::array<double, 2>;
+Vec Turn(double w, const PulleyLinkage& l, int p, int about) {
+  return {-w * (l.y[p] - l.y[about]), w * (l.x[p] - l.x[about])};
+}
+Vec Sum(Vec a, Vec b) { return {a[0] + b[0], a[1] + b[1]}; }
+
+// The four residuals of a velocity state: closure of O-A-B-C-D in x and y,
+// and for each straight thread piece the speed along it at its two ends
+// (inextensible), the disk end moving with the rim (no slip).
+std::array<double, 4> Residuals(const PulleyLinkage& l, const std::array<double, 6>& w) {
+  const Layout& s = kLayouts[l.scheme];
+  const Vec vA = Turn(w[1], l, s.a, s.o);
+  const Vec vB = Sum(vA, Turn(w[2], l, s.b, s.a));
+  const Vec vC = Turn(w[4], l, s.c, s.d);
+  const Vec vB2 = Sum(vC, Turn(w[3], l, s.b, s.c));
+  auto along = [&](int end, Vec vEnd, int tangent) {
+    const Vec e = {l.x[tangent] - l.x[end], l.y[tangent] - l.y[end]};
+    const Vec rim = Turn(w[5], l, tangent, s.centre);
+    return (vEnd[0] - rim[0]) * e[0] + (vEnd[1] - rim[1]) * e[1];
+  };
+  return {vB[0] - vB2[0], vB[1] - vB2[1], along(s.g, Turn(w[1], l, s.g, s.o), s.tanG),
+          along(s.holder, Turn(w[4], l, s.holder, s.d), s.tanHolder)};
+}
+
+int Rank(std::array<std::array<double, 5>, 4> m) {
+  int rank = 0;
+  for (int col = 0; col < 5 && rank < 4; ++col) {
+    int best = rank;
+    for (int r = rank; r < 4; ++r) {
+      if (std::abs(m[r][col]) > std::abs(m[best][col])) best = r;
+    }
+    if (std::abs(m[best][col]) < 1e-9) continue;
+    std::swap(m[best], m[rank]);
+    for (int r = 0; r < 4; ++r) {
+      if (r == rank) continue;
+      const double f = m[r][col] / m[rank][col];
+      for (int c = 0; c < 5; ++c) m[r][c] -= f * m[rank][c];
+    }
+    ++rank;
+  }
+  return rank;
+}
+
+// Every parameter set of every scheme: the mechanism has one degree of
+// freedom (the relations have rank 4), the answers satisfy them exactly, no
+// answer vector is all zero and the stated angular velocity is never zero.
+TEST_F(PulleyLinkageTest, AnswersSatisfyClosureAndThread) {
+  int zeroCb = 0;
+  for (int p1 = 1; p1 <= 3; ++p1) {
+    for (int p2 = 1; p2 <= 128; ++p2) {
+      for (int p3 = 1; p3 <= 2; ++p3) {
+        for (int p4 = 1; p4 <= 3; ++p4) {
+          for (int p5 = 1; p5 <= 4; ++p5) {
+            for (int p6 = 1; p6 <= 5; ++p6) {
+              const PulleyLinkage l = MakePulleyLinkage(p1, p2, p3, p4, p5, p6, 1);
+              SCOPED_TRACE(::testing::Message()
+                           << p1 << " " << p2 << " " << p3 << " " << p4 << " " << p5 << " " << p6);
+              std::array<double, 6> w{};
+              for (int i = 1; i <= 5; ++i) w[i] = l.omega[i];
+              for (double r : Residuals(l, w)) ASSERT_EQ(r, 0);
+              ASSERT_NE(l.omega[l.given], 0);
+              if (l.omega[3] == 0) ++zeroCb;
+              if (p6 == 1) {
+                std::array<std::array<double, 5>, 4> m{};
+                for (int i = 1; i <= 5; ++i) {
+                  std::array<double, 6> unit{};
+                  unit[i] = 1;
+                  const auto r = Residuals(l, unit);
+                  for (int e = 0; e < 4; ++e) m[e][i - 1] = r[e];
+                }
+                ASSERT_EQ(Rank(m), 4);
+              }
+            }
+          }
+        }
+      }
+    }
+  }
+  EXPECT_GT(zeroCb, 0);  // the moved statement is reached
+}
+
+// P4 (scheme 1) and k (scheme 3) are common factors that the reduction
+// removes; t = 0 becomes 4.
+TEST_F(PulleyLinkageTest, CommonFactorsAndTheOffsetOfH) {
+  for (int p2 : {1, 37, 125}) {
+    SCOPED_TRACE(p2);
+    const PulleyLinkage one = MakePulleyLinkage(1, p2, 1, 1, 1, 1, 1);
+    for (int p4 : {2, 3}) EXPECT_EQ(MakePulleyLinkage(1, p2, 1, p4, 1, 1, 1).omega, one.omega);
+    // Bit 1 of P2 sets k in scheme 3 (3 or 4); P3 one lower keeps 2 P3 + P2.
+    EXPECT_EQ(MakePulleyLinkage(3, p2 | 2, 1, 1, 1, 1, 1).omega,
+              MakePulleyLinkage(3, p2 & ~2, 2, 1, 1, 1, 1).omega);
+  }
+  // 4 - P5 - P4 + d3 = 4 - 4 - 1 + 1.
+  EXPECT_EQ(MakePulleyLinkage(3, 2, 1, 1, 4, 1, 1).t, 4);
+  EXPECT_EQ(MakePulleyLinkage(3, 2, 1, 1, 3, 1, 1).t, 1);
+}
+
+// The data text names lengths that the geometry has, joined where equal; the
+// texts of every P7 are the same, and only the figure changes.
+TEST_F(PulleyLinkageTest, PrintedLengthsAndMirroring) {
+  KinHead(28);
+  std::map<std::string, int> joined;
+  const std::regex chain(R"(\$((?:[A-Z]{2}=)+)(\d+)(\\sqrt\{2\})?\$)");
+  for (int p1 = 1; p1 <= 3; ++p1) {
+    for (int p2 = 1; p2 <= 128; p2 += 3) {
+      for (int p5 = 1; p5 <= 4; ++p5) {
+        const int p3 = p2 % 2 + 1, p4 = p5 % 3 + 1, p6 = p2 % 5 + 1;
+        std::string text, row;
+        std::string figure[5];
+        for (int p7 = 1; p7 <= 4; ++p7) {
+          const KinWritten w = KinVariant(28, {p1, p2, p3, p4, p5, p6, p7}, 3);
+          const std::size_t end = w.main.find("\\end{picture}");
+          ASSERT_NE(end, std::string::npos);
+          figure[p7] = w.main.substr(0, end);
+          if (p7 == 1) {
+            text = w.main.substr(end);
+            row = w.ans;
+          } else {
+            EXPECT_EQ(w.main.substr(end), text);
+            EXPECT_EQ(w.ans, row);
+            EXPECT_NE(figure[p7], figure[1]);
+          }
+        }
+        const PulleyLinkage l = MakePulleyLinkage(p1, p2, p3, p4, p5, p6, 1);
+        SCOPED_TRACE(text);
+        for (std::sregex_iterator it(text.begin(), text.end(), chain), e; it != e; ++it) {
+          const std::string names = (*it)[1];
+          if (names.size() > 3) ++joined[std::to_string(p1) + names];
+          double value = std::stod((*it)[2]);
+          if ((*it)[3].matched) value *= std::sqrt(2.0);
+          for (std::size_t k = 0; k < names.size(); k += 3) {
+            const std::string name = names.substr(k, 2);
+            if (p1 == 1 && name == "CB") {
+              EXPECT_NEAR(std::hypot(l.x[1] - l.x[2], l.y[1] - l.y[2]), value, 1e-9);
+              continue;
+            }
+            const auto& ends = kLayouts[p1].names.at(name);
+            EXPECT_NEAR(std::hypot(l.x[ends[0]] - l.x[ends[1]], l.y[ends[0]] - l.y[ends[1]]),
+                        value, 1e-9)
+                << name;
+          }
+        }
+        // The answer row: the number, a dash for the given body, values for the others.
+        const std::vector<double> numbers = RowNumbers(row);
+        ASSERT_EQ(numbers.size(), 5u);
+        EXPECT_EQ(numbers[0], 3);
+        EXPECT_EQ(CountOf(row, " & ---"), 1);
+        const char* const bodies[6] = {"", "OA", "AB", "CB", "CD", "disk"};
+        EXPECT_NE(text.find(std::string("\\omega_{") + bodies[l.given] + "}="), std::string::npos);
+      }
+    }
+  }
+  EXPECT_GT(joined["1CD=AB="], 0);
+  EXPECT_GT(joined["2CB=AB="], 0);
+  EXPECT_GT(joined["2CH=AG="], 0);
+  EXPECT_GT(joined["3CB=HA=AB="], 0);
+}
+
+// CB standing still (scheme 3 with r = m = 1 and t = 2) moves the stated body
+// from CB to CD: the row shows the dash under CD and 0 under CB.
+TEST_F(PulleyLinkageTest, StandingCbMovesTheStatement) {
+  KinHead(28);
+  // P2 = 4: b1 = b7 = 0, d = bits of 6 (d1 = 0, d2 = 1)... search the first such set.
+  for (int p2 = 1; p2 <= 128; ++p2) {
+    for (int p3 = 1; p3 <= 2; ++p3) {
+      for (int p5 = 1; p5 <= 4; ++p5) {
+        const PulleyLinkage l = MakePulleyLinkage(3, p2, p3, 1, p5, 3, 1);
+        if (l.omega[3] != 0) continue;
+        EXPECT_EQ(l.given, 4);
+        const KinWritten w = KinVariant(28, {3, p2, p3, 1, p5, 3, 1});
+        EXPECT_NE(w.main.find("$\\omega_{CD}="), std::string::npos);
+        EXPECT_EQ(VariantParam6, 4);
+        EXPECT_NE(w.ans.find(" & 0  & ---"), std::string::npos) << w.ans;
+        return;
+      }
+    }
+  }
+  ADD_FAILURE() << "no set with CB at rest";
+}
+
+}  // namespace
+
+namespace {
+
+TEST(PulleyLinkageSets, EveryLevelMakesSoundSets) { ExpectEverySetSound(6, {28}); }
+
+}  // namespace

@@ -1,0 +1,256 @@
+// Problem 6 of the "Кинематика" tab, transmission of rotation: the friction
+// train checked against its drawn radii, the belt drive against a motion
+// rebuilt from the printed data and the drawn belt.
+#include "problems/kinematics/rotation_transmission.h"
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "shell/catalogue.h"
+#include "shell/state.h"
+#include "shell/texout/channel.h"
+#include "tests/problems/kinematics/kinematics_test_support.h"
+#include "tests/problems/problem_set_support.h"
+#include "tests/shell/temp_dir.h"
+
+namespace {
+
+class RotationTransmissionTest : public StateTest {};
+
+std::vector<double> Numbers(const std::string& text, const std::string& pattern) {
+  std::vector<double> out;
+  const std::regex re(pattern);
+  for (std::sregex_iterator it(text.begin(), text.end(), re), end; it != end; ++it) {
+    out.push_back(std::stod((*it)[1]));
+  }
+  return out;
+}
+
+TEST_F(RotationTransmissionTest, StepsAndInnerRadii) {
+  // P7 = 64 puts every middle wheel on its inner step on both sides: wheel 4
+  // then meets wheel 3 on its outer one. P7 = 63 is the same with all outer.
+  FrictionTrain t = MakeFrictionTrain(1, 1, 1, 1, 1, 64);
+  EXPECT_EQ(std::vector<int>(t.step, t.step + 6), (std::vector<int>{1, 1, 1, 1, 2, 1}));
+  t = MakeFrictionTrain(1, 1, 1, 1, 1, 63);
+  EXPECT_EQ(std::vector<int>(t.step, t.step + 6), (std::vector<int>{2, 2, 2, 2, 1, 2}));
+  // Bit 5 of P6 raises every inner radius by one; P6 = 64 adds nothing.
+  const FrictionTrain base = MakeFrictionTrain(1, 1, 1, 1, 64, 5);
+  const FrictionTrain raised = MakeFrictionTrain(1, 1, 1, 1, 32, 5);
+  const int inner[5] = {0, 0, 9, 7, 6};
+  for (int w = 2; w <= 4; ++w) {
+    SCOPED_TRACE(w);
+    EXPECT_EQ(base.radius[w][1], inner[w]);
+    EXPECT_EQ(raised.radius[w][1], base.radius[w][1] + 1);
+    EXPECT_EQ(raised.radius[w][2], base.radius[w][2]);
+  }
+}
+
+// Every P6, P7 (the other parameters cycling): the wheels drawn in contact
+// (centre distance = sum of two drawn radii) pass the rim speed on without
+// slipping, from ω1 and R1 through to ω5 and R5; the dimension is the sum of
+// the contact radii and the two answered radii.
+TEST_F(RotationTransmissionTest, TrainFromTheDrawnRadii) {
+  KinHead(6, 1);
+  int k = 0;
+  for (int p6 = 1; p6 <= 64; ++p6) {
+    for (int p7 = 1; p7 <= 64; ++p7, ++k) {
+      const KinParams p{k % 8 + 1, 1, k / 8 % 4 + 1, k / 32 % 4 + 1, k / 3 % 9 + 1, p6, p7};
+      const KinWritten w = KinVariant(6, p);
+      SCOPED_TRACE(w.main + w.ans);
+      // Circles by wheel: "\put(x,0){\circle{d}}"; centres in drawing order.
+      std::vector<double> centre;
+      std::vector<std::vector<double>> radii;
+      const std::regex circle(R"(\\put\((-?[\d.]+),0\)\{\\circle\{ ?(\d+)\}\})");
+      for (std::sregex_iterator it(w.main.begin(), w.main.end(), circle), end; it != end; ++it) {
+        const double x = std::stod((*it)[1]);
+        if (centre.empty() || centre.back() != x) {
+          centre.push_back(x);
+          radii.emplace_back();
+        }
+        radii.back().push_back(std::stod((*it)[2]) / 2);  // drawing units, 2 per cm
+      }
+      ASSERT_EQ(centre.size(), 5u);
+      const std::vector<double> given = Numbers(w.main, R"(\\omega_[15]=(-?\d+))");
+      const std::vector<double> row = RowNumbers(w.ans);
+      ASSERT_EQ(given.size(), 2u);
+      ASSERT_EQ(row.size(), 6u);
+      const double r1 = row[4], r5 = row[5];
+      // Contact pairs along the train, the ends drawn 11 cm in radius.
+      bool found = false;
+      for (double a2 : radii[1]) {
+        if (22 + a2 != centre[1] - centre[0]) continue;
+        for (double b2 : radii[1]) {
+          for (double a3 : radii[2]) {
+            if (b2 + a3 != centre[2] - centre[1]) continue;
+            for (double b3 : radii[2]) {
+              for (double a4 : radii[3]) {
+                if (b3 + a4 != centre[3] - centre[2]) continue;
+                for (double b4 : radii[3]) {
+                  if (b4 + 22 != centre[4] - centre[3]) continue;
+                  // Rim speeds in contact are equal: ω_i ρ_i = ω_j ρ_j (cm).
+                  const double w2 = given[0] * r1 / (a2 / 2), w3 = w2 * (b2 / 2) / (a3 / 2),
+                               w4 = w3 * (b3 / 2) / (a4 / 2), w5 = w4 * (b4 / 2) / r5;
+                  const double length = r1 + r5 + (a2 + b2 + a3 + b3 + a4 + b4) / 2;
+                  if (std::abs(w5 - given[1]) < 1e-9 && std::abs(w2 - row[1]) < 6e-4 &&
+                      std::abs(w3 - row[2]) < 6e-4 && std::abs(w4 - row[3]) < 6e-4 &&
+                      w.main.find("{\\scriptsize " + std::to_string(static_cast<int>(length)) +
+                                  "}") != std::string::npos) {
+                    found = true;
+                  }
+                }
+              }
+            }
+          }
+        }
+      }
+      ASSERT_TRUE(found) << "P6 " << p6 << " P7 " << p7;
+    }
+  }
+}
+
+double DistanceToLine(double px, double py, double x, double y, double dx, double dy) {
+  return std::abs((px - x) * dy - (py - y) * dx) / std::hypot(dx, dy);
+}
+
+// Every arrangement, statement form, radii row and point M, at level 2 and 3:
+// the belt steps are read off the drawn belt lines (their distance from each
+// centre), the rope steps are the others; the given weight's law turns its
+// pulley, the belt carries equal speed to the other pulley, and point M is
+// moved along its circle and differentiated numerically.
+TEST_F(RotationTransmissionTest, BeltDriveRebuiltFromTheFigure) {
+  for (int level : {2, 3}) {
+    KinHead(6, level);
+    for (int p1 = 1; p1 <= 8; ++p1) {
+      for (int p2 = 1; p2 <= 3; ++p2) {
+        for (int p3 = 1; p3 <= 4; ++p3) {
+          for (int p4 = 1; p4 <= 4; ++p4) {
+            const KinWritten w = KinVariant(6, {p1, p2, p3, p4, 5, 1, 1}, 7);
+            SCOPED_TRACE(w.main + w.ans);
+            const double RA = Numbers(w.main, R"(R_A=(\d+))").at(0);
+            const double rA = Numbers(w.main, R"(r_A=(\d+))").at(0);
+            const double RB = Numbers(w.main, R"(R_B=(\d+))").at(0);
+            const double rB = Numbers(w.main, R"(r_B=(\d+))").at(0);
+            std::smatch law;
+            ASSERT_TRUE(std::regex_search(w.main, law, std::regex(R"(V_([CD])=(\d+)t\^\{(\d+)\})")));
+            const bool givenC = law[1] == "C";
+            const double k = std::stod(law[2]), n = std::stod(law[3]);
+            EXPECT_NE(k, 1);
+            EXPECT_EQ(givenC, p2 != 3);
+            // Level 2 asks for the speed and M's acceleration, the others the speed.
+            EXPECT_EQ(w.main.find(level == 2 ? "Найти $V_" : "Определить скорость  груза") !=
+                          std::string::npos,
+                      true);
+
+            std::smatch hinge;
+            std::string rest = w.main;
+            double xB = 0;
+            const std::regex hingeRe(R"(\\put\(([\d.]+),55\)\{\\usebox\{\\hing\}\})");
+            for (std::sregex_iterator it(rest.begin(), rest.end(), hingeRe), end; it != end; ++it) {
+              xB = std::stod((*it)[1]);
+            }
+            const std::regex lineRe(R"(\\put\(([-\d.]+),([-\d.]+)\)\{\\line\((\d),(-?1)\))");
+            std::vector<std::array<double, 2>> touch;
+            for (std::sregex_iterator it(rest.begin(), rest.end(), lineRe), end; it != end; ++it) {
+              const double x = std::stod((*it)[1]), y = std::stod((*it)[2]);
+              const double dx = std::stod((*it)[3]), dy = std::stod((*it)[4]);
+              touch.push_back({DistanceToLine(20, 55, x, y, dx, dy),
+                               DistanceToLine(xB, 55, x, y, dx, dy)});
+            }
+            ASSERT_EQ(touch.size(), 2u);
+            for (const auto& t : touch) {
+              EXPECT_NEAR(t[0], touch[0][0], 0.02);
+              EXPECT_NEAR(t[1], touch[0][1], 0.02);
+            }
+            const bool beltOuterA = std::abs(touch[0][0] - 20) < 0.02;
+            ASSERT_TRUE(beltOuterA || std::abs(touch[0][0] - 16) < 0.02);
+            // B is drawn 12 and 8, or as one circle of 8 (arrangement 8, belt on its outer step).
+            const bool oneCircleB = CountOf(w.main, "{\\circle{16}}") == 2;
+            EXPECT_EQ(oneCircleB, p1 == 8);
+            const bool beltOuterB = oneCircleB || std::abs(touch[0][1] - 12) < 0.02;
+            ASSERT_TRUE(beltOuterB || std::abs(touch[0][1] - 8) < 0.02);
+            const double beltA = beltOuterA ? RA : rA, ropeA = beltOuterA ? rA : RA;
+            const double beltB = beltOuterB ? RB : rB, ropeB = beltOuterB ? rB : RB;
+
+            // ω(t) = c t^n for both pulleys, the belt speed equal on both.
+            const double cA = givenC ? k / ropeA : k / ropeB * beltB / beltA;
+            const double cB = cA * beltA / beltB;
+            const double v = givenC ? cB * ropeB : cA * ropeA;
+            const bool onA = p4 == 1 || p4 == 4;
+            const double radiusOfM[5] = {0, rA, RB, rB, RA};
+            const double radiusM = radiusOfM[p4];
+            const double c = onA ? cA : cB;
+            const double h = 1e-4 / std::max(1.0, c);
+            auto pos = [&](double t, int axis) {
+              const double phi = c * std::pow(t, n + 1) / (n + 1);
+              return radiusM * (axis == 0 ? std::cos(phi) : std::sin(phi));
+            };
+            double vel[2], acc[2];
+            for (int axis : {0, 1}) {
+              vel[axis] = (pos(1 + h, axis) - pos(1 - h, axis)) / (2 * h);
+              acc[axis] = (pos(1 + h, axis) - 2 * pos(1, axis) + pos(1 - h, axis)) / (h * h);
+            }
+            const double speed = std::hypot(vel[0], vel[1]);
+            const double at = (acc[0] * vel[0] + acc[1] * vel[1]) / speed;
+            const double an = std::abs(acc[0] * vel[1] - acc[1] * vel[0]) / speed;
+            const std::vector<double> row = RowNumbers(w.ans);
+            ASSERT_EQ(row.size(), 5u);
+            EXPECT_EQ(row[0], 7);
+            EXPECT_NEAR(row[1], v, 1e-3);
+            EXPECT_NEAR(row[2], at, 1e-3 + 1e-6 * at);
+            EXPECT_NEAR(row[3], an, 1e-3 + 1e-6 * an);
+            EXPECT_NEAR(row[4], std::hypot(at, an), 1e-3 + 1e-6 * an);
+            // M is drawn on its pulley.
+            std::smatch dot;
+            ASSERT_TRUE(std::regex_search(
+                w.main, dot, std::regex(R"(\\put\(([\d.]+),([\d.]+)\)\{\\circle\*\{3\}\})")));
+            EXPECT_NEAR(std::stod(dot[1]), onA ? 20 : xB + (oneCircleB ? 8 : radiusM == RB ? 12 : 8),
+                        1e-9);
+          }
+        }
+      }
+    }
+  }
+}
+
+// The head leaves the block flag set; the next start restores it, so a run of
+// problem 28 after problem 6 writes what a fresh run of 28 writes.
+TEST_F(RotationTransmissionTest, BlockFlagNeverReachesTheNextRun) {
+  auto files = [](const std::filesystem::path& dir) {
+    std::vector<std::filesystem::path> paths;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(dir)) {
+      if (entry.is_regular_file()) paths.push_back(entry.path());
+    }
+    std::sort(paths.begin(), paths.end());
+    std::string all;
+    for (const auto& path : paths) {
+      std::ifstream in(path, std::ios::binary);
+      all += std::filesystem::relative(path, dir).string() + "\n" +
+             std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    return all;
+  };
+  TempDir belt, after, fresh;
+  ResetState();
+  EXPECT_EQ(RunSetToFiles(6, 6, 2, 49, belt.path()).message, "");
+  EXPECT_EQ(BlockCentered, 1);
+  EXPECT_NE(files(belt.path()).find("weightC"), std::string::npos);
+  EXPECT_EQ(RunSetToFiles(6, 28, 4, 49, after.path()).message, "");
+  EXPECT_EQ(BlockCentered, 0);
+  ResetState();
+  EXPECT_EQ(RunSetToFiles(6, 28, 4, 49, fresh.path()).message, "");
+  EXPECT_EQ(files(after.path()), files(fresh.path()));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(RotationTransmissionSets, EveryLevelMakesSoundSets) { ExpectEverySetSound(6, {6}); }
+
+}  // namespace

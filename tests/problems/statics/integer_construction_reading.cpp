@@ -1,0 +1,72 @@
+// Reading back the variants of the integer-reaction constructions.
+#include "tests/problems/statics/integer_construction_reading.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <regex>
+
+#include "shell/state.h"
+
+namespace statics_test {
+
+std::string FirstLine(const std::string& text) { return text.substr(0, text.find('\n')); }
+
+eqcheck::Vec2 DrawnPoint(int i) { return {PointX[i] / DimScale, PointY[i] / DimScale}; }
+
+std::vector<eqcheck::Vec2> DrawnVectors(const std::string& text) {
+  static const std::regex kVector(R"(\\vector\((-?\d+),(-?\d+)\))");
+  std::vector<eqcheck::Vec2> out;
+  for (auto it = std::sregex_iterator(text.begin(), text.end(), kVector);
+       it != std::sregex_iterator(); ++it) {
+    out.push_back({std::stod((*it)[1]), std::stod((*it)[2])});
+  }
+  return out;
+}
+
+int BoxSense(const std::string& text, const std::string& neg, const std::string& pos) {
+  const bool n = text.find("\\usebox{\\" + neg + "}") != std::string::npos;
+  const bool p = text.find("\\usebox{\\" + pos + "}") != std::string::npos;
+  EXPECT_FALSE(n && p) << "both senses of " << pos << " drawn";
+  if (n && p) return 0;
+  return p ? 1 : n ? -1 : 0;
+}
+
+::testing::AssertionResult CellsAgree(const eqcheck::Solution& solved,
+                                      const std::vector<double>& cells,
+                                      const std::vector<std::string>& names) {
+  if (!solved.ok()) return ::testing::AssertionFailure() << "model not solved: " << solved.error();
+  if (cells.size() != names.size()) {
+    return ::testing::AssertionFailure() << cells.size() << " cells for " << names.size();
+  }
+  for (std::size_t k = 0; k < cells.size(); ++k) {
+    if (names[k].empty()) {
+      if (!std::isnan(cells[k])) {
+        return ::testing::AssertionFailure() << "cell " << k + 1 << " should be a dash";
+      }
+      continue;
+    }
+    const double expected = solved[names[k]];
+    if (!(std::fabs(cells[k] - expected) <= 1e-6 * (1 + std::fabs(expected)))) {
+      return ::testing::AssertionFailure() << names[k] << ": printed " << cells[k] << ", model "
+                                           << expected;
+    }
+  }
+  return ::testing::AssertionSuccess();
+}
+
+bool FullyReduced(const std::vector<long>& values) {
+  for (long f : {2, 3, 5, 7, 11}) {
+    bool all = true;
+    for (long v : values) all = all && v % f == 0;
+    if (all) return false;
+  }
+  return true;
+}
+
+eqcheck::Vec2 Scaled(eqcheck::Vec2 v, double len) {
+  const double l = std::hypot(v.x, v.y);
+  return {v.x * len / l, v.y * len / l};
+}
+
+}  // namespace statics_test

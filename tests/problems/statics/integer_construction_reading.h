@@ -1,0 +1,43 @@
+// Reading back the variants of the integer-reaction constructions (problems
+// 24, 25, 26, 29, 30): the drawn geometry, the drawn senses of the loads and
+// the printed magnitudes, from which the tests build their equilibrium models.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/problems/statics/equilibrium_model.h"
+
+namespace statics_test {
+
+/// The text up to its first line end.
+std::string FirstLine(const std::string& text);
+
+/// Point i as drawn, in metres: (PointX[i], PointY[i]) / DimScale. The
+/// picture's shift does not matter to equilibrium; its mirror image does.
+eqcheck::Vec2 DrawnPoint(int i);
+
+/// The directions of every \vector of text, in the order written (the
+/// constructions draw their loads with \vector and nothing else).
+std::vector<eqcheck::Vec2> DrawnVectors(const std::string& text);
+
+/// +1 when text places the box pos, -1 when it places neg, 0 for neither;
+/// both is a test failure (reported, 0 returned).
+int BoxSense(const std::string& text, const std::string& neg, const std::string& pos);
+
+/// Success when the model solved, cell k is a dash (no number) exactly
+/// where names[k] is empty and otherwise equals the model's value of
+/// names[k] within 1e-6; else the first cell that differs.
+::testing::AssertionResult CellsAgree(const eqcheck::Solution& solved,
+                                      const std::vector<double>& cells,
+                                      const std::vector<std::string>& names);
+
+/// True when no factor 2, 3, 5, 7 or 11 divides every one of values.
+bool FullyReduced(const std::vector<long>& values);
+
+/// v scaled to length len.
+eqcheck::Vec2 Scaled(eqcheck::Vec2 v, double len);
+
+}  // namespace statics_test

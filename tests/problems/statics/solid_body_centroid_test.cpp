@@ -1,0 +1,289 @@
+// Problem 20 of the "Статика" tab: volume and centre of gravity of a solid,
+// checked by voxels of the body as the statement describes it.
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "tests/problems/problem_set_support.h"
+#include "tests/problems/statics/centroid_check.h"
+#include "tests/problems/statics/statics_test_support.h"
+
+namespace {
+
+using namespace statics_test;
+using centroid_check::Solid;
+using centroid_check::VoxelSum;
+
+class SolidBodyTest : public StaticsTest {};
+
+// Cells " n & V & x & y & z" of an answer row.
+std::vector<double> Cells(const std::string& ans) { return CellNumbers(ans); }
+
+void ExpectSolid(const std::vector<double>& cells, const Solid& s, double rel) {
+  ASSERT_EQ(cells.size(), 4u);
+  EXPECT_NEAR(cells[0], s.v, rel * s.v);
+  const double size = std::cbrt(s.v);
+  EXPECT_NEAR(cells[1], s.x, rel * size);
+  EXPECT_NEAR(cells[2], s.y, rel * size);
+  EXPECT_NEAR(cells[3], s.z, rel * size);
+}
+
+bool In(double v, double lo, double hi) { return v >= lo && v <= hi; }
+
+// The parametric body, part by part as the statement tells it.
+Solid AltBody(int p1, int p2, int p3, int p4) {
+  const double a = p1 + 2 * p2 + p3, b = 2 * p2 + p3, c = p2 + p4 + 2, d = a + p2, e = 2 * p1 + 2;
+  const double f = p3, g = p1 + 1, y3 = d + a;
+  const bool roof = p2 != 1;
+  auto inside = [=](double x, double y, double z) {
+    if (!In(x, 0, c) || z < 0) return false;
+    if (y <= d) {  // segment 1
+      if (p2 == 3) return z <= e;
+      const double t = y / d;
+      if (p1 == 1) return x <= c * t && z <= e * t;
+      if (p1 == 2) return x <= c * t && z <= e;
+      return z <= e * t;
+    }
+    if (y <= y3) {  // segment 2 and its roof
+      if (z <= e) return true;
+      return roof && z - e <= f * (y - d) / a;
+    }
+    if (y > y3 + b && !(p2 != 2 && p3 == 3)) return false;
+    const double u = (y - y3) / b;
+    if (p2 == 2) return z <= e;
+    switch (p3) {
+      case 1: return x <= c * (1 - u) && z <= e;
+      case 2: return z <= e * (1 - u);
+      case 3: return (y - y3) * (y - y3) + (z - g) * (z - g) <= g * g;
+      case 4: return x >= c * u && z <= e;
+      default: return x >= c * u && z <= e * (1 - u);
+    }
+  };
+  return VoxelSum({0, 0, 0}, {c, y3 + std::max(b, g), e + f}, 400000, inside);
+}
+
+TEST_F(SolidBodyTest, HeadDefinesTheHalfCylinderAboveLevelOne) {
+  const StaticsWritten one = StaticsHead(20, 1);
+  EXPECT_EQ(one.main.find("hcircl"), std::string::npos);
+  EXPECT_NE(one.main.find("Найти координаты центра тяжести однородного объемного тела. Размеры даны в метрах.\n"),
+            std::string::npos);
+  EXPECT_NE(one.ans.find("\\No\\ru & $ V $&$ x_c$&$ y_c$&$ z_c$\\\\\\hline"), std::string::npos);
+  ResetState();
+  EXPECT_NE(StaticsHead(20, 2).main.find("\\newsavebox{\\hcircl}"), std::string::npos);
+}
+
+TEST_F(SolidBodyTest, ParametricWorkedRows) {
+  struct Case {
+    StaticsParams p;
+    const char* ans;
+    bool radius;
+  } cases[] = {
+      {{1, 1, 1, 1, 1, 1, 1}, "6 &  114.667 &    1.744 &    6.872 &    1.884", false},
+      {{2, 2, 3, 1, 1, 1, 1}, "6 &  712.500 &    2.307 &   16.109 &    3.379", false},
+      {{1, 3, 3, 2, 1, 1, 1}, "6 &  792.982 &    3.500 &   13.266 &    2.397", true},
+      {{3, 3, 5, 4, 1, 1, 1}, "6 & 2811.000 &    4.606 &   18.428 &    4.541", false},
+  };
+  StaticsHead(20, 3);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.ans);
+    const StaticsWritten w = StaticsVariant(20, c.p, 3, 6);
+    EXPECT_EQ(w.ans, c.ans);
+    EXPECT_EQ(w.main.find("$R=2$~м.") != std::string::npos, c.radius);
+    EXPECT_EQ(w.main.find("\\usebox{\\hcircl}") != std::string::npos, c.radius);
+  }
+}
+
+// Every parameter set: volume and centre of the body by voxels.
+TEST_F(SolidBodyTest, EveryParametricBodyMatchesItsVoxels) {
+  StaticsHead(20, 5);
+  for (int p1 = 1; p1 <= 3; ++p1)
+    for (int p2 = 1; p2 <= 3; ++p2)
+      for (int p3 = 1; p3 <= 5; ++p3)
+        for (int p4 = 1; p4 <= 4; p4 += 3) {  // P4 only widens the body: both ends suffice
+          SCOPED_TRACE(::testing::Message() << p1 << p2 << p3 << p4);
+          ExpectSolid(Cells(StaticsVariant(20, {p1, p2, p3, p4, 1, 1, 1}, 5).ans),
+                      AltBody(p1, p2, p3, p4), 0.002);
+        }
+}
+
+// The catalogue of prepared solids, each by the statement's own extents.
+const int kDims[11][9][6] = {
+    {},
+    {{24, 24, 24, 12, 36}, {32, 32, 32, 12, 24}, {16, 16, 16, 4, 24}, {16, 16, 16, 6, 36},
+     {16, 16, 32, 6, 36}},
+    {{12, 5, 10, 3, 15, 5}, {18, 6, 12, 9, 6, 2}, {15, 10, 10, 15, 3, 3}, {15, 10, 10, 15, 6, 6},
+     {15, 10, 10, 15, 9, 9}, {15, 10, 10, 15, 12, 2}, {15, 10, 10, 15, 12, 12},
+     {15, 10, 10, 15, 15, 15}, {18, 10, 10, 12, 15, 10}},
+    {{4, 4, 6, 4, 14, 18}, {4, 4, 12, 20, 10, 6}, {4, 4, 16, 4, 14, 18}, {4, 8, 6, 12, 12, 18},
+     {6, 12, 12, 12, 12, 18}, {4, 8, 18, 12, 12, 18}, {4, 24, 6, 28, 8, 18}, {8, 8, 6, 4, 14, 18},
+     {6, 4, 12, 20, 16, 18}},
+    {{6, 4, 3, 5, 10, 12}, {6, 4, 5, 3, 9, 15}, {6, 4, 5, 4, 12, 15}, {6, 4, 5, 5, 15, 15},
+     {6, 9, 3, 3, 6, 9}, {6, 9, 4, 5, 7, 15}, {6, 9, 5, 4, 11, 12}, {12, 3, 5, 5, 10, 15},
+     {12, 9, 3, 3, 6, 9}},
+    {{30, 12, 3, 24, 12, 5}, {12, 6, 2, 9, 3, 4}, {12, 12, 4, 18, 6, 8}, {12, 18, 9, 18, 12, 9},
+     {12, 18, 6, 27, 9, 12}},
+    {{3, 6, 6, 6, 12}, {9, 18, 12, 12, 12}, {6, 12, 6, 6, 12}, {6, 12, 12, 12, 12},
+     {9, 18, 6, 6, 12}},
+    {{4, 12, 18, 2, 6, 12}, {3, 14, 21, 6, 9, 21}, {6, 6, 9, 12, 9, 9}, {6, 6, 9, 12, 9, 18},
+     {6, 6, 9, 12, 9, 27}, {9, 6, 12, 9, 9, 21}, {11, 11, 15, 10, 6, 9}, {11, 11, 15, 10, 6, 18},
+     {11, 11, 15, 10, 6, 27}},
+    {{36, 20, 22, 6, 24}, {20, 12, 22, 8, 6}, {20, 24, 22, 16, 6}, {20, 36, 22, 24, 6},
+     {24, 20, 22, 6, 16}},
+    {{15, 5, 8, 10, 15}, {9, 3, 12, 6, 9}, {15, 3, 10, 10, 6}, {15, 6, 10, 10, 12},
+     {18, 3, 12, 6, 9}},
+    {{10, 3, 18, 20, 0}, {10, 4, 24, 20, 0}, {11, 3, 10, 12, 8}, {11, 3, 10, 24, 16},
+     {5, 4, 24, 20, 0}, {5, 3, 18, 20, 0}, {11, 6, 20, 12, 8}, {15, 3, 18, 20, 0},
+     {15, 4, 24, 20, 0}},
+};
+
+int Rows(int solid) {
+  return solid == 1 || solid == 5 || solid == 6 || solid == 8 || solid == 9 ? 5 : 9;
+}
+
+StaticsParams CatalogueParams(int solid, int row) {
+  return Rows(solid) == 5 ? StaticsParams{1, 1, row, 1, 1, solid, 1}
+                          : StaticsParams{1, 1, 1, 1, row, solid, 1};
+}
+
+Solid CatalogueSolid(int solid, const int* r) {
+  const double a1 = r[0], a2 = r[1], a3 = r[2], a4 = r[3], a5 = r[4], a6 = r[5];
+  auto box = [](double x, double y, double z, double x1, double y1, double z1) {
+    return In(x, 0, x1) && In(y, 0, y1) && In(z, 0, z1);
+  };
+  std::function<bool(double, double, double)> inside;
+  std::array<double, 3> lo{0, 0, 0}, hi{};
+  switch (solid) {
+    case 1:
+      hi = {a1 + a2, a4 + a5, a3};
+      inside = [=](double x, double y, double z) {
+        if (box(x, y, z, a1 + a2, a4, a3)) return true;
+        const double t = (y - a4) / a5;
+        return In(t, 0, 1) && In(x, 0, a2 * (1 - t)) && In(z, 0, a3 * (1 - t));
+      };
+      break;
+    case 2:
+      hi = {a1, a2 + a3, a5 + a6};
+      inside = [=](double x, double y, double z) {
+        if (box(x, y, z, a1, a2 + a3, a6)) return true;
+        return In(y, 0, a3) && x >= 0 && z >= a6 && x / a4 + (z - a6) / a5 <= 1;
+      };
+      break;
+    case 3:
+      hi = {a1 + a2, a4 + a5, a3 + a6};
+      inside = [=](double x, double y, double z) {
+        if (box(x, y, z, a1 + a2, a4 + a5, a3)) return true;
+        const double t = (z - a3) / a6;
+        return In(t, 0, 1) && In(x, 0, a2 * (1 - t)) && In(y, 0, a4 * (1 - t));
+      };
+      break;
+    case 4:
+      hi = {a4 + a5, a1 + a2, std::max(a3, a6)};
+      inside = [=](double x, double y, double z) {
+        if (In(x, 0, a4) && In(y, a1, a1 + a2) && In(z, 0, a3)) return true;
+        return In(y, 0, a1) && x >= 0 && z >= 0 && x / (a4 + a5) + z / a6 <= 1;
+      };
+      break;
+    case 5:
+      lo = {0, 0, -a6};
+      hi = {a1 + 6, a4, a3 + a2};
+      inside = [=](double x, double y, double z) {
+        if (In(x, 0, a1 + 6) && In(y, a4 - a5, a4) && In(z, -a6, 0)) return true;
+        if (box(x, y, z, a1, a4, a3)) return true;
+        return In(x, 0, a1) && y >= 0 && z >= a3 && y + z - a3 <= a2;
+      };
+      break;
+    case 6:
+      hi = {a5, a1 + a2, a3 + a4};
+      inside = [=](double x, double y, double z) {
+        if (In(x, 0, a5) && In(y, 0, a1) && z <= a3 + a4 && z >= (a3 + a4) * (1 - y / a1)) return true;
+        return In(y, a1, a1 + a2) && x >= 0 && z >= 0 && x / a5 + z / a4 <= 1;
+      };
+      break;
+    case 7:
+      hi = {a1 + a4 + a5, a2 + a3, a6};
+      inside = [=](double x, double y, double z) {
+        if (box(x, y, z, a1 + a4, a2, a6)) return true;
+        if (In(y, 0, a2) && x >= a1 + a4 && z >= 0 && (x - a1 - a4) / a5 + z / a6 <= 1) return true;
+        return In(x, 0, a1) && y >= a2 && z >= 0 && (y - a2) / a3 + z / a6 <= 1;
+      };
+      break;
+    case 8:
+      hi = {a1 + a5, a2 + a4, a3};
+      inside = [=](double x, double y, double z) {
+        if (box(x, y, z, a5, a2 + a4, a3)) return true;
+        if (In(x, a5, a5 + a1) && In(y, 0, a4) && In(z, 0, a3)) return true;
+        const double t = (y - a4) / a2, u = (x - a5) / a1;
+        if (In(t, 0, 1) && In(x, a5 + a1 * t, a5 + a1) && In(z, 0, a3 * (1 - t))) return true;
+        return In(u, 0, 1) && In(y, a4 + a2 * u, a4 + a2) && In(z, 0, a3 * (1 - u));
+      };
+      break;
+    case 9:
+      hi = {a1, a2 + a5, a3 + a4};
+      inside = [=](double x, double y, double z) {
+        if (!box(x, y, z, a1, a2 + a5, a3 + a4)) return false;
+        return !(z >= a4 && y >= a2 + a5 * (1 - x / a1));
+      };
+      break;
+    default:
+      hi = {a1, a4 + a5, a2 + a3};
+      inside = [=](double x, double y, double z) {
+        if (!box(x, y, z, a1, a4 + a5, a2 + a3)) return false;
+        const double t = (a1 - x) / a1;
+        return !(In(y, 0, a4 * (1 - t)) && z >= a2 + a3 * t);
+      };
+      break;
+  }
+  return VoxelSum(lo, hi, 400000, inside);
+}
+
+TEST_F(SolidBodyTest, CatalogueWorkedRows) {
+  struct Case {
+    int solid, row;
+    const char* ans;
+  } cases[] = {
+      {1, 1, " 8 & 20736.0&      19&      11&      11"},
+      {2, 1, " 8 & 1125.0&       5&       7&       4"},
+      {3, 1, " 8 & 960.0&   3.750&   8.250&   3.750"},
+      {4, 1, " 8 & 600.0&   4.750&   3.500&   3.750"},
+      {5, 1, " 8 & 6480.0&      16&  11.333&       2"},
+      {7, 2, " 8 & 4630.5&   6.214&       9&       9"},
+      {8, 1, " 8 & 29040.0&      27&      12&      10"},
+      {9, 1, " 8 & 4500.0&       7&       9&       8"},
+      {10, 1, " 8 & 3000.0&       4&      11&       9"},
+  };
+  StaticsHead(20, 1);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.solid * 10 + c.row);
+    EXPECT_EQ(StaticsVariant(20, CatalogueParams(c.solid, c.row), 1, 8).ans, c.ans);
+  }
+  // Solid 2 leaves out a1 - a4 where they are equal; solid 10 leaves out a5 = 0.
+  EXPECT_EQ(CountOf(StaticsVariant(20, CatalogueParams(2, 1), 1).main, "{\\scriptsize 9}"), 1);
+  EXPECT_EQ(CountOf(StaticsVariant(20, CatalogueParams(2, 3), 1).main, "{\\scriptsize 0}"), 0);
+  EXPECT_EQ(CountOf(StaticsVariant(20, CatalogueParams(10, 1), 1).main, "{\\scriptsize 0}"), 0);
+  EXPECT_EQ(CountOf(StaticsVariant(20, CatalogueParams(10, 3), 1).main, "{\\scriptsize 8}"), 1);
+  // Solid 9 now labels a1..a5 (15, 5, 8, 10, 15; a3 + a4 by its parts).
+  const std::string nine = StaticsVariant(20, CatalogueParams(9, 1), 1).main;
+  for (const char* label : {"{\\scriptsize 15}", "{\\scriptsize 5}", "{\\scriptsize 8}",
+                            "{\\scriptsize 10}"}) {
+    EXPECT_NE(nine.find(label), std::string::npos) << label;
+  }
+  EXPECT_EQ(CountOf(nine, "{\\scriptsize 15}"), 2);
+}
+
+// Every row of every solid: volume and centre by voxels of its extents.
+TEST_F(SolidBodyTest, EveryCatalogueSolidMatchesItsVoxels) {
+  StaticsHead(20, 1);
+  for (int solid = 1; solid <= 10; ++solid) {
+    for (int row = 1; row <= Rows(solid); ++row) {
+      SCOPED_TRACE(solid * 10 + row);
+      const std::vector<double> cells = Cells(StaticsVariant(20, CatalogueParams(solid, row), 1).ans);
+      ExpectSolid(cells, CatalogueSolid(solid, kDims[solid][row - 1]), 0.001);
+      // A whole coordinate is printed whole, any other with three decimals.
+      for (int k = 1; k <= 3; ++k) {
+        if (cells[k] != std::nearbyint(cells[k])) EXPECT_GT(std::fabs(cells[k] - std::nearbyint(cells[k])), 0.0009);
+      }
+    }
+  }
+}
+
+}  // namespace
