@@ -11,6 +11,7 @@
 #include "problems/algebra/probability_texts.h"
 #include "problems/algebra/two_probability_problems.h"
 #include "problems/algebra/zhegalkin_polynomial.h"
+#include "problems/dynamics/plane_body_impact.h"
 #include "problems/kinematics/four_link_mechanism.h"
 #include "problems/mechmat/critical_force.h"
 #include "problems/oscillations/truss_node_vibration.h"
@@ -34,6 +35,7 @@ const Route kRoutes[] = {
     {11, LogicProb11Head, LogicProb11Variant},
     {12, LogicProb12Head, LogicProb12Variant},
     {13, LogicProb13Head, LogicProb13Variant},
+    {15, LogicProb15Head, LogicProb15Variant},
     {17, [] { Kinematics07Head(12); }, [] { Kinematics07Variant(12); }},
     {18, MechMat31Head, MechMat31Variant},
 };

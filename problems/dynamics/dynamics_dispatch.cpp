@@ -4,6 +4,7 @@
 #include "problems/dynamics/kinetic_energy_mechanisms.h"
 #include "problems/dynamics/hamilton_equations.h"
 #include "problems/dynamics/hamiltonian_from_lagrangian.h"
+#include "problems/dynamics/impulse_on_system.h"
 #include "problems/dynamics/lagrange_given_energy.h"
 #include "problems/dynamics/linkage_degrees_of_freedom.h"
 #include "problems/dynamics/mechanism_unknown_parameter.h"
@@ -12,6 +13,7 @@
 #include "problems/dynamics/point_dynamics_word_problems.h"
 #include "problems/dynamics/point_dynamics_theorems.h"
 #include "problems/dynamics/point_momentum.h"
+#include "problems/dynamics/plane_body_impact.h"
 #include "problems/dynamics/point_on_surface.h"
 #include "problems/dynamics/prism_displacement.h"
 #include "problems/dynamics/prism_mechanism.h"
@@ -59,9 +61,20 @@ const Route kRoutes[] = {
     {14, [] { Level == 1 ? Dynamics14HeadLv1() : Dynamics14Head(14); },
      [] { Level == 1 ? Dynamics14VariantLv1() : Dynamics14Variant(14); }},
     {15, [] { Kinematics07Head(9); }, [] { Kinematics07Variant(9); }},
-    // Problem 20: only the collision of two points (level 1) exists so far.
-    {20, [] { if (Level == 1) Dynamics20HeadLv1(); },
-     [] { if (Level == 1) Dynamics20VariantLv1(); }, [](int level) { return level == 1; }},
+    // Problem 20: collision of two points (level 1), impact on a plane body
+    // (level 2), impulse on a system at rest (level 3). Levels 4..10 have no
+    // problem of their own and take level 3's, the hardest of the three.
+    {20,
+     [] {
+       if (Level == 1) Dynamics20HeadLv1();
+       else if (Level == 2) LogicProb15Head();
+       else Dynamics20HeadLv3();
+     },
+     [] {
+       if (Level == 1) Dynamics20VariantLv1();
+       else if (Level == 2) LogicProb15Variant();
+       else Dynamics20VariantLv3();
+     }},
     {21, [] { Kinematics09Head(3); }, [] { Kinematics09Variant(3); }},
     {22, Dynamics22Head, Dynamics22Variant},
     {23, Dynamics23Head, Dynamics23Variant},

@@ -66,9 +66,13 @@ const RouteCase kRouteCases[] = {
     {14, 10, "Подвижные  и ", "\\unitlength=1.3pt "},
     {15, 1, "Система с идеальными стационарными", "$F$=5~Н, $P$=20~Н.}"},
     {15, 2, "Система с идеальными стационарными", "$M=5$~Нм, $F$=5~Н.}"},
-    // Problem 20: the collision of two points at level 1; other levels not yet.
+    // Problem 20: the collision of two points at level 1, a plane body at
+    // level 2, a system at rest at level 3; levels 4..10 have no problem of
+    // their own and use level 3's.
     {20, 1, "\\No\\rule{0pt}{14pt}   & \\\\ \\hline", " Точки массой $m_1=1$~кг"},
-    {20, 2, "", ""},
+    {20, 2, "& $v_A$& $v_C$& $\\omega$& $J$\\\\ \\hline", " $S=73$~кг\\,см/с."},
+    {20, 3, "\\No\\rule{0pt}{14pt}   & $v_A$\\\\ \\hline", " $S=4$~Нс."},
+    {20, 10, "\\No\\rule{0pt}{14pt}   & $v_A$\\\\ \\hline", " $S=4$~Нс."},
     {21, 1, "шарнирно-стержневой системы", "{\\usebox{\\lefta}}", {1, 2, 1, 1, 1, 33}},
     {21, 10, "шарнирно-стержневой системы", "{\\usebox{\\leftb}}", {1, 1, 1, 1, 10, 33}},
     {22, 1, "$W=$3Д-2Ш-С", "\\par \\noindent\\begin{picture}", {}, 115, 70},
@@ -116,8 +120,7 @@ TEST_F(DynamicsDispatchTest, RoutesByIndexAndLevel) {
 }
 
 // Levels of routed problems that have no generator yet.
-const std::set<std::pair<int, int>> kUnbuilt = {{20, 2}, {20, 3}, {20, 4}, {20, 5},
-                                                 {20, 6}, {20, 7}, {20, 8}, {20, 9}, {20, 10}};
+const std::set<std::pair<int, int>> kUnbuilt = {};
 
 // The compile check and the window's refusal of unbuilt problems follow the
 // routes: the routed indexes are exactly those of the table, built at every

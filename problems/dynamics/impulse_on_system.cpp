@@ -1,0 +1,478 @@
+// Impulse on a mechanical system at rest: eleven systems of planks, disks,
+// rollers, rods and sliders ("Динамика" tab, problem 20, level 3).
+#include "problems/dynamics/impulse_on_system.h"
+
+#include <cstdlib>
+#include <span>
+
+#include "figures/arcs.h"
+#include "figures/blocks.h"
+#include "figures/geometry.h"
+#include "figures/hatching.h"
+#include "figures/primitives.h"
+#include "figures/trusskit.h"
+#include "figures/vectors.h"
+#include "shell/numeric.h"
+#include "shell/state.h"
+#include "shell/texout/answers.h"
+#include "shell/texout/numfmt.h"
+#include "shell/texout/writers.h"
+
+namespace {
+
+// The running variant: digits, the case, the impulse and the speeds of the
+// three places A may take (all proportional to one factor p).
+struct {
+  BinaryDigits5 BodyDigits;
+  int CaseIndex = 1;
+  int S = 0;
+  int PointSpeeds[4] = {0, 0, 0, 0};  // 1..3 used
+  int ScaleVector[2] = {0, 0};
+} st;
+
+int d(int i) { return st.BodyDigits[i]; }
+void Speeds(int v1, int v2, int v3) {
+  st.PointSpeeds[1] = v1, st.PointSpeeds[2] = v2, st.PointSpeeds[3] = v3;
+}
+
+const char* const kM1 = "\\vskip3pt\\small $m_1=";
+
+void Impulse(int dx, int dy, double x, double y, double len) {
+  DrawRedForceLabeled(dx, dy, "$\\vec S$", x, y, len, dx == 0 ? 3 : 2, dx == 0 ? 0 : 3);
+}
+void PointA(double x, double y) {
+  DrawDisk(x, y, 3);
+  PutLabel("$A$", x + 2, y + 1);
+}
+// A among three places, chosen by the case.
+void PointAOf(const double (&xy)[3][2]) {
+  PointA(xy[st.CaseIndex - 1][0], xy[st.CaseIndex - 1][1]);
+}
+void Floor(double x1, double x2, double y) {
+  DrawLine(x1, y, x2, y);
+  TexWriteLn("");
+  PutHatchUD(-1, x1, y, x2 - x1);
+}
+void Wheel(double x, double y, double dia) {
+  DrawCircle(x, y, dia);
+  DrawCircle(x, y, 3);
+  TexWriteLn("");
+}
+void Rod(double x1, double y1, double x2, double y2, byte width = 10) {
+  SetLineWidth(width);
+  DrawLine(x1, y1, x2, y2);
+  TexWriteLn("%");
+  SetLineWidth(1);
+}
+
+void BuildImpulseSystem01() {
+  const int p = VariantParam4;
+  int m1, m2;
+  if (VariantParam2 == 1) {
+    m1 = VariantParam6, m2 = VariantParam7;
+    st.S = (3 * m1 + m2) * p;
+    Speeds(3 * p, p, 0);
+  } else {
+    m1 = d(1) + 1 + d(3), m2 = d(2) + 1;
+    st.S = (3 * m1 + m2) * p * m2;
+    Speeds(p * m2, (m2 + 2 * m1) * p, 0);
+  }
+  st.PointSpeeds[3] = 2 * st.PointSpeeds[2] - st.PointSpeeds[1];
+  BeginPicture(110, 75, -25, -10);
+  Floor(0, 100, 1);
+  DrawBlock(10, 50, 7, 0, 60, 12);
+  DrawCircle(60, 30, 34);
+  TexWriteLn("");
+  DrawDashedLine(5, 60, 11, 60, 49);
+  DrawDashedLine(5, 41, 30, 79, 30);
+  DrawLabeledLineA('1', 10, 20);
+  DrawLabeledLineA('2', 30, 44);
+  if (VariantParam2 == 1)
+    Impulse(1, 0, 5, 5, 15);
+  else
+    Impulse(1, 0, 45, 30, 15);
+  PointAOf({{80, 5}, {60, 30}, {60, 47}});
+  EndPicture();
+  TexTextNum2Ln(kM1, "$~кг, $m_2=", "$~кг, ", m1, m2);
+}
+
+void BuildImpulseSystem02() {
+  const int p = VariantParam4;
+  const int m1 = d(1) + 1 + d(3), m2 = m1 + 1 + d(2), m3 = m2 + 1 + d(4);
+  st.S = (m2 * m2 + 3 * m1 * m2 + 2 * m1 * m3 + m2 * m3) * p;
+  if (VariantParam2 == 1)
+    Speeds((m2 + 2 * m1) * p, 0, m2 * p);
+  else
+    Speeds(m2 * p, 0, (3 * m2 + 2 * m3) * p);
+  st.PointSpeeds[2] = 2 * st.PointSpeeds[1] - st.PointSpeeds[3];
+  BeginPicture(110, 65, -25, 0);
+  Floor(0, 100, 1.5);
+  DrawBlock(10, 50, 6.5, 0, 60, 10);
+  DrawBlock(10, 50, 54.5, 0, 60, 10);
+  DrawLine(10, 59.5, 90, 59.5);
+  TexWriteLn("");
+  PutHatchUD(1, 10, 59.5, 80);
+  Wheel(50, 32.3, 34);
+  TexWrite("\\OliveGreen{");
+  MoveTo(49, 31.5), LineTo(47, 24), LineTo(37, 18), LineTo(37, 11.5);
+  MoveTo(51, 31.5), LineTo(53, 24), LineTo(63, 18), LineTo(63, 11.5);
+  TexWriteLn("}");
+  DrawLabeledLineA('1', 70, 52);
+  DrawLabeledLineA('2', 60, 35);
+  DrawLabeledLineA('3', 70, 4);
+  Impulse(1, 0, 5, VariantParam2 == 1 ? 5 : 55, 15);
+  PointAOf({{80, 5}, {50, 15}, {80, 55}});
+  EndPicture();
+  TexTextNum3Ln(kM1, "$~кг, $m_2=", "$~кг, $m_3=", "$~кг,\\\\ ", m1, m2, m3);
+}
+
+void BuildImpulseSystem03() {
+  const int p = VariantParam4;
+  int m1, m2;
+  if (VariantParam2 == 1) {
+    m1 = VariantParam6, m2 = VariantParam7;
+    st.S = (8 * m1 + 9 * m2) * p;
+    Speeds(0, 24 * p, 8 * p);
+  } else {
+    m1 = d(1) + 1 + d(3), m2 = d(2) + 1;
+    st.S = (8 * m1 + 9 * m2) * p * m1;
+    Speeds(0, 8 * p * m1, 2 * (3 * m2 + 4 * m1) * p);
+  }
+  st.PointSpeeds[1] = st.PointSpeeds[2] / 2;
+  BeginPicture(110, 75, -25, -5);
+  Floor(0, 100, 0);
+  DrawBlock(5, 50, 25, 0, 80, 9.5);
+  DrawCircle(60, 10, 20);
+  DrawCircle(40, 44, 28);
+  TexWriteLn("");
+  DrawLabeledLineA('1', 24, 60);
+  DrawLabeledLineA('2', 39, 12);
+  if (VariantParam2 == 1)
+    Impulse(1, 0, -5, 25, 15);
+  else
+    Impulse(1, 0, 20, 44, 20);
+  PointAOf({{60, 10}, {90, 25}, {40, 44}});
+  EndPicture();
+  TexTextNum2Ln(kM1, "$~кг, $m_2=", "$~кг, ", m1, m2);
+}
+
+void BuildImpulseSystem04() {
+  const int m1 = d(1) + 1, m2 = 4 * m1, m3 = d(2) + 1, m4 = d(3) + 2, p = 2 * d(4) + 1;
+  const int Q = 40 * m3 + 56 * m1 + 15 * m4;
+  if (VariantParam2 == 1) {
+    st.S = Q * p * m1;
+    Speeds(2 * (12 * m1 + 8 * m3 + 3 * m4) * p, 0, -8 * p * m1);
+  } else {
+    st.S = Q * p;
+    Speeds(-8 * p, 0, 40 * p);
+  }
+  st.PointSpeeds[2] = st.PointSpeeds[3] / 2;
+  BeginPicture(110, 60, -20, -5);
+  Floor(-5, 120, 0);
+  DrawBlock(5, 40, 5, 0, 60, 10);
+  DrawCircle(40, 20, 20);
+  DrawBlock(5, 60, 35, 0, 100, 10);
+  Wheel(100, 15, 30);
+  DrawLabeledLineA('1', 12, 8);
+  DrawLabeledLineA('2', 21, 19);
+  DrawLabeledLineA('3', 43, 39);
+  DrawLabeledLineA('4', 74, 18);
+  Impulse(1, 0, -5, VariantParam2 == 1 ? 5 : 35, 15);
+  PointAOf({{70, 5}, {100, 15}, {110, 35}});
+  EndPicture();
+  TexTextNum4Ln(kM1, "$~кг, $m_2=", "$~кг, $m_3=", "$~кг,\\\\ $m_4=", "$~кг, ", m1, m2, m3, m4);
+}
+
+void BuildImpulseSystem05() {
+  const int m1 = d(1) + 1, m2 = 2 * m1, m3 = d(2) + 1, p = d(4) + 1 + 2 * d(3);
+  // The rod makes both axles move at one speed v; wheel 3 rolls on the floor,
+  // so its top moves at 2v.
+  int v;
+  if (VariantParam2 == 1) {
+    st.S = 2 * (3 * m3 + 5 * m1) * p * m1;
+    v = 2 * p * m1;
+    Speeds(3 * (2 * m1 + m3) * p, v, 2 * v);
+  } else {
+    st.S = (3 * m3 + 5 * m1) * p;
+    v = 2 * p;
+    Speeds(p, v, 2 * v);
+  }
+  BeginPicture(110, 75, -10, -10);
+  Floor(0, 135, 0);
+  Wheel(30, 25, 50);
+  Wheel(90, 25, 30);
+  DrawBlock(5, 105, 5, 0, 50, 10);
+  Rod(31.5, 25, 88.5, 25);
+  DrawLabeledLineA('1', 110, 14);
+  DrawLabeledLineA('2', 74, 44);
+  DrawLabeledLineA('3', -2, 44);
+  if (VariantParam2 == 1)
+    Impulse(1, 0, 62, 5, 18);
+  else
+    Impulse(1, 0, 11.5, 25, 17);
+  PointAOf({{130, 5}, {90, 25}, {30, 50}});
+  EndPicture();
+  TexTextNum3Ln(kM1, "$~кг, $m_2=", "$~кг,\\\\ $m_3=", "$~кг, ", m1, m2, m3);
+}
+
+void BuildImpulseSystem06() {
+  const int m1 = d(1) + 1, m2 = m1 + 1 + d(3), m3 = d(2) + 1, p = VariantParam7;
+  st.S = (m2 * m2 + 3 * m1 * m2 + 6 * m1 * m3 + 3 * m2 * m3) * p;
+  if (VariantParam2 == 1)
+    Speeds(3 * (m2 + 2 * m3) * p, m2 * p, 0);
+  else
+    Speeds(m2 * p, (2 * m1 + m2) * p, 0);
+  st.PointSpeeds[3] = st.PointSpeeds[2];
+  SetPoint(1, 35, 30), SetPoint(2, 75, 55);
+  BeginPicture(110, 75, -10, 0);
+  Floor(0, 80, 1);
+  DrawLine(80, 30, 80, 75);
+  TexWriteLn("");
+  PutHatchLR(1, 80, 30, 45);
+  DrawBlock(5, 40, 5.5, 0, 50, 9);
+  TexWrite("{\\thicklines");
+  DrawCircle(35, 30, 40);
+  TexWriteLn("}");
+  Rod(35, 30, 75, 55);
+  DrawBlock(5, 75, 55, 0, 9, 20);
+  DrawJoint(1), DrawJoint(2);
+  TexWriteLn("");
+  PutBox("ugalg", 35, 30);
+  DrawLine(35, 30, 55, 30);
+  TexWriteLn("");
+  PutLabel("$O$", 30, 33);
+  PutLabel("$B$", 70, 60);
+  DrawLabeledLineA('1', 11, 14);
+  DrawLabeledLineA('2', 6, 44);
+  DrawLabeledLineA('3', 58, 64);
+  if (VariantParam2 == 1)
+    Impulse(1, 0, -3, 5, 18);
+  else
+    Impulse(1, 0, 19, 30, 15);
+  PointAOf({{65, 5}, {35, 30}, {55, 42.5}});
+  EndPicture();
+  if (m2 == m3)
+    TexTextNum2Ln(kM1, "$~кг, $m_2=m_3=", "$~кг,\\\\ $\\alpha=\\pi/6$, ", m1, m3);
+  else
+    TexTextNum3Ln(kM1, "$~кг, $m_2=", "$~кг, $m_3=", "$~кг,\\\\ $\\alpha=\\pi/6$, ", m1, m2, m3);
+  if (st.CaseIndex == 3) TexWrite("$OA=AB$, ");
+}
+
+void BuildImpulseSystem07() {
+  const int m1 = d(1) + 1, m2 = 2 * m1, m3 = m2 + 1 + d(2), m4 = d(3) + 1,
+            p = 2 * d(4) + 1 + d(3);
+  const int Q = 20 * m1 + 3 * m3 + 8 * m4;
+  if (VariantParam2 == 1) {
+    st.S = 2 * Q * p * m1;
+    Speeds((24 * m1 + 3 * m3 + 8 * m4) * p, 8 * p * m1, 0);
+  } else {
+    st.S = Q * p;
+    Speeds(4 * p, 8 * p, 0);
+  }
+  st.PointSpeeds[3] = st.PointSpeeds[2] / 2;
+  BeginPicture(110, 75, -10, -10);
+  Floor(-5, 135, -0.8);
+  DrawBlock(5, 40, 5, 0, 60, 10);
+  Wheel(50, 26, 32);
+  Wheel(110, 12.2, 26);
+  Rod(51.5, 26, 130, 26, 15);
+  DrawLabeledLineA('1', 15, 14);
+  DrawLabeledLineA('2', 24, 38);
+  DrawLabeledLineA('3', 85, 15);
+  DrawLabeledLineA('4', 80, 31);
+  if (VariantParam2 == 1)
+    Impulse(1, 0, -8, 5, 18);
+  else
+    Impulse(-1, 0, 147, 26, 17);
+  if (st.CaseIndex == 1)
+    PointA(70, 5);
+  else if (st.CaseIndex == 2)
+    PutLabel("$A$", 41, 23);
+  else
+    PutLabel("$A$", 101, 10);
+  EndPicture();
+  TexTextNum4Ln(kM1, "$~кг, $m_2=", "$~кг, $m_3=", "$~кг,\\\\ $m_4=", "$~кг, ", m1, m2, m3, m4);
+}
+
+void BuildImpulseSystem08() {
+  const int m1 = d(1) + 1, m2 = 2 * m1, m3 = m2 + 1 + d(2), p = VariantParam7;
+  if (VariantParam2 == 1) {
+    st.S = (4 * m3 + 3 * m1) * p;
+    Speeds(4 * p, p, 0);
+  } else {
+    st.S = (4 * m3 + 3 * m1) * p * m1;
+    Speeds(p * m1, (m1 + m3) * p, 0);
+  }
+  st.PointSpeeds[3] = st.PointSpeeds[2];
+  BeginPicture(100, 75, -25, -1);
+  Floor(-5, 75, 1);
+  SetLineWidth(5);
+  MoveTo(1, 31), LineTo(50, 41), LineTo(50, 56), LineTo(1, 56), LineTo(1, 31);
+  TexWriteLn("%");
+  SetLineWidth(1);
+  DrawLine(1, 20, 1, 70);
+  TexWriteLn("");
+  PutHatchLR(-1, 1, 20, 50);
+  DrawLine(50, 41, 50, 70);
+  TexWriteLn("");
+  DrawBlock(5, 34, 35, 0.2, 38, 3.8);
+  DrawCircle(36, 20, 26);
+  TexWriteLn("");
+  DrawBlock(5, 50, 4, 0, 40, 6);
+  DrawArcWithText(0, "$\\alpha$", 1, 1, 31, 0.27, 1.5707963268, 6);
+  DrawLabeledLineA('1', 5, 48);
+  DrawLabeledLineA('2', 13, 20);
+  DrawLabeledLineA('3', 52, 11);
+  if (VariantParam2 == 1)
+    Impulse(1, 0, 12, 4, 18);
+  else
+    Impulse(0, -1, 25, 71, 15);
+  PointAOf({{70, 4}, {25, 50}, {36, 20}});
+  EndPicture();
+  TexTextNum3Ln(kM1, "$~кг, $m_2=", "$~кг, $m_3=", "$~кг,\\\\ $\\alpha=\\pi/4$, ", m1, m2, m3);
+}
+
+// Systems 9 to 11 reduce the speed and the impulse together.
+void ReduceSpeedAndImpulse(int v1, int s) {
+  st.CaseIndex = 1;
+  st.ScaleVector[0] = v1, st.ScaleVector[1] = s;
+  NormalizeIntVector(std::span<int>(st.ScaleVector, 2));
+  Speeds(st.ScaleVector[0], 0, 0);
+  st.S = st.ScaleVector[1];
+}
+
+void BuildImpulseSystem09() {
+  const int m1 = d(1) + 1, m2 = m1 + 1 + d(2);
+  const bool onSlider = VariantParam2 == 1;
+  ReduceSpeedAndImpulse(onSlider ? 80 : 4, 53 * m2 + 80 * m1);
+  SetPoint(1, 0, 0), SetPoint(2, 40, 40), SetPoint(3, 80, 0);
+  BeginPicture(100, 75, -30, -15);
+  Floor(-25, 95, -10);
+  DrawBlock(5, 0, 0, 0, 30, 20);
+  Rod(0, 0, 40, 40);
+  Rod(40, 40, 80, 0);
+  Wheel(80, 0, 20);
+  DrawJoint(1), DrawJoint(2);
+  TexWriteLn("");
+  PutBox("ugalgB", 0, 0);
+  TexWriteLn("");
+  PutLabel("$O$", -2, 3);
+  PutLabel("$B$", 38, 44);
+  DrawLabeledLineA('3', 14, 31);
+  DrawLabeledLineA('1', -15, 14);
+  DrawLabeledLineA('2', 83, 12);
+  Impulse(1, 0, 15, 0, 22);
+  if (onSlider) {
+    PointA(-15, 0);
+    PutLabel("$C$", 82, -6);
+  } else {
+    PointA(80, 0);
+  }
+  EndPicture();
+  TexTextNum2Ln(kM1, "$~кг, $m_2=m_3=", "$~кг,\\\\ $\\alpha=\\pi/4$, ", m1, m2);
+  TexWrite(onSlider ? "$OB=BC$," : "$OB=BA$, ");
+}
+
+void BuildImpulseSystem10() {
+  const int m1 = d(1) + 1, m2 = m1 + 1 + d(2);
+  const bool onSlider = VariantParam2 == 1;
+  ReduceSpeedAndImpulse(onSlider ? 27 : 11, 3 * (11 * m2 + 9 * m1));
+  SetPoint(1, 0, 0), SetPoint(2, 30, 30);
+  BeginPicture(100, 75, -40, -15);
+  Floor(-35, 105, -10);
+  DrawBlock(5, 0, 0, 0, 30, 20);
+  Rod(0, 0, 30, 30);
+  Wheel(30, 30, 24);
+  DrawBlock(5, 72, 15, 0, 60, 50);
+  DrawJoint(1);
+  TexWriteLn("");
+  PutBox("ugalgB", 0, 0);
+  TexWriteLn("");
+  PutLabel("$B$", 24, 38);
+  DrawLabeledLineA('2', 33, 7);
+  DrawLabeledLineA('1', -15, 14);
+  DrawLabeledLineA('3', 80, 48);
+  Impulse(1, 0, -30, 0, 15);
+  if (onSlider) {
+    PointA(0, 0);
+  } else {
+    PointA(72, 15);
+    PutLabel("$C$", -2, 3);
+  }
+  EndPicture();
+  TexTextNum2Ln(kM1, "$~кг, $m_2=m_3=", "$~кг,\\\\ $\\alpha=\\pi/4$, ", m1, m2);
+  TexWrite(onSlider ? "$AB=4r$," : "$CB=4r$, ");
+}
+
+void BuildImpulseSystem11() {
+  const int m1 = d(1) + 1, m2 = m1 + 1 + d(2) + d(3);
+  if (VariantParam3 > 3) VariantParam3 = 1;
+  const int q = VariantParam3;
+  const bool atPoint1 = VariantParam2 == 1;
+  const int S[3] = {7 * m2 + 10 * m1, 24 * m1 + 7 * m2, 21 * m2 + 16 * m1};
+  const int V[3][2] = {{10, 6}, {24, 6}, {16, 18}};
+  ReduceSpeedAndImpulse(V[q - 1][atPoint1 ? 0 : 1], S[q - 1]);
+  SetPoint(1, 5, 5), SetPoint(2, 30, 30), SetPoint(3, 30, 0);
+  BeginPicture(100, 75, -55, -5);
+  Floor(-30, 40, -4);
+  DrawBlock(5, -9, 0, 0, 30, 8);
+  TexWrite("\\Blue{");
+  DrawLine(30, 0, 30, 60);
+  TexWriteLn("}");
+  Rod(5, 5, 30, 30);
+  DrawBlock(5, 30, 30, 0, 8, 20);
+  PutFixedHingeAtPoint(3);
+  TexWriteLn("");
+  DrawJoint(1), DrawJoint(2);
+  TexWriteLn("");
+  PutBox("ugalgB", 5, 5);
+  TexWriteLn("");
+  PutLabel("$B$", 33, 1);
+  PutLabel("$D$", 36, 33);
+  DrawLabeledLineA('3', 14, 35);
+  DrawLabeledLineA('1', -21, 8);
+  DrawLabeledLineA('2', 36, 22);
+  Impulse(1, 0, -39, 1, 15);
+  if (atPoint1) {
+    PointA(5, 5);
+    PutLabel("$C$", 33, 60);
+  } else {
+    PointA(30, 60);
+  }
+  EndPicture();
+  TexTextNum2Ln(kM1, "$~кг, $m_2=m_3=", "$~кг,\\\\ ", m1, m2);
+  const char* const angle[3] = {"$\\alpha=\\pi/4$, ", "$\\alpha=\\pi/3$, ", "$\\alpha=\\pi/6$, "};
+  TexWrite(angle[q - 1]);
+  TexWrite(atPoint1 ? "$BD=DC$, " : "$BD=DA$, ");
+}
+
+void (*const kSystems[11])() = {BuildImpulseSystem01, BuildImpulseSystem02, BuildImpulseSystem03,
+                                BuildImpulseSystem04, BuildImpulseSystem05, BuildImpulseSystem06,
+                                BuildImpulseSystem07, BuildImpulseSystem08, BuildImpulseSystem09,
+                                BuildImpulseSystem10, BuildImpulseSystem11};
+
+}  // namespace
+
+void Dynamics20HeadLv3() {
+  VariantBoxWidth = 170;
+  TexWrite("К одному из тел механической системы с идеальными связями, находящейся  в состоянии "
+           "покоя,  приложен ударный импульс $S$. Тела, массы которых не указаны, считать "
+           "невесомыми. Найти скорость точки $A$ после удара. \\\\[8pt]\\noindent");
+  TexWriteAns("\\tabcolsep=3pt");
+  OpenAnswerTable(8);
+  TexWriteLnAns("\\No\\rule{0pt}{14pt}   & $v_A$\\\\ \\hline");
+}
+
+void Dynamics20VariantLv3() {
+  st = {};
+  st.CaseIndex = VariantParam3 > 3 ? 1 : VariantParam3;
+  ToBinaryDigits5(static_cast<std::uint8_t>(VariantParam5), st.BodyDigits);
+  ClearPoints(8);
+  BlockCentered = true;
+  // Systems 12..15 do not exist: those draws give system 4, for the whole variant.
+  if (VariantParam1 > 11) VariantParam1 = 4;
+  kSystems[VariantParam1 - 1]();
+  TexTextNumLn(" $S=", "$~Нс.", st.S);
+  TexWriteAns(Str(FirstVariantNo + VariantIndex - 1, 2) + "&" +
+              Str(std::abs(st.PointSpeeds[st.CaseIndex]), 3));
+}

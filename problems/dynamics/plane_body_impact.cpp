@@ -1,0 +1,591 @@
+// Impact on a plane body at rest: fifteen body shapes, the plain form
+// ("Динамика" tab, problem 20, level 2) and the probability form with a random
+// impulse ("Логика и вероятность" tab, problem 15), chosen by ActiveTab.
+#include "problems/dynamics/plane_body_impact.h"
+
+#include <cmath>
+#include <span>
+
+#include "figures/arcs.h"
+#include "figures/blocks.h"
+#include "figures/dimensions.h"
+#include "figures/geometry.h"
+#include "figures/hatching.h"
+#include "figures/primitives.h"
+#include "figures/trusskit.h"
+#include "figures/vectors.h"
+#include "shell/numeric.h"
+#include "shell/state.h"
+#include "shell/texout/answers.h"
+#include "shell/texout/numfmt.h"
+#include "shell/texout/writers.h"
+
+namespace {
+
+constexpr double kPi = 3.14159265358979;
+
+// Probabilities of the four impulse values; the statement prints the same.
+const double ImpulseProbabilities[4] = {0.2, 0.3, 0.4, 0.1};
+
+// The running variant: inputs decoded from the parameters, results of the shape.
+struct ImpactBodyState {
+  BinaryDigits5 BodyDigits;
+  int CaseIndex = 1;
+  BinaryDigits StepDigits;
+  int ScaleVector[2] = {0, 0};
+  double J = 0;
+  int S = 0;
+  double vC = 0, omega = 0, vA = 0;
+} st;
+
+int d(int i) { return st.BodyDigits[i]; }
+
+// The start of every data line.
+const char* const kMass = "\\vskip3pt\\small $m=";
+
+// Impulse arrow and the marked point, the same in every shape.
+void ImpulseArrow(int dx, int dy, double x, double y, double len) {
+  const double ox = dx == 0 ? 3 : -4, oy = dx == 0 ? 0 : 3;
+  DrawRedForceLabeled(dx, dy, "$\\vec S$", x, y, len, ox, oy);
+}
+void PointA(double x, double y, double dia = 3) {
+  DrawDisk(x, y, dia);
+  PutLabel("$A$", x + 2, y + 1);
+}
+// Closed outline through points 1..n at width 1 pt.
+void OutlinePoints(int n) {
+  SetLineWidth(10);
+  MoveToPoint(1);
+  for (int i = 2; i <= n; ++i) LineToPoint(i);
+  LineToPoint(1);
+  TexWriteLn("%");
+  SetLineWidth(1);
+}
+void Outline(std::initializer_list<double> xy) {
+  SetLineWidth(10);
+  const double* p = xy.begin();
+  MoveTo(p[0], p[1]);
+  for (std::size_t i = 2; i < xy.size(); i += 2) LineTo(p[i], p[i + 1]);
+  LineTo(p[0], p[1]);
+  TexWriteLn("%");
+  SetLineWidth(1);
+}
+// Points 1..n into a box w x h (the shapes given by their vertices).
+void FitPoints(int n, int w, int h) {
+  PictureWidth = w, PictureHeight = h;
+  FitPointsToPicture(n, 0);
+}
+
+void BuildImpactBody01() {
+  const int p2 = VariantParam2, p3 = VariantParam3, p6 = VariantParam6, p7 = VariantParam7;
+  const int m = VariantParam4, a = 3 * p7 + p6 + 4, b = p6 + 2, c = p7 + 1;
+  const int q = a * a + b * b;
+  st.J = m * q / 12.0;
+  st.S = p3 * m * q;
+  st.vC = static_cast<double>(st.S) / m;
+  st.omega = 12.0 * p3 * c;
+  st.vA = p2 == 1 ? p3 * (q - 12 * c * c) : p3 * (q + 12 * c * c);
+  const double H = 100.0 * b / a, C = 100.0 * c / a;
+  BeginPicture(110, 80, -25, -30);
+  DrawBlock(10, 50, 0, 0, 100, H);
+  DrawDashedLine(9, 50, -H / 2 - 6, 50, H / 2 + 6);
+  DrawDashedLine(13, -6, 0, 106, 0);
+  DrawHorizontalDimensionLabeled("$c$", 50, 50 + C, H / 2 + 4);
+  DrawHorizontalDimensionLabeled("$a$", 0, 100, -H / 2 - 6);
+  DrawVerticalDimensionLabeled("$b$", 110, -H / 2, H / 2);
+  ImpulseArrow(0, -1, 50 + C, H / 2 + 15, 15);
+  const double xA = p2 == 1 ? 50 - C : 50 + C;
+  if (p2 == 1) DrawHorizontalDimensionLabeled("$c$", 50 - C, 50, -5);
+  PointA(xA, 0);
+  EndPicture();
+  TexTextNum4Ln(kMass, "$~кг, $a=", "$~см, $b=", "$~см, $c=", "$~см, \\\\", m, a, b, c);
+}
+
+void BuildImpactBody02() {
+  const int k = VariantParam2 + 1, m = VariantParam3;
+  const int b = 2 * k - 1, a = k * b;
+  const double c = b * (k * k + k - 1) / (2.0 * (2 * k - 1));
+  const int e = 5 * k * k * k * k - 10 * k * k * k + 11 * k * k - 6 * k + 1;
+  st.J = m * b * e / (6.0 * (2 * k - 1));
+  st.S = 2 * VariantParam3 * e;
+  st.vC = 2 * e;  // S/m exactly
+  st.omega = 6.0 * (2 * k - 1) * (3 * k * k - 3 * k + 1) / b;
+  st.vA = k * k * k * k - 20 * k * k * k + 37 * k * k - 24 * k + 5;
+  SetPoint(1, 0, 0), SetPoint(2, 0, a), SetPoint(3, b, a), SetPoint(4, b, b);
+  SetPoint(5, a, b), SetPoint(6, a, 0), SetPoint(7, 0, c);
+  FitPoints(8, 140, 55);
+  BeginPicture(110, 80, -38, -10);
+  OutlinePoints(6);
+  DrawHorizontalDimensionLabeled("$b$", PointX[1], PointX[4], -4);
+  DrawHorizontalDimensionLabeled("$a$", PointX[1], PointX[6], -10);
+  DrawVerticalDimensionLabeled2("$c$", -5, PointY[1], PointY[7], -6);
+  DrawVerticalDimensionLabeled2("$a$", -15, PointY[1], PointY[2], -6);
+  DrawVerticalDimensionLabeled("$b$", PointX[6] + 4, PointY[6], PointY[5]);
+  ImpulseArrow(0, -1, PointX[5], PointY[5] + 20, 20);
+  PointA(PointX[7], PointY[7]);
+  EndPicture();
+  TexTextNum4Ln(kMass, "$~кг, $a=", "$~см, $b=", "$~см,\\\\ $c=", "$~см,", m, a, b, c);
+}
+
+void BuildImpactBody03() {
+  const int p3 = VariantParam3;
+  const int m = d(3) + 3, a = d(1) + 3, b = d(2) + 3;
+  const int q = a * a + 3 * b * b;
+  st.J = m * q / 18.0;
+  st.S = p3 * m * q;
+  st.vC = static_cast<double>(st.S) / m;
+  st.omega = (VariantParam2 == 1 ? 6.0 : 12.0) * p3 * a;
+  st.vA = 3.0 * p3 * (b * b - a * a);
+  BeginPicture(110, 80, -26, -35);
+  Outline({0, 0, 44, 28, 44, -28});
+  DrawDashedLine(9, -4, 0, 50, 0);
+  DrawVerticalDimensionLabeled("$b$", 53, -28, 0);
+  DrawVerticalDimensionLabeled("$b$", 53, 0, 28);
+  DrawHorizontalDimensionLabeled("$a$", 0, 44, 32);
+  if (VariantParam2 == 1) {
+    ImpulseArrow(0, 1, 44, -40, 12);
+    PointA(0, 0);
+  } else {
+    ImpulseArrow(0, 1, 0, -16, 15);
+    PointA(44, 0);
+  }
+  EndPicture();
+  TexTextNum3Ln(kMass, "$~кг, $a=", "$~см, $b=", "$~см,\\\\ ", m, a, b);
+}
+
+void BuildImpactBody04() {
+  const int m = VariantParam7, a = VariantParam6 + 1, n = VariantParam3 + 2;
+  const int v = VariantParam3 + VariantParam4;
+  st.J = m * a * a / 2.0;
+  st.S = m * v;
+  st.vC = v;
+  st.omega = 2.0 * v * std::sin(kPi / n) / a;
+  st.vA = v;
+  BeginPicture(110, 80, -38, -12);
+  Outline({0, 0, 80, 0, 80, 56, 0, 56});
+  DrawLine(81, 28, 95, 28);
+  TexWriteLn("");
+  PutBox("ugalg", 77, 28);
+  TexWriteLn("");
+  DrawHorizontalDimensionLabeled("$2a$", 0, 80, -6);
+  DrawVerticalDimensionLabeled2("$b$", -5, 0, 28, -7);
+  DrawVerticalDimensionLabeled2("$b$", -5, 28, 56, -7);
+  DrawRedForceLabeled(-1, -1, "$\\vec S$", 100, 48, 20, 0, 3);
+  PointA(0, 28);
+  EndPicture();
+  TexTextNum3Ln(kMass, "$~кг, $a=", "$~см, $b=a\\sqrt{2}/2$,\\\\ $\\alpha=\\pi/", "$,", m, a, n);
+}
+
+void BuildImpactBody05() {
+  const int m = VariantParam7, b = VariantParam6 + 1, a = 2 * b;
+  const int v = VariantParam3 + VariantParam4;
+  st.J = m * (a * a + b * b) / 12.0;
+  st.S = m * v;
+  st.vC = v;
+  st.omega = 6.0 * v / std::sqrt(static_cast<double>(a * a + b * b));
+  st.vA = 2 * VariantParam2 * v;
+  BeginPicture(110, 80, -38, -12);
+  Outline({0, 0, 100, 0, 100, 50, 0, 50});
+  DrawLine(92, 44, 96, 36);
+  LineTo(104, 40);
+  TexWriteLn("%");
+  DrawDashedLine(11, 0, 0, 100, 50);
+  DrawDashedLine(11, 0, 50, 100, 0);
+  DrawHorizontalDimensionLabeled("$a$", 0, 100, -6);
+  DrawVerticalDimensionLabeled2("$b$", -12, 0, 50, -6);
+  const bool aLow = VariantParam2 == 1;
+  PutLabel("$A$", aLow ? -8 : 98, aLow ? -4 : 52);
+  PutLabel("$B$", aLow ? 98 : -8, aLow ? 52 : -4);
+  DrawDisk(aLow ? 0 : 100, aLow ? 0 : 50, 3);
+  DrawRedForceLabeled(-1, 2, "$\\vec S$", 112, 26, 12, 3, 0);
+  EndPicture();
+  TexTextNum3Ln(kMass, "$~кг, $a=", "$~см, $b=", "$~см,\\\\ $\\vec S\\perp AB$, ", m, a, b);
+}
+
+void BuildImpactBody06() {
+  const int k1 = d(1) + 1, m = d(3) + 1, b = d(2) + 1, a = 3 * b + 1 + d(4);
+  const int q = a * a + 9 * b * b;
+  st.J = m * q / 18.0;
+  st.S = k1 * m * q;
+  st.vC = static_cast<double>(st.S) / m;
+  if (VariantParam2 == 1) {
+    st.omega = 12.0 * k1 * a;
+    st.vA = st.vC - 4.0 * k1 * a * a;
+  } else {
+    st.omega = 6.0 * k1 * a;
+    st.vA = st.vC + 2.0 * k1 * a * a;
+  }
+  BeginPicture(110, 80, -26, -25);
+  Outline({0, 0, 0, 45, 80, 0});
+  DrawVerticalDimensionLabeled2("$b$", -5, 0, 15, -7);
+  DrawVerticalDimensionLabeled2("$2b$", -5, 15, 45, -11);
+  DrawHorizontalDimensionLabeled("$a$", 0, 80, -6);
+  if (VariantParam2 == 1)
+    ImpulseArrow(0, 1, 80, -17, 17);
+  else
+    ImpulseArrow(0, 1, 0, -16, 15);
+  PointA(0, 15);
+  EndPicture();
+  TexTextNum3Ln(kMass, "$~кг, $a=", "$~см, $b=", "$~см,\\\\ ", m, a, b);
+}
+
+void BuildImpactBody07() {
+  const int k1 = d(1) + 1, m = d(2) + 1, a = VariantParam3 + 2, b = d(4) + 1, c = d(3) + 1;
+  const int q = a * a + c * c - a * c + 3 * b * b;
+  const double xc = (a + c) / 3.0;
+  st.J = m * q / 18.0;
+  st.S = k1 * m * q;
+  st.vC = static_cast<double>(st.S) / m;
+  switch (st.CaseIndex) {
+    case 1:
+      st.omega = 6.0 * k1 * (a + c);
+      st.vA = st.vC + (xc - c) * st.omega;
+      break;
+    case 2:
+      st.omega = 6.0 * k1 * (2 * a - c);
+      st.vA = st.vC - (xc - c) * st.omega;
+      break;
+    default:
+      st.omega = 6.0 * k1 * (a + c);
+      st.vA = st.vC - (a - xc) * st.omega;
+  }
+  BeginPicture(110, 80, -26, -11);
+  Outline({0, 0, 30, 25, 0, 50, 60, 25});
+  DrawVerticalDimensionLabeled2("$b$", -5, 0, 25, -7);
+  DrawVerticalDimensionLabeled2("$b$", -5, 25, 50, -7);
+  DrawHorizontalDimensionLabeled("$a$", 0, 60, -5);
+  DrawHorizontalDimensionLabeled("$c$", 0, 30, 54);
+  if (st.CaseIndex == 2)
+    ImpulseArrow(0, 1, 60, 10, 15);
+  else
+    ImpulseArrow(0, 1, 0, -16, 15);
+  PointA(st.CaseIndex == 3 ? 60 : 30, 25);
+  EndPicture();
+  TexTextNum4Ln(kMass, "$~кг, $a=", "$~см, $b=", "$~см,\\\\ $c=", "$~см,", m, a, b, c);
+}
+
+void BuildImpactBody08() {
+  const int k1 = d(1) + 1, m = d(2) + 1, a = VariantParam3 + 2, b = d(4) + 1;
+  const int q = 11 * (a * a + b * b) + 8 * a * b;
+  st.J = m * q / 36.0;
+  st.S = k1 * m * q;
+  st.vC = static_cast<double>(st.S) / m;
+  switch (st.CaseIndex) {
+    case 1:
+      st.omega = 6.0 * k1 * (4 * a - b);
+      st.vA = k1 * (q - (4 * a - b) * (2 * a - 5 * b));
+      break;
+    case 2:
+      st.omega = 6.0 * k1 * (4 * a - b);
+      st.vA = k1 * (q - (4 * a - b) * (2 * a + b));
+      break;
+    default:
+      st.omega = 6.0 * k1 * (2 * a + b);
+      st.vA = k1 * (q + (2 * a + b) * (2 * a - 5 * b));
+  }
+  BeginPicture(110, 80, -26, -11);
+  Outline({0, 0, 0, 50, 70, 50, 70, 0, 60, 0, 60, 40, 10, 40, 10, 0});
+  DrawVerticalDimensionLabeled2("$a$-$b$", -5, 0, 40, -16);
+  DrawVerticalDimensionLabeled2("$b$", -5, 40, 50, -7);
+  DrawHorizontalDimensionLabeled("$b$", 0, 10, -5);
+  DrawHorizontalDimensionLabeled("$a/2$", 10, 35, -5);
+  DrawHorizontalDimensionLabeled("$a/2$", 35, 60, -5);
+  DrawHorizontalDimensionLabeled("$b$", 60, 70, -5);
+  ImpulseArrow(-1, 0, 90, st.CaseIndex == 3 ? 50 : 0, 20);
+  PointA(35, st.CaseIndex == 2 ? 50 : 40);
+  EndPicture();
+  TexTextNum3Ln(kMass, "$~кг, $a=", "$~см, $b=", "$~см,\\\\ ", m, a, b);
+}
+
+void BuildImpactBody09() {
+  const int k1 = d(1) + 1, m = d(2) + 1, r = VariantParam3 + 2, R = r + d(3) + d(4) + 1;
+  const int q = R * R + r * r;
+  st.J = m * q / 2.0;
+  st.S = k1 * m * q;
+  st.vC = static_cast<double>(st.S) / m;
+  const int p4 = VariantParam4;
+  st.omega = 2.0 * k1 * (p4 <= 2 ? R : r);
+  switch (p4) {
+    case 1: case 3: st.vA = st.vC - st.omega * r; break;
+    case 2: case 4: st.vA = st.vC - st.omega * R; break;
+    default: st.vA = st.vC + st.omega * R;
+  }
+  BeginPicture(110, 80, -26, -11);
+  TexWrite("\\Yellow{");
+  SetLineWidth(50);
+  DrawArc(0, 20, 20, 0, 2 * kPi, 20);
+  TexWriteLn("}");
+  SetLineWidth(1);
+  DrawCircle(20, 20, 46);
+  DrawCircle(20, 20, 34);
+  TexWriteLn("");
+  DrawVector(1, 1, 20, 20, 16.26);
+  PutLabel("$R$", 33, 30);
+  DrawVector(-1, 1, 20, 20, 12.02);
+  PutLabel("$r$", 5, 25);
+  DrawDashedLine(7, 20, -8, 20, 48);
+  DrawDashedLine(7, -8, 20, 48, 20);
+  const double yS = p4 <= 2 ? -3 : p4 == 3 ? 37 : 3;
+  ImpulseArrow(-1, 0, p4 <= 2 ? 40 : 54, yS, 20);
+  if (p4 >= 3) DrawDashedLine(4, 20, yS, 37, yS);
+  const double yA[5] = {37, 43, 3, 43, -3};
+  PointA(20, yA[p4 - 1]);
+  EndPicture();
+  TexTextNum3Ln(kMass, "$~кг, $R=", "$~см, $r=", "$~см,\\\\", m, R, r);
+}
+
+void BuildImpactBody10() {
+  const int k1 = d(1) + 1, m = VariantParam6, b = VariantParam3 + 2, a = b + d(3) + d(4) + 2,
+            c = d(2) + 1;
+  const int q = a * a + b * b;
+  st.J = m * q / 6.0;
+  st.S = k1 * m * q;
+  st.vC = static_cast<double>(st.S) / m;
+  st.omega = 6.0 * k1 * b;
+  const int k3 = st.CaseIndex;
+  st.vA = k3 == 1 ? st.vC - st.omega * b : k3 == 2 ? st.vC - st.omega * c : st.vC + st.omega * c;
+  BeginPicture(110, 80, -26, -41);
+  Outline({0, 0, 40, 30, 80, 0, 40, -30});
+  DrawDashedLine(11, 0, 0, 80, 0);
+  DrawDashedLine(9, 40, -30, 40, 30);
+  DrawHorizontalDimensionLabeled("$a$", 0, 40, -34);
+  DrawHorizontalDimensionLabeled("$a$", 40, 80, -34);
+  DrawVerticalDimensionLabeled2("$b$", -5, -30, 0, -7);
+  DrawVerticalDimensionLabeled2("$b$", -5, 0, 30, -7);
+  ImpulseArrow(-1, 0, 60, 30, 20);
+  const double yA = k3 == 1 ? -30 : k3 == 2 ? -15 : 15;
+  if (k3 != 1) DrawVerticalDimensionLabeled2("$c$", 34, yA, 0, -6);
+  PointA(40, yA);
+  EndPicture();
+  if (k3 == 1)
+    TexTextNum3Ln(kMass, "$~кг, $a=", "$~см, $b=", "$~см,\\\\", m, a, b);
+  else
+    TexTextNum4Ln(kMass, "$~кг, $a=", "$~см, $b=", "$~см,\\\\ $c=", "$~см,", m, a, b, c);
+}
+
+void BuildImpactBody11() {
+  const int k = VariantParam2, m = VariantParam3, a = VariantParam6 + 1, b = d(1) + d(2) + 2,
+            c = d(3) + d(4) + 1;
+  const int q = a * a + c * c + 4 * b * b;
+  st.J = m * q / 12.0;
+  st.S = k * m * q;
+  st.vC = static_cast<double>(st.S) / m;
+  const int k3 = st.CaseIndex;
+  st.omega = k3 == 1 ? 6.0 * k * (a + c) : k3 == 2 ? -6.0 * k * (a + c) : 6.0 * k * (a - c);
+  st.vA = st.vC - st.omega * (a - c) / 2.0;
+  SetPoint(1, c, -b), SetPoint(2, 0, 0), SetPoint(3, c, b);
+  SetPoint(4, a + c, b), SetPoint(5, a, 0), SetPoint(6, a + c, -b);
+  FitPoints(6, 160, 58);
+  BeginPicture(110, 80, -38, -8);
+  OutlinePoints(6);
+  const double top = PointY[3], right = PointX[4];
+  DrawHorizontalDimensionLabeled("$a$", PointX[2], PointX[5], -5);
+  DrawHorizontalDimensionLabeled("$c$", PointX[2], PointX[3], top + 4);
+  DrawHorizontalDimensionLabeled("$c$", PointX[5], PointX[4], top + 4);
+  DrawVerticalDimensionLabeled("$b$", right + 4, PointY[6], PointY[5]);
+  DrawVerticalDimensionLabeled("$b$", right + 4, PointY[5], PointY[4]);
+  const int on = k3 == 1 ? 2 : k3 == 2 ? 6 : 1;
+  const double len = k3 == 1 ? 20 : 15;
+  ImpulseArrow(0, 1, PointX[on], PointY[on] - len, len);
+  PointA(PointX[5], PointY[5]);
+  EndPicture();
+  TexTextNum4Ln(kMass, "$~кг, $a=", "$~см, $b=", "$~см,\\\\ $c=", "$~см,", m, a, b, c);
+}
+
+void BuildImpactBody12() {
+  const int k = VariantParam2, m = VariantParam3, a = VariantParam6 + 4, b = d(1) + d(2) + 2,
+            c = d(3) + 1;
+  const int q = a * a + 3 * c * c + 4 * b * b;
+  st.J = m * q / 12.0;
+  st.S = k * m * q;
+  st.vC = static_cast<double>(st.S) / m;
+  const int k3 = st.CaseIndex;
+  st.omega = k3 == 1 ? -6.0 * k * (a + c) : k3 == 2 ? 6.0 * k * (a - c) : 6.0 * k * (a + c);
+  st.vA = st.vC - st.omega * (a - c) / 2.0;
+  SetPoint(1, 0, 0), SetPoint(2, 0, b), SetPoint(3, c, b), SetPoint(4, c, 2 * b);
+  SetPoint(5, a + c, 2 * b), SetPoint(6, a + c, b), SetPoint(7, a, b), SetPoint(8, a, 0);
+  FitPoints(8, 140, 48);
+  BeginPicture(110, 80, -38, -10);
+  OutlinePoints(8);
+  const double top = PointY[4], right = PointX[5];
+  DrawHorizontalDimensionLabeled("$a$", PointX[1], PointX[8], -5);
+  DrawHorizontalDimensionLabeled("$c$", PointX[2], PointX[3], top + 4);
+  DrawHorizontalDimensionLabeled("$c$", PointX[7], PointX[6], top + 4);
+  DrawVerticalDimensionLabeled("$b$", right + 4, PointY[1], PointY[6]);
+  DrawVerticalDimensionLabeled("$b$", right + 4, PointY[6], PointY[5]);
+  if (k3 == 1)
+    ImpulseArrow(0, -1, PointX[2], PointY[2] + 20, 20);
+  else if (k3 == 2)
+    ImpulseArrow(0, -1, PointX[7], PointY[5] + 15, 15);
+  else
+    ImpulseArrow(0, 1, PointX[6], PointY[6] - 20, 20);
+  PointA(PointX[3], PointY[3]);
+  EndPicture();
+  TexTextNum4Ln(kMass, "$~кг, $a=", "$~см, $b=", "$~см,\\\\ $c=", "$~см,", m, a, b, c);
+}
+
+void BuildImpactBody13() {
+  const int k = d(3) + 1, m = d(1) + 1, r = d(4) + 1, R = r + d(2) + 1;
+  const int n = R * R * R * R + 2 * R * R * R * r + 2 * R * r * r * r + r * r * r * r;
+  st.J = m * n / (2.0 * (R + r) * (R + r));
+  st.S = k * m * n;
+  st.vC = static_cast<double>(st.S) / m;
+  st.omega = 2.0 * k * (R * (R + r) - r * r) * (R + r);
+  if (VariantParam2 == 1)
+    st.vA = st.vC + st.omega * (2 * r - (R * R + R * r + r * r) / static_cast<double>(R + r));
+  else
+    st.vA = st.vC - st.omega * (R * (R + r) + r * r) / static_cast<double>(R + r);
+  BeginPicture(110, 80, -48, -40);
+  DrawCircle(0, 0, 49);
+  TexWrite("\\Yellow{");
+  SetLineWidth(190);
+  DrawArc(0, 0, 0, 0, 2 * kPi, 15);
+  TexWrite("}\\White{");
+  DrawArc(0, -9, 0, 0, 2 * kPi, 6);
+  TexWriteLn("}");
+  SetLineWidth(1);
+  DrawCircle(-9, 0, 31);
+  TexWriteLn("");
+  DrawVector(1, -1, 0, 0, 17.32);
+  PutLabel("$R$", 10, -10);
+  DrawVector(-1, 1, -9, 0, 10.96);
+  PutLabel("$r$", -19, 4);
+  DrawDashedLine(9, 0, -28, 0, 28);
+  DrawDashedLine(13, -30, 0, 30, 0);
+  DrawDashedLine(7, -9, -18, -9, 18);
+  ImpulseArrow(0, 1, 25, -21, 21);
+  PointA(VariantParam2 == 1 ? 6.5 : -24, 0, 2);
+  EndPicture();
+  TexTextNum3Ln(kMass, "$~кг, $R=", "$~см, $r=", "$~см,\\\\", m, R, r);
+}
+
+// Shapes 14 and 15 choose the mass so that A moves exactly at VariantParam3.
+void ReduceMassAndImpulse(int m0, int s0) {
+  st.ScaleVector[0] = m0, st.ScaleVector[1] = s0;
+  NormalizeIntVector(std::span<int>(st.ScaleVector, 2));
+}
+
+void BuildImpactBody14() {
+  const int c = d(1) + 1, b = d(2) + 4, s = VariantParam2 == 1 ? 1 : -1;
+  const int q = 7 * b * b + 15 * c * c;
+  ReduceMassAndImpulse(q - 36 * s * c * c, VariantParam3 * q);
+  const int M = st.ScaleVector[0];
+  st.S = st.ScaleVector[1];
+  st.J = M * (b * b * 7.0 / 18 + c * c * 5.0 / 6);
+  st.vC = static_cast<double>(st.S) / M;
+  st.omega = 2.0 * c * st.S / st.J;
+  st.vA = VariantParam3;
+  SetPoint(1, 0, 0), SetPoint(2, b, c), SetPoint(3, 2 * b, 0), SetPoint(4, 2 * b, 4 * c);
+  SetPoint(5, b, 3 * c), SetPoint(6, 0, 4 * c), SetPoint(7, 0, 2 * c);
+  FitPoints(8, 140, 48);
+  BeginPicture(110, 80, -38, -10);
+  OutlinePoints(6);
+  DrawVerticalDimensionLabeled("$a$", PointX[4] + 4, PointY[3], PointY[4]);
+  DrawVerticalDimensionLabeled2("$c$", -5, PointY[1], PointY[2], -7);
+  DrawVerticalDimensionLabeled2("$c$", -5, PointY[5], PointY[6], -7);
+  DrawHorizontalDimensionLabeled("$b$", PointX[1], PointX[2], -5);
+  DrawHorizontalDimensionLabeled("$b$", PointX[2], PointX[3], -5);
+  DrawRedForceLabeled(1, 0, "$\\vec S$", PointX[6], PointY[6], 20, 8, 2);
+  const int a = VariantParam2 == 1 ? 2 : 5;
+  PointA(PointX[a], PointY[a]);
+  EndPicture();
+  TexTextNum4Ln(kMass, "$~кг, $a=", "$~м, $b=", "$~м,\\\\ $c=", "$~м,", M, 4 * c, b, c);
+}
+
+void BuildImpactBody15() {
+  const int p = d(2) + 1, q = d(1) + 1;
+  const int t = VariantParam2 == 1 ? -(p + q) : -q;
+  const int n = 6 * p * p * p + 14 * p * p * q + 9 * p * q * q + 4 * q * q * q;
+  ReduceMassAndImpulse(q * q * (9 * p - 12 * t + 4 * q) + 7 * p * q * (2 * p - 3 * t) +
+                           3 * p * p * (2 * p - 3 * t),
+                       VariantParam3 * n);
+  const int M = st.ScaleVector[0];
+  st.S = st.ScaleVector[1];
+  st.J = M * n / (3.0 * (3 * p + 4 * q));
+  st.vC = static_cast<double>(st.S) / M;
+  st.omega = (p + q) * st.S / st.J;
+  st.vA = VariantParam3;
+  SetPoint(1, 0, 0), SetPoint(2, 0, 2 * p), SetPoint(3, p + 2 * q, 2 * p);
+  SetPoint(4, p + 2 * q, p), SetPoint(5, 2 * p + 2 * q, 2 * p), SetPoint(6, 2 * p + 2 * q, 0);
+  SetPoint(7, p, 0), SetPoint(8, p, p);
+  FitPoints(8, 140, 48);
+  BeginPicture(110, 80, -38, -20);
+  OutlinePoints(8);
+  const double right = PointX[6] + 4;
+  DrawVerticalDimensionLabeled("$a$", right, PointY[6], PointY[8]);
+  DrawVerticalDimensionLabeled("$a$", right, PointY[8], PointY[5]);
+  DrawHorizontalDimensionLabeled("$a$", PointX[1], PointX[7], -5);
+  DrawHorizontalDimensionLabeled("$b$", PointX[7], PointX[4], -5);
+  DrawHorizontalDimensionLabeled("$a$", PointX[4], PointX[6], -5);
+  ImpulseArrow(0, 1, PointX[6], PointY[6] - 15, 15);
+  PointA(VariantParam2 == 1 ? PointX[5] : PointX[4], PointY[8]);
+  EndPicture();
+  TexTextNum3Ln(kMass, "$~кг, $a=", "$~м, $b=", "$~м,\\\\", M, p, 2 * q);
+}
+
+void (*const kShapes[15])() = {
+    BuildImpactBody01, BuildImpactBody02, BuildImpactBody03, BuildImpactBody04,
+    BuildImpactBody05, BuildImpactBody06, BuildImpactBody07, BuildImpactBody08,
+    BuildImpactBody09, BuildImpactBody10, BuildImpactBody11, BuildImpactBody12,
+    BuildImpactBody13, BuildImpactBody14, BuildImpactBody15};
+
+}  // namespace
+
+void LogicProb15Head() {
+  VariantBoxWidth = 170;
+  const bool random = ActiveTab == 9;
+  if (random)
+    TexWrite("Дан ряд $p=[0.2,0.3,0.4,0.1]$ распределения дискретной случайной величины "
+             "импульса $S_i, i=1,...,4$, приложенной к плоскому однородному телу.  Найти "
+             "математическое ожидание и дисперсию угловой скорости тела после удара. Найти "
+             "скорость точки $A$ при $S=S_1$. \\\\[8pt]\\noindent");
+  else
+    TexWrite("К плоскому однородному телу приложен ударный импульс $S$. Найти скорость точки "
+             "$A$ после удара. \\\\[8pt]\\noindent");
+  TexWriteAns("\\tabcolsep=3pt");
+  OpenAnswerTable(10);
+  if (random)
+    TexWriteLnAns("\\No\\rule{0pt}{14pt}   & $v_A$& $v_C$& $\\omega$&$J$&$\\alpha_2$&"
+                  "$m(\\omega)$&$D(\\omega)$\\\\ \\hline");
+  else
+    TexWriteLnAns("\\No\\rule{0pt}{14pt}   & $v_A$& $v_C$& $\\omega$& $J$\\\\ \\hline");
+  // Cyrillic letters stay out of math mode, where the fonts have none.
+  TexWriteLnAns("&\\multicolumn{2}{c|}{см/с}&с$^{-1}$& кг\\,см$^2$ \\\\ \\hline");
+  TexWriteLnAns("&\\multicolumn{2}{c|}{*м/с}&с$^{-1}$&*кг\\,м$^2$ \\\\ \\hline");
+}
+
+void LogicProb15Variant() {
+  st = ImpactBodyState{};
+  st.CaseIndex = VariantParam4 > 3 ? 1 : VariantParam4;
+  ToBinaryDigits5(static_cast<std::uint8_t>(VariantParam5), st.BodyDigits);
+  ToBinaryDigits(static_cast<byte>(VariantParam5 + 4 * VariantParam3), st.StepDigits);
+  ClearPoints(8);
+  BlockCentered = true;
+  const int shape = VariantParam1;
+  kShapes[shape - 1]();
+  const bool metres = shape >= 14;
+  double alpha2 = 0, mean = 0;
+  if (ActiveTab == 9) {
+    const double h = std::fabs(st.omega) * st.J / st.S;
+    TexWrite("$S=[");
+    int s = st.S;
+    for (int i = 1; i <= 4; ++i) {
+      if (i >= 2) s += (i - 1) + st.StepDigits[i];
+      const double w = h * s / st.J;
+      mean += ImpulseProbabilities[i - 1] * w;
+      alpha2 += ImpulseProbabilities[i - 1] * w * w;
+      TexTextNumLn("", "", s);
+      if (i < 4) TexWrite(",");
+    }
+    TexWrite("]$");
+    TexWrite(metres ? "~кг\\,м/с.\\\\" : "~кг\\,см/с.\\\\");
+  } else {
+    TexTextNumLn(" $S=", metres ? "$~кг\\,м/с." : "$~кг\\,см/с.", st.S);
+  }
+  TexWriteAns(Str(FirstVariantNo + VariantIndex - 1, 2) + (metres ? "*&" : "&"));
+  TexWriteAns(Str(std::fabs(st.vA), 3, 0) + "&" + Str(st.vC, 5, 1) + "&" +
+              Str(std::fabs(st.omega), 5, 3) + "&" + Str(st.J, 5, 3));
+  if (ActiveTab == 9)
+    TexWriteAns("&" + Str(alpha2, 8, 3) + "&" + Str(mean, 8, 3) + "&" +
+                Str(alpha2 - mean * mean, 8, 3));
+}

@@ -1,0 +1,256 @@
+// Problem 20 of the "Динамика" tab at level 3: an impulse on a system at rest.
+// Each system is modelled apart from the generator by its kinetic energy in
+// generalised velocities; the velocities just after the impact solve
+// M q' = Q (Q the impulse's generalised part), and the speed of A follows.
+#include "problems/dynamics/impulse_on_system.h"
+
+#include <cmath>
+#include <functional>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include "shell/state.h"
+#include "tests/problems/dynamics/dynamics_test_support.h"
+#include "tests/problems/dynamics/dynamics_text_support.h"
+#include "tests/problems/problem_set_support.h"
+
+namespace {
+
+class ImpulseOnSystemTest : public StateTest {};
+
+DynWritten Variant(const VariantParams& p, int level = 3) {
+  TexFile.Discard(), AnswersFile.Discard();
+  TexFile.OpenMemory(), AnswersFile.OpenMemory();
+  return DynamicsVariant(20, p, level);
+}
+
+using Q = std::vector<double>;
+// A system with n generalised velocities: its kinetic energy, the velocity
+// of the impact point along the impulse, and the speed of each place of A.
+struct Model {
+  int n;
+  std::function<double(const Q&)> T, impact;
+  std::function<double(int, const Q&)> speed;
+};
+
+// q' after the impulse S: M from T by polarisation, then Gauss elimination.
+Q Solve(const Model& m, double S) {
+  const int n = m.n;
+  auto unit = [&](int i, int j) {
+    Q q(n, 0.0);
+    q[i] += 1, q[j] += 1;
+    return q;
+  };
+  std::vector<Q> A(n, Q(n + 1, 0.0));
+  for (int i = 0; i < n; ++i) {
+    Q e(n, 0.0);
+    e[i] = 1;
+    A[i][n] = S * m.impact(e);
+    for (int j = 0; j < n; ++j)
+      A[i][j] = i == j ? 2 * m.T(e) : m.T(unit(i, j)) - m.T(unit(i, i)) / 4 - m.T(unit(j, j)) / 4;
+  }
+  for (int c = 0; c < n; ++c)
+    for (int r = c + 1; r < n; ++r) {
+      const double f = A[r][c] / A[c][c];
+      for (int k = c; k <= n; ++k) A[r][k] -= f * A[c][k];
+    }
+  Q q(n, 0.0);
+  for (int r = n - 1; r >= 0; --r) {
+    double s = A[r][n];
+    for (int k = r + 1; k < n; ++k) s -= A[r][k] * q[k];
+    q[r] = s / A[r][r];
+  }
+  return q;
+}
+
+double Sq(double x) { return x * x; }
+// Kinetic energy of a homogeneous disk: centre speed v, rim speed w about it.
+double Disk(double m, double v, double w) { return m * v * v / 2 + m * w * w / 4; }
+
+// The system the statement describes, masses as printed.
+Model Describe(int system, int p2, const std::string& t) {
+  const double m1 = NumberAfter(t, "$m_1="), m2 = NumberAfterOr(t, "$m_2=", 0),
+               m3 = NumberAfterOr(t, "$m_3=", 0), m4 = NumberAfterOr(t, "$m_4=", 0);
+  const double m23 = NumberAfterOr(t, "$m_2=m_3=", 0);
+  switch (system) {
+    case 1:  // q: plank, disk centre; the disk rolls on the plank
+      return {2, [=](const Q& q) { return m1 * Sq(q[0]) / 2 + Disk(m2, q[1], q[1] - q[0]); },
+              [=](const Q& q) { return p2 == 1 ? q[0] : q[1]; },
+              [=](int k, const Q& q) { return k == 1 ? q[0] : k == 2 ? q[1] : 2 * q[1] - q[0]; }};
+    case 2:  // q: plate 3 (carries the axle), plate 1 (on the disk's top)
+      return {2,
+              [=](const Q& q) {
+                return m3 * Sq(q[0]) / 2 + m1 * Sq(q[1]) / 2 + Disk(m2, q[0], q[1] - q[0]);
+              },
+              [=](const Q& q) { return p2 == 1 ? q[0] : q[1]; },
+              [=](int k, const Q& q) { return k == 1 ? q[0] : k == 2 ? 2 * q[0] - q[1] : q[1]; }};
+    case 3:  // q: plank (on the roller's top), centre of disk 1 (on the plank)
+      return {2,
+              [=](const Q& q) { return Disk(m2, q[0] / 2, q[0] / 2) + Disk(m1, q[1], q[1] - q[0]); },
+              [=](const Q& q) { return p2 == 1 ? q[0] : q[1]; },
+              [=](int k, const Q& q) { return k == 1 ? q[0] / 2 : k == 2 ? q[0] : q[1]; }};
+    case 4:  // q: plank 1, plank 3; roller 2 between them, roller 4 under 3
+      return {2,
+              [=](const Q& q) {
+                return m1 * Sq(q[0]) / 2 + Disk(m2, (q[0] + q[1]) / 2, (q[1] - q[0]) / 2) +
+                       m3 * Sq(q[1]) / 2 + Disk(m4, q[1] / 2, q[1] / 2);
+              },
+              [=](const Q& q) { return p2 == 1 ? q[0] : q[1]; },
+              [=](int k, const Q& q) { return k == 1 ? q[0] : k == 2 ? q[1] / 2 : q[1]; }};
+    case 5:  // q: slab, the axles (joined by the rod); wheel 3 on the floor
+      return {2,
+              [=](const Q& q) {
+                return m1 * Sq(q[0]) / 2 + Disk(m2, q[1], q[1] - q[0]) + Disk(m3, q[1], q[1]);
+              },
+              [=](const Q& q) { return p2 == 1 ? q[0] : q[1]; },
+              [=](int k, const Q& q) { return k == 1 ? q[0] : k == 2 ? q[1] : 2 * q[1]; }};
+    case 6: {  // q: plank, centre O; slider 3 at B on the wall, OB at 30 degrees
+      const double mm2 = m23 > 0 ? m23 : m2, mm3 = m23 > 0 ? m23 : m3;
+      const double cot = std::sqrt(3.0);
+      return {2,
+              [=](const Q& q) {
+                return m1 * Sq(q[0]) / 2 + Disk(mm2, q[1], q[1] - q[0]) +
+                       mm3 * Sq(q[1] * cot) / 2;
+              },
+              [=](const Q& q) { return p2 == 1 ? q[0] : q[1]; },
+              [=](int k, const Q& q) {
+                // the middle of OB: (v/2, v cot/2)
+                return k == 1 ? q[0] : k == 2 ? q[1] : std::hypot(q[1] / 2, q[1] * cot / 2);
+              }};
+    }
+    case 7:  // q: plank, axle of wheel 2 (the rod moves with it, on wheel 3's top)
+      return {2,
+              [=](const Q& q) {
+                return m1 * Sq(q[0]) / 2 + Disk(m2, q[1], q[1] - q[0]) +
+                       Disk(m3, q[1] / 2, q[1] / 2) + m4 * Sq(q[1]) / 2;
+              },
+              [=](const Q& q) { return p2 == 1 ? q[0] : q[1]; },
+              [=](int k, const Q& q) { return k == 1 ? q[0] : k == 2 ? q[1] : q[1] / 2; }};
+    case 8:  // q: plank 3, roller centre; body 1 follows the smooth 45-degree face
+      return {2,
+              [=](const Q& q) {
+                return m3 * Sq(q[0]) / 2 + Disk(m2, q[1], q[1] - q[0]) + m1 * Sq(q[1]) / 2;
+              },
+              [=](const Q& q) { return p2 == 1 ? q[0] : q[1]; },
+              [=](int k, const Q& q) { return k == 1 ? q[0] : q[1]; }};
+    case 9: {  // q: slider O, L * angular rate of OB; OB = BC at 45 degrees
+      const double s = std::sqrt(0.5);
+      return {2,
+              [=](const Q& q) {
+                const double u = q[0], w = q[1];
+                const double rod = m23 * (Sq(u - w * s / 2) + Sq(w * s / 2)) / 2 + m23 * w * w / 24;
+                return m1 * u * u / 2 + rod + Disk(m23, u - 2 * s * w, u - 2 * s * w);
+              },
+              [=](const Q& q) { return q[0]; },
+              [=](int, const Q& q) { return p2 == 1 ? q[0] : q[0] - 2 * s * q[1]; }};
+    }
+    case 11: {  // q: slider 1, D's speed across the guide; guide 3 (a rod 2 BD
+                // long) turns about B, slider 2 runs along it, the rod 1-D at alpha
+      const double a = t.find("\\pi/4") != std::string::npos   ? std::numbers::pi / 4
+                       : t.find("\\pi/3") != std::string::npos ? std::numbers::pi / 3
+                                                                 : std::numbers::pi / 6;
+      const double cot = 1 / std::tan(a);
+      return {2,
+              [=](const Q& q) {
+                const double along = (q[0] - q[1]) * cot;  // D along the guide
+                return m1 * Sq(q[0]) / 2 + m23 * (Sq(q[1]) + Sq(along)) / 2 +
+                       (m23 * 4 / 3) * Sq(q[1]) / 2;
+              },
+              [=](const Q& q) { return q[0]; },
+              [=](int, const Q& q) { return p2 == 1 ? q[0] : 2 * q[1]; }};
+    }
+  }
+  return {};
+}
+
+// Systems 1 to 9 and 11, every selector and digit pattern (P6, P7 follow the
+// others); system 10 has no model here.
+TEST_F(ImpulseOnSystemTest, SpeedsAgreeWithTheImpulseMomentumEquations) {
+  for (int sys : {1, 2, 3, 4, 5, 6, 7, 8, 9, 11}) {
+    int failures = 0;
+    for (int p2 = 1; p2 <= 2; ++p2)
+      for (int p3 = 1; p3 <= 5; ++p3)
+        for (int p5 = 1; p5 <= 16; ++p5)
+          for (int p4 = 1; p4 <= 5; ++p4) {
+            if (failures > 2) continue;
+            const VariantParams p{sys, p2, p3, p4, p5, (p4 + p5) % 5 + 1, (p3 + p5) % 5 + 1};
+            const DynWritten w = Variant(p);
+            const double S = NumberAfter(w.main, " $S=");
+            const Model m = Describe(sys, p2, w.main);
+            const Q q = Solve(m, S);
+            const int k = sys >= 9 ? 1 : p3 > 3 ? 1 : p3;  // 9..11 answer the first place
+            const double expected = std::fabs(m.speed(k, q));
+            const double printed = AnswerCells(w.ans).at(0);
+            if (std::fabs(printed - expected) > 1e-6 * (1 + expected)) {
+              ++failures;
+              ADD_FAILURE() << "system " << sys << " P2 " << p2 << " case " << k << " P5 " << p5
+                            << " P4 " << p4 << ": printed " << printed << ", expected "
+                            << expected << "\n" << w.main.substr(w.main.rfind("\\end{picture}"))
+                            << w.ans;
+            }
+          }
+  }
+}
+
+TEST_F(ImpulseOnSystemTest, AWrongImpulseOrAWrongBodyIsCaught) {
+  // System 1 with the impulse on the disk: a tenth more impulse, or the disk
+  // taken as a ring (its rim speed counted twice), must disagree.
+  const VariantParams p{1, 2, 2, 2, 5, 1, 1};
+  const DynWritten w = Variant(p);
+  const double S = NumberAfter(w.main, " $S="), printed = AnswerCells(w.ans).at(0);
+  const Model good = Describe(1, 2, w.main);
+  EXPECT_NEAR(std::fabs(good.speed(2, Solve(good, S))), printed, 1e-9);
+  EXPECT_GT(std::fabs(std::fabs(good.speed(2, Solve(good, 1.1 * S))) - printed), 0.5);
+  Model ring = good;
+  const double m1 = NumberAfter(w.main, "$m_1="), m2 = NumberAfter(w.main, "$m_2=");
+  ring.T = [=](const Q& q) { return m1 * Sq(q[0]) / 2 + m2 * (Sq(q[1]) + Sq(q[1] - q[0])) / 2; };
+  EXPECT_GT(std::fabs(std::fabs(ring.speed(2, Solve(ring, S))) - printed), 0.5);
+}
+
+TEST_F(ImpulseOnSystemTest, WorkedVariants) {
+  // Draws 12..15 give system 4 and leave the first parameter at 4.
+  for (int p1 = 12; p1 <= 15; ++p1) {
+    const DynWritten w = Variant({p1, 1, 1, 1, 1, 1, 1});
+    EXPECT_EQ(VariantParam1, 4);
+    EXPECT_EQ(w.main, Variant({4, 1, 1, 1, 1, 1, 1}).main);
+  }
+  struct Case {
+    VariantParams p;
+    const char* text;
+    const char* row;
+  } cases[] = {
+      // System 9, A the wheel's centre, m1 = 1, m2 = 2: 186 and 4 reduce by 2.
+      {{9, 2, 1, 1, 4, 1, 1}, "$m_2=m_3=2$~кг,\\\\ $\\alpha=\\pi/4$, \n$OB=BA$,  $S=93$~Нс.\n",
+       " 1&  2"},
+      // System 6 with equal m2 and m3, A the middle of OB.
+      {{6, 1, 3, 1, 2, 1, 1}, "$m_1=1$~кг, $m_2=m_3=2$~кг,\\\\ $\\alpha=\\pi/6$, \n$OA=AB$,  $S=",
+       ""},
+      // System 4, P2 = 2, case 1: plank 1 moves backwards, printed without sign.
+      {{4, 2, 1, 1, 1, 1, 1}, " $S=", " 1&  8"},
+      // Case 4 or 5 acts as 1; system 11 folds the angle case 5 to 1.
+      {{11, 1, 5, 1, 1, 1, 1}, "$\\alpha=\\pi/4$, $BD=DC$, ", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    const DynWritten w = Variant(c.p);
+    EXPECT_NE(w.main.find(c.text), std::string::npos) << w.main;
+    if (*c.row) EXPECT_EQ(w.ans, c.row);
+  }
+  EXPECT_EQ(VariantParam3, 1);  // stored back by system 11
+  EXPECT_EQ(Variant({2, 1, 4, 1, 1, 1, 1}).ans, Variant({2, 1, 1, 1, 1, 1, 1}).ans);
+}
+
+TEST_F(ImpulseOnSystemTest, HeadAndEveryLevelFromThree) {
+  const DynWritten h = DynamicsHead(20, 3);
+  EXPECT_EQ(h.main,
+            "К одному из тел механической системы с идеальными связями, находящейся  в "
+            "состоянии покоя,  приложен ударный импульс $S$. Тела, массы которых не указаны, "
+            "считать невесомыми. Найти скорость точки $A$ после удара. \\\\[8pt]\\noindent");
+  EXPECT_EQ(h.ans.rfind("\\tabcolsep=3pt", 0), 0u);
+  EXPECT_NE(h.ans.find("\\No\\rule{0pt}{14pt}   & $v_A$\\\\ \\hline\n"), std::string::npos);
+  // Levels 4..10 have no problem of their own: they give level 3's.
+  EXPECT_EQ(Variant({7, 2, 2, 1, 9, 1, 1}, 7).main, Variant({7, 2, 2, 1, 9, 1, 1}, 3).main);
+}
+
+}  // namespace

@@ -1,0 +1,394 @@
+// Impact on a plane body at rest (problem 20 of the "Динамика" tab at level 2,
+// problem 15 of the "Логика и вероятность" tab). Every answer is checked
+// against a body built anew from the printed dimensions: its moment of
+// inertia integrated over the outline (Green's theorem on the polygon, circles
+// as many-sided polygons), then the impulse applied as a vector at its point.
+#include "problems/dynamics/plane_body_impact.h"
+
+#include <cmath>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include "shell/dispatch.h"
+#include "shell/state.h"
+#include "tests/problems/algebra/logicprob_test_support.h"
+#include "tests/problems/dynamics/dynamics_test_support.h"
+#include "tests/problems/dynamics/dynamics_text_support.h"
+#include "tests/problems/problem_set_support.h"
+
+namespace {
+
+class PlaneBodyImpactTest : public StateTest {};
+
+struct V2 {
+  double x, y;
+};
+V2 operator-(V2 a, V2 b) { return {a.x - b.x, a.y - b.y}; }
+double Cross(V2 a, V2 b) { return a.x * b.y - a.y * b.x; }
+
+// Integrals of 1, x, y and x^2 + y^2 over a region bounded by closed outlines
+// (a hole is an outline of the opposite sense).
+struct Integrals {
+  double area = 0, sx = 0, sy = 0, polar = 0;
+  void Add(const std::vector<V2>& poly, double sign = 1) {
+    double a = 0, x = 0, y = 0, xx = 0, yy = 0;
+    for (std::size_t i = 0; i < poly.size(); ++i) {
+      const V2 p = poly[i], q = poly[(i + 1) % poly.size()];
+      const double c = Cross(p, q);
+      a += c / 2, x += (p.x + q.x) * c / 6, y += (p.y + q.y) * c / 6;
+      xx += (p.x * p.x + p.x * q.x + q.x * q.x) * c / 12;
+      yy += (p.y * p.y + p.y * q.y + q.y * q.y) * c / 12;
+    }
+    const double s = a < 0 ? -sign : sign;
+    area += s * a, sx += s * x, sy += s * y, polar += s * (xx + yy);
+  }
+};
+std::vector<V2> Circle(V2 c, double r) {
+  std::vector<V2> p;
+  const int n = 2000;
+  for (int i = 0; i < n; ++i) {
+    const double t = 2 * std::numbers::pi * i / n;
+    p.push_back({c.x + r * std::cos(t), c.y + r * std::sin(t)});
+  }
+  return p;
+}
+
+// A homogeneous body hit by the impulse S at point P in direction u.
+struct Body {
+  Integrals region;
+  V2 P, u, A;
+};
+struct Response {
+  double J, vC, omega, vA;
+};
+Response Hit(const Body& b, double m, double S) {
+  const Integrals& g = b.region;
+  const V2 C{g.sx / g.area, g.sy / g.area};
+  const double J = m / g.area * (g.polar - g.area * (C.x * C.x + C.y * C.y));
+  const double un = std::hypot(b.u.x, b.u.y);
+  const V2 u{b.u.x / un, b.u.y / un};
+  const double w = S * Cross(b.P - C, u) / J;
+  const V2 r = b.A - C;
+  const V2 vA{S / m * u.x - w * r.y, S / m * u.y + w * r.x};
+  return {J, S / m, w, std::hypot(vA.x, vA.y)};
+}
+
+// The body the statement describes: shape, selectors from the parameters,
+// dimensions as printed.
+Body Describe(const VariantParams& p, const std::string& t) {
+  const double a = NumberAfterOr(t, "$a=", 0), b = NumberAfterOr(t, "$b=", 0),
+               c = NumberAfterOr(t, "$c=", 0), R = NumberAfterOr(t, "$R=", 0),
+               r = NumberAfterOr(t, "$r=", 0);
+  const int k3 = p.p4 > 3 ? 1 : p.p4;
+  Body B;
+  auto poly = [&](std::vector<V2> v) { B.region.Add(v); };
+  switch (p.p1) {
+    case 1:
+      poly({{0, 0}, {a, 0}, {a, b}, {0, b}});
+      B.P = {a / 2 + c, b}, B.u = {0, -1};
+      B.A = {p.p2 == 1 ? a / 2 - c : a / 2 + c, b / 2};
+      break;
+    case 2:
+      poly({{0, 0}, {0, a}, {b, a}, {b, b}, {a, b}, {a, 0}});
+      B.P = {a, b}, B.u = {0, -1}, B.A = {0, c};
+      break;
+    case 3:
+      poly({{0, 0}, {a, -b}, {a, b}});
+      B.u = {0, 1};
+      B.P = p.p2 == 1 ? V2{a, -b} : V2{0, 0};
+      B.A = p.p2 == 1 ? V2{0, 0} : V2{a, 0};
+      break;
+    case 4: {
+      const double n = NumberAfter(t, "\\pi/"), bb = a * std::sqrt(2.0) / 2;
+      poly({{-a, -bb}, {a, -bb}, {a, bb}, {-a, bb}});
+      B.P = {a, 0}, B.u = {-std::cos(std::numbers::pi / n), -std::sin(std::numbers::pi / n)};
+      B.A = {-a, 0};
+      break;
+    }
+    case 5:
+      poly({{0, 0}, {a, 0}, {a, b}, {0, b}});
+      B.P = {a, b}, B.u = {-b, a};
+      B.A = p.p2 == 1 ? V2{0, 0} : V2{a, b};
+      break;
+    case 6:
+      poly({{0, 0}, {0, 3 * b}, {a, 0}});
+      B.u = {0, 1}, B.P = p.p2 == 1 ? V2{a, 0} : V2{0, 0}, B.A = {0, b};
+      break;
+    case 7:
+      poly({{0, 0}, {c, b}, {0, 2 * b}, {a, b}});
+      B.u = {0, 1};
+      B.P = k3 == 2 ? V2{a, b} : V2{0, 0};
+      B.A = k3 == 3 ? V2{a, b} : V2{c, b};
+      break;
+    case 8:
+      poly({{0, 0}, {0, a}, {a + 2 * b, a}, {a + 2 * b, 0}, {a + b, 0}, {a + b, a - b},
+            {b, a - b}, {b, 0}});
+      B.u = {-1, 0};
+      B.P = {a + 2 * b, k3 == 3 ? a : 0};
+      B.A = {b + a / 2, k3 == 2 ? a : a - b};
+      break;
+    case 9: {
+      B.region.Add(Circle({0, 0}, R));
+      B.region.Add(Circle({0, 0}, r), -1);
+      const double yS[5] = {-R, -R, r, -r, -r}, yA[5] = {r, R, -r, R, -R};
+      B.u = {-1, 0}, B.P = {0, yS[p.p4 - 1]}, B.A = {0, yA[p.p4 - 1]};
+      break;
+    }
+    case 10:
+      poly({{-a, 0}, {0, -b}, {a, 0}, {0, b}});
+      B.u = {-1, 0}, B.P = {0, b};
+      B.A = {0, k3 == 1 ? -b : k3 == 2 ? -c : c};
+      break;
+    case 11: {
+      const std::vector<V2> v = {{c, -b}, {0, 0}, {c, b}, {a + c, b}, {a, 0}, {a + c, -b}};
+      poly(v);
+      B.u = {0, 1}, B.P = v[k3 == 1 ? 1 : k3 == 2 ? 5 : 0], B.A = v[4];
+      break;
+    }
+    case 12:
+      poly({{0, 0}, {0, b}, {c, b}, {c, 2 * b}, {a + c, 2 * b}, {a + c, b}, {a, b}, {a, 0}});
+      B.u = {0, k3 == 3 ? 1.0 : -1.0};
+      B.P = k3 == 1 ? V2{0, b} : k3 == 2 ? V2{a, 2 * b} : V2{a + c, b};
+      B.A = {c, b};
+      break;
+    case 13:
+      B.region.Add(Circle({0, 0}, R));
+      B.region.Add(Circle({-(R - r), 0}, r), -1);
+      B.u = {0, 1}, B.P = {R, 0}, B.A = {p.p2 == 1 ? 2 * r - R : -R, 0};
+      break;
+    case 14: {
+      const double cc = a / 4;
+      EXPECT_EQ(cc, c);
+      poly({{0, 0}, {b, c}, {2 * b, 0}, {2 * b, a}, {b, 3 * c}, {0, a}});
+      B.u = {1, 0}, B.P = {0, a}, B.A = {b, p.p2 == 1 ? c : 3 * c};
+      break;
+    }
+    case 15: {
+      const double q = b / 2;
+      poly({{0, 0}, {0, 2 * a}, {a + 2 * q, 2 * a}, {a + 2 * q, a}, {2 * a + 2 * q, 2 * a},
+            {2 * a + 2 * q, 0}, {a, 0}, {a, a}});
+      B.u = {0, 1}, B.P = {2 * a + 2 * q, 0};
+      B.A = {p.p2 == 1 ? 2 * a + 2 * q : a + 2 * q, a};
+      break;
+    }
+  }
+  return B;
+}
+
+// The printed impulse series "$S=[s1\n,s2\n,s3\n,s4\n]$".
+std::vector<double> Series(const std::string& t) {
+  std::vector<double> s;
+  std::size_t at = t.find("$S=[");
+  if (at == std::string::npos) return s;
+  at += 4;
+  for (int i = 0; i < 4; ++i) {
+    s.push_back(std::strtod(t.c_str() + at, nullptr));
+    at = t.find_first_of(",]", at) + 1;
+  }
+  return s;
+}
+
+// Row cells to the printed precision: |vA| 3:0, vC 5:1, |omega| and J 5:3
+// (circles are many-sided polygons: a few parts in a million short).
+void ExpectRowMatches(const Response& e, const std::vector<double>& cells) {
+  ASSERT_GE(cells.size(), 4u);
+  EXPECT_NEAR(cells[0], std::fabs(e.vA), 0.5 + 1e-5 * std::fabs(e.vA));
+  EXPECT_NEAR(cells[1], e.vC, 0.05 + 1e-6);
+  EXPECT_NEAR(cells[2], std::fabs(e.omega), 0.0005 + 1e-5 * std::fabs(e.omega));
+  EXPECT_NEAR(cells[3], e.J, 0.0005 + 1e-5 * e.J);
+}
+
+int Failed() {
+  return ::testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count();
+}
+
+logic_test::LogicWritten RandomVariant(const VariantParams& p) {
+  TexFile.Discard(), AnswersFile.Discard();
+  TexFile.OpenMemory(), AnswersFile.OpenMemory();
+  SetVariant(p);
+  ActiveTab = 9;
+  const std::size_t m = TexFile.Mark(), a = AnswersFile.Mark();
+  LogicProbDispatchVariant(15);  // through the tab's routing
+  return {TexFile.Text().substr(m), AnswersFile.Text().substr(a)};
+}
+
+DynWritten PlainVariant(const VariantParams& p) {
+  TexFile.Discard(), AnswersFile.Discard();
+  TexFile.OpenMemory(), AnswersFile.OpenMemory();
+  return DynamicsVariant(20, p, 2);
+}
+
+// Every shape, selector and digit pattern (15·2·5·5·16 sets); P6 and P7
+// (dimensions or masses of shapes 1, 4, 5, 10 to 12) follow the others so
+// that each of their values meets every shape and P3. The full product with
+// P6 and P7 would take five times as long for no new path.
+template <class F>
+void Sweep(F&& f) {
+  for (int p1 = 1; p1 <= 15; ++p1)
+    for (int p2 = 1; p2 <= 2; ++p2)
+      for (int p3 = 1; p3 <= 5; ++p3)
+        for (int p4 = 1; p4 <= 5; ++p4)
+          for (int p5 = 1; p5 <= 16; ++p5)
+          {
+            const int p6 = (p5 + p4) % 5 + 1;
+            f(VariantParams{p1, p2, p3, p4, p5, p6, (p6 + p3) % 5 + 1});
+          }
+}
+
+TEST_F(PlaneBodyImpactTest, PlainAnswersAgreeWithTheBodyBuiltFromThePrintedData) {
+  int failures = 0;
+  Sweep([&](const VariantParams& p) {
+    if (failures > 5) return;
+    const DynWritten w = PlainVariant(p);
+    const double m = NumberAfter(w.main, "$m="), S = NumberAfter(w.main, " $S=");
+    const Body B = Describe(p, w.main);
+    const Response e = Hit(B, m, S);
+    const std::vector<double> cells = AnswerCells(w.ans);
+    SCOPED_TRACE(::testing::Message() << "P " << p.p1 << p.p2 << p.p3 << p.p4 << " " << p.p5
+                                      << " " << p.p6 << p.p7 << "\n" << w.main << w.ans);
+    const int before = Failed();
+    ExpectRowMatches(e, cells);
+    // The impulse is whole and the centre's speed is S/m.
+    EXPECT_EQ(S, std::round(S));
+    EXPECT_GE(S, 1);
+    if (Failed() > before) ++failures;
+  });
+}
+
+TEST_F(PlaneBodyImpactTest, ProbabilityFormMomentsBySummationOverTheSeries) {
+  const double prob[4] = {0.2, 0.3, 0.4, 0.1};
+  int failures = 0;
+  Sweep([&](const VariantParams& p) {
+    if (failures > 5) return;
+    const logic_test::LogicWritten w = RandomVariant(p);
+    const std::vector<double> s = Series(w.main);
+    SCOPED_TRACE(::testing::Message() << "P " << p.p1 << p.p2 << p.p3 << p.p4 << " " << p.p5
+                                      << "\n" << w.main << w.ans);
+    const int before = Failed();
+    ASSERT_EQ(s.size(), 4u);
+    const double m = NumberAfter(w.main, "$m=");
+    const Body B = Describe(p, w.main);
+    const Response e1 = Hit(B, m, s[0]);
+    std::vector<double> cells = AnswerCells(w.ans);
+    ASSERT_EQ(cells.size(), 7u);
+    ExpectRowMatches(e1, cells);
+    // Steps: S(i) - S(i-1) is i - 1 plus one binary digit of P5 + 4 P3.
+    const int steps = p.p5 + 4 * p.p3;
+    double mean = 0, w2[4];
+    for (int i = 0; i < 4; ++i) {
+      if (i > 0) {
+        EXPECT_EQ(s[i] - s[i - 1], i + ((steps >> i) & 1));
+      }
+      w2[i] = std::fabs(Hit(B, m, s[i]).omega);
+      mean += prob[i] * w2[i];
+    }
+    double var = 0, second = 0;
+    for (int i = 0; i < 4; ++i) {
+      var += prob[i] * (w2[i] - mean) * (w2[i] - mean);
+      second += prob[i] * w2[i] * w2[i];
+    }
+    EXPECT_NEAR(cells[4], second, 0.0005 + 1e-5 * second);
+    EXPECT_NEAR(cells[5], mean, 0.0005 + 1e-5 * mean);
+    EXPECT_NEAR(cells[6], var, 0.0005 + 1e-5 * second);
+    if (Failed() > before) ++failures;
+  });
+}
+
+TEST_F(PlaneBodyImpactTest, AWrongMomentOfInertiaIsCaught) {
+  // The check above, given a triangle about its base corner instead of its
+  // centroid (the Steiner term left out), must disagree with the answer.
+  const VariantParams p{3, 1, 2, 1, 5, 1, 1};
+  const DynWritten w = PlainVariant(p);
+  const double m = NumberAfter(w.main, "$m="), S = NumberAfter(w.main, " $S=");
+  Body B = Describe(p, w.main);
+  const Response good = Hit(B, m, S);
+  const std::vector<double> cells = AnswerCells(w.ans);
+  EXPECT_NEAR(cells[3], good.J, 0.001);
+  const double wrongJ = m / B.region.area * B.region.polar;  // about the apex
+  EXPECT_GT(std::fabs(cells[3] - wrongJ), 1);
+  // And a shape whose arm is taken to the wrong side (shape 8, case 3 with
+  // the impulse at the leg's foot) answers differently.
+  const VariantParams q{8, 1, 2, 3, 3, 1, 1};
+  const DynWritten w8 = PlainVariant(q);
+  Body B8 = Describe(q, w8.main);
+  B8.P.y = 0;
+  const Response wrong = Hit(B8, NumberAfter(w8.main, "$m="), NumberAfter(w8.main, " $S="));
+  EXPECT_GT(std::fabs(AnswerCells(w8.ans)[2] - std::fabs(wrong.omega)), 1);
+}
+
+TEST_F(PlaneBodyImpactTest, WorkedRowsAndTexts) {
+  struct Case {
+    VariantParams p;
+    const char* row;   // the row after the variant number
+    const char* line;  // a piece of the main text
+  } cases[] = {
+      // Shape 2: the two data sets.
+      {{2, 1, 1, 1, 1, 1, 1}, "& 39& 66.0&42.000&5.500",
+       "\\vskip3pt\\small $m=1$~кг, $a=6$~см, $b=3$~см,\\\\ $c=2.5$~см,\n $S=66$~кг\\,см/с.\n"},
+      {{2, 2, 1, 1, 1, 1, 1}, "&193&434.0&114.000&36.167", " $S=434$~кг\\,см/с."},
+      // Shape 4: A moves as fast as C, whatever the angle.
+      {{4, 1, 3, 2, 1, 2, 3}, "&  5&  5.0&1.959&13.500", "$b=a\\sqrt{2}/2$,\\\\ $\\alpha=\\pi/5$,"},
+      // Shapes 14, 15: A moves at P3; the row is starred, the units metres.
+      {{14, 1, 3, 1, 1, 1, 1}, "*&  3&", "$~м,\n $S="},
+      {{15, 2, 4, 1, 16, 1, 1}, "*&  4&", "$a=1$~м, $b=2$~м,\\\\\n $S="},
+      // Shape 10, case 1 has no c.
+      {{10, 1, 1, 1, 1, 1, 1}, "&", "$b=3$~см,\\\\\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.row);
+    const DynWritten w = PlainVariant(c.p);
+    EXPECT_EQ(w.ans.rfind(std::string(" 1") + c.row, 0), 0u) << w.ans;
+    EXPECT_NE(w.main.find(c.line), std::string::npos) << w.main;
+  }
+}
+
+TEST_F(PlaneBodyImpactTest, StepDigitsAndCaseFolding) {
+  // P5 + 4 P3 = 5 (101): steps +1, +3, +3; = 14 (1110): +2, +3, +4.
+  struct Case {
+    VariantParams p;
+    int d2, d3, d4;
+  } cases[] = {{{1, 1, 1, 1, 1, 1, 1}, 1, 3, 3}, {{1, 1, 2, 1, 6, 1, 1}, 2, 3, 4}};
+  for (const Case& c : cases) {
+    const std::vector<double> s = Series(RandomVariant(c.p).main);
+    ASSERT_EQ(s.size(), 4u);
+    EXPECT_EQ(s[1] - s[0], c.d2);
+    EXPECT_EQ(s[2] - s[1], c.d3);
+    EXPECT_EQ(s[3] - s[2], c.d4);
+  }
+  // P4 = 4 or 5 act as case 1 (shape 7: A at the notch, impulse at the corner).
+  const std::string one = PlainVariant({7, 1, 2, 1, 3, 1, 1}).ans;
+  for (int p4 : {4, 5}) EXPECT_EQ(PlainVariant({7, 1, 2, p4, 3, 1, 1}).ans, one);
+  EXPECT_NE(PlainVariant({7, 1, 2, 2, 3, 1, 1}).ans, one);
+}
+
+TEST_F(PlaneBodyImpactTest, HeadsOfTheTwoForms) {
+  const DynWritten plain = DynamicsHead(20, 2);
+  EXPECT_EQ(plain.main,
+            "К плоскому однородному телу приложен ударный импульс $S$. Найти скорость точки $A$ "
+            "после удара. \\\\[8pt]\\noindent");
+  EXPECT_NE(plain.ans.find("\\tabcolsep=3pt"), std::string::npos);
+  EXPECT_NE(plain.ans.find("\\No\\rule{0pt}{14pt}   & $v_A$& $v_C$& $\\omega$& $J$\\\\ \\hline\n"),
+            std::string::npos);
+  ActiveTab = 9;
+  const std::size_t m = TexFile.Mark(), a = AnswersFile.Mark();
+  LogicProbDispatchHead(15);
+  const std::string main = TexFile.Text().substr(m), ans = AnswersFile.Text().substr(a);
+  EXPECT_EQ(main.rfind("Дан ряд $p=[0.2,0.3,0.4,0.1]$ распределения", 0), 0u);
+  EXPECT_NE(main.find("телу.  Найти математическое"), std::string::npos);
+  EXPECT_NE(ans.find("& $v_A$& $v_C$& $\\omega$&$J$&$\\alpha_2$&$m(\\omega)$&$D(\\omega)$\\\\ "
+                     "\\hline\n"),
+            std::string::npos);
+  EXPECT_NE(ans.find("{*м/с}"), std::string::npos);
+  // The probability form's variant: the series, no single impulse line.
+  const std::string v = RandomVariant({1, 1, 1, 1, 1, 1, 1}).main;
+  EXPECT_NE(v.find("$S=["), std::string::npos);
+  EXPECT_NE(v.find("]$~кг\\,см/с.\\\\"), std::string::npos);
+  EXPECT_EQ(v.find(" $S="), std::string::npos);
+}
+
+TEST_F(PlaneBodyImpactTest, EverySetOfBothTabsIsSound) {
+  ExpectEverySetSound(9, {15});
+}
+
+}  // namespace
