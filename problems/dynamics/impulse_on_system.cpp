@@ -376,7 +376,11 @@ void BuildImpulseSystem09() {
 void BuildImpulseSystem10() {
   const int m1 = d(1) + 1, m2 = m1 + 1 + d(2);
   const bool onSlider = VariantParam2 == 1;
-  ReduceSpeedAndImpulse(onSlider ? 27 : 11, 3 * (11 * m2 + 9 * m1));
+  // Slider 1, wheel 2 (a homogeneous disk rolling on the block's face), block 3,
+  // rod weightless: the impulse equations give the slider 7 and the block 3
+  // parts of speed for an impulse 7m1 + 6m2 (the angle fixes the ratio, the
+  // lengths drop out).
+  ReduceSpeedAndImpulse(onSlider ? 7 : 3, 7 * m1 + 6 * m2);
   SetPoint(1, 0, 0), SetPoint(2, 30, 30);
   BeginPicture(100, 75, -40, -15);
   Floor(-35, 105, -10);

@@ -145,6 +145,17 @@ Model Describe(int system, int p2, const std::string& t) {
               [=](const Q& q) { return q[0]; },
               [=](int, const Q& q) { return p2 == 1 ? q[0] : q[0] - 2 * s * q[1]; }};
     }
+    case 10: {  // q: slider O, L * angular rate of OB; wheel 2 on block 3's face
+      const double s = std::sqrt(0.5);
+      return {2,
+              [=](const Q& q) {
+                const double u = q[0], w = q[1], bx = u - s * w;
+                return m1 * u * u / 2 + Disk(m23, std::hypot(bx, s * w), s * w) +
+                       m23 * bx * bx / 2;
+              },
+              [=](const Q& q) { return q[0]; },
+              [=](int, const Q& q) { return p2 == 1 ? q[0] : q[0] - s * q[1]; }};
+    }
     case 11: {  // q: slider 1, D's speed across the guide; guide 3 (a rod 2 BD
                 // long) turns about B, slider 2 runs along it, the rod 1-D at alpha
       const double a = t.find("\\pi/4") != std::string::npos   ? std::numbers::pi / 4
@@ -164,10 +175,9 @@ Model Describe(int system, int p2, const std::string& t) {
   return {};
 }
 
-// Systems 1 to 9 and 11, every selector and digit pattern (P6, P7 follow the
-// others); system 10 has no model here.
+// Every system, every selector and digit pattern (P6, P7 follow the others).
 TEST_F(ImpulseOnSystemTest, SpeedsAgreeWithTheImpulseMomentumEquations) {
-  for (int sys : {1, 2, 3, 4, 5, 6, 7, 8, 9, 11}) {
+  for (int sys = 1; sys <= 11; ++sys) {
     int failures = 0;
     for (int p2 = 1; p2 <= 2; ++p2)
       for (int p3 = 1; p3 <= 5; ++p3)
