@@ -28,9 +28,7 @@ constexpr double kPi = std::numbers::pi;
 
 double X(int i) { return PointX[i]; }
 double Y(int i) { return PointY[i]; }
-void FixedUnless(bool hanging, int i) {
-  hanging ? PutUpHingeAtPoint(i) : PutFixedHingeAtPoint(i);
-}
+void FixedUnless(bool hanging, int i) { hanging ? PutUpHingeAtPoint(i) : PutFixedHingeAtPoint(i); }
 void Thick() { SetLineWidth(10); }
 void Thin() { SetLineWidth(1); }
 void BlueOpen() { TexWrite("\\Blue{"); }
@@ -56,15 +54,33 @@ class Variant {
     MirrorSignY = 1;
     ClearPoints(8);
     switch (VariantParam1) {
-      case 1: Scheme1(); break;
-      case 2: Scheme2(); break;
-      case 3: Scheme3(); break;
-      case 4: Scheme4(); break;
-      case 5: Scheme5(); break;
-      case 6: Scheme6(); break;
-      case 7: Scheme7(); break;
-      case 8: Scheme8(); break;
-      default: Scheme9(); break;
+      case 1:
+        Scheme1();
+        break;
+      case 2:
+        Scheme2();
+        break;
+      case 3:
+        Scheme3();
+        break;
+      case 4:
+        Scheme4();
+        break;
+      case 5:
+        Scheme5();
+        break;
+      case 6:
+        Scheme6();
+        break;
+      case 7:
+        Scheme7();
+        break;
+      case 8:
+        Scheme8();
+        break;
+      default:
+        Scheme9();
+        break;
     }
     TexWrite("\\vskip7pt");
   }
@@ -195,11 +211,8 @@ class Variant {
     PutLabel("$B$", X(3), Y(3) + 8 * sy_ - 2);
     PutLabel("$A$", X(4) + 7 * sx_ - 3, Y(4) - 2);
     PutLabel("$O$", X(5) - 7 * sx_ - 3, Y(5) - 2);
-    const double arcs[5][2] = {{0, alpha},
-                               {0, alpha},
-                               {kPi - alpha, kPi},
-                               {2 * kPi - alpha, 2 * kPi},
-                               {kPi, kPi + alpha}};
+    const double arcs[5][2] = {
+        {0, alpha}, {0, alpha}, {kPi - alpha, kPi}, {2 * kPi - alpha, 2 * kPi}, {kPi, kPi + alpha}};
     const int row = vp6() >= 1 && vp6() <= 4 ? vp6() : 0;
     DrawArcWithText(0, "$\\alpha$", 1, X(5), Y(5), arcs[row][0], arcs[row][1], 11);
     DrawLine(X(5) + 1.5 * sx_, Y(1), X(5) + 15 * sx_, Y(1));
@@ -247,8 +260,8 @@ class Variant {
     FixedUnless(sy_ != 1, 1);
     DrawBlock(5, X(3), Y(3), 0, 20, 8);
     DrawBlock(5, X(2), Y(2), 0, 6, 20);
-    DrawForceArrow(static_cast<int>(sx_), 0, "$V_C$", g, X(3) + 11 * sx_, Y(3), 18,
-                   14 * sx_ - 4, 8 * sy_ - 3);
+    DrawForceArrow(static_cast<int>(sx_), 0, "$V_C$", g, X(3) + 11 * sx_, Y(3), 18, 14 * sx_ - 4,
+                   8 * sy_ - 3);
     PutHatchUD(static_cast<int>(-sy_), X(1) + 5 + (DimScale * c / 2 + 10) * (sx_ - 1),
                Y(3) - 5 * sy_, DimScale * c + 10);
     Thick();
@@ -549,12 +562,15 @@ void Kinematics14AltHead() {
   OpenAnswerTable(5);
   TexWriteLn(
       "В указанном  положении механизма определить скорость и ускорение муфты $B$ относительно "
-      "стержня, по которому она движется.  Скорость дана в см/с, угловая скорость в  $\\mbox{с}^{-1}$, "
-      "угловое ускорение в $\\mbox{с}^{-2}$, размеры в сантиметрах. Стержни, направление которых не "
+      "стержня, по которому она движется.  Скорость дана в см/с, угловая скорость в  "
+      "$\\mbox{с}^{-1}$, "
+      "угловое ускорение в $\\mbox{с}^{-2}$, размеры в сантиметрах. Стержни, направление которых "
+      "не "
       "указано, считать горизонтальными или вертикальными. ");
   CiteTextbookA(216);
   TexWriteLnAns(
-      "\\ru \\No &\\mc{$v_{\\mbox{\\scriptsize от}}$}&\\mc{$a_{\\mbox{\\scriptsize от}}$}&\\mc{$\\omega_{BCz}$}&\\mc{$\\omega_{OCz}$} "
+      "\\ru \\No &\\mc{$v_{\\mbox{\\scriptsize от}}$}&\\mc{$a_{\\mbox{\\scriptsize "
+      "от}}$}&\\mc{$\\omega_{BCz}$}&\\mc{$\\omega_{OCz}$} "
       "\\\\\\hline");
 }
 

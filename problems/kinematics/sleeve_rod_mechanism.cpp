@@ -322,15 +322,33 @@ class Variant {
 
   void DrawFigure() {
     switch (scheme_) {
-      case 1: Figure1(); break;
-      case 2: Figure2(); break;
-      case 3: Figure3(); break;
-      case 4: Figure4(); break;
-      case 5: Figure5(); break;
-      case 6: Figure6(); break;
-      case 7: Figure7(); break;
-      case 8: Figure8(); break;
-      default: Figure9(); break;
+      case 1:
+        Figure1();
+        break;
+      case 2:
+        Figure2();
+        break;
+      case 3:
+        Figure3();
+        break;
+      case 4:
+        Figure4();
+        break;
+      case 5:
+        Figure5();
+        break;
+      case 6:
+        Figure6();
+        break;
+      case 7:
+        Figure7();
+        break;
+      case 8:
+        Figure8();
+        break;
+      default:
+        Figure9();
+        break;
     }
   }
 
@@ -340,11 +358,10 @@ class Variant {
     PutBoxAtPoint(1, up1 ? (sy_ == 1 ? "ugalnB" : "ugaldB") : (sy_ == 1 ? "ugallB" : "ugalgB"));
     const bool down5 = Y(5) < Y(4);
     FixedUnless(!down5, 5);
-    PutBoxAtPoint(5,
-                  down5 ? (sy_ == 1 ? "ugalgB" : "ugallB") : (sy_ == 1 ? "ugaldB" : "ugalnB"));
+    PutBoxAtPoint(5, down5 ? (sy_ == 1 ? "ugalgB" : "ugallB") : (sy_ == 1 ? "ugaldB" : "ugalnB"));
     FixedUnless(Y(6) > Y(3), 6);
-    PutBoxAtPoint(6, d(6) == 0 ? (sy_ == 1 ? "ugaldc" : "ugallc")
-                               : (sy_ == 1 ? "ugaldA" : "ugallA"));
+    PutBoxAtPoint(6,
+                  d(6) == 0 ? (sy_ == 1 ? "ugaldc" : "ugallc") : (sy_ == 1 ? "ugaldA" : "ugallA"));
     Thick();
     DrawLine(X(2) + 1.5, Y(2), X(3) - 9, Y(3));
     DrawLine(X(4) - 1.5, Y(4), X(3) + 9, Y(3));
@@ -419,8 +436,8 @@ class Variant {
     }
     DrawLine(gx, gy, gx + 14, gy);
     DrawBlock(5, X(2), Y(2), theta, 17.5, 6);
-    PutBoxAtPoint(5, s_ == -1 ? (sy_ == 1 ? "ugalgA" : "ugalnA")
-                              : (sy_ == 1 ? "ugaldA" : "ugallA"));
+    PutBoxAtPoint(5,
+                  s_ == -1 ? (sy_ == 1 ? "ugalgA" : "ugalnA") : (sy_ == 1 ? "ugaldA" : "ugallA"));
   }
 
   void Figure4() {
@@ -445,8 +462,7 @@ class Variant {
     PutLabel("$B$", X(3) + 6, Y(3) - 2);
     Thin();
     DrawAngleArc(0, "\\beta", 1, X(2), Y(2), 0, theta, 9, 0);
-    DrawAngleArc(0, "\\alpha", -1, X(5), Y(5), kPi,
-                 kPi + std::atan(2.0 * q_ / p_) * sy_, 8, -1);
+    DrawAngleArc(0, "\\alpha", -1, X(5), Y(5), kPi, kPi + std::atan(2.0 * q_ / p_) * sy_, 8, -1);
     DrawLine(X(5) - 1.5, Y(5), X(5) - 15, Y(5));
   }
 
@@ -635,8 +651,8 @@ class Variant {
           TexTextNum2Ln("\\vskip2mm    $\\alpha=\\pi/4$, $OB=", "$, $AC=3$, $CD=", "$, ", crank_,
                         cd_);
         } else {
-          TexTextNum3Ln("\\vskip2mm    $\\tg\\alpha=", "/3$, $OB=", "$, $AC=3$, $CD=", "$,",
-                        vp(4), crank_, cd_);
+          TexTextNum3Ln("\\vskip2mm    $\\tg\\alpha=", "/3$, $OB=", "$, $AC=3$, $CD=", "$,", vp(4),
+                        crank_, cd_);
         }
         TexTextNumLn(" $\\omega_{CD}=", "$,", omegaCd_);
         break;
@@ -692,7 +708,8 @@ void Kinematics14Head() {
   OpenAnswerTable(3);
   TexWriteLn(
       "В указанном  положении механизма определить скорость муфты относительно стержня "
-      "$v_{\\mbox{\\scriptsize от}}$ (см/с) или угловую скорость ($\\mbox{с}^{-1}$)   кривошипа $\\omega_{OB}$. Стержни, "
+      "$v_{\\mbox{\\scriptsize от}}$ (см/с) или угловую скорость ($\\mbox{с}^{-1}$)   кривошипа "
+      "$\\omega_{OB}$. Стержни, "
       "направление которых не указано, считать горизонтальными или вертикальными. Размеры даны в "
       "сантиметрах.");
   CiteTextbookA(216);

@@ -26,8 +26,8 @@ struct Step {
   int x, y;
 };
 // The eight grid directions, codes 1..8 (i outer, j inner, the centre skipped).
-constexpr Step kDir[9] = {{0, 0},  {-1, -1}, {-1, 0}, {-1, 1}, {0, -1},
-                          {0, 1},  {1, -1},  {1, 0},  {1, 1}};
+constexpr Step kDir[9] = {{0, 0}, {-1, -1}, {-1, 0}, {-1, 1}, {0, -1},
+                          {0, 1}, {1, -1},  {1, 0},  {1, 1}};
 constexpr Step kPairs4[5] = {{0, 0}, {1, 1}, {1, 2}, {2, 1}, {2, 2}};
 constexpr Step kPairs9[10] = {{0, 0}, {1, 1}, {1, 2}, {1, 3}, {2, 1},
                               {2, 2}, {2, 3}, {3, 1}, {3, 2}, {3, 3}};
@@ -107,13 +107,21 @@ TwoFreedomLinkage MakeTwoFreedomLinkage(int p1, int p2, int p3, int p4, int p5, 
   std::array<int, 6>& o = l.omega;
   const int abbc = ab * bc;
   if (p4 == 1) {
-    o = {abbc * (s - w * fx), -c * bc * (w * fx * (ox + oy) - s * ox),
-         c * ab * oy * (s - w * (fx + fy)), abbc * oy * w, -abbc * oy * (s - w * fx), abbc * oy};
+    o = {abbc * (s - w * fx),
+         -c * bc * (w * fx * (ox + oy) - s * ox),
+         c * ab * oy * (s - w * (fx + fy)),
+         abbc * oy * w,
+         -abbc * oy * (s - w * fx),
+         abbc * oy};
   } else if (p4 == 2) {
-    o = {abbc * fx, c * bc * fx * (ox + oy - s * w), c * ab * (oy * (fx + fy) - s * w * fy),
-         -abbc * (oy - s * w), -abbc * fx * oy, abbc * fx * w};
+    o = {abbc * fx,
+         c * bc * fx * (ox + oy - s * w),
+         c * ab * (oy * (fx + fy) - s * w * fy),
+         -abbc * (oy - s * w),
+         -abbc * fx * oy,
+         abbc * fx * w};
   } else {
-    o = {abbc * s, c * s * bc * (ox - w * fx), c * s * ab * (oy - w * fy), abbc * s * w,
+    o = {abbc * s,       c * s * bc * (ox - w * fx), c * s * ab * (oy - w * fy), abbc * s * w,
          -abbc * s * oy, abbc * (oy + w * fx)};
   }
   NormalizeIntVector(std::span<int>(o));
@@ -140,7 +148,8 @@ void Kinematics25Head() {
       "\\mc{$\\omega_{DB}$}&\\mc{$\\omega_{DE}$}\\\\ \\hline");
   if (!TicketMode) {
     TexWriteLn(
-        "В указанном положении механизма заданы угловые скорости двух его звеньев ($\\mbox{с}^{-1})$). "
+        "В указанном положении механизма заданы угловые скорости двух его звеньев "
+        "($\\mbox{с}^{-1})$). "
         "Длины звеньев даны в сантиметрах, $\\alpha=45^\\circ$. Стержни, направление которых не "
         "указано, считать горизонтальными или вертикальными. Найти угловые скорости всех звеньев "
         "механизма. ");
@@ -160,8 +169,7 @@ void Kinematics25Variant() {
 
   TexTextNumAns("", "", FirstVariantNo + VariantIndex - 1);
   if (given == 1) {
-    TexTextNum4LnAns(" &$", "$&$", "$&$", "$& $-$ &$", "$ & $-$", o[kOA], o[kAB], o[kBC],
-                     o[kDB]);
+    TexTextNum4LnAns(" &$", "$&$", "$&$", "$& $-$ &$", "$ & $-$", o[kOA], o[kAB], o[kBC], o[kDB]);
   } else if (given == 2) {
     TexTextNum4LnAns(" &$-$&$", "$&$", "$&$", "$&$", "$& $-$", o[kAB], o[kBC], o[kFC], o[kDB]);
   } else {

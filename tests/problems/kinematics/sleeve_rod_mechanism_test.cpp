@@ -116,11 +116,14 @@ TEST_F(SleeveRodTest, Level1PinnedTexts) {
 
 TEST_F(SleeveRodTest, Level1HeadAndSleeveBox) {
   const KinWritten head = KinHead(14, 1);
-  EXPECT_TRUE(Has(head.ans, "\\ru \\No &\\mc{$v_{\\mbox{\\scriptsize от}}$}&\\mc{$\\omega_{OB}$}\\\\\\hline\n"));
+  EXPECT_TRUE(
+      Has(head.ans,
+          "\\ru \\No &\\mc{$v_{\\mbox{\\scriptsize от}}$}&\\mc{$\\omega_{OB}$}\\\\\\hline\n"));
   EXPECT_TRUE(Has(head.main, "\\Red{(с.216.)}"));
   EXPECT_TRUE(Has(head.main, "\\newsavebox{\\muftaGoriz}"));
-  EXPECT_TRUE(Has(head.main, "\\put(0,0){\\CR}\\OliveGreen{\\speh\\mt{-9}{3}\\pp{9}{3}\\pp{9}{-3}"
-                             "\\pp{2}{-3}\\mt{-2}{-3}\\pp{-9}{-3}\\pp{-9}{3}}\\Blue{"));
+  EXPECT_TRUE(Has(head.main,
+                  "\\put(0,0){\\CR}\\OliveGreen{\\speh\\mt{-9}{3}\\pp{9}{3}\\pp{9}{-3}"
+                  "\\pp{2}{-3}\\mt{-2}{-3}\\pp{-9}{-3}\\pp{-9}{3}}\\Blue{"));
   EXPECT_TRUE(Has(head.main, "}\\spe\\put(-8,-8.5){\\strichd{8}}\n\\end{picture}}"));
   // Scheme 5 places the box and draws no joints at A and C.
   const KinWritten w = Level1({5, 1, 1, 1, 3, 1, 1});
@@ -181,7 +184,8 @@ TEST_F(SleeveRodTest, Level1Scheme1AgainstTheRebuiltLinkage) {
         const Vec2 a0{0, 0}, c0{len, 0}, b0{nearC, 0};
         const Vec2 pivot1 = a0 - rho * Vec2{-s2, s2}, pivot5 = c0 - rho * Vec2{s2, s2};
         const Vec2 o = b0 + m * Vec2{p, q};
-        const double theta0 = std::atan2(-q, -p), phi0 = std::atan2(a0.y - pivot1.y, a0.x - pivot1.x);
+        const double theta0 = std::atan2(-q, -p),
+                     phi0 = std::atan2(a0.y - pivot1.y, a0.x - pivot1.x);
         auto at = [&](double theta) {
           const Vec2 b = o + ob * Dir(theta);
           auto linkage = [&](double phi) {
@@ -269,8 +273,10 @@ TEST_F(SleeveRodTest, OtherLevelsPinnedTexts) {
        "$OA=AB=8$,  $\\alpha=\\pi/3$, $\\omega_{OA z}= \\sqrt{3}$,\\\\ $\\varepsilon_{OA z}= "
        "\\sqrt{3}$.}\n$OACD$ --- параллелограмм"},
       {{2, 1, 7, 1, 1, 2, 1}, "$\\omega_{OA z}=-\\sqrt{3}$,\\\\ $\\varepsilon_{OA z}=-\\sqrt{3}$"},
-      {{2, 1, 1, 1, 1, 1, 6}, "$\\omega_{OA z}=  3\\sqrt{3}$,\\\\ $\\varepsilon_{OA z}=-100\\sqrt{3}$"},
-      {{4, 1, 1, 2, 1, 1, 1}, "$OC=5$,  $AC=4$, $AB=6$,  $\\tg\\alpha=4/3$, \\\\ $\\omega_{AB z}=6$, "},
+      {{2, 1, 1, 1, 1, 1, 6},
+       "$\\omega_{OA z}=  3\\sqrt{3}$,\\\\ $\\varepsilon_{OA z}=-100\\sqrt{3}$"},
+      {{4, 1, 1, 2, 1, 1, 1},
+       "$OC=5$,  $AC=4$, $AB=6$,  $\\tg\\alpha=4/3$, \\\\ $\\omega_{AB z}=6$, "},
       {{3, 1, 2, 1, 1, 1, 1}, "$OB=2$,  $OC=1$,  $\\omega_{OA z}=2$,\\\\ \n"},
   };
   for (const Case& c : cases) {
@@ -282,7 +288,9 @@ TEST_F(SleeveRodTest, OtherLevelsPinnedTexts) {
   for (int k = 1; k <= 3; ++k) {
     const KinWritten w = Alt({4, 1, 1, k, 1, 1, 1});
     EXPECT_TRUE(Has(w.main, "$AB=" + std::to_string(3 * k) + "$"));
-    EXPECT_TRUE(Has(w.ans, "&---&" + std::string(k == 1 ? "3.00" : k == 2 ? "12.00" : "27.00")))
+    EXPECT_TRUE(Has(w.ans, "&---&" + std::string(k == 1   ? "3.00"
+                                                 : k == 2 ? "12.00"
+                                                          : "27.00")))
         << w.ans;
   }
   // Scheme 9: the relative speed is the literal cell "& 0 &".
@@ -299,8 +307,10 @@ TEST_F(SleeveRodTest, OtherLevelsPinnedTexts) {
 
 TEST_F(SleeveRodTest, OtherLevelsHead) {
   const KinWritten head = KinHead(14, 3);
-  EXPECT_TRUE(Has(head.ans, "\\ru \\No &\\mc{$v_{\\mbox{\\scriptsize от}}$}&\\mc{$a_{\\mbox{\\scriptsize от}}$}&\\mc{$\\omega_{BCz}$}&"
-                            "\\mc{$\\omega_{OCz}$} \\\\\\hline\n"));
+  EXPECT_TRUE(Has(head.ans,
+                  "\\ru \\No &\\mc{$v_{\\mbox{\\scriptsize от}}$}&\\mc{$a_{\\mbox{\\scriptsize "
+                  "от}}$}&\\mc{$\\omega_{BCz}$}&"
+                  "\\mc{$\\omega_{OCz}$} \\\\\\hline\n"));
   EXPECT_TRUE(Has(head.main, "\\newsavebox{\\muftaGoriz}"));
   EXPECT_TRUE(Has(head.main, "размеры в сантиметрах. Стержни"));
 }
@@ -332,8 +342,8 @@ TEST_F(SleeveRodTest, OtherLevelsMirroringsAgree) {
         for (int p4 = 1; p4 <= 3; ++p4) {
           for (int p5 = 1; p5 <= 4; ++p5) {
             for (int p7 : {1, 2, 4, 8, 16, 24, 31, 64, 100, 128}) {
-              SCOPED_TRACE(::testing::Message() << s.scheme << " " << p2 << " " << p3 << " "
-                                                << p4 << " " << p5 << " " << p7);
+              SCOPED_TRACE(::testing::Message() << s.scheme << " " << p2 << " " << p3 << " " << p4
+                                                << " " << p5 << " " << p7);
               const KinWritten plain = Alt({s.scheme, p2, p3, p4, p5, 1, p7});
               const std::string data = AfterFigure(plain.main);
               const std::vector<double> cells = Cells(plain.ans);
@@ -413,13 +423,15 @@ double Sign(int p6, bool x) {
 TEST_F(SleeveRodTest, OtherLevelsScheme1AgainstTheRebuiltLinkage) {
   KinHead(14, 2);
   for (int p6 = 1; p6 <= 4; ++p6) {
-    for (auto [p2, p3, p4, p7] : std::initializer_list<std::array<int, 4>>{{1, 1, 1, 1}, {2, 6, 2, 7}, {1, 12, 3, 100}}) {
+    for (auto [p2, p3, p4, p7] :
+         std::initializer_list<std::array<int, 4>>{{1, 1, 1, 1}, {2, 6, 2, 7}, {1, 12, 3, 100}}) {
       SCOPED_TRACE(::testing::Message() << p6 << " " << p2 << " " << p3 << " " << p4);
       const KinWritten w = Alt({1, p2, p3, p4, 1, p6, p7});
       const std::string data = AfterFigure(w.main);
       const double k = Has(data, "$h=BC$") ? 1 : Value(data, "$h=");
       const double ab = Value(data, "$AB="), bc = ab / std::sqrt(2.0) / k;
-      const double omega = Value(data, "\\omega_{AD z}="), eps = Value(data, "\\varepsilon_{AD z}=");
+      const double omega = Value(data, "\\omega_{AD z}="),
+                   eps = Value(data, "\\varepsilon_{AD z}=");
       const double sx = Sign(p6, true), sy = Sign(p6, false);
       const Vec2 b0 = ab * Dir(std::atan2(sy, sx)), c{b0.x + sx * bc, b0.y};
       const double theta0 = std::atan2(sy, sx);
@@ -441,12 +453,13 @@ TEST_F(SleeveRodTest, OtherLevelsScheme3AgainstTheRebuiltLinkage) {
   for (int p6 = 1; p6 <= 4; ++p6) {
     for (int p7 : {1, 3, 8, 16, 24, 27, 31}) {
       for (auto [p2, p3, p4] : std::initializer_list<std::array<int, 3>>{{1, 1, 1}, {2, 7, 3}}) {
-        SCOPED_TRACE(::testing::Message() << p6 << " " << p7 << " " << p2 << " " << p3 << " "
-                                          << p4);
+        SCOPED_TRACE(::testing::Message()
+                     << p6 << " " << p7 << " " << p2 << " " << p3 << " " << p4);
         const KinWritten w = Alt({3, p2, p3, p4, 1, p6, p7});
         const std::string data = AfterFigure(w.main);
         const double b = Value(data, "$OB="), c = Value(data, "$OC=");
-        const double omega = Value(data, "\\omega_{OA z}="), eps = Value(data, "\\varepsilon_{OA z}=");
+        const double omega = Value(data, "\\omega_{OA z}="),
+                     eps = Value(data, "\\varepsilon_{OA z}=");
         const double sx = Sign(p6, true), sy = Sign(p6, false);
         // The arrow of v_C points along +x of the figure, reversed when g < 0.
         const double g = ((p7 >> 3 & 1) + 1) * (2 * (p7 >> 4 & 1) - 1);
@@ -522,12 +535,14 @@ TEST_F(SleeveRodTest, OtherLevelsScheme5AgainstTheRebuiltLinkage) {
 TEST_F(SleeveRodTest, OtherLevelsScheme7AgainstTheRebuiltLinkage) {
   KinHead(14, 2);
   for (int p6 = 1; p6 <= 4; ++p6) {
-    for (auto [p2, p3, p4, p5] : std::initializer_list<std::array<int, 4>>{{1, 1, 1, 1}, {2, 5, 2, 3}, {1, 12, 3, 4}}) {
+    for (auto [p2, p3, p4, p5] :
+         std::initializer_list<std::array<int, 4>>{{1, 1, 1, 1}, {2, 5, 2, 3}, {1, 12, 3, 4}}) {
       SCOPED_TRACE(::testing::Message() << p6 << " " << p2 << " " << p3 << " " << p4);
       const KinWritten w = Alt({7, p2, p3, p4, p5, p6, 1});
       const std::string data = AfterFigure(w.main);
       const double oa = Value(data, "$OA=AB=AC="), sinAlpha = Value(data, "\\sin\\alpha=");
-      const double omega = Value(data, "\\omega_{OB z}="), eps = Value(data, "\\varepsilon_{OB z}=");
+      const double omega = Value(data, "\\omega_{OB z}="),
+                   eps = Value(data, "\\varepsilon_{OB z}=");
       const double sx = Sign(p6, true), sy = Sign(p6, false);
       const double theta0 = std::atan2(sy * sinAlpha, sx * std::sqrt(1 - sinAlpha * sinAlpha));
       ExpectAnswers(w, RelativeMotion(
@@ -548,7 +563,8 @@ TEST_F(SleeveRodTest, OtherLevelsScheme7AgainstTheRebuiltLinkage) {
 TEST_F(SleeveRodTest, OtherLevelsScheme4AgainstTheRebuiltLinkage) {
   KinHead(14, 2);
   for (int p6 = 1; p6 <= 4; ++p6) {
-    for (auto [p2, p3, p4] : std::initializer_list<std::array<int, 3>>{{1, 1, 1}, {2, 7, 2}, {1, 12, 3}}) {
+    for (auto [p2, p3, p4] :
+         std::initializer_list<std::array<int, 3>>{{1, 1, 1}, {2, 7, 2}, {1, 12, 3}}) {
       SCOPED_TRACE(::testing::Message() << p6 << " " << p2 << " " << p3 << " " << p4);
       const KinWritten w = Alt({4, p2, p3, p4, 1, p6, 1});
       const std::string data = AfterFigure(w.main);

@@ -51,9 +51,8 @@ TEST(TwoFreedomLinkage, EveryParameterSetClosesBothLoops) {
                 const int g2 = p4 == 3 ? o[kFC] : o[kDE];
                 bool positive = false;
                 for (int w : o) positive = positive || w > 0;
-                const bool ok = vC.x == vC2.x && vC.y == vC2.y && vD.x == vD2.x &&
-                                vD.y == vD2.y && g1 != 0 && g2 != 0 && positive &&
-                                l.ab != 0 && l.bc > 0;
+                const bool ok = vC.x == vC2.x && vC.y == vC2.y && vD.x == vD2.x && vD.y == vD2.y &&
+                                g1 != 0 && g2 != 0 && positive && l.ab != 0 && l.bc > 0;
                 if (!ok) {
                   ADD_FAILURE() << p1 << p2 << p3 << p4 << p5 << p6 << p7;
                   return;
@@ -86,10 +85,11 @@ TEST_F(TwoFreedomTest, DirectionAdjustments) {
 
 TEST_F(TwoFreedomTest, HeadAndTexts) {
   const KinWritten head = KinHead(25);
-  EXPECT_EQ(head.ans,
-            "\\begin{tabular}{|l|l|l|l|l|l|l|l|l|l|l|l|l|}\\hline \n"
-            "\\No &\\mc{$\\omega_{OA}$}&\\mc{$\\omega_{AB}$}&\\mc{$\\omega_{BC}$}&\\mc{$\\omega_{FC}$}&"
-            "\\mc{$\\omega_{DB}$}&\\mc{$\\omega_{DE}$}\\\\ \\hline\n");
+  EXPECT_EQ(
+      head.ans,
+      "\\begin{tabular}{|l|l|l|l|l|l|l|l|l|l|l|l|l|}\\hline \n"
+      "\\No &\\mc{$\\omega_{OA}$}&\\mc{$\\omega_{AB}$}&\\mc{$\\omega_{BC}$}&\\mc{$\\omega_{FC}$}&"
+      "\\mc{$\\omega_{DB}$}&\\mc{$\\omega_{DE}$}\\\\ \\hline\n");
   EXPECT_NE(head.main.find("$\\alpha=45^\\circ$"), std::string::npos);
   EXPECT_NE(head.main.find("\\Red{(с.158.)}"), std::string::npos);
   TicketMode = true;
@@ -99,9 +99,9 @@ TEST_F(TwoFreedomTest, HeadAndTexts) {
   TicketMode = false;
 
   // Equal given values are written as one chained equality.
-  const char* const chained[4] = {"", " $\\omega_{CF_z}=\\omega_{DE_z}=",
-                                  "$\\omega_{OA_z}=\\omega_{DE_z}=",
-                                  "$\\omega_{OA_z}=\\omega_{CF_z}="};
+  const char* const chained[4] = {
+      "", " $\\omega_{CF_z}=\\omega_{DE_z}=", "$\\omega_{OA_z}=\\omega_{DE_z}=",
+      "$\\omega_{OA_z}=\\omega_{CF_z}="};
   const char* const separate[4] = {"", "$\\omega_{CF_z}=", "$\\omega_{OA_z}=", "$\\omega_{OA_z}="};
   for (int p4 = 1; p4 <= 3; ++p4) {
     bool seenEqual = false, seenOther = false;
@@ -130,9 +130,8 @@ TEST_F(TwoFreedomTest, HeadAndTexts) {
   const TwoFreedomLinkage l = MakeTwoFreedomLinkage(1, 1, 1, 3, 1, 1, 1);
   const KinWritten w = KinVariant(25, {1, 1, 1, 3, 1, 1, 1}, 5);
   EXPECT_EQ(w.ans, "5 & $-$ & $" + std::to_string(l.omega[kAB]) + "$ & $" +
-                       std::to_string(l.omega[kBC]) + "$ & $-$ & $" +
-                       std::to_string(l.omega[kDB]) + "$&$" + std::to_string(l.omega[kDE]) +
-                       "$ \n");
+                       std::to_string(l.omega[kBC]) + "$ & $-$ & $" + std::to_string(l.omega[kDB]) +
+                       "$&$" + std::to_string(l.omega[kDE]) + "$ \n");
   EXPECT_NE(w.main.find(" $ BD=2\\sqrt{2}$.\\vskip7pt \n"), std::string::npos) << w.main;
 }
 
