@@ -20,11 +20,13 @@
 #include "problems/kinematics/rotation_word_problems.h"
 #include "problems/kinematics/seven_link_mechanism.h"
 #include "problems/kinematics/six_link_mechanism.h"
+#include "problems/kinematics/sleeve_rod_mechanism.h"
 #include "problems/kinematics/space_compound_motion.h"
 #include "problems/kinematics/space_disk_linkage.h"
 #include "problems/kinematics/space_plate_linkage.h"
 #include "problems/kinematics/space_trajectory.h"
 #include "problems/kinematics/spherical_motion.h"
+#include "problems/kinematics/two_freedom_linkage.h"
 
 namespace {
 
@@ -47,11 +49,14 @@ const Route kRoutes[] = {
     {10, Kinematics10Head, Kinematics10Variant},
     {11, Kinematics11Head, Kinematics11Variant},
     {12, Kinematics12Head, Kinematics12Variant},
+    {14, [] { Level == 1 ? Kinematics14Head() : Kinematics14AltHead(); },
+     [] { Level == 1 ? Kinematics14Variant() : Kinematics14AltVariant(); }},
     {15, [] { Level == 1 ? Kinematics15Head() : Kinematics15AltHead(); },
      [] { Level == 1 ? Kinematics15Variant() : Kinematics15AltVariant(); }},
     {16, Kinematics16Head, Kinematics16Variant},
     {21, Kinematics21Head, Kinematics21Variant},
     {22, Kinematics22Head, Kinematics22Variant},
+    {25, Kinematics25Head, Kinematics25Variant},
     {28, Kinematics28Head, Kinematics28Variant},
     {29, Kinematics29Head, Kinematics29Variant},
     {30, Kinematics30Head, Kinematics30Variant},

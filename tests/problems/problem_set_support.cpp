@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <vector>
+
 #include "shell/dispatch.h"
 #include "shell/error.h"
 #include "shell/latex.h"
@@ -126,6 +131,21 @@ void SetVariant(const VariantParams& p, int number) {
   VariantParam7 = p.p7;
   VariantIndex = 1;
   FirstVariantNo = number;
+}
+
+std::string FilesUnder(const std::filesystem::path& dir) {
+  std::vector<std::filesystem::path> paths;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(dir)) {
+    if (entry.is_regular_file()) paths.push_back(entry.path());
+  }
+  std::sort(paths.begin(), paths.end());
+  std::string all;
+  for (const auto& path : paths) {
+    std::ifstream in(path, std::ios::binary);
+    all += std::filesystem::relative(path, dir).string() + "\n" +
+           std::string(std::istreambuf_iterator<char>(in), {});
+  }
+  return all;
 }
 
 int CountOf(const std::string& text, const std::string& what) {

@@ -54,5 +54,9 @@ struct VariantParams {
 /// = 1 and FirstVariantNo = number, as the run does for a variant of that number.
 void SetVariant(const VariantParams& p, int number = 1);
 
+/// Every file under dir, sorted by path, each as its relative path, a line end
+/// and its bytes: two runs wrote the same when these texts are equal.
+std::string FilesUnder(const std::filesystem::path& dir);
+
 /// How many times what occurs in text.
 int CountOf(const std::string& text, const std::string& what);

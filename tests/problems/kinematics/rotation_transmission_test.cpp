@@ -221,30 +221,16 @@ TEST_F(RotationTransmissionTest, BeltDriveRebuiltFromTheFigure) {
 // The head leaves the block flag set; the next start restores it, so a run of
 // problem 28 after problem 6 writes what a fresh run of 28 writes.
 TEST_F(RotationTransmissionTest, BlockFlagNeverReachesTheNextRun) {
-  auto files = [](const std::filesystem::path& dir) {
-    std::vector<std::filesystem::path> paths;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(dir)) {
-      if (entry.is_regular_file()) paths.push_back(entry.path());
-    }
-    std::sort(paths.begin(), paths.end());
-    std::string all;
-    for (const auto& path : paths) {
-      std::ifstream in(path, std::ios::binary);
-      all += std::filesystem::relative(path, dir).string() + "\n" +
-             std::string(std::istreambuf_iterator<char>(in), {});
-    }
-    return all;
-  };
   TempDir belt, after, fresh;
   ResetState();
   EXPECT_EQ(RunSetToFiles(6, 6, 2, 49, belt.path()).message, "");
   EXPECT_EQ(BlockCentered, 1);
-  EXPECT_NE(files(belt.path()).find("weightC"), std::string::npos);
+  EXPECT_NE(FilesUnder(belt.path()).find("weightC"), std::string::npos);
   EXPECT_EQ(RunSetToFiles(6, 28, 4, 49, after.path()).message, "");
   EXPECT_EQ(BlockCentered, 0);
   ResetState();
   EXPECT_EQ(RunSetToFiles(6, 28, 4, 49, fresh.path()).message, "");
-  EXPECT_EQ(files(after.path()), files(fresh.path()));
+  EXPECT_EQ(FilesUnder(after.path()), FilesUnder(fresh.path()));
 }
 
 }  // namespace

@@ -1,0 +1,577 @@
+// Problem 14 of the "Кинематика" tab above level 1, "Механизм с муфтой (2)":
+// nine sleeve mechanisms with a given angular velocity and acceleration; the
+// sleeve's speed and acceleration relative to its rod are asked.
+#include <cmath>
+#include <cstdlib>
+#include <numbers>
+#include <string>
+
+#include "figures/arcs.h"
+#include "figures/bars.h"
+#include "figures/blocks.h"
+#include "figures/dimensions.h"
+#include "figures/fighelpers.h"
+#include "figures/geometry.h"
+#include "figures/hatching.h"
+#include "figures/primitives.h"
+#include "figures/vectors.h"
+#include "problems/kinematics/sleeve_rod_mechanism.h"
+#include "shell/numeric.h"
+#include "shell/state.h"
+#include "shell/texout/answers.h"
+#include "shell/texout/numfmt.h"
+#include "shell/texout/writers.h"
+
+namespace {
+
+constexpr double kPi = std::numbers::pi;
+
+double X(int i) { return PointX[i]; }
+double Y(int i) { return PointY[i]; }
+void FixedUnless(bool hanging, int i) { hanging ? PutUpHingeAtPoint(i) : PutFixedHingeAtPoint(i); }
+void Thick() { SetLineWidth(10); }
+void Thin() { SetLineWidth(1); }
+void BlueOpen() { TexWrite("\\Blue{"); }
+void BlueClose() { TexWriteLn("}"); }
+
+// One variant: the shared values, then one routine per scheme that places,
+// mirrors and fits the points, draws, and writes the data and the answer.
+class Variant {
+ public:
+  Variant() {
+    ToBinaryDigits(static_cast<byte>(VariantParam7), d_);
+    k_ = VariantParam4;
+    w_ = VariantParam2 + d(1);
+    e_ = d(2) + 1 + d(3);
+    eps0_ = VariantParam3 - 6;
+    if (eps0_ == 0) eps0_ = -9;
+    if (eps0_ < 0) eps0_ *= 20;
+  }
+
+  void Run() {
+    BlockCentered = true;
+    MirrorSignX = 1;
+    MirrorSignY = 1;
+    ClearPoints(8);
+    switch (VariantParam1) {
+      case 1:
+        Scheme1();
+        break;
+      case 2:
+        Scheme2();
+        break;
+      case 3:
+        Scheme3();
+        break;
+      case 4:
+        Scheme4();
+        break;
+      case 5:
+        Scheme5();
+        break;
+      case 6:
+        Scheme6();
+        break;
+      case 7:
+        Scheme7();
+        break;
+      case 8:
+        Scheme8();
+        break;
+      default:
+        Scheme9();
+        break;
+    }
+    TexWrite("\\vskip7pt");
+  }
+
+ private:
+  int d(int i) const { return d_[i]; }
+  int vp6() const { return VariantParam6; }
+
+  // Mirrors points 1..n by P6 and keeps the signs the figure uses.
+  void Mirror(int n) {
+    MirrorPointsByCode(n, vp6());
+    sx_ = MirrorSignX;
+    sy_ = MirrorSignY;
+    sxy_ = MirrorSignX * MirrorSignY;
+  }
+
+  void Fit(int n, double scale, double w, double h, double x0, double y0) {
+    FitPointsToPicture(n, scale);
+    BeginPicture(w, h, x0, y0);
+  }
+
+  const char* Vp6Mark() const {
+    static const char* const kMarks[5] = {"ugalgB", "ugalgB", "ugallB", "ugalnB", "ugaldB"};
+    return kMarks[vp6() >= 1 && vp6() <= 4 ? vp6() : 0];
+  }
+
+  // The answer row: the variant number, |v|, |a| and the scheme's last cells.
+  void Answer(const std::string& tail) const {
+    const int n = FirstVariantNo + VariantIndex - 1;
+    TexWriteLnAns(Str(n, 4) + "&" + Str(std::abs(v_), 4) + "&" + Str(std::abs(a_), 4) + tail);
+  }
+
+  void Scheme1() {
+    const int k = k_, e = e_, w = w_;
+    v_ = 2 * k * e * w;
+    a_ = 2 * k * w * ((4 * k + 3) * e * e + eps0_);
+    SetPoint(1, 0, 0);
+    SetPoint(2, 40, 40);
+    SetPoint(3, 90, 40);
+    SetPoint(4, 70, 70);
+    PictureHeight = 65;
+    PictureWidth = 130;
+    Mirror(4);
+    Fit(5, 0, 60, 80, -15, -7);
+    DrawJoint(2);
+    FixedUnless(sy_ != 1, 1);
+    PutFixedHingeAtPoint(3);
+    DrawBlock(5, X(2), Y(2), sxy_ * kPi / 4, 22, 6);
+    Thick();
+    BlueOpen();
+    DrawLine(X(1) + sx_, Y(1) + sy_, X(2) - 8 * sx_, Y(2) - 8 * sy_);
+    DrawLine(X(4), Y(4), X(2) + 8 * sx_, Y(2) + 8 * sy_);
+    BlueClose();
+    DrawBarBetweenHinges(2, 3);
+    Thin();
+    DrawVerticalDimensionLabeled("$h$", 105, Y(1), Y(3));
+    PutLabel("$A$", X(1) - 8 * sx_ - 2, Y(1) - 3);
+    PutLabel("$B$", X(2) - 9 * sx_ - 2, Y(2) + 3 * sy_ - 1);
+    PutLabel("$C$", X(3) - 2, Y(3) + 4);
+    PutLabel("$D$", X(4) + 5, Y(4) - 2);
+    PutBoxAtPoint(5, Vp6Mark());
+    EndPicture();
+    if (k == 1) {
+      TexWrite("\\vskip2mm{\\small $h=BC$,");
+    } else {
+      TexTextNumLn("\\vskip2mm{\\small $h=", "BC$,", k);
+    }
+    TexTextNumLn("$AB=", "$, $\\alpha=\\pi/4$,", 2 * k * w);
+    TexTextNum2Ln("$\\omega_{AD z}=", "$,\\\\ $\\varepsilon_{AD z}=", "$.}", sxy_ * e,
+                  sxy_ * eps0_);
+    Answer("&" + Str(2 * k * e, 4) + "&");
+  }
+
+  void Scheme2() {
+    const int k = k_, e = e_, w = w_, vp5 = VariantParam5;
+    double alpha = kPi / 4, along = 100, toSleeve = 80;
+    switch (vp5) {
+      case 1:
+        alpha = kPi / 3;
+        along = 120;
+        v_ = 12 * w * e;
+        a_ = 12 * w * (e * e - eps0_);
+        break;
+      case 2:
+        v_ = k * e;
+        a_ = k * eps0_;
+        break;
+      case 3:
+        alpha = std::atan(0.75);
+        along = 80;
+        toSleeve = 62.5;
+        v_ = 4 * k * e;
+        a_ = 4 * k * eps0_;
+        break;
+      default:
+        alpha = std::atan(4.0 / 3);
+        along = 140;
+        toSleeve = 1000.0 / 9;
+        v_ = 3 * k * e;
+        a_ = 3 * k * eps0_;
+        break;
+    }
+    const double y2 = 40 * std::tan(alpha), x4 = 40 + along;
+    SetPoint(1, 0, 0);
+    SetPoint(2, 40, y2);
+    SetPoint(4, x4, y2);
+    SetPoint(3, x4 - toSleeve, y2);
+    SetPoint(5, along, 0);
+    PictureHeight = 55;
+    PictureWidth = 110;
+    Mirror(5);
+    Fit(5, 0, 55, 80, -5, -17);
+    for (int i = 2; i <= 5; ++i) DrawJoint(i);
+    FixedUnless(sy_ != 1, 1);
+    FixedUnless(sy_ != 1, 5);
+    DrawBlock(5, X(3), Y(3), 0, 20, 6);
+    Thick();
+    BlueOpen();
+    DrawLine(X(2) + 1.5 * sx_, Y(3), X(3) - 10 * sx_, Y(2));
+    DrawLine(X(4) - 1.5 * sx_, Y(3), X(3) + 10 * sx_, Y(2));
+    BlueClose();
+    DrawBarBetweenHinges(5, 3);
+    DrawBarBetweenHinges(1, 2);
+    DrawBarBetweenHinges(5, 4);
+    Thin();
+    PutLabel("$D$", X(1) - 8 * sx_ - 3, Y(1) - 3);
+    PutLabel("$C$", X(2) - 9 * sx_ - 2, Y(2) + 3 * sy_ - 1);
+    PutLabel("$B$", X(3), Y(3) + 8 * sy_ - 2);
+    PutLabel("$A$", X(4) + 7 * sx_ - 3, Y(4) - 2);
+    PutLabel("$O$", X(5) - 7 * sx_ - 3, Y(5) - 2);
+    const double arcs[5][2] = {
+        {0, alpha}, {0, alpha}, {kPi - alpha, kPi}, {2 * kPi - alpha, 2 * kPi}, {kPi, kPi + alpha}};
+    const int row = vp6() >= 1 && vp6() <= 4 ? vp6() : 0;
+    DrawArcWithText(0, "$\\alpha$", 1, X(5), Y(5), arcs[row][0], arcs[row][1], 11);
+    DrawLine(X(5) + 1.5 * sx_, Y(1), X(5) + 15 * sx_, Y(1));
+    EndPicture();
+    TexWrite("\\vskip2mm{\\small ");
+    const int se = sxy_ * e, seps = sxy_ * eps0_;
+    switch (vp5) {
+      case 1:
+        TexTextNum("$OA=AB=", "$,  $\\alpha=\\pi/3$, $\\omega_{OA z}=", 4 * w);
+        TexWriteLn(FormatIntCoefficient(se) + "\\sqrt{3}$,\\\\ $\\varepsilon_{OA z}=" +
+                   FormatIntCoefficient(seps) + "\\sqrt{3}$.}");
+        break;
+      case 2:
+        TexTextNum3Ln("$OA=OB=", "$,   $\\alpha=\\pi/4$, $\\omega_{OA z}=",
+                      "$, \\\\ $\\varepsilon_{OA z}=", "$.}", k, se, seps);
+        break;
+      case 3:
+        TexTextNum4Ln("$OA=", "$,  $AB=", "$,  $\\tg\\alpha=3/4$,  $\\omega_{OA z}=",
+                      "$,\\\\  $\\varepsilon_{OA z}=", "$.}", 4 * k, 5 * k, se, seps);
+        break;
+      default:
+        TexTextNum4Ln("$OA=", "$, $AB=", "$,  $\\tg\\alpha=4/3$,  $\\omega_{OA z}=",
+                      "$,\\\\  $\\varepsilon_{OA z}=", "$.}", 3 * k, 5 * k, se, seps);
+        break;
+    }
+    TexWrite("$OACD$ --- параллелограмм");
+    Answer("& --- &");
+  }
+
+  void Scheme3() {
+    const int b = VariantParam2 + d(1) + d(2), c = VariantParam4 + d(3);
+    const int g = (d(4) + 1) * (2 * d(5) - 1), h = VariantParam3;
+    v_ = -b * c * (g + 1);
+    a_ = -g * g * b * (b * b + c * c) - 2 * g * b * b * b - h * c + b * c * c;
+    SetPoint(1, 0, 0);
+    SetPoint(2, 0, b);
+    SetPoint(3, c, 0);
+    SetPoint(4, 0, b + 1);
+    PictureHeight = 65;
+    PictureWidth = 130;
+    Mirror(5);
+    Fit(5, 0, 55, 80, 10 * sx_ - 25, -1);
+    DrawJoint(3);
+    DrawJoint(2);
+    FixedUnless(sy_ != 1, 1);
+    DrawBlock(5, X(3), Y(3), 0, 20, 8);
+    DrawBlock(5, X(2), Y(2), 0, 6, 20);
+    DrawForceArrow(static_cast<int>(sx_), 0, "$V_C$", g, X(3) + 11 * sx_, Y(3), 18, 14 * sx_ - 4,
+                   8 * sy_ - 3);
+    PutHatchUD(static_cast<int>(-sy_), X(1) + 5 + (DimScale * c / 2 + 10) * (sx_ - 1),
+               Y(3) - 5 * sy_, DimScale * c + 10);
+    Thick();
+    BlueOpen();
+    DrawLine(X(1), Y(1) + 1.5 * sy_, X(1), Y(2) - 10 * sy_);
+    DrawLine(X(2), Y(2) + 10 * sy_, X(2), Y(4));
+    BlueClose();
+    DrawBarBetweenHinges(2, 3);
+    Thin();
+    PutLabel("$O$", X(1) - 8 * sx_ - 3, Y(1) - 3);
+    PutLabel("$B$", X(2) - 9 * sx_ - 3, Y(2) + 3 * sy_ - 1);
+    PutLabel("$A$", X(4) + 7 * sx_ - 3, Y(4) - 2);
+    PutLabel("$C$", X(3) + 3 * sx_, Y(3) + 9 * sy_ - 2);
+    EndPicture();
+    TexWrite("\\vskip2mm{\\small ");
+    TexTextNum3Ln("$OB=", "$,  $OC=", "$,  $\\omega_{OA z}=", "$,\\\\ ", b, c, sxy_ * b);
+    TexTextNum2Ln("$\\varepsilon_{OA z}=", "$,  $v_C=", "$.}", sxy_ * h, std::abs(g) * b * b);
+    // ω_BC = b(g + 1) turns with the figure: v_C - v_B = ω_BC k × (C - B).
+    Answer("&" + Str(b * (g + 1) * sxy_, 4) + "&");
+  }
+
+  // The printed ω and ε keep their signs in a mirrored figure, where they
+  // turn the other way: the ε-term of the relative acceleration follows the
+  // figure. Unmirrored, a rise of ε_AB lowers the relative acceleration.
+  void Scheme4() {
+    const int k = k_, k1 = k + 1, ab = 3 * k, omegaAb = 3 * k;
+    const int epsAb = -5 * VariantParam3 - VariantParam2 - k;
+    SetPoint(1, 0, 0);
+    SetPoint(2, 3, 4);
+    SetPoint(3, 3 * k1, 0);
+    SetPoint(4, 3, 0);
+    PictureHeight = 60;
+    PictureWidth = 130;
+    Mirror(5);
+    v_ = 12 * k * k1;
+    a_ = k1 * ((75 * k1 - 27) * k * k - 4 * sxy_ * epsAb);
+    Fit(5, 0, 55, 80, 10 * sx_ - 25, -7 - 3 * sy_);
+    DrawAnglePieceInSleeve(std::atan(4.0 / 3) * sy_, {"$B$", "$A$", "$O$", "$C$"}, "\\alpha");
+    EndPicture();
+    TexWrite("\\vskip2mm{\\small ");
+    TexTextNum2Ln("$OC=5$,  $AC=4$, $AB=", "$,  $\\tg\\alpha=4/3$, \\\\ $\\omega_{AB z}=", "$, ",
+                  ab, omegaAb);
+    TexTextNumLn("$\\varepsilon_{AB z}=", "$,  }", epsAb);
+    Answer("&---&" + Str(3.0 * k * k, 4, 2));
+  }
+
+  void Scheme5() {
+    const int k = k_, m = VariantParam5;
+    const double omega = 2.5 * k, eps = 2.5 * m;
+    SetPoint(1, 0, 0);
+    SetPoint(2, 49, 62);
+    SetPoint(3, 72, 34);
+    SetPoint(4, 100, 0);
+    SetPoint(5, 45, 20);
+    PictureHeight = 70;
+    PictureWidth = 140;
+    Mirror(5);
+    v_ = 24 * sxy_ * k;
+    // The printed ω and ε change sign with the figure, so the motion is the
+    // mirror image and the relative acceleration keeps its value.
+    a_ = -35 * k * k + 24 * m;
+    Fit(5, 1, 55, 80, 10 * sx_ - 25, -7 - 3 * sy_);
+    Thin();
+    PutHatchUD(static_cast<int>(-sy_), -15, Y(1) - 4 * sy_, 130);
+    PutLabel("$O$", X(1) - 6 * sx_ - 2, Y(1) + 6 * sy_ - 3);
+    PutLabel("$B$", X(3) + 7 * sx_ - 3, Y(3) + 5 * sy_ - 2);
+    PutLabel("$C$", X(4) + 3 * sx_, Y(4) + 8 * sy_ - 3);
+    PutLabel("$A$", 54, Y(2) - 1);
+    for (int i = 1; i <= 4; ++i) DrawJoint(i);
+    const bool plain = vp6() == 1 || vp6() == 4;
+    DrawBlock(5, X(3), Y(3), plain ? 5 * kPi / 7 : 2 * kPi / 7, 22, 6);
+    DrawBlock(5, X(4), Y(4), 0, 20, 6);
+    SetLineWidth(8);
+    DrawBarChain3(3, 1, 2);
+    BlueOpen();
+    DrawLine(X(1) - 1, Y(1) - sy_, X(1) - 6, Y(1) - 4 * sy_);
+    DrawLine(X(1) + 1, Y(1) - sy_, X(1) + 6, Y(1) - 4 * sy_);
+    DrawLine(X(1) + 50 * sx_, Y(1) + 61 * sy_, X(1) + 65 * sx_, Y(1) + 43 * sy_);
+    DrawLine(X(1) + 99 * sx_, Y(1) + sy_, X(1) + 79 * sx_, Y(1) + 25 * sy_);
+    BlueClose();
+    EndPicture();
+    TexWrite("\\vskip2mm{\\small ");
+    TexWrite("$OA=OB=AC=2{,}5$,  $OC=3$, \\\\");
+    if (VariantParam2 == 1) {
+      TexTextNum2Ln("$\\omega_{OA z}=", "$, $\\varepsilon_{OA z}=", "$.}", sxy_ * omega,
+                    sxy_ * eps);
+    } else {
+      TexTextNum2Ln("$\\omega_{OB z}=", "$, $\\varepsilon_{OB z}=", "$.}", -3 * sxy_ * omega,
+                    -3 * sxy_ * eps);
+    }
+    Answer("& -  &");
+  }
+
+  void Scheme6() {
+    const int k = k_, p = VariantParam2 + 2, q = 5 - VariantParam2, m = VariantParam5;
+    SetPoint(1, 0, 0);
+    SetPoint(2, 40, 60);
+    SetPoint(3, 130, 60);
+    SetPoint(4, 90, 60);
+    SetPoint(6, 90, 0);
+    SetMidpoint(5, 3, 6);
+    SetPoint(7, 130 - 14, 60 - 21);
+    SetPoint(8, 90 + 14, 0 + 21);
+    PictureHeight = 45;
+    PictureWidth = 130;
+    Mirror(8);
+    const int e = -VariantParam3 * sxy_;
+    v_ = -k * m * p;
+    a_ = -k * (m * m * q + p * e);
+    Fit(8, 0, 55, 80, 10 * sx_ - 25, -7 - 3 * sy_);
+    PointY[4] = PointY[4] - 1.2 * sy_;
+    Thin();
+    PutLabel("$O$", X(1) - 6 * sx_ - 3, Y(1) + 3 * sy_ - 3);
+    PutLabel("$D$", X(6) + 9 * sx_ - 3, Y(6) + sy_ - 3);
+    PutLabel("$B$", X(5) + 9 * sx_ - 3, Y(5) - sy_ - 3);
+    PutLabel("$C$", X(3) + 7 * sx_ - 3, Y(3) + 2 * sy_ - 3);
+    PutLabel("$A$", X(4) - 6 * sx_ - 3, Y(4) - 5 * sy_ - 3);
+    PutLabel("$E$", X(2) - 7 * sx_ - 2, Y(2) + 2 * sy_ - 3);
+    for (int i = 2; i <= 5; ++i) DrawJoint(i);
+    const bool plain = vp6() == 1 || vp6() == 4;
+    DrawBlock(5, X(5), Y(5), plain ? 0.98 : kPi - 0.98, DimScale * 22, 6);
+    FixedUnless(!(vp6() == 1 || vp6() == 2), 1);
+    FixedUnless(!(vp6() == 1 || vp6() == 2), 6);
+    SetLineWidth(8);
+    DrawBarChain3(1, 2, 3);
+    DrawBarBetweenHinges(4, 5);
+    BlueOpen();
+    DrawBarFromHinge(8, 6);
+    DrawBarFromHinge(7, 3);
+    BlueClose();
+    Thin();
+    if (vp6() == 4) PointX[1] = PointX[1] + 3;
+    PutBoxAtPoint(1, Vp6Mark());
+    EndPicture();
+    TexWrite("\\vskip2mm{\\small ");
+    TexTextNumLn("$OE=EC=CD=OD$,  $AB=AC=", "$, \\\\", 2.5 * k);
+    TexTextNum3Ln("$\\sin\\alpha=", "$, $\\omega_{OE z}=", "$, $\\varepsilon_{OE z}=", "$.}",
+                  p / 5.0, m, e);
+    Answer("& - &");
+  }
+
+  void Scheme7() {
+    const int k = k_, p = VariantParam2 + 2, q = 5 - VariantParam2, h = VariantParam3;
+    const int m = VariantParam5;
+    SetPoint(1, -120, 0);
+    SetPoint(2, -60, 30);
+    SetPoint(3, 0, 0);
+    SetPoint(4, 0, 60);
+    SetPoint(5, 0, 50);
+    SetPoint(6, 0, 70);
+    SetPoint(7, 0, 78);
+    PictureHeight = 50;
+    PictureWidth = 110;
+    Mirror(7);
+    v_ = k * m * q;
+    // The printed ω and ε keep their signs when the figure is mirrored alone
+    // in x or y, where they turn the other way: the ω²-term follows the figure.
+    a_ = k * (h * q - sxy_ * m * m * p);
+    Fit(7, 0, 55, 80, 10 * sx_ - 25, 2 * (1 - sy_));
+    PointY[2] = PointY[2] - 1.4 * sy_;
+    DrawJoint(2);
+    DrawJoint(3);
+    DrawJoint(4);
+    Thin();
+    PutLabel("$O$", X(1) - 6 * sx_ - 3, Y(1) - 3);
+    PutLabel("$B$", X(4) + 9 * sx_ - 3, Y(4) - 3);
+    PutLabel("$C$", X(3) + 9 * sx_ - 3, Y(3) + 8 * sy_ - 3);
+    PutLabel("$A$", X(2) - 2 - 2 * sx_, Y(2) + 6 * sy_ - 3);
+    DrawBlock(5, X(3), Y(3), 0, 20, 6);
+    DrawBlock(5, X(4), Y(4), 0, 6, DimScale * 20);
+    PutFixedHingeAtPoint(1);
+    SetLineWidth(8);
+    DrawLine(X(3) - 10 * sx_, Y(3), X(3) - 60 * sx_, Y(3));
+    DrawLine(X(3) + 10 * sx_, Y(3), X(3) + 20 * sx_, Y(3));
+    DrawBarBetweenHinges(1, 4);
+    DrawBarBetweenHinges(2, 3);
+    BlueOpen();
+    DrawBarFromHinge(5, 3);
+    DrawBarFromHinge(6, 7);
+    BlueClose();
+    Thin();
+    PutHatchLR(static_cast<int>(sx_), X(3) + 20 * sx_, Y(3) - 5, 10);
+    DrawLine(X(1) + 1.5 * sx_, Y(1), X(1) + 20 * sx_, Y(1));
+    PointX[1] = PointX[1] + 2.5 * sx_;
+    static const char* const kMarks[5] = {"ugalg", "ugalg", "ugall", "ugaln", "ugald"};
+    PutBoxAtPoint(1, kMarks[vp6() >= 1 && vp6() <= 4 ? vp6() : 0]);
+    EndPicture();
+    TexWrite("\\vskip2mm{\\small ");
+    TexTextNumLn("$OA=AB=AC=", "$, \\\\", 2.5 * k);
+    TexTextNum3Ln("$\\sin\\alpha=", "$, $\\omega_{OB z}=", "$, $\\varepsilon_{OB z}=", "$.}",
+                  p / 5.0, m, h);
+    Answer("& -  &");
+  }
+
+  // The crank and slider of schemes 8 and 9, with the sleeve block in blue.
+  void SliderAndSleeve(double w, double h) {
+    BlockColor = "\\Blue";
+    DrawBlock(9, X(4), Y(4), 0, w, h);
+    BlockColor = "\\OliveGreen";
+    PutFixedHingeAtPoint(1);
+    SetLineWidth(8);
+    DrawBarChain3(1, 2, 3);
+  }
+
+  void WriteCrankData(int oa, int omega, int eps) {
+    TexWrite("\\vskip2mm{\\small ");
+    TexTextNum3Ln("$OA=", "$,  $AB=5$,\\\\  $\\omega_{OA z}=", "$, $\\varepsilon_{OA z}=", "$.}",
+                  oa, omega, eps);
+  }
+
+  void Scheme8() {
+    const int p = VariantParam2 + 2, q = 5 - VariantParam2, k1 = k_ + 1, m = VariantParam5;
+    const int oa = q * k1, omega = m * (p - 1), eps = -VariantParam3 * p * p - vp6();
+    SetPoint(1, -80, 10 * p);
+    SetPoint(2, 0, 10 * p);
+    SetPoint(3, -10 * q, 0);
+    SetPoint(4, 0, 0);
+    SetPoint(5, 0, 10);
+    SetPoint(6, 0, -10);
+    PictureHeight = 90;
+    PictureWidth = 140;
+    Mirror(6);
+    if (p == 3) {
+      v_ = 6 * k1 * m;
+      a_ = k1 * (25 * k1 * m * m + 3 * eps);
+    } else {
+      v_ = 12 * k1 * m;
+      a_ = k1 * (75 * k1 * m * m + 4 * eps);
+    }
+    Fit(6, 1, 55, 80, -33, -2 * (1 - sy_) - 5);
+    DrawJoint(2);
+    DrawJoint(3);
+    Thin();
+    DrawVerticalDimensionNumber(-7, X(1) - 13 * sx_, Y(1), Y(3), p);
+    PutLabel("$O$", X(1) - 3, Y(1) + 3);
+    PutLabel("$B$", X(3) - 3 * sx_, Y(3) + 6);
+    PutLabel("$A$", X(2) + 7 * sx_ - 3, Y(2) - 2);
+    PutHatchUpDown(X(3) - 35 * sx_, Y(3), 6);
+    DrawBlock(5, X(3), Y(3), 0, 20, 6);
+    SliderAndSleeve(6, 20);
+    DrawBarFromHinge(5, 2);
+    DrawLine(X(4), Y(4) - 10 * sy_, X(4), Y(4) - 20 * sy_);
+    BlueOpen();
+    DrawLine(X(3) + 10 * sx_, Y(3), X(4) - 3 * sx_, Y(4));
+    DrawLine(X(3) - 10 * sx_, Y(3), X(3) - 47 * sx_, Y(4));
+    BlueClose();
+    EndPicture();
+    WriteCrankData(oa, omega, eps);
+    Answer("& -  &");
+  }
+
+  void Scheme9() {
+    const int g = vp6() + VariantParam4, p = VariantParam2 + 2, q = 5 - VariantParam2;
+    const int m = VariantParam5;
+    SetPoint(1, -10 * (g + p), 0);
+    SetPoint(2, -10 * p, 0);
+    SetPoint(3, 0, -10 * q);
+    PictureHeight = 90;
+    PictureWidth = 140;
+    Mirror(6);
+    v_ = 0;
+    a_ = 12 * g * m * m;
+    Fit(6, 1, 55, 80, -33, -20 - 3 * (sy_ - 1));
+    DrawJoint(2);
+    DrawJoint(3);
+    Thin();
+    DrawHorizontalDimensionNumber(X(1), X(3), -20 - 3 * (sy_ - 1), g + p);
+    PutLabel("$O$", X(1) - 8 * sx_ - 2, Y(1) - 3);
+    PutLabel("$B$", X(3) + 8 * sx_ - 3, Y(3) - 3);
+    PutLabel("$A$", X(2) - 2 - 3 * sx_, Y(2) + 4 - 6 * (sy_ + 1));
+    PutHatchBothSides(X(3), Y(4) - 12 * sy_ - 3, 6);
+    DrawBlock(5, X(3), Y(3), 0, 6, 20);
+    SliderAndSleeve(20, 6);
+    DrawLine(X(2) + 1.5 * sx_, Y(4), X(4) - 10 * sx_, Y(4));
+    DrawLine(X(4) + 10 * sx_, Y(4), X(4) + 20 * sx_, Y(4));
+    BlueOpen();
+    DrawLine(X(3), Y(3) + 10 * sy_, X(3), Y(4) - 3 * sy_);
+    DrawLine(X(3), Y(3) - 10 * sy_, X(3), Y(3) - 15 * sy_);
+    BlueClose();
+    EndPicture();
+    WriteCrankData(g, q * m, VariantParam3);
+    const int n = FirstVariantNo + VariantIndex - 1;
+    TexWriteLnAns(Str(n, 4) + "& 0 &" + Str(std::abs(a_), 4) + "& - &");
+  }
+
+  BinaryDigits d_;
+  int k_ = 1, w_ = 1, e_ = 1, eps0_ = 1;
+  int v_ = 0, a_ = 0;
+  double sx_ = 1, sy_ = 1;
+  int sxy_ = 1;
+};
+
+}  // namespace
+
+void Kinematics14AltHead() {
+  VariantBoxWidth = 175;
+  DefineSleeveOnHingeBox();
+  OpenAnswerTable(5);
+  TexWriteLn(
+      "В указанном  положении механизма определить скорость и ускорение муфты $B$ относительно "
+      "стержня, по которому она движется.  Скорость дана в см/с, угловая скорость в  "
+      "$\\mbox{с}^{-1}$, "
+      "угловое ускорение в $\\mbox{с}^{-2}$, размеры в сантиметрах. Стержни, направление которых "
+      "не "
+      "указано, считать горизонтальными или вертикальными. ");
+  CiteTextbookA(216);
+  TexWriteLnAns(
+      "\\ru \\No &\\mc{$v_{\\mbox{\\scriptsize от}}$}&\\mc{$a_{\\mbox{\\scriptsize "
+      "от}}$}&\\mc{$\\omega_{BCz}$}&\\mc{$\\omega_{OCz}$} "
+      "\\\\\\hline");
+}
+
+void Kinematics14AltVariant() { Variant().Run(); }

@@ -1,0 +1,249 @@
+// Problem 25 of the "Кинематика" tab, "Механизм с двумя степенями свободы":
+// six links on a grid, two angular velocities given, four asked.
+#include "problems/kinematics/two_freedom_linkage.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <numbers>
+#include <span>
+#include <string>
+
+#include "figures/arcs.h"
+#include "figures/bars.h"
+#include "figures/geometry.h"
+#include "figures/primitives.h"
+#include "shell/error.h"
+#include "shell/numeric.h"
+#include "shell/state.h"
+#include "shell/texout/answers.h"
+#include "shell/texout/writers.h"
+
+namespace {
+
+constexpr double kPi = std::numbers::pi;
+
+struct Step {
+  int x, y;
+};
+// The eight grid directions, codes 1..8 (i outer, j inner, the centre skipped).
+constexpr Step kDir[9] = {{0, 0}, {-1, -1}, {-1, 0}, {-1, 1}, {0, -1},
+                          {0, 1}, {1, -1},  {1, 0},  {1, 1}};
+constexpr Step kPairs4[5] = {{0, 0}, {1, 1}, {1, 2}, {2, 1}, {2, 2}};
+constexpr Step kPairs9[10] = {{0, 0}, {1, 1}, {1, 2}, {1, 3}, {2, 1},
+                              {2, 2}, {2, 3}, {3, 1}, {3, 2}, {3, 3}};
+
+bool Straight(int code) { return code == 2 || code == 4 || code == 5 || code == 7; }
+
+// The angle mark, the reference line, the label and the support at the end
+// point of AO or CF, by the direction code of the link.
+void DrawEndSupport(int pt, int code, const std::string& label) {
+  struct Mark {
+    double r, from, to, ox, oy, dir;  // dir: the side of the reference line, 0 none
+    double lx, ly;
+    bool hanging;
+  };
+  static const Mark kMarks[9] = {
+      {},
+      {10, 0, kPi / 4, 1, 1, 1, -11, -2, false},
+      {0, 0, 0, 0, 0, 0, -11, -2, false},
+      {12, -kPi / 4, 0, 1, -1, 1, -11, -2, true},
+      {0, 0, 0, 0, 0, 0, -11, -2, false},
+      {0, 0, 0, 0, 0, 0, -11, -5, true},
+      {10, 3 * kPi / 4, kPi, -3, -1, -1, -1, 3, false},
+      {0, 0, 0, 0, 0, 0, 3, -1, false},
+      {10, kPi, 5 * kPi / 4, -3, -1, -1, 3, -2, true},
+  };
+  const Mark& m = kMarks[code];
+  const double x = PointX[pt], y = PointY[pt];
+  if (m.dir != 0) {
+    DrawAngleArc(0, "\\alpha", m.ox, x, y, m.from, m.to, m.r, m.oy);
+    DrawLine(x + m.dir, y, x + 14 * m.dir, y);
+  }
+  PutLabel(label.substr(0, 3), x + m.lx, y + m.ly);
+  m.hanging ? PutUpHingeAtPoint(pt) : PutFixedHingeAtPoint(pt);
+}
+
+}  // namespace
+
+TwoFreedomLinkage MakeTwoFreedomLinkage(int p1, int p2, int p3, int p4, int p5, int p6, int p7) {
+  if (p1 < 1 || p1 > 7 || p2 < 1 || p2 > 7 || p3 < 1 || p3 > 4 || p4 < 1 || p4 > 3 || p5 < 1 ||
+      p5 > 4 || p6 < 1 || p6 > 9 || p7 < 1 || p7 > 9) {
+    throw RunError("Параметры механизма с двумя степенями свободы вне границ");
+  }
+  const int t1 = kPairs4[p3].x, t2 = kPairs4[p3].y;
+  const int a6 = kPairs9[p6].x, b6 = kPairs9[p6].y;
+  const int c = kPairs9[p7].x + 1;
+  const int w = (3 - 2 * kPairs4[p5].y) * kPairs9[p7].y;
+  const int s = 3 - 2 * t2;
+
+  // Keep the given pair away from zero: AO not horizontal when ωFC and ωDE
+  // are given, CF not vertical when ωOA and ωDE are.
+  if (p4 == 1 && p1 == 7) p1 = 1;
+  if (p4 == 1 && p1 == 2 && t1 == 1) p1 = 3;
+  if (p4 == 2 && p2 == 5) p2 = 6;
+  int ab = 0;
+  if (t1 == 1) {
+    if (p1 == 7) p1 = 8;
+    ab = (p1 == 1 || p1 == 2 || p1 == 3) ? a6 + c - 1 : a6 + c + 3;
+  } else {
+    if (p1 == 2) p1 = 8;
+    ab = (p1 == 1 && t2 == 1) ? -a6 - 3 * c - 1 : -a6 - c - 4;
+    if (p1 == 3 && p2 == 6) ab -= 1;
+  }
+  if (p2 == 4) p2 = 8;
+  const int ox = kDir[p1].x, oy = kDir[p1].y, fx = kDir[p2].x, fy = kDir[p2].y;
+  int bc = b6 + c;
+  if (p2 == 3 || p2 == 5 || p2 == 8) bc = b6;
+  if (p2 == 2 || p2 == 7) bc = b6 + 1;
+  if (p2 == 1) bc = b6 + c + 2;
+
+  TwoFreedomLinkage l;
+  l.p1 = p1;
+  l.p2 = p2;
+  l.ab = ab;
+  l.bc = bc;
+  l.c = c;
+  l.s = s;
+  std::array<int, 6>& o = l.omega;
+  const int abbc = ab * bc;
+  if (p4 == 1) {
+    o = {abbc * (s - w * fx),
+         -c * bc * (w * fx * (ox + oy) - s * ox),
+         c * ab * oy * (s - w * (fx + fy)),
+         abbc * oy * w,
+         -abbc * oy * (s - w * fx),
+         abbc * oy};
+  } else if (p4 == 2) {
+    o = {abbc * fx,
+         c * bc * fx * (ox + oy - s * w),
+         c * ab * (oy * (fx + fy) - s * w * fy),
+         -abbc * (oy - s * w),
+         -abbc * fx * oy,
+         abbc * fx * w};
+  } else {
+    o = {abbc * s,       c * s * bc * (ox - w * fx), c * s * ab * (oy - w * fy), abbc * s * w,
+         -abbc * s * oy, abbc * (oy + w * fx)};
+  }
+  NormalizeIntVector(std::span<int>(o));
+
+  auto set = [&](int i, double x, double y) {
+    l.x[i] = x;
+    l.y[i] = y;
+  };
+  set(2, 0, 0);
+  set(1, c * ox, c * oy);
+  set(3, ab, 0);
+  set(4, ab, bc);
+  set(5, ab + c * fx, bc + c * fy);
+  set(6, ab + c, -c);
+  set(7, ab + c + s * c, -c);
+  return l;
+}
+
+void Kinematics25Head() {
+  VariantBoxWidth = 199;
+  OpenAnswerTable(11);
+  TexWriteLnAns(
+      "\\No &\\mc{$\\omega_{OA}$}&\\mc{$\\omega_{AB}$}&\\mc{$\\omega_{BC}$}&\\mc{$\\omega_{FC}$}&"
+      "\\mc{$\\omega_{DB}$}&\\mc{$\\omega_{DE}$}\\\\ \\hline");
+  if (!TicketMode) {
+    TexWriteLn(
+        "В указанном положении механизма заданы угловые скорости двух его звеньев "
+        "($\\mbox{с}^{-1})$). "
+        "Длины звеньев даны в сантиметрах, $\\alpha=45^\\circ$. Стержни, направление которых не "
+        "указано, считать горизонтальными или вертикальными. Найти угловые скорости всех звеньев "
+        "механизма. ");
+    CiteTextbookA(158);
+  }
+}
+
+void Kinematics25Variant() {
+  const int given = VariantParam4;
+  const TwoFreedomLinkage l =
+      MakeTwoFreedomLinkage(VariantParam1, VariantParam2, VariantParam3, VariantParam4,
+                            VariantParam5, VariantParam6, VariantParam7);
+  VariantParam1 = static_cast<byte>(l.p1);
+  VariantParam2 = static_cast<byte>(l.p2);
+  const auto& o = l.omega;
+  enum { kOA, kAB, kBC, kFC, kDB, kDE };
+
+  TexTextNumAns("", "", FirstVariantNo + VariantIndex - 1);
+  if (given == 1) {
+    TexTextNum4LnAns(" &$", "$&$", "$&$", "$& $-$ &$", "$ & $-$", o[kOA], o[kAB], o[kBC], o[kDB]);
+  } else if (given == 2) {
+    TexTextNum4LnAns(" &$-$&$", "$&$", "$&$", "$&$", "$& $-$", o[kAB], o[kBC], o[kFC], o[kDB]);
+  } else {
+    TexTextNum4LnAns(" & $-$ & $", "$ & $", "$ & $-$ & $", "$&$", "$ ", o[kAB], o[kBC], o[kDB],
+                     o[kDE]);
+  }
+
+  ClearPoints(7);
+  for (int i = 1; i <= 7; ++i) SetPoint(i, l.x[i], l.y[i]);
+  PictureWidth = 160;
+  PictureHeight = 70;
+  FitPointsToPicture(7, 0);
+  BeginPicture(140, 85, -15, -3);
+  SetLineWidth(9);
+  DrawBarBetweenHinges(1, 2);
+  DrawBarBetweenHinges(2, 3);
+  DrawBarBetweenHinges(3, 4);
+  DrawBarBetweenHinges(4, 5);
+  DrawBarBetweenHinges(6, 3);
+  DrawBarBetweenHinges(6, 7);
+  for (int i : {2, 3, 4, 6}) DrawJoint(i);
+  PutFixedHingeAtPoint(7);
+  const auto X = [](int i) { return PointX[i]; };
+  const auto Y = [](int i) { return PointY[i]; };
+  if (l.p2 == 5) {
+    PutLabel("$C$", X(4) + 3, Y(4) - 3);
+  } else {
+    PutLabel("$C$", X(4) - 3, Y(4) + 3);
+  }
+  if (l.p1 == 5) {
+    PutLabel("$A$", X(2) + 2, Y(2) + 3);
+  } else {
+    PutLabel("$A$", X(2) - 2, Y(2) + 3);
+  }
+  PutLabel("$D$", X(6) + 1, Y(6) + 3);
+  PutLabel("$E$", X(7) - 1, Y(7) + 3);
+  PutLabel("$B$", X(3) - 8, Y(3) - 8);
+  SetLineWidth(1);
+  DrawEndSupport(1, l.p1, "$O$");
+  DrawEndSupport(5, l.p2, "$F$");
+  DrawAngleArc(0, "\\alpha", 2, X(3), Y(3), -kPi / 4, 0, 12, -1);
+  DrawLine(X(3) + 1, Y(3), X(3) + 14, Y(3));
+  TexWriteLn("%%%%%%%");
+  TexWriteLn("%%%%%%%");
+  EndPicture();
+
+  TexWrite("\\small\\vskip1mm ");
+  if (given == 1) {
+    if (o[kFC] == o[kDE]) {
+      TexTextNumLn(" $\\omega_{CF_z}=\\omega_{DE_z}=", "$, ", o[kDE]);
+    } else {
+      TexTextNum2Ln("$\\omega_{CF_z}=", "$,  $\\omega_{DE_z}=", "$, ", o[kFC], o[kDE]);
+    }
+  } else if (given == 2) {
+    if (o[kOA] == o[kDE]) {
+      TexTextNumLn("$\\omega_{OA_z}=\\omega_{DE_z}=", "$, ", o[kDE]);
+    } else {
+      TexTextNum2Ln("$\\omega_{OA_z}=", "$,  $\\omega_{DE_z}=", "$, ", o[kOA], o[kDE]);
+    }
+  } else if (o[kOA] == o[kFC]) {
+    TexTextNumLn("$\\omega_{OA_z}=\\omega_{CF_z}=", "$, ", o[kFC]);
+  } else {
+    TexTextNum2Ln("$\\omega_{OA_z}=", "$,  $\\omega_{CF_z}=", "$, ", o[kOA], o[kFC]);
+  }
+  if (std::abs(l.ab) == l.bc) {
+    TexTextNumLn("$ AB=BC=", "$, ", std::abs(l.ab));
+  } else {
+    TexTextNumLn("$ AB=", "$, ", std::abs(l.ab));
+    TexTextNumLn("$ BC=", "$,\\\\ ", l.bc);
+  }
+  TexTextNumLn("$DE=", "$, ", l.c);
+  if (Straight(l.p1)) TexTextNumLn(" $ OA=", "$, ", l.c);
+  if (Straight(l.p2)) TexTextNumLn(" $ CF=", "$, ", l.c);
+  if (!Straight(l.p1)) TexWrite(" $OA=$ ");
+  if (!Straight(l.p2)) TexWrite(" $CF=$ ");
+  TexTextNumLn(" $ BD=", "\\sqrt{2}$.\\vskip7pt ", l.c);
+}

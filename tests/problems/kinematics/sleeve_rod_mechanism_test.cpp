@@ -1,0 +1,610 @@
+// Problem 14 of the "Кинематика" tab, the sleeve mechanisms: pinned texts,
+// the printed data and answers across the mirrorings, and the answers of
+// several schemes against a linkage rebuilt from the printed data and moved
+// by finite differences.
+#include "problems/kinematics/sleeve_rod_mechanism.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <initializer_list>
+#include <iterator>
+#include <numbers>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "shell/state.h"
+#include "tests/problems/kinematics/kinematics_test_support.h"
+#include "tests/problems/kinematics/mechanism_checks.h"
+#include "tests/problems/problem_set_support.h"
+#include "tests/shell/temp_dir.h"
+
+namespace {
+
+constexpr double kPi = std::numbers::pi;
+
+class SleeveRodTest : public StateTest {};
+
+bool Has(const std::string& text, const std::string& what) {
+  return text.find(what) != std::string::npos;
+}
+
+// The text after the figure: the data lines and the question.
+std::string AfterFigure(const std::string& main) {
+  const std::size_t at = main.find("\\end{picture}");
+  return at == std::string::npos ? main : main.substr(at);
+}
+
+// The number printed right after key (the first occurrence).
+double Value(const std::string& text, const std::string& key) {
+  const std::size_t at = text.find(key);
+  EXPECT_NE(at, std::string::npos) << key << " in " << text;
+  if (at == std::string::npos) return 0;
+  return std::strtod(text.c_str() + at + key.size(), nullptr);
+}
+
+// The answer cells after the variant number.
+std::vector<double> Cells(const std::string& row) {
+  std::vector<double> n = RowNumbers(row);
+  if (!n.empty()) n.erase(n.begin());
+  return n;
+}
+
+// Solves f(x) = 0 near x0 by Newton's method with a numeric slope.
+double SolveNear(const std::function<double(double)>& f, double x0) {
+  double x = x0;
+  for (int i = 0; i < 60; ++i) {
+    const double fx = f(x), d = 1e-7, slope = (f(x + d) - f(x - d)) / (2 * d);
+    if (slope == 0) break;
+    const double step = fx / slope;
+    x -= step;
+    if (std::abs(step) < 1e-14) break;
+  }
+  EXPECT_NEAR(f(x), 0, 1e-9);
+  return x;
+}
+
+Vec2 Dir(double a) { return {std::cos(a), std::sin(a)}; }
+
+// ---------------------------------------------------------------- level 1
+
+KinWritten Level1(const KinParams& p) {
+  Level = 1;
+  return KinVariant(14, p);
+}
+
+TEST_F(SleeveRodTest, Level1PinnedTexts) {
+  KinHead(14, 1);
+  struct Case {
+    KinParams p;
+    const char* text;
+  };
+  const Case cases[] = {
+      // P7 = 128: only d8 is set, so w0 = 1; scheme 7: OC = P4, BC = OC + 1.
+      {{7, 1, 1, 1, 3, 1, 128}, "$OC=1$, $BC=2$, "},
+      // Scheme 9 with e = 2, a = 2, b = c = 1: ω = 2e(a + c) = 12 and v = eb(a + 2c) = 8.
+      {{9, 1, 1, 1, 3, 1, 128}, "$DE=EC=BC=1$, $AB=4$, "},
+      {{9, 1, 1, 1, 1, 1, 128}, " $\\omega_{OB}=12$, $v_{\\mbox{\\scriptsize от}}-$?"},
+      {{9, 2, 1, 1, 1, 1, 128}, " $v_{\\mbox{\\scriptsize от}}=8$,  $\\omega_{OB}-$?"},
+      {{4, 1, 1, 1, 3, 1, 1}, " $\\tg\\alpha=8/3$,\\\\\n"},
+      {{4, 2, 1, 1, 3, 1, 1}, " $\\tg\\alpha=3/2$,\\\\\n"},
+      {{5, 1, 1, 2, 3, 1, 1}, "\n $BC=AC$, $v_{\\mbox{\\scriptsize от}}="},
+      {{5, 1, 1, 1, 3, 1, 1}, "\n $BC=0.5AC$,\n"},
+      {{5, 1, 1, 3, 3, 1, 1}, "\n $BC=2AC$,\n"},
+      {{8, 1, 1, 3, 3, 1, 1}, "\\vskip2mm    $\\alpha=\\pi/4$, $OB="},
+      {{8, 1, 1, 2, 3, 1, 1}, "\\vskip2mm    $\\tg\\alpha=2/3$, $OB="},
+      {{3, 1, 1, 1, 3, 1, 1}, "$\\tg\\alpha=1$, $\\tg\\beta=0{,}75$, $AD=DB$, $OB="},
+      {{3, 1, 1, 1, 1, 1, 1}, "$, $v_{B_{\\mbox{\\tiny от}}}-$?"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    const KinWritten w = Level1(c.p);
+    EXPECT_TRUE(Has(w.main, c.text)) << w.main;
+  }
+  // P2 = 1 with P4 = 1 or P5 = 1 gives ω; P2 = 2 with P4, P5 other than 2 asks it.
+  EXPECT_TRUE(Has(Level1({1, 1, 1, 1, 3, 1, 1}).main, "$\\omega_{OB}="));
+  EXPECT_TRUE(Has(Level1({1, 1, 1, 2, 1, 1, 1}).main, "$\\omega_{OB}="));
+  EXPECT_TRUE(Has(Level1({1, 2, 1, 1, 3, 1, 1}).main, "$v_{\\mbox{\\scriptsize от}}="));
+  EXPECT_EQ(Level1({9, 1, 1, 1, 1, 1, 128}).ans, "   1&   8& --- \n");
+  EXPECT_EQ(Level1({9, 2, 1, 1, 1, 1, 128}).ans, "   1& ---     &  12\n");
+}
+
+TEST_F(SleeveRodTest, Level1HeadAndSleeveBox) {
+  const KinWritten head = KinHead(14, 1);
+  EXPECT_TRUE(
+      Has(head.ans,
+          "\\ru \\No &\\mc{$v_{\\mbox{\\scriptsize от}}$}&\\mc{$\\omega_{OB}$}\\\\\\hline\n"));
+  EXPECT_TRUE(Has(head.main, "\\Red{(с.216.)}"));
+  EXPECT_TRUE(Has(head.main, "\\newsavebox{\\muftaGoriz}"));
+  EXPECT_TRUE(Has(head.main,
+                  "\\put(0,0){\\CR}\\OliveGreen{\\speh\\mt{-9}{3}\\pp{9}{3}\\pp{9}{-3}"
+                  "\\pp{2}{-3}\\mt{-2}{-3}\\pp{-9}{-3}\\pp{-9}{3}}\\Blue{"));
+  EXPECT_TRUE(Has(head.main, "}\\spe\\put(-8,-8.5){\\strichd{8}}\n\\end{picture}}"));
+  // Scheme 5 places the box and draws no joints at A and C.
+  const KinWritten w = Level1({5, 1, 1, 1, 3, 1, 1});
+  EXPECT_TRUE(Has(w.main, "{\\usebox{\\muftaGoriz}}"));
+  EXPECT_EQ(CountOf(w.main, "\\BrickRed{"), 1);
+}
+
+// Every scheme at every parameter set: the relative speed and the angular
+// velocity are whole, and the data, question and answer are the same in all
+// four mirrorings.
+TEST_F(SleeveRodTest, Level1WholeAnswersAndMirroringLeavesTheTextAlone) {
+  KinHead(14, 1);
+  for (int scheme = 1; scheme <= 9; ++scheme) {
+    for (int p2 = 1; p2 <= 2; ++p2) {
+      for (int p3 : {1, 12}) {
+        for (int p4 = 1; p4 <= 3; ++p4) {
+          for (int p5 = 1; p5 <= 4; ++p5) {
+            for (int p7 = 1; p7 <= 128; ++p7) {
+              SCOPED_TRACE(::testing::Message() << scheme << " " << p2 << " " << p3 << " " << p4
+                                                << " " << p5 << " " << p7);
+              const KinWritten first = Level1({scheme, p2, p3, p4, p5, 1, p7});
+              const std::vector<double> cells = Cells(first.ans);
+              ASSERT_EQ(cells.size(), 1u) << first.ans;
+              EXPECT_EQ(cells[0], std::round(cells[0]));
+              EXPECT_GT(cells[0], 0);
+              const std::string given = AfterFigure(first.main);
+              const std::size_t question = given.rfind("=", given.find("-$?"));
+              const double g = std::strtod(given.c_str() + question + 1, nullptr);
+              EXPECT_EQ(g, std::round(g)) << given;
+              EXPECT_GT(g, 0);
+              for (int p6 = 2; p6 <= 4 && p3 == 12; ++p6) {
+                const KinWritten other = Level1({scheme, p2, p3, p4, p5, p6, p7});
+                ASSERT_EQ(AfterFigure(other.main), given);
+                ASSERT_EQ(other.ans, first.ans);
+              }
+            }
+          }
+        }
+      }
+    }
+  }
+}
+
+// Scheme 1: the four-bar with perpendicular rockers at 45°, the crank OB at
+// cos β = p/5, the sleeve B at a quarter of AC from one end.
+TEST_F(SleeveRodTest, Level1Scheme1AgainstTheRebuiltLinkage) {
+  KinHead(14, 1);
+  for (int p7 : {1, 16, 17, 37, 100}) {
+    for (int p2 = 1; p2 <= 2; ++p2) {
+      for (int p5 : {1, 3}) {
+        SCOPED_TRACE(::testing::Message() << p7 << " " << p2 << " " << p5);
+        const KinWritten w = Level1({1, p2, 1, 2, p5, 1, p7});
+        const std::string data = AfterFigure(w.main);
+        const double cosBeta = Value(data, "\\cos\\beta="), ob = Value(data, "$OB=");
+        const double nearC = Has(data, "$AB=3BC$") ? 3 : 1;  // AB in quarters of AC
+        const double p = 5 * cosBeta, q = std::sqrt(25 - p * p), m = ob / 5;
+        const double len = 4, rho = 2, s2 = std::sqrt(0.5);
+        const Vec2 a0{0, 0}, c0{len, 0}, b0{nearC, 0};
+        const Vec2 pivot1 = a0 - rho * Vec2{-s2, s2}, pivot5 = c0 - rho * Vec2{s2, s2};
+        const Vec2 o = b0 + m * Vec2{p, q};
+        const double theta0 = std::atan2(-q, -p),
+                     phi0 = std::atan2(a0.y - pivot1.y, a0.x - pivot1.x);
+        auto at = [&](double theta) {
+          const Vec2 b = o + ob * Dir(theta);
+          auto linkage = [&](double phi) {
+            const Vec2 a = pivot1 + rho * Dir(phi);
+            return std::pair{a, CircleCircle(a, len, pivot5, rho, c0)};
+          };
+          const double phi = SolveNear(
+              [&](double f) {
+                auto [a, c] = linkage(f);
+                return Cross(c - a, b - a);
+              },
+              phi0);
+          auto [a, c] = linkage(phi);
+          const double s = Dot(b - a, c - a) / len;
+          return std::vector<Vec2>{{}, a, b, c, {s, 0}};
+        };
+        const FiniteDifferenceMotion fd([&](double t) { return at(theta0 + t); }, 1);
+        const double perOmega = std::abs(fd.velocity[4].x);  // |v_rel| for ω = 1
+        const std::vector<double> cells = Cells(w.ans);
+        ASSERT_EQ(cells.size(), 1u);
+        if (Has(data, "$\\omega_{OB}=")) {
+          EXPECT_NEAR(cells[0], perOmega * Value(data, "$\\omega_{OB}="), 1e-6);
+        } else {
+          EXPECT_NEAR(cells[0] * perOmega, Value(data, "$v_{\\mbox{\\scriptsize от}}="), 1e-6);
+        }
+      }
+    }
+  }
+}
+
+// Scheme 9: the parallelogram OBA with the rod DC from C on OB, the sleeve E
+// at its middle held by the bar AE, and the bar AD.
+TEST_F(SleeveRodTest, Level1Scheme9AgainstTheRebuiltLinkage) {
+  KinHead(14, 1);
+  for (int p7 : {1, 2, 7, 20, 77, 128, 255 - 128}) {
+    for (int p4 = 1; p4 <= 3; ++p4) {
+      SCOPED_TRACE(::testing::Message() << p7 << " " << p4);
+      const KinWritten w = Level1({9, 1, 1, p4, 1, 1, p7});
+      const std::string data = AfterFigure(w.main);
+      const double c = Value(data, Has(data, "EC=BC=") ? "EC=BC=" : "EC=");
+      const double b = Has(data, "EC=BC=") ? c : Value(data, "$BC=");
+      const double a = Value(data, "$AB=") - 2 * c;
+      const double ob = b + p4;
+      const Vec2 o{a + 2 * c, 0}, base{0, 0};
+      const Vec2 d0{a, ob - b}, e0{a + c, ob - b};
+      const double ad = Norm(d0 - Vec2{0, ob}), ae = Norm(e0 - Vec2{0, ob});
+      auto at = [&](double theta) {
+        const Vec2 u = Dir(kPi / 2 + theta);
+        const Vec2 a1 = base + ob * u, c1 = o + (ob - b) * u;
+        const Vec2 d1 = CircleCircle(a1, ad, c1, 2 * c, d0);
+        const Vec2 e1 = CircleLine(a1, ae, d1, c1 - d1, e0);
+        return std::vector<Vec2>{{}, a1, c1, d1, e1, {Norm(e1 - c1), 0}};
+      };
+      const FiniteDifferenceMotion fd(at, 1);
+      const double perOmega = std::abs(fd.velocity[5].x);
+      const std::vector<double> cells = Cells(w.ans);
+      ASSERT_EQ(cells.size(), 1u);
+      EXPECT_NEAR(cells[0], perOmega * Value(data, "$\\omega_{OB}="), 1e-6);
+    }
+  }
+}
+
+// ---------------------------------------------------------------- other levels
+
+KinWritten Alt(const KinParams& p) {
+  Level = 2;
+  return KinVariant(14, p);
+}
+
+TEST_F(SleeveRodTest, OtherLevelsPinnedTexts) {
+  KinHead(14, 2);
+  struct Case {
+    KinParams p;
+    const char* text;
+  };
+  const Case cases[] = {
+      // ε0 by P3: 6 gives -180, 7 gives 1, 1 gives -100.
+      {{1, 1, 6, 1, 1, 1, 1}, "$\\varepsilon_{AD z}=-180$.}"},
+      {{1, 1, 7, 1, 1, 1, 1}, "$\\varepsilon_{AD z}=1$.}"},
+      {{1, 1, 1, 1, 1, 1, 1}, "$\\varepsilon_{AD z}=-100$.}"},
+      {{1, 1, 7, 1, 1, 1, 1}, "\\vskip2mm{\\small $h=BC$,$AB=4$, $\\alpha=\\pi/4$,\n"},
+      {{1, 1, 7, 2, 1, 1, 1}, "\\vskip2mm{\\small $h=2BC$,\n$AB=8$, "},
+      // Scheme 2, P5 = 1: multiples of \sqrt{3}; E = 1 is a blank, -1 a minus sign.
+      {{2, 1, 7, 1, 1, 1, 1},
+       "$OA=AB=8$,  $\\alpha=\\pi/3$, $\\omega_{OA z}= \\sqrt{3}$,\\\\ $\\varepsilon_{OA z}= "
+       "\\sqrt{3}$.}\n$OACD$ --- параллелограмм"},
+      {{2, 1, 7, 1, 1, 2, 1}, "$\\omega_{OA z}=-\\sqrt{3}$,\\\\ $\\varepsilon_{OA z}=-\\sqrt{3}$"},
+      {{2, 1, 1, 1, 1, 1, 6},
+       "$\\omega_{OA z}=  3\\sqrt{3}$,\\\\ $\\varepsilon_{OA z}=-100\\sqrt{3}$"},
+      {{4, 1, 1, 2, 1, 1, 1},
+       "$OC=5$,  $AC=4$, $AB=6$,  $\\tg\\alpha=4/3$, \\\\ $\\omega_{AB z}=6$, "},
+      {{3, 1, 2, 1, 1, 1, 1}, "$OB=2$,  $OC=1$,  $\\omega_{OA z}=2$,\\\\ \n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    const KinWritten w = Alt(c.p);
+    EXPECT_TRUE(Has(w.main, c.text)) << w.main;
+  }
+  // Scheme 4: AB = 3k and the last cell 3k² with two decimals.
+  for (int k = 1; k <= 3; ++k) {
+    const KinWritten w = Alt({4, 1, 1, k, 1, 1, 1});
+    EXPECT_TRUE(Has(w.main, "$AB=" + std::to_string(3 * k) + "$"));
+    EXPECT_TRUE(Has(w.ans, "&---&" + std::string(k == 1   ? "3.00"
+                                                 : k == 2 ? "12.00"
+                                                          : "27.00")))
+        << w.ans;
+  }
+  // Scheme 9: the relative speed is the literal cell "& 0 &".
+  EXPECT_EQ(Alt({9, 1, 1, 1, 1, 1, 1}).ans, "   1& 0 &  24& - &\n");
+  // Scheme 3 with g = -1 (d4 = d5 = 0): the sleeve and BC stand still at
+  // this instant, a valid position whose answers are 0.
+  const KinWritten still = Alt({3, 1, 5, 2, 1, 1, 1});
+  EXPECT_TRUE(Has(still.main, "$v_C=4$.}")) << still.main;
+  const std::vector<double> cells = Cells(still.ans);
+  ASSERT_EQ(cells.size(), 3u);
+  EXPECT_EQ(cells[0], 0);
+  EXPECT_EQ(cells[2], 0);
+}
+
+TEST_F(SleeveRodTest, OtherLevelsHead) {
+  const KinWritten head = KinHead(14, 3);
+  EXPECT_TRUE(Has(head.ans,
+                  "\\ru \\No &\\mc{$v_{\\mbox{\\scriptsize от}}$}&\\mc{$a_{\\mbox{\\scriptsize "
+                  "от}}$}&\\mc{$\\omega_{BCz}$}&"
+                  "\\mc{$\\omega_{OCz}$} \\\\\\hline\n"));
+  EXPECT_TRUE(Has(head.main, "\\newsavebox{\\muftaGoriz}"));
+  EXPECT_TRUE(Has(head.main, "размеры в сантиметрах. Стержни"));
+}
+
+// The given rotations change sign with the orientation of the figure in
+// schemes 1, 2, 3, 5 and 6 (only ε in 6), nowhere in 4 and 7. Where all of
+// them change, the motion is the mirror image and the answers stay (scheme
+// 3's signed ω_BC turns with the figure); in schemes 4 and 7 the relative
+// speed stays and the acceleration is checked against the rebuilt linkages,
+// in scheme 6 it changes as its formula says.
+TEST_F(SleeveRodTest, OtherLevelsMirroringsAgree) {
+  KinHead(14, 2);
+  struct Scheme {
+    int scheme;
+    std::vector<std::string> flipped;  // keys whose numbers change sign
+  };
+  const Scheme schemes[] = {
+      {1, {"\\omega_{AD z}=", "\\varepsilon_{AD z}="}},
+      {2, {"\\omega_{OA z}=", "\\varepsilon_{OA z}="}},
+      {3, {"\\omega_{OA z}=", "\\varepsilon_{OA z}="}},
+      {4, {}},
+      {5, {"z}="}},
+      {6, {"\\varepsilon_{OE z}="}},
+      {7, {}},
+  };
+  for (const Scheme& s : schemes) {
+    for (int p2 = 1; p2 <= 2; ++p2) {
+      for (int p3 = 1; p3 <= 12; ++p3) {
+        for (int p4 = 1; p4 <= 3; ++p4) {
+          for (int p5 = 1; p5 <= 4; ++p5) {
+            for (int p7 : {1, 2, 4, 8, 16, 24, 31, 64, 100, 128}) {
+              SCOPED_TRACE(::testing::Message() << s.scheme << " " << p2 << " " << p3 << " " << p4
+                                                << " " << p5 << " " << p7);
+              const KinWritten plain = Alt({s.scheme, p2, p3, p4, p5, 1, p7});
+              const std::string data = AfterFigure(plain.main);
+              const std::vector<double> cells = Cells(plain.ans);
+              for (int p6 = 2; p6 <= 4; ++p6) {
+                const KinWritten w = Alt({s.scheme, p2, p3, p4, p5, p6, p7});
+                const bool turned = p6 != 4;  // x or y mirrored alone
+                std::string expected = data;
+                if (turned) {
+                  // Flip each listed number's sign in the text.
+                  for (const std::string& key : s.flipped) {
+                    for (std::size_t at = expected.find(key); at != std::string::npos;
+                         at = expected.find(key, at + 1)) {
+                      std::size_t n = at + key.size();
+                      while (expected[n] == ' ') ++n;
+                      if (expected[n] == '-') {
+                        expected.erase(n, 1);
+                      } else if (expected.compare(n, 7, "\\sqrt{3") == 0) {
+                        expected.insert(n, "-");
+                      } else {
+                        expected.insert(n, "-");
+                      }
+                    }
+                  }
+                }
+                if (s.scheme == 2) {
+                  // Coefficients of \sqrt{3} are set in three characters.
+                  EXPECT_EQ(RowNumbers(AfterFigure(w.main)).size(), RowNumbers(data).size());
+                  const std::vector<double> a = RowNumbers(AfterFigure(w.main)),
+                                            b = RowNumbers(data);
+                  for (std::size_t i = 0; i < a.size() && i < b.size(); ++i)
+                    EXPECT_EQ(std::abs(a[i]), std::abs(b[i]));
+                } else {
+                  ASSERT_EQ(AfterFigure(w.main), expected);
+                }
+                std::vector<double> mirrored = Cells(w.ans);
+                ASSERT_EQ(mirrored.size(), cells.size());
+                const bool sameAcceleration = s.scheme != 4 && s.scheme != 6 && s.scheme != 7;
+                for (std::size_t i = 0; i < cells.size(); ++i) {
+                  if (i == 1 && !sameAcceleration) continue;
+                  const double sign = s.scheme == 3 && i == 2 && turned ? -1 : 1;
+                  ASSERT_EQ(mirrored[i], sign * cells[i]) << w.ans;
+                }
+              }
+            }
+          }
+        }
+      }
+    }
+  }
+}
+
+// The rebuilt mechanisms move by time, the driving rotation given by the
+// printed ω and ε (and in scheme 3 the slider by the printed v_C).
+struct Motion {
+  double v, a;  // relative to the rod
+};
+
+Motion RelativeMotion(const std::function<std::vector<Vec2>(double)>& at, int slot) {
+  const FiniteDifferenceMotion fd(at, 1);
+  return {fd.velocity[slot].x, fd.acceleration[slot].x};
+}
+
+void ExpectAnswers(const KinWritten& w, Motion m) {
+  const std::vector<double> cells = Cells(w.ans);
+  ASSERT_GE(cells.size(), 2u) << w.ans;
+  EXPECT_NEAR(cells[0], std::abs(m.v), 1e-5 * (1 + cells[0]));
+  EXPECT_NEAR(cells[1], std::abs(m.a), 1e-4 * (1 + cells[1]));
+}
+
+double Sign(int p6, bool x) {
+  if (x) return p6 == 2 || p6 == 4 ? -1 : 1;
+  return p6 == 3 || p6 == 4 ? -1 : 1;
+}
+
+// Scheme 1: the rod AD turning about A at 45°, the sleeve B on it held by
+// the bar BC from the fixed hinge C at the height of B.
+TEST_F(SleeveRodTest, OtherLevelsScheme1AgainstTheRebuiltLinkage) {
+  KinHead(14, 2);
+  for (int p6 = 1; p6 <= 4; ++p6) {
+    for (auto [p2, p3, p4, p7] :
+         std::initializer_list<std::array<int, 4>>{{1, 1, 1, 1}, {2, 6, 2, 7}, {1, 12, 3, 100}}) {
+      SCOPED_TRACE(::testing::Message() << p6 << " " << p2 << " " << p3 << " " << p4);
+      const KinWritten w = Alt({1, p2, p3, p4, 1, p6, p7});
+      const std::string data = AfterFigure(w.main);
+      const double k = Has(data, "$h=BC$") ? 1 : Value(data, "$h=");
+      const double ab = Value(data, "$AB="), bc = ab / std::sqrt(2.0) / k;
+      const double omega = Value(data, "\\omega_{AD z}="),
+                   eps = Value(data, "\\varepsilon_{AD z}=");
+      const double sx = Sign(p6, true), sy = Sign(p6, false);
+      const Vec2 b0 = ab * Dir(std::atan2(sy, sx)), c{b0.x + sx * bc, b0.y};
+      const double theta0 = std::atan2(sy, sx);
+      ExpectAnswers(w, RelativeMotion(
+                           [&](double t) {
+                             const Vec2 u = Dir(theta0 + omega * t + eps * t * t / 2);
+                             const Vec2 b = CircleLine(c, bc, {0, 0}, u, b0);
+                             return std::vector<Vec2>{{Norm(b), 0}};
+                           },
+                           0));
+    }
+  }
+}
+
+// Scheme 3: the rod OA turning about O, the sleeve B on it, the bar BC to the
+// slider C driven along OC at the printed speed.
+TEST_F(SleeveRodTest, OtherLevelsScheme3AgainstTheRebuiltLinkage) {
+  KinHead(14, 2);
+  for (int p6 = 1; p6 <= 4; ++p6) {
+    for (int p7 : {1, 3, 8, 16, 24, 27, 31}) {
+      for (auto [p2, p3, p4] : std::initializer_list<std::array<int, 3>>{{1, 1, 1}, {2, 7, 3}}) {
+        SCOPED_TRACE(::testing::Message()
+                     << p6 << " " << p7 << " " << p2 << " " << p3 << " " << p4);
+        const KinWritten w = Alt({3, p2, p3, p4, 1, p6, p7});
+        const std::string data = AfterFigure(w.main);
+        const double b = Value(data, "$OB="), c = Value(data, "$OC=");
+        const double omega = Value(data, "\\omega_{OA z}="),
+                     eps = Value(data, "\\varepsilon_{OA z}=");
+        const double sx = Sign(p6, true), sy = Sign(p6, false);
+        // The arrow of v_C points along +x of the figure, reversed when g < 0.
+        const double g = ((p7 >> 3 & 1) + 1) * (2 * (p7 >> 4 & 1) - 1);
+        const double vc = sx * (g < 0 ? -1 : 1) * Value(data, "$v_C=");
+        const Vec2 b0{0, sy * b};
+        const double len = std::hypot(b, c), theta0 = std::atan2(sy, 0);
+        auto at = [&](double t) {
+          const Vec2 cc{sx * c + vc * t, 0};
+          const Vec2 bb =
+              CircleLine(cc, len, {0, 0}, Dir(theta0 + omega * t + eps * t * t / 2), b0);
+          return std::vector<Vec2>{{Norm(bb), 0}, bb, cc};
+        };
+        ExpectAnswers(w, RelativeMotion(at, 0));
+        const FiniteDifferenceMotion fd(at, 1);
+        const std::vector<double> cells = Cells(w.ans);
+        ASSERT_EQ(cells.size(), 3u);
+        EXPECT_NEAR(cells[2], fd.Omega(1, 2), 1e-6);
+      }
+    }
+  }
+}
+
+// Scheme 5: OA = AC = OB = 2.5, OC = 3; the slider-crank OAC with the crank
+// OB whose sleeve B slides on AC. Either crank may be the given one.
+TEST_F(SleeveRodTest, OtherLevelsScheme5AgainstTheRebuiltLinkage) {
+  KinHead(14, 2);
+  for (int p6 = 1; p6 <= 4; ++p6) {
+    for (int p2 = 1; p2 <= 2; ++p2) {
+      for (auto [p4, p5] : std::initializer_list<std::array<int, 2>>{{1, 1}, {2, 4}, {3, 2}}) {
+        SCOPED_TRACE(::testing::Message() << p6 << " " << p2 << " " << p4 << " " << p5);
+        const KinWritten w = Alt({5, p2, 1, p4, p5, p6, 1});
+        const std::string data = AfterFigure(w.main);
+        const bool givenOa = Has(data, "\\omega_{OA z}=");
+        const double omega = Value(data, givenOa ? "\\omega_{OA z}=" : "\\omega_{OB z}=");
+        const double eps = Value(data, givenOa ? "\\varepsilon_{OA z}=" : "\\varepsilon_{OB z}=");
+        const double sx = Sign(p6, true), sy = Sign(p6, false);
+        const Vec2 o{0, 0}, a0{1.5 * sx, 2 * sy}, c0{3 * sx, 0};
+        const Vec2 b0 = CircleLine(o, 2.5, a0, c0 - a0, a0 + 1.4 / 2.5 * (c0 - a0));
+        auto linkage = [&](double thetaA) {
+          const Vec2 a = 2.5 * Dir(thetaA);
+          const Vec2 c = CircleLine(a, 2.5, o, {1, 0}, c0);
+          return std::pair{a, c};
+        };
+        const double thetaA0 = std::atan2(a0.y, a0.x), thetaB0 = std::atan2(b0.y, b0.x);
+        auto at = [&](double t) {
+          const double turn = omega * t + eps * t * t / 2;
+          double thetaA = thetaA0 + turn;
+          Vec2 b{};
+          if (givenOa) {
+            auto [a, c] = linkage(thetaA);
+            b = CircleLine(o, 2.5, a, c - a, b0);
+          } else {
+            b = 2.5 * Dir(thetaB0 + turn);
+            thetaA = SolveNear(
+                [&](double th) {
+                  auto [a, c] = linkage(th);
+                  return Cross(c - a, b - a);
+                },
+                thetaA0);
+          }
+          auto [a, c] = linkage(thetaA);
+          return std::vector<Vec2>{{Norm(b - a), 0}};
+        };
+        ExpectAnswers(w, RelativeMotion(at, 0));
+      }
+    }
+  }
+}
+
+// Scheme 7: the crank OB of length 2·OA at sin α = p/5; the sleeve B slides
+// on the vertical rod that the slider C carries, so its relative motion is
+// the vertical motion of B.
+TEST_F(SleeveRodTest, OtherLevelsScheme7AgainstTheRebuiltLinkage) {
+  KinHead(14, 2);
+  for (int p6 = 1; p6 <= 4; ++p6) {
+    for (auto [p2, p3, p4, p5] :
+         std::initializer_list<std::array<int, 4>>{{1, 1, 1, 1}, {2, 5, 2, 3}, {1, 12, 3, 4}}) {
+      SCOPED_TRACE(::testing::Message() << p6 << " " << p2 << " " << p3 << " " << p4);
+      const KinWritten w = Alt({7, p2, p3, p4, p5, p6, 1});
+      const std::string data = AfterFigure(w.main);
+      const double oa = Value(data, "$OA=AB=AC="), sinAlpha = Value(data, "\\sin\\alpha=");
+      const double omega = Value(data, "\\omega_{OB z}="),
+                   eps = Value(data, "\\varepsilon_{OB z}=");
+      const double sx = Sign(p6, true), sy = Sign(p6, false);
+      const double theta0 = std::atan2(sy * sinAlpha, sx * std::sqrt(1 - sinAlpha * sinAlpha));
+      ExpectAnswers(w, RelativeMotion(
+                           [&](double t) {
+                             const Vec2 b = 2 * oa * Dir(theta0 + omega * t + eps * t * t / 2);
+                             const Vec2 a = 0.5 * b;
+                             const Vec2 c = CircleLine(a, oa, {0, 0}, {1, 0}, {b.x, 0});
+                             return std::vector<Vec2>{{b.y - c.y, 0}};
+                           },
+                           0));
+    }
+  }
+}
+
+// Scheme 4: the angle piece CAB (AC = 4 down from C, AB across) turning at
+// the printed ω and ε, C on the crank OC = 5 about O, the leg AB through the
+// sleeve rocking on the fixed hinge B.
+TEST_F(SleeveRodTest, OtherLevelsScheme4AgainstTheRebuiltLinkage) {
+  KinHead(14, 2);
+  for (int p6 = 1; p6 <= 4; ++p6) {
+    for (auto [p2, p3, p4] :
+         std::initializer_list<std::array<int, 3>>{{1, 1, 1}, {2, 7, 2}, {1, 12, 3}}) {
+      SCOPED_TRACE(::testing::Message() << p6 << " " << p2 << " " << p3 << " " << p4);
+      const KinWritten w = Alt({4, p2, p3, p4, 1, p6, 1});
+      const std::string data = AfterFigure(w.main);
+      const double ab = Value(data, "$AB="), omega = Value(data, "\\omega_{AB z}=");
+      const double eps = Value(data, "\\varepsilon_{AB z}=");
+      const double sx = Sign(p6, true), sy = Sign(p6, false);
+      const Vec2 sleeve{sx * (3 + ab), 0};
+      const double phi0 = std::atan2(0.0, sx), psi0 = std::atan2(4 * sy, 3 * sx);
+      auto at = [&](double t) {
+        const double phi = phi0 + omega * t + eps * t * t / 2;
+        const Vec2 u = Dir(phi), down = Dir(phi - sx * sy * kPi / 2);
+        auto corner = [&](double psi) { return 5 * Dir(psi) + 4 * down; };
+        const double psi = SolveNear([&](double p) { return Cross(u, sleeve - corner(p)); }, psi0);
+        return std::vector<Vec2>{{Dot(sleeve - corner(psi), u), 0}};
+      };
+      ExpectAnswers(w, RelativeMotion(at, 0));
+    }
+  }
+}
+
+// ---------------------------------------------------------------- runs
+
+TEST(SleeveRodSets, EveryLevelMakesSoundSets) { ExpectEverySetSound(6, {14}); }
+
+// The level-1 problem and the other levels leave BlockCentered set and may
+// leave BlockColor at "\OliveGreen": a later run in the same program writes
+// what it writes alone.
+TEST(SleeveRodSets, ALaterRunIsNotChangedByTheSleeves) {
+  for (int level : {1, 2}) {
+    SCOPED_TRACE(level);
+    TempDir sleeve, after, fresh;
+    ResetState();
+    EXPECT_EQ(RunSetToFiles(6, 14, level, 7, sleeve.path()).message, "");
+    EXPECT_EQ(BlockCentered, 1);
+    BlockColor = "\\Red";  // as a colour another problem might have left
+    EXPECT_EQ(RunSetToFiles(6, 10, 2, 7, after.path()).message, "");
+    ResetState();
+    EXPECT_EQ(RunSetToFiles(6, 10, 2, 7, fresh.path()).message, "");
+    EXPECT_EQ(FilesUnder(after.path()), FilesUnder(fresh.path()));
+  }
+}
+
+}  // namespace

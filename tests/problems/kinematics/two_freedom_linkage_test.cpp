@@ -1,0 +1,140 @@
+// Problem 25 of the "Кинематика" tab, the mechanism with two degrees of
+// freedom: every parameter set against the velocity closure of both loops,
+// the adjustments of the directions, and the pinned texts.
+#include "problems/kinematics/two_freedom_linkage.h"
+
+#include <string>
+
+#include "shell/state.h"
+#include "tests/problems/kinematics/kinematics_test_support.h"
+#include "tests/problems/problem_set_support.h"
+
+namespace {
+
+class TwoFreedomTest : public StateTest {};
+
+enum { kOA, kAB, kBC, kFC, kDB, kDE };
+enum { kO = 1, kA, kB, kC, kF, kD, kE };
+
+struct V {
+  long x, y;
+};
+// ω k × (P_to - P_from), exact in the grid's whole numbers.
+V Turn(const TwoFreedomLinkage& l, long omega, int from, int to) {
+  const long dx = static_cast<long>(l.x[to] - l.x[from]);
+  const long dy = static_cast<long>(l.y[to] - l.y[from]);
+  return {-omega * dy, omega * dx};
+}
+V Add(V a, V b) { return {a.x + b.x, a.y + b.y}; }
+
+// All 190,512 parameter sets: the six angular velocities move both loops
+// O-A-B-C-F and B-D-E consistently, the two given ones are not 0, and the
+// reduced vector has a positive entry.
+TEST(TwoFreedomLinkage, EveryParameterSetClosesBothLoops) {
+  long sets = 0;
+  for (int p1 = 1; p1 <= 7; ++p1)
+    for (int p2 = 1; p2 <= 7; ++p2)
+      for (int p3 = 1; p3 <= 4; ++p3)
+        for (int p4 = 1; p4 <= 3; ++p4)
+          for (int p5 = 1; p5 <= 4; ++p5)
+            for (int p6 = 1; p6 <= 9; ++p6)
+              for (int p7 = 1; p7 <= 9; ++p7) {
+                const TwoFreedomLinkage l = MakeTwoFreedomLinkage(p1, p2, p3, p4, p5, p6, p7);
+                const auto& o = l.omega;
+                const V vA = Turn(l, o[kOA], kO, kA);
+                const V vB = Add(vA, Turn(l, o[kAB], kA, kB));
+                const V vC = Add(vB, Turn(l, o[kBC], kB, kC));
+                const V vC2 = Turn(l, o[kFC], kF, kC);
+                const V vD = Add(vB, Turn(l, o[kDB], kB, kD));
+                const V vD2 = Turn(l, o[kDE], kE, kD);
+                const int g1 = p4 == 1 ? o[kFC] : o[kOA];
+                const int g2 = p4 == 3 ? o[kFC] : o[kDE];
+                bool positive = false;
+                for (int w : o) positive = positive || w > 0;
+                const bool ok = vC.x == vC2.x && vC.y == vC2.y && vD.x == vD2.x && vD.y == vD2.y &&
+                                g1 != 0 && g2 != 0 && positive && l.ab != 0 && l.bc > 0;
+                if (!ok) {
+                  ADD_FAILURE() << p1 << p2 << p3 << p4 << p5 << p6 << p7;
+                  return;
+                }
+                ++sets;
+              }
+  EXPECT_EQ(sets, 190512);
+}
+
+TEST_F(TwoFreedomTest, DirectionAdjustments) {
+  // AO horizontal to the right becomes down to the left when ωFC, ωDE are given.
+  for (int p3 = 1; p3 <= 4; ++p3) {
+    const TwoFreedomLinkage l = MakeTwoFreedomLinkage(7, 1, p3, 1, 1, 1, 1);
+    EXPECT_EQ(l.p1, 1);
+    EXPECT_EQ(l.x[kO], -l.c);
+    EXPECT_EQ(l.y[kO], -l.c);
+  }
+  // AO left with t1 = 1 becomes up to the left.
+  EXPECT_EQ(MakeTwoFreedomLinkage(2, 1, 1, 1, 1, 1, 1).p1, 3);
+  for (int p4 = 1; p4 <= 3; ++p4) {
+    EXPECT_EQ(MakeTwoFreedomLinkage(1, 4, 1, p4, 1, 1, 1).p2, 8);
+    EXPECT_EQ(MakeTwoFreedomLinkage(1, 5, 1, p4, 1, 1, 1).p2, p4 == 2 ? 6 : 5);
+  }
+  // The variant writes the adjusted codes back.
+  KinHead(25);
+  KinVariant(25, {7, 4, 1, 1, 1, 1, 1});
+  EXPECT_EQ(VariantParam1, 1);
+  EXPECT_EQ(VariantParam2, 8);
+}
+
+TEST_F(TwoFreedomTest, HeadAndTexts) {
+  const KinWritten head = KinHead(25);
+  EXPECT_EQ(
+      head.ans,
+      "\\begin{tabular}{|l|l|l|l|l|l|l|l|l|l|l|l|l|}\\hline \n"
+      "\\No &\\mc{$\\omega_{OA}$}&\\mc{$\\omega_{AB}$}&\\mc{$\\omega_{BC}$}&\\mc{$\\omega_{FC}$}&"
+      "\\mc{$\\omega_{DB}$}&\\mc{$\\omega_{DE}$}\\\\ \\hline\n");
+  EXPECT_NE(head.main.find("$\\alpha=45^\\circ$"), std::string::npos);
+  EXPECT_NE(head.main.find("\\Red{(с.158.)}"), std::string::npos);
+  TicketMode = true;
+  const KinWritten ticket = KinHead(25);
+  EXPECT_EQ(ticket.main, "");
+  EXPECT_EQ(ticket.ans, head.ans);
+  TicketMode = false;
+
+  // Equal given values are written as one chained equality.
+  const char* const chained[4] = {
+      "", " $\\omega_{CF_z}=\\omega_{DE_z}=", "$\\omega_{OA_z}=\\omega_{DE_z}=",
+      "$\\omega_{OA_z}=\\omega_{CF_z}="};
+  const char* const separate[4] = {"", "$\\omega_{CF_z}=", "$\\omega_{OA_z}=", "$\\omega_{OA_z}="};
+  for (int p4 = 1; p4 <= 3; ++p4) {
+    bool seenEqual = false, seenOther = false;
+    for (int p7 = 1; p7 <= 9 && !(seenEqual && seenOther); ++p7) {
+      for (int p1 = 1; p1 <= 7; ++p1) {
+        const TwoFreedomLinkage l = MakeTwoFreedomLinkage(p1, 3, 1, p4, 1, 1, p7);
+        const int g1 = p4 == 1 ? l.omega[kFC] : l.omega[kOA];
+        const int g2 = p4 == 3 ? l.omega[kFC] : l.omega[kDE];
+        const KinWritten w = KinVariant(25, {p1, 3, 1, p4, 1, 1, p7});
+        SCOPED_TRACE(w.main);
+        if (g1 == g2) {
+          seenEqual = true;
+          EXPECT_NE(w.main.find(std::string(chained[p4]) + std::to_string(g1) + "$, \n"),
+                    std::string::npos);
+        } else {
+          seenOther = true;
+          EXPECT_NE(w.main.find(std::string(separate[p4]) + std::to_string(g1) + "$,  "),
+                    std::string::npos);
+        }
+      }
+    }
+    EXPECT_TRUE(seenEqual) << p4;
+  }
+
+  // The answer row: the given pair as "$-$", the others as reduced integers.
+  const TwoFreedomLinkage l = MakeTwoFreedomLinkage(1, 1, 1, 3, 1, 1, 1);
+  const KinWritten w = KinVariant(25, {1, 1, 1, 3, 1, 1, 1}, 5);
+  EXPECT_EQ(w.ans, "5 & $-$ & $" + std::to_string(l.omega[kAB]) + "$ & $" +
+                       std::to_string(l.omega[kBC]) + "$ & $-$ & $" + std::to_string(l.omega[kDB]) +
+                       "$&$" + std::to_string(l.omega[kDE]) + "$ \n");
+  EXPECT_NE(w.main.find(" $ BD=2\\sqrt{2}$.\\vskip7pt \n"), std::string::npos) << w.main;
+}
+
+TEST(TwoFreedomSets, EveryLevelMakesSoundSets) { ExpectEverySetSound(6, {25}); }
+
+}  // namespace
