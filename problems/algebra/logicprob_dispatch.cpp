@@ -14,6 +14,8 @@
 #include "problems/dynamics/plane_body_impact.h"
 #include "problems/kinematics/four_link_mechanism.h"
 #include "problems/mechmat/critical_force.h"
+#include "problems/mechmat/inclined_beam_rods.h"
+#include "problems/mechmat/mass_beam_vibration.h"
 #include "problems/oscillations/truss_node_vibration.h"
 
 namespace {
@@ -35,7 +37,9 @@ const Route kRoutes[] = {
     {11, LogicProb11Head, LogicProb11Variant},
     {12, LogicProb12Head, LogicProb12Variant},
     {13, LogicProb13Head, LogicProb13Variant},
+    {14, MechMat35Head, MechMat35Variant},
     {15, LogicProb15Head, LogicProb15Variant},
+    {16, MechMat07Head, MechMat07Variant},
     {17, [] { Kinematics07Head(12); }, [] { Kinematics07Variant(12); }},
     {18, MechMat31Head, MechMat31Variant},
 };

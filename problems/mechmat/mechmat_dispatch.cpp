@@ -2,6 +2,7 @@
 #include "shell/dispatch.h"
 
 #include "problems/mechmat/beam_point_displacement.h"
+#include "problems/mechmat/bent_spatial_rod.h"
 #include "problems/mechmat/cantilever_frame.h"
 #include "problems/mechmat/clamped_stepped_bar.h"
 #include "problems/mechmat/composite_profiles.h"
@@ -15,15 +16,18 @@
 #include "problems/mechmat/frame_displacement.h"
 #include "problems/mechmat/frame_unknowns.h"
 #include "problems/mechmat/hinged_multispan_beam.h"
+#include "problems/mechmat/inclined_beam_rods.h"
 #include "problems/mechmat/indeterminate_shaft_torsion.h"
 #include "problems/mechmat/indeterminate_truss.h"
 #include "problems/mechmat/influence_line_beam.h"
 #include "problems/mechmat/joint_rotation_frame.h"
+#include "problems/mechmat/mass_beam_vibration.h"
 #include "problems/mechmat/one_joint_frame.h"
 #include "problems/mechmat/open_profile_torsion.h"
 #include "problems/mechmat/open_sections_torsion.h"
 #include "problems/mechmat/overhang_beam.h"
 #include "problems/mechmat/parabolic_arch.h"
+#include "problems/mechmat/plate_rods.h"
 #include "problems/mechmat/plane_stress_element.h"
 #include "problems/mechmat/prismatic_cantilever.h"
 #include "problems/mechmat/rheological_models.h"
@@ -52,6 +56,7 @@ const Route kRoutes[] = {
      [] { Level == 1 ? MechMat04Variant() : MechMat04AltVariant(); }},
     {5, MechMat05Head, MechMat05Variant},
     {6, MechMat06Head, MechMat06Variant},
+    {7, MechMat07Head, MechMat07Variant},
     {8, [] { MechMat08Head(1); }, [] { MechMat08Variant(1); }},
     {9, MechMat09Head, MechMat09Variant},
     {10, MechMat10Head, MechMat10Variant},
@@ -67,8 +72,11 @@ const Route kRoutes[] = {
     {20, [] { MechMat15Head(2); }, [] { MechMat15Variant(2); }},
     {21, MechMat21Head, MechMat21Variant},
     {22, MechMat22Head, MechMat22Variant},
+    {23, [] { Level == 1 ? MechMat23Head() : MechMat23AltHead(); },
+     [] { Level == 1 ? MechMat23Variant() : MechMat23AltVariant(); }},
     {24, [] { MechMat08Head(2); }, [] { MechMat08Variant(2); }},
     {25, MechMat25Head, MechMat25Variant},
+    {26, MechMat26Head, MechMat26Variant},
     {27, MechMat27Head, MechMat27Variant},
     {28, MechMat28Head, MechMat28Variant},
     {29, [] { Level == 1 ? MechMat29Head() : MechMat29AltHead(); },
@@ -78,6 +86,7 @@ const Route kRoutes[] = {
     {32, MechMat32Head, MechMat32Variant},
     {33, MechMat33Head, MechMat33Variant},
     {34, MechMat34Head, MechMat34Variant},
+    {35, MechMat35Head, MechMat35Variant},
     {36, MechMat36Head, MechMat36Variant},
     {37, MechMat37Head, MechMat37Variant},
     {38, MechMat38Head, MechMat38Variant},

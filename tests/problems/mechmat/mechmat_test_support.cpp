@@ -32,22 +32,31 @@ struct Marks {
   }
 };
 
+// What one call of a tab's dispatcher writes.
+MechWritten Dispatched(int tab, void (*dispatch)(byte), int index) {
+  ActiveTab = static_cast<byte>(tab);
+  const Marks marks;
+  dispatch(static_cast<byte>(index));
+  return marks.Since();
+}
+
 }  // namespace
 
 MechWritten MechHead(int index, int level) {
   Level = static_cast<byte>(level);
-  ActiveTab = 2;
-  const Marks marks;
-  MechMatDispatchHead(static_cast<byte>(index));
-  return marks.Since();
+  return Dispatched(2, MechMatDispatchHead, index);
 }
 
 MechWritten MechVariant(int index, const MechParams& p, int number) {
   SetMechVariant(p, number);
-  ActiveTab = 2;
-  const Marks marks;
-  MechMatDispatchVariant(static_cast<byte>(index));
-  return marks.Since();
+  return Dispatched(2, MechMatDispatchVariant, index);
+}
+
+MechWritten LogicHead(int index) { return Dispatched(9, LogicProbDispatchHead, index); }
+
+MechWritten LogicVariant(int index, const MechParams& p, int number) {
+  SetMechVariant(p, number);
+  return Dispatched(9, LogicProbDispatchVariant, index);
 }
 
 int ForEveryParamTuple(const std::array<int, 7>& bounds,
@@ -82,13 +91,25 @@ int CountLoadArrows(const std::string& text) {
   return n;
 }
 
-void ExpectMechGolden(int index, int level, const MechParams& p, const MechGolden& g) {
-  const MechWritten head = MechHead(index, level);
+namespace {
+
+void ExpectWrittenGolden(const MechWritten& head, const MechWritten& v, const MechGolden& g) {
   EXPECT_TEXT_EQ(g.head_main, head.main);
   EXPECT_TEXT_EQ(g.head_ans, head.ans);
   EXPECT_TEXT_EQ(g.head_ans2, head.ans2);
-  const MechWritten v = MechVariant(index, p, 7);
   EXPECT_TEXT_EQ(g.main, v.main);
   EXPECT_TEXT_EQ(g.ans, v.ans);
   EXPECT_TEXT_EQ(g.ans2, v.ans2);
+}
+
+}  // namespace
+
+void ExpectMechGolden(int index, int level, const MechParams& p, const MechGolden& g) {
+  const MechWritten head = MechHead(index, level);
+  ExpectWrittenGolden(head, MechVariant(index, p, 7), g);
+}
+
+void ExpectLogicGolden(int index, const MechParams& p, const MechGolden& g) {
+  const MechWritten head = LogicHead(index);
+  ExpectWrittenGolden(head, LogicVariant(index, p, 7), g);
 }

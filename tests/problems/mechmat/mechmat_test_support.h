@@ -29,6 +29,10 @@ struct MechWritten {
 MechWritten MechHead(int index, int level = 1);
 MechWritten MechVariant(int index, const MechParams& p, int number = 1);
 
+/// The same through the "Логика и вероятность" tab's dispatcher (ActiveTab 9).
+MechWritten LogicHead(int index);
+MechWritten LogicVariant(int index, const MechParams& p, int number = 1);
+
 /// Calls check for every tuple with 1 <= p[k] <= bounds[k - 1]. check returns
 /// "" for a sound tuple, else what is wrong: the first five are reported with
 /// their tuple, and any at all fails the test. Returns how many tuples ran.
@@ -52,3 +56,5 @@ struct MechGolden {
 /// Runs the head of problem index at level and its variant p printed as
 /// number 7, and compares the six texts with g.
 void ExpectMechGolden(int index, int level, const MechParams& p, const MechGolden& g);
+/// The same for problem index of the "Логика и вероятность" tab.
+void ExpectLogicGolden(int index, const MechParams& p, const MechGolden& g);

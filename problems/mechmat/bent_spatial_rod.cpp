@@ -1,0 +1,231 @@
+// Bent spatial rod ("Механика материалов" tab, problem 26): data, figure,
+// displacements of the free end.
+#include "problems/mechmat/bent_spatial_rod.h"
+
+#include <cmath>
+#include <string>
+
+#include "figures/geometry.h"
+#include "figures/primitives.h"
+#include "figures/vectors.h"
+#include "shell/state.h"
+#include "shell/texout/answers.h"
+#include "shell/texout/numfmt.h"
+#include "shell/texout/writers.h"
+
+namespace {
+
+constexpr double kBendingStiffness = 980000;  // N·m²
+constexpr double kTorsionStiffness = 760000;  // N·m²
+
+const int SegmentChoiceRows[9][4] = {{0, 0, 0, 0}, {0, 1, 1, 1}, {0, 1, 1, 2},
+                                     {0, 1, 2, 1}, {0, 1, 2, 2}, {0, 2, 1, 1},
+                                     {0, 2, 1, 2}, {0, 2, 2, 1}, {0, 2, 2, 2}};
+
+int PrintedVariantNo() { return FirstVariantNo + VariantIndex - 1; }
+
+AxisVector Cross(const AxisVector& a, const AxisVector& b) {
+  return {0, a[2] * b[3] - a[3] * b[2], a[3] * b[1] - a[1] * b[3], a[1] * b[2] - a[2] * b[1]};
+}
+
+AxisVector Minus(const AxisVector& a, const AxisVector& b) {
+  return {0, a[1] - b[1], a[2] - b[2], a[3] - b[3]};
+}
+
+double Stiffness(int segmentAxis, int component) {
+  return segmentAxis == component ? kTorsionStiffness : kBendingStiffness;
+}
+
+// P's direction by the axis of segment 4 and the fifth parameter: arrow,
+// label offsets and the component it loads.
+void ChooseP(BentRod& rod, int v5) {
+  const int a4 = rod.axis[4];
+  int along = 3;
+  if (a4 == 1) {
+    if (v5 == 1) {
+      rod.pdx = 0, rod.pdy = 1, rod.pox = 2, rod.poy = 8, along = 3;
+    } else {
+      rod.pdx = 1, rod.pdy = 0, rod.pox = 11, rod.poy = 2, along = 2;
+    }
+  } else if (v5 == 1) {
+    rod.pdx = 1, rod.pdy = 1, rod.pox = 19, rod.poy = 19, along = 1;
+  } else if (a4 == 2) {
+    rod.pdx = 0, rod.pdy = 1, rod.pox = 2, rod.poy = 8, along = 3;
+  } else {
+    rod.pdx = 1, rod.pdy = 0, rod.pox = 6, rod.poy = 2, along = 2;
+  }
+  rod.Pv = {0, 0, 0, 0};
+  // The arrow (1, 1) is drawn along -x in this oblique view.
+  rod.Pv[along] = along == 1 ? -rod.P : rod.P;
+}
+
+void ChooseG(BentRod& rod) {
+  rod.g = 6 - rod.axis[2] - rod.axis[3];
+  rod.Gv = {0, 0, 0, 0};
+  if (rod.g == 3) {
+    rod.gdx = 0, rod.gdy = -1, rod.gox = 2, rod.goy = -16;
+  } else if (rod.g == 1) {
+    rod.gdx = 1, rod.gdy = 1, rod.gox = 11, rod.goy = 21;
+  } else {
+    rod.gdx = 1, rod.gdy = 0, rod.gox = 16, rod.goy = 2;
+  }
+  rod.Gv[rod.g] = rod.g == 2 ? rod.G : -rod.G;
+}
+
+// The moments, the Mohr integrals of each segment and the twist; exact for
+// the linear diagrams.
+void RodEndDisplacements(BentRod& rod) {
+  rod.Mmax = 0;
+  for (int i = 1; i <= 5; ++i) {
+    rod.Mp[i] = Cross(Minus(rod.r[5], rod.r[i]), rod.Pv);
+    rod.M[i] = rod.Mp[i];
+    if (i <= 2) {
+      const AxisVector mg = Cross(Minus(rod.r[3], rod.r[i]), rod.Gv);
+      for (int c = 1; c <= 3; ++c) rod.M[i][c] += mg[c];
+    }
+    for (int c = 1; c <= 3; ++c) rod.Mmax = std::fmax(rod.Mmax, std::fabs(rod.M[i][c]));
+  }
+  rod.total = 0;
+  rod.twist = 0;
+  const int b = rod.axis[4];
+  for (int s = 1; s <= 4; ++s) {
+    const AxisVector &Ma = rod.M[s], &Mb = rod.M[s + 1], &Pa = rod.Mp[s], &Pb = rod.Mp[s + 1];
+    double d = 0;
+    for (int c = 1; c <= 3; ++c) {
+      d += rod.len[s] / (6 * Stiffness(rod.axis[s], c) * rod.P) *
+           (2 * Ma[c] * Pa[c] + 2 * Mb[c] * Pb[c] + Mb[c] * Pa[c] + Pb[c] * Ma[c]);
+    }
+    // kN into N.
+    rod.delta[s] = d * 1000;
+    rod.total += rod.delta[s];
+    rod.twist += (Ma[b] + Mb[b]) * rod.len[s] / (2 * Stiffness(rod.axis[s], b)) * 1000;
+  }
+}
+
+void WriteDisplacementRow(const BentRod& rod) {
+  TexWriteLnAns2(std::to_string(PrintedVariantNo()));
+  for (int s = 1; s <= 4; ++s) TexWriteLnAns2(" & " + Str(rod.delta[s] * 100, 6, 3));
+  TexWriteLnAns2(" & " + Str(rod.total * 100, 6, 3) + " & " + Str(rod.twist * 100, 6, 3));
+}
+
+void DrawEndForceP(int dx, int dy, double ox, double oy) {
+  DrawRedForceLabeled(dx, dy, "$P$", PointX[5], PointY[5], 19, ox, oy);
+}
+
+}  // namespace
+
+int NextSegmentAxis(int axis, int choice) {
+  if (axis == 1) return choice + 1;
+  if (axis == 2) return 2 * choice - 1;
+  return choice;
+}
+
+BentRod MakeBentRod(int v1, int v2, int v3, int v4, int v5, int v6, int v7) {
+  BentRod rod;
+  rod.len = {0, 2, 2, v3, v4};
+  rod.axis[1] = 1;
+  rod.sign[1] = 1;
+  for (int k = 1; k <= 3; ++k) {
+    rod.axis[k + 1] = NextSegmentAxis(rod.axis[k], SegmentChoiceRows[v1][k]);
+    rod.sign[k + 1] = SegmentChoiceRows[v2][k] == 1 ? -1 : 1;
+  }
+  rod.r[1] = {0, 0, 0, 0};
+  for (int k = 1; k <= 4; ++k) {
+    rod.r[k + 1] = rod.r[k];
+    rod.r[k + 1][rod.axis[k]] += rod.sign[k] * rod.len[k];
+  }
+  rod.P = v6;
+  rod.G = v7;
+  ChooseP(rod, v5);
+  ChooseG(rod);
+  RodEndDisplacements(rod);
+  return rod;
+}
+
+double TorqueLabelOffset(double T, double scale) { return T * scale + 5 * ((T > 0) - (T < 0)) - 1; }
+
+void MechMat26Head() {
+  BeginSbox("zadelkast");
+  SetLineWidth(4);
+  TexWrite("\\put(5,25){\\bezier{15}(0,0)(5,1)(10,0)\\bezier{15}(10,0)(15,-2)(20,0)}");
+  MoveTo(0, 0);
+  LineTo(20, 0);
+  LineTo(20, 20);
+  LineTo(0, 20);
+  LineTo(5, 25);
+  MoveTo(0, 0);
+  LineTo(0, 20);
+  MoveTo(20, 20);
+  LineTo(25, 25);
+  MoveTo(20, 0);
+  LineTo(25, 5);
+  DrawVector(1, 0, 10, 11, 30);
+  DrawVector(0, 1, 10, 11, 30);
+  DrawVector(-1, -1, 10, 11, 15);
+  PutLabel("$x$", -7, 0);
+  PutLabel("$y$", 38, 14);
+  PutLabel("$z$", 11, 40);
+  TexWrite("\\put(25,5){\\bezier{18}(0,0)(-1,5)(0,10)\\bezier{18}(0,10)(1,15)(0,20)}");
+  EndSboxPic();
+  TexWriteLn("\\newsavebox{\\prstrama}");
+  VariantBoxWidth = 190;
+  OpenAnswerTable2(6);
+  TexWriteAns2(
+      "\\No\\ru &$\\Delta_{1-2}$&$\\Delta_{2-3}$&$\\Delta_{3-4}$&$\\Delta_{4-5}$&$\\sum\\Delta$&"
+      "$\\Delta\\varphi\\cdot10^2$ \\\\\\hline");
+  TexWriteLn(
+      " Участки изогнутого стержня параллельны осям координат.  К стержню приложены силы $G$ и "
+      "$P$.  Построить эпюры изгибающих и крутящих моментов. Определить перемещения конца "
+      "стержня (в см) по направлению действия силы $P$,  пренебрегая весом стержня и влиянием "
+      "нормальных и перерезывающих сил.  Найти угол поворота концевого сечения относительно оси "
+      "участка 4. Принять жесткость на изгиб  $EJ_x=EJ_y=9.8\\cdot10^5$~Нм$^2$, на кручение "
+      "$EJ_0=7.6\\cdot10^5$~Нм$^2$.\\vskip2mm\\noindent ");
+}
+
+void MechMat26Variant() {
+  const BentRod rod = MakeBentRod(VariantParam1, VariantParam2, VariantParam3, VariantParam4,
+                                  VariantParam5, VariantParam6, VariantParam7);
+  // The oblique view: a unit along x is drawn (-3, -3), along y (3.5, 0),
+  // along z (0, 4).
+  SetPoint(1, 0, 0);
+  for (int k = 1; k <= 4; ++k) {
+    const double s = rod.sign[k] * rod.len[k];
+    double dx = 0, dy = 0;
+    if (rod.axis[k] == 1) {
+      dx = -3 * s, dy = -3 * s;
+    } else if (rod.axis[k] == 2) {
+      dx = 3.5 * s;
+    } else {
+      dy = 4 * s;
+    }
+    SetPoint(k + 1, PointX[k] + dx, PointY[k] + dy);
+  }
+  SetPoint(6, 0, PointY[3] - 3);
+  PictureWidth = 105;
+  PictureHeight = 75;
+  FitPointsToPicture(6, 0);
+  BeginPicture(100, 110, -9, 0);
+  PutBox("zadelkast", PointX[1] - 10, PointY[1] - 12);
+  TexWrite("\\OliveGreen{");
+  SetLineWidth(15);
+  MoveToPoint(1);
+  for (int b = 2; b <= 5; ++b) {
+    LineToPoint(b);
+    if (rod.axis[b - 1] == 3) {
+      PutNumber(MidX(b - 1, b) + 2, MidY(b - 1, b), b - 1);
+    } else {
+      PutNumber(MidX(b - 1, b), MidY(b - 1, b) + 2, b - 1);
+    }
+  }
+  TexWrite("}");
+  DrawEndForceP(rod.pdx, rod.pdy, rod.pox, rod.poy);
+  DrawRedForceLabeled(rod.gdx, rod.gdy, "{\\small $G$}", PointX[3], PointY[3], 20, rod.gox,
+                      rod.goy);
+  EndPicture();
+  TexWrite("\\hfill\\parbox[b]{60pt}{");
+  for (int i = 1; i <= 4; ++i) TexTextNum2Ln(" $L_{", "}=", "$~м,\\\\ ", i, rod.len[i]);
+  TexTextNumLn(" $P=", "$~кН,\\\\ ", rod.P);
+  TexTextNumLn(" $G=", "$~кН.\\\\\\rule{0pt}{15pt}} ", rod.G);
+  WriteDisplacementRow(rod);
+  WriteBentRodCard(rod);
+}

@@ -1,0 +1,143 @@
+// Plate held by rods: level 1 against the moment equation about A and the
+// compatibility of a plate turning about A over every tuple; above level 1
+// the four forces against the plate's equilibrium and a rigid motion that
+// gives the rods' elongations, for every tuple.
+#include "problems/mechmat/plate_rods.h"
+
+#include <cmath>
+#include <string>
+
+#include "shell/state.h"
+#include "tests/problems/mechmat/mechmat_test_support.h"
+#include "tests/problems/mechmat/stability_test_support.h"
+#include "tests/problems/problem_set_support.h"
+
+namespace {
+
+class PlateRodsTest : public StateTest {};
+
+TEST_F(PlateRodsTest, LevelOneWorkedVariant) {
+  MechHead(23, 1);
+  const MechWritten v = MechVariant(23, {1, 1, 1, 1, 1, 1, 1});
+  EXPECT_EQ(v.ans, "1&-50&125\n");
+  EXPECT_NE(v.main.find("\\par {\\small $P=40$~Н, $m=325$~Нм,  "), std::string::npos) << v.main;
+  EXPECT_NE(v.main.find("\\usebox{\\vmoment}"), std::string::npos);
+  EXPECT_EQ(v.main.find("\\usebox{\\vmomentp}"), std::string::npos);
+  EXPECT_NE(v.main.find("$l_2=(2/5)l_1$.}"), std::string::npos);
+}
+
+TEST_F(PlateRodsTest, LevelOneAnswersBalanceThePlateAndFitItsTurnAboutA) {
+  ForEveryParamTuple({5, 5, 5, 5, 5, 5, 5}, [](const ParamArray& p) -> std::string {
+    const TwoRodPlate v = MakeTwoRodPlate(p[1], p[2], p[3], p[4], p[5], p[6], p[7]);
+    // The drawn rods: at C towards C + (-3·s1, -4·t1), at B towards
+    // B + (-4·t2, -3·s2), both 5 long; tension pulls the plate towards the support.
+    const double fcx = -3.0 * v.s1 / 5 * v.S2, fcy = -4.0 * v.t1 / 5 * v.S2;
+    const double fbx = -4.0 * v.t2 / 5 * v.S1, fby = -3.0 * v.s2 / 5 * v.S1;
+    const double moment = (0 * fcy - v.a * fcx) + (v.b * fby - 0 * fbx) - v.P * v.b + v.D;
+    if (std::fabs(moment) > 1e-9) return "moment about A " + std::to_string(moment);
+    // A turn θ about A moves C by θ(-a, 0) and B by θ(0, b); each rod
+    // lengthens by minus that along its direction towards the support, and
+    // its force is that elongation over its length, l2 = (k/5)·l1.
+    const double eC = -(-v.a) * (-3.0 * v.s1 / 5), eB = -(v.b) * (-3.0 * v.s2 / 5);
+    const double lhs = v.S2 * v.k / 5.0 * eB, rhs = v.S1 * eC;
+    if (std::fabs(lhs - rhs) > 1e-9) return "compatibility";
+    return "";
+  });
+}
+
+TEST_F(PlateRodsTest, LevelOneDirectionRowsAboveThreeCountAsOne) {
+  const TwoRodPlate v = MakeTwoRodPlate(4, 5, 1, 1, 1, 1, 1);
+  EXPECT_EQ(v.p1, 1);
+  EXPECT_EQ(v.p2, 1);
+  EXPECT_EQ(v.P, 40);
+  // p2 = 3 turns the rod at B round: tension instead of compression.
+  EXPECT_EQ(MakeTwoRodPlate(1, 3, 1, 1, 1, 1, 1).S1, 50);
+  EXPECT_EQ(MakeTwoRodPlate(1, 2, 1, 1, 1, 1, 1).S1, -50);
+  MechHead(23, 1);
+  const MechWritten equal = MechVariant(23, {1, 1, 1, 1, 1, 4, 1});
+  EXPECT_TRUE(equal.main.ends_with("\n$l_1=l_2$.}")) << equal.main;
+}
+
+// The rods' elongations S·L must be those of one rigid motion (u, v, θ) of
+// the plate: found from three rods whose rows are independent, checked on
+// the fourth.
+std::string RigidMotionMisfit(const FourRodPlate& r) {
+  for (int skip = 1; skip <= 4; ++skip) {
+    int idx[3], k = 0;
+    for (int i = 1; i <= 4; ++i) {
+      if (i != skip) idx[k++] = i;
+    }
+    double A[3][4];
+    for (int row = 0; row < 3; ++row) {
+      const int i = idx[row];
+      A[row][0] = r.c[i], A[row][1] = r.s[i], A[row][2] = r.arm[i];
+      A[row][3] = -r.S[i] * r.L[i];
+    }
+    const auto det3 = [](double m[3][4], int c0, int c1, int c2) {
+      return m[0][c0] * (m[1][c1] * m[2][c2] - m[1][c2] * m[2][c1]) -
+             m[0][c1] * (m[1][c0] * m[2][c2] - m[1][c2] * m[2][c0]) +
+             m[0][c2] * (m[1][c0] * m[2][c1] - m[1][c1] * m[2][c0]);
+    };
+    const double d = det3(A, 0, 1, 2);
+    if (std::fabs(d) < 1e-3) continue;
+    const double u = det3(A, 3, 1, 2) / d, w = det3(A, 0, 3, 2) / d, t = det3(A, 0, 1, 3) / d;
+    const double misfit = r.c[skip] * u + r.s[skip] * w + r.arm[skip] * t + r.S[skip] * r.L[skip];
+    const double size = std::fabs(r.S[skip] * r.L[skip]) + 1;
+    return std::fabs(misfit) / size < 1e-9 ? "" : "elongations fit no rigid motion";
+  }
+  return "no three independent rods";
+}
+
+TEST_F(PlateRodsTest, FourRodsHoldThePlateAndStretchAsOneRigidMotionForEveryTuple) {
+  int moved = 0;
+  ForEveryParamTuple({5, 5, 5, 5, 5, 5, 5}, [&moved](const ParamArray& p) -> std::string {
+    const FourRodPlate r =
+        MakeFourRodPlate({0, p[1], p[2], p[3], p[4]}, p[1], p[2], p[5], p[6], p[7]);
+    if (!r.solved) return "not solved";
+    if (r.moves > 0) ++moved;
+    double fx = 0, fy = -r.P, m = r.m - 20 * r.P;
+    for (int i = 1; i <= 4; ++i) {
+      const double x = kPlateCornerX[i], y = kPlateCornerY[i];
+      const double dx = r.sx[i] - x, dy = r.sy[i] - y, len = std::hypot(dx, dy);
+      const double gx = r.S[i] * dx / len, gy = r.S[i] * dy / len;
+      fx += gx, fy += gy, m += x * gy - y * gx;
+    }
+    if (std::fabs(fx) > 1e-9 || std::fabs(fy) > 1e-9 || std::fabs(m) > 1e-9) {
+      return "equilibrium " + std::to_string(fx) + " " + std::to_string(fy) + " " +
+             std::to_string(m);
+    }
+    return RigidMotionMisfit(r);
+  });
+  // Some tuples need the fourth rod moved (all rods parallel or concurrent).
+  EXPECT_GT(moved, 0);
+}
+
+TEST_F(PlateRodsTest, ParallelRodsMoveTheFourthRodOnAndOthersStay) {
+  // All four rods horizontal: rod 4 goes on from place 1 to place 2.
+  const FourRodPlate flat = MakeFourRodPlate({0, 1, 3, 1, 3}, 1, 3, 1, 1, 1);
+  EXPECT_TRUE(flat.solved);
+  EXPECT_EQ(flat.moves, 1);
+  EXPECT_EQ(flat.place[4], 2);
+  const FourRodPlate plain = MakeFourRodPlate({0, 2, 2, 2, 2}, 2, 2, 1, 1, 1);
+  EXPECT_EQ(plain.moves, 0);
+  EXPECT_EQ(plain.place[1], 3);
+  EXPECT_EQ(plain.place[4], 12);
+  // Rods 1 and 2 share place 5.
+  const FourRodPlate shared = MakeFourRodPlate({0, 4, 1, 1, 1}, 4, 1, 1, 1, 1);
+  EXPECT_EQ(shared.place[1], 5);
+  EXPECT_EQ(shared.place[2], 5);
+}
+
+TEST_F(PlateRodsTest, OtherLevelsWriteCompatibilityAndForces) {
+  MechHead(23, 2);
+  const MechWritten v = MechVariant(23, {3, 2, 4, 1, 2, 3, 4}, 5);
+  // m = 10 N·cm prints as 0.1 N·m.
+  EXPECT_NE(v.main.find("$m=0.1$~Нм.} "), std::string::npos) << v.main;
+  EXPECT_NE(v.main.find("\\usebox{\\plastina}"), std::string::npos);
+  EXPECT_EQ(v.ans.substr(0, 2), "5\n");
+  EXPECT_EQ(CountOf(v.ans, "\n&"), 4);
+  EXPECT_EQ(CountOf(v.ans2, "$S_"), 4);
+  EXPECT_NE(v.ans2.find(")=0$&"), std::string::npos);
+}
+
+}  // namespace
