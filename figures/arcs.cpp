@@ -128,3 +128,12 @@ void DrawCurvedEdge(int a, int b, byte r, double delta) {
   SetLineWidth(4);
   DrawArc(1, cx, cy, start, start + sweep, r);
 }
+
+void DefineAngleMarkBox(Txt name, byte arrow, Txt text, byte mode, double a1, double a2, double r,
+                        int side) {
+  BeginSbox(name);
+  DrawArcWithText(arrow, text, mode, 0, 0, a1, a2, r);
+  MoveTo(side, 0);
+  LineTo(18 * side, 0);
+  EndSboxPic();
+}

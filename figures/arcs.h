@@ -27,6 +27,11 @@ void DrawAngleArc(byte arrow, Txt text, double ox, double cx, double cy, double 
 /// The angle mark from 0 to angle about point i, then width 1 and the
 /// horizontal side from 1.5 units right of the point, r + 2 long.
 void DrawArcMarkAtPoint(int i, byte arrow, Txt text, double angle, double r, double ox, double oy);
+/// The savebox name of an angle mark at the origin: DrawArcWithText(arrow,
+/// text, mode, 0, 0, a1, a2, r), then the side from (side, 0) to (18 side, 0)
+/// (side +1 to the right, -1 to the left).
+void DefineAngleMarkBox(Txt name, byte arrow, Txt text, byte mode, double a1, double a2, double r,
+                        int side);
 /// The edge from point a to point b trimmed by gap at both ends, in the width
 /// in force, with two strokes of ArrowSize at the b end at width 6 (left so).
 /// Coincident points are a RunError.

@@ -8,6 +8,7 @@
 #include "problems/kinematics/hinged_plate_box.h"
 #include "problems/kinematics/kinematic_invariants.h"
 #include "problems/kinematics/link_compound_motion.h"
+#include "problems/kinematics/multi_link_accelerations.h"
 #include "problems/kinematics/natural_coordinates.h"
 #include "problems/kinematics/plane_compound_motion.h"
 #include "problems/kinematics/plane_motion_questions.h"
@@ -20,12 +21,16 @@
 #include "problems/kinematics/rotation_word_problems.h"
 #include "problems/kinematics/seven_link_mechanism.h"
 #include "problems/kinematics/six_link_mechanism.h"
+#include "problems/kinematics/sleeve_mechanism.h"
 #include "problems/kinematics/sleeve_rod_mechanism.h"
 #include "problems/kinematics/space_compound_motion.h"
 #include "problems/kinematics/space_disk_linkage.h"
 #include "problems/kinematics/space_plate_linkage.h"
 #include "problems/kinematics/space_trajectory.h"
 #include "problems/kinematics/spherical_motion.h"
+#include "problems/kinematics/three_link_velocities.h"
+#include "problems/kinematics/three_omega_four_bar.h"
+#include "problems/kinematics/two_dof_accelerations.h"
 #include "problems/kinematics/two_freedom_linkage.h"
 
 namespace {
@@ -49,6 +54,7 @@ const Route kRoutes[] = {
     {10, Kinematics10Head, Kinematics10Variant},
     {11, Kinematics11Head, Kinematics11Variant},
     {12, Kinematics12Head, Kinematics12Variant},
+    {13, Kinematics13Head, Kinematics13Variant},
     // Above level 1 two of the nine schemes still lack a model that confirms
     // their accelerations in every mirroring, so those levels stay closed.
     {14, [] { Level == 1 ? Kinematics14Head() : Kinematics14AltHead(); },
@@ -57,6 +63,10 @@ const Route kRoutes[] = {
     {15, [] { Level == 1 ? Kinematics15Head() : Kinematics15AltHead(); },
      [] { Level == 1 ? Kinematics15Variant() : Kinematics15AltVariant(); }},
     {16, Kinematics16Head, Kinematics16Variant},
+    {17, Kinematics17Head, Kinematics17Variant},
+    {18, Kinematics18Head, Kinematics18Variant},
+    {19, Kinematics19Head, Kinematics19Variant},
+    {20, Kinematics20Head, Kinematics20Variant},
     {21, Kinematics21Head, Kinematics21Variant},
     {22, Kinematics22Head, Kinematics22Variant},
     {25, Kinematics25Head, Kinematics25Variant},

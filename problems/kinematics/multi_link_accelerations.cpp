@@ -1,0 +1,236 @@
+// Problem 19 of the "Кинематика" tab: angular velocities and accelerations of
+// a six-link mechanism driven by the crank OA or the link BC.
+#include "problems/kinematics/multi_link_accelerations.h"
+
+#include <cmath>
+#include <numbers>
+#include <string>
+
+#include "figures/arcs.h"
+#include "figures/bars.h"
+#include "figures/geometry.h"
+#include "figures/primitives.h"
+#include "problems/kinematics/plane_mechanism.h"
+#include "shell/error.h"
+#include "shell/numeric.h"
+#include "shell/state.h"
+#include "shell/texout/answers.h"
+#include "shell/texout/numfmt.h"
+#include "shell/texout/writers.h"
+
+namespace {
+
+constexpr int O = kMultiO, A = kMultiA, B = kMultiB, C = kMultiC, D = kMultiD, E = kMultiE;
+const char* const kBetaBox[4] = {"", "anGLL", "anGLS", "anGLB"};
+const char* const kAlphaBox[3] = {"", "angLL", "angLB"};
+
+double X(int i) { return PointX[i]; }
+double Y(int i) { return PointY[i]; }
+
+int AlphaCode(int p4) { return p4 <= 2 ? 1 : 2; }
+int BetaCode(int p4, int p5) { return p5 <= 2 ? 1 : 4 - AlphaCode(p4); }
+
+void DrawMultiLinkFigure(int scheme, int p2, int p4, int p5) {
+  FitPointsToPicture(6, 0);
+  TexWrite("\\begin{center}");
+  BeginPicture(FigureSpanX * DimScale - 10, 60, 6, -3);
+  SetLineWidth(2);
+  static constexpr int kBetaAt[6] = {0, O, B, C, D, B};
+  static constexpr int kAlphaAt[6] = {0, D, B, O, E, E};
+  PutBoxAtPoint(kBetaAt[scheme], kBetaBox[BetaCode(p4, p5)]);
+  PutBoxAtPoint(kAlphaAt[scheme], kAlphaBox[AlphaCode(p4)]);
+  if (scheme == 2) PutBoxAtPoint(E, kAlphaBox[AlphaCode(p4)]);
+  if (p2 == 1) {
+    PutBox(scheme == 1 || scheme == 5 ? "rmomentp" : "umomentp", MidX(O, A), MidY(O, A));
+  } else {
+    static const char* const kBcMark[6] = {"",         "umomentp", "dmomentp",
+                                           "rmomentp", "umomentp", "vmomentp"};
+    PutBox(kBcMark[scheme], MidX(B, C) + (scheme == 5 ? 8 : 0), MidY(B, C));
+  }
+  // Label offsets by point O..E and scheme 1..5.
+  static constexpr int kOffset[7][6][2] = {
+      {},
+      {{}, {-11, -2}, {-11, -2}, {3, -3}, {-11, -2}, {-11, -2}},
+      {{}, {-11, -2}, {-11, -2}, {-11, -2}, {-11, -2}, {-2, 3}},
+      {{}, {4, -3}, {-3, -10}, {4, -3}, {4, -3}, {-9, -4}},
+      {{}, {-8, 0}, {-10, -4}, {-8, 0}, {3, -4}, {3, -4}},
+      {{}, {3, -3}, {-4, 3}, {-4, -10}, {-9, -3}, {-4, 3}},
+      {{}, {3, -3}, {3, -3}, {3, -3}, {3, -3}, {3, -3}},
+  };
+  static const char* const kLetter[7] = {"", "$O$", "$A$", "$B$", "$C$", "$D$", "$E$"};
+  for (int i = O; i <= E; ++i) {
+    PutBlueLabel(kLetter[i], X(i) + kOffset[i][scheme][0], Y(i) + kOffset[i][scheme][1]);
+  }
+  SetLineWidth(8);
+  DrawBarBetweenHinges(O, A);
+  DrawBarBetweenHinges(A, B);
+  DrawBarBetweenHinges(B, C);
+  DrawBarBetweenHinges(B, D);
+  DrawBarBetweenHinges(D, E);
+  SetLineWidth(3);
+  DrawJoint(A);
+  DrawJoint(B);
+  DrawJoint(D);
+  PutFixedHingeAtPoint(O);
+  if (scheme == 2) {
+    PutUpHingeAtPoint(C);
+  } else {
+    PutFixedHingeAtPoint(C);
+  }
+  PutFixedHingeAtPoint(E);
+  EndPicture();
+}
+
+}  // namespace
+
+MultiLinkLengths BuildMultiLinkPoints(int p1, int p2, int p3, int p4, int p5) {
+  if (p1 < 1 || p1 > 5 || p2 < 1 || p2 > 2 || p3 < 1 || p3 > 4 || p4 < 1 || p4 > 4 || p5 < 1 ||
+      p5 > 4) {
+    throw RunError("Уравнение трех угловых ускорений: параметры вне границ");
+  }
+  const double deg = std::numbers::pi / 180;
+  MultiLinkLengths l;
+  l.alpha = 15 * AlphaCode(p4) + 30;
+  l.beta = 15 * BetaCode(p4, p5) + 15;
+  const double ca = std::cos(l.alpha * deg), sa = std::sin(l.alpha * deg);
+  const double cb = std::cos(l.beta * deg), sb = std::sin(l.beta * deg);
+  const int L = p1 == 5 ? 2 * p4 + 18 * p2 - 8 : 2 * p4 + 20;
+  l.oa = L;
+  switch (p1) {
+    case 1:
+      l.ab = static_cast<int>(Round(1.1 * L - p5)) - 10;
+      l.bc = L - p3;
+      l.bd = 30 - p2 + p3;
+      l.de = static_cast<int>(std::abs(Round(l.bc - l.bd * ca))) + 2;
+      break;
+    case 2:
+      l.ab = 2 * L + 3 * p5, l.bc = L + p3, l.bd = 25 + p3 - p2, l.de = L + 2 * p4;
+      break;
+    case 3:
+      l.ab = 2 * L + 3 * p5 + 20, l.bc = L + p3 + 8, l.bd = 25 + p3 - p2, l.de = L + 2 * p4 - 10;
+      break;
+    case 4:
+      l.ab = 2 * L + 3 * p5 + 8, l.bc = L + p3, l.bd = 25 + p3 - p2, l.de = L + 2 * p4;
+      break;
+    default:
+      l.ab = L - p5, l.bc = p5 + 30, l.bd = p3 + 45, l.de = L + 2 * p4 + 5;
+      break;
+  }
+  ClearPoints(6);
+  auto set = [](int i, int from, double dx, double dy) { SetPoint(i, X(from) + dx, Y(from) + dy); };
+  SetPoint(O, 0, 0);
+  switch (p1) {
+    case 1:
+      SetPoint(A, L * cb, L * sb);
+      set(B, A, l.ab, 0);
+      set(C, B, 0, -l.bc);
+      set(D, B, l.bd * ca, -l.bd * sa);
+      set(E, D, 0, -l.de);
+      break;
+    case 2:
+      SetPoint(A, 0, L);
+      set(B, A, l.ab * ca, -l.ab * sa);
+      set(C, B, 0, l.bc);
+      set(D, B, l.bd * cb, l.bd * sb);
+      set(E, D, l.de * ca, -l.de * sa);
+      break;
+    case 3:
+      SetPoint(A, -L * ca, L * sa);
+      set(B, A, l.ab, 0);
+      set(C, B, -l.bc * cb, -l.bc * sb);
+      set(D, B, 0, -l.bd);
+      set(E, D, l.de, 0);
+      break;
+    case 4:
+      SetPoint(A, 0, L);
+      set(B, A, l.ab, 0);
+      set(C, B, 0, -l.bc);
+      set(D, B, -l.bd * cb, -l.bd * sb);
+      set(E, D, l.de * ca, -l.de * sa);
+      break;
+    default:
+      SetPoint(A, L, 0);
+      set(B, A, 0, -l.ab);
+      set(C, B, l.bc, 0);
+      set(D, B, l.bd * cb, l.bd * sb);
+      set(E, D, l.de * ca, -l.de * sa);
+      break;
+  }
+  return l;
+}
+
+void SolveMultiLinkMotion(int p2, double omega0, double eps0) {
+  ClearKinematicsTables(6);
+  ClearKinematicsMatrix(6);
+  ClearLinkEpsilon(6);
+  if (p2 == 1) {
+    LinkOmega[A][O] = LinkOmega[O][A] = omega0;
+    LinkEpsilon[A][O] = LinkEpsilon[O][A] = eps0;
+    SolveLinkKinematics3(A, O, A);
+    SolveLinkKinematics(A, B, C);
+  } else {
+    LinkOmega[B][C] = LinkOmega[C][B] = omega0;
+    LinkEpsilon[B][C] = LinkEpsilon[C][B] = eps0;
+    SolveLinkKinematics3(B, C, B);
+    SolveLinkKinematics(B, A, O);
+  }
+  SolveLinkKinematics(B, D, E);
+}
+
+void Kinematics19Head() {
+  VariantBoxWidth = 170;
+  TexWriteLn("%");
+  TexWriteLn("%------------------------ CAT ----");
+  for (int c = 1; c <= 3; ++c) {
+    DefineAngleMarkBox(kBetaBox[c], 0, "$\\beta$", 1, 0, (15 * c + 15) * std::numbers::pi / 180, 12,
+                       1);
+  }
+  for (int c = 1; c <= 2; ++c) {
+    DefineAngleMarkBox(kAlphaBox[c], 0, "$\\alpha$", 1,
+                       std::numbers::pi - (15 * c + 30) * std::numbers::pi / 180, std::numbers::pi,
+                       11, -1);
+  }
+  TexWriteAns("\\tabcolsep=2pt");
+  OpenAnswerTable(11);
+  TexWriteAns(
+      "\\ru &\\mc{$ \\omega_{OA} $}&\\mc{$ \\omega_{AB} $}&\\mc{$\\omega_{BC}$}&\\mc{$\\omega_{"
+      "BD}$ }&\\mc{ $ \\omega_{DE}$");
+  TexWriteLnAns(
+      "}&\\mc{$\\varepsilon_{OA}$}&\\mc{$\\varepsilon_{AB}$}&\\mc{$\\varepsilon_{BC}$}&\\mc{ "
+      "$\\varepsilon_{BD}$}&\\mc{ $ \\varepsilon_{DE}$}\\\\\\hline");
+  TexWriteLn("Многозвенный  механизм  приводится  в  движение");
+  TexWriteLn("кривошипом $OA$ или $BC$, вращающимся с известной  угловой  скоростью  и");
+  TexWriteLn("известным угловым ускорением. Найти угловые скорости и угловые ускорения ");
+  TexWriteLn("звеньев механизма. Длины звеньев даны в см, угловые скорости --- в рад/c,");
+  TexWriteLn("угловые ускорения --- в рад/c$^2$. Стержни, положение");
+  TexWriteLn("которых не определено углом, вертикальны или горизонтальны.   ");
+  CiteTextbookA(183);
+}
+
+void Kinematics19Variant() {
+  const int scheme = VariantParam1, p2 = VariantParam2, p4 = VariantParam4;
+  PictureWidth = 120;
+  PictureHeight = 65;
+  BlockCentered = 1;
+  const std::string crank = p2 == 1 ? "OA" : "BC";
+  const double omega0 = VariantParam3, eps0 = p4;
+  const MultiLinkLengths l = BuildMultiLinkPoints(scheme, p2, VariantParam3, p4, VariantParam5);
+  DrawMultiLinkFigure(scheme, p2, p4, VariantParam5);
+
+  ScalePoints(6);
+  SolveMultiLinkMotion(p2, omega0, eps0);
+  std::string row = std::to_string(FirstVariantNo + VariantIndex - 1);
+  const std::pair<int, int> links[] = {{O, A}, {A, B}, {B, C}, {B, D}, {D, E}};
+  for (auto [i, j] : links) row += "&" + Str(LinkOmega[i][j], 8, 3);
+  for (auto [i, j] : links) row += "&" + Str(LinkEpsilon[i][j], 8, 3);
+  TexWriteAns(row);
+
+  TexWrite("\\end{center}");
+  TexWrite("\\small");
+  TexTextNumLn("$\\omega_{" + crank + "}{=}", "$,", omega0);
+  TexTextNumLn("$\\varepsilon_{" + crank + "}{=}", "$,", eps0);
+  TexTextNum2Ln("$\\alpha{=}", "^\\circ$, $\\beta{=}", "^\\circ$,\\\\", l.alpha, l.beta);
+  TexTextNum2Ln("$OA{=}", "$, $AB{=}", "$,", l.oa, l.ab);
+  TexTextNum2Ln("$BC{=}", "$, $BD{=}", "$,\\\\", l.bc, l.bd);
+  TexTextNumLn("$DE{=}", "$.", l.de);
+}

@@ -1,0 +1,492 @@
+// Problem 13 of the "Кинематика" tab: the sleeve mechanism (1), the speed of
+// the sleeve relative to its guide and the motion of the links.
+#include "problems/kinematics/sleeve_mechanism.h"
+
+#include <cmath>
+#include <numbers>
+#include <string>
+
+#include "figures/arcs.h"
+#include "figures/bars.h"
+#include "figures/blocks.h"
+#include "figures/dimensions.h"
+#include "figures/figstate.h"
+#include "figures/geometry.h"
+#include "figures/primitives.h"
+#include "figures/segdir.h"
+#include "figures/solver.h"
+#include "problems/kinematics/plane_mechanism.h"
+#include "shell/error.h"
+#include "shell/numeric.h"
+#include "shell/state.h"
+#include "shell/texout/answers.h"
+#include "shell/texout/fractions.h"
+#include "shell/texout/numfmt.h"
+#include "shell/texout/writers.h"
+
+namespace {
+
+constexpr int O = kSleeveO, A = kSleeveA, B = kSleeveB, C = kSleeveC, D = kSleeveD, E = kSleeveE;
+
+double X(int i) { return PointX[i]; }
+double Y(int i) { return PointY[i]; }
+double R(double x) { return static_cast<double>(Round(x)); }
+
+char Letter(int i) { return "?OABCDE"[i]; }
+
+void PlacePivotAtB(SleeveSetup& s) {
+  SetPoint(E, X(B), Y(B));
+  s.pivot = 'B';
+}
+
+void PlacePivotNear(int p, int dx, int dy) { SetPoint(E, R(X(p)) + dx, R(Y(p)) + dy); }
+
+void PlaceSleevePoint(SleeveSetup& s) {
+  SetMidpoint(D, s.carrierA, s.carrierB);
+  s.de = RoundedDistance(D, E);
+}
+
+// The label text a little beyond the far end q of the segment p-q, whose
+// model length len is scaled into the picture.
+void PutLabelBeyondSegment(int p, int q, Txt text, double len, double extra, double shift) {
+  const double L = len * DimScale;
+  const double cx = (X(q) - X(p)) / L, cy = (Y(q) - Y(p)) / L;
+  PutLabel(text, X(p) - 3 + (L + 6 + extra) * cx + SignOf(cx) * shift,
+           Y(p) + 2 + (L + 6 + extra) * cy);
+}
+
+void DrawSleeveLabels(const SleeveSetup& s, int p3) {
+  TexWriteLn("%");
+  TexWriteLn("% п о д п и с и ");
+  PutLabelBeyondSegment(O, A, "$A$", s.oa, -3, 0);
+  if (s.scheme <= 5) PutLabelBeyondSegment(C, B, "$B$", s.bc, 3, -2);
+  static constexpr double kBeyond[9] = {0, 2, 3, 7, -2, -2, -2, 6, 3};
+  static constexpr double kShift[4] = {0, 2, 5, -3};
+  PutLabelBeyondSegment(E, D, "$D$", s.de, kBeyond[s.scheme], kShift[s.arrangement]);
+  if (s.pivot == 'E' && s.arrangement != 3) {
+    if (X(E) < X(D)) {
+      PutLabel("$E$", X(E) - 10, Y(E) - 3);
+    } else {
+      PutLabel("$E$", X(E) + 4, Y(E) - 3);
+    }
+  }
+  PutBox(s.angle == 45 ? "AngeL" : "AngeB", X(O), Y(O));
+  PutLabel("$O$", X(O) - 10, Y(O) - 3);
+  if (s.scheme >= 6) {
+    static constexpr int kDx[5] = {0, 2, -14, -12, -12}, kDy[5] = {0, 6, -2, 2, 2};
+    const int dx = kDx[p3] - (p3 == 4 ? 22 * s.scheme - 154 : 0);
+    PutLabel("$B$", X(B) + dx, Y(B) + kDy[p3]);
+  } else {
+    PutLabel("$C$", X(C) + 3, Y(C) - 3);
+  }
+}
+
+void DrawSleeveGuide(const SleeveSetup& s) {
+  SegmentDirection(s.guideFrom, s.guideTo);
+  const double ux = SegDirX, uy = SegDirY;
+  const int a = s.carrierA, b = s.carrierB;
+  SetLineWidth(10);
+  TexWrite("\\Blue{");
+  switch (s.arrangement) {
+    case 1:
+      DrawLineFromOffset(X(b), Y(b), X(D) - 5 * ux, Y(D) - 5 * uy);
+      DrawLineFromOffset(X(a), Y(a), X(D) + 5 * ux, Y(D) + 5 * uy);
+      TexWrite("}");
+      DrawBarBetweenHinges(E, D);
+      break;
+    case 2:
+      DrawLineFromOffset(X(E), Y(E), X(D) - 5 * ux, Y(D) - 5 * uy);
+      DrawLineFromOffset(X(D) + 15 * ux, Y(D) + 15 * uy, X(D) + 5 * ux, Y(D) + 5 * uy);
+      TexWrite("}");
+      DrawBarBetweenHinges(a, D);
+      DrawBarBetweenHinges(D, b);
+      break;
+    default:
+      DrawHingedRodEnd(X(D), Y(D), X(E) - 5 * ux, Y(E) - 5 * uy);
+      DrawLineFromOffset(X(E) + 12 * ux, Y(E) + 12 * uy, X(E) + 5 * ux, Y(E) + 5 * uy);
+      TexWrite("}");
+      SetLineWidth(10);
+      DrawBarBetweenHinges(a, b);
+      PutLabel("$E$", X(E) - 5 * uy - 1, Y(E) + 5 * std::abs(ux));
+      break;
+  }
+  SetLineWidth(2);
+  DrawBlock(5, X(s.pointK), Y(s.pointK), SegAngle, 4, 10);
+}
+
+void DrawSleeveFigure(const SleeveSetup& s, int p3) {
+  FitPointsToPicture(6, 0);
+  TexWrite("\\vskip1mm");
+  BeginPicture(FigureSpanX * DimScale, 85, -18, -10);
+  const bool slider = s.scheme >= 6;
+  RealArray v{};
+  v[1] = X(O);
+  v[2] = !slider ? X(C) : (p3 <= 2 ? X(O) : X(B));
+  v[3] = (p3 == 1 && s.arrangement != 3) ? X(O) : X(E);
+  SortDistinctCoordinates(3, v, v);
+  for (int i = 1; i < DistinctCount; ++i) DrawHorizontalDimension(v[i], v[i + 1], -16);
+  v[1] = Y(O);
+  v[2] = !slider ? Y(C) : (p3 >= 3 ? Y(O) : Y(B));
+  v[3] = ((p3 == 1 || p3 == 3) && s.arrangement != 3) ? Y(O) : Y(E);
+  SortDistinctCoordinates(3, v, v);
+  for (int i = 1; i < DistinctCount; ++i) DrawVerticalDimension(-1, v[i], v[i + 1], FigureSpanX);
+  DrawSleeveLabels(s, p3);
+  SetLineWidth(10);
+  if (!slider) {
+    if (p3 != 1) DrawBarBetweenHinges(O, A);
+    if (p3 != 2 && p3 != 3) DrawBarBetweenHinges(A, B);
+    if (p3 != 4) DrawBarBetweenHinges(C, B);
+  } else {
+    if (p3 != 1 && p3 != 3) DrawBarBetweenHinges(O, A);
+    if (p3 != 2 && p3 != 4) DrawBarBetweenHinges(A, B);
+  }
+  SetLineWidth(2);
+  if (slider) PutSlidingBlockAtPoint(B, p3 <= 2 ? 1 : 2);
+  DrawJoint(A);
+  DrawJoint(B);
+  if (s.arrangement != 3) DrawJoint(D);
+  PutFixedHingeAtPoint(O);
+  if (!slider) PutFixedHingeAtPoint(C);
+  if (s.pivot == 'E') PutFixedHingeAtPoint(E);
+  SetLineWidth(7);
+  DrawSleeveGuide(s);
+  EndPicture();
+}
+
+// The sleeve's two equations: unknowns (relative speed along u, the rod's ω),
+// or their accelerations. The rod's turn enters as ω k × (E − D); in
+// arrangement 3 the rod is hinged at D and the fixed sleeve at E, so the
+// sleeve's point moves by ω k × (D − E) about it.
+void FillSleeveMatrix(const SleeveSetup& s, double ux, double uy) {
+  const double sign = s.arrangement == 3 ? -1 : 1;
+  ClearLinearSystem(2);
+  SolverMatrix[1][1] = ux;
+  SolverMatrix[1][2] = sign * (Y(D) - Y(E));
+  SolverMatrix[2][1] = uy;
+  SolverMatrix[2][2] = sign * (X(E) - X(D));
+}
+
+void WriteSleeveAnswers(const SleeveSetup& s, const SleeveMotion& m, double xb, double yb) {
+  const int number = FirstVariantNo + VariantIndex - 1;
+  TexWriteAns(Str(number, 2) + "&" + Str(PointSpeed[A], 5, 0) + "&" + Str(PointSpeed[B], 9, 4) +
+              "&" + Str(PointSpeed[D], 9, 4) + "&" + Str(m.vr, 10, 4) + "&" + Str(xb, 8, 3) + "&" +
+              Str(yb, 8, 3));
+  std::string row = Str(number, 2) + "&";
+  if (s.scheme <= 5) {
+    row += Str(LinkOmega[A][B], 9, 3) + "&" + Str(LinkOmega[B][C], 9, 3) + "&";
+  } else {
+    row += Str(LinkOmega[A][B], 9, 3) + "&    $-$    &";
+  }
+  row += Str(m.omegaE, 9, 3) + "&";
+  if (s.scheme <= 5) {
+    row += Str(LinkEpsilon[A][B], 9, 3) + "&" + Str(LinkEpsilon[B][C], 9, 3) + "&";
+  } else {
+    row += Str(LinkEpsilon[A][B], 9, 3) + "&    -    &";
+  }
+  row += Str(m.epsRod, 11, 3) + "&";
+  row += Str(PointAccel[A] * 0.01, 6, 3) + "&" + Str(PointAccel[B] * 0.01, 10, 3) + "&" +
+         Str(PointAccel[D] * 0.01, 10, 3) + "&$" + Str(m.ar * 0.01, 11, 3) + "$ ";
+  TexWriteAns2(row);
+}
+
+}  // namespace
+
+SleeveSetup MakeSleeveSetup(int p1, int p2, int p3, int p4, int p5, int p6) {
+  if (p1 < 1 || p1 > 8 || p2 < 1 || p2 > 6 || p3 < 1 || p3 > 4 || p4 < 1 || p4 > 3 || p5 < 1 ||
+      p5 > 3 || p6 < 1) {
+    throw RunError("Механизм с муфтой: параметры вне границ");
+  }
+  SleeveSetup s;
+  s.scheme = p1;
+  s.angle = 15 * (p2 % 2 == 1 ? 1 : 2) + 30;
+  s.arrangement = (p2 + 1) / 2;
+  if (p1 <= 5) {
+    s.carrierA = p3 == 1 ? O : p3 <= 3 ? A : B;
+  } else {
+    s.carrierA = p3 % 2 == 1 ? O : A;
+  }
+  s.carrierB = s.carrierA + 1;
+  switch (s.arrangement) {
+    case 1:
+      s.guideFrom = s.carrierA, s.guideTo = s.carrierB;
+      break;
+    case 2:
+      s.guideFrom = D, s.guideTo = E;
+      break;
+    default:
+      s.guideFrom = E, s.guideTo = D;
+      break;
+  }
+  s.pointK = s.arrangement == 3 ? E : D;
+  s.guideCode = p3 <= 2 ? 1 : 2;
+  s.oa = 5 * p5 + 25;
+  s.omega = p6;
+  return s;
+}
+
+void BuildSleevePoints(SleeveSetup& s, int p3, int p4, int p5) {
+  ClearPoints(6);
+  const double alpha = s.angle * std::numbers::pi / 180;
+  const double oa = s.oa;
+  SetPoint(O, 0, 0);
+  SetPoint(A, oa * std::cos(alpha), oa * std::sin(alpha));
+  int side = 0, sign = 0;
+  switch (s.scheme) {
+    case 1:
+      SetPoint(C, 2 * oa, 0);
+      SetPoint(B, 2 * oa - 2 * p4, Y(A) + 2 * p5 + 4);
+      side = 1;
+      break;
+    case 2:
+      SetPoint(C, R(3.4 * X(A)) + p5, 0);
+      SetPoint(B, X(A) + p4, -p4 - 2);
+      side = -1;
+      break;
+    case 3:
+      SetPoint(C, 0, -R(Y(A) + p5));
+      SetPoint(B, -2 * oa + 2 * p4, 0);
+      side = -1;
+      break;
+    case 4:
+      SetPoint(C, -R(oa + p4), 0);
+      SetPoint(B, R(X(C) - X(A) + 2 * p5), Y(A) - 7);
+      side = -1;
+      break;
+    case 5:
+      SetPoint(B, 0, 1.5 * Y(A) + p4);
+      SetPoint(C, R(2 * oa) + p5, R(Y(B)) - 8);
+      side = 1;
+      break;
+    case 6:
+      SetPoint(B, 1.6 * oa - 2 * p5, R(Y(A) / 3) - p4);
+      sign = p3 <= 2 ? 1 : -1;
+      SetPoint(E, R((X(A) + X(B)) / 2) + 3, 0);
+      break;
+    case 7:
+      SetPoint(B, -oa - p5, 0);
+      sign = -1;
+      break;
+    default:
+      SetPoint(B, -1.6 * oa - p5, R(1.3 * oa));
+      sign = p3 <= 2 ? -1 : 1;
+      break;
+  }
+  if (s.scheme >= 6) SetPoint(C, X(O), Y(O));
+  s.ab = RoundedDistance(B, A);
+  if (s.scheme <= 5) {
+    s.bc = RoundedDistance(B, C);
+    SetTriangleVertex(A, C, B, side, s.ab, s.bc);
+  } else if (s.guideCode == 1) {
+    SetPointOnCircle(A, B, sign, 1, Y(B), s.ab);
+  } else {
+    SetPointOnCircle(A, B, sign, 2, X(B), s.ab);
+  }
+
+  s.pivot = 'E';
+  if (s.arrangement != 3) {
+    const int scheme = s.scheme;
+    if (p3 == 1 || (scheme >= 6 && p3 == 3)) {
+      PlacePivotAtB(s);
+    } else if (p3 == 3) {
+      PlacePivotNear(C, 0, 0);
+      s.pivot = 'C';
+    } else if (scheme == 6) {
+      // E stays where the scheme put it.
+    } else if (scheme >= 7) {
+      SetPoint(E, R(X(B)) + (p3 == 2 ? 4 : 0), R(oa / 2));
+    } else if (p3 == 2) {
+      switch (scheme) {
+        case 1:
+          SetPoint(E, R(X(A)) + 30, R(Y(A)));
+          break;
+        case 2:
+          SetPoint(E, X(C), Y(C) + 30);
+          break;
+        case 3:
+          SetPoint(E, R(X(B)) + p5, R(Y(A)) + 5);
+          break;
+        default:
+          // The rod is hinged on the crank's end: E is A and moves with it.
+          SetPoint(E, X(A), Y(A));
+          s.pivot = 'A';
+          break;
+      }
+    } else {
+      switch (scheme) {
+        case 1:
+          SetPoint(E, 30, 0);
+          break;
+        case 2:
+          SetPoint(E, X(C), Y(C) + 40);
+          break;
+        case 3:
+          SetPoint(E, R(X(B)) - p5, Y(C));
+          break;
+        case 4:
+          SetPoint(E, X(C) - 15, Y(C));
+          break;
+        default:
+          SetPoint(E, X(C), 0);
+          break;
+      }
+    }
+  } else {
+    struct Near {
+      int point, dx, dy;
+    };
+    Near n{O, 30, 0};
+    switch (s.scheme) {
+      case 1:
+        n = {O, 30, 0};
+        break;
+      case 2: {
+        static constexpr Near k2[5] = {{}, {A, 0, 20}, {C, 0, 10}, {C, 0, 30}, {C, 0, 20}};
+        n = k2[p3];
+        break;
+      }
+      case 3: {
+        static constexpr Near k3[5] = {{}, {A, 10, 0}, {B, 5, 10}, {A, -5, 10}, {C, -20, 0}};
+        n = k3[p3];
+        break;
+      }
+      case 4:
+        n = {C, 20, p4 + 5};
+        break;
+      case 5: {
+        const Near k5[5] = {{}, {A, p4 + 30, 0}, {C, 0, -p5 - 10}, {A, -20, 30}, {A, p5 + 20, 0}};
+        n = k5[p3];
+        break;
+      }
+      case 6:
+        n = {O, p4 + 30, 0};
+        break;
+      default:
+        n = p3 % 2 == 1 ? Near{O, p4 + 40, 0} : Near{O, 0, 20};
+        break;
+    }
+    PlacePivotNear(n.point, n.dx, n.dy);
+  }
+  PlaceSleevePoint(s);
+}
+
+SleeveMotion SolveSleeveMotion(const SleeveSetup& s) {
+  const int a = s.carrierA, b = s.carrierB;
+  ClearKinematicsTables(6);
+  ClearKinematicsMatrix(6);
+  ClearLinkEpsilon(6);
+  LinkOmega[A][O] = LinkOmega[O][A] = s.omega;
+  SolveLinkKinematics3(A, O, A);
+  if (s.scheme <= 5) {
+    SolveLinkKinematics(A, B, C);
+  } else {
+    SolveLinkKinematics2(A, B, s.guideCode);
+  }
+  SolveLinkKinematics3(a, b, D);
+
+  // The point whose motion E shares: D in arrangement 3; else the point E
+  // sits on (a fixed E or C stays at rest).
+  int e = 0;
+  if (s.arrangement == 3) {
+    e = D;
+  } else if (s.pivot == 'A') {
+    e = A;
+  } else if (s.pivot == 'B') {
+    e = B;
+  }
+  const double vex = e ? PointVx[e] : 0, vey = e ? PointVy[e] : 0;
+  const double aex = e ? PointAx[e] : 0, aey = e ? PointAy[e] : 0;
+  const bool kMoves = s.pointK == D;
+  const double vkx = kMoves ? PointVx[D] : 0, vky = kMoves ? PointVy[D] : 0;
+  const double akx = kMoves ? PointAx[D] : 0, aky = kMoves ? PointAy[D] : 0;
+
+  SegmentDirection(s.guideFrom, s.guideTo);
+  const double ux = SegDirX, uy = SegDirY;
+  const double ed = Distance(E, D);
+  SleeveMotion m;
+  m.det = ed > 0 ? std::abs(ux * (X(E) - X(D)) + uy * (Y(E) - Y(D))) / ed : 0;
+  if (m.det <= 1e-6) {
+    throw RunError(
+        "Механизм с муфтой: скорость муфты не определена (стержень перпендикулярен "
+        "направляющей)");
+  }
+  FillSleeveMatrix(s, ux, uy);
+  SolverRhs[1][1] = vex - vkx;
+  SolverRhs[2][1] = vey - vky;
+  SolveLinearSystem(2, 1);
+  m.vr = SolverRhs[1][1];
+  m.omegaRod = SolverRhs[2][1];
+  m.omegaE = s.arrangement == 1 ? LinkOmega[a][b] : m.omegaRod;
+
+  FillSleeveMatrix(s, ux, uy);
+  const double c = 2 * m.omegaE * m.vr;
+  const double corX = -c * uy, corY = c * ux;
+  const double w2 = m.omegaRod * m.omegaRod;
+  const double cnX = w2 * (X(D) - X(E)), cnY = w2 * (Y(D) - Y(E));
+  if (s.arrangement == 3) {
+    SolverRhs[1][1] = aex + cnX - corX;
+    SolverRhs[2][1] = aey + cnY - corY;
+  } else {
+    SolverRhs[1][1] = aex - akx - cnX - corX;
+    SolverRhs[2][1] = aey - aky - cnY - corY;
+  }
+  SolveLinearSystem(2, 1);
+  m.ar = SolverRhs[1][1];
+  m.epsRod = SolverRhs[2][1];
+  return m;
+}
+
+void Kinematics13Head() {
+  BlockCentered = 0;
+  VariantBoxWidth = 175;
+  for (int c = 1; c <= 2; ++c) {
+    const int angle = 15 * c + 30;
+    DefineAngleMarkBox(c == 1 ? "AngeL" : "AngeB", 1, "$" + std::to_string(angle) + "^\\circ$", 2,
+                       0, angle * std::numbers::pi / 180, 12, 1);
+  }
+  TexWrite("\\tabcolsep=6pt");
+  OpenAnswerTable(7);
+  TexWrite("\\tabcolsep=3pt");
+  OpenAnswerTable2(11);
+  TexWriteLnAns(
+      "\\No &\\mc{$v_A$}&\\mc{$v_B$}&\\mc{$v_D$}&\\mc{$v_r$}&\\mc{$x_B$}&\\mc{$y_B$}\\\\\\hline ");
+  TexWriteAns2(
+      "\\No &\\mc{$\\omega_{AB}$}&\\mc{$\\omega_{BC}$}&\\mc{$\\omega_{e}$}&\\mc{$\\varepsilon_{"
+      "AB}$}&\\mc{$\\varepsilon_{BC}$}&\\mc{$\\varepsilon_{e}$} &\\mc{$a_A$} &\\mc{$a_B$} "
+      "&\\mc{$a_D$} &\\mc{$a_r$}\\\\\\hline ");
+  TexWriteLn(
+      "Плоский  механизм  с  одной  степенью  свободы состоит  из  шарнирно  соединенных  "
+      "стержней  и  муфты,  скользящей   по");
+  TexWriteLn(
+      "направляющему стержню и шарнирно закрепленной на другом стержне  или    вращающейся на "
+      "неподвижном шарнире. Кривошип $OA$ вращается против  часовой");
+  TexWriteLn("стрелки  с постоянной угловой скоростью $\\omega_{OA}$.");
+  TexWriteLn(
+      "Горизонтальные  и вертикальные размеры на рисунках даны для  неподвижных  шарниров  и  "
+      "для линий движения ползунов (в см). Найти скорость муфты");
+  TexWriteLn("$D$ (или  $E$)  относительно  направляющего  стержня (в см/с).");
+  CiteTextbookA(216);
+  PictureWidth = 120;
+  PictureHeight = 65;
+}
+
+void Kinematics13Variant() {
+  const int p3 = VariantParam3;
+  SleeveSetup s = MakeSleeveSetup(VariantParam1, VariantParam2, p3, VariantParam4, VariantParam5,
+                                  VariantParam6);
+  BlockCentered = 1;
+  BuildSleevePoints(s, p3, VariantParam4, VariantParam5);
+  const double xb = X(B), yb = Y(B);
+  DrawSleeveFigure(s, p3);
+
+  TexTextNumLn("\\vskip6mm\\hfill\\parbox[b]{170pt}{\\small $\\omega_{OA}=", "\\frac{1}{c}$,  ",
+               s.omega);
+  TexTextNum2Ln("$\\alpha=", "^\\circ$, $OA=", "$,\\\\", s.angle, s.oa);
+  TexTextNumLn("$AB=", "$,", s.ab);
+  if (s.scheme <= 5) TexTextNumLn(" $BC=", "$,", s.bc);
+  const std::string la(1, Letter(s.carrierA)), lb(1, Letter(s.carrierB));
+  TexWrite("$" + la + "D$=$" + la + lb + "/2.$}");
+
+  ScalePoints(6);
+  const SleeveMotion m = SolveSleeveMotion(s);
+  WriteSleeveAnswers(s, m, xb, yb);
+}

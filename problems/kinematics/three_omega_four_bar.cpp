@@ -1,0 +1,269 @@
+// Problem 18 of the "Кинематика" tab: choosing the lengths of a four-bar for
+// three given angular velocities.
+#include "problems/kinematics/three_omega_four_bar.h"
+
+#include <cmath>
+#include <numbers>
+#include <string>
+
+#include "figures/arcs.h"
+#include "figures/bars.h"
+#include "figures/dimensions.h"
+#include "figures/geometry.h"
+#include "figures/hatching.h"
+#include "figures/primitives.h"
+#include "problems/kinematics/plane_mechanism.h"
+#include "shell/error.h"
+#include "shell/numeric.h"
+#include "shell/state.h"
+#include "shell/texout/answers.h"
+#include "shell/texout/numfmt.h"
+#include "shell/texout/writers.h"
+
+namespace {
+
+constexpr int O = kFourBarO, A = kFourBarA, B = kFourBarB, C = kFourBarC;
+
+double X(int i) { return PointX[i]; }
+double Y(int i) { return PointY[i]; }
+
+bool AbVertical(int scheme) { return scheme >= 6 && scheme <= 9; }
+
+// Integer division of a rounded value, truncating toward zero.
+long HalfOf(double x) { return Round(x) / 2; }
+
+void DrawFourBar(int scheme, int p2) {
+  FitPointsToPicture(4, 0);
+  TexWrite("\\vskip1pt");
+  BeginPicture(FigureSpanX * DimScale, 80, -10, -15);
+  SetLineWidth(2);
+  if (scheme == 4 || scheme >= 8) {
+    PutBlueLabel("$C$", X(C) - 4, Y(C) + 3);
+  } else {
+    PutBlueLabel("$C$", X(C) + 3, Y(C) - 2);
+  }
+  if (scheme == 1) {
+    PutBlueLabel("$B$", X(B) + 3, Y(B) - 5);
+  } else if (scheme == 3 || scheme == 5 || scheme == 6 || scheme == 7) {
+    PutBlueLabel("$B$", X(B) - 11, Y(B) - 2);
+  } else if (scheme == 4 || scheme == 8) {
+    PutBlueLabel("$B$", X(B) - 10, Y(B) + 2);
+  } else {
+    PutBlueLabel("$B$", X(B) + 3, Y(B));
+  }
+  auto horizontal = [] { DrawHorizontalDimension(X(O), X(C), -14); };
+  auto vertical = [] { DrawVerticalDimension(-1, Y(O), Y(C), FigureSpanX); };
+  switch (scheme) {
+    case 1:
+    case 2:
+      horizontal();
+      PutBlueLabel("$O$", X(O) - 11, Y(O) - 3);
+      PutBlueLabel("$A$", X(A) - 12, Y(A) - 1);
+      break;
+    case 4:
+      horizontal();
+      PutBlueLabel("$O$", X(O) - 8, Y(O) + 2);
+      PutBlueLabel("$A$", X(A) - 12, Y(A) - 1);
+      break;
+    case 5:
+      PutBlueLabel("$O$", X(O) - 11, Y(O) - 3);
+      PutBlueLabel("$A$", X(A) + 3, Y(A) - 4);
+      vertical();
+      break;
+    case 8:
+    case 9:
+    case 10:
+      horizontal();
+      vertical();
+      PutBlueLabel("$O$", X(O) - 5, Y(O) + 2);
+      PutBlueLabel("$A$", X(A) + 3, Y(A) - 1);
+      break;
+    default:
+      horizontal();
+      vertical();
+      PutBlueLabel("$O$", X(O) - 11, Y(O) - 3);
+      PutBlueLabel("$A$", X(A) + 3, Y(A) - 1);
+      break;
+  }
+  if (scheme != 3 && scheme != 10) {
+    if (X(C) < X(O)) {
+      DrawDashedLine(static_cast<int>(Round((X(O) - X(C)) / 11)), X(O) - 10, Y(O), X(C) + 10, Y(O));
+    } else if (X(C) > X(O)) {
+      DrawDashedLine(static_cast<int>(Round((X(C) - X(O)) / 11)), X(O) + 10, Y(O), X(C) - 10, Y(O));
+    }
+  }
+  SetLineWidth(8);
+  DrawBarBetweenHinges(O, A);
+  DrawBarBetweenHinges(A, B);
+  DrawBarBetweenHinges(B, C);
+  SetLineWidth(3);
+  if (!AbVertical(scheme)) PutBox(p2 == 1 ? "aNGLL" : "aNGLB", X(O), Y(O));
+  DrawJoint(A);
+  DrawJoint(B);
+  PutFixedHingeAtPoint(O);
+  PutFixedHingeAtPoint(C);
+  EndPicture();
+}
+
+// A quotient whose denominator is the difference of two stated angular
+// velocities: equal ones leave no mechanism to fit.
+double FitQuotient(double num, double den) {
+  if (std::abs(den) < 1e-6) {
+    throw RunError("Уравнение трех угловых скоростей: равные угловые скорости звеньев");
+  }
+  return num / den;
+}
+
+}  // namespace
+
+double RoundStatedOmega(double omega) {
+  if (std::abs(omega) > 2) return static_cast<double>(Round(omega));
+  return static_cast<double>(Round(10 * omega)) * 0.1;
+}
+
+ProvisionalFourBar BuildProvisionalFourBar(int p1, int p2, int p3, int p4, int p5) {
+  if (p1 < 1 || p1 > 10 || p2 < 1 || p2 > 2 || p3 < 1 || p3 > 4 || p4 < 1 || p4 > 4 || p5 < 1 ||
+      p5 > 4) {
+    throw RunError("Уравнение трех угловых скоростей: параметры вне границ");
+  }
+  ClearPoints(4);
+  const double theta = (15 * p2 + 30) * std::numbers::pi / 180;
+  const double L = 2 * p5 + 25;
+  SetPoint(O, 0, 0);
+  if (!AbVertical(p1)) SetPoint(A, L * std::cos(theta), L * std::sin(theta));
+  int side = 0;
+  switch (p1) {
+    case 1:
+      SetPoint(C, 4 * L, 0);
+      SetPoint(B, static_cast<double>(HalfOf(X(A) + X(C)) + p4), -Y(A) - p5);
+      side = -1;
+      break;
+    case 2:
+      SetPoint(C, 3 * L, 0);
+      SetPoint(B, static_cast<double>(HalfOf(X(A) + X(C)) + p4), Y(A) + 5 + 2 * p3);
+      side = 1;
+      break;
+    case 3:
+      SetPoint(C, 4 * L, L);
+      SetPoint(B, X(A) + 6 - 4 * p3, Y(A) - 0.7 * L);
+      side = p4 == 2 ? -1 : 1;
+      break;
+    case 4:
+      SetPoint(C, -2.5 * L, 0);
+      SetPoint(B, -p4 - 45, Y(A) - 2 * p3);
+      side = 1;
+      break;
+    case 5:
+      SetPoint(C, 0, -L - p4);
+      SetPoint(B, -4 * L - p4, static_cast<double>(static_cast<int>(-L) / 3));
+      side = -1;
+      break;
+    case 6:
+      SetPoint(C, 6 * L, 0);
+      SetPoint(A, (p2 + 1) * L + 2 * p4, L);
+      SetPoint(B, X(A), -Y(A) - 2 * p5);
+      break;
+    case 7:
+      SetPoint(C, 4 * L, 0);
+      SetPoint(A, (p2 + 1) * L, L / 2);
+      SetPoint(B, X(A), Y(A) + L);
+      break;
+    case 8:
+      SetPoint(C, -5 * L, 0);
+      SetPoint(A, L, L + p3);
+      SetPoint(B, X(A), Y(A) + 2 * L + p4);
+      break;
+    case 9:
+      SetPoint(C, -5 * L, 0);
+      SetPoint(A, L, L + 2 * p3);
+      SetPoint(B, X(A), -Y(A) - p4);
+      break;
+    default:
+      SetPoint(C, -4 * L, L + p5);
+      SetPoint(B, X(A) + p4 + 2, Y(A) + 3 * p4 + 11);
+      side = -1;
+      break;
+  }
+  const ProvisionalFourBar f{RoundedDistance(B, A), RoundedDistance(B, C), X(B), Y(B)};
+  if (side != 0) SetTriangleVertex(A, C, B, side, f.ab, f.bc);
+  return f;
+}
+
+FourBarOmegas FitFourBarToOmegas(int p1, int p2, int p5, int abLength) {
+  ClearKinematicsTables(4);
+  ClearKinematicsMatrix(4);
+  ClearLinkEpsilon(4);
+  if (p2 == 1) {
+    LinkOmega[A][O] = LinkOmega[O][A] = p5;
+    SolveLinkKinematics3(A, O, A);
+    SolveLinkKinematics(A, B, C);
+  } else {
+    LinkOmega[B][C] = LinkOmega[C][B] = p5;
+    SolveLinkKinematics3(B, C, B);
+    SolveLinkKinematics(B, A, O);
+  }
+  FourBarOmegas w{RoundStatedOmega(LinkOmega[O][A]), RoundStatedOmega(LinkOmega[A][B]),
+                  RoundStatedOmega(LinkOmega[B][C])};
+  LinkOmega[O][A] = LinkOmega[A][O] = w.oa;
+  LinkOmega[A][B] = LinkOmega[B][A] = w.ab;
+  LinkOmega[B][C] = LinkOmega[C][B] = w.bc;
+  if (!AbVertical(p1)) {
+    if (std::abs(w.bc - w.ab) < 1e-5) {
+      w.ab = 2 * w.bc;
+      LinkOmega[A][B] = LinkOmega[B][A] = w.ab;
+    }
+    // ω_OA (A − O) + ω_AB (B − A) + ω_BC (C − B) = 0, solved for B.
+    const double den = w.ab - w.bc;
+    SetPoint(B, FitQuotient((X(O) - X(A)) * w.oa + X(A) * w.ab - X(C) * w.bc, den),
+             FitQuotient((Y(O) - Y(A)) * w.oa + Y(A) * w.ab - Y(C) * w.bc, den));
+  } else {
+    // The same equation with AB vertical of the signed length r, solved for A.
+    const double r = (p1 == 7 || p1 == 8) ? abLength : -abLength;
+    const double den = w.bc - w.oa;
+    SetPoint(A, FitQuotient(w.bc * X(C) - w.oa * X(O), den),
+             FitQuotient((w.ab - w.bc) * r + w.bc * Y(C) - w.oa * Y(O), den));
+    SetPoint(B, X(A), Y(A) + r);
+  }
+  return w;
+}
+
+void Kinematics18Head() {
+  VariantBoxWidth = 180;
+  for (int c = 1; c <= 2; ++c) {
+    const int angle = 15 * c + 30;
+    DefineAngleMarkBox(c == 1 ? "aNGLL" : "aNGLB", 0, "$" + std::to_string(angle) + "^\\circ$", 2,
+                       0, angle * std::numbers::pi / 180, 12, 1);
+  }
+  OpenAnswerTable(4);
+  TexWriteLnAns("\\ru\\No & {$ OA $ }&\\mc{ $ AB $}&\\mc{$BC$}\\\\\\hline");
+  TexWriteLn(
+      "Подобрать   длины   звеньев (в сантиметрах)  шарнирного четырехзвенника  так,  чтобы  "
+      "в  некоторый  момент  движения  угловые   скорости его звеньев были бы равны заданным. "
+      "Положение опорных  шарниров  четырехзвенника известно. Расстояния даны в сантиметрах, "
+      "угловые скорости --- в рад/c.");
+  CiteTextbookA(179);
+}
+
+void Kinematics18Variant() {
+  const int scheme = VariantParam1, p2 = VariantParam2, p5 = VariantParam5;
+  PictureWidth = 120;
+  PictureHeight = 60;
+  BlockCentered = 1;
+  const int ab = BuildProvisionalFourBar(scheme, p2, VariantParam3, VariantParam4, p5).ab;
+  const int crank = AbVertical(scheme) ? RoundedDistance(O, A) : 2 * p5 + 25;
+  DrawFourBar(scheme, p2);
+  ScalePoints(4);
+  const FourBarOmegas w = FitFourBarToOmegas(scheme, p2, p5, ab);
+  TexWriteAns(Str(FirstVariantNo + VariantIndex - 1, 2));
+  for (auto [i, j] : {std::pair{O, A}, {A, B}, {B, C}}) {
+    TexWriteAns("&" + Str(Distance(i, j), 8, 3));
+  }
+  TexTextNumLn("\\vskip1mm\\small$\\omega_{OA}{=}", "$,\\\\ ", w.oa);
+  TexTextNumLn("$\\omega_{AB}{=}", "$,", w.ab);
+  TexTextNumLn("$\\omega_{BC}{=}", ",$", w.bc);
+  if (AbVertical(scheme)) {
+    TexTextNumLn("$AB\\perp OC$, $AB=", "$.", ab);
+  } else {
+    TexTextNumLn("$OA=", "$.", crank);
+  }
+}

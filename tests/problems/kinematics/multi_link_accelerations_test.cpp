@@ -1,0 +1,104 @@
+// Problem 19 of the "Кинематика" tab: the six-link mechanism driven by OA or
+// BC. Every parameter set solved, checked as a rigid linkage and against
+// finite differences of the mechanism rebuilt from its lengths.
+#include "problems/kinematics/multi_link_accelerations.h"
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "shell/state.h"
+#include "tests/problems/kinematics/kinematics_test_support.h"
+#include "tests/problems/kinematics/mechanism_checks.h"
+#include "tests/problems/problem_set_support.h"
+
+namespace {
+
+constexpr int O = kMultiO, A = kMultiA, B = kMultiB, C = kMultiC, D = kMultiD, E = kMultiE;
+
+class MultiLinkTest : public StateTest {};
+
+// All 640 sets: the points have the printed lengths, the solution moves the
+// links rigidly (which is the equation of three angular accelerations of
+// each loop, O-A-B-C and B-D-E), and every ω and ε equals the finite
+// differences of the mechanism turned about its driving hinge.
+TEST_F(MultiLinkTest, EverySetAgainstFiniteDifferences) {
+  int minDe = 1000;
+  for (int p1 = 1; p1 <= 5; ++p1)
+    for (int p2 = 1; p2 <= 2; ++p2)
+      for (int p3 = 1; p3 <= 4; ++p3)
+        for (int p4 = 1; p4 <= 4; ++p4)
+          for (int p5 = 1; p5 <= 4; ++p5) {
+            SCOPED_TRACE(::testing::Message() << "P1..P5 " << p1 << p2 << p3 << p4 << p5);
+            const MultiLinkLengths l = BuildMultiLinkPoints(p1, p2, p3, p4, p5);
+            const std::pair<int, int> links[] = {{O, A}, {A, B}, {B, C}, {B, D}, {D, E}};
+            const int lengths[] = {l.oa, l.ab, l.bc, l.bd, l.de};
+            for (int k = 0; k < 5; ++k) {
+              const auto [i, j] = links[k];
+              EXPECT_NEAR(Norm(PositionOf(i) - PositionOf(j)), lengths[k], 1e-9);
+            }
+            if (p1 == 1) minDe = std::min(minDe, l.de);
+            if (p1 == 5) EXPECT_EQ(l.oa, 2 * p4 + (p2 == 1 ? 10 : 28));
+            std::vector<Vec2> start(7);
+            for (int i = O; i <= E; ++i) start[i] = PositionOf(i);
+            ASSERT_NO_THROW(SolveMultiLinkMotion(p2, p3, p4));
+            ExpectAtRest(O);
+            ExpectAtRest(C);
+            ExpectAtRest(E);
+            for (auto [i, j] : links) {
+              ExpectRigidPair(i, j);
+              ExpectLinkMotion(i, j);
+            }
+            const MechanismPositions positions = [&](double s) {
+              std::vector<Vec2> p = start;
+              if (p2 == 1) {
+                p[A] = Rotated(start[A], start[O], s);
+                p[B] = CircleCircle(p[A], l.ab, p[C], l.bc, start[B]);
+              } else {
+                p[B] = Rotated(start[B], start[C], s);
+                p[A] = CircleCircle(p[B], l.ab, p[O], l.oa, start[A]);
+              }
+              p[D] = CircleCircle(p[B], l.bd, p[E], l.de, start[D]);
+              return p;
+            };
+            const FiniteDifferenceMotion fd(positions, p3, p4);
+            ExpectMotionMatches(fd, {A, B, D});
+            for (auto [i, j] : links) {
+              const double scale = 1 + std::abs(fd.Epsilon(i, j));
+              EXPECT_NEAR(LinkOmega[i][j], fd.Omega(i, j), 1e-5 * (1 + std::abs(fd.Omega(i, j))));
+              EXPECT_NEAR(LinkEpsilon[i][j], fd.Epsilon(i, j), 1e-4 * scale);
+            }
+          }
+  EXPECT_GE(minDe, 2);
+}
+
+TEST_F(MultiLinkTest, DataTextAndRow) {
+  struct Case {
+    KinParams p;
+    const char* text;
+    const char* row;
+  };
+  const Case cases[] = {
+      {{1, 1, 1, 1, 1, 1, 1},
+       "\\end{center}\\small$\\omega_{OA}{=}1$,\n$\\varepsilon_{OA}{=}1$,\n"
+       "$\\alpha{=}45^\\circ$, $\\beta{=}30^\\circ$,\\\\\n$OA{=}22$, $AB{=}13$,\n"
+       "$BC{=}21$, $BD{=}30$,\\\\\n$DE{=}2$.\n",
+       "1&   1.000&  -1.466&   0.524&   0.000&   5.500&   1.000&  -1.063&   2.761&  -2.580&  "
+       "56.357"},
+      // BC drives: its name in the data, α = 60° and β = 45° (P4, P5 = 3).
+      {{5, 2, 2, 3, 3, 1, 1},
+       "$\\omega_{BC}{=}2$,\n$\\varepsilon_{BC}{=}3$,\n"
+       "$\\alpha{=}60^\\circ$, $\\beta{=}45^\\circ$,",
+       "1&  -1.941&   0.000&   2.000&   1.259&   1.074&  -2.912&   8.391&   3.000&   2.624&   "
+       "0.868"},
+  };
+  for (const Case& c : cases) {
+    const KinWritten w = KinVariant(19, c.p);
+    EXPECT_NE(w.main.find(c.text), std::string::npos) << w.main;
+    EXPECT_EQ(w.ans, c.row);
+  }
+}
+
+TEST_F(MultiLinkTest, WholeSets) { ExpectEverySetSound(6, {19}); }
+
+}  // namespace

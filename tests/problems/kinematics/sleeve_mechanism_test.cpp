@@ -1,0 +1,170 @@
+// Problem 13 of the "Кинематика" tab, the sleeve mechanism (1). Every
+// geometry is rebuilt from its lengths and turned by the crank; the sleeve's
+// relative speed and acceleration and the rod's ω and ε are checked against
+// finite differences of that motion.
+#include "problems/kinematics/sleeve_mechanism.h"
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "shell/error.h"
+#include "shell/state.h"
+#include "tests/problems/kinematics/kinematics_test_support.h"
+#include "tests/problems/kinematics/mechanism_checks.h"
+#include "tests/problems/problem_set_support.h"
+
+namespace {
+
+constexpr int O = kSleeveO, A = kSleeveA, B = kSleeveB, C = kSleeveC, D = kSleeveD, E = kSleeveE;
+constexpr int kSleeve = 7;  // the sleeve itself in arrangement 1
+constexpr int kScalar = 8;  // x: the relative coordinate of the sleeve
+
+class SleeveTest : public StateTest {};
+
+struct Reference {
+  double vr, omegaRod, ar, epsRod;
+};
+
+// The mechanism turned by the crank through s from the built position, and
+// the sleeve's relative coordinate:
+// - arrangement 1: the sleeve stays on the circle of the rod's length about
+//   E; its coordinate runs along the carrier from the second point to the first;
+// - arrangement 2: minus the distance of D from E along the rod;
+// - arrangement 3: minus the length of the rod from D to the fixed sleeve.
+// The signs are those of the relation the problem solves (relative speeds
+// along its u).
+Reference FiniteDifferenceReference(const SleeveSetup& s, double h) {
+  std::vector<Vec2> start(9);
+  for (int i = O; i <= E; ++i) start[i] = PositionOf(i);
+  const double rod = Norm(start[E] - start[D]);
+  const MechanismPositions positions = [&](double phi) {
+    std::vector<Vec2> p = start;
+    p[A] = Rotated(start[A], start[O], phi);
+    if (s.scheme <= 5) {
+      p[B] = CircleCircle(p[A], s.ab, p[C], s.bc, start[B]);
+    } else {
+      const Vec2 dir = s.guideCode == 1 ? Vec2{1, 0} : Vec2{0, 1};
+      p[B] = CircleLine(p[A], s.ab, start[B], dir, start[B]);
+    }
+    p[D] = 0.5 * (p[s.carrierA] + p[s.carrierB]);
+    if (s.pivot == 'A') p[E] = p[A];
+    if (s.pivot == 'B') p[E] = p[B];
+    const Vec2 from = p[s.carrierB], to = p[s.carrierA];
+    switch (s.arrangement) {
+      case 1: {
+        const Vec2 u = (1 / Norm(to - from)) * (to - from);
+        p[kSleeve] = CircleLine(p[E], rod, from, u, start[D]);
+        p[kScalar] = {Dot(p[kSleeve] - from, u), 0};
+        break;
+      }
+      default:
+        p[kScalar] = {-Norm(p[E] - p[D]), 0};
+        break;
+    }
+    return p;
+  };
+  const FiniteDifferenceMotion fd(positions, s.omega, 0, h);
+  const int rodEnd = s.arrangement == 1 ? kSleeve : D;
+  return {fd.velocity[kScalar].x, fd.Omega(rodEnd, E), fd.acceleration[kScalar].x,
+          fd.Epsilon(rodEnd, E)};
+}
+
+void ExpectMatches(const SleeveMotion& m, const Reference& r) {
+  const double v = 1 + std::abs(r.vr) + std::abs(r.omegaRod);
+  const double a = 1 + std::abs(r.ar) + std::abs(r.epsRod);
+  EXPECT_NEAR(m.vr, r.vr, 1e-5 * v);
+  EXPECT_NEAR(m.omegaRod, r.omegaRod, 1e-5 * v);
+  EXPECT_NEAR(m.ar, r.ar, 1e-4 * a);
+  EXPECT_NEAR(m.epsRod, r.epsRod, 1e-4 * a);
+}
+
+// All 1,728 geometries (P6 only scales the motion; P6 = 3 here): the
+// mechanism closes, the sleeve's system is regular (its smallest |det| over
+// |E − D| is reported), and the solution equals the finite differences.
+TEST_F(SleeveTest, EveryGeometryAgainstFiniteDifferences) {
+  double smallest = 1;
+  std::string where;
+  for (int p1 = 1; p1 <= 8; ++p1)
+    for (int p2 = 1; p2 <= 6; ++p2)
+      for (int p3 = 1; p3 <= 4; ++p3)
+        for (int p4 = 1; p4 <= 3; ++p4)
+          for (int p5 = 1; p5 <= 3; ++p5) {
+            const std::string name = "P1..P5 " + std::to_string(p1) + std::to_string(p2) +
+                                     std::to_string(p3) + std::to_string(p4) + std::to_string(p5);
+            SCOPED_TRACE(name);
+            SleeveSetup s = MakeSleeveSetup(p1, p2, p3, p4, p5, 3);
+            BuildSleevePoints(s, p3, p4, p5);
+            EXPECT_NEAR(Norm(PositionOf(A) - PositionOf(B)), s.ab, 1e-9);
+            if (p1 <= 5) EXPECT_NEAR(Norm(PositionOf(C) - PositionOf(B)), s.bc, 1e-9);
+            SleeveMotion m;
+            ASSERT_NO_THROW(m = SolveSleeveMotion(s));
+            ExpectRigidPair(O, A);
+            ExpectRigidPair(A, B);
+            if (p1 <= 5) ExpectRigidPair(B, C);
+            if (m.det < smallest) smallest = m.det, where = name;
+            // A few geometries lie within 1e-4 rad of the crank from a locked
+            // position (the rod almost square to the guide): there only a
+            // finer step keeps the rebuilt sleeve on its guide.
+            ExpectMatches(m, FiniteDifferenceReference(s, m.det < 0.05 ? 1e-6 : 1e-4));
+          }
+  RecordProperty("smallest_det_over_ED", std::to_string(smallest) + " at " + where);
+  std::printf("smallest |det|/|E-D| %.4f at %s\n", smallest, where.c_str());
+  EXPECT_GT(smallest, 1e-6);
+}
+
+// Reference values of the finite differences (P6 = 3), two geometries of
+// each arrangement: the rod hinged on B, on A (moving with the crank's end)
+// and on fixed hinges.
+TEST_F(SleeveTest, ReferenceValuesPerArrangement) {
+  const struct {
+    int p[5];
+    double vr, omegaRod, ar, epsRod;
+  } cases[] = {
+      {{1, 1, 1, 1, 1}, 35.4578, -0.23616, 360.000, 7.81905},     // 1, E on B
+      {{6, 2, 3, 2, 2}, -50.8701, 2.86266, -1408.782, -0.98406},  // 1, slider, E on B
+      {{2, 3, 2, 2, 2}, -13.9210, -1.35600, -208.708, 2.23021},   // 2, E fixed
+      {{4, 4, 2, 3, 1}, 0.0000, 1.47835, 0.000, 1.94220},         // 2, E on A: no sliding
+      {{3, 5, 3, 1, 2}, -48.4509, -0.46968, -183.268, 3.72346},   // 3
+      {{7, 6, 4, 2, 3}, -58.4884, 1.75106, -79.804, -34.42400},   // 3, slider
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message()
+                 << "P1..P5 " << c.p[0] << c.p[1] << c.p[2] << c.p[3] << c.p[4]);
+    SleeveSetup s = MakeSleeveSetup(c.p[0], c.p[1], c.p[2], c.p[3], c.p[4], 3);
+    BuildSleevePoints(s, c.p[2], c.p[3], c.p[4]);
+    const SleeveMotion m = SolveSleeveMotion(s);
+    EXPECT_NEAR(m.vr, c.vr, 1e-4);
+    EXPECT_NEAR(m.omegaRod, c.omegaRod, 1e-5);
+    EXPECT_NEAR(m.ar, c.ar, 1e-3);
+    EXPECT_NEAR(m.epsRod, c.epsRod, 1e-5);
+  }
+}
+
+TEST_F(SleeveTest, DataTextAndRows) {
+  KinHead(13);
+  // Scheme 7 (a slider), P2 = 2: α = 60°, arrangement 1 on the carrier AB,
+  // no BC; v_A = OA·ω whole, a_A = OA·ω² in m/s².
+  KinWritten w = KinVariant(13, {7, 2, 2, 1, 1, 3, 1});
+  EXPECT_NE(w.main.find("$\\alpha=60^\\circ$, $OA=30$,\\\\\n$AB=53$,\n$AD$=$AB/2.$}"),
+            std::string::npos)
+      << w.main;
+  EXPECT_EQ(w.main.find("$BC="), std::string::npos);
+  EXPECT_EQ(w.ans, " 1&   90&  52.6337&  69.0563&   82.5879& -31.195&   0.000");
+  EXPECT_EQ(w.ans2,
+            " 1&    0.974&    $-$    &    0.974&   -4.528&    -    &      1.352& 2.700&     "
+            "2.088&     2.079&$      0.500$ ");
+  // Scheme 1, P2 = 1: α = 45°, the sleeve on OA, the rod hinged on B.
+  w = KinVariant(13, {1, 1, 1, 1, 1, 3, 1});
+  EXPECT_NE(w.main.find("$\\alpha=45^\\circ$, $OA=30$,\\\\\n$AB=37$,\n $BC=27$,\n$OD$=$OA/2.$}"),
+            std::string::npos);
+  EXPECT_EQ(w.ans, " 1&   90&  53.2240&  45.0000&   35.4578&  57.772&  26.908");
+  EXPECT_EQ(w.ans2,
+            " 1&   -1.861&    1.971&    3.000&    2.135&   12.574&      7.819& 2.700&     "
+            "3.553&     1.350&$      3.600$ ");
+}
+
+TEST_F(SleeveTest, WholeSets) { ExpectEverySetSound(6, {13}); }
+
+}  // namespace

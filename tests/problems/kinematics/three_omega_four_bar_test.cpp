@@ -1,0 +1,129 @@
+// Problem 18 of the "Кинематика" tab: fitting a four-bar to three given
+// angular velocities. The provisional mechanism solves as a rigid linkage,
+// and the fitted one, driven at the stated ω, turns its other links at the
+// stated values.
+#include "problems/kinematics/three_omega_four_bar.h"
+
+#include <cmath>
+#include <string>
+
+#include "problems/kinematics/plane_mechanism.h"
+#include "shell/error.h"
+#include "shell/state.h"
+#include "tests/problems/kinematics/kinematics_test_support.h"
+#include "tests/problems/kinematics/mechanism_checks.h"
+#include "tests/problems/problem_set_support.h"
+
+namespace {
+
+constexpr int O = kFourBarO, A = kFourBarA, B = kFourBarB, C = kFourBarC;
+
+class ThreeOmegaTest : public StateTest {};
+
+// Solves the points as they stand with the link (O-A for p2 = 1, C-B for 2)
+// driven at omega.
+void SolveDriven(int p2, double omega) {
+  ClearKinematicsTables(4);
+  ClearKinematicsMatrix(4);
+  ClearLinkEpsilon(4);
+  if (p2 == 1) {
+    LinkOmega[A][O] = LinkOmega[O][A] = omega;
+    SolveLinkKinematics3(A, O, A);
+    SolveLinkKinematics(A, B, C);
+  } else {
+    LinkOmega[B][C] = LinkOmega[C][B] = omega;
+    SolveLinkKinematics3(B, C, B);
+    SolveLinkKinematics(B, A, O);
+  }
+}
+
+void ExpectRigidFourBar() {
+  ExpectAtRest(O);
+  ExpectAtRest(C);
+  for (auto [i, j] : {std::pair{O, A}, {A, B}, {B, C}}) {
+    ExpectRigidPair(i, j);
+    ExpectLinkMotion(i, j);
+  }
+}
+
+// All 1,280 sets. No set reaches the zero denominator (equal ω_OA and ω_BC
+// with AB kept vertical, or ω_AB = ω_BC = 0).
+TEST_F(ThreeOmegaTest, EverySetFitsTheStatedOmegas) {
+  int fitted = 0;
+  for (int p1 = 1; p1 <= 10; ++p1)
+    for (int p2 = 1; p2 <= 2; ++p2)
+      for (int p3 = 1; p3 <= 4; ++p3)
+        for (int p4 = 1; p4 <= 4; ++p4)
+          for (int p5 = 1; p5 <= 4; ++p5) {
+            SCOPED_TRACE(::testing::Message() << "P1..P5 " << p1 << p2 << p3 << p4 << p5);
+            const ProvisionalFourBar f = BuildProvisionalFourBar(p1, p2, p3, p4, p5);
+            SolveDriven(p2, p5);
+            ExpectRigidFourBar();
+            const double before[3] = {LinkOmega[O][A], LinkOmega[A][B], LinkOmega[B][C]};
+            FourBarOmegas w;
+            ASSERT_NO_THROW(w = FitFourBarToOmegas(p1, p2, p5, f.ab));
+            EXPECT_EQ(w.oa, RoundStatedOmega(before[0]));
+            EXPECT_EQ(w.bc, RoundStatedOmega(before[2]));
+            if (w.ab != 2 * w.bc) EXPECT_EQ(w.ab, RoundStatedOmega(before[1]));
+            // The equation of the three angular velocities.
+            const Vec2 sum = w.oa * (PositionOf(A) - PositionOf(O)) +
+                             w.ab * (PositionOf(B) - PositionOf(A)) +
+                             w.bc * (PositionOf(C) - PositionOf(B));
+            EXPECT_NEAR(Norm(sum), 0, 1e-9 * (1 + Norm(PositionOf(C))));
+            if (p1 >= 6 && p1 <= 9) {
+              EXPECT_DOUBLE_EQ(PointX[A], PointX[B]);
+              EXPECT_NEAR(std::abs(PointY[B] - PointY[A]), f.ab, 1e-9);
+            }
+            // The fitted mechanism driven by its stated ω turns the others at theirs.
+            SolveDriven(p2, p2 == 1 ? w.oa : w.bc);
+            ExpectRigidFourBar();
+            EXPECT_NEAR(LinkOmega[O][A], w.oa, 1e-9 * (1 + std::abs(w.oa)));
+            EXPECT_NEAR(LinkOmega[A][B], w.ab, 1e-9 * (1 + std::abs(w.ab)));
+            EXPECT_NEAR(LinkOmega[B][C], w.bc, 1e-9 * (1 + std::abs(w.bc)));
+            ++fitted;
+          }
+  EXPECT_EQ(fitted, 1280);
+}
+
+TEST_F(ThreeOmegaTest, RoundingOfTheStatedOmegas) {
+  const struct {
+    double omega, stated;
+  } cases[] = {
+      {2.0, 2.0}, {2.04, 2.0}, {-2.04, -2.0}, {1.96, 2.0}, {1.94, 1.9},
+      {2.5, 2.0}, {3.5, 4.0},  {-0.04, 0.0},  {0.26, 0.3},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.omega);
+    EXPECT_NEAR(RoundStatedOmega(c.omega), c.stated, 1e-12);
+  }
+}
+
+TEST_F(ThreeOmegaTest, ProvisionalPointsAndRows) {
+  // Scheme 5, P5 = 2: L = 29, B first at (-4L - P4, (-L) div 3) = (-117, -9).
+  const ProvisionalFourBar f = BuildProvisionalFourBar(5, 1, 1, 1, 2);
+  EXPECT_EQ(f.bx, -117);
+  EXPECT_EQ(f.by, -9);
+
+  struct Case {
+    KinParams p;
+    const char* text;
+    const char* row;
+  };
+  const Case cases[] = {
+      {{1, 1, 1, 1, 1, 1, 1},
+       "\\vskip1mm\\small$\\omega_{OA}{=}1$,\\\\ \n$\\omega_{AB}{=}0.2$,\n$\\omega_{BC}{=}-0.6,$\n"
+       "$OA=27$.\n",
+       " 1&  27.000&  57.369&  49.889"},
+      // AB kept vertical: A moves, OA is an answer.
+      {{7, 2, 1, 1, 1, 1, 1}, "$AB\\perp OC$, $AB=", " 1&  84.339&  27.000&  48.442"},
+  };
+  for (const Case& c : cases) {
+    const KinWritten w = KinVariant(18, c.p);
+    EXPECT_NE(w.main.find(c.text), std::string::npos) << w.main;
+    EXPECT_EQ(w.ans, c.row);
+  }
+}
+
+TEST_F(ThreeOmegaTest, WholeSets) { ExpectEverySetSound(6, {18}); }
+
+}  // namespace
