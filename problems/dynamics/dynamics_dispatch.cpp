@@ -1,5 +1,8 @@
 // Routing table of the "Динамика" tab: problem index to head and variant entries.
+#include "problems/dynamics/axis_rotation_moment.h"
+#include "problems/dynamics/box_kinetic_energy.h"
 #include "problems/dynamics/equation_of_motion.h"
+#include "problems/dynamics/euler_equations.h"
 #include "problems/dynamics/five_body_system.h"
 #include "problems/dynamics/kinetic_energy_mechanisms.h"
 #include "problems/dynamics/hamilton_equations.h"
@@ -8,6 +11,7 @@
 #include "problems/dynamics/lagrange_given_energy.h"
 #include "problems/dynamics/linkage_degrees_of_freedom.h"
 #include "problems/dynamics/mechanism_unknown_parameter.h"
+#include "problems/dynamics/plate_on_rods.h"
 #include "problems/dynamics/point_angular_momentum.h"
 #include "problems/dynamics/point_collision.h"
 #include "problems/dynamics/point_dynamics_word_problems.h"
@@ -19,6 +23,8 @@
 #include "problems/dynamics/prism_mechanism.h"
 #include "problems/dynamics/projectile_problems.h"
 #include "problems/dynamics/reduced_masses.h"
+#include "problems/dynamics/shaft_reactions.h"
+#include "problems/dynamics/spherical_kinetic_moment.h"
 #include "problems/dynamics/symbolic_point_dynamics.h"
 #include "problems/dynamics/two_cylinder_pulleys.h"
 #include "problems/dynamics/two_cylinders_block.h"
@@ -64,6 +70,9 @@ const Route kRoutes[] = {
     // Problem 20: collision of two points (level 1), impact on a plane body
     // (level 2), impulse on a system at rest (level 3). Levels 4..10 have no
     // problem of their own and take level 3's, the hardest of the three.
+    {17, Dynamics17Head, Dynamics17Variant},
+    {18, Dynamics18Head, Dynamics18Variant},
+    {19, Dynamics19Head, Dynamics19Variant},
     {20,
      [] {
        if (Level == 1) Dynamics20HeadLv1();
@@ -78,6 +87,9 @@ const Route kRoutes[] = {
     {21, [] { Kinematics09Head(3); }, [] { Kinematics09Variant(3); }},
     {22, Dynamics22Head, Dynamics22Variant},
     {23, Dynamics23Head, Dynamics23Variant},
+    {25, Dynamics25Head, Dynamics25Variant},
+    {26, Dynamics26Head, Dynamics26Variant},
+    {27, Dynamics27Head, Dynamics27Variant},
     {28, Dynamics28Head,
      [] {
        Dynamics28Variant(VariantParam1, VariantParam2, VariantParam3, VariantParam4,

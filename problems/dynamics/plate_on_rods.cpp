@@ -1,0 +1,223 @@
+// Kinetic energy of a plate hinged on three rods, given the speed of its
+// fourth vertex ("Динамика" tab, problem 25).
+#include "problems/dynamics/plate_on_rods.h"
+
+#include <cstdlib>
+#include <string>
+#include <utility>
+
+#include "figures/bars.h"
+#include "figures/geometry.h"
+#include "figures/hatching.h"
+#include "figures/primitives.h"
+#include "figures/vectors.h"
+#include "shell/numeric.h"
+#include "shell/state.h"
+#include "shell/texout/answers.h"
+#include "shell/texout/numfmt.h"
+#include "shell/texout/writers.h"
+
+namespace {
+
+// A tick on the oblique x axis at n metres from the foot F of vertex 2.
+void DrawDiagonalTick(int n) {
+  const double x = PointX[2] - 7 * n * DimScale, y = PointY[12] - 7 * n * DimScale;
+  DrawLine(x, y, x + 2, y);
+  PutNonZeroNumberLn(x - 7, y - 1, n);
+}
+
+// A tick on the y axis, which runs along the floor line through F.
+void DrawHorizontalTick(int n, int shift) {
+  const double x = PointX[2] + 10 * n * DimScale;
+  DrawLine(x, PointY[12] - 1, x, PointY[12] + 1);
+  PutNonZeroNumberLn(x - 2 + shift, PointY[12] + 3, n);
+}
+
+void DrawPlate(const PlateOnRods& p) {
+  const double a = 10 * p.a, b = 10 * p.b, c = 13 * p.c;
+  const double u = 10 * p.u, e = 10 * p.e, w = 10 * p.w, f = 10 * p.f, s = 10 * p.s,
+               d = 10 * p.d;
+  ClearPoints(16);
+  SetPoint(2, 0, c);
+  SetPoint(3, a, c);
+  SetPoint(4, a - 0.7 * b, c - 0.7 * b);
+  SetPoint(1, -0.7 * b, c - 0.7 * b);
+  SetPoint(5, u - 0.7 * e, -0.7 * e);
+  SetPoint(6, a + f - 0.7 * w, -0.7 * w);
+  SetPoint(7, a + d - 0.7 * (s + b), -0.7 * (s + b));
+  SetPoint(8, PointX[1], PointY[1] - c);
+  SetPoint(9, PointX[4], PointY[4] - c);
+  SetPoint(10, PointX[3], PointY[3] - c);
+  SetPoint(11, -0.7 * e, -0.7 * e);
+  SetPoint(12, u, 0);
+  SetPoint(13, -0.7 * w, -0.7 * w);
+  SetPoint(14, a + f, 0);
+  SetPoint(15, -0.7 * (b + s), -0.7 * (b + s));
+  SetPoint(16, a + d, 0);
+  PictureWidth = 170;
+  PictureHeight = 95;
+  FitPointsToPicture(16, 0);
+  BeginPicture(100, 132, -75, -18);
+
+  SetLineWidth(1);
+  const double fx = PointX[2], fy = PointY[12];
+  const double len = 0.83 * DimScale * FigureSpanX;
+  if (p.u < 0) {
+    DrawLine(fx - 35, fy, fx + len - 15, fy);
+    PutLabel("$y$", fx + len - 28, fy + 2);
+  } else {
+    DrawLine(fx, fy, fx + len, fy);
+    PutLabel("$y$", fx + len + 2, fy);
+  }
+  const int k = p.s >= 1 ? 15 : 8;
+  const double ext = PointX[2] - PointX[k] + 20;
+  const double from = p.w < 0 ? 20 : 0;
+  DrawLine(fx + from, fy + from, fx - ext, fy - ext);
+  PutLabel("$x$", fx - ext - 4, fy - ext);
+  DrawLine(fx, fy, fx, PointY[2] + 24);
+  PutLabel("$z$", PointX[2] - 6, PointY[2] + 21);
+
+  // Dimensions A, B and C.
+  DrawLine(PointX[2] + 8, PointY[2] + 8, PointX[3] + 8, PointY[2] + 8);
+  DrawLine(PointX[2] + 7, PointY[2] + 7, PointX[2] + 9, PointY[2] + 9);
+  DrawLine(PointX[3] + 7, PointY[3] + 7, PointX[3] + 9, PointY[2] + 9);
+  PutNonZeroNumberLn(MidX(2, 3) + 4, PointY[2] + 11, p.a);
+  DrawLine(PointX[2] - 10, PointY[2], PointX[1] - 10, PointY[1]);
+  DrawLine(PointX[2] - 9, PointY[2], PointX[2] - 12, PointY[2]);
+  DrawLine(PointX[1] - 9, PointY[1], PointX[1] - 12, PointY[1]);
+  PutNonZeroNumberLn(MidX(2, 1) - 17, MidY(1, 2), p.b);
+  const double x0 = PointX[k] - 10, y0 = PointY[k] - 10, height = 13 * p.c * DimScale;
+  DrawLine(x0, y0, x0, y0 + height);
+  DrawLine(x0 - 2, y0 + height - 2, x0 + 5, y0 + height + 5);
+  PutNonZeroNumberLn(x0 - 8, y0 + 6.5 * p.c * DimScale - 6, p.c);
+
+  SetLineWidth(10);
+  MoveToPoint(1);
+  for (int i : {2, 3, 4, 1}) LineToPoint(i);
+  SetLineWidth(1);
+  for (int i : {1, 4, 3}) {
+    PointY[i] -= 1.3;
+    DrawJoint(i);
+  }
+  TexWrite("\\Blue{");
+  DrawBarBetweenHinges(1, 5);
+  DrawBarBetweenHinges(3, 6);
+  DrawBarBetweenHinges(4, 7);
+  TexWriteLn("}%");
+  SetLineWidth(5);
+  DrawHorizontalTick(p.u, 0);
+  if (p.d != 0) DrawHorizontalTick(p.a + p.d, 0);
+  if (p.f != 0) DrawHorizontalTick(p.a + p.f, 0);
+  if (p.s != 0) DrawDiagonalTick(p.b + p.s);
+  if (p.w != 0) DrawDiagonalTick(p.w);
+  if (p.e != p.b) DrawDiagonalTick(p.e);
+  for (int i : {5, 6, 7}) PutFixedHingeAtPoint(i);
+  SetLineWidth(1);
+  for (const auto& [from, to] : {std::pair{1, 8}, {4, 9}, {3, 10}, {8, 9}, {9, 10}}) {
+    DrawDashedLineBetweenPoints(from, to, 10);
+  }
+  DrawDashedLineByStep(5, 11, 5);
+  if (p.u != 0) DrawDashedLineByStep(5, 12, 4);
+  if (p.w != 0) DrawDashedLineByStep(6, 13, 5);
+  if (p.f != 0 || p.w < 0) DrawDashedLineByStep(6, 14, 3);
+  if (p.s != 0 || p.d >= 1) DrawDashedLineByStep(7, 15, 5);
+  DrawDashedLineByStep(7, 16, 3);
+  if (p.kind == 1) {
+    DrawForceArrow(0, 1, "$v$", p.v, PointX[2], PointY[2], 21, 4, 13);
+  } else if (p.kind == 2) {
+    DrawForceArrow(1, 0, "$v$", p.v, PointX[2] - 21, PointY[2], 21, 3, 3);
+  } else {
+    // The oblique x axis runs down to the left: v along +x is the arrow of
+    // direction (1, 1) reversed, its tip at vertex 2.
+    DrawForceArrow(1, 1, "$v$", -p.v, PointX[2], PointY[2], 19, 7, 15);
+  }
+  EndPicture();
+}
+
+}  // namespace
+
+PlateOnRods PlateOnRodsData() {
+  BinaryDigits b6, b7;
+  ToBinaryDigits(VariantParam6, b6);
+  ToBinaryDigits(static_cast<byte>(VariantParam7), b7);
+  PlateOnRods p;
+  p.kind = VariantParam1;
+  p.a = b7[1] + 6, p.b = b7[2] + 5, p.c = b7[3] + 5;
+  p.u = 2 * VariantParam2 - 4, p.w = 2 * VariantParam3 - 4, p.s = VariantParam4 - 2;
+  if (p.s == 1) p.s = 2;
+  p.e = VariantParam5 + b6[3] + b6[4] - 1, p.f = b7[4] - b6[1], p.d = 2 * b6[2] + b7[5];
+  if (p.kind == 2) {
+    p.u = 3 * VariantParam2 - 6, p.e = b6[3] + b6[4] + 2, p.w = p.s;
+    p.a = p.b = 2 * p.e;
+  } else if (p.kind == 3) {
+    p.e = p.b, p.d = p.u;
+    // With w = s the rods from vertices 3 and 4 leave the turn about their
+    // common direction free and the plate's motion open; the hinge of the
+    // rod from vertex 4 moves so that they fix it.
+    if (p.w == p.s) p.s = -3;
+  }
+  const auto speed = [&p] {
+    if (p.kind == 1) return (p.w - p.s) * p.a - (p.u - p.d) * p.b;
+    if (p.kind == 2) return (p.u - p.d) * p.c;
+    return p.c * p.a;
+  };
+  p.v = speed();
+  if (p.v == 0) {
+    ++p.d;
+    p.v = speed();
+  }
+  return p;
+}
+
+void Dynamics25Head() {
+  VariantBoxWidth = 200;
+  TexWriteAns("\\tabcolsep=2pt");
+  OpenAnswerTable(9);
+  TexWriteLnAns(
+      "\\No\\ru &\\mc{$\\omega_x$}&\\mc{$\\omega_y$}&\\mc{$\\omega_z$}&\\mc{$J_x$}&\\mc{$J_y$}"
+      "&\\mc{$J_z$}&\\mc{$T$} \\\\\\hline");
+  TexWriteLn(
+      "{\\small Найти кинетическую энергию однородной прямоугольной пластинки, закрепленной "
+      "шарнирно на трех стержнях параллельно плоскости $xy$. Задана  скорость одной из вершин "
+      "пластинки. Размеры даны в метрах.\\vskip2mm}\\noindent ");
+}
+
+void Dynamics25Variant() {
+  const PlateOnRods p = PlateOnRodsData();
+  DrawPlate(p);
+
+  const int a = p.a, b = p.b, c = p.c, u = p.u, w = p.w, s = p.s, e = p.e, f = p.f, d = p.d;
+  int numerator = 0;
+  double wx = 0, wy = 0, wz = 0;
+  if (p.kind == 1) {
+    numerator = (s * s + 2 * w * w + 2 * c * c - s * w) * a * a -
+                (3 * u * w - u * s + 2 * s * d - d * w) * a * b +
+                (2 * u * u + 2 * c * c - u * d + d * d) * b * b;
+    wx = static_cast<double>(s * a + u * b - d * b) / a;
+    wy = static_cast<double>(-s * a + d * b + w * a) / b;
+    wz = -c;
+  } else if (p.kind == 2) {
+    numerator = (u * u - 4 * s * d + s * u - u * d + 2 * s * s + 2 * d * d + 4 * c * c) * f * f +
+                (s * u + 4 * s * s + 2 * c * c - 4 * s * d) * (u - d) * f +
+                2 * (u - d) * (u - d) * (2 * c * c + s * s);
+    wx = static_cast<double>(s * u - s * d + s * f + u * f - f * d) / (2 * e);
+    wy = static_cast<double>(u * f) / (2 * e);
+    wz = -static_cast<double>(c * (u - d + f)) / (2 * e);
+  } else {
+    numerator = c * c * (a * a + b * b) + u * u * b * b;
+    wy = -u;
+    wz = c;
+  }
+  // The mass is the smallest that makes the energy a whole number of joules.
+  int pair[2] = {p.kind == 3 ? 6 : 12, numerator};
+  NormalizeIntVector(pair);
+  const int mass = pair[0], energy = pair[1];
+  const double jx = mass * a * a / 12.0, jy = mass * b * b / 12.0;
+
+  TexTextNum2Ln("\\vskip2pt $m=", "$~кг, $v=", "$~м/с. ", mass, std::abs(p.v));
+  std::string row = std::to_string(FirstVariantNo + VariantIndex - 1) + " & ";
+  row += Str(wx, 8, 2);
+  for (double x : {wy, wz, jx, jy, jx + jy}) row += "&" + Str(x, 8, 2);
+  row += "&" + Str(energy, 8);
+  TexWriteAns(row);
+}

@@ -1,0 +1,156 @@
+// Problem 19 of the "Динамика" tab: the kinetic energy of a box with three
+// point masses, its inertia integrated over the box and its masses placed
+// where the figure draws them.
+#include "problems/dynamics/box_kinetic_energy.h"
+
+#include <cmath>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "shell/state.h"
+#include "tests/problems/dynamics/dynamics_test_support.h"
+#include "tests/problems/dynamics/dynamics_text_support.h"
+#include "tests/problems/dynamics/rigid_body_support.h"
+#include "tests/problems/problem_set_support.h"
+
+namespace {
+
+class BoxKineticEnergyTest : public StateTest {};
+
+// The second moments of a homogeneous box [0, ax]×[0, ay]×[0, az] of mass m:
+// ∫x², ∫y², ∫z², ∫xy, ∫xz, ∫yz by two-point Gauss rules on 6 cells per axis.
+struct BoxMoments {
+  double xx = 0, yy = 0, zz = 0, xy = 0, xz = 0, yz = 0;
+};
+
+BoxMoments IntegrateBox(double m, double ax, double ay, double az) {
+  std::vector<double> nodes, weights;
+  const int cells = 6;
+  const double g = 0.5 / std::sqrt(3.0);
+  for (int i = 0; i < cells; ++i) {
+    for (double off : {0.5 - g, 0.5 + g}) {
+      nodes.push_back((i + off) / cells);
+      weights.push_back(0.5 / cells);
+    }
+  }
+  BoxMoments r;
+  for (std::size_t i = 0; i < nodes.size(); ++i) {
+    for (std::size_t j = 0; j < nodes.size(); ++j) {
+      for (std::size_t k = 0; k < nodes.size(); ++k) {
+        const double dm = m * weights[i] * weights[j] * weights[k];
+        const double x = nodes[i] * ax, y = nodes[j] * ay, z = nodes[k] * az;
+        r.xx += dm * x * x, r.yy += dm * y * y, r.zz += dm * z * z;
+        r.xy += dm * x * y, r.xz += dm * x * z, r.yz += dm * y * z;
+      }
+    }
+  }
+  return r;
+}
+
+// The vertex flags (X, Y, Z) of the disks drawn in the variant, in order:
+// the box is drawn with x along (30, 30), y along (20, 10), z along (-10, 20).
+std::vector<Vec3> DrawnMassVertices(const std::string& main) {
+  std::vector<Vec3> flags;
+  const std::regex disk(R"(\\put\((-?[\d.]+),(-?[\d.]+)\)\{\\circle\*\{ 4\}\})");
+  for (std::sregex_iterator it(main.begin(), main.end(), disk), end; it != end; ++it) {
+    const double px = std::stod((*it)[1]), py = std::stod((*it)[2]);
+    for (int v = 1; v < 8; ++v) {
+      const int x = v & 1, y = (v >> 1) & 1, z = (v >> 2) & 1;
+      if (30 * x + 20 * y - 10 * z == px && 30 * x + 10 * y + 20 * z == py) {
+        flags.push_back({double(x), double(y), double(z)});
+      }
+    }
+  }
+  return flags;
+}
+
+TEST_F(BoxKineticEnergyTest, WorkedTexts) {
+  // The same vertex moves m₂ on to vertex 1; m₃ then skips 7 and 1. q = 0
+  // becomes 5, so ψ̇ = 10; equal AB and AC share one datum.
+  DynamicsHead(19);
+  const DynWritten w = DynamicsVariant(19, {7, 7, 7, 5, 3, 64, 64});
+  EXPECT_EQ(VariantParam2, 1);
+  EXPECT_EQ(VariantParam3, 2);
+  EXPECT_TEXT_EQ(
+      "\\vskip1pt\\small $AB=AC=1$, $OA=3$,\\\\ \n$m_0=12$, \n$m_1=1$, \n$m_2=2$, \n$m_3=1$, \n"
+      "\\\\ $\\varphi=2\\,t+\\pi/4$, \\ $\\psi=10t$, \\ $\\theta=2\\sqrt{2}\\,t$. \\vskip 7pt ",
+      w.main.substr(w.main.find("\\end{picture}") + 14));
+  // Two equal masses unlike the third share one datum; three equal do not.
+  const DynWritten two = DynamicsVariant(19, {1, 2, 3, 1, 1, 17, 64});
+  EXPECT_NE(two.main.find("$m_1=m_2=2$, $m_3=1$,  \n"), std::string::npos);
+  EXPECT_NE(two.main.find("$AB=1$, $AC=2$, $OA=5$"), std::string::npos);
+}
+
+TEST_F(BoxKineticEnergyTest, HeadLeavesTheLabelColourAsItFoundIt) {
+  const DynWritten w = DynamicsHead(19);
+  EXPECT_EQ(LabelColor, "\\Brown");
+  EXPECT_NE(w.main.find("\\put(-10,-2){\\scriptsize \\Black{$O$}}"), std::string::npos);
+  EXPECT_NE(w.main.find("\\put(58,3){\\scriptsize \\Blue{$y'$}}"), std::string::npos);
+}
+
+// Over kinds, angles and bits: the system's and the box's inertia about the
+// vertex axes against integration over the box plus the drawn masses, ω from
+// the attitude of the written laws and T = ½ωᵀJω.
+TEST_F(BoxKineticEnergyTest, EnergyOfTheIntegratedBoxAndTheDrawnMasses) {
+  DynamicsHead(19);
+  int n = 0;
+  for (int kind = 1; kind <= 5; ++kind) {
+    for (int p5 = 1; p5 <= 6; ++p5) {
+      for (int p6 : {1, 6, 11, 24, 31, 45, 58, 64}) {
+        for (int p7 : {64, 3, 13, 22, 37, 44, 51, 63}) {
+          const VariantParams p{1 + n % 7, 1 + (n / 7) % 7, 1 + (n / 3) % 7, kind, p5, p6, p7};
+          ++n;
+          SCOPED_TRACE(::testing::Message() << p.p1 << " " << p.p2 << " " << p.p3 << " " << kind
+                                            << " " << p5 << " " << p6 << " " << p7);
+          const DynWritten w = DynamicsVariant(19, p);
+          const std::string& s = w.main;
+          const bool sameSides = s.find("AB=AC=") != std::string::npos;
+          const double az = NumberAfter(s, sameSides ? "AB=AC=" : "AB=");
+          const double ay = sameSides ? az : NumberAfter(s, "AC=");
+          const double ax = NumberAfter(s, "OA=");
+          const double m0 = NumberAfter(s, "m_0=");
+          const bool sameMasses = s.find("m_1=m_2=") != std::string::npos;
+          const double m1 = NumberAfter(s, sameMasses ? "m_1=m_2=" : "m_1=");
+          const double mass[3] = {m1, sameMasses ? m1 : NumberAfter(s, "m_2="),
+                                  NumberAfter(s, "m_3=")};
+          const std::vector<Vec3> at = DrawnMassVertices(s);
+          ASSERT_EQ(at.size(), 3u);
+          ASSERT_NE(at[0], at[1]);
+          ASSERT_NE(at[1], at[2]);
+          ASSERT_NE(at[0], at[2]);
+
+          const BoxMoments b = IntegrateBox(m0, ax, ay, az);
+          const double box[6] = {b.yy + b.zz, b.xx + b.zz, b.xx + b.yy, b.xy, b.xz, b.yz};
+          double sys[6] = {box[0], box[1], box[2], box[3], box[4], box[5]};
+          for (int i = 0; i < 3; ++i) {
+            const double x = at[i][0] * ax, y = at[i][1] * ay, z = at[i][2] * az;
+            sys[0] += mass[i] * (y * y + z * z), sys[1] += mass[i] * (x * x + z * z);
+            sys[2] += mass[i] * (x * x + y * y), sys[3] += mass[i] * x * y;
+            sys[4] += mass[i] * x * z, sys[5] += mass[i] * y * z;
+          }
+          const EulerLaws laws{ReadAngleLaw(s, "varphi"), ReadAngleLaw(s, "theta"),
+                               ReadAngleLaw(s, "psi")};
+          const Vec3 om = BodyAngularVelocity(laws, 0);
+          const Mat3 j{Vec3{sys[0], -sys[3], -sys[4]}, Vec3{-sys[3], sys[1], -sys[5]},
+                       Vec3{-sys[4], -sys[5], sys[2]}};
+          const Vec3 jw = Times(j, om);
+          const double energy = 0.5 * (om[0] * jw[0] + om[1] * jw[1] + om[2] * jw[2]);
+
+          const std::vector<double> cells = AnswerCells(w.ans);
+          ASSERT_EQ(cells.size(), 16u);
+          for (int i = 0; i < 3; ++i) EXPECT_NEAR(cells[i], om[i], 6e-3) << "omega " << i;
+          for (int i = 0; i < 6; ++i) {
+            EXPECT_NEAR(cells[3 + i], sys[i], 1e-6 * sys[i] + 1e-6) << "system " << i;
+            EXPECT_NEAR(cells[9 + i], box[i], 1e-6 * box[i] + 1e-6) << "box " << i;
+          }
+          EXPECT_NEAR(cells[15], energy, 0.051 + 1e-7 * energy);
+        }
+      }
+    }
+  }
+}
+
+TEST_F(BoxKineticEnergyTest, EveryLevelMakesSoundSets) { ExpectEverySetSound(7, {19}); }
+
+}  // namespace

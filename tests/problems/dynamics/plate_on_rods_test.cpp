@@ -1,0 +1,165 @@
+// Problem 25 of the "Динамика" tab: the kinetic energy of a plate on three
+// rods, checked by solving the rods' constraints for the plate's motion.
+#include "problems/dynamics/plate_on_rods.h"
+
+#include <cmath>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "shell/state.h"
+#include "tests/problems/dynamics/dynamics_test_support.h"
+#include "tests/problems/dynamics/dynamics_text_support.h"
+#include "tests/problems/dynamics/rigid_body_support.h"
+#include "tests/problems/problem_set_support.h"
+
+namespace {
+
+class PlateOnRodsTest : public StateTest {};
+
+double Det(const Mat3& m) {
+  return m[0][0] * (m[1][1] * m[2][2] - m[1][2] * m[2][1]) -
+         m[0][1] * (m[1][0] * m[2][2] - m[1][2] * m[2][0]) +
+         m[0][2] * (m[1][0] * m[2][1] - m[1][1] * m[2][0]);
+}
+
+Vec3 VelocityOfVertex2(const PlateOnRods& p) {
+  if (p.kind == 1) return {0, 0, double(p.v)};
+  if (p.kind == 2) return {0, double(p.v), 0};
+  return {double(p.v), 0, 0};
+}
+
+// The plate's angular velocity from the three rods: a hinged rod keeps its
+// plate end's velocity across the rod, (v₂ + ω × r)·n = 0 for each; none
+// when the rods leave it open.
+std::optional<Vec3> SolveRods(const PlateOnRods& p) {
+  const double a = p.a, b = p.b, c = p.c;
+  const Vec3 vertex[3] = {{b, 0, c}, {0, a, c}, {b, a, c}};  // vertices 1, 3, 4
+  const Vec3 hinge[3] = {{double(p.e), double(p.u), 0},
+                         {double(p.w), a + p.f, 0},
+                         {b + p.s, a + p.d, 0}};
+  const Vec3 v2 = VelocityOfVertex2(p);
+  Mat3 m{};
+  Vec3 rhs{};
+  for (int i = 0; i < 3; ++i) {
+    const Vec3 r{vertex[i][0], vertex[i][1], 0};
+    const Vec3 n{vertex[i][0] - hinge[i][0], vertex[i][1] - hinge[i][1], c};
+    m[i] = Cross(r, n);
+    rhs[i] = -(v2[0] * n[0] + v2[1] * n[1] + v2[2] * n[2]);
+  }
+  const double det = Det(m);
+  if (std::fabs(det) < 1e-9) return std::nullopt;
+  Vec3 om{};
+  for (int k = 0; k < 3; ++k) {
+    Mat3 mk = m;
+    for (int i = 0; i < 3; ++i) mk[i][k] = rhs[i];
+    om[k] = Det(mk) / det;
+  }
+  return om;
+}
+
+TEST_F(PlateOnRodsTest, RodsFixThePlateInEveryVariant) {
+  int open = 0;
+  for (int kind = 1; kind <= 3; ++kind)
+    for (int p2 = 1; p2 <= 3; ++p2)
+      for (int p3 = 1; p3 <= 3; ++p3)
+        for (int p4 = 1; p4 <= 3; ++p4)
+          for (int p5 = 1; p5 <= 3; ++p5)
+            for (int p6 = 1; p6 <= 32; ++p6)
+              for (int p7 = 1; p7 <= 64; ++p7) {
+                SetVariant({kind, p2, p3, p4, p5, p6, p7});
+                const PlateOnRods p = PlateOnRodsData();
+                if (p.v == 0 || !SolveRods(p)) ++open;
+              }
+  EXPECT_EQ(open, 0);
+}
+
+TEST_F(PlateOnRodsTest, RepairedData) {
+  struct Case {
+    VariantParams p;
+    int s, d, v;
+  };
+  const Case cases[] = {
+      {{3, 2, 2, 2, 1, 1, 1}, -3, 0, 35},  // u = w = s = 0
+      {{3, 1, 2, 2, 1, 1, 1}, -3, -2, 35},  // w = s = 0 with u ≠ 0
+      {{3, 2, 3, 3, 1, 1, 1}, -3, 0, 35},   // w = s = 2
+      {{3, 2, 1, 2, 1, 1, 1}, 0, 0, 35},    // w ≠ s: kept
+      {{1, 1, 1, 2, 1, 1, 2}, 0, 1, 6},     // v = 0 moves the hinge of vertex 4
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.p.p1 << " " << c.p.p2 << " " << c.p.p3 << " "
+                                      << c.p.p4);
+    SetVariant(c.p);
+    const PlateOnRods p = PlateOnRodsData();
+    EXPECT_EQ(p.s, c.s);
+    EXPECT_EQ(p.d, c.d);
+    EXPECT_EQ(p.v, c.v);
+  }
+  // The moved hinge is the one drawn: its tick A + d = 7 is marked.
+  const DynWritten w = DynamicsVariant(25, {1, 1, 1, 2, 1, 1, 2});
+  EXPECT_NE(w.main.find("{\\scriptsize 7}"), std::string::npos);
+  EXPECT_NE(w.main.find("$v=6$~м/с. "), std::string::npos);
+}
+
+// The speed's arrow points the way the answers take it: up (+z), right (+y),
+// and down the oblique x axis for v along +x.
+TEST_F(PlateOnRodsTest, ArrowOfTheSpeedAlongItsAxis) {
+  struct Case {
+    VariantParams p;
+    const char* arrow;
+  };
+  const Case cases[] = {
+      {{1, 1, 1, 2, 1, 1, 2}, "{\\vector(0,1){21}}"},
+      {{1, 3, 1, 2, 1, 1, 1}, "{\\vector(0,-1){21}}"},  // v < 0
+      {{2, 3, 1, 1, 1, 1, 1}, "{\\vector(1,0){21}}"},
+      {{3, 2, 1, 2, 1, 1, 1}, "{\\vector(-1,-1){19}}"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.arrow);
+    EXPECT_NE(DynamicsVariant(25, c.p).main.find(c.arrow), std::string::npos);
+  }
+}
+
+// Over kinds, hinge places and bits: ω from the rods' constraints and T of
+// the plate, ½mv_C² + ½ωᵀJ_Cω, with the written mass and speed.
+TEST_F(PlateOnRodsTest, EnergyFromTheRodsConstraints) {
+  DynamicsHead(25);
+  int n = 0;
+  for (int kind = 1; kind <= 3; ++kind)
+    for (int p2 = 1; p2 <= 3; ++p2)
+      for (int p3 = 1; p3 <= 3; ++p3)
+        for (int p4 = 1; p4 <= 3; ++p4)
+          for (int p5 = 1; p5 <= 3; ++p5)
+            for (int bits : {0, 1, 2, 3, 4, 5}) {
+              const VariantParams vp{kind, p2, p3, p4, p5, 1 + (7 * n + 3 * bits) % 32,
+                                     1 + (11 * n + 5 * bits) % 64};
+              ++n;
+              SCOPED_TRACE(::testing::Message() << kind << " " << p2 << " " << p3 << " " << p4
+                                                << " " << p5 << " " << vp.p6 << " " << vp.p7);
+              const DynWritten w = DynamicsVariant(25, vp);
+              const PlateOnRods p = PlateOnRodsData();
+              const std::optional<Vec3> om = SolveRods(p);
+              ASSERT_TRUE(om);
+              const double m = NumberAfter(w.main, "$m="), v = NumberAfter(w.main, "$v=");
+              EXPECT_EQ(v, std::abs(p.v));
+              const Vec3 v2 = VelocityOfVertex2(p);
+              const Vec3 spin = Cross(*om, {p.b / 2.0, p.a / 2.0, 0});
+              const Vec3 vc{v2[0] + spin[0], v2[1] + spin[1], v2[2] + spin[2]};
+              const double jx = m * p.a * p.a / 12, jy = m * p.b * p.b / 12, jz = jx + jy;
+              const double energy =
+                  0.5 * m * (vc[0] * vc[0] + vc[1] * vc[1] + vc[2] * vc[2]) +
+                  0.5 * (jx * (*om)[0] * (*om)[0] + jy * (*om)[1] * (*om)[1] +
+                         jz * (*om)[2] * (*om)[2]);
+              const std::vector<double> want = {(*om)[0], (*om)[1], (*om)[2], jx, jy, jz, energy};
+              const std::vector<double> cells = AnswerCells(w.ans);
+              ASSERT_EQ(cells.size(), want.size());
+              for (std::size_t i = 0; i + 1 < want.size(); ++i) {
+                EXPECT_NEAR(cells[i], want[i], 5.01e-3) << "cell " << i + 1;
+              }
+              EXPECT_NEAR(cells[6], energy, 1e-6 * energy);
+            }
+}
+
+TEST_F(PlateOnRodsTest, EveryLevelMakesSoundSets) { ExpectEverySetSound(7, {25}); }
+
+}  // namespace
