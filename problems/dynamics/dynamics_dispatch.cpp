@@ -8,6 +8,7 @@
 #include "problems/dynamics/hamilton_equations.h"
 #include "problems/dynamics/hamiltonian_from_lagrangian.h"
 #include "problems/dynamics/impulse_on_system.h"
+#include "problems/dynamics/lagrange_acceleration.h"
 #include "problems/dynamics/lagrange_given_energy.h"
 #include "problems/dynamics/linkage_degrees_of_freedom.h"
 #include "problems/dynamics/mechanism_unknown_parameter.h"
@@ -64,6 +65,7 @@ const Route kRoutes[] = {
     {10, Dynamics04Head, Dynamics04Variant},
     {11, [] { Dynamics08Head(11); }, [] { Dynamics08Variant(11); }},
     {12, [] { Kinematics07Head(12); }, [] { Kinematics07Variant(12); }},
+    {13, Dynamics13Head, Dynamics13Variant},
     {14, [] { Level == 1 ? Dynamics14HeadLv1() : Dynamics14Head(14); },
      [] { Level == 1 ? Dynamics14VariantLv1() : Dynamics14Variant(14); }},
     {15, [] { Kinematics07Head(9); }, [] { Kinematics07Variant(9); }},

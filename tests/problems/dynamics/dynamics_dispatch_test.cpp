@@ -60,6 +60,9 @@ const RouteCase kRouteCases[] = {
     {11, 10, "имеет две степени свободы", "$m_E$=", {2, 4, 1, 1, 1}},
     {12, 1, "Постоянный  момент трения", "{\\small  $m_A=1$~кг"},
     {12, 10, "Постоянный  момент трения", "{\\small  $m_A=1$~кг"},
+    // Problem 13: one generator at every level.
+    {13, 1, "\\scriptsize уск.(числ)", "\\vskip4pt", {1, 1, 4, 1, 1, 1, 1}},
+    {13, 10, "\\scriptsize уск.(числ)", "\\hfill\\parbox[b]{250pt}{\\small", {18, 1, 1, 1, 1, 1, 1}},
     // Problem 14: two cylinders and a block at level 1, the pulley system above.
     {14, 1, "и бруска 3 с идеальными", "$, $m_3="},
     {14, 2, "Подвижные  и ", "\\unitlength=1.3pt "},

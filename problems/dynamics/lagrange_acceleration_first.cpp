@@ -1,0 +1,473 @@
+// Problem 13 of the "Динамика" tab, mechanisms 1 to 5: the statement in a
+// bottom-aligned box, the figure in a narrow second box beside it, the answer
+// as reduced fractions with their decimal values.
+#include <cmath>
+#include <cstdlib>
+
+#include "figures/arcs.h"
+#include "figures/bars.h"
+#include "figures/blocks.h"
+#include "figures/geometry.h"
+#include "figures/hatching.h"
+#include "figures/primitives.h"
+#include "figures/vectors.h"
+#include "problems/dynamics/lagrange_acceleration.h"
+#include "shell/state.h"
+#include "shell/texout/fractions.h"
+#include "shell/texout/writers.h"
+
+namespace {
+
+constexpr double kPi = 3.14159265358979;
+
+int VariantNo() { return FirstVariantNo + VariantIndex - 1; }
+// Ends a run of picture commands written without line ends, adding no blank.
+void EndLine() { TexWriteLn("%"); }
+
+}  // namespace
+
+// Rod AB between a piston (A) and a block (B) that turns a cylinder.
+void WriteAccelMechanism01() {
+  if (VariantParam7 >= 13) VariantParam7 = 5;
+  const int p2 = VariantParam2, p3 = VariantParam3, p5 = VariantParam5, p7 = VariantParam7;
+  const int s5 = VariantParam4 + 2, c5 = 7 - s5;
+  const int s = p3 > 3 ? 1 : -1;
+  const int s5s = s * s5, c5s = s * c5;
+  const int c = p5 / 5 + 1, r = p7 / 5 + 1, L = p5 / 3 + r + 1;
+  int F = 5 * L * c, P = F;
+  int o = r == 1 ? -10 * L : 5 * L * (r - 1);  // the rim force of M on the block
+  const int M = o * r;
+  int mp = p3, mb = p3, mc = 0, mr = 0;
+  if (p2 == 3) mp = p3 / 3 + p3 + 2;
+  switch (p2) {
+    case 1: mb = mp; break;
+    case 2: mc = 2 * mp, mb = 0; break;
+    case 3: mc = 2 * mp - 2 * mb; break;
+    default: mp = mc = mb = 0, mr = p3;
+  }
+  if (p2 == 1 || p2 == 4) VariantParam6 = 1;  // these cases always load the cylinder
+  const int p6 = VariantParam6;
+
+  switch (p2) {
+    case 1:
+      TexTextNum3Ln("\\parbox[b]{190pt}{ Стержень $AB$ длиной ", "~м   соединяет поршень массой ",
+                    "~кг и движущийся брусок  массой ", "~кг. ", L, mp, mb);
+      break;
+    case 2:
+      TexTextNum2Ln("\\parbox[b]{190pt}{ Стержень $AB=", "$~м  соединяет поршень массой ",
+                    "~кг  и движущийся брусок. ", L, mp);
+      break;
+    case 3:
+      TexTextNum3Ln("\\parbox[b]{190pt}{ Стержень $AB$ длиной ", "~м   соединяет поршень  ",
+                    "~кг и движущийся брусок  массой ", "~кг. ", L, mp, mb);
+      break;
+    default:
+      TexTextNum2Ln("\\parbox[b]{190pt}{ Стержень $AB$ длиной ", "~м  массой ",
+                    "~кг соединяет поршень  и движущийся брусок. ", L, mr);
+  }
+  if (p2 == 2 || p2 == 3) {
+    TexTextNum2Ln(" Брусок вращает цилиндр радиуса ", "~м  массой ", "~кг. ", r, mc);
+  } else {
+    TexTextNumLn(" Брусок вращает цилиндр радиуса ", "~м. ", r);
+  }
+  if (p6 == 1) {
+    TexTextNumLn("К цилиндру приложен момент ", "~Нм. ", std::abs(M));
+    F = 0, P = 0;
+  } else if (p6 == 2) {
+    TexTextNumLn("К поршню приложена сила $F=", "$~Н.", std::abs(F));
+    P = 0, o = 0;
+  } else {
+    TexTextNumLn("К бруску приложена сила $P=", "$~Н. ", std::abs(P));
+    F = 0, o = 0;
+  }
+  TexTextNum2Ln(
+      " Механизм расположен в горизонтальной плоскости. Найти угловое ускорение  стержня при "
+      "$\\sin(\\varphi)= ",
+      "$, $\\dot\\varphi=", "$\\,с$^{-1}$.}\\unitlength=1.3pt\\parbox[b]{145pt}{", 0.2 * s5s, 2);
+
+  SetPoint(1, 0, 0);
+  SetPointPolar(2, 1, 30, kPi / 6);
+  SetPoint(3, PointX[2] + 20, PointY[2] + 12.7);
+  SetPoint(4, PointX[3] - 20, PointY[3] + 12);
+  const double ax = PointX[1], ay = PointY[1], bx = PointX[2], by = PointY[2];
+  BeginPicture(110, 67, -15, -12);
+  SetLineWidth(8);
+  DrawBarBetweenHinges(1, 2);
+  DrawLine(ax - 2, ay - 3, ax + 2, ay - 3);
+  DrawLine(ax, ay + 1, ax, ay + 31);
+  EndLine();
+  SetLineWidth(1);
+  if (p6 == 1) {
+    PutBoxBySignAtPoint(M, 3, "MomentpLeftmm", "MomentpLeft");
+    EndLine();
+    PutLabel("$M$", PointX[3] + 11, PointY[3] + 8);
+  } else if (p6 == 2) {
+    DrawForceArrow(0, 1, "$\\vec F$", F, ax, ay + 32, 12, 3, 6);
+  } else {
+    DrawForceArrow(1, 0, "$\\vec P$", P, bx + 41, by - 4.5, 15, 6, 2);
+  }
+  PutBox("vnpr", ax, by - 3);
+  EndLine();
+  DrawCircleAtPoint(3, 24);
+  PutFixedHingeAtPoint(3);
+  EndLine();
+  if (s > 0) {
+    DrawArcMarkAtPoint(1, 0, "\\varphi", kPi / 6, 12, 0, 0);
+  } else {
+    DrawAngleArc(0, "\\varphi", -3, bx, by, kPi, 7 * kPi / 6, 8, -2);
+    SetLineWidth(1);
+    DrawLine(bx - 1.5, by, bx - 11.5, by);
+  }
+  EndLine();
+  DrawJoint(2);
+  DrawJoint(1);
+  EndLine();
+  PutLabel("$A$", ax - 9, ay - 3);
+  if (s > 0) {
+    PutLabel("$B$", bx - 6, by + 3);
+  } else {
+    PutLabel("$B$", bx + 3, by - 8);
+  }
+  DrawBlock(5, bx + 21, by - 4.5, 0, 40, 10);
+  EndLine();
+  PutBox("hosnv", bx - 8, by - 10);
+  EndLine();
+  EndSboxPic();
+  TexWrite("\\unitlength=1pt");
+
+  const int Y = -s * (F * c5s + (P + o) * s5s);  // five times the force term of Q per metre
+  if (p2 != 4) {
+    const int Z = p2 == 1 ? mb : mp;
+    TexTextNumAns("", "&", VariantNo());
+    WriteSlashFractionAns(Y, 5 * L * Z);
+    TexTextNumAns("&", "& ", static_cast<double>(Y) / (5 * L * Z));
+    WriteSlashFractionAns(Y * L, 5);
+    TexTextNum2LnAns("&", "&", "&& --- &", 0.2 * L * Y, L * L * Z);
+  } else {
+    TexTextNumAns("", "&", VariantNo());
+    WriteSlashFractionAns(3 * Y, 5 * L * mr);
+    TexTextNumAns("&", "& ", 3.0 * Y / (5 * L * mr));
+    WriteSlashFractionAns(Y * L, 5);
+    TexTextNumAns("&", "&", 0.2 * L * Y);
+    WriteSlashFractionAns(L * L * mr, 3);
+    TexTextNumAns("&", "& --- & --- &", L * L * mr / 3.0);
+  }
+}
+
+// A cylinder and a bevelled press squeeze a plate sliding on the press face.
+void WriteAccelMechanism02() {
+  const int p2 = VariantParam2, p3 = VariantParam3, p7 = VariantParam7;
+  int e = VariantParam4 + p7 / 3, f = VariantParam6, p = VariantParam5;
+  if (p2 == 1) p = 0;
+  if (p2 == 2) f = 0;
+  if (p2 == 3) e = 0;
+  const int K = 8 * e + 32 * f + p;
+  const int F = K * p3, M = p7, P = p7;
+
+  TexWrite(
+      " \\parbox[b]{203pt}{Между цилиндром радиусом  $R=1$~м  и скошенным прессом (призмой) "
+      "зажата пластина, скользящая по гладкой поверхности пресса, $\\sin\\alpha= 0{,}8$. ");
+  TexWriteLn("Механизм расположен в горизонтальной плоскости. ");
+  switch (p2) {
+    case 1: TexTextNum2Ln("Масса цилиндра ", "~кг, пластины --- ", "~кг. ", 3 * e, 5 * f); break;
+    case 2: TexTextNum2Ln("Масса цилиндра ", "~кг, пресса --- ", "~кг.", 3 * e, p); break;
+    case 3: TexTextNum2Ln("Масса пластины ", "~кг, пресса --- ", "~кг.", 5 * f, p); break;
+    default:
+      TexTextNum3Ln("Масса пластины ", "~кг, пресса --- ", "~кг, цилиндра  --- ", "~кг.", 5 * f, p,
+                    3 * e);
+  }
+  TexTextNumLn(" К  прессу приложена  сила $F=", "$~Н,", std::abs(F));
+  TexTextNumLn(" к цилиндру --- момент $M=$", "~Нм ", M);
+  TexTextNumLn(" и сила $P=", "$~Н.", P);
+  TexWriteLn(" Найти ускорение пресса.}\\unitlength=1.3pt\\parbox[b]{132pt}{");
+
+  SetPoint(2, 32, 16);
+  SetPoint(3, 34, 35);
+  BeginPicture(100, 77, -25, -5);
+  PutBoxAtPoint(2, "rmomentp");
+  EndLine();
+  PutLabel("$M$", PointX[2] - 12, PointY[2] - 3);
+  DrawVector(1, 0, PointX[2] + 1, PointY[2], 25);
+  PutLabel("$\\vec P$", PointX[2] + 20, PointY[2] + 2);
+  DrawRedForceLabeled(0, -1, "$\\vec F$", 24, 72, 12, 3, -8);
+  PutHatchUD(-1, 0, -0.5, 110);
+  PutHatchLR(-1, -1.5, 30, 36);
+  PutHatchLR(1, 51.5, 40, 26);
+  SetLineWidth(8);
+  MoveTo(1, 30), LineTo(50, 40), LineTo(50, 60), LineTo(1, 60), LineTo(1, 30);
+  EndLine();
+  SetLineWidth(1);
+  DrawLine(1, 30, 11, 30);
+  DrawArcWithText(0, "$\\alpha$", 1, 1, 30, 0, 0.2013, 8);
+  EndLine();
+  DrawCircleAtPoint(2, 32);
+  DrawJoint(2);
+  EndLine();
+  DrawBlock(5, 34, 35, 0.2013, 28, 3.8);
+  EndLine();
+  EndSboxPic();
+
+  TexTextNumAns("", "&", VariantNo());
+  TexTextNumAns("", "&", -p3);
+  TexTextNumAns("&", "& &", -F);
+  WriteSlashFractionAns(F, p3);
+  TexTextNumAns("&", " & --- & ", static_cast<double>(F) / p3);
+}
+
+// A disc on a rod end rolls on a wall and drives a sleeve; a point mass on its rim.
+void WriteAccelMechanism03() {
+  if (VariantParam7 >= 13) VariantParam7 = 5;
+  const int p3 = VariantParam3, p6 = VariantParam6, p7 = VariantParam7;
+  const int s5 = VariantParam4 + 2, c5 = 7 - s5;
+  const int a = p3 < 3 ? 2 : 1, b = VariantParam5 < 6 ? 2 : 1, c = p7 < 6 ? 2 : 1;
+  const int mt = 5 * c;
+  int md = 2 * a, ms = b, mr = a + b;
+  if (p6 == 1) ms = mr = 0;
+  if (p6 == 2) md = mr = 0;
+  if (p6 == 3) md = ms = 0;
+  const int w = VariantParam2 >= 3 ? 1 : VariantParam2;
+  int F = c + p7 - 5;
+  if (F == 0) F = 1;
+  int o = p3 - 3;
+  if (o == 0) o = 1;
+  const int Y = 3 * md + 4 * mt + 8 * ms + 2 * mr;
+  const int M = o * (Y - 4 * c * c5) + c * w * w * s5 + 2 * F;
+
+  TexWriteLn(
+      "\\parbox[b]{242pt}{ Диск радиусом $R=1$~м, шарнирно закрепленный на конце штока, катится "
+      "по  неподвижной поверхности и касается муфты, скользящей по направляющей, параллельной "
+      "поверхности и штоку. ");
+  TexTextNumLn(" На ободе диска находится точка массой ", "~кг. ", mt);
+  TexTextNum2Ln("  К диску приложен момент $M=$", "~Нм, к муфте --- сила $F=$", "~Н.",
+                std::abs(M), std::abs(F));
+  if (p6 == 1) TexTextNumLn("Масса диска ", "~кг.", md);
+  if (p6 == 2) TexTextNumLn("Масса муфты ", "~кг.", ms);
+  if (p6 == 3) TexTextNumLn("Масса штока ", "~кг.", mr);
+  TexTextNum2Ln(
+      "Механизм расположен в горизонтальной плоскости. Найти угловое ускорение диска при "
+      "$\\sin\\varphi= ",
+      "$, $\\dot\\varphi=", "$\\,с$^{-1}$.}\\unitlength=1.3pt\\parbox[b]{93pt}{", 0.2 * s5, w);
+
+  SetPoint(1, 0, 0);
+  BeginPicture(70, 43, -55, -47);
+  SetLineWidth(14);
+  TexWrite("\\Blue{");
+  DrawLine(0, -1.5, 0, -45);
+  DrawLine(-3, -45, 3, -45);
+  DrawLine(-24, -10.5, -24, -33);
+  DrawLine(-24, 10.2, -24, 30);
+  TexWriteLn("}%");
+  SetLineWidth(1);
+  PutHatchLR(1, 21, -45, 90);
+  PutHatchLR(-1, -26, 20, 20);
+  PutHatchLR(-1, -26, -33, 22);
+  DrawBlock(5, -24, 0, 0, 8, 20);
+  EndLine();
+  DrawDoubleCircleAtPoint(1, 40, 3);
+  DrawLine(20, -45, 20, 45);
+  EndLine();
+  DrawAngleArc(0, "\\varphi", 1, 0, 0, 0, kPi / 4, 10, 0);
+  DrawLine(1.5, 0, 13.5, 0);
+  DrawLine(1, 1, 14, 14);
+  DrawDisk(14, 14, 3);
+  EndLine();
+  PutBoxBySignAtPoint(M, 1, "Momentm", "Momentp");
+  EndLine();
+  PutLabel("$M$", -11, -9);
+  DrawForceArrow(0, 1, "$\\vec F$", F, -28, 11, 15, -7, 8);
+  EndSboxPic();
+  TexWrite("\\unitlength=1pt");
+
+  const int num = 2 * (M - 2 * F - c * w * w * s5), den = Y - 4 * c * c5;
+  TexTextNumAns("", "& ", VariantNo());
+  WriteSlashFractionAns(num, den);
+  TexTextNumAns("&", "", static_cast<double>(num) / den);
+  TexTextNumAns("&", "", M - 2 * F);
+  TexTextNumAns("&&&", "", Y / 2.0);
+  TexTextNumAns("&", "&", -2 * mt);
+}
+
+// A disc hinged to a moving rod 2 rolls on a massless moving rod 3.
+void WriteAccelMechanism04() {
+  if (VariantParam7 >= 13) VariantParam7 = 7;
+  const int p3 = VariantParam3, p4 = VariantParam4, p6 = VariantParam6;
+  const int s5 = p4 + 2, c5 = 7 - s5;
+  const int g = p3 < 3 ? 2 : 1, j = VariantParam5 < 6 ? 2 : 1;
+  const int m = p6 + p4 - 1;
+  const int a = p6 == 1 ? c5 : p6 == 2 ? s5 + 5 : j + 5;  // ten times the radius
+  int F2 = 3 * m * p4 * a, F3 = F2;
+  int C = p3 == 3 ? 3 * m * a : 3 * (p3 - 3) * m * a;
+  const double M = C * a / 10.0;
+  const int G = p4 + 2 * g;
+  if (p6 == 1) F3 = 0, C = 0;
+  if (p6 == 2) F2 = 0, C = 0;
+  if (p6 == 3) F2 = F3 = 0;
+
+  TexWriteLn("\\parbox[b]{179pt}{");
+  TexTextNum3Ln(" Однородный диск 1 массой ", "~кг радиуса $R=",
+                "$~м шарнирно соединен в точке $A$ с  движущимся штоком 2 массой ",
+                "~кг. Диск катится по невесомому подвижному штоку 3. Направляющие штоков "
+                "взаимно перпендикулярны.",
+                m, a / 10.0, m);
+  TexTextNumLn("К оси диска приложена сила $G=", "$~Н%", G);
+  if (p6 == 1) TexTextNumLn(", к штоку 2 --- сила $F=$", "~Н. ", std::abs(F2));
+  if (p6 == 2) TexTextNumLn(", к штоку 3 --- сила $F=$", "~Н. ", std::abs(F3));
+  if (p6 == 3) TexTextNumLn("\\ и момент $M=$", "~Нм. ", std::abs(M));
+  TexTextNumLn(
+      "Механизм расположен в горизонтальной плоскости. Найти угловое ускорение диска при "
+      "$\\sin\\varphi= ",
+      "$.}\\unitlength=1.4pt\\parbox[b]{156pt}{", 0.2 * s5);
+
+  SetPoint(1, 20, 20), SetPoint(2, 34, 34), SetPoint(3, 50, 20);
+  const double x1 = PointX[1], y1 = PointY[1];
+  BeginPicture(110, 77, -25, -1);
+  SetLineWidth(16);
+  SetLineWidth(10);
+  DrawLine(x1 + 31, y1 - 20.5, x1 - 38, y1 - 20.5);
+  DrawLine(x1, y1 + 1.5, x1, y1 + 50);
+  EndLine();
+  SetLineWidth(1);
+  DrawDashedLine(5, x1, y1, PointX[2], PointY[2]);
+  DrawJoint(2);
+  DrawCircleAtPoint(1, 40);
+  DrawJoint(1);
+  EndLine();
+  DrawAngleArc(0, "\\varphi", 1, x1, y1, 0, kPi / 4, 10, 0);
+  DrawLine(x1 + 1.5, y1, x1 + 13.5, y1);
+  EndLine();
+  PutBox("hnpr", x1 - 28, y1 - 20.5);
+  PutBox("hnpr", x1 + 22, y1 - 20.5);
+  PutBox("vnpr", x1, y1 + 40);
+  EndLine();
+  DrawLabeledLine('2', x1 + 6, y1 + 46, x1 + 0.5, y1 + 44, x1 + 6, y1 + 46);
+  DrawLabeledLine('3', x1 - 36, y1 - 17, x1 - 33, y1 - 20, x1 - 34, y1 - 17);
+  EndLine();
+  PutLabel("$A$", x1 - 8, y1 - 1);
+  PutLabel("1", x1 + 12, y1 + 12);
+  if (p6 == 1) {
+    DrawForceArrow(0, 1, "$\\vec F$", F2, x1, y1 + 52, 15, 3, 8);
+  } else if (p6 == 2) {
+    DrawForceArrow(1, 0, "$\\vec F$", F3, x1 + 31, y1 - 20.5, 15, 8, 2);
+  } else {
+    PutBoxBySignAtPoint(C, 1, "Momentm", "Momentp");
+    EndLine();
+    PutLabel("$M$", x1 - 16, y1 + 4);
+  }
+  DrawRedForceLabeled(0, -1, "$\\vec G$", x1, y1, 14, 3, -17);
+  EndSboxPic();
+  TexWrite("\\unitlength=1pt");
+
+  const int W = c5 * F2 + (s5 + 5) * F3 + 5 * C;
+  TexTextNumAns("", "&", VariantNo());
+  WriteSlashFractionAns(4 * W, 3 * m * a);
+  TexWriteAns("& &");
+  WriteSlashFractionAns(a * W, 50);
+  TexTextNumAns("&", "&", 0.02 * a * W);
+  WriteSlashFractionAns(3 * a * a * m, 200);
+  TexTextNumAns("&", "& --- &", 0.015 * a * a * m);
+}
+
+// A sleeve at node A of a rhombic four-bar OABC slides on a rocker DC.
+void WriteAccelMechanism05() {
+  if (VariantParam7 >= 13) VariantParam7 = 1;
+  const int p2 = VariantParam2, p3 = VariantParam3, p5 = VariantParam5, p6 = VariantParam6,
+            p7 = VariantParam7;
+  const int g1 = p3 <= 2 ? 2 : 1, g2 = p5 <= 5 ? 2 : 1, g3 = p7 <= 5 ? 2 : 1;
+  const int c = p5 <= 3 || p5 >= 11 ? 2 : 1;
+  const int b = p7 <= 2 || p2 >= 3 ? 2 : 1;
+  const int e = b + 2;  // five times sin α
+  int f = p3 <= 3 ? p3 - 2 : -1;
+  if (f == 0) f = 1;
+  const int l = f * (b + VariantParam4 - 1);
+  const int F = 5 * l;
+  const int x1 = p2 == 1 ? l : 0, x2 = p2 == 2 ? l : 0, x3 = p2 == 3 ? l : 0,
+            x4 = p2 == 4 ? l : 0;
+  int mk = g3, moa = g1, mab = g2;
+  if (p6 == 1 || p6 == 3) {
+    if (mk == moa) moa += g3;
+    mab = 0;
+  } else {
+    if (mab == mk) mk += g3;
+    moa = 0;
+  }
+  const int Fg = -(c + 1) * (e * x1 - (7 - e) * x2) - 2 * c * (7 - e) * x3 - 2 * c * e * x4;
+  const int K = mk * (c + 1) * (c + 1) + 4 * moa * c * c + 12 * mab * c * c;
+  const int M = (p6 - 4) * K - Fg;
+
+  TexWrite("\\parbox[b]{233pt}{");
+  TexTextNum2Ln(
+      "Муфта, шарнирно закрепленная в узле $A$ четырехзвенника $OABC$, имеющего форму ромба,  "
+      "надета на кулису $DC$ длиной ",
+      "~м; $OA=", "$~м. ", c + 1, c);
+  if (M != 0) {
+    TexTextNumLn(" На кулису действует момент $M=", "$~Нм, к точке ", std::abs(M));
+  } else {
+    TexWrite(" К точке ");
+  }
+  static const char* const kForceAt[] = {
+      "", "   $D$  параллельно $OC$ приложена  сила $F=",
+      "   $D$ перпендикулярно $OC$ приложена  сила $F=",
+      "   $B$ перпендикулярно $OC$ приложена  сила $F=",
+      "   $B$  параллельно $OC$ приложена  сила $F="};
+  TexTextNumLn(kForceAt[p2], "$~Н. ", std::abs(F));
+  if (p6 == 1) TexTextNum2Ln(" Масса  кулисы  равна ", " кг, стержня  $OA$ --- ", "~кг.", mk, moa);
+  if (p6 == 2) TexTextNum2Ln(" Масса  кулисы  равна ", " кг, стержня  $AB$ --- ", "~кг.", mk, mab);
+  if (p6 == 3) TexTextNum2Ln(" Масса  кулисы  равна ", " кг, стержня  $BC$ --- ", "~кг.", mk, moa);
+  TexWriteLn("Механизм расположен в горизонтальной плоскости. ");
+  if (c == 1) {
+    TexTextNumLn(" Найти угловое ускорение стержня $OA$  при $\\sin\\alpha=",
+                 " $.}\\parbox[b]{102pt}{", 0.2 * e);
+  } else {
+    TexTextNumLn(" Найти угловое ускорение кулисы  при $\\sin\\alpha =", " $.}\\parbox[b]{102pt}{",
+                 0.2 * e);
+  }
+
+  const int k = p2 == 2 ? 5 : 3;
+  SetPoint(1, 10, 0), SetPoint(2, 50, 50), SetPoint(3, 110, 50), SetPoint(4, 70, 0);
+  SetPoint(5, 50 - 2 * k, 50 + 5 * k);
+  SetPoint(6, MidX(2, 4) + 2, MidY(2, 4) - 5);
+  BeginPicture(100, 82, -15, -15);
+  PutLabel("$O$", 2, 0);
+  PutLabel("$A$", 53, 52);
+  PutLabel("$B$", 108, 53);
+  PutLabel("$C$", 75, 0);
+  PutLabel("$D$", PointX[5] - 8, PointY[5]);
+  DrawJoint(2), DrawJoint(3);
+  PutFixedHingeAtPoint(1), PutFixedHingeAtPoint(4);
+  EndLine();
+  DrawBlock(5, 50, 50, 1.95, 16, 4);
+  EndLine();
+  SetLineWidth(8);
+  TexWrite("\\Blue{");
+  DrawLineTrimmed(PointX[4], PointY[4], PointX[5], PointY[5], 1.5);
+  DrawBarChain3(1, 2, 3);
+  DrawBarBetweenHinges(4, 3);
+  TexWriteLn("}%");
+  SetLineWidth(1);
+  DrawLine(PointX[1] + 1.5, 0, PointX[4] - 1.5, 0);
+  EndLine();
+  DrawAngleArc(0, "\\alpha", 0, PointX[1], 0, 0, std::atan2(50, 40), 10, 0);
+  DrawAngleArc(0, "\\alpha", 0, PointX[4], 0, kPi - std::atan2(50, 20), kPi, 10, 0);
+  const double fx = p2 <= 2 ? PointX[5] : PointX[3], fy = p2 <= 2 ? PointY[5] : PointY[3];
+  const double sign = F < 0 ? -1 : 1;
+  if (p2 == 1 || p2 == 4) {
+    DrawForceArrow(1, 0, "$\\vec F$", sign, fx + 1.5, fy, 18, 8, 2);
+  } else {
+    DrawForceArrow(0, 1, "$\\vec F$", sign, fx, fy + 1.5, 18, 3, 10);
+  }
+  if (M != 0) {
+    PutBoxBySignAtPoint(M, 6, "umomentm", "umomentp");
+    EndLine();
+    PutLabel("$M$", PointX[6] - 3, PointY[6] + 8);
+  }
+  EndSboxPic();
+
+  const int Qs = M + Fg;
+  TexTextNumAns("", "& ", VariantNo());
+  WriteSlashFractionAns(6 * Qs, c * K);
+  TexTextNumAns("&", "&", 6.0 * Qs / (c * K));
+  WriteSlashFractionAns(Qs, 2);
+  TexTextNumAns("&", "& ", 0.5 * Qs);
+  WriteSlashFractionAns(K, 12);
+  TexTextNumAns("&", "& --- & ", K / 12.0);
+}

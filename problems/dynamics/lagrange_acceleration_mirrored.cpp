@@ -1,0 +1,423 @@
+// Problem 13 of the "Динамика" tab, mechanisms 6 to 10: the figure first
+// (mirrored left-right when P3 >= 5), the statement beside it, the answer in
+// two lines.
+#include <cmath>
+#include <cstdlib>
+
+#include "figures/arcs.h"
+#include "figures/bars.h"
+#include "figures/blocks.h"
+#include "figures/geometry.h"
+#include "figures/hatching.h"
+#include "figures/primitives.h"
+#include "figures/trusskit.h"
+#include "figures/vectors.h"
+#include "problems/dynamics/lagrange_acceleration.h"
+#include "shell/numeric.h"
+#include "shell/state.h"
+#include "shell/texout/writers.h"
+
+namespace {
+
+constexpr double kPi = 3.14159265358979;
+
+BinaryDigits Bits;
+int D(int i) { return Bits[i]; }
+double& X(int i) { return PointX[i]; }
+double& Y(int i) { return PointY[i]; }
+int VariantNo() { return FirstVariantNo + VariantIndex - 1; }
+void EndLine() { TexWriteLn("%"); }
+
+// Splits P7 into its bits, then mirrors points 1..n when P3 >= 5 and fits
+// them to the picture box at scale 1; returns MirrorSignX.
+int PlacePoints(int n, double width, double height) {
+  PictureWidth = width;
+  PictureHeight = height;
+  MirrorSignX = 1;
+  if (VariantParam3 >= 5) MirrorPointsX(n);
+  FitPointsToPicture(n, 1);
+  return MirrorSignX;
+}
+
+void SplitParam7() { ToBinaryDigits(static_cast<byte>(VariantParam7 & 0xFF), Bits); }
+
+}  // namespace
+
+// Rod AB between a sleeve on a vertical rod and a block; a cylinder rolls
+// between the block and a fixed plane.
+void WriteAccelMechanism06() {
+  SplitParam7();
+  const int s5 = VariantParam4 + 2;
+  const int L = D(1) + 1, k = D(3) + 1, r = D(4) + 1;
+  const int M = 2 * r * k;
+  const int e = VariantParam2 - 2, u = D(2) + 1 + D(5);
+  int mc = 0, ms = 0, mb = 0, mr = 0, F = 0;
+  if (VariantParam6 == 1) {
+    mc = 8 * u, ms = 3 * u, F = 15 * e * L * u - k, MotionAccel = 3 * L * L * u;
+  } else if (VariantParam6 == 2) {
+    mb = u, ms = u, F = 5 * e * L * u - k, MotionAccel = L * L * u;
+  } else {
+    mr = 3 * u, F = 5 * e * L * u - k, MotionAccel = L * L * u;
+  }
+  const int eps = s5 * e;
+  const double Q = 0.2 * L * (F + k) * s5;
+
+  SetPoint(1, 50, 35), SetPoint(2, 90, 10), SetPoint(3, 120, 40), SetPoint(4, 30, 5);
+  SetPoint(5, 50, 0), SetPoint(6, 50, 60.5), SetPoint(7, 20, 0);
+  const int sx = PlacePoints(7, 100, 60);
+  BeginPicture(100, 92, 10 * (sx - 1) - 10, -15);
+  PutLabel("$A$", X(2) - 2 - 6 * sx, Y(2) + 3);
+  PutLabel("$B$", X(3) + 4 * sx - 3 + 6 * sx, Y(3) - 3);
+  DrawCircleAtPoint(1, 50);
+  DrawJoint(1), DrawJoint(2), DrawJoint(3);
+  EndLine();
+  DrawBlock(5, X(2) - 20 * sx, Y(2) - 4.5, 0, 60, 9);
+  DrawBlock(5, X(3), Y(3), 0, 8, 20);
+  EndLine();
+  SetLineWidth(8);
+  TexWrite("\\Blue{");
+  DrawLine(X(3), Y(3) - 10, X(3), Y(3) - 30);
+  DrawLine(X(3), Y(3) + 10, X(3), Y(3) + 25);
+  DrawBarBetweenHinges(2, 3);
+  TexWriteLn("}%");
+  SetLineWidth(1);
+  PutHatchUD(1, X(6) - 55, Y(6), 110);
+  PutHatchUD(-1, X(2) - 20 * sx - 55, Y(2) - 9, 110);
+  PutBoxAtPoint(2, sx < 0 ? "ugall " : "ugalg ");
+  DrawLine(X(2) + 1.5 * sx, Y(2), X(2) + 16 * sx, Y(2));
+  EndLine();
+  const double end = X(2) + 10 * sx;  // the block's outer end
+  DrawForceArrow(1, 0, "$\\vec F$", sx * F, sx > 0 ? end : end - 18, Y(2) - 4.5, 18, 7, 2);
+  PutBoxBySignAtPoint(sx * M, 1, "Umomentm", "Umomentp");
+  EndLine();
+  PutLabel("$M$", X(1) - 22 * sx - (sx < 0 ? 5 : 0), Y(1) + 6);
+  EndPicture();
+
+  TexTextNumLn(
+      "\\hfill\\parbox[b]{250pt}{\\small Стержень $AB=",
+      "$~м соединяет муфту, скользящую по вертикальному стержню, и горизонтально движущийся "
+      "брусок. ",
+      L);
+  TexTextNumLn(" Цилиндр радиуса ", "~м катится  по плоскости и по бруску.", r);
+  if (VariantParam6 == 1) {
+    TexTextNum2Ln(" Масса  цилиндра равна  ", " кг, муфты  --- ", "~кг. ", mc, ms);
+  } else if (VariantParam6 == 2) {
+    TexTextNum2Ln(" Масса  бруска равна  ", " кг, муфты  --- ", "~кг. ", mb, ms);
+  } else {
+    TexTextNumLn(" Масса  стержня равна  ", " кг. ", mr);
+  }
+  TexTextNum2Ln(" Механизм расположен в горизонтальной плоскости; $M=", "$~Нм, $F=", "$~Н.  ",
+                std::abs(M), std::abs(F));
+  TexTextNumLn(" Найти угловое ускорение стержня при $\\sin\\alpha=", " $.}", 0.2 * s5);
+
+  TexTextNum2LnAns(" ", "& ", "&", VariantNo(), eps);
+  TexTextNum2LnAns("&", "& &", "& --- & --- &", Q, MotionAccel);
+}
+
+// A block joined by a rod AB to the centre of a disc rolling on a wall.
+void WriteAccelMechanism07() {
+  SplitParam7();
+  const int s5 = VariantParam4 + 2, c5 = 7 - s5;
+  const int e = VariantParam3 - 4;
+  const int c = D(4) + 1, L = D(4) + 2 + D(1), k = D(3) + 1;
+  const int t = (1 - 2 * D(5)) * (VariantParam5 / 2 + 1);
+  const int F = 5 * t, u = D(2) + 1 + D(5);
+  const int mb = 3 * u, md = 2 * u;
+  const int M1 = 5 * c * k, M2 = L * (3 * e * u * L - t * s5 + c5 * k);
+  MotionAccel = 3 * L * L * u;
+  const double Q = MotionAccel * e;
+
+  SetPoint(1, 69.5, 50), SetPoint(2, 30, 10), SetPoint(3, 0, 5), SetPoint(4, 43, 20);
+  SetPoint(5, 95, 0), SetPoint(6, 0, 110);
+  const int sx = PlacePoints(6, 120, 70);
+  const double wall = X(1) + 21 * sx;  // the disc rolls on this wall
+  BeginPicture(100, 90, sx > 0 ? -30 : -20, -5);
+  PutLabel("$A$", X(2) - 3, Y(2) + 6);
+  PutLabel("$B$", X(1) - 3 - 5 * sx, Y(1) + 5);
+  DrawCircleAtPoint(1, 42);
+  DrawJoint(1), DrawJoint(2);
+  EndLine();
+  DrawBlock(5, X(2), Y(2) - 0.5, 0, 30, 9);
+  EndLine();
+  SetLineWidth(8);
+  TexWrite("\\Blue{");
+  DrawBarBetweenHinges(2, 1);
+  TexWriteLn("}%");
+  SetLineWidth(1);
+  PutHatchUD(-1, X(2) - 25 - 20 * sx, Y(2) - 5, 100);
+  DrawLine(X(2) - 25 - 20 * sx, Y(2) - 5, X(2) + 75 - 20 * sx, Y(2) - 5);
+  DrawLine(wall, Y(2) - 5, wall, Y(2) + 65);
+  EndLine();
+  PutHatchLR(sx, wall + 1.5 * sx, Y(2) - 5, 70);
+  PutBoxAtPoint(2, sx < 0 ? "ugall " : "ugalg ");
+  DrawLine(X(2) + 1.5 * sx, Y(2), X(2) + 16 * sx, Y(2));
+  EndLine();
+  const double end = X(2) - 15 * sx;  // the block's end away from the disc
+  DrawForceArrow(1, 0, "$\\vec F$", sx * F, sx > 0 ? end - 18 : end, Y(2), 18, 7, 2);
+  PutBoxBySignAtPoint(sx * M1, 1, "bgumomentm", "bgumomentp");
+  EndLine();
+  PutLabel("$M_1$", X(1) - 4, Y(1) + 17);
+  SetMidpoint(3, 1, 2);
+  PutBoxBySignAtPoint(sx * M2, 3, "bgumomentm", "bgumomentp");
+  EndLine();
+  PutLabel("$M_2$", X(3) - 4, Y(3) + 17);
+  EndPicture();
+
+  TexTextNum2Ln("\\hfill\\parbox[b]{250pt}{\\small Брусок массой $",
+                "$~кг, соединенный стержнем $AB$ длиной $",
+                "$~м с центром диска,  скользит по поверхности. ", mb, L);
+  TexTextNum4Ln(" К диску радиуса ", "~м приложен момент $M_1=", "$~Нм, к стержню --- момент $M_2=",
+                "$~Нм, к бруску сила $F=", "$~Н. ", c, M1, std::abs(M2), std::abs(F));
+  TexTextNumLn(" Масса  диска равна  ", " кг. ", md);
+  TexTextNumLn(
+      " Механизм расположен в горизонтальной плоскости. Найти угловое ускорение стержня при "
+      "$\\sin\\alpha=",
+      " $.}", 0.2 * s5);
+
+  TexTextNum2LnAns(" ", "& ", "&", VariantNo(), e);
+  TexTextNum2LnAns("&", "& &", "&  & 0 &", Q, MotionAccel);
+}
+
+// A cylinder with a rim hinge; the rod on the hinge slides in a sleeve of a
+// shaft that moves across the surface the cylinder rolls on.
+void WriteAccelMechanism08() {
+  SplitParam7();
+  const int s5 = VariantParam4 + 2, c5 = 7 - s5;
+  const int eps = VariantParam5 - 6, R = D(1) + 1, g = VariantParam6 + D(2);
+  const int F = 5 * g, w = (1 - 2 * D(5)) * (D(4) + 1), h = D(3) + 1;
+  const int mc = 2 * VariantParam2, mr = 5 * h;
+  const int A = (3 * VariantParam2 + 2 * mr) * R * R, B = 2 * mr * R * R;
+  const int M = eps * (2 * h * R * R * s5 + A) - R * (c5 * g - h * w * w * R * c5);
+  PulleyGap = M + R * g * c5;
+
+  SetPoint(1, 40, 30), SetPoint(2, 61, 51), SetPoint(4, 90, 51);
+  SetPoint(3, 0, 0), SetPoint(5, 0, 0), SetPoint(6, 0, 0);
+  const int sx = PlacePoints(6, 140, 80);
+  BeginPicture(100, 90, sx > 0 ? -20 : -10, -5);
+  PutLabel("$A$", X(2) - 2 + 4 * sx, Y(2) + 4);
+  DrawCircleAtPoint(1, 60);
+  DrawJoint(1), DrawJoint(2);
+  EndLine();
+  DrawBlock(5, X(4), Y(4), 0, 20, 8);
+  EndLine();
+  TexWrite("\\Blue{");
+  DrawLine(X(4) - 4, Y(4) + 4, X(4) - 4, Y(4) + 24);
+  DrawLine(X(4) + 4, Y(4) + 4, X(4) + 4, Y(4) + 24);
+  DrawLine(X(4) - 4, Y(4) + 24, X(4) + 4, Y(4) + 24);
+  DrawLine(X(4) - 4, Y(4) - 4, X(4) - 4, Y(1) - 22);
+  DrawLine(X(4) + 4, Y(4) - 4, X(4) + 4, Y(1) - 22);
+  TexWriteLn("}%");
+  PutHatchBothSides(X(4), Y(4) - 22, 12);
+  PutHatchUD(-1, X(1) - 30, Y(1) - 30, 60);
+  DrawLine(X(1) - 30, Y(1) - 30, X(1) + 30, Y(1) - 30);
+  EndLine();
+  SetLineWidth(8);
+  DrawLineTrimmed(X(2), Y(2), X(4) + 10 * sx, Y(4), 1.5);
+  EndLine();
+  SetLineWidth(1);
+  DrawArcWithText(0, "$\\varphi$", 1, X(1), Y(1), 0, sx > 0 ? kPi / 4 : 3 * kPi / 4, 12);
+  DrawLine(X(1), Y(1), X(1) + 14, Y(1));
+  DrawLine(X(1), Y(1), X(2), Y(2));
+  EndLine();
+  DrawForceArrow(0, 1, "$\\vec F$", F, X(4), Y(4) + 24, 18, 3, 10);
+  if (M != 0) {
+    if (sx > 0) {
+      PutBoxBySignAtPoint(sx * M, 1, "Lmomm", "Lmomp");
+    } else {
+      PutBoxBySignAtPoint(sx * M, 1, "MomentpLeftdmin", "MomentpLeftdplu");
+    }
+    EndLine();
+    PutLabel("$M$", X(1) - 21, Y(1));
+  }
+  EndPicture();
+
+  TexTextNum3Ln("\\hfill\\parbox[b]{250pt}{\\small Цилиндр радиусом ", "~м и массой $",
+                "$~кг имеет на ободе шарнир, к которому присоединен стержень массой ",
+                " кг,  скользящий в муфте, жестко скрепленной с штоком. Шток движется в "
+                "направляющих, перпендикулярных поверхности, по которой катится цилиндр.",
+                R, mc, mr);
+  if (M != 0) {
+    TexTextNum2Ln(" К диску  приложен момент $M=", "$~Нм, к штоку --- сила $F=", "$~Н. ",
+                  std::abs(M), F);
+  } else {
+    TexTextNumLn(" К  штоку приложена сила $F=", "$~Н. ", F);
+  }
+  TexTextNum2Ln(
+      " Механизм расположен в горизонтальной плоскости. Найти угловое ускорение цилиндра при "
+      "$\\sin\\varphi=",
+      " $, $\\dot\\varphi=", "$~с$^{-1}$.}", 0.2 * s5, w);
+
+  TexTextNum2LnAns(" ", "& ", "&", VariantNo(), sx * eps);
+  TexTextNum3Ans("&", "& &", "& --- &", " & ", sx * PulleyGap, A, B);
+}
+
+// A cylinder on a rod OA rolls on the bevelled face of a moving wedge.
+void WriteAccelMechanism09() {
+  SplitParam7();
+  const int p6 = VariantParam6;
+  int e = p6 == 3 ? VariantParam5 : VariantParam5 + VariantParam4 - 3;
+  if (e == 0) e = 1;
+  int mc = VariantParam4 + D(1);
+  const int mw = VariantParam2 + D(2);
+  if (mc == mw) ++mc;
+  const int v = D(3) + 1 + D(4), mr = 3 * v;
+  const int A = p6 == 1 ? 5 * mc + mw + 3 * mr : p6 == 2 ? 2 * mc + mw + mr : mc + mw + v;
+  const int P = p6 == 2 ? 2 * D(5) + 14 : 0;
+  const int Mc = p6 == 1 ? D(5) + 25 + 3 * D(1) + 2 * D(2) : 0;
+  int F = e * A + P + 4 * Mc;
+  // A pushing force below 1 N cannot be stated; the other direction of the
+  // wedge's acceleration keeps F = A + P positive.
+  if (F < 1) e = 1, F = e * A + P + 4 * Mc;
+  PulleyGap = -e * A;
+
+  // The wedge 1-4-3 with its sharp corner at 4; the cylinder 2 on the face
+  // 3-4, the rod from 2 up to O (5) in guides.
+  SetPoint(1, 20, 20), SetPoint(2, 50, 43.6), SetPoint(3, 20, 50), SetPoint(4, 70, 20);
+  SetPoint(5, 50, 75), SetPoint(6, 20, 60);
+  const int sx = PlacePoints(6, 140, 80);
+  if (F < 1) TexWrite("**** error *****");
+  BeginPicture(100, 90, sx > 0 ? -20 : -5, -25);
+  DrawCircleAtPoint(2, 20);
+  DrawJoint(2);
+  EndLine();
+  SetLineWidth(8);
+  TexWrite("\\Blue{");
+  MoveToPoint(1), LineToPoint(4), LineToPoint(3), LineToPoint(1);
+  TexWriteLn("}%");
+  DrawBarBetweenHinges(2, 5);
+  SetLineWidth(1);
+  DrawLine(X(4), Y(4), X(4) - 14 * sx, Y(4));
+  EndLine();
+  PutBoxAtPoint(4, sx > 0 ? "vugola" : "vugolb");
+  EndLine();
+  PutHatchUD(-1, std::min(X(1), X(4)) - 10, Y(1) - 0.5, 70);
+  DrawLine(X(1) - 10 * sx, Y(1) - 0.5, X(4) + 10 * sx, Y(4) - 0.5);
+  DrawLine(X(5) - 3, Y(5) - 20, X(5) - 3, Y(5) - 10);
+  DrawLine(X(5) + 3, Y(5) - 20, X(5) + 3, Y(5) - 10);
+  EndLine();
+  PutHatchLR(-1, X(5) - 3, Y(5) - 20, 10);
+  PutHatchLR(1, X(5) + 3, Y(5) - 20, 10);
+  if (p6 == 2) DrawRedForceLabeled(0, -1, "$\\vec P$", X(5), Y(5) + 17, 16, 3, -8);
+  DrawRedForceLabeled(sx, 0, "$\\vec F$", X(1) - 16 * sx, Y(1) + 15, 15, -6 * sx - 2, 3);
+  if (p6 == 1) {
+    PutBoxBySignAtPoint(sx * Mc, 2, "bMmentpLeftm", "Lmmp");
+    EndLine();
+    PutLabel("$M$", X(2) - 18 * sx - 3, Y(2) + 2);
+  }
+  PutLabel("$O$", X(5) + 4, Y(5) - 2);
+  PutLabel("$A$", X(2) + 6 * sx - 2, Y(2) + 6);
+  EndPicture();
+
+  if (p6 == 1) {
+    TexTextNumLn("\\hfill\\parbox[b]{250pt}{\\small Цилиндр радиусом 0{,}5~м массой $", "$~кг ",
+                 mc);
+  } else {
+    TexTextNumLn("\\hfill\\parbox[b]{250pt}{\\small Цилиндр  массой $", "$~кг ", mc);
+  }
+  TexWrite(
+      " шарнирно закреплен на штоке $OA$. Цилиндр катится по скошенной поверхности клина. Клин "
+      "движется в направляющих, перпендикулярных штоку. ");
+  if (p6 != 2) {
+    TexTextNum2Ln(" На клин массой ", "~кг действует сила $F=", "$~Н; ", mw, F);
+  } else {
+    TexTextNum3Ln(" На шток  действует сила $P=", "$~Н, на клин массой ", "~кг --- сила $F=",
+                  "$~Н; ", P, mw, F);
+  }
+  TexTextNumLn(" масса штока  ", "~кг. ", mr);
+  if (p6 == 1) TexTextNumLn(" К цилиндру приложен момент $M=", "$~Нм. ", Mc);
+  static const char* const kAngle[] = {"", "\\pi/3", "\\pi/4", "\\pi/6"};
+  TexWrite(std::string(
+               "Механизм расположен в горизонтальной плоскости. Найти ускорение клина при "
+               "$\\alpha=") +
+           kAngle[p6] + " $.}");
+
+  TexTextNum2LnAns(" ", "& ", "&", VariantNo(), -e);
+  TexTextNum2LnAns("&", "& --- &", "& --- & 0 & ", PulleyGap, A);
+}
+
+// A slotted link: the stone A on the crank OA slides in the slot of a link
+// whose rod carries a rolling cylinder.
+void WriteAccelMechanism10() {
+  SplitParam7();
+  const int p6 = VariantParam6;
+  const int r = D(3) + 1, OA = 2 * r + D(4);
+  const int mc = p6 == 1 ? 8 * (D(1) + 1) : 0, mo = p6 == 2 ? 3 * (D(2) + 1) : 0,
+            ma = p6 == 3 ? VariantParam2 : 0;
+  const int w = mc / 8 + ma + mo / 3 + 1;
+  const int mk = w * w - (3 * mc) / 8 - 2 * ma - (2 * mo) / 3;
+  const int F = VariantParam5 + 3, M = 2 * r * F;
+  const int G = mo / 3 + ma, H = (3 * mc) / 8 + mk;
+
+  SetPoint(1, 0, 0), SetPoint(2, 30, 30), SetPoint(3, 30, 20), SetPoint(4, 65, 7.5);
+  SetPoint(5, 65, -4.5), SetPoint(6, 0, 60);
+  const int sx = PlacePoints(6, 140, 80);
+  // At φ = π/4 the crank slows the link (φ̈ < 0); the mirrored figure asks
+  // at 3π/4, where the same terms speed it up.
+  const double eps = -sx * static_cast<double>(w * w) * H / (H + 2 * G);
+  if (mk < 1) TexWrite("**** error *****");
+  BeginPicture(100, 90, 10 * (sx - 1) - 20, -25);
+  const double cy = (Y(4) + Y(5)) / 2;  // the cylinder between the rod and the ground
+  DrawCircle(X(4), cy, 12);
+  DrawJoint(2);
+  PutFixedHingeAtPoint(1);
+  EndLine();
+  SetLineWidth(5);
+  BlockColor = "\\Blue";
+  DrawBlock(5, X(2), Y(2), 0, 5, 12);
+  BlockColor = "\\OliveGreen";
+  DrawBlock(5, X(2), Y(3) + 10, 0, 8, 50);
+  EndLine();
+  TexWrite("\\OliveGreen{");
+  DrawLine(X(2) + 4 * sx, Y(4), X(4) + 22 * sx, Y(4));
+  DrawLine(X(2) + 4 * sx, Y(4) + 4, X(4) + 22 * sx, Y(4) + 4);
+  TexWriteLn("}%");
+  PutHatchUpDown(X(4) + 16 * sx - 6, Y(4) + 2, 12);
+  SetLineWidth(8);
+  DrawBarBetweenHinges(1, 2);
+  SetLineWidth(1);
+  if (sx > 0) {
+    DrawArcMarkAtPoint(1, 0, "\\varphi", kPi / 4, 10, 0, 0);
+  } else {
+    DrawAngleArc(0, "\\varphi", 2, X(1), Y(1), 0, 3 * kPi / 4, 10, 0);
+    DrawLine(X(1) + 1.5, Y(1), X(1) + 13.5, Y(1));
+  }
+  EndLine();
+  PutHatchUD(-1, X(4) - 12, Y(5), 24);
+  DrawLine(X(4) - 12, Y(5), X(4) + 12, Y(5));
+  EndLine();
+  DrawRedForceLabeled(sx, 0, "$\\vec F$", X(4) + 22 * sx, Y(4) + 2, 15, 4 * sx, 3);
+  SetPoint(7, X(4), cy);
+  PutBoxBySignAtPoint(sx * M, 7, "rmomentm", "rmomentp");
+  EndLine();
+  PutLabel("$M$", X(4) + 9 * sx - 2, cy + 7);
+  PutLabel("$O$", X(1) - 3 - 5 * sx, Y(1) - 8);
+  PutLabel("$A$", X(2) - 2 - 7 * sx, Y(2) + 4);
+  EndPicture();
+
+  TexWrite(
+      "\\hfill\\parbox[b]{250pt}{\\small Кулисный механизм расположен в горизонтальной "
+      "плоскости. Камень $A$ ");
+  if (p6 == 3) TexTextNumLn(" массой ", "~кг ", ma);
+  TexWrite(" скользит в прорези кулисы. Длина кривошипа кулисного механизма ");
+  TexTextNum3Ln(" $OA=", "$~м. К штоку кулисы приложена сила  $F=", "$~Н, к цилиндру --- момент $M=",
+                "$~Нм. ", OA, F, M);
+  if (p6 == 1) {
+    TexTextNum2Ln("Масса кулисы со штоком равна ", "~кг, масса  однородного цилиндра --- ", "~кг.",
+                  mk, mc);
+  } else if (p6 == 2) {
+    TexTextNum2Ln("Масса кулисы со штоком равна ", "~кг, масса  кривошипа --- ", "~кг.", mk, mo);
+  } else {
+    TexTextNumLn("Масса кулисы со штоком равна ", "~кг.", mk);
+  }
+  TexTextNumLn("Радиус цилиндра ", "~м. ", r);
+  if (sx > 0) {
+    TexTextNumLn(" Найти угловое ускорение кривошипа при $\\varphi=\\pi/4 $, $\\dot\\varphi=",
+                 "$~с$^{-1}$ .}", w);
+  } else {
+    TexTextNumLn(" Найти угловое ускорение кривошипа при $\\varphi=3\\pi/4 $, $\\dot\\varphi=",
+                 "$~с$^{-1}$ .}", w);
+  }
+
+  TexTextNum2LnAns(" ", "& ", "&", VariantNo(), eps);
+  TexTextNum2LnAns("&0& --- &", "& --- & ", " & ", G * OA * OA, H * OA * OA);
+}

@@ -1,0 +1,601 @@
+// Problem 13 of the "Динамика" tab, mechanisms 11 to 18: rolling cylinders,
+// blocks and discs, a hinged parallelogram and two sliders; none is mirrored.
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+#include "figures/arcs.h"
+#include "figures/bars.h"
+#include "figures/blocks.h"
+#include "figures/geometry.h"
+#include "figures/hatching.h"
+#include "figures/primitives.h"
+#include "figures/vectors.h"
+#include "problems/dynamics/lagrange_acceleration.h"
+#include "shell/numeric.h"
+#include "shell/state.h"
+#include "shell/texout/fractions.h"
+#include "shell/texout/writers.h"
+
+namespace {
+
+constexpr double kPi = 3.14159265358979;
+
+BinaryDigits Bits;
+int D(int i) { return Bits[i]; }
+double& X(int i) { return PointX[i]; }
+double& Y(int i) { return PointY[i]; }
+int VariantNo() { return FirstVariantNo + VariantIndex - 1; }
+void EndLine() { TexWriteLn("%"); }
+void SplitParam7() { ToBinaryDigits(static_cast<byte>(VariantParam7 & 0xFF), Bits); }
+
+void FitSixPoints() {
+  PictureWidth = 140;
+  PictureHeight = 80;
+  FitPointsToPicture(6, 1);
+}
+
+}  // namespace
+
+// A cylinder squeezed between a load on a smooth surface and an inclined piston.
+void WriteAccelMechanism11() {
+  SplitParam7();
+  const int s5 = VariantParam4 + 2, p2 = VariantParam2, p3 = VariantParam3;
+  int ml = D(3) + 1, mp = D(3) + D(4) + D(5) + 2, c = D(1) + 1 + D(2);
+  if (p2 == 1) c = 0;
+  if (p2 == 2) mp = 0;
+  if (p2 == 3) ml = 0;
+  const int mc = 2 * s5 * c;
+  const int A = (4 * s5 - 5) * c + ml + mp;
+  const int P = A * p3, F = VariantParam5, M = VariantParam5;
+
+  SetPoint(1, 42.5, 30), SetPoint(2, 21, 20), SetPoint(3, 49.7, 35.4);
+  SetPoint(4, 0, 0), SetPoint(5, 0, 0), SetPoint(6, 0, 0);
+  FitSixPoints();
+  BeginPicture(100, 90, -20, -15);
+  TexWrite("{\\thicklines");
+  DrawCircleAtPoint(1, 13);
+  DrawJoint(1);
+  TexWriteLn("}%");
+  SetLineWidth(5);
+  BlockColor = "\\Blue";
+  DrawBlock(5, X(2), Y(2), 0, 30, 40);
+  BlockColor = "\\OliveGreen";
+  DrawBlock(5, X(3), Y(3), 0.64, 5, 40);
+  EndLine();
+  SetLineWidth(10);
+  DrawLine(X(2) - 15, Y(2) - 20, X(3) + 22, Y(2) - 20);
+  EndLine();
+  TexWrite("\\OliveGreen{");
+  DrawLine(X(3) + 2, Y(3) + 1.5, X(3) + 28, Y(3) + 21);
+  TexWriteLn("}%");
+  SetLineWidth(1);
+  TexTextNum2Ln("\\multiput(", ",", ")(2,1.5){7}{\\mt{0}{0}\\pp{1}{4}}", X(3) + 10, Y(3) + 9.5);
+  DrawLine(X(3) + 2, Y(3) + 1.5, X(3) + 20, Y(3) + 1.5);
+  PutBox("ugalg", X(3) + 2, Y(3) + 1.5);
+  EndLine();
+  PutHatchUD(-1, X(2) - 15, Y(2) - 20, 40);
+  PutHatchLR(-1, X(2) - 15, Y(2) - 20, 10);
+  DrawRedForceLabeled(0, 1, "$\\vec F$", X(1), Y(1) + 8, 20, 2, 16);
+  DrawRedForceLabeled(1, 0, "$\\vec P$", X(2) - 35, Y(2), 20, 2, 3);
+  PutBoxAtPoint(1, "Umomentm");
+  EndLine();
+  PutLabel("$M$", X(1) + 11, Y(1) - 12);
+  EndPicture();
+
+  TexWrite(
+      "\\hfill\\parbox[b]{250pt}{\\small Цилиндр радиусом 1~м зажат между грузом, скользящим по "
+      "гладкой поверхности, и поршнем. Механизм расположен в горизонтальной плоскости.");
+  TexTextNum3Ln(" К цилиндру приложены сила  $F=", "$~Н и момент $M=", "$~Нм,  к грузу --- сила $P=",
+                "$~Н. ", F, M, P);
+  switch (p2) {
+    case 1: TexTextNum2Ln("Масса груза равна ", "~кг, поршня --- ", "~кг; ", ml, mp); break;
+    case 2:
+      TexTextNum2Ln("Масса груза равна ", "~кг, однородного цилиндра --- ", "~кг; ", ml, mc);
+      break;
+    case 3:
+      TexTextNum2Ln("Масса поршня равна ", "~кг, однородного цилиндра --- ", "~кг; ", mp, mc);
+      break;
+    default:
+      TexTextNum3Ln("Масса поршня равна ", "~кг, однородного цилиндра --- ", "~кг, груза --- ",
+                    "~кг; ", mp, mc, ml);
+  }
+  TexTextNumLn("$\\sin\\alpha=", "/5$.", s5);
+  TexWrite(" Найти ускорение груза.}");
+
+  TexTextNum2LnAns(" ", "& ", "&", VariantNo(), p3);
+  TexTextNum2LnAns("&", "& &", "& -- &  &", P, A);
+}
+
+// A bar on a smooth surface under a rolling stepped block (P4 = 1), or under a
+// cylinder tied by a thread to a block with a fixed axis (P4 = 2).
+void WriteAccelMechanism12() {
+  SplitParam7();
+  const int p2 = VariantParam2, p3 = VariantParam3, p4 = VariantParam4;
+  int mb = VariantParam6, mk = 2 * D(1) + 1, a = D(2) + 1;
+  const int r = D(3) + 2 + 2 * D(4), R = r + 2, rho = r + 1;
+  if (p2 == 1) mk = 0;
+  if (p2 == 2) a = 0;
+  if (p2 == 3) mb = 0;
+  const int mc = 2 * a;
+  int K = 0, M = 0, F = 0, eps = 0, v[2] = {0, 0};
+  double P = 0, A = 0;
+  if (p4 == 1) {
+    const int m = mb + a + mk;
+    K = m * r * r + 2 * m * r + mb + a + 2 * mk;
+    A = static_cast<double>(K) / ((r + 1) * (r + 1));
+    v[0] = p3 * K, v[1] = r + 1;
+    NormalizeIntVector(v);
+    M = v[0];
+    F = 10 * VariantParam5 * (r + 1);
+    eps = -p3 * v[1];
+    P = -static_cast<double>(v[0]) / (r + 1);
+  } else {
+    K = (mb + mk + a) * r * r + (4 * mb + 2 * mk + 2 * a) * r + 4 * mb + mk + 3 * a;
+    A = static_cast<double>(K) / ((r + 2) * (r + 2));
+    M = F = 9 * VariantParam5;
+    v[0] = -p3 * (r + 2) * (r + 2), v[1] = K;
+    NormalizeIntVector(v);
+    eps = v[0];
+    P = -p3 * v[1];
+  }
+
+  // The block (two circles) at point p4, the cylinder at point 3 - p4; a
+  // thread at height 44 joins their tops.
+  SetPoint(1, 0, p4 == 1 ? 25 : 22), SetPoint(2, 60, p4 == 1 ? 22 : 25);
+  SetPoint(3, 0, 0), SetPoint(4, 0, 0), SetPoint(5, 0, 0), SetPoint(6, 0, 0);
+  FitSixPoints();
+  const int blk = p4, cyl = 3 - p4;
+  BeginPicture(100, 87, -40, -20);
+  SetLineWidth(4);
+  DrawLine(X(1), 44, X(2), 44);
+  EndLine();
+  SetLineWidth(1);
+  DrawDoubleCircleAtPoint(blk, 50, 38);
+  DrawCircleAtPoint(cyl, 44);
+  DrawJoint(1), DrawJoint(2);
+  EndLine();
+  if (p4 == 2) {
+    DrawLine(X(blk), Y(blk), X(blk) + 20, Y(blk) + 30);
+    EndLine();
+    PutHatchUD(1, X(blk) + 10, Y(blk) + 30, 24);
+    DrawLine(X(blk) + 10, Y(blk) + 30, X(blk) + 34, Y(blk) + 30);
+    EndLine();
+  }
+  DrawBlock(5, 22.5, -6, 0, 95, 12);
+  EndLine();
+  PutHatchUD(-1, -30, -12, 114);
+  DrawLine(-30, -12, 84, -12);
+  EndLine();
+  PutBoxAtPoint(cyl, "vmoment");
+  EndLine();
+  PutLabel("$M$", X(cyl) + 8, Y(cyl) + 6);
+  DrawRedForceLabeled(1, 0, "$\\vec P$", 70, -6, 15, 6, 2);
+  DrawRedForceLabeled(p4 == 1 ? -1 : 1, 0, "$\\vec F$", X(blk) + (p4 == 1 ? -2 : 2), Y(blk), 17,
+                      p4 == 1 ? -16 : 10, 2);
+  EndPicture();
+
+  TexWrite("\\hfill\\parbox[b]{250pt}{\\small");
+  if (p4 == 1) {
+    TexTextNum2Ln("Блок  с внешним  радиусом ", "~см и внутренним ",
+                  "~см катится без проскальзывания по бруску, скользящему по гладкой "
+                  "горизонтальной поверхности. ",
+                  R, r);
+  } else {
+    TexTextNum2Ln(
+        "Цилиндр  катится без проскальзывания по бруску, скользящему по гладкой горизонтальной "
+        "поверхности. Цилиндр и блок с неподвижной осью  с внешним  радиусом ",
+        "~см и внутренним ", "~см связаны нитью. ", R, r);
+  }
+  TexTextNumLn(" Радиус инерции блока ", "~см.", rho);
+  switch (p2) {
+    case 1: TexTextNum2Ln("Масса цилиндра равна ", "~кг, бруска --- ", "~кг. ", mc, mb); break;
+    case 2: TexTextNum2Ln("Масса блока равна ", "~кг, бруска --- ", "~кг. ", mk, mb); break;
+    case 3: TexTextNum2Ln("Масса цилиндра равна ", "~кг, блока --- ", "~кг. ", mc, mk); break;
+    default:
+      TexTextNum3Ln("Масса цилиндра равна ", "~кг, блока --- ", "~кг, бруска --- ", "~кг. ", mc,
+                    mk, mb);
+  }
+  if (M <= 10) {
+    TexTextNumLn("К цилиндру приложен момент $M=", "$~Нсм, ", M);
+  } else {
+    TexTextNumLn("К цилиндру приложен момент $M=", "$~Нм, ", 0.01 * M);
+  }
+  TexTextNumLn("к оси блока --- сила  $F=", "$~Н, ", F);
+  TexTextNumLn("к бруску --- сила  $P=", "$~Н. ", P);
+  TexWrite(" Найти ускорение бруска.}");
+
+  TexTextNum2LnAns(" ", "& ", "& &", VariantNo(), eps);
+  if (p4 == 1) {
+    WriteSlashFractionAns(-v[0], r + 1);
+    TexTextNumAns("&", "& ", P);
+    WriteSlashFractionAns(K, (r + 1) * (r + 1));
+  } else {
+    TexTextNumAns("&", "& ", P);
+    WriteSlashFractionAns(p3 * v[1], -v[0]);
+  }
+  TexTextNumAns(" &", "& --- & ", A);
+}
+
+// A hinged parallelogram OAA'O' with a sleeve B sliding on AA'.
+void WriteAccelMechanism13() {
+  SplitParam7();
+  const int p3 = VariantParam3, p6 = VariantParam6;
+  int maa = VariantParam5, b = 2 * D(1) + 1;
+  const int h = 2 * D(5) + D(2) + 1, ms = 4 * h, w = D(3) + D(4) + 1;
+  if (p6 == 1) maa = 0;
+  if (p6 == 2) b = 0;
+  const int moa = 3 * b;
+  const int F = 2 * w * w * h, M = (b + maa + 3 * h) * p3;
+  const int A = moa / 3 + maa, B = ms;
+  const double Q = 0.866 * F + M;  // the sine of 60° as the statement's data give it
+
+  SetPoint(1, 0, 0), SetPoint(4, 0, 50);
+  SetPointPolar(2, 1, 40, kPi / 6);
+  SetPoint(3, X(2), Y(2) + 50);
+  const double mid = MidY(2, 3), seg = ((Y(3) - Y(2)) - 13) / 2;
+  BeginPicture(110, 77, -40, -5);
+  SetLineWidth(8);
+  DrawBarBetweenHinges(1, 2);
+  DrawBarBetweenHinges(4, 3);
+  DrawLine(X(2) + 3, mid, X(2) + 33, mid);
+  DrawLine(X(2), Y(2) + 1.5, X(2), Y(2) + 1.5 + seg);
+  DrawLine(X(3), Y(3) - 1.5, X(3), Y(3) - 1.5 - seg);
+  EndLine();
+  SetLineWidth(1);
+  PutBox("hnpr", X(2) + 18, mid);
+  EndLine();
+  DrawJoint(2), DrawJoint(3);
+  PutFixedHingeAtPoint(1), PutFixedHingeAtPoint(4);
+  EndLine();
+  DrawBlock(5, X(2), mid, 0, 6, 10);
+  EndLine();
+  DrawArcMarkAtPoint(1, 0, "\\varphi", kPi / 6, 14, 0, 0);
+  EndLine();
+  DrawRedForceLabeled(-1, 0, "$\\vec F$", X(2) + 51, mid, 18, -10, 2);
+  PutBox("MomentpLeft", X(4) + 10, Y(4) + 3);
+  EndLine();
+  PutLabel("$M$", X(4) + 12, Y(4) - 4);
+  PutLabel("$O$", X(1) - 8, Y(1) - 2);
+  PutLabel("$O'$", X(4) - 9, Y(4) - 2);
+  PutLabel("$A$", X(2) + 3, Y(2) - 7);
+  PutLabel("$B$", X(2) - 10, mid + 3);
+  PutLabel("$A'$", X(3) + 3, Y(3) + 2);
+  EndPicture();
+
+  TexWrite("\\hfill\\parbox[b]{250pt}{\\small");
+  TexWriteLn(
+      "Шарнирный параллелограмм  состоит из  стержней $OA$, $A'O'$ длиной 1~м  и стержня $AA'$.");
+  TexTextNumLn(
+      "Муфта $B$ соединена со штоком и скользит по стержню $AA'$. К штоку приложена сила $F=",
+      "$~Н, ", F);
+  TexTextNum2Ln(" к стержню $O'A'$ --- момент $M=", "$~Нм. Масса штока с муфтой равна ", "~кг, ",
+                M, ms);
+  if (p6 == 1) TexTextNumLn("стержня $OA$ --- ", "~кг. ", moa);
+  if (p6 == 2) TexTextNumLn("стержня $AA'$ --- ", "~кг. ", maa);
+  if (p6 == 3) TexTextNum2Ln("стержня $OA$ --- ", "~кг, стержня $AA'$ --- ", "~кг.", moa, maa);
+  TexTextNumLn(
+      "Механизм расположен в горизонтальной плоскости. Найти угловое ускорение стержня $OA$ при "
+      "$\\varphi=\\pi/3$, $\\dot\\varphi=",
+      "$\\,с$^{-1}$.}", w);
+
+  TexTextNum2LnAns(" ", "& ", "& &", VariantNo(), p3);
+  TexTextNum3Ans(" &", " & ", "& --- & ", " & ", Q, A, B);
+}
+
+// A cylinder rolling on a piston; a rod in fixed guides is hinged to its rim.
+void WriteAccelMechanism14() {
+  SplitParam7();
+  ClearPoints(5);
+  const int p2 = VariantParam2, p3 = VariantParam3;
+  int mp = VariantParam5, mr = 2 * D(1) + 5, u = 2 * D(5) + D(2) + 5;
+  const int w = 2 * D(4) + D(3) + 1;
+  if (p2 == 1) mp = 0;
+  if (p2 == 2) u = 0;
+  if (p2 == 3) mr = 0;
+  const int mc = 2 * u;
+  const int F = VariantParam4 + VariantParam6, P = VariantParam7 + 1;
+  const int M = (4 * mr + 3 * u) * p3 - 2 * F;
+  const int Q = 2 * F + M, A = 2 * mr + 3 * u, B = mc + mp - mr, C = 2 * mr;
+
+  SetPoint(1, 0, -5);
+  SetPointPolar(2, 1, 20, 5 * kPi / 6);
+  SetPoint(3, X(1), Y(1) - 25);
+  SetPoint(4, X(2) - 30, Y(2));
+  BlockCentered = 1;
+  BeginPicture(100, 77, -80, -60);
+  DrawJoint(2);
+  SetLineWidth(8);
+  DrawLineTrimmed(X(2), Y(2), X(4), Y(4), 1.5);
+  DrawLine(X(4), Y(4) - 3, X(4), Y(4) + 3);
+  EndLine();
+  SetLineWidth(1);
+  DrawAngleArc(0, "\\varphi", 0, X(1), Y(1), 0, 5 * kPi / 6, 8, 0);
+  DrawLine(X(1) + 1.5, Y(1), X(1) + 12, Y(1));
+  EndLine();
+  DrawCircleAtPoint(1, 40);
+  DrawDisk(X(1), Y(1), 3);
+  EndLine();
+  DrawDashedLine(3, X(1), Y(1), X(2), Y(2));
+  PutBoxAtPoint(1, "MomentpLeftd");
+  EndLine();
+  PutLabel("$M$", X(1) + 6, Y(1) - 12);
+  DrawRedForceLabeled(-1, 0, "$\\vec F$", X(4) - 1.5, Y(4), 20, -14, 2);
+  DrawRedForceLabeled(0, -1, "$\\vec P$", X(3) + 20, Y(3) + 1, 20, 2, -12);
+  const double px = X(3), py = Y(3);
+  SetLineWidth(5);
+  MoveTo(px - 30, py + 5), LineTo(px + 30, py + 5), LineTo(px + 30, py - 10);
+  LineTo(px + 25, py - 10), LineTo(px + 25, py - 2), LineTo(px - 25, py - 2);
+  LineTo(px - 25, py - 10), LineTo(px - 30, py - 10), LineTo(px - 30, py + 5);
+  EndLine();
+  SetLineWidth(1);
+  PutHatchLR(-1, px - 32, py - 10, 46);
+  PutHatchLR(1, px + 32, py - 10, 46);
+  DrawLine(px - 32, py - 10, px - 32, py + 36);
+  DrawLine(px + 32, py - 10, px + 32, py + 36);
+  EndLine();
+  PutHatchUpDown(X(4) + 6, Y(4) + 2, 10);
+  DrawLine(X(4) + 6, Y(4) + 2, X(4) + 16, Y(4) + 2);
+  DrawLine(X(4) + 6, Y(4) - 2, X(4) + 16, Y(4) - 2);
+  EndLine();
+  EndPicture();
+
+  TexWrite("\\hfill\\parbox[b]{250pt}{\\small");
+  TexWriteLn(" Цилиндр радиусом  1~м катится по поверхности поршня.");
+  TexWriteLn(" Шток, движущийся в неподвижных направляющих, шарнирно прикреплен  к ободу цилиндра.");
+  TexTextNum3Ln(" Момент $M=", "$~Нм приложен к цилиндру, сила $P=", "$~Н --- к поршню, $F=",
+                "$~Н --- к штоку. Масса ", M, P, F);
+  switch (p2) {
+    case 1: TexTextNum2Ln("цилиндра равна ", "~кг, штока ---  ", "~кг. ", mc, mr); break;
+    case 2: TexTextNum2Ln("штока равна    ", "~кг, поршня --- ", "~кг. ", mr, mp); break;
+    case 3: TexTextNum2Ln("цилиндра равна ", "~кг, поршня --- ", "~кг.", mc, mp); break;
+    default:
+      TexTextNum3Ln("цилиндра равна ", "~кг, поршня --- ", "~кг, штока --- ", "~кг. ", mc, mp, mr);
+  }
+  TexTextNumLn(
+      "Механизм расположен в горизонтальной плоскости. Найти угловое ускорение цилиндра при "
+      "$\\varphi=\\pi/2$, $\\dot\\varphi=",
+      "$\\,с$^{-1}$.}", w);
+
+  TexTextNum2LnAns(" ", "& ", "& &", VariantNo(), p3);
+  TexTextNum2LnAns(" &", " & ", "& &", Q, A);
+  TexTextNum2LnAns(" ", " & ", "*", B, C);
+}
+
+// Two sliders A and B in perpendicular guides joined by a rod 1 m long.
+void WriteAccelMechanism16() {
+  SplitParam7();
+  ClearPoints(5);
+  const int p3 = VariantParam3, p4 = VariantParam4;
+  const int f = 2 * D(4) + D(3) + 1, mr = 2 * D(5) + 5;
+  const int k1 = D(1) + 1, k2 = 2 * D(1) + D(2) + 1;
+  const int F = 5 * k1, P = 5 * k2;
+  const int M = (p4 == 1 ? 3 * k1 : 4 * k2) - (3 * f + mr) * p3;  // turning the rod clockwise
+  const int Q = (3 * f + mr) * p3;
+  const double A = f + mr / 3.0;
+
+  SetPoint(1, 0, 0), SetPoint(2, 72, 54), SetPoint(3, 36, 27);
+  BeginPicture(100, 77, -25, -15);
+  if (p4 == 1) {
+    DrawRedForceLabeled(1, 0, "$\\vec F$", -28, 0, 22, 4, 3);
+  } else {
+    DrawRedForceLabeled(0, 1, "$\\vec P$", X(2), Y(2) - 28, 22, 3, 4);
+  }
+  PutBoxBySignAtPoint(-M, 3, "MomentpLeftmm", "MomentpLeft");
+  EndLine();
+  PutLabel("$A$", X(1) - 2, Y(1) + 7);
+  PutLabel("$B$", X(2) - 13, Y(2) - 3);
+  PutLabel("$M$", X(3) - 2, Y(3) + 11);
+  TexWrite("\\spehh\\Blue{");
+  DrawBarBetweenHinges(1, 2);
+  TexWriteLn("}%");
+  SetLineWidth(1);
+  BlockCentered = 1;
+  PutSlidingBlockAtPoint(1, 1);
+  PutSlidingBlockAtPoint(2, 2);
+  PutBox("ugalgB", 2, 0);
+  EndLine();
+  EndPicture();
+
+  TexTextNum2LnAns(" ", "& ", "& - &", VariantNo(), 3 * p3);
+  TexTextNumAns(" &", " & ", Q);
+  TexTextNumAns("&", "&- & -", A);
+
+  TexWrite("\\hfill\\parbox[b]{250pt}{\\small");
+  TexTextNum2Ln(" Ползуны $A$ и $B$ массой ", "~кг каждый соединены стержнем  длиной 1~м массой ",
+                "~кг. ", f, mr);
+  TexTextNumLn(" К стержню приложен  момент $M=", "$~Нм, к ", std::abs(M));
+  if (p4 == 1) {
+    TexTextNumLn(" ползуну $A$ --- сила $F=", "$~Н. ", F);
+  } else {
+    TexTextNumLn(" ползуну $B$ --- сила $P=", "$~Н. ", P);
+  }
+  TexWrite(
+      "Механизм расположен в горизонтальной плоскости. Найти угловое ускорение стержня при "
+      "$\\sin\\alpha=3/5$.}");
+}
+
+// Two meshing discs on rods in perpendicular guides; a rod joins their axes.
+void WriteAccelMechanism17() {
+  SplitParam7();
+  ClearPoints(4);
+  const int p3 = VariantParam3, p4 = VariantParam4, p6 = VariantParam6;
+  const int m = p6 + D(2) + 2 * D(5);
+  const int r2 = D(2) + 1, L = 12 - 3 * D(2), s = 2 + r2;
+  double md = 0, mk = 0, Q = 0, F = 0, P = 0, M = 0, angle = 0;
+  std::string angleText;
+  if (p6 == 1) {
+    angleText = "\\pi/3", angle = 2 * kPi / 3;
+    md = 2 * p4, mk = 3 * p3;
+    F = 2 * p3 * s * m, M = 6 * p4 * s * m;
+    Q = s * (F + M) / 2;
+  } else if (p6 == 2) {
+    angleText = "\\pi/6", angle = 5 * kPi / 6;
+    md = p3, mk = 4.5;
+    P = (p3 + 1) * s * m, M = 4 * P;
+    Q = 1.5 * s * P;
+  } else {
+    angleText = "\\pi/4", angle = 3 * kPi / 4;
+    md = 0.2 * p4, mk = 3 - 0.9 * p4;
+    P = F = D(1) + D(3) + 2 * D(4) + p3;
+    M = 2 * s * m;
+    Q = s * M / 2;
+  }
+  const double A = Q / m;
+
+  SetPoint(1, 0, 0);
+  SetPointPolar(2, 1, 36, angle);
+  SetPoint(3, X(2) - 45, Y(2));
+  SetPoint(4, X(1), Y(1) - 38);
+  PictureWidth = 140, PictureHeight = 80;
+  FitPointsToPicture(4, 1);
+  BeginPicture(100, 90, -25, -20);
+  const int d1 = 4 * L, d2 = 2 * r2 * L;
+  DrawDoubleCircle(static_cast<byte>(d1), 3, X(1), Y(1));
+  DrawDoubleCircle(static_cast<byte>(d2), 3, X(2), Y(2));
+  EndLine();
+  // Disc 1's rod slides up and down beside guides, disc 2's rod across.
+  PutHatchBothSides(X(4), Y(4) + 4, 12);
+  PutHatchUpDown(X(3) + 4, Y(3), 12);
+  DrawGroundStrokes(4, 2, kPi / 2);
+  EndLine();
+  DrawLabeledLineB('1', X(1) - 2 * L - 3, Y(1) - 2 * L - 3);
+  DrawLabeledLineA('2', X(2) + r2 * L, Y(2) + r2 * L);
+  EndLine();
+  PutBoxAtPoint(1, "MmomenRBp");
+  EndLine();
+  PutLabel("$M$", X(1) + 5, Y(1) + (D(2) == 0 ? -15 : 5));
+  if (p6 != 2) DrawRedForceLabeled(0, 1, "$\\vec F$", X(4) + 4, Y(4), 12, 2, 4);
+  if (p6 != 1) DrawRedForceLabeled(1, 0, "$\\vec P$", X(3) - 15, Y(3) + 4, 15, 3, 2);
+  TexWrite("\\spehh\\Blue{");
+  DrawBarBetweenHinges(1, 2);
+  TexWriteLn("}%");
+  SetLineWidth(5);
+  DrawBarBetweenHinges(1, 4);
+  DrawBarBetweenHinges(2, 3);
+  SetLineWidth(1);
+  DrawLine(X(1) - 1.5, Y(1), X(1) - 10, Y(1));
+  EndLine();
+  DrawArcWithText(0, "$\\alpha$", 2, X(1), Y(1), kPi, angle, 7);
+  EndLine();
+  EndPicture();
+
+  TexTextNum2LnAns(" ", "& ", "& - &", VariantNo(), m);
+  TexTextNum2LnAns(" &", " &  &", "&- & -", Q, A);
+
+  TexWrite("\\hfill\\parbox[b]{250pt}{\\small");
+  TexTextNum2Ln(" Диски 1 и 2 имеют одинаковую массу ",
+                "~кг, находятся в зацеплении друг с другом и закреплены   на стержнях, которые "
+                "скользят во взаимно перпендикулярных направляющих.  Диск 1  закреплен на "
+                "стержне шарнирно, диск 2 --- жестко.  Оси дисков соединяет стержень массой ",
+                "~кг. ", md, mk);
+  if (p6 == 1) {
+    TexTextNum2Ln(" К диску 1 приложен  момент $M=",
+                  "$~Нм, к стержню, на котором вращается диск 1, приложена сила $F=", "$~Н.",
+                  std::abs(M), F);
+  } else if (p6 == 2) {
+    TexTextNum2Ln(" К диску 1 приложен  момент $M=",
+                  "$~Нм, к стержню, на котором закреплен диск 2, приложена сила $P=", "$~Н.",
+                  std::abs(M), P);
+  } else {
+    TexTextNum2Ln(" К диску 1 приложен  момент $M=",
+                  "$~Нм, к стержням, на которых закреплены диски, приложены силы $P=F=", "$~Н.",
+                  std::abs(M), F);
+  }
+  if (r2 == 2) {
+    TexWrite(" Даны радиусы: $r_1=r_2=2$~м. ");
+  } else {
+    TexTextNumLn(" Даны радиусы: $r_1=2$~м, $r_2=", "$~м. ", r2);
+  }
+  TexWrite(
+      "  Механизм расположен в горизонтальной плоскости. Найти угловое ускорение стержня при "
+      "$\\alpha=" +
+      angleText + " $.}");
+}
+
+// A disc rolls on a sliding half-cylinder; a plank on both axes, a force at its end.
+void WriteAccelMechanism18() {
+  SplitParam7();
+  ClearPoints(4);
+  const int p6 = VariantParam6;
+  const int k = D(3) + 1 + D(5);
+  int n[2] = {p6 == 1 ? 12 : p6 == 2 ? 6 : 18, 270};
+  NormalizeIntVector(n);
+  const double angle = p6 == 1 ? kPi / 3 : p6 == 2 ? kPi / 6 : kPi / 4;
+  const std::string angleText = p6 == 1 ? "\\pi/3" : p6 == 2 ? "\\pi/6" : "\\pi/4";
+  const int F = p6 == 3 ? n[1] * k : n[1];
+  const int eps = p6 == 3 ? n[0] * k : n[0];
+  // The plank's end moves by (-1.5 sin α, 3 cos α) m per radian of α; the force
+  // is drawn to turn the plank towards larger α: up at π/3, to the left at
+  // π/6, across the plank at π/4.
+  const double Q = F * (p6 == 1 ? 1.5 : p6 == 2 ? 0.75 : 2.25);
+  const double A = 33.75;
+
+  SetPoint(1, 0, 0);
+  SetPointPolar(2, 1, 30, angle);
+  SetPointPolar(3, 1, 60, angle);
+  SetPoint(4, X(2), -10);
+  PictureWidth = 140, PictureHeight = 80;
+  FitPointsToPicture(4, 1);
+  BeginPicture(100, 90, -45, -20);
+  DrawDoubleCircle(20, 3, X(2), Y(2));
+  PutAt("{\\oval(40,40)[t]}", X(1), Y(1));
+  EndLine();
+  SetLineWidth(5);
+  MoveTo(X(1) - 20, Y(1)), LineTo(X(1) - 20, Y(1) - 1.5), LineTo(X(1) + 20, Y(1) - 1.5);
+  LineTo(X(1) + 20, Y(1));
+  EndLine();
+  SetLineWidth(1);
+  PutHatchUD(-1, X(1) - 30, Y(1) - 1.5, 60);
+  DrawLine(X(1) - 30, Y(1) - 1.5, X(1) + 30, Y(1) - 1.5);
+  EndLine();
+  BlockCentered = 0;
+  DrawBlock(5, X(2) - 2, Y(2) + 3, 0, 4, 40);
+  EndLine();
+  TexWrite("\\OliveGreen{");
+  DrawLine(X(2) - 4, Y(2) + 25, X(2) - 4, Y(2) + 50);
+  DrawLine(X(2) + 4, Y(2) + 25, X(2) + 4, Y(2) + 50);
+  TexWriteLn("}%");
+  PutHatchBothSides(X(2), Y(2) + 30, 16);
+  DrawLabeledLineA('1', X(1) - 22, Y(1) + 20);
+  DrawLabeledLineA('2', X(2) - 22, Y(2) + 12);
+  DrawLabeledLineA('3', X(3) - 20, Y(3) + 8);
+  EndLine();
+  if (p6 == 3) {
+    DrawRedForceLabeled(-1, 1, "$\\vec F$", X(3), Y(3), 15, -20, 10);
+  } else if (p6 == 1) {
+    DrawRedForceLabeled(0, 1, "$\\vec F$", X(3), Y(3) + 1.5, 15, 3, 10);
+  } else {
+    DrawRedForceLabeled(-1, 0, "$\\vec F$", X(3) - 1.5, Y(3), 15, -12, 3);
+  }
+  TexWrite("\\spehh\\Blue{");
+  DrawBarBetweenHinges(1, 3);
+  TexWriteLn("}%");
+  SetLineWidth(1);
+  DrawLine(X(1) + 1.5, Y(1), X(1) + 14, Y(1));
+  DrawJoint(1), DrawJoint(3);
+  EndLine();
+  DrawArcWithText(0, "$\\alpha$", 1, X(1), Y(1), 0, angle, 9);
+  EndLine();
+  EndPicture();
+
+  TexTextNum2LnAns(" ", "& ", "& - &", VariantNo(), eps);
+  TexTextNum2LnAns(" &", " &  &", "&- & -", Q, A);
+
+  TexWrite("\\hfill\\parbox[b]{250pt}{\\small");
+  TexTextNum2Ln(" Полуцилиндр  массой ",
+                "~кг радиусом 1~м скользит по гладкой плоскости.  По его поверхности катится "
+                "диск массой ",
+                "~кг радиусом 50~см, шарнирно закрепленный на штоке. ", 10, 10);
+  if (p6 == 3) {
+    TexTextNum2Ln(" Оси диска и полуцилиндра соединяет планка  длиной ",
+                  "~м, к концу которой перпендикулярно ей приложена сила $F=", "$~Н.", 3, F);
+  } else {
+    TexTextNum2Ln(" На оси диска и полуцилиндра надета планка длиной ",
+                  "~м, к концу которой приложена сила $F=", "$~Н.", 3, F);
+  }
+  TexWrite(
+      "  Механизм расположен в горизонтальной плоскости. Найти угловое ускорение планки при "
+      "$\\alpha=" +
+      angleText + " $.}");
+}

@@ -1,0 +1,675 @@
+// Problem 13 of the "Динамика" tab: the acceleration of a one-degree
+// mechanism. The written cells are checked against the Lagrange equation of
+// their own form over the whole parameter range, and against separate models
+// of the mechanisms: the bodies' positions as functions of the coordinate, T
+// from the differentiated positions, Q by the virtual work of the loads read
+// from the statement and the figure.
+#include <cctype>
+#include <cmath>
+#include <cstdlib>
+#include <functional>
+#include <optional>
+#include <regex>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "problems/dynamics/lagrange_acceleration.h"
+#include "shell/state.h"
+#include "shell/texout/channel.h"
+#include "tests/problems/dynamics/dynamics_test_support.h"
+#include "tests/problems/dynamics/dynamics_text_support.h"
+
+namespace {
+
+class LagrangeAccelTest : public StateTest {};
+
+DynWritten RunVariant(const VariantParams& p) {
+  TexFile.OpenMemory();
+  AnswersFile.OpenMemory();
+  AnswersFile2.OpenMemory();
+  return DynamicsVariant(13, p, 1);
+}
+
+// The cells of an answer row after its number, blanks and line ends trimmed.
+std::vector<std::string> Cells(const std::string& row) {
+  std::vector<std::string> cells;
+  std::size_t from = 0;
+  for (;;) {
+    const std::size_t at = row.find('&', from);
+    std::string cell = row.substr(from, at == std::string::npos ? std::string::npos : at - from);
+    const auto first = cell.find_first_not_of(" \n\r");
+    const auto last = cell.find_last_not_of(" \n\r");
+    cells.push_back(first == std::string::npos ? "" : cell.substr(first, last - first + 1));
+    if (at == std::string::npos) return cells;
+    from = at + 1;
+  }
+}
+
+struct Fraction {
+  long long num = 0, den = 1;
+};
+
+// Reads an integer at *p (a leading minus allowed), advancing p.
+bool ReadInteger(const char*& p, long long& v) {
+  const char* start = p;
+  if (*p == '-') ++p;
+  if (!std::isdigit(static_cast<unsigned char>(*p))) return false;
+  while (std::isdigit(static_cast<unsigned char>(*p))) ++p;
+  v = std::stoll(std::string(start, p));
+  return true;
+}
+
+// "7", "-3/2": an exact cell; anything else (a decimal point, a dash) is not.
+std::optional<Fraction> Exact(const std::string& cell) {
+  const char* p = cell.c_str();
+  Fraction f;
+  if (!ReadInteger(p, f.num)) return std::nullopt;
+  if (*p == '/') {
+    ++p;
+    if (!ReadInteger(p, f.den)) return std::nullopt;
+  }
+  if (*p != '\0') return std::nullopt;
+  if (f.den < 0) f.num = -f.num, f.den = -f.den;
+  return f;
+}
+
+// The value of a cell written by either number writer ("0.54\cdot10^{-2}"
+// is 0.0054); NaN for a cell that is no number.
+double Value(const std::string& cell) {
+  if (const auto f = Exact(cell)) return static_cast<double>(f->num) / f->den;
+  static const std::string hundredth = "\\cdot10^{-2}";
+  const bool small = cell.size() > hundredth.size() &&
+                     cell.compare(cell.size() - hundredth.size(), hundredth.size(), hundredth) == 0;
+  const std::string number = small ? cell.substr(0, cell.size() - hundredth.size()) : cell;
+  char* end = nullptr;
+  const double v = std::strtod(number.c_str(), &end);
+  if (number.empty() || *end != '\0') return std::nan("");
+  return v * (small ? 0.01 : 1);
+}
+
+// Where a mechanism writes its cells (index after the variant number).
+struct Layout {
+  int eps, q, a, b = -1, c = -1;
+};
+
+Layout LayoutOf(int mechanism, int p4) {
+  switch (mechanism) {
+    case 3: return {1, 3, 6, 7};
+    case 8: return {1, 3, 5, 7};
+    case 10: return {1, 3, 5, 7};
+    case 12: return {1, p4 == 1 ? 3 : 4, 5};
+    case 13: return {1, 4, 5, 7};
+    case 14: case 15: return {1, 4, 5, 7, 8};
+    case 16: case 17: case 18: return {1, 4, 6};
+    default: return {1, 3, 5};
+  }
+}
+
+// The exact cell at i, else the decimal cell beside it.
+double CellValue(const std::vector<std::string>& cells, int i) {
+  const double v = Value(cells.at(static_cast<std::size_t>(i)));
+  return std::isnan(v) ? Value(cells.at(static_cast<std::size_t>(i) + 1)) : v;
+}
+
+// The velocity term of a mechanism's form at its position: the Lagrange
+// relation reads ε·(A + extra·…) + term = Q. Returns {coefficient of ε, term}.
+struct Relation {
+  double coef, term;
+};
+
+Relation RelationOf(int mechanism, const VariantParams& p, double A, double B, double C,
+                    const std::string& main) {
+  const double s = (p.p4 + 2) / 5.0, c = (5 - p.p4) / 5.0;
+  const double w = NumberAfter(main, "\\dot\\varphi=");
+  const double mirror = p.p3 >= 5 ? -1 : 1;
+  switch (mechanism) {
+    case 3: return {A + B * c, -B / 2 * s * w * w};                  // T = (A + B cos φ)φ̇²/2
+    case 8: return {A + B * s, mirror * B / 2 * c * w * w};          // T = (A + B sin φ)φ̇²/2
+    case 10: return {A + B / 2, mirror * B / 2 * w * w};             // sin²φ at φ = π/4, 3π/4
+    case 13: return {A + 0.75 * B, B * std::sqrt(3.0) / 4 * w * w};  // φ = π/3
+    case 14: case 15: return {A + C, 0};                             // starred form at π/2
+    default: return {A, 0};
+  }
+}
+
+// Every combination of P2..P7 within the bounds 4 7 2 12 3 32, P5 taken at
+// the edges of its thresholds (div 3, div 5, below 6, up to 3, from 11).
+void ForEachParams(int mechanism, const std::function<void(const VariantParams&)>& f) {
+  for (int p2 = 1; p2 <= 4; ++p2)
+    for (int p3 = 1; p3 <= 7; ++p3)
+      for (int p4 = 1; p4 <= 2; ++p4)
+        for (int p5 : {1, 3, 5, 6, 11, 12})
+          for (int p6 = 1; p6 <= 3; ++p6)
+            for (int p7 = 1; p7 <= 32; ++p7) f({mechanism, p2, p3, p4, p5, p6, p7});
+}
+
+// The sweep of every mechanism: the cells are numbers, the exact cells agree
+// with their decimals, and they satisfy the Lagrange relation of their form.
+TEST_F(LagrangeAccelTest, EveryVariantSatisfiesItsLagrangeRelation) {
+  DynamicsHead(13);
+  for (int mechanism = 1; mechanism <= 18; ++mechanism) {
+    ForEachParams(mechanism, [&](const VariantParams& p) {
+      SCOPED_TRACE(::testing::Message() << p.p1 << " " << p.p2 << p.p3 << p.p4 << " " << p.p5
+                                        << " " << p.p6 << " " << p.p7);
+      const DynWritten w = RunVariant(p);
+      ASSERT_EQ(w.ans.find("nan"), std::string::npos) << w.ans;
+      ASSERT_EQ(w.ans.find("inf"), std::string::npos) << w.ans;
+      ASSERT_EQ(w.main.find("error"), std::string::npos);
+      const std::vector<std::string> cells = Cells(w.ans);
+      const Layout at = LayoutOf(mechanism, p.p4);
+      const double eps = CellValue(cells, at.eps), Q = CellValue(cells, at.q),
+                   A = CellValue(cells, at.a);
+      const double B = at.b < 0 ? 0 : Value(cells.at(static_cast<std::size_t>(at.b)));
+      const double C =
+          at.c < 0 ? 0 : Value(cells.at(static_cast<std::size_t>(at.c)).substr(0, cells[8].size() - 1));
+      ASSERT_FALSE(std::isnan(eps) || std::isnan(Q) || std::isnan(A) || std::isnan(B) ||
+                   std::isnan(C))
+          << w.ans;
+      const auto e = Exact(cells[1]), q = Exact(cells[static_cast<std::size_t>(at.q)]),
+                 a = Exact(cells[static_cast<std::size_t>(at.a)]);
+      // Mechanism 5 with OA = 2 m asks for the rocker, which turns at half
+      // the rate of the coordinate that Q and A belong to.
+      const long long ratio = mechanism == 5 && (p.p5 <= 3 || p.p5 >= 11) ? 2 : 1;
+      if (at.b < 0 && e && q && a) {
+        ASSERT_EQ(ratio * e->num * a->num * q->den, q->num * e->den * a->den) << w.ans;
+      } else {
+        const Relation r = RelationOf(mechanism, p, A, B, C, w.main);
+        ASSERT_NEAR(eps * r.coef + r.term, Q, 0.011 * (std::abs(eps) + std::abs(r.coef) + 1))
+            << w.ans;
+      }
+      // A decimal beside an exact cell shows the same value.
+      for (int i : {1, 3, 5}) {
+        const auto x = Exact(cells[static_cast<std::size_t>(i)]);
+        const double d = Value(cells[static_cast<std::size_t>(i) + 1]);
+        if (x && !std::isnan(d)) {
+          ASSERT_NEAR(d, static_cast<double>(x->num) / x->den, 0.006 + 0.001 * std::abs(d));
+        }
+      }
+    });
+  }
+}
+
+// A coefficient broken on purpose breaks the relation of the sweep's check.
+TEST_F(LagrangeAccelTest, BrokenCoefficientIsCaught) {
+  DynamicsHead(13);
+  const VariantParams p{13, 4, 3, 1, 5, 3, 21};
+  const DynWritten w = RunVariant(p);
+  const std::vector<std::string> cells = Cells(w.ans);
+  const double eps = Value(cells[1]), Q = Value(cells[4]), A = Value(cells[5]),
+               B = Value(cells[7]);
+  const Relation good = RelationOf(13, p, A, B, 0, w.main);
+  EXPECT_NEAR(eps * good.coef + good.term, Q, 0.05);
+  const Relation broken = RelationOf(13, p, A + 1, B, 0, w.main);
+  EXPECT_GT(std::abs(eps * broken.coef + broken.term - Q), 1);
+}
+
+// ---------------------------------------------------------------- models
+
+struct Pt {
+  double x = 0, y = 0;
+};
+
+// A body of the model: its centre and turn as functions of the coordinate.
+struct Body {
+  double m = 0, J = 0;
+  std::function<Pt(double)> centre = [](double) { return Pt{}; };
+  std::function<double(double)> turn = [](double) { return 0.0; };
+};
+
+// A constant force at a moving point, or a moment (counter-clockwise) on a turn.
+struct Load {
+  Pt force;
+  std::function<Pt(double)> at = [](double) { return Pt{}; };
+  double moment = 0;
+  std::function<double(double)> turn = [](double) { return 0.0; };
+};
+
+// A point that does not move.
+Pt Still(double) { return {}; }
+
+struct Model {
+  std::vector<Body> bodies;
+  std::vector<Load> loads;
+
+  static double Slope(const std::function<double(double)>& f, double q, double h = 1e-6) {
+    return (f(q + h) - f(q - h)) / (2 * h);
+  }
+  // T = A(q)·q̇²/2.
+  double A(double q) const {
+    double a = 0;
+    for (const Body& b : bodies) {
+      if (!b.centre || !b.turn) throw std::logic_error("a body without its motion");
+      const double vx = Slope([&](double t) { return b.centre(t).x; }, q);
+      const double vy = Slope([&](double t) { return b.centre(t).y; }, q);
+      a += b.m * (vx * vx + vy * vy) + b.J * std::pow(Slope(b.turn, q), 2);
+    }
+    return a;
+  }
+  double Q(double q) const {
+    double s = 0;
+    for (const Load& l : loads) {
+      if (!l.at || !l.turn) throw std::logic_error("a load without its point");
+      s += l.force.x * Slope([&](double t) { return l.at(t).x; }, q) +
+           l.force.y * Slope([&](double t) { return l.at(t).y; }, q) +
+           l.moment * Slope(l.turn, q);
+    }
+    return s;
+  }
+  // A q̈ + A'(q) q̇²/2 = Q.
+  double Accel(double q, double rate) const {
+    const double dA = Slope([&](double t) { return A(t); }, q, 1e-4);
+    return (Q(q) - dA * rate * rate / 2) / A(q);
+  }
+};
+
+// The direction of the one arrow drawn as "\vector(dx,dy)" in the figure
+// with the given label after it, or of the only one drawn.
+Pt ArrowDirection(const std::string& main, const std::string& label = "") {
+  static const std::regex arrow(R"(\\vector\((-?\d),(-?\d)\)\{[^}]*\}+%?\n?(\\put\([^)]*\)\{\\scriptsize \\Brown\{([^}]*)\}\})?)");
+  for (auto it = std::sregex_iterator(main.begin(), main.end(), arrow); it != std::sregex_iterator();
+       ++it) {
+    if (label.empty() || (*it)[4] == label) return {std::stod((*it)[1]), std::stod((*it)[2])};
+  }
+  return {std::nan(""), std::nan("")};
+}
+
+bool Has(const std::string& text, const std::string& part) {
+  return text.find(part) != std::string::npos;
+}
+
+// +1 when the figure places the counter-clockwise box of the pair, -1 for
+// the clockwise one.
+double Turn(const std::string& main, const std::string& ccw, const std::string& cw) {
+  if (Has(main, "\\usebox{\\" + ccw + "}")) return 1;
+  if (Has(main, "\\usebox{\\" + cw + "}")) return -1;
+  return 0;
+}
+
+struct ModelCase {
+  Model model;
+  double q0 = 0, rate = 0;
+};
+
+double Asin(double s) { return std::asin(s); }
+
+// Rod AB: A on a vertical piston, B on a block that turns a cylinder above it.
+ModelCase Mechanism01(const VariantParams& p, const std::string& t) {
+  const double s = p.p3 > 3 ? 1 : -1;
+  const double L = p.p2 == 2 ? NumberAfter(t, "$AB=") : NumberAfter(t, "длиной ");
+  const double r = NumberAfter(t, "цилиндр радиуса ");
+  const double mc = NumberAfterOr(t, "~м  массой ", 0) * (p.p2 == 2 || p.p2 == 3);
+  const double mr = p.p2 == 4 ? NumberAfter(t, "~м  массой ") : 0;
+  const double mp = p.p2 == 4 ? 0 : NumberAfterOr(t, "поршень массой ", NumberAfterOr(t, "поршень  ", 0));
+  const double mb = NumberAfterOr(t, "брусок  массой ", 0);
+  auto xb = [=](double q) { return s * L * std::cos(q); };
+  auto ya = [=](double q) { return -s * L * std::sin(q); };
+  Model m;
+  m.bodies.push_back({mb, 0, [=](double q) { return Pt{xb(q), 0}; }});
+  m.bodies.push_back({mp, 0, [=](double q) { return Pt{0, ya(q)}; }});
+  m.bodies.push_back({mc, mc * r * r / 2, Still, [=](double q) { return xb(q) / r; }});
+  m.bodies.push_back({mr, mr * L * L / 12, [=](double q) { return Pt{xb(q) / 2, ya(q) / 2}; },
+                      [](double q) { return q; }});
+  const double M = NumberAfterOr(t, "приложен момент ", 0) * Turn(t, "MomentpLeft", "MomentpLeftmm");
+  const double F = NumberAfterOr(t, "$F=", 0), P = NumberAfterOr(t, "$P=", 0);
+  if (F != 0) m.loads.push_back({{0, F * ArrowDirection(t).y}, [=](double q) { return Pt{0, ya(q)}; }});
+  if (P != 0) m.loads.push_back({{P * ArrowDirection(t).x, 0}, [=](double q) { return Pt{xb(q), 0}; }});
+  if (M != 0) m.loads.push_back({{}, Still, M, [=](double q) { return xb(q) / r; }});
+  const double sine = NumberAfter(t, "\\sin(\\varphi)= ");
+  return {m, s > 0 ? Asin(sine) : M_PI - Asin(sine), 2};
+}
+
+// A disc rolling on a wall on its right, a sleeve on its left, a point on its rim.
+ModelCase Mechanism03(const VariantParams& p, const std::string& t) {
+  const double mt = NumberAfter(t, "точка массой ");
+  const double md = NumberAfterOr(t, "Масса диска ", 0), ms = NumberAfterOr(t, "Масса муфты ", 0),
+               mr = NumberAfterOr(t, "Масса штока ", 0);
+  auto y = [](double q) { return -q; };  // the centre moves down as the disc turns ccw
+  Model m;
+  m.bodies.push_back({md, md / 2, [=](double q) { return Pt{0, y(q)}; }, [](double q) { return q; }});
+  m.bodies.push_back({mt, 0, [=](double q) { return Pt{std::cos(q), y(q) + std::sin(q)}; }});
+  m.bodies.push_back({ms, 0, [](double q) { return Pt{-1, -2 * q}; }});
+  m.bodies.push_back({mr, 0, [=](double q) { return Pt{0, y(q)}; }});
+  const double M = NumberAfter(t, "момент $M=$") * Turn(t, "Momentp", "Momentm");
+  const double F = NumberAfter(t, "сила $F=$") * ArrowDirection(t).y;
+  m.loads.push_back({{}, Still, M, [](double q) { return q; }});
+  m.loads.push_back({{0, F}, [](double q) { return Pt{-1, -2 * q}; }});
+  (void)p;
+  return {m, Asin(NumberAfter(t, "\\sin\\varphi= ")), NumberAfter(t, "\\dot\\varphi=")};
+}
+
+// Rod AB: A on a block below, B on a sleeve of a vertical rod; a cylinder
+// rolls between the block and a fixed plane above it.
+ModelCase Mechanism06(const VariantParams& p, const std::string& t) {
+  const double side = p.p3 >= 5 ? -1 : 1;  // the vertical rod right of A, or left
+  const double L = NumberAfter(t, "$AB="), r = NumberAfter(t, "радиуса ");
+  const double mc = NumberAfterOr(t, "цилиндра равна  ", 0), ms = NumberAfterOr(t, "муфты  --- ", 0),
+               mb = NumberAfterOr(t, "бруска равна  ", 0), mr = NumberAfterOr(t, "стержня равна  ", 0);
+  auto xa = [=](double q) { return -side * L * std::cos(q); };
+  auto yb = [=](double q) { return L * std::sin(q); };
+  Model m;
+  m.bodies.push_back({mb, 0, [=](double q) { return Pt{xa(q), 0}; }});
+  m.bodies.push_back({ms, 0, [=](double q) { return Pt{0, yb(q)}; }});
+  m.bodies.push_back({mr, mr * L * L / 12, [=](double q) { return Pt{xa(q) / 2, yb(q) / 2}; },
+                      [=](double q) { return side * q; }});
+  m.bodies.push_back({mc, mc * r * r / 2, [=](double q) { return Pt{xa(q) / 2, 0}; },
+                      [=](double q) { return xa(q) / 2 / r; }});
+  const double M = NumberAfter(t, "$M=") * Turn(t, "Umomentp", "Umomentm");
+  const double F = NumberAfter(t, "$F=") * ArrowDirection(t).x;
+  m.loads.push_back({{}, Still, M, [=](double q) { return xa(q) / 2 / r; }});
+  m.loads.push_back({{F, 0}, [=](double q) { return Pt{xa(q), 0}; }});
+  return {m, Asin(NumberAfter(t, "\\sin\\alpha=")), 0};
+}
+
+// A cylinder rolling on the ground; the rod on its rim hinge moves with the
+// hinge, the shaft with the hinge's height.
+ModelCase Mechanism08(const VariantParams& p, const std::string& t) {
+  const double R = NumberAfter(t, "Цилиндр радиусом "), mc = NumberAfter(t, "~м и массой $"),
+               mr = NumberAfter(t, "присоединен стержень массой ");
+  auto hinge = [=](double q) { return Pt{-R * q + R * std::cos(q), R + R * std::sin(q)}; };
+  Model m;
+  m.bodies.push_back({mc, mc * R * R / 2, [=](double q) { return Pt{-R * q, R}; },
+                      [](double q) { return q; }});
+  m.bodies.push_back({mr, 0, hinge});
+  const double M = NumberAfterOr(t, "приложен момент $M=", 0) *
+                   (p.p3 >= 5 ? Turn(t, "MomentpLeftdplu", "MomentpLeftdmin")
+                              : Turn(t, "Lmomp", "Lmomm"));
+  const double F = NumberAfter(t, "сила $F=") * ArrowDirection(t).y;
+  m.loads.push_back({{}, Still, M, [](double q) { return q; }});
+  m.loads.push_back({{0, F}, hinge});
+  const double s = NumberAfter(t, "\\sin\\varphi=");
+  return {m, p.p3 >= 5 ? M_PI - Asin(s) : Asin(s), NumberAfter(t, "\\dot\\varphi=")};
+}
+
+// The slotted link: crank OA, the stone at A, the link moving with A's x,
+// a cylinder rolling between the link's rod and the ground.
+ModelCase Mechanism10(const VariantParams&, const std::string& t) {
+  const double OA = NumberAfter(t, "$OA="), r = NumberAfter(t, "Радиус цилиндра ");
+  const double mk = NumberAfter(t, "кулисы со штоком равна "),
+               mc = NumberAfterOr(t, "однородного цилиндра --- ", 0),
+               mo = NumberAfterOr(t, "кривошипа --- ", 0), ma = NumberAfterOr(t, "Камень $A$  массой ", 0);
+  auto x = [=](double q) { return OA * std::cos(q); };
+  Model m;
+  m.bodies.push_back({ma, 0, [=](double q) { return Pt{x(q), OA * std::sin(q)}; }});
+  m.bodies.push_back({mo, mo * OA * OA / 12,
+                      [=](double q) { return Pt{x(q) / 2, OA * std::sin(q) / 2}; },
+                      [](double q) { return q; }});
+  m.bodies.push_back({mk, 0, [=](double q) { return Pt{x(q), 0}; }});
+  auto roll = [=](double q) { return -x(q) / 2 / r; };  // the ground below, the rod above
+  m.bodies.push_back({mc, mc * r * r / 2, [=](double q) { return Pt{x(q) / 2, 0}; }, roll});
+  const double F = NumberAfter(t, "сила  $F=") * ArrowDirection(t).x;
+  const double M = NumberAfter(t, "момент $M=") * Turn(t, "rmomentp", "rmomentm");
+  m.loads.push_back({{F, 0}, [=](double q) { return Pt{x(q), 0}; }});
+  m.loads.push_back({{}, Still, M, roll});
+  return {m, Has(t, "\\varphi=3\\pi/4") ? 3 * M_PI / 4 : M_PI / 4, NumberAfter(t, "\\dot\\varphi=")};
+}
+
+// The hinged parallelogram: OA turns, AA' translates, the rod with the
+// sleeve moves with A's x.
+ModelCase Mechanism13(const VariantParams&, const std::string& t) {
+  const double ms = NumberAfter(t, "штока с муфтой равна "),
+               moa = NumberAfterOr(t, "стержня $OA$ --- ", 0), maa = NumberAfterOr(t, "стержня $AA'$ --- ", 0);
+  Model m;
+  m.bodies.push_back({moa, moa / 12, [](double q) { return Pt{std::cos(q) / 2, std::sin(q) / 2}; },
+                      [](double q) { return q; }});
+  m.bodies.push_back({maa, 0, [](double q) { return Pt{std::cos(q), std::sin(q)}; }});
+  m.bodies.push_back({ms, 0, [](double q) { return Pt{std::cos(q), 0}; }});
+  const double F = NumberAfter(t, "$F=") * ArrowDirection(t).x;
+  const double M = NumberAfter(t, "момент $M=") * Turn(t, "MomentpLeft", "MomentpLeftmm");
+  m.loads.push_back({{F, 0}, [](double q) { return Pt{std::cos(q), 0}; }});
+  m.loads.push_back({{}, Still, M, [](double q) { return q; }});
+  return {m, M_PI / 3, NumberAfter(t, "\\dot\\varphi=")};
+}
+
+// Two sliders: A on a horizontal guide, B on a vertical one, rod AB of 1 m.
+ModelCase Mechanism16(const VariantParams&, const std::string& t) {
+  const double f = NumberAfter(t, "$B$ массой "), mr = NumberAfter(t, "длиной 1~м массой ");
+  auto a = [](double q) { return Pt{-std::cos(q), 0}; };
+  auto b = [](double q) { return Pt{0, std::sin(q)}; };
+  Model m;
+  m.bodies.push_back({f, 0, a});
+  m.bodies.push_back({f, 0, b});
+  m.bodies.push_back({mr, mr / 12, [](double q) { return Pt{-std::cos(q) / 2, std::sin(q) / 2}; },
+                      [](double q) { return q; }});
+  const double M = NumberAfter(t, "момент $M=") * Turn(t, "MomentpLeft", "MomentpLeftmm");
+  m.loads.push_back({{}, Still, M, [](double q) { return q; }});
+  if (Has(t, "сила $F=")) {
+    m.loads.push_back({{NumberAfter(t, "сила $F=") * ArrowDirection(t).x, 0}, a});
+  } else {
+    m.loads.push_back({{0, NumberAfter(t, "сила $P=") * ArrowDirection(t).y}, b});
+  }
+  return {m, Asin(0.6), 0};
+}
+
+// Meshing discs: disc 1 (hinged, r₁ = 2 m) moves up and down, disc 2 (fixed
+// to its rod) across; q is the turn of the rod from disc 1 to disc 2.
+ModelCase Mechanism17(const VariantParams&, const std::string& t) {
+  const double r2 = Has(t, "r_1=r_2=2") ? 2 : NumberAfter(t, "$r_2=");
+  const double s = 2 + r2;
+  const double md = NumberAfter(t, "одинаковую массу "), mk = NumberAfter(t, "соединяет стержень массой ");
+  auto c1 = [=](double q) { return Pt{0, -s * std::sin(q)}; };
+  auto c2 = [=](double q) { return Pt{s * std::cos(q), 0}; };
+  auto spin = [=](double q) { return s / 2 * q; };  // disc 1 rolls round disc 2
+  Model m;
+  m.bodies.push_back({md, md * 4 / 2, c1, spin});
+  m.bodies.push_back({md, 0, c2});
+  m.bodies.push_back({mk, mk * s * s / 12,
+                      [=](double q) { return Pt{s * std::cos(q) / 2, -s * std::sin(q) / 2}; },
+                      [](double q) { return q; }});
+  const double M = NumberAfter(t, "момент $M=") * Turn(t, "MmomenRBp", "-");
+  m.loads.push_back({{}, Still, M, spin});
+  const double F = NumberAfterOr(t, "сила $F=", NumberAfterOr(t, "силы $P=F=", 0));
+  const double P = NumberAfterOr(t, "сила $P=", NumberAfterOr(t, "силы $P=F=", 0));
+  if (F != 0) m.loads.push_back({{0, F * ArrowDirection(t, "$\\vec F$").y}, c1});
+  if (P != 0) m.loads.push_back({{P * ArrowDirection(t, "$\\vec P$").x, 0}, c2});
+  const double alpha = Has(t, "\\alpha=\\pi/3") ? M_PI / 3 : Has(t, "\\alpha=\\pi/6") ? M_PI / 6 : M_PI / 4;
+  return {m, M_PI - alpha, 0};
+}
+
+// A disc (0.5 m) on a vertical rod rolls on a half-cylinder (1 m) sliding
+// across; the plank turns about the half-cylinder's axis through the disc's.
+ModelCase Mechanism18(const VariantParams&, const std::string& t) {
+  auto h = [](double q) { return Pt{-1.5 * std::cos(q), 0}; };
+  Model m;
+  m.bodies.push_back({10, 0, h});
+  m.bodies.push_back({10, 10 * 0.25 / 2, [](double q) { return Pt{0, 1.5 * std::sin(q)}; },
+                      [](double q) { return 3 * q; }});
+  const double F = NumberAfter(t, "сила $F=");
+  const Pt d = ArrowDirection(t);
+  const double norm = std::hypot(d.x, d.y);
+  m.loads.push_back({{F * d.x / norm, F * d.y / norm},
+                     [=](double q) { return Pt{h(q).x + 3 * std::cos(q), 3 * std::sin(q)}; }});
+  const double alpha = Has(t, "\\alpha=\\pi/3") ? M_PI / 3 : Has(t, "\\alpha=\\pi/6") ? M_PI / 6 : M_PI / 4;
+  return {m, alpha, 0};
+}
+
+struct ModelRow {
+  int mechanism;
+  ModelCase (*build)(const VariantParams&, const std::string&);
+};
+
+const ModelRow kModels[] = {
+    {1, Mechanism01},  {3, Mechanism03},  {6, Mechanism06},  {8, Mechanism08},
+    {10, Mechanism10}, {13, Mechanism13}, {16, Mechanism16}, {17, Mechanism17},
+    {18, Mechanism18},
+};
+
+// Parameter sets per mechanism, plain and mirrored figures, every load case.
+const VariantParams kModelParams[] = {
+    {0, 1, 1, 1, 1, 1, 1},   {0, 2, 2, 2, 6, 2, 9},    {0, 3, 4, 1, 11, 3, 22},
+    {0, 4, 5, 2, 3, 1, 31},  {0, 1, 6, 1, 12, 2, 32},  {0, 2, 7, 2, 7, 3, 13},
+    {0, 3, 3, 2, 9, 1, 6},   {0, 4, 1, 1, 2, 2, 27},   {0, 2, 5, 1, 5, 3, 18},
+    {0, 3, 7, 2, 10, 2, 4},  {0, 4, 2, 2, 8, 3, 11},   {0, 1, 4, 1, 4, 3, 25},
+};
+
+// The written acceleration, Q and A agree with the separate models.
+TEST_F(LagrangeAccelTest, AnswersAgreeWithModels) {
+  DynamicsHead(13);
+  for (const ModelRow& row : kModels) {
+    for (VariantParams p : kModelParams) {
+      p.p1 = row.mechanism;
+      SCOPED_TRACE(::testing::Message() << p.p1 << " " << p.p2 << p.p3 << p.p4 << " " << p.p5
+                                        << " " << p.p6 << " " << p.p7);
+      const DynWritten w = RunVariant(p);
+      const ModelCase c = row.build(p, w.main);
+      const std::vector<std::string> cells = Cells(w.ans);
+      const Layout at = LayoutOf(row.mechanism, p.p4);
+      const double eps = CellValue(cells, at.eps);
+      const double expected = c.model.Accel(c.q0, c.rate);
+      EXPECT_NEAR(eps, expected, 0.01 * (1 + std::abs(expected))) << w.ans;
+      // T of the model is the written form's at the position.
+      double form = 0;
+      if (row.mechanism == 3) form = std::cos(c.q0);
+      if (row.mechanism == 8) form = std::sin(c.q0);
+      if (row.mechanism == 10 || row.mechanism == 13) form = std::pow(std::sin(c.q0), 2);
+      const double B = at.b < 0 ? 0 : Value(cells[static_cast<std::size_t>(at.b)]);
+      const double A = CellValue(cells, at.a) + B * form;
+      EXPECT_NEAR(A, c.model.A(c.q0), 0.006 * (1 + A));
+      if (at.b < 0) {
+        EXPECT_NEAR(CellValue(cells, at.q), c.model.Q(c.q0), 0.01 * (1 + std::abs(c.model.Q(c.q0))));
+      }
+    }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The head: both forms of T above the table, nothing in the main file.
+TEST_F(LagrangeAccelTest, HeadWritesBothFormsAndTheTable) {
+  const DynWritten w = DynamicsHead(13);
+  EXPECT_EQ(w.main, "");
+  EXPECT_EQ(VariantBoxWidth, 340);
+  EXPECT_TRUE(Has(w.ans, " \\ \\ \\ $$T=\\frac{\\dot q^2}{2}(A+B\\sin^2 q)$$  \\ \\ \\ {\\small "
+                         "*)$T=\\frac{\\dot q^2}{2}(A+B\\cos^2 q +C\\sin q)$.}\\vskip2mm "));
+  EXPECT_TRUE(Has(w.ans, "\\No &\\scriptsize уск.&\\scriptsize уск.(числ) & $Q$&$Q_{\\mbox{\\tiny числ}}$"
+                         "&$A$ &$A_{\\mbox{\\tiny числ}}$&$B$&$C$\\\\\\hline\n"));
+}
+
+struct Pinned {
+  VariantParams p;
+  char channel;  // 'm' the main file, 'a' the answers
+  const char* text;
+  bool present = true;
+};
+
+// Worked facts of single variants (P7 = 19 has bits 1, 2 and 5; P7 = 12 bits
+// 3 and 4; P7 = 14 bits 2, 3, 4).
+const Pinned kPinned[] = {
+    // Mechanism 1, r = 1: o = -10·L pushes the block back, M < 0 is drawn clockwise.
+    {{1, 1, 4, 1, 1, 1, 1}, 'a', "1&3/2\n&1.5& 24&24&16&& --- &\n"},
+    {{1, 1, 4, 1, 1, 1, 1}, 'm', "К цилиндру приложен момент 20~Нм. \n"},
+    {{1, 1, 4, 1, 1, 1, 1}, 'm', "{\\usebox{\\MomentpLeftmm}}"},
+    // P2 = 4 loads the cylinder whatever P6 says.
+    {{1, 4, 4, 1, 1, 3, 1}, 'm', "К цилиндру приложен момент "},
+    // Mechanism 3: F = -2 is printed 2 and drawn downwards.
+    {{3, 1, 4, 1, 1, 1, 1}, 'm', "к муфте --- сила $F=$2~Н."},
+    {{3, 1, 4, 1, 1, 1, 1}, 'm', "\\vector(0,-1)"},
+    // Mechanism 4: P3 = 3 and P6 = 3 give ε = 20.
+    {{4, 1, 3, 1, 1, 3, 1}, 'a', "1&20& &"},
+    // Mechanism 6, P2 = 2: ε = 0, F = -k printed k and drawn reversed, Q = 0.
+    {{6, 2, 1, 1, 1, 1, 1}, 'a', " 1& 0&\n&0& &12& --- & --- &\n"},
+    {{6, 2, 1, 1, 1, 1, 1}, 'm', "$F=1$~Н."},
+    {{6, 2, 1, 1, 1, 1, 1}, 'm', "\\vector(-1,0)"},
+    // Mechanism 8: P3 = 4 and 5 state the same; the mirrored row turns ε and Q.
+    {{8, 1, 4, 1, 1, 1, 1}, 'a', " 1& -5&\n&-364& &52& --- &40 & "},
+    {{8, 1, 5, 1, 1, 1, 1}, 'a', " 1& 5&\n&364& &52& --- &40 & "},
+    // Mechanism 9, P4 = P5 = 1, P6 = 2, A = 16 >= P = 14: the wedge is pushed
+    // the other way, F = A + P; with A = 8 < P the row keeps ε = 1.
+    {{9, 4, 1, 1, 1, 2, 14}, 'a', " 1& -1&\n&-16& --- &16& --- & 0 & \n"},
+    {{9, 4, 1, 1, 1, 2, 14}, 'm', "на клин массой 5~кг --- сила $F=30$~Н; "},
+    {{9, 4, 1, 1, 1, 2, 14}, 'm', "error", false},
+    {{9, 1, 1, 1, 1, 2, 32}, 'a', " 1& 1&\n&8& --- &8& --- & 0 & \n"},
+    // Mechanism 10, P6 = 3, P2 = 1: ω = 2, m_k = 2, ε = -2; at 3π/4 ε = +2.
+    {{10, 1, 1, 1, 1, 3, 1}, 'a', " 1& -2&\n&0& --- &4& --- & 8 & \n"},
+    {{10, 1, 1, 1, 1, 3, 1}, 'm', "Масса кулисы со штоком равна 2~кг."},
+    {{10, 1, 1, 1, 1, 3, 1}, 'm', "$\\varphi=\\pi/4 $, $\\dot\\varphi=2$~с$^{-1}$ .}"},
+    {{10, 1, 5, 1, 1, 3, 1}, 'a', " 1& 2&\n"},
+    {{10, 1, 5, 1, 1, 3, 1}, 'm', "$\\varphi=3\\pi/4 $, $\\dot\\varphi=2$~с$^{-1}$ .}"},
+    // Mechanism 12, P4 = 1, P5 = 12, r = 5: F = 720; P is printed negative.
+    {{12, 4, 1, 1, 12, 1, 12}, 'm', "к оси блока --- сила  $F=720$~Н, "},
+    {{12, 4, 1, 1, 12, 1, 12}, 'm', "к бруску --- сила  $P=-"},
+    // 45 N·cm is stated in N·m.
+    {{12, 1, 3, 1, 1, 1, 10}, 'm', "К цилиндру приложен момент $M=0.45$~Нм, \n"},
+    // Mechanism 14, P2 = 1, d₁ = d₂ = d₅ = 1, P3 = 7: Q = 364, ε = 364/52.
+    {{14, 1, 7, 1, 1, 1, 19}, 'a', " 1& 7& &\n &364 & 38& &\n 9 & 14*\n"},
+    // Mechanism 16: k₂ = 4, f = 1, m_r = 5, P3 = 1 give M = 8.
+    {{16, 1, 1, 2, 1, 1, 3}, 'm', " К стержню приложен  момент $M=8$~Нм, к \n"},
+    {{16, 1, 1, 2, 1, 1, 3}, 'm', "{\\usebox{\\MomentpLeftmm}}"},
+    {{16, 1, 1, 2, 1, 1, 3}, 'a', " 1& 3& - &\n &8 & &2.67&- & -"},
+    // Mechanism 17, d₂ = 1.
+    {{17, 1, 1, 1, 1, 1, 2}, 'm', " Даны радиусы: $r_1=r_2=2$~м. "},
+    // Mechanism 18: A = 33.75 with ε and Q of one sign.
+    {{18, 1, 1, 1, 1, 2, 1}, 'a', " 1& 1& - &\n &33.75 &  &33.75&- & -\n"},
+    {{18, 1, 1, 1, 1, 1, 1}, 'a', " 1& 2& - &\n &67.5 &  &33.75&- & -\n"},
+};
+
+TEST_F(LagrangeAccelTest, PinnedFacts) {
+  DynamicsHead(13);
+  for (const Pinned& c : kPinned) {
+    SCOPED_TRACE(::testing::Message() << c.p.p1 << " " << c.p.p2 << c.p.p3 << c.p.p4 << " "
+                                      << c.p.p5 << " " << c.p.p6 << " " << c.p.p7 << ": " << c.text);
+    const DynWritten w = RunVariant(c.p);
+    const std::string& text = c.channel == 'm' ? w.main : w.ans;
+    EXPECT_EQ(Has(text, c.text), c.present) << text;
+  }
+}
+
+// Mechanism 5 writes no moment where the force alone gives the acceleration.
+TEST_F(LagrangeAccelTest, MechanismFiveWithoutMoment) {
+  DynamicsHead(13);
+  int found = 0;
+  ForEachParams(5, [&](const VariantParams& p) {
+    if (p.p7 > 12) return;
+    const DynWritten w = RunVariant(p);
+    if (!Has(w.main, " К точке ")) return;
+    ++found;
+    SCOPED_TRACE(w.main);
+    EXPECT_TRUE(Has(w.main, "$~м. \n К точке "));
+    EXPECT_FALSE(Has(w.main, "umoment"));
+    EXPECT_FALSE(Has(w.main, "$M$"));
+  });
+  EXPECT_GT(found, 0);
+}
+
+// P1 = 14 and 15 are one mechanism; P7 = 32 is the pattern of five zero bits.
+TEST_F(LagrangeAccelTest, SameMechanismAndEmptyBitPattern) {
+  DynamicsHead(13);
+  for (const VariantParams& p : kModelParams) {
+    VariantParams a = p, b = p;
+    a.p1 = 14, b.p1 = 15;
+    const DynWritten wa = RunVariant(a), wb = RunVariant(b);
+    EXPECT_EQ(wa.main, wb.main);
+    EXPECT_EQ(wa.ans, wb.ans);
+    for (int mechanism : {6, 7, 8, 9, 10, 11, 12, 13, 16, 17, 18}) {
+      SCOPED_TRACE(mechanism);
+      VariantParams c = p, d = p;
+      c.p1 = d.p1 = mechanism;
+      c.p7 = 32, d.p7 = 0;
+      const DynWritten wc = RunVariant(c), wd = RunVariant(d);
+      EXPECT_EQ(wc.main, wd.main);
+      EXPECT_EQ(wc.ans, wd.ans);
+    }
+  }
+}
+
+// No figure keeps a blank that picture mode would set (it shifts what
+// follows), plain and mirrored. The declared picture sizes are the problem's
+// own and some drawings reach past them, so points outside are not counted.
+TEST_F(LagrangeAccelTest, FiguresKeepNoStrayBlanks) {
+  DynamicsHead(13);
+  for (int mechanism = 1; mechanism <= 18; ++mechanism) {
+    for (VariantParams p : kModelParams) {
+      p.p1 = mechanism;
+      SCOPED_TRACE(::testing::Message() << p.p1 << " " << p.p2 << p.p3 << p.p4 << " " << p.p5
+                                        << " " << p.p6 << " " << p.p7);
+      const DynWritten w = RunVariant(p);
+      for (const std::string& stray : PictureStrays(w.main)) {
+        EXPECT_TRUE(Has(stray, " outside (")) << stray;
+      }
+    }
+  }
+}
+
+}  // namespace
