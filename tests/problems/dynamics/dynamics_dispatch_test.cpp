@@ -66,6 +66,8 @@ const RouteCase kRouteCases[] = {
     {14, 10, "Подвижные  и ", "\\unitlength=1.3pt "},
     {15, 1, "Система с идеальными стационарными", "$F$=5~Н, $P$=20~Н.}"},
     {15, 2, "Система с идеальными стационарными", "$M=5$~Нм, $F$=5~Н.}"},
+    {16, 1, "Найти функцию Рауса", "Жесткий уголок $AOB$"},
+    {16, 10, "Найти функцию Рауса", "Груз массой $m_1$ движется", {7, 1, 1, 1, 1}},
     // Problem 20: the collision of two points at level 1, a plane body at
     // level 2, a system at rest at level 3; levels 4..10 have no problem of
     // their own and use level 3's.
@@ -88,6 +90,8 @@ const RouteCase kRouteCases[] = {
     {30, 10, "\\input{kolco.txt}",
      "За обобщенную координату принять  угол поворота cтержня  $BC$  \n $\\varphi$. \n}%%",
      {100, 1, 2, 1, 5, 1, 3}},
+    {31, 1, "Кулисный механизм", "{\\usebox{\\kulisa}}"},
+    {31, 10, "Кулисный механизм", "{\\usebox{\\kulisavert}}", {20, 1, 1, 1, 1}},
     // Problem 32: the angle at level 1, the coordinate x above.
     {32, 1, "$\\ddot \\varphi$&Уравнение Лагранжа", "$$T=\\frac{\\dot \\varphi^2}{2}("},
     {32, 2, "Найти ускорение $\\ddot x$", "$$T=\\dot x^2("},
