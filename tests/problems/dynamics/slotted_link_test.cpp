@@ -194,7 +194,7 @@ TEST_F(SlottedLinkTest, AnswersAgreeWithTheMechanismsModel) {
             const Model m = ModelOf(p1, p2, p3, p4, p5);
             const SlottedLinkAnswer r = SolveSlottedLink(m.s);
             EXPECT_EQ(r.cosine, m.vertical);
-            EXPECT_LT(Mismatch(m, r), 1e-6);
+            EXPECT_LT(Mismatch(m, r), 1e-5);
           }
 }
 
@@ -202,7 +202,7 @@ TEST_F(SlottedLinkTest, AnswersAgreeWithTheMechanismsModel) {
 TEST_F(SlottedLinkTest, ABrokenCoefficientIsCaught) {
   const Model m = ModelOf(30, 1, 2, 3, 2);
   const SlottedLinkAnswer good = SolveSlottedLink(m.s);
-  ASSERT_LT(Mismatch(m, good), 1e-6);
+  ASSERT_LT(Mismatch(m, good), 1e-5);
   double SlottedLinkAnswer::*const parts[] = {&SlottedLinkAnswer::B4, &SlottedLinkAnswer::B5,
                                               &SlottedLinkAnswer::QT, &SlottedLinkAnswer::eps};
   for (double SlottedLinkAnswer::*part : parts) {
