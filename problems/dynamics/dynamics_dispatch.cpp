@@ -24,7 +24,9 @@
 #include "problems/dynamics/prism_mechanism.h"
 #include "problems/dynamics/projectile_problems.h"
 #include "problems/dynamics/reduced_masses.h"
+#include "problems/dynamics/routh_function.h"
 #include "problems/dynamics/shaft_reactions.h"
+#include "problems/dynamics/slotted_link.h"
 #include "problems/dynamics/spherical_kinetic_moment.h"
 #include "problems/dynamics/symbolic_point_dynamics.h"
 #include "problems/dynamics/two_cylinder_pulleys.h"
@@ -69,12 +71,13 @@ const Route kRoutes[] = {
     {14, [] { Level == 1 ? Dynamics14HeadLv1() : Dynamics14Head(14); },
      [] { Level == 1 ? Dynamics14VariantLv1() : Dynamics14Variant(14); }},
     {15, [] { Kinematics07Head(9); }, [] { Kinematics07Variant(9); }},
-    // Problem 20: collision of two points (level 1), impact on a plane body
-    // (level 2), impulse on a system at rest (level 3). Levels 4..10 have no
-    // problem of their own and take level 3's, the hardest of the three.
+    {16, Dynamics16Head, Dynamics16Variant},
     {17, Dynamics17Head, Dynamics17Variant},
     {18, Dynamics18Head, Dynamics18Variant},
     {19, Dynamics19Head, Dynamics19Variant},
+    // Problem 20: collision of two points (level 1), impact on a plane body
+    // (level 2), impulse on a system at rest (level 3). Levels 4..10 have no
+    // problem of their own and take level 3's, the hardest of the three.
     {20,
      [] {
        if (Level == 1) Dynamics20HeadLv1();
@@ -107,6 +110,7 @@ const Route kRoutes[] = {
        Dynamics30Variant(VariantParam1, VariantParam2, VariantParam3, VariantParam4,
                          VariantParam5, VariantParam6);
      }},
+    {31, Dynamics31Head, Dynamics31Variant},
     {32, [] { Level == 1 ? Dynamics32HeadLv1() : Dynamics32Head(); },
      [] { Level == 1 ? Dynamics32VariantLv1() : Dynamics32Variant(); }},
     {33, [] { Level == 4 ? Dynamics33HeadLv4() : Dynamics33Head(); },

@@ -1,0 +1,56 @@
+// The Routh function of twelve mechanisms with two degrees of freedom
+// ("Динамика" tab, problem 16): the head, the variant's flow and the answer
+// pieces the mechanisms share.
+#include "problems/dynamics/routh_function.h"
+
+#include "figures/geometry.h"
+#include "problems/dynamics/routh_mechanisms.h"
+#include "shell/state.h"
+#include "shell/texout/answers.h"
+#include "shell/texout/fractions.h"
+#include "shell/texout/numfmt.h"
+#include "shell/texout/writers.h"
+
+namespace {
+
+void (*const kMechanisms[12])() = {
+    RouthMechanism1, RouthMechanism2, RouthMechanism3,  RouthMechanism4,
+    RouthMechanism5, RouthMechanism6, RouthMechanism7,  RouthMechanism8,
+    RouthMechanism9, RouthMechanism10, RouthMechanism11, RouthMechanism12};
+
+}  // namespace
+
+std::string MassFactorText(int k) {
+  if (k == 1) return "";
+  return std::to_string(k).substr(0, 2);
+}
+
+int RouthCode() { return 2 * VariantParam3 + VariantParam2 + 4 * VariantParam4 - 6; }
+
+int RouthMassFactor() { return VariantParam5 + VariantParam6 - 1; }
+
+void RouthText(const std::string& s) { TexWriteAns(s); }
+
+void RouthNum(int n) { TexWriteAns(FmtReal(n)); }
+
+void RouthFactor(int a, int b) { WriteFactorFractionAns(a, b); }
+
+void RouthLineEnd() { TexWriteLnAns(); }
+
+void Dynamics16Head() {
+  HingeGap = 1.5;  // the bars are trimmed at their hinges whatever ran before
+  VariantBoxWidth = 350;
+  TexWriteLn(
+      " Механическая система с идеальными стационарными связями имеет две степени свободы. "
+      "Найти функцию Рауса.\\\\\\noindent ");
+  OpenAnswerTable(3);
+}
+
+void Dynamics16Variant() {
+  ClearPoints(10);
+  BlockCentered = 1;
+  TexTextNumAns("", "&", FirstVariantNo + VariantIndex - 1);
+  const int mechanism = VariantParam1;
+  if (mechanism >= 1 && mechanism <= 12) kMechanisms[mechanism - 1]();
+  TexWriteLnAns("%");
+}

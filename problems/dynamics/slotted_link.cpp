@@ -1,0 +1,502 @@
+// The slotted-link mechanism and its Lagrange equation ("Динамика" tab,
+// problem 31): a crank drives a slotted link, which turns block 4 and,
+// by scheme, a rod, a load or a cylinder.
+#include "problems/dynamics/slotted_link.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+#include "figures/arcs.h"
+#include "figures/beamdiagrams.h"
+#include "figures/blocks.h"
+#include "figures/geometry.h"
+#include "figures/hatching.h"
+#include "figures/primitives.h"
+#include "figures/vectors.h"
+#include "shell/state.h"
+#include "shell/texout/answers.h"
+#include "shell/texout/numfmt.h"
+#include "shell/texout/writers.h"
+
+namespace {
+
+constexpr double kG = 9.81;
+constexpr double kDeg = 0.01745329252;
+constexpr double kLinkLength = 90;  // the slotted link's length in the saveboxes
+
+// Schemes whose link is vertical: the energy is written with cos²φ.
+bool IsCosineScheme(int s) { return s == 20 || s == 21 || s >= 30; }
+
+void SetSchemePoints(SlottedLinkScheme& s, int p2) {
+  const int n = s.scheme;
+  const bool first = p2 == 1;
+  auto pick = [first](double one, double two) { return first ? one : two; };
+  if (n <= 19) s.x2 = s.x3 = s.x4 = -20;
+  if (n >= 22 && n <= 29) s.x3 = s.x4 = -20;
+  if (IsCosineScheme(n)) {
+    s.y3 = -52;
+    s.y4 = -20;
+  }
+  switch (n) {
+    case 1: case 18: s.y2 = pick(-12, 12); s.y3 = 20; s.y4 = -20; break;
+    case 2: s.y2 = pick(-12, 20); s.y3 = 12; s.y4 = -20; break;
+    case 3: s.y2 = pick(12, 20); s.y3 = -12; s.y4 = -20; break;
+    case 4: s.y2 = pick(-12, 12); s.y3 = 0; s.y4 = -20; s.a = 20; break;
+    case 5: s.y2 = pick(-20, 12); s.y3 = 20; s.y4 = -12; break;
+    case 6: s.y2 = pick(12, 20); s.y3 = -20; s.y4 = -12; break;
+    case 7: case 19: s.y2 = pick(-20, 20); s.y3 = 12; s.y4 = -12; break;
+    case 8: s.y2 = pick(-20, 20); s.y3 = 0; s.y4 = -12; s.a = 20; break;
+    case 9: s.y2 = pick(-12, 12); s.y3 = 0; s.y4 = -s.y2; s.a = 20; break;
+    case 10: s.y2 = -20; s.y3 = pick(12, -12); s.y4 = 20; break;
+    case 11: s.y2 = 12; s.y3 = pick(-12, -20); s.y4 = 20; break;
+    case 12: s.y2 = -12; s.y3 = pick(12, -20); s.y4 = 20; break;
+    case 13: s.y2 = 20; s.y3 = pick(-12, -20); s.y4 = 12; break;
+    case 14: s.y2 = -12; s.y3 = pick(20, -20); s.y4 = 12; break;
+    case 15: s.y2 = -20; s.y3 = pick(-12, 20); s.y4 = 12; break;
+    case 16: s.y2 = pick(-12, 12); s.y3 = 0; s.y4 = 20; s.a = 20; break;
+    case 17: s.y2 = pick(-20, 20); s.y3 = 0; s.y4 = 12; s.a = 20; break;
+    case 20: s.x2 = 0; s.x3 = pick(-12, -20); s.x4 = pick(20, 12); break;
+    case 21: s.x2 = 0; s.x3 = pick(12, 20); s.x4 = pick(-20, -12); break;
+    case 22: case 23: case 24: case 25: {
+      const double s1 = n == 22 || n == 24 ? 1 : -1;
+      const double s2 = n == 22 || n == 23 ? 1 : -1;
+      s.x2 = pick(-20, -12) * s1;
+      s.y3 = pick(12, 20) * s2;
+      break;
+    }
+    case 26: case 27: s.x2 = n == 26 ? -4 : 4; s.y3 = pick(12, 20); break;
+    case 28: s.x2 = pick(-10, -2); s.y3 = pick(12, 20); break;
+    case 29: s.x2 = pick(30, 22); s.y3 = pick(12, 20); break;
+    case 30: case 31: s.x2 = pick(20, 12); s.x3 = pick(-12, -20); break;
+    default: s.x2 = pick(30, 22); s.x3 = pick(-12, -20); break;  // 32, 33
+  }
+  // Signed lengths from the point about which block 4 turns.
+  if (n <= 17) {
+    s.d = s.y3 - s.y4, s.lb = -s.y4, s.f = s.y2 - s.y4;
+  } else if (n <= 19) {
+    s.d = s.y3, s.f = s.y2;
+  } else if (n <= 21) {
+    s.d = s.x3 - s.x4, s.lb = -s.x4, s.f = s.x2 - s.x4;
+  } else if (n <= 25) {
+    s.d = s.y3, s.f = s.x2;
+  } else if (n <= 29) {
+    s.d = s.y3, s.f = -s.x2;
+  } else if (n <= 31) {
+    s.d = s.x3, s.f = -s.x2;
+  } else {
+    s.d = s.x3, s.f = -s.x2 + 10;
+  }
+}
+
+// The bodies the variants place by name: cylinders and load 5, block 4, the
+// surfaces, wheel 3 with its drives, the two links and rod 5.
+void DefineSlottedLinkBoxes() {
+  const double L = kLinkLength;
+  BeginSbox("clndrk");
+  DrawLine(10, 0, 10, 12);
+  PutHatchUD(1, 7, 12, 6);
+  DrawDisk(0, 0, 1);
+  DrawCircle(0, 0, 20);
+  PutBlueLabel("$5$", -7, 0);
+  EndSboxPic();
+  BeginSbox("cilindrik");
+  DrawLine(-10, -38, -10, 0);
+  PutBox("clndrk", 0, -38);
+  EndSboxPic();
+  BeginSbox("cilindriksmall");
+  DrawLine(-10, -26, -10, 0);
+  PutBox("clndrk", 0, -26);
+  EndSboxPic();
+  BeginSbox("ciliN");
+  DrawLine(-16, -40, -16, 0);
+  DrawLine(16, -40, 16, 0);
+  DrawCircle(0, -40, 32);
+  DrawDisk(0, -40, 1);
+  PutBlueLabel("$5$", -7, -38);
+  EndSboxPic();
+  BeginSbox("GRUZIK");
+  DrawLine(0, -1.5, 0, -23);
+  DrawBlock(5, 0, -28, 0, 10, 10);
+  PutBlueLabel("$5$", -2, -31);
+  EndSboxPic();
+  BeginSbox("blkklsimpl");
+  PutLabel(R"($M_{\!\rm{n}}$)", -7, 4);
+  PutLabel("4", 6, -6);
+  PutBox("vmomen", 0, 0);
+  DrawDisk(0, 0, 1);
+  TexWrite(R"(\Blue{)");
+  DrawCircle(0, 0, 24);
+  TexWrite("}");
+  EndSboxPic();
+  BeginSbox("blkkls");
+  PutBox("blkklsimpl", 0, 0);
+  TexWrite(R"(\Blue{)");
+  DrawCircle(0, 0, 40);
+  TexWrite("}");
+  EndSboxPic();
+  SetLineWidth(1);
+  BeginSbox("osnnR");
+  PutHatchLR(1, 0.5, 5, 30);
+  EndSboxPic();
+  BeginSbox("osnnL");
+  PutHatchLR(-1, -0.5, 5, 30);
+  EndSboxPic();
+  BeginSbox("osnnv");
+  PutHatchUD(1, 0, 0.5, 40);
+  EndSboxPic();
+  BeginSbox("osnn");
+  PutHatchUD(-1, 0, -0.5, 40);
+  EndSboxPic();
+  BeginSbox("maha");
+  SetLineWidth(4);
+  DrawCircle(0, 0, 28);
+  PutLabel("3", 5, -20);
+  DrawLine(4, -18, 0, -15);
+  PutLabel(R"($M_{\!\rm{D}}$)", -12, 3);
+  PutFixedHinge(0, 0);
+  PutBox("brmomentp", 0, 0);
+  EndSboxPic();
+  BeginSbox("mahb");
+  SetLineWidth(4);
+  DrawSlopeLine(11, 13.7, -5, 0.75, 43);
+  DrawSlopeLine(11, -13.7, -5, -0.75, 43);
+  PutBox("maha", 10, 0);
+  EndSboxPic();
+  BeginSbox("mahc");
+  SetLineWidth(4);
+  DrawSlopeLine(-1, -9, -1, 1.2, 16);
+  DrawSlopeLine(-1, 9, -1, -1.2, 16);
+  PutBox("maha", 10, 0);
+  EndSboxPic();
+  BeginSbox("mahd");
+  DrawCircle(-2, 0, 24);
+  PutFixedHinge(-2, 0);
+  TexWrite(R"(\Red{)");
+  DrawAngleArc(0, R"(M_{\!\rm{D}})", 19, -34, 0, 247.5 * kDeg, 315 * kDeg, 25, 8);
+  TexWrite("}");
+  PutLabel("3", 5, 0);
+  SetLineWidth(3);
+  DrawVector(1, 1, -14.2, -15.4, 1);
+  SetLineWidth(1);
+  EndSboxPic();
+  BeginSbox("kulisa");
+  DrawBlock(5, L - 10, 0, 0, 4, 27);
+  PutHatchUpDown(60, 0, 6);
+  PutLabel("2", 55, 5);
+  DrawLine(55, 3, 52, 1);
+  PutLabel("1", L + 6, -16);
+  DrawCircle(L, 0, 40);
+  PutLabel("$A$", L - 20, 15);
+  PutLabel("$O$", L + 8, -7);
+  PutFixedHinge(L, 0);
+  DrawCircle(L - 10, 10, 2);
+  DrawSlopeLine(90, 0, 1, 0, 11);
+  DrawDashedLine(4, 80, 10, 90, 0);
+  TexWrite(R"(\Red{)");
+  DrawAngleArc(0, R"(\varphi_1)", 1, 90, 0, 0, 135 * kDeg, 7, 1);
+  DrawVector(-3, -2, 86, 5.8, 1);
+  TexWrite("}");
+  EndSboxPic();
+  BeginSbox("kulisavert");
+  DrawBlock(5, 0, 11, 0, 27, 4);
+  PutHatchBothSides(0, 25, 6);
+  TexWrite(R"(\OliveGreen{)");
+  DrawSlopeLine(0.5, 13, 0, 1, 50);
+  DrawSlopeLine(-0.5, 13, 0, 1, 50);
+  DrawSlopeLine(-0.5, 63, 1, 0, 1);
+  TexWrite("}");
+  PutLabel("1", 1, -16);
+  DrawCircle(0, 0, 40);
+  PutLabel("$A$", -20, 15);
+  PutLabel("$O$", 8, -7);
+  PutFixedHinge(0, 0);
+  DrawCircle(-11, 11, 2);
+  DrawSlopeLine(2, 0, 1, 0, 11);
+  DrawDashedLine(4, 0, 0, -11, 11);
+  DrawAngleArc(0, R"(\varphi_1)", 5, 0, 0, 0, 135 * kDeg, 7, -5);
+  DrawVector(-3, -2, -5, 5, 1);
+  EndSboxPic();
+  BeginSbox("prsn");
+  PutLabel("5", -15, 4);
+  DrawLine(-15, 3, -15, 1);
+  DrawRedThickVector(1, 0, -29, 0, 11);
+  PutLabel("$F_n$", -27, 3);
+  SetLineWidth(5);
+  DrawSlopeLine(-17, 0, 1, 0, 67);
+  DrawSlopeLine(-17, -2, 0, 1, 4);
+  SetLineWidth(1);
+  PutHatchUpDown(-10, 0, 8);
+  PutHatchUpDown(42, 0, 7);
+  EndSboxPic();
+}
+
+}  // namespace
+
+SlottedLinkScheme SlottedLinkData(int p1, int p2, int p3, int p4, int p5) {
+  SlottedLinkScheme s;
+  s.scheme = p1;
+  SetSchemePoints(s, p2);
+  s.phi0 = 0.1 * p5 + 1;
+  s.omega0 = 0.1 * p4;
+  s.m0 = p5 + p3 + 5;
+  s.k = p4 + 10;
+  s.mu = p2 - p5 + 14;
+  s.i1 = p3 * p5 + 3;
+  s.m2 = p5 + 13;
+  s.m3 = p5 + 31;
+  s.m4 = p5 + 23;
+  if (p1 >= 22) s.m5 = (p5 + p2 + p3 - 2) * (p1 == 26 || p1 == 27 ? 10 : 1);
+  s.r1big = p4 + 33;
+  s.r1 = p4 + 22;
+  s.r3 = p4 + 23;
+  s.i4 = p1 == 9 ? s.r4 / std::sqrt(2.0) : p5 + 12;
+  if (p1 == 26 || p1 == 27) s.r5 = 16;
+  if (p1 == 28 || p1 == 29 || p1 >= 32) s.r5 = p3 + 9;
+  s.gear = p3 == 2 ? s.r1big / s.r3 : (p3 == 4 ? 1 : -s.r1big / s.r3);
+  if (p1 != 20 && p1 != 21) {
+    // Schemes 18 and 19 measure the rod's line from the contact point all
+    // the same; the prepared lengths keep |F| - 7 away from zero.
+    const double f = p1 == 18 || p1 == 19 ? std::abs(s.y2 - s.y4) : std::abs(s.f);
+    const double q = 40 / (f - 7);
+    s.nu = 5.0 * static_cast<double>(Round(q * q + 6 - p5));
+    if (s.nu > 1000) s.nu = 100.0 * static_cast<double>(Round(s.nu / 100));
+  }
+  return s;
+}
+
+SlottedLinkAnswer SolveSlottedLink(const SlottedLinkScheme& s) {
+  const int n = s.scheme;
+  SlottedLinkAnswer r;
+  r.cosine = IsCosineScheme(n);
+  const double w0 = s.omega0;
+  const double h = w0 * (r.cosine ? std::cos(s.phi0) : std::sin(s.phi0));
+  // qr: block 4's angular speed; kv: body 5's speed (m/s); lr: its angular
+  // speed term.
+  double qr = 0, kv = 0, lr = 0;
+  if (n <= 19) {
+    qr = -s.r1 * h / s.d;
+    kv = 0.01 * qr * s.f;
+    r.QF = -s.nu * kv * kv / w0;
+  } else if (n <= 21) {
+    qr = s.r1 * h / s.d;
+    const double centre = 0.01 * qr * s.f;
+    r.QT = -kG * (0.01 * s.r1 * s.m2 * h + s.m4 * centre) / w0;
+  } else if (n <= 25) {
+    qr = -s.r1 * h / s.d;
+    kv = -0.01 * qr * s.f;
+    r.QT = -kG * s.m5 * kv / w0;
+  } else if (n <= 29) {
+    qr = -s.r1 * h / s.d;
+    lr = qr;
+    kv = 0.01 * s.f * (20 * qr / (std::abs(s.f) + s.r5));
+    if (n >= 28) {
+      kv = 0.005 * (s.x2 - 10) * (-qr);
+      lr = kv / (0.01 * s.r5);
+    }
+    r.QT = -kG * s.m5 * kv / w0;
+  } else if (n <= 31) {
+    qr = s.r1 * h / s.d;
+    kv = -0.01 * qr * s.f;
+    r.QT = -kG * (0.01 * s.r1 * s.m2 * h + s.m5 * kv) / w0;
+  } else {
+    qr = s.r1 * h / s.d;
+    kv = -0.005 * qr * s.f;
+    lr = kv / (0.01 * s.r5);
+    r.QT = -kG * (0.01 * s.r1 * s.m2 * h + s.m5 * kv) / w0;
+  }
+  r.QD = (s.m0 - s.gear * s.k * w0) * s.gear;
+  r.QM = -s.mu * qr * qr / w0;
+  r.Q = r.QD + r.QM + r.QT + r.QF;
+  r.A = s.i1 + s.m3 * std::pow(0.01 * s.r1big, 2) / 2;
+  r.B2 = s.m2 * std::pow(0.01 * s.r1, 2);
+  r.B4 = s.m4 * std::pow(s.r1 / s.d, 2) * (std::pow(0.01 * s.lb, 2) + std::pow(0.01 * s.i4, 2));
+  r.B5 = s.m5 * (std::pow(kv / h, 2) + std::pow(0.01 * s.r5 * lr / h, 2) / 2);
+  r.B = r.B2 + r.B4 + r.B5;
+  const double turn = w0 * w0 * (r.B / 2) * std::sin(2 * s.phi0);
+  if (r.cosine) {
+    r.eps = (r.Q + turn) / (r.A + r.B * std::pow(std::cos(s.phi0), 2));
+  } else {
+    r.eps = (r.Q - turn) / (r.A + r.B * std::pow(std::sin(s.phi0), 2));
+  }
+  return r;
+}
+
+void WriteViscousCoefficient(double nu) {
+  if (nu > 1000) {
+    TexTextNumLn(R"($\nu=)", "$кНc/м,", nu / 1000);
+  } else {
+    TexTextNumLn(R"($\nu=)", "$Нc/м,", nu);
+  }
+}
+
+void Dynamics31Head() {
+  VariantBoxWidth = 360;
+  DefineMomentBracket();
+  BlockCentered = 1;
+  DefineSlottedLinkBoxes();
+  TexWriteLn(
+      " Кулисный механизм расположен в вертикальной плоскости и состоит из однородных "
+      R"(цилиндров, блоков (радиус инерции $i_k$), штока и груза\footnote{В некоторых вариантах )"
+      "содержатся не все элементы.}. ");
+  TexWriteLn(
+      " Используя уравнение Лагранжа  2-го рода, получить уравнение движения механизма. Найти "
+      R"(значение углового ускорения $\ddot\varphi_1$ при $t=0$. )");
+  TexWriteLn(R"( Кинетическую энергию представить в форме  $T=(\dot\varphi^2/2)(A+B\sin^2\varphi)$ )");
+  TexWriteLn(R"(или $T=(\dot\varphi^2/2)(A+B\cos^2\varphi)$ (варианты помечены *)\par)");
+  CiteTextbookA(307);
+  TexWriteAns(R"(\tabcolsep=1pt)");
+  OpenAnswerTable(13);
+  TexWriteLnAns(
+      R"(& $A$ & $B$ & $Q$ & $\varepsilon$ & $B_2$ & $B_4$ & $B_5$ & $Q_F$ &  $Q_M$ &  $Q_D$ & $Q_T$ \\\hline)");
+}
+
+namespace {
+
+void WriteAnswerRow(const SlottedLinkAnswer& r) {
+  TexWriteAns(Str(FirstVariantNo + VariantIndex - 1, 2));
+  if (r.cosine) TexWriteAns("*");
+  TexWriteAns("&" + Str(r.A, 7, 3) + "&" + Str(r.B, 8, 3) + "&" + Str(r.Q, 8, 3) + "&" +
+              Str(r.eps, 8, 3) + "&" + Str(r.B2, 6, 2) + "&" + Str(r.B4, 6, 2) + "&" +
+              Str(r.B5, 6, 2) + "&" + Str(r.QF, 8, 2) + "&" + Str(r.QM, 8, 2) + "&" +
+              Str(r.QD, 8, 2) + "&" + Str(r.QT, 8, 2));
+  TexWriteLnAns();
+}
+
+double SignHalf(double v) { return v > 0 ? 0.5 : (v < 0 ? -0.5 : 0); }
+
+void DrawSlottedLinkFigure(const SlottedLinkScheme& s, int p2, int p3) {
+  const int n = s.scheme;
+  const bool vertical = IsCosineScheme(n);
+  ClearPoints(7);
+  SetPoint(2, s.x2, s.y2);
+  SetPoint(3, s.x3, s.y3);
+  SetPoint(4, s.x4, s.y4);
+  if (!vertical) PointX[5] = s.x3 + kLinkLength + 34;
+  double d = 0;
+  if (!vertical) {
+    if (n == 18 || n == 19) PointX[4] = PointY[4] = 0;
+    d = SignHalf(PointY[3]);
+    PointY[5] = PointY[3];
+    SetPoint(6, PointX[3], PointY[3] - 38);
+    const double drop = n >= 22 && n <= 27 ? 58 : (n >= 28 ? 50 : 38);
+    SetPoint(7, PointX[1], PointY[1] - drop);
+  } else {
+    d = SignHalf(PointX[3]);
+    PointX[3] += d;
+    SetPoint(5, PointX[3] + 34, PointY[3]);
+    SetPoint(6, PointX[3], PointY[3] - 28);
+    SetPoint(7, PointX[1] - 28, PointY[1] + 28);
+  }
+  FitPointsToPicture(7, 1);
+  BeginPicture(150, FigureSpanY - 10, -30, 0);
+  if (!vertical) {
+    PointY[5] += d;
+    PointY[3] += d;
+    const double x3 = PointX[3], y3 = PointY[3];
+    if (s.a == 20) DrawCircle(x3 + 20, y3, 3);
+    TexWrite(R"(\OliveGreen{)");
+    SetLineWidth(4);
+    DrawSlopeLine(x3 + s.a, y3 + 0.5, 1, 0, 78 - s.a);
+    DrawSlopeLine(x3 + s.a, y3 - 0.5, 1, 0, 78 - s.a);
+    DrawLine(x3 + s.a, y3 - 0.5, x3 + s.a, y3 + 0.5);
+    TexWrite("}");
+    SetLineWidth(1);
+  }
+  PutBoxAtPoint(1, n == 9 ? "blkklsimpl" : "blkkls");
+  if (n <= 17) {
+    const bool above = (n >= 10 && n <= 17) || (n == 9 && p2 == 1);
+    PutBoxAtPoint(4, above ? "osnnv" : "osnn");
+  } else if (n <= 19) {
+    PutFixedHingeAtPoint(4);
+  } else if (n == 20) {
+    PutBoxAtPoint(4, "osnnR");
+  } else if (n == 21) {
+    PutBoxAtPoint(4, "osnnL");
+  } else {
+    PutFixedHingeAtPoint(1);
+  }
+  const char* body = nullptr;
+  if (n <= 19) {
+    body = "prsn";
+  } else if (n <= 25 || n == 30 || n == 31) {
+    body = "GRUZIK";
+  } else if (n <= 27) {
+    body = "ciliN";
+  } else if (n <= 29) {
+    body = "cilindrik";
+  } else if (n >= 32) {
+    body = "cilindriksmall";
+  }
+  if (body != nullptr) PutBoxAtPoint(2, body);
+  PutBoxAtPoint(3, vertical ? "kulisavert" : "kulisa");
+  static const char* const kWheels[4] = {"maha", "mahb", "mahc", "mahd"};
+  PutBoxAtPoint(5, kWheels[p3 - 1]);
+  if (vertical) {
+    // The link's number beside its slot, on the side away from block 4.
+    const double x3 = PointX[3], y3 = PointY[3];
+    if (x3 < PointX[4]) {
+      PutLabel("2", x3 - 12, y3 + 33);
+      DrawLine(x3 - 8, y3 + 34, x3 - 1, y3 + 30);
+    } else {
+      PutLabel("2", x3 + 8, y3 + 38);
+      DrawLine(x3 + 7, y3 + 39, x3 + 1, y3 + 35);
+    }
+  }
+  EndPicture();
+}
+
+void WriteSlottedLinkData(const SlottedLinkScheme& s, int p3) {
+  const int n = s.scheme;
+  TexWriteLn(R"(\hfill\parbox[b]{230pt}{\small)");
+  TexWrite(p3 == 4 ? R"($M_{D_z}=M_0-k\omega_{1_z},$ $M_{n_z}=-\mu\omega_{4_z}$, \\)"
+                   : R"($M_{D_z}=M_0-k\omega_{3_z},$ $M_{n_z}=-\mu\omega_{4_z}$, \\)");
+  if (n <= 21) {
+    if (n <= 19) TexWrite(R"($F_{n_x}=-\nu v_{5_x}$, )");
+    TexTextNum2Ln(R"( $\varphi_{1,0}=)", R"($, $\omega_{1_z,0}=)", R"(\frac{1}{c}$,\\)", s.phi0,
+                  s.omega0);
+    TexTextNum2Ln("$M_0=", "$~Нм, $k=", R"($~Нмc,\\)", s.m0, s.k);
+    if (n <= 19) WriteViscousCoefficient(s.nu);
+    TexTextNum2Ln(R"($\mu=)", R"($~Нмc,\\ $I_1=)", "$~кгм$^2$,", s.mu, s.i1);
+    TexTextNum2Ln("$m_2=", "$~кг, $m_3=", R"($~кг,\\ )", s.m2, s.m3);
+    TexTextNum2Ln("$m_4=", "$~кг, $R_1=", "$~см, ", s.m4, s.r1big);
+    TexTextNum2Ln("$r_1=", R"($~см,\\ $R_3=)", "$~см,", s.r1, s.r3);
+    if (n == 9) {
+      TexTextNumLn("$R_4=", "$~см. ", s.r4);
+    } else {
+      TexTextNum3Ln("$R_4=", "$~см, $r_4=", "$~см, $i_4=", "$~см. ", s.r4big, s.r4, s.i4);
+    }
+  } else {
+    // The cylinder schemes write their units slightly differently.
+    const bool cylinder = (n >= 26 && n <= 29) || n >= 32;
+    TexTextNum2Ln("$M_0=", cylinder ? "$~Нм, $k=" : "$Нм, $k=",
+                  cylinder ? R"($~Нмc,\\)" : R"($Нмc,\\)", s.m0, s.k);
+    TexTextNum2Ln(R"($\varphi_{1,0}=)", R"($, $\omega_{1_z,0}=)", R"(\frac{1}{c}$,\\)", s.phi0,
+                  s.omega0);
+    TexTextNum2Ln(R"($\mu=)", cylinder ? "$~Нмc, $I_1=" : "$Нмc, $I_1=", R"($~кгм$^2$,\\)",
+                  s.mu, s.i1);
+    TexTextNum3Ln("$m_2=", "$~кг, $m_3=", cylinder ? "$~кг,$m_4=" : "$~кг, $m_4=",
+                  cylinder ? R"($~кг, \\ )" : R"($~кг,\\ )", s.m2, s.m3, s.m4);
+    TexTextNum3Ln("$m_5=", "$~кг, $R_1=", "$~см, $r_1=", R"($~см,\\ )", s.m5, s.r1big, s.r1);
+    TexTextNum2Ln("$R_3=", "$~см, $R_4=", "$~см, ", s.r3, s.r4big);
+    if (cylinder) {
+      TexTextNum3Ln("$r_4=", "$~см, $i_4=", "$~см, $r_5=", "$~см.", s.r4, s.i4, s.r5);
+    } else {
+      TexTextNum2Ln("$r_4=", "$~см, $i_4=", "$~см. ", s.r4, s.i4);
+    }
+  }
+  TexWriteLn(R"(\par })");
+}
+
+}  // namespace
+
+void Dynamics31Variant() {
+  PictureWidth = 80;
+  PictureHeight = 60;
+  const int p2 = VariantParam2, p3 = VariantParam3;
+  const SlottedLinkScheme s =
+      SlottedLinkData(VariantParam1, p2, p3, VariantParam4, VariantParam5);
+  WriteAnswerRow(SolveSlottedLink(s));
+  DrawSlottedLinkFigure(s, p2, p3);
+  WriteSlottedLinkData(s, p3);
+}

@@ -1,0 +1,156 @@
+// Problem 16 of the "Динамика" tab: the Routh function of twelve mechanisms.
+#include <string>
+
+#include "shell/state.h"
+#include "tests/problems/dynamics/dynamics_test_support.h"
+
+namespace {
+
+class RouthFunctionTest : public StateTest {};
+
+// P1..P6 of a mechanism, its choices (P2, P3, P4) and k = P5 + P6 - 1.
+VariantParams Params(int mechanism, int p2, int p3, int p4, int k) {
+  return {mechanism, p2, p3, p4, k == 3 ? 2 : 1, k == 1 ? 1 : 2, 1};
+}
+
+TEST_F(RouthFunctionTest, Head) {
+  const DynWritten head = DynamicsHead(16);
+  EXPECT_EQ(head.main,
+            " Механическая система с идеальными стационарными связями имеет две степени свободы. "
+            "Найти функцию Рауса.\\\\\\noindent \n");
+  EXPECT_EQ(head.ans, "\\begin{tabular}{|l|l|l|l|l|}\\hline \n");
+  EXPECT_EQ(VariantBoxWidth, 350);
+}
+
+struct RowCase {
+  VariantParams p;
+  const char* row;
+};
+
+// Whole answer rows: the variant's number, the formula, the closing "%".
+const RowCase kRows[] = {
+    // k = 1: K is empty, so the mass terms start with a bare m.
+    {Params(1, 1, 1, 1, 1),
+     "4&$-(m(a\\cos\\varphi+b\\sin\\varphi)^2\\dot\\varphi^2/2+p_y(a\\cos\\varphi-b\\sin\\varphi)"
+     "\\dot\\varphi+2M\\varphi-p_y^2/(2m))/2$\n%\n"},
+    {Params(1, 1, 1, 1, 3),
+     "4&$-(3m(a\\cos\\varphi+b\\sin\\varphi)^2\\dot\\varphi^2/2+p_y(a\\cos\\varphi-3b\\sin\\varphi)"
+     "\\dot\\varphi+4M\\varphi-p_y^2/(2m))/4$\n%\n"},
+    // Codes 5..8 of mechanism 4: (k + 3)/6 is 1 for k = 3 and prints nothing.
+    {Params(4, 1, 1, 2, 3),
+     "4&$-ma^2\\dot\\varphi^2\\sin^2\\varphi-(1/3)p_xa\\dot\\varphi\\sin\\varphi+Fa\\sin\\varphi"
+     "+p_x^2/(9m)$%\n"},
+    {Params(4, 2, 2, 2, 1),
+     "4&$-(2/3\n)ma^2\\dot\\varphi^2\\sin^2\\varphi+(1/3)p_xa\\dot\\varphi\\sin\\varphi+Fa\\cos"
+     "\\varphi+p_x^2/(3m)$%\n"},
+    {Params(4, 1, 1, 1, 2),
+     "4&$-ma^2(3\\cos^2\\varphi+2\\sin^2\\varphi)\\dot\\varphi^2/6-(1/3)p_xa\\dot\\varphi\\sin"
+     "\\varphi+(F-mg)a\\sin\\varphi+p_x^2/(6m)$%\n"},
+    // Mechanism 6, k = 1: the numbers 4, 7, 2, 2.
+    {Params(6, 1, 2, 1, 1),
+     "4&$(-ma^2(4 + 7\\sin^2\\varphi)\\dot\\varphi^2/4+p_xa\\dot\\varphi\\sin\\varphi +2(F+mg)"
+     "\\sin\\varphi+p_x^2/(3m))/2$\n%\n"},
+    // Mechanism 7: the two fractions for k = 2, the sign and the factor 4.
+    {Params(7, 1, 2, 1, 2),
+     "4&$-(64/3\n)mr^2\\dot\\varphi^2\\sin^2\\varphi-(8/3\n)p_xr\\dot\\varphi\\sin\\varphi-4M"
+     "\\varphi+p_x^2/(6m)$%\n"},
+    // Mechanism 12 with k = 3: the first number is -14; the formula takes
+    // two lines and the "%" line still follows.
+    {Params(12, 1, 1, 1, 3),
+     "4&$(-ma^2(-14\\sin^2\\!\\!\\varphi+183)\\dot\\varphi^2-ap_x\\dot\\varphi(144\\cos\\varphi"
+     "-169\\sin\\varphi)\n+16p_x^2/m)/169+M\\varphi$%\n"},
+    {Params(12, 2, 2, 2, 1),
+     "4&$-(1/25\n)ma^2(3\\sin\\varphi-4\\cos\\varphi)^2\\dot\\varphi^2+(3/25)ap_x(3\\sin\\varphi"
+     "-4\\cos\\varphi)\\dot\\varphi + (16/25\n)p_x^2/m-M\\varphi$\n%\n"},
+    // Mechanisms 10 and 11 break their longer formulas.
+    {Params(10, 2, 2, 1, 1),
+     "4&$-ma^2(5+3\\cos^2\\!\\!\\varphi)\\dot\\varphi^2/48\n+(3/4)p_x a\\dot\\varphi\\sin\\varphi"
+     "+M\\varphi/2+(1/2)mga\\sin\\varphi+p_x^2/(4m)$%\n"},
+    {Params(10, 2, 1, 2, 2),
+     "4&$-ma^2(9+3\\cos^2\\!\\!\\varphi)\\dot\\varphi^2/72\n-(1/6)p_x a\\dot\\varphi\\sin\\varphi"
+     "-M\\varphi/2+(1/2)mga\\sin\\varphi+p_x^2/(6m)$\n%\n"},
+    {Params(11, 2, 2, 1, 2),
+     "4&$(9mr^2\\dot\\varphi^2(8\\sin^4\\!\\!\\varphi-11\\sin^2\\!\\!\\varphi-1)\n+24p_\\psi"
+     "\\dot\\varphi\\sin^2\\!\\!\\varphi+p_\\psi^2)/(4mr^2(8\\sin^2\\!\\!\\varphi+1))+3r(F+2mg)"
+     "\\sin\\varphi$%\n"},
+    // Mechanism 9: (k + 1)/2 prints 2 for k = 3; the second row's blank
+    // before M.
+    {Params(9, 1, 1, 1, 3),
+     "4&$-2ma^2\\dot\\varphi^2-(2/(3r))p_\\psi a\\dot\\varphi\\sin\\varphi-M\\varphi+4mga\\sin"
+     "\\varphi+p_\\psi^2/(3mr^2)$%\n"},
+    {Params(9, 2, 2, 1, 1),
+     "4&$-ma^2(14-2\\sin^2\\!\\!\\varphi)\\dot\\varphi^2/14-(2/(7r))p_\\psi a\\dot\\varphi\\sin"
+     "\\varphi + M\\varphi+2mga\\sin\\varphi+p_\\psi^2/(3mr^2)$\n%\n"},
+};
+
+TEST_F(RouthFunctionTest, AnswerRows) {
+  DynamicsHead(16);
+  for (const RowCase& c : kRows) {
+    SCOPED_TRACE(::testing::Message() << c.p.p1 << " " << c.p.p2 << c.p.p3 << c.p.p4 << " "
+                                      << c.p.p5 << c.p.p6);
+    EXPECT_EQ(DynamicsVariant(16, c.p, 1, 4).ans, c.row);
+  }
+}
+
+// Mechanism 1 has no formulas of codes 4 and 5: (2,2,1) draws and writes
+// (2,2,2), (1,1,2) writes (2,1,2), and the shared parameters keep the change.
+TEST_F(RouthFunctionTest, MechanismOneMapsItsMissingCodes) {
+  DynamicsHead(16);
+  const DynWritten mapped = DynamicsVariant(16, Params(1, 2, 2, 1, 2));
+  EXPECT_EQ(VariantParam4, 2);
+  const DynWritten direct = DynamicsVariant(16, Params(1, 2, 2, 2, 2));
+  EXPECT_EQ(mapped.main, direct.main);
+  EXPECT_EQ(mapped.ans, direct.ans);
+  EXPECT_NE(direct.ans.find("-6(M\\varphi+F(b\\sin\\varphi"), std::string::npos);
+
+  const DynWritten mapped2 = DynamicsVariant(16, Params(1, 1, 1, 2, 2));
+  EXPECT_EQ(VariantParam2, 2);
+  const DynWritten direct2 = DynamicsVariant(16, Params(1, 2, 1, 2, 2));
+  EXPECT_EQ(mapped2.main, direct2.main);
+  EXPECT_EQ(mapped2.ans, direct2.ans);
+}
+
+TEST_F(RouthFunctionTest, FiguresAndStatements) {
+  DynamicsHead(16);
+  // Mechanism 7: bearing circles at x = 10, 26, and 18 too when P4 = 2.
+  const char* bearing18 = "\\put(18,-2.5){\\circle{ 4}}";
+  DynWritten w = DynamicsVariant(16, Params(7, 1, 1, 2, 2));
+  EXPECT_EQ(CountOf(w.main, "{\\circle{ 4}}"), 3);
+  EXPECT_NE(w.main.find(bearing18), std::string::npos);
+  w = DynamicsVariant(16, Params(7, 1, 1, 1, 2));
+  EXPECT_EQ(CountOf(w.main, "{\\circle{ 4}}"), 2);
+  EXPECT_EQ(w.main.find(bearing18), std::string::npos);
+
+  // Mechanism 8 leaves the block colour at its start-up value.
+  BlockColor = "\\Blue";
+  w = DynamicsVariant(16, Params(8, 1, 2, 1, 2));
+  EXPECT_EQ(BlockColor.str(), "\\OliveGreen");
+  EXPECT_NE(w.main.find("{\\usebox{\\MomentpLeftmm}}"), std::string::npos);
+  EXPECT_EQ(w.main.find("{\\usebox{\\MomentpLeft}}"), std::string::npos);
+
+  // Mechanism 10 writes its first sentence before the picture.
+  w = DynamicsVariant(16, Params(10, 1, 1, 1, 1));
+  EXPECT_LT(w.main.find("стержень\\linebreak \n"), w.main.find("\\begin{picture}"));
+  EXPECT_NE(w.main.find("\\hfill\\parbox[b]{255pt}{ $CE$."), std::string::npos);
+
+  // Equal masses have their own wording where a statement has one.
+  w = DynamicsVariant(16, Params(2, 1, 1, 1, 1));
+  EXPECT_NE(w.main.find(" Два диска одинаковой массы $m_1=m_2$ и \n"), std::string::npos);
+  w = DynamicsVariant(16, Params(2, 1, 1, 1, 3));
+  EXPECT_NE(w.main.find(" Два диска с массами $m_1=m$, $m_2=3m$ \n"), std::string::npos);
+  w = DynamicsVariant(16, Params(5, 1, 1, 1, 1));
+  EXPECT_NE(w.main.find("цилиндр массой $m_2=m_1$."), std::string::npos);
+
+  // Every mechanism closes its statement box and its picture.
+  for (int m = 1; m <= 12; ++m) {
+    SCOPED_TRACE(m);
+    w = DynamicsVariant(16, Params(m, 2, 1, 2, 2));
+    EXPECT_EQ(CountOf(w.main, "\\begin{picture}"), 1);
+    EXPECT_EQ(CountOf(w.main, "\\end{picture}"), 1);
+    EXPECT_EQ(CountOf(w.main, "\\parbox[b]{"), 1);
+  }
+}
+
+TEST_F(RouthFunctionTest, EveryLevelMakesSoundSets) { ExpectEverySetSound(7, {16}); }
+
+}  // namespace

@@ -1,0 +1,273 @@
+// Problem 31 of the "Динамика" tab: the slotted link's Lagrange equation,
+// checked against a model of the mechanism built from its drawn points.
+#include <cmath>
+#include <string>
+
+#include "problems/dynamics/slotted_link.h"
+#include "shell/state.h"
+#include "tests/problems/dynamics/dynamics_test_support.h"
+
+namespace {
+
+class SlottedLinkTest : public StateTest {};
+
+constexpr double kG = 9.81;
+
+struct Vec {
+  double x = 0, y = 0;
+};
+
+// The mechanism at crank angle phi, lengths in metres: the configuration
+// of every body as a function of phi, the velocities by differences.
+struct Model {
+  SlottedLinkScheme s;
+  int p3 = 1;
+  bool vertical = false;
+
+  // Block 4 turns about its contact with the surface, or its fixed axis,
+  // through the no-slip contact with the link at the link's drive line.
+  Vec Pivot() const {
+    const int n = s.scheme;
+    if (n <= 17) return {0, 0.01 * s.y4};
+    if (n == 20 || n == 21) return {0.01 * s.x4, 0};
+    return {};
+  }
+  double LinkShift(double phi) const {
+    return 0.01 * s.r1 * (vertical ? std::sin(phi) : std::cos(phi));
+  }
+  // The block's turn for the link's shift: the block's material point on
+  // the drive line moves with the link.
+  double BlockTurn(double phi) const {
+    const Vec p = Pivot();
+    const double shift = LinkShift(phi);
+    if (vertical) return shift / (0.01 * s.x3 - p.x);
+    return -shift / (0.01 * s.y3 - p.y);
+  }
+  // Where a point of block 4 (given at phi = 0 of the turn) goes.
+  Vec OnBlock(Vec q, double turn) const {
+    const Vec p = Pivot();
+    const double c = std::cos(turn), sn = std::sin(turn);
+    return {p.x + c * (q.x - p.x) - sn * (q.y - p.y), p.y + sn * (q.x - p.x) + c * (q.y - p.y)};
+  }
+  // A thread leaving the block vertically at abscissa x: its end rises by
+  // the block's turn times the lever.
+  double ThreadRise(double x, double turn) const { return turn * (x - Pivot().x); }
+
+  struct Bodies {
+    double link = 0;      // link shift
+    Vec centre4;          // block 4's centre
+    double turn4 = 0;     // block 4's angle
+    Vec body5;            // body 5's centre
+    double turn5 = 0;     // body 5's angle (a cylinder)
+    double crank3 = 0;    // wheel 3's angle
+  };
+  // The bodies at phi, block 4 turned from where it stands at ref: a rolling
+  // block turns about its contact point of that instant.
+  Bodies At(double phi, double ref) const {
+    Bodies b;
+    const int n = s.scheme;
+    b.link = LinkShift(phi);
+    b.turn4 = BlockTurn(phi) - BlockTurn(ref);
+    b.centre4 = OnBlock({0, 0}, b.turn4);
+    const double ratio = 0.01 * s.r1big / (0.01 * s.r3);
+    b.crank3 = (p3 == 2 ? 1 : -1) * ratio * phi;
+    if (n <= 19) {
+      b.body5 = {OnBlock({0, 0.01 * s.y2}, b.turn4).x, 0};
+    } else if ((n >= 22 && n <= 25) || n == 30 || n == 31) {
+      b.body5 = {0, ThreadRise(0.01 * s.x2, b.turn4)};
+    } else if (n == 26 || n == 27) {
+      // Hanging in two loops, wound on the radii 0.2 and 0.12 on both sides.
+      const double ya = ThreadRise(0.01 * (s.x2 - 16), b.turn4);
+      const double yb = ThreadRise(0.01 * (s.x2 + 16), b.turn4);
+      b.body5 = {0, (ya + yb) / 2};
+      b.turn5 = (yb - ya) / 0.32;
+    } else if (n >= 28) {
+      // One loop: the left thread from the block, the right one fixed.
+      const double ya = ThreadRise(0.01 * (s.x2 - 10), b.turn4);
+      b.body5 = {0, ya / 2};
+      b.turn5 = ya / (2 * 0.01 * s.r5);
+    }
+    return b;
+  }
+
+  // Kinetic energy parts per unit φ̇²/2 at phi (differences of step h).
+  struct Energy {
+    double crank = 0, link = 0, block = 0, body = 0;
+  };
+  Energy Masses(double phi) const {
+    const double h = 1e-4;
+    const Bodies a = At(phi - h, phi), b = At(phi + h, phi);
+    auto rate = [h](double u, double v) { return (v - u) / (2 * h); };
+    Energy e;
+    const double w3 = rate(a.crank3, b.crank3);
+    e.crank = s.i1 + 0.5 * s.m3 * std::pow(0.01 * s.r3, 2) * w3 * w3;
+    e.link = s.m2 * std::pow(rate(a.link, b.link), 2);
+    const double vx = rate(a.centre4.x, b.centre4.x), vy = rate(a.centre4.y, b.centre4.y);
+    const double w4 = rate(a.turn4, b.turn4);
+    e.block = s.m4 * (vx * vx + vy * vy + std::pow(0.01 * s.i4 * w4, 2));
+    const double ux = rate(a.body5.x, b.body5.x), uy = rate(a.body5.y, b.body5.y);
+    const double w5 = rate(a.turn5, b.turn5);
+    e.body = s.m5 * (ux * ux + uy * uy + 0.5 * std::pow(0.01 * s.r5 * w5, 2));
+    return e;
+  }
+  double Mass(double phi) const {
+    const Energy e = Masses(phi);
+    return e.crank + e.link + e.block + e.body;
+  }
+
+  // Generalized forces at (phi, ω): the power of each group divided by ω.
+  struct Forces {
+    double drive = 0, block = 0, rod = 0, gravity = 0;
+  };
+  Forces Powers(double phi, double w) const {
+    const double h = 1e-4;
+    const Bodies a = At(phi - h, phi), b = At(phi + h, phi);
+    auto rate = [h, w](double u, double v) { return (v - u) / (2 * h) * w; };
+    Forces f;
+    if (p3 == 4) {
+      f.drive = (s.m0 - s.k * w) * w / w;
+    } else {
+      const double w3 = rate(a.crank3, b.crank3);
+      f.drive = (s.m0 - s.k * w3) * w3 / w;
+    }
+    const double w4 = rate(a.turn4, b.turn4);
+    f.block = -s.mu * w4 * w4 / w;
+    const double v5 = rate(a.body5.x, b.body5.x);
+    f.rod = -s.nu * v5 * v5 / w;
+    const double link = vertical ? rate(a.link, b.link) : 0;
+    f.gravity = -kG *
+                (s.m2 * link + s.m4 * rate(a.centre4.y, b.centre4.y) +
+                 s.m5 * rate(a.body5.y, b.body5.y)) /
+                w;
+    return f;
+  }
+};
+
+Model ModelOf(int p1, int p2, int p3, int p4, int p5) {
+  Model m;
+  m.s = SlottedLinkData(p1, p2, p3, p4, p5);
+  m.p3 = p3;
+  m.vertical = p1 == 20 || p1 == 21 || p1 >= 30;
+  return m;
+}
+
+// The largest difference of the generator's answers from the model's,
+// relative to the size of each.
+double Mismatch(const Model& m, const SlottedLinkAnswer& r) {
+  const double phi = m.s.phi0, w = m.s.omega0;
+  // A and A + B are the masses where the variable part vanishes and peaks.
+  const double level = m.vertical ? M_PI / 2 : 0, peak = m.vertical ? 0 : M_PI / 2;
+  const Model::Energy e0 = m.Masses(level), e1 = m.Masses(peak);
+  const Model::Forces f = m.Powers(phi, w);
+  const double h = 1e-3;
+  const double slope = (m.Mass(phi + h) - m.Mass(phi - h)) / (2 * h);
+  const double eps = (f.drive + f.block + f.rod + f.gravity - slope * w * w / 2) / m.Mass(phi);
+  const double pairs[][2] = {
+      {r.A, e0.crank + e0.link + e0.block + e0.body},
+      {r.B2, e1.link - e0.link},
+      {r.B4, e1.block - e0.block},
+      {r.B5, e1.body - e0.body},
+      {r.B, m.Mass(peak) - m.Mass(level)},
+      {r.QD, f.drive},
+      {r.QM, f.block},
+      {r.QF, f.rod},
+      {r.QT, f.gravity},
+      {r.Q, f.drive + f.block + f.rod + f.gravity},
+      {r.eps, eps},
+  };
+  double worst = 0;
+  for (const auto& p : pairs) {
+    worst = std::max(worst, std::abs(p[0] - p[1]) / (1 + std::abs(p[1])));
+  }
+  return worst;
+}
+
+// Every scheme with both point sets, every drive and a sweep of the data.
+TEST_F(SlottedLinkTest, AnswersAgreeWithTheMechanismsModel) {
+  for (int p1 = 1; p1 <= 33; ++p1)
+    for (int p2 = 1; p2 <= 2; ++p2)
+      for (int p3 = 1; p3 <= 4; ++p3)
+        for (int p4 = 1; p4 <= 5; p4 += 2)
+          for (int p5 = 1; p5 <= 5; p5 += 2) {
+            SCOPED_TRACE(::testing::Message() << p1 << " " << p2 << " " << p3 << " " << p4
+                                              << " " << p5);
+            const Model m = ModelOf(p1, p2, p3, p4, p5);
+            const SlottedLinkAnswer r = SolveSlottedLink(m.s);
+            EXPECT_EQ(r.cosine, m.vertical);
+            EXPECT_LT(Mismatch(m, r), 1e-5);
+          }
+}
+
+// The comparison is sharp enough to see one part broken by a per cent.
+TEST_F(SlottedLinkTest, ABrokenCoefficientIsCaught) {
+  const Model m = ModelOf(30, 1, 2, 3, 2);
+  const SlottedLinkAnswer good = SolveSlottedLink(m.s);
+  ASSERT_LT(Mismatch(m, good), 1e-5);
+  double SlottedLinkAnswer::*const parts[] = {&SlottedLinkAnswer::B4, &SlottedLinkAnswer::B5,
+                                              &SlottedLinkAnswer::QT, &SlottedLinkAnswer::eps};
+  for (double SlottedLinkAnswer::*part : parts) {
+    SlottedLinkAnswer bad = good;
+    bad.*part *= 1.01;
+    EXPECT_GT(Mismatch(m, bad), 1e-4);
+  }
+}
+
+TEST_F(SlottedLinkTest, DataOfTheSchemes) {
+  // Scheme 9's block has one radius, its inertia radius r_4/√2.
+  SlottedLinkScheme s = SlottedLinkData(9, 1, 1, 1, 1);
+  EXPECT_DOUBLE_EQ(s.i4, 12 / std::sqrt(2.0));
+  // P5 = 1: |F| = 32 for scheme 1 with P2 = 2, so ν = 5·Round(2.56 + 5).
+  s = SlottedLinkData(1, 2, 1, 1, 1);
+  EXPECT_EQ(s.nu, 5 * 8);
+  // Schemes 26 and 27 weigh body 5 ten times.
+  EXPECT_EQ(SlottedLinkData(26, 2, 3, 1, 4).m5, 10 * (4 + 2 + 3 - 2));
+  EXPECT_EQ(SlottedLinkData(27, 1, 1, 1, 1).m5, 10);
+  EXPECT_EQ(SlottedLinkData(28, 1, 1, 1, 1).m5, 1);
+  // Scheme 18 with P2 = 1 measures |Y2 - Y4| = 8: ν = 5·Round(1600 + 3) is
+  // rounded to hundreds.
+  EXPECT_EQ(SlottedLinkData(18, 1, 1, 1, 3).nu, 8000);
+}
+
+TEST_F(SlottedLinkTest, WrittenTexts) {
+  const DynWritten head = DynamicsHead(31);
+  EXPECT_NE(head.ans.find("\\tabcolsep=1pt\\begin{tabular}{|l|l|l|l|l|l|l|l|l|l|l|l|l|l|l|}"),
+            std::string::npos);
+  EXPECT_NE(head.ans.find("& $A$ & $B$ & $Q$ & $\\varepsilon$ & $B_2$ & $B_4$ & $B_5$ & $Q_F$ "
+                          "&  $Q_M$ &  $Q_D$ & $Q_T$ \\\\\\hline\n"),
+            std::string::npos);
+  for (const char* box : {"clndrk", "cilindrik", "cilindriksmall", "ciliN", "GRUZIK", "blkklsimpl",
+                          "blkkls", "osnnR", "osnnL", "osnnv", "osnn", "maha", "mahb", "mahc",
+                          "mahd", "kulisa", "kulisavert", "prsn", "brmomentp"}) {
+    EXPECT_NE(head.main.find(std::string("\\newsavebox{\\") + box + "}"), std::string::npos)
+        << box;
+  }
+
+  // Scheme 9 prints only R_4.
+  DynWritten w = DynamicsVariant(31, {9, 1, 1, 1, 1});
+  EXPECT_NE(w.main.find("$R_4=12$~см. \n"), std::string::npos);
+  EXPECT_EQ(w.main.find("$i_4="), std::string::npos);
+  EXPECT_NE(w.main.find("{\\usebox{\\blkklsimpl}}"), std::string::npos);
+  // Starred schemes, in the printed variant's number.
+  for (int p1 : {1, 19, 20, 21, 22, 29, 30, 31, 32, 33}) {
+    SCOPED_TRACE(p1);
+    w = DynamicsVariant(31, {p1, 1, 1, 1, 1}, 1, 7);
+    const bool star = p1 == 20 || p1 == 21 || p1 >= 30;
+    EXPECT_EQ(w.ans.substr(0, 3), star ? " 7*" : " 7&");
+    EXPECT_EQ(CountOf(w.ans, "&"), 11);
+  }
+  // ν above 1000 in кН·с/м.
+  w = DynamicsVariant(31, {18, 1, 1, 1, 3});
+  EXPECT_NE(w.main.find("$\\nu=8$кНc/м,\n"), std::string::npos);
+  w = DynamicsVariant(31, {1, 2, 1, 1, 1});
+  EXPECT_NE(w.main.find("$\\nu=40$Нc/м,\n"), std::string::npos);
+  // The load schemes' data lines.
+  w = DynamicsVariant(31, {22, 1, 1, 1, 1});
+  EXPECT_NE(w.main.find("$m_2=14$~кг, $m_3=32$~кг, $m_4=24$~кг,\\\\ \n$m_5=1$~кг, "),
+            std::string::npos);
+  w = DynamicsVariant(31, {32, 1, 1, 1, 1});
+  EXPECT_NE(w.main.find("$r_4=12$~см, $i_4=13$~см, $r_5=10$~см.\n"), std::string::npos);
+}
+
+TEST_F(SlottedLinkTest, EveryLevelMakesSoundSets) { ExpectEverySetSound(7, {31}); }
+
+}  // namespace
