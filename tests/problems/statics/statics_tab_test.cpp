@@ -123,8 +123,14 @@ TEST_F(StaticsTabTest, EveryIndexAnswersEveryVariant) {
                                           << (named ? " named" : ""));
         const WholeSet set = RunWholeSet(5, index, level, named, dir.path());
         EXPECT_EQ(set.result.message, "");
-        EXPECT_EQ(CountOf(AnswersFile.Text(), named ? " & \\\\\\hline \n" : "  \\\\\\hline \n"),
-                  34);
+        // Named rows end with the student's name, one per variant; plain
+        // ones end with " \\" (some cells break lines with it too).
+        const std::string& ans = AnswersFile.Text();
+        if (named) {
+          EXPECT_EQ(CountOf(ans, "\\small Студент "), 34);
+        } else {
+          EXPECT_GE(CountOf(ans.substr(ans.find("\\hline")), " \\\\"), 34);
+        }
       }
 }
 
