@@ -156,15 +156,9 @@ void Statics33BuildFrame2() {
 }  // namespace
 
 void Statics33Head() {
-  VariantBoxWidth = 200;
-  OpenAnswerTable(5);
-  if (!TicketMode) {
-    TexWriteLn(
-        "Конструкция состоит из двух частей, соединенных шарнирно. Определить реакции опор (в "
-        "кН). Размеры даны в метрах, моменты в кНм, распределенные нагрузки в кН/м. ");
-    CiteTextbookB(15);
-  }
-  TexWriteLnAns("\\ru \\No &\\mc{$X_A$}&\\mc{$Y_A$}&\\mc{$X_B$}&\\mc{$Y_B$}\\\\\\hline");
+  IntegerFrameHead(
+      "Конструкция состоит из двух частей, соединенных шарнирно. Определить реакции опор (в "
+      "кН). Размеры даны в метрах, моменты в кНм, распределенные нагрузки в кН/м. ");
 }
 
 void Statics33Variant() {

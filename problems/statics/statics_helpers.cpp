@@ -13,6 +13,7 @@
 #include "figures/trusskit.h"
 #include "figures/vectors.h"
 #include "shell/state.h"
+#include "shell/texout/answers.h"
 #include "shell/texout/numfmt.h"
 #include "shell/texout/writers.h"
 
@@ -111,6 +112,16 @@ void ReduceIntVectorKeepSign(std::span<int> entries) {
       for (int& x : entries) x /= p;
     }
   }
+}
+
+void IntegerFrameHead(const char* statement) {
+  VariantBoxWidth = 200;
+  OpenAnswerTable(5);
+  if (!TicketMode) {
+    TexWriteLn(statement);
+    CiteTextbookB(15);
+  }
+  TexWriteLnAns("\\ru \\No &\\mc{$X_A$}&\\mc{$Y_A$}&\\mc{$X_B$}&\\mc{$Y_B$}\\\\\\hline");
 }
 
 void WriteIntReactionRow(std::span<const int> reactions) {

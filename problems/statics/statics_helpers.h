@@ -62,6 +62,11 @@ void MirrorPointsByCode(int code, int n);
 /// zeros is returned unchanged.
 void ReduceIntVectorKeepSign(std::span<int> entries);
 
+/// The head of the integer-reaction frames with the reactions X_A, Y_A, X_B,
+/// Y_B: box width 200, the answer table, unless TicketMode the statement
+/// line and the textbook reference (page 15), then the header row.
+void IntegerFrameHead(const char* statement);
+
 /// The answer row of the integer-reaction frames: the printed variant number,
 /// then "&" and each reaction right-aligned in 4 characters with a line end:
 /// "1&   0\n&   4\n&  -6\n&   4\n".
