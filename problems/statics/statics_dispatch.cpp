@@ -4,13 +4,18 @@
 #include "problems/statics/bar_figure_centroid.h"
 #include "problems/statics/box_three_forces.h"
 #include "problems/statics/force_moment_point.h"
+#include "problems/statics/frame_arc_load.h"
+#include "problems/statics/frame_linear_load.h"
 #include "problems/statics/frame_linear_arc_load.h"
 #include "problems/statics/frame_one_sided_support.h"
 #include "problems/statics/frame_rough_support.h"
 #include "problems/statics/frame_support_cases.h"
+#include "problems/statics/frame_uniform_load.h"
+#include "problems/statics/heavy_composite_frame.h"
 #include "problems/statics/heavy_frame_inclined_bar.h"
 #include "problems/statics/link_chain_equilibrium.h"
 #include "problems/statics/plane_figure_inertia.h"
+#include "problems/statics/plate_angle_rods.h"
 #include "problems/statics/plate_body_centroid.h"
 #include "problems/statics/plate_six_bars.h"
 #include "problems/statics/rect_composite_frame.h"
@@ -32,6 +37,7 @@
 #include "problems/statics/truss_with_posts.h"
 #include "problems/statics/two_body_construction.h"
 #include "problems/statics/two_body_frame.h"
+#include "problems/statics/two_plates_rods.h"
 
 namespace {
 
@@ -80,6 +86,12 @@ const Route kRoutes[] = {
     {28, Statics28Head, Statics28Variant},
     {29, Statics29Head, Statics29Variant},
     {30, Statics30Head, Statics30Variant},
+    {31, Statics31Head, Statics31Variant},
+    {32, Statics32Head, Statics32Variant},
+    {33, Statics33Head, Statics33Variant},
+    {34, Statics34Head, Statics34Variant},
+    {35, Statics35Head, Statics35Variant},
+    {36, Statics36Head, Statics36Variant},
     {37, Statics37Head, Statics37Variant},
 };
 

@@ -10,8 +10,11 @@
 #include "figures/framekit.h"
 #include "figures/hatching.h"
 #include "figures/primitives.h"
+#include "figures/trusskit.h"
 #include "figures/vectors.h"
 #include "shell/state.h"
+#include "shell/texout/answers.h"
+#include "shell/texout/numfmt.h"
 #include "shell/texout/writers.h"
 
 std::uint8_t AngleFromDigit(std::uint8_t d) { return static_cast<std::uint8_t>(15 * d + 15); }
@@ -86,4 +89,42 @@ void DrawPointPath(std::initializer_list<int> points) {
     }
     first = false;
   }
+}
+
+void MirrorPointsByCode(int code, int n) {
+  if (code == 2 || code == 4) {
+    if (code == 4) MirrorPointsY(n);
+    MirrorPointsX(n);
+  } else if (code == 3) {
+    MirrorPointsY(n);
+  }
+}
+
+void ReduceIntVectorKeepSign(std::span<int> entries) {
+  bool any = false;
+  for (int x : entries) any = any || x != 0;
+  if (!any) return;  // every factor divides zero: the loop would not end
+  for (int p : {2, 3, 5, 7, 11}) {
+    for (;;) {
+      bool all = true;
+      for (int x : entries) all = all && x % p == 0;
+      if (!all) break;
+      for (int& x : entries) x /= p;
+    }
+  }
+}
+
+void IntegerFrameHead(const char* statement) {
+  VariantBoxWidth = 200;
+  OpenAnswerTable(5);
+  if (!TicketMode) {
+    TexWriteLn(statement);
+    CiteTextbookB(15);
+  }
+  TexWriteLnAns("\\ru \\No &\\mc{$X_A$}&\\mc{$Y_A$}&\\mc{$X_B$}&\\mc{$Y_B$}\\\\\\hline");
+}
+
+void WriteIntReactionRow(std::span<const int> reactions) {
+  TexTextNumAns("", "", FirstVariantNo + VariantIndex - 1);
+  for (int r : reactions) TexWriteLnAns("&" + Str(r, 4));
 }

@@ -4,6 +4,7 @@
 #include <array>
 #include <initializer_list>
 #include <cstdint>
+#include <span>
 
 /// The angle, in whole degrees, that a digit 1, 2, 3 stands for: 15·d + 15
 /// (30, 45, 60).
@@ -50,3 +51,23 @@ void SetObliquePoint(int i, double x, double y, double z);
 /// The polyline through the given points: MoveToPoint of the first,
 /// LineToPoint of the others.
 void DrawPointPath(std::initializer_list<int> points);
+
+/// The mirror image of points 1..n by code: 1 none, 2 about the vertical axis
+/// (MirrorPointsX), 3 about the horizontal axis (MirrorPointsY), 4 both, y
+/// first. MirrorSignX/Y change with each mirror; the caller sets them first.
+void MirrorPointsByCode(int code, int n);
+
+/// Divides all entries by 2, 3, 5, 7 and 11 while every one is divisible,
+/// and never changes a sign: (-2, -6, -4) becomes (-1, -3, -2). A vector of
+/// zeros is returned unchanged.
+void ReduceIntVectorKeepSign(std::span<int> entries);
+
+/// The head of the integer-reaction frames with the reactions X_A, Y_A, X_B,
+/// Y_B: box width 200, the answer table, unless TicketMode the statement
+/// line and the textbook reference (page 15), then the header row.
+void IntegerFrameHead(const char* statement);
+
+/// The answer row of the integer-reaction frames: the printed variant number,
+/// then "&" and each reaction right-aligned in 4 characters with a line end:
+/// "1&   0\n&   4\n&  -6\n&   4\n".
+void WriteIntReactionRow(std::span<const int> reactions);

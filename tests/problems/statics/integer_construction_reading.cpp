@@ -7,6 +7,8 @@
 #include <regex>
 
 #include "shell/state.h"
+#include "tests/problems/statics/figure_reader.h"
+#include "tests/problems/statics/statics_test_support.h"
 
 namespace statics_test {
 
@@ -62,6 +64,21 @@ bool FullyReduced(const std::vector<long>& values) {
     if (all) return false;
   }
   return true;
+}
+
+std::vector<double> RowNumbers(const std::string& row) {
+  std::string joined;
+  for (char ch : row) {
+    if (ch != '\n' && ch != '\r') joined += ch;
+  }
+  return CellNumbers(joined);
+}
+
+int BoxSenseAtPoint(const std::string& text, int i, const std::string& neg,
+                    const std::string& pos) {
+  const Drawn* box = BoxNear(ReadPicture(text), PointX[i], PointY[i], 0.02, {neg, pos});
+  if (box == nullptr) return 0;
+  return box->name == pos ? 1 : -1;
 }
 
 eqcheck::Vec2 Scaled(eqcheck::Vec2 v, double len) {

@@ -37,6 +37,15 @@ int BoxSense(const std::string& text, const std::string& neg, const std::string&
 /// True when no factor 2, 3, 5, 7 or 11 divides every one of values.
 bool FullyReduced(const std::vector<long>& values);
 
+/// The numbers of the cells after the first of a row written over several
+/// lines (line ends dropped); NaN for a dash cell.
+std::vector<double> RowNumbers(const std::string& row);
+
+/// The sense of the moment box placed at the end-of-variant point i (as
+/// printed, to two decimals):
+/// +1 for pos, -1 for neg, 0 when neither stands there.
+int BoxSenseAtPoint(const std::string& text, int i, const std::string& neg, const std::string& pos);
+
 /// v scaled to length len.
 eqcheck::Vec2 Scaled(eqcheck::Vec2 v, double len);
 

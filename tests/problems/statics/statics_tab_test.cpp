@@ -7,6 +7,7 @@
 #include "shell/state.h"
 #include "tests/problems/problem_set_support.h"
 #include "tests/problems/statics/statics_test_support.h"
+#include "tests/shell/temp_dir.h"
 
 namespace {
 
@@ -24,7 +25,12 @@ TEST_F(StaticsTabTest, IndexAndLevelChooseTheEntryAndItsArgument) {
       {38, 1, "", ""},
       {41, 5, "", ""},
       {255, 10, "", ""},
-      {36, 1, "", ""},  // a problem of a later issue
+      {31, 4, "\\mc{$R_B$}&\\mc{$R_C$}", "$\\cos\\alpha=0.8$."},
+      {32, 9, "{\\scriptsize С}}$}& ", "$\\cos\\alpha=\\frac45$.} "},
+      {33, 1, "\\ru \\No &\\mc{$X_A$}", "\\small $q="},
+      {34, 2, "\\ru \\No &\\mc{$X_A$}", "$\\cos\\alpha=0.8$."},
+      {35, 10, "\\ru \\No &\\mc{$X_A$}", "$~кН,  $M="},
+      {36, 6, "\\mc{$\\sum M_C=0$}", " $\\rho="},
       {10, 3, "\\No\\ru &\\mc{$F$}", "$f_{\\mbox{\\scriptsize тр}}="},
       {37, 6, "\\No\\ru &\\mc{$F$}", "$M_1="},
       {18, 1, "\\mc{$M_{min}$}", "\\usebox{\\UGOL"},
@@ -84,13 +90,16 @@ TEST_F(StaticsTabTest, IndexAndLevelChooseTheEntryAndItsArgument) {
 }
 
 TEST_F(StaticsTabTest, RoutedProblemsOfTheTab) {
-  EXPECT_EQ(RoutedProblems(5),
-            (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 37}));
+  std::vector<int> all;
+  for (int index = 1; index <= 37; ++index) all.push_back(index);
+  EXPECT_EQ(RoutedProblems(5), all);
 }
 
 TEST_F(StaticsTabTest, EveryRoutedProblemMakesSoundSets) {
   ExpectEverySetSound(
-      5, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 37}, [](const WholeSet& set) {
+      5, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24,
+          25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37},
+      [](const WholeSet& set) {
         // Every variant writes its own picture (problem 28 has none).
         if (set.problem != 28) EXPECT_GE(CountOf(TexFile.Text(), "\\begin{picture}"), 34);
         EXPECT_EQ(CountOf(AnswersFile.Text(), "-0.000"), 0);
@@ -101,6 +110,28 @@ TEST_F(StaticsTabTest, EveryRoutedProblemMakesSoundSets) {
           EXPECT_EQ(CountOf(TexFile.Text(), "\\special{em:linewidth2pt}%"), 34);
         }
       });
+}
+
+// The tab is complete: every index at the first levels and at a high one,
+// plain and named, gives each of the 34 variants its answer row.
+TEST_F(StaticsTabTest, EveryIndexAnswersEveryVariant) {
+  TempDir dir;
+  for (int index = 1; index <= 37; ++index)
+    for (int level : {1, 2, 8})
+      for (bool named : {false, true}) {
+        SCOPED_TRACE(::testing::Message() << "index " << index << " level " << level
+                                          << (named ? " named" : ""));
+        const WholeSet set = RunWholeSet(5, index, level, named, dir.path());
+        EXPECT_EQ(set.result.message, "");
+        // Named rows end with the student's name, one per variant; plain
+        // ones end with " \\" (some cells break lines with it too).
+        const std::string& ans = AnswersFile.Text();
+        if (named) {
+          EXPECT_EQ(CountOf(ans, "\\small Студент "), 34);
+        } else {
+          EXPECT_GE(CountOf(ans.substr(ans.find("\\hline")), " \\\\"), 34);
+        }
+      }
 }
 
 }  // namespace
