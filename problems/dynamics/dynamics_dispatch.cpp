@@ -23,6 +23,7 @@
 #include "problems/dynamics/two_cylinder_pulleys.h"
 #include "problems/dynamics/two_cylinders_block.h"
 #include "problems/kinematics/four_link_mechanism.h"
+#include "problems/kinematics/rolling_disk_mechanism.h"
 #include "problems/kinematics/seven_link_mechanism.h"
 #include "problems/mechcatalogue/mechanism_catalogue.h"
 #include "shell/dispatch.h"
@@ -78,6 +79,7 @@ const Route kRoutes[] = {
     {21, [] { Kinematics09Head(3); }, [] { Kinematics09Variant(3); }},
     {22, Dynamics22Head, Dynamics22Variant},
     {23, Dynamics23Head, Dynamics23Variant},
+    {24, [] { Kinematics26Head(2); }, [] { Kinematics26Variant(2); }},
     {28, Dynamics28Head,
      [] {
        Dynamics28Variant(VariantParam1, VariantParam2, VariantParam3, VariantParam4,
