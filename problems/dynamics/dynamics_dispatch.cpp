@@ -32,6 +32,7 @@
 #include "problems/dynamics/two_cylinder_pulleys.h"
 #include "problems/dynamics/two_cylinders_block.h"
 #include "problems/kinematics/four_link_mechanism.h"
+#include "problems/kinematics/rolling_disk_mechanism.h"
 #include "problems/kinematics/seven_link_mechanism.h"
 #include "problems/mechcatalogue/mechanism_catalogue.h"
 #include "shell/dispatch.h"
@@ -92,6 +93,7 @@ const Route kRoutes[] = {
     {21, [] { Kinematics09Head(3); }, [] { Kinematics09Variant(3); }},
     {22, Dynamics22Head, Dynamics22Variant},
     {23, Dynamics23Head, Dynamics23Variant},
+    {24, [] { Kinematics26Head(2); }, [] { Kinematics26Variant(2); }},
     {25, Dynamics25Head, Dynamics25Variant},
     {26, Dynamics26Head, Dynamics26Variant},
     {27, Dynamics27Head, Dynamics27Variant},

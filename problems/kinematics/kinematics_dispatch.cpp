@@ -3,11 +3,13 @@
 
 #include "problems/kinematics/accelerated_rotation.h"
 #include "problems/kinematics/angular_acceleration_sum.h"
+#include "problems/kinematics/arbitrary_position_mechanism.h"
 #include "problems/kinematics/finite_rotation.h"
 #include "problems/kinematics/four_link_mechanism.h"
 #include "problems/kinematics/hinged_plate_box.h"
 #include "problems/kinematics/kinematic_invariants.h"
 #include "problems/kinematics/link_compound_motion.h"
+#include "problems/kinematics/mechanism_angular_accelerations.h"
 #include "problems/kinematics/multi_link_accelerations.h"
 #include "problems/kinematics/natural_coordinates.h"
 #include "problems/kinematics/plane_compound_motion.h"
@@ -18,6 +20,7 @@
 #include "problems/kinematics/pulley_linkage.h"
 #include "problems/kinematics/rotating_point_acceleration.h"
 #include "problems/kinematics/rotation_transmission.h"
+#include "problems/kinematics/rolling_disk_mechanism.h"
 #include "problems/kinematics/rotation_word_problems.h"
 #include "problems/kinematics/seven_link_mechanism.h"
 #include "problems/kinematics/six_link_mechanism.h"
@@ -69,7 +72,10 @@ const Route kRoutes[] = {
     {20, Kinematics20Head, Kinematics20Variant},
     {21, Kinematics21Head, Kinematics21Variant},
     {22, Kinematics22Head, Kinematics22Variant},
+    {24, Kinematics24Head, Kinematics24Variant},
     {25, Kinematics25Head, Kinematics25Variant},
+    {26, [] { Kinematics26Head(1); }, [] { Kinematics26Variant(1); }},
+    {27, Kinematics27Head, Kinematics27Variant},
     {28, Kinematics28Head, Kinematics28Variant},
     {29, Kinematics29Head, Kinematics29Variant},
     {30, Kinematics30Head, Kinematics30Variant},

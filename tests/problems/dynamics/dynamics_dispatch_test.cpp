@@ -91,6 +91,9 @@ const RouteCase kRouteCases[] = {
     {22, 10, "$W=$3Д-2Ш-С", "\\par\\bf{10.} ", {}, 115, 70},
     {23, 1, "определить реакцию поверхности", "$$f="},
     {23, 8, "определить реакцию поверхности", "$$f=e^{", {8}},
+    // Problem 24: the kinematics tab's mechanism with a rolling disk, in equilibrium.
+    {24, 1, "Найти величину $F$", "{\\thicklines\\Red{"},
+    {24, 10, "Найти величину $F$", "{\\thicklines\\Red{"},
     // The plate on rods, the body turning about z, the shaft's reactions.
     {25, 1, "пластинки, закрепленной", "$~м/с. "},
     {25, 10, "пластинки, закрепленной", "$~м/с. "},

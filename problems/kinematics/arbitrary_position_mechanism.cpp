@@ -1,0 +1,340 @@
+// Problem 27 of the "Кинематика" tab: a plane mechanism with a rolling disk
+// in an arbitrary position, in two schemes; lengths from integer right
+// triangles, answers as integer products reduced together.
+#include "problems/kinematics/arbitrary_position_mechanism.h"
+
+#include <cmath>
+#include <numbers>
+#include <string>
+
+#include "figures/arcs.h"
+#include "figures/bars.h"
+#include "figures/geometry.h"
+#include "figures/hatching.h"
+#include "figures/primitives.h"
+#include "shell/error.h"
+#include "shell/numeric.h"
+#include "shell/state.h"
+#include "shell/texout/answers.h"
+#include "shell/texout/numfmt.h"
+#include "shell/texout/writers.h"
+
+namespace {
+
+constexpr double kPi = std::numbers::pi;
+
+struct Triangle {
+  int a, b, c;
+};
+const Triangle RightTriangles[8] = {{},           {3, 4, 5},  {12, 16, 20}, {9, 12, 15},
+                                    {6, 8, 10},   {8, 15, 17}, {7, 24, 25}, {5, 12, 13}};
+
+void Set(ArbitraryPositionMechanism& m, int i, int x, int y) {
+  m.x[i] = x;
+  m.y[i] = y;
+}
+
+// Four-bar O-A-B-C with the fixed hinges O and C, and the rod AD to the
+// centre D of the disk.
+void Kinematics27SchemeA(ArbitraryPositionMechanism& m, int p1, int p3) {
+  if (p1 == m.p2) m.p2 = m.p2 == 7 ? 1 : m.p2 + 1;
+  const Triangle t1 = RightTriangles[p1], t2 = RightTriangles[m.p2], t3 = RightTriangles[p3 + 3];
+  const int a1 = t1.a, b1 = t1.b, a2 = t2.a, b2 = t2.b;
+  const int q = t3.a, p = t3.b;
+  const int f = m.f, sg = m.sigma, tu = m.tau;
+  Set(m, 1, -a1 * tu, -b1 * sg);
+  Set(m, 3, a2, -b2);
+  Set(m, 4, a2 + p, -b2);
+  Set(m, 5, f * p, q);
+  Set(m, 6, f * p, q - kArbitraryDiskRadius);
+  Set(m, 7, f * p - kArbitraryDiskRadius, q + kArbitraryDiskRadius);
+  Set(m, 8, f * p + kArbitraryDiskRadius, 0);
+  m.len1 = t1.c;
+  m.len2 = t2.c;
+  m.len3 = p;
+  m.len4 = t3.c;
+  auto& w = m.w;
+  w[0] = f * p * b2;
+  w[1] = b1 * sg * f * p;
+  w[2] = -f * (a1 * tu * b2 + a2 * b1 * sg);
+  w[3] = -a1 * tu * b2;
+  w[4] = (b1 * sg * f * p - a1 * tu * q) * b2;
+  NormalizeIntVector(std::span<int>(w));
+  // W4 is the negative of D's x-velocity; the printed value follows the axes.
+  m.vDx = -w[4];
+  m.xC = a2 + p + a1 * tu;
+  m.yC = -b2 + b1 * sg;
+  m.yDisk = q + b1 * sg;
+}
+
+// Crank OA, rod AD, rod DB with the disk centre E at its middle, rod BC.
+void Kinematics27SchemeB(ArbitraryPositionMechanism& m, int p1, int p3, int p5) {
+  struct Shape {
+    int w, h, v, u, i, j;
+  };
+  static const Shape kShapes[5] = {
+      {}, {8, 6, 6, 8, 4, 4}, {6, 8, 8, 6, 4, 4}, {8, 6, 8, 15, 4, 5}, {12, 5, 6, 8, 7, 4}};
+  const Shape& k = kShapes[p1 >= 4 ? 4 : p1];
+  const int sg = m.sigma, tu = m.tau;
+  int s = tu > 0 ? p3 + 2 : p3 + 9;
+  if (sg == 1 && tu == -1) s = p3 + p5 + 12;
+  // C's ordinate relative to O of ±1 is avoided.
+  const int t = s + 2 * k.h - k.u;
+  if (std::abs(t) == 1) s -= t;
+  Set(m, 1, 2 * k.w + k.v, 2 * k.h - k.u);
+  Set(m, 2, 2 * k.w, 2 * k.h);
+  Set(m, 3, k.w, k.h);
+  Set(m, 4, k.w, k.h - kArbitraryDiskRadius);
+  Set(m, 5, 0, 0);
+  Set(m, 6, 0, -tu * s);
+  Set(m, 7, sg * k.w, -tu * s);
+  m.len1 = k.w;
+  m.len2 = s;
+  m.len3 = RightTriangles[k.j].c;
+  m.len4 = RightTriangles[k.i].c;
+  auto& w = m.w;
+  w[0] = s * k.w;
+  w[1] = -k.v * s;
+  w[2] = -(k.u * k.w + k.h * k.v) * s;
+  w[3] = (2 * k.h * k.v + k.u * k.w) * tu;
+  w[4] = -k.v * s * sg;
+  NormalizeIntVector(std::span<int>(w));
+  m.xC = 2 * k.w + k.v - sg * k.w;
+  m.yC = 2 * k.h - k.u + tu * s;
+  m.yDisk = k.h + tu * s;
+}
+
+}  // namespace
+
+ArbitraryPositionMechanism MakeArbitraryPositionMechanism(int p1, int p2, int p3, int p4, int p5,
+                                                          int p6) {
+  if (p1 < 1 || p1 > 7 || p2 < 1 || p2 > 7 || p3 < 1 || p3 > 4 || p4 < 1 || p4 > 3 || p5 < 1 ||
+      p5 > 2 || p6 < 1 || p6 > 2) {
+    throw RunError("Параметры механизма в произвольном положении вне границ");
+  }
+  ArbitraryPositionMechanism m;
+  m.schemeB = p4 == 3;
+  m.f = p4 == 2 ? 1 : -1;
+  m.sigma = p5 == 2 ? 1 : -1;
+  m.tau = p6 == 2 ? 1 : -1;
+  if (m.sigma == 1 && p4 != 3) m.tau = 1;
+  m.p2 = p2;
+  if (m.tau == 1 && m.sigma == -1 && p1 <= 4 && p2 <= 4) m.p2 = 7;
+  if (m.schemeB) {
+    Kinematics27SchemeB(m, p1, p3, p5);
+  } else {
+    Kinematics27SchemeA(m, p1, p3);
+  }
+  return m;
+}
+
+namespace {
+
+void Label(Txt s, int i, double ox, double oy) { PutLabel(s, PointX[i] + ox, PointY[i] + oy); }
+
+std::string Cell(int v) { return "$" + Str(v, 4) + "$"; }
+
+void WriteRowA(const ArbitraryPositionMechanism& m) {
+  const auto& w = m.w;
+  switch (VariantParam7) {
+    case 1:
+      TexWriteLnAns("  --  &" + Cell(w[1]) + "&" + Cell(w[2]) + "&" + Cell(w[3]) + "&  --  &" +
+                    Cell(m.vDx) + "&  -- ");
+      break;
+    case 2:
+      TexWriteLnAns(Cell(w[0]) + "&" + Cell(w[1]) + "&  --  &" + Cell(w[3]) + "&  --  &" +
+                    Cell(m.vDx) + "&  -- ");
+      break;
+    default:
+      TexWriteLnAns(Cell(w[0]) + "&" + Cell(w[1]) + "&" + Cell(w[2]) + "&" + Cell(w[3]) +
+                    "&  --  &  --  &  -- ");
+      break;
+  }
+}
+
+void WriteRowB(const ArbitraryPositionMechanism& m) {
+  const auto& w = m.w;
+  switch (VariantParam7) {
+    case 1:
+      TexWriteLnAns("  --  &  --  &" + Cell(w[0]) + "&" + Cell(w[3]) + "&" + Cell(w[1]) +
+                    "&  --  &" + Cell(w[2]));
+      break;
+    case 2:
+      TexWriteLnAns(Cell(w[4]) + "&  --  &  --  &" + Cell(w[3]) + "&" + Cell(w[1]) + "&  --  &" +
+                    Cell(w[2]));
+      break;
+    default:
+      TexWriteLnAns(Cell(w[4]) + "&  --  &" + Cell(w[0]) + "&" + Cell(w[3]) + "&" + Cell(w[1]) +
+                    "&  --  &  -- ");
+      break;
+  }
+}
+
+int DiskDiameter() { return static_cast<int>(Round(DimScale * 10 - 1)); }
+
+void Kinematics27FigureA(const ArbitraryPositionMechanism& m) {
+  enum { O = 1, A, B, C, D, Contact };
+  PointY[B] += 2;
+  DrawBarBetweenHinges(A, O);
+  DrawBarBetweenHinges(A, B);
+  DrawBarBetweenHinges(B, C);
+  DrawBarBetweenHinges(D, A);
+  TexWrite("}");
+  DrawDoubleCircle(2, static_cast<byte>(DiskDiameter()), PointX[D], PointY[D]);
+  SetLineWidth(1);
+  DrawLine(PointX[C] + 2, PointY[C], PointX[C] + 14, PointY[C]);
+  DrawAngleArc(1, "\\varphi", -11, PointX[C], PointY[C], 0, kPi - kPi / 50, 8, -4);
+  PutBox("osnclndrsml", PointX[D] - 12, PointY[Contact] + 0.5);
+  DrawJoint(A);
+  DrawJoint(B);
+  if (m.sigma == 1) {
+    PutFixedHingeAtPoint(O);
+  } else {
+    PutUpHingeAtPoint(O);
+  }
+  PutFixedHingeAtPoint(C);
+  Label("$O$", O, m.sigma == -1 ? -12 : -8, 2);
+  if (m.f == 1) {
+    Label("$A$", A, -10, -2);
+  } else {
+    Label("$A$", A, 3, 0);
+  }
+  Label("$B$", B, -2, -8);
+  Label("$C$", C, 7, -8);
+  if (m.f == 1) {
+    Label("$D$", D, 2, -2);
+  } else {
+    Label("$D$", D, -9, -2);
+  }
+}
+
+void Kinematics27FigureB(const ArbitraryPositionMechanism& m) {
+  enum { C = 1, B, E, Contact, D, A, O };
+  PointY[A] += 6;
+  PointY[D] += 6;
+  PointY[B] -= 6;
+  PointX[E] += 3;
+  PointX[A] += 1;
+  DrawBarBetweenHinges(B, C);
+  DrawBarBetweenHinges(B, D);
+  DrawBarBetweenHinges(D, A);
+  DrawBarBetweenHinges(A, O);
+  TexWrite("}");
+  DrawDoubleCircle(3, static_cast<byte>(DiskDiameter()), PointX[E], PointY[E]);
+  SetLineWidth(1);
+  PutBox("osnclndrsml", PointX[E] - 12, PointY[Contact] + 0.2);
+  PutFixedHingeAtPoint(C);
+  PutFixedHingeAtPoint(O);
+  DrawJoint(B);
+  DrawJoint(D);
+  DrawJoint(A);
+  TexWriteLn("%");
+  Label("$C$", C, 3, 1);
+  Label("$B$", B, 4, -1);
+  Label("$E$", E, 1, -9);
+  Label("$D$", D, -9, -3);
+  if (m.tau == 1) {
+    Label("$A$", A, -6 * m.sigma - 3, 0);
+  } else {
+    Label("$A$", A, -4, -6 * m.tau - 3);
+  }
+  Label("$O$", O, 6 * m.sigma - 5, 1);
+  const double crank = DimScale * m.len1;
+  if (m.sigma == 1) {
+    DrawAngleArc(1, "\\varphi", -11, PointX[O], PointY[O], 0, kPi - 6 / crank, 10, -4);
+  } else {
+    DrawAngleArc(1, "\\varphi", -10, PointX[O], PointY[O], 0, 6 / crank, 0.92 * crank, 6);
+  }
+}
+
+void WriteDataA(const ArbitraryPositionMechanism& m) {
+  TexWriteLn("\\vskip1mm{\\small ");
+  switch (VariantParam7) {
+    case 1: TexTextNumLn(" $\\omega_{OA_z}=", "~\\mbox{рад/с}$, ", m.w[0]); break;
+    case 2: TexTextNumLn(" $\\omega_{BC_z}=", "~\\mbox{рад/с}$, ", m.w[2]); break;
+    default: TexTextNumLn(" $v_{Dx}=", "~\\mbox{см/с}$, ", m.vDx); break;
+  }
+  TexTextNum2Ln(" $OA=", "$, $AB=", "$,  ", m.len1, m.len2);
+  TexTextNum2Ln(" $BC=", "$, $AD=", "$,  ", m.len3, m.len4);
+  TexTextNum3Ln(" $x_C=", "$, $y_C=", "$, $y_D=", "$,  ", m.xC, m.yC, m.yDisk);
+  TexWriteLn("$\\varphi_0=\\pi.$\\vskip7pt}");
+}
+
+void WriteDataB(const ArbitraryPositionMechanism& m) {
+  TexWrite("\\vskip1mm{\\small ");
+  switch (VariantParam7) {
+    case 1: TexTextNumLn(" $\\omega_{OA_z}=", "$, ", m.w[4]); break;
+    case 2: TexTextNumLn(" $\\omega_{BC_z}=", "$, ", m.w[0]); break;
+    default: TexTextNumLn(" $v_{Ex}=", "$, ", m.w[2]); break;
+  }
+  TexTextNum2Ln(" $BC$=", ", $DE=BE=", "$,  ", m.len3, m.len4);
+  TexTextNum2Ln(" $OA=", "$, $AD=", "$,  ", m.len1, m.len2);
+  TexTextNum3Ln(" $x_C=", "$, $y_C=", "$, $y_E=", "$,  ", m.xC, m.yC, m.yDisk);
+  TexWriteLn(m.sigma == -1 ? "$\\varphi_0=0$.\\vskip7pt}" : "$\\varphi_0=\\pi.$\\vskip7pt}");
+}
+
+}  // namespace
+
+void Kinematics27Head() {
+  VariantBoxWidth = 170;
+  OpenAnswerTable(9);
+  TexWriteLnAns(
+      "\\No &\\mc{$\\omega_{OA_z}$}&\\mc{$\\omega_{AB_z}$}&\\mc{$\\omega_{BC_z}$}&\\mc{$\\omega_{"
+      "AD_z}$}&\\mc{$\\omega_{BD_z}$}&\\mc{$v_{Dx}$}&\\mc{$v_{Ex}$}\\\\ \\hline");
+  TexWriteLn(
+      " Механизм изображен в произвольном положении, определяемом некоторым углом $\\varphi$.  "
+      "Задана угловая скорость одного из звеньев ($\\mbox{с}^{-1}$) или скорость центра диска (см/с).  "
+      "Длины звеньев даны в сантиметрах, радиус диска равен 5~см. Заданы координаты шарнира $C$ "
+      "и ордината оси диска в осях с началом в шарнире $O$.  Диск катится без проскальзывания. "
+      "Найти угловые скорости всех звеньев механизма и скорость центра диска (если она не "
+      "задана) при $\\varphi=\\varphi_0$. ");
+  CiteTextbookA(158);
+  DefineHatchBox(24, -1, "osnclndrsml", 0, 0);
+}
+
+void Kinematics27Variant() {
+  const ArbitraryPositionMechanism m =
+      MakeArbitraryPositionMechanism(VariantParam1, VariantParam2, VariantParam3, VariantParam4,
+                                     VariantParam5, VariantParam6);
+  VariantParam2 = static_cast<byte>(m.p2);
+  ClearPoints(8);
+  TexWriteAns(Str(FirstVariantNo + VariantIndex - 1, 2) + "&");
+  if (m.schemeB) {
+    WriteRowB(m);
+  } else {
+    WriteRowA(m);
+  }
+
+  for (int i = 1; i <= 8; ++i) {
+    PointX[i] = m.x[i];
+    PointY[i] = m.y[i];
+  }
+  PictureWidth = 125;
+  PictureHeight = 70;
+  FitPointsToPicture(8, 0);
+  const int o = m.schemeB ? 7 : 1;
+  const double xO = PointX[o], yO = PointY[o];
+  const double w = DimScale * FigureSpanX, h = DimScale * FigureSpanY;
+  BeginPicture(140, 100, -25, -15);
+  SetLineWidth(10);
+  TexWrite("\\Blue{");
+  if (m.schemeB) {
+    Kinematics27FigureB(m);
+  } else {
+    Kinematics27FigureA(m);
+  }
+  SetLineWidth(1);
+  MoveTo(0, yO);
+  LineTo(w + 20, yO);
+  MoveTo(xO, -5);
+  LineTo(xO, h + 14);
+  PutLabel("$x$", w + 14, yO + 2);
+  PutLabel("$y$", xO + 3, h + 11);
+  EndPicture();
+
+  if (m.schemeB) {
+    WriteDataB(m);
+  } else {
+    WriteDataA(m);
+  }
+}

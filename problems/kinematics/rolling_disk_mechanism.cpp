@@ -1,0 +1,669 @@
+// Problem 26 of the "Кинематика" tab and problem 24 of the "Динамика" tab:
+// a plane mechanism with a disk rolling without slipping, in five schemes.
+// The angular velocities are integer products reduced together; the
+// virtual-work form picks its moments from them so that F is an integer.
+#include "problems/kinematics/rolling_disk_mechanism.h"
+
+#include <cstdlib>
+#include <initializer_list>
+#include <numbers>
+#include <span>
+#include <string>
+
+#include "figures/arcs.h"
+#include "figures/bars.h"
+#include "figures/geometry.h"
+#include "figures/hatching.h"
+#include "figures/primitives.h"
+#include "figures/vectors.h"
+#include "shell/error.h"
+#include "shell/numeric.h"
+#include "shell/state.h"
+#include "shell/texout/answers.h"
+#include "shell/texout/numfmt.h"
+#include "shell/texout/writers.h"
+
+namespace {
+
+constexpr double kPi = std::numbers::pi;
+enum { kO = 1, kA };
+
+// DirectionPairs entry k as the crank's direction numbers (r, c).
+int DirR(int k) { return 1 - (k - 1) / 3; }
+int DirC(int k) { return 1 - (k - 1) % 3; }
+
+void Set(RollingDiskMechanism& m, int i, double x, double y) {
+  m.x[i] = x;
+  m.y[i] = y;
+}
+
+// Straight bar A-B-N, rods BC and CD, the disk carrying N and D.
+void Scheme1(RollingDiskMechanism& m, int p2, int p3, int p4, int p5, int p6, int p7) {
+  m.p4 = p4 >= 3 ? 1 : p4;
+  const int L = p5 + p7 + 1;
+  m.p2 = p2 == 5 ? 7 : p2 == 4 ? 9 : p2;
+  m.p3 = m.p2 == 7 && p3 == 1 ? 3 : p3;
+  const int s = m.p3 - 2, a = p6 + 3, q = m.p4, l = q * a;
+  const int r = DirR(m.p2), c = DirC(m.p2);
+  m.a = a;
+  m.crank = L;
+  m.l = l;
+  Set(m, 1, L * c, -L * r);
+  Set(m, 3, l, 0);
+  Set(m, 4, l + a * s, a);
+  Set(m, 5, l + 2 * a, a);
+  Set(m, 6, l + 2 * a, -a);
+  Set(m, 7, l + a, 0);
+  Set(m, 8, l + 2 * a, 0);
+  auto& w = m.w;
+  w[0] = a * (q + 1) * (2 - s);
+  w[1] = (c - r) * (2 - s) * L;
+  w[2] = (q + 1) * (2 - s) * L * r;
+  w[3] = (c + r * q - r * q * s - r * s) * L;
+  w[4] = w[2];
+}
+
+// Rod AB, the bent bar B-corner-C, the disk with C and D at its ends, bar DA.
+void Scheme2(RollingDiskMechanism& m, int p3, int p4, int p5, int p6) {
+  m.p4 = p4 >= 3 ? 1 : p4;
+  const int q = m.p4, s = p3 - 2;
+  const int e = p5 == 1 ? -1 : p5 == 2 ? 0 : 1;
+  const int h = p5 == 4 ? 0 : 1;
+  const int a = p6 + 3, b = a + 1, l = q * a;
+  m.a = a;
+  m.b = b;
+  m.l = l;
+  Set(m, 1, a * e, -h * a);
+  Set(m, 3, s * b, b);
+  Set(m, 4, -l - 2 * a, 0);
+  Set(m, 5, -l - a, -a);
+  Set(m, 6, -l, 0);
+  Set(m, 7, -l - 2 * a, b);
+  Set(m, 8, -l - a, 0);
+  auto& w = m.w;
+  w[0] = q * (q + 2);
+  w[1] = (h - e) * q;
+  w[2] = (h - e) * q;
+  w[3] = q * (q + 2) * h;
+  w[4] = -(e + h) * (q + 2);
+}
+
+// The rigid piece of the bars AK and B-K-N, rods BC and CD, the disk.
+void Scheme3(RollingDiskMechanism& m, int p2, int p3, int p4, int p6, int p7) {
+  const int g = p7 <= 3 ? 1 : 0;
+  m.p2 = p2 == 6 ? 9 : p2 == 5 ? 7 : p2;
+  const int r = DirR(m.p2), c = DirC(m.p2);
+  const int a = p6 + 2, b = p3 + 1, l = p4 + 1, x = p6 + 5;
+  m.a = a;
+  m.b = b;
+  m.l = l;
+  m.g = g;
+  m.xk = x;
+  Set(m, 1, -c * l, -r * l);
+  Set(m, 3, x, b);
+  Set(m, 4, x + a + g * a, b);
+  Set(m, 5, x + a + g * a, -g * a);
+  Set(m, 6, x + a, -2 * a);
+  Set(m, 7, x, -a);
+  Set(m, 8, x, 0);
+  auto& w = m.w;
+  w[0] = -a * b * (a - x) * (g * a + b);
+  w[1] = -(c + r) * (g * a + b) * a * b * l;
+  w[2] = b * l * (g * a + b) * (a * c + r * x);
+  w[3] = -(2 * a * c - a * c * g + a * r - r * x * g + b * r + r * x + b * c) * a * b * l;
+  w[4] = w[2];
+}
+
+// The bent bar A-corner-B, rod BC, the disk with C and D, bar DA.
+void Scheme4(RollingDiskMechanism& m, int p2, int p3, int p4, int p6, int p7) {
+  const int g = p7 <= 3 ? 1 : 0;
+  m.p2 = p2 == 5 ? 9 : p2;
+  const int r = DirR(m.p2), c = DirC(m.p2);
+  const int a = p6 + 3, b = p3, l = p4 + 2;
+  m.a = a;
+  m.b = b;
+  m.l = l;
+  m.g = g;
+  Set(m, 1, -c * l, -r * l);
+  Set(m, 3, -2 * a - g * a, 2 * a + b);
+  Set(m, 4, -2 * a - g * a, 2 * a - g * a);
+  Set(m, 5, -2 * a, 0);
+  Set(m, 6, 0, 2 * a + b);
+  Set(m, 7, -a, a);
+  // Only the picture's extent: below O when the crank hangs straight down.
+  Set(m, 8, -3 * a, m.p2 == 4 || m.p2 == 6 ? m.y[1] - a / 3.0 : a);
+  auto& w = m.w;
+  const int gb = g * a + b;
+  w[0] = 2 * a * (g + 2) * gb;
+  w[1] = (c * g + r * g + 2 * c) * gb * l;
+  w[2] = ((c + r) * g * g * a + 4 * a * r * g + 2 * a * c * g + c * g * b + r * g * b + 2 * c * b) *
+         l;
+  w[3] = l * (g + 2) * (c + r) * gb;
+  w[4] = -l * (g + 2) * (r - c) * gb;
+}
+
+// Straight bar A-N-B on top of the disk, rods BC and CD, the disk.
+void Scheme5(RollingDiskMechanism& m, int p2, int p5, int p6, int p7) {
+  const int g = p7 <= 3 ? 1 : 0;
+  m.p2 = p2 == 5 ? 9 : p2 == 4 ? 7 : p2;
+  const int r = DirR(m.p2), c = DirC(m.p2);
+  const int a = p6 + 4;
+  int w = 0, l = 0;
+  if (m.p2 == 1) {
+    w = 2 * a + p7 + 3;
+    l = p5 + 3;
+  } else {
+    w = a + p7;
+    l = p5 + 5;
+  }
+  if (m.p2 == 7 || m.p2 == 9) {
+    w = a + p7 + 2;
+    l = p5 + 2;
+  }
+  m.a = a;
+  m.l = l;
+  m.g = g;
+  m.wn = w;
+  Set(m, 1, -c * l, -r * l);
+  Set(m, 3, -w - 2 * a, 0);
+  Set(m, 4, -w - 2 * a, -2 * a - g * a);
+  Set(m, 5, -w + a * (g - 1), -a);
+  Set(m, 6, -w, -2 * a);
+  Set(m, 7, -w, 0);
+  Set(m, 8, -w, -a);
+  auto& v = m.w;
+  v[0] = 2 * a * w * (g + 1) * (g + 2);
+  v[1] = 2 * a * c * l * (g + 2) * (g + 1);
+  v[2] = (w * r * g + 4 * a * c) * (g + 1) * l;
+  v[3] = (w * r * g + 4 * a * c - w * r) * (g + 2) * l;
+  v[4] = w * r * l * (g + 2) * (g + 1);
+}
+
+}  // namespace
+
+RollingDiskMechanism MakeRollingDiskMechanism(int p1, int p2, int p3, int p4, int p5, int p6,
+                                              int p7) {
+  if (p1 < 1 || p1 > 5 || p2 < 1 || p2 > 6 || p3 < 1 || p3 > 3 || p4 < 1 || p4 > 3 || p5 < 1 ||
+      p5 > 4 || p6 < 1 || p6 > 4 || p7 < 1 || p7 > 4) {
+    throw RunError("Параметры механизма с диском вне границ");
+  }
+  RollingDiskMechanism m;
+  m.scheme = p1;
+  m.p2 = p2;
+  m.p3 = p3;
+  m.p4 = p4;
+  m.m1 = p5 + 1;
+  m.m2 = p6 + 2;
+  switch (p1) {
+    case 1: Scheme1(m, p2, p3, p4, p5, p6, p7); break;
+    case 2: Scheme2(m, p3, p4, p5, p6); break;
+    case 3: Scheme3(m, p2, p3, p4, p6, p7); break;
+    case 4: Scheme4(m, p2, p3, p4, p6, p7); break;
+    default: Scheme5(m, p2, p5, p6, p7); break;
+  }
+  NormalizeIntVector(std::span<int>(m.w));
+
+  // The moments act on two links with angular velocities wi, wj, the force
+  // on A along its velocity p·W0; F·p·W0 + M1·wi + M2·wj vanishes.
+  const auto& w = m.w;
+  int p = m.l, wi = 0, wj = 0;
+  switch (p1) {
+    case 1: p = m.crank; wi = w[3]; wj = w[4]; break;
+    case 2: p = m.a; wi = w[2]; wj = w[3]; break;
+    case 3: wi = w[2]; wj = w[4]; break;
+    case 4:
+      wi = w[1];
+      wj = w[3];
+      if (std::abs(w[0]) > 50) m.m1 = m.m2 = 1;
+      break;
+    default:
+      wi = w[2];
+      wj = w[4];
+      m.m1 = static_cast<int>(Round((150.0 * p3 + w[4]) / (static_cast<double>(w[0]) * m.l)));
+      m.m2 = static_cast<int>(Round((150.0 * p7 + w[2]) / (static_cast<double>(w[0]) * m.l)));
+      break;
+  }
+  m.moment1 = m.m1 * p * w[0] - wj;
+  m.moment2 = wi - m.m2 * p * w[0];
+  m.force = m.m2 * wj - m.m1 * wi;
+  if (p1 == 1) {  // scheme 1 states the same balance with the opposite signs
+    m.moment1 = -m.moment1;
+    m.moment2 = -m.moment2;
+    m.force = -m.force;
+  }
+  return m;
+}
+
+namespace {
+
+/// A 45° mark at point i by code (1, 3, 6, 8; others none) and the name.
+void DrawCrankAngleMark(int i, int code, const std::string& name) {
+  const double x = PointX[i], y = PointY[i];
+  switch (code) {
+    case 1:
+      DrawAngleArc(0, "\\alpha", 1, x, y, 0, kPi / 4, 10, 1);
+      DrawLine(x + 1, y, x + 14, y);
+      break;
+    case 3:
+      DrawAngleArc(0, "\\alpha", 1, x, y, -kPi / 4, 0, 12, -1);
+      DrawLine(x + 1, y, x + 14, y);
+      break;
+    case 6:
+      DrawAngleArc(0, "\\alpha", -1, x, y, 3 * kPi / 4, kPi, 10, 1);
+      DrawLine(x - 1, y, x - 14, y);
+      break;
+    case 8:
+      DrawAngleArc(0, "\\alpha", -1, x, y, kPi, 5 * kPi / 4, 10, -1);
+      DrawLine(x - 1, y, x - 14, y);
+      break;
+    default:
+      break;
+  }
+  if (name.empty()) return;
+  double ox = -10, oy = -3;
+  if (code == 5) ox = -9, oy = -4;
+  if (code == 6) ox = -1, oy = 3;
+  if (code == 7) ox = 3, oy = -1;
+  if (code == 8) ox = 3, oy = -2;
+  PutLabel(name, x + ox, y + oy);
+}
+
+/// The force F at A along (dx, dy): leaving A for k = 0, ending at A for k = 1.
+void DrawForceAtA(int dx, int dy, int k) {
+  const double x = PointX[kA], y = PointY[kA];
+  DrawRedThickVector(dx, dy, x - 20 * k * dx, y - 20 * k * dy, 20);
+  PutLabel("$F$", x + 20 * (1 - 2 * k) * dx + 2, y + 20 * (1 - 2 * k) * dy + 2);
+}
+
+void DrawMomentMark(const char* plus, const char* minus, double lx, double ly, int i, int j,
+                    int moment, double ox, double oy, char digit) {
+  const double x = PointX[i] + ox, y = PointY[j] + oy;
+  if (moment > 0) PutBox(plus, x, y);
+  if (moment < 0) PutBox(minus, x, y);
+  PutLabel(std::string("$M_") + digit + "$", x + lx, y + ly);
+}
+
+void DrawMomentMarkR(int i, int j, int moment, double ox, double oy, char digit) {
+  DrawMomentMark("rmomentp", "rmomentm", 6, 5, i, j, moment, ox, oy, digit);
+}
+
+void DrawMomentMarkU(int i, int j, int moment, double ox, double oy, char digit) {
+  DrawMomentMark("umomentp", "umomentm", 8, 0, i, j, moment, ox, oy, digit);
+}
+
+void Label(Txt s, int i, double ox, double oy) { PutLabel(s, PointX[i] + ox, PointY[i] + oy); }
+
+// The crank's 45° mark at O by the direction code P2'.
+int CrankCode(int p2, int c1, int c3, int c7, int c9) {
+  return p2 == 1 ? c1 : p2 == 3 ? c3 : p2 == 7 ? c7 : p2 == 9 ? c9 : 0;
+}
+
+bool OneOf(int v, std::initializer_list<int> set) {
+  for (int s : set) {
+    if (s == v) return true;
+  }
+  return false;
+}
+
+// The bars in blue, the disk in thick red, then the ground under it.
+void BarsAndDisk(const RollingDiskMechanism& m, void (*bars)(), double cx, double cy,
+                 int groundPoint, double groundDx) {
+  TexWrite("\\Blue{");
+  bars();
+  TexWrite("}{\\thicklines\\Red{");
+  DrawDoubleCircle(2, static_cast<byte>(Round(DimScale * 2 * m.a - 1)), cx, cy);
+  TexWrite("}}");
+  SetLineWidth(1);
+  PutBox("osnclndr", PointX[groundPoint] + groundDx, PointY[groundPoint] + 0.5);
+}
+
+void Joints(std::initializer_list<int> points) {
+  for (int i : points) DrawJoint(i);
+}
+
+void SupportAtO(const RollingDiskMechanism& m) {
+  if (m.scheme != 2 && (m.p2 == 7 || m.p2 == 9)) {
+    PutUpHingeAtPoint(kO);
+  } else {
+    PutFixedHingeAtPoint(kO);
+  }
+}
+
+void Figure1(const RollingDiskMechanism& m, int kind) {
+  enum { B = 3, C, D, Contact, N, Centre };
+  const int p2 = m.p2;
+  PointY[B] += 1.5;
+  if (kind == 2) {
+    if (p2 <= 3) DrawForceAtA(-1, 0, 0);
+    if (p2 == 6) DrawForceAtA(0, 1, 0);
+    if (p2 == 7) DrawForceAtA(1, 0, 1);
+    if (p2 == 9) DrawForceAtA(0, 1, 1);
+    DrawMomentMarkR(C, D, m.moment1, 9, 0, '1');
+    DrawMomentMarkR(Centre, Centre, m.moment2, 0, 0, '2');
+  }
+  BarsAndDisk(m, [] {
+    DrawBarBetweenHinges(kA, kO);
+    DrawBarBetweenHinges(kA, N);
+    DrawBarBetweenHinges(B, C);
+    DrawBarBetweenHinges(D, C);
+  }, PointX[Contact], PointY[N], Contact, -15);
+  Joints({kA, B, C, D, N});
+  SupportAtO(m);
+  if (OneOf(p2, {2, 4, 5, 6, 8})) Label("$O$", kO, -10, -3);
+  if (p2 == 6 || p2 == 7) {
+    Label("$A$", kA, -2, -9);
+  } else if (p2 == 9) {
+    Label("$A$", kA, -9, -4);
+  } else {
+    Label("$A$", kA, -2, 3);
+  }
+  PutLabel("$B$", PointX[B] - 2, PointY[kA] - 9);
+  Label("$C$", C, -9, -2);
+  Label("$D$", D, 0, 2);
+  Label("$N$", N, 2, -2);
+  DrawCrankAngleMark(kO, CrankCode(p2, 6, 1, 8, 3), "$O$");
+  DrawCrankAngleMark(B, m.p3 == 1 ? 6 : m.p3 == 3 ? 1 : 0, "");
+}
+
+void Figure2(const RollingDiskMechanism& m, int kind) {
+  enum { B = 3, C, Contact, D, Corner, Centre };
+  const int p3 = m.p3, p5 = VariantParam5;
+  if (kind == 2) {
+    if (p5 <= 2) {
+      DrawForceAtA(-1, 0, 1);
+    } else {
+      DrawForceAtA(0, -1, 0);
+    }
+    DrawMomentMarkR(Corner, Corner, m.moment1, 9, 0, '1');
+    DrawMomentMarkR(Centre, Centre, m.moment2, 0, 0, '2');
+  }
+  BarsAndDisk(m, [] {
+    DrawTwoBarsFrom(C, Corner, B);
+    DrawBarBetweenHinges(kA, B);
+    DrawBarBetweenHinges(kA, kO);
+    DrawBarBetweenHinges(kA, D);
+  }, PointX[Contact], PointY[C], Contact, -15);
+  Joints({kA, B, C, D});
+  SupportAtO(m);
+  if (p5 == 2 || p5 == 4) Label("$O$", kO, 3, 2);
+  if (p5 == 1) {
+    Label("$A$", kA, 0, -9);
+  } else if (p5 == 2) {
+    Label("$A$", kA, -9, -9);
+  } else {
+    Label("$A$", kA, 4, 1);
+  }
+  if (p3 <= 2) Label("$B$", B, -8, -8);
+  Label("$C$", C, -10, -3);
+  Label("$D$", D, 2, 3);
+  DrawCrankAngleMark(kO, p5 == 1 ? 1 : p5 == 3 ? 6 : 0, "$O$");
+  if (p3 == 1) DrawCrankAngleMark(B, 3, "");
+  if (p3 == 3) DrawCrankAngleMark(B, 8, "$B$");
+}
+
+void Figure3(const RollingDiskMechanism& m, int kind) {
+  enum { B = 3, C, D, Contact, N, K };
+  const int p2 = m.p2;
+  if (kind == 2) {
+    if (p2 <= 3) DrawForceAtA(-1, 0, 0);
+    if (p2 == 4) DrawForceAtA(0, 1, 0);
+    if (p2 == 7) DrawForceAtA(1, 0, 1);
+    if (p2 == 9) DrawForceAtA(0, -1, 0);
+    DrawMomentMarkR(B, B, m.moment1, 9, 0, '1');
+    DrawMomentMarkR(Contact, N, m.moment2, 0, 0, '2');
+  }
+  BarsAndDisk(m, [] {
+    DrawBarFromHinge(K, kA);
+    DrawBarBetweenHinges(kA, kO);
+    DrawBarBetweenHinges(B, N);
+    DrawBarBetweenHinges(B, C);
+    DrawBarBetweenHinges(C, D);
+  }, PointX[Contact], PointY[N], Contact, -15);
+  Joints({kA, B, C, D, N});
+  SupportAtO(m);
+  if (p2 == 2) {
+    Label("$A$", kA, 0, 3);
+  } else if (p2 == 7) {
+    Label("$A$", kA, 0, -8);
+  } else if (p2 == 9) {
+    Label("$A$", kA, -9, -1);
+  } else {
+    Label("$A$", kA, 2, 3);
+  }
+  Label("$B$", B, -10, -3);
+  Label("$C$", C, 3, -3);
+  Label("$D$", D, 1, -8);
+  Label("$K$", K, 2, -3);
+  Label("$N$", N, -10, -1);
+  if (OneOf(p2, {2, 4, 5, 6, 8})) Label("$O$", kO, -10, -3);
+  DrawCrankAngleMark(kO, CrankCode(p2, 1, 6, 3, 8), "$O$");
+}
+
+void LabelOFourFive(int p2) {
+  if (OneOf(p2, {2, 4, 5, 8})) Label("$O$", kO, -10, -4);
+  if (p2 == 6) Label("$O$", kO, 3, -3);
+}
+
+void Figure4(const RollingDiskMechanism& m, int kind) {
+  enum { B = 3, C, Contact, Corner, D };
+  const int p2 = m.p2;
+  if (kind == 2) {
+    if (p2 <= 3) DrawForceAtA(-1, 0, 1);
+    if (p2 == 4) DrawForceAtA(0, 1, 1);
+    if (p2 == 6) DrawForceAtA(0, -1, 0);
+    if (p2 == 9) DrawForceAtA(1, 0, 0);
+    DrawMomentMarkR(B, B, m.moment1, 9, 0, '1');
+    DrawMomentMarkR(Contact, D, m.moment2, 0, 0, '2');
+  }
+  BarsAndDisk(m, [] {
+    DrawTwoBarsFrom(kA, Corner, B);
+    DrawBarBetweenHinges(kA, kO);
+    DrawBarBetweenHinges(kA, D);
+    DrawBarBetweenHinges(B, C);
+  }, PointX[Contact], PointY[D], Contact, -15);
+  Joints({kA, B, C, D});
+  SupportAtO(m);
+  if (OneOf(p2, {2, 3, 6, 9})) {
+    Label("$A$", kA, -9, -7);
+  } else if (p2 == 7) {
+    Label("$A$", kA, 0, -9);
+  } else {
+    Label("$A$", kA, 3, 2);
+  }
+  Label("$B$", B, -9, -2);
+  Label("$C$", C, -9, -8);
+  Label("$D$", D, 2, 0);
+  LabelOFourFive(p2);
+  DrawCrankAngleMark(kO, CrankCode(p2, 1, 6, 3, 8), "$O$");
+  DrawCrankAngleMark(kA, 6, "");
+}
+
+void Figure5(const RollingDiskMechanism& m, int kind) {
+  enum { B = 3, C, D, Contact, N, Centre };
+  const int p2 = m.p2;
+  PointY[B] += 0.5;
+  PointY[kA] += 0.5;
+  PointY[N] -= 0.5;
+  if (kind == 2) {
+    if (p2 <= 3) DrawForceAtA(-1, 0, 1);
+    if (p2 == 4 || p2 == 7) DrawForceAtA(0, 1, 1);
+    if (p2 == 6 || p2 == 9) DrawForceAtA(0, -1, 0);
+    DrawMomentMarkU(Centre, Centre, m.moment2, 0, 5, '2');
+    DrawMomentMarkU(B, D, m.moment1, 0, 0, '1');
+  }
+  BarsAndDisk(m, [] {
+    DrawBarBetweenHinges(kA, kO);
+    DrawBarBetweenHinges(kA, B);
+    DrawBarBetweenHinges(B, C);
+    DrawBarBetweenHinges(D, C);
+  }, PointX[Centre], PointY[Centre], Contact, -12);
+  Joints({kA, B, C, D, N});
+  SupportAtO(m);
+  if (OneOf(p2, {2, 3, 6})) {
+    Label("$A$", kA, -9, -7);
+  } else if (p2 == 7) {
+    Label("$A$", kA, 3, 0);
+  } else if (p2 == 9) {
+    Label("$A$", kA, 2, -3);
+  } else {
+    Label("$A$", kA, 2, 1);
+  }
+  Label("$B$", B, -9, -2);
+  Label("$C$", C, -9, -8);
+  Label("$N$", N, -2, 3);
+  Label("$D$", D, 2, -8);
+  LabelOFourFive(p2);
+  DrawCrankAngleMark(kO, CrankCode(p2, 1, 6, 3, 8), "$O$");
+  DrawCrankAngleMark(C, 1, "");
+}
+
+std::string Cell(int v) { return Str(v, 4); }
+
+void WriteAnswerRow(const RollingDiskMechanism& m, int kind) {
+  const auto& w = m.w;
+  TexWriteAns(Str(FirstVariantNo + VariantIndex - 1, 4));
+  switch (m.scheme) {
+    case 2:
+    case 4:
+      TexWriteAns("&" + Cell(w[1]) + "&" + Cell(w[2]) + "& $-$&" + Cell(w[4]) + "&" + Cell(w[3]));
+      break;
+    case 3:
+      TexWriteAns("&" + Cell(w[1]) + "&" + Cell(w[2]) + "&" + Cell(w[3]) + "& $-$&" + Cell(w[4]));
+      break;
+    default:
+      TexWriteAns("&" + Cell(w[1]) + "&" + Cell(w[2]) + "&" + Cell(w[3]) + "&$-$ &" + Cell(w[4]));
+      break;
+  }
+  if (kind == 2) TexWriteLnAns("&$" + Cell(w[0]) + "$&$" + Cell(m.force) + "$");
+}
+
+// " $OA=l$" or " $OA=l\sqrt{2}$", the crank straight or at 45°.
+void WriteCrank(const RollingDiskMechanism& m, bool straight) {
+  if (straight) {
+    TexTextNumLn(" $OA=", "$,\\\\ ", m.l);
+  } else {
+    TexTextNumLn(" $OA=", "\\sqrt{2}$,\\\\ ", m.l);
+  }
+}
+
+void WriteSchemeData(const RollingDiskMechanism& m) {
+  const int p2 = m.p2, a = m.a;
+  switch (m.scheme) {
+    case 1: {
+      if (OneOf(p2, {2, 4, 6})) {
+        TexTextNumLn(" $OA=", "$, ", m.crank);
+      } else {
+        TexTextNumLn(" $OA=", "\\sqrt{2}$, ", m.crank);
+      }
+      if (m.p3 == 2) {
+        TexTextNum2Ln("\\\\ $AB=", "$,  $BN=BC=", "$,", m.l, a);
+      } else {
+        TexTextNum3Ln("\\\\ $AB=", "$,  $BN=", "$,  $BC=", "\\sqrt{2}$, ", m.l, a, a);
+      }
+      const bool angle = OneOf(p2, {1, 3, 7, 9}) || m.p3 == 1 || m.p3 == 3;
+      TexTextNumLn("$ CD=", angle ? "$,  $\\alpha$=$45^\\circ$" : "$. ", (4 - m.p3) * a);
+      break;
+    }
+    case 2: {
+      const int p5 = VariantParam5;
+      if (p5 == 2 || p5 == 4) {
+        TexTextNumLn(" $OA=", "$,\\\\ ", a);
+      } else {
+        TexTextNumLn(" $OA=", "\\sqrt{2}$,\\\\ ", a);
+      }
+      TexTextNumLn(" $AB=", m.p3 == 2 ? "$, " : "\\sqrt{2}$, ", m.b);
+      const bool angle = p5 == 1 || p5 == 3 || m.p3 == 1 || m.p3 == 3;
+      TexTextNumLn("$ AD=", angle ? "$,  $\\alpha=45^\\circ$. " : "$. ", m.l);
+      break;
+    }
+    case 3:
+      WriteCrank(m, OneOf(p2, {2, 4, 6, 8}));
+      TexTextNum3Ln(" $AK=", "$, $BK=", "$, $KN=", "$, ", m.xk, m.b, a);
+      TexTextNumLn("$ CD=", OneOf(p2, {1, 3, 7, 9}) ? "$,  $\\alpha=45^\\circ$. " : "$. ",
+                   m.g * a + m.b);
+      break;
+    case 4:
+      WriteCrank(m, OneOf(p2, {2, 4, 6, 8}));
+      TexTextNum2Ln(" $AD=", "\\sqrt{2}$, $ BC=", "$,  $\\alpha=45^\\circ$. ", a, m.g * a + m.b);
+      break;
+    default:
+      WriteCrank(m, OneOf(p2, {2, 4, 6, 8}));
+      TexTextNum3Ln(" $CD=", "\\sqrt{2}$, $AN=", "$, $AB=", "$,  $\\alpha=45^\\circ$. ",
+                    (m.g + 1) * a, m.wn, 2 * a + m.wn);
+      break;
+  }
+}
+
+}  // namespace
+
+void Kinematics26Head(int kind) {
+  VariantBoxWidth = 200;
+  OpenAnswerTable(11);
+  if (!TicketMode) {
+    if (kind == 2) {
+      TexWriteLnAns(
+          "\\No &\\mc{$\\omega_{AB_z}$}&\\mc{$\\omega_{BC_z}$}&\\mc{$\\omega_{CD_z}$}&\\mc{$\\omega_{"
+          "DA_z}$}&\\mc{$\\omega_{\\mbox{\\scriptsize диск}_z}$} &\\mc{$\\omega_{OA_z}$}&\\mc{$F$}\\\\ \\hline");
+      TexWriteLn(
+          "Механизм с идеальными стационарными связями находится в равновесии под действием "
+          "силы $F$ и моментов $M_1$, $M_2$. Длины звеньев даны в сантиметрах. Стержни, "
+          "направление которых не указано, считать горизонтальными или вертикальными. Диск "
+          "касается горизонтальной поверхности без проскальзывания. Найти величину $F$. ");
+    } else {
+      TexWriteLnAns(
+          "\\No &\\mc{$\\omega_{AB_z}$}&\\mc{$\\omega_{BC_z}$}&\\mc{$\\omega_{CD_z}$}&\\mc{$\\omega_{"
+          "DA_z}$}&\\mc{$\\omega_{\\mbox{\\scriptsize диск}_z}$}\\\\ \\hline");
+      TexWriteLn(
+          "В указанном положении механизма задана угловая скорость одного из звеньев. Длины "
+          "звеньев даны в сантиметрах. Стержни, направление которых не указано, считать "
+          "горизонтальными или вертикальными. Диск катится по горизонтальной поверхности без "
+          "проскальзывания. Найти угловые скорости всех звеньев механизма. ");
+    }
+    CiteTextbookA(158);
+  }
+  DefineHatchBox(30, -1, "osnclndr", 0, 0);
+}
+
+void Kinematics26Variant(int kind) {
+  const RollingDiskMechanism m =
+      MakeRollingDiskMechanism(VariantParam1, VariantParam2, VariantParam3, VariantParam4,
+                               VariantParam5, VariantParam6, VariantParam7);
+  VariantParam2 = static_cast<byte>(m.p2);
+  VariantParam3 = static_cast<byte>(m.p3);
+  VariantParam4 = static_cast<byte>(m.p4);
+  WriteAnswerRow(m, kind);
+
+  ClearPoints(8);
+  for (int i = 1; i <= 8; ++i) {
+    PointX[i] = m.x[i];
+    PointY[i] = m.y[i];
+  }
+  PictureWidth = 140;
+  PictureHeight = 70;
+  FitPointsToPicture(8, 0);
+  BeginPicture(140, 90, -35, -3);
+  SetLineWidth(10);
+  switch (m.scheme) {
+    case 1: Figure1(m, kind); break;
+    case 2: Figure2(m, kind); break;
+    case 3: Figure3(m, kind); break;
+    case 4: Figure4(m, kind); break;
+    default: Figure5(m, kind); break;
+  }
+  EndPicture();
+
+  TexWrite("\\small\\vskip1mm ");
+  if (kind == 2) {
+    const int m1 = std::abs(m.moment1), m2 = std::abs(m.moment2);
+    if (m1 == m2) {
+      TexTextNumLn(" $M_1=M_2=", "$,  ", m1);
+    } else {
+      TexTextNum2Ln(" $M_1=", "$, $M_2=", "$,  ", m1, m2);
+    }
+  } else {
+    TexTextNumLn(" $\\omega_{OA_z}=", " c^{-1}$,  ", m.w[0]);
+  }
+  TexTextNumLn(" $R=", "$, ", m.a);
+  WriteSchemeData(m);
+  TexWrite("\\vskip7pt");
+}

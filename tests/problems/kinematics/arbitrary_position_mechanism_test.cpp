@@ -1,0 +1,188 @@
+// Problem 27 of the "Кинематика" tab, the mechanism in an arbitrary
+// position: every answer column against the linkage's closure with the
+// rolling disk solved numerically, the printed data against the geometry,
+// and the pinned texts.
+#include "problems/kinematics/arbitrary_position_mechanism.h"
+
+#include <cmath>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "shell/state.h"
+#include "tests/problems/kinematics/kinematics_test_support.h"
+#include "tests/problems/kinematics/velocity_closure.h"
+#include "tests/problems/problem_set_support.h"
+
+namespace {
+
+class ArbitraryPositionTest : public StateTest {};
+
+Vec2 P(const ArbitraryPositionMechanism& m, int i) { return {double(m.x[i]), double(m.y[i])}; }
+
+// The seven columns ω_OA, ω_AB, ω_BC, ω_AD, ω_BD, v_Dx, v_Ex of one variant,
+// from the linkage alone (nothing where the scheme has no such link).
+struct Columns {
+  std::optional<double> value[7];
+  Vec2 o, disk;  // O and the disk centre
+};
+
+// Scheme A: O-A-B-C with C fixed and the rod AD to the disk centre D, which
+// moves along the ground; the crank turns at the row's ω_OA.
+Columns SolveSchemeA(const ArbitraryPositionMechanism& m) {
+  enum { O = 1, A, B, C, D };
+  const Vec2 a = P(m, A), b = P(m, B), c = P(m, C), d = P(m, D);
+  const Vec2 vA = Turn(m.w[0], a - P(m, O));
+  const AffineSolution s = SolveAffine(3, [&](const std::vector<double>& x) {
+    const Vec2 r = vA + Turn(x[0], b - a) - Turn(x[1], b - c);
+    return std::vector<double>{r.x, r.y, (vA + Turn(x[2], d - a)).y};
+  });
+  EXPECT_EQ(s.rank, 3);
+  Columns k;
+  k.value[0] = m.w[0];
+  k.value[1] = s.x[0];
+  k.value[2] = s.x[1];
+  k.value[3] = s.x[2];
+  k.value[5] = (vA + Turn(s.x[2], d - a)).x;
+  k.o = P(m, O);
+  k.disk = d;
+  return k;
+}
+
+// Scheme B: O-A-D-B-C with C fixed, the disk centre E the middle of DB;
+// BC turns at the row's ω_BC.
+Columns SolveSchemeB(const ArbitraryPositionMechanism& m) {
+  enum { C = 1, B, E, Contact, D, A, O };
+  const Vec2 b = P(m, B), e = P(m, E), d = P(m, D), a = P(m, A), o = P(m, O);
+  EXPECT_NEAR(Norm(0.5 * (b + d) - e), 0, 1e-12);
+  const Vec2 vB = Turn(m.w[0], b - P(m, C));
+  auto chain = [&](const std::vector<double>& x, Vec2 to) {
+    const Vec2 vD = Turn(x[0], a - o) + Turn(x[1], d - a);
+    return vD + Turn(x[2], to - d);
+  };
+  const AffineSolution s = SolveAffine(3, [&](const std::vector<double>& x) {
+    const Vec2 r = chain(x, b) - vB;
+    return std::vector<double>{r.x, r.y, chain(x, e).y};
+  });
+  EXPECT_EQ(s.rank, 3);
+  Columns k;
+  k.value[0] = s.x[0];
+  k.value[2] = m.w[0];
+  k.value[3] = s.x[1];
+  k.value[4] = s.x[2];
+  k.value[6] = chain(s.x, e).x;
+  k.o = o;
+  k.disk = e;
+  return k;
+}
+
+std::vector<std::string> Cells(const std::string& row) {
+  std::vector<std::string> cells;
+  std::stringstream in(row.substr(0, row.find('\n')));
+  for (std::string cell; std::getline(in, cell, '&');) cells.push_back(cell);
+  return cells;
+}
+
+// Every parameter set and given quantity: the row has the given quantity
+// and the missing links as "--" and every other column as the linkage
+// gives it; the statement's given value, lengths, C and the disk axis match
+// the geometry; the disk rests on its contact point.
+TEST_F(ArbitraryPositionTest, EveryColumnFollowsTheLinkage) {
+  KinHead(27);
+  for (int p1 = 1; p1 <= 7; ++p1)
+    for (int p2 = 1; p2 <= 7; ++p2)
+      for (int p3 = 1; p3 <= 4; ++p3)
+        for (int p4 = 1; p4 <= 3; ++p4)
+          for (int p5 = 1; p5 <= 2; ++p5)
+            for (int p6 = 1; p6 <= 2; ++p6) {
+              SCOPED_TRACE(::testing::Message() << p1 << p2 << p3 << p4 << p5 << p6);
+              const ArbitraryPositionMechanism m =
+                  MakeArbitraryPositionMechanism(p1, p2, p3, p4, p5, p6);
+              for (int v : m.w) ASSERT_LT(std::abs(v), 10000);
+              ASSERT_NE(m.w[0], 0);
+              const Columns k = m.schemeB ? SolveSchemeB(m) : SolveSchemeA(m);
+              const int contact = m.schemeB ? 4 : 6;
+              EXPECT_EQ(Norm(k.disk - P(m, contact)), kArbitraryDiskRadius);
+              EXPECT_EQ(m.xC, P(m, m.schemeB ? 1 : 4).x - k.o.x);
+              EXPECT_EQ(m.yC, P(m, m.schemeB ? 1 : 4).y - k.o.y);
+              EXPECT_EQ(m.yDisk, k.disk.y - k.o.y);
+              for (int p7 = 1; p7 <= 3; ++p7) {
+                SCOPED_TRACE(p7);
+                const KinWritten w = KinVariant(27, {p1, p2, p3, p4, p5, p6, p7}, 12);
+                const std::vector<std::string> cells = Cells(w.ans);
+                ASSERT_EQ(cells.size(), 8u) << w.ans;
+                EXPECT_EQ(cells[0], "12");
+                // The given quantity: ω_OA, ω_BC, or the centre's velocity.
+                const int given = p7 == 1 ? 0 : p7 == 2 ? 2 : m.schemeB ? 6 : 5;
+                for (int c = 0; c < 7; ++c) {
+                  const std::string& cell = cells[c + 1];
+                  if (c == given || !k.value[c]) {
+                    EXPECT_EQ(cell.find_first_not_of(" -"), std::string::npos) << c << cell;
+                    continue;
+                  }
+                  ASSERT_GE(cell.size(), 6u) << c;
+                  ASSERT_EQ(cell.front(), '$');
+                  ASSERT_EQ(cell.back(), '$');
+                  EXPECT_EQ(std::stod(cell.substr(1, cell.size() - 2)), *k.value[c]) << c;
+                }
+                const std::string names[7] = {"\\omega_{OA_z}", "", "\\omega_{BC_z}", "", "",
+                                              "v_{Dx}", "v_{Ex}"};
+                std::ostringstream stated;
+                stated << names[given] << "=" << *k.value[given];
+                EXPECT_NE(w.main.find(stated.str()), std::string::npos) << stated.str();
+                std::ostringstream where;
+                where << "$x_C=" << m.xC << "$, $y_C=" << m.yC << "$, $y_"
+                      << (m.schemeB ? 'E' : 'D') << "=" << m.yDisk << "$";
+                EXPECT_NE(w.main.find(where.str()), std::string::npos);
+              }
+              // The printed lengths.
+              const int pairs[2][4][2] = {{{1, 2}, {2, 3}, {3, 4}, {2, 5}},
+                                          {{7, 6}, {6, 5}, {2, 1}, {5, 3}}};
+              const int lengths[4] = {m.len1, m.len2, m.len3, m.len4};
+              for (int i = 0; i < 4; ++i) {
+                const auto& q = pairs[m.schemeB][i];
+                EXPECT_EQ(Norm(P(m, q[0]) - P(m, q[1])), lengths[i]) << i;
+                EXPECT_GT(lengths[i], 0);
+              }
+            }
+}
+
+TEST_F(ArbitraryPositionTest, SchemeAWithAllSignsNegative) {
+  KinHead(27);
+  const KinWritten w = KinVariant(27, {1, 2, 1, 1, 1, 1, 1});
+  EXPECT_EQ(w.ans, " 1&  --  &$   2$&$  -6$&$   3$&  --  &$ -50$&  -- \n");
+  const std::string text = w.main.substr(w.main.find("\\end{picture}") + 14);
+  EXPECT_TEXT_EQ(
+      "\\vskip1mm{\\small \n $\\omega_{OA_z}=-8~\\mbox{рад/с}$, \n $OA=5$, $AB=20$,  \n"
+      " $BC=8$, $AD=10$,  \n $x_C=17$, $y_C=-20$, $y_D=2$,  \n$\\varphi_0=\\pi.$\\vskip7pt}\n",
+      text);
+  // The centre's velocity as given: D moves along -x at 50 (W4 = 50 as computed).
+  EXPECT_NE(KinVariant(27, {1, 2, 1, 1, 1, 1, 3}).main.find(" $v_{Dx}=-50~\\mbox{см/с}$, "),
+            std::string::npos);
+}
+
+TEST_F(ArbitraryPositionTest, ReplacementsOfP2) {
+  struct Case {
+    int p1, p2, p4, p5, p6, expected;
+  };
+  const Case cases[] = {
+      {3, 3, 1, 1, 1, 4},  // the same triangle for OA and AB: the next one
+      {7, 7, 1, 1, 1, 1},  // ... and 7 is followed by 1
+      {2, 3, 1, 1, 2, 7},  // tau = 1, sigma = -1, P1, P2 <= 4: 7
+      {5, 3, 1, 1, 2, 3},
+      {2, 3, 3, 1, 2, 7},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.p1 << " " << c.p2);
+    EXPECT_EQ(MakeArbitraryPositionMechanism(c.p1, c.p2, 1, c.p4, c.p5, c.p6).p2, c.expected);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ArbitraryPositionSets, EveryLevelMakesSoundSets) { ExpectEverySetSound(6, {27}); }
+
+}  // namespace

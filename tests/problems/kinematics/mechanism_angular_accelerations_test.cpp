@@ -1,0 +1,172 @@
+// Problem 24 of the "Кинематика" tab, angular accelerations of a mechanism:
+// the answers against the velocity and acceleration closure of the linkage
+// solved numerically, the printed data against the geometry, pinned texts.
+#include "problems/kinematics/mechanism_angular_accelerations.h"
+
+#include <cmath>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "tests/problems/kinematics/kinematics_test_support.h"
+#include "tests/problems/kinematics/velocity_closure.h"
+#include "tests/problems/problem_set_support.h"
+
+namespace {
+
+class AccelerationMechanismTest : public StateTest {};
+
+enum { kO = 1, kA, kB, kC };
+
+Vec2 P(const AccelerationMechanism& m, int i) { return {double(m.x[i]), double(m.y[i])}; }
+
+// The second point of each rod besides the crank: B's partner is C (scheme
+// 1 and 2: C hangs on B; scheme 3: C hangs on A).
+int SecondRodStart(const AccelerationMechanism& m) { return m.scheme == 3 ? kA : kB; }
+
+// Residuals of the linkage for the velocities (omega = ω1, ω2) or, when
+// omega is given, for the accelerations (x = ε1, ε2).
+std::vector<double> Closure(const AccelerationMechanism& m, const std::vector<double>& x,
+                            const std::vector<double>* omega) {
+  const Vec2 o = P(m, kO), a = P(m, kA), b = P(m, kB), c = P(m, kC);
+  const double w0 = m.omegaOA;
+  const int start = SecondRodStart(m);
+  const Vec2 s = P(m, start);
+  if (!omega) {
+    const Vec2 vA = Turn(w0, a - o);
+    const Vec2 vB = vA + Turn(x[0], b - a);
+    if (m.scheme == 1) {
+      const Vec2 vB2 = Turn(x[1], b - c);
+      return {vB.x - vB2.x, vB.y - vB2.y};
+    }
+    const Vec2 vS = start == kA ? vA : vB;
+    const Vec2 vC = vS + Turn(x[1], c - s);
+    return {vB.y, vC.x};  // B on a horizontal guide, C on a vertical one
+  }
+  const double w1 = (*omega)[0], w2 = (*omega)[1];
+  const Vec2 aA = (-w0 * w0) * (a - o);
+  const Vec2 aB = aA + Turn(x[0], b - a) + (-w1 * w1) * (b - a);
+  if (m.scheme == 1) {
+    const Vec2 aB2 = Turn(x[1], b - c) + (-w2 * w2) * (b - c);
+    return {aB.x - aB2.x, aB.y - aB2.y};
+  }
+  const Vec2 aS = start == kA ? aA : aB;
+  const Vec2 aC = aS + Turn(x[1], c - s) + (-w2 * w2) * (c - s);
+  return {aB.y, aC.x};
+}
+
+// Every parameter set: the linkage determines both links (rank 2), the
+// printed angular velocities and accelerations are its solution, and the
+// row prints them; no divisor or printed length is 0.
+TEST_F(AccelerationMechanismTest, AnswersSatisfyVelocityAndAccelerationClosure) {
+  KinHead(24);
+  const std::regex length(R"(\$\s*((?:[A-Z]{2}=)+)(\d*)(\\sqrt\{2\})?\$)");
+  const std::regex tangent(R"(\\tg\\alpha=(\d+)/(\d+))");
+  for (int p1 = 1; p1 <= 2; ++p1)
+    for (int p2 = 1; p2 <= 10; ++p2)
+      for (int p3 = 1; p3 <= 3; ++p3)
+        for (int p4 = 1; p4 <= 4; ++p4)
+          for (int p6 = 1; p6 <= 4; ++p6)
+            for (int p7 = 1; p7 <= 4; ++p7) {
+              SCOPED_TRACE(::testing::Message() << p1 << p2 << " " << p3 << p4 << p6 << p7);
+              const AccelerationMechanism m = MakeAccelerationMechanism(p1, p2, p3, p4, p6, p7);
+              ASSERT_NE(m.omegaOA, 0);
+              // Scheme 1 marks the crank's angle as the arctangent of yO / xO.
+              if (m.scheme == 1) ASSERT_NE(m.x[kO], 0);
+              const AffineSolution v =
+                  SolveAffine(2, [&](const std::vector<double>& x) { return Closure(m, x, nullptr); });
+              ASSERT_EQ(v.rank, 2);
+              EXPECT_NEAR(v.x[0], m.w1, 1e-9);
+              EXPECT_NEAR(v.x[1], m.w2, 1e-9);
+              const AffineSolution e =
+                  SolveAffine(2, [&](const std::vector<double>& x) { return Closure(m, x, &v.x); });
+              ASSERT_EQ(e.rank, 2);
+              // Only magnitudes are printed (and the products' signs do not
+              // always follow the counter-clockwise convention).
+              EXPECT_NEAR(std::abs(e.x[0]), std::abs(m.e1), 1e-7);
+              EXPECT_NEAR(std::abs(e.x[1]), std::abs(m.e2), 1e-7);
+
+              const KinWritten w = KinVariant(24, {p1, p2, p3, p4, 1, p6, p7}, 5);
+              EXPECT_EQ(RowNumbers(w.ans),
+                        (std::vector<double>{5, double(m.w1), double(m.w2), std::abs(double(m.e1)),
+                                             std::abs(double(m.e2))}));
+              const std::string text = w.main.substr(w.main.find("\\end{picture}"));
+              EXPECT_NE(text.find("\\omega_{OAz}=" + std::to_string(m.omegaOA) + "$,"),
+                        std::string::npos);
+              int lengths = 0;
+              for (std::sregex_iterator it(text.begin(), text.end(), length), end; it != end;
+                   ++it) {
+                const std::string names = (*it)[1];
+                double value = (*it)[2].length() ? std::stod((*it)[2]) : 1;
+                ASSERT_GT(value, 0);
+                if ((*it)[3].matched) value *= std::sqrt(2.0);
+                for (std::size_t k = 0; k < names.size(); k += 3, ++lengths) {
+                  const char p = names[k], q = names[k + 1];
+                  const int i = p == 'O' ? kO : p - 'A' + kA, j = q - 'A' + kA;
+                  EXPECT_NEAR(Norm(P(m, i) - P(m, j)), value, 1e-9) << names;
+                }
+              }
+              EXPECT_EQ(lengths, 3) << text;
+              std::smatch t;
+              if (std::regex_search(text, t, tangent)) {
+                EXPECT_EQ(std::stod(t[1]) * std::abs(m.x[kO]), std::stod(t[2]) * std::abs(m.y[kO]));
+              } else {
+                EXPECT_NE(text.find("\\alpha=\\pi/4$."), std::string::npos);
+                if (m.scheme == 1) {
+                  EXPECT_EQ(std::abs(m.x[kO]), std::abs(m.y[kO]));
+                }
+              }
+            }
+}
+
+TEST_F(AccelerationMechanismTest, FirstFormOfTheFourBar) {
+  KinHead(24);
+  const AccelerationMechanism m = MakeAccelerationMechanism(1, 3, 1, 1, 1, 1);
+  EXPECT_EQ(P(m, kO).x, 3);
+  EXPECT_EQ(P(m, kO).y, 4);
+  EXPECT_EQ(P(m, kB).x, 4);
+  EXPECT_EQ(P(m, kC).y, -1);
+  const KinWritten w = KinVariant(24, {1, 3, 1, 1, 1, 1, 1});
+  EXPECT_EQ(w.ans, " 1&3&-16 & $-$ &80&12& $-$ \n");
+  const std::string text = w.main.substr(w.main.find("\\end{picture}") + 14);
+  EXPECT_TEXT_EQ(
+      "\\vskip1mm \\small $\\omega_{OAz}=4$,\n$AB\\perp BC$,\\\\ $OA=5$, $AB=4$, \n"
+      "$BC=1$,  \n$\\tg\\alpha=4/3$. \n\\vskip7pt",
+      text);
+}
+
+// Form 2 keeps AB still; scheme 3 with a vertical crank (P7 = 1 or 3) keeps
+// AB still and has OA = 1 whatever P4 is.
+TEST_F(AccelerationMechanismTest, LinksAtRest) {
+  KinHead(24);
+  for (int p4 = 1; p4 <= 4; ++p4) {
+    for (int p7 : {1, 2, 3, 4}) {
+      SCOPED_TRACE(::testing::Message() << p4 << " " << p7);
+      EXPECT_EQ(RowNumbers(KinVariant(24, {2, p4 + 2, 1, p4, 1, p7 % 4 + 1, p7}).ans)[1], 0);
+      if (p7 == 1 || p7 == 3) {
+        const KinWritten w = KinVariant(24, {2, 5, 3, p4, 1, 2, p7});
+        EXPECT_EQ(RowNumbers(w.ans)[1], 0);
+        EXPECT_NE(w.main.find("$OA=1$,"), std::string::npos);
+      }
+    }
+  }
+}
+
+// The textbook reference follows the run's rule for references (none on tickets).
+TEST_F(AccelerationMechanismTest, HeadWritesTheStatementInEveryMode) {
+  for (bool ticket : {false, true}) {
+    TicketMode = ticket;
+    const KinWritten w = KinHead(24);
+    EXPECT_NE(w.main.find("Найти угловые ускорения звеньев механизма. "), std::string::npos);
+    EXPECT_EQ(w.main.find("(с.187.)") != std::string::npos, !ticket);
+    EXPECT_NE(w.ans.find("\\mc{$\\varepsilon_{AC}$} \\\\\\hline"), std::string::npos);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(AccelerationMechanismSets, EveryLevelMakesSoundSets) { ExpectEverySetSound(6, {24}); }
+
+}  // namespace

@@ -1,0 +1,224 @@
+// Problem 26 of the "Кинематика" tab and problem 24 of the "Динамика" tab,
+// the mechanism with a rolling disk: the angular velocities against the
+// linkage's closure with rolling solved numerically, the printed lengths
+// against the geometry, the equilibrium form against the virtual power of
+// the drawn force and moments, and the pinned texts.
+#include "problems/kinematics/rolling_disk_mechanism.h"
+
+#include <cmath>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "shell/state.h"
+#include "tests/problems/kinematics/kinematics_test_support.h"
+#include "tests/problems/kinematics/velocity_closure.h"
+#include "tests/problems/problem_set_support.h"
+
+namespace {
+
+class RollingDiskMechanismTest : public StateTest {};
+
+// Where each scheme keeps its hinges, and how its links join: "carried"
+// schemes hang N and B on one piece from A, then B-C, C-D and the disk
+// holding N and D; the others have A-B, B-C, the disk holding C and D, and
+// D-A. W1..W4 belong to the links in that order; the others' rows print
+// D-A before the disk.
+struct Layout {
+  bool carried;
+  int b, c, d, n, k, contact;
+  const char* letters;  // letter of points 1..8 ('.' for none)
+  int momentLink1, momentLink2;  // the unknowns the moments M1, M2 turn with
+};
+const Layout kLayouts[6] = {
+    {},
+    {true, 3, 4, 5, 7, 0, 6, "OABCD.N.", 2, 3},
+    {false, 3, 4, 6, 0, 0, 5, "OABC.D..", 1, 2},
+    {true, 3, 4, 5, 7, 8, 6, "OABCD.NK", 1, 3},
+    {false, 3, 4, 7, 0, 0, 5, "OABC..D.", 0, 2},
+    {true, 3, 4, 5, 7, 0, 6, "OABCD.N.", 1, 3},
+};
+
+Vec2 P(const RollingDiskMechanism& m, int i) { return {m.x[i], m.y[i]}; }
+
+// The unknowns x: carried: piece through A, BC, CD, disk; others: AB, BC,
+// disk, DA. The disk rolls: its centre moves at -R·ω along the ground.
+std::vector<double> Closure(const RollingDiskMechanism& m, const std::vector<double>& x) {
+  const Layout& L = kLayouts[m.scheme];
+  const double r = m.a;
+  const Vec2 centre = P(m, L.contact) + Vec2{0, r};
+  const Vec2 a = P(m, 2), b = P(m, L.b), c = P(m, L.c), d = P(m, L.d);
+  const Vec2 vA = Turn(m.w[0], a - P(m, 1));
+  const double disk = L.carried ? x[3] : x[2];
+  auto onDisk = [&](Vec2 p) { return Vec2{-r * disk, 0} + Turn(disk, p - centre); };
+  const Vec2 vB = vA + Turn(x[0], b - a);
+  const Vec2 vC = vB + Turn(x[1], c - b);
+  if (L.carried) {
+    const Vec2 n = P(m, L.n);
+    const Vec2 rN = vA + Turn(x[0], n - a) - onDisk(n);
+    const Vec2 rD = vC + Turn(x[2], d - c) - onDisk(d);
+    return {rN.x, rN.y, rD.x, rD.y};
+  }
+  const Vec2 rC = vC - onDisk(c);
+  const Vec2 rD = vA + Turn(x[3], d - a) - onDisk(d);
+  return {rC.x, rC.y, rD.x, rD.y};
+}
+
+template <typename F>
+void ForEachSet(F f) {
+  for (int p1 = 1; p1 <= 5; ++p1)
+    for (int p2 = 1; p2 <= 6; ++p2)
+      for (int p3 = 1; p3 <= 3; ++p3)
+        for (int p4 = 1; p4 <= 3; ++p4)
+          for (int p5 = 1; p5 <= 4; ++p5)
+            for (int p6 = 1; p6 <= 4; ++p6)
+              for (int p7 = 1; p7 <= 4; ++p7) f(KinParams{p1, p2, p3, p4, p5, p6, p7});
+}
+
+// Every parameter set: the linkage with the rolling disk determines the four
+// angular velocities, and the reduced answers are its solution for the
+// stated crank velocity; the hinges the disk carries are on its rim or at
+// its centre; every printed length matches the geometry and none is 0.
+TEST_F(RollingDiskMechanismTest, AnswersSatisfyClosureWithRolling) {
+  KinHead(26);
+  const std::regex length(R"(\$\s*((?:[A-Z]{2}=)+)(\d+)(\\sqrt\{2\})?\$)");
+  ForEachSet([&](const KinParams& p) {
+    SCOPED_TRACE(::testing::Message() << p.p1 << p.p2 << p.p3 << p.p4 << p.p5 << p.p6 << p.p7);
+    const RollingDiskMechanism m = MakeRollingDiskMechanism(p.p1, p.p2, p.p3, p.p4, p.p5, p.p6, p.p7);
+    const Layout& L = kLayouts[m.scheme];
+    ASSERT_NE(m.w[0], 0);
+    const AffineSolution s = SolveAffine(4, [&](const std::vector<double>& x) { return Closure(m, x); });
+    ASSERT_EQ(s.rank, 4);
+    for (int i = 0; i < 4; ++i) EXPECT_NEAR(s.x[i], m.w[i + 1], 1e-9) << i;
+    const Vec2 centre = P(m, L.contact) + Vec2{0, double(m.a)};
+    for (int i : {L.carried ? L.n : L.c, L.d}) {
+      const double r = Norm(P(m, i) - centre);
+      EXPECT_TRUE(std::abs(r - m.a) < 1e-9 || r < 1e-9) << i;
+    }
+
+    const KinWritten w = KinVariant(26, p, 7);
+    EXPECT_EQ(RowNumbers(w.ans), (std::vector<double>{7, double(m.w[1]), double(m.w[2]),
+                                                       double(L.carried ? m.w[3] : m.w[4]),
+                                                       double(L.carried ? m.w[4] : m.w[3])}));
+    const std::string text = w.main.substr(w.main.find("\\end{picture}"));
+    EXPECT_NE(text.find("$\\omega_{OA_z}=" + std::to_string(m.w[0]) + " c^{-1}$"),
+              std::string::npos);
+    EXPECT_NE(text.find(" $R=" + std::to_string(m.a) + "$"), std::string::npos);
+    int lengths = 0;
+    for (std::sregex_iterator it(text.begin(), text.end(), length), end; it != end; ++it) {
+      const std::string names = (*it)[1];
+      double value = std::stod((*it)[2]);
+      ASSERT_GT(value, 0);
+      if ((*it)[3].matched) value *= std::sqrt(2.0);
+      for (std::size_t k = 0; k < names.size(); k += 3, ++lengths) {
+        const int i = int(std::string(L.letters).find(names[k])) + 1;
+        const int j = int(std::string(L.letters).find(names[k + 1])) + 1;
+        EXPECT_NEAR(Norm(P(m, i) - P(m, j)), value, 1e-9) << names;
+      }
+    }
+    EXPECT_GE(lengths, 2);
+  });
+}
+
+// The equilibrium form: with the force drawn at A and the moments on their
+// links, F·(v_A along the arrow) + M1·ω1 + M2·ω2 vanishes for the velocities
+// of the linkage; the row ends with ω_OA and F, the text gives |M1|, |M2|.
+TEST_F(RollingDiskMechanismTest, VirtualPowerOfTheEquilibriumVanishes) {
+  TabHead(7, 24);
+  const std::regex vector(R"(\\vector\((-?\d),(-?\d)\))");
+  int zeroForce = 0;
+  ForEachSet([&](const KinParams& p) {
+    SCOPED_TRACE(::testing::Message() << p.p1 << p.p2 << p.p3 << p.p4 << p.p5 << p.p6 << p.p7);
+    const RollingDiskMechanism m = MakeRollingDiskMechanism(p.p1, p.p2, p.p3, p.p4, p.p5, p.p6, p.p7);
+    const Layout& L = kLayouts[m.scheme];
+    const AffineSolution s = SolveAffine(4, [&](const std::vector<double>& x) { return Closure(m, x); });
+    const KinWritten w = TabVariant(7, 24, p, 3);
+    std::smatch arrow;
+    ASSERT_TRUE(std::regex_search(w.main, arrow, vector));
+    const Vec2 dir{std::stod(arrow[1]), std::stod(arrow[2])};
+    const double along = Dot(Turn(m.w[0], P(m, 2) - P(m, 1)), dir);
+    ASSERT_NE(along, 0);
+    const double power = m.force * along + m.moment1 * s.x[L.momentLink1] +
+                         m.moment2 * s.x[L.momentLink2];
+    EXPECT_NEAR(power, 0, 1e-6);
+    if (m.force == 0) ++zeroForce;
+
+    const std::vector<double> row = RowNumbers(w.ans);
+    ASSERT_EQ(row.size(), 7u);
+    EXPECT_EQ(row[5], m.w[0]);
+    EXPECT_EQ(row[6], m.force);
+    EXPECT_EQ(w.ans.substr(w.ans.size() - 2), "$\n");
+    const int boxes = CountOf(w.main, "momentp}") + CountOf(w.main, "momentm}");
+    EXPECT_EQ(boxes, (m.moment1 != 0) + (m.moment2 != 0));
+    EXPECT_EQ(CountOf(w.main, "$M_1$"), 1);
+    EXPECT_EQ(CountOf(w.main, "$M_2$"), 1);
+    const int a1 = std::abs(m.moment1), a2 = std::abs(m.moment2);
+    const std::string moments = a1 == a2 ? " $M_1=M_2=" + std::to_string(a1) + "$"
+                                         : " $M_1=" + std::to_string(a1) + "$, $M_2=" +
+                                               std::to_string(a2) + "$";
+    EXPECT_NE(w.main.find(moments), std::string::npos);
+  });
+  EXPECT_GT(zeroForce, 0);
+}
+
+TEST_F(RollingDiskMechanismTest, SecondSchemeWithAHorizontalCrank) {
+  KinHead(26);
+  const KinParams p{2, 1, 1, 1, 4, 1, 1};
+  const RollingDiskMechanism m = MakeRollingDiskMechanism(2, 1, 1, 1, 4, 1, 1);
+  EXPECT_EQ(m.w, (std::array<int, 5>{3, -1, -1, 0, -3}));
+  const KinWritten w = KinVariant(26, p);
+  EXPECT_EQ(w.ans, "   1&  -1&  -1& $-$&  -3&   0");
+  EXPECT_NE(w.main.find("\\small\\vskip1mm  $\\omega_{OA_z}=3 c^{-1}$,  \n"), std::string::npos);
+  TabHead(7, 24);
+  const KinWritten d = TabVariant(7, 24, p);
+  EXPECT_EQ(d.ans.rfind(w.ans + "&$   3$&$", 0), 0u) << d.ans;
+}
+
+TEST_F(RollingDiskMechanismTest, ThirdSchemeCanNeedNoForce) {
+  // m1 = P5 + 1 equals m2 = P6 + 2, and BC turns with the disk.
+  const RollingDiskMechanism m = MakeRollingDiskMechanism(3, 1, 1, 1, 2, 1, 1);
+  EXPECT_EQ(m.w[2], m.w[4]);
+  EXPECT_EQ(m.force, 0);
+  TabHead(7, 24);
+  const KinWritten w = TabVariant(7, 24, {3, 1, 1, 1, 2, 1, 1});
+  EXPECT_EQ(w.ans.substr(w.ans.size() - 9), "$&$   0$\n");
+}
+
+TEST_F(RollingDiskMechanismTest, HeadsOfBothKinds) {
+  struct Case {
+    int tab, index;
+    bool ticket;
+    const char* header;  // "" = none
+    const char* statement;
+  };
+  const Case cases[] = {
+      {6, 26, false, "\\mc{$\\omega_{\\mbox{\\scriptsize диск}_z}$}\\\\ \\hline", "Диск катится по горизонтальной"},
+      {7, 24, false, "\\mc{$\\omega_{OA_z}$}&\\mc{$F$}\\\\ \\hline", "Найти величину $F$. "},
+      {6, 26, true, "", ""},
+      {7, 24, true, "", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.tab << " " << c.ticket);
+    TicketMode = c.ticket;
+    const KinWritten w = TabHead(c.tab, c.index);
+    EXPECT_NE(w.main.find("\\newsavebox{\\osnclndr}"), std::string::npos);
+    if (*c.header) {
+      EXPECT_NE(w.ans.find(c.header), std::string::npos);
+      EXPECT_NE(w.main.find(c.statement), std::string::npos);
+    } else {
+      EXPECT_EQ(w.ans.find("\\omega_{AB_z}"), std::string::npos);
+      EXPECT_EQ(w.main.find("Найти"), std::string::npos);
+    }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(RollingDiskMechanismSets, EveryLevelMakesSoundSets) {
+  ExpectEverySetSound(6, {26});
+  ExpectEverySetSound(7, {24});
+}
+
+}  // namespace
