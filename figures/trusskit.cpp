@@ -90,6 +90,15 @@ void MirrorPointsY(int n) {
   MirrorSignY = -MirrorSignY;
 }
 
+void MirrorPointsByCode(int code, int n) {
+  if (code == 2 || code == 4) {
+    if (code == 4) MirrorPointsY(n);
+    MirrorPointsX(n);
+  } else if (code == 3) {
+    MirrorPointsY(n);
+  }
+}
+
 void DrawTrussLoadBeta(int n, int style) {
   TrussLoadNodeQ = FindDescent(n - 1);
   const int q = TrussLoadNodeQ;

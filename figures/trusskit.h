@@ -34,6 +34,10 @@ inline constexpr double kTrussPArrowLength = 15;
 void MirrorPointsX(int n);
 /// The same for PointY and MirrorSignY.
 void MirrorPointsY(int n);
+/// The mirror image of points 1..n by code: 1 none, 2 about the vertical axis
+/// (MirrorPointsX), 3 about the horizontal axis (MirrorPointsY), 4 both, y
+/// first; any other code none. MirrorSignX/Y change with each mirror.
+void MirrorPointsByCode(int code, int n);
 /// TrussLoadNodeQ := the first i in 1..n-1 after which the upper chord
 /// descends (0 and nothing drawn when none); Q there, horizontal (style 2)
 /// or inclined with its beta arc; TrussQApplied := TrussQ.

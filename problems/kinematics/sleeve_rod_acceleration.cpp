@@ -14,6 +14,7 @@
 #include "figures/geometry.h"
 #include "figures/hatching.h"
 #include "figures/primitives.h"
+#include "figures/trusskit.h"
 #include "figures/vectors.h"
 #include "problems/kinematics/sleeve_rod_mechanism.h"
 #include "shell/numeric.h"
@@ -91,7 +92,7 @@ class Variant {
 
   // Mirrors points 1..n by P6 and keeps the signs the figure uses.
   void Mirror(int n) {
-    MirrorPointsByCode(n, vp6());
+    MirrorPointsByCode(vp6(), n);
     sx_ = MirrorSignX;
     sy_ = MirrorSignY;
     sxy_ = MirrorSignX * MirrorSignY;

@@ -69,15 +69,6 @@ void DrawAnglePieceInSleeve(double phi, const std::array<const char*, 4>& labels
   DrawLine(X(1) + 1.5 * sx, Y(1), X(1) + 15 * sx, Y(1));
 }
 
-void MirrorPointsByCode(int n, int code) {
-  if (code == 2) MirrorPointsX(n);
-  if (code == 3) MirrorPointsY(n);
-  if (code == 4) {
-    MirrorPointsY(n);
-    MirrorPointsX(n);
-  }
-}
-
 namespace {
 
 constexpr double kPi = std::numbers::pi;
@@ -217,7 +208,7 @@ class Variant {
         SetPoint(3, p + 4, q - 2 * t_);
         SetPoint(4, p, q - 2 * t_);
         SetPoint(5, 0, 0);
-        MirrorPointsByCode(5, vp(6));
+        MirrorPointsByCode(vp(6), 5);
         v_ = w0_ * m_ * (2 * q + p * t_);
         break;
       case 6:
@@ -242,7 +233,7 @@ class Variant {
         SetPoint(4, 2 * a, q);
         SetPoint(6, p + 2 * a, 0);
         SetMidpoint(5, 4, 6);
-        MirrorPointsByCode(6, vp(6));
+        MirrorPointsByCode(vp(6), 6);
         v_ = w0_ * bc_ * q;
         break;
       }
@@ -262,7 +253,7 @@ class Variant {
         SetPoint(6, 7, 6);
         MirrorSignX = 1;
         MirrorSignY = 1;
-        MirrorPointsByCode(6, vp(6));
+        MirrorPointsByCode(vp(6), 6);
         v_ = 48 + sigma_ * 108.0 / cd_;
         break;
       }
@@ -280,7 +271,7 @@ class Variant {
         SetPoint(7, 2 * c_ + a_, vp4);
         MirrorSignX = 1;
         MirrorSignY = 1;
-        MirrorPointsByCode(7, vp(6));
+        MirrorPointsByCode(vp(6), 7);
         omega_ = 2 * e * (a_ + c_);
         v_ = e * b_ * (a_ + 2 * c_);
         break;

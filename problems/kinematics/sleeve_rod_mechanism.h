@@ -14,9 +14,6 @@ void DefineSleeveOnHingeBox();
 /// phi marked at point 1; labels go to points 3, 4, 1 and 2.
 void DrawAnglePieceInSleeve(double phi, const std::array<const char*, 4>& labels,
                             const char* angle);
-/// Mirrors points 1..n by the figure code: 2 in x, 3 in y, 4 in y then x,
-/// anything else not at all.
-void MirrorPointsByCode(int n, int code);
 
 void Kinematics14Head();
 void Kinematics14Variant();

@@ -15,6 +15,7 @@
 #include "figures/geometry.h"
 #include "figures/hatching.h"
 #include "figures/primitives.h"
+#include "figures/trusskit.h"
 #include "figures/vectors.h"
 #include "problems/statics/statics_helpers.h"
 #include "shell/numeric.h"

@@ -12,6 +12,7 @@
 #include "figures/dimensions.h"
 #include "figures/geometry.h"
 #include "figures/primitives.h"
+#include "figures/trusskit.h"
 #include "figures/vectors.h"
 #include "problems/statics/statics_helpers.h"
 #include "shell/numeric.h"

@@ -91,15 +91,6 @@ void DrawPointPath(std::initializer_list<int> points) {
   }
 }
 
-void MirrorPointsByCode(int code, int n) {
-  if (code == 2 || code == 4) {
-    if (code == 4) MirrorPointsY(n);
-    MirrorPointsX(n);
-  } else if (code == 3) {
-    MirrorPointsY(n);
-  }
-}
-
 void ReduceIntVectorKeepSign(std::span<int> entries) {
   bool any = false;
   for (int x : entries) any = any || x != 0;

@@ -52,10 +52,6 @@ void SetObliquePoint(int i, double x, double y, double z);
 /// LineToPoint of the others.
 void DrawPointPath(std::initializer_list<int> points);
 
-/// The mirror image of points 1..n by code: 1 none, 2 about the vertical axis
-/// (MirrorPointsX), 3 about the horizontal axis (MirrorPointsY), 4 both, y
-/// first. MirrorSignX/Y change with each mirror; the caller sets them first.
-void MirrorPointsByCode(int code, int n);
 
 /// Divides all entries by 2, 3, 5, 7 and 11 while every one is divisible,
 /// and never changes a sign: (-2, -6, -4) becomes (-1, -3, -2). A vector of
