@@ -593,7 +593,8 @@ TEST(SleeveRodSets, EveryLevelMakesSoundSets) { ExpectEverySetSound(6, {14}); }
 // leave BlockColor at "\OliveGreen": a later run in the same program writes
 // what it writes alone.
 TEST(SleeveRodSets, ALaterRunIsNotChangedByTheSleeves) {
-  for (int level : {1, 2}) {
+  // Runs reach problem 14 at level 1 only while its other levels are closed.
+  for (int level : {1}) {
     SCOPED_TRACE(level);
     TempDir sleeve, after, fresh;
     ResetState();
