@@ -222,7 +222,7 @@ TEST_F(TrussInfluenceLinesTest, SearchesNeverNameASupportLink) {
   ChooseInfluenceBars(r, 4);
   EXPECT_EQ(r.first, 2);
   EXPECT_EQ(r.second, 0);
-  // A second search starting past bar 17 (the Part's would name link 18)
+  // A second search starting past bar 17 (the written rule would name link 18)
   // takes the marker path: no bar in the statement, "---" in the row.
   MechHead(25);
   InfluenceTruss t = InfluenceTrussFromParams(MakeParamArray(1, 1, 1, 1, 1, 1, 1));
