@@ -7,6 +7,7 @@
 #include "problems/dynamics/routh_mechanisms.h"
 #include "shell/state.h"
 #include "shell/texout/answers.h"
+#include "shell/texout/channel.h"
 #include "shell/texout/fractions.h"
 #include "shell/texout/numfmt.h"
 #include "shell/texout/writers.h"
@@ -18,7 +19,17 @@ void (*const kMechanisms[12])() = {
     RouthMechanism5, RouthMechanism6, RouthMechanism7,  RouthMechanism8,
     RouthMechanism9, RouthMechanism10, RouthMechanism11, RouthMechanism12};
 
+// Where the formula of the running variant starts in the answer file.
+std::size_t formula_start = 0;
+
+void NoteNumber(int a, int b, bool factor, std::size_t mark) {
+  LastRouthFormula.numbers.push_back(
+      {a, b, factor, mark - formula_start, AnswersFile.Mark() - mark});
+}
+
 }  // namespace
+
+RouthFormula LastRouthFormula;
 
 std::string MassFactorText(int k) {
   if (k == 1) return "";
@@ -31,9 +42,17 @@ int RouthMassFactor() { return VariantParam5 + VariantParam6 - 1; }
 
 void RouthText(const std::string& s) { TexWriteAns(s); }
 
-void RouthNum(int n) { TexWriteAns(FmtReal(n)); }
+void RouthNum(int n) {
+  const std::size_t mark = AnswersFile.Mark();
+  TexWriteAns(FmtReal(n));
+  NoteNumber(n, 1, false, mark);
+}
 
-void RouthFactor(int a, int b) { WriteFactorFractionAns(a, b); }
+void RouthFactor(int a, int b) {
+  const std::size_t mark = AnswersFile.Mark();
+  WriteFactorFractionAns(a, b);
+  NoteNumber(a, b, true, mark);
+}
 
 void RouthLineEnd() { TexWriteLnAns(); }
 
@@ -51,6 +70,13 @@ void Dynamics16Variant() {
   BlockCentered = 1;
   TexTextNumAns("", "&", FirstVariantNo + VariantIndex - 1);
   const int mechanism = VariantParam1;
+  LastRouthFormula = {};
+  formula_start = AnswersFile.Mark();
   if (mechanism >= 1 && mechanism <= 12) kMechanisms[mechanism - 1]();
+  // Read after the block: mechanism 1 may have remapped its choices.
+  LastRouthFormula.mechanism = mechanism;
+  LastRouthFormula.code = RouthCode();
+  LastRouthFormula.k = RouthMassFactor();
+  LastRouthFormula.text = AnswersFile.Text().substr(formula_start);
   TexWriteLnAns("%");
 }

@@ -122,8 +122,10 @@ void RouthMechanism1() {
       RouthText("m)$");
       break;
     case 3:
-      RouthText("$(-" + K +
-                R"(mb^2\dot\varphi^2\cos^2\varphi-2p_ya\dot\varphi\cos\varphi+2Fa\sin\varphi-2M\varphi+p_y^2/m)/2$)");
+      // The force on bar 2 works through OB = b.
+      RouthText(
+          "$(-" + K +
+          R"(mb^2\dot\varphi^2\cos^2\varphi-2p_ya\dot\varphi\cos\varphi+2Fb\sin\varphi-2M\varphi+p_y^2/m)/2$)");
       break;
     case 6:
       RouthText("$(-" + K +
@@ -284,7 +286,8 @@ void RouthMechanism3() {
   TexWriteLn(R"( За обобщенные координаты принять угол поворота $\varphi$ стержня и смещение $x$ бруска.})");
 
   RouthText(R"($-ma^2(2\sin^2\varphi+)");
-  RouthNum(p3 == 1 ? 3 * k : k);
+  // A rolling cylinder 2 has the energy (3/4)m₂v², the plate (1/2)m₂v².
+  RouthNum(p3 == 1 ? 3 * k : 2 * k);
   RouthText(std::string(R"(\cos^2\varphi)\dot\varphi^2/4+p_xa\dot\varphi\sin\varphi +)") +
             (p2 == 1 ? R"(Fa\cos\varphi)" : R"(M\varphi)") + "+p_x^2/m$");
 }
@@ -342,14 +345,16 @@ void RouthMechanism4() {
                      : " К бруску приложена горизонтальная сила $F$.");
   TexWriteLn(R"( За обобщенные координаты принять угол поворота $\varphi$ стержня и смещение $x$ оси цилиндра.})");
 
+  // The stock's weight counts whichever load acts (codes 3, 4), and the
+  // load's sign follows the angle's side as in codes 1, 2 (codes 6, 7).
   static const char* const kTails[8] = {
       R"(\sin^2\varphi)\dot\varphi^2/6-(1/3)p_xa\dot\varphi\sin\varphi+(F-mg)a\sin\varphi+p_x^2/()",
       R"(\sin^2\varphi)\dot\varphi^2/6+(1/3)p_xa\dot\varphi\sin\varphi-(F-mg)a\sin\varphi+p_x^2/()",
-      R"(\sin^2\varphi)\dot\varphi^2/6-(1/3)p_xa\dot\varphi\sin\varphi-Fa\cos\varphi+p_x^2/()",
-      R"(\sin^2\varphi)\dot\varphi^2/6+(1/3)p_xa\dot\varphi\sin\varphi+Fa\cos\varphi+p_x^2/()",
+      R"(\sin^2\varphi)\dot\varphi^2/6-(1/3)p_xa\dot\varphi\sin\varphi-Fa\cos\varphi-mga\sin\varphi+p_x^2/()",
+      R"(\sin^2\varphi)\dot\varphi^2/6+(1/3)p_xa\dot\varphi\sin\varphi+Fa\cos\varphi+mga\sin\varphi+p_x^2/()",
       R"(ma^2\dot\varphi^2\sin^2\varphi-(1/3)p_xa\dot\varphi\sin\varphi+Fa\sin\varphi+p_x^2/()",
-      R"(ma^2\dot\varphi^2\sin^2\varphi+(1/3)p_xa\dot\varphi\sin\varphi+Fa\sin\varphi+p_x^2/()",
-      R"(ma^2\dot\varphi^2\sin^2\varphi-(1/3)p_xa\dot\varphi\sin\varphi+Fa\cos\varphi+p_x^2/()",
+      R"(ma^2\dot\varphi^2\sin^2\varphi+(1/3)p_xa\dot\varphi\sin\varphi-Fa\sin\varphi+p_x^2/()",
+      R"(ma^2\dot\varphi^2\sin^2\varphi-(1/3)p_xa\dot\varphi\sin\varphi-Fa\cos\varphi+p_x^2/()",
       R"(ma^2\dot\varphi^2\sin^2\varphi+(1/3)p_xa\dot\varphi\sin\varphi+Fa\cos\varphi+p_x^2/()"};
   if (c <= 4) {
     RouthText(R"($-ma^2(3\cos^2\varphi+)" + K);

@@ -176,20 +176,23 @@ void RouthMechanism8() {
     RouthText(R"(+p_xa\dot\varphi\sin\varphi +a(mg)" + S + R"(M/R)\sin\varphi+p_x^2/()");
     RouthNum(2 * k + 2);
     RouthText("m)$");
-  } else if (p4 == 1) {
-    RouthText(
-        R"($-ma^2(3\cos^2\!\!\varphi+1)\dot\varphi^2/24+p_xa\dot\varphi\sin\varphi +a(mg/2)" + S +
-        R"(M/R)\sin\varphi+p_x^2/()");
-    RouthNum(2 * k + 2);
-    RouthText("m)$");
   } else {
+    // The rod's lower end moves with the plate and its upper end with the
+    // cart, so the cart's mass enters the φ̇² and p·φ̇ terms.
     RouthText("$-ma^2(");
-    RouthNum(6 * k + 3);
-    RouthText(R"(\cos^2\!\!\varphi+1)\dot\varphi^2/24+p_xa\dot\varphi\sin\varphi+a(mg/2)" + S +
-              R"(M/R)\sin\varphi+p_x^2/()");
+    RouthNum(4 * k + 1);
+    RouthText("+");
+    RouthNum(p4 == 1 ? 3 : 6 * k * k + 6 * k + 3);
+    RouthText(R"(\cos^2\!\!\varphi)\dot\varphi^2/)");
+    RouthNum(24 * k + 24);
+    RouthText("+(");
+    RouthNum(2 * k + 1);
+    RouthText("/");
+    RouthNum(2 * k + 2);
+    RouthText(R"()p_xa\dot\varphi\sin\varphi +a(mg/2)" + S + R"(M/R)\sin\varphi+p_x^2/()");
     RouthNum(2 * k + 2);
     RouthText("m)$");
-    RouthLineEnd();
+    if (p4 == 2) RouthLineEnd();
   }
 }
 
@@ -255,12 +258,13 @@ void RouthMechanism9() {
   TexWriteLn(
       R"( За обобщенные координаты принять угол поворота $\varphi$ стержня $OA$ и угол поворота $\psi$ цилиндра.})");
 
+  // The horizontal force at A works through a·cos φ.
   const std::string S = c >= 3 && c <= 6 ? "+" : "-";
   if (p2 == 1) {
     RouthText("$-");
     RouthFactor(k + 1, 2);
     RouthText(R"(ma^2\dot\varphi^2-(2/(3r))p_\psi a\dot\varphi\sin\varphi)" + S +
-              (p4 == 1 ? R"(M\varphi+)" : R"(Fa\sin\varphi+)"));
+              (p4 == 1 ? R"(M\varphi+)" : R"(Fa\cos\varphi+)"));
     RouthNum(k + 1);
     RouthText(R"(mga\sin\varphi+p_\psi^2/(3mr^2)$)");
   } else {
@@ -271,7 +275,7 @@ void RouthMechanism9() {
     RouthText("-(2/(");
     RouthNum(4 * k + 3);
     RouthText(R"(r))p_\psi a\dot\varphi\sin\varphi )" + S +
-              (p4 == 1 ? R"( M\varphi+)" : R"(Fa\sin\varphi+)"));
+              (p4 == 1 ? R"( M\varphi+)" : R"(Fa\cos\varphi+)"));
     RouthNum(k + 1);
     RouthText(R"(mga\sin\varphi+p_\psi^2/(3mr^2)$)");
     RouthLineEnd();
@@ -355,7 +359,8 @@ void RouthMechanism10() {
   RouthNum(4 * k + 1);
   if (p2 == 1) {
     RouthText("+");
-    RouthNum(p4 == 1 ? 12 * k * k - 3 * k + 3 : 6 * k * k + 6 * k + 3);
+    // The same for either x: a change x -> x + f(φ) keeps the φ̇² term.
+    RouthNum(12 * k * k + 12 * k + 3);
     RouthText(R"(\cos^2\!\!\varphi)\dot\varphi^2/)");
     RouthNum(24 * k + 24);
   } else {
@@ -460,8 +465,9 @@ void RouthMechanism11() {
   switch (c) {
     case 1:
     case 5:
+      // The press rises at 3r·φ̇·cos φ: (9/2)k·mr²φ̇²cos²φ.
       RouthText(R"($-(9/2)mr^2(1+)");
-      RouthNum(2 * k);
+      RouthNum(k);
       RouthText(R"(\cos^2\!\!\varphi)\dot\varphi^2+(3/2)p_\psi\dot\varphi+3r(F+)");
       RouthNum(k + 1);
       RouthText(R"(mg)\sin\varphi+p_\psi^2/(4mr^2)$)");
@@ -469,17 +475,22 @@ void RouthMechanism11() {
       break;
     case 2:
     case 6:
-      RouthText(R"($-(9/2)mr^2(1+)");
-      RouthNum(2 * k);
-      RouthText(R"(\cos^2\!\!\varphi)\dot\varphi^2+3p_\psi\dot\varphi+3r(F+)");
+      // The bar meshes with the disk's top: it moves at
+      // 2rψ̇ - 3r(1 + sin φ)φ̇ and rises with the press.
+      RouthText("$-");
+      RouthFactor(9 * k + 9, 2);
+      RouthText(
+          R"(mr^2\dot\varphi^2\cos^2\!\!\varphi+(3/2)(1+\sin\varphi)p_\psi\dot\varphi+3r(F+)");
       RouthNum(k + 1);
       RouthText(R"(mg)\sin\varphi+p_\psi^2/()");
-      RouthNum(16 * k);
-      RouthText(R"(mr^2\sin^2\!\!\varphi)$)");
+      RouthNum(8 * k);
+      RouthText(R"(mr^2)$)");
       break;
     case 3:
     case 7:
-      RouthText(R"($-9mr^2\dot\varphi^2\cos^2\!\!\varphi+3r(F+)");
+      RouthText("$-");
+      RouthFactor(9 * k, 2);
+      RouthText(R"(mr^2\dot\varphi^2\cos^2\!\!\varphi+3r(F+)");
       RouthNum(k);
       RouthText(R"(mg)\sin\varphi+p_\psi^2/(4mr^2)$)");
       break;

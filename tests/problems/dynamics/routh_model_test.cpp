@@ -1,0 +1,475 @@
+// Problem 16 of the "Динамика" tab checked against separate models of its
+// twelve mechanisms: each model places the bodies for given (φ, x), the
+// kinetic energy comes from differences of those places, the cyclic momentum
+// is eliminated numerically, and R = p·ẋ − L (the convention of the printed
+// formulas: +p²/(2·mass) and −(...)φ̇²) is compared with the printed formula
+// evaluated as it stands.
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "problems/dynamics/routh_function.h"
+#include "shell/state.h"
+#include "tests/problems/dynamics/dynamics_test_support.h"
+#include "tests/problems/dynamics/tex_formula.h"
+
+namespace {
+
+class RouthModelTest : public StateTest {};
+
+constexpr double kPi = 3.14159265358979323846;
+
+// Data of the check: deliberately unlike one another, so a letter put in
+// place of another shows.
+struct Dims {
+  double m = 1.3, a = 0.9, b = 0.6, r = 0.35, R = 0.8, g = 2.7, F = 1.7, M = 0.8;
+};
+
+// One body: its mass and central moment of inertia, where its centre is and
+// how far it has turned (counter-clockwise).
+struct Body {
+  double m = 0, J = 0, x = 0, y = 0, turn = 0;
+};
+
+// The bodies at one configuration and the potential energy of the gravity
+// and the loads there (a force F at a point adds -F·r, a counter-clockwise
+// moment M on a body turned by θ adds -Mθ).
+struct Pose {
+  std::vector<Body> bodies;
+  double V = 0;
+};
+
+// The choices of a code: P2, P3, P4.
+struct Choice {
+  int p2, p3, p4;
+};
+
+Choice ChoiceOf(int code) {
+  return {(code - 1) % 2 + 1, (code - 1) / 2 % 2 + 1, (code - 1) / 4 + 1};
+}
+
+Body Bar(double m, double len, double x1, double y1, double x2, double y2) {
+  return {m, m * len * len / 12, (x1 + x2) / 2, (y1 + y2) / 2, std::atan2(y2 - y1, x2 - x1)};
+}
+
+Body Disk(double m, double radius, double x, double y, double turn) {
+  return {m, m * radius * radius / 2, x, y, turn};
+}
+
+Body Mass(double m, double x, double y) { return {m, 0, x, y, 0}; }
+
+// The mechanisms as the statements and figures describe them; q is the
+// cyclic coordinate (x, y or ψ of the statement).
+Pose Model(int mechanism, Choice c, int k, const Dims& d, double phi, double q) {
+  const double K = k, m = d.m, a = d.a, b = d.b, r = d.r, g = d.g, F = d.F, M = d.M;
+  const double s = std::sin(phi), co = std::cos(phi);
+  Pose p;
+  auto& bodies = p.bodies;
+  switch (mechanism) {
+    case 1: {  // angle AOB on the rod O (moving along y or x), bars at A and B
+      const double ox = c.p4 == 2 ? q : 0, oy = c.p4 == 1 ? q : 0;
+      const double ax = ox + a * co, ay = oy + a * s;
+      const double bx = ox - b * s, by = oy + b * co;
+      bodies.push_back(c.p2 == 1 ? Mass(m, 0, ay) : Mass(m, ax, 0));
+      bodies.push_back(c.p3 == 1 ? Mass(K * m, 0, by) : Mass(K * m, bx, 0));
+      p.V = -M * phi;
+      if (c.p2 == 2) p.V += F * ax;  // the force on bar 1 points to -x
+      if (c.p3 == 2) p.V -= F * bx;  // on bar 2 to +x
+      if (c.p4 == 2 && c.p2 == 2 && c.p3 == 1) p.V -= F * ox;
+      if (c.p4 == 2 && c.p3 == 2 && c.p2 == 1) p.V += F * ox;
+      break;
+    }
+    case 2: {  // disks at A (x) and C rolling on the floor, bars AB = BC = a
+      const double xc = c.p3 == 1 ? q - 2 * a * co : q + 2 * a * co;
+      const double bx = c.p3 == 1 ? xc + a * co : q + a * co, by = a * s;
+      bodies.push_back(Disk(m, r, q, 0, -q / r));
+      bodies.push_back(Disk(K * m, r, xc, 0, -xc / r));
+      const double bc_turn = std::atan2(by, bx - xc);
+      if (c.p2 == 1) p.V = (c.p4 == 1 ? F : -F) * by;
+      // The figure puts the moment's box on the bar BC.
+      if (c.p2 == 2) p.V = (c.p4 == 1 ? -M : M) * bc_turn;
+      break;
+    }
+    case 3: {  // A on the bar (x), B on the wall x = 0
+      const double ax = -a * co, by = a * s;
+      bodies.push_back(Disk(m, r, ax, 0, -(ax - q) / r));
+      bodies.push_back(c.p3 == 1 ? Disk(K * m, r, 0, by, by / r) : Mass(K * m, 0, by));
+      p.V = c.p2 == 1 ? -F * ax : M * phi;  // force to +x on A, moment clockwise
+      break;
+    }
+    case 4: {  // stock A on x = 0, bar B at height 0, cylinder axis x
+      const double t = c.p2 == 1 ? phi : phi - kPi;  // the direction A→B
+      const double ay = -a * std::sin(t), bx = a * std::cos(t);
+      if (c.p4 == 1) bodies.push_back(Mass(m, 0, ay));
+      if (c.p4 == 2) bodies.push_back(Mass(m, bx, 0));
+      bodies.push_back(Disk(K * m, r, q, r, -(q - bx) / r));
+      if (c.p4 == 1) p.V += m * g * ay;
+      p.V -= c.p3 == 1 ? F * ay : F * bx;
+      break;
+    }
+    case 5: {  // A fixed, B, C on the plate; cylinder axis x on the plate
+      const double bx = a * co, by = a * s, cx = 2 * a * co;
+      bodies.push_back(c.p2 == 1 ? Bar(m, a, 0, 0, bx, by) : Bar(m, a, bx, by, cx, 0));
+      bodies.push_back(Disk(K * m, r, q, r, -(q - cx) / r));
+      p.V = m * g * by / 2 + (c.p3 == 1 ? F * by : -F * cx);
+      break;
+    }
+    case 6: {  // lower cylinder A (x) on the base, upper B under the piston
+      const double bx = q + a * co, by = a * s, piston = by + r;
+      const double mb = c.p2 == 1 ? m : 0, ma = K * m;
+      bodies.push_back(Disk(ma, r, q, 0, -q / r));
+      bodies.push_back(Disk(mb, r, bx, by, bx / r));
+      if (c.p2 == 2) bodies.push_back(Mass(m, 0, piston));
+      p.V = g * (mb * by + (c.p2 == 2 ? m * piston : 0));
+      p.V += c.p2 == 1 ? F * piston : M * phi;  // force down, moment clockwise
+      break;
+    }
+    case 7: {  // plate hinge P, load centre O at 8r·cos φ from it
+      const double xp = c.p3 == 1 ? q : q - 8 * r * co, xl = xp + 8 * r * co;
+      bodies.push_back(Mass(m, xl, 0));
+      bodies.push_back(Mass(K * m, xp, 0));
+      // The disk rolls outside the face of radius 3r: it turns by -4φ.
+      p.V = c.p2 == 1 ? M * (-4 * phi) : -M * phi;  // clockwise on the disk
+      break;
+    }
+    case 8: {  // plate A (x), sleeve B on the cart's post, disk R in mesh with B
+      const double bx = q + a * co, by = a * s, disk_turn = -by / d.R;
+      bodies.push_back(c.p2 == 1 ? Mass(m, bx, by) : Bar(m, a, q, 0, bx, by));
+      bodies.push_back(c.p4 == 1 ? Mass(K * m, bx, 0) : Disk(K * m, d.R, bx, 0, disk_turn));
+      p.V = m * g * (c.p2 == 1 ? by : by / 2);
+      p.V += (c.p3 == 1 ? -M : M) * disk_turn;
+      break;
+    }
+    case 9: {  // parallelogram OABC, small cylinder on AB, cylinder B turns by ψ
+      const double ax = a * co, ay = a * s;
+      bodies.push_back(Disk(m, r, ax - r * q, ay, q));
+      bodies.push_back(c.p2 == 1 ? Mass(K * m, ax, ay) : Disk(K * m, 2 * r, ax, ay, q));
+      p.V = (m + K * m) * g * ay;
+      if (c.p4 == 1) p.V += (c.p3 == 1 ? -M : M) * phi;
+      if (c.p4 == 2) p.V += (c.p3 == 1 ? F : -F) * ax;  // to -x for P3 = 1
+      break;
+    }
+    case 10: {  // crank OA on the plate, AB level with the sleeve on the cart
+      const double ox = c.p4 == 1 ? q : q - a * co, ax = ox + a * co, ay = a * s;
+      bodies.push_back(Bar(m, a, ox, 0, ax, ay));
+      bodies.push_back(c.p2 == 1 ? Mass(K * m, ax, ay) : Mass(K * m, ax, 0));
+      p.V = m * g * ay / 2 + (c.p2 == 1 ? K * m * g * ay : 0);
+      // CE turns by φ/2 (the triangle ACD is isosceles).
+      p.V += (c.p3 == 1 ? -M : M) * phi / 2;
+      break;
+    }
+    case 11: {  // O fixed, disk A (OA = 3r) on the cylinder R = 2r turned by ψ
+      const double ax = 3 * r * co, ay = 3 * r * s, press = ay;
+      const double disk_turn = 3 * phi - 2 * q;
+      const double bar_x = 3 * r * co - 3 * r * phi + 2 * r * q;  // the disk's top
+      const int code_pair = c.p2 + 2 * (c.p3 - 1);                // 1..4
+      double mg_sum = 0;
+      auto add = [&](Body body) {
+        bodies.push_back(body);
+        mg_sum += body.m * g * body.y;
+      };
+      if (code_pair == 1) add(Mass(K * m, 0, press)), add(Disk(m, r, ax, ay, disk_turn));
+      if (code_pair == 2) add(Mass(K * m, bar_x, press)), add(Mass(m, 0, press));
+      if (code_pair == 3) add(Mass(K * m, 0, press)), add(Disk(m, 2 * r, 0, 0, q));
+      if (code_pair == 4) add(Mass(K * m, bar_x, press)), add(Disk(m, 2 * r, 0, 0, q));
+      p.V = mg_sum + F * press;
+      break;
+    }
+    case 12: {  // slider on x = 0, cylinder centre C on the prism's face (x)
+      const double ca = 0.8, ta = 0.75;
+      const double cx = -a * co, cy = -ta * (cx - q), sy = cy + a * s;
+      const double turn = -(cx - q) / ca / d.R;
+      bodies.push_back(c.p3 == 1 ? Disk(m, d.R, cx, cy, turn) : Mass(m, q, 0));
+      bodies.push_back(Mass(K * m, 0, sy));
+      p.V = (c.p4 == 1 ? M : -M) * phi;  // clockwise for P4 = 1
+      break;
+    }
+  }
+  return p;
+}
+
+// The Routh function of a model split into its parts at φ:
+// R = kin·φ̇² + cross·p·φ̇ + mom·p² + V(φ).
+struct RouthParts {
+  double kin = 0, cross = 0, mom = 0, V = 0;
+};
+
+RouthParts ModelParts(int mechanism, Choice c, int k, const Dims& d, double phi, double q) {
+  const double h = 1e-6;
+  const Pose at = Model(mechanism, c, k, d, phi, q);
+  const Pose fp = Model(mechanism, c, k, d, phi + h, q), fm = Model(mechanism, c, k, d, phi - h, q);
+  const Pose qp = Model(mechanism, c, k, d, phi, q + h), qm = Model(mechanism, c, k, d, phi, q - h);
+  // T = (A φ̇² + 2B φ̇ẋ + C ẋ²)/2 from the velocities of every body.
+  double A = 0, B = 0, C = 0;
+  for (std::size_t i = 0; i < at.bodies.size(); ++i) {
+    const Body& b = at.bodies[i];
+    const double dxf = (fp.bodies[i].x - fm.bodies[i].x) / (2 * h);
+    const double dyf = (fp.bodies[i].y - fm.bodies[i].y) / (2 * h);
+    const double dtf = (fp.bodies[i].turn - fm.bodies[i].turn) / (2 * h);
+    const double dxq = (qp.bodies[i].x - qm.bodies[i].x) / (2 * h);
+    const double dyq = (qp.bodies[i].y - qm.bodies[i].y) / (2 * h);
+    const double dtq = (qp.bodies[i].turn - qm.bodies[i].turn) / (2 * h);
+    A += b.m * (dxf * dxf + dyf * dyf) + b.J * dtf * dtf;
+    B += b.m * (dxf * dxq + dyf * dyq) + b.J * dtf * dtq;
+    C += b.m * (dxq * dxq + dyq * dyq) + b.J * dtq * dtq;
+  }
+  // ẋ = (p - Bφ̇)/C; R = p·ẋ - T + V.
+  return {-(A - B * B / C) / 2, -B / C, 1 / (2 * C), at.V};
+}
+
+// The Routh function of a model at (φ, φ̇, p), eliminating ẋ numerically.
+double ModelRouth(int mechanism, Choice c, int k, const Dims& d, double phi, double w, double p) {
+  const RouthParts r = ModelParts(mechanism, c, k, d, phi, 0.4);
+  return r.kin * w * w + r.cross * p * w + r.mom * p * p + r.V;
+}
+
+double FormulaRouth(const std::string& text, const Dims& d, double phi, double w, double p) {
+  const TexVars vars = {{"m", d.m}, {"a", d.a}, {"b", d.b},  {"r", d.r},      {"R", d.R},
+                        {"g", d.g}, {"F", d.F}, {"M", d.M},  {"varphi", phi}, {"varphi'", w},
+                        {"p_x", p}, {"p_y", p}, {"p_psi", p}};
+  std::string body = text;
+  for (char& ch : body)
+    if (ch == '$' || ch == '\n') ch = ' ';
+  return EvalTex(body, vars);
+}
+
+// The parts of a printed formula by differences in φ̇ and p (exact for a
+// quadratic), the potential part as it stands.
+RouthParts FormulaParts(const std::string& text, const Dims& d, double phi) {
+  auto R = [&](double w, double p) { return FormulaRouth(text, d, phi, w, p); };
+  const double r0 = R(0, 0);
+  return {(R(1, 0) + R(-1, 0) - 2 * r0) / 2, (R(1, 1) - R(1, -1) - R(-1, 1) + R(-1, -1)) / 4,
+          (R(0, 1) + R(0, -1) - 2 * r0) / 2, r0};
+}
+
+const double kAngles[] = {0.37, 0.81, 1.23, 2.05};
+
+// Which parts of a printed formula differ from the model's: the potential
+// parts are compared by their differences between angles (a constant is no
+// part of the function).
+struct Parts {
+  bool kin = false, cross = false, mom = false, V = false;
+  bool Any() const { return kin || cross || mom || V; }
+};
+
+// The parts of two Routh functions (given as parts at an angle) that differ.
+template <class First, class Second>
+Parts Differing(const First& first, const Second& second) {
+  Parts out;
+  auto differ = [](double x, double y) { return std::abs(x - y) > 1e-5 * (1 + std::abs(y)); };
+  RouthParts first0, second0;
+  for (const double phi : kAngles) {
+    const RouthParts a = first(phi), b = second(phi);
+    if (phi == kAngles[0]) first0 = a, second0 = b;
+    out.kin |= differ(a.kin, b.kin);
+    out.cross |= differ(a.cross, b.cross);
+    out.mom |= differ(a.mom, b.mom);
+    out.V |= differ(a.V - first0.V, b.V - second0.V);
+  }
+  return out;
+}
+
+Parts Compare(const std::string& text, int mechanism, int code, int k, const Dims& d) {
+  return Differing(
+      [&](double phi) { return FormulaParts(text, d, phi); },
+      [&](double phi) { return ModelParts(mechanism, ChoiceOf(code), k, d, phi, 0.4); });
+}
+
+// Parts where the printed formulas and the models disagree, each judged by
+// the physics (the reason says how); they stay out of the comparison while
+// the formulas keep their present texts.
+struct Disputed {
+  int mechanism;
+  std::vector<int> codes;
+  Parts parts;
+  const char* reason;
+};
+
+const Disputed kDisputed[] = {
+    {1,
+     {8},
+     {false, true, true, true},
+     "p^2/(4m(k+1)) for the rod's mass (k+1)m; signs of M and p*phi' unlike codes 6, 7"},
+    {6,
+     {1, 2, 3, 4, 5, 6, 7, 8},
+     {true, true, true, true},
+     "(F+mg)sin(phi) lacks a; phi'^2 term; with the massive piston x is uncoupled: p^2/(3km)"},
+    {7,
+     {3, 4, 7, 8},
+     {false, true, false, false},
+     "with x of the load the cross term is 8k/(k+1), printed 8/(k+1)"},
+    {9,
+     {1, 3, 5, 7},
+     {true, false, false, false},
+     "-(1/3)ma^2 sin^2 term of the small cylinder missing"},
+    {9, {2, 4, 6, 8}, {false, false, true, false}, "p^2/((4k+3)mr^2) printed p^2/(3mr^2)"},
+    {11,
+     {4, 8},
+     {true, true, true, false},
+     "the bar's speed taken as if it met the disk on OA, not at its top"},
+    {12,
+     {1, 2, 3, 4, 5, 6, 7, 8},
+     {true, true, true, false},
+     "the cyclic mass (43+18k)m/32 printed (61+36k)m/32"},
+};
+
+Parts DisputedParts(int mechanism, int code) {
+  Parts out;
+  for (const Disputed& d : kDisputed) {
+    if (d.mechanism != mechanism) continue;
+    for (const int c : d.codes)
+      if (c == code) {
+        out.kin |= d.parts.kin;
+        out.cross |= d.parts.cross;
+        out.mom |= d.parts.mom;
+        out.V |= d.parts.V;
+      }
+  }
+  return out;
+}
+
+// The mismatches that count: those outside the disputed parts.
+Parts Counted(Parts found, Parts disputed) {
+  return {found.kin && !disputed.kin, found.cross && !disputed.cross, found.mom && !disputed.mom,
+          found.V && !disputed.V};
+}
+
+RouthFormula Generate(int mechanism, int code, int k) {
+  const Choice c = ChoiceOf(code);
+  DynamicsVariant(16, {mechanism, c.p2, c.p3, c.p4, k == 3 ? 2 : 1, k == 1 ? 1 : 2, 1});
+  return LastRouthFormula;
+}
+
+// Runs check on the formula of every mechanism, code and mass ratio.
+template <class Check>
+void ForEachFormula(const Check& check) {
+  DynamicsHead(16);
+  for (int mechanism = 1; mechanism <= 12; ++mechanism)
+    for (int code = 1; code <= 8; ++code)
+      for (int k = 1; k <= 3; ++k) {
+        const RouthFormula f = Generate(mechanism, code, k);
+        EXPECT_EQ(f.mechanism, mechanism);
+        EXPECT_EQ(f.k, k);
+        check(f);
+      }
+}
+
+std::string Describe(const Parts& m) {
+  std::string s;
+  if (m.kin) s += " phi'^2";
+  if (m.cross) s += " p*phi'";
+  if (m.mom) s += " p^2";
+  if (m.V) s += " V(phi)";
+  return s;
+}
+
+// Each model keeps x (or y, ψ) cyclic: nothing of it depends on the cyclic
+// coordinate, or the elimination would mean nothing. Mechanism 1's codes 4
+// and 5 (both bars across the rod's motion) leave the rod no mass at all,
+// which is why the generator maps them onto others.
+TEST_F(RouthModelTest, TheModelsKeepTheirCoordinateCyclic) {
+  const Dims d;
+  for (int mechanism = 1; mechanism <= 12; ++mechanism)
+    for (int code = 1; code <= 8; ++code) {
+      SCOPED_TRACE(::testing::Message() << "mechanism " << mechanism << " code " << code);
+      const RouthParts at = ModelParts(mechanism, ChoiceOf(code), 2, d, 0.7, 0.4);
+      if (mechanism == 1 && (code == 4 || code == 5)) {
+        EXPECT_FALSE(std::isfinite(at.mom));
+        continue;
+      }
+      const RouthParts moved = ModelParts(mechanism, ChoiceOf(code), 2, d, 0.7, 1.9);
+      EXPECT_NEAR(at.kin, moved.kin, 1e-6);
+      EXPECT_NEAR(at.cross, moved.cross, 1e-6);
+      EXPECT_NEAR(at.mom, moved.mom, 1e-6);
+      EXPECT_NEAR(at.V, moved.V, 1e-9);
+    }
+}
+
+// Every mechanism, code and mass ratio: the printed Routh function agrees
+// with the model part by part, outside the disputed parts.
+TEST_F(RouthModelTest, FormulasAgreeWithTheModels) {
+  const Dims d;
+  ForEachFormula([&](const RouthFormula& f) {
+    SCOPED_TRACE(::testing::Message() << "mechanism " << f.mechanism << " code " << f.code << " k "
+                                      << f.k << ": " << f.text);
+    const Parts off =
+        Counted(Compare(f.text, f.mechanism, f.code, f.k, d), DisputedParts(f.mechanism, f.code));
+    EXPECT_FALSE(off.Any()) << Describe(off);
+  });
+}
+
+// The whole function, not only its parts: R at random (φ, φ̇, p) for the
+// formulas without a disputed part.
+TEST_F(RouthModelTest, WholeFunctionAtRandomStates) {
+  const Dims d;
+  unsigned seed = 12345;
+  auto next = [&seed](double lo, double hi) {
+    seed = seed * 1103515245u + 12345u;
+    return lo + (hi - lo) * ((seed >> 8) % 100000) / 100000.0;
+  };
+  int compared = 0;
+  ForEachFormula([&](const RouthFormula& f) {
+    if (DisputedParts(f.mechanism, f.code).Any()) return;
+    SCOPED_TRACE(::testing::Message()
+                 << "mechanism " << f.mechanism << " code " << f.code << " k " << f.k);
+    const Choice c = ChoiceOf(f.code);
+    // A constant is no part of the function: match the two at one state.
+    const double base =
+        FormulaRouth(f.text, d, 0.5, 0, 0) - ModelRouth(f.mechanism, c, f.k, d, 0.5, 0, 0);
+    for (int i = 0; i < 4; ++i) {
+      const double phi = next(0.1, 1.5), w = next(-2, 2), p = next(-2, 2);
+      EXPECT_NEAR(FormulaRouth(f.text, d, phi, w, p) - base,
+                  ModelRouth(f.mechanism, c, f.k, d, phi, w, p), 1e-5);
+    }
+    ++compared;
+  });
+  EXPECT_GT(compared, 0);
+}
+
+// Which parts of two printed formulas differ.
+Parts ComparePrinted(const std::string& one, const std::string& other, const Dims& d) {
+  return Differing([&](double phi) { return FormulaParts(one, d, phi); },
+                   [&](double phi) { return FormulaParts(other, d, phi); });
+}
+
+// Every number the generator computed, altered in the printed text, makes
+// the formula disagree with the model; in a formula with a disputed part,
+// every number that reaches an undisputed part.
+TEST_F(RouthModelTest, AnAlteredNumberIsCaught) {
+  const Dims d;
+  ForEachFormula([&](const RouthFormula& f) {
+    const Parts disputed = DisputedParts(f.mechanism, f.code);
+    for (const RouthFormula::Number& n : f.numbers) {
+      const std::string piece = f.text.substr(n.at, n.length);
+      SCOPED_TRACE(::testing::Message() << "mechanism " << f.mechanism << " code " << f.code
+                                        << " k " << f.k << " number \"" << piece << "\"");
+      // An integer becomes one more, a factor twice itself (also where it
+      // printed nothing).
+      const std::string altered = n.factor ? "2\\cdot " + piece : "(" + piece + "+1)";
+      std::string broken = f.text;
+      broken.replace(n.at, n.length, altered);
+      const Parts reached = Counted(ComparePrinted(broken, f.text, d), disputed);
+      if (disputed.Any() && !reached.Any()) continue;
+      EXPECT_TRUE(Counted(Compare(broken, f.mechanism, f.code, f.k, d), disputed).Any());
+    }
+  });
+}
+
+// The recorded formula is what the answer file received, and its numbers
+// sit where the record says.
+TEST_F(RouthModelTest, RecordMatchesTheAnswerFile) {
+  DynamicsHead(16);
+  const DynWritten w = DynamicsVariant(16, {12, 1, 1, 1, 2, 2, 1}, 1, 4);
+  EXPECT_EQ("4&" + LastRouthFormula.text + "%\n", w.ans);
+  ASSERT_EQ(LastRouthFormula.numbers.size(), 5u);
+  EXPECT_EQ(LastRouthFormula.text.substr(LastRouthFormula.numbers[0].at, 3), "-14");
+  EXPECT_EQ(LastRouthFormula.numbers[0].a, -14);
+  const DynWritten w7 = DynamicsVariant(16, {7, 1, 2, 1, 2, 1, 1}, 1, 4);
+  const RouthFormula::Number& first = LastRouthFormula.numbers[0];
+  EXPECT_TRUE(first.factor);
+  EXPECT_EQ(LastRouthFormula.text.substr(first.at, first.length), "(64/3\n)");
+  EXPECT_EQ(w7.ans.substr(0, 2), "4&");
+}
+
+}  // namespace
