@@ -5,6 +5,7 @@
 #include "problems/kinematics/angular_acceleration_sum.h"
 #include "problems/kinematics/arbitrary_position_mechanism.h"
 #include "problems/kinematics/finite_rotation.h"
+#include "problems/kinematics/five_link_mechanism.h"
 #include "problems/kinematics/four_link_mechanism.h"
 #include "problems/kinematics/hinged_plate_box.h"
 #include "problems/kinematics/kinematic_invariants.h"
@@ -72,6 +73,7 @@ const Route kRoutes[] = {
     {20, Kinematics20Head, Kinematics20Variant},
     {21, Kinematics21Head, Kinematics21Variant},
     {22, Kinematics22Head, Kinematics22Variant},
+    {23, Kinematics23Head, Kinematics23Variant},
     {24, Kinematics24Head, Kinematics24Variant},
     {25, Kinematics25Head, Kinematics25Variant},
     {26, [] { Kinematics26Head(1); }, [] { Kinematics26Variant(1); }},

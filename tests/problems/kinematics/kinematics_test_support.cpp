@@ -1,6 +1,8 @@
 #include "tests/problems/kinematics/kinematics_test_support.h"
 
+#include <cmath>
 #include <cstdlib>
+#include <regex>
 
 #include "shell/dispatch.h"
 #include "shell/state.h"
@@ -70,4 +72,19 @@ std::vector<double> RowNumbers(const std::string& row) {
     }
   }
   return numbers;
+}
+
+std::vector<PrintedLength> PrintedLengths(const std::string& text) {
+  static const std::regex length(R"(((?:[A-Z]{2}=)+)(\d*)(\\sqrt\{2\})?)");
+  const std::string plain = std::regex_replace(text, std::regex(R"(\$)"), "");
+  std::vector<PrintedLength> lengths;
+  for (std::sregex_iterator it(plain.begin(), plain.end(), length), end; it != end; ++it) {
+    const std::string names = (*it)[1];
+    double value = (*it)[2].length() ? std::stod((*it)[2]) : 1;
+    if ((*it)[3].matched) value *= std::sqrt(2.0);
+    for (std::size_t k = 0; k < names.size(); k += 3) {
+      lengths.push_back({names[k], names[k + 1], value});
+    }
+  }
+  return lengths;
 }

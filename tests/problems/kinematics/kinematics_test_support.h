@@ -30,6 +30,15 @@ KinWritten TabVariant(int tab, int index, const KinParams& p, int number = 1);
 /// "\infty" is skipped too).
 std::vector<double> RowNumbers(const std::string& row);
 
+/// A length a data text prints: "$AB=BC=3\sqrt{2}$" gives AB and BC, each 3√2.
+struct PrintedLength {
+  char from = 0, to = 0;
+  double value = 0;
+};
+/// Every "XY=" length of the text, read with its "$" signs dropped, in order;
+/// a bare "\sqrt{2}" is 1·√2.
+std::vector<PrintedLength> PrintedLengths(const std::string& text);
+
 /// Central differences of f at t: first and second derivative.
 template <typename F>
 std::pair<double, double> NumericDerivatives(F f, double t, double h) {

@@ -60,7 +60,6 @@ std::vector<double> Closure(const AccelerationMechanism& m, const std::vector<do
 // row prints them; no divisor or printed length is 0.
 TEST_F(AccelerationMechanismTest, AnswersSatisfyVelocityAndAccelerationClosure) {
   KinHead(24);
-  const std::regex length(R"(\$\s*((?:[A-Z]{2}=)+)(\d*)(\\sqrt\{2\})?\$)");
   const std::regex tangent(R"(\\tg\\alpha=(\d+)/(\d+))");
   for (int p1 = 1; p1 <= 2; ++p1)
     for (int p2 = 1; p2 <= 10; ++p2)
@@ -93,20 +92,13 @@ TEST_F(AccelerationMechanismTest, AnswersSatisfyVelocityAndAccelerationClosure) 
               const std::string text = w.main.substr(w.main.find("\\end{picture}"));
               EXPECT_NE(text.find("\\omega_{OAz}=" + std::to_string(m.omegaOA) + "$,"),
                         std::string::npos);
-              int lengths = 0;
-              for (std::sregex_iterator it(text.begin(), text.end(), length), end; it != end;
-                   ++it) {
-                const std::string names = (*it)[1];
-                double value = (*it)[2].length() ? std::stod((*it)[2]) : 1;
-                ASSERT_GT(value, 0);
-                if ((*it)[3].matched) value *= std::sqrt(2.0);
-                for (std::size_t k = 0; k < names.size(); k += 3, ++lengths) {
-                  const char p = names[k], q = names[k + 1];
-                  const int i = p == 'O' ? kO : p - 'A' + kA, j = q - 'A' + kA;
-                  EXPECT_NEAR(Norm(P(m, i) - P(m, j)), value, 1e-9) << names;
-                }
+              const std::vector<PrintedLength> lengths = PrintedLengths(text);
+              for (const PrintedLength& l : lengths) {
+                ASSERT_GT(l.value, 0);
+                const int i = l.from == 'O' ? kO : l.from - 'A' + kA, j = l.to - 'A' + kA;
+                EXPECT_NEAR(Norm(P(m, i) - P(m, j)), l.value, 1e-9) << l.from << l.to;
               }
-              EXPECT_EQ(lengths, 3) << text;
+              EXPECT_EQ(lengths.size(), 3u) << text;
               std::smatch t;
               if (std::regex_search(text, t, tangent)) {
                 EXPECT_EQ(std::stod(t[1]) * std::abs(m.x[kO]), std::stod(t[2]) * std::abs(m.y[kO]));

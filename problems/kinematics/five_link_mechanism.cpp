@@ -1,0 +1,492 @@
+// Problem 23 of the "Кинематика" tab: angular velocities of the four links a
+// crank drives, in five schemes. Each scheme's five integer products stand in
+// the ratio of the angular velocities (instantaneous centres worked out once
+// by hand), so every answer is an integer after the common factors go.
+#include "problems/kinematics/five_link_mechanism.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <numbers>
+#include <span>
+
+#include "figures/arcs.h"
+#include "figures/bars.h"
+#include "figures/geometry.h"
+#include "figures/primitives.h"
+#include "shell/error.h"
+#include "shell/numeric.h"
+#include "shell/state.h"
+#include "shell/tables.h"
+#include "shell/texout/answers.h"
+#include "shell/texout/writers.h"
+
+namespace {
+
+constexpr double kPi = std::numbers::pi;
+enum { kO = 1, kA, kB, kC };
+
+const char* const kStatement =
+    "В указанном положении механизма задана угловая скорость одного из его звеньев. Длины "
+    "звеньев даны в сантиметрах. Стержни, направление которых не указано, считать "
+    "вертикальными или горизонтальными. Найти угловые скорости звеньев механизма. ";
+
+int NonZero(int v, int replacement) { return v == 0 ? replacement : v; }
+
+void Set(FiveLinkMechanism& m, int i, int x, int y) {
+  m.x[i] = x;
+  m.y[i] = y;
+}
+
+// Crank, plate ABF, rod BC to C, rod FD, rod DE to E.
+void Scheme1(FiveLinkMechanism& m, int p2, int p3, int p4, int p5) {
+  enum { F = 5, D, E };
+  const int b = NonZero(3 * (p4 - 2), 4), a = NonZero(5 * (p3 - 2), 9);
+  const int c = NonZero(9 * (p2 - 3), 9), d = NonZero(3 * (p5 - 3), 3);
+  m.a = a;
+  m.b = b;
+  m.c = c;
+  m.d = d;
+  Set(m, kO, 0, b);
+  Set(m, kA, 0, 0);
+  Set(m, kB, 8, -6);
+  Set(m, kC, 8 + a, -6);
+  Set(m, F, 6, 8);
+  Set(m, D, 6 + c, 8);
+  Set(m, E, 6 + c, 8 - d);
+  m.raw = {6 * a * c * d, -a * b * c * d, 8 * b * c * d, 6 * a * b * d, -14 * a * b * c};
+}
+
+// Crank, rod AB at 45°, plate BCF about C, rod FD, rod DE to E.
+void Scheme2(FiveLinkMechanism& m, int p3, int p4, int p5, int p6) {
+  enum { F = 5, D, E };
+  int b = NonZero(3 * (p4 - 2), 4);
+  const int a = p3 == 1 ? 4 : -4;
+  int c = NonZero(3 * (p6 - 5), 5);
+  if (c >= 1 && c <= 4) c += 3;
+  const int d = NonZero(3 * (p5 - 3), 5);
+  if (a > 0 && b > 0 && c < 0) c = -4;
+  if (b > 0 && a > 0) b = p4;
+  m.a = a;
+  m.b = b;
+  m.c = c;
+  m.d = d;
+  Set(m, kO, -7, 4 - a - b);
+  Set(m, kA, -7, 4 - a);
+  Set(m, kB, -3, 4);
+  Set(m, kC, 0, 0);
+  Set(m, F, 4, 3);
+  Set(m, D, 4, 3 - c);
+  Set(m, E, 4 + d, 3 - c);
+  const int abs = std::abs(a);
+  m.raw = {(4 * abs + 3 * a) * c * d, -3 * b * c * d, abs * b * c * d, 3 * abs * b * d,
+           -4 * abs * b * c};
+}
+
+// Crank OA of length 5, rod AB, rod BC to C, rod BD at β, rod DE to E.
+void Scheme3(FiveLinkMechanism& m, int p1, int p2, int p3, int p4, int p5, int p6) {
+  enum { D = 5, E };
+  const int b = NonZero(6 * (p4 - 2), 8), a = NonZero(2 * (p3 - 2), 5);
+  const int c = NonZero(5 * (p2 - 3), 4);
+  const int s = p5 <= 2 ? 1 : -1;
+  // At 45° the rise equals the run; at arctan(4/3) the run 3 rises 4.
+  const int e = p6 <= 3 ? s * (p1 + 2) : 3 * s;
+  const int h = p6 <= 3 ? std::abs(e) : 4;
+  m.a = a;
+  m.b = b;
+  m.c = c;
+  m.e = e;
+  m.h = h;
+  m.s = s;
+  m.beta45 = p6 <= 3;
+  m.pointCount = 6;
+  Set(m, kO, 0, 0);
+  Set(m, kA, 3, 4);
+  Set(m, kB, 3 + b, 4);
+  Set(m, kC, 3 + b, 4 - a);
+  Set(m, D, 3 + b + e, 4 + h);
+  Set(m, E, 3 + b + e + c, 4 + h);
+  m.raw = {a * b * c * h, -3 * a * c * h, 4 * b * c * h, -4 * a * b * c, 4 * a * b * e};
+}
+
+// Crank, straight bar A-B-F, rod BC to C, rod FD at 45°, rod DE to E.
+void Scheme4(FiveLinkMechanism& m, int p1, int p2, int p3, int p4, int p5) {
+  enum { F = 5, D, E };
+  const SignPair s1 = QuadrantSigns[p1], s2 = QuadrantSigns[p2];
+  const int k = p3 == 4 ? 1 : p3;
+  const int mm = p4 == 4 ? 1 : p4;
+  const int p = p5;
+  const int t = QuadrantSigns[p5].y;
+  const int h = s1.x * k;
+  int e = s1.y * mm;
+  const int q = s2.y == 1 ? 1 : p + 1;
+  const int u = k == 3 ? 2 : k;
+  if (t < 0 && s2.y < 0 && s2.x < 0) e = p - 1;
+  if (e == 0) e = 1;
+  if (t < 0 && e < 0 && s2.x > 0) e = -1;
+  m.h = h;
+  m.e = e;
+  m.p = p;
+  m.q = q;
+  m.u = u;
+  m.t = t;
+  Set(m, kO, 0, -h);
+  Set(m, kA, 0, 0);
+  Set(m, kB, p, 0);
+  Set(m, kC, p, -e);
+  Set(m, F, p + q, 0);
+  Set(m, D, p + q + s2.y * p, s2.x * p);
+  Set(m, E, p + q + s2.y * p + u * t, s2.x * p);
+  // A and B move alike, so the bar does not turn.
+  m.raw = {p * e * s2.x * u * t, 0, h * p * s2.x * u * t, -h * e * u * t, s2.y * p * h * e};
+}
+
+// Horizontal crank OA of length 7, rod AB, plate BCF held by the rods CE
+// (to E) and FD (to D).
+void Scheme5(FiveLinkMechanism& m, int p1, int p2, int p3, int p4, int p6) {
+  enum { E = 5, F, D };
+  const SignPair s1 = QuadrantSigns[p1], s2 = QuadrantSigns[p2];
+  int g = s2.x == s1.x || (s2.x == -1 && s2.y == 1) ? 4 + p6 / 6 : p3;
+  // A rod AB of length 1 below B would put the crank's fixed hinge O on the
+  // plate's hinge C, and the figure would show C fixed; length 2 keeps them apart.
+  if (g == 1 && s2.x == 1 && s2.y == 1) g = 2;
+  const int r = s1.y == -1 && s2.x == -1 ? 2 : p4 + 1;
+  m.g = g;
+  m.r = r;
+  Set(m, kO, 4 - 7 * s2.y, -3 - s2.x * g);
+  Set(m, kA, 4, -3 - s2.x * g);
+  Set(m, kB, 4, -3);
+  Set(m, kC, -3, -4);
+  Set(m, E, -3, -4 - 2 * s1.x);
+  Set(m, F, 0, 0);
+  Set(m, D, -r * s1.y, 0);
+  const int sign = s1.x * s1.y;
+  m.raw = {2 * g * r * sign * s2.x, -6 * s2.y * r * sign, 2 * s2.y * g * r * sign * s2.x,
+           6 * s2.y * g * s1.x * s2.x, -4 * s2.y * g * r * s1.y * s2.x};
+}
+
+}  // namespace
+
+FiveLinkMechanism MakeFiveLinkMechanism(int p1, int p2, int p3, int p4, int p5, int p6, int p7) {
+  if (p1 < 1 || p1 > 4 || p2 < 1 || p2 > 4 || p3 < 1 || p3 > 4 || p4 < 1 || p4 > 4 || p5 < 1 ||
+      p5 > 4 || p6 < 1 || p6 > 10 || p7 < 1 || p7 > 5) {
+    throw RunError("Параметры механизма (5 звеньев) вне границ");
+  }
+  FiveLinkMechanism m;
+  m.scheme = p7;
+  m.s1x = QuadrantSigns[p1].x;
+  m.s1y = QuadrantSigns[p1].y;
+  m.s2x = QuadrantSigns[p2].x;
+  m.s2y = QuadrantSigns[p2].y;
+  switch (p7) {
+    case 1:
+      Scheme1(m, p2, p3, p4, p5);
+      break;
+    case 2:
+      Scheme2(m, p3, p4, p5, p6);
+      break;
+    case 3:
+      Scheme3(m, p1, p2, p3, p4, p5, p6);
+      break;
+    case 4:
+      Scheme4(m, p1, p2, p3, p4, p5);
+      break;
+    default:
+      Scheme5(m, p1, p2, p3, p4, p6);
+      break;
+  }
+  m.n = m.raw;
+  NormalizeIntVector(std::span<int>(m.n));
+  return m;
+}
+
+namespace {
+
+void Label(Txt s, int i, double ox, double oy) { PutLabel(s, PointX[i] + ox, PointY[i] + oy); }
+
+// The horizontal side of an angle mark, from..to units right of point i.
+void Side(int i, double from, double to) {
+  DrawLine(PointX[i] + from, PointY[i], PointX[i] + to, PointY[i]);
+}
+
+void Arc(Txt text, byte placement, int i, double a1, double a2, double r) {
+  DrawArcWithText(0, text, placement, PointX[i], PointY[i], a1, a2, r);
+}
+
+void Hinge(int i, bool fixed) {
+  if (fixed) {
+    PutFixedHingeAtPoint(i);
+  } else {
+    PutUpHingeAtPoint(i);
+  }
+}
+
+void Figure1(const FiveLinkMechanism& m) {
+  enum { F = 5, D, E };
+  DrawBarChain3(F, kA, kB);
+  DrawBarChain3(F, D, E);
+  DrawBarBetweenHinges(kB, F);
+  DrawJoint(F);
+  DrawJoint(D);
+  PutFixedHingeAtPoint(kC);
+  Hinge(kO, m.b <= 0);
+  Hinge(E, m.d > 0);
+  Label("$F$", F, -2, 4);
+  Label("$D$", D, 1, 3);
+  Label("$O$", kO, 3, -2);
+  Label("$E$", E, -11, -4);
+  Label("$C$", kC, -3, 4);
+  Label("$A$", kA, -10, -2);
+  Label("$B$", kB, -8, -9);
+  const double alpha = std::atan(3.0 / 4);
+  Arc("$\\alpha$", 1, kB, kPi - alpha, kPi, 12);
+  Side(kB, 0, -14);
+}
+
+void Figure2(const FiveLinkMechanism& m) {
+  enum { F = 5, D, E };
+  DrawBarBetweenHinges(F, kC);
+  DrawBarChain3(F, D, E);
+  DrawBarChain3(kA, kB, F);
+  DrawJoint(D);
+  DrawJoint(F);
+  PutFixedHingeAtPoint(kC);
+  Hinge(kO, m.b >= 0);
+  PutFixedHingeAtPoint(E);
+  Label("$F$", F, 2, -2);
+  Label("$D$", D, -9, 3);
+  Label("$O$", kO, 3, -2);
+  Label("$E$", E, -2, 3);
+  Label("$C$", kC, -12, -3);
+  Label("$A$", kA, -10, -2);
+  Label("$B$", kB, 0, 4);
+  Arc("$\\alpha$", 1, kC, 0, std::atan(3.0 / 4), 12);
+  Side(kC, 0, 14);
+  if (m.a > 0) {
+    Arc("$45^\\circ$", 1, kA, 0, kPi / 4, 12);
+  } else {
+    Arc("$45^\\circ$", 1, kA, -kPi / 4, 0, 12);
+  }
+  Side(kA, 2, 14);
+}
+
+void Figure3(const FiveLinkMechanism& m) {
+  enum { D = 5, E };
+  DrawBarBetweenHinges(kA, kB);
+  DrawBarChain3(kB, D, E);
+  DrawJoint(D);
+  PutFixedHingeAtPoint(kO);
+  Hinge(kC, m.a > 0);
+  PutFixedHingeAtPoint(E);
+  SetLineWidth(1);
+  Arc("$\\alpha$", 1, kO, 0, std::atan(4.0 / 3), 12);
+  const double beta = m.beta45 ? kPi / 4 : std::atan(4.0 / 3);
+  if (m.s == 1) {
+    Arc("$\\beta$", 1, kB, 0, beta, 12);
+  } else {
+    Arc("$\\beta$", 1, kB, kPi - beta, kPi, 12);
+  }
+  Side(kO, 0, 14);
+  Side(kB, 0, 14 * m.s);
+  Label("$O$", kO, -11, -2);
+  Label("$A$", kA, -5, 3);
+  Label("$B$", kB, -10, -11);
+  Label("$C$", kC, 4, -4);
+  Label("$D$", D, 0, 3);
+  Label("$E$", E, 0, 3);
+}
+
+void Figure4(const FiveLinkMechanism& m) {
+  enum { F = 5, D, E };
+  // The bar A-B-F runs straight through; BC's hinge sits just off it, towards C.
+  PointY[kB] -= 1.5 * (m.e > 0 ? 1 : -1);
+  DrawBarBetweenHinges(kA, F);
+  DrawBarChain3(F, D, E);
+  Hinge(kC, m.e > 0);
+  Hinge(kO, m.h > 0);
+  PutFixedHingeAtPoint(E);
+  SetLineWidth(1);
+  DrawJoint(D);
+  DrawJoint(F);
+  Label("$O$", kO, -11, -2);
+  Label("$A$", kA, -11, -2);
+  Label("$B$", kB, -10, -11);
+  Label("$C$", kC, 3, -2);
+  Label("$F$", F, -5 * m.s2y - 3, -7);
+  Label("$D$", D, 5 * m.s2y - 2, 3);
+  Label("$E$", E, 8 * m.t - 4, -2);
+  switch (VariantParam2) {
+    case 1:
+      Arc("$45^\\circ$", 2, F, 0, kPi / 4, 12);
+      break;
+    case 2:
+      Arc("$45^\\circ$", 2, F, 3 * kPi / 4, kPi, 12);
+      break;
+    case 3:
+      Arc("$45^\\circ$", 2, F, -kPi / 4, 0, 12);
+      break;
+    default:
+      Arc("$45^\\circ$", 2, F, kPi, 5 * kPi / 4, 12);
+      break;
+  }
+  if (m.s2y == 1) Side(F, 2, 14);
+}
+
+void Figure5(const FiveLinkMechanism& m) {
+  enum { E = 5, F, D };
+  DrawBarBetweenHinges(F, D);
+  DrawBarChain3(E, kC, F);
+  DrawBarChain3(kA, kB, F);
+  Hinge(kO, m.s2x > 0);
+  Hinge(E, m.s1x > 0);
+  PutFixedHingeAtPoint(D);
+  SetLineWidth(1);
+  DrawJoint(F);
+  DrawJoint(kC);
+  Arc("$\\alpha$", 1, F, -std::atan(3.0 / 4), 0, 11);
+  Side(F, 0, 14);
+  Label("$O$", kO, -8 * m.s2y - 4, -4);
+  Label("$A$", kA, 6 * m.s2y - 3, -3);
+  Label("$B$", kB, -9, -10);
+  Label("$C$", kC, -11, -2);
+  Label("$F$", F, 5 * m.s1y - 3, 3);
+  Label("$D$", D, -5 * m.s1y - 3, 3);
+  Label("$E$", E, -11, -4);
+}
+
+void WriteAnswerRow(const FiveLinkMechanism& m) {
+  TexTextNumAns(" ", "", FirstVariantNo + VariantIndex - 1);
+  const double n1 = std::abs(m.n[1]), n2 = std::abs(m.n[2]), n3 = std::abs(m.n[3]),
+               n4 = std::abs(m.n[4]);
+  switch (m.scheme) {
+    case 1:
+    case 4:
+      TexTextNum4LnAns("&", "& $-$  &", "& $-$ & $-$ &", "&", "&$-$ ", n1, n2, n3, n4);
+      break;
+    case 2:
+      TexTextNum4LnAns("& $-$ & ", "& $-$ &", "& $-$ &", "&", "&$-$", n1, n2, n3, n4);
+      break;
+    case 3:
+      TexTextNum4LnAns("& $-$ &", "& ", "& $-$ &", "& $-$ &", "&$-$", n1, n2, n3, n4);
+      break;
+    default:
+      TexTextNum4LnAns("& $-$ &", "& $-$ & ", "& $-$ & ", "&$-$ &", "", n1, n2, n3, n4);
+      break;
+  }
+}
+
+void WriteData(const FiveLinkMechanism& m) {
+  // Cyrillic has no glyph in math mode, so the unit goes into an \mbox.
+  TexTextNumLn("\\vskip1mm \\small $\\omega_{OA}=", "\\mbox{с}^{-1}$, ", std::abs(m.n[0]));
+  switch (m.scheme) {
+    case 1:
+      TexTextNumLn("$OA=", "$, ", std::abs(m.b));
+      TexTextNumLn("$AB$=$AF$=10, \\\\ $BC=", "$, ", std::abs(m.a));
+      TexTextNumLn("$DF$=", ", ", std::abs(m.c));
+      TexTextNumLn("$DE$=", ", ", std::abs(m.d));
+      TexWrite(" $\\cos\\alpha$=0{,}8, $AB\\perp AF$. ");
+      break;
+    case 2:
+      TexTextNumLn("$OA=", "$, ", std::abs(m.b));
+      TexTextNumLn("$DF$=", ", ", std::abs(m.c));
+      TexTextNumLn("$BC$=$CF$=5, \\\\ $AB=", "\\sqrt{2}$, ", 4);
+      TexTextNumLn("$DE$=", ", ", std::abs(m.d));
+      TexWrite(" $\\cos\\alpha$=0{,}8, $CB\\perp CF$. ");
+      break;
+    case 3: {
+      const bool right = m.beta45;
+      TexTextNumLn("$OA=5$, $AB=", "$, ", std::abs(m.b));
+      TexTextNumLn("$BC=", "$, ", std::abs(m.a));
+      TexTextNumLn("$DE=", "$, ", std::abs(m.c));
+      if (right) {
+        TexTextNumLn("$BD=", "\\sqrt{2}$, ", std::abs(m.e));
+      } else {
+        TexWrite("$BD=5$, ");
+      }
+      TexWrite("$\\cos\\alpha=0{,}6 $, ");
+      TexWrite(right ? "$\\beta = 45^\\circ$." : "$\\cos\\beta =0{,}6$.");
+      break;
+    }
+    case 4:
+      TexTextNumLn("$OA=", "$, ", std::abs(m.h));
+      TexTextNumLn("$AB=", "$, ", m.p);
+      TexTextNumLn("$BF=", "$, ", m.q);
+      TexTextNumLn("$BC=", "$, ", std::abs(m.e));
+      TexTextNumLn("$DE=", "$, ", std::abs(m.u));
+      if (m.p == 1) {
+        TexWrite("$DF=\\sqrt{2}$. ");
+      } else {
+        TexTextNumLn("$DF=", "\\sqrt{2}$. ", m.p);
+      }
+      break;
+    default:
+      TexTextNumLn("$OA=7$, $AB=", "$, $BF=FC=5$, ", std::abs(m.g));
+      TexTextNumLn("$CE=", "$, ", 2);
+      TexTextNumLn("$DF=", "$, ", std::abs(m.r));
+      TexWrite(" $\\cos\\alpha$=0.8, $FB\\perp CF$. ");
+      break;
+  }
+  TexWrite("\\vskip7pt");
+}
+
+}  // namespace
+
+void Kinematics23Head() {
+  VariantBoxWidth = 195;
+  TexWriteLnAns("\\tabcolsep=2pt");
+  OpenAnswerTable(11);
+  TexWriteLnAns(
+      "\\No &\\mc{$\\omega_{ABF}$}&\\mc{$\\omega_{AB}$}&\\mc{$\\omega_{BC}$}&\\mc{$\\omega_{BCF}$}"
+      "&\\mc{$\\omega_{DB}$}&\\mc{$\\omega_{DF}$}&\\mc{$\\omega_{DE}$}&\\mc{$\\omega_{CE}$}\\\\ "
+      "\\hline");
+  if (!TicketMode) {
+    TexWriteLn(kStatement);
+    CiteTextbookA(158);
+  }
+}
+
+void Kinematics23Variant() {
+  const FiveLinkMechanism m =
+      MakeFiveLinkMechanism(VariantParam1, VariantParam2, VariantParam3, VariantParam4,
+                            VariantParam5, VariantParam6, VariantParam7);
+  WriteAnswerRow(m);
+  if (TicketMode) TexWriteLn(kStatement);
+
+  ClearPoints(7);
+  for (int i = 1; i <= m.pointCount; ++i) {
+    PointX[i] = m.x[i];
+    PointY[i] = m.y[i];
+  }
+  PictureWidth = 145;
+  // A hanging support on the topmost hinge rises 10.5 units above it; at
+  // 76 it stays inside the picture instead of reaching the box's title.
+  PictureHeight = 76;
+  FitPointsToPicture(m.pointCount, 0);
+  BeginPicture(150, 90, -15, -3);
+  DrawJoint(kA);
+  SetLineWidth(10);
+  DrawBarBetweenHinges(kO, kA);
+  switch (m.scheme) {
+    case 1:
+      Figure1(m);
+      break;
+    case 2:
+      Figure2(m);
+      break;
+    case 3:
+      Figure3(m);
+      break;
+    case 4:
+      Figure4(m);
+      break;
+    default:
+      Figure5(m);
+      break;
+  }
+  SetLineWidth(10);
+  DrawBarBetweenHinges(kB, kC);
+  SetLineWidth(1);
+  DrawJoint(kB);
+  EndPicture();
+
+  WriteData(m);
+}

@@ -1,0 +1,299 @@
+// Problem 23 of the "Кинематика" tab, the five-link mechanism: the printed
+// angular velocities against the velocity closure of each scheme's linkage
+// solved numerically from its points, the row's columns against the header,
+// the printed lengths and angles against the geometry, and pinned texts.
+#include "problems/kinematics/five_link_mechanism.h"
+
+#include <cmath>
+#include <numeric>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "shell/state.h"
+#include "tests/problems/kinematics/kinematics_test_support.h"
+#include "tests/problems/kinematics/velocity_closure.h"
+#include "tests/problems/problem_set_support.h"
+
+namespace {
+
+class FiveLinkMechanismTest : public StateTest {};
+
+Vec2 P(const FiveLinkMechanism& m, int i) { return {double(m.x[i]), double(m.y[i])}; }
+
+// The letters of points 1..7 in each scheme.
+const char* const kLetters[6] = {"", "OABCFDE", "OABCFDE", "OABCDE", "OABCFDE", "OABCEFD"};
+
+int PointOf(const FiveLinkMechanism& m, char letter) {
+  const std::string letters = kLetters[m.scheme];
+  const auto at = letters.find(letter);
+  return at == std::string::npos ? 0 : int(at) + 1;
+}
+
+// The linkage's other four angular velocities with the crank turning at
+// n[0], in the order of the links named by kLinks, and the rank of the
+// closure (4 when the position determines them).
+struct Solved {
+  std::vector<double> omega;
+  int rank = 0;
+};
+
+// Links of each scheme besides the crank, as the header names their columns.
+const char* const kLinks[6][4] = {{},
+                                  {"ABF", "BC", "DF", "DE"},
+                                  {"AB", "BCF", "DF", "DE"},
+                                  {"AB", "BC", "DB", "DE"},
+                                  {"ABF", "BC", "DF", "DE"},
+                                  {"AB", "BCF", "DF", "CE"}};
+
+Solved SolveClosure(const FiveLinkMechanism& m) {
+  auto at = [&](char c) { return P(m, PointOf(m, c)); };
+  const Vec2 o = at('O'), a = at('A'), b = at('B'), c = at('C'), d = at('D'), e = at('E');
+  const Vec2 f = m.scheme == 3 ? Vec2{} : at('F');
+  const Vec2 vA = Turn(m.n[0], a - o);
+  // Fixed: O, and C, E in schemes 1-4; E and D in scheme 5.
+  const AffineSolution s = SolveAffine(4, [&](const std::vector<double>& x) {
+    Vec2 r1, r2;
+    const Vec2 vB = vA + Turn(x[0], b - a);
+    switch (m.scheme) {
+      case 1:
+      case 4: {  // plate (or bar) ABF, BC about C, FD, DE about E
+        r1 = vB - Turn(x[1], b - c);
+        const Vec2 vF = vA + Turn(x[0], f - a);
+        r2 = vF + Turn(x[2], d - f) - Turn(x[3], d - e);
+        break;
+      }
+      case 2: {  // rod AB, plate BCF about C, FD, DE about E
+        r1 = vB - Turn(x[1], b - c);
+        r2 = Turn(x[1], f - c) + Turn(x[2], d - f) - Turn(x[3], d - e);
+        break;
+      }
+      case 3: {  // rod AB, BC about C, BD, DE about E
+        r1 = vB - Turn(x[1], b - c);
+        r2 = vB + Turn(x[2], d - b) - Turn(x[3], d - e);
+        break;
+      }
+      default: {  // rod AB, plate BCF, CE about E, FD about D
+        const Vec2 vC = Turn(x[3], c - e);
+        r1 = vB - (vC + Turn(x[1], b - c));
+        r2 = vC + Turn(x[1], f - c) - Turn(x[2], f - d);
+        break;
+      }
+    }
+    return std::vector<double>{r1.x, r1.y, r2.x, r2.y};
+  });
+  return {s.x, s.rank};
+}
+
+std::vector<std::string> Cells(const std::string& row) {
+  std::vector<std::string> cells;
+  std::stringstream in(row.substr(0, row.find('\n')));
+  for (std::string cell; std::getline(in, cell, '&');) cells.push_back(cell);
+  return cells;
+}
+
+// Header column names after "\No".
+std::vector<std::string> HeaderColumns(const std::string& ans) {
+  std::vector<std::string> names;
+  const std::regex column(R"(\\omega_\{([A-Z]+)\})");
+  for (std::sregex_iterator it(ans.begin(), ans.end(), column), end; it != end; ++it) {
+    names.push_back((*it)[1]);
+  }
+  return names;
+}
+
+// The bars each scheme draws (scheme 4's B sits on the bar AF on purpose).
+const char* const kBars[6] = {"",
+                              "OA FA AB FD DE BF BC",
+                              "OA FC FD DE AB BF BC",
+                              "OA AB BD DE BC",
+                              "OA AF FD DE BC",
+                              "OA FD EC CF AB BF BC"};
+
+// No two hinges coincide and no hinge lies inside a bar it does not end.
+void ExpectDistinctHinges(const FiveLinkMechanism& m) {
+  const std::string letters = kLetters[m.scheme];
+  for (std::size_t i = 0; i < letters.size(); ++i) {
+    const Vec2 p = P(m, int(i) + 1);
+    for (std::size_t j = i + 1; j < letters.size(); ++j) {
+      EXPECT_GT(Norm(p - P(m, int(j) + 1)), 0) << letters[i] << letters[j];
+    }
+    std::istringstream bars(kBars[m.scheme]);
+    for (std::string bar; bars >> bar;) {
+      if (bar.find(letters[i]) != std::string::npos) continue;
+      if (m.scheme == 4 && letters[i] == 'B') continue;
+      const Vec2 a = P(m, PointOf(m, bar[0])), b = P(m, PointOf(m, bar[1]));
+      const double along = Dot(p - a, b - a);
+      const bool inside = Cross(b - a, p - a) == 0 && along > 0 && along < Dot(b - a, b - a);
+      EXPECT_FALSE(inside) << letters[i] << " on " << bar;
+    }
+  }
+}
+
+double CosToHorizontal(Vec2 from, Vec2 to) { return std::abs((to - from).x) / Norm(to - from); }
+
+// Every parameter set: the closure determines the four links and gives the
+// printed (reduced) values, signs included; the reduction leaves no common
+// factor and never meets a zero crank; the row puts each value under its
+// link's header column and a dash elsewhere; every printed length and angle
+// matches the points, and no length is 0.
+TEST_F(FiveLinkMechanismTest, AnswersSatisfyTheVelocityClosure) {
+  const std::vector<std::string> header = HeaderColumns(KinHead(23).ans);
+  ASSERT_EQ(header.size(), 8u);
+  const std::regex cosine(R"(\\cos\\(alpha|beta)\s*=\s*0(?:\{,\}|\.)(\d))");
+  const int printedLengths[6] = {0, 6, 6, 5, 6, 6};
+  for (int p1 = 1; p1 <= 4; ++p1)
+    for (int p2 = 1; p2 <= 4; ++p2)
+      for (int p3 = 1; p3 <= 4; ++p3)
+        for (int p4 = 1; p4 <= 4; ++p4)
+          for (int p5 = 1; p5 <= 4; ++p5)
+            for (int p6 = 1; p6 <= 10; ++p6)
+              for (int p7 = 1; p7 <= 5; ++p7) {
+                SCOPED_TRACE(::testing::Message()
+                             << p1 << p2 << p3 << p4 << p5 << " " << p6 << " " << p7);
+                const FiveLinkMechanism m = MakeFiveLinkMechanism(p1, p2, p3, p4, p5, p6, p7);
+                ASSERT_NE(m.raw[0], 0);
+                ASSERT_NE(m.n[0], 0);
+                int common = 0;
+                for (int v : m.n) common = std::gcd(common, v);
+                EXPECT_EQ(common, 1);
+                for (int i = 0; i < 5; ++i) {
+                  // The reduction divides all five by one factor.
+                  EXPECT_EQ(std::int64_t(m.raw[i]) * m.n[0], std::int64_t(m.n[i]) * m.raw[0]);
+                }
+                ExpectDistinctHinges(m);
+                const Solved v = SolveClosure(m);
+                ASSERT_EQ(v.rank, 4);
+                for (int i = 0; i < 4; ++i) EXPECT_NEAR(v.omega[i], m.n[i + 1], 1e-9) << i;
+
+                const KinWritten w = KinVariant(23, {p1, p2, p3, p4, p5, p6, p7}, 7);
+                const std::vector<std::string> cells = Cells(w.ans);
+                ASSERT_EQ(cells.size(), 9u) << w.ans;
+                EXPECT_EQ(cells[0], " 7");
+                for (int col = 0; col < 8; ++col) {
+                  const std::string& cell = cells[col + 1];
+                  int link = -1;
+                  for (int i = 0; i < 4; ++i) {
+                    if (header[col] == kLinks[p7][i]) link = i;
+                  }
+                  if (link < 0) {
+                    EXPECT_NE(cell.find("$-$"), std::string::npos) << col << cell;
+                  } else {
+                    EXPECT_NEAR(std::stod(cell), std::abs(v.omega[link]), 1e-9) << col << cell;
+                  }
+                }
+
+                std::string text = w.main.substr(w.main.find("\\end{picture}"));
+                EXPECT_NE(text.find("\\omega_{OA}=" + std::to_string(std::abs(m.n[0])) + "\\mbox"),
+                          std::string::npos);
+                const std::vector<PrintedLength> lengths = PrintedLengths(text);
+                for (const PrintedLength& l : lengths) {
+                  ASSERT_GT(l.value, 0);
+                  const int i = PointOf(m, l.from), j = PointOf(m, l.to);
+                  ASSERT_TRUE(i && j) << l.from << l.to;
+                  EXPECT_NEAR(Norm(P(m, i) - P(m, j)), l.value, 1e-9) << l.from << l.to;
+                }
+                EXPECT_EQ(int(lengths.size()), printedLengths[p7]) << text;
+                text = std::regex_replace(text, std::regex(R"(\$)"), "");
+
+                // Each angle mark's side against the horizontal.
+                auto at = [&](char c) { return P(m, PointOf(m, c)); };
+                const Vec2 alphaSide[6][2] = {
+                    {}, {at('B'), at('A')}, {at('C'), at('F')}, {at('O'), at('A')},
+                    {}, {at('F'), at('B')}};
+                for (std::sregex_iterator it(text.begin(), text.end(), cosine), end; it != end;
+                     ++it) {
+                  const double c = std::stod((*it)[2]) / 10;
+                  if ((*it)[1] == "alpha") {
+                    EXPECT_NEAR(CosToHorizontal(alphaSide[p7][0], alphaSide[p7][1]), c, 1e-12);
+                  } else {
+                    EXPECT_NEAR(CosToHorizontal(at('B'), at('D')), c, 1e-12);
+                  }
+                }
+                EXPECT_EQ(text.find("\\cos\\alpha") == std::string::npos, p7 == 4);
+                const bool right = text.find("45^\\circ") != std::string::npos;
+                EXPECT_EQ(right, p7 == 3 && p6 <= 3);
+                EXPECT_EQ(text.find("\\cos\\beta") != std::string::npos, p7 == 3 && p6 >= 4);
+                const char rightAngle[6][3] = {"", "", "AB", "BD", "FD", ""};
+                if (rightAngle[p7][0] && (p7 != 3 || right)) {
+                  EXPECT_NEAR(CosToHorizontal(at(rightAngle[p7][0]), at(rightAngle[p7][1])),
+                              std::sqrt(0.5), 1e-12);
+                }
+              }
+}
+
+TEST_F(FiveLinkMechanismTest, FirstSchemeWorkedCase) {
+  KinHead(23);
+  const FiveLinkMechanism m = MakeFiveLinkMechanism(1, 3, 3, 3, 4, 1, 1);
+  EXPECT_EQ(m.raw, (std::array<int, 5>{810, -405, 648, 270, -1890}));
+  EXPECT_EQ(m.n, (std::array<int, 5>{30, -15, 24, 10, -70}));
+  const KinWritten w = KinVariant(23, {1, 3, 3, 3, 4, 1, 1});
+  EXPECT_EQ(w.ans, " 1&15& $-$  &24& $-$ & $-$ &10&70&$-$ \n");
+  const std::string text = w.main.substr(w.main.find("\\end{picture}") + 14);
+  EXPECT_TEXT_EQ(
+      "\\vskip1mm \\small $\\omega_{OA}=30\\mbox{с}^{-1}$, \n$OA=3$, \n"
+      "$AB$=$AF$=10, \\\\ $BC=5$, \n$DF$=9, \n$DE$=3, \n"
+      " $\\cos\\alpha$=0{,}8, $AB\\perp AF$. \\vskip7pt",
+      text);
+}
+
+// Scheme 4's bar A-B-F never turns; scheme 2 prints OA = P4 when the rod
+// AB rises; scheme 3 with BD at arctan(4/3) prints the same data whatever P1 is.
+TEST_F(FiveLinkMechanismTest, SchemeDataCases) {
+  KinHead(23);
+  struct Case {
+    KinParams p;
+    const char* mark;
+  };
+  const Case cases[] = {
+      {{1, 1, 1, 1, 1, 1, 4}, "&0& $-$  &"},
+      {{4, 3, 2, 3, 4, 1, 4}, "&0& $-$  &"},
+      {{1, 1, 1, 4, 1, 1, 2}, "$OA=4$, "},
+      {{1, 1, 1, 2, 1, 1, 2}, "$OA=2$, "},
+      {{1, 1, 1, 1, 1, 4, 3}, "$BD=5$, "},
+      {{4, 1, 1, 1, 1, 10, 3}, "$BD=5$, "},
+      {{4, 1, 1, 1, 1, 10, 3}, "$\\cos\\beta =0{,}6$."},
+      {{1, 1, 1, 1, 1, 3, 3}, "$BD=3\\sqrt{2}$, \n"},
+      // AB = 1 would put O on C: the rod is 2 long there.
+      {{3, 1, 1, 1, 1, 1, 5}, "$OA=7$, $AB=2$, $BF=FC=5$, "},
+      {{3, 1, 2, 1, 1, 1, 5}, "$OA=7$, $AB=2$, $BF=FC=5$, "},
+      {{3, 1, 3, 1, 1, 1, 5}, "$OA=7$, $AB=3$, $BF=FC=5$, "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.mark);
+    const KinWritten w = KinVariant(23, c.p);
+    EXPECT_NE((w.ans + w.main).find(c.mark), std::string::npos) << w.ans << w.main;
+  }
+}
+
+// On tickets and colloquium sheets the head writes neither the statement nor
+// the reference, and every variant writes the statement after its row.
+TEST_F(FiveLinkMechanismTest, StatementPerVariantOnTickets) {
+  const std::string statement = "В указанном положении механизма задана угловая скорость";
+  for (bool ticket : {false, true}) {
+    SCOPED_TRACE(ticket);
+    TicketMode = ticket;
+    const KinWritten head = KinHead(23);
+    EXPECT_EQ(head.ans.rfind("\\tabcolsep=2pt\n", 0), 0u);
+    const std::string columns =
+        "\\No &\\mc{$\\omega_{ABF}$}&\\mc{$\\omega_{AB}$}&\\mc{$\\omega_{BC}$}&"
+        "\\mc{$\\omega_{BCF}$}&\\mc{$\\omega_{DB}$}&\\mc{$\\omega_{DF}$}&"
+        "\\mc{$\\omega_{DE}$}&\\mc{$\\omega_{CE}$}\\\\ \\hline\n";
+    ASSERT_GE(head.ans.size(), columns.size());
+    EXPECT_EQ(head.ans.substr(head.ans.size() - columns.size()), columns);
+    EXPECT_EQ(head.main.find(statement) != std::string::npos, !ticket);
+    EXPECT_EQ(head.main.find("(с.158.)") != std::string::npos, !ticket);
+    const KinWritten variant = KinVariant(23, {1, 1, 1, 1, 1, 1, 5});
+    EXPECT_EQ(variant.main.rfind(statement, 0) == 0, ticket) << variant.main;
+    EXPECT_EQ(variant.main.find(statement) != std::string::npos, ticket);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(FiveLinkMechanismSets, EveryLevelMakesSoundSets) { ExpectEverySetSound(6, {23}); }
+
+}  // namespace
