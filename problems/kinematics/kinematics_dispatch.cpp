@@ -59,11 +59,8 @@ const Route kRoutes[] = {
     {11, Kinematics11Head, Kinematics11Variant},
     {12, Kinematics12Head, Kinematics12Variant},
     {13, Kinematics13Head, Kinematics13Variant},
-    // Above level 1 two of the nine schemes still lack a model that confirms
-    // their accelerations in every mirroring, so those levels stay closed.
     {14, [] { Level == 1 ? Kinematics14Head() : Kinematics14AltHead(); },
-     [] { Level == 1 ? Kinematics14Variant() : Kinematics14AltVariant(); },
-     [](int level) { return level == 1; }},
+     [] { Level == 1 ? Kinematics14Variant() : Kinematics14AltVariant(); }},
     {15, [] { Level == 1 ? Kinematics15Head() : Kinematics15AltHead(); },
      [] { Level == 1 ? Kinematics15Variant() : Kinematics15AltVariant(); }},
     {16, Kinematics16Head, Kinematics16Variant},

@@ -160,10 +160,14 @@ class Variant {
     double alpha = kPi / 4, along = 100, toSleeve = 80;
     switch (vp5) {
       case 1:
+        // OA = AB = 4W at π/3 makes OAB equilateral. With ω = E√3 and
+        // ε = ε0√3 the distance OB changes at ω·OA·cos 30° = 6WE (AC moves
+        // no faster than 4√3·WE) and its second derivative is
+        // OA(ε·√3/2 − ω²/4) = −3W(E² − 2ε0).
         alpha = kPi / 3;
         along = 120;
-        v_ = 12 * w * e;
-        a_ = 12 * w * (e * e - eps0_);
+        v_ = 6 * w * e;
+        a_ = -3 * w * (e * e - 2 * eps0_);
         break;
       case 2:
         v_ = k * e;
@@ -371,7 +375,10 @@ class Variant {
     Mirror(8);
     const int e = -VariantParam3 * sxy_;
     v_ = -k * m * p;
-    a_ = -k * (m * m * q + p * e);
+    // The printed ε turns with the figure while ω does not: in a figure
+    // mirrored in x or y alone the rhombus angle grows against the printed
+    // rotation, so the ε-term keeps its unmirrored value.
+    a_ = -k * (m * m * q + sxy_ * p * e);
     Fit(8, 0, 55, 80, 10 * sx_ - 25, -7 - 3 * sy_);
     PointY[4] = PointY[4] - 1.2 * sy_;
     Thin();
@@ -394,7 +401,8 @@ class Variant {
     DrawBarFromHinge(7, 3);
     BlueClose();
     Thin();
-    if (vp6() == 4) PointX[1] = PointX[1] + 3;
+    // The mark's vertex stays on O in every mirroring: moved off it, the
+    // down-left mark sets its "α" on the bar OE.
     PutBoxAtPoint(1, Vp6Mark());
     EndPicture();
     TexWrite("\\vskip2mm{\\small ");
@@ -485,12 +493,14 @@ class Variant {
     PictureHeight = 90;
     PictureWidth = 140;
     Mirror(6);
+    // The printed ω and ε keep their signs when the figure is mirrored in x
+    // or y alone, where they turn the other way: the ε-term follows the figure.
     if (p == 3) {
       v_ = 6 * k1 * m;
-      a_ = k1 * (25 * k1 * m * m + 3 * eps);
+      a_ = k1 * (25 * k1 * m * m + 3 * sxy_ * eps);
     } else {
       v_ = 12 * k1 * m;
-      a_ = k1 * (75 * k1 * m * m + 4 * eps);
+      a_ = k1 * (75 * k1 * m * m + 4 * sxy_ * eps);
     }
     Fit(6, 1, 55, 80, -33, -2 * (1 - sy_) - 5);
     DrawJoint(2);

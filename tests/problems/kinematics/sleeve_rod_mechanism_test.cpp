@@ -131,14 +131,15 @@ TEST_F(SleeveRodTest, Level1HeadAndSleeveBox) {
   EXPECT_EQ(CountOf(w.main, "\\BrickRed{"), 1);
 }
 
-// Every scheme at every parameter set: the relative speed and the angular
-// velocity are whole, and the data, question and answer are the same in all
-// four mirrorings.
+// Every scheme at every parameter set but P3 (a length added into the data,
+// taken at its ends and middle): the relative speed and the angular velocity
+// are whole, and the data, question and answer are the same in all four
+// mirrorings.
 TEST_F(SleeveRodTest, Level1WholeAnswersAndMirroringLeavesTheTextAlone) {
   KinHead(14, 1);
   for (int scheme = 1; scheme <= 9; ++scheme) {
     for (int p2 = 1; p2 <= 2; ++p2) {
-      for (int p3 : {1, 12}) {
+      for (int p3 : {1, 6, 12}) {
         for (int p4 = 1; p4 <= 3; ++p4) {
           for (int p5 = 1; p5 <= 4; ++p5) {
             for (int p7 = 1; p7 <= 128; ++p7) {
@@ -154,7 +155,7 @@ TEST_F(SleeveRodTest, Level1WholeAnswersAndMirroringLeavesTheTextAlone) {
               const double g = std::strtod(given.c_str() + question + 1, nullptr);
               EXPECT_EQ(g, std::round(g)) << given;
               EXPECT_GT(g, 0);
-              for (int p6 = 2; p6 <= 4 && p3 == 12; ++p6) {
+              for (int p6 = 2; p6 <= 4; ++p6) {
                 const KinWritten other = Level1({scheme, p2, p3, p4, p5, p6, p7});
                 ASSERT_EQ(AfterFigure(other.main), given);
                 ASSERT_EQ(other.ans, first.ans);
@@ -315,12 +316,30 @@ TEST_F(SleeveRodTest, OtherLevelsHead) {
   EXPECT_TRUE(Has(head.main, "размеры в сантиметрах. Стержни"));
 }
 
+// Scheme 6: the angle mark at O has its vertex on O's support in every
+// mirroring (moved off it, the down-left mark sets its "α" on the bar OE).
+TEST_F(SleeveRodTest, OtherLevelsScheme6AngleMarkOnO) {
+  KinHead(14, 2);
+  const char* const marks[] = {"ugalgB", "ugallB", "ugalnB", "ugaldB"};
+  for (int p6 = 1; p6 <= 4; ++p6) {
+    SCOPED_TRACE(p6);
+    const std::string main = Alt({6, 1, 1, 1, 1, p6, 1}).main;
+    const std::size_t mark = main.find(std::string("){\\usebox{\\") + marks[p6 - 1] + "}}");
+    ASSERT_NE(mark, std::string::npos) << main;
+    const std::size_t put = main.rfind("\\put(", mark);
+    const std::string at = main.substr(put, mark + 1 - put);
+    EXPECT_TRUE(Has(main, at + (p6 <= 2 ? "{\\usebox{\\hing}}" : "{\\usebox{\\uphing}}")))
+        << at << "\n" << main;
+  }
+}
+
 // The given rotations change sign with the orientation of the figure in
 // schemes 1, 2, 3, 5 and 6 (only ε in 6), nowhere in 4 and 7. Where all of
 // them change, the motion is the mirror image and the answers stay (scheme
 // 3's signed ω_BC turns with the figure); in schemes 4 and 7 the relative
-// speed stays and the acceleration is checked against the rebuilt linkages,
-// in scheme 6 it changes as its formula says.
+// speed stays and the acceleration is checked against the rebuilt linkages.
+// In scheme 6 the ε-term of the acceleration is ε times the turn of the
+// rhombus angle per unit turn of OE, and both flip together: it stays.
 TEST_F(SleeveRodTest, OtherLevelsMirroringsAgree) {
   KinHead(14, 2);
   struct Scheme {
@@ -380,7 +399,7 @@ TEST_F(SleeveRodTest, OtherLevelsMirroringsAgree) {
                 }
                 std::vector<double> mirrored = Cells(w.ans);
                 ASSERT_EQ(mirrored.size(), cells.size());
-                const bool sameAcceleration = s.scheme != 4 && s.scheme != 6 && s.scheme != 7;
+                const bool sameAcceleration = s.scheme != 4 && s.scheme != 7;
                 for (std::size_t i = 0; i < cells.size(); ++i) {
                   if (i == 1 && !sameAcceleration) continue;
                   const double sign = s.scheme == 3 && i == 2 && turned ? -1 : 1;
@@ -442,6 +461,59 @@ TEST_F(SleeveRodTest, OtherLevelsScheme1AgainstTheRebuiltLinkage) {
                              return std::vector<Vec2>{{Norm(b), 0}};
                            },
                            0));
+    }
+  }
+}
+
+// A printed rotation of scheme 2: a number, or a coefficient of √3 set in
+// three characters (a blank for 1, "-" for -1).
+double Rotation(const std::string& data, const std::string& key) {
+  const std::size_t at = data.find(key) + key.size();
+  const std::size_t end = data.find('$', at);
+  std::string text = data.substr(at, end - at);
+  const std::size_t root = text.find("\\sqrt{3}");
+  if (root == std::string::npos) return std::strtod(text.c_str(), nullptr);
+  text.erase(root);
+  text.erase(0, text.find_first_not_of(' '));
+  const double c = text.empty() ? 1 : text == "-" ? -1 : std::strtod(text.c_str(), nullptr);
+  return c * std::sqrt(3.0);
+}
+
+// Scheme 2: the parallelogram OACD turning about the fixed O and D, the
+// coupler AC moving in translation and carrying the sleeve B, through which
+// the rod OB slides; the relative motion is that of the distance OB.
+TEST_F(SleeveRodTest, OtherLevelsScheme2AgainstTheRebuiltLinkage) {
+  KinHead(14, 2);
+  for (int p6 = 1; p6 <= 4; ++p6) {
+    for (int p5 = 1; p5 <= 4; ++p5) {
+      for (auto [p2, p3, p4, p7] : std::initializer_list<std::array<int, 4>>{
+               {1, 1, 1, 1}, {2, 6, 2, 6}, {1, 12, 3, 3}}) {
+        SCOPED_TRACE(::testing::Message() << p6 << " " << p5 << " " << p2 << " " << p3 << " "
+                                          << p4 << " " << p7);
+        const KinWritten w = Alt({2, p2, p3, p4, p5, p6, p7});
+        const std::string data = AfterFigure(w.main);
+        double alpha = kPi / 4, oa = 0, ab = 0;
+        if (Has(data, "\\alpha=\\pi/3")) {
+          alpha = kPi / 3;
+          oa = ab = Value(data, "$OA=AB=");
+        } else if (Has(data, "$OA=OB=")) {
+          oa = Value(data, "$OA=OB=");
+          ab = 2 * oa * std::cos(alpha);
+        } else {
+          alpha = Has(data, "\\tg\\alpha=3/4") ? std::atan(0.75) : std::atan(4.0 / 3);
+          oa = Value(data, "$OA=");
+          ab = Value(data, "$AB=");
+        }
+        const double omega = Rotation(data, "\\omega_{OA z}="),
+                     eps = Rotation(data, "\\varepsilon_{OA z}=");
+        const double sx = Sign(p6, true), sy = Sign(p6, false);
+        const double theta0 = std::atan2(sy * std::sin(alpha), sx * std::cos(alpha));
+        auto at = [&](double t) {
+          const Vec2 b = oa * Dir(theta0 + omega * t + eps * t * t / 2) - Vec2{sx * ab, 0};
+          return std::vector<Vec2>{{Norm(b), 0}};
+        };
+        ExpectAnswers(w, RelativeMotion(at, 0));
+      }
     }
   }
 }
@@ -585,6 +657,79 @@ TEST_F(SleeveRodTest, OtherLevelsScheme4AgainstTheRebuiltLinkage) {
   }
 }
 
+// Scheme 6: the rhombus OECD (side not given; the answers do not depend on
+// it) turning about the fixed O and D at the angle α at O, A on EC with
+// AC = AB, the bar AB to the sleeve B on the rod CD.
+TEST_F(SleeveRodTest, OtherLevelsScheme6AgainstTheRebuiltLinkage) {
+  KinHead(14, 2);
+  for (int p6 = 1; p6 <= 4; ++p6) {
+    for (auto [p2, p3, p4, p5] : std::initializer_list<std::array<int, 4>>{
+             {1, 1, 1, 1}, {2, 6, 2, 3}, {1, 12, 3, 4}, {2, 9, 3, 2}, {1, 12, 2, 3}}) {
+      for (double side : {15.0, 40.0}) {
+        SCOPED_TRACE(::testing::Message()
+                     << p6 << " " << p2 << " " << p3 << " " << p4 << " " << p5 << " " << side);
+        const KinWritten w = Alt({6, p2, p3, p4, p5, p6, 1});
+        const std::string data = AfterFigure(w.main);
+        const double ac = Value(data, "$AB=AC="), sinAlpha = Value(data, "\\sin\\alpha=");
+        const double cosAlpha = std::sqrt(1 - sinAlpha * sinAlpha);
+        const double omega = Value(data, "\\omega_{OE z}="),
+                     eps = Value(data, "\\varepsilon_{OE z}=");
+        const double sx = Sign(p6, true), sy = Sign(p6, false);
+        const double theta0 = std::atan2(sy * sinAlpha, sx * cosAlpha);
+        const Vec2 d{sx * side, 0};
+        auto at = [&](double t) {
+          const Vec2 e = side * Dir(theta0 + omega * t + eps * t * t / 2);
+          const Vec2 c = CircleCircle(e, side, d, side, e + d);
+          const Vec2 a = c + ac / side * (e - c);
+          // The circle about A meets the rod at C too; B is the other point.
+          const Vec2 b = CircleLine(a, ac, d, c - d, c + 2 * ac * cosAlpha / side * (d - c));
+          return std::vector<Vec2>{{Norm(b - d), 0}};
+        };
+        ExpectAnswers(w, RelativeMotion(at, 0));
+      }
+    }
+  }
+}
+
+// Schemes 8 and 9: the crank OA, horizontal here, AB = 5 to the slider B on
+// its guide line through the sleeve. Scheme 8: A at the height p (the
+// figure's dimension) above the horizontal line of B; the rod hinged at A
+// stays upright in the sleeve fixed to the horizontal rod that B slides
+// along, so that rod follows A across and B moves on it by x_B - x_A.
+// Scheme 9 is the same turned a quarter: A on the horizontal rod through the
+// sleeve at p (the dimension less OA) from B's upright line; B moves on the
+// upright rod by y_B - y_A.
+TEST_F(SleeveRodTest, OtherLevelsSchemes8And9AgainstTheRebuiltLinkage) {
+  KinHead(14, 2);
+  for (int scheme : {8, 9}) {
+    for (int p6 = 1; p6 <= 4; ++p6) {
+      for (auto [p2, p3, p4, p5] : std::initializer_list<std::array<int, 4>>{
+               {1, 1, 1, 1}, {2, 6, 2, 3}, {1, 12, 3, 4}, {2, 12, 1, 2}}) {
+        SCOPED_TRACE(::testing::Message()
+                     << scheme << " " << p6 << " " << p2 << " " << p3 << " " << p4 << " " << p5);
+        const KinWritten w = Alt({scheme, p2, p3, p4, p5, p6, 1});
+        const std::string data = AfterFigure(w.main);
+        const double oa = Value(data, "$OA="), omega = Value(data, "\\omega_{OA z}=");
+        const double eps = Value(data, "\\varepsilon_{OA z}=");
+        const double dimension = Value(w.main, "{\\scriptsize ");
+        const double p = scheme == 8 ? dimension : dimension - oa, q = std::sqrt(25 - p * p);
+        const double sx = Sign(p6, true), sy = Sign(p6, false);
+        const Vec2 guide = scheme == 8 ? Vec2{1, 0} : Vec2{0, 1};
+        const Vec2 a0 = scheme == 8 ? Vec2{0, sy * p} : Vec2{-sx * p, 0};
+        const Vec2 b0 = scheme == 8 ? Vec2{-sx * q, 0} : Vec2{0, -sy * q};
+        const Vec2 o = a0 - Vec2{sx * oa, 0};
+        const double theta0 = std::atan2(0.0, sx);
+        auto at = [&](double t) {
+          const Vec2 a = o + oa * Dir(theta0 + omega * t + eps * t * t / 2);
+          const Vec2 b = CircleLine(a, 5, {0, 0}, guide, b0);
+          return std::vector<Vec2>{{Dot(b - a, guide), 0}};
+        };
+        ExpectAnswers(w, RelativeMotion(at, 0));
+      }
+    }
+  }
+}
+
 // ---------------------------------------------------------------- runs
 
 TEST(SleeveRodSets, EveryLevelMakesSoundSets) { ExpectEverySetSound(6, {14}); }
@@ -593,8 +738,7 @@ TEST(SleeveRodSets, EveryLevelMakesSoundSets) { ExpectEverySetSound(6, {14}); }
 // leave BlockColor at "\OliveGreen": a later run in the same program writes
 // what it writes alone.
 TEST(SleeveRodSets, ALaterRunIsNotChangedByTheSleeves) {
-  // Runs reach problem 14 at level 1 only while its other levels are closed.
-  for (int level : {1}) {
+  for (int level : {1, 2, 10}) {
     SCOPED_TRACE(level);
     TempDir sleeve, after, fresh;
     ResetState();
