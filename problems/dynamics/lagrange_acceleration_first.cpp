@@ -197,8 +197,8 @@ void WriteAccelMechanism02() {
   MoveTo(1, 30), LineTo(50, 40), LineTo(50, 60), LineTo(1, 60), LineTo(1, 30);
   EndLine();
   SetLineWidth(1);
-  DrawLine(1, 30, 11, 30);
-  DrawArcWithText(0, "$\\alpha$", 1, 1, 30, 0, 0.2013, 8);
+  // α lies between the face and the press's line of motion.
+  DrawArcWithText(0, "$\\alpha$", 1, 1, 30, 0.2013, kPi / 2, 8);
   EndLine();
   DrawCircleAtPoint(2, 32);
   DrawJoint(2);
@@ -319,12 +319,14 @@ void WriteAccelMechanism04() {
       "$.}\\unitlength=1.4pt\\parbox[b]{156pt}{", 0.2 * s5);
 
   SetPoint(1, 20, 20), SetPoint(2, 34, 34), SetPoint(3, 50, 20);
-  const double x1 = PointX[1], y1 = PointY[1];
+  // Rod 2 holds the rim hinge A (point 2), so the disc's centre runs along
+  // rod 3 as the disc turns.
+  const double x1 = PointX[1], y1 = PointY[1], x2 = PointX[2], y2 = PointY[2];
   BeginPicture(110, 77, -25, -1);
   SetLineWidth(16);
   SetLineWidth(10);
   DrawLine(x1 + 31, y1 - 20.5, x1 - 38, y1 - 20.5);
-  DrawLine(x1, y1 + 1.5, x1, y1 + 50);
+  DrawLine(x2, y2 + 1.5, x2, y1 + 50);
   EndLine();
   SetLineWidth(1);
   DrawDashedLine(5, x1, y1, PointX[2], PointY[2]);
@@ -337,15 +339,15 @@ void WriteAccelMechanism04() {
   EndLine();
   PutBox("hnpr", x1 - 28, y1 - 20.5);
   PutBox("hnpr", x1 + 22, y1 - 20.5);
-  PutBox("vnpr", x1, y1 + 40);
+  PutBox("vnpr", x2, y1 + 40);
   EndLine();
-  DrawLabeledLine('2', x1 + 6, y1 + 46, x1 + 0.5, y1 + 44, x1 + 6, y1 + 46);
+  DrawLabeledLine('2', x2 + 6, y1 + 46, x2 + 0.5, y1 + 44, x2 + 6, y1 + 46);
   DrawLabeledLine('3', x1 - 36, y1 - 17, x1 - 33, y1 - 20, x1 - 34, y1 - 17);
   EndLine();
-  PutLabel("$A$", x1 - 8, y1 - 1);
-  PutLabel("1", x1 + 12, y1 + 12);
+  PutLabel("$A$", x2 + 3, y2 - 7);
+  PutLabel("1", x1 - 12, y1 - 12);
   if (p6 == 1) {
-    DrawForceArrow(0, 1, "$\\vec F$", F2, x1, y1 + 52, 15, 3, 8);
+    DrawForceArrow(0, 1, "$\\vec F$", F2, x2, y1 + 52, 15, 3, 8);
   } else if (p6 == 2) {
     DrawForceArrow(1, 0, "$\\vec F$", F3, x1 + 31, y1 - 20.5, 15, 8, 2);
   } else {
@@ -390,16 +392,21 @@ void WriteAccelMechanism05() {
     if (mab == mk) mk += g3;
     moa = 0;
   }
-  const int Fg = -(c + 1) * (e * x1 - (7 - e) * x2) - 2 * c * (7 - e) * x3 - 2 * c * e * x4;
+  // Five times the loads' work per turn of the rocker. α is the rocker's
+  // angle to OC; the rhombus then turns OA and BC at twice the rate and to
+  // the angle π - 2α, whose sine is 24/25 and cosine 7(2e - 7)/25 for both
+  // α. The force at B works with that angle, not with α.
+  const int Fg5 = -5 * (c + 1) * (e * x1 - (7 - e) * x2) + 14 * c * (2 * e - 7) * x3 - 48 * c * x4;
   const int K = mk * (c + 1) * (c + 1) + 4 * moa * c * c + 12 * mab * c * c;
-  const int M = (p6 - 4) * K - Fg;
+  const int M5 = 5 * (p6 - 4) * K - Fg5;
+  const double M = M5 / 5.0;
 
   TexWrite("\\parbox[b]{233pt}{");
   TexTextNum2Ln(
       "Муфта, шарнирно закрепленная в узле $A$ четырехзвенника $OABC$, имеющего форму ромба,  "
       "надета на кулису $DC$ длиной ",
       "~м; $OA=", "$~м. ", c + 1, c);
-  if (M != 0) {
+  if (M5 != 0) {
     TexTextNumLn(" На кулису действует момент $M=", "$~Нм, к точке ", std::abs(M));
   } else {
     TexWrite(" К точке ");
@@ -446,23 +453,24 @@ void WriteAccelMechanism05() {
   SetLineWidth(1);
   DrawLine(PointX[1] + 1.5, 0, PointX[4] - 1.5, 0);
   EndLine();
-  DrawAngleArc(0, "\\alpha", 0, PointX[1], 0, 0, std::atan2(50, 40), 10, 0);
   DrawAngleArc(0, "\\alpha", 0, PointX[4], 0, kPi - std::atan2(50, 20), kPi, 10, 0);
   const double fx = p2 <= 2 ? PointX[5] : PointX[3], fy = p2 <= 2 ? PointY[5] : PointY[3];
   const double sign = F < 0 ? -1 : 1;
   if (p2 == 1 || p2 == 4) {
     DrawForceArrow(1, 0, "$\\vec F$", sign, fx + 1.5, fy, 18, 8, 2);
+  } else if (p2 == 2) {  // pressing on D from above, the sense its term in Q takes
+    DrawForceArrow(0, -1, "$\\vec F$", sign, fx, fy + 19.5, 18, 3, -8);
   } else {
     DrawForceArrow(0, 1, "$\\vec F$", sign, fx, fy + 1.5, 18, 3, 10);
   }
-  if (M != 0) {
-    PutBoxBySignAtPoint(M, 6, "umomentm", "umomentp");
+  if (M5 != 0) {
+    PutBoxBySignAtPoint(M5, 6, "umomentm", "umomentp");
     EndLine();
     PutLabel("$M$", PointX[6] - 3, PointY[6] + 8);
   }
   EndSboxPic();
 
-  const int Qs = M + Fg;
+  const int Qs = (M5 + Fg5) / 5;
   TexTextNumAns("", "& ", VariantNo());
   WriteSlashFractionAns(6 * Qs, c * K);
   TexTextNumAns("&", "&", 6.0 * Qs / (c * K));

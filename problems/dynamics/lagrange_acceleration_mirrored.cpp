@@ -298,7 +298,13 @@ void WriteAccelMechanism09() {
   PutHatchLR(-1, X(5) - 3, Y(5) - 20, 10);
   PutHatchLR(1, X(5) + 3, Y(5) - 20, 10);
   if (p6 == 2) DrawRedForceLabeled(0, -1, "$\\vec P$", X(5), Y(5) + 17, 16, 3, -8);
-  DrawRedForceLabeled(sx, 0, "$\\vec F$", X(1) - 16 * sx, Y(1) + 15, 15, -6 * sx - 2, 3);
+  if (p6 == 1) {
+    // Pulling the wedge from its sharp corner: the moment then resists F,
+    // as Q = -A·e counts it.
+    DrawRedForceLabeled(-sx, 0, "$\\vec F$", X(1) - 1.5 * sx, Y(1) + 15, 15, -10 * sx - 3, 3);
+  } else {
+    DrawRedForceLabeled(sx, 0, "$\\vec F$", X(1) - 16 * sx, Y(1) + 15, 15, -6 * sx - 2, 3);
+  }
   if (p6 == 1) {
     PutBoxBySignAtPoint(sx * Mc, 2, "bMmentpLeftm", "Lmmp");
     EndLine();

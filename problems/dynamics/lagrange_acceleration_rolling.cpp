@@ -459,8 +459,10 @@ void WriteAccelMechanism17() {
   PutHatchUpDown(X(3) + 4, Y(3), 12);
   DrawGroundStrokes(4, 2, kPi / 2);
   EndLine();
-  DrawLabeledLineB('1', X(1) - 2 * L - 3, Y(1) - 2 * L - 3);
-  DrawLabeledLineA('2', X(2) + r2 * L, Y(2) + r2 * L);
+  // The leaders end on the discs' rims, on their free sides (disc 1 at 45°,
+  // disc 2 at 135°).
+  DrawLabeledLineB('1', X(1) + 1.414 * L + 12, Y(1) + 1.414 * L + 4);
+  DrawLabeledLineA('2', X(2) - 0.707 * r2 * L - 12, Y(2) + 0.707 * r2 * L + 4);
   EndLine();
   PutBoxAtPoint(1, "MmomenRBp");
   EndLine();

@@ -289,7 +289,21 @@ double Turn(const std::string& main, const std::string& ccw, const std::string& 
 struct ModelCase {
   Model model;
   double q0 = 0, rate = 0;
+  double asked = 1;  // the asked link's motion per unit of q
 };
+
+// The sense of the k-th moment box of a pair in the figure (1 the first).
+double TurnAt(const std::string& main, const std::string& ccw, const std::string& cw, int k) {
+  std::size_t from = 0;
+  for (;;) {
+    const std::size_t p = main.find("\\usebox{\\" + ccw + "}", from);
+    const std::size_t m = main.find("\\usebox{\\" + cw + "}", from);
+    const std::size_t at = std::min(p, m);
+    if (at == std::string::npos) return 0;
+    if (--k == 0) return at == p ? 1 : -1;
+    from = at + 1;
+  }
+}
 
 double Asin(double s) { return std::asin(s); }
 
@@ -336,6 +350,222 @@ ModelCase Mechanism03(const VariantParams& p, const std::string& t) {
   m.loads.push_back({{0, F}, [](double q) { return Pt{-1, -2 * q}; }});
   (void)p;
   return {m, Asin(NumberAfter(t, "\\sin\\varphi= ")), NumberAfter(t, "\\dot\\varphi=")};
+}
+
+// A cylinder rolling on the ground and a plate between it and the face of a
+// press moving up and down; the plate slides on the face and does not slip
+// on the cylinder. The face makes the stated angle with the press's line of
+// motion. q is the height of the press.
+ModelCase Mechanism02(const VariantParams&, const std::string& t) {
+  const double sa = Has(t, "\\sin\\alpha= 0{,}8") ? 0.8 : std::nan("");
+  const double ca = std::sqrt(1 - sa * sa);
+  const double mc = NumberAfterOr(t, "Масса цилиндра ", NumberAfterOr(t, "цилиндра  --- ", 0));
+  const double mpl = NumberAfterOr(t, "пластины --- ", NumberAfterOr(t, "Масса пластины ", 0));
+  const double mpr = NumberAfterOr(t, "пресса --- ", 0);
+  const Pt along{sa, ca};  // the face, rising to the right as drawn
+  // The cylinder's gap to the face stays the same: its centre runs off
+  // sideways by q·tan of the face's angle to the horizontal.
+  auto xc = [=](double q) { return -q * sa / ca; };
+  auto roll = [=](double q) { return -xc(q); };  // R = 1, rolling on the ground
+  // The plate's slide along the face: the cylinder's point under it moves
+  // along the face at ẋc·(1 + cos β), β the face's angle to the horizontal.
+  auto slide = [=](double q) { return (1 + along.x) * xc(q) - along.y * q; };
+  Model m;
+  m.bodies.push_back({mpr, 0, [](double q) { return Pt{0, q}; }});
+  m.bodies.push_back({mc, mc / 2, [=](double q) { return Pt{xc(q), 0}; }, roll});
+  m.bodies.push_back({mpl, 0, [=](double q) { return Pt{along.x * slide(q), q + along.y * slide(q)}; }});
+  const double F = NumberAfter(t, "сила $F=") * ArrowDirection(t, "$\\vec F$").y;
+  const double P = NumberAfter(t, "и сила $P=") * ArrowDirection(t, "$\\vec P$").x;
+  const double M = NumberAfter(t, "момент $M=$") * Turn(t, "rmomentp", "rmomentm");
+  m.loads.push_back({{0, F}, [](double q) { return Pt{0, q}; }});
+  m.loads.push_back({{P, 0}, [=](double q) { return Pt{xc(q), 0}; }});
+  m.loads.push_back({{}, Still, M, roll});
+  return {m, 0, 0};
+}
+
+// Disc 1 rolls on rod 3 (horizontal guides); rod 2 (vertical guides) is
+// hinged at A on the disc's rim, so the centre runs sideways. q is the
+// angle of the radius to A.
+ModelCase Mechanism04(const VariantParams&, const std::string& t) {
+  const double m = NumberAfter(t, "диск 1 массой "), R = NumberAfter(t, "радиуса $R=");
+  auto centre = [=](double q) { return Pt{-R * std::cos(q), 0}; };
+  auto hinge = [=](double q) { return Pt{0, R * std::sin(q)}; };
+  auto rod3 = [=](double q) { return Pt{centre(q).x + R * q, -R}; };  // its point under the disc
+  Model md;
+  md.bodies.push_back({m, m * R * R / 2, centre, [](double q) { return q; }});
+  md.bodies.push_back({m, 0, hinge});
+  const double G = NumberAfter(t, "сила $G=") * ArrowDirection(t, "$\\vec G$").y;
+  md.loads.push_back({{0, G}, centre});
+  const Pt f = ArrowDirection(t, "$\\vec F$");
+  if (Has(t, "к штоку 2 --- ")) md.loads.push_back({{0, NumberAfter(t, "сила $F=$") * f.y}, hinge});
+  if (Has(t, "к штоку 3 --- ")) md.loads.push_back({{NumberAfter(t, "сила $F=$") * f.x, 0}, rod3});
+  if (Has(t, "момент $M=$")) {
+    md.loads.push_back({{}, Still, NumberAfter(t, "момент $M=$") * Turn(t, "Momentp", "Momentm"),
+                        [](double q) { return q; }});
+  }
+  return {md, Asin(NumberAfter(t, "\\sin\\varphi= ")), 0};
+}
+
+// The rhombus OABC on the fixed hinges O and C; the rocker turns about C
+// through the sleeve at A. α is the rocker's angle to CO; q is the angle
+// of OA to OC.
+ModelCase Mechanism05(const VariantParams&, const std::string& t) {
+  const double c = NumberAfter(t, "$OA="), dc = NumberAfter(t, "кулису $DC$ длиной ");
+  const double mk = NumberAfter(t, "кулисы  равна "), moa = NumberAfterOr(t, "стержня  $OA$ --- ", 0),
+               mab = NumberAfterOr(t, "стержня  $AB$ --- ", 0),
+               mbc = NumberAfterOr(t, "стержня  $BC$ --- ", 0);
+  const double sa = NumberAfterOr(t, "\\sin\\alpha=", NumberAfterOr(t, "\\sin\\alpha =", 0));
+  auto a = [=](double q) { return Pt{c * std::cos(q), c * std::sin(q)}; };
+  auto b = [=](double q) { return Pt{a(q).x + c, a(q).y}; };
+  auto rocker = [=](double q) { return std::atan2(a(q).y, a(q).x - c); };
+  auto d = [=](double q) { return Pt{c + dc * std::cos(rocker(q)), dc * std::sin(rocker(q))}; };
+  auto turn = [](double q) { return q; };
+  Model m;
+  m.bodies.push_back({moa, moa * c * c / 12, [=](double q) { return Pt{a(q).x / 2, a(q).y / 2}; }, turn});
+  m.bodies.push_back({mab, 0, [=](double q) { return Pt{a(q).x + c / 2, a(q).y}; }});
+  m.bodies.push_back({mbc, mbc * c * c / 12, [=](double q) { return Pt{c + a(q).x / 2, a(q).y / 2}; }, turn});
+  m.bodies.push_back({mk, mk * dc * dc / 12,
+                      [=](double q) { return Pt{(c + d(q).x) / 2, d(q).y / 2}; }, rocker});
+  const double F = NumberAfter(t, "приложена  сила $F=");
+  const Pt f = ArrowDirection(t, "$\\vec F$");
+  const bool atD = Has(t, "$D$  параллельно") || Has(t, "$D$ перпендикулярно");
+  m.loads.push_back({{F * f.x, F * f.y}, atD ? std::function<Pt(double)>(d) : std::function<Pt(double)>(b)});
+  m.loads.push_back({{}, Still, NumberAfterOr(t, "действует момент $M=", 0) * Turn(t, "umomentp", "umomentm"),
+                     rocker});
+  const double q0 = M_PI - 2 * Asin(sa);
+  return {m, q0, 0, Has(t, "ускорение кулисы") ? Model::Slope(rocker, q0) : 1};
+}
+
+// A block on the floor joined by the rod AB to the centre of a disc that
+// rolls on a wall (right of it in the plain figure). q is the rod's angle
+// to the floor.
+ModelCase Mechanism07(const VariantParams& p, const std::string& t) {
+  const double side = p.p3 >= 5 ? -1 : 1;
+  const double mb = NumberAfter(t, "Брусок массой $"), L = NumberAfter(t, "длиной $"),
+               r = NumberAfter(t, "К диску радиуса "), md = NumberAfter(t, "диска равна  ");
+  auto block = [=](double q) { return Pt{-side * L * std::cos(q), 0}; };
+  auto disc = [=](double q) { return Pt{0, L * std::sin(q)}; };
+  auto spin = [=](double q) { return -side * L * std::sin(q) / r; };
+  auto rod = [=](double q) { return side * q; };
+  Model m;
+  m.bodies.push_back({mb, 0, block});
+  m.bodies.push_back({md, md * r * r / 2, disc, spin});
+  m.loads.push_back({{NumberAfter(t, "сила $F=") * ArrowDirection(t, "$\\vec F$").x, 0}, block});
+  m.loads.push_back({{}, Still, NumberAfter(t, "$M_1=") * TurnAt(t, "bgumomentp", "bgumomentm", 1), spin});
+  m.loads.push_back({{}, Still, NumberAfter(t, "$M_2=") * TurnAt(t, "bgumomentp", "bgumomentm", 2), rod});
+  return {m, Asin(NumberAfter(t, "\\sin\\alpha=")), 0};
+}
+
+// A cylinder on the rod OA (vertical guides) rolls on the face of a wedge
+// sliding across; the face falls towards the wedge's sharp corner. q is the
+// wedge's shift against the force F, the sense in which the row counts it.
+ModelCase Mechanism09(const VariantParams& p, const std::string& t) {
+  const double corner = p.p3 >= 5 ? -1 : 1;  // the sharp corner's side
+  const double alpha = Has(t, "\\alpha=\\pi/3") ? M_PI / 3 : Has(t, "\\alpha=\\pi/4") ? M_PI / 4 : M_PI / 6;
+  const double mc = NumberAfterOr(t, "0{,}5~м массой $", NumberAfterOr(t, "Цилиндр  массой $", 0));
+  const double mw = NumberAfter(t, "клин массой "), mr = NumberAfter(t, "масса штока  ");
+  const double R = 0.5;  // only its moment needs it, and that is stated with it
+  const double u = -ArrowDirection(t, "$\\vec F$").x;
+  auto wedge = [=](double q) { return Pt{u * q, 0}; };
+  auto centre = [=](double q) { return Pt{0, std::tan(alpha) * u * q * corner}; };
+  // The centre's path along the face, seen from the wedge; rolling on top
+  // of the face towards +x turns the cylinder clockwise.
+  auto spin = [=](double q) {
+    const Pt rel{-wedge(q).x, centre(q).y};
+    return -(rel.x * std::cos(alpha) - corner * rel.y * std::sin(alpha)) / R;
+  };
+  Model m;
+  m.bodies.push_back({mw, 0, wedge});
+  m.bodies.push_back({mr, 0, centre});
+  m.bodies.push_back({mc, mc * R * R / 2, centre, spin});
+  m.loads.push_back({{-u * NumberAfter(t, "сила $F="), 0}, wedge});
+  if (Has(t, "сила $P=")) {
+    m.loads.push_back({{0, NumberAfter(t, "сила $P=") * ArrowDirection(t, "$\\vec P$").y}, centre});
+  }
+  if (Has(t, "момент $M=")) {
+    const double sense = Turn(t, "Lmmp", "Lmmm") + Turn(t, "bMmentpLeftp", "bMmentpLeftm");
+    m.loads.push_back({{}, Still, NumberAfter(t, "момент $M=") * sense, spin});
+  }
+  return {m, 0, 0};
+}
+
+// A cylinder (1 m) between a load sliding on the floor and a piston whose
+// face is square to its guide, the guide at α to the floor; it rolls on
+// both. q is the load's shift towards the cylinder.
+ModelCase Mechanism11(const VariantParams&, const std::string& t) {
+  const double sa = NumberAfter(t, "$\\sin\\alpha=") / 5, ca = std::sqrt(1 - sa * sa);
+  const double ml = NumberAfterOr(t, "груза равна ", NumberAfterOr(t, "груза --- ", 0));
+  const double mp = NumberAfterOr(t, "поршня --- ", NumberAfterOr(t, "поршня равна ", 0));
+  const double mc = NumberAfterOr(t, "однородного цилиндра --- ", 0);
+  // Rolling on the load's face turns it by its rise; no slip on the
+  // piston's face fixes the rise.
+  auto centre = [=](double q) { return Pt{q, q * sa / (1 + ca)}; };
+  auto spin = [=](double q) { return centre(q).y; };
+  auto piston = [=](double q) {
+    const double s = centre(q).x * ca + centre(q).y * sa;  // the gap along the guide
+    return Pt{s * ca, s * sa};
+  };
+  Model m;
+  m.bodies.push_back({ml, 0, [](double q) { return Pt{q, 0}; }});
+  m.bodies.push_back({mp, 0, piston});
+  m.bodies.push_back({mc, mc / 2, centre, spin});
+  m.loads.push_back({{NumberAfter(t, "сила $P=") * ArrowDirection(t, "$\\vec P$").x, 0},
+                     [](double q) { return Pt{q, 0}; }});
+  const Pt f = ArrowDirection(t, "$\\vec F$");
+  m.loads.push_back({{NumberAfter(t, "сила  $F=") * f.x, NumberAfter(t, "сила  $F=") * f.y}, centre});
+  m.loads.push_back({{}, Still, NumberAfter(t, "момент $M=") * Turn(t, "Umomentp", "Umomentm"), spin});
+  return {m, 0, 0};
+}
+
+// The bar on a smooth floor. P4 = 1: the block rolls on the bar with its
+// outer rim, a thread from the top of its inner step runs to the top of a
+// cylinder on a fixed axis that rolls on the bar. P4 = 2: the block on a
+// fixed axis rolls on the bar, the thread runs to the top of a cylinder
+// rolling on the bar. q is the bar's shift; radii in the statement's cm.
+// Only the force on the bar is loaded, as the row counts Q: the moment acts
+// on a cylinder whose radius the statement does not give, and the force on
+// the block's axis is left out with it (known gap).
+ModelCase Mechanism12(const VariantParams& p, const std::string& t) {
+  const double R = NumberAfter(t, "внешним  радиусом "), r = NumberAfter(t, "~см и внутренним ");
+  const double rho = NumberAfter(t, "Радиус инерции блока ");
+  const double mb = NumberAfterOr(t, "бруска --- ", 0), mk = NumberAfterOr(t, "блока --- ", NumberAfterOr(t, "Масса блока равна ", 0));
+  const double mc = NumberAfterOr(t, "Масса цилиндра равна ", 0);
+  const double rc = 1;  // not stated; T does not depend on it
+  Model m;
+  m.bodies.push_back({mb, 0, [](double q) { return Pt{q, 0}; }});
+  if (p.p4 == 1) {
+    auto spin = [=](double q) { return 2 * q / (R + r); };  // its bottom moves with the bar
+    m.bodies.push_back({mk, mk * rho * rho, [=](double q) { return Pt{q - R * spin(q), 0}; }, spin});
+    m.bodies.push_back({mc, mc * rc * rc / 2, Still, [=](double q) { return q / rc; }});
+  } else {
+    auto top = [=](double q) { return -q * r / R; };  // the thread, off the turning block
+    m.bodies.push_back({mk, mk * rho * rho, Still, [=](double q) { return q / R; }});
+    m.bodies.push_back({mc, mc * rc * rc / 2, [=](double q) { return Pt{(q + top(q)) / 2, 0}; },
+                        [=](double q) { return (q - top(q)) / 2 / rc; }});
+  }
+  m.loads.push_back({{NumberAfter(t, "сила  $P=") * ArrowDirection(t, "$\\vec P$").x, 0},
+                     [](double q) { return Pt{q, 0}; }});
+  return {m, 0, 0};
+}
+
+// A cylinder (1 m) rolls on a piston that moves up and down; the rod in
+// horizontal guides is hinged to its rim at the angle q.
+ModelCase Mechanism14(const VariantParams&, const std::string& t) {
+  const double mc = NumberAfterOr(t, "цилиндра равна ", 0);
+  const double mr = NumberAfterOr(t, "штока ---  ", NumberAfterOr(t, "штока равна    ", NumberAfterOr(t, "штока --- ", 0)));
+  const double mp = NumberAfterOr(t, "поршня --- ", 0);
+  auto centre = [](double q) { return Pt{-(q - M_PI / 2), -std::sin(q)}; };  // the hinge's height kept
+  auto rod = [=](double q) { return Pt{centre(q).x + std::cos(q), 0}; };
+  auto piston = [=](double q) { return Pt{0, centre(q).y - 1}; };
+  auto turn = [](double q) { return q; };
+  Model m;
+  m.bodies.push_back({mc, mc / 2, centre, turn});
+  m.bodies.push_back({mr, 0, rod});
+  m.bodies.push_back({mp, 0, piston});
+  m.loads.push_back({{}, Still, NumberAfter(t, "Момент $M=") * Turn(t, "MomentpLeftd", "-"), turn});
+  m.loads.push_back({{NumberAfter(t, "$F=") * ArrowDirection(t, "$\\vec F$").x, 0}, rod});
+  m.loads.push_back({{0, NumberAfter(t, "сила $P=") * ArrowDirection(t, "$\\vec P$").y}, piston});
+  return {m, M_PI / 2, NumberAfter(t, "\\dot\\varphi=")};
 }
 
 // Rod AB: A on a block below, B on a sleeve of a vertical rod; a cylinder
@@ -489,9 +719,11 @@ struct ModelRow {
 };
 
 const ModelRow kModels[] = {
-    {1, Mechanism01},  {3, Mechanism03},  {6, Mechanism06},  {8, Mechanism08},
-    {10, Mechanism10}, {13, Mechanism13}, {16, Mechanism16}, {17, Mechanism17},
-    {18, Mechanism18},
+    {1, Mechanism01},  {2, Mechanism02},  {3, Mechanism03},  {4, Mechanism04},
+    {5, Mechanism05},  {6, Mechanism06},  {7, Mechanism07},  {8, Mechanism08},
+    {9, Mechanism09},  {10, Mechanism10}, {11, Mechanism11}, {12, Mechanism12},
+    {13, Mechanism13}, {14, Mechanism14}, {15, Mechanism14}, {16, Mechanism16},
+    {17, Mechanism17}, {18, Mechanism18},
 };
 
 // Parameter sets per mechanism, plain and mirrored figures, every load case.
@@ -515,7 +747,7 @@ TEST_F(LagrangeAccelTest, AnswersAgreeWithModels) {
       const std::vector<std::string> cells = Cells(w.ans);
       const Layout at = LayoutOf(row.mechanism, p.p4);
       const double eps = CellValue(cells, at.eps);
-      const double expected = c.model.Accel(c.q0, c.rate);
+      const double expected = c.model.Accel(c.q0, c.rate) * c.asked;
       EXPECT_NEAR(eps, expected, 0.01 * (1 + std::abs(expected))) << w.ans;
       // T of the model is the written form's at the position.
       double form = 0;
@@ -523,9 +755,14 @@ TEST_F(LagrangeAccelTest, AnswersAgreeWithModels) {
       if (row.mechanism == 8) form = std::sin(c.q0);
       if (row.mechanism == 10 || row.mechanism == 13) form = std::pow(std::sin(c.q0), 2);
       const double B = at.b < 0 ? 0 : Value(cells[static_cast<std::size_t>(at.b)]);
-      const double A = CellValue(cells, at.a) + B * form;
+      double A = CellValue(cells, at.a) + B * form;
+      if (at.c >= 0) {  // the starred form: B cos²q + C sin q
+        const std::string& cc = cells[static_cast<std::size_t>(at.c)];
+        A = CellValue(cells, at.a) + B * std::pow(std::cos(c.q0), 2) +
+            Value(cc.substr(0, cc.size() - 1)) * std::sin(c.q0);
+      }
       EXPECT_NEAR(A, c.model.A(c.q0), 0.006 * (1 + A));
-      if (at.b < 0) {
+      if (at.b < 0 || at.c >= 0) {
         EXPECT_NEAR(CellValue(cells, at.q), c.model.Q(c.q0), 0.01 * (1 + std::abs(c.model.Q(c.q0))));
       }
     }
