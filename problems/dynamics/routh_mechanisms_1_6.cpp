@@ -138,10 +138,12 @@ void RouthMechanism1() {
       RouthText("m)$");
       break;
     default:  // 8
-      RouthText("$-(" + K + R"(m(a\sin\varphi-b\cos\varphi)^2\dot\varphi^2+2p_x(a\sin\varphi+)" + K +
-                R"(b\cos\varphi)\dot\varphi-)");
+      // Both bars follow the rod's x: the cyclic mass is (k+1)m, and the
+      // moment and the rod's share of p·φ̇ keep the signs of codes 6 and 7.
+      RouthText("$-(" + K + R"(m(a\sin\varphi-b\cos\varphi)^2\dot\varphi^2-2p_x(a\sin\varphi+)" + K +
+                R"(b\cos\varphi)\dot\varphi+)");
       RouthNum(2 * k + 2);
-      RouthText(R"((M\varphi+F(b\sin\varphi+a\cos\varphi))-p_x^2/(2m))/)");
+      RouthText(R"((M\varphi-F(b\sin\varphi+a\cos\varphi))-p_x^2/m)/)");
       RouthNum(2 * k + 2);
       RouthText("$");
       RouthLineEnd();

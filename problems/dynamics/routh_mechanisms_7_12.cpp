@@ -89,7 +89,8 @@ void RouthMechanism7() {
   RouthText("$-");
   RouthFactor(32 * k, k + 1);
   RouthText(std::string(R"(mr^2\dot\varphi^2\sin^2\varphi)") + (p3 == 1 ? "+" : "-"));
-  RouthFactor(8, k + 1);
+  // With x of the load the plate's share of p·φ̇ carries its mass k.
+  RouthFactor(p3 == 1 ? 8 : 8 * k, k + 1);
   RouthText(std::string(R"(p_xr\dot\varphi\sin\varphi-)") + (p2 == 1 ? "4" : "") +
             R"(M\varphi+p_x^2/()");
   RouthNum(2 * k + 2);
@@ -260,10 +261,12 @@ void RouthMechanism9() {
 
   // The horizontal force at A works through a·cos φ.
   const std::string S = c >= 3 && c <= 6 ? "+" : "-";
+  // Eliminating ψ̇ takes (2/3)ma²sin²φ off the φ̇² term; the cyclic
+  // inertia is (3/2)mr² plus the cylinder B's 2kmr² when it has the mass.
   if (p2 == 1) {
-    RouthText("$-");
-    RouthFactor(k + 1, 2);
-    RouthText(R"(ma^2\dot\varphi^2-(2/(3r))p_\psi a\dot\varphi\sin\varphi)" + S +
+    RouthText("$-ma^2(");
+    RouthNum(3 * k + 3);
+    RouthText(R"(-2\sin^2\!\!\varphi)\dot\varphi^2/6-(2/(3r))p_\psi a\dot\varphi\sin\varphi)" + S +
               (p4 == 1 ? R"(M\varphi+)" : R"(Fa\cos\varphi+)"));
     RouthNum(k + 1);
     RouthText(R"(mga\sin\varphi+p_\psi^2/(3mr^2)$)");
@@ -277,7 +280,9 @@ void RouthMechanism9() {
     RouthText(R"(r))p_\psi a\dot\varphi\sin\varphi )" + S +
               (p4 == 1 ? R"( M\varphi+)" : R"(Fa\cos\varphi+)"));
     RouthNum(k + 1);
-    RouthText(R"(mga\sin\varphi+p_\psi^2/(3mr^2)$)");
+    RouthText(R"(mga\sin\varphi+p_\psi^2/()");
+    RouthNum(4 * k + 3);
+    RouthText(R"(mr^2)$)");
     RouthLineEnd();
   }
 }

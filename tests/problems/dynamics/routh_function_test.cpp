@@ -52,7 +52,7 @@ const RowCase kRows[] = {
      "\\sin\\varphi+p_x^2/(3m))/2$\n%\n"},
     // Mechanism 7: the two fractions for k = 2, the sign and the factor 4.
     {Params(7, 1, 2, 1, 2),
-     "4&$-(64/3\n)mr^2\\dot\\varphi^2\\sin^2\\varphi-(8/3\n)p_xr\\dot\\varphi\\sin\\varphi-4M"
+     "4&$-(64/3\n)mr^2\\dot\\varphi^2\\sin^2\\varphi-(16/3\n)p_xr\\dot\\varphi\\sin\\varphi-4M"
      "\\varphi+p_x^2/(6m)$%\n"},
     // Mechanism 12 with k = 3: the first number is -14; the formula takes
     // two lines and the "%" line still follows.
@@ -73,14 +73,13 @@ const RowCase kRows[] = {
      "4&$(9mr^2\\dot\\varphi^2(8\\sin^4\\!\\!\\varphi-11\\sin^2\\!\\!\\varphi-1)\n+24p_\\psi"
      "\\dot\\varphi\\sin^2\\!\\!\\varphi+p_\\psi^2)/(4mr^2(8\\sin^2\\!\\!\\varphi+1))+3r(F+2mg)"
      "\\sin\\varphi$%\n"},
-    // Mechanism 9: (k + 1)/2 prints 2 for k = 3; the second row's blank
-    // before M.
+    // Mechanism 9: 3k + 3 is 12 for k = 3; the second row's blank before M.
     {Params(9, 1, 1, 1, 3),
-     "4&$-2ma^2\\dot\\varphi^2-(2/(3r))p_\\psi a\\dot\\varphi\\sin\\varphi-M\\varphi+4mga\\sin"
+     "4&$-ma^2(12-2\\sin^2\\!\\!\\varphi)\\dot\\varphi^2/6-(2/(3r))p_\\psi a\\dot\\varphi\\sin\\varphi-M\\varphi+4mga\\sin"
      "\\varphi+p_\\psi^2/(3mr^2)$%\n"},
     {Params(9, 2, 2, 1, 1),
      "4&$-ma^2(14-2\\sin^2\\!\\!\\varphi)\\dot\\varphi^2/14-(2/(7r))p_\\psi a\\dot\\varphi\\sin"
-     "\\varphi + M\\varphi+2mga\\sin\\varphi+p_\\psi^2/(3mr^2)$\n%\n"},
+     "\\varphi + M\\varphi+2mga\\sin\\varphi+p_\\psi^2/(7mr^2)$\n%\n"},
 };
 
 TEST_F(RouthFunctionTest, AnswerRows) {
@@ -101,7 +100,7 @@ TEST_F(RouthFunctionTest, MechanismOneMapsItsMissingCodes) {
   const DynWritten direct = DynamicsVariant(16, Params(1, 2, 2, 2, 2));
   EXPECT_EQ(mapped.main, direct.main);
   EXPECT_EQ(mapped.ans, direct.ans);
-  EXPECT_NE(direct.ans.find("-6(M\\varphi+F(b\\sin\\varphi"), std::string::npos);
+  EXPECT_NE(direct.ans.find("+6(M\\varphi-F(b\\sin\\varphi"), std::string::npos);
 
   const DynWritten mapped2 = DynamicsVariant(16, Params(1, 1, 1, 2, 2));
   EXPECT_EQ(VariantParam2, 2);

@@ -287,23 +287,10 @@ struct Disputed {
 };
 
 const Disputed kDisputed[] = {
-    {1,
-     {8},
-     {false, true, true, true},
-     "p^2/(4m(k+1)) for the rod's mass (k+1)m; signs of M and p*phi' unlike codes 6, 7"},
     {6,
      {1, 2, 3, 4, 5, 6, 7, 8},
      {true, true, true, true},
      "(F+mg)sin(phi) lacks a; phi'^2 term; with the massive piston x is uncoupled: p^2/(3km)"},
-    {7,
-     {3, 4, 7, 8},
-     {false, true, false, false},
-     "with x of the load the cross term is 8k/(k+1), printed 8/(k+1)"},
-    {9,
-     {1, 3, 5, 7},
-     {true, false, false, false},
-     "-(1/3)ma^2 sin^2 term of the small cylinder missing"},
-    {9, {2, 4, 6, 8}, {false, false, true, false}, "p^2/((4k+3)mr^2) printed p^2/(3mr^2)"},
     {11,
      {4, 8},
      {true, true, true, false},
