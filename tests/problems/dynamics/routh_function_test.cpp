@@ -46,10 +46,12 @@ const RowCase kRows[] = {
     {Params(4, 1, 1, 1, 2),
      "4&$-ma^2(3\\cos^2\\varphi+2\\sin^2\\varphi)\\dot\\varphi^2/6-(1/3)p_xa\\dot\\varphi\\sin"
      "\\varphi+(F-mg)a\\sin\\varphi+p_x^2/(6m)$%\n"},
-    // Mechanism 6, k = 1: the numbers 4, 7, 2, 2.
+    // Mechanism 6, k = 1: the numbers 4, 3, 2, 2.
     {Params(6, 1, 2, 1, 1),
-     "4&$(-ma^2(4 + 7\\sin^2\\varphi)\\dot\\varphi^2/4+p_xa\\dot\\varphi\\sin\\varphi +2(F+mg)"
-     "\\sin\\varphi+p_x^2/(3m))/2$\n%\n"},
+     "4&$(-ma^2(4\\cos^2\\varphi + 3\\sin^2\\varphi)\\dot\\varphi^2/4+p_xa\\dot\\varphi\\sin"
+     "\\varphi +2(F+mg)a\\sin\\varphi+p_x^2/(3m))/2$\n%\n"},
+    {Params(6, 2, 1, 1, 3),
+     "4&$-(1/2)ma^2\\dot\\varphi^2\\cos^2\\varphi+mga\\sin\\varphi+M\\varphi+p_x^2/(9m)$\n%\n"},
     // Mechanism 7: the two fractions for k = 2, the sign and the factor 4.
     {Params(7, 1, 2, 1, 2),
      "4&$-(64/3\n)mr^2\\dot\\varphi^2\\sin^2\\varphi-(16/3\n)p_xr\\dot\\varphi\\sin\\varphi-4M"

@@ -287,10 +287,6 @@ struct Disputed {
 };
 
 const Disputed kDisputed[] = {
-    {6,
-     {1, 2, 3, 4, 5, 6, 7, 8},
-     {true, true, true, true},
-     "(F+mg)sin(phi) lacks a; phi'^2 term; with the massive piston x is uncoupled: p^2/(3km)"},
     {11,
      {4, 8},
      {true, true, true, false},
