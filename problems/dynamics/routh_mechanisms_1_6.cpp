@@ -138,10 +138,12 @@ void RouthMechanism1() {
       RouthText("m)$");
       break;
     default:  // 8
-      RouthText("$-(" + K + R"(m(a\sin\varphi-b\cos\varphi)^2\dot\varphi^2+2p_x(a\sin\varphi+)" + K +
-                R"(b\cos\varphi)\dot\varphi-)");
+      // Both bars follow the rod's x: the cyclic mass is (k+1)m, and the
+      // moment and the rod's share of p·φ̇ keep the signs of codes 6 and 7.
+      RouthText("$-(" + K + R"(m(a\sin\varphi-b\cos\varphi)^2\dot\varphi^2-2p_x(a\sin\varphi+)" + K +
+                R"(b\cos\varphi)\dot\varphi+)");
       RouthNum(2 * k + 2);
-      RouthText(R"((M\varphi+F(b\sin\varphi+a\cos\varphi))-p_x^2/(2m))/)");
+      RouthText(R"((M\varphi-F(b\sin\varphi+a\cos\varphi))-p_x^2/m)/)");
       RouthNum(2 * k + 2);
       RouthText("$");
       RouthLineEnd();
@@ -479,14 +481,24 @@ void RouthMechanism6() {
   }
   TexWriteLn(R"( За обобщенные координаты принять угол поворота $\varphi$ стержня $AB$ и смещение $x$ оси цилиндра $A$.})");
 
-  RouthText("$(-ma^2(");
-  RouthNum(2 * k + 2);
-  RouthText(" + ");
-  RouthNum(5 * k + 2);
-  RouthText(R"(\sin^2\varphi)\dot\varphi^2/4+p_xa\dot\varphi\sin\varphi +)");
-  RouthNum(k + 1);
-  RouthText(p2 == 1 ? R"((F+mg)\sin\varphi+p_x^2/(3m))/)" : R"(mg\sin\varphi+M\varphi+p_x^2/(3m))/)");
-  RouthNum(k + 1);
-  RouthText("$");
+  if (p2 == 1) {
+    // The upper cylinder rolls under the piston, which does not move along
+    // x; the piston rises by a·sin φ under F.
+    RouthText("$(-ma^2(");
+    RouthNum(2 * k + 2);
+    RouthText(R"(\cos^2\varphi + )");
+    RouthNum(3 * k);
+    RouthText(R"(\sin^2\varphi)\dot\varphi^2/4+p_xa\dot\varphi\sin\varphi +)");
+    RouthNum(k + 1);
+    RouthText(R"((F+mg)a\sin\varphi+p_x^2/(3m))/)");
+    RouthNum(k + 1);
+    RouthText("$");
+  } else {
+    // The upper cylinder has no mass: only the piston (rising at
+    // a·φ̇·cos φ) and the lower cylinder move with mass, and x is uncoupled.
+    RouthText(R"($-(1/2)ma^2\dot\varphi^2\cos^2\varphi+mga\sin\varphi+M\varphi+p_x^2/()");
+    RouthNum(3 * k);
+    RouthText("m)$");
+  }
   RouthLineEnd();
 }

@@ -89,7 +89,8 @@ void RouthMechanism7() {
   RouthText("$-");
   RouthFactor(32 * k, k + 1);
   RouthText(std::string(R"(mr^2\dot\varphi^2\sin^2\varphi)") + (p3 == 1 ? "+" : "-"));
-  RouthFactor(8, k + 1);
+  // With x of the load the plate's share of p·φ̇ carries its mass k.
+  RouthFactor(p3 == 1 ? 8 : 8 * k, k + 1);
   RouthText(std::string(R"(p_xr\dot\varphi\sin\varphi-)") + (p2 == 1 ? "4" : "") +
             R"(M\varphi+p_x^2/()");
   RouthNum(2 * k + 2);
@@ -260,10 +261,12 @@ void RouthMechanism9() {
 
   // The horizontal force at A works through a·cos φ.
   const std::string S = c >= 3 && c <= 6 ? "+" : "-";
+  // Eliminating ψ̇ takes (2/3)ma²sin²φ off the φ̇² term; the cyclic
+  // inertia is (3/2)mr² plus the cylinder B's 2kmr² when it has the mass.
   if (p2 == 1) {
-    RouthText("$-");
-    RouthFactor(k + 1, 2);
-    RouthText(R"(ma^2\dot\varphi^2-(2/(3r))p_\psi a\dot\varphi\sin\varphi)" + S +
+    RouthText("$-ma^2(");
+    RouthNum(3 * k + 3);
+    RouthText(R"(-2\sin^2\!\!\varphi)\dot\varphi^2/6-(2/(3r))p_\psi a\dot\varphi\sin\varphi)" + S +
               (p4 == 1 ? R"(M\varphi+)" : R"(Fa\cos\varphi+)"));
     RouthNum(k + 1);
     RouthText(R"(mga\sin\varphi+p_\psi^2/(3mr^2)$)");
@@ -277,7 +280,9 @@ void RouthMechanism9() {
     RouthText(R"(r))p_\psi a\dot\varphi\sin\varphi )" + S +
               (p4 == 1 ? R"( M\varphi+)" : R"(Fa\cos\varphi+)"));
     RouthNum(k + 1);
-    RouthText(R"(mga\sin\varphi+p_\psi^2/(3mr^2)$)");
+    RouthText(R"(mga\sin\varphi+p_\psi^2/()");
+    RouthNum(4 * k + 3);
+    RouthText(R"(mr^2)$)");
     RouthLineEnd();
   }
 }
@@ -495,17 +500,19 @@ void RouthMechanism11() {
       RouthText(R"(mg)\sin\varphi+p_\psi^2/(4mr^2)$)");
       break;
     default:  // 4, 8
-      RouthText(R"($(9mr^2\dot\varphi^2()");
-      RouthNum(4 * k);
-      RouthText(R"(\sin^4\!\!\varphi-)");
-      RouthNum(4 * k + 3);
-      RouthText(R"(\sin^2\!\!\varphi-1))");
+      // As in codes 2 and 6 the bar moves at 2rψ̇ - 3r(1 + sin φ)φ̇; with
+      // the cylinder's 2mr² the cyclic inertia is (4k + 2)mr².
+      RouthText("$(");
+      RouthNum(36 * k);
+      RouthText(R"(m^2r^4\dot\varphi^2(1+\sin\varphi)()" + K + R"(\sin\varphi-)");
+      RouthNum(k + 1);
+      RouthText(")");
       RouthLineEnd();
       RouthText("+");
       RouthNum(12 * k);
-      RouthText(R"(p_\psi\dot\varphi\sin^2\!\!\varphi+p_\psi^2)/(4mr^2()");
-      RouthNum(4 * k);
-      RouthText(R"(\sin^2\!\!\varphi+1))+3r(F+)");
+      RouthText(R"(mr^2p_\psi\dot\varphi(1+\sin\varphi)+p_\psi^2)/()");
+      RouthNum(8 * k + 4);
+      RouthText(R"(mr^2)+3r(F+)");
       RouthNum(k);
       RouthText(R"(mg)\sin\varphi$)");
       break;
@@ -570,27 +577,30 @@ void RouthMechanism12() {
              R"( За обобщенные координаты принять угол поворота $\varphi$ кривошипа и смещение $x$ призмы.})");
 
   const std::string S = p4 == 1 ? "+" : "-";
+  // The centre C keeps x_C = -a·cos φ and rises at (3/4)(ẋ - ẋ_C) on the
+  // prism's face; the slider rises with it by a·sin φ more. Cyclic mass:
+  // (43 + 18k)m/32 with the cylinder, (16 + 9k)m/16 with the prism.
   if (p3 == 1) {
     RouthText("$(-ma^2(");
-    RouthNum(61 - 25 * k);
+    RouthNum(43 - 25 * k);
     RouthText(R"(\sin^2\!\!\varphi+)");
-    RouthNum(61 * k);
+    RouthNum(43 * k);
     RouthText(R"()\dot\varphi^2-ap_x\dot\varphi()");
     RouthNum(48 * k);
     RouthText(R"(\cos\varphi-)");
-    RouthNum(36 * k + 61);
+    RouthNum(36 * k + 86);
     RouthText(R"(\sin\varphi))");
     RouthLineEnd();
-    RouthText("+16p_x^2/m)/");
-    RouthNum(36 * k + 61);
+    RouthText("+32p_x^2/m)/");
+    RouthNum(36 * k + 86);
     RouthText(S + R"(M\varphi$)");
   } else {
     RouthText("$-");
-    RouthFactor(k, 9 * k + 16);
-    RouthText(R"(ma^2(3\sin\varphi-4\cos\varphi)^2\dot\varphi^2+(3/)");
-    RouthNum(9 * k + 16);
-    RouthText(R"()ap_x(3\sin\varphi-4\cos\varphi)\dot\varphi + )");
-    RouthFactor(16, 9 * k + 16);
+    RouthFactor(k, 18 * k + 32);
+    RouthText(R"(ma^2(3\sin\varphi-4\cos\varphi)^2\dot\varphi^2+)");
+    RouthFactor(3 * k, 9 * k + 16);
+    RouthText(R"(ap_x(3\sin\varphi-4\cos\varphi)\dot\varphi + )");
+    RouthFactor(8, 9 * k + 16);
     RouthText(R"(p_x^2/m)" + S + R"(M\varphi$)");
     RouthLineEnd();
   }

@@ -46,22 +46,24 @@ const RowCase kRows[] = {
     {Params(4, 1, 1, 1, 2),
      "4&$-ma^2(3\\cos^2\\varphi+2\\sin^2\\varphi)\\dot\\varphi^2/6-(1/3)p_xa\\dot\\varphi\\sin"
      "\\varphi+(F-mg)a\\sin\\varphi+p_x^2/(6m)$%\n"},
-    // Mechanism 6, k = 1: the numbers 4, 7, 2, 2.
+    // Mechanism 6, k = 1: the numbers 4, 3, 2, 2.
     {Params(6, 1, 2, 1, 1),
-     "4&$(-ma^2(4 + 7\\sin^2\\varphi)\\dot\\varphi^2/4+p_xa\\dot\\varphi\\sin\\varphi +2(F+mg)"
-     "\\sin\\varphi+p_x^2/(3m))/2$\n%\n"},
+     "4&$(-ma^2(4\\cos^2\\varphi + 3\\sin^2\\varphi)\\dot\\varphi^2/4+p_xa\\dot\\varphi\\sin"
+     "\\varphi +2(F+mg)a\\sin\\varphi+p_x^2/(3m))/2$\n%\n"},
+    {Params(6, 2, 1, 1, 3),
+     "4&$-(1/2)ma^2\\dot\\varphi^2\\cos^2\\varphi+mga\\sin\\varphi+M\\varphi+p_x^2/(9m)$\n%\n"},
     // Mechanism 7: the two fractions for k = 2, the sign and the factor 4.
     {Params(7, 1, 2, 1, 2),
-     "4&$-(64/3\n)mr^2\\dot\\varphi^2\\sin^2\\varphi-(8/3\n)p_xr\\dot\\varphi\\sin\\varphi-4M"
+     "4&$-(64/3\n)mr^2\\dot\\varphi^2\\sin^2\\varphi-(16/3\n)p_xr\\dot\\varphi\\sin\\varphi-4M"
      "\\varphi+p_x^2/(6m)$%\n"},
-    // Mechanism 12 with k = 3: the first number is -14; the formula takes
+    // Mechanism 12 with k = 3: the first number is -32; the formula takes
     // two lines and the "%" line still follows.
     {Params(12, 1, 1, 1, 3),
-     "4&$(-ma^2(-14\\sin^2\\!\\!\\varphi+183)\\dot\\varphi^2-ap_x\\dot\\varphi(144\\cos\\varphi"
-     "-169\\sin\\varphi)\n+16p_x^2/m)/169+M\\varphi$%\n"},
+     "4&$(-ma^2(-32\\sin^2\\!\\!\\varphi+129)\\dot\\varphi^2-ap_x\\dot\\varphi(144\\cos\\varphi"
+     "-194\\sin\\varphi)\n+32p_x^2/m)/194+M\\varphi$%\n"},
     {Params(12, 2, 2, 2, 1),
-     "4&$-(1/25\n)ma^2(3\\sin\\varphi-4\\cos\\varphi)^2\\dot\\varphi^2+(3/25)ap_x(3\\sin\\varphi"
-     "-4\\cos\\varphi)\\dot\\varphi + (16/25\n)p_x^2/m-M\\varphi$\n%\n"},
+     "4&$-(1/50\n)ma^2(3\\sin\\varphi-4\\cos\\varphi)^2\\dot\\varphi^2+(3/25\n)ap_x(3\\sin"
+     "\\varphi-4\\cos\\varphi)\\dot\\varphi + (8/25\n)p_x^2/m-M\\varphi$\n%\n"},
     // Mechanisms 10 and 11 break their longer formulas.
     {Params(10, 2, 2, 1, 1),
      "4&$-ma^2(5+3\\cos^2\\!\\!\\varphi)\\dot\\varphi^2/48\n+(3/4)p_x a\\dot\\varphi\\sin\\varphi"
@@ -70,17 +72,15 @@ const RowCase kRows[] = {
      "4&$-ma^2(9+3\\cos^2\\!\\!\\varphi)\\dot\\varphi^2/72\n-(1/6)p_x a\\dot\\varphi\\sin\\varphi"
      "-M\\varphi/2+(1/2)mga\\sin\\varphi+p_x^2/(6m)$\n%\n"},
     {Params(11, 2, 2, 1, 2),
-     "4&$(9mr^2\\dot\\varphi^2(8\\sin^4\\!\\!\\varphi-11\\sin^2\\!\\!\\varphi-1)\n+24p_\\psi"
-     "\\dot\\varphi\\sin^2\\!\\!\\varphi+p_\\psi^2)/(4mr^2(8\\sin^2\\!\\!\\varphi+1))+3r(F+2mg)"
-     "\\sin\\varphi$%\n"},
-    // Mechanism 9: (k + 1)/2 prints 2 for k = 3; the second row's blank
-    // before M.
+     "4&$(72m^2r^4\\dot\\varphi^2(1+\\sin\\varphi)(2\\sin\\varphi-3)\n+24mr^2p_\\psi\\dot\\varphi"
+     "(1+\\sin\\varphi)+p_\\psi^2)/(20mr^2)+3r(F+2mg)\\sin\\varphi$%\n"},
+    // Mechanism 9: 3k + 3 is 12 for k = 3; the second row's blank before M.
     {Params(9, 1, 1, 1, 3),
-     "4&$-2ma^2\\dot\\varphi^2-(2/(3r))p_\\psi a\\dot\\varphi\\sin\\varphi-M\\varphi+4mga\\sin"
+     "4&$-ma^2(12-2\\sin^2\\!\\!\\varphi)\\dot\\varphi^2/6-(2/(3r))p_\\psi a\\dot\\varphi\\sin\\varphi-M\\varphi+4mga\\sin"
      "\\varphi+p_\\psi^2/(3mr^2)$%\n"},
     {Params(9, 2, 2, 1, 1),
      "4&$-ma^2(14-2\\sin^2\\!\\!\\varphi)\\dot\\varphi^2/14-(2/(7r))p_\\psi a\\dot\\varphi\\sin"
-     "\\varphi + M\\varphi+2mga\\sin\\varphi+p_\\psi^2/(3mr^2)$\n%\n"},
+     "\\varphi + M\\varphi+2mga\\sin\\varphi+p_\\psi^2/(7mr^2)$\n%\n"},
 };
 
 TEST_F(RouthFunctionTest, AnswerRows) {
@@ -101,7 +101,7 @@ TEST_F(RouthFunctionTest, MechanismOneMapsItsMissingCodes) {
   const DynWritten direct = DynamicsVariant(16, Params(1, 2, 2, 2, 2));
   EXPECT_EQ(mapped.main, direct.main);
   EXPECT_EQ(mapped.ans, direct.ans);
-  EXPECT_NE(direct.ans.find("-6(M\\varphi+F(b\\sin\\varphi"), std::string::npos);
+  EXPECT_NE(direct.ans.find("+6(M\\varphi-F(b\\sin\\varphi"), std::string::npos);
 
   const DynWritten mapped2 = DynamicsVariant(16, Params(1, 1, 1, 2, 2));
   EXPECT_EQ(VariantParam2, 2);

@@ -276,65 +276,6 @@ Parts Compare(const std::string& text, int mechanism, int code, int k, const Dim
       [&](double phi) { return ModelParts(mechanism, ChoiceOf(code), k, d, phi, 0.4); });
 }
 
-// Parts where the printed formulas and the models disagree, each judged by
-// the physics (the reason says how); they stay out of the comparison while
-// the formulas keep their present texts.
-struct Disputed {
-  int mechanism;
-  std::vector<int> codes;
-  Parts parts;
-  const char* reason;
-};
-
-const Disputed kDisputed[] = {
-    {1,
-     {8},
-     {false, true, true, true},
-     "p^2/(4m(k+1)) for the rod's mass (k+1)m; signs of M and p*phi' unlike codes 6, 7"},
-    {6,
-     {1, 2, 3, 4, 5, 6, 7, 8},
-     {true, true, true, true},
-     "(F+mg)sin(phi) lacks a; phi'^2 term; with the massive piston x is uncoupled: p^2/(3km)"},
-    {7,
-     {3, 4, 7, 8},
-     {false, true, false, false},
-     "with x of the load the cross term is 8k/(k+1), printed 8/(k+1)"},
-    {9,
-     {1, 3, 5, 7},
-     {true, false, false, false},
-     "-(1/3)ma^2 sin^2 term of the small cylinder missing"},
-    {9, {2, 4, 6, 8}, {false, false, true, false}, "p^2/((4k+3)mr^2) printed p^2/(3mr^2)"},
-    {11,
-     {4, 8},
-     {true, true, true, false},
-     "the bar's speed taken as if it met the disk on OA, not at its top"},
-    {12,
-     {1, 2, 3, 4, 5, 6, 7, 8},
-     {true, true, true, false},
-     "the cyclic mass (43+18k)m/32 printed (61+36k)m/32"},
-};
-
-Parts DisputedParts(int mechanism, int code) {
-  Parts out;
-  for (const Disputed& d : kDisputed) {
-    if (d.mechanism != mechanism) continue;
-    for (const int c : d.codes)
-      if (c == code) {
-        out.kin |= d.parts.kin;
-        out.cross |= d.parts.cross;
-        out.mom |= d.parts.mom;
-        out.V |= d.parts.V;
-      }
-  }
-  return out;
-}
-
-// The mismatches that count: those outside the disputed parts.
-Parts Counted(Parts found, Parts disputed) {
-  return {found.kin && !disputed.kin, found.cross && !disputed.cross, found.mom && !disputed.mom,
-          found.V && !disputed.V};
-}
-
 RouthFormula Generate(int mechanism, int code, int k) {
   const Choice c = ChoiceOf(code);
   DynamicsVariant(16, {mechanism, c.p2, c.p3, c.p4, k == 3 ? 2 : 1, k == 1 ? 1 : 2, 1});
@@ -387,20 +328,18 @@ TEST_F(RouthModelTest, TheModelsKeepTheirCoordinateCyclic) {
 }
 
 // Every mechanism, code and mass ratio: the printed Routh function agrees
-// with the model part by part, outside the disputed parts.
+// with the model part by part.
 TEST_F(RouthModelTest, FormulasAgreeWithTheModels) {
   const Dims d;
   ForEachFormula([&](const RouthFormula& f) {
     SCOPED_TRACE(::testing::Message() << "mechanism " << f.mechanism << " code " << f.code << " k "
                                       << f.k << ": " << f.text);
-    const Parts off =
-        Counted(Compare(f.text, f.mechanism, f.code, f.k, d), DisputedParts(f.mechanism, f.code));
+    const Parts off = Compare(f.text, f.mechanism, f.code, f.k, d);
     EXPECT_FALSE(off.Any()) << Describe(off);
   });
 }
 
-// The whole function, not only its parts: R at random (φ, φ̇, p) for the
-// formulas without a disputed part.
+// The whole function, not only its parts: R at random (φ, φ̇, p).
 TEST_F(RouthModelTest, WholeFunctionAtRandomStates) {
   const Dims d;
   unsigned seed = 12345;
@@ -410,7 +349,6 @@ TEST_F(RouthModelTest, WholeFunctionAtRandomStates) {
   };
   int compared = 0;
   ForEachFormula([&](const RouthFormula& f) {
-    if (DisputedParts(f.mechanism, f.code).Any()) return;
     SCOPED_TRACE(::testing::Message()
                  << "mechanism " << f.mechanism << " code " << f.code << " k " << f.k);
     const Choice c = ChoiceOf(f.code);
@@ -427,19 +365,11 @@ TEST_F(RouthModelTest, WholeFunctionAtRandomStates) {
   EXPECT_GT(compared, 0);
 }
 
-// Which parts of two printed formulas differ.
-Parts ComparePrinted(const std::string& one, const std::string& other, const Dims& d) {
-  return Differing([&](double phi) { return FormulaParts(one, d, phi); },
-                   [&](double phi) { return FormulaParts(other, d, phi); });
-}
-
 // Every number the generator computed, altered in the printed text, makes
-// the formula disagree with the model; in a formula with a disputed part,
-// every number that reaches an undisputed part.
+// the formula disagree with the model.
 TEST_F(RouthModelTest, AnAlteredNumberIsCaught) {
   const Dims d;
   ForEachFormula([&](const RouthFormula& f) {
-    const Parts disputed = DisputedParts(f.mechanism, f.code);
     for (const RouthFormula::Number& n : f.numbers) {
       const std::string piece = f.text.substr(n.at, n.length);
       SCOPED_TRACE(::testing::Message() << "mechanism " << f.mechanism << " code " << f.code
@@ -449,9 +379,7 @@ TEST_F(RouthModelTest, AnAlteredNumberIsCaught) {
       const std::string altered = n.factor ? "2\\cdot " + piece : "(" + piece + "+1)";
       std::string broken = f.text;
       broken.replace(n.at, n.length, altered);
-      const Parts reached = Counted(ComparePrinted(broken, f.text, d), disputed);
-      if (disputed.Any() && !reached.Any()) continue;
-      EXPECT_TRUE(Counted(Compare(broken, f.mechanism, f.code, f.k, d), disputed).Any());
+      EXPECT_TRUE(Compare(broken, f.mechanism, f.code, f.k, d).Any());
     }
   });
 }
@@ -463,8 +391,8 @@ TEST_F(RouthModelTest, RecordMatchesTheAnswerFile) {
   const DynWritten w = DynamicsVariant(16, {12, 1, 1, 1, 2, 2, 1}, 1, 4);
   EXPECT_EQ("4&" + LastRouthFormula.text + "%\n", w.ans);
   ASSERT_EQ(LastRouthFormula.numbers.size(), 5u);
-  EXPECT_EQ(LastRouthFormula.text.substr(LastRouthFormula.numbers[0].at, 3), "-14");
-  EXPECT_EQ(LastRouthFormula.numbers[0].a, -14);
+  EXPECT_EQ(LastRouthFormula.text.substr(LastRouthFormula.numbers[0].at, 3), "-32");
+  EXPECT_EQ(LastRouthFormula.numbers[0].a, -32);
   const DynWritten w7 = DynamicsVariant(16, {7, 1, 2, 1, 2, 1, 1}, 1, 4);
   const RouthFormula::Number& first = LastRouthFormula.numbers[0];
   EXPECT_TRUE(first.factor);
