@@ -107,8 +107,9 @@ void WriteAccelMechanism11() {
   TexTextNum2LnAns("&", "& &", "& -- &  &", P, A);
 }
 
-// A bar on a smooth surface under a rolling stepped block (P4 = 1), or under a
-// cylinder tied by a thread to a block with a fixed axis (P4 = 2).
+// A bar on a smooth surface under a rolling stepped block tied by a thread to
+// a cylinder with a fixed axis (P4 = 1), or under a cylinder tied by a thread
+// to a block with a fixed axis (P4 = 2); both roll on the bar.
 void WriteAccelMechanism12() {
   SplitParam7();
   const int p2 = VariantParam2, p3 = VariantParam3, p4 = VariantParam4;
@@ -119,7 +120,7 @@ void WriteAccelMechanism12() {
   if (p2 == 3) mb = 0;
   const int mc = 2 * a;
   int K = 0, M = 0, F = 0, eps = 0, v[2] = {0, 0};
-  double P = 0, A = 0;
+  double P = 0, Q = 0, A = 0;
   if (p4 == 1) {
     const int m = mb + a + mk;
     K = m * r * r + 2 * m * r + mb + a + 2 * mk;
@@ -129,7 +130,11 @@ void WriteAccelMechanism12() {
     M = v[0];
     F = 10 * VariantParam5 * (r + 1);
     eps = -p3 * v[1];
-    P = -static_cast<double>(v[0]) / (r + 1);
+    // The cylinder (radius r + 1) turns at v/(r + 1), so the clockwise M
+    // alone gives Q; the block's axis runs back at v/(r + 1), and the force
+    // on the bar cancels F there.
+    Q = -static_cast<double>(v[0]) / (r + 1);
+    P = -F / (r + 1);
   } else {
     K = (mb + mk + a) * r * r + (4 * mb + 2 * mk + 2 * a) * r + 4 * mb + mk + 3 * a;
     A = static_cast<double>(K) / ((r + 2) * (r + 2));
@@ -137,7 +142,9 @@ void WriteAccelMechanism12() {
     v[0] = -p3 * (r + 2) * (r + 2), v[1] = K;
     NormalizeIntVector(v);
     eps = v[0];
-    P = -p3 * v[1];
+    // The rolling cylinder turns at v/(r + 2) and its axis runs at the same
+    // rate, so M and the force on that axis cancel; P alone gives Q.
+    Q = P = -p3 * v[1];
   }
 
   // The block (two circles) at point p4, the cylinder at point 3 - p4; a
@@ -155,13 +162,14 @@ void WriteAccelMechanism12() {
   DrawCircleAtPoint(cyl, 44);
   DrawJoint(1), DrawJoint(2);
   EndLine();
-  if (p4 == 2) {
-    DrawLine(X(blk), Y(blk), X(blk) + 20, Y(blk) + 30);
-    EndLine();
-    PutHatchUD(1, X(blk) + 10, Y(blk) + 30, 24);
-    DrawLine(X(blk) + 10, Y(blk) + 30, X(blk) + 34, Y(blk) + 30);
-    EndLine();
-  }
+  // The body on the fixed axis: the block tied to the rolling cylinder, or
+  // the cylinder the rolling block pulls.
+  const int fixed = p4 == 2 ? blk : cyl;
+  DrawLine(X(fixed), Y(fixed), X(fixed) + 20, Y(fixed) + 30);
+  EndLine();
+  PutHatchUD(1, X(fixed) + 10, Y(fixed) + 30, 24);
+  DrawLine(X(fixed) + 10, Y(fixed) + 30, X(fixed) + 34, Y(fixed) + 30);
+  EndLine();
   DrawBlock(5, 22.5, -6, 0, 95, 12);
   EndLine();
   PutHatchUD(-1, -30, -12, 114);
@@ -169,10 +177,14 @@ void WriteAccelMechanism12() {
   EndLine();
   PutBoxAtPoint(cyl, "vmoment");
   EndLine();
-  PutLabel("$M$", X(cyl) + 8, Y(cyl) + 6);
+  PutLabel("$M$", X(cyl) + (p4 == 1 ? -15 : 8), Y(cyl) + 6);  // clear of the axis's support
   DrawRedForceLabeled(1, 0, "$\\vec P$", 70, -6, 15, 6, 2);
-  DrawRedForceLabeled(p4 == 1 ? -1 : 1, 0, "$\\vec F$", X(blk) + (p4 == 1 ? -2 : 2), Y(blk), 17,
-                      p4 == 1 ? -16 : 10, 2);
+  // F on the axis that moves: the block's, or the rolling cylinder's.
+  if (p4 == 1) {
+    DrawRedForceLabeled(-1, 0, "$\\vec F$", X(blk) - 2, Y(blk), 17, -16, 2);
+  } else {
+    DrawRedForceLabeled(1, 0, "$\\vec F$", X(cyl) + 2, Y(cyl), 17, 10, -9);
+  }
   EndPicture();
 
   TexWrite("\\hfill\\parbox[b]{250pt}{\\small");
@@ -188,6 +200,11 @@ void WriteAccelMechanism12() {
         "~см и внутренним ", "~см связаны нитью. ", R, r);
   }
   TexTextNumLn(" Радиус инерции блока ", "~см.", rho);
+  if (p4 == 1) {
+    TexTextNumLn(" Ось цилиндра радиусом ", "~см неподвижна.", rho);
+  } else {
+    TexTextNumLn(" Радиус цилиндра ", "~см.", rho);
+  }
   switch (p2) {
     case 1: TexTextNum2Ln("Масса цилиндра равна ", "~кг, бруска --- ", "~кг. ", mc, mb); break;
     case 2: TexTextNum2Ln("Масса блока равна ", "~кг, бруска --- ", "~кг. ", mk, mb); break;
@@ -201,17 +218,17 @@ void WriteAccelMechanism12() {
   } else {
     TexTextNumLn("К цилиндру приложен момент $M=", "$~Нм, ", 0.01 * M);
   }
-  TexTextNumLn("к оси блока --- сила  $F=", "$~Н, ", F);
+  TexTextNumLn(p4 == 1 ? "к оси блока --- сила  $F=" : "к оси цилиндра --- сила  $F=", "$~Н, ", F);
   TexTextNumLn("к бруску --- сила  $P=", "$~Н. ", P);
   TexWrite(" Найти ускорение бруска.}");
 
   TexTextNum2LnAns(" ", "& ", "& &", VariantNo(), eps);
   if (p4 == 1) {
     WriteSlashFractionAns(-v[0], r + 1);
-    TexTextNumAns("&", "& ", P);
+    TexTextNumAns("&", "& ", Q);
     WriteSlashFractionAns(K, (r + 1) * (r + 1));
   } else {
-    TexTextNumAns("&", "& ", P);
+    TexTextNumAns("&", "& ", Q);
     WriteSlashFractionAns(p3 * v[1], -v[0]);
   }
   TexTextNumAns(" &", "& --- & ", A);

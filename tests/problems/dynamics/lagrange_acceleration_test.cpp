@@ -521,30 +521,38 @@ ModelCase Mechanism11(const VariantParams&, const std::string& t) {
 // outer rim, a thread from the top of its inner step runs to the top of a
 // cylinder on a fixed axis that rolls on the bar. P4 = 2: the block on a
 // fixed axis rolls on the bar, the thread runs to the top of a cylinder
-// rolling on the bar. q is the bar's shift; radii in the statement's cm.
-// Only the force on the bar is loaded, as the row counts Q: the moment acts
-// on a cylinder whose radius the statement does not give, and the force on
-// the block's axis is left out with it (known gap).
+// rolling on the bar. q is the bar's shift; radii and M in the statement's cm.
 ModelCase Mechanism12(const VariantParams& p, const std::string& t) {
   const double R = NumberAfter(t, "внешним  радиусом "), r = NumberAfter(t, "~см и внутренним ");
   const double rho = NumberAfter(t, "Радиус инерции блока ");
   const double mb = NumberAfterOr(t, "бруска --- ", 0), mk = NumberAfterOr(t, "блока --- ", NumberAfterOr(t, "Масса блока равна ", 0));
   const double mc = NumberAfterOr(t, "Масса цилиндра равна ", 0);
-  const double rc = 1;  // not stated; T does not depend on it
+  const double rc = p.p4 == 1 ? NumberAfter(t, "Ось цилиндра радиусом ") : NumberAfter(t, "Радиус цилиндра ");
+  std::function<Pt(double)> block, cylinder;
+  std::function<double(double)> turn;  // the cylinder's, counter-clockwise
   Model m;
   m.bodies.push_back({mb, 0, [](double q) { return Pt{q, 0}; }});
   if (p.p4 == 1) {
     auto spin = [=](double q) { return 2 * q / (R + r); };  // its bottom moves with the bar
-    m.bodies.push_back({mk, mk * rho * rho, [=](double q) { return Pt{q - R * spin(q), 0}; }, spin});
-    m.bodies.push_back({mc, mc * rc * rc / 2, Still, [=](double q) { return q / rc; }});
+    block = [=](double q) { return Pt{q - R * spin(q), 0}; };
+    cylinder = Still;
+    turn = [=](double q) { return q / rc; };
+    m.bodies.push_back({mk, mk * rho * rho, block, spin});
   } else {
     auto top = [=](double q) { return -q * r / R; };  // the thread, off the turning block
+    block = Still;
+    cylinder = [=](double q) { return Pt{(q + top(q)) / 2, 0}; };
+    turn = [=](double q) { return (q - top(q)) / 2 / rc; };
     m.bodies.push_back({mk, mk * rho * rho, Still, [=](double q) { return q / R; }});
-    m.bodies.push_back({mc, mc * rc * rc / 2, [=](double q) { return Pt{(q + top(q)) / 2, 0}; },
-                        [=](double q) { return (q - top(q)) / 2 / rc; }});
   }
+  m.bodies.push_back({mc, mc * rc * rc / 2, cylinder, turn});
   m.loads.push_back({{NumberAfter(t, "сила  $P=") * ArrowDirection(t, "$\\vec P$").x, 0},
                      [](double q) { return Pt{q, 0}; }});
+  const double F = NumberAfter(t, "сила  $F=") * ArrowDirection(t, "$\\vec F$").x;
+  m.loads.push_back({{F, 0}, Has(t, "к оси блока") ? block : cylinder});
+  // M in N·m is stated above 10 N·cm.
+  const double M = NumberAfter(t, "момент $M=") * (Has(t, "$~Нм, ") ? 100 : 1);
+  m.loads.push_back({{}, Still, M * Turn(t, "vmomentp", "vmoment"), turn});
   return {m, 0, 0};
 }
 
@@ -827,6 +835,12 @@ const Pinned kPinned[] = {
     // Mechanism 12, P4 = 1, P5 = 12, r = 5: F = 720; P is printed negative.
     {{12, 4, 1, 1, 12, 1, 12}, 'm', "к оси блока --- сила  $F=720$~Н, "},
     {{12, 4, 1, 1, 12, 1, 12}, 'm', "к бруску --- сила  $P=-"},
+    // F's work per unit of the bar's shift is 720/6, and P takes it back;
+    // the cylinder's radius (r + 1) is stated.
+    {{12, 4, 1, 1, 12, 1, 12}, 'm', "к бруску --- сила  $P=-120$~Н. "},
+    {{12, 4, 1, 1, 12, 1, 12}, 'm', " Ось цилиндра радиусом 6~см неподвижна.\n"},
+    {{12, 4, 1, 2, 12, 1, 12}, 'm', " Радиус цилиндра 6~см.\n"},
+    {{12, 4, 1, 2, 12, 1, 12}, 'm', "к оси цилиндра --- сила  $F=108$~Н, "},
     // 45 N·cm is stated in N·m.
     {{12, 1, 3, 1, 1, 1, 10}, 'm', "К цилиндру приложен момент $M=0.45$~Нм, \n"},
     // Mechanism 14, P2 = 1, d₁ = d₂ = d₅ = 1, P3 = 7: Q = 364, ε = 364/52.
