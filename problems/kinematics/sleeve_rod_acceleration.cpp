@@ -17,6 +17,7 @@
 #include "figures/trusskit.h"
 #include "figures/vectors.h"
 #include "problems/kinematics/sleeve_rod_mechanism.h"
+#include "problems/kinematics/sleeve_rod_strokes.h"
 #include "shell/numeric.h"
 #include "shell/state.h"
 #include "shell/texout/answers.h"
@@ -29,11 +30,11 @@ constexpr double kPi = std::numbers::pi;
 
 double X(int i) { return PointX[i]; }
 double Y(int i) { return PointY[i]; }
-void FixedUnless(bool hanging, int i) { hanging ? PutUpHingeAtPoint(i) : PutFixedHingeAtPoint(i); }
-void Thick() { SetLineWidth(10); }
-void Thin() { SetLineWidth(1); }
-void BlueOpen() { TexWrite("\\Blue{"); }
-void BlueClose() { TexWriteLn("}"); }
+using sleeve_strokes::BlueClose;
+using sleeve_strokes::BlueOpen;
+using sleeve_strokes::FixedUnless;
+using sleeve_strokes::Thick;
+using sleeve_strokes::Thin;
 
 // One variant: the shared values, then one routine per scheme that places,
 // mirrors and fits the points, draws, and writes the data and the answer.

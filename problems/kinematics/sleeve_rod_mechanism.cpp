@@ -17,6 +17,7 @@
 #include "figures/primitives.h"
 #include "figures/trusskit.h"
 #include "figures/trussstate.h"
+#include "problems/kinematics/sleeve_rod_strokes.h"
 #include "shell/numeric.h"
 #include "shell/state.h"
 #include "shell/texout/answers.h"
@@ -41,7 +42,7 @@ void DefineSleeveOnHingeBox() {
 
 void DrawAnglePieceInSleeve(double phi, const std::array<const char*, 4>& labels,
                             const char* angle) {
-  const double sx = MirrorSignX, sy = MirrorSignY;
+  const double sx = MirrorSignX;
   const auto X = [](int i) { return PointX[i]; };
   const auto Y = [](int i) { return PointY[i]; };
   PutBoxAtPoint(3, "muftaGoriz");
@@ -79,12 +80,11 @@ double Y(int i) { return PointY[i]; }
 
 void Fixed(int i) { PutFixedHingeAtPoint(i); }
 void Hanging(int i) { PutUpHingeAtPoint(i); }
-void FixedUnless(bool hanging, int i) { hanging ? Hanging(i) : Fixed(i); }
-
-void Thick() { SetLineWidth(10); }
-void Thin() { SetLineWidth(1); }
-void BlueOpen() { TexWrite("\\Blue{"); }
-void BlueClose() { TexWriteLn("}"); }
+using sleeve_strokes::BlueClose;
+using sleeve_strokes::BlueOpen;
+using sleeve_strokes::FixedUnless;
+using sleeve_strokes::Thick;
+using sleeve_strokes::Thin;
 
 // One variant: its parameters, the values the data step sets, and the nine
 // schemes' points, figures and data lines.
