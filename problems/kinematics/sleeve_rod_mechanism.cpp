@@ -79,7 +79,6 @@ double X(int i) { return PointX[i]; }
 double Y(int i) { return PointY[i]; }
 
 void Fixed(int i) { PutFixedHingeAtPoint(i); }
-void Hanging(int i) { PutUpHingeAtPoint(i); }
 using sleeve_strokes::BlueClose;
 using sleeve_strokes::BlueOpen;
 using sleeve_strokes::FixedUnless;
