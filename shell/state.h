@@ -39,6 +39,7 @@ struct ShellState {
   byte VariantParam1 = 0, VariantParam2 = 0, VariantParam3 = 0, VariantParam4 = 0,
        VariantParam5 = 0, VariantParam6 = 0;
   int VariantParam7 = 0;
+  bool DrawRejected = false;
   CheckedArray2<byte, 1, 40, 1, 9> VariantParamTable;
   CheckedArray<byte, 0, 286> ProblemParamRanges;
 
@@ -187,6 +188,10 @@ inline byte& VariantParam4 = gShell.VariantParam4;
 inline byte& VariantParam5 = gShell.VariantParam5;
 inline byte& VariantParam6 = gShell.VariantParam6;
 inline int& VariantParam7 = gShell.VariantParam7;
+/// Set by a variant entry whose parameters give a degenerate problem (a frame
+/// that is nearly a mechanism, a figure folding onto itself). A newly drawn
+/// set draws such a variant again; a stored set is used as it is.
+inline bool& DrawRejected = gShell.DrawRejected;
 /// The loaded set: [variant 1..40][byte 1..9]; bytes 1..7 the parameters,
 /// byte 8 the permutation key.
 inline auto& VariantParamTable = gShell.VariantParamTable;
