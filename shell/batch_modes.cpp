@@ -7,6 +7,7 @@
 
 #include "shell/colloquium.h"
 #include "shell/error.h"
+#include "shell/group_guard.h"
 #include "shell/lists.h"
 #include "shell/setfile.h"
 #include "shell/settings.h"
@@ -61,12 +62,52 @@ void CheckProblemChosen(const ProblemSetRequest& request) {
 
 }  // namespace
 
+// The options of a batch run, for the message when one is given without --batch.
+constexpr std::string_view kBatchOptions[] = {
+    "--dir",      "--mode",          "--tab",       "--problem",        "--level",
+    "--first",    "--count",         "--set",       "--answers",        "--no-answers",
+    "--named",    "--no-named",      "--students",  "--replace-other-group",
+    "--ticket-problem", "--no-ticket-problem", "--question-set", "--date", "--questions",
+    "--no-latex"};
+
+CommandLineAction ReadCommandLine(int argc, char** argv) {
+  bool batch = false;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    if (arg == "--help" || arg == "-h") return CommandLineAction::kHelp;
+    if (arg == "--version") return CommandLineAction::kVersion;
+    batch = batch || arg == "--batch";
+  }
+  if (batch) return CommandLineAction::kBatch;
+  int folders = 0;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (arg.starts_with("-")) {
+      const bool known = std::find(std::begin(kBatchOptions), std::end(kBatchOptions), arg) !=
+                         std::end(kBatchOptions);
+      if (!known) throw RunError("неизвестный параметр " + arg);
+      throw RunError("параметр " + arg +
+                     " действует только вместе с --batch (работа без окна); окну задается "
+                     "только папка: velmora ПАПКА");
+    }
+    if (++folders > 1) {
+      throw RunError("лишний параметр " + arg + ": окну задается одна папка (velmora ПАПКА)");
+    }
+  }
+  return CommandLineAction::kWindow;
+}
+
+const char* OptionValue(int argc, char** argv, int& i) {
+  const std::string_view arg = argv[i];
+  if (i + 1 >= argc || std::string_view(argv[i + 1]).starts_with("--")) {
+    throw RunError(std::string(arg) + ": нет значения");
+  }
+  return argv[++i];
+}
+
 bool ParseModeOption(int argc, char** argv, int& i, ModeOptions& options) {
   const std::string_view arg = argv[i];
-  auto value = [&]() -> std::string_view {
-    if (i + 1 >= argc) throw RunError(std::string(arg) + ": нет значения");
-    return argv[++i];
-  };
+  auto value = [&]() -> std::string_view { return OptionValue(argc, argv, i); };
   if (arg == "--mode")
     options.mode = ModeOf(value());
   else if (arg == "--named")
@@ -87,6 +128,8 @@ bool ParseModeOption(int argc, char** argv, int& i, ModeOptions& options) {
     options.questions = std::filesystem::path(value());
   else if (arg == "--date")
     options.date = std::string(value());
+  else if (arg == "--replace-other-group")
+    options.replaceOtherGroup = true;
   else if (arg == "--question-set") {
     const int n = NumberOf(arg, value());
     if (n < 0 || n > 99) {
@@ -177,12 +220,18 @@ BatchRunResult RunBatchMode(ProblemSetRequest request, const ModeOptions& option
     for (std::size_t i = 0; i < list->lines.size() && list->lines[i] != "***"; ++i) {
       RequireWin1251(list->lines[i], PathText(*options.questions), static_cast<int>(i) + 1);
     }
-    ParseColloquiumList(list->lines, messages);
+    ParseColloquiumList(ListEntries(list->lines), messages);
     ModeRunResult r = RunColloquium({request.level, request.set}, env);
     out = {r.baseName, r.document, r.messages, true};
   } else {
-    const ProblemSetResult r = RunProblemSet(request, env);
-    out = {r.baseName, r.document, {}, r.failedVariants.empty()};
+    Messages notes;
+    // Another group's document is replaced only when the option confirms it.
+    const auto replace = [&options](const GroupClash& clash) {
+      if (!options.replaceOtherGroup) throw RunError(GroupClashMessage(clash, false));
+      return true;
+    };
+    const ProblemSetResult r = *RunNamedProblemSet(request, env, replace, notes);
+    out = {r.baseName, r.document, std::move(notes), r.failedVariants.empty()};
     if (!r.message.empty()) out.messages.push_back(r.message);
   }
   return out;

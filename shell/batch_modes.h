@@ -21,7 +21,21 @@ struct ModeOptions {
   std::optional<std::filesystem::path> questions;  ///< --questions FILE (colloquium)
   std::optional<int> questionSet;                  ///< --question-set N
   std::optional<std::string> date;                 ///< --date TEXT (the tickets' date field)
+  bool replaceOtherGroup = false;                  ///< --replace-other-group
 };
+
+/// What the command line asks for.
+enum class CommandLineAction { kWindow, kBatch, kHelp, kVersion };
+
+/// Reads the command line before anything is created: --help (-h) or
+/// --version anywhere wins; with --batch the options are the batch run's
+/// (checked by its parser); without it only one start folder may be given.
+/// Any option without --batch is a RunError that names it.
+CommandLineAction ReadCommandLine(int argc, char** argv);
+
+/// The value of the option at argv[i], advancing i. A value that is missing,
+/// or is the next option ("--dir --tab 1"), is a RunError "--dir: нет значения".
+const char* OptionValue(int argc, char** argv, int& i);
 
 /// Takes the option at argv[i] (advancing i past its value) when it is one
 /// of the mode options; false for any other option. A bad value is a RunError.

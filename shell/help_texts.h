@@ -11,6 +11,9 @@ struct HelpItem {
   std::string text;
 };
 
+/// The program's version, as "velmora --version" and "О программе" give it: "14.9".
+const char* ProgramVersion();
+
 /// The eight items of "Справка" in menu order; the last is "О программе".
 const std::vector<HelpItem>& HelpItems();
 

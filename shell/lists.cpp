@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <fstream>
 #include <iterator>
 #include <system_error>
@@ -52,14 +53,40 @@ bool HasNonAscii(std::string_view s) {
   return std::any_of(s.begin(), s.end(), [](char c) { return (c & 0x80) != 0; });
 }
 
-std::string WithoutCr(std::string_view bytes) {
+// CR LF, LF and a lone CR (as old Mac editors end lines) all become "\n".
+std::string LineEndsAsLf(std::string_view bytes) {
   std::string out;
   out.reserve(bytes.size());
   for (std::size_t i = 0; i < bytes.size(); ++i) {
-    if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') continue;
-    out += bytes[i];
+    if (bytes[i] != '\r') {
+      out += bytes[i];
+    } else if (i + 1 >= bytes.size() || bytes[i + 1] != '\n') {
+      out += '\n';
+    }
   }
   return out;
+}
+
+bool IsBlank(std::string_view line) {
+  return line.find_first_not_of(" \t") == std::string_view::npos;
+}
+
+// The file line of each entry of question lists 1 and 2, for messages: the
+// entries skip blank lines, so entry i need not be line i.
+std::array<std::vector<int>, 2> question_lines;
+
+// The students of the list last taken, counted before the table's cut, and
+// the StudentLineCount they came with: a run says how many there really are.
+int students_read = 0;
+int students_read_with = -1;
+
+std::string StudentsText(int n) {
+  const int last = n % 10, tens = n % 100;
+  const char* word = (tens >= 11 && tens <= 14) ? "студентов"
+                     : last == 1                ? "студент"
+                     : (last >= 2 && last <= 4) ? "студента"
+                                                : "студентов";
+  return std::to_string(n) + " " + word;
 }
 
 // The shared writer encodes as Windows-1251; a list kept in UTF-8 needs its
@@ -93,6 +120,14 @@ std::string TrimLeft(std::string_view s) {
 
 }  // namespace
 
+std::vector<std::string> ListEntries(const std::vector<std::string>& lines) {
+  std::vector<std::string> entries;
+  for (const std::string& line : lines) {
+    if (!IsBlank(line)) entries.push_back(line);
+  }
+  return entries;
+}
+
 std::vector<std::string> SplitLines(std::string_view text) {
   std::vector<std::string> lines;
   std::size_t start = 0;
@@ -115,8 +150,8 @@ ListFile DecodeListFile(std::string_view bytes) {
   }
   const bool has_lf = bytes.find('\n') != std::string_view::npos;
   file.crlf = !has_lf || bytes.find("\r\n") != std::string_view::npos;
-  file.lines =
-      SplitLines(file.encoding == ListEncoding::kUtf8 ? WithoutCr(bytes) : FromFileBytes(bytes));
+  const std::string text = LineEndsAsLf(bytes);
+  file.lines = SplitLines(file.encoding == ListEncoding::kUtf8 ? text : Cp1251ToUtf8(text));
   return file;
 }
 
@@ -146,7 +181,7 @@ void WriteListFile(const std::filesystem::path& path, const ListFile& file) {
 }
 
 ListFile ReadFixedList(const std::filesystem::path& folder, std::string_view name,
-                       Messages& messages) {
+                       Messages& messages, ListCreation creation) {
   const std::filesystem::path path = folder / name;
   if (std::optional<ListFile> file = ReadListFile(path)) return *file;
   std::error_code ec;
@@ -155,60 +190,104 @@ ListFile ReadFixedList(const std::filesystem::path& folder, std::string_view nam
     messages.push_back("Не удается прочитать файл " + std::string(name));
     return {};
   }
+  if (creation == ListCreation::kLeave) return {};
   messages.push_back("Нет файла " + std::string(name));
   try {
-    WriteTextFile(path, "  \n");
+    WriteTextFile(path, "");
   } catch (const RunError& e) {
     messages.push_back(e.what());
   }
   return {};
 }
 
-StartupLists LoadStartupLists(const std::filesystem::path& folder, Messages& messages) {
+StartupLists LoadStartupLists(const std::filesystem::path& folder, Messages& messages,
+                              ListCreation creation) {
   SetDrawingDefaults();
   StartupLists lists;
-  lists.departments = ReadFixedList(folder, "kaf.txt", messages);
-  lists.universities = ReadFixedList(folder, "vuz.txt", messages);
-  lists.questions1 = ReadFixedList(folder, "ma1.txt", messages);
-  lists.questions2 = ReadFixedList(folder, "ma2.txt", messages);
+  lists.departments = ReadFixedList(folder, "kaf.txt", messages, creation);
+  lists.universities = ReadFixedList(folder, "vuz.txt", messages, creation);
+  lists.questions1 = ReadFixedList(folder, "ma1.txt", messages, creation);
+  lists.questions2 = ReadFixedList(folder, "ma2.txt", messages, creation);
   TakeQuestions(1, lists.questions1.lines, messages);
   TakeQuestions(2, lists.questions2.lines, messages);
   return lists;
 }
 
 void TakeQuestions(int list, const std::vector<std::string>& lines, Messages& messages) {
-  auto& questions = list == 1 ? Questions1 : Questions2;
   byte& count = list == 1 ? Question1Count : Question2Count;
-  const int n = std::min<int>(static_cast<int>(lines.size()), kMaxQuestions);
-  if (static_cast<int>(lines.size()) > kMaxQuestions) {
-    messages.push_back("Список вопросов " + std::to_string(list) + ": строк " +
-                       std::to_string(lines.size()) + ", взяты первые " +
-                       std::to_string(kMaxQuestions));
+  const int n = TakeQuestionTexts(list, lines);
+  if (n > kMaxQuestions) {
+    messages.push_back("Список вопросов " + std::to_string(list) + ": вопросов " +
+                       std::to_string(n) + ", взяты первые " + std::to_string(kMaxQuestions));
   }
+  count = static_cast<byte>(std::min(n, kMaxQuestions));
+}
+
+int TakeQuestionTexts(int list, const std::vector<std::string>& lines) {
+  auto& questions = list == 1 ? Questions1 : Questions2;
+  std::vector<int>& numbers = question_lines[list == 1 ? 0 : 1];
   questions.fill({});
-  for (int i = 1; i <= n; ++i) questions[i] = lines[static_cast<std::size_t>(i - 1)];
-  count = static_cast<byte>(n);
+  numbers.clear();
+  int n = 0;
+  for (std::size_t line = 0; line < lines.size(); ++line) {
+    if (IsBlank(lines[line])) continue;
+    if (++n <= kMaxQuestions) {
+      questions[n] = lines[line];
+      numbers.push_back(static_cast<int>(line) + 1);
+    }
+  }
+  return n;
+}
+
+int QuestionFileLine(int list, int number) {
+  const std::vector<int>& numbers = question_lines[list == 1 ? 0 : 1];
+  return number >= 1 && number <= static_cast<int>(numbers.size())
+             ? numbers[static_cast<std::size_t>(number - 1)]
+             : number;
+}
+
+void RequireCleanQuestions() {
+  for (const int list : {1, 2}) {
+    const int count = list == 1 ? Question1Count : Question2Count;
+    const std::string file = "ma" + std::to_string(list) + ".txt";
+    for (int i = 1; i <= count; ++i) {
+      const std::string& q = list == 1 ? Questions1[i] : Questions2[i];
+      // A tab is a blank to TeX; any other control byte is damage (a NUL of
+      // a half-written file), which latex would stop at.
+      const auto bad = std::find_if(q.begin(), q.end(), [](char c) {
+        const auto b = static_cast<unsigned char>(c);
+        return (b < 0x20 && c != '\t') || b == 0x7F;
+      });
+      if (bad != q.end()) {
+        throw RunError(file + ":" + std::to_string(QuestionFileLine(list, i)) + ": управляющий знак с кодом " +
+                       std::to_string(static_cast<unsigned char>(*bad)) +
+                       " (файл поврежден?); исправьте или удалите эту строку");
+      }
+    }
+  }
 }
 
 void TakeListChoices(const StartupLists& lists) {
   auto choose = [](const ListFile& file, int& index) -> std::string {
-    const int n = static_cast<int>(file.lines.size());
+    const std::vector<std::string> items = ListEntries(file.lines);
+    const int n = static_cast<int>(items.size());
     index = std::clamp(index, 0, std::max(n - 1, 0));
-    return n == 0 ? std::string() : file.lines[static_cast<std::size_t>(index)];
+    return n == 0 ? std::string() : items[static_cast<std::size_t>(index)];
   };
   DepartmentName = choose(lists.departments, DepartmentIndex);
   UniversityName = choose(lists.universities, UniversityIndex);
 }
 
-void TakeStudentNames(const std::vector<std::string>& lines, Messages& messages) {
-  const int n = std::min<int>(static_cast<int>(lines.size()), kMaxStudentLines);
-  if (static_cast<int>(lines.size()) > kMaxStudentLines) {
-    messages.push_back("Список студентов: строк " + std::to_string(lines.size()) +
-                       ", взяты первые " + std::to_string(kMaxStudentLines));
-  }
+void TakeStudentNames(const std::vector<std::string>& lines) {
+  const std::vector<std::string> entries = ListEntries(lines);
+  // A list longer than the table is not cut in silence: the named run that
+  // would need the rest says how many students there are.
+  const int n = std::min<int>(static_cast<int>(entries.size()), kMaxStudentLines);
   StudentNames.fill({});
-  for (int k = 1; k <= n; ++k) StudentNames[k] = lines[static_cast<std::size_t>(k - 1)];
+  for (int k = 1; k <= n; ++k) StudentNames[k] = entries[static_cast<std::size_t>(k - 1)];
   StudentLineCount = static_cast<byte>(n);
+  students_read = std::max(static_cast<int>(entries.size()) - 1, 0);
+  students_read_with = n;
 }
 
 std::optional<ListFile> LoadStudentList(Messages& messages) {
@@ -216,10 +295,10 @@ std::optional<ListFile> LoadStudentList(Messages& messages) {
   std::optional<ListFile> file = ReadListFile(StudentListFileName);
   if (!file) {
     messages.push_back("Не удается прочитать список студентов " + StudentListFileName);
-    TakeStudentNames({}, messages);
+    TakeStudentNames({});
     return std::nullopt;
   }
-  TakeStudentNames(file->lines, messages);
+  TakeStudentNames(file->lines);
   return file;
 }
 
@@ -229,9 +308,10 @@ std::optional<ListFile> ChooseStudentList(const std::filesystem::path& path, Mes
     messages.push_back("Не удается прочитать список студентов " + PathText(path));
     return std::nullopt;
   }
-  GroupName = file->lines.empty() ? std::string() : TrimLeft(file->lines.front());
+  const std::vector<std::string> entries = ListEntries(file->lines);
+  GroupName = entries.empty() ? std::string() : TrimLeft(entries.front());
   StudentListFileName = TrimLeft(PathText(path));
-  TakeStudentNames(file->lines, messages);
+  TakeStudentNames(file->lines);
   return file;
 }
 
@@ -272,19 +352,37 @@ void RequireWin1251Names() {
   const std::string file =
       StudentListFileName.empty() ? std::string("список студентов") : StudentListFileName;
   // The group line is kept whole in GroupName and cut in StudentNames[1].
-  RequireWin1251(GroupName.str(), file, 1);
-  for (int k = 1; k <= StudentLineCount; ++k) RequireWin1251(StudentNames[k].str(), file, k);
+  // Blank lines are no entries, so an entry's line is looked up in the file.
+  auto lineOf = [&](const std::string& text, int entry) {
+    const int line = StudentListFileName.empty() ? 0 : ListLineOf(StudentListFileName, text);
+    return line > 0 ? line : entry;
+  };
+  const auto check = [&](const std::string& text, int entry) {
+    try {
+      Utf8ToCp1251(text);
+    } catch (const RunError&) {
+      RequireWin1251(text, file, lineOf(text, entry));
+    }
+  };
+  check(GroupName.str(), 1);
+  for (int k = 1; k <= StudentLineCount; ++k) check(StudentNames[k].str(), k);
 }
 
 int NamedVariantCount() {
   if (StudentLineCount == 0) {
     throw RunError("Именные задания: список студентов не загружен (меню «Студенты»)");
   }
-  const int students = StudentLineCount - 1;
+  const int students =
+      StudentLineCount == students_read_with ? students_read : StudentLineCount - 1;
   if (students > kMaxNamedVariants) {
-    throw RunError("Именные задания: в списке " + std::to_string(students) +
-                   " студентов, а набор вмещает не больше " + std::to_string(kMaxNamedVariants) +
-                   " вариантов");
+    const std::string list = StudentListFileName.empty() ? "" : " " + StudentListFileName;
+    throw RunError("Именные задания: в списке студентов" + list + " " + StudentsText(students) +
+                   ", а в одном наборе не больше " + std::to_string(kMaxNamedVariants) +
+                   " вариантов. Разделите список на два файла не больше чем по " +
+                   std::to_string(kMaxNamedVariants) +
+                   " студентов и выполните «Пуск» для каждого; названия групп в их первых "
+                   "строках начните по-разному (например, «1 ИВТ-21» и «2 ИВТ-21»): по первым "
+                   "шести знакам названия назван документ, по первым четырем выбран набор задач");
   }
   return students;
 }

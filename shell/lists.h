@@ -25,9 +25,13 @@ struct ListFile {
 /// "a\nb" both give a, b; "a\n\n" gives a and an empty line; "" gives none.
 std::vector<std::string> SplitLines(std::string_view text);
 
+/// The entries of a list: its lines without the blank ones (blanks and tabs
+/// only), which are no entry. ListEntries({"a", "  ", "b", ""}) gives a, b.
+std::vector<std::string> ListEntries(const std::vector<std::string>& lines);
+
 /// Decodes a list file's bytes: as UTF-8 when they are valid UTF-8 as a
 /// whole and hold a non-ASCII character (as Linux editors write them), else
-/// as Windows-1251; CR LF and LF both end a line.
+/// as Windows-1251; CR LF, LF and a lone CR each end a line.
 ListFile DecodeListFile(std::string_view bytes);
 
 /// The bytes of a list file: each line ended, in the file's own encoding.
@@ -39,11 +43,16 @@ std::optional<ListFile> ReadListFile(const std::filesystem::path& path);
 /// Writes a list file whole or not at all; a failure is a RunError naming it.
 void WriteListFile(const std::filesystem::path& path, const ListFile& file);
 
-/// Reads the fixed list file name of the start folder. A missing file adds
-/// the message "Нет файла " + name, is created with one line of two blanks
-/// (Windows-1251) and gives no entries in this run.
+/// What reading a fixed list does when its file is missing.
+enum class ListCreation {
+  kCreate,  ///< say "Нет файла <name>" and create the file empty
+  kLeave,   ///< nothing: a start folder that cannot be written said so once
+};
+
+/// Reads the fixed list file name of the start folder. A missing file gives
+/// no entries; by creation it is reported and created empty, or left alone.
 ListFile ReadFixedList(const std::filesystem::path& folder, std::string_view name,
-                       Messages& messages);
+                       Messages& messages, ListCreation creation = ListCreation::kCreate);
 
 /// The four fixed lists as start-up read them.
 struct StartupLists {
@@ -56,27 +65,43 @@ struct StartupLists {
 /// Sets the drawing defaults, then reads "kaf.txt", "vuz.txt", "ma1.txt" and
 /// "ma2.txt" in this order; the questions go into Questions1, Questions2 and
 /// their counts.
-StartupLists LoadStartupLists(const std::filesystem::path& folder, Messages& messages);
+StartupLists LoadStartupLists(const std::filesystem::path& folder, Messages& messages,
+                              ListCreation creation = ListCreation::kCreate);
 
-/// Questions1 (list 1) or Questions2 (list 2) := lines, with the count. A
-/// list longer than 50 questions keeps its first 50, with a message.
+/// Questions1 (list 1) or Questions2 (list 2) := the entries of lines (blank
+/// lines skipped), with the count. A list longer than 50 questions keeps its
+/// first 50, with a message.
 void TakeQuestions(int list, const std::vector<std::string>& lines, Messages& messages);
+
+/// The questions alone, the count left as it is (the window's list 1 while
+/// its memo is edited); returns the number of entries, before the cut at 50.
+int TakeQuestionTexts(int list, const std::vector<std::string>& lines);
+
+/// The file line of question number of list 1 or 2 as last taken (blank
+/// lines before it counted); number itself when unknown.
+int QuestionFileLine(int list, int number);
+
+/// Refuses (RunError "ma1.txt:<line>: ...") when a question of list 1 or 2
+/// holds a control byte other than a tab: a damaged file, whose NUL bytes
+/// latex would stop at.
+void RequireCleanQuestions();
 
 /// DepartmentName and UniversityName := the items at DepartmentIndex and
 /// UniversityIndex, the indexes first brought within the lists (a list
 /// shortened since the last run shows its last item).
 void TakeListChoices(const StartupLists& lists);
 
-/// StudentNames[1..n] := lines (each cut to 65 characters), StudentLineCount
-/// := n. A list of more than 40 lines keeps its first 40, with a message.
-void TakeStudentNames(const std::vector<std::string>& lines, Messages& messages);
+/// StudentNames[1..n] := the entries of lines (blank lines skipped, each cut
+/// to 65 characters), StudentLineCount := n. A list of more than 40 entries
+/// keeps its first 40; NamedVariantCount still counts them all.
+void TakeStudentNames(const std::vector<std::string>& lines);
 
 /// The student window's start: reads StudentListFileName and takes its names.
 /// An unreadable (or unnamed) list gives a message and leaves the names
 /// empty; nullopt then, so that the file is never written back.
 std::optional<ListFile> LoadStudentList(Messages& messages);
 
-/// Choosing a student list file: GroupName := its first line without leading
+/// Choosing a student list file: GroupName := its first entry without leading
 /// blanks, StudentListFileName := the path, and its names are taken.
 std::optional<ListFile> ChooseStudentList(const std::filesystem::path& path, Messages& messages);
 
@@ -99,7 +124,8 @@ int ListLineOf(const std::filesystem::path& path, std::string_view text);
 /// named by StudentListFileName and their line.
 void RequireWin1251Names();
 
-/// The variant count of a named run: the students of the list. A run with no
-/// list is refused, and so is one of more than 34 students (a set holds 34
-/// variants): RunError with the message.
+/// The variant count of a named run: the students of the list, all of them
+/// even beyond the table's 39. A run with no list is refused, and so is one
+/// of more than 34 students (a set holds 34 variants), with the count said
+/// once and the advice to split the list: RunError with the message.
 int NamedVariantCount();

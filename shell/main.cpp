@@ -6,6 +6,7 @@
 
 #include "shell/batch_modes.h"
 #include "shell/error.h"
+#include "shell/help_texts.h"
 #include "shell/latex.h"
 #include "shell/problemset.h"
 #include "shell/state.h"
@@ -18,30 +19,36 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: velmora [FOLDER]             the main window; FOLDER (default: the current\n"
-    "                                    folder) is the start folder\n"
-    "       velmora --batch [OPTION]...  one \"Пуск\" without a window, then exit\n"
-    "       velmora -h | --help          this text\n"
+    "Вызов: velmora [ПАПКА]             главное окно; ПАПКА (по умолчанию текущая)\n"
+    "                                   - начальная папка программы\n"
+    "       velmora --batch [ПАРАМЕТР]... один «Пуск» без окна, затем выход\n"
+    "       velmora -h | --help         эта справка\n"
+    "       velmora --version           версия программы\n"
     "\n"
-    "Options of a run without the window (a control not given is the one the\n"
-    "window saved in TM_Book.txt of the start folder):\n"
-    "  --dir DIR                start folder (default: the current folder)\n"
+    "Параметры работы без окна (параметр, который не задан, берется из настроек,\n"
+    "сохраненных окном в TM_Book.txt начальной папки):\n"
+    "  --dir ПАПКА              начальная папка (по умолчанию текущая)\n"
     "  --mode problems|tickets|colloquium\n"
-    "  --tab N                  tab 1..11\n"
-    "  --problem N              problem of the tab's list, 1..\n"
-    "  --level N                level 1..10\n"
-    "  --first N                number of the first variant, 1..1000\n"
-    "  --count N                variants 1..34, tickets 1..32\n"
-    "  --set N                  set number 1..10000 (colloquium: the number of sheets)\n"
-    "  --answers, --no-answers  append the answer files (the name gets the prefix o)\n"
-    "  --named, --no-named      named assignments\n"
-    "  --students FILE          the student list of a named run\n"
+    "                           режим: задачи, экзаменационные билеты, коллоквиум\n"
+    "  --tab N                  вкладка 1..11\n"
+    "  --problem N              номер задачи в списке вкладки, 1..\n"
+    "  --level N                уровень 1..10\n"
+    "  --first N                начальный номер, 1..1000\n"
+    "  --count N                количество вариантов 1..34, билетов 1..32\n"
+    "  --set N                  номер набора 1..10000 (коллоквиум: число вариантов)\n"
+    "  --answers, --no-answers  добавить ответы (имя документа начинается с o)\n"
+    "  --named, --no-named      именные задания\n"
+    "  --students ФАЙЛ          список студентов для именных заданий\n"
+    "  --replace-other-group    заменить документ, написанный для другой группы\n"
     "  --ticket-problem, --no-ticket-problem\n"
-    "                           a problem variant on every exam ticket\n"
-    "  --question-set N         question set of the tickets, 0..99\n"
-    "  --date TEXT              the tickets' date, kept with the question order\n"
-    "  --questions FILE         the colloquium question list\n"
-    "  --no-latex               write the documents only\n";
+    "                           задача в каждом билете («Задача в билете»)\n"
+    "  --question-set N         набор вопросов билетов, 0..99\n"
+    "  --date ТЕКСТ             дата билетов, хранится с порядком вопросов\n"
+    "  --questions ФАЙЛ         список вопросов коллоквиума\n"
+    "  --no-latex               только записать документы, latex не запускать\n"
+    "\n"
+    "Код выхода: 0 - документы записаны и скомпилированы; 2 - запуск отклонен\n"
+    "(причина - в стандартном потоке ошибок); 3 - часть вариантов не построена.\n";
 
 struct BatchOptions {
   std::string dir = ".";
@@ -67,10 +74,7 @@ int ParseNumber(std::string_view option, const char* text) {
 BatchOptions ParseOptions(int argc, char** argv, BatchOptions o) {
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
-    auto value = [&]() -> const char* {
-      if (i + 1 >= argc) throw RunError(std::string(arg) + ": нет значения");
-      return argv[++i];
-    };
+    auto value = [&]() -> const char* { return OptionValue(argc, argv, i); };
     if (arg == "--batch") continue;
     if (arg == "--dir")
       o.dir = value();
@@ -91,12 +95,23 @@ BatchOptions ParseOptions(int argc, char** argv, BatchOptions o) {
     else if (arg == "--no-latex")
       o.latex = false;
     else if (!ParseModeOption(argc, argv, i, o.modes))
-      throw RunError("неизвестный параметр " + std::string(arg) + "\n" + kUsage);
+      throw RunError("неизвестный параметр " + std::string(arg));
   }
   return o;
 }
 
+// A command line that cannot be read: the message and where the options are told.
+RunError CommandLineError(const RunError& e) {
+  return RunError(std::string(e.what()) + "\nСписок параметров: velmora --help");
+}
+
 int RunBatch(int argc, char** argv) {
+  // Every option is checked before anything is read or written.
+  try {
+    ParseOptions(argc, argv, BatchOptions{});
+  } catch (const RunError& e) {
+    throw CommandLineError(e);
+  }
   ResetState();
   BatchOptions o;
   o.dir = SavedStateDir(argc, argv);
@@ -133,28 +148,34 @@ int RunBatch(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  bool batch = false;
-  for (int i = 1; i < argc; ++i) {
-    const std::string_view arg = argv[i];
-    // Before the window: help needs no display.
-    if (arg == "--help" || arg == "-h") {
-      std::fputs(kUsage, stdout);
-      return 0;
-    }
-    batch = batch || arg == "--batch";
-  }
-  if (!batch) {
-#ifdef VELMORA_HAVE_FORMS
-    return RunWindow(argc, argv);
-#else
-    std::fprintf(stderr, "velmora: built without the window (Qt 6); use --batch\n%s", kUsage);
-    return 1;
-#endif
-  }
   try {
-    return RunBatch(argc, argv);
+    CommandLineAction action = CommandLineAction::kWindow;
+    try {
+      action = ReadCommandLine(argc, argv);
+    } catch (const RunError& e) {
+      throw CommandLineError(e);
+    }
+    switch (action) {
+      case CommandLineAction::kHelp:
+        // Before the window: help needs no display.
+        std::fputs(kUsage, stdout);
+        return 0;
+      case CommandLineAction::kVersion:
+        std::printf("velmora %s\n", ProgramVersion());
+        return 0;
+      case CommandLineAction::kBatch:
+        return RunBatch(argc, argv);
+      case CommandLineAction::kWindow:
+        break;
+    }
   } catch (const std::exception& e) {
     std::fprintf(stderr, "velmora: %s\n", e.what());
     return 2;
   }
+#ifdef VELMORA_HAVE_FORMS
+  return RunWindow(argc, argv);
+#else
+  std::fprintf(stderr, "velmora: программа собрана без окна (Qt 6); работа без окна: velmora --batch\n");
+  return 2;
+#endif
 }

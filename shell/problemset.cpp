@@ -9,6 +9,7 @@
 #include "shell/dispatch.h"
 #include "shell/error.h"
 #include "shell/frame.h"
+#include "shell/group_guard.h"
 #include "shell/lists.h"
 #include "shell/state.h"
 #include "shell/texout/answers.h"
@@ -163,9 +164,11 @@ void WriteDocument(const ProblemSetRequest& r, const RunEnvironment& env,
   AnswerTableOpen = false;
   AnswerTable2Open = false;
   TextHeightPt = 735;
-  DocumentName = (r.answers ? "o" : "") + CutChars(std::to_string(ProblemIndex), 6) +
-                 TabLetterTable(ActiveTab) + setText;
+  DocumentName = ProblemSetDocumentName(r, GroupName.str());
   BeginDocument(DocumentName.str(), kProblemSetTextWidth, -25, place);
+  // A named document says for which group it was written, so that a group
+  // whose name begins alike does not replace it unasked.
+  if (r.named) TexWriteLn(GroupMarkLine(GroupName.str()));
   // The wider text block stands in the middle of an A4 sheet (25pt margins).
   TexWriteLn(R"(\hoffset=-87pt)");
   OpenAnswerFiles(place);
@@ -210,6 +213,13 @@ void WriteDocument(const ProblemSetRequest& r, const RunEnvironment& env,
 }
 
 }  // namespace
+
+std::string ProblemSetDocumentName(const ProblemSetRequest& r, std::string_view group) {
+  const std::string setText =
+      r.named ? SafeDocumentText(CutChars(group, 6)) : std::to_string(r.set);
+  return (r.answers ? "o" : "") + CutChars(std::to_string(r.problem), 6) + TabLetterTable(r.tab) +
+         setText;
+}
 
 std::string DateText(std::chrono::system_clock::time_point t) {
   const std::time_t time = std::chrono::system_clock::to_time_t(t);

@@ -58,6 +58,12 @@ void CheckProblemBuilt(int tab, int problem, int level);
 /// table, and is named in the result's message; the run goes on.
 ProblemSetResult RunProblemSet(const ProblemSetRequest& request, const RunEnvironment& env = {});
 
+/// The document name of a problem set before its level letter: "o" with
+/// answers, the problem, the tab's letter, then the set number, or in named
+/// mode the first six characters of group made safe (SafeDocumentText).
+/// Answers, problem 5 of tab 1, set 12: "o5a12"; named "ИВТ-21 б": "o5aIVT-21".
+std::string ProblemSetDocumentName(const ProblemSetRequest& r, std::string_view group);
+
 /// 01.02.2026 style: day and month in two digits, local time.
 std::string DateText(std::chrono::system_clock::time_point t);
 

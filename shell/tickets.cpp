@@ -1,6 +1,7 @@
 #include "shell/tickets.h"
 
 #include <algorithm>
+#include <cctype>
 #include <exception>
 #include <optional>
 #include <system_error>
@@ -55,7 +56,151 @@ TicketOrder ParseOrder(std::string_view text, const std::string& name) {
   return order;
 }
 
+// Head text, read as TeX reads it far enough to find the declarations.
+class HeadScanner {
+ public:
+  explicit HeadScanner(std::string_view text) : s_(text) {}
+
+  HeadParts Split() {
+    HeadParts parts;
+    std::size_t plain = 0;  // start of text not yet given to a part
+    while (at_ < s_.size()) {
+      const std::size_t start = at_;
+      if (s_[at_] == '%') {
+        SkipComment();
+      } else if (s_[at_] == '{') {
+        SkipGroup();
+      } else if (s_[at_] == '\\') {
+        const std::string name = ControlWord();
+        if (IsDeclaration(name)) {
+          SkipDeclarationArguments(name);
+          if (at_ < s_.size() && s_[at_] == '\n') ++at_;
+          parts.task += s_.substr(plain, start - plain);
+          parts.once += s_.substr(start, at_ - start);
+          plain = at_;
+        } else if (IsAssignment(name)) {
+          // Kept in both: the declared pictures and the variant rely on it.
+          parts.once += s_.substr(start, at_ - start);
+        }
+      } else {
+        ++at_;
+      }
+    }
+    parts.task += s_.substr(plain);
+    if (parts.task.find_first_not_of(" \n%") == std::string::npos) parts.task.clear();
+    return parts;
+  }
+
+ private:
+  static bool IsDeclaration(std::string_view name) {
+    for (std::string_view d : {"newsavebox", "sbox", "savebox", "newcommand", "renewcommand",
+                               "input"}) {
+      if (name == d) return true;
+    }
+    return false;
+  }
+
+  // "\unitlength=1.4pt", "\setlength{..}{..}" and the picture switches: the
+  // scanner is past them on return when they are one.
+  bool IsAssignment(std::string_view name) {
+    if (name == "thicklines" || name == "thinlines") return true;
+    if (name == "setlength" || name == "linethickness") {
+      SkipArgument();
+      if (name == "setlength") SkipArgument();
+      return true;
+    }
+    if (at_ < s_.size() && s_[at_] == '=' && !name.empty()) {
+      ++at_;
+      while (at_ < s_.size() && (std::isdigit(static_cast<unsigned char>(s_[at_])) ||
+                                 s_[at_] == '.' || s_[at_] == '-' || s_[at_] == ' ')) {
+        ++at_;
+      }
+      // The unit, when the register is a length.
+      for (std::string_view unit : {"pt", "mm", "cm", "in", "em", "ex", "bp", "pc", "dd", "sp"}) {
+        if (s_.substr(at_, unit.size()) == unit) {
+          at_ += unit.size();
+          break;
+        }
+      }
+      return true;
+    }
+    return false;
+  }
+
+  void SkipDeclarationArguments(std::string_view name) {
+    if (at_ < s_.size() && s_[at_] == '*') ++at_;  // \newcommand*
+    SkipArgument();  // the box, the command or the file
+    if (name == "newsavebox" || name == "input") return;
+    while (true) {
+      SkipBlanks();
+      if (at_ >= s_.size() || s_[at_] != '[') break;
+      const std::size_t close = s_.find(']', at_);
+      at_ = close == std::string_view::npos ? s_.size() : close + 1;
+    }
+    SkipArgument();  // the box's content or the command's body
+  }
+
+  // A control word's name (the scanner past it), or "" for a control symbol.
+  std::string ControlWord() {
+    ++at_;
+    const std::size_t begin = at_;
+    while (at_ < s_.size() && std::isalpha(static_cast<unsigned char>(s_[at_]))) ++at_;
+    if (at_ == begin && at_ < s_.size()) ++at_;  // "\\", "\{", "\%"...
+    return std::string(s_.substr(begin, at_ - begin));
+  }
+
+  void SkipArgument() {
+    SkipBlanks();
+    if (at_ >= s_.size()) return;
+    if (s_[at_] == '{') {
+      SkipGroup();
+    } else if (s_[at_] == '\\') {
+      ControlWord();
+    } else {
+      ++at_;
+    }
+  }
+
+  void SkipBlanks() {
+    while (at_ < s_.size() && (s_[at_] == ' ' || s_[at_] == '\n' || s_[at_] == '%')) {
+      if (s_[at_] == '%') {
+        SkipComment();
+      } else {
+        ++at_;
+      }
+    }
+  }
+
+  void SkipComment() {
+    const std::size_t end = s_.find('\n', at_);
+    at_ = end == std::string_view::npos ? s_.size() : end + 1;
+  }
+
+  void SkipGroup() {
+    int depth = 0;
+    while (at_ < s_.size()) {
+      const char c = s_[at_];
+      if (c == '\\') {
+        at_ += 2;
+        continue;
+      }
+      if (c == '%') {
+        SkipComment();
+        continue;
+      }
+      ++at_;
+      if (c == '{') ++depth;
+      if (c == '}' && --depth == 0) return;
+    }
+  }
+
+  std::string_view s_;
+  std::size_t at_ = 0;
+};
+
 }  // namespace
+
+HeadParts SplitHeadText(std::string_view text) { return HeadScanner(text).Split(); }
 
 std::filesystem::path TicketOrderPath(const std::filesystem::path& folder) {
   return folder / "dat" /
@@ -233,11 +378,52 @@ std::string QuestionText(int list, int ticket, Messages& notes) {
 
 constexpr int kTicketTextWidth = 500;
 
-// The problem variant of a ticket. What a failing generator wrote is
-// dropped and a marker stands in its place, as in a problem set.
-void WriteTicketProblem(const SetFileContext& sets, std::vector<std::string>& failures) {
+// Whether TeX text holds a Russian word (four Cyrillic letters in a row
+// outside the control words), as a task sentence does and a formula, a
+// figure or an assignment alone does not.
+bool HasWords(std::string_view tex) {
+  int letters = 0;
+  for (std::size_t i = 0; i < tex.size();) {
+    if (tex[i] == '\\') {
+      ++i;
+      while (i < tex.size() && std::isalpha(static_cast<unsigned char>(tex[i]))) ++i;
+      letters = 0;
+      continue;
+    }
+    const auto b = static_cast<unsigned char>(tex[i]);
+    // A Cyrillic letter is two bytes in UTF-8, led by 0xD0 or 0xD1.
+    if ((b == 0xD0 || b == 0xD1) && i + 1 < tex.size()) {
+      if (++letters >= 4) return true;
+      i += 2;
+      continue;
+    }
+    letters = 0;
+    ++i;
+  }
+  return false;
+}
+
+std::string TrimmedTitle(std::string_view title) {
+  const std::size_t end = title.find_last_not_of(' ');
+  return std::string(title.substr(0, end == std::string_view::npos ? 0 : end + 1));
+}
+
+// The problem of a ticket: the task sentence, then the variant. What a
+// failing generator wrote is dropped and a marker stands in its place, as in
+// a problem set.
+void WriteTicketProblem(const SetFileContext& sets, const std::string& task,
+                        std::vector<std::string>& failures) {
   WriteTaskHeader();
   TexTextNumLn(R"(\hfill{\tiny{\it )", R"(}}\par )", SetNumber);
+  if (!task.empty()) {
+    // Ragged right, so that a long formula of the statement goes to the
+    // next line rather than past the ticket's frame; the variant after it
+    // is set as before. No group: the task's assignments serve the variant.
+    std::string_view text = task;
+    while (text.ends_with('\n')) text.remove_suffix(1);
+    TexWriteLn(R"(\rightskip=0pt plus1fil\relax )" + std::string(text));
+    TexWriteLn(R"(\par\rightskip=0pt\relax)");
+  }
   LoadSetFile(sets);
   SelectVariantParams(static_cast<byte>(VariantIndex));
   VariantBoxWidth = 500;
@@ -256,15 +442,25 @@ void WriteTickets(const TicketRequest& request, const RunEnvironment& env, ModeR
   OpenAnswerFiles(place);
   AnswerTableOpen = false;
   AnswerTable2Open = false;
+  // The head runs once for all tickets: its declarations may stand only
+  // once, while its task sentence goes onto every ticket (each is handed to
+  // one student), not once above the first.
+  std::string task;
   if (request.ticketProblem) {
-    // The problem's statement stands before the first ticket in the 500pt
-    // text: ragged right, a long formula goes to the next line instead of
-    // past the margin.
-    TexWriteLn(R"(\rightskip=0pt plus1fil\relax)");
+    const std::size_t mark = TexFile.Mark();
     try {
       CallHeadEntry(ProblemIndex);
     } catch (const std::exception& e) {
       throw RunError(std::string("Задача не может быть построена: ") + e.what());
+    }
+    HeadParts head = SplitHeadText(std::string_view(TexFile.Text()).substr(mark));
+    TexFile.Rollback(mark);
+    TexWrite(head.once);
+    task = std::move(head.task);
+    // A head that states nothing on tickets leaves the problem's title to
+    // say what the ticket is about, as it does above a problem set.
+    if (!HasWords(task)) {
+      task += R"({\it )" + TrimmedTitle(ProblemTitle(ActiveTab, ProblemIndex)) + "}";
     }
   }
   std::vector<std::string> failures;
@@ -280,7 +476,7 @@ void WriteTickets(const TicketRequest& request, const RunEnvironment& env, ModeR
     TexWriteLn(QuestionText(1, t, notes) + R"(\\)");
     TexWrite(R"({\bf Вопрос 2. })");
     TexWriteLn(QuestionText(2, t, notes) + R"(\\)");
-    if (request.ticketProblem) WriteTicketProblem(sets, failures);
+    if (request.ticketProblem) WriteTicketProblem(sets, task, failures);
     if (AnswerTableOpen) TexWriteAns(R"( \\)");
     if (AnswerTable2Open) TexWriteAns2(R"( \\)");
     TexWrite(R"(}}}}\vfill\eject)");
@@ -310,10 +506,12 @@ void RequireWin1251Texts(const TicketRequest& request, int count,
   }
   for (int t = 1; t <= std::min(count, kTicketCount); ++t) {
     if (TicketQuestion1[t] >= 1 && TicketQuestion1[t] <= Question1Count) {
-      RequireWin1251(Questions1[TicketQuestion1[t]], "ma1.txt", TicketQuestion1[t]);
+      RequireWin1251(Questions1[TicketQuestion1[t]], "ma1.txt",
+                     QuestionFileLine(1, TicketQuestion1[t]));
     }
     if (TicketQuestion2[t] >= 1 && TicketQuestion2[t] <= Question2Count) {
-      RequireWin1251(Questions2[TicketQuestion2[t]], "ma2.txt", TicketQuestion2[t]);
+      RequireWin1251(Questions2[TicketQuestion2[t]], "ma2.txt",
+                     QuestionFileLine(2, TicketQuestion2[t]));
     }
   }
 }
@@ -323,6 +521,7 @@ void RequireWin1251Texts(const TicketRequest& request, int count,
 ModeRunResult RunExamTickets(const TicketRequest& request, const RunEnvironment& env) {
   CheckTicketRequest(request);
   CheckQuestionLists(env.startDir);
+  RequireCleanQuestions();
   const int count = request.run.named ? NamedVariantCount() : request.run.count;
   Require(count <= kTicketCount, "Билетов может быть не больше " + std::to_string(kTicketCount) +
                                      ", а в списке " + std::to_string(count) + " студентов");

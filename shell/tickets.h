@@ -58,6 +58,20 @@ void CheckTicketOrderFile();
 /// so that no tickets are printed without questions.
 void RequireTicketOrderFile(const std::function<int(int)>& random);
 
+/// What a problem's head entry wrote into the main document, parted for
+/// tickets: once holds what must stand once before the first ticket (saveboxes
+/// and commands declared, macro files input, and the assignments such as
+/// "\unitlength=1.4pt" among them, which their pictures rely on); task holds
+/// the rest (the task sentence and the statement common to all variants, the
+/// assignments again), which every ticket repeats before its variant.
+/// SplitHeadText("\newsavebox{\b}\sbox{\b}{x}Найти $F$.") gives once
+/// "\newsavebox{\b}\sbox{\b}{x}" and task "Найти $F$.".
+struct HeadParts {
+  std::string once;
+  std::string task;
+};
+HeadParts SplitHeadText(std::string_view text);
+
 /// What the window's controls say for a ticket run: tab, problem, level,
 /// first number, count, set and named mode as for a problem set; the other
 /// fields of run are not read.
@@ -81,8 +95,10 @@ void CheckQuestionLists(const std::filesystem::path& folder);
 
 /// Writes the tickets of the request (at most 32; in named mode one per
 /// student) into "math" + level letter and its two answer files, then saves
-/// the order file. With "Задача в билете" the problem's head runs once and
-/// every ticket carries its own variant of the set. The answer rows and
+/// the order file. With "Задача в билете" the problem's head runs once (its
+/// declarations stand before the first ticket) and every ticket carries the
+/// task sentence and its own variant of the set: each ticket goes to one
+/// student, who must read what to do on it. The answer rows and
 /// tables are ended as in a problem set. Refusals are a RunError and change
 /// no file; a question number outside its list prints an empty question and
 /// is named in the messages.

@@ -53,9 +53,10 @@ std::string NoViewerMessage() {
 
 std::vector<LaunchCommand> PsChain(const std::filesystem::path& startDir) {
   // -R2: no shell commands, no absolute or ".." names in the document's
-  // specials (dvips reads no openin_any).
-  return {In(startDir,
-             {TexToolPrefix(TexBinPath) + "dvips", "-R2", "-o", Base() + ".ps", Base() + ".dvi"})};
+  // specials (dvips reads no openin_any). -t a4: the documents name no paper
+  // and dvips would take US Letter; teachers print on A4.
+  return {In(startDir, {TexToolPrefix(TexBinPath) + "dvips", "-R2", "-t", "a4", "-o",
+                        Base() + ".ps", Base() + ".dvi"})};
 }
 
 std::vector<LaunchCommand> YapChain(const std::filesystem::path& startDir,
@@ -66,7 +67,8 @@ std::vector<LaunchCommand> YapChain(const std::filesystem::path& startDir,
 }
 
 std::vector<LaunchCommand> PdfChain(const std::filesystem::path& startDir) {
-  return {In(startDir, {"ps2pdf", Base() + ".ps", Base() + ".pdf"})};
+  // A4 also for PostScript that names no paper (made before "Ps" said A4).
+  return {In(startDir, {"ps2pdf", "-sPAPERSIZE=a4", Base() + ".ps", Base() + ".pdf"})};
 }
 
 std::vector<LaunchCommand> GsViewChain(const std::filesystem::path& startDir,

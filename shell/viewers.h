@@ -27,13 +27,13 @@ std::string PostScriptViewer();
 /// to choose one: the message of "Yap" and "GsView" when no viewer is found.
 std::string NoViewerMessage();
 
-/// dvips -R2 -o <base>.ps <base>.dvi, in the start folder.
+/// dvips -R2 -t a4 -o <base>.ps <base>.dvi, in the start folder.
 std::vector<LaunchCommand> PsChain(const std::filesystem::path& startDir);
 /// The DVI view: dvips, then viewer on <base>.ps. (The DVI viewers at hand
 /// draw no emTeX picture lines, which dvips does.)
 std::vector<LaunchCommand> YapChain(const std::filesystem::path& startDir,
                                     const std::string& viewer);
-/// ps2pdf <base>.ps <base>.pdf for the last document written.
+/// ps2pdf -sPAPERSIZE=a4 <base>.ps <base>.pdf for the last document written.
 std::vector<LaunchCommand> PdfChain(const std::filesystem::path& startDir);
 /// viewer on <base>.ps.
 std::vector<LaunchCommand> GsViewChain(const std::filesystem::path& startDir,

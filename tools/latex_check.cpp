@@ -256,14 +256,13 @@ void Generate(Case& c) {
   env.startDir = c.folder;
   env.random = SeededRandom(static_cast<unsigned>(1000 * c.tab + 10 * c.problem + c.level));
   if (c.kind == Kind::kNamed) {
-    Messages messages;
     // Names as careless lists hold them: each must print, never run as TeX;
     // the group's blank gives the base name an "_".
     std::vector<std::string> names = {"  ИВТ 21"};
     for (int k = 1; k <= kSetVariants; ++k) {
       names.push_back("Ли_Вэй {" + std::to_string(k) + "%} $&#^~\\ \\x");
     }
-    TakeStudentNames(names, messages);
+    TakeStudentNames(names);
     GroupName = "ИВТ 21";
     request.named = true;
   }

@@ -8,6 +8,9 @@
 
 bool SetUpApplication() {
   std::setlocale(LC_NUMERIC, "C");
+  // A window whose caption is empty shows the application's name: the
+  // program's own, not the file name "velmora".
+  QCoreApplication::setApplicationName("Velmora");
   static QTranslator* installed = nullptr;
   if (installed) return true;
   const QLocale russian(QLocale::Russian, QLocale::Russia);

@@ -27,7 +27,15 @@ void MakeMemoWindow(QMainWindow& window, QPlainTextEdit*& memo, const QString& c
   window.resize(760, 520);
 }
 
+// The dialogs' filters, the second one preselected where a list may be any text.
+const QString kTextFiles = "Текстовые файлы (*.txt)";
+const QString kAllFiles = "Все файлы (*)";
+
 }  // namespace
+
+QString StudentWindowCaption(const std::string& path) {
+  return path.empty() ? QString("Список студентов") : "Список студентов: " + Q(path);
+}
 
 std::vector<std::string> MemoLines(const QPlainTextEdit& memo) {
   return SplitLines(memo.toPlainText().toStdString());
@@ -47,9 +55,9 @@ TQuestionsForm::TQuestionsForm(int list, std::filesystem::path startDir)
     : list_(list), startDir_(std::move(startDir)) {
   setObjectName(list == 1 ? "Form2" : "Form3");
   MakeMemoWindow(*this, memo_, list == 1 ? "Список вопросов 1" : "Список вопросов 2");
-  QAction* open = menuBar()->addAction(list == 1 ? "Open File 1" : "Open File 2");
+  QAction* open = menuBar()->addAction("Открыть файл");
   connect(open, &QAction::triggered, this, &TQuestionsForm::OpenFileClick);
-  QAction* help = menuBar()->addAction("Help");
+  QAction* help = menuBar()->addAction("Справка");
   connect(help, &QAction::triggered, this, &TQuestionsForm::HelpClick);
   // The memo's font follows the window's point size.
   if (list == 1) memo_->setFont(font());
@@ -59,9 +67,9 @@ TQuestionsForm::TQuestionsForm(int list, std::filesystem::path startDir)
 }
 
 void TQuestionsForm::OpenFileClick() {
-  QString filter = "All files (*.*)";
+  QString filter = kAllFiles;
   const QString path = QFileDialog::getOpenFileName(this, QString(), Q(startDir_.string()),
-                                                    "Text files (*.txt);;All files (*.*)", &filter);
+                                                    kTextFiles + ";;" + kAllFiles, &filter);
   if (!path.isEmpty()) OpenFileChosen(PathOf(path));
 }
 
@@ -94,9 +102,7 @@ void TQuestionsForm::Save(bool withCount) {
     if (withCount) {
       TakeQuestions(list_, lines, messages);
     } else {
-      auto& questions = list_ == 1 ? Questions1 : Questions2;
-      for (std::size_t i = 0; i < lines.size() && i < 50; ++i)
-        questions[static_cast<long>(i) + 1] = lines[i];
+      TakeQuestionTexts(list_, lines);
     }
   } catch (const RunError& e) {
     messages.push_back(e.what());
@@ -125,8 +131,8 @@ bool TQuestionsForm::eventFilter(QObject* watched, QEvent* event) {
 
 TForm4::TForm4(std::filesystem::path startDir) : startDir_(std::move(startDir)) {
   setObjectName("Form4");
-  MakeMemoWindow(*this, memo_, Q(StudentListFileName));
-  QAction* open = menuBar()->addAction("OpenFile");
+  MakeMemoWindow(*this, memo_, StudentWindowCaption(StudentListFileName));
+  QAction* open = menuBar()->addAction("Открыть файл");
   connect(open, &QAction::triggered, this, &TForm4::OpenFileClick);
   Messages messages;
   if (!StudentListFileName.empty()) {
@@ -138,7 +144,7 @@ TForm4::TForm4(std::filesystem::path startDir) : startDir_(std::move(startDir)) 
 
 void TForm4::OpenFileClick() {
   const QString path =
-      QFileDialog::getOpenFileName(this, QString(), ListDialogFolder(), "Text files (*.txt)");
+      QFileDialog::getOpenFileName(this, QString(), ListDialogFolder(), kTextFiles);
   if (!path.isEmpty()) OpenFileChosen(PathOf(path));
 }
 
@@ -148,7 +154,7 @@ void TForm4::OpenFileChosen(const std::filesystem::path& path) {
   if (file) {
     read_ = std::move(file);
     SetMemoLines(*memo_, read_->lines);
-    setWindowTitle(Q(StudentListFileName));
+    setWindowTitle(StudentWindowCaption(StudentListFileName));
     if (onListChosen) onListChosen();
   }
   ShowMessages(this, messages);
@@ -160,7 +166,7 @@ void TForm4::FormClose() {
   try {
     // Only a list that was read goes back to its file, and only when edited.
     if (read_ && SaveEditedList(StudentListFileName, read_, lines, messages)) read_->lines = lines;
-    if (read_) TakeStudentNames(lines, messages);
+    if (read_) TakeStudentNames(lines);
   } catch (const RunError& e) {
     messages.push_back(e.what());
   }
@@ -177,14 +183,14 @@ void TForm4::closeEvent(QCloseEvent* event) {
 TForm5::TForm5() {
   setObjectName("Form5");
   MakeMemoWindow(*this, memo_, "Список вопросов");
-  QAction* file = menuBar()->addAction("File");
+  QAction* file = menuBar()->addAction("Открыть файл");
   connect(file, &QAction::triggered, this, &TForm5::FileClick);
 }
 
 void TForm5::FileClick() {
-  QString filter = "All files (*.*)";
+  QString filter = kAllFiles;
   const QString path = QFileDialog::getOpenFileName(this, QString(), ListDialogFolder(),
-                                                    "Text files (*.txt);;All files (*.*)", &filter);
+                                                    kTextFiles + ";;" + kAllFiles, &filter);
   if (!path.isEmpty()) FileChosen(PathOf(path));
 }
 
@@ -200,7 +206,7 @@ void TForm5::FileChosen(const std::filesystem::path& path) {
 
 void TForm5::FormClose() {
   Messages messages;
-  ParseColloquiumList(MemoLines(*memo_), messages);
+  ParseColloquiumList(ListEntries(MemoLines(*memo_)), messages);
   ShowMessages(this, messages);
 }
 

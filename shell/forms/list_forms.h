@@ -108,5 +108,9 @@ class TForm5 final : public QMainWindow {
   QPlainTextEdit* memo_;
 };
 
+/// The student window's caption: "Список студентов: " and the list's path,
+/// or "Список студентов" before a list is chosen.
+QString StudentWindowCaption(const std::string& path);
+
 /// The folder where the student and colloquium dialogs start: the home folder.
 QString ListDialogFolder();

@@ -18,6 +18,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QShortcut>
+#include <QStatusBar>
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QTabBar>
@@ -39,6 +40,7 @@
 #include "shell/forms/message_box.h"
 #include "shell/forms/run_window.h"
 #include "shell/forms/app_setup.h"
+#include "shell/group_guard.h"
 #include "shell/help_texts.h"
 #include "shell/latex.h"
 #include "shell/problemset.h"
@@ -55,6 +57,10 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 // Fixed places of the count fields and their labels.
 constexpr int kLabelX = 20, kFieldX = 200, kLevelLabelX = 320, kLevelFieldX = 417;
+// The window's title bar and a desktop panel that the screen does not report
+// (its available area then is the whole screen): the window leaves room for
+// both, where a height of the screen's less 6p (714 px of 768) did not.
+constexpr int kTitleBar = 32, kPanel = 40, kMargin = 8;
 constexpr int kRow1 = 220, kRow2 = 270, kRow3 = 320, kRow4 = 370, kRow5 = 420, kRow6 = 470,
               kRow7 = 520, kRow8 = 580, kRow9 = 630, kRowAbove = 170;
 
@@ -68,6 +74,13 @@ bool TakesText(const QWidget* w) {
   }
   if (auto* combo = qobject_cast<const QComboBox*>(w)) return combo->isEditable();
   return false;
+}
+
+// A long university or department name shows its beginning, not its end;
+// the whole name is in the tooltip.
+void ShowNameStart(QComboBox* combo) {
+  if (combo->lineEdit()) combo->lineEdit()->setCursorPosition(0);
+  combo->setToolTip(combo->currentText());
 }
 
 bool Inside(const QWidget* w, const QWidget* container) {
@@ -130,7 +143,8 @@ void TForm1::BuildControls() {
   auto* central = new QWidget(this);
   setCentralWidget(central);
   SpinNfirst = AddSpin("SpinNfirst", 1, 1000, 1);
-  SpinN_var = AddSpin("SpinN_var", 1, 40, 1);
+  // A set file holds 34 variants: more are refused, so the field offers no more.
+  SpinN_var = AddSpin("SpinN_var", 1, kSetVariants, 1);
   SpinEdit3 = AddSpin("SpinEdit3", 1, 10000, 1);
   SpinEdit4 = AddSpin("SpinEdit4", 0, 99, 0);
   SpinUroven = AddSpin("SpinUroven", 1, 10, 1);
@@ -178,6 +192,17 @@ void TForm1::BuildControls() {
   KafComboBox = new QComboBox(central);
   KafComboBox->setObjectName("KafComboBox");
   KafComboBox->setEditable(true);
+  for (QComboBox* combo : {VuzComboBox, KafComboBox}) {
+    connect(combo, &QComboBox::currentIndexChanged, this, [combo] { ShowNameStart(combo); });
+  }
+
+  // What the last "Пуск" wrote and whether latex compiled it, and what the
+  // teacher should know of the run besides (a set shared with another group).
+  StatusLine = new QLabel(this);
+  StatusLine->setObjectName("StatusLine");
+  StatusLine->setWordWrap(true);
+  StatusLine->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  statusBar()->addWidget(StatusLine, 1);
 
   ButtonDeL = new QPushButton("Обновить файл", central);
   ButtonDeL->setObjectName("ButtonDeL");
@@ -303,13 +328,25 @@ void TForm1::ApplyLayout() {
                                 ? QGuiApplication::primaryScreen()->geometry().height()
                                 : 1080);
   layout_ = LayoutMainForm(screen);
+  // On a low screen the window, sized by the screen's whole height, would
+  // reach its bottom edge: it is made lower to leave room for a panel.
+  const int room = screen - kTitleBar - kPanel - kMargin;
+  if (layout_.height > room) {
+    const int less = layout_.height - room;
+    layout_.height -= less;
+    layout_.pageHeight -= less;
+    layout_.sheetHeight -= less;
+    layout_.listHeight -= less;
+  }
   const MainLayout& l = layout_;
   QFont windowFont("Arial", l.p);
   setFont(windowFont);
   resize(l.width, l.height);
   if (QScreen* s = QGuiApplication::primaryScreen()) {
-    const QRect area = s->availableGeometry();
-    move(area.center() - QPoint(l.width / 2, l.height / 2));
+    QRect area = s->availableGeometry();
+    if (area == s->geometry()) area.setBottom(area.bottom() - kPanel);
+    move(area.center().x() - l.width / 2,
+         std::max(area.top(), area.center().y() - (l.height + kTitleBar) / 2));
   }
   QFont pageFont("Arial", l.p);
   pageFont.setItalic(true);
@@ -413,26 +450,23 @@ void TForm1::FormCreate() {
   N15->setChecked(false);
   ApplyLayout();
   Messages messages;
-  // StartUp's steps, keeping the stored list indexes: one beyond a shortened
-  // list selects nothing in its combo box and is saved back as it was.
+  // The stored list indexes are kept: one beyond a shortened list selects
+  // nothing in its combo box and is saved back as it was.
   int storedDepartment = 0, storedUniversity = 0;
   try {
-    lists_ = LoadStartupLists(options_.startDir, messages);
-    std::error_code ec;
-    std::filesystem::create_directory(options_.startDir / "otv", ec);
-    TicketMode = true;
-    LoadSettings(options_.startDir, messages, MissingSettings::kCreate);
-    storedDepartment = DepartmentIndex;
-    storedUniversity = UniversityIndex;
-    LoadTicketOrderFile(options_.startDir, options_.random, messages);
-    TakeListChoices(lists_);
+    StartUpResult start =
+        StartUp(options_.startDir, MissingSettings::kCreate, options_.random, messages);
+    lists_ = std::move(start.lists);
+    storedDepartment = start.storedDepartment;
+    storedUniversity = start.storedUniversity;
+    writable_ = start.writable;
   } catch (const RunError& e) {
     messages.push_back(e.what());
   }
   DepartmentIndex = storedDepartment;
   UniversityIndex = storedUniversity;
-  for (const std::string& item : lists_.departments.lines) KafComboBox->addItem(Q(item));
-  for (const std::string& item : lists_.universities.lines) VuzComboBox->addItem(Q(item));
+  for (const std::string& item : ListEntries(lists_.departments.lines)) KafComboBox->addItem(Q(item));
+  for (const std::string& item : ListEntries(lists_.universities.lines)) VuzComboBox->addItem(Q(item));
   ShowFields();
   FillLists();
   if (ActiveTab >= 1 && ActiveTab <= kTabCount) PageControl1->setCurrentIndex(ActiveTab - 1);
@@ -449,6 +483,8 @@ void TForm1::FormCreate() {
   };
   choose(KafComboBox, DepartmentIndex);
   choose(VuzComboBox, UniversityIndex);
+  ShowNameStart(KafComboBox);
+  ShowNameStart(VuzComboBox);
   ShowView();
   Show(messages);
 }
@@ -561,6 +597,7 @@ void TForm1::SpinEdit4Change() {
 void TForm1::EditDataExit() { ExamDate = EditData->text().toStdString(); }
 
 void TForm1::N1Click() {
+  runNotes_.clear();
   rules_.RunStarting();
   ShowView();
   ActiveTab = static_cast<byte>(PageControl1->currentIndex() + 1);
@@ -603,21 +640,43 @@ void TForm1::N1Click() {
         break;
       }
       default: {
-        const ProblemSetResult result = RunProblemSet(run, env);
-        baseName = result.baseName;
-        if (!result.message.empty()) messages.push_back(result.message);
+        // Another group's document is replaced only when the teacher says so.
+        const auto replace = [this](const GroupClash& clash) {
+          return QuestionBoxSink()(this, GroupClashMessage(clash, true));
+        };
+        const std::optional<ProblemSetResult> result =
+            RunNamedProblemSet(run, env, replace, runNotes_);
+        if (!result) {
+          ShowStatus("Документ не записан: он остался документом другой группы.");
+          return;
+        }
+        baseName = result->baseName;
+        if (!result->message.empty()) messages.push_back(result->message);
         break;
       }
     }
   } catch (const RunError& e) {
     messages.push_back(e.what());
+    ShowStatus("Документ не записан.");
     Show(messages);
     return;
   }
   rules_.RunFinished();
   ShowView();
-  if (options_.runLatex) StartLatexFor(baseName);
+  document_ = options_.startDir / (baseName + ".tex");
+  if (options_.runLatex) {
+    ShowStatus("Записан " + document_.string() + "; latex компилирует его...");
+    StartLatexFor(baseName);
+  } else {
+    ShowStatus("Записан " + document_.string() + ".");
+  }
   Show(messages);
+}
+
+void TForm1::ShowStatus(const std::string& text) {
+  std::string line = text;
+  for (const std::string& note : runNotes_) line += "\n" + note;
+  StatusLine->setText(Q(line));
 }
 
 void TForm1::StartLatexFor(const std::string& baseName) {
@@ -650,6 +709,7 @@ void TForm1::StartLatexFor(const std::string& baseName) {
     latexTimer_->start(200);
   } catch (const RunError& e) {
     messages.push_back(e.what());
+    ShowStatus("Записан " + document_.string() + ", но latex не запущен.");
   }
   Show(messages);
 }
@@ -665,6 +725,10 @@ void TForm1::PollLatex() {
     if (!latex_->message.empty()) messages.push_back(latex_->message);
   }
   latex_.reset();
+  const std::string dvi = std::filesystem::path(document_).replace_extension(".dvi").filename();
+  ShowStatus(messages.empty()
+                 ? "Записан " + document_.string() + "; latex скомпилировал его в " + dvi + "."
+                 : "Записан " + document_.string() + ", но latex завершился с ошибкой.");
   Show(messages);
 }
 
@@ -722,19 +786,23 @@ void TForm1::FormClose() {
   }
   Messages messages;
   EditDataExit();
-  try {
-    SaveTicketOrderFile(ExamDate.str(), messages);
-  } catch (const RunError& e) {
-    messages.push_back(e.what());
-  }
   if (KafComboBox->currentIndex() >= 0) DepartmentIndex = KafComboBox->currentIndex();
   if (VuzComboBox->currentIndex() >= 0) UniversityIndex = VuzComboBox->currentIndex();
   ActiveTab = static_cast<byte>(PageControl1->currentIndex() + 1);
   Level = static_cast<byte>(SpinUroven->value());
-  try {
-    SaveSettings(options_.startDir, rules_.view().named, rules_.view().answers);
-  } catch (const RunError& e) {
-    messages.push_back(e.what());
+  // A start folder that cannot be written was said at start-up; the saves
+  // would only say it again, file by file.
+  if (writable_) {
+    try {
+      SaveTicketOrderFile(ExamDate.str(), messages);
+    } catch (const RunError& e) {
+      messages.push_back(e.what());
+    }
+    try {
+      SaveSettings(options_.startDir, rules_.view().named, rules_.view().answers);
+    } catch (const RunError& e) {
+      messages.push_back(e.what());
+    }
   }
   Show(messages);
 }

@@ -96,6 +96,8 @@ class TForm1 final : public QMainWindow {
   void ShowFields();
   void Show(Messages& messages);
   void StartLatexFor(const std::string& baseName);
+  /// The status line: text, then the notes of the last run.
+  void ShowStatus(const std::string& text);
   void PollLatex();
   QSpinBox* AddSpin(const char* name, int min, int max, int value);
   QLabel* AddLabel(const char* name, const QString& text);
@@ -106,6 +108,9 @@ class TForm1 final : public QMainWindow {
   MainLayout layout_;
   StartupLists lists_;
   bool closed_ = false;
+  bool writable_ = true;  ///< whether the start folder can be written
+  std::filesystem::path document_;  ///< the document the last "Пуск" wrote
+  Messages runNotes_;               ///< what the status line adds for the last run
 
   struct LatexWatch;
   std::shared_ptr<LatexWatch> latex_;
@@ -129,6 +134,9 @@ class TForm1 final : public QMainWindow {
   QButtonGroup* TabButtons = nullptr;
   std::vector<QListWidget*> ListBoxes;  ///< ListBox1 .. ListBox11 at 0..10
   QPushButton* ButtonDeL = nullptr;
+  /// Below the window: the document the last "Пуск" wrote and whether latex
+  /// compiled it, with the run's notes (a set shared with another group).
+  QLabel* StatusLine = nullptr;
   QAction *N1 = nullptr, *Yap1 = nullptr, *Ps1 = nullptr, *pdf = nullptr, *GsView = nullptr,
           *vpr1 = nullptr, *vpr2 = nullptr, *N9 = nullptr, *N14 = nullptr, *GsView1 = nullptr,
           *N11 = nullptr, *NameMenu = nullptr, *otvmenu = nullptr, *N12 = nullptr, *N15 = nullptr;

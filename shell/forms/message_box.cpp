@@ -10,6 +10,15 @@ MessageSink& MessageBoxSink() {
   return sink;
 }
 
+QuestionSink& QuestionBoxSink() {
+  static QuestionSink sink = [](QWidget* parent, const std::string& text) {
+    return QMessageBox::question(parent, QString(), QString::fromStdString(text),
+                                 QMessageBox::Yes | QMessageBox::No,
+                                 QMessageBox::No) == QMessageBox::Yes;
+  };
+  return sink;
+}
+
 void ShowMessages(QWidget* parent, Messages& messages) {
   const Messages shown = std::move(messages);
   messages.clear();

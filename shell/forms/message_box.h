@@ -13,5 +13,10 @@ class QWidget;
 using MessageSink = std::function<void(QWidget* parent, const std::string& text)>;
 MessageSink& MessageBoxSink();
 
+/// Asks a question with the buttons "Да" and "Нет" ("Нет" the default);
+/// true for "Да". Tests put an answer here.
+using QuestionSink = std::function<bool(QWidget* parent, const std::string& text)>;
+QuestionSink& QuestionBoxSink();
+
 /// Shows every message in order and empties the list.
 void ShowMessages(QWidget* parent, Messages& messages);

@@ -225,7 +225,7 @@ TEST_F(DrawingTest, Arcs) {
 
   TexFile.OpenMemory();
   DrawArcWithText(0, "$\\alpha$", 1, 0, 0, 0, kPi / 3, 10);
-  EXPECT_TEXT_EQ(std::string(sixty) + "\\put(8.76,5){\\scriptsize $\\alpha$}", Main());
+  EXPECT_TEXT_EQ(std::string(sixty) + std::string("\\put(8.76,5){\\scriptsize $\\alpha$}"), Main());
 }
 
 TEST_F(DrawingTest, ChordCountsRoundHalvesToEven) {

@@ -7,7 +7,7 @@ namespace {
 
 class SpringsTest : public StateTest {};
 
-constexpr const char* kOpen = R"(\noindent\begin{picture}(2,2)(0,0)%
+const std::string kOpen = R"(\noindent\begin{picture}(2,2)(0,0)%
 )";
 
 TEST_F(SpringsTest, FreeSpringThickRisingStrokes) {

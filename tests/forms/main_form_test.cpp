@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -73,6 +74,10 @@ class MainForm : public ::testing::Test {
   void SetUp() override {
     ResetState();
     MessageBoxSink() = [this](QWidget*, const std::string& text) { shown.push_back(text); };
+    QuestionBoxSink() = [this](QWidget*, const std::string& text) {
+      asked.push_back(text);
+      return answer;
+    };
     WriteTextFile(dir.path() / "kaf.txt",
                   "Кафедра теоретической механики\nКафедра физики\n"
                   "Кафедра высшей математики\n");
@@ -93,6 +98,8 @@ class MainForm : public ::testing::Test {
   TempDir dir;
   RecordingLauncher launcher;
   std::vector<std::string> shown;
+  std::vector<std::string> asked;  ///< the questions put, each answered by answer
+  bool answer = false;
   std::unique_ptr<TForm1> form;
 };
 
@@ -196,8 +203,8 @@ TEST_F(MainForm, RunWritesWhatBatchWritesAndShowsTheViewerItems) {
   f.GsViewClick();
   ASSERT_EQ(launcher.chains.size(), 4u);
   using Argv = std::vector<std::string>;
-  EXPECT_EQ(launcher.chains[0][0].argv, (Argv{"dvips", "-R2", "-o", "o5a12B.ps", "o5a12B.dvi"}));
-  EXPECT_EQ(launcher.chains[1][0].argv, (Argv{"ps2pdf", "o5a12B.ps", "o5a12B.pdf"}));
+  EXPECT_EQ(launcher.chains[0][0].argv, (Argv{"dvips", "-R2", "-t", "a4", "-o", "o5a12B.ps", "o5a12B.dvi"}));
+  EXPECT_EQ(launcher.chains[1][0].argv, (Argv{"ps2pdf", "-sPAPERSIZE=a4", "o5a12B.ps", "o5a12B.pdf"}));
   EXPECT_EQ(launcher.chains[2].size(), 2u);
   EXPECT_EQ(launcher.chains[3][0].argv, (Argv{GsViewPath, "o5a12B.ps"}));
   for (const auto& chain : launcher.chains)
@@ -388,13 +395,82 @@ TEST_F(MainForm, HelpItemsShowTheirTexts) {
 TEST_F(MainForm, LayoutAt1080) {
   TForm1& f = Open(1080);
   EXPECT_EQ(f.width(), 1216);
-  EXPECT_EQ(f.height(), 1014);
+  // The screen's height less 80 px: its title bar and a panel fit beside it.
+  EXPECT_EQ(f.height(), 1000);
   // The tab rows and the pages share the page control's place.
-  EXPECT_EQ(f.TabRows->geometry().united(f.PageControl1->geometry()), QRect(536, 0, 660, 934));
+  EXPECT_EQ(f.TabRows->geometry().united(f.PageControl1->geometry()), QRect(536, 0, 660, 920));
   for (QAbstractButton* b : f.TabButtons->buttons())
     EXPECT_TRUE(f.TabRows->rect().contains(b->geometry())) << b->text().toStdString();
   EXPECT_EQ(f.font().pointSize(), 11);
   EXPECT_EQ(f.ListBoxes[0]->font().pointSize(), 10);
+}
+
+TEST_F(MainForm, SmallItemsOfTheWindow) {
+  WriteTextFile(dir.path() / "vuz.txt",
+                "Федеральное государственное бюджетное образовательное учреждение высшего "
+                "образования «Технический университет»\n");
+  TForm1& f = Open(768);
+  // A 768 px screen keeps room for a panel below the window.
+  EXPECT_EQ(f.height(), 688);
+  EXPECT_EQ(f.font().pointSize(), 9);
+  // 34 variants are the most a set holds.
+  EXPECT_EQ(f.SpinN_var->maximum(), 34);
+  // A long university name shows its beginning; the whole of it is the tooltip.
+  EXPECT_EQ(f.VuzComboBox->lineEdit()->cursorPosition(), 0);
+  EXPECT_EQ(f.VuzComboBox->toolTip(), f.VuzComboBox->currentText());
+  // A window whose caption is empty shows the program's name, as the start does.
+  EXPECT_EQ(QCoreApplication::applicationName().toStdString(), "Velmora");
+  // The list windows speak Russian.
+  for (QMainWindow* w : std::initializer_list<QMainWindow*>{f.Form2(), f.Form3(), f.Form4(),
+                                                            f.Form5()}) {
+    for (QAction* a : w->menuBar()->actions()) {
+      const std::string text = a->text().toStdString();
+      EXPECT_TRUE(text == "Открыть файл" || text == "Справка") << text;
+    }
+  }
+  EXPECT_EQ(f.Form4()->windowTitle().toStdString(), "Список студентов");
+}
+
+// The status line says which document "Пуск" wrote.
+TEST_F(MainForm, StatusLineNamesTheDocument) {
+  TForm1& f = Open();
+  f.PageControl1->setCurrentIndex(0);
+  f.N1Click();
+  ASSERT_TRUE(shown.empty()) << shown.front();
+  EXPECT_EQ(f.StatusLine->text().toStdString(),
+            "Записан " + (dir.path() / "o5a12B.tex").string() + ".");
+  f.ListBoxes[0]->setCurrentRow(-1);
+  f.N1Click();
+  EXPECT_EQ(f.StatusLine->text().toStdString(), "Документ не записан.");
+}
+
+// A named run whose document belongs to another group asks first.
+TEST_F(MainForm, AnotherGroupsDocumentIsReplacedOnlyWhenTheTeacherSaysSo) {
+  TForm1& f = Open();
+  f.NameMenuClick();
+  f.PageControl1->setCurrentIndex(0);
+  const auto runFor = [&](const std::string& group, const std::string& file) {
+    WriteTextFile(dir.path() / file, group + "\nИванов И.И.\n");
+    f.Form4()->OpenFileChosen(dir.path() / file);
+    f.N1Click();
+  };
+  runFor("ИВТ-21 а", "a.txt");
+  ASSERT_TRUE(shown.empty()) << shown.front();
+  const fs::path document = dir.path() / "o5aIVT-21B.tex";
+  const std::string first = Bytes(document);
+  runFor("ИВТ-21 б", "b.txt");
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_NE(asked[0].find("Заменить документ группы «ИВТ-21 а»?"), std::string::npos) << asked[0];
+  EXPECT_EQ(Bytes(document), first);
+  EXPECT_EQ(f.StatusLine->text().toStdString(),
+            "Документ не записан: он остался документом другой группы.");
+  answer = true;
+  f.N1Click();
+  EXPECT_NE(Bytes(document), first);
+  // The set that group "ИВТ-21 а" drew serves this group too: said in the status line.
+  EXPECT_NE(f.StatusLine->text().toStdString().find("группа «ИВТ-21 б» получит те же задачи"),
+            std::string::npos);
+  EXPECT_TRUE(shown.empty());
 }
 
 // With the real tools: "Пуск" (latex), "Ps", then "PDF"; page 1 of the PDF
@@ -428,6 +504,19 @@ TEST_F(MainForm, RealToolsLeaveAPdf) {
       png.string() + "' '" + pdfFile.string() + "'";
   ASSERT_EQ(std::system(render.c_str()), 0);
   EXPECT_GT(fs::file_size(png), 5000u);
+  // A4 at 100 dpi: 827 x 1169 pixels (US Letter would be 850 x 1100).
+  const std::string header = Bytes(png).substr(16, 8);
+  auto be = [&](int at) {
+    return (static_cast<unsigned char>(header[at]) << 24) |
+           (static_cast<unsigned char>(header[at + 1]) << 16) |
+           (static_cast<unsigned char>(header[at + 2]) << 8) |
+           static_cast<unsigned char>(header[at + 3]);
+  };
+  EXPECT_EQ(be(0), 827);
+  EXPECT_EQ(be(4), 1169);
+  EXPECT_EQ(f.StatusLine->text().toStdString(),
+            "Записан " + (dir.path() / "o5a12B.tex").string() +
+                "; latex скомпилировал его в o5a12B.dvi.");
   // Outline fonts only: bitmap (Type 3) fonts blur when the page is zoomed.
   if (ProgramExists("pdffonts")) {
     const fs::path fonts = dir.path() / "fonts.txt";
@@ -460,6 +549,8 @@ TEST_F(MainForm, FailedLatexNamesItsLog) {
   ASSERT_EQ(shown.size(), 1u);
   EXPECT_EQ(shown[0], "latex завершился с ошибкой; см. " + (dir.path() / "o5a12B.log").string());
   EXPECT_TRUE(form->Yap1->isVisible());
+  EXPECT_EQ(form->StatusLine->text().toStdString(),
+            "Записан " + (dir.path() / "o5a12B.tex").string() + ", но latex завершился с ошибкой.");
 }
 
 }  // namespace

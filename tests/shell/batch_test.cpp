@@ -1,92 +1,15 @@
 // velmora --batch as the teacher's script runs it: files on disk, exit codes, messages.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <fstream>
 #include <map>
 #include <set>
 
+#include "tests/shell/run_program.h"
 #include "tests/shell/temp_dir.h"
-
-extern char** environ;
 
 namespace {
 
-struct Outcome {
-  int code = -1;
-  std::string out, err;
-};
-
-// Runs the built program from an argument vector. Each extraEnv entry
-// "NAME=value" sets a variable; a bare "NAME" removes it.
-Outcome RunProgram(const std::vector<std::string>& options, const TempDir& scratch,
-            const std::vector<std::string>& extraEnv = {}) {
-  std::vector<std::string> args = {VELMORA_BINARY};
-  args.insert(args.end(), options.begin(), options.end());
-  auto name = [](const std::string& entry) { return entry.substr(0, entry.find('=')); };
-  std::vector<std::string> env;
-  for (char** e = environ; *e; ++e) {
-    const std::string entry = *e;
-    bool replaced = false;
-    for (const std::string& x : extraEnv) replaced = replaced || name(entry) == name(x);
-    if (!replaced) env.push_back(entry);
-  }
-  for (const std::string& x : extraEnv) {
-    if (x.find('=') != std::string::npos) env.push_back(x);
-  }
-  std::vector<char*> argv, envp;
-  for (auto& a : args) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  for (auto& e : env) envp.push_back(e.data());
-  envp.push_back(nullptr);
-
-  const std::string outFile = (scratch.path() / "stdout.txt").string();
-  const std::string errFile = (scratch.path() / "stderr.txt").string();
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 1, outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                   0644);
-  posix_spawn_file_actions_addopen(&actions, 2, errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                   0644);
-  pid_t pid = 0;
-  Outcome out;
-  if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data()) == 0) {
-    int status = 0;
-    waitpid(pid, &status, 0);
-    out.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  }
-  posix_spawn_file_actions_destroy(&actions);
-  auto read = [](const std::string& file) {
-    std::ifstream in(file);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-  };
-  out.out = read(outFile);
-  out.err = read(errFile);
-  return out;
-}
-
-// velmora --batch with options.
-Outcome RunVelmora(std::vector<std::string> options, const TempDir& scratch,
-                   const std::vector<std::string>& extraEnv = {}) {
-  options.insert(options.begin(), "--batch");
-  return RunProgram(options, scratch, extraEnv);
-}
-
-std::string Bytes(const std::filesystem::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-std::set<std::string> FilesUnder(const std::filesystem::path& root) {
-  std::set<std::string> files;
-  for (const auto& e : std::filesystem::recursive_directory_iterator(root)) {
-    if (e.is_regular_file()) files.insert(std::filesystem::relative(e.path(), root).string());
-  }
-  return files;
-}
 
 std::vector<std::string> CrLfLines(const std::string& bytes) {
   std::vector<std::string> lines;
@@ -153,7 +76,7 @@ TEST(BatchTest, RefusalsExitTwoWithAMessageAndWriteNothing) {
   struct Case {
     std::vector<std::string> options;
     std::string message;
-    std::string settings;  // TM_Book.txt of the folder, when not empty
+    std::string settings = {};  // TM_Book.txt of the folder, when not empty
   } cases[] = {
       {{}, noProblem},
       {{}, noProblem, truncated},
@@ -166,7 +89,7 @@ TEST(BatchTest, RefusalsExitTwoWithAMessageAndWriteNothing) {
       {{"--tab", "1", "--problem", "5", "--level", "0"}, "Уровень должен быть от 1 до 10 (задано 0)"},
       {{"--problem", "x"}, "--problem: ожидается число, задано \"x\""},
       {{"--set"}, "--set: нет значения"},
-      {{"--colour"}, "неизвестный параметр --colour\nusage: velmora"},
+      {{"--colour"}, "неизвестный параметр --colour\nСписок параметров: velmora --help"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.message);
@@ -255,7 +178,7 @@ TEST(BatchTest, HelpPrintsTheUsageWithoutADisplay) {
     const Outcome out = RunProgram(options, scratch, noDisplay);
     EXPECT_EQ(out.code, 0);
     EXPECT_EQ(out.err, "");
-    EXPECT_EQ(out.out.rfind("usage: velmora [FOLDER]", 0), 0u) << out.out;
+    EXPECT_EQ(out.out.rfind("Вызов: velmora [ПАПКА]", 0), 0u) << out.out;
     // Each option is listed once.
     std::map<std::string, int> seen;
     for (std::size_t at = out.out.find("--"); at != std::string::npos;
@@ -263,7 +186,7 @@ TEST(BatchTest, HelpPrintsTheUsageWithoutADisplay) {
       const std::size_t end = out.out.find_first_not_of("abcdefghijklmnopqrstuvwxyz-", at + 2);
       ++seen[out.out.substr(at, end - at)];
     }
-    EXPECT_EQ(seen.size(), 21u);
+    EXPECT_EQ(seen.size(), 23u);
     for (const auto& [option, times] : seen) EXPECT_EQ(times, 1) << option;
   }
 }

@@ -24,6 +24,11 @@ std::string Joined(const Lines& lines, const char* end = "\r\n") {
   return s;
 }
 
+TEST(ListEntriesTest, BlankLinesAreNoEntries) {
+  EXPECT_EQ(ListEntries({"a", "  ", "b", "", "\t", " c "}), (Lines{"a", "b", " c "}));
+  EXPECT_EQ(ListEntries({"  "}), Lines{});
+}
+
 TEST(SplitLinesTest, LineByLine) {
   struct Case {
     const char* text;
@@ -46,6 +51,7 @@ TEST(ListFileTest, EncodingIsDetectedAndKeptForWritingBack) {
     ListEncoding encoding;
     bool crlf, bom;
     Lines lines;
+    std::string written = {};  // how it is written back, when not as read
   };
   const Case cases[] = {
       {"Windows-1251, CR LF",
@@ -59,6 +65,16 @@ TEST(ListFileTest, EncodingIsDetectedAndKeptForWritingBack) {
       // Two Windows-1251 letters that are no UTF-8 sequence.
       {"Windows-1251, LF", "\xE0\xE1\n", ListEncoding::kCp1251, false, false, {"аб"}},
       {"ASCII, LF", "a\nb\n", ListEncoding::kCp1251, false, false, {"a", "b"}},
+      // CR alone ends a line as well (and is written back as CR LF).
+      {"Windows-1251, CR only",
+       "\xC0\rb\r",
+       ListEncoding::kCp1251,
+       true,
+       false,
+       {"А", "b"},
+       "\xC0\r\nb\r\n"},
+      {"UTF-8, CR only", "Вуз\rMIT", ListEncoding::kUtf8, true, false, {"Вуз", "MIT"},
+       "Вуз\r\nMIT\r\n"},
       {"LaTeX question in UTF-8",
        "$\\int_0^1 x\\,dx$ — вычислить\n",
        ListEncoding::kUtf8,
@@ -73,7 +89,7 @@ TEST(ListFileTest, EncodingIsDetectedAndKeptForWritingBack) {
     EXPECT_EQ(file.encoding, c.encoding);
     EXPECT_EQ(file.crlf, c.crlf);
     EXPECT_EQ(file.bom, c.bom);
-    EXPECT_EQ(EncodeListFile(file), c.bytes);
+    EXPECT_EQ(EncodeListFile(file), c.written.empty() ? c.bytes : c.written);
   }
 }
 
@@ -83,20 +99,56 @@ TEST_F(ListsTest, MissingFilesAreReportedAndCreated) {
   Messages messages;
   const StartupLists lists = LoadStartupLists(dir.path(), messages);
   EXPECT_EQ(messages, (Messages{"Нет файла kaf.txt", "Нет файла ma1.txt", "Нет файла ma2.txt"}));
-  EXPECT_EQ(RawBytes(dir.path() / "kaf.txt"), "  \r\n");
+  // Created empty: a blank line would be read as an entry of two blanks.
+  EXPECT_EQ(RawBytes(dir.path() / "kaf.txt"), "");
+  EXPECT_TRUE(std::filesystem::exists(dir.path() / "ma2.txt"));
   EXPECT_TRUE(lists.departments.lines.empty());
   EXPECT_EQ(lists.universities.lines, Lines{"Вуз 1"});
   EXPECT_EQ(Question1Count, 0);
   EXPECT_EQ(Question2Count, 0);
   EXPECT_EQ(ArrowSize, 3);
 
-  // The next start finds the created files: one entry of two blanks each.
+  // The next start finds the created files, empty; and a list written
+  // with blank lines, as a text editor leaves them, has only its entries.
+  PutBytes(dir.path() / "ma1.txt", "  \r\n\r\nВопрос A\r\n \t\r\nВопрос B\r\n\r\n");
   messages.clear();
   const StartupLists again = LoadStartupLists(dir.path(), messages);
   EXPECT_TRUE(messages.empty());
-  EXPECT_EQ(again.departments.lines, Lines{"  "});
-  EXPECT_EQ(Question1Count, 1);
-  EXPECT_EQ(Questions1[1], "  ");
+  EXPECT_TRUE(again.departments.lines.empty());
+  EXPECT_EQ(Question1Count, 2);
+  EXPECT_EQ(Questions1[1], "Вопрос A");
+  EXPECT_EQ(Questions1[2], "Вопрос B");
+  EXPECT_EQ(QuestionFileLine(1, 2), 5);
+  EXPECT_EQ(Question2Count, 0);
+}
+
+TEST_F(ListsTest, DamagedQuestionIsRefusedWithItsFileAndLine) {
+  Messages messages;
+  struct Case {
+    Lines list1, list2;
+    std::string refusal;  // empty: accepted
+  } cases[] = {
+      {{"Вопрос", "", "Вопрос\tс табуляцией"}, {"Q"}, ""},
+      {{"", "Вопрос", std::string("Воп\0рос", 11)}, {"Q"},
+       "ma1.txt:3: управляющий знак с кодом 0 (файл поврежден?); исправьте или удалите эту строку"},
+      {{"Q"}, {"", "", "Звон\x07ок"},
+       "ma2.txt:3: управляющий знак с кодом 7 (файл поврежден?); исправьте или удалите эту строку"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.refusal);
+    TakeQuestions(1, c.list1, messages);
+    TakeQuestions(2, c.list2, messages);
+    if (c.refusal.empty()) {
+      EXPECT_NO_THROW(RequireCleanQuestions());
+      continue;
+    }
+    try {
+      RequireCleanQuestions();
+      ADD_FAILURE() << "not refused";
+    } catch (const RunError& e) {
+      EXPECT_EQ(e.what(), c.refusal);
+    }
+  }
 }
 
 TEST_F(ListsTest, ListsInFileOrderAndChoicesWithinThem) {
@@ -113,7 +165,7 @@ TEST_F(ListsTest, ListsInFileOrderAndChoicesWithinThem) {
   // Sixty questions do not fit the table of fifty: the first fifty are kept.
   EXPECT_EQ(Question2Count, 50);
   EXPECT_EQ(Questions2[50], "Q50");
-  EXPECT_EQ(messages, Messages{"Список вопросов 2: строк 60, взяты первые 50"});
+  EXPECT_EQ(messages, Messages{"Список вопросов 2: вопросов 60, взяты первые 50"});
 
   DepartmentIndex = 7;  // the list was shortened since the last run
   UniversityIndex = 0;
@@ -126,7 +178,8 @@ TEST_F(ListsTest, ListsInFileOrderAndChoicesWithinThem) {
 TEST_F(ListsTest, StudentListAndNamedCount) {
   TempDir dir;
   const std::string long_name(70, 'x');
-  PutBytes(dir.path() / "g.txt", Joined({"   Группа  МТ-1", "Иванов", long_name, "Петров"}));
+  PutBytes(dir.path() / "g.txt",
+           Joined({"", "   Группа  МТ-1", "Иванов", "  ", long_name, "Петров", "", ""}));
   Messages messages;
   ASSERT_TRUE(ChooseStudentList(dir.path() / "g.txt", messages));
   EXPECT_TRUE(messages.empty());
@@ -138,21 +191,44 @@ TEST_F(ListsTest, StudentListAndNamedCount) {
   EXPECT_EQ(StudentNames[3].str(), std::string(65, 'x'));
   EXPECT_EQ(NamedVariantCount(), 3);
 
+  // More students than a set holds: the whole list is counted, once, in
+  // one message that tells what to do (the table keeps 40 lines).
+  StudentListFileName = "g.txt";
+  const std::string split =
+      ", а в одном наборе не больше 34 вариантов. Разделите список на два файла не больше чем "
+      "по 34 студентов и выполните «Пуск» для каждого; названия групп в их первых строках "
+      "начните по-разному (например, «1 ИВТ-21» и «2 ИВТ-21»): по первым шести знакам названия "
+      "назван документ, по первым четырем выбран набор задач";
   struct Case {
     int lines;
-    int count;  // -1: refused
+    int count;            // -1: refused
+    const char* students;  // as the refusal counts them
   };
-  const Case cases[] = {{0, -1}, {1, 0}, {35, 34}, {36, -1}, {45, -1}};
+  const Case cases[] = {{0, -1, ""},
+                        {1, 0, ""},
+                        {35, 34, ""},
+                        {36, -1, "35 студентов"},
+                        {41, -1, "40 студентов"},
+                        {42, -1, "41 студент"},
+                        {45, -1, "44 студента"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.lines);
-    messages.clear();
-    TakeStudentNames(Numbered(c.lines, "s"), messages);
-    EXPECT_EQ(messages.empty(), c.lines <= 40);
+    Lines lines = Numbered(c.lines, "s");
+    lines.push_back("");  // a trailing blank line adds no student
+    TakeStudentNames(lines);
     EXPECT_LE(StudentLineCount, 40);
-    if (c.count < 0) {
-      EXPECT_THROW(NamedVariantCount(), RunError);
-    } else {
+    if (c.count >= 0) {
       EXPECT_EQ(NamedVariantCount(), c.count);
+      continue;
+    }
+    try {
+      NamedVariantCount();
+      ADD_FAILURE() << "not refused";
+    } catch (const RunError& e) {
+      if (c.lines > 0) {
+        EXPECT_EQ(e.what(), "Именные задания: в списке студентов g.txt " +
+                                std::string(c.students) + split);
+      }
     }
   }
 }
@@ -201,8 +277,7 @@ TEST_F(ListsTest, NamedRunsKeepTheirNamesAndNeedAList) {
   EXPECT_THROW(RunProblemSet(request, env), RunError);
   EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
 
-  Messages messages;
-  TakeStudentNames({"Группа", "Иванов"}, messages);
+  TakeStudentNames({"Группа", "Иванов"});
   request.named = false;
   RunProblemSet(request, env);
   EXPECT_EQ(StudentNames[2].str(), "Иванов");  // an unnamed run in between keeps them

@@ -74,8 +74,7 @@ class RunTest : public StateTest {
   }
   // A student list as the window takes it: the group line, then the names.
   static void TakeList(const std::vector<std::string>& lines) {
-    Messages messages;
-    TakeStudentNames(lines, messages);
+    TakeStudentNames(lines);
     GroupName = lines.front();
   }
   void TearDown() override {

@@ -1,5 +1,11 @@
 #include "shell/startup.h"
 
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <map>
+
 #include "shell/setfile.h"
 #include "shell/state.h"
 #include "tests/shell/raw_files.h"
@@ -13,7 +19,7 @@ using StartUpTest = StateTest;
 TEST_F(StartUpTest, FirstStartInAnEmptyFolderAndTheNext) {
   TempDir dir;
   Messages messages;
-  StartUp(dir.path(), MissingSettings::kCreate, SeededRandom(1), messages);
+  EXPECT_TRUE(StartUp(dir.path(), MissingSettings::kCreate, SeededRandom(1), messages).writable);
   EXPECT_EQ(messages, (Messages{"Нет файла kaf.txt", "Нет файла vuz.txt", "Нет файла ma1.txt",
                                 "Нет файла ma2.txt"}));
   EXPECT_TRUE(std::filesystem::is_directory(dir.path() / "otv"));
@@ -23,21 +29,77 @@ TEST_F(StartUpTest, FirstStartInAnEmptyFolderAndTheNext) {
   EXPECT_EQ(Level, 1);
   EXPECT_EQ(ActiveTab, 1);
 
-  // The next start: every list holds its one line of two blanks, the nine
-  // default lines give sane controls, and the order of the new lengths is drawn.
+  // The next start: every list is there and empty, the nine default lines
+  // give sane controls, and the order of the same lengths is read again.
   ResetState();
   messages.clear();
-  const StartupLists lists =
+  const StartUpResult again =
       StartUp(dir.path(), MissingSettings::kCreate, SeededRandom(1), messages);
   EXPECT_TRUE(messages.empty());
-  EXPECT_EQ(lists.departments.lines, std::vector<std::string>{"  "});
-  EXPECT_EQ(DepartmentIndex, 0);  // 9 in the file, brought within the list
-  EXPECT_EQ(DepartmentName.str(), "  ");
+  EXPECT_TRUE(again.lists.departments.lines.empty());
+  EXPECT_EQ(again.storedDepartment, 9);  // as the file holds it
+  EXPECT_EQ(DepartmentIndex, 0);         // brought within the (empty) list
+  EXPECT_EQ(DepartmentName.str(), "");
   EXPECT_EQ(VariantCount, 2);
   EXPECT_EQ(ModeIndex, 2);
   EXPECT_EQ(QuestionSetNumber, 5);
-  EXPECT_TRUE(std::filesystem::exists(dir.path() / "dat/b_1_1.5"));
+  EXPECT_TRUE(std::filesystem::exists(dir.path() / "dat/b_0_0.5"));
   EXPECT_EQ(TicketQuestion1[32], 1);
+}
+
+// Every file under dir with its bytes.
+std::map<std::string, std::string> Snapshot(const std::filesystem::path& dir) {
+  std::map<std::string, std::string> files;
+  for (const auto& e : std::filesystem::recursive_directory_iterator(dir)) {
+    if (e.is_regular_file()) {
+      files[std::filesystem::relative(e.path(), dir).string()] = RawBytes(e.path());
+    }
+  }
+  return files;
+}
+
+// Start-up in a folder the teacher may not write to. The superuser writes
+// anywhere, so the start runs in a child that has become "nobody"; the
+// child sends its messages back one a line.
+TEST_F(StartUpTest, AReadOnlyFolderIsSaidOnceAndNothingIsCreated) {
+  TempDir dir;
+  // What a teacher's folder may hold; the rest is missing.
+  PutBytes(dir.path() / "vuz.txt", "Вуз 1\r\n");
+  PutBytes(dir.path() / "TM_Book.txt", "1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n9\r\n");
+  for (const auto& e : std::filesystem::recursive_directory_iterator(dir.path())) {
+    chmod(e.path().c_str(), 0444);
+  }
+  chmod(dir.path().c_str(), 0555);
+  const auto before = Snapshot(dir.path());
+
+  int pipeEnds[2];
+  ASSERT_EQ(pipe(pipeEnds), 0);
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    close(pipeEnds[0]);
+    if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(3);
+    Messages messages;
+    const StartUpResult r =
+        StartUp(dir.path(), MissingSettings::kCreate, SeededRandom(1), messages);
+    std::string out = r.writable ? "writable\n" : "read-only\n";
+    out += UniversityName.str() + "\n";
+    for (const std::string& m : messages) out += m + "\n";
+    const bool sent = write(pipeEnds[1], out.data(), out.size()) == static_cast<ssize_t>(out.size());
+    _exit(sent ? 0 : 4);
+  }
+  close(pipeEnds[1]);
+  std::string got;
+  char buffer[4096];
+  for (ssize_t n; (n = read(pipeEnds[0], buffer, sizeof buffer)) > 0;) got.append(buffer, n);
+  close(pipeEnds[0]);
+  int status = 0;
+  waitpid(child, &status, 0);
+  chmod(dir.path().c_str(), 0755);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+
+  EXPECT_EQ(got, "read-only\nВуз 1\n" + ReadOnlyFolderMessage(dir.path()) + "\n");
+  EXPECT_EQ(Snapshot(dir.path()), before);
 }
 
 }  // namespace

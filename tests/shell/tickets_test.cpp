@@ -21,6 +21,10 @@ struct FakeTicketProblem {
 
 void FakeHead() {
   fake.calls.push_back("head");
+  // As heads write: a saved picture, then the task sentence.
+  TexWriteLn(R"(\newsavebox{\fig}\sbox{\fig}{%)");
+  TexWriteLn(R"(\unitlength=2pt\put(0,0){x}})");
+  TexWriteLn(R"(\unitlength=1.5pt Найти $x$.\\)");
   AnswerTableOpen = true;
   TexWriteLnAns(R"(\begin{tabular}{|l|l|}\hline )");
   TexWriteLnAns(R"(\No\ru & x\\\hline)");
@@ -118,9 +122,19 @@ TEST_F(TicketsTest, TicketWithProblem) {
   const SetTable set = ParseSetFile(ReadTextFile(dir_.path() / "dat1/5/12.txt").value(), "set",
                                     {30, 1, 1, 1, 1, 1, 1});
   for (int v = 0; v < 3; ++v) EXPECT_EQ(fake.firstParams[v], set[v][0]);
-  EXPECT_NE(Main().find("Q2a\\\\\n\\noindent{\\small \\Blue{{\\bf Задача~ A5.1.}}}\n"
-                        "\\hfill{\\tiny{\\it 12}}\\par \n $x="),
-            std::string::npos);
+  // The head's declarations stand once, before the first ticket; its task
+  // sentence is on every ticket, before the variant, with the assignment.
+  const std::string declared = "\\newsavebox{\\fig}\\sbox{\\fig}{%\n\\unitlength=2pt\\put(0,0){x}}\n";
+  EXPECT_LT(Main().find(declared + "\\unitlength=1.5pt"), Main().find("\\parbox{487pt}"));
+  EXPECT_GT(Main().find("Найти"), Main().find("\\parbox{487pt}"));
+  for (const char* ticket : {"A5.1.", "A5.2.", "A5.3."}) {
+    EXPECT_NE(Main().find(std::string("\\bf Задача~ ") + ticket +
+                          "}}}\n\\hfill{\\tiny{\\it 12}}\\par \n"
+                          "\\rightskip=0pt plus1fil\\relax \\unitlength=1.5pt Найти $x$.\\\\\n"
+                          "\\par\\rightskip=0pt\\relax\n $x="),
+              std::string::npos)
+        << ticket;
+  }
   EXPECT_EQ(VariantBoxWidth, 500);
   std::string rows;
   for (int v = 0; v < 3; ++v)
@@ -238,8 +252,7 @@ TEST_F(TicketsTest, AMissingOrderIsDrawnForTheRunAndOneThatCannotBeRefuses) {
 }
 
 TEST_F(TicketsTest, NamedTicketsOnePerStudent) {
-  Messages messages;
-  TakeStudentNames({"Группа", "Иванов", "Петров"}, messages);
+  TakeStudentNames({"Группа", "Иванов", "Петров"});
   TicketRequest r = Request(30, false);
   r.run.named = true;
   RunExamTickets(r, Env(true));

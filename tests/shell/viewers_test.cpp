@@ -69,28 +69,28 @@ TEST_F(Viewers, ArgumentVectors) {
     void (*start)(const std::filesystem::path&, Launcher&, Messages&);
     std::vector<Argv> expected;
   } cases[] = {
-      {"Ps on PATH", "", "", StartPs, {{"dvips", "-R2", "-o", "o5a12B.ps", "o5a12B.dvi"}}},
+      {"Ps on PATH", "", "", StartPs, {{"dvips", "-R2", "-t", "a4", "-o", "o5a12B.ps", "o5a12B.dvi"}}},
       {"Ps from an existing TeX folder",
        dir.path().string(),
        "",
        StartPs,
-       {{bin + "dvips", "-R2", "-o", "o5a12B.ps", "o5a12B.dvi"}}},
+       {{bin + "dvips", "-R2", "-t", "a4", "-o", "o5a12B.ps", "o5a12B.dvi"}}},
       {"Ps with a Windows folder",
        "C:\\texmf\\miktex\\bin\\",
        "",
        StartPs,
-       {{"dvips", "-R2", "-o", "o5a12B.ps", "o5a12B.dvi"}}},
+       {{"dvips", "-R2", "-t", "a4", "-o", "o5a12B.ps", "o5a12B.dvi"}}},
       {"PDF of the last run's base name",
        "",
        "",
        StartPdf,
-       {{"ps2pdf", "o5a12B.ps", "o5a12B.pdf"}}},
+       {{"ps2pdf", "-sPAPERSIZE=a4", "o5a12B.ps", "o5a12B.pdf"}}},
       {"GsView, an executable", "", viewer.string(), StartGsView, {{viewer.string(), "o5a12B.ps"}}},
       {"Yap: PostScript first, then its viewer",
        "",
        viewer.string(),
        StartYap,
-       {{"dvips", "-R2", "-o", "o5a12B.ps", "o5a12B.dvi"}, {viewer.string(), "o5a12B.ps"}}},
+       {{"dvips", "-R2", "-t", "a4", "-o", "o5a12B.ps", "o5a12B.dvi"}, {viewer.string(), "o5a12B.ps"}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -195,10 +195,17 @@ TEST_F(Viewers, DeleteSetFileTakesAGoneFileCalmly) {
 TEST(HelpTexts, ExactTexts) {
   const std::vector<HelpItem>& items = HelpItems();
   ASSERT_EQ(items.size(), 8u);
-  EXPECT_EQ(items[3].text, "Кнопка Yap вызывает программу просмотра и печати dvi файлов.");
+  // The texts say what this program has: no Dvi button, no fixed math.tex,
+  // no Windows editor or viewer.
+  for (const HelpItem& item : items) {
+    SCOPED_TRACE(item.caption);
+    for (const char* absent : {"math.tex", "WinEdt", "нажав кнопку Dvi", "программой Yap"}) {
+      EXPECT_EQ(item.text.find(absent), std::string::npos) << absent;
+    }
+  }
   EXPECT_EQ(items[2].text,
-            "Кнопка Dvi создает math.Dvi  из файла math.tex, созданного кнопкой Пуск. Dvi-файл "
-            "можно просмотреть (и распечатать) программой Yap. ");
+            "Отдельной кнопки Dvi нет: dvi-файл (например, o5a12J.dvi) создает latex сразу после "
+            "кнопки Пуск. Dvi-файл можно просмотреть (и распечатать) кнопкой Yap. ");
   EXPECT_NE(items[0].text.find("формате LaTeХ. "), std::string::npos);  // Cyrillic Х
   EXPECT_EQ(items[7].caption, std::string("О программе"));
   EXPECT_EQ(items[7].text.rfind("Программа-генератор задач (V14.9).", 0), 0u);

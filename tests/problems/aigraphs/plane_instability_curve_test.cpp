@@ -68,7 +68,7 @@ TEST_F(PlaneInstabilityCurveTest, TypeTexts) {
   EXPECT_EQ(ConicTypeText(2, 3, 0, 0, 0), " точка ");
   EXPECT_EQ(ConicTypeText(-1, 4, 0, 0, 4), "Гипербола; $a=     2.0000$, $b=     1.0000$ ");
   // The word keeps its two Latin "a".
-  EXPECT_EQ(ConicTypeText(0, 2, 1, 0, 0), std::string(" П") + "a" + "р" + "a" + "бола; $p=    -0.5000$ ");
+  EXPECT_EQ(ConicTypeText(0, 2, 1, 0, 0), std::string(" П" "a" "р" "a" "бола; $p=    -0.5000$ "));
   EXPECT_EQ(ConicTypeText(1, 0, 0, 0, -1), "");
   EXPECT_EQ(ConicTypeText(0, 1, 0, 0, -4), " $y_1= 2.0000$,  $y_2=-2.0000$,   ");
   EXPECT_EQ(ConicTypeText(0, 1, 0, 1, 1), " $y=    -1.0000$,");

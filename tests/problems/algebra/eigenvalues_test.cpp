@@ -110,7 +110,9 @@ TEST_F(EigenvaluesTest, EveryTupleAnswersTheEigenvaluesOfItsMatrix) {
                 return;
               }
             }
-    if (c.index == 9) EXPECT_EQ(largest, 447);
+    if (c.index == 9) {
+      EXPECT_EQ(largest, 447);
+    }
   }
 }
 

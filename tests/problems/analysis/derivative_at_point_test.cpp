@@ -62,7 +62,8 @@ TEST_F(DerivativeAtPointTest, TableIsWideEnoughAtEveryLevel) {
       AnswersFile.OpenMemory();
       AnswerTableOpen = false;
       NamedAssignmentsMode = named;
-      const std::string head = Head(5, level).ans;
+      const Written written = Head(5, level);
+      const std::string& head = written.ans;
       const std::string opening = head.substr(0, head.find('\n'));
       int declared = 0;
       for (std::size_t at = opening.find("l|"); at != std::string::npos;

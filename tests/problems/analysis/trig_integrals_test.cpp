@@ -71,8 +71,12 @@ TEST_F(TrigIntegralsTest, AntiderivativesDifferentiateToTheIntegrands) {
           for (int p5 = 1; p5 <= 3; ++p5) {
             SetVariantParams({p1, p2, p3, p4, p5});
             for (const TrigItem& it : TrigItems(12)) {
-              if (it.kind == 1) ASSERT_GT(it.c, it.a + it.b);
-              if (it.kind == 3 || it.kind == 12) ASSERT_GT(it.a, it.b);
+              if (it.kind == 1) {
+                ASSERT_GT(it.c, it.a + it.b);
+              }
+              if (it.kind == 3 || it.kind == 12) {
+                ASSERT_GT(it.a, it.b);
+              }
               for (double x : {0.3, 0.7, 1.1, 1.4}) {
                 const double mismatch = DerivativeMismatch(
                     [&](double t) { return Antiderivative(it, t); },

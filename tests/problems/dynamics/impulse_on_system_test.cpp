@@ -245,7 +245,9 @@ TEST_F(ImpulseOnSystemTest, WorkedVariants) {
     SCOPED_TRACE(c.text);
     const DynWritten w = Variant(c.p);
     EXPECT_NE(w.main.find(c.text), std::string::npos) << w.main;
-    if (*c.row) EXPECT_EQ(w.ans, c.row);
+    if (*c.row) {
+      EXPECT_EQ(w.ans, c.row);
+    }
   }
   EXPECT_EQ(VariantParam3, 1);  // stored back by system 11
   EXPECT_EQ(Variant({2, 1, 4, 1, 1, 1, 1}).ans, Variant({2, 1, 1, 1, 1, 1, 1}).ans);

@@ -107,7 +107,7 @@ TEST_F(KinematicsTabTest, EveryRoutedProblemMakesSoundSets) {
     const std::string& ans2 = AnswersFile2.Text();
     if (set.problem == 1 && set.level > 1) {
       // Every row ends with the radius text, thirty blanks and "$".
-      EXPECT_EQ(CountOf(ans, std::string(30, ' ') + "$ "), 34);
+      EXPECT_EQ(CountOf(ans, std::string(30, ' ') + std::string("$ ")), 34);
     }
     if (set.problem == 2 && set.level > 1) {
       EXPECT_EQ(CountOf(ans, "$&"), 34 * 10);

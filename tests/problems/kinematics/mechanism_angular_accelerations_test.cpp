@@ -71,7 +71,9 @@ TEST_F(AccelerationMechanismTest, AnswersSatisfyVelocityAndAccelerationClosure) 
               const AccelerationMechanism m = MakeAccelerationMechanism(p1, p2, p3, p4, p6, p7);
               ASSERT_NE(m.omegaOA, 0);
               // Scheme 1 marks the crank's angle as the arctangent of yO / xO.
-              if (m.scheme == 1) ASSERT_NE(m.x[kO], 0);
+              if (m.scheme == 1) {
+                ASSERT_NE(m.x[kO], 0);
+              }
               const AffineSolution v =
                   SolveAffine(2, [&](const std::vector<double>& x) { return Closure(m, x, nullptr); });
               ASSERT_EQ(v.rank, 2);

@@ -38,7 +38,9 @@ TEST_F(MultiLinkTest, EverySetAgainstFiniteDifferences) {
               EXPECT_NEAR(Norm(PositionOf(i) - PositionOf(j)), lengths[k], 1e-9);
             }
             if (p1 == 1) minDe = std::min(minDe, l.de);
-            if (p1 == 5) EXPECT_EQ(l.oa, 2 * p4 + (p2 == 1 ? 10 : 28));
+            if (p1 == 5) {
+              EXPECT_EQ(l.oa, 2 * p4 + (p2 == 1 ? 10 : 28));
+            }
             std::vector<Vec2> start(7);
             for (int i = O; i <= E; ++i) start[i] = PositionOf(i);
             ASSERT_NO_THROW(SolveMultiLinkMotion(p2, p3, p4));

@@ -122,7 +122,9 @@ TEST_F(PlaneTrajectoryTest, OtherLevelsHeadAndRows) {
     EXPECT_NEAR(n[3], std::hypot(n[1], n[2]), 0.02);
     EXPECT_NEAR(n[6], std::hypot(n[4], n[5]), 0.02);
     EXPECT_NEAR(n[6], std::hypot(n[7], n[8]), 0.02);
-    if (!c.straight) EXPECT_NEAR(n[9], n[3] * n[3] / n[8], 0.01 * n[9]);
+    if (!c.straight) {
+      EXPECT_NEAR(n[9], n[3] * n[3] / n[8], 0.01 * n[9]);
+    }
   }
 }
 

@@ -97,7 +97,9 @@ TEST_F(SleeveTest, EveryGeometryAgainstFiniteDifferences) {
             SleeveSetup s = MakeSleeveSetup(p1, p2, p3, p4, p5, 3);
             BuildSleevePoints(s, p3, p4, p5);
             EXPECT_NEAR(Norm(PositionOf(A) - PositionOf(B)), s.ab, 1e-9);
-            if (p1 <= 5) EXPECT_NEAR(Norm(PositionOf(C) - PositionOf(B)), s.bc, 1e-9);
+            if (p1 <= 5) {
+              EXPECT_NEAR(Norm(PositionOf(C) - PositionOf(B)), s.bc, 1e-9);
+            }
             SleeveMotion m;
             ASSERT_NO_THROW(m = SolveSleeveMotion(s));
             ExpectRigidPair(O, A);

@@ -62,7 +62,9 @@ TEST_F(ThreeLinkTest, WorkedSets) {
   for (const Case& c : cases) {
     const KinWritten w = KinVariant(17, c.p);
     EXPECT_NE(w.main.find(c.text), std::string::npos) << w.main;
-    if (c.ans) EXPECT_EQ(w.ans, c.ans);
+    if (c.ans) {
+      EXPECT_EQ(w.ans, c.ans);
+    }
   }
 }
 

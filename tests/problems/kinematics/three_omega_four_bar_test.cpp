@@ -64,7 +64,9 @@ TEST_F(ThreeOmegaTest, EverySetFitsTheStatedOmegas) {
             ASSERT_NO_THROW(w = FitFourBarToOmegas(p1, p2, p5, f.ab));
             EXPECT_EQ(w.oa, RoundStatedOmega(before[0]));
             EXPECT_EQ(w.bc, RoundStatedOmega(before[2]));
-            if (w.ab != 2 * w.bc) EXPECT_EQ(w.ab, RoundStatedOmega(before[1]));
+            if (w.ab != 2 * w.bc) {
+              EXPECT_EQ(w.ab, RoundStatedOmega(before[1]));
+            }
             // The equation of the three angular velocities.
             const Vec2 sum = w.oa * (PositionOf(A) - PositionOf(O)) +
                              w.ab * (PositionOf(B) - PositionOf(A)) +

@@ -210,7 +210,9 @@ TEST_F(MechanismTextTest, EveryTextUnderEveryOption) {
       for (const std::string& problem : StatementProblems(text)) ADD_FAILURE() << problem;
       EXPECT_EQ(CoordinateName, ExpectedCoordinateName(p));
       // The texts of 1..63 read P2, P3 and P4 only.
-      if (p1 <= 63 && p.p2 == 1 && p.p3 == 1 && p.p4 == 1) EXPECT_EQ(text, plain);
+      if (p1 <= 63 && p.p2 == 1 && p.p3 == 1 && p.p4 == 1) {
+        EXPECT_EQ(text, plain);
+      }
     }
   }
 }

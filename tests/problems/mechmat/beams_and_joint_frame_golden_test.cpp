@@ -43,7 +43,7 @@ TEST_F(BeamsAndJointFrameGoldenTest, OneJointFrame) {
 \put(75.67,0.5){\scriptsize \Brown{  2J}}
 \end{picture}
 \vfill\parbox[b]{190pt}{\small$P=$9~кН, 
-$m=$30~кНм.\ 
+$m=$30~кНм.\ )TXT" R"TXT(
 })TXT",
                     R"TXT( \noindent\fbox{\parbox{380pt}{{\bf 7.} \\ \noindent\begin{picture}(160,152)(-10,-25)%
 \special{em:linewidth1.2pt}%
@@ -95,8 +95,8 @@ TEST_F(BeamsAndJointFrameGoldenTest, BeamWithOverhangs) {
 \OliveGreen{\speh%
 \mt{0}{2}\pp{210}{2}\mt{210}{2}\pp{210}{4}\mt{210}{4}\pp{0}{4}\mt{0}{4}\pp{-0}{2}}\spe%
 \put(126,0){\usebox{\rmomentm}}\put(126,-16){$m$}\put(3,-18){$P$}\put(63,0){\usebox{\hing}}\put(210,0){\usebox{\hingmobil}}\mt{0}{-27}\pp{0}{-29}\mt{63}{-27}\pp{63}{-29}\mt{0}{-28}\pp{63}{-28}\put(28.5,-26){\scriptsize 3}\mt{63}{-27}\pp{63}{-29}\mt{126}{-27}\pp{126}{-29}\mt{63}{-28}\pp{126}{-28}\put(91.5,-26){\scriptsize 3}\mt{126}{-27}\pp{126}{-29}\mt{210}{-27}\pp{210}{-29}\mt{126}{-28}\pp{210}{-28}\put(165,-26){\scriptsize 4}\end{picture}
-\vskip4mm $P=4$~кН,\ 
-$m=30$~кНм,\ 
+\vskip4mm $P=4$~кН,\ )TXT" R"TXT(
+$m=30$~кНм,\ )TXT" R"TXT(
 $q=5$~кН/м. 
 \\ )TXT",
                     R"TXT(\unitlength=0.8pt\vskip1mm{\bf Задача \Blue{7}}. \\ \noindent\begin{picture}(250,80)(-20,-40)%

@@ -43,7 +43,9 @@ TEST_F(BeamsAndJointFrameSetsTest, EveryVariantIsBuiltAndTheDocumentsAreSound) {
       EXPECT_EQ(CountOf(ans, "\\noindent\\fbox{\\parbox{"), 34);
       EXPECT_EQ(CountOf(AnswersFile2.Text(), "\\begin{tabular}"), 1);
     }
-    if (set.problem == 9) EXPECT_EQ(CountOf(AnswersFile2.Text(), "& -- "), 34);
+    if (set.problem == 9) {
+      EXPECT_EQ(CountOf(AnswersFile2.Text(), "& -- "), 34);
+    }
   });
 }
 

@@ -41,8 +41,8 @@ TEST_F(FrameMethodsGoldenTest, ForceMethodFrame) {
 \mt{166}{0}\pp{166}{49.41}\mt{165}{0}\pp{167}{0}\mt{165}{16.47}\pp{167}{16.47}\mt{165}{49.41}\pp{167}{49.41}\put(160,6.24){\scriptsize 2}\put(160,30.94){\scriptsize 4}%RAZMeR End%
 \put(142,14.47){\scriptsize \Brown{$B$}}
 \end{picture}
-\vskip4mm $P$=20~кН,\ 
-$F$=5~кН,\ 
+\vskip4mm $P$=20~кН,\ )TXT" R"TXT(
+$F$=5~кН,\ )TXT" R"TXT(
 $q=1$~кН/м. 
 )TXT",
                     R"TXT(7&$ 21.646$&$  1.611$&$  7.089$&$ -5.646$&$  3.389$& --- )TXT",
@@ -58,7 +58,7 @@ TEST_F(FrameMethodsGoldenTest, JointRotationFrame) {
                     R"TXT( Коэффициенты системы уравнений и решение системы\\ \tabcolsep=3pt\begin{tabular}{|l|l|l|l|l|l|l|l|l|l|l|l|}\hline 
 \No & \mc{$ r_{11}$}& \mc{$ r_{12} $}&\mc{$ r_{22} $}& \mc{$ R_{1p} $}& \mc{$ R_{2p} $}&\mc{$ Z_1 $}&\mc{$ Z_2 $}\\\hline
 )TXT",
-                    R"TXT( Реакции опор.\\ 
+                    R"TXT( Реакции опор.\\ )TXT" R"TXT(
 \noindent\begin{center}\begin{tabular}{|r|r|r|r|r|r|r|r|r|r|r|}\hline 
 \No
 &\mc{$ M_A$}&\mc{$ X_A$}&\mc{$Y_A$}

@@ -39,8 +39,12 @@ TEST_F(InfluenceAndTrussSetsTest, EveryVariantIsBuiltAndTheDocumentsAreSound) {
     EXPECT_EQ(CountOf(TexFile.Text(), "---"), 0);
     EXPECT_EQ(CountOf(AnswersFile.Text() + AnswersFile2.Text(), "&  ---  "), 0);
     // Influence lines: one card per variant; 25 draws two lines a card.
-    if (set.problem == 37) EXPECT_EQ(CountOf(AnswersFile.Text(), "\\begin{picture}"), 34);
-    if (set.problem == 25) EXPECT_EQ(CountOf(AnswersFile.Text(), "\\begin{picture}"), 68);
+    if (set.problem == 37) {
+      EXPECT_EQ(CountOf(AnswersFile.Text(), "\\begin{picture}"), 34);
+    }
+    if (set.problem == 25) {
+      EXPECT_EQ(CountOf(AnswersFile.Text(), "\\begin{picture}"), 68);
+    }
   });
 }
 
@@ -76,7 +80,9 @@ void ExpectMarkerAndCompiles(const SingularCase& c) {
   // Tables fitted for print may hold a row more than once.
   EXPECT_GE(CountOf(AnswersFile.Text() + AnswersFile2.Text(), "&  ---  "), 34 * c.cells);
   // No influence line is drawn.
-  if (c.index == 37 || c.index == 25) EXPECT_EQ(CountOf(AnswersFile.Text(), "\\begin{picture}"), 0);
+  if (c.index == 37 || c.index == 25) {
+    EXPECT_EQ(CountOf(AnswersFile.Text(), "\\begin{picture}"), 0);
+  }
   ExpectCompiles(dir.path(), result.baseName);
 }
 

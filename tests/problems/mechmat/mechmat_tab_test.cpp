@@ -48,7 +48,9 @@ TEST_F(MechMatTabTest, EveryRoutedProblemMakesSoundSets) {
       EXPECT_GE(CountOf(AnswersFile.Text(), "\\begin{picture}"), 34);
     }
     // Problem 10 opens only its second answer table.
-    if (set.problem == 10) EXPECT_EQ(CountOf(AnswersFile.Text(), "\\begin{tabular}"), 0);
+    if (set.problem == 10) {
+      EXPECT_EQ(CountOf(AnswersFile.Text(), "\\begin{tabular}"), 0);
+    }
     EXPECT_EQ(CountOf(TexFile.Text(), "*************"), 0);
   });
 }

@@ -247,11 +247,11 @@ TEST_F(RodsAndVibrationGoldenTest, BentSpatialRod) {
 \Red{\put(19.69,19.69){\thicklines\vector(1,1){20}}}%
 \put(30.69,40.69){\scriptsize \Brown{{\small $G$}}}
 \end{picture}
-\hfill\parbox[b]{60pt}{ $L_{1}=2$~м,\\ 
- $L_{2}=2$~м,\\ 
- $L_{3}=2$~м,\\ 
- $L_{4}=1$~м,\\ 
- $P=2$~кН,\\ 
+\hfill\parbox[b]{60pt}{ $L_{1}=2$~м,\\ )TXT" R"TXT(
+ $L_{2}=2$~м,\\ )TXT" R"TXT(
+ $L_{3}=2$~м,\\ )TXT" R"TXT(
+ $L_{4}=1$~м,\\ )TXT" R"TXT(
+ $P=2$~кН,\\ )TXT" R"TXT(
  $G=3$~кН.\\\rule{0pt}{15pt}} 
 )TXT",
                 R"TXT(\savebox{\prstrama}{\put(19.69,19.69){\Red{\vector(1,1){20}}}
@@ -385,7 +385,7 @@ TEST_F(RodsAndVibrationGoldenTest, BentSpatialRod) {
 \mt{19.69}{66.35}\pp{25.69}{66.35}
 \mt{19.69}{69.27}\pp{25.69}{69.27}
 \mt{19.69}{72.19}\pp{25.69}{72.19}
-}\Brown{\mt{19.69}{19.69}\pp{25.69}{19.69}\pp{25.69}{72.19}\pp{19.69}{72.19}}\put(106,64.06){\large$M_{\mbox{\scriptsize кр}}$}\end{picture}}}\\ 
+}\Brown{\mt{19.69}{19.69}\pp{25.69}{19.69}\pp{25.69}{72.19}\pp{19.69}{72.19}}\put(106,64.06){\large$M_{\mbox{\scriptsize кр}}$}\end{picture}}}\\ )TXT" R"TXT(
 )TXT",
                 R"TXT(7
  &  1.425

@@ -28,8 +28,12 @@ TEST_F(SectionProblemsSetsTest, EveryVariantIsBuiltAndTheDocumentsAreSound) {
     const int boxes = set.problem == 11 ? 1 : 0;  // the cube's savebox
     EXPECT_EQ(CountOf(main, "\\begin{picture}"), 34 + boxes);
     EXPECT_EQ(CountOf(AnswersFile.Text(), "\\begin{tabular}"), 1);
-    if (set.problem == 30) EXPECT_EQ(CountOf(main, "\\input{ris1.txt}"), 1);
-    if (set.problem == 36) EXPECT_EQ(CountOf(main, "\\hfill\\parbox[b]{40pt}{"), 34);
+    if (set.problem == 30) {
+      EXPECT_EQ(CountOf(main, "\\input{ris1.txt}"), 1);
+    }
+    if (set.problem == 36) {
+      EXPECT_EQ(CountOf(main, "\\hfill\\parbox[b]{40pt}{"), 34);
+    }
   });
 }
 

@@ -203,7 +203,9 @@ TEST_F(DampedVibrationTest, CriticalWithinARelativeTolerance) {
     SCOPED_TRACE(c.k);
     const DampedMotion d = ClassifyDampedMotion(c.n, c.k);
     EXPECT_EQ(d.regime, c.regime);
-    if (d.regime != DampedRegime::kCritical) EXPECT_NEAR(d.k2, std::sqrt(std::abs(c.n * c.n - c.k * c.k)), 1e-12);
+    if (d.regime != DampedRegime::kCritical) {
+      EXPECT_NEAR(d.k2, std::sqrt(std::abs(c.n * c.n - c.k * c.k)), 1e-12);
+    }
   }
 }
 

@@ -252,8 +252,12 @@ TEST_P(RoughEveryFrame, HoldsExactlyInThePrintedRange) {
   EXPECT_EQ(checked, 4 * 2 * 3 * 5 * 16);
   // Configurations 3 and 4 always have a negative lower bound (F may
   // point the other way); configuration 1's only bound is positive.
-  if (config == 3 || config == 4) EXPECT_EQ(lowerNegative, checked);
-  if (config == 1) EXPECT_EQ(lowerNegative, 0);
+  if (config == 3 || config == 4) {
+    EXPECT_EQ(lowerNegative, checked);
+  }
+  if (config == 1) {
+    EXPECT_EQ(lowerNegative, 0);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Configurations10, RoughEveryFrame, ::testing::Range(1, 7));

@@ -280,7 +280,9 @@ TEST_F(SolidBodyTest, EveryCatalogueSolidMatchesItsVoxels) {
       ExpectSolid(cells, CatalogueSolid(solid, kDims[solid][row - 1]), 0.001);
       // A whole coordinate is printed whole, any other with three decimals.
       for (int k = 1; k <= 3; ++k) {
-        if (cells[k] != std::nearbyint(cells[k])) EXPECT_GT(std::fabs(cells[k] - std::nearbyint(cells[k])), 0.0009);
+        if (cells[k] != std::nearbyint(cells[k])) {
+          EXPECT_GT(std::fabs(cells[k] - std::nearbyint(cells[k])), 0.0009);
+        }
       }
     }
   }

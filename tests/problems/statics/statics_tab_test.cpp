@@ -101,7 +101,9 @@ TEST_F(StaticsTabTest, EveryRoutedProblemMakesSoundSets) {
           25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37},
       [](const WholeSet& set) {
         // Every variant writes its own picture (problem 28 has none).
-        if (set.problem != 28) EXPECT_GE(CountOf(TexFile.Text(), "\\begin{picture}"), 34);
+        if (set.problem != 28) {
+          EXPECT_GE(CountOf(TexFile.Text(), "\\begin{picture}"), 34);
+        }
         EXPECT_EQ(CountOf(AnswersFile.Text(), "-0.000"), 0);
         if (set.problem == 2) {  // a sought link left vertical would print these
           EXPECT_EQ(CountOf(AnswersFile.Text(), "nan") + CountOf(AnswersFile.Text(), "inf"), 0);
