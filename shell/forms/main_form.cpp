@@ -62,7 +62,7 @@ constexpr int kLabelX = 20, kFieldX = 200, kLevelLabelX = 320, kLevelFieldX = 41
 // both, where a height of the screen's less 6p (714 px of 768) did not.
 constexpr int kTitleBar = 32, kPanel = 40, kMargin = 8;
 constexpr int kRow1 = 220, kRow2 = 270, kRow3 = 320, kRow4 = 370, kRow5 = 420, kRow6 = 470,
-              kRow7 = 520, kRow8 = 580, kRow9 = 630, kRowAbove = 170;
+              kRow7 = 520, kRow8 = 580, kRowAbove = 170;
 
 // A field that takes typed text, where Q is a letter and not the quit key.
 bool TakesText(const QWidget* w) {
@@ -386,9 +386,12 @@ void TForm1::ApplyLayout() {
   place(LabelQuestionSet, kLabelX, kRow4, labelWidth);
   place(SpinEdit4, kFieldX, kRow4, spinWidth);
   // "Число задач" sits in the level column so that it never covers
-  // "Набор вопросов" in named ticket mode.
-  place(LabelN_St_probl, levelLabelX, narrow ? kRow9 : kRow4, levelFieldX - levelLabelX - 4);
-  place(SpinN_St_probl, levelFieldX, narrow ? kRow9 : kRow4, smallWidth);
+  // "Набор вопросов" in named ticket mode; on a low screen, where the level
+  // column is taken, in the row of "Начальный номер", which named mode (the
+  // only mode that shows it) hides: below the rest it would pass the
+  // window's bottom.
+  place(LabelN_St_probl, levelLabelX, narrow ? kRow1 : kRow4, levelFieldX - levelLabelX - 4);
+  place(SpinN_St_probl, levelFieldX, narrow ? kRow1 : kRow4, smallWidth);
   place(LabelData, kLabelX, kRow5, labelWidth);
   place(EditData, kFieldX, kRow5, fm.horizontalAdvance("25 сентября 2004г.") + 32);
   const int comboX = kLabelX + fm.horizontalAdvance("Кафедра") + 16;

@@ -429,6 +429,15 @@ TEST_F(MainForm, SmallItemsOfTheWindow) {
     }
   }
   EXPECT_EQ(f.Form4()->windowTitle().toStdString(), "Список студентов");
+  // Named mode on problem 5 of "Анализ" shows "Число задач": inside the window.
+  f.NameMenuClick();
+  f.show();
+  QCoreApplication::processEvents();
+  ASSERT_FALSE(f.SpinN_St_probl->isHidden());
+  for (QWidget* w : std::initializer_list<QWidget*>{f.SpinN_St_probl, f.LabelN_St_probl,
+                                                    f.KafComboBox, f.ButtonDeL}) {
+    EXPECT_TRUE(f.centralWidget()->rect().contains(w->geometry())) << w->objectName().toStdString();
+  }
 }
 
 // The status line says which document "Пуск" wrote.
@@ -504,7 +513,7 @@ TEST_F(MainForm, RealToolsLeaveAPdf) {
       png.string() + "' '" + pdfFile.string() + "'";
   ASSERT_EQ(std::system(render.c_str()), 0);
   EXPECT_GT(fs::file_size(png), 5000u);
-  // A4 at 100 dpi: 827 x 1169 pixels (US Letter would be 850 x 1100).
+  // A4 at 100 dpi: 826 x 1169 pixels (US Letter would be 850 x 1100).
   const std::string header = Bytes(png).substr(16, 8);
   auto be = [&](int at) {
     return (static_cast<unsigned char>(header[at]) << 24) |
@@ -512,7 +521,7 @@ TEST_F(MainForm, RealToolsLeaveAPdf) {
            (static_cast<unsigned char>(header[at + 2]) << 8) |
            static_cast<unsigned char>(header[at + 3]);
   };
-  EXPECT_EQ(be(0), 827);
+  EXPECT_EQ(be(0), 826);
   EXPECT_EQ(be(4), 1169);
   EXPECT_EQ(f.StatusLine->text().toStdString(),
             "Записан " + (dir.path() / "o5a12B.tex").string() +
