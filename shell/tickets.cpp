@@ -88,20 +88,43 @@ class HeadScanner {
     }
     parts.task += s_.substr(plain);
     if (parts.task.find_first_not_of(" \n%") == std::string::npos) parts.task.clear();
+    Balance(parts.task);
     return parts;
+  }
+
+  // Some heads leave a group open (a textbook entry's "{\small", which at
+  // the top level ran on to the end): in a ticket the group must close
+  // before the ticket's own braces do.
+  static void Balance(std::string& task) {
+    int open = 0, stray = 0;
+    HeadScanner scan(task);
+    while (scan.at_ < task.size()) {
+      const char c = task[scan.at_];
+      if (c == '%') {
+        scan.SkipComment();
+      } else if (c == '\\') {
+        scan.ControlWord();
+      } else {
+        if (c == '{') ++open;
+        if (c == '}') open > 0 ? --open : ++stray;
+        ++scan.at_;
+      }
+    }
+    task = std::string(stray, '{') + task + std::string(open, '}');
   }
 
  private:
   static bool IsDeclaration(std::string_view name) {
     for (std::string_view d : {"newsavebox", "sbox", "savebox", "newcommand", "renewcommand",
-                               "input"}) {
+                               "input", "font"}) {
       if (name == d) return true;
     }
     return false;
   }
 
-  // "\unitlength=1.4pt", "\setlength{..}{..}" and the picture switches: the
-  // scanner is past them on return when they are one.
+  // "\unitlength=1.4pt" and the like of the lengths that saved pictures and
+  // tables are drawn with, "\setlength{..}{..}" and the picture switches:
+  // the scanner is past them on return when they are one.
   bool IsAssignment(std::string_view name) {
     if (name == "thicklines" || name == "thinlines") return true;
     if (name == "setlength" || name == "linethickness") {
@@ -109,7 +132,12 @@ class HeadScanner {
       if (name == "setlength") SkipArgument();
       return true;
     }
-    if (at_ < s_.size() && s_[at_] == '=' && !name.empty()) {
+    bool length = false;
+    for (std::string_view l : {"unitlength", "tabcolsep", "arraycolsep", "fboxsep", "fboxrule",
+                               "arrayrulewidth"}) {
+      length = length || name == l;
+    }
+    if (length && at_ < s_.size() && s_[at_] == '=') {
       ++at_;
       while (at_ < s_.size() && (std::isdigit(static_cast<unsigned char>(s_[at_])) ||
                                  s_[at_] == '.' || s_[at_] == '-' || s_[at_] == ' ')) {
@@ -129,8 +157,17 @@ class HeadScanner {
 
   void SkipDeclarationArguments(std::string_view name) {
     if (at_ < s_.size() && s_[at_] == '*') ++at_;  // \newcommand*
-    SkipArgument();  // the box, the command or the file
+    SkipArgument();  // the box, the command, the file or the font's name
     if (name == "newsavebox" || name == "input") return;
+    if (name == "font") {  // "\font\circl=lcircle10"
+      SkipBlanks();
+      if (at_ < s_.size() && s_[at_] == '=') ++at_;
+      while (at_ < s_.size() && (std::isalnum(static_cast<unsigned char>(s_[at_])) ||
+                                 s_[at_] == '-' || s_[at_] == '.')) {
+        ++at_;
+      }
+      return;
+    }
     while (true) {
       SkipBlanks();
       if (at_ >= s_.size() || s_[at_] != '[') break;
@@ -447,6 +484,9 @@ void WriteTickets(const TicketRequest& request, const RunEnvironment& env, ModeR
   // one student), not once above the first.
   std::string task;
   if (request.ticketProblem) {
+    // Ragged right for what follows at the top level, as the answer files
+    // that a document may input after the tickets have always been set.
+    TexWriteLn(R"(\rightskip=0pt plus1fil\relax)");
     const std::size_t mark = TexFile.Mark();
     try {
       CallHeadEntry(ProblemIndex);
