@@ -60,15 +60,29 @@ void CheckProblemChosen(const ProblemSetRequest& request) {
   }
 }
 
-}  // namespace
-
 // The options of a batch run, for the message when one is given without --batch.
-constexpr std::string_view kBatchOptions[] = {
-    "--dir",      "--mode",          "--tab",       "--problem",        "--level",
-    "--first",    "--count",         "--set",       "--answers",        "--no-answers",
-    "--named",    "--no-named",      "--students",  "--replace-other-group",
-    "--ticket-problem", "--no-ticket-problem", "--question-set", "--date", "--questions",
-    "--no-latex"};
+constexpr std::string_view kBatchOptions[] = {"--dir",
+                                              "--mode",
+                                              "--tab",
+                                              "--problem",
+                                              "--level",
+                                              "--first",
+                                              "--count",
+                                              "--set",
+                                              "--answers",
+                                              "--no-answers",
+                                              "--named",
+                                              "--no-named",
+                                              "--students",
+                                              "--replace-other-group",
+                                              "--ticket-problem",
+                                              "--no-ticket-problem",
+                                              "--question-set",
+                                              "--date",
+                                              "--questions",
+                                              "--no-latex"};
+
+}  // namespace
 
 CommandLineAction ReadCommandLine(int argc, char** argv) {
   bool batch = false;

@@ -35,7 +35,9 @@ std::filesystem::path GroupNotePath(std::filesystem::path set) {
 
 }  // namespace
 
-std::string GroupMarkLine(std::string_view group) { return std::string(kMark) + std::string(group); }
+std::string GroupMarkLine(std::string_view group) {
+  return std::string(kMark) + std::string(group);
+}
 
 std::optional<std::string> DocumentGroup(const std::filesystem::path& document) {
   const std::optional<std::string> text = ReadTextFile(document);
@@ -53,8 +55,8 @@ std::optional<std::string> DocumentGroup(const std::filesystem::path& document) 
 
 std::string GroupClashMessage(const GroupClash& clash, bool window) {
   const std::string name = clash.document.filename().string();
-  std::string text = "Документ " + name + " и его ответы написаны для группы «" +
-                     clash.otherGroup + "», а список студентов - группы «" + clash.group +
+  std::string text = "Документ " + name + " и его ответы написаны для группы «" + clash.otherGroup +
+                     "», а список студентов - группы «" + clash.group +
                      "»: документ называется по первым шести знакам названия группы, и у этих "
                      "групп они одинаковы.";
   if (window) {
@@ -62,9 +64,10 @@ std::string GroupClashMessage(const GroupClash& clash, bool window) {
            "»? Чтобы сохранить оба, ответьте «Нет» и переименуйте группу в первой строке "
            "списка студентов (первые шесть знаков названий должны отличаться).";
   }
-  return text + " Документ не заменен. Переименуйте группу в первой строке списка студентов "
-                "(первые шесть знаков названий должны отличаться) или подтвердите замену "
-                "параметром --replace-other-group.";
+  return text +
+         " Документ не заменен. Переименуйте группу в первой строке списка студентов "
+         "(первые шесть знаков названий должны отличаться) или подтвердите замену "
+         "параметром --replace-other-group.";
 }
 
 std::optional<ProblemSetResult> RunNamedProblemSet(

@@ -259,7 +259,8 @@ void RequireCleanQuestions() {
         return (b < 0x20 && c != '\t') || b == 0x7F;
       });
       if (bad != q.end()) {
-        throw RunError(file + ":" + std::to_string(QuestionFileLine(list, i)) + ": управляющий знак с кодом " +
+        throw RunError(file + ":" + std::to_string(QuestionFileLine(list, i)) +
+                       ": управляющий знак с кодом " +
                        std::to_string(static_cast<unsigned char>(*bad)) +
                        " (файл поврежден?); исправьте или удалите эту строку");
       }

@@ -175,7 +175,8 @@ int main(int argc, char** argv) {
 #ifdef VELMORA_HAVE_FORMS
   return RunWindow(argc, argv);
 #else
-  std::fprintf(stderr, "velmora: программа собрана без окна (Qt 6); работа без окна: velmora --batch\n");
+  std::fprintf(stderr,
+               "velmora: программа собрана без окна (Qt 6); работа без окна: velmora --batch\n");
   return 2;
 #endif
 }

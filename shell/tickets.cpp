@@ -115,8 +115,8 @@ class HeadScanner {
 
  private:
   static bool IsDeclaration(std::string_view name) {
-    for (std::string_view d : {"newsavebox", "sbox", "savebox", "newcommand", "renewcommand",
-                               "input", "font"}) {
+    for (std::string_view d :
+         {"newsavebox", "sbox", "savebox", "newcommand", "renewcommand", "input", "font"}) {
       if (name == d) return true;
     }
     return false;
@@ -133,8 +133,8 @@ class HeadScanner {
       return true;
     }
     bool length = false;
-    for (std::string_view l : {"unitlength", "tabcolsep", "arraycolsep", "fboxsep", "fboxrule",
-                               "arrayrulewidth"}) {
+    for (std::string_view l :
+         {"unitlength", "tabcolsep", "arraycolsep", "fboxsep", "fboxrule", "arrayrulewidth"}) {
       length = length || name == l;
     }
     if (length && at_ < s_.size() && s_[at_] == '=') {

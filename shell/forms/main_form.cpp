@@ -18,17 +18,17 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QShortcut>
-#include <QStatusBar>
 #include <QSignalBlocker>
 #include <QSpinBox>
+#include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
-#include <atomic>
 #include <mutex>
 #include <thread>
 
@@ -36,10 +36,10 @@
 #include "shell/catalogue.h"
 #include "shell/colloquium.h"
 #include "shell/error.h"
+#include "shell/forms/app_setup.h"
 #include "shell/forms/list_forms.h"
 #include "shell/forms/message_box.h"
 #include "shell/forms/run_window.h"
-#include "shell/forms/app_setup.h"
 #include "shell/group_guard.h"
 #include "shell/help_texts.h"
 #include "shell/latex.h"
@@ -468,8 +468,10 @@ void TForm1::FormCreate() {
   }
   DepartmentIndex = storedDepartment;
   UniversityIndex = storedUniversity;
-  for (const std::string& item : ListEntries(lists_.departments.lines)) KafComboBox->addItem(Q(item));
-  for (const std::string& item : ListEntries(lists_.universities.lines)) VuzComboBox->addItem(Q(item));
+  for (const std::string& item : ListEntries(lists_.departments.lines))
+    KafComboBox->addItem(Q(item));
+  for (const std::string& item : ListEntries(lists_.universities.lines))
+    VuzComboBox->addItem(Q(item));
   ShowFields();
   FillLists();
   if (ActiveTab >= 1 && ActiveTab <= kTabCount) PageControl1->setCurrentIndex(ActiveTab - 1);

@@ -108,7 +108,7 @@ class TForm1 final : public QMainWindow {
   MainLayout layout_;
   StartupLists lists_;
   bool closed_ = false;
-  bool writable_ = true;  ///< whether the start folder can be written
+  bool writable_ = true;            ///< whether the start folder can be written
   std::filesystem::path document_;  ///< the document the last "Пуск" wrote
   Messages runNotes_;               ///< what the status line adds for the last run
 

@@ -203,8 +203,10 @@ TEST_F(MainForm, RunWritesWhatBatchWritesAndShowsTheViewerItems) {
   f.GsViewClick();
   ASSERT_EQ(launcher.chains.size(), 4u);
   using Argv = std::vector<std::string>;
-  EXPECT_EQ(launcher.chains[0][0].argv, (Argv{"dvips", "-R2", "-t", "a4", "-o", "o5a12B.ps", "o5a12B.dvi"}));
-  EXPECT_EQ(launcher.chains[1][0].argv, (Argv{"ps2pdf", "-sPAPERSIZE=a4", "o5a12B.ps", "o5a12B.pdf"}));
+  EXPECT_EQ(launcher.chains[0][0].argv,
+            (Argv{"dvips", "-R2", "-t", "a4", "-o", "o5a12B.ps", "o5a12B.dvi"}));
+  EXPECT_EQ(launcher.chains[1][0].argv,
+            (Argv{"ps2pdf", "-sPAPERSIZE=a4", "o5a12B.ps", "o5a12B.pdf"}));
   EXPECT_EQ(launcher.chains[2].size(), 2u);
   EXPECT_EQ(launcher.chains[3][0].argv, (Argv{GsViewPath, "o5a12B.ps"}));
   for (const auto& chain : launcher.chains)
@@ -421,8 +423,8 @@ TEST_F(MainForm, SmallItemsOfTheWindow) {
   // A window whose caption is empty shows the program's name, as the start does.
   EXPECT_EQ(QCoreApplication::applicationName().toStdString(), "Velmora");
   // The list windows speak Russian.
-  for (QMainWindow* w : std::initializer_list<QMainWindow*>{f.Form2(), f.Form3(), f.Form4(),
-                                                            f.Form5()}) {
+  for (QMainWindow* w :
+       std::initializer_list<QMainWindow*>{f.Form2(), f.Form3(), f.Form4(), f.Form5()}) {
     for (QAction* a : w->menuBar()->actions()) {
       const std::string text = a->text().toStdString();
       EXPECT_TRUE(text == "Открыть файл" || text == "Справка") << text;
@@ -523,9 +525,8 @@ TEST_F(MainForm, RealToolsLeaveAPdf) {
   };
   EXPECT_EQ(be(0), 826);
   EXPECT_EQ(be(4), 1169);
-  EXPECT_EQ(f.StatusLine->text().toStdString(),
-            "Записан " + (dir.path() / "o5a12B.tex").string() +
-                "; latex скомпилировал его в o5a12B.dvi.");
+  EXPECT_EQ(f.StatusLine->text().toStdString(), "Записан " + (dir.path() / "o5a12B.tex").string() +
+                                                    "; latex скомпилировал его в o5a12B.dvi.");
   // Outline fonts only: bitmap (Type 3) fonts blur when the page is zoomed.
   if (ProgramExists("pdffonts")) {
     const fs::path fonts = dir.path() / "fonts.txt";

@@ -10,7 +10,6 @@
 
 namespace {
 
-
 std::vector<std::string> CrLfLines(const std::string& bytes) {
   std::vector<std::string> lines;
   std::size_t at = 0;
@@ -86,7 +85,8 @@ TEST(BatchTest, RefusalsExitTwoWithAMessageAndWriteNothing) {
       {{"--tab", "1", "--problem", "5", "--count", "40"}, count + "40)"},
       {{"--mode", "tickets", "--count", "33"}, "Билетов может быть от 1 до 32 (задано 33)"},
       {{"--tab", "12"}, "Номер вкладки должен быть от 1 до 11 (задано 12)"},
-      {{"--tab", "1", "--problem", "5", "--level", "0"}, "Уровень должен быть от 1 до 10 (задано 0)"},
+      {{"--tab", "1", "--problem", "5", "--level", "0"},
+       "Уровень должен быть от 1 до 10 (задано 0)"},
       {{"--problem", "x"}, "--problem: ожидается число, задано \"x\""},
       {{"--set"}, "--set: нет значения"},
       {{"--colour"}, "неизвестный параметр --colour\nСписок параметров: velmora --help"},

@@ -28,9 +28,12 @@ TEST(CommandLineTest, StrayArgumentsAreRefusedBeforeAnythingIsCreated) {
       {{"--tab", "1"},
        2,
        "velmora: параметр --tab действует только вместе с --batch (работа без окна); окну "
-       "задается только папка: velmora ПАПКА" + help},
+       "задается только папка: velmora ПАПКА" +
+           help},
       {{"--colour"}, 2, "velmora: неизвестный параметр --colour" + help},
-      {{".", "other"}, 2, "velmora: лишний параметр other: окну задается одна папка (velmora ПАПКА)" + help},
+      {{".", "other"},
+       2,
+       "velmora: лишний параметр other: окну задается одна папка (velmora ПАПКА)" + help},
       {{"--batch", "--dir", "--tab", "1"}, 2, "velmora: --dir: нет значения" + help},
       {{"--batch", "--tab", "1", "--count"}, 2, "velmora: --count: нет значения" + help},
       {{"--batch", "--tab", "1", "stray"}, 2, "velmora: неизвестный параметр stray" + help},
@@ -41,8 +44,8 @@ TEST(CommandLineTest, StrayArgumentsAreRefusedBeforeAnythingIsCreated) {
     SCOPED_TRACE(c.options.front() + " " + c.options.back());
     TempDir cwd, scratch;
     // No display: had the window been started, it would say so.
-    const Outcome out =
-        RunProgram(c.options, scratch, {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}, cwd.path());
+    const Outcome out = RunProgram(c.options, scratch,
+                                   {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}, cwd.path());
     EXPECT_EQ(out.code, c.code);
     EXPECT_EQ(out.err, c.err);
     EXPECT_EQ(out.out, c.code == 0 ? "velmora 14.9\n" : "");
@@ -61,9 +64,12 @@ class NamedRunTest : public ::testing::Test {
     return path.string();
   }
   Outcome Run(const std::string& list, std::vector<std::string> more = {}) {
-    std::vector<std::string> options = {"--dir",   work.path().string(), "--no-latex", "--named",
-                                        "--tab",   "1",                  "--problem",  "5",
-                                        "--level", "1",                  "--students", list};
+    std::vector<std::string> options = {"--dir",      work.path().string(),
+                                        "--no-latex", "--named",
+                                        "--tab",      "1",
+                                        "--problem",  "5",
+                                        "--level",    "1",
+                                        "--students", list};
     options.insert(options.end(), more.begin(), more.end());
     return RunVelmora(options, scratch);
   }
@@ -161,9 +167,9 @@ TEST(TicketListsTest, BlankLinesCrAndDamage) {
     std::ofstream(work.path() / "ma2.txt", std::ios::binary) << "Q\r\n";
     std::ofstream(work.path() / "kaf.txt", std::ios::binary) << "K\r\n";
     std::ofstream(work.path() / "vuz.txt", std::ios::binary) << "V\r\n";
-    const Outcome out = RunVelmora({"--dir", work.path().string(), "--no-latex", "--mode",
-                                    "tickets", "--count", "8"},
-                                   scratch);
+    const Outcome out = RunVelmora(
+        {"--dir", work.path().string(), "--no-latex", "--mode", "tickets", "--count", "8"},
+        scratch);
     if (!c.refusal.empty()) {
       EXPECT_EQ(out.code, 2);
       EXPECT_EQ(out.err.rfind(c.refusal, 0), 0u) << out.err;

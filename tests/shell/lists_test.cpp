@@ -73,7 +73,12 @@ TEST(ListFileTest, EncodingIsDetectedAndKeptForWritingBack) {
        false,
        {"А", "b"},
        "\xC0\r\nb\r\n"},
-      {"UTF-8, CR only", "Вуз\rMIT", ListEncoding::kUtf8, true, false, {"Вуз", "MIT"},
+      {"UTF-8, CR only",
+       "Вуз\rMIT",
+       ListEncoding::kUtf8,
+       true,
+       false,
+       {"Вуз", "MIT"},
        "Вуз\r\nMIT\r\n"},
       {"LaTeX question in UTF-8",
        "$\\int_0^1 x\\,dx$ — вычислить\n",
@@ -129,9 +134,11 @@ TEST_F(ListsTest, DamagedQuestionIsRefusedWithItsFileAndLine) {
     std::string refusal;  // empty: accepted
   } cases[] = {
       {{"Вопрос", "", "Вопрос\tс табуляцией"}, {"Q"}, ""},
-      {{"", "Вопрос", std::string("Воп\0рос", 11)}, {"Q"},
+      {{"", "Вопрос", std::string("Воп\0рос", 11)},
+       {"Q"},
        "ma1.txt:3: управляющий знак с кодом 0 (файл поврежден?); исправьте или удалите эту строку"},
-      {{"Q"}, {"", "", "Звон\x07ок"},
+      {{"Q"},
+       {"", "", "Звон\x07ок"},
        "ma2.txt:3: управляющий знак с кодом 7 (файл поврежден?); исправьте или удалите эту строку"},
   };
   for (const Case& c : cases) {
@@ -201,7 +208,7 @@ TEST_F(ListsTest, StudentListAndNamedCount) {
       "назван документ, по первым четырем выбран набор задач";
   struct Case {
     int lines;
-    int count;            // -1: refused
+    int count;             // -1: refused
     const char* students;  // as the refusal counts them
   };
   const Case cases[] = {{0, -1, ""},
@@ -226,8 +233,8 @@ TEST_F(ListsTest, StudentListAndNamedCount) {
       ADD_FAILURE() << "not refused";
     } catch (const RunError& e) {
       if (c.lines > 0) {
-        EXPECT_EQ(e.what(), "Именные задания: в списке студентов g.txt " +
-                                std::string(c.students) + split);
+        EXPECT_EQ(e.what(),
+                  "Именные задания: в списке студентов g.txt " + std::string(c.students) + split);
       }
     }
   }

@@ -78,11 +78,10 @@ inline Outcome RunProgram(const std::vector<std::string>& options, const TempDir
 
 // velmora --batch with options.
 inline Outcome RunVelmora(std::vector<std::string> options, const TempDir& scratch,
-                   const std::vector<std::string>& extraEnv = {}) {
+                          const std::vector<std::string>& extraEnv = {}) {
   options.insert(options.begin(), "--batch");
   return RunProgram(options, scratch, extraEnv);
 }
-
 
 inline std::string Bytes(const std::filesystem::path& p) {
   std::ifstream in(p, std::ios::binary);

@@ -85,7 +85,8 @@ TEST_F(StartUpTest, AReadOnlyFolderIsSaidOnceAndNothingIsCreated) {
     std::string out = r.writable ? "writable\n" : "read-only\n";
     out += UniversityName.str() + "\n";
     for (const std::string& m : messages) out += m + "\n";
-    const bool sent = write(pipeEnds[1], out.data(), out.size()) == static_cast<ssize_t>(out.size());
+    const bool sent =
+        write(pipeEnds[1], out.data(), out.size()) == static_cast<ssize_t>(out.size());
     _exit(sent ? 0 : 4);
   }
   close(pipeEnds[1]);

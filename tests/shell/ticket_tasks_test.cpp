@@ -42,7 +42,7 @@ TEST(SplitHeadTextTest, DeclarationsOnceTheRestOnEveryTicket) {
       {"\\unitlength=1.4pt\\newsavebox{\\b}\\sbox{\\b}{a{b}c}Текст \\tabcolsep=2pt x",
        "\\unitlength=1.4pt\\newsavebox{\\b}\\sbox{\\b}{a{b}c}\\tabcolsep=2pt",
        "\\unitlength=1.4pt\\newsavebox{\\b}Текст \\tabcolsep=2pt x"},
-      {"\\newcommand{\\omge}{\\omega_e}\\newcommand*\\x[1]{#1}Найти.", 
+      {"\\newcommand{\\omge}{\\omega_e}\\newcommand*\\x[1]{#1}Найти.",
        "\\newcommand{\\omge}{\\omega_e}\\newcommand*\\x[1]{#1}", "Найти."},
       {"\\input{kolco.txt}", "\\input{kolco.txt}", ""},
       // A brace or a percent sign in a comment does not end the box.

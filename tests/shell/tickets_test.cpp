@@ -124,7 +124,8 @@ TEST_F(TicketsTest, TicketWithProblem) {
   for (int v = 0; v < 3; ++v) EXPECT_EQ(fake.firstParams[v], set[v][0]);
   // The head's declarations stand once, before the first ticket; its task
   // sentence is on every ticket, before the variant, with the assignment.
-  const std::string declared = "\\newsavebox{\\fig}\\sbox{\\fig}{%\n\\unitlength=2pt\\put(0,0){x}}\n";
+  const std::string declared =
+      "\\newsavebox{\\fig}\\sbox{\\fig}{%\n\\unitlength=2pt\\put(0,0){x}}\n";
   EXPECT_LT(Main().find(declared + "\\unitlength=1.5pt"), Main().find("\\parbox{487pt}"));
   EXPECT_GT(Main().find("Найти"), Main().find("\\parbox{487pt}"));
   for (const char* ticket : {"A5.1.", "A5.2.", "A5.3."}) {

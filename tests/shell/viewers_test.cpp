@@ -69,7 +69,11 @@ TEST_F(Viewers, ArgumentVectors) {
     void (*start)(const std::filesystem::path&, Launcher&, Messages&);
     std::vector<Argv> expected;
   } cases[] = {
-      {"Ps on PATH", "", "", StartPs, {{"dvips", "-R2", "-t", "a4", "-o", "o5a12B.ps", "o5a12B.dvi"}}},
+      {"Ps on PATH",
+       "",
+       "",
+       StartPs,
+       {{"dvips", "-R2", "-t", "a4", "-o", "o5a12B.ps", "o5a12B.dvi"}}},
       {"Ps from an existing TeX folder",
        dir.path().string(),
        "",
@@ -90,7 +94,8 @@ TEST_F(Viewers, ArgumentVectors) {
        "",
        viewer.string(),
        StartYap,
-       {{"dvips", "-R2", "-t", "a4", "-o", "o5a12B.ps", "o5a12B.dvi"}, {viewer.string(), "o5a12B.ps"}}},
+       {{"dvips", "-R2", "-t", "a4", "-o", "o5a12B.ps", "o5a12B.dvi"},
+        {viewer.string(), "o5a12B.ps"}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
