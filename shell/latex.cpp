@@ -238,8 +238,9 @@ std::string LatexErrorNote(std::string_view log, const std::vector<TextSource>& 
     if (at > 0) ++at;
     const std::size_t end = std::min(log.find('\n', at), log.size());
     error = std::string(log.substr(at + 2, end - at - 2));
-    // The line latex had reached: "l.23 }}}}" below the error.
-    if (const std::size_t l = log.find("\nl.", end); l != std::string_view::npos) {
+    // The line latex had reached: "l.23 }}}}" below the error, before the next one.
+    const std::size_t l = log.find("\nl.", end);
+    if (l != std::string_view::npos && l < log.find("\n! ", end)) {
       const std::string_view digits = log.substr(l + 3);
       std::from_chars(digits.data(), digits.data() + digits.size(), line);
     }

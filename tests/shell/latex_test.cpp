@@ -231,6 +231,9 @@ TEST(LatexErrorNoteTest, NamesLatexsErrorAndTheTeacherTextBehindIt) {
       {"no teacher text to blame", ampersand, {{3, "дата билетов", "1 июня"}},
        "«Misplaced alignment tab character &.» (строка 23 файла mathA.tex)"},
       {"a log without an error", "(./mathA.tex)\n", {}, ""},
+      {"the line of a later error is not the first one's", ended + "! Missing $.\nl.9 x\n",
+       {{12, "дата билетов", "1 июня"}},
+       "«File ended while scanning use of \\@iiiparbox.»"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
