@@ -296,6 +296,19 @@ TEST_F(PlaneBodyImpactTest, ProbabilityFormMomentsBySummationOverTheSeries) {
   });
 }
 
+// No picture of either form keeps a blank (a line end after a group closed
+// before a width special) that would shift the strokes after it.
+TEST_F(PlaneBodyImpactTest, PicturesKeepNoBlanks) {
+  for (int shape = 1; shape <= 15; ++shape) {
+    const VariantParams p{shape, 1, 1, 1, 1, 1, 1};
+    for (const std::string& text : {PlainVariant(p).main, RandomVariant(p).main}) {
+      for (const std::string& stray : PictureStrays(text)) {
+        if (stray.starts_with("blank")) ADD_FAILURE() << "shape " << shape << ": " << stray;
+      }
+    }
+  }
+}
+
 TEST_F(PlaneBodyImpactTest, AWrongMomentOfInertiaIsCaught) {
   // The check above, given a triangle about its base corner instead of its
   // centroid (the Steiner term left out), must disagree with the answer.
