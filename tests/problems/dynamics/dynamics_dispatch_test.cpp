@@ -67,8 +67,10 @@ const RouteCase kRouteCases[] = {
     {14, 1, "и бруска 3 с идеальными", "$, $m_3="},
     {14, 2, "Подвижные  и ", "\\unitlength=1.3pt "},
     {14, 10, "Подвижные  и ", "\\unitlength=1.3pt "},
-    {15, 1, "Система с идеальными стационарными", "$F$=5~Н, $P$=20~Н.}"},
-    {15, 2, "Система с идеальными стационарными", "$M=5$~Нм, $F$=5~Н.}"},
+    // Problem 15 names the forces its variants give: both at level 1, the
+    // one of the figure above.
+    {15, 1, "в  равновесии  под  действием сил $F$, $P$ и момента $M$", "$F$=5~Н, $P$=20~Н.}"},
+    {15, 2, "под  действием момента $M$ и силы, показанной на рисунке", "$M=5$~Нм, $F$=5~Н.}"},
     {16, 1, "Найти функцию Рауса", "Жесткий уголок $AOB$"},
     {16, 10, "Найти функцию Рауса", "Груз массой $m_1$ движется", {7, 1, 1, 1, 1}},
     // Rigid bodies: Euler's equations, the kinetic moment, the box's energy.
@@ -143,8 +145,10 @@ TEST_F(DynamicsDispatchTest, RoutesByIndexAndLevel) {
   }
 }
 
-// Levels of routed problems that have no generator yet.
-const std::set<std::pair<int, int>> kUnbuilt = {};
+// Levels of routed problems that a run refuses: problem 21 (the reactions of
+// the seven-link system, with no data and no key) at every level.
+const std::set<std::pair<int, int>> kUnbuilt = {{21, 1}, {21, 2}, {21, 3}, {21, 4}, {21, 5},
+                                                {21, 6}, {21, 7}, {21, 8}, {21, 9}, {21, 10}};
 
 // The compile check and the window's refusal of unbuilt problems follow the
 // routes: the routed indexes are exactly those of the table, built at every
