@@ -282,7 +282,8 @@ void WriteAnswer(const ProjectileShot& s) {
   const auto cell = [&](double x) { return Str(x, width, 3) + (angleOf2 ? "^\\circ$" : ""); };
   std::string text = kLabels[s.layout][s.question] + cell(s.answer);
   // Both angles through the target answer the angle question.
-  if (s.steepAnswer != 0) text += std::string(" или ") + (angleOf2 ? "$" : "") + cell(s.steepAnswer);
+  if (s.steepAnswer != 0)
+    text += std::string(" или ") + (angleOf2 ? "$" : "") + cell(s.steepAnswer);
   TexWriteAns(text);
   if (s.layout == 1 && s.question == 1) TexWriteLnAns();
 }

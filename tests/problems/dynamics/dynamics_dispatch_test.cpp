@@ -62,7 +62,11 @@ const RouteCase kRouteCases[] = {
     {12, 10, "Постоянный  момент трения", "{\\small  $m_A=1$~кг"},
     // Problem 13: one generator at every level.
     {13, 1, "\\scriptsize уск.(числ)", "\\vskip4pt", {1, 1, 4, 1, 1, 1, 1}},
-    {13, 10, "\\scriptsize уск.(числ)", "\\hfill\\parbox[b]{250pt}{\\small", {18, 1, 1, 1, 1, 1, 1}},
+    {13,
+     10,
+     "\\scriptsize уск.(числ)",
+     "\\hfill\\parbox[b]{250pt}{\\small",
+     {18, 1, 1, 1, 1, 1, 1}},
     // Problem 14: two cylinders and a block at level 1, the pulley system above.
     {14, 1, "и бруска 3 с идеальными", "$, $m_3="},
     {14, 2, "Подвижные  и ", "\\unitlength=1.3pt "},
@@ -109,7 +113,9 @@ const RouteCase kRouteCases[] = {
     {29, 8, "в форме  Гамильтона", "\\hfill\\parbox[b]{182pt}", {7}},
     {30, 1, "\\input{kolco.txt}", "\\begin{picture}(110,77)(-10,-15)%", {1, 2, 1, 1, 1, 1, 1}},
     // 100's coordinate words write "cтержня" with a Latin "c".
-    {30, 10, "\\input{kolco.txt}",
+    {30,
+     10,
+     "\\input{kolco.txt}",
      "За обобщенную координату принять  угол поворота cтержня  $BC$  \n $\\varphi$. \n}%%",
      {100, 1, 2, 1, 5, 1, 3}},
     {31, 1, "Кулисный механизм", "{\\usebox{\\kulisa}}"},

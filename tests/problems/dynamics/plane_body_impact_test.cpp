@@ -338,7 +338,8 @@ TEST_F(PlaneBodyImpactTest, WorkedRowsAndTexts) {
     const char* line;  // a piece of the main text
   } cases[] = {
       // Shape 2: the two data sets.
-      {{2, 1, 1, 1, 1, 1, 1}, "& 39& 66.0&42.000&5.500",
+      {{2, 1, 1, 1, 1, 1, 1},
+       "& 39& 66.0&42.000&5.500",
        "\\vskip3pt\\small $m=1$~кг, $a=6$~см, $b=3$~см,\\\\ $c=2.5$~см,\n $S=66$~кг\\,см/с.\n"},
       {{2, 2, 1, 1, 1, 1, 1}, "&193&434.0&114.000&36.167", " $S=434$~кг\\,см/с."},
       // Shape 4: A moves as fast as C, whatever the angle.

@@ -191,7 +191,7 @@ void Sweep(int kind,
 
 TEST_F(TwoCylinderPulleysTest, KindFourteenSolvesTheLagrangeEquations) {
   Sweep(14, [](const Written& w, const Data& d, const Model& m, const Matrix2& A,
-                       const std::vector<double>& cells) {
+               const std::vector<double>& cells) {
     double Q[2];
     Matrix2 unused;
     InertiaAndForces(m, unused, Q);

@@ -134,8 +134,8 @@ TEST_F(CatalogueFiguresTest, Mechanism79LabelsKeepOffTheRims) {
         const double fx = std::max(std::fabs(x0 - c.x), std::fabs(x1 - c.x)),
                      fy = std::max(std::fabs(y0 - c.y), std::fabs(y1 - c.y));
         EXPECT_FALSE(std::hypot(nx, ny) < c.r && std::hypot(fx, fy) > c.r)
-            << "P3 " << p3 << ": " << name << " at (" << x0 << ", " << y0 << ") on the rim of radius "
-            << c.r;
+            << "P3 " << p3 << ": " << name << " at (" << x0 << ", " << y0
+            << ") on the rim of radius " << c.r;
       }
     }
   }
