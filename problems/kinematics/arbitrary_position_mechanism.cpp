@@ -241,7 +241,8 @@ void Kinematics27FigureB(const ArbitraryPositionMechanism& m) {
   Label("$O$", O, 6 * m.sigma - 5, 1);
   const double crank = DimScale * m.len1;
   if (m.sigma == 1) {
-    DrawAngleArc(1, "\\varphi", -11, PointX[O], PointY[O], 0, kPi - 6 / crank, 10, -4);
+    // Radius 13: the letter O, which stands inside the angle, keeps off the arc.
+    DrawAngleArc(1, "\\varphi", -11, PointX[O], PointY[O], 0, kPi - 6 / crank, 13, -4);
   } else {
     DrawAngleArc(1, "\\varphi", -10, PointX[O], PointY[O], 0, 6 / crank, 0.92 * crank, 6);
   }
