@@ -233,7 +233,7 @@ void DefineAxisPerpBoxes(int k) {
       DrawLatexLine(0, 1, 10, 20, 44.1);
       DrawLatexLine(4, -3, 10, 64.1, 58.8);
       DrawLatexLine(4, -3, 10, 62.1, 56.8);
-      Label('A', -4, 20);  // left of the rotation arrow about A
+      Label('A', 12, 21);  // inside the right angle, clear of the arrow about A
       Label('B', -1, 63);
       Label('C', 68.8, 22);
       PutPointM(31, 46.25, 33, 48.25);
