@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <optional>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -160,6 +161,39 @@ TEST_F(ArbitraryPositionTest, SchemeAWithAllSignsNegative) {
   // The centre's velocity as given: D moves along -x at 50 (W4 = 50 as computed).
   EXPECT_NE(KinVariant(27, {1, 2, 1, 1, 1, 1, 3}).main.find(" $v_{Dx}=-50~\\mbox{см/с}$, "),
             std::string::npos);
+}
+
+// Every parameter set: the letters O and A stay clear of the arc that marks
+// φ (the path drawn before its arrowhead and letter).
+TEST_F(ArbitraryPositionTest, LettersOffTheAngleArc) {
+  KinHead(27);
+  const std::regex point(R"(\\(?:mt|pp)\{(-?[0-9.]+)\}\{(-?[0-9.]+)\})");
+  for (int p1 = 1; p1 <= 7; ++p1)
+    for (int p2 = 1; p2 <= 7; ++p2)
+      for (int p3 = 1; p3 <= 4; ++p3)
+        for (int p4 = 1; p4 <= 3; ++p4)
+          for (int p5 = 1; p5 <= 2; ++p5)
+            for (int p6 = 1; p6 <= 2; ++p6) {
+              SCOPED_TRACE(::testing::Message() << p1 << p2 << p3 << p4 << p5 << p6);
+              const std::string main = KinVariant(27, {p1, p2, p3, p4, p5, p6, 1}).main;
+              const std::size_t phi = main.find("{$\\varphi$}}");
+              ASSERT_NE(phi, std::string::npos);
+              // The arc's path ends where its arrowhead's line width is set.
+              const std::size_t head = main.rfind("\\special{em:linewidth", phi);
+              ASSERT_NE(head, std::string::npos);
+              const std::size_t from = main.rfind("\\mt{", head);
+              const std::string arc = main.substr(from, head - from);
+              for (const PictureLabel& l : PictureLabels(main)) {
+                if (l.text != "$O$" && l.text != "$A$") continue;
+                for (std::sregex_iterator it(arc.begin(), arc.end(), point), end; it != end; ++it) {
+                  const double x = std::stod((*it)[1]), y = std::stod((*it)[2]);
+                  // The letter (about 4.5 by 5) with 2 units of clearance: closer,
+                  // the slanted capital touches the arc on the page.
+                  EXPECT_FALSE(x > l.x - 2 && x < l.x + 6.5 && y > l.y - 2 && y < l.y + 7)
+                      << l.text << " at " << l.x << "," << l.y << " arc point " << x << "," << y;
+                }
+              }
+            }
 }
 
 TEST_F(ArbitraryPositionTest, ReplacementsOfP2) {
