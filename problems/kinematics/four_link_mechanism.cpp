@@ -436,7 +436,7 @@ void SolvePowerBalance(const FourLinkSetup& s) {
     TexWrite("$M_{fr}=[");
     for (int k = 0; k < 4; ++k) {
       const double mk = mfr + kFrictionShift[k];
-      TexTextNumLn("", k < 3 ? "," : "]$", mk);
+      TexTextNumLn("", k < 3 ? "," : "]$~Нм", mk);
       w = PowerBalance(s, mk);
       mean += kFrictionProbability[k] * w.moment;
       second += kFrictionProbability[k] * w.moment * w.moment;
@@ -645,10 +645,14 @@ void Kinematics07Head(int kind) {
           "$M_{fr}$.  Сила  сопротивления движению  ползуна --- $F_{fr}$,  остальные  связи  "
           "идеальные.   Пренебрегая массами стержней, определить величину момента $M$. \\\\ ");
     }
+    // On the logic tab the powers and M of the key belong to one friction
+    // value of the series; the note says which.
     TexWriteLn(
         "{\\small В ответе указаны вспомогательные величины (мощности): $N_a$ --- сил "
         "инерции, $N_p$ --- сил тяжести,      $N_{fr}$ --- сил трения в ползунах, $N_{M}$ "
-        "--- моментов трения}");
+        "--- моментов трения" +
+        std::string(ActiveTab == 9 ? "; они и момент $M$ --- при наибольшем значении $M_{fr}$}"
+                                   : "}"));
     CiteTextbookA(288);
   } else {
     VariantBoxWidth = 210;
