@@ -224,7 +224,7 @@ BatchRunResult RunBatchMode(ProblemSetRequest request, const ModeOptions& option
     tickets.date = options.date ? *options.date : ExamDate.str();
     ModeRunResult r = RunExamTickets(tickets, env);
     messages.insert(messages.end(), orderNotes.begin(), orderNotes.end());
-    out = {r.baseName, r.document, r.messages, r.complete};
+    out = {r.baseName, r.document, r.messages, r.complete, r.commit};
   } else if (ModeIndex == 2) {
     if (!options.questions) {
       throw RunError("Коллоквиум: нет списка вопросов (задайте --questions FILE)");
@@ -236,7 +236,7 @@ BatchRunResult RunBatchMode(ProblemSetRequest request, const ModeOptions& option
     }
     ParseColloquiumList(ListEntries(list->lines), messages);
     ModeRunResult r = RunColloquium({request.level, request.set}, env);
-    out = {r.baseName, r.document, r.messages, true};
+    out = {r.baseName, r.document, r.messages, true, {}};
   } else {
     Messages notes;
     // Another group's document is replaced only when the option confirms it.
@@ -245,7 +245,7 @@ BatchRunResult RunBatchMode(ProblemSetRequest request, const ModeOptions& option
       return true;
     };
     const ProblemSetResult r = *RunNamedProblemSet(request, env, replace, notes);
-    out = {r.baseName, r.document, std::move(notes), r.failedVariants.empty()};
+    out = {r.baseName, r.document, std::move(notes), r.failedVariants.empty(), {}};
     if (!r.message.empty()) out.messages.push_back(r.message);
   }
   return out;

@@ -624,6 +624,7 @@ void TForm1::N1Click() {
   env.startDir = options_.startDir;
   Messages messages;
   std::string baseName;
+  commit_ = nullptr;
   try {
     switch (rules_.view().mode) {
       case kModeTickets: {
@@ -636,6 +637,7 @@ void TForm1::N1Click() {
         ModeRunResult result = RunExamTickets(request, env);
         baseName = result.baseName;
         messages = std::move(result.messages);
+        commit_ = std::move(result.commit);
         break;
       }
       case kModeColloquium: {
@@ -674,6 +676,7 @@ void TForm1::N1Click() {
     StartLatexFor(baseName);
   } else {
     ShowStatus("Записан " + document_.string() + ".");
+    Commit(messages);
   }
   Show(messages);
 }
@@ -682,6 +685,16 @@ void TForm1::ShowStatus(const std::string& text) {
   std::string line = text;
   for (const std::string& note : runNotes_) line += "\n" + note;
   StatusLine->setText(Q(line));
+}
+
+void TForm1::Commit(Messages& messages) {
+  if (!commit_) return;
+  try {
+    commit_();
+  } catch (const RunError& e) {
+    messages.push_back(e.what());
+  }
+  commit_ = nullptr;
 }
 
 void TForm1::StartLatexFor(const std::string& baseName) {
@@ -729,9 +742,16 @@ void TForm1::PollLatex() {
     const std::lock_guard<std::mutex> lock(latex_->mutex);
     if (!latex_->message.empty()) messages.push_back(latex_->message);
   }
+  // A document that latex refused keeps nothing of its run.
+  const bool compiled = messages.empty();
+  if (compiled) {
+    Commit(messages);
+  } else {
+    commit_ = nullptr;
+  }
   latex_.reset();
   const std::string dvi = std::filesystem::path(document_).replace_extension(".dvi").filename();
-  ShowStatus(messages.empty()
+  ShowStatus(compiled
                  ? "Записан " + document_.string() + "; latex скомпилировал его в " + dvi + "."
                  : "Записан " + document_.string() + ", но latex завершился с ошибкой.");
   Show(messages);

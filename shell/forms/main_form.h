@@ -99,6 +99,7 @@ class TForm1 final : public QMainWindow {
   /// The status line: text, then the notes of the last run.
   void ShowStatus(const std::string& text);
   void PollLatex();
+  void Commit(Messages& messages);
   QSpinBox* AddSpin(const char* name, int min, int max, int value);
   QLabel* AddLabel(const char* name, const QString& text);
 
@@ -114,6 +115,8 @@ class TForm1 final : public QMainWindow {
 
   struct LatexWatch;
   std::shared_ptr<LatexWatch> latex_;
+  // What the last run keeps once its document compiled (the tickets' date).
+  std::function<void()> commit_;
   QTimer* latexTimer_ = nullptr;
 
  public:

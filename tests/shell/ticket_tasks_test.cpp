@@ -76,6 +76,8 @@ TEST_F(TicketTasksTest, EveryTicketSaysWhatToDo) {
       Messages messages;
       TakeQuestions(1, {"Вопрос первый"}, messages);
       TakeQuestions(2, {"Вопрос второй"}, messages);
+      TicketQuestion1.fill(1);
+      TicketQuestion2.fill(1);
       TicketRequest r;
       r.run = {.tab = tab, .problem = problem, .level = level, .count = 2, .set = 1};
       r.ticketProblem = true;
