@@ -35,5 +35,6 @@ void Discrete07Variant() {
   const int x0 = VariantParam2 > p ? p - VariantParam3 : VariantParam2;
   const int b = p * x0 % a;
   TexTextNum3Ln("$", "x= ", "(\\mbox{mod}\\ ", ")$\\\\ ", p, b, a);
-  TexTextNum2LnAns("", "&", " ", FirstVariantNo + VariantIndex - 1, x0);
+  // The residue answers: the solution is unique modulo a, and x0 may exceed a.
+  TexTextNum2LnAns("", "&", " ", FirstVariantNo + VariantIndex - 1, x0 % a);
 }
