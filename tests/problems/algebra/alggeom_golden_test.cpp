@@ -245,7 +245,7 @@ TEST_F(AlgGeomGoldenTest, MatrixAlgebraUpperTriangular) {
   EXPECT_TEXT_EQ(
       "\\arraycolsep=3pt\\vskip1mm \\noindent $A$=$\\left[\\begin{array}{rrr}\n"
       "2 & -1 & 1 \\\\ \n1 & 1 & 1 \\\\ \n1 & -1 & 0 \\\\ \n"
-      "\\end{array}\\right]$, $B=\\left[\\begin{array}{rrr}\n"
+      "\\end{array}\\right]$, \\hfil\\allowbreak\\hfilneg $B=\\nobreak\\left[\\begin{array}{rrr}\n"
       "3 & -2 & 4 \\\\ \n1 & 1 & 2 \\\\ \n1 & -1 & 1 \\\\ \n"
       "\\end{array}\\right]$,\n{\\small\\\\ }\n"
       " $C=\\left[\\begin{array}{rrr}0 & 0 & 0\\\\\n-4 & 0 & 0\\\\\n-4 & 4 & 0\\\\\n"
@@ -260,7 +260,7 @@ TEST_F(AlgGeomGoldenTest, MatrixAlgebraSum) {
   EXPECT_TEXT_EQ(
       "\\arraycolsep=3pt\\vskip1mm \\noindent $A$=$\\left[\\begin{array}{rrr}\n"
       "7 & -3 & 11 \\\\ \n-1 & 1 & -2 \\\\ \n2 & -1 & 3 \\\\ \n"
-      "\\end{array}\\right]$, $B=\\left[\\begin{array}{rrr}\n"
+      "\\end{array}\\right]$, \\hfil\\allowbreak\\hfilneg $B=\\nobreak\\left[\\begin{array}{rrr}\n"
       "-5 & -6 & -26 \\\\ \n2 & 1 & 8 \\\\ \n-1 & -1 & -5 \\\\ \n"
       "\\end{array}\\right]$,\n{\\small\\\\ }\n"
       " $C=\\left[\\begin{array}{rrr}13 & -6 & 46\\\\\n-1 & 1 & -4\\\\\n2 & -1 & 7\\\\\n"
