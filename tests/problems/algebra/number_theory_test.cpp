@@ -162,6 +162,26 @@ TEST_F(NumberTheoryTest, CrtAnswerSolvesTheSystem) {
   }
 }
 
+// x0 a multiple of the modulus gives p·x ≡ 0 with the answer 0: such a
+// draw is rejected, every other kept.
+TEST_F(NumberTheoryTest, CongruenceWithZeroRightSideIsRejected) {
+  struct Case {
+    VariantParams p;
+    bool rejected;
+  } const cases[] = {
+      {{1, 7, 1, 1, 1, 2, 1}, true},    // 11x = 0 (mod 7)
+      {{1, 7, 1, 1, 2, 2, 1}, false},   // 11x = 7 (mod 14)
+      {{1, 14, 1, 1, 2, 4, 1}, true},   // 17x = 0 (mod 14)
+      {{2, 11, 1, 1, 1, 1, 1}, false},  // x0 = 11 > p = 7 becomes 6
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.p.p2);
+    DrawRejected = false;
+    Variant(7, c.p);
+    EXPECT_EQ(DrawRejected, c.rejected);
+  }
+}
+
 // The answer is the one residue 0..a-1 that solves p·x ≡ b (mod a), found
 // by trying them all.
 TEST_F(NumberTheoryTest, CongruenceAnswerIsTheOnlyResidue) {
