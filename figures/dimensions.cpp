@@ -78,14 +78,20 @@ void DrawDimensionNumber3(double x1, double x2, double y1, double y2, double v, 
   PutNumber((x1 + x2) / 2 - 9 + ox, (y1 + y2) / 2 + oy, v);
 }
 
-void DrawDimensionChains(int n, double x0, double yH, double dxV, double divX, double divY,
-                         double dxNum) {
+namespace {
+
+// Both chains of DrawDimensionChains; a chain of a direction in which all
+// points share one coordinate is drawn only when keep_flat is set.
+void DimensionChains(int n, double x0, double yH, double dxV, double divX, double divY,
+                     double dxNum, bool keep_flat) {
   const auto& d = DistinctValues;
   SortDistinctCoordinates(n, PointX, DistinctValues);
   TexWriteLn("%RAZMeR%begin%");
   int c = DistinctCount;
-  DrawLine(d[1], yH, d[c], yH);
-  for (int k = 1; k <= c; ++k) DrawLine(d[k], yH, d[k], yH + 2);
+  if (keep_flat || d[c] - d[1] > 1e-8) {
+    DrawLine(d[1], yH, d[c], yH);
+    for (int k = 1; k <= c; ++k) DrawLine(d[k], yH, d[k], yH + 2);
+  }
   for (int k = 2; k <= c; ++k) {
     if (std::abs(d[k] - d[k - 1]) > 1e-8) {
       PutNumber((d[k - 1] + d[k]) / 2 - 2, yH + 2, (d[k] - d[k - 1]) / divX);
@@ -95,14 +101,28 @@ void DrawDimensionChains(int n, double x0, double yH, double dxV, double divX, d
   TexWriteLn("%RAZMeR Vert %begin%");
   const double xv = x0 + dxV;
   c = DistinctCount;
-  DrawLine(xv, d[1], xv, d[c]);
-  for (int k = 1; k <= c; ++k) DrawSlopeLine(xv - 1, d[k], 1, 0, 2);
+  if (keep_flat || d[c] - d[1] > 1e-8) {
+    DrawLine(xv, d[1], xv, d[c]);
+    for (int k = 1; k <= c; ++k) DrawSlopeLine(xv - 1, d[k], 1, 0, 2);
+  }
   for (int k = 2; k <= c; ++k) {
     if (std::abs(d[k] - d[k - 1]) > 1e-8) {
       PutNumber(xv - 6 + dxNum, (d[k - 1] + d[k]) / 2 - 2, (d[k] - d[k - 1]) / divY);
     }
   }
   TexWriteLn("%RAZMeR End%");
+}
+
+}  // namespace
+
+void DrawDimensionChains(int n, double x0, double yH, double dxV, double divX, double divY,
+                         double dxNum) {
+  DimensionChains(n, x0, yH, dxV, divX, divY, dxNum, true);
+}
+
+void DrawDimensionChainsOfSpan(int n, double x0, double yH, double dxV, double divX, double divY,
+                               double dxNum) {
+  DimensionChains(n, x0, yH, dxV, divX, divY, dxNum, false);
 }
 
 void DrawHorizontalDimensionChain(int n, double y, double div) {

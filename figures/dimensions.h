@@ -37,6 +37,12 @@ void DrawDimensionNumber3(double x1, double x2, double y1, double y2, double v, 
 /// number. Leaves DistinctValues holding the y.
 void DrawDimensionChains(int n, double x0, double yH, double dxV, double divX, double divY,
                          double dxNum);
+
+/// DrawDimensionChains without the chain of a direction in which points 1..n
+/// all share one coordinate (a straight frame): such a chain is only a stray
+/// tick. Its comment lines are written all the same.
+void DrawDimensionChainsOfSpan(int n, double x0, double yH, double dxV, double divX, double divY,
+                               double dxNum);
 /// A chain at height y from x = 0 over the distinct x of points 1..n, every
 /// gap numbered divided by div.
 void DrawHorizontalDimensionChain(int n, double y, double div);

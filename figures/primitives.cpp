@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "figures/anslabels.h"
 #include "shell/bounded.h"
 #include "shell/texout/channel.h"
 #include "shell/texout/numfmt.h"
@@ -74,6 +75,10 @@ double ClearOfEarlierNumbers(double x, double y, std::size_t chars) {
 
 void PutNumberTextAns(const std::string& number, const std::string& open, const std::string& close,
                       double x, double y) {
+  if (AnsLabelPlacementActive()) {
+    HoldAnsLabel(open + number + close, x, y, static_cast<double>(number.size()));
+    return;
+  }
   PutAtAns(open + number + close, x, ClearOfEarlierNumbers(x, y, number.size()));
 }
 
@@ -85,11 +90,18 @@ void DrawLine(double x1, double y1, double x2, double y2) { TexWrite(Mt(x1, y1) 
 void MoveToPoint(int i) { MoveTo(PointX[i], PointY[i]); }
 void LineToPoint(int i) { LineTo(PointX[i], PointY[i]); }
 void DrawLineBetweenPoints(int a, int b) { DrawLine(PointX[a], PointY[a], PointX[b], PointY[b]); }
-void MoveToAns(double x, double y) { TexWriteAns(Mt(x, y)); }
-void LineToAns(double x, double y) { TexWriteAns(Pp(x, y)); }
+void MoveToAns(double x, double y) {
+  if (AnsLabelPlacementActive()) NoteAnsMove(x, y);
+  TexWriteAns(Mt(x, y));
+}
+void LineToAns(double x, double y) {
+  if (AnsLabelPlacementActive()) NoteAnsLine(x, y);
+  TexWriteAns(Pp(x, y));
+}
 void MoveToPointAns(int i) { MoveToAns(PointX[i], PointY[i]); }
 void LineToPointAns(int i) { LineToAns(PointX[i], PointY[i]); }
 void DrawLineAns(double x1, double y1, double x2, double y2) {
+  NoteAnsInk(x1, y1, x2, y2);
   TexWriteLnAns(Mt(x1, y1) + Pp(x2, y2));
 }
 void DrawSegmentAns(int a, int b) { DrawLineAns(PointX[a], PointY[a], PointX[b], PointY[b]); }

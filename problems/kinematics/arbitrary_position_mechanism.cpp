@@ -238,7 +238,13 @@ void Kinematics27FigureB(const ArbitraryPositionMechanism& m) {
   } else {
     Label("$A$", A, -4, -6 * m.tau - 3);
   }
-  Label("$O$", O, 6 * m.sigma - 5, 1);
+  // With the angle opening over O (σ = 1) its letter goes below the x axis,
+  // right of the support: inside the angle it sat on the arc.
+  if (m.sigma == 1) {
+    Label("$O$", O, 5, -7);
+  } else {
+    Label("$O$", O, -11, 1);
+  }
   const double crank = DimScale * m.len1;
   if (m.sigma == 1) {
     DrawAngleArc(1, "\\varphi", -11, PointX[O], PointY[O], 0, kPi - 6 / crank, 10, -4);

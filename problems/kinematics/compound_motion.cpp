@@ -218,7 +218,9 @@ void DefineAxisPerpBoxes(int k) {
       Anchor(k, k == 6 ? 10.5 : 52, 20);
       DrawBlock(5, f + 10, 20, 0, 52.5, 42);
       DrawLatexLine(0, 1, f + g, 20, 42);
-      Label('A', f + 2, 20);
+      // Figure 6 turns about A: its letter stands inside the corner, clear of
+      // the rotation arrow that sweeps the left of the hinge.
+      Label('A', k == 6 ? f + 12 : f + 2, 20);
       Label('B', 0, 64);
       Label('C', f + 62.5, 64);
       Label('D', f + 63.5, 20);
@@ -231,7 +233,7 @@ void DefineAxisPerpBoxes(int k) {
       DrawLatexLine(0, 1, 10, 20, 44.1);
       DrawLatexLine(4, -3, 10, 64.1, 58.8);
       DrawLatexLine(4, -3, 10, 62.1, 56.8);
-      Label('A', -1, 20);
+      Label('A', 12, 21);  // inside the right angle, clear of the arrow about A
       Label('B', -1, 63);
       Label('C', 68.8, 22);
       PutPointM(31, 46.25, 33, 48.25);

@@ -13,6 +13,7 @@
 #include "figures/bars.h"
 #include "figures/geometry.h"
 #include "figures/primitives.h"
+#include "problems/kinematics/label_placer.h"
 #include "shell/error.h"
 #include "shell/numeric.h"
 #include "shell/state.h"
@@ -201,15 +202,28 @@ FiveLinkMechanism MakeFiveLinkMechanism(int p1, int p2, int p3, int p4, int p5, 
 
 namespace {
 
-void Label(Txt s, int i, double ox, double oy) { PutLabel(s, PointX[i] + ox, PointY[i] + oy); }
+// The figure's marks, so that its letters keep clear of them; the letters
+// are written last.
+LabelPlacer gMarks;
+
+void Label(const char* s, int i, double ox, double oy) { gMarks.Label(s, i, ox, oy); }
 
 // The horizontal side of an angle mark, from..to units right of point i.
 void Side(int i, double from, double to) {
   DrawLine(PointX[i] + from, PointY[i], PointX[i] + to, PointY[i]);
+  gMarks.Line(PointX[i] + from, PointY[i], PointX[i] + to, PointY[i]);
 }
 
-void Arc(Txt text, byte placement, int i, double a1, double a2, double r) {
-  DrawArcWithText(0, text, placement, PointX[i], PointY[i], a1, a2, r);
+void Arc(const char* text, byte placement, int i, double a1, double a2, double r) {
+  const double x = PointX[i], y = PointY[i], m = (a1 + a2) / 2;
+  DrawArcWithText(0, text, placement, x, y, a1, a2, r);
+  gMarks.Arc(x, y, a1, a2, r);
+  // Where the arc's own writer puts its text (placements 1 and 2).
+  if (placement == 1) {
+    gMarks.Text(text, x - 2.5 + (r + 3) * std::cos(m), y - 1.5 + (r + 3) * std::sin(m));
+  } else {
+    gMarks.Text(text, x - 5.5 + (r + 6.5) * std::cos(m), y - 2.5 + (r + 4.5) * std::sin(m));
+  }
 }
 
 void Hinge(int i, bool fixed) {
@@ -218,16 +232,32 @@ void Hinge(int i, bool fixed) {
   } else {
     PutUpHingeAtPoint(i);
   }
+  gMarks.Support(i, !fixed);
+}
+
+void Bar(int a, int b) {
+  DrawBarBetweenHinges(a, b);
+  gMarks.Bar(a, b);
+}
+
+void Chain(int a, int b, int c) {
+  Bar(a, b);
+  Bar(b, c);
+}
+
+void Joint(int i) {
+  DrawJoint(i);
+  gMarks.Joint(i);
 }
 
 void Figure1(const FiveLinkMechanism& m) {
   enum { F = 5, D, E };
-  DrawBarChain3(F, kA, kB);
-  DrawBarChain3(F, D, E);
-  DrawBarBetweenHinges(kB, F);
-  DrawJoint(F);
-  DrawJoint(D);
-  PutFixedHingeAtPoint(kC);
+  Chain(F, kA, kB);
+  Chain(F, D, E);
+  Bar(kB, F);
+  Joint(F);
+  Joint(D);
+  Hinge(kC, true);
   Hinge(kO, m.b <= 0);
   Hinge(E, m.d > 0);
   Label("$F$", F, -2, 4);
@@ -236,7 +266,8 @@ void Figure1(const FiveLinkMechanism& m) {
   Label("$E$", E, -11, -4);
   Label("$C$", kC, -3, 4);
   Label("$A$", kA, -10, -2);
-  Label("$B$", kB, -8, -9);
+  // Right of B, where no bar runs: below-left it met A's letter on a short AB.
+  Label("$B$", kB, 3, -2);
   const double alpha = std::atan(3.0 / 4);
   Arc("$\\alpha$", 1, kB, kPi - alpha, kPi, 12);
   Side(kB, 0, -14);
@@ -244,14 +275,14 @@ void Figure1(const FiveLinkMechanism& m) {
 
 void Figure2(const FiveLinkMechanism& m) {
   enum { F = 5, D, E };
-  DrawBarBetweenHinges(F, kC);
-  DrawBarChain3(F, D, E);
-  DrawBarChain3(kA, kB, F);
-  DrawJoint(D);
-  DrawJoint(F);
-  PutFixedHingeAtPoint(kC);
+  Bar(F, kC);
+  Chain(F, D, E);
+  Chain(kA, kB, F);
+  Joint(D);
+  Joint(F);
+  Hinge(kC, true);
   Hinge(kO, m.b >= 0);
-  PutFixedHingeAtPoint(E);
+  Hinge(E, true);
   Label("$F$", F, 2, -2);
   Label("$D$", D, -9, 3);
   Label("$O$", kO, 3, -2);
@@ -271,12 +302,12 @@ void Figure2(const FiveLinkMechanism& m) {
 
 void Figure3(const FiveLinkMechanism& m) {
   enum { D = 5, E };
-  DrawBarBetweenHinges(kA, kB);
-  DrawBarChain3(kB, D, E);
-  DrawJoint(D);
-  PutFixedHingeAtPoint(kO);
+  Bar(kA, kB);
+  Chain(kB, D, E);
+  Joint(D);
+  Hinge(kO, true);
   Hinge(kC, m.a > 0);
-  PutFixedHingeAtPoint(E);
+  Hinge(E, true);
   SetLineWidth(1);
   Arc("$\\alpha$", 1, kO, 0, std::atan(4.0 / 3), 12);
   const double beta = m.beta45 ? kPi / 4 : std::atan(4.0 / 3);
@@ -299,14 +330,14 @@ void Figure4(const FiveLinkMechanism& m) {
   enum { F = 5, D, E };
   // The bar A-B-F runs straight through; BC's hinge sits just off it, towards C.
   PointY[kB] -= 1.5 * (m.e > 0 ? 1 : -1);
-  DrawBarBetweenHinges(kA, F);
-  DrawBarChain3(F, D, E);
+  Bar(kA, F);
+  Chain(F, D, E);
   Hinge(kC, m.e > 0);
   Hinge(kO, m.h > 0);
-  PutFixedHingeAtPoint(E);
+  Hinge(E, true);
   SetLineWidth(1);
-  DrawJoint(D);
-  DrawJoint(F);
+  Joint(D);
+  Joint(F);
   Label("$O$", kO, -11, -2);
   Label("$A$", kA, -11, -2);
   Label("$B$", kB, -10, -11);
@@ -333,15 +364,15 @@ void Figure4(const FiveLinkMechanism& m) {
 
 void Figure5(const FiveLinkMechanism& m) {
   enum { E = 5, F, D };
-  DrawBarBetweenHinges(F, D);
-  DrawBarChain3(E, kC, F);
-  DrawBarChain3(kA, kB, F);
+  Bar(F, D);
+  Chain(E, kC, F);
+  Chain(kA, kB, F);
   Hinge(kO, m.s2x > 0);
   Hinge(E, m.s1x > 0);
-  PutFixedHingeAtPoint(D);
+  Hinge(D, true);
   SetLineWidth(1);
-  DrawJoint(F);
-  DrawJoint(kC);
+  Joint(F);
+  Joint(kC);
   Arc("$\\alpha$", 1, F, -std::atan(3.0 / 4), 0, 11);
   Side(F, 0, 14);
   Label("$O$", kO, -8 * m.s2y - 4, -4);
@@ -457,14 +488,16 @@ void Kinematics23Variant() {
     PointY[i] = m.y[i];
   }
   PictureWidth = 145;
-  // A hanging support on the topmost hinge rises 10.5 units above it; at
-  // 76 it stays inside the picture instead of reaching the box's title.
-  PictureHeight = 76;
+  // A support on the lowest hinge reaches 10.5 units below it, a hanging one
+  // on the topmost as far above: the hinges keep to 68 units and the picture
+  // starts 11 below them, so neither reaches the box's title or the data.
+  PictureHeight = 68;
   FitPointsToPicture(m.pointCount, 0);
-  BeginPicture(150, 90, -15, -3);
-  DrawJoint(kA);
+  BeginPicture(150, 90, -15, -11);
+  gMarks = LabelPlacer();
+  Joint(kA);
   SetLineWidth(10);
-  DrawBarBetweenHinges(kO, kA);
+  Bar(kO, kA);
   switch (m.scheme) {
     case 1:
       Figure1(m);
@@ -483,9 +516,10 @@ void Kinematics23Variant() {
       break;
   }
   SetLineWidth(10);
-  DrawBarBetweenHinges(kB, kC);
+  Bar(kB, kC);
   SetLineWidth(1);
-  DrawJoint(kB);
+  Joint(kB);
+  gMarks.Flush();
   EndPicture();
 
   WriteData(m);

@@ -436,7 +436,7 @@ void SolvePowerBalance(const FourLinkSetup& s) {
     TexWrite("$M_{fr}=[");
     for (int k = 0; k < 4; ++k) {
       const double mk = mfr + kFrictionShift[k];
-      TexTextNumLn("", k < 3 ? "," : "]$", mk);
+      TexTextNumLn("", k < 3 ? "," : "]$~Нм", mk);
       w = PowerBalance(s, mk);
       mean += kFrictionProbability[k] * w.moment;
       second += kFrictionProbability[k] * w.moment * w.moment;
@@ -605,11 +605,14 @@ void Kinematics07Head(int kind) {
     VariantBoxWidth = 200;
     OpenAnswerTable(7);
     TexWriteLnAns(R"( \No  &$X_O$&$Y_O$&$X_C$&$Y_C$&$X_D$&$Y_D$\\ \hline)");
+    // Level 1 loads both forces; above it the variant's one force is F or P
+    // by P5, as its figure and data name it.
     TexWriteLn(
-        "Система с идеальными стационарными  связями, состоящая  из  четырех   шарнирно   "
-        "соединенных   однородных   стержней, расположенных в  вертикальной  плоскости,  "
-        "находится  в  равновесии  под  действием силы $F$ и момента $M$. Учитывая погонный "
-        "вес стержней $\\rho$, определить реакции опор (в Н).");
+        std::string("Система с идеальными стационарными  связями, состоящая  из  четырех   "
+                    "шарнирно   соединенных   однородных   стержней, расположенных в  "
+                    "вертикальной  плоскости,  находится  в  равновесии  под  действием ") +
+        (Level == 1 ? "сил $F$, $P$ и момента $M$" : "момента $M$ и силы, показанной на рисунке") +
+        ". Учитывая погонный вес стержней $\\rho$, определить реакции опор (в Н).");
     CiteTextbookA(279);
   } else if (kind == 12) {
     VariantBoxWidth = 200;
@@ -642,10 +645,14 @@ void Kinematics07Head(int kind) {
           "$M_{fr}$.  Сила  сопротивления движению  ползуна --- $F_{fr}$,  остальные  связи  "
           "идеальные.   Пренебрегая массами стержней, определить величину момента $M$. \\\\ ");
     }
+    // On the logic tab the powers and M of the key belong to one friction
+    // value of the series; the note says which.
     TexWriteLn(
         "{\\small В ответе указаны вспомогательные величины (мощности): $N_a$ --- сил "
         "инерции, $N_p$ --- сил тяжести,      $N_{fr}$ --- сил трения в ползунах, $N_{M}$ "
-        "--- моментов трения}");
+        "--- моментов трения" +
+        std::string(ActiveTab == 9 ? "; они и момент $M$ --- при наибольшем значении $M_{fr}$}"
+                                   : "}"));
     CiteTextbookA(288);
   } else {
     VariantBoxWidth = 210;

@@ -1,9 +1,13 @@
 // Problem 35 of the "Кинематика" tab: the plate on a cylindrical hinge.
 #include "problems/kinematics/hinged_plate_box.h"
 
+#include <algorithm>
+#include <cmath>
+#include <numbers>
 #include <span>
 #include <string>
 
+#include "figures/arcs.h"
 #include "figures/bars.h"
 #include "figures/hatching.h"
 #include "figures/primitives.h"
@@ -17,6 +21,19 @@
 namespace {
 
 int Rnd(double x) { return static_cast<int>(Round(x)); }
+
+// The angle α of the data, between the plate's edge BA and the vertical face
+// through the hinge: an arc at B from the face's direction (radians; a stroke
+// along it unless the box draws that edge) to A, and the letter at B + (tx,
+// ty), inside the angle where it is wide enough, beside it where it is not.
+void MarkAlpha(double bx, double by, double ax, double ay, double face, bool stroke, double tx,
+               double ty) {
+  const double toA = std::atan2(ay - by, ax - bx);
+  SetLineWidth(1);
+  if (stroke) DrawLine(bx, by, bx + 16 * std::cos(face), by + 16 * std::sin(face));
+  DrawArc(0, bx, by, std::min(face, toA), std::max(face, toA), 10);
+  PutLabel("$\\alpha$", bx + tx, by + ty);
+}
 
 // (W, Vx, Vy, Vz) of the setup's dimensions, before the common factors go.
 struct Motion {
@@ -241,6 +258,12 @@ void Kinematics35Variant() {
     // At the back (position 1) A's place does not depend on the depth.
     topDimensions(s.position == 1 ? s.a : s.b);
     PutBoxAtPoint(7, "trehmA");
+    // The face hangs down from the hinge along the box's right edge.
+    if (s.position == 1) {
+      MarkAlpha(55, 50, 76.5, 37.5, -std::numbers::pi / 2, false, 4, -12.8);
+    } else {
+      MarkAlpha(35, 30, 56.5, 17.5, -std::numbers::pi / 2, false, 4, -12.8);
+    }
   } else if (scheme <= 4) {
     PutNonZeroNumberLn(52, -13, s.b);
     PutNonZeroNumberLn(-6, -33, s.a);
@@ -254,11 +277,20 @@ void Kinematics35Variant() {
       PutLabel("$A$", -17, 45);
     }
     PutBoxAtPoint(7, s.position == 1 ? "trehmB" : "trehmBb");
+    // The vertical section through the hinge diagonal rises from B.
+    if (s.position == 1) {
+      MarkAlpha(60, 45, 56, 62, std::numbers::pi / 2, true, -9, 8);
+    } else {
+      MarkAlpha(-20, 25, -14, 42, std::numbers::pi / 2, true, -7, 8);
+    }
   } else {
     PointX[1] = 46, PointY[1] = 35;
     PutLabel("$A$", 43, 39);
+    PutLabel("$B$", 28, 31);  // the data give AB: B is the hinge's top end
     topDimensions(s.b);
     PutBoxAtPoint(7, "trehmC");
+    // The plate turns out of the front face, whose top edge goes on past B.
+    MarkAlpha(35, 30, 46, 35, 0, true, 3, -7);
   }
 
   TexWrite("\\spe");

@@ -178,7 +178,10 @@ void Thread(int a, int b, int c, int e) {
 }
 
 // Places the scheme's points, mirrored and fitted, and opens the picture.
-void StartFigure(const PulleyLinkage& l, int width, int height, double w, double h, double x0) {
+// Supports reach 10.5 units beyond their hinges, below the lowest and above
+// the topmost: the hinges keep 11 units inside the picture's bottom and top,
+// clear of the data below and the title above.
+void StartFigure(const PulleyLinkage& l, int width, double w, double h, double x0) {
   ClearPoints(l.points);
   for (int i = 1; i <= l.points; ++i) {
     PointX[i] = l.x[i];
@@ -186,15 +189,15 @@ void StartFigure(const PulleyLinkage& l, int width, int height, double w, double
   }
   Mirror(l.points, VariantParam7);
   PictureWidth = width;
-  PictureHeight = height;
+  PictureHeight = h - 22;
   FitPointsToPicture(l.points, 0);
-  BeginPicture(w, h, x0, -3);
+  BeginPicture(w, h, x0, -11);
 }
 
 void PulleyScheme1(PulleyLinkage& l) {
   // The figure draws OA 0.2 longer than printed, so that the disk clears C.
   for (int i : {kO1, kCentre1, kG1, kTop1, kLeft1}) l.y[i] += 0.2;
-  StartFigure(l, 160, 90, 150, 100, -35);
+  StartFigure(l, 160, 150, 100, -35);
   const double mx = MirrorSignX, my = MirrorSignY, sg = l.sigma;
   PutLabel("$A$", PointX[kA1] + 5 * mx - 3, PointY[kA1] - 3);
   PutLabel("$C$", PointX[kC1] - 6 * sg * mx - 3, PointY[kC1] - 2);
@@ -234,7 +237,7 @@ void PulleyScheme1(PulleyLinkage& l) {
 }
 
 void PulleyScheme2(PulleyLinkage& l) {
-  StartFigure(l, 155, 85, 140, 95, -25);
+  StartFigure(l, 155, 140, 95, -25);
   const double mx = MirrorSignX, my = MirrorSignY, sg = l.sigma;
   PutLabel("$A$", PointX[kA2] - 6 * mx - 3, PointY[kA2] - 3);
   PutLabel("$B$", PointX[kB2] - 6 * mx - 3, PointY[kB2] - 3);
@@ -280,7 +283,7 @@ void PulleyScheme2(PulleyLinkage& l) {
 }
 
 void PulleyScheme3(PulleyLinkage& l) {
-  StartFigure(l, 155, 75, 140, 85, -25);
+  StartFigure(l, 155, 140, 85, -25);
   const double mx = MirrorSignX, my = MirrorSignY;
   PutLabel("$A$", PointX[kA3] - 2, PointY[kA3] + 6 * my - 3);
   PutLabel("$B$", PointX[kB3] + 6 * mx - 3, PointY[kB3] + 2 * my - 3);
@@ -339,6 +342,9 @@ void Kinematics28Head() {
       "Длины звеньев даны в сантиметрах. Стержни и нити, направление которых не указано, "
       "считать горизонтальными или вертикальными.  Нить огибает диск радиусом $r$ без "
       "проскальзывания. Найти угловые скорости всех звеньев механизма. ");
+  // No textbook line follows to space the statement from the first row of
+  // boxes, whose taller box would otherwise touch its last line.
+  TexWriteLn("\\par\\vskip2mm");
 }
 
 void Kinematics28Variant() {

@@ -4,6 +4,7 @@
 // virtual-work form picks its moments from them so that F is an integer.
 #include "problems/kinematics/rolling_disk_mechanism.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <initializer_list>
 #include <numbers>
@@ -16,6 +17,7 @@
 #include "figures/hatching.h"
 #include "figures/primitives.h"
 #include "figures/vectors.h"
+#include "problems/kinematics/label_placer.h"
 #include "shell/error.h"
 #include "shell/numeric.h"
 #include "shell/state.h"
@@ -236,43 +238,55 @@ RollingDiskMechanism MakeRollingDiskMechanism(int p1, int p2, int p3, int p4, in
 
 namespace {
 
-/// A 45° mark at point i by code (1, 3, 6, 8; others none) and the name.
+// The figure's marks, so that its letters keep clear of them; the letters
+// are written last.
+LabelPlacer gMarks;
+
+/// A 45° mark at point i by code (1, 3, 6, 8; others none) and the name,
+/// which is written with the mark only: where no mark is drawn the figure
+/// labels the point itself, and a second copy would stand apart from it.
 void DrawCrankAngleMark(int i, int code, const std::string& name) {
   const double x = PointX[i], y = PointY[i];
+  // Arc from a1 to a2 of radius r, its text offset (tx, ty), the reference
+  // line to the side dir.
+  double a1 = 0, a2 = 0, r = 10, tx = 1, ty = 1, dir = 1;
   switch (code) {
     case 1:
-      DrawAngleArc(0, "\\alpha", 1, x, y, 0, kPi / 4, 10, 1);
-      DrawLine(x + 1, y, x + 14, y);
+      a2 = kPi / 4;
       break;
     case 3:
-      DrawAngleArc(0, "\\alpha", 1, x, y, -kPi / 4, 0, 12, -1);
-      DrawLine(x + 1, y, x + 14, y);
+      a1 = -kPi / 4, r = 12, ty = -1;
       break;
     case 6:
-      DrawAngleArc(0, "\\alpha", -1, x, y, 3 * kPi / 4, kPi, 10, 1);
-      DrawLine(x - 1, y, x - 14, y);
+      a1 = 3 * kPi / 4, a2 = kPi, tx = -1, dir = -1;
       break;
     case 8:
-      DrawAngleArc(0, "\\alpha", -1, x, y, kPi, 5 * kPi / 4, 10, -1);
-      DrawLine(x - 1, y, x - 14, y);
+      a1 = kPi, a2 = 5 * kPi / 4, tx = -1, ty = -1, dir = -1;
       break;
     default:
-      break;
+      return;
   }
+  DrawAngleArc(0, "\\alpha", tx, x, y, a1, a2, r, ty);
+  DrawLine(x + dir, y, x + 14 * dir, y);
+  const double m = (a1 + a2) / 2;
+  gMarks.Arc(x, y, a1, a2, r);
+  gMarks.Text("$\\alpha$", x - 2.5 + (r + 3) * std::cos(m) + tx,
+              y - 1.5 + (r + 3) * std::sin(m) + ty);
+  gMarks.Line(x + dir, y, x + 14 * dir, y);
   if (name.empty()) return;
   double ox = -10, oy = -3;
-  if (code == 5) ox = -9, oy = -4;
   if (code == 6) ox = -1, oy = 3;
-  if (code == 7) ox = 3, oy = -1;
   if (code == 8) ox = 3, oy = -2;
-  PutLabel(name, x + ox, y + oy);
+  gMarks.Label(name, i, ox, oy);
 }
 
 /// The force F at A along (dx, dy): leaving A for k = 0, ending at A for k = 1.
 void DrawForceAtA(int dx, int dy, int k) {
   const double x = PointX[kA], y = PointY[kA];
   DrawRedThickVector(dx, dy, x - 20 * k * dx, y - 20 * k * dy, 20);
-  PutLabel("$F$", x + 20 * (1 - 2 * k) * dx + 2, y + 20 * (1 - 2 * k) * dy + 2);
+  gMarks.Line(x - 20 * k * dx, y - 20 * k * dy, x + 20 * (1 - k) * dx, y + 20 * (1 - k) * dy);
+  // The letter by the arrow's far end, where it is free of the bars.
+  gMarks.LabelNear("$F$", x + 20 * (1 - 2 * k) * dx, y + 20 * (1 - 2 * k) * dy, 2, 2, 2);
 }
 
 void DrawMomentMark(const char* plus, const char* minus, double lx, double ly, int i, int j,
@@ -280,7 +294,13 @@ void DrawMomentMark(const char* plus, const char* minus, double lx, double ly, i
   const double x = PointX[i] + ox, y = PointY[j] + oy;
   if (moment > 0) PutBox(plus, x, y);
   if (moment < 0) PutBox(minus, x, y);
-  PutLabel(std::string("$M_") + digit + "$", x + lx, y + ly);
+  // The arrows' arcs: radius 7, to the right (r...) or above (u...).
+  if (plus[0] == 'r') {
+    gMarks.Arc(x, y, -70 * kPi / 180, 70 * kPi / 180, 7);
+  } else {
+    gMarks.Arc(x, y, 20 * kPi / 180, 160 * kPi / 180, 7);
+  }
+  gMarks.LabelNear(std::string("$M_") + digit + "$", x, y, lx, ly, 7);
 }
 
 void DrawMomentMarkR(int i, int j, int moment, double ox, double oy, char digit) {
@@ -291,7 +311,19 @@ void DrawMomentMarkU(int i, int j, int moment, double ox, double oy, char digit)
   DrawMomentMark("umomentp", "umomentm", 8, 0, i, j, moment, ox, oy, digit);
 }
 
-void Label(Txt s, int i, double ox, double oy) { PutLabel(s, PointX[i] + ox, PointY[i] + oy); }
+void Label(const char* s, int i, double ox, double oy) { gMarks.Label(s, i, ox, oy); }
+
+void Bar(int a, int b) {
+  DrawBarBetweenHinges(a, b);
+  gMarks.Bar(a, b);
+}
+
+// The bars from the corner b to a and to c.
+void TwoBarsFrom(int a, int b, int c) {
+  DrawTwoBarsFrom(a, b, c);
+  gMarks.Bar(a, b);
+  gMarks.Bar(b, c);
+}
 
 // The crank's 45° mark at O by the direction code P2'.
 int CrankCode(int p2, int c1, int c3, int c7, int c9) {
@@ -311,22 +343,32 @@ void BarsAndDisk(const RollingDiskMechanism& m, void (*bars)(), double cx, doubl
   TexWrite("\\Blue{");
   bars();
   TexWrite("}{\\thicklines\\Red{");
-  DrawDoubleCircle(2, static_cast<byte>(Round(DimScale * 2 * m.a - 1)), cx, cy);
+  const auto d = static_cast<byte>(Round(DimScale * 2 * m.a - 1));
+  DrawDoubleCircle(2, d, cx, cy);
   TexWrite("}}");
+  gMarks.Arc(cx, cy, 0, 2 * kPi, d / 2.0);
+  gMarks.Area(cx - 1, cy - 1, cx + 1, cy + 1);
   SetLineWidth(1);
-  PutBox("osnclndr", PointX[groundPoint] + groundDx, PointY[groundPoint] + 0.5);
+  const double gx = PointX[groundPoint] + groundDx, gy = PointY[groundPoint] + 0.5;
+  PutBox("osnclndr", gx, gy);
+  gMarks.Area(gx, gy, gx + 30, gy - 2.5);
 }
 
 void Joints(std::initializer_list<int> points) {
-  for (int i : points) DrawJoint(i);
+  for (int i : points) {
+    DrawJoint(i);
+    gMarks.Joint(i);
+  }
 }
 
 void SupportAtO(const RollingDiskMechanism& m) {
-  if (m.scheme != 2 && (m.p2 == 7 || m.p2 == 9)) {
+  const bool hanging = m.scheme != 2 && (m.p2 == 7 || m.p2 == 9);
+  if (hanging) {
     PutUpHingeAtPoint(kO);
   } else {
     PutFixedHingeAtPoint(kO);
   }
+  gMarks.Support(kO, hanging);
 }
 
 void Figure1(const RollingDiskMechanism& m, int kind) {
@@ -341,12 +383,15 @@ void Figure1(const RollingDiskMechanism& m, int kind) {
     DrawMomentMarkR(C, D, m.moment1, 9, 0, '1');
     DrawMomentMarkR(Centre, Centre, m.moment2, 0, 0, '2');
   }
-  BarsAndDisk(m, [] {
-    DrawBarBetweenHinges(kA, kO);
-    DrawBarBetweenHinges(kA, N);
-    DrawBarBetweenHinges(B, C);
-    DrawBarBetweenHinges(D, C);
-  }, PointX[Contact], PointY[N], Contact, -15);
+  BarsAndDisk(
+      m,
+      [] {
+        Bar(kA, kO);
+        Bar(kA, N);
+        Bar(B, C);
+        Bar(D, C);
+      },
+      PointX[Contact], PointY[N], Contact, -15);
   Joints({kA, B, C, D, N});
   SupportAtO(m);
   if (OneOf(p2, {2, 4, 5, 6, 8})) Label("$O$", kO, -10, -3);
@@ -357,7 +402,7 @@ void Figure1(const RollingDiskMechanism& m, int kind) {
   } else {
     Label("$A$", kA, -2, 3);
   }
-  PutLabel("$B$", PointX[B] - 2, PointY[kA] - 9);
+  Label("$B$", B, -2, PointY[kA] - 9 - PointY[B]);
   Label("$C$", C, -9, -2);
   Label("$D$", D, 0, 2);
   Label("$N$", N, 2, -2);
@@ -377,12 +422,15 @@ void Figure2(const RollingDiskMechanism& m, int kind) {
     DrawMomentMarkR(Corner, Corner, m.moment1, 9, 0, '1');
     DrawMomentMarkR(Centre, Centre, m.moment2, 0, 0, '2');
   }
-  BarsAndDisk(m, [] {
-    DrawTwoBarsFrom(C, Corner, B);
-    DrawBarBetweenHinges(kA, B);
-    DrawBarBetweenHinges(kA, kO);
-    DrawBarBetweenHinges(kA, D);
-  }, PointX[Contact], PointY[C], Contact, -15);
+  BarsAndDisk(
+      m,
+      [] {
+        TwoBarsFrom(C, Corner, B);
+        Bar(kA, B);
+        Bar(kA, kO);
+        Bar(kA, D);
+      },
+      PointX[Contact], PointY[C], Contact, -15);
   Joints({kA, B, C, D});
   SupportAtO(m);
   if (p5 == 2 || p5 == 4) Label("$O$", kO, 3, 2);
@@ -414,10 +462,11 @@ void Figure3(const RollingDiskMechanism& m, int kind) {
   }
   BarsAndDisk(m, [] {
     DrawBarFromHinge(K, kA);
-    DrawBarBetweenHinges(kA, kO);
-    DrawBarBetweenHinges(B, N);
-    DrawBarBetweenHinges(B, C);
-    DrawBarBetweenHinges(C, D);
+    gMarks.Bar(K, kA);
+    Bar(kA, kO);
+    Bar(B, N);
+    Bar(B, C);
+    Bar(C, D);
   }, PointX[Contact], PointY[N], Contact, -15);
   Joints({kA, B, C, D, N});
   SupportAtO(m);
@@ -455,12 +504,15 @@ void Figure4(const RollingDiskMechanism& m, int kind) {
     DrawMomentMarkR(B, B, m.moment1, 9, 0, '1');
     DrawMomentMarkR(Contact, D, m.moment2, 0, 0, '2');
   }
-  BarsAndDisk(m, [] {
-    DrawTwoBarsFrom(kA, Corner, B);
-    DrawBarBetweenHinges(kA, kO);
-    DrawBarBetweenHinges(kA, D);
-    DrawBarBetweenHinges(B, C);
-  }, PointX[Contact], PointY[D], Contact, -15);
+  BarsAndDisk(
+      m,
+      [] {
+        TwoBarsFrom(kA, Corner, B);
+        Bar(kA, kO);
+        Bar(kA, D);
+        Bar(B, C);
+      },
+      PointX[Contact], PointY[D], Contact, -15);
   Joints({kA, B, C, D});
   SupportAtO(m);
   if (OneOf(p2, {2, 3, 6, 9})) {
@@ -491,12 +543,15 @@ void Figure5(const RollingDiskMechanism& m, int kind) {
     DrawMomentMarkU(Centre, Centre, m.moment2, 0, 5, '2');
     DrawMomentMarkU(B, D, m.moment1, 0, 0, '1');
   }
-  BarsAndDisk(m, [] {
-    DrawBarBetweenHinges(kA, kO);
-    DrawBarBetweenHinges(kA, B);
-    DrawBarBetweenHinges(B, C);
-    DrawBarBetweenHinges(D, C);
-  }, PointX[Centre], PointY[Centre], Contact, -12);
+  BarsAndDisk(
+      m,
+      [] {
+        Bar(kA, kO);
+        Bar(kA, B);
+        Bar(B, C);
+        Bar(D, C);
+      },
+      PointX[Centre], PointY[Centre], Contact, -12);
   Joints({kA, B, C, D, N});
   SupportAtO(m);
   if (OneOf(p2, {2, 3, 6})) {
@@ -639,9 +694,12 @@ void Kinematics26Variant(int kind) {
     PointY[i] = m.y[i];
   }
   PictureWidth = 140;
-  PictureHeight = 70;
+  // A support at the lowest hinge reaches 10.5 units below it: the hinges
+  // keep to 63 units and the picture starts 11 below them, clear of the data.
+  PictureHeight = 63;
   FitPointsToPicture(8, 0);
-  BeginPicture(140, 90, -35, -3);
+  BeginPicture(140, 90, -35, -11);
+  gMarks = LabelPlacer();
   SetLineWidth(10);
   switch (m.scheme) {
     case 1: Figure1(m, kind); break;
@@ -650,6 +708,7 @@ void Kinematics26Variant(int kind) {
     case 4: Figure4(m, kind); break;
     default: Figure5(m, kind); break;
   }
+  gMarks.Flush();
   EndPicture();
 
   TexWrite("\\small\\vskip1mm ");

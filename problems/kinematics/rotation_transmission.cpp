@@ -267,7 +267,9 @@ void Kinematics06AltVariant() {
   const BeltArrangement& arr = kArrangements[p1];
   b.beltA = arr.outerA ? b.outerA : b.innerA;
   b.beltB = arr.outerB ? b.outerB : b.innerB;
-  if (p1 == 8) PulleyRadii[4] = 8;
+  // Arrangement 8 runs the belt on B's outer step drawn at 8; the inner step,
+  // which the rope of D winds on, is drawn smaller, so B shows its two steps.
+  if (p1 == 8) PulleyRadii[4] = 8, PulleyRadii[5] = 5;
   const double sA = 16 + 20, sB = PulleyRadii[4] + PulleyRadii[5];
   DrawBeltLines(xA, arr.p, 1, arr.s, arr.c0, arr.c8);
   const double xB = xA + ArmLength;
@@ -295,7 +297,7 @@ void Kinematics06AltVariant() {
       {},
       {xA, kCentreY + 16, xA, kCentreY + 10 - 3},
       {xB + PulleyRadii[4], kCentreY, xB + PulleyRadii[4] + 2, kCentreY},
-      {xB + 8, kCentreY, xB + PulleyRadii[4] + 2, kCentreY},
+      {xB + PulleyRadii[5], kCentreY, xB + PulleyRadii[4] + 2, kCentreY},
       {xA, kCentreY + 20, xA - 9, kCentreY + 20 + 2},
   };
   PutText("\\circle*{3}", mark[p4][0], mark[p4][1]);

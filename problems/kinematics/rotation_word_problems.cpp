@@ -287,8 +287,9 @@ void FlywheelBraking(int q, int p3, int p4) {
   const double phi = 2 * kPi * n;
   const double half = 4 * phi / (3 * w0);  // the time until the speed halves
   const double eps = w0 / (2 * half);
+  // An angular velocity: рад/c, not the рад/c$^2$ the text once carried.
   TexTextNum2Ln(R"( Имея угловую скорость $\omega=$)",
-                R"(~рад/c$^2$, маховик начинает  равномерно тормозить ($\varepsilon=const$). )"
+                R"(~рад/c, маховик начинает  равномерно тормозить ($\varepsilon=const$). )"
                 "После ",
                 " оборотов его угловая скорость уменьшается вдвое.", w0, n);
   if (q == 1) {

@@ -212,32 +212,32 @@ void WriteSevenLinkData(const SevenLinkSetup& s) {
   const int scheme = s.scheme;
   TexTextNum2Ln(std::string("\\hfill\\parbox[b]{120pt}{\\small $\\omega_{") + s.driveName + "}=",
                 "$~рад/с, $\\alpha=", "^\\circ$, \\\\", s.p[6], s.alpha);
-  if (Level <= 2) {
-    const char* end = " $,\\\\ ";
-    TexTextNum2Ln(" $AB=", "$, $BC=", end, s.ab, s.bc);
-    if (scheme <= 3) {
-      TexTextNum2Ln("$NB=", " $, $NF=", end, s.u, s.w);
-    } else if (scheme <= 5) {
-      TexTextNum2Ln("$DB=", " $, $DF=", end, s.u, s.w);
-    } else if (scheme <= 8) {
-      TexTextNum2Ln("$BF=", " $, $NF=", end, s.u, s.w);
-    } else {
-      TexTextNum2Ln("$BF=", " $, $FD=", end, s.u, s.w);
-    }
-    if (In(scheme, {4, 5, 9, 10})) {
-      TexTextNum2Ln("$NC=", " $, $EH=", end, s.d, s.eh);
-    } else {
-      TexTextNum2Ln("$CD=", " $, $EH=", end, s.d, s.eh);
-    }
-    if (scheme <= 5) {
-      TexTextNum2Ln("$FE=", " $, $FG=", end, s.fe, s.fg);
-    } else {
-      TexTextNum2Ln("$FG=", " $, $GE=", end, s.fg, s.ge);
-    }
-    TexTextNumLn("$OA=", " $,", s.oa);
-    const std::string asked = s.asksGFE ? " $a_G,\\ a_F,\\ a_E$" : " $a_A,\\ a_B,\\ a_C$";
-    TexTextNumLn("$KG=", " $.\\\\" + asked + "-- ?", s.kg);
+  // The lengths and the asked hinges at every level: the key answers from
+  // them, and a figure fitted to the page gives no scale to measure by.
+  const char* end = " $,\\\\ ";
+  TexTextNum2Ln(" $AB=", "$, $BC=", end, s.ab, s.bc);
+  if (scheme <= 3) {
+    TexTextNum2Ln("$NB=", " $, $NF=", end, s.u, s.w);
+  } else if (scheme <= 5) {
+    TexTextNum2Ln("$DB=", " $, $DF=", end, s.u, s.w);
+  } else if (scheme <= 8) {
+    TexTextNum2Ln("$BF=", " $, $NF=", end, s.u, s.w);
+  } else {
+    TexTextNum2Ln("$BF=", " $, $FD=", end, s.u, s.w);
   }
+  if (In(scheme, {4, 5, 9, 10})) {
+    TexTextNum2Ln("$NC=", " $, $EH=", end, s.d, s.eh);
+  } else {
+    TexTextNum2Ln("$CD=", " $, $EH=", end, s.d, s.eh);
+  }
+  if (scheme <= 5) {
+    TexTextNum2Ln("$FE=", " $, $FG=", end, s.fe, s.fg);
+  } else {
+    TexTextNum2Ln("$FG=", " $, $GE=", end, s.fg, s.ge);
+  }
+  TexTextNumLn("$OA=", " $,", s.oa);
+  const std::string asked = s.asksGFE ? " $a_G,\\ a_F,\\ a_E$" : " $a_A,\\ a_B,\\ a_C$";
+  TexTextNumLn("$KG=", " $.\\\\" + asked + "-- ?", s.kg);
   TexWrite("}");
 }
 

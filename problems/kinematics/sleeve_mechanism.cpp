@@ -74,7 +74,9 @@ void DrawSleeveLabels(const SleeveSetup& s, int p3) {
   PutLabel("$O$", X(O) - 10, Y(O) - 3);
   if (s.scheme >= 6) {
     static constexpr int kDx[5] = {0, 2, -14, -12, -12}, kDy[5] = {0, 6, -2, 2, 2};
-    const int dx = kDx[p3] - (p3 == 4 ? 22 * s.scheme - 154 : 0);
+    // With P3 = 4 only scheme 6 has its slider B on the right, the label
+    // beside it; schemes 7 and 8 keep it left of the slider like P3 = 3.
+    const int dx = kDx[p3] + (p3 == 4 && s.scheme == 6 ? 22 : 0);
     PutLabel("$B$", X(B) + dx, Y(B) + kDy[p3]);
   } else {
     PutLabel("$C$", X(C) + 3, Y(C) - 3);

@@ -310,7 +310,7 @@ class Variant {
     TexWrite("\\vskip2mm{\\small ");
     TexTextNum2Ln("$OC=5$,  $AC=4$, $AB=", "$,  $\\tg\\alpha=4/3$, \\\\ $\\omega_{AB z}=", "$, ",
                   ab, omegaAb);
-    TexTextNumLn("$\\varepsilon_{AB z}=", "$,  }", epsAb);
+    TexTextNumLn("$\\varepsilon_{AB z}=", "$.}", epsAb);  // the data end with a full stop
     Answer("&---&" + Str(3.0 * k * k, 4, 2));
   }
 

@@ -49,11 +49,11 @@ void DrawAnglePieceInSleeve(double phi, const std::array<const char*, 4>& labels
   Y(2) > Y(1) ? PutFixedHingeAtPoint(1) : PutUpHingeAtPoint(1);
   DrawJoint(2);
   SetLineWidth(10);
-  TexWrite("\\Blue{");
+  sleeve_strokes::BlueOpen();
   DrawBarFromHinge(4, 2);
   DrawLine(X(4), Y(4), X(3) - 9 * sx, Y(3));
   DrawLine(X(3) + 18 * sx, Y(4), X(3) + 9 * sx, Y(3));
-  TexWriteLn("}");
+  sleeve_strokes::BlueClose();
   SetLineWidth(10);
   DrawBarBetweenHinges(1, 2);
   PutLabel(labels[0], X(3) - 3, Y(3) + 5);

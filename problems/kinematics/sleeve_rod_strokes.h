@@ -12,8 +12,9 @@ inline void FixedUnless(bool hanging, int i) {
 }
 inline void Thick() { SetLineWidth(10); }
 inline void Thin() { SetLineWidth(1); }
-// The moving parts are blue.
+// The moving parts are blue. The "%" keeps the line end after the group
+// from becoming a space that shifts everything drawn after it.
 inline void BlueOpen() { TexWrite("\\Blue{"); }
-inline void BlueClose() { TexWriteLn("}"); }
+inline void BlueClose() { TexWriteLn("}%"); }
 
 }  // namespace sleeve_strokes

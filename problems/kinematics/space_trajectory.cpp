@@ -204,7 +204,9 @@ void Kinematics02Variant() {
   WriteCoefTerm("$x=", std::string(lx.f.text) + R"($,\\[4pt])", lx.f.factor * qx);
   WriteCoefTerm("$y=", std::string(ly.f.text) + R"($,\\[4pt])", ly.f.factor * qy);
   WriteCoefTerm("$z=", std::string(lz.f.text) + "$. ", lz.f.factor * qz);
-  TexTextNumLn("i4=", "", kind);
+  // The kind picks the y and z laws' table; it is a generation detail, not a
+  // datum for the student, so only the line end stays.
+  TexWriteLn("");
   TexWriteAns(Str(PrintedVariantNo(), 2) + "&" + Str(v, 8, 0) + "&" + Str(a, 8, 0));
 }
 

@@ -2,6 +2,7 @@
 // a five-bar chain with two degrees of freedom, all in whole numbers.
 #include "problems/kinematics/two_dof_accelerations.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <numbers>
 #include <string>
@@ -10,6 +11,7 @@
 #include "figures/bars.h"
 #include "figures/geometry.h"
 #include "figures/primitives.h"
+#include "problems/kinematics/label_placer.h"
 #include "shell/error.h"
 #include "shell/numeric.h"
 #include "shell/state.h"
@@ -45,45 +47,54 @@ std::string EpsSeparator(int) { return ","; }
 void DrawTwoDofMechanism(const TwoDofChain& s, int f) {
   auto X = [](int i) { return PointX[i]; };
   auto Y = [](int i) { return PointY[i]; };
-  BeginPicture(140, 80, -15, -5);
+  // The letters keep clear of the bars, supports and the 45° mark: they are
+  // written last, each at its offset or the nearest free place.
+  LabelPlacer marks;
+  BeginPicture(140, 80, -15, -11);
   SetLineWidth(1);
   DrawArcWithText(0, "$45^\\circ$", 1, X(A), Y(A), 0, std::numbers::pi / 4, 12);
   DrawLine(X(A) + 1, Y(A), X(A) + 14, Y(A));
-  DrawJoint(A);
-  DrawJoint(B);
-  DrawJoint(C);
-  if (Y(A) < Y(O)) {
-    PutUpHingeAtPoint(O);
-  } else {
-    PutFixedHingeAtPoint(O);
+  const double mid = std::numbers::pi / 8;
+  marks.Arc(X(A), Y(A), 0, std::numbers::pi / 4, 12);
+  marks.Text("$45^\\circ$", X(A) - 2.5 + 15 * std::cos(mid), Y(A) - 1.5 + 15 * std::sin(mid));
+  marks.Line(X(A) + 1, Y(A), X(A) + 14, Y(A));
+  for (int i : {A, B, C}) {
+    DrawJoint(i);
+    marks.Joint(i);
   }
-  if (Y(C) < Y(D)) {
-    PutUpHingeAtPoint(D);
-  } else {
-    PutFixedHingeAtPoint(D);
+  for (int i : {O, D}) {
+    const int next = i == O ? A : C;
+    const bool hanging = Y(next) < Y(i);
+    hanging ? PutUpHingeAtPoint(i) : PutFixedHingeAtPoint(i);
+    marks.Support(i, hanging);
   }
   const int st = SignOf(s.t), sc = SignOf(s.c);
   if (s.t < 0 && s.h == 1) {
-    PutLabel("$O$", X(O) + 2, Y(O) - 3);
+    marks.Label("$O$", O, 2, -3);
   } else {
-    PutLabel("$O$", X(O) - 6 * st - 4, Y(O) - 3 * st - 1);
+    marks.Label("$O$", O, -6 * st - 4, -3 * st - 1);
   }
-  PutLabel("$D$", X(D) + 6 * sc - 2, Y(D) + 2 - 4 * s.g);
+  marks.Label("$D$", D, 6 * sc - 2, 2 - 4 * s.g);
   if (f == 2) {
-    PutLabel("$A$", X(A) - 8, Y(A) - 5 * st - 3);
+    marks.Label("$A$", A, -8, -5 * st - 3);
   } else {
-    PutLabel("$A$", X(A) - 8, Y(A) - 8);
+    marks.Label("$A$", A, -8, -8);
   }
-  PutLabel("$B$", X(B) + 3, Y(B) - 8);
+  marks.Label("$B$", B, 3, -8);
   if (f == 2) {
-    PutLabel("$C$", X(C) + 7 * sc - 3, Y(C) + 2);
+    // Beside C on the side away from D: with CD horizontal (g = 0) the side
+    // towards D put the letter on the bar, or on D's own letter.
+    const int side = s.g == 0 ? -sc : sc;
+    marks.Label("$C$", C, 7 * side - 3, 2);
   } else {
-    PutLabel("$C$", X(C) + 3, Y(C) - 7);
+    marks.Label("$C$", C, 3, -7);
   }
+  for (int i : {O, A, B, C}) marks.Bar(i, i + 1);
   SetLineWidth(10);
   DrawBarChain3(O, A, B);
   DrawBarChain3(B, C, D);
   SetLineWidth(1);
+  marks.Flush();
   EndPicture();
 }
 
@@ -247,7 +258,9 @@ void Kinematics20Variant() {
                                         VariantParam5, VariantParam6, VariantParam7);
   for (int i = O; i <= D; ++i) SetPoint(i, s.x[i], s.y[i]);
   PictureWidth = 160;
-  PictureHeight = 65;
+  // Supports reach 10.5 units beyond their hinges, below the lowest and above
+  // the topmost: the hinges keep to 58 units, 11 inside the picture's edges.
+  PictureHeight = 58;
   FitPointsToPicture(5, 0);
   DrawTwoDofMechanism(s, f);
   WriteTwoDofSolution(s);

@@ -180,9 +180,12 @@ void Kinematics25Variant() {
   ClearPoints(7);
   for (int i = 1; i <= 7; ++i) SetPoint(i, l.x[i], l.y[i]);
   PictureWidth = 160;
-  PictureHeight = 70;
+  // Supports reach 10.5 units beyond their hinges, below the lowest and above
+  // the topmost: the hinges keep to 63 units, 11 inside the picture's edges,
+  // so the hatching stays off the data below and the title above.
+  PictureHeight = 63;
   FitPointsToPicture(7, 0);
-  BeginPicture(140, 85, -15, -3);
+  BeginPicture(140, 85, -15, -11);
   SetLineWidth(9);
   DrawBarBetweenHinges(1, 2);
   DrawBarBetweenHinges(2, 3);

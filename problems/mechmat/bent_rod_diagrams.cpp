@@ -2,6 +2,7 @@
 // with the bending and torque diagrams over the rod in oblique view.
 #include <cmath>
 
+#include "figures/anslabels.h"
 #include "figures/primitives.h"
 #include "figures/vectors.h"
 #include "problems/mechmat/bent_spatial_rod.h"
@@ -45,6 +46,7 @@ void DrawBendingDiagram(const BentRod& rod, int s, int c, Dir u, double scale) {
   }
   const double ax = PointX[a] + scale * Ma * u.x, ay = PointY[a] + scale * Ma * u.y;
   const double bx = PointX[b] + scale * Mb * u.x, by = PointY[b] + scale * Mb * u.y;
+  SetAnsLabelColour("\\Blue");
   PutNumberAnsOpt(ax, ay, std::fabs(Ma));
   PutNumberAnsOpt(bx, by, std::fabs(Mb));
   TexWriteLnAns("}\\Brown{%");
@@ -101,9 +103,11 @@ void DrawTorqueDiagrams(const BentRod& rod, double scale) {
     const Dir d = rod.axis[s] == 2 ? Dir{0, h} : Dir{h, 0};
     if (rod.axis[s] == 1) {
       TexWriteLnAns("\\Blue{%");
+      SetAnsLabelColour("\\Blue");
       PutNumberAnsOpt(mx + off, my, -T * sigma);
     } else {
       TexWriteLnAns("\\OliveGreen{%");
+      SetAnsLabelColour("\\OliveGreen");
       PutNumberAnsOpt(mx + off, my + off, -T * sigma);
     }
     for (int j = 0; j <= n; ++j) {
@@ -124,6 +128,26 @@ void DrawEndForcePAns(const BentRod& rod) {
                           rod.poy);
 }
 
+// The card's values and name are placed clear of the diagrams and of the
+// rod with its two arrows, which the savebox draws.
+void BeginCardPicture(const BentRod& rod, double w) {
+  BeginPictureAns(w, 110, -30, -10);
+  TexWriteLnAns("\\usebox{\\prstrama}%");
+  BeginAnsLabelPlacement();
+  for (int k = 1; k <= 4; ++k) NoteAnsInk(PointX[k], PointY[k], PointX[k + 1], PointY[k + 1]);
+  NoteAnsInk(PointX[5], PointY[5], PointX[5] + 20 * rod.pdx, PointY[5] + 20 * rod.pdy);
+  NoteAnsInk(PointX[3], PointY[3], PointX[3] + 20 * rod.gdx, PointY[3] + 20 * rod.gdy);
+}
+
+// The card's name (\large, about five digits wide and one and a half lines
+// high) goes after the values, at the free place nearest its own.
+void EndCardPicture(Txt name, double x, double y) {
+  SetAnsLabelColour("");
+  HoldAnsLabel(name, x, y, 5, 1.6);
+  EndAnsLabelPlacement();
+  EndPictureAns();
+}
+
 }  // namespace
 
 void WriteBentRodCard(const BentRod& rod) {
@@ -142,17 +166,13 @@ void WriteBentRodCard(const BentRod& rod) {
   // group, where it would put each of them on a page of its own.
   TexWriteAns("} ");
   WriteVariantCardAns(400);
-  BeginPictureAns(155, 110, -30, -10);
-  TexWriteLnAns("\\usebox{\\prstrama}%");
+  BeginCardPicture(rod, 155);
   DrawBendingDiagrams(rod, scale);
   // Cyrillic indexes in text mode: the math fonts have none.
-  PutAtAns("{\\large$M_{\\mbox{\\scriptsize изг}}$}", PointX[1] + 15, PointY[1] + 5);
-  EndPictureAns();
-  BeginPictureAns(100, 110, -30, -10);
-  TexWriteLnAns("\\usebox{\\prstrama}%");
+  EndCardPicture("{\\large$M_{\\mbox{\\scriptsize изг}}$}", PointX[1] + 15, PointY[1] + 5);
+  BeginCardPicture(rod, 100);
   DrawTorqueDiagrams(rod, scale);
-  PutAtAns("{\\large$M_{\\mbox{\\scriptsize кр}}$}", PointX[1] + 1, PointY[1] + 5);
-  EndPictureAns();
+  EndCardPicture("{\\large$M_{\\mbox{\\scriptsize кр}}$}", PointX[1] + 1, PointY[1] + 5);
   TexWriteLnAns("}}\\\\ ");
   // A new group every 5 cards; the answers heading of a problem set opens the
   // first, and tickets have none to close.

@@ -2,8 +2,10 @@
 // displacements of the free end.
 #include "problems/mechmat/bent_spatial_rod.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "figures/geometry.h"
 #include "figures/primitives.h"
@@ -112,7 +114,41 @@ void DrawEndForceP(int dx, int dy, double ox, double oy) {
   DrawRedForceLabeled(dx, dy, "$P$", PointX[5], PointY[5], 19, ox, oy);
 }
 
+using Point2 = std::array<double, 2>;
+
+double Turn(const Point2& o, const Point2& a, const Point2& b) {
+  return (a[0] - o[0]) * (b[1] - o[1]) - (a[1] - o[1]) * (b[0] - o[0]);
+}
+
+double PointToSegment(const Point2& p, const Point2& a, const Point2& b) {
+  const double dx = b[0] - a[0], dy = b[1] - a[1], len2 = dx * dx + dy * dy;
+  const double t =
+      len2 == 0 ? 0 : std::clamp(((p[0] - a[0]) * dx + (p[1] - a[1]) * dy) / len2, 0.0, 1.0);
+  return std::hypot(p[0] - a[0] - t * dx, p[1] - a[1] - t * dy);
+}
+
+double SegmentGap(const Point2& a, const Point2& b, const Point2& c, const Point2& d) {
+  const double t1 = Turn(a, b, c), t2 = Turn(a, b, d), t3 = Turn(c, d, a), t4 = Turn(c, d, b);
+  if (t1 * t2 < 0 && t3 * t4 < 0) return 0;
+  return std::min({PointToSegment(a, c, d), PointToSegment(b, c, d), PointToSegment(c, a, b),
+                   PointToSegment(d, a, b)});
+}
+
 }  // namespace
+
+std::array<double, 2> ObliqueViewPoint(const BentRod& rod, int k) {
+  const AxisVector& r = rod.r[k];
+  return {-3 * r[1] + 3.5 * r[2], -3 * r[1] + 4 * r[3]};
+}
+
+double SmallestSegmentGap(const BentRod& rod) {
+  double gap = 1e9;
+  for (const auto [i, j] : {std::pair{1, 3}, {1, 4}, {2, 4}}) {
+    gap = std::min(gap, SegmentGap(ObliqueViewPoint(rod, i), ObliqueViewPoint(rod, i + 1),
+                                   ObliqueViewPoint(rod, j), ObliqueViewPoint(rod, j + 1)));
+  }
+  return gap;
+}
 
 int NextSegmentAxis(int axis, int choice) {
   if (axis == 1) return choice + 1;
@@ -178,27 +214,21 @@ void MechMat26Head() {
       "$P$.  Построить эпюры изгибающих и крутящих моментов. Определить перемещения конца "
       "стержня (в см) по направлению действия силы $P$,  пренебрегая весом стержня и влиянием "
       "нормальных и перерезывающих сил.  Найти угол поворота концевого сечения относительно оси "
-      "участка 4. Принять жесткость на изгиб  $EJ_x=EJ_y=9.8\\cdot10^5$~Нм$^2$, на кручение "
-      "$EJ_0=7.6\\cdot10^5$~Нм$^2$.\\vskip2mm\\noindent ");
+      "участка 4 (положительным считать поворот против хода часовой стрелки, если смотреть "
+      "с конца той из осей $x$, $y$, $z$, которой параллелен участок 4). Принять жесткость на "
+      "изгиб  $EJ_x=EJ_y=9.8\\cdot10^5$~Нм$^2$, на кручение $EJ_0=7.6\\cdot10^5$~Нм$^2$."
+      "\\vskip2mm\\noindent ");
 }
 
 void MechMat26Variant() {
   const BentRod rod = MakeBentRod(VariantParam1, VariantParam2, VariantParam3, VariantParam4,
                                   VariantParam5, VariantParam6, VariantParam7);
-  // The oblique view: a unit along x is drawn (-3, -3), along y (3.5, 0),
-  // along z (0, 4).
-  SetPoint(1, 0, 0);
-  for (int k = 1; k <= 4; ++k) {
-    const double s = rod.sign[k] * rod.len[k];
-    double dx = 0, dy = 0;
-    if (rod.axis[k] == 1) {
-      dx = -3 * s, dy = -3 * s;
-    } else if (rod.axis[k] == 2) {
-      dx = 3.5 * s;
-    } else {
-      dy = 4 * s;
-    }
-    SetPoint(k + 1, PointX[k] + dx, PointY[k] + dy);
+  // A rod whose drawn segments meet or nearly meet reads as closed or
+  // tangled (its end may land on the wall): a new set draws it again.
+  if (SmallestSegmentGap(rod) < 1) DrawRejected = true;
+  for (int k = 1; k <= 5; ++k) {
+    const std::array<double, 2> p = ObliqueViewPoint(rod, k);
+    SetPoint(k, p[0], p[1]);
   }
   SetPoint(6, 0, PointY[3] - 3);
   PictureWidth = 105;

@@ -34,6 +34,15 @@ int NextSegmentAxis(int axis, int choice);
 /// The rod of parameters v1..v7, with its moments, displacements and twist.
 BentRod MakeBentRod(int v1, int v2, int v3, int v4, int v5, int v6, int v7);
 
+/// Point k (1..5) of the rod in the oblique view, before fitting: a unit
+/// along x is drawn (-3, -3), along y (3.5, 0), along z (0, 4).
+std::array<double, 2> ObliqueViewPoint(const BentRod& rod, int k);
+
+/// The smallest gap, in units of the oblique view, between two drawn
+/// segments that share no point (1 and 3, 1 and 4, 2 and 4); 0 when they
+/// cross or touch.
+double SmallestSegmentGap(const BentRod& rod);
+
 /// The card with the bending and torque diagrams of the current variant in
 /// the first answer file; reads the fitted points 1..5.
 void WriteBentRodCard(const BentRod& rod);

@@ -93,7 +93,7 @@ void DrawCantilever(const CantileverFrame& fr) {
   MoveToPoint(1);
   for (int i = 2; i <= 5; ++i) LineToPoint(i);
   SetLineWidth(1);
-  DrawDimensionChains(5, FigureSpanX * DimScale + 19, -15, 1, DimScale, DimScale, 1);
+  DrawDimensionChainsOfSpan(5, FigureSpanX * DimScale + 19, -15, 1, DimScale, DimScale, 1);
   EndPicture();
 }
 

@@ -29,7 +29,15 @@ void Path(const std::vector<std::pair<double, double>>& pts) {
   for (std::size_t i = 1; i < pts.size(); ++i) LineTo(pts[i].first, pts[i].second);
 }
 
-void OpenGroup(double x, double y) { TexTextNum2Ln(R"(\put()", ",", "){", x, y); }
+// Every line of a profile's group ends in "%": a line end that TeX makes a
+// space before a colour \special would shift what is drawn after it.
+void OpenGroup(double x, double y) { TexTextNum2Ln(R"(\put()", ",", "){%", x, y); }
+
+// The profile's label, which ends with the brace that closes its group.
+void CloseGroupWithLabel(const std::string& label, double x, double y) {
+  PutAt(label, x, y);
+  TexWriteLn("%");
+}
 
 std::string ChannelLabel(int row) {
   return R"({\scriptsize \No )" + FmtReal(ChannelNumber[row]) +
@@ -46,7 +54,7 @@ Extent DrawAngleProfile(const RolledProfileChoice& p, double y0) {
   DrawLine(p.s + 1, bb * p.m / 2, 6, bb * p.m / 2);
   PutAt(R"({\scriptsize \No )", 8, bb * p.m / 2);
   TexNum(AngleWidth[p.row] / 10.0);
-  TexTextNumLn("/", "}", t);
+  TexTextNumLn("/", "}%", t);
   TexWrite("}");
   return {bb, bb};
 }
@@ -63,8 +71,8 @@ Extent DrawIBeamProfile(const RolledProfileChoice& p, double y0) {
     }
   }
   DrawLine(2, 0, t + 6, 0);
-  PutAtLn(R"({\scriptsize \No )" + Str(static_cast<int>(IBeamNumber[p.row]), 0) + "}}", t + 8,
-          -2);
+  CloseGroupWithLabel(R"({\scriptsize \No )" + Str(static_cast<int>(IBeamNumber[p.row]), 0) + "}}",
+                      t + 8, -2);
   return {bb, std::abs(hb)};
 }
 
@@ -92,7 +100,7 @@ Extent DrawChannelFlat(const RolledProfileChoice& p, double y0) {
   OpenGroup(hc / 2, y0);
   ChannelOutline(hc, bb * p.s, bb / 11, bb * p.s / 9, false);
   DrawLine(hc / 2 + 2, bb * p.s / 2, hc / 2 + 6, bb * p.s / 2);
-  PutAtLn(ChannelLabel(p.row), hc / 2 + 8, bb * p.s / 2);
+  CloseGroupWithLabel(ChannelLabel(p.row), hc / 2 + 8, bb * p.s / 2);
   return {hc, bb};
 }
 
@@ -101,7 +109,7 @@ Extent DrawChannelUpright(const RolledProfileChoice& p, double y0) {
   OpenGroup(bb * (1 - p.s) / 2, y0 + hc * p.m / 2);
   ChannelOutline(hc * p.m, bb * p.s, bb * p.m / 11, bb * p.s / 9, true);
   DrawLine(p.s + 1, 0, 6, 0);
-  PutAtLn(ChannelLabel(p.row), 8, -2);
+  CloseGroupWithLabel(ChannelLabel(p.row), 8, -2);
   return {bb, hc};
 }
 

@@ -290,7 +290,9 @@ void MechMat31Head() {
 void MechMat31Variant() {
   const CriticalForce c = CriticalForceSolve();
 
-  BeginPicture(70, 68, -30, -29);
+  // The force arrow starts at the scheme's ordinate 59, 39 here: six units of
+  // height above it keep the arrow and its label off the heading line.
+  BeginPicture(70, 74, -30, -29);
   SetLineWidth(12);
   TexWrite("\\Blue{");
   DrawBuiltUpSection(VariantParam2);

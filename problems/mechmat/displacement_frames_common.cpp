@@ -1,4 +1,5 @@
-// Shared pieces of the displacement-method frames ("Механика материалов" tab, problems 1 and 12).
+// Shared pieces of the displacement-method frames ("Механика материалов" tab,
+// problems 1, 12 and 13).
 #include "problems/mechmat/displacement_frames_common.h"
 
 #include <string>
@@ -26,5 +27,20 @@ void PutColumnSupport(int node, bool clamp, bool down) {
     PutFixedHingeAtPoint(node);
   } else {
     PutUpHingeAtPoint(node);
+  }
+}
+
+void WriteLoadMagnitudes(bool has_q, double q, bool has_p, double p, bool has_m, double m) {
+  const struct {
+    bool present;
+    const char* name;
+    double value;
+    const char* unit;
+  } items[] = {{has_q, "$q=$", q, "~кН/м"}, {has_p, "$P=$", p, "~кН"}, {has_m, "$m=$", m, "~кНм"}};
+  int left = has_q + has_p + has_m;
+  for (const auto& item : items) {
+    if (!item.present) continue;
+    const std::string tail = std::string(item.unit) + (--left > 0 ? ", " : ".\\ ");
+    TexTextNumLn(item.name, tail, item.value);
   }
 }

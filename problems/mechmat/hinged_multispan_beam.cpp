@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "figures/anslabels.h"
 #include "figures/bars.h"
 #include "figures/dimensions.h"
 #include "figures/figstate.h"
@@ -130,6 +131,9 @@ void DrawDiagramCard(const HingedBeamSolution& s) {
   // Named cards are as wide as the diagrams with their names ("M", "Q" at 220).
   WriteVariantCardAns(NamedAssignmentsMode ? 250 : 200);
   BeginPictureAns(160, 69, -20, -35);
+  // An end value may fall on the next segment's strokes: each is written at
+  // the free place nearest its own.
+  BeginAnsLabelPlacement();
   SetLineWidthAns(12);
   DrawSegmentAns(1, 8);
   PutAtAns("M", 220, 0);
@@ -138,11 +142,13 @@ void DrawDiagramCard(const HingedBeamSolution& s) {
     DrawDiagramAns(s.moment, k, static_cast<byte>(s.w[k]), s.grid[k] * d, s.grid[k + 1] * d,
                    s.max_m, -1, 0, 1);
   }
+  EndAnsLabelPlacement();
   EndPictureAns();
 
   TexWriteAns("\\\\ ");
   AnsAbsFlag = 0;
   BeginPictureAns(160, 79, -20, -35);
+  BeginAnsLabelPlacement();
   SetLineWidthAns(12);
   DrawSegmentAns(1, 8);
   PutAtAns("Q", 220, 0);
@@ -152,6 +158,7 @@ void DrawDiagramCard(const HingedBeamSolution& s) {
     DrawDiagramAns(s.shear, k, static_cast<byte>(s.w[k]), s.grid[k] * d, s.grid[k + 1] * d,
                    s.max_q, 1, 1, 1);
   }
+  EndAnsLabelPlacement();
   EndPictureAns();
   TexWriteAns("}}\\\\ ");
 }

@@ -103,7 +103,9 @@ void DrawBeamFigure(const InfluenceBeam& b) {
   for (int i = 1; i < 4; ++i) DrawBarBetweenHinges(b.hinges[i - 1], b.hinges[i]);
   DrawBarFromHinge(kPoints, b.hinges[3]);
   SetLineWidth(1);
-  DrawHorizontalDimensionChain(kPoints, -25, DimScale);
+  // The supports' hatching reaches down to -17: the chain stands at -28 so
+  // that its numbers (at -26) clear it.
+  DrawHorizontalDimensionChain(kPoints, -28, DimScale);
   EndPicture();
   TexWrite("\\rule{0pt}{70pt}");
 }

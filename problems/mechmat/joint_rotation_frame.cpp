@@ -251,9 +251,8 @@ bool HasLoad(const JointRotationFrame& fr, BarLoad load) {
 
 void WriteLoadValues(const JointRotationFrame& fr) {
   TexWrite("\\vfill\\parbox[b]{180pt}{\\small");
-  if (HasLoad(fr, BarLoad::kQ)) TexTextNumLn("$q=$", "~кН/м, ", fr.q);
-  if (HasLoad(fr, BarLoad::kP)) TexTextNumLn("$P=$", "~кН, ", fr.p);
-  if (HasLoad(fr, BarLoad::kM)) TexTextNumLn("$m=$", "~кНм.\\ ", fr.m);
+  WriteLoadMagnitudes(HasLoad(fr, BarLoad::kQ), fr.q, HasLoad(fr, BarLoad::kP), fr.p,
+                      HasLoad(fr, BarLoad::kM), fr.m);
   TexWrite("}\\\\");
 }
 

@@ -178,13 +178,16 @@ void MechMat35Head() {
         "\\ru &\\mc{$\\delta_{11}$}&\\mc{$\\delta_{12}$}&\\mc{$\\delta_{22}$}&\\mc{$\\omega_1$}&"
         "\\mc{$\\omega_2$}\\\\ \\hline ");
   }
-  // Cyrillic units stand outside math: the math fonts have no Cyrillic.
-  TexWriteLnAns(" & \\multicolumn{3}{c|}{см$^3$} & \\multicolumn{2}{c|}{рад/c}\\\\ \\hline ");
+  // The δ columns hold δ·10^6 in m/N. Cyrillic units stand outside math: the
+  // math fonts have no Cyrillic.
+  TexWriteLnAns(
+      " & \\multicolumn{3}{c|}{$10^{-6}$~м/Н} & \\multicolumn{2}{c|}{рад/c}\\\\ \\hline ");
   if (ProbabilityTab()) {
     TexWriteLn(
         "Найти вероятность того, что высшая частота колебаний грузов на упругой балке попадет в "
-        "указанный интервал при заданном изменении массы $m_2$. Принять жесткость балки на изгиб "
-        "$EJ=1000$~Нм$^2$. Размеры даны в сантиметрах.\\\\\\noindent ");
+        "указанный интервал при заданном изменении массы $m_2$, считая высшую частоту равномерно "
+        "распределенной между ее значениями при крайних значениях $m_2$. Принять жесткость балки "
+        "на изгиб $EJ=1000$~Нм$^2$. Размеры даны в сантиметрах.\\\\\\noindent ");
   } else {
     TexWriteLn(
         "Найти собственные частоты колебаний грузов на упругой балке. Принять жесткость балки на "
@@ -234,7 +237,9 @@ void MechMat35Variant() {
   DrawDisk(PointX[3], 0, 5);
   PutLabel("$m_1$", PointX[2] - 2, 7);
   PutLabel("$m_2$", PointX[3] - 2, 7);
-  DrawHorizontalDimensionChain(scheme == 1 ? 3 : (scheme <= 5 ? 4 : 5), -24, 1);
+  // The roller's hatching reaches down to -17: the chain stands at -28 so that
+  // its numbers (at -26) clear it.
+  DrawHorizontalDimensionChain(scheme == 1 ? 3 : (scheme <= 5 ? 4 : 5), -28, 1);
   EndPicture();
   MassBeamSolve(beam);
 }

@@ -6,11 +6,13 @@
 #include <cstdlib>
 #include <string>
 
+#include "figures/anslabels.h"
 #include "figures/dimensions.h"
 #include "figures/fighelpers.h"
 #include "figures/geometry.h"
 #include "figures/primitives.h"
 #include "figures/vectors.h"
+#include "problems/mechmat/displacement_frames_common.h"
 #include "shell/numeric.h"
 #include "shell/state.h"
 #include "shell/texout/answers.h"
@@ -247,9 +249,7 @@ bool Carries(const OneJointFrame& fr, int kind) {
 
 void WriteLoadValues(const OneJointFrame& fr) {
   TexWrite("\\vfill\\parbox[b]{190pt}{\\small");
-  if (Carries(fr, kQ)) TexTextNumLn("$q=$", "~кН/м, ", fr.q);
-  if (Carries(fr, kP)) TexTextNumLn("$P=$", "~кН, ", fr.p);
-  if (Carries(fr, kM)) TexTextNumLn("$m=$", "~кНм.\\ ", fr.m);
+  WriteLoadMagnitudes(Carries(fr, kQ), fr.q, Carries(fr, kP), fr.p, Carries(fr, kM), fr.m);
   TexWrite("}");
 }
 
@@ -380,6 +380,9 @@ void WriteAnswerCard(const OneJointFrame& fr, const OneJointSolution& sol) {
   // Diagrams above a beam at the top of the frame stay under the card's heading.
   const double top = std::max(PointY[2] + 43, PointY[4] + 10);
   BeginPictureAns(160, std::max(130.0, top + 25), -10, -25);
+  // The three bars' values meet at the joint: each is written, in its bar's
+  // colour, at the free place nearest its own, clear of the bars and strokes.
+  BeginAnsLabelPlacement();
   SetLineWidthAns(12);
   MoveToPointAns(1);
   LineToPointAns(3);
@@ -388,13 +391,14 @@ void WriteAnswerCard(const OneJointFrame& fr, const OneJointSolution& sol) {
   SetLineWidthAns(1);
   const auto [lo, hi] = std::minmax_element(sol.final.begin() + 1, sol.final.end());
   const CardScale card{fr, sol.final, *hi > *lo ? 35 / (*hi - *lo) : 0};
-  TexWriteAns("\\Blue{");
-  DrawBarDiagram(card, 1);
-  TexWriteAns("}\\Red{");
-  DrawBarDiagram(card, 2);
-  TexWriteAns("}\\OliveGreen{");
-  DrawBarDiagram(card, 3);
+  const char* colours[] = {"", "\\Blue", "\\Red", "\\OliveGreen"};
+  for (int bar = 1; bar <= 3; ++bar) {
+    SetAnsLabelColour(colours[bar]);
+    TexWriteAns(std::string(bar == 1 ? "" : "}") + colours[bar] + "{");
+    DrawBarDiagram(card, bar);
+  }
   TexWriteAns("}");
+  EndAnsLabelPlacement();
   EndPictureAns();
   TexWriteAns("}}");
   if (VariantIndex % 2 == 0) TexWriteAns("\\\\ ");

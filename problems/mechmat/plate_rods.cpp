@@ -201,6 +201,14 @@ FourRodPlate MakeFourRodPlate(const std::array<int, 5>& rods, int v1, int v2, in
   return r;
 }
 
+bool NearlyAMechanism(const FourRodPlate& r) {
+  // The compatibility row holds the 3x3 minors of the equilibrium rows (times
+  // the lengths); by Cauchy-Binet their squares add up to det(E·Eᵀ).
+  double gram = 0;
+  for (int j = 1; j <= 4; ++j) gram += std::pow(r.compat[j] / r.L[j] / 20, 2);
+  return !r.solved || std::sqrt(gram) < 0.1;
+}
+
 void MechMat23Head() {
   VariantBoxWidth = 174;
   ClearPoints(9);
@@ -303,6 +311,7 @@ void MechMat23AltVariant() {
   SetPoint(9, 0, 0);
   FourRodPlateSolve(r);
   if (!r.solved) TexWrite("*************");
+  if (NearlyAMechanism(r)) DrawRejected = true;
 
   FitPointsToPicture(9, 1);
   BeginPicture(100, 100, -40, -20);

@@ -39,6 +39,12 @@ extern const std::array<double, 5> kPlateCornerX, kPlateCornerY;
 /// parameters v1, v2, v5, v6, v7.
 FourRodPlate MakeFourRodPlate(const std::array<int, 5>& r, int v1, int v2, int v5, int v6, int v7);
 
+/// True when the four rods hold the plate only as a near-mechanism: the
+/// three equilibrium rows (moments per 20 cm, half the plate) span a volume
+/// √det(E·Eᵀ) below 0.1, so the rod forces run to tens of times the loads.
+/// Also true when the rods cannot hold the plate at all.
+bool NearlyAMechanism(const FourRodPlate& r);
+
 void MechMat23Head();
 void MechMat23Variant();
 void MechMat23AltHead();

@@ -34,6 +34,23 @@ std::string FactorLabel(double v) { return "$" + FmtReal2(v) + "b$"; }
 
 void DrawRectangle(double x, double y, double a, double b) { DrawBlock(4, x, y, 0, a, b); }
 
+// The statement's table of φ by material and slenderness, the one the key
+// interpolates in: a student needs it to meet the key.
+void WritePhiTable() {
+  TexWriteLn("{\\footnotesize\\tabcolsep=2pt\\begin{tabular}{|l|*{21}{c|}}\\hline");
+  std::string row = "$\\lambda$";
+  for (int j = 0; j <= kLastPhiRow; ++j) row += "&" + FmtReal(10 * j);
+  TexWriteLn(row + "\\\\\\hline");
+  for (int m = 1; m <= 5; ++m) {
+    const std::string_view title = MaterialTitles[m];
+    row = std::string(title.substr(0, title.find(',')));
+    // Two decimals each: FmtReal would print 0.99 as 1.
+    for (int j = 0; j <= kLastPhiRow; ++j) row += "&" + Str(PhiTable[m][j], 1, 2);
+    TexWriteLn(row + "\\\\\\hline");
+  }
+  TexWriteLn("\\end{tabular}}\\vskip2mm\\noindent ");
+}
+
 }  // namespace
 
 SectionFactors SectionFactorsOf(int shape, double c, double d) {
@@ -177,6 +194,7 @@ void MechMat32Head() {
       "$b$ сечения стержня пользуясь таблицей коэффициентов $\\varphi$ снижения допускаемых "
       "напряжений [$\\sigma$].  Принять точность вычисления $\\varphi$ равной 5\\%. "
       "\\vskip2mm\\noindent ");
+  WritePhiTable();
 }
 
 void MechMat32Variant() {

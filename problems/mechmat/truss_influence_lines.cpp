@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "figures/anslabels.h"
 #include "figures/bars.h"
 #include "figures/dimensions.h"
 #include "figures/geometry.h"
@@ -129,6 +130,9 @@ void WriteBarAnswer(const InfluenceTruss& t, const TrussInfluenceLines& r, int k
   for (int i = 1; i <= 5; ++i) v[i] *= scale;
   const double base = min * scale;
   BeginPictureAns(230, 35, -20, 2 * base - 5);
+  // An ordinate's value is written at the free place nearest its own, below
+  // the picture's top where the card's number stands.
+  BeginAnsLabelPlacement();
   SetLineWidthAns(8);
   DrawLineAns(0, base, 200, base);
   SetLineWidthAns(1);
@@ -140,6 +144,7 @@ void WriteBarAnswer(const InfluenceTruss& t, const TrussInfluenceLines& r, int k
     const double y = base + v[i] + (v[i] > 0 ? 2 : -7);
     PutNumberAnsOpt(50 * (i - 1), y, r.n[k][i]);
   }
+  EndAnsLabelPlacement();
   EndPictureAns();
   const TrussBar& bar = t.bars[k];
   TexTextNum2LnAns("\\parbox[b]{50pt}{$S_{", "-", "}$\\\\ \\rule{0pt}{20pt}}", bar.from, bar.to);

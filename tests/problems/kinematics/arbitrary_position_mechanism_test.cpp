@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <optional>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -84,68 +85,73 @@ std::vector<std::string> Cells(const std::string& row) {
   return cells;
 }
 
+// Calls f with every parameter set of the problem (P7 picks only the given
+// quantity).
+template <typename F>
+void ForEachSet(F f) {
+  for (int p1 = 1; p1 <= 7; ++p1)
+    for (int p2 = 1; p2 <= 7; ++p2)
+      for (int p3 = 1; p3 <= 4; ++p3)
+        for (int p4 = 1; p4 <= 3; ++p4)
+          for (int p5 = 1; p5 <= 2; ++p5)
+            for (int p6 = 1; p6 <= 2; ++p6) f(p1, p2, p3, p4, p5, p6);
+}
+
 // Every parameter set and given quantity: the row has the given quantity
 // and the missing links as "--" and every other column as the linkage
 // gives it; the statement's given value, lengths, C and the disk axis match
 // the geometry; the disk rests on its contact point.
 TEST_F(ArbitraryPositionTest, EveryColumnFollowsTheLinkage) {
   KinHead(27);
-  for (int p1 = 1; p1 <= 7; ++p1)
-    for (int p2 = 1; p2 <= 7; ++p2)
-      for (int p3 = 1; p3 <= 4; ++p3)
-        for (int p4 = 1; p4 <= 3; ++p4)
-          for (int p5 = 1; p5 <= 2; ++p5)
-            for (int p6 = 1; p6 <= 2; ++p6) {
-              SCOPED_TRACE(::testing::Message() << p1 << p2 << p3 << p4 << p5 << p6);
-              const ArbitraryPositionMechanism m =
-                  MakeArbitraryPositionMechanism(p1, p2, p3, p4, p5, p6);
-              for (int v : m.w) ASSERT_LT(std::abs(v), 10000);
-              ASSERT_NE(m.w[0], 0);
-              const Columns k = m.schemeB ? SolveSchemeB(m) : SolveSchemeA(m);
-              const int contact = m.schemeB ? 4 : 6;
-              EXPECT_EQ(Norm(k.disk - P(m, contact)), kArbitraryDiskRadius);
-              EXPECT_EQ(m.xC, P(m, m.schemeB ? 1 : 4).x - k.o.x);
-              EXPECT_EQ(m.yC, P(m, m.schemeB ? 1 : 4).y - k.o.y);
-              EXPECT_EQ(m.yDisk, k.disk.y - k.o.y);
-              for (int p7 = 1; p7 <= 3; ++p7) {
-                SCOPED_TRACE(p7);
-                const KinWritten w = KinVariant(27, {p1, p2, p3, p4, p5, p6, p7}, 12);
-                const std::vector<std::string> cells = Cells(w.ans);
-                ASSERT_EQ(cells.size(), 8u) << w.ans;
-                EXPECT_EQ(cells[0], "12");
-                // The given quantity: ω_OA, ω_BC, or the centre's velocity.
-                const int given = p7 == 1 ? 0 : p7 == 2 ? 2 : m.schemeB ? 6 : 5;
-                for (int c = 0; c < 7; ++c) {
-                  const std::string& cell = cells[c + 1];
-                  if (c == given || !k.value[c]) {
-                    EXPECT_EQ(cell.find_first_not_of(" -"), std::string::npos) << c << cell;
-                    continue;
-                  }
-                  ASSERT_GE(cell.size(), 6u) << c;
-                  ASSERT_EQ(cell.front(), '$');
-                  ASSERT_EQ(cell.back(), '$');
-                  EXPECT_EQ(std::stod(cell.substr(1, cell.size() - 2)), *k.value[c]) << c;
-                }
-                const std::string names[7] = {"\\omega_{OA_z}", "", "\\omega_{BC_z}", "", "",
-                                              "v_{Dx}", "v_{Ex}"};
-                std::ostringstream stated;
-                stated << names[given] << "=" << *k.value[given];
-                EXPECT_NE(w.main.find(stated.str()), std::string::npos) << stated.str();
-                std::ostringstream where;
-                where << "$x_C=" << m.xC << "$, $y_C=" << m.yC << "$, $y_"
-                      << (m.schemeB ? 'E' : 'D') << "=" << m.yDisk << "$";
-                EXPECT_NE(w.main.find(where.str()), std::string::npos);
-              }
-              // The printed lengths.
-              const int pairs[2][4][2] = {{{1, 2}, {2, 3}, {3, 4}, {2, 5}},
-                                          {{7, 6}, {6, 5}, {2, 1}, {5, 3}}};
-              const int lengths[4] = {m.len1, m.len2, m.len3, m.len4};
-              for (int i = 0; i < 4; ++i) {
-                const auto& q = pairs[m.schemeB][i];
-                EXPECT_EQ(Norm(P(m, q[0]) - P(m, q[1])), lengths[i]) << i;
-                EXPECT_GT(lengths[i], 0);
-              }
-            }
+  ForEachSet([&](int p1, int p2, int p3, int p4, int p5, int p6) {
+    SCOPED_TRACE(::testing::Message() << p1 << p2 << p3 << p4 << p5 << p6);
+    const ArbitraryPositionMechanism m = MakeArbitraryPositionMechanism(p1, p2, p3, p4, p5, p6);
+    for (int v : m.w) ASSERT_LT(std::abs(v), 10000);
+    ASSERT_NE(m.w[0], 0);
+    const Columns k = m.schemeB ? SolveSchemeB(m) : SolveSchemeA(m);
+    const int contact = m.schemeB ? 4 : 6;
+    EXPECT_EQ(Norm(k.disk - P(m, contact)), kArbitraryDiskRadius);
+    EXPECT_EQ(m.xC, P(m, m.schemeB ? 1 : 4).x - k.o.x);
+    EXPECT_EQ(m.yC, P(m, m.schemeB ? 1 : 4).y - k.o.y);
+    EXPECT_EQ(m.yDisk, k.disk.y - k.o.y);
+    for (int p7 = 1; p7 <= 3; ++p7) {
+      SCOPED_TRACE(p7);
+      const KinWritten w = KinVariant(27, {p1, p2, p3, p4, p5, p6, p7}, 12);
+      const std::vector<std::string> cells = Cells(w.ans);
+      ASSERT_EQ(cells.size(), 8u) << w.ans;
+      EXPECT_EQ(cells[0], "12");
+      // The given quantity: ω_OA, ω_BC, or the centre's velocity.
+      const int given = p7 == 1 ? 0 : p7 == 2 ? 2 : m.schemeB ? 6 : 5;
+      for (int c = 0; c < 7; ++c) {
+        const std::string& cell = cells[c + 1];
+        if (c == given || !k.value[c]) {
+          EXPECT_EQ(cell.find_first_not_of(" -"), std::string::npos) << c << cell;
+          continue;
+        }
+        ASSERT_GE(cell.size(), 6u) << c;
+        ASSERT_EQ(cell.front(), '$');
+        ASSERT_EQ(cell.back(), '$');
+        EXPECT_EQ(std::stod(cell.substr(1, cell.size() - 2)), *k.value[c]) << c;
+      }
+      const std::string names[7] = {"\\omega_{OA_z}", "",      "\\omega_{BC_z}", "", "",
+                                    "v_{Dx}",         "v_{Ex}"};
+      std::ostringstream stated;
+      stated << names[given] << "=" << *k.value[given];
+      EXPECT_NE(w.main.find(stated.str()), std::string::npos) << stated.str();
+      std::ostringstream where;
+      where << "$x_C=" << m.xC << "$, $y_C=" << m.yC << "$, $y_" << (m.schemeB ? 'E' : 'D') << "="
+            << m.yDisk << "$";
+      EXPECT_NE(w.main.find(where.str()), std::string::npos);
+    }
+    // The printed lengths.
+    const int pairs[2][4][2] = {{{1, 2}, {2, 3}, {3, 4}, {2, 5}}, {{7, 6}, {6, 5}, {2, 1}, {5, 3}}};
+    const int lengths[4] = {m.len1, m.len2, m.len3, m.len4};
+    for (int i = 0; i < 4; ++i) {
+      const auto& q = pairs[m.schemeB][i];
+      EXPECT_EQ(Norm(P(m, q[0]) - P(m, q[1])), lengths[i]) << i;
+      EXPECT_GT(lengths[i], 0);
+    }
+  });
 }
 
 TEST_F(ArbitraryPositionTest, SchemeAWithAllSignsNegative) {
@@ -160,6 +166,34 @@ TEST_F(ArbitraryPositionTest, SchemeAWithAllSignsNegative) {
   // The centre's velocity as given: D moves along -x at 50 (W4 = 50 as computed).
   EXPECT_NE(KinVariant(27, {1, 2, 1, 1, 1, 1, 3}).main.find(" $v_{Dx}=-50~\\mbox{см/с}$, "),
             std::string::npos);
+}
+
+// Every parameter set: the letters O and A stay clear of the arc that marks
+// φ (the path drawn before its arrowhead and letter).
+TEST_F(ArbitraryPositionTest, LettersOffTheAngleArc) {
+  KinHead(27);
+  const std::regex point(R"(\\(?:mt|pp)\{(-?[0-9.]+)\}\{(-?[0-9.]+)\})");
+  ForEachSet([&](int p1, int p2, int p3, int p4, int p5, int p6) {
+    SCOPED_TRACE(::testing::Message() << p1 << p2 << p3 << p4 << p5 << p6);
+    const std::string main = KinVariant(27, {p1, p2, p3, p4, p5, p6, 1}).main;
+    const std::size_t phi = main.find("{$\\varphi$}}");
+    ASSERT_NE(phi, std::string::npos);
+    // The arc's path ends where its arrowhead's line width is set.
+    const std::size_t head = main.rfind("\\special{em:linewidth", phi);
+    ASSERT_NE(head, std::string::npos);
+    const std::size_t from = main.rfind("\\mt{", head);
+    const std::string arc = main.substr(from, head - from);
+    for (const PictureLabel& l : PictureLabels(main)) {
+      if (l.text != "$O$" && l.text != "$A$") continue;
+      for (std::sregex_iterator it(arc.begin(), arc.end(), point), end; it != end; ++it) {
+        const double x = std::stod((*it)[1]), y = std::stod((*it)[2]);
+        // The letter (about 4.5 by 5) with 2 units of clearance: closer,
+        // the slanted capital touches the arc on the page.
+        EXPECT_FALSE(x > l.x - 2 && x < l.x + 6.5 && y > l.y - 2 && y < l.y + 7)
+            << l.text << " at " << l.x << "," << l.y << " arc point " << x << "," << y;
+      }
+    }
+  });
 }
 
 TEST_F(ArbitraryPositionTest, ReplacementsOfP2) {

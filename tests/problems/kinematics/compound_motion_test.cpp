@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <numbers>
 #include <string>
 
 #include "problems/kinematics/compound_motion.h"
@@ -292,6 +293,28 @@ TEST_F(CompoundMotionTest, HeadsDefineEveryFigureOnceAndVariantsPlaceThem) {
 }  // namespace
 
 namespace {
+
+// The rotation arrow about a figure's hinge (radius 9, from 110° to 250°)
+// misses the letter the figure writes at that hinge, in every figure.
+TEST_F(CompoundMotionTest, HingeLetterClearOfTheRotationArrow) {
+  const std::string head = KinHead(10).main;
+  for (int k = 1; k <= 12; ++k) {
+    SCOPED_TRACE(k);
+    const std::size_t from = head.find(std::string("\\newsavebox{\\plan") + char(64 + k) + "}");
+    ASSERT_NE(from, std::string::npos);
+    const std::string box = head.substr(from, head.find("\\newsavebox", from + 1) - from);
+    const double x = FigureAnchorX[k], y = FigureAnchorY[k];
+    for (const PictureLabel& l : PictureLabels(box)) {
+      if (std::hypot(l.x + 2 - x, l.y + 2 - y) > 8) continue;  // not the hinge's letter
+      for (int deg = 110; deg <= 250; deg += 5) {
+        const double a = deg * std::numbers::pi / 180;
+        const double px = x + 9 * std::cos(a), py = y + 9 * std::sin(a);
+        EXPECT_FALSE(px > l.x && px < l.x + 5 && py > l.y && py < l.y + 5)
+            << l.text << " at " << l.x << "," << l.y << ", arrow at " << deg;
+      }
+    }
+  }
+}
 
 TEST_F(CompoundMotionTest, AnEarlierProblemDoesNotMoveTheFigureBlocks) {
   std::string alone = KinHead(10).main;

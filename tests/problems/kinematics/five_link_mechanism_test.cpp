@@ -133,6 +133,18 @@ void ExpectDistinctHinges(const FiveLinkMechanism& m) {
 
 double CosToHorizontal(Vec2 from, Vec2 to) { return std::abs((to - from).x) / Norm(to - from); }
 
+// Calls f with every parameter set of the problem.
+template <typename F>
+void ForEachSet(F f) {
+  for (int p1 = 1; p1 <= 4; ++p1)
+    for (int p2 = 1; p2 <= 4; ++p2)
+      for (int p3 = 1; p3 <= 4; ++p3)
+        for (int p4 = 1; p4 <= 4; ++p4)
+          for (int p5 = 1; p5 <= 4; ++p5)
+            for (int p6 = 1; p6 <= 10; ++p6)
+              for (int p7 = 1; p7 <= 5; ++p7) f(p1, p2, p3, p4, p5, p6, p7);
+}
+
 // Every parameter set: the closure determines the four links and gives the
 // printed (reduced) values, signs included; the reduction leaves no common
 // factor and never meets a zero crank; the row puts each value under its
@@ -143,84 +155,75 @@ TEST_F(FiveLinkMechanismTest, AnswersSatisfyTheVelocityClosure) {
   ASSERT_EQ(header.size(), 8u);
   const std::regex cosine(R"(\\cos\\(alpha|beta)\s*=\s*0(?:\{,\}|\.)(\d))");
   const int printedLengths[6] = {0, 6, 6, 5, 6, 6};
-  for (int p1 = 1; p1 <= 4; ++p1)
-    for (int p2 = 1; p2 <= 4; ++p2)
-      for (int p3 = 1; p3 <= 4; ++p3)
-        for (int p4 = 1; p4 <= 4; ++p4)
-          for (int p5 = 1; p5 <= 4; ++p5)
-            for (int p6 = 1; p6 <= 10; ++p6)
-              for (int p7 = 1; p7 <= 5; ++p7) {
-                SCOPED_TRACE(::testing::Message()
-                             << p1 << p2 << p3 << p4 << p5 << " " << p6 << " " << p7);
-                const FiveLinkMechanism m = MakeFiveLinkMechanism(p1, p2, p3, p4, p5, p6, p7);
-                ASSERT_NE(m.raw[0], 0);
-                ASSERT_NE(m.n[0], 0);
-                int common = 0;
-                for (int v : m.n) common = std::gcd(common, v);
-                EXPECT_EQ(common, 1);
-                for (int i = 0; i < 5; ++i) {
-                  // The reduction divides all five by one factor.
-                  EXPECT_EQ(std::int64_t(m.raw[i]) * m.n[0], std::int64_t(m.n[i]) * m.raw[0]);
-                }
-                ExpectDistinctHinges(m);
-                const Solved v = SolveClosure(m);
-                ASSERT_EQ(v.rank, 4);
-                for (int i = 0; i < 4; ++i) EXPECT_NEAR(v.omega[i], m.n[i + 1], 1e-9) << i;
+  ForEachSet([&](int p1, int p2, int p3, int p4, int p5, int p6, int p7) {
+    SCOPED_TRACE(::testing::Message() << p1 << p2 << p3 << p4 << p5 << " " << p6 << " " << p7);
+    const FiveLinkMechanism m = MakeFiveLinkMechanism(p1, p2, p3, p4, p5, p6, p7);
+    ASSERT_NE(m.raw[0], 0);
+    ASSERT_NE(m.n[0], 0);
+    int common = 0;
+    for (int v : m.n) common = std::gcd(common, v);
+    EXPECT_EQ(common, 1);
+    for (int i = 0; i < 5; ++i) {
+      // The reduction divides all five by one factor.
+      EXPECT_EQ(std::int64_t(m.raw[i]) * m.n[0], std::int64_t(m.n[i]) * m.raw[0]);
+    }
+    ExpectDistinctHinges(m);
+    const Solved v = SolveClosure(m);
+    ASSERT_EQ(v.rank, 4);
+    for (int i = 0; i < 4; ++i) EXPECT_NEAR(v.omega[i], m.n[i + 1], 1e-9) << i;
 
-                const KinWritten w = KinVariant(23, {p1, p2, p3, p4, p5, p6, p7}, 7);
-                const std::vector<std::string> cells = Cells(w.ans);
-                ASSERT_EQ(cells.size(), 9u) << w.ans;
-                EXPECT_EQ(cells[0], " 7");
-                for (int col = 0; col < 8; ++col) {
-                  const std::string& cell = cells[col + 1];
-                  int link = -1;
-                  for (int i = 0; i < 4; ++i) {
-                    if (header[col] == kLinks[p7][i]) link = i;
-                  }
-                  if (link < 0) {
-                    EXPECT_NE(cell.find("$-$"), std::string::npos) << col << cell;
-                  } else {
-                    EXPECT_NEAR(std::stod(cell), std::abs(v.omega[link]), 1e-9) << col << cell;
-                  }
-                }
+    const KinWritten w = KinVariant(23, {p1, p2, p3, p4, p5, p6, p7}, 7);
+    const std::vector<std::string> cells = Cells(w.ans);
+    ASSERT_EQ(cells.size(), 9u) << w.ans;
+    EXPECT_EQ(cells[0], " 7");
+    for (int col = 0; col < 8; ++col) {
+      const std::string& cell = cells[col + 1];
+      int link = -1;
+      for (int i = 0; i < 4; ++i) {
+        if (header[col] == kLinks[p7][i]) link = i;
+      }
+      if (link < 0) {
+        EXPECT_NE(cell.find("$-$"), std::string::npos) << col << cell;
+      } else {
+        EXPECT_NEAR(std::stod(cell), std::abs(v.omega[link]), 1e-9) << col << cell;
+      }
+    }
 
-                std::string text = w.main.substr(w.main.find("\\end{picture}"));
-                EXPECT_NE(text.find("\\omega_{OA}=" + std::to_string(std::abs(m.n[0])) + "\\mbox"),
-                          std::string::npos);
-                const std::vector<PrintedLength> lengths = PrintedLengths(text);
-                for (const PrintedLength& l : lengths) {
-                  ASSERT_GT(l.value, 0);
-                  const int i = PointOf(m, l.from), j = PointOf(m, l.to);
-                  ASSERT_TRUE(i && j) << l.from << l.to;
-                  EXPECT_NEAR(Norm(P(m, i) - P(m, j)), l.value, 1e-9) << l.from << l.to;
-                }
-                EXPECT_EQ(int(lengths.size()), printedLengths[p7]) << text;
-                text = std::regex_replace(text, std::regex(R"(\$)"), "");
+    std::string text = w.main.substr(w.main.find("\\end{picture}"));
+    EXPECT_NE(text.find("\\omega_{OA}=" + std::to_string(std::abs(m.n[0])) + "\\mbox"),
+              std::string::npos);
+    const std::vector<PrintedLength> lengths = PrintedLengths(text);
+    for (const PrintedLength& l : lengths) {
+      ASSERT_GT(l.value, 0);
+      const int i = PointOf(m, l.from), j = PointOf(m, l.to);
+      ASSERT_TRUE(i && j) << l.from << l.to;
+      EXPECT_NEAR(Norm(P(m, i) - P(m, j)), l.value, 1e-9) << l.from << l.to;
+    }
+    EXPECT_EQ(int(lengths.size()), printedLengths[p7]) << text;
+    text = std::regex_replace(text, std::regex(R"(\$)"), "");
 
-                // Each angle mark's side against the horizontal.
-                auto at = [&](char c) { return P(m, PointOf(m, c)); };
-                const Vec2 alphaSide[6][2] = {
-                    {}, {at('B'), at('A')}, {at('C'), at('F')}, {at('O'), at('A')},
-                    {}, {at('F'), at('B')}};
-                for (std::sregex_iterator it(text.begin(), text.end(), cosine), end; it != end;
-                     ++it) {
-                  const double c = std::stod((*it)[2]) / 10;
-                  if ((*it)[1] == "alpha") {
-                    EXPECT_NEAR(CosToHorizontal(alphaSide[p7][0], alphaSide[p7][1]), c, 1e-12);
-                  } else {
-                    EXPECT_NEAR(CosToHorizontal(at('B'), at('D')), c, 1e-12);
-                  }
-                }
-                EXPECT_EQ(text.find("\\cos\\alpha") == std::string::npos, p7 == 4);
-                const bool right = text.find("45^\\circ") != std::string::npos;
-                EXPECT_EQ(right, p7 == 3 && p6 <= 3);
-                EXPECT_EQ(text.find("\\cos\\beta") != std::string::npos, p7 == 3 && p6 >= 4);
-                const char rightAngle[6][3] = {"", "", "AB", "BD", "FD", ""};
-                if (rightAngle[p7][0] && (p7 != 3 || right)) {
-                  EXPECT_NEAR(CosToHorizontal(at(rightAngle[p7][0]), at(rightAngle[p7][1])),
-                              std::sqrt(0.5), 1e-12);
-                }
-              }
+    // Each angle mark's side against the horizontal.
+    auto at = [&](char c) { return P(m, PointOf(m, c)); };
+    const Vec2 alphaSide[6][2] = {{}, {at('B'), at('A')}, {at('C'), at('F')}, {at('O'), at('A')},
+                                  {}, {at('F'), at('B')}};
+    for (std::sregex_iterator it(text.begin(), text.end(), cosine), end; it != end; ++it) {
+      const double c = std::stod((*it)[2]) / 10;
+      if ((*it)[1] == "alpha") {
+        EXPECT_NEAR(CosToHorizontal(alphaSide[p7][0], alphaSide[p7][1]), c, 1e-12);
+      } else {
+        EXPECT_NEAR(CosToHorizontal(at('B'), at('D')), c, 1e-12);
+      }
+    }
+    EXPECT_EQ(text.find("\\cos\\alpha") == std::string::npos, p7 == 4);
+    const bool right = text.find("45^\\circ") != std::string::npos;
+    EXPECT_EQ(right, p7 == 3 && p6 <= 3);
+    EXPECT_EQ(text.find("\\cos\\beta") != std::string::npos, p7 == 3 && p6 >= 4);
+    const char rightAngle[6][3] = {"", "", "AB", "BD", "FD", ""};
+    if (rightAngle[p7][0] && (p7 != 3 || right)) {
+      EXPECT_NEAR(CosToHorizontal(at(rightAngle[p7][0]), at(rightAngle[p7][1])), std::sqrt(0.5),
+                  1e-12);
+    }
+  });
 }
 
 TEST_F(FiveLinkMechanismTest, FirstSchemeWorkedCase) {
@@ -265,6 +268,26 @@ TEST_F(FiveLinkMechanismTest, SchemeDataCases) {
     const KinWritten w = KinVariant(23, c.p);
     EXPECT_NE((w.ans + w.main).find(c.mark), std::string::npos) << w.ans << w.main;
   }
+}
+
+// Every parameter set: no two labels of the figure (the letters and the
+// angle texts) overprint, however short a link comes out.
+TEST_F(FiveLinkMechanismTest, LabelsNeverOverprint) {
+  KinHead(23);
+  int faults = 0;
+  ForEachSet([&](int p1, int p2, int p3, int p4, int p5, int p6, int p7) {
+    const std::string main = KinVariant(23, {p1, p2, p3, p4, p5, p6, p7}).main;
+    const std::vector<PictureLabel> labels = PictureLabels(main);
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+      for (std::size_t j = i + 1; j < labels.size(); ++j) {
+        if (LabelsOverprint(labels[i], labels[j]) && ++faults <= 20) {
+          ADD_FAILURE() << p1 << p2 << p3 << p4 << p5 << " " << p6 << " " << p7 << ": "
+                        << labels[i].text << " " << labels[j].text;
+        }
+      }
+    }
+  });
+  EXPECT_EQ(faults, 0);
 }
 
 // On tickets and colloquium sheets the head writes neither the statement nor

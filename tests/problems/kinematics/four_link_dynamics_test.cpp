@@ -237,11 +237,15 @@ TEST_F(FourLinkDynamicsTest, FrictionMomentAsARandomVariable) {
   EXPECT_NE(head.main.find("Дан ряд $p=[0.1,0.3,0.5,0.1]$"), std::string::npos);
   EXPECT_EQ(head.main.find("Постоянный"), std::string::npos);
   EXPECT_NE(head.ans.find("$\\mu(M)$&$D(M)$ \\\\ \\hline\n"), std::string::npos);
+  // The key's M and powers are those of the largest friction value: the note says so.
+  EXPECT_NE(head.main.find("они и момент $M$ --- при наибольшем значении $M_{fr}$}"),
+            std::string::npos);
+  EXPECT_EQ(TabHead(7, 12, 2).main.find("наибольшем"), std::string::npos);
 
   // M_fr = P7 + P6 + 2 = 12.
   const KinParams params{2, 3, 1, 5, 2, 4, 6};
   const KinWritten w = TabVariant(9, 17, params, 5);
-  EXPECT_NE(w.main.find("$~Н,}\n$M_{fr}=[12,\n13,\n14,\n16]$\n"), std::string::npos);
+  EXPECT_NE(w.main.find("$~Н,}\n$M_{fr}=[12,\n13,\n14,\n16]$~Нм\n"), std::string::npos);
   EXPECT_EQ(w.main.find("$M_{fr}=12"), std::string::npos);  // not a datum here
 
   // By hand: M is linear in the friction value, M(m) = M(0) + c·m with
@@ -285,9 +289,8 @@ TEST_F(FourLinkDynamicsTest, RoutedOnThreeTabs) {
 
 TEST_F(FourLinkDynamicsTest, EveryLevelMakesSoundSets) {
   ExpectEverySetSound(7, {12, 15});
-  ExpectEverySetSound(9, {17}, [](const WholeSet&) {
-    EXPECT_EQ(CountOf(TexFile.Text(), "]$\n"), 34);
-  });
+  ExpectEverySetSound(9, {17},
+                      [](const WholeSet&) { EXPECT_EQ(CountOf(TexFile.Text(), "]$~Нм\n"), 34); });
 }
 
 }  // namespace

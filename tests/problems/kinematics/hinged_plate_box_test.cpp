@@ -9,6 +9,7 @@
 
 #include "shell/numeric.h"
 #include "tests/problems/kinematics/kinematics_test_support.h"
+#include "tests/problems/problem_set_support.h"
 
 namespace {
 
@@ -93,6 +94,23 @@ TEST_F(HingedPlateTest, SchemeOneWithOxZero) {
             std::string::npos);
   EXPECT_NE(KinVariant(35, {4, 1, 1, 1, 1, 1, 1}).main.find("{\\usebox{\\trehmB}}"),
             std::string::npos);
+}
+
+// The data give cos α and AB: every scheme and position marks α once and
+// names A and B once in its figure.
+TEST_F(HingedPlateTest, FigureMarksAlphaAndNamesAB) {
+  KinHead(35);
+  for (int scheme = 1; scheme <= 6; ++scheme) {
+    for (int position = 1; position <= 2; ++position) {
+      SCOPED_TRACE(::testing::Message() << "scheme " << scheme << " position " << position);
+      const std::string main = KinVariant(35, {scheme, 1, 1, 21, 37, 45, position}).main;
+      const std::string picture = main.substr(0, main.find("\\end{picture}"));
+      EXPECT_NE(main.find("$\\cos\\alpha="), std::string::npos);
+      for (const char* label : {"{$\\alpha$}}", "{$A$}}", "{$B$}}"}) {
+        EXPECT_EQ(CountOf(picture, label), 1) << label;
+      }
+    }
+  }
 }
 
 // A box at rest would contradict the given velocity of A: schemes 1 and 2

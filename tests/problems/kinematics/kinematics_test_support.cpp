@@ -1,5 +1,6 @@
 #include "tests/problems/kinematics/kinematics_test_support.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <regex>
@@ -87,4 +88,32 @@ std::vector<PrintedLength> PrintedLengths(const std::string& text) {
     }
   }
   return lengths;
+}
+
+std::vector<PictureLabel> PictureLabels(const std::string& main) {
+  static const std::regex label(
+      R"(\\put\((-?[0-9.]+),(-?[0-9.]+)\)\{\\scriptsize (?:\\[A-Za-z]+\{)?(\$[^$]*\$)\}?\})");
+  std::vector<PictureLabel> labels;
+  for (std::sregex_iterator it(main.begin(), main.end(), label), end; it != end; ++it) {
+    labels.push_back({(*it)[3].str(), std::stod((*it)[1].str()), std::stod((*it)[2].str())});
+  }
+  return labels;
+}
+
+namespace {
+
+// About 4.5 units a character: "$B$" 4.5, "$\alpha$" 4.5, "$45^\circ$" 13.5.
+double LabelWidth(const std::string& text) {
+  static const std::regex command(R"(\\[A-Za-z]+)"), markup(R"([$^_{} ])");
+  const std::string shown = std::regex_replace(std::regex_replace(text, command, "x"), markup, "");
+  return 4.5 * static_cast<double>(std::max<std::size_t>(shown.size(), 1));
+}
+
+}  // namespace
+
+bool LabelsOverprint(const PictureLabel& a, const PictureLabel& b) {
+  constexpr double kHeight = 5;
+  const double overlapX =
+      std::min(a.x + LabelWidth(a.text), b.x + LabelWidth(b.text)) - std::max(a.x, b.x);
+  return overlapX > 0 && std::abs(a.y - b.y) < kHeight;
 }

@@ -45,3 +45,15 @@ std::pair<double, double> NumericDerivatives(F f, double t, double h) {
   const double fp = f(t + h), fm = f(t - h), f0 = f(t);
   return {(fp - fm) / (2 * h), (fp - 2 * f0 + fm) / (h * h)};
 }
+
+/// A point label of a picture: its text ("$B$") and where its \put places it.
+struct PictureLabel {
+  std::string text;
+  double x = 0, y = 0;
+};
+/// Every "\put(x,y){\scriptsize \Colour{text}}" label of the text, in order
+/// (the angle texts "\scriptsize $\alpha$" without a colour are included).
+std::vector<PictureLabel> PictureLabels(const std::string& main);
+/// Whether two \scriptsize labels overprint: their boxes, 5 units high and
+/// about 4.5 units wide a character from the \put point, overlap.
+bool LabelsOverprint(const PictureLabel& a, const PictureLabel& b);

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <regex>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "shell/state.h"
@@ -182,6 +183,32 @@ TEST_F(RollingDiskMechanismTest, ThirdSchemeCanNeedNoForce) {
   TabHead(7, 24);
   const KinWritten w = TabVariant(7, 24, {3, 1, 1, 1, 2, 1, 1});
   EXPECT_EQ(w.ans.substr(w.ans.size() - 9), "$&$   0$\n");
+}
+
+// Every parameter set of both kinds: each point letter is written once, and
+// no two labels of the figure (letters, the angle's α, the moments and the
+// force) overprint.
+TEST_F(RollingDiskMechanismTest, EveryLabelOnceAndApart) {
+  int faults = 0;
+  for (const auto& [tab, index] : {std::pair{6, 26}, std::pair{7, 24}}) {
+    TabHead(tab, index);
+    ForEachSet([&, tab = tab, index = index](const KinParams& p) {
+      const std::string main = TabVariant(tab, index, p).main;
+      const std::vector<PictureLabel> labels = PictureLabels(main);
+      for (std::size_t i = 0; i < labels.size(); ++i) {
+        for (std::size_t j = i + 1; j < labels.size(); ++j) {
+          const PictureLabel &a = labels[i], &b = labels[j];
+          const bool letter = a.text.size() == 3 && b.text.size() == 3;
+          if (((letter && a.text == b.text) || LabelsOverprint(a, b)) && ++faults <= 20) {
+            ADD_FAILURE() << tab << "/" << index << " P " << p.p1 << p.p2 << p.p3 << p.p4 << p.p5
+                          << p.p6 << p.p7 << ": " << a.text << " at " << a.x << "," << a.y
+                          << " and " << b.text << " at " << b.x << "," << b.y;
+          }
+        }
+      }
+    });
+  }
+  EXPECT_EQ(faults, 0);
 }
 
 TEST_F(RollingDiskMechanismTest, HeadsOfBothKinds) {

@@ -169,11 +169,14 @@ TEST_F(RotationTransmissionTest, BeltDriveRebuiltFromTheFigure) {
             }
             const bool beltOuterA = std::abs(touch[0][0] - 20) < 0.02;
             ASSERT_TRUE(beltOuterA || std::abs(touch[0][0] - 16) < 0.02);
-            // B is drawn 12 and 8, or as one circle of 8 (arrangement 8, belt on its outer step).
-            const bool oneCircleB = CountOf(w.main, "{\\circle{16}}") == 2;
-            EXPECT_EQ(oneCircleB, p1 == 8);
-            const bool beltOuterB = oneCircleB || std::abs(touch[0][1] - 12) < 0.02;
-            ASSERT_TRUE(beltOuterB || std::abs(touch[0][1] - 8) < 0.02);
+            // B shows both its steps, drawn 12 and 8; arrangement 8 draws them 8
+            // and 5, its belt on the outer step.
+            const int outerB = p1 == 8 ? 8 : 12, innerB = p1 == 8 ? 5 : 8;
+            for (int r : {outerB, innerB}) {
+              EXPECT_EQ(CountOf(w.main, "{\\circle{" + std::to_string(2 * r) + "}}"), 1) << r;
+            }
+            const bool beltOuterB = std::abs(touch[0][1] - outerB) < 0.02;
+            ASSERT_TRUE(beltOuterB || std::abs(touch[0][1] - innerB) < 0.02);
             const double beltA = beltOuterA ? RA : rA, ropeA = beltOuterA ? rA : RA;
             const double beltB = beltOuterB ? RB : rB, ropeB = beltOuterB ? rB : RB;
 
@@ -209,8 +212,7 @@ TEST_F(RotationTransmissionTest, BeltDriveRebuiltFromTheFigure) {
             std::smatch dot;
             ASSERT_TRUE(std::regex_search(
                 w.main, dot, std::regex(R"(\\put\(([\d.]+),([\d.]+)\)\{\\circle\*\{3\}\})")));
-            EXPECT_NEAR(std::stod(dot[1]), onA ? 20 : xB + (oneCircleB ? 8 : radiusM == RB ? 12 : 8),
-                        1e-9);
+            EXPECT_NEAR(std::stod(dot[1]), onA ? 20 : xB + (radiusM == RB ? outerB : innerB), 1e-9);
           }
         }
       }

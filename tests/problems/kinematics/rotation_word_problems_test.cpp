@@ -320,6 +320,13 @@ TEST_F(RotationWordProblemsTest, EveryAnswerFollowsFromItsPrintedData) {
           const KinWritten w = KinVariant(5, {s, q, p3, p4});
           TexFile.Rollback(0);
           AnswersFile.Rollback(0);
+          // A printed angular velocity carries рад/c, never the unit of an acceleration.
+          for (std::size_t at = w.main.find("\\omega=$"); at != std::string::npos;
+               at = w.main.find("\\omega=$", at + 1)) {
+            const std::size_t unit = w.main.find("рад/c", at);
+            ASSERT_NE(unit, std::string::npos) << w.main;
+            EXPECT_NE(w.main.compare(unit + std::string("рад/c").size(), 4, "$^2$"), 0) << w.main;
+          }
           const std::vector<double> d = StatementNumbers(w.main);
           const Answer printed = ReadAnswer(w.ans);
           double expected = 0;

@@ -144,16 +144,17 @@ TEST_F(SevenLinkTest, AnswerRowsOfEverySet) {
 TEST_F(SevenLinkTest, DataLineByLevel) {
   KinHead(9, 1);
   const KinParams p{1, 1, 1, 1, 1, 2, 1};
-  Level = 1;
-  EXPECT_TEXT_EQ(
-      "\\hfill\\parbox[b]{120pt}{\\small $\\omega_{OA}=2$~рад/с, $\\alpha=45^\\circ$, \\\\\n"
-      " $AB=30$, $BC=30 $,\\\\ \n$NB=60 $, $NF=15 $,\\\\ \n$CD=60 $, $EH=30 $,\\\\ \n"
-      "$FE=35 $, $FG=10 $,\\\\ \n$OA=30 $,\n$KG=25 $.\\\\ $a_A,\\ a_B,\\ a_C$-- ?\n}",
-      KinVariant(9, p).main.substr(KinVariant(9, p).main.find("\\hfill")));
-  Level = 3;
-  EXPECT_TEXT_EQ(
-      "\\hfill\\parbox[b]{120pt}{\\small $\\omega_{OA}=2$~рад/с, $\\alpha=45^\\circ$, \\\\\n}",
-      KinVariant(9, p).main.substr(KinVariant(9, p).main.find("\\hfill")));
+  // Every level states the lengths and the hinges whose accelerations the key gives.
+  for (int level : {1, 3, 10}) {
+    SCOPED_TRACE(level);
+    Level = level;
+    const std::string main = KinVariant(9, p).main;
+    EXPECT_TEXT_EQ(
+        "\\hfill\\parbox[b]{120pt}{\\small $\\omega_{OA}=2$~рад/с, $\\alpha=45^\\circ$, \\\\\n"
+        " $AB=30$, $BC=30 $,\\\\ \n$NB=60 $, $NF=15 $,\\\\ \n$CD=60 $, $EH=30 $,\\\\ \n"
+        "$FE=35 $, $FG=10 $,\\\\ \n$OA=30 $,\n$KG=25 $.\\\\ $a_A,\\ a_B,\\ a_C$-- ?\n}",
+        main.substr(main.find("\\hfill")));
+  }
   // 30° and its boxes when P2 differs from P3.
   const std::string main = KinVariant(9, {2, 1, 3, 2, 7, 1, 1}).main;
   EXPECT_NE(main.find("$\\omega_{KG}=1$~рад/с, $\\alpha=30^\\circ$"), std::string::npos);

@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -163,6 +164,24 @@ TEST_F(SleeveTest, DataTextAndRows) {
   EXPECT_EQ(w.ans2,
             " 1&   -1.861&    1.971&    3.000&    2.135&   12.574&      7.819& 2.700&     "
             "3.553&     1.350&$      3.600$ ");
+}
+
+// The slider B's label stands beside B (within a label's width of its
+// block) in every scheme with a slider and every arrangement.
+TEST_F(SleeveTest, SliderLabelBesideB) {
+  KinHead(13);
+  for (int scheme = 6; scheme <= 8; ++scheme) {
+    for (int p3 = 1; p3 <= 4; ++p3) {
+      SCOPED_TRACE(::testing::Message() << "scheme " << scheme << " P3 " << p3);
+      const std::string main = KinVariant(13, {scheme, 1, p3, 1, 1, 3, 1}).main;
+      const std::size_t at = main.find("{$B$}}");
+      ASSERT_NE(at, std::string::npos) << main;
+      const std::size_t put = main.rfind("\\put(", at);
+      const double x = std::strtod(main.c_str() + put + 5, nullptr);
+      // The solution leaves the points in centimetres: DimScale gives the picture's.
+      EXPECT_LT(std::abs(x - PointX[kSleeveB] * DimScale), 15) << main.substr(put, at - put);
+    }
+  }
 }
 
 TEST_F(SleeveTest, WholeSets) { ExpectEverySetSound(6, {13}); }

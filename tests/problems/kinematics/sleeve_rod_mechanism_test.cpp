@@ -285,6 +285,14 @@ TEST_F(SleeveRodTest, OtherLevelsPinnedTexts) {
     const KinWritten w = Alt(c.p);
     EXPECT_TRUE(Has(w.main, c.text)) << w.main;
   }
+  // Every scheme's data end with a full stop, none with a comma before the brace.
+  for (int scheme = 1; scheme <= 9; ++scheme) {
+    SCOPED_TRACE(scheme);
+    const std::string data = AfterFigure(Alt({scheme, 1, 1, 1, 1, 1, 1}).main);
+    const std::size_t close = data.find("$.}");
+    EXPECT_NE(close, std::string::npos) << data;
+    EXPECT_FALSE(Has(data, "$,  }") || Has(data, "$, }") || Has(data, "$,}")) << data;
+  }
   // Scheme 4: AB = 3k and the last cell 3k² with two decimals.
   for (int k = 1; k <= 3; ++k) {
     const KinWritten w = Alt({4, 1, 1, k, 1, 1, 1});

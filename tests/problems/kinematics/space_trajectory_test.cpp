@@ -48,7 +48,7 @@ TEST_F(SpaceTrajectoryTest, WorkedVariants) {
        1,
        {1, 2, 3, 1, 3, 1},
        "$x=te^{t/2}$,\\\\[4pt]$y=4\\sqrt{t+1}\\,\\cos(t/2)$,\\\\[4pt]"
-       "$z=2\\sqrt{t+1}\\,\\sin(t)$. i4=1\n",
+       "$z=2\\sqrt{t+1}\\,\\sin(t)$. \n",
        " 1&       3&       3",
        1,
        2,

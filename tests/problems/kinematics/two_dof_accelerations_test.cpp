@@ -4,7 +4,9 @@
 #include "problems/kinematics/two_dof_accelerations.h"
 
 #include <string>
+#include <vector>
 
+#include "shell/state.h"
 #include "tests/problems/kinematics/kinematics_test_support.h"
 #include "tests/problems/problem_set_support.h"
 
@@ -98,6 +100,47 @@ TEST_F(TwoDofTest, StatedValuesAndRows) {
   }
   EXPECT_TRUE(omegaSeen);
   EXPECT_TRUE(epsSeen);
+}
+
+// C's letter stands clear of the bar CD in every arrangement, the short
+// CD = 1 included, and no two labels (the letters, the 45°) overprint.
+TEST_F(TwoDofTest, LettersOffTheBarsAndEachOther) {
+  KinHead(20);
+  for (int p1 = 1; p1 <= 3; ++p1) {
+    for (int p2 = 1; p2 <= 3; ++p2) {
+      for (int p3 = 1; p3 <= 2; ++p3) {
+        for (int p4 = 1; p4 <= 2; ++p4) {
+          for (int p7 = 1; p7 <= 128; ++p7) {
+            SCOPED_TRACE(::testing::Message()
+                         << p1 << " " << p2 << " " << p3 << " " << p4 << " P7 " << p7);
+            const KinWritten w = KinVariant(20, {p1, p2, p3, p4, 2, 2, p7});
+            const std::vector<PictureLabel> labels = PictureLabels(w.main);
+            const PictureLabel* c = nullptr;
+            const PictureLabel* d = nullptr;
+            for (const PictureLabel& l : labels) {
+              if (l.text == "$C$") c = &l;
+              if (l.text == "$D$") d = &l;
+            }
+            ASSERT_TRUE(c && d) << w.main;
+            for (std::size_t i = 0; i < labels.size(); ++i) {
+              for (std::size_t j = i + 1; j < labels.size(); ++j) {
+                EXPECT_FALSE(LabelsOverprint(labels[i], labels[j]))
+                    << labels[i].text << " " << labels[j].text;
+              }
+            }
+            // Points 4 and 5 are C and D, in picture units after the variant.
+            const double cx = PointX[4], cy = PointY[4], dx = PointX[5], dy = PointY[5];
+            for (int k = 0; k <= 20; ++k) {
+              const double x = cx + (dx - cx) * k / 20, y = cy + (dy - cy) * k / 20;
+              const bool inside =
+                  x > c->x + 0.5 && x < c->x + 4 && y > c->y + 0.5 && y < c->y + 4.5;
+              ASSERT_FALSE(inside) << "C at " << c->x << "," << c->y;
+            }
+          }
+        }
+      }
+    }
+  }
 }
 
 TEST_F(TwoDofTest, WholeSets) { ExpectEverySetSound(6, {20}); }

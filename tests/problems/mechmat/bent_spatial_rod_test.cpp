@@ -129,6 +129,48 @@ TEST_F(BentSpatialRodTest, SegmentAxesSignsAndG) {
   EXPECT_EQ(z.poy, 2);
 }
 
+// A rod that closes on itself or whose drawing folds onto itself is drawn
+// again in a new set. Every kept draw ends away from the wall, and its free
+// end is drawn clear of segments 1 and 2 (the rod does not look closed).
+TEST_F(BentSpatialRodTest, FoldedRodsAreRejected) {
+  MechHead(26, 3);
+  int rejected = 0, kept = 0;
+  for (int v1 = 1; v1 <= 8; ++v1) {
+    for (int v2 = 1; v2 <= 8; ++v2) {
+      for (int v3 = 1; v3 <= 2; ++v3) {
+        for (int v4 = 1; v4 <= 2; ++v4) {
+          SCOPED_TRACE(::testing::Message() << v1 << " " << v2 << " " << v3 << " " << v4);
+          DrawRejected = false;
+          MechVariant(26, {v1, v2, v3, v4, 1, 2, 2});
+          if (DrawRejected) {
+            ++rejected;
+            continue;
+          }
+          ++kept;
+          const BentRod rod = MakeBentRod(v1, v2, v3, v4, 1, 2, 2);
+          EXPECT_NE(std::fabs(rod.r[5][1]) + std::fabs(rod.r[5][2]) + std::fabs(rod.r[5][3]), 0);
+          // The free end's drawn distance from segments 1 and 2, sampled.
+          const auto end = ObliqueViewPoint(rod, 5);
+          for (int s = 1; s <= 2; ++s) {
+            const auto a = ObliqueViewPoint(rod, s), b = ObliqueViewPoint(rod, s + 1);
+            for (int k = 0; k <= 100; ++k) {
+              const double t = k / 100.0;
+              EXPECT_GE(
+                  std::hypot(a[0] + t * (b[0] - a[0]) - end[0], a[1] + t * (b[1] - a[1]) - end[1]),
+                  1 - 1e-9);
+            }
+          }
+        }
+      }
+    }
+  }
+  // Seen on a page: the square closed at the wall, P's arrow on the clamp.
+  DrawRejected = false;
+  MechVariant(26, {1, 2, 2, 2, 2, 2, 2});
+  EXPECT_TRUE(DrawRejected);
+  EXPECT_GT(kept, 4 * rejected);  // a redraw is the exception
+}
+
 // Variant `index` of a run, printed as that number.
 MechWritten RodVariant(int index) {
   SetMechVariant({1, 8, 1, 1, 1, 2, 3}, index, index);

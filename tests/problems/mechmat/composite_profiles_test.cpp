@@ -103,3 +103,31 @@ TEST_F(CompositeProfilesTest, RolledProfileChoice) {
 }
 
 }  // namespace
+
+namespace {
+
+// A line end after a brace becomes a space in the picture, and a space
+// before a colour \special is not absorbed by the next \put: it shifts all
+// that follows. A line that ends in a brace is followed only by a \put (or
+// \mt, \multiput), which absorbs it, or by the picture's end.
+TEST_F(CompositeProfilesTest, NoLineEndBeforeAColourChange) {
+  MechHead(6);
+  for (int upper = 1; upper <= 6; ++upper) {
+    for (int lower = 1; lower <= 6; ++lower) {
+      SCOPED_TRACE(::testing::Message() << upper << " " << lower);
+      const std::string main = MechVariant(6, {upper, lower, 3, 4, 5, 2, 1}).main;
+      const std::size_t begin = main.find("\\begin{picture}");
+      const std::string body = main.substr(begin, main.find("\\end{picture}") + 13 - begin);
+      for (std::size_t end = body.find("}\n"); end != std::string::npos;
+           end = body.find("}\n", end + 1)) {
+        const std::string next = body.substr(end + 2, 14);
+        const bool absorbed = next.empty() || next.rfind("\\put(", 0) == 0 ||
+                              next.rfind("\\mt{", 0) == 0 || next.rfind("\\multiput(", 0) == 0 ||
+                              next.rfind("\\end{picture}", 0) == 0;
+        EXPECT_TRUE(absorbed) << body.substr(end > 60 ? end - 60 : 0, 80);
+      }
+    }
+  }
+}
+
+}  // namespace

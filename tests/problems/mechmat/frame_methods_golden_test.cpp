@@ -80,7 +80,7 @@ TEST_F(FrameMethodsGoldenTest, JointRotationFrame) {
 \put(54,2){\scriptsize \Brown{$C$}}
 \put(115,28){\scriptsize \Brown{$A$}}
 \end{picture}
-\vfill\parbox[b]{180pt}{\small$P=$3~кН, 
+\vfill\parbox[b]{180pt}{\small$P=$3~кН.\ 
 }\\)TXT",
                     R"TXT(7& 1.044& 0.222& 1.578& 3.704& 1.852&-3.398&-0.695
 )TXT",

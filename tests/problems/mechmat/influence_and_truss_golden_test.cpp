@@ -23,7 +23,7 @@ TEST_F(InfluenceAndTrussGoldenTest, InfluenceLineOfABeam) {
 \BrickRed{\put(51.43,0){\CR}}\BrickRed{\put(77.14,0){\CR}}\BrickRed{\put(115.71,0){\CR}}\BrickRed{\put(154.29,0){\CR}}\put(38.57,-1.5){\usebox{\dnst}}\put(64.29,-1.5){\usebox{\dnst}}\put(102.86,-1.5){\usebox{\dnst}}\put(128.57,-1.5){\usebox{\dnst}}\put(167.14,-1.5){\usebox{\dnst}}\put(12.86,-1.5){\usebox{\hing}}\put(61.29,3){\scriptsize \Brown{A}}
 \spehh%
 \mt{49.93}{0}\pp{0}{0}\mt{52.93}{0}\pp{75.64}{0}\mt{78.64}{0}\pp{114.21}{0}\mt{117.21}{0}\pp{152.79}{0}\mt{155.79}{0}\pp{180}{0}\spe%
-\mt{0}{-25}\pp{180}{-25}\mt{0}{-25}\pp{0}{-23}\mt{12.86}{-25}\pp{12.86}{-23}\mt{38.57}{-25}\pp{38.57}{-23}\mt{51.43}{-25}\pp{51.43}{-23}\mt{64.29}{-25}\pp{64.29}{-23}\mt{77.14}{-25}\pp{77.14}{-23}\mt{102.86}{-25}\pp{102.86}{-23}\mt{115.71}{-25}\pp{115.71}{-23}\mt{128.57}{-25}\pp{128.57}{-23}\mt{154.29}{-25}\pp{154.29}{-23}\mt{167.14}{-25}\pp{167.14}{-23}\mt{180}{-25}\pp{180}{-23}\put(4.43,-23){\scriptsize 1}\put(23.71,-23){\scriptsize 2}\put(43,-23){\scriptsize 1}\put(55.86,-23){\scriptsize 1}\put(68.71,-23){\scriptsize 1}\put(88,-23){\scriptsize 2}\put(107.29,-23){\scriptsize 1}\put(120.14,-23){\scriptsize 1}\put(139.43,-23){\scriptsize 2}\put(158.71,-23){\scriptsize 1}\put(171.57,-23){\scriptsize 1}\end{picture}
+\mt{0}{-28}\pp{180}{-28}\mt{0}{-28}\pp{0}{-26}\mt{12.86}{-28}\pp{12.86}{-26}\mt{38.57}{-28}\pp{38.57}{-26}\mt{51.43}{-28}\pp{51.43}{-26}\mt{64.29}{-28}\pp{64.29}{-26}\mt{77.14}{-28}\pp{77.14}{-26}\mt{102.86}{-28}\pp{102.86}{-26}\mt{115.71}{-28}\pp{115.71}{-26}\mt{128.57}{-28}\pp{128.57}{-26}\mt{154.29}{-28}\pp{154.29}{-26}\mt{167.14}{-28}\pp{167.14}{-26}\mt{180}{-28}\pp{180}{-26}\put(4.43,-26){\scriptsize 1}\put(23.71,-26){\scriptsize 2}\put(43,-26){\scriptsize 1}\put(55.86,-26){\scriptsize 1}\put(68.71,-26){\scriptsize 1}\put(88,-26){\scriptsize 2}\put(107.29,-26){\scriptsize 1}\put(120.14,-26){\scriptsize 1}\put(139.43,-26){\scriptsize 2}\put(158.71,-26){\scriptsize 1}\put(171.57,-26){\scriptsize 1}\end{picture}
 \rule{0pt}{70pt})TXT",
                     R"TXT(\noindent\fbox{\parbox{380pt}{{\bf 7.} \\ \noindent\begin{picture}(110,55)(-15,-25)%
 \put(60.29,-25){\small $A$}\special{em:linewidth1.2pt}%
@@ -71,7 +71,7 @@ TEST_F(InfluenceAndTrussGoldenTest, TrussInfluenceLines) {
 \mt{150}{-30}\pp{150}{-40}
 \mt{200}{-30}\pp{200}{-30}
 \special{em:linewidth0.6pt}%
-\mt{0}{-30}\pp{50}{-60}\pp{100}{-50}\pp{150}{-40}\pp{200}{-30}\put(50,-67){\scriptsize -1.5}\put(100,-57){\scriptsize -1}\put(150,-47){\scriptsize -0.5}\end{picture}\parbox[b]{50pt}{$S_{6-7}$\\ \rule{0pt}{20pt}}
+\mt{0}{-30}\pp{50}{-60}\pp{100}{-50}\pp{150}{-40}\pp{200}{-30}\put(66.8,-62.67){\scriptsize -1.5}\put(100,-57){\scriptsize -1}\put(150,-47){\scriptsize -0.5}\end{picture}\parbox[b]{50pt}{$S_{6-7}$\\ \rule{0pt}{20pt}}
 \vskip4mm \noindent\begin{picture}(230,35)(-20,-65)%
 \special{em:linewidth0.8pt}%
 \mt{0}{-30}\pp{200}{-30}
@@ -81,7 +81,7 @@ TEST_F(InfluenceAndTrussGoldenTest, TrussInfluenceLines) {
 \mt{150}{-30}\pp{150}{-45}
 \mt{200}{-30}\pp{200}{-30}
 \special{em:linewidth0.6pt}%
-\mt{0}{-30}\pp{50}{-45}\pp{100}{-60}\pp{150}{-45}\pp{200}{-30}\put(50,-52){\scriptsize -0.5}\put(100,-67){\scriptsize -1}\put(150,-52){\scriptsize -0.5}\end{picture}\parbox[b]{50pt}{$S_{7-8}$\\ \rule{0pt}{20pt}}
+\mt{0}{-30}\pp{50}{-45}\pp{100}{-60}\pp{150}{-45}\pp{200}{-30}\put(50,-56.33){\scriptsize -0.5}\put(110.5,-62.67){\scriptsize -1}\put(150,-52){\scriptsize -0.5}\end{picture}\parbox[b]{50pt}{$S_{7-8}$\\ \rule{0pt}{20pt}}
 }}\\ )TXT",
                     R"TXT(7& $S_{6-7}$ &  -15.000&  -66.000&  -15.000 & $S_{7-8}$ &  -10.000&  -44.000&  -10.000 
 &)TXT"});

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "problems/mechmat/displacement_frames_common.h"
 #include "shell/dispatch.h"
 #include "shell/problemset.h"
 #include "shell/state.h"
@@ -155,6 +156,31 @@ TEST_F(JointRotationFrameTest, SupportLinesAndTheStatedLoads) {
     const std::size_t a = v.ans2.find('\n');
     EXPECT_EQ(v.ans2.substr(a + 1, 9), " & $-$ & ") << p7;
   }
+}
+
+// The list of magnitudes ends its sentence with its last load, whichever
+// loads the frame carries (problems 12 and 13 share it).
+TEST_F(JointRotationFrameTest, LoadMagnitudesEndWithAFullStop) {
+  struct Case {
+    bool q, p, m;
+    const char* text;
+  } const cases[] = {
+      {true, true, true, "$q=$4~кН/м, \n$P=$9~кН, \n$m=$20~кНм.\\ \n"},
+      {true, true, false, "$q=$4~кН/м, \n$P=$9~кН.\\ \n"},
+      {false, true, false, "$P=$9~кН.\\ \n"},
+      {true, false, true, "$q=$4~кН/м, \n$m=$20~кНм.\\ \n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    const std::size_t mark = TexFile.Mark();
+    WriteLoadMagnitudes(c.q, 4, c.p, 9, c.m, 20);
+    EXPECT_EQ(TexFile.Text().substr(mark), c.text);
+  }
+  // Problem 13 without a couple: q on the beam, P on the column.
+  MechHead(13);
+  const MechWritten v = MechVariant(13, {1, 1, 1, 1, 1, 3, 5});
+  EXPECT_NE(v.main.find("~кН.\\ \n}"), std::string::npos) << v.main;
+  EXPECT_EQ(v.main.find(", \n}"), std::string::npos) << v.main;
 }
 
 TEST_F(JointRotationFrameTest, AnOverhangTooShortForOneGapStillGetsItsArrows) {

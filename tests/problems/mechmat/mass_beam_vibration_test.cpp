@@ -184,10 +184,21 @@ TEST_F(MassBeamVibrationTest, LogicTabProbabilityDependsOnlyOnTheSeventhParamete
     const double q = v7 / 2.0 + 3;
     EXPECT_NEAR(NumberIn(cells[7]), 1 - 2 / q, 5e-4);
     // The heavier mass lowers the higher frequency.
-    EXPECT_LT(NumberIn(cells[6]), NumberIn(cells[4]));
+    const double w1 = NumberIn(cells[4]), w1star = NumberIn(cells[6]);
+    EXPECT_LT(w1star, w1);
     EXPECT_NE(v.main.find("<m_2<"), std::string::npos);
-    EXPECT_NE(v.main.find("<\\omega<"), std::string::npos);
+    // With the frequency uniform between its values at the two masses, as the
+    // statement says, P is the printed interval's share of that range.
+    const std::size_t at = v.main.find("<\\omega<");
+    ASSERT_NE(at, std::string::npos) << v.main;
+    const double lo = NumberIn(v.main.substr(v.main.rfind('$', at) + 1));
+    const double hi = NumberIn(v.main.substr(at + 8));
+    EXPECT_LT(w1star, lo);
+    EXPECT_LT(hi, w1);
+    EXPECT_NEAR(NumberIn(cells[7]), (hi - lo) / (w1 - w1star), 5e-4 + 3e-3 / (w1 - w1star));
   }
+  EXPECT_NE(LogicHead(14).main.find("считая высшую частоту равномерно распределенной"),
+            std::string::npos);
 }
 
 }  // namespace

@@ -196,14 +196,13 @@ TEST_F(OneJointFrameTest, TheVariantRewritesItsSecondParameter) {
   EXPECT_EQ(VariantParam2, 1);
 }
 
-// The numbers of one bar's diagram on the card, in the order written.
-std::vector<double> CardNumbers(const std::string& card, const std::string& from,
-                                const std::string& to) {
+// The numbers of one bar's diagram on the card, in the order written: each
+// stands in its bar's colour, "\Blue{\put(x,y){\scriptsize 12.50}}".
+std::vector<double> CardNumbers(const std::string& card, const std::string& colour) {
   std::vector<double> numbers;
-  const std::size_t begin = card.find(from), end = card.find(to, begin);
-  const std::string tag = "{\\scriptsize ";
-  for (std::size_t at = card.find(tag, begin); at < end; at = card.find(tag, at + 1)) {
-    numbers.push_back(std::stod(card.substr(at + tag.size())));
+  const std::string put = colour + "{\\put(", tag = "{\\scriptsize ";
+  for (std::size_t at = card.find(put); at != std::string::npos; at = card.find(put, at + 1)) {
+    numbers.push_back(std::stod(card.substr(card.find(tag, at) + tag.size())));
   }
   return numbers;
 }
@@ -245,9 +244,9 @@ TEST_F(OneJointFrameTest, CardsShowTheModelsMomentsAndTheirExtremesOnTheBar) {
     const OneJointFrame fr = OneJointFrameFromParams(p);
     ModelFrame d;
     BuildModel(fr, d);
-    const char* groups[4] = {"\\Blue{", "}\\Red{", "}\\OliveGreen{", "}\\end{picture}"};
+    const char* colours[4] = {"", "\\Blue", "\\Red", "\\OliveGreen"};
     for (int bar = 1; bar <= 3; ++bar) {
-      std::vector<double> shown = CardNumbers(w.ans, groups[bar - 1], groups[bar]);
+      std::vector<double> shown = CardNumbers(w.ans, colours[bar]);
       std::sort(shown.begin(), shown.end());
       const std::vector<double> expected = ExpectedNumbers(fr, d, bar);
       if (fr.load[bar] == 1) (expected.size() == 3 ? extremes : off_bar)++;

@@ -128,6 +128,38 @@ TEST_F(PlateRodsTest, ParallelRodsMoveTheFourthRodOnAndOthersStay) {
   EXPECT_EQ(shared.place[2], 5);
 }
 
+// A near-mechanism is judged by the geometry alone; what a teacher sees is
+// rod forces far beyond the loads. Every kept draw carries at most about ten
+// times its loads, and few draws are set aside.
+TEST_F(PlateRodsTest, NearMechanismsAreRejectedAndKeptDrawsCarryModestForces) {
+  int rejected = 0;
+  ForEveryParamTuple({5, 5, 5, 5, 5, 5, 5}, [&](const ParamArray& p) -> std::string {
+    const FourRodPlate r =
+        MakeFourRodPlate({0, p[1], p[2], p[3], p[4]}, p[1], p[2], p[5], p[6], p[7]);
+    double largest = 0;
+    for (int i = 1; i <= 4; ++i) largest = std::fmax(largest, std::fabs(r.S[i]));
+    const double ratio = largest / (r.P + std::fabs(r.m) / 20);
+    if (NearlyAMechanism(r)) {
+      ++rejected;
+      return "";
+    }
+    return ratio > 12 ? "forces " + std::to_string(ratio) + " times the loads" : "";
+  });
+  EXPECT_LT(rejected, 200);  // of 78125: a redraw is rare
+
+  // Seen on a page: S1 = -606 N and S4 = -757 N under an 8 N weight.
+  struct Case {
+    MechParams p;
+    bool rejected;
+  } const cases[] = {{{4, 1, 3, 2, 5, 3, 2}, true}, {{3, 2, 4, 1, 2, 3, 4}, false}};
+  MechHead(23, 6);
+  for (const Case& c : cases) {
+    DrawRejected = false;
+    MechVariant(23, c.p);
+    EXPECT_EQ(DrawRejected, c.rejected) << c.p.p1 << c.p.p2 << c.p.p3 << c.p.p4;
+  }
+}
+
 TEST_F(PlateRodsTest, OtherLevelsWriteCompatibilityAndForces) {
   MechHead(23, 2);
   const MechWritten v = MechVariant(23, {3, 2, 4, 1, 2, 3, 4}, 5);

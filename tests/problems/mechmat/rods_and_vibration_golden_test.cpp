@@ -25,7 +25,7 @@ TEST_F(RodsAndVibrationGoldenTest, MassBeamOnTheMechanicsTab) {
                 R"TXT(\small\tabcolsep=2pt
 \begin{tabular}{|l|l|l|l|l|l|l|l|l|l|l|l|l|l|}\hline 
 \ru &\mc{$\delta_{11}$}&\mc{$\delta_{12}$}&\mc{$\delta_{22}$}&\mc{$\omega_1$}&\mc{$\omega_2$}\\ \hline 
- & \multicolumn{3}{c|}{см$^3$} & \multicolumn{2}{c|}{рад/c}\\ \hline 
+ & \multicolumn{3}{c|}{$10^{-6}$~м/Н} & \multicolumn{2}{c|}{рад/c}\\ \hline 
 )TXT",
                 R"TXT()TXT",
                 R"TXT(\noindent\begin{picture}(140,50)(-15,-30)%
@@ -34,7 +34,7 @@ TEST_F(RodsAndVibrationGoldenTest, MassBeamOnTheMechanicsTab) {
 \mt{0}{0}\pp{100}{0}\spe%
 \put(31,0){\circle*{ 5}}\put(100,0){\circle*{ 5}}\put(29,7){\scriptsize \Brown{$m_1$}}
 \put(98,7){\scriptsize \Brown{$m_2$}}
-\mt{0}{-24}\pp{100}{-24}\mt{0}{-24}\pp{0}{-22}\mt{31}{-24}\pp{31}{-22}\mt{59}{-24}\pp{59}{-22}\mt{100}{-24}\pp{100}{-22}\put(13.5,-22){\scriptsize 31}\put(43,-22){\scriptsize 28}\put(77.5,-22){\scriptsize 41}\end{picture}
+\mt{0}{-28}\pp{100}{-28}\mt{0}{-28}\pp{0}{-26}\mt{31}{-28}\pp{31}{-26}\mt{59}{-28}\pp{59}{-26}\mt{100}{-28}\pp{100}{-26}\put(13.5,-26){\scriptsize 31}\put(43,-26){\scriptsize 28}\put(77.5,-26){\scriptsize 41}\end{picture}
  \parbox[b]{60pt}{$m_1=5$~кг,\\ $m_2=11$~кг.}
 )TXT",
                 R"TXT( 7&   4.257&  -9.048&  56.033& 269.085&  40.037
@@ -45,12 +45,12 @@ TEST_F(RodsAndVibrationGoldenTest, MassBeamOnTheMechanicsTab) {
 // Scheme 7 with the mass range: the hinge lifted by the overhang (negative δ12).
 TEST_F(RodsAndVibrationGoldenTest, MassBeamOnTheLogicTab) {
   ExpectGolden(9, 14, 1, {7, 2, 3, 4, 5, 6, 9},
-               {R"TXT(Найти вероятность того, что высшая частота колебаний грузов на упругой балке попадет в указанный интервал при заданном изменении массы $m_2$. Принять жесткость балки на изгиб $EJ=1000$~Нм$^2$. Размеры даны в сантиметрах.\\\noindent 
+               {R"TXT(Найти вероятность того, что высшая частота колебаний грузов на упругой балке попадет в указанный интервал при заданном изменении массы $m_2$, считая высшую частоту равномерно распределенной между ее значениями при крайних значениях $m_2$. Принять жесткость балки на изгиб $EJ=1000$~Нм$^2$. Размеры даны в сантиметрах.\\\noindent 
 )TXT",
                 R"TXT(\small\tabcolsep=2pt
 \begin{tabular}{|l|l|l|l|l|l|l|l|l|l|l|l|l|l|}\hline 
 \ru &\mc{$\delta_{11}$}&\mc{$\delta_{12}$}&\mc{$\delta_{22}$}&\mc{$\omega_1$}&\mc{$\omega_2$}&\mc{$\omega_1^*$}&\mc{$P$}\\ \hline 
- & \multicolumn{3}{c|}{см$^3$} & \multicolumn{2}{c|}{рад/c}\\ \hline 
+ & \multicolumn{3}{c|}{$10^{-6}$~м/Н} & \multicolumn{2}{c|}{рад/c}\\ \hline 
 )TXT",
                 R"TXT()TXT",
                 R"TXT(\noindent\begin{picture}(140,50)(-15,-30)%
@@ -60,7 +60,7 @@ TEST_F(RodsAndVibrationGoldenTest, MassBeamOnTheLogicTab) {
 \mt{1}{0}\pp{48}{0}\mt{48}{0}\pp{100}{0}\BrickRed{\put(48,0){\CR}}\spe%
 \put(29,0){\circle*{ 5}}\put(100,0){\circle*{ 5}}\put(27,7){\scriptsize \Brown{$m_1$}}
 \put(98,7){\scriptsize \Brown{$m_2$}}
-\mt{0}{-24}\pp{100}{-24}\mt{0}{-24}\pp{0}{-22}\mt{29}{-24}\pp{29}{-22}\mt{48}{-24}\pp{48}{-22}\mt{67}{-24}\pp{67}{-22}\mt{100}{-24}\pp{100}{-22}\put(12.5,-22){\scriptsize 29}\put(36.5,-22){\scriptsize 19}\put(55.5,-22){\scriptsize 19}\put(81.5,-22){\scriptsize 33}\end{picture}
+\mt{0}{-28}\pp{100}{-28}\mt{0}{-28}\pp{0}{-26}\mt{29}{-28}\pp{29}{-26}\mt{48}{-28}\pp{48}{-26}\mt{67}{-28}\pp{67}{-26}\mt{100}{-28}\pp{100}{-26}\put(12.5,-26){\scriptsize 29}\put(36.5,-26){\scriptsize 19}\put(55.5,-26){\scriptsize 19}\put(81.5,-26){\scriptsize 33}\end{picture}
  \parbox[b]{60pt}{$m_1=9$~кг,}\\ $12<m_2<17.5$~кг.
 \\ $ 232.705<\omega< 233.630$)TXT",
                 R"TXT( 7&   8.130& -27.996& 130.081& 233.798&  24.877& 232.537&  0.733
@@ -235,7 +235,7 @@ TEST_F(RodsAndVibrationGoldenTest, BentSpatialRod) {
 \put(11,40){\scriptsize \Brown{$z$}}
 \put(25,5){\bezier{18}(0,0)(-1,5)(0,10)\bezier{18}(0,10)(1,15)(0,20)}\end{picture}}
 \newsavebox{\prstrama}
- Участки изогнутого стержня параллельны осям координат.  К стержню приложены силы $G$ и $P$.  Построить эпюры изгибающих и крутящих моментов. Определить перемещения конца стержня (в см) по направлению действия силы $P$,  пренебрегая весом стержня и влиянием нормальных и перерезывающих сил.  Найти угол поворота концевого сечения относительно оси участка 4. Принять жесткость на изгиб  $EJ_x=EJ_y=9.8\cdot10^5$~Нм$^2$, на кручение $EJ_0=7.6\cdot10^5$~Нм$^2$.\vskip2mm\noindent 
+ Участки изогнутого стержня параллельны осям координат.  К стержню приложены силы $G$ и $P$.  Построить эпюры изгибающих и крутящих моментов. Определить перемещения конца стержня (в см) по направлению действия силы $P$,  пренебрегая весом стержня и влиянием нормальных и перерезывающих сил.  Найти угол поворота концевого сечения относительно оси участка 4 (положительным считать поворот против хода часовой стрелки, если смотреть с конца той из осей $x$, $y$, $z$, которой параллелен участок 4). Принять жесткость на изгиб  $EJ_x=EJ_y=9.8\cdot10^5$~Нм$^2$, на кручение $EJ_0=7.6\cdot10^5$~Нм$^2$.\vskip2mm\noindent 
 )TXT",
                 R"TXT()TXT",
                 R"TXT(\noindent\begin{center}\begin{tabular}{|r|r|r|r|r|r|r|}\hline 
@@ -275,7 +275,7 @@ TEST_F(RodsAndVibrationGoldenTest, BentSpatialRod) {
 \mt{71.68}{25.75}\pp{61.53}{25.75}
 \mt{68.65}{22.72}\pp{57.58}{22.72}
 \mt{65.63}{19.69}\pp{53.63}{19.69}
-\put(53.63,19.69){\scriptsize 4}}\Brown{%
+}\Brown{%
 \mt{105}{59.06}\pp{105}{59.06}\pp{53.63}{19.69}\pp{65.63}{19.69}}%
 \Blue{%
 \mt{65.63}{19.69}\pp{65.63}{31.69}
@@ -294,7 +294,7 @@ TEST_F(RodsAndVibrationGoldenTest, BentSpatialRod) {
 \mt{25.81}{19.69}\pp{25.81}{31.69}
 \mt{22.75}{19.69}\pp{22.75}{31.69}
 \mt{19.69}{19.69}\pp{19.69}{31.69}
-\put(65.63,31.69){\scriptsize 4}\put(19.69,31.69){\scriptsize 4}}\Brown{%
+}\Brown{%
 \mt{65.63}{19.69}\pp{65.63}{31.69}\pp{19.69}{31.69}\pp{19.69}{19.69}}%
 \Blue{%
 \mt{65.63}{19.69}\pp{77.63}{31.69}
@@ -313,7 +313,7 @@ TEST_F(RodsAndVibrationGoldenTest, BentSpatialRod) {
 \mt{25.81}{19.69}\pp{22.21}{16.09}
 \mt{22.75}{19.69}\pp{17.95}{14.89}
 \mt{19.69}{19.69}\pp{13.69}{13.69}
-\put(77.63,31.69){\scriptsize 4}\put(13.69,13.69){\scriptsize 2}}\Brown{%
+}\Brown{%
 \mt{65.63}{19.69}\pp{77.63}{31.69}\pp{13.69}{13.69}\pp{19.69}{19.69}}%
 \Blue{%
 \mt{19.69}{19.69}\pp{31.69}{19.69}
@@ -335,7 +335,7 @@ TEST_F(RodsAndVibrationGoldenTest, BentSpatialRod) {
 \mt{19.69}{66.35}\pp{21.02}{66.35}
 \mt{19.69}{69.27}\pp{20.35}{69.27}
 \mt{19.69}{72.19}\pp{19.69}{72.19}
-\put(31.69,19.69){\scriptsize 4}}\Brown{%
+}\Brown{%
 \mt{19.69}{19.69}\pp{31.69}{19.69}\pp{19.69}{72.19}\pp{19.69}{72.19}}%
 \Blue{%
 \mt{19.69}{72.19}\pp{25.69}{72.19}
@@ -346,12 +346,12 @@ TEST_F(RodsAndVibrationGoldenTest, BentSpatialRod) {
 \mt{5.63}{58.13}\pp{7.34}{58.13}
 \mt{2.81}{55.31}\pp{3.67}{55.31}
 \mt{0}{52.5}\pp{0}{52.5}
-\put(25.69,72.19){\scriptsize 2}}\Brown{%
+}\Brown{%
 \mt{19.69}{72.19}\pp{25.69}{72.19}\pp{0}{52.5}\pp{0}{52.5}}%
-\put(120,64.06){\large$M_{\mbox{\scriptsize изг}}$}\end{picture}\noindent\begin{picture}(100,110)(-30,-10)%
+\Blue{\put(53.63,13.19){\scriptsize 4}}\Blue{\put(65.63,36.02){\scriptsize 4}}\Blue{\put(14.44,31.69){\scriptsize 4}}\Blue{\put(77.63,25.19){\scriptsize 4}}\Blue{\put(13.69,7.19){\scriptsize 2}}\Blue{\put(32.74,13.19){\scriptsize 4}}\Blue{\put(25.69,74.35){\scriptsize 2}}\put(120,64.06){\large$M_{\mbox{\scriptsize изг}}$}\end{picture}\noindent\begin{picture}(100,110)(-30,-10)%
 \usebox{\prstrama}%
 \Blue{%
-\put(67.31,39.38){\scriptsize -4}\mt{105}{59.06}\pp{93}{59.06}
+\mt{105}{59.06}\pp{93}{59.06}
 \mt{101.97}{56.03}\pp{89.97}{56.03}
 \mt{98.94}{53}\pp{86.94}{53}
 \mt{95.91}{49.98}\pp{83.91}{49.98}
@@ -366,7 +366,7 @@ TEST_F(RodsAndVibrationGoldenTest, BentSpatialRod) {
 \mt{68.65}{22.72}\pp{56.65}{22.72}
 \mt{65.63}{19.69}\pp{53.63}{19.69}
 }\Brown{\mt{105}{59.06}\pp{93}{59.06}\pp{53.63}{19.69}\pp{65.63}{19.69}}\OliveGreen{%
-\put(29.69,55.94){\scriptsize -2}\mt{19.69}{19.69}\pp{25.69}{19.69}
+\mt{19.69}{19.69}\pp{25.69}{19.69}
 \mt{19.69}{22.6}\pp{25.69}{22.6}
 \mt{19.69}{25.52}\pp{25.69}{25.52}
 \mt{19.69}{28.44}\pp{25.69}{28.44}
@@ -385,7 +385,7 @@ TEST_F(RodsAndVibrationGoldenTest, BentSpatialRod) {
 \mt{19.69}{66.35}\pp{25.69}{66.35}
 \mt{19.69}{69.27}\pp{25.69}{69.27}
 \mt{19.69}{72.19}\pp{25.69}{72.19}
-}\Brown{\mt{19.69}{19.69}\pp{25.69}{19.69}\pp{25.69}{72.19}\pp{19.69}{72.19}}\put(106,64.06){\large$M_{\mbox{\scriptsize кр}}$}\end{picture}}}\\ 
+}\Brown{\mt{19.69}{19.69}\pp{25.69}{19.69}\pp{25.69}{72.19}\pp{19.69}{72.19}}\Blue{\put(65.21,43.7){\scriptsize -4}}\OliveGreen{\put(29.69,55.94){\scriptsize -2}}\put(106,64.06){\large$M_{\mbox{\scriptsize кр}}$}\end{picture}}}\\ 
 )TXT",
                 R"TXT(7
  &  1.425

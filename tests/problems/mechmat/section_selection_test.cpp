@@ -1,7 +1,7 @@
 // Section selection by buckling coefficients (problem 32): the shape factors
 // against polygon sums, every variant's section against the allowed stress
 // with φ read between two table rows, the force bounds, the table's end and
-// the cap of 15 passes.
+// the cap of 15 passes. φ comes from the table the statement prints.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -97,15 +97,41 @@ TEST_F(SectionSelectionTest, ShapeFactorsAreTheDrawnSections) {
   }
 }
 
-// φ between the rows of 10·j and 10·j + 10, worked here from the table.
-double PhiBetweenRows(int m, double lambda) {
+// The φ table as the statement prints it: the row of material m (named as
+// its data line names it) holds φ at λ = 0, 10, ..., 200.
+using PrintedPhi = std::array<std::vector<double>, 6>;
+
+PrintedPhi PhiTableOfTheStatement(const std::string& head) {
+  PrintedPhi phi;
+  const std::size_t start = head.find("\\begin{tabular}");
+  EXPECT_NE(start, std::string::npos) << head;
+  std::size_t line = head.find('\n', start) + 1;
+  for (int m = 0; m <= 5 && start != std::string::npos; ++m) {
+    const std::string row = head.substr(line, head.find('\n', line) - line);
+    line = head.find('\n', line) + 1;
+    const std::vector<std::string> cells = AnswerCells(row.substr(0, row.find("\\\\")));
+    EXPECT_EQ(cells.size(), 22u) << row;
+    const std::string_view title = MaterialTitles[std::max(m, 1)];
+    EXPECT_EQ(cells[0], m == 0 ? "$\\lambda$" : title.substr(0, title.find(','))) << row;
+    for (std::size_t j = 1; j < cells.size(); ++j) {
+      if (m == 0) EXPECT_EQ(NumberIn(cells[j]), 10.0 * (j - 1)) << row;
+      // The key reads the stored table: the page must show it digit for digit.
+      if (m > 0) EXPECT_EQ(NumberIn(cells[j]), PhiTable[m][static_cast<int>(j) - 1]) << row;
+      phi[m].push_back(NumberIn(cells[j]));
+    }
+  }
+  return phi;
+}
+
+// φ between the printed rows of 10·j and 10·j + 10.
+double PhiBetweenRows(const PrintedPhi& phi, int m, double lambda) {
   const int j = static_cast<int>(lambda / 10);
   const double t = lambda / 10 - j;
-  return (1 - t) * PhiTable[m][j] + t * PhiTable[m][j + 1];
+  return (1 - t) * phi[m][j] + t * phi[m][j + 1];
 }
 
 TEST_F(SectionSelectionTest, EveryVariantCarriesItsForceAtTheAllowedStress) {
-  MechHead(32);
+  const PrintedPhi phi = PhiTableOfTheStatement(MechHead(32).main);
   std::array<double, 9> steelLength{};  // by P6, the length of material 1
   SectionFactors factors[8][3][9] = {};  // by P1, P2, P6
   int low = 0, high = 0;
@@ -135,7 +161,7 @@ TEST_F(SectionSelectionTest, EveryVariantCarriesItsForceAtTheAllowedStress) {
     const double printed = 0.0006 / b;                  // b's last printed digit, relative
     if (std::abs(100 * mu * l / radius - lambda) > lambda * printed + 0.0006) return "lambda";
     if (lambda >= 200) return "slenderness past the table";
-    const double stress = 1000 * P / (PhiBetweenRows(m, lambda) * f.kA * b * b * 1e-4);
+    const double stress = 1000 * P / (PhiBetweenRows(phi, m, lambda) * f.kA * b * b * 1e-4);
     const double allowed = AllowedStress[m] * 1e6;
     if (std::abs(stress / allowed - 1) > 0.00503 + 2 * printed) return "stress";
     return "";
