@@ -239,6 +239,7 @@ TEST_F(DistinctRunTest, NewSetsHoldDifferentProblems) {
       Messages messages;
       TakeQuestions(1, {"Q1"}, messages);
       TakeQuestions(2, {"Q2"}, messages);
+      for (int t = 1; t <= kTicketCount; ++t) TicketQuestion1[t] = TicketQuestion2[t] = 1;
       TicketRequest t;
       t.run = r;
       t.run.count = 3;
