@@ -400,7 +400,7 @@ TEST_F(LinkChainTest, RowNumberAndDataLine) {
   const StaticsWritten w = Variant({2, 2, 2, 2, 2, 9, 1}, 35);
   EXPECT_EQ(w.ans.rfind(" 35 & ", 0), 0u) << w.ans;
   EXPECT_NE(w.main.find("\\vskip2mm\\hfill $P$=9~кН, $Q$="), std::string::npos);
-  EXPECT_EQ(w.main.rfind("\\par\n\\noindent\\begin{picture}(59,77)(-20,0)%\n", 0), 0u);
+  EXPECT_EQ(w.main.rfind("\\par\n\\noindent\\begin{picture}(59,83)(-20,-6)%\n", 0), 0u);
 }
 
 // The check itself: a link force with the wrong sign does not balance.

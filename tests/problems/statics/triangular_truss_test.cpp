@@ -76,7 +76,7 @@ TEST_F(TriangularTrussTest, HeadWritesStatementAndFifteenColumnTable) {
   EXPECT_NE(head.main.find("\\sbox{\\hingnakl}"), std::string::npos);
   EXPECT_NE(head.main.find("Найти усилия в стержнях плоской фермы. Размеры даны в метрах."),
             std::string::npos);
-  EXPECT_EQ(head.ans.substr(0, 26), "\\scriptsize\\tabcolsep=0pt\\");
+  EXPECT_EQ(head.ans.substr(0, 26), "\\scriptsize\\tabcolsep=1pt\\");
   EXPECT_NE(head.ans.find("&$D_3$&$D_4$ \\\\ \\hline"), std::string::npos);
   EXPECT_EQ(head.ans.back(), 'e');  // no line end after the header row
 }

@@ -95,10 +95,10 @@ TEST_F(TrussWithPostsTest, ParameterEdges) {
     std::vector<std::string> texts;  // in the main document
     int supportFixed, supportMovable, nodeQ, style;
   } cases[] = {
-      {"P1 = 10: widths 2 3 3 2, Q up and right", {10, 1, 1, 1, 1, 1, 1},
-       {"\\usebox{\\basefermA}", "\\vector(3,2)"}, 1, 5, 1, 1},
+      {"P1 = 10: widths 2 3 3 2, Q up and right at 15 degrees", {10, 1, 1, 1, 1, 1, 1},
+       {"\\usebox{\\basefermA}", "\\vector(966,259)"}, 1, 5, 1, 1},
       {"P1 = 11: widths 3 2 3 2, Q reversed", {11, 1, 1, 1, 1, 1, 1},
-       {"\\usebox{\\basefermB}", "\\vector(-3,-2)"}, 1, 5, 1, 1},
+       {"\\usebox{\\basefermB}", "\\vector(-966,-259)"}, 1, 5, 1, 1},
       {"P2 = 6: m = 0, beta 15, heights 2 and 1", {2, 6, 1, 1, 1, 1, 1},
        {"$\\beta=15^\\circ$", "\\put(151.8,21){\\scriptsize 2}", "\\put(151.8,42){\\scriptsize 1}"},
        1, 4, 1, 1},
