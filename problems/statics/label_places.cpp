@@ -100,7 +100,7 @@ std::vector<LabelPlace> BesideMember(double x1, double y1, double x2, double y2,
   const double off = hw * std::fabs(nx) + hh * std::fabs(ny) + 1.2;
   std::vector<LabelPlace> places;
   for (const double extra : {0.0, 6.0, 12.0, 18.0, 24.0}) {
-    for (const double t : {0.5, 1.0 / 3, 2.0 / 3, 0.2, 0.8}) {
+    for (const double t : {0.5, 1.0 / 3, 2.0 / 3, 0.2, 0.8, 0.1, 0.9}) {
       const double mx = x1 + (x2 - x1) * t, my = y1 + (y2 - y1) * t;
       for (const int s : {side, -side}) {
         if (extra > 0 && s != side && !farBothSides) continue;

@@ -45,7 +45,7 @@ class LabelPlaces {
 
 /// Candidate places of a member's label beside the segment from (x1, y1) to
 /// (x2, y2), just clear of the member for a box of half sizes hw, hh: at its
-/// middle, then a third of the way from either end, then a fifth, each on
+/// middle, then a third of the way from either end, a fifth, a tenth, each on
 /// the side of the left normal (side = 1) first and then on the other; then
 /// the same 6, 12, 18 and 24 units farther out, with a leader to the member
 /// (on the side given only, unless farBothSides: a leader must not run
