@@ -27,3 +27,7 @@ struct RootPair {
   double lo, hi;
 };
 RootPair QuadraticRoots(double a, double b, double c);
+
+/// The text of the savebox that text defines by name: from "\sbox{\name}{"
+/// to the end of its picture ("" when there is none).
+std::string SaveboxText(const std::string& text, const std::string& name);

@@ -8,6 +8,7 @@
 #include "figures/trussstate.h"
 #include "shell/state.h"
 #include "tests/problems/statics/equilibrium_model.h"
+#include "tests/problems/statics/figure_reader.h"
 #include "tests/problems/statics/statics_test_support.h"
 
 namespace {
@@ -172,6 +173,25 @@ TEST_F(TrussWithPostsTest, ABrokenDiagonalIsCaught) {
   std::map<std::string, double> v = SolvedValues();
   v["15"] *= 1.01;  // one diagonal off by one per cent
   EXPECT_GT(m.MaxResidual(v).value, 1e-3);
+}
+
+// The figure shows what the statement states: Q inclined at beta and F at
+// alpha (their arcs span the same angles), and the supports lettered as
+// the answers name them: A the fixed hinge, B the movable one.
+TEST_F(TrussWithPostsTest, ArrowsAtTheStatedAnglesAndSupportsLettered) {
+  for (int p1 : {1, 2, 12, 25})
+    for (int p2 = 1; p2 <= 18; ++p2)
+      for (int p3 : {3, 15, 16, 21})
+        for (int p5 = 1; p5 <= 9; ++p5) {
+          SCOPED_TRACE(testing::Message() << p1 << ',' << p2 << ',' << p3 << ',' << p5);
+          const StaticsWritten v = StaticsVariant(5, {p1, p2, p3, 1, p5, 1, 1});
+          const std::vector<Drawn> items = ReadPicture(v.main);
+          const std::vector<double> slopes = ArrowSlopes(items);
+          EXPECT_TRUE(HasSlope(slopes, NumberAfter(v.main, "$\\alpha=")));
+          if (TrussQStyle == 1) EXPECT_TRUE(HasSlope(slopes, NumberAfter(v.main, "$\\beta=")));
+          EXPECT_TRUE(LetterBeside(items, "$A$", "hing"));
+          EXPECT_TRUE(LetterBeside(items, "$B$", "hingmobil"));
+        }
 }
 
 }  // namespace
