@@ -94,7 +94,7 @@ void Graphs19Head() {
   for (int k = 1; k <= 25; ++k) DrawRingAtPoint(k);
   TexWrite("\\Red{");
   for (int k = 1; k <= 25; ++k) PutNumber(PointX[k] - 3, PointY[k] - 2, k);
-  TexWriteLn("}");
+  TexWriteLn("}%");
   EndSboxPic();
   TexWrite(R"(Найти десятичн кодир дерева\par\noindent )");
   OpenAnswerTable(6);
@@ -121,7 +121,7 @@ void Graphs19Variant() {
       if (GraphMatrix[u][v] == 1) DrawBarBetweenHinges(u, v);
     }
   }
-  TexWriteLn("}");
+  TexWriteLn("}%");
   EndPicture();
   TexWriteLn("\\par");
 
