@@ -6,6 +6,7 @@
 #include "figures/intmatrix.h"
 #include "figures/primitives.h"
 #include "figures/vectors.h"
+#include "problems/aigraphs/random_graph.h"
 #include "shell/numeric.h"
 #include "shell/state.h"
 #include "shell/texout/answers.h"
@@ -128,8 +129,14 @@ void Graphs06Head() {
   TexWrite("\\Red{");
   PutMath("\\it 1", PointX[kSource] - 7, PointY[kSource] + 3);
   PutMath("\\it 14", PointX[kSink] + 3, PointY[kSink] + 3);
+  // Each number centred in its ring of 10; a two-digit one in the smaller
+  // type, where the small one would cross the ring.
   for (int c = 1; c <= 3; ++c) {
-    for (int i = 1; i <= 4; ++i) PutItalicNumber(40 * c - 3, 40 * (4 - i) - 2, Vertex(c, i));
+    for (int i = 1; i <= 4; ++i) {
+      const int v = Vertex(c, i);
+      PutAt(RingLabel((v < 10 ? "\\it\\scriptsize " : "\\it\\tiny ") + std::to_string(v)), PointX[v],
+            PointY[v]);
+    }
   }
   TexWrite("}");
   EndSboxPic();

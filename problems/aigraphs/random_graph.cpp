@@ -115,3 +115,5 @@ int SpanningTreeCount(const IntMatrix64& m, int n) {
   DetPermFlag = 1;
   return Determinant(minor, n - 1);
 }
+
+std::string RingLabel(const std::string& text) { return "{\\makebox(0,0){" + text + "}}"; }
