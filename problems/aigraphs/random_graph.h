@@ -37,7 +37,7 @@ void DrawGraphOnCircle(IntMatrix64 m, int n, int s, int r, int numberRadius);
 
 /// Places vertices 1..n into points 1..n on a circle of radius 24 (x angles
 /// stretched by k/130) and writes one picture "\noindent\begin{picture}(63,
-/// 63)(-15,0)%": the joints in "\Red{...}", the edges (width 0.6 pt, trimmed
+/// 73)(-15,-10)%": the joints in "\Red{...}", the edges (width 0.6 pt, trimmed
 /// by HingeGap) and the vertex numbers at radius 30.
 void DrawSmallCircleGraph(const std::vector<std::pair<int, int>>& edges, int n);
 
