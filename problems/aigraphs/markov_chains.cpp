@@ -12,6 +12,7 @@
 #include "figures/geometry.h"
 #include "figures/intmatrix.h"
 #include "figures/primitives.h"
+#include "problems/aigraphs/ring_digraph.h"
 #include "shell/numeric.h"
 #include "shell/state.h"
 #include "shell/texout/answers.h"
@@ -34,40 +35,18 @@ std::string Hundredths(int q) {
 // The probability M[u][v] of problem 23, stored in tenths.
 double Prob(int u, int v) { return GraphMatrix[u][v] / 10.0; }
 
-// The extent of a small number such as "0.3" in picture units (1pt): digits
-// 4 wide, the point 2.2, 6 high.
-constexpr double kDigitWidth = 4, kPointWidth = 2.2, kNumberHeight = 6;
-
-double NumberWidth(double v) {
-  double w = 0;
-  for (char ch : FmtReal2(v)) w += ch == '.' ? kPointWidth : kDigitWidth;
-  return w;
-}
-
-// M[u][v] beside the arrow u -> v, on the side the arrow is shifted to (the
-// right of u -> v), its nearest edge 2.5 units clear of the arrow whatever
-// the direction of the edge.
-void PutArcProbability(int u, int v, double shift) {
-  const double dx = PointX[v] - PointX[u], dy = PointY[v] - PointY[u];
-  const double l = std::hypot(dx, dy);
-  const double nx = dy / l, ny = -dx / l;
-  const double w = NumberWidth(Prob(u, v));
-  const double d = shift + 2.5 + std::fabs(nx) * w / 2 + std::fabs(ny) * kNumberHeight / 2;
-  PutNumber(MidX(u, v) + d * nx - w / 2, MidY(u, v) + d * ny - kNumberHeight / 2, Prob(u, v));
-}
-
 void DrawMarkovArc(int u, int v) {
   if (u == v) return;
-  PutArcProbability(u, v, 0);
+  PutArcWeight(u, v, 0, Prob(u, v));
   DrawDirectedEdge2(u, v, 5, 0);
 }
 
 void DrawMarkovArcPair(int u, int v) {
   if (u == v) return;
   DrawDirectedEdge2(u, v, 5, 2);
-  PutArcProbability(u, v, 2);
+  PutArcWeight(u, v, 2, Prob(u, v));
   TexWrite("\\Blue{");
-  PutArcProbability(v, u, 2);
+  PutArcWeight(v, u, 2, Prob(v, u));
   DrawDirectedEdge2(v, u, 5, 2);
   TexWriteLn("}%");
 }
@@ -273,8 +252,8 @@ void AI23Variant() {
     DrawArcWithText(1, "", 1, PointX[k + 3], PointY[k + 3], (k - 1) * 2 * kPi / 3 - kPi / 6,
                     (k - 1) * 2 * kPi / 3 + 3 * kPi / 2, 11);
     const double out = k * 2 * kPi / 3;
-    PutNumber(PointX[k + 3] + 2.5 * std::cos(out) - NumberWidth(Prob(k, k)) / 2,
-              PointY[k + 3] + 2.5 * std::sin(out) - kNumberHeight / 2, Prob(k, k));
+    PutNumber(PointX[k + 3] + 2.5 * std::cos(out) - SmallNumberWidth(Prob(k, k)) / 2,
+              PointY[k + 3] + 2.5 * std::sin(out) - kSmallNumberHeight / 2, Prob(k, k));
   }
   EndPicture();
   HingeGap = 1.5;

@@ -13,6 +13,7 @@
 #include "figures/numstate.h"
 #include "shell/state.h"
 #include "tests/problems/aigraphs/ai_test_support.h"
+#include "tests/problems/aigraphs/graphs_test_support.h"
 
 namespace {
 
@@ -136,6 +137,7 @@ TEST_F(MarkovTest, InitialDistributionIsRecoveredFromTheFirstStep) {
     const AIWritten w = AIVariant(23, p, 3, 2);
     EXPECT_EQ(DetPermFlag, 0);
     EXPECT_EQ(w.main.find("Error"), std::string::npos);
+    EXPECT_GE(graphs_test::LeastNumberClearance(w.main), 1.5) << "a probability on a line";
     long long m[3][3];
     for (int i = 0; i < 3; ++i) {
       long long row = 0;
