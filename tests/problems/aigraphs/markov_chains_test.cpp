@@ -177,15 +177,28 @@ TEST_F(MarkovTest, InitialDistributionIsRecoveredFromTheFirstStep) {
   EXPECT_GT(singular, 100);
 }
 
-// Rows b = c = (0.4, 0.2, 0.4) before the exchange of columns 1 and 3; a new
-// set draws such a variant again.
+// Rows b and c equal (the second case is the review's, b = c = (0.3, 0.4,
+// 0.3)): a new set draws such a variant again; a stored one asks for every
+// initial distribution and its key gives the segment of them.
 TEST_F(MarkovTest, SingularMatrixAsksForEveryInitialDistribution) {
+  struct Case {
+    VariantParams p;
+    const char* key;
+  } cases[] = {
+      {{1, 8, 6, 6, 6, 17, 3}, "2& $[0.3,0.7,0]\\,t+[0.3,0,0.7]\\,(1-t)$, $0\\le t\\le 1$ "},
+      {{9, 8, 7, 15, 9, 15, 19}, "2& $[0.3,0,0.7]\\,t+[0.3,0.7,0]\\,(1-t)$, $0\\le t\\le 1$ "},
+  };
   AIHead(23, 3);
-  DrawRejected = false;
-  const AIWritten w = AIVariant(23, {1, 8, 6, 6, 6, 17, 3}, 3, 2);
-  EXPECT_TRUE(DrawRejected);
-  EXPECT_TRUE(w.main.starts_with("Решение не единственно: найти все начальные распределения.\\\\")) << w.main;
-  EXPECT_EQ(w.ans, "2& $[0.3,0.7,0]\\,t+[0.3,0,0.7]\\,(1-t)$, $0\\le t\\le 1$ ");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.key);
+    DrawRejected = false;
+    const AIWritten w = AIVariant(23, c.p, 3, 2);
+    EXPECT_TRUE(DrawRejected);
+    EXPECT_TRUE(w.main.starts_with("Решение не единственно: найти все начальные распределения.\\\\")) << w.main;
+    EXPECT_EQ(w.ans, c.key);
+  }
+  EXPECT_EQ(GraphMatrix[2][1], 3);  // the review's rows, as drawn
+  EXPECT_EQ(GraphMatrix[3][2], 4);
 }
 
 }  // namespace
