@@ -77,11 +77,13 @@ void Graphs17Variant() {
     edges += square[i][i];
   }
   edges /= 2;
-  TexTextNum3Ans(" ", " & ", " & ", " & ", PrintedVariantNo(), trace3 / 6, (trace4 - 2 * squares + 2 * edges) / 8);
+  TexTextNum3Ans(" ", " & ", " & ", " & ", PrintedVariantNo(), trace3 / 6,
+                 (trace4 - 2 * squares + 2 * edges) / 8);
   std::string list;
   for (int u = 1; u <= 9; ++u) {
     for (int v = u + 1; v <= 9; ++v) {
-      if (GraphMatrix[u][v] == 1) list += (list.empty() ? "" : ", ") + std::to_string(u) + "-" + std::to_string(v);
+      if (GraphMatrix[u][v] == 1)
+        list += (list.empty() ? "" : ", ") + std::to_string(u) + "-" + std::to_string(v);
     }
   }
   TexWriteAns(list);

@@ -121,7 +121,8 @@ void AI07Head() {
       "$\\delta_3\\cdot 10^{-4}$");
   if (Level == 1) {
     for (int k = 1; k <= 3; ++k) {
-      for (int j : {1, 2, 3, 0}) TexWriteAns("& $w_{" + std::to_string(j) + std::to_string(k) + "}$");
+      for (int j : {1, 2, 3, 0})
+        TexWriteAns("& $w_{" + std::to_string(j) + std::to_string(k) + "}$");
     }
     TexWriteAns("& $v_1$& $v_2$& $v_3$& $v_0$");
   }
@@ -193,6 +194,6 @@ void AI07Variant() {
     TexWriteLnAns("&" + Str(n.newA[1][k], 7, 3) + "&" + Str(n.newA[2][k], 7, 3) + "&" +
                   Str(n.newA[3][k], 7, 3) + "&" + Str(n.newBias[k], 7, 3));
   }
-  TexWriteLnAns("&" + Str(n.newB[1], 7, 3) + "&" + Str(n.newB[2], 7, 3) + "&" + Str(n.newB[3], 7, 3) +
-                "&" + Str(n.newBias[4], 7, 3));
+  TexWriteLnAns("&" + Str(n.newB[1], 7, 3) + "&" + Str(n.newB[2], 7, 3) + "&" +
+                Str(n.newB[3], 7, 3) + "&" + Str(n.newBias[4], 7, 3));
 }

@@ -100,7 +100,8 @@ void Graphs19Head() {
   BeginSbox("vrsins");
   for (int k = 1; k <= 25; ++k) DrawCircle(PointX[k], PointY[k], kRing);
   TexWrite("\\Red{");
-  for (int k = 1; k <= 25; ++k) PutAt(RingLabel("\\scriptsize " + std::to_string(k)), PointX[k], PointY[k]);
+  for (int k = 1; k <= 25; ++k)
+    PutAt(RingLabel("\\scriptsize " + std::to_string(k)), PointX[k], PointY[k]);
   TexWriteLn("}%");
   EndSboxPic();
   // The key's code is rooted at the centre, vertex 1: the statement says so.

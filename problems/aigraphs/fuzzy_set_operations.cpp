@@ -76,8 +76,8 @@ void AI10Variant() {
   TexTextNum4LnAns(" & $", "$ & $", " $&$ ", "$ & $", "$ &", x[0], x[1], x[2], x[3]);
   // Y is seldom a tenth (a square root, a square): two decimals, as the
   // result beside it, where the general format would print 0.6928 as 0.7.
-  TexWriteLnAns("$" + Str(y[0], 4, 2) + "$ & $" + Str(y[1], 4, 2) + " $&$ " + Str(y[2], 4, 2) + "$ & $" +
-                Str(y[3], 4, 2) + "$ &");
+  TexWriteLnAns("$" + Str(y[0], 4, 2) + "$ & $" + Str(y[1], 4, 2) + " $&$ " + Str(y[2], 4, 2) +
+                "$ & $" + Str(y[3], 4, 2) + "$ &");
   TexWriteLnAns("$" + Str(z[0], 5, 2) + "/a$+$" + Str(z[1], 5, 2) + "/b $+$ " + Str(z[2], 5, 2) +
                 "/c$+$" + Str(z[3], 5, 2) + "/d$ ");
 }

@@ -51,8 +51,8 @@ std::vector<GraphEdgeEnds> BuildLineGraph(int n) {
 
 // "u,v" centred in its circle.
 void PutEdgeLabel(int g, const GraphEdgeEnds& e) {
-  PutAtAns(RingLabel("\\scriptsize " + std::to_string(e.first) + "," + std::to_string(e.second)), PointX[g],
-           PointY[g]);
+  PutAtAns(RingLabel("\\scriptsize " + std::to_string(e.first) + "," + std::to_string(e.second)),
+           PointX[g], PointY[g]);
   TexWriteLnAns("");
 }
 
@@ -90,7 +90,8 @@ void Graphs22Variant(int kind) {
 
   BeginPictureAns(100, 100, -20, -10);
   for (int g = 1; g <= m; ++g) {
-    TexTextNum2LnAns("\\put(", ",", "){\\circle{" + std::to_string(kLineGraphRing) + "}}", PointX[g], PointY[g]);
+    TexTextNum2LnAns("\\put(", ",", "){\\circle{" + std::to_string(kLineGraphRing) + "}}",
+                     PointX[g], PointY[g]);
   }
   for (int g = 1; g <= m; ++g) PutEdgeLabel(g, edges[static_cast<std::size_t>(g - 1)]);
   for (int g = 1; g < m; ++g) {

@@ -3,10 +3,10 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <numeric>
-#include <utility>
 #include <numbers>
+#include <numeric>
 #include <string>
+#include <utility>
 
 #include "figures/arcs.h"
 #include "figures/geometry.h"
@@ -107,7 +107,8 @@ std::string InitialFamily(int a, int b, int c, bool& unique) {
   };
   auto point = [&](std::pair<long long, long long> t) {
     std::string s = "[";
-    for (int i = 0; i < 3; ++i) s += (i ? "," : "") + ExactTenths(p[i] * t.second + t.first * u[i], t.second);
+    for (int i = 0; i < 3; ++i)
+      s += (i ? "," : "") + ExactTenths(p[i] * t.second + t.first * u[i], t.second);
     return s + "]";
   };
   const auto lo = bound(true), hi = bound(false);

@@ -134,8 +134,8 @@ void Graphs06Head() {
   for (int c = 1; c <= 3; ++c) {
     for (int i = 1; i <= 4; ++i) {
       const int v = Vertex(c, i);
-      PutAt(RingLabel((v < 10 ? "\\it\\scriptsize " : "\\it\\tiny ") + std::to_string(v)), PointX[v],
-            PointY[v]);
+      PutAt(RingLabel((v < 10 ? "\\it\\scriptsize " : "\\it\\tiny ") + std::to_string(v)),
+            PointX[v], PointY[v]);
     }
   }
   TexWrite("}");

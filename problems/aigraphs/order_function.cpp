@@ -135,7 +135,8 @@ void WriteLevels(const int* L, int pattern) {
     case 6:
       TexWriteLnAns(v(1) + "," + v(2) + ",(");
       // A comma after the bracket, as between every other group.
-      TexWriteAns(v(3) + "," + v(4) + "," + v(5) + "," + v(6) + ")," + v(7) + ", " + v(8) + ", " + v(9));
+      TexWriteAns(v(3) + "," + v(4) + "," + v(5) + "," + v(6) + ")," + v(7) + ", " + v(8) + ", " +
+                  v(9));
       break;
     case 7:
       TexWriteLnAns("(" + v(1) + "," + v(2) + "," + v(3) + "," + v(4) + "),(" + v(5) + "," +

@@ -59,8 +59,8 @@ std::string ParallelLines(char t, double q, double h, double f) {
   const double g = h * h - q * f;
   std::string s;
   if (g > 0) {
-    s += " $" + name + "_1=" + Str((-h + std::sqrt(g)) / q, 7, 4) + "$,  $" + name + "_2=" +
-         Str((-h - std::sqrt(g)) / q, 7, 4) + "$,   ";
+    s += " $" + name + "_1=" + Str((-h + std::sqrt(g)) / q, 7, 4) + "$,  $" + name +
+         "_2=" + Str((-h - std::sqrt(g)) / q, 7, 4) + "$,   ";
   }
   if (g < 0) s += " $\\emptyset$";
   if (std::fabs(g) < kEps) s += " $" + name + "=" + Num(-h / q) + "$,";
@@ -90,9 +90,11 @@ std::string ConicTypeText(double a, double b, double c, double d, double f) {
   }
   if (std::fabs(a) < kEps && b != 0 && c != 0) s += kParabola + Num(-c / b) + "$ ";
   if (a != 0 && std::fabs(b) < kEps && d != 0) s += kParabola + Num(-d / a) + "$ ";
-  if (std::fabs(a) < kEps && std::fabs(c) < kEps && std::fabs(b) > kEps) s += ParallelLines('y', b, d, f);
+  if (std::fabs(a) < kEps && std::fabs(c) < kEps && std::fabs(b) > kEps)
+    s += ParallelLines('y', b, d, f);
   // No y^2 and no y term: lines parallel to the y axis.
-  if (std::fabs(b) < kEps && std::fabs(d) < kEps && std::fabs(a) > kEps) s += ParallelLines('x', a, c, f);
+  if (std::fabs(b) < kEps && std::fabs(d) < kEps && std::fabs(a) > kEps)
+    s += ParallelLines('x', a, c, f);
   // No square at all: the straight line 2C x + 2D y + F = 0.
   if (std::fabs(a) < kEps && std::fabs(b) < kEps) {
     if (std::fabs(d) > kEps) {

@@ -51,4 +51,3 @@ void PutArcWeight(int u, int v, double shift, double value) {
   const double d = shift + 2.5 + std::fabs(nx) * w / 2 + std::fabs(ny) * kSmallNumberHeight / 2;
   PutNumber(MidX(u, v) + d * nx - w / 2, MidY(u, v) + d * ny - kSmallNumberHeight / 2, value);
 }
-

@@ -30,4 +30,3 @@ inline constexpr double kSmallNumberHeight = 6;
 /// shift): its nearest edge 2.5 units clear of the arrow whatever the
 /// direction of the link.
 void PutArcWeight(int u, int v, double shift, double value);
-

@@ -94,13 +94,15 @@ double WorstStepError(const AIWritten& v) {
 
 TEST_F(BackpropTest, LevelOneNewWeightsStepDownTheGradient) {
   const AIWritten head = AIHead(7, 1);
-  EXPECT_NE(head.ans.find("$\\delta_3\\cdot 10^{-4}$& $w_{11}$& $w_{21}$& $w_{31}$& $w_{01}$& $w_{12}$"),
-            std::string::npos);
+  EXPECT_NE(
+      head.ans.find("$\\delta_3\\cdot 10^{-4}$& $w_{11}$& $w_{21}$& $w_{31}$& $w_{01}$& $w_{12}$"),
+      std::string::npos);
   EXPECT_NE(head.ans.find("& $v_1$& $v_2$& $v_3$& $v_0$ \\\\\\hline"), std::string::npos);
   double worst = 0;
   for (int code = 0; code < 46875; code += 37) {
-    const VariantParams p{1 + code % 3,         1 + code / 3 % 5,    1 + code / 15 % 5, 1 + code / 75 % 5,
-                          1 + code / 375 % 5,   1 + code / 1875 % 5, 1 + code / 9375};
+    const VariantParams p{1 + code % 3,      1 + code / 3 % 5,   1 + code / 15 % 5,
+                          1 + code / 75 % 5, 1 + code / 375 % 5, 1 + code / 1875 % 5,
+                          1 + code / 9375};
     const AIWritten v = AIVariant(7, p, 1);
     ASSERT_TRUE(PassAgrees(v)) << code;
     worst = std::max(worst, WorstStepError(v));

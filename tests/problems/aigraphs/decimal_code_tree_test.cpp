@@ -20,8 +20,9 @@ TEST_F(DecimalCodeTreeTest, HeadPlacesTheNumberedRings) {
   EXPECT_EQ(HingeGap, 6.5);  // bars end at the rings of 13
   EXPECT_EQ(VariantBoxWidth, 185);
   EXPECT_EQ(head.main.rfind("\\newsavebox{\\vrsins}\\sbox{\\vrsins}{%\n", 0), 0u);
-  EXPECT_NE(head.main.find("Найти десятичную кодировку дерева с корнем в вершине 1, обходя потомков каждой "
-                           "вершины в порядке возрастания их номеров.\\par\\noindent "),
+  EXPECT_NE(head.main.find(
+                "Найти десятичную кодировку дерева с корнем в вершине 1, обходя потомков каждой "
+                "вершины в порядке возрастания их номеров.\\par\\noindent "),
             std::string::npos);
   EXPECT_EQ(head.ans, "\\begin{tabular}{|l|l|l|l|l|l|l|l|}\\hline \n");
   // The centre, a hexagon of radius 36 about it, three points 18 beyond each hub.
@@ -34,7 +35,8 @@ TEST_F(DecimalCodeTreeTest, HeadPlacesTheNumberedRings) {
   }
   // Rings of 13 no closer than 18, each number centred in its ring.
   for (int k = 1; k <= 25; ++k) {
-    for (int j = k + 1; j <= 25; ++j) EXPECT_GE(std::hypot(PointX[k] - PointX[j], PointY[k] - PointY[j]), 18 - 1e-9);
+    for (int j = k + 1; j <= 25; ++j)
+      EXPECT_GE(std::hypot(PointX[k] - PointX[j], PointY[k] - PointY[j]), 18 - 1e-9);
   }
   EXPECT_EQ(CountOf(head.main, "{\\circle{13}}"), 25);
   EXPECT_EQ(PutVertex(head.main, "{\\makebox(0,0){\\scriptsize 25}}", 25), 25);

@@ -11,9 +11,9 @@
 #include "shell/dispatch.h"
 #include "shell/state.h"
 #include "shell/texout/channel.h"
+#include "tests/doc_checks.h"
 #include "tests/problems/aigraphs/ai_test_support.h"
 #include "tests/problems/aigraphs/graphs_test_support.h"
-#include "tests/doc_checks.h"
 #include "tests/problems/problem_set_support.h"
 #include "tests/shell/temp_dir.h"
 
@@ -25,7 +25,8 @@ class GraphsTabTest : public StateTest {};
 
 // Every set of the problems at every level, plain and named, with no line
 // end inside a picture that shifts the drawing after it; then more.
-void ExpectSoundSets(std::initializer_list<int> problems, const std::function<void(const WholeSet&)>& more = {}) {
+void ExpectSoundSets(std::initializer_list<int> problems,
+                     const std::function<void(const WholeSet&)>& more = {}) {
   ExpectEverySetSound(10, problems, [&more](const WholeSet& set) {
     for (const std::string& fault : ai_test::StraySpacesInPictures(TexFile.Text())) {
       ADD_FAILURE() << "problem " << set.problem << " " << fault;
@@ -188,9 +189,7 @@ TEST_F(GraphsTabTest, ColouringAndMatchingProblemsMakeSoundSets) {
   });
 }
 
-TEST_F(GraphsTabTest, RouteAndComponentProblemsMakeSoundSets) {
-  ExpectSoundSets({4, 12, 18, 20});
-}
+TEST_F(GraphsTabTest, RouteAndComponentProblemsMakeSoundSets) { ExpectSoundSets({4, 12, 18, 20}); }
 
 // Problem 22 draws its answers into the answer table, restarted before the
 // rows 6, 11, ..., 31; problem 23's table has its header row.

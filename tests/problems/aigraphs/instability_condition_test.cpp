@@ -280,7 +280,9 @@ TEST_F(InstabilityConditionTest, PrintedConditionCells) {
       // Form 13: x = P4 x'0 on the 2/3 curve (P4 = 2, x'0 = 3).
       {{13, 1, 1, 2, 3, 1, 1}, 2, "&$     6.0000$&$     0.0000$& -"},
       // Form 12, second order: b = 1, m = 1 + 3 = 4, condition for 8 x'' sqrt(x') + x'^2 + x.
-      {{1, 2, 1, 1, 1, 1, 1}, 7, "&$     1.0000$&$    -1.0000$&$16(1.5\\ddot x^2-x^{(3)}) + 4\\ddot x\n-2$"},
+      {{1, 2, 1, 1, 1, 1, 1},
+       7,
+       "&$     1.0000$&$    -1.0000$&$16(1.5\\ddot x^2-x^{(3)}) + 4\\ddot x\n-2$"},
       {{16, 1, 1, 2, 1, 1, 1}, 2, "&$    12.0000$&$   -12.0000$&$6\\dot x +36-\\ddot xx-2x^2$\n"},
   };
   AIHead(1, 1);

@@ -135,7 +135,8 @@ TEST_F(KohonenTest, TieIsFoundWithATolerance) {
   EXPECT_TRUE(c.tie[1]);
   EXPECT_EQ(c.winner[1], 1);
 
-  EXPECT_NE(AIHead(9, 1).main.find("При равных расстояниях образец относится к первому кластерному элементу."),
+  EXPECT_NE(AIHead(9, 1).main.find(
+                "При равных расстояниях образец относится к первому кластерному элементу."),
             std::string::npos);
   const AIWritten v = AIVariant(9, p, 1);
   EXPECT_EQ(CountOf(v.main, "*"), 0);

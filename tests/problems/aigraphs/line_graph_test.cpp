@@ -46,7 +46,8 @@ std::vector<GraphEdge> CircleLabels(const std::string& ans, const Places& circle
     const std::size_t put = ans.rfind("\\put(", at);
     double x = 0, y = 0;
     int u = 0, v = 0;
-    if (std::sscanf(ans.c_str() + put, "\\put(%lf,%lf){\\makebox(0,0){\\scriptsize %d,%d}}", &x, &y, &u, &v) != 4) {
+    if (std::sscanf(ans.c_str() + put, "\\put(%lf,%lf){\\makebox(0,0){\\scriptsize %d,%d}}", &x, &y,
+                    &u, &v) != 4) {
       ADD_FAILURE() << "label " << ans.substr(put, 40);
       continue;
     }
@@ -117,7 +118,9 @@ TEST_F(LineGraphTest, LineGraphOfTheDrawnGraph) {
     const Places circles = PutPlaces(w.ans, "{\\circle{14}}");
     for (std::size_t g = 0; g < circles.size(); ++g) {
       for (std::size_t h = g + 1; h < circles.size(); ++h) {
-        EXPECT_GE(std::hypot(circles[g].first - circles[h].first, circles[g].second - circles[h].second), 20);
+        EXPECT_GE(
+            std::hypot(circles[g].first - circles[h].first, circles[g].second - circles[h].second),
+            20);
       }
     }
     const std::vector<GraphEdge> labels = CircleLabels(w.ans, circles);

@@ -5,8 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <regex>
 #include <random>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -76,7 +76,8 @@ bool TakesTo(const std::vector<double>& x, const long long m[3][3], const std::v
   if (std::fabs(sum - 1) > 1e-9) return false;
   for (int j = 0; j < 3; ++j) {
     double q = 0;
-    for (int i = 0; i < 3; ++i) q += x[static_cast<std::size_t>(i)] * static_cast<double>(m[i][j]) / 10;
+    for (int i = 0; i < 3; ++i)
+      q += x[static_cast<std::size_t>(i)] * static_cast<double>(m[i][j]) / 10;
     if (std::fabs(p1[static_cast<std::size_t>(j)] - q) > 1e-9) return false;
   }
   return true;
@@ -86,7 +87,8 @@ bool TakesTo(const std::vector<double>& x, const long long m[3][3], const std::v
 std::vector<double> Rationals(const std::string& text) {
   static const std::regex number(R"((\d+(?:\.\d+)?)(?:/(\d+))?)");
   std::vector<double> v;
-  for (auto it = std::sregex_iterator(text.begin(), text.end(), number); it != std::sregex_iterator(); ++it) {
+  for (auto it = std::sregex_iterator(text.begin(), text.end(), number);
+       it != std::sregex_iterator(); ++it) {
     v.push_back(std::stod((*it)[1]) / ((*it)[2].matched ? std::stod((*it)[2]) : 1));
   }
   return v;
@@ -96,8 +98,10 @@ std::vector<double> Rationals(const std::string& text) {
 // that M takes to p1: "любое" when the rows are equal, else the segment
 // between two such distributions, each with a component at 0 that moves
 // along the segment (so no longer segment exists), M being of rank 2.
-void ExpectEveryInitialDistribution(const AIWritten& w, const long long m[3][3], const std::vector<double>& p1) {
-  EXPECT_TRUE(w.main.starts_with("Решение не единственно: найти все начальные распределения.")) << w.main;
+void ExpectEveryInitialDistribution(const AIWritten& w, const long long m[3][3],
+                                    const std::vector<double>& p1) {
+  EXPECT_TRUE(w.main.starts_with("Решение не единственно: найти все начальные распределения."))
+      << w.main;
   const bool equalRows = std::equal(m[0], m[0] + 3, m[1]) && std::equal(m[0], m[0] + 3, m[2]);
   if (equalRows) {
     EXPECT_EQ(w.ans, "2& любое ");
@@ -105,8 +109,9 @@ void ExpectEveryInitialDistribution(const AIWritten& w, const long long m[3][3],
   }
   bool rankTwo = false;
   for (int i = 0; i < 3; ++i) {
-    for (int j = 0; j < 3; ++j) rankTwo = rankTwo || m[i][0] * m[j][1] != m[i][1] * m[j][0] ||
-                                          m[i][1] * m[j][2] != m[i][2] * m[j][1] || m[i][0] * m[j][2] != m[i][2] * m[j][0];
+    for (int j = 0; j < 3; ++j)
+      rankTwo = rankTwo || m[i][0] * m[j][1] != m[i][1] * m[j][0] ||
+                m[i][1] * m[j][2] != m[i][2] * m[j][1] || m[i][0] * m[j][2] != m[i][2] * m[j][0];
   }
   EXPECT_TRUE(rankTwo);
   const std::vector<double> n = Rationals(w.ans);
@@ -194,7 +199,9 @@ TEST_F(MarkovTest, SingularMatrixAsksForEveryInitialDistribution) {
     DrawRejected = false;
     const AIWritten w = AIVariant(23, c.p, 3, 2);
     EXPECT_TRUE(DrawRejected);
-    EXPECT_TRUE(w.main.starts_with("Решение не единственно: найти все начальные распределения.\\\\")) << w.main;
+    EXPECT_TRUE(
+        w.main.starts_with("Решение не единственно: найти все начальные распределения.\\\\"))
+        << w.main;
     EXPECT_EQ(w.ans, c.key);
   }
   EXPECT_EQ(GraphMatrix[2][1], 3);  // the review's rows, as drawn

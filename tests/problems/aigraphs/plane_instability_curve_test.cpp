@@ -175,8 +175,8 @@ std::vector<Kind> ExpectedKinds(const Curve& c) {
 }
 
 std::vector<Kind> PrintedKinds(const std::string& cell) {
-  static const char* const kWords[] = {"Эллипс", "точка", "Гипербола", "прямые", "Пaрaбола",
-                                       "y_1",    "y=",    "x_1",       "x=",     "прямая",   "emptyset"};
+  static const char* const kWords[] = {"Эллипс", "точка", "Гипербола", "прямые", "Пaрaбола", "y_1",
+                                       "y=",     "x_1",   "x=",        "прямая", "emptyset"};
   std::vector<Kind> kinds;
   const bool line = cell.find("прямая") != std::string::npos;
   for (const char* word : kWords) {
@@ -229,7 +229,8 @@ TEST_F(PlaneInstabilityCurveTest, TypeAndSizesAgreeWithTheReducedEquation) {
     ++met[expected[0].word];
   }
   EXPECT_GT(curves, 18000);
-  for (const char* word : {"прямые", "x_1", "x=", "прямая", "emptyset"}) EXPECT_GT(met[word], 0) << word;
+  for (const char* word : {"прямые", "x_1", "x=", "прямая", "emptyset"})
+    EXPECT_GT(met[word], 0) << word;
 }
 
 }  // namespace

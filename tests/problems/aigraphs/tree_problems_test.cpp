@@ -168,9 +168,10 @@ TEST_F(TreeProblemsTest, PrintedPrueferCodeAndItsTreesAnswers) {
   for (int level : {1, 2, 3, 4}) {
     SCOPED_TRACE(level);
     const int size = level == 2 ? 4 : level == 3 ? 5 : 3, n = size * size - 1;
-    EXPECT_NE(GraphsHead(8, level).main.find("с корнем в вершине 7, обходя потомков каждой вершины в "
-                                              "порядке возрастания их номеров.\\\\\\noindent"),
-              std::string::npos);
+    EXPECT_NE(
+        GraphsHead(8, level).main.find("с корнем в вершине 7, обходя потомков каждой вершины в "
+                                       "порядке возрастания их номеров.\\\\\\noindent"),
+        std::string::npos);
     for (const GraphParams& p : SampledParams({16, 4, 5, 5, 5, 1, 1})) {
       const GraphWritten w = GraphsVariant(8, p, 3);
       std::vector<int> code;
