@@ -54,6 +54,8 @@ void WriteNewCommand(std::string_view name, std::string_view body) {
 }
 
 void WriteSignedNumberOT2(double v) {
-  TexWriteAns2(v >= 0 ? "+" : "-");
-  TexWriteAns2(FmtReal2(std::fabs(v)));
+  const std::string digits = FmtReal2(std::fabs(v));
+  // A term that prints as 0 takes "+": "-0" would read as a signed result.
+  TexWriteAns2(v >= 0 || digits == "0" ? "+" : "-");
+  TexWriteAns2(digits);
 }

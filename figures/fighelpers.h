@@ -26,5 +26,6 @@ std::string FormatIntCoefficient(std::int32_t n);
 /// The line "\newcommand{\name}{body}" in the main document.
 void WriteNewCommand(std::string_view name, std::string_view body);
 /// "+" or "-" and FmtReal2(|v|) into the second answer file, no line end:
-/// WriteSignedNumberOT2(-2.5) writes "-2.5", WriteSignedNumberOT2(0) "+0".
+/// WriteSignedNumberOT2(-2.5) writes "-2.5", WriteSignedNumberOT2(0) and
+/// WriteSignedNumberOT2(-0.001) "+0".
 void WriteSignedNumberOT2(double v);

@@ -167,7 +167,7 @@ BatchRunResult RunBatchMode(ProblemSetRequest request, const ModeOptions& option
     tickets.date = options.date ? *options.date : ExamDate.str();
     ModeRunResult r = RunExamTickets(tickets, env);
     messages.insert(messages.end(), orderNotes.begin(), orderNotes.end());
-    out = {r.baseName, r.document, r.messages, r.complete};
+    out = {r.baseName, r.document, r.messages, r.complete, r.commit};
   } else if (ModeIndex == 2) {
     if (!options.questions) {
       throw RunError("Коллоквиум: нет списка вопросов (задайте --questions FILE)");
@@ -179,10 +179,10 @@ BatchRunResult RunBatchMode(ProblemSetRequest request, const ModeOptions& option
     }
     ParseColloquiumList(list->lines, messages);
     ModeRunResult r = RunColloquium({request.level, request.set}, env);
-    out = {r.baseName, r.document, r.messages, true};
+    out = {r.baseName, r.document, r.messages, true, {}};
   } else {
     const ProblemSetResult r = RunProblemSet(request, env);
-    out = {r.baseName, r.document, {}, r.failedVariants.empty()};
+    out = {r.baseName, r.document, {}, r.failedVariants.empty(), {}};
     if (!r.message.empty()) out.messages.push_back(r.message);
   }
   return out;

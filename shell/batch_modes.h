@@ -4,6 +4,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -45,6 +46,8 @@ struct BatchRunResult {
   std::filesystem::path document;
   Messages messages;     ///< after the run: failed variants, questions outside a list
   bool complete = true;  ///< false when a variant could not be built
+  /// What the run keeps once its document has compiled (ModeRunResult::commit).
+  std::function<void()> commit;
 };
 
 /// Runs the mode that options (or the saved state) select with request's

@@ -7,6 +7,7 @@
 #include "shell/frame.h"
 #include "shell/setfile.h"
 #include "shell/state.h"
+#include "shell/texout/channel.h"
 #include "shell/texout/codec.h"
 #include "shell/texout/writers.h"
 
@@ -38,6 +39,9 @@ void ParseColloquiumList(const std::vector<std::string>& lines, Messages& messag
         break;
       }
       ++s, q = 1, ++i;
+      // "###" twice is one separator: as a question it would be "\item ###",
+      // which latex refuses, and an empty section would only shift the turns.
+      while (i < n && lines[i] == "###") ++i;
       if (i == n) break;
     }
     if (q <= kMaxQuestions) ColloquiumQuestions[s][q] = lines[i];
@@ -79,6 +83,9 @@ void WriteSheets(int variants, const RandomBelow& random) {
       if (size == 0) continue;  // an empty \item would print a bare number
       const int u = ++used[static_cast<std::size_t>(s)];
       const int q = u <= size ? u : random(size) + 1;
+      TexFile.NoteSource("вопрос " + std::to_string(q) + " раздела " + std::to_string(s) +
+                             " списка коллоквиума",
+                         ColloquiumQuestions[s][q]);
       TexWriteLn(R"(\item )" + ColloquiumQuestions[s][q]);
     }
     TexWriteLn(R"(\end{enumerate})");

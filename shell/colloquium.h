@@ -11,8 +11,9 @@
 
 /// Takes the colloquium window's lines apart into ColloquiumQuestions,
 /// ColloquiumSectionSize and ColloquiumSectionCount, from an empty table.
-/// "###" ends a section (the line after it is always a question, even "###"
-/// or "***"); "***", or the end of the lines, ends the list. More than 20
+/// "###" ends a section (the line after it is always a question, even
+/// "***"; "###" right after "###" is the same separator again); "***", or the
+/// end of the lines, ends the list. More than 20
 /// sections or 20 questions in a section are cut, with a message.
 /// The lines A, ###, ***, B, *** give the sections {A} and {***, B}.
 void ParseColloquiumList(const std::vector<std::string>& lines, Messages& messages);

@@ -25,18 +25,6 @@ void OpenChannel(OutputChannel& channel, const OutputPlace& place,
   }
 }
 
-void CloseAll(std::initializer_list<OutputChannel*> channels) {
-  // Each file is replaced whole; after a failure the rest keep their old text.
-  try {
-    for (OutputChannel* channel : channels) {
-      if (channel->IsOpen()) channel->Close();
-    }
-  } catch (const RunError&) {
-    for (OutputChannel* channel : channels) channel->Discard();
-    throw;
-  }
-}
-
 }  // namespace
 
 void BeginDocument(std::string_view name, int textWidth, int voffset, const OutputPlace& place) {
@@ -98,12 +86,13 @@ void WriteTaskHeader() {
 
 void EndDocument() {
   TexWrite(R"(\end{document})");
-  CloseAll({&TexFile, &AnswersFile, &AnswersFile2});
+  // A document and its answer files are replaced together or not at all.
+  OutputChannel::CloseTogether({&TexFile, &AnswersFile, &AnswersFile2});
 }
 
 void EndColloquiumDocument() {
   TexWrite(R"(\end{document})");
-  CloseAll({&TexFile});
+  OutputChannel::CloseTogether({&TexFile});
 }
 
 void DiscardDocument() {

@@ -31,8 +31,8 @@ void WriteDocumentTitle(std::string_view title);
 void WriteTaskHeader();
 
 /// "\end{document}" with no line end, then closes TexFile, AnswersFile and
-/// AnswersFile2 (in that order). A failure to write is a RunError naming the
-/// file; the channels not yet written are closed without writing.
+/// AnswersFile2 together: a failure to write one is a RunError naming it, and
+/// none of the three files is replaced.
 void EndDocument();
 
 /// "\end{document}" with no line end, then closes TexFile only.

@@ -1,12 +1,20 @@
 #include "shell/latex.h"
 
+#include <signal.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
+#include <fstream>
+#include <functional>
+#include <iterator>
 #include <optional>
 #include <string_view>
 #include <system_error>
@@ -26,6 +34,8 @@ bool IsDir(const std::filesystem::path& p) {
 
 std::filesystem::path LogPath(const LatexJob& job) { return job.folder / (job.baseName + ".log"); }
 
+constexpr std::string_view kBuildDirPrefix = "velmora-latex-";
+
 // Variables that would loosen the limits: kpathsea reads "openin_any.latex"
 // and "openin_any_latex" before "openin_any", and allows absolute names below
 // TEXMFOUTPUT.
@@ -35,11 +45,43 @@ bool LoosensLimits(std::string_view entry) {
          name.starts_with("openout_any");
 }
 
-std::filesystem::path MakeBuildDir() {
+std::filesystem::path TempRoot() {
   std::error_code ec;
   const std::filesystem::path tmp = std::filesystem::temp_directory_path(ec);
+  return ec ? std::filesystem::path("/tmp") : tmp;
+}
+
+// Private folders of runs that are gone (velmora killed while latex ran):
+// ours by owner, dead by the pid in their name. A folder named without a
+// pid, as older runs named them, is stale once it has not changed for an hour.
+void RemoveStaleBuildDirs(const std::filesystem::path& root) {
+  std::error_code ec;
+  for (std::filesystem::directory_iterator it(root, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    if (!name.starts_with(kBuildDirPrefix)) continue;
+    struct stat st {};
+    if (lstat(it->path().c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != geteuid()) {
+      continue;
+    }
+    const std::string_view rest = std::string_view(name).substr(kBuildDirPrefix.size());
+    pid_t pid = 0;
+    const auto [after, bad] = std::from_chars(rest.data(), rest.data() + rest.size(), pid);
+    bool stale;
+    if (bad == std::errc() && after != rest.data() + rest.size() && *after == '-' && pid > 0) {
+      stale = kill(pid, 0) != 0 && errno == ESRCH;
+    } else {
+      stale = std::time(nullptr) - st.st_mtime > 3600;
+    }
+    std::error_code ignored;
+    if (stale) std::filesystem::remove_all(it->path(), ignored);
+  }
+}
+
+std::filesystem::path MakeBuildDir() {
+  const std::filesystem::path root = TempRoot();
+  RemoveStaleBuildDirs(root);
   std::string pattern =
-      ((ec ? std::filesystem::path("/tmp") : tmp) / "velmora-latex-XXXXXX").string();
+      (root / (std::string(kBuildDirPrefix) + std::to_string(getpid()) + "-XXXXXX")).string();
   if (!mkdtemp(pattern.data())) {
     throw RunError("Не удается создать временную папку для latex: " +
                    std::string(std::strerror(errno)));
@@ -47,30 +89,176 @@ std::filesystem::path MakeBuildDir() {
   return std::filesystem::absolute(pattern);
 }
 
+void MoveOut(const std::filesystem::path& from, const std::filesystem::path& to) {
+  std::error_code ec;
+  std::filesystem::rename(from, to, ec);
+  if (!ec) return;
+  ec.clear();  // another file system
+  std::filesystem::copy_file(from, to, std::filesystem::copy_options::overwrite_existing, ec);
+  if (ec) throw RunError("Не удается записать файл " + PathText(to) + ": " + ec.message());
+}
+
+// The log as kept: whole when short, else its beginning and end around a
+// line that says how much was left out.
+void KeepLog(const std::filesystem::path& from, const std::filesystem::path& to) {
+  std::error_code ec;
+  const std::uintmax_t size = std::filesystem::file_size(from, ec);
+  if (ec || size <= kKeptLogBytes) return MoveOut(from, to);
+  const std::uintmax_t head = kKeptLogBytes / 4 * 3, tail = kKeptLogBytes - head;
+  std::ifstream in(from, std::ios::binary);
+  std::string first(head, '\0'), last(tail, '\0');
+  in.read(first.data(), static_cast<std::streamsize>(head));
+  in.seekg(static_cast<std::streamoff>(size - tail));
+  in.read(last.data(), static_cast<std::streamsize>(tail));
+  const std::string cut = Utf8ToCp1251("\n\n... протокол latex сокращен: пропущено " +
+                                       std::to_string(size - head - tail) + " байт ...\n\n");
+  std::ofstream out(to, std::ios::binary | std::ios::trunc);
+  out << first << cut << last;
+  out.flush();
+  if (!out) throw RunError("Не удается записать файл " + PathText(to));
+}
+
 // Moves latex's .dvi and .log into the start folder and drops the rest of
 // what it wrote.
 void TakeOutputs(const LatexRun& run, const LatexJob& job) {
-  for (const char* ext : {".dvi", ".log"}) {
-    const std::filesystem::path from = run.buildDir / (job.baseName + ext);
-    const std::filesystem::path to = job.folder / (job.baseName + ext);
-    std::error_code ec;
-    if (!std::filesystem::exists(from, ec)) continue;
-    std::filesystem::rename(from, to, ec);
-    if (ec) {  // another file system
-      ec.clear();
-      std::filesystem::copy_file(from, to, std::filesystem::copy_options::overwrite_existing, ec);
-      if (ec) {
-        std::error_code ignored;
-        std::filesystem::remove_all(run.buildDir, ignored);
-        throw RunError("Не удается записать файл " + PathText(to) + ": " + ec.message());
+  try {
+    for (const char* ext : {".dvi", ".log"}) {
+      const std::filesystem::path from = run.buildDir / (job.baseName + ext);
+      const std::filesystem::path to = job.folder / (job.baseName + ext);
+      std::error_code ec;
+      if (!std::filesystem::exists(from, ec)) continue;
+      if (std::string_view(ext) == ".log") {
+        KeepLog(from, to);
+      } else {
+        MoveOut(from, to);
       }
     }
+  } catch (const RunError&) {
+    std::error_code ignored;
+    std::filesystem::remove_all(run.buildDir, ignored);
+    throw;
   }
   std::error_code ignored;
   std::filesystem::remove_all(run.buildDir, ignored);
 }
 
+// A backslash before position i escapes it when the backslashes before it
+// are odd in number.
+bool Escaped(std::string_view text, std::size_t i) {
+  std::size_t n = 0;
+  while (i > n && text[i - n - 1] == '\\') ++n;
+  return n % 2 == 1;
+}
+
+// A teacher text that defines macros may loop for ever.
+bool DefinesMacros(std::string_view text) {
+  for (const char* command : {"\\def", "\\edef", "\\gdef", "\\xdef", "\\newcommand",
+                              "\\renewcommand", "\\loop"}) {
+    if (text.find(command) != std::string_view::npos) return true;
+  }
+  return false;
+}
+
+std::string Quoted(const TextSource& source) { return source.what + " «" + source.text + "»"; }
+
+// The suspects of a failure: sources at or before line (all when line is
+// 0), the nearest first, each text named once, at most three.
+std::string Suspects(const std::vector<TextSource>& sources, int line,
+                     const std::function<std::string(std::string_view)>& risk) {
+  std::vector<const TextSource*> found;
+  for (auto it = sources.rbegin(); it != sources.rend() && found.size() < 3; ++it) {
+    if (line > 0 && it->line > line) continue;
+    if (risk(it->text).empty()) continue;
+    const bool seen = std::any_of(found.begin(), found.end(), [&](const TextSource* f) {
+      return f->what == it->what && f->text == it->text;
+    });
+    if (!seen) found.push_back(&*it);
+  }
+  std::string list;
+  for (const TextSource* f : found) {
+    list += (list.empty() ? "" : "; ") + risk(f->text) + " в тексте: " + Quoted(*f);
+  }
+  return list;
+}
+
+std::string ReadLog(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return Cp1251ToUtf8(std::string(std::istreambuf_iterator<char>(in), {}));
+}
+
 }  // namespace
+
+std::string RiskInTeacherText(std::string_view text) {
+  bool math = false;
+  int depth = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (Escaped(text, i)) {
+      // \( \) and \[ \] open and close formulas as $ does.
+      if (c == '(' || c == '[') math = true;
+      if (c == ')' || c == ']') math = false;
+      continue;
+    }
+    switch (c) {
+      case '%':
+      case '#':
+        return std::string("знак ") + c;
+      case '&':
+        // Inside an environment (a table of the question) & is its own.
+        if (text.find("\\begin{") == std::string_view::npos) return "знак &";
+        break;
+      case '_':
+      case '^':
+        if (!math) return std::string("знак ") + c + " вне формулы";
+        break;
+      case '$':
+        math = !math;
+        break;
+      case '{':
+        ++depth;
+        break;
+      case '}':
+        if (--depth < 0) return "непарная скобка }";
+        break;
+      default:
+        break;
+    }
+  }
+  if (depth > 0) return "непарная скобка {";
+  if (math) return "непарный знак $";
+  return "";
+}
+
+std::string LatexErrorNote(std::string_view log, const std::vector<TextSource>& sources,
+                           std::string_view document) {
+  std::string error;
+  int line = 0;
+  std::size_t at = log.starts_with("! ") ? 0 : log.find("\n! ");
+  if (at != std::string_view::npos) {
+    if (at > 0) ++at;
+    const std::size_t end = std::min(log.find('\n', at), log.size());
+    error = std::string(log.substr(at + 2, end - at - 2));
+    // The line latex had reached: "l.23 }}}}" below the error, before the next one.
+    const std::size_t l = log.find("\nl.", end);
+    if (l != std::string_view::npos && l < log.find("\n! ", end)) {
+      const std::string_view digits = log.substr(l + 3);
+      std::from_chars(digits.data(), digits.data() + digits.size(), line);
+    }
+  }
+  std::string note;
+  if (!error.empty()) {
+    note = "«" + error + "»";
+    if (line > 0) {
+      note += " (строка " + std::to_string(line) + " файла " + std::string(document) + ")";
+    }
+  }
+  const std::string suspects = Suspects(sources, line, RiskInTeacherText);
+  if (!suspects.empty()) {
+    note += (note.empty() ? "" : ". ") + std::string("Вероятная причина: ") + suspects +
+            " (в тексте LaTeX знаки % & # _ пишут как \\% \\& \\# \\_)";
+  }
+  return note;
+}
 
 std::filesystem::path FindTexDir() {
   if (const char* env = std::getenv("VELMORA_TEX_DIR"); env && *env) {
@@ -126,6 +314,13 @@ LatexRun StartLatex(const LatexJob& job) {
   request.folder = job.folder;
   request.quiet = job.quiet;
   request.environ = TexEnvironment(job.texDir);
+  request.endWithUs = true;
+  request.fileSizeLimit = job.fileLimit;
+  std::error_code ec;
+  const std::filesystem::path document = job.folder / (job.baseName + ".tex");
+  if (!TexFile.Path().empty() && std::filesystem::equivalent(TexFile.Path(), document, ec)) {
+    run.sources = TexFile.Sources();
+  }
   run.deadline = std::chrono::steady_clock::now() + job.timeLimit;
   const SpawnResult started = SpawnProcess(request);
   if (started.pid >= 0) {
@@ -142,18 +337,35 @@ LatexRun StartLatex(const LatexJob& job) {
 void WaitLatex(const LatexRun& run, const LatexJob& job) {
   const std::optional<int> status = WaitStatusUntil(run.pid, run.deadline);
   if (status) return FinishLatex(run, job, *status);
-  EndProcess(run.pid);
+  EndProcessGroup(run.pid);
   TakeOutputs(run, job);
   const auto seconds = (job.timeLimit.count() + 999) / 1000;
-  throw RunError("latex не закончил работу за " + std::to_string(seconds) +
-                 " с и остановлен; см. " + PathText(LogPath(job)));
+  std::string message = "latex не закончил работу за " + std::to_string(seconds) +
+                        " с и остановлен; см. " + PathText(LogPath(job)) + ". ";
+  const std::string suspects = Suspects(run.sources, 0, [](std::string_view text) {
+    return DefinesMacros(text) ? std::string("определение макроса") : std::string();
+  });
+  if (!suspects.empty()) message += "Вероятная причина: " + suspects + ". ";
+  message +=
+      "Если latex в первый раз строил шрифты, запустите еще раз: следующий запуск пойдет "
+      "быстрее. Если остановка повторится, документ зацикливается: проверьте тексты вопросов, "
+      "дату и имена (предел времени можно увеличить переменной VELMORA_LATEX_TIMEOUT, в секундах)";
+  throw RunError(message);
 }
 
 void FinishLatex(const LatexRun& run, const LatexJob& job, int status) {
   TakeOutputs(run, job);
-  if (status == -1 || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-    throw RunError("latex завершился с ошибкой; см. " + PathText(LogPath(job)));
+  if (status != -1 && WIFEXITED(status) && WEXITSTATUS(status) == 0) return;
+  const std::string log = PathText(LogPath(job));
+  if (status != -1 && WIFEXITED(status) && WEXITSTATUS(status) == 128 + SIGXFSZ) {
+    throw RunError("latex остановлен: он записал файл больше " +
+                   std::to_string(job.fileLimit >> 20) +
+                   " МБ, документ, вероятно, зацикливается; см. " + log);
   }
+  const std::string note =
+      LatexErrorNote(ReadLog(LogPath(job)), run.sources, job.baseName + ".tex");
+  throw RunError("latex завершился с ошибкой" + (note.empty() ? "" : ": " + note) + "; см. " +
+                 log);
 }
 
 void RunLatex(const LatexJob& job) { WaitLatex(StartLatex(job), job); }

@@ -6,9 +6,13 @@
 #include <sys/types.h>
 
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "shell/texout/channel.h"
 
 /// Our macro folder: $VELMORA_TEX_DIR, else share/velmora/tex beside the
 /// installed binary, else the source tree's tex/. RunError when none exists.
@@ -19,6 +23,15 @@ std::filesystem::path FindTexDir();
 /// made on the way (the first run on a machine); the limit leaves a slow
 /// machine twenty times that, and a document that loops ends in 2 minutes.
 inline constexpr std::chrono::seconds kLatexTimeLimit{120};
+
+/// The largest file latex (or a font builder it starts) may write. A
+/// document's .dvi stays far below; a runaway document that fills its log at
+/// some 10 MB a second is ended at it instead of filling the disk.
+inline constexpr std::uintmax_t kLatexFileLimit = 64u << 20;
+
+/// What is kept of a longer log: its beginning (where the first error
+/// stands) and its end, with a line that says how much was left out.
+inline constexpr std::uintmax_t kKeptLogBytes = 1u << 20;
 
 /// kLatexTimeLimit, or $VELMORA_LATEX_TIMEOUT seconds when that is a
 /// positive number.
@@ -31,8 +44,12 @@ std::vector<std::string> TexEnvironment(const std::filesystem::path& texDir);
 
 /// One latex start: `latex -interaction=nonstopmode -no-shell-escape
 /// -output-directory=<private folder> <base>` in folder, standard input from
-/// /dev/null, in TexEnvironment(texDir). Whatever the document writes lands in
-/// the private folder; only the .dvi and the .log are brought into folder.
+/// /dev/null, in TexEnvironment(texDir), in a process group of its own that
+/// ends with us and at the time limit, writing no file past kLatexFileLimit.
+/// Whatever the document writes lands in the private folder
+/// (velmora-latex-<our pid>-XXXXXX in the temporary folder; one left by a
+/// run that was killed is removed by the next start); only the .dvi and the
+/// .log (at most kKeptLogBytes of it) are brought into folder.
 struct LatexJob {
   std::filesystem::path folder;
   std::string baseName;
@@ -40,6 +57,7 @@ struct LatexJob {
   std::string binPrefix;  ///< TexBinPath: a folder prefix before "latex", may be empty
   bool quiet = true;      ///< its terminal output goes to /dev/null (the log keeps it)
   std::chrono::milliseconds timeLimit = kLatexTimeLimit;
+  std::uintmax_t fileLimit = kLatexFileLimit;  ///< the largest file it may write
 };
 
 /// A started latex.
@@ -47,20 +65,40 @@ struct LatexRun {
   pid_t pid = -1;
   std::filesystem::path buildDir;  ///< its private output folder
   std::chrono::steady_clock::time_point deadline;
+  /// The teacher texts of the document (TexFile's notes when TexFile was
+  /// the job's document), to name the one a latex error comes from.
+  std::vector<TextSource> sources;
 };
 
 /// Starts latex; RunError when it cannot start ("Не найдена программа latex"
 /// when it is not installed).
 LatexRun StartLatex(const LatexJob& job);
 
-/// Waits for a started latex until its deadline and ends it past that; brings
-/// its .dvi and .log into job.folder. RunError naming the log when latex
-/// failed or was ended.
+/// Waits for a started latex until its deadline and ends its process group
+/// past that; brings its .dvi and .log into job.folder. RunError naming the
+/// log when latex failed or was ended: a failure gives latex's first error
+/// and its document line, and the teacher text that most likely caused it
+/// (a question or the date with a bare %, &, #, _ ...); the time limit says
+/// what to do.
 void WaitLatex(const LatexRun& run, const LatexJob& job);
 
 /// The end of WaitLatex for a caller that reaped latex itself, with its wait
 /// status.
 void FinishLatex(const LatexRun& run, const LatexJob& job, int status);
+
+/// Why a teacher text may break the document: "знак &" for a bare % & #,
+/// "знак _" for a _ or ^ outside a formula, "непарная скобка {" or
+/// "непарный знак $"; "" when nothing stands out. RiskInTeacherText("a \\& b")
+/// is "".
+std::string RiskInTeacherText(std::string_view text);
+
+/// Where and why, for a latex failure: latex's first error of the log text
+/// and its line in document, then the teacher texts among sources that most
+/// likely caused it (at or before that line, the nearest first, each named
+/// once). E.g. "«Misplaced alignment tab character &.» (строка 23 файла
+/// mathA.tex). Вероятная причина: знак & в тексте: дата билетов «5 & 6»".
+std::string LatexErrorNote(std::string_view log, const std::vector<TextSource>& sources,
+                           std::string_view document);
 
 /// StartLatex, then WaitLatex.
 void RunLatex(const LatexJob& job);

@@ -126,6 +126,8 @@ int RunBatch(int argc, char** argv) {
               .quiet = true,
               .timeLimit = LatexTimeLimit()});
   }
+  // Only a run whose document compiled keeps anything (the tickets' date).
+  if (result.commit) result.commit();
   std::printf("%s\n", result.document.string().c_str());
   return result.complete ? 0 : 3;
 }

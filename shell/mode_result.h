@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "shell/messages.h"
@@ -12,4 +13,8 @@ struct ModeRunResult {
   std::filesystem::path document;  ///< startDir / baseName + ".tex"
   Messages messages;               ///< for the teacher after the run
   bool complete = true;            ///< false when a ticket's problem could not be built
+  /// What the run keeps once its document has compiled (a ticket run: the
+  /// order file with the run's date); empty when nothing. A failure is a
+  /// RunError naming the file. A run that latex refuses never calls it.
+  std::function<void()> commit;
 };

@@ -211,6 +211,12 @@ void WriteDocument(const ProblemSetRequest& r, const RunEnvironment& env,
 
 }  // namespace
 
+void RequireStudents(int students) {
+  Require(students > 0, "Именные задания: в списке студентов " + StudentListFileName +
+                            " нет ни одного студента, только строка группы. Впишите студентов "
+                            "по одному на строке после строки группы");
+}
+
 std::string DateText(std::chrono::system_clock::time_point t) {
   const std::time_t time = std::chrono::system_clock::to_time_t(t);
   std::tm local{};
@@ -243,6 +249,7 @@ ProblemSetResult RunProblemSet(const ProblemSetRequest& request, const RunEnviro
     RequireWin1251Names();
   }
   TakeRequest(request);
+  if (request.named) RequireStudents(VariantCount);
   RequireSetCapacity(VariantCount);
   if (!env.documentsInMemory) {
     std::error_code ec;

@@ -51,12 +51,16 @@ void CheckProblemBuilt(int tab, int problem, int level);
 
 /// Runs a problem set of the request's variants and writes the document and
 /// its two answer files. Refusals (bad request, a problem with no generator at
-/// the level, more than 34 variants, a head that fails, a bad set file, a
+/// the level, more than 34 variants, a named run without students, a head that fails, a bad set file, a
 /// file that cannot be written) are a RunError and leave the previous
 /// documents in place. A variant that fails is dropped
 /// from all three files, leaves a marker in its box and in each open answer
 /// table, and is named in the result's message; the run goes on.
 ProblemSetResult RunProblemSet(const ProblemSetRequest& request, const RunEnvironment& env = {});
+
+/// Refuses (RunError naming StudentListFileName) a named run whose list holds
+/// no student: a document without variants would replace the group's own.
+void RequireStudents(int students);
 
 /// 01.02.2026 style: day and month in two digits, local time.
 std::string DateText(std::chrono::system_clock::time_point t);

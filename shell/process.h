@@ -4,6 +4,7 @@
 #include <sys/types.h>
 
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -16,6 +17,16 @@ struct SpawnRequest {
   std::vector<std::string> environ;  ///< its whole environment; empty: ours
   bool quiet = false;                ///< its terminal output goes to /dev/null
   bool ownGroup = false;             ///< its own process group (outlives the window)
+  /// Its own process group, which dies with us: a small keeper process leads
+  /// the group, starts the program in it and ends the whole group (the
+  /// program and whatever it started, e.g. font builders) when the thread
+  /// that called SpawnProcess ends. The pid returned is the keeper's, whose
+  /// wait status is the program's: its exit code, or 128 + the signal that
+  /// ended it. EndProcessGroup ends them all.
+  bool endWithUs = false;
+  /// The largest file, in bytes, the program may write (RLIMIT_FSIZE): one
+  /// past it ends the program with SIGXFSZ. 0: no limit.
+  std::uintmax_t fileSizeLimit = 0;
 };
 
 /// A started program's id, or -1 with the errno of the failed start
@@ -40,3 +51,7 @@ std::optional<int> WaitStatusUntil(pid_t pid, std::chrono::steady_clock::time_po
 
 /// Ends a started program at once (SIGKILL) and reaps it.
 void EndProcess(pid_t pid);
+
+/// Ends the process group a program started with endWithUs leads (SIGKILL
+/// to every member) and reaps the keeper.
+void EndProcessGroup(pid_t pid);

@@ -83,8 +83,17 @@ void ReadSettingsText(std::string_view text, Messages& messages) {
     named = in.Number();
     Level = ToByte(in.Number());
     answers = in.Number();
+    // The file the program creates when there is none ends after line 9;
+    // any other end before line 14's last number is a file cut short.
+    if (in.EndedAtLine() != 0 && in.EndedAtLine() != 10) {
+      messages.push_back("Файл настроек " + std::string(kSettingsFileName) + " поврежден: " +
+                         std::string(kSettingsFileName) + ":" + std::to_string(in.EndedAtLine()) +
+                         ": файл обрывается, не дойдя до конца строки 14; остальные "
+                         "настройки взяты по умолчанию");
+    }
   } catch (const RunError& bad) {
-    messages.push_back(std::string(bad.what()) + "; остальные настройки взяты по умолчанию");
+    messages.push_back("Файл настроек " + std::string(kSettingsFileName) + " не прочитан: " +
+                       bad.what() + "; остальные настройки взяты по умолчанию");
   }
   NamedAssignmentsMode = named == 1;
   AnswersMode = answers == 1;
@@ -133,9 +142,13 @@ void LoadSettings(const std::filesystem::path& folder, Messages& messages,
 }
 
 void ResolveSettingsPaths(const std::filesystem::path& startDir) {
+  // Absolute: the programs run in the start folder, not in ours.
+  std::error_code ec;
+  std::filesystem::path base = std::filesystem::absolute(startDir, ec);
+  if (ec) base = startDir;
   for (std::string* path : {&TexBinPath, &GsViewPath, &StudentListFileName}) {
     if (!path->empty() && std::filesystem::path(*path).is_relative()) {
-      *path = PathText(startDir / *path);
+      *path = PathText(base / *path);
     }
   }
 }

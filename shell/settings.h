@@ -18,9 +18,12 @@ inline constexpr std::string_view kSettingsFileName = "TM_Book.txt";
 std::string SettingsText(bool named, bool answers);
 
 /// Reads a settings text into the state: lines 1..12, then line 14's fifteen
-/// numbers. A malformed number stops the reading with a message naming the
-/// line; the values read before it stay. Paths are taken whole. Ends with
-/// ClampSettingsToControls, so any text gives a state the window can show.
+/// numbers. A malformed number or a control character (a NUL, a lone CR)
+/// stops the reading with a message naming the file and line; the values
+/// read before it stay. A text that ends before line 14's last number gives
+/// 0 or empty for the rest, with a message naming the line, unless it is the
+/// nine lines a missing file is created with. Paths are taken whole. Ends
+/// with ClampSettingsToControls, so any text gives a state the window can show.
 void ReadSettingsText(std::string_view text, Messages& messages);
 
 /// Clamps every value the settings file carries to the range of its control
@@ -43,8 +46,10 @@ void LoadSettings(const std::filesystem::path& folder, Messages& messages,
 
 /// Takes the relative paths of the settings (TeX folder, PostScript viewer,
 /// student list) from startDir, where the window finds them: "gr.txt" with
-/// startDir "/home/t/x" becomes "/home/t/x/gr.txt". For --batch, which does
-/// not make its folder current and never saves the settings.
+/// startDir "/home/t/x" becomes "/home/t/x/gr.txt"; a relative startDir is
+/// taken from the current folder first, so the paths hold wherever the
+/// programs run. For --batch, which does not make its folder current and
+/// never saves the settings.
 void ResolveSettingsPaths(const std::filesystem::path& startDir);
 
 /// Writes folder/"TM_Book.txt" afresh from the state; a failure is a RunError

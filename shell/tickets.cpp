@@ -1,6 +1,7 @@
 #include "shell/tickets.h"
 
 #include <algorithm>
+#include <charconv>
 #include <exception>
 #include <optional>
 #include <system_error>
@@ -28,11 +29,6 @@ constexpr std::string_view kDefaultDate = "25 января 2004г.";
 
 using Order = CheckedArray<byte, 1, kTicketCount>;
 
-// A number of the order file as a byte: values outside 0..255 become the
-// nearest of them, which lies outside every list (at most 50 questions), so a
-// wrong number is reported instead of wrapping onto some other question.
-byte OrderByte(long long v) { return static_cast<byte>(std::clamp<long long>(v, 0, 255)); }
-
 std::string OrderLine(const Order& order, int width) {
   std::string line;
   for (byte q : order) line += Str(q, width);
@@ -44,15 +40,69 @@ struct TicketOrder {
   std::string date;
 };
 
-TicketOrder ParseOrder(std::string_view text, const std::string& name) {
+// How the messages name an order file: "dat/b_25_30.3".
+std::string OrderName(const std::filesystem::path& path) {
+  return "dat/" + path.filename().string();
+}
+
+// The list lengths an order file is named for (b_<n1>_<n2>.<set>); an empty
+// list draws question 1, so a length counts as at least 1. 255 each when the
+// name says none.
+std::pair<int, int> NamedLengths(const std::filesystem::path& path) {
+  const std::string name = path.filename().string();
+  if (!name.starts_with("b_")) return {255, 255};
+  const char* end = name.data() + name.size();
+  int n1 = 0, n2 = 0;
+  const auto [after1, ec1] = std::from_chars(name.data() + 2, end, n1);
+  if (ec1 != std::errc() || after1 == end || *after1 != '_') return {255, 255};
+  const auto [after2, ec2] = std::from_chars(after1 + 1, end, n2);
+  if (ec2 != std::errc()) return {255, 255};
+  return {std::max(n1, 1), std::max(n2, 1)};
+}
+
+// Question numbers must name questions of the lists, count1 and count2 being
+// their lengths. Anything else in the file (a number missing, negative or
+// past a list's end, a NUL, a lone CR) is damage, named with its line: such
+// a file is never used or saved over.
+TicketOrder ParseOrder(std::string_view text, const std::string& name, int count1, int count2) {
   TokenReader in(text, name);
   TicketOrder order;
-  for (byte& q : order.first) q = OrderByte(in.Number());
-  in.SkipLine();
-  for (byte& q : order.second) q = OrderByte(in.Number());
-  in.SkipLine();
+  auto read_line = [&in](Order& numbers, int list, int count) {
+    for (int t = 1; t <= kTicketCount; ++t) {
+      const std::optional<long long> n = in.NumberOnLine();
+      if (!n) {
+        in.Fail("ожидается " + std::to_string(kTicketCount) + " номера вопросов списка " +
+                std::to_string(list) + ", найдено " + std::to_string(t - 1));
+      }
+      if (*n < 1 || *n > count) {
+        in.Fail("номер вопроса " + std::to_string(*n) + " вне списка " + std::to_string(list) +
+                ": в нем вопросы 1.." + std::to_string(count));
+      }
+      numbers[t] = static_cast<byte>(*n);
+    }
+    in.SkipLine();
+  };
+  read_line(order.first, 1, count1);
+  read_line(order.second, 2, count2);
   order.date = in.Text();
   return order;
+}
+
+// The order file at path as it is on disk, checked against the lengths its
+// name gives, or count1 and count2 where they are smaller.
+TicketOrder ReadOrderFile(const std::filesystem::path& path, int count1 = 255, int count2 = 255) {
+  const std::string name = OrderName(path);
+  RequireNotFolder(path, name);
+  const std::optional<std::string> text = ReadTextFile(path);
+  if (!text) throw RunError("Не удается прочитать файл " + name);
+  const auto [n1, n2] = NamedLengths(path);
+  return ParseOrder(*text, name, std::min(n1, count1), std::min(n2, count2));
+}
+
+void TakeOrder(const TicketOrder& order) {
+  TicketQuestion1 = order.first;
+  TicketQuestion2 = order.second;
+  ExamDate = order.date;
 }
 
 }  // namespace
@@ -80,72 +130,91 @@ std::string TicketOrderText(std::string_view date) {
 }
 
 void ReadTicketOrderText(std::string_view text, const std::string& name) {
-  const TicketOrder order = ParseOrder(text, name);
-  TicketQuestion1 = order.first;
-  TicketQuestion2 = order.second;
-  ExamDate = order.date;
+  TakeOrder(ParseOrder(text, name, 255, 255));
 }
 
 void LoadTicketOrderFile(const std::filesystem::path& folder, const std::function<int(int)>& random,
                          Messages& messages) {
   const std::filesystem::path path = TicketOrderPath(folder);
   TicketFileName = path.string();
-  const std::string name = "dat/" + path.filename().string();
   TicketQuestion1.fill(0);
   TicketQuestion2.fill(0);
   try {
     std::error_code ec;
-    RequireNotFolder(path, name);
+    RequireNotFolder(path, OrderName(path));
     if (!std::filesystem::exists(path, ec)) {
       std::filesystem::create_directories(path.parent_path(), ec);
       WriteTextFile(path, DrawTicketOrderText(random));
     }
-    const std::optional<std::string> text = ReadTextFile(path);
-    if (!text) throw RunError("Не удается прочитать файл " + name);
-    ReadTicketOrderText(*text, name);
+    TakeOrder(ReadOrderFile(path));
   } catch (const RunError& e) {
     messages.push_back(e.what());
   }
+}
+
+void WriteTicketOrderFile(const std::filesystem::path& path, std::string_view text) {
+  std::error_code ec;
+  if (std::filesystem::exists(path, ec)) {
+    // A file that no longer reads is the teacher's to mend: keep it.
+    ReadOrderFile(path);
+    // Nothing new to keep: the file, its time and its permissions stay.
+    if (ReadTextFile(path) == std::string(text)) return;
+  }
+  WriteTextFile(path, text);
 }
 
 void SaveTicketOrderFile(std::string_view date, Messages& messages) {
   if (TicketFileName.empty()) return;
-  const std::filesystem::path path = TicketFileName;
   try {
-    CheckTicketOrderFile();
+    WriteTicketOrderFile(TicketFileName, TicketOrderText(date));
   } catch (const RunError& e) {
     messages.push_back(std::string(e.what()) + "; порядок вопросов не сохранен");
-    return;
   }
-  try {
-    WriteTextFile(path, TicketOrderText(date));
-  } catch (const RunError& e) {
-    messages.push_back(e.what());
-  }
-}
-
-void CheckTicketOrderFile() {
-  if (TicketFileName.empty()) return;
-  const std::filesystem::path path = TicketFileName;
-  std::error_code ec;
-  if (!std::filesystem::exists(path, ec)) return;
-  // A hand-edited file that no longer reads is the teacher's to mend: keep it.
-  const std::string name = "dat/" + path.filename().string();
-  RequireNotFolder(path, name);
-  const std::optional<std::string> text = ReadTextFile(path);
-  if (!text) throw RunError("Не удается прочитать файл " + name);
-  ParseOrder(*text, name);
 }
 
 void RequireTicketOrderFile(const std::function<int(int)>& random) {
-  if (TicketFileName.empty()) return;
-  const std::filesystem::path path = TicketFileName;
-  std::error_code ec;
-  if (std::filesystem::exists(path, ec)) return CheckTicketOrderFile();
-  std::filesystem::create_directories(path.parent_path(), ec);
-  WriteTextFile(path, DrawTicketOrderText(random));  // RunError naming the file
-  ReadTicketOrderText(ReadTextFile(path).value_or(""), "dat/" + path.filename().string());
+  if (!TicketFileName.empty()) {
+    const std::filesystem::path path = TicketFileName;
+    const std::string name = OrderName(path);
+    std::error_code ec;
+    RequireNotFolder(path, name);
+    if (!std::filesystem::exists(path, ec)) {
+      std::filesystem::create_directories(path.parent_path(), ec);
+      WriteTextFile(path, DrawTicketOrderText(random));  // RunError naming the file
+    }
+    // What the file holds now is what the tickets print; a list shortened
+    // since the order was drawn leaves numbers that name no question.
+    try {
+      TakeOrder(ReadOrderFile(path, Question1Count, Question2Count));
+    } catch (const RunError& e) {
+      throw RunError(std::string(e.what()) +
+                     ". Исправьте или удалите этот файл порядка вопросов (тогда порядок будет "
+                     "составлен заново)");
+    }
+    return;
+  }
+  // No file (a run in memory): the order in use must still name questions.
+  for (int t = 1; t <= kTicketCount; ++t) {
+    for (const int list : {1, 2}) {
+      const int number = list == 1 ? TicketQuestion1[t] : TicketQuestion2[t];
+      const int count = list == 1 ? Question1Count : Question2Count;
+      if (number < 1 || number > count) {
+        throw RunError("Билет " + std::to_string(t) + ": номер вопроса " + std::to_string(number) +
+                       " вне списка " + std::to_string(list) + ": в нем вопросы 1.." +
+                       std::to_string(count));
+      }
+    }
+  }
 }
+
+namespace {
+
+std::string NotedDate() {
+  TexFile.NoteSource("дата билетов", ExamDate.str());
+  return ExamDate.str();
+}
+
+}  // namespace
 
 void WriteTicketHeader() {
   TexWrite(R"(\noindent)");
@@ -155,7 +224,7 @@ void WriteTicketHeader() {
              R"(} \hfill \Blue{Студент} \rule{88pt}{0.1pt}гр.\rule{22pt}{0.1pt}\par)");
   TexTextNumLn(
       R"({ \noindent\Blue{{\bf Экзаменационный билет} )",
-      R"( \hfill )" + ExamDate + R"( \rule{25pt}{0.1pt}ч.\rule{20pt}{0.1pt} мин.\vskip1pt})",
+      R"( \hfill )" + NotedDate() + R"( \rule{25pt}{0.1pt}ч.\rule{20pt}{0.1pt} мин.\vskip1pt})",
       FirstVariantNo + VariantIndex - 1);
 }
 
@@ -220,15 +289,15 @@ void TakeTicketRequest(const TicketRequest& request, int count) {
   ResetRunDefaults();
 }
 
-// Questions[number], or "" with a note when the number names no question.
-std::string QuestionText(int list, int ticket, Messages& notes) {
+// The question of a ticket (RequireTicketOrderFile saw that it exists),
+// noted as the list entry it is, for a latex error in it.
+std::string QuestionText(int list, int ticket) {
   const int number = list == 1 ? TicketQuestion1[ticket] : TicketQuestion2[ticket];
-  const int count = list == 1 ? Question1Count : Question2Count;
-  if (number >= 1 && number <= count) return list == 1 ? Questions1[number] : Questions2[number];
-  notes.push_back("Билет " + std::to_string(FirstVariantNo + ticket - 1) + ": вопроса " +
-                  std::to_string(list) + " с номером " + std::to_string(number) +
-                  " нет в списке из " + std::to_string(count) + " вопросов");
-  return "";
+  const std::string& text = list == 1 ? Questions1[number] : Questions2[number];
+  TexFile.NoteSource("вопрос " + std::to_string(number) + " списка ma" + std::to_string(list) +
+                         ".txt",
+                     text);
+  return text;
 }
 
 constexpr int kTicketTextWidth = 500;
@@ -277,9 +346,9 @@ void WriteTickets(const TicketRequest& request, const RunEnvironment& env, ModeR
     TexTextNumLn(R"(\par\noindent{\parbox{)", "pt}{", 487);
     WriteTicketHeader();
     TexWrite(R"({\bf Вопрос 1. })");
-    TexWriteLn(QuestionText(1, t, notes) + R"(\\)");
+    TexWriteLn(QuestionText(1, t) + R"(\\)");
     TexWrite(R"({\bf Вопрос 2. })");
-    TexWriteLn(QuestionText(2, t, notes) + R"(\\)");
+    TexWriteLn(QuestionText(2, t) + R"(\\)");
     if (request.ticketProblem) WriteTicketProblem(sets, failures);
     if (AnswerTableOpen) TexWriteAns(R"( \\)");
     if (AnswerTable2Open) TexWriteAns2(R"( \\)");
@@ -324,9 +393,9 @@ ModeRunResult RunExamTickets(const TicketRequest& request, const RunEnvironment&
   CheckTicketRequest(request);
   CheckQuestionLists(env.startDir);
   const int count = request.run.named ? NamedVariantCount() : request.run.count;
+  if (request.run.named) RequireStudents(count);
   Require(count <= kTicketCount, "Билетов может быть не больше " + std::to_string(kTicketCount) +
                                      ", а в списке " + std::to_string(count) + " студентов");
-  CheckTicketOrderFile();
   if (!env.documentsInMemory) {
     std::error_code ec;
     Require(std::filesystem::is_directory(env.startDir, ec), "Нет папки " + PathText(env.startDir));
@@ -342,7 +411,12 @@ ModeRunResult RunExamTickets(const TicketRequest& request, const RunEnvironment&
     DiscardDocument();
     throw;
   }
-  SaveTicketOrderFile(request.date, result.messages);
+  // The date is kept only once the tickets compiled: a date that latex
+  // refuses must not spoil every later run.
+  if (!TicketFileName.empty()) {
+    result.commit = [path = std::filesystem::path(TicketFileName),
+                     text = TicketOrderText(request.date)] { WriteTicketOrderFile(path, text); };
+  }
   result.baseName = OutputBaseName.str();
   result.document = env.startDir / (result.baseName + ".tex");
   return result;

@@ -27,35 +27,42 @@ std::string DrawTicketOrderText(const std::function<int(int)>& random);
 /// all), then date.
 std::string TicketOrderText(std::string_view date);
 
-/// Reads an order text into TicketQuestion1, TicketQuestion2 and ExamDate.
-/// Numbers are blank-separated tokens (both widths read alike); one outside
-/// 0..255 is kept as the nearest of them, which no list reaches. Text where
-/// a number belongs is a RunError "name:line: problem" and changes nothing.
+/// Reads an order text into TicketQuestion1, TicketQuestion2 and ExamDate:
+/// line 1 holds the 32 numbers of list 1, line 2 those of list 2 (blank
+/// separated, so both widths read alike; the rest of a line is skipped),
+/// line 3 the date. A number missing, outside 1..255 or not a number, and a
+/// control character (NUL, a lone CR) are a RunError "name:line: problem"
+/// and change nothing.
 void ReadTicketOrderText(std::string_view text, const std::string& name);
 
 /// Forms TicketFileName, creates folder/dat when missing, draws the order file
-/// when missing, and reads it. A file that cannot be read leaves an order of
-/// zeros (empty questions) and a message.
+/// when missing, and reads it; its numbers must lie within the list lengths
+/// its name gives. A file that cannot be read leaves an order of zeros and a
+/// message, and is never saved over.
 void LoadTicketOrderFile(const std::filesystem::path& folder, const std::function<int(int)>& random,
                          Messages& messages);
 
-/// Rewrites TicketFileName with the current order and date. A file that is
-/// there but does not read as an order is left as it is, with a message.
+/// Writes text (TicketOrderText) as the order file at path, keeping its
+/// permissions; nothing is written when the file holds that text already.
+/// RunError naming the file when it cannot be written, or when it is there
+/// but does not read as an order (it is left as it is).
+void WriteTicketOrderFile(const std::filesystem::path& path, std::string_view text);
+
+/// WriteTicketOrderFile of TicketFileName with the current order and date; a
+/// failure is a message, "...; порядок вопросов не сохранен".
 void SaveTicketOrderFile(std::string_view date, Messages& messages);
 
 /// The header of ticket VariantIndex (university, department, the student's
 /// lines, "Экзаменационный билет" with its number and ExamDate) into TexFile.
 void WriteTicketHeader();
 
-/// Refuses (RunError naming the file and line) when TicketFileName is there
-/// but does not read as an order, or is a folder: a run would save over the
-/// teacher's file.
-void CheckTicketOrderFile();
-
-/// What a ticket run needs of its order file: CheckTicketOrderFile when it is
-/// there; when it is not, a new order drawn into it and read, as at start-up.
-/// A file that cannot be created ("dat" is a file) is a RunError naming it,
-/// so that no tickets are printed without questions.
+/// What a ticket run needs of its order file: the order it holds, read into
+/// TicketQuestion1, TicketQuestion2 and ExamDate, every number naming a
+/// question of the current lists; when it is missing, a new order drawn into
+/// it first, as at start-up. A file that is damaged (named with its line),
+/// a folder, or cannot be created is a RunError: no ticket is printed without
+/// its question and the file stays as it is. Without TicketFileName (a run
+/// in memory) the order in use is checked against the lists.
 void RequireTicketOrderFile(const std::function<int(int)>& random);
 
 /// What the window's controls say for a ticket run: tab, problem, level,
@@ -80,10 +87,10 @@ void CheckTicketRequest(const TicketRequest& request);
 void CheckQuestionLists(const std::filesystem::path& folder);
 
 /// Writes the tickets of the request (at most 32; in named mode one per
-/// student) into "math" + level letter and its two answer files, then saves
-/// the order file. With "Задача в билете" the problem's head runs once and
-/// every ticket carries its own variant of the set. The answer rows and
+/// student, a list without students refused) into "math" + level letter and
+/// its two answer files. With "Задача в билете" the problem's head runs once
+/// and every ticket carries its own variant of the set. The answer rows and
 /// tables are ended as in a problem set. Refusals are a RunError and change
-/// no file; a question number outside its list prints an empty question and
-/// is named in the messages.
+/// no file. The order file is not saved here: the result's commit keeps the
+/// request's date with it, once the document has compiled.
 ModeRunResult RunExamTickets(const TicketRequest& request, const RunEnvironment& env = {});

@@ -5,32 +5,82 @@
 
 #include "shell/error.h"
 
-long long TokenReader::Number() {
-  while (pos_ < text_.size() && static_cast<unsigned char>(text_[pos_]) <= ' ') Advance();
-  if (pos_ >= text_.size()) return 0;
+namespace {
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+// C0 controls and DEL; "\n" and the blanks are the reader's own.
+bool IsDamage(char c) {
+  const auto b = static_cast<unsigned char>(c);
+  return (b < 0x20 || b == 0x7F) && c != '\n' && !IsBlank(c);
+}
+
+}  // namespace
+
+void TokenReader::Fail(const std::string& what) const {
+  throw RunError(name_ + ":" + std::to_string(line_) + ": " + what);
+}
+
+void TokenReader::RequireText(std::size_t from, std::size_t to) const {
+  for (std::size_t i = from; i < to; ++i) {
+    if (!IsDamage(text_[i])) continue;
+    if (text_[i] == '\r') Fail("знак CR без LF (строки разделены одним CR)");
+    Fail("недопустимый знак с кодом " + std::to_string(static_cast<unsigned char>(text_[i])));
+  }
+}
+
+void TokenReader::SkipBlanks(bool lines) {
+  while (pos_ < text_.size() && (IsBlank(text_[pos_]) || (lines && text_[pos_] == '\n'))) {
+    Advance();
+  }
+  if (pos_ < text_.size()) RequireText(pos_, pos_ + 1);
+}
+
+long long TokenReader::Token() {
   const std::size_t start = pos_;
-  while (pos_ < text_.size() && static_cast<unsigned char>(text_[pos_]) > ' ') ++pos_;
+  while (pos_ < text_.size() && static_cast<unsigned char>(text_[pos_]) > ' ' &&
+         !IsDamage(text_[pos_])) {
+    ++pos_;
+  }
   const std::string_view token = text_.substr(start, pos_ - start);
   std::string_view digits = token;
   if (digits.starts_with('+')) digits.remove_prefix(1);
   long long value = 0;
   const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
   if (digits.empty() || ec != std::errc() || end != digits.data() + digits.size()) {
-    throw RunError(name_ + ":" + std::to_string(line_) + ": не число «" + std::string(token) + "»");
+    Fail("не число «" + std::string(token) + "»");
   }
   return value;
 }
 
+long long TokenReader::Number() {
+  SkipBlanks(true);
+  if (pos_ >= text_.size()) {
+    if (ended_at_ == 0) ended_at_ = line_;
+    return 0;
+  }
+  return Token();
+}
+
+std::optional<long long> TokenReader::NumberOnLine() {
+  SkipBlanks(false);
+  if (pos_ >= text_.size() || text_[pos_] == '\n') return std::nullopt;
+  return Token();
+}
+
 std::string TokenReader::Text() {
   const std::size_t end = std::min(text_.find('\n', pos_), text_.size());
+  RequireText(pos_, end);
   std::string s(text_.substr(pos_, end - pos_));
   pos_ = end;
-  SkipLine();
+  if (pos_ < text_.size()) Advance();
   return s;
 }
 
 void TokenReader::SkipLine() {
-  while (pos_ < text_.size() && text_[pos_] != '\n') ++pos_;
+  const std::size_t end = std::min(text_.find('\n', pos_), text_.size());
+  RequireText(pos_, end);  // what is skipped is still read: a NUL there is damage too
+  pos_ = end;
   if (pos_ < text_.size()) Advance();
 }
 

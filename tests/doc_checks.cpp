@@ -226,6 +226,36 @@ std::vector<std::string> FindNonFiniteTokens(std::string_view text) {
   return problems;
 }
 
+std::vector<std::string> FindNegativeZeros(std::string_view text) {
+  std::vector<std::string> problems;
+  auto digit = [&text](std::size_t k) { return k < text.size() && text[k] >= '0' && text[k] <= '9'; };
+  int line = 1;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\n') ++line;
+    if (text[i] != '-') continue;
+    std::size_t j = i + 1;
+    while (j < text.size() && text[j] == ' ') ++j;
+    if (j < text.size() && text[j] == '$') ++j;
+    if (j >= text.size() || text[j] != '0') continue;
+    ++j;
+    // The decimal mark is "." or "{,}"; only zeros may follow it.
+    std::size_t k = j;
+    if (text.substr(k, 1) == ".") {
+      ++k;
+    } else if (text.substr(k, 3) == "{,}") {
+      k += 3;
+    }
+    if (k > j && k < text.size() && text[k] == '0') {
+      while (k < text.size() && text[k] == '0') ++k;
+      j = k;
+    }
+    if (digit(j) || (j < text.size() && (text[j] == '.' || text[j] == ',' || text[j] == '{'))) continue;
+    problems.push_back("строка " + std::to_string(line) + ": " +
+                       std::string(text.substr(i, j - i)) + " (знак у нуля)");
+  }
+  return problems;
+}
+
 std::vector<std::string> CheckDocuments(std::string_view main, std::string_view answers,
                                         std::string_view answers2) {
   std::vector<std::string> all;
@@ -235,9 +265,12 @@ std::vector<std::string> CheckDocuments(std::string_view main, std::string_view 
   add("main", CheckVariantBoxes(main));
   add("main", CheckStatements(main));
   add("main", FindNonFiniteTokens(main));
+  add("main", FindNegativeZeros(main));
   add("otv", CheckAnswerTables(answers));
   add("otv", FindNonFiniteTokens(answers));
+  add("otv", FindNegativeZeros(answers));
   add("OT2", CheckAnswerTables(answers2));
   add("OT2", FindNonFiniteTokens(answers2));
+  add("OT2", FindNegativeZeros(answers2));
   return all;
 }

@@ -19,6 +19,11 @@ std::vector<std::string> CheckStatements(std::string_view text);
 /// Whole-word "nan" or "inf" (any case) not preceded by a backslash, with line numbers.
 std::vector<std::string> FindNonFiniteTokens(std::string_view text);
 
+/// Numbers that print as a signed zero ("-0", "-0.000", "-0{,}00", "$-0$",
+/// a "-0" term in a formula), with line numbers: a value that rounds to zero
+/// prints without a sign.
+std::vector<std::string> FindNegativeZeros(std::string_view text);
+
 /// All these checks over a main document and its two answer files.
 std::vector<std::string> CheckDocuments(std::string_view main, std::string_view answers,
                                         std::string_view answers2);

@@ -97,4 +97,12 @@ TEST(DocChecksTest, NonFiniteNumbers) {
             (std::vector<std::string>{"строка 1: nan", "строка 2: Inf", "строка 2: inf"}));
 }
 
+TEST(DocChecksTest, NegativeZeros) {
+  EXPECT_EQ(FindNegativeZeros("a & -0.000& $-0$ \\pp{-0}{2}\n8+0.73-0-0.35 -0{,}00\n-0.5 -0.05 -10 "
+                              "-0{,}3 2026-01-05 -0"),
+            (std::vector<std::string>{"строка 1: -0.000 (знак у нуля)", "строка 1: -0 (знак у нуля)",
+                                      "строка 1: -0 (знак у нуля)", "строка 2: -0 (знак у нуля)",
+                                      "строка 2: -0{,}00 (знак у нуля)", "строка 3: -0 (знак у нуля)"}));
+}
+
 }  // namespace

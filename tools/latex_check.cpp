@@ -34,7 +34,9 @@
 #include "shell/texout/writers.h"
 #include "shell/tickets.h"
 #include "tests/doc_checks.h"
+#include "tests/figure_check.h"
 #include "tests/layout_checks.h"
+#include "tests/probed_tex.h"
 
 namespace {
 
@@ -85,10 +87,43 @@ void OverfullVariant() { TexWriteLn(" Отрезок \\rule{200pt}{0.4pt}."); }
 void TallBoxVariant() { TexWriteLn("\\parbox[t][10mm]{100pt}{1\\\\2\\\\3\\\\4\\\\5}"); }
 void NoStatementVariant() {}
 
+// Figure fixtures: a picture of 60 by 30 after the heading, then a line of
+// data, with one fault each.
+void FigureVariant(const char* body) {
+  TexWriteLn("\\noindent\\begin{picture}(60,30)(0,0)%");
+  TexWriteLn(body);
+  TexWriteLn("\\end{picture}");
+  TexWriteLn("\\vskip2mm{\\small Данные: $a=1$, $b=2$.}");
+}
+void InkOverHeadingVariant() { FigureVariant("\\mt{10}{0}\\pp{10}{45}%"); }
+void InkOverDataVariant() { FigureVariant("\\mt{22}{30}\\pp{22}{-25}%"); }
+void InkOverFrameVariant() { FigureVariant("\\mt{-20}{10}\\pp{40}{10}%"); }
+void LabelsOverprintVariant() {
+  FigureVariant("\\put(20,10){\\scriptsize $A$}\n\\put(21,11){\\scriptsize $B$}");
+}
+void NameTwiceVariant() {
+  FigureVariant("\\put(5,10){\\scriptsize $C$}\n\\put(40,10){\\scriptsize $C$}");
+}
+void StraySpaceVariant() {
+  FigureVariant("\\Blue{\\mt{0}{0}\\pp{20}{0}}\n\\spe%\n\\mt{0}{5}\\pp{20}{5}%");
+}
+void LineThroughLabelVariant() {
+  FigureVariant("\\put(20,10){\\small $D$}\n\\mt{0}{12.5}\\pp{50}{12.5}%");
+}
+// A head figure (no frame around it) that leaves the sheet.
+void OffSheetHead() {
+  FixtureHead();
+  TexWriteLn("\\noindent\\begin{picture}(60,30)(0,0)%");
+  TexWriteLn("\\mt{0}{10}\\pp{-200}{10}%");
+  TexWriteLn("\\end{picture}");
+}
+void FigureFreeVariant() { TexWriteLn(" Найти $x$."); }
+
 struct Fixture {
   int index;
   void (*variant)();
   const char* finding;  // what every message of the case must hold
+  void (*head)() = &FixtureHead;
 };
 constexpr int kFixtureTab = 3;
 constexpr Fixture kFixtures[] = {
@@ -96,7 +131,19 @@ constexpr Fixture kFixtures[] = {
     {21, &OverfullVariant, "шире на"},
     {22, &TallBoxVariant, "содержимое рамки высотой"},
     {23, &NoStatementVariant, "нет текста задачи"},
+    {11, &InkOverHeadingVariant, "рисунок на тексте: линия к \\put(10,45)"},
+    {12, &InkOverDataVariant, "рисунок на тексте: линия к \\put(22,-25)"},
+    {13, &InkOverFrameVariant, "рисунок на рамке варианта или за ней"},
+    {14, &LabelsOverprintVariant, "метки наложены"},
+    {15, &NameTwiceVariant, "имя точки написано дважды"},
+    {16, &StraySpaceVariant, "пробел в рисунке"},
+    {17, &LineThroughLabelVariant, "линия по метке"},
+    {18, &FigureFreeVariant, "рисунок за краем листа", &OffSheetHead},
 };
+
+// The figure rules fail the catalogue's documents once every generator
+// keeps them; until then they judge the fixtures only.
+constexpr bool kFigureRulesOnCatalogue = false;
 
 // What a case writes: a problem set, or the same problem type in a named run
 // or on exam tickets (whose answer files the document then inputs), or
@@ -217,7 +264,7 @@ struct ProbeRoute {
     if (c.probe) SetRouteOverride(1, 1, {1, &ProbeHead, &ProbeVariant});
     for (const Fixture& f : kFixtures) {
       if (c.expect && c.problem == f.index) {
-        SetRouteOverride(kFixtureTab, f.index, {f.index, &FixtureHead, f.variant});
+        SetRouteOverride(kFixtureTab, f.index, {f.index, f.head, f.variant});
       }
     }
   }
@@ -316,6 +363,28 @@ void CheckLog(Case& c, int status) {
   for (const std::string& f : CheckLatexLog(log, kOverfullTolerancePt, true)) {
     c.problems.push_back(f);
   }
+  if (log.find(kFigureProbeReadyMark) == std::string::npos) {
+    c.problems.push_back("проба рисунков не загружена");
+  }
+}
+
+// The figure rules on what latex made of the pictures (the DVI) and on the
+// pictures' source; notes count for the fixture that shows them.
+void CheckFigureRules(Case& c, const FontLookup& fonts) {
+  if (!c.expect && !kFigureRulesOnCatalogue) return;
+  std::ifstream in(c.folder / (c.base + ".dvi"), std::ios::binary);
+  if (!in) return;  // CheckLog has said why
+  const std::string dvi((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const FigureReport report = CheckFigures(dvi, fonts);
+  for (const std::string& f : report.findings) c.problems.push_back(f);
+  if (c.expect) {
+    for (const std::string& n : report.notes) c.problems.push_back(n);
+  }
+  for (const std::string& file : {c.base + ".tex", "otv/otv" + c.base + ".tex", "otv/OT2" + c.base + ".tex"}) {
+    for (const std::string& f : FindStraySpaces(ReadTextFile(c.folder / file).value_or(""))) {
+      c.problems.push_back(file + ": " + f);
+    }
+  }
 }
 
 // A fixture passes when it gives its finding and nothing else.
@@ -329,20 +398,6 @@ void JudgeFixture(Case& c) {
   } else if (!found) {
     c.problems.push_back(std::string("fixture: the check did not find \"") + c.expect + "\"");
   }
-}
-
-// The macro folder as latex sees it in the check: ours, with the probe of
-// boxes of a fixed height loaded after eepico (tests/tex/layout_probe.tex).
-// The documents stay exactly as the run writes them.
-std::filesystem::path ProbedTexDir(const std::filesystem::path& texDir,
-                                   const std::filesystem::path& scratch) {
-  namespace fs = std::filesystem;
-  const fs::path dir = scratch / "tex";
-  fs::copy(texDir, dir, fs::copy_options::recursive);
-  fs::rename(dir / "eepico.sty", dir / "velmora-eepico.sty");
-  fs::copy_file(VELMORA_LAYOUT_PROBE, dir / "layout_probe.tex");
-  std::ofstream(dir / "eepico.sty") << "\\input{velmora-eepico.sty}\\input{layout_probe.tex}\n";
-  return dir;
 }
 
 // The cores this process may run on (taskset, a CI container), at most 8.
@@ -365,7 +420,8 @@ int main(int argc, char** argv) {
   std::filesystem::create_directories(scratch);
   std::filesystem::path texDir;
   try {
-    texDir = ProbedTexDir(FindTexDir(), scratch);
+    texDir = scratch / "tex";
+    WriteProbedTexDir(FindTexDir(), texDir);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "%s\n", e.what());
     return 1;
@@ -392,6 +448,7 @@ int main(int argc, char** argv) {
     LatexRun run;
   };
   std::map<pid_t, Running> running;
+  const FontLookup fonts = TfmFontLookup();
   std::size_t next = 0;
   const int jobs = Jobs();
   while (next < queue.size() || !running.empty()) {
@@ -418,6 +475,7 @@ int main(int argc, char** argv) {
       // CheckLog names the error lines.
     }
     CheckLog(cases[it->second.index], WIFEXITED(status) ? WEXITSTATUS(status) : 128);
+    CheckFigureRules(cases[it->second.index], fonts);
     running.erase(it);
   }
 

@@ -2,10 +2,14 @@
 // its vertices, turning about its vertex O ("Динамика" tab, problem 19).
 #include "problems/dynamics/box_kinetic_energy.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
+#include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "figures/hatching.h"
 #include "figures/primitives.h"
@@ -23,18 +27,151 @@ namespace {
 const int kVertexX[7] = {0, 1, 1, 0, 0, 1, 1};
 const int kVertexY[7] = {0, 0, 1, 1, 1, 0, 1};
 const int kVertexZ[7] = {1, 1, 1, 1, 0, 0, 0};
-const double kVertexDrawn[7][2] = {{-10, 20}, {20, 50}, {40, 60}, {10, 30},
-                                   {20, 10},  {30, 30}, {50, 40}};
-const double kVertexLabel[7][2] = {{-18, 17}, {22, 54}, {43, 62}, {8, 19},
-                                   {23, 3},   {28, 21}, {48, 29}};
 // The constant angle ψ of kinds 1..3 by VariantParam5.
 const char* const kPsiText[6] = {"\\pi/3", "\\pi/4", "\\pi/6", "\\pi/2", "\\pi", "\\pi/8"};
 
-// The disk of a mass at the vertex, with its number beside it.
-void DrawVertexMass(int vertex, char label) {
-  DrawDisk(kVertexDrawn[vertex - 1][0], kVertexDrawn[vertex - 1][1], 4);
-  PutLabel(std::string("$") + label + "$", kVertexLabel[vertex - 1][0],
-           kVertexLabel[vertex - 1][1]);
+using Pt = std::array<double, 2>;
+
+// The box drawn with the proportions of its sides: one metre of x, y, z runs
+// along (6, 6), (10, 5), (-5, 10), all scaled so that the box fills the
+// place the fixed axes leave it (x up to 50, y up to 60).
+struct DrawnBox {
+  Pt ex, ey, ez;
+  Pt Vertex(int k) const {
+    if (k == 0) return {0, 0};
+    const int X = kVertexX[k - 1], Y = kVertexY[k - 1], Z = kVertexZ[k - 1];
+    return {X * ex[0] + Y * ey[0] + Z * ez[0], X * ex[1] + Y * ey[1] + Z * ez[1]};
+  }
+};
+
+DrawnBox ScaleBox(int ax, int ay, int az) {
+  const double s = std::min(50.0 / (6 * ax + 10 * ay), 60.0 / (6 * ax + 5 * ay + 10 * az));
+  return {{6 * ax * s, 6 * ax * s}, {10 * ay * s, 5 * ay * s}, {-5 * az * s, 10 * az * s}};
+}
+
+// What a label must keep clear of: the strokes and disks drawn and the
+// labels put so far (a \scriptsize letter is about 5.5 by 6 units).
+struct Clearance {
+  struct Rect {
+    double x0, y0, x1, y1;
+  };
+  std::vector<std::array<Pt, 2>> strokes;
+  std::vector<Rect> boxes;
+
+  static Rect LabelRect(double x, double y, double w) { return {x, y - 0.6, x + w, y + 5.4}; }
+  bool Free(const Rect& r) const {
+    for (const Rect& o : boxes) {
+      if (r.x0 < o.x1 && o.x0 < r.x1 && r.y0 < o.y1 && o.y0 < r.y1) return false;
+    }
+    for (const auto& s : strokes) {
+      for (int i = 0; i <= 40; ++i) {
+        const double t = i / 40.0, x = s[0][0] + (s[1][0] - s[0][0]) * t,
+                     y = s[0][1] + (s[1][1] - s[0][1]) * t;
+        if (r.x0 < x && x < r.x1 && r.y0 < y && y < r.y1) return false;
+      }
+    }
+    return true;
+  }
+  // Puts the label beside the anchor in the first free direction of the
+  // list (directions are steps of 45° counter-clockwise from the right; the
+  // label's nearest side keeps 3 units from the anchor, then 6.5), or in
+  // the first one when none is free.
+  void Put(const std::string& text, Pt anchor, const std::vector<int>& directions, double w = 4.5) {
+    constexpr double kHeight = 6.0;
+    std::optional<std::array<double, 2>> first, free;
+    // Close to the anchor first, then a ring further out.
+    for (double kGap : {3.0, 6.5}) {
+      for (int d : directions) {
+        const int sx = (d % 8 == 0 || d == 1 || d == 7) ? 1 : (d >= 3 && d <= 5) ? -1 : 0;
+        const int sy = (d >= 1 && d <= 3) ? 1 : (d >= 5 && d <= 7) ? -1 : 0;
+        const double cx = anchor[0] + sx * (w / 2 + kGap),
+                     cy = anchor[1] + sy * (kHeight / 2 + kGap);
+        const std::array<double, 2> at{Round((cx - w / 2) * 2) / 2,
+                                       Round((cy - kHeight / 2 + 0.7) * 2) / 2};
+        if (!first) first = at;
+        if (Free(LabelRect(at[0], at[1], w))) {
+          free = at;
+          break;
+        }
+      }
+      if (free) break;
+    }
+    const std::array<double, 2> at = free ? *free : *first;
+    boxes.push_back(LabelRect(at[0], at[1], w));
+    PutLabel(text, at[0], at[1]);
+  }
+};
+
+// The eight directions, nearest to the given angle first.
+std::vector<int> DirectionsAround(double angle) {
+  std::vector<int> d{0, 1, 2, 3, 4, 5, 6, 7};
+  const auto gap = [&](int k) {
+    return std::fabs(std::remainder(angle - k * std::numbers::pi / 4, 2 * std::numbers::pi));
+  };
+  std::stable_sort(d.begin(), d.end(), [&](int a, int b) { return gap(a) < gap(b); });
+  return d;
+}
+
+// A stroke of the figure, remembered for the labels.
+void Stroke(Clearance& c, Pt a, Pt b) {
+  DrawLine(a[0], a[1], b[0], b[1]);
+  c.strokes.push_back({a, b});
+}
+
+// A hidden edge: dashes about 3.5 units apart.
+void HiddenEdge(Clearance& c, Pt p, Pt q) {
+  const int n = std::max(3, static_cast<int>(Round(std::hypot(q[0] - p[0], q[1] - p[1]) / 3.5)));
+  DrawDashedLine(n, p[0], p[1], q[0], q[1]);
+  c.strokes.push_back({p, q});
+}
+
+// The variant's box with its vertex labels, its body axes and the masses
+// (the fixed axes x', y', z' are in the savebox "ris").
+void DrawBoxWithMasses(const DrawnBox& b, const int (&at)[4]) {
+  Clearance c;
+  // The fixed axes and their labels, as the savebox draws them.
+  c.strokes = {{Pt{0, 0}, Pt{0, 65}}, {Pt{0, 0}, Pt{-15, -15}}, {Pt{0, 0}, Pt{60, 0}}};
+  c.boxes = {Clearance::LabelRect(58, 3, 6), Clearance::LabelRect(3, 62, 6),
+             Clearance::LabelRect(-19, -15, 6)};
+  const auto v = [&](int k) { return b.Vertex(k); };
+  for (const auto& [from, to] :
+       {std::pair{0, 1}, {1, 2}, {2, 3}, {3, 7}, {7, 6}, {6, 0}, {0, 5}, {5, 7}, {2, 6}}) {
+    Stroke(c, v(from), v(to));
+  }
+  TexWrite("\\Blue{");
+  for (int k : {1, 5, 3}) HiddenEdge(c, v(k), v(4));
+  TexWrite("}");
+  // The body axes run past the box: y and z from their vertices, x from
+  // where it leaves the top face (it runs across it beyond A).
+  const double k1 = b.ey[1] / 5, k2 = b.ez[1] / 10;
+  const double xOut = std::min(25 * k1 / 3, 25 * k2) + 8;
+  const Pt xEnd{v(6)[0] + xOut, v(6)[1] + xOut}, yEnd{v(5)[0] + 12, v(5)[1] + 6},
+      zEnd{v(1)[0] - 6, v(1)[1] + 12};
+  TexWrite("\\Red{");
+  for (const Pt& end : {zEnd, yEnd, xEnd}) Stroke(c, {0, 0}, end);
+  TexWrite("}");
+  for (int i = 1; i <= 3; ++i) {
+    DrawDisk(v(at[i])[0], v(at[i])[1], 4);
+    c.boxes.push_back({v(at[i])[0] - 2.5, v(at[i])[1] - 2.5, v(at[i])[0] + 2.5, v(at[i])[1] + 2.5});
+  }
+  const std::string color = LabelColor;
+  LabelColor = "\\Black";
+  c.boxes.push_back(Clearance::LabelRect(-10, -2, 5.5));
+  PutLabel("$O$", -10, -2);
+  c.Put("$A$", v(6), {4, 5, 6, 3, 7});
+  c.Put("$B$", v(2), {4, 3, 2, 5});
+  c.Put("$C$", v(7), {0, 7, 1, 6});
+  c.Put("$x$", xEnd, {2, 1, 3, 0, 4});
+  c.Put("$y$", yEnd, {0, 7, 1, 6});
+  c.Put("$z$", zEnd, {0, 1, 2, 4});
+  LabelColor = color;
+  // The masses' numbers: away from the box's middle first.
+  const Pt middle{v(3)[0] / 2, v(3)[1] / 2};
+  for (int i = 1; i <= 3; ++i) {
+    const Pt p = v(at[i]);
+    c.Put(std::string("$") + static_cast<char>('0' + i) + "$", p,
+          DirectionsAround(std::atan2(p[1] - middle[1], p[0] - middle[0])));
+  }
 }
 
 }  // namespace
@@ -50,36 +187,17 @@ void Dynamics19Head() {
       "&\\mc{$J_z$}&\\mc{$J_{xy}$}&\\mc{$J_{xz}$}&\\mc{$J_{yz}$}&\\mc{$J_{x0}$}&\\mc{$J_{y0}$}"
       "&\\mc{$J_{z0}$}&\\mc{$J_{xy0}$}&\\mc{$J_{xz0}$}&\\mc{$J_{yz0}$}&\\ \\ \\ $T$ \\\\\\hline");
 
-  LabelColor = "\\Black";
+  // The fixed axes; the box, its labels and the body axes are drawn by each
+  // variant with its sides' proportions.
   TexWriteLn("\\newsavebox{\\ris}\\sbox{\\ris}{%");
-  PutLabel("$O$", -10, -2);
-  PutLabel("$A$", 19, 29);
-  PutLabel("$B$", 11, 50);
-  PutLabel("$C$", 53, 39);
-  MoveTo(0, 0);
-  for (const auto& p : {std::pair{-10, 20}, {20, 50}, {40, 60}, {50, 40}, {30, 30}, {0, 0},
-                        {20, 10}, {50, 40}}) {
-    LineTo(p.first, p.second);
-  }
-  DrawLine(20, 50, 30, 30);
   TexWrite("\\Blue{");
   DrawLine(0, 0, 0, 65);
   DrawLine(0, 0, -15, -15);
   DrawLine(0, 0, 60, 0);
-  PutLabel("$z$", -19, 40);
-  PutLabel("$x$", 35, 40);
-  PutLabel("$y$", 45, 20);
   LabelColor = "\\Blue";
   PutLabel("$y'$", 58, 3);
   PutLabel("$z'$", 3, 62);
   PutLabel("$x'$", -19, -15);
-  DrawDashedLine(7, -10, 20, 10, 30);
-  DrawDashedLine(7, 20, 10, 10, 30);
-  DrawDashedLine(11, 40, 60, 10, 30);
-  TexWrite("}\\Red{");
-  DrawLine(0, 0, -20, 40);
-  DrawLine(0, 0, 40, 20);
-  DrawLine(0, 0, 40, 40);
   TexWrite("}}");
   LabelColor = "\\Brown";
   TexWriteLn(
@@ -115,9 +233,7 @@ void Dynamics19Variant() {
 
   BeginPicture(100, 97, -45, -25);
   PutBox("ris", 0, 0);
-  DrawVertexMass(at[1], '1');
-  DrawVertexMass(at[2], '2');
-  DrawVertexMass(at[3], '3');
+  DrawBoxWithMasses(ScaleBox(ax, ay, az), at);
   EndPicture();
 
   int jx = jx0, jy = jy0, jz = jz0, jxy = jxy0, jxz = jxz0, jyz = jyz0;

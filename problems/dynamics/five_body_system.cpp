@@ -358,13 +358,16 @@ void Dynamics08Head(int index) {
       "массой  $m_E$. Массой колес тележки пренебречь. Грузы $A$, $B$ и ось однородного "
       "цилиндра $E$ перемещаются вертикально под действием сил тяжести. ");
   WriteInertiaLine();
+  // The answer's a_ij and Q_i depend on the coordinates: the statement names
+  // them (the cart moves left with the pull of the thread from C).
+  const std::string coordinates =
+      " Обобщенные координаты: $q_1$ --- смещение груза $A$ вниз (при цилиндре $E$ --- "
+      "относительно его оси), $q_2$ --- смещение тележки $E$ влево или оси цилиндра $E$ вниз.";
   TexWriteLn(
       " Внешние радиусы $R_C$, $R_D$,  внутренние  $r_C$,  $r_D$.  Найти ускорение груза $A$.");
+  TexWriteLn(coordinates);
   CiteTextbookA(247);
-  TexWriteAns(
-      "{\\footnotesize В качестве обобщенных координат выбирается $y_A$ --- вертикальное "
-      "смещение груза $A$ (вниз) или центра цилиндра $E$ и горизонтальное смещение тележки или "
-      "перемещение груза $A$ относительно $E$ по вертикали (вниз).\\vskip2mm}");
+  TexWriteAns("{\\footnotesize" + coordinates + "\\vskip2mm}");
   OpenAnswerTable(9);
   TexWriteAns(
       "\\No\\ru &\\mc{$a_{11}$}&\\mc{$a_{12}$}&\\mc{$a_{22}$}&\\mc{$Q_1$}&\\mc{$Q_2$}&"

@@ -52,8 +52,9 @@ const Mechanism kMechanisms[10] = {
       "$OA=AB=a$",
       " и горизонтально движущегося ползуна $B$,", " сосредоточена масса $m$.",
       "К ползуну приложена горизонтальная сила $F$", "\\par\\rule{0pt}{1pt}}\\vskip 1pt"},
-     {"(1/2)m(a\\dot\\varphi)^2-mga\\sin\\varphi+2Fa\\cos\\varphi$, \\\\ ",
-      "  $\\dot\\varphi=p/(a^2m)$, \\\\    $\\dot p=", "-a(m g \\cos\\varphi+2F\\sin\\varphi)"}},
+     // F pushes the slider towards O, as drawn: x_B = 2a cos(phi) shrinks.
+     {"(1/2)m(a\\dot\\varphi)^2-mga\\sin\\varphi-2Fa\\cos\\varphi$, \\\\ ",
+      "  $\\dot\\varphi=p/(a^2m)$, \\\\    $\\dot p=", "a(2F\\sin\\varphi-m g \\cos\\varphi)"}},
     {{" Невесомый кривошип $OA=a$, к которому приложен момент $M$, приводит в движение",
       " вертикально движущийся поршень массой $m$. ",
       "Колесико $A$ катается без сопротивления по нижней поверхности поршня",
@@ -85,8 +86,9 @@ const Mechanism kMechanisms[10] = {
       " Цилиндр $A$ катится без проскальзывания по горизонтальной плоскости, цилиндр $B$ --- по "
       "вертикальной.",
       " На ось цилиндра $A$ действует горизонтальная сила $F$.", "\\par\\rule{0pt}{5pt}}\\vskip 1mm"},
-     {"(3/4)ma^2\\dot\\varphi^2-amg\\sin\\varphi+Fa\\cos\\varphi$, \\\\  ",
-      "  $\\dot\\varphi=2p/(3ma^2)$, \\\\    $\\dot p=-a(mg\\cos\\varphi+F\\sin\\varphi)"}},
+     // F pushes A towards the wall, as drawn, and so raises B.
+     {"(3/4)ma^2\\dot\\varphi^2-amg\\sin\\varphi-Fa\\cos\\varphi$, \\\\  ",
+      "  $\\dot\\varphi=2p/(3ma^2)$, \\\\    $\\dot p=a(F\\sin\\varphi-mg\\cos\\varphi)"}},
     {{" Невесомый стержень $AB=a$ вращается вокруг неподвижного шарнира $A$ под действием ",
       "вертикальной силы $F$, приложенной к его концу $B$, сообщая горизонтальное движение ",
       " параллелепипеду массой $m$   высотой $h$. ",

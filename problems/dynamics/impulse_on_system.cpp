@@ -116,7 +116,7 @@ void BuildImpulseSystem02() {
   TexWrite("\\OliveGreen{");
   MoveTo(49, 31.5), LineTo(47, 24), LineTo(37, 18), LineTo(37, 11.5);
   MoveTo(51, 31.5), LineTo(53, 24), LineTo(63, 18), LineTo(63, 11.5);
-  TexWriteLn("}");
+  TexWriteLn("}%");  // no line-end space before the next special
   DrawLabeledLineA('1', 70, 52);
   DrawLabeledLineA('2', 60, 35);
   DrawLabeledLineA('3', 70, 4);
@@ -232,7 +232,7 @@ void BuildImpulseSystem06() {
   DrawBlock(5, 40, 5.5, 0, 50, 9);
   TexWrite("{\\thicklines");
   DrawCircle(35, 30, 40);
-  TexWriteLn("}");
+  TexWriteLn("}%");  // no line-end space before the next special
   Rod(35, 30, 75, 55);
   DrawBlock(5, 75, 55, 0, 9, 20);
   DrawJoint(1), DrawJoint(2);
@@ -422,7 +422,7 @@ void BuildImpulseSystem11() {
   DrawBlock(5, -9, 0, 0, 30, 8);
   TexWrite("\\Blue{");
   DrawLine(30, 0, 30, 60);
-  TexWriteLn("}");
+  TexWriteLn("}%");  // no line-end space before the next special
   Rod(5, 5, 30, 30);
   DrawBlock(5, 30, 30, 0, 8, 20);
   PutFixedHingeAtPoint(3);

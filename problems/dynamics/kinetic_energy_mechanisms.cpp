@@ -60,6 +60,8 @@ void WriteSlotMasses(double slot1, double slot2, double slot3) {
   }
 }
 
+// Every writer gives A in J (the header names it), whatever unit its own work
+// W is computed in.
 void WriteRowStyle1(double A, double mu, double v) {
   TexTextNum4LnAns("", "&", "&", "&", "", VariantNo(), A, mu, v);
 }
@@ -253,7 +255,7 @@ void WriteMechanism03() {
   WriteSlotMasses(mass(1), mass(2), mass(3));
   TexTextNum4Ln("$F=", "$~Н, $P=", "$~Н, $M=", "$~Нм, $\\cos\\alpha=", "$, ", F, P, M, cosA);
   TexTextNum2Ln("$R=", "$~см,  $S=", "$~см. \\vskip5pt", R, S);
-  WriteRowStyle1(W, mu, 10 * std::sqrt(2 * W / mu));
+  WriteRowStyle1(0.01 * W, mu, 10 * std::sqrt(2 * W / mu));
 }
 
 // Drum 1 rolling on the floor, its cord pulling block 2 along (vertical plane).
@@ -451,7 +453,7 @@ void WriteMechanism06() {
                   10 * r, 100 * rho, S);
   }
   TexTextNumLn(a == 1 ? "$R_{B}=" : "$R_{2}=", "$~см. \\vskip5pt", 100 * RB);
-  WriteRowStyle1(W, mu, 10 * std::sqrt(2 * W / mu));
+  WriteRowStyle1(0.01 * W, mu, 10 * std::sqrt(2 * W / mu));
 }
 
 // A block on the floor pulled over a stepped pulley and a second pulley.
@@ -525,7 +527,7 @@ void WriteMechanism07() {
   }
   TexTextNum3Ln("$F=", "$~Н, $P=", "$~Н, $S=", "$~см. \\vskip5pt", F, P, S);
   // W is in N·cm and ½μv² = W/100 J, so v = 10·sqrt(2W/μ) cm/s.
-  WriteRowStyle1(W, mu, 10 * std::sqrt(2 * W / mu));
+  WriteRowStyle1(0.01 * W, mu, 10 * std::sqrt(2 * W / mu));
 }
 
 // Block 1 on the floor, a ring pulley on a fixed axle, a wheel rolling inside it.
@@ -594,7 +596,7 @@ void WriteMechanism08() {
   }
   TexTextNum4Ln("$M=", "$~Нм, $F=", "$~Н, $P=", "$~Н, $S=", "$~см. \\vskip5pt", M, F, P, S);
   // W is in N·cm, as in mechanism 7.
-  WriteRowStyle1(W, mu, 10 * std::sqrt(2 * W / mu));
+  WriteRowStyle1(0.01 * W, mu, 10 * std::sqrt(2 * W / mu));
 }
 
 // Drum 1 rolling between two guides, block 2 on it, wheel 3 barred to the block.
@@ -653,7 +655,7 @@ void WriteMechanism09() {
   TexTextNum3Ln("\\vskip1mm\\small $m_1=", "$~кг, $m_2=", "$~кг, $m_3=", "$~кг,", m1, m2, m3);
   TexTextNum3Ln(" $R_1=", "$~см, $r_1=", "$~см, $\\rho_1=", "$~см,\\\\ ", R, r, 100 * rho);
   TexTextNum3Ln("$M=", "$~Нм, $F=", "$~Н, $S=", "$~см. \\vskip5pt", M, F, S);
-  WriteRowStyle1(W, mu, 10 * std::sqrt(2 * W / mu));
+  WriteRowStyle1(0.01 * W, mu, 10 * std::sqrt(2 * W / mu));
 }
 
 // Two stepped pulleys on fixed axles joined by a belt, the cord to block 3
@@ -941,7 +943,8 @@ void Dynamics08HeadLv1() {
         "переместившись из состояния покоя на расстояние $S$?");
     CiteTextbookA(247);
   }
-  TexWriteLnAns(" \\No & $A$ &$ \\mu $ & $ v $ \\\\\\hline ");
+  // Every row gives A in J, mu in kg and v in cm/s.
+  TexWriteLnAns(" \\No & $A$, Дж &$ \\mu $, кг & $ v $, см/с \\\\\\hline ");
 }
 
 void Dynamics08VariantLv1() {

@@ -200,15 +200,33 @@ void WriteAccelMechanism12() {
         "~см и внутренним ", "~см связаны нитью. ", R, r);
   }
   TexTextNumLn(" Радиус инерции блока ", "~см.", rho);
+  // The key counts both bodies' contact with the bar and the thread's step:
+  // the statement says them, not the figure alone.
   if (p4 == 1) {
     TexTextNumLn(" Ось цилиндра радиусом ", "~см неподвижна.", rho);
+    TexWriteLn(
+        " Цилиндр касается бруска и вращается без проскальзывания; нить от цилиндра намотана на "
+        "внутренний обод блока.");
   } else {
     TexTextNumLn(" Радиус цилиндра ", "~см.", rho);
+    TexWriteLn(
+        " Блок касается бруска внешним ободом без проскальзывания; нить намотана на его "
+        "внутренний обод.");
   }
+  // The body without a stated mass is massless: say so.
   switch (p2) {
-    case 1: TexTextNum2Ln("Масса цилиндра равна ", "~кг, бруска --- ", "~кг. ", mc, mb); break;
-    case 2: TexTextNum2Ln("Масса блока равна ", "~кг, бруска --- ", "~кг. ", mk, mb); break;
-    case 3: TexTextNum2Ln("Масса цилиндра равна ", "~кг, блока --- ", "~кг. ", mc, mk); break;
+    case 1:
+      TexTextNum2Ln("Масса цилиндра равна ", "~кг, бруска --- ", "~кг. ", mc, mb);
+      TexWriteLn("Массой блока пренебречь. ");
+      break;
+    case 2:
+      TexTextNum2Ln("Масса блока равна ", "~кг, бруска --- ", "~кг. ", mk, mb);
+      TexWriteLn("Массой цилиндра пренебречь. ");
+      break;
+    case 3:
+      TexTextNum2Ln("Масса цилиндра равна ", "~кг, блока --- ", "~кг. ", mc, mk);
+      TexWriteLn("Массой бруска пренебречь. ");
+      break;
     default:
       TexTextNum3Ln("Масса цилиндра равна ", "~кг, блока --- ", "~кг, бруска --- ", "~кг. ", mc,
                     mk, mb);

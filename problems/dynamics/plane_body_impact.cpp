@@ -314,7 +314,7 @@ void BuildImpactBody09() {
   TexWrite("\\Yellow{");
   SetLineWidth(50);
   DrawArc(0, 20, 20, 0, 2 * kPi, 20);
-  TexWriteLn("}");
+  TexWriteLn("}%");  // no line-end space before the next special
   SetLineWidth(1);
   DrawCircle(20, 20, 46);
   DrawCircle(20, 20, 34);
@@ -442,7 +442,7 @@ void BuildImpactBody13() {
   DrawArc(0, 0, 0, 0, 2 * kPi, 15);
   TexWrite("}\\White{");
   DrawArc(0, -9, 0, 0, 2 * kPi, 6);
-  TexWriteLn("}");
+  TexWriteLn("}%");  // no line-end space before the next special
   SetLineWidth(1);
   DrawCircle(-9, 0, 31);
   TexWriteLn("");
@@ -583,8 +583,11 @@ void LogicProb15Variant() {
     TexTextNumLn(" $S=", metres ? "$~кг\\,м/с." : "$~кг\\,см/с.", st.S);
   }
   TexWriteAns(Str(FirstVariantNo + VariantIndex - 1, 2) + (metres ? "*&" : "&"));
-  TexWriteAns(Str(std::fabs(st.vA), 3, 0) + "&" + Str(st.vC, 5, 1) + "&" +
-              Str(std::fabs(st.omega), 5, 3) + "&" + Str(st.J, 5, 3));
+  // Speeds in m/s (shapes 14, 15) are below a few metres a second: they
+  // carry three decimals, as omega does.
+  TexWriteAns((metres ? Str(std::fabs(st.vA), 5, 3) + "&" + Str(st.vC, 5, 3)
+                      : Str(std::fabs(st.vA), 3, 0) + "&" + Str(st.vC, 5, 1)) +
+              "&" + Str(std::fabs(st.omega), 5, 3) + "&" + Str(st.J, 5, 3));
   if (ActiveTab == 9)
     TexWriteAns("&" + Str(alpha2, 8, 3) + "&" + Str(mean, 8, 3) + "&" +
                 Str(alpha2 - mean * mean, 8, 3));

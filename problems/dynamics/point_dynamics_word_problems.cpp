@@ -411,15 +411,17 @@ void Case29(int p2) {
   Answer(" $t=", Str(p2 * (p2 + 2), 8), "$~с.\\ ");
 }
 
-void Case30(int p2, int p3, int p4) {
-  TexTextNum2Ln(" Материальная точка массой ",
-                "~кг движется по прямой $Ox$ из состояния  покоя под действием силы, зависящей от "
-                "координаты и скорости: ${F_x=",
-                "\\dot x\\sin(\\pi x)}$ (в ньютонах). ", p3 + p4, (p3 + p4) * p2);
+void Case30(int p2, int p3, int p4, int p5) {
+  // A force proportional to the speed never moves a point at rest: the point
+  // starts at x = 0 with the speed v_0 = P5.
+  TexTextNum3Ln(" Материальная точка массой ",
+                "~кг начинает движение по прямой $Ox$ из точки $x=0$ со скоростью $v_0=",
+                "$~м/с под действием силы, зависящей от координаты и скорости: ${F_x=",
+                "\\dot x\\sin(\\pi x)}$ (в ньютонах). ", p3 + p4, p5, (p3 + p4) * p2);
   TexWrite(" Какую скорость приобретет точка, пройдя путь равный одному метру?");
   // v dv/dx = P2 v sin(pi x): the speed gains P2 times the integral of the
   // sine over the metre, 2/pi.
-  Answer(" $v=", FmtReal(2 * p2 / M_PI), "$~м/с.\\ ");
+  Answer(" $v=", FmtReal(p5 + 2 * p2 / M_PI), "$~м/с.\\ ");
 }
 
 }  // namespace
@@ -519,7 +521,7 @@ void Dynamics02VariantLv1() {
       Case29(p2);
       break;
     default:
-      Case30(p2, p3, p4);
+      Case30(p2, p3, p4, p5);
       break;
   }
 }

@@ -420,8 +420,10 @@ void WritePrismShiftAnswer(PrismMechanism& m) {
     M = m.m1 + m.m2 + m.m3 + 90;
   }
   const double shift = 100 * (m.m1 * Cos(m.alpha) + m.mRoll * m.kappa * Cos(m.beta)) * S / M;
-  TexWriteAns(" " + std::to_string(FirstVariantNo + VariantIndex - 1) + "& $" + Str(shift, 8, 3) +
-              "$");
+  // The statement asks where as well: the load and the roller both move
+  // left relative to the prism, so the prism moves right.
+  TexWriteAns(" " + std::to_string(FirstVariantNo + VariantIndex - 1) + "& $" +
+              Str(std::fabs(shift), 8, 3) + "$" + (shift >= 0 ? " вправо" : " влево"));
 }
 
 void WriteKineticEnergyAnswer(const PrismMechanism& m, const PrismEnergy& e) {

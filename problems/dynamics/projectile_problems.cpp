@@ -58,12 +58,12 @@ double HeightFromTwoShots(double a1, double a2, double l1, double l2) {
   return l1 * l2 * (l1 * std::sin(2 * a2) - l2 * std::sin(2 * a1)) * 0.5 / (c1 * c1 - c2 * c2);
 }
 
-// The lower angle through the point (l, h) at the speed v0: twice the angle
-// less the elevation of the point has the sine O.
-double AngleThroughPoint(double l, double h, double v0) {
+// The lower (steep = false) or steeper angle through the point (l, h) at the
+// speed v0: twice the angle less the elevation of the point has the sine O.
+double AngleThroughPoint(double l, double h, double v0, bool steep = false) {
   const double r = Hypot(h, l);
   const double o = (h + 9.81 * (l / v0) * (l / v0)) / r;
-  return (ArcsinOf(h / r) + ArcsinOf(o)) / 2;
+  return (ArcsinOf(h / r) + (steep ? M_PI - ArcsinOf(o) : ArcsinOf(o))) / 2;
 }
 
 double Degrees(double a) { return a / kRad; }
@@ -175,18 +175,17 @@ void WriteFigure(int layout) {
   EndPicture();
 }
 
-// The variant label of layouts 2 and 3: "Д" and the printed variant number.
-void WriteVariantLabel() {
-  TexWrite("{\\it Д}{\\bf 2." + std::to_string(FirstVariantNo + VariantIndex - 1) + ".}");
-}
-
 std::string Whole(double x) { return Str(x, 5, 0); }
 
-// The gun's layouts: on the ground at a target on a platform (1, in small
-// type, its last questions over two lines), on a platform (4).
+// Every layout's statement in one form: small type, no label of its own (the
+// variant's heading already numbers it).
+constexpr const char* kStatementBox = "\\hfill\\parbox[b]{280pt}{\\small";
+
+// The gun's layouts: on the ground at a target on a platform (1, its last
+// questions over two lines), on a platform (4).
 void WriteGunLayout(const ProjectileShot& s) {
   const bool ground = s.layout == 1;
-  TexWrite(ground ? "\\hfill\\parbox[b]{280pt}{\\small" : "\\hfill\\parbox[b]{280pt}{");
+  TexWrite(kStatementBox);
   TexWrite(" Дальность стрельбы из орудия под углом ");
   TexTextNum2Ln(" ${\\alpha=", "^\\circ}$ составляет ", " м.", s.alpha1, s.l1);
   if (s.question <= 2) {
@@ -219,8 +218,7 @@ void WriteGunLayout(const ProjectileShot& s) {
 }
 
 void WriteLayout2(const ProjectileShot& s) {
-  TexWrite("\\hfill\\parbox[b]{280pt}{");
-  WriteVariantLabel();
+  TexWrite(kStatementBox);
   TexWrite(" Снаряд, выпущенный из орудия под углом ");
   TexTextNumLn(" ${\\alpha=", "^\\circ}$, попадает в цель на расстоянии ", s.alpha1);
   TexWrite(s.question <= 2 ? Whole(s.l1) + "~м" : "$l$ ");
@@ -246,9 +244,7 @@ void WriteLayout2(const ProjectileShot& s) {
 }
 
 void WriteLayout3(const ProjectileShot& s) {
-  TexWrite("\\hfill");
-  TexWrite("\\parbox[b]{280pt}{");
-  WriteVariantLabel();
+  TexWrite(kStatementBox);
   TexWrite(" Тело, брошенное под углом ");
   TexTextNum2Ln(" ${\\alpha=", "^\\circ}$ ударяется о горизонтальную плоскость на расстоянии ${l=",
                 "}$~м.", s.alpha1, s.l1);
@@ -283,8 +279,12 @@ void WriteAnswer(const ProjectileShot& s) {
                                             {"", "$l=$", "$\\alpha=$", "$h=$", "$v_0=$"}};
   const bool angleOf2 = s.layout == 2 && s.question == 1;
   const int width = s.layout == 2 && !angleOf2 ? 7 : 6;
-  TexWriteAns(kLabels[s.layout][s.question] + Str(s.answer, width, 3) +
-              (angleOf2 ? "^\\circ$" : ""));
+  const auto cell = [&](double x) { return Str(x, width, 3) + (angleOf2 ? "^\\circ$" : ""); };
+  std::string text = kLabels[s.layout][s.question] + cell(s.answer);
+  // Both angles through the target answer the angle question.
+  if (s.steepAnswer != 0)
+    text += std::string(" или ") + (angleOf2 ? "$" : "") + cell(s.steepAnswer);
+  TexWriteAns(text);
   if (s.layout == 1 && s.question == 1) TexWriteLnAns();
 }
 
@@ -340,7 +340,9 @@ ProjectileShot SolveProjectile(int p1, int p2, int p3, int p4, int p5) {
       case 1: {
         const double n = 2 * std::cos(a1) * std::cos(a1) * (s.l1 * TanOf(a1) - s.h);
         const double r = Hypot(s.l1, s.h2);
-        s.answer = Degrees((ArccosOf(s.l1 / r) + ArcsinOf((s.h2 + n) / r)) / 2);
+        const double o = ArcsinOf((s.h2 + n) / r);
+        s.answer = Degrees((ArccosOf(s.l1 / r) + o) / 2);
+        s.steepAnswer = Degrees((ArccosOf(s.l1 / r) + M_PI - o) / 2);
         break;
       }
       case 2:
@@ -362,9 +364,13 @@ ProjectileShot SolveProjectile(int p1, int p2, int p3, int p4, int p5) {
         s.answer = FlightTimeToHeight(side, a2, v, s.h) * v * std::cos(a2);
         break;
       }
-      case 2:
-        s.answer = Degrees(AngleThroughPoint(s.l2, s.h, SpeedFromRange(a1, s.l1, s.h)));
+      case 2: {
+        const double v = SpeedFromRange(a1, s.l1, s.h);
+        s.answer = Degrees(AngleThroughPoint(s.l2, s.h, v));
+        // The steeper shot would meet layout 3's ceiling before the distance.
+        if (p1 != 3) s.steepAnswer = Degrees(AngleThroughPoint(s.l2, s.h, v, true));
         break;
+      }
       default: {
         const double h = HeightFromTwoShots(a1, a2, s.l1, s.l2);
         s.answer = p2 == 3 ? h : SpeedFromRange(a1, s.l1, h);

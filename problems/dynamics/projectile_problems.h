@@ -10,6 +10,10 @@ struct ProjectileShot {
   int alpha1 = 0, alpha2 = 0;
   double v0 = 0, h = 0, h2 = 0, l1 = 0, l2 = 0;
   double answer = 0;
+  /// The steeper angle through the same point, for the angle questions whose
+  /// target both angles reach (layouts 1, 2 and 4); 0 otherwise. The thrown
+  /// body of layout 3 reaches its ceiling only on the lower path.
+  double steepAnswer = 0;
   /// Layout 1's target was out of the first shot's reach and the platform
   /// was lowered to 40 m (P5 = 4).
   bool lowered = false;

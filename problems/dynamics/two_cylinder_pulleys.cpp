@@ -371,9 +371,10 @@ void DrawPulleys(const Pulleys& v) {
 void WriteDataBlock(const Pulleys& v) {
   const char* unit = v.kind == 14 ? "$m$" : "~кг";
   TexWrite("\\vskip2mm{\\small");
+  // The masses close the data of kind 14; the springs follow them otherwise.
   for (int pos = 1; pos <= 3; ++pos) {
     TexWrite(std::string("$m_") + v.letter[pos] + "$=" + std::to_string(v.value[pos]) + unit +
-             ", ");
+             (pos == 3 && v.kind == 14 ? "." : ", "));
   }
   switch (v.kind) {
     case 17:

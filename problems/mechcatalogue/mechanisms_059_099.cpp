@@ -882,16 +882,19 @@ void Mechanism79() {
   BoxAt(P5In(1, 5) ? "Momentp" : "Momentm", 2);
   // P5 in {1, 2, 6, 7} turns the block's moment the other way.
   BoxAt(P5In(1, 2) || P5In(6, 7) ? "Momentp" : "Momentm", 3);
+  // Labels in the free room between the rims: R_C above its radius inside
+  // C, C's name right of R_D, A right of its cylinder, B in the open part of
+  // its moment's arc, M1 between A, B and D, M2 below B.
   Vector(-1, -1, {0, 0}, 16);
-  Label("$R_C$", {-12, -22});
+  Label("$R_C$", {-17, -3});
   Vector(1, -3, {0, 0}, 17);
   Label("$R_D$", {12, -30});
-  Label("$A$", Node(2, 9, 7));
-  Label("$B$", Node(3, 2, 3));
-  Label("$C$", {-19, -5});
+  Label("$A$", Node(2, 17, 0));
+  Label("$B$", Node(3, -3, -10.5));
+  Label("$C$", {9, -15});
   Label("$D$", {44, 0});
-  Label("$M_1$", Node(2, -21, 3));
-  Label("$M_2$", Node(3, -24, 3));
+  Label("$M_1$", Node(2, -28.5, 1));
+  Label("$M_2$", {-47, -6});
   if (P3() == 1) {
     Leader('1', Node(3, -30, 20), Node(3, -15.6, 9));
   } else if (P3() == 2) {

@@ -582,6 +582,7 @@ void TForm1::N1Click() {
   env.startDir = options_.startDir;
   Messages messages;
   std::string baseName;
+  commit_ = nullptr;
   try {
     switch (rules_.view().mode) {
       case kModeTickets: {
@@ -594,6 +595,7 @@ void TForm1::N1Click() {
         ModeRunResult result = RunExamTickets(request, env);
         baseName = result.baseName;
         messages = std::move(result.messages);
+        commit_ = std::move(result.commit);
         break;
       }
       case kModeColloquium: {
@@ -616,8 +618,22 @@ void TForm1::N1Click() {
   }
   rules_.RunFinished();
   ShowView();
-  if (options_.runLatex) StartLatexFor(baseName);
+  if (options_.runLatex) {
+    StartLatexFor(baseName);
+  } else {
+    Commit(messages);
+  }
   Show(messages);
+}
+
+void TForm1::Commit(Messages& messages) {
+  if (!commit_) return;
+  try {
+    commit_();
+  } catch (const RunError& e) {
+    messages.push_back(e.what());
+  }
+  commit_ = nullptr;
 }
 
 void TForm1::StartLatexFor(const std::string& baseName) {
@@ -663,6 +679,12 @@ void TForm1::PollLatex() {
   {
     const std::lock_guard<std::mutex> lock(latex_->mutex);
     if (!latex_->message.empty()) messages.push_back(latex_->message);
+  }
+  // A document that latex refused keeps nothing of its run.
+  if (messages.empty()) {
+    Commit(messages);
+  } else {
+    commit_ = nullptr;
   }
   latex_.reset();
   Show(messages);

@@ -97,6 +97,7 @@ class TForm1 final : public QMainWindow {
   void Show(Messages& messages);
   void StartLatexFor(const std::string& baseName);
   void PollLatex();
+  void Commit(Messages& messages);
   QSpinBox* AddSpin(const char* name, int min, int max, int value);
   QLabel* AddLabel(const char* name, const QString& text);
 
@@ -109,6 +110,8 @@ class TForm1 final : public QMainWindow {
 
   struct LatexWatch;
   std::shared_ptr<LatexWatch> latex_;
+  // What the last run keeps once its document compiled (the tickets' date).
+  std::function<void()> commit_;
   QTimer* latexTimer_ = nullptr;
 
  public:

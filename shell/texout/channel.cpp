@@ -1,5 +1,8 @@
 #include "shell/texout/channel.h"
 
+#include <algorithm>
+#include <system_error>
+
 #include "shell/error.h"
 #include "shell/texout/codec.h"
 
@@ -9,6 +12,7 @@ OutputChannel AnswersFile2("AnswersFile2");
 
 void OutputChannel::OpenMemory() {
   text_.clear();
+  sources_.clear();
   path_.clear();
   open_ = true;
   to_file_ = false;
@@ -16,6 +20,7 @@ void OutputChannel::OpenMemory() {
 
 void OutputChannel::OpenFile(const std::filesystem::path& path) {
   text_.clear();
+  sources_.clear();
   path_ = path;
   open_ = true;
   to_file_ = true;
@@ -28,6 +33,41 @@ void OutputChannel::Close() {
 }
 
 void OutputChannel::Discard() { open_ = false; }
+
+void OutputChannel::CloseTogether(std::initializer_list<OutputChannel*> channels) {
+  std::vector<std::pair<std::filesystem::path, std::filesystem::path>> moves;  // aside, path
+  auto drop = [&] {
+    std::error_code ignored;
+    for (const auto& move : moves) std::filesystem::remove(move.first, ignored);
+    for (OutputChannel* channel : channels) channel->Discard();
+  };
+  try {
+    for (OutputChannel* channel : channels) {
+      if (!channel->IsOpen() || !channel->to_file_) continue;
+      // A folder in a file's place would stop its move after the others.
+      RequireNotFolder(channel->path_, PathText(channel->path_));
+      moves.emplace_back(WriteTextAside(channel->path_, channel->text_), channel->path_);
+    }
+  } catch (const RunError&) {
+    drop();
+    throw;
+  }
+  for (OutputChannel* channel : channels) channel->open_ = false;
+  for (std::size_t i = 0; i < moves.size(); ++i) {
+    try {
+      MoveTextIn(moves[i].first, moves[i].second);
+    } catch (const RunError&) {
+      std::error_code ignored;
+      for (std::size_t j = i + 1; j < moves.size(); ++j) std::filesystem::remove(moves[j].first, ignored);
+      throw;
+    }
+  }
+}
+
+void OutputChannel::NoteSource(std::string what, std::string text) {
+  const int line = 1 + static_cast<int>(std::count(text_.begin(), text_.end(), '\n'));
+  sources_.push_back({line, std::move(what), std::move(text)});
+}
 
 void OutputChannel::Write(std::string_view utf8) {
   RequireOpen();

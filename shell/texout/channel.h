@@ -3,8 +3,19 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
+
+/// Teacher text that a document holds as LaTeX (an exam question, the
+/// tickets' date), noted where it was written so that a latex error can be
+/// traced back to it.
+struct TextSource {
+  int line = 0;      ///< the document line it starts on, from 1
+  std::string what;  ///< e.g. "вопрос 3 из ma1.txt"
+  std::string text;  ///< the text as written
+};
 
 /// One output document. Text is held in memory (UTF-8, "\n" line ends) and
 /// reaches the disk only at Close, encoded as Windows-1251 with CR LF, so a
@@ -21,6 +32,11 @@ class OutputChannel {
   void Close();
   /// Closes without writing anything to disk.
   void Discard();
+  /// Writes the held texts of the open channels each beside its file, then
+  /// moves them all in and closes the channels: when one cannot be written
+  /// (no room, no folder, a folder in its place), no file is replaced and
+  /// the RunError names it. Memory channels are only closed.
+  static void CloseTogether(std::initializer_list<OutputChannel*> channels);
 
   bool IsOpen() const { return open_; }
   /// Appends text; writing to a closed channel is a RunError.
@@ -33,6 +49,10 @@ class OutputChannel {
   /// A position to come back to with Rollback (drops a failed variant's text).
   std::size_t Mark() const { return text_.size(); }
   void Rollback(std::size_t mark);
+  /// Notes that the text written next, on the current line, is teacher text.
+  void NoteSource(std::string what, std::string text);
+  /// What NoteSource noted since the channel was opened (kept after Close).
+  const std::vector<TextSource>& Sources() const { return sources_; }
   const std::filesystem::path& Path() const { return path_; }
 
  private:
@@ -40,6 +60,7 @@ class OutputChannel {
 
   std::string name_;
   std::string text_;
+  std::vector<TextSource> sources_;
   std::filesystem::path path_;
   bool open_ = false;
   bool to_file_ = false;

@@ -119,28 +119,39 @@ std::string FromFileBytes(std::string_view bytes) {
 
 std::string PathText(const std::filesystem::path& path) { return path.string(); }
 
-void WriteTextFile(const std::filesystem::path& path, std::string_view utf8) {
+std::filesystem::path WriteTextAside(const std::filesystem::path& path, std::string_view utf8) {
   const std::string bytes = ToFileBytes(utf8);
   std::filesystem::path tmp = path;
   tmp += ".tmp" + std::to_string(::getpid());
-  {
-    std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-    if (!out) throw RunError("Не удается создать файл " + PathText(path));
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    out.flush();
-    if (!out) {
-      out.close();
-      std::error_code ignored;
-      std::filesystem::remove(tmp, ignored);
-      throw RunError("Ошибка записи файла " + PathText(path));
-    }
+  std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
+  if (!out) throw RunError("Не удается создать файл " + PathText(path));
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  out.flush();
+  if (!out) {
+    out.close();
+    std::error_code ignored;
+    std::filesystem::remove(tmp, ignored);
+    throw RunError("Ошибка записи файла " + PathText(path));
   }
+  return tmp;
+}
+
+void MoveTextIn(const std::filesystem::path& aside, const std::filesystem::path& path) {
   std::error_code ec;
-  std::filesystem::rename(tmp, path, ec);
+  // The teacher's choice of permissions outlives the new text.
+  const std::filesystem::file_status old = std::filesystem::status(path, ec);
+  if (!ec && std::filesystem::is_regular_file(old)) {
+    std::filesystem::permissions(aside, old.permissions(), ec);
+  }
+  std::filesystem::rename(aside, path, ec);
   if (ec) {
-    std::filesystem::remove(tmp, ec);
+    std::filesystem::remove(aside, ec);
     throw RunError("Не удается записать файл " + PathText(path));
   }
+}
+
+void WriteTextFile(const std::filesystem::path& path, std::string_view utf8) {
+  MoveTextIn(WriteTextAside(path, utf8), path);
 }
 
 std::optional<std::string> ReadTextFile(const std::filesystem::path& path) {

@@ -89,7 +89,9 @@ std::string Str(double v, int w, int d) {
   RequireFinite(v);
   if (d < 0) d = 0;
   std::string s = AbsFixed(v, d);
-  if (std::signbit(v) && v != 0) s.insert(0, 1, '-');
+  // A value that rounds to zero prints as zero: "-0.000" would read as a
+  // result with a sign.
+  if (std::signbit(v) && s.find_first_not_of("0.") != std::string::npos) s.insert(0, 1, '-');
   if (static_cast<int>(s.size()) < w) s.insert(0, static_cast<std::size_t>(w) - s.size(), ' ');
   return s;
 }

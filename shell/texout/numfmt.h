@@ -12,8 +12,9 @@ std::int64_t Round(double x);
 std::int64_t Trunc(double x);
 
 /// The width:decimals form: v rounded to d decimals (an exact half rounds
-/// away from zero), right-aligned in w characters, never cut.
-/// Str(3.14159, 8, 3) returns "   3.142"; Str(0.125, 1, 2) returns "0.13".
+/// away from zero), right-aligned in w characters, never cut; a value that
+/// rounds to zero has no sign. Str(3.14159, 8, 3) returns "   3.142";
+/// Str(0.125, 1, 2) returns "0.13"; Str(-0.0001, 6, 3) returns " 0.000".
 std::string Str(double v, int w, int d);
 
 /// An integer right-aligned in w characters: Str(7, 3) returns "  7".

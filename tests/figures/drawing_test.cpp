@@ -287,7 +287,7 @@ TEST_F(DrawingTest, CurvedEdgeRunsFromBToAAboutTheRightHandCentre) {
   // Centre (5, -8.66): the 60° arc from (10, 0) up over to (0, 0).
   EXPECT_EQ(out.rfind("\\special{em:linewidth0.4pt}%\n\\mt{10}{0}\\pp{9.38}{0.33}", 0), 0u) << out;
   EXPECT_NE(out.find("\\pp{5.35}{1.33}\\pp{4.65}{1.33}%\n"), std::string::npos) << out;
-  EXPECT_NE(out.find("\\pp{-0}{-0}\\special{em:linewidth0.6pt}%\n\\mt{-0}{-0}"), std::string::npos)
+  EXPECT_NE(out.find("\\pp{0}{0}\\special{em:linewidth0.6pt}%\n\\mt{0}{0}"), std::string::npos)
       << out;
   EXPECT_EQ(out.substr(out.size() - 6), "\\spe%\n");
 }

@@ -34,7 +34,7 @@ TEST_F(PrimitivesTest, PathStepsRunOnInOneLine) {
          DrawLine(0, 0, 10, 5.25);
          DrawLine(-8.66025, 12.3, 0.004, -0.004);
        },
-       "\\mt{0}{0}\\pp{10}{5.25}\\mt{-8.66}{12.3}\\pp{0}{-0}"},
+       "\\mt{0}{0}\\pp{10}{5.25}\\mt{-8.66}{12.3}\\pp{0}{0}"},
       {"coordinates as given",
        [] {
          MoveToPoint(1);

@@ -458,8 +458,34 @@ TEST_F(MainForm, FailedLatexNamesItsLog) {
   EXPECT_TRUE(WaitFor([&] { return !form->LatexRunning() && !shown.empty(); }));
   unsetenv("VELMORA_TEX_DIR");
   ASSERT_EQ(shown.size(), 1u);
-  EXPECT_EQ(shown[0], "latex завершился с ошибкой; см. " + (dir.path() / "o5a12B.log").string());
+  EXPECT_TRUE(shown[0].starts_with("latex завершился с ошибкой: «")) << shown[0];
+  EXPECT_TRUE(shown[0].ends_with("; см. " + (dir.path() / "o5a12B.log").string())) << shown[0];
   EXPECT_TRUE(form->Yap1->isVisible());
+}
+
+// A ticket run keeps its date with the order only when latex compiled it.
+TEST_F(MainForm, TicketDateIsKeptOnlyWhenLatexCompiled) {
+  if (!ProgramExists("latex")) GTEST_SKIP() << "latex is not installed";
+  form = std::make_unique<TForm1>(MainFormOptions{.startDir = dir.path(),
+                                                  .launcher = &launcher,
+                                                  .runLatex = true,
+                                                  .screenHeight = 1080,
+                                                  .random = SeededRandom(7)});
+  form->RG1Buttons->button(1)->click();
+  const std::string order = Bytes(TicketFileName);
+  form->EditData->setText("12.12.2026 & ауд. 5");
+  form->N1Click();
+  EXPECT_TRUE(WaitFor([&] { return !form->LatexRunning() && !shown.empty(); }));
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_NE(shown[0].find("дата билетов «12.12.2026 & ауд. 5»"), std::string::npos) << shown[0];
+  EXPECT_EQ(Bytes(TicketFileName), order);
+  shown.clear();
+  form->EditData->setText("12 июня 2026г.");
+  form->N1Click();
+  EXPECT_TRUE(WaitFor([&] {
+    return ReadTextFile(TicketFileName).value_or("").find("\n12 июня 2026г.\n") != std::string::npos;
+  }));
+  EXPECT_TRUE(shown.empty()) << shown.front();
 }
 
 }  // namespace

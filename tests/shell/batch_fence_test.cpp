@@ -1,111 +1,17 @@
 // velmora --batch with careless and hostile input: names that must print as
 // typed, the start folder as the window has it, and the refusals that leave
 // every file as it was.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <functional>
-#include <map>
 #include <sstream>
 
 #include "shell/bounded.h"
-#include "shell/process.h"
-#include "shell/settings.h"
-#include "shell/state.h"
-#include "shell/texout/codec.h"
-#include "tests/shell/raw_files.h"
-#include "tests/shell/temp_dir.h"
-
-extern char** environ;
+#include "tests/shell/batch_run.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-struct Outcome {
-  int code = -1;
-  std::string err;
-  // How often text occurs in what the run said.
-  int Said(const std::string& text) const {
-    int n = 0;
-    for (std::size_t at = err.find(text); at != std::string::npos; at = err.find(text, at + 1)) ++n;
-    return n;
-  }
-};
-
-// Runs the built program in folder cwd with extra environment entries; its
-// standard error is caught in a file of its own.
-Outcome Velmora(const std::vector<std::string>& options, const fs::path& cwd,
-                const std::vector<std::string>& extraEnv = {}) {
-  SpawnRequest request;
-  request.argv = {VELMORA_BINARY, "--batch"};
-  request.argv.insert(request.argv.end(), options.begin(), options.end());
-  request.folder = cwd;
-  if (!extraEnv.empty()) {
-    for (char** e = environ; *e; ++e) request.environ.emplace_back(*e);
-    request.environ.insert(request.environ.end(), extraEnv.begin(), extraEnv.end());
-  }
-  TempDir scratch;
-  const fs::path errFile = scratch.path() / "stderr.txt";
-  // The child takes our standard error and output as they are when it starts.
-  const int savedErr = dup(2), savedOut = dup(1);
-  const int err = open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  const int null = open("/dev/null", O_WRONLY);
-  dup2(err, 2);
-  dup2(null, 1);
-  close(err);
-  close(null);
-  const SpawnResult started = SpawnProcess(request);
-  dup2(savedErr, 2);
-  dup2(savedOut, 1);
-  close(savedErr);
-  close(savedOut);
-
-  Outcome out;
-  if (started.pid >= 0) {
-    const int status = WaitStatus(started.pid);
-    out.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  }
-  out.err = RawBytes(errFile);
-  return out;
-}
-
-// Every file under root with its bytes.
-std::map<std::string, std::string> Files(const fs::path& root) {
-  std::map<std::string, std::string> files;
-  for (const auto& e : fs::recursive_directory_iterator(root)) {
-    if (e.is_regular_file()) files[fs::relative(e.path(), root).string()] = RawBytes(e.path());
-  }
-  return files;
-}
-
-void PutText(const fs::path& path, const std::string& utf8) { PutBytes(path, ToFileBytes(utf8)); }
-
-// A start folder as the window leaves it: the lists, a ticket order for them
-// (two questions each, question set 0) and the settings, here with a
-// relative student list and the second university chosen.
-void StartFolder(const fs::path& dir) {
-  PutText(dir / "kaf.txt", "Кафедра теоретической механики\n");
-  PutText(dir / "vuz.txt", "Первый университет\nВторой университет\n");
-  PutText(dir / "ma1.txt", "Что такое предел?\nЧто такое производная?\n");
-  PutText(dir / "ma2.txt", "Вычислите $\\int_0^1 x\\,dx$.\nЧто такое ряд?\n");
-  std::string order;
-  for (int list = 1; list <= 2; ++list) {
-    for (int t = 1; t <= 32; ++t) order += "  1";
-    order += "\n";
-  }
-  PutText(dir / "dat/b_2_2.0", order + "1 июня 2026г.\n");
-  PutText(dir / "gr.txt", "ИВТ 21\nИванов И.И.\nПетров П.П.\n");
-  ResetState();
-  ActiveTab = 1;
-  SelectedProblem[1] = 5;
-  Level = 1;
-  UniversityIndex = 1;
-  StudentListFileName = "gr.txt";
-  GroupName = "ИВТ 21";
-  SaveSettings(dir, false, false);
-}
 
 TEST(BatchFenceTest, HostileNamesPrintAsTypedAndTouchNothing) {
   TempDir work, outside;

@@ -78,9 +78,12 @@ TEST_F(BatchModesTest, SavedTicketModeRunsWithoutOptionsAndKeepsTheSettingsFile)
   const std::string main = RawBytes(dir.path() / "mathB.tex");
   EXPECT_NE(main.find("\xC2\xF3\xE7"), std::string::npos);  // the university
   EXPECT_NE(main.find("} 8 \\hfill"), std::string::npos);   // tickets 5..8
-  // The order was drawn, then saved after the run with 4-character numbers.
-  const std::string order = RawBytes(dir.path() / "dat/b_25_30.3");
-  EXPECT_EQ(order.find("\r\n"), 128u);
+  // The order was drawn (3-character numbers), and is saved with 4-character
+  // numbers and the date by the commit that follows a compiled document.
+  EXPECT_EQ(RawBytes(dir.path() / "dat/b_25_30.3").find("\r\n"), 96u);
+  ASSERT_TRUE(result.commit);
+  result.commit();
+  EXPECT_EQ(RawBytes(dir.path() / "dat/b_25_30.3").find("\r\n"), 128u);
   EXPECT_EQ(RawBytes(dir.path() / "TM_Book.txt"), settings);
 }
 

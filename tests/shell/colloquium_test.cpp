@@ -39,6 +39,9 @@ TEST_F(ColloquiumTest, ParsesSections) {
       {"two sections", {"a1", "a2", "###", "b1", "***"}, {{"a1", "a2"}, {"b1"}}},
       // The line after "###" is a question whatever it holds.
       {"separator taken as a question", {"A", "###", "***", "B", "***"}, {{"A"}, {"***", "B"}}},
+      // Two separators in a row are one: "###" is no question.
+      {"separator twice", {"a", "###", "###", "b", "***"}, {{"a"}, {"b"}}},
+      {"separator three times at the end", {"a", "###", "###", "###"}, {{"a"}, {}}},
       {"lines after the end are ignored", {"a", "***", "b", "###", "c"}, {{"a"}}},
       {"no closing line", {"a", "###", "b"}, {{"a"}, {"b"}}},
       {"separator as the last line", {"a", "###"}, {{"a"}, {}}},

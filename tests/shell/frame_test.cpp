@@ -1,5 +1,9 @@
 #include "shell/frame.h"
 
+#include <functional>
+#include <set>
+
+#include "shell/error.h"
 #include "shell/texout/channel.h"
 #include "shell/texout/writers.h"
 #include "tests/shell/temp_dir.h"
@@ -95,6 +99,57 @@ TEST_F(FrameTest, EndDocumentWritesTheFilesWithoutAFinalLineEnd) {
   EXPECT_EQ(main.substr(main.size() - 16), "}\n\\end{document}");
   EXPECT_EQ(dir.Read("otv/otvxA.tex"), "a");
   EXPECT_TRUE(std::filesystem::exists(dir.path() / "otv/OT2xA.tex"));
+}
+
+TEST_F(FrameTest, ADocumentAndItsAnswersAreReplacedTogetherOrNotAtAll) {
+  namespace fs = std::filesystem;
+  struct Case {
+    const char* name;
+    std::function<void(const fs::path&)> spoil;  // makes one answer file unwritable
+    std::string message;                           // "{dir}" stands for the folder
+  } cases[] = {
+      {"a folder in the second answer file's place",
+       [](const fs::path& d) {
+         fs::remove(d / "otv/OT2xA.tex");
+         fs::create_directory(d / "otv/OT2xA.tex");
+       },
+       "{dir}/otv/OT2xA.tex: это папка, а не файл"},
+      {"the answers folder gone", [](const fs::path& d) { fs::remove_all(d / "otv"); },
+       "Не удается создать файл {dir}/otv/otvxA.tex"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir dir;
+    Level = 1;
+    auto write = [&dir](const std::string& text) {
+      BeginDocument("x", 420, -25, {dir.path(), false});
+      OpenAnswerFiles({dir.path(), false});
+      TexWriteLn(text);
+      TexWriteAns(text);
+      TexWriteAns2(text);
+    };
+    write("old");
+    EndDocument();
+    write("new");
+    c.spoil(dir.path());
+    const std::string main = dir.Read("xA.tex");
+    std::string message = c.message;
+    message.replace(message.find("{dir}"), 5, dir.path().string());
+    try {
+      EndDocument();
+      FAIL() << "written";
+    } catch (const RunError& e) {
+      EXPECT_EQ(std::string(e.what()), message);
+    }
+    EXPECT_FALSE(TexFile.IsOpen() || AnswersFile.IsOpen() || AnswersFile2.IsOpen());
+    EXPECT_EQ(dir.Read("xA.tex"), main);  // the old one, with its old answers
+    EXPECT_NE(main.find("old"), std::string::npos);
+    std::set<std::string> names;
+    for (const auto& e : fs::recursive_directory_iterator(dir.path())) {
+      names.insert(e.path().filename().string());
+    }
+    for (const std::string& name : names) EXPECT_EQ(name.find(".tmp"), std::string::npos) << name;
+  }
 }
 
 TEST_F(FrameTest, ColloquiumClosesOnlyTheMainDocument) {

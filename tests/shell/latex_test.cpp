@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -14,6 +16,7 @@
 #include "shell/state.h"
 #include "shell/texout/channel.h"
 #include "shell/texout/writers.h"
+#include "shell/texout/codec.h"
 #include "tests/shell/raw_files.h"
 #include "tests/shell/temp_dir.h"
 
@@ -59,12 +62,14 @@ class LatexFence : public ::testing::Test {
 
   // Writes fenceA.tex (the frame's preamble, which inputs our macros, then
   // text as it is) and compiles it; the refusal's message, "" when it compiled.
-  std::string Compile(const std::string& text, std::chrono::milliseconds limit) {
+  std::string Compile(const std::string& text, std::chrono::milliseconds limit,
+                      std::uintmax_t fileLimit = kLatexFileLimit) {
     BeginDocument("fence", 420, -25, {start_.path()});
+    TexFile.NoteSource("вопрос 1 списка ma1.txt", text);
     TexWriteLn(text);
     EndColloquiumDocument();
     try {
-      RunLatex({start_.path(), "fenceA", FindTexDir(), "", true, limit});
+      RunLatex({start_.path(), "fenceA", FindTexDir(), "", true, limit, fileLimit});
     } catch (const RunError& e) {
       return e.what();
     }
@@ -111,7 +116,12 @@ TEST_F(LatexFence, FileLimitsAloneStopOutsideReadsAndWrites) {
     SCOPED_TRACE(c.name);
     std::filesystem::remove(log);
     const std::string refusal = Compile(c.text, std::chrono::seconds(30));
-    EXPECT_EQ(refusal, c.compiles ? "" : "latex завершился с ошибкой; см. " + log);
+    if (c.compiles) {
+      EXPECT_EQ(refusal, "");
+    } else {
+      EXPECT_TRUE(refusal.starts_with("latex завершился с ошибкой: «")) << refusal;
+      EXPECT_TRUE(refusal.ends_with("; см. " + log)) << refusal;
+    }
     std::string logText = RawBytes(log);
     std::erase(logText, '\n');  // TeX breaks its log lines at 79 characters
     // Our macros still load, by name through TEXINPUTS.
@@ -131,11 +141,127 @@ TEST_F(LatexFence, FileLimitsAloneStopOutsideReadsAndWrites) {
 TEST_F(LatexFence, TimeLimitEndsALoopWithARefusalNamingTheLog) {
   const auto begin = std::chrono::steady_clock::now();
   // Long enough for latex to open its log on a loaded machine, short for a test.
-  EXPECT_EQ(Compile("\\def\\x{\\x}\\x", std::chrono::seconds(3)),
-            "latex не закончил работу за 3 с и остановлен; см. " +
-                (start_.path() / "fenceA.log").string());
+  const std::string refusal = Compile("\\def\\x{\\x}\\x", std::chrono::seconds(3));
+  EXPECT_TRUE(refusal.starts_with("latex не закончил работу за 3 с и остановлен; см. " +
+                                  (start_.path() / "fenceA.log").string() +
+                                  ". Вероятная причина: определение макроса в тексте: вопрос 1 "
+                                  "списка ma1.txt «\\def\\x{\\x}\\x». Если latex в первый раз "
+                                  "строил шрифты, запустите еще раз"))
+      << refusal;
   EXPECT_LT(std::chrono::steady_clock::now() - begin, std::chrono::seconds(10));
   EXPECT_TRUE(std::filesystem::exists(start_.path() / "fenceA.log"));
+}
+
+TEST_F(LatexFence, ARunawayLogIsEndedAtTheFileLimitAndKeptShort) {
+  const std::string refusal =
+      Compile("\\loop\\message{" + std::string(200, 'x') + "}\\iftrue\\repeat",
+              std::chrono::seconds(60), 3u << 20);
+  const std::filesystem::path log = start_.path() / "fenceA.log";
+  EXPECT_EQ(refusal, "latex остановлен: он записал файл больше 3 МБ, документ, вероятно, "
+                     "зацикливается; см. " + log.string());
+  const std::uintmax_t size = std::filesystem::file_size(log);
+  EXPECT_GT(size, kKeptLogBytes);
+  EXPECT_LT(size, kKeptLogBytes + 200);
+  const std::string text = RawBytes(log);
+  EXPECT_TRUE(text.starts_with("This is "));
+  EXPECT_NE(text.find(Utf8ToCp1251("... протокол latex сокращен: пропущено ")), std::string::npos);
+}
+
+TEST_F(LatexFence, PrivateFoldersOfRunsThatAreGoneAreRemoved) {
+  namespace fs = std::filesystem;
+  TempDir tmp;
+  const char* saved = std::getenv("TMPDIR");
+  const std::string savedTmp = saved ? saved : "";
+  setenv("TMPDIR", tmp.path().c_str(), 1);
+  const pid_t gone = fork();
+  if (gone == 0) _exit(0);
+  waitpid(gone, nullptr, 0);
+  const std::string prefix = "velmora-latex-";
+  const std::string dead = prefix + std::to_string(gone) + "-aaaaaa";
+  const std::string ours = prefix + std::to_string(getpid()) + "-bbbbbb";
+  for (const std::string& name : {dead, ours, prefix + "cccccc", prefix + "dddddd",
+                                  std::string("velmora-other")}) {
+    fs::create_directory(tmp.path() / name);
+    PutBytes(tmp.path() / name / "x.log", "x");
+  }
+  // Named as older runs named them: stale once an hour has passed.
+  fs::last_write_time(tmp.path() / (prefix + "cccccc"),
+                      fs::file_time_type::clock::now() - std::chrono::hours(2));
+  EXPECT_EQ(Compile("x", std::chrono::seconds(30)), "");
+  if (saved) {
+    setenv("TMPDIR", savedTmp.c_str(), 1);
+  } else {
+    unsetenv("TMPDIR");
+  }
+  std::set<std::string> left;
+  for (const auto& e : fs::directory_iterator(tmp.path())) left.insert(e.path().filename().string());
+  EXPECT_EQ(left, (std::set<std::string>{ours, prefix + "dddddd", "velmora-other"}));
+}
+
+TEST(LatexErrorNoteTest, NamesLatexsErrorAndTheTeacherTextBehindIt) {
+  const std::string advice = " (в тексте LaTeX знаки % & # _ пишут как \\% \\& \\# \\_)";
+  const std::string ampersand =
+      "This is pdfTeX\n(./mathA.tex\n! Misplaced alignment tab character &.\n"
+      "<argument> ...\n\nl.23 }}}}\n\n! Missing $ inserted.\nl.40 x\n";
+  const std::string ended =
+      "(./mathA.tex\n! File ended while scanning use of \\@iiiparbox.\n<*> mathA\n";
+  const std::vector<TextSource> tickets = {{19, "дата билетов", "5 & 6"},
+                                           {20, "вопрос 1 списка ma1.txt", "Что такое $x_1$?"},
+                                           {21, "вопрос 2 списка ma2.txt", "Ряды"},
+                                           {25, "дата билетов", "5 & 6"},
+                                           {26, "вопрос 3 списка ma1.txt", "A & B"}};
+  struct Case {
+    const char* name;
+    std::string log;
+    std::vector<TextSource> sources;
+    std::string note;
+  } cases[] = {
+      {"the text before the error line", ampersand, tickets,
+       "«Misplaced alignment tab character &.» (строка 23 файла mathA.tex). Вероятная причина: "
+       "знак & в тексте: дата билетов «5 & 6»" + advice},
+      {"each text once, the nearest first", ampersand,
+       {{19, "дата билетов", "5 & 6"}, {22, "вопрос 2 списка ma1.txt", "50% & x"},
+        {23, "дата билетов", "5 & 6"}},
+       "«Misplaced alignment tab character &.» (строка 23 файла mathA.tex). Вероятная причина: "
+       "знак & в тексте: дата билетов «5 & 6»; знак % в тексте: вопрос 2 списка ma1.txt «50% & x»" +
+           advice},
+      {"no error line: any text", ended, {{7, "дата билетов", "50% группы"}},
+       "«File ended while scanning use of \\@iiiparbox.». Вероятная причина: знак % в тексте: "
+       "дата билетов «50% группы»" + advice},
+      {"no teacher text to blame", ampersand, {{3, "дата билетов", "1 июня"}},
+       "«Misplaced alignment tab character &.» (строка 23 файла mathA.tex)"},
+      {"a log without an error", "(./mathA.tex)\n", {}, ""},
+      {"the line of a later error is not the first one's", ended + "! Missing $.\nl.9 x\n",
+       {{12, "дата билетов", "1 июня"}},
+       "«File ended while scanning use of \\@iiiparbox.»"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(LatexErrorNote(c.log, c.sources, "mathA.tex"), c.note);
+  }
+}
+
+TEST(LatexErrorNoteTest, RisksInTeacherText) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"Что такое предел?", ""},
+      {"50\\% группы, ауд. 5\\_1 \\& 2, \\#3", ""},
+      {"Найдите $x_1^2$ и \\(y_2\\), \\[z_3\\]", ""},
+      {"Найдите $x_1$", ""},
+      {"50% группы", "знак %"},
+      {"ауд. 5_1", "знак _ вне формулы"},
+      {"x^2", "знак ^ вне формулы"},
+      {"5 & 6", "знак &"},
+      {"\\begin{tabular}{cc}a & b\\end{tabular}", ""},
+      {"№#1", "знак #"},
+      {"\\\\% после разрыва строки", "знак %"},
+      {"{\\bf a", "непарная скобка {"},
+      {"a}", "непарная скобка }"},
+      {"$x", "непарный знак $"},
+  };
+  for (const auto& [text, risk] : cases) {
+    SCOPED_TRACE(text);
+    EXPECT_EQ(RiskInTeacherText(text), risk);
+  }
 }
 
 }  // namespace

@@ -284,7 +284,7 @@ TEST_F(RunTest, FilesThatCannotBeWrittenAreNamed) {
   } cases[] = {
       {"otv", false, "Не удается создать папку ", "otv"},
       {"dat1", false, "Не удается создать папку ", "dat1/5"},
-      {"5a12J.tex", true, "Не удается записать файл ", "5a12J.tex"},
+      {"5a12J.tex", true, "", "5a12J.tex"},  // the folder is named as one
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.blocker);
@@ -301,7 +301,9 @@ TEST_F(RunTest, FilesThatCannotBeWrittenAreNamed) {
       RunProblemSet(Request(2), env);
       ADD_FAILURE() << "no refusal";
     } catch (const RunError& e) {
-      EXPECT_EQ(std::string(e.what()), c.message + (work.path() / c.named).string());
+      const std::string named = (work.path() / c.named).string();
+      EXPECT_EQ(std::string(e.what()),
+                *c.message ? c.message + named : named + ": это папка, а не файл");
     }
     EXPECT_FALSE(std::filesystem::exists(work.path() / "otv/otv5a12J.tex"));
   }

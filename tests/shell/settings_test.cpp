@@ -96,7 +96,8 @@ TEST_F(SettingsTest, ValuesAreClampedToTheirControls) {
     ResetState();
     Messages messages;
     ReadSettingsText(c.text, messages);
-    EXPECT_TRUE(messages.empty());
+    // An empty file is one cut short: it is said, and the values still clamp.
+    EXPECT_EQ(messages.size(), std::string_view(c.name) == "empty file" ? 1u : 0u);
     EXPECT_EQ(FirstVariantNo, c.first);
     EXPECT_EQ(VariantCount, c.count);
     EXPECT_EQ(SetNumber, c.set);
@@ -128,7 +129,43 @@ TEST_F(SettingsTest, MalformedNumberKeepsWhatWasReadBefore) {
   EXPECT_EQ(QuestionSetNumber, 0);  // behind the bad one: not read
   EXPECT_EQ(Level, 1);
   ASSERT_EQ(messages.size(), 1u);
-  EXPECT_EQ(messages[0], "TM_Book.txt:3: не число «1x2»; остальные настройки взяты по умолчанию");
+  EXPECT_EQ(messages[0],
+            "Файл настроек TM_Book.txt не прочитан: TM_Book.txt:3: не число «1x2»; остальные "
+            "настройки взяты по умолчанию");
+}
+
+TEST_F(SettingsTest, ADamagedFileIsNamedWithItsLine) {
+  // The file the window writes: 14 lines.
+  const std::string whole =
+      "1\n2\n3\n0\n4\n1\n/usr/bin/\n\n0\n0\n\n\n*********************\n"
+      "  5  1  1  1  1  1  1  1  1  1  1  1  0  1  0\n";
+  const std::string unread = "Файл настроек TM_Book.txt не прочитан: ";
+  const std::string rest = "; остальные настройки взяты по умолчанию";
+  const std::string cut = "Файл настроек TM_Book.txt поврежден: ";
+  struct Case {
+    const char* name;
+    std::string text, message;
+  } cases[] = {
+      {"whole", whole, ""},
+      {"the nine lines of a new file", "1\n2\n3\n4\n5\n6\n7\n8\n9\n", ""},
+      {"zero-filled", std::string(whole.size(), '\0'),
+       unread + "TM_Book.txt:1: недопустимый знак с кодом 0" + rest},
+      {"CR-only line ends", "1\r2\r3\r0\r4\r1\r",
+       unread + "TM_Book.txt:1: знак CR без LF (строки разделены одним CR)" + rest},
+      {"cut to half", whole.substr(0, whole.size() / 2),
+       cut + "TM_Book.txt:13: файл обрывается, не дойдя до конца строки 14" + rest},
+      {"cut to 7 bytes", whole.substr(0, 7),
+       cut + "TM_Book.txt:4: файл обрывается, не дойдя до конца строки 14" + rest},
+      {"line 14 cut short", whole.substr(0, whole.size() - 10),
+       cut + "TM_Book.txt:14: файл обрывается, не дойдя до конца строки 14" + rest},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ResetState();
+    Messages messages;
+    ReadSettingsText(c.text, messages);
+    EXPECT_EQ(messages, c.message.empty() ? Messages{} : Messages{c.message});
+  }
 }
 
 TEST_F(SettingsTest, TokensAndRestsOfLines) {

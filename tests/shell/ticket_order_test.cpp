@@ -1,3 +1,6 @@
+#include <chrono>
+#include <filesystem>
+
 #include "shell/error.h"
 #include "shell/state.h"
 #include "shell/tickets.h"
@@ -82,9 +85,8 @@ TEST_F(TicketOrderTest, EmptyListDrawsQuestionOne) {
 TEST_F(TicketOrderTest, ReadingNumbers) {
   std::string first, second;
   for (int t = 1; t <= 32; ++t) first += " " + std::to_string(t);
-  for (int t = 1; t <= 31; ++t) second += " 7";
-  // Out of a byte: kept outside every list rather than wrapped onto 44.
-  ReadTicketOrderText(first + " trailing words\n" + second + " 300\n" +
+  for (int t = 1; t <= 31; ++t) second += "\t7";
+  ReadTicketOrderText(first + " trailing words\n" + second + " 255\n" +
                           "1234567890123456789012345678901234567890\n",
                       "dat/b_1_1.0");
   EXPECT_EQ(TicketQuestion1[32], 32);
@@ -92,18 +94,39 @@ TEST_F(TicketOrderTest, ReadingNumbers) {
   EXPECT_EQ(TicketQuestion2[32], 255);
   EXPECT_EQ(ExamDate.str(), "12345678901234567890123456789012345");
 
-  try {
-    ReadTicketOrderText(first + "\n 1 2 x3\n", "dat/b_1_1.0");
-    FAIL() << "a malformed order was read";
-  } catch (const RunError& e) {
-    EXPECT_STREQ(e.what(), "dat/b_1_1.0:2: не число «x3»");
+  // What a damaged file holds is named with its line and changes nothing.
+  const std::string twos = std::string(32, '2');
+  std::string spaced;
+  for (char c : twos) spaced += std::string(" ") + c;
+  struct Case {
+    std::string text, message;
+  } cases[] = {
+      {first + "\n 1 2 x3\n", "dat/b_1_1.0:2: не число «x3»"},
+      {first + "\n 1 2 3\n", "dat/b_1_1.0:2: ожидается 32 номера вопросов списка 2, найдено 3"},
+      {first + "\n" + spaced + " 300\n", ""},  // beyond the 32 numbers: skipped
+      {" 1 2 300" + first + "\n", "dat/b_1_1.0:1: номер вопроса 300 вне списка 1: в нем вопросы 1..255"},
+      {" -1" + first, "dat/b_1_1.0:1: номер вопроса -1 вне списка 1: в нем вопросы 1..255"},
+      {std::string(40, '\0'), "dat/b_1_1.0:1: недопустимый знак с кодом 0"},
+      {first + "\r" + spaced + "\rdate\r", "dat/b_1_1.0:1: знак CR без LF (строки разделены одним CR)"},
+      {first + "\n" + spaced + "\n12 \x01 июня\n", "dat/b_1_1.0:3: недопустимый знак с кодом 1"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.message);
+    TicketQuestion2[32] = 99;
+    try {
+      ReadTicketOrderText(c.text, "dat/b_1_1.0");
+      EXPECT_EQ(c.message, "");
+      EXPECT_EQ(TicketQuestion2[32], 2);
+    } catch (const RunError& e) {
+      EXPECT_EQ(std::string(e.what()), c.message);
+      EXPECT_EQ(TicketQuestion2[32], 99);
+    }
   }
-  EXPECT_EQ(TicketQuestion2[32], 255);  // nothing changed
 }
 
 TEST_F(TicketOrderTest, MalformedFileIsNotOverwritten) {
   TempDir dir;
-  PutBytes(dir.path() / "dat/b_0_0.0", "1 2 three\r\n");
+  PutBytes(dir.path() / "dat/b_0_0.0", "1 1 three\r\n");
   Messages messages;
   LoadTicketOrderFile(dir.path(), Counting(), messages);
   EXPECT_EQ(messages, std::vector<std::string>{"dat/b_0_0.0:1: не число «three»"});
@@ -111,7 +134,44 @@ TEST_F(TicketOrderTest, MalformedFileIsNotOverwritten) {
   SaveTicketOrderFile("date", messages);
   EXPECT_EQ(messages, std::vector<std::string>{
                           "dat/b_0_0.0:1: не число «three»; порядок вопросов не сохранен"});
-  EXPECT_EQ(RawBytes(dir.path() / "dat/b_0_0.0"), "1 2 three\r\n");
+  EXPECT_EQ(RawBytes(dir.path() / "dat/b_0_0.0"), "1 1 three\r\n");
+}
+
+TEST_F(TicketOrderTest, NumbersBeyondTheListsTheNameGivesAreDamage) {
+  TempDir dir;
+  Question1Count = 3;
+  Question2Count = 2;
+  std::string order;
+  for (int list = 1; list <= 2; ++list) {
+    for (int t = 1; t <= 32; ++t) order += t == 5 && list == 2 ? "  3" : "  1";
+    order += "\r\n";
+  }
+  PutBytes(dir.path() / "dat/b_3_2.0", order + "date\r\n");
+  Messages messages;
+  LoadTicketOrderFile(dir.path(), Counting(), messages);
+  EXPECT_EQ(messages,
+            Messages{"dat/b_3_2.0:2: номер вопроса 3 вне списка 2: в нем вопросы 1..2"});
+}
+
+TEST_F(TicketOrderTest, SavingKeepsPermissionsAndAnUnchangedFile) {
+  TempDir dir;
+  Question1Count = 2;
+  Question2Count = 2;
+  Messages messages;
+  LoadTicketOrderFile(dir.path(), Counting(), messages);
+  const std::filesystem::path path = TicketFileName;
+  SaveTicketOrderFile("1 июня", messages);
+  namespace fs = std::filesystem;
+  fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  const auto time = fs::last_write_time(path) - std::chrono::hours(1);
+  fs::last_write_time(path, time);
+  SaveTicketOrderFile("1 июня", messages);  // the same text: not written again
+  EXPECT_EQ(fs::last_write_time(path), time);
+  SaveTicketOrderFile("2 июня", messages);
+  EXPECT_TRUE(messages.empty());
+  EXPECT_NE(RawBytes(path).find("\r\n2 \xE8\xFE\xED\xFF\r\n"), std::string::npos);
+  EXPECT_EQ(fs::status(path).permissions() & fs::perms::all,
+            fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
 }
 
 }  // namespace

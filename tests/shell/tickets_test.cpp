@@ -136,29 +136,41 @@ TEST_F(TicketsTest, TicketWithProblem) {
   EXPECT_TRUE(result.messages.empty());
 }
 
-TEST_F(TicketsTest, QuestionOutsideTheListIsEmptyAndReported) {
-  TicketQuestion1[2] = 9;
-  TicketQuestion2[2] = 0;
-  const ModeRunResult result = RunExamTickets(Request(2, false), Env(true));
-  EXPECT_NE(Main().find("{\\bf Вопрос 1. }\\\\\n{\\bf Вопрос 2. }\\\\\n"), std::string::npos);
-  EXPECT_EQ(result.messages,
-            (Messages{"Билет 2: вопроса 1 с номером 9 нет в списке из 3 вопросов",
-                      "Билет 2: вопроса 2 с номером 0 нет в списке из 2 вопросов"}));
-  EXPECT_EQ(TicketQuestion1[2], 9);  // kept, not redrawn
+TEST_F(TicketsTest, AQuestionOutsideTheListsRefusesTheRun) {
+  struct Case {
+    int list, number;
+    std::string message;
+  } cases[] = {
+      {1, 9, "Билет 2: номер вопроса 9 вне списка 1: в нем вопросы 1..3"},
+      {2, 0, "Билет 2: номер вопроса 0 вне списка 2: в нем вопросы 1..2"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.message);
+    (c.list == 1 ? TicketQuestion1 : TicketQuestion2)[2] = static_cast<byte>(c.number);
+    try {
+      RunExamTickets(Request(2, false), Env(true));
+      FAIL() << "a ticket without its question";
+    } catch (const RunError& e) {
+      EXPECT_EQ(std::string(e.what()), c.message);
+    }
+    (c.list == 1 ? TicketQuestion1 : TicketQuestion2)[2] = 2;
+  }
 }
 
-TEST_F(TicketsTest, OrderIsSavedAfterTheRun) {
+TEST_F(TicketsTest, TheDateIsKeptWithTheOrderOnlyByTheCommit) {
   Messages messages;
   QuestionSetNumber = 4;
   LoadTicketOrderFile(dir_.path(), SeededRandom(1), messages);
-  TicketQuestion1[1] = 77;  // a hand-edited number outside the list
+  const std::string drawn = RawBytes(dir_.path() / "dat/b_3_2.4");
   const ModeRunResult result = RunExamTickets(Request(1, false), Env(false));
-  EXPECT_EQ(result.messages.size(), 1u);
-  const std::string saved = RawBytes(dir_.path() / "dat/b_3_2.4");
-  EXPECT_EQ(saved.substr(0, 4), "  77");
-  EXPECT_NE(saved.find("\r\n12 \xE8\xFE\xED\xFF 2026\xE3.\r\n"), std::string::npos);
+  EXPECT_TRUE(result.messages.empty());
   EXPECT_TRUE(std::filesystem::exists(dir_.path() / "mathA.tex"));
   EXPECT_TRUE(std::filesystem::exists(dir_.path() / "otv/otvmathA.tex"));
+  EXPECT_EQ(RawBytes(dir_.path() / "dat/b_3_2.4"), drawn);  // latex has not said yes yet
+  ASSERT_TRUE(result.commit);
+  result.commit();
+  const std::string saved = RawBytes(dir_.path() / "dat/b_3_2.4");
+  EXPECT_EQ(saved.find("\r\n12 \xE8\xFE\xED\xFF 2026\xE3.\r\n"), 128u + 2 + 128);
 }
 
 TEST_F(TicketsTest, RefusalsChangeNoFile) {
@@ -173,6 +185,12 @@ TEST_F(TicketsTest, RefusalsChangeNoFile) {
   const Case cases[] = {
       {"33 tickets", [](TicketRequest& r) { r.run.count = 33; }},
       {"named without a list", [](TicketRequest& r) { r.run.named = true; }},
+      {"named, the group line only",
+       [](TicketRequest& r) {
+         Messages m;
+         TakeStudentNames({"Группа"}, m);
+         r.run.named = true;
+       }},
       {"level 0", [](TicketRequest& r) { r.run.level = 0; }},
       {"problem beyond the tab", [](TicketRequest& r) { r.run.problem = 99; }},
       {"problem with no generator",

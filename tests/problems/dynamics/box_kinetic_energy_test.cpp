@@ -3,6 +3,7 @@
 // where the figure draws them.
 #include "problems/dynamics/box_kinetic_energy.h"
 
+#include <array>
 #include <cmath>
 #include <regex>
 #include <string>
@@ -48,21 +49,39 @@ BoxMoments IntegrateBox(double m, double ax, double ay, double az) {
   return r;
 }
 
-// The vertex flags (X, Y, Z) of the disks drawn in the variant, in order:
-// the box is drawn with x along (30, 30), y along (20, 10), z along (-10, 20).
-std::vector<Vec3> DrawnMassVertices(const std::string& main) {
-  std::vector<Vec3> flags;
+// The drawn box: its edges from O along x, y, z, read off the visible path
+// (O-1, 1-2, 2-3, 3-7, 7-6, 6-O, O-5, ...), and the vertex flags (X, Y, Z) of
+// the mass disks drawn, in order.
+struct DrawnBox {
+  double ex[2], ey[2], ez[2];
+  std::vector<Vec3> masses;
+};
+
+DrawnBox ReadDrawnBox(const std::string& main) {
+  DrawnBox b{};
+  const std::size_t from = main.find("\\usebox{\\ris}}");
+  const std::string body = main.substr(from);
+  const std::regex step(R"(\\pp\{(-?[\d.]+)\}\{(-?[\d.]+)\})");
+  std::vector<std::array<double, 2>> ends;
+  for (std::sregex_iterator it(body.begin(), body.end(), step), end; it != end; ++it) {
+    ends.push_back({std::stod((*it)[1]), std::stod((*it)[2])});
+  }
+  if (ends.size() < 7) return b;
+  b.ez[0] = ends[0][0], b.ez[1] = ends[0][1];
+  b.ex[0] = ends[4][0], b.ex[1] = ends[4][1];
+  b.ey[0] = ends[6][0], b.ey[1] = ends[6][1];
   const std::regex disk(R"(\\put\((-?[\d.]+),(-?[\d.]+)\)\{\\circle\*\{ 4\}\})");
-  for (std::sregex_iterator it(main.begin(), main.end(), disk), end; it != end; ++it) {
+  for (std::sregex_iterator it(body.begin(), body.end(), disk), end; it != end; ++it) {
     const double px = std::stod((*it)[1]), py = std::stod((*it)[2]);
     for (int v = 1; v < 8; ++v) {
       const int x = v & 1, y = (v >> 1) & 1, z = (v >> 2) & 1;
-      if (30 * x + 20 * y - 10 * z == px && 30 * x + 10 * y + 20 * z == py) {
-        flags.push_back({double(x), double(y), double(z)});
+      if (std::hypot(x * b.ex[0] + y * b.ey[0] + z * b.ez[0] - px,
+                     x * b.ex[1] + y * b.ey[1] + z * b.ez[1] - py) < 0.05) {
+        b.masses.push_back({double(x), double(y), double(z)});
       }
     }
   }
-  return flags;
+  return b;
 }
 
 TEST_F(BoxKineticEnergyTest, WorkedTexts) {
@@ -85,8 +104,11 @@ TEST_F(BoxKineticEnergyTest, WorkedTexts) {
 TEST_F(BoxKineticEnergyTest, HeadLeavesTheLabelColourAsItFoundIt) {
   const DynWritten w = DynamicsHead(19);
   EXPECT_EQ(LabelColor, "\\Brown");
-  EXPECT_NE(w.main.find("\\put(-10,-2){\\scriptsize \\Black{$O$}}"), std::string::npos);
   EXPECT_NE(w.main.find("\\put(58,3){\\scriptsize \\Blue{$y'$}}"), std::string::npos);
+  // The variant's labels are black and leave the colour as they found it.
+  const DynWritten v = DynamicsVariant(19, {1, 2, 3, 1, 1, 1, 1});
+  EXPECT_EQ(LabelColor, "\\Brown");
+  EXPECT_NE(v.main.find("\\put(-10,-2){\\scriptsize \\Black{$O$}}"), std::string::npos);
 }
 
 // Over kinds, angles and bits: the system's and the box's inertia about the
@@ -114,7 +136,18 @@ TEST_F(BoxKineticEnergyTest, EnergyOfTheIntegratedBoxAndTheDrawnMasses) {
           const double m1 = NumberAfter(s, sameMasses ? "m_1=m_2=" : "m_1=");
           const double mass[3] = {m1, sameMasses ? m1 : NumberAfter(s, "m_2="),
                                   NumberAfter(s, "m_3=")};
-          const std::vector<Vec3> at = DrawnMassVertices(s);
+          const DrawnBox drawn = ReadDrawnBox(s);
+          // The box is drawn with its sides' proportions: x, y, z run along
+          // (1, 1), (2, 1), (-1, 2) at one scale per metre (the projection
+          // shortens x by sqrt(72/125)).
+          EXPECT_NEAR(drawn.ex[0], drawn.ex[1], 0.02);
+          EXPECT_NEAR(2 * drawn.ey[1], drawn.ey[0], 0.02);
+          EXPECT_NEAR(-2 * drawn.ez[0], drawn.ez[1], 0.02);
+          const double perMetre = std::hypot(drawn.ey[0], drawn.ey[1]) / ay;
+          EXPECT_NEAR(std::hypot(drawn.ez[0], drawn.ez[1]) / az, perMetre, 0.01 * perMetre);
+          EXPECT_NEAR(std::hypot(drawn.ex[0], drawn.ex[1]) / ax, perMetre * std::sqrt(72.0 / 125),
+                      0.01 * perMetre);
+          const std::vector<Vec3>& at = drawn.masses;
           ASSERT_EQ(at.size(), 3u);
           ASSERT_NE(at[0], at[1]);
           ASSERT_NE(at[1], at[2]);

@@ -62,13 +62,19 @@ const RouteCase kRouteCases[] = {
     {12, 10, "Постоянный  момент трения", "{\\small  $m_A=1$~кг"},
     // Problem 13: one generator at every level.
     {13, 1, "\\scriptsize уск.(числ)", "\\vskip4pt", {1, 1, 4, 1, 1, 1, 1}},
-    {13, 10, "\\scriptsize уск.(числ)", "\\hfill\\parbox[b]{250pt}{\\small", {18, 1, 1, 1, 1, 1, 1}},
+    {13,
+     10,
+     "\\scriptsize уск.(числ)",
+     "\\hfill\\parbox[b]{250pt}{\\small",
+     {18, 1, 1, 1, 1, 1, 1}},
     // Problem 14: two cylinders and a block at level 1, the pulley system above.
     {14, 1, "и бруска 3 с идеальными", "$, $m_3="},
     {14, 2, "Подвижные  и ", "\\unitlength=1.3pt "},
     {14, 10, "Подвижные  и ", "\\unitlength=1.3pt "},
-    {15, 1, "Система с идеальными стационарными", "$F$=5~Н, $P$=20~Н.}"},
-    {15, 2, "Система с идеальными стационарными", "$M=5$~Нм, $F$=5~Н.}"},
+    // Problem 15 names the forces its variants give: both at level 1, the
+    // one of the figure above.
+    {15, 1, "в  равновесии  под  действием сил $F$, $P$ и момента $M$", "$F$=5~Н, $P$=20~Н.}"},
+    {15, 2, "под  действием момента $M$ и силы, показанной на рисунке", "$M=5$~Нм, $F$=5~Н.}"},
     {16, 1, "Найти функцию Рауса", "Жесткий уголок $AOB$"},
     {16, 10, "Найти функцию Рауса", "Груз массой $m_1$ движется", {7, 1, 1, 1, 1}},
     // Rigid bodies: Euler's equations, the kinetic moment, the box's energy.
@@ -107,7 +113,9 @@ const RouteCase kRouteCases[] = {
     {29, 8, "в форме  Гамильтона", "\\hfill\\parbox[b]{182pt}", {7}},
     {30, 1, "\\input{kolco.txt}", "\\begin{picture}(110,77)(-10,-15)%", {1, 2, 1, 1, 1, 1, 1}},
     // 100's coordinate words write "cтержня" with a Latin "c".
-    {30, 10, "\\input{kolco.txt}",
+    {30,
+     10,
+     "\\input{kolco.txt}",
      "За обобщенную координату принять  угол поворота cтержня  $BC$  \n $\\varphi$. \n}%%",
      {100, 1, 2, 1, 5, 1, 3}},
     {31, 1, "Кулисный механизм", "{\\usebox{\\kulisa}}"},
@@ -143,8 +151,10 @@ TEST_F(DynamicsDispatchTest, RoutesByIndexAndLevel) {
   }
 }
 
-// Levels of routed problems that have no generator yet.
-const std::set<std::pair<int, int>> kUnbuilt = {};
+// Levels of routed problems that a run refuses: problem 21 (the reactions of
+// the seven-link system, with no data and no key) at every level.
+const std::set<std::pair<int, int>> kUnbuilt = {{21, 1}, {21, 2}, {21, 3}, {21, 4}, {21, 5},
+                                                {21, 6}, {21, 7}, {21, 8}, {21, 9}, {21, 10}};
 
 // The compile check and the window's refusal of unbuilt problems follow the
 // routes: the routed indexes are exactly those of the table, built at every

@@ -103,11 +103,12 @@ INSTANTIATE_TEST_SUITE_P(Tab7, DynamicsProblemSweepTest, ::testing::Range(1, 34)
 // problem of the tab ran in the same process: the same bytes.
 TEST_F(DynamicsTabSweepTest, OutputDoesNotDependOnEarlierProblems) {
   TempDir dir;
-  std::vector<int> problems;
-  for (int problem = 1; problem <= 33; ++problem) {
-    if (Routed(problem)) problems.push_back(problem);
-  }
   for (int level : {1, 4}) {
+    // A problem that a run refuses at the level writes nothing to compare.
+    std::vector<int> problems;
+    for (int problem = 1; problem <= 33; ++problem) {
+      if (Routed(problem) && ProblemBuilt(7, problem, level)) problems.push_back(problem);
+    }
     std::map<int, std::string> alone;
     for (int problem : problems) {
       ResetState();

@@ -173,7 +173,12 @@ TEST_F(FiveBodyTest, SpeedIsTheKineticEnergyTheorem) {
 // potential, and a_A is what a direct solve of the two equations gives.
 TEST_F(FiveBodyTest, AccelerationSolvesTheLagrangeEquations) {
   for (int level : {2, 7}) {
-    DynamicsHead(11, level);
+    // The statement names the coordinates the model below takes.
+    const DynWritten head = DynamicsHead(11, level);
+    EXPECT_NE(head.main.find("$q_1$ --- смещение груза $A$ вниз (при цилиндре $E$ --- "
+                             "относительно его оси), $q_2$ --- смещение тележки $E$ влево или "
+                             "оси цилиндра $E$ вниз."),
+              std::string::npos);
     for (const ProblemSample& s : Samples(36, {1, 3, 4, 6})) {
       SCOPED_TRACE(::testing::Message() << "level " << level << " (" << s.p1 << "," << s.p2 << ","
                                         << s.p3 << "," << s.p4 << "," << s.p5 << ")");
@@ -193,8 +198,8 @@ TEST_F(FiveBodyTest, AccelerationSolvesTheLagrangeEquations) {
       const double Q1 = kG * (c.mA - (c.cylinder ? 0 : c.mB * c.LB / c.LA));
       const double Q2 = c.cylinder ? kG * (c.mA + c.mE - c.mB * c.LB / c.LA) : 0;
       EXPECT_NEAR(row[0], a11, 6e-4);
-      // The cart's shift has no stated direction: a12's sign is a convention.
-      EXPECT_NEAR(c.cart ? std::fabs(row[1]) : row[1], c.cart ? std::fabs(a12) : a12, 6e-4);
+      // The cart's shift is stated leftwards, the way C's thread pulls it.
+      EXPECT_NEAR(row[1], a12, 6e-4);
       EXPECT_NEAR(row[2], a22, 6e-4);
       EXPECT_NEAR(row[3], Q1, 6e-4);
       EXPECT_NEAR(row[4], Q2, 6e-4);

@@ -122,6 +122,40 @@ TEST_F(HamiltonianTest, HamiltonEquationsFollowFromTheLagrangian) {
   }
 }
 
+// Where a horizontal force acts, the Lagrangian's potential part gives the
+// generalized force of gravity and of F as drawn, by virtual work on each
+// mechanism's own geometry: mechanism 4, O at the origin, A = a(cos, sin) with
+// the mass, B = (2a cos, 0) with F; mechanism 9, A's axis a cos left of B's
+// wall-side axis with F, B's axis a sin above A's with its weight.
+TEST_F(HamiltonianTest, ForceTermsAgreeWithTheDrawnArrows) {
+  DynamicsHead(29);
+  struct Case {
+    int k;
+    double (*dx)(double a, double phi);  // the force point's x per phi
+    double gravityArm;                   // Q of gravity: -gravityArm·m·g·a·cos(phi)
+  };
+  const Case cases[] = {{4, [](double a, double phi) { return -2 * a * std::sin(phi); }, 1},
+                        {9, [](double a, double phi) { return a * std::sin(phi); }, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.k);
+    const DynWritten w = DynamicsVariant(29, {c.k, 1, 1, 1, 1, 1, 1});
+    const bool left = w.main.find("\\vector(-1,0)") != std::string::npos;
+    ASSERT_NE(left, w.main.find("\\vector(1,0)") != std::string::npos);
+    const TexDefs eq = TexEquations(w.ans);
+    for (double phi : {0.3, 0.9, 1.2}) {
+      TexVars v{{"m", 1.3}, {"a", 0.7}, {"F", 2.1}, {"g", 9.81}, {"varphi'", 0}};
+      auto L = [&](double at) {
+        v["varphi"] = at;
+        return EvalTex(eq.at("L"), v);
+      };
+      const double h = 1e-6, a = v["a"];
+      const double Q = -c.gravityArm * v["m"] * v["g"] * a * std::cos(phi) +
+                       (left ? -1 : 1) * v["F"] * c.dx(a, phi);
+      EXPECT_NEAR((L(phi + h) - L(phi - h)) / (2 * h), Q, 1e-6);
+    }
+  }
+}
+
 TEST_F(HamiltonianTest, HamiltonEquationsWrittenTexts) {
   DynamicsHead(29);
   // Mechanism 7: the Lagrangian that its equations come from.

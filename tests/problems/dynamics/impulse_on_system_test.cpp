@@ -203,6 +203,17 @@ TEST_F(ImpulseOnSystemTest, SpeedsAgreeWithTheImpulseMomentumEquations) {
   }
 }
 
+// No picture keeps a blank (a line end after a group closed before a width
+// special) that would shift the strokes after it off their places.
+TEST_F(ImpulseOnSystemTest, PicturesKeepNoBlanks) {
+  for (int sys = 1; sys <= 11; ++sys)
+    for (int p2 = 1; p2 <= 2; ++p2) {
+      for (const std::string& stray : PictureStrays(Variant({sys, p2, 1, 1, 1, 1, 1}).main)) {
+        if (stray.starts_with("blank")) ADD_FAILURE() << "system " << sys << ": " << stray;
+      }
+    }
+}
+
 TEST_F(ImpulseOnSystemTest, AWrongImpulseOrAWrongBodyIsCaught) {
   // System 1 with the impulse on the disk: a tenth more impulse, or the disk
   // taken as a ring (its rim speed counted twice), must disagree.

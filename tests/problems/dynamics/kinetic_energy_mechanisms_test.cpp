@@ -189,9 +189,6 @@ Expected Model(int k, const std::string& t, const VariantParams& p) {
   return x;
 }
 
-// Work in N·cm for mechanisms 3, 6, 7, 8 and 9, in J for the others.
-bool WorkInNewtonCm(int k) { return k == 3 || k == 6 || k == 7 || k == 8 || k == 9; }
-
 TEST_F(KineticEnergyTest, AnswersAgreeWithAnIndependentModelOfEveryMechanism) {
   DynamicsHead(8, 1);
   int n = 0;
@@ -215,8 +212,8 @@ TEST_F(KineticEnergyTest, AnswersAgreeWithAnIndependentModelOfEveryMechanism) {
           const double S = Num(w.main, "$S=");
           EXPECT_NEAR(mu, x.mu, 0.006 + 0.002 * x.mu);
           const double workNcm = x.work * S;
-          EXPECT_NEAR(A, WorkInNewtonCm(k) ? workNcm : workNcm / 100,
-                      0.01 + 0.006 * std::abs(A));
+          // Every mechanism's A in J, as the header says.
+          EXPECT_NEAR(A, workNcm / 100, 0.01 + 0.006 * std::abs(A));
           // ½μv² = A, v in cm/s.
           EXPECT_NEAR(v, 100 * std::sqrt(2 * (workNcm / 100) / x.mu), 0.5 + 0.005 * v);
           EXPECT_EQ(w.main.find("ERR"), std::string::npos);
@@ -269,7 +266,8 @@ TEST_F(KineticEnergyTest, HeadAndRowStyles) {
   DynWritten head = DynamicsHead(8, 1);
   EXPECT_EQ(head.main.find("Механическая"), std::string::npos);
   EXPECT_NE(head.ans.find("\\begin{tabular}{|l|l|l|l|l|l|l|l|l|}"), std::string::npos);
-  EXPECT_NE(head.ans.find(" \\No & $A$ &$ \\mu $ & $ v $ \\\\\\hline "), std::string::npos);
+  EXPECT_NE(head.ans.find(" \\No & $A$, Дж &$ \\mu $, кг & $ v $, см/с \\\\\\hline "),
+            std::string::npos);
   TicketMode = false;
   head = DynamicsHead(8, 1);
   EXPECT_NE(head.main.find("Какую скорость (см/c) приобретет брусок (клин, шток)"),

@@ -191,10 +191,11 @@ std::vector<double> Series(const std::string& t) {
 
 // Row cells to the printed precision: |vA| 3:0, vC 5:1, |omega| and J 5:3
 // (circles are many-sided polygons: a few parts in a million short).
-void ExpectRowMatches(const Response& e, const std::vector<double>& cells) {
+// Speeds in cm/s carry 0 and 1 decimals, in m/s (shapes 14, 15) three.
+void ExpectRowMatches(const Response& e, const std::vector<double>& cells, bool metres) {
   ASSERT_GE(cells.size(), 4u);
-  EXPECT_NEAR(cells[0], std::fabs(e.vA), 0.5 + 1e-5 * std::fabs(e.vA));
-  EXPECT_NEAR(cells[1], e.vC, 0.05 + 1e-6);
+  EXPECT_NEAR(cells[0], std::fabs(e.vA), (metres ? 5e-4 : 0.5) + 1e-5 * std::fabs(e.vA));
+  EXPECT_NEAR(cells[1], e.vC, (metres ? 5e-4 : 0.05) + 1e-6);
   EXPECT_NEAR(cells[2], std::fabs(e.omega), 0.0005 + 1e-5 * std::fabs(e.omega));
   EXPECT_NEAR(cells[3], e.J, 0.0005 + 1e-5 * e.J);
 }
@@ -248,7 +249,7 @@ TEST_F(PlaneBodyImpactTest, PlainAnswersAgreeWithTheBodyBuiltFromThePrintedData)
     SCOPED_TRACE(::testing::Message() << "P " << p.p1 << p.p2 << p.p3 << p.p4 << " " << p.p5
                                       << " " << p.p6 << p.p7 << "\n" << w.main << w.ans);
     const int before = Failed();
-    ExpectRowMatches(e, cells);
+    ExpectRowMatches(e, cells, p.p1 >= 14);
     // The impulse is whole and the centre's speed is S/m.
     EXPECT_EQ(S, std::round(S));
     EXPECT_GE(S, 1);
@@ -272,7 +273,7 @@ TEST_F(PlaneBodyImpactTest, ProbabilityFormMomentsBySummationOverTheSeries) {
     const Response e1 = Hit(B, m, s[0]);
     std::vector<double> cells = AnswerCells(w.ans);
     ASSERT_EQ(cells.size(), 7u);
-    ExpectRowMatches(e1, cells);
+    ExpectRowMatches(e1, cells, p.p1 >= 14);
     // Steps: S(i) - S(i-1) is i - 1 plus one binary digit of P5 + 4 P3.
     const int steps = p.p5 + 4 * p.p3;
     double mean = 0, w2[4];
@@ -293,6 +294,19 @@ TEST_F(PlaneBodyImpactTest, ProbabilityFormMomentsBySummationOverTheSeries) {
     EXPECT_NEAR(cells[6], var, 0.0005 + 1e-5 * second);
     if (Failed() > before) ++failures;
   });
+}
+
+// No picture of either form keeps a blank (a line end after a group closed
+// before a width special) that would shift the strokes after it.
+TEST_F(PlaneBodyImpactTest, PicturesKeepNoBlanks) {
+  for (int shape = 1; shape <= 15; ++shape) {
+    const VariantParams p{shape, 1, 1, 1, 1, 1, 1};
+    for (const std::string& text : {PlainVariant(p).main, RandomVariant(p).main}) {
+      for (const std::string& stray : PictureStrays(text)) {
+        if (stray.starts_with("blank")) ADD_FAILURE() << "shape " << shape << ": " << stray;
+      }
+    }
+  }
 }
 
 TEST_F(PlaneBodyImpactTest, AWrongMomentOfInertiaIsCaught) {
@@ -324,14 +338,15 @@ TEST_F(PlaneBodyImpactTest, WorkedRowsAndTexts) {
     const char* line;  // a piece of the main text
   } cases[] = {
       // Shape 2: the two data sets.
-      {{2, 1, 1, 1, 1, 1, 1}, "& 39& 66.0&42.000&5.500",
+      {{2, 1, 1, 1, 1, 1, 1},
+       "& 39& 66.0&42.000&5.500",
        "\\vskip3pt\\small $m=1$~кг, $a=6$~см, $b=3$~см,\\\\ $c=2.5$~см,\n $S=66$~кг\\,см/с.\n"},
       {{2, 2, 1, 1, 1, 1, 1}, "&193&434.0&114.000&36.167", " $S=434$~кг\\,см/с."},
       // Shape 4: A moves as fast as C, whatever the angle.
       {{4, 1, 3, 2, 1, 2, 3}, "&  5&  5.0&1.959&13.500", "$b=a\\sqrt{2}/2$,\\\\ $\\alpha=\\pi/5$,"},
       // Shapes 14, 15: A moves at P3; the row is starred, the units metres.
-      {{14, 1, 3, 1, 1, 1, 1}, "*&  3&", "$~м,\n $S="},
-      {{15, 2, 4, 1, 16, 1, 1}, "*&  4&", "$a=1$~м, $b=2$~м,\\\\\n $S="},
+      {{14, 1, 3, 1, 1, 1, 1}, "*&3.000&", "$~м,\n $S="},
+      {{15, 2, 4, 1, 16, 1, 1}, "*&4.000&", "$a=1$~м, $b=2$~м,\\\\\n $S="},
       // Shape 10, case 1 has no c.
       {{10, 1, 1, 1, 1, 1, 1}, "&", "$b=3$~см,\\\\\n"},
   };

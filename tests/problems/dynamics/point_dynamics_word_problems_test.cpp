@@ -169,13 +169,14 @@ const Solved kSolved[] = {
        const double v = RunToTime(force, 1, {}, t1).v;
        return RunUntil(force, 1, {}, Speed, 2 * v, Step(1e-3), 1e3).time;
      }},
-    // Started with a creep of 1e-4 m/s (the force vanishes at rest): the
-    // speed after a metre.
+    // From the printed start speed: the speed after a metre.
     {30, 0.0101,
      [](const std::string& text) {
        const double m = NumberAfter(text, "массой "), a = NumberAfter(text, "{F_x=");
+       const double v0 = NumberAfter(text, "v_0=");
+       EXPECT_GT(v0, 0);  // a point at rest would never move
        return RunUntil([&](double, double x, double v) { return a * v * std::sin(M_PI * x); }, m,
-                       {0, 1e-4}, Position, 1,
+                       {0, v0}, Position, 1,
                        [](double, Motion s) { return 1e-3 / std::max(s.v, 1e-4); }, 1e6)
            .state.v;
      }},

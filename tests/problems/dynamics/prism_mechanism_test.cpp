@@ -136,9 +136,11 @@ TEST_F(PrismMechanismTest, PrismShiftKeepsTheCentreOfMass) {
               const double M = x.m1 + x.m2 + x.m3 + x.m4;
               const double moved =
                   x.m1 * std::cos(x.alpha * kRad) + x.mRoll() * x.kappa() * std::cos(x.beta * kRad);
-              const std::vector<double> row = Cells(w.ans);
+              const std::vector<double> row = Cells(w.ans.substr(0, w.ans.rfind('$') + 1));
               ASSERT_EQ(row.size(), 1u);
-              EXPECT_NEAR(row[0], 100 * moved / M, 6e-4);
+              // How far and where: the figure's load and roller move left.
+              EXPECT_NEAR(row[0], 100 * std::fabs(moved) / M, 6e-4);
+              EXPECT_TRUE(w.ans.ends_with(moved > 0 ? "$ вправо" : "$ влево")) << w.ans;
               EXPECT_GT(x.m4, 0);
               if (M != p6 + 40) {
                 EXPECT_EQ(x.m4, 90);
@@ -316,7 +318,7 @@ TEST_F(PrismMechanismTest, PinnedVariants) {
   // the load: 100·(15·cos 30° + 47/3·cos 60°)/158 cm.
   const DynWritten heavy = DynamicsVariant(4, {3, 2, 2, 3, 1, 10, 32}, 3);
   EXPECT_NE(heavy.main.find("$m_4$=90~кг.\\par}"), std::string::npos);
-  EXPECT_EQ(heavy.ans, " 1& $  13.180$");
+  EXPECT_EQ(heavy.ans, " 1& $  13.180$ вправо");
 
   // Problem 9: one doubling of m1 = 6 at (1, 2, 1, 2, 2, ·, 7) above level 1.
   const PrismMechanism m = MakePrismMechanism(9, 2, 1, 2, 1, 2, 2, 7);

@@ -96,9 +96,21 @@ double AnswerValue(const std::string& row) {
   return std::strtod(row.c_str() + at + 1, nullptr);
 }
 
+// Whether a sign change (or a zero) lies between two values.
+bool Brackets(double a, double b) { return a * b <= 0; }
+
+// The second angle the cell gives after " или " (NaN when there is none).
+double SecondAnswer(const std::string& row) {
+  std::size_t at = row.find(" или ");
+  if (at == std::string::npos) return std::nan("");
+  at += std::string(" или ").size();
+  if (row[at] == '$') ++at;
+  return std::strtod(row.c_str() + at, nullptr);
+}
+
 // Checks one variant's answer against flights integrated from its printed
 // data: the shot the answer describes reaches the printed point.
-void CheckFlight(const ProjectileShot& s, const Printed& p, double ans) {
+void CheckFlight(const ProjectileShot& s, const Printed& p, double ans, double steep) {
   SCOPED_TRACE(::testing::Message()
                << "layout " << s.layout << " question " << s.question << " answer " << ans);
   const bool falling = s.layout != 3;
@@ -108,6 +120,12 @@ void CheckFlight(const ProjectileShot& s, const Printed& p, double ans) {
         const double v = Aim(p.a1, p.l1, p.h);
         EXPECT_NEAR(Shot(ans, v).At(p.l1).x, p.h2, 0.05);
         EXPECT_NEAR(ans, s.alpha2, 0.1);
+        // The steeper shot hits the target too: near the vertical the height
+        // moves by metres per 1e-3 degree, so the printed angle's rounding
+        // interval must hold the target.
+        EXPECT_GT(steep, ans + 1);
+        EXPECT_TRUE(Brackets(Shot(steep - 6e-4, v).At(p.l1).x - p.h2,
+                             Shot(steep + 6e-4, v).At(p.l1).x - p.h2));
         break;
       }
       case 2: {
@@ -142,6 +160,18 @@ void CheckFlight(const ProjectileShot& s, const Printed& p, double ans) {
       // The second distance is the second shot's (layout 3 makes it up).
       if (s.layout != 3) {
         EXPECT_NEAR(ans, s.alpha2, 0.1);
+        // The steeper shot falls on the target as well (within the printed
+        // angle's rounding interval).
+        EXPECT_GT(steep, ans + 1);
+        EXPECT_TRUE(Brackets(Shot(steep - 6e-4, v).Crossing(p.h, false) - p.l2,
+                             Shot(steep + 6e-4, v).Crossing(p.h, false) - p.l2));
+      } else {
+        // The thrown body's steeper path tops out short of the distance: it
+        // meets the ceiling before, so one angle answers.
+        EXPECT_TRUE(std::isnan(steep));
+        const Shot high(90 + std::atan2(p.h, p.l2) * 180 / M_PI - ans, v);
+        EXPECT_NEAR(high.Crossing(p.h, false), p.l2, 0.5 + 3e-4 * p.l2);
+        EXPECT_LT(high.Crossing(p.h, true), p.l2 - 1);
       }
       break;
     }
@@ -184,7 +214,10 @@ TEST_F(ProjectileTest, EveryAnswerIsReproducedByTheFlight) {
               EXPECT_EQ(s.h, 40);
             }
             EXPECT_EQ(w.ans.back() == '\n', p1 == 1 && p2 == 1);
-            CheckFlight(s, ReadStatement(w.main, p1, p2), AnswerValue(w.ans));
+            CheckFlight(s, ReadStatement(w.main, p1, p2), AnswerValue(w.ans), SecondAnswer(w.ans));
+            // Only the angle questions have two answers.
+            const bool angle = p1 == 2 ? p2 == 1 : p2 == 2 && p1 != 3;
+            EXPECT_EQ(std::isnan(SecondAnswer(w.ans)), !angle);
           }
   // The slowest, flattest shot at the highest platform, for each question.
   EXPECT_EQ(lowered, 4);
@@ -224,8 +257,8 @@ TEST_F(ProjectileTest, FoldsLayoutAndQuestion) {
   }
 }
 
-// Only the first layout's first question ends its answer line; layouts 2 and 3
-// label the statement with the printed variant number.
+// Only the first layout's first question ends its answer line; no layout
+// labels its statement again, every statement is in small type.
 TEST_F(ProjectileTest, AnswerCellsAndLabels) {
   const DynWritten head = DynamicsHead(2, 4);
   EXPECT_EQ(head.main,
@@ -237,14 +270,18 @@ TEST_F(ProjectileTest, AnswerCellsAndLabels) {
     int p1, p2;
     const char* row;
   };
-  const Case cases[] = {{1, 1, "12&$l=$1713.045\n"},          {1, 2, "12&$\\alpha=$29.999"},
-                        {2, 1, "12&$\\alpha=29.997^\\circ$"}, {2, 2, "12&$h=$713.100"},
-                        {3, 2, "12&$\\beta=$30.293"},         {4, 3, "12&$h=$-10.018"}};
+  const Case cases[] = {{1, 1, "12&$l=$1713.045\n"},
+                        {1, 2, "12&$\\alpha=$29.999 или 60.336"},
+                        {2, 1, "12&$\\alpha=29.997^\\circ$ или $88.746^\\circ$"},
+                        {2, 2, "12&$h=$713.100"},
+                        {3, 2, "12&$\\beta=$30.293"},
+                        {4, 3, "12&$h=$-10.018"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.p1 << " " << c.p2);
     const DynWritten w = DynamicsVariant(2, {c.p1, c.p2, 3, 2, 1}, 4, 12);
     EXPECT_EQ(w.ans, c.row);
-    EXPECT_EQ(w.main.find("{\\it Д}{\\bf 2.12.}") != std::string::npos, c.p1 == 2 || c.p1 == 3);
+    EXPECT_EQ(w.main.find("{\\it Д}"), std::string::npos);
+    EXPECT_NE(w.main.find("\\hfill\\parbox[b]{280pt}{\\small "), std::string::npos);
   }
 }
 

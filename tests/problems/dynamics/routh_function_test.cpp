@@ -1,4 +1,5 @@
 // Problem 16 of the "Динамика" tab: the Routh function of twelve mechanisms.
+#include <regex>
 #include <string>
 
 #include "shell/state.h"
@@ -149,6 +150,25 @@ TEST_F(RouthFunctionTest, FiguresAndStatements) {
     EXPECT_EQ(CountOf(w.main, "\\end{picture}"), 1);
     EXPECT_EQ(CountOf(w.main, "\\parbox[b]{"), 1);
   }
+}
+
+// Latin letters stand only in formulas and labels once the commands are gone.
+std::string WithoutCommands(const std::string& tex) {
+  return std::regex_replace(tex, std::regex(R"(\\[A-Za-z]+)"), " ");
+}
+
+// A key that uses the length a has it stated in the text or the figure.
+TEST_F(RouthFunctionTest, EveryKeyWithTheLengthAStatesIt) {
+  DynamicsHead(16);
+  for (int m = 1; m <= 12; ++m)
+    for (int p2 = 1; p2 <= 2; ++p2)
+      for (int p3 = 1; p3 <= 2; ++p3)
+        for (int p4 = 1; p4 <= 2; ++p4) {
+          SCOPED_TRACE(::testing::Message() << m << " " << p2 << p3 << p4);
+          const DynWritten w = DynamicsVariant(16, Params(m, p2, p3, p4, 2));
+          if (WithoutCommands(w.ans).find('a') == std::string::npos) continue;
+          EXPECT_NE(WithoutCommands(w.main).find('a'), std::string::npos);
+        }
 }
 
 TEST_F(RouthFunctionTest, EveryLevelMakesSoundSets) { ExpectEverySetSound(7, {16}); }

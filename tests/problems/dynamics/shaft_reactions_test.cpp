@@ -37,6 +37,12 @@ TEST_F(ShaftReactionsTest, HeadOpensBothAnswerTables) {
   EXPECT_EQ(w.ans.rfind("\\tabcolsep=2pt\n\\begin{tabular}{|l|l|l|l|l|l|l|l|l|l|l|l|}", 0), 0u);
   EXPECT_EQ(w.ans2.rfind("\\noindent\\begin{center}\\begin{tabular}", 0), 0u);
   EXPECT_NE(w.ans2.find("&$J_{zz}$\\\\\\hline "), std::string::npos);
+  // The statement gives what the key's tensor assumes: a thin disk, a small tilt.
+  EXPECT_NE(w.main.find("тонкого однородного цилиндра 1 радиуса $R$ (диска, длиной которого "
+                        "можно пренебречь)"),
+            std::string::npos);
+  EXPECT_NE(w.main.find("$\\sin\\alpha\\approx\\alpha$, $\\cos\\alpha\\approx1$."),
+            std::string::npos);
   for (const char* box : {"scileft", "scilr", "xyz", "xyzo", "abcd", "HingAB"}) {
     EXPECT_EQ(CountOf(w.main, std::string("\\newsavebox{\\") + box + "}"), 1) << box;
   }

@@ -190,8 +190,8 @@ void Sweep(int kind,
 }
 
 TEST_F(TwoCylinderPulleysTest, KindFourteenSolvesTheLagrangeEquations) {
-  Sweep(14, [](const Written&, const Data& d, const Model& m, const Matrix2& A,
-                       const std::vector<double>& cells) {
+  Sweep(14, [](const Written& w, const Data& d, const Model& m, const Matrix2& A,
+               const std::vector<double>& cells) {
     double Q[2];
     Matrix2 unused;
     InertiaAndForces(m, unused, Q);
@@ -204,6 +204,9 @@ TEST_F(TwoCylinderPulleysTest, KindFourteenSolvesTheLagrangeEquations) {
     while (d.letter[a] != 'A') ++a;
     ExpectCell(cells[5], m.coordinateOf[a](q1, q2), 4);
     EXPECT_NEAR(A.a11 * q1 + A.a12 * q2, Q[0], 1e-9);
+    // The masses close the data: a full stop, no trailing comma.
+    EXPECT_EQ(w.main.find(",}"), std::string::npos);
+    EXPECT_NE(w.main.find("m$.}\\unitlength=1pt"), std::string::npos);
   });
 }
 

@@ -444,7 +444,7 @@ TEST_F(PlaneMotionQuestionsGoldenTest, EveryItem) {
       {25,
        R"TXT(\noindent\begin{picture}(150,70)(-30,0)%
 \OliveGreen{\speh%
-\mt{0}{3}\pp{100}{3}\mt{100}{3}\pp{100}{67}\mt{100}{67}\pp{0}{67}\mt{0}{67}\pp{-0}{3}}\spe%
+\mt{0}{3}\pp{100}{3}\mt{100}{3}\pp{100}{67}\mt{100}{67}\pp{0}{67}\mt{0}{67}\pp{0}{3}}\spe%
 \put(30,35){\circle{12}}\put(30,35){\circle{45}}\put(70,35){\circle{12}}\put(70,35){\circle{22}}\put(30,35){\circle{22}}\put(10,9){\circle{ 8}}\put(90,9){\circle{ 8}}\special{em:linewidth0.8pt}%
 \mt{35}{35}\pp{36}{35}\mt{32.5}{39.33}\pp{33}{40.2}\mt{27.5}{39.33}\pp{27}{40.2}\mt{25}{35}\pp{24}{35}\mt{27.5}{30.67}\pp{27}{29.8}\mt{32.5}{30.67}\pp{33}{29.8}\mt{75}{35}\pp{76}{35}\mt{72.5}{39.33}\pp{73}{40.2}\mt{67.5}{39.33}\pp{67}{40.2}\mt{65}{35}\pp{64}{35}\mt{67.5}{30.67}\pp{67}{29.8}\mt{72.5}{30.67}\pp{73}{29.8}\special{em:linewidth0.2pt}%
 \mt{10}{5}\pp{90}{5}\mt{10}{37}\pp{6}{9.5}\mt{82}{37}\pp{93}{11}\spe%
@@ -459,7 +459,7 @@ TEST_F(PlaneMotionQuestionsGoldenTest, EveryItem) {
       {26,
        R"TXT(\noindent\begin{picture}(150,70)(-30,0)%
 \OliveGreen{\speh%
-\mt{0}{3}\pp{100}{3}\mt{100}{3}\pp{100}{67}\mt{100}{67}\pp{0}{67}\mt{0}{67}\pp{-0}{3}}\spe%
+\mt{0}{3}\pp{100}{3}\mt{100}{3}\pp{100}{67}\mt{100}{67}\pp{0}{67}\mt{0}{67}\pp{0}{3}}\spe%
 \put(30,35){\circle{12}}\put(30,35){\circle{45}}\put(70,35){\circle{12}}\put(70,35){\circle{22}}\put(30,35){\circle{22}}\put(10,9){\circle{ 8}}\put(90,9){\circle{ 8}}\special{em:linewidth0.8pt}%
 \mt{35}{35}\pp{36}{35}\mt{32.5}{39.33}\pp{33}{40.2}\mt{27.5}{39.33}\pp{27}{40.2}\mt{25}{35}\pp{24}{35}\mt{27.5}{30.67}\pp{27}{29.8}\mt{32.5}{30.67}\pp{33}{29.8}\mt{75}{35}\pp{76}{35}\mt{72.5}{39.33}\pp{73}{40.2}\mt{67.5}{39.33}\pp{67}{40.2}\mt{65}{35}\pp{64}{35}\mt{67.5}{30.67}\pp{67}{29.8}\mt{72.5}{30.67}\pp{73}{29.8}\special{em:linewidth0.2pt}%
 \mt{10}{5}\pp{90}{5}\mt{10}{37}\pp{6}{9.5}\mt{82}{37}\pp{93}{11}\spe%

@@ -2,6 +2,9 @@
 // drawn mechanism under every option value, read back (one picture, braces
 // and "$" balanced, widths, drawing inside its picture), and the option
 // cases of the figure lists pinned on the written picture.
+#include <algorithm>
+#include <cmath>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -102,6 +105,40 @@ TEST_F(CatalogueFiguresTest, OptionCasesOfTheLists) {
   }
   CatalogueVariant({16, 2, 2, 2, 1, 1, 1});
   EXPECT_EQ(BlockCentered, 1);  // set back after the corner-placed block
+}
+
+// Mechanism 79 puts every name and load label clear of the rims of its
+// cylinders, block and tube, for both leader options (a \scriptsize letter
+// taken as 6 by 5.5 units, a subscript as 3.5 more).
+TEST_F(CatalogueFiguresTest, Mechanism79LabelsKeepOffTheRims) {
+  const std::regex circle(R"(\\put\((-?[\d.]+),(-?[\d.]+)\)\{\\circle\{ ?([\d.]+)\}\})");
+  const std::regex label(R"(\\put\((-?[\d.]+),(-?[\d.]+)\)\{\\scriptsize[^$]*\$([^$]*)\$)");
+  for (int p3 : {1, 2}) {
+    const std::string v = CatalogueVariant({79, 1, p3, 1, 1, 1, 1});
+    struct Rim {
+      double x, y, r;
+    };
+    std::vector<Rim> rims;
+    for (std::sregex_iterator it(v.begin(), v.end(), circle), end; it != end; ++it) {
+      rims.push_back({std::stod((*it)[1]), std::stod((*it)[2]), std::stod((*it)[3]) / 2});
+    }
+    ASSERT_EQ(rims.size(), 5u);
+    for (std::sregex_iterator it(v.begin(), v.end(), label), end; it != end; ++it) {
+      const std::string name = (*it)[3];
+      const double x0 = std::stod((*it)[1]), y0 = std::stod((*it)[2]);
+      const double x1 = x0 + 6 + (name.find('_') != std::string::npos ? 3.5 : 0), y1 = y0 + 5.5;
+      for (const Rim& c : rims) {
+        // The box crosses the rim when its nearest point lies inside the
+        // circle and its farthest corner outside.
+        const double nx = std::clamp(c.x, x0, x1) - c.x, ny = std::clamp(c.y, y0, y1) - c.y;
+        const double fx = std::max(std::fabs(x0 - c.x), std::fabs(x1 - c.x)),
+                     fy = std::max(std::fabs(y0 - c.y), std::fabs(y1 - c.y));
+        EXPECT_FALSE(std::hypot(nx, ny) < c.r && std::hypot(fx, fy) > c.r)
+            << "P3 " << p3 << ": " << name << " at (" << x0 << ", " << y0
+            << ") on the rim of radius " << c.r;
+      }
+    }
+  }
 }
 
 // Each builder draws only its own range; the last closes every picture.

@@ -93,7 +93,7 @@ TEST_F(BeamsAndJointFrameGoldenTest, BeamWithOverhangs) {
 \put(210,16){\vector(0,-1){12}}
 }\Red{\put(0,-16){\thicklines\vector(0,1){19}}}%
 \OliveGreen{\speh%
-\mt{0}{2}\pp{210}{2}\mt{210}{2}\pp{210}{4}\mt{210}{4}\pp{0}{4}\mt{0}{4}\pp{-0}{2}}\spe%
+\mt{0}{2}\pp{210}{2}\mt{210}{2}\pp{210}{4}\mt{210}{4}\pp{0}{4}\mt{0}{4}\pp{0}{2}}\spe%
 \put(126,0){\usebox{\rmomentm}}\put(126,-16){$m$}\put(3,-18){$P$}\put(63,0){\usebox{\hing}}\put(210,0){\usebox{\hingmobil}}\mt{0}{-27}\pp{0}{-29}\mt{63}{-27}\pp{63}{-29}\mt{0}{-28}\pp{63}{-28}\put(28.5,-26){\scriptsize 3}\mt{63}{-27}\pp{63}{-29}\mt{126}{-27}\pp{126}{-29}\mt{63}{-28}\pp{126}{-28}\put(91.5,-26){\scriptsize 3}\mt{126}{-27}\pp{126}{-29}\mt{210}{-27}\pp{210}{-29}\mt{126}{-28}\pp{210}{-28}\put(165,-26){\scriptsize 4}\end{picture}
 \vskip4mm $P=4$~кН,\ 
 $m=30$~кНм,\ 

@@ -15,7 +15,7 @@ TEST(NumFmt, FmtRealExamples) {
       {12, "12"},           {12.004, "12"},          {12.3, "12.3"},       {12.3004, "12.3"},
       {2.905, "2.9"},       {12.25, "12.25"},        {2.991, "3"},         {0.01, "0"},
       {-7.5, "-7.5"},       {1234567.25, "1234567."}, {3.01, "3"},         {3.011, "3.01"},
-      {0.095, "0.1"},       {0.0099, "0"},           {99999.999, "100000"}, {-0.004, "-0"},
+      {0.095, "0.1"},       {0.0099, "0"},           {99999.999, "100000"}, {-0.004, "0"},
       {-0.0, "0"},          {0.125, "0.13"},         {2.5, "2.5"},         {-2.345, "-2.35"},
   };
   for (const auto& c : cases) {
@@ -49,6 +49,17 @@ TEST(NumFmt, StrRoundsHalfAwayFromZeroAndPads) {
   EXPECT_EQ(Str(9.995, 1, 2), "9.99");  // 9.995 is below the half in binary
   EXPECT_EQ(Str(99.5, 1, 0), "100");
   EXPECT_EQ(Str(123456.0, 3, 0), "123456");
+}
+
+// A value that rounds to zero at the printed precision has no sign.
+TEST(NumFmt, NoNegativeZero) {
+  EXPECT_EQ(Str(-0.0001, 8, 3), "   0.000");
+  EXPECT_EQ(Str(-0.0004999, 1, 3), "0.000");
+  EXPECT_EQ(Str(-0.0005, 1, 3), "-0.001");  // an exact half still rounds away
+  EXPECT_EQ(Str(-0.4, 2, 0), " 0");
+  EXPECT_EQ(Str(-0.0, 1, 2), "0.00");
+  EXPECT_EQ(FmtRealCoarse(-0.04), "0");
+  EXPECT_EQ(FmtReal2(-0.0004), "0");
 }
 
 TEST(NumFmt, RoundIsHalvesToEven) {

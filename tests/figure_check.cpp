@@ -1,0 +1,1069 @@
+#include "tests/figure_check.h"
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <sstream>
+#include <unordered_map>
+
+extern char** environ;
+
+namespace {
+
+// ---------------------------------------------------------------- fonts
+
+struct Tfm {
+  int bc = 0, ec = -1;
+  std::vector<std::uint32_t> info;
+  std::vector<std::int32_t> widths, heights, depths;
+};
+
+std::uint32_t Word(std::string_view b, std::size_t at) {
+  return (std::uint32_t(std::uint8_t(b[at])) << 24) | (std::uint32_t(std::uint8_t(b[at + 1])) << 16) |
+         (std::uint32_t(std::uint8_t(b[at + 2])) << 8) | std::uint32_t(std::uint8_t(b[at + 3]));
+}
+
+std::optional<Tfm> ParseTfm(std::string_view b) {
+  if (b.size() < 24) return std::nullopt;
+  auto half = [&b](int i) { return (int(std::uint8_t(b[2 * i])) << 8) | int(std::uint8_t(b[2 * i + 1])); };
+  const int lf = half(0), lh = half(1), bc = half(2), ec = half(3), nw = half(4), nh = half(5),
+            nd = half(6);
+  if (std::size_t(lf) * 4 > b.size() || ec < bc - 1) return std::nullopt;
+  Tfm t;
+  t.bc = bc;
+  t.ec = ec;
+  std::size_t at = 24 + std::size_t(lh) * 4;
+  for (int c = bc; c <= ec; ++c, at += 4) t.info.push_back(Word(b, at));
+  auto table = [&](int n, std::vector<std::int32_t>& out) {
+    for (int i = 0; i < n; ++i, at += 4) out.push_back(std::int32_t(Word(b, at)));
+  };
+  table(nw, t.widths);
+  table(nh, t.heights);
+  table(nd, t.depths);
+  return t;
+}
+
+// The path kpsewhich gives for a file name; empty when there is none.
+std::string Kpsewhich(const std::string& file) {
+  int fds[2];
+  if (pipe(fds) != 0) return "";
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, fds[1], 1);
+  posix_spawn_file_actions_addclose(&actions, fds[0]);
+  std::string name = file;
+  char prog[] = "kpsewhich";
+  char* argv[] = {prog, name.data(), nullptr};
+  pid_t pid = 0;
+  const int spawned = posix_spawnp(&pid, "kpsewhich", &actions, nullptr, argv, environ);
+  posix_spawn_file_actions_destroy(&actions);
+  close(fds[1]);
+  std::string out;
+  char buf[512];
+  for (ssize_t n; spawned == 0 && (n = read(fds[0], buf, sizeof buf)) > 0;) out.append(buf, std::size_t(n));
+  close(fds[0]);
+  if (spawned == 0) waitpid(pid, nullptr, 0);
+  while (!out.empty() && (out.back() == '\n' || out.back() == '\r')) out.pop_back();
+  return out;
+}
+
+// ---------------------------------------------------------------- geometry
+
+struct Box {
+  double x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // pt, x right, y down
+  Box Shrunk(double d) const { return {x0 + d, y0 + d, x1 - d, y1 - d}; }
+  bool Empty() const { return x1 <= x0 || y1 <= y0; }
+};
+
+bool Overlap(const Box& a, const Box& b) {
+  return a.x0 < b.x1 && b.x0 < a.x1 && a.y0 < b.y1 && b.y0 < a.y1;
+}
+
+struct Segment {
+  double ax, ay, bx, by, half;  // ends and half the line width
+  Box Bounds() const {
+    return {std::min(ax, bx) - half, std::min(ay, by) - half, std::max(ax, bx) + half,
+            std::max(ay, by) + half};
+  }
+};
+
+double PointBoxDistance(double x, double y, const Box& b) {
+  const double dx = std::max({b.x0 - x, 0.0, x - b.x1});
+  const double dy = std::max({b.y0 - y, 0.0, y - b.y1});
+  return std::hypot(dx, dy);
+}
+
+bool SegmentCrossesBox(double ax, double ay, double bx, double by, const Box& b) {
+  // Liang-Barsky clipping of the segment against the box.
+  double t0 = 0, t1 = 1;
+  const double dx = bx - ax, dy = by - ay;
+  const double p[4] = {-dx, dx, -dy, dy};
+  const double q[4] = {ax - b.x0, b.x1 - ax, ay - b.y0, b.y1 - ay};
+  for (int i = 0; i < 4; ++i) {
+    if (p[i] == 0) {
+      if (q[i] < 0) return false;
+    } else {
+      const double t = q[i] / p[i];
+      if (p[i] < 0) t0 = std::max(t0, t);
+      else t1 = std::min(t1, t);
+    }
+  }
+  return t0 <= t1;
+}
+
+// True when the stroke of s (its width included) covers part of box b.
+bool StrokeMeetsBox(const Segment& s, const Box& b) {
+  if (b.Empty()) return false;
+  if (SegmentCrossesBox(s.ax, s.ay, s.bx, s.by, b)) return true;
+  if (s.half <= 0) return false;
+  // The stroke's edge reaches the box: the distance from the segment to the
+  // box is below half the width. Sampled finely enough for short strokes.
+  const double len = std::hypot(s.bx - s.ax, s.by - s.ay);
+  const int n = std::max(1, int(len / 0.25));
+  for (int i = 0; i <= n; ++i) {
+    const double t = double(i) / n;
+    if (PointBoxDistance(s.ax + t * (s.bx - s.ax), s.ay + t * (s.by - s.ay), b) < s.half) return true;
+  }
+  return false;
+}
+
+// ---------------------------------------------------------------- the page model
+
+// Where an element of a picture comes from: the outermost \put of its
+// picture (what the generator wrote) and the innermost one.
+struct Origin {
+  int outerPut = -1, innerPut = -1;
+};
+
+struct Put {
+  std::string text;  // "(x,y)content"
+  double x = 0, y = 0;
+  int parent = -1;
+  int picture = -1;  // the outermost picture
+  std::vector<Box> glyphs;
+};
+
+struct Picture {
+  int file = 0;
+  double ox = 0, oy = 0;  // the origin on the page
+  Box reserved;
+  std::vector<std::pair<Segment, Origin>> strokes;
+  std::vector<std::pair<Box, Origin>> inkBoxes;  // rules and glyphs outside labels
+  std::vector<int> labels;                        // puts holding glyphs
+};
+
+constexpr double kInch = 72.27;
+
+Box Sheet(double width, double height) { return {-kInch, -kInch, width - kInch, height - kInch}; }
+
+struct Frame {
+  int file = 0;
+  Box outer, inner;
+  int topLevel = -1;  // index of the outermost frame holding it
+};
+
+struct Obstacle {
+  Box box;
+  bool rule = false;
+};
+
+struct Page {
+  int number = 0;
+  std::vector<Obstacle> text;  // glyphs and visible rules outside pictures
+  std::vector<Picture> pictures;
+  std::vector<Put> puts;
+  std::vector<Frame> frames;
+  // The sheet in DVI coordinates, whose origin lies 1in right of and below
+  // the sheet's corner: letter, latex's default, until a papersize special.
+  Box paper = Sheet(614.295, 794.97);
+};
+
+// ---------------------------------------------------------------- DVI
+
+class DviReader {
+ public:
+  DviReader(std::string_view dvi, const FontLookup& fonts) : b_(dvi), fonts_(fonts) {}
+
+  bool Read(std::vector<Page>& pages, std::string& error) {
+    if (b_.size() < 15 || std::uint8_t(b_[0]) != 247) {
+      error = "не файл DVI";
+      return false;
+    }
+    const double num = Word(b_, 2), den = Word(b_, 6), mag = Word(b_, 10);
+    ptPerUnit_ = num / den * 1e-7 / (0.0254 / 72.27) * mag / 1000;
+    pos_ = 15 + std::uint8_t(b_[14]);
+    Box paper = Page().paper;
+    while (pos_ < b_.size()) {
+      const int op = U(1);
+      if (op == 139) {  // bop
+        pos_ += 44;
+        pages.emplace_back();
+        page_ = &pages.back();
+        page_->number = int(pages.size());
+        page_->paper = paper;
+        h_ = v_ = w_ = x_ = y_ = z_ = 0;
+        stack_.clear();
+        pictures_.clear();
+        puts_.clear();
+        emValid_ = false;
+      } else if (op == 140) {  // eop
+        paper = page_->paper;
+        page_ = nullptr;
+      } else if (op == 248) {  // post
+        break;
+      } else if (!Op(op, error)) {
+        return false;
+      }
+    }
+    return true;
+  }
+
+ private:
+  std::uint32_t U(int n) {
+    std::uint32_t r = 0;
+    for (int i = 0; i < n; ++i) r = (r << 8) | std::uint8_t(b_[pos_++]);
+    return r;
+  }
+  std::int32_t S(int n) {
+    std::uint32_t r = U(n);
+    if (n < 4 && (r & (1u << (8 * n - 1)))) r |= ~((1u << (8 * n)) - 1);
+    return std::int32_t(r);
+  }
+
+  double Pt(std::int64_t units) const { return double(units) * ptPerUnit_; }
+
+  bool Op(int op, std::string& error) {
+    if (op <= 127) return SetChar(op, true);
+    if (op >= 128 && op <= 131) return SetChar(int(U(op - 127)), true);
+    if (op == 132 || op == 137) {
+      const std::int32_t a = S(4), bw = S(4);
+      Rule(a, bw);
+      if (op == 132) h_ += bw;
+      return true;
+    }
+    if (op >= 133 && op <= 136) return SetChar(int(U(op - 132)), false);
+    if (op == 138) return true;
+    if (op == 141) {
+      stack_.push_back({h_, v_, w_, x_, y_, z_});
+      return true;
+    }
+    if (op == 142) {
+      if (stack_.empty()) {
+        error = "DVI: pop без push";
+        return false;
+      }
+      const auto& s = stack_.back();
+      h_ = s[0], v_ = s[1], w_ = s[2], x_ = s[3], y_ = s[4], z_ = s[5];
+      stack_.pop_back();
+      return true;
+    }
+    if (op >= 143 && op <= 146) return h_ += S(op - 142), true;
+    if (op == 147) return h_ += w_, true;
+    if (op >= 148 && op <= 151) return w_ = S(op - 147), h_ += w_, true;
+    if (op == 152) return h_ += x_, true;
+    if (op >= 153 && op <= 156) return x_ = S(op - 152), h_ += x_, true;
+    if (op >= 157 && op <= 160) return v_ += S(op - 156), true;
+    if (op == 161) return v_ += y_, true;
+    if (op >= 162 && op <= 165) return y_ = S(op - 161), v_ += y_, true;
+    if (op == 166) return v_ += z_, true;
+    if (op >= 167 && op <= 170) return z_ = S(op - 166), v_ += z_, true;
+    if (op >= 171 && op <= 234) return font_ = op - 171, true;
+    if (op >= 235 && op <= 238) return font_ = int(U(op - 234)), true;
+    if (op >= 239 && op <= 242) {
+      const std::uint32_t k = U(op - 238);
+      Special(std::string(b_.substr(pos_, k)));
+      pos_ += k;
+      return true;
+    }
+    if (op >= 243 && op <= 246) {
+      const int k = int(U(op - 242));
+      U(4);  // checksum
+      const std::uint32_t s = U(4);
+      U(4);
+      const int a = int(U(1)), l = int(U(1));
+      fontNames_[k] = {std::string(b_.substr(pos_ + a, l)), Pt(s)};
+      pos_ += a + l;
+      return true;
+    }
+    error = "DVI: неизвестная команда " + std::to_string(op);
+    return false;
+  }
+
+  bool SetChar(int c, bool advance) {
+    GlyphMetrics m;
+    const auto f = fontNames_.find(font_);
+    if (f == fontNames_.end() || !fonts_(f->second.first, f->second.second, c, m)) {
+      // A font without metrics: nothing to place, nothing to advance by.
+      return true;
+    }
+    if (page_ && !White()) {
+      const double x = Pt(h_), y = Pt(v_);
+      Box box{x, y - m.height, x + m.width, y + m.depth};
+      if (box.x1 > box.x0 && box.y1 > box.y0) Glyph(box);
+    }
+    if (advance) h_ += std::int64_t(std::llround(m.width / ptPerUnit_));
+    return true;
+  }
+
+  void Glyph(const Box& box) {
+    if (pictures_.empty()) {
+      page_->text.push_back({box, false});
+    } else if (!puts_.empty()) {
+      page_->puts[puts_.back()].glyphs.push_back(box);
+    } else {
+      Pic().inkBoxes.push_back({box, CurrentOrigin()});
+    }
+  }
+
+  void Rule(std::int32_t a, std::int32_t bw) {
+    if (!page_ || a <= 0 || bw <= 0 || White()) return;
+    const double x = Pt(h_), y = Pt(v_);
+    const Box box{x, y - Pt(a), x + Pt(bw), y};
+    // Struts (\rule{0pt}{50pt}) have no width and never reach here.
+    if (box.x1 - box.x0 < 0.05 || box.y1 - box.y0 < 0.05) return;
+    if (pictures_.empty()) {
+      page_->text.push_back({box, true});
+    } else {
+      Pic().inkBoxes.push_back({box, CurrentOrigin()});
+    }
+  }
+
+  Picture& Pic() { return page_->pictures[pictures_.front()]; }
+
+  Origin CurrentOrigin() const {
+    Origin o;
+    if (!puts_.empty()) {
+      o.innerPut = puts_.back();
+      int p = puts_.back();
+      while (page_->puts[p].parent >= 0) p = page_->puts[p].parent;
+      o.outerPut = p;
+    }
+    return o;
+  }
+
+  bool White() const { return !colours_.empty() && colours_.back(); }
+
+  static double Number(const std::string& s) {
+    return std::strtod(s.c_str(), nullptr);  // "12.5pt" reads 12.5
+  }
+
+  void Special(const std::string& s) {
+    if (!page_) return;
+    if (s.rfind("color push", 0) == 0) {
+      const std::string c = s.substr(10);
+      colours_.push_back(c.find("White") != std::string::npos ||
+                         c.find("cmyk 0 0 0 0") != std::string::npos ||
+                         c.find("gray 1") != std::string::npos);
+    } else if (s.rfind("color pop", 0) == 0) {
+      if (!colours_.empty()) colours_.pop_back();
+    } else if (s.rfind("papersize=", 0) == 0) {
+      const std::size_t comma = s.find(',');
+      if (comma != std::string::npos) {
+        page_->paper = Sheet(Number(s.substr(10)), Number(s.substr(comma + 1)));
+      }
+    } else if (s.rfind("velmora:", 0) == 0) {
+      Marker(s.substr(8));
+    } else if (s.rfind("em:", 0) == 0) {
+      Em(s.substr(3));
+    } else if (!s.empty() && s[0] == '"') {
+      PostScript(s.substr(1));
+    }
+  }
+
+  void Marker(const std::string& m) {
+    std::istringstream in(m);
+    std::string kind;
+    in >> kind;
+    if (kind == "pic") {
+      std::string f, x0, y0, w, h;
+      in >> f >> x0 >> y0 >> w >> h;
+      if (pictures_.empty()) {
+        Picture p;
+        p.file = std::atoi(f.c_str());
+        p.ox = Pt(h_);
+        p.oy = Pt(v_);
+        p.reserved = {p.ox + Number(x0), p.oy - Number(y0) - Number(h), p.ox + Number(x0) + Number(w),
+                      p.oy - Number(y0)};
+        page_->pictures.push_back(p);
+        pictures_.push_back(int(page_->pictures.size()) - 1);
+      } else {
+        pictures_.push_back(pictures_.front());
+      }
+    } else if (kind == "endpic") {
+      if (!pictures_.empty()) pictures_.pop_back();
+    } else if (kind == "put") {
+      if (pictures_.empty()) return;  // \put outside a picture (a savebox being drawn)
+      Put p;
+      p.text = m.substr(4);
+      p.x = Pt(h_);
+      p.y = Pt(v_);
+      p.parent = puts_.empty() ? -1 : puts_.back();
+      p.picture = pictures_.front();
+      page_->puts.push_back(p);
+      puts_.push_back(int(page_->puts.size()) - 1);
+    } else if (kind == "endput") {
+      if (pictures_.empty() || puts_.empty()) return;
+      const int p = puts_.back();
+      puts_.pop_back();
+      if (!page_->puts[p].glyphs.empty()) page_->pictures[page_->puts[p].picture].labels.push_back(p);
+    } else if (kind == "frame") {
+      std::string f, w, h, d, r, sep;
+      in >> f >> w >> h >> d >> r >> sep;
+      const double x = Pt(h_), y = Pt(v_), rule = Number(r), pad = Number(sep);
+      Frame fr;
+      fr.file = std::atoi(f.c_str());
+      fr.outer = {x, y - Number(h) - pad - rule, x + Number(w) + 2 * rule, y + Number(d) + pad + rule};
+      fr.inner = fr.outer.Shrunk(rule);
+      page_->frames.push_back(fr);
+    }
+  }
+
+  void Em(const std::string& e) {
+    const double x = Pt(h_), y = Pt(v_);
+    if (e.rfind("moveto", 0) == 0) {
+      emX_ = x, emY_ = y, emValid_ = true;
+    } else if (e.rfind("lineto", 0) == 0) {
+      if (emValid_ && !pictures_.empty() && !White()) {
+        Pic().strokes.push_back({{emX_, emY_, x, y, emWidth_ / 2}, CurrentOrigin()});
+      }
+      emX_ = x, emY_ = y, emValid_ = true;
+    } else if (e.rfind("linewidth", 0) == 0) {
+      emWidth_ = Number(e.substr(9));
+    }
+  }
+
+  // The drawing code of pict2e: a PostScript path about the current point,
+  // y up, in bp until pict2e scales to pt. Strokes and fills both count by
+  // their outline.
+  void PostScript(const std::string& code) {
+    if (pictures_.empty() || White()) return;
+    const double ox = Pt(h_), oy = Pt(v_);
+    std::istringstream in(code);
+    std::vector<double> stack;
+    // The user space in pt about the current point: x = a u + c v + e, y = b u + d v + f.
+    const double bp = 72.27 / 72;
+    double m[6] = {bp, 0, 0, bp, 0, 0};
+    double width = 0.4, cx = 0, cy = 0, sx = 0, sy = 0;
+    bool open = false;
+    std::vector<Segment> path;
+    auto concat = [&m](const double n[6]) {
+      const double r[6] = {n[0] * m[0] + n[1] * m[2],        n[0] * m[1] + n[1] * m[3],
+                           n[2] * m[0] + n[3] * m[2],        n[2] * m[1] + n[3] * m[3],
+                           n[4] * m[0] + n[5] * m[2] + m[4], n[4] * m[1] + n[5] * m[3] + m[5]};
+      std::copy(r, r + 6, m);
+    };
+    auto device = [&](double u, double v, double& px, double& py) {
+      px = ox + m[0] * u + m[2] * v + m[4];
+      py = oy - (m[1] * u + m[3] * v + m[5]);
+    };
+    auto lineTo = [&](double x, double y) {
+      double ax, ay, bx, by;
+      device(cx, cy, ax, ay);
+      device(x, y, bx, by);
+      path.push_back({ax, ay, bx, by, 0});
+      cx = x, cy = y;
+    };
+    auto curveTo = [&](double x1, double y1, double x2, double y2, double x3, double y3) {
+      const double x0 = cx, y0 = cy;
+      for (int i = 1; i <= 8; ++i) {
+        const double t = i / 8.0, u = 1 - t;
+        lineTo(u * u * u * x0 + 3 * u * u * t * x1 + 3 * u * t * t * x2 + t * t * t * x3,
+               u * u * u * y0 + 3 * u * u * t * y1 + 3 * u * t * t * y2 + t * t * t * y3);
+      }
+    };
+    auto pop = [&stack]() {
+      if (stack.empty()) return 0.0;
+      const double v = stack.back();
+      stack.pop_back();
+      return v;
+    };
+    for (std::string tok; in >> tok;) {
+      char* end = nullptr;
+      const double v = std::strtod(tok.c_str(), &end);
+      if (end && end != tok.c_str() && *end == '\0') {
+        stack.push_back(v);
+        continue;
+      }
+      if (tok == "[" || tok == "]") continue;
+      if (tok == "scale") {
+        const double y = pop(), x = pop();
+        const double n[6] = {x, 0, 0, y, 0, 0};
+        concat(n);
+      } else if (tok == "translate") {
+        const double y = pop(), x = pop();
+        const double n[6] = {1, 0, 0, 1, x, y};
+        concat(n);
+      } else if (tok == "rotate") {
+        const double a = pop() * 3.14159265358979 / 180;
+        const double n[6] = {std::cos(a), std::sin(a), -std::sin(a), std::cos(a), 0, 0};
+        concat(n);
+      } else if (tok == "concat") {
+        double n[6];
+        for (int i = 5; i >= 0; --i) n[i] = pop();
+        concat(n);
+      } else if (tok == "setlinewidth") {
+        // Widths scale with the user space (uniformly, in our figures).
+        width = pop() * std::sqrt(std::fabs(m[0] * m[3] - m[1] * m[2]));
+      } else if (tok == "moveto") {
+        cy = pop(), cx = pop();
+        sx = cx, sy = cy, open = true;
+      } else if (tok == "rmoveto") {
+        const double dy = pop(), dx = pop();
+        cx += dx, cy += dy, sx = cx, sy = cy, open = true;
+      } else if (tok == "lineto") {
+        const double y = pop(), x = pop();
+        if (open) lineTo(x, y);
+      } else if (tok == "rlineto") {
+        const double dy = pop(), dx = pop();
+        if (open) lineTo(cx + dx, cy + dy);
+      } else if (tok == "curveto" || tok == "rcurveto") {
+        const double y3 = pop(), x3 = pop(), y2 = pop(), x2 = pop(), y1 = pop(), x1 = pop();
+        const double bx = tok == "rcurveto" ? cx : 0, by = tok == "rcurveto" ? cy : 0;
+        if (open) curveTo(bx + x1, by + y1, bx + x2, by + y2, bx + x3, by + y3);
+      } else if (tok == "closepath") {
+        if (open) lineTo(sx, sy);
+      } else if (tok == "stroke" || tok == "fill") {
+        for (Segment s : path) {
+          s.half = tok == "stroke" ? width / 2 : 0.1;
+          Pic().strokes.push_back({s, CurrentOrigin()});
+        }
+        path.clear();
+        open = false;
+      } else {
+        stack.clear();  // setlinecap, setlinejoin and the like
+      }
+    }
+  }
+
+  std::string_view b_;
+  const FontLookup& fonts_;
+  std::size_t pos_ = 0;
+  double ptPerUnit_ = 1.0 / 65536;
+  std::int64_t h_ = 0, v_ = 0, w_ = 0, x_ = 0, y_ = 0, z_ = 0;
+  std::vector<std::array<std::int64_t, 6>> stack_;
+  int font_ = 0;
+  std::map<int, std::pair<std::string, double>> fontNames_;
+  Page* page_ = nullptr;
+  std::vector<int> pictures_;  // nested pictures; front() the outermost
+  std::vector<int> puts_;
+  std::vector<bool> colours_;  // true: white ink, which hides rather than draws
+  double emX_ = 0, emY_ = 0, emWidth_ = 0.4;
+  bool emValid_ = false;
+};
+
+// ---------------------------------------------------------------- rules
+
+// Text boxes in cells of a grid, so that each ink element meets only its
+// neighbours.
+class Grid {
+ public:
+  explicit Grid(const std::vector<Obstacle>& items) : items_(items) {
+    for (std::size_t i = 0; i < items.size(); ++i) {
+      ForCells(items[i].box, [&](long key) { cells_[key].push_back(int(i)); });
+    }
+  }
+  template <class F>
+  void Near(const Box& b, F f) const {
+    std::set<int> seen;
+    ForCells(b, [&](long key) {
+      const auto it = cells_.find(key);
+      if (it == cells_.end()) return;
+      for (int i : it->second) {
+        if (seen.insert(i).second) f(items_[std::size_t(i)]);
+      }
+    });
+  }
+
+ private:
+  static constexpr double kCell = 24;
+  template <class F>
+  static void ForCells(const Box& b, F f) {
+    const long x0 = long(std::floor(b.x0 / kCell)), x1 = long(std::floor(b.x1 / kCell));
+    const long y0 = long(std::floor(b.y0 / kCell)), y1 = long(std::floor(b.y1 / kCell));
+    for (long x = x0; x <= x1; ++x) {
+      for (long y = y0; y <= y1; ++y) f(x * 100003 + y);
+    }
+  }
+  const std::vector<Obstacle>& items_;
+  std::unordered_map<long, std::vector<int>> cells_;
+};
+
+// "\put(x,y){content}" of a put's marker text "(x,y)content".
+std::string PutText(const Put& p) {
+  const std::size_t close = p.text.find(')');
+  if (close == std::string::npos) return p.text;
+  std::string content = p.text.substr(close + 1);
+  while (!content.empty() && content.back() == ' ') content.pop_back();
+  if (content.size() > 70) content = content.substr(0, 67) + "...";
+  return "\\put" + p.text.substr(0, close + 1) + "{" + content + "}";
+}
+
+// A label's text as a reader sees it: sizes, colours, braces, "$" and blanks dropped.
+std::string LabelReading(const Put& p) {
+  const std::size_t close = p.text.find(')');
+  const std::string s = close == std::string::npos ? p.text : p.text.substr(close + 1);
+  static const std::set<std::string> kDropped = {"scriptsize", "small", "tiny",     "footnotesize",
+                                                 "normalsize", "large", "it",       "bf",
+                                                 "rm",         "mbox",  "makebox", "sl"};
+  std::string out;
+  for (std::size_t i = 0; i < s.size();) {
+    if (s[i] == '\\' && i + 1 < s.size() && std::isalpha(static_cast<unsigned char>(s[i + 1]))) {
+      std::size_t j = i + 1;
+      while (j < s.size() && std::isalpha(static_cast<unsigned char>(s[j]))) ++j;
+      const std::string name = s.substr(i + 1, j - i - 1);
+      // Colours are capitalised (\Blue, \BrickRed): they change no letter.
+      if (!kDropped.count(name) && !std::isupper(static_cast<unsigned char>(name[0]))) {
+        out += "\\" + name;
+      }
+      i = j;
+    } else {
+      if (s[i] != '{' && s[i] != '}' && s[i] != '$' && s[i] != ' ') out += s[i];
+      ++i;
+    }
+  }
+  return out;
+}
+
+// A point's name: a capital letter with an optional index or primes ("O",
+// "A_1", "B'"): a figure names each point once. Forces, loads and couples
+// (P, F, Q, G, R, T, N, M) may well be drawn twice with one name.
+bool IsPointName(const std::string& t) {
+  if (t.empty() || t[0] < 'A' || t[0] > 'Z') return false;
+  if (std::string_view("PFQGRTNM").find(t[0]) != std::string_view::npos) return false;
+  std::size_t i = 1;
+  if (i < t.size() && t[i] == '_') {
+    ++i;
+    const std::size_t start = i;
+    while (i < t.size() && std::isalnum(static_cast<unsigned char>(t[i]))) ++i;
+    if (i == start) return false;
+  }
+  while (i < t.size() && t[i] == '\'') ++i;
+  return i == t.size();
+}
+
+class Checker {
+ public:
+  explicit Checker(FigureReport& out) : out_(out) {}
+
+  void CheckPage(const Page& page) {
+    page_ = &page;
+    Number(page);
+    if (std::getenv("VELMORA_FIGURE_DEBUG")) {
+      for (const Frame& f : page.frames) {
+        std::fprintf(stderr, "frame %d: %.1f %.1f %.1f %.1f\n", f.file, f.outer.x0, f.outer.y0, f.outer.x1, f.outer.y1);
+      }
+      for (const Picture& p : page.pictures) {
+        std::fprintf(stderr, "picture %d at %.1f %.1f\n", p.file, p.ox, p.oy);
+      }
+    }
+    const Grid grid(page.text);
+    const Box printable = page.paper;
+    for (std::size_t pi = 0; pi < page.pictures.size(); ++pi) {
+      const Picture& pic = page.pictures[pi];
+      const int frame = FrameOf(page, pic);
+      std::set<std::string> said;
+      auto report = [&](const std::string& what, const std::string& element) {
+        if (said.insert(what + element).second) out_.findings.push_back(Where(pic, frame) + ": " + what + ": " + element);
+      };
+      auto note = [&](const std::string& what, const std::string& element) {
+        if (said.insert(what + element).second) out_.notes.push_back(Where(pic, frame) + ": " + what + ": " + element);
+      };
+      // Ink against the text around and the frame.
+      auto against = [&](const Box& inkBounds, auto meets, const std::string& element) {
+        bool onText = false, onRule = false;
+        grid.Near(inkBounds, [&](const Obstacle& o) {
+          if (onText && onRule) return;
+          const Box target = o.box.Shrunk(o.rule ? -0.0 : kFigureInkTolerancePt);
+          if (!meets(o.rule ? o.box : target)) return;
+          (o.rule ? onRule : onText) = true;
+        });
+        if (onText) report("рисунок на тексте", element);
+        if (frame >= 0) {
+          const Box& in = page.frames[std::size_t(frame)].inner;
+          const Box allowed = in.Shrunk(kFigureFrameClearancePt);
+          if (inkBounds.x0 < allowed.x0 || inkBounds.x1 > allowed.x1 || inkBounds.y0 < allowed.y0 ||
+              inkBounds.y1 > allowed.y1) {
+            report("рисунок на рамке варианта или за ней", element);
+          }
+        } else if (onRule) {
+          report("рисунок на линии таблицы или рамки", element);
+        }
+        if (inkBounds.x0 < printable.x0 || inkBounds.x1 > printable.x1 ||
+            inkBounds.y0 < printable.y0 || inkBounds.y1 > printable.y1) {
+          report("рисунок за краем листа", element);
+        }
+      };
+      for (const auto& [s, origin] : pic.strokes) {
+        against(s.Bounds(), [&s](const Box& b) { return StrokeMeetsBox(s, b); }, Name(page, s, origin));
+      }
+      for (const auto& [b, origin] : pic.inkBoxes) {
+        const Box ink = b.Shrunk(kFigureInkTolerancePt / 2);
+        against(b, [&ink](const Box& t) { return Overlap(ink, t); }, NameOf(page, origin, "знак"));
+      }
+      for (int li : pic.labels) {
+        const Put& label = page.puts[std::size_t(li)];
+        for (const Box& g : label.glyphs) {
+          const Box ink = g.Shrunk(kFigureInkTolerancePt);
+          against(g.Shrunk(kFigureInkTolerancePt), [&ink](const Box& t) { return Overlap(ink, t); },
+                  "метка " + LabelName(page, li));
+        }
+      }
+      // Lines through the middle of a label's letter (a line that only
+      // touches a letter's box is no finding).
+      for (int li : pic.labels) {
+        const Put& label = page.puts[std::size_t(li)];
+        bool struck = false;
+        for (const auto& [stroke, origin] : pic.strokes) {
+          if (struck || origin.innerPut == li) continue;
+          for (const Box& g : label.glyphs) {
+            const double dx = (g.x1 - g.x0) / 4, dy = (g.y1 - g.y0) / 4;
+            const Box core{g.x0 + dx, g.y0 + dy, g.x1 - dx, g.y1 - dy};
+            if (SegmentCrossesBox(stroke.ax, stroke.ay, stroke.bx, stroke.by, core)) {
+              note("линия по метке", LabelName(page, li) + " и " + Name(page, stroke, origin));
+              struck = true;
+              break;
+            }
+          }
+        }
+      }
+      // Labels against each other.
+      for (std::size_t a = 0; a < pic.labels.size(); ++a) {
+        for (std::size_t b = a + 1; b < pic.labels.size(); ++b) {
+          const Put& la = page.puts[std::size_t(pic.labels[a])];
+          const Put& lb = page.puts[std::size_t(pic.labels[b])];
+          const std::string ra = LabelReading(la);
+          // One point's name twice in one place is said below, once.
+          if (ra == LabelReading(lb) && IsPointName(ra)) continue;
+          if (GlyphsOverlap(la, lb)) {
+            report("метки наложены", LabelName(page, pic.labels[a]) + " и " + LabelName(page, pic.labels[b]));
+          }
+        }
+      }
+      // One point, one name.
+      std::map<std::string, int> names;
+      for (int li : pic.labels) {
+        const std::string t = LabelReading(page.puts[std::size_t(li)]);
+        if (!IsPointName(t)) continue;
+        const auto [it, fresh] = names.emplace(t, li);
+        if (!fresh) {
+          report("имя точки написано дважды",
+                 PutText(page.puts[std::size_t(it->second)]) + " и " + PutText(page.puts[std::size_t(li)]));
+        }
+      }
+    }
+  }
+
+ private:
+  // Variants are the outermost frames of the main document, in order.
+  void Number(const Page& page) {
+    for (const Frame& f : page.frames) {
+      if (f.file != 0) continue;
+      bool nested = false;
+      for (const Frame& g : page.frames) {
+        if (&g != &f && g.file == 0 && g.outer.x0 <= f.outer.x0 && g.outer.x1 >= f.outer.x1 &&
+            g.outer.y0 <= f.outer.y0 && g.outer.y1 >= f.outer.y1 &&
+            (g.outer.x1 - g.outer.x0 > f.outer.x1 - f.outer.x0 ||
+             g.outer.y1 - g.outer.y0 > f.outer.y1 - f.outer.y0)) {
+          nested = true;
+        }
+      }
+      if (!nested) variantOfFrame_[&f] = ++variants_;
+    }
+  }
+
+  // The innermost frame whose inside holds the middle of the picture's
+  // reserved area (its origin may lie outside the area, and the frame).
+  static int FrameOf(const Page& page, const Picture& pic) {
+    int best = -1;
+    double area = 0;
+    const double x = (pic.reserved.x0 + pic.reserved.x1) / 2, y = (pic.reserved.y0 + pic.reserved.y1) / 2;
+    for (std::size_t i = 0; i < page.frames.size(); ++i) {
+      const Box& in = page.frames[i].inner;
+      if (x < in.x0 || x > in.x1 || y < in.y0 || y > in.y1) continue;
+      const double a = (in.x1 - in.x0) * (in.y1 - in.y0);
+      if (best < 0 || a < area) best = int(i), area = a;
+    }
+    return best;
+  }
+
+  std::string Where(const Picture& pic, int frame) const {
+    std::string s = "стр. " + std::to_string(page_->number) + ", ";
+    if (pic.file == 1) return s + "ответы";
+    if (pic.file == 2) return s + "ответы (2)";
+    // The variant: the outermost frame around the picture's frame.
+    if (frame >= 0) {
+      const Frame& f = page_->frames[std::size_t(frame)];
+      for (const auto& [top, n] : variantOfFrame_) {
+        if (top->outer.x0 <= f.outer.x0 && top->outer.x1 >= f.outer.x1 && top->outer.y0 <= f.outer.y0 &&
+            top->outer.y1 >= f.outer.y1) {
+          return s + "вариант " + std::to_string(n);
+        }
+      }
+    }
+    return s + "вне вариантов";
+  }
+
+  static std::string LabelName(const Page& page, int put) {
+    return PutText(page.puts[std::size_t(put)]);
+  }
+
+  static std::string NameOf(const Page& page, const Origin& o, const std::string& fallback) {
+    if (o.outerPut < 0) return fallback;
+    std::string s = PutText(page.puts[std::size_t(o.outerPut)]);
+    if (o.innerPut != o.outerPut && o.innerPut >= 0) s += " (" + PutText(page.puts[std::size_t(o.innerPut)]) + ")";
+    return s;
+  }
+
+  // A line of a path: its two points as the picture's coordinates.
+  std::string Name(const Page& page, const Segment& s, const Origin& o) const {
+    if (o.outerPut >= 0 && page.puts[std::size_t(o.outerPut)].text.find("em:") == std::string::npos) {
+      return NameOf(page, o, "");
+    }
+    (void)s;
+    return "линия к " + (o.innerPut >= 0 ? PutText(page.puts[std::size_t(o.innerPut)]) : std::string("?"));
+  }
+
+  static bool GlyphsOverlap(const Put& a, const Put& b) {
+    for (const Box& ga : a.glyphs) {
+      for (const Box& gb : b.glyphs) {
+        if (Overlap(ga.Shrunk(kFigureInkTolerancePt), gb.Shrunk(kFigureInkTolerancePt))) return true;
+      }
+    }
+    return false;
+  }
+
+  FigureReport& out_;
+  const Page* page_ = nullptr;
+  std::map<const Frame*, int> variantOfFrame_;
+  int variants_ = 0;
+};
+
+}  // namespace
+
+FontLookup TfmFontLookup() {
+  auto cache = std::make_shared<std::map<std::string, std::optional<Tfm>>>();
+  return [cache](const std::string& name, double sizePt, int c, GlyphMetrics& out) {
+    auto it = cache->find(name);
+    if (it == cache->end()) {
+      std::optional<Tfm> tfm;
+      const std::string path = Kpsewhich(name + ".tfm");
+      if (!path.empty()) {
+        std::ifstream in(path, std::ios::binary);
+        const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        tfm = ParseTfm(bytes);
+      }
+      it = cache->emplace(name, tfm).first;
+    }
+    const std::optional<Tfm>& t = it->second;
+    if (!t || c < t->bc || c > t->ec) return false;
+    const std::uint32_t info = t->info[std::size_t(c - t->bc)];
+    const std::size_t wi = info >> 24, hi = (info >> 20) & 15, di = (info >> 16) & 15;
+    if (wi == 0 || wi >= t->widths.size()) return false;
+    auto scaled = [sizePt](std::int32_t fix) { return double(fix) / (1 << 20) * sizePt; };
+    out.width = scaled(t->widths[wi]);
+    out.height = hi < t->heights.size() ? scaled(t->heights[hi]) : 0;
+    out.depth = di < t->depths.size() ? scaled(t->depths[di]) : 0;
+    return true;
+  };
+}
+
+FigureReport CheckFigures(std::string_view dvi, const FontLookup& fonts) {
+  std::vector<Page> pages;
+  std::string error;
+  FigureReport out;
+  if (!DviReader(dvi, fonts).Read(pages, error)) {
+    out.findings.push_back(error);
+    return out;
+  }
+  Checker checker(out);
+  for (const Page& p : pages) checker.CheckPage(p);
+  return out;
+}
+
+namespace {
+
+// What a picture's body holds, item by item, as far as spaces care.
+enum class Item {
+  kPutLike,  // \put, \mt, \pp, \multiput: removes a space before it, skips those after
+  kSpecial,  // \special, \spe.., a colour's push or pop: a node a space cannot pass
+  kBox,      // \usebox: a box beside the space
+  kOther,    // anything else; a space next to it is not judged
+  kEnd,      // \end{picture}
+};
+
+class BodyScanner {
+ public:
+  BodyScanner(std::string_view t, std::size_t pos, int line) : t_(t), i_(pos), line_(line) {}
+
+  // Scans to the matching \end{picture}; returns the lines of stray spaces.
+  std::vector<int> Scan() {
+    std::vector<int> stray;
+    Item previous = Item::kPutLike;  // \begin{picture} ends in \ignorespaces
+    int pendingLine = 0;             // the line of a space waiting for its judge
+    bool skipBlanks = true;
+    std::vector<bool> colourGroups;  // open groups: true for a colour's
+    while (i_ < t_.size()) {
+      const char c = t_[i_];
+      if (c == '%') {
+        while (i_ < t_.size() && t_[i_] != '\n') ++i_;
+        if (i_ < t_.size()) ++i_, ++line_;
+        skipBlanks = true;  // the next line's leading blanks
+        continue;
+      }
+      if (c == ' ' || c == '\t' || c == '\n' || c == '\r') {
+        if (!skipBlanks && pendingLine == 0 && previous != Item::kPutLike) pendingLine = line_;
+        if (c == '\n') ++line_;
+        skipBlanks = true;
+        ++i_;
+        continue;
+      }
+      Item item = Item::kOther;
+      skipBlanks = false;
+      if (c == '\\') {
+        std::size_t j = i_ + 1;
+        while (j < t_.size() && std::isalpha(static_cast<unsigned char>(t_[j]))) ++j;
+        if (j == i_ + 1) {  // a control symbol: blanks after it stay
+          i_ = std::min(t_.size(), i_ + 2);
+          item = Item::kOther;
+        } else {
+          const std::string name(t_.substr(i_ + 1, j - i_ - 1));
+          i_ = j;
+          item = Command(name, colourGroups);
+          // Blanks right after a command's name never make a space; after its
+          // arguments they do.
+          skipBlanks = i_ == j;
+        }
+      } else if (c == '{') {
+        colourGroups.push_back(false);
+        ++i_;
+        continue;  // a plain group leaves no node
+      } else if (c == '}') {
+        ++i_;
+        const bool colour = !colourGroups.empty() && colourGroups.back();
+        if (!colourGroups.empty()) colourGroups.pop_back();
+        if (!colour) {
+          previous = Item::kOther;
+          continue;
+        }
+        item = Item::kSpecial;  // the colour's pop
+      } else {
+        ++i_;
+      }
+      if (pendingLine != 0 && (item == Item::kSpecial || item == Item::kBox)) {
+        stray.push_back(pendingLine);
+      }
+      pendingLine = 0;
+      if (item == Item::kEnd) break;
+      previous = item;
+    }
+    return stray;
+  }
+
+  std::size_t Position() const { return i_; }
+  int Line() const { return line_; }
+
+ private:
+  Item Command(const std::string& name, std::vector<bool>& colourGroups) {
+    if (name == "put") return Skip("(", 1), Group(), Item::kPutLike;
+    if (name == "multiput") return Skip("(", 2), Group(), Group(), Item::kPutLike;
+    if (name == "mt" || name == "pp") return Group(), Group(), Item::kPutLike;
+    if (name == "special") return Group(), Item::kSpecial;
+    if (name == "spe" || name == "speh" || name == "spehh") return Item::kSpecial;
+    if (name == "usebox") return Group(), Item::kBox;
+    if (name == "end" && Peek("{picture}")) return i_ += 9, Item::kEnd;
+    if (name == "begin" && Peek("{picture}")) {
+      // A picture inside this one is judged on its own.
+      i_ += 9;
+      BodyScanner inner(t_, i_, line_);
+      inner.Scan();
+      i_ = inner.Position();
+      line_ = inner.Line();
+      return Item::kOther;
+    }
+    // colordvi's colours (\Blue{...}) and \color{..}: a push, a pop at "}".
+    if (std::isupper(static_cast<unsigned char>(name[0])) && Peek("{")) {
+      ++i_;
+      colourGroups.push_back(true);
+      return Item::kSpecial;
+    }
+    if (name == "color") return Group(), Item::kSpecial;
+    return Item::kOther;
+  }
+
+  bool Peek(std::string_view s) const { return t_.substr(i_, s.size()) == s; }
+
+  // Skips blanks, then `count` parenthesised groups "(...)".
+  void Skip(std::string_view open, int count) {
+    for (int k = 0; k < count; ++k) {
+      while (i_ < t_.size() && (t_[i_] == ' ' || t_[i_] == '\n')) line_ += t_[i_++] == '\n';
+      if (!Peek(open)) return;
+      while (i_ < t_.size() && t_[i_] != ')') line_ += t_[i_++] == '\n';
+      if (i_ < t_.size()) ++i_;
+    }
+  }
+
+  // Skips blanks, then one braced group (or one token).
+  void Group() {
+    while (i_ < t_.size() && (t_[i_] == ' ' || t_[i_] == '\n')) line_ += t_[i_++] == '\n';
+    if (i_ >= t_.size()) return;
+    if (t_[i_] != '{') {
+      ++i_;
+      return;
+    }
+    int depth = 0;
+    do {
+      if (t_[i_] == '\\' && i_ + 1 < t_.size()) {
+        i_ += 2;
+        continue;
+      }
+      if (t_[i_] == '{') ++depth;
+      if (t_[i_] == '}') --depth;
+      line_ += t_[i_] == '\n';
+      ++i_;
+    } while (i_ < t_.size() && depth > 0);
+  }
+
+  std::string_view t_;
+  std::size_t i_;
+  int line_;
+};
+
+}  // namespace
+
+std::vector<std::string> FindStraySpaces(std::string_view tex) {
+  // A picture nested in another is scanned twice: once alone, once inside.
+  std::set<int> lines;
+  constexpr std::string_view kBegin = "\\begin{picture}";
+  int line = 1;
+  std::size_t counted = 0;
+  for (std::size_t at = tex.find(kBegin); at != std::string_view::npos; at = tex.find(kBegin, at + 1)) {
+    line += int(std::count(tex.begin() + std::ptrdiff_t(counted), tex.begin() + std::ptrdiff_t(at), '\n'));
+    counted = at;
+    // The body starts after "(w,h)" and the optional "(x,y)".
+    std::size_t pos = at + kBegin.size();
+    for (int k = 0; k < 2 && pos < tex.size() && tex[pos] == '('; ++k) {
+      pos = tex.find(')', pos);
+      pos = pos == std::string_view::npos ? tex.size() : pos + 1;
+    }
+    BodyScanner scanner(tex, pos, line);
+    for (int l : scanner.Scan()) lines.insert(l);
+  }
+  std::vector<std::string> found;
+  for (int l : lines) {
+    found.push_back("строка " + std::to_string(l) +
+                    ": пробел в рисунке перед \\special или сменой цвета сдвигает всё, что нарисовано после");
+  }
+  return found;
+}

@@ -1,0 +1,66 @@
+// The figure check: what a reader would see wrong inside the pictures of a
+// compiled document, where latex's own messages cannot see.
+//
+// It reads the DVI of a document compiled with the check's probe
+// (tests/tex/layout_probe.tex), which marks every picture, every \put and
+// every framed box, and places every element the figure library wrote as
+// latex set it: path steps (emTeX specials), the pict2e drawing code
+// (circles, arcs, arrows, hatching), rules and each label's glyphs with their
+// real boxes from the fonts' metrics. Rules, each naming page, variant and
+// element:
+//   - ink (a line, a filled shape, a label) lies over text outside the
+//     pictures: the variant's heading above, the statement or data below;
+//   - ink reaches over its variant's frame, or off the paper;
+//   - two labels of one picture overprint;
+//   - one point's name is written twice in one picture;
+//   - (a note, not a finding) a line runs through the middle of a label.
+// Pictures may draw outside the area they reserve: that is allowed while the
+// ink stays clear of text, frame and paper edge.
+//
+// A text rule works on the LaTeX source itself:
+//   - a space that TeX keeps in a picture's body before a \special or a
+//     colour change; it moves everything drawn after it.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+/// How far ink may reach into a text glyph's box, a frame's rule or another
+/// label's glyph before it counts, in pt. Glyph boxes are the fonts' own
+/// (side bearings included), so a touch of the box is not a touch of ink.
+constexpr double kFigureInkTolerancePt = 0.4;
+
+/// How far inside its variant's frame (the rule's inner edge) ink must stay,
+/// in pt: nearer, it reads as touching the frame. The frame's padding is 8pt.
+constexpr double kFigureFrameClearancePt = 1.0;
+
+/// What the figure rules found: findings fail a document; notes (a line
+/// through the middle of a label's letter) are for the teacher's eye and
+/// the catalogue sweep's counts.
+struct FigureReport {
+  std::vector<std::string> findings, notes;
+};
+
+/// Font metrics: the width, height and depth (pt) of character c of the font
+/// `name` at `sizePt`; false when the font cannot be read.
+struct GlyphMetrics {
+  double width = 0, height = 0, depth = 0;
+};
+using FontLookup =
+    std::function<bool(const std::string& name, double sizePt, int c, GlyphMetrics& out)>;
+
+/// Reads TeX font metrics (.tfm) found by kpsewhich; caches each font.
+FontLookup TfmFontLookup();
+
+/// The findings of the figure rules in a DVI written with the probe's
+/// markers (the bytes of the .dvi file). Each is one line: "стр. P, вариант
+/// V: what: element" (answer files say "ответы" for the variant). Whether
+/// the probe was loaded is for the caller to see in the log.
+FigureReport CheckFigures(std::string_view dvi, const FontLookup& fonts);
+
+/// Spaces that TeX keeps in a picture's body before a \special or a colour
+/// change (a line end after a closing brace, not after a \put): one finding
+/// "строка N: ..." each, N the line in `tex`.
+std::vector<std::string> FindStraySpaces(std::string_view tex);
