@@ -165,7 +165,9 @@ void Graphs21Variant() {
   TexTextNumAns("", " & ", best);
   TexWriteLnAns(CycleName(kCyclesTable[bestCycle - 1]));
 
-  BeginPicture(100, 100, -20, 0);
+  // The lowest ring and the weight under its link reach below the
+  // circle of vertices' bottom.
+  BeginPicture(100, 108, -20, -8);
   PutBox("vrsinss", 0, 0);
   SetLineWidth(5);
   for (int u = 1; u <= kVertices; ++u) {
