@@ -168,7 +168,7 @@ std::vector<TriedVariant> TryVariants(const SetTable& set,
 
 SetRefiner DistinctVariants(std::function<void()> beforeVariant) {
   return [beforeVariant = std::move(beforeVariant)](SetTable& set, const std::array<int, 7>& bounds,
-                                                     const RandomBelow& random) {
+                                                    const RandomBelow& random) {
     SpreadRepeatedVariants(set, bounds, random, [&](const SetTable& candidate) {
       return TryVariants(candidate, beforeVariant);
     });

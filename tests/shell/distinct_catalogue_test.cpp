@@ -64,8 +64,8 @@ TEST_P(DistinctCatalogueTest, FreshSetsHoldDifferentProblems) {
   for (int problem : RoutedProblems(tab)) {
     for (int level = 1; level <= 10; ++level) {
       if (!ProblemBuilt(tab, problem, level)) continue;
-      SCOPED_TRACE(::testing::Message() << "tab " << tab << " problem " << problem << " level "
-                                        << level);
+      SCOPED_TRACE(::testing::Message()
+                   << "tab " << tab << " problem " << problem << " level " << level);
       RunWholeSet(tab, problem, level, false, dir.path());
       const std::map<std::string, int> uses = StatementUses(TexFile.Text());
       const int distinct = static_cast<int>(uses.size());

@@ -69,8 +69,11 @@ TEST(SpreadRepeatedVariants, SpreadsAsFarAsTheProblemsAllow) {
        [](const std::array<int, 7>& p) { return std::to_string(p[0]); },
        34,
        1},
-      {"10 problems", {10, 5, 1, 1, 1, 1, 1},
-       [](const std::array<int, 7>& p) { return std::to_string(p[0]); }, 10, 4},
+      {"10 problems",
+       {10, 5, 1, 1, 1, 1, 1},
+       [](const std::array<int, 7>& p) { return std::to_string(p[0]); },
+       10,
+       4},
       {"one problem", {1, 8, 1, 1, 1, 1, 1}, [](const std::array<int, 7>&) { return "x"; }, 1, 34},
       {"P1 = 1 rejected, 2 problems left",
        {3, 1, 1, 1, 1, 1, 1},
@@ -191,8 +194,7 @@ class DistinctRunTest : public StateTest {
   }
   // P1 of the 34 variants in the set file.
   std::vector<int> FirstParams() const {
-    const SetTable set = ParseSetFile(dir_.Read("dat1/5/12.txt"), "set",
-                                      {40, 1, 1, 1, 1, 1, 1});
+    const SetTable set = ParseSetFile(dir_.Read("dat1/5/12.txt"), "set", {40, 1, 1, 1, 1, 1, 1});
     std::vector<int> p1;
     for (const auto& variant : set) p1.push_back(variant[0]);
     return p1;
