@@ -47,7 +47,7 @@ void VerticalSpring(Txt name, byte a, byte n, byte s, int lead, Txt label, doubl
 
 }  // namespace
 
-void DefineSpringBoxLeft(byte a, byte n, byte s, Txt label) {
+void DefineSpringBoxLeft(byte a, byte n, byte s, Txt label, double labelRise) {
   const double ha = a / 2.0, st = s;
   BeginSbox("pruzL");
   DrawLine(0, 0, -2 * st, 0);
@@ -60,7 +60,7 @@ void DefineSpringBoxLeft(byte a, byte n, byte s, Txt label) {
         return Point{-(2 * i + 2) * st, ha};
       });
   PutHatchLR(-1, -(2.0 * n + 2) * s, -a, 2.0 * a);
-  if (ProblemIndex != 15) PutBlueLabel(Label8(label), -2.0 * n * s, ha + 3);
+  if (ProblemIndex != 15) PutBlueLabel(Label8(label), -2.0 * n * s, ha + 3 + labelRise);
   EndSboxPic();
 }
 
@@ -81,7 +81,7 @@ void DefineSpringBox(byte a, byte n, byte s, byte lead1, byte lead2) {
   EndSboxPic();
 }
 
-void DefineSpringBoxRight(byte a, byte n, byte s, int lead, Txt label) {
+void DefineSpringBoxRight(byte a, byte n, byte s, int lead, Txt label, double labelRise) {
   const double ha = a / 2.0, st = s, end = (2.0 * n + 2) * s;
   BeginSbox("pruzR");
   DrawLine(0, 0, 2 * st, 0);
@@ -96,7 +96,7 @@ void DefineSpringBoxRight(byte a, byte n, byte s, int lead, Txt label) {
   LineTo(end, 0);
   LineTo(end + lead, 0);
   PutHatchLR(1, end + lead, -a, 2.0 * a);
-  PutBlueLabel("$" + Label8(label) + "$", 2.0 * n * s - lead - 3, ha + 2);
+  PutBlueLabel("$" + Label8(label) + "$", 2.0 * n * s - lead - 3, ha + 2 + labelRise);
   EndSboxPic();
 }
 
@@ -114,16 +114,18 @@ void DrawSpringBetween(double x1, double x2, double y, double lead, double len) 
   DrawLine(x1 + lead + len, y, x2, y);
 }
 
-void DrawSpringPruzina(Txt label, double x, double y) {
+// Over the coils the label stands centred on them, its subscript clear of
+// their tips (3 units off the axis).
+void DrawSpringPruzina(Txt label, double x, double y, bool labelOverCoils) {
   DrawLine(x + 4, y, x - 5, y);
   PutBox("Pruzina", x, y);
   DrawLine(x + 40, y, x + 50, y);
-  PutLabel(label, x + 41, y + 4);
+  labelOverCoils ? PutLabel(label, x + 16, y + 5) : PutLabel(label, x + 41, y + 4);
 }
 
-void DrawSpringPruzi(Txt label, double x, double y) {
+void DrawSpringPruzi(Txt label, double x, double y, bool labelOverCoils) {
   DrawLine(x + 4, y, x - 5, y);
   PutBox("Pruzi", x, y);
   DrawLine(x + 28, y, x + 38, y);
-  PutLabel(label, x + 28, y + 4);
+  labelOverCoils ? PutLabel(label, x + 10, y + 5) : PutLabel(label, x + 28, y + 4);
 }

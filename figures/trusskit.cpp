@@ -10,6 +10,7 @@
 #include "figures/trussstate.h"
 #include "figures/vectors.h"
 #include "shell/state.h"
+#include "shell/texout/numfmt.h"
 #include "shell/texout/writers.h"
 
 namespace {
@@ -99,7 +100,15 @@ void MirrorPointsByCode(int code, int n) {
   }
 }
 
-void DrawTrussLoadBeta(int n, int style) {
+namespace {
+
+// Q at the first descent: horizontal (style 2), or inclined along (dx, dy)
+// over a horizontal extent of 21 with its beta arc up to angle; the label
+// "\vec Q" stands labelRise above the node, right of the arrow. A wedge too
+// narrow for its letter (betaAbove) has the letter over the arrow, by the
+// arc's end.
+void DrawLoadBeta(int n, int style, int dx, int dy, double angle, double labelRise,
+                  bool betaAbove) {
   TrussLoadNodeQ = FindDescent(n - 1);
   const int q = TrussLoadNodeQ;
   if (q == 0) return;
@@ -109,14 +118,48 @@ void DrawTrussLoadBeta(int n, int style) {
   if (style == 2) {
     DrawRedThickVector(s, 0, x + 1 + 9 * (1 - s), y, 18);
   } else {
-    DrawRedThickVector(3 * s, 2 * s, x + 1 + 10.5 * (1 - s), y + 7 * (1 - s), 21);
+    // Pointing at the node (s = -1) the arrow starts at the far end.
+    const double rise = 21.0 * dy / dx;
+    DrawRedThickVector(dx * s, dy * s, x + 1 + 10.5 * (1 - s), y + rise / 2 * (1 - s), 21);
     SetLineWidth(1);
-    DrawArcWithText(0, " $\\beta$", 2, x, y, 0, std::atan(2.0 / 3.0), 12);
+    DrawArcWithText(0, " $\\beta$", betaAbove ? 0 : 2, x, y, 0, angle, 12);
+    if (betaAbove) PutScriptText(" $\\beta$", x + 7, y + 5);
     MoveTo(x + 1, y);
     LineTo(x + 16, y);
   }
-  PutBlueLabel("$\\vec Q$", x + 23, y + 2);
+  PutBlueLabel("$\\vec Q$", x + 23, y + labelRise);
   TrussQApplied = TrussQ;
+}
+
+// F at its node, along (dx, -dy) over a horizontal extent len, with the
+// alpha arc of that angle below the horizontal.
+void DrawLoadF(int dx, int dy, double len, double angle) {
+  TrussLoadNodeF = FindNodeF();
+  const int f = TrussLoadNodeF;
+  if (f == 0) return;
+  DrawRedThickVector(dx, -dy, NodeX(f), 9.5, len);
+  PutBlueLabel("$\\vec F$", NodeX(f) - 7, -10);
+  SetLineWidth(1);
+  DrawArcWithText(0, " $\\alpha$", 2, NodeX(f), 10, -angle, 0, 8);
+  DrawSlopeLine(NodeX(f) + 1.5, 10, 1, 0, 8);
+}
+
+// A direction of integer components (any slope is allowed in the pictures).
+int Milli(double v) { return static_cast<int>(Round(1000 * v)); }
+
+}  // namespace
+
+void DrawTrussLoadBeta(int n, int style) {
+  DrawLoadBeta(n, style, 3, 2, std::atan(2.0 / 3.0), 2, false);
+}
+
+void DrawTrussLoadBetaStated(int n) {
+  const double b = TrussQAngle;
+  // The label 12 units under the arrow's tip; 15 degrees leave no room
+  // there for it or for the letter beta inside the arc.
+  const bool narrow = b < 0.35;
+  DrawLoadBeta(n, 1, Milli(std::cos(b)), Milli(std::sin(b)), b,
+               narrow ? 21 * std::tan(b) + 1 : 21 * std::tan(b) - 12, narrow);
 }
 
 void DrawTrussLoadQHorizontal(int last) {
@@ -145,15 +188,11 @@ void DrawTrussLoadQ() {
   TrussQApplied = TrussQ;
 }
 
-void DrawTrussLoadF() {
-  TrussLoadNodeF = FindNodeF();
-  const int f = TrussLoadNodeF;
-  if (f == 0) return;
-  DrawRedThickVector(1, -2, NodeX(f), 9.5, 9);
-  PutBlueLabel("$\\vec F$", NodeX(f) - 7, -10);
-  SetLineWidth(1);
-  DrawArcWithText(0, " $\\alpha$", 2, NodeX(f), 10, -std::atan(2.0), 0, 8);
-  DrawSlopeLine(NodeX(f) + 1.5, 10, 1, 0, 8);
+void DrawTrussLoadF() { DrawLoadF(1, 2, 9, std::atan(2.0)); }
+
+void DrawTrussLoadFStated() {
+  const double a = TrussFAngle;
+  DrawLoadF(Milli(std::cos(a)), Milli(std::sin(a)), 20 * std::cos(a), a);
 }
 
 void DrawTrussSupports(int kind) {

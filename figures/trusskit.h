@@ -42,6 +42,9 @@ void MirrorPointsByCode(int code, int n);
 /// descends (0 and nothing drawn when none); Q there, horizontal (style 2)
 /// or inclined with its beta arc; TrussQApplied := TrussQ.
 void DrawTrussLoadBeta(int n, int style);
+/// DrawTrussLoadBeta(n, 1) with Q drawn at TrussQAngle above the horizontal
+/// and its arc spanning that angle ("\vector(966,259){21}" for 15 degrees).
+void DrawTrussLoadBetaStated(int n);
 /// Q where DrawTrussLoadBeta finds no descent: horizontal, at the last
 /// upper node in 2..last whose left neighbour is lower, pointing by
 /// -TrussSign; TrussQApplied := -TrussQ, TrussQAngle := 0, TrussQStyle := 2.
@@ -52,6 +55,9 @@ void DrawTrussLoadQ();
 /// F at the first lower node that is neither support nor P node (the second
 /// P node cleared first when TrussNumberPanels is 0), with its alpha arc.
 void DrawTrussLoadF();
+/// DrawTrussLoadF with F drawn TrussFAngle below the horizontal, 20 units
+/// long, and its arc spanning that angle.
+void DrawTrussLoadFStated();
 /// Marks F's node (as DrawTrussLoadF picks it): a roller (kind 1) or a circle.
 void DrawTrussSupports(int kind);
 /// Two loads P: at the first lower node without a support and at the last

@@ -7,6 +7,7 @@
 
 #include "shell/catalogue.h"
 #include "shell/dispatch.h"
+#include "shell/distinct_draw.h"
 #include "shell/error.h"
 #include "shell/frame.h"
 #include "shell/group_guard.h"
@@ -156,7 +157,7 @@ void WriteDocument(const ProblemSetRequest& r, const RunEnvironment& env,
                    ProblemSetResult& result) {
   const OutputPlace place{env.startDir, env.documentsInMemory};
   const SetFileContext sets{env.startDir, env.random ? env.random : ClockSeededRandom(),
-                            env.bounds};
+                            env.bounds, DistinctVariants()};
   const std::string title = ProblemTitle(ActiveTab, ProblemIndex);
   const std::string setText =
       r.named ? SafeDocumentText(CutChars(GroupName.str(), 6)) : std::to_string(SetNumber);

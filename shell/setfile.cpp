@@ -166,6 +166,7 @@ void CreateSetFile(const SetFileContext& context) {
   for (int k = 0; k < 7; ++k) {
     for (int v = 0; v < kSetVariants; ++v) set[v][k] = random(bounds[k]) + 1;
   }
+  if (context.refine) context.refine(set, bounds, random);
   WriteTextFile(SetFileName, FormatSetFile(set, bounds, SetFileText(), ProblemIndex, Level));
 }
 

@@ -20,12 +20,22 @@ RandomBelow ClockSeededRandom();
 /// A generator with a fixed seed, for tests.
 RandomBelow SeededRandom(unsigned seed);
 
+/// The parameters of 34 variants: [variant 0..33][parameter 0..6].
+using SetTable = std::array<std::array<int, 7>, kSetVariants>;
+
+/// Changes a newly drawn set before it is written, drawing further values
+/// within bounds from random.
+using SetRefiner = std::function<void(SetTable& set, const std::array<int, 7>& bounds,
+                                      const RandomBelow& random)>;
+
 /// Where the set files live (under startDir) and how a new set is drawn.
 struct SetFileContext {
   std::filesystem::path startDir;
   RandomBelow random;
   /// The bound table to use in place of the catalogue's (tests); null: the catalogue's.
   const BoundTable* bounds = nullptr;
+  /// Applied to a newly drawn set (the runs redraw repeated variants); null: none.
+  SetRefiner refine;
 };
 
 /// The seven bounds of the current problem's row of ProblemParamRanges
@@ -36,9 +46,6 @@ std::array<int, 7> CurrentBounds();
 /// mode the first 4 characters of GroupName with "/", "\", control characters
 /// and leading dots removed ("_" when nothing is left).
 std::string SetFileText();
-
-/// The parameters of 34 variants: [variant 0..33][parameter 0..6].
-using SetTable = std::array<std::array<int, 7>, kSetVariants>;
 
 /// The 13-line text of a set file (UTF-8, "\n").
 std::string FormatSetFile(const SetTable& set, const std::array<int, 7>& bounds,
@@ -55,7 +62,8 @@ SetTable ParseSetFile(std::string_view text, const std::string& name,
 /// that exists but is unreadable or malformed refuses the run and stays as it is.
 void LoadSetFile(const SetFileContext& context);
 
-/// Draws a new set by the current bounds and writes it at SetFileName.
+/// Draws a new set by the current bounds, lets context.refine change it, and
+/// writes it at SetFileName.
 void CreateSetFile(const SetFileContext& context);
 
 /// VariantParam1..6 := bytes 1..6 of record v; VariantParam7 := byte 7.

@@ -10,6 +10,7 @@
 
 #include "shell/catalogue.h"
 #include "shell/dispatch.h"
+#include "shell/distinct_draw.h"
 #include "shell/error.h"
 #include "shell/frame.h"
 #include "shell/lists.h"
@@ -542,7 +543,7 @@ void WriteTickets(const TicketRequest& request, const RunEnvironment& env, ModeR
   Messages& notes = result.messages;
   const OutputPlace place{env.startDir, env.documentsInMemory};
   const SetFileContext sets{env.startDir, env.random ? env.random : ClockSeededRandom(),
-                            env.bounds};
+                            env.bounds, DistinctVariants([] { VariantBoxWidth = 500; })};
   TextHeightPt = 700;
   BeginDocument("math", kTicketTextWidth, -30, place);
   OpenAnswerFiles(place);

@@ -1,6 +1,8 @@
 // Cycles from the adjacency matrix ("Графы" tab, problem 17).
 #include "problems/aigraphs/adjacency_cycles.h"
 
+#include <string>
+
 #include "figures/intmatrix.h"
 #include "figures/numstate.h"
 #include "figures/primitives.h"
@@ -38,6 +40,9 @@ void Graphs17Head() {
   TexWrite(R"( По заданной матрице смежности определить число циклов длины 3 и 4 в графе и )"
            R"(записать матрицу инцидентности. \\\noindent)");
   OpenAnswerTable(8);
+  // The incidence matrix has a column an edge: the key lists the edges in
+  // the order of its columns.
+  TexWriteLnAns(R"( & $C_3$ & $C_4$ & Ребра (столбцы матрицы инцидентности) \\\hline)");
 }
 
 void Graphs17Variant() {
@@ -57,10 +62,29 @@ void Graphs17Variant() {
   MakeRandomTree(0, 3, 3);
   WriteIntMatrix(2, 9, GraphMatrix);
 
-  IntMatrix64 square, cube;
+  // From the powers of A: a triangle is 6 closed walks of length 3; a
+  // 4-cycle is 8 of length 4, the rest of those being the walks along one or
+  // two edges, 2 sum d^2 - 2m of them (degrees d, m edges).
+  IntMatrix64 square, cube, fourth;
   MatrixProduct(GraphMatrix, GraphMatrix, 9, square);
   MatrixProduct(square, GraphMatrix, 9, cube);
-  int trace = 0;
-  for (int i = 1; i <= 9; ++i) trace += cube[i][i];
-  TexTextNum3Ans(" ", " & ", " & ", "", PrintedVariantNo(), trace / 6, trace);
+  MatrixProduct(cube, GraphMatrix, 9, fourth);
+  int trace3 = 0, trace4 = 0, squares = 0, edges = 0;
+  for (int i = 1; i <= 9; ++i) {
+    trace3 += cube[i][i];
+    trace4 += fourth[i][i];
+    squares += square[i][i] * square[i][i];  // (A^2)_ii is the degree
+    edges += square[i][i];
+  }
+  edges /= 2;
+  TexTextNum3Ans(" ", " & ", " & ", " & ", PrintedVariantNo(), trace3 / 6,
+                 (trace4 - 2 * squares + 2 * edges) / 8);
+  std::string list;
+  for (int u = 1; u <= 9; ++u) {
+    for (int v = u + 1; v <= 9; ++v) {
+      if (GraphMatrix[u][v] == 1)
+        list += (list.empty() ? "" : ", ") + std::to_string(u) + "-" + std::to_string(v);
+    }
+  }
+  TexWriteAns(list);
 }

@@ -253,10 +253,16 @@ bool AcceptAnnealingStep(int delta, double t, double r) {
 
 void AI12Head(int kind) {
   VariantBoxWidth = 170;
+  if (kind == 2) {
+    // The proposed tours' lengths stand beside the answer: say which is which.
+    TexWriteLnAns(
+        "{\\small $S_0$ --- длина начального цикла, $S'_k$ --- длина цикла, предложенного "
+        "заменой $k$, $S_4$ --- длина цикла после четырех циклов (ответ).}\\par");
+  }
   OpenAnswerTable(6);
   gLevelCopy = Level;
   if (kind == 2) {
-    TexWriteAns("\\No\\ru &0&1&2&3&4&5 \\\\\\hline");
+    TexWriteAns("\\No\\ru &$S_0$&$S'_1$&$S'_2$&$S'_3$&$S'_4$&$S_4$ \\\\\\hline");
     TexWriteLn(
         "Найти длину гамильтонова цикла $S_4$ в полном графе $K_6$ после четырех циклов решения задачи "
         "методом отжига.  Даны расстояния $L_{i,j}$ между вершинами. Даны также: начальная "

@@ -14,6 +14,9 @@
 
 namespace {
 
+// The rate the level 1 statement names.
+constexpr double kLearningRate = 10;
+
 double Sigmoid(double x) { return 1 / (1 + std::exp(-x)); }
 
 // Outputs go on rounded, so that hand computation meets the answer.
@@ -81,6 +84,15 @@ BackpropNet SolveBackprop(const ParamArray& p) {
 
   n.delta[4] = (n.target - n.y[4]) * n.y[4] * (1 - n.y[4]);
   for (int j = 1; j <= 3; ++j) n.delta[j] = n.delta[4] * n.b[j] * n.y[j] * (1 - n.y[j]);
+
+  // One step: every weight moves by the rate times its neuron's error term
+  // times the value on its input (1 for a bias), all deltas taken first.
+  for (int k = 1; k <= 3; ++k) {
+    for (int j = 1; j <= 3; ++j) n.newA[j][k] = n.a[j][k] + kLearningRate * n.delta[k] * n.x[j];
+    n.newBias[k] = n.bias[k] + kLearningRate * n.delta[k];
+    n.newB[k] = n.b[k] + kLearningRate * n.delta[4] * n.y[k];
+  }
+  n.newBias[4] = n.bias[4] + kLearningRate * n.delta[4];
   return n;
 }
 
@@ -96,10 +108,25 @@ void AI07Head() {
   }
   PointX[7] = 120;
   PointY[7] = 128;
-  OpenAnswerTable(4);
+  if (Level == 1) {
+    // The new weights follow the error terms: name them once.
+    TexWriteLnAns(
+        "{\\small $w_{jk}$ --- вес входа $j$ нейрона $k$ (входы слева направо), $w_{0k}$ --- "
+        "вес смещения нейрона $k$, $v_k$ --- вес выхода нейрона $k$ на нейроне 4, $v_0$ --- вес "
+        "его смещения; новые веса после цикла обучения.}\\par");
+  }
+  OpenAnswerTable(Level == 1 ? 20 : 4);
   TexWriteAns(
       " & $\\delta_4\\cdot 10^{-4}$& $\\delta_1\\cdot 10^{-4}$& $\\delta_2\\cdot 10^{-4}$& "
-      "$\\delta_3\\cdot 10^{-4}$ \\\\\\hline ");
+      "$\\delta_3\\cdot 10^{-4}$");
+  if (Level == 1) {
+    for (int k = 1; k <= 3; ++k) {
+      for (int j : {1, 2, 3, 0})
+        TexWriteAns("& $w_{" + std::to_string(j) + std::to_string(k) + "}$");
+    }
+    TexWriteAns("& $v_1$& $v_2$& $v_3$& $v_0$");
+  }
+  TexWriteAns(" \\\\\\hline ");
   if (Level == 2) {
     TexWrite(" Найти ошибки сети первого прохода\\\\\\noindent");
   } else if (Level == 1) {
@@ -144,9 +171,12 @@ void AI07Variant() {
   PutNumber(PointX[5] + 2, PointY[5] + 20, n.b[2]);
   PutNumber(PointX[6] - 18, PointY[6] + 27, n.b[3]);
   TexWriteLn();
+  // A bias weight sits under its arrow, midway between the neighbour's net
+  // box and its own (22 units apart; "-18.7" takes 17): above the arrow it
+  // would reach the neighbour's output box.
   for (int k = 4; k <= 7; ++k) {
     DrawVector(1, 0, PointX[k] - 33, PointY[k], 30);
-    PutNumber(PointX[k] - 40, PointY[k] + 2, n.bias[k == 7 ? 4 : k - 3]);
+    PutNumber(PointX[k] - 38.5, PointY[k] - 7, n.bias[k == 7 ? 4 : k - 3]);
   }
   TexWrite("\\Red{");
   DrawVector(0, 1, PointX[7], PointY[7] + 15, 10);
@@ -157,4 +187,13 @@ void AI07Variant() {
   TexWriteLnAns(std::to_string(FirstVariantNo + VariantIndex - 1) + " & " +
                 Str(n.delta[4] * 1e4, 6, 0));
   for (int j = 1; j <= 3; ++j) TexWriteLnAns("&" + Str(n.delta[j] * 1e4, 6, 0));
+  if (Level != 1) return;
+  // The weights in the header's order: each hidden neuron's inputs 1..3 and
+  // its bias, then the output neuron's.
+  for (int k = 1; k <= 3; ++k) {
+    TexWriteLnAns("&" + Str(n.newA[1][k], 7, 3) + "&" + Str(n.newA[2][k], 7, 3) + "&" +
+                  Str(n.newA[3][k], 7, 3) + "&" + Str(n.newBias[k], 7, 3));
+  }
+  TexWriteLnAns("&" + Str(n.newB[1], 7, 3) + "&" + Str(n.newB[2], 7, 3) + "&" +
+                Str(n.newB[3], 7, 3) + "&" + Str(n.newBias[4], 7, 3));
 }

@@ -15,6 +15,11 @@ struct BackpropNet {
   std::array<double, 5> y{};                 ///< outputs, rounded to four decimals
   int target = 0;                            ///< t, 0 or 1
   std::array<double, 5> delta{};             ///< error terms
+  /// The weights after one training step with the learning rate of the
+  /// statement (10): newA[input][hidden], newB[hidden], newBias[neuron].
+  std::array<std::array<double, 4>, 4> newA{};
+  std::array<double, 4> newB{};
+  std::array<double, 5> newBias{};
 };
 
 /// The network, its forward pass and its error terms for the parameters.

@@ -9,6 +9,7 @@
 #include "figures/intmatrix.h"
 #include "figures/numstate.h"
 #include "figures/primitives.h"
+#include "problems/aigraphs/random_graph.h"
 #include "problems/aigraphs/tree_kit.h"
 #include "problems/mechmat/variant_params.h"
 #include "shell/error.h"
@@ -19,6 +20,10 @@
 namespace {
 
 int PrintedVariantNo() { return FirstVariantNo + VariantIndex - 1; }
+
+// The hexagon's radius about the centre (kHub, kHub), the hubs' distance to
+// their outer points, and the rings' diameter.
+constexpr double kHub = 36, kBranch = 18, kRing = 13;
 
 // The outer point j (1..3) of hub a (2..7).
 int Outer(int a, int j) { return 3 * (a - 2) + 7 + j; }
@@ -77,26 +82,31 @@ void SetHubPattern() {
 }  // namespace
 
 void Graphs19Head() {
-  HingeGap = 5;
-  PointX[1] = 28;
-  PointY[1] = 28;
+  // Rings of 13 hold two-digit numbers; the layout is spread to match, the
+  // closest points 18 apart.
+  HingeGap = kRing / 2;
+  PointX[1] = kHub;
+  PointY[1] = kHub;
   for (int a = 2; a <= 7; ++a) {
-    PointX[a] = 28 * std::cos(a * std::numbers::pi / 3) + 28;
-    PointY[a] = 28 * std::sin(a * std::numbers::pi / 3) + 28;
+    PointX[a] = kHub * std::cos(a * std::numbers::pi / 3) + kHub;
+    PointY[a] = kHub * std::sin(a * std::numbers::pi / 3) + kHub;
     for (int j = 1; j <= 3; ++j) {
       const double angle = (a + j - 2) * std::numbers::pi / 3;
-      PointX[Outer(a, j)] = PointX[a] + 14 * std::cos(angle);
-      PointY[Outer(a, j)] = PointY[a] + 14 * std::sin(angle);
+      PointX[Outer(a, j)] = PointX[a] + kBranch * std::cos(angle);
+      PointY[Outer(a, j)] = PointY[a] + kBranch * std::sin(angle);
     }
   }
   VariantBoxWidth = 185;
   BeginSbox("vrsins");
-  for (int k = 1; k <= 25; ++k) DrawRingAtPoint(k);
+  for (int k = 1; k <= 25; ++k) DrawCircle(PointX[k], PointY[k], kRing);
   TexWrite("\\Red{");
-  for (int k = 1; k <= 25; ++k) PutNumber(PointX[k] - 3, PointY[k] - 2, k);
-  TexWriteLn("}");
+  for (int k = 1; k <= 25; ++k)
+    PutAt(RingLabel("\\scriptsize " + std::to_string(k)), PointX[k], PointY[k]);
+  TexWriteLn("}%");
   EndSboxPic();
-  TexWrite(R"(Найти десятичн кодир дерева\par\noindent )");
+  // The key's code is rooted at the centre, vertex 1: the statement says so.
+  TexWrite(std::string("Найти десятичную кодировку дерева с корнем в вершине 1") + kChildOrderText +
+           R"(\par\noindent )");
   OpenAnswerTable(6);
 }
 
@@ -112,7 +122,7 @@ void Graphs19Variant() {
     }
   }
 
-  BeginPicture(100, 100, -30, -10);
+  BeginPicture(125, 118, -27, -22);
   PutBox("vrsins", 0, 0);
   SetLineWidth(7);
   TexWrite("\\Blue{");
@@ -121,7 +131,7 @@ void Graphs19Variant() {
       if (GraphMatrix[u][v] == 1) DrawBarBetweenHinges(u, v);
     }
   }
-  TexWriteLn("}");
+  TexWriteLn("}%");
   EndPicture();
   TexWriteLn("\\par");
 

@@ -74,7 +74,10 @@ void AI10Variant() {
 
   TexNumAns(FirstVariantNo + VariantIndex - 1);
   TexTextNum4LnAns(" & $", "$ & $", " $&$ ", "$ & $", "$ &", x[0], x[1], x[2], x[3]);
-  TexTextNum4LnAns("$", "$ & $", " $&$ ", "$ & $", "$ &", y[0], y[1], y[2], y[3]);
+  // Y is seldom a tenth (a square root, a square): two decimals, as the
+  // result beside it, where the general format would print 0.6928 as 0.7.
+  TexWriteLnAns("$" + Str(y[0], 4, 2) + "$ & $" + Str(y[1], 4, 2) + " $&$ " + Str(y[2], 4, 2) +
+                "$ & $" + Str(y[3], 4, 2) + "$ &");
   TexWriteLnAns("$" + Str(z[0], 5, 2) + "/a$+$" + Str(z[1], 5, 2) + "/b $+$ " + Str(z[2], 5, 2) +
                 "/c$+$" + Str(z[3], 5, 2) + "/d$ ");
 }

@@ -38,8 +38,13 @@ void Column(const char* below, const char* top, double x, double y) {
 void AI14Head() {
   BlockCentered = 0;
   VariantBoxWidth = 190;
-  OpenAnswerTable(6);
-  TexWriteAns("\\No\\ru & 1 & 2 & 3 & 4 & max \\\\\\hline");
+  // "After four stages" is the population that four replacements leave: its
+  // total and best close the row, after the totals on the way.
+  TexWriteLnAns(
+      "{\\small Столбец $k$ --- общее качество популяции после $k$-го этапа ($0$ --- начальной), "
+      "max --- наибольшее качество хромосомы после четвертого этапа.}\\par");
+  OpenAnswerTable(7);
+  TexWriteAns("\\No\\ru & 0 & 1 & 2 & 3 & 4 & max \\\\\\hline");
   TexWriteLn(
       " Дана начальная популяция из четырех хромосом с двумя генами $x$ и $y$.  Показатель качества "
       "хромосомы оценивается функцией $Z$. При равном качестве   хромосом предпочтение отдается "
@@ -108,9 +113,11 @@ void AI14Variant() {
   PutBox("pokolen", 0, 0);
   PutBox("hromos", 0, 0);
   TexWriteLn("%");
+  // The squares span heights 44..56 and 32..44; a small number stands 6
+  // units high, so its baseline goes 3 above the square's bottom.
   for (int i = 1; i <= 4; ++i) {
-    PutNumber(20 * i + 83, 52, x[i]);
-    PutNumber(20 * i + 83, 40, y[i]);
+    PutNumber(20 * i + 83, 47, x[i]);
+    PutNumber(20 * i + 83, 35, y[i]);
   }
   EndPicture();
   TexWrite("$Z=\\frc{x");
@@ -121,7 +128,7 @@ void AI14Variant() {
   WriteTerm(VariantParam3, "y^2+1}$");
   TexNumAns(FirstVariantNo + VariantIndex - 1);
   double q[5] = {};
-  for (int stage = 1; stage <= 4; ++stage) {
+  for (int stage = 1; stage <= 5; ++stage) {
     int idx[5] = {0, 1, 2, 3, 4};
     for (int i = 1; i <= 4; ++i) q[i] = ChromosomeQuality(x[i], y[i]);
     const double total = q[1] + q[2] + q[3] + q[4];
@@ -135,6 +142,8 @@ void AI14Variant() {
         }
       }
     }
+    TexWriteAns("&" + Str(total, 5, 3));
+    if (stage == 5) break;  // the population after the fourth stage
     const int a = idx[4], b = idx[2], c = idx[3];
     const int nx[5] = {0, x[b], x[c], x[a], x[a]};
     const int ny[5] = {0, y[a], y[a], y[b], y[c]};
@@ -142,7 +151,6 @@ void AI14Variant() {
       x[i] = nx[i];
       y[i] = ny[i];
     }
-    TexWriteAns("&" + Str(total, 5, 3));
   }
   TexWriteAns("&" + Str(q[4], 5, 3));
 }

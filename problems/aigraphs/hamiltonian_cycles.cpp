@@ -113,7 +113,8 @@ void Graphs20Variant() {
   for (const Cycle& c : pattern.cycles) cycles += (cycles.empty() ? "" : ", ") + WriteCycle(c, L);
   TexWriteAns(cycles);
 
-  BeginPicture(100, 100, -20, 0);
+  // The lowest ring reaches 3 below the circle of vertices' bottom.
+  BeginPicture(100, 108, -20, -8);
   PutBox("vrsinss", 0, 0);
   SetLineWidth(5);
   TexWrite("\\Blue{");

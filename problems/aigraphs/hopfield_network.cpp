@@ -66,10 +66,15 @@ void HopfieldRecall(const std::vector<BipolarVector>& patterns, const BipolarVec
 void AI11Head() {
   VariantBoxWidth = 175;
   OpenAnswerTable(4);
+  // Level 1 trains on two patterns; a zero weighted sum gives +1, which the
+  // student cannot guess.
   TexWriteLn(
-      " За один цикл определить образ $\\bar y$ вектора $y$ с помощью сети Хопфилда, обученной "
-      "по образцам $x_1$, $x_2$, $x_3$.  Если вектор был распознан, указать номер "
-      "соответствующего образца.\\\\ \\noindent");
+      std::string(
+          " За один цикл определить образ $\\bar y$ вектора $y$ с помощью сети Хопфилда, обученной "
+          "по образцам ") +
+      (Level == 1 ? "$x_1$, $x_2$" : "$x_1$, $x_2$, $x_3$") +
+      ".  Если взвешенная сумма входов нейрона равна нулю, его выход равен $+1$. Если вектор "
+      "был распознан, указать номер соответствующего образца.\\\\ \\noindent");
   TexWriteLnAns("   & $\\bar y$& \\No\\ru \\\\\\hline ");
 }
 

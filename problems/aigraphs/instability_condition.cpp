@@ -129,7 +129,6 @@ void WriteEquation(const Equation& q) {
 }
 
 struct Roots {
-  bool hasX1 = true;
   double x1 = 0, x2 = 0;
 };
 
@@ -149,13 +148,9 @@ Roots ComputeRoots(const Equation& q) {
     case 9: r.x1 = s ? -1.5 * a * c : -2 * a * c; break;
     case 10: r.x1 = s ? std::sqrt(-b * (a + 2 * c)) : std::sqrt(b * (a + 2 * c)); break;
     case 11:
-      // The second order selector asks for the same order 0/3 but comes with
-      // no formula: its cell says so rather than show a made-up value.
-      if (s) {
-        r.hasX1 = false;
-      } else {
-        r.x1 = std::exp(-(2 * std::log(2 / (m * a)) - 5 * std::log(c)) / (2 * (a + 1)));
-      }
+      // Both order selectors ask for the same order 0/3 of the same
+      // equation, so both get its one root.
+      r.x1 = std::exp(-(2 * std::log(2 / (m * a)) - 5 * std::log(c)) / (2 * (a + 1)));
       break;
     case 12:
       r.x1 = s ? VariantParam6 : 1 - b;
@@ -246,7 +241,7 @@ void AI01Variant() {
   WriteEquation(q);
 
   std::string row = Str(FirstVariantNo + VariantIndex - 1, 2);
-  row += r.hasX1 ? "&$" + Str(r.x1, 11, 4) + "$" : "& -";
+  row += "&$" + Str(r.x1, 11, 4) + "$";
   const bool twoRoots = q.form == 12 || q.form == 13 || q.form == 14 || q.form == 16;
   row += twoRoots ? "&$" + Str(r.x2, 11, 4) + "$" : "& -";
   TexWriteAns(row);

@@ -94,7 +94,11 @@ void AI09Head() {
       "квадрат) слева направо, сверху вниз. ");
   TexWriteLn(" Даны начальные весовые значения $W_{i,j}$ и норма обучения $\\eta$. Используя ");
   TexWrite(" евклидову метрику, определить принадлежность образцов кластерным элементам и ");
-  TexWriteLn(" вычислить весовые значения после первого цикла обработки данных.\\\\\\noindent");
+  // A pattern as far from both clusters goes to the first: said here, so
+  // that such a variant is an ordinary problem.
+  TexWriteLn(
+      " вычислить весовые значения после первого цикла обработки данных. При равных расстояниях "
+      "образец относится к первому кластерному элементу.\\\\\\noindent");
   TexWriteLnAns(" № &\\multicolumn{8}{c}{W} \\\\\\hline");
 }
 
@@ -116,9 +120,6 @@ void AI09Variant() {
   TexTextNumLn("", "\\\\", w0[1][4]);
   for (int i = 1; i <= 3; ++i) TexTextNumLn("", "&", w0[2][i]);
   TexTextNumLn("", "\\end{array}$", w0[2][4]);
-  for (int k = 1; k <= 4; ++k) {
-    if (c.tie[k]) TexWrite("****** s1=s2 *******");
-  }
 
   TexWriteLnAns(std::to_string(FirstVariantNo + VariantIndex - 1) + "&");
   for (int k = 1; k <= 3; ++k) TexWriteLnAns(std::to_string(c.winner[k]) + ",");

@@ -21,6 +21,11 @@ constexpr char kStatement[] = R"( По заданному графу постр�
 
 using GraphEdgeEnds = std::pair<int, int>;
 
+// The line graph's circles hold labels such as "1,2" (10 units wide); ten
+// of them on the circle of vertices stay 6 apart.
+constexpr int kLineGraphRing = 14;
+constexpr double kLineGraphRadius = 33;
+
 // Makes and draws the graph, and returns its edges in the order u, then v;
 // line-graph vertex g (1..m) is then point g, on a circle of radius 30.
 std::vector<GraphEdgeEnds> BuildLineGraph(int n) {
@@ -36,18 +41,19 @@ std::vector<GraphEdgeEnds> BuildLineGraph(int n) {
   const auto m = static_cast<int>(edges.size());
   for (int k = 0; k < m; ++k) {
     const double t = 2 * std::numbers::pi * k / m;
-    PointX[k + 1] = (std::sin(t) + 1) * 30;
-    PointY[k + 1] = (std::cos(t) + 1) * 30;
+    PointX[k + 1] = (std::sin(t) + 1) * kLineGraphRadius;
+    PointY[k + 1] = (std::cos(t) + 1) * kLineGraphRadius;
   }
-  // The segments of the line graph run between circles of diameter 12.
-  HingeGap = 6;
+  // The segments of the line graph run between the circles.
+  HingeGap = kLineGraphRing / 2;
   return edges;
 }
 
+// "u,v" centred in its circle.
 void PutEdgeLabel(int g, const GraphEdgeEnds& e) {
-  TexTextNum2LnAns("\\put(", ",", "){\\scriptsize " + std::to_string(e.first) + "," +
-                                      std::to_string(e.second) + "}",
-                   PointX[g] - 4.5, PointY[g] - 3);
+  PutAtAns(RingLabel("\\scriptsize " + std::to_string(e.first) + "," + std::to_string(e.second)),
+           PointX[g], PointY[g]);
+  TexWriteLnAns("");
 }
 
 // Tables of five rows keep each table within a page. The break goes in
@@ -82,8 +88,11 @@ void Graphs22Variant(int kind) {
   const std::vector<GraphEdgeEnds> edges = BuildLineGraph(5);
   const auto m = static_cast<int>(edges.size());
 
-  BeginPictureAns(100, 100, -20, 0);
-  for (int g = 1; g <= m; ++g) TexTextNum2LnAns("\\put(", ",", "){\\circle{12}}", PointX[g], PointY[g]);
+  BeginPictureAns(100, 100, -20, -10);
+  for (int g = 1; g <= m; ++g) {
+    TexTextNum2LnAns("\\put(", ",", "){\\circle{" + std::to_string(kLineGraphRing) + "}}",
+                     PointX[g], PointY[g]);
+  }
   for (int g = 1; g <= m; ++g) PutEdgeLabel(g, edges[static_cast<std::size_t>(g - 1)]);
   for (int g = 1; g < m; ++g) {
     const GraphEdgeEnds& a = edges[static_cast<std::size_t>(g - 1)];

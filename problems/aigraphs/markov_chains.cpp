@@ -2,13 +2,17 @@
 #include "problems/aigraphs/markov_chains.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <numbers>
+#include <numeric>
 #include <string>
+#include <utility>
 
 #include "figures/arcs.h"
 #include "figures/geometry.h"
 #include "figures/intmatrix.h"
 #include "figures/primitives.h"
+#include "problems/aigraphs/ring_digraph.h"
 #include "shell/numeric.h"
 #include "shell/state.h"
 #include "shell/texout/answers.h"
@@ -33,24 +37,86 @@ double Prob(int u, int v) { return GraphMatrix[u][v] / 10.0; }
 
 void DrawMarkovArc(int u, int v) {
   if (u == v) return;
-  const double dx = PointX[u] - PointX[v], dy = PointY[u] - PointY[v];
-  const double l = std::hypot(dx, dy);
-  const double sx = 8 * dx / l, sy = 8 * dy / l;
-  PutNumber(MidX(u, v) - 1.1 * sy - 1, MidY(u, v) + 1.5 * sx - 3, Prob(u, v));
+  PutArcWeight(u, v, 0, Prob(u, v));
   DrawDirectedEdge2(u, v, 5, 0);
 }
 
 void DrawMarkovArcPair(int u, int v) {
   if (u == v) return;
-  const double dx = PointX[u] - PointX[v], dy = PointY[u] - PointY[v];
-  const double l = std::hypot(dx, dy);
-  const double sx = -7 * dx / l, sy = -7 * dy / l;
   DrawDirectedEdge2(u, v, 5, 2);
-  PutNumber(MidX(u, v) + 1.5 * sy - 2, MidY(u, v) - 1.4 * sx - 4, Prob(u, v));
+  PutArcWeight(u, v, 2, Prob(u, v));
   TexWrite("\\Blue{");
-  PutNumber(MidX(u, v) - 1.1 * sy - 1, MidY(u, v) + 1.5 * sx - 3, Prob(v, u));
+  PutArcWeight(v, u, 2, Prob(v, u));
   DrawDirectedEdge2(v, u, 5, 2);
   TexWriteLn("}%");
+}
+
+// A component of p0 given in tenths as num / den, written exactly: a
+// decimal when it has one of at most three places, else a fraction.
+std::string ExactTenths(long long num, long long den) {
+  if (den < 0) {
+    num = -num;
+    den = -den;
+  }
+  den *= 10;
+  const long long g = std::gcd(num, den);
+  num /= g;
+  den /= g;
+  if (num == 0) return "0";
+  for (int places = 0; places <= 3; ++places) {
+    const long long scale = places == 0 ? 1 : places == 1 ? 10 : places == 2 ? 100 : 1000;
+    if (scale % den == 0) return Str(static_cast<double>(num) / den, 1, places);
+  }
+  return std::to_string(num) + "/" + std::to_string(den);
+}
+
+// The initial distributions that a singular M takes to the same p1: p0 + t u
+// with u M = 0 (u a cross product of two columns), t keeping every component
+// at least 0. "" when every distribution does (M of rank 1), else the key's
+// text of the segment between the two extreme distributions; a segment of
+// one point gives that point alone (unique is set).
+std::string InitialFamily(int a, int b, int c, bool& unique) {
+  const long long p[3] = {a, b, c};
+  long long col[3][3];
+  for (int j = 0; j < 3; ++j) {
+    for (int i = 0; i < 3; ++i) col[j][i] = GraphMatrix[i + 1][j + 1];
+  }
+  long long u[3] = {0, 0, 0};
+  for (const auto& [x, y] : {std::pair{0, 1}, std::pair{0, 2}, std::pair{1, 2}}) {
+    u[0] = col[x][1] * col[y][2] - col[x][2] * col[y][1];
+    u[1] = col[x][2] * col[y][0] - col[x][0] * col[y][2];
+    u[2] = col[x][0] * col[y][1] - col[x][1] * col[y][0];
+    if (u[0] != 0 || u[1] != 0 || u[2] != 0) break;
+  }
+  unique = false;
+  if (u[0] == 0 && u[1] == 0 && u[2] == 0) return "";
+  // The extreme t are -p_i/u_i where a component reaches 0; as fractions
+  // n / d with d > 0, the largest of those with u_i > 0, the smallest of
+  // those with u_i < 0.
+  auto bound = [&](bool low) {
+    long long n = 0, d = 0;
+    for (int i = 0; i < 3; ++i) {
+      if (u[i] == 0 || (u[i] > 0) != low) continue;
+      const long long ni = u[i] > 0 ? -p[i] : p[i], di = std::llabs(u[i]);
+      if (d == 0 || (low ? ni * d > n * di : ni * d < n * di)) {
+        n = ni;
+        d = di;
+      }
+    }
+    return std::pair{n, d};
+  };
+  auto point = [&](std::pair<long long, long long> t) {
+    std::string s = "[";
+    for (int i = 0; i < 3; ++i)
+      s += (i ? "," : "") + ExactTenths(p[i] * t.second + t.first * u[i], t.second);
+    return s + "]";
+  };
+  const auto lo = bound(true), hi = bound(false);
+  if (lo.first * hi.second == hi.first * lo.second) {
+    unique = true;
+    return "& $" + point(lo) + "$ ";
+  }
+  return "& $" + point(lo) + "\\,t+" + point(hi) + "\\,(1-t)$, $0\\le t\\le 1$ ";
 }
 
 }  // namespace
@@ -146,15 +212,24 @@ void AI23Variant() {
     if (det != 0) break;
   }
   DetPermFlag = savedFlag;
-  if (det == 0) TexWrite("Error!\\\\");
   if (d[5][5] == 0) {
     for (int i = 1; i <= 3; ++i) std::swap(GraphMatrix[i][1], GraphMatrix[i][3]);
+  }
+  // A singular matrix leaves p0 open: a new set draws the variant again; a
+  // stored one asks for every initial distribution and its key gives them.
+  bool unique = true;
+  std::string family;
+  if (det == 0) {
+    DrawRejected = true;
+    family = InitialFamily(a, b, c, unique);
+    if (!unique) TexWrite("Решение не единственно: найти все начальные распределения.\\\\");
   }
   int q[4] = {};
   for (int j = 1; j <= 3; ++j) q[j] = a * GraphMatrix[1][j] + b * GraphMatrix[2][j] + c * GraphMatrix[3][j];
   TexWriteLn("$\\vec p_1=\\begin{array}{|c|}" + Hundredths(q[1]) + "\\\\" + Hundredths(q[2]) + "\\\\" +
              Hundredths(q[3]) + "\\end{array}$\\hfill ");
-  BeginPicture(150, 110, -20, 0);
+  // The loop at b reaches 14 units below the states' circle.
+  BeginPicture(150, 125, -20, -15);
   PutBox("vrsinss", 0, 0);
   SetLineWidth(5);
   for (int i = 1; i <= 3; ++i) {
@@ -171,12 +246,22 @@ void AI23Variant() {
   }
   for (int k = 1; k <= 3; ++k) {
     if (GraphMatrix[k][k] == 0) continue;
+    // Every loop in the arrows' width (an arrowhead leaves another one set);
+    // its number centred 2.5 units out from the loop's centre, clear of the
+    // state's ring that reaches into the loop.
+    SetLineWidth(5);
     DrawArcWithText(1, "", 1, PointX[k + 3], PointY[k + 3], (k - 1) * 2 * kPi / 3 - kPi / 6,
                     (k - 1) * 2 * kPi / 3 + 3 * kPi / 2, 11);
-    PutNumber(PointX[k + 3] - 3, PointY[k + 3] - 3, Prob(k, k));
+    const double out = k * 2 * kPi / 3;
+    PutNumber(PointX[k + 3] + 2.5 * std::cos(out) - SmallNumberWidth(Prob(k, k)) / 2,
+              PointY[k + 3] + 2.5 * std::sin(out) - kSmallNumberHeight / 2, Prob(k, k));
   }
   EndPicture();
   HingeGap = 1.5;
   TexNumAns(FirstVariantNo + VariantIndex - 1);
-  TexTextNum3Ans("& $[", ",", ",", "]$ ", a / 10.0, b / 10.0, c / 10.0);
+  if (!family.empty() || !unique) {
+    TexWriteAns(family.empty() ? "& любое " : family);
+  } else {
+    TexTextNum3Ans("& $[", ",", ",", "]$ ", a / 10.0, b / 10.0, c / 10.0);
+  }
 }

@@ -1,11 +1,13 @@
 // Maximum flow in a network ("Графы" tab, problem 6).
 #include "problems/aigraphs/max_flow_network.h"
 
+#include <cmath>
 #include <string>
 
 #include "figures/intmatrix.h"
 #include "figures/primitives.h"
 #include "figures/vectors.h"
+#include "problems/aigraphs/random_graph.h"
 #include "shell/numeric.h"
 #include "shell/state.h"
 #include "shell/texout/answers.h"
@@ -56,7 +58,14 @@ void DrawDiagonal(const NetworkArc& a) {
   const int sx = Sign(PointX[a.tail], PointX[a.head]);
   const int sy = Sign(PointY[a.tail], PointY[a.head]);
   DrawVector(sx, sy, PointX[a.tail] + 4 * sx, PointY[a.tail] + 4 * sy, 32);
-  PutNumber((PointX[a.tail] + PointX[a.head]) / 2 - 2, ArcMidY(a) + 2, a.capacity);
+  // Beside the middle of the arrow, on its right-hand side in x (away from
+  // the capacities that stand right of the verticals), 2.5 clear of it:
+  // a two-digit capacity written at the middle would lie across it.
+  const double w = a.capacity < 10 ? 4 : 8, h = 6, r = std::sqrt(0.5);
+  const double nx = r, ny = sx * sy > 0 ? -r : r;
+  const double d = 2.5 + (w / 2 + h / 2) * r;
+  PutNumber((PointX[a.tail] + PointX[a.head]) / 2 + d * nx - w / 2, ArcMidY(a) + d * ny - h / 2,
+            a.capacity);
 }
 
 // The horizontal arrows are in the savebox; only the capacity is written.
@@ -128,8 +137,14 @@ void Graphs06Head() {
   TexWrite("\\Red{");
   PutMath("\\it 1", PointX[kSource] - 7, PointY[kSource] + 3);
   PutMath("\\it 14", PointX[kSink] + 3, PointY[kSink] + 3);
+  // Each number centred in its ring of 10; a two-digit one in the smaller
+  // type, where the small one would cross the ring.
   for (int c = 1; c <= 3; ++c) {
-    for (int i = 1; i <= 4; ++i) PutItalicNumber(40 * c - 3, 40 * (4 - i) - 2, Vertex(c, i));
+    for (int i = 1; i <= 4; ++i) {
+      const int v = Vertex(c, i);
+      PutAt(RingLabel((v < 10 ? "\\it\\scriptsize " : "\\it\\tiny ") + std::to_string(v)),
+            PointX[v], PointY[v]);
+    }
   }
   TexWrite("}");
   EndSboxPic();

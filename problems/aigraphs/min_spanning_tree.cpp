@@ -92,7 +92,7 @@ void DrawWeightedGraph(const Weights& w, IntMatrix64& adjacency) {
   for (int e : order) AddWeightedEdge(e, w, adjacency);
   TexWrite("\\Red{");
   for (int k = 1; k <= Graphs1VertexCount; ++k) DrawJoint(k);
-  TexWriteLn("}");
+  TexWriteLn("}%");  // the weights' colour follows: a space here would shift them
 }
 
 void PutEdgeWeight(double x, double y, int weight) {
@@ -195,7 +195,7 @@ void Graphs01Variant() {
   DrawWeightedGraph(w, adjacency);
   TexWrite("\\Blue{");
   PutEdgeWeights(w);
-  TexWriteLn("}");
+  TexWriteLn("}%");
   EndPicture();
 
   PrimSpanningTree(w);

@@ -134,7 +134,8 @@ void WriteLevels(const int* L, int pattern) {
     case 5:
     case 6:
       TexWriteLnAns(v(1) + "," + v(2) + ",(");
-      TexWriteAns(v(3) + "," + v(4) + "," + v(5) + "," + v(6) + ")" + v(7) + ", " + v(8) + ", " +
+      // A comma after the bracket, as between every other group.
+      TexWriteAns(v(3) + "," + v(4) + "," + v(5) + "," + v(6) + ")," + v(7) + ", " + v(8) + ", " +
                   v(9));
       break;
     case 7:

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cmath>
+#include <numeric>
 #include <span>
 
 #include "shell/error.h"
@@ -39,6 +40,33 @@ void WriteFirstEquation(const std::array<int, 7>& k, const char* first, std::spa
   TexWriteLn("=0,\\\\");
 }
 
+// Divides by the greatest common divisor (a fixed list of small primes
+// would leave 86x + 43y = 0 as it stands), then fixes the sign as
+// NormalizeIntVector does.
+void ReduceCoefficients(std::array<int, 4>& v) {
+  int g = 0;
+  for (int x : v) g = std::gcd(g, x);
+  if (g > 1) {
+    for (int& x : v) x /= g;
+  }
+  NormalizeIntVector(std::span<int>(v));
+}
+
+// The curve q t^2 + 2h t + f = 0 in one coordinate t alone: two parallel
+// lines t1, t2, one doubled line or nothing.
+std::string ParallelLines(char t, double q, double h, double f) {
+  const std::string name(1, t);
+  const double g = h * h - q * f;
+  std::string s;
+  if (g > 0) {
+    s += " $" + name + "_1=" + Str((-h + std::sqrt(g)) / q, 7, 4) + "$,  $" + name +
+         "_2=" + Str((-h - std::sqrt(g)) / q, 7, 4) + "$,   ";
+  }
+  if (g < 0) s += " $\\emptyset$";
+  if (std::fabs(g) < kEps) s += " $" + name + "=" + Num(-h / q) + "$,";
+  return s;
+}
+
 }  // namespace
 
 std::string ConicTypeText(double a, double b, double c, double d, double f) {
@@ -62,14 +90,22 @@ std::string ConicTypeText(double a, double b, double c, double d, double f) {
   }
   if (std::fabs(a) < kEps && b != 0 && c != 0) s += kParabola + Num(-c / b) + "$ ";
   if (a != 0 && std::fabs(b) < kEps && d != 0) s += kParabola + Num(-d / a) + "$ ";
-  if (std::fabs(a) < kEps && std::fabs(c) < kEps && std::fabs(b) > kEps) {
-    const double g = d * d - b * f;
-    if (g > 0) {
-      s += " $y_1=" + Str((-d + std::sqrt(g)) / b, 7, 4) + "$,  $y_2=" +
-           Str((-d - std::sqrt(g)) / b, 7, 4) + "$,   ";
+  if (std::fabs(a) < kEps && std::fabs(c) < kEps && std::fabs(b) > kEps)
+    s += ParallelLines('y', b, d, f);
+  // No y^2 and no y term: lines parallel to the y axis.
+  if (std::fabs(b) < kEps && std::fabs(d) < kEps && std::fabs(a) > kEps)
+    s += ParallelLines('x', a, c, f);
+  // No square at all: the straight line 2C x + 2D y + F = 0.
+  if (std::fabs(a) < kEps && std::fabs(b) < kEps) {
+    if (std::fabs(d) > kEps) {
+      const double k = -c / d, b0 = -f / (2 * d);
+      std::string rhs;
+      if (std::fabs(k) > kEps) rhs = Num(k) + " x";
+      if (std::fabs(b0) > kEps) rhs += (rhs.empty() || b0 < 0 ? "" : "+") + Num(b0);
+      s += " прямая $y=" + (rhs.empty() ? std::string("0") : rhs) + "$ ";
+    } else if (std::fabs(c) > kEps) {
+      s += " прямая $x=" + Num(-f / (2 * c)) + "$ ";
     }
-    if (g < 0) s += " $\\emptyset$";
-    if (std::fabs(g) < kEps) s += " $y=" + Num(-d / b) + "$,";
   }
   return s;
 }
@@ -112,7 +148,7 @@ void AI02Variant() {
 
     const int s = g * (k[1] * k[3] - k[4] * k[0]) + e * (k[1] * k[5] - k[6] * k[0]);
     v = {-f * k[2] * k[0], d * k[2] * k[1], f * s, d * s};
-    NormalizeIntVector(std::span<int>(v));
+    ReduceCoefficients(v);
     A = v[0];
     B = v[1];
     C = v[2] / 2.0;
@@ -136,7 +172,7 @@ void AI02Variant() {
     D = twoD / 2.0;
     F = constant;
     v = {-d * k[5], -d * k[1], twoD, constant};
-    NormalizeIntVector(std::span<int>(v));
+    ReduceCoefficients(v);
   }
 
   const std::string number = Str(FirstVariantNo + VariantIndex - 1, 2);

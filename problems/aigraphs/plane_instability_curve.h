@@ -11,7 +11,7 @@ void AI02Head();
 void AI02Variant();
 
 /// The type text of the curve A x^2 + B y^2 + 2C x + 2D y + F = 0 (no xy
-/// term): every applicable text in a fixed order; "" when none applies (a
-/// straight line, a doubled line, parallel lines x = const).
+/// term): every applicable text in a fixed order; "" only when every
+/// coefficient but F vanishes.
 /// (1, 4, 0, 0, -4) gives " Эллипс; $a=     2.0000$, $b=     1.0000$ ".
 std::string ConicTypeText(double a, double b, double c, double d, double f);

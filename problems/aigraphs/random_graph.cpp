@@ -86,7 +86,9 @@ void DrawSmallCircleGraph(const std::vector<std::pair<int, int>>& edges, int n) 
     PointX[k + 1] = CircleVertexX(k, n, 130, 24);
     PointY[k + 1] = CircleVertexY(k, n, 24);
   }
-  BeginPicture(63, 63, -15, 0);
+  // The number of a vertex at the bottom hangs 8 below it: the picture
+  // reaches down to hold it, clear of the text that follows.
+  BeginPicture(63, 73, -15, -10);
   TexWrite("\\Red{");
   for (int k = 1; k <= n; ++k) DrawJoint(k);
   TexWrite("}");
@@ -115,3 +117,5 @@ int SpanningTreeCount(const IntMatrix64& m, int n) {
   DetPermFlag = 1;
   return Determinant(minor, n - 1);
 }
+
+std::string RingLabel(const std::string& text) { return "{\\makebox(0,0){" + text + "}}"; }

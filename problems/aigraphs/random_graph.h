@@ -3,6 +3,7 @@
 // routine it is built with, and its drawing on a slightly distorted circle.
 #pragma once
 
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -36,9 +37,14 @@ void DrawGraphOnCircle(IntMatrix64 m, int n, int s, int r, int numberRadius);
 
 /// Places vertices 1..n into points 1..n on a circle of radius 24 (x angles
 /// stretched by k/130) and writes one picture "\noindent\begin{picture}(63,
-/// 63)(-15,0)%": the joints in "\Red{...}", the edges (width 0.6 pt, trimmed
+/// 73)(-15,-10)%": the joints in "\Red{...}", the edges (width 0.6 pt, trimmed
 /// by HingeGap) and the vertex numbers at radius 30.
 void DrawSmallCircleGraph(const std::vector<std::pair<int, int>>& edges, int n);
+
+/// A vertex's label centred on its point, inside its ring:
+/// RingLabel("\\scriptsize 12") is "{\\makebox(0,0){\\scriptsize 12}}", to be put
+/// at the point (PutAt, PutAtAns).
+std::string RingLabel(const std::string& text);
 
 /// The number of spanning trees of the undirected 0/1 graph m[1..n] by
 /// Kirchhoff's theorem: the determinant of the Laplacian without row and

@@ -6,9 +6,11 @@
 #include <numbers>
 
 #include "figures/arcs.h"
+#include "figures/geometry.h"
 #include "figures/numstate.h"
 #include "figures/primitives.h"
 #include "shell/state.h"
+#include "shell/texout/numfmt.h"
 
 void PlaceRingVertices(int n, double r) {
   for (int k = 1; k <= n; ++k) {
@@ -33,4 +35,19 @@ void DrawGraphMatrixArcs(int n) {
       if (GraphMatrix[u][v] == 1) DrawDirectedEdge(u, v, 5);
     }
   }
+}
+
+double SmallNumberWidth(double v) {
+  double w = 0;
+  for (char ch : FmtReal2(v)) w += ch == '.' ? 2.2 : 4;
+  return w;
+}
+
+void PutArcWeight(int u, int v, double shift, double value) {
+  const double dx = PointX[v] - PointX[u], dy = PointY[v] - PointY[u];
+  const double l = std::hypot(dx, dy);
+  const double nx = dy / l, ny = -dx / l;  // the right-hand normal of u -> v
+  const double w = SmallNumberWidth(value);
+  const double d = shift + 2.5 + std::fabs(nx) * w / 2 + std::fabs(ny) * kSmallNumberHeight / 2;
+  PutNumber(MidX(u, v) + d * nx - w / 2, MidY(u, v) + d * ny - kSmallNumberHeight / 2, value);
 }

@@ -86,13 +86,10 @@ SaatyResult SaatyWeights(const RealMatrix4& a, int n) {
 void AI17Head() {
   VariantBoxWidth = 175;  // the statements' box below is 1.2 times as wide
   OpenAnswerTable(8);
-  // The element columns follow the variants' own n (none at level 1, where
-  // only the inconsistency is written), never a matrix order left over
-  // from another problem of the same program run.
+  // The element columns follow the variants' own n, never a matrix order
+  // left over from another problem of the same program run.
   TexWriteAns("\\No\\ru ");
-  if (ElementCount(Level) == 4) {
-    for (int k = 1; k <= 4; ++k) TexWriteAns(" & " + std::to_string(k) + " ");
-  }
+  for (int k = 1; k <= ElementCount(Level); ++k) TexWriteAns(" & " + std::to_string(k) + " ");
   TexWriteAns(" & $\\Delta$  \\\\\\hline");
   TexWriteLn(Level == 1
                  ? " Построить функцию принадлежности элементов множества $X=\\{a,b,c\\}$ множеству $Y$. "
@@ -130,10 +127,10 @@ void AI17Variant() {
     TexTextNumLn("$(d,", ",c)$. ", a[4][3]);
   }
 
+  // Level 1 too asks for the membership function: its weights are written
+  // beside the zero inconsistency.
   std::string row = std::to_string(FirstVariantNo + VariantIndex - 1);
-  if (n == 4) {
-    for (double w : r.weights) row += " & " + Str(w, 6, 3) + "  ";
-  }
+  for (double w : r.weights) row += " & " + Str(w, 6, 3) + "  ";
   TexWriteLnAns(row + "&" + Str(r.delta, 6, 3));
   TexWrite("}");
 }

@@ -58,7 +58,8 @@ void Graphs12Variant(int n) {
   AddArc(a[1], a[3]);
   if (VariantParam1 <= 3) AddArc(a[2], a[4]);
 
-  BeginPicture(100, 85, -10, 0);
+  // The lowest ring reaches 4 below the circle of vertices' bottom.
+  BeginPicture(100, 93, -10, -8);
   PutBox("vrsins", 0, 0);
   SetLineWidth(5);
   TexWrite("\\Brown{");

@@ -106,30 +106,18 @@ std::string CycleName(const WheelCycle& c) {
   return name;
 }
 
-struct Across {
-  double dx, dy, d;
-};
-
-Across LinkAcross(int u, int v) {
-  const double dx = PointX[u] - PointX[v], dy = PointY[u] - PointY[v];
-  return {dx, dy, Hypot(dx, dy)};
-}
-
+// Each weight on the right of its arrow, clear of it whatever the
+// direction of the link (the blue one of a two-way link on the other side).
 void DrawOneWayLink(int u, int v) {
-  const Across a = LinkAcross(u, v);
-  const double sx = 3 * a.dx / a.d, sy = 3 * a.dy / a.d;
-  PutNumber(MidX(u, v) - 1.1 * sy - 1, MidY(u, v) + 1.5 * sx - 3, GraphMatrix[u][v]);
+  PutArcWeight(u, v, 0, GraphMatrix[u][v]);
   DrawDirectedEdge2(u, v, 5, 0);
 }
 
-// Two arrows side by side, each with its weight on its own side.
 void DrawTwoWayLink(int u, int v) {
-  const Across a = LinkAcross(u, v);
-  const double sx = -4 * a.dx / a.d, sy = -4 * a.dy / a.d;
   DrawDirectedEdge2(u, v, 5, 2);
-  PutNumber(MidX(u, v) + 1.5 * sy - 2, MidY(u, v) - 1.4 * sx - 4, GraphMatrix[u][v]);
+  PutArcWeight(u, v, 2, GraphMatrix[u][v]);
   TexWrite("\\Blue{");
-  PutNumber(MidX(u, v) - 1.1 * sy - 1, MidY(u, v) + 1.5 * sx - 3, GraphMatrix[v][u]);
+  PutArcWeight(v, u, 2, GraphMatrix[v][u]);
   DrawDirectedEdge2(v, u, 5, 2);
   TexWrite("}");
 }
@@ -177,7 +165,9 @@ void Graphs21Variant() {
   TexTextNumAns("", " & ", best);
   TexWriteLnAns(CycleName(kCyclesTable[bestCycle - 1]));
 
-  BeginPicture(100, 100, -20, 0);
+  // The lowest ring and the weight under its link reach below the
+  // circle of vertices' bottom.
+  BeginPicture(100, 108, -20, -8);
   PutBox("vrsinss", 0, 0);
   SetLineWidth(5);
   for (int u = 1; u <= kVertices; ++u) {

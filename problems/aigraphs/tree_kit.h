@@ -75,6 +75,10 @@ std::string TreeCodeDigits(int n, int root);
 /// Into the first answer file: " & " and TreeCodeDigits right-aligned in 18
 /// characters (wider when longer), no line end.
 void TreeDecimalCode(int n, int root);
+/// What a statement asking for the decimal code says after naming the root,
+/// so that the code is one: the order in which the walk takes the children.
+inline constexpr const char* kChildOrderText =
+    ", обходя потомков каждой вершины в порядке возрастания их номеров.";
 
 /// WorkMatrixC := the distance matrix of the connected graph GraphMatrix[1..n]
 /// (WorkMatrixA and WorkMatrixB are scratch); TreeRadius, TreeDiameter,

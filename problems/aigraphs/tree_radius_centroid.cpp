@@ -1,6 +1,7 @@
 // Tree radius, decimal code and centroid ("Графы" tab, problems 5 and 13).
 #include "problems/aigraphs/tree_radius_centroid.h"
 
+#include <string>
 #include <vector>
 
 #include "figures/intmatrix.h"
@@ -24,9 +25,9 @@ void Graphs05Head() {
   BeginSbox("versiny");
   DrawGridTree(TreeLevels, TreeLevels2);
   EndSboxPic();
-  TexWrite(
-      R"( Найти радиус $r$ и  диаметр $d$ графа. Записать десятичную кодировку дерева с корнем )"
-      R"(в вершине 7. Найти наименьший вес вершин дерева и его центроид. \\\noindent)");
+  TexWrite(std::string(R"( Найти радиус $r$ и  диаметр $d$ графа. Записать десятичную кодировку )"
+                       R"(дерева с корнем в вершине 7)") +
+           kChildOrderText + R"( Найти наименьший вес вершин дерева и его центроид. \\\noindent)");
   OpenAnswerTable(8);
   TexWriteLnAns(R"( & $r$ & $d$& Центр &  Код(10) & $min(\rho)$ &  центроид  \\\hline)");
 }

@@ -125,8 +125,12 @@ void AI16Variant() {
     // Only the polyline's own points: at level 1 point 6 is left over from elsewhere
     // and would stretch the picture.
     FitPointsToPicture(k.p + 2, 1);
+    // The samples share the free width of their line (\\hfill between them):
+    // five of them leave no room for fixed gaps. Headroom keeps the top
+    // joints off the heading above.
     const bool one = Level == 1;
-    BeginPicture(FigureSpanX * DimScale + (one ? 10 : 2), FigureSpanY * DimScale + (one ? 15 : 10),
+    if (t > 1) TexWrite("\\hfill");
+    BeginPicture(FigureSpanX * DimScale + (one ? 10 : 2), FigureSpanY * DimScale + (one ? 15 : 14),
                  0, -10);
     SetLineWidth(10);
     TexWrite("\\Blue{");

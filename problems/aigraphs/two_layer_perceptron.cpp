@@ -121,15 +121,17 @@ void DrawShapeA(const Perceptron& net) {
   PutBox("vrsa", 0, 0);
   PutBareNumber(-12, -18, net.x[1]);
   PutBareNumber(38, -18, net.x[2]);
+  // Each weight 2.5 units or more clear of its line, a two-character "-4"
+  // (7 units wide, 6 high) included.
   TexWrite("\\Blue{");
   PutNumber(-7, 20, w[1][1]);
-  PutNumber(37, 10, w[1][2]);
-  PutNumber(-7, 60, v[1][1]);
-  PutNumber(37, 50, v[1][2]);
+  PutNumber(39, 11, w[1][2]);
+  PutNumber(-10, 60, v[1][1]);
+  PutNumber(39, 51, v[1][2]);
   TexWrite("}\\OliveGreen{");
-  PutNumber(7, 10, w[2][1]);
+  PutNumber(6, 11, w[2][1]);
   PutNumber(53, 60, v[2][2]);
-  PutNumber(7, 50, v[2][1]);
+  PutNumber(4, 52, v[2][1]);
   PutNumber(53, 20, w[2][2]);
   TexWrite("}");
   PutNumber(-27, 43, w[1][3]);
@@ -147,18 +149,20 @@ void DrawShapeB(const Perceptron& net) {
   PutBareNumber(-11, -18, net.x[1]);
   PutBareNumber(39, -18, net.x[2]);
   PutBareNumber(89, -18, net.x[3]);
+  // As in shape A, every weight clear of its line (the magenta one used to
+  // sit on it).
   TexWrite("\\Blue{");
-  PutNumber(7, 20, w[1][1]);
-  PutNumber(57, 34, w[2][1]);
+  PutNumber(6, 21, w[1][1]);
+  PutNumber(56, 36, w[2][1]);
   TexWrite("}\\OliveGreen{");
-  PutNumber(27, 24, w[1][2]);
-  PutNumber(70, 24, w[2][2]);
+  PutNumber(25, 22, w[1][2]);
+  PutNumber(71, 22, w[2][2]);
   TexWrite("}\\Magenta{");
   PutNumber(92, 20, w[2][3]);
-  PutNumber(36, 34, w[1][3]);
+  PutNumber(37, 37, w[1][3]);
   TexWrite("}");
-  PutNumber(28, 52, v[1][1]);
-  PutNumber(70, 52, v[1][2]);
+  PutNumber(22, 50, v[1][1]);
+  PutNumber(71, 51, v[1][2]);
   PutNumber(94, 42, w[2][4]);
   PutNumber(-3, 42, w[1][4]);
   PutNumber(22, 83, v[1][3]);

@@ -95,12 +95,29 @@ int LiteralValue(int n, const int (&xyz)[3]) {
   return n <= 3 ? v : 1 - v;
 }
 
+// The perfect disjunctive normal form of a column over x, y, z in
+// assignment order: one full conjunction per 1, "\bar x\bar y z\vee x y z";
+// "нет" for the constant 0, which has none.
+std::string PerfectDnf(const Columns (&columns)[8]) {
+  std::string dnf;
+  for (int c = 0; c < 8; ++c) {
+    if (columns[c].f == 0) continue;
+    if (!dnf.empty()) dnf += "\\vee ";
+    for (int bit = 2; bit >= 0; --bit) {
+      dnf += (c >> bit & 1) != 0 ? " " : "\\bar ";
+      dnf += "xyz"[2 - bit];
+    }
+  }
+  return dnf.empty() ? "нет" : "$" + dnf + "$";
+}
+
 }  // namespace
 
 void LogicProb05Head() {
   VariantBoxWidth = 180;
-  TexWrite("Записать таблицу истинности выражения.\\\\\\noindent");
-  OpenAnswerTable(4);
+  // The title promises the perfect disjunctive form: the table leads to it.
+  TexWrite("Записать таблицу истинности выражения и его СДНФ.\\\\\\noindent");
+  OpenAnswerTable(5);
 }
 
 void LogicProb05Variant() {
@@ -141,4 +158,5 @@ void LogicProb05Variant() {
     n = 2 * n + col.f;
   }
   TexTextNumAns(" & ", " ", n);
+  TexWriteAns("& " + PerfectDnf(columns));
 }

@@ -49,7 +49,10 @@ void Discrete08Head() {
   TexWrite("\\tabcolsep=1pt");
   OpenAnswerTable(4);
   TexWriteLnAns("\\No &  \\\\\\hline");
-  TexWrite("Найти цикловой индекс структуры. \\\\\\noindent ");
+  TexWrite(
+      "Найти цикловой индекс $P=\\frac14\\sum_{i=0}^{3}x_1^{c_1(\\varphi_i)}\\ldots "
+      "x_6^{c_6(\\varphi_i)}$ структуры подстановок $\\varphi_0,\\ldots,\\varphi_3$, где "
+      "$c_j(\\varphi)$~--- число циклов длины $j$ подстановки $\\varphi$. \\\\\\noindent ");
 }
 
 void Discrete08Variant() {
@@ -86,26 +89,30 @@ void Discrete08Variant() {
 }
 
 void WriteCycleIndexAns(const std::array<CycleType, 3>& types) {
-  // Equal types merge into the earliest, which counts them.
-  int multiplicity[3] = {1, 1, 1};
-  for (int a = 0; a < 2; ++a) {
-    for (int b = a + 1; b < 3; ++b) {
-      if (multiplicity[a] != 0 && multiplicity[b] != 0 && types[a] == types[b]) {
+  // The four monomials, the identity's first; equal types merge into the
+  // earliest, which counts them.
+  const std::array<CycleType, 4> all = {CycleType{0, 6, 0, 0, 0, 0, 0}, types[0], types[1],
+                                        types[2]};
+  int multiplicity[4] = {1, 1, 1, 1};
+  for (int a = 0; a < 3; ++a) {
+    for (int b = a + 1; b < 4; ++b) {
+      if (multiplicity[a] != 0 && multiplicity[b] != 0 && all[a] == all[b]) {
         ++multiplicity[a];
         multiplicity[b] = 0;
       }
     }
   }
-  TexWriteAns("& $x_1^6");
-  for (int a = 0; a < 3; ++a) {
+  // The index averages the monomials over the four permutations.
+  TexWriteAns("& $\\frac14(");
+  for (int a = 0; a < 4; ++a) {
     if (multiplicity[a] == 0) continue;
-    TexWriteAns("+");
+    if (a > 0) TexWriteAns("+");
     if (multiplicity[a] != 1) TexNumAns(multiplicity[a]);
     for (int j = 1; j <= 6; ++j) {
-      const int count = types[a][static_cast<std::size_t>(j)];
+      const int count = all[static_cast<std::size_t>(a)][static_cast<std::size_t>(j)];
       if (count == 1) TexTextNumAns("x_", "", j);
       if (count > 1) TexTextNum2LnAns("x_", "^", "", j, count);
     }
   }
-  TexWriteAns("$");
+  TexWriteAns(")$");
 }

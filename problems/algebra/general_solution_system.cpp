@@ -20,22 +20,17 @@ void WriteSpacedLeadCoef(double x) {
   if (std::abs(x) != 1) TexNum(std::abs(x));
 }
 
-/// Answers: "+3C", "-2C", "+0C"; a coefficient of magnitude 1 as " +C" or " -C".
-void WriteTermCAns(int k) {
-  if (std::abs(k) != 1) {
-    TexWriteAns(PlusOrMinus(k) + std::to_string(std::abs(k)) + "C");
-  } else {
-    TexWriteAns(" " + PlusOrMinus(k) + "C");
+/// Component k of the general solution, v1 + v2 C, with no zero term and
+/// no unit coefficient: (1, -2) gives "1-2C", (-3, 0) "-3", (0, -1) "-C",
+/// (0, 0) "0".
+std::string SolutionComponent(int v1, int v2) {
+  std::string text = v1 != 0 ? Str(v1, 0) : "";
+  if (v2 != 0) {
+    if (v2 < 0 || !text.empty()) text += PlusOrMinus(v2);
+    if (std::abs(v2) != 1) text += Str(std::abs(v2), 0);
+    text += "C";
   }
-}
-
-/// As WriteTermCAns with a blank for the plus sign: "  C", " 0C", "-2C".
-void WriteSpacedTermCAns(int k) {
-  if (std::abs(k) != 1) {
-    TexWriteAns(SpaceOrMinus(k) + std::to_string(std::abs(k)) + "C");
-  } else {
-    TexWriteAns(" " + SpaceOrMinus(k) + "C");
-  }
+  return text.empty() ? "0" : text;
 }
 
 }  // namespace
@@ -89,11 +84,14 @@ GeneralSolution BuildGeneralSolution(int p1, int p2, int p3, int p4, int p5) {
 
 void AlgGeom04Head() {
   VariantBoxWidth = 165;
-  OpenAnswerTable(6);
+  // Eight cells and, in named runs, the student's.
+  OpenAnswerTable(7);
+  // The right-hand sides are not zero: the space of solutions and its basis
+  // are those of the homogeneous system, the general solution the system's own.
   TexWriteLn(
-      "Найти размерность $d$ пространства решений, его базис (фундаментальную систему решений) "
-      "и общее решение  однородной системы линейных уравнений.\\\\ ");
-  TexWriteLnAns("   & det &$  x_1 $&$ x_2$ & $x_3$ ");
+      "Найти размерность $d$ пространства решений соответствующей однородной системы, его "
+      "базис (фундаментальную систему решений) и общее решение системы линейных уравнений.\\\\ ");
+  TexWriteLnAns("   & $d$ & базис & $x_1$ & $x_2$ & $x_3$ & $x_4$ & $x_5$ ");
   EndRowCiteTextbookC(44);
 }
 
@@ -113,15 +111,12 @@ void AlgGeom04Variant() {
     TexWriteLn(r < 3 ? ",$ \\\\ " : ".$\\vskip4mm");
   }
 
-  TexWriteAns(Str(FirstVariantNo + VariantIndex - 1, 5));
+  // The block of x_1..x_4 has determinant 1: one free unknown, x_5 = C.
+  TexWriteAns(Str(FirstVariantNo + VariantIndex - 1, 5) + " & 1 & $(");
+  for (std::size_t k = 0; k < 4; ++k) TexWriteAns(Str(s.v2[k], 0) + ",");
+  TexWriteAns("1)$");
   for (std::size_t k = 0; k < 4; ++k) {
-    if (s.v1[k] != 0) {
-      TexWriteAns(Str(s.v1[k], 5));
-      WriteTermCAns(s.v2[k]);
-    } else {
-      TexWriteAns("     ");
-      WriteSpacedTermCAns(s.v2[k]);
-    }
+    TexWriteAns(" & $" + SolutionComponent(s.v1[k], s.v2[k]) + "$");
   }
-  TexWriteAns("    C");
+  TexWriteAns(" & $C$");
 }

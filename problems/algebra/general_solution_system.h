@@ -1,12 +1,13 @@
-// A homogeneous-looking system with a one-parameter general solution
-// ("Алгебра, геометрия" tab, problem 4).
+// A system with a one-parameter general solution ("Алгебра, геометрия" tab,
+// problem 4).
 #pragma once
 
 #include <array>
 
 /// Head: the answer table, the statement and the textbook reference.
 void AlgGeom04Head();
-/// Four equations in x_1..x_5 and their general solution in one answer cell.
+/// Four equations in x_1..x_5; the answer row gives d = 1, the basis vector
+/// (V2, 1) and x_1..x_5 of the general solution, one cell each.
 void AlgGeom04Variant();
 
 /// Four equations W x + R2 x_5 = R1 with the solution x = V1 + C V2, x_5 = C.

@@ -34,6 +34,9 @@ void Discrete07Variant() {
   const int a = CongruencePrime(VariantParam1) * VariantParam5;
   const int x0 = VariantParam2 > p ? p - VariantParam3 : VariantParam2;
   const int b = p * x0 % a;
+  // x0 a multiple of a leaves p x = 0 with the answer 0: nothing to solve.
+  if (b == 0) DrawRejected = true;
   TexTextNum3Ln("$", "x= ", "(\\mbox{mod}\\ ", ")$\\\\ ", p, b, a);
-  TexTextNum2LnAns("", "&", " ", FirstVariantNo + VariantIndex - 1, x0);
+  // The residue answers: the solution is unique modulo a, and x0 may exceed a.
+  TexTextNum2LnAns("", "&", " ", FirstVariantNo + VariantIndex - 1, x0 % a);
 }

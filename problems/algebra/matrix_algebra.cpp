@@ -111,7 +111,10 @@ void AlgGeom07Variant(int kind) {
                          VariantParam5, VariantParam6, VariantParam7);
   TexWriteLn("\\arraycolsep=3pt\\vskip1mm \\noindent $A$=$\\left[\\begin{array}{rrr}");
   WriteRows(r.a, " \\\\ ");
-  TexWriteLn("\\end{array}\\right]$, $B=\\left[\\begin{array}{rrr}");
+  // When A and B do not share a line, B starts the next one whole: the line
+  // of A ends ragged instead of breaking between "B=" and its matrix.
+  TexWriteLn(
+      "\\end{array}\\right]$, \\hfil\\allowbreak\\hfilneg $B=\\nobreak\\left[\\begin{array}{rrr}");
   WriteRows(r.b, " \\\\ ");
   TexWriteLn("\\end{array}\\right]$,");
   WriteSmallNote("\\\\ ");

@@ -347,7 +347,10 @@ void DrawSideElement(const Pulleys& v, int i) {
 void DrawPulleys(const Pulleys& v) {
   const double X3 = PointX[3], Y3 = PointY[3], r = v.r;
   TexWriteLn("\\par");
-  BeginPicture(120, 75, -20, 0);
+  // The points keep their own size (scale 1): a tall system outgrows the 75
+  // units, and the picture grows with it, the letters over its top point
+  // (about 9 units high) included, so that nothing reaches the heading.
+  BeginPicture(120, std::max(75.0, FigureSpanY + 10), -20, 0);
   DrawSideElement(v, 1);
   DrawSideElement(v, 2);
   TexWrite("\\Red{");
@@ -444,8 +447,9 @@ void Dynamics14Head(int kind) {
     case 18:
     case 19:
       DefineVerticalSpringBox(3, 3, 1, 4, "$c_2$");
-      DefineSpringBoxRight(3, 3, 2, 1, "c_2");
-      DefineSpringBoxLeft(3, 3, 2, "$c_1$");
+      // The labels stand clear of the coils: a subscript reaches 2pt down.
+      DefineSpringBoxRight(3, 3, 2, 1, "c_2", 2);
+      DefineSpringBoxLeft(3, 3, 2, "$c_1$", 2);
       DefineVerticalSpringBoxLeft(3, 3, 1, 5, "$c_1$");
       if (kind == 18) {
         VariantBoxWidth = 162;

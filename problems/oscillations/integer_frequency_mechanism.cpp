@@ -73,7 +73,8 @@ void DrawOsc1Spring(int p1, int q, int j) {
   DrawLine(at.x, at.y, q <= 2 ? x + kSpringLength : x, at.y);
   PutBox("Pru", x, at.y);
   TexWriteLn();
-  PutLabel("$c_" + std::to_string(j) + "$", x + 12, at.y + 4);
+  // Over the coils, clear of their tips (3 units off the axis).
+  PutLabel("$c_" + std::to_string(j) + "$", x + 12, at.y + 6);
 }
 
 void Ground(double x1, double x2, double y) {
@@ -143,7 +144,8 @@ void DrawBodies(int p1, bool position4) {
       PutLabel("$OA=2AB$", 92, 50);
       if (position4) {
         PutLabel("$C$", 84, rodMiddle + 2);
-        PutLabel("$OC=CA$,", 92, 44);
+        // Above "OA=2AB", a line apart: read first, as its comma says.
+        PutLabel("$OC=CA$,", 92, 58);
       }
       break;
     }

@@ -200,8 +200,9 @@ SpringChoice SolveSpringChoice(int p1, int p2, int p3, int p4, int p6, int p7) {
 
 void Oscillations02Head() {
   BlockCentered = 0;
-  DefineSpringBoxRight(4, 5, 2, 5, "c_2");
-  DefineSpringBoxLeft(3, 4, 2, "$c_1$");
+  // The labels stand clear of the coils: a subscript reaches 2pt down.
+  DefineSpringBoxRight(4, 5, 2, 5, "c_2", 2);
+  DefineSpringBoxLeft(3, 4, 2, "$c_1$", 2);
   DefineVerticalSpringBoxLeft(4, 5, 1, 5, "$c_1$");
   DefineVerticalSpringBox(4, 5, 1, 6, "$c_2$");
   VariantBoxWidth = 162;
@@ -229,7 +230,7 @@ void Oscillations02Variant() {
   TexWrite("\\vskip3mm");
   for (int k = 1; k <= 3; ++k) TexTextNum2Ln("$m_", "=", "$~кг, ", k, r.mass[r.present[k]]);
   // A Latin c: a Cyrillic letter has no glyph in math mode.
-  TexTextNumLn("\\\\ $c_1=", "$~Нм.\\vskip3pt ", r.c1);
+  TexTextNumLn("\\\\ $c_1=", "$~Н/м.\\vskip3pt ", r.c1);  // a stiffness: Н/м
 
   TexWriteAns(Str(FirstVariantNo + VariantIndex - 1, 2) + "&" + Str(r.A1 / 8.0, 8, 3) + "&" +
               Str(r.A12 / 8.0, 8, 3) + "&" + Str(r.A2 / 8.0, 8, 3) + "&" + Str(r.c2, 5) + "&" +

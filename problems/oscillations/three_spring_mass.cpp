@@ -27,10 +27,12 @@ struct Arrangement {
   double blockX, blockH, wall;  // wall 0: no right wall
 };
 
+// No spring lies lower than 6: its coils reach 3 units off the axis and
+// stay clear of the floor line.
 constexpr Arrangement kArrangements[6] = {
-    {false, {5, 60, 60}, {12, 20, 4}, 110, 24, 0},  {false, {5, 60, 30}, {19, 19, 4}, 110, 24, 0},
-    {true, {5, 39, 73}, {10, 10, 10}, 111, 20, 0},  {false, {5, 5, 5}, {3, 14, 25}, 55, 30, 0},
-    {false, {5, 85, 85}, {13, 4, 22}, 55, 26, 135}, {true, {5, 73, 111}, {10, 10, 10}, 43, 20, 149},
+    {false, {5, 60, 60}, {12, 21, 6}, 110, 24, 0},  {false, {5, 60, 30}, {19, 19, 6}, 110, 24, 0},
+    {true, {5, 39, 73}, {10, 10, 10}, 111, 20, 0},  {false, {5, 5, 5}, {6, 16, 26}, 55, 30, 0},
+    {false, {5, 85, 85}, {13, 6, 22}, 55, 26, 135}, {true, {5, 73, 111}, {10, 10, 10}, 43, 20, 149},
 };
 
 // The load on the floor (y = 0), the left wall and, for 5 and 6, a right one.
@@ -39,18 +41,22 @@ void DrawArrangement(int p1) {
   BeginPicture(120, 50, -3, -10);
   BlockCentered = 0;
   const char* const labels[3] = {"$c_1$", "$c_2$", "$c_3$"};
+  // A label after its spring would stand between two springs of a chain:
+  // it goes over the coils, except where the springs lie too close above
+  // one another (arrangement 4, all side by side).
+  const bool overCoils = p1 != 4;
   for (int i = 0; i < 3; ++i) {
     if (a.shortSprings) {
-      DrawSpringPruzi(labels[i], a.x[i], a.y[i]);
+      DrawSpringPruzi(labels[i], a.x[i], a.y[i], overCoils);
     } else {
-      DrawSpringPruzina(labels[i], a.x[i], a.y[i]);
+      DrawSpringPruzina(labels[i], a.x[i], a.y[i], overCoils);
     }
   }
-  if (p1 == 1) DrawLine(55, 4, 55, 20);  // c2 and c3 side by side after c1
+  if (p1 == 1) DrawLine(55, 6, 55, 21);  // c2 and c3 side by side after c1
   if (p1 == 2) {
     // c3 reaches from the wall to the load beside the pair c1, c2.
-    DrawLine(0, 4, 25, 4);
-    DrawLine(80, 4, 110, 4);
+    DrawLine(0, 6, 25, 6);
+    DrawLine(80, 6, 110, 6);
   }
   DrawBlock(10, a.blockX, 0, 0, 25, a.blockH);
   TexWriteLn();

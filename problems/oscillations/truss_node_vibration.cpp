@@ -176,10 +176,15 @@ NodeVibration SolveNodeVibration(int p2, int p3, int p4, int p6, int p7, double 
     v.wLo = v.w2bar + v.dw * p7 / 10;
   }
   v.p = (v.wHi - v.wLo) / v.dw;
-  // As many decimals as keep the printed bounds apart and inside the sweep.
-  while (v.decimals < 6) {
+  // As many decimals as keep the printed bounds apart and inside the sweep,
+  // and give from the printed bounds the P of the key: the sweep is often
+  // only thousandths wide, so three decimals would not do.
+  while (v.decimals < 10) {
     const double lo = Printed(v.wLo, v.decimals), hi = Printed(v.wHi, v.decimals);
-    if (v.w2bar < lo && lo < hi && hi < v.w2) break;
+    if (v.w2bar < lo && lo < hi && hi < v.w2 &&
+        Str((hi - lo) / v.dw, 8, 3) == Str(v.p, 8, 3)) {
+      break;
+    }
     ++v.decimals;
   }
   return v;
@@ -204,9 +209,11 @@ void LogicProb13Head() {
       " Жесткость стержней $EF$; $l=1$~м. Ферма расположена в горизонтальной плоскости. "
       "Пренебрегая массой стержней, ");
   if (ProbabilityTab()) {
+    // The key takes the higher frequency uniform over the range it sweeps.
     TexWrite(
         " определить вероятность попадания высшей частоты колебаний в указанный интервал при "
-        "изменении массы от $m_1$ до $m_2$. ");
+        "изменении массы от $m_1$ до $m_2$, считая высшую частоту равномерно распределенной "
+        "между ее значениями при $m_1$ и $m_2$. ");
   } else {
     TexWrite("определить частоты собственных малых колебаний  шарнира фермы. ");
   }

@@ -10,7 +10,7 @@ struct NodeVibration {
   double w2bar = 0;                  ///< the higher frequency with the mass m2
   double wLo = 0, wHi = 0;           ///< the interval printed for the higher frequency
   double dw = 0, p = 0;              ///< w2 - w2bar and the probability of the interval
-  int decimals = 3;                  ///< decimals that keep the printed bounds apart
+  int decimals = 3;                  ///< decimals of the printed bounds (apart, and giving p)
 };
 
 /// Points 1..4 := the node layout p1 (1..6) in units of the bar l, node 1 at

@@ -86,6 +86,14 @@ void DeriveValues() {
   g.cells.fill("  -  ");
 }
 
+// The three hinges A, C, E of the arch within about 6 degrees of one line
+// (the sine of the angle between CA and CE under 0.1): its reactions would
+// run to many times the loads. Points in metres.
+bool HingesNearlyInLine() {
+  const double ax = X(kA) - X(kC), ay = Y(kA) - Y(kC), ex = X(kE) - X(kC), ey = Y(kE) - Y(kC);
+  return std::fabs(ax * ey - ay * ex) < 0.1 * std::hypot(ax, ay) * std::hypot(ex, ey);
+}
+
 // Points 1..5 in metres, fitted into the picture; D and E moved off the
 // hinge circle at C, and the arc's centre and start.
 void PlacePoints() {
@@ -105,6 +113,7 @@ void PlacePoints() {
     PointX[kE] = X(kD) + (2 * p4 - 3) * g.de;
     PointY[kE] = Y(kD);
   }
+  if (g.supports == Supports::kTwoHinges && HingesNearlyInLine()) DrawRejected = true;
   FitPointsToPicture(5, 0);
   // The arc starts at the rim of the hinge circle at C.
   if (p3 == 1) {
@@ -229,7 +238,10 @@ void DrawFigure() {
   const int p2 = P(2), p3 = P(3), p4 = P(4), p5 = P(5);
   TexWriteLn("%%%%%%%%%%%%%%%%   Вариант  " + FmtReal(VariantIndex) + "%");
   TexWriteLn("\\vskip8pt");
-  BeginPicture(110, DimScale * FigureSpanY + 5, -21, -5);
+  // Ten units more than the frame's height: supports hanging from a top
+  // point, their hatching and the letters above it reach up to 14 units over
+  // the frame, which the 8pt skip alone leaves on the heading.
+  BeginPicture(110, DimScale * FigureSpanY + 15, -21, -5);
   const int flip = p5 <= 4 && (P(1) == 2 || P(1) == 4) ? -1 : 1;
   const int side = P(1) == 3 || (P(1) == 4 && p2 == 1) ? -1 : 1;
   Statics09DrawLinearLoad(kA, kB, flip, side);

@@ -2,6 +2,8 @@
 // smooth support K keeps pressing.
 #include "problems/statics/frame_one_sided_support.h"
 
+#include <cmath>
+
 #include <string>
 
 #include "figures/bars.h"
@@ -51,6 +53,14 @@ void TurnRelationWhenNegative(int divisor) {
   if (divisor < 0) v.relation = 3 - v.relation;
 }
 
+// The one-sided support K between the two parts: the end of the bar coming
+// from point "from" rests on the other part through a small roller (a wall's
+// hatching there would read as a support on the ground).
+void DrawContactAtK(int from) {
+  const double dx = X(6) - X(from), dy = Y(6) - Y(from), len = std::hypot(dx, dy);
+  DrawCircle(X(6) - 1.5 * dx / len, Y(6) - 1.5 * dy / len, 3);
+}
+
 void Configuration1() {
   const auto& u = v.u;
   const auto& t = v.t;
@@ -75,7 +85,7 @@ void Configuration1() {
   BoxBySign("umomentp", "umomentm", 11, sx * sy);
   FrameLabel("$M_2$", X(10) - 20, Y(10) + 2);
   FrameLabel("$M_1$", X(11) - 20, Y(11) + 2);
-  BoxBySign("oporaRight", "oporaLeft", 6, sx);
+  DrawContactAtK(7);
   BoxBySign("hing", "uphing", 5, sy);
   BoxBySign("hingmobil", "uphingmobil", 1, sy);
   SetLineWidth(10);
@@ -154,7 +164,7 @@ void Configuration3() {
   BoxBySign("umomentm", "umomentp", 9, sx * sy);
   FrameLabel("$M_1$", X(9) - 20, Y(9) - 1);
   FrameLabel("$M_2$", X(10) - 15 * sx - 5, Y(10));
-  BoxBySign("oporaRight", "oporaLeft", 6, sx);
+  DrawContactAtK(3);
   BoxBySign("hing", "uphing", 1, sy);
   BoxBySign("hing", "uphing", 8, sy);
   SetLineWidth(10);
@@ -188,7 +198,7 @@ void Configuration4() {
   BoxBySign("rmomentp", "rmomentm", 10, sx * sy);
   FrameLabel("$M_2$", X(9) + 14 * sx - 5, Y(9));
   FrameLabel("$M_1$", X(10) - 15, Y(10) + 4);
-  BoxBySign("oporaLeft", "oporaRight", 6, sx);
+  DrawContactAtK(8);
   BoxBySign("hing", "uphing", 1, sy);
   // The rod at 5 leads away from the frame, to the side the mirror image
   // puts outside.
@@ -234,7 +244,7 @@ void Configuration5() {
   BoxBySign("rmomentp", "rmomentm", 12, sx * sy);
   FrameLabel("$M_2$", X(11) + 12 * sx - 5, Y(11) + 3);
   FrameLabel("$M_1$", X(12) - 14, Y(12) + 3);
-  BoxBySign("oporaLeft", "oporaRight", 6, sx);
+  DrawContactAtK(5);
   BoxBySign("lster", "rster", 2, sx);  // the rod leads away from the frame
   BoxBySign("hing", "uphing", 9, sy);
   BoxBySign("hingmobil", "uphingmobil", 8, sy);
@@ -273,7 +283,7 @@ void Configuration6() {
   BoxBySign("rmomentp", "rmomentm", 9, sx * sy);
   FrameLabel("$M_2$", X(8) + 12 * sx - 5, Y(8) + 3);
   FrameLabel("$M_1$", X(9) - 12 * sx - 4, Y(9) + 6 * sy - 3);
-  BoxBySign("oporaTop", "oporaBot", 6, sy);
+  DrawContactAtK(3);
   PutFixedHingeAtPoint(7);
   PutFixedHingeAtPoint(1);
   SetLineWidth(10);
@@ -312,7 +322,7 @@ void Configuration7() {
   BoxBySign("rmomentp", "rmomentm", 10, sx * sy);
   FrameLabel("$M_2$", X(10) + 12 * sx - 5, Y(10) + 3);
   FrameLabel("$M_1$", X(9) - 2, Y(9) - 11 * sy - 3);
-  BoxBySign("oporaBot", "oporaTop", 6, sy);
+  DrawContactAtK(4);
   PutFixedHingeAtPoint(8);
   PutMovableHingeAtPoint(7);
   BoxBySign("lster", "rster", 3, sx);  // the rod leads away from the frame

@@ -141,7 +141,17 @@ void Statics33BuildFrame2() {
   SetLineWidth(1);
   if (M1 != 0) PutMoment(M1, 7, "dmomentm", "dmomentp");
   if (M2 != 0) PutMoment(M2, 6, "rmomentm", "rmomentp");
-  if (M1 != 0) PutLabel("$M_1$", X(7) - 9 * sx - 2, Y(7) + 9 * sy - 4);
+  if (M1 != 0) {
+    // Beside AC on the side of part 2 when part 2 runs away from it; when
+    // part 2 turns back (t < 0) its horizontal bar passes over that place, so
+    // M_1 goes to the other side, level with point 7 and right of the arc
+    // (the arc's savebox stays under the point in every mirror image).
+    if (t > 0) {
+      PutLabel("$M_1$", X(7) - 9 * sx - 2, Y(7) + 9 * sy - 4);
+    } else {
+      PutLabel("$M_1$", X(7) + 13 * sx - 5.5, Y(7));
+    }
+  }
   if (M2 != 0) PutLabel("$M_2$", X(6) - 7, Y(6) - 13 * sy * SignOf(e) - 2);
   PutLabel("$q$", X(8) - 12 * sx - 2, Y(8) + 11 * sy);
   PutLabel("$A$", X(1) - 2 - 9 * sx * SignOf(t), Y(1) - 2);

@@ -281,6 +281,58 @@ void PlacePoints() {
   FitPointsToPicture(5, 0);
 }
 
+// The box a number label of the figure takes about its centre.
+struct Box {
+  double x0, y0, x1, y1;
+  bool Meets(const Box& o) const { return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1; }
+};
+
+Box BoxAround(double cx, double cy, double halfWidth, double halfHeight) {
+  return {cx - halfWidth, cy - halfHeight, cx + halfWidth, cy + halfHeight};
+}
+
+// Whether the segment from (ax, ay) to (bx, by) passes through the box.
+bool SegmentMeets(const Box& b, double ax, double ay, double bx, double by) {
+  for (int k = 0; k <= 40; ++k) {
+    const double x = ax + (bx - ax) * k / 40, y = ay + (by - ay) * k / 40;
+    if (x > b.x0 && x < b.x1 && y > b.y0 && y < b.y1) return true;
+  }
+  return false;
+}
+
+// Offsets of an outer link's number by its direction.
+void Statics02SetNumberOffsets(int code, double& dx, double& dy) {
+  dx = code <= 5 || code >= 13 ? 1 : -6;
+  dy = code <= 9 ? -7 : 0;
+}
+
+// What a number of an angle mark must keep clear of: the three links, the
+// two supports and the link numbers.
+bool ClearOfChain(const Box& label) {
+  const Chain& c = gChain;
+  const int links[3][2] = {{1, 2}, {2, 4}, {3, 4}};
+  for (const auto& l : links) {
+    if (SegmentMeets(label, PointX[l[0]], PointY[l[0]], PointX[l[1]], PointY[l[1]])) return false;
+  }
+  for (const auto& [point, code] : {std::pair{1, c.d1}, std::pair{3, c.d2}}) {
+    const double x = PointX[point], y = PointY[point];
+    const double u = code >= 3 && code <= 7 ? 1 : -1;  // the support hangs above, or stands
+    const Box body = {x - 8, std::min(y + 1.3 * u, y + 10.5 * u), x + 8,
+                      std::max(y + 1.3 * u, y + 10.5 * u)};
+    if (label.Meets(body) || label.Meets(BoxAround(x, y, 1.6, 1.6))) return false;
+  }
+  double dx = 0, dy = 0;
+  const auto number = [&](int a, int b) {
+    return Box{MidX(a, b) + dx, MidY(a, b) + dy - 1, MidX(a, b) + dx + 4, MidY(a, b) + dy + 6};
+  };
+  Statics02SetNumberOffsets(c.d1, dx, dy);
+  if (label.Meets(number(1, 2))) return false;
+  Statics02SetNumberOffsets(c.d2, dx, dy);
+  if (label.Meets(number(3, 4))) return false;
+  dx = 2, dy = c.nominalAlpha < 0 ? 0 : -5;
+  return !label.Meets(number(2, 4));
+}
+
 void Statics02PutAngleMark(int point, int code, bool isAlpha) {
   double a1 = 0, a2 = 0;
   Statics02SetArcAngles(code, a1, a2);
@@ -289,7 +341,32 @@ void Statics02PutAngleMark(int point, int code, bool isAlpha) {
   const std::string text =
       isAlpha ? "\\alpha" : Str(std::fabs(a2 - a1) / kDegree, 6, 0) + "\\!^\\circ";
   const double w = isAlpha ? 2 : 5;
-  PutLabel("$" + text + "$", x - w + (w + 11) * std::cos(m), y - w / 2 + (w + 11) * std::sin(m));
+  const double wedge = std::fabs(a2 - a1);
+  if (isAlpha || wedge > 50 * kDegree) {
+    PutLabel("$" + text + "$", x - w + (w + 11) * std::cos(m), y - w / 2 + (w + 11) * std::sin(m));
+    return;
+  }
+  // A wedge of 30 or 45 degrees is too narrow for a number on its bisector:
+  // it would lie on the link. The number goes where nothing else is drawn: in
+  // the wedge just off the horizontal side and past the arc, where the link
+  // has drawn far enough away; else across the horizontal side from there;
+  // else farther out in the wedge.
+  const double side = std::fabs(std::sin(a1)) < 1e-9 ? a1 : a2;  // the horizontal side
+  const double link = side == a1 ? a2 : a1;
+  const double up = std::sin(link) > 0 ? 1 : -1;
+  const double along = std::max(16.5, (7 + 4 * std::cos(wedge)) / std::sin(wedge));
+  const double hx = std::cos(side);
+  const double places[][2] = {{x + along * hx, y + 4 * up},
+                              {x + 14 * hx, y - 5 * up},
+                              {x + (along + 8) * hx, y + 4 * up}};
+  const double* chosen = places[0];
+  for (const auto& p : places) {
+    if (ClearOfChain(BoxAround(p[0], p[1], 6.5, 3.5))) {
+      chosen = p;
+      break;
+    }
+  }
+  PutLabel("$" + text + "$", chosen[0] - w, chosen[1] - w / 2);
 }
 
 void Statics02DrawVerticalLoad(int point, int dir, char letter, double shift, double labelShift) {
@@ -307,12 +384,6 @@ void Statics02DrawHorizontalLoad(int point, int dir, char letter) {
   const int code = point == kJoint2 ? gChain.d1 : gChain.d2;
   const double yo = code >= 9 ? 4 : -9;
   PutBlueLabel(std::string("$\\vec ") + letter + " $", x + 7 * dir - 3 + shift, y + yo - 2);
-}
-
-// Offsets of an outer link's number by its direction.
-void Statics02SetNumberOffsets(int code, double& dx, double& dy) {
-  dx = code <= 5 || code >= 13 ? 1 : -6;
-  dy = code <= 9 ? -7 : 0;
 }
 
 void Statics02PutLinkNumber(int n, int a, int b, double dx, double dy) {
@@ -344,7 +415,10 @@ void DrawLoads() {
 void DrawFigure() {
   const Chain& c = gChain;
   TexWriteLn("\\par");
-  BeginPicture(59, PictureHeight + 19, -20, 0);
+  // Six units under the lowest joint's level: a load arrow or a support
+  // below a joint at the bottom reaches 15 units down, which the 2mm skip
+  // alone leaves on the data line.
+  BeginPicture(59, PictureHeight + 25, -20, -6);
   Statics02PutAngleMark(1, c.d1, c.sought == Sought::kLink1);
   if (!IsHorizontal(c.d2) && !IsVertical(c.d2)) {
     Statics02PutAngleMark(3, c.d2, c.sought == Sought::kLink3);

@@ -155,6 +155,11 @@ void Statics15AltHead() {
         "\\No\\ru  & $ A $&$ x_c$&$ y_c$&$ I_x$&$ I_y$&$ I_{xy}$&$ I_{max}$&$ I_{min}$&$ \\alpha "
         "$\\\\\\hline");
     TexWriteLn("\\tabcolsep=1pt Найти  главные моменты инерции (в cм$^4$) плоской фигуры. ");
+    // The key's angle, arctan(I_xy/(I_x - I_max)), turns the x axis onto the
+    // axis of I_min clockwise: the page says so, the numbers stay.
+    TexWriteLn(
+        " Угол $\\alpha$ (в градусах) от центральной оси, параллельной оси $x$, до главной оси "
+        "с моментом $I_{min}$ отсчитывать по ходу часовой стрелки. ");
   } else {
     TexWriteLnAns("\\No\\ru  & $ A $&$ x_c$&$ y_c$\\\\\\hline");
     TexWriteLn(

@@ -1,8 +1,10 @@
 // Plate on six bars ("Статика" tab, problem 13).
 #include "problems/statics/plate_six_bars.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "figures/bars.h"
 #include "figures/boxkit.h"
@@ -11,6 +13,7 @@
 #include "figures/primitives.h"
 #include "figures/solver.h"
 #include "figures/vectors.h"
+#include "problems/statics/label_places.h"
 #include "problems/statics/statics_helpers.h"
 #include "shell/numeric.h"
 #include "shell/state.h"
@@ -105,26 +108,47 @@ void Statics13DrawBar(int corner, int ground) {
   DrawBarBetweenHinges(corner, ground + 4);
 }
 
+// The force F by P4: at a corner, from an offset start, along (dx, dy) over
+// len, its label at an offset from the corner.
+struct Arrow {
+  int point;
+  double sx, sy;
+  int dx, dy;
+  double len, lx, ly;
+};
+constexpr Arrow kForceArrows[8] = {
+    {1, 0, 0, -1, -1, 18, -20, -27},  {2, 18, 20, -1, -1, 18, 5, 15},
+    {3, 18, 20, -1, -1, 18, 5, 15},   {4, 0, 0, -1, -1, 18, -20, -27},
+    {1, -24, 2, 1, 0, 24, -20, -8},   {2, -24, 2, 1, 0, 24, -20, -8},
+    {3, 0, 3, 1, 0, 24, 26, -8},      {4, 0, 3, 1, 0, 24, 26, -8},
+};
+
 void Statics13DrawForce(int p4) {
-  struct Arrow {
-    int point;
-    double sx, sy;
-    int dx, dy;
-    double len, lx, ly;
-  };
-  static const Arrow t[8] = {
-      {1, 0, 0, -1, -1, 18, -20, -27},  {2, 18, 20, -1, -1, 18, 5, 15},
-      {3, 18, 20, -1, -1, 18, 5, 15},   {4, 0, 0, -1, -1, 18, -20, -27},
-      {1, -24, 2, 1, 0, 24, -20, -8},   {2, -24, 2, 1, 0, 24, -20, -8},
-      {3, 0, 3, 1, 0, 24, 26, -8},      {4, 0, 3, 1, 0, 24, 26, -8},
-  };
-  const Arrow& a = t[p4 - 1];
+  const Arrow& a = kForceArrows[p4 - 1];
   const double X = PointX[a.point], Y = PointY[a.point];
   DrawRedThickVector(a.dx, a.dy, X + a.sx, Y + a.sy, a.len);
   PutLabel("$\\vec F$", X + a.lx, Y + a.ly);
 }
 
-void DrawBarNumbers() {
+// The distance of (x, y) from the segment from point a to point b.
+double DistanceToSegment(double x, double y, int a, int b) {
+  const double ax = PointX[a], ay = PointY[a], dx = PointX[b] - ax, dy = PointY[b] - ay;
+  const double t = std::clamp(((x - ax) * dx + (y - ay) * dy) / (dx * dx + dy * dy), 0.0, 1.0);
+  return std::hypot(x - ax - t * dx, y - ay - t * dy);
+}
+
+// Whether bar j is the nearest bar to (x, y), by half a unit at least: a student
+// reads a number as the bar it stands by.
+bool NearestToBar(double x, double y, int j) {
+  const double own = DistanceToSegment(x, y, pl.corner[j], pl.ground[j] + 4);
+  for (int i = 1; i <= 6; ++i) {
+    if (i == j) continue;
+    if (DistanceToSegment(x, y, pl.corner[i], pl.ground[i] + 4) < own + 0.5) return false;
+  }
+  return true;
+}
+
+void DrawBarNumbers(int p4) {
   struct Mark {
     int k;
     double dx, dy;
@@ -135,11 +159,43 @@ void DrawBarNumbers() {
       {{6, -1, 1}, {3, -2, 2}, {5, 1, 3}, {2, -2, 3}},
       {{7, 0, -4}, {7, -3, -6}, {7, 0, 0}, {6, -4, 0}},
   };
+  // A number's box about its centre (the centre is 2 and 2.7 units off the
+  // point where it is put).
+  constexpr double kHalfW = 2.2, kHalfH = 3, kToCentreX = 2, kToCentreY = 2.7;
+  LabelPlaces places;
+  for (int j = 1; j <= 6; ++j) places.AddSegment(PointX[pl.corner[j]], PointY[pl.corner[j]],
+                                                 PointX[pl.ground[j] + 4], PointY[pl.ground[j] + 4]);
+  for (int i = 1; i <= 4; ++i) {
+    const int next = i % 4 + 1;
+    places.AddSegment(PointX[i], PointY[i], PointX[next], PointY[next]);
+    places.AddSegment(PointX[i + 4], PointY[i + 4], PointX[next + 4], PointY[next + 4]);
+    places.AddSegment(PointX[i], PointY[i], PointX[i + 4], PointY[i + 4]);
+    places.AddBox(PointX[i + 4] - 8, PointY[i + 4] - 10.5, PointX[i + 4] + 8, PointY[i + 4] + 1.5);
+  }
+  const Arrow& f = kForceArrows[p4 - 1];
+  const double fx = PointX[f.point] + f.sx, fy = PointY[f.point] + f.sy;
+  places.AddSegment(fx, fy, fx + f.len * f.dx, fy + f.len * std::abs(f.dx) * f.dy);
+  places.AddBox(PointX[f.point] + f.lx, PointY[f.point] + f.ly - 1,
+                PointX[f.point] + f.lx + 8, PointY[f.point] + f.ly + 8);
   for (int j = 1; j <= 6; ++j) {
     pl.barCorner = pl.corner[j];
     pl.barGround = pl.ground[j];
     const Mark& mk = m[pl.corner[j] - 1][pl.ground[j] - 1];
-    Statics13PutBarNumber(mk.k, mk.dx, mk.dy, j);
+    // The prepared place first, where it serves; else a place beside the bar
+    // that is nearer to it than to any other bar.
+    std::vector<LabelPlace> candidates = {{Statics13BarPointX(mk.k) + mk.dx + kToCentreX,
+                                           Statics13BarPointY(mk.k) + mk.dy + kToCentreY}};
+    const int c = pl.corner[j], g = pl.ground[j] + 4;
+    for (const LabelPlace& p :
+         BesideMember(PointX[c], PointY[c], PointX[g], PointY[g], 1, kHalfW, kHalfH, false)) {
+      if (!p.leader) candidates.push_back(p);
+    }
+    std::vector<LabelPlace> near;
+    for (const LabelPlace& p : candidates) {
+      if (NearestToBar(p.x, p.y, j)) near.push_back(p);
+    }
+    const LabelPlace p = places.Place(near.empty() ? candidates : near, kHalfW, kHalfH);
+    PutNumber(p.x - kToCentreX, p.y - kToCentreY, j);
   }
 }
 
@@ -163,7 +219,7 @@ void DrawPlateFigure(int p4) {
   }
   Statics13DrawForce(p4);
   TexWrite("\\Blue{");
-  DrawBarNumbers();
+  DrawBarNumbers(p4);
   TexWrite("}");
   EndPicture();
   TexWriteLn("\\end{center}\\vskip3pt\\parbox[b]{155pt}{");

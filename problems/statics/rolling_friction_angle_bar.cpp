@@ -312,7 +312,7 @@ void Statics18Head() {
   VariantBoxWidth = 180;
   OpenAnswerTable(7);
   TexWriteLnAns("\\ru\\No &\\mc{$M_{min}$}&\\mc{$M_{max}$} \\\\ \\hline ");
-  TexWriteLnAns("&\\multicolumn{2}{|c|}{Hм} \\\\\\hline");
+  TexWriteLnAns("&\\multicolumn{2}{|c|}{Н$\\cdot$м} \\\\\\hline");  // Cyrillic Н
   TexWriteLn(
       " Механическая система состоит из  невесомого уголка, невесомого стержня  и цилиндра "
       "весом $P$  радиусом $R$. Стержень, ось цилиндра  и уголок соединены  шарнирно. Цилиндр "

@@ -292,7 +292,8 @@ void Statics18AltHead() {
   TexWriteLnAns(
       "\\ru &\\mc{$N_1$}&\\mc{$N_2$}&\\mc{$M$}&\\mc{$N_1$}&\\mc{$N_2$}&\\mc{$M$} \\\\ \\hline ");
   TexWriteLnAns(
-      "&\\multicolumn{2}{|c|}{H}& \\mc{Hm} &\\multicolumn{2}{|c|}{H}&\\mc{Hm} \\\\\\cline{2-7}");
+      "&\\multicolumn{2}{|c|}{Н}& \\mc{Н$\\cdot$м} &\\multicolumn{2}{|c|}{Н}&\\mc{Н$\\cdot$м} "
+      "\\\\\\cline{2-7}");  // Cyrillic Н
   TexWriteLn(
       "Система состоит из двух цилиндров весом $G_1$и $G_2$ с одинаковыми радиусами $R$, "
       "соединенных  однородным  стержнем  весом $G_3$. Цилиндры  могут  кататься  без  "

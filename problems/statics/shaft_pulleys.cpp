@@ -119,7 +119,8 @@ void Statics17DrawBelts(int slot, int p2) {
     DrawArcWithText(0, "$\\alpha$", 1, X - 12.5216, Y + 6.2608, 1.107196327, 1.570796327, 12);
     DrawRedThickVector(1, 2, X - 12.5216, Y + 6.2608, 7);
     DrawLine(X - 12.5216, Y + 6.2608, X, Y);
-    PutBlueLabel("$\\vec T_1$", X - 22.5216, Y + 18.2608);
+    // Left of the dashed reference, clear of the arc's "alpha" beside it.
+    PutBlueLabel("$\\vec T_1$", X - 26.5, Y + 18.2608);
   }
 }
 
@@ -263,7 +264,10 @@ void Statics17Variant() {
   TexWriteLn("% Оси ");
   DrawDashedLine(4, 0, 0, 24, 0);
   DrawVector(1, 0, 24, 0, 1);
-  PutBlueLabel("$x$", 22, -7);
+  // Below and right of the arrowhead: the axes start at the centre of the
+  // first slot, whose T_1, T_2 or Q label stands under the arrow and whose
+  // neighbour's pulley may reach down over it; this place is clear of both.
+  PutBlueLabel("$x$", 30.5, -9.5);
   DrawDashedLine(6, 0, 0, 0, 45);
   DrawVector(0, 1, 0, 45, 1);
   PutBlueLabel("$z$", -6, 45);

@@ -11,6 +11,7 @@
 #include "figures/primitives.h"
 #include "figures/solver.h"
 #include "figures/vectors.h"
+#include "problems/statics/label_places.h"
 #include "problems/statics/statics_helpers.h"
 #include "shell/error.h"
 #include "shell/numeric.h"
@@ -113,6 +114,44 @@ void DrawStrut(bool blue) {
 
 std::string PrintedNumber() { return std::to_string(FirstVariantNo + VariantIndex - 1); }
 
+// What the data and the answers name on the figure: the sizes a (the left
+// edge, toward the viewer), b (the front edge, on the shelf) and c (the
+// height, a dimension right of the front right corner, its letter where the
+// strut leaves room), and the axes the reactions' signs refer to: x toward
+// the viewer, y to the right, z up, drawn apart at the lower right.
+void DrawShelfMarks(double cLabelX, double cLabelY) {
+  PutLabel("$a$", 2, 55);
+  PutLabel("$b$", 36, 46.5);
+  const double x = PointX[4] + 4, y1 = PointY[8], y2 = PointY[4];
+  DrawLine(x - 1, y1, x + 1, y1);
+  DrawLine(x - 1, y2, x + 1, y2);
+  DrawLine(x, y1, x, y2);
+  LabelPlaces places;
+  places.AddSegment(x, y1, x, y2);
+  places.AddSegment(PointX[sh.strutB], PointY[sh.strutB] - 1.5, PointX[sh.strutC],
+                    PointY[sh.strutC]);
+  places.AddSegment(PointX[8], PointY[8], PointX[7], PointY[7]);  // the floor's right edge
+  places.AddBox(PointX[sh.strutC] - 8, PointY[sh.strutC] - 10.5, PointX[sh.strutC] + 8,
+                PointY[sh.strutC] + 1.5);
+  places.AddBox(cLabelX - 0.5, cLabelY - 1, cLabelX + 5.5, cLabelY + 6);  // the letter C
+  // The letter's box about its centre: 2.5 by 2.5, its foot 2 under the centre.
+  const LabelPlace p = places.Place({{x + 4.5, 22}, {x - 4.5, 22}, {x + 4.5, 31}, {x - 4.5, 31},
+                                     {x + 4.5, 12}, {x - 4.5, 12}, {x + 4.5, 38}, {x - 4.5, 38}},
+                                    2.5, 2.5);
+  PutLabel("$c$", p.x - 2, p.y - 2);
+  const double ox = 115, oy = 2;
+  DrawVector(-1, -1, ox, oy, 8);
+  DrawVector(1, 0, ox, oy, 12);
+  DrawVector(0, 1, ox, oy, 12);
+  PutLabel("$x$", ox - 13, oy - 13);
+  PutLabel("$y$", ox + 13, oy - 2);
+  PutLabel("$z$", ox + 2, oy + 10);
+}
+
+// The picture reaches up past the shelf's back edge (y 59.554) by the bars'
+// symbols and the hinge over it, up to 18 units: its top clears the heading.
+constexpr double kShelfPictureTop = 80;
+
 }  // namespace
 
 void Statics14Head() {
@@ -174,20 +213,29 @@ void Statics14AltVariant() {
   TexWriteLn("\\par");
   FigureSpanX = PointX[3] + 25;
   FigureSpanY = PointY[3] + 26;
-  BeginPicture(FigureSpanX, FigureSpanY, -27, -12);
+  BeginPicture(FigureSpanX, kShelfPictureTop + 12, -27, -12);
   SetLineWidth(1);
   PutBox("polka", 0, 0);
-  PutBox("nst", PointX[sh.bar1], PointY[sh.bar1]);
+  // The bars numbered 1 and 2, as the statement names them; two bars at one
+  // point keep the numbers apart: 1 then goes under its slanting bar.
+  if (sh.bar1 == sh.bar2) {
+    PutBox("nst", PointX[sh.bar1], PointY[sh.bar1]);
+    PutLabel("1", PointX[sh.bar1] + 9, PointY[sh.bar1] + 2);
+  } else {
+    PutBox("nstt", PointX[sh.bar1], PointY[sh.bar1]);
+  }
   PutUpHinge(PointX[sh.hingeA], PointY[sh.hingeA] + 1);
-  PutBox("upst", PointX[sh.bar2], PointY[sh.bar2]);
+  PutBox("upstt", PointX[sh.bar2], PointY[sh.bar2]);
   const bool dCarries = sh.hingeA == 9 || sh.bar1 == 9 || sh.bar2 == 9;
-  if (sh.hingeA == 9) PutLabel("$D$", PointX[3] + 5, PointY[3] + 1.5);
+  // D marks corner 3 below its bar's number.
+  if (sh.hingeA == 9) PutLabel("$D$", PointX[3] + 5, PointY[3] - 6);
   else if (dCarries) PutLabel("$D$", PointX[9] - 3, PointY[9] - 8);
   DrawStrut(false);
   PutLabel("$A$", PointX[sh.hingeA] + 5, PointY[sh.hingeA] + 1.5);
   PutLabel("$B$", PointX[sh.strutB] - 5, PointY[sh.strutB] + 3);
   PutLabel("$C$", PointX[sh.strutC] + 6, PointY[sh.strutC] - 8);
   Statics14DrawForce();
+  DrawShelfMarks(PointX[sh.strutC] + 6, PointY[sh.strutC] - 8);
   EndPicture();
   TexTextNum2Ln("\\vskip3mm\\parbox[b]{175pt}{ \\small $a=", "$~м, $b=", "$~м,", sh.a, sh.b);
   if (dCarries) TexTextNum2Ln("$c=", "$~м,\\\\ $AD=", "$~м, ", sh.c, sh.ad);
@@ -274,7 +322,7 @@ void Statics14Variant() {
   TexWriteLnAns(row);
 
   TexWriteLn("\\par");
-  BeginPicture(100, 82, -54, -10);
+  BeginPicture(100, kShelfPictureTop + 10, -54, -10);
   SetLineWidth(1);
   PutBox("polka", 0, 0);
   PutBox("nstt", PointX[sh.bar1], PointY[sh.bar1]);
@@ -285,9 +333,11 @@ void Statics14Variant() {
   DrawStrut(true);
   PutLabel("$A$", PointX[sh.hingeA] + 6, PointY[sh.hingeA] + 1.5);
   PutLabel("$B$", PointX[sh.strutB] - 5, PointY[sh.strutB] + 3);
-  if (p4 >= 5) PutLabel("$C$", PointX[sh.strutC] - 10, PointY[sh.strutC] - 2);
-  else PutLabel("$C$", PointX[sh.strutC] + 2, PointY[sh.strutC] + 2);
+  const double cx = PointX[sh.strutC] + (p4 >= 5 ? -10 : 2);
+  const double cy = PointY[sh.strutC] + (p4 >= 5 ? -2 : 2);
+  PutLabel("$C$", cx, cy);
   Statics14DrawForceL1();
+  DrawShelfMarks(cx, cy);
   EndPicture();
   TexTextNum3Ln("\\vskip3mm \\small $AD=", "$~м, $G$=", "~кН, $F$=", "~кН,\\\\", h, v[7], v[6]);
   if (a == b) TexTextNum2Ln(" $a=b=", "$~м, $c=", "$~м.\\vskip9pt", a, c);

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <numbers>
 #include <string>
+#include <tuple>
 
 #include "figures/arcs.h"
 #include "figures/figstate.h"
@@ -11,7 +12,9 @@
 #include "figures/hatching.h"
 #include "figures/primitives.h"
 #include "figures/trusskit.h"
+#include "figures/trussstate.h"
 #include "figures/vectors.h"
+#include "problems/statics/label_places.h"
 #include "shell/state.h"
 #include "shell/texout/answers.h"
 #include "shell/texout/numfmt.h"
@@ -118,4 +121,34 @@ void IntegerFrameHead(const char* statement) {
 void WriteIntReactionRow(std::span<const int> reactions) {
   TexTextNumAns("", "", FirstVariantNo + VariantIndex - 1);
   for (int r : reactions) TexWriteLnAns("&" + Str(r, 4));
+}
+
+void AddTrussLoadObstacles(LabelPlaces& places) {
+  for (const int node : {TrussLoadNodeP, TrussLoadNodeP2}) {
+    if (node == 0) continue;
+    const double x = DimScale * TrussNodeX[node];
+    places.AddSegment(x, kTrussPArrowStartY, x, kTrussPArrowStartY - kTrussPArrowLength);
+    places.AddBox(x + 1.5, -9, x + 10, 3);
+  }
+  if (TrussLoadNodeF == 0) return;
+  const double x = DimScale * TrussNodeX[TrussLoadNodeF], a = TrussFAngle;
+  places.AddSegment(x, 9.5, x + 20 * std::cos(a), 9.5 - 20 * std::sin(a));
+  places.AddBox(x - 7.5, -12, x + 0.5, -1);
+  places.AddBox(x, 10 - 8 * std::sin(a) - 6, x + 14, 10);  // the arc and its alpha
+}
+
+void PutTrussSupportLetters(LabelPlaces& places, double leftReach) {
+  const double xa = DimScale * TrussNodeX[TrussSupportB], xb = DimScale * TrussNodeX[TrussSupportA];
+  // The hinge by its parts: the hatched ground, the legs, the circle.
+  places.AddBox(xa - 8, -0.5, xa + 8, 1.5);
+  places.AddBox(xa - 4, 1.5, xa + 4, 8.7);
+  places.AddBox(xa - 1.6, 8.4, xa + 1.6, 11.6);
+  // The other support, a roller or an inclined one, whole below its circle.
+  places.AddBox(xb - leftReach, -4.5, xb + 8, 8.5);
+  places.AddBox(xb - 1.6, 8.4, xb + 1.6, 11.6);
+  for (const auto& [letter, x, left] : {std::tuple{"$A$", xa, 8.0}, std::tuple{"$B$", xb, leftReach}}) {
+    const LabelPlace p =
+        places.Place({{x + 12, 3}, {x - left - 4, 3}, {x + 12, -4}, {x - left - 4, -4}}, 3, 3);
+    PutLabel(letter, p.x - 3, p.y - 2.7);
+  }
 }

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <span>
 
+class LabelPlaces;
+
 /// The angle, in whole degrees, that a digit 1, 2, 3 stands for: 15·d + 15
 /// (30, 45, 60).
 std::uint8_t AngleFromDigit(std::uint8_t d);
@@ -67,3 +69,13 @@ void IntegerFrameHead(const char* statement);
 /// then "&" and each reaction right-aligned in 4 characters with a line end:
 /// "1&   0\n&   4\n&  -6\n&   4\n".
 void WriteIntReactionRow(std::span<const int> reactions);
+
+/// What the truss kit drew under the lower chord (at y = 10, nodes at
+/// DimScale·TrussNodeX) as obstacles for labels: the arrows and labels of P
+/// (both nodes) and of F with its arc.
+void AddTrussLoadObstacles(LabelPlaces& places);
+
+/// The letters "$A$" at the fixed hinge (node TrussSupportB, "hing") and
+/// "$B$" at the other support (node TrussSupportA), beside their boxes; the
+/// other support's box reaches leftReach units left of its node.
+void PutTrussSupportLetters(LabelPlaces& places, double leftReach);

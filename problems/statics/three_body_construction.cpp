@@ -1,6 +1,7 @@
 // Composite construction of three bodies ("Статика" tab, problem 16).
 #include "problems/statics/three_body_construction.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -474,7 +475,11 @@ void Statics16Variant() {
   FitPointsToPictureInt(13);
   const double unit = 2 * FitUnitScale;
 
-  BeginPicture(159, 150, -33, -28);
+  // The integer scales may stretch a frame past the 100 units aimed at (an
+  // 8 m frame takes 130); the picture then grows upwards with it, so that the
+  // top bar and the loads above it stay under the variant's heading.
+  const double top = std::max(122.0, FigureSpanY + 22);
+  BeginPicture(159, top + 28, -33, -28);
   for (int i = 1; i <= 10; ++i) PointForceX[i] = PointForceY[i] = 0;
   for (int k = 1; k <= 3; ++k) FrameCouples[k] = 0;
   DrawLoads(m);

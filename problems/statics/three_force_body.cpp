@@ -485,9 +485,9 @@ void WriteData(int shape) {
     }
     case 7: {
       Statics03WriteLoadLine();
-      TexWrite(", ");
+      // The weight G (v2 = 2) comes with no ratio, and then with no comma.
       const char* ratios[] = {"$ 3AC=4CB$", " $2AC=CB$", " $AC=2CB$", "$ 2AC=3CB$"};
-      if (v2 == 1) TexWrite(ratios[v4 - 1]);
+      if (v2 == 1) TexWrite(std::string(", ") + ratios[v4 - 1]);
       break;
     }
     case 8:

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 #include <string>
+#include <vector>
 
 #include "figures/bars.h"
 #include "figures/blocks.h"
@@ -13,6 +14,7 @@
 #include "figures/trusskit.h"
 #include "figures/trussstate.h"
 #include "figures/vectors.h"
+#include "problems/statics/label_places.h"
 #include "problems/statics/statics_helpers.h"
 #include "shell/state.h"
 #include "shell/texout/answers.h"
@@ -65,6 +67,61 @@ void DrawWebAndUpperChord() {
   for (int i = 1; i <= 3; ++i) DrawCircle(UpperX(i), UpperY(i), 3);
 }
 
+// The names of the answers on the figure: A and B at the supports, U, O and
+// D at their members (U the lower chord, O the end members and the upper
+// chord, D the inner diagonals), each where nothing else is drawn.
+void PutNames() {
+  LabelPlaces places;
+  AddTrussLoadObstacles(places);
+  places.AddBox(-10, -23, LowerX(4) + 10, -12);  // the panel widths
+  struct Member {
+    const char* name;
+    double x1, y1, x2, y2;
+    int outside;  // the side of the left normal that faces out of the truss
+  };
+  std::vector<Member> members;
+  for (int i = 1; i <= 3; ++i) {
+    members.push_back({nullptr, LowerX(i), kChordY, LowerX(i + 1), kChordY, -1});
+    members.push_back({nullptr, LowerX(i), kChordY, UpperX(i), UpperY(i), 1});
+    members.push_back({nullptr, UpperX(i), UpperY(i), LowerX(i + 1), kChordY, 1});
+  }
+  for (int i = 1; i <= 2; ++i) {
+    members.push_back({nullptr, UpperX(i), UpperY(i), UpperX(i + 1), UpperY(i + 1), 1});
+  }
+  // The names in the order of the answer's columns, by member: lower chord
+  // i is 3(i-1), the web members 3(i-1)+1 and +2, the upper chord 9 and 10.
+  const char* names[] = {"$U_1$", "$O_1$", "$D_1$", "$U_2$", "$D_2$", "$D_3$",
+                         "$U_3$", "$D_4$", "$O_4$", "$O_2$", "$O_3$"};
+  for (std::size_t k = 0; k < members.size(); ++k) {
+    members[k].name = names[k];
+    places.AddSegment(members[k].x1, members[k].y1, members[k].x2, members[k].y2);
+  }
+  const int q = TrussLoadNodeQ;
+  if (q != 0) {
+    const double x = (LowerX(q) + LowerX(q + 1)) / 2, y = UpperY(q);
+    places.AddSegment(x + 1, y, x + 17, y);
+    places.AddBox(x + 3.5, y + 2, x + 11.5, y + 13);
+  }
+  const double dimX = DimScale * (TrussNodeX[TrussDimNode + 1] + 1.7) - 7;
+  places.AddBox(dimX - 6, 7, dimX + 3, UpperY(1) + UpperY(2) + UpperY(3));
+  PutTrussSupportLetters(places, 14);
+  SetLineWidth(1);  // the leaders, thin beside the members
+  TexWrite("\\Green{");
+  // The chords' names outside the truss first, where there is room; the
+  // inner diagonals then take what is left.
+  for (const bool outer : {true, false}) {
+    for (const Member& m : members) {
+      const bool isDiagonal = m.name[1] == 'D';
+      if (isDiagonal == outer) continue;
+      const LabelPlace p = places.Place(
+          BesideMember(m.x1, m.y1, m.x2, m.y2, m.outside, 4.7, 3.5, isDiagonal), 4.7, 3.5);
+      PutScriptText(m.name, p.x - 4.7, p.y - 2);
+      if (p.leader) DrawLine(p.x1, p.y1, p.x2, p.y2);
+    }
+  }
+  TexWriteLn("}%");
+}
+
 }  // namespace
 
 void Statics06Head() {
@@ -72,8 +129,7 @@ void Statics06Head() {
   TrussDimNode = 3;
   VariantBoxWidth = 204;
   DefineInclinedHingeBox("\\beta", 1);
-  // Fourteen cells of up to "-187.780" fit the text width only unpadded.
-  TexWriteAns("\\scriptsize\\tabcolsep=0pt");
+  TexWriteAns("\\scriptsize\\tabcolsep=1pt");
   OpenAnswerTable(15);
   TexWriteAns(
       " &$X_A$ &$Y_A$ & $R_B$ &$U_1$&$U_2$&$U_3$ &$O_1$&$O_2$&$O_3$&$O_4$& $D_1$ "
@@ -115,10 +171,11 @@ void Statics06Variant() {
   TrussQStyle = 1;
   DrawTrussLoadQ();
   DrawTrussLoadP2();
-  DrawTrussLoadF();
+  DrawTrussLoadFStated();
   DrawTrussDimensions();
   PutTrussSupportsInclined();
   DrawWebAndUpperChord();
+  PutNames();
   EndPicture();
 
   TexWriteLn("\\hfill\\parbox[b]{54pt}{");

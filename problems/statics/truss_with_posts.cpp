@@ -13,6 +13,7 @@
 #include "figures/trusskit.h"
 #include "figures/trussstate.h"
 #include "figures/vectors.h"
+#include "problems/statics/label_places.h"
 #include "problems/statics/statics_helpers.h"
 #include "shell/state.h"
 #include "shell/texout/answers.h"
@@ -47,6 +48,16 @@ void PutMemberLabels(int s) {
   PutNumber(LowerX(s + 1) + 1, kScale * TrussNodeY[s + 1] / 2 + 8, 4);
   PutNumber(LowerX(s + 2) + 1, kScale * TrussNodeY[s + 2] / 2 + 8, 5);
   TexWrite("}");
+}
+
+// A and B of the answers beside their supports, clear of the loads under
+// the chord and of the panel widths.
+void PutSupportLetters() {
+  LabelPlaces places;
+  AddTrussLoadObstacles(places);
+  places.AddSegment(0, kChordY, LowerX(5), kChordY);
+  places.AddBox(-10, -21, LowerX(5) + 10, -10.5);
+  PutTrussSupportLetters(places, 8);
 }
 
 void DrawVertical(int i) { DrawLineTrimmedBoth(LowerX(i), kChordY, LowerX(i), UpperY(i), 1.5); }
@@ -121,14 +132,15 @@ void Statics05Variant() {
   BeginPicture(110, FramePictureHeight, -8, 0);
   PutBox(std::string("baseferm") + static_cast<char>(64 + g), 0, 0);
   TrussQStyle = 1;
-  DrawTrussLoadBeta(5, 1);
+  DrawTrussLoadBetaStated(5);
   const bool horizontalQ = TrussLoadNodeQ == 0;
   if (horizontalQ) DrawTrussLoadQHorizontal(5);
   DrawTrussLoadP(1);
-  DrawTrussLoadF();
+  DrawTrussLoadFStated();
   DrawTrussDimensions();
   PutMemberLabels(s);
   PutTrussSupports(1);
+  PutSupportLetters();
   DrawMembers();
   SetLineWidth(3);
   EndPicture();

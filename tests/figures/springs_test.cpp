@@ -51,6 +51,14 @@ TEST_F(SpringsTest, WallSprings) {
                  Main());
 }
 
+// A raise lifts only the label, off the coils.
+TEST_F(SpringsTest, WallSpringLabelsRaised) {
+  DefineSpringBoxLeft(6, 2, 3, "$c$", 2);
+  DefineSpringBoxRight(6, 2, 3, 4, "c_2", 2);
+  EXPECT_NE(Main().find(R"(\put(-12,8){\small \Blue{$c$}})"), std::string::npos) << Main();
+  EXPECT_NE(Main().find(R"(\put(5,7){\small \Blue{$c_2$}})"), std::string::npos);
+}
+
 TEST_F(SpringsTest, LeftSpringOfProblem15HasNoLabel) {
   ProblemIndex = 15;
   DefineSpringBoxLeft(6, 1, 3, "$c$");
@@ -81,9 +89,13 @@ TEST_F(SpringsTest, Placers) {
   DrawSpringBetween(0, 40, 5, 5, 22);
   DrawSpringPruzina("$c$", 0, 0);
   DrawSpringPruzi("$c$", 0, 0);
+  DrawSpringPruzina("$c$", 0, 0, true);  // over the middle of the coils
+  DrawSpringPruzi("$c$", 0, 0, true);
   EXPECT_TEXT_EQ(
       R"(\mt{0}{5}\pp{5}{5}\put(5,5){\usebox{\pruzhi}}\mt{27}{5}\pp{40}{5}\mt{4}{0}\pp{-5}{0}\put(0,0){\usebox{\Pruzina}}\mt{40}{0}\pp{50}{0}\put(41,4){\scriptsize \Brown{$c$}}
 \mt{4}{0}\pp{-5}{0}\put(0,0){\usebox{\Pruzi}}\mt{28}{0}\pp{38}{0}\put(28,4){\scriptsize \Brown{$c$}}
+\mt{4}{0}\pp{-5}{0}\put(0,0){\usebox{\Pruzina}}\mt{40}{0}\pp{50}{0}\put(16,5){\scriptsize \Brown{$c$}}
+\mt{4}{0}\pp{-5}{0}\put(0,0){\usebox{\Pruzi}}\mt{28}{0}\pp{38}{0}\put(10,5){\scriptsize \Brown{$c$}}
 )",
       Main());
 }

@@ -132,6 +132,24 @@ TEST_F(TrussKitTest, InclinedQAtTheFirstDescent) {
                  Main());
 }
 
+// The stated angle: Q at 15 degrees, its letter beta over the arrow (the
+// wedge has no room for it), the label by the tip; F at 35 below the
+// horizontal, 20 long, its arc as wide.
+TEST_F(TrussKitTest, LoadsAtTheStatedAngles) {
+  Heights({2, 3, 2, 2, 2});
+  TrussSign = -1, TrussQ = -5, TrussQAngle = 15 * M_PI / 180;
+  DrawTrussLoadBetaStated(5);
+  EXPECT_EQ(TrussLoadNodeQ, 2);
+  EXPECT_NE(Main().find(R"(\vector(-966,-259){21})"), std::string::npos) << Main();
+  EXPECT_NE(Main().find(R"(\put(27,45){\scriptsize  $\beta$})"), std::string::npos);
+  TexFile.OpenMemory();
+  TrussSupportA = 1, TrussSupportB = 5, TrussLoadNodeP = 2, TrussLoadNodeP2 = 4;
+  TrussNumberPanels = 1, TrussFAngle = 35 * M_PI / 180;
+  DrawTrussLoadFStated();
+  EXPECT_EQ(TrussLoadNodeF, 3);
+  EXPECT_NE(Main().find(R"(\vector(819,-574){16.38})"), std::string::npos) << Main();
+}
+
 TEST_F(TrussKitTest, HorizontalQ) {
   Heights({3, 3, 2, 2, 2});
   TrussSign = -1;

@@ -113,14 +113,24 @@ class RunTest : public StateTest {
   BoundTable bounds_;
 };
 
+// A newly drawn set first tries its 34 variants, to draw repeated ones
+// again: the run's own calls are the last n.
+template <typename T>
+std::vector<T> Last(const std::vector<T>& all, std::size_t n) {
+  return std::vector<T>(all.end() - static_cast<std::ptrdiff_t>(std::min(n, all.size())), all.end());
+}
+
 TEST_F(RunTest, HeadOnceBeforeTheSetIsDrawnThenEachVariantWithItsOwnRecord) {
   RunProblemSet(Request(5), Env(true));
-  EXPECT_EQ(fake.calls, (std::vector<std::string>{"head, set file absent", "variant 1", "variant 2",
-                                                  "variant 3", "variant 4", "variant 5"}));
+  EXPECT_EQ(fake.calls.front(), "head, set file absent");
+  EXPECT_EQ(std::count(fake.calls.begin(), fake.calls.end(), "head, set file absent"), 1);
+  EXPECT_EQ(Last(fake.calls, 5), (std::vector<std::string>{"variant 1", "variant 2", "variant 3",
+                                                           "variant 4", "variant 5"}));
   const SetTable set =
       ParseSetFile(ReadTextFile(fake.setFile).value(), "set", {5, 6, 3, 3, 5, 33, 32});
-  ASSERT_EQ(fake.seen.size(), 5u);
-  for (int v = 0; v < 5; ++v) EXPECT_EQ(fake.seen[v], set[v]) << "variant " << v + 1;
+  const auto seen = Last(fake.seen, 5);
+  ASSERT_EQ(seen.size(), 5u);
+  for (int v = 0; v < 5; ++v) EXPECT_EQ(seen[v], set[v]) << "variant " << v + 1;
 }
 
 TEST_F(RunTest, FramesEachVariantAndEndsTheRows) {
@@ -134,9 +144,9 @@ TEST_F(RunTest, FramesEachVariantAndEndsTheRows) {
            std::to_string(n) + ".}}}\n\\hfill{\\tiny{\\it 12}}\\vskip1pt" + statement +
            "}}%\n\\rule{0pt}{50pt}\\rule{12pt}{0pt}";
   };
+  const auto seen = Last(fake.seen, 3);
   std::string expected;
-  for (int v = 0; v < 3; ++v)
-    expected += box(7 + v, " $x=" + std::to_string(fake.seen[v][0]) + "$\n");
+  for (int v = 0; v < 3; ++v) expected += box(7 + v, " $x=" + std::to_string(seen[v][0]) + "$\n");
   expected += "\\end{document}";
   EXPECT_TEXT_EQ(expected, Variants());
   // The boxes fill each row as far as they fit, from a paragraph of their own.
@@ -148,7 +158,7 @@ TEST_F(RunTest, FramesEachVariantAndEndsTheRows) {
                         "}}\\hfill {\\small 05.03.2026}\\\\[14pt] "
                         "\\begin{tabular}{|l|l|l|}\\hline \n\\No\\ru & x & y\\\\\\hline\n";
   for (int v = 0; v < 3; ++v) {
-    answers += std::to_string(7 + v) + " & {" + std::to_string(fake.seen[v][0]) + "} & 2 \\\\";
+    answers += std::to_string(7 + v) + " & {" + std::to_string(seen[v][0]) + "} & 2 \\\\";
   }
   answers += "\\hline\\end{tabular}\\vskip2mm{\\it  A5} файл \\hskip5mm 5a12J}";
   EXPECT_TEXT_EQ(answers, Ans());
@@ -179,7 +189,7 @@ TEST_F(RunTest, MenuChecksMarginsAndOneTaskPerPage) {
     EXPECT_TEXT_EQ(
         " \n\\fboxsep=8pt\\noindent\\fbox{\\parbox{420pt}{\n"
         "\\noindent{\\small \\Blue{{\\bf Задача~ A5.1.}}}\n\\hfill{\\tiny{\\it 12}}" +
-            c.beforeVariant + "\\vskip1pt $x=" + std::to_string(fake.seen[0][0]) +
+            c.beforeVariant + "\\vskip1pt $x=" + std::to_string(fake.seen.back()[0]) +
             "$\n}}%\n\\rule{0pt}{50pt}\\rule{12pt}{0pt}" + c.afterBox + "\\end{document}",
         Variants());
   }
@@ -208,14 +218,14 @@ TEST_F(RunTest, AFailedVariantIsDroppedMarkedAndNamed) {
   const std::string box2 = "\\bf Задача~ A5.2.}}}\n\\hfill{\\tiny{\\it 12}}\\vskip1pt" +
                            std::string(kFailedVariantLine) + "\n}}%\n";
   EXPECT_NE(Main().find(box2), std::string::npos) << Main();
-  EXPECT_EQ(Main().find("$x=" + std::to_string(fake.seen[1][0]) +
+  EXPECT_EQ(Main().find("$x=" + std::to_string(Last(fake.seen, 2)[0][0]) +
                         "$\n}}%\n\\rule{0pt}{50pt}"
                         "\\rule{12pt}{0pt} \n\\fboxsep=8pt\\noindent\\fbox{\\parbox{420pt}{\n"
                         "\\noindent{\\small \\Blue{{\\bf Задача~ A5.3"),
             std::string::npos);
   EXPECT_NE(Ans().find("2 \\\\2\\,\\Red{ошибка} \\\\3 & {"), std::string::npos) << Ans();
   EXPECT_NE(Ans2().find("1 & 3 \\\\2\\,\\Red{ошибка} \\\\3 & 3 \\\\"), std::string::npos) << Ans2();
-  EXPECT_EQ(fake.calls.size(), 4u);  // the run went on to variant 3
+  EXPECT_EQ(fake.calls.back(), "variant 3");  // the run went on to variant 3
   EXPECT_TRUE(CheckDocuments(Main(), Ans(), Ans2()).empty());
 }
 
@@ -324,7 +334,8 @@ TEST_F(RunTest, NamedModeTakesSafeNamesFromTheGroup) {
   const ProblemSetResult result = RunProblemSet(r, Env(true));
   EXPECT_EQ(result.baseName, "5aIVT-21J");
   EXPECT_TRUE(std::filesystem::exists(dir_.path() / "dat1/5/ИВТ-.txt"));
-  EXPECT_EQ(fake.calls.size(), 3u);  // two students
+  EXPECT_EQ(Last(fake.calls, 2), (std::vector<std::string>{"variant 1", "variant 2"}));
+  EXPECT_EQ(Main().find("A5.3.}}}"), std::string::npos);  // two students
   EXPECT_NE(Main().find("A5.2.}}}\n\\hfill {\\small\\it Петров П.} \\vskip1pt"), std::string::npos);
   EXPECT_NE(Ans().find(" &\\small Иванов И.\\\\2 & {"), std::string::npos) << Ans();
 }

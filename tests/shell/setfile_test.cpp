@@ -21,7 +21,7 @@ class SetFileTest : public StateTest {
     SetNumber = 12;
     Level = 10;
   }
-  SetFileContext Context(unsigned seed = 1) { return {dir_.path(), SeededRandom(seed), &bounds_}; }
+  SetFileContext Context(unsigned seed = 1) { return {dir_.path(), SeededRandom(seed), &bounds_, {}}; }
   std::filesystem::path SetPath() const { return dir_.path() / "dat1/5/12.txt"; }
 
   TempDir dir_;

@@ -117,11 +117,16 @@ TEST_F(TicketsTest, TicketWithoutProblem) {
 
 TEST_F(TicketsTest, TicketWithProblem) {
   const ModeRunResult result = RunExamTickets(Request(3, true), Env(true));
-  EXPECT_EQ(fake.calls, (std::vector<std::string>{"head", "variant 1", "variant 2", "variant 3"}));
+  // The newly drawn set first tries its 34 variants: the tickets' calls come last.
+  EXPECT_EQ(fake.calls.front(), "head");
+  EXPECT_EQ(std::count(fake.calls.begin(), fake.calls.end(), "head"), 1);
+  EXPECT_EQ(std::vector<std::string>(fake.calls.end() - 3, fake.calls.end()),
+            (std::vector<std::string>{"variant 1", "variant 2", "variant 3"}));
   // Each ticket loads its own record of the set.
   const SetTable set = ParseSetFile(ReadTextFile(dir_.path() / "dat1/5/12.txt").value(), "set",
                                     {30, 1, 1, 1, 1, 1, 1});
-  for (int v = 0; v < 3; ++v) EXPECT_EQ(fake.firstParams[v], set[v][0]);
+  const std::size_t first = fake.firstParams.size() - 3;
+  for (int v = 0; v < 3; ++v) EXPECT_EQ(fake.firstParams[first + v], set[v][0]);
   // The head's declarations stand once, before the first ticket; its task
   // sentence is on every ticket, before the variant, with the assignment.
   const std::string declared =

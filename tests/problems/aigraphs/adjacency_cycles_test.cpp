@@ -1,5 +1,6 @@
 // Problem 17 of the "Графы" tab: the printed adjacency matrix read back, its
 // triangles counted by brute force over vertex triples.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,25 @@ int Triangles(const EdgeSet& g) {
   return count;
 }
 
+// Every 4-set of vertices closes up to three 4-cycles, one for each way of
+// pairing its vertices as opposite corners.
+int Quadrilaterals(const EdgeSet& g) {
+  auto e = [&g](int a, int b) { return g.count({std::min(a, b), std::max(a, b)}) > 0; };
+  int count = 0;
+  for (int a = 1; a <= 9; ++a) {
+    for (int b = a + 1; b <= 9; ++b) {
+      for (int c = b + 1; c <= 9; ++c) {
+        for (int d = c + 1; d <= 9; ++d) {
+          count += e(a, b) && e(b, c) && e(c, d) && e(d, a);
+          count += e(a, b) && e(b, d) && e(d, c) && e(c, a);
+          count += e(a, c) && e(c, b) && e(b, d) && e(d, a);
+        }
+      }
+    }
+  }
+  return count;
+}
+
 bool IsGridEdge(const GraphEdge& e) {
   return e.second - e.first == 3 ||
          (e.second - e.first == 1 && (e.first - 1) / 3 == (e.second - 1) / 3);
@@ -56,14 +76,17 @@ TEST_F(AdjacencyCyclesTest, HeadWritesTheGridAndTheTable) {
   EXPECT_NE(head.main.find(" По заданной матрице смежности определить число циклов длины 3 и 4 в "
                            "графе и записать матрицу инцидентности. \\\\\\noindent"),
             std::string::npos);
-  EXPECT_EQ(head.ans, "\\begin{tabular}{|l|l|l|l|l|l|l|l|l|l|}\\hline \n");
+  EXPECT_EQ(head.ans,
+            "\\begin{tabular}{|l|l|l|l|l|l|l|l|l|l|}\\hline \n"
+            " & $C_3$ & $C_4$ & Ребра (столбцы матрицы инцидентности) \\\\\\hline\n");
 }
 
 // Every parameter combination: the matrix is a spanning tree of the grid plus
-// P7 cell diagonals, and the answers are the triangles and six times them.
-TEST_F(AdjacencyCyclesTest, TrianglesOfEveryVariant) {
+// P7 cell diagonals, and the answers are its triangles, its 4-cycles and its
+// edges (the columns of the incidence matrix) in order.
+TEST_F(AdjacencyCyclesTest, CyclesAndEdgesOfEveryVariant) {
   GraphsHead(17, 1);
-  int withoutTriangle = 0, withThree = 0;
+  int withoutTriangle = 0, withThree = 0, withQuadrilateral = 0;
   for (const GraphParams& p : AllParams({9, 4, 5, 5, 5, 2, 3})) {
     const GraphWritten w = GraphsVariant(17, p, 5);
     const EdgeSet g = PrintedGraph(w.main);
@@ -78,13 +101,17 @@ TEST_F(AdjacencyCyclesTest, TrianglesOfEveryVariant) {
     }
     ASSERT_TRUE(IsSpanningTree(tree, 9));
     ASSERT_EQ(diagonals, p[6]);
-    const int t = Triangles(g);
-    ASSERT_EQ(IntegersIn(w.ans), (std::vector<long long>{5, t, 6 * t})) << w.ans;
+    const int t = Triangles(g), q = Quadrilaterals(g);
+    std::vector<long long> expected = {5, t, q};
+    for (const GraphEdge& e : g) expected.insert(expected.end(), {e.first, e.second});
+    ASSERT_EQ(IntegersIn(w.ans), expected) << w.ans;
     withoutTriangle += t == 0;
     withThree += t == 3;
+    withQuadrilateral += q > 0;
   }
   EXPECT_GT(withoutTriangle, 0);
   EXPECT_GT(withThree, 0);
+  EXPECT_GT(withQuadrilateral, 0);
 }
 
 TEST_F(AdjacencyCyclesTest, DiagonalsTakenCyclicallyFromP2) {

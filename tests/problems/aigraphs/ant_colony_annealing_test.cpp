@@ -146,7 +146,8 @@ TEST_F(AntColonyTest, ToursAgreeWithAPlainWalk) {
 
 TEST_F(AntColonyTest, AnnealingAgreesWithAPlainRun) {
   std::mt19937 gen(13);
-  AIHead(13, 4);
+  // The last column, the tour after the four steps, is the S_4 asked for.
+  EXPECT_TRUE(AIHead(13, 4).ans.ends_with("&$S'_4$&$S_4$ \\\\\\hline"));
   for (int sample = 0; sample < 1500; ++sample) {
     const VariantParams p{static_cast<int>(gen() % 32) + 1, static_cast<int>(gen() % 32) + 1,
                           static_cast<int>(gen() % 32) + 1, static_cast<int>(gen() % 32) + 1,

@@ -2,6 +2,7 @@
 // from the printed weights by a plain forward and backward pass.
 #include "problems/aigraphs/backpropagation.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -21,7 +22,7 @@ double Round4(double v) { return std::nearbyint(v * 1e4) / 1e4; }
   const std::vector<double> x = ai_test::Numbers(v.main, "\\footnotesize  ");
   const std::vector<double> t = ai_test::Numbers(v.main, "\\it\\scriptsize ");
   const std::vector<double> row = ai_test::AllNumbers(v.ans);
-  if (w.size() != 16 || x.size() < 3 || t.size() != 1 || row.size() != 5) {
+  if (w.size() != 16 || x.size() < 3 || t.size() != 1 || (row.size() != 5 && row.size() != 21)) {
     return ::testing::AssertionFailure() << "unexpected layout";
   }
   double y[4], net[4];
@@ -48,6 +49,65 @@ double Round4(double v) { return std::nearbyint(v * 1e4) / 1e4; }
     }
   }
   return ::testing::AssertionSuccess();
+}
+
+// The printed network's error E = (t - o)^2 / 2, the outputs not rounded;
+// w in the figure's order (9 input weights input by input, 3 output
+// weights, 4 biases).
+double Error(const std::vector<double>& w, const std::vector<double>& x, double t) {
+  double out = w[15];
+  for (int k = 0; k < 3; ++k) {
+    double net = w[12 + k];
+    for (int j = 0; j < 3; ++j) net += w[3 * j + k] * x[j];
+    out += w[9 + k] * Sigmoid(net);
+  }
+  const double o = Sigmoid(out);
+  return (t - o) * (t - o) / 2;
+}
+
+// The new weights of level 1 are one step down the gradient of the error
+// with the rate 10, the gradient taken by central differences. The worst
+// difference is returned (the pass rounds outputs to four decimals, the
+// weights are printed with three).
+double WorstStepError(const AIWritten& v) {
+  const std::vector<double> w = ai_test::Numbers(v.main, "\\scriptsize ");
+  const std::vector<double> x = ai_test::Numbers(v.main, "\\footnotesize  ");
+  const double t = ai_test::Numbers(v.main, "\\it\\scriptsize ").at(0);
+  const std::vector<double> row = ai_test::AllNumbers(v.ans);
+  EXPECT_EQ(row.size(), 21u);
+  // The row's order: each hidden neuron's inputs 1..3 and bias, then the
+  // output neuron's; as indexes into w.
+  std::vector<int> order;
+  for (int k = 0; k < 3; ++k) order.insert(order.end(), {k, 3 + k, 6 + k, 12 + k});
+  order.insert(order.end(), {9, 10, 11, 15});
+  double worst = 0;
+  for (std::size_t i = 0; i < order.size(); ++i) {
+    std::vector<double> up = w, down = w;
+    const double h = 1e-5;
+    up[order[i]] += h;
+    down[order[i]] -= h;
+    const double gradient = (Error(up, x, t) - Error(down, x, t)) / (2 * h);
+    worst = std::max(worst, std::fabs(row[5 + i] - (w[order[i]] - 10 * gradient)));
+  }
+  return worst;
+}
+
+TEST_F(BackpropTest, LevelOneNewWeightsStepDownTheGradient) {
+  const AIWritten head = AIHead(7, 1);
+  EXPECT_NE(
+      head.ans.find("$\\delta_3\\cdot 10^{-4}$& $w_{11}$& $w_{21}$& $w_{31}$& $w_{01}$& $w_{12}$"),
+      std::string::npos);
+  EXPECT_NE(head.ans.find("& $v_1$& $v_2$& $v_3$& $v_0$ \\\\\\hline"), std::string::npos);
+  double worst = 0;
+  for (int code = 0; code < 46875; code += 37) {
+    const VariantParams p{1 + code % 3,      1 + code / 3 % 5,   1 + code / 15 % 5,
+                          1 + code / 75 % 5, 1 + code / 375 % 5, 1 + code / 1875 % 5,
+                          1 + code / 9375};
+    const AIWritten v = AIVariant(7, p, 1);
+    ASSERT_TRUE(PassAgrees(v)) << code;
+    worst = std::max(worst, WorstStepError(v));
+  }
+  EXPECT_LT(worst, 2.5e-3);
 }
 
 TEST_F(BackpropTest, HeadStatementByLevel) {
@@ -88,7 +148,10 @@ TEST_F(BackpropTest, LevelOneAddsOutputsAndNets) {
   const AIWritten one = AIVariant(7, {1, 2, 3, 4, 5, 1, 2}, 1);
   EXPECT_TRUE(PassAgrees(one));
   EXPECT_EQ(ai_test::Numbers(one.main, "\\footnotesize  ").size(), 3u + 8u);
-  EXPECT_EQ(AIVariant(7, {1, 2, 3, 4, 5, 1, 2}, 5).ans, one.ans);
+  // Other levels answer the error terms alone, the same four lines.
+  const std::string deltas = AIVariant(7, {1, 2, 3, 4, 5, 1, 2}, 5).ans;
+  EXPECT_EQ(one.ans.substr(0, deltas.size()), deltas);
+  EXPECT_EQ(ai_test::AllNumbers(deltas).size(), 5u);
 }
 
 TEST_F(BackpropTest, ZeroWeightsAndZeroOutputBias) {

@@ -17,20 +17,29 @@ class DecimalCodeTreeTest : public StateTest {};
 TEST_F(DecimalCodeTreeTest, HeadPlacesTheNumberedRings) {
   HingeGap = 1.5;
   const GraphWritten head = GraphsHead(19, 1);
-  EXPECT_EQ(HingeGap, 5);
+  EXPECT_EQ(HingeGap, 6.5);  // bars end at the rings of 13
   EXPECT_EQ(VariantBoxWidth, 185);
   EXPECT_EQ(head.main.rfind("\\newsavebox{\\vrsins}\\sbox{\\vrsins}{%\n", 0), 0u);
-  EXPECT_EQ(CountOf(head.main, "{\\circle{10}}"), 25);
-  EXPECT_NE(head.main.find("Найти десятичн кодир дерева\\par\\noindent "), std::string::npos);
+  EXPECT_NE(head.main.find(
+                "Найти десятичную кодировку дерева с корнем в вершине 1, обходя потомков каждой "
+                "вершины в порядке возрастания их номеров.\\par\\noindent "),
+            std::string::npos);
   EXPECT_EQ(head.ans, "\\begin{tabular}{|l|l|l|l|l|l|l|l|}\\hline \n");
-  // The centre, a hexagon of radius 28 about it, three points 14 beyond each hub.
-  EXPECT_DOUBLE_EQ(PointX[1], 28);
+  // The centre, a hexagon of radius 36 about it, three points 18 beyond each hub.
+  EXPECT_DOUBLE_EQ(PointX[1], 36);
   for (int a = 2; a <= 7; ++a) {
-    EXPECT_NEAR(std::hypot(PointX[a] - 28, PointY[a] - 28), 28, 1e-9);
+    EXPECT_NEAR(std::hypot(PointX[a] - 36, PointY[a] - 36), 36, 1e-9);
     for (int k = 3 * a + 2; k <= 3 * a + 4; ++k) {
-      EXPECT_NEAR(std::hypot(PointX[k] - PointX[a], PointY[k] - PointY[a]), 14, 1e-9) << k;
+      EXPECT_NEAR(std::hypot(PointX[k] - PointX[a], PointY[k] - PointY[a]), 18, 1e-9) << k;
     }
   }
+  // Rings of 13 no closer than 18, each number centred in its ring.
+  for (int k = 1; k <= 25; ++k) {
+    for (int j = k + 1; j <= 25; ++j)
+      EXPECT_GE(std::hypot(PointX[k] - PointX[j], PointY[k] - PointY[j]), 18 - 1e-9);
+  }
+  EXPECT_EQ(CountOf(head.main, "{\\circle{13}}"), 25);
+  EXPECT_EQ(PutVertex(head.main, "{\\makebox(0,0){\\scriptsize 25}}", 25), 25);
 }
 
 // Every hub pattern and branch type: P1..P4 all, P5..P7 along.

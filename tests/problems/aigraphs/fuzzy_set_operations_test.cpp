@@ -29,7 +29,7 @@ TEST_F(FuzzySetOperationsTest, HeadAndAllNines) {
                  "$ X= \\bar A \\cup B$, \\ \\ $ Y= $DIL$(CB),$\\\\$\\bar X\\cap Y$ =?");
   EXPECT_TEXT_EQ(v.ans,
                  "1 & $0.9$ & $0.9 $&$ 0.9$ & $0.9$ &\n"
-                 "$0.9$ & $0.9 $&$ 0.9$ & $0.9$ &\n"
+                 "$0.90$ & $0.90 $&$ 0.90$ & $0.90$ &\n"
                  "$ 0.10/a$+$ 0.10/b $+$  0.10/c$+$ 0.10/d$ \n");
 }
 
@@ -80,13 +80,13 @@ TEST_F(FuzzySetOperationsTest, ResultsFollowThePrintedDefinitions) {
     else if (w.main.find("$\\bar X\\cap Y$ =?") != std::string::npos) z = Intersection(Complement(x), y);
     ASSERT_EQ(x.size() + y.size() + z.size(), 12u) << w.main;
 
-    // Number, X, Y in the general format (one decimal when within 0.009 of
-    // it, else two), then Z with two decimals.
+    // Number, X in the general format (one decimal when within 0.009 of
+    // it, else two), then Y and Z with two decimals.
     const std::vector<double> shown = ai_test::AllNumbers(w.ans);
     ASSERT_EQ(shown.size(), 13u) << w.ans;
     for (int i = 0; i < 4; ++i) {
       EXPECT_NEAR(shown[1 + i], x[i], 0.009 + 1e-9) << w.main << "\n" << w.ans;
-      EXPECT_NEAR(shown[5 + i], y[i], 0.009 + 1e-9) << w.main << "\n" << w.ans;
+      EXPECT_NEAR(shown[5 + i], y[i], 0.005 + 1e-9) << w.main << "\n" << w.ans;
       EXPECT_NEAR(shown[9 + i], z[i], 0.005 + 1e-9) << w.main << "\n" << w.ans;
     }
     if (HasFailure()) return;

@@ -15,7 +15,7 @@ namespace {
 class GeneticTest : public AITest {};
 
 TEST_F(GeneticTest, TotalsAgreeWithDirectEvaluation) {
-  AIHead(14, 1);
+  EXPECT_TRUE(AIHead(14, 1).ans.ends_with("\\No\\ru & 0 & 1 & 2 & 3 & 4 & max \\\\\\hline"));
   int ties = 0;
   for (int p1 = 1; p1 <= 7; p1 += 3) for (int p2 = 1; p2 <= 7; p2 += 3) for (int p3 = 1; p3 <= 3; ++p3)
   for (int p4 = 1; p4 <= 3; ++p4) for (int p6 = 1; p6 <= 253; p6 += 18) for (int p7 = 1; p7 <= 253; p7 += 19) {
@@ -37,7 +37,8 @@ TEST_F(GeneticTest, TotalsAgreeWithDirectEvaluation) {
     };
     std::string expected = "4";
     double best = 0;
-    for (int stage = 0; stage < 4; ++stage) {
+    // The initial population and the four that the four stages leave.
+    for (int stage = 0; stage <= 4; ++stage) {
       std::vector<int> rank = {0, 1, 2, 3};
       // Ascending quality; among equals the larger number ranks higher.
       std::stable_sort(rank.begin(), rank.end(), [&](int a, int b) { return z(a) < z(b); });
@@ -46,6 +47,7 @@ TEST_F(GeneticTest, TotalsAgreeWithDirectEvaluation) {
       for (int i = 0; i < 4; ++i) total += z(i);
       expected += "&" + Str(total, 5, 3);
       best = z(rank[3]);
+      if (stage == 4) break;
       const int a = rank[3], b = rank[1], c = rank[2];
       const std::vector<int> nx = {x[b], x[c], x[a], x[a]}, ny = {y[a], y[a], y[b], y[c]};
       x = nx;

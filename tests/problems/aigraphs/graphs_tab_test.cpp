@@ -11,8 +11,9 @@
 #include "shell/dispatch.h"
 #include "shell/state.h"
 #include "shell/texout/channel.h"
-#include "tests/problems/aigraphs/graphs_test_support.h"
 #include "tests/doc_checks.h"
+#include "tests/problems/aigraphs/ai_test_support.h"
+#include "tests/problems/aigraphs/graphs_test_support.h"
 #include "tests/problems/problem_set_support.h"
 #include "tests/shell/temp_dir.h"
 
@@ -21,6 +22,18 @@ namespace {
 using namespace graphs_test;
 
 class GraphsTabTest : public StateTest {};
+
+// Every set of the problems at every level, plain and named, with no line
+// end inside a picture that shifts the drawing after it; then more.
+void ExpectSoundSets(std::initializer_list<int> problems,
+                     const std::function<void(const WholeSet&)>& more = {}) {
+  ExpectEverySetSound(10, problems, [&more](const WholeSet& set) {
+    for (const std::string& fault : ai_test::StraySpacesInPictures(TexFile.Text())) {
+      ADD_FAILURE() << "problem " << set.problem << " " << fault;
+    }
+    if (more) more(set);
+  });
+}
 
 TEST_F(GraphsTabTest, IndexesWithoutAProblemWriteNothing) {
   for (int index : {0, 24, 41, 255}) {
@@ -161,14 +174,14 @@ TEST_F(GraphsTabTest, CatalogueBounds) {
   EXPECT_EQ(TitleCount(10), 23);
 }
 
-TEST_F(GraphsTabTest, TreeProblemsMakeSoundSets) { ExpectEverySetSound(10, {5, 13, 7, 8}); }
+TEST_F(GraphsTabTest, TreeProblemsMakeSoundSets) { ExpectSoundSets({5, 13, 7, 8}); }
 
-TEST_F(GraphsTabTest, PathAndFlowProblemsMakeSoundSets) { ExpectEverySetSound(10, {2, 3, 6, 9}); }
+TEST_F(GraphsTabTest, PathAndFlowProblemsMakeSoundSets) { ExpectSoundSets({2, 3, 6, 9}); }
 
 // Problem 14 writes no answer table: a framed block a variant, whose picture
 // places the main document's savebox.
 TEST_F(GraphsTabTest, ColouringAndMatchingProblemsMakeSoundSets) {
-  ExpectEverySetSound(10, {10, 11, 14}, [](const WholeSet& set) {
+  ExpectSoundSets({10, 11, 14}, [](const WholeSet& set) {
     if (set.problem == 14) {
       EXPECT_EQ(AnswersFile.Text().find("\\begin{tabular}"), std::string::npos);
       EXPECT_EQ(CountOf(AnswersFile.Text(), "\\usebox{\\versins}"), 34);
@@ -176,14 +189,12 @@ TEST_F(GraphsTabTest, ColouringAndMatchingProblemsMakeSoundSets) {
   });
 }
 
-TEST_F(GraphsTabTest, RouteAndComponentProblemsMakeSoundSets) {
-  ExpectEverySetSound(10, {4, 12, 18, 20});
-}
+TEST_F(GraphsTabTest, RouteAndComponentProblemsMakeSoundSets) { ExpectSoundSets({4, 12, 18, 20}); }
 
 // Problem 22 draws its answers into the answer table, restarted before the
 // rows 6, 11, ..., 31; problem 23's table has its header row.
 TEST_F(GraphsTabTest, CataloguedProblemsMakeSoundSets) {
-  ExpectEverySetSound(10, {21, 22, 23}, [](const WholeSet& set) {
+  ExpectSoundSets({21, 22, 23}, [](const WholeSet& set) {
     const std::string& ans = AnswersFile.Text();
     if (set.problem == 22) {
       EXPECT_EQ(CountOf(ans, "\\begin{tabular}{|l|l|l|}"), 6);
@@ -211,7 +222,7 @@ TEST_F(GraphsTabTest, EveryProblemOnExamTickets) {
 }
 
 TEST_F(GraphsTabTest, OtherProblemsMakeSoundSets) {
-  ExpectEverySetSound(10, {1, 15, 16, 17, 19}, [](const WholeSet& set) {
+  ExpectSoundSets({1, 15, 16, 17, 19}, [](const WholeSet& set) {
     if (set.problem == 16) {
       EXPECT_EQ(AnswersFile.Text().find("\\begin{picture}"), std::string::npos);
     }

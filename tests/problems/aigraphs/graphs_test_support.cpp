@@ -6,8 +6,9 @@
 #include <functional>
 #include <numeric>
 #include <queue>
-#include <tuple>
+#include <regex>
 #include <string_view>
+#include <tuple>
 
 #include "shell/dispatch.h"
 #include "shell/state.h"
@@ -140,6 +141,60 @@ std::vector<DrawnNumber> DrawnNumbers(const std::string& text) {
     if (end != text.c_str() + at + 13 && *end == '}') numbers.push_back(d);
   }
   return numbers;
+}
+
+namespace {
+
+// The distance from point p to the segment a-b.
+double PointToSegment(double px, double py, double ax, double ay, double bx, double by) {
+  const double dx = bx - ax, dy = by - ay, len2 = dx * dx + dy * dy;
+  const double t = len2 == 0 ? 0 : std::clamp(((px - ax) * dx + (py - ay) * dy) / len2, 0.0, 1.0);
+  return std::hypot(ax + t * dx - px, ay + t * dy - py);
+}
+
+// Whether the segments p-q and r-s cross.
+bool Cross(std::pair<double, double> p, std::pair<double, double> q, std::pair<double, double> r,
+           std::pair<double, double> s) {
+  auto side = [](std::pair<double, double> a, std::pair<double, double> b,
+                 std::pair<double, double> c) {
+    const double v =
+        (b.first - a.first) * (c.second - a.second) - (b.second - a.second) * (c.first - a.first);
+    return (v > 0) - (v < 0);
+  };
+  return side(p, q, r) * side(p, q, s) < 0 && side(r, s, p) * side(r, s, q) < 0;
+}
+
+}  // namespace
+
+double LeastNumberClearance(const std::string& text) {
+  static const std::regex number(R"(\\put\(([-\d.]+),([-\d.]+)\)\{\\scriptsize (-?[\d.]+)\})");
+  double least = 1e9;
+  const std::vector<PathPoints> paths = DrawnPaths(text);
+  for (auto it = std::sregex_iterator(text.begin(), text.end(), number);
+       it != std::sregex_iterator(); ++it) {
+    const double x0 = std::stod((*it)[1]), y0 = std::stod((*it)[2]);
+    double w = 0;
+    for (char c : (*it)[3].str()) w += c == '.' ? 2.2 : c == '-' ? 2.7 : 4;
+    const double x1 = x0 + w, y1 = y0 + 6;
+    const std::pair<double, double> corners[4] = {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
+    for (const PathPoints& path : paths) {
+      for (std::size_t k = 0; k + 1 < path.size(); ++k) {
+        const auto a = path[k], b = path[k + 1];
+        double d = 1e9;
+        for (const auto& p : {a, b}) {
+          d = std::min(d, std::hypot(p.first - std::clamp(p.first, x0, x1),
+                                     p.second - std::clamp(p.second, y0, y1)));
+        }
+        for (int c = 0; c < 4; ++c) {
+          d = std::min(d, PointToSegment(corners[c].first, corners[c].second, a.first, a.second,
+                                         b.first, b.second));
+          if (Cross(a, b, corners[c], corners[(c + 1) % 4])) d = 0;
+        }
+        least = std::min(least, d);
+      }
+    }
+  }
+  return least;
 }
 
 std::vector<DrawnVector> DrawnVectors(const std::string& text) {

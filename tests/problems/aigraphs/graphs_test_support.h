@@ -63,6 +63,13 @@ struct DrawnNumber {
 };
 std::vector<DrawnNumber> DrawnNumbers(const std::string& text);
 
+/// The least distance between the box of any number written with
+/// "\put(x,y){\scriptsize v}" (4 units a digit, 2.2 the point, 2.7 the
+/// minus, 6 high, its lower left corner at (x, y)) and any segment of the
+/// paths of text; 0 when one touches or crosses a line, a large value when
+/// there is no number or no line.
+double LeastNumberClearance(const std::string& text);
+
 /// An arrow written as "\put(x,y){\vector(dx,dy){len}}".
 struct DrawnVector {
   double x = 0, y = 0;

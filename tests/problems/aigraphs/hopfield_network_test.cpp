@@ -24,7 +24,12 @@ TEST_F(HopfieldTest, SeedsAndSigns) {
 }
 
 TEST_F(HopfieldTest, WorkedVariant) {
+  // The statement names the patterns the level gives and the rule for a zero sum.
+  const std::string rule =
+      ".  Если взвешенная сумма входов нейрона равна нулю, его выход равен $+1$.";
+  EXPECT_NE(AIHead(11, 1).main.find("по образцам $x_1$, $x_2$" + rule), std::string::npos);
   const AIWritten head = AIHead(11, 2);
+  EXPECT_NE(head.main.find("по образцам $x_1$, $x_2$, $x_3$" + rule), std::string::npos);
   EXPECT_EQ(head.ans, "\\begin{tabular}{|l|l|l|l|l|l|}\\hline \n   & $\\bar y$& \\No\\ru \\\\\\hline \n");
   // Seeds 1, 2, 3, 4: x1 = (1,-1,-1,-1), x2 = (-1,1,-1,-1), x3 = (1,1,-1,-1), y = (-1,-1,1,-1).
   const AIWritten v = AIVariant(11, {1, 1, 1, 1, 1, 1, 1}, 2);

@@ -274,12 +274,15 @@ TEST_F(InstabilityConditionTest, PrintedConditionCells) {
       // also in the condition, so that x = a makes it vanish.
       {{1, 2, 1, 1, 1, 1, 1}, 1, "&$     2.0000$& -& $(2(x-2.5)+\\dot x)/(4(x-2.5)^{3/2})$\n"},
       {{1, 1, 1, 1, 1, 1, 1}, 1, "&$     2.0000$& -& $1-1/(2\\sqrt{x-1.75})$"},
-      // Form 11 with the second selector: no formula, no value.
-      {{11, 2, 1, 1, 1, 1, 1}, 2, "& -& -& -"},
+      // Form 11 asks for the order 0/3 with either selector: the same root.
+      {{11, 1, 1, 1, 1, 1, 1}, 2, "&$     1.2599$& -& -"},
+      {{11, 2, 1, 1, 1, 1, 1}, 2, "&$     1.2599$& -& -"},
       // Form 13: x = P4 x'0 on the 2/3 curve (P4 = 2, x'0 = 3).
       {{13, 1, 1, 2, 3, 1, 1}, 2, "&$     6.0000$&$     0.0000$& -"},
       // Form 12, second order: b = 1, m = 1 + 3 = 4, condition for 8 x'' sqrt(x') + x'^2 + x.
-      {{1, 2, 1, 1, 1, 1, 1}, 7, "&$     1.0000$&$    -1.0000$&$16(1.5\\ddot x^2-x^{(3)}) + 4\\ddot x\n-2$"},
+      {{1, 2, 1, 1, 1, 1, 1},
+       7,
+       "&$     1.0000$&$    -1.0000$&$16(1.5\\ddot x^2-x^{(3)}) + 4\\ddot x\n-2$"},
       {{16, 1, 1, 2, 1, 1, 1}, 2, "&$    12.0000$&$   -12.0000$&$6\\dot x +36-\\ddot xx-2x^2$\n"},
   };
   AIHead(1, 1);
@@ -331,7 +334,6 @@ TEST_F(InstabilityConditionTest, EveryRootSatisfiesThePrintedCondition) {
       if (level == 7 && p.p1 != 1) continue;
       SCOPED_TRACE(::testing::Message() << "level " << level << " P " << p.p1 << p.p2 << p.p3 << p.p4 << p.p5 << p.p6);
       const AIWritten w = AIVariant(1, p, level);
-      if (VariantParam1 == 11 && p.p2 == 2) continue;  // no root written
       ExpectRootsAndCondition(w);
       ++checked;
       if (HasFailure()) return;

@@ -19,7 +19,6 @@ constexpr std::int64_t kUnit = 1000000;
 struct Exact {
   std::int64_t w[2][4];
   int winner[4];
-  bool tie[4];
 };
 
 Exact TextbookCycle(const std::vector<std::vector<int>>& x, const std::vector<double>& w0,
@@ -35,7 +34,6 @@ Exact TextbookCycle(const std::vector<std::vector<int>>& x, const std::vector<do
         d[j] += diff * diff;
       }
     }
-    e.tie[k] = d[0] == d[1];
     const int j = d[1] < d[0] ? 1 : 0;
     e.winner[k] = j + 1;
     for (int i = 0; i < 4; ++i) {
@@ -62,8 +60,6 @@ Exact TextbookCycle(const std::vector<std::vector<int>>& x, const std::vector<do
       return ::testing::AssertionFailure() << "pattern " << k + 1 << ": printed cluster "
                                            << row[1 + k] << ", exact " << e.winner[k];
     }
-    const bool marked = v.main.find("****** s1=s2 *******") != std::string::npos;
-    if (e.tie[k] && !marked) return ::testing::AssertionFailure() << "tie not marked";
   }
   for (int i = 0; i < 8; ++i) {
     const double exact = static_cast<double>(e.w[i / 4][i % 4]) / kUnit;
@@ -118,7 +114,8 @@ TEST_F(KohonenTest, CycleAgainstExactArithmetic) {
 }
 
 // Equal distances in exact arithmetic are a tie even where the doubles
-// differ in their last bits: cluster 1 wins and the marker is written.
+// differ in their last bits: cluster 1 wins, as the statement says, and the
+// student's box shows no marker.
 TEST_F(KohonenTest, TieIsFoundWithATolerance) {
   // P = 1 1 3 1 7 1 10: pattern 1 = (1, 0, 0, 1) lies 1.91 from both clusters,
   // but the doubles put cluster 2 nearer by one bit.
@@ -138,9 +135,11 @@ TEST_F(KohonenTest, TieIsFoundWithATolerance) {
   EXPECT_TRUE(c.tie[1]);
   EXPECT_EQ(c.winner[1], 1);
 
-  AIHead(9, 1);
+  EXPECT_NE(AIHead(9, 1).main.find(
+                "При равных расстояниях образец относится к первому кластерному элементу."),
+            std::string::npos);
   const AIWritten v = AIVariant(9, p, 1);
-  EXPECT_EQ(CountOf(v.main, "****** s1=s2 *******"), 1);
+  EXPECT_EQ(CountOf(v.main, "*"), 0);
   EXPECT_TRUE(v.ans.starts_with("1&\n1,\n"));
   EXPECT_TRUE(CycleAgrees(v));
 }

@@ -37,21 +37,22 @@ EdgeSet EdgesBetween(const std::string& text, const Places& places, double gap) 
   return DrawnEdges(text, static_cast<int>(places.size()), gap);
 }
 
-// The label "u,v" put at each circle (4.5 left of and 3 below its centre),
-// in the order of the circles; {0, 0} for a circle with none.
+// The label "u,v" centred on each circle, in the order of the circles;
+// {0, 0} for a circle with none.
 std::vector<GraphEdge> CircleLabels(const std::string& ans, const Places& circles) {
   std::vector<GraphEdge> labels(circles.size(), {0, 0});
-  for (std::size_t at = ans.find("){\\scriptsize "); at != std::string::npos;
-       at = ans.find("){\\scriptsize ", at + 1)) {
+  const std::string body = "){\\makebox(0,0){\\scriptsize ";
+  for (std::size_t at = ans.find(body); at != std::string::npos; at = ans.find(body, at + 1)) {
     const std::size_t put = ans.rfind("\\put(", at);
     double x = 0, y = 0;
     int u = 0, v = 0;
-    if (std::sscanf(ans.c_str() + put, "\\put(%lf,%lf){\\scriptsize %d,%d}", &x, &y, &u, &v) != 4) {
+    if (std::sscanf(ans.c_str() + put, "\\put(%lf,%lf){\\makebox(0,0){\\scriptsize %d,%d}}", &x, &y,
+                    &u, &v) != 4) {
       ADD_FAILURE() << "label " << ans.substr(put, 40);
       continue;
     }
     for (std::size_t g = 0; g < circles.size(); ++g) {
-      if (std::hypot(circles[g].first - 4.5 - x, circles[g].second - 3 - y) < 0.02) {
+      if (std::hypot(circles[g].first - x, circles[g].second - y) < 0.02) {
         EXPECT_EQ(labels[g], GraphEdge(0, 0)) << "circle " << g + 1 << " labelled twice";
         labels[g] = {u, v};
       }
@@ -112,8 +113,16 @@ TEST_F(LineGraphTest, LineGraphOfTheDrawnGraph) {
       return e.first == 1;
     })) << "vertex 1 alone";
 
-    ASSERT_EQ(w.ans.rfind("8 & \\noindent\\begin{picture}(100,100)(-20,0)%\n", 0), 0u) << w.ans;
-    const Places circles = PutPlaces(w.ans, "{\\circle{12}}");
+    ASSERT_EQ(w.ans.rfind("8 & \\noindent\\begin{picture}(100,100)(-20,-10)%\n", 0), 0u) << w.ans;
+    // Circles of 14 hold the labels; no two of them closer than 20.
+    const Places circles = PutPlaces(w.ans, "{\\circle{14}}");
+    for (std::size_t g = 0; g < circles.size(); ++g) {
+      for (std::size_t h = g + 1; h < circles.size(); ++h) {
+        EXPECT_GE(
+            std::hypot(circles[g].first - circles[h].first, circles[g].second - circles[h].second),
+            20);
+      }
+    }
     const std::vector<GraphEdge> labels = CircleLabels(w.ans, circles);
     ASSERT_EQ(EdgeSet(labels.begin(), labels.end()), edges);
     ASSERT_EQ(labels.size(), edges.size());
@@ -127,7 +136,7 @@ TEST_F(LineGraphTest, LineGraphOfTheDrawnGraph) {
         }
       }
     }
-    const EdgeSet segments = EdgesBetween(w.ans, circles, 6);
+    const EdgeSet segments = EdgesBetween(w.ans, circles, 7);
     ASSERT_EQ(segments, adjacent);
     ASSERT_EQ(CountOf(w.ans, "\\mt{"), static_cast<int>(adjacent.size()));
     if (p[0] == 10 && p[1] == 2 && p[2] == 2 && p[3] == 1) {

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <map>
 #include <random>
+#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -107,6 +108,9 @@ TEST_F(OrderFunctionTest, GroupsAreTheTopologicalLevels) {
       ASSERT_EQ(w.ans.rfind(" 2 & ", 0), 0u) << w.ans;
       const std::vector<std::set<int>> groups = AnswerGroups(w.ans.substr(5));
       ASSERT_EQ(groups, levels) << w.ans;
+      // A closing bracket is followed by a comma, the answer's end or a line end.
+      const std::regex unseparated(R"(\)[ \n]*[0-9(])");
+      EXPECT_FALSE(std::regex_search(w.ans, unseparated)) << w.ans;
       seen.insert(w.ans);
     }
   }

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <map>
+#include <numeric>
 #include <string>
 #include <vector>
 
@@ -69,7 +71,14 @@ TEST_F(PlaneInstabilityCurveTest, TypeTexts) {
   EXPECT_EQ(ConicTypeText(-1, 4, 0, 0, 4), "Гипербола; $a=     2.0000$, $b=     1.0000$ ");
   // The word keeps its two Latin "a".
   EXPECT_EQ(ConicTypeText(0, 2, 1, 0, 0), std::string(" П" "a" "р" "a" "бола; $p=    -0.5000$ "));
-  EXPECT_EQ(ConicTypeText(1, 0, 0, 0, -1), "");
+  EXPECT_EQ(ConicTypeText(1, 0, 0, 0, -1), " $x_1= 1.0000$,  $x_2=-1.0000$,   ");
+  EXPECT_EQ(ConicTypeText(2, 0, 0, 0, 5), " $\\emptyset$");
+  EXPECT_EQ(ConicTypeText(1, 0, -1, 0, 1), " $x=     1.0000$,");
+  // 2x + y = 0 and 16y + 17 = 0.
+  EXPECT_EQ(ConicTypeText(0, 0, 1, 0.5, 0), " прямая $y=    -2.0000 x$ ");
+  EXPECT_EQ(ConicTypeText(0, 0, 0, 8, 17), " прямая $y=    -1.0625$ ");
+  EXPECT_EQ(ConicTypeText(0, 0, 1, 1, -4), " прямая $y=    -1.0000 x+     2.0000$ ");
+  EXPECT_EQ(ConicTypeText(0, 0, 2, 0, 4), " прямая $x=    -1.0000$ ");
   EXPECT_EQ(ConicTypeText(0, 1, 0, 0, -4), " $y_1= 2.0000$,  $y_2=-2.0000$,   ");
   EXPECT_EQ(ConicTypeText(0, 1, 0, 1, 1), " $y=    -1.0000$,");
   EXPECT_EQ(ConicTypeText(0, 1, 0, 0, 1), " $\\emptyset$");
@@ -115,6 +124,17 @@ struct Kind {
   std::vector<double> sizes;
 };
 
+// The curve s t^2 + l t + f = 0 in one coordinate t: its real roots, the
+// lines t = root.
+Kind RootsKind(const std::string& t, std::int64_t s, std::int64_t l, std::int64_t f) {
+  const std::int64_t disc = l * l - 4 * s * f;
+  if (disc < 0) return {"emptyset", {}};
+  if (disc == 0) return {t + "=", {-static_cast<double>(l) / (2.0 * s)}};
+  const double r = std::sqrt(static_cast<double>(disc));
+  const double t1 = (-l + r) / (2.0 * s), t2 = (-l - r) / (2.0 * s);
+  return {t + "_1", {std::min(t1, t2), std::max(t1, t2)}};
+}
+
 std::vector<Kind> ExpectedKinds(const Curve& c) {
   std::vector<Kind> kinds;
   if (c.a != 0 && c.b != 0) {
@@ -135,30 +155,36 @@ std::vector<Kind> ExpectedKinds(const Curve& c) {
     if (c.p != 0) {
       kinds.push_back({"Пaрaбола", {-static_cast<double>(c.p) / (2.0 * c.b)}});  // y'^2 = 2p x'
     } else {
-      const std::int64_t disc = c.q * c.q - 4 * c.b * c.f;
-      if (disc > 0) {
-        const double r = std::sqrt(static_cast<double>(disc));
-        const double y1 = (-c.q + r) / (2.0 * c.b), y2 = (-c.q - r) / (2.0 * c.b);
-        kinds.push_back({"y_1", {std::min(y1, y2), std::max(y1, y2)}});
-      } else if (disc == 0) {
-        kinds.push_back({"y=", {-static_cast<double>(c.q) / (2.0 * c.b)}});
-      } else {
-        kinds.push_back({"emptyset", {}});
-      }
+      kinds.push_back(RootsKind("y", c.b, c.q, c.f));
     }
   } else if (c.a != 0 && c.q != 0) {
     kinds.push_back({"Пaрaбола", {-static_cast<double>(c.q) / (2.0 * c.a)}});  // x'^2 = 2p y'
+  } else if (c.a != 0) {
+    kinds.push_back(RootsKind("x", c.a, c.p, c.f));
+  } else if (c.q != 0) {
+    // y = k x + b, the zero terms left out.
+    Kind line{"прямая", {}};
+    if (c.p != 0) line.sizes.push_back(-static_cast<double>(c.p) / c.q);
+    if (c.f != 0) line.sizes.push_back(-static_cast<double>(c.f) / c.q);
+    if (line.sizes.empty()) line.sizes.push_back(0);
+    kinds.push_back(line);
+  } else if (c.p != 0) {
+    kinds.push_back({"прямая", {-static_cast<double>(c.f) / c.p}});
   }
   return kinds;
 }
 
 std::vector<Kind> PrintedKinds(const std::string& cell) {
-  static const char* const kWords[] = {"Эллипс", "точка", "Гипербола", "прямые", "Пaрaбола", "y_1", "y=", "emptyset"};
+  static const char* const kWords[] = {"Эллипс", "точка", "Гипербола", "прямые", "Пaрaбола", "y_1",
+                                       "y=",     "x_1",   "x=",        "прямая", "emptyset"};
   std::vector<Kind> kinds;
+  const bool line = cell.find("прямая") != std::string::npos;
   for (const char* word : kWords) {
     if (cell.find(word) == std::string::npos) continue;
+    // "прямая $y=..." names one line, not the doubled line "y=".
+    if (line && (std::string(word) == "y=" || std::string(word) == "x=")) continue;
     Kind k{word, {}};
-    if (k.word != "y_1") {
+    if (k.word != "y_1" && k.word != "x_1") {
       // The numbers after a semicolon, an "=" or "\pm", skipping the subscripts.
       for (double v : ai_test::AllNumbers(cell)) k.sizes.push_back(v);
     } else {
@@ -171,10 +197,12 @@ std::vector<Kind> PrintedKinds(const std::string& cell) {
 }
 
 // Every P1..P6 (P7 cycling): no xy term is ever needed, so this reading of
-// the printed equation names every curve the generator can meet.
+// the printed equation names every curve the generator can meet, and every
+// one gets its type; the printed coefficients have no common factor.
 TEST_F(PlaneInstabilityCurveTest, TypeAndSizesAgreeWithTheReducedEquation) {
   AIHead(2, 3);
-  int curves = 0, lines = 0, untyped = 0;
+  int curves = 0;
+  std::map<std::string, int> met;
   for (int code = 0; code < 6 * 5 * 5 * 5 * 5 * 5; ++code) {
     const VariantParams p{1 + code % 6,           1 + code / 6 % 5,   1 + code / 30 % 5,
                           1 + code / 150 % 5,     1 + code / 750 % 5, 1 + code / 3750 % 5,
@@ -184,6 +212,7 @@ TEST_F(PlaneInstabilityCurveTest, TypeAndSizesAgreeWithTheReducedEquation) {
     const std::size_t split = w.ans.find("=0$ & ");
     ASSERT_NE(split, std::string::npos) << w.ans;
     const Curve c = ReadCurve(w.ans.substr(0, split + 3));
+    EXPECT_EQ(std::gcd(std::gcd(c.a, c.b), std::gcd(std::gcd(c.p, c.q), c.f)), 1) << w.ans;
     const std::vector<Kind> expected = ExpectedKinds(c);
     const std::vector<Kind> printed = PrintedKinds(w.ans.substr(split + 6));
     SCOPED_TRACE(::testing::Message() << "P " << p.p1 << p.p2 << p.p3 << p.p4 << p.p5 << p.p6 << p.p7 << ": " << w.ans);
@@ -195,13 +224,13 @@ TEST_F(PlaneInstabilityCurveTest, TypeAndSizesAgreeWithTheReducedEquation) {
         EXPECT_NEAR(printed[i].sizes[j], expected[i].sizes[j], 5.01e-5);
       }
     }
+    ASSERT_FALSE(expected.empty());
     ++curves;
-    lines += !expected.empty() && expected[0].word == "прямые";
-    untyped += expected.empty();
+    ++met[expected[0].word];
   }
   EXPECT_GT(curves, 18000);
-  EXPECT_GT(lines, 0);
-  EXPECT_GT(untyped, 0);
+  for (const char* word : {"прямые", "x_1", "x=", "прямая", "emptyset"})
+    EXPECT_GT(met[word], 0) << word;
 }
 
 }  // namespace

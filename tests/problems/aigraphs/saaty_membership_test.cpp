@@ -30,9 +30,9 @@ TEST_F(SaatyMembershipTest, HeadColumnsFollowTheVariants) {
   const AIWritten after = AIHead(17, 4);
   EXPECT_EQ(after.ans, fresh.ans);
   EXPECT_EQ(after.main, fresh.main);
-  // Level 1 writes no weights: no element columns.
+  // Level 1 has three elements.
   const AIWritten one = AIHead(17, 1);
-  EXPECT_TRUE(one.ans.ends_with("\\No\\ru  & $\\Delta$  \\\\\\hline")) << one.ans;
+  EXPECT_TRUE(one.ans.ends_with("\\No\\ru  & 1  & 2  & 3  & $\\Delta$  \\\\\\hline")) << one.ans;
   EXPECT_NE(one.main.find("$X=\\{a,b,c\\}$"), std::string::npos);
 }
 
@@ -46,7 +46,10 @@ TEST_F(SaatyMembershipTest, LevelOneIsConsistent) {
     EXPECT_EQ(w.main, "\\parbox[t][24mm]{210pt}{$(b," + std::to_string(alpha) + ",a)$, \n$(c," +
                           std::to_string(alpha * beta) + ",a)$, \n$(c," + std::to_string(beta) +
                           ",b)$,\\\\ \n}");
-    EXPECT_EQ(w.ans, "12& 0.000\n");
+    // Consistent comparisons: the weights are as 1 : alpha : alpha beta.
+    const double sum = 1 + alpha + alpha * beta;
+    EXPECT_EQ(w.ans, "12 & " + Str(1 / sum, 6, 3) + "   & " + Str(alpha / sum, 6, 3) + "   & " +
+                         Str(alpha * beta / sum, 6, 3) + "  & 0.000\n");
   }
 }
 

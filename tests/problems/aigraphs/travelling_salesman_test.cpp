@@ -55,7 +55,8 @@ std::string Letters(const Tour& t) {
 }
 
 // The weights of the arrows: each number to the arrow whose drawn segment
-// passes nearest the middle of the number; every arrow must get one.
+// passes nearest the middle of the number, which stands clear of it (2.5
+// beyond its own half extent, so 7 at most); every arrow must get one.
 std::map<GraphArc, int> DrawnWeights(const std::string& text, const std::vector<PathArrow>& arrows) {
   std::map<GraphArc, int> weight;
   for (const DrawnNumber& n : DrawnNumbers(text)) {
@@ -69,7 +70,7 @@ std::map<GraphArc, int> DrawnWeights(const std::string& text, const std::vector<
       const double d = std::hypot(a.x1 + t * dx - px, a.y1 + t * dy - py);
       if (d < best) best = d, nearest = &a;
     }
-    EXPECT_LT(best, 6) << "weight " << n.value;
+    EXPECT_LT(best, 7) << "weight " << n.value;
     EXPECT_TRUE(weight.emplace(GraphArc{nearest->from, nearest->to}, n.value).second)
         << "two weights at " << nearest->from << "->" << nearest->to;
   }
@@ -139,6 +140,7 @@ TEST_F(TravellingSalesmanTest, AnswerIsTheCheapestDrawnCycle) {
                                       << p[3] << "," << p[4] << "," << p[5] << "," << p[6]);
     const GraphWritten w = GraphsVariant(21, p, 6);
     EXPECT_EQ(HingeGap, 1.5);
+    EXPECT_GE(LeastNumberClearance(w.main), 1.5) << "a weight on a line";
     const std::vector<PathArrow> arrows = PathArrows(w.main, 6, 6);
     const std::map<GraphArc, int> weight = DrawnWeights(w.main, arrows);
     std::set<GraphArc> arcs;

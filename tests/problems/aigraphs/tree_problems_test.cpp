@@ -86,6 +86,10 @@ TEST_F(TreeProblemsTest, RadiusCodeAndCentroidOfTheDrawnTree) {
     SCOPED_TRACE(::testing::Message() << c.index << " level " << c.level);
     const GraphWritten head = GraphsHead(c.index, c.level);
     EXPECT_NE(head.main.find("\\newsavebox{\\versiny}"), std::string::npos);
+    // The statement fixes the code the key gives: its root and the order of children.
+    EXPECT_NE(head.main.find("с корнем в вершине 7, обходя потомков каждой вершины в порядке "
+                             "возрастания их номеров. Найти"),
+              std::string::npos);
     const int n = c.size * c.size;
     const GraphParams bounds =
         c.index == 5 ? GraphParams{64, 4, 5, 5, 5, 1, 1} : GraphParams{16, 3, 4, 4, 4, 1, 1};
@@ -164,7 +168,10 @@ TEST_F(TreeProblemsTest, PrintedPrueferCodeAndItsTreesAnswers) {
   for (int level : {1, 2, 3, 4}) {
     SCOPED_TRACE(level);
     const int size = level == 2 ? 4 : level == 3 ? 5 : 3, n = size * size - 1;
-    GraphsHead(8, level);
+    EXPECT_NE(
+        GraphsHead(8, level).main.find("с корнем в вершине 7, обходя потомков каждой вершины в "
+                                       "порядке возрастания их номеров.\\\\\\noindent"),
+        std::string::npos);
     for (const GraphParams& p : SampledParams({16, 4, 5, 5, 5, 1, 1})) {
       const GraphWritten w = GraphsVariant(8, p, 3);
       std::vector<int> code;

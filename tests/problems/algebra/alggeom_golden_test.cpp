@@ -33,11 +33,12 @@ TEST_F(AlgGeomGoldenTest, Heads) {
       "{\\small\\vskip2mm {\\small В ответе даны определители матриц, элементы матрицы $A$,  "
       "решение системы уравнений и определитель системы.}\\\\\\noindent}\n";
   const std::string generalMain =
-      "Найти размерность $d$ пространства решений, его базис (фундаментальную систему решений) и "
-      "общее решение  однородной системы линейных уравнений.\\\\ \n" +
+      "Найти размерность $d$ пространства решений соответствующей однородной системы, его базис "
+      "(фундаментальную систему решений) и общее решение системы линейных уравнений.\\\\ \n" +
       Cite(44);
   const std::string generalHeader =
-      "\\begin{tabular}{|l|l|l|l|l|l|l|l|}\\hline \n   & det &$  x_1 $&$ x_2$ & $x_3$ \n";
+      "\\begin{tabular}{|l|l|l|l|l|l|l|l|l|}\\hline \n"
+      "   & $d$ & базис & $x_1$ & $x_2$ & $x_3$ & $x_4$ & $x_5$ \n";
   const std::string equationHeader =
       "\\begin{tabular}{|l|l|l|l|l|l|l|l|l|l|}\\hline \n"
       " n  &$x_1$  &$x_2$  &$x_3$  &$x_4$  &$x_5$  &$x_6$ &Det";
@@ -244,7 +245,7 @@ TEST_F(AlgGeomGoldenTest, MatrixAlgebraUpperTriangular) {
   EXPECT_TEXT_EQ(
       "\\arraycolsep=3pt\\vskip1mm \\noindent $A$=$\\left[\\begin{array}{rrr}\n"
       "2 & -1 & 1 \\\\ \n1 & 1 & 1 \\\\ \n1 & -1 & 0 \\\\ \n"
-      "\\end{array}\\right]$, $B=\\left[\\begin{array}{rrr}\n"
+      "\\end{array}\\right]$, \\hfil\\allowbreak\\hfilneg $B=\\nobreak\\left[\\begin{array}{rrr}\n"
       "3 & -2 & 4 \\\\ \n1 & 1 & 2 \\\\ \n1 & -1 & 1 \\\\ \n"
       "\\end{array}\\right]$,\n{\\small\\\\ }\n"
       " $C=\\left[\\begin{array}{rrr}0 & 0 & 0\\\\\n-4 & 0 & 0\\\\\n-4 & 4 & 0\\\\\n"
@@ -259,7 +260,7 @@ TEST_F(AlgGeomGoldenTest, MatrixAlgebraSum) {
   EXPECT_TEXT_EQ(
       "\\arraycolsep=3pt\\vskip1mm \\noindent $A$=$\\left[\\begin{array}{rrr}\n"
       "7 & -3 & 11 \\\\ \n-1 & 1 & -2 \\\\ \n2 & -1 & 3 \\\\ \n"
-      "\\end{array}\\right]$, $B=\\left[\\begin{array}{rrr}\n"
+      "\\end{array}\\right]$, \\hfil\\allowbreak\\hfilneg $B=\\nobreak\\left[\\begin{array}{rrr}\n"
       "-5 & -6 & -26 \\\\ \n2 & 1 & 8 \\\\ \n-1 & -1 & -5 \\\\ \n"
       "\\end{array}\\right]$,\n{\\small\\\\ }\n"
       " $C=\\left[\\begin{array}{rrr}13 & -6 & 46\\\\\n-1 & 1 & -4\\\\\n2 & -1 & 7\\\\\n"

@@ -1,7 +1,10 @@
 // Problem 5 of the "Логика и вероятность" tab: the digit columns of every
 // composed expression, against the printed expression and its two parts
 // evaluated here.
+#include <algorithm>
+#include <array>
 #include <cctype>
+#include <set>
 #include <string>
 #include <utility>
 
@@ -48,15 +51,23 @@ TEST_F(ComposedTableTest, WorkedExamples) {
     const char* r;
     const char* f;
     int n;
+    const char* dnf;
   } const cases[] = {
       {{1, 1, 1, 1, 1}, "(x| z) \\leftrightarrow (x\\downarrow y)", "11111010", "11000000",
-       "11000101", 197},
+       "11000101", 197,
+       "$\\bar x\\bar y\\bar z\\vee \\bar x\\bar y z\\vee  x\\bar y z\\vee  x y z$"},
       // The second connective equal to the first becomes 7 minus it.
-      {{1, 2, 3, 4, 3}, "(x \\vee z)(x | \\bar y)", "01011111", "11110011", "01010011", 83},
-      {{3, 1, 5, 5, 2}, "(xy)\\oplus (y \\rightarrow z)", "00000011", "11011101", "11011110", 222},
-      {{4, 4, 4, 3, 1}, "(y\\bar z) | (\\bar x\\bar y)", "00100010", "11000000", "11111111", 255},
+      {{1, 2, 3, 4, 3}, "(x \\vee z)(x | \\bar y)", "01011111", "11110011", "01010011", 83,
+       "$\\bar x\\bar y z\\vee \\bar x y z\\vee  x y\\bar z\\vee  x y z$"},
+      {{3, 1, 5, 5, 2}, "(xy)\\oplus (y \\rightarrow z)", "00000011", "11011101", "11011110", 222,
+       "$\\bar x\\bar y\\bar z\\vee \\bar x\\bar y z\\vee \\bar x y z\\vee  x\\bar y\\bar z\\vee  "
+       "x\\bar y z\\vee  x y\\bar z$"},
+      {{4, 4, 4, 3, 1}, "(y\\bar z) | (\\bar x\\bar y)", "00100010", "11000000", "11111111", 255,
+       "$\\bar x\\bar y\\bar z\\vee \\bar x\\bar y z\\vee \\bar x y\\bar z\\vee \\bar x y z\\vee  "
+       "x\\bar y\\bar z\\vee  x\\bar y z\\vee  x y\\bar z\\vee  x y z$"},
       // Shape 1 joins by an exclusive or for connective 6 as for 5.
-      {{1, 1, 6, 1, 1}, "(x| z)\\oplus(x\\downarrow y)", "11111010", "11000000", "00111010", 58},
+      {{1, 1, 6, 1, 1}, "(x| z)\\oplus(x\\downarrow y)", "11111010", "11000000", "00111010", 58,
+       "$\\bar x y\\bar z\\vee \\bar x y z\\vee  x\\bar y\\bar z\\vee  x y\\bar z$"},
   };
   Head(5);
   for (const Case& c : cases) {
@@ -64,8 +75,34 @@ TEST_F(ComposedTableTest, WorkedExamples) {
     const LogicWritten v = Variant(5, c.p, 3);
     EXPECT_EQ(v.main, std::string("\\vskip1mm $$") + c.expression + " $$ \\vskip1mm ");
     EXPECT_EQ(v.ans, std::string("3 & ") + c.l + " & " + c.r + " & " + c.f + " & " +
-                         std::to_string(c.n) + " ");
+                         std::to_string(c.n) + " & " + c.dnf);
   }
+}
+
+// The perfect form read back: the expression's own function, each
+// conjunction naming all three variables once, no conjunction twice; the
+// constant 0 has none.
+void ExpectPerfectDnfOf(Truth whole, const std::string& cell) {
+  if (whole == 0) {
+    EXPECT_EQ(cell, " нет");
+    return;
+  }
+  const std::vector<std::string> pieces = MathPieces(cell);
+  ASSERT_EQ(pieces.size(), 1u) << cell;
+  EXPECT_EQ(ParseFormula(pieces[0]), whole) << cell;
+  std::set<std::string> seen;
+  std::string text = pieces[0] + "\\vee ";
+  for (std::size_t at = 0, next; (next = text.find("\\vee ", at)) != std::string::npos;
+       at = next + 5) {
+    std::string term;
+    for (char ch : text.substr(at, next - at)) {
+      if (ch == 'x' || ch == 'y' || ch == 'z') term += ch;
+    }
+    EXPECT_EQ(term, "xyz") << cell;
+    EXPECT_TRUE(seen.insert(text.substr(at, next - at)).second) << cell;
+  }
+  const std::array<int, 8> values = Values3(whole);
+  EXPECT_EQ(static_cast<int>(seen.size()), std::count(values.begin(), values.end(), 1)) << cell;
 }
 
 // Every combination: the columns are the values of the printed parts and of
@@ -85,11 +122,12 @@ TEST_F(ComposedTableTest, EveryCombinationReadsBack) {
             const auto [left, right] = SplitTopLevel(pieces[0]);
             const Truth whole = ParseFormula(pieces[0]);
             const std::vector<std::string> cells = Cells(v.ans);
-            ASSERT_EQ(cells.size(), 5u) << v.ans;
+            ASSERT_EQ(cells.size(), 6u) << v.ans;
             ASSERT_EQ(cells[1], " " + Digits(ParseFormula(left)) + " ");
             ASSERT_EQ(cells[2], " " + Digits(ParseFormula(right)) + " ");
             ASSERT_EQ(cells[3], " " + Digits(whole) + " ");
             ASSERT_EQ(cells[4], " " + std::to_string(std::stoi(Digits(whole), nullptr, 2)) + " ");
+            ExpectPerfectDnfOf(whole, cells[5]);
           }
 }
 

@@ -39,11 +39,14 @@ CycleType TypeByOrbits(const Perm& p) {
   return c;
 }
 
-/// The terms of "$x_1^6+2x_1^4\nx_2$" in order: the type of each and its count.
+/// The terms of "$\frac14(x_1^6\n+2x_1^4\nx_2)$" in order: the type of each
+/// and its count; nothing when the sum is not a quarter of one in brackets.
 std::vector<std::pair<CycleType, int>> PolynomialTerms(const std::string& ans) {
-  const std::size_t a = ans.find("$"), b = ans.find("$", a + 1);
+  const std::string open = "$\\frac14(", close = ")$";
+  const std::size_t a = ans.find(open), b = ans.find(close, a);
+  if (a == std::string::npos || b == std::string::npos || b + close.size() != ans.size()) return {};
   std::string s;
-  for (char ch : ans.substr(a + 1, b - a - 1))
+  for (char ch : ans.substr(a + open.size(), b - a - open.size()))
     if (ch != '\n' && ch != ' ') s += ch;
   std::vector<std::pair<CycleType, int>> terms;
   std::size_t i = 0;
@@ -76,17 +79,21 @@ TEST_F(CycleIndexTest, Head) {
   const DiscreteWritten head = Head(8);
   EXPECT_EQ(VariantBoxWidth, 205);
   EXPECT_EQ(head.main,
-            "\\arraycolsep=3pt\\tabcolsep=1ptНайти цикловой индекс структуры. \\\\\\noindent ");
+            "\\arraycolsep=3pt\\tabcolsep=1ptНайти цикловой индекс "
+            "$P=\\frac14\\sum_{i=0}^{3}x_1^{c_1(\\varphi_i)}\\ldots x_6^{c_6(\\varphi_i)}$ "
+            "структуры подстановок $\\varphi_0,\\ldots,\\varphi_3$, где $c_j(\\varphi)$~--- "
+            "число циклов длины $j$ подстановки $\\varphi$. \\\\\\noindent ");
   EXPECT_EQ(head.ans, "\\begin{tabular}{|l|l|l|l|l|l|}\\hline \n\\No &  \\\\\\hline\n");
 }
 
 TEST_F(CycleIndexTest, WorkedVariants) {
   // P7 = 1 swaps the entries 1 and 2 of 2,1,3,4,5,6: φ_1 is the identity,
-  // written as six fixed points and the monomial x_1^6; φ_2 = φ_3 = (3 4).
+  // written as six fixed points, whose monomial counts twice with φ_0's;
+  // φ_2 = φ_3 = (3 4).
   DiscreteWritten v = Variant(8, {2, 1, 3, 4, 5, 6, 1});
   EXPECT_EQ(v.ans,
             "1& \n\\small \\small [1][2][3][4][5][6]&\\small [1][2][4,3][5][6]&"
-            "\\small [1][2][4,3][5][6]& $x_1^6+x_1^6\n+2x_1^4\nx_2$");
+            "\\small [1][2][4,3][5][6]& $\\frac14(2x_1^6\n+2x_1^4\nx_2)$");
   // P7 = 2 swaps the entries 2 and 6.
   v = Variant(8, {1, 2, 3, 4, 5, 6, 2});
   EXPECT_EQ(MatrixRow(v.main, "\\varphi_1"), (Perm{1, 6, 3, 4, 5, 2}));
@@ -99,16 +106,16 @@ TEST_F(CycleIndexTest, WorkedVariants) {
 TEST_F(CycleIndexTest, ThreeEqualTypesMergeIntoOneTerm) {
   const CycleType twoThreeCycles = {0, 0, 0, 2, 0, 0, 0};
   WriteCycleIndexAns({twoThreeCycles, twoThreeCycles, twoThreeCycles});
-  EXPECT_EQ(Ans(), "& $x_1^6+3x_3^2\n$");
+  EXPECT_EQ(Ans(), "& $\\frac14(x_1^6\n+3x_3^2\n)$");
   AnswersFile.OpenMemory();
   const CycleType transposition = {0, 4, 1, 0, 0, 0, 0};
   WriteCycleIndexAns({transposition, twoThreeCycles, transposition});
-  EXPECT_EQ(Ans(), "& $x_1^6+2x_1^4\nx_2+x_3^2\n$");
+  EXPECT_EQ(Ans(), "& $\\frac14(x_1^6\n+2x_1^4\nx_2+x_3^2\n)$");
 }
 
 // Over sampled tuples: φ_0 is the identity and φ_3 = φ_1φ_2; each list of
-// cycles gives its permutation back; the polynomial is the identity's term
-// and then each distinct type of φ_1..φ_3 in order with its count.
+// cycles gives its permutation back; the index is a quarter of the sum of
+// each distinct type of φ_0..φ_3 in order with its count.
 TEST_F(CycleIndexTest, PolynomialByOrbitTypes) {
   ForSampledParams({6, 6, 6, 6, 6, 6, 6}, 30000, [&](const VariantParams& p) {
     const DiscreteWritten v = Variant(8, p);
@@ -134,7 +141,8 @@ TEST_F(CycleIndexTest, PolynomialByOrbitTypes) {
       cells.push_back(v.ans.substr(a, b == std::string::npos ? b : b - a));
     }
     if (cells.size() != 5) return fail("cells");
-    std::vector<std::pair<CycleType, int>> expected;
+    // The four types by orbits, φ_0's first; equal ones count together.
+    std::vector<std::pair<CycleType, int>> expected = {{CycleType{0, 6, 0, 0, 0, 0, 0}, 1}};
     for (int k = 1; k <= 3; ++k) {
       Perm q(6, 0);
       std::size_t a = cells[static_cast<std::size_t>(k)].find('[');
@@ -153,7 +161,6 @@ TEST_F(CycleIndexTest, PolynomialByOrbitTypes) {
         if (t == type) ++count, merged = true;
       if (!merged) expected.push_back({type, 1});
     }
-    expected.insert(expected.begin(), {CycleType{0, 6, 0, 0, 0, 0, 0}, 1});
     return PolynomialTerms(cells[4]) == expected ? std::string() : fail("polynomial");
   });
 }

@@ -32,7 +32,7 @@ TEST_F(DiscreteGoldenTest, CycleIndexVariant) {
                  v.main);
   EXPECT_EQ(v.ans,
             "3& \n\\small \\small [1][2][3][4][5][6]&\\small [1][2][4,3][5][6]&"
-            "\\small [1][2][4,3][5][6]& $x_1^6+x_1^6\n+2x_1^4\nx_2$");
+            "\\small [1][2][4,3][5][6]& $\\frac14(2x_1^6\n+2x_1^4\nx_2)$");
 }
 
 }  // namespace

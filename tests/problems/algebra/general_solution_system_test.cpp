@@ -23,19 +23,19 @@ TEST_F(GeneralSolutionTest, WorkedVariant) {
       "$-x_1+x_2+x_3+x_4-7\nx_{5}\n=-1,$ \\\\ \n"
       "$ 2x_2+4\nx_3+3\nx_4-13\nx_{5}\n=0.$\\vskip4mm\n",
       v.main);
-  EXPECT_EQ(v.ans, "    1    2-2C    1+2C   -2+0C    2+3C    C");
+  EXPECT_EQ(v.ans, "    1 & 1 & $(-2,2,0,3,1)$ & $2-2C$ & $1+2C$ & $-2$ & $2+3C$ & $C$");
 }
 
-// A component with no particular part starts with five blanks and a blank
-// for the plus sign; a coefficient of magnitude 1 keeps its sign in two places.
+// A component leaves out a zero term and a unit coefficient, and is 0 when
+// both terms are.
 TEST_F(GeneralSolutionTest, AnswerCellForms) {
   struct Case {
     VariantParams p;
     int number;
     const char* ans;
   } const cases[] = {
-      {{1, 4, 1, 3, 1}, 12, "   12    1-2C       C   -2 -C    2 +C    C"},
-      {{2, 3, 2, 3, 3}, 3, "    3    4-3C      4C   -3 -C    3+3C    C"},
+      {{1, 4, 1, 3, 1}, 12, "   12 & 1 & $(-2,1,-1,1,1)$ & $1-2C$ & $C$ & $-2-C$ & $2+C$ & $C$"},
+      {{2, 3, 2, 3, 3}, 3, "    3 & 1 & $(-3,4,-1,3,1)$ & $4-3C$ & $4C$ & $-3-C$ & $3+3C$ & $C$"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.ans);
@@ -43,33 +43,42 @@ TEST_F(GeneralSolutionTest, AnswerCellForms) {
   }
 }
 
-/// (V1, V2) of each component of an answer cell such as
-/// "    1    2-2C       C   -2 -C    C": after the number in five characters,
-/// V1 in five characters (blanks for 0), then a signed coefficient and "C".
-std::vector<std::pair<std::int64_t, std::int64_t>> ReadGeneralSolution(const std::string& cell) {
+/// (V1, V2) of each cell "$1-2C$", "$C$", "$-3$", "$0$" of x_1..x_5 in an
+/// answer row, read term by term; the basis vector of its third cell.
+struct ReadSolution {
   std::vector<std::pair<std::int64_t, std::int64_t>> parts;
-  auto value = [](const std::string& text, std::int64_t empty) -> std::int64_t {
-    std::string t;
-    for (char ch : text) {
-      if (ch != ' ' && ch != 'C') t += ch;
-    }
-    if (t.empty()) return empty;
-    if (t == "+" || t == "-") return t == "-" ? -empty : empty;
-    return std::stoll(t);
-  };
-  std::size_t at = 5;
-  while (at < cell.size()) {
-    if (cell.compare(at, std::string::npos, "    C") == 0) {
-      parts.emplace_back(0, 1);
-      break;
-    }
-    const std::int64_t v1 = value(cell.substr(at, 5), 0);
-    const std::size_t c = cell.find('C', at + 5);
-    if (c == std::string::npos) break;
-    parts.emplace_back(v1, value(cell.substr(at + 5, c - at - 5), 1));
-    at = c + 1;
+  std::vector<std::int64_t> basis;
+};
+
+ReadSolution ReadGeneralSolution(const std::string& row) {
+  std::vector<std::string> cells;
+  for (std::size_t a = 0, b = 0; b != std::string::npos; a = b + 1) {
+    b = row.find('&', a);
+    cells.push_back(Trim(row.substr(a, b == std::string::npos ? b : b - a)));
   }
-  return parts;
+  ReadSolution s;
+  if (cells.size() != 8 || cells[1] != "1") return s;
+  s.basis = IntegersIn(cells[2]);
+  for (std::size_t c = 3; c < 8; ++c) {
+    std::string t = cells[c];
+    if (t.size() < 2 || t.front() != '$' || t.back() != '$') return {};
+    t = t.substr(1, t.size() - 2);
+    std::int64_t v1 = 0, v2 = 0;
+    // Split at the sign that starts the C term (not a leading one).
+    std::size_t cut = t.find_last_of("+-");
+    if (t.back() != 'C') cut = std::string::npos;
+    if (t.back() == 'C' && (cut == std::string::npos || cut == 0)) cut = 0;
+    const std::string constant = cut == std::string::npos ? t : t.substr(0, cut);
+    if (!constant.empty()) v1 = std::stoll(constant);
+    if (cut != std::string::npos) {
+      std::string coef = t.substr(cut, t.size() - 1 - cut);
+      if (coef.empty() || coef == "+") coef = "1";
+      if (coef == "-") coef = "-1";
+      v2 = std::stoll(coef);
+    }
+    s.parts.emplace_back(v1, v2);
+  }
+  return s;
 }
 
 // Every tuple P1..P5 through the builder: x = V1 + C V2, x_5 = C satisfies the
@@ -91,8 +100,9 @@ TEST(GeneralSolution, EveryTupleSolvesItsSystem) {
   });
 }
 
-// The printed text read back over a third of the tuples: the answer cell's
-// general solution satisfies the printed equations for C = 0, 1, 2.
+// The printed text read back over a third of the tuples: the answer row's
+// general solution satisfies the printed equations for C = 0, 1, 2, and its
+// basis vector the homogeneous ones, whose coefficients have rank 4.
 TEST_F(GeneralSolutionTest, AnswerCellSolvesThePrintedEquations) {
   Head(4);
   ForThirdOfTuples([&](const VariantParams& p) -> std::string {
@@ -100,10 +110,28 @@ TEST_F(GeneralSolutionTest, AnswerCellSolvesThePrintedEquations) {
     AnswersFile.OpenMemory();
     const AlgWritten v = Variant(4, p);
     const std::vector<ReadEquation> eqs = ReadEquations(v.main);
-    const auto parts = ReadGeneralSolution(v.ans);
+    const ReadSolution read = ReadGeneralSolution(v.ans);
+    const auto& parts = read.parts;
     if (eqs.size() != 4 || parts.size() != 5 ||
         parts[4] != std::pair<std::int64_t, std::int64_t>{0, 1}) {
       return v.main + v.ans;
+    }
+    // The basis vector is the C part of the solution and solves the
+    // homogeneous equations; the coefficients have rank 4, so d = 1.
+    Matrix coefficients;
+    for (const ReadEquation& eq : eqs) {
+      std::int64_t lhs = 0;
+      std::vector<std::int64_t> row(5, 0);
+      for (const auto& [unknown, coef] : eq.coef) {
+        lhs += coef * read.basis.at(static_cast<std::size_t>(unknown - 1));
+        row.at(static_cast<std::size_t>(unknown - 1)) = coef;
+      }
+      if (lhs != 0) return "basis: " + v.main + v.ans;
+      coefficients.push_back(row);
+    }
+    if (ExactRank(coefficients) != 4) return "rank: " + v.main + v.ans;
+    for (std::size_t k = 0; k < 5; ++k) {
+      if (read.basis.at(k) != parts[k].second) return "basis and C: " + v.ans;
     }
     for (int c = 0; c <= 2; ++c) {
       for (const ReadEquation& eq : eqs) {

@@ -83,6 +83,16 @@ TEST_F(NumberTheoryTest, WorkedVariants) {
        {2, 14, 3, 1, 1, 1, 1},
        "$7x= 6(\\mbox{mod}\\ 11)$\\\\ \n",
        "1&4 \n"},
+      {"congruence: x0 = 12 answers its residue 5 modulo 7",
+       7,
+       {1, 12, 1, 1, 1, 7, 1},
+       "$31x= 1(\\mbox{mod}\\ 7)$\\\\ \n",
+       "1&5 \n"},
+      {"congruence: x0 = 12 answers 1 modulo 11",
+       7,
+       {2, 12, 1, 1, 1, 3, 1},
+       "$13x= 2(\\mbox{mod}\\ 11)$\\\\ \n",
+       "1&1 \n"},
       {"congruence: P6 = P1 = 7 moves P6 to 8, p = 37",
        7,
        {7, 5, 1, 1, 2, 7, 1},
@@ -152,15 +162,40 @@ TEST_F(NumberTheoryTest, CrtAnswerSolvesTheSystem) {
   }
 }
 
-// p·x0 ≡ b (mod a) with p prime to a, so x0 is the solution modulo a.
-TEST_F(NumberTheoryTest, CongruenceSolutionSatisfiesIt) {
+// x0 a multiple of the modulus gives p·x ≡ 0 with the answer 0: such a
+// draw is rejected, every other kept.
+TEST_F(NumberTheoryTest, CongruenceWithZeroRightSideIsRejected) {
+  struct Case {
+    VariantParams p;
+    bool rejected;
+  } const cases[] = {
+      {{1, 7, 1, 1, 1, 2, 1}, true},    // 11x = 0 (mod 7)
+      {{1, 7, 1, 1, 2, 2, 1}, false},   // 11x = 7 (mod 14)
+      {{1, 14, 1, 1, 2, 4, 1}, true},   // 17x = 0 (mod 14)
+      {{2, 11, 1, 1, 1, 1, 1}, false},  // x0 = 11 > p = 7 becomes 6
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.p.p2);
+    DrawRejected = false;
+    Variant(7, c.p);
+    EXPECT_EQ(DrawRejected, c.rejected);
+  }
+}
+
+// The answer is the one residue 0..a-1 that solves p·x ≡ b (mod a), found
+// by trying them all.
+TEST_F(NumberTheoryTest, CongruenceAnswerIsTheOnlyResidue) {
   ForEveryParams({13, 14, 4, 3, 2, 7, 7}, [&](const VariantParams& p) {
     const DiscreteWritten v = Variant(7, p);
     const std::vector<std::int64_t> s = IntegersIn(v.main), a = IntegersIn(v.ans);
     if (s.size() != 3 || a.size() != 2) return Failed("shape", v);
-    const long prime = s[0], b = s[1], modulus = s[2], x0 = a[1];
-    if (std::gcd(prime, modulus) != 1 || b < 0 || b >= modulus) return Failed("data", v);
-    if (Mod(prime * x0, modulus) != b) return Failed("not a solution", v);
+    const long prime = s[0], b = s[1], modulus = s[2];
+    if (b < 0 || b >= modulus) return Failed("data", v);
+    std::vector<long> solutions;
+    for (long x = 0; x < modulus; ++x) {
+      if (Mod(prime * x, modulus) == b) solutions.push_back(x);
+    }
+    if (solutions != std::vector<long>{a[1]}) return Failed("not the only residue", v);
     return std::string();
   });
 }

@@ -7,6 +7,7 @@
 
 #include "shell/state.h"
 #include "tests/problems/oscillations/oscillations_test_support.h"
+#include "tests/problems/statics/figure_reader.h"
 
 namespace {
 
@@ -159,6 +160,38 @@ TEST_F(IntegerFrequencyTest, BlackLabelsStayInTheirVariant) {
   const OscWritten next = OscVariant(11, 1, {1, 1, 1, 1, 1, 1, 1});
   EXPECT_NE(next.main.find(before + "{$c_1$}"), std::string::npos);
   EXPECT_EQ(next.main.find("\\Black"), std::string::npos);
+}
+
+// The labels stay readable: layout 5's two relations one line apart, and
+// every spring's c_j over its coils, clear of their tips (3 units off the
+// axis; a subscript reaches about 2 under its line).
+TEST_F(IntegerFrequencyTest, LabelsKeepOffEachOtherAndTheCoils) {
+  OscHead(11, 1);
+  using statics_test::Drawn;
+  const OscWritten five = OscVariant(11, 1, {5, 1, 3, 1, 1, 1, 1});
+  const std::vector<Drawn> items = statics_test::ReadPicture(five.main);
+  const auto relation = [&](const char* text) {
+    return statics_test::LabelExtent(statics_test::OfKind(items, Drawn::kLabel, text).at(0));
+  };
+  EXPECT_FALSE(statics_test::Overlap(relation("$OA=2AB$"), relation("$OC=CA$,")));
+  for (int p1 = 1; p1 <= 6; ++p1)
+    for (int p3 = 1; p3 <= 3; ++p3)
+      for (int p4 = 1; p4 <= 3; ++p4) {
+        SCOPED_TRACE(::testing::Message() << p1 << p3 << p4);
+        const std::vector<Drawn> all =
+            statics_test::ReadPicture(OscVariant(11, 1, {p1, 1, p3, p4, 1, 1, 1}).main);
+        const std::vector<Drawn> springs = statics_test::OfKind(all, Drawn::kBox, "Pru");
+        for (const Drawn& s : springs) {
+          int labels = 0;
+          for (const Drawn& l : statics_test::OfKind(all, Drawn::kLabel)) {
+            if (l.name.rfind("$c_", 0) != 0 || l.x < s.x || l.x > s.x + 30) continue;
+            if (l.y < s.y || l.y > s.y + 10) continue;  // over this spring
+            ++labels;
+            EXPECT_GE(statics_test::LabelExtent(l).y0, s.y + 3);
+          }
+          EXPECT_EQ(labels, 1);
+        }
+      }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "shell/dispatch.h"
 #include "shell/state.h"
 #include "tests/problems/oscillations/oscillations_test_support.h"
+#include "tests/problems/statics/figure_reader.h"
 
 namespace {
 
@@ -117,6 +118,29 @@ TEST_F(OscillationsDispatchTest, BoundRowsOfTheTab) {
     SCOPED_TRACE(::testing::Message() << "tab " << r.tab << " row " << r.index);
     const BoundTable& table = ParamRangeTable(r.tab);
     for (int k = 0; k < 7; ++k) EXPECT_EQ(table[7 * (r.index - 1) + k], r.bounds[k]) << k;
+  }
+}
+
+// Problems 2 and 3 above level 1 (the Lagrange generator): the figure keeps
+// its natural size, and the picture grows with it under the heading; the
+// springs' labels stand clear of their coils (half the width 3 off the axis).
+TEST_F(OscillationsDispatchTest, PulleyFiguresKeepUnderTheHeading) {
+  for (const int index : {2, 3}) {
+    const OscWritten head = OscHead(11, index, 3);
+    for (const char* box : {"pruzR", "pruzL"}) {
+      const auto labels = statics_test::OfKind(
+          statics_test::ReadPicture(SaveboxText(head.main, box)), statics_test::Drawn::kLabel);
+      ASSERT_EQ(labels.size(), 1u) << box;
+      EXPECT_GE(statics_test::LabelExtent(labels[0]).y0, 1.5 + 1.5) << box;
+    }
+    for (int p1 = 1; p1 <= 4; ++p1)
+      for (int p2 = 1; p2 <= 4; ++p2)
+        for (int p3 = 1; p3 <= 2; ++p3)
+          for (int p5 = 1; p5 <= 4; ++p5) {
+            SCOPED_TRACE(::testing::Message() << index << ": " << p1 << p2 << p3 << p5);
+            const std::string text = OscVariant(11, index, {p1, p2, p3, 1, p5, 1, 1}, 3).main;
+            EXPECT_LE(statics_test::InkExtent(text).top, statics_test::FirstPictureFrame(text).y1);
+          }
   }
 }
 

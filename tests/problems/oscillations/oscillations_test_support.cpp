@@ -46,6 +46,13 @@ double NumberAfter(const std::string& text, const std::string& key) {
   return std::strtod(text.c_str() + at + key.size(), nullptr);
 }
 
+std::string SaveboxText(const std::string& text, const std::string& name) {
+  const std::size_t at = text.find("\\sbox{\\" + name + "}{");
+  if (at == std::string::npos) return "";
+  const std::size_t end = text.find("\\end{picture}", at);
+  return text.substr(at, end == std::string::npos ? std::string::npos : end - at);
+}
+
 RootPair QuadraticRoots(double a, double b, double c) {
   const double d = std::sqrt(b * b - 4 * a * c);
   // The root of larger magnitude first, the other from the product: no cancellation.

@@ -19,7 +19,7 @@ OscWritten OscHead(int tab, int index, int level = 1);
 OscWritten OscVariant(int tab, int index, const VariantParams& p, int level = 1, int number = 1);
 
 /// The number written right after the first occurrence of key in text
-/// ("$c_1=" in "... $c_1=36$~Нм." gives 36); NaN when key is absent.
+/// ("$c_1=" in "... $c_1=36$~Н/м." gives 36); NaN when key is absent.
 double NumberAfter(const std::string& text, const std::string& key);
 
 /// The roots of a x^2 - b x + c = 0, smaller first (real roots assumed).
@@ -27,3 +27,7 @@ struct RootPair {
   double lo, hi;
 };
 RootPair QuadraticRoots(double a, double b, double c);
+
+/// The text of the savebox that text defines by name: from "\sbox{\name}{"
+/// to the end of its picture ("" when there is none).
+std::string SaveboxText(const std::string& text, const std::string& name);

@@ -10,6 +10,7 @@
 
 #include "shell/state.h"
 #include "tests/problems/oscillations/oscillations_test_support.h"
+#include "tests/problems/statics/figure_reader.h"
 
 namespace {
 
@@ -174,6 +175,22 @@ TEST_F(SpringChoiceTest, StatementAndAnswerRow) {
   EXPECT_EQ(NumberAfter(w.main, "\\\\ $c_1="), r.c1);
   // The given stiffness is a Latin c: math mode has no Cyrillic glyphs.
   EXPECT_EQ(w.main.find("$с_1"), std::string::npos);
+}
+
+// A stiffness is given in N/m; the labels of the horizontal springs stand
+// over their coils, clear of the tips (half the coil width a off the axis).
+TEST_F(SpringChoiceTest, StiffnessUnitAndSpringLabels) {
+  const OscWritten head = OscHead(11, 2);
+  const OscWritten w = OscVariant(11, 2, {1, 3, 1, 2, 1, 5, 9});
+  EXPECT_NE(w.main.find("$~Н/м.\\vskip3pt"), std::string::npos);
+  EXPECT_EQ(w.main.find("~Нм"), std::string::npos);
+  for (const auto& [box, halfWidth] : {std::pair{"pruzR", 2.0}, std::pair{"pruzL", 1.5}}) {
+    SCOPED_TRACE(box);
+    const auto labels = statics_test::OfKind(
+        statics_test::ReadPicture(SaveboxText(head.main, box)), statics_test::Drawn::kLabel);
+    ASSERT_EQ(labels.size(), 1u);
+    EXPECT_GE(statics_test::LabelExtent(labels[0]).y0, halfWidth + 1.5);
+  }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "shell/state.h"
 #include "tests/problems/oscillations/oscillations_test_support.h"
+#include "tests/problems/statics/figure_reader.h"
 
 namespace {
 
@@ -106,6 +107,35 @@ TEST_F(ThreeSpringMassTest, PinnedCases) {
   r = Read(OscVariant(11, 5, {6, 1, 4, 5, 2, 1, 1}, 3));
   EXPECT_EQ(r.m, 3);
   EXPECT_EQ(r.c1, 1);
+}
+
+// Every spring stands clear of the floor line (its coils reach 3 units off
+// the axis), and a label stands over its own spring's coils, not between two
+// springs of a chain; only the stack of arrangement 4 has them beside.
+TEST_F(ThreeSpringMassTest, SpringsClearOfTheFloorAndLabelledOverTheirCoils) {
+  OscHead(11, 5);
+  using statics_test::Drawn;
+  for (int p1 = 1; p1 <= 6; ++p1) {
+    SCOPED_TRACE(p1);
+    const std::vector<Drawn> items =
+        statics_test::ReadPicture(OscVariant(11, 5, {p1, 1, 2, 3, 1, 1, 1}, 3).main);
+    int springs = 0;
+    for (const Drawn& s : items) {
+      if (s.kind != Drawn::kBox || (s.name != "Pruzina" && s.name != "Pruzi")) continue;
+      ++springs;
+      EXPECT_GE(s.y - 3, 2.5) << "coils on the floor line";
+      const double length = s.name == "Pruzina" ? 40 : 28;
+      int over = 0;
+      for (const Drawn& l : statics_test::OfKind(items, Drawn::kLabel)) {
+        const statics_test::Extent e = statics_test::LabelExtent(l);
+        if (e.x0 >= s.x + 4 && e.x1 <= s.x + length - 4 && e.y0 >= s.y + 3 && e.y0 < s.y + 6) {
+          ++over;
+        }
+      }
+      EXPECT_EQ(over, p1 == 4 ? 0 : 1);
+    }
+    EXPECT_EQ(springs, 3);
+  }
 }
 
 }  // namespace

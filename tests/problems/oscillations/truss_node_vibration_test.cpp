@@ -171,7 +171,8 @@ TEST_F(TrussNodeTest, TheMassMarksTheLoadedNode) {
 }
 
 // Every tuple of the probability tab: the interval lies inside the sweep of
-// the higher frequency, its printed bounds apart, and 0 < P < 1. The fixed
+// the higher frequency, its printed bounds apart, 0 < P < 1, and the printed
+// bounds give the key's P. The fixed
 // 0.025 steps cross for most heavy masses; those variants take tenths of the
 // sweep.
 TEST_F(TrussNodeTest, ProbabilityIntervalLiesInsideTheSweep) {
@@ -205,6 +206,9 @@ TEST_F(TrussNodeTest, ProbabilityIntervalLiesInsideTheSweep) {
                   const double p = AnswerCells(w.ans).back();
                   EXPECT_GT(p, 0);
                   EXPECT_LT(p, 1);
+                  // The student's P: from the printed bounds and the sweep of
+                  // the frequencies solved here, rounded as the key is.
+                  EXPECT_EQ(Str((hi - lo) / (w2 - w2bar), 8, 3), Str(p, 8, 3));
                   ++tuples;
                   if (w2bar + 0.025 * p7 >= w2 - 0.025 * p6)
                     (level == 1 ? crossedAtLevel1 : crossed)++;
@@ -219,7 +223,7 @@ TEST_F(TrussNodeTest, ProbabilityIntervalLiesInsideTheSweep) {
   EXPECT_EQ(tuples, 768 + 6912);
   EXPECT_EQ(crossedAtLevel1, 0);
   EXPECT_EQ(crossed, 5548);
-  EXPECT_LE(widest, 4);
+  EXPECT_LE(widest, 7);  // a sweep of thousandths needs up to seven decimals
 }
 
 // Where the fixed steps cross, P6 and P7 are tenths of the sweep: with

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <map>
 #include <utility>
 
 #include "shell/state.h"
@@ -61,6 +62,7 @@ void ReadPlaced(const std::string& s, std::size_t pos, Drawn& d) {
     return;
   }
   if (StartsAt(s, pos, "\\scriptsize ") || StartsAt(s, pos, "\\small ")) {
+    d.size = StartsAt(s, pos, "\\small ") ? 10.95 : 8;
     pos = s.find(' ', pos) + 1;
     d.kind = Drawn::kLabel;
     if (s[pos] != '\\') {  // a number: "\scriptsize 14}"
@@ -123,6 +125,184 @@ std::vector<Drawn> ReadPicture(const std::string& text) {
     pos = at;
   }
   return items;
+}
+
+Extent LabelExtent(const Drawn& label) {
+  double width = 0;
+  bool sub = false;
+  const std::string& t = label.name;
+  for (std::size_t i = 0; i < t.size(); ++i) {
+    const char c = t[i];
+    if (c == '\\') {  // a command: a Greek letter counts, others not
+      std::size_t j = i + 1;
+      while (j < t.size() && std::isalpha(static_cast<unsigned char>(t[j]))) ++j;
+      const std::string name = t.substr(i + 1, j - i - 1);
+      if (name != "vec" && name != "circ" && !name.empty()) width += sub ? 1.0 / 3 : 0.5;
+      if (name == "circ") width += 0.35;
+      i = j - 1;
+    } else if (c == '_' || c == '^') {
+      sub = true;
+      continue;
+    } else if (std::isalnum(static_cast<unsigned char>(c)) || c == '=' || c == ',') {
+      width += sub ? 1.0 / 3 : 0.5;
+    }
+    if (c != '{') sub = false;
+  }
+  const bool accent = t.find("\\vec") != std::string::npos;
+  return {label.x, label.y - 0.2 * label.size, label.x + width * label.size,
+          label.y + (accent ? 0.9 : 0.7) * label.size};
+}
+
+bool Overlap(const Extent& a, const Extent& b, double margin) {
+  return a.x0 + margin < b.x1 && b.x0 + margin < a.x1 && a.y0 + margin < b.y1 &&
+         b.y0 + margin < a.y1;
+}
+
+bool Crosses(const Extent& box, eqcheck::Vec2 a, eqcheck::Vec2 b, double margin) {
+  const Extent e{box.x0 + margin, box.y0 + margin, box.x1 - margin, box.y1 - margin};
+  // Clip the segment to the box (Liang-Barsky): any part left crosses it.
+  const double dx = b.x - a.x, dy = b.y - a.y;
+  double t0 = 0, t1 = 1;
+  for (const auto& [p, q] : {std::pair{-dx, a.x - e.x0}, std::pair{dx, e.x1 - a.x},
+                             std::pair{-dy, a.y - e.y0}, std::pair{dy, e.y1 - a.y}}) {
+    if (p == 0) {
+      if (q < 0) return false;
+      continue;
+    }
+    const double t = q / p;
+    if (p < 0) {
+      t0 = std::max(t0, t);
+    } else {
+      t1 = std::min(t1, t);
+    }
+  }
+  return t0 <= t1;
+}
+
+std::vector<double> ArrowSlopes(const std::vector<Drawn>& items) {
+  std::vector<double> slopes;
+  for (const Drawn& d : OfKind(items, Drawn::kVector)) {
+    if (d.dx != 0 && d.dy != 0) {
+      slopes.push_back(std::atan2(std::abs(d.dy), std::abs(d.dx)) / kDegree);
+    }
+  }
+  return slopes;
+}
+
+bool HasSlope(const std::vector<double>& slopes, double degrees) {
+  for (const double s : slopes) {
+    if (std::fabs(s - degrees) < 0.1) return true;
+  }
+  return false;
+}
+
+bool LetterBeside(const std::vector<Drawn>& items, const std::string& letter,
+                  const std::string& box) {
+  for (const Drawn& l : OfKind(items, Drawn::kLabel, letter)) {
+    for (const Drawn& b : OfKind(items, Drawn::kBox, box)) {
+      if (std::hypot(l.x - b.x, l.y - b.y) < 16) return true;
+    }
+  }
+  return false;
+}
+
+PictureFrame FirstPictureFrame(const std::string& text) {
+  PictureFrame f;
+  std::size_t pos = text.find("\\begin{picture}");
+  if (pos == std::string::npos) return f;
+  pos += 15;
+  double w = 0, h = 0;
+  if (!ReadPair(text, pos, w, h) || !ReadPair(text, pos, f.x0, f.y0)) return f;
+  f.x1 = f.x0 + w, f.y1 = f.y0 + h;
+  return f;
+}
+
+namespace {
+
+// Ink of a box of the macro file about its point: from bottom to top.
+InkRange BoxInk(const std::string& name) {
+  static const std::map<std::string, InkRange> kBoxes = {
+      {"hing", {-10.5, 1.5}},       {"hingmobil", {-10.5, 1.5}}, {"uphing", {-1.5, 10.5}},
+      {"uphingmobil", {-1.5, 10.5}}, {"zadelka", {-2, 0.5}},      {"upzadelka", {-0.5, 2}},
+      {"dnst", {-15.5, 1.5}},       {"upst", {-1.5, 15.5}},      {"upstz", {-1.5, 15.5}},
+      {"nst", {-1.5, 17.7}},        {"upstt", {-1.5, 15.5}},     {"nstt", {-1.5, 17.7}},
+      {"lster", {-6, 6}},           {"rster", {-6, 6}},          {"Pru", {-3, 3}},
+      {"Pruzina", {-3, 3}},         {"Pruzi", {-3, 3}},          {"momentplus", {-6, 6}},
+      {"momentminus", {-6, 6}},
+  };
+  const auto it = kBoxes.find(name);
+  return it == kBoxes.end() ? InkRange{} : it->second;
+}
+
+InkRange LabelInk(const Drawn& d) {
+  const bool accent = d.name.find("\\vec") != std::string::npos;
+  return {-2.5, 8 + (accent ? 1.5 : 0)};
+}
+
+}  // namespace
+
+InkRange InkExtent(const std::string& text) {
+  InkRange ink{1e300, -1e300};
+  const auto take = [&ink](double bottom, double top) {
+    ink.bottom = std::min(ink.bottom, bottom);
+    ink.top = std::max(ink.top, top);
+  };
+  for (const Drawn& d : ReadPicture(text)) {
+    switch (d.kind) {
+      case Drawn::kBox: {
+        const InkRange b = BoxInk(d.name);
+        take(d.y + b.bottom, d.y + b.top);
+        break;
+      }
+      case Drawn::kLabel: {
+        const InkRange l = LabelInk(d);
+        take(d.y + l.bottom, d.y + l.top);
+        break;
+      }
+      case Drawn::kVector:
+      case Drawn::kLine: {
+        // A vertical arrow's length is vertical; any other's horizontal.
+        const double rise = d.dx == 0 ? d.len * (d.dy > 0 ? 1 : -1) : d.len * d.dy / std::abs(d.dx);
+        take(std::min(d.y, d.y + rise), std::max(d.y, d.y + rise));
+        break;
+      }
+      case Drawn::kCircle:
+        take(d.y - 1.5, d.y + 1.5);
+        break;
+      default:
+        break;
+    }
+  }
+  // The paths: "\mt{x}{y}" and "\pp{x}{y}", within the pictures' origins.
+  std::vector<double> origins{0};
+  std::size_t pos = 0;
+  while (true) {
+    const std::size_t path = std::min(text.find("\\mt{", pos), text.find("\\pp{", pos));
+    const std::size_t begin = text.find("\\begin{picture}", pos), end = text.find("\\end{picture}", pos);
+    const std::size_t next = std::min({path, begin, end});
+    if (next == std::string::npos) break;
+    if (next == end) {
+      if (origins.size() > 1) origins.pop_back();
+      pos = end + 13;
+    } else if (next == begin) {
+      // A local picture placed by "\put(x,y){": its y is the origin.
+      const std::size_t put = text.rfind("\\put(", begin);
+      std::size_t at = put + 4;
+      double x = 0, y = 0;
+      const bool placed = put != std::string::npos && ReadPair(text, at, x, y) &&
+                          text.find('}', at) > begin;
+      origins.push_back(origins.back() + (placed ? y : 0));
+      pos = begin + 15;
+    } else {
+      std::size_t at = next + 4;
+      ReadNumber(text, at);
+      at += 2;  // "}{"
+      const double y = ReadNumber(text, at);
+      if (!std::isnan(y)) take(origins.back() + y, origins.back() + y);
+      pos = at;
+    }
+  }
+  return ink;
 }
 
 DimensionChains ReadDimensionChains(const std::string& text) {

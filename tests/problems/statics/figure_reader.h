@@ -28,10 +28,54 @@ struct Drawn {
   /// How many pictures are open around it: 1 in the figure itself, 2 in a
   /// local picture of the figure.
   int depth = 0;
+  /// A label's font size in points: 8 for \scriptsize, 10.95 for \small.
+  double size = 8;
 };
+
+/// A box of the picture: from (x0, y0) to (x1, y1).
+struct Extent {
+  double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+};
+
+/// The box a label's text takes, estimated from its letters and size: a
+/// letter or digit half its size wide, a subscript letter a third, from a
+/// fifth of the size under the point (a subscript's depth) to seven tenths
+/// over it (a capital's height), a fifth more for an arrow accent.
+Extent LabelExtent(const Drawn& label);
+/// Whether two boxes overlap by more than margin.
+bool Overlap(const Extent& a, const Extent& b, double margin = 0.3);
+/// Whether the segment from a to b passes through the box shrunk by margin.
+bool Crosses(const Extent& box, eqcheck::Vec2 a, eqcheck::Vec2 b, double margin = 0.3);
 
 /// Everything placed in the pictures of text (nested pictures are entered).
 std::vector<Drawn> ReadPicture(const std::string& text);
+
+/// The frame the first picture of text declares, "\begin{picture}(w,h)(x0,y0)":
+/// from (x0, y0) to (x0 + w, y0 + h).
+struct PictureFrame {
+  double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+};
+PictureFrame FirstPictureFrame(const std::string& text);
+
+/// How low and how high the ink of text's pictures reaches, read from what
+/// they draw: the points of their paths (\mt, \pp), both ends of their
+/// vectors and lines, the boxes of the macro file's supports and springs by
+/// their drawings, and labels as text of the size they are set in (a
+/// scriptsize letter from 2 under its point to 6 over it, small from 2.5 to
+/// 8, with 1.5 more for an arrow accent).
+struct InkRange {
+  double bottom = 0, top = 0;
+};
+InkRange InkExtent(const std::string& text);
+
+/// The slopes of the inclined arrows drawn, in degrees from the horizontal.
+std::vector<double> ArrowSlopes(const std::vector<Drawn>& items);
+/// Whether one of slopes is degrees (within a tenth of a degree).
+bool HasSlope(const std::vector<double>& slopes, double degrees);
+/// Whether a label letter stands beside a box of that name: within 16 units
+/// of its point.
+bool LetterBeside(const std::vector<Drawn>& items, const std::string& letter,
+                  const std::string& box);
 
 /// The numbers of the horizontal and of the vertical dimension chain that
 /// DrawDimensionChains wrote into text, left to right and bottom to top.

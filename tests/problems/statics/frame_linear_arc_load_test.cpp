@@ -412,4 +412,60 @@ TEST_F(ArcLoadFrameTest, AWrongLoadIsCaught) {
   EXPECT_FALSE(FrameBalances(v, true));
 }
 
+// Supports hanging from the frame's top point, their hatching and the
+// letters over it stay under the heading: within the 8pt skip over the
+// picture (the case at level 6: D's hinge on the top).
+TEST_F(ArcLoadFrameTest, TopSupportsKeepUnderTheHeading) {
+  StaticsHead(9);
+  for (const StaticsParams& p : {StaticsParams{1, 1, 1, 1, 1, 1, 6}, StaticsParams{2, 1, 1, 1, 1, 1, 1},
+                                 StaticsParams{1, 2, 1, 2, 6, 1, 3}, StaticsParams{4, 2, 2, 2, 8, 10, 8}}) {
+    SCOPED_TRACE(p[0] * 100 + p[4] * 10 + p[6]);
+    const std::string text = StaticsVariant(9, p, 6).main;
+    EXPECT_LE(InkExtent(text).top, FirstPictureFrame(text).y1 + 6);
+  }
+}
+
+// A draw whose hinges A, C, E lie within about 6 degrees of one line is
+// rejected: its reactions run to many times the loads (the draw:
+// 19 times). Across every two-hinge draw, the reactions of those kept stay
+// within 8 times the larger resultant, as the solved frame shows.
+TEST_F(ArcLoadFrameTest, NearlyStraightArchesAreRejected) {
+  StaticsHead(9);
+  DrawRejected = false;
+  StaticsVariant(9, {3, 1, 1, 2, 4, 9, 4}, 3);
+  EXPECT_TRUE(DrawRejected);
+  int kept = 0, rejected = 0;
+  for (int p1 = 1; p1 <= 4; ++p1)
+    for (int p2 = 1; p2 <= 2; ++p2)
+      for (int p3 = 1; p3 <= 2; ++p3)
+        for (int p4 = 1; p4 <= 2; ++p4)
+          for (int p5 = 1; p5 <= 4; ++p5)
+            for (int p7 = 1; p7 <= 8; ++p7) {
+              const bool rollers = p5 <= 3 && p2 == 1 && (p4 == 2 || p3 == 1);
+              if (rollers) continue;  // not the two-hinge arch
+              DrawRejected = false;
+              const StaticsWritten v = StaticsVariant(9, {p1, p2, p3, p4, p5, 1, p7}, 3);
+              const std::vector<double> cells = CellNumbers(v.ans);
+              if (DrawRejected) {
+                ++rejected;
+                continue;
+              }
+              ++kept;
+              SCOPED_TRACE(testing::Message() << p1 << p2 << p3 << p4 << p5 << p7);
+              // The resultants from the printed data: q1 AB / 2 and the arc's
+              // 2 q2 R sin(alpha / 2).
+              const double q1 = NumberAfter(v.main, "$ q_1="), q2 = NumberAfter(v.main, " $q_2=");
+              const double ab = NumberAfter(v.main, "$AB="), r = NumberAfter(v.main, " $R=");
+              const double alpha = (p5 <= 2 ? 30 : 45) * kDegree;
+              const double load = std::max(q1 * ab / 2, 2 * q2 * r * std::sin(alpha / 2));
+              for (const double c : cells) {
+                if (!std::isnan(c)) {
+                  EXPECT_LE(std::fabs(c), 8 * load);
+                }
+              }
+            }
+  EXPECT_GT(kept, 0);
+  EXPECT_GT(rejected, 0);
+}
+
 }  // namespace

@@ -123,8 +123,9 @@ Contact ForceAtK(const StaticsWritten& v, const Layout& l, double f, Reading rea
     // The link's ends are drawn beside the members, moved along the link.
     m.Rod(part[0], LinkEnd(l.link.first), part[1], LinkEnd(l.link.second), "S");
   }
+  // A support on the ground (configuration 2) or a roller between the parts.
   const Drawn* kBox = BoxAtPoint(items, l.k, {"oporaBot", "oporaTop", "oporaLeft", "oporaRight"});
-  const Vec2 push = kBox ? SurfacePush(kBox->name) : Vec2{};
+  const Vec2 push = kBox ? SurfacePush(kBox->name) : ContactPush(items, l.k);
   if (push.x == 0 && push.y == 0) {
     c.error = "no one-sided support at K";
     return c;

@@ -177,4 +177,24 @@ TEST_F(FrameUniformLoadTest, AWrongReactionIsCaught) {
   EXPECT_FALSE(Balances(2, w));
 }
 
+// Configuration 2: M_1's label keeps off the bar AC it stands by and off
+// part 2's horizontal bar, which passes over it when part 2 turns back
+// (t < 0), in every mirror image.
+TEST_F(FrameUniformLoadTest, TheFirstCoupleLabelKeepsOffTheBars) {
+  StaticsHead(33);
+  for (int p2 = 1; p2 <= 5; ++p2)
+    for (int p3 = 1; p3 <= 5; ++p3)
+      for (int p5 = 1; p5 <= 4; ++p5)
+        for (int p6 : {1, 9, 18, 32})
+          for (int p7 = 1; p7 <= 4; ++p7) {
+            SCOPED_TRACE(testing::Message() << p2 << p3 << p5 << ',' << p6 << ',' << p7);
+            const StaticsWritten v = StaticsVariant(33, {2, p2, p3, 1, p5, p6, p7});
+            for (const Drawn& d : OfKind(ReadPicture(v.main), Drawn::kLabel, "$M_1$")) {
+              const Extent e = LabelExtent(d);
+              EXPECT_FALSE(Crosses(e, Pt(1), Pt(2))) << "on AC";
+              EXPECT_FALSE(Crosses(e, Pt(2), Pt(3))) << "on the bar of part 2";
+            }
+          }
+}
+
 }  // namespace

@@ -132,6 +132,23 @@ TEST_F(HeavyFrameTest, HeadOpensTheTableAndStatesTheProblem) {
   EXPECT_EQ(VariantBoxWidth, 200);
 }
 
+// The statement names a weight only where the data give rho (level 2) and a
+// couple only where they give M (not level 1).
+TEST_F(HeavyFrameTest, StatementNamesWhatTheDataGive) {
+  const struct {
+    int level;
+    bool weight, couple;
+  } cases[] = {{1, false, false}, {2, true, true}, {3, false, true}, {10, false, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.level);
+    const std::string text = StaticsHead(4, c.level).main;
+    EXPECT_EQ(text.find("Тяжелая") != std::string::npos, c.weight);
+    EXPECT_EQ(text.find("$\\rho$") != std::string::npos, c.weight);
+    EXPECT_EQ(text.find("Пренебрегая весом рамы") != std::string::npos, !c.weight);
+    EXPECT_EQ(text.find("момент  $M$") != std::string::npos, c.couple);
+  }
+}
+
 // What the statement, the figure and the row show by level and parameters.
 TEST_F(HeavyFrameTest, TextsByLevelLayoutAndEnds) {
   struct Case {

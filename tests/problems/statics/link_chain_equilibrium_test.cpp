@@ -400,7 +400,7 @@ TEST_F(LinkChainTest, RowNumberAndDataLine) {
   const StaticsWritten w = Variant({2, 2, 2, 2, 2, 9, 1}, 35);
   EXPECT_EQ(w.ans.rfind(" 35 & ", 0), 0u) << w.ans;
   EXPECT_NE(w.main.find("\\vskip2mm\\hfill $P$=9~кН, $Q$="), std::string::npos);
-  EXPECT_EQ(w.main.rfind("\\par\n\\noindent\\begin{picture}(59,77)(-20,0)%\n", 0), 0u);
+  EXPECT_EQ(w.main.rfind("\\par\n\\noindent\\begin{picture}(59,83)(-20,-6)%\n", 0), 0u);
 }
 
 // The check itself: a link force with the wrong sign does not balance.
@@ -411,6 +411,46 @@ TEST_F(LinkChainTest, AWrongForceIsCaught) {
   ASSERT_TRUE(JointsBalanceEitherSide(f, v));
   v.n2 = -v.n2;
   EXPECT_FALSE(JointsBalanceEitherSide(f, v));
+}
+
+// Over every layout and load: nothing hangs below the picture into the data
+// line, and no angle's number lies on a link (a 30 or 45 degree wedge is too
+// narrow for it on the bisector).
+TEST_F(LinkChainTest, MarksAndLoadsKeepTheirPlaces) {
+  StaticsHead(2);
+  int numbers = 0;
+  for (int p1 = 1; p1 <= 6; ++p1)
+    for (int p2 = 1; p2 <= 6; ++p2)
+      for (int p3 = 1; p3 <= 4; ++p3)
+        for (int p4 = 1; p4 <= 4; ++p4)
+          for (int p5 = 1; p5 <= 4; ++p5) {
+            SCOPED_TRACE(testing::Message() << p1 << p2 << p3 << p4 << p5);
+            const StaticsWritten v = Variant({p1, p2, p3, p4, p5, 9, 1});
+            // The data line's letters stand 11.5 under the picture's foot
+            // (2mm and the line's depth): the ink stops short of them.
+            EXPECT_GE(InkExtent(v.main).bottom, FirstPictureFrame(v.main).y0 - 10);
+            for (const Drawn& d : OfKind(ReadPicture(v.main), Drawn::kLabel)) {
+              if (d.name.find("circ") == std::string::npos) continue;
+              ++numbers;
+              // "45\!^\circ" in scriptsize: two digits and the ring (the
+              // blanks before them vanish in math).
+              const Vec2 corners[4] = {{d.x, d.y - 0.5}, {d.x + 11.5, d.y - 0.5},
+                                       {d.x, d.y + 5.5}, {d.x + 11.5, d.y + 5.5}};
+              for (const auto& [a, b] : {std::pair{1, 2}, std::pair{2, 4}, std::pair{3, 4}}) {
+                const Vec2 mid{d.x + 5.75, d.y + 2.5};
+                // The box meets the link when the link passes nearer its middle
+                // than its corners reach across it.
+                double reach = 0;
+                const Vec2 u = Unit(Minus(Pt(b), Pt(a)));
+                for (const Vec2& c : corners) {
+                  reach = std::max(reach, std::fabs(Cross(u, Minus(c, mid))));
+                }
+                EXPECT_GT(DistanceToSegment(mid, Pt(a), Pt(b)), reach)
+                    << d.name << " on link " << a << "-" << b;
+              }
+            }
+          }
+  EXPECT_GT(numbers, 0);
 }
 
 }  // namespace

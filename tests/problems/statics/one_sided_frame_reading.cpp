@@ -104,4 +104,12 @@ eqcheck::Vec2 SurfacePush(const std::string& box) {
   return {0, 0};
 }
 
+eqcheck::Vec2 ContactPush(const std::vector<Drawn>& items, int i) {
+  for (const Drawn& d : OfKind(items, Drawn::kCircle)) {
+    const double dx = d.x - PointX[i], dy = d.y - PointY[i], r = std::hypot(dx, dy);
+    if (std::fabs(r - 1.5) < 0.05) return {dx / r, dy / r};
+  }
+  return {0, 0};
+}
+
 }  // namespace statics_test

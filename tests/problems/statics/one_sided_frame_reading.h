@@ -60,6 +60,12 @@ bool AddSupport(eqcheck::PlaneModel& m, eqcheck::BodyId body, const std::vector<
 /// "oporaLeft", "Lhingtr" +x; "oporaRight", "Rhingtr" −x. {0, 0} otherwise.
 eqcheck::Vec2 SurfacePush(const std::string& box);
 
+/// The push at point i of a contact between two parts drawn as a small
+/// roller: a circle 1.5 units off the point, at the end of the bar that
+/// rests there; the unit vector from the point toward the roller (the push
+/// on that bar). {0, 0} when no such circle is drawn.
+eqcheck::Vec2 ContactPush(const std::vector<Drawn>& items, int i);
+
 /// The box drawn at point i (within 0.6 units), of one of names when given,
 /// or nullptr.
 const Drawn* BoxAtPoint(const std::vector<Drawn>& items, int i,

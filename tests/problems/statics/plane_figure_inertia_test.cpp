@@ -135,6 +135,8 @@ TEST_F(PlaneFigureTest, OtherLevelsWorkedRows) {
   EXPECT_NE(head.main.find("\\newsavebox{\\osi}"), std::string::npos);
   EXPECT_NE(head.main.find("\\tabcolsep=1pt Найти  главные моменты инерции (в cм$^4$)"),
             std::string::npos);
+  EXPECT_NE(head.main.find("с моментом $I_{min}$ отсчитывать по ходу часовой стрелки"),
+            std::string::npos);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.v[0]);
     const std::string ans = StaticsVariant(15, c.p, 2, 7).ans;
@@ -195,6 +197,11 @@ TEST_F(PlaneFigureTest, EveryAltFigureMatchesItsDrawing) {
             const double t = c[8] * M_PI / 180;  // (Ix, Ixy; Ixy, Iy)·u = Imin·u
             EXPECT_NEAR(ix * std::cos(t) + ixy * std::sin(t), c[7] * std::cos(t), 0.01);
             EXPECT_NEAR(ixy * std::cos(t) + iy * std::sin(t), c[7] * std::sin(t), 0.01);
+            // As the statement reads it: the axis turned clockwise from x by
+            // alpha, I = Ix cos^2 + Iy sin^2 - Ixy sin 2(angle), angle = -t.
+            const double turned = ix * std::cos(t) * std::cos(t) +
+                                  iy * std::sin(t) * std::sin(t) + ixy * std::sin(2 * t);
+            EXPECT_NEAR(turned, c[7], 0.01);
             ++checked;
           }
   EXPECT_EQ(checked, 960);

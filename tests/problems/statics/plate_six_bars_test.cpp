@@ -7,7 +7,9 @@
 #include <utility>
 #include <vector>
 
+#include "shell/state.h"
 #include "tests/problems/statics/equilibrium_model.h"
+#include "tests/problems/statics/figure_reader.h"
 #include "tests/problems/statics/statics_test_support.h"
 
 namespace {
@@ -89,6 +91,43 @@ TEST_F(PlateSixBarsTest, UpperLevelsBalanceThePlate) {
         EXPECT_LT(Imbalance(p1, p2, p4, sa[p3 - 1], sb[p3 - 1], sc[p3 - 1], p5, p5 + p2, s),
                   2e-3 * (1 + load));
       }
+}
+
+// A student reads each bar number as the bar it stands nearest to: over
+// every layout, relabelling and force, number j is nearer to bar j (from
+// its corner to its ground point, as drawn) than to any other bar.
+TEST_F(PlateSixBarsTest, EveryNumberStandsNearestItsBar) {
+  StaticsHead(13, 3);
+  int misread = 0;
+  for (int p1 = 1; p1 <= 10; ++p1)
+    for (int p2 = 1; p2 <= 10; ++p2)
+      for (int p4 = 1; p4 <= 8; ++p4) {
+        SCOPED_TRACE(testing::Message() << p1 << ',' << p2 << ",1," << p4);
+        const StaticsWritten w = StaticsVariant(13, {p1, p2, 1, p4, 1, 1, 1}, 3);
+        std::vector<std::pair<eqcheck::Vec2, eqcheck::Vec2>> bars;
+        for (int j = 0; j < 6; ++j) {
+          int cr = Relabelled(kBars[p1 - 1][j][0], p2), gr = Relabelled(kBars[p1 - 1][j][1], p2);
+          if (p2 >= 6) std::swap(cr, gr);
+          bars.push_back({Pt(cr), Pt(gr + 4)});
+        }
+        int numbers = 0;
+        for (const Drawn& d : OfKind(ReadPicture(w.main), Drawn::kLabel)) {
+          if (d.name.size() != 1 || d.name[0] < '1' || d.name[0] > '6') continue;
+          ++numbers;
+          const eqcheck::Vec2 centre{d.x + 2, d.y + 2.7};  // of a scriptsize digit
+          const int own = d.name[0] - '1';
+          for (int j = 0; j < 6; ++j) {
+            if (j == own) continue;
+            if (DistanceToSegment(centre, bars[j].first, bars[j].second) <=
+                DistanceToSegment(centre, bars[own].first, bars[own].second)) {
+              ++misread;
+              ADD_FAILURE() << "number " << d.name << " stands nearer to bar " << j + 1;
+            }
+          }
+        }
+        EXPECT_EQ(numbers, 6);
+      }
+  EXPECT_EQ(misread, 0);
 }
 
 // Level 1: the printed integers balance the plate under the printed loads,

@@ -208,7 +208,7 @@ TEST_F(AngleBarRollingTest, HeadOpensTheTableAndDefinesTheAngleMarks) {
   EXPECT_EQ(head.ans,
             "\\begin{tabular}{|l|l|l|l|l|l|l|l|l|}\\hline \n"
             "\\ru\\No &\\mc{$M_{min}$}&\\mc{$M_{max}$} \\\\ \\hline \n"
-            "&\\multicolumn{2}{|c|}{Hм} \\\\\\hline\n");
+            "&\\multicolumn{2}{|c|}{Н$\\cdot$м} \\\\\\hline\n");
   EXPECT_NE(head.main.find("В каких  пределах меняется момент $M$ при условии равновесия "
                            "системы?\n"),
             std::string::npos);

@@ -196,7 +196,7 @@ TEST_F(TwoCylindersTest, HeadOpensTheTableOfTwoGroups) {
       head.ans,
       "\\begin{tabular}{|l|l|l|l|l|l|l|l|l|}\\hline \n"
       "\\ru &\\mc{$N_1$}&\\mc{$N_2$}&\\mc{$M$}&\\mc{$N_1$}&\\mc{$N_2$}&\\mc{$M$} \\\\ \\hline \n"
-      "&\\multicolumn{2}{|c|}{H}& \\mc{Hm} &\\multicolumn{2}{|c|}{H}&\\mc{Hm} "
+      "&\\multicolumn{2}{|c|}{Н}& \\mc{Н$\\cdot$м} &\\multicolumn{2}{|c|}{Н}&\\mc{Н$\\cdot$м} "
       "\\\\\\cline{2-7}\n");
   EXPECT_NE(head.main.find("Система состоит из двух цилиндров весом $G_1$и $G_2$"),
             std::string::npos);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/problems/statics/figure_reader.h"
 #include "tests/problems/statics/statics_test_support.h"
 
 namespace {
@@ -119,6 +120,32 @@ TEST_F(ShaftPulleysTest, EverySetBalancesTheShaft) {
             }
             EXPECT_LT(best, 1e-2);
             EXPECT_GT(n, 0);
+          }
+}
+
+// The axes start at the centre of the first slot: the label x stands clear
+// of the labels of whatever element stands there (T_1, T_2, the drum's Q)
+// and of the other labels, in every order of the elements.
+TEST_F(ShaftPulleysTest, TheAxisLabelStandsClear) {
+  StaticsHead(17);
+  for (int p1 = 1; p1 <= 5; ++p1)
+    for (int p2 = 1; p2 <= 4; ++p2)
+      for (int p3 = 1; p3 <= 3; ++p3)
+        for (int p4 = 1; p4 <= 4; ++p4)
+          for (int p5 : {1, 2}) {
+            SCOPED_TRACE(testing::Message() << p1 << p2 << p3 << p4 << p5);
+            const std::vector<Drawn> items = ReadPicture(StaticsVariant(17, {p1, p2, p3, p4, p5, 1, 1}).main);
+            std::vector<Extent> others;
+            const Drawn* x = nullptr;
+            for (const Drawn& d : items) {
+              if (d.kind == Drawn::kLabel && d.name == "$x$") x = &d;
+              else if (d.kind == Drawn::kLabel) others.push_back(LabelExtent(d));
+              // The drum's box carries Q at (20, -15) from its centre.
+              if (d.kind == Drawn::kBox && d.name == "baraban")
+                others.push_back(LabelExtent({Drawn::kLabel, d.x + 20, d.y - 15, "$Q$"}));
+            }
+            ASSERT_NE(x, nullptr);
+            for (const Extent& o : others) EXPECT_FALSE(Overlap(LabelExtent(*x), o));
           }
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "tests/problems/statics/equilibrium_model.h"
+#include "tests/problems/statics/figure_reader.h"
 #include "tests/problems/statics/statics_test_support.h"
 
 namespace {
@@ -128,6 +129,37 @@ TEST_F(ShelfHingeStrutTest, LevelOneClosedFormsBalanceTheShelf) {
                                p7 == 1, f, g};
               ExpectBalanced(s, cells, 1e-9);
             }
+}
+
+// What the statement and the answers name stands on the figure at every
+// level: the bars 1 and 2, the sizes a, b, c and the axes x, y, z whose
+// senses the reactions' signs refer to; and the bars' symbols over the
+// shelf stay under the heading.
+TEST_F(ShelfHingeStrutTest, TheFigureNamesWhatTheAnswersUse) {
+  StaticsHead(14, 3);
+  const auto check = [](const StaticsWritten& v) {
+    const std::vector<Drawn> items = ReadPicture(v.main);
+    for (const char* name : {"$a$", "$b$", "$c$", "$x$", "$y$", "$z$"}) {
+      EXPECT_EQ(OfKind(items, Drawn::kLabel, name).size(), 1u) << name;
+    }
+    // Bar 1 slants (its number in "nstt" or beside "nst"), bar 2 stands.
+    const bool one = !OfKind(items, Drawn::kBox, "nstt").empty() ||
+                     !OfKind(items, Drawn::kLabel, "1").empty();
+    EXPECT_TRUE(one);
+    EXPECT_EQ(OfKind(items, Drawn::kBox, "upstt").size(), 1u);
+    EXPECT_LE(InkExtent(v.main).top, FirstPictureFrame(v.main).y1);
+  };
+  for (int p1 = 1; p1 <= 3; ++p1)
+    for (int p2 = 1; p2 <= 2; ++p2)
+      for (int p3 = 1; p3 <= 2; ++p3)
+        for (int p4 = 1; p4 <= 6; ++p4) {
+          SCOPED_TRACE(testing::Message() << p1 << p2 << p3 << p4);
+          check(StaticsVariant(14, {p1, p2, p3, p4, 1, 2, 1}, 3));
+        }
+  for (int p4 = 1; p4 <= 6; ++p4) {
+    SCOPED_TRACE(p4);
+    check(StaticsVariant(14, {1, 1, 1, p4, 1, 4, 2}, 1));
+  }
 }
 
 }  // namespace

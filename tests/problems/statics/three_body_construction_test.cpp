@@ -334,4 +334,23 @@ TEST_F(ThreeBodyTest, ACoupleOnTheWrongBodyIsCaught) {
   EXPECT_FALSE(ConstructionBalances(moved, printed));
 }
 
+// The integer scales stretch an 8 m frame to 130 units where 100 are aimed
+// at: the picture grows with it, so that the top bar, Q and F stay under the
+// variant's heading; a frame of ordinary height keeps the usual picture.
+TEST_F(ThreeBodyTest, ATallFrameStaysUnderTheHeading) {
+  StaticsHead(16);
+  const struct {
+    StaticsParams p;
+    double height;  // of the picture
+  } cases[] = {{{1, 2, 2, 1, 1, 3, 3}, 179.6}, {{1, 2, 2, 9, 4, 3, 3}, 179.6},
+               {{1, 1, 1, 1, 1, 3, 3}, 150}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.p[0] * 1000 + c.p[1] * 100 + c.p[2] * 10 + c.p[3]);
+    const std::string text = StaticsVariant(16, c.p, 3).main;
+    const PictureFrame f = FirstPictureFrame(text);
+    EXPECT_NEAR(f.y1 - f.y0, c.height, 0.01);
+    EXPECT_LE(InkExtent(text).top, f.y1);
+  }
+}
+
 }  // namespace

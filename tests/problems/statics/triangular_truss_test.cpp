@@ -1,6 +1,7 @@
 // Problem 6 of the "Статика" tab: the truss with a triangular lattice.
 #include "problems/statics/triangular_truss.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -8,6 +9,8 @@
 #include "figures/trussstate.h"
 #include "shell/state.h"
 #include "tests/problems/statics/equilibrium_model.h"
+#include "tests/problems/problem_set_support.h"
+#include "tests/problems/statics/figure_reader.h"
 #include "tests/problems/statics/statics_test_support.h"
 
 namespace {
@@ -76,7 +79,7 @@ TEST_F(TriangularTrussTest, HeadWritesStatementAndFifteenColumnTable) {
   EXPECT_NE(head.main.find("\\sbox{\\hingnakl}"), std::string::npos);
   EXPECT_NE(head.main.find("Найти усилия в стержнях плоской фермы. Размеры даны в метрах."),
             std::string::npos);
-  EXPECT_EQ(head.ans.substr(0, 26), "\\scriptsize\\tabcolsep=0pt\\");
+  EXPECT_EQ(head.ans.substr(0, 26), "\\scriptsize\\tabcolsep=1pt\\");
   EXPECT_NE(head.ans.find("&$D_3$&$D_4$ \\\\ \\hline"), std::string::npos);
   EXPECT_EQ(head.ans.back(), 'e');  // no line end after the header row
 }
@@ -142,6 +145,40 @@ TEST_F(TriangularTrussTest, ASupportAtTheWrongAngleIsCaught) {
   BuildModel(wrong, {3, 2, 4, 5, 1, 9, 1});  // the roller read at 30 degrees, not 45
   EXPECT_LT(right.MaxResidual(SolvedValues()).value, 1e-9);
   EXPECT_GT(wrong.MaxResidual(SolvedValues()).value, 1e-2);
+}
+
+// The figure carries every name of the answers once, none over another:
+// U, O and D at the members, A at the fixed hinge, B at the inclined
+// support; F is drawn at the stated alpha.
+TEST_F(TriangularTrussTest, TheAnswersNamesStandOnTheFigure) {
+  StaticsHead(6);
+  const std::vector<std::string> names = {"$U_1$", "$U_2$", "$U_3$", "$O_1$", "$O_2$", "$O_3$",
+                                          "$O_4$", "$D_1$", "$D_2$", "$D_3$", "$D_4$"};
+  for (int p1 = 1; p1 <= 5; ++p1)
+    for (int p2 = 1; p2 <= 6; ++p2)
+      for (int p3 = 1; p3 <= 6; ++p3)
+        for (int p4 = 1; p4 <= 6; ++p4) {
+          const int p5 = (p1 + p2 + p3 + p4) % 9 + 1;
+          SCOPED_TRACE(testing::Message() << p1 << p2 << p3 << p4 << p5);
+          const StaticsWritten v = StaticsVariant(6, {p1, p2, p3, p4, p5, 10, 1});
+          const std::vector<Drawn> items = ReadPicture(v.main);
+          std::vector<Extent> placed;
+          for (const Drawn& d : OfKind(items, Drawn::kLabel)) {
+            if (std::find(names.begin(), names.end(), d.name) != names.end() || d.name == "$A$" ||
+                d.name == "$B$")
+              placed.push_back(LabelExtent(d));
+          }
+          for (const std::string& n : names) {
+            // Member names are set in scriptsize text: "{\scriptsize $U_1$}".
+            EXPECT_EQ(CountOf(v.main, "{\\scriptsize " + n + "}"), 1) << n;
+          }
+          EXPECT_TRUE(LetterBeside(items, "$A$", "hing"));
+          EXPECT_TRUE(LetterBeside(items, "$B$", "hingnakl"));
+          EXPECT_TRUE(HasSlope(ArrowSlopes(items), NumberAfter(v.main, "$\\alpha=")));
+          for (std::size_t i = 0; i < placed.size(); ++i)
+            for (std::size_t j = i + 1; j < placed.size(); ++j)
+              EXPECT_FALSE(Overlap(placed[i], placed[j]));
+        }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "figures/trussstate.h"
 #include "shell/state.h"
 #include "tests/problems/statics/equilibrium_model.h"
+#include "tests/problems/statics/figure_reader.h"
 #include "tests/problems/statics/statics_test_support.h"
 
 namespace {
@@ -95,10 +96,10 @@ TEST_F(TrussWithPostsTest, ParameterEdges) {
     std::vector<std::string> texts;  // in the main document
     int supportFixed, supportMovable, nodeQ, style;
   } cases[] = {
-      {"P1 = 10: widths 2 3 3 2, Q up and right", {10, 1, 1, 1, 1, 1, 1},
-       {"\\usebox{\\basefermA}", "\\vector(3,2)"}, 1, 5, 1, 1},
+      {"P1 = 10: widths 2 3 3 2, Q up and right at 15 degrees", {10, 1, 1, 1, 1, 1, 1},
+       {"\\usebox{\\basefermA}", "\\vector(966,259)"}, 1, 5, 1, 1},
       {"P1 = 11: widths 3 2 3 2, Q reversed", {11, 1, 1, 1, 1, 1, 1},
-       {"\\usebox{\\basefermB}", "\\vector(-3,-2)"}, 1, 5, 1, 1},
+       {"\\usebox{\\basefermB}", "\\vector(-966,-259)"}, 1, 5, 1, 1},
       {"P2 = 6: m = 0, beta 15, heights 2 and 1", {2, 6, 1, 1, 1, 1, 1},
        {"$\\beta=15^\\circ$", "\\put(151.8,21){\\scriptsize 2}", "\\put(151.8,42){\\scriptsize 1}"},
        1, 4, 1, 1},
@@ -172,6 +173,27 @@ TEST_F(TrussWithPostsTest, ABrokenDiagonalIsCaught) {
   std::map<std::string, double> v = SolvedValues();
   v["15"] *= 1.01;  // one diagonal off by one per cent
   EXPECT_GT(m.MaxResidual(v).value, 1e-3);
+}
+
+// The figure shows what the statement states: Q inclined at beta and F at
+// alpha (their arcs span the same angles), and the supports lettered as
+// the answers name them: A the fixed hinge, B the movable one.
+TEST_F(TrussWithPostsTest, ArrowsAtTheStatedAnglesAndSupportsLettered) {
+  for (int p1 : {1, 2, 12, 25})
+    for (int p2 = 1; p2 <= 18; ++p2)
+      for (int p3 : {3, 15, 16, 21})
+        for (int p5 = 1; p5 <= 9; ++p5) {
+          SCOPED_TRACE(testing::Message() << p1 << ',' << p2 << ',' << p3 << ',' << p5);
+          const StaticsWritten v = StaticsVariant(5, {p1, p2, p3, 1, p5, 1, 1});
+          const std::vector<Drawn> items = ReadPicture(v.main);
+          const std::vector<double> slopes = ArrowSlopes(items);
+          EXPECT_TRUE(HasSlope(slopes, NumberAfter(v.main, "$\\alpha=")));
+          if (TrussQStyle == 1) {
+            EXPECT_TRUE(HasSlope(slopes, NumberAfter(v.main, "$\\beta=")));
+          }
+          EXPECT_TRUE(LetterBeside(items, "$A$", "hing"));
+          EXPECT_TRUE(LetterBeside(items, "$B$", "hingmobil"));
+        }
 }
 
 }  // namespace

@@ -1,0 +1,54 @@
+// Free places for the labels of a figure ("Статика" tab): what is drawn is
+// given first, then each label takes the first of its candidate places that
+// meets none of it.
+#pragma once
+
+#include <vector>
+
+/// A place of a label: the centre of its box and, for a place away from what
+/// it names, the leader line to draw from (x1, y1) to (x2, y2).
+struct LabelPlace {
+  double x = 0, y = 0;
+  bool leader = false;
+  double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+};
+
+/// The strokes and boxes of one figure, and the labels placed in it so far.
+class LabelPlaces {
+ public:
+  /// A stroke of the figure from (x1, y1) to (x2, y2).
+  void AddSegment(double x1, double y1, double x2, double y2);
+  /// A box of the figure: a support, an arrow's label.
+  void AddBox(double x0, double y0, double x1, double y1);
+  /// Whether a label box of half sizes hw, hh centred at p (and its leader)
+  /// meets nothing.
+  bool Free(LabelPlace p, double hw, double hh) const;
+  /// The first free candidate, else the one that covers least (a box counts
+  /// three, a stroke one); the label placed there, and its leader, become
+  /// part of the figure.
+  LabelPlace Place(const std::vector<LabelPlace>& candidates, double hw, double hh);
+
+ private:
+  struct Box {
+    double x0, y0, x1, y1;
+  };
+  struct Segment {
+    double x1, y1, x2, y2;
+  };
+  /// Whether a leader, but for its ends, crosses a stroke or a box.
+  bool LeaderFree(const LabelPlace& p) const;
+  /// How much a label box (and its leader) at p would cover.
+  int Conflicts(const LabelPlace& p, double hw, double hh) const;
+  std::vector<Box> boxes_;
+  std::vector<Segment> segments_;
+};
+
+/// Candidate places of a member's label beside the segment from (x1, y1) to
+/// (x2, y2), just clear of the member for a box of half sizes hw, hh: at its
+/// middle, then a third of the way from either end, a fifth, a tenth, each on
+/// the side of the left normal (side = 1) first and then on the other; then
+/// the same 6, 12, 18 and 24 units farther out, with a leader to the member
+/// (on the side given only, unless farBothSides: a leader must not run
+/// across the figure from a member on its edge).
+std::vector<LabelPlace> BesideMember(double x1, double y1, double x2, double y2, int side,
+                                     double hw, double hh, bool farBothSides);

@@ -1,0 +1,48 @@
+// A newly drawn set gives each student a problem of his own: a variant that
+// repeats an earlier variant's problem, or whose generator rejects its draw,
+// is drawn again before the set file is written.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "shell/setfile.h"
+
+/// What one variant of a set gives when it is written.
+struct TriedVariant {
+  std::string statement;  ///< the text its variant entry writes into the main document
+  bool rejected = false;  ///< the entry set DrawRejected, or failed
+};
+
+/// A statement as the sheet shows it, for comparing: LaTeX comments left out.
+/// ShownStatement("$x=1$%%% 5\n") returns "$x=1$".
+std::string ShownStatement(const std::string& statement);
+
+/// Writes variants 1..34 of a set and tells what each gave.
+using VariantTrial = std::function<std::vector<TriedVariant>(const SetTable& set)>;
+
+/// Gives every variant of set that trial finds rejected, or with the
+/// statement of an earlier variant (LaTeX comments aside), the parameters of
+/// a freshly drawn variant whose statement repeats fewer other variants (a
+/// rejected one repeats more than any), so that a problem type with fewer
+/// distinct problems than variants spreads them evenly. Each round draws 34
+/// fresh variants at once and keeps the changed set only when its trial has
+/// fewer rejected variants, or as many and fewer pairs of equal statements;
+/// at most 100 rounds, and none after 20 rounds that kept nothing. A set
+/// without such variants stays as the caller drew it.
+void SpreadRepeatedVariants(SetTable& set, const std::array<int, 7>& bounds,
+                            const RandomBelow& random, const VariantTrial& trial);
+
+/// Writes the 34 variants of set in order through the current problem's
+/// variant entry (VariantIndex and the parameters set as a run sets them,
+/// then beforeVariant) and returns what each gave. The generation state,
+/// every owner's state and the three channels are as they were afterwards.
+std::vector<TriedVariant> TryVariants(const SetTable& set,
+                                      const std::function<void()>& beforeVariant = {});
+
+/// The refiner of a run's set files: SpreadRepeatedVariants with TryVariants.
+/// A run calls LoadSetFile after its head, so the trial starts from the
+/// state the first variant will meet.
+SetRefiner DistinctVariants(std::function<void()> beforeVariant = {});
