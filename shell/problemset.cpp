@@ -84,6 +84,13 @@ void CheckRequest(const ProblemSetRequest& r) {
 
 void CheckProblemBuilt(int tab, int problem, int level) {
   if (ProblemBuilt(tab, problem, level)) return;
+  bool anyLevel = false;
+  for (int l = 1; l <= 10; ++l) anyLevel = anyLevel || ProblemBuilt(tab, problem, l);
+  // Another level would not help a problem that no level builds.
+  if (!anyLevel) {
+    throw RunError("Задача " + std::to_string(problem) + " вкладки \"" + TabCaption(tab) +
+                   "\" не составляется ни на одном уровне. Выберите другую задачу.");
+  }
   throw RunError("Задача " + std::to_string(problem) + " вкладки \"" + TabCaption(tab) +
                  "\" на уровне " + std::to_string(level) +
                  " пока не составляется. Выберите другой уровень или другую задачу.");

@@ -264,8 +264,7 @@ TEST_F(RunTest, RefusalsKeepTheGoodDocuments) {
        [](ProblemSetRequest&) {
          SetRouteOverride(1, 5, {5, nullptr, nullptr});
        },
-       "Задача 5 вкладки \"Анализ\" на уровне 10 пока не составляется. Выберите другой уровень "
-       "или другую задачу."},
+       "Задача 5 вкладки \"Анализ\" не составляется ни на одном уровне. Выберите другую задачу."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
