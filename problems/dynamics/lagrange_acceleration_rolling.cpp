@@ -599,7 +599,8 @@ void WriteAccelMechanism18() {
   DrawLabeledLineA('3', X(3) - 20, Y(3) + 8);
   EndLine();
   if (p6 == 3) {
-    DrawRedForceLabeled(-1, 1, "$\\vec F$", X(3), Y(3), 15, -20, 10);
+    // Beside the arrow's middle: its tip's left is the plank's number.
+    DrawRedForceLabeled(-1, 1, "$\\vec F$", X(3), Y(3), 15, -3, 11);
   } else if (p6 == 1) {
     DrawRedForceLabeled(0, 1, "$\\vec F$", X(3), Y(3) + 1.5, 15, 3, 10);
   } else {
