@@ -501,7 +501,9 @@ void WriteMechanism07() {
   PutFixedHingeAtPoint(3);
   EndLine();
   DrawBlock(10, X(1), Y(1), 0, 20, 12);
-  DrawRedForceLabeled(sx, 0, "$F$", X(4), Y(4), 35, 30 * sx, 3);
+  // Mirrored left and upright, F's arrow runs along the picture's top under
+  // the heading: its letter goes below the arrow.
+  DrawRedForceLabeled(sx, 0, "$F$", X(4), Y(4), 35, 30 * sx, sx < 0 && sy > 0 ? -7 : 3);
   DrawRedForceLabeled(-sx, 0, "$P$", X(1) - 10 * sx, Y(1), 20, -20 * sx, 3);
   TexWriteLn("}%");
   DrawVector(-sx, 0, X(1) - 10 + 10 * (1 - sx), Y(1) + 14 - 17 * (1 - sy), 14);
