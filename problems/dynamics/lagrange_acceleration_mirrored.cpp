@@ -280,7 +280,9 @@ void WriteAccelMechanism09() {
   SetPoint(5, 50, 75), SetPoint(6, 20, 60);
   const int sx = PlacePoints(6, 140, 80);
   if (F < 1) TexWrite("**** error *****");
-  BeginPicture(100, 90, sx > 0 ? -20 : -5, -25);
+  // The picture holds F's letter (mirrored: the floor), which reach 4 and 5
+  // past its left edge: a ticket's frame stands close.
+  BeginPicture(sx > 0 ? 106 : 107, 90, sx > 0 ? -26 : -12, -25);
   DrawCircleAtPoint(2, 20);
   DrawJoint(2);
   EndLine();

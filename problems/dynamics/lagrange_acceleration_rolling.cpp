@@ -410,7 +410,7 @@ void WriteAccelMechanism16() {
   const double A = f + mr / 3.0;
 
   SetPoint(1, 0, 0), SetPoint(2, 72, 54), SetPoint(3, 36, 27);
-  BeginPicture(100, 77, -25, -15);
+  BeginPicture(106, 77, -31, -15);  // F's arrow starts at x = -28
   if (p4 == 1) {
     DrawRedForceLabeled(1, 0, "$\\vec F$", -28, 0, 22, 4, 3);
   } else {
