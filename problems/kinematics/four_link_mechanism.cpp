@@ -221,6 +221,13 @@ void DrawProlongedCoupler(const FourLinkSetup& s) {
   }
 }
 
+// Kind 12 with the moment above O (p1 = 4): a short crank brings the angle at
+// A, written below A's horizontal, down to the moment's letter, which then
+// goes left of the moment.
+bool MomentLetterLeft(const FourLinkSetup& s) {
+  return s.kind == 12 && s.p[1] == 4 && s.s1 == 1 && PointY[A] - 7 < PointY[O] + 16;
+}
+
 // Kind 12: the mass at E and the driving moment at O.
 void DrawMassAndMoment(const FourLinkSetup& s) {
   const double xe = PointX[E], ye = PointY[E], xo = PointX[O], yo = PointY[O];
@@ -245,9 +252,7 @@ void DrawMassAndMoment(const FourLinkSetup& s) {
       break;
     default:
       PutBox("dmomentp", xo, yo + 10);
-      // A short crank brings the angle at A, written below A's horizontal,
-      // down to the moment's letter: the letter goes left of the moment.
-      if (s.s1 == 1 && PointY[A] - 7 < yo + 16) {
+      if (MomentLetterLeft(s)) {
         PutLabel("$M$", xo - 16, yo + 3);
       } else {
         PutLabel("$M$", xo + 7, yo + 10);
@@ -280,6 +285,11 @@ void BeginFourLinkPicture(const FourLinkSetup& s, const FourLinkLoads& loads, do
     }
   }
   if (s.kind == 1 && s.scheme == 3) reach(PointX[C], PointY[C], 2 - s.guide, s.guide - 1, 17);
+  // A ticket's statement runs right above the picture and its frame close
+  // beside it: the picture holds a vertical slider's guide (12 above C) and
+  // the moment's letter put left of O.
+  if (s.kind == 12 && s.guide != 1) top = std::max(top, PointY[C] + 13);
+  if (MomentLetterLeft(s)) left = std::min(left, PointX[O] - 18);
   TexWriteLn("\\par");
   BeginPicture(right - left, top + 15, left, -15);
 }
