@@ -77,7 +77,9 @@ void DrawPlate(const PlateOnRods& p) {
   PictureWidth = 170;
   PictureHeight = 95;
   FitPointsToPicture(16, 0);
-  BeginPicture(100, 132, -75, -18);
+  // 140 high for 132: the z axis and its letter reach 122, into a long
+  // heading above (a student's name).
+  BeginPicture(100, 140, -75, -18);
 
   SetLineWidth(1);
   const double fx = PointX[2], fy = PointY[12];
