@@ -86,8 +86,8 @@ struct Clearance {
         const int sy = (d >= 1 && d <= 3) ? 1 : (d >= 5 && d <= 7) ? -1 : 0;
         const double cx = anchor[0] + sx * (w / 2 + kGap),
                      cy = anchor[1] + sy * (kHeight / 2 + kGap);
-        const std::array<double, 2> at{Round((cx - w / 2) * 2) / 2,
-                                       Round((cy - kHeight / 2 + 0.7) * 2) / 2};
+        const std::array<double, 2> at{Round((cx - w / 2) * 2) / 2.0,
+                                       Round((cy - kHeight / 2 + 0.7) * 2) / 2.0};
         if (!first) first = at;
         if (Free(LabelRect(at[0], at[1], w))) {
           free = at;
@@ -156,11 +156,13 @@ void DrawBoxWithMasses(const DrawnBox& b, const int (&at)[4]) {
   }
   const std::string color = LabelColor;
   LabelColor = "\\Black";
-  c.boxes.push_back(Clearance::LabelRect(-10, -2, 5.5));
+  // A capital letter is wider than a digit or a small one.
+  constexpr double kCapital = 6.5;
+  c.boxes.push_back(Clearance::LabelRect(-10, -2, kCapital));
   PutLabel("$O$", -10, -2);
-  c.Put("$A$", v(6), {4, 5, 6, 3, 7});
-  c.Put("$B$", v(2), {4, 3, 2, 5});
-  c.Put("$C$", v(7), {0, 7, 1, 6});
+  c.Put("$A$", v(6), {4, 5, 6, 3, 7}, kCapital);
+  c.Put("$B$", v(2), {4, 3, 2, 5}, kCapital);
+  c.Put("$C$", v(7), {0, 7, 1, 6}, kCapital);
   c.Put("$x$", xEnd, {2, 1, 3, 0, 4});
   c.Put("$y$", yEnd, {0, 7, 1, 6});
   c.Put("$z$", zEnd, {0, 1, 2, 4});

@@ -325,8 +325,8 @@ void BuildImpulseSystem08() {
   DrawLabeledLineA('3', 52, 11);
   if (VariantParam2 == 1)
     Impulse(1, 0, 12, 4, 18);
-  else
-    Impulse(0, -1, 25, 71, 15);
+  else  // the label beside the arrow: at its tail it would reach the heading
+    DrawRedForceLabeled(0, -1, "$\\vec S$", 25, 71, 15, 3, -8);
   PointAOf({{70, 4}, {25, 50}, {36, 20}});
   EndPicture();
   TexTextNum3Ln(kM1, "$~кг, $m_2=", "$~кг, $m_3=", "$~кг,\\\\ $\\alpha=\\pi/4$, ", m1, m2, m3);

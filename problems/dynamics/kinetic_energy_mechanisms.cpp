@@ -477,7 +477,8 @@ void WriteMechanism07() {
   X(5) = X(4) + 20 * sx;
   SetPoint(6, 0, -5);
   FitPointsToPicture(7, 1);
-  BeginPicture(100, 80, -40, 0);
+  // 87 high for 80: turned upside down, the block's S reaches 86.
+  BeginPicture(100, 87, -40, 0);
   if (a <= 2) PutLabel("1", X(1), Y(1) - 2);
   if (a == 1) {
     DrawLabeledLine('2', X(2) + 6 * c + 10, Y(2) - 6, X(2) + 6 * c + 8, Y(2) - 4, X(2) + 6 * c, Y(2));
@@ -501,7 +502,9 @@ void WriteMechanism07() {
   PutFixedHingeAtPoint(3);
   EndLine();
   DrawBlock(10, X(1), Y(1), 0, 20, 12);
-  DrawRedForceLabeled(sx, 0, "$F$", X(4), Y(4), 35, 30 * sx, 3);
+  // Upright, F's arrow runs along the picture's top, under the heading or a
+  // ticket's statement: its letter goes below the arrow.
+  DrawRedForceLabeled(sx, 0, "$F$", X(4), Y(4), 35, 30 * sx, sy > 0 ? -7 : 3);
   DrawRedForceLabeled(-sx, 0, "$P$", X(1) - 10 * sx, Y(1), 20, -20 * sx, 3);
   TexWriteLn("}%");
   DrawVector(-sx, 0, X(1) - 10 + 10 * (1 - sx), Y(1) + 14 - 17 * (1 - sy), 14);
@@ -538,7 +541,9 @@ void WriteMechanism08() {
   const int sx = MirrorSignX, sy = MirrorSignY;
   SetPoint(3, X(2) - 14.2, Y(2) + 13.2);
   FitPointsToPicture(5, 1);
-  BeginPicture(100, 85, -46, -2);
+  // 5 wider on the left than the frame's padding needs on a sheet: a ticket's
+  // frame stands close, and P's letter reaches 3 past x = -46.
+  BeginPicture(105, 85, -51, -2);
   if (a <= 2) {
     DrawLabeledLine('1', X(1) - 32 * sx - 3 + 2 * (sx - 1), Y(5) + 10 * sy - 3, X(1) - 30 * sx - 1,
                     Y(5) + 8 * sy, X(1) - 30 * sx + 3, Y(5) + 2 * sy);
@@ -691,7 +696,9 @@ void WriteMechanism10() {
   if (a == 2) MirrorPointsX(10);
   FitPointsToPicture(10, 1);
   const int sx = MirrorSignX, sy = MirrorSignY;
-  BeginPicture(110, 89, -35, -11);
+  // Pulley 1's number reaches 5 past x = -35: the picture holds it, as a
+  // ticket's close frame needs.
+  BeginPicture(118, 89, -43, -11);
   DrawBlock(10, X(9), Y(9), 0, 20, 12);
   SetLineWidth(5);
   TexWrite("\\Blue{");

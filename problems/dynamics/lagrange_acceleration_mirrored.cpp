@@ -1,6 +1,7 @@
 // Problem 13 of the "Динамика" tab, mechanisms 6 to 10: the figure first
 // (mirrored left-right when P3 >= 5), the statement beside it, the answer in
 // two lines.
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -65,7 +66,8 @@ void WriteAccelMechanism06() {
   SetPoint(1, 50, 35), SetPoint(2, 90, 10), SetPoint(3, 120, 40), SetPoint(4, 30, 5);
   SetPoint(5, 50, 0), SetPoint(6, 50, 60.5), SetPoint(7, 20, 0);
   const int sx = PlacePoints(7, 100, 60);
-  BeginPicture(100, 92, 10 * (sx - 1) - 10, -15);
+  const double left = 10 * (sx - 1) - 10;
+  BeginPicture(100, 92, left, -15);
   PutLabel("$A$", X(2) - 2 - 6 * sx, Y(2) + 3);
   PutLabel("$B$", X(3) + 4 * sx - 3 + 6 * sx, Y(3) - 3);
   DrawCircleAtPoint(1, 50);
@@ -81,7 +83,9 @@ void WriteAccelMechanism06() {
   DrawBarBetweenHinges(2, 3);
   TexWriteLn("}%");
   SetLineWidth(1);
-  PutHatchUD(1, X(6) - 55, Y(6), 110);
+  // The upper plane starts at the picture's edge, not in the frame.
+  const double plane = std::max(X(6) - 55, left);
+  PutHatchUD(1, plane, Y(6), X(6) + 55 - plane);
   PutHatchUD(-1, X(2) - 20 * sx - 55, Y(2) - 9, 110);
   PutBoxAtPoint(2, sx < 0 ? "ugall " : "ugalg ");
   DrawLine(X(2) + 1.5 * sx, Y(2), X(2) + 16 * sx, Y(2));
@@ -276,7 +280,9 @@ void WriteAccelMechanism09() {
   SetPoint(5, 50, 75), SetPoint(6, 20, 60);
   const int sx = PlacePoints(6, 140, 80);
   if (F < 1) TexWrite("**** error *****");
-  BeginPicture(100, 90, sx > 0 ? -20 : -5, -25);
+  // The picture holds F's letter (mirrored: the floor), which reach 4 and 5
+  // past its left edge: a ticket's frame stands close.
+  BeginPicture(sx > 0 ? 106 : 107, 90, sx > 0 ? -26 : -12, -25);
   DrawCircleAtPoint(2, 20);
   DrawJoint(2);
   EndLine();

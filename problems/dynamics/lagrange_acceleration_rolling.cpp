@@ -410,7 +410,7 @@ void WriteAccelMechanism16() {
   const double A = f + mr / 3.0;
 
   SetPoint(1, 0, 0), SetPoint(2, 72, 54), SetPoint(3, 36, 27);
-  BeginPicture(100, 77, -25, -15);
+  BeginPicture(106, 77, -31, -15);  // F's arrow starts at x = -28
   if (p4 == 1) {
     DrawRedForceLabeled(1, 0, "$\\vec F$", -28, 0, 22, 4, 3);
   } else {
@@ -599,7 +599,8 @@ void WriteAccelMechanism18() {
   DrawLabeledLineA('3', X(3) - 20, Y(3) + 8);
   EndLine();
   if (p6 == 3) {
-    DrawRedForceLabeled(-1, 1, "$\\vec F$", X(3), Y(3), 15, -20, 10);
+    // Beside the arrow's middle: its tip's left is the plank's number.
+    DrawRedForceLabeled(-1, 1, "$\\vec F$", X(3), Y(3), 15, -3, 11);
   } else if (p6 == 1) {
     DrawRedForceLabeled(0, 1, "$\\vec F$", X(3), Y(3) + 1.5, 15, 3, 10);
   } else {

@@ -417,8 +417,8 @@ void BuildImpactBody12() {
     ImpulseArrow(0, -1, PointX[2], PointY[2] + 20, 20);
   else if (k3 == 2)
     ImpulseArrow(0, -1, PointX[7], PointY[5] + 15, 15);
-  else
-    ImpulseArrow(0, 1, PointX[6], PointY[6] - 20, 20);
+  else  // the label past the dimension b, which runs beside the arrow
+    DrawRedForceLabeled(0, 1, "$\\vec S$", PointX[6], PointY[6] - 20, 20, 11, 0);
   PointA(PointX[3], PointY[3]);
   EndPicture();
   TexTextNum4Ln(kMass, "$~кг, $a=", "$~см, $b=", "$~см,\\\\ $c=", "$~см,", m, a, b, c);
@@ -454,7 +454,12 @@ void BuildImpactBody13() {
   DrawDashedLine(13, -30, 0, 30, 0);
   DrawDashedLine(7, -9, -18, -9, 18);
   ImpulseArrow(0, 1, 25, -21, 21);
-  PointA(VariantParam2 == 1 ? 6.5 : -24, 0, 2);
+  if (VariantParam2 == 1) {
+    PointA(6.5, 0, 2);
+  } else {  // where the rims touch: the letter outside them, clear of r
+    DrawDisk(-24, 0, 2);
+    PutLabel("$A$", -32, 1);
+  }
   EndPicture();
   TexTextNum3Ln(kMass, "$~кг, $R=", "$~см, $r=", "$~см,\\\\", m, R, r);
 }

@@ -2,9 +2,11 @@
 // fourth vertex ("Динамика" tab, problem 25).
 #include "problems/dynamics/plate_on_rods.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "figures/bars.h"
 #include "figures/geometry.h"
@@ -33,6 +35,24 @@ void DrawHorizontalTick(int n, int shift) {
   PutNonZeroNumberLn(x - 2 + shift, PointY[12] + 3, n);
 }
 
+void AddTick(std::vector<int>& ticks, int n) {
+  if (std::find(ticks.begin(), ticks.end(), n) == ticks.end()) ticks.push_back(n);
+}
+
+// Whether a \scriptsize letter put at (x, y) overprints the number of one of
+// the ticks on the y axis (foot F at (fx, fy)): digits are about 4.3 units
+// wide and 5.2 high, a minus 2.9 wide; the letter 4.6 wide, from 1.6 below
+// its baseline to 3.5 above.
+bool HitsTickNumber(const std::vector<int>& ticks, double fx, double fy, double x, double y) {
+  for (int n : ticks) {
+    if (n == 0) continue;  // a tick at F has no number
+    const double x0 = fx + 10 * n * DimScale - 2;
+    const double x1 = x0 + 4.3 * std::to_string(std::abs(n)).size() + (n < 0 ? 2.9 : 0);
+    if (x < x1 && x0 < x + 4.6 && y - 1.6 < fy + 8.2 && fy + 3 < y + 3.5) return true;
+  }
+  return false;
+}
+
 void DrawPlate(const PlateOnRods& p) {
   const double a = 10 * p.a, b = 10 * p.b, c = 13 * p.c;
   const double u = 10 * p.u, e = 10 * p.e, w = 10 * p.w, f = 10 * p.f, s = 10 * p.s,
@@ -57,18 +77,33 @@ void DrawPlate(const PlateOnRods& p) {
   PictureWidth = 170;
   PictureHeight = 95;
   FitPointsToPicture(16, 0);
-  BeginPicture(100, 132, -75, -18);
+  // 140 high for 132: the z axis and its letter reach 122, into a long
+  // heading above (a student's name).
+  BeginPicture(100, 140, -75, -18);
 
   SetLineWidth(1);
   const double fx = PointX[2], fy = PointY[12];
   const double len = 0.83 * DimScale * FigureSpanX;
+  // A coordinate two hinges share is marked once.
+  std::vector<int> yTicks{p.u}, xTicks;
+  if (p.d != 0) AddTick(yTicks, p.a + p.d);
+  if (p.f != 0) AddTick(yTicks, p.a + p.f);
+  if (p.s != 0) AddTick(xTicks, p.b + p.s);
+  if (p.w != 0) AddTick(xTicks, p.w);
+  if (p.e != p.b) AddTick(xTicks, p.e);
+  // The label y keeps to its place unless a tick's number stands there; then
+  // it goes just below the floor line past the axis's end, where the numbers
+  // (all above the line) cannot reach it.
+  double yEnd = fx + len, yLabelX = yEnd + 2, yLabelY = fy;
   if (p.u < 0) {
-    DrawLine(fx - 35, fy, fx + len - 15, fy);
-    PutLabel("$y$", fx + len - 28, fy + 2);
-  } else {
-    DrawLine(fx, fy, fx + len, fy);
-    PutLabel("$y$", fx + len + 2, fy);
+    yEnd = fx + len - 15;
+    yLabelX = fx + len - 28, yLabelY = fy + 2;
   }
+  if (HitsTickNumber(yTicks, fx, fy, yLabelX, yLabelY)) {
+    yLabelX = yEnd + 2, yLabelY = fy - 1;
+  }
+  DrawLine(p.u < 0 ? fx - 35 : fx, fy, yEnd, fy);
+  PutLabel("$y$", yLabelX, yLabelY);
   const int k = p.s >= 1 ? 15 : 8;
   const double ext = PointX[2] - PointX[k] + 20;
   const double from = p.w < 0 ? 20 : 0;
@@ -105,12 +140,8 @@ void DrawPlate(const PlateOnRods& p) {
   DrawBarBetweenHinges(4, 7);
   TexWriteLn("}%");
   SetLineWidth(5);
-  DrawHorizontalTick(p.u, 0);
-  if (p.d != 0) DrawHorizontalTick(p.a + p.d, 0);
-  if (p.f != 0) DrawHorizontalTick(p.a + p.f, 0);
-  if (p.s != 0) DrawDiagonalTick(p.b + p.s);
-  if (p.w != 0) DrawDiagonalTick(p.w);
-  if (p.e != p.b) DrawDiagonalTick(p.e);
+  for (int n : yTicks) DrawHorizontalTick(n, 0);
+  for (int n : xTicks) DrawDiagonalTick(n);
   for (int i : {5, 6, 7}) PutFixedHingeAtPoint(i);
   SetLineWidth(1);
   for (const auto& [from, to] : {std::pair{1, 8}, {4, 9}, {3, 10}, {8, 9}, {9, 10}}) {

@@ -54,22 +54,24 @@ struct Layout {
   int puckK;                // the puck at (3k + 1)/5 of the straight part from the joint
   double flightX, flightY;  // the hit point relative to C (x along the flight)
   int gammaRadius;
-  double labelA[2], labelB[2], labelC[2];  // the point labels relative to the points
+  // The point labels relative to the points. Where the arc leaves B down to
+  // the right, B's letter stands below and left of it, off the rails.
+  double labelA[2], labelB[2], labelC[2];
 };
 
 // clang-format off
 constexpr Layout kLayouts[] = {
     {},
     {5, 60, 0.5, true, 1, false, 1, false, true, 0, false, 52.54, 55.5, 225, 330, 135, "CTEHKAvr",
-     6, 1, 20, 14, 9, {1, 2}, {0, -7}, {2, -1}},
+     6, 1, 20, 14, 9, {1, 2}, {-7, -7}, {2, -1}},
     {2, 45, 0.1, true, 1, false, 1, false, false, 1, false, 55.5, 55.5, 330, 225, 60, "CTEHKAhu",
      12, 1, 24, 18, 11, {2, -2}, {0, -8}, {-6, -6}},
     {2, 15, 0.1, false, -1, true, 1, true, false, -1, false, 77.7, 55.5, 225, 330, 135, "CTEHKAhd",
-     25, 0, 24, -20, 14, {-2, 3}, {0, -8}, {1, 2}},
+     25, 0, 24, -20, 14, {-2, 3}, {-7, -8}, {1, 2}},
     {4, 15, 0.1, false, -1, true, 1, true, false, 1, false, 77.7, 55.5, 225, 330, 135, "CTEHKAhu",
-     9, 0, 20, 14, 14, {-2, 3}, {0, -8}, {-6, -4}},
+     9, 0, 20, 14, 14, {-2, 3}, {-7, -8}, {-6, -4}},
     {4, 30, 0.1, false, -1, true, 1, true, true, 0, false, 77.7, 55.5, 225, 330, 135, "CTEHKAvl",
-     5, 0, 18, 8, 11, {-2, 3}, {0, -8}, {1, 2}},
+     5, 0, 18, 8, 11, {-2, 3}, {-7, -8}, {1, 2}},
     {3, 15, 0.1, true, -1, true, -1, false, true, 0, true, 59.2, 20, 45, 120, -45, "CTEHKAvl", 10,
      1, 20, -16, 14, {1, -7}, {2, 1}, {-5, 1}},
     {3, 15, 0.1, true, -1, true, -1, false, false, -1, true, 59.2, 18.5, 45, 120, -45, "CTEHKAhd",

@@ -122,10 +122,11 @@ void DrawPlatform(double x1, double x2) {
   TexWriteLn();
 }
 
-// Gun on the ground, target on a platform.
+// Gun on the ground, target on a platform. The launch speed's letter stands
+// left of the path, which rises steeply through the place right of the arrow.
 void DefinePlatformTargetBox() {
   DrawPlatform(70, 86);
-  DrawScene({94, 91, 36, 0, 76, 2, 3, 0, 20, 7, 9, 31, "\\bezier{40}(0,20)(30,65)(76,36)", false});
+  DrawScene({94, 91, 36, 0, 76, 2, 3, 0, 20, 7, 0, 33, "\\bezier{40}(0,20)(30,65)(76,36)", false});
 }
 
 // Shell and a target at the distance l and the height h.
@@ -133,7 +134,7 @@ void DefineHitHeightBox() {
   DrawLine(80, 20, 80, 36);
   DrawCircle(80, 36, 3);
   TexWriteLn();
-  DrawScene({94, 87, 36, 0, 80, 2, 3, 0, 20, 7, 9, 31, "\\bezier{45}(0,20)(30,65)(80,36)", false});
+  DrawScene({94, 87, 36, 0, 80, 2, 3, 0, 20, 7, 0, 33, "\\bezier{45}(0,20)(30,65)(80,36)", false});
 }
 
 // Body thrown against a horizontal plane above the launch point.

@@ -208,7 +208,9 @@ void Dynamics33Variant() {
   PictureWidth = PictureHeight = 100;
   FitPointsToPicture(5, 1);
 
-  BeginPicture(100, FigureSpanY + 30, -80, ylow - 15);
+  // Wheel 5 and its moment reach 4 above the points' 15 of room; on a
+  // ticket the problem's title runs right above the picture.
+  BeginPicture(100, FigureSpanY + 38, -80, ylow - 15);
   BlockCentered = 1;
   DrawBodies12(config);
   gBlockCount = 0;

@@ -42,7 +42,7 @@ void RouthMechanism7() {
     PutLabel("$M$", X(2) - 19, Y(2) + 3);
   } else {
     PutBoxAtPoint(4, "Momentp");
-    PutLabel("$M$", X(4) + 1, Y(4) + 4);
+    PutLabel("$M$", X(4) - 3, Y(4) + 10.5);  // above the arc, right of the rod
   }
   DrawArcMarkAtPoint(3, 1, R"(\varphi)", 3 * kPi / 4, 9, 2, 1);
   DrawJoint(2);
@@ -66,7 +66,7 @@ void RouthMechanism7() {
   TexWrite("}");
   DrawBlock(5, X(3) + 12, Y(3) - 2.5, 0, 24, 4);
   PutHatchUD(-1, -10, -5, 100);
-  DrawLabeledLine('1', -10, 26, -7, 28, 0, 23);
+  DrawLabeledLine('1', -10, 26, -5, 28, 0, 23);  // the leader from the digit's right side
   DrawLabeledLine('2', 77, 2, 76, 3, 72, 0);
   const double xv = 43 - 60 * (p3 - 1);
   DrawVector(1, 0, xv, -15, 17);

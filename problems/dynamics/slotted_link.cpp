@@ -389,7 +389,10 @@ void DrawSlottedLinkFigure(const SlottedLinkScheme& s, int p2, int p3) {
     SetPoint(7, PointX[1] - 28, PointY[1] + 28);
   }
   FitPointsToPicture(7, 1);
-  BeginPicture(150, FigureSpanY - 10, -30, 0);
+  // The wheels and discs reach 20 above their centres. On a page of problems
+  // that ink stands beside the heading; on a ticket the statement's last line
+  // runs right above the picture, which then holds all of it.
+  BeginPicture(150, TicketMode ? FigureSpanY + 22 : FigureSpanY - 10, -30, 0);
   if (!vertical) {
     PointY[5] += d;
     PointY[3] += d;

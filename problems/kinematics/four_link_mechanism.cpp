@@ -3,6 +3,7 @@
 #include "problems/kinematics/four_link_mechanism.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <initializer_list>
 #include <numbers>
@@ -148,6 +149,27 @@ FourLinkPowers PowerBalance(const FourLinkSetup& s, double mfr) {
 
 std::string Degrees(int angle) { return "$" + Str(angle, 6) + "^\\circ$"; }
 
+// Whether a force's letter put at (x, y) would overprint the letters of kind
+// 9 drawn beside it: M at the coupler's middle, B and the two angles' degrees
+// (as DrawFourLinkFigure puts them; a letter is about 8 by 6 units, the
+// degrees 12 by 6, the force's letter with its arrow 8 by 8).
+bool NearFourLinkLetters(const FourLinkSetup& s, double x, double y) {
+  const int b = EndB(s);
+  const double mx = MidX(A, B2), my = MidY(A, B2);
+  const bool bAbove = s.p[1] == 3 && s.p[2] == 1;
+  const double ya = PointY[A] - 4 * (s.s1 == 1 ? 1 : -1) - 3,
+               yb = PointY[b] - 4 * (s.s2 == 1 ? 1 : -1) - 3;
+  const std::array<double, 4> letters[4] = {
+      {mx - 3 * (std::sin(s.a1) > 0 ? 1 : -1) - 3, my + 4, 8, 6},
+      {PointX[b] + (bAbove ? -5 : -6), PointY[b] + (bAbove ? 3 : -10), 8, 6},
+      {PointX[A] + 6, ya, 12, 6},
+      {PointX[b] + 6, yb, 12, 6}};
+  for (const auto& l : letters) {
+    if (x < l[0] + l[2] && l[0] < x + 8 && y < l[1] + l[3] && l[1] < y + 8) return true;
+  }
+  return false;
+}
+
 // Kind 9: the force of k (1: F at A, 2: P at point 2) as a red arrow.
 void PutFourLinkForce(const FourLinkSetup& s, int k) {
   const int at = k == 1 ? A : B2;
@@ -157,6 +179,19 @@ void PutFourLinkForce(const FourLinkSetup& s, int k) {
   if (LabelDX == 0 && LabelDY == -1) {
     DrawRedThickVector(0, -1, x, y + 22, 22);
     PutLabel("$\\vec " + letter + "$", x + 1, y + 16);
+  } else if (LabelDX == 1 && LabelDY == 0) {
+    // Above the tip, past it or below it: the first place clear of the
+    // letters a short bar brings near (M at its middle, B, the angles).
+    DrawRedThickVector(1, 0, x, y, 20);
+    const std::array<double, 2> places[3] = {{x + 21, y + 2}, {x + 22, y - 2.5}, {x + 21, y - 8}};
+    const std::array<double, 2>* at = &places[0];
+    for (const auto& place : places) {
+      if (!NearFourLinkLetters(s, place[0], place[1])) {
+        at = &place;
+        break;
+      }
+    }
+    PutLabel("$\\vec " + letter + " $", (*at)[0], (*at)[1]);
   } else {
     DrawRedThickVector(LabelDX, LabelDY, x, y, 20);
     PutLabel("$\\vec " + letter + " $", x + 20 * LabelDX + 1, y + 20 * LabelDY + 2);
@@ -186,6 +221,13 @@ void DrawProlongedCoupler(const FourLinkSetup& s) {
   }
 }
 
+// Kind 12 with the moment above O (p1 = 4): a short crank brings the angle at
+// A, written below A's horizontal, down to the moment's letter, which then
+// goes left of the moment.
+bool MomentLetterLeft(const FourLinkSetup& s) {
+  return s.kind == 12 && s.p[1] == 4 && s.s1 == 1 && PointY[A] - 7 < PointY[O] + 16;
+}
+
 // Kind 12: the mass at E and the driving moment at O.
 void DrawMassAndMoment(const FourLinkSetup& s) {
   const double xe = PointX[E], ye = PointY[E], xo = PointX[O], yo = PointY[O];
@@ -210,7 +252,11 @@ void DrawMassAndMoment(const FourLinkSetup& s) {
       break;
     default:
       PutBox("dmomentp", xo, yo + 10);
-      PutLabel("$M$", xo + 7, yo + 10);
+      if (MomentLetterLeft(s)) {
+        PutLabel("$M$", xo - 16, yo + 3);
+      } else {
+        PutLabel("$M$", xo + 7, yo + 10);
+      }
       break;
   }
 }
@@ -239,6 +285,11 @@ void BeginFourLinkPicture(const FourLinkSetup& s, const FourLinkLoads& loads, do
     }
   }
   if (s.kind == 1 && s.scheme == 3) reach(PointX[C], PointY[C], 2 - s.guide, s.guide - 1, 17);
+  // A ticket's statement runs right above the picture and its frame close
+  // beside it: the picture holds a vertical slider's guide (12 above C) and
+  // the moment's letter put left of O.
+  if (s.kind == 12 && s.guide != 1) top = std::max(top, PointY[C] + 13);
+  if (MomentLetterLeft(s)) left = std::min(left, PointX[O] - 18);
   TexWriteLn("\\par");
   BeginPicture(right - left, top + 15, left, -15);
 }

@@ -160,7 +160,8 @@ void Mechanism33() {
   if (P2() == 1) {
     ForceF(Node(2, -1, 0), -1, 0, 19, -35, -3);
   } else if (P2() == 2) {
-    ForceF(Node(2, 1, 0), 1, 0, 20, 17, 2);
+    // Below the arrow when the angle at B, above it, holds its φ.
+    ForceF(Node(2, 1, 0), 1, 0, 20, 17, P3() == 2 && P4() == 1 ? -9 : 2);
   }
   ForceP(Node(4, 0, -24), 0, 1, 10, -10, -2);
   HatchU(20, Node(3, -10, 10));

@@ -1384,7 +1384,7 @@ void Mechanism91() {
 void Mechanism92() {
   SetNode(3, {40, 30});
   SetNode(2, {-30, 40});
-  Picture(-60, -40, 92, 100);  // 92 high for 73: disc A and the wall reach 49
+  Picture(-60, -40, 95, 100);  // 95 high for 73: disc 2's number reaches 54
   Width(10);
   Write("\\Blue{");
   BarOpen(1, 2);
@@ -1394,7 +1394,8 @@ void Mechanism92() {
   Rim(3, 18, 2);
   Width(1);
   if (P4() == 1) {
-    LabelLine('2', {-15, 40}, {-16, 42}, {-21, 42});
+    // Above the letter A, which stands at the disc's right.
+    Leader('2', {-17, 48}, {-24.8, 47.3});
   } else {
     Label("$2$", {-18, -8});
   }
@@ -1422,7 +1423,7 @@ void Mechanism93() {
   SetNode(1, {72, 37.5});
   SetNode(3, {11, 71});
   Picture(-32, -5, 73, 100);
-  TexWriteLn("\\unitlength=0.8pt");
+  TexWriteLn("\\unitlength=0.8pt%");
   Width(10);
   Write("\\Blue{");
   Path({{-6, -8}, {36, 48}, {-8, 81}});  // the angle piece

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <optional>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -158,6 +159,64 @@ TEST_F(PlateOnRodsTest, EnergyFromTheRodsConstraints) {
               }
               EXPECT_NEAR(cells[6], energy, 1e-6 * energy);
             }
+}
+
+// The figure's \scriptsize texts: the tick numbers and the axis letter y,
+// each with its \put point.
+struct PutText {
+  double x, y;
+  std::string text;
+};
+
+std::vector<PutText> ScriptTexts(const std::string& tex) {
+  std::vector<PutText> out;
+  const std::regex put(R"(\\put\(([-0-9.]+),([-0-9.]+)\)\{\\scriptsize ([^}]*)\})");
+  for (std::sregex_iterator it(tex.begin(), tex.end(), put), end; it != end; ++it) {
+    out.push_back({std::stod((*it)[1]), std::stod((*it)[2]), (*it)[3]});
+  }
+  return out;
+}
+
+// Two hinges on one coordinate used to write its number twice, one over the
+// other, and the letter y stood on a tick's number near the axis's end. Ink
+// boxes from the fonts (12pt document): a digit 4.25 wide and 5.15 high, a
+// minus 2.8 wide; the italic y 4.1 wide, 1.55 deep and 3.44 high.
+TEST_F(PlateOnRodsTest, TickNumbersAndTheAxisLetterStandApart) {
+  int n = 0, checked = 0;
+  for (int kind = 1; kind <= 3; ++kind)
+    for (int p2 = 1; p2 <= 3; ++p2)
+      for (int p3 = 1; p3 <= 3; ++p3)
+        for (int p4 = 1; p4 <= 3; ++p4)
+          for (int p5 = 1; p5 <= 3; ++p5)
+            for (int bits = 0; bits < 8; ++bits) {
+              const VariantParams vp{kind, p2, p3, p4, p5, 1 + (5 * n + 9 * bits) % 32,
+                                     1 + (13 * n + 7 * bits) % 64};
+              ++n;
+              SCOPED_TRACE(::testing::Message() << kind << " " << p2 << " " << p3 << " " << p4
+                                                << " " << p5 << " " << vp.p6 << " " << vp.p7);
+              const std::vector<PutText> texts = ScriptTexts(DynamicsVariant(25, vp).main);
+              const PutText* y = nullptr;
+              for (const PutText& t : texts) {
+                if (t.text.find("$y$") != std::string::npos) y = &t;
+              }
+              ASSERT_NE(y, nullptr);
+              for (std::size_t i = 0; i < texts.size(); ++i) {
+                const PutText& a = texts[i];
+                if (a.text.find('$') != std::string::npos) continue;
+                for (std::size_t j = i + 1; j < texts.size(); ++j) {
+                  const PutText& b = texts[j];
+                  EXPECT_FALSE(a.text == b.text && a.x == b.x && a.y == b.y) << a.text;
+                }
+                const double width = 4.25 * (a.text.size() - (a.text[0] == '-')) +
+                                     (a.text[0] == '-' ? 2.8 : 0);
+                const bool apartX = y->x + 4.1 <= a.x + 0.4 || a.x + width <= y->x + 0.4;
+                const bool apartY = y->y + 3.44 <= a.y + 0.4 || a.y + 5.15 <= y->y - 1.55 + 0.4;
+                EXPECT_TRUE(apartX || apartY) << "y at " << y->x << "," << y->y << ", " << a.text
+                                              << " at " << a.x << "," << a.y;
+                ++checked;
+              }
+            }
+  EXPECT_GT(checked, 2000);
 }
 
 TEST_F(PlateOnRodsTest, EveryLevelMakesSoundSets) { ExpectEverySetSound(7, {25}); }

@@ -158,7 +158,7 @@ TEST_F(Mechanisms50To99Test, UnitLengthOf93StaysInsideItsFigure) {
     const std::string v = CatalogueVariant({93, 1, p3, 1, 1, 1, 1});
     const std::size_t open = v.find("\\begin{picture}(100,73)(-32,-5)%\n");
     ASSERT_NE(open, std::string::npos);
-    EXPECT_EQ(v.find("\\unitlength=0.8pt\n"), v.find('\n', open) + 1);
+    EXPECT_EQ(v.find("\\unitlength=0.8pt%\n"), v.find('\n', open) + 1);
     EXPECT_NE(v.find("\\unitlength=1pt\n\\end{picture}"), std::string::npos);
     EXPECT_EQ(CountOf(v, "\\unitlength"), 2);
   }
