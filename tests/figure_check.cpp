@@ -768,6 +768,8 @@ class Checker {
  private:
   // Variants are the outermost frames of the main document, in order.
   void Number(const Page& page) {
+    // Numbers go on from page to page; the frames looked up are this page's.
+    variantOfFrame_.clear();
     for (const Frame& f : page.frames) {
       if (f.file != 0) continue;
       bool nested = false;

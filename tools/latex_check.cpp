@@ -98,8 +98,11 @@ void FigureVariant(const char* body) {
 void InkOverHeadingVariant() { FigureVariant("\\mt{10}{0}\\pp{10}{45}%"); }
 void InkOverDataVariant() { FigureVariant("\\mt{22}{30}\\pp{22}{-25}%"); }
 void InkOverFrameVariant() { FigureVariant("\\mt{-20}{10}\\pp{40}{10}%"); }
+// Only variant 30, on a later page than the first, so that the finding
+// must name its variant right.
 void LabelsOverprintVariant() {
-  FigureVariant("\\put(20,10){\\scriptsize $A$}\n\\put(21,11){\\scriptsize $B$}");
+  FigureVariant(VariantIndex == 30 ? "\\put(20,10){\\scriptsize $A$}\n\\put(21,11){\\scriptsize $B$}"
+                                   : "\\put(20,10){\\scriptsize $A$}");
 }
 void NameTwiceVariant() {
   FigureVariant("\\put(5,10){\\scriptsize $C$}\n\\put(40,10){\\scriptsize $C$}");
@@ -134,7 +137,7 @@ constexpr Fixture kFixtures[] = {
     {11, &InkOverHeadingVariant, "рисунок на тексте: линия к \\put(10,45)"},
     {12, &InkOverDataVariant, "рисунок на тексте: линия к \\put(22,-25)"},
     {13, &InkOverFrameVariant, "рисунок на рамке варианта или за ней"},
-    {14, &LabelsOverprintVariant, "метки наложены"},
+    {14, &LabelsOverprintVariant, "вариант 30: метки наложены"},
     {15, &NameTwiceVariant, "имя точки написано дважды"},
     {16, &StraySpaceVariant, "пробел в рисунке"},
     {17, &LineThroughLabelVariant, "линия по метке"},
