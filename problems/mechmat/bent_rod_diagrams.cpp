@@ -1,6 +1,7 @@
 // Bent spatial rod ("Механика материалов" tab, problem 26): the answer card
 // with the bending and torque diagrams over the rod in oblique view.
 #include <cmath>
+#include <utility>
 
 #include "figures/anslabels.h"
 #include "figures/primitives.h"
@@ -137,13 +138,19 @@ void BeginCardPicture(const BentRod& rod, double w) {
   for (int k = 1; k <= 4; ++k) NoteAnsInk(PointX[k], PointY[k], PointX[k + 1], PointY[k + 1]);
   NoteAnsInk(PointX[5], PointY[5], PointX[5] + 20 * rod.pdx, PointY[5] + 20 * rod.pdy);
   NoteAnsInk(PointX[3], PointY[3], PointX[3] + 20 * rod.gdx, PointY[3] + 20 * rod.gdy);
+  // Their letters, \small: about 8.5 units wide and 8 high.
+  for (const auto& [x, y] : {std::pair{PointX[5] + rod.pox, PointY[5] + rod.poy},
+                             std::pair{PointX[3] + rod.gox, PointY[3] + rod.goy}}) {
+    NoteAnsText(x, y - 0.3, x + 8.5, y + 8);
+  }
 }
 
-// The card's name (\large, about five digits wide and one and a half lines
-// high) goes after the values, at the free place nearest its own.
+// The card's name (\large, about five digits wide, its index with a
+// descender about 4pt deep, two lines high in all) goes after the values, at
+// the free place nearest its own.
 void EndCardPicture(Txt name, double x, double y) {
   SetAnsLabelColour("");
-  HoldAnsLabel(name, x, y, 5, 1.6);
+  HoldAnsLabel(name, x, y, 5, 2, 4);
   EndAnsLabelPlacement();
   EndPictureAns();
 }

@@ -202,7 +202,10 @@ void DrawLoad(const DeterminateFrame& fr, const Members& m, const LoadPlacement&
     PutLabel("$P$", x + 2, y - 18 + 31 * s);
   } else {
     DrawSignedVector(1, 0, f, x - 20 * s, y, 20);
-    PutLabel("$P$", x + 9 - 40 * s, y + 3 + 6 * s);
+    // Over the arrow on either side of the node: 11 units beyond its tail on
+    // the left, the letter would stand outside the picture of a node at its
+    // left edge, on the variant's frame.
+    PutLabel("$P$", x + 9 - 24 * s, y + 3 + 6 * s);
     TexWrite("}}");
   }
 }

@@ -70,7 +70,8 @@ void BeamRodForces(const InclinedBeam& b, int& P) {
     TexTextNumLn("", "", std::abs(P));
     if (k < 4) TexWrite(",");
   }
-  TexWrite("]$~кН.\\\\");
+  // The ceiling's hatching may rise 2pt above the picture below this line.
+  TexWrite("]$~кН.\\\\[3pt]");
   for (int i = 1; i <= 3; ++i) {
     const double D = A[i] - E[i] * E[i];
     TexWriteLnAns(Str(E[i], 8, 3) + "&" + Str(D, 8, 3) + "&" + Str(A[i], 8, 3) + "&& ");
@@ -192,7 +193,15 @@ void MechMat07Variant() {
   FitPointsToPicture(15, 0);
 
   const double t = static_cast<double>(b.rise) / b.W;
-  BeginPicture(100, 115, -40, -20);
+  // The dimension chain goes 24 units under the lowest point used, with its
+  // numbers above it: the picture reaches down to hold it (on a ticket no
+  // frame padding is below the picture to take it).
+  double lowest = PointY[14];
+  for (int p = 1; p <= 15; ++p) {
+    if (used.count(p) != 0) lowest = std::min(lowest, PointY[p]);
+  }
+  const double bottom = std::min(-20.0, lowest - 25);
+  BeginPicture(100, 95 - bottom, -40, bottom);
   BlockCentered = 0;
   DrawBlock(5, PointX[14] - 2, PointY[14] - 2, std::atan(t), DimScale * b.W * (1 + t * t), 4);
   PutFixedHingeAtPoint(14);
@@ -247,8 +256,6 @@ void MechMat07Variant() {
   for (int p = 1; p <= 15; ++p) {
     if (used.count(p) == 0) PointX[p] = PointX[14], PointY[p] = PointY[14];
   }
-  double lowest = PointY[1];
-  for (int p = 2; p <= 15; ++p) lowest = std::min(lowest, PointY[p]);
   DrawHorizontalDimensionChain(15, lowest - 24, DimScale);
   DrawVerticalDimensionNumber(2, DimScale * b.W + 24, PointY[14], PointY[15], b.rise);
   EndPicture();

@@ -284,7 +284,12 @@ void MechMat23AltHead() {
   ClearPoints(9);
   TexWrite("\\definecolor{gren}{rgb}{1,1,0.9}");
   BeginSbox("plastina");
-  TexWrite("\\fcolorbox{black}{gren}{\\phantom{\\Large MM}}");
+  // The plate's outline as a black background one rule wide, not \fcolorbox:
+  // a framed box inside a picture reads as the variant's frame to whoever
+  // measures the page by its frames. Same size and look.
+  TexWrite(
+      "{\\dimen0=\\fboxsep\\fboxsep=\\fboxrule"
+      "\\colorbox{black}{\\fboxsep=\\dimen0\\colorbox{gren}{\\phantom{\\Large MM}}}}");
   PutLabel("4", -40, -2);
   PutLabel("1", -40, 8);
   PutLabel("3", -4, -2);
