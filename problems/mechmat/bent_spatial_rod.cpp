@@ -361,7 +361,14 @@ void MechMat26Variant() {
   // Arrows drawn over each other read as neither force, a rod through its
   // clamp as fixed twice: drawn again too.
   if (ForcesMeet(rod) || ClampMet(rod)) DrawRejected = true;
-  BeginPicture(100, 110, -9, 0);
+  // G's arrow may point down past the fitted points, and an arrow or the
+  // rod drawn at the bottom has ink 3 units under it: the picture reaches
+  // down to hold them (on a ticket no frame padding is below to take them).
+  double lowest = std::min({PArrow(rod)[3], GArrow(rod)[3], PLetter(rod).y - kPLetterHalfH,
+                            GLetter(rod).y - kGLetterHalfH, PointY[1] - 16});
+  for (int k = 1; k <= 5; ++k) lowest = std::min(lowest, PointY[k]);
+  const double bottom = std::min(0.0, lowest - 3);
+  BeginPicture(100, 110 - bottom, -9, bottom);
   PutBox("zadelkast", PointX[1] - 10, PointY[1] - 12);
   const auto numbers = SegmentNumberPlaces(rod);
   TexWrite("\\OliveGreen{");

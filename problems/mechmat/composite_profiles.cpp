@@ -99,8 +99,19 @@ Extent DrawChannelFlat(const RolledProfileChoice& p, double y0) {
   const double bb = ChannelWidth[p.row] * DimScale, hc = 10 * ChannelNumber[p.row] * DimScale;
   OpenGroup(hc / 2, y0);
   ChannelOutline(hc, bb * p.s, bb / 11, bb * p.s / 9, false);
-  DrawLine(hc / 2 + 2, bb * p.s / 2, hc / 2 + 6, bb * p.s / 2);
-  CloseGroupWithLabel(ChannelLabel(p.row), hc / 2 + 8, bb * p.s / 2);
+  const double y = bb * p.s / 2;
+  // Beside the flange the label of a channel nearly as wide as the variant
+  // (up to 230 units right of the picture's origin, "No 40a" about 20
+  // wide) would reach the frame: it goes inside, by the flange's inner
+  // face, there.
+  if (hc + 8 + 20 <= 230) {
+    DrawLine(hc / 2 + 2, y, hc / 2 + 6, y);
+    CloseGroupWithLabel(ChannelLabel(p.row), hc / 2 + 8, y);
+  } else {
+    const double face = hc / 2 - 1.3 * bb / 11;
+    DrawLine(face - 1, y, face - 5, y);
+    CloseGroupWithLabel("{\\llap" + ChannelLabel(p.row) + "}", face - 6, y);
+  }
   return {hc, bb};
 }
 

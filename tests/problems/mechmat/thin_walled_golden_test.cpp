@@ -61,7 +61,7 @@ const Golden kGoldens[] = {
 \put(-20,4){\scriptsize 13}\put(3,37){\scriptsize 16}\put(28,-24){\scriptsize 63}\put(84,-24){\scriptsize 71}\put(140,-24){\scriptsize 76}\put(0,0){\usebox{\Prizma}}{\thicklines\Red{{\thicklines \put(76,10){\vector(2,1){15}}
 }\put(93,18.5){\scriptsize \Brown{$P_1$}}
 {\thicklines \put(112,0){\vector(-2,-1){15}}
-}\put(88.5,-11){\scriptsize \Brown{$P_2$}}
+}\put(104,-13){\scriptsize \Brown{$P_2$}}
 {\thicklines \put(188,36){\vector(1,0){19}}
 }\put(197.5,28){\scriptsize \Brown{$P_3$}}
 }}\end{picture}
