@@ -25,7 +25,7 @@ struct Box {
 
 // The placement of one card: what is held and the ink noted so far.
 struct Placement {
-  bool active = false;
+  bool active = false, withinWidth = false;
   std::string colour;
   double pen_x = 0, pen_y = 0;
   std::vector<Stroke> ink;
@@ -104,10 +104,11 @@ std::vector<std::pair<double, double>> Moves(double w, double h) {
 
 }  // namespace
 
-void BeginAnsLabelPlacement() {
+void BeginAnsLabelPlacement(bool withinWidth) {
   Placement& p = State();
   p = Placement{};
   p.active = true;
+  p.withinWidth = withinWidth;
 }
 
 void SetAnsLabelColour(const std::string& colour) { State().colour = colour; }
@@ -154,7 +155,10 @@ void EndAnsLabelPlacement() {
     };
     // Between the picture's bottom and top, where the card's heading and the
     // next picture stand; sideways many cards draw past their declared width.
-    auto inside = [&](const Box& b) { return b.y0 >= pic.area.y0 && b.y1 <= pic.area.y1; };
+    auto inside = [&](const Box& b) {
+      return b.y0 >= pic.area.y0 && b.y1 <= pic.area.y1 &&
+             (!p.withinWidth || (b.x0 >= pic.area.x0 && b.x1 <= pic.area.x1));
+    };
     auto clear_of_texts = [&](const Box& b) {
       return std::none_of(placed.begin(), placed.end(),
                           [&](const Box& o) { return Overlap(b, o); });

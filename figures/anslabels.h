@@ -11,7 +11,9 @@
 /// PutAbsNumberAns, PutNumberAnsOpt and PutNumberOrZeroAns would put in the
 /// first answer file are held back, and the strokes of MoveToAns, LineToAns
 /// and DrawLineAns are noted as ink. Call it inside the card's picture.
-void BeginAnsLabelPlacement();
+/// `withinWidth`: the texts keep between the picture's left and right edges
+/// too (a card whose frame stands close to its picture's sides).
+void BeginAnsLabelPlacement(bool withinWidth = false);
 
 /// The colour command ("\Blue", "" for none) the numbers held from now on
 /// are written in, as the group they were drawn in would have coloured them.

@@ -2,10 +2,12 @@
 #include "problems/mechmat/determinate_frame.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 #include <vector>
 
+#include "figures/anslabels.h"
 #include "figures/bars.h"
 #include "figures/dimensions.h"
 #include "figures/fighelpers.h"
@@ -164,8 +166,31 @@ void PutLoadIntoSystem(const DeterminateFrame& fr, Members& m, const LoadPlaceme
   }
 }
 
+// Where a q load writes its label.
+std::array<double, 2> QLabelAt(const Members& m, const LoadPlacement& l) {
+  const int a = m.start[l.target], b = m.end[l.target];
+  const double s = l.side;
+  if (l.kind == LoadKind::kColumnQ) {
+    const int c = PointY[a] < PointY[b] ? a : b;
+    return {PointX[c] + 16.5 * (2 * s + 1) - 3, MidY(a, b) - 4};
+  }
+  const int c = PointX[a] < PointX[b] ? a : b;
+  return {PointX[c] + 14, PointY[c] + 16.5 * (2 * s + 1) - 2};
+}
+
+// Whether a "P" written at (x, y) meets the label of one of the q loads.
+bool MeetsQLabel(const Members& m, const std::vector<LoadPlacement>& loads, double x, double y) {
+  for (const LoadPlacement& l : loads) {
+    if (l.kind != LoadKind::kColumnQ && l.kind != LoadKind::kBeamQ) continue;
+    const auto q = QLabelAt(m, l);
+    if (x < q[0] + 11 && q[0] < x + 7 && std::fabs(y - q[1]) < 7) return true;
+  }
+  return false;
+}
+
 // The load in picture units (the fitted points); t numbers the q labels.
-void DrawLoad(const DeterminateFrame& fr, const Members& m, const LoadPlacement& l, int& t) {
+void DrawLoad(const DeterminateFrame& fr, const Members& m, const std::vector<LoadPlacement>& all,
+              const LoadPlacement& l, int& t) {
   const double f = LoadValue(fr, l.k);
   const double s = l.side;
   if (l.kind == LoadKind::kColumnQ || l.kind == LoadKind::kBeamQ) {
@@ -177,15 +202,16 @@ void DrawLoad(const DeterminateFrame& fr, const Members& m, const LoadPlacement&
     const double n = RoundedDistance(a, b) - 4;
     const double count = static_cast<double>(std::max<std::int64_t>(1, Round(0.2 * n)));
     const double step = n / count;
+    const auto at = QLabelAt(m, l);
     TexWrite("\\Blue{");
     if (column) {
-      PutBlueLabel(label, PointX[c] + 16.5 * (2 * s + 1) - 3, MidY(a, b) - 4);
+      PutBlueLabel(label, at[0], at[1]);
       DrawLatexLine(0, 1, PointX[c] + 22 * s + 11, PointY[c] + 2, n);
       for (int i = 0; i <= count; ++i) {
         DrawSignedVector(1, 0, f, PointX[c] + 11 * s, PointY[c] + 2 + i * step, 11);
       }
     } else {
-      PutBlueLabel(label, PointX[c] + 14, PointY[c] + 16.5 * (2 * s + 1) - 2);
+      PutBlueLabel(label, at[0], at[1]);
       DrawLatexLine(1, 0, PointX[c] + 2, PointY[c] + 22 * s + 11, n);
       for (int i = 0; i <= count; ++i) {
         DrawSignedVector(0, 1, f, PointX[c] + 2 + i * step, PointY[c] + 11 * s, 11);
@@ -199,7 +225,9 @@ void DrawLoad(const DeterminateFrame& fr, const Members& m, const LoadPlacement&
   if (l.kind == LoadKind::kVerticalP) {
     DrawSignedVector(0, 1, f, x, y - 19.5 + 21 * s, 18);
     TexWrite("}}");
-    PutLabel("$P$", x + 2, y - 18 + 31 * s);
+    // Above the arrow's end where a q's label stands beside it.
+    const double ly = y - 18 + 31 * s;
+    PutLabel("$P$", x + 2, MeetsQLabel(m, all, x + 2, ly) ? ly + 9 : ly);
   } else {
     DrawSignedVector(1, 0, f, x - 20 * s, y, 20);
     // Over the arrow on either side of the node: 11 units beyond its tail on
@@ -292,6 +320,7 @@ void DrawMemberMomentDiagramAns(const Members& m, const EndMoments& state, doubl
   }
   LineToAns(xb, yb);
   TexWriteAns(u1 > 0 ? "}\\Blue{" : "}{");
+  SetAnsLabelColour(u1 > 0 ? "\\Blue" : "");
   for (int i = 1; i <= n; ++i) {
     const double x = i * step;
     if (std::fabs(v(x)) > 1) {
@@ -315,6 +344,10 @@ void DrawFrameMomentDiagramAns(const Members& m, const EndMoments& state, int ki
   const double scale = largest == 0 ? 0 : 15 / largest;
   TexWriteAns("\\unitlength=1.12pt");
   BeginPictureAns(170, 105, -13, -10);
+  // The end values are placed clear of the hatching, the frame and each
+  // other (put where their ordinates end, they lay on the strokes), and
+  // inside the picture: the card's frame stands close to its left side.
+  BeginAnsLabelPlacement(true);
   DrawFrameOutlineAns();
   for (int j = 1; j <= 8; ++j) {
     if (std::fabs(scale * state.start[j]) > 1e-8 || std::fabs(scale * state.end[j]) > 1e-8 ||
@@ -322,6 +355,7 @@ void DrawFrameMomentDiagramAns(const Members& m, const EndMoments& state, int ki
       DrawMemberMomentDiagramAns(m, state, scale, j, kind);
     }
   }
+  EndAnsLabelPlacement();
   EndPictureAns();
 }
 
@@ -484,7 +518,7 @@ void WriteDeterminateFrameVariant(const DeterminateFrame& fr) {
   // building the system and solving it.
   int t = 0;
   for (const LoadPlacement& l : loads) {
-    DrawLoad(fr, m, l, t);
+    DrawLoad(fr, m, loads, l, t);
     PutLoadIntoSystem(fr, m, l, load_state);
   }
   DrawFrameFigure();
