@@ -145,12 +145,12 @@ void BeginCardPicture(const BentRod& rod, double w) {
   }
 }
 
-// The card's name (\large, about five digits wide, its index with a
-// descender about 4pt deep, two lines high in all) goes after the values, at
-// the free place nearest its own.
-void EndCardPicture(Txt name, double x, double y) {
+// The card's name (\large, `chars` digits wide, its index with a descender
+// about 4pt deep, two lines high in all) goes after the values, at the free
+// place nearest its own.
+void EndCardPicture(Txt name, double chars, double x, double y) {
   SetAnsLabelColour("");
-  HoldAnsLabel(name, x, y, 5, 2, 4);
+  HoldAnsLabel(name, x, y, chars, 2, 4);
   EndAnsLabelPlacement();
   EndPictureAns();
 }
@@ -176,10 +176,10 @@ void WriteBentRodCard(const BentRod& rod) {
   BeginCardPicture(rod, 155);
   DrawBendingDiagrams(rod, scale);
   // Cyrillic indexes in text mode: the math fonts have none.
-  EndCardPicture("{\\large$M_{\\mbox{\\scriptsize изг}}$}", PointX[1] + 15, PointY[1] + 5);
+  EndCardPicture("{\\large$M_{\\mbox{\\scriptsize изг}}$}", 6.5, PointX[1] + 15, PointY[1] + 5);
   BeginCardPicture(rod, 100);
   DrawTorqueDiagrams(rod, scale);
-  EndCardPicture("{\\large$M_{\\mbox{\\scriptsize кр}}$}", PointX[1] + 1, PointY[1] + 5);
+  EndCardPicture("{\\large$M_{\\mbox{\\scriptsize кр}}$}", 5.5, PointX[1] + 1, PointY[1] + 5);
   TexWriteLnAns("}}\\\\ ");
   // A new group every 5 cards; the answers heading of a problem set opens the
   // first, and tickets have none to close.

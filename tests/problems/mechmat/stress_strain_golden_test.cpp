@@ -120,7 +120,7 @@ const Golden kGoldens[] = {
      "точке.\\vskip2mm\\noindent \n",
      "\\begin{tabular}{|l|l|l|l|l|l|l|l|}\\hline \n"
      "\\No\\ru & \\mc{$ R_A $}&\\mc{$ R_B $}&$EI\\Delta$\\\\\\hline",
-     "\\noindent\\begin{picture}(100,60)(-10,-20)%\n"
+     "\\noindent\\begin{picture}(100,60)(-15,-20)%\n"
      "\\Red{\\put(75,22){\\thicklines\\vector(0,-1){18}}}%\n"
      "\\OliveGreen{\\speh%\n"
      "\\mt{0}{2}\\pp{150}{2}\\mt{150}{2}\\pp{150}{4}\\mt{150}{4}\\pp{0}{4}\\mt{0}{4}\\pp{0}{2}}"
