@@ -99,8 +99,13 @@ void DrawForce(int i, const CantileverForce& f) {
     default:
       // An arrow drawn behind its corner gets its label under its middle:
       // beyond its tail the label met that of a force on the section before.
+      // From the lower back corner the arrow points at the next section's
+      // front corner, whose force's arrow and label would meet a label at
+      // its head: that label goes under its middle too.
       if (off2 > 0) {
-        PutLabel(label, px - 8, py - 13);
+        PutLabel(label, px - 11, py - 13);
+      } else if (f.corner == 2) {
+        PutLabel(label, px + 8, py - 6.5);
       } else {
         PutLabel(label, px + 17, py + 8.5);
       }
