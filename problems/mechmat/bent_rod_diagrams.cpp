@@ -172,6 +172,9 @@ void WriteBentRodCard(const BentRod& rod) {
   // No page break after the box: the first five cards stand outside any
   // group, where it would put each of them on a page of its own.
   TexWriteAns("} ");
+  // A ticket's answers set no padding of their own: the card's diagrams
+  // reach a few points under its pictures, as a problem set's padding holds.
+  if (TicketMode) TexWriteAns("\\fboxsep=8pt");
   WriteVariantCardAns(400);
   BeginCardPicture(rod, 155);
   DrawBendingDiagrams(rod, scale);

@@ -364,13 +364,14 @@ void MechMat26Variant() {
   // G's arrow may point down past the fitted points, and an arrow or the
   // rod drawn at the bottom has ink 3 units under it: the picture reaches
   // down to hold them (on a ticket no frame padding is below to take them).
+  const auto numbers = SegmentNumberPlaces(rod);
   double lowest = std::min({PArrow(rod)[3], GArrow(rod)[3], PLetter(rod).y - kPLetterHalfH,
                             GLetter(rod).y - kGLetterHalfH, PointY[1] - 16});
   for (int k = 1; k <= 5; ++k) lowest = std::min(lowest, PointY[k]);
+  for (int k = 1; k <= 4; ++k) lowest = std::min(lowest, numbers[k][1] + 1);
   const double bottom = std::min(0.0, lowest - 3);
   BeginPicture(100, 110 - bottom, -9, bottom);
   PutBox("zadelkast", PointX[1] - 10, PointY[1] - 12);
-  const auto numbers = SegmentNumberPlaces(rod);
   TexWrite("\\OliveGreen{");
   SetLineWidth(15);
   MoveToPoint(1);
