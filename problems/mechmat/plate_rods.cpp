@@ -290,8 +290,10 @@ void MechMat23AltHead() {
   TexWrite(
       "{\\dimen0=\\fboxsep\\fboxsep=\\fboxrule"
       "\\colorbox{black}{\\fboxsep=\\dimen0\\colorbox{gren}{\\phantom{\\Large MM}}}}");
-  PutLabel("4", -40, -2);
-  PutLabel("1", -40, 8);
+  // Inside the plate's left edge, as 2 and 3 stand inside its right one:
+  // outside it the rods leaving corners 1 and 4 ran through them.
+  PutLabel("4", -35, -2);
+  PutLabel("1", -35, 8);
   PutLabel("3", -4, -2);
   PutLabel("2", -4, 8);
   EndSboxPic();

@@ -112,8 +112,8 @@ TEST_F(RodsAndVibrationGoldenTest, FourRodPlate) {
   ExpectGolden(2, 23, 2, {2, 3, 4, 5, 2, 3, 4},
                {R"TXT(\definecolor{gren}{rgb}{1,1,0.9}\newsavebox{\plastina}\sbox{\plastina}{%
 \noindent\begin{picture}(2,2)(0,0)%
-{\dimen0=\fboxsep\fboxsep=\fboxrule\colorbox{black}{\fboxsep=\dimen0\colorbox{gren}{\phantom{\Large MM}}}}\put(-40,-2){\scriptsize \Brown{4}}
-\put(-40,8){\scriptsize \Brown{1}}
+{\dimen0=\fboxsep\fboxsep=\fboxrule\colorbox{black}{\fboxsep=\dimen0\colorbox{gren}{\phantom{\Large MM}}}}\put(-35,-2){\scriptsize \Brown{4}}
+\put(-35,8){\scriptsize \Brown{1}}
 \put(-4,-2){\scriptsize \Brown{3}}
 \put(-4,8){\scriptsize \Brown{2}}
 \end{picture}}
