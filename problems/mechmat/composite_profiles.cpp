@@ -274,15 +274,25 @@ void MechMat06Variant() {
   DrawDashedLine(static_cast<int>(Round(h / 4)), 0, y0, 0, y0 + h + 5);
   PutLabel("$y$", 2, y0 + h + 5);
   // A flat channel's number beside its flange may stand where the axis's
-  // letter goes: the letter goes under the axis then.
-  bool numberAtX = false;
-  for (const RolledProfileChoice& p : profiles) {
-    const double hc = 10 * ChannelNumber[p.row] * DimScale;
-    const double ny = y0 + ChannelWidth[p.row] * DimScale * p.s / 2;
-    numberAtX = numberAtX || (p.kind == ProfileKind::ChannelFlat &&
-                              FlatChannelLabelOutside(hc) && hc + 28 > w + 12 &&
-                              std::fabs(ny - (y0 + 2)) < 7);
+  // letter goes: the letter goes under the axis then, or over it.
+  auto meetsNumber = [&](double y) {
+    for (const RolledProfileChoice& p : profiles) {
+      const double hc = 10 * ChannelNumber[p.row] * DimScale;
+      const double ny = y0 + ChannelWidth[p.row] * DimScale * p.s / 2;
+      if (p.kind == ProfileKind::ChannelFlat && FlatChannelLabelOutside(hc) &&
+          hc + 28 > w + 12 && std::fabs(ny - y) < 7) {
+        return true;
+      }
+    }
+    return false;
+  };
+  double xLetterY = y0 + 2;
+  for (const double y : {y0 + 2, y0 - 7, y0 + 10}) {
+    if (!meetsNumber(y)) {
+      xLetterY = y;
+      break;
+    }
   }
-  PutLabel("$x$", w + 12, numberAtX ? y0 - 7 : y0 + 2);
+  PutLabel("$x$", w + 12, xLetterY);
   EndPicture();
 }
