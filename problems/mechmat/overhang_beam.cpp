@@ -98,7 +98,8 @@ void EndDiagramPicture(Txt name, double d) {
   SetLineWidthAns(12);
   DrawSegmentAns(1, 4);
   PutAtAns(name, 220, 0);
-  NoteAnsText(220, -1, 230, 9);
+  // The name at \unitlength 0.8pt: "Q" is 9pt wide and reaches 2.5pt down.
+  NoteAnsText(220, -4, 233, 12);
   SetLineWidthAns(1);
   DrawDistanceAns(d);
   EndAnsLabelPlacement();
