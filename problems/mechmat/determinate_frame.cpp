@@ -365,12 +365,20 @@ void DrawFrameMomentDiagramAns(const Members& m, const EndMoments& state, int ki
   double largest = 0;
   for (int j = 1; j <= 8; ++j) {
     largest = std::max({largest, std::fabs(state.start[j]), std::fabs(state.end[j])});
+    // A q's parabola may bulge far past the end moments (a column's diagram
+    // then ran out of the card): the scale takes its ordinates in too.
+    if (m.q[j] != 0) {
+      const MemberDiagram d = MemberDiagramOf(m, state, 1, j, kind);
+      for (std::int64_t i = 0; i <= d.n; ++i) {
+        largest = std::max(largest, std::fabs(d.v(static_cast<double>(i) * d.step)));
+      }
+    }
   }
-  // A state without end moments is drawn flat rather than scaled by 15/0.
+  // A state without moments is drawn flat rather than scaled by 15/0.
   const double scale = largest == 0 ? 0 : 15 / largest;
-  // The diagrams reach 15 units off their members and more under a q: the
-  // picture is as tall as what they draw, so that the card holds them (its
-  // two pictures fill its width: they keep theirs).
+  // The diagrams reach 15 units off their members: the picture is as tall
+  // as what they draw, so that the card holds them (its two pictures fill
+  // its width: they keep theirs).
   double bottom = -10, top = 95;
   for (int j = 1; j <= 8; ++j) {
     if (!DiagramDrawn(m, state, scale, j)) continue;
