@@ -16,7 +16,7 @@ struct Stroke {
 
 struct Held {
   std::string text, colour;
-  double x, y, w, h;
+  double x, y, w, h, depth;
 };
 
 struct Box {
@@ -25,11 +25,12 @@ struct Box {
 
 // The placement of one card: what is held and the ink noted so far.
 struct Placement {
-  bool active = false;
+  bool active = false, withinWidth = false;
   std::string colour;
   double pen_x = 0, pen_y = 0;
   std::vector<Stroke> ink;
   std::vector<Held> held;
+  std::vector<Box> written;  // texts the card writes itself
 };
 
 Placement& State() {
@@ -103,10 +104,11 @@ std::vector<std::pair<double, double>> Moves(double w, double h) {
 
 }  // namespace
 
-void BeginAnsLabelPlacement() {
+void BeginAnsLabelPlacement(bool withinWidth) {
   Placement& p = State();
   p = Placement{};
   p.active = true;
+  p.withinWidth = withinWidth;
 }
 
 void SetAnsLabelColour(const std::string& colour) { State().colour = colour; }
@@ -130,26 +132,33 @@ void NoteAnsLine(double x, double y) {
   p.pen_y = y;
 }
 
-void HoldAnsLabel(Txt text, double x, double y, double chars, double lines) {
+void NoteAnsText(double x0, double y0, double x1, double y1) {
+  if (State().active) State().written.push_back({x0, y0, x1, y1});
+}
+
+void HoldAnsLabel(Txt text, double x, double y, double chars, double lines, double depth) {
   Placement& p = State();
   // The sizes of \scriptsize digits at \unitlength 1pt; scaled at the end.
-  p.held.push_back({std::string(text.view()), p.colour, x, y, 4.2 * chars, 6.5 * lines});
+  p.held.push_back({std::string(text.view()), p.colour, x, y, 4.2 * chars, 6.5 * lines, depth});
 }
 
 void EndAnsLabelPlacement() {
   Placement& p = State();
   p.active = false;
   const Picture pic = LastAnswerPicture();
-  std::vector<Box> placed;
+  std::vector<Box> placed = p.written;
   for (const Held& l : p.held) {
-    const double w = l.w / pic.unit, h = l.h / pic.unit, lift = 1.5 / pic.unit;
+    const double w = l.w / pic.unit, h = l.h / pic.unit, lift = l.depth / pic.unit;
     const double gap = 0.6 / pic.unit;
     auto box_at = [&](double dx, double dy) {
       return Box{l.x + dx, l.y + dy - lift, l.x + dx + w, l.y + dy - lift + h};
     };
     // Between the picture's bottom and top, where the card's heading and the
     // next picture stand; sideways many cards draw past their declared width.
-    auto inside = [&](const Box& b) { return b.y0 >= pic.area.y0 && b.y1 <= pic.area.y1; };
+    auto inside = [&](const Box& b) {
+      return b.y0 >= pic.area.y0 && b.y1 <= pic.area.y1 &&
+             (!p.withinWidth || (b.x0 >= pic.area.x0 && b.x1 <= pic.area.x1));
+    };
     auto clear_of_texts = [&](const Box& b) {
       return std::none_of(placed.begin(), placed.end(),
                           [&](const Box& o) { return Overlap(b, o); });
@@ -182,4 +191,5 @@ void EndAnsLabelPlacement() {
   }
   p.held.clear();
   p.ink.clear();
+  p.written.clear();
 }

@@ -105,9 +105,18 @@ void DimensionChains(int n, double x0, double yH, double dxV, double divX, doubl
     DrawLine(xv, d[1], xv, d[c]);
     for (int k = 1; k <= c; ++k) DrawSlopeLine(xv - 1, d[k], 1, 0, 2);
   }
+  // Two short intervals in a row (a wall's thickness) would print their
+  // numbers over each other: the second of such a pair stands beside the
+  // first, away from the chain's line.
+  double lastY = -1e9;
+  bool aside = false;
   for (int k = 2; k <= c; ++k) {
     if (std::abs(d[k] - d[k - 1]) > 1e-8) {
-      PutNumber(xv - 6 + dxNum, (d[k - 1] + d[k]) / 2 - 2, (d[k] - d[k - 1]) / divY);
+      const double y = (d[k - 1] + d[k]) / 2 - 2;
+      aside = !aside && y - lastY < 5.5;
+      const double shift = aside ? (dxNum >= 6 ? 9 : -9) : 0;
+      PutNumber(xv - 6 + dxNum + shift, y, (d[k] - d[k - 1]) / divY);
+      lastY = y;
     }
   }
   TexWriteLn("%RAZMeR End%");

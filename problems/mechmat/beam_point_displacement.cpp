@@ -93,7 +93,9 @@ void MechMat04Variant() {
   FitPointsToPicture(3, 0);
   const double xA = PointX[1], xC = PointX[2], xB = PointX[3];
 
-  BeginPicture(100, 60, -10, -20);
+  // A couple at A writes its "M" 14 units left of the beam: the picture
+  // starts left of it then (on a ticket the frame stands at its edge).
+  BeginPicture(100, 60, beam.where == 1 ? -15 : -10, -20);
   DrawRedThickVector(0, -1, xC, PointY[2] + 22, 18);
   DrawBlock(5, 0, 2, 0, xB, 2);
   PutBlueLabel("$P$", xC + 3, 16);

@@ -6,10 +6,12 @@
 #include <cmath>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "figures/geometry.h"
 #include "figures/primitives.h"
 #include "figures/vectors.h"
+#include "problems/statics/label_places.h"
 #include "shell/state.h"
 #include "shell/texout/answers.h"
 #include "shell/texout/numfmt.h"
@@ -134,6 +136,128 @@ double SegmentGap(const Point2& a, const Point2& b, const Point2& c, const Point
                    PointToSegment(d, a, b)});
 }
 
+// A segment number's box about its centre, 2 and 2.7 units off its \put.
+constexpr double kNumberHalfW = 2.2, kNumberHalfH = 3, kNumberToCentreX = 2,
+                 kNumberToCentreY = 2.7;
+
+// The letters of P and G by their \put points: a \scriptsize P, a \small G.
+LabelPlace PLetter(const BentRod& rod) {
+  return {PointX[5] + rod.pox + 3.25, PointY[5] + rod.poy + 2.5};
+}
+constexpr double kPLetterHalfW = 3.25, kPLetterHalfH = 2.8;
+LabelPlace GLetter(const BentRod& rod) {
+  return {PointX[3] + rod.gox + 4.25, PointY[3] + rod.goy + 3.85};
+}
+constexpr double kGLetterHalfW = 4.25, kGLetterHalfH = 4.15;
+
+std::array<double, 4> PArrow(const BentRod& rod) {
+  return {PointX[5], PointY[5], PointX[5] + 19 * rod.pdx, PointY[5] + 19 * rod.pdy};
+}
+std::array<double, 4> GArrow(const BentRod& rod) {
+  return {PointX[3], PointY[3], PointX[3] + 20 * rod.gdx, PointY[3] + 20 * rod.gdy};
+}
+
+void AddBoxAbout(LabelPlaces& ink, const LabelPlace& c, double hw, double hh) {
+  ink.AddBox(c.x - hw, c.y - hh, c.x + hw, c.y + hh);
+}
+
+// Whether the arrows of G and P, or their letters, meet: a short segment 3
+// or 4 can bring the free end back beside point 3.
+bool ForcesMeet(const BentRod& rod) {
+  const auto p = PArrow(rod), g = GArrow(rod);
+  if (SegmentGap({p[0], p[1]}, {p[2], p[3]}, {g[0], g[1]}, {g[2], g[3]}) < 3) return true;
+  LabelPlaces nearG, nearP;
+  nearG.AddSegment(g[0], g[1], g[2], g[3]);
+  AddBoxAbout(nearG, GLetter(rod), kGLetterHalfW, kGLetterHalfH);
+  nearP.AddSegment(p[0], p[1], p[2], p[3]);
+  return !nearG.Free(PLetter(rod), kPLetterHalfW, kPLetterHalfH) ||
+         !nearP.Free(GLetter(rod), kGLetterHalfW, kGLetterHalfH);
+}
+
+// The clamp with (unless `cubeOnly`) its axes, and the axes' letters (the
+// savebox at (x1 - 10, y1 - 12)).
+void AddClampInk(LabelPlaces& ink, bool cubeOnly = false) {
+  const double bx = PointX[1] - 10, by = PointY[1] - 12;
+  static const double kClamp[][4] = {{0, 0, 20, 0},    {20, 0, 20, 20},  {20, 20, 0, 20},
+                                     {0, 20, 5, 25},   {0, 0, 0, 20},    {20, 20, 25, 25},
+                                     {20, 0, 25, 5},   {5, 25, 25, 25},  {25, 5, 25, 25},
+                                     {10, 11, 40, 11}, {10, 11, 10, 41}, {10, 11, -5, -4}};
+  // The cube first (9 strokes), then the axes.
+  for (int i = 0; i < (cubeOnly ? 9 : 12); ++i) {
+    const auto& c = kClamp[i];
+    ink.AddSegment(bx + c[0], by + c[1], bx + c[2], by + c[3]);
+  }
+  for (const auto& [lx, ly] : {std::pair{-7.0, 0.0}, {38.0, 14.0}, {11.0, 40.0}}) {
+    ink.AddBox(bx + lx, by + ly - 1.5, bx + lx + 5, by + ly + 4.5);
+  }
+}
+
+// Whether the stroke comes within 0.75 units of the ink.
+bool StrokeMeets(const LabelPlaces& ink, const std::array<double, 4>& s) {
+  const int n = static_cast<int>(std::ceil(std::hypot(s[2] - s[0], s[3] - s[1]))) + 1;
+  for (int i = 0; i <= n; ++i) {
+    const double t = static_cast<double>(i) / n;
+    if (!ink.Free({s[0] + t * (s[2] - s[0]), s[1] + t * (s[3] - s[1])}, 0.75, 0.75)) return true;
+  }
+  return false;
+}
+
+// Whether the rod beyond its first segment, the arrows or their letters run
+// into the clamp or the axes' letters: a rod that comes back to the wall
+// reads as fixed twice. (Crossing an axis is no harm.)
+bool ClampMet(const BentRod& rod) {
+  LabelPlaces clamp;
+  AddClampInk(clamp, true);
+  for (int k = 2; k <= 4; ++k) {
+    if (StrokeMeets(clamp, {PointX[k], PointY[k], PointX[k + 1], PointY[k + 1]})) return true;
+  }
+  return StrokeMeets(clamp, PArrow(rod)) || StrokeMeets(clamp, GArrow(rod)) ||
+         !clamp.Free(PLetter(rod), kPLetterHalfW, kPLetterHalfH) ||
+         !clamp.Free(GLetter(rod), kGLetterHalfW, kGLetterHalfH);
+}
+
+// What the figure draws besides the segment numbers: the rod, the clamp, the
+// two arrows with their letters. `skip` leaves one segment of the rod out.
+LabelPlaces FigureInk(const BentRod& rod, int skip) {
+  LabelPlaces ink;
+  for (int k = 1; k <= 4; ++k) {
+    if (k != skip) ink.AddSegment(PointX[k], PointY[k], PointX[k + 1], PointY[k + 1]);
+  }
+  AddClampInk(ink);
+  for (const auto& a : {PArrow(rod), GArrow(rod)}) ink.AddSegment(a[0], a[1], a[2], a[3]);
+  AddBoxAbout(ink, PLetter(rod), kPLetterHalfW, kPLetterHalfH);
+  AddBoxAbout(ink, GLetter(rod), kGLetterHalfW, kGLetterHalfH);
+  return ink;
+}
+
+// The \put points of the segment numbers: beside each segment's middle as
+// drawn, unless that lands on other ink (the x axis runs along segment 1,
+// its letter stands where segment 1's number goes on a short rod); then the
+// first free place beside the segment, on either side.
+std::array<std::array<double, 2>, 5> SegmentNumberPlaces(const BentRod& rod) {
+  std::array<std::array<double, 2>, 5> at{};
+  std::vector<LabelPlace> placed;
+  for (int k = 1; k <= 4; ++k) {
+    const double mx = MidX(k, k + 1), my = MidY(k, k + 1);
+    at[k] = rod.axis[k] == 3 ? std::array{mx + 2, my} : std::array{mx, my + 2};
+    LabelPlaces others = FigureInk(rod, k);
+    for (const LabelPlace& p : placed) AddBoxAbout(others, p, kNumberHalfW, kNumberHalfH);
+    LabelPlace own{at[k][0] + kNumberToCentreX, at[k][1] + kNumberToCentreY};
+    if (!others.Free(own, kNumberHalfW, kNumberHalfH)) {
+      others.AddSegment(PointX[k], PointY[k], PointX[k + 1], PointY[k + 1]);
+      std::vector<LabelPlace> beside;
+      for (const LabelPlace& p : BesideMember(PointX[k], PointY[k], PointX[k + 1], PointY[k + 1],
+                                              1, kNumberHalfW, kNumberHalfH, false)) {
+        if (!p.leader) beside.push_back(p);
+      }
+      own = others.Place(beside, kNumberHalfW, kNumberHalfH);
+      at[k] = {own.x - kNumberToCentreX, own.y - kNumberToCentreY};
+    }
+    placed.push_back(own);
+  }
+  return at;
+}
+
 }  // namespace
 
 std::array<double, 2> ObliqueViewPoint(const BentRod& rod, int k) {
@@ -143,7 +267,7 @@ std::array<double, 2> ObliqueViewPoint(const BentRod& rod, int k) {
 
 double SmallestSegmentGap(const BentRod& rod) {
   double gap = 1e9;
-  for (const auto [i, j] : {std::pair{1, 3}, {1, 4}, {2, 4}}) {
+  for (const auto& [i, j] : {std::pair{1, 3}, {1, 4}, {2, 4}}) {
     gap = std::min(gap, SegmentGap(ObliqueViewPoint(rod, i), ObliqueViewPoint(rod, i + 1),
                                    ObliqueViewPoint(rod, j), ObliqueViewPoint(rod, j + 1)));
   }
@@ -234,18 +358,26 @@ void MechMat26Variant() {
   PictureWidth = 105;
   PictureHeight = 75;
   FitPointsToPicture(6, 0);
-  BeginPicture(100, 110, -9, 0);
+  // Arrows drawn over each other read as neither force, a rod through its
+  // clamp as fixed twice: drawn again too.
+  if (ForcesMeet(rod) || ClampMet(rod)) DrawRejected = true;
+  // G's arrow may point down past the fitted points, and an arrow or the
+  // rod drawn at the bottom has ink 3 units under it: the picture reaches
+  // down to hold them (on a ticket no frame padding is below to take them).
+  const auto numbers = SegmentNumberPlaces(rod);
+  double lowest = std::min({PArrow(rod)[3], GArrow(rod)[3], PLetter(rod).y - kPLetterHalfH,
+                            GLetter(rod).y - kGLetterHalfH, PointY[1] - 16});
+  for (int k = 1; k <= 5; ++k) lowest = std::min(lowest, PointY[k]);
+  for (int k = 1; k <= 4; ++k) lowest = std::min(lowest, numbers[k][1] + 1);
+  const double bottom = std::min(0.0, lowest - 3);
+  BeginPicture(100, 110 - bottom, -9, bottom);
   PutBox("zadelkast", PointX[1] - 10, PointY[1] - 12);
   TexWrite("\\OliveGreen{");
   SetLineWidth(15);
   MoveToPoint(1);
   for (int b = 2; b <= 5; ++b) {
     LineToPoint(b);
-    if (rod.axis[b - 1] == 3) {
-      PutNumber(MidX(b - 1, b) + 2, MidY(b - 1, b), b - 1);
-    } else {
-      PutNumber(MidX(b - 1, b), MidY(b - 1, b) + 2, b - 1);
-    }
+    PutNumber(numbers[b - 1][0], numbers[b - 1][1], b - 1);
   }
   TexWrite("}");
   DrawEndForceP(rod.pdx, rod.pdy, rod.pox, rod.poy);

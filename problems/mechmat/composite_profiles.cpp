@@ -95,12 +95,24 @@ void ChannelOutline(double len, double flange, double tf, double tw, bool uprigh
   }
 }
 
+// Beside the flange the number of a channel nearly as wide as the variant
+// (up to 230 units right of the picture's origin, "No 40a" about 20 wide)
+// would reach the frame: it goes inside, by the flange's inner face, there.
+bool FlatChannelLabelOutside(double hc) { return hc + 8 + 20 <= 230; }
+
 Extent DrawChannelFlat(const RolledProfileChoice& p, double y0) {
   const double bb = ChannelWidth[p.row] * DimScale, hc = 10 * ChannelNumber[p.row] * DimScale;
   OpenGroup(hc / 2, y0);
   ChannelOutline(hc, bb * p.s, bb / 11, bb * p.s / 9, false);
-  DrawLine(hc / 2 + 2, bb * p.s / 2, hc / 2 + 6, bb * p.s / 2);
-  CloseGroupWithLabel(ChannelLabel(p.row), hc / 2 + 8, bb * p.s / 2);
+  const double y = bb * p.s / 2;
+  if (FlatChannelLabelOutside(hc)) {
+    DrawLine(hc / 2 + 2, y, hc / 2 + 6, y);
+    CloseGroupWithLabel(ChannelLabel(p.row), hc / 2 + 8, y);
+  } else {
+    const double face = hc / 2 - 1.3 * bb / 11;
+    DrawLine(face - 1, y, face - 5, y);
+    CloseGroupWithLabel("{\\llap" + ChannelLabel(p.row) + "}", face - 6, y);
+  }
   return {hc, bb};
 }
 
@@ -261,6 +273,26 @@ void MechMat06Variant() {
   DrawDashedLine(static_cast<int>(Round(w / 4)), 0, y0, w + 10, y0);
   DrawDashedLine(static_cast<int>(Round(h / 4)), 0, y0, 0, y0 + h + 5);
   PutLabel("$y$", 2, y0 + h + 5);
-  PutLabel("$x$", w + 12, y0 + 2);
+  // A flat channel's number beside its flange may stand where the axis's
+  // letter goes: the letter goes under the axis then, or over it.
+  auto meetsNumber = [&](double y) {
+    for (const RolledProfileChoice& p : profiles) {
+      const double hc = 10 * ChannelNumber[p.row] * DimScale;
+      const double ny = y0 + ChannelWidth[p.row] * DimScale * p.s / 2;
+      if (p.kind == ProfileKind::ChannelFlat && FlatChannelLabelOutside(hc) &&
+          hc + 28 > w + 12 && std::fabs(ny - y) < 7) {
+        return true;
+      }
+    }
+    return false;
+  };
+  double xLetterY = y0 + 2;
+  for (const double y : {y0 + 2, y0 - 7, y0 + 10}) {
+    if (!meetsNumber(y)) {
+      xLetterY = y;
+      break;
+    }
+  }
+  PutLabel("$x$", w + 12, xLetterY);
   EndPicture();
 }

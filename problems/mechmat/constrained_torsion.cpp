@@ -154,7 +154,9 @@ void MechMat30Variant() {
   } else {
     DrawTorqueSymbol(d.m1, 110, 12);
     PutLabel("$M_1$", 55, 29);
-    PutLabel("$M_2$", 110, 29);
+    // The fourth section writes its "b" at (112, 26), under the arc's top:
+    // M_2 goes left of the arc there.
+    PutLabel("$M_2$", d.section == 4 ? 95 : 110, 29);
   }
   TexWrite("}");
   EndPicture();

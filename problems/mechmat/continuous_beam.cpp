@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "figures/anslabels.h"
 #include "figures/beamdiagrams.h"
 #include "figures/dimensions.h"
 #include "figures/figstate.h"
@@ -199,17 +200,23 @@ void DrawBeam(const Beam& m) {
   EndPicture();
 }
 
+// The end values are placed clear of the hatching, of each other and of the
+// axis' name: put where their ordinates end, they lay on the strokes.
 void DrawDiagram(const Beam& m, const DiagramTable& t, const double* xs, const char* name,
                  byte straight) {
+  BeginAnsLabelPlacement();
   SetLineWidthAns(12);
   MoveToAns(PointX[1], 0);
   LineToAns(PointX[6], 0);
   PutAtAns(name, 210, 0);
+  // The name at \unitlength 0.6pt: "Q" is 9pt wide and reaches 2.5pt down.
+  NoteAnsText(210, -5, 227, 15);
   const double vmax = MaxAbsInRange(t, m.sf, m.sl);
   DiagramEndValues = straight == 0 ? 1 : 0;
   for (int i = m.sf; i <= m.sl; ++i) {
     DrawDiagramAns(t, i, m.seg_q[i], xs[i], xs[i + 1], vmax, 1, straight, 1);
   }
+  EndAnsLabelPlacement();
   EndPictureAns();
 }
 

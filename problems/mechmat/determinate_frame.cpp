@@ -2,10 +2,14 @@
 #include "problems/mechmat/determinate_frame.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "figures/anslabels.h"
 #include "figures/bars.h"
 #include "figures/dimensions.h"
 #include "figures/fighelpers.h"
@@ -164,8 +168,31 @@ void PutLoadIntoSystem(const DeterminateFrame& fr, Members& m, const LoadPlaceme
   }
 }
 
+// Where a q load writes its label.
+std::array<double, 2> QLabelAt(const Members& m, const LoadPlacement& l) {
+  const int a = m.start[l.target], b = m.end[l.target];
+  const double s = l.side;
+  if (l.kind == LoadKind::kColumnQ) {
+    const int c = PointY[a] < PointY[b] ? a : b;
+    return {PointX[c] + 16.5 * (2 * s + 1) - 3, MidY(a, b) - 4};
+  }
+  const int c = PointX[a] < PointX[b] ? a : b;
+  return {PointX[c] + 14, PointY[c] + 16.5 * (2 * s + 1) - 2};
+}
+
+// Whether a "P" written at (x, y) meets the label of one of the q loads.
+bool MeetsQLabel(const Members& m, const std::vector<LoadPlacement>& loads, double x, double y) {
+  for (const LoadPlacement& l : loads) {
+    if (l.kind != LoadKind::kColumnQ && l.kind != LoadKind::kBeamQ) continue;
+    const auto q = QLabelAt(m, l);
+    if (x < q[0] + 11 && q[0] < x + 7 && std::fabs(y - q[1]) < 7) return true;
+  }
+  return false;
+}
+
 // The load in picture units (the fitted points); t numbers the q labels.
-void DrawLoad(const DeterminateFrame& fr, const Members& m, const LoadPlacement& l, int& t) {
+void DrawLoad(const DeterminateFrame& fr, const Members& m, const std::vector<LoadPlacement>& all,
+              const LoadPlacement& l, int& t) {
   const double f = LoadValue(fr, l.k);
   const double s = l.side;
   if (l.kind == LoadKind::kColumnQ || l.kind == LoadKind::kBeamQ) {
@@ -177,15 +204,16 @@ void DrawLoad(const DeterminateFrame& fr, const Members& m, const LoadPlacement&
     const double n = RoundedDistance(a, b) - 4;
     const double count = static_cast<double>(std::max<std::int64_t>(1, Round(0.2 * n)));
     const double step = n / count;
+    const auto at = QLabelAt(m, l);
     TexWrite("\\Blue{");
     if (column) {
-      PutBlueLabel(label, PointX[c] + 16.5 * (2 * s + 1) - 3, MidY(a, b) - 4);
+      PutBlueLabel(label, at[0], at[1]);
       DrawLatexLine(0, 1, PointX[c] + 22 * s + 11, PointY[c] + 2, n);
       for (int i = 0; i <= count; ++i) {
         DrawSignedVector(1, 0, f, PointX[c] + 11 * s, PointY[c] + 2 + i * step, 11);
       }
     } else {
-      PutBlueLabel(label, PointX[c] + 14, PointY[c] + 16.5 * (2 * s + 1) - 2);
+      PutBlueLabel(label, at[0], at[1]);
       DrawLatexLine(1, 0, PointX[c] + 2, PointY[c] + 22 * s + 11, n);
       for (int i = 0; i <= count; ++i) {
         DrawSignedVector(0, 1, f, PointX[c] + 2 + i * step, PointY[c] + 11 * s, 11);
@@ -199,10 +227,16 @@ void DrawLoad(const DeterminateFrame& fr, const Members& m, const LoadPlacement&
   if (l.kind == LoadKind::kVerticalP) {
     DrawSignedVector(0, 1, f, x, y - 19.5 + 21 * s, 18);
     TexWrite("}}");
-    PutLabel("$P$", x + 2, y - 18 + 31 * s);
+    // Above the arrow's end where a q's label stands beside it.
+    const double ly = y - 18 + 31 * s;
+    PutLabel("$P$", x + 2, MeetsQLabel(m, all, x + 2, ly) ? ly + 9 : ly);
   } else {
     DrawSignedVector(1, 0, f, x - 20 * s, y, 20);
-    PutLabel("$P$", x + 9 - 40 * s, y + 3 + 6 * s);
+    // By the arrow's middle on either side of the node: 11 units beyond its
+    // tail on the left, the letter would stand outside the picture of a node
+    // at its left edge, on the variant's frame. On the left it goes under
+    // the arrow, where no load of the column above is drawn.
+    PutLabel("$P$", x + 9 - 24 * s, s == 1 ? y - 8 : y + 3);
     TexWrite("}}");
   }
 }
@@ -260,40 +294,64 @@ void DrawFrameOutlineAns() {
   SetLineWidthAns(1);
 }
 
-void DrawMemberMomentDiagramAns(const Members& m, const EndMoments& state, double scale, int j,
-                                int kind) {
+// A member's diagram: its ordinate v at x along the member, the member's
+// direction (c, s) and the strokes' count n.
+struct MemberDiagram {
+  double xa, ya, c, s, span, u1, u2, step;
+  std::int64_t n;
+  std::function<double(double)> v;
+  double X(double x) const { return xa + x * c - v(x) * s; }
+  double Y(double x) const { return ya + x * s + v(x) * c; }
+};
+
+MemberDiagram MemberDiagramOf(const Members& m, const EndMoments& state, double scale, int j,
+                              int kind) {
   const int a = m.start[j], b = m.end[j];
-  const double xa = PointX[a], ya = PointY[a], xb = PointX[b], yb = PointY[b];
+  MemberDiagram d;
+  d.xa = PointX[a], d.ya = PointY[a];
   const double dim = DimScale;
-  const double span = m.length[j] * dim;
-  const double u1 = scale * state.start[j], u2 = -scale * state.end[j];
-  const double slope = (u2 - u1) / span;
-  const double n = static_cast<double>(std::max<std::int64_t>(1, Round(0.5 * m.length[j] * dim)));
-  const double step = span / n;
-  const double c = (xb - xa) / span, s = (yb - ya) / span;
-  const double sigma = LoadBendSign(m, j);
-  auto parabola = [&](double x) { return scale * m.q[j] * x * (span - x) / (2 * dim * dim); };
-  auto v = [&](double x) {
+  d.span = m.length[j] * dim;
+  d.u1 = scale * state.start[j], d.u2 = -scale * state.end[j];
+  const double slope = (d.u2 - d.u1) / d.span;
+  d.n = std::max<std::int64_t>(1, Round(0.5 * m.length[j] * dim));
+  d.step = d.span / static_cast<double>(d.n);
+  d.c = (PointX[b] - d.xa) / d.span, d.s = (PointY[b] - d.ya) / d.span;
+  const double sigma = LoadBendSign(m, j), q = m.q[j], u1 = d.u1, span = d.span;
+  auto parabola = [=](double x) { return scale * q * x * (span - x) / (2 * dim * dim); };
+  d.v = [=](double x) {
     return kind == 1 ? u1 + x * slope - sigma * parabola(x) : u1 + x * slope;
   };
+  return d;
+}
+
+bool DiagramDrawn(const Members& m, const EndMoments& state, double scale, int j) {
+  return std::fabs(scale * state.start[j]) > 1e-8 || std::fabs(scale * state.end[j]) > 1e-8 ||
+         m.q[j] != 0;
+}
+
+void DrawMemberMomentDiagramAns(const Members& m, const EndMoments& state, double scale, int j,
+                                int kind) {
+  const MemberDiagram d = MemberDiagramOf(m, state, scale, j, kind);
+  const int b = m.end[j];
+  const double xa = d.xa, ya = d.ya, xb = PointX[b], yb = PointY[b], c = d.c, s = d.s;
+  const double u1 = d.u1, u2 = d.u2;
   TexWriteAns("\\Red{");
   MoveToAns(xa, ya);
   if (kind == 2) {
     LineToAns(xa - u1 * s, ya + u1 * c);
     LineToAns(xb - u2 * s, yb + u2 * c);
   } else {
-    for (int i = 0; i <= n; ++i) {
-      const double x = i * step;
-      LineToAns(xa + x * c - v(x) * s, ya + x * s + v(x) * c);
+    for (std::int64_t i = 0; i <= d.n; ++i) {
+      const double x = static_cast<double>(i) * d.step;
+      LineToAns(d.X(x), d.Y(x));
     }
   }
   LineToAns(xb, yb);
   TexWriteAns(u1 > 0 ? "}\\Blue{" : "}{");
-  for (int i = 1; i <= n; ++i) {
-    const double x = i * step;
-    if (std::fabs(v(x)) > 1) {
-      DrawLineAns(xa + x * c, ya + x * s, xa + x * c - v(x) * s, ya + x * s + v(x) * c);
-    }
+  SetAnsLabelColour(u1 > 0 ? "\\Blue" : "");
+  for (std::int64_t i = 1; i <= d.n; ++i) {
+    const double x = static_cast<double>(i) * d.step;
+    if (std::fabs(d.v(x)) > 1) DrawLineAns(xa + x * c, ya + x * s, d.X(x), d.Y(x));
   }
   // A zero scale draws the state flat; its end values are then the raw moments.
   const double end_value = scale == 0 ? -state.end[j] : u2 / scale;
@@ -307,18 +365,42 @@ void DrawFrameMomentDiagramAns(const Members& m, const EndMoments& state, int ki
   double largest = 0;
   for (int j = 1; j <= 8; ++j) {
     largest = std::max({largest, std::fabs(state.start[j]), std::fabs(state.end[j])});
+    // A q's parabola may bulge far past the end moments (a column's diagram
+    // then ran out of the card): the scale takes its ordinates in too.
+    if (m.q[j] != 0) {
+      const MemberDiagram d = MemberDiagramOf(m, state, 1, j, kind);
+      for (std::int64_t i = 0; i <= d.n; ++i) {
+        largest = std::max(largest, std::fabs(d.v(static_cast<double>(i) * d.step)));
+      }
+    }
   }
-  // A state without end moments is drawn flat rather than scaled by 15/0.
+  // A state without moments is drawn flat rather than scaled by 15/0.
   const double scale = largest == 0 ? 0 : 15 / largest;
+  // The diagrams reach 15 units off their members: the picture is as tall
+  // as what they draw, so that the card holds them (its two pictures fill
+  // its width: they keep theirs).
+  double bottom = -10, top = 95;
+  for (int j = 1; j <= 8; ++j) {
+    if (!DiagramDrawn(m, state, scale, j)) continue;
+    const MemberDiagram d = MemberDiagramOf(m, state, scale, j, kind);
+    for (std::int64_t i = 0; i <= d.n; ++i) {
+      const double y = d.Y(static_cast<double>(i) * d.step);
+      bottom = std::min(bottom, y - 3), top = std::max(top, y + 3);
+    }
+  }
   TexWriteAns("\\unitlength=1.12pt");
-  BeginPictureAns(170, 105, -13, -10);
+  BeginPictureAns(170, top - bottom, -13, bottom);
+  // The end values are placed clear of the hatching, the frame and each
+  // other (put where their ordinates end, they lay on the strokes), and
+  // inside the picture: the card's frame stands close to its left side.
+  BeginAnsLabelPlacement(true);
   DrawFrameOutlineAns();
   for (int j = 1; j <= 8; ++j) {
-    if (std::fabs(scale * state.start[j]) > 1e-8 || std::fabs(scale * state.end[j]) > 1e-8 ||
-        m.q[j] != 0) {
+    if (DiagramDrawn(m, state, scale, j)) {
       DrawMemberMomentDiagramAns(m, state, scale, j, kind);
     }
   }
+  EndAnsLabelPlacement();
   EndPictureAns();
 }
 
@@ -481,7 +563,7 @@ void WriteDeterminateFrameVariant(const DeterminateFrame& fr) {
   // building the system and solving it.
   int t = 0;
   for (const LoadPlacement& l : loads) {
-    DrawLoad(fr, m, l, t);
+    DrawLoad(fr, m, loads, l, t);
     PutLoadIntoSystem(fr, m, l, load_state);
   }
   DrawFrameFigure();
@@ -513,6 +595,9 @@ void WriteDeterminateFrameVariant(const DeterminateFrame& fr) {
   const double sum = WriteMohrIntegral(m, load, unit);
   TexWriteLnAns2(" $=} " + Str(sum * 0.001, 8, 3));
 
+  // A ticket's answers set no padding of their own: the card's diagrams
+  // reach past its sides by up to 7pt, as much as a problem set's padding.
+  if (TicketMode) TexWriteAns("\\fboxsep=8pt");
   WriteVariantCardAns(420);
   DrawFrameMomentDiagramAns(m, load, 1);
   DrawFrameMomentDiagramAns(m, unit, 2);

@@ -3,9 +3,11 @@
 #include "problems/mechmat/inclined_beam_rods.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "figures/bars.h"
 #include "figures/blocks.h"
@@ -14,6 +16,7 @@
 #include "figures/hatching.h"
 #include "figures/primitives.h"
 #include "figures/vectors.h"
+#include "problems/statics/label_places.h"
 #include "shell/state.h"
 #include "shell/texout/answers.h"
 #include "shell/texout/numfmt.h"
@@ -70,7 +73,8 @@ void BeamRodForces(const InclinedBeam& b, int& P) {
     TexTextNumLn("", "", std::abs(P));
     if (k < 4) TexWrite(",");
   }
-  TexWrite("]$~кН.\\\\");
+  // The ceiling's hatching may rise 2pt above the picture below this line.
+  TexWrite("]$~кН.\\\\[3pt]");
   for (int i = 1; i <= 3; ++i) {
     const double D = A[i] - E[i] * E[i];
     TexWriteLnAns(Str(E[i], 8, 3) + "&" + Str(D, 8, 3) + "&" + Str(A[i], 8, 3) + "&& ");
@@ -149,6 +153,50 @@ std::array<double, 4> SolveBeamRods(const InclinedBeam& b, double P) {
   return S;
 }
 
+namespace {
+
+// A node number's box about its centre, 2 and 2.7 units off its \put.
+constexpr double kNumberHalfW = 2.2, kNumberHalfH = 3, kNumberToCentreX = 2,
+                 kNumberToCentreY = 2.7;
+
+// The \put points of the beam nodes' numbers (nodes 1..3): under the node
+// as drawn, unless a bar from the node runs there (or another number
+// stands there); then the first free place around it, off the beam's
+// outline, the bars and the supports' forks.
+std::array<std::array<double, 2>, 4> BeamNodeNumberPlaces(const InclinedBeam& b,
+                                                          const std::set<int>& used,
+                                                          double t) {
+  LabelPlaces ink;
+  for (int i = 1; i <= 3; ++i) {
+    ink.AddSegment(PointX[b.support[i]], PointY[b.support[i]], PointX[b.node[i]],
+                   PointY[b.node[i]]);
+  }
+  const double c = 1 / std::sqrt(1 + t * t), s = t * c;
+  const double length = DimScale * b.W * (1 + t * t), x0 = PointX[14] - 2, y0 = PointY[14] - 2;
+  for (const double h : {0.0, 4.0}) {
+    ink.AddSegment(x0 - h * s, y0 + h * c, x0 - h * s + length * c, y0 + h * c + length * s);
+  }
+  for (const int p : used) {
+    if (p >= 4 && p <= 7) ink.AddBox(PointX[p] - 4, PointY[p], PointX[p] + 4, PointY[p] + 9);
+    if (p >= 8 && p <= 13) ink.AddBox(PointX[p] - 4, PointY[p] - 9, PointX[p] + 4, PointY[p]);
+  }
+  static const double kAround[][2] = {{2, -8},  {-7, -8}, {3, 3.5},  {-7, 3.5},
+                                      {6, -12}, {-9, -12}, {7, -4}, {-10, -4}};
+  std::array<std::array<double, 2>, 4> at{};
+  for (int p = 1; p <= 3; ++p) {
+    if (used.count(p) == 0) continue;
+    std::vector<LabelPlace> candidates;
+    for (const auto& d : kAround) {
+      candidates.push_back({PointX[p] + d[0] + kNumberToCentreX, PointY[p] + d[1] + kNumberToCentreY});
+    }
+    const LabelPlace c0 = ink.Place(candidates, kNumberHalfW, kNumberHalfH);
+    at[p] = {c0.x - kNumberToCentreX, c0.y - kNumberToCentreY};
+  }
+  return at;
+}
+
+}  // namespace
+
 void MechMat07Head() {
   VariantBoxWidth = 200;
   // Nine numbers a row in the large type of the answers heading would split
@@ -192,11 +240,20 @@ void MechMat07Variant() {
   FitPointsToPicture(15, 0);
 
   const double t = static_cast<double>(b.rise) / b.W;
-  BeginPicture(100, 115, -40, -20);
+  // The dimension chain goes 24 units under the lowest point used, with its
+  // numbers above it: the picture reaches down to hold it (on a ticket no
+  // frame padding is below the picture to take it).
+  double lowest = PointY[14];
+  for (int p = 1; p <= 15; ++p) {
+    if (used.count(p) != 0) lowest = std::min(lowest, PointY[p]);
+  }
+  const double bottom = std::min(-20.0, lowest - 25);
+  BeginPicture(100, 95 - bottom, -40, bottom);
   BlockCentered = 0;
   DrawBlock(5, PointX[14] - 2, PointY[14] - 2, std::atan(t), DimScale * b.W * (1 + t * t), 4);
   PutFixedHingeAtPoint(14);
   SetLineWidth(6);
+  const auto beamNumbers = BeamNodeNumberPlaces(b, used, t);
   std::array<int, 16> number{};
   int next = 0;
   TexWrite("\\Red{");
@@ -212,7 +269,7 @@ void MechMat07Variant() {
       PutItalicNumber(x + 4, y - 6, next);
       DrawFloorFork(p);
     } else {
-      PutItalicNumber(x + 2, y - 8, next);
+      PutItalicNumber(beamNumbers[p][0], beamNumbers[p][1], next);
     }
   }
   if (used.count(12) != 0) {
@@ -247,8 +304,6 @@ void MechMat07Variant() {
   for (int p = 1; p <= 15; ++p) {
     if (used.count(p) == 0) PointX[p] = PointX[14], PointY[p] = PointY[14];
   }
-  double lowest = PointY[1];
-  for (int p = 2; p <= 15; ++p) lowest = std::min(lowest, PointY[p]);
   DrawHorizontalDimensionChain(15, lowest - 24, DimScale);
   DrawVerticalDimensionNumber(2, DimScale * b.W + 24, PointY[14], PointY[15], b.rise);
   EndPicture();

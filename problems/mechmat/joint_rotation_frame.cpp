@@ -2,6 +2,7 @@
 #include "problems/mechmat/joint_rotation_frame.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 
@@ -113,6 +114,13 @@ double ArrowGaps(double len) {
   return static_cast<double>(std::max<std::int64_t>(1, Round(len / 7)));
 }
 
+// Where the overhang's "q" is written.
+std::array<double, 2> OverhangQLabel(const JointRotationFrame& fr) {
+  const int sigma = fr.b1 - 1;
+  const int left = fr.b1 == 0 ? 3 : 2;
+  return {PointX[left] + 4, PointY[left] + 16.5 * (2 * sigma + 1) - 2};
+}
+
 void DrawOverhangQ(const JointRotationFrame& fr) {
   const int sigma = fr.b1 - 1;
   const int left = fr.b1 == 0 ? 3 : 2;
@@ -120,12 +128,33 @@ void DrawOverhangQ(const JointRotationFrame& fr) {
   const double len = RoundedDistance(fr.near[1], 3) - 4;
   const double n = ArrowGaps(len), step = len / n;
   TexWrite("\\Blue{");
-  PutBlueLabel("$q$", x + 4, y + 16.5 * (2 * sigma + 1) - 2);
+  const auto q = OverhangQLabel(fr);
+  PutBlueLabel("$q$", q[0], q[1]);
   DrawLatexLine(1, 0, x + 2, y + 22 * sigma + 11, len);
   for (int i = 0; i <= n; ++i) {
     DrawSignedVector(0, 1, fr.sign[1] * (2 * fr.b1 - 1), x + 2 + i * step, y + 11 * sigma, 11);
   }
   TexWrite("}");
+}
+
+// Where a column's "q" is written.
+std::array<double, 2> ColumnQLabel(const JointRotationFrame& fr, int bar) {
+  const int sigma = -ColumnUp(fr, bar);
+  const int a = fr.near[bar], b = fr.far[bar];
+  const int lower = PointY[a] < PointY[b] ? a : b;
+  return {PointX[lower] + 16.5 * (2 * sigma + 1) - 2, MidY(a, b) - 4};
+}
+
+// Whether a label written at (x, y) meets one of the frame's "q".
+bool MeetsQLabel(const JointRotationFrame& fr, double x, double y) {
+  auto near = [x, y](const std::array<double, 2>& q) {
+    return std::fabs(q[0] - x) < 7 && std::fabs(q[1] - y) < 7;
+  };
+  for (int bar = 1; bar <= 4; ++bar) {
+    if (fr.load[bar] != BarLoad::kQ) continue;
+    if (near(IsColumn(bar) ? ColumnQLabel(fr, bar) : OverhangQLabel(fr))) return true;
+  }
+  return false;
 }
 
 void DrawColumnQ(const JointRotationFrame& fr, int bar) {
@@ -136,7 +165,8 @@ void DrawColumnQ(const JointRotationFrame& fr, int bar) {
   const double len = RoundedDistance(a, b) - 4;
   const double n = ArrowGaps(len), step = len / n;
   TexWrite("\\Blue{");
-  PutBlueLabel("$q$", x + 16.5 * (2 * sigma + 1) - 2, MidY(a, b) - 4);
+  const auto q = ColumnQLabel(fr, bar);
+  PutBlueLabel("$q$", q[0], q[1]);
   DrawLatexLine(0, 1, x + 22 * sigma + 11, y + 2, len);
   for (int i = 0; i <= n; ++i) {
     DrawSignedVector(1, 0, fr.sign[bar] * (1 - 2 * c), x + 11 * sigma, y + 2 + i * step, 11);
@@ -160,12 +190,14 @@ void DrawBarLoad(const JointRotationFrame& fr, int bar) {
       TexWrite("\\Red{{\\thicklines");
       if (IsColumn(bar)) {
         DrawSignedVector(1, 0, s * (1 - 2 * ColumnUp(fr, bar)), x, y, 20);
-        PutLabel("$P$", x + 10, y + 3);
+        // Under the arrow where a "q" stands over it.
+        PutLabel("$P$", x + 10, MeetsQLabel(fr, x + 10, y + 3) ? y - 7 : y + 3);
         TexWrite("}}");
       } else {
         DrawSignedVector(0, 1, s * (bar == 1 ? 2 * fr.b1 - 1 : 1), x, y, 20);
         TexWrite("}}");
-        PutLabel("$P$", x + 2, y + 20);
+        // Left of the arrow where a "q" stands right of it.
+        PutLabel("$P$", MeetsQLabel(fr, x + 2, y + 20) ? x - 8 : x + 2, y + 20);
       }
       break;
     case BarLoad::kM:

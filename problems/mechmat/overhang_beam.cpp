@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "figures/anslabels.h"
 #include "figures/blocks.h"
 #include "figures/dimensions.h"
 #include "figures/framekit.h"
@@ -51,17 +52,17 @@ double ShearAt(const OverhangBeam& b, double ra, double rb, double x, bool stric
   return v;
 }
 
-// A dimension line from the beam's left end to d under a diagram.
+// A dimension line from the beam's left end to d under a diagram, in the
+// picture's own coordinates: its number is placed with the diagram's
+// values, clear of them, which needs its real place.
 void DrawDistanceAns(double d) {
   if (d == 0) return;
   const double end = d * DimScale;
   SetLineWidthAns(1);
-  TexWriteAns("\\put(0,-14){");
-  DrawLineAns(0, -21, 0, -19);
-  DrawLineAns(0, -20, end, -20);
-  DrawLineAns(end, -21, end, -19);
-  PutNumberAnsOpt(end / 2 - 2, -18, d);
-  TexWriteAns("}");
+  DrawLineAns(0, -35, 0, -33);
+  DrawLineAns(0, -34, end, -34);
+  DrawLineAns(end, -35, end, -33);
+  PutNumberAnsOpt(end / 2 - 2, -32, d);
 }
 
 void DrawBeam(const OverhangBeam& b) {
@@ -83,6 +84,28 @@ void DrawBeam(const OverhangBeam& b) {
   EndPicture();
 }
 
+// A diagram's picture: as wide as what is drawn (the axis to 210, its name
+// at 220) and no taller, so that eight variants of a group fit one page. Its
+// values are placed clear of the hatching, of each other and of the heading
+// above.
+void BeginDiagramPicture() {
+  BeginPictureAns(250, 80, -20, -40);
+  BeginAnsLabelPlacement();
+}
+
+// The beam's axis with the diagram's name, the dimension to d, the values.
+void EndDiagramPicture(Txt name, double d) {
+  SetLineWidthAns(12);
+  DrawSegmentAns(1, 4);
+  PutAtAns(name, 220, 0);
+  // The name at \unitlength 0.8pt: "Q" is 9pt wide and reaches 2.5pt down.
+  NoteAnsText(220, -4, 233, 12);
+  SetLineWidthAns(1);
+  DrawDistanceAns(d);
+  EndAnsLabelPlacement();
+  EndPictureAns();
+}
+
 // Both diagrams and the heading of the variant in the first answer file.
 void DrawDiagrams(const OverhangBeam& b, const OverhangBeamSolution& s) {
   // A new group every 8 variants; the answers heading of a problem set
@@ -95,19 +118,12 @@ void DrawDiagrams(const OverhangBeam& b, const OverhangBeamSolution& s) {
   } else {
     TexTextNumAns("\\vskip1mm{\\bf Задача \\Blue{", "}}. \\\\ ", PrintedVariantNo());
   }
-  // As wide as what is drawn (the axis to 210, its name at 220) and no
-  // taller: eight variants of a group fit one page.
-  BeginPictureAns(250, 80, -20, -40);
+  BeginDiagramPicture();
   for (int k = 1; k <= 3; ++k) {
     DrawDiagramAns(s.moment, k, static_cast<byte>(b.w[k]), PointX[k], PointX[k + 1], s.max_m, -1,
                    0, 1);
   }
-  SetLineWidthAns(12);
-  DrawSegmentAns(1, 4);
-  PutAtAns("M", 220, 0);
-  SetLineWidthAns(1);
-  DrawDistanceAns(s.x_max);
-  EndPictureAns();
+  EndDiagramPicture("M", s.x_max);
   TexWriteAns("\\hfill ");
 
   AnsAbsFlag = 0;
@@ -119,17 +135,12 @@ void DrawDiagrams(const OverhangBeam& b, const OverhangBeamSolution& s) {
       if (std::abs(v) > max_q) max_q = std::abs(v);
     }
   }
-  BeginPictureAns(250, 80, -20, -40);
+  BeginDiagramPicture();
   for (int k = 1; k <= 3; ++k) {
     DrawDiagramAns(s.shear, k, static_cast<byte>(b.w[k]), PointX[k], PointX[k + 1], max_q, -1, 1,
                    1);
   }
-  SetLineWidthAns(12);
-  DrawSegmentAns(1, 4);
-  PutAtAns("Q", 220, 0);
-  SetLineWidthAns(1);
-  DrawDistanceAns(s.x_star);
-  EndPictureAns();
+  EndDiagramPicture("Q", s.x_star);
 }
 
 }  // namespace

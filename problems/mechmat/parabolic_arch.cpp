@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "figures/anslabels.h"
 #include "figures/dimensions.h"
 #include "figures/framekit.h"
 #include "figures/geometry.h"
@@ -166,6 +167,10 @@ void DrawArchMomentDiagramAns(const Arch& a, double m_star, std::uint8_t kind) {
     return kind == 1 ? a.M(x) : a.M2(x);
   };
   BeginPictureAns(160, 72, -10, -33);
+  // The values are placed clear of the hatching and inside the picture: a
+  // moment beyond the one the diagram is scaled by would put its value
+  // under the card's frame.
+  BeginAnsLabelPlacement();
   SetLineWidthAns(10);
   MoveToAns(0, 0);
   LineToAns(2 * a.c * sx, 0);
@@ -190,6 +195,7 @@ void DrawArchMomentDiagramAns(const Arch& a, double m_star, std::uint8_t kind) {
   MoveToAns(0, 0);
   for (int i = 0; i <= 30; ++i) LineToAns(a.span * i / 30.0 * sx, moment(i) * sy);
   TexWriteAns("}");
+  EndAnsLabelPlacement();
   EndPictureAns();
   TexWriteAns("}}");
 }

@@ -284,9 +284,16 @@ void MechMat23AltHead() {
   ClearPoints(9);
   TexWrite("\\definecolor{gren}{rgb}{1,1,0.9}");
   BeginSbox("plastina");
-  TexWrite("\\fcolorbox{black}{gren}{\\phantom{\\Large MM}}");
-  PutLabel("4", -40, -2);
-  PutLabel("1", -40, 8);
+  // The plate's outline as a black background one rule wide, not \fcolorbox:
+  // a framed box inside a picture reads as the variant's frame to whoever
+  // measures the page by its frames. Same size and look.
+  TexWrite(
+      "{\\dimen0=\\fboxsep\\fboxsep=\\fboxrule"
+      "\\colorbox{black}{\\fboxsep=\\dimen0\\colorbox{gren}{\\phantom{\\Large MM}}}}");
+  // Inside the plate's left edge, as 2 and 3 stand inside its right one:
+  // outside it the rods leaving corners 1 and 4 ran through them.
+  PutLabel("4", -35, -2);
+  PutLabel("1", -35, 8);
   PutLabel("3", -4, -2);
   PutLabel("2", -4, 8);
   EndSboxPic();

@@ -97,7 +97,18 @@ void DrawForce(int i, const CantileverForce& f) {
       PutLabel(label, px + 2, off1 > 0 ? -13 : py + 19 - 2);
       break;
     default:
-      PutLabel(label, px + 15 + 2 - 2.7 * off2, py + 7.5 + 1 - 1.3 * off2);
+      // An arrow drawn behind its corner gets its label under its middle:
+      // beyond its tail the label met that of a force on the section before.
+      // From the lower back corner the arrow points at the next section's
+      // front corner, whose force's arrow and label would meet a label at
+      // its head: that label goes under its middle too.
+      if (off2 > 0) {
+        PutLabel(label, px - 11, py - 13);
+      } else if (f.corner == 2) {
+        PutLabel(label, px + 8, py - 6.5);
+      } else {
+        PutLabel(label, px + 17, py + 8.5);
+      }
       break;
   }
 }

@@ -79,7 +79,9 @@ void MechMat16Head() {
     const std::string digit = std::to_string(i);
     PutBlueLabel("$l_" + digit + "$", 2, y);
     PutBlueLabel("$F_" + digit + "$", -62, y);
-    PutLabel("$P_" + digit + "$", -27, y);
+    // 3 units right of the forces' arrows (at x = 22.5 of the figure, where
+    // this box stands at 50): nearer, the arrow's shaft runs along the P.
+    PutLabel("$P_" + digit + "$", -24.5, y);
   }
   EndSboxPic();
 

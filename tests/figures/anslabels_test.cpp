@@ -1,6 +1,7 @@
-// Numbers of an answer card placed clear of its ink: a number on a stroke
-// moves off it, two numbers at one point part, the picture's top and bottom
-// hold, colours wrap each number, and nothing is held outside a placement.
+// Numbers of an answer card placed clear of its ink: a number on a stroke or
+// on a letter the card writes moves off it, two numbers at one point part,
+// the picture's top and bottom (and on request its sides) hold, colours wrap
+// each number, and nothing is held outside a placement.
 #include "figures/anslabels.h"
 
 #include <string>
@@ -17,6 +18,7 @@ TEST_F(AnsLabelsTest, NumbersKeepOffStrokesAndEachOther) {
     const char* what;
     void (*draw)();
     const char* expected;
+    bool withinWidth = false;
   } const cases[] = {
       {"free: stays", [] { PutNumberAnsOpt(10, 10, 5); }, "\\put(10,10){\\scriptsize 5}"},
       // A vertical stroke through the number's box: moving up or down does
@@ -36,13 +38,25 @@ TEST_F(AnsLabelsTest, NumbersKeepOffStrokesAndEachOther) {
       // The picture's top is at 20: a number put at 19 comes down below it.
       {"under the picture's top", [] { PutNumberAnsOpt(10, 19, 5); },
        "\\put(10,14.67){\\scriptsize 5}"},
+      // A letter the card writes itself (a force's) is kept clear of too.
+      {"on a written letter: moves off it",
+       [] {
+         NoteAnsText(9, 8, 17, 16);
+         PutNumberAnsOpt(10, 10, 5);
+       },
+       "\\put(10,1.33){\\scriptsize 5}"},
+      // The picture's left side is at -10: past it by default, inside on request.
+      {"past the left side: stays", [] { PutNumberAnsOpt(-12, 0, 5); },
+       "\\put(-12,0){\\scriptsize 5}"},
+      {"past the left side, within the width: comes in", [] { PutNumberAnsOpt(-12, 0, 5); },
+       "\\put(-9.9,0){\\scriptsize 5}", true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     AnswersFile.OpenMemory();
     BeginPictureAns(40, 40, -10, -20);
     const std::size_t mark = AnswersFile.Mark();
-    BeginAnsLabelPlacement();
+    BeginAnsLabelPlacement(c.withinWidth);
     c.draw();
     const std::size_t held = AnswersFile.Text().size();
     EndAnsLabelPlacement();

@@ -164,11 +164,17 @@ TEST_F(BentSpatialRodTest, FoldedRodsAreRejected) {
       }
     }
   }
-  // Seen on a page: the square closed at the wall, P's arrow on the clamp.
-  DrawRejected = false;
-  MechVariant(26, {1, 2, 2, 2, 2, 2, 2});
-  EXPECT_TRUE(DrawRejected);
-  EXPECT_GT(kept, 4 * rejected);  // a redraw is the exception
+  // Seen on pages: the square closed at the wall, P's arrow on the clamp;
+  // the arrows of P and G over each other; segments 3 and 4 through the
+  // clamp; G's letter on the clamp.
+  for (const ParamArray& p : {ParamArray{0, 1, 2, 2, 2, 2, 2, 2}, {0, 1, 4, 1, 1, 1, 2, 2},
+                              {0, 2, 6, 2, 2, 1, 2, 2}, {0, 3, 6, 2, 2, 1, 2, 2}}) {
+    SCOPED_TRACE(::testing::Message() << p[1] << " " << p[2] << " " << p[3] << " " << p[4]);
+    DrawRejected = false;
+    MechVariant(26, {p[1], p[2], p[3], p[4], p[5], p[6], p[7]});
+    EXPECT_TRUE(DrawRejected);
+  }
+  EXPECT_GT(kept, 2 * rejected);  // a redraw is the exception
 }
 
 // Variant `index` of a run, printed as that number.

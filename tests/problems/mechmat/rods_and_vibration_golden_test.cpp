@@ -112,8 +112,8 @@ TEST_F(RodsAndVibrationGoldenTest, FourRodPlate) {
   ExpectGolden(2, 23, 2, {2, 3, 4, 5, 2, 3, 4},
                {R"TXT(\definecolor{gren}{rgb}{1,1,0.9}\newsavebox{\plastina}\sbox{\plastina}{%
 \noindent\begin{picture}(2,2)(0,0)%
-\fcolorbox{black}{gren}{\phantom{\Large MM}}\put(-40,-2){\scriptsize \Brown{4}}
-\put(-40,8){\scriptsize \Brown{1}}
+{\dimen0=\fboxsep\fboxsep=\fboxrule\colorbox{black}{\fboxsep=\dimen0\colorbox{gren}{\phantom{\Large MM}}}}\put(-35,-2){\scriptsize \Brown{4}}
+\put(-35,8){\scriptsize \Brown{1}}
 \put(-4,-2){\scriptsize \Brown{3}}
 \put(-4,8){\scriptsize \Brown{2}}
 \end{picture}}
@@ -158,7 +158,7 @@ TEST_F(RodsAndVibrationGoldenTest, InclinedBeamOnTheMechanicsTab) {
 \No & \mc{кН} \\\hline
 )TXT",
                 R"TXT()TXT",
-                R"TXT(\noindent\begin{picture}(100,115)(-40,-20)%
+                R"TXT(\noindent\begin{picture}(100,120)(-40,-25)%
 \OliveGreen{\speh%
 \mt{-2}{21.11}\pp{130.87}{49.16}\mt{130.87}{49.16}\pp{130.04}{53.07}\mt{130.04}{53.07}\pp{-2.83}{25.02}\mt{-2.83}{25.02}\pp{-2}{21.11}}\spe%
 \put(0,23.11){\usebox{\hing}}\special{em:linewidth0.6pt}%
@@ -194,7 +194,7 @@ TEST_F(RodsAndVibrationGoldenTest, InclinedBeamOnTheLogicTab) {
 ,14
 ,12
 ,9
-]$~кН.\\\noindent\begin{picture}(100,115)(-40,-20)%
+]$~кН.\\[3pt]\noindent\begin{picture}(100,120)(-40,-25)%
 \OliveGreen{\speh%
 \mt{-2}{21.11}\pp{130.87}{49.16}\mt{130.87}{49.16}\pp{130.04}{53.07}\mt{130.04}{53.07}\pp{-2.83}{25.02}\mt{-2.83}{25.02}\pp{-2}{21.11}}\spe%
 \put(0,23.11){\usebox{\hing}}\special{em:linewidth0.6pt}%
@@ -242,7 +242,7 @@ TEST_F(RodsAndVibrationGoldenTest, BentSpatialRod) {
 \No\ru &$\Delta_{1-2}$&$\Delta_{2-3}$&$\Delta_{3-4}$&$\Delta_{4-5}$&$\sum\Delta$&$\Delta\varphi\cdot10^2$ \\\hline)TXT",
                 R"TXT(\noindent\begin{picture}(100,110)(-9,0)%
 \put(95,47.06){\usebox{\zadelkast}}\OliveGreen{\special{em:linewidth1.5pt}%
-\mt{105}{59.06}\pp{65.63}{19.69}\put(85.31,41.38){\scriptsize 1}\pp{19.69}{19.69}\put(42.66,21.69){\scriptsize 2}\pp{19.69}{72.19}\put(21.69,45.94){\scriptsize 3}\pp{0}{52.5}\put(9.84,64.34){\scriptsize 4}}\Red{\put(0,52.5){\thicklines\vector(1,0){19}}}%
+\mt{105}{59.06}\pp{65.63}{19.69}\put(86.76,33.23){\scriptsize 1}\pp{19.69}{19.69}\put(42.66,21.69){\scriptsize 2}\pp{19.69}{72.19}\put(21.69,45.94){\scriptsize 3}\pp{0}{52.5}\put(9.84,64.34){\scriptsize 4}}\Red{\put(0,52.5){\thicklines\vector(1,0){19}}}%
 \put(11,54.5){\scriptsize \Brown{$P$}}
 \Red{\put(19.69,19.69){\thicklines\vector(1,1){20}}}%
 \put(30.69,40.69){\scriptsize \Brown{{\small $G$}}}

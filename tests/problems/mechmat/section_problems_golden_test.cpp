@@ -83,7 +83,7 @@ TEST_F(SectionProblemsGoldenTest, ConstrainedTorsionEndTorque) {
                    R"TXT()TXT",
                    R"TXT(\noindent\begin{picture}(130,55)(-10,-20)%
 \thicklines\Red{\put(0,0){\usebox{\risD}}\put(55,12){\usebox{\vbigrmomentpt}}\put(110,12){\usebox{\vbigrmomentptm}}\put(55,29){\scriptsize \Brown{$M_1$}}
-\put(110,29){\scriptsize \Brown{$M_2$}}
+\put(95,29){\scriptsize \Brown{$M_2$}}
 }\end{picture}
 \small \par $M_1=4$~Нм,  $M_2=5$~Нм.
 \par $l_1=150$~см,  $l_2=175$~см,  $l_3=77$~см.

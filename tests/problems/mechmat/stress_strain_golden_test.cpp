@@ -120,7 +120,7 @@ const Golden kGoldens[] = {
      "точке.\\vskip2mm\\noindent \n",
      "\\begin{tabular}{|l|l|l|l|l|l|l|l|}\\hline \n"
      "\\No\\ru & \\mc{$ R_A $}&\\mc{$ R_B $}&$EI\\Delta$\\\\\\hline",
-     "\\noindent\\begin{picture}(100,60)(-10,-20)%\n"
+     "\\noindent\\begin{picture}(100,60)(-15,-20)%\n"
      "\\Red{\\put(75,22){\\thicklines\\vector(0,-1){18}}}%\n"
      "\\OliveGreen{\\speh%\n"
      "\\mt{0}{2}\\pp{150}{2}\\mt{150}{2}\\pp{150}{4}\\mt{150}{4}\\pp{0}{4}\\mt{0}{4}\\pp{0}{2}}"
@@ -152,11 +152,11 @@ const Golden kGoldens[] = {
      "\\noindent\\begin{picture}(2,2)(0,0)%\n"
      "\\mt{0}{0}\\pp{2}{0}\\mt{0}{25}\\pp{2}{25}\\mt{0}{50}\\pp{2}{50}\\mt{0}{75}\\pp{2}{75}\\mt{0}"
      "{0}\\pp{0}{75}\\put(2,9.5){\\small \\Blue{$l_1$}}\\put(-62,9.5){\\small "
-     "\\Blue{$F_1$}}\\put(-27,9.5){\\scriptsize \\Brown{$P_1$}}\n"
+     "\\Blue{$F_1$}}\\put(-24.5,9.5){\\scriptsize \\Brown{$P_1$}}\n"
      "\\put(2,34.5){\\small \\Blue{$l_2$}}\\put(-62,34.5){\\small "
-     "\\Blue{$F_2$}}\\put(-27,34.5){\\scriptsize \\Brown{$P_2$}}\n"
+     "\\Blue{$F_2$}}\\put(-24.5,34.5){\\scriptsize \\Brown{$P_2$}}\n"
      "\\put(2,59.5){\\small \\Blue{$l_3$}}\\put(-62,59.5){\\small "
-     "\\Blue{$F_3$}}\\put(-27,59.5){\\scriptsize \\Brown{$P_3$}}\n"
+     "\\Blue{$F_3$}}\\put(-24.5,59.5){\\scriptsize \\Brown{$P_3$}}\n"
      "\\end{picture}}\n"
      "Найти удлинение (в мм) стального прямого призматического бруса кусочно-постоянного сечения "
      "под действием собственного веса и сил $P_1$, $P_2$, $P_3$, приложенных к сечениям бруса.  "

@@ -59,9 +59,9 @@ const Golden kGoldens[] = {
 \No\ru & \mc{$ J_x$}& \mc{$ J_z $}& \mc{$ J_k $}&$\varphi$&\mc{$\sigma_A$}& \mc{$\sigma_B$}& \mc{$\sigma_C$}& \mc{$\sigma_D$}\\\hline\ru &\multicolumn{3}{|c|}{см$^4$}& рад$\cdot10^3$&\multicolumn{4}{c|}{МПа} \\\hline)txt",
      R"txt(\noindent\begin{picture}(100,92)(-20,-30)%
 \put(-20,4){\scriptsize 13}\put(3,37){\scriptsize 16}\put(28,-24){\scriptsize 63}\put(84,-24){\scriptsize 71}\put(140,-24){\scriptsize 76}\put(0,0){\usebox{\Prizma}}{\thicklines\Red{{\thicklines \put(76,10){\vector(2,1){15}}
-}\put(93,18.5){\scriptsize \Brown{$P_1$}}
+}\put(84,3.5){\scriptsize \Brown{$P_1$}}
 {\thicklines \put(112,0){\vector(-2,-1){15}}
-}\put(88.5,-11){\scriptsize \Brown{$P_2$}}
+}\put(101,-13){\scriptsize \Brown{$P_2$}}
 {\thicklines \put(188,36){\vector(1,0){19}}
 }\put(197.5,28){\scriptsize \Brown{$P_3$}}
 }}\end{picture}
