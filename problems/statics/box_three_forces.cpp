@@ -115,7 +115,9 @@ void Statics12PlaceForce1(int dir, double f1) {
   } else {
     w.fy = sy * f1;
     DrawVector(sy, 0, X, Y, 0.9 * s);
-    PutLabel("$\\vec F_1$", X + 0.9 * s * sy + 0.1 * s, Y - 0.45 * s);
+    // From vertex 8 the place below the arrow is F3's (drawn from O): above.
+    const double labelY = VariantParam2 == 4 ? Y + 0.1 * s : Y - 0.45 * s;
+    PutLabel("$\\vec F_1$", X + 0.9 * s * sy + 0.1 * s, labelY);
   }
   Statics12AddForceMoment(0);
 }
@@ -222,7 +224,7 @@ void Statics12Variant(int kind) {
   PutNumber(75.9, 99.3, w.b);
   PutNumber(18.4, 78.2, w.a);
   PutNumber(121.9, 66.7, w.c);
-  TexWriteLn("\\thicklines{");
+  TexWriteLn("\\thicklines{%");
   TexWrite("\\Blue{");
   Statics12PlaceForce1(VariantParam4, f1);
   TexWrite("}");

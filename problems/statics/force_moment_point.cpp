@@ -1,6 +1,7 @@
 // Moment of a plane force about the origin ("Статика" tab, problem 23).
 #include "problems/statics/force_moment_point.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -46,7 +47,11 @@ void Statics23Variant() {
   const double X = 50 + (QuadrantSignX(p2) > 0 ? 39 : -35);
   const double Y = 40 + (QuadrantSignY(p2) > 0 ? 25 : -27);
 
-  BeginPicture(120, 102, -20, -7);
+  // A steep arrow down from the lower point reaches 26.7 below it: the
+  // picture's depth holds it above the data line.
+  const double arrowFoot = sy < 0 ? Y - 20.0 * (steep ? 4 : 3) / (steep ? 3 : 4) : Y;
+  const double depth = std::max(7.0, 2 - arrowFoot);
+  BeginPicture(120, 95 + depth, -20, -depth);
   PutBox("osixy", 0, 0);
   // The arrow keeps the slope of the data: (4, 3) for tg 3/4, (3, 4) for 4/3.
   DrawRedThickVector(steep ? 3 * sx : 4 * sx, steep ? 4 * sy : 3 * sy, X, Y, 20);

@@ -95,7 +95,9 @@ void Statics35BuildFrame1() {
   PictureHeight = 75;
   PictureWidth = 145;
   FitPointsToPicture(8, 0);
-  BeginPicture(110, 99, -80, -15);
+  // The dimension chain stands 25 right of the widest frame; 65 to the left
+  // keep it inside the variant's box (the ink starts 10 left of the figure).
+  BeginPicture(110, 99, -65, -15);
   DrawJoint(3);
   if (sy < 0 && k == 1) {
     PutUpHingeAtPoint(2);
@@ -167,7 +169,9 @@ void Statics35BuildFrame2() {
   vals = {r[0] * sx, r[1] * sy, r[2] * sx, r[3] * sy, q, M, F};
   ArrowHeadLength = 2.3;
   PictureHeight = 75;
-  PictureWidth = 145;
+  // "cos alpha" stands before the picture on its line: a widest figure is
+  // narrower than that of configuration 1 by it, its dimension chain inside the box.
+  PictureWidth = 135;
   FitPointsToPicture(10, 0);
   TexWrite("$\\cos\\alpha=0.8$");
   BeginPicture(110, 99, -20, -15);

@@ -2,6 +2,7 @@
 // on one of ten support combinations, integer loads and reactions.
 #include "problems/statics/frame_support_cases.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <numbers>
@@ -337,7 +338,10 @@ void Statics29Variant() {
   PictureHeight = 60;
   PictureWidth = 99;
   FitPointsToPicture(5, 0);
-  BeginPicture(110, 89, -65, -18);
+  // The P arrow of cases 7..10 stands 20 above the bar it loads: the
+  // picture's height holds it under the heading.
+  const double arrowTop = fr.kase <= 6 ? Y(5) : Y(3) - 10 * (1 - fr.s1) + 20;
+  BeginPicture(110, std::max(89.0, arrowTop + 20), -65, -18);
   DrawFrame();
   TexWrite("\\vskip3mm");
   TexTextNum3Ln("$F=", "$\\,кН, $P=", "$\\,кН, $M=", "$\\,кНм, $\\cos\\alpha=0.8$.",

@@ -92,6 +92,9 @@ void Statics04Variant() {
 
   const auto X = [](int i) { return PointX[i]; };
   const auto Y = [](int i) { return PointY[i]; };
+  // A bar hanging from its support has its angle's gamma beside the ring:
+  // the last letter goes below it.
+  const double lastDrop = HingeAtFirst() && lastBelow ? 9 : 3;
   if (!layoutII) {
     DrawBarFromHinge(2, 1);
     LineToPoint(3);
@@ -101,7 +104,7 @@ void Statics04Variant() {
     Label("B", X(2) + 2, Y(2) - 6 * SignOf(a) - 3);
     Label("C", X(3) - 9, Y(3) - 3);
     Label("D", X(4) + 2, Y(4) - 3);
-    Label(last, X(5) + 4, Y(5) - 3);
+    Label(last, X(5) + 4, Y(5) - lastDrop);
   } else {
     DrawBarFromHinge(3, 2);
     LineToPoint(4);
@@ -111,7 +114,7 @@ void Statics04Variant() {
     Label("B", X(3) - 10, Y(3) - 4);
     Label("C", X(4) + 3, Y(4) - 4);
     Label("D", X(5) + 2, Y(5) + 2);
-    Label(last, X(6) + 6 * SignOf(s5) - 4, Y(6) - 3);
+    Label(last, X(6) + 6 * SignOf(s5) - 4, Y(6) - lastDrop);
   }
   SetLineWidth(1);
   EndPicture();
