@@ -1,6 +1,7 @@
 // Composite rectangular frame ("Статика" tab, problem 8).
 #include "problems/statics/rect_composite_frame.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -347,7 +348,12 @@ void Statics08Variant(std::uint8_t /*kind*/) {
 
   TexWriteLn("\\par ");
   FramePictureHeight = 75;
-  BeginPicture(112, 100, -58, -9);
+  // The dimension chains run 22 below the frame and an up hinge's hatching
+  // 10 above its point: the picture holds them clear of the heading above
+  // and of the data line and the box's frame below.
+  double top = 91;
+  for (int i = 1; i <= n; ++i) top = std::max(top, PointY[i] + 10);
+  BeginPicture(112, top + 25, -58, -25);
   for (int i = 1; i <= 7; ++i) PointForceX[i] = PointForceY[i] = 0;
   Statics08ApplyLoads();
   DrawLoads();

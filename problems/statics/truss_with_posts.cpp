@@ -38,7 +38,10 @@ double UpperY(int i) { return kScale * TrussNodeY[i] + kChordY; }
 void PutMemberLabels(int s) {
   const double xm = kScale * (TrussNodeX[s] + TrussNodeX[s + 1]) / 2;
   TexWrite("\\Green{");
-  PutNumber(xm, kScale * (TrussNodeY[s] + TrussNodeY[s + 1]) / 2 + 12, 1);
+  // Q loaded at the panel's first node has its letter over the upper chord:
+  // the chord's number goes under it.
+  const double chordMid = kScale * (TrussNodeY[s] + TrussNodeY[s + 1]) / 2;
+  PutNumber(xm, chordMid + (TrussLoadNodeQ == s ? 2 : 12), 1);
   if (TrussDiagBits[s] == 1) {
     PutNumber(xm - 2, kScale * TrussNodeY[s + 1] / 2 + 12, 2);
   } else {
