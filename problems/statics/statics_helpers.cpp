@@ -1,8 +1,11 @@
 #include "problems/statics/statics_helpers.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdlib>
 #include <numbers>
+#include <regex>
 #include <string>
 #include <tuple>
 
@@ -17,6 +20,7 @@
 #include "problems/statics/label_places.h"
 #include "shell/state.h"
 #include "shell/texout/answers.h"
+#include "shell/texout/channel.h"
 #include "shell/texout/numfmt.h"
 #include "shell/texout/writers.h"
 
@@ -151,4 +155,45 @@ void PutTrussSupportLetters(LabelPlaces& places, double leftReach) {
         places.Place({{x + 12, 3}, {x - left - 4, 3}, {x + 12, -4}, {x - left - 4, -4}}, 3, 3);
     PutLabel(letter, p.x - 3, p.y - 2.7);
   }
+}
+
+namespace {
+
+// How high a picture body's ink reaches (see WritePictureHoldingInk).
+double InkTop(const std::string& body) {
+  static const std::regex put(
+      R"(\\put\(([-\d.]+),([-\d.]+)\)\{(\\usebox\{\\uphing\}|\\small|\\scriptsize|\\circle\*?\{([\d.]+)\})?)");
+  static const std::regex path(R"(\\(?:mt|pp)\{[-\d.]+\}\{([-\d.]+)\})");
+  double top = 0;
+  for (std::sregex_iterator m(body.begin(), body.end(), put), end; m != end; ++m) {
+    const std::string what = (*m)[3];
+    double rise = 0;
+    if (what == "\\small") {
+      rise = 7;
+    } else if (what == "\\scriptsize") {
+      rise = 5;
+    } else if ((*m)[4].matched) {
+      rise = std::stod((*m)[4]) / 2;
+    } else if (!what.empty()) {
+      rise = 10;
+    }
+    top = std::max(top, std::stod((*m)[2]) + rise);
+  }
+  for (std::sregex_iterator m(body.begin(), body.end(), path), end; m != end; ++m)
+    top = std::max(top, std::stod((*m)[1]));
+  return top;
+}
+
+}  // namespace
+
+void WritePictureHoldingInk(double w, double h, double x0, double y0,
+                            const std::function<void()>& draw) {
+  // The body is written first, then moved behind the opening it sizes.
+  const std::size_t start = TexFile.Mark();
+  draw();
+  const std::string body = TexFile.Text().substr(start);
+  TexFile.Rollback(start);
+  BeginPicture(w, std::max(h, std::ceil(InkTop(body) + 1 - y0)), x0, y0);
+  TexFile.Write(body);
+  EndPicture();
 }

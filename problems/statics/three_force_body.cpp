@@ -2,11 +2,8 @@
 // a hinge A and a support of known direction at B under one load.
 #include "problems/statics/three_force_body.h"
 
-#include <algorithm>
 #include <cmath>
-#include <cstddef>
 #include <numbers>
-#include <regex>
 #include <string>
 
 #include "figures/arcs.h"
@@ -20,7 +17,6 @@
 #include "shell/numeric.h"
 #include "shell/state.h"
 #include "shell/texout/answers.h"
-#include "shell/texout/channel.h"
 #include "shell/texout/numfmt.h"
 #include "shell/texout/writers.h"
 
@@ -536,23 +532,6 @@ void WriteData(int shape) {
   }
 }
 
-// How high the picture body's ink reaches: its highest \put or path point,
-// with a label's letters (7 units of \small, 5 of \scriptsize) or an up
-// hinge's hatching (10) over its point.
-double InkTop(const std::string& body) {
-  static const std::regex put(R"(\\put\(([-\d.]+),([-\d.]+)\)\{(\\usebox\{\\uphing\}|\\small|\\scriptsize)?)");
-  static const std::regex path(R"(\\(?:mt|pp)\{[-\d.]+\}\{([-\d.]+)\})");
-  double top = 0;
-  for (std::sregex_iterator m(body.begin(), body.end(), put), end; m != end; ++m) {
-    const std::string what = (*m)[3];
-    const double rise = what.empty() ? 0 : what == "\\small" ? 7 : what == "\\scriptsize" ? 5 : 10;
-    top = std::max(top, std::stod((*m)[2]) + rise);
-  }
-  for (std::sregex_iterator m(body.begin(), body.end(), path), end; m != end; ++m)
-    top = std::max(top, std::stod((*m)[1]));
-  return top;
-}
-
 }  // namespace
 
 void Statics03Head() {
@@ -593,13 +572,7 @@ void Statics03Variant() {
   if (shape == 15) y0 = g.dy + 10;
   // The bodies reach up to 21 units over the picture's usual height: it is
   // raised to hold them under the heading (where a student's name stands).
-  const std::size_t start = TexFile.Mark();
-  Statics03DrawAndSolve(shape);
-  const std::string body = TexFile.Text().substr(start);
-  TexFile.Rollback(start);
-  BeginPicture(40, std::max(PictureHeight - 5.0, std::ceil(InkTop(body) + 1 - y0)), x0, y0);
-  TexFile.Write(body);
-  EndPicture();
+  WritePictureHoldingInk(40, PictureHeight - 5, x0, y0, [shape] { Statics03DrawAndSolve(shape); });
   TexWrite("\\end{center}\\vskip3mm\\hfill\\parbox[b]{185pt}{\\small");
   TexWrite("\\vskip2mm\\hfill");
   WriteData(shape);
