@@ -1,7 +1,6 @@
 // Composite rectangular frame ("Статика" tab, problem 8).
 #include "problems/statics/rect_composite_frame.h"
 
-#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -348,24 +347,22 @@ void Statics08Variant(std::uint8_t /*kind*/) {
 
   TexWriteLn("\\par ");
   FramePictureHeight = 75;
-  // The dimension chains run 22 below the frame and an up hinge's hatching
-  // 10 above its point: the picture holds them clear of the heading above
-  // and of the data line and the box's frame below.
-  double top = 91;
-  for (int i = 1; i <= n; ++i) top = std::max(top, PointY[i] + 10);
-  BeginPicture(112, top + 25, -58, -25);
-  for (int i = 1; i <= 7; ++i) PointForceX[i] = PointForceY[i] = 0;
-  Statics08ApplyLoads();
-  DrawLoads();
-  SetLineWidth(8);
-  DrawBarFromHinge(5, 6);
-  DrawBarFromHinge(2, 1);
-  DrawLine(X(3), Y(3), X(2), Y(2));
-  DrawBarFromHinge(3, 4);
-  DrawBarFromHinge(5, 4);
-  DrawSupportsAndLetters(scheme, n);
-  SetLineWidth(3);
-  EndPicture();
+  // The dimension chains run 22 below the frame: the picture holds them
+  // clear of the data line and the box's frame below, and its height the
+  // hinges and load letters above the frame clear of the heading.
+  WritePictureHoldingInk(112, 116, -58, -25, [&] {
+    for (int i = 1; i <= 7; ++i) PointForceX[i] = PointForceY[i] = 0;
+    Statics08ApplyLoads();
+    DrawLoads();
+    SetLineWidth(8);
+    DrawBarFromHinge(5, 6);
+    DrawBarFromHinge(2, 1);
+    DrawLine(X(3), Y(3), X(2), Y(2));
+    DrawBarFromHinge(3, 4);
+    DrawBarFromHinge(5, 4);
+    DrawSupportsAndLetters(scheme, n);
+    SetLineWidth(3);
+  });
   ScalePoints(n);
   if (Level == 1) FrameRho = 0;
 

@@ -8,6 +8,7 @@
 #include <regex>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "figures/arcs.h"
 #include "figures/figstate.h"
@@ -159,28 +160,35 @@ void PutTrussSupportLetters(LabelPlaces& places, double leftReach) {
 
 namespace {
 
-// How high a picture body's ink reaches (see WritePictureHoldingInk).
+// How high a picture body's ink reaches (see WritePictureHoldingInk); a
+// picture nested in a \put counts from that \put's point.
 double InkTop(const std::string& body) {
-  static const std::regex put(
-      R"(\\put\(([-\d.]+),([-\d.]+)\)\{(\\usebox\{\\uphing\}|\\small|\\scriptsize|\\circle\*?\{([\d.]+)\})?)");
-  static const std::regex path(R"(\\(?:mt|pp)\{[-\d.]+\}\{([-\d.]+)\})");
+  static const std::regex token(
+      R"(\\put\(([-\d.]+),([-\d.]+)\)\{(\\noindent)?(\\begin\{picture\}|\\usebox\{\\uphing\}|\\small|\\scriptsize|\\circle\*?\{([\d.]+)\})?|\\(?:mt|pp)\{[-\d.]+\}\{([-\d.]+)\}|\\end\{picture\})");
+  std::vector<double> base = {0};  // the y of the pictures' origins, outermost first
   double top = 0;
-  for (std::sregex_iterator m(body.begin(), body.end(), put), end; m != end; ++m) {
-    const std::string what = (*m)[3];
-    double rise = 0;
-    if (what == "\\small") {
-      rise = 7;
-    } else if (what == "\\scriptsize") {
-      rise = 5;
-    } else if ((*m)[4].matched) {
-      rise = std::stod((*m)[4]) / 2;
-    } else if (!what.empty()) {
-      rise = 10;
+  for (std::sregex_iterator m(body.begin(), body.end(), token), end; m != end; ++m) {
+    const std::string all = (*m)[0], what = (*m)[4];
+    if (all == "\\end{picture}") {
+      if (base.size() > 1) base.pop_back();
+    } else if ((*m)[6].matched) {
+      top = std::max(top, base.back() + std::stod((*m)[6]));
+    } else if (what == "\\begin{picture}") {
+      base.push_back(base.back() + std::stod((*m)[2]));
+    } else {
+      double rise = 0;
+      if (what == "\\small") {
+        rise = 7;
+      } else if (what == "\\scriptsize") {
+        rise = 5;
+      } else if ((*m)[5].matched) {
+        rise = std::stod((*m)[5]) / 2;
+      } else if (!what.empty()) {
+        rise = 10;
+      }
+      top = std::max(top, base.back() + std::stod((*m)[2]) + rise);
     }
-    top = std::max(top, std::stod((*m)[2]) + rise);
   }
-  for (std::sregex_iterator m(body.begin(), body.end(), path), end; m != end; ++m)
-    top = std::max(top, std::stod((*m)[1]));
   return top;
 }
 
