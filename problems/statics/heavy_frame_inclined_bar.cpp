@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <numbers>
+#include <optional>
 #include <string>
 
 #include "figures/bars.h"
@@ -75,11 +76,19 @@ void Statics04Variant() {
   FitPointsToPicture(6, 8.0);
   TexWrite("\\par");
   BeginPicture(140, FigureHeight + 25, -22, -12);
-  DrawForcePN();
-  DrawMomentsMK();
-
   // An end member that is inclined and lies below its support hangs from it.
   const bool firstBelow = a < 0 && s1 == 0, lastBelow = b < 0 && s5 == 0;
+  // The inclined bar's support (its gamma below and left of the end) is
+  // drawn after Q: Q's letter keeps off it.
+  const int barEnd = HingeAtFirst() ? (lastBelow ? 0 : 6) : (firstBelow ? 0 : 1);
+  std::optional<FigureBox> bar;
+  if (barEnd != 0) {
+    const double x = PointX[barEnd], y = PointY[barEnd];
+    bar = FigureBox{x - 12, y - 12, x + 5, y + 2};
+  }
+  DrawForcePN();
+  DrawMomentsMK(bar);
+
   if (HingeAtFirst()) {
     firstBelow ? PutUpHinge(PointX[1], PointY[1]) : PutFixedHinge(PointX[1], PointY[1]);
     lastBelow ? Statics04PutUpInclinedBar(6) : PutBox("hingnakl", PointX[6], PointY[6]);
