@@ -415,12 +415,18 @@ void Statics02PutLinkNumber(int n, int a, int b, double dx, double dy) {
   PutNumber(MidX(a, b) + dx, MidY(a, b) + dy, n);
 }
 
+// Whether P is a weight hanging from its joint (not an arrow).
+bool WeightHangs() {
+  const int pCode = OuterCode(gChain.loadedJoint);
+  return !gChain.pHorizontal && pCode != 11 && pCode != 12 && pCode != 14 && pCode != 15;
+}
+
 void DrawLoads() {
   const Chain& c = gChain;
-  const int k = c.loadedJoint, pPoint = JointPoint(k), pCode = OuterCode(k);
+  const int k = c.loadedJoint, pPoint = JointPoint(k);
   if (c.pHorizontal) {
     Statics02DrawHorizontalLoad(pPoint, 2 * k - 3, 'P');
-  } else if (pCode == 11 || pCode == 12 || pCode == 14 || pCode == 15) {
+  } else if (!WeightHangs()) {
     // A weight would hang across a link falling steeply from the joint.
     Statics02DrawVerticalLoad(pPoint, -1, 'P', 15, 1);
   } else {
@@ -444,7 +450,10 @@ void DrawFigure() {
   // Six units under the lowest joint's level: a load arrow or a support
   // below a joint at the bottom reaches 15 units down, which the 2mm skip
   // alone leaves on the data line.
-  BeginPicture(59, PictureHeight + 25, -20, -6);
+  // The weight's letter stands 29 under its joint, 4 under the weight.
+  const double depth =
+      WeightHangs() ? std::max(6.0, 31 - PointY[JointPoint(c.loadedJoint)]) : 6;
+  BeginPicture(59, PictureHeight + 19 + depth, -20, -depth);
   // The loads first: the angles' numbers and the links' keep off their letters.
   gLoadLabels.clear();
   DrawLoads();
