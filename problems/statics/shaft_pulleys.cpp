@@ -46,7 +46,8 @@ void Statics17DrawPulleyBox(double r, double w, Txt number) {
     if (i == 10) TexWriteLn("");
   }
   DrawDisk(0, 0, 2);
-  PutLabel(number, 2.5, 0.7);
+  // Under the shaft, which runs through the centre rising 1 in 2.
+  PutLabel(number, 3, -6);
   EndSboxPic();
 }
 
