@@ -135,7 +135,8 @@ void DrawMomentsMK(const std::optional<FigureBox>& keepOff) {
     } else {
       PutBox("momentminus", mx + LabelDX, my);
     }
-    PutLabel("$M$", mx - 11 * s - 6 + SignOf(FrameMoment), my);
+    // Left of the symbol (radius 6) on the left, clear of it on the right.
+    PutLabel("$M$", s == 1 ? mx - 17 + SignOf(FrameMoment) : mx + LabelDX + 8, my);
   }
   FrameQSignX = -1;
   FrameMomentPos = 2;
