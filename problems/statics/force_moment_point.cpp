@@ -66,7 +66,9 @@ void Statics23Variant() {
                            {2.5, 3.14, -15, -25, 16},
                            {3.14, 3.8, -15, -6, -14},
                            {-0.644, 0, 15, 22, -19}};
-  const Mark steepMarks[4] = {{0, alpha, 15, 7, 11},
+  // Up and right the steep arrow runs where the shallow one's letter stands:
+  // its letter goes left of it.
+  const Mark steepMarks[4] = {{0, alpha, 15, -8, 12},
                               {kPi - alpha, kPi, -15, -25, 16},
                               {kPi, kPi + alpha, -15, -6, -14},
                               {-alpha, 0, 15, 22, -19}};
