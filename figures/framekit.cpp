@@ -119,7 +119,7 @@ void DrawForcePN() {
   FramePx = FrameLoad[1] * FrameSideP;
 }
 
-void DrawMomentsMK() {
+void DrawMomentsMK(const std::optional<FigureBox>& keepOff) {
   const int s = FrameSideP;
   const int s1 = FrameSegs[1], s3 = FrameSegs[2], s5 = FrameSegs[3], r2 = FrameSegs[4],
             r4 = FrameSegs[5];
@@ -135,7 +135,8 @@ void DrawMomentsMK() {
     } else {
       PutBox("momentminus", mx + LabelDX, my);
     }
-    PutLabel("$M$", mx - 11 * s - 6 + SignOf(FrameMoment), my);
+    // Left of the symbol (radius 6) on the left, clear of it on the right.
+    PutLabel("$M$", s == 1 ? mx - 17 + SignOf(FrameMoment) : mx + LabelDX + 8, my);
   }
   FrameQSignX = -1;
   FrameMomentPos = 2;
@@ -148,7 +149,7 @@ void DrawMomentsMK() {
   PointX[7] = PointX[3] + DimScale * FrameCK;
   SetLineWidth(1);
   DrawFrameForces(7, FrameQSignX, FrameQSignY, 2);
-  DrawInclinedLoad(7, FrameQSignX, FrameQSignY, 2);
+  DrawInclinedLoad(7, FrameQSignX, FrameQSignY, 2, keepOff);
   PutLabel("$K$", PointX[7] - 5, PointY[7] - 5 * FrameQSignY - 3);
 }
 
@@ -197,7 +198,7 @@ void DrawFrameForces(int i, int sx, int sy, int k) {
   PointForceY[i] = FrameLoad[k] * std::sin(FrameLoadAngle[k] * kDegree) * sy;
 }
 
-void DrawInclinedLoad(int i, int sx, int sy, int k) {
+void DrawInclinedLoad(int i, int sx, int sy, int k, const std::optional<FigureBox>& keepOff) {
   const auto a = Round(FrameLoadAngle[k]);
   const std::string angleName = FrameLoadAngleNames.at(static_cast<std::size_t>(k - 1));
   PutAt("{", PointX[i], PointY[i]);
@@ -231,7 +232,18 @@ void DrawInclinedLoad(int i, int sx, int sy, int k) {
     column = 3;
   }
   if (row >= 0) {
-    const LabelPlace p = kInclinedLabels[row][column];
+    LabelPlace p = kInclinedLabels[row][column];
+    // A \vec letter's box from its point; past the tip it stands beside it,
+    // on the side the arrow leans to.
+    const auto meets = [&](const LabelPlace& q) {
+      const double x = PointX[i] + q.x, y = PointY[i] + q.y;
+      return keepOff && x - 0.5 < keepOff->x1 && keepOff->x0 < x + 6.5 &&
+             y - 0.5 < keepOff->y1 && keepOff->y0 < y + 7.5;
+    };
+    if (meets(p)) {
+      const double tipX = row == 2 ? 10 * sx : 16 * sx, tipY = row == 2 ? 15 * sy : 16 * sy;
+      p = {tipX + (sx > 0 ? 2 : -9), tipY - 4};
+    }
     PutLabel(std::string("$\\vec ") + FrameLoadNames.at(static_cast<std::size_t>(k - 1)) + "$", p.x,
              p.y);
   }

@@ -8,9 +8,15 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 #include "figures/geometry.h"
 #include "shell/state.h"
+
+/// A box of a figure, (x0, y0) its lower left and (x1, y1) its upper right corner.
+struct FigureBox {
+  double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+};
 
 /// Load names by k = 1..3: "P", "Q", "F".
 extern const std::array<const char*, 3> FrameLoadNames;
@@ -28,8 +34,8 @@ void BuildFramePoints();
 void DrawForcePN();
 /// M (when FrameMoment is not 0) on the other inclined segment and Q at the
 /// point K (point 7) with its label; reads FrameSideP of the DrawForcePN just
-/// before.
-void DrawMomentsMK();
+/// before. Q's label keeps off the box keepOff (as DrawInclinedLoad).
+void DrawMomentsMK(const std::optional<FigureBox>& keepOff = std::nullopt);
 /// The angle-mark saveboxes at points 2 and 5 by FrameSlopeCase.
 void PutAngleBoxes();
 /// Saveboxes "uleftalf", "urightalf", "dleftalf", "drightalf".
@@ -43,8 +49,10 @@ void DrawFrameForces(int i, int sx, int sy, int k);
 /// Load k at point i in a local picture: the red arrow (slope 1:1 for 30°
 /// and 45°, 2:3 for 60° and 75°), a dashed reference ray, the angle arc and
 /// the label. Other angles draw no arrow and no label, their arc spanning
-/// the angle itself.
-void DrawInclinedLoad(int i, int sx, int sy, int k);
+/// the angle itself. Where the label's usual place meets keepOff (a box of
+/// the figure, say a support drawn later) it stands past the arrow's tip.
+void DrawInclinedLoad(int i, int sx, int sy, int k,
+                      const std::optional<FigureBox>& keepOff = std::nullopt);
 /// The total moment about point c; sets FrameMomentG, FrameMomentQ, FrameMomentP.
 double FrameStaticsValue(int c);
 /// PointForceY[i]·(X_i - X_c) - PointForceX[i]·(Y_i - Y_c).

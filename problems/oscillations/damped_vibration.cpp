@@ -23,7 +23,9 @@ namespace {
 // The load on the floor (y = 0), springs at the heights the layouts give;
 // a "Pruzina" spring with its leads spans x - 5 .. x + 50.
 void DrawDampedFigure(int p1) {
-  BeginPicture(120, 50, 0, -15);
+  // The left wall's hatching reaches 4 left of x = 0: the picture's margin
+  // holds it inside a ticket's narrow frame.
+  BeginPicture(120, 50, -6, -15);
   BlockCentered = 0;
   double blockX = 55, blockH = 16, right = 0;
   switch (p1) {

@@ -97,7 +97,7 @@ void DrawRod(int foot, int top, byte width) {
   TexWriteLn();
 }
 
-void DrawBodies(int p1, bool position4) {
+void DrawBodies(int p1, bool position4, bool position3) {
   const double rodMiddle = (kRodTopY + kRodFootY) / 2;
   if (p1 != 6) {
     DrawDoubleCircle(32, 3, PointX[1], PointY[1]);
@@ -122,7 +122,8 @@ void DrawBodies(int p1, bool position4) {
         PutLabel("$A$", 84, 3);
         PutLabel("$B$", 84, rodMiddle + 2);
         PutLabel("$C$", 84, 26);
-        PutLabel("$AB=BC$", 84, 39);
+        // Over the spring at the plank's end when there is one (its c by its coils).
+        PutLabel("$AB=BC$", 84, position3 ? 47 : 39);
       }
       break;
     case 4:
@@ -198,13 +199,14 @@ void DrawMechanism(const IntegerFrequency& r, int p1) {
   }
   FitPointsToPicture(8, 1);
   BeginPicture(120, 65, -20, 0);
-  bool right = false, position4 = false;
+  bool right = false, position3 = false, position4 = false;
   for (int j = 1; j <= r.springs; ++j) {
     DrawOsc1Spring(p1, r.position[j], j);
     right = right || r.position[j] >= 3;
+    position3 = position3 || r.position[j] == 3;
     position4 = position4 || r.position[j] == 4;
   }
-  DrawBodies(p1, position4);
+  DrawBodies(p1, position4, position3);
   PutHatchLR(-1, kLeftWall, 0, 40);
   // The wall reaches the cylinder top of layout 4 and stays under layout 5's texts elsewhere.
   if (right) PutHatchLR(1, kRightWall, 0, p1 == 4 ? 52 : 40);

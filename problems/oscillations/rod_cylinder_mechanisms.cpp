@@ -67,6 +67,8 @@ void Floor(double x1, double x2, double y) { PutHatchUD(-1, x1, y, x2 - x1); }
 void Ceiling(double x1, double x2, double y) { PutHatchUD(1, x1, y, x2 - x1); }
 
 // A horizontal spring from a wall at xw to the point at (x, y), either side.
+// The wall's hatching reaches 4 beyond xw: the pictures keep a margin of 6
+// past a wall at their edge, inside a ticket's narrow frame.
 void SpringFromWall(double xw, Pt at) {
   if (xw < at.x) {
     PutHatchLR(-1, xw, at.y - 6, 12);
@@ -136,7 +138,7 @@ void PutNumberWithLeader(int code, double x, double y) {
 void DrawOsc9Figure1(Osc9Mechanism& m) {
   const Pt c1{42, 12}, c3{80, 14};
   const double rodY = 24.75;
-  BeginPicture(120, 80, 0, -15);
+  BeginPicture(120, 80, -6, -15);
   Floor(26, 58, 0);
   Cylinder(c1, 12);
   MovingAxle(c1);
@@ -166,7 +168,7 @@ void DrawOsc9Figure1(Osc9Mechanism& m) {
 void DrawOsc9Figure2(Osc9Mechanism& m) {
   const Pt c1{35, 15}, c3{85, 15};
   const double rodY = 27.75;
-  BeginPicture(120, 80, 0, -15);
+  BeginPicture(120, 80, -6, -15);
   Cylinder(c1, 12);
   Axle(c1);
   Cylinder(c3, 12);
@@ -234,7 +236,7 @@ void DrawOsc9Figure3(Osc9Mechanism& m) {
 void DrawOsc9Figure4(Osc9Mechanism& m) {
   const Pt c1{10, 16}, c3{55, 12};
   const double rodY = 24.75;
-  BeginPicture(120, 80, -20, -15);
+  BeginPicture(120, 80, -26, -15);
   Floor(-12, 70, 0);
   Stepped(c1, 16, 8);
   MovingAxle(c1);
@@ -304,7 +306,7 @@ void DrawOsc9Figure5(Osc9Mechanism& m) {
 void DrawOsc9Figure6(Osc9Mechanism& m) {
   const Pt c2{20, 30}, c3{60, 30};
   const double r3 = 7, rodY = 50.75;
-  BeginPicture(120, 80, -20, -2);
+  BeginPicture(120, 80, -26, -2);
   Stepped(c2, 20, 10);
   Axle(c2);
   Cylinder(c3, r3);
@@ -376,7 +378,7 @@ void DrawOsc9Figure7(Osc9Mechanism& m) {
 void DrawOsc9Figure8(Osc9Mechanism& m) {
   const Pt c1{32, 12}, c2{65, 20};
   const double hang = c2.x + 8;
-  BeginPicture(120, 80, 0, -25);
+  BeginPicture(120, 80, -6, -25);
   Floor(18, 46, 2);
   Cylinder(c1, 10);
   MovingAxle(c1);
@@ -417,7 +419,7 @@ void DrawOsc9Figure9(Osc9Mechanism& m) {
   const double r1 = 8, outer = n * r1;
   const Pt c1{15, 24}, c3{55, 10};
   const double rodY = c1.y + outer + 0.75;
-  BeginPicture(120, 80, -20, -15);
+  BeginPicture(120, 80, -26, -15);
   Floor(-20, 30, c1.y - r1);
   Floor(40, 72, 0);
   Stepped(c1, outer, r1);

@@ -95,7 +95,13 @@ void DrawDimensionsAndAngles(int p1, bool rollerRightOf4) {
 
 void DrawTruss(int p1, int p2, int p3, int p4) {
   TexWrite("\\par");
-  BeginPicture(100, 70, -30, -10);
+  // Over node 4 stand the dimension l of layout 1 (its letter to 21 above
+  // the node) and a hinge hanging from above (its hatching to 11): the
+  // picture's height holds them under the text above (a ticket's statement).
+  double top = 60;
+  if (p1 == 1) top = std::max(top, PointY[4] + 21);
+  if (p3 != 1 || p2 == 1) top = std::max(top, PointY[4] + 11);
+  BeginPicture(100, top + 10, -30, -10);
   DrawJoint(2);
   DrawJoint(3);
   SetLineWidth(5);

@@ -115,7 +115,12 @@ void Statics12PlaceForce1(int dir, double f1) {
   } else {
     w.fy = sy * f1;
     DrawVector(sy, 0, X, Y, 0.9 * s);
-    PutLabel("$\\vec F_1$", X + 0.9 * s * sy + 0.1 * s, Y - 0.45 * s);
+    // From vertex 8 the place below the arrow is F3's (drawn from O), from
+    // vertex 3 the right face's edge runs there: above. From vertices 4 and
+    // 7 below (a dimension line runs over vertex 4).
+    const bool above = VariantParam2 == 1 || VariantParam2 == 4;
+    const double labelY = above ? Y + 0.1 * s : Y - 0.45 * s;
+    PutLabel("$\\vec F_1$", X + 0.9 * s * sy + 0.1 * s, labelY);
   }
   Statics12AddForceMoment(0);
 }
@@ -152,7 +157,13 @@ void Statics12PlaceForce2(bool xyFace, double f2) {
     dx = -sx;
     dy = 3 * sz;
     DrawVector(dx, dy, X, Y, 0.8 * s);
-    PutLabel("$ \\vec F_2$", X + 0.24 * s * dx + 1.2 * (dy - 3), Y + 0.7 * s * dy);
+    // Rising from the front corner its letter stands left of it inside the
+    // front face: over the face, it would lie on the top face's left edge.
+    if (dy > 0 && X < 46) {
+      PutLabel("$ \\vec F_2$", X + 1.5, Y + 1.4 * s);
+    } else {
+      PutLabel("$ \\vec F_2$", X + 0.24 * s * dx + 1.2 * (dy - 3), Y + 0.7 * s * dy);
+    }
   }
   DrawDashedLine(10, X, Y, X + s * dx, Y + s * dy);
   Statics12AddForceMoment(1);
@@ -222,7 +233,7 @@ void Statics12Variant(int kind) {
   PutNumber(75.9, 99.3, w.b);
   PutNumber(18.4, 78.2, w.a);
   PutNumber(121.9, 66.7, w.c);
-  TexWriteLn("\\thicklines{");
+  TexWriteLn("\\thicklines{%");
   TexWrite("\\Blue{");
   Statics12PlaceForce1(VariantParam4, f1);
   TexWrite("}");

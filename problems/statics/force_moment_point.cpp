@@ -1,6 +1,7 @@
 // Moment of a plane force about the origin ("Статика" tab, problem 23).
 #include "problems/statics/force_moment_point.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -46,7 +47,11 @@ void Statics23Variant() {
   const double X = 50 + (QuadrantSignX(p2) > 0 ? 39 : -35);
   const double Y = 40 + (QuadrantSignY(p2) > 0 ? 25 : -27);
 
-  BeginPicture(120, 102, -20, -7);
+  // A steep arrow down from the lower point reaches 26.7 below it: the
+  // picture's depth holds it above the data line.
+  const double arrowFoot = sy < 0 ? Y - 20.0 * (steep ? 4 : 3) / (steep ? 3 : 4) : Y;
+  const double depth = std::max(7.0, 2 - arrowFoot);
+  BeginPicture(120, 95 + depth, -20, -depth);
   PutBox("osixy", 0, 0);
   // The arrow keeps the slope of the data: (4, 3) for tg 3/4, (3, 4) for 4/3.
   DrawRedThickVector(steep ? 3 * sx : 4 * sx, steep ? 4 * sy : 3 * sy, X, Y, 20);
@@ -61,7 +66,9 @@ void Statics23Variant() {
                            {2.5, 3.14, -15, -25, 16},
                            {3.14, 3.8, -15, -6, -14},
                            {-0.644, 0, 15, 22, -19}};
-  const Mark steepMarks[4] = {{0, alpha, 15, 7, 11},
+  // Up and right the steep arrow runs where the shallow one's letter stands:
+  // its letter goes left of it.
+  const Mark steepMarks[4] = {{0, alpha, 15, -8, 12},
                               {kPi - alpha, kPi, -15, -25, 16},
                               {kPi, kPi + alpha, -15, -6, -14},
                               {-alpha, 0, 15, 22, -19}};

@@ -95,47 +95,50 @@ void Statics35BuildFrame1() {
   PictureHeight = 75;
   PictureWidth = 145;
   FitPointsToPicture(8, 0);
-  BeginPicture(110, 99, -80, -15);
-  DrawJoint(3);
-  if (sy < 0 && k == 1) {
-    PutUpHingeAtPoint(2);
-  } else {
-    PutFixedHingeAtPoint(2);
-  }
-  if (sy * f < 0) {
-    PutFixedHingeAtPoint(6);
-  } else {
-    PutUpHingeAtPoint(6);
-  }
-  SetLineWidth(10);
-  DrawTwoBarsFrom(3, 5, 6);
-  DrawBarFromHinge(1, 2);
-  DrawForceArrow(1, 0, "$F$", F * sx, X(5) - 8 * (1 - sx), Y(5), 16, 10 - 6 * (1 - sx), 3);
-  const double t = std::atan(4.0 / 3.0);
-  const double phiByCode[4] = {t, -t, kPi - t, kPi + t};
-  const double phi = phiByCode[(VariantParam7 >= 1 && VariantParam7 <= 4 ? VariantParam7 : 1) - 1];
-  const double rho = 5 * DimScale;
-  // The arch stops 0.06 rad short of the hinge, at whichever end it lies.
-  DrawArc(0, X(4), Y(4), phi + 0.03 * (sx * sy + 1), phi + kPi - 0.03 * (1 - sx * sy), rho);
-  Statics35LoadOutline(X(4), Y(4), rho, phi, kPi, -1, 4 * sy, 1.2 * DimScale);
-  if (k == 0) {
-    PutBoxBySignAtPoint(M * sx * sy, 7, "vmoment", "vmomentp");
-  } else {
-    PutBoxBySignAtPoint(M * sx * sy, 7, "dmomentm", "dmomentp");
-  }
-  if (k == 0) {
-    PutLabel("$M$", X(7) + 8 * sx - 4, Y(7) + 7);
-  } else {
-    PutLabel("$M$", X(7) + 12 * sx - 4, Y(7) + 3 * sy - 2);
-  }
-  PutLabel("$q$", X(3) - 2 * sx - 1, Y(3) + 15 * sy);
-  PutLabel("$A$", X(2) - 4 + 7 * sx, Y(2) - 2);
-  PutLabel("$B$", X(6) + 3, Y(6) - 2);
-  PutLabel("$R$", X(4) - 3, Y(4) + 12 * sy);
-  Statics35LoadArrows(X(4), Y(4), rho, phi, kPi, Round(4 * DimScale));
-  DrawDashedLineBetweenPoints(1, 3, 10);
-  DrawDimensionChains(6, FigureSpanX * DimScale + 25, -20, 1, DimScale, DimScale, 0);
-  EndPicture();
+  // The dimension chain stands 25 right of the widest frame; 65 to the left
+  // keep it inside the variant's box (the ink starts 10 left of the figure).
+  // A moment's letter may stand over the picture's height: it is raised.
+  WritePictureHoldingInk(110, 99, -65, -15, [&] {
+    DrawJoint(3);
+    if (sy < 0 && k == 1) {
+      PutUpHingeAtPoint(2);
+    } else {
+      PutFixedHingeAtPoint(2);
+    }
+    if (sy * f < 0) {
+      PutFixedHingeAtPoint(6);
+    } else {
+      PutUpHingeAtPoint(6);
+    }
+    SetLineWidth(10);
+    DrawTwoBarsFrom(3, 5, 6);
+    DrawBarFromHinge(1, 2);
+    DrawForceArrow(1, 0, "$F$", F * sx, X(5) - 8 * (1 - sx), Y(5), 16, 10 - 6 * (1 - sx), 3);
+    const double t = std::atan(4.0 / 3.0);
+    const double phiByCode[4] = {t, -t, kPi - t, kPi + t};
+    const double phi = phiByCode[(VariantParam7 >= 1 && VariantParam7 <= 4 ? VariantParam7 : 1) - 1];
+    const double rho = 5 * DimScale;
+    // The arch stops 0.06 rad short of the hinge, at whichever end it lies.
+    DrawArc(0, X(4), Y(4), phi + 0.03 * (sx * sy + 1), phi + kPi - 0.03 * (1 - sx * sy), rho);
+    Statics35LoadOutline(X(4), Y(4), rho, phi, kPi, -1, 4 * sy, 1.2 * DimScale);
+    if (k == 0) {
+      PutBoxBySignAtPoint(M * sx * sy, 7, "vmoment", "vmomentp");
+    } else {
+      PutBoxBySignAtPoint(M * sx * sy, 7, "dmomentm", "dmomentp");
+    }
+    if (k == 0) {
+      PutLabel("$M$", X(7) + 8 * sx - 4, Y(7) + 7);
+    } else {
+      PutLabel("$M$", X(7) + 12 * sx - 4, Y(7) + 3 * sy - 2);
+    }
+    PutLabel("$q$", X(3) - 2 * sx - 1, Y(3) + 15 * sy);
+    PutLabel("$A$", X(2) - 4 + 7 * sx, Y(2) - 2);
+    PutLabel("$B$", X(6) + 3, Y(6) - 2);
+    PutLabel("$R$", X(4) - 3, Y(4) + 12 * sy);
+    Statics35LoadArrows(X(4), Y(4), rho, phi, kPi, Round(4 * DimScale));
+    DrawDashedLineBetweenPoints(1, 3, 10);
+    DrawDimensionChains(6, FigureSpanX * DimScale + 25, -20, 1, DimScale, DimScale, 0);
+  });
 }
 
 // Configuration 2: a flat arch over a chord of 4b, F at the lower corner.
@@ -167,47 +170,49 @@ void Statics35BuildFrame2() {
   vals = {r[0] * sx, r[1] * sy, r[2] * sx, r[3] * sy, q, M, F};
   ArrowHeadLength = 2.3;
   PictureHeight = 75;
-  PictureWidth = 145;
+  // "cos alpha" stands before the picture on its line: a widest figure is
+  // narrower than that of configuration 1 by it, its dimension chain inside the box.
+  PictureWidth = 135;
   FitPointsToPicture(10, 0);
   TexWrite("$\\cos\\alpha=0.8$");
-  BeginPicture(110, 99, -20, -15);
-  DrawJoint(5);
-  PutFixedHingeAtPoint(2);
-  PutFixedHingeAtPoint(7);
-  SetLineWidth(10);
-  DrawLineBetweenPoints(1, 3);
-  DrawBarFromHinge(1, 2);
-  DrawTwoBarsFrom(5, 6, 7);
-  DrawBarFromHinge(4, 5);
-  const double beta = std::atan(0.4 * b);
-  const double theta0 = (2 - sy) * kPi / 2 - beta;
-  const double rho = R * DimScale;
-  DrawArc(0, X(8), Y(8), theta0, theta0 + 2 * beta, rho);
-  Statics35LoadOutline(X(8), Y(8), rho, theta0, 2 * beta, sx, 4 * sy, rho / 4.1);
-  PutBoxBySignAtPoint(M * sx * sy, 9, "dmomentm", "dmomentp");
-  PutLabel("$M$", X(9) + 5 * sx - 3.5, Y(9) + 4);
-  PutLabel("$q$", X(3) - 2 * sx - 1, Y(3) + 16 * sy);
-  PutLabel("$A$", X(2) - 4, Y(2) + 3);
-  PutLabel("$B$", X(7) - 4 + 7 * sx * SignOf(e), Y(7) - 2);
-  PutLabel("$R$", X(8) + 11 * sx - 2, Y(8) + 19 * sy);
-  Statics35LoadArrows(X(8), Y(8), rho, theta0, 2 * beta, Round(b * DimScale));
-  DrawDashedLineBetweenPoints(10, 8, 10);
-  DrawLine(X(1), Y(1), X(1) - 21 * sx, Y(1));
-  struct Arrow {
-    const char* mark;
-    int dx, dy;
-    double len, ox, oy;
-  };
-  static constexpr Arrow kArrows[4] = {{"ugall", -4, 3, 22, -30, 9},
-                                       {"ugalg", 4, 3, 17, 9, 12},
-                                       {"ugald", -4, -3, 22, -29, -15},
-                                       {"ugaln", 4, -3, 17, 10, -20}};
-  const Arrow& a = kArrows[(VariantParam7 >= 1 && VariantParam7 <= 4 ? VariantParam7 : 1) - 1];
-  PutBoxAtPoint(1, a.mark);
-  DrawForceArrow(a.dx, a.dy, "$F$", K, X(1), Y(1), a.len, a.ox, a.oy);
-  DrawDimensionChains(8, FigureSpanX * DimScale + 20 - 4 * (sx - 1), -20, 1, DimScale, DimScale,
-                      0);
-  EndPicture();
+  WritePictureHoldingInk(110, 99, -20, -15, [&] {
+    DrawJoint(5);
+    PutFixedHingeAtPoint(2);
+    PutFixedHingeAtPoint(7);
+    SetLineWidth(10);
+    DrawLineBetweenPoints(1, 3);
+    DrawBarFromHinge(1, 2);
+    DrawTwoBarsFrom(5, 6, 7);
+    DrawBarFromHinge(4, 5);
+    const double beta = std::atan(0.4 * b);
+    const double theta0 = (2 - sy) * kPi / 2 - beta;
+    const double rho = R * DimScale;
+    DrawArc(0, X(8), Y(8), theta0, theta0 + 2 * beta, rho);
+    Statics35LoadOutline(X(8), Y(8), rho, theta0, 2 * beta, sx, 4 * sy, rho / 4.1);
+    PutBoxBySignAtPoint(M * sx * sy, 9, "dmomentm", "dmomentp");
+    PutLabel("$M$", X(9) + 5 * sx - 3.5, Y(9) + 4);
+    PutLabel("$q$", X(3) - 2 * sx - 1, Y(3) + 16 * sy);
+    PutLabel("$A$", X(2) - 4, Y(2) + 3);
+    PutLabel("$B$", X(7) - 4 + 7 * sx * SignOf(e), Y(7) - 2);
+    PutLabel("$R$", X(8) + 11 * sx - 2, Y(8) + 19 * sy);
+    Statics35LoadArrows(X(8), Y(8), rho, theta0, 2 * beta, Round(b * DimScale));
+    DrawDashedLineBetweenPoints(10, 8, 10);
+    DrawLine(X(1), Y(1), X(1) - 21 * sx, Y(1));
+    struct Arrow {
+      const char* mark;
+      int dx, dy;
+      double len, ox, oy;
+    };
+    static constexpr Arrow kArrows[4] = {{"ugall", -4, 3, 22, -30, 9},
+                                         {"ugalg", 4, 3, 17, 9, 12},
+                                         {"ugald", -4, -3, 22, -29, -15},
+                                         {"ugaln", 4, -3, 17, 10, -20}};
+    const Arrow& a = kArrows[(VariantParam7 >= 1 && VariantParam7 <= 4 ? VariantParam7 : 1) - 1];
+    PutBoxAtPoint(1, a.mark);
+    DrawForceArrow(a.dx, a.dy, "$F$", K, X(1), Y(1), a.len, a.ox, a.oy);
+    DrawDimensionChains(8, FigureSpanX * DimScale + 20 - 4 * (sx - 1), -20, 1, DimScale, DimScale,
+                        0);
+  });
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <numbers>
 #include <string>
+#include <utility>
 
 #include "figures/arcs.h"
 #include "figures/bars.h"
@@ -43,6 +44,8 @@ struct Frame {
   double phi0 = 0;  // where the arc starts, radians; it runs a quarter turn on
   Supports supports = Supports::kTwoHinges;
   std::array<std::string, 6> cells;
+  // Where the letters q_1 and A were put: O keeps off them.
+  double q1x = 0, q1y = 0, ax = 0, ay = 0;
 };
 
 Frame g;
@@ -154,10 +157,11 @@ void Statics09DrawLinearLoad(int a, int b, int flip, int side) {
   }
   SetLineWidth(1);
   if (flip == 1) {
-    PutLabel("$q_1$", X(a) + 16 * nx + 3 * ux, Y(a) + 16 * ny + 3 * uy - 1);
+    g.q1x = X(a) + 16 * nx + 3 * ux, g.q1y = Y(a) + 16 * ny + 3 * uy - 1;
   } else {
-    PutLabel("$q_1$", X(b) + 16 * nx - 3 * ux, Y(b) + 16 * ny - 3 * uy);
+    g.q1x = X(b) + 16 * nx - 3 * ux, g.q1y = Y(b) + 16 * ny - 3 * uy;
   }
+  PutLabel("$q_1$", g.q1x, g.q1y);
   PointForceX[kQ1] = g.q1 / 2.0 * side * -dy / DimScale;
   PointForceY[kQ1] = g.q1 / 2.0 * side * dx / DimScale;
   TexWriteAns("$" + Str(PrintedNumber(), 2));
@@ -196,6 +200,30 @@ void Statics09DrawArcLoad(int alpha, int radial, int sense) {
 
 void PutLabelAt(const char* s, int i, double dx, double dy) { PutLabel(s, X(i) + dx, Y(i) + dy); }
 
+// A, noted for O's letter to keep off it.
+void PutLabelA(double dx, double dy) {
+  g.ax = X(kA) + dx, g.ay = Y(kA) + dy;
+  PutLabel("$A$", g.ax, g.ay);
+}
+
+// O beside the arc's centre, on the side away from the arc (left for p3 = 1),
+// over the centre; under it, or on the arc's side, where q_1's or A's letter
+// is there (a letter's box 7 wide and 6 high from its point).
+void PutLabelO(int p3) {
+  const auto meets = [](double x, double y, double ox, double oy) {
+    return std::fabs(x - ox) < 7 && std::fabs(y - oy) < 6;
+  };
+  const double away = -9 + 10 * (p3 - 1), toward = p3 == 1 ? 1 : -9;
+  for (const auto& [dx, dy] : {std::pair{away, 2.0}, std::pair{away, -8.0},
+                               std::pair{toward, -8.0}, std::pair{toward, 2.0}}) {
+    const double x = X(kO) + dx, y = Y(kO) + dy;
+    if (meets(x, y, g.q1x, g.q1y) || meets(x, y, g.ax, g.ay)) continue;
+    PutLabel("$O$", x, y);
+    return;
+  }
+  PutLabelAt("$O$", kO, away, 2);
+}
+
 void DrawSupports() {
   const int p1 = P(1), p2 = P(2), p4 = P(4);
   const bool aFromAbove = p1 == 1 || (p1 == 4 && p2 == 2);
@@ -210,14 +238,14 @@ void DrawSupports() {
       } else {
         eFromAbove ? PutUpHingeAtPoint(kE) : PutFixedHingeAtPoint(kE);
       }
-      PutLabelAt("$A$", kA, p1 == 4 ? 2 : -11, -2);
+      PutLabelA(p1 == 4 ? 2 : -11, -2);
       break;
     case Supports::kClampA: {
       const char* clamps[] = {"upzadelka", "leftzadelka", "zadelka", "rightzadelka"};
       PutBoxAtPoint(kA, clamps[p1 - 1]);
       eFromAbove ? PutUpMovableHinge(X(kE), Y(kE)) : PutMovableHingeAtPoint(kE);
       const double lx[] = {-8, -9, -8, -7}, ly[] = {-8, -8, 3, p2 == 1 ? -9.0 : 2.0};
-      PutLabelAt("$A$", kA, lx[p1 - 1], ly[p1 - 1]);
+      PutLabelA(lx[p1 - 1], ly[p1 - 1]);
       break;
     }
     case Supports::kClampE: {
@@ -228,7 +256,7 @@ void DrawSupports() {
         PutBoxAtPoint(kE, p4 == 1 ? "leftzadelka" : "rightzadelka");
       }
       const double lx[] = {-10, -10, -9, 3}, ly[] = {0, -2, 3, 0};
-      PutLabelAt("$A$", kA, lx[p1 - 1], ly[p1 - 1]);
+      PutLabelA(lx[p1 - 1], ly[p1 - 1]);
       break;
     }
   }
@@ -262,7 +290,6 @@ void DrawFigure() {
   DrawDashedRay(7, X(kO), Y(kO), (p3 - 1) * kPi, r, 0.5);
 
   PutLabelAt("$B$", kB, -9, -9);
-  PutLabelAt("$O$", kO, -9 + 10 * (p3 - 1), 2);
   PutLabelAt("$C$", kC, -8, 2 - 13 * (2 - p2));
   PutLabelAt("$D$", kD, 3 - 12 * (p4 - 1), -9 * (p2 - 1));
   if (g.verticalDE) {
@@ -272,6 +299,7 @@ void DrawFigure() {
   }
   Statics09DrawArcLoad(g.alpha, 3 - 2 * p3, p5 <= 4 ? 1 : -1);
   DrawSupports();
+  PutLabelO(p3);
   PutBox(p2 == 1 ? "ugn" : "ugv", X(kB), Y(kB));
   EndPicture();
 }

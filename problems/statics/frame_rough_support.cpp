@@ -143,7 +143,10 @@ void Configuration3() {
   SetLineWidth(10);
   DrawTwoBarsFrom(1, 4, 5);
   PointY[2] -= 1.5 * sy;
-  ForceFrom("$F$", X(5) - 20 * sx, Y(5), sx, 0, 20, -6 * sx - 3, -3);
+  // A short last span brings F's letter, left of its arrow, onto P's (3
+  // right of P's arrow, 10 over the bar): then it stands over its arrow.
+  const bool onP = std::fabs(X(5) - 26 * sx - 3 - (X(3) + 3)) < 8 && std::fabs(Y(5) - Y(3) - 13) < 6;
+  ForceFrom("$F$", X(5) - 20 * sx, Y(5), sx, 0, 20, onP ? 10 * sx - 3 : -6 * sx - 3, onP ? 3 : -3);
   SignedForce("$P$", X(3), Y(3) + 9 * (sy + 1), 0, -sy, v.p, 18, 3, -8 - 9 * (sy - 1));
   SetLineWidth(1);
   PutBoxAtPoint(1, "upstz");

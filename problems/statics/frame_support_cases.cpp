@@ -2,7 +2,9 @@
 // on one of ten support combinations, integer loads and reactions.
 #include "problems/statics/frame_support_cases.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdlib>
 #include <numbers>
 #include <string>
@@ -251,27 +253,39 @@ void DrawFrame() {
     PutLabel("$A$", X(1) - 9, Y(1) - 2);
   }
   if (kase >= 7 && kase <= 9) PutLabel("$C$", X(5) - 3, Y(5) - 8);
+  // B's letter, where F's letter (under F's arrow, drawn below) would
+  // cover it, goes under or over its place.
+  const int forcePoint = kase == 4 || kase == 10 ? 4 : 3;
+  const double fx = X(3) - (fr.F > 0 ? 9 : 12), fy = Y(forcePoint) - (fr.F > 0 ? 12 : 15);
+  const auto putB = [fx, fy](double x, double y) {
+    for (const double dy : {0.0, -8.0, 8.0}) {
+      if (std::fabs(x - fx) < 7 && std::fabs(y + dy - fy) < 6) continue;
+      PutLabel("$B$", x, y + dy);
+      return;
+    }
+    PutLabel("$B$", x, y);
+  };
   switch (kase) {
     case 2:
-      PutLabel("$B$", X(4) + 5, Y(4) + 3 * s3 - 2);
+      putB(X(4) + 5, Y(4) + 3 * s3 - 2);
       break;
     case 3:
     case 8:
-      PutLabel("$B$", X(4) + 3, Y(4) + 3 * s3 - 2);
+      putB(X(4) + 3, Y(4) + 3 * s3 - 2);
       break;
     case 5:
-      PutLabel("$B$", X(4) - 9, Y(4) - 2);
+      putB(X(4) - 9, Y(4) - 2);
       break;
     case 6:
     case 9:
-      PutLabel("$B$", X(4) - 3, Y(4) - 8 * s3 - 2);
+      putB(X(4) - 3, Y(4) - 8 * s3 - 2);
       break;
     case 10:
-      PutLabel("$B$", X(5) + 3, Y(5) + 4);
+      putB(X(5) + 3, Y(5) + 4);
       break;
     case 1:
     case 7:
-      PutLabel("$B$", X(4) + 2, Y(4) + 2);
+      putB(X(4) + 2, Y(4) + 2);
       break;
     default:
       break;
@@ -281,11 +295,7 @@ void DrawFrame() {
   } else {
     DrawForceArrow(0, 1, "$P$", -fr.P, X(2), Y(3) - 10 * (1 - s1), 20, 2, 5);
   }
-  int forcePoint = 3;
-  if (kase == 4 || kase == 10) {
-    DrawJoint(4);
-    forcePoint = 4;
-  }
+  if (forcePoint == 4) DrawJoint(4);
   const double yf = Y(forcePoint);
   if (fr.F > 0) {
     DrawForceArrow(-3, -2, "$F$", 1, X(3), yf, 20, -9, -12);
@@ -337,7 +347,10 @@ void Statics29Variant() {
   PictureHeight = 60;
   PictureWidth = 99;
   FitPointsToPicture(5, 0);
-  BeginPicture(110, 89, -65, -18);
+  // The P arrow of cases 7..10 stands 20 above the bar it loads: the
+  // picture's height holds it under the heading.
+  const double arrowTop = fr.kase <= 6 ? Y(5) : Y(3) - 10 * (1 - fr.s1) + 20;
+  BeginPicture(110, std::max(89.0, arrowTop + 20), -65, -18);
   DrawFrame();
   TexWrite("\\vskip3mm");
   TexTextNum3Ln("$F=", "$\\,кН, $P=", "$\\,кН, $M=", "$\\,кНм, $\\cos\\alpha=0.8$.",

@@ -3,8 +3,11 @@
 // and the two moment equations they follow from.
 #include "problems/statics/heavy_composite_frame.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "figures/bars.h"
 #include "figures/blocks.h"
@@ -54,6 +57,33 @@ void Statics36Head() {
       "\\ru\\No  &\\mc{$X_A$}&\\mc{$Y_A$}&\\mc{$X_B$}&\\mc{$Y_B $}&\\mc{$\\sum M_C=0$}&"
       "\\mc{$\\sum M_B=0$} \\\\\\hline");
 }
+
+namespace {
+
+// Where "M_2" stands beside its moment at point 5 (the symbol's centre):
+// under or over the symbol (y), left or right of it there, or, under it, by
+// its side; whichever first keeps clear of F's letter at (fx, fy), of the
+// horizontal chain's numbers under the frame and of the vertical chain's
+// numbers left of chainX.
+std::pair<double, double> M2LabelPlace(double y, double fx, double fy, double chainX) {
+  const double x5 = PointX[5], y5 = PointY[5];
+  double lo = PointX[1], hi = PointX[1];
+  for (int i = 2; i <= 7; ++i) lo = std::min(lo, PointX[i]), hi = std::max(hi, PointX[i]);
+  const auto meets = [](double x0, double y0, double x1, double y1, double a0, double b0,
+                        double a1, double b1) { return x0 < a1 && a0 < x1 && y0 < b1 && b0 < y1; };
+  std::vector<std::pair<double, double>> places = {{x5 - 3, y}, {x5 - 13, y}, {x5 + 7, y}};
+  if (y < y5) places.insert(places.end(), {{x5 - 17, y5 - 4}, {x5 + 9, y5 - 4}});
+  for (const auto& [x, yy] : places) {
+    const double x0 = x - 0.5, x1 = x + 9.5, y0 = yy - 2, y1 = yy + 5.5;
+    if (meets(x0, y0, x1, y1, fx - 0.5, fy - 0.5, fx + 6.5, fy + 5.5)) continue;
+    if (meets(x0, y0, x1, y1, lo - 1, -17, hi + 1, -10.5)) continue;
+    if (meets(x0, y0, x1, y1, chainX - 7, -1000, chainX + 1, 1000)) continue;
+    return {x, yy};
+  }
+  return places.front();
+}
+
+}  // namespace
 
 void Statics36Variant() {
   BinaryDigits e, f;
@@ -125,6 +155,7 @@ void Statics36Variant() {
   PutFixedHingeAtPoint(7);
   const int p = VariantParam4 == 1 ? 3 : VariantParam4 == 2 ? 6 : 4;
   PutBoxAtPoint(p, VariantParam3 == 2 ? "ugall" : "ugalg");
+  const double fx = X(p) + (VariantParam3 == 2 ? -30 : 7), fy = Y(p) + (VariantParam3 == 2 ? 10 : 12);
   if (VariantParam3 == 2) {
     DrawForceArrow(-4, 3, "$F$", 1, X(p), Y(p), 22, -30, 10);
   } else {
@@ -136,7 +167,8 @@ void Statics36Variant() {
   PutLabel("$M_1$", X(1) + 3, Y(1) + 3);
   PointY[5] -= 3;
   PutBoxBySignAtPoint(M2 * sx >= 0 ? 1 : -1, 5, "umomentm", "umomentp");
-  PutLabel("$M_2$", X(5) - 3, Y(5) + 9 * SignOf(h));
+  const auto [m2x, m2y] = M2LabelPlace(Y(5) + 9 * SignOf(h), fx, fy, chainX);
+  PutLabel("$M_2$", m2x, m2y);
   PutLabel("$A$", X(2) + 7 * sx * SignOf(a) - 2, Y(2) - 2);
   PutLabel("$B$", X(7) + 7 * sx * SignOf(c) - 3, Y(7) - 2);
   EndPicture();

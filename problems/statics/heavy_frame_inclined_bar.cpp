@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <numbers>
+#include <optional>
 #include <string>
 
 #include "figures/bars.h"
@@ -75,11 +76,19 @@ void Statics04Variant() {
   FitPointsToPicture(6, 8.0);
   TexWrite("\\par");
   BeginPicture(140, FigureHeight + 25, -22, -12);
-  DrawForcePN();
-  DrawMomentsMK();
-
   // An end member that is inclined and lies below its support hangs from it.
   const bool firstBelow = a < 0 && s1 == 0, lastBelow = b < 0 && s5 == 0;
+  // The inclined bar's support (its gamma below and left of the end) is
+  // drawn after Q: Q's letter keeps off it.
+  const int barEnd = HingeAtFirst() ? (lastBelow ? 0 : 6) : (firstBelow ? 0 : 1);
+  std::optional<FigureBox> bar;
+  if (barEnd != 0) {
+    const double x = PointX[barEnd], y = PointY[barEnd];
+    bar = FigureBox{x - 12, y - 12, x + 5, y + 2};
+  }
+  DrawForcePN();
+  DrawMomentsMK(bar);
+
   if (HingeAtFirst()) {
     firstBelow ? PutUpHinge(PointX[1], PointY[1]) : PutFixedHinge(PointX[1], PointY[1]);
     lastBelow ? Statics04PutUpInclinedBar(6) : PutBox("hingnakl", PointX[6], PointY[6]);
@@ -92,6 +101,9 @@ void Statics04Variant() {
 
   const auto X = [](int i) { return PointX[i]; };
   const auto Y = [](int i) { return PointY[i]; };
+  // A bar hanging from its support has its angle's gamma beside the ring:
+  // the last letter goes below it.
+  const double lastDrop = HingeAtFirst() && lastBelow ? 9 : 3;
   if (!layoutII) {
     DrawBarFromHinge(2, 1);
     LineToPoint(3);
@@ -101,7 +113,7 @@ void Statics04Variant() {
     Label("B", X(2) + 2, Y(2) - 6 * SignOf(a) - 3);
     Label("C", X(3) - 9, Y(3) - 3);
     Label("D", X(4) + 2, Y(4) - 3);
-    Label(last, X(5) + 4, Y(5) - 3);
+    Label(last, X(5) + 4, Y(5) - lastDrop);
   } else {
     DrawBarFromHinge(3, 2);
     LineToPoint(4);
@@ -111,7 +123,7 @@ void Statics04Variant() {
     Label("B", X(3) - 10, Y(3) - 4);
     Label("C", X(4) + 3, Y(4) - 4);
     Label("D", X(5) + 2, Y(5) + 2);
-    Label(last, X(6) + 6 * SignOf(s5) - 4, Y(6) - 3);
+    Label(last, X(6) + 6 * SignOf(s5) - 4, Y(6) - lastDrop);
   }
   SetLineWidth(1);
   EndPicture();

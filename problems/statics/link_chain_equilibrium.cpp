@@ -291,6 +291,20 @@ Box BoxAround(double cx, double cy, double halfWidth, double halfHeight) {
   return {cx - halfWidth, cy - halfHeight, cx + halfWidth, cy + halfHeight};
 }
 
+// The letters of the loads drawn so far (the box of a \small letter put at
+// its point, the vector's arrow over it): the angle marks and the middle
+// link's number keep clear of them.
+std::vector<Box> gLoadLabels;
+
+void NoteLoadLabel(double x, double y) { gLoadLabels.push_back({x - 0.5, y - 1, x + 8.5, y + 10}); }
+
+bool MeetsLoadLabel(const Box& label) {
+  for (const Box& b : gLoadLabels) {
+    if (label.Meets(b)) return true;
+  }
+  return false;
+}
+
 // Whether the segment from (ax, ay) to (bx, by) passes through the box.
 bool SegmentMeets(const Box& b, double ax, double ay, double bx, double by) {
   for (int k = 0; k <= 40; ++k) {
@@ -330,7 +344,7 @@ bool ClearOfChain(const Box& label) {
   Statics02SetNumberOffsets(c.d2, dx, dy);
   if (label.Meets(number(3, 4))) return false;
   dx = 2, dy = c.nominalAlpha < 0 ? 0 : -5;
-  return !label.Meets(number(2, 4));
+  return !label.Meets(number(2, 4)) && !MeetsLoadLabel(label);
 }
 
 void Statics02PutAngleMark(int point, int code, bool isAlpha) {
@@ -358,8 +372,17 @@ void Statics02PutAngleMark(int point, int code, bool isAlpha) {
   const double hx = std::cos(side);
   const double places[][2] = {{x + along * hx, y + 4 * up},
                               {x + 14 * hx, y - 5 * up},
-                              {x + (along + 8) * hx, y + 4 * up}};
+                              {x + (along + 8) * hx, y + 4 * up},
+                              {x + 22 * hx, y - 5 * up},
+                              {x + (along + 16) * hx, y + 4 * up}};
+  // Where every place touches something, a load's letter is the worst to hide.
   const double* chosen = places[0];
+  for (const auto& p : places) {
+    if (!MeetsLoadLabel(BoxAround(p[0], p[1], 6.5, 3.5))) {
+      chosen = p;
+      break;
+    }
+  }
   for (const auto& p : places) {
     if (ClearOfChain(BoxAround(p[0], p[1], 6.5, 3.5))) {
       chosen = p;
@@ -372,6 +395,7 @@ void Statics02PutAngleMark(int point, int code, bool isAlpha) {
 void Statics02DrawVerticalLoad(int point, int dir, char letter, double shift, double labelShift) {
   const double x = PointX[point], y = PointY[point];
   DrawRedThickVector(0, dir, x, y + shift, 15);
+  NoteLoadLabel(x + 1 + labelShift, y + 8 * dir + shift - 4);
   PutBlueLabel(std::string("$\\vec ") + letter + " $", x + 1 + labelShift, y + 8 * dir + shift - 4);
 }
 
@@ -383,6 +407,7 @@ void Statics02DrawHorizontalLoad(int point, int dir, char letter) {
   DrawRedThickVector(dir, 0, x + shift, y, 15);
   const int code = point == kJoint2 ? gChain.d1 : gChain.d2;
   const double yo = code >= 9 ? 4 : -9;
+  NoteLoadLabel(x + 7 * dir - 3 + shift, y + yo - 2);
   PutBlueLabel(std::string("$\\vec ") + letter + " $", x + 7 * dir - 3 + shift, y + yo - 2);
 }
 
@@ -390,16 +415,23 @@ void Statics02PutLinkNumber(int n, int a, int b, double dx, double dy) {
   PutNumber(MidX(a, b) + dx, MidY(a, b) + dy, n);
 }
 
+// Whether P is a weight hanging from its joint (not an arrow).
+bool WeightHangs() {
+  const int pCode = OuterCode(gChain.loadedJoint);
+  return !gChain.pHorizontal && pCode != 11 && pCode != 12 && pCode != 14 && pCode != 15;
+}
+
 void DrawLoads() {
   const Chain& c = gChain;
-  const int k = c.loadedJoint, pPoint = JointPoint(k), pCode = OuterCode(k);
+  const int k = c.loadedJoint, pPoint = JointPoint(k);
   if (c.pHorizontal) {
     Statics02DrawHorizontalLoad(pPoint, 2 * k - 3, 'P');
-  } else if (pCode == 11 || pCode == 12 || pCode == 14 || pCode == 15) {
+  } else if (!WeightHangs()) {
     // A weight would hang across a link falling steeply from the joint.
     Statics02DrawVerticalLoad(pPoint, -1, 'P', 15, 1);
   } else {
     PutBox("weightP", PointX[pPoint], PointY[pPoint]);
+    NoteLoadLabel(PointX[pPoint] - 12, PointY[pPoint] - 29);  // the weight's letter
   }
   const int qPoint = JointPoint(3 - k), qCode = OuterCode(3 - k), sigma = SignOf(c.answer.q);
   if (c.answer.qAlongY) {
@@ -418,7 +450,13 @@ void DrawFigure() {
   // Six units under the lowest joint's level: a load arrow or a support
   // below a joint at the bottom reaches 15 units down, which the 2mm skip
   // alone leaves on the data line.
-  BeginPicture(59, PictureHeight + 25, -20, -6);
+  // The weight's letter stands 29 under its joint, 4 under the weight.
+  const double depth =
+      WeightHangs() ? std::max(6.0, 31 - PointY[JointPoint(c.loadedJoint)]) : 6;
+  BeginPicture(59, PictureHeight + 19 + depth, -20, -depth);
+  // The loads first: the angles' numbers and the links' keep off their letters.
+  gLoadLabels.clear();
+  DrawLoads();
   Statics02PutAngleMark(1, c.d1, c.sought == Sought::kLink1);
   if (!IsHorizontal(c.d2) && !IsVertical(c.d2)) {
     Statics02PutAngleMark(3, c.d2, c.sought == Sought::kLink3);
@@ -428,7 +466,6 @@ void DrawFigure() {
                          : c.nominalAlpha == 45  ? 3
                                                  : 2;
   Statics02PutAngleMark(4, middleCode, c.sought == Sought::kMiddle);
-  DrawLoads();
 
   SetLineWidth(8);
   DrawLineTrimmedBoth(PointX[1], PointY[1], PointX[2], PointY[2], 1.5);
@@ -440,7 +477,14 @@ void DrawFigure() {
   double dx = 0, dy = 0;
   Statics02SetNumberOffsets(c.d1, dx, dy);
   Statics02PutLinkNumber(1, 1, 2, dx, dy);
-  Statics02PutLinkNumber(2, 2, 4, 2, c.nominalAlpha < 0 ? 0 : -5);
+  // The middle link's number beside its middle, across the link where a
+  // load's letter is there.
+  const double dy2 = c.nominalAlpha < 0 ? 0 : -5;
+  const bool across = MeetsLoadLabel(Box{MidX(2, 4) + 2, MidY(2, 4) + dy2 - 1,
+                                         MidX(2, 4) + 6, MidY(2, 4) + dy2 + 6});
+  const bool falling = c.nominalAlpha < 0;
+  Statics02PutLinkNumber(2, 2, 4, across ? (falling ? -7 : -6) : 2,
+                         across ? (falling ? -8 : 2) : dy2);
   Statics02SetNumberOffsets(c.d2, dx, dy);
   Statics02PutLinkNumber(3, 3, 4, dx, dy);
   TexWrite("}");

@@ -43,7 +43,9 @@ void OneSidedFrameBeginPicture(int width, int height, int m) {
   PictureWidth = width;
   PictureHeight = height;
   FitPointsToPicture(m, 0);
-  BeginPicture(110, 90, -20, -20);
+  // A load arrow at the left corner reaches 24 to the left: the picture's
+  // margin holds it inside a ticket's narrow frame.
+  BeginPicture(110, 90, -25, -20);
 }
 
 void OneSidedFrameDimensions(int k, double xv) {

@@ -1,8 +1,10 @@
 // Area, centroid and moments of inertia of a plane figure ("Статика" tab, problem 15).
 #include "problems/statics/plane_figure_inertia.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "figures/geometry.h"
 #include "figures/primitives.h"
@@ -42,24 +44,84 @@ struct PlaneFigureInertia {
   double ix = 0, iy = 0, ixy = 0, imax = 0, imin = 0, alpha = 0;  // cm^4, degrees
 };
 
-void PutXTick(int i) {
-  DrawLatexLine(0, -1, PointX[i], 0, 2);
-  PutIntNumber(PointX[i] - 2, -9, PointX[i] / DimScale);
+// A tick label of an axis: its place along the axis, its value and the row
+// it takes (0 next to the axis, each next row farther off).
+struct TickLabel {
+  double pos = 0, value = 0;
+  int row = 0;
+};
+
+// Vertices share coordinates, so each value is written once; a label that
+// would run into one written before (11 and 12 a unit apart) takes the next
+// row. A label spans from 2 units before its place to 4.1 units a digit
+// after it (scriptsize digits), and keeps 1 unit from the next.
+std::vector<TickLabel> LayTicks(const std::vector<double>& places, double scale) {
+  const auto clash = [](const TickLabel& a, const TickLabel& b) {
+    const TickLabel& left = a.pos <= b.pos ? a : b;
+    return a.row == b.row && std::fabs(a.pos - b.pos) < 4.1 * Str(left.value, 0, 0).size() + 1;
+  };
+  std::vector<TickLabel> laid;
+  for (double pos : places) {
+    TickLabel label{pos, pos * scale, 0};
+    const std::string text = Str(label.value, 0, 0);
+    const auto same = [&](const TickLabel& t) { return Str(t.value, 0, 0) == text; };
+    if (std::any_of(laid.begin(), laid.end(), same)) continue;
+    while (std::any_of(laid.begin(), laid.end(),
+                       [&](const TickLabel& t) { return clash(t, label); }))
+      ++label.row;
+    laid.push_back(label);
+  }
+  return laid;
 }
 
-void PutYTick(int i) {
-  DrawLatexLine(-1, 0, 0, PointY[i], 2);
-  if (PointY[i] != 0) PutIntNumberRight(-4, PointY[i] - 1, PointY[i] / DimScale);
+// Rows of x labels run 7 units apart, the first with its foot 9 below the axis.
+double XLabelFoot(int row) { return -9 - 7 * row; }
+
+// How far below the axis the picture reaches to hold the x labels.
+double XLabelsDepth(const std::vector<TickLabel>& labels) {
+  int row = 0;
+  for (const TickLabel& t : labels) row = std::max(row, t.row);
+  return 1 - XLabelFoot(row);
 }
 
-void AltPutXTick(int i) {
-  DrawLatexLine(0, -1, PointX[i], 0, 2);
-  PutIntNumber(PointX[i] - 2, -9, PointX[i] * 0.1);
+// The x labels of the given points at scale (label value per unit).
+std::vector<TickLabel> LayXTicks(const std::vector<int>& points, double scale) {
+  std::vector<double> places;
+  for (int i : points) places.push_back(PointX[i]);
+  return LayTicks(places, scale);
 }
 
-void AltPutYTick(int i) {
-  DrawLatexLine(-1, 0, 0, PointY[i], 2);
-  PutIntNumber(-7, PointY[i] - 2, PointY[i] * 0.1);
+// Tick marks at the points' x, and their labels as laid out.
+void PutXTicks(const std::vector<int>& points, const std::vector<TickLabel>& labels) {
+  for (int i : points) DrawLatexLine(0, -1, PointX[i], 0, 2);
+  for (const TickLabel& t : labels) PutIntNumber(t.pos - 2, XLabelFoot(t.row), t.value);
+}
+
+// Tick marks at the points' y, each value labelled once: right-aligned 4
+// units left of the axis (level 1, where the origin's 0 is the x axis's), or
+// from 7 units left (above it). Vertical places are a centimetre apart at
+// least, so the labels need no rows.
+void PutYTicks(const std::vector<int>& points, double scale, bool rightAligned) {
+  std::vector<std::string> written;
+  for (int i : points) {
+    DrawLatexLine(-1, 0, 0, PointY[i], 2);
+    const std::string text = Str(PointY[i] * scale, 0, 0);
+    if ((rightAligned && PointY[i] == 0) ||
+        std::find(written.begin(), written.end(), text) != written.end())
+      continue;
+    written.push_back(text);
+    if (rightAligned) {
+      PutIntNumberRight(-4, PointY[i] - 1, PointY[i] * scale);
+    } else {
+      PutIntNumber(-7, PointY[i] - 2, PointY[i] * scale);
+    }
+  }
+}
+
+std::vector<int> PointsUpTo(int n) {
+  std::vector<int> points;
+  for (int i = 1; i <= n; ++i) points.push_back(i);
+  return points;
 }
 
 std::string PrintedNumber() { return std::to_string(FirstVariantNo + VariantIndex - 1); }
@@ -96,7 +158,10 @@ void Statics15Variant() {
     default: break;
   }
   FitPointsToPicture(n, 0);
-  BeginPicture(120, 110, -20, -5);
+  const std::vector<int> points = PointsUpTo(n);
+  const std::vector<TickLabel> xLabels = LayXTicks(points, 1 / DimScale);
+  const double depth = XLabelsDepth(xLabels);
+  BeginPicture(120, 105 + depth, -20, -depth);
   SetLineWidth(10);
   TexWrite("\\Blue{");
   if (n == 5) {
@@ -113,10 +178,8 @@ void Statics15Variant() {
     for (int i = 6; i <= 9; ++i) LineToPoint(i);
   }
   TexWriteLn("}%");
-  for (int i = 1; i <= n; ++i) {
-    PutYTick(i);
-    PutXTick(i);
-  }
+  PutYTicks(points, 1 / DimScale, true);
+  PutXTicks(points, xLabels);
   DrawVector(1, 0, 0, 0, FigureSpanX * DimScale + 10);
   DrawVector(0, 1, 0, 0, FigureSpanY * DimScale + 10);
   PutLabel("$x$", FigureSpanX * DimScale + 13, -1);
@@ -306,7 +369,10 @@ void Statics15AltVariant() {
 
   TexWrite("\\par");
   FigureSpanY = 80;
-  BeginPicture(PictureWidth, FigureSpanY + 25, -10, -10);
+  const std::vector<int> xPoints = {8, 10, 5, 6, 2};
+  const std::vector<TickLabel> xLabels = LayXTicks(xPoints, 0.1);
+  const double depth = std::max(10.0, XLabelsDepth(xLabels));
+  BeginPicture(PictureWidth, FigureSpanY + 15 + depth, -10, -depth);
   TexWrite("\\usebox{\\osi}");
   SetLineWidth(10);
   MoveToPoint(1);
@@ -330,8 +396,8 @@ void Statics15AltVariant() {
     LineToPoint(1);
   }
   SetLineWidth(3);
-  for (int i : {8, 10, 5, 6, 2}) AltPutXTick(i);
-  for (int i : {8, 9, 10, 12, 11, 2, 3}) AltPutYTick(i);
+  PutXTicks(xPoints, xLabels);
+  PutYTicks({8, 9, 10, 12, 11, 2, 3}, 0.1, false);
   EndPicture();
 
   const PlaneFigureInertia a = AltAnswers(k, r);

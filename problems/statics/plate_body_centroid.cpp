@@ -176,8 +176,11 @@ void Statics19Variant() {
       PutNumber(X(7) - 1, Y(2) + 2, a4);
       PutNumber(X(6) + 2, Y(2) + 2, a4 + a5);
       PutIntNumberRight(X(2) - 1, Y(3) + 2, a1);
-      PutIntNumberRight(X(2) - 1, ya2 + 2, a2);
-      DrawLine(X(2) + 2, ya2, X(2), ya2);  // the tick of height a2 on the z axis
+      // Rows with a2 = a1 have both heights at one place: written once.
+      if (a2 != a1) {
+        PutIntNumberRight(X(2) - 1, ya2 + 2, a2);
+        DrawLine(X(2) + 2, ya2, X(2), ya2);  // the tick of height a2 on the z axis
+      }
       break;
     }
     case 3:

@@ -87,16 +87,16 @@ void Statics08DrawLoadArrow(int i, int sx, int sy, int k) {
 }
 
 // The couple on the member i-j: "vmomentp" on a horizontal member, else
-// "momentplus" four units lower; its letter dx to the right.
-void PutCouple(int i, int j, double dxHorizontal, double dxOther) {
+// "momentplus" four units lower; its letter 8 to the right, clear of the
+// symbol's arc (radius 6).
+void PutCouple(int i, int j) {
   const double mx = MidX(i, j), my = MidY(i, j);
-  const bool horizontal = Y(i) == Y(j);
-  if (horizontal) {
+  if (Y(i) == Y(j)) {
     PutBox("vmomentp", mx, my);
   } else {
     PutBox("momentplus", mx, my - 4);
   }
-  PutLabel("$M$", mx + (horizontal ? dxHorizontal : dxOther), my + 2);
+  PutLabel("$M$", mx + 8, my + 2);
 }
 
 void DrawLoads() {
@@ -105,18 +105,18 @@ void DrawLoads() {
     case 1: {
       const double my = (Y(5) + Y(6)) / 2 - 2;
       PutBox("momentplus", X(6) + 1, my);
-      PutLabel("$M$", X(6) + 5, my);
+      PutLabel("$M$", X(6) + 9, my);
       Statics08DrawLoadArrow(3, 1, 1, 1);
       Statics08DrawLoadArrow(2, -1, -1, 2);
       break;
     }
     case 2:
-      PutCouple(1, 2, 3, 5);
+      PutCouple(1, 2);
       Statics08DrawLoadArrow(5, 1, g, 1);
       Statics08DrawLoadArrow(3, 1, -1, 2);
       break;
     default:
-      PutCouple(3, 4, 2, 5);
+      PutCouple(3, 4);
       Statics08DrawLoadArrow(5, -1, g, 1);
       Statics08DrawLoadArrow(2, 1, 1, 2);
       break;
@@ -347,19 +347,22 @@ void Statics08Variant(std::uint8_t /*kind*/) {
 
   TexWriteLn("\\par ");
   FramePictureHeight = 75;
-  BeginPicture(112, 100, -58, -9);
-  for (int i = 1; i <= 7; ++i) PointForceX[i] = PointForceY[i] = 0;
-  Statics08ApplyLoads();
-  DrawLoads();
-  SetLineWidth(8);
-  DrawBarFromHinge(5, 6);
-  DrawBarFromHinge(2, 1);
-  DrawLine(X(3), Y(3), X(2), Y(2));
-  DrawBarFromHinge(3, 4);
-  DrawBarFromHinge(5, 4);
-  DrawSupportsAndLetters(scheme, n);
-  SetLineWidth(3);
-  EndPicture();
+  // The dimension chains run 22 below the frame: the picture holds them
+  // clear of the data line and the box's frame below, and its height the
+  // hinges and load letters above the frame clear of the heading.
+  WritePictureHoldingInk(112, 116, -58, -25, [&] {
+    for (int i = 1; i <= 7; ++i) PointForceX[i] = PointForceY[i] = 0;
+    Statics08ApplyLoads();
+    DrawLoads();
+    SetLineWidth(8);
+    DrawBarFromHinge(5, 6);
+    DrawBarFromHinge(2, 1);
+    DrawLine(X(3), Y(3), X(2), Y(2));
+    DrawBarFromHinge(3, 4);
+    DrawBarFromHinge(5, 4);
+    DrawSupportsAndLetters(scheme, n);
+    SetLineWidth(3);
+  });
   ScalePoints(n);
   if (Level == 1) FrameRho = 0;
 

@@ -16,6 +16,7 @@
 #include "figures/primitives.h"
 #include "figures/trusskit.h"
 #include "figures/vectors.h"
+#include "problems/statics/statics_helpers.h"
 #include "shell/numeric.h"
 #include "shell/state.h"
 #include "shell/texout/answers.h"
@@ -344,10 +345,11 @@ void Statics18Variant() {
   FitPointsToPicture(7, 0);
   TexWriteLn("\\par ");
   v.rPic = RoundEven(DimScale * v.R);
-  BeginPicture(90, 85, -35, -18);
-  SetLineWidth(10);
-  draw[layout - 1]();
-  EndPicture();
+  // A large cylinder rises over the usual height into the heading.
+  WritePictureHoldingInk(90, 85, -35, -18, [&] {
+    SetLineWidth(10);
+    draw[layout - 1]();
+  });
 
   const bool both = std::abs(v.F) == v.P;
   const char* lengthEnd = layout == 1 ? "$~м,\\\\  $\\delta=" : "$~м, $\\delta=";

@@ -46,7 +46,8 @@ void Statics17DrawPulleyBox(double r, double w, Txt number) {
     if (i == 10) TexWriteLn("");
   }
   DrawDisk(0, 0, 2);
-  PutLabel(number, 2.5, 0.7);
+  // Under the shaft, which runs through the centre rising 1 in 2.
+  PutLabel(number, 3, -6);
   EndSboxPic();
 }
 
@@ -237,7 +238,9 @@ void Statics17Variant() {
   for (int j = 2; j <= 5; ++j) sf.y[j] = sf.y[j - 1] + sf.gaps[j - 1];
 
   TexWrite("\\par ");
-  BeginPicture(149, 77, -40, -12);
+  // The drum's weight and the big pulley at the near end reach 21 under
+  // the axis: the picture's depth holds them above a ticket's frame.
+  BeginPicture(149, 87, -40, -22);
   const int order[6] = {0, p1, p2, p3, k, 1};
   static const char* const kGapLetter[5] = {"", "a", "b", "c", "d"};
   for (int j = 1; j <= 5; ++j) {

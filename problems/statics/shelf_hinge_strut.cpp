@@ -167,6 +167,12 @@ void Statics14Head() {
   PutBox("upst", 0, 0);
   PutLabel("2", 1, 2);
   EndSboxPic();
+  // The same with its number left of the upright, for a corner where bar 1
+  // rises to the right from its foot.
+  BeginSbox("upsttl");
+  PutBox("upst", 0, 0);
+  PutLabel("2", -5, 2);
+  EndSboxPic();
   BeginSbox("nstt");
   PutBox("nst", 0, 0);
   PutLabel("1", 0, 4);
@@ -217,7 +223,8 @@ void Statics14AltVariant() {
   SetLineWidth(1);
   PutBox("polka", 0, 0);
   // The bars numbered 1 and 2, as the statement names them; two bars at one
-  // point keep the numbers apart: 1 then goes under its slanting bar.
+  // point keep the numbers apart: 1 then goes under its slanting bar, 2 left
+  // of its upright.
   if (sh.bar1 == sh.bar2) {
     PutBox("nst", PointX[sh.bar1], PointY[sh.bar1]);
     PutLabel("1", PointX[sh.bar1] + 9, PointY[sh.bar1] + 2);
@@ -225,7 +232,7 @@ void Statics14AltVariant() {
     PutBox("nstt", PointX[sh.bar1], PointY[sh.bar1]);
   }
   PutUpHinge(PointX[sh.hingeA], PointY[sh.hingeA] + 1);
-  PutBox("upstt", PointX[sh.bar2], PointY[sh.bar2]);
+  PutBox(sh.bar1 == sh.bar2 ? "upsttl" : "upstt", PointX[sh.bar2], PointY[sh.bar2]);
   const bool dCarries = sh.hingeA == 9 || sh.bar1 == 9 || sh.bar2 == 9;
   // D marks corner 3 below its bar's number.
   if (sh.hingeA == 9) PutLabel("$D$", PointX[3] + 5, PointY[3] - 6);

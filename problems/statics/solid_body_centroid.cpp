@@ -295,7 +295,9 @@ void Statics20Variant() {
   ClearPoints(18);
   std::vector<P3> pts;
   std::vector<Part> parts;
-  double pw = 160, ph = 90, bx = -20, by = -10, bh = 140;
+  // Dimension lines run down to 12 under the solid and the x axis to 17:
+  // the picture reaches 15, or 19 (on a ticket its frame follows right under it).
+  double pw = 160, ph = 90, bx = -20, by = -15, bh = 145;
   const P3 o{0, 0, 0};
   switch (solid) {
     case 1:
@@ -314,7 +316,7 @@ void Statics20Variant() {
                {a3 * a4 * a5 / 2, a4 / 3, a3 / 2, a6 + a5 / 3}};
       break;
     case 3:
-      bh = 130, bx = -27, by = -15;
+      bh = 134, bx = -27, by = -19;
       pts = {{0, 0, a3 + a6},        {a2, 0, a3},     {a1 + a2, 0, a3}, {a1 + a2, 0, 0},
              {a1 + a2, a4 + a5, 0},  {0, a4 + a5, 0}, {0, a4 + a5, a3}, {0, a4, a3},
              {a2, a4, a3},           {0, 0, a3},      o,                {a1 + a2, a4 + a5, a3}};
@@ -322,7 +324,7 @@ void Statics20Variant() {
                {a2 * a4 * a6 / 3, 3 * a2 / 8, 3 * a4 / 8, a3 + a6 / 4}};
       break;
     case 4:
-      bh = 130, bx = -27, by = -15;
+      bh = 134, bx = -27, by = -19;
       pts = {{0, 0, a6},          {a4 + a5, 0, 0},  {a4 + a5, a1, 0}, {a4, a1, 0}, {a4, a1 + a2, 0},
              {0, a1 + a2, 0},     {0, a1 + a2, a3}, {a4, a1 + a2, a3}, {a4, a1, a3}, {0, a1, a3},
              {0, a1, a6},         o,                {0, a1, 0}};
@@ -330,7 +332,7 @@ void Statics20Variant() {
                {(a4 + a5) * a6 * a1 / 2, (a4 + a5) / 3, a1 / 2, a6 / 3}};
       break;
     case 5:
-      pw = 180, ph = 100, bh = 130, bx = -27, by = -15;
+      pw = 180, ph = 100, bh = 134, bx = -27, by = -19;
       pts = {{0, 0, a2 + a3},  {a1, 0, a2 + a3},      {a1, 0, a3},          {a1, a2, a3},
              {a1, a4, a3},     {0, a4, a3},           {0, a4, -a6},         {a1 + 6, a4, -a6},
              {a1 + 6, a4 - a5, -a6}, {a1 + 6, a4 - a5, 0}, {a1 + 6, a4, 0}, {a1, a4, 0},
@@ -349,7 +351,7 @@ void Statics20Variant() {
                {a2 * a4 * a5 / 2, a5 / 3, a1 + a2 / 2, a4 / 3}};
       break;
     case 7:
-      ph = 85, bh = 130, bx = -27, by = -15;
+      ph = 85, bh = 134, bx = -27, by = -19;
       pts = {{0, 0, a6},      {a1 + a4, 0, a6},     {a1 + a4 + a5, 0, 0}, {a1 + a4 + a5, a2, 0},
              {a1 + a4, a2, a6}, {a1, a2, a6},        {0, a2, a6},          {0, a2 + a3, 0},
              {a1, a2 + a3, 0},  {a1, a2, 0},         {a1 + a4, a2, 0},     o,

@@ -1,10 +1,14 @@
 #include "problems/statics/statics_helpers.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdlib>
 #include <numbers>
+#include <regex>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "figures/arcs.h"
 #include "figures/figstate.h"
@@ -17,6 +21,7 @@
 #include "problems/statics/label_places.h"
 #include "shell/state.h"
 #include "shell/texout/answers.h"
+#include "shell/texout/channel.h"
 #include "shell/texout/numfmt.h"
 #include "shell/texout/writers.h"
 
@@ -151,4 +156,52 @@ void PutTrussSupportLetters(LabelPlaces& places, double leftReach) {
         places.Place({{x + 12, 3}, {x - left - 4, 3}, {x + 12, -4}, {x - left - 4, -4}}, 3, 3);
     PutLabel(letter, p.x - 3, p.y - 2.7);
   }
+}
+
+namespace {
+
+// How high a picture body's ink reaches (see WritePictureHoldingInk); a
+// picture nested in a \put counts from that \put's point.
+double InkTop(const std::string& body) {
+  static const std::regex token(
+      R"(\\put\(([-\d.]+),([-\d.]+)\)\{(\\noindent)?(\\begin\{picture\}|\\usebox\{\\uphing\}|\\small|\\scriptsize|\\circle\*?\{([\d.]+)\})?|\\(?:mt|pp)\{[-\d.]+\}\{([-\d.]+)\}|\\end\{picture\})");
+  std::vector<double> base = {0};  // the y of the pictures' origins, outermost first
+  double top = 0;
+  for (std::sregex_iterator m(body.begin(), body.end(), token), end; m != end; ++m) {
+    const std::string all = (*m)[0], what = (*m)[4];
+    if (all == "\\end{picture}") {
+      if (base.size() > 1) base.pop_back();
+    } else if ((*m)[6].matched) {
+      top = std::max(top, base.back() + std::stod((*m)[6]));
+    } else if (what == "\\begin{picture}") {
+      base.push_back(base.back() + std::stod((*m)[2]));
+    } else {
+      double rise = 0;
+      if (what == "\\small") {
+        rise = 7;
+      } else if (what == "\\scriptsize") {
+        rise = 5;
+      } else if ((*m)[5].matched) {
+        rise = std::stod((*m)[5]) / 2;
+      } else if (!what.empty()) {
+        rise = 10;
+      }
+      top = std::max(top, base.back() + std::stod((*m)[2]) + rise);
+    }
+  }
+  return top;
+}
+
+}  // namespace
+
+void WritePictureHoldingInk(double w, double h, double x0, double y0,
+                            const std::function<void()>& draw) {
+  // The body is written first, then moved behind the opening it sizes.
+  const std::size_t start = TexFile.Mark();
+  draw();
+  const std::string body = TexFile.Text().substr(start);
+  TexFile.Rollback(start);
+  BeginPicture(w, std::max(h, std::ceil(InkTop(body) + 1 - y0)), x0, y0);
+  TexFile.Write(body);
+  EndPicture();
 }

@@ -4,6 +4,7 @@
 #include <array>
 #include <initializer_list>
 #include <cstdint>
+#include <functional>
 #include <span>
 
 class LabelPlaces;
@@ -53,6 +54,13 @@ void SetObliquePoint(int i, double x, double y, double z);
 /// The polyline through the given points: MoveToPoint of the first,
 /// LineToPoint of the others.
 void DrawPointPath(std::initializer_list<int> points);
+
+/// A picture of width w from (x0, y0) whose body `draw` writes: h high, or
+/// higher where the body's ink reaches over that (its \put and path points,
+/// a \small label 7 units over its point, a \scriptsize one 5, an up
+/// hinge's hatching 10, a circle its radius), 1 unit clear of it.
+void WritePictureHoldingInk(double w, double h, double x0, double y0,
+                            const std::function<void()>& draw);
 
 
 /// Divides all entries by 2, 3, 5, 7 and 11 while every one is divisible,

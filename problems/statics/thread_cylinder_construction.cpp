@@ -2,6 +2,7 @@
 // problem 30): two bodies and a cylinder, a thread wrapped round it.
 #include "problems/statics/thread_cylinder_construction.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <string>
@@ -42,7 +43,11 @@ void OpenFigure(int height, int n) {
   PictureHeight = height;
   PictureWidth = 150;
   FitPointsToPicture(n, 0);
-  BeginPicture(110, 99, -35, -20);
+  // A hinge hanging from the highest point has its hatching 11 over it: the
+  // picture's height holds it under the text above (a ticket's statement).
+  double top = 79;
+  for (int i = 1; i <= n; ++i) top = std::max(top, PointY[i] + 12);
+  BeginPicture(110, top + 20, -35, -20);
 }
 
 void DrawCylinder(int i, int r) { DrawCircle(X(i), Y(i), DimScale * 2 * r); }

@@ -152,7 +152,8 @@ void Statics16PutAxialLoad(int i, int k, int s) {
   }
 }
 
-// Couples and force P by P5; then Q at the overhang's end and F at C.
+// Couples and force P by P5; then Q at the overhang's end and F at C. A
+// couple's M stands 8 right of its symbol's centre, clear of the arc (radius 6).
 void DrawLoads(double m) {
   const int p1 = P(1), p2 = P(2), p3 = P(3), p4 = P(4), p5 = P(5);
   const double eY = (Y(5) + Y(kE)) / 2 - 2, bY = (Y(7) + Y(kC)) / 2;
@@ -160,24 +161,24 @@ void DrawLoads(double m) {
   if (p5 == 1 || p5 == 4) {
     FrameCouples[kCoupleE] = m;
     PutBox("momentplus", X(kE), eY);
-    PutLabel("$M$", X(kE) + 6, eY);
+    PutLabel("$M$", X(kE) + 8, eY);
     const bool turned = p1 == 5 && p2 == 1 && p3 == 1 && p4 == 5;
     Statics16PutAngledForce(7, 1, turned ? -1 : 1, 1);
     signQ = p5 == 1 ? 1 : -1;
   } else if (p5 == 2) {
     FrameCouples[kCoupleE] = -m;
     PutBox("momentminus", X(kE), eY);
-    PutLabel("$M$", X(kE) + 4, eY);
+    PutLabel("$M$", X(kE) + 8, eY);
     FrameCouples[kCoupleB] = p3 == 1 ? m : -m;
     PutBox(p3 == 1 ? "momentplus" : "momentminus", X(kC), bY - 4);
-    PutLabel("$M$", X(kC) + 4, bY - 6);
+    PutLabel("$M$", X(kC) + 8, bY - 6);
     Statics16PutAngledForce(2, OneOf(p1, {2, 4, 7, 8}) ? 1 : -1, OneOf(p1, {1, 2, 6, 8}) ? 1 : -1,
                             1);
     signQ = signF = -1;
   } else {
     FrameCouples[kCoupleB] = m;
     PutBox("momentplus", X(kC), bY - 4);
-    PutLabel("$M$", X(kC) + 4, bY - 5);
+    PutLabel("$M$", X(kC) + 8, bY - 5);
     const bool turned = p1 == 6 && p2 == 1 && p3 == 2 && p4 == 5;
     Statics16PutAngledForce(5, -1, turned ? 1 : -1, 1);
     signF = -1;

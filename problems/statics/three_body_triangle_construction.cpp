@@ -70,10 +70,16 @@ void DrawConstruction25() {
   PutBoxBySignAtPoint(s * cs.M, 9, "umomentm", "umomentp");
   PutLabel("$M$", X(1) - 13, Y(3) + 14);
   DrawForceArrow(1, 0, "$F$", s * cs.F, X(6), Y(3), 15, 6, 3);
+  // The lower F's letter, where it would run into the numbers of the
+  // vertical dimension chain (18 right of the figure), goes under its arrow.
+  const double chainX = DimScale * FigureSpanX + 18;
+  const auto lowerF = [&](double x, double ox) {
+    DrawForceArrow(1, 0, "$F$", -s * cs.F, x, Y(5), 15, ox, x + ox + 12 > chainX ? -9 : 3);
+  };
   if (VariantParam1 <= 2) {
-    DrawForceArrow(1, 0, "$F$", -s * cs.F, X(7) + 7.5 * (s - 1), Y(5), 15, 6 * s + 5, 3);
+    lowerF(X(7) + 7.5 * (s - 1), 6 * s + 5);
   } else {
-    DrawForceArrow(1, 0, "$F$", -s * cs.F, X(7) - 7.5 * (s + 1), Y(5), 15, 5 - 6 * s, 3);
+    lowerF(X(7) - 7.5 * (s + 1), 5 - 6 * s);
   }
   DrawForceArrow(0, 1, "$P$", cs.P, X(2), Y(2) + 1.5, 14, 6 * s - 4, 6);
   LabelColor = "\\Black";

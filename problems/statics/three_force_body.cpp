@@ -570,9 +570,9 @@ void Statics03Variant() {
   if (shape == 3 || shape == 6) x0 = 10 * shape + g.dx - 5;
   if (shape == 9) x0 = g.dx - 18, y0 = g.dy + 7;
   if (shape == 15) y0 = g.dy + 10;
-  BeginPicture(40, PictureHeight - 5, x0, y0);
-  Statics03DrawAndSolve(shape);
-  EndPicture();
+  // The bodies reach up to 21 units over the picture's usual height: it is
+  // raised to hold them under the heading (where a student's name stands).
+  WritePictureHoldingInk(40, PictureHeight - 5, x0, y0, [shape] { Statics03DrawAndSolve(shape); });
   TexWrite("\\end{center}\\vskip3mm\\hfill\\parbox[b]{185pt}{\\small");
   TexWrite("\\vskip2mm\\hfill");
   WriteData(shape);

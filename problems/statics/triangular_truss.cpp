@@ -113,9 +113,10 @@ void PutNames() {
     for (const Member& m : members) {
       const bool isDiagonal = m.name[1] == 'D';
       if (isDiagonal == outer) continue;
+      // A name is 10 units wide (D and its index): its box keeps a margin.
       const LabelPlace p = places.Place(
-          BesideMember(m.x1, m.y1, m.x2, m.y2, m.outside, 4.7, 3.5, isDiagonal), 4.7, 3.5);
-      PutScriptText(m.name, p.x - 4.7, p.y - 2);
+          BesideMember(m.x1, m.y1, m.x2, m.y2, m.outside, 5.2, 3.5, isDiagonal), 5.2, 3.5);
+      PutScriptText(m.name, p.x - 5, p.y - 2);
       if (p.leader) DrawLine(p.x1, p.y1, p.x2, p.y2);
     }
   }

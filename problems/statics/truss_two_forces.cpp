@@ -13,6 +13,7 @@
 #include "figures/vectors.h"
 #include "shell/error.h"
 #include "shell/numeric.h"
+#include "problems/statics/statics_helpers.h"
 #include "shell/state.h"
 #include "shell/texout/answers.h"
 #include "shell/texout/numfmt.h"
@@ -163,43 +164,44 @@ void DrawLoad(const TwoForceTruss& t, const TwoForceTruss::Load& load) {
 }
 
 void DrawTruss(const TwoForceTruss& t) {
-  BeginPicture(110, 55, -28, 0);
-  DrawDimensionChains(t.nodes, DimScale * FigureSpanX, -24, 24, DimScale, DimScale, 8);
-  SetLineWidth(5);
-  for (int k = 1; k <= static_cast<int>(t.members.size()); ++k) {
-    const auto [a, b] = t.members[static_cast<std::size_t>(k - 1)];
-    if (k == t.asked1 || k == t.asked2) {
-      Statics27DrawBoldBar(a, b);
-    } else {
-      DrawBarBetweenHinges(a, b);
+  // A load's letter over the top node may stand over the usual height.
+  WritePictureHoldingInk(110, 55, -28, 0, [&] {
+    DrawDimensionChains(t.nodes, DimScale * FigureSpanX, -24, 24, DimScale, DimScale, 8);
+    SetLineWidth(5);
+    for (int k = 1; k <= static_cast<int>(t.members.size()); ++k) {
+      const auto [a, b] = t.members[static_cast<std::size_t>(k - 1)];
+      if (k == t.asked1 || k == t.asked2) {
+        Statics27DrawBoldBar(a, b);
+      } else {
+        DrawBarBetweenHinges(a, b);
+      }
     }
-  }
-  TexWrite("\\Red{");
-  for (const TwoForceTruss::Load& load : t.loads) DrawLoad(t, load);
-  TexWrite("}");
-  int number = 1;
-  for (int k : {t.asked1, t.asked2}) {
-    const auto [a, b] = t.members[static_cast<std::size_t>(k - 1)];
-    PutNumber(MidX(a, b) + 2, MidY(a, b) + 1, number++);
-  }
-  PutFixedHingeAtPoint(1);
-  if (t.fixedB) {
-    PutFixedHingeAtPoint(t.nodeB);
-  } else {
-    PutMovableHingeAtPoint(t.nodeB);
-  }
-  PutLabel("$A$", PointX[1] - 9, PointY[1] - 1);
-  switch (t.caseNo) {
-    case 2: PutLabel("$B$", PointX[3] + 5, PointY[3] - 7); break;
-    case 4: PutLabel("$B$", PointX[6] + 4, PointY[6] - 1); break;
-    case 5: PutLabel("$B$", PointX[8] - 9, PointY[8] - 1); break;
-    default: PutLabel("$B$", PointX[4] + 4, PointY[4] - 1); break;
-  }
-  const int last = t.caseNo == 4 ? 5 : t.caseNo == 5 ? 7 : t.nodes;
-  for (int j = 1; j <= last; ++j) {
-    if (j != 1 && j != t.nodeB) DrawJoint(j);
-  }
-  EndPicture();
+    TexWrite("\\Red{");
+    for (const TwoForceTruss::Load& load : t.loads) DrawLoad(t, load);
+    TexWrite("}");
+    int number = 1;
+    for (int k : {t.asked1, t.asked2}) {
+      const auto [a, b] = t.members[static_cast<std::size_t>(k - 1)];
+      PutNumber(MidX(a, b) + 2, MidY(a, b) + 1, number++);
+    }
+    PutFixedHingeAtPoint(1);
+    if (t.fixedB) {
+      PutFixedHingeAtPoint(t.nodeB);
+    } else {
+      PutMovableHingeAtPoint(t.nodeB);
+    }
+    PutLabel("$A$", PointX[1] - 9, PointY[1] - 1);
+    switch (t.caseNo) {
+      case 2: PutLabel("$B$", PointX[3] + 5, PointY[3] - 7); break;
+      case 4: PutLabel("$B$", PointX[6] + 4, PointY[6] - 1); break;
+      case 5: PutLabel("$B$", PointX[8] - 9, PointY[8] - 1); break;
+      default: PutLabel("$B$", PointX[4] + 4, PointY[4] - 1); break;
+    }
+    const int last = t.caseNo == 4 ? 5 : t.caseNo == 5 ? 7 : t.nodes;
+    for (int j = 1; j <= last; ++j) {
+      if (j != 1 && j != t.nodeB) DrawJoint(j);
+    }
+  });
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <numbers>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "figures/bars.h"
 #include "figures/primitives.h"
@@ -35,15 +37,49 @@ double Rad(int degrees) { return degrees * std::numbers::pi / 180; }
 double LowerX(int i) { return kScale * TrussNodeX[i]; }
 double UpperY(int i) { return kScale * TrussNodeY[i] + kChordY; }
 
+// The place of the upper chord's number of panel s (its digit's point):
+// over the chord's middle, or, with Q loaded at the panel's first node (its
+// arrow, arc and letter over the chord), the first place along the chord,
+// over or under it, clear of them, of the diagonal's number at (x2, y2) and
+// of the panel's members.
+std::pair<double, double> ChordNumberPlace(int s, double x2, double y2) {
+  const double xm = kScale * (TrussNodeX[s] + TrussNodeX[s + 1]) / 2;
+  const double chordMid = kScale * (TrussNodeY[s] + TrussNodeY[s + 1]) / 2;
+  if (TrussLoadNodeQ != s) return {xm, chordMid + 12};
+  LabelPlaces places;
+  const double x = LowerX(s), y = UpperY(s), b = TrussQAngle, rise = 21 * std::tan(b);
+  places.AddSegment(x, y, x + 21, y + rise);  // Q's arrow
+  places.AddBox(x, y, x + 13, y + 12 * std::sin(b) + 2);  // its beta arc
+  const double letter = b < 0.35 ? rise + 1 : rise - 12;  // as the kit puts "\vec Q"
+  places.AddBox(x + 22.5, y + letter - 0.5, x + 31, y + letter + 8);
+  places.AddBox(x2 - 0.5, y2 - 0.5, x2 + 4.5, y2 + 5);  // the diagonal's number
+  const double x1 = LowerX(s + 1), y1 = UpperY(s + 1);
+  places.AddSegment(x, kChordY, x, y);
+  places.AddSegment(x1, kChordY, x1, y1);
+  if (TrussDiagBits[s] == 1) {
+    places.AddSegment(x, kChordY, x1, y1);
+  } else {
+    places.AddSegment(x, y, x1, kChordY);
+  }
+  std::vector<LabelPlace> candidates;
+  for (const double t : {0.5, 0.65, 0.35, 0.8, 0.2}) {
+    const double cx = x + (x1 - x) * t, cy = y + (y1 - y) * t;
+    for (const double off : {4.5, -4.5}) candidates.push_back({cx, cy + off});
+  }
+  places.AddSegment(x, y, x1, y1);  // the chord itself
+  const LabelPlace p = places.Place(candidates, 2.3, 2.8);
+  return {p.x - 2, p.y - 2.3};
+}
+
 void PutMemberLabels(int s) {
   const double xm = kScale * (TrussNodeX[s] + TrussNodeX[s + 1]) / 2;
   TexWrite("\\Green{");
-  PutNumber(xm, kScale * (TrussNodeY[s] + TrussNodeY[s + 1]) / 2 + 12, 1);
-  if (TrussDiagBits[s] == 1) {
-    PutNumber(xm - 2, kScale * TrussNodeY[s + 1] / 2 + 12, 2);
-  } else {
-    PutNumber(xm, kScale * TrussNodeY[s] / 2 + 11, 2);
-  }
+  const double x2 = TrussDiagBits[s] == 1 ? xm - 2 : xm;
+  const double y2 = TrussDiagBits[s] == 1 ? kScale * TrussNodeY[s + 1] / 2 + 12
+                                          : kScale * TrussNodeY[s] / 2 + 11;
+  const auto [x1, y1] = ChordNumberPlace(s, x2, y2);
+  PutNumber(x1, y1, 1);
+  PutNumber(x2, y2, 2);
   PutNumber(xm, 11, 3);
   PutNumber(LowerX(s + 1) + 1, kScale * TrussNodeY[s + 1] / 2 + 8, 4);
   PutNumber(LowerX(s + 2) + 1, kScale * TrussNodeY[s + 2] / 2 + 8, 5);

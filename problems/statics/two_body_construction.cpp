@@ -17,6 +17,7 @@
 #include "figures/vectors.h"
 #include "shell/error.h"
 #include "shell/numeric.h"
+#include "problems/statics/statics_helpers.h"
 #include "shell/state.h"
 #include "shell/texout/answers.h"
 #include "shell/texout/fractions.h"
@@ -615,17 +616,18 @@ void Statics24Variant() {
   PictureHeight = box.h;
   PictureWidth = box.w;
   FitPointsToPicture(9, 0);
-  BeginPicture(box.bw, box.bh, box.x0, box.y0);
-  switch (config) {
-    case 1: DrawFigure1(); break;
-    case 2: DrawFigure2(); break;
-    case 3: DrawFigure3(); break;
-    case 4: DrawFigure4(); break;
-    case 5: DrawFigure5(); break;
-    case 6: DrawFigure6(); break;
-    default: DrawFigure7(); break;
-  }
-  EndPicture();
+  // A moment's letter over the top may stand over the box's height.
+  WritePictureHoldingInk(box.bw, box.bh, box.x0, box.y0, [&] {
+    switch (config) {
+      case 1: DrawFigure1(); break;
+      case 2: DrawFigure2(); break;
+      case 3: DrawFigure3(); break;
+      case 4: DrawFigure4(); break;
+      case 5: DrawFigure5(); break;
+      case 6: DrawFigure6(); break;
+      default: DrawFigure7(); break;
+    }
+  });
   TexWrite("\\vskip3mm\\hskip4mm\\parbox{199pt}{");
   switch (config) {
     case 1:

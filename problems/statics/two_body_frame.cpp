@@ -51,18 +51,24 @@ void DrawSupports(int scheme) {
   endBelow ? PutBoxAtPoint(6, "uphingmobil") : PutMovableHingeAtPoint(6);
   // The rod OL hangs from above when the member through C and D is the lowest.
   const double xO = X(4) - FrameMomentPos * DimScale, rod = 0.7 * std::abs(b) * DimScale;
+  // L keeps off K's letter (at Q's point, drawn with the loads) where the
+  // rod stands at Q's point: it steps aside, away from K.
+  const double yL = b < 0 ? Y(4) - 8 : Y(4) + 2;
+  const double kx = X(7) - 5, ky = Y(7) - 5 * FrameQSignY - 3;
+  double xL = xO - 3;
+  if (std::fabs(kx - xL) < 7 && std::fabs(ky - yL) < 6) xL = kx + (kx <= xL ? 7 : -7);
   if (b < 0) {
     DrawCircle(xO, Y(4) + 1.9, 3);
     DrawLatexLine(0, 1, xO, Y(4) + 2.5, rod - 2.5);
     PutUpHinge(xO, Y(4) + rod + 2);
     Label("$O$", xO - 8, Y(4) + rod);
-    Label("$L$", xO - 3, Y(4) - 8);
+    Label("$L$", xL, yL);
   } else {
     DrawCircle(xO, Y(4) - 1.7, 3);
     DrawLatexLine(0, -1, xO, Y(4) - 2.3, rod - 2);
     PutFixedHinge(xO, Y(4) - rod - 2);
     Label("$O$", xO + 3, Y(4) - rod - 3);
-    Label("$L$", xO - 3, Y(4) + 2);
+    Label("$L$", xL, yL);
   }
 }
 

@@ -115,7 +115,7 @@ TEST_F(FrameKitTest, PThenMAndQ) {
 \put(-19,2){\scriptsize \Brown{$\vec P$}}
 \put(4,-3){\scriptsize \Brown{$N$}}
 \end{picture}}
-\put(120,15.47){\usebox{\momentplus}}\put(126,16.47){\scriptsize \Brown{$M$}}
+\put(120,15.47){\usebox{\momentplus}}\put(128,16.47){\scriptsize \Brown{$M$}}
 \spe%
 \put(60,38.97){\noindent\begin{picture}(5,5)(0,0)%
 \Red{\put(0,0){\thicklines\vector(1,-1){16}}}%

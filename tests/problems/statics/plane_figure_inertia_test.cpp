@@ -1,8 +1,13 @@
 // Problem 15 of the "Статика" tab: area, centroid and moments of inertia of a
 // plane figure, checked on the figure as drawn.
+#include <algorithm>
 #include <cmath>
+#include <map>
 #include <regex>
+#include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "shell/state.h"
 #include "tests/problems/statics/centroid_check.h"
@@ -205,6 +210,56 @@ TEST_F(PlaneFigureTest, EveryAltFigureMatchesItsDrawing) {
             ++checked;
           }
   EXPECT_EQ(checked, 960);
+}
+
+// The axes' tick labels as a reader sees them: each value written once on
+// its axis, and no two labels of one row of the x axis (the labels under it)
+// overprinting (a scriptsize digit is 4.1 units wide). Vertices share
+// coordinates and neighbours can be a unit apart (11 and 12).
+void ExpectTickLabelsApart(const std::string& main) {
+  static const std::regex tick(
+      R"(\\put\(([-0-9.]+),([-0-9.]+)\)\{(?:\\makebox\(0,0\)\[r\]\{)?\\scriptsize\s+(\d+)\})");
+  std::map<double, std::vector<std::pair<double, std::string>>> xRows;
+  std::set<std::string> yTexts;
+  for (std::sregex_iterator m(main.begin(), main.end(), tick), end; m != end; ++m) {
+    const double x = std::stod((*m)[1]), y = std::stod((*m)[2]);
+    const std::string text = (*m)[3];
+    if (y < -5) {
+      xRows[y].push_back({x, text});
+    } else {
+      EXPECT_TRUE(yTexts.insert(text).second) << "y label " << text << " twice";
+    }
+  }
+  std::set<std::string> xTexts;
+  for (auto& [y, row] : xRows) {
+    std::sort(row.begin(), row.end());
+    for (std::size_t i = 0; i < row.size(); ++i) {
+      EXPECT_TRUE(xTexts.insert(row[i].second).second) << "x label " << row[i].second << " twice";
+      if (i > 0) {
+        EXPECT_GE(row[i].first - row[i - 1].first, 4.1 * row[i - 1].second.size())
+            << row[i - 1].second << " and " << row[i].second << " overprint";
+      }
+    }
+  }
+}
+
+TEST_F(PlaneFigureTest, TickLabelsAreWrittenOnceAndApart) {
+  StaticsHead(15, 1);
+  for (int p1 = 1; p1 <= 2; ++p1)
+    for (int k = 1; k <= 12; ++k)
+      for (int p3 = 1; p3 <= 4; ++p3) {
+        SCOPED_TRACE(::testing::Message() << "level 1: " << p1 << " figure " << k << " mirror " << p3);
+        const int p2 = std::min(k, 10), p4 = k - p2 + 1;
+        ExpectTickLabelsApart(StaticsVariant(15, {p1, p2, p3, p4, 1, 1, 1}, 1).main);
+      }
+  StaticsHead(15, 2);
+  for (int p1 = 1; p1 <= 2; ++p1)
+    for (int p2 = 1; p2 <= 10; ++p2)
+      for (int p3 = 1; p3 <= 4; ++p3)
+        for (int p4 = 1; p4 <= 3; ++p4) {
+          SCOPED_TRACE(::testing::Message() << "level 2: " << p1 << p2 << p3 << p4);
+          ExpectTickLabelsApart(StaticsVariant(15, {p1, p2, p3, p4, 1, 1, 1}, 2).main);
+        }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "shell/dispatch.h"
 #include "shell/state.h"
+#include "tests/figure_check.h"
 #include "tests/problems/problem_set_support.h"
 #include "tests/problems/statics/statics_test_support.h"
 #include "tests/shell/temp_dir.h"
@@ -105,6 +106,8 @@ TEST_F(StaticsTabTest, EveryRoutedProblemMakesSoundSets) {
           EXPECT_GE(CountOf(TexFile.Text(), "\\begin{picture}"), 34);
         }
         EXPECT_EQ(CountOf(AnswersFile.Text(), "-0.000"), 0);
+        // No line end kept as a space in a picture, moving what follows it.
+        EXPECT_EQ(FindStraySpaces(TexFile.Text()), std::vector<std::string>{});
         if (set.problem == 2) {  // a sought link left vertical would print these
           EXPECT_EQ(CountOf(AnswersFile.Text(), "nan") + CountOf(AnswersFile.Text(), "inf"), 0);
         }
