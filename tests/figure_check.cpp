@@ -808,6 +808,10 @@ class Checker {
     if (frame >= 0) {
       const Frame& f = page_->frames[std::size_t(frame)];
       for (const auto& [top, n] : variantOfFrame_) {
+        // Frames of earlier pages stand in the same places: only this page's count.
+        const bool here = std::any_of(page_->frames.begin(), page_->frames.end(),
+                                      [top](const Frame& g) { return &g == top; });
+        if (!here) continue;
         if (top->outer.x0 <= f.outer.x0 && top->outer.x1 >= f.outer.x1 && top->outer.y0 <= f.outer.y0 &&
             top->outer.y1 >= f.outer.y1) {
           return s + "вариант " + std::to_string(n);

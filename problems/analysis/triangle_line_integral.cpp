@@ -29,8 +29,9 @@ struct AxisLabel {
   const char* text;
   double x, y;
 };
+// "-1" left of the y axis stands 10 units out: at 8 the axis ran through its 1.
 const AxisLabel kAxisLabels[4][2] = {{{"1", 1, 28}, {"-1", -31, -7}},
-                                     {{"-1", -8, -32}, {"1", 29, 1}},
+                                     {{"-1", -10, -32}, {"1", 29, 1}},
                                      {{"-1", 1, -32}, {"-1", -31, 1}},
                                      {{"1", -6, 28}, {"1", 29, -7}}};
 
@@ -88,6 +89,9 @@ void DrawTriangle(const TriangleLineIntegral& l, int p4) {
   PointY[5] = (PointY[1] + PointY[2] + PointY[3]) * (1.0 / 3);
   PutBoxAtPoint(5, l.direction < 0 ? "umomentm" : "umomentp");
   EndPicture();
+  // The axes reach 29pt under the picture's baseline: a strut as deep keeps
+  // the frame (3pt from the text on a ticket) and what follows under them.
+  TexWrite("\\rule[-30pt]{0pt}{30pt}");
 }
 
 }  // namespace

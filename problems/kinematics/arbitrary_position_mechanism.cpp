@@ -12,6 +12,7 @@
 #include "figures/geometry.h"
 #include "figures/hatching.h"
 #include "figures/primitives.h"
+#include "problems/kinematics/label_placer.h"
 #include "shell/error.h"
 #include "shell/numeric.h"
 #include "shell/state.h"
@@ -130,7 +131,37 @@ ArbitraryPositionMechanism MakeArbitraryPositionMechanism(int p1, int p2, int p3
 
 namespace {
 
-void Label(Txt s, int i, double ox, double oy) { PutLabel(s, PointX[i] + ox, PointY[i] + oy); }
+int DiskDiameter() { return static_cast<int>(Round(DimScale * 10 - 1)); }
+
+// The figure's marks, so that its letters keep clear of them; the letters
+// are written last, each at its drawn offset where that is free.
+LabelPlacer gMarks;
+
+void Label(const char* s, int i, double ox, double oy) { gMarks.Label(s, i, ox, oy); }
+
+void Bar(int a, int b) { gMarks.DrawBar(a, b); }
+void Joint(int i) { gMarks.DrawJoint(i); }
+void Support(int i, bool hanging) { gMarks.DrawSupport(i, hanging); }
+
+// The disk (its rim and its axle ring) about point i, and the ground it
+// rolls on: the hatching box put at (x, y), 24 units long, strokes below.
+void Disk(int i, byte axle, double x, double y) {
+  const int d = DiskDiameter();
+  DrawDoubleCircle(axle, static_cast<byte>(d), PointX[i], PointY[i]);
+  gMarks.Arc(PointX[i], PointY[i], 0, 2 * kPi, d / 2.0);
+  gMarks.Joint(i);
+  PutBox("osnclndrsml", x, y);
+  gMarks.Area(x, y - 3, x + 24, y);
+}
+
+// The angle φ about (cx, cy) as DrawAngleArc writes it, noted.
+void Phi(double ox, double cx, double cy, double a2, double r, double oy) {
+  DrawAngleArc(1, "\\varphi", ox, cx, cy, 0, a2, r, oy);
+  gMarks.Arc(cx, cy, 0, a2, r);
+  const double m = a2 / 2;
+  gMarks.Text("$\\varphi$", cx - 2.5 + (r + 3) * std::cos(m) + ox,
+              cy - 1.5 + (r + 3) * std::sin(m) + oy);
+}
 
 std::string Cell(int v) { return "$" + Str(v, 4) + "$"; }
 
@@ -170,29 +201,23 @@ void WriteRowB(const ArbitraryPositionMechanism& m) {
   }
 }
 
-int DiskDiameter() { return static_cast<int>(Round(DimScale * 10 - 1)); }
-
 void Kinematics27FigureA(const ArbitraryPositionMechanism& m) {
   enum { O = 1, A, B, C, D, Contact };
   PointY[B] += 2;
-  DrawBarBetweenHinges(A, O);
-  DrawBarBetweenHinges(A, B);
-  DrawBarBetweenHinges(B, C);
-  DrawBarBetweenHinges(D, A);
+  Bar(A, O);
+  Bar(A, B);
+  Bar(B, C);
+  Bar(D, A);
   TexWrite("}");
-  DrawDoubleCircle(2, static_cast<byte>(DiskDiameter()), PointX[D], PointY[D]);
+  Disk(D, 2, PointX[D] - 12, PointY[Contact] + 0.5);
   SetLineWidth(1);
   DrawLine(PointX[C] + 2, PointY[C], PointX[C] + 14, PointY[C]);
-  DrawAngleArc(1, "\\varphi", -11, PointX[C], PointY[C], 0, kPi - kPi / 50, 8, -4);
-  PutBox("osnclndrsml", PointX[D] - 12, PointY[Contact] + 0.5);
-  DrawJoint(A);
-  DrawJoint(B);
-  if (m.sigma == 1) {
-    PutFixedHingeAtPoint(O);
-  } else {
-    PutUpHingeAtPoint(O);
-  }
-  PutFixedHingeAtPoint(C);
+  gMarks.Line(PointX[C] + 2, PointY[C], PointX[C] + 14, PointY[C]);
+  Phi(-11, PointX[C], PointY[C], kPi - kPi / 50, 8, -4);
+  Joint(A);
+  Joint(B);
+  Support(O, m.sigma != 1);
+  Support(C, false);
   Label("$O$", O, m.sigma == -1 ? -12 : -8, 2);
   if (m.f == 1) {
     Label("$A$", A, -10, -2);
@@ -215,19 +240,18 @@ void Kinematics27FigureB(const ArbitraryPositionMechanism& m) {
   PointY[B] -= 6;
   PointX[E] += 3;
   PointX[A] += 1;
-  DrawBarBetweenHinges(B, C);
-  DrawBarBetweenHinges(B, D);
-  DrawBarBetweenHinges(D, A);
-  DrawBarBetweenHinges(A, O);
+  Bar(B, C);
+  Bar(B, D);
+  Bar(D, A);
+  Bar(A, O);
   TexWrite("}");
-  DrawDoubleCircle(3, static_cast<byte>(DiskDiameter()), PointX[E], PointY[E]);
+  Disk(E, 3, PointX[E] - 12, PointY[Contact] + 0.2);
   SetLineWidth(1);
-  PutBox("osnclndrsml", PointX[E] - 12, PointY[Contact] + 0.2);
-  PutFixedHingeAtPoint(C);
-  PutFixedHingeAtPoint(O);
-  DrawJoint(B);
-  DrawJoint(D);
-  DrawJoint(A);
+  Support(C, false);
+  Support(O, false);
+  Joint(B);
+  Joint(D);
+  Joint(A);
   TexWriteLn("%");
   Label("$C$", C, 3, 1);
   Label("$B$", B, 4, -1);
@@ -247,9 +271,9 @@ void Kinematics27FigureB(const ArbitraryPositionMechanism& m) {
   }
   const double crank = DimScale * m.len1;
   if (m.sigma == 1) {
-    DrawAngleArc(1, "\\varphi", -11, PointX[O], PointY[O], 0, kPi - 6 / crank, 10, -4);
+    Phi(-11, PointX[O], PointY[O], kPi - 6 / crank, 10, -4);
   } else {
-    DrawAngleArc(1, "\\varphi", -10, PointX[O], PointY[O], 0, 6 / crank, 0.92 * crank, 6);
+    Phi(-10, PointX[O], PointY[O], 6 / crank, 0.92 * crank, 6);
   }
 }
 
@@ -322,6 +346,7 @@ void Kinematics27Variant() {
   const double xO = PointX[o], yO = PointY[o];
   const double w = DimScale * FigureSpanX, h = DimScale * FigureSpanY;
   BeginPicture(140, 100, -25, -15);
+  gMarks = LabelPlacer();
   SetLineWidth(10);
   TexWrite("\\Blue{");
   if (m.schemeB) {
@@ -334,8 +359,15 @@ void Kinematics27Variant() {
   LineTo(w + 20, yO);
   MoveTo(xO, -5);
   LineTo(xO, h + 14);
-  PutLabel("$x$", w + 14, yO + 2);
-  PutLabel("$y$", xO + 3, h + 11);
+  gMarks.Line(0, yO, w + 20, yO);
+  gMarks.Line(xO, -5, xO, h + 14);
+  // The axes' letters beside their ends, moved like the points' letters
+  // where those stand (y on the angle's arc when O is the topmost hinge);
+  // no letter goes over the picture's top, where the heading stands.
+  gMarks.LabelNear("$x$", w + 20, yO, -6, 2, 0);
+  gMarks.LabelNear("$y$", xO, h + 14, 3, -3, 0);
+  gMarks.Area(-25, 87, 115, 120);
+  gMarks.Flush();
   EndPicture();
 
   if (m.schemeB) {

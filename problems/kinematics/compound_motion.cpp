@@ -176,7 +176,9 @@ void DefineAxisPerpBoxes(int k) {
     case 3:
       Anchor(3, 29, 13);
       PutBox("Hcirc", 29, 42);
-      Label('A', 21, 19);
+      // Right of the dashed diameter: left of it the rotation arrow about A
+      // sweeps through the letter.
+      Label('A', 30.5, 16);
       PutPointM(14.5, 66.114, 14.5, 53.94);
       break;
     case 4:

@@ -18,6 +18,7 @@
 #include "figures/hatching.h"
 #include "figures/primitives.h"
 #include "figures/vectors.h"
+#include "problems/kinematics/label_placer.h"
 #include "problems/kinematics/plane_mechanism.h"
 #include "shell/error.h"
 #include "shell/numeric.h"
@@ -170,6 +171,20 @@ bool NearFourLinkLetters(const FourLinkSetup& s, double x, double y) {
   return false;
 }
 
+// The figure's marks and texts, so that the moment's letter of kind 12 keeps
+// clear of them; it is written last.
+LabelPlacer gMarks;
+
+void Letter(const std::string& text, double x, double y) {
+  PutLabel(text, x, y);
+  gMarks.Text(text, x, y);
+}
+
+void Bar(int a, int b) {
+  DrawBarBetweenHinges(a, b);
+  gMarks.Bar(a, b);
+}
+
 // Kind 9: the force of k (1: F at A, 2: P at point 2) as a red arrow.
 void PutFourLinkForce(const FourLinkSetup& s, int k) {
   const int at = k == 1 ? A : B2;
@@ -178,11 +193,13 @@ void PutFourLinkForce(const FourLinkSetup& s, int k) {
   const double x = PointX[at], y = PointY[at];
   if (LabelDX == 0 && LabelDY == -1) {
     DrawRedThickVector(0, -1, x, y + 22, 22);
-    PutLabel("$\\vec " + letter + "$", x + 1, y + 16);
+    gMarks.Line(x, y + 22, x, y);
+    Letter("$\\vec " + letter + "$", x + 1, y + 16);
   } else if (LabelDX == 1 && LabelDY == 0) {
     // Above the tip, past it or below it: the first place clear of the
     // letters a short bar brings near (M at its middle, B, the angles).
     DrawRedThickVector(1, 0, x, y, 20);
+    gMarks.Line(x, y, x + 20, y);
     const std::array<double, 2> places[3] = {{x + 21, y + 2}, {x + 22, y - 2.5}, {x + 21, y - 8}};
     const std::array<double, 2>* at = &places[0];
     for (const auto& place : places) {
@@ -191,10 +208,11 @@ void PutFourLinkForce(const FourLinkSetup& s, int k) {
         break;
       }
     }
-    PutLabel("$\\vec " + letter + " $", (*at)[0], (*at)[1]);
+    Letter("$\\vec " + letter + " $", (*at)[0], (*at)[1]);
   } else {
     DrawRedThickVector(LabelDX, LabelDY, x, y, 20);
-    PutLabel("$\\vec " + letter + " $", x + 20 * LabelDX + 1, y + 20 * LabelDY + 2);
+    gMarks.Line(x, y, x + 20 * LabelDX, y + 20 * LabelDY);
+    Letter("$\\vec " + letter + " $", x + 20 * LabelDX + 1, y + 20 * LabelDY + 2);
   }
 }
 
@@ -213,52 +231,55 @@ void DrawProlongedCoupler(const FourLinkSetup& s) {
   MoveTo(PointX[A] + 1.5 * ux, PointY[A] + 1.5 * uy);
   for (int i = 8; i <= 11; ++i) LineToPoint(i);
   LineTo(PointX[B7] - 1.5 * ux, PointY[B7] - 1.5 * uy);
+  gMarks.Bar(A, B7);
   DrawJoint(g);
   if (s.p[1] == 3 && s.p[2] == 1) {
-    PutLabel("$G$", PointX[g] - 5, PointY[g] + 3);
+    Letter("$G$", PointX[g] - 5, PointY[g] + 3);
   } else {
-    PutLabel("$G$", PointX[g] - 7, PointY[g] - 10);
+    Letter("$G$", PointX[g] - 7, PointY[g] - 10);
   }
 }
 
-// Kind 12 with the moment above O (p1 = 4): a short crank brings the angle at
-// A, written below A's horizontal, down to the moment's letter, which then
-// goes left of the moment.
+// Kind 12 with the moment above O (p1 = 4) on a short crank: the moment's
+// letter may go left of the mark, so the picture keeps room there.
 bool MomentLetterLeft(const FourLinkSetup& s) {
   return s.kind == 12 && s.p[1] == 4 && s.s1 == 1 && PointY[A] - 7 < PointY[O] + 16;
 }
 
-// Kind 12: the mass at E and the driving moment at O.
+// Kind 12: the mass at E and the driving moment at O. The moment's letter
+// is written with the figure's last texts, clear of them: on a short OA the
+// mark above O stands by A, its letter on A's angle.
 void DrawMassAndMoment(const FourLinkSetup& s) {
   const double xe = PointX[E], ye = PointY[E], xo = PointX[O], yo = PointY[O];
   PutText("\\circle*{3}", xe, ye);
+  gMarks.Joint(E);
   if (s.s1 == 1) {
-    PutLabel("$E$", xe - 3, ye - 8);
+    Letter("$E$", xe - 3, ye - 8);
   } else {
-    PutLabel("$E$", xe + 1, ye);
+    Letter("$E$", xe + 1, ye);
   }
+  // The mark's centre and radius, and the letter's place from that centre.
+  double cx = xo, cy = yo, r = 7, lx = 7, ly = 0;
   switch (s.p[1]) {
     case 1:
       PutBox("vmomentp", xo - 15, PointY[A]);
-      PutLabel("$M$", xo - 15, PointY[A] - 15);
+      cx = xo - 15, cy = PointY[A], r = 6, lx = 0, ly = -15;
       break;
     case 2:
       PutBox("dmomentp", xo, yo - 10);
-      PutLabel("$M$", xo + 7, yo - 10);
+      cy = yo - 10;
       break;
     case 3:
       PutBox("vmomentp", xo + 15, yo);
-      PutLabel("$M$", xo + 19, yo - 8);
+      cx = xo + 15, r = 6, lx = 4, ly = -8;
       break;
     default:
       PutBox("dmomentp", xo, yo + 10);
-      if (MomentLetterLeft(s)) {
-        PutLabel("$M$", xo - 16, yo + 3);
-      } else {
-        PutLabel("$M$", xo + 7, yo + 10);
-      }
+      cy = yo + 10;
       break;
   }
+  gMarks.Arc(cx, cy, 0, 2 * std::numbers::pi, r);
+  gMarks.LabelNear("$M$", cx, cy, lx, ly, r);
 }
 
 // The picture: (w + 5) x 110 from (-11, -15), grown where an arrow (a force
@@ -296,14 +317,15 @@ void BeginFourLinkPicture(const FourLinkSetup& s, const FourLinkLoads& loads, do
 
 void DrawFourLinkFigure(const FourLinkSetup& s, const FourLinkLoads& loads) {
   const int b = EndB(s);
+  gMarks = LabelPlacer();
   SetLineWidth(10);
-  DrawBarBetweenHinges(A, O);
-  DrawBarBetweenHinges(B2, D);
-  DrawBarBetweenHinges(b, C);
+  Bar(A, O);
+  Bar(B2, D);
+  Bar(b, C);
   if (s.kind == 9) {
     const double x = MidX(A, B2), y = MidY(A, B2);
     PutBox(loads.moment > 0 ? "momentplus" : "momentminus", x, y - 4);
-    PutLabel("$M$", x - 3 * (std::sin(s.a1) > 0 ? 1 : -1) - 3, y + 4);
+    Letter("$M$", x - 3 * (std::sin(s.a1) > 0 ? 1 : -1) - 3, y + 4);
     for (int k : {s.p[5], 3 - s.p[5]}) {
       if (loads.applied[k]) PutFourLinkForce(s, k);
     }
@@ -311,7 +333,7 @@ void DrawFourLinkFigure(const FourLinkSetup& s, const FourLinkLoads& loads) {
   if (s.scheme >= 4) {
     DrawProlongedCoupler(s);
   } else {
-    DrawBarBetweenHinges(b, A);
+    Bar(b, A);
   }
 
   SetLineWidth(1);
@@ -326,17 +348,19 @@ void DrawFourLinkFigure(const FourLinkSetup& s, const FourLinkLoads& loads) {
     PutFixedHingeAtPoint(D);
   }
   SetDirectionCode(s.p[1]);
-  PutLabel("$O$", PointX[O] + LabelOffsetX, PointY[O] + LabelOffsetY);
-  PutLabel("$A$", PointX[A] - 8, PointY[A] - 8);
+  Letter("$O$", PointX[O] + LabelOffsetX, PointY[O] + LabelOffsetY);
+  Letter("$A$", PointX[A] - 8, PointY[A] - 8);
   DrawJoint(b);
+  // B's letter is written last, clear of the other texts: under B it met a
+  // force's letter in kind 9.
   if (s.p[1] == 3 && s.p[2] == 1) {
-    PutLabel("$B$", PointX[b] - 5, PointY[b] + 3);
+    gMarks.Label("$B$", b, -5, 3);
   } else {
-    PutLabel("$B$", PointX[b] - 6, PointY[b] - 10);
+    gMarks.Label("$B$", b, -6, -10);
   }
   DrawJoint(A);
   SetDirectionCode(s.p[2]);
-  PutLabel("$D$", PointX[D] + LabelOffsetX, PointY[D] + LabelOffsetY);
+  Letter("$D$", PointX[D] + LabelOffsetX, PointY[D] + LabelOffsetY);
 
   const int g = s.guide;
   if (s.kind == 1 && s.scheme == 3) DrawRedThickVector(2 - g, g - 1, PointX[C], PointY[C], 17);
@@ -348,9 +372,9 @@ void DrawFourLinkFigure(const FourLinkSetup& s, const FourLinkLoads& loads) {
     PutSlidingBlockAtPoint(C, static_cast<byte>(g));
   }
   if (s.scheme == 3) {
-    PutLabel("$C$", PointX[C] + 9 * (g - 1) + e, PointY[C] - 7 * (g - 1) + 5);
+    Letter("$C$", PointX[C] + 9 * (g - 1) + e, PointY[C] - 7 * (g - 1) + 5);
   } else {
-    PutLabel("$C$", PointX[C] + 9 + e, PointY[C] - 2);
+    Letter("$C$", PointX[C] + 9 + e, PointY[C] - 2);
   }
 
   DrawDashedLine(4, PointX[A] + 1, PointY[A], PointX[A] + 16, PointY[A]);
@@ -360,9 +384,13 @@ void DrawFourLinkFigure(const FourLinkSetup& s, const FourLinkLoads& loads) {
   const int k1 = s.s1 == 1 ? 1 : 2, k2 = s.s2 == 1 ? 1 : 2;
   DrawArc(0, PointX[A], PointY[A], 0, s.a1, 12);
   TexWriteLn("%");
-  PutLabel(Degrees(s.alpha), PointX[A] + 6, PointY[A] - 4 * (3 - 2 * k1) - 3);
-  PutLabel(Degrees(s.beta), PointX[b] + 6, PointY[b] - 4 * (3 - 2 * k2) - 3);
+  Letter(Degrees(s.alpha), PointX[A] + 6, PointY[A] - 4 * (3 - 2 * k1) - 3);
+  Letter(Degrees(s.beta), PointX[b] + 6, PointY[b] - 4 * (3 - 2 * k2) - 3);
   DrawArc(0, PointX[b], PointY[b], 0, s.a2, 12);
+  gMarks.Arc(PointX[A], PointY[A], 0, s.a1, 12);
+  gMarks.Arc(PointX[b], PointY[b], 0, s.a2, 12);
+  for (int i : {A, b}) gMarks.Line(PointX[i] + 1, PointY[i], PointX[i] + 16, PointY[i]);
+  gMarks.Flush();
 }
 
 // ---- data ----

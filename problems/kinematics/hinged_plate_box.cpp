@@ -249,10 +249,13 @@ void Kinematics35Variant() {
     if (s.position == 1) {
       PointX[1] = 76.5, PointY[1] = 37.5;
       PutLabel("$A$", 80.5, 37.5);
-      PutLabel("$B$", 53, 49);
+      // Up right of the hinge's corner, off its ring and the box's edges.
+      PutLabel("$B$", 57.5, 50.5);
     } else {
       PointX[1] = 56.5, PointY[1] = 17.5;
-      PutLabel("$A$", 52.5, 9.5);
+      // On the box's right face, under the plate's edge: below A the face's
+      // edge ran through the letter, right of it the rod to O.
+      PutLabel("$A$", 46, 14);
       PutLabel("$B$", 25, 31);
     }
     // At the back (position 1) A's place does not depend on the depth.
@@ -285,7 +288,9 @@ void Kinematics35Variant() {
     }
   } else {
     PointX[1] = 46, PointY[1] = 35;
-    PutLabel("$A$", 43, 39);
+    // Up right of A, under the top face's edge: up left that edge ran
+    // through the letter, down right the rod to O.
+    PutLabel("$A$", 48.5, 36);
     PutLabel("$B$", 28, 31);  // the data give AB: B is the hinge's top end
     topDimensions(s.b);
     PutBoxAtPoint(7, "trehmC");

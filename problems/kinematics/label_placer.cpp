@@ -4,14 +4,18 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <string>
+#include <string_view>
 
+#include "figures/bars.h"
 #include "figures/primitives.h"
 #include "shell/state.h"
 
 namespace {
 
-// A \scriptsize character is about 4.5 units wide and 5 high.
-constexpr double kCharWidth = 4.5, kHeight = 5;
+// A \scriptsize character of the 12pt documents is 8pt: a narrow one about
+// 4.5 units wide, a capital 5.5 high.
+constexpr double kCharWidth = 4.5, kHeight = 5.5;
 
 // The letter's lower-left corner around its point, nearest first: right,
 // left, above, below, then the four diagonals; farther rings add a step.
@@ -39,6 +43,25 @@ void LabelPlacer::Support(int i, bool hanging) {
 
 void LabelPlacer::Joint(int i) {
   boxes_.push_back({PointX[i] - 1.8, PointY[i] - 1.8, PointX[i] + 1.8, PointY[i] + 1.8});
+}
+
+void LabelPlacer::DrawBar(int a, int b) {
+  DrawBarBetweenHinges(a, b);
+  Bar(a, b);
+}
+
+void LabelPlacer::DrawJoint(int i) {
+  ::DrawJoint(i);
+  Joint(i);
+}
+
+void LabelPlacer::DrawSupport(int i, bool hanging) {
+  if (hanging) {
+    PutUpHingeAtPoint(i);
+  } else {
+    PutFixedHingeAtPoint(i);
+  }
+  Support(i, hanging);
 }
 
 void LabelPlacer::Area(double x0, double y0, double x1, double y1) {
@@ -70,29 +93,39 @@ void LabelPlacer::LabelNear(const std::string& text, double x, double y, double 
 }
 
 void LabelPlacer::Flush() {
+  const double s = LetterScale();
   for (const Pending& p : pending_) {
     const double x = p.x, y = p.y;
     double bx = x + p.ox, by = y + p.oy;
     // The drawn offset wins where it is free; otherwise the place around the
     // point that covers the fewest texts, then the fewest lines, nearest first.
-    int best = Cost(TextBox(p.text, bx, by));
-    const double wider = TextBox(p.text, 0, 0).x1 - kCharWidth;
+    int best = Cost(TextBox(p.text, bx, by, s));
+    const double wider = TextBox(p.text, 0, 0, s).x1 - kCharWidth * s;
     // A mark's text may go farther out than a letter from its point.
     const int rings = p.reach > 0 ? 7 : 4;
     for (int ring = 0; ring < rings && best > 0; ++ring) {
       for (int k = 0; k < 8 && best > 0; ++k) {
         const double step = p.reach + 2 * ring;
         const double cx =
-            x + kAround[k][0] + step * kDirection[k][0] - (kDirection[k][0] < 0 ? wider : 0);
-        const double cy = y + kAround[k][1] + step * kDirection[k][1];
-        const int cost = Cost(TextBox(p.text, cx, cy));
+            x + s * kAround[k][0] + step * kDirection[k][0] - (kDirection[k][0] < 0 ? wider : 0);
+        const double cy = y + s * kAround[k][1] + step * kDirection[k][1];
+        const int cost = Cost(TextBox(p.text, cx, cy, s));
         if (cost < best) best = cost, bx = cx, by = cy;
       }
     }
-    PutLabel(p.text, bx, by);
-    Text(p.text, bx, by);
+    if (letters_ == Letters::kSmallBlue) {
+      PutBlueLabel(p.text, bx, by);
+    } else {
+      PutLabel(p.text, bx, by);
+    }
+    boxes_.push_back(TextBox(p.text, bx, by, s));
   }
   pending_.clear();
+}
+
+double LabelPlacer::LetterScale() const {
+  // \small is 10.95pt in the 12pt documents, \scriptsize 8pt.
+  return letters_ == Letters::kSmallBlue ? 10.95 / 8 : 1;
 }
 
 int LabelPlacer::Cost(const Box& box) const {
@@ -116,11 +149,16 @@ int LabelPlacer::Cost(const Box& box) const {
   return cost;
 }
 
-LabelPlacer::Box LabelPlacer::TextBox(const std::string& text, double x, double y) {
-  // Widths of \scriptsize math: a capital about 5.5 units (M and W 7), a
-  // digit 3.5, a command ("\alpha") 4.5, what follows "_" or "^" 3; never
-  // less than 4.5 a character shown.
-  double width = 0;
+LabelPlacer::Box LabelPlacer::TextBox(const std::string& text, double x, double y,
+                                      double scale) {
+  // Widths of \scriptsize math as the fonts set them: a capital about 6.5
+  // units (M and W 8.2), a digit 4.3, a command ("\alpha") 5.5, what follows
+  // "_" or "^" 3.7; never less than 4.5 a character shown. A letter with a
+  // descender (y, \varphi) reaches 1.7 under the baseline.
+  static const std::string kDescending[] = {"\\varphi", "\\phi",  "\\beta", "\\gamma", "\\eta",
+                                            "\\mu",     "\\rho",  "\\chi",  "\\psi",   "\\xi",
+                                            "\\zeta",   "\\varrho"};
+  double width = 0, depth = 0;
   int shown = 0;
   bool script = false;
   for (std::size_t k = 0; k < text.size(); ++k) {
@@ -132,16 +170,20 @@ LabelPlacer::Box LabelPlacer::TextBox(const std::string& text, double x, double 
     if (c == '$' || c == '{' || c == '}' || c == ' ') continue;
     double w = 0;
     if (c == '\\') {
+      const std::size_t start = k;
       while (k + 1 < text.size() && std::isalpha(static_cast<unsigned char>(text[k + 1]))) ++k;
-      w = script ? 3 : 4.5;
+      const std::string command = text.substr(start, k + 1 - start);
+      for (const std::string& d : kDescending) depth = command == d ? 1.7 : depth;
+      w = script ? 3.7 : 5.5;
     } else if (script) {
-      w = 3;
+      w = 3.7;
     } else {
-      w = c == 'M' || c == 'W' ? 7 : std::isdigit(static_cast<unsigned char>(c)) ? 3.5 : 5.5;
+      w = c == 'M' || c == 'W' ? 8.2 : std::isdigit(static_cast<unsigned char>(c)) ? 4.3 : 6.5;
+      if (std::string_view("gjpqy").find(c) != std::string_view::npos) depth = 1.7;
     }
     width += w;
     ++shown;
   }
   width = std::max(width, kCharWidth * std::max(shown, 1));
-  return {x, y, x + width, y + kHeight};
+  return {x, y - depth * scale, x + width * scale, y + kHeight * scale};
 }

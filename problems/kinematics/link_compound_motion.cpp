@@ -2,15 +2,18 @@
 // a crank-rocker four-bar; absolute velocity and acceleration of M.
 #include "problems/kinematics/link_compound_motion.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <numbers>
 #include <string>
+#include <utility>
 
 #include "figures/arcs.h"
 #include "figures/bars.h"
 #include "figures/geometry.h"
 #include "figures/primitives.h"
+#include "problems/kinematics/label_placer.h"
 #include "problems/kinematics/plane_mechanism.h"
 #include "shell/error.h"
 #include "shell/numeric.h"
@@ -193,6 +196,45 @@ void MakeLinkLengths(bool wideGroup) {
   s.CouplerLength = L, s.CrankLength = oa, s.RockerLength = bc;
 }
 
+// The ends of the arc of the angle mark of direction code k (radians): the
+// acute angle between the horizontal and a bar that leaves the hinge
+// opposite to that direction.
+std::pair<double, double> MarkArc(int k) {
+  const double f = AngleTable[k] * kPi / 180;
+  if (k <= 4) return {kPi, f + kPi};
+  if (k <= 8) return {f + kPi, 2 * kPi};
+  if (k <= 12) return {0, f - kPi};
+  return {f - kPi, kPi};
+}
+
+// Where an angle's text ("$45^\\circ$", about 12 by 6 units) stands in the
+// opening of the arc of radius r from a1 to a2 about the origin: out along
+// the middle direction until it clears both sides and the arc by 1.5 units.
+// Nearer, as the arc's own writer puts it, a 30 or 45 degree opening put the
+// bar or the arc through the digits.
+std::pair<double, double> AngleTextPlace(double a1, double a2, double r) {
+  constexpr double kHalfW = 6, kHalfH = 3, kClear = 1.5;
+  const double m = (a1 + a2) / 2, half = std::abs(a2 - a1) / 2;
+  double d = r + kClear + kHalfW * std::abs(std::cos(m)) + kHalfH * std::abs(std::sin(m));
+  for (double side : {a1, a2}) {
+    const double across = kHalfW * std::abs(std::sin(side)) + kHalfH * std::abs(std::cos(side));
+    d = std::max(d, (across + kClear) / std::sin(half));
+  }
+  return {d * std::cos(m) - kHalfW, d * std::sin(m) - kHalfH};
+}
+
+// The angle mark of direction code k at point i, put from the head's
+// savebox and noted: its arc, its side and its text.
+void AngleMark(LabelPlacer& marks, int k, int i) {
+  PutBox(MarkName(k), PointX[i], PointY[i]);
+  const auto [a1, a2] = MarkArc(k);
+  const double x = PointX[i], y = PointY[i], side = k <= 4 || k >= 14 ? -1 : 1;
+  marks.Arc(x, y, a1, a2, 11);
+  marks.Line(x + side, y, x + 18 * side, y);
+  const auto [tx, ty] = AngleTextPlace(a1, a2, 11);
+  marks.Text("$45^\\circ$", x + tx, y + ty);
+}
+
 void DrawLinkMechanism() {
   const LinkCompoundState& s = gLink;
   const int d1 = s.CrankDirCode, d2 = s.RockerDirCode, p3 = VariantParam3;
@@ -200,43 +242,48 @@ void DrawLinkMechanism() {
   TexWrite("\\vskip 0.1pt");
   TexWrite("\\begin{center}");
   BeginPicture(140, 82, 2, 0);
-  if (Oblique(d1)) PutBox(MarkName(d1), PointX[O], PointY[O]);
-  if (Oblique(d2)) PutBox(MarkName(d2), PointX[C], PointY[C]);
+  // The letters go to their drawn offsets, or near them where a mark or
+  // another letter stands there (C met O's and M's, an angle's text).
+  LabelPlacer marks(LabelPlacer::Letters::kSmallBlue);
+  if (Oblique(d1)) AngleMark(marks, d1, O);
+  if (Oblique(d2)) AngleMark(marks, d2, C);
   if (p3 != 2) {
     const int coupler = p3 == 1 ? (wideGroup ? 15 : 16) : (wideGroup ? 3 : 2);
-    PutBox(MarkName(coupler), PointX[B], PointY[B]);
+    AngleMark(marks, coupler, B);
   }
   const bool aBelow = InRange(d1, 1, 9), bBelow = InRange(d2, 1, 9);
-  PutBlueLabel("$A$", PointX[A] - 3, PointY[A] + (aBelow ? -9 : 3));
-  PutBlueLabel("$B$", PointX[B] - 3, PointY[B] + (bBelow ? -9 : 3));
+  marks.Label("$A$", A, -3, aBelow ? -9 : 3);
+  marks.Label("$B$", B, -3, bBelow ? -9 : 3);
   const bool oRight = InRange(d1, 1, 5) || InRange(d1, 13, 16);
   const bool cRight = InRange(d2, 1, 5) || InRange(d2, 13, 16);
-  PutBlueLabel("$O$", PointX[O] + (oRight ? 3 : -11), PointY[O] - 3);
-  PutBlueLabel("$C$", PointX[C] + (cRight ? 3 : -11), PointY[C] - 3);
+  marks.Label("$O$", O, oRight ? 3 : -11, -3);
+  marks.Label("$C$", C, cRight ? 3 : -11, -3);
   SetLineWidth(8);
-  DrawBarBetweenHinges(O, A);
-  DrawBarBetweenHinges(A, B);
-  DrawBarBetweenHinges(C, B);
+  for (auto [a, b] : {std::pair{O, A}, {A, B}, {C, B}}) {
+    DrawBarBetweenHinges(a, b);
+    marks.Bar(a, b);
+  }
   SetLineWidth(3);
   DrawCircle(PointX[A], PointY[A], 3);
   DrawCircle(PointX[B], PointY[B], 3);
   PutBlueLabel("\\circle*{3}", PointX[M], PointY[M]);
+  for (int i : {A, B, M}) marks.Joint(i);
   if (p3 == 3) {
-    PutBlueLabel("$M$", PointX[M] + 4, PointY[M] - 7);
+    marks.Label("$M$", M, 4, -7);
   } else {
-    PutBlueLabel("$M$", PointX[M], PointY[M] + 4);
+    marks.Label("$M$", M, 0, 4);
   }
   // A hinge above its bar hangs from the ceiling.
-  if (InRange(d1, 3, 7)) {
-    PutUpHingeAtPoint(O);
-  } else {
-    PutFixedHingeAtPoint(O);
+  for (auto [i, d] : {std::pair{O, d1}, {C, d2}}) {
+    const bool hanging = InRange(d, 3, 7);
+    if (hanging) {
+      PutUpHingeAtPoint(i);
+    } else {
+      PutFixedHingeAtPoint(i);
+    }
+    marks.Support(i, hanging);
   }
-  if (InRange(d2, 3, 7)) {
-    PutUpHingeAtPoint(C);
-  } else {
-    PutFixedHingeAtPoint(C);
-  }
+  marks.Flush();
   EndPicture();
   TexWrite("\\end{center}");
 }
@@ -245,24 +292,15 @@ void DrawLinkMechanism() {
 
 void Kinematics12Head() {
   VariantBoxWidth = 185;
-  // One angle mark per oblique direction: the acute angle between the
-  // horizontal and a bar that leaves the hinge opposite to that direction.
+  // One angle mark per oblique direction.
   for (int k = 1; k <= 16; ++k) {
     if (!Oblique(k)) continue;
-    const double f = AngleTable[k] * kPi / 180;
-    double a1 = 0, a2 = 0;
-    if (k <= 4) {
-      a1 = kPi, a2 = f + kPi;
-    } else if (k <= 8) {
-      a1 = f + kPi, a2 = 2 * kPi;
-    } else if (k <= 12) {
-      a1 = 0, a2 = f - kPi;
-    } else {
-      a1 = f - kPi, a2 = kPi;
-    }
+    const auto [a1, a2] = MarkArc(k);
     BeginSbox(MarkName(k));
     gLink.AngleMarkText = Str((a2 - a1) * 180 / kPi, 6, 0);
-    DrawArcWithText(0, "$" + gLink.AngleMarkText + "^\\circ$", 2, 0, 0, a1, a2, 11);
+    DrawArc(0, 0, 0, a1, a2, 11);
+    const auto [tx, ty] = AngleTextPlace(a1, a2, 11);
+    PutScriptText("$" + gLink.AngleMarkText + "^\\circ$", tx, ty);
     if (k <= 4 || k >= 14) {
       MoveTo(-1, 0);
       LineTo(-18, 0);

@@ -33,7 +33,9 @@ int BetaCode(int p4, int p5) { return p5 <= 2 ? 1 : 4 - AlphaCode(p4); }
 void DrawMultiLinkFigure(int scheme, int p2, int p4, int p5) {
   FitPointsToPicture(6, 0);
   TexWrite("\\begin{center}");
-  BeginPicture(FigureSpanX * DimScale - 10, 60, 6, -3);
+  // The hinges reach up to 65 units; the picture holds them with a letter or
+  // a hanging support above the topmost, off the text over the figure.
+  BeginPicture(FigureSpanX * DimScale - 10, ArrayMaximum(PointY, 6) + 14, 6, -3);
   SetLineWidth(2);
   static constexpr int kBetaAt[6] = {0, O, B, C, D, B};
   static constexpr int kAlphaAt[6] = {0, D, B, O, E, E};
@@ -59,7 +61,11 @@ void DrawMultiLinkFigure(int scheme, int p2, int p4, int p5) {
   };
   static const char* const kLetter[7] = {"", "$O$", "$A$", "$B$", "$C$", "$D$", "$E$"};
   for (int i = O; i <= E; ++i) {
-    PutBlueLabel(kLetter[i], X(i) + kOffset[i][scheme][0], Y(i) + kOffset[i][scheme][1]);
+    double ox = kOffset[i][scheme][0], oy = kOffset[i][scheme][1];
+    // Scheme 1 on a short DE: D's letter stood on E's, so it goes up
+    // beside its joint.
+    if (scheme == 1 && i == D && Y(D) - Y(E) < 12) oy = 2;
+    PutBlueLabel(kLetter[i], X(i) + ox, Y(i) + oy);
   }
   SetLineWidth(8);
   DrawBarBetweenHinges(O, A);

@@ -11,6 +11,7 @@
 #include "figures/bars.h"
 #include "figures/geometry.h"
 #include "figures/primitives.h"
+#include "problems/kinematics/label_placer.h"
 #include "figures/trusskit.h"
 #include "shell/error.h"
 #include "shell/numeric.h"
@@ -142,6 +143,23 @@ PulleyLinkage MakePulleyLinkage(int p1, int p2, int p3, int p4, int p5, int p6, 
 
 namespace {
 
+// The figure's marks, so that its letters keep clear of them; the letters
+// are written last, each at its drawn offset where that is free.
+LabelPlacer gMarks;
+
+void Label(const char* s, int i, double ox, double oy) { gMarks.Label(s, i, ox, oy); }
+
+void Bar(int a, int b) { gMarks.DrawBar(a, b); }
+void Joint(int i) { gMarks.DrawJoint(i); }
+void Support(int i, bool hanging) { gMarks.DrawSupport(i, hanging); }
+
+// The pulley about point i, of diameter d, on its fixed hinge.
+void Pulley(int i, double d) {
+  Support(i, false);
+  DrawCircle(PointX[i], PointY[i], d);
+  gMarks.Arc(PointX[i], PointY[i], 0, 2 * kPi, d / 2);
+}
+
 // The alpha mark at point pt, in the orientation of the mirroring code.
 void DrawAlphaMark(int pt, int code) {
   struct Mark {
@@ -154,9 +172,13 @@ void DrawAlphaMark(int pt, int code) {
                                  {-kPi / 4, 0, 12, 1, -1, 1}};
   if (code < 1 || code > 4) return;
   const Mark& k = kMarks[code];
-  const double x = PointX[pt], y = PointY[pt];
+  const double x = PointX[pt], y = PointY[pt], m = (k.a1 + k.a2) / 2;
   DrawAngleArc(0, "\\alpha", k.ox, x, y, k.a1, k.a2, k.r, k.oy);
   DrawLine(x + k.dir, y, x + 14 * k.dir, y);
+  gMarks.Arc(x, y, k.a1, k.a2, k.r);
+  gMarks.Line(x + k.dir, y, x + 14 * k.dir, y);
+  gMarks.Text("$\\alpha$", x - 2.5 + (k.r + 3) * std::cos(m) + k.ox,
+              y - 1.5 + (k.r + 3) * std::sin(m) + k.oy);
 }
 
 void Mirror(int n, int code) {
@@ -175,6 +197,8 @@ void Thread(int a, int b, int c, int e) {
   DrawLineBetweenPoints(c, e);
   TexWrite("}");
   SetLineWidth(1);
+  gMarks.Bar(a, b);
+  gMarks.Bar(c, e);
 }
 
 // Places the scheme's points, mirrored and fitted, and opens the picture.
@@ -192,6 +216,7 @@ void StartFigure(const PulleyLinkage& l, int width, double w, double h, double x
   PictureHeight = h - 22;
   FitPointsToPicture(l.points, 0);
   BeginPicture(w, h, x0, -11);
+  gMarks = LabelPlacer();
 }
 
 void PulleyScheme1(PulleyLinkage& l) {
@@ -199,30 +224,26 @@ void PulleyScheme1(PulleyLinkage& l) {
   for (int i : {kO1, kCentre1, kG1, kTop1, kLeft1}) l.y[i] += 0.2;
   StartFigure(l, 160, 150, 100, -35);
   const double mx = MirrorSignX, my = MirrorSignY, sg = l.sigma;
-  PutLabel("$A$", PointX[kA1] + 5 * mx - 3, PointY[kA1] - 3);
-  PutLabel("$C$", PointX[kC1] - 6 * sg * mx - 3, PointY[kC1] - 2);
-  PutLabel("$D$", PointX[kD1] + 6 * sg * mx - 4, PointY[kD1] - 2);
-  PutLabel("$B$", PointX[kB1] - 2, PointY[kB1] - 10);
-  PutLabel("$G$", PointX[kG1] + 6 * mx - 4, PointY[kG1] - 3);
-  PutLabel("$O$", PointX[kO1] + 3, PointY[kO1] - 3);
-  DrawJoint(kC1);
-  DrawJoint(kB1);
-  DrawJoint(kA1);
-  PutFixedHingeAtPoint(kD1);
-  PutFixedHingeAtPoint(kCentre1);
-  if (my == 1) {
-    PutUpHingeAtPoint(kO1);
-  } else {
-    PutFixedHingeAtPoint(kO1);
-  }
-  DrawCircle(PointX[kCentre1], PointY[kCentre1], 2 * DimScale);
+  Label("$A$", kA1, 5 * mx - 3, -3);
+  Label("$C$", kC1, -6 * sg * mx - 3, -2);
+  Label("$D$", kD1, 6 * sg * mx - 4, -2);
+  Label("$B$", kB1, -2, -10);
+  Label("$G$", kG1, 6 * mx - 4, -3);
+  Label("$O$", kO1, 3, -3);
+  Joint(kC1);
+  Joint(kB1);
+  Joint(kA1);
+  Support(kD1, false);
+  Pulley(kCentre1, 2 * DimScale);
+  Support(kO1, my == 1);
   SetLineWidth(10);
-  DrawBarBetweenHinges(kC1, kB1);
-  DrawBarBetweenHinges(kB1, kA1);
-  DrawBarBetweenHinges(kA1, kO1);
-  DrawBarBetweenHinges(kC1, kD1);
+  Bar(kC1, kB1);
+  Bar(kB1, kA1);
+  Bar(kA1, kO1);
+  Bar(kC1, kD1);
   Thread(kG1, kTop1, kC1, kLeft1);
   DrawAlphaMark(kB1, VariantParam7);
+  gMarks.Flush();
   EndPicture();
 
   const std::string name = PulleyLinkNames[l.given];
@@ -239,31 +260,29 @@ void PulleyScheme1(PulleyLinkage& l) {
 void PulleyScheme2(PulleyLinkage& l) {
   StartFigure(l, 155, 140, 95, -25);
   const double mx = MirrorSignX, my = MirrorSignY, sg = l.sigma;
-  PutLabel("$A$", PointX[kA2] - 6 * mx - 3, PointY[kA2] - 3);
-  PutLabel("$B$", PointX[kB2] - 6 * mx - 3, PointY[kB2] - 3);
-  PutLabel("$G$", PointX[kG2] - 6 * mx - 3, PointY[kG2] - 3);
-  PutLabel("$E$", PointX[kE2] - 2, PointY[kE2] + 5 * my - 3);
-  PutLabel("$C$", PointX[kC2] + 6 * mx - 3, PointY[kC2] - 3);
-  PutLabel("$D$", PointX[kD2] + 6 * mx - 3, PointY[kD2] - 3);
-  PutLabel("$H$", PointX[kH2] - 6 * mx - 3, PointY[kH2] - 3);
-  PutLabel("$O$", PointX[kO2] + 6 * sg * mx - 3, PointY[kO2] - 3);
-  DrawJoint(kC2);
-  DrawJoint(kB2);
-  DrawJoint(kA2);
-  PutFixedHingeAtPoint(kCentre2);
-  PutFixedHingeAtPoint(kO2);
-  if (my == 1) {
-    PutUpHingeAtPoint(kD2);
-  } else {
-    PutFixedHingeAtPoint(kD2);
-  }
-  DrawCircle(PointX[kCentre2], PointY[kCentre2], 2 * l.r * DimScale);
+  Label("$A$", kA2, -6 * mx - 3, -3);
+  Label("$B$", kB2, -6 * mx - 3, -3);
+  Label("$G$", kG2, -6 * mx - 3, -3);
+  Label("$E$", kE2, -2, 5 * my - 3);
+  Label("$C$", kC2, 6 * mx - 3, -3);
+  Label("$D$", kD2, 6 * mx - 3, -3);
+  Label("$H$", kH2, -6 * mx - 3, -3);
+  Label("$O$", kO2, 6 * sg * mx - 3, -3);
+  Joint(kC2);
+  Joint(kB2);
+  Joint(kA2);
+  Pulley(kCentre2, 2 * l.r * DimScale);
+  Support(kO2, false);
+  Support(kD2, my == 1);
   SetLineWidth(10);
-  DrawBarBetweenHinges(kC2, kB2);
-  DrawBarBetweenHinges(kB2, kA2);
-  DrawBarBetweenHinges(kC2, kD2);
+  Bar(kC2, kB2);
+  Bar(kB2, kA2);
+  Bar(kC2, kD2);
   DrawTwoBarsFrom(kA2, kE2, kO2);
+  gMarks.Bar(kE2, kO2);
+  gMarks.Bar(kE2, kA2);
   Thread(kG2, kTop2, kBottom2, kH2);
+  gMarks.Flush();
   EndPicture();
 
   const std::string name = PulleyLinkNames[l.given];
@@ -285,36 +304,31 @@ void PulleyScheme2(PulleyLinkage& l) {
 void PulleyScheme3(PulleyLinkage& l) {
   StartFigure(l, 155, 140, 85, -25);
   const double mx = MirrorSignX, my = MirrorSignY;
-  PutLabel("$A$", PointX[kA3] - 2, PointY[kA3] + 6 * my - 3);
-  PutLabel("$B$", PointX[kB3] + 6 * mx - 3, PointY[kB3] + 2 * my - 3);
-  PutLabel("$G$", PointX[kG3] - 2, PointY[kG3] + 6 * my - 3);
-  PutLabel("$L$", PointX[kL3] + 6 * mx - 3, PointY[kL3] - 3);
-  PutLabel("$C$", PointX[kC3] + 6 * mx - 3, PointY[kC3] - 3);
-  PutLabel("$D$", PointX[kD3] + 7 * mx - 3, PointY[kD3] - 3);
-  PutLabel("$H$", PointX[kH3] - 5 * mx - 3, PointY[kH3] + 2 * my - 3);
-  PutLabel("$O$", PointX[kO3] - 9, PointY[kO3] - 3);
-  DrawJoint(kA3);
-  DrawJoint(kB3);
-  DrawJoint(kC3);
-  if (my == 1) {
-    PutFixedHingeAtPoint(kD3);
-  } else {
-    PutUpHingeAtPoint(kD3);
-  }
-  if (my * l.t > 0) {
-    PutFixedHingeAtPoint(kO3);
-  } else {
-    PutUpHingeAtPoint(kO3);
-  }
-  PutFixedHingeAtPoint(kCentre3);
-  DrawCircle(PointX[kCentre3], PointY[kCentre3], 2 * l.r * DimScale);
+  Label("$A$", kA3, -2, 6 * my - 3);
+  Label("$B$", kB3, 6 * mx - 3, 2 * my - 3);
+  Label("$G$", kG3, -2, 6 * my - 3);
+  Label("$L$", kL3, 6 * mx - 3, -3);
+  Label("$C$", kC3, 6 * mx - 3, -3);
+  Label("$D$", kD3, 7 * mx - 3, -3);
+  Label("$H$", kH3, -5 * mx - 3, 2 * my - 3);
+  Label("$O$", kO3, -9, -3);
+  Joint(kA3);
+  Joint(kB3);
+  Joint(kC3);
+  Support(kD3, my != 1);
+  Support(kO3, my * l.t <= 0);
+  Pulley(kCentre3, 2 * l.r * DimScale);
   SetLineWidth(10);
-  DrawBarBetweenHinges(kO3, kH3);
-  DrawBarBetweenHinges(kH3, kG3);
-  DrawBarBetweenHinges(kD3, kC3);
+  Bar(kO3, kH3);
+  Bar(kH3, kG3);
+  Bar(kD3, kC3);
   DrawTwoBarsFrom(kO3, kH3, kA3);
-  DrawBarChain3(kA3, kB3, kC3);
+  gMarks.Bar(kH3, kA3);
+  gMarks.Bar(kH3, kO3);
+  Bar(kA3, kB3);
+  Bar(kB3, kC3);
   Thread(kG3, kLeft3, kL3, kBottom3);
+  gMarks.Flush();
   EndPicture();
 
   const std::string name = PulleyLinkNames[l.given];

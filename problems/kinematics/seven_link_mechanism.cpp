@@ -108,10 +108,12 @@ void DrawSevenLinkFigure(const SevenLinkSetup& s, int kind) {
   // Kind 9 sets its data beside the figure, which reaches past the declared
   // width; the bar system of kind 3 stands alone in a narrower box, so its
   // picture covers the whole figure from its left labels on.
+  // Supports and letters under the lowest hinges reach 11 units down: the
+  // picture starts there, off the frame of a ticket (3pt from the text).
   if (kind == 9) {
-    BeginPicture(117, PictureHeight + 21, -90, -5);
+    BeginPicture(117, PictureHeight + 28, -90, -12);
   } else {
-    BeginPicture(PictureWidth + 25, PictureHeight + 21, -15, -5);
+    BeginPicture(PictureWidth + 25, PictureHeight + 28, -15, -12);
   }
   SetLineWidth(10);
   DrawBarAroundHingeV(A, B, C, 1);

@@ -15,6 +15,7 @@
 #include "figures/primitives.h"
 #include "figures/segdir.h"
 #include "figures/solver.h"
+#include "problems/kinematics/label_placer.h"
 #include "problems/kinematics/plane_mechanism.h"
 #include "shell/error.h"
 #include "shell/numeric.h"
@@ -46,40 +47,56 @@ void PlaceSleevePoint(SleeveSetup& s) {
   s.de = RoundedDistance(D, E);
 }
 
-// The label text a little beyond the far end q of the segment p-q, whose
-// model length len is scaled into the picture.
-void PutLabelBeyondSegment(int p, int q, Txt text, double len, double extra, double shift) {
+// The figure's marks, so that its letters keep clear of them; the letters
+// are written last, each at its drawn offset where that is free.
+LabelPlacer gMarks;
+
+void Bar(int a, int b) {
+  DrawBarBetweenHinges(a, b);
+  gMarks.Bar(a, b);
+}
+
+void Line(double x1, double y1, double x2, double y2) {
+  DrawLineFromOffset(x1, y1, x2, y2);
+  gMarks.Line(x1, y1, x2, y2);
+}
+
+// The letter a little beyond the far end q of the segment p-q, whose model
+// length len is scaled into the picture.
+void LabelBeyondSegment(int p, int q, const char* text, double len, double extra, double shift) {
   const double L = len * DimScale;
   const double cx = (X(q) - X(p)) / L, cy = (Y(q) - Y(p)) / L;
-  PutLabel(text, X(p) - 3 + (L + 6 + extra) * cx + SignOf(cx) * shift,
-           Y(p) + 2 + (L + 6 + extra) * cy);
+  gMarks.Label(text, q, X(p) - X(q) - 3 + (L + 6 + extra) * cx + SignOf(cx) * shift,
+               Y(p) - Y(q) + 2 + (L + 6 + extra) * cy);
 }
 
 void DrawSleeveLabels(const SleeveSetup& s, int p3) {
   TexWriteLn("%");
   TexWriteLn("% п о д п и с и ");
-  PutLabelBeyondSegment(O, A, "$A$", s.oa, -3, 0);
-  if (s.scheme <= 5) PutLabelBeyondSegment(C, B, "$B$", s.bc, 3, -2);
+  LabelBeyondSegment(O, A, "$A$", s.oa, -3, 0);
+  if (s.scheme <= 5) LabelBeyondSegment(C, B, "$B$", s.bc, 3, -2);
   static constexpr double kBeyond[9] = {0, 2, 3, 7, -2, -2, -2, 6, 3};
   static constexpr double kShift[4] = {0, 2, 5, -3};
-  PutLabelBeyondSegment(E, D, "$D$", s.de, kBeyond[s.scheme], kShift[s.arrangement]);
+  LabelBeyondSegment(E, D, "$D$", s.de, kBeyond[s.scheme], kShift[s.arrangement]);
   if (s.pivot == 'E' && s.arrangement != 3) {
-    if (X(E) < X(D)) {
-      PutLabel("$E$", X(E) - 10, Y(E) - 3);
-    } else {
-      PutLabel("$E$", X(E) + 4, Y(E) - 3);
-    }
+    gMarks.Label("$E$", E, X(E) < X(D) ? -10 : 4, -3);
   }
   PutBox(s.angle == 45 ? "AngeL" : "AngeB", X(O), Y(O));
-  PutLabel("$O$", X(O) - 10, Y(O) - 3);
+  // The box's arc, its side and its text (as the head defines them).
+  const double angle = s.angle * std::numbers::pi / 180, m = angle / 2;
+  gMarks.Arc(X(O), Y(O), 0, angle, 12);
+  gMarks.Line(X(O) + 1, Y(O), X(O) + 18, Y(O));
+  gMarks.Text("$" + std::to_string(s.angle) + "^\\circ$", X(O) - 5.5 + 18.5 * std::cos(m),
+              Y(O) - 2.5 + 16.5 * std::sin(m));
+  gMarks.Label("$O$", O, -10, -3);
   if (s.scheme >= 6) {
     static constexpr int kDx[5] = {0, 2, -14, -12, -12}, kDy[5] = {0, 6, -2, 2, 2};
     // With P3 = 4 only scheme 6 has its slider B on the right, the label
     // beside it; schemes 7 and 8 keep it left of the slider like P3 = 3.
     const int dx = kDx[p3] + (p3 == 4 && s.scheme == 6 ? 22 : 0);
-    PutLabel("$B$", X(B) + dx, Y(B) + kDy[p3]);
+    gMarks.Label("$B$", B, dx, kDy[p3]);
   } else {
-    PutLabel("$C$", X(C) + 3, Y(C) - 3);
+    gMarks.Label("$C$", C, 3, -3);
   }
 }
 
@@ -91,67 +108,102 @@ void DrawSleeveGuide(const SleeveSetup& s) {
   TexWrite("\\Blue{");
   switch (s.arrangement) {
     case 1:
-      DrawLineFromOffset(X(b), Y(b), X(D) - 5 * ux, Y(D) - 5 * uy);
-      DrawLineFromOffset(X(a), Y(a), X(D) + 5 * ux, Y(D) + 5 * uy);
+      Line(X(b), Y(b), X(D) - 5 * ux, Y(D) - 5 * uy);
+      Line(X(a), Y(a), X(D) + 5 * ux, Y(D) + 5 * uy);
       TexWrite("}");
-      DrawBarBetweenHinges(E, D);
+      Bar(E, D);
       break;
     case 2:
-      DrawLineFromOffset(X(E), Y(E), X(D) - 5 * ux, Y(D) - 5 * uy);
-      DrawLineFromOffset(X(D) + 15 * ux, Y(D) + 15 * uy, X(D) + 5 * ux, Y(D) + 5 * uy);
+      Line(X(E), Y(E), X(D) - 5 * ux, Y(D) - 5 * uy);
+      Line(X(D) + 15 * ux, Y(D) + 15 * uy, X(D) + 5 * ux, Y(D) + 5 * uy);
       TexWrite("}");
-      DrawBarBetweenHinges(a, D);
-      DrawBarBetweenHinges(D, b);
+      Bar(a, D);
+      Bar(D, b);
       break;
     default:
       DrawHingedRodEnd(X(D), Y(D), X(E) - 5 * ux, Y(E) - 5 * uy);
-      DrawLineFromOffset(X(E) + 12 * ux, Y(E) + 12 * uy, X(E) + 5 * ux, Y(E) + 5 * uy);
+      gMarks.Line(X(D), Y(D), X(E) - 5 * ux, Y(E) - 5 * uy);
+      Line(X(E) + 12 * ux, Y(E) + 12 * uy, X(E) + 5 * ux, Y(E) + 5 * uy);
       TexWrite("}");
       SetLineWidth(10);
-      DrawBarBetweenHinges(a, b);
-      PutLabel("$E$", X(E) - 5 * uy - 1, Y(E) + 5 * std::abs(ux));
+      Bar(a, b);
+      gMarks.Label("$E$", E, -5 * uy - 1, 5 * std::abs(ux));
       break;
   }
   SetLineWidth(2);
   DrawBlock(5, X(s.pointK), Y(s.pointK), SegAngle, 4, 10);
+  // The block, 4 along the guide and 10 across, about its point.
+  for (double side : {-1.0, 1.0}) {
+    gMarks.Line(X(s.pointK) - 2 * ux + 5 * side * uy, Y(s.pointK) - 2 * uy - 5 * side * ux,
+                X(s.pointK) + 2 * ux + 5 * side * uy, Y(s.pointK) + 2 * uy - 5 * side * ux);
+  }
 }
 
 void DrawSleeveFigure(const SleeveSetup& s, int p3) {
   FitPointsToPicture(6, 0);
   TexWrite("\\vskip1mm");
   BeginPicture(FigureSpanX * DimScale, 85, -18, -10);
+  gMarks = LabelPlacer();
   const bool slider = s.scheme >= 6;
   RealArray v{};
   v[1] = X(O);
   v[2] = !slider ? X(C) : (p3 <= 2 ? X(O) : X(B));
   v[3] = (p3 == 1 && s.arrangement != 3) ? X(O) : X(E);
   SortDistinctCoordinates(3, v, v);
-  for (int i = 1; i < DistinctCount; ++i) DrawHorizontalDimension(v[i], v[i + 1], -16);
+  for (int i = 1; i < DistinctCount; ++i) {
+    DrawHorizontalDimension(v[i], v[i + 1], -16);
+    gMarks.Line(v[i], -16, v[i + 1], -16);
+    gMarks.Text("00", (v[i] + v[i + 1]) / 2 - 3, -14);
+  }
   v[1] = Y(O);
   v[2] = !slider ? Y(C) : (p3 >= 3 ? Y(O) : Y(B));
   v[3] = ((p3 == 1 || p3 == 3) && s.arrangement != 3) ? Y(O) : Y(E);
   SortDistinctCoordinates(3, v, v);
-  for (int i = 1; i < DistinctCount; ++i) DrawVerticalDimension(-1, v[i], v[i + 1], FigureSpanX);
+  const double xd = FigureSpanX * DimScale + 15;
+  for (int i = 1; i < DistinctCount; ++i) {
+    DrawVerticalDimension(-1, v[i], v[i + 1], FigureSpanX);
+    gMarks.Line(xd, v[i], xd, v[i + 1]);
+    gMarks.Text("00", xd + 2, (v[i] + v[i + 1]) / 2 - 3);
+  }
   DrawSleeveLabels(s, p3);
   SetLineWidth(10);
   if (!slider) {
-    if (p3 != 1) DrawBarBetweenHinges(O, A);
-    if (p3 != 2 && p3 != 3) DrawBarBetweenHinges(A, B);
-    if (p3 != 4) DrawBarBetweenHinges(C, B);
+    if (p3 != 1) Bar(O, A);
+    if (p3 != 2 && p3 != 3) Bar(A, B);
+    if (p3 != 4) Bar(C, B);
   } else {
-    if (p3 != 1 && p3 != 3) DrawBarBetweenHinges(O, A);
-    if (p3 != 2 && p3 != 4) DrawBarBetweenHinges(A, B);
+    if (p3 != 1 && p3 != 3) Bar(O, A);
+    if (p3 != 2 && p3 != 4) Bar(A, B);
   }
   SetLineWidth(2);
-  if (slider) PutSlidingBlockAtPoint(B, p3 <= 2 ? 1 : 2);
+  if (slider) {
+    PutSlidingBlockAtPoint(B, p3 <= 2 ? 1 : 2);
+    // The block and its guide's hatched line.
+    if (p3 <= 2) {
+      gMarks.Area(X(B) - 7, Y(B) - 3.5, X(B) + 7, Y(B) + 3.5);
+      gMarks.Area(X(B) - 12, Y(B) - 7.5, X(B) + 12, Y(B) - 5.5);
+    } else {
+      gMarks.Area(X(B) - 3.5, Y(B) - 7, X(B) + 3.5, Y(B) + 7);
+      gMarks.Area(X(B) + 5.5, Y(B) - 12, X(B) + 7.5, Y(B) + 12);
+    }
+  }
   DrawJoint(A);
   DrawJoint(B);
   if (s.arrangement != 3) DrawJoint(D);
+  for (int i : {A, B, D}) gMarks.Joint(i);
   PutFixedHingeAtPoint(O);
-  if (!slider) PutFixedHingeAtPoint(C);
-  if (s.pivot == 'E') PutFixedHingeAtPoint(E);
+  gMarks.Support(O, false);
+  if (!slider) {
+    PutFixedHingeAtPoint(C);
+    gMarks.Support(C, false);
+  }
+  if (s.pivot == 'E') {
+    PutFixedHingeAtPoint(E);
+    gMarks.Support(E, false);
+  }
   SetLineWidth(7);
   DrawSleeveGuide(s);
+  gMarks.Flush();
   EndPicture();
 }
 

@@ -126,7 +126,9 @@ class Variant {
     PictureHeight = 65;
     PictureWidth = 130;
     Mirror(4);
-    Fit(5, 0, 60, 80, -15, -7);
+    // Mirrored upside down, A's hanging support stands on the topmost hinge:
+    // the picture holds it, off the heading.
+    Fit(5, 0, 60, sy_ == 1 ? 80 : 84, -15, -7);
     DrawJoint(2);
     FixedUnless(sy_ != 1, 1);
     PutFixedHingeAtPoint(3);
@@ -198,7 +200,9 @@ class Variant {
     PictureHeight = 55;
     PictureWidth = 110;
     Mirror(5);
-    Fit(5, 0, 55, 80, -5, -17);
+    // The letters left of the hinges at x = 0 reach 11 units out: the
+    // picture starts there, off a ticket's frame.
+    Fit(5, 0, 55, 80, -14, -17);
     for (int i = 2; i <= 5; ++i) DrawJoint(i);
     FixedUnless(sy_ != 1, 1);
     FixedUnless(sy_ != 1, 5);

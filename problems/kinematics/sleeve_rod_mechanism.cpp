@@ -3,11 +3,13 @@
 // relative to its rod is given and the other is asked.
 #include "problems/kinematics/sleeve_rod_mechanism.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdlib>
 #include <numbers>
 #include <string>
+#include <utility>
 
 #include "figures/arcs.h"
 #include "figures/bars.h"
@@ -111,7 +113,12 @@ class Variant {
     sx_ = MirrorSignX;
     sy_ = MirrorSignY;
     TexWrite(Sentence());
-    BeginPicture(80, 90, -15, -7);
+    // Scheme 3 mirrored runs its inclined guide up past the hinges: the
+    // picture holds its hatching, off the sentence above. Rods and hatching
+    // reach up to 26 units left of the leftmost hinge: the picture starts
+    // there, off a ticket's frame (3pt from the text).
+    const double top = scheme_ == 3 ? GuideEnd().second + 5 : 0;
+    BeginPicture(80, std::max(90.0, top + 8), -28, -7);
     DrawFigure();
     if (scheme_ != 5) {
       DrawJoint(2);
@@ -414,7 +421,7 @@ class Variant {
     PutLabel("$B$", X(4) - 7 * s_ - 4, Y(4) - 5);
     const double theta = std::atan(1.0 / t_) * sy_;
     const double ux = std::cos(theta), uy = std::sin(theta);
-    const double gx = X(2) - 29 * ux, gy = Y(2) - 29 * uy;
+    const auto [gx, gy] = GuideEnd();
     DrawLine(X(2) + 9 * ux, Y(2) + 9 * uy, X(2) + 18 * ux, Y(2) + 18 * uy);
     DrawLine(X(2) - 9 * ux, Y(2) - 9 * uy, gx, gy);
     Thin();
@@ -428,6 +435,13 @@ class Variant {
     DrawBlock(5, X(2), Y(2), theta, 17.5, 6);
     PutBoxAtPoint(5,
                   s_ == -1 ? (sy_ == 1 ? "ugalgA" : "ugalnA") : (sy_ == 1 ? "ugaldA" : "ugallA"));
+  }
+
+  // Scheme 3: the lower end of the inclined guide of sleeve A, where its
+  // hatching stands.
+  std::pair<double, double> GuideEnd() const {
+    const double theta = std::atan(1.0 / t_) * sy_;
+    return {X(2) - 29 * std::cos(theta), Y(2) - 29 * std::sin(theta)};
   }
 
   void Figure4() {

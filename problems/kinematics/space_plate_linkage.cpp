@@ -83,7 +83,10 @@ void Kinematics33Head() {
   ClearPoints(6);
   const double x[7] = {0, -30, 0, 60, -30, 30, 60}, y[7] = {0, 0, 40, 50, -30, -22, -10};
   for (int i = 1; i <= 6; ++i) PointX[i] = x[i], PointY[i] = y[i];
-  BeginPicture(100, 90, -80, -35);
+  // The picture reserves what it draws, x's letter to y's (-48..84) and
+  // x's letter to z's (-45..57): set right of the statement, it stayed
+  // inside a ticket's frame only so.
+  BeginPicture(132, 102, -48, -45);
   SetLineWidth(10);
   MoveToPoint(1);
   LineToPoint(2);

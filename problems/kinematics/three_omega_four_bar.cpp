@@ -12,6 +12,7 @@
 #include "figures/geometry.h"
 #include "figures/hatching.h"
 #include "figures/primitives.h"
+#include "problems/kinematics/label_placer.h"
 #include "problems/kinematics/plane_mechanism.h"
 #include "shell/error.h"
 #include "shell/numeric.h"
@@ -37,37 +38,49 @@ void DrawFourBar(int scheme, int p2) {
   TexWrite("\\vskip1pt");
   BeginPicture(FigureSpanX * DimScale, 80, -10, -15);
   SetLineWidth(2);
+  // The letters go to their drawn offsets, or near them where a mark or
+  // another letter stands there (scheme 3 may put B beside O and its angle).
+  LabelPlacer marks(LabelPlacer::Letters::kSmallBlue);
   if (scheme == 4 || scheme >= 8) {
-    PutBlueLabel("$C$", X(C) - 4, Y(C) + 3);
+    marks.Label("$C$", C, -4, 3);
   } else {
-    PutBlueLabel("$C$", X(C) + 3, Y(C) - 2);
+    marks.Label("$C$", C, 3, -2);
   }
   if (scheme == 1) {
-    PutBlueLabel("$B$", X(B) + 3, Y(B) - 5);
+    marks.Label("$B$", B, 3, -5);
   } else if (scheme == 3 || scheme == 5 || scheme == 6 || scheme == 7) {
-    PutBlueLabel("$B$", X(B) - 11, Y(B) - 2);
+    marks.Label("$B$", B, -11, -2);
   } else if (scheme == 4 || scheme == 8) {
-    PutBlueLabel("$B$", X(B) - 10, Y(B) + 2);
+    marks.Label("$B$", B, -10, 2);
   } else {
-    PutBlueLabel("$B$", X(B) + 3, Y(B));
+    marks.Label("$B$", B, 3, 0);
   }
-  auto horizontal = [] { DrawHorizontalDimension(X(O), X(C), -14); };
-  auto vertical = [] { DrawVerticalDimension(-1, Y(O), Y(C), FigureSpanX); };
+  auto horizontal = [&marks] {
+    DrawHorizontalDimension(X(O), X(C), -14);
+    marks.Line(X(O), -14, X(C), -14);
+    marks.Text(FmtReal2(std::abs(X(C) - X(O)) / DimScale), (X(O) + X(C)) / 2 - 3, -12);
+  };
+  auto vertical = [&marks] {
+    DrawVerticalDimension(-1, Y(O), Y(C), FigureSpanX);
+    const double x = FigureSpanX * DimScale + 15;
+    marks.Line(x, Y(O), x, Y(C));
+    marks.Text(FmtReal2(std::abs(Y(C) - Y(O)) / DimScale), x + 2, (Y(O) + Y(C)) / 2 - 3);
+  };
   switch (scheme) {
     case 1:
     case 2:
       horizontal();
-      PutBlueLabel("$O$", X(O) - 11, Y(O) - 3);
-      PutBlueLabel("$A$", X(A) - 12, Y(A) - 1);
+      marks.Label("$O$", O, -11, -3);
+      marks.Label("$A$", A, -12, -1);
       break;
     case 4:
       horizontal();
-      PutBlueLabel("$O$", X(O) - 8, Y(O) + 2);
-      PutBlueLabel("$A$", X(A) - 12, Y(A) - 1);
+      marks.Label("$O$", O, -8, 2);
+      marks.Label("$A$", A, -12, -1);
       break;
     case 5:
-      PutBlueLabel("$O$", X(O) - 11, Y(O) - 3);
-      PutBlueLabel("$A$", X(A) + 3, Y(A) - 4);
+      marks.Label("$O$", O, -11, -3);
+      marks.Label("$A$", A, 3, -4);
       vertical();
       break;
     case 8:
@@ -75,33 +88,49 @@ void DrawFourBar(int scheme, int p2) {
     case 10:
       horizontal();
       vertical();
-      PutBlueLabel("$O$", X(O) - 5, Y(O) + 2);
-      PutBlueLabel("$A$", X(A) + 3, Y(A) - 1);
+      marks.Label("$O$", O, -5, 2);
+      marks.Label("$A$", A, 3, -1);
       break;
     default:
       horizontal();
       vertical();
-      PutBlueLabel("$O$", X(O) - 11, Y(O) - 3);
-      PutBlueLabel("$A$", X(A) + 3, Y(A) - 1);
+      marks.Label("$O$", O, -11, -3);
+      marks.Label("$A$", A, 3, -1);
       break;
   }
   if (scheme != 3 && scheme != 10) {
     if (X(C) < X(O)) {
       DrawDashedLine(static_cast<int>(Round((X(O) - X(C)) / 11)), X(O) - 10, Y(O), X(C) + 10, Y(O));
+      marks.Line(X(O) - 10, Y(O), X(C) + 10, Y(O));
     } else if (X(C) > X(O)) {
       DrawDashedLine(static_cast<int>(Round((X(C) - X(O)) / 11)), X(O) + 10, Y(O), X(C) - 10, Y(O));
+      marks.Line(X(O) + 10, Y(O), X(C) - 10, Y(O));
     }
   }
   SetLineWidth(8);
-  DrawBarBetweenHinges(O, A);
-  DrawBarBetweenHinges(A, B);
-  DrawBarBetweenHinges(B, C);
+  for (auto [a, b] : {std::pair{O, A}, {A, B}, {B, C}}) {
+    DrawBarBetweenHinges(a, b);
+    marks.Bar(a, b);
+  }
   SetLineWidth(3);
-  if (!AbVertical(scheme)) PutBox(p2 == 1 ? "aNGLL" : "aNGLB", X(O), Y(O));
+  if (!AbVertical(scheme)) {
+    PutBox(p2 == 1 ? "aNGLL" : "aNGLB", X(O), Y(O));
+    // The box's arc, its side and its text (written as the head defines them).
+    const double angle = (15 * p2 + 30) * std::numbers::pi / 180, m = angle / 2;
+    marks.Arc(X(O), Y(O), 0, angle, 12);
+    marks.Line(X(O) + 1, Y(O), X(O) + 18, Y(O));
+    marks.Text("$" + std::to_string(15 * p2 + 30) + "^\\circ$", X(O) - 5.5 + 18.5 * std::cos(m),
+               Y(O) - 2.5 + 16.5 * std::sin(m));
+  }
   DrawJoint(A);
   DrawJoint(B);
+  marks.Joint(A);
+  marks.Joint(B);
   PutFixedHingeAtPoint(O);
   PutFixedHingeAtPoint(C);
+  marks.Support(O, false);
+  marks.Support(C, false);
+  marks.Flush();
   EndPicture();
 }
 

@@ -12,6 +12,7 @@
 #include "figures/bars.h"
 #include "figures/geometry.h"
 #include "figures/primitives.h"
+#include "problems/kinematics/label_placer.h"
 #include "shell/error.h"
 #include "shell/numeric.h"
 #include "shell/state.h"
@@ -33,6 +34,24 @@ constexpr Step kPairs9[10] = {{0, 0}, {1, 1}, {1, 2}, {1, 3}, {2, 1},
                               {2, 2}, {2, 3}, {3, 1}, {3, 2}, {3, 3}};
 
 bool Straight(int code) { return code == 2 || code == 4 || code == 5 || code == 7; }
+
+// The figure's marks, so that its letters keep clear of them; the letters
+// are written last.
+LabelPlacer gMarks;
+
+// An angle mark "\alpha" about (x, y) as DrawAngleArc writes it, noted.
+void AlphaMark(double x, double y, double from, double to, double r, double ox, double oy) {
+  DrawAngleArc(0, "\\alpha", ox, x, y, from, to, r, oy);
+  gMarks.Arc(x, y, from, to, r);
+  const double m = (from + to) / 2;
+  gMarks.Text("$\\alpha$", x - 2.5 + (r + 3) * std::cos(m) + ox, y - 1.5 + (r + 3) * std::sin(m) + oy);
+}
+
+// A reference line of an angle mark, noted.
+void Side(double x1, double y, double x2) {
+  DrawLine(x1, y, x2, y);
+  gMarks.Line(x1, y, x2, y);
+}
 
 // The angle mark, the reference line, the label and the support at the end
 // point of AO or CF, by the direction code of the link.
@@ -56,11 +75,12 @@ void DrawEndSupport(int pt, int code, const std::string& label) {
   const Mark& m = kMarks[code];
   const double x = PointX[pt], y = PointY[pt];
   if (m.dir != 0) {
-    DrawAngleArc(0, "\\alpha", m.ox, x, y, m.from, m.to, m.r, m.oy);
-    DrawLine(x + m.dir, y, x + 14 * m.dir, y);
+    AlphaMark(x, y, m.from, m.to, m.r, m.ox, m.oy);
+    Side(x + m.dir, y, x + 14 * m.dir);
   }
-  PutLabel(label.substr(0, 3), x + m.lx, y + m.ly);
+  gMarks.Label(label.substr(0, 3), pt, m.lx, m.ly);
   m.hanging ? PutUpHingeAtPoint(pt) : PutFixedHingeAtPoint(pt);
+  gMarks.Support(pt, m.hanging);
 }
 
 }  // namespace
@@ -186,35 +206,35 @@ void Kinematics25Variant() {
   PictureHeight = 63;
   FitPointsToPicture(7, 0);
   BeginPicture(140, 85, -15, -11);
+  gMarks = LabelPlacer();
   SetLineWidth(9);
-  DrawBarBetweenHinges(1, 2);
-  DrawBarBetweenHinges(2, 3);
-  DrawBarBetweenHinges(3, 4);
-  DrawBarBetweenHinges(4, 5);
-  DrawBarBetweenHinges(6, 3);
-  DrawBarBetweenHinges(6, 7);
-  for (int i : {2, 3, 4, 6}) DrawJoint(i);
+  for (auto [a, b] : {std::pair{1, 2}, {2, 3}, {3, 4}, {4, 5}, {6, 3}, {6, 7}}) {
+    DrawBarBetweenHinges(a, b);
+    gMarks.Bar(a, b);
+  }
+  for (int i : {2, 3, 4, 6}) {
+    DrawJoint(i);
+    gMarks.Joint(i);
+  }
   PutFixedHingeAtPoint(7);
-  const auto X = [](int i) { return PointX[i]; };
-  const auto Y = [](int i) { return PointY[i]; };
+  gMarks.Support(7, false);
+  // The Part's offsets first; a letter moves only where that place is taken
+  // (D beside the angle mark at B on a short BD, O and F at one place).
   if (l.p2 == 5) {
-    PutLabel("$C$", X(4) + 3, Y(4) - 3);
+    gMarks.Label("$C$", 4, 3, -3);
   } else {
-    PutLabel("$C$", X(4) - 3, Y(4) + 3);
+    gMarks.Label("$C$", 4, -3, 3);
   }
-  if (l.p1 == 5) {
-    PutLabel("$A$", X(2) + 2, Y(2) + 3);
-  } else {
-    PutLabel("$A$", X(2) - 2, Y(2) + 3);
-  }
-  PutLabel("$D$", X(6) + 1, Y(6) + 3);
-  PutLabel("$E$", X(7) - 1, Y(7) + 3);
-  PutLabel("$B$", X(3) - 8, Y(3) - 8);
+  gMarks.Label("$A$", 2, l.p1 == 5 ? 2 : -2, 3);
+  gMarks.Label("$D$", 6, 1, 3);
+  gMarks.Label("$E$", 7, -1, 3);
+  gMarks.Label("$B$", 3, -8, -8);
   SetLineWidth(1);
   DrawEndSupport(1, l.p1, "$O$");
   DrawEndSupport(5, l.p2, "$F$");
-  DrawAngleArc(0, "\\alpha", 2, X(3), Y(3), -kPi / 4, 0, 12, -1);
-  DrawLine(X(3) + 1, Y(3), X(3) + 14, Y(3));
+  AlphaMark(PointX[3], PointY[3], -kPi / 4, 0, 12, 2, -1);
+  Side(PointX[3] + 1, PointY[3], PointX[3] + 14);
+  gMarks.Flush();
   TexWriteLn("%%%%%%%");
   TexWriteLn("%%%%%%%");
   EndPicture();

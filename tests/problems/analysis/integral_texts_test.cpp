@@ -87,7 +87,7 @@ TEST_F(IntegralTextsTest, WorkedVariants) {
        "\\OliveGreen{\\mt{0}{0}\\pp{0}{30}\\pp{-30}{30}\\pp{0}{0}}%\\spe%\n"
        "\\put(0,0){\\usebox{\\axess}}\\put(1,28){\\scriptsize \\Brown{1}}\n"
        "\\put(-31,-7){\\scriptsize \\Brown{-1}}\n"
-       "\\put(-10,20){\\usebox{\\umomentm}}\\end{picture}\n\\vskip2mm",
+       "\\put(-10,20){\\usebox{\\umomentm}}\\end{picture}\n\\rule[-30pt]{0pt}{30pt}\\vskip2mm",
        "1 & \n   0.0000 & \n   7.0000 & \n  -5.1667 & \n   1.8333\n"},
       {"triangle, side AB starts with -x",
        26,

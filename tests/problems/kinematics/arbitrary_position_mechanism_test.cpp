@@ -196,6 +196,20 @@ TEST_F(ArbitraryPositionTest, LettersOffTheAngleArc) {
   });
 }
 
+// Every parameter set: no two letters overprint, the axes' x and y and the
+// angle's φ among them. Scheme B with a short crank put O's letter on A's.
+TEST_F(ArbitraryPositionTest, LettersNeverOverprint) {
+  KinHead(27);
+  int faults = 0;
+  ForEachSet([&](int p1, int p2, int p3, int p4, int p5, int p6) {
+    const std::string pair = OverprintingLabels(KinVariant(27, {p1, p2, p3, p4, p5, p6, 1}).main);
+    if (!pair.empty() && ++faults <= 10) {
+      ADD_FAILURE() << p1 << p2 << p3 << p4 << p5 << p6 << ": " << pair;
+    }
+  });
+  EXPECT_EQ(faults, 0);
+}
+
 TEST_F(ArbitraryPositionTest, ReplacementsOfP2) {
   struct Case {
     int p1, p2, p4, p5, p6, expected;

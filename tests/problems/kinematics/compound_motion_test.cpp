@@ -294,8 +294,9 @@ TEST_F(CompoundMotionTest, HeadsDefineEveryFigureOnceAndVariantsPlaceThem) {
 
 namespace {
 
-// The rotation arrow about a figure's hinge (radius 9, from 110° to 250°)
-// misses the letter the figure writes at that hinge, in every figure.
+// The rotation arrow about a figure's hinge A (radius 9, from 110° to 250°)
+// misses A's letter (6.4 by 5.5 units), in every figure. Figure 3 set the
+// letter on the arrow, 10 units up-left of the hinge.
 TEST_F(CompoundMotionTest, HingeLetterClearOfTheRotationArrow) {
   const std::string head = KinHead(10).main;
   for (int k = 1; k <= 12; ++k) {
@@ -305,11 +306,11 @@ TEST_F(CompoundMotionTest, HingeLetterClearOfTheRotationArrow) {
     const std::string box = head.substr(from, head.find("\\newsavebox", from + 1) - from);
     const double x = FigureAnchorX[k], y = FigureAnchorY[k];
     for (const PictureLabel& l : PictureLabels(box)) {
-      if (std::hypot(l.x + 2 - x, l.y + 2 - y) > 8) continue;  // not the hinge's letter
+      if (l.text != "$A$") continue;
       for (int deg = 110; deg <= 250; deg += 5) {
         const double a = deg * std::numbers::pi / 180;
         const double px = x + 9 * std::cos(a), py = y + 9 * std::sin(a);
-        EXPECT_FALSE(px > l.x && px < l.x + 5 && py > l.y && py < l.y + 5)
+        EXPECT_FALSE(px > l.x && px < l.x + 6.4 && py > l.y && py < l.y + 5.5)
             << l.text << " at " << l.x << "," << l.y << ", arrow at " << deg;
       }
     }

@@ -276,15 +276,9 @@ TEST_F(FiveLinkMechanismTest, LabelsNeverOverprint) {
   KinHead(23);
   int faults = 0;
   ForEachSet([&](int p1, int p2, int p3, int p4, int p5, int p6, int p7) {
-    const std::string main = KinVariant(23, {p1, p2, p3, p4, p5, p6, p7}).main;
-    const std::vector<PictureLabel> labels = PictureLabels(main);
-    for (std::size_t i = 0; i < labels.size(); ++i) {
-      for (std::size_t j = i + 1; j < labels.size(); ++j) {
-        if (LabelsOverprint(labels[i], labels[j]) && ++faults <= 20) {
-          ADD_FAILURE() << p1 << p2 << p3 << p4 << p5 << " " << p6 << " " << p7 << ": "
-                        << labels[i].text << " " << labels[j].text;
-        }
-      }
+    const std::string pair = OverprintingLabels(KinVariant(23, {p1, p2, p3, p4, p5, p6, p7}).main);
+    if (!pair.empty() && ++faults <= 20) {
+      ADD_FAILURE() << p1 << p2 << p3 << p4 << p5 << " " << p6 << " " << p7 << ": " << pair;
     }
   });
   EXPECT_EQ(faults, 0);

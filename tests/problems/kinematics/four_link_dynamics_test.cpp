@@ -287,6 +287,30 @@ TEST_F(FourLinkDynamicsTest, RoutedOnThreeTabs) {
   }
 }
 
+// Every drawing of the three kinds: no two labels overprint, the letters,
+// the angles' texts and the loads' letters among them. Kind 12 on a short OA
+// put M beside A's angle, kind 9 a force's letter under B.
+TEST_F(FourLinkDynamicsTest, LabelsNeverOverprint) {
+  int faults = 0;
+  for (const auto& [tab, index] : {std::pair{6, 7}, {7, 15}, {9, 17}}) {
+    TabHead(tab, index, 4);
+    for (int p1 = 1; p1 <= 4; ++p1)
+      for (int p2 = 1; p2 <= 4; ++p2)
+        for (int p3 = 1; p3 <= 4; ++p3)
+          for (int p4 = 1; p4 <= 8; ++p4)
+            for (int p5 = 1; p5 <= 2; ++p5)
+              for (int p6 : {1, 17, 33}) {
+                const std::string pair = OverprintingLabels(
+                    TabVariant(tab, index, {p1, p2, p3, p4, p5, p6, 16}).main);
+                if (!pair.empty() && ++faults <= 10) {
+                  ADD_FAILURE() << tab << "/" << index << " " << p1 << p2 << p3 << p4 << p5 << " "
+                                << p6 << ": " << pair;
+                }
+              }
+  }
+  EXPECT_EQ(faults, 0);
+}
+
 TEST_F(FourLinkDynamicsTest, EveryLevelMakesSoundSets) {
   ExpectEverySetSound(7, {12, 15});
   ExpectEverySetSound(9, {17},

@@ -92,28 +92,64 @@ std::vector<PrintedLength> PrintedLengths(const std::string& text) {
 
 std::vector<PictureLabel> PictureLabels(const std::string& main) {
   static const std::regex label(
-      R"(\\put\((-?[0-9.]+),(-?[0-9.]+)\)\{\\scriptsize (?:\\[A-Za-z]+\{)?(\$[^$]*\$)\}?\})");
+      R"(\\put\((-?[0-9.]+),(-?[0-9.]+)\)\{\\(scriptsize|small) (?:\\[A-Za-z]+\{)?(\$[^$]*\$)\}?\})");
   std::vector<PictureLabel> labels;
   for (std::sregex_iterator it(main.begin(), main.end(), label), end; it != end; ++it) {
-    labels.push_back({(*it)[3].str(), std::stod((*it)[1].str()), std::stod((*it)[2].str())});
+    labels.push_back({(*it)[4].str(), std::stod((*it)[1].str()), std::stod((*it)[2].str()),
+                      (*it)[3].str() == "small"});
   }
   return labels;
 }
 
 namespace {
 
-// About 4.5 units a character: "$B$" 4.5, "$\alpha$" 4.5, "$45^\circ$" 13.5.
+// As the 8pt \scriptsize fonts set them: a capital about 6.4 units wide,
+// another character about 4.5, an accent nothing: "$B$" 6.4, "$\alpha$" 4.5,
+// "$45^\circ$" 13.5, "$\vec F$" 6.4.
 double LabelWidth(const std::string& text) {
-  static const std::regex command(R"(\\[A-Za-z]+)"), markup(R"([$^_{} ])");
-  const std::string shown = std::regex_replace(std::regex_replace(text, command, "x"), markup, "");
-  return 4.5 * static_cast<double>(std::max<std::size_t>(shown.size(), 1));
+  static const std::regex accent(R"(\\(vec|bar|hat|tilde|dot) *)"), command(R"(\\[A-Za-z]+)"),
+      markup(R"([$^_{} ])");
+  const std::string shown = std::regex_replace(
+      std::regex_replace(std::regex_replace(text, accent, ""), command, "x"), markup, "");
+  double width = 0;
+  for (char c : shown) width += c >= 'A' && c <= 'Z' ? 6.4 : 4.5;
+  return std::max(width, 4.5);
 }
 
 }  // namespace
 
 bool LabelsOverprint(const PictureLabel& a, const PictureLabel& b) {
-  constexpr double kHeight = 5;
+  // \small is 10.95pt in the 12pt documents, \scriptsize 8pt.
+  constexpr double kHeight = 5.5, kSmall = 10.95 / 8;
+  const double sa = a.small ? kSmall : 1, sb = b.small ? kSmall : 1;
   const double overlapX =
-      std::min(a.x + LabelWidth(a.text), b.x + LabelWidth(b.text)) - std::max(a.x, b.x);
-  return overlapX > 0 && std::abs(a.y - b.y) < kHeight;
+      std::min(a.x + sa * LabelWidth(a.text), b.x + sb * LabelWidth(b.text)) - std::max(a.x, b.x);
+  const double overlapY = std::min(a.y + sa * kHeight, b.y + sb * kHeight) - std::max(a.y, b.y);
+  return overlapX > 0 && overlapY > 0;
+}
+
+std::string OverprintingLabels(const std::string& main) {
+  const std::vector<PictureLabel> labels = PictureLabels(main);
+  for (std::size_t i = 0; i < labels.size(); ++i) {
+    for (std::size_t j = i + 1; j < labels.size(); ++j) {
+      if (LabelsOverprint(labels[i], labels[j])) return labels[i].text + " and " + labels[j].text;
+    }
+  }
+  return "";
+}
+
+std::string WithAngleMarkTexts(const std::string& main,
+                               const std::vector<std::pair<std::string, int>>& degrees) {
+  std::string texts;
+  for (const auto& [name, angle] : degrees) {
+    const std::regex put(R"(\\put\(([-0-9.]+),([-0-9.]+)\)\{\\usebox\{\\)" + name + R"(\}\})");
+    const double m = angle * std::acos(-1.0) / 360;
+    for (std::sregex_iterator it(main.begin(), main.end(), put), end; it != end; ++it) {
+      const double x = std::stod((*it)[1]) - 5.5 + 18.5 * std::cos(m);
+      const double y = std::stod((*it)[2]) - 2.5 + 16.5 * std::sin(m);
+      texts += "\\put(" + std::to_string(x) + "," + std::to_string(y) + "){\\scriptsize $" +
+               std::to_string(angle) + "^\\circ$}";
+    }
+  }
+  return main + texts;
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/test_support.h"
@@ -46,14 +47,27 @@ std::pair<double, double> NumericDerivatives(F f, double t, double h) {
   return {(fp - fm) / (2 * h), (fp - 2 * f0 + fm) / (h * h)};
 }
 
-/// A point label of a picture: its text ("$B$") and where its \put places it.
+/// A point label of a picture: its text ("$B$"), where its \put places it
+/// and whether it is \small (else \scriptsize).
 struct PictureLabel {
   std::string text;
   double x = 0, y = 0;
+  bool small = false;
 };
 /// Every "\put(x,y){\scriptsize \Colour{text}}" label of the text, in order
-/// (the angle texts "\scriptsize $\alpha$" without a colour are included).
+/// (the angle texts "\scriptsize $\alpha$" without a colour are included),
+/// and every "\put(x,y){\small \Blue{text}}".
 std::vector<PictureLabel> PictureLabels(const std::string& main);
-/// Whether two \scriptsize labels overprint: their boxes, 5 units high and
-/// about 4.5 units wide a character from the \put point, overlap.
+/// Whether two labels overprint: their boxes from the \put point overlap, in
+/// \scriptsize 5.5 units high and about 6.4 units wide a capital, 4.5 another
+/// character; \small 1.37 times as large.
 bool LabelsOverprint(const PictureLabel& a, const PictureLabel& b);
+/// The first two labels of the text that overprint, as "$B$ and $\alpha$";
+/// empty when none do.
+std::string OverprintingLabels(const std::string& main);
+/// main with a label added for the text of each angle mark it puts from a
+/// savebox of DefineAngleMarkBox (arc of radius 12 from 0 to the angle, its
+/// text set by the arc's writer in mode 2): "\put(x,y){\usebox{\name}}"
+/// of a name in degrees gains "$45^\circ$" where the box sets it.
+std::string WithAngleMarkTexts(const std::string& main,
+                               const std::vector<std::pair<std::string, int>>& degrees);

@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <map>
+#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -202,7 +204,8 @@ TEST_F(LinkCompoundMotionTest, AngleMarksMatchTheDrawnBars) {
   const std::string head = KinHead(12).main;
   for (int k = 1; k <= 16; ++k) {
     SCOPED_TRACE(k);
-    const std::string box = std::string("\\newsavebox{\\AnglUgol") + char(64 + k) + "}";
+    std::string box = "\\newsavebox{\\AnglUgol";
+    box += {char(64 + k), '}'};
     const std::size_t at = head.find(box);
     const bool oblique = AngleTable[k] % 90 != 0;
     ASSERT_EQ(at != std::string::npos, oblique);
@@ -246,6 +249,44 @@ TEST_F(LinkCompoundMotionTest, AngleMarksMatchTheDrawnBars) {
       }
     }
   }
+}
+
+// Every drawing: no two labels overprint, the letters and the angles' texts
+// (put by the marks' saveboxes: the text's place in each box is read from
+// the head). C met M's and O's letters and a 60° text; the head set the
+// 45° and 30° texts on their own arcs and bars.
+TEST_F(LinkCompoundMotionTest, LabelsNeverOverprint) {
+  const std::string head = KinHead(12).main;
+  std::map<char, double> textX, textY;
+  std::map<char, std::string> textOf;
+  const std::regex textInBox(
+      R"(\\sbox\{\\AnglUgol([A-P])\}[^]*?\\put\(([-0-9.]+),([-0-9.]+)\)\{\\scriptsize (\$[^$]*\$)\})");
+  for (std::sregex_iterator it(head.begin(), head.end(), textInBox), end; it != end; ++it) {
+    const char k = (*it)[1].str()[0];
+    textX[k] = std::stod((*it)[2]), textY[k] = std::stod((*it)[3]), textOf[k] = (*it)[4];
+  }
+  ASSERT_EQ(textOf.size(), 12u) << head;
+  const std::regex mark(R"(\\put\(([-0-9.]+),([-0-9.]+)\)\{\\usebox\{\\AnglUgol([A-P])\}\})");
+  int faults = 0;
+  for (int p1 = 1; p1 <= 10; ++p1)
+    for (int p2 = 1; p2 <= 10; ++p2)
+      for (int p3 = 1; p3 <= 3; ++p3)
+        for (int p4 = 1; p4 <= 4; ++p4)
+          for (int p5 = 1; p5 <= 8; ++p5) {
+            std::string main = KinVariant(12, {p1, p2, p3, p4, p5, 1, 1}).main;
+            std::string texts;
+            for (std::sregex_iterator it(main.begin(), main.end(), mark), end; it != end; ++it) {
+              const char k = (*it)[3].str()[0];
+              texts += "\\put(" + std::to_string(std::stod((*it)[1]) + textX[k]) + "," +
+                       std::to_string(std::stod((*it)[2]) + textY[k]) + "){\\scriptsize " +
+                       textOf[k] + "}";
+            }
+            const std::string pair = OverprintingLabels(main + texts);
+            if (!pair.empty() && ++faults <= 10) {
+              ADD_FAILURE() << p1 << " " << p2 << " " << p3 << p4 << p5 << ": " << pair;
+            }
+          }
+  EXPECT_EQ(faults, 0);
 }
 
 TEST_F(LinkCompoundMotionTest, EveryLevelMakesSoundSets) {

@@ -3,7 +3,9 @@
 // finite differences of the mechanism rebuilt from its lengths.
 #include "problems/kinematics/multi_link_accelerations.h"
 
+#include <algorithm>
 #include <cmath>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -99,6 +101,38 @@ TEST_F(MultiLinkTest, DataTextAndRow) {
     EXPECT_NE(w.main.find(c.text), std::string::npos) << w.main;
     EXPECT_EQ(w.ans, c.row);
   }
+}
+
+// All 640 drawings: the letters stand apart, and the picture reserves the
+// ink above its topmost hinge: a letter over it (\small, 7.5 units high), a
+// hanging support. On a short DE the letters of D and E overprinted; the
+// hinges reached 8 units above the picture, onto the heading and a ticket's
+// statement.
+TEST_F(MultiLinkTest, LettersApartAndUnderThePictureTop) {
+  const std::regex picture(R"(\\begin\{picture\}\(([-0-9.]+),([-0-9.]+)\)\(([-0-9.]+),([-0-9.]+)\))");
+  KinHead(19);
+  int faults = 0;
+  for (int p1 = 1; p1 <= 5; ++p1)
+    for (int p2 = 1; p2 <= 2; ++p2)
+      for (int p3 = 1; p3 <= 4; ++p3)
+        for (int p4 = 1; p4 <= 4; ++p4)
+          for (int p5 = 1; p5 <= 4; ++p5) {
+            const std::string main = KinVariant(19, {p1, p2, p3, p4, p5, 1, 1}).main;
+            std::smatch pic;
+            ASSERT_TRUE(std::regex_search(main, pic, picture)) << main;
+            const double top = std::stod(pic[2]) + std::stod(pic[4]);
+            // The points are back in centimetres after the variant.
+            double highest = 0;
+            for (int i = 1; i <= 6; ++i) highest = std::max(highest, PointY[i] * DimScale);
+            bool under = highest + 10.5 <= top;
+            for (const PictureLabel& l : PictureLabels(main)) under = under && l.y + 7.5 <= top;
+            const std::string pair = OverprintingLabels(main);
+            if ((!pair.empty() || !under) && ++faults <= 10) {
+              ADD_FAILURE() << p1 << p2 << p3 << p4 << p5 << " " << pair
+                            << (under ? "" : " ink above the picture");
+            }
+          }
+  EXPECT_EQ(faults, 0);
 }
 
 TEST_F(MultiLinkTest, WholeSets) { ExpectEverySetSound(6, {19}); }

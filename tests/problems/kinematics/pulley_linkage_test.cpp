@@ -193,6 +193,28 @@ TEST_F(PulleyLinkageTest, PrintedLengthsAndMirroring) {
   EXPECT_GT(joined["3CB=HA=AB="], 0);
 }
 
+// Every scheme, size and mirroring: no two labels overprint (scheme 3 put
+// G's letter on O's, or A's).
+TEST_F(PulleyLinkageTest, LabelsNeverOverprint) {
+  KinHead(28);
+  int faults = 0;
+  for (int p1 = 1; p1 <= 3; ++p1) {
+    for (int p2 = 1; p2 <= 128; ++p2) {
+      for (int p5 = 1; p5 <= 4; ++p5) {
+        for (int p7 = 1; p7 <= 4; ++p7) {
+          const int p3 = p2 % 2 + 1, p4 = p5 % 3 + 1, p6 = p2 % 5 + 1;
+          const std::string pair =
+              OverprintingLabels(KinVariant(28, {p1, p2, p3, p4, p5, p6, p7}).main);
+          if (!pair.empty() && ++faults <= 10) {
+            ADD_FAILURE() << p1 << " " << p2 << " " << p3 << p4 << p5 << p6 << p7 << ": " << pair;
+          }
+        }
+      }
+    }
+  }
+  EXPECT_EQ(faults, 0);
+}
+
 // CB standing still (scheme 3 with r = m = 1 and t = 2) moves the stated body
 // from CB to CD: the row shows the dash under CD and 0 under CB.
 TEST_F(PulleyLinkageTest, StandingCbMovesTheStatement) {

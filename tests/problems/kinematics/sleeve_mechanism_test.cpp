@@ -186,6 +186,27 @@ TEST_F(SleeveTest, SliderLabelBesideB) {
   }
 }
 
+// Every drawing (P6 and P7 change lengths only): no two labels overprint,
+// the letters and the angle's text at O among them. In scheme 2 D's letter,
+// set beyond the guide's end, stood on the angle's text.
+TEST_F(SleeveTest, LabelsNeverOverprint) {
+  KinHead(13);
+  int faults = 0;
+  for (int p1 = 1; p1 <= 8; ++p1)
+    for (int p2 = 1; p2 <= 6; ++p2)
+      for (int p3 = 1; p3 <= 4; ++p3)
+        for (int p4 = 1; p4 <= 3; ++p4)
+          for (int p5 = 1; p5 <= 3; ++p5) {
+            const std::string main = WithAngleMarkTexts(
+                KinVariant(13, {p1, p2, p3, p4, p5, 1, 1}).main, {{"AngeL", 45}, {"AngeB", 60}});
+            const std::string pair = OverprintingLabels(main);
+            if (!pair.empty() && ++faults <= 10) {
+              ADD_FAILURE() << p1 << p2 << p3 << p4 << p5 << ": " << pair;
+            }
+          }
+  EXPECT_EQ(faults, 0);
+}
+
 TEST_F(SleeveTest, WholeSets) { ExpectEverySetSound(6, {13}); }
 
 }  // namespace

@@ -126,6 +126,28 @@ TEST_F(ThreeOmegaTest, ProvisionalPointsAndRows) {
   }
 }
 
+// All 1,280 drawings: no two letters overprint, nor a letter and the angle
+// text of the mark at O (written by the head's savebox, "$45^\circ$" or
+// "$60^\circ$" about 18 units out along the angle's middle). Scheme 3 may
+// put B beside O, where its letter stood on the angle's text or on O's.
+TEST_F(ThreeOmegaTest, LettersApart) {
+  KinHead(18);
+  int faults = 0;
+  for (int p1 = 1; p1 <= 10; ++p1)
+    for (int p2 = 1; p2 <= 2; ++p2)
+      for (int p3 = 1; p3 <= 4; ++p3)
+        for (int p4 = 1; p4 <= 4; ++p4)
+          for (int p5 = 1; p5 <= 4; ++p5) {
+            const std::string main = WithAngleMarkTexts(
+                KinVariant(18, {p1, p2, p3, p4, p5, 1, 1}).main, {{"aNGLL", 45}, {"aNGLB", 60}});
+            const std::string pair = OverprintingLabels(main);
+            if (!pair.empty() && ++faults <= 10) {
+              ADD_FAILURE() << p1 << " " << p2 << p3 << p4 << p5 << ": " << pair;
+            }
+          }
+  EXPECT_EQ(faults, 0);
+}
+
 TEST_F(ThreeOmegaTest, WholeSets) { ExpectEverySetSound(6, {18}); }
 
 }  // namespace

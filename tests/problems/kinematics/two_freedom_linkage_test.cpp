@@ -135,6 +135,27 @@ TEST_F(TwoFreedomTest, HeadAndTexts) {
   EXPECT_NE(w.main.find(" $ BD=2\\sqrt{2}$.\\vskip7pt \n"), std::string::npos) << w.main;
 }
 
+// Every drawing (P5 and the second index of P7 change no point): no two
+// labels overprint, the letters and the α of the four angle marks. A short
+// BD put D on the α at B, O and F met where their supports stand together.
+TEST_F(TwoFreedomTest, LabelsNeverOverprint) {
+  KinHead(25);
+  int faults = 0;
+  for (int p1 = 1; p1 <= 7; ++p1)
+    for (int p2 = 1; p2 <= 7; ++p2)
+      for (int p3 = 1; p3 <= 4; ++p3)
+        for (int p4 = 1; p4 <= 3; ++p4)
+          for (int p6 = 1; p6 <= 9; ++p6)
+            for (int p7 : {1, 4, 7}) {
+              const std::string pair =
+                  OverprintingLabels(KinVariant(25, {p1, p2, p3, p4, 1, p6, p7}).main);
+              if (!pair.empty() && ++faults <= 20) {
+                ADD_FAILURE() << p1 << p2 << p3 << p4 << p6 << p7 << ": " << pair;
+              }
+            }
+  EXPECT_EQ(faults, 0);
+}
+
 TEST(TwoFreedomSets, EveryLevelMakesSoundSets) { ExpectEverySetSound(6, {25}); }
 
 }  // namespace
