@@ -4,7 +4,8 @@
 // nan/inf number, an answer row wider than its table, a variant box whose
 // braces or $ do not balance or that holds no statement, and on what a reader
 // would see on the pages: a lost character, a box past its width or height
-// (tests/layout_checks.h). Small fixtures with one such fault each must fail.
+// (tests/layout_checks.h), and the figure rules on the compiled pictures
+// (tests/figure_check.h). Small fixtures with one such fault each must fail.
 //
 // usage: velmora_latex_check SCRATCH_DIR   (VELMORA_CHECK_JOBS sets the parallel compiles,
 // VELMORA_CHECK_ONLY keeps the cases whose name holds its text)
@@ -143,10 +144,6 @@ constexpr Fixture kFixtures[] = {
     {17, &LineThroughLabelVariant, "линия по метке"},
     {18, &FigureFreeVariant, "рисунок за краем листа", &OffSheetHead},
 };
-
-// The figure rules fail the catalogue's documents once every generator
-// keeps them; until then they judge the fixtures only.
-constexpr bool kFigureRulesOnCatalogue = false;
 
 // What a case writes: a problem set, or the same problem type in a named run
 // or on exam tickets (whose answer files the document then inputs), or
@@ -373,7 +370,6 @@ void CheckLog(Case& c, int status) {
 // The figure rules on what latex made of the pictures (the DVI) and on the
 // pictures' source; notes count for the fixture that shows them.
 void CheckFigureRules(Case& c, const FontLookup& fonts) {
-  if (!c.expect && !kFigureRulesOnCatalogue) return;
   std::ifstream in(c.folder / (c.base + ".dvi"), std::ios::binary);
   if (!in) return;  // CheckLog has said why
   const std::string dvi((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());

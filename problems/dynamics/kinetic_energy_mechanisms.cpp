@@ -697,8 +697,14 @@ void WriteMechanism10() {
   FitPointsToPicture(10, 1);
   const int sx = MirrorSignX, sy = MirrorSignY;
   // Pulley 1's number reaches 5 past x = -35: the picture holds it, as a
-  // ticket's close frame needs.
-  BeginPicture(118, 89, -43, -11);
+  // ticket's close frame needs. Mirrored, the figure runs from P's letter at
+  // -25 to F's arrow at 156: the picture starts nearer, so that the arrow
+  // keeps clear of the variant's frame.
+  if (sx == 1) {
+    BeginPicture(118, 89, -43, -11);
+  } else {
+    BeginPicture(186, 89, -28, -11);
+  }
   DrawBlock(10, X(9), Y(9), 0, 20, 12);
   SetLineWidth(5);
   TexWrite("\\Blue{");

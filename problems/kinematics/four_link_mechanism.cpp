@@ -240,12 +240,6 @@ void DrawProlongedCoupler(const FourLinkSetup& s) {
   }
 }
 
-// Kind 12 with the moment above O (p1 = 4) on a short crank: the moment's
-// letter may go left of the mark, so the picture keeps room there.
-bool MomentLetterLeft(const FourLinkSetup& s) {
-  return s.kind == 12 && s.p[1] == 4 && s.s1 == 1 && PointY[A] - 7 < PointY[O] + 16;
-}
-
 // Kind 12: the mass at E and the driving moment at O. The moment's letter
 // is written with the figure's last texts, clear of them: on a short OA the
 // mark above O stands by A, its letter on A's angle.
@@ -308,9 +302,12 @@ void BeginFourLinkPicture(const FourLinkSetup& s, const FourLinkLoads& loads, do
   if (s.kind == 1 && s.scheme == 3) reach(PointX[C], PointY[C], 2 - s.guide, s.guide - 1, 17);
   // A ticket's statement runs right above the picture and its frame close
   // beside it: the picture holds a vertical slider's guide (12 above C) and
-  // the moment's letter put left of O.
-  if (s.kind == 12 && s.guide != 1) top = std::max(top, PointY[C] + 13);
-  if (MomentLetterLeft(s)) left = std::min(left, PointX[O] - 18);
+  // the moment's letter.
+  if (s.kind != 9 && s.guide != 1) top = std::max(top, PointY[C] + 13);
+  // The moment's letter may go left of its mark when the figure crowds its
+  // other sides: the mark left of O (p1 = 1) or above O (p1 = 4).
+  if (s.kind == 12 && s.p[1] == 1) left = std::min(left, PointX[O] - 33);
+  if (s.kind == 12 && s.p[1] == 4) left = std::min(left, PointX[O] - 19);
   TexWriteLn("\\par");
   BeginPicture(right - left, top + 15, left, -15);
 }

@@ -55,7 +55,7 @@ int LabelPlaces::Conflicts(const LabelPlace& p, double hw, double hh) const {
     const double dx = s.x2 - s.x1, dy = s.y2 - s.y1;
     double t0 = 0, t1 = 1;
     bool outside = false;
-    for (const auto [a, q] : {std::pair{-dx, s.x1 - b.x0}, std::pair{dx, b.x1 - s.x1},
+    for (const auto& [a, q] : {std::pair{-dx, s.x1 - b.x0}, std::pair{dx, b.x1 - s.x1},
                               std::pair{-dy, s.y1 - b.y0}, std::pair{dy, b.y1 - s.y1}}) {
       if (a == 0) {
         if (q < 0) outside = true;

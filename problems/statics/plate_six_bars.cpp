@@ -88,10 +88,6 @@ double Statics13BarPointY(int k) {
   return PointY[pl.barCorner] + k / 10.0 * (PointY[pl.barGround + 4] - PointY[pl.barCorner]);
 }
 
-void Statics13PutBarNumber(int k, double dx, double dy, int number) {
-  PutNumber(Statics13BarPointX(k) + dx, Statics13BarPointY(k) + dy, number);
-}
-
 void Statics13DrawBar(int corner, int ground) {
   const double x1 = PointX[corner], y1 = PointY[corner];
   const double x2 = PointX[ground + 4], y2 = PointY[ground + 4];

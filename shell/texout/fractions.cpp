@@ -45,14 +45,22 @@ void RequireDenominator(int b, const char* writer) {
   if (b == 0) throw RunError(std::string(writer) + ": знаменатель дроби равен нулю");
 }
 
-// The sign and |x|; |x| = 1 leaves the line open with the sign alone.
-void SignedCoefLn(OutputChannel& out, const std::string& sign, double x,
+bool PrintsAsZero(const std::string& magnitude) {
+  return magnitude.find_first_not_of("0.") == std::string::npos;
+}
+
+// The sign ("-", or positive for a value that is not negative) and |x|;
+// |x| = 1 leaves the line open with the sign alone. A value that prints as
+// zero takes the positive sign: "-0" would read as a sign it does not have.
+void SignedCoefLn(OutputChannel& out, const char* positive, double x,
                   std::string (*format)(double)) {
+  const std::string magnitude = format(std::abs(x));
+  const std::string sign = x < 0 && !PrintsAsZero(magnitude) ? "-" : positive;
   if (std::abs(x) == 1) {
     out.Write(sign);
     return;
   }
-  out.WriteLn(sign + format(std::abs(x)));
+  out.WriteLn(sign + magnitude);
 }
 
 void Term(OutputChannel& out, int a, Txt s) {
@@ -161,13 +169,24 @@ void WriteCoefTerm(Txt s1, Txt s2, double x) {
   TexFile.Write(s2.view());
 }
 
+namespace {
+
+// The sign and the magnitude as FmtReal prints it; a value that prints as
+// zero takes "+", since "-0" would read as a sign the value does not have.
+std::string SignedReal(double x) {
+  const std::string magnitude = FmtReal(std::abs(x));
+  return (x < 0 && !PrintsAsZero(magnitude) ? "-" : "+") + magnitude;
+}
+
+}  // namespace
+
 void WriteSignedNumLn(double x) {
-  if (x != 0) TexFile.WriteLn(PlusOrMinus(x) + FmtReal(std::abs(x)));
+  if (x != 0) TexFile.WriteLn(SignedReal(x));
 }
 void WriteSignedNumAns(double x) {
-  if (x != 0) AnswersFile.Write(PlusOrMinus(x) + FmtReal(std::abs(x)));
+  if (x != 0) AnswersFile.Write(SignedReal(x));
 }
-void WriteSignedNumAns2(double x) { AnswersFile2.Write(PlusOrMinus(x) + FmtReal(std::abs(x))); }
+void WriteSignedNumAns2(double x) { AnswersFile2.Write(SignedReal(x)); }
 
 void WritePlusNum(double x) {
   if (x > 0) TexFile.Write("+");
@@ -177,10 +196,10 @@ void WritePlusNum(double x) {
 void WriteCoef(double x) { Coef(TexFile, x); }
 void WriteCoefAns(double x) { Coef(AnswersFile, x); }
 
-void WriteSignedCoefLn(double x) { SignedCoefLn(TexFile, PlusOrMinus(x), x, FmtReal); }
-void WriteSignedCoefLnAns(double x) { SignedCoefLn(AnswersFile, PlusOrMinus(x), x, FmtReal2); }
-void WriteSpacedCoefLn(double x) { SignedCoefLn(TexFile, SpaceOrMinus(x), x, FmtReal); }
-void WriteSpacedCoefLnAns(double x) { SignedCoefLn(AnswersFile, SpaceOrMinus(x), x, FmtReal2); }
+void WriteSignedCoefLn(double x) { SignedCoefLn(TexFile, "+", x, FmtReal); }
+void WriteSignedCoefLnAns(double x) { SignedCoefLn(AnswersFile, "+", x, FmtReal2); }
+void WriteSpacedCoefLn(double x) { SignedCoefLn(TexFile, " ", x, FmtReal); }
+void WriteSpacedCoefLnAns(double x) { SignedCoefLn(AnswersFile, " ", x, FmtReal2); }
 
 void WriteSignedRatioAns(Txt s, double x) {
   AnswersFile.Write(SpaceOrMinus(x));

@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <chrono>
 #include <clocale>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -86,7 +87,18 @@ class MainForm : public ::testing::Test {
     WriteTextFile(dir.path() / "ma2.txt", "Вопрос 2-1\n");
     WriteTextFile(dir.path() / "TM_Book.txt", kSettings);
   }
-  void TearDown() override { form.reset(); }
+  void TearDown() override {
+    // VELMORA_WINDOW_SHOTS=DIR keeps each test's window as DIR/<test>.png,
+    // so that what the window shows can be looked at.
+    if (const char* shots = std::getenv("VELMORA_WINDOW_SHOTS"); shots && form) {
+      form->show();
+      QCoreApplication::processEvents();
+      const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+      form->grab().save(QString::fromStdString(
+          (fs::path(shots) / (std::string(test->name()) + ".png")).string()));
+    }
+    form.reset();
+  }
   TForm1& Open(int screenHeight = 1080) {
     form = std::make_unique<TForm1>(MainFormOptions{.startDir = dir.path(),
                                                     .launcher = &launcher,

@@ -168,6 +168,11 @@ TEST_F(FractionsTest, SignedNumbersAndCoefficients) {
       {"num ln 3", [] { WriteSignedNumLn(3); }, "+3\n", ""},
       {"num ans 0", [] { WriteSignedNumAns(0); }, "", ""},
       {"num ans 4", [] { WriteSignedNumAns(4); }, "", "+4"},
+      // A value too small for the printed decimals has no sign.
+      {"num ln -0.003", [] { WriteSignedNumLn(-0.003); }, "+0\n", ""},
+      {"num ans -0.004", [] { WriteSignedNumAns(-0.004); }, "", "+0"},
+      {"coef ln -0.0004", [] { WriteSignedCoefLn(-0.0004); }, "+0\n", ""},
+      {"spaced ln -0.0004", [] { WriteSpacedCoefLn(-0.0004); }, " 0\n", ""},
       {"plus 2", [] { WritePlusNum(2); }, "+2", ""},
       {"plus -2", [] { WritePlusNum(-2); }, "-2", ""},
       {"plus 0", [] { WritePlusNum(0); }, "0", ""},
