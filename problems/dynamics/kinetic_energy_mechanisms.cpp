@@ -3,6 +3,7 @@
 // the reduced mass μ and the speed v after the path S.
 #include "problems/dynamics/kinetic_energy_mechanisms.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string>
@@ -699,11 +700,13 @@ void WriteMechanism10() {
   // Pulley 1's number reaches 5 past x = -35: the picture holds it, as a
   // ticket's close frame needs. Mirrored, the figure runs from P's letter at
   // -25 to F's arrow at 156: the picture starts nearer, so that the arrow
-  // keeps clear of the variant's frame.
+  // keeps clear of the variant's frame. A high cord brings S's letter (14
+  // above it) up: the picture's top holds it, below the heading.
+  const double height = std::max(89.0, Y(8) + 33);
   if (sx == 1) {
-    BeginPicture(118, 89, -43, -11);
+    BeginPicture(118, height, -43, -11);
   } else {
-    BeginPicture(186, 89, -28, -11);
+    BeginPicture(186, height, -28, -11);
   }
   DrawBlock(10, X(9), Y(9), 0, 20, 12);
   SetLineWidth(5);

@@ -70,8 +70,12 @@ void DrawThreeLinkFigure(int scheme, const ThreeLinkData& d) {
   PutLabel("$C$", X(C) + 6 * m - 3, Y(C) + 2);
   if (scheme == 1) {
     PutLabel("$D$", X(D) - 2 - 5 * m, Y(D) + 2);
-  } else {
+  } else if (scheme == 2) {
     PutLabel("$D$", X(D) - 2 - 5 * m, Y(D) + qs / 2 + 2);
+  } else {
+    // C stands on the circle about D, its letter toward D: D's letter goes
+    // to the other side, so that a small circle does not bring them together.
+    PutLabel("$D$", X(D) - 2 + 5 * m, Y(D) + 2);
   }
   PutLabel("$A$", X(A) - 5 * m - 2, Y(A) + 2);
   if (scheme == 1) {
