@@ -235,20 +235,14 @@ void Hinge(int i, bool fixed) {
   gMarks.Support(i, !fixed);
 }
 
-void Bar(int a, int b) {
-  DrawBarBetweenHinges(a, b);
-  gMarks.Bar(a, b);
-}
+void Bar(int a, int b) { gMarks.DrawBar(a, b); }
 
 void Chain(int a, int b, int c) {
   Bar(a, b);
   Bar(b, c);
 }
 
-void Joint(int i) {
-  DrawJoint(i);
-  gMarks.Joint(i);
-}
+void Joint(int i) { gMarks.DrawJoint(i); }
 
 void Figure1(const FiveLinkMechanism& m) {
   enum { F = 5, D, E };

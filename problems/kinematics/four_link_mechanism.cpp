@@ -180,10 +180,7 @@ void Letter(const std::string& text, double x, double y) {
   gMarks.Text(text, x, y);
 }
 
-void Bar(int a, int b) {
-  DrawBarBetweenHinges(a, b);
-  gMarks.Bar(a, b);
-}
+void Bar(int a, int b) { gMarks.DrawBar(a, b); }
 
 // Kind 9: the force of k (1: F at A, 2: P at point 2) as a red arrow.
 void PutFourLinkForce(const FourLinkSetup& s, int k) {

@@ -313,10 +313,7 @@ void DrawMomentMarkU(int i, int j, int moment, double ox, double oy, char digit)
 
 void Label(const char* s, int i, double ox, double oy) { gMarks.Label(s, i, ox, oy); }
 
-void Bar(int a, int b) {
-  DrawBarBetweenHinges(a, b);
-  gMarks.Bar(a, b);
-}
+void Bar(int a, int b) { gMarks.DrawBar(a, b); }
 
 // The bars from the corner b to a and to c.
 void TwoBarsFrom(int a, int b, int c) {

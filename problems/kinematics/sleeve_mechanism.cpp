@@ -51,10 +51,7 @@ void PlaceSleevePoint(SleeveSetup& s) {
 // are written last, each at its drawn offset where that is free.
 LabelPlacer gMarks;
 
-void Bar(int a, int b) {
-  DrawBarBetweenHinges(a, b);
-  gMarks.Bar(a, b);
-}
+void Bar(int a, int b) { gMarks.DrawBar(a, b); }
 
 void Line(double x1, double y1, double x2, double y2) {
   DrawLineFromOffset(x1, y1, x2, y2);
