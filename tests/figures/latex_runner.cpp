@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "shell/texout/codec.h"
+#include "build_paths.h"
 
 extern char** environ;
 

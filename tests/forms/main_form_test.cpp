@@ -36,6 +36,7 @@
 #include "shell/state.h"
 #include "shell/texout/codec.h"
 #include "tests/shell/temp_dir.h"
+#include "build_paths.h"
 
 namespace fs = std::filesystem;
 

@@ -18,6 +18,7 @@
 #include "shell/texout/codec.h"
 #include "tests/shell/raw_files.h"
 #include "tests/shell/temp_dir.h"
+#include "build_paths.h"
 
 extern char** environ;
 

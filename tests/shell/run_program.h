@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "tests/shell/temp_dir.h"
+#include "build_paths.h"
 
 extern char** environ;
 
