@@ -3,12 +3,12 @@
 set(VELMORA_CHECK_SUPPORT ${CMAKE_SOURCE_DIR}/tests/doc_checks.cpp
     ${CMAKE_SOURCE_DIR}/tests/layout_checks.cpp ${CMAKE_SOURCE_DIR}/tests/figure_check.cpp
     ${CMAKE_SOURCE_DIR}/tests/probed_tex.cpp)
-set(VELMORA_PROBE_FILE VELMORA_LAYOUT_PROBE="${CMAKE_SOURCE_DIR}/tests/tex/layout_probe.tex")
+# Only the file that copies the probe knows its path (see the top CMakeLists).
+set_source_files_properties(${CMAKE_SOURCE_DIR}/tests/probed_tex.cpp PROPERTIES
+  COMPILE_DEFINITIONS VELMORA_LAYOUT_PROBE="${CMAKE_SOURCE_DIR}/tests/tex/layout_probe.tex")
 add_executable(velmora_latex_check ${CMAKE_SOURCE_DIR}/tools/latex_check.cpp ${VELMORA_CHECK_SUPPORT})
 target_link_libraries(velmora_latex_check PRIVATE velmora_core)
 target_include_directories(velmora_latex_check PRIVATE ${CMAKE_SOURCE_DIR})
-target_compile_definitions(velmora_latex_check PRIVATE ${VELMORA_PROBE_FILE})
-target_compile_definitions(velmora_tests PRIVATE ${VELMORA_PROBE_FILE})
 add_test(NAME latex_compile_check
          COMMAND velmora_latex_check ${CMAKE_BINARY_DIR}/latex_check)
 set_tests_properties(latex_compile_check PROPERTIES LABELS latex TIMEOUT 1500)
@@ -17,4 +17,3 @@ set_tests_properties(latex_compile_check PROPERTIES LABELS latex TIMEOUT 1500)
 add_executable(velmora_figure_check ${CMAKE_SOURCE_DIR}/tools/figure_check.cpp ${VELMORA_CHECK_SUPPORT})
 target_link_libraries(velmora_figure_check PRIVATE velmora_core)
 target_include_directories(velmora_figure_check PRIVATE ${CMAKE_SOURCE_DIR})
-target_compile_definitions(velmora_figure_check PRIVATE ${VELMORA_PROBE_FILE})
