@@ -3,6 +3,8 @@
 // dimension and the supports.
 #include "figures/trusskit.h"
 
+#include <cmath>
+
 #include "figures/figstate.h"
 #include "figures/trussstate.h"
 #include "shell/error.h"

@@ -1,6 +1,8 @@
 // Every problem type of the catalogue, freshly drawn at every level, gives 34
 // students 34 different problems; a type with fewer distinct problems uses
 // them all, none more often than its even share.
+#include <gtest/gtest.h>
+
 #include <map>
 #include <string>
 

@@ -3,6 +3,7 @@
 #include "problems/aigraphs/zadeh_inference.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
