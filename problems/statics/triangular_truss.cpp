@@ -180,9 +180,9 @@ void Statics06Variant() {
   EndPicture();
 
   TexWriteLn("\\hfill\\parbox[b]{54pt}{");
-  TexTextNumLn("$P=", "$~кн,\\\\", p);
-  TexTextNumLn("$F=", "$~кн,\\\\", f);
-  TexTextNumLn("$Q=", "$~кн,\\\\", TrussQ);
+  TexTextNumLn("$P=", "$~кН,\\\\", p);
+  TexTextNumLn("$F=", "$~кН,\\\\", f);
+  TexTextNumLn("$Q=", "$~кН,\\\\", TrussQ);
   TexTextNumLn("$\\alpha=", "^\\circ$,\\\\", alpha);
   TexTextNumLn("$\\beta=", "^\\circ$.\\par}\\vskip5mm", beta);
 

@@ -54,7 +54,7 @@ TEST_F(StaticsTabTest, IndexAndLevelChooseTheEntryAndItsArgument) {
       {8, 6, "\\mc{$M_B$}", "\\parbox[b]{220pt}"},
       {16, 3, "\\mc{$X_D $}", "$кНм, $\\alpha$=$"},
       {5, 3, "$ S_1 $&$S_2$&$S_3$&$S_4$&$S_5$", "\\usebox{\\baseferm"},
-      {6, 7, "&$U_1$&$U_2$", "~кн,"},
+      {6, 7, "&$U_1$&$U_2$", "~кН,"},
       {11, 1, " & $S_1$& $S_2$", "$G="},
       {11, 10, " & $S_1$& $S_2$", "$G="},
       {21, 1, " &$ x_c$&$ y_c$&$ z_c$ & $ L $", "$l_4="},

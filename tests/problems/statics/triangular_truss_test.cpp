@@ -92,11 +92,11 @@ TEST_F(TriangularTrussTest, ParameterEdges) {
     std::vector<std::string> texts;
   } cases[] = {
       {"P4 = 1: widths 4 2 2", {1, 1, 1, 1, 3, 5, 1}, 4, 6, 8, 1,
-       {"$Q=10$~кн,", "$P=15$~кн,", "$\\alpha=45^\\circ$", "$\\beta=30^\\circ$.\\par}"}},
+       {"$Q=10$~кН,", "$P=15$~кН,", "$\\alpha=45^\\circ$", "$\\beta=30^\\circ$.\\par}"}},
       {"P4 = 6: widths 2 4 4", {1, 1, 1, 6, 4, 5, 1}, 2, 6, 10, 1,
-       {"$Q=60$~кн,", "$P=20$~кн,", "$\\alpha=50^\\circ$", "$\\beta=45^\\circ$.\\par}"}},
+       {"$Q=60$~кН,", "$P=20$~кН,", "$\\alpha=50^\\circ$", "$\\beta=45^\\circ$.\\par}"}},
       {"P1 = 4: only upper node 3 is high", {4, 1, 1, 1, 8, 5, 1}, 4, 6, 8, 3,
-       {"$P=40$~кн,", "$\\alpha=70^\\circ$", "$\\beta=60^\\circ$.\\par}", "$F=5$~кн,"}},
+       {"$P=40$~кН,", "$\\alpha=70^\\circ$", "$\\beta=60^\\circ$.\\par}", "$F=5$~кН,"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

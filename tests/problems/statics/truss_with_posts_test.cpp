@@ -87,6 +87,11 @@ TEST_F(TrussWithPostsTest, HeadDefinesTheThreeBasesAndTheTable) {
   EXPECT_EQ(head.ans,
             "\\tabcolsep=1pt\\begin{tabular}{|l|l|l|l|l|l|l|l|l|l|l|}\\hline \n"
             " &$X_A$&$Y_A$&$R_B$&$ S_1 $&$S_2$&$S_3$&$S_4$&$S_5$\\\\\\hline \n");
+  // The task names every column of the key, before the textbook reference.
+  EXPECT_NE(head.main.find("Найти реакции опор ($X_A$, $Y_A$, $R_B$) и усилия "
+                           "$S_1$,~\\dots,~$S_5$ в стержнях 1--5 плоской фермы. Размеры даны в "
+                           "метрах.\\vskip1mm"),
+            std::string::npos);
 }
 
 TEST_F(TrussWithPostsTest, ParameterEdges) {
