@@ -15,6 +15,7 @@
 #include "shell/numeric.h"
 #include "shell/state.h"
 #include "shell/texout/fractions.h"
+#include "shell/texout/numfmt.h"
 #include "shell/texout/writers.h"
 
 namespace {
@@ -178,7 +179,13 @@ void WriteAccelMechanism12() {
   PutBoxAtPoint(cyl, "vmoment");
   EndLine();
   PutLabel("$M$", X(cyl) + (p4 == 1 ? -15 : 8), Y(cyl) + 6);  // clear of the axis's support
-  DrawRedForceLabeled(1, 0, "$\\vec P$", 70, -6, 15, 6, 2);
+  // P is stated as a magnitude: its arrow shows the sense, pulling the bar's
+  // right end, or pushing it back there.
+  if (P >= 0) {
+    DrawRedForceLabeled(1, 0, "$\\vec P$", 70, -6, 15, 6, 2);
+  } else {
+    DrawRedForceLabeled(-1, 0, "$\\vec P$", 85, -6, 15, -9, 2);
+  }
   // F on the axis that moves: the block's, or the rolling cylinder's.
   if (p4 == 1) {
     DrawRedForceLabeled(-1, 0, "$\\vec F$", X(blk) - 2, Y(blk), 17, -16, 2);
@@ -199,7 +206,8 @@ void WriteAccelMechanism12() {
         "поверхности. Цилиндр и блок с неподвижной осью  с внешним  радиусом ",
         "~см и внутренним ", "~см связаны нитью. ", R, r);
   }
-  TexTextNumLn(" Радиус инерции блока ", "~см.", rho);
+  // A massless block (P2 = 1) has no inertia to state.
+  if (p2 != 1) TexTextNumLn(" Радиус инерции блока ", "~см.", rho);
   // The key counts both bodies' contact with the bar and the thread's step:
   // the statement says them, not the figure alone.
   if (p4 == 1) {
@@ -234,10 +242,11 @@ void WriteAccelMechanism12() {
   if (M <= 10) {
     TexTextNumLn("К цилиндру приложен момент $M=", "$~Нсм, ", M);
   } else {
-    TexTextNumLn("К цилиндру приложен момент $M=", "$~Нм, ", 0.01 * M);
+    // Both decimals always: the short form would state 99 N·cm as 1 N·m.
+    TexWriteLn("К цилиндру приложен момент $M=" + Str(0.01 * M, 1, 2) + "$~Нм, ");
   }
   TexTextNumLn(p4 == 1 ? "к оси блока --- сила  $F=" : "к оси цилиндра --- сила  $F=", "$~Н, ", F);
-  TexTextNumLn("к бруску --- сила  $P=", "$~Н. ", P);
+  TexTextNumLn("к бруску --- сила  $P=", "$~Н. ", std::abs(P));
   TexWrite(" Найти ускорение бруска.}");
 
   TexTextNum2LnAns(" ", "& ", "& &", VariantNo(), eps);

@@ -374,7 +374,9 @@ ProjectileShot SolveProjectile(int p1, int p2, int p3, int p4, int p5) {
       }
       default: {
         const double h = HeightFromTwoShots(a1, a2, s.l1, s.l2);
-        s.answer = p2 == 3 ? h : SpeedFromRange(a1, s.l1, h);
+        // The gun's platform stands -h above the target (layout 4): its
+        // height is asked, as the other questions print it.
+        s.answer = p2 == 3 ? (p1 == 4 ? -h : h) : SpeedFromRange(a1, s.l1, h);
         break;
       }
     }

@@ -524,7 +524,8 @@ ModelCase Mechanism11(const VariantParams&, const std::string& t) {
 // rolling on the bar. q is the bar's shift; radii and M in the statement's cm.
 ModelCase Mechanism12(const VariantParams& p, const std::string& t) {
   const double R = NumberAfter(t, "внешним  радиусом "), r = NumberAfter(t, "~см и внутренним ");
-  const double rho = NumberAfter(t, "Радиус инерции блока ");
+  // A massless block's radius of inertia is not stated.
+  const double rho = NumberAfterOr(t, "Радиус инерции блока ", 0);
   const double mb = NumberAfterOr(t, "бруска --- ", 0), mk = NumberAfterOr(t, "блока --- ", NumberAfterOr(t, "Масса блока равна ", 0));
   const double mc = NumberAfterOr(t, "Масса цилиндра равна ", 0);
   const double rc = p.p4 == 1 ? NumberAfter(t, "Ось цилиндра радиусом ") : NumberAfter(t, "Радиус цилиндра ");
@@ -777,6 +778,23 @@ TEST_F(LagrangeAccelTest, AnswersAgreeWithModels) {
   }
 }
 
+// Mechanism 12 over every parameter combination: the key's acceleration is
+// the model's, built from the statement (P a magnitude, its sense the
+// arrow's), and no datum is stated as a negative number.
+TEST_F(LagrangeAccelTest, BarUnderRollingBodiesAgreesWithItsModelEverywhere) {
+  DynamicsHead(13);
+  ForEachParams(12, [&](const VariantParams& p) {
+    SCOPED_TRACE(::testing::Message() << p.p2 << p.p3 << p.p4 << " " << p.p5 << " " << p.p6 << " "
+                                      << p.p7);
+    const DynWritten w = RunVariant(p);
+    ASSERT_FALSE(Has(w.main, "=-")) << w.main;
+    const ModelCase c = Mechanism12(p, w.main);
+    const double eps = CellValue(Cells(w.ans), LayoutOf(12, p.p4).eps);
+    const double expected = c.model.Accel(c.q0, c.rate);
+    ASSERT_NEAR(eps, expected, 0.01 * (1 + std::abs(expected))) << w.main << w.ans;
+  });
+}
+
 }  // namespace
 
 namespace {
@@ -832,12 +850,12 @@ const Pinned kPinned[] = {
     {{10, 1, 1, 1, 1, 3, 1}, 'm', "$\\varphi=\\pi/4 $, $\\dot\\varphi=2$~с$^{-1}$ .}"},
     {{10, 1, 5, 1, 1, 3, 1}, 'a', " 1& 2&\n"},
     {{10, 1, 5, 1, 1, 3, 1}, 'm', "$\\varphi=3\\pi/4 $, $\\dot\\varphi=2$~с$^{-1}$ .}"},
-    // Mechanism 12, P4 = 1, P5 = 12, r = 5: F = 720; P is printed negative.
+    // Mechanism 12, P4 = 1, P5 = 12, r = 5: F = 720. F's work per unit of
+    // the bar's shift is 720/6, and P takes it back: P is stated as 120 and
+    // drawn against the bar's x; the cylinder's radius (r + 1) is stated.
     {{12, 4, 1, 1, 12, 1, 12}, 'm', "к оси блока --- сила  $F=720$~Н, "},
-    {{12, 4, 1, 1, 12, 1, 12}, 'm', "к бруску --- сила  $P=-"},
-    // F's work per unit of the bar's shift is 720/6, and P takes it back;
-    // the cylinder's radius (r + 1) is stated.
-    {{12, 4, 1, 1, 12, 1, 12}, 'm', "к бруску --- сила  $P=-120$~Н. "},
+    {{12, 4, 1, 1, 12, 1, 12}, 'm', "к бруску --- сила  $P=120$~Н. "},
+    {{12, 4, 1, 1, 12, 1, 12}, 'm', "\\put(85,-6){\\thicklines\\vector(-1,0){15}"},
     {{12, 4, 1, 1, 12, 1, 12}, 'm', " Ось цилиндра радиусом 6~см неподвижна.\n"},
     {{12, 4, 1, 2, 12, 1, 12}, 'm', " Радиус цилиндра 6~см.\n"},
     {{12, 4, 1, 2, 12, 1, 12}, 'm', "к оси цилиндра --- сила  $F=108$~Н, "},
@@ -853,8 +871,13 @@ const Pinned kPinned[] = {
      "Блок касается бруска внешним ободом без проскальзывания; нить "
      "намотана на его внутренний обод.\n"},
     {{12, 2, 1, 2, 1, 1, 12}, 'm', "Массой цилиндра пренебречь. \n"},
+    // The block's radius of inertia stands only where the block has mass.
+    {{12, 1, 1, 1, 1, 1, 12}, 'm', "Радиус инерции блока", false},
+    {{12, 2, 1, 2, 1, 1, 12}, 'm', " Радиус инерции блока 6~см.\n"},
     {{12, 3, 1, 2, 1, 1, 12}, 'm', "Массой бруска пренебречь. \n"},
     {{12, 4, 1, 2, 1, 1, 12}, 'm', "пренебречь", false},
+    // 99 N·cm is 0.99 N·m, not 1.
+    {{12, 1, 1, 2, 11, 1, 12}, 'm', "К цилиндру приложен момент $M=0.99$~Нм, \n"},
     // 45 N·cm is stated in N·m.
     {{12, 1, 3, 1, 1, 1, 10}, 'm', "К цилиндру приложен момент $M=0.45$~Нм, \n"},
     // Mechanism 14, P2 = 1, d₁ = d₂ = d₅ = 1, P3 = 7: Q = 364, ε = 364/52.

@@ -176,9 +176,13 @@ void CheckFlight(const ProjectileShot& s, const Printed& p, double ans, double s
       break;
     }
     case 3: {
-      const double v = Aim(p.a1, p.l1, ans);
-      EXPECT_NEAR(Shot(p.a1, v).Crossing(ans, !falling), p.l1, 0.01);
-      EXPECT_NEAR(Shot(p.a2, v).Crossing(ans, !falling), p.l2, 0.05);
+      // A height is asked: the target's platform (1), the plane above (3), the
+      // gun's platform above the target (4).
+      EXPECT_GT(ans, 0);
+      const double target = s.layout == 4 ? -ans : ans;
+      const double v = Aim(p.a1, p.l1, target);
+      EXPECT_NEAR(Shot(p.a1, v).Crossing(target, !falling), p.l1, 0.01);
+      EXPECT_NEAR(Shot(p.a2, v).Crossing(target, !falling), p.l2, 0.05);
       break;
     }
     default: {
@@ -275,7 +279,7 @@ TEST_F(ProjectileTest, AnswerCellsAndLabels) {
                         {2, 1, "12&$\\alpha=29.997^\\circ$ или $88.746^\\circ$"},
                         {2, 2, "12&$h=$713.100"},
                         {3, 2, "12&$\\beta=$30.293"},
-                        {4, 3, "12&$h=$-10.018"}};
+                        {4, 3, "12&$h=$10.018"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.p1 << " " << c.p2);
     const DynWritten w = DynamicsVariant(2, {c.p1, c.p2, 3, 2, 1}, 4, 12);
