@@ -321,7 +321,7 @@ void Kinematics06AltVariant() {
                     b.innerB);
       // The weight's letter is the Latin C of the figure: a Cyrillic letter
       // cannot be set in math mode.
-      TexTextNum2Ln("( Скорость груза $C$ увеличивается ${V_C=" + law,
+      TexTextNum2Ln("Скорость груза $C$ увеличивается по закону ${V_C=" + law,
                     "}} $" + b.findTextD.str() + " через ", tail, b.n, b.t1);
       break;
     default:

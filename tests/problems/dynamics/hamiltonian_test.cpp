@@ -1,9 +1,11 @@
 // Problems 28 and 29 of the "Динамика" tab: the Hamiltonian of a given
 // Lagrangian and the Hamilton equations of ten mechanisms, each checked
 // against the Legendre transform of the printed Lagrangian.
+#include <algorithm>
 #include <cmath>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "tests/problems/dynamics/dynamics_test_support.h"
 #include "tests/problems/dynamics/tex_formula.h"
@@ -168,6 +170,39 @@ TEST_F(HamiltonianTest, HamiltonEquationsWrittenTexts) {
     const DynWritten b = DynamicsVariant(29, {k, 4, 4, 2, 1, 33, 32});
     EXPECT_EQ(a.main, b.main) << k;
     EXPECT_EQ(a.ans, b.ans) << k;
+  }
+}
+
+// Whether the UTF-8 text starts with a capital Cyrillic letter (А..Я, Ё).
+bool StartsWithCapital(const std::string& line) {
+  const std::size_t at = line.find_first_not_of(' ');
+  if (at == std::string::npos || at + 1 >= line.size()) return false;
+  const auto b0 = static_cast<unsigned char>(line[at]), b1 = static_cast<unsigned char>(line[at + 1]);
+  return b0 == 0xD0 && ((b1 >= 0x90 && b1 <= 0xAF) || b1 == 0x81);
+}
+
+// Every statement ends its sentences: a full stop at the end and before each
+// line that opens a new sentence.
+TEST_F(HamiltonianTest, StatementSentencesEndWithAFullStop) {
+  DynamicsHead(29);
+  for (int k = 1; k <= 10; ++k) {
+    SCOPED_TRACE(k);
+    const std::string main = DynamicsVariant(29, {k, 1, 1, 1, 1, 1, 1}).main;
+    const std::string open = "\\parbox[b]{182pt}{\\small\n";
+    const std::size_t from = main.find(open) + open.size();
+    const std::string text = main.substr(from, main.find("\\par", from) - from);
+    std::vector<std::string> lines;
+    for (std::size_t at = 0; at < text.size();) {
+      const std::size_t end = std::min(text.find('\n', at), text.size());
+      lines.push_back(text.substr(at, end - at));
+      at = end + 1;
+    }
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      const std::string line = lines[i].substr(0, lines[i].find_last_not_of(' ') + 1);
+      if (i + 1 == lines.size() || StartsWithCapital(lines[i + 1])) {
+        EXPECT_EQ(line.back(), '.') << line;
+      }
+    }
   }
 }
 

@@ -238,9 +238,11 @@ TEST_F(FourLinkDynamicsTest, FrictionMomentAsARandomVariable) {
   EXPECT_EQ(head.main.find("Постоянный"), std::string::npos);
   EXPECT_NE(head.ans.find("$\\mu(M)$&$D(M)$ \\\\ \\hline\n"), std::string::npos);
   // The key's M and powers are those of the largest friction value: the note says so.
-  EXPECT_NE(head.main.find("они и момент $M$ --- при наибольшем значении $M_{fr}$}"),
+  EXPECT_NE(head.main.find("они и момент $M$ --- при наибольшем значении $M_{fr}$.}\n"),
             std::string::npos);
-  EXPECT_EQ(TabHead(7, 12, 2).main.find("наибольшем"), std::string::npos);
+  const std::string dynamics = TabHead(7, 12, 2).main;
+  EXPECT_EQ(dynamics.find("наибольшем"), std::string::npos);
+  EXPECT_NE(dynamics.find("--- моментов трения.}\n"), std::string::npos);
 
   // M_fr = P7 + P6 + 2 = 12.
   const KinParams params{2, 3, 1, 5, 2, 4, 6};

@@ -142,6 +142,8 @@ TEST_F(RotationTransmissionTest, BeltDriveRebuiltFromTheFigure) {
             const double k = std::stod(law[2]), n = std::stod(law[3]);
             EXPECT_NE(k, 1);
             EXPECT_EQ(givenC, p2 != 3);
+            EXPECT_EQ(std::count(w.main.begin(), w.main.end(), '('),
+                      std::count(w.main.begin(), w.main.end(), ')'));
             // Level 2 asks for the speed and M's acceleration, the others the speed.
             EXPECT_EQ(w.main.find(level == 2 ? "Найти $V_" : "Определить скорость  груза") !=
                           std::string::npos,
