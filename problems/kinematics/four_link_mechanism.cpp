@@ -395,7 +395,10 @@ void WriteFourLinkLengths(const FourLinkSetup& s) {
 }
 
 void WriteFourLinkData(const FourLinkSetup& s) {
-  TexWrite("\\hfill\\parbox[b]{90pt}{\\small");
+  // As wide as the widest line ("$\omega_{DB}=9$~рад/c," is 76pt): two
+  // variants stand side by side, and the slider's letter keeps clear of the
+  // data beside it.
+  TexWrite("\\hfill\\parbox[b]{78pt}{\\small");
   switch (s.scheme) {
     case 2: TexTextNumLn("$\\omega_{DB}=", "$~рад/c,\\\\ ", s.drive); break;
     case 3: TexTextNumLn(" $v_c=", "$~см/c,\\\\", 5 * s.drive); break;
@@ -728,7 +731,8 @@ void Kinematics07Head(int kind) {
                                    : ".}"));
     CiteTextbookA(288);
   } else {
-    VariantBoxWidth = 210;
+    // Two boxes a row in the text width (see WriteFourLinkData).
+    VariantBoxWidth = 205;
     OpenAnswerTable(10);
     OpenAnswerTable2(10);
     TexWriteAns2(
