@@ -179,7 +179,8 @@ void Statics06Variant() {
   PutNames();
   EndPicture();
 
-  TexWriteLn("\\hfill\\parbox[b]{54pt}{");
+  // Wide enough for "$Q=60$~кН," (60pt) on one line.
+  TexWriteLn("\\hfill\\parbox[b]{62pt}{");
   TexTextNumLn("$P=", "$~кН,\\\\", p);
   TexTextNumLn("$F=", "$~кН,\\\\", f);
   TexTextNumLn("$Q=", "$~кН,\\\\", TrussQ);
