@@ -207,6 +207,9 @@ TEST_F(SevenLinkTest, AnswersDoNotDependOnEarlierMechanisms) {
   }
 }
 
+// About one draw in 28 of the bar system is refused (its reactions are not
+// sound): the twenty fresh sets meet such draws and draw them again, so every
+// variant is built.
 TEST_F(SevenLinkTest, BarSystemMakesSoundSets) { ExpectEverySetSound(7, {21}); }
 
 }  // namespace
