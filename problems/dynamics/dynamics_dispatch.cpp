@@ -90,12 +90,7 @@ const Route kRoutes[] = {
        else if (Level == 2) LogicProb15Variant();
        else Dynamics20VariantLv3();
      }},
-    // Problem 21 asks for the support reactions of the seven-link system
-    // under its own weight, but the generator states no length and no weight
-    // and computes no reaction: a run is refused at every level rather than
-    // give an unsolvable sheet with an empty key.
-    {21, [] { Kinematics09Head(3); }, [] { Kinematics09Variant(3); },
-     [](int) { return false; }},
+    {21, [] { Kinematics09Head(3); }, [] { Kinematics09Variant(3); }},
     {22, Dynamics22Head, Dynamics22Variant},
     {23, Dynamics23Head, Dynamics23Variant},
     {24, [] { Kinematics26Head(2); }, [] { Kinematics26Variant(2); }},

@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <numbers>
 #include <string>
+#include <vector>
 
 #include "figures/arcs.h"
 #include "figures/bars.h"
@@ -15,6 +16,7 @@
 #include "figures/hatching.h"
 #include "figures/primitives.h"
 #include "problems/kinematics/plane_mechanism.h"
+#include "problems/kinematics/seven_link_reactions.h"
 #include "shell/error.h"
 #include "shell/numeric.h"
 #include "shell/state.h"
@@ -210,37 +212,70 @@ void DrawSevenLinkFigure(const SevenLinkSetup& s, int kind) {
 
 // ---- data and answers ----
 
-void WriteSevenLinkData(const SevenLinkSetup& s) {
+struct NamedLength {
+  const char* name;
+  int value;
+};
+
+// The lengths the figure needs, in the order the data print them: AB, BC,
+// the two horizontal spans, the bar from C, EH, the right vertical's two
+// parts, OA, KG.
+std::vector<NamedLength> SevenLinkLengths(const SevenLinkSetup& s) {
   const int scheme = s.scheme;
+  static const char* const kSpans[4][2] = {{"NB", "NF"}, {"DB", "DF"}, {"BF", "NF"}, {"BF", "FD"}};
+  const int spans = scheme <= 3 ? 0 : scheme <= 5 ? 1 : scheme <= 8 ? 2 : 3;
+  std::vector<NamedLength> lengths = {{"AB", s.ab},
+                                      {"BC", s.bc},
+                                      {kSpans[spans][0], s.u},
+                                      {kSpans[spans][1], s.w},
+                                      {In(scheme, {4, 5, 9, 10}) ? "NC" : "CD", s.d},
+                                      {"EH", s.eh}};
+  if (scheme <= 5) {
+    lengths.insert(lengths.end(), {{"FE", s.fe}, {"FG", s.fg}});
+  } else {
+    lengths.insert(lengths.end(), {{"FG", s.fg}, {"GE", s.ge}});
+  }
+  lengths.insert(lengths.end(), {{"OA", s.oa}, {"KG", s.kg}});
+  return lengths;
+}
+
+void WriteSevenLinkData(const SevenLinkSetup& s) {
   TexTextNum2Ln(std::string("\\hfill\\parbox[b]{120pt}{\\small $\\omega_{") + s.driveName + "}=",
                 "$~рад/с, $\\alpha=", "^\\circ$, \\\\", s.p[6], s.alpha);
   // The lengths and the asked hinges at every level: the key answers from
   // them, and a figure fitted to the page gives no scale to measure by.
+  const std::vector<NamedLength> l = SevenLinkLengths(s);
+  auto name = [&](std::size_t i) { return std::string(l[i].name) + "="; };
   const char* end = " $,\\\\ ";
-  TexTextNum2Ln(" $AB=", "$, $BC=", end, s.ab, s.bc);
-  if (scheme <= 3) {
-    TexTextNum2Ln("$NB=", " $, $NF=", end, s.u, s.w);
-  } else if (scheme <= 5) {
-    TexTextNum2Ln("$DB=", " $, $DF=", end, s.u, s.w);
-  } else if (scheme <= 8) {
-    TexTextNum2Ln("$BF=", " $, $NF=", end, s.u, s.w);
-  } else {
-    TexTextNum2Ln("$BF=", " $, $FD=", end, s.u, s.w);
+  TexTextNum2Ln(" $" + name(0), "$, $" + name(1), end, l[0].value, l[1].value);
+  for (std::size_t i = 2; i < 8; i += 2) {
+    TexTextNum2Ln("$" + name(i), " $, $" + name(i + 1), end, l[i].value, l[i + 1].value);
   }
-  if (In(scheme, {4, 5, 9, 10})) {
-    TexTextNum2Ln("$NC=", " $, $EH=", end, s.d, s.eh);
-  } else {
-    TexTextNum2Ln("$CD=", " $, $EH=", end, s.d, s.eh);
-  }
-  if (scheme <= 5) {
-    TexTextNum2Ln("$FE=", " $, $FG=", end, s.fe, s.fg);
-  } else {
-    TexTextNum2Ln("$FG=", " $, $GE=", end, s.fg, s.ge);
-  }
-  TexTextNumLn("$OA=", " $,", s.oa);
+  TexTextNumLn("$" + name(8), " $,", l[8].value);
   const std::string asked = s.asksGFE ? " $a_G,\\ a_F,\\ a_E$" : " $a_A,\\ a_B,\\ a_C$";
-  TexTextNumLn("$KG=", " $.\\\\" + asked + "-- ?", s.kg);
+  TexTextNumLn("$" + name(9), " $.\\\\" + asked + "-- ?", l[9].value);
   TexWrite("}");
+}
+
+// Kind 3: the angle and the lengths in a paragraph under the figure, which
+// fills the box's width: ragged right, and no line break inside "$AB=20$".
+void WriteBarSystemData(const SevenLinkSetup& s) {
+  TexTextNum("\\par{\\small\\raggedright\\relpenalty=10000 $\\alpha=", "^\\circ$", s.alpha);
+  for (const NamedLength& l : SevenLinkLengths(s)) {
+    TexTextNum(std::string(", $") + l.name + "=", "$", l.value);
+  }
+  TexWriteLn(".\\par}");
+}
+
+// Kind 3: the reactions in ρ·cm; the slider has no X.
+void WriteBarSystemAnswers(const SevenLinkReactions& r) {
+  std::string row;
+  for (int k = kXO; k <= kYH; ++k) {
+    const bool sliderX = k == (r.dFixed ? kXH : kXD);
+    row +=
+        "&" + (sliderX ? std::string("   --   ") : Str(r.value[static_cast<std::size_t>(k)], 8, 3));
+  }
+  TexWriteAns(row);
 }
 
 void WriteSevenLinkAnswers(const SevenLinkSetup& s) {
@@ -444,10 +479,13 @@ void Kinematics09Head(int kind) {
   } else {
     TexWriteLn(
         "Найти реакции опор шарнирно-стержневой системы, находящейся под действием "
-        "собственного веса. Погонный вес $\\rho$.");
-    OpenAnswerTable2(11);
-    OpenAnswerTable(9);
-    TexWriteLnAns(R"(&$v_A$&$v_B$&$v_C$&$v_D$&$v_E$&$ v_F$&$v_G$&$v_H$\\\hline)");
+        "собственного веса. Погонный вес $\\rho$. Стержни однородные, весом шарниров и "
+        "ползуна пренебречь, направляющая ползуна гладкая. Размеры даны в сантиметрах. "
+        "Реакции выразить в единицах $\\rho\\cdot$см; составляющие $X$ и $Y$ считать "
+        "положительными, если они направлены вправо и вверх; реакция направляющей ползуна --- "
+        "его составляющая $Y$.");
+    OpenAnswerTable(10);
+    TexWriteLnAns(R"(\No &$X_O$&$Y_O$&$X_N$&$Y_N$&$X_K$&$Y_K$&$X_D$&$Y_D$&$X_H$&$Y_H$\\\hline)");
   }
   CiteTextbookA(158);
 }
@@ -455,18 +493,26 @@ void Kinematics09Head(int kind) {
 void Kinematics09Variant(int kind) {
   PulleyGap = 2.4;
   const int number = FirstVariantNo + VariantIndex - 1;
-  TexWriteAns2(Str(number, 2));
-  TexWriteAns(Str(number, 2));
   const SevenLinkSetup s = MakeSevenLinkSetup(VariantParam1, VariantParam2, VariantParam3,
                                               VariantParam4, VariantParam5, VariantParam6);
   BuildSevenLinkPoints(s);
+  // The bar system's reactions come first, from the lengths in centimetres:
+  // a draw without sound ones is refused before anything is written.
+  SevenLinkReactions reactions;
+  if (kind != 9) reactions = SolveSevenLinkReactions(s);
+  if (kind == 9) TexWriteAns2(Str(number, 2));
+  TexWriteAns(Str(number, 2));
   PictureWidth = 180;
   PictureHeight = 95;
   FitPointsToPicture(11, 0);
   DrawSevenLinkFigure(s, kind);
-  if (kind == 9) WriteSevenLinkData(s);
-
+  if (kind != 9) {
+    WriteBarSystemData(s);
+    WriteBarSystemAnswers(reactions);
+    return;
+  }
+  WriteSevenLinkData(s);
   ScalePoints(11);
   SolveSevenLinkMotion(s);
-  if (kind == 9) WriteSevenLinkAnswers(s);
+  WriteSevenLinkAnswers(s);
 }

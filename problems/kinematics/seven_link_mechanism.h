@@ -2,8 +2,9 @@
 // schemes of two vertical three-hinge links A-B-C and E-F-G joined by a
 // horizontal lever (fixed hinge N) or a link carrying the slider D, driven at
 // a constant ω by O-A, the lever, K-G or N-C. The "Динамика" tab's problem 21
-// (kind 3) draws the same schemes as a hinged bar system on supports and
-// writes nothing but the figure and the variant numbers.
+// (kind 3) draws the same schemes as a hinged bar system on supports (fixed
+// hinges at O, N, K and one of D, H, a slider at the other) and asks for the
+// support reactions under the bars' own weight.
 #pragma once
 
 /// Point numbers of the mechanism.

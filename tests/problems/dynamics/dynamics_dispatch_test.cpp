@@ -151,14 +151,9 @@ TEST_F(DynamicsDispatchTest, RoutesByIndexAndLevel) {
   }
 }
 
-// Levels of routed problems that a run refuses: problem 21 (the reactions of
-// the seven-link system, with no data and no key) at every level.
-const std::set<std::pair<int, int>> kUnbuilt = {{21, 1}, {21, 2}, {21, 3}, {21, 4}, {21, 5},
-                                                {21, 6}, {21, 7}, {21, 8}, {21, 9}, {21, 10}};
-
 // The compile check and the window's refusal of unbuilt problems follow the
-// routes: the routed indexes are exactly those of the table, built at every
-// level but those listed.
+// routes: the routed indexes are exactly those of the table, each built at
+// every level.
 TEST_F(DynamicsDispatchTest, RoutedProblemsAreTheTablesRows) {
   std::set<int> expected;
   for (const RouteCase& c : kRouteCases) {
@@ -168,8 +163,7 @@ TEST_F(DynamicsDispatchTest, RoutedProblemsAreTheTablesRows) {
   EXPECT_EQ(std::set<int>(routed.begin(), routed.end()), expected);
   for (int index : expected) {
     for (int level = 1; level <= 10; ++level) {
-      EXPECT_EQ(ProblemBuilt(7, index, level), kUnbuilt.count({index, level}) == 0)
-          << index << " at level " << level;
+      EXPECT_TRUE(ProblemBuilt(7, index, level)) << index << " at level " << level;
     }
   }
 }

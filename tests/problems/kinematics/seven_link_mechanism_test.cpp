@@ -163,16 +163,21 @@ TEST_F(SevenLinkTest, DataLineByLevel) {
 }
 
 // The bar system of the "Динамика" tab: a fixed hinge at D for P2 = 2, at H
-// for P2 = 1, the other a slider; no data, the variant number alone in both
-// answer files.
+// for P2 = 1, the other a slider; its data under the figure, its key in the
+// first answer file only (the reactions: seven_link_reactions_test.cpp).
 TEST_F(SevenLinkTest, BarSystemSupports) {
   TabHead(7, 21, 1);
   for (int p2 : {1, 2}) {
     SCOPED_TRACE(::testing::Message() << "P2 " << p2);
     const KinWritten w = TabVariant(7, 21, {1, p2, 1, 1, 1, 33, 1}, 4);
-    EXPECT_EQ(w.ans, " 4");
-    EXPECT_EQ(w.ans2, " 4");
-    EXPECT_EQ(w.main.find("parbox"), std::string::npos);
+    EXPECT_EQ(w.ans.substr(0, 3), " 4&");
+    EXPECT_EQ(w.ans2, "");
+    EXPECT_EQ(w.main.substr(w.main.find("\\end{picture}")),
+              "\\end{picture}\n\\par{\\small\\raggedright\\relpenalty=10000 "
+              "$\\alpha=" +
+                  std::string(p2 == 1 ? "45^\\circ$, $AB=30$, $BC=30$, $NB=60$, $NF=15$, $CD=60"
+                                      : "30^\\circ$, $AB=30$, $BC=30$, $NB=60$, $NF=15$, $CD=15") +
+                  "$, $EH=30$, $FE=35$, $FG=10$, $OA=30$, $KG=25$.\\par}\n");
     auto at = [&](const char* label, double dx, double dy) {
       double x = 0, y = 0;
       const std::size_t put = w.main.rfind("\\put(", w.main.find(label));
@@ -202,6 +207,9 @@ TEST_F(SevenLinkTest, AnswersDoNotDependOnEarlierMechanisms) {
   }
 }
 
+// About one draw in 28 of the bar system is refused (its reactions are not
+// sound): the twenty fresh sets meet such draws and draw them again, so every
+// variant is built.
 TEST_F(SevenLinkTest, BarSystemMakesSoundSets) { ExpectEverySetSound(7, {21}); }
 
 }  // namespace
