@@ -173,10 +173,12 @@ TEST(BatchFenceTest, LatexPastItsTimeLimitIsEndedAndTheRunRefused) {
   const Outcome out = Velmora({"--dir", work.path().string(), "--mode", "tickets"}, work.path(),
                               {"VELMORA_LATEX_TIMEOUT=1"});
   EXPECT_EQ(out.code, 2);
+  // The log is kept with the refused document; no document of the folder changed.
   EXPECT_EQ(out.Said("latex не закончил работу за 1 с и остановлен; см. " +
-                     (work.path() / "mathA.log").string()),
+                     (work.path() / "failed/mathA.log").string()),
             1)
       << out.err;
+  EXPECT_FALSE(fs::exists(work.path() / "mathA.tex"));
 }
 
 }  // namespace
