@@ -39,14 +39,18 @@ int NumberOf(std::string_view option, std::string_view text) {
 // that cannot be read refuses a named run (its message said once, as the
 // refusal) and is only a message for any other run.
 void TakeNamedList(const ModeOptions& options, bool named, Messages& messages) {
+  const auto refuse = [&messages] {
+    const std::string refusal = messages.back();
+    messages.pop_back();
+    throw RunError(refusal);
+  };
   if (options.students) {
-    if (!ChooseStudentList(*options.students, messages) && named) {
-      const std::string refusal = messages.back();
-      messages.pop_back();
-      throw RunError(refusal);
-    }
+    if (!ChooseStudentList(*options.students, messages) && named) refuse();
+  } else if (named && StudentListFileName.empty()) {
+    throw RunError("Именные задания: нет списка студентов (задайте --students FILE)");
   } else {
-    LoadStudentList(messages);
+    const std::size_t said = messages.size();
+    if (!LoadStudentList(messages) && named && messages.size() > said) refuse();
   }
 }
 

@@ -83,9 +83,10 @@ std::string SizeText(std::uintmax_t bytes) {
   return std::to_string(bytes) + " байт";
 }
 
-std::string WriteFailure(int err, const std::filesystem::path& path) {
+std::string WriteFailure(int err, const std::filesystem::path& path,
+                         const std::filesystem::path& refusing) {
   const std::string file = Text(path);
-  const std::string folder = Text(FolderOf(path));
+  const std::string folder = Text(refusing.empty() ? FolderOf(path) : refusing);
   switch (err) {
     case ENOSPC:
       return "На диске нет места: файл " + file +

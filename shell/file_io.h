@@ -24,8 +24,9 @@ std::string SizeText(std::uintmax_t bytes);
 
 /// The teacher's message for a write of path that failed with errno err:
 /// the cause and what to do ("На диске нет места ...", "Папка ... недоступна
-/// для записи ...").
-std::string WriteFailure(int err, const std::filesystem::path& path);
+/// для записи ..."); folder is the one that refused it (empty: path's own).
+std::string WriteFailure(int err, const std::filesystem::path& path,
+                         const std::filesystem::path& folder = {});
 
 /// The first half of ReplaceFile: bytes written into a new file beside path
 /// ("<name>.tmp<pid>"), flushed to the disk, with the permissions of the

@@ -93,6 +93,9 @@ std::string StudentsText(int n) {
 // A student list, or a message that says why there is none.
 std::optional<ListFile> ReadStudentList(const std::filesystem::path& path, Messages& messages) {
   const std::string name = PathText(path);
+  // Where the window saves it: what a save cut short by a kill left goes.
+  RemoveDeadTemporaries(path.parent_path().empty() ? "." : path.parent_path(),
+                        path.filename().string());
   try {
     if (std::optional<ListFile> file = ReadListInput(path, name)) return file;
     messages.push_back("Не удается прочитать список студентов " + name + ": файла нет");

@@ -160,7 +160,8 @@ const fs::path& RunStage::Dir() {
 void RunStage::Make(const fs::path& forFile) {
   // One of ours that a run of a reused process id left: not this run's.
   RemoveTree(dir_);
-  if (::mkdir(dir_.c_str(), 0700) != 0) throw RunError(WriteFailure(errno, forFile));
+  // The start folder is the one that refuses it.
+  if (::mkdir(dir_.c_str(), 0700) != 0) throw RunError(WriteFailure(errno, forFile, start_));
   made_ = true;
 }
 

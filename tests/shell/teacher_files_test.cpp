@@ -16,11 +16,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::vector<std::string> In(const fs::path& dir, std::vector<std::string> options) {
-  options.insert(options.begin(), {"--dir", dir.string()});
-  return options;
-}
-
 // The order file as the window saves it: 32 numbers of each list in four
 // characters, then the date.
 std::string SavedOrder(const std::string& firstLine) {
