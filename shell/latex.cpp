@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <charconv>
 #include <cstdlib>
@@ -271,12 +272,26 @@ std::string LatexErrorNote(std::string_view log, const std::vector<TextSource>& 
   return note;
 }
 
+namespace {
+
+// command occurs in text as a whole control word (\include, not \includefoo).
+bool HasCommand(std::string_view text, std::string_view command) {
+  for (std::size_t at = text.find(command); at != std::string_view::npos;
+       at = text.find(command, at + 1)) {
+    const std::size_t end = at + command.size();
+    if (end == text.size() || !std::isalpha(static_cast<unsigned char>(text[end]))) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 std::string FileAccessInText(std::string_view text) {
-  for (const char* command : {"\\input", "\\include", "\\openin", "\\read"}) {
-    if (text.find(command) != std::string_view::npos) return std::string("чтение файла (") + command + ")";
+  for (const char* command : {"\\input", "\\include", "\\includegraphics", "\\openin", "\\read"}) {
+    if (HasCommand(text, command)) return std::string("чтение файла (") + command + ")";
   }
   for (const char* command : {"\\openout", "\\write"}) {
-    if (text.find(command) != std::string_view::npos) return std::string("запись файла (") + command + ")";
+    if (HasCommand(text, command)) return std::string("запись файла (") + command + ")";
   }
   return "";
 }

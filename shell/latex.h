@@ -96,8 +96,9 @@ void FinishLatex(const LatexRun& run, const LatexJob& job, int status);
 std::string RiskInTeacherText(std::string_view text);
 
 /// What a teacher text does with files, which latex refuses to it:
-/// "чтение файла (\input)" for \input, \include, \openin, \read;
-/// "запись файла (\openout)" for \openout, \write; "" for none.
+/// "чтение файла (\input)" for \input, \include, \includegraphics, \openin,
+/// \read; "запись файла (\openout)" for \openout, \write; "" for none. Only
+/// whole control words count: \inputenc or \readonly is none of them.
 std::string FileAccessInText(std::string_view text);
 
 /// Where and why, for a latex failure: latex's first error of the log text
