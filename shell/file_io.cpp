@@ -114,7 +114,8 @@ std::string WriteFailure(int err, const std::filesystem::path& path,
   }
 }
 
-std::filesystem::path WriteAside(const std::filesystem::path& path, std::string_view bytes) {
+std::filesystem::path WriteAside(const std::filesystem::path& path, std::string_view bytes,
+                                 bool sync) {
   struct stat old {};
   const bool exists = ::lstat(path.c_str(), &old) == 0;
   if (exists && S_ISDIR(old.st_mode)) FailWrite(EISDIR, path);
@@ -132,7 +133,7 @@ std::filesystem::path WriteAside(const std::filesystem::path& path, std::string_
   // The teacher's choice of permissions outlives the new text (a read-only
   // file stays read-only).
   if (err == 0 && exists && S_ISREG(old.st_mode)) ::fchmod(fd, old.st_mode & 07777);
-  if (err == 0 && ::fsync(fd) != 0 && errno != EINVAL) err = errno;
+  if (err == 0 && sync && ::fsync(fd) != 0 && errno != EINVAL) err = errno;
   if (::close(fd) != 0 && err == 0 && errno != EINTR) err = errno;
   if (err != 0) {
     ::unlink(aside.c_str());
@@ -148,8 +149,8 @@ void RenameIn(const std::filesystem::path& aside, const std::filesystem::path& p
   FailWrite(err == ENOTEMPTY || err == EEXIST ? EISDIR : err, path);
 }
 
-void ReplaceFile(const std::filesystem::path& path, std::string_view bytes) {
-  RenameIn(WriteAside(path, bytes), path);
+void ReplaceFile(const std::filesystem::path& path, std::string_view bytes, bool sync) {
+  RenameIn(WriteAside(path, bytes, sync), path);
 }
 
 void MoveFile(const std::filesystem::path& from, const std::filesystem::path& to) {

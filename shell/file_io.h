@@ -29,10 +29,12 @@ std::string WriteFailure(int err, const std::filesystem::path& path,
                          const std::filesystem::path& folder = {});
 
 /// The first half of ReplaceFile: bytes written into a new file beside path
-/// ("<name>.tmp<pid>"), flushed to the disk, with the permissions of the
-/// plain file at path when there is one. Returns its name. A failure is a
+/// ("<name>.tmp<pid>"), with the permissions of the plain file at path when
+/// there is one; flushed to the disk when sync (a file a run stages is
+/// flushed when the run moves it in). Returns its name. A failure is a
 /// RunError (WriteFailure) and leaves nothing behind.
-std::filesystem::path WriteAside(const std::filesystem::path& path, std::string_view bytes);
+std::filesystem::path WriteAside(const std::filesystem::path& path, std::string_view bytes,
+                                 bool sync = true);
 
 /// The second half: the file written aside takes path's place by a rename,
 /// which replaces a link at path itself (never the file it points to). A
@@ -40,8 +42,8 @@ std::filesystem::path WriteAside(const std::filesystem::path& path, std::string_
 void RenameIn(const std::filesystem::path& aside, const std::filesystem::path& path);
 
 /// Writes bytes as the file at path, whole or not at all (WriteAside, then
-/// RenameIn). Its folder must exist.
-void ReplaceFile(const std::filesystem::path& path, std::string_view bytes);
+/// RenameIn), flushed to the disk first when sync. Its folder must exist.
+void ReplaceFile(const std::filesystem::path& path, std::string_view bytes, bool sync = true);
 
 /// Moves the file from to to: a rename, or across file systems a copy
 /// written as ReplaceFile writes, then from removed.

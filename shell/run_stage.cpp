@@ -179,7 +179,7 @@ void RunStage::Put(const fs::path& relative, std::string_view bytes) {
   std::error_code ec;
   fs::create_directories(at.parent_path(), ec);
   if (ec) throw RunError(WriteFailure(ec.value(), at));
-  ReplaceFile(at, bytes);
+  ReplaceFile(at, bytes, /*sync=*/false);  // flushed with the others before the marker
 }
 
 bool RunStage::Has(const fs::path& relative) const {
@@ -233,9 +233,15 @@ std::vector<fs::path> RunStage::Commit() {
     SyncPath(dir_);
   }
   const std::string failure = ApplyMoveIn(start_, dir_, m, &removed);
-  Discard();
   removals_.clear();
-  if (!failure.empty()) throw RunError(failure);
+  if (!failure.empty()) {
+    // Some files went in, some did not: the stage and its marker stay, for
+    // the next run in the folder to finish the move-in.
+    made_ = false;
+    throw RunError(failure + ". Часть файлов запуска осталась в " + dir_.string() +
+                   ": следующий запуск в этой папке перенесет их на место");
+  }
+  Discard();
   return removed;
 }
 
@@ -336,12 +342,7 @@ void RecoverStartFolder(const fs::path& startDir) {
     if (!stage.filename().string().starts_with(kStagePrefix)) continue;
     struct stat st {};
     if (::lstat(stage.c_str(), &st) != 0) continue;
-    if (!S_ISDIR(st.st_mode)) {
-      // The scratch file of a folder check that a kill cut short.
-      if (S_ISREG(st.st_mode) && st.st_uid == ::geteuid()) ::unlink(stage.c_str());
-      continue;
-    }
-    if (st.st_uid != ::geteuid()) continue;
+    if (!S_ISDIR(st.st_mode) || st.st_uid != ::geteuid()) continue;
     try {
       if (const std::optional<std::string> marker =
               ReadInputFile(stage / kMarker, kListFileLimit, (stage / kMarker).string())) {

@@ -53,7 +53,9 @@ class RunStage {
   /// Moves every staged file into its place and removes the files named by
   /// RemoveWithCommit, as one step: each folder of a file is checked to take
   /// it first (a RunError then changes nothing), the marker is written, the
-  /// files are renamed in. Returns the removed files that were there.
+  /// files are renamed in. A rename that still fails (a disk gone) leaves
+  /// the stage with its marker for the next run to finish, and is a
+  /// RunError. Returns the removed files that were there.
   std::vector<std::filesystem::path> Commit();
   /// Keeps the staged files among relatives in folder keep of the start
   /// folder (replacing what an earlier run kept there under those names; a

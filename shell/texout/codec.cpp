@@ -119,7 +119,7 @@ std::string FromFileBytes(std::string_view bytes) {
 std::string PathText(const std::filesystem::path& path) { return path.string(); }
 
 std::filesystem::path WriteTextAside(const std::filesystem::path& path, std::string_view utf8) {
-  return WriteAside(path, ToFileBytes(utf8));
+  return WriteAside(path, ToFileBytes(utf8), /*sync=*/false);
 }
 
 void MoveTextIn(const std::filesystem::path& aside, const std::filesystem::path& path) {

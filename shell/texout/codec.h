@@ -27,8 +27,10 @@ std::string FromFileBytes(std::string_view bytes);
 void WriteTextFile(const std::filesystem::path& path, std::string_view utf8);
 
 /// The first half of WriteTextFile (WriteAside): the whole text written into
-/// a new file beside path, whose name it returns. A failure (no room, no
-/// folder) is a RunError naming path, and nothing is left behind.
+/// a new file beside path, whose name it returns, not yet flushed to the
+/// disk (a run's documents are staged, and flushed when it moves them in).
+/// A failure (no room, no folder) is a RunError naming path, and nothing is
+/// left behind.
 std::filesystem::path WriteTextAside(const std::filesystem::path& path, std::string_view utf8);
 
 /// The second half (RenameIn): the file written aside takes path's place. A
