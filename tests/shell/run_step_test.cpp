@@ -403,6 +403,19 @@ TEST(RunStepTest, AFullDiskAndAFolderThatCannotBeWrittenAreSaidAndChangeNothing)
   EXPECT_EQ(Manifest(dir), before);
   fs::remove(disk.path() / "filler");
 
+  // latex works on the ordinary disk, the start folder is on this small one:
+  // a .dvi larger than the room left is copied across beside its place and
+  // stops there; one that fits comes across whole.
+  TempDir tools;
+  const std::vector<std::string> compiled = In(dir, {"--answers", "--count", "2"});
+  out = Velmora(compiled, dir, FakeLatexEnv(tools.path(), "big"));
+  EXPECT_EQ(out.code, 2);
+  EXPECT_EQ(out.Said("На диске нет места: файл " + (dir / ".velmora-run-").string()), 1) << out.err;
+  EXPECT_EQ(OutsideFailed(Manifest(dir)), OutsideFailed(before));
+  ASSERT_EQ(Velmora(compiled, dir, FakeLatexEnv(tools.path())).code, 0);
+  EXPECT_NE(RawBytes(dir / "o5a1A.dvi").find(' '), std::string::npos);  // the checksum line
+  before = Manifest(dir);
+
   ASSERT_TRUE(disk.ReadOnly(true));
   out = Velmora(run, dir);
   EXPECT_EQ(out.code, 2);
