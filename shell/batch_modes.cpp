@@ -39,14 +39,18 @@ int NumberOf(std::string_view option, std::string_view text) {
 // that cannot be read refuses a named run (its message said once, as the
 // refusal) and is only a message for any other run.
 void TakeNamedList(const ModeOptions& options, bool named, Messages& messages) {
+  const auto refuse = [&messages] {
+    const std::string refusal = messages.back();
+    messages.pop_back();
+    throw RunError(refusal);
+  };
   if (options.students) {
-    if (!ChooseStudentList(*options.students, messages) && named) {
-      const std::string refusal = messages.back();
-      messages.pop_back();
-      throw RunError(refusal);
-    }
+    if (!ChooseStudentList(*options.students, messages) && named) refuse();
+  } else if (named && StudentListFileName.empty()) {
+    throw RunError("Именные задания: нет списка студентов (задайте --students FILE)");
   } else {
-    LoadStudentList(messages);
+    const std::size_t said = messages.size();
+    if (!LoadStudentList(messages) && named && messages.size() > said) refuse();
   }
 }
 
@@ -173,7 +177,12 @@ bool HasOption(int argc, char** argv, std::string_view name) {
 }
 
 ProblemSetRequest SavedRequest(const std::filesystem::path& dir, Messages& messages) {
-  LoadSettings(dir, messages, MissingSettings::kLeave);
+  if (!LoadSettings(dir, messages, MissingSettings::kLeave)) {
+    // Not a settings file: the run would go by defaults the teacher never set.
+    const std::string refusal = messages.back();
+    messages.pop_back();
+    throw RunError(refusal);
+  }
   ResolveSettingsPaths(dir);
   ProblemSetRequest r;
   r.tab = ActiveTab;
@@ -188,7 +197,8 @@ ProblemSetRequest SavedRequest(const std::filesystem::path& dir, Messages& messa
 }
 
 BatchRunResult RunBatchMode(ProblemSetRequest request, const ModeOptions& options,
-                            const std::filesystem::path& dir, Messages& messages) {
+                            const std::filesystem::path& dir, Messages& messages,
+                            RunStage* stage) {
   if (options.mode) ModeIndex = static_cast<byte>(*options.mode);
   if (options.named) request.named = *options.named;
   if (options.answers) request.answers = *options.answers;
@@ -205,23 +215,28 @@ BatchRunResult RunBatchMode(ProblemSetRequest request, const ModeOptions& option
 
   RunEnvironment env;
   env.startDir = dir;
+  env.stage = stage;
   BatchRunResult out;
   if (ModeIndex == 1) {
     TicketRequest tickets{request, TicketProblemMode, {}, {}, {}};
+    // The date field: --date, else the text kept with the order.
+    if (options.date) tickets.date = *options.date;
     CheckTicketRequest(tickets);  // before the lists are read: a refusal changes no file
     std::error_code ec;
     if (!std::filesystem::is_directory(dir, ec)) throw RunError("Нет папки " + dir.string());
-    const StartupLists lists = LoadStartupLists(dir, messages);
-    CheckQuestionLists(dir);  // before an order file is drawn for the empty list
+    const StartupLists lists = LoadStartupLists(dir, messages, ListCreation::kCreate, stage);
+    // The lists before an order is drawn for them.
+    CheckQuestionLists(dir);
+    RequireCleanQuestions();
     // An order file that does not load refuses the run, which says why; the
-    // same words are not said twice.
+    // same words are not said twice. A missing one is drawn, and written
+    // only with the tickets.
     Messages orderNotes;
-    LoadTicketOrderFile(dir, ClockSeededRandom(), orderNotes);
+    LoadTicketOrderFile(dir, ClockSeededRandom(), orderNotes, stage == nullptr);
     TakeListChoices(lists);
     tickets.university = UniversityName.str();
     tickets.department = DepartmentName.str();
-    // The date field: --date, else the text kept with the order.
-    tickets.date = options.date ? *options.date : ExamDate.str();
+    if (!options.date) tickets.date = ExamDate.str();
     ModeRunResult r = RunExamTickets(tickets, env);
     messages.insert(messages.end(), orderNotes.begin(), orderNotes.end());
     out = {r.baseName, r.document, r.messages, r.complete, r.commit};
@@ -229,12 +244,18 @@ BatchRunResult RunBatchMode(ProblemSetRequest request, const ModeOptions& option
     if (!options.questions) {
       throw RunError("Коллоквиум: нет списка вопросов (задайте --questions FILE)");
     }
-    const std::optional<ListFile> list = ReadListFile(*options.questions);
-    if (!list) throw RunError("Не удается прочитать файл " + options.questions->string());
-    for (std::size_t i = 0; i < list->lines.size() && list->lines[i] != "***"; ++i) {
-      RequireWin1251(list->lines[i], PathText(*options.questions), static_cast<int>(i) + 1);
+    const std::string name = PathText(*options.questions);
+    const std::optional<ListFile> list = ReadListInput(*options.questions, name);
+    if (!list) throw RunError("Не удается прочитать файл " + name + ": файла нет");
+    // The questions with their lines in the file, blank lines being none.
+    std::vector<std::string> entries;
+    std::vector<int> lines;
+    for (std::size_t i = 0; i < list->lines.size(); ++i) {
+      if (ListEntries({list->lines[i]}).empty()) continue;
+      entries.push_back(list->lines[i]);
+      lines.push_back(static_cast<int>(i) + 1);
     }
-    ParseColloquiumList(ListEntries(list->lines), messages);
+    ParseColloquiumList(entries, messages, name, lines);
     ModeRunResult r = RunColloquium({request.level, request.set}, env);
     out = {r.baseName, r.document, r.messages, true, {}};
   } else {

@@ -12,6 +12,8 @@
 #include "shell/messages.h"
 #include "shell/problemset.h"
 
+class RunStage;
+
 /// The controls a batch run may set beyond a problem set's.
 struct ModeOptions {
   std::optional<int> mode;                         ///< --mode problems|tickets|colloquium
@@ -51,7 +53,9 @@ bool HasOption(int argc, char** argv, std::string_view name);
 /// Reads dir's settings file into the state (changing no file), its relative
 /// paths taken from dir as the window takes them from its start folder, and
 /// returns the problem-set controls it holds: tab, its selected problem,
-/// level, first number, count, set, the answers and named flags.
+/// level, first number, count, set, the answers and named flags. Something
+/// else in the settings file's place (a FIFO, a folder, a file too large)
+/// is a RunError.
 ProblemSetRequest SavedRequest(const std::filesystem::path& dir, Messages& messages);
 
 /// What one batch "Пуск" wrote.
@@ -70,6 +74,8 @@ struct BatchRunResult {
 /// dir (refused when list 1 or 2 is empty, before the order file is made)
 /// and print --date or else the date kept with the order; a colloquium reads
 /// --questions. A problem set, or tickets with "Задача в билете", with no
-/// problem chosen is refused first. Refusals are a RunError.
+/// problem chosen is refused first. Refusals are a RunError. What the run
+/// writes goes to stage (null: at once); the caller commits it.
 BatchRunResult RunBatchMode(ProblemSetRequest request, const ModeOptions& options,
-                            const std::filesystem::path& dir, Messages& messages);
+                            const std::filesystem::path& dir, Messages& messages,
+                            RunStage* stage = nullptr);

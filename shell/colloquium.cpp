@@ -1,10 +1,12 @@
 #include "shell/colloquium.h"
 
 #include <algorithm>
+#include <array>
 #include <system_error>
 
 #include "shell/error.h"
 #include "shell/frame.h"
+#include "shell/lists.h"
 #include "shell/setfile.h"
 #include "shell/state.h"
 #include "shell/texout/channel.h"
@@ -16,11 +18,26 @@ namespace {
 constexpr int kMaxSections = 20;
 constexpr int kMaxQuestions = 20;
 
+// Where the parsed questions came from: the list's file and each question's
+// line in it (0: not known).
+std::string list_file;
+std::array<std::array<int, kMaxQuestions + 1>, kMaxSections + 1> list_lines{};
+
+// "q.txt:3", or the question's place in the sections.
+std::string QuestionPlace(int s, int q) {
+  const int line = list_lines[static_cast<std::size_t>(s)][static_cast<std::size_t>(q)];
+  if (!list_file.empty() && line > 0) return list_file + ":" + std::to_string(line);
+  return "список коллоквиума, раздел " + std::to_string(s) + ", вопрос " + std::to_string(q);
+}
+
 }  // namespace
 
-void ParseColloquiumList(const std::vector<std::string>& lines, Messages& messages) {
+void ParseColloquiumList(const std::vector<std::string>& lines, Messages& messages,
+                         const std::string& file, const std::vector<int>& fileLines) {
   ColloquiumQuestions.fill({});
   ColloquiumSectionSize.fill(0);
+  list_file = file;
+  for (auto& section : list_lines) section.fill(0);
   const std::size_t n = lines.size();
   int s = 1, q = 1;
   bool section_cut = false;
@@ -44,7 +61,11 @@ void ParseColloquiumList(const std::vector<std::string>& lines, Messages& messag
       while (i < n && lines[i] == "###") ++i;
       if (i == n) break;
     }
-    if (q <= kMaxQuestions) ColloquiumQuestions[s][q] = lines[i];
+    if (q <= kMaxQuestions) {
+      ColloquiumQuestions[s][q] = lines[i];
+      list_lines[static_cast<std::size_t>(s)][static_cast<std::size_t>(q)] =
+          i < fileLines.size() ? fileLines[i] : 0;
+    }
     ++i, ++q;
   }
   if (section_cut) {
@@ -83,8 +104,8 @@ void WriteSheets(int variants, const RandomBelow& random) {
       if (size == 0) continue;  // an empty \item would print a bare number
       const int u = ++used[static_cast<std::size_t>(s)];
       const int q = u <= size ? u : random(size) + 1;
-      TexFile.NoteSource("вопрос " + std::to_string(q) + " раздела " + std::to_string(s) +
-                             " списка коллоквиума",
+      TexFile.NoteSource("вопрос " + std::to_string(q) + " раздела " + std::to_string(s) + " (" +
+                             QuestionPlace(s, q) + ")",
                          ColloquiumQuestions[s][q]);
       TexWriteLn(R"(\item )" + ColloquiumQuestions[s][q]);
     }
@@ -103,9 +124,22 @@ ModeRunResult RunColloquium(const ColloquiumRequest& request, const RunEnvironme
           "Число вариантов коллоквиума должно быть от 1 до 10000 (задано " +
               std::to_string(request.variants) + ")");
   bool any_question = false;
-  for (int s = 1; s <= ColloquiumSectionCount; ++s) any_question |= ColloquiumSectionSize[s] > 0;
+  for (int s = 1; s <= ColloquiumSectionCount; ++s) {
+    any_question |= ColloquiumSectionSize[s] > 0;
+    for (int q = 1; q <= ColloquiumSectionSize[s]; ++q) {
+      const std::string& text = ColloquiumQuestions[s][q];
+      RequireCleanQuestion(text, QuestionPlace(s, q));
+      try {
+        Utf8ToCp1251(text);
+      } catch (const RunError& e) {
+        throw RunError(QuestionPlace(s, q) + ": " + e.what());
+      }
+    }
+  }
   // An empty enumerate does not compile.
-  Require(any_question, "Коллоквиум: нет списка вопросов (загрузите его в окне «Список»)");
+  Require(any_question, list_file.empty()
+                            ? "Коллоквиум: нет списка вопросов (загрузите его в окне «Список»)"
+                            : "Коллоквиум: в списке " + list_file + " нет ни одного вопроса");
   if (!env.documentsInMemory) {
     std::error_code ec;
     Require(std::filesystem::is_directory(env.startDir, ec), "Нет папки " + PathText(env.startDir));
@@ -120,7 +154,7 @@ ModeRunResult RunColloquium(const ColloquiumRequest& request, const RunEnvironme
   try {
     // The text width holds the indented 500pt framed sheet, as the page
     // always did: latex then reports only what really passes it.
-    BeginDocument("vpr", 525, -10, {env.startDir, env.documentsInMemory});
+    BeginDocument("vpr", 525, -10, {DocumentFolder(env), env.documentsInMemory});
     WriteSheets(request.variants, random);
     EndColloquiumDocument();
   } catch (...) {

@@ -16,7 +16,11 @@
 /// end of the lines, ends the list. More than 20
 /// sections or 20 questions in a section are cut, with a message.
 /// The lines A, ###, ***, B, *** give the sections {A} and {***, B}.
-void ParseColloquiumList(const std::vector<std::string>& lines, Messages& messages);
+/// file names the list and fileLines[i] the file line of lines[i], for the
+/// messages of a run ("q.txt:3: ..."); without them a question is named by
+/// its section and number.
+void ParseColloquiumList(const std::vector<std::string>& lines, Messages& messages,
+                         const std::string& file = {}, const std::vector<int>& fileLines = {});
 
 /// What the window's controls say for a colloquium run.
 struct ColloquiumRequest {
@@ -28,5 +32,7 @@ struct ColloquiumRequest {
 /// question v of every section while the section has that many, a random
 /// one after that; the sections turn by one place from variant to variant
 /// (two sections: 1 2, 2 1, 1 2). No answer files, no problem entry. A run
-/// with no question parsed is refused (RunError, no file changed).
+/// with no question parsed, or with a question that holds a control byte,
+/// a character Windows-1251 lacks or more than kMaxQuestionChars, is
+/// refused (RunError naming the list and line, no file changed).
 ModeRunResult RunColloquium(const ColloquiumRequest& request, const RunEnvironment& env = {});

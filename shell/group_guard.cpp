@@ -1,10 +1,13 @@
 #include "shell/group_guard.h"
 
+#include <algorithm>
 #include <system_error>
 
 #include "shell/bounded.h"
 #include "shell/error.h"
+#include "shell/file_io.h"
 #include "shell/lists.h"
+#include "shell/run_stage.h"
 #include "shell/setfile.h"
 #include "shell/state.h"
 #include "shell/texout/codec.h"
@@ -12,6 +15,10 @@
 namespace {
 
 constexpr std::string_view kMark = "% Группа: ";
+// The preamble before the mark is some 1,500 bytes.
+constexpr std::size_t kMarkSearchBytes = 16u << 10;
+// GroupName holds 50 characters; a note is one of them.
+constexpr std::size_t kGroupNameChars = 50;
 
 // Trailing blanks typed after a group's name make no other group.
 std::string SameGroupText(std::string_view group) {
@@ -33,6 +40,36 @@ std::filesystem::path GroupNotePath(std::filesystem::path set) {
   return set.replace_extension(".grp");
 }
 
+// The group a set was drawn for, from its note: one short line. A note that
+// is anything else (damaged, another file in its place) is not taken, with
+// one line that says so.
+std::optional<std::string> ReadGroupNote(const std::filesystem::path& note,
+                                         const std::filesystem::path& startDir, Messages& notes) {
+  std::error_code ec;
+  const std::string name = PathText(std::filesystem::relative(note, startDir, ec));
+  const auto damaged = [&]() -> std::optional<std::string> {
+    notes.push_back("Заметка " + name +
+                    " о группе, для которой составлен набор, повреждена и не учтена (в ней должна "
+                    "быть одна строка - название группы); удалите ее");
+    return std::nullopt;
+  };
+  std::optional<std::string> bytes;
+  try {
+    bytes = ReadInputFile(note, kGroupNoteLimit, name);
+  } catch (const RunError&) {
+    return damaged();
+  }
+  if (!bytes) return std::nullopt;
+  std::string text = FromFileBytes(*bytes);
+  while (!text.empty() && text.back() == '\n') text.pop_back();
+  const bool oneLine = std::none_of(text.begin(), text.end(), [](char c) {
+    const auto b = static_cast<unsigned char>(c);
+    return b < 0x20 || b == 0x7F;
+  });
+  if (!oneLine || text.empty() || CharCount(text) > kGroupNameChars) return damaged();
+  return SameGroupText(text);
+}
+
 }  // namespace
 
 std::string GroupMarkLine(std::string_view group) {
@@ -40,13 +77,16 @@ std::string GroupMarkLine(std::string_view group) {
 }
 
 std::optional<std::string> DocumentGroup(const std::filesystem::path& document) {
-  const std::optional<std::string> text = ReadTextFile(document);
-  if (!text) return std::nullopt;
-  // The mark stands in the first lines, right after the preamble.
+  // The mark stands in the first lines: only they are read, and only of a
+  // plain file.
+  const std::optional<std::string> bytes = ReadFilePrefix(document, kMarkSearchBytes);
+  if (!bytes) return std::nullopt;
+  const std::string text = FromFileBytes(*bytes);
+  // Right after the preamble.
   std::size_t at = 0;
-  for (int line = 0; line < 40 && at < text->size(); ++line) {
-    const std::size_t end = std::min(text->find('\n', at), text->size());
-    const std::string_view s = std::string_view(*text).substr(at, end - at);
+  for (int line = 0; line < 40 && at < text.size(); ++line) {
+    const std::size_t end = std::min(text.find('\n', at), text.size());
+    const std::string_view s = std::string_view(text).substr(at, end - at);
     if (s.starts_with(kMark)) return std::string(s.substr(kMark.size()));
     at = end + 1;
   }
@@ -87,19 +127,20 @@ std::optional<ProblemSetResult> RunNamedProblemSet(
   std::error_code ec;
   const bool drawn = !std::filesystem::exists(set, ec);
   const std::optional<std::string> drawnFor =
-      drawn ? std::nullopt : ReadTextFile(GroupNotePath(set));
+      drawn ? std::nullopt : ReadGroupNote(GroupNotePath(set), env.startDir, notes);
   ProblemSetResult result = RunProblemSet(request, env);
   if (drawn) {
-    // Only a note of a set this run drew: an older set's first group is unknown.
+    // Only a note of a set this run drew: an older set's first group is
+    // unknown. It goes in with the set.
     try {
-      WriteTextFile(GroupNotePath(set), group + "\n");
+      WriteRunFile(env.stage, GroupNotePath(set), ToFileBytes(group + "\n"));
     } catch (const RunError&) {
       // The note only serves a later message; the run itself succeeded.
     }
-  } else if (drawnFor && SameGroupText(*drawnFor) != group) {
+  } else if (drawnFor && *drawnFor != group) {
     const std::string setName = PathText(std::filesystem::relative(set, env.startDir, ec));
-    notes.push_back("Набор задач " + setName + " составлен для группы «" +
-                    SameGroupText(*drawnFor) + "»: группа «" + group +
+    notes.push_back("Набор задач " + setName + " составлен для группы «" + *drawnFor +
+                    "»: группа «" + group +
                     "» получит те же задачи (набор выбирается по первым четырем знакам "
                     "названия группы). Для других задач начните название группы по-другому.");
   }

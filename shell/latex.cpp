@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <charconv>
 #include <cstdlib>
@@ -20,6 +21,7 @@
 #include <system_error>
 
 #include "shell/error.h"
+#include "shell/file_io.h"
 #include "shell/process.h"
 #include "shell/texout/codec.h"
 
@@ -33,6 +35,10 @@ bool IsDir(const std::filesystem::path& p) {
 }
 
 std::filesystem::path LogPath(const LatexJob& job) { return job.folder / (job.baseName + ".log"); }
+
+std::filesystem::path ShownLog(const LatexJob& job) {
+  return job.shownLog.empty() ? LogPath(job) : job.shownLog;
+}
 
 constexpr std::string_view kBuildDirPrefix = "velmora-latex-";
 
@@ -89,21 +95,12 @@ std::filesystem::path MakeBuildDir() {
   return std::filesystem::absolute(pattern);
 }
 
-void MoveOut(const std::filesystem::path& from, const std::filesystem::path& to) {
-  std::error_code ec;
-  std::filesystem::rename(from, to, ec);
-  if (!ec) return;
-  ec.clear();  // another file system
-  std::filesystem::copy_file(from, to, std::filesystem::copy_options::overwrite_existing, ec);
-  if (ec) throw RunError("Не удается записать файл " + PathText(to) + ": " + ec.message());
-}
-
 // The log as kept: whole when short, else its beginning and end around a
 // line that says how much was left out.
 void KeepLog(const std::filesystem::path& from, const std::filesystem::path& to) {
   std::error_code ec;
   const std::uintmax_t size = std::filesystem::file_size(from, ec);
-  if (ec || size <= kKeptLogBytes) return MoveOut(from, to);
+  if (ec || size <= kKeptLogBytes) return MoveFile(from, to);
   const std::uintmax_t head = kKeptLogBytes / 4 * 3, tail = kKeptLogBytes - head;
   std::ifstream in(from, std::ios::binary);
   std::string first(head, '\0'), last(tail, '\0');
@@ -112,10 +109,7 @@ void KeepLog(const std::filesystem::path& from, const std::filesystem::path& to)
   in.read(last.data(), static_cast<std::streamsize>(tail));
   const std::string cut = Utf8ToCp1251("\n\n... протокол latex сокращен: пропущено " +
                                        std::to_string(size - head - tail) + " байт ...\n\n");
-  std::ofstream out(to, std::ios::binary | std::ios::trunc);
-  out << first << cut << last;
-  out.flush();
-  if (!out) throw RunError("Не удается записать файл " + PathText(to));
+  ReplaceFile(to, first + cut + last);
 }
 
 // Moves latex's .dvi and .log into the start folder and drops the rest of
@@ -130,7 +124,7 @@ void TakeOutputs(const LatexRun& run, const LatexJob& job) {
       if (std::string_view(ext) == ".log") {
         KeepLog(from, to);
       } else {
-        MoveOut(from, to);
+        MoveFile(from, to);
       }
     }
   } catch (const RunError&) {
@@ -179,6 +173,15 @@ std::string Suspects(const std::vector<TextSource>& sources, int line,
     list += (list.empty() ? "" : "; ") + risk(f->text) + " в тексте: " + Quoted(*f);
   }
   return list;
+}
+
+// latex's error is about a file it could not read or write.
+bool AboutAFile(std::string_view error) {
+  for (const char* words : {"File `", "can't find file", "can't write on file", "can't open",
+                            "not found", "Not reading", "Not writing"}) {
+    if (error.find(words) != std::string_view::npos) return true;
+  }
+  return false;
 }
 
 std::string ReadLog(const std::filesystem::path& path) {
@@ -252,12 +255,45 @@ std::string LatexErrorNote(std::string_view log, const std::vector<TextSource>& 
       note += " (строка " + std::to_string(line) + " файла " + std::string(document) + ")";
     }
   }
+  // A file that latex could not read or write: a teacher text that names one.
+  if (AboutAFile(error)) {
+    const std::string files = Suspects(sources, line, FileAccessInText);
+    if (!files.empty()) {
+      return note + (note.empty() ? "" : ". ") + "Вероятная причина: " + files +
+             " (вопросы и дата не могут читать и записывать файлы: latex работает только со "
+             "своими)";
+    }
+  }
   const std::string suspects = Suspects(sources, line, RiskInTeacherText);
   if (!suspects.empty()) {
     note += (note.empty() ? "" : ". ") + std::string("Вероятная причина: ") + suspects +
             " (в тексте LaTeX знаки % & # _ пишут как \\% \\& \\# \\_)";
   }
   return note;
+}
+
+namespace {
+
+// command occurs in text as a whole control word (\include, not \includefoo).
+bool HasCommand(std::string_view text, std::string_view command) {
+  for (std::size_t at = text.find(command); at != std::string_view::npos;
+       at = text.find(command, at + 1)) {
+    const std::size_t end = at + command.size();
+    if (end == text.size() || !std::isalpha(static_cast<unsigned char>(text[end]))) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+std::string FileAccessInText(std::string_view text) {
+  for (const char* command : {"\\input", "\\include", "\\includegraphics", "\\openin", "\\read"}) {
+    if (HasCommand(text, command)) return std::string("чтение файла (") + command + ")";
+  }
+  for (const char* command : {"\\openout", "\\write"}) {
+    if (HasCommand(text, command)) return std::string("запись файла (") + command + ")";
+  }
+  return "";
 }
 
 std::filesystem::path FindTexDir() {
@@ -341,7 +377,7 @@ void WaitLatex(const LatexRun& run, const LatexJob& job) {
   TakeOutputs(run, job);
   const auto seconds = (job.timeLimit.count() + 999) / 1000;
   std::string message = "latex не закончил работу за " + std::to_string(seconds) +
-                        " с и остановлен; см. " + PathText(LogPath(job)) + ". ";
+                        " с и остановлен; см. " + PathText(ShownLog(job)) + ". ";
   const std::string suspects = Suspects(run.sources, 0, [](std::string_view text) {
     return DefinesMacros(text) ? std::string("определение макроса") : std::string();
   });
@@ -356,7 +392,7 @@ void WaitLatex(const LatexRun& run, const LatexJob& job) {
 void FinishLatex(const LatexRun& run, const LatexJob& job, int status) {
   TakeOutputs(run, job);
   if (status != -1 && WIFEXITED(status) && WEXITSTATUS(status) == 0) return;
-  const std::string log = PathText(LogPath(job));
+  const std::string log = PathText(ShownLog(job));
   if (status != -1 && WIFEXITED(status) && WEXITSTATUS(status) == 128 + SIGXFSZ) {
     throw RunError("latex остановлен: он записал файл больше " +
                    std::to_string(job.fileLimit >> 20) +

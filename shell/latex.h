@@ -58,6 +58,9 @@ struct LatexJob {
   bool quiet = true;      ///< its terminal output goes to /dev/null (the log keeps it)
   std::chrono::milliseconds timeLimit = kLatexTimeLimit;
   std::uintmax_t fileLimit = kLatexFileLimit;  ///< the largest file it may write
+  /// Where the messages say the log is (a run that keeps a refused document
+  /// aside moves it there); empty: folder/<base>.log.
+  std::filesystem::path shownLog = {};
 };
 
 /// A started latex.
@@ -92,10 +95,17 @@ void FinishLatex(const LatexRun& run, const LatexJob& job, int status);
 /// is "".
 std::string RiskInTeacherText(std::string_view text);
 
+/// What a teacher text does with files, which latex refuses to it:
+/// "чтение файла (\input)" for \input, \include, \includegraphics, \openin,
+/// \read; "запись файла (\openout)" for \openout, \write; "" for none. Only
+/// whole control words count: \inputenc or \readonly is none of them.
+std::string FileAccessInText(std::string_view text);
+
 /// Where and why, for a latex failure: latex's first error of the log text
 /// and its line in document, then the teacher texts among sources that most
 /// likely caused it (at or before that line, the nearest first, each named
-/// once). E.g. "«Misplaced alignment tab character &.» (строка 23 файла
+/// once): those that read or write a file when latex could not, else those
+/// with a risky character. E.g. "«Misplaced alignment tab character &.» (строка 23 файла
 /// mathA.tex). Вероятная причина: знак & в тексте: дата билетов «5 & 6»".
 std::string LatexErrorNote(std::string_view log, const std::vector<TextSource>& sources,
                            std::string_view document);

@@ -1,14 +1,13 @@
 #include "shell/lists.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <array>
-#include <fstream>
-#include <iterator>
 #include <system_error>
 
+#include "shell/bounded.h"
 #include "shell/error.h"
+#include "shell/file_io.h"
+#include "shell/run_stage.h"
 #include "shell/state.h"
 #include "shell/texout/codec.h"
 
@@ -79,6 +78,8 @@ std::array<std::vector<int>, 2> question_lines;
 // the StudentLineCount they came with: a run says how many there really are.
 int students_read = 0;
 int students_read_with = -1;
+// The list last read was a file without a line: a named run names it.
+bool student_file_empty = false;
 
 std::string StudentsText(int n) {
   const int last = n % 10, tens = n % 100;
@@ -89,27 +90,19 @@ std::string StudentsText(int n) {
   return std::to_string(n) + " " + word;
 }
 
-// The shared writer encodes as Windows-1251; a list kept in UTF-8 needs its
-// bytes written as they are, equally whole or not at all.
-void WriteBytesWhole(const std::filesystem::path& path, const std::string& bytes) {
-  std::filesystem::path tmp = path;
-  tmp += ".tmp" + std::to_string(::getpid());
-  {
-    std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    out.flush();
-    if (!out) {
-      std::error_code ignored;
-      std::filesystem::remove(tmp, ignored);
-      throw RunError("Не удается записать файл " + PathText(path));
-    }
+// A student list, or a message that says why there is none.
+std::optional<ListFile> ReadStudentList(const std::filesystem::path& path, Messages& messages) {
+  const std::string name = PathText(path);
+  // Where the window saves it: what a save cut short by a kill left goes.
+  RemoveDeadTemporaries(path.parent_path().empty() ? "." : path.parent_path(),
+                        path.filename().string());
+  try {
+    if (std::optional<ListFile> file = ReadListInput(path, name)) return file;
+    messages.push_back("Не удается прочитать список студентов " + name + ": файла нет");
+  } catch (const RunError& e) {
+    messages.push_back("Не удается прочитать список студентов " + name + ": " + e.what());
   }
-  std::error_code ec;
-  std::filesystem::rename(tmp, path, ec);
-  if (ec) {
-    std::filesystem::remove(tmp, ec);
-    throw RunError("Не удается записать файл " + PathText(path));
-  }
+  return std::nullopt;
 }
 
 std::string TrimLeft(std::string_view s) {
@@ -166,34 +159,57 @@ std::string EncodeListFile(const ListFile& file) {
   return out;
 }
 
+std::string DecodeTextFile(std::string_view bytes, ListEncoding* encoding) {
+  ListEncoding chosen = ListEncoding::kCp1251;
+  if (bytes.starts_with(kBom) && IsValidUtf8(bytes)) {
+    bytes.remove_prefix(kBom.size());
+    chosen = ListEncoding::kUtf8;
+  } else if (HasNonAscii(bytes) && IsValidUtf8(bytes)) {
+    chosen = ListEncoding::kUtf8;
+  }
+  if (encoding) *encoding = chosen;
+  std::string text;
+  text.reserve(bytes.size());
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') continue;
+    text += bytes[i];
+  }
+  return chosen == ListEncoding::kUtf8 ? text : Cp1251ToUtf8(text);
+}
+
+std::optional<ListFile> ReadListInput(const std::filesystem::path& path, const std::string& name) {
+  const std::optional<std::string> bytes = ReadInputFile(path, kListFileLimit, name);
+  if (!bytes) return std::nullopt;
+  return DecodeListFile(*bytes);
+}
+
 std::optional<ListFile> ReadListFile(const std::filesystem::path& path) {
-  std::error_code ec;
-  if (std::filesystem::is_directory(path, ec)) return std::nullopt;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) return std::nullopt;
-  return DecodeListFile(bytes);
+  try {
+    return ReadListInput(path, PathText(path));
+  } catch (const RunError&) {
+    return std::nullopt;
+  }
 }
 
 void WriteListFile(const std::filesystem::path& path, const ListFile& file) {
-  WriteBytesWhole(path, EncodeListFile(file));
+  ReplaceFile(path, EncodeListFile(file));
 }
 
 ListFile ReadFixedList(const std::filesystem::path& folder, std::string_view name,
-                       Messages& messages, ListCreation creation) {
+                       Messages& messages, ListCreation creation, RunStage* stage) {
   const std::filesystem::path path = folder / name;
-  if (std::optional<ListFile> file = ReadListFile(path)) return *file;
-  std::error_code ec;
-  if (std::filesystem::exists(path, ec)) {
+  try {
+    if (std::optional<ListFile> file = ReadListInput(path, std::string(name))) return *file;
+  } catch (const RunError& e) {
     // There but unreadable: the teacher's file is never replaced.
-    messages.push_back("Не удается прочитать файл " + std::string(name));
+    if (stage) throw;
+    messages.push_back(e.what());
     return {};
   }
   if (creation == ListCreation::kLeave) return {};
   messages.push_back("Нет файла " + std::string(name));
   try {
-    WriteTextFile(path, "");
+    WriteRunFile(stage, path, "");
   } catch (const RunError& e) {
     messages.push_back(e.what());
   }
@@ -201,13 +217,13 @@ ListFile ReadFixedList(const std::filesystem::path& folder, std::string_view nam
 }
 
 StartupLists LoadStartupLists(const std::filesystem::path& folder, Messages& messages,
-                              ListCreation creation) {
+                              ListCreation creation, RunStage* stage) {
   SetDrawingDefaults();
   StartupLists lists;
-  lists.departments = ReadFixedList(folder, "kaf.txt", messages, creation);
-  lists.universities = ReadFixedList(folder, "vuz.txt", messages, creation);
-  lists.questions1 = ReadFixedList(folder, "ma1.txt", messages, creation);
-  lists.questions2 = ReadFixedList(folder, "ma2.txt", messages, creation);
+  lists.departments = ReadFixedList(folder, "kaf.txt", messages, creation, stage);
+  lists.universities = ReadFixedList(folder, "vuz.txt", messages, creation, stage);
+  lists.questions1 = ReadFixedList(folder, "ma1.txt", messages, creation, stage);
+  lists.questions2 = ReadFixedList(folder, "ma2.txt", messages, creation, stage);
   TakeQuestions(1, lists.questions1.lines, messages);
   TakeQuestions(2, lists.questions2.lines, messages);
   return lists;
@@ -246,24 +262,35 @@ int QuestionFileLine(int list, int number) {
              : number;
 }
 
+void RequireCleanQuestion(std::string_view question, const std::string& at) {
+  const std::string where = at + ": ";
+  // A tab is a blank to TeX; any other control byte is damage (a NUL of a
+  // half-written file), which latex would stop at.
+  const auto bad = std::find_if(question.begin(), question.end(), [](char c) {
+    const auto b = static_cast<unsigned char>(c);
+    return (b < 0x20 && c != '\t') || b == 0x7F;
+  });
+  if (bad != question.end()) {
+    throw RunError(where + "управляющий знак с кодом " +
+                   std::to_string(static_cast<unsigned char>(*bad)) +
+                   " (файл поврежден?); исправьте или удалите эту строку");
+  }
+  // Past TeX's line buffer latex stops with nothing in its log.
+  const std::size_t chars = CharCount(question);
+  if (chars > kMaxQuestionChars) {
+    throw RunError(where + "вопрос длиннее " + std::to_string(kMaxQuestionChars) +
+                   " знаков (в нем " + std::to_string(chars) +
+                   "): latex не прочтет такую строку; сократите вопрос");
+  }
+}
+
 void RequireCleanQuestions() {
   for (const int list : {1, 2}) {
     const int count = list == 1 ? Question1Count : Question2Count;
     const std::string file = "ma" + std::to_string(list) + ".txt";
     for (int i = 1; i <= count; ++i) {
-      const std::string& q = list == 1 ? Questions1[i] : Questions2[i];
-      // A tab is a blank to TeX; any other control byte is damage (a NUL of
-      // a half-written file), which latex would stop at.
-      const auto bad = std::find_if(q.begin(), q.end(), [](char c) {
-        const auto b = static_cast<unsigned char>(c);
-        return (b < 0x20 && c != '\t') || b == 0x7F;
-      });
-      if (bad != q.end()) {
-        throw RunError(file + ":" + std::to_string(QuestionFileLine(list, i)) +
-                       ": управляющий знак с кодом " +
-                       std::to_string(static_cast<unsigned char>(*bad)) +
-                       " (файл поврежден?); исправьте или удалите эту строку");
-      }
+      RequireCleanQuestion(list == 1 ? Questions1[i] : Questions2[i],
+                           file + ":" + std::to_string(QuestionFileLine(list, i)));
     }
   }
 }
@@ -281,6 +308,7 @@ void TakeListChoices(const StartupLists& lists) {
 
 void TakeStudentNames(const std::vector<std::string>& lines) {
   const std::vector<std::string> entries = ListEntries(lines);
+  student_file_empty = false;
   // A list longer than the table is not cut in silence: the named run that
   // would need the rest says how many students there are.
   const int n = std::min<int>(static_cast<int>(entries.size()), kMaxStudentLines);
@@ -293,26 +321,24 @@ void TakeStudentNames(const std::vector<std::string>& lines) {
 
 std::optional<ListFile> LoadStudentList(Messages& messages) {
   if (StudentListFileName.empty()) return std::nullopt;
-  std::optional<ListFile> file = ReadListFile(StudentListFileName);
+  std::optional<ListFile> file = ReadStudentList(StudentListFileName, messages);
   if (!file) {
-    messages.push_back("Не удается прочитать список студентов " + StudentListFileName);
     TakeStudentNames({});
     return std::nullopt;
   }
   TakeStudentNames(file->lines);
+  student_file_empty = StudentLineCount == 0;
   return file;
 }
 
 std::optional<ListFile> ChooseStudentList(const std::filesystem::path& path, Messages& messages) {
-  std::optional<ListFile> file = ReadListFile(path);
-  if (!file) {
-    messages.push_back("Не удается прочитать список студентов " + PathText(path));
-    return std::nullopt;
-  }
+  std::optional<ListFile> file = ReadStudentList(path, messages);
+  if (!file) return std::nullopt;
   const std::vector<std::string> entries = ListEntries(file->lines);
   GroupName = entries.empty() ? std::string() : TrimLeft(entries.front());
   StudentListFileName = TrimLeft(PathText(path));
   TakeStudentNames(file->lines);
+  student_file_empty = entries.empty();
   return file;
 }
 
@@ -370,6 +396,11 @@ void RequireWin1251Names() {
 }
 
 int NamedVariantCount() {
+  if (StudentLineCount == 0 && student_file_empty && !StudentListFileName.empty()) {
+    throw RunError("Именные задания: список студентов " + StudentListFileName +
+                   " пуст. Впишите в его первую строку название группы, а в следующие - "
+                   "студентов, по одному на строке");
+  }
   if (StudentLineCount == 0) {
     throw RunError("Именные задания: список студентов не загружен (меню «Студенты»)");
   }

@@ -10,6 +10,13 @@
 
 #include "shell/messages.h"
 
+class RunStage;
+
+/// The longest question a list may hold, in characters: TeX reads a line of
+/// at most 200,000 bytes, and a question shares its line with the ticket's
+/// or the sheet's own text.
+inline constexpr std::size_t kMaxQuestionChars = 100000;
+
 /// How a list file was stored, so that it is written back the same way.
 enum class ListEncoding { kCp1251, kUtf8 };
 
@@ -37,10 +44,21 @@ ListFile DecodeListFile(std::string_view bytes);
 /// The bytes of a list file: each line ended, in the file's own encoding.
 std::string EncodeListFile(const ListFile& file);
 
-/// Reads a list file; nullopt when it cannot be read.
+/// The text of a file's bytes in the encoding DecodeListFile would choose
+/// (stored in encoding when given), with CR LF read as "\n" and every other
+/// byte kept (a lone CR stays, for a reader that refuses it).
+std::string DecodeTextFile(std::string_view bytes, ListEncoding* encoding = nullptr);
+
+/// Reads a list file (ReadInputFile with kListFileLimit; name is how the
+/// messages call it): nullopt when there is none, a RunError naming it when
+/// something else stands there or it is too large or unreadable.
+std::optional<ListFile> ReadListInput(const std::filesystem::path& path, const std::string& name);
+
+/// ReadListInput, nullopt for any failure as well.
 std::optional<ListFile> ReadListFile(const std::filesystem::path& path);
 
-/// Writes a list file whole or not at all; a failure is a RunError naming it.
+/// Writes a list file whole or not at all (ReplaceFile); a failure is a
+/// RunError naming it.
 void WriteListFile(const std::filesystem::path& path, const ListFile& file);
 
 /// What reading a fixed list does when its file is missing.
@@ -51,8 +69,12 @@ enum class ListCreation {
 
 /// Reads the fixed list file name of the start folder. A missing file gives
 /// no entries; by creation it is reported and created empty, or left alone.
+/// A file there that cannot be read is a message, and is never replaced.
+/// In a run (stage given) it refuses the run instead, and a missing file is
+/// staged, to be created only with the run's documents.
 ListFile ReadFixedList(const std::filesystem::path& folder, std::string_view name,
-                       Messages& messages, ListCreation creation = ListCreation::kCreate);
+                       Messages& messages, ListCreation creation = ListCreation::kCreate,
+                       RunStage* stage = nullptr);
 
 /// The four fixed lists as start-up read them.
 struct StartupLists {
@@ -66,7 +88,8 @@ struct StartupLists {
 /// "ma2.txt" in this order; the questions go into Questions1, Questions2 and
 /// their counts.
 StartupLists LoadStartupLists(const std::filesystem::path& folder, Messages& messages,
-                              ListCreation creation = ListCreation::kCreate);
+                              ListCreation creation = ListCreation::kCreate,
+                              RunStage* stage = nullptr);
 
 /// Questions1 (list 1) or Questions2 (list 2) := the entries of lines (blank
 /// lines skipped), with the count. A list longer than 50 questions keeps its
@@ -82,9 +105,14 @@ int TakeQuestionTexts(int list, const std::vector<std::string>& lines);
 int QuestionFileLine(int list, int number);
 
 /// Refuses (RunError "ma1.txt:<line>: ...") when a question of list 1 or 2
-/// holds a control byte other than a tab: a damaged file, whose NUL bytes
-/// latex would stop at.
+/// holds a control byte other than a tab (a damaged file, whose NUL bytes
+/// latex would stop at) or is longer than kMaxQuestionChars.
 void RequireCleanQuestions();
+
+/// RequireCleanQuestions for one question: RunError "<where>: ..." (where
+/// is "ma1.txt:3") for a control byte other than a tab or more than
+/// kMaxQuestionChars.
+void RequireCleanQuestion(std::string_view question, const std::string& where);
 
 /// DepartmentName and UniversityName := the items at DepartmentIndex and
 /// UniversityIndex, the indexes first brought within the lists (a list
@@ -125,7 +153,8 @@ int ListLineOf(const std::filesystem::path& path, std::string_view text);
 void RequireWin1251Names();
 
 /// The variant count of a named run: the students of the list, all of them
-/// even beyond the table's 39. A run with no list is refused, and so is one
+/// even beyond the table's 39. A run with no list (or an empty one, named)
+/// is refused, and so is one
 /// of more than 34 students (a set holds 34 variants), with the count said
 /// once and the advice to split the list: RunError with the message.
 int NamedVariantCount();

@@ -6,9 +6,11 @@
 
 #include "shell/batch_modes.h"
 #include "shell/error.h"
+#include "shell/folder_lock.h"
 #include "shell/help_texts.h"
 #include "shell/latex.h"
 #include "shell/problemset.h"
+#include "shell/run_stage.h"
 #include "shell/state.h"
 #include "shell/viewers.h"
 
@@ -115,6 +117,10 @@ int RunBatch(int argc, char** argv) {
   ResetState();
   BatchOptions o;
   o.dir = SavedStateDir(argc, argv);
+  // One run at a time in a folder, from its settings to the last file moved
+  // in; what a killed run left is finished or undone first.
+  const StartFolderLock hold = StartFolderLock::Take(o.dir);
+  RecoverStartFolder(o.dir);
   Messages messages;
   o.request = SavedRequest(o.dir, messages);
   o = ParseOptions(argc, argv, o);
@@ -124,9 +130,12 @@ int RunBatch(int argc, char** argv) {
   auto print = [&messages] {
     for (const std::string& m : messages) std::fprintf(stderr, "velmora: %s\n", m.c_str());
   };
+  // Everything the run writes is staged and goes in together only once latex
+  // has compiled it.
+  RunStage stage(o.dir);
   BatchRunResult result;
   try {
-    result = RunBatchMode(o.request, o.modes, o.dir, messages);
+    result = RunBatchMode(o.request, o.modes, o.dir, messages, &stage);
   } catch (...) {
     print();
     throw;
@@ -134,15 +143,23 @@ int RunBatch(int argc, char** argv) {
   messages.insert(messages.end(), result.messages.begin(), result.messages.end());
   print();
   if (o.latex) {
-    RunLatex({.folder = o.dir,
-              .baseName = result.baseName,
-              .texDir = FindTexDir(),
-              .binPrefix = TexToolPrefix(TexBinPath),
-              .quiet = true,
-              .timeLimit = LatexTimeLimit()});
+    const std::filesystem::path failed =
+        std::filesystem::path(o.dir) / kFailedFolder / (result.baseName + ".log");
+    try {
+      RunLatex({.folder = stage.Dir(),
+                .baseName = result.baseName,
+                .texDir = FindTexDir(),
+                .binPrefix = TexToolPrefix(TexBinPath),
+                .quiet = true,
+                .timeLimit = LatexTimeLimit(),
+                .shownLog = failed});
+    } catch (const RunError& e) {
+      throw RunError(KeepRefusedRun(stage, result.baseName, e.what()));
+    }
   }
   // Only a run whose document compiled keeps anything (the tickets' date).
-  if (result.commit) result.commit();
+  messages = CommitRun(stage, result.baseName, o.latex, result.commit);
+  for (const std::string& m : messages) std::fprintf(stderr, "velmora: %s\n", m.c_str());
   std::printf("%s\n", result.document.string().c_str());
   return result.complete ? 0 : 3;
 }

@@ -12,6 +12,7 @@
 #include "shell/frame.h"
 #include "shell/group_guard.h"
 #include "shell/lists.h"
+#include "shell/run_stage.h"
 #include "shell/state.h"
 #include "shell/texout/answers.h"
 #include "shell/texout/channel.h"
@@ -131,10 +132,8 @@ std::string JoinFailures(const std::vector<int>& numbers, const std::vector<std:
 }
 
 void WriteVariant(int i, const ProblemSetRequest& r, const std::string& setText,
-                  const SetFileContext& sets, ProblemSetResult& result,
-                  std::vector<std::string>& whys) {
+                  ProblemSetResult& result, std::vector<std::string>& whys) {
   VariantIndex = i;
-  LoadSetFile(sets);
   SelectVariantParams(static_cast<byte>(i));
 
   TexWriteLn(" ");
@@ -162,9 +161,9 @@ void WriteVariant(int i, const ProblemSetRequest& r, const std::string& setText,
 
 void WriteDocument(const ProblemSetRequest& r, const RunEnvironment& env,
                    ProblemSetResult& result) {
-  const OutputPlace place{env.startDir, env.documentsInMemory};
+  const OutputPlace place{DocumentFolder(env), env.documentsInMemory};
   const SetFileContext sets{env.startDir, env.random ? env.random : ClockSeededRandom(),
-                            env.bounds, DistinctVariants()};
+                            env.bounds, DistinctVariants(), env.stage};
   const std::string title = ProblemTitle(ActiveTab, ProblemIndex);
   const std::string setText =
       r.named ? SafeDocumentText(CutChars(GroupName.str(), 6)) : std::to_string(SetNumber);
@@ -201,10 +200,12 @@ void WriteDocument(const ProblemSetRequest& r, const RunEnvironment& env,
   // the margin, so two boxes of width 206 share a row as they always did.
   TexWriteLn(R"(\par\rightskip=-12pt plus1fil\relax)");
 
+  // The set is read (or drawn) once: every variant comes from the same one.
+  if (VariantCount > 0) LoadSetFile(sets);
   // The names stay when a run is not named: a later named run shows them
   // without the student window having to be opened again.
   std::vector<std::string> whys;
-  for (int i = 1; i <= VariantCount; ++i) WriteVariant(i, r, setText, sets, result, whys);
+  for (int i = 1; i <= VariantCount; ++i) WriteVariant(i, r, setText, result, whys);
 
   AnswersDir = "otv/";
   if (r.answers) {
@@ -221,6 +222,10 @@ void WriteDocument(const ProblemSetRequest& r, const RunEnvironment& env,
 }
 
 }  // namespace
+
+std::filesystem::path DocumentFolder(const RunEnvironment& env) {
+  return env.stage && !env.documentsInMemory ? env.stage->Dir() : env.startDir;
+}
 
 std::string ProblemSetDocumentName(const ProblemSetRequest& r, std::string_view group) {
   const std::string setText =

@@ -10,6 +10,8 @@
 
 #include "shell/setfile.h"
 
+class RunStage;
+
 /// What the main window's controls say for one run, as plain data.
 struct ProblemSetRequest {
   int tab = 1;              ///< 1..11
@@ -35,7 +37,13 @@ struct RunEnvironment {
   RandomBelow random;
   /// A bound table in place of the catalogue's (tests); null: the catalogue's.
   const BoundTable* bounds = nullptr;
+  /// Where the run's files go: staged, to be moved in together once latex
+  /// has compiled them (the caller commits); null: written at once.
+  RunStage* stage = nullptr;
 };
+
+/// The folder the documents of a run are written in: the stage's, or startDir.
+std::filesystem::path DocumentFolder(const RunEnvironment& env);
 
 /// What a finished run wrote.
 struct ProblemSetResult {

@@ -73,7 +73,9 @@ void EndGroup(int) { kill(0, SIGKILL); }
     own.ownGroup = false;
     ExecChild(own);
   }
-  close(plan.report);
+  // The keeper never execs: what it inherited (the hold on the start folder
+  // above all) must not live on in it.
+  close_range(3, ~0U, 0);
   if (program < 0) _exit(127);
   int status = 0;
   while (waitpid(program, &status, 0) < 0) {

@@ -10,6 +10,8 @@
 
 #include "shell/catalogue.h"
 #include "shell/error.h"
+#include "shell/file_io.h"
+#include "shell/run_stage.h"
 #include "shell/texout/codec.h"
 #include "shell/texout/numfmt.h"
 
@@ -142,23 +144,18 @@ void LoadSetFile(const SetFileContext& context) {
   const std::filesystem::path folder = context.startDir /
                                        ("dat" + CutChars(std::to_string(ActiveTab), 2)) /
                                        CutChars(std::to_string(ProblemIndex), 4);
-  std::error_code ec;
-  std::filesystem::create_directories(folder, ec);
-  if (ec) throw RunError("Не удается создать папку " + PathText(folder));
   const std::filesystem::path path = folder / (SetFileText() + ".txt");
   SetFileName = PathText(path);
 
-  RequireNotFolder(path, SetFileName);
-  if (!std::filesystem::exists(path, ec)) CreateSetFile(context);
-  std::optional<std::string> text = ReadTextFile(path);
-  if (!text) throw RunError("Не удается прочитать файл " + SetFileName);
-  const SetTable set = ParseSetFile(*text, SetFileName, CurrentBounds());
+  const std::optional<std::string> bytes = ReadInputFile(path, kSmallFileLimit, SetFileName);
+  const std::string text = bytes ? FromFileBytes(*bytes) : CreateSetFile(context);
+  const SetTable set = ParseSetFile(text, SetFileName, CurrentBounds());
   for (int v = 0; v < kSetVariants; ++v) {
     for (int k = 0; k < 7; ++k) VariantParamTable[v + 1][k + 1] = static_cast<byte>(set[v][k]);
   }
 }
 
-void CreateSetFile(const SetFileContext& context) {
+std::string CreateSetFile(const SetFileContext& context) {
   const std::array<int, 7> bounds = CurrentBounds();
   const RandomBelow random = context.random ? context.random : ClockSeededRandom();
   SetTable set{};
@@ -167,7 +164,15 @@ void CreateSetFile(const SetFileContext& context) {
     for (int v = 0; v < kSetVariants; ++v) set[v][k] = random(bounds[k]) + 1;
   }
   if (context.refine) context.refine(set, bounds, random);
-  WriteTextFile(SetFileName, FormatSetFile(set, bounds, SetFileText(), ProblemIndex, Level));
+  const std::string text = FormatSetFile(set, bounds, SetFileText(), ProblemIndex, Level);
+  const std::filesystem::path path = SetFileName;
+  if (!context.stage) {
+    std::error_code ec;
+    std::filesystem::create_directories(path.parent_path(), ec);
+    if (ec) throw RunError("Не удается создать папку " + PathText(path.parent_path()));
+  }
+  WriteRunFile(context.stage, path, ToFileBytes(text));
+  return text;
 }
 
 void SelectVariantParams(byte v) {

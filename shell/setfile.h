@@ -10,6 +10,8 @@
 #include "shell/catalogue.h"
 #include "shell/state.h"
 
+class RunStage;
+
 /// Variants whose parameters one set file holds.
 constexpr int kSetVariants = 34;
 
@@ -36,6 +38,9 @@ struct SetFileContext {
   const BoundTable* bounds = nullptr;
   /// Applied to a newly drawn set (the runs redraw repeated variants); null: none.
   SetRefiner refine;
+  /// Where a new set is written: staged with the run's documents, so that it
+  /// is kept only with them; null: at once.
+  RunStage* stage = nullptr;
 };
 
 /// The seven bounds of the current problem's row of ProblemParamRanges
@@ -57,14 +62,17 @@ SetTable ParseSetFile(std::string_view text, const std::string& name,
                       const std::array<int, 7>& bounds);
 
 /// Copies the active tab's bounds into ProblemParamRanges, sets SetFileName
-/// (startDir/dat<tab>/<index>/<set text>.txt, creating the folders), draws
-/// the file when it is missing, and loads it into VariantParamTable. A file
-/// that exists but is unreadable or malformed refuses the run and stays as it is.
+/// (startDir/dat<tab>/<index>/<set text>.txt), draws the file when it is
+/// missing, and loads it into VariantParamTable. A run calls it once: the
+/// file is read once, and a set drawn is the one its document is made from.
+/// A file that exists but is no plain file, larger than kSmallFileLimit,
+/// unreadable or malformed refuses the run and stays as it is.
 void LoadSetFile(const SetFileContext& context);
 
 /// Draws a new set by the current bounds, lets context.refine change it, and
-/// writes it at SetFileName.
-void CreateSetFile(const SetFileContext& context);
+/// writes it at SetFileName (staged when context has a stage, else at once,
+/// its folders made); returns its text.
+std::string CreateSetFile(const SetFileContext& context);
 
 /// VariantParam1..6 := bytes 1..6 of record v; VariantParam7 := byte 7.
 void SelectVariantParams(byte v);

@@ -7,6 +7,7 @@
 
 #include "shell/catalogue.h"
 #include "shell/error.h"
+#include "shell/file_io.h"
 #include "shell/lists.h"
 #include "shell/state.h"
 #include "shell/texout/codec.h"
@@ -115,30 +116,37 @@ void ClampSettingsToControls() {
   Level = std::clamp<byte>(Level, 1, 10);
 }
 
-void LoadSettings(const std::filesystem::path& folder, Messages& messages,
+bool LoadSettings(const std::filesystem::path& folder, Messages& messages,
                   MissingSettings missing) {
   const std::filesystem::path path = folder / kSettingsFileName;
-  if (const std::optional<ListFile> file = ReadListFile(path)) {
-    std::string text;
-    for (const std::string& line : file->lines) text += line + "\n";
-    ReadSettingsText(text, messages);
-    return;
-  }
-  std::error_code ec;
-  if (std::filesystem::exists(path, ec)) {
-    // There but unreadable: keep it for the teacher, never replace it.
-    messages.push_back("Не удается прочитать файл " + std::string(kSettingsFileName) +
-                       "; настройки взяты по умолчанию");
-  } else if (missing == MissingSettings::kCreate) {
-    try {
-      WriteTextFile(path, "1\n2\n3\n4\n5\n6\n7\n8\n9\n");
-    } catch (const RunError& e) {
-      messages.push_back(e.what());
+  const std::string name(kSettingsFileName);
+  bool read = true;
+  try {
+    if (const std::optional<std::string> bytes = ReadInputFile(path, kSmallFileLimit, name)) {
+      const ListFile file = DecodeListFile(*bytes);
+      std::string text;
+      for (const std::string& line : file.lines) text += line + "\n";
+      ReadSettingsText(text, messages);
+      return true;
     }
+    if (missing == MissingSettings::kCreate) {
+      try {
+        WriteTextFile(path, "1\n2\n3\n4\n5\n6\n7\n8\n9\n");
+      } catch (const RunError& e) {
+        messages.push_back(e.what());
+      }
+    }
+  } catch (const RunError& e) {
+    // There but no settings file (a FIFO, a folder, far too large): kept for
+    // the teacher, never replaced.
+    messages.push_back("Файл настроек " + name + " не прочитан: " + e.what() +
+                       "; настройки взяты по умолчанию");
+    read = false;
   }
   NamedAssignmentsMode = false;
   AnswersMode = false;
   ClampSettingsToControls();
+  return read;
 }
 
 void ResolveSettingsPaths(const std::filesystem::path& startDir) {

@@ -40,8 +40,10 @@ enum class MissingSettings {
 
 /// Reads folder/"TM_Book.txt" into the state. A missing file is created with
 /// the nine lines "1" .. "9" (or left alone) and the state keeps its start-up
-/// values, clamped to the controls; both flags are then false.
-void LoadSettings(const std::filesystem::path& folder, Messages& messages,
+/// values, clamped to the controls; both flags are then false. Something
+/// else in its place (a FIFO, a folder, a file over kSmallFileLimit) is a
+/// message, the start-up values, and false: it is never replaced.
+bool LoadSettings(const std::filesystem::path& folder, Messages& messages,
                   MissingSettings missing = MissingSettings::kCreate);
 
 /// Takes the relative paths of the settings (TeX folder, PostScript viewer,

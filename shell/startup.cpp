@@ -1,8 +1,9 @@
 #include "shell/startup.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
-#include <fstream>
+#include <cerrno>
 #include <system_error>
 
 #include "shell/state.h"
@@ -10,11 +11,14 @@
 #include "shell/tickets.h"
 
 bool FolderWritable(const std::filesystem::path& folder) {
-  const std::filesystem::path probe = folder / (".velmora-probe" + std::to_string(::getpid()));
-  const bool made = static_cast<bool>(std::ofstream(probe, std::ios::binary));
-  std::error_code ignored;
-  std::filesystem::remove(probe, ignored);
-  return made;
+  // Named as a temporary file, so that one a kill leaves goes with the others.
+  const std::filesystem::path probe = folder / (".velmora-probe.tmp" + std::to_string(::getpid()));
+  const int fd =
+      ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+  if (fd < 0) return errno == EEXIST;
+  ::close(fd);
+  ::unlink(probe.c_str());
+  return true;
 }
 
 std::string ReadOnlyFolderMessage(const std::filesystem::path& folder) {

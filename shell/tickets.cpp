@@ -8,12 +8,15 @@
 #include <system_error>
 #include <utility>
 
+#include "shell/bounded.h"
 #include "shell/catalogue.h"
 #include "shell/dispatch.h"
 #include "shell/distinct_draw.h"
 #include "shell/error.h"
+#include "shell/file_io.h"
 #include "shell/frame.h"
 #include "shell/lists.h"
+#include "shell/run_stage.h"
 #include "shell/setfile.h"
 #include "shell/state.h"
 #include "shell/texout/answers.h"
@@ -90,15 +93,45 @@ TicketOrder ParseOrder(std::string_view text, const std::string& name, int count
   return order;
 }
 
+// The text of the order file at path (Windows-1251, or UTF-8 as a Linux
+// editor saves it) and the encoding it is kept in; nullopt when there is none.
+std::optional<std::string> OrderFileText(const std::filesystem::path& path,
+                                         ListEncoding* encoding = nullptr) {
+  const std::optional<std::string> bytes = ReadInputFile(path, kSmallFileLimit, OrderName(path));
+  if (!bytes) return std::nullopt;
+  return DecodeTextFile(*bytes, encoding);
+}
+
+// The date of an order text must print on a Windows-1251 ticket.
+void RequirePrintableDate(const TicketOrder& order, const std::string& name) {
+  const std::string line = name + ":3";
+  RequireWin1251(order.date, name, 3);
+  for (std::size_t i = 0; i + 1 < order.date.size(); ++i) {
+    // U+0080..U+009F: control characters of their own, which print as nothing.
+    if (order.date[i] == '\xC2' && static_cast<unsigned char>(order.date[i + 1]) < 0xA0) {
+      throw RunError(line + ": управляющий знак в дате (файл поврежден?)");
+    }
+  }
+}
+
 // The order file at path as it is on disk, checked against the lengths its
-// name gives, or count1 and count2 where they are smaller.
-TicketOrder ReadOrderFile(const std::filesystem::path& path, int count1 = 255, int count2 = 255) {
+// name gives, or count1 and count2 where they are smaller; nullopt when
+// there is none.
+std::optional<TicketOrder> ReadOrderFile(const std::filesystem::path& path, int count1 = 255,
+                                         int count2 = 255) {
   const std::string name = OrderName(path);
-  RequireNotFolder(path, name);
-  const std::optional<std::string> text = ReadTextFile(path);
-  if (!text) throw RunError("Не удается прочитать файл " + name);
+  const std::optional<std::string> text = OrderFileText(path);
+  if (!text) return std::nullopt;
   const auto [n1, n2] = NamedLengths(path);
-  return ParseOrder(*text, name, std::min(n1, count1), std::min(n2, count2));
+  TicketOrder order = ParseOrder(*text, name, std::min(n1, count1), std::min(n2, count2));
+  RequirePrintableDate(order, name);
+  return order;
+}
+
+// A new order for the current lists, as it would be read from a new file.
+TicketOrder DrawnOrder(const std::filesystem::path& path, const std::function<int(int)>& random) {
+  const auto [n1, n2] = NamedLengths(path);
+  return ParseOrder(DrawTicketOrderText(random), OrderName(path), n1, n2);
 }
 
 void TakeOrder(const TicketOrder& order) {
@@ -317,33 +350,46 @@ void ReadTicketOrderText(std::string_view text, const std::string& name) {
 }
 
 void LoadTicketOrderFile(const std::filesystem::path& folder, const std::function<int(int)>& random,
-                         Messages& messages) {
+                         Messages& messages, bool createMissing) {
   const std::filesystem::path path = TicketOrderPath(folder);
   TicketFileName = path.string();
   TicketQuestion1.fill(0);
   TicketQuestion2.fill(0);
   try {
+    if (const std::optional<TicketOrder> order = ReadOrderFile(path)) return TakeOrder(*order);
+    if (!createMissing) return TakeOrder(DrawnOrder(path, random));
     std::error_code ec;
-    RequireNotFolder(path, OrderName(path));
-    if (!std::filesystem::exists(path, ec)) {
-      std::filesystem::create_directories(path.parent_path(), ec);
-      WriteTextFile(path, DrawTicketOrderText(random));
-    }
-    TakeOrder(ReadOrderFile(path));
+    std::filesystem::create_directories(path.parent_path(), ec);
+    WriteTextFile(path, DrawTicketOrderText(random));
+    TakeOrder(*ReadOrderFile(path));
   } catch (const RunError& e) {
     messages.push_back(e.what());
   }
 }
 
-void WriteTicketOrderFile(const std::filesystem::path& path, std::string_view text) {
-  std::error_code ec;
-  if (std::filesystem::exists(path, ec)) {
-    // A file that no longer reads is the teacher's to mend: keep it.
-    ReadOrderFile(path);
+void WriteTicketOrderFile(const std::filesystem::path& path, std::string_view text,
+                          RunStage* stage) {
+  ListEncoding encoding = ListEncoding::kCp1251;
+  // A file that no longer reads is the teacher's to mend: keep it.
+  if (ReadOrderFile(path)) {
     // Nothing new to keep: the file, its time and its permissions stay.
-    if (ReadTextFile(path) == std::string(text)) return;
+    if (OrderFileText(path, &encoding) == std::string(text)) return;
   }
-  WriteTextFile(path, text);
+  // Kept in the encoding the teacher's editor saved it in.
+  std::string bytes;
+  if (encoding == ListEncoding::kUtf8) {
+    ListFile file;
+    file.encoding = encoding;
+    file.lines = SplitLines(text);
+    bytes = EncodeListFile(file);
+  } else {
+    bytes = ToFileBytes(text);
+  }
+  if (!stage) {
+    std::error_code ec;
+    std::filesystem::create_directories(path.parent_path(), ec);
+  }
+  WriteRunFile(stage, path, bytes);
 }
 
 void SaveTicketOrderFile(std::string_view date, Messages& messages) {
@@ -355,26 +401,28 @@ void SaveTicketOrderFile(std::string_view date, Messages& messages) {
   }
 }
 
-void RequireTicketOrderFile(const std::function<int(int)>& random) {
+void RequireTicketOrderFile(const std::function<int(int)>& random, RunStage* stage) {
   if (!TicketFileName.empty()) {
     const std::filesystem::path path = TicketFileName;
-    const std::string name = OrderName(path);
-    std::error_code ec;
-    RequireNotFolder(path, name);
-    if (!std::filesystem::exists(path, ec)) {
-      std::filesystem::create_directories(path.parent_path(), ec);
-      WriteTextFile(path, DrawTicketOrderText(random));  // RunError naming the file
-    }
     // What the file holds now is what the tickets print; a list shortened
     // since the order was drawn leaves numbers that name no question.
     try {
-      TakeOrder(ReadOrderFile(path, Question1Count, Question2Count));
+      if (const std::optional<TicketOrder> order =
+              ReadOrderFile(path, Question1Count, Question2Count)) {
+        return TakeOrder(*order);
+      }
     } catch (const RunError& e) {
       throw RunError(std::string(e.what()) +
                      ". Исправьте или удалите этот файл порядка вопросов (тогда порядок будет "
                      "составлен заново)");
     }
-    return;
+    // Missing: a new order. In a run it is kept with the tickets (the
+    // result's commit); else written at once, as at start-up.
+    if (stage) return TakeOrder(DrawnOrder(path, random));
+    std::error_code ec;
+    std::filesystem::create_directories(path.parent_path(), ec);
+    WriteTextFile(path, DrawTicketOrderText(random));  // RunError naming the file
+    return TakeOrder(*ReadOrderFile(path, Question1Count, Question2Count));
   }
   // No file (a run in memory): the order in use must still name questions.
   for (int t = 1; t <= kTicketCount; ++t) {
@@ -421,6 +469,13 @@ void Require(bool ok, const std::string& message) {
 
 void CheckTicketRequest(const TicketRequest& request) {
   const ProblemSetRequest& r = request.run;
+  // Cut, the date would differ from the one kept with the order, and a cut
+  // inside braces would break the document.
+  const std::size_t dateChars = CharCount(request.date);
+  Require(dateChars <= kExamDateChars,
+          "Дата билетов «" + request.date + "» длиннее " + std::to_string(kExamDateChars) +
+              " знаков (в ней " + std::to_string(dateChars) + "): билет печатает не больше " +
+              std::to_string(kExamDateChars) + " знаков даты. Сократите дату");
   CheckLevel(r.level);
   CheckFirstNumber(r.first);
   if (!r.named) {
@@ -478,7 +533,7 @@ std::string QuestionText(int list, int ticket) {
   const int number = list == 1 ? TicketQuestion1[ticket] : TicketQuestion2[ticket];
   const std::string& text = list == 1 ? Questions1[number] : Questions2[number];
   TexFile.NoteSource("вопрос " + std::to_string(number) + " списка ma" + std::to_string(list) +
-                         ".txt",
+                         ".txt, строка " + std::to_string(QuestionFileLine(list, number)),
                      text);
   return text;
 }
@@ -518,8 +573,7 @@ std::string TrimmedTitle(std::string_view title) {
 // The problem of a ticket: the task sentence, then the variant. What a
 // failing generator wrote is dropped and a marker stands in its place, as in
 // a problem set.
-void WriteTicketProblem(const SetFileContext& sets, const std::string& task,
-                        std::vector<std::string>& failures) {
+void WriteTicketProblem(const std::string& task, std::vector<std::string>& failures) {
   WriteTaskHeader();
   TexTextNumLn(R"(\hfill{\tiny{\it )", R"(}}\par )", SetNumber);
   if (!task.empty()) {
@@ -531,7 +585,6 @@ void WriteTicketProblem(const SetFileContext& sets, const std::string& task,
     TexWriteLn(R"(\rightskip=0pt plus1fil\relax )" + std::string(text));
     TexWriteLn(R"(\par\rightskip=0pt\relax)");
   }
-  LoadSetFile(sets);
   SelectVariantParams(static_cast<byte>(VariantIndex));
   VariantBoxWidth = 500;
   if (const auto why = CallVariantGuarded(ProblemIndex)) {
@@ -541,9 +594,10 @@ void WriteTicketProblem(const SetFileContext& sets, const std::string& task,
 
 void WriteTickets(const TicketRequest& request, const RunEnvironment& env, ModeRunResult& result) {
   Messages& notes = result.messages;
-  const OutputPlace place{env.startDir, env.documentsInMemory};
+  const OutputPlace place{DocumentFolder(env), env.documentsInMemory};
   const SetFileContext sets{env.startDir, env.random ? env.random : ClockSeededRandom(),
-                            env.bounds, DistinctVariants([] { VariantBoxWidth = 500; })};
+                            env.bounds, DistinctVariants([] { VariantBoxWidth = 500; }),
+                            env.stage};
   TextHeightPt = 700;
   BeginDocument("math", kTicketTextWidth, -30, place);
   OpenAnswerFiles(place);
@@ -573,6 +627,8 @@ void WriteTickets(const TicketRequest& request, const RunEnvironment& env, ModeR
       task += R"({\it )" + TrimmedTitle(ProblemTitle(ActiveTab, ProblemIndex)) + "}";
     }
   }
+  // The set is read (or drawn) once: every ticket comes from the same one.
+  if (request.ticketProblem && VariantCount > 0) LoadSetFile(sets);
   std::vector<std::string> failures;
   for (int t = 1; t <= VariantCount; ++t) {
     VariantIndex = t;
@@ -586,7 +642,7 @@ void WriteTickets(const TicketRequest& request, const RunEnvironment& env, ModeR
     TexWriteLn(QuestionText(1, t) + R"(\\)");
     TexWrite(R"({\bf Вопрос 2. })");
     TexWriteLn(QuestionText(2, t) + R"(\\)");
-    if (request.ticketProblem) WriteTicketProblem(sets, task, failures);
+    if (request.ticketProblem) WriteTicketProblem(task, failures);
     if (AnswerTableOpen) TexWriteAns(R"( \\)");
     if (AnswerTable2Open) TexWriteAns2(R"( \\)");
     TexWrite(R"(}}}}\vfill\eject)");
@@ -640,7 +696,7 @@ ModeRunResult RunExamTickets(const TicketRequest& request, const RunEnvironment&
     std::error_code ec;
     Require(std::filesystem::is_directory(env.startDir, ec), "Нет папки " + PathText(env.startDir));
   }
-  RequireTicketOrderFile(env.random ? env.random : ClockSeededRandom());
+  RequireTicketOrderFile(env.random ? env.random : ClockSeededRandom(), env.stage);
   RequireWin1251Texts(request, count, env.startDir);
   TakeTicketRequest(request, count);
 
@@ -655,7 +711,8 @@ ModeRunResult RunExamTickets(const TicketRequest& request, const RunEnvironment&
   // refuses must not spoil every later run.
   if (!TicketFileName.empty()) {
     result.commit = [path = std::filesystem::path(TicketFileName),
-                     text = TicketOrderText(request.date)] { WriteTicketOrderFile(path, text); };
+                     text = TicketOrderText(request.date),
+                     stage = env.stage] { WriteTicketOrderFile(path, text, stage); };
   }
   result.baseName = OutputBaseName.str();
   result.document = env.startDir / (result.baseName + ".tex");

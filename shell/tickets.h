@@ -10,8 +10,13 @@
 #include "shell/mode_result.h"
 #include "shell/problemset.h"
 
+class RunStage;
+
 /// Tickets one order holds (TicketQuestion1 and TicketQuestion2 have 32 entries).
 constexpr int kTicketCount = 32;
+
+/// The characters of the date a ticket prints (ExamDate holds 35).
+constexpr std::size_t kExamDateChars = 35;
 
 /// The ticket-order file of the current lists and question set:
 /// folder/dat/b_<Question1Count>_<Question2Count>.<QuestionSetNumber>,
@@ -35,18 +40,22 @@ std::string TicketOrderText(std::string_view date);
 /// and change nothing.
 void ReadTicketOrderText(std::string_view text, const std::string& name);
 
-/// Forms TicketFileName, creates folder/dat when missing, draws the order file
-/// when missing, and reads it; its numbers must lie within the list lengths
-/// its name gives. A file that cannot be read leaves an order of zeros and a
+/// Forms TicketFileName, draws a new order when the file is missing (written,
+/// folder/dat made, unless createMissing is false: then it is only taken),
+/// and reads it; its numbers must lie within the list lengths its name gives.
+/// The file may be Windows-1251 or UTF-8; its date must print in
+/// Windows-1251. A file that cannot be read leaves an order of zeros and a
 /// message, and is never saved over.
 void LoadTicketOrderFile(const std::filesystem::path& folder, const std::function<int(int)>& random,
-                         Messages& messages);
+                         Messages& messages, bool createMissing = true);
 
-/// Writes text (TicketOrderText) as the order file at path, keeping its
-/// permissions; nothing is written when the file holds that text already.
-/// RunError naming the file when it cannot be written, or when it is there
-/// but does not read as an order (it is left as it is).
-void WriteTicketOrderFile(const std::filesystem::path& path, std::string_view text);
+/// Writes text (TicketOrderText) as the order file at path (staged when a
+/// stage is given), keeping its permissions and its encoding; nothing is
+/// written when the file holds that text already. RunError naming the file
+/// when it cannot be written, or when it is there but does not read as an
+/// order (it is left as it is).
+void WriteTicketOrderFile(const std::filesystem::path& path, std::string_view text,
+                          RunStage* stage = nullptr);
 
 /// WriteTicketOrderFile of TicketFileName with the current order and date; a
 /// failure is a message, "...; порядок вопросов не сохранен".
@@ -58,12 +67,14 @@ void WriteTicketHeader();
 
 /// What a ticket run needs of its order file: the order it holds, read into
 /// TicketQuestion1, TicketQuestion2 and ExamDate, every number naming a
-/// question of the current lists; when it is missing, a new order drawn into
-/// it first, as at start-up. A file that is damaged (named with its line),
-/// a folder, or cannot be created is a RunError: no ticket is printed without
-/// its question and the file stays as it is. Without TicketFileName (a run
-/// in memory) the order in use is checked against the lists.
-void RequireTicketOrderFile(const std::function<int(int)>& random);
+/// question of the current lists; when it is missing, a new order drawn
+/// (with a stage only taken, to be written with the tickets by the result's
+/// commit; else written at once, as at start-up). A file that is damaged
+/// (named with its line), a folder, or cannot be created is a RunError: no
+/// ticket is printed without its question and the file stays as it is.
+/// Without TicketFileName (a run in memory) the order in use is checked
+/// against the lists.
+void RequireTicketOrderFile(const std::function<int(int)>& random, RunStage* stage = nullptr);
 
 /// What a problem's head entry wrote into the main document, parted for
 /// tickets: once holds what must stand once before the first ticket (saveboxes
@@ -91,8 +102,8 @@ struct TicketRequest {
 };
 
 /// Refuses (RunError) a request whose controls lie outside their ranges:
-/// level, first number, more than 32 tickets, and with "Задача в билете"
-/// the tab, problem and set.
+/// a date longer than kExamDateChars, level, first number, more than 32
+/// tickets, and with "Задача в билете" the tab, problem and set.
 void CheckTicketRequest(const TicketRequest& request);
 
 /// Refuses (RunError naming folder's "ma1.txt" or "ma2.txt") when exam-question

@@ -44,6 +44,7 @@
 #include "shell/help_texts.h"
 #include "shell/latex.h"
 #include "shell/problemset.h"
+#include "shell/run_stage.h"
 #include "shell/setfile.h"
 #include "shell/settings.h"
 #include "shell/startup.h"
@@ -602,6 +603,14 @@ void TForm1::SpinEdit4Change() {
 void TForm1::EditDataExit() { ExamDate = EditData->text().toStdString(); }
 
 void TForm1::N1Click() {
+  // The last run's latex still works on its files.
+  if (LatexRunning()) {
+    Messages busy{
+        "Предыдущий «Пуск» еще не закончен: latex компилирует его документ. Дождитесь, пока "
+        "строка внизу окна скажет, чем он кончился, и нажмите «Пуск» снова."};
+    Show(busy);
+    return;
+  }
   runNotes_.clear();
   rules_.RunStarting();
   ShowView();
@@ -626,6 +635,13 @@ void TForm1::N1Click() {
   std::string baseName;
   commit_ = nullptr;
   try {
+    // One run at a time in the start folder (a velmora --batch there too);
+    // what a killed run left is finished or undone first. The run's files
+    // are staged and go in together once latex has compiled them.
+    hold_ = StartFolderLock::Take(options_.startDir, options_.folderWait);
+    RecoverStartFolder(options_.startDir);
+    stage_ = std::make_unique<RunStage>(options_.startDir);
+    env.stage = stage_.get();
     switch (rules_.view().mode) {
       case kModeTickets: {
         TicketRequest request;
@@ -654,6 +670,7 @@ void TForm1::N1Click() {
         const std::optional<ProblemSetResult> result =
             RunNamedProblemSet(run, env, replace, runNotes_);
         if (!result) {
+          EndRun();
           ShowStatus("Документ не записан: он остался документом другой группы.");
           return;
         }
@@ -663,6 +680,7 @@ void TForm1::N1Click() {
       }
     }
   } catch (const RunError& e) {
+    EndRun();
     messages.push_back(e.what());
     ShowStatus("Документ не записан.");
     Show(messages);
@@ -671,12 +689,13 @@ void TForm1::N1Click() {
   rules_.RunFinished();
   ShowView();
   document_ = options_.startDir / (baseName + ".tex");
+  runBase_ = baseName;
   if (options_.runLatex) {
-    ShowStatus("Записан " + document_.string() + "; latex компилирует его...");
+    ShowStatus("Документ " + document_.string() + " составлен; latex компилирует его...");
     StartLatexFor(baseName);
   } else {
-    ShowStatus("Записан " + document_.string() + ".");
-    Commit(messages);
+    ShowStatus(Commit(messages, false) ? "Записан " + document_.string() + "."
+                                       : "Документ не записан.");
   }
   Show(messages);
 }
@@ -687,25 +706,36 @@ void TForm1::ShowStatus(const std::string& text) {
   StatusLine->setText(Q(line));
 }
 
-void TForm1::Commit(Messages& messages) {
-  if (!commit_) return;
+bool TForm1::Commit(Messages& messages, bool compiled) {
+  bool done = true;
   try {
-    commit_();
+    const Messages said = CommitRun(*stage_, runBase_, compiled, commit_);
+    messages.insert(messages.end(), said.begin(), said.end());
   } catch (const RunError& e) {
     messages.push_back(e.what());
+    done = false;
   }
   commit_ = nullptr;
+  EndRun();
+  return done;
+}
+
+void TForm1::EndRun() {
+  stage_.reset();
+  hold_.Release();
 }
 
 void TForm1::StartLatexFor(const std::string& baseName) {
-  LatexJob job{.folder = options_.startDir,
+  LatexJob job{.folder = {},
                .baseName = baseName,
                .texDir = {},
                .binPrefix = TexToolPrefix(TexBinPath),
                .quiet = true,
-               .timeLimit = LatexTimeLimit()};
+               .timeLimit = LatexTimeLimit(),
+               .shownLog = options_.startDir / kFailedFolder / (baseName + ".log")};
   Messages messages;
   try {
+    job.folder = stage_->Dir();
     job.texDir = FindTexDir();
     const LatexRun run = StartLatex(job);
     auto watch = std::make_shared<LatexWatch>();
@@ -726,13 +756,16 @@ void TForm1::StartLatexFor(const std::string& baseName) {
     }
     latexTimer_->start(200);
   } catch (const RunError& e) {
-    messages.push_back(e.what());
-    ShowStatus("Записан " + document_.string() + ", но latex не запущен.");
+    messages.push_back(KeepRefusedRun(*stage_, baseName, e.what()));
+    commit_ = nullptr;
+    EndRun();
+    ShowStatus("Документ не записан: latex не запущен.");
   }
   Show(messages);
 }
 
-bool TForm1::LatexRunning() const { return latex_ && !latex_->done; }
+// Until its files are moved in (PollLatex), a compiled run is not over.
+bool TForm1::LatexRunning() const { return latex_ != nullptr; }
 
 void TForm1::PollLatex() {
   if (!latex_ || !latex_->done) return;
@@ -742,18 +775,19 @@ void TForm1::PollLatex() {
     const std::lock_guard<std::mutex> lock(latex_->mutex);
     if (!latex_->message.empty()) messages.push_back(latex_->message);
   }
-  // A document that latex refused keeps nothing of its run.
-  const bool compiled = messages.empty();
-  if (compiled) {
-    Commit(messages);
-  } else {
-    commit_ = nullptr;
-  }
   latex_.reset();
+  // A document that latex refused keeps nothing of its run but its copy aside.
   const std::string dvi = std::filesystem::path(document_).replace_extension(".dvi").filename();
-  ShowStatus(compiled
-                 ? "Записан " + document_.string() + "; latex скомпилировал его в " + dvi + "."
-                 : "Записан " + document_.string() + ", но latex завершился с ошибкой.");
+  if (!messages.empty()) {
+    messages.back() = KeepRefusedRun(*stage_, runBase_, messages.back());
+    commit_ = nullptr;
+    EndRun();
+    ShowStatus("Документ не записан: latex не скомпилировал его.");
+  } else if (Commit(messages, true)) {
+    ShowStatus("Записан " + document_.string() + "; latex скомпилировал его в " + dvi + ".");
+  } else {
+    ShowStatus("Документ не записан.");
+  }
   Show(messages);
 }
 

@@ -4,11 +4,13 @@
 #pragma once
 
 #include <QMainWindow>
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <vector>
 
+#include "shell/folder_lock.h"
 #include "shell/launcher.h"
 #include "shell/lists.h"
 #include "shell/messages.h"
@@ -26,6 +28,7 @@ class QRadioButton;
 class QSpinBox;
 class QTabWidget;
 class QTimer;
+class RunStage;
 class TForm2;
 class TForm3;
 class TForm4;
@@ -38,6 +41,8 @@ struct MainFormOptions {
   bool runLatex = true;            ///< "Пуск" starts latex after writing
   int screenHeight = 0;            ///< 0: the primary screen's height
   std::function<int(int)> random;  ///< ticket orders; null: clock-seeded
+  /// How long "Пуск" waits for another run in the start folder.
+  std::chrono::milliseconds folderWait = kFolderLockWait;
 };
 
 class TForm1 final : public QMainWindow {
@@ -52,7 +57,8 @@ class TForm1 final : public QMainWindow {
   TForm3* Form3() { return form3_.get(); }
   TForm4* Form4() { return form4_.get(); }
   TForm5* Form5() { return form5_.get(); }
-  /// Whether a latex started by "Пуск" is still running.
+  /// Whether a latex started by "Пуск" is still running, or its run's files
+  /// are still to be moved in.
   bool LatexRunning() const;
 
   // Handlers, named as the window description names them.
@@ -99,7 +105,11 @@ class TForm1 final : public QMainWindow {
   /// The status line: text, then the notes of the last run.
   void ShowStatus(const std::string& text);
   void PollLatex();
-  void Commit(Messages& messages);
+  /// Moves the run's staged files in (compiled: with latex's .dvi and log)
+  /// and lets the start folder go; false when that failed (said in messages).
+  bool Commit(Messages& messages, bool compiled);
+  /// Drops what the run staged and lets the start folder go.
+  void EndRun();
   QSpinBox* AddSpin(const char* name, int min, int max, int value);
   QLabel* AddLabel(const char* name, const QString& text);
 
@@ -115,6 +125,11 @@ class TForm1 final : public QMainWindow {
 
   struct LatexWatch;
   std::shared_ptr<LatexWatch> latex_;
+  // A run holds the start folder from "Пуск" until its files are moved in
+  // (after latex), and prepares them in its stage.
+  StartFolderLock hold_;
+  std::unique_ptr<RunStage> stage_;
+  std::string runBase_;  ///< the base name of the document being compiled
   // What the last run keeps once its document compiled (the tickets' date).
   std::function<void()> commit_;
   QTimer* latexTimer_ = nullptr;

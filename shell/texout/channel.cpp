@@ -29,7 +29,7 @@ void OutputChannel::OpenFile(const std::filesystem::path& path) {
 void OutputChannel::Close() {
   RequireOpen();
   open_ = false;
-  if (to_file_) WriteTextFile(path_, text_);
+  if (to_file_) MoveTextIn(WriteTextAside(path_, text_), path_);
 }
 
 void OutputChannel::Discard() { open_ = false; }

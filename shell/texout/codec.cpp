@@ -1,16 +1,15 @@
 #include "shell/texout/codec.h"
 
 #include <array>
-#include <cstdio>
-#include <fstream>
-#include <iterator>
-#include <sstream>
 #include <system_error>
-#include <unistd.h>
 
 #include "shell/error.h"
+#include "shell/file_io.h"
 
 namespace {
+
+// Far above any document or list the program reads whole.
+constexpr std::uintmax_t kAnyTextLimit = 256u << 20;
 
 // Code points of the bytes 0x80..0xBF; 0x98 is unassigned and kept as U+0098.
 constexpr std::array<char32_t, 64> kHighTable = {
@@ -120,53 +119,25 @@ std::string FromFileBytes(std::string_view bytes) {
 std::string PathText(const std::filesystem::path& path) { return path.string(); }
 
 std::filesystem::path WriteTextAside(const std::filesystem::path& path, std::string_view utf8) {
-  const std::string bytes = ToFileBytes(utf8);
-  std::filesystem::path tmp = path;
-  tmp += ".tmp" + std::to_string(::getpid());
-  std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-  if (!out) throw RunError("Не удается создать файл " + PathText(path));
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  out.flush();
-  if (!out) {
-    out.close();
-    std::error_code ignored;
-    std::filesystem::remove(tmp, ignored);
-    throw RunError("Ошибка записи файла " + PathText(path));
-  }
-  return tmp;
+  return WriteAside(path, ToFileBytes(utf8), /*sync=*/false);
 }
 
 void MoveTextIn(const std::filesystem::path& aside, const std::filesystem::path& path) {
-  std::error_code ec;
-  // The teacher's choice of permissions outlives the new text.
-  const std::filesystem::file_status old = std::filesystem::status(path, ec);
-  if (!ec && std::filesystem::is_regular_file(old)) {
-    std::filesystem::permissions(aside, old.permissions(), ec);
-  }
-  std::filesystem::rename(aside, path, ec);
-  if (ec) {
-    std::filesystem::remove(aside, ec);
-    throw RunError("Не удается записать файл " + PathText(path));
-  }
+  RenameIn(aside, path);
 }
 
 void WriteTextFile(const std::filesystem::path& path, std::string_view utf8) {
-  MoveTextIn(WriteTextAside(path, utf8), path);
+  ReplaceFile(path, ToFileBytes(utf8));
 }
 
 std::optional<std::string> ReadTextFile(const std::filesystem::path& path) {
-  std::error_code ec;
-  if (std::filesystem::is_directory(path, ec)) return std::nullopt;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::string bytes;
   try {
-    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  } catch (const std::ios_base::failure&) {  // the stream buffer throws on a failed read
+    const std::optional<std::string> bytes = ReadInputFile(path, kAnyTextLimit, PathText(path));
+    if (!bytes) return std::nullopt;
+    return FromFileBytes(*bytes);
+  } catch (const RunError&) {
     return std::nullopt;
   }
-  if (in.bad()) return std::nullopt;
-  return FromFileBytes(bytes);
 }
 
 void RequireNotFolder(const std::filesystem::path& path, const std::string& name) {

@@ -21,22 +21,24 @@ std::string ToFileBytes(std::string_view utf8);
 std::string FromFileBytes(std::string_view bytes);
 
 /// Writes utf8 as a Windows-1251 CR LF file, replacing the file only when the
-/// whole text is on disk; a file replaced keeps its permissions (a read-only
-/// file stays read-only). A failure is a RunError naming the file.
+/// whole text is on disk (ReplaceFile): a file replaced keeps its
+/// permissions, a link at path is replaced, never written through. A failure
+/// is a RunError naming the file and its cause.
 void WriteTextFile(const std::filesystem::path& path, std::string_view utf8);
 
-/// The first half of WriteTextFile: the whole text written into a new file
-/// beside path, whose name it returns. A failure (no room, no folder) is a
-/// RunError naming path, and nothing is left behind.
+/// The first half of WriteTextFile (WriteAside): the whole text written into
+/// a new file beside path, whose name it returns, not yet flushed to the
+/// disk (a run's documents are staged, and flushed when it moves them in).
+/// A failure (no room, no folder) is a RunError naming path, and nothing is
+/// left behind.
 std::filesystem::path WriteTextAside(const std::filesystem::path& path, std::string_view utf8);
 
-/// The second half: the file written aside takes path's place, with the
-/// permissions of the file it replaces. A failure is a RunError naming path;
-/// the file aside is removed.
+/// The second half (RenameIn): the file written aside takes path's place. A
+/// failure is a RunError naming path; the file aside is removed.
 void MoveTextIn(const std::filesystem::path& aside, const std::filesystem::path& path);
 
-/// Reads a Windows-1251 text file; nullopt when it cannot be opened or read
-/// (a folder included).
+/// Reads a Windows-1251 text file; nullopt when it cannot be opened or read,
+/// or is no plain file (a folder, a FIFO: never a blocking read).
 std::optional<std::string> ReadTextFile(const std::filesystem::path& path);
 
 /// RunError "<name>: это папка, а не файл" when path is a folder.

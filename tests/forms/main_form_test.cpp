@@ -29,6 +29,7 @@
 #include <thread>
 
 #include "shell/catalogue.h"
+#include "shell/folder_lock.h"
 #include "shell/forms/list_forms.h"
 #include "shell/forms/message_box.h"
 #include "shell/help_texts.h"
@@ -468,6 +469,34 @@ TEST_F(MainForm, StatusLineNamesTheDocument) {
   EXPECT_EQ(f.StatusLine->text().toStdString(), "Документ не записан.");
 }
 
+// "Пуск" while another run (here: a batch run's hold) works in the start
+// folder waits, then writes nothing and says why; afterwards it runs.
+TEST_F(MainForm, AnotherRunInTheFolderRefusesPuskUntilItEnds) {
+  form = std::make_unique<TForm1>(MainFormOptions{.startDir = dir.path(),
+                                                  .launcher = &launcher,
+                                                  .runLatex = false,
+                                                  .screenHeight = 1080,
+                                                  .random = SeededRandom(7),
+                                                  .folderWait = std::chrono::milliseconds(300)});
+  TForm1& f = *form;
+  f.PageControl1->setCurrentIndex(0);
+  const auto before = Snapshot(dir.path());
+  {
+    const StartFolderLock other = StartFolderLock::Take(dir.path());
+    f.N1Click();
+  }
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_TRUE(shown[0].starts_with("В папке " + dir.path().string() +
+                                   " уже работает другой запуск Velmora"))
+      << shown[0];
+  EXPECT_EQ(f.StatusLine->text().toStdString(), "Документ не записан.");
+  EXPECT_EQ(Snapshot(dir.path()), before);
+  shown.clear();
+  f.N1Click();
+  EXPECT_TRUE(shown.empty()) << shown.front();
+  EXPECT_TRUE(fs::exists(dir.path() / "o5a12B.tex"));
+}
+
 // A named run whose document belongs to another group asks first.
 TEST_F(MainForm, AnotherGroupsDocumentIsReplacedOnlyWhenTheTeacherSaysSo) {
   TForm1& f = Open();
@@ -571,10 +600,17 @@ TEST_F(MainForm, FailedLatexNamesItsLog) {
   unsetenv("VELMORA_TEX_DIR");
   ASSERT_EQ(shown.size(), 1u);
   EXPECT_TRUE(shown[0].starts_with("latex завершился с ошибкой: «")) << shown[0];
-  EXPECT_TRUE(shown[0].ends_with("; см. " + (dir.path() / "o5a12B.log").string())) << shown[0];
+  // The refused document and its log are kept aside; nothing else is written.
+  EXPECT_TRUE(shown[0].ends_with("; см. " + (dir.path() / "failed/o5a12B.log").string() +
+                                 ". Документ o5a12B.tex не записан; новый документ, который latex "
+                                 "не принял, сохранен в " +
+                                 (dir.path() / "failed/o5a12B.tex").string()))
+      << shown[0];
+  EXPECT_TRUE(fs::exists(dir.path() / "failed/o5a12B.log"));
+  EXPECT_FALSE(fs::exists(dir.path() / "o5a12B.tex"));
   EXPECT_TRUE(form->Yap1->isVisible());
   EXPECT_EQ(form->StatusLine->text().toStdString(),
-            "Записан " + (dir.path() / "o5a12B.tex").string() + ", но latex завершился с ошибкой.");
+            "Документ не записан: latex не скомпилировал его.");
 }
 
 // A ticket run keeps its date with the order only when latex compiled it.

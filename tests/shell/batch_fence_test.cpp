@@ -134,23 +134,12 @@ TEST(BatchFenceTest, RefusalsSayWhatAndWhereAndChangeNoFile) {
        {"--named", "--students", "{dir}/none.txt"},
        "Не удается прочитать список студентов {dir}/none.txt"},
   };
-  auto fill = [](std::string s, const fs::path& dir) {
-    for (std::size_t at; (at = s.find("{dir}")) != std::string::npos;) s.replace(at, 5, dir);
-    return s;
-  };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     TempDir work;
     StartFolder(work.path());
     c.spoil(work.path());
-    const auto before = Files(work.path());
-    std::vector<std::string> options = {"--dir", work.path().string(), "--no-latex"};
-    for (const std::string& o : c.options) options.push_back(fill(o, work.path()));
-    const Outcome out = Velmora(options, work.path());
-    EXPECT_EQ(out.code, 2);
-    EXPECT_EQ(out.Said(fill(c.message, work.path())), 1) << out.err;
-    EXPECT_EQ(out.Said("velmora: "), 1) << out.err;
-    EXPECT_EQ(Files(work.path()), before);
+    ExpectRefused(work.path(), c.options, c.message);
   }
 }
 
@@ -173,10 +162,12 @@ TEST(BatchFenceTest, LatexPastItsTimeLimitIsEndedAndTheRunRefused) {
   const Outcome out = Velmora({"--dir", work.path().string(), "--mode", "tickets"}, work.path(),
                               {"VELMORA_LATEX_TIMEOUT=1"});
   EXPECT_EQ(out.code, 2);
+  // The log is kept with the refused document; no document of the folder changed.
   EXPECT_EQ(out.Said("latex не закончил работу за 1 с и остановлен; см. " +
-                     (work.path() / "mathA.log").string()),
+                     (work.path() / "failed/mathA.log").string()),
             1)
       << out.err;
+  EXPECT_FALSE(fs::exists(work.path() / "mathA.tex"));
 }
 
 }  // namespace

@@ -145,7 +145,8 @@ TEST_F(BatchModesTest, NamedRunsNeedAList) {
     RunBatchMode(request, options, dir.path(), messages);
     FAIL() << "a named run without a list ran";
   } catch (const RunError& e) {
-    EXPECT_STREQ(e.what(), "Именные задания: список студентов не загружен (меню «Студенты»)");
+    // A batch run has no menu to point to: the option that gives the list.
+    EXPECT_STREQ(e.what(), "Именные задания: нет списка студентов (задайте --students FILE)");
   }
   EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
 

@@ -4,9 +4,12 @@
 #pragma once
 
 #include <fcntl.h>
+#include <gtest/gtest.h>
+#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -33,6 +36,19 @@ struct Outcome {
   }
 };
 
+/// Our environment with the entries "NAME=value" of extra in place of ours.
+inline std::vector<std::string> WithEnv(const std::vector<std::string>& extra) {
+  auto name = [](const std::string& entry) { return entry.substr(0, entry.find('=')); };
+  std::vector<std::string> env;
+  for (char** e = environ; *e; ++e) {
+    bool replaced = false;
+    for (const std::string& x : extra) replaced = replaced || name(*e) == name(x);
+    if (!replaced) env.emplace_back(*e);
+  }
+  env.insert(env.end(), extra.begin(), extra.end());
+  return env;
+}
+
 /// Runs the built program with --batch and options in folder cwd, with
 /// extra environment entries; its standard error is caught in a file of its own.
 inline Outcome Velmora(const std::vector<std::string>& options, const std::filesystem::path& cwd,
@@ -41,10 +57,7 @@ inline Outcome Velmora(const std::vector<std::string>& options, const std::files
   request.argv = {VELMORA_BINARY, "--batch"};
   request.argv.insert(request.argv.end(), options.begin(), options.end());
   request.folder = cwd;
-  if (!extraEnv.empty()) {
-    for (char** e = environ; *e; ++e) request.environ.emplace_back(*e);
-    request.environ.insert(request.environ.end(), extraEnv.begin(), extraEnv.end());
-  }
+  if (!extraEnv.empty()) request.environ = WithEnv(extraEnv);
   TempDir scratch;
   const std::filesystem::path errFile = scratch.path() / "stderr.txt";
   // The child takes our standard error and output as they are when it starts.
@@ -70,6 +83,90 @@ inline Outcome Velmora(const std::vector<std::string>& options, const std::files
   return out;
 }
 
+/// velmora --batch with options started in folder cwd and not waited for;
+/// its standard error goes to errFile. Finish waits for it.
+inline pid_t StartVelmora(const std::vector<std::string>& options, const std::filesystem::path& cwd,
+                          const std::filesystem::path& errFile,
+                          const std::vector<std::string>& extraEnv = {}) {
+  std::vector<std::string> args = {VELMORA_BINARY, "--batch"};
+  args.insert(args.end(), options.begin(), options.end());
+  std::vector<std::string> env = WithEnv(extraEnv);
+  std::vector<char*> argv, envp;
+  for (auto& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  for (auto& e : env) envp.push_back(e.data());
+  envp.push_back(nullptr);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, 2, errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                   0644);
+  posix_spawn_file_actions_addchdir_np(&actions, cwd.c_str());
+  pid_t pid = -1;
+  if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data()) != 0) pid = -1;
+  posix_spawn_file_actions_destroy(&actions);
+  return pid;
+}
+
+inline Outcome Finish(pid_t pid, const std::filesystem::path& errFile) {
+  Outcome out;
+  const int status = WaitStatus(pid);
+  out.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  out.err = RawBytes(errFile);
+  return out;
+}
+
+/// Every entry under root, links not followed: its type, its permissions,
+/// and a link's target or a file's bytes. Two equal manifests are the same
+/// folder for the teacher.
+inline std::map<std::string, std::string> Manifest(const std::filesystem::path& root) {
+  std::map<std::string, std::string> entries;
+  for (const auto& e : std::filesystem::recursive_directory_iterator(root)) {
+    const std::filesystem::file_status st = e.symlink_status();
+    std::string entry = std::to_string(static_cast<int>(st.type())) + " " +
+                        std::to_string(static_cast<int>(st.permissions())) + " ";
+    if (std::filesystem::is_symlink(st)) {
+      entry += std::filesystem::read_symlink(e.path()).string();
+    } else if (std::filesystem::is_regular_file(st)) {
+      entry += RawBytes(e.path());
+    }
+    entries[std::filesystem::relative(e.path(), root).string()] = entry;
+  }
+  return entries;
+}
+
+/// The entries of manifest m outside the folder "failed" (where a refused
+/// document is kept).
+inline std::map<std::string, std::string> OutsideFailed(std::map<std::string, std::string> m) {
+  std::erase_if(m, [](const auto& e) { return e.first.starts_with("failed"); });
+  return m;
+}
+
+/// A latex for tests, put first on PATH by FakeLatexEnv: it writes
+/// <base>.dvi (a checksum of the document and its answer files) and a log
+/// into its output folder at once; FAKE_LATEX=fail makes it fail with an
+/// error in its log, FAKE_LATEX=hang makes it write a partial .dvi and wait,
+/// FAKE_LATEX=big makes its .dvi 3 MB long.
+inline std::vector<std::string> FakeLatexEnv(const std::filesystem::path& folder,
+                                             const std::string& mode = "ok") {
+  const std::filesystem::path latex = folder / "latex";
+  if (!std::filesystem::exists(latex)) {
+    PutBytes(latex, R"(#!/bin/sh
+for a; do case $a in -output-directory=*) out=${a#*=};; esac; base=$a; done
+case $FAKE_LATEX in
+  fail) printf '! Undefined control sequence.\nl.5 \\x\n' > "$out/$base.log"; exit 1;;
+  hang) printf 'This is fake TeX\n' > "$out/$base.log"; printf partial > "$out/$base.dvi"
+        exec sleep 30;;
+  big) head -c 3145728 /dev/zero > "$out/$base.dvi";;
+esac
+printf 'This is fake TeX\n(./%s.tex)\n' "$base" > "$out/$base.log"
+[ "$FAKE_LATEX" = big ] || cat "$base.tex" otv/*"$base.tex" 2>/dev/null | cksum > "$out/$base.dvi"
+)");
+    std::filesystem::permissions(latex, std::filesystem::perms::owner_all);
+  }
+  return {"PATH=" + folder.string() + ":" + std::getenv("PATH"), "FAKE_LATEX=" + mode};
+}
+
 /// Every file under root with its bytes.
 inline std::map<std::string, std::string> Files(const std::filesystem::path& root) {
   std::map<std::string, std::string> files;
@@ -79,6 +176,33 @@ inline std::map<std::string, std::string> Files(const std::filesystem::path& roo
     }
   }
   return files;
+}
+
+/// options for a run in dir: "--dir", dir, then options.
+inline std::vector<std::string> In(const std::filesystem::path& dir,
+                                   std::vector<std::string> options) {
+  options.insert(options.begin(), {"--dir", dir.string()});
+  return options;
+}
+
+/// s with each "{dir}" replaced by dir (the expected texts of case tables).
+inline std::string FillDir(std::string s, const std::filesystem::path& dir) {
+  for (std::size_t at; (at = s.find("{dir}")) != std::string::npos;) s.replace(at, 5, dir);
+  return s;
+}
+
+/// A --no-latex run in dir with options ("{dir}" filled in) is refused: exit
+/// status 2, one message, holding said, and every entry of dir as it was.
+inline void ExpectRefused(const std::filesystem::path& dir, const std::vector<std::string>& options,
+                          const std::string& said) {
+  const auto before = Manifest(dir);
+  std::vector<std::string> args = {"--dir", dir.string(), "--no-latex"};
+  for (const std::string& o : options) args.push_back(FillDir(o, dir));
+  const Outcome out = Velmora(args, dir);
+  EXPECT_EQ(out.code, 2);
+  EXPECT_EQ(out.Said(FillDir(said, dir)), 1) << out.err;
+  EXPECT_EQ(out.Said("velmora: "), 1) << out.err;
+  EXPECT_EQ(Manifest(dir), before);
 }
 
 inline void PutText(const std::filesystem::path& path, const std::string& utf8) {

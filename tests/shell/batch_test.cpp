@@ -203,7 +203,7 @@ TEST(BatchTest, LatexFailuresAreReported) {
   // latex runs, but our macro folder lacks sav.txt: the message names the log.
   out = RunVelmora(options, scratch, {texDir});
   EXPECT_NE(out.code, 0);
-  EXPECT_NE(out.err.find((work.path() / "5a1A.log").string()), std::string::npos) << out.err;
+  EXPECT_NE(out.err.find((work.path() / "failed/5a1A.log").string()), std::string::npos) << out.err;
 }
 
 }  // namespace

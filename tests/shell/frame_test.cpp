@@ -115,7 +115,7 @@ TEST_F(FrameTest, ADocumentAndItsAnswersAreReplacedTogetherOrNotAtAll) {
        },
        "{dir}/otv/OT2xA.tex: это папка, а не файл"},
       {"the answers folder gone", [](const fs::path& d) { fs::remove_all(d / "otv"); },
-       "Не удается создать файл {dir}/otv/otvxA.tex"},
+       "Не удается создать файл {dir}/otv/otvxA.tex: нет папки {dir}/otv"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -134,7 +134,9 @@ TEST_F(FrameTest, ADocumentAndItsAnswersAreReplacedTogetherOrNotAtAll) {
     c.spoil(dir.path());
     const std::string main = dir.Read("xA.tex");
     std::string message = c.message;
-    message.replace(message.find("{dir}"), 5, dir.path().string());
+    for (std::size_t at; (at = message.find("{dir}")) != std::string::npos;) {
+      message.replace(at, 5, dir.path().string());
+    }
     try {
       EndDocument();
       FAIL() << "written";

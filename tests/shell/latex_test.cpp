@@ -200,6 +200,8 @@ TEST_F(LatexFence, PrivateFoldersOfRunsThatAreGoneAreRemoved) {
 
 TEST(LatexErrorNoteTest, NamesLatexsErrorAndTheTeacherTextBehindIt) {
   const std::string advice = " (в тексте LaTeX знаки % & # _ пишут как \\% \\& \\# \\_)";
+  const std::string files =
+      " (вопросы и дата не могут читать и записывать файлы: latex работает только со своими)";
   const std::string ampersand =
       "This is pdfTeX\n(./mathA.tex\n! Misplaced alignment tab character &.\n"
       "<argument> ...\n\nl.23 }}}}\n\n! Missing $ inserted.\nl.40 x\n";
@@ -234,6 +236,19 @@ TEST(LatexErrorNoteTest, NamesLatexsErrorAndTheTeacherTextBehindIt) {
       {"the line of a later error is not the first one's", ended + "! Missing $.\nl.9 x\n",
        {{12, "дата билетов", "1 июня"}},
        "«File ended while scanning use of \\@iiiparbox.»"},
+      {"a file latex would not read: the question that reads one",
+       "(./mathA.tex\n! LaTeX Error: File `/etc/passwd.tex' not found.\n",
+       {{20, "вопрос 1 списка ma1.txt, строка 3", "Что такое $x_1$?"},
+        {21, "вопрос 2 списка ma2.txt, строка 2", "См. \\input{/etc/passwd}"}},
+       "«LaTeX Error: File `/etc/passwd.tex' not found.». Вероятная причина: чтение файла "
+       "(\\input) в тексте: вопрос 2 списка ma2.txt, строка 2 «См. \\input{/etc/passwd}»" +
+           files},
+      {"a file latex would not write", "! I can't write on file `/tmp/w.txt'.\nl.23 }}}}\n",
+       {{23, "вопрос 4 списка ma1.txt, строка 4", "\\immediate\\openout5=/tmp/w.txt"}},
+       "«I can't write on file `/tmp/w.txt'.» (строка 23 файла mathA.tex). Вероятная причина: "
+       "запись файла (\\openout) в тексте: вопрос 4 списка ma1.txt, строка 4 "
+       "«\\immediate\\openout5=/tmp/w.txt»" +
+           files},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -261,6 +276,23 @@ TEST(LatexErrorNoteTest, RisksInTeacherText) {
   for (const auto& [text, risk] : cases) {
     SCOPED_TRACE(text);
     EXPECT_EQ(RiskInTeacherText(text), risk);
+  }
+}
+
+TEST(LatexErrorNoteTest, FileAccessInTeacherText) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"Что такое $x_1$?", ""},
+      {"См. \\input{/etc/passwd}", "чтение файла (\\input)"},
+      {"\\input /etc/passwd", "чтение файла (\\input)"},
+      {"\\includegraphics{a.eps}", "чтение файла (\\includegraphics)"},
+      {"\\openin3=x \\read3 to\\x", "чтение файла (\\openin)"},
+      {"\\immediate\\openout5=/tmp/w.txt", "запись файла (\\openout)"},
+      {"\\write18{ls}", "запись файла (\\write)"},
+      {"\\inputenc и \\readonly, \\writer", ""},
+  };
+  for (const auto& [text, access] : cases) {
+    SCOPED_TRACE(text);
+    EXPECT_EQ(FileAccessInText(text), access);
   }
 }
 

@@ -16,11 +16,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::vector<std::string> In(const fs::path& dir, std::vector<std::string> options) {
-  options.insert(options.begin(), {"--dir", dir.string()});
-  return options;
-}
-
 // The order file as the window saves it: 32 numbers of each list in four
 // characters, then the date.
 std::string SavedOrder(const std::string& firstLine) {
@@ -148,7 +143,10 @@ TEST(TeacherFilesTest, AnOrderFileThatCannotBeSavedExitsTwoAndOneSavedKeepsItsMo
     if (!locked.ok()) GTEST_SKIP() << "chattr +i does not work here";
     const Outcome out = Velmora(dated, work.path());
     EXPECT_EQ(out.code, 2);
-    EXPECT_EQ(out.Said("velmora: Не удается создать файл " + order.string()), 1) << out.err;
+    EXPECT_EQ(out.Said("velmora: Папка " + order.parent_path().string() +
+                       " недоступна для записи: нет прав на запись (файл b_2_2.0 не записан)"),
+              1)
+        << out.err;
     EXPECT_EQ(RawBytes(order), bytes);
   }
   fs::permissions(order, fs::perms::owner_read | fs::perms::group_read);

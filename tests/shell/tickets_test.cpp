@@ -269,7 +269,8 @@ TEST_F(TicketsTest, AMissingOrderIsDrawnForTheRunAndOneThatCannotBeRefuses) {
     RunExamTickets(Request(1, false), Env(false));
     FAIL() << "tickets without an order file";
   } catch (const RunError& e) {
-    EXPECT_EQ(std::string(e.what()), "Не удается создать файл " + order.string());
+    EXPECT_EQ(std::string(e.what()), "Не удается создать файл " + order.string() + ": " +
+                                         order.parent_path().string() + " - не папка");
   }
   EXPECT_FALSE(std::filesystem::exists(dir_.path() / "mathA.tex"));
 }

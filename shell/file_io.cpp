@@ -1,0 +1,273 @@
+#include "shell/file_io.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <charconv>
+#include <cstring>
+#include <system_error>
+
+#include "shell/error.h"
+
+namespace {
+
+std::string Text(const std::filesystem::path& path) { return path.string(); }
+
+std::filesystem::path FolderOf(const std::filesystem::path& path) {
+  const std::filesystem::path folder = path.parent_path();
+  return folder.empty() ? std::filesystem::path(".") : folder;
+}
+
+// What strerror would say, in the teacher's language where it matters.
+std::string CauseOf(int err) {
+  switch (err) {
+    case EIO:
+      return "ошибка ввода-вывода (диск отключен или поврежден?)";
+    case ENAMETOOLONG:
+      return "слишком длинное имя";
+    case EFBIG:
+      return "файл больше, чем допускает диск";
+    default:
+      return std::strerror(err);
+  }
+}
+
+// A failed write of path, with errno saved before anything else runs.
+[[noreturn]] void FailWrite(int err, const std::filesystem::path& path) {
+  throw RunError(WriteFailure(err, path));
+}
+
+bool WriteAll(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    bytes.remove_prefix(static_cast<std::size_t>(n));
+  }
+  return true;
+}
+
+// What stands at path when it is no plain file: "канал (FIFO)", "папка" ...
+std::string KindOf(mode_t mode) {
+  if (S_ISDIR(mode)) return "папка";
+  if (S_ISFIFO(mode)) return "канал (FIFO)";
+  if (S_ISCHR(mode) || S_ISBLK(mode)) return "устройство";
+  if (S_ISSOCK(mode)) return "сокет";
+  return "не обычный файл";
+}
+
+[[noreturn]] void NotAFile(const std::string& name, mode_t mode) {
+  const std::string kind = KindOf(mode);
+  // The folder's words are the ones earlier messages used.
+  if (kind == "папка") throw RunError(name + ": это папка, а не файл");
+  throw RunError(name + ": это " + kind + ", а не файл; программа читает только обычные файлы");
+}
+
+[[noreturn]] void TooLarge(const std::string& name, std::uintmax_t size, std::uintmax_t limit) {
+  throw RunError(name + ": файл слишком велик (" + std::to_string(size) +
+                 " байт, а допускается не больше " + SizeText(limit) +
+                 "); это не тот файл, что нужен программе?");
+}
+
+}  // namespace
+
+std::string SizeText(std::uintmax_t bytes) {
+  if (bytes >= (1u << 20) && bytes % (1u << 20) == 0) return std::to_string(bytes >> 20) + " МБ";
+  if (bytes >= (1u << 10) && bytes % (1u << 10) == 0) return std::to_string(bytes >> 10) + " КБ";
+  return std::to_string(bytes) + " байт";
+}
+
+std::string WriteFailure(int err, const std::filesystem::path& path,
+                         const std::filesystem::path& refusing) {
+  const std::string file = Text(path);
+  const std::string folder = Text(refusing.empty() ? FolderOf(path) : refusing);
+  switch (err) {
+    case ENOSPC:
+      return "На диске нет места: файл " + file +
+             " не записан. Освободите место на диске и запустите еще раз";
+    case EDQUOT:
+      return "Исчерпана ваша квота на диске: файл " + file +
+             " не записан. Удалите ненужные файлы и запустите еще раз";
+    case EROFS:
+      return "Папка " + folder + " недоступна для записи: диск подключен только для чтения (файл " +
+             path.filename().string() +
+             " не записан). Запустите программу в папке на диске, куда можно записывать";
+    case EACCES:
+    case EPERM:
+      return "Папка " + folder + " недоступна для записи: нет прав на запись (файл " +
+             path.filename().string() +
+             " не записан). Разрешите запись в эту папку или запустите программу в своей папке";
+    case EISDIR:
+      return file + ": это папка, а не файл";
+    case ENOENT:
+      return "Не удается создать файл " + file + ": нет папки " + folder;
+    case ENOTDIR:
+      return "Не удается создать файл " + file + ": " + folder + " - не папка";
+    default:
+      return "Не удается записать файл " + file + ": " + CauseOf(err);
+  }
+}
+
+std::filesystem::path WriteAside(const std::filesystem::path& path, std::string_view bytes,
+                                 bool sync) {
+  struct stat old {};
+  const bool exists = ::lstat(path.c_str(), &old) == 0;
+  if (exists && S_ISDIR(old.st_mode)) FailWrite(EISDIR, path);
+  std::filesystem::path aside = path;
+  aside += ".tmp" + std::to_string(::getpid());
+  // O_EXCL | O_NOFOLLOW: nothing that stands at the temporary name (a link
+  // above all) is written through; a file of ours that a failed write left
+  // there goes first.
+  constexpr int kFlags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
+  int fd = ::open(aside.c_str(), kFlags, 0666);
+  if (fd < 0 && errno == EEXIST && ::unlink(aside.c_str()) == 0) fd = ::open(aside.c_str(), kFlags, 0666);
+  if (fd < 0) FailWrite(errno, path);
+  int err = 0;
+  if (!WriteAll(fd, bytes)) err = errno;
+  // The teacher's choice of permissions outlives the new text (a read-only
+  // file stays read-only).
+  if (err == 0 && exists && S_ISREG(old.st_mode)) ::fchmod(fd, old.st_mode & 07777);
+  if (err == 0 && sync && ::fsync(fd) != 0 && errno != EINVAL) err = errno;
+  if (::close(fd) != 0 && err == 0 && errno != EINTR) err = errno;
+  if (err != 0) {
+    ::unlink(aside.c_str());
+    FailWrite(err, path);
+  }
+  return aside;
+}
+
+void RenameIn(const std::filesystem::path& aside, const std::filesystem::path& path) {
+  if (::rename(aside.c_str(), path.c_str()) == 0) return;
+  const int err = errno;
+  ::unlink(aside.c_str());
+  FailWrite(err == ENOTEMPTY || err == EEXIST ? EISDIR : err, path);
+}
+
+void ReplaceFile(const std::filesystem::path& path, std::string_view bytes, bool sync) {
+  RenameIn(WriteAside(path, bytes, sync), path);
+}
+
+void MoveFile(const std::filesystem::path& from, const std::filesystem::path& to) {
+  if (::rename(from.c_str(), to.c_str()) == 0) return;
+  const int err = errno;
+  if (err != EXDEV) FailWrite(err == ENOTEMPTY || err == EEXIST ? EISDIR : err, to);
+  // Another file system: a copy beside its place first, so that a full disk
+  // stops it before anything is replaced.
+  const std::optional<std::string> bytes =
+      ReadInputFile(from, static_cast<std::uintmax_t>(-1), Text(from));
+  if (!bytes) FailWrite(ENOENT, from);
+  ReplaceFile(to, *bytes);
+  ::unlink(from.c_str());
+}
+
+void SyncPath(const std::filesystem::path& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
+std::optional<std::string> ReadInputFile(const std::filesystem::path& path, std::uintmax_t limit,
+                                         const std::string& name) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) {
+    const int err = errno;
+    struct stat link {};
+    if (err == ENOENT && ::lstat(path.c_str(), &link) == 0 && S_ISLNK(link.st_mode)) {
+      std::error_code ec;
+      const std::filesystem::path target = std::filesystem::read_symlink(path, ec);
+      throw RunError(name + ": ссылка на " + Text(target) +
+                     ", а такого файла нет (диск или сетевая папка не подключены?)");
+    }
+    if (err == ENOENT || err == ENOTDIR) return std::nullopt;
+    if (err == EACCES) throw RunError("Не удается прочитать файл " + name + ": нет прав на чтение");
+    if (err == ELOOP) throw RunError(name + ": ссылка ведет по кругу");
+    throw RunError("Не удается прочитать файл " + name + ": " + CauseOf(err));
+  }
+  // Judged before the open: a FIFO would block it, a device may act on it.
+  if (!S_ISREG(st.st_mode)) NotAFile(name, st.st_mode);
+  if (static_cast<std::uintmax_t>(st.st_size) > limit) TooLarge(name, st.st_size, limit);
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+  if (fd < 0) {
+    const int err = errno;
+    if (err == EACCES) throw RunError("Не удается прочитать файл " + name + ": нет прав на чтение");
+    throw RunError("Не удается прочитать файл " + name + ": " + CauseOf(err));
+  }
+  std::string bytes;
+  int err = 0;
+  // Swapped between the look and the open: judged again on what was opened.
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    NotAFile(name, st.st_mode);
+  }
+  const std::uintmax_t cap = limit == static_cast<std::uintmax_t>(-1) ? limit : limit + 1;
+  char buffer[1 << 16];
+  while (bytes.size() < cap) {
+    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      err = errno;
+      break;
+    }
+    if (n == 0) break;
+    bytes.append(buffer, static_cast<std::size_t>(n));
+  }
+  ::close(fd);
+  if (err != 0) throw RunError("Не удается прочитать файл " + name + ": " + CauseOf(err));
+  if (bytes.size() > limit) TooLarge(name, bytes.size(), limit);  // it grew while read
+  return bytes;
+}
+
+std::optional<std::string> ReadFilePrefix(const std::filesystem::path& path, std::size_t n) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+  if (fd < 0) return std::nullopt;
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    return std::nullopt;
+  }
+  std::string bytes(std::min<std::size_t>(n, static_cast<std::size_t>(st.st_size)), '\0');
+  std::size_t got = 0;
+  while (got < bytes.size()) {
+    const ssize_t r = ::read(fd, bytes.data() + got, bytes.size() - got);
+    if (r < 0 && errno == EINTR) continue;
+    if (r <= 0) break;
+    got += static_cast<std::size_t>(r);
+  }
+  ::close(fd);
+  bytes.resize(got);
+  return bytes;
+}
+
+bool IsDeadTemporary(const std::filesystem::path& path) {
+  const std::string name = path.filename().string();
+  const std::size_t at = name.rfind(".tmp");
+  if (at == std::string::npos || at == 0) return false;
+  const char* digits = name.data() + at + 4;
+  const char* end = name.data() + name.size();
+  pid_t pid = 0;
+  const auto [after, ec] = std::from_chars(digits, end, pid);
+  if (ec != std::errc() || after != end || digits == end || pid <= 0 || pid == ::getpid()) {
+    return false;
+  }
+  return ::kill(pid, 0) != 0 && errno == ESRCH;
+}
+
+void RemoveDeadTemporaries(const std::filesystem::path& folder, std::string_view only) {
+  std::error_code ec;
+  for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end;
+       it.increment(ec)) {
+    const std::filesystem::path& p = it->path();
+    if (!only.empty() && !p.filename().string().starts_with(std::string(only) + ".tmp")) continue;
+    struct stat st {};
+    if (::lstat(p.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid()) continue;
+    if (IsDeadTemporary(p)) ::unlink(p.c_str());
+  }
+}

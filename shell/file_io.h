@@ -1,0 +1,73 @@
+// The teacher's files as the program touches them: every file it writes goes
+// in whole under a temporary name beside its place and is renamed in (never
+// written through a link, never left half written), and every file it reads
+// is opened without blocking, checked to be a plain file of a sane size, and
+// read once.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+/// The largest list the program reads: departments, universities, the exam
+/// and colloquium questions, students (50 questions of a page each fit).
+inline constexpr std::uintmax_t kListFileLimit = 1u << 20;
+/// The largest settings, set or ticket-order file (each a few hundred bytes).
+inline constexpr std::uintmax_t kSmallFileLimit = 64u << 10;
+/// The largest note of the group that drew a set (one name).
+inline constexpr std::uintmax_t kGroupNoteLimit = 1u << 10;
+
+/// A limit as the messages say it: "1 МБ", "64 КБ", "1 КБ", "300 байт".
+std::string SizeText(std::uintmax_t bytes);
+
+/// The teacher's message for a write of path that failed with errno err:
+/// the cause and what to do ("На диске нет места ...", "Папка ... недоступна
+/// для записи ..."); folder is the one that refused it (empty: path's own).
+std::string WriteFailure(int err, const std::filesystem::path& path,
+                         const std::filesystem::path& folder = {});
+
+/// The first half of ReplaceFile: bytes written into a new file beside path
+/// ("<name>.tmp<pid>"), with the permissions of the plain file at path when
+/// there is one; flushed to the disk when sync (a file a run stages is
+/// flushed when the run moves it in). Returns its name. A failure is a
+/// RunError (WriteFailure) and leaves nothing behind.
+std::filesystem::path WriteAside(const std::filesystem::path& path, std::string_view bytes,
+                                 bool sync = true);
+
+/// The second half: the file written aside takes path's place by a rename,
+/// which replaces a link at path itself (never the file it points to). A
+/// failure is a RunError naming path; the file aside is removed.
+void RenameIn(const std::filesystem::path& aside, const std::filesystem::path& path);
+
+/// Writes bytes as the file at path, whole or not at all (WriteAside, then
+/// RenameIn), flushed to the disk first when sync. Its folder must exist.
+void ReplaceFile(const std::filesystem::path& path, std::string_view bytes, bool sync = true);
+
+/// Moves the file from to to: a rename, or across file systems a copy
+/// written as ReplaceFile writes, then from removed.
+void MoveFile(const std::filesystem::path& from, const std::filesystem::path& to);
+
+/// Flushes a file or folder to the disk (what a rename in it did included).
+void SyncPath(const std::filesystem::path& path);
+
+/// Reads the file at path whole; name is how messages call it. nullopt when
+/// there is nothing at path. A RunError naming it, without a blocking read,
+/// when something else is there: a FIFO, a device, a socket, a folder, a
+/// link to nothing (a share not mounted), a file larger than limit (the
+/// message says the limit), or a file that cannot be read.
+std::optional<std::string> ReadInputFile(const std::filesystem::path& path, std::uintmax_t limit,
+                                         const std::string& name);
+
+/// The first bytes (at most n) of the plain file at path; nullopt when there
+/// is none, or something else is there.
+std::optional<std::string> ReadFilePrefix(const std::filesystem::path& path, std::size_t n);
+
+/// Whether the file at path would be named by a run as "<file>.tmp<pid>" of a
+/// process that is gone (a run killed while it wrote).
+bool IsDeadTemporary(const std::filesystem::path& path);
+
+/// Removes the dead temporary files (IsDeadTemporary) of folder that are
+/// ours; with only, just those of the file named only.
+void RemoveDeadTemporaries(const std::filesystem::path& folder, std::string_view only = {});

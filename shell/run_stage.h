@@ -1,0 +1,109 @@
+// A run as one step: everything a run writes into the start folder (the
+// document, its answer files, the .dvi and the log, a new set and its group
+// note, the ticket order) is prepared in a folder of the run's own inside
+// the start folder and moved in together once it is complete, so that no
+// kill, no refusal and no latex failure leaves a document beside keys or a
+// .dvi of another run.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "shell/messages.h"
+
+/// The staging folder of the process pid: ".velmora-run-<pid>".
+std::string StageFolderName(long pid);
+
+/// The folder where a document that latex refused is kept, with its log and
+/// answer files, inside the start folder.
+inline constexpr std::string_view kFailedFolder = "failed";
+
+/// One run's staging folder (".velmora-run-<pid>" in the start folder, on
+/// its file system, so that every move in is a rename). It mirrors the
+/// start folder: "o5a1A.tex", "otv/otvo5a1A.tex", "dat1/5/1.txt" stand
+/// where they will stand. The folder is made when the first file is put.
+/// Moving in is restartable: a marker written once every staged file is on
+/// the disk lets the next run in the folder finish a move-in that a kill cut
+/// short (RecoverStartFolder); a run killed before it leaves nothing.
+/// Whatever is not committed is removed when the stage ends.
+class RunStage {
+ public:
+  explicit RunStage(std::filesystem::path startDir);
+  ~RunStage();
+  RunStage(const RunStage&) = delete;
+  RunStage& operator=(const RunStage&) = delete;
+
+  const std::filesystem::path& StartDir() const { return start_; }
+  /// The staging folder, made when missing.
+  const std::filesystem::path& Dir();
+  /// The path under the start folder of a file that is to stand at path
+  /// (startDir / relative); RunError for a path outside the start folder.
+  std::filesystem::path Relative(const std::filesystem::path& path) const;
+  /// Writes bytes as the staged file relative (its folders made).
+  void Put(const std::filesystem::path& relative, std::string_view bytes);
+  /// Whether relative is staged.
+  bool Has(const std::filesystem::path& relative) const;
+  /// The file relative of the start folder goes with the move-in (a .dvi
+  /// that no longer matches its document); nothing when it is not there.
+  void RemoveWithCommit(const std::filesystem::path& relative);
+
+  /// Moves every staged file into its place and removes the files named by
+  /// RemoveWithCommit, as one step: each folder of a file is checked to take
+  /// it first (a RunError then changes nothing), the marker is written, the
+  /// files are renamed in. A rename that still fails (a disk gone) leaves
+  /// the stage with its marker for the next run to finish, and is a
+  /// RunError. Returns the removed files that were there.
+  std::vector<std::filesystem::path> Commit();
+  /// Keeps the staged files among relatives in folder keep of the start
+  /// folder (replacing what an earlier run kept there under those names; a
+  /// name not staged is removed there), then drops the rest. A failure is a
+  /// RunError; nothing of the start folder outside keep changes.
+  void KeepAside(const std::vector<std::filesystem::path>& relatives,
+                 const std::filesystem::path& keep);
+  /// Drops what was staged.
+  void Discard();
+
+ private:
+  // Makes the staging folder; a failure is said of forFile.
+  void Make(const std::filesystem::path& forFile);
+
+  std::filesystem::path start_;
+  std::filesystem::path dir_;
+  std::vector<std::filesystem::path> removals_;
+  bool made_ = false;
+};
+
+/// The files of the document base a run writes, relative to the start
+/// folder: base.tex, base.log, otv/otv<base>.tex, otv/OT2<base>.tex.
+std::vector<std::filesystem::path> DocumentFiles(const std::string& base);
+
+/// Ends a run whose files are staged: keep (the tickets' order and date,
+/// may be empty) is staged too, and everything goes in as one step. With
+/// compiled the staged .dvi and log of base go in with the texts; without
+/// (no latex run) a .dvi and log of base that no longer match the new texts
+/// are removed in the same step. A copy of base that latex refused earlier
+/// (in kFailedFolder) goes too. Returns what the teacher should know: the
+/// files removed. A failure is a RunError, and the start folder is as it was.
+Messages CommitRun(RunStage& stage, const std::string& base, bool compiled,
+                   const std::function<void()>& keep);
+
+/// Ends a run whose document latex refused (or could not compile: missing,
+/// stopped, killed): the staged document, its log and answer files are kept
+/// in kFailedFolder (replacing an earlier copy of base), nothing else of the
+/// start folder changes. Returns refusal with what the teacher must know:
+/// the previous files stay as they were, and where the refused one is.
+std::string KeepRefusedRun(RunStage& stage, const std::string& base, const std::string& refusal);
+
+/// Writes bytes as the file at path: staged when a stage is given (path lies
+/// under its start folder), else replaced at once (ReplaceFile).
+void WriteRunFile(RunStage* stage, const std::filesystem::path& path, std::string_view bytes);
+
+/// Tidies a start folder that the caller holds (StartFolderLock), before its
+/// run: a staging folder whose move-in had begun is moved in, any other is
+/// removed, and the temporary files (<name>.tmp<pid>) of runs that are gone
+/// are removed from the program's folders (the start folder, otv, dat,
+/// dat<tab>/<problem>, failed).
+void RecoverStartFolder(const std::filesystem::path& startDir);
