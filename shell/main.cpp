@@ -1,4 +1,5 @@
 // velmora: the main window, or with --batch one "Пуск" without a window.
+#include <chrono>
 #include <cstdio>
 #include <exception>
 #include <string>
@@ -124,6 +125,8 @@ int RunBatch(int argc, char** argv) {
   auto print = [&messages] {
     for (const std::string& m : messages) std::fprintf(stderr, "velmora: %s\n", m.c_str());
   };
+  const std::chrono::milliseconds latexTimeLimit =
+      o.latex ? LatexTimeLimit(messages) : kLatexTimeLimit;
   BatchRunResult result;
   try {
     result = RunBatchMode(o.request, o.modes, o.dir, messages);
@@ -139,7 +142,7 @@ int RunBatch(int argc, char** argv) {
               .texDir = FindTexDir(),
               .binPrefix = TexToolPrefix(TexBinPath),
               .quiet = true,
-              .timeLimit = LatexTimeLimit()});
+              .timeLimit = latexTimeLimit});
   }
   // Only a run whose document compiled keeps anything (the tickets' date).
   if (result.commit) result.commit();
