@@ -37,6 +37,12 @@ void BeginDocument(std::string_view name, int textWidth, int voffset, const Outp
   TexWriteLn(R"(\usepackage[T2A]{fontenc}\usepackage{amssymb})");
   TexWriteLn(R"(\usepackage{color}\pagestyle{empty})");
   TexWriteLn(R"(\voffset=)" + FmtReal(voffset) + R"(mm\hoffset=-25mm)");
+  // The document names its paper, so that dvips and ps2pdf make A4 pages
+  // unasked (latex's default is US Letter). Set after the class, so that the
+  // class's side margin stays; the special serves a latex that does not
+  // write one itself.
+  TexWriteLn(R"(\paperwidth=210mm\paperheight=297mm)"
+             R"(\AtBeginDvi{\special{papersize=\the\paperwidth,\the\paperheight}})");
   TexWriteLn(R"(\newcounter{zdch}\setcounter{page}{1}\hfuzz=0.5pt\righthyphenmin=2)");
   TexWriteLn(R"(\textheight)" + FmtReal(TextHeightPt) + R"(pt\textwidth)" + FmtReal(textWidth) +
              R"(pt\begin{document}\input{sav.txt})");
