@@ -12,6 +12,7 @@
 #include "shell/launcher.h"
 #include "shell/lists.h"
 #include "shell/messages.h"
+#include "shell/viewers.h"
 #include "shell/window_rules.h"
 
 class QAction;
@@ -99,6 +100,10 @@ class TForm1 final : public QMainWindow {
   /// The status line: text, then the notes of the last run.
   void ShowStatus(const std::string& text);
   void PollLatex();
+  using ConversionStart = Conversion (*)(const std::filesystem::path&, Launcher&, Messages&);
+  /// "Ps" or "PDF": starts it and says in the status line what it wrote.
+  void StartConversion(ConversionStart start, Messages& messages);
+  void PollConversion();
   void Commit(Messages& messages);
   QSpinBox* AddSpin(const char* name, int min, int max, int value);
   QLabel* AddLabel(const char* name, const QString& text);
@@ -118,6 +123,8 @@ class TForm1 final : public QMainWindow {
   // What the last run keeps once its document compiled (the tickets' date).
   std::function<void()> commit_;
   QTimer* latexTimer_ = nullptr;
+  Conversion conversion_;  ///< what the last "Ps" or "PDF" started
+  QTimer* conversionTimer_ = nullptr;
 
  public:
   // Controls (object names as in the window description).
