@@ -782,7 +782,13 @@ void TForm1::Ps1Click() {
 
 void TForm1::pdfClick() {
   Messages messages;
-  StartConversion(&StartPdf, messages);
+  if (ConversionRunning(conversion_) && conversion_.program == "dvips") {
+    // ps2pdf would read a .ps that dvips is still writing.
+    messages.push_back("dvips еще пишет " + conversion_.output.filename().string() +
+                       "; нажмите «PDF», когда он закончит.");
+  } else {
+    StartConversion(&StartPdf, messages);
+  }
   Show(messages);
 }
 

@@ -496,6 +496,15 @@ TEST_F(MainForm, StatusLineSaysWhatPsAndPdfDid) {
   // The programs' files as they would write them.
   std::ofstream(dir.path() / "o5a12B.dvi") << "dvi";
   std::ofstream(ps) << "ps";
+  // While dvips writes, "PDF" waits for it.
+  launcher.ending = ChainEnd::kRunning;
+  f.Ps1Click();
+  EXPECT_EQ(status(), "dvips пишет " + ps + "...");
+  f.pdfClick();
+  EXPECT_EQ(shown, std::vector<std::string>{
+                       "dvips еще пишет o5a12B.ps; нажмите «PDF», когда он закончит."});
+  shown.clear();
+  launcher.ending = ChainEnd::kSucceeded;
   f.Ps1Click();
   EXPECT_EQ(status(), "dvips записал " + ps + " (листы A4).");
   launcher.ending = ChainEnd::kFailed;
