@@ -24,6 +24,7 @@
 #include <algorithm>
 #include <chrono>
 #include <clocale>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -668,6 +669,27 @@ TEST_F(MainForm, RealToolsLeaveAPdf) {
     ASSERT_EQ(std::system(("pdfinfo '" + pdfFile.string() + "' > '" + info.string() + "'").c_str()),
               0);
     EXPECT_NE(Bytes(info).find("595 x 842 pts (A4)"), std::string::npos) << Bytes(info);
+  }
+  // The content keeps its place on the sheet: the ink of page 1 starts
+  // 24 pt from the left edge, and its top (the title) lies 105 pt below the
+  // top edge (842 - 737), as the teachers' printed pages have it.
+  {
+    const fs::path box = dir.path() / "bbox.txt";
+    ASSERT_EQ(std::system(("gs -q -dSAFER -dBATCH -dNOPAUSE -sDEVICE=bbox -dFirstPage=1 "
+                           "-dLastPage=1 '" +
+                           pdfFile.string() + "' 2> '" + box.string() + "'")
+                              .c_str()),
+              0);
+    const std::string text = Bytes(box);
+    const std::size_t at = text.find("%%HiResBoundingBox:");
+    ASSERT_NE(at, std::string::npos) << text;
+    double left = 0, bottom = 0, right = 0, top = 0;
+    ASSERT_EQ(std::sscanf(text.c_str() + at, "%%%%HiResBoundingBox: %lf %lf %lf %lf", &left,
+                          &bottom, &right, &top),
+              4)
+        << text;
+    EXPECT_NEAR(left, 24, 3) << text;
+    EXPECT_NEAR(top, 737, 3) << text;
   }
   // Outline fonts only: bitmap (Type 3) fonts blur when the page is zoomed.
   if (ProgramExists("pdffonts")) {
