@@ -5,6 +5,7 @@
 #include <string_view>
 #include <system_error>
 
+#include "shell/catalogue.h"
 #include "shell/colloquium.h"
 #include "shell/error.h"
 #include "shell/group_guard.h"
@@ -54,12 +55,13 @@ void TakeNamedList(const ModeOptions& options, bool named, Messages& messages) {
   }
 }
 
-// A run that writes a problem needs one; a batch run names it by --problem.
+// A run that writes a problem needs one; a batch run names it by --problem,
+// which the message names only when no problem is what is missing.
 void CheckProblemChosen(const ProblemSetRequest& request) {
   try {
     CheckProblemChoice(request.tab, request.problem);
   } catch (const RunError& e) {
-    if (request.problem != 0) throw;
+    if (request.problem != 0 || request.tab < 1 || request.tab > kTabCount) throw;
     throw RunError(std::string(e.what()) + " (--problem N)");
   }
 }

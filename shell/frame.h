@@ -13,7 +13,7 @@ struct OutputPlace {
 /// OutputBaseName := name cut to 25 characters + the level letter (64 + Level),
 /// opens TexFile at base + ".tex" and writes the preamble. BeginDocument("o5a12",
 /// 420, -25) at level 1 opens "o5a12A.tex"; its line 7 is
-/// "\voffset=-25mm\hoffset=-25mm".
+/// "\voffset=-25mm\hoffset=-25mm", its line 8 sets A4 paper for dvips.
 void BeginDocument(std::string_view name, int textWidth, int voffset, const OutputPlace& place);
 
 /// The five "%%" comment lines of the preamble, padded to one width.

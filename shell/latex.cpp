@@ -313,15 +313,20 @@ std::filesystem::path FindTexDir() {
   throw RunError("Не найдена папка макрофайлов tex (задайте VELMORA_TEX_DIR)");
 }
 
-std::chrono::milliseconds LatexTimeLimit() {
-  if (const char* env = std::getenv("VELMORA_LATEX_TIMEOUT"); env && *env) {
-    const std::string_view text = env;
-    int seconds = 0;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), seconds);
-    if (ec == std::errc() && end == text.data() + text.size() && seconds > 0) {
-      return std::chrono::seconds(seconds);
-    }
+std::chrono::milliseconds LatexTimeLimit(Messages& messages) {
+  const char* env = std::getenv("VELMORA_LATEX_TIMEOUT");
+  if (!env || !*env) return kLatexTimeLimit;
+  const std::string_view text = env;
+  long long seconds = 0;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), seconds);
+  if (ec == std::errc() && end == text.data() + text.size() && seconds >= 1 &&
+      seconds <= kLongestLatexTimeLimit.count()) {
+    return std::chrono::seconds(seconds);
   }
+  // A limit the teacher meant to set and that does not hold is said, not passed over.
+  messages.push_back("VELMORA_LATEX_TIMEOUT=«" + std::string(text) + "»: не число секунд от 1 до " +
+                     std::to_string(kLongestLatexTimeLimit.count()) + "; latex ждет " +
+                     std::to_string(kLatexTimeLimit.count()) + " с");
   return kLatexTimeLimit;
 }
 

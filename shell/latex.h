@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "shell/messages.h"
 #include "shell/texout/channel.h"
 
 /// Our macro folder: $VELMORA_TEX_DIR, else share/velmora/tex beside the
@@ -33,9 +34,15 @@ inline constexpr std::uintmax_t kLatexFileLimit = 64u << 20;
 /// stands) and its end, with a line that says how much was left out.
 inline constexpr std::uintmax_t kKeptLogBytes = 1u << 20;
 
-/// kLatexTimeLimit, or $VELMORA_LATEX_TIMEOUT seconds when that is a
-/// positive number.
-std::chrono::milliseconds LatexTimeLimit();
+/// The longest time limit $VELMORA_LATEX_TIMEOUT may set: a day.
+inline constexpr std::chrono::seconds kLongestLatexTimeLimit{86400};
+
+/// $VELMORA_LATEX_TIMEOUT seconds when it is a whole number from 1 to
+/// kLongestLatexTimeLimit, else kLatexTimeLimit. Any other value it is set
+/// to adds a message that names it and the limit used instead:
+/// "VELMORA_LATEX_TIMEOUT=«abc»: не число секунд от 1 до 86400; latex
+/// ждет 120 с".
+std::chrono::milliseconds LatexTimeLimit(Messages& messages);
 
 /// The environment of a TeX program: ours, with TEXINPUTS = texDir + ":" and
 /// TeX's file limits openin_any and openout_any at "p" (no absolute names,

@@ -43,33 +43,35 @@ bool ProgramExists(const std::string& program) {
 LaunchOutcome ProcessLauncher::Start(const std::vector<LaunchCommand>& chain) {
   if (chain.empty()) return {};
   for (const LaunchCommand& c : chain) {
-    if (c.argv.empty()) return {LaunchResult::kNotFound, ""};
-    if (!ProgramExists(c.argv[0])) return {LaunchResult::kNotFound, c.argv[0]};
+    if (c.argv.empty()) return {LaunchResult::kNotFound, "", {}};
+    if (!ProgramExists(c.argv[0])) return {LaunchResult::kNotFound, c.argv[0], {}};
   }
   const pid_t first = Spawn(chain.front());
-  if (first < 0) return {LaunchResult::kFailed, chain.front().argv[0]};
+  if (first < 0) return {LaunchResult::kFailed, chain.front().argv[0], {}};
+  auto end = std::make_shared<std::atomic<ChainEnd>>(ChainEnd::kRunning);
   // The window never waits: one thread per chain reaps each command and
   // starts the next only after the one before it succeeded.
-  std::thread([first, chain] {
+  std::thread([first, chain, end] {
     pid_t pid = first;
     for (std::size_t i = 1; i < chain.size(); ++i) {
-      if (!WaitSucceeded(pid)) return;
-      pid = Spawn(chain[i]);
-      if (pid < 0) return;
+      if (!WaitSucceeded(pid) || (pid = Spawn(chain[i])) < 0) {
+        *end = ChainEnd::kFailed;
+        return;
+      }
     }
-    WaitSucceeded(pid);
+    *end = WaitSucceeded(pid) ? ChainEnd::kSucceeded : ChainEnd::kFailed;
   }).detach();
-  return {};
+  return {LaunchResult::kStarted, "", end};
 }
 
 LaunchOutcome RecordingLauncher::Start(const std::vector<LaunchCommand>& chain) {
   std::lock_guard<std::mutex> lock(mutex_);
   chains.push_back(chain);
   for (const LaunchCommand& c : chain) {
-    if (c.argv.empty()) return {LaunchResult::kNotFound, ""};
+    if (c.argv.empty()) return {LaunchResult::kNotFound, "", {}};
     if (std::find(missing.begin(), missing.end(), c.argv[0]) != missing.end()) {
-      return {LaunchResult::kNotFound, c.argv[0]};
+      return {LaunchResult::kNotFound, c.argv[0], {}};
     }
   }
-  return {};
+  return {LaunchResult::kStarted, "", std::make_shared<std::atomic<ChainEnd>>(ending)};
 }

@@ -2,7 +2,9 @@
 // vectors, never a shell, in a given folder, without waiting for them.
 #pragma once
 
+#include <atomic>
 #include <filesystem>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -21,10 +23,19 @@ enum class LaunchResult {
   kFailed,    ///< it is there but could not be started
 };
 
-/// The result and, for kNotFound, the program that is not there.
+/// How a started chain ended, for a caller that wants to say what it did.
+enum class ChainEnd {
+  kRunning,
+  kSucceeded,  ///< every command exited with status 0
+  kFailed,     ///< a command failed (or could not start); the rest did not run
+};
+
+/// The result and, for kNotFound, the program that is not there. A started
+/// chain's end is set, from another thread, once its last command ended.
 struct LaunchOutcome {
   LaunchResult result = LaunchResult::kStarted;
   std::string program;
+  std::shared_ptr<std::atomic<ChainEnd>> end;
 };
 
 /// Starts a chain: each command after the previous one ended with success.
@@ -43,12 +54,14 @@ class ProcessLauncher final : public Launcher {
 };
 
 /// A starter that records the chains it is given and starts nothing; the
-/// programs named in `missing` report kNotFound.
+/// programs named in `missing` report kNotFound, a started chain ends at
+/// once as `ending` says.
 class RecordingLauncher final : public Launcher {
  public:
   LaunchOutcome Start(const std::vector<LaunchCommand>& chain) override;
   std::vector<std::vector<LaunchCommand>> chains;
   std::vector<std::string> missing;
+  ChainEnd ending = ChainEnd::kSucceeded;
 
  private:
   std::mutex mutex_;

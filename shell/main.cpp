@@ -1,4 +1,5 @@
 // velmora: the main window, or with --batch one "Пуск" without a window.
+#include <chrono>
 #include <cstdio>
 #include <exception>
 #include <string>
@@ -133,6 +134,8 @@ int RunBatch(int argc, char** argv) {
   // Everything the run writes is staged and goes in together only once latex
   // has compiled it.
   RunStage stage(o.dir);
+  const std::chrono::milliseconds latexTimeLimit =
+      o.latex ? LatexTimeLimit(messages) : kLatexTimeLimit;
   BatchRunResult result;
   try {
     result = RunBatchMode(o.request, o.modes, o.dir, messages, &stage);
@@ -151,7 +154,7 @@ int RunBatch(int argc, char** argv) {
                 .texDir = FindTexDir(),
                 .binPrefix = TexToolPrefix(TexBinPath),
                 .quiet = true,
-                .timeLimit = LatexTimeLimit(),
+                .timeLimit = latexTimeLimit,
                 .shownLog = failed});
     } catch (const RunError& e) {
       throw RunError(KeepRefusedRun(stage, result.baseName, e.what()));

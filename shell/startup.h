@@ -29,8 +29,10 @@ struct StartUpResult {
 /// Start-up in folder, in the window's order: the drawing defaults and the
 /// four fixed lists, the folder "otv", TicketMode := true, the settings, the
 /// ticket order, the department and university chosen within their lists.
-/// The messages ("Нет файла kaf.txt", ...) are the window's to show. A folder
-/// that cannot be written is said once (ReadOnlyFolderMessage): what is
-/// there is read, and nothing is created.
+/// The messages are the window's to show: the fixed lists that were missing
+/// are created empty and said in one message ("Нет файлов kaf.txt, vuz.txt,
+/// ma1.txt и ma2.txt: они созданы пустыми в папке ...", then what goes into
+/// each). A folder that cannot be written is said once
+/// (ReadOnlyFolderMessage): what is there is read, and nothing is created.
 StartUpResult StartUp(const std::filesystem::path& folder, MissingSettings missing,
                       const std::function<int(int)>& random, Messages& messages);

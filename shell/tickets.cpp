@@ -565,6 +565,55 @@ bool HasWords(std::string_view tex) {
   return false;
 }
 
+// The first n Russian words of TeX text, control words skipped.
+std::vector<std::string> LeadingWords(std::string_view tex, std::size_t n) {
+  std::vector<std::string> words;
+  std::string word;
+  for (std::size_t i = 0; i < tex.size() && words.size() < n;) {
+    const auto b = static_cast<unsigned char>(tex[i]);
+    const bool letter = (b == 0xD0 || b == 0xD1) && i + 1 < tex.size();
+    if (letter) {
+      word.append(tex.substr(i, 2));
+      i += 2;
+      continue;
+    }
+    if (!word.empty()) words.push_back(std::move(word));
+    word.clear();
+    if (tex[i] == '\\') {
+      ++i;
+      while (i < tex.size() && std::isalpha(static_cast<unsigned char>(tex[i]))) ++i;
+      continue;
+    }
+    ++i;
+  }
+  if (!word.empty() && words.size() < n) words.push_back(std::move(word));
+  return words;
+}
+
+// Whether TeX text sets something (an "=" outside math), which the variant
+// after it may rely on.
+bool SetsSomething(std::string_view tex) {
+  bool math = false;
+  for (std::size_t i = 0; i < tex.size(); ++i) {
+    if (tex[i] == '\\') {
+      ++i;
+    } else if (tex[i] == '$') {
+      math = !math;
+    } else if (tex[i] == '=' && !math) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// Whether the variant opens with the task's own instruction (the same first
+// two words), as the variants of a few problems state it themselves: a
+// ticket then says it once, in the variant's words.
+bool VariantStatesTask(std::string_view variant, std::string_view task) {
+  const std::vector<std::string> said = LeadingWords(task, 2);
+  return said.size() == 2 && LeadingWords(variant, 2) == said && !SetsSomething(task);
+}
+
 std::string TrimmedTitle(std::string_view title) {
   const std::size_t end = title.find_last_not_of(' ');
   return std::string(title.substr(0, end == std::string_view::npos ? 0 : end + 1));
@@ -576,20 +625,25 @@ std::string TrimmedTitle(std::string_view title) {
 void WriteTicketProblem(const std::string& task, std::vector<std::string>& failures) {
   WriteTaskHeader();
   TexTextNumLn(R"(\hfill{\tiny{\it )", R"(}}\par )", SetNumber);
-  if (!task.empty()) {
-    // Ragged right, so that a long formula of the statement goes to the
-    // next line rather than past the ticket's frame; the variant after it
-    // is set as before. No group: the task's assignments serve the variant.
-    std::string_view text = task;
-    while (text.ends_with('\n')) text.remove_suffix(1);
-    TexWriteLn(R"(\rightskip=0pt plus1fil\relax )" + std::string(text));
-    TexWriteLn(R"(\par\rightskip=0pt\relax)");
-  }
+  // The variant is written first, so that the task goes before it only when
+  // the variant does not say it itself.
+  const std::size_t mark = TexFile.Mark();
   SelectVariantParams(static_cast<byte>(VariantIndex));
   VariantBoxWidth = 500;
   if (const auto why = CallVariantGuarded(ProblemIndex)) {
     failures.push_back(std::to_string(FirstVariantNo + VariantIndex - 1) + ": " + *why);
   }
+  const std::string variant = TexFile.Text().substr(mark);
+  if (task.empty() || VariantStatesTask(variant, task)) return;
+  TexFile.Rollback(mark);
+  // Ragged right, so that a long formula of the statement goes to the
+  // next line rather than past the ticket's frame; the variant after it
+  // is set as before. No group: the task's assignments serve the variant.
+  std::string_view text = task;
+  while (text.ends_with('\n')) text.remove_suffix(1);
+  TexWriteLn(R"(\rightskip=0pt plus1fil\relax )" + std::string(text));
+  TexWriteLn(R"(\par\rightskip=0pt\relax)");
+  TexWrite(variant);
 }
 
 void WriteTickets(const TicketRequest& request, const RunEnvironment& env, ModeRunResult& result) {

@@ -26,6 +26,30 @@ void Report(const LaunchOutcome& outcome, const std::string& notFound, Messages&
     messages.push_back("Не удается запустить " + outcome.program);
 }
 
+// Starts a conversion of input into output, unless input is missing.
+Conversion Convert(const std::string& program, const std::filesystem::path& input,
+                   const std::filesystem::path& output, const std::string& inputMaker,
+                   const std::vector<LaunchCommand>& chain, const std::string& notFound,
+                   Launcher& launcher, Messages& messages) {
+  Conversion conversion{program, output, "", nullptr};
+  std::error_code ec;
+  if (!std::filesystem::exists(input, ec)) {
+    // Converting nothing would only fail out of sight.
+    messages.push_back("Нет файла " + input.string() + ": его делает " + inputMaker);
+    conversion.refusal = "нет файла " + input.filename().string() + ".";
+    return conversion;
+  }
+  const LaunchOutcome outcome = launcher.Start(chain);
+  Report(outcome, notFound, messages);
+  if (outcome.result == LaunchResult::kNotFound) {
+    conversion.refusal = "не найдена программа " + outcome.program + ".";
+  } else if (outcome.result == LaunchResult::kFailed) {
+    conversion.refusal = "не удается запустить " + outcome.program + ".";
+  }
+  conversion.end = outcome.end;
+  return conversion;
+}
+
 }  // namespace
 
 std::string TexToolPrefix(const std::string& texBinPath) {
@@ -53,10 +77,9 @@ std::string NoViewerMessage() {
 
 std::vector<LaunchCommand> PsChain(const std::filesystem::path& startDir) {
   // -R2: no shell commands, no absolute or ".." names in the document's
-  // specials (dvips reads no openin_any). -t a4: the documents name no paper
-  // and dvips would take US Letter; teachers print on A4.
-  return {In(startDir, {TexToolPrefix(TexBinPath) + "dvips", "-R2", "-t", "a4", "-o",
-                        Base() + ".ps", Base() + ".dvi"})};
+  // specials (dvips reads no openin_any). The paper, A4, the document names.
+  return {In(startDir,
+             {TexToolPrefix(TexBinPath) + "dvips", "-R2", "-o", Base() + ".ps", Base() + ".dvi"})};
 }
 
 std::vector<LaunchCommand> YapChain(const std::filesystem::path& startDir,
@@ -67,8 +90,7 @@ std::vector<LaunchCommand> YapChain(const std::filesystem::path& startDir,
 }
 
 std::vector<LaunchCommand> PdfChain(const std::filesystem::path& startDir) {
-  // A4 also for PostScript that names no paper (made before "Ps" said A4).
-  return {In(startDir, {"ps2pdf", "-sPAPERSIZE=a4", Base() + ".ps", Base() + ".pdf"})};
+  return {In(startDir, {"ps2pdf", Base() + ".ps", Base() + ".pdf"})};
 }
 
 std::vector<LaunchCommand> GsViewChain(const std::filesystem::path& startDir,
@@ -88,12 +110,31 @@ void StartYap(const std::filesystem::path& startDir, Launcher& launcher, Message
   Report(outcome, "Не найдена программа просмотра \n " + outcome.program + " ", messages);
 }
 
-void StartPs(const std::filesystem::path& startDir, Launcher& launcher, Messages& messages) {
-  Report(launcher.Start(PsChain(startDir)), "Не найдена программа конвертации \n dvips ", messages);
+Conversion StartPs(const std::filesystem::path& startDir, Launcher& launcher, Messages& messages) {
+  return Convert("dvips", startDir / (Base() + ".dvi"), startDir / (Base() + ".ps"),
+                 "latex после «Пуск»", PsChain(startDir),
+                 "Не найдена программа конвертации \n dvips ", launcher, messages);
 }
 
-void StartPdf(const std::filesystem::path& startDir, Launcher& launcher, Messages& messages) {
-  Report(launcher.Start(PdfChain(startDir)), "Не найдена  ps2pdf", messages);
+Conversion StartPdf(const std::filesystem::path& startDir, Launcher& launcher, Messages& messages) {
+  return Convert("ps2pdf", startDir / (Base() + ".ps"), startDir / (Base() + ".pdf"), "«Ps»",
+                 PdfChain(startDir), "Не найдена  ps2pdf", launcher, messages);
+}
+
+bool ConversionRunning(const Conversion& conversion) {
+  return conversion.end && *conversion.end == ChainEnd::kRunning;
+}
+
+std::string ConversionStatus(const Conversion& conversion) {
+  const std::string output = conversion.output.string();
+  if (!conversion.refusal.empty()) return output + " не записан: " + conversion.refusal;
+  if (ConversionRunning(conversion)) return conversion.program + " пишет " + output + "...";
+  std::error_code ec;
+  if (conversion.end && *conversion.end == ChainEnd::kSucceeded &&
+      std::filesystem::exists(conversion.output, ec)) {
+    return conversion.program + " записал " + output + " (листы A4).";
+  }
+  return conversion.program + " завершился с ошибкой: " + output + " не записан.";
 }
 
 void StartGsView(const std::filesystem::path& startDir, Launcher& launcher, Messages& messages) {

@@ -2,7 +2,9 @@
 // vectors of the outside programs and the messages when one is missing.
 #pragma once
 
+#include <atomic>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -27,25 +29,46 @@ std::string PostScriptViewer();
 /// to choose one: the message of "Yap" and "GsView" when no viewer is found.
 std::string NoViewerMessage();
 
-/// dvips -R2 -t a4 -o <base>.ps <base>.dvi, in the start folder.
+/// dvips -R2 -o <base>.ps <base>.dvi, in the start folder (A4: the
+/// document names its paper).
 std::vector<LaunchCommand> PsChain(const std::filesystem::path& startDir);
 /// The DVI view: dvips, then viewer on <base>.ps. (The DVI viewers at hand
 /// draw no emTeX picture lines, which dvips does.)
 std::vector<LaunchCommand> YapChain(const std::filesystem::path& startDir,
                                     const std::string& viewer);
-/// ps2pdf -sPAPERSIZE=a4 <base>.ps <base>.pdf for the last document written.
+/// ps2pdf <base>.ps <base>.pdf for the last document written.
 std::vector<LaunchCommand> PdfChain(const std::filesystem::path& startDir);
 /// viewer on <base>.ps.
 std::vector<LaunchCommand> GsViewChain(const std::filesystem::path& startDir,
                                        const std::string& viewer);
 
+/// What "Ps" or "PDF" started, for the status line.
+struct Conversion {
+  std::string program;                         ///< "dvips" or "ps2pdf"
+  std::filesystem::path output;                ///< the file it writes, in the start folder
+  std::string refusal;                         ///< why it did not start; "" when it started
+  std::shared_ptr<std::atomic<ChainEnd>> end;  ///< set once it ended
+};
+
 /// Each starts its chain; a missing program adds the command's message
 /// ("Не найдена программа конвертации \n dvips " for "Ps"). "Yap" and
 /// "GsView" start nothing and add NoViewerMessage() when no viewer is found.
+/// "Ps" and "PDF" start nothing when their input file is missing and add
+/// "Нет файла <start>/o5a12B.dvi: его делает latex после «Пуск»" ("Нет файла
+/// <start>/o5a12B.ps: его делает «Ps»").
 void StartYap(const std::filesystem::path& startDir, Launcher& launcher, Messages& messages);
-void StartPs(const std::filesystem::path& startDir, Launcher& launcher, Messages& messages);
-void StartPdf(const std::filesystem::path& startDir, Launcher& launcher, Messages& messages);
+Conversion StartPs(const std::filesystem::path& startDir, Launcher& launcher, Messages& messages);
+Conversion StartPdf(const std::filesystem::path& startDir, Launcher& launcher, Messages& messages);
 void StartGsView(const std::filesystem::path& startDir, Launcher& launcher, Messages& messages);
+
+/// Whether a started conversion is still running.
+bool ConversionRunning(const Conversion& conversion);
+
+/// The status line of a conversion: "dvips пишет <start>/o5a12B.ps...",
+/// then "dvips записал <start>/o5a12B.ps (листы A4)." or "dvips завершился с
+/// ошибкой: <start>/o5a12B.ps не записан."; one that did not start says
+/// "<start>/o5a12B.ps не записан: " and why.
+std::string ConversionStatus(const Conversion& conversion);
 
 /// "Обновить файл": deletes SetFileName so that the next run draws a new
 /// set; a file already gone is no error.

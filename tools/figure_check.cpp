@@ -7,7 +7,8 @@
 //                              writes the macro folder with the probe into DIR
 //                              (for VELMORA_TEX_DIR)
 // Prints one line per finding, then the notes ("замечание: ..."); exit 1 when
-// there is a finding, 2 on a bad call.
+// there is a finding, 2 on a bad call (no such folder, a folder for the probe
+// that is not one this tool made).
 #include <cctype>
 #include <cstdio>
 #include <iterator>
@@ -83,26 +84,54 @@ std::string WithParameters(const std::string& finding, const std::vector<std::st
   return finding.substr(0, end) + " (P = " + params[std::size_t(n - 1)] + ")" + finding.substr(end);
 }
 
-}  // namespace
+// A folder is replaced by a fresh probe only when it is one this tool made:
+// a mistyped path must not remove the teacher's files.
+bool IsProbedTexDir(const fs::path& dir) {
+  std::error_code ec;
+  return fs::is_regular_file(dir / "velmora-eepico.sty", ec) &&
+         fs::is_regular_file(dir / "layout_probe.tex", ec);
+}
 
-int main(int argc, char** argv) {
-  if (argc == 3 && std::string(argv[1]) == "--probed-tex") {
-    try {
-      fs::remove_all(argv[2]);
-      WriteProbedTexDir(FindTexDir(), argv[2]);
-    } catch (const std::exception& e) {
-      std::fprintf(stderr, "%s\n", e.what());
-      return 2;
-    }
-    return 0;
-  }
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: velmora_figure_check DIR | --probed-tex DIR\n");
+int WriteProbe(const fs::path& dir) {
+  std::error_code ec;
+  if (fs::exists(dir, ec) && !IsProbedTexDir(dir)) {
+    std::fprintf(stderr,
+                 "velmora_figure_check: папка %s уже есть и не сделана --probed-tex; "
+                 "укажите новую папку\n",
+                 dir.c_str());
     return 2;
   }
-  const fs::path dir = argv[1];
+  fs::remove_all(dir);
+  WriteProbedTexDir(FindTexDir(), dir);
+  return 0;
+}
+
+// How to compile a run so that its figures can be checked, with the paths
+// of this tool and of the program beside it.
+std::string ProbeAdvice(const fs::path& self, const fs::path& dir) {
+  const fs::path velmora = self.parent_path() / "velmora";
+  const std::string probe = (fs::temp_directory_path() / "velmora-probe").string();
+  return "Документ скомпилирован без пробы рисунков. Скомпилируйте его с пробой "
+         "(как scripts/catalogue_sweep) и проверьте снова:\n"
+         "  " +
+         self.string() + " --probed-tex " + probe +
+         "\n"
+         "  VELMORA_TEX_DIR=" +
+         probe + " " + velmora.string() + " --batch --dir " + dir.string() +
+         " <параметры запуска>\n"
+         "  " +
+         self.string() + " " + dir.string();
+}
+
+int Check(const fs::path& self, const fs::path& dir) {
+  std::error_code ec;
+  if (!fs::is_directory(dir, ec)) {
+    std::fprintf(stderr, "velmora_figure_check: нет папки %s\n", dir.c_str());
+    return 2;
+  }
   std::vector<std::string> findings, notes;
   int documents = 0;
+  bool unprobed = false;
   for (const auto& entry : fs::directory_iterator(dir)) {
     if (entry.path().extension() != ".dvi") continue;
     ++documents;
@@ -110,6 +139,7 @@ int main(int argc, char** argv) {
     const std::string log = ReadBytes(dir / (base + ".log"));
     if (log.find(std::string(kFigureProbeReadyMark)) == std::string::npos) {
       findings.push_back(base + ": проба рисунков не загружена");
+      unprobed = true;
     }
     const FigureReport report = CheckFigures(ReadBytes(entry.path()), TfmFontLookup());
     const std::vector<std::string> params = SetParameters(dir);
@@ -126,5 +156,23 @@ int main(int argc, char** argv) {
   if (documents == 0) findings.push_back("нет файла .dvi в " + dir.string());
   for (const std::string& f : findings) std::printf("%s\n", f.c_str());
   for (const std::string& n : notes) std::printf("замечание: %s\n", n.c_str());
+  if (unprobed) std::printf("%s\n", ProbeAdvice(self, dir).c_str());
   return findings.empty() ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  try {
+    if (argc == 3 && std::string(argv[1]) == "--probed-tex") return WriteProbe(argv[2]);
+    if (argc != 2 || std::string(argv[1]).starts_with("-")) {
+      std::fprintf(stderr, "usage: velmora_figure_check DIR | --probed-tex DIR\n");
+      return 2;
+    }
+    return Check(argv[0], argv[1]);
+  } catch (const std::exception& e) {
+    // A folder that cannot be read, a macro folder that cannot be copied.
+    std::fprintf(stderr, "velmora_figure_check: %s\n", e.what());
+    return 2;
+  }
 }

@@ -1,7 +1,6 @@
 #include "shell/forms/list_forms.h"
 
 #include <QCloseEvent>
-#include <QDir>
 #include <QFileDialog>
 #include <QFontInfo>
 #include <QMenuBar>
@@ -46,8 +45,6 @@ void SetMemoLines(QPlainTextEdit& memo, const std::vector<std::string>& lines) {
   for (const std::string& line : lines) text += Q(line) + "\n";
   memo.setPlainText(text);
 }
-
-QString ListDialogFolder() { return QDir::homePath(); }
 
 // Exam questions ---------------------------------------------------------
 
@@ -144,7 +141,7 @@ TForm4::TForm4(std::filesystem::path startDir) : startDir_(std::move(startDir)) 
 
 void TForm4::OpenFileClick() {
   const QString path =
-      QFileDialog::getOpenFileName(this, QString(), ListDialogFolder(), kTextFiles);
+      QFileDialog::getOpenFileName(this, QString(), Q(startDir_.string()), kTextFiles);
   if (!path.isEmpty()) OpenFileChosen(PathOf(path));
 }
 
@@ -180,7 +177,7 @@ void TForm4::closeEvent(QCloseEvent* event) {
 
 // Colloquium questions ---------------------------------------------------
 
-TForm5::TForm5() {
+TForm5::TForm5(std::filesystem::path startDir) : startDir_(std::move(startDir)) {
   setObjectName("Form5");
   MakeMemoWindow(*this, memo_, "Список вопросов");
   QAction* file = menuBar()->addAction("Открыть файл");
@@ -189,7 +186,7 @@ TForm5::TForm5() {
 
 void TForm5::FileClick() {
   QString filter = kAllFiles;
-  const QString path = QFileDialog::getOpenFileName(this, QString(), ListDialogFolder(),
+  const QString path = QFileDialog::getOpenFileName(this, QString(), Q(startDir_.string()),
                                                     kTextFiles + ";;" + kAllFiles, &filter);
   if (!path.isEmpty()) FileChosen(PathOf(path));
 }

@@ -93,7 +93,8 @@ class TForm4 final : public QMainWindow {
 class TForm5 final : public QMainWindow {
   Q_OBJECT
  public:
-  TForm5();
+  /// Its file dialog starts in startDir, as every list window's does.
+  explicit TForm5(std::filesystem::path startDir);
   QPlainTextEdit* Memo1() { return memo_; }
 
   void FileClick();
@@ -105,12 +106,10 @@ class TForm5 final : public QMainWindow {
   void closeEvent(QCloseEvent* event) override;
 
  private:
+  std::filesystem::path startDir_;
   QPlainTextEdit* memo_;
 };
 
 /// The student window's caption: "Список студентов: " and the list's path,
 /// or "Список студентов" before a list is chosen.
 QString StudentWindowCaption(const std::string& path);
-
-/// The folder where the student and colloquium dialogs start: the home folder.
-QString ListDialogFolder();

@@ -63,7 +63,7 @@ constexpr int kLabelX = 20, kFieldX = 200, kLevelLabelX = 320, kLevelFieldX = 41
 // both, where a height of the screen's less 6p (714 px of 768) did not.
 constexpr int kTitleBar = 32, kPanel = 40, kMargin = 8;
 constexpr int kRow1 = 220, kRow2 = 270, kRow3 = 320, kRow4 = 370, kRow5 = 420, kRow6 = 470,
-              kRow7 = 520, kRow8 = 580, kRowAbove = 170;
+              kRow7 = 520, kRowAbove = 170;
 
 // A field that takes typed text, where Q is a letter and not the quit key.
 bool TakesText(const QWidget* w) {
@@ -116,7 +116,7 @@ TForm1::TForm1(MainFormOptions options) : options_(std::move(options)) {
     rules_.StudentListChosen();
     ShowView();
   };
-  form5_ = std::make_unique<TForm5>();
+  form5_ = std::make_unique<TForm5>(options_.startDir);
   qApp->installEventFilter(this);
   connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
     auto inPages = [this](QWidget* w) { return Inside(w, PageControl1) || Inside(w, TabRows); };
@@ -205,8 +205,12 @@ void TForm1::BuildControls() {
   StatusLine->setTextInteractionFlags(Qt::TextSelectableByMouse);
   statusBar()->addWidget(StatusLine, 1);
 
-  ButtonDeL = new QPushButton("Обновить файл", central);
+  // Beside the status line that names the named run's document: there it is
+  // seen whole on any screen, where below the lists a long status line on a
+  // low screen covered it.
+  ButtonDeL = new QPushButton("Обновить файл", this);
   ButtonDeL->setObjectName("ButtonDeL");
+  statusBar()->addPermanentWidget(ButtonDeL);
   connect(ButtonDeL, &QPushButton::clicked, this, &TForm1::ButtonDeLClick);
 
   PageControl1 = new QTabWidget(central);
@@ -403,7 +407,6 @@ void TForm1::ApplyLayout() {
   place(VuzComboBox, comboX, kRow6, comboWidth);
   place(LabelKaf, kLabelX, kRow7, comboX - kLabelX);
   place(KafComboBox, comboX, kRow7, comboWidth);
-  place(ButtonDeL, kLabelX, kRow8, fm.horizontalAdvance("Обновить файл") + 32);
   RG1->setGeometry(kLabelX, 20, fm.horizontalAdvance("Экзаменационные билеты") + 70,
                    3 * (fm.height() + 10) + 24);
 }
@@ -731,9 +734,9 @@ void TForm1::StartLatexFor(const std::string& baseName) {
                .texDir = {},
                .binPrefix = TexToolPrefix(TexBinPath),
                .quiet = true,
-               .timeLimit = LatexTimeLimit(),
                .shownLog = options_.startDir / kFailedFolder / (baseName + ".log")};
   Messages messages;
+  job.timeLimit = LatexTimeLimit(messages);
   try {
     job.folder = stage_->Dir();
     job.texDir = FindTexDir();
@@ -799,7 +802,12 @@ void TForm1::Yap1Click() {
 
 void TForm1::Ps1Click() {
   Messages messages;
-  StartPs(options_.startDir, *options_.launcher, messages);
+  if (LatexRunning()) {
+    // The .dvi there now is the last run's: latex has not brought the new one back.
+    messages.push_back("latex еще компилирует документ; нажмите «Ps», когда он закончит.");
+  } else {
+    StartConversion(&StartPs, messages);
+  }
   rules_.Ps1Click();
   ShowView();
   Show(messages);
@@ -807,8 +815,32 @@ void TForm1::Ps1Click() {
 
 void TForm1::pdfClick() {
   Messages messages;
-  StartPdf(options_.startDir, *options_.launcher, messages);
+  if (ConversionRunning(conversion_) && conversion_.program == "dvips") {
+    // ps2pdf would read a .ps that dvips is still writing.
+    messages.push_back("dvips еще пишет " + conversion_.output.filename().string() +
+                       "; нажмите «PDF», когда он закончит.");
+  } else {
+    StartConversion(&StartPdf, messages);
+  }
   Show(messages);
+}
+
+void TForm1::StartConversion(ConversionStart start, Messages& messages) {
+  conversion_ = start(options_.startDir, *options_.launcher, messages);
+  ShowStatus(ConversionStatus(conversion_));
+  if (ConversionRunning(conversion_)) {
+    if (!conversionTimer_) {
+      conversionTimer_ = new QTimer(this);
+      connect(conversionTimer_, &QTimer::timeout, this, &TForm1::PollConversion);
+    }
+    conversionTimer_->start(200);
+  }
+}
+
+void TForm1::PollConversion() {
+  if (ConversionRunning(conversion_)) return;
+  conversionTimer_->stop();
+  ShowStatus(ConversionStatus(conversion_));
 }
 
 void TForm1::GsViewClick() {

@@ -14,6 +14,7 @@
 #include "shell/launcher.h"
 #include "shell/lists.h"
 #include "shell/messages.h"
+#include "shell/viewers.h"
 #include "shell/window_rules.h"
 
 class QAction;
@@ -110,6 +111,10 @@ class TForm1 final : public QMainWindow {
   bool Commit(Messages& messages, bool compiled);
   /// Drops what the run staged and lets the start folder go.
   void EndRun();
+  using ConversionStart = Conversion (*)(const std::filesystem::path&, Launcher&, Messages&);
+  /// "Ps" or "PDF": starts it and says in the status line what it wrote.
+  void StartConversion(ConversionStart start, Messages& messages);
+  void PollConversion();
   QSpinBox* AddSpin(const char* name, int min, int max, int value);
   QLabel* AddLabel(const char* name, const QString& text);
 
@@ -133,6 +138,8 @@ class TForm1 final : public QMainWindow {
   // What the last run keeps once its document compiled (the tickets' date).
   std::function<void()> commit_;
   QTimer* latexTimer_ = nullptr;
+  Conversion conversion_;  ///< what the last "Ps" or "PDF" started
+  QTimer* conversionTimer_ = nullptr;
 
  public:
   // Controls (object names as in the window description).

@@ -8,19 +8,23 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 #include <algorithm>
 #include <chrono>
 #include <clocale>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -28,6 +32,7 @@
 #include <map>
 #include <thread>
 
+#include "build_paths.h"
 #include "shell/catalogue.h"
 #include "shell/folder_lock.h"
 #include "shell/forms/list_forms.h"
@@ -36,8 +41,8 @@
 #include "shell/setfile.h"
 #include "shell/state.h"
 #include "shell/texout/codec.h"
+#include "shell/viewers.h"
 #include "tests/shell/temp_dir.h"
-#include "build_paths.h"
 
 namespace fs = std::filesystem;
 
@@ -72,6 +77,16 @@ bool WaitFor(Pred done, int seconds = 60) {
   return done();
 }
 
+// VELMORA_WINDOW_SHOTS=DIR keeps a picture of widget as DIR/<name>.png, so
+// that what the window shows can be looked at.
+void Shot(QWidget& widget, const std::string& name) {
+  const char* shots = std::getenv("VELMORA_WINDOW_SHOTS");
+  if (!shots) return;
+  widget.show();
+  QCoreApplication::processEvents();
+  widget.grab().save(QString::fromStdString((fs::path(shots) / (name + ".png")).string()));
+}
+
 class MainForm : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -92,13 +107,7 @@ class MainForm : public ::testing::Test {
   void TearDown() override {
     // VELMORA_WINDOW_SHOTS=DIR keeps each test's window as DIR/<test>.png,
     // so that what the window shows can be looked at.
-    if (const char* shots = std::getenv("VELMORA_WINDOW_SHOTS"); shots && form) {
-      form->show();
-      QCoreApplication::processEvents();
-      const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-      form->grab().save(QString::fromStdString(
-          (fs::path(shots) / (std::string(test->name()) + ".png")).string()));
-    }
+    if (form) Shot(*form, ::testing::UnitTest::GetInstance()->current_test_info()->name());
     form.reset();
   }
   TForm1& Open(int screenHeight = 1080) {
@@ -204,7 +213,10 @@ TEST_F(MainForm, RunWritesWhatBatchWritesAndShowsTheViewerItems) {
   ASSERT_EQ(std::system(command.c_str()), 0);
   EXPECT_EQ(Snapshot(dir.path()), byWindow);
 
-  // The viewer commands hand their argument vectors over.
+  // The viewer commands hand their argument vectors over (latex and dvips
+  // did their part).
+  std::ofstream(dir.path() / "o5a12B.dvi") << "dvi";
+  std::ofstream(dir.path() / "o5a12B.ps") << "ps";
   GsViewPath = (dir.path() / "viewer").string();
   std::ofstream(GsViewPath) << "#!/bin/sh\n";
   fs::permissions(GsViewPath, fs::perms::owner_all);
@@ -217,10 +229,8 @@ TEST_F(MainForm, RunWritesWhatBatchWritesAndShowsTheViewerItems) {
   f.GsViewClick();
   ASSERT_EQ(launcher.chains.size(), 4u);
   using Argv = std::vector<std::string>;
-  EXPECT_EQ(launcher.chains[0][0].argv,
-            (Argv{"dvips", "-R2", "-t", "a4", "-o", "o5a12B.ps", "o5a12B.dvi"}));
-  EXPECT_EQ(launcher.chains[1][0].argv,
-            (Argv{"ps2pdf", "-sPAPERSIZE=a4", "o5a12B.ps", "o5a12B.pdf"}));
+  EXPECT_EQ(launcher.chains[0][0].argv, (Argv{"dvips", "-R2", "-o", "o5a12B.ps", "o5a12B.dvi"}));
+  EXPECT_EQ(launcher.chains[1][0].argv, (Argv{"ps2pdf", "o5a12B.ps", "o5a12B.pdf"}));
   EXPECT_EQ(launcher.chains[2].size(), 2u);
   EXPECT_EQ(launcher.chains[3][0].argv, (Argv{GsViewPath, "o5a12B.ps"}));
   for (const auto& chain : launcher.chains)
@@ -450,8 +460,8 @@ TEST_F(MainForm, SmallItemsOfTheWindow) {
   f.show();
   QCoreApplication::processEvents();
   ASSERT_FALSE(f.SpinN_St_probl->isHidden());
-  for (QWidget* w : std::initializer_list<QWidget*>{f.SpinN_St_probl, f.LabelN_St_probl,
-                                                    f.KafComboBox, f.ButtonDeL}) {
+  for (QWidget* w :
+       std::initializer_list<QWidget*>{f.SpinN_St_probl, f.LabelN_St_probl, f.KafComboBox}) {
     EXPECT_TRUE(f.centralWidget()->rect().contains(w->geometry())) << w->objectName().toStdString();
   }
 }
@@ -495,6 +505,114 @@ TEST_F(MainForm, AnotherRunInTheFolderRefusesPuskUntilItEnds) {
   f.N1Click();
   EXPECT_TRUE(shown.empty()) << shown.front();
   EXPECT_TRUE(fs::exists(dir.path() / "o5a12B.tex"));
+}
+
+// "Ps" and "PDF" say in the status line which file they wrote, or why not.
+TEST_F(MainForm, StatusLineSaysWhatPsAndPdfDid) {
+  TForm1& f = Open();
+  f.PageControl1->setCurrentIndex(0);
+  f.N1Click();
+  ASSERT_TRUE(shown.empty()) << shown.front();
+  const auto status = [&f] { return f.StatusLine->text().toStdString(); };
+  const std::string ps = (dir.path() / "o5a12B.ps").string();
+  const std::string pdf = (dir.path() / "o5a12B.pdf").string();
+  // latex was not run: no .dvi to convert.
+  f.Ps1Click();
+  EXPECT_EQ(status(), ps + " не записан: нет файла o5a12B.dvi.");
+  EXPECT_EQ(shown, std::vector<std::string>{"Нет файла " + (dir.path() / "o5a12B.dvi").string() +
+                                            ": его делает latex после «Пуск»"});
+  EXPECT_TRUE(launcher.chains.empty());
+  shown.clear();
+  // The programs' files as they would write them.
+  std::ofstream(dir.path() / "o5a12B.dvi") << "dvi";
+  std::ofstream(ps) << "ps";
+  // While dvips writes, "PDF" waits for it.
+  launcher.ending = ChainEnd::kRunning;
+  f.Ps1Click();
+  EXPECT_EQ(status(), "dvips пишет " + ps + "...");
+  f.pdfClick();
+  EXPECT_EQ(shown, std::vector<std::string>{
+                       "dvips еще пишет o5a12B.ps; нажмите «PDF», когда он закончит."});
+  shown.clear();
+  launcher.ending = ChainEnd::kSucceeded;
+  f.Ps1Click();
+  EXPECT_EQ(status(), "dvips записал " + ps + " (листы A4).");
+  launcher.ending = ChainEnd::kFailed;
+  f.pdfClick();
+  EXPECT_EQ(status(), "ps2pdf завершился с ошибкой: " + pdf + " не записан.");
+  Shot(f, "StatusLineAfterAFailedPdf");
+  launcher.ending = ChainEnd::kSucceeded;
+  std::ofstream(pdf) << "pdf";
+  f.pdfClick();
+  EXPECT_EQ(status(), "ps2pdf записал " + pdf + " (листы A4).");
+  EXPECT_TRUE(shown.empty());
+}
+
+// "Обновить файл" stands beside the status line: whole on a low screen,
+// whatever the status line holds.
+TEST_F(MainForm, DeleteButtonIsWholeOnALowScreen) {
+  const fs::path students = dir.path() / "gr.txt";
+  WriteTextFile(students, "ИВТ-21\nИванов И.И.\nПетров П.П.\n");
+  TForm1& f = Open(768);
+  f.Form4()->OpenFileChosen(students);
+  f.NameMenuClick();
+  f.PageControl1->setCurrentIndex(0);
+  f.N1Click();
+  ASSERT_TRUE(shown.empty()) << shown.front();
+  f.show();
+  QCoreApplication::processEvents();
+  ASSERT_TRUE(f.ButtonDeL->isVisible());
+  const auto inWindow = [&f](QWidget* w) { return QRect(w->mapTo(&f, QPoint(0, 0)), w->size()); };
+  EXPECT_TRUE(f.rect().contains(inWindow(f.ButtonDeL)));
+  EXPECT_FALSE(inWindow(f.ButtonDeL).intersects(inWindow(f.StatusLine)));
+  EXPECT_FALSE(inWindow(f.ButtonDeL).intersects(inWindow(f.centralWidget())));
+}
+
+// The dialog that click opens: its folder, then it is cancelled.
+QString DialogFolder(const std::function<void()>& click, const std::string& shot) {
+  QString folder;
+  QTimer timer;
+  QObject::connect(&timer, &QTimer::timeout, [&] {
+    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    if (!dialog) return;
+    timer.stop();
+    folder = dialog->directory().canonicalPath();
+    Shot(*dialog, shot);
+    dialog->reject();
+  });
+  timer.start(20);
+  click();
+  return folder;
+}
+
+// Every list window's "Открыть файл" starts in the start folder, where the
+// teacher's lists are.
+TEST_F(MainForm, ListDialogsOpenInTheStartFolder) {
+  TForm1& f = Open();
+  const QString start = QDir(QString::fromStdString(dir.path().string())).canonicalPath();
+  EXPECT_EQ(DialogFolder([&] { f.Form2()->OpenFileClick(); }, "DialogOfList1"), start);
+  EXPECT_EQ(DialogFolder([&] { f.Form3()->OpenFileClick(); }, "DialogOfList2"), start);
+  EXPECT_EQ(DialogFolder([&] { f.Form4()->OpenFileClick(); }, "DialogOfStudents"), start);
+  EXPECT_EQ(DialogFolder([&] { f.Form5()->FileClick(); }, "DialogOfColloquium"), start);
+  EXPECT_TRUE(shown.empty());
+}
+
+// A first start in an empty folder: one message names the lists created and
+// what goes into them.
+TEST_F(MainForm, FirstStartInAnEmptyFolderSaysItOnce) {
+  for (const char* file : {"kaf.txt", "vuz.txt", "ma1.txt", "ma2.txt", "TM_Book.txt"})
+    fs::remove(dir.path() / file);
+  Open();
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_TRUE(
+      shown[0].starts_with("Нет файлов kaf.txt, vuz.txt, ma1.txt и ma2.txt: они созданы "
+                           "пустыми в папке " +
+                           dir.path().string() + ". Впишите в них:\n"))
+      << shown[0];
+  EXPECT_NE(shown[0].find("\nma2.txt - экзаменационные вопросы 2"), std::string::npos);
+  QMessageBox box(QMessageBox::Information, QString(), QString::fromStdString(shown[0]),
+                  QMessageBox::Ok);
+  Shot(box, "FirstStartMessage");
 }
 
 // A named run whose document belongs to another group asks first.
@@ -543,13 +661,20 @@ TEST_F(MainForm, RealToolsLeaveAPdf) {
   ASSERT_TRUE(WaitFor([&] { return !f.LatexRunning(); }));
   ASSERT_TRUE(shown.empty()) << shown.front();
   ASSERT_TRUE(fs::exists(dir.path() / "o5a12B.dvi"));
+  const std::string compiled =
+      "Записан " + (dir.path() / "o5a12B.tex").string() + "; latex скомпилировал его в o5a12B.dvi.";
+  EXPECT_TRUE(WaitFor([&] { return f.StatusLine->text().toStdString() == compiled; }));
   f.Ps1Click();
-  ASSERT_TRUE(WaitFor([&] { return fs::exists(dir.path() / "o5a12B.ps"); }));
-  std::this_thread::sleep_for(std::chrono::seconds(1));  // dvips finishes its file
-  f.pdfClick();
+  const std::string psWritten =
+      "dvips записал " + (dir.path() / "o5a12B.ps").string() + " (листы A4).";
+  ASSERT_TRUE(WaitFor([&] { return f.StatusLine->text().toStdString() == psWritten; }))
+      << f.StatusLine->text().toStdString();
   const fs::path pdfFile = dir.path() / "o5a12B.pdf";
-  ASSERT_TRUE(WaitFor([&] { return fs::exists(pdfFile) && fs::file_size(pdfFile) > 1000; }));
-  std::this_thread::sleep_for(std::chrono::seconds(2));
+  const std::string pdfWritten = "ps2pdf записал " + pdfFile.string() + " (листы A4).";
+  f.pdfClick();
+  // The status line follows ps2pdf until it ended.
+  ASSERT_TRUE(WaitFor([&] { return f.StatusLine->text().toStdString() == pdfWritten; }))
+      << f.StatusLine->text().toStdString();
   const fs::path png = dir.path() / "page1.png";
   const std::string render =
       "gs -q -dSAFER -dBATCH -dNOPAUSE -sDEVICE=pnggray -r100 "
@@ -567,8 +692,34 @@ TEST_F(MainForm, RealToolsLeaveAPdf) {
   };
   EXPECT_EQ(be(0), 826);
   EXPECT_EQ(be(4), 1169);
-  EXPECT_EQ(f.StatusLine->text().toStdString(), "Записан " + (dir.path() / "o5a12B.tex").string() +
-                                                    "; latex скомпилировал его в o5a12B.dvi.");
+  // A4, the document's own paper, with no paper given to dvips or ps2pdf.
+  if (ProgramExists("pdfinfo")) {
+    const fs::path info = dir.path() / "info.txt";
+    ASSERT_EQ(std::system(("pdfinfo '" + pdfFile.string() + "' > '" + info.string() + "'").c_str()),
+              0);
+    EXPECT_NE(Bytes(info).find("595 x 842 pts (A4)"), std::string::npos) << Bytes(info);
+  }
+  // The content keeps its place on the sheet: the ink of page 1 starts
+  // 24 pt from the left edge, and its top (the title) lies 105 pt below the
+  // top edge (842 - 737), as the teachers' printed pages have it.
+  {
+    const fs::path box = dir.path() / "bbox.txt";
+    ASSERT_EQ(std::system(("gs -q -dSAFER -dBATCH -dNOPAUSE -sDEVICE=bbox -dFirstPage=1 "
+                           "-dLastPage=1 '" +
+                           pdfFile.string() + "' 2> '" + box.string() + "'")
+                              .c_str()),
+              0);
+    const std::string text = Bytes(box);
+    const std::size_t at = text.find("%%HiResBoundingBox:");
+    ASSERT_NE(at, std::string::npos) << text;
+    double left = 0, bottom = 0, right = 0, top = 0;
+    ASSERT_EQ(std::sscanf(text.c_str() + at, "%%%%HiResBoundingBox: %lf %lf %lf %lf", &left,
+                          &bottom, &right, &top),
+              4)
+        << text;
+    EXPECT_NEAR(left, 24, 3) << text;
+    EXPECT_NEAR(top, 737, 3) << text;
+  }
   // Outline fonts only: bitmap (Type 3) fonts blur when the page is zoomed.
   if (ProgramExists("pdffonts")) {
     const fs::path fonts = dir.path() / "fonts.txt";

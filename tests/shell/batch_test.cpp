@@ -38,7 +38,7 @@ TEST(BatchTest, WritesTheNamedFilesAndRewritesThemIdentically) {
   const std::vector<std::string> lines = CrLfLines(Bytes(work.path() / "5a12J.tex"));
   ASSERT_GT(lines.size(), 16u);
   EXPECT_EQ(lines[6], "\\voffset=-25mm\\hoffset=-25mm");
-  EXPECT_EQ(lines[8], "\\textheight735pt\\textwidth545pt\\begin{document}\\input{sav.txt}");
+  EXPECT_EQ(lines[9], "\\textheight735pt\\textwidth545pt\\begin{document}\\input{sav.txt}");
   EXPECT_EQ(lines.back(), "\\rule{0pt}{50pt}\\rule{12pt}{0pt}\\end{document}");
 
   std::map<std::string, std::string> before;
@@ -100,7 +100,8 @@ TEST(BatchTest, RefusalsExitTwoWithAMessageAndWriteNothing) {
     options.insert(options.end(), c.options.begin(), c.options.end());
     const Outcome out = RunVelmora(options, scratch);
     EXPECT_EQ(out.code, 2);
-    EXPECT_NE(out.err.find("velmora: " + c.message), std::string::npos) << out.err;
+    // The whole line: a hint that does not belong (" (--problem N)") fails it.
+    EXPECT_NE(out.err.find("velmora: " + c.message + "\n"), std::string::npos) << out.err;
     EXPECT_EQ(FilesUnder(work.path()), before);
   }
   TempDir scratch;

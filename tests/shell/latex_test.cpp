@@ -26,6 +26,40 @@ bool Has(const std::vector<std::string>& env, const std::string& entry) {
   return std::find(env.begin(), env.end(), entry) != env.end();
 }
 
+// A limit that does not hold is said with what is used instead.
+TEST(LatexTest, TimeLimitFromTheEnvironment) {
+  const std::string refused = ": не число секунд от 1 до 86400; latex ждет 120 с";
+  struct Case {
+    const char* value;  // nullptr: not set
+    long long seconds;
+    bool said;
+  } cases[] = {
+      {nullptr, 120, false}, {"", 120, false},
+      {"300", 300, false},   {"86400", 86400, false},
+      {"abc", 120, true},    {"0", 120, true},
+      {"-5", 120, true},     {"1.5", 120, true},
+      {"86401", 120, true},  {"99999999999999999999", 120, true},
+      {"30s", 120, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.value ? c.value : "(not set)");
+    if (c.value) {
+      setenv("VELMORA_LATEX_TIMEOUT", c.value, 1);
+    } else {
+      unsetenv("VELMORA_LATEX_TIMEOUT");
+    }
+    Messages messages;
+    EXPECT_EQ(LatexTimeLimit(messages), std::chrono::seconds(c.seconds));
+    if (c.said) {
+      EXPECT_EQ(messages,
+                Messages{"VELMORA_LATEX_TIMEOUT=«" + std::string(c.value) + "»" + refused});
+    } else {
+      EXPECT_TRUE(messages.empty());
+    }
+  }
+  unsetenv("VELMORA_LATEX_TIMEOUT");
+}
+
 TEST(LatexTest, TexEnvironmentKeepsTheLimitsWhateverOursSays) {
   const std::pair<const char*, const char*> loose[] = {{"openin_any", "a"},
                                                        {"openin_any_latex", "a"},

@@ -20,8 +20,21 @@ TEST_F(StartUpTest, FirstStartInAnEmptyFolderAndTheNext) {
   TempDir dir;
   Messages messages;
   EXPECT_TRUE(StartUp(dir.path(), MissingSettings::kCreate, SeededRandom(1), messages).writable);
-  EXPECT_EQ(messages, (Messages{"Нет файла kaf.txt", "Нет файла vuz.txt", "Нет файла ma1.txt",
-                                "Нет файла ma2.txt"}));
+  // One message names the lists created and what goes into each.
+  EXPECT_EQ(
+      messages,
+      Messages{"Нет файлов kaf.txt, vuz.txt, ma1.txt и ma2.txt: они созданы пустыми в папке " +
+               dir.path().string() +
+               ". Впишите в них:\n"
+               "kaf.txt - кафедры, по одной на строке (поле «Кафедра» билетов);\n"
+               "vuz.txt - вузы, по одному на строке (поле «Вуз» билетов);\n"
+               "ma1.txt - экзаменационные вопросы 1, по одному на строке (или в окне "
+               "«Список 1»);\n"
+               "ma2.txt - экзаменационные вопросы 2, по одному на строке (или в окне "
+               "«Список 2»).\n"
+               "Списки кафедр, вузов и вопросов нужны только для экзаменационных билетов."});
+  for (const char* list : {"kaf.txt", "vuz.txt", "ma1.txt", "ma2.txt"})
+    EXPECT_EQ(RawBytes(dir.path() / list), "") << list;
   EXPECT_TRUE(std::filesystem::is_directory(dir.path() / "otv"));
   EXPECT_EQ(RawBytes(dir.path() / "TM_Book.txt"), "1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n9\r\n");
   EXPECT_TRUE(std::filesystem::exists(dir.path() / "dat/b_0_0.0"));
@@ -45,6 +58,17 @@ TEST_F(StartUpTest, FirstStartInAnEmptyFolderAndTheNext) {
   EXPECT_EQ(QuestionSetNumber, 5);
   EXPECT_TRUE(std::filesystem::exists(dir.path() / "dat/b_0_0.5"));
   EXPECT_EQ(TicketQuestion1[32], 1);
+
+  // One list gone: the message speaks of it alone.
+  std::filesystem::remove(dir.path() / "vuz.txt");
+  ResetState();
+  messages.clear();
+  StartUp(dir.path(), MissingSettings::kCreate, SeededRandom(1), messages);
+  EXPECT_EQ(messages,
+            Messages{"Нет файла vuz.txt: он создан пустым в папке " + dir.path().string() +
+                     ". Впишите в него:\n"
+                     "vuz.txt - вузы, по одному на строке (поле «Вуз» билетов).\n"
+                     "Списки кафедр, вузов и вопросов нужны только для экзаменационных билетов."});
 }
 
 // Every file under dir with its bytes.

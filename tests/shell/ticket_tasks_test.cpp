@@ -1,4 +1,4 @@
-// Every problem type on exam tickets: each ticket carries what to do, the
+// Every problem type on exam tickets: each ticket says what to do, once; the
 // head's declarations stand once before the first ticket.
 #include <regex>
 
@@ -28,6 +28,28 @@ std::string RunningText(const std::string& tex) {
 bool HasRussianWord(const std::string& tex) {
   static const std::regex russian("(?:\xD0[\x90-\xBF]|\xD1[\x80-\x8F]|\xD0\x81|\xD1\x91){4}");
   return std::regex_search(RunningText(tex), russian);
+}
+
+// The Russian words of the running text, in order.
+std::vector<std::string> RussianWords(const std::string& tex) {
+  static const std::regex word("(?:\xD0[\x90-\xBF]|\xD1[\x80-\x8F]|\xD0\x81|\xD1\x91)+");
+  const std::string text = RunningText(tex);
+  std::vector<std::string> words;
+  for (std::sregex_iterator it(text.begin(), text.end(), word), end; it != end; ++it)
+    words.push_back(it->str());
+  return words;
+}
+
+// Whether the variant says again what the task said: the task's first two
+// words stand in a row in the variant ("Вычислить производную функции ..."
+// above "Вычислить производную y(x) ...").
+bool SaysTheTaskAgain(const std::string& task, const std::string& variant) {
+  const std::vector<std::string> said = RussianWords(task);
+  const std::vector<std::string> again = RussianWords(variant);
+  if (said.size() < 2) return false;
+  for (std::size_t i = 0; i + 1 < again.size(); ++i)
+    if (again[i] == said[0] && again[i + 1] == said[1]) return true;
+  return false;
 }
 
 TEST(SplitHeadTextTest, DeclarationsOnceTheRestOnEveryTicket) {
@@ -97,15 +119,18 @@ TEST_F(TicketTasksTest, EveryTicketSaysWhatToDo) {
            at = doc.find("Задача~", at + 1)) {
         const std::size_t end = doc.find("}}}}\\vfill\\eject", at);
         const std::string ticket = doc.substr(at, end - at);
-        EXPECT_TRUE(HasRussianWord(ticket.substr(ticket.find('\n')))) << ticket;
+        const std::string statement = ticket.substr(ticket.find('\n'));
+        EXPECT_TRUE(HasRussianWord(statement)) << ticket;
+        // The head's task, unless the variant says it itself: once.
         const std::size_t from = ticket.find("\\rightskip=0pt plus1fil\\relax ");
         const std::size_t to = ticket.find("\\par\\rightskip=0pt\\relax");
-        ASSERT_NE(from, std::string::npos) << ticket;
-        tasks.push_back(ticket.substr(from, to - from));
+        tasks.push_back(from == std::string::npos ? "" : ticket.substr(from, to - from));
+        if (from != std::string::npos) {
+          EXPECT_FALSE(SaysTheTaskAgain(tasks.back(), ticket.substr(to))) << ticket;
+        }
       }
       ASSERT_EQ(tasks.size(), 2u);
       EXPECT_EQ(tasks[0], tasks[1]);
-      EXPECT_TRUE(HasRussianWord(tasks[0])) << tasks[0];
       ++checked;
     }
   }

@@ -254,6 +254,25 @@ TEST_F(TicketsTest, AFailedProblemLeavesTheRunIncomplete) {
   EXPECT_TRUE(RunExamTickets(Request(1, true), Env(true)).complete);
 }
 
+// A variant that opens with the head's instruction says it alone; a task
+// that sets something for the variant stays before it all the same.
+TEST_F(TicketsTest, AVariantThatStatesTheTaskSaysItOnce) {
+  const auto variant = [] { TexWriteLn(" Найти корень $x$ уравнения $x^2=4$."); };
+  const auto times = [](const std::string& text, const std::string& what) {
+    int n = 0;
+    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
+      ++n;
+    return n;
+  };
+  SetRouteOverride(1, 5, {5, [] { TexWriteLn(R"( Найти корень.\\)"); }, variant});
+  RunExamTickets(Request(2, true), Env(true));
+  EXPECT_EQ(times(Main(), "Найти"), 2) << Main();
+  EXPECT_EQ(times(Main(), "plus1fil\\relax  Найти"), 0);
+  SetRouteOverride(1, 5, {5, [] { TexWriteLn(R"(\unitlength=1.5pt Найти корень.\\)"); }, variant});
+  RunExamTickets(Request(2, true), Env(true));
+  EXPECT_EQ(times(Main(), "plus1fil\\relax \\unitlength=1.5pt Найти корень."), 2) << Main();
+}
+
 TEST_F(TicketsTest, AMissingOrderIsDrawnForTheRunAndOneThatCannotBeRefuses) {
   Messages messages;
   LoadTicketOrderFile(dir_.path(), SeededRandom(1), messages);

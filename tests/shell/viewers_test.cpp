@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <thread>
 
 #include "shell/help_texts.h"
@@ -42,6 +43,9 @@ class Viewers : public ::testing::Test {
     OutputBaseName = "o5a12B";
     DocumentName = "o5a12";
     Level = 3;  // the level changed since the run: the files keep the run's letter
+    // What "Ps" and "PDF" convert.
+    std::ofstream(dir.path() / "o5a12B.dvi") << "dvi";
+    std::ofstream(dir.path() / "o5a12B.ps") << "ps";
   }
   // The argument vectors of the one chain the launcher was handed.
   std::vector<Argv> Handed() const {
@@ -66,36 +70,31 @@ TEST_F(Viewers, ArgumentVectors) {
   struct Case {
     const char* name;
     std::string texBin, gsView;
-    void (*start)(const std::filesystem::path&, Launcher&, Messages&);
+    std::function<void(const std::filesystem::path&, Launcher&, Messages&)> start;
     std::vector<Argv> expected;
   } cases[] = {
-      {"Ps on PATH",
-       "",
-       "",
-       StartPs,
-       {{"dvips", "-R2", "-t", "a4", "-o", "o5a12B.ps", "o5a12B.dvi"}}},
+      {"Ps on PATH", "", "", StartPs, {{"dvips", "-R2", "-o", "o5a12B.ps", "o5a12B.dvi"}}},
       {"Ps from an existing TeX folder",
        dir.path().string(),
        "",
        StartPs,
-       {{bin + "dvips", "-R2", "-t", "a4", "-o", "o5a12B.ps", "o5a12B.dvi"}}},
+       {{bin + "dvips", "-R2", "-o", "o5a12B.ps", "o5a12B.dvi"}}},
       {"Ps with a Windows folder",
        "C:\\texmf\\miktex\\bin\\",
        "",
        StartPs,
-       {{"dvips", "-R2", "-t", "a4", "-o", "o5a12B.ps", "o5a12B.dvi"}}},
+       {{"dvips", "-R2", "-o", "o5a12B.ps", "o5a12B.dvi"}}},
       {"PDF of the last run's base name",
        "",
        "",
        StartPdf,
-       {{"ps2pdf", "-sPAPERSIZE=a4", "o5a12B.ps", "o5a12B.pdf"}}},
+       {{"ps2pdf", "o5a12B.ps", "o5a12B.pdf"}}},
       {"GsView, an executable", "", viewer.string(), StartGsView, {{viewer.string(), "o5a12B.ps"}}},
       {"Yap: PostScript first, then its viewer",
        "",
        viewer.string(),
        StartYap,
-       {{"dvips", "-R2", "-t", "a4", "-o", "o5a12B.ps", "o5a12B.dvi"},
-        {viewer.string(), "o5a12B.ps"}}},
+       {{"dvips", "-R2", "-o", "o5a12B.ps", "o5a12B.dvi"}, {viewer.string(), "o5a12B.ps"}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -155,7 +154,7 @@ TEST_F(Viewers, MessagesWhenAProgramIsMissing) {
   struct Case {
     const char* name;
     std::string missing;
-    void (*start)(const std::filesystem::path&, Launcher&, Messages&);
+    std::function<void(const std::filesystem::path&, Launcher&, Messages&)> start;
     std::string message;
   } cases[] = {
       {"Yap", "dvips", StartYap, "Не найдена программа просмотра \n dvips "},
@@ -174,6 +173,105 @@ TEST_F(Viewers, MessagesWhenAProgramIsMissing) {
   }
 }
 
+// The status line of "Ps" and "PDF": the file written, or why not.
+TEST_F(Viewers, ConversionsSayWhatTheyWrote) {
+  const std::string ps = (dir.path() / "o5a12B.ps").string();
+  const std::string pdf = (dir.path() / "o5a12B.pdf").string();
+  struct Case {
+    const char* name;
+    std::function<Conversion(const std::filesystem::path&, Launcher&, Messages&)> start;
+    ChainEnd ending;
+    std::string missing;  // a program that is not there
+    const char* removed;  // an input file taken away first
+    bool written;         // whether the output file is there afterwards
+    std::string status;
+    Messages messages;
+  } cases[] = {
+      {"Ps written",
+       StartPs,
+       ChainEnd::kSucceeded,
+       "",
+       nullptr,
+       true,
+       "dvips записал " + ps + " (листы A4).",
+       {}},
+      {"PDF written",
+       StartPdf,
+       ChainEnd::kSucceeded,
+       "",
+       nullptr,
+       true,
+       "ps2pdf записал " + pdf + " (листы A4).",
+       {}},
+      {"dvips failed",
+       StartPs,
+       ChainEnd::kFailed,
+       "",
+       nullptr,
+       true,
+       "dvips завершился с ошибкой: " + ps + " не записан.",
+       {}},
+      {"ps2pdf ended well but wrote nothing",
+       StartPdf,
+       ChainEnd::kSucceeded,
+       "",
+       nullptr,
+       false,
+       "ps2pdf завершился с ошибкой: " + pdf + " не записан.",
+       {}},
+      {"no dvi",
+       StartPs,
+       ChainEnd::kSucceeded,
+       "",
+       "o5a12B.dvi",
+       true,
+       ps + " не записан: нет файла o5a12B.dvi.",
+       {"Нет файла " + (dir.path() / "o5a12B.dvi").string() + ": его делает latex после «Пуск»"}},
+      {"no ps",
+       StartPdf,
+       ChainEnd::kSucceeded,
+       "",
+       "o5a12B.ps",
+       true,
+       pdf + " не записан: нет файла o5a12B.ps.",
+       {"Нет файла " + ps + ": его делает «Ps»"}},
+      {"no dvips",
+       StartPs,
+       ChainEnd::kSucceeded,
+       "dvips",
+       nullptr,
+       false,
+       ps + " не записан: не найдена программа dvips.",
+       {"Не найдена программа конвертации \n dvips "}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::ofstream(dir.path() / "o5a12B.dvi") << "dvi";
+    std::ofstream(dir.path() / "o5a12B.ps") << "ps";
+    launcher.chains.clear();
+    launcher.ending = c.ending;
+    launcher.missing = {c.missing};
+    messages.clear();
+    if (c.removed) std::filesystem::remove(dir.path() / c.removed);
+    const Conversion conversion = c.start(dir.path(), launcher, messages);
+    EXPECT_EQ(launcher.chains.size(), c.removed ? 0u : 1u);
+    if (c.written) {
+      std::ofstream(conversion.output) << "out";
+    } else {
+      std::filesystem::remove(conversion.output);
+    }
+    EXPECT_FALSE(ConversionRunning(conversion));
+    EXPECT_EQ(ConversionStatus(conversion), c.status);
+    EXPECT_EQ(messages, c.messages);
+  }
+  // While the program runs, the status line says so.
+  launcher.ending = ChainEnd::kRunning;
+  launcher.missing.clear();
+  const Conversion running = StartPs(dir.path(), launcher, messages);
+  EXPECT_TRUE(ConversionRunning(running));
+  EXPECT_EQ(ConversionStatus(running), "dvips пишет " + ps + "...");
+}
+
 TEST_F(Viewers, RealLauncherStartsInTheFolderAndFindsMissingPrograms) {
   ProcessLauncher real;
   const LaunchOutcome missing = real.Start({{{"velmora-no-such-program", "x"}, dir.path()}});
@@ -186,6 +284,18 @@ TEST_F(Viewers, RealLauncherStartsInTheFolderAndFindsMissingPrograms) {
   for (int i = 0; i < 200 && dir.Read("b.txt").empty(); ++i)
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   EXPECT_EQ(dir.Read("b.txt"), "one\n");
+  ASSERT_TRUE(ok.end);
+  for (int i = 0; i < 200 && *ok.end == ChainEnd::kRunning; ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  EXPECT_EQ(*ok.end, ChainEnd::kSucceeded);
+  // A failing command ends the chain as failed; the next does not run.
+  const LaunchOutcome failed = real.Start(
+      {{{"sh", "-c", "exit 3"}, dir.path()}, {{"sh", "-c", "echo > c.txt"}, dir.path()}});
+  ASSERT_TRUE(failed.end);
+  for (int i = 0; i < 200 && *failed.end == ChainEnd::kRunning; ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  EXPECT_EQ(*failed.end, ChainEnd::kFailed);
+  EXPECT_FALSE(std::filesystem::exists(dir.path() / "c.txt"));
 }
 
 TEST_F(Viewers, DeleteSetFileTakesAGoneFileCalmly) {
@@ -201,10 +311,11 @@ TEST(HelpTexts, ExactTexts) {
   const std::vector<HelpItem>& items = HelpItems();
   ASSERT_EQ(items.size(), 8u);
   // The texts say what this program has: no Dvi button, no fixed math.tex,
-  // no Windows editor or viewer.
+  // no Windows editor or viewer; and they speak Russian.
   for (const HelpItem& item : items) {
     SCOPED_TRACE(item.caption);
-    for (const char* absent : {"math.tex", "WinEdt", "нажав кнопку Dvi", "программой Yap"}) {
+    for (const char* absent :
+         {"math.tex", "WinEdt", "нажав кнопку Dvi", "программой Yap", "PostScript Document"}) {
       EXPECT_EQ(item.text.find(absent), std::string::npos) << absent;
     }
   }
