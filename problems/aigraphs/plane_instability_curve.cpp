@@ -177,8 +177,11 @@ void AI02Variant() {
 
   const std::string number = Str(FirstVariantNo + VariantIndex - 1, 2);
   if (v == std::array<int, 4>{}) {
-    // Every coefficient vanishes: there is no curve to write or name.
-    TexWriteAns(number + "& - & - ");
+    // Every coefficient vanishes: the condition holds everywhere and there
+    // is no curve to find. A new set draws such a variant again; a stored
+    // one is answered with what holds.
+    DrawRejected = true;
+    TexWriteAns(number + "&$0=0$ & кривой нет: условие выполнено при любых $x$, $y$ ");
     return;
   }
   TexWriteAns(number + "&$");
