@@ -18,7 +18,7 @@ TEST_F(GeneticTest, TotalsAgreeWithDirectEvaluation) {
   const AIWritten head = AIHead(14, 1);
   EXPECT_TRUE(head.ans.ends_with("\\No\\ru & 0 & 1 & 2 & 3 & 4 & max \\\\\\hline"));
   // The statement says which middle chromosome is which, as the run below takes them.
-  EXPECT_NE(head.main.find("$b$ и $c$ более низкого качества ($c$ --- вторая по качеству, $b$ --- "
+  EXPECT_NE(head.main.find("$b$ и $c$ более низкого качества ($c$~--- вторая по качеству, $b$~--- "
                            "третья)"),
             std::string::npos);
   int ties = 0;
