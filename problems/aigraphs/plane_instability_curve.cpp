@@ -113,7 +113,7 @@ std::string ConicTypeText(double a, double b, double c, double d, double f) {
 void AI02Head() {
   VariantBoxWidth = 190;
   OpenAnswerTable(3);
-  TexWriteLnAns(" & Уравнение кривой нестабильности &  \\\\\\hline ");
+  TexWriteLnAns(" & Уравнение кривой нестабильности & Тип кривой \\\\\\hline ");
   TexWriteLn(
       " Динамический процесс описывается системой дифференциальных уравнений.  Найти условие "
       "нестабильности порядка $m/n$.    ");
