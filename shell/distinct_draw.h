@@ -16,15 +16,19 @@ struct TriedVariant {
   bool rejected = false;  ///< the entry set DrawRejected, or failed
 };
 
-/// A statement as the sheet shows it, for comparing: LaTeX comments left out.
+/// A statement as the sheet shows it, for comparing: LaTeX comments left out,
+/// and the body of every picture replaced by the sorted set of what it draws:
+/// each path segment (either way round, at its line width), each placed
+/// object and each colour group around them, coordinates in tenths of a
+/// unit. Two drawings of one figure in another order compare equal.
 /// ShownStatement("$x=1$%%% 5\n") returns "$x=1$".
 std::string ShownStatement(const std::string& statement);
 
 /// Writes variants 1..34 of a set and tells what each gave.
 using VariantTrial = std::function<std::vector<TriedVariant>(const SetTable& set)>;
 
-/// Gives every variant of set that trial finds rejected, or with the
-/// statement of an earlier variant (LaTeX comments aside), the parameters of
+/// Gives every variant of set that trial finds rejected, or with the shown
+/// statement of an earlier variant, the parameters of
 /// a freshly drawn variant whose statement repeats fewer other variants (a
 /// rejected one repeats more than any), so that a problem type with fewer
 /// distinct problems than variants spreads them evenly. Each round draws 34

@@ -45,7 +45,10 @@ void WriteGraphInvariants(int n) {
     }
     TexTextNumAns("&", "", SpanningTreeCount(GraphMatrix, n));
   } else {
-    TexWriteAns(" & - & - & - & -");
+    // A graph in pieces is no problem of radius and diameter: a new set
+    // draws it again, and a stored one gets the key of what holds.
+    DrawRejected = true;
+    TexWriteAns(" & \\multicolumn{3}{l|}{не определены (граф несвязный)} & 0");
   }
 
   int odd = 0;

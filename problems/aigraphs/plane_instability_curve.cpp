@@ -113,7 +113,7 @@ std::string ConicTypeText(double a, double b, double c, double d, double f) {
 void AI02Head() {
   VariantBoxWidth = 190;
   OpenAnswerTable(3);
-  TexWriteLnAns(" & Уравнение кривой нестабильности &  \\\\\\hline ");
+  TexWriteLnAns(" & Уравнение кривой нестабильности & Тип кривой \\\\\\hline ");
   TexWriteLn(
       " Динамический процесс описывается системой дифференциальных уравнений.  Найти условие "
       "нестабильности порядка $m/n$.    ");
@@ -177,8 +177,11 @@ void AI02Variant() {
 
   const std::string number = Str(FirstVariantNo + VariantIndex - 1, 2);
   if (v == std::array<int, 4>{}) {
-    // Every coefficient vanishes: there is no curve to write or name.
-    TexWriteAns(number + "& - & - ");
+    // Every coefficient vanishes: the condition holds everywhere and there
+    // is no curve to find. A new set draws such a variant again; a stored
+    // one is answered with what holds.
+    DrawRejected = true;
+    TexWriteAns(number + "&$0=0$ & кривой нет: условие выполнено при любых $x$, $y$ ");
     return;
   }
   TexWriteAns(number + "&$");

@@ -118,6 +118,9 @@ void LogicProb05Head() {
   // The title promises the perfect disjunctive form: the table leads to it.
   TexWrite("Записать таблицу истинности выражения и его СДНФ.\\\\\\noindent");
   OpenAnswerTable(5);
+  // The parts are the two operands of the outer connective as written; the
+  // number is the expression's column read as a binary number.
+  TexWriteLnAns(" \\No & Левая часть & Правая часть & Выражение & Номер & СДНФ \\\\\\hline");
 }
 
 void LogicProb05Variant() {

@@ -48,7 +48,7 @@ void Discrete08Head() {
   TexWrite("\\arraycolsep=3pt");
   TexWrite("\\tabcolsep=1pt");
   OpenAnswerTable(4);
-  TexWriteLnAns("\\No &  \\\\\\hline");
+  TexWriteLnAns("\\No & Циклы $\\varphi_1$ & Циклы $\\varphi_2$ & Циклы $\\varphi_3$ & $P$ \\\\\\hline");
   TexWrite(
       "Найти цикловой индекс $P=\\frac14\\sum_{i=0}^{3}x_1^{c_1(\\varphi_i)}\\ldots "
       "x_6^{c_6(\\varphi_i)}$ структуры подстановок $\\varphi_0,\\ldots,\\varphi_3$, где "

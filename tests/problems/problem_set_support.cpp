@@ -25,7 +25,8 @@ void FillStudentList() {
   for (int k = 1; k <= 34; ++k) StudentNames[k + 1] = "Студент " + std::to_string(k);
 }
 
-WholeSet RunWholeSet(int tab, int problem, int level, bool named, const std::filesystem::path& dir) {
+WholeSet RunWholeSet(int tab, int problem, int level, bool named, const std::filesystem::path& dir,
+                     unsigned seed) {
   ResetState();
   if (named) FillStudentList();
   ProblemSetRequest request;
@@ -39,7 +40,8 @@ WholeSet RunWholeSet(int tab, int problem, int level, bool named, const std::fil
   RunEnvironment env;
   env.startDir = dir;
   env.documentsInMemory = true;
-  env.random = SeededRandom(static_cast<unsigned>(1000 * tab + 100 * problem + level));
+  env.random =
+      SeededRandom(seed != 0 ? seed : static_cast<unsigned>(1000 * tab + 100 * problem + level));
   return {tab, problem, level, named, RunProblemSet(request, env)};
 }
 

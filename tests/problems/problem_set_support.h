@@ -22,8 +22,11 @@ struct WholeSet {
 /// Fills the student list with a group line and 34 students, as the student window would.
 void FillStudentList();
 
-/// Runs one 34-variant problem set with answers, documents in memory (set files in dir).
-WholeSet RunWholeSet(int tab, int problem, int level, bool named, const std::filesystem::path& dir);
+/// Runs one 34-variant problem set with answers, documents in memory (set
+/// files in dir, set number = level). A new set is drawn with seed, or when
+/// seed is 0 with one fixed by tab, problem and level.
+WholeSet RunWholeSet(int tab, int problem, int level, bool named, const std::filesystem::path& dir,
+                     unsigned seed = 0);
 
 /// Runs all 32 exam tickets of a problem at a level, each with its variant
 /// ("Задача в билете", set number = level), from a fresh state, documents in

@@ -1,48 +1,62 @@
 // Every problem type of the catalogue, freshly drawn at every level, gives 34
-// students 34 different problems; a type with fewer distinct problems uses
-// them all, none more often than its even share.
+// students 34 different problems as the page shows them (a figure is what it
+// draws, in whatever order); a type with fewer distinct problems uses them
+// all, none more often than its even share. Draws that are no problem are
+// never in a fresh set, and a stored set keeps them with a key that says so.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <map>
 #include <string>
 
 #include "shell/dispatch.h"
 #include "shell/distinct_draw.h"
 #include "shell/setfile.h"
+#include "shell/state.h"
 #include "shell/texout/channel.h"
 #include "tests/problems/problem_set_support.h"
 #include "tests/shell/temp_dir.h"
 
 namespace {
 
-// The problem types with fewer than 34 distinct problems at some levels, as
-// counted over all their parameters (or, where those are too many, over
-// 50,000 drawn variants), and how many a fresh set reaches.
+// The problem types with fewer than 34 different problems at some levels,
+// compared as the page shows them, and why: found over 1,020 drawn variants
+// of every type at every level, then by changing one parameter at a time.
 struct FewerProblems {
   int tab, problem, firstLevel, lastLevel;
-  int reached;
+  int reached;  ///< different problems a fresh set holds
+  const char* why;
 };
 constexpr FewerProblems kFewerProblems[] = {
-    // tab, problem, levels, reached   distinct problems
-    {1, 16, 1, 1, 25},   // 25
-    {6, 16, 1, 10, 30},  // 30
-    {7, 2, 2, 2, 33},    // 33
-    {7, 29, 1, 10, 10},  // 10
-    {8, 1, 7, 7, 12},    // 12
-    {8, 4, 1, 10, 30},   // 30
-    {8, 17, 1, 1, 9},    // 9
-    {9, 1, 1, 10, 32},   // 32: one per value of the only parameter
-    {9, 2, 1, 10, 32},   // 32, likewise
-    {10, 14, 1, 1, 12},  // 14, two of them drawn less than once in 1,000
+    {1, 16, 1, 1, 25, "level 1 reads P2 and P4 alone: 5 x 5"},
+    {6, 16, 1, 10, 30, "one problem per value of P1: 30"},
+    {7, 2, 2, 2, 33, "level 2 reads P1 alone: 33"},
+    {7, 29, 1, 10, 10, "one problem per value of P1: 10"},
+    {8, 1, 7, 7, 12, "level 7 is form 12 alone: P5 when P2 = 1 (3), P5 and P6 when P2 = 2 (9)"},
+    {8, 4, 1, 10, 30, "one sequence per value of P1: 30"},
+    {8, 17, 1, 1, 9, "level 1 reads P3 alone, and P3 = 9 and 10 give one matrix: 9"},
+    {9, 1, 1, 10, 32, "one function per value of P1: 32"},
+    {9, 2, 1, 10, 32, "one circuit per value of P1: 32"},
+    {10, 14, 1, 1, 12, "14 graphs in a 3 x 3 block, two of them drawn less than once in 1,000"},
 };
 
-int Expected(int tab, int problem, int level) {
+const FewerProblems* Fewer(int tab, int problem, int level) {
   for (const FewerProblems& f : kFewerProblems) {
     if (f.tab == tab && f.problem == problem && level >= f.firstLevel && level <= f.lastLevel) {
-      return f.reached;
+      return &f;
     }
   }
-  return kSetVariants;
+  return nullptr;
+}
+
+int Expected(int tab, int problem, int level) {
+  const FewerProblems* f = Fewer(tab, problem, level);
+  return f ? f->reached : kSetVariants;
+}
+
+std::string Why(int tab, int problem, int level) {
+  const FewerProblems* f = Fewer(tab, problem, level);
+  return f ? f->why : "the type has 34 different problems or more";
 }
 
 // The shown statement of each variant box of a problem-set document.
@@ -71,7 +85,7 @@ TEST_P(DistinctCatalogueTest, FreshSetsHoldDifferentProblems) {
       RunWholeSet(tab, problem, level, false, dir.path());
       const std::map<std::string, int> uses = StatementUses(TexFile.Text());
       const int distinct = static_cast<int>(uses.size());
-      EXPECT_EQ(distinct, Expected(tab, problem, level));
+      EXPECT_EQ(distinct, Expected(tab, problem, level)) << Why(tab, problem, level);
       const int share = (kSetVariants + distinct - 1) / std::max(distinct, 1);
       for (const auto& [statement, n] : uses) EXPECT_LE(n, share) << statement;
     }
@@ -80,5 +94,81 @@ TEST_P(DistinctCatalogueTest, FreshSetsHoldDifferentProblems) {
 
 INSTANTIATE_TEST_SUITE_P(Tabs, DistinctCatalogueTest, ::testing::Range(1, 12),
                          [](const auto& tab) { return "Tab" + std::to_string(tab.param); });
+
+// A fresh set of a problem drawn with seed, its documents in memory.
+void RunFreshSet(int tab, int problem, int level, unsigned seed, const std::filesystem::path& dir) {
+  std::filesystem::remove_all(dir / ("dat" + std::to_string(tab)));
+  RunWholeSet(tab, problem, level, false, dir, seed);
+}
+
+// Trees drawn edge by edge in the order they grow: the same tree grown in
+// another order is the same problem, and each of these types still has far
+// more than 34 trees.
+TEST(DistinctCatalogue, TreesOverSeveralFreshSets) {
+  struct Case {
+    int problem, firstLevel, lastLevel;
+  } const cases[] = {{5, 1, 1}, {13, 1, 1}, {7, 1, 10}, {23, 1, 1}};
+  TempDir dir;
+  for (const Case& c : cases) {
+    for (int level = c.firstLevel; level <= c.lastLevel; ++level) {
+      for (unsigned seed = 1; seed <= 4; ++seed) {
+        SCOPED_TRACE(::testing::Message() << "Графы " << c.problem << " level " << level << " seed "
+                                          << seed);
+        RunFreshSet(10, c.problem, level, seed, dir.path());
+        EXPECT_EQ(StatementUses(TexFile.Text()).size(), 34u);
+      }
+    }
+  }
+}
+
+// "Искусственный интеллект" 2 with an equation that vanishes (about one draw
+// in 180) and "Графы" 3 with a graph in pieces (about one in 30): none over
+// many fresh sets, though their first draws hold dozens.
+TEST(DistinctCatalogue, FreshSetsHoldNoDrawThatIsNoProblem) {
+  struct Case {
+    int tab, problem;
+    const char* mark;  ///< what the key of such a draw says
+  } const cases[] = {{8, 2, "$0=0$"}, {10, 3, "несвязный"}};
+  TempDir dir;
+  for (const Case& c : cases) {
+    for (unsigned seed = 1; seed <= 40; ++seed) {
+      SCOPED_TRACE(::testing::Message() << "tab " << c.tab << " problem " << c.problem << " seed "
+                                        << seed);
+      RunFreshSet(c.tab, c.problem, 1 + seed % 10, seed, dir.path());
+      EXPECT_EQ(AnswersFile.Text().find(c.mark), std::string::npos);
+    }
+  }
+}
+
+// A stored set is read as it is: such a draw stays, and its key says what holds.
+TEST(DistinctCatalogue, StoredSetsKeepSuchDrawsWithTheirKeys) {
+  struct Case {
+    int tab, problem;
+    std::array<int, 7> variant1, variant2;
+    const char* key;
+  } const cases[] = {
+      // Both starting velocities nonzero (3, 3), and the m = 0 form.
+      {8, 2, {2, 4, 2, 4, 4, 5, 2}, {5, 2, 4, 1, 1, 1, 3},
+       "&$0=0$ & кривой нет: условие выполнено при любых $x$, $y$ "},
+      // Edges 1-5, 4-5, 5-6, 2-6 and 3-7: two pieces.
+      {10, 3, {1, 1, 1, 1, 1, 1, 1}, {1, 1, 1, 1, 2, 1, 1},
+       " & \\multicolumn{3}{l|}{не определены (граф несвязный)} & 0& Нет"},
+  };
+  TempDir dir;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "tab " << c.tab << " problem " << c.problem);
+    SetTable set;
+    for (auto& variant : set) variant = c.variant1;
+    set[1] = c.variant2;
+    const std::filesystem::path folder =
+        dir.path() / ("dat" + std::to_string(c.tab)) / std::to_string(c.problem);
+    std::filesystem::create_directories(folder);
+    const std::string text = FormatSetFile(set, {10, 5, 5, 5, 5, 5, 5}, "1", c.problem, 1);
+    WriteTextFile(folder / "1.txt", text);
+    EXPECT_EQ(RunWholeSet(c.tab, c.problem, 1, false, dir.path()).result.message, "");
+    EXPECT_EQ(ReadTextFile(folder / "1.txt").value_or(""), text);
+    EXPECT_EQ(CountOf(AnswersFile.Text(), c.key), 34) << AnswersFile.Text();
+  }
+}
 
 }  // namespace

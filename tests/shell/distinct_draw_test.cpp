@@ -148,6 +148,61 @@ TEST(SpreadRepeatedVariants, ComparesTheShownText) {
   }
 }
 
+// A figure is compared by what it draws: order, the way a segment runs and
+// a stroke drawn twice leave the page as it is; width, colour, place (to a
+// tenth of a unit), an arrow's direction and the text around do not.
+TEST(ShownStatement, ComparesFiguresByWhatTheyDraw) {
+  const auto picture = [](const std::string& body) {
+    return "Дано:\\begin{picture}(100,90)(0,21)%\n" + body + "\\end{picture}\n$n=3$";
+  };
+  struct Case {
+    const char* what;
+    std::string a, b;
+    bool same;
+  } const cases[] = {
+      {"edges in another order", picture("\\speh\\mt{0}{0}\\pp{10}{0}\\mt{10}{0}\\pp{10}{10}"),
+       picture("\\speh\\mt{10}{0}\\pp{10}{10}\\mt{0}{0}\\pp{10}{0}"), true},
+      {"a segment drawn the other way, a path split",
+       picture("\\spe\\mt{0}{0}\\pp{10}{0}\\pp{10}{10}"),
+       picture("\\special{em:linewidth 0.1pt}\\mt{10}{10}\\pp{10}{0}%\n\\mt{0}{0}\\pp{10}{0}"), true},
+      {"a stroke drawn twice", picture("\\speh\\mt{0}{0}\\pp{10}{0}\\mt{0}{0}\\pp{10}{0}"),
+       picture("\\speh\\mt{0}{0}\\pp{10}{0}"), true},
+      {"texts placed in another order", picture("\\put(1,2){\\scriptsize 1}\\put(5,2){\\scriptsize 2}"),
+       picture("\\put(5,2){\\scriptsize 2}\n\\put(1,2){\\scriptsize 1}"), true},
+      {"a hundredth apart", picture("\\speh\\mt{34.83}{0}\\pp{65.17}{0}"),
+       picture("\\speh\\mt{65.16}{0}\\pp{34.84}{0}"), true},
+      {"colour groups the same, filled in another order",
+       picture("\\Blue{\\put(0,0){\\CR}\\put(9,0){\\CR}}\\Red{\\put(3,3){A}}"),
+       picture("\\Red{\\put(3,3){A}}\\Blue{\\put(9,0){\\CR}\\put(0,0){\\CR}}"), true},
+      {"a unit apart", picture("\\speh\\mt{0}{0}\\pp{10}{0}"), picture("\\speh\\mt{0}{0}\\pp{11}{0}"),
+       false},
+      {"another width", picture("\\speh\\mt{0}{0}\\pp{10}{0}"), picture("\\spehh\\mt{0}{0}\\pp{10}{0}"),
+       false},
+      {"the width set inside a colour group holds after it",
+       picture("\\Blue{\\speh}\\mt{0}{0}\\pp{10}{0}"), picture("\\Blue{\\spe}\\mt{0}{0}\\pp{10}{0}"),
+       false},
+      {"another colour", picture("\\Blue{\\put(0,0){\\CR}}"), picture("\\Red{\\put(0,0){\\CR}}"), false},
+      {"thick lines for one arrow only",
+       picture("{\\thicklines\\put(0,0){\\vector(1,0){5}}}\\put(0,9){\\vector(1,0){5}}"),
+       picture("{\\thicklines\\put(0,9){\\vector(1,0){5}}}\\put(0,0){\\vector(1,0){5}}"), false},
+      {"an arrow turned round", picture("\\put(0,0){\\vector(1,0){10}}"),
+       picture("\\put(10,0){\\vector(-1,0){10}}"), false},
+      {"another box", picture("\\put(0,0){\\usebox{\\hing}}"), picture("\\put(0,0){\\usebox{\\uphing}}"),
+       false},
+      {"another number", picture("\\put(1,2){\\scriptsize 1}"), picture("\\put(1,2){\\scriptsize 7}"),
+       false},
+      {"another text around", picture("\\put(1,2){1}"),
+       "Дано:\\begin{picture}(100,90)(0,21)%\n\\put(1,2){1}\\end{picture}\n$n=4$", false},
+      {"another size", picture("\\put(1,2){1}"),
+       "Дано:\\begin{picture}(100,80)(0,21)%\n\\put(1,2){1}\\end{picture}\n$n=3$", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(ShownStatement(c.a) == ShownStatement(c.b), c.same)
+        << ShownStatement(c.a) << "\n--\n" << ShownStatement(c.b);
+  }
+}
+
 // A fake problem of tab 1, index 5 whose statement is "x=P1": P1 = 2 is a
 // degenerate draw, P1 = 3 makes the entry fail, and the entry changes state
 // that a variant may change.

@@ -147,7 +147,14 @@ TEST_F(AntColonyTest, ToursAgreeWithAPlainWalk) {
 TEST_F(AntColonyTest, AnnealingAgreesWithAPlainRun) {
   std::mt19937 gen(13);
   // The last column, the tour after the four steps, is the S_4 asked for.
-  EXPECT_TRUE(AIHead(13, 4).ans.ends_with("&$S'_4$&$S_4$ \\\\\\hline"));
+  const AIWritten head = AIHead(13, 4);
+  EXPECT_TRUE(head.ans.ends_with("&$S'_4$&$S_4$ \\\\\\hline"));
+  // The statement names the data as they are printed, and the swaps as this run reads them:
+  // places in the current cycle, V_1 being its first vertex.
+  EXPECT_NE(head.main.find("начальная последовательность вершин $\\mathbf{V}$"), std::string::npos);
+  EXPECT_NE(head.main.find("($[V_i\\rightleftarrows V_j]$ меняет местами вершины на $i$-м и $j$-м "
+                           "местах текущего цикла)"),
+            std::string::npos);
   for (int sample = 0; sample < 1500; ++sample) {
     const VariantParams p{static_cast<int>(gen() % 32) + 1, static_cast<int>(gen() % 32) + 1,
                           static_cast<int>(gen() % 32) + 1, static_cast<int>(gen() % 32) + 1,

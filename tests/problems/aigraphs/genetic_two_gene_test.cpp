@@ -15,7 +15,12 @@ namespace {
 class GeneticTest : public AITest {};
 
 TEST_F(GeneticTest, TotalsAgreeWithDirectEvaluation) {
-  EXPECT_TRUE(AIHead(14, 1).ans.ends_with("\\No\\ru & 0 & 1 & 2 & 3 & 4 & max \\\\\\hline"));
+  const AIWritten head = AIHead(14, 1);
+  EXPECT_TRUE(head.ans.ends_with("\\No\\ru & 0 & 1 & 2 & 3 & 4 & max \\\\\\hline"));
+  // The statement says which middle chromosome is which, as the run below takes them.
+  EXPECT_NE(head.main.find("$b$ и $c$ более низкого качества ($c$~--- вторая по качеству, $b$~--- "
+                           "третья)"),
+            std::string::npos);
   int ties = 0;
   for (int p1 = 1; p1 <= 7; p1 += 3) for (int p2 = 1; p2 <= 7; p2 += 3) for (int p3 = 1; p3 <= 3; ++p3)
   for (int p4 = 1; p4 <= 3; ++p4) for (int p6 = 1; p6 <= 253; p6 += 18) for (int p7 = 1; p7 <= 253; p7 += 19) {

@@ -93,7 +93,7 @@ TEST_F(GraphRadiusTest, AnswersOfTheDrawnGraph) {
     ASSERT_EQ(edges, expected);
 
     const std::vector<std::string> cells = AnswerCells(w.ans);
-    ASSERT_EQ(cells.size(), 7u) << w.ans;
+    ASSERT_GE(cells.size(), 5u) << w.ans;
     EXPECT_EQ(Trim(cells[0]), "5");
     const auto dist = BfsDistances(edges, 7);
     int closed = 0;
@@ -114,13 +114,19 @@ TEST_F(GraphRadiusTest, AnswersOfTheDrawnGraph) {
              }) % 2);
     }
     const bool euler = connected && (odd == 0 || odd == 2);
-    EXPECT_EQ(Trim(cells[6]), euler ? "Есть" : "Нет");
+    EXPECT_EQ(Trim(cells.back()), euler ? "Есть" : "Нет");
     (euler ? withEuler : withoutEuler)++;
+    // A graph in pieces is drawn again in a new set; a stored one says that
+    // radius and diameter do not exist, and that no spanning tree does.
+    EXPECT_EQ(w.rejected, !connected);
     if (!connected) {
       ++disconnected;
-      for (int k = 2; k <= 5; ++k) EXPECT_EQ(Trim(cells[static_cast<std::size_t>(k)]), "-");
+      ASSERT_EQ(cells.size(), 5u) << w.ans;
+      EXPECT_EQ(Trim(cells[2]), "\\multicolumn{3}{l|}{не определены (граф несвязный)}");
+      EXPECT_EQ(IntegersIn(cells[3]), std::vector<long long>{CountSpanningTrees(edges)});
       continue;
     }
+    ASSERT_EQ(cells.size(), 7u) << w.ans;
     std::vector<long long> ecc(8, 0);
     for (int v = 1; v <= 7; ++v) ecc[v] = *std::max_element(dist[v].begin() + 1, dist[v].end());
     const long long r = *std::min_element(ecc.begin() + 1, ecc.end());

@@ -18,9 +18,10 @@ namespace graphs_test {
 
 GraphWritten Capture(const std::function<void()>& call) {
   const std::size_t main = TexFile.Mark(), ans = AnswersFile.Mark(), ans2 = AnswersFile2.Mark();
+  DrawRejected = false;
   call();
   return {TexFile.Text().substr(main), AnswersFile.Text().substr(ans),
-          AnswersFile2.Text().substr(ans2)};
+          AnswersFile2.Text().substr(ans2), DrawRejected};
 }
 
 void SetGraphParams(const GraphParams& p, int number) {

@@ -29,6 +29,7 @@ using EdgeSet = std::set<GraphEdge>;
 /// The text one call added to each channel.
 struct GraphWritten {
   std::string main, ans, ans2;
+  bool rejected = false;  ///< the call set DrawRejected: a new set draws it again
 };
 
 /// Runs call and returns what it wrote.

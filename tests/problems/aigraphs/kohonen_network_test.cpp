@@ -94,7 +94,10 @@ TEST_F(KohonenTest, RatePatternsAndFirstWeight) {
 TEST_F(KohonenTest, WorkedVariant) {
   const AIWritten head = AIHead(9, 1);
   EXPECT_EQ(CountOf(head.main, "\\newsavebox"), 11);
-  EXPECT_NE(head.ans.find(" № &\\multicolumn{8}{c}{W} \\\\\\hline\n"), std::string::npos);
+  // One header per cell of the row: the clusters of the four patterns, then the eight weights.
+  EXPECT_NE(head.ans.find(" № & Кластеры & $W_{1,1}$ & $W_{1,2}$ & $W_{1,3}$ & $W_{1,4}$ & "
+                          "$W_{2,1}$ & $W_{2,2}$ & $W_{2,3}$ & $W_{2,4}$ \\\\\\hline\n"),
+            std::string::npos);
   const AIWritten v = AIVariant(9, {1, 1, 1, 1, 1, 1, 1}, 1);
   EXPECT_TRUE(v.main.starts_with("$\\eta=0.4$\\\\\n\\noindent\\begin{picture}(220,60)(0,-10)%\n"));
   EXPECT_NE(v.main.find("\\\\ $ W = \\begin{array}{|cccc|}0 &\n0.1 &\n0.1 &\n0.1\\\\\n0.1&\n"),

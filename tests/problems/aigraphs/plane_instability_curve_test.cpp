@@ -22,7 +22,7 @@ TEST_F(PlaneInstabilityCurveTest, HeadAndWorkedVariants) {
   EXPECT_EQ(VariantBoxWidth, 190);
   EXPECT_TEXT_EQ(head.ans,
                  "\\begin{tabular}{|l|l|l|l|l|}\\hline \n"
-                 " & Уравнение кривой нестабильности &  \\\\\\hline \n");
+                 " & Уравнение кривой нестабильности & Тип кривой \\\\\\hline \n");
   EXPECT_TEXT_EQ(head.main,
                  " Динамический процесс описывается системой дифференциальных уравнений.  Найти "
                  "условие нестабильности порядка $m/n$.    \n"
@@ -50,18 +50,35 @@ TEST_F(PlaneInstabilityCurveTest, HeadAndWorkedVariants) {
   EXPECT_EQ(second.ans, " 1&$+25 x^2 +28 y +134=0$ &  Пaрaбола; $p=    -0.5600$ ");
 }
 
-// With every coefficient zero there is no curve: "-" in both cells.
-TEST_F(PlaneInstabilityCurveTest, NoCurveWritesDashes) {
+// Every coefficient of the curve vanishes exactly on the draws found by hand
+// from the two forms: with P1 = 2 and P3 <= 2 (no xy term) when
+// s = (P4 - 1)(P2 P4 - P5 (P2 + P3)) + (P5 - 1)(P2 P6 - P7 (P2 + P3)) is 0, which
+// both starting velocities zero is only one way to reach; with P1 = 5 and
+// P3 >= 3 when P4 = P5 = P6 = 1. Such a draw is rejected, so a new set draws
+// it again, and a stored one says what holds instead of naming a curve.
+TEST_F(PlaneInstabilityCurveTest, EmptyEquationIsRejectedAndSaidSo) {
   AIHead(2, 3);
-  const VariantParams cases[] = {
-      {2, 1, 1, 1, 2, 2, 1},  // m = 1, k2 = 0 and s = 0 with y'0 = 1
-      {2, 3, 2, 1, 1, 4, 5},  // m = 1, k2 = 0, x'0 = y'0 = 0
-      {5, 2, 4, 1, 1, 1, 3},  // m = 0, k5 = 0, k1 = 0, x'0 = y'0 = 0
-  };
-  for (const VariantParams& p : cases) {
-    SCOPED_TRACE(::testing::Message() << "P1 " << p.p1 << " P3 " << p.p3);
-    EXPECT_EQ(AIVariant(2, p, 3).ans, " 1& - & - ");
+  int empty = 0, zeroVelocities = 0;
+  for (int code = 0; code < 6 * 5 * 5 * 5 * 5 * 5 * 5; ++code) {
+    const VariantParams p{1 + code % 6,       1 + code / 6 % 5,    1 + code / 30 % 5,
+                          1 + code / 150 % 5, 1 + code / 750 % 5,  1 + code / 3750 % 5,
+                          1 + code / 18750 % 5};
+    const int s = (p.p4 - 1) * (p.p2 * p.p4 - p.p5 * (p.p2 + p.p3)) +
+                  (p.p5 - 1) * (p.p2 * p.p6 - p.p7 * (p.p2 + p.p3));
+    const bool expected = (p.p1 == 2 && p.p3 <= 2 && s == 0) ||
+                          (p.p1 == 5 && p.p3 >= 3 && p.p4 == 1 && p.p5 == 1 && p.p6 == 1);
+    DrawRejected = false;
+    const std::string ans = AIVariant(2, p, 3).ans;
+    SCOPED_TRACE(::testing::Message() << "P " << p.p1 << p.p2 << p.p3 << p.p4 << p.p5 << p.p6
+                                      << p.p7 << ": " << ans);
+    ASSERT_EQ(DrawRejected, expected);
+    if (!expected) continue;
+    ++empty;
+    zeroVelocities += p.p4 == 1 && p.p5 == 1 ? 1 : 0;
+    EXPECT_EQ(ans, " 1&$0=0$ & кривой нет: условие выполнено при любых $x$, $y$ ");
   }
+  EXPECT_EQ(empty, 514);
+  EXPECT_EQ(zeroVelocities, 325);
 }
 
 TEST_F(PlaneInstabilityCurveTest, TypeTexts) {
@@ -208,7 +225,7 @@ TEST_F(PlaneInstabilityCurveTest, TypeAndSizesAgreeWithTheReducedEquation) {
                           1 + code / 150 % 5,     1 + code / 750 % 5, 1 + code / 3750 % 5,
                           1 + code % 5};
     const AIWritten w = AIVariant(2, p, 3);
-    if (w.ans == " 1& - & - ") continue;
+    if (w.ans.find("$0=0$") != std::string::npos) continue;
     const std::size_t split = w.ans.find("=0$ & ");
     ASSERT_NE(split, std::string::npos) << w.ans;
     const Curve c = ReadCurve(w.ans.substr(0, split + 3));

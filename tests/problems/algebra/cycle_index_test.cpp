@@ -83,7 +83,9 @@ TEST_F(CycleIndexTest, Head) {
             "$P=\\frac14\\sum_{i=0}^{3}x_1^{c_1(\\varphi_i)}\\ldots x_6^{c_6(\\varphi_i)}$ "
             "структуры подстановок $\\varphi_0,\\ldots,\\varphi_3$, где $c_j(\\varphi)$~--- "
             "число циклов длины $j$ подстановки $\\varphi$. \\\\\\noindent ");
-  EXPECT_EQ(head.ans, "\\begin{tabular}{|l|l|l|l|l|l|}\\hline \n\\No &  \\\\\\hline\n");
+  EXPECT_EQ(head.ans,
+            "\\begin{tabular}{|l|l|l|l|l|l|}\\hline \n"
+            "\\No & Циклы $\\varphi_1$ & Циклы $\\varphi_2$ & Циклы $\\varphi_3$ & $P$ \\\\\\hline\n");
 }
 
 TEST_F(CycleIndexTest, WorkedVariants) {

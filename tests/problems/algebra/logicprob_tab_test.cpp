@@ -91,7 +91,8 @@ class LogicProbTabSetsTest : public LogicTest, public ::testing::WithParamInterf
 
 TEST_P(LogicProbTabSetsTest, SoundSetsAtEveryLevel) {
   ExpectEverySetSound(9, {GetParam()}, [](const WholeSet& set) {
-    const bool headerEnd = set.problem == 3 || set.problem == 4 || set.problem == 12;
+    const bool headerEnd =
+        set.problem == 3 || set.problem == 4 || set.problem == 5 || set.problem == 12;
     EXPECT_EQ(CountOf(AnswersFile.Text(), set.named ? "\\small Студент " : " \\\\"),
               set.problem == 8 ? 0 : set.named ? 34 : 34 + (headerEnd ? 1 : 0));
     if (set.problem == 8) {
