@@ -99,10 +99,10 @@ void Statics04Variant() {
 
   const auto X = [](int i) { return PointX[i]; };
   const auto Y = [](int i) { return PointY[i]; };
-  // A bar hanging from its support has its angle's gamma beside the ring:
-  // the last letter goes below it. A flat bar standing there has its gamma
-  // below and right of the ring: the letter goes up.
-  const double lastDrop = !HingeAtFirst() ? 3 : lastBelow ? 9 : FrameGamma < 45 ? -1 : 3;
+  // The bar at the last point has its angle's gamma right of the ring:
+  // above it when the bar hangs (the letter goes below that), below it when
+  // the bar stands (the letter goes up).
+  const double lastDrop = !HingeAtFirst() ? 3 : lastBelow ? 5 : -1;
   if (!layoutII) {
     DrawBarFromHinge(2, 1);
     LineToPoint(3);
