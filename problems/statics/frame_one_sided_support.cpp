@@ -121,7 +121,8 @@ void Configuration2() {
   BoxBySign("umomentp", "umomentm", 11, sx * sy);
   FrameLabel("$M_1$", X(10) - 20, Y(10) - 1);
   FrameLabel("$M_2$", X(11) + 15 * sx - 5, Y(11) + 2);
-  BoxBySign("oporaBot", "oporaTop", 6, sy);
+  // The column's end rests on bar 8-7 of the other part.
+  DrawContactAtK(4);
   BoxBySign("hing", "uphing", 7, sy);
   BoxBySign("hingmobil", "uphingmobil", 1, sy);
   SetLineWidth(10);

@@ -38,8 +38,6 @@ void Statics04Head() {
   VariantBoxWidth = 200;
   FigureHeight = 48;
   DefineAngleBoxes();
-  DefineInclinedHingeBox("\\gamma", 1);
-  DefineUpInclinedHingeBox();
   TexWriteAns("\\tabcolsep=1pt");
   OpenAnswerTable(8);
   TexWriteLnAns("  &\\mc{$ M_A(Q) $}&\\mc{$ M_A(P) $}&");
@@ -62,7 +60,7 @@ void Statics04Head() {
 }
 
 void Statics04PutUpInclinedBar(int i) {
-  PutBox("uphingnakl", PointX[i], PointY[i]);
+  DrawInclinedLink(PointX[i], PointY[i], FrameGamma, true, "\\gamma");
   FrameGammaRad = std::numbers::pi - FrameGammaRad;
 }
 
@@ -82,18 +80,18 @@ void Statics04Variant() {
   // drawn after Q: Q's letter keeps off it.
   const int barEnd = HingeAtFirst() ? (lastBelow ? 0 : 6) : (firstBelow ? 0 : 1);
   std::optional<FigureBox> bar;
-  if (barEnd != 0) {
-    const double x = PointX[barEnd], y = PointY[barEnd];
-    bar = FigureBox{x - 12, y - 12, x + 5, y + 2};
-  }
+  if (barEnd != 0) bar = InclinedLinkBox(PointX[barEnd], PointY[barEnd], FrameGamma, false);
   DrawForcePN();
   DrawMomentsMK(bar);
 
+  const auto standingBar = [](int i) {
+    DrawInclinedLink(PointX[i], PointY[i], FrameGamma, false, "\\gamma");
+  };
   if (HingeAtFirst()) {
     firstBelow ? PutUpHinge(PointX[1], PointY[1]) : PutFixedHinge(PointX[1], PointY[1]);
-    lastBelow ? Statics04PutUpInclinedBar(6) : PutBox("hingnakl", PointX[6], PointY[6]);
+    lastBelow ? Statics04PutUpInclinedBar(6) : standingBar(6);
   } else {
-    firstBelow ? Statics04PutUpInclinedBar(1) : PutBox("hingnakl", PointX[1], PointY[1]);
+    firstBelow ? Statics04PutUpInclinedBar(1) : standingBar(1);
     lastBelow ? PutUpHinge(PointX[6], PointY[6]) : PutFixedHinge(PointX[6], PointY[6]);
   }
   PutAngleBoxes();
@@ -101,9 +99,10 @@ void Statics04Variant() {
 
   const auto X = [](int i) { return PointX[i]; };
   const auto Y = [](int i) { return PointY[i]; };
-  // A bar hanging from its support has its angle's gamma beside the ring:
-  // the last letter goes below it.
-  const double lastDrop = HingeAtFirst() && lastBelow ? 9 : 3;
+  // The bar at the last point has its angle's gamma right of the ring:
+  // above it when the bar hangs (the letter goes below that), below it when
+  // the bar stands (the letter goes up).
+  const double lastDrop = !HingeAtFirst() ? 3 : lastBelow ? 5 : -1;
   if (!layoutII) {
     DrawBarFromHinge(2, 1);
     LineToPoint(3);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "figures/arcs.h"
+#include "figures/bars.h"
 #include "figures/figstate.h"
 #include "figures/framekit.h"
 #include "figures/hatching.h"
@@ -140,6 +141,54 @@ void AddTrussLoadObstacles(LabelPlaces& places) {
   places.AddSegment(x, 9.5, x + 20 * std::cos(a), 9.5 - 20 * std::sin(a));
   places.AddBox(x - 7.5, -12, x + 0.5, -1);
   places.AddBox(x, 10 - 8 * std::sin(a) - 6, x + 14, 10);  // the arc and its alpha
+}
+
+namespace {
+
+constexpr double kLinkLength = 9, kLinkRing = 1.5, kLinkArc = 5;
+
+// The hinge at the link's far end, on the base.
+struct LinkBase {
+  double x, y, up;  // up: +1 for a ceiling, -1 for the ground
+};
+
+LinkBase InclinedLinkBase(double x, double y, int degrees, bool hanging) {
+  const double g = degrees * std::numbers::pi / 180, up = hanging ? 1 : -1;
+  return {x - kLinkLength * std::cos(g), y + up * kLinkLength * std::sin(g), up};
+}
+
+}  // namespace
+
+FigureBox InclinedLinkBox(double x, double y, int degrees, bool hanging) {
+  const LinkBase b = InclinedLinkBase(x, y, degrees, hanging);
+  // The base's hatching reaches 2 units beyond it.
+  return {std::min(b.x - 2, x - kLinkRing), std::min(b.y, y) - kLinkRing - (hanging ? 0 : 2),
+          std::max(b.x + 8, x + kLinkRing), std::max(b.y, y) + kLinkRing + (hanging ? 2 : 0)};
+}
+
+void DrawInclinedLink(double x, double y, int degrees, bool hanging, const std::string& angleName) {
+  const LinkBase b = InclinedLinkBase(x, y, degrees, hanging);
+  const double g = degrees * std::numbers::pi / 180;
+  DrawCircle(x, y, 3);
+  SetLineWidth(5);
+  DrawLineTrimmedBoth(x, y, b.x, b.y, kLinkRing);
+  SetLineWidth(1);
+  DrawCircle(b.x, b.y, 3);
+  // The base runs mostly to the right of its hinge, under (over) the link:
+  // a load drawn down and right from the node on the left keeps clear of it.
+  PutHatchUD(hanging ? 1 : -1, b.x - 2, b.y + b.up * kLinkRing, 10);
+  // The arc overshoots the base a little, so that it meets the base's line.
+  const double from = hanging ? -g : -0.2, to = hanging ? 0.2 : g, m = (from + to) / 2;
+  DrawArc(0, b.x, b.y, from, to, kLinkArc);
+  const std::string name = "$" + angleName + "$";
+  if (degrees >= 45) {
+    PutScriptText(name, b.x - 2.5 + (kLinkArc + 3) * std::cos(m),
+                  b.y - 1.5 + (kLinkArc + 3) * std::sin(m));
+  } else {
+    // A flat link leaves no room for the name inside its angle: it stands
+    // beyond the base's end, clear of the ring at (x, y).
+    PutScriptText(name, x + 2, b.y + (hanging ? -2.2 : -1.3));
+  }
 }
 
 void PutTrussSupportLetters(LabelPlaces& places, double leftReach) {

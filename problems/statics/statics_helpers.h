@@ -6,6 +6,9 @@
 #include <cstdint>
 #include <functional>
 #include <span>
+#include <string>
+
+#include "figures/framekit.h"
 
 class LabelPlaces;
 
@@ -82,6 +85,17 @@ void WriteIntReactionRow(std::span<const int> reactions);
 /// DimScale·TrussNodeX) as obstacles for labels: the arrows and labels of P
 /// (both nodes) and of F with its arc.
 void AddTrussLoadObstacles(LabelPlaces& places);
+
+/// An inclined support by a weightless link at the body's point (x, y): the
+/// ring there, the link at `degrees` from the horizontal, down and to the
+/// left (up and to the left when `hanging`), to a hinge on a hatched base
+/// (a ceiling), and the arc from the base to the link at that hinge named
+/// "$" angleName "$". The link's line is the reaction's: a solution takes
+/// the direction (cos, sin) of `degrees` (of 180 − `degrees` when hanging).
+/// Leaves the line width at 1.
+void DrawInclinedLink(double x, double y, int degrees, bool hanging, const std::string& angleName);
+/// The box that DrawInclinedLink's drawing takes (its angle's name aside).
+FigureBox InclinedLinkBox(double x, double y, int degrees, bool hanging);
 
 /// The letters "$A$" at the fixed hinge (node TrussSupportB, "hing") and
 /// "$B$" at the other support (node TrussSupportA), beside their boxes; the

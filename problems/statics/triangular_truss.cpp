@@ -129,7 +129,6 @@ void Statics06Head() {
   TrussNumberPanels = 0;
   TrussDimNode = 3;
   VariantBoxWidth = 204;
-  DefineInclinedHingeBox("\\beta", 1);
   TexWriteAns("\\scriptsize\\tabcolsep=1pt");
   OpenAnswerTable(15);
   TexWriteAns(
@@ -174,7 +173,10 @@ void Statics06Variant() {
   DrawTrussLoadP2();
   DrawTrussLoadFStated();
   DrawTrussDimensions();
-  PutTrussSupportsInclined();
+  // The movable support: a link at the stated beta on an inclined base,
+  // the fixed hinge at the other node.
+  DrawInclinedLink(LowerX(TrussSupportA), kChordY, beta, false, "\\beta");
+  PutFixedHinge(LowerX(TrussSupportB), kChordY);
   DrawWebAndUpperChord();
   PutNames();
   EndPicture();

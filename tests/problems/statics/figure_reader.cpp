@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <limits>
 #include <map>
 #include <utility>
@@ -234,6 +235,44 @@ InkRange BoxInk(const std::string& name) {
   return it == kBoxes.end() ? InkRange{} : it->second;
 }
 
+// Calls visit(lineTo, point) for each "\mt{x}{y}" (lineTo false) and
+// "\pp{x}{y}" (true) of text in order, the point in the outer picture: the
+// origins of local pictures placed by "\put(x,y){" added.
+void ForEachPathPoint(const std::string& text,
+                      const std::function<void(bool, eqcheck::Vec2)>& visit) {
+  std::vector<eqcheck::Vec2> origins{{0, 0}};
+  std::size_t pos = 0;
+  while (true) {
+    const std::size_t path = std::min(text.find("\\mt{", pos), text.find("\\pp{", pos));
+    const std::size_t begin = text.find("\\begin{picture}", pos),
+                      end = text.find("\\end{picture}", pos);
+    const std::size_t next = std::min({path, begin, end});
+    if (next == std::string::npos) break;
+    if (next == end) {
+      if (origins.size() > 1) origins.pop_back();
+      pos = end + 13;
+    } else if (next == begin) {
+      const std::size_t put = text.rfind("\\put(", begin);
+      std::size_t at = put + 4;
+      double x = 0, y = 0;
+      const bool placed =
+          put != std::string::npos && ReadPair(text, at, x, y) && text.find('}', at) > begin;
+      const eqcheck::Vec2 o = origins.back();
+      origins.push_back(placed ? eqcheck::Vec2{o.x + x, o.y + y} : o);
+      pos = begin + 15;
+    } else {
+      std::size_t at = next + 4;
+      const double x = ReadNumber(text, at);
+      at += 2;  // "}{"
+      const double y = ReadNumber(text, at);
+      if (!std::isnan(x) && !std::isnan(y)) {
+        visit(text[next + 1] == 'p', {origins.back().x + x, origins.back().y + y});
+      }
+      pos = at;
+    }
+  }
+}
+
 InkRange LabelInk(const Drawn& d) {
   const bool accent = d.name.find("\\vec") != std::string::npos;
   return {-2.5, 8 + (accent ? 1.5 : 0)};
@@ -273,36 +312,41 @@ InkRange InkExtent(const std::string& text) {
         break;
     }
   }
-  // The paths: "\mt{x}{y}" and "\pp{x}{y}", within the pictures' origins.
-  std::vector<double> origins{0};
-  std::size_t pos = 0;
-  while (true) {
-    const std::size_t path = std::min(text.find("\\mt{", pos), text.find("\\pp{", pos));
-    const std::size_t begin = text.find("\\begin{picture}", pos), end = text.find("\\end{picture}", pos);
-    const std::size_t next = std::min({path, begin, end});
-    if (next == std::string::npos) break;
-    if (next == end) {
-      if (origins.size() > 1) origins.pop_back();
-      pos = end + 13;
-    } else if (next == begin) {
-      // A local picture placed by "\put(x,y){": its y is the origin.
-      const std::size_t put = text.rfind("\\put(", begin);
-      std::size_t at = put + 4;
-      double x = 0, y = 0;
-      const bool placed = put != std::string::npos && ReadPair(text, at, x, y) &&
-                          text.find('}', at) > begin;
-      origins.push_back(origins.back() + (placed ? y : 0));
-      pos = begin + 15;
-    } else {
-      std::size_t at = next + 4;
-      ReadNumber(text, at);
-      at += 2;  // "}{"
-      const double y = ReadNumber(text, at);
-      if (!std::isnan(y)) take(origins.back() + y, origins.back() + y);
-      pos = at;
-    }
-  }
+  // The paths' points.
+  ForEachPathPoint(text, [&take](bool, eqcheck::Vec2 p) { take(p.y, p.y); });
   return ink;
+}
+
+std::vector<Stroke> ReadStrokes(const std::string& text) {
+  std::vector<Stroke> strokes;
+  eqcheck::Vec2 last{NAN, NAN};
+  ForEachPathPoint(text, [&](bool lineTo, eqcheck::Vec2 p) {
+    if (lineTo && !std::isnan(last.x)) strokes.push_back({last, p});
+    last = p;
+  });
+  return strokes;
+}
+
+eqcheck::Vec2 StrokeAwayFrom(const std::vector<Stroke>& strokes, eqcheck::Vec2 p, double near,
+                             double maxLen) {
+  eqcheck::Vec2 found{0, 0};
+  int count = 0;
+  for (const Stroke& s : strokes) {
+    if (Length(s.from, s.to) >= maxLen) continue;
+    eqcheck::Vec2 d;
+    if (Length(s.from, p) < near) {
+      d = {s.to.x - s.from.x, s.to.y - s.from.y};
+    } else if (Length(s.to, p) < near) {
+      d = {s.from.x - s.to.x, s.from.y - s.to.y};
+    } else {
+      continue;
+    }
+    const double len = std::hypot(d.x, d.y);
+    if (d.y < 0 || (d.y == 0 && d.x < 0)) d = {-d.x, -d.y};
+    found = {d.x / len, d.y / len};
+    ++count;
+  }
+  return count == 1 ? found : eqcheck::Vec2{0, 0};
 }
 
 DimensionChains ReadDimensionChains(const std::string& text) {

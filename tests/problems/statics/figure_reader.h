@@ -68,6 +68,19 @@ struct InkRange {
 };
 InkRange InkExtent(const std::string& text);
 
+/// One straight step of a path ("\mt" then "\pp", or "\pp" then "\pp"),
+/// in the outer picture's coordinates.
+struct Stroke {
+  eqcheck::Vec2 from, to;
+};
+/// Every step of text's paths, with the origins of the local pictures added.
+std::vector<Stroke> ReadStrokes(const std::string& text);
+/// The direction of the one stroke shorter than maxLen that starts or ends
+/// within near of p, as a unit vector turned upward (y > 0, or x > 0 when
+/// level); {0, 0} when there is none or more than one.
+eqcheck::Vec2 StrokeAwayFrom(const std::vector<Stroke>& strokes, eqcheck::Vec2 p, double near,
+                             double maxLen);
+
 /// The slopes of the inclined arrows drawn, in degrees from the horizontal.
 std::vector<double> ArrowSlopes(const std::vector<Drawn>& items);
 /// Whether one of slopes is degrees (within a tenth of a degree).

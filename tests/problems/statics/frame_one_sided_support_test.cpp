@@ -322,6 +322,38 @@ TEST_P(OneSidedEveryFrame, PressesOnThePrintedSide) {
 
 INSTANTIATE_TEST_SUITE_P(Configurations37, OneSidedEveryFrame, ::testing::Range(1, 8));
 
+// Configuration 2: the column's end rests on bar 8-7 of the other part at K,
+// drawn as a contact (a small roller on the column), with no support
+// hatching at K in any mirror image; data and key as they were for stored
+// sets.
+TEST_F(OneSidedSupportTest, ConfigurationTwoRestsOnTheOtherPart) {
+  const struct {
+    StaticsParams p;
+    const char* data;
+    const char* row;
+  } cases[] = {
+      {{2, 1, 1, 1, 5, 7, 9}, "$P=2$~кН, $M_1=35$~кНм, $ M_2=42$~кНм.", " 1& $F<       5$~кН "},
+      {{2, 4, 2, 2, 33, 12, 40}, "$P=5$~кН, $M_1=20$~кНм, $ M_2=20$~кНм.", " 1& $F>       3$~кН "},
+      {{2, 2, 3, 1, 17, 45, 22}, "$P=1$~кН, $M_1=15$~кНм, $ M_2=6$~кНм.", " 1& $F<       5$~кН "},
+      {{2, 3, 4, 2, 60, 3, 7}, "$P=20$~кН, $M_1=10$~кНм, $ M_2=5$~кНм.", " 1& $F>       6$~кН "},
+  };
+  StaticsHead(37);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "P2 = " << c.p[1]);
+    const StaticsWritten v = StaticsVariant(37, c.p);
+    EXPECT_NE(v.main.find(c.data), std::string::npos);
+    EXPECT_EQ(v.ans, c.row);
+    const std::vector<Drawn> items = ReadPicture(v.main);
+    EXPECT_EQ(BoxAtPoint(items, 6), nullptr);  // no support drawn at K
+    // The roller sits on the column's side of K: it pushes the column away
+    // from the bar, toward the column's other end (point 4).
+    const Vec2 push = ContactPush(items, 6);
+    const Vec2 up{PointX[4] - PointX[6], PointY[4] - PointY[6]};
+    EXPECT_GT(push.x * up.x + push.y * up.y, 0);
+    EXPECT_TRUE(PressesAsPrinted(v));
+  }
+}
+
 // A relation read the other way, or a couple turned, is caught; the sign of
 // configuration 5's divisor decides the relation (both signs occur).
 TEST_F(OneSidedSupportTest, AWrongRelationOrCoupleIsCaught) {

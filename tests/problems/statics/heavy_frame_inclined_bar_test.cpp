@@ -34,18 +34,28 @@ enum class BarReading { kAsDrawn, kAlwaysUpright };
   const double scale = DimScale;  // picture units per metre of this figure
   const std::vector<Drawn> items = ReadPicture(text);
 
-  // The ends: which of points 1 and 6 carries the hinge and which the bar.
+  // The ends: which of points 1 and 6 carries the hinge and which the bar,
+  // and the bar's line as drawn (the link's one short stroke from the end).
   int hinge = 0, bar = 0;
-  bool barUp = false;
+  Vec2 drawn{0, 0};
   for (int i : {1, 6}) {
-    const Drawn* box = BoxNear(items, PointX[i] * scale, PointY[i] * scale, 0.02,
-                               {"hing", "uphing", "hingnakl", "uphingnakl"});
-    if (!box) return ::testing::AssertionFailure() << "no support at point " << i;
-    if (box->name == "hing" || box->name == "uphing") hinge = i;
-    if (box->name == "hingnakl" || box->name == "uphingnakl")
-      bar = i, barUp = box->name == "uphingnakl";
+    const Vec2 at{PointX[i] * scale, PointY[i] * scale};
+    if (BoxNear(items, at.x, at.y, 0.02, {"hing", "uphing"})) {
+      hinge = i;
+    } else if (const Vec2 d = StrokeAwayFrom(ReadStrokes(text), at, 1.6, 12); d.y > 0) {
+      bar = i, drawn = d;
+    }
   }
   if (hinge == 0 || bar == 0) return ::testing::AssertionFailure() << "supports not A and H";
+  const double gamma = NumberAfter(text, "$\\gamma=") * kDegree;
+  if (std::fabs(std::atan2(drawn.y, std::fabs(drawn.x)) - gamma) > 0.3 * kDegree) {
+    return ::testing::AssertionFailure()
+           << "the bar is drawn at " << std::atan2(drawn.y, std::fabs(drawn.x)) / kDegree
+           << " degrees, gamma is " << gamma / kDegree;
+  }
+  // The line drawn, at the printed angle: up and to the right for a bar
+  // standing on the ground, up and to the left for one hanging from above.
+  bool barUp = drawn.x < 0;
   if (reading == BarReading::kAlwaysUpright) barUp = false;
   const std::string first = hinge == 1 ? "A" : "H", last = hinge == 1 ? "H" : "A";
 
@@ -67,8 +77,7 @@ enum class BarReading { kAsDrawn, kAlwaysUpright };
   // Loads: magnitudes and angles printed, senses drawn.
   const double rho = text.find("$\\rho=") != std::string::npos ? NumberAfter(text, "$\\rho=") : 0;
   const double P = NumberAfter(text, " $P="), Q = NumberAfter(text, "$Q=");
-  const double beta = NumberAfter(text, "$\\beta=") * kDegree,
-               gamma = NumberAfter(text, "$\\gamma=") * kDegree;
+  const double beta = NumberAfter(text, "$\\beta=") * kDegree;
   double M = text.find("$M=") != std::string::npos ? NumberAfter(text, "$M=") : 0;
   const std::vector<Drawn> plus = OfKind(items, Drawn::kBox, "momentplus"),
                            minus = OfKind(items, Drawn::kBox, "momentminus");
@@ -125,8 +134,8 @@ TEST_F(HeavyFrameTest, HeadOpensTheTableAndStatesTheProblem) {
             "  &\\mc{$ M_A(Q) $}&\\mc{$ M_A(P) $}&\n"
             "\\mc{ $ \\Sigma_k M_A(G_k) $}&\\mc{$h$}&\\mc{$ X_A $}&\\mc{$ Y_A $}&\\mc{$ R_H "
             "$}\\\\\\hline\n");
-  EXPECT_NE(head.main.find("\\newsavebox{\\hingnakl}"), std::string::npos);
-  EXPECT_NE(head.main.find("\\newsavebox{\\uphingnakl}"), std::string::npos);
+  // The bar is drawn at each variant's own gamma: no saved bar for all.
+  EXPECT_EQ(head.main.find("hingnakl"), std::string::npos);
   EXPECT_NE(head.main.find("Учитывая погонный вес рамы $\\rho$, найти реакции опор.\\vskip2mm\n"),
             std::string::npos);
   EXPECT_EQ(VariantBoxWidth, 200);
@@ -169,17 +178,17 @@ TEST_F(HeavyFrameTest, TextsByLevelLayoutAndEnds) {
       // Above level 2 the couple the answers count is shown too.
       {{1, 1, 1, 2, 20, 1, 1}, 5, {"$M=20$~кНм,\n", "\\usebox{\\momentminus}"}, {"$\\rho="}},
       // P4 = 3 exchanges the ends: H first, A last.
-      {{1, 1, 2, 3, 5, 1, 1}, 1, {" $HB=5$~м, \n", "$DA=", "\\usebox{\\hingnakl}"}, {"$AB="}},
+      {{1, 1, 2, 3, 5, 1, 1}, 1, {" $HB=5$~м, \n", "$DA=", "\\strichd{5}"}, {"$AB="}},
       // P1 >= 7: layout II, K measured from B, P to the right.
       {{7, 1, 1, 1, 5, 1, 1}, 1, {"$BK=", "\\vector(1,0){15}"}, {"$CK="}},
       {{6, 1, 1, 1, 5, 1, 1}, 1, {"$CK=", "\\vector(-1,0){15}"}, {"$BK="}},
       // b < 0 with no last horizontal member: the bar hangs from above at H,
       // and the hinge does the same when it is the one there.
-      {{1, 4, 1, 1, 5, 1, 1}, 1, {"\\usebox{\\uphingnakl}"}, {"{\\hingnakl}"}},
+      {{1, 4, 1, 1, 5, 1, 1}, 1, {"\\strichu{5}"}, {"\\strichd"}},
       {{1, 4, 1, 3, 5, 1, 1},
        1,
-       {"\\usebox{\\uphing}", "\\usebox{\\hingnakl}"},
-       {"{\\uphingnakl}"}},
+       {"\\usebox{\\uphing}", "\\strichd{5}"},
+       {"\\strichu"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message()

@@ -34,9 +34,16 @@ const char* const kColumns[] = {"X_A", "Y_A", "R_B", "U_1", "U_2", "U_3", "O_1",
                                 "O_2", "O_3", "O_4", "D_1", "D_2", "D_3", "D_4"};
 constexpr int kSolverRow[] = {12, 13, 14, 1, 2, 3, 4, 10, 11, 9, 5, 6, 7, 8};
 
+// The inclined support's line as drawn at its node (the link's one short
+// stroke from the node), turned upward; {0, 0} when it is not drawn there.
+Vec2 DrawnSupportLine(const std::string& text) {
+  const Vec2 node{DimScale * TrussNodeX[TrussSupportA], 10};
+  return StrokeAwayFrom(ReadStrokes(text), node, 1.6, 12);
+}
+
 // The truss of the last variant as the statement shows it, with the loads of
-// the parameters p.
-void BuildModel(PlaneModel& m, const StaticsParams& p) {
+// the parameters p; the inclined support reacts along supportLine.
+void BuildModel(PlaneModel& m, const StaticsParams& p, Vec2 supportLine) {
   Vec2 at[8];
   eqcheck::BodyId node[8];
   for (int i = 1; i <= 4; ++i) at[i] = {static_cast<double>(TrussNodeX[i]), 0};
@@ -57,9 +64,9 @@ void BuildModel(PlaneModel& m, const StaticsParams& p) {
   rod(6, 3, "D_3");
   rod(7, 3, "D_4");
   const double deg = std::numbers::pi / 180;
-  const double beta = 15 * (p[4] / 4 + 2) * deg, alpha = (5 * p[4] + 30) * deg;
+  const double alpha = (5 * p[4] + 30) * deg;
   m.Hinge(node[TrussSupportB], kGround, at[TrussSupportB], "X_A", "Y_A");
-  m.Roller(node[TrussSupportA], at[TrussSupportA], {std::cos(beta), std::sin(beta)}, "R_B");
+  m.Roller(node[TrussSupportA], at[TrussSupportA], supportLine, "R_B");
   const int nq = TrussLoadNodeQ + 4;
   m.Force(node[nq], at[nq], {10.0 * p[3], 0});
   m.Force(node[TrussLoadNodeP], at[TrussLoadNodeP], {0, -5.0 * p[4]});
@@ -76,7 +83,8 @@ std::map<std::string, double> SolvedValues() {
 TEST_F(TriangularTrussTest, HeadWritesStatementAndFifteenColumnTable) {
   ResetState();
   const StaticsWritten head = StaticsHead(6);
-  EXPECT_NE(head.main.find("\\sbox{\\hingnakl}"), std::string::npos);
+  // The link is drawn at each variant's own beta: no saved one for all.
+  EXPECT_EQ(head.main.find("hingnakl"), std::string::npos);
   EXPECT_NE(head.main.find("Найти усилия в стержнях плоской фермы. Размеры даны в метрах."),
             std::string::npos);
   EXPECT_EQ(head.ans.substr(0, 26), "\\scriptsize\\tabcolsep=1pt\\");
@@ -122,8 +130,14 @@ TEST_F(TriangularTrussTest, EveryGeometryBalancesEveryNode) {
             SCOPED_TRACE(::testing::Message() << p1 << p2 << p3 << p4 << p5);
             const StaticsParams p = {p1, p2, p3, p4, p5, 1 + (p1 * 7 + p4) % 33, 1};
             const StaticsWritten v = StaticsVariant(6, p);
+            // The link is drawn at the printed beta, and the key takes the
+            // reaction along the line drawn.
+            const double beta = NumberAfter(v.main, "$\\beta=") * kDegree;
+            const Vec2 drawn = DrawnSupportLine(v.main);
+            ASSERT_GT(drawn.x, 0) << "no link rising to the right at the support";
+            ASSERT_NEAR(std::atan2(drawn.y, drawn.x), beta, 0.3 * kDegree);
             PlaneModel m;
-            BuildModel(m, p);
+            BuildModel(m, p, {std::cos(beta), std::sin(beta)});
             const eqcheck::Residual r = m.MaxResidual(SolvedValues());
             ASSERT_LT(r.value, 1e-9) << r.where;
             ASSERT_TRUE(CellsMatch(m.Solve(), CellNumbers(v.ans),
@@ -140,9 +154,10 @@ TEST_F(TriangularTrussTest, EveryGeometryBalancesEveryNode) {
 TEST_F(TriangularTrussTest, ASupportAtTheWrongAngleIsCaught) {
   const StaticsParams p = {3, 2, 4, 5, 4, 9, 1};
   StaticsVariant(6, p);
+  const double at45 = std::numbers::pi / 4, at30 = std::numbers::pi / 6;
   PlaneModel right, wrong;
-  BuildModel(right, p);
-  BuildModel(wrong, {3, 2, 4, 5, 1, 9, 1});  // the roller read at 30 degrees, not 45
+  BuildModel(right, p, {std::cos(at45), std::sin(at45)});
+  BuildModel(wrong, p, {std::cos(at30), std::sin(at30)});  // read at 30 degrees, not 45
   EXPECT_LT(right.MaxResidual(SolvedValues()).value, 1e-9);
   EXPECT_GT(wrong.MaxResidual(SolvedValues()).value, 1e-2);
 }
@@ -173,7 +188,10 @@ TEST_F(TriangularTrussTest, TheAnswersNamesStandOnTheFigure) {
             EXPECT_EQ(CountOf(v.main, "{\\scriptsize " + n + "}"), 1) << n;
           }
           EXPECT_TRUE(LetterBeside(items, "$A$", "hing"));
-          EXPECT_TRUE(LetterBeside(items, "$B$", "hingnakl"));
+          const double xb = DimScale * TrussNodeX[TrussSupportA];
+          const std::vector<Drawn> b = OfKind(items, Drawn::kLabel, "$B$");
+          ASSERT_EQ(b.size(), 1u);
+          EXPECT_LT(std::hypot(b[0].x - xb, b[0].y - 10), 16);
           EXPECT_TRUE(HasSlope(ArrowSlopes(items), NumberAfter(v.main, "$\\alpha=")));
           for (std::size_t i = 0; i < placed.size(); ++i)
             for (std::size_t j = i + 1; j < placed.size(); ++j)
