@@ -36,8 +36,18 @@ for n in $(cut -f1 <<<"$blocks" | sort -un); do
   echo "--- block $n:"
   echo "$script"
   if ! (cd "$scratch/clone" &&
-        HOME="$scratch/home" PATH="$scratch/home/.local/bin:$PATH" bash -euo pipefail -c "$script"); then
+        HOME="$scratch/home" PATH="$scratch/home/.local/bin:$PATH" bash -euo pipefail -c "$script") \
+      >"$scratch/said" 2>&1; then
+    cat "$scratch/said"
     echo "README.md: block $n failed" >&2
+    exit 1
+  fi
+  cat "$scratch/said"
+  # A command of the README runs as written: no program warns on the way
+  # (dvips and Ghostscript about the paper, say). latex's notes on the
+  # document itself are its log's business.
+  if grep -Eqi '^[a-z0-9_]+: warning|^ *\*+ *warning' "$scratch/said"; then
+    echo "README.md: block $n printed a warning" >&2
     exit 1
   fi
 done
