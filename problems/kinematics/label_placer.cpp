@@ -1,6 +1,7 @@
 // Point letters of a mechanism figure that keep clear of its drawing.
 #include "problems/kinematics/label_placer.h"
 
+#include <optional>
 #include <string>
 
 #include "figures/free_place.h"
@@ -54,7 +55,11 @@ void LabelPlacer::Flush() {
   const std::size_t begin = OpenPictureStart(written, std::max(OpenPictures, 1));
   const double unit = begin == std::string::npos ? 1 : UnitLengthAt(written, begin);
   FreePlaceFinder finder(unit);
-  if (begin != std::string::npos) ReadPictureInk(written, begin, written.size(), finder);
+  std::optional<PlaceBox> area;
+  if (begin != std::string::npos) {
+    ReadPictureInk(written, begin, written.size(), finder);
+    area = PictureArea(written, begin);
+  }
   for (const Stroke& s : lines_) finder.Stroke(s.x1, s.y1, s.x2, s.y2);
   for (const Stroke& a : areas_) finder.Area(a.x1, a.y1, a.x2, a.y2);
   for (const Pending& p : pending_) {
@@ -74,6 +79,15 @@ void LabelPlacer::Flush() {
       for (int k = 0; k < 8; ++k) {
         places.push_back(Beside(box, p.x, p.y, kDirection[k], p.reach + kGap + kStep * ring,
                                 1 + 2 * ring + 0.05 * k));
+      }
+    }
+    // A letter moved from its drawn place stays inside the picture: past its
+    // edges stand the heading, the data beside it and the next variant.
+    for (std::size_t k = 1; area && k < places.size(); ++k) {
+      const PlaceBox b{places[k].x + box.x0, places[k].y + box.y0, places[k].x + box.x1,
+                       places[k].y + box.y1};
+      if (b.x0 < area->x0 || b.x1 > area->x1 || b.y0 < area->y0 || b.y1 > area->y1) {
+        places[k].penalty += FreePlaceFinder::kOutside;
       }
     }
     const PlaceAnchor own{p.x, p.y, p.x, p.y};
