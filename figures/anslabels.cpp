@@ -2,35 +2,42 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
+#include <optional>
 #include <vector>
 
+#include "figures/free_place.h"
+#include "figures/picture_ink.h"
 #include "figures/primitives.h"
+#include "shell/state.h"
 #include "shell/texout/channel.h"
 
 namespace {
 
-struct Stroke {
+struct Bar {
   double x1, y1, x2, y2;
 };
 
-struct Held {
+// A setting that holds for the texts held from index `from` on.
+template <class T>
+struct From {
+  std::size_t from;
+  T value;
+};
+
+struct Extra {
+  std::size_t from;
   std::string text, colour;
-  double x, y, w, h, depth;
+  double x, y;
 };
 
-struct Box {
-  double x0, y0, x1, y1;
-};
-
-// The placement of one card: what is held and the ink noted so far.
+// The placement of one card: its settings by held text, and what it notes.
 struct Placement {
   bool active = false, withinWidth = false;
-  std::string colour;
-  double pen_x = 0, pen_y = 0;
-  std::vector<Stroke> ink;
-  std::vector<Held> held;
-  std::vector<Box> written;  // texts the card writes itself
+  std::vector<From<std::string>> colours;
+  std::vector<From<std::optional<Bar>>> bars;
+  std::vector<Extra> extras;
+  std::vector<Bar> strokes;
+  std::vector<PlaceBox> texts;
 };
 
 Placement& State() {
@@ -38,68 +45,39 @@ Placement& State() {
   return p;
 }
 
-// The \unitlength and the declared area of the answer file's last picture.
-struct Picture {
-  double unit = 1;
-  Box area{-1e9, -1e9, 1e9, 1e9};
-};
-
-Picture LastAnswerPicture() {
-  Picture p;
-  const std::string& text = AnswersFile.Text();
-  const std::size_t begin = text.rfind("\\begin{picture}(");
-  if (begin == std::string::npos) return p;
-  const std::size_t u = text.rfind("\\unitlength=", begin);
-  if (u != std::string::npos) p.unit = std::strtod(text.c_str() + u + 12, nullptr);
-  if (!(p.unit > 0)) p.unit = 1;
-  char* end = nullptr;
-  const double w = std::strtod(text.c_str() + begin + 16, &end);
-  const double h = std::strtod(end + 1, &end);
-  if (end[0] != ')' || end[1] != '(') return p;
-  const double x0 = std::strtod(end + 2, &end);
-  const double y0 = std::strtod(end + 1, &end);
-  p.area = {x0, y0, x0 + w, y0 + h};
-  return p;
+template <class T>
+T At(const std::vector<From<T>>& changes, std::size_t index, T none) {
+  for (const From<T>& c : changes) {
+    if (c.from <= index) none = c.value;
+  }
+  return none;
 }
 
-bool Overlap(const Box& a, const Box& b) {
-  return a.x0 < b.x1 && b.x0 < a.x1 && a.y0 < b.y1 && b.y0 < a.y1;
-}
-
-// Whether the stroke passes through the box (Liang-Barsky clipping).
-bool Crosses(const Stroke& s, const Box& b) {
-  double t0 = 0, t1 = 1;
-  const double dx = s.x2 - s.x1, dy = s.y2 - s.y1;
-  const double p[4] = {-dx, dx, -dy, dy};
-  const double q[4] = {s.x1 - b.x0, b.x1 - s.x1, s.y1 - b.y0, b.y1 - s.y1};
-  for (int i = 0; i < 4; ++i) {
-    if (p[i] == 0) {
-      if (q[i] < 0) return false;
-    } else {
-      const double t = q[i] / p[i];
-      if (p[i] < 0) {
-        t0 = std::max(t0, t);
-      } else {
-        t1 = std::min(t1, t);
-      }
-      if (t0 > t1) return false;
+// Places tried for a text of box b put at (x, y), nearest first: steps of a
+// third of its height cost less than steps of a quarter of its width, and a
+// place whose box keeps by (x, y), where the value was put at its
+// ordinate's end, less than one that leaves it.
+std::vector<PlaceCandidate> Moves(double x, double y, const PlaceBox& b) {
+  const double w = b.x1 - b.x0, h = b.y1 - b.y0;
+  std::vector<PlaceCandidate> moves;
+  for (int i = -6; i <= 6; ++i) {
+    for (int j = -9; j <= 9; ++j) {
+      const double dx = i * w / 4, dy = j * h / 3;
+      const PlaceBox at{x + dx + b.x0, y + dy + b.y0, x + dx + b.x1, y + dy + b.y1};
+      const double away = PlaceAnchor{x, y, x, y}.Distance(at);
+      moves.push_back({x + dx, y + dy, 0.75 * std::hypot(1.5 * dx / w, dy / h) + 1.5 * away / h});
     }
   }
-  return true;
-}
-
-// Moves tried for a text, nearest first: vertical steps cost less than
-// horizontal ones, so a value stays beside its own ordinate.
-std::vector<std::pair<double, double>> Moves(double w, double h) {
-  std::vector<std::pair<double, double>> moves;
-  for (int i = -6; i <= 6; ++i) {
-    for (int j = -9; j <= 9; ++j) moves.push_back({i * w / 4, j * h / 3});
-  }
-  std::stable_sort(moves.begin(), moves.end(), [w, h](const auto& a, const auto& b) {
-    return std::hypot(1.5 * a.first / w, a.second / h) <
-           std::hypot(1.5 * b.first / w, b.second / h);
+  std::stable_sort(moves.begin(), moves.end(), [](const PlaceCandidate& a, const PlaceCandidate& b) {
+    return a.penalty < b.penalty;
   });
   return moves;
+}
+
+// Which side of the bar's line (x, y) lies on: 1 left of its direction, -1 right.
+int SideOf(const Bar& b, double x, double y) {
+  const double c = (b.x2 - b.x1) * (y - b.y1) - (b.y2 - b.y1) * (x - b.x1);
+  return c > 0 ? 1 : c < 0 ? -1 : 0;
 }
 
 }  // namespace
@@ -109,87 +87,101 @@ void BeginAnsLabelPlacement(bool withinWidth) {
   p = Placement{};
   p.active = true;
   p.withinWidth = withinWidth;
+  HoldAnswerNumbers(true);
 }
 
-void SetAnsLabelColour(const std::string& colour) { State().colour = colour; }
+void SetAnsLabelColour(const std::string& colour) {
+  if (State().active) State().colours.push_back({HeldAnswerNumberCount(), colour});
+}
+
+void SetAnsLabelBar(double x1, double y1, double x2, double y2) {
+  if (State().active) {
+    State().bars.push_back({HeldAnswerNumberCount(), Bar{x1, y1, x2, y2}});
+  }
+}
 
 bool AnsLabelPlacementActive() { return State().active; }
 
 void NoteAnsInk(double x1, double y1, double x2, double y2) {
-  if (State().active) State().ink.push_back({x1, y1, x2, y2});
-}
-
-// Called by the answer file's pen: a move starts a path, a line extends it.
-void NoteAnsMove(double x, double y) {
-  State().pen_x = x;
-  State().pen_y = y;
-}
-
-void NoteAnsLine(double x, double y) {
-  Placement& p = State();
-  NoteAnsInk(p.pen_x, p.pen_y, x, y);
-  p.pen_x = x;
-  p.pen_y = y;
+  if (State().active) State().strokes.push_back({x1, y1, x2, y2});
 }
 
 void NoteAnsText(double x0, double y0, double x1, double y1) {
-  if (State().active) State().written.push_back({x0, y0, x1, y1});
+  if (State().active) State().texts.push_back({x0, y0, x1, y1});
 }
 
-void HoldAnsLabel(Txt text, double x, double y, double chars, double lines, double depth) {
+void HoldAnsLabel(Txt text, double x, double y) {
   Placement& p = State();
-  // The sizes of \scriptsize digits at \unitlength 1pt; scaled at the end.
-  p.held.push_back({std::string(text.view()), p.colour, x, y, 4.2 * chars, 6.5 * lines, depth});
+  p.extras.push_back({HeldAnswerNumberCount(), std::string(text.view()),
+                      At<std::string>(p.colours, HeldAnswerNumberCount(), ""), x, y});
 }
 
 void EndAnsLabelPlacement() {
   Placement& p = State();
   p.active = false;
-  const Picture pic = LastAnswerPicture();
-  std::vector<Box> placed = p.written;
-  for (const Held& l : p.held) {
-    const double w = l.w / pic.unit, h = l.h / pic.unit, lift = l.depth / pic.unit;
-    const double gap = 0.6 / pic.unit;
-    auto box_at = [&](double dx, double dy) {
-      return Box{l.x + dx, l.y + dy - lift, l.x + dx + w, l.y + dy - lift + h};
-    };
-    // Between the picture's bottom and top, where the card's heading and the
-    // next picture stand; sideways many cards draw past their declared width.
-    auto inside = [&](const Box& b) {
-      return b.y0 >= pic.area.y0 && b.y1 <= pic.area.y1 &&
-             (!p.withinWidth || (b.x0 >= pic.area.x0 && b.x1 <= pic.area.x1));
-    };
-    auto clear_of_texts = [&](const Box& b) {
-      return std::none_of(placed.begin(), placed.end(),
-                          [&](const Box& o) { return Overlap(b, o); });
-    };
-    auto clear_of_ink = [&](const Box& b) {
-      const Box wide{b.x0 - gap, b.y0 - gap, b.x1 + gap, b.y1 + gap};
-      return std::none_of(p.ink.begin(), p.ink.end(),
-                          [&](const Stroke& s) { return Crosses(s, wide); });
-    };
-    const auto moves = Moves(w, h);
-    auto first = [&](auto&& ok) -> const std::pair<double, double>* {
-      for (const auto& m : moves) {
-        if (ok(box_at(m.first, m.second))) return &m;
+  const std::vector<HeldAnswerText> numbers = TakeHeldAnswerNumbers();
+  HoldAnswerNumbers(false);
+
+  // The card's picture as written so far: its ink, its area and its unit.
+  const std::string& text = AnswersFile.Text();
+  const std::size_t begin = OpenPictureStart(text, std::max(OpenPicturesAns, 1));
+  const double unit = begin == std::string::npos ? 1 : UnitLengthAt(text, begin);
+  FreePlaceFinder finder(unit);
+  if (begin != std::string::npos) {
+    ReadPictureInk(text, begin, text.size(), finder);
+    // Between the picture's bottom and top, where the card's heading and
+    // the next picture stand; sideways many cards draw past their width.
+    PlaceBox area = PictureArea(text, begin);
+    if (!p.withinWidth) area.x0 = -1e9, area.x1 = 1e9;
+    finder.KeepWithin(area);
+  }
+  for (const Bar& s : p.strokes) finder.Stroke(s.x1, s.y1, s.x2, s.y2);
+  for (const PlaceBox& b : p.texts) finder.TextBox(b.x0, b.y0, b.x1, b.y1);
+  for (const auto& b : p.bars) {
+    if (b.value) finder.Anchor({b.value->x1, b.value->y1, b.value->x2, b.value->y2});
+  }
+
+  struct Item {
+    std::string text, colour;
+    double x, y;
+    std::optional<Bar> bar;
+  };
+  std::vector<Item> items;
+  std::size_t next = 0;
+  for (std::size_t i = 0; i <= numbers.size(); ++i) {
+    for (; next < p.extras.size() && p.extras[next].from <= i; ++next) {
+      const Extra& e = p.extras[next];
+      items.push_back({e.text, e.colour, e.x, e.y, std::nullopt});
+    }
+    if (i == numbers.size()) break;
+    items.push_back({numbers[i].text, At<std::string>(p.colours, i, ""), numbers[i].x,
+                     numbers[i].y, At<std::optional<Bar>>(p.bars, i, std::nullopt)});
+  }
+
+  for (const Item& l : items) {
+    const TextShape shape = ShapeOfPutText(l.text, unit);
+    const PlaceBox b = shape.Bounds();
+    std::vector<PlaceCandidate> moves = Moves(l.x, l.y, b);
+    std::optional<PlaceAnchor> own;
+    if (l.bar) {
+      own = PlaceAnchor{l.bar->x1, l.bar->y1, l.bar->x2, l.bar->y2};
+      // A value keeps on the side of its bar it was put on.
+      const double cx = (b.x0 + b.x1) / 2, cy = (b.y0 + b.y1) / 2;
+      const int side = SideOf(*l.bar, l.x + cx, l.y + cy);
+      for (PlaceCandidate& c : moves) {
+        if (side != 0 && SideOf(*l.bar, c.x + cx, c.y + cy) == -side) {
+          c.penalty += FreePlaceFinder::kAmbiguous;
+        }
       }
-      return nullptr;
-    };
-    const std::pair<double, double>* m =
-        first([&](const Box& b) { return inside(b) && clear_of_texts(b) && clear_of_ink(b); });
-    if (m == nullptr) m = first([&](const Box& b) { return inside(b) && clear_of_texts(b); });
-    if (m == nullptr) m = first(clear_of_texts);
-    const double dx = m ? m->first : 0, dy = m ? m->second : 0;
-    placed.push_back(box_at(dx, dy));
+    }
+    const PlaceCandidate& c = moves[finder.Choose(shape, moves, own ? &*own : nullptr)];
     if (l.colour.empty()) {
-      PutAtAns(l.text, l.x + dx, l.y + dy);
+      PutAtAns(l.text, c.x, c.y);
     } else {
       TexWriteAns(l.colour + "{");
-      PutAtAns(l.text, l.x + dx, l.y + dy);
+      PutAtAns(l.text, c.x, c.y);
       TexWriteAns("}");
     }
   }
-  p.held.clear();
-  p.ink.clear();
-  p.written.clear();
+  p = Placement{};
 }

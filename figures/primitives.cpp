@@ -6,7 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "figures/anslabels.h"
+#include "figures/free_place.h"
+#include "figures/picture_ink.h"
 #include "shell/bounded.h"
 #include "shell/texout/channel.h"
 #include "shell/texout/numfmt.h"
@@ -32,27 +33,31 @@ std::string TextNumber(double v) {
 
 std::string Text(std::string_view s) { return std::string(s); }
 
+// The numbers of the first answer file held back for a card's placement.
+struct Hold {
+  bool on = false;
+  std::vector<HeldAnswerText> texts;
+};
+Hold& AnswerHold() {
+  static Hold hold;
+  return hold;
+}
+
 // The numbers of an answer diagram are put where their values fall, and
 // close values of neighbouring ends would print over each other: a number
 // that would cover one put earlier in the same picture moves a line up or
 // down, whichever is free first. The sizes are those of \scriptsize digits
 // at the picture's \unitlength.
-struct LabelBox {
-  double x0, y0, x1, y1;
-};
-
 double ClearOfEarlierNumbers(double x, double y, std::size_t chars) {
   static std::size_t picture = std::string::npos, seen = 0;
   static double unit = 1;
-  static std::vector<LabelBox> placed;
+  static FreePlaceFinder placed;
   const std::string& text = AnswersFile.Text();
   const std::size_t begin = text.rfind("\\begin{picture}");
   if (begin != picture || text.size() < seen) {
     picture = begin;
-    placed.clear();
-    const std::size_t u = begin == std::string::npos ? begin : text.rfind("\\unitlength=", begin);
-    unit = u == std::string::npos ? 1 : std::strtod(text.c_str() + u + 12, nullptr);
-    if (!(unit > 0)) unit = 1;
+    unit = begin == std::string::npos ? 1 : UnitLengthAt(text, begin);
+    placed = FreePlaceFinder(unit);
   }
   seen = text.size();
   // Outside a picture (or after its end) there is nothing to keep apart.
@@ -60,23 +65,22 @@ double ClearOfEarlierNumbers(double x, double y, std::size_t chars) {
     return y;
   }
   const double w = 4.2 * static_cast<double>(chars) / unit, h = 6.5 / unit;
+  TextShape number;
+  number.glyphs.push_back({0, -1.5 / unit, w, h - 1.5 / unit});
   for (double dy : {0.0, h, -h, 2 * h, -2 * h, 3 * h, -3 * h}) {
-    const LabelBox b{x, y + dy - 1.5 / unit, x + w, y + dy + h - 1.5 / unit};
-    const bool free = std::none_of(placed.begin(), placed.end(), [&](const LabelBox& o) {
-      return b.x0 < o.x1 && o.x0 < b.x1 && b.y0 < o.y1 && o.y0 < b.y1;
-    });
-    if (free) {
-      placed.push_back(b);
+    if (placed.Cost(number, x, y + dy) < FreePlaceFinder::kOverText) {
+      placed.Text(number, x, y + dy);
       return y + dy;
     }
   }
+  // None free: the number stays where it was put.
   return y;
 }
 
 void PutNumberTextAns(const std::string& number, const std::string& open, const std::string& close,
                       double x, double y) {
-  if (AnsLabelPlacementActive()) {
-    HoldAnsLabel(open + number + close, x, y, static_cast<double>(number.size()));
+  if (AnswerHold().on) {
+    AnswerHold().texts.push_back({open + number + close, x, y});
     return;
   }
   PutAtAns(open + number + close, x, ClearOfEarlierNumbers(x, y, number.size()));
@@ -90,18 +94,11 @@ void DrawLine(double x1, double y1, double x2, double y2) { TexWrite(Mt(x1, y1) 
 void MoveToPoint(int i) { MoveTo(PointX[i], PointY[i]); }
 void LineToPoint(int i) { LineTo(PointX[i], PointY[i]); }
 void DrawLineBetweenPoints(int a, int b) { DrawLine(PointX[a], PointY[a], PointX[b], PointY[b]); }
-void MoveToAns(double x, double y) {
-  if (AnsLabelPlacementActive()) NoteAnsMove(x, y);
-  TexWriteAns(Mt(x, y));
-}
-void LineToAns(double x, double y) {
-  if (AnsLabelPlacementActive()) NoteAnsLine(x, y);
-  TexWriteAns(Pp(x, y));
-}
+void MoveToAns(double x, double y) { TexWriteAns(Mt(x, y)); }
+void LineToAns(double x, double y) { TexWriteAns(Pp(x, y)); }
 void MoveToPointAns(int i) { MoveToAns(PointX[i], PointY[i]); }
 void LineToPointAns(int i) { LineToAns(PointX[i], PointY[i]); }
 void DrawLineAns(double x1, double y1, double x2, double y2) {
-  NoteAnsInk(x1, y1, x2, y2);
   TexWriteLnAns(Mt(x1, y1) + Pp(x2, y2));
 }
 void DrawSegmentAns(int a, int b) { DrawLineAns(PointX[a], PointY[a], PointX[b], PointY[b]); }
@@ -170,6 +167,9 @@ void PutRodEndRight(double x, double y) { PutBox("rster", x, y); }
 void PutRodEndLeft(double x, double y) { PutBox("lster", x, y); }
 void PutFixedHingeAtPoint(int i) { PutBoxAtPoint(i, "hing"); }
 void PutUpHingeAtPoint(int i) { PutBoxAtPoint(i, "uphing"); }
+void PutHingeAtPoint(int i, bool hanging) {
+  hanging ? PutUpHingeAtPoint(i) : PutFixedHingeAtPoint(i);
+}
 void PutMovableHingeAtPoint(int i) { PutBoxAtPoint(i, "hingmobil"); }
 void PutDnstAtPoint(int i) { PutBoxAtPoint(i, "dnst"); }
 
@@ -255,4 +255,16 @@ void PutNumberOrZeroAns(double x, double y, double v) {
   } else {
     PutNumberTextAns(CutChars(Str(v, 4, 2), 8), "{\\scriptsize ", "}", x, y);
   }
+}
+
+void HoldAnswerNumbers(bool on) {
+  AnswerHold().on = on;
+  if (on) AnswerHold().texts.clear();
+}
+bool AnswerNumbersHeld() { return AnswerHold().on; }
+std::size_t HeldAnswerNumberCount() { return AnswerHold().texts.size(); }
+std::vector<HeldAnswerText> TakeHeldAnswerNumbers() {
+  std::vector<HeldAnswerText> texts = std::move(AnswerHold().texts);
+  AnswerHold().texts.clear();
+  return texts;
 }

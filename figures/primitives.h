@@ -7,6 +7,10 @@
 // part of its contract and is said for each.
 #pragma once
 
+#include <cstddef>
+#include <string>
+#include <vector>
+
 #include "shell/state.h"
 #include "shell/texout/writers.h"
 
@@ -86,6 +90,9 @@ void PutRodEndLeft(double x, double y);
 /// "hing", "uphing", "hingmobil", "dnst" at point i.
 void PutFixedHingeAtPoint(int i);
 void PutUpHingeAtPoint(int i);
+/// The fixed hinge at point i, hanging from the ground above ("uphing") or
+/// standing on the ground below ("hing").
+void PutHingeAtPoint(int i, bool hanging);
 void PutMovableHingeAtPoint(int i);
 void PutDnstAtPoint(int i);
 
@@ -149,3 +156,20 @@ void PutNumberOrZeroAns(double x, double y, double v);
 /// "0" for v = 0, else FmtReal2(v) cut to 8 characters (the "\cdot10^{-2}"
 /// form is kept whole and set in "$...$").
 std::string FormatNonZero(double v);
+
+// Holding the first answer file's numbers: a card that places its numbers
+// clear of its whole drawing takes them when the drawing is complete.
+/// A number text held back, with the place it was put at.
+struct HeldAnswerText {
+  std::string text;
+  double x = 0, y = 0;
+};
+/// From now on (on) the number writers of the first answer file above hand
+/// their texts to the hold instead of writing them; off writes again.
+/// Turning it on empties the hold.
+void HoldAnswerNumbers(bool on);
+bool AnswerNumbersHeld();
+/// How many texts the hold has taken since it was turned on.
+std::size_t HeldAnswerNumberCount();
+/// The held texts in the order they came, leaving the hold empty.
+std::vector<HeldAnswerText> TakeHeldAnswerNumbers();

@@ -133,34 +133,24 @@ namespace {
 
 int DiskDiameter() { return static_cast<int>(Round(DimScale * 10 - 1)); }
 
-// The figure's marks, so that its letters keep clear of them; the letters
-// are written last, each at its drawn offset where that is free.
+// The figure's letters, written last, each at its drawn offset where that
+// is free of the drawing.
 LabelPlacer gMarks;
 
 void Label(const char* s, int i, double ox, double oy) { gMarks.Label(s, i, ox, oy); }
 
-void Bar(int a, int b) { gMarks.DrawBar(a, b); }
-void Joint(int i) { gMarks.DrawJoint(i); }
-void Support(int i, bool hanging) { gMarks.DrawSupport(i, hanging); }
 
 // The disk (its rim and its axle ring) about point i, and the ground it
 // rolls on: the hatching box put at (x, y), 24 units long, strokes below.
 void Disk(int i, byte axle, double x, double y) {
   const int d = DiskDiameter();
   DrawDoubleCircle(axle, static_cast<byte>(d), PointX[i], PointY[i]);
-  gMarks.Arc(PointX[i], PointY[i], 0, 2 * kPi, d / 2.0);
-  gMarks.Joint(i);
   PutBox("osnclndrsml", x, y);
-  gMarks.Area(x, y - 3, x + 24, y);
 }
 
-// The angle φ about (cx, cy) as DrawAngleArc writes it, noted.
+// The angle φ about (cx, cy), its arrow at the end.
 void Phi(double ox, double cx, double cy, double a2, double r, double oy) {
   DrawAngleArc(1, "\\varphi", ox, cx, cy, 0, a2, r, oy);
-  gMarks.Arc(cx, cy, 0, a2, r);
-  const double m = a2 / 2;
-  gMarks.Text("$\\varphi$", cx - 2.5 + (r + 3) * std::cos(m) + ox,
-              cy - 1.5 + (r + 3) * std::sin(m) + oy);
 }
 
 std::string Cell(int v) { return "$" + Str(v, 4) + "$"; }
@@ -204,20 +194,19 @@ void WriteRowB(const ArbitraryPositionMechanism& m) {
 void Kinematics27FigureA(const ArbitraryPositionMechanism& m) {
   enum { O = 1, A, B, C, D, Contact };
   PointY[B] += 2;
-  Bar(A, O);
-  Bar(A, B);
-  Bar(B, C);
-  Bar(D, A);
+  DrawBarBetweenHinges(A, O);
+  DrawBarBetweenHinges(A, B);
+  DrawBarBetweenHinges(B, C);
+  DrawBarBetweenHinges(D, A);
   TexWrite("}");
   Disk(D, 2, PointX[D] - 12, PointY[Contact] + 0.5);
   SetLineWidth(1);
   DrawLine(PointX[C] + 2, PointY[C], PointX[C] + 14, PointY[C]);
-  gMarks.Line(PointX[C] + 2, PointY[C], PointX[C] + 14, PointY[C]);
   Phi(-11, PointX[C], PointY[C], kPi - kPi / 50, 8, -4);
-  Joint(A);
-  Joint(B);
-  Support(O, m.sigma != 1);
-  Support(C, false);
+  DrawJoint(A);
+  DrawJoint(B);
+  PutHingeAtPoint(O, m.sigma != 1);
+  PutFixedHingeAtPoint(C);
   Label("$O$", O, m.sigma == -1 ? -12 : -8, 2);
   if (m.f == 1) {
     Label("$A$", A, -10, -2);
@@ -240,18 +229,18 @@ void Kinematics27FigureB(const ArbitraryPositionMechanism& m) {
   PointY[B] -= 6;
   PointX[E] += 3;
   PointX[A] += 1;
-  Bar(B, C);
-  Bar(B, D);
-  Bar(D, A);
-  Bar(A, O);
+  DrawBarBetweenHinges(B, C);
+  DrawBarBetweenHinges(B, D);
+  DrawBarBetweenHinges(D, A);
+  DrawBarBetweenHinges(A, O);
   TexWrite("}");
   Disk(E, 3, PointX[E] - 12, PointY[Contact] + 0.2);
   SetLineWidth(1);
-  Support(C, false);
-  Support(O, false);
-  Joint(B);
-  Joint(D);
-  Joint(A);
+  PutFixedHingeAtPoint(C);
+  PutFixedHingeAtPoint(O);
+  DrawJoint(B);
+  DrawJoint(D);
+  DrawJoint(A);
   TexWriteLn("%");
   Label("$C$", C, 3, 1);
   Label("$B$", B, 4, -1);
@@ -359,8 +348,6 @@ void Kinematics27Variant() {
   LineTo(w + 20, yO);
   MoveTo(xO, -5);
   LineTo(xO, h + 14);
-  gMarks.Line(0, yO, w + 20, yO);
-  gMarks.Line(xO, -5, xO, h + 14);
   // The axes' letters beside their ends, moved like the points' letters
   // where those stand (y on the angle's arc when O is the topmost hinge);
   // no letter goes over the picture's top, where the heading stands.

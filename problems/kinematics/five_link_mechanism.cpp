@@ -202,8 +202,7 @@ FiveLinkMechanism MakeFiveLinkMechanism(int p1, int p2, int p3, int p4, int p5, 
 
 namespace {
 
-// The figure's marks, so that its letters keep clear of them; the letters
-// are written last.
+// The figure's letters, written last, clear of its drawing.
 LabelPlacer gMarks;
 
 void Label(const char* s, int i, double ox, double oy) { gMarks.Label(s, i, ox, oy); }
@@ -211,19 +210,10 @@ void Label(const char* s, int i, double ox, double oy) { gMarks.Label(s, i, ox, 
 // The horizontal side of an angle mark, from..to units right of point i.
 void Side(int i, double from, double to) {
   DrawLine(PointX[i] + from, PointY[i], PointX[i] + to, PointY[i]);
-  gMarks.Line(PointX[i] + from, PointY[i], PointX[i] + to, PointY[i]);
 }
 
 void Arc(const char* text, byte placement, int i, double a1, double a2, double r) {
-  const double x = PointX[i], y = PointY[i], m = (a1 + a2) / 2;
-  DrawArcWithText(0, text, placement, x, y, a1, a2, r);
-  gMarks.Arc(x, y, a1, a2, r);
-  // Where the arc's own writer puts its text (placements 1 and 2).
-  if (placement == 1) {
-    gMarks.Text(text, x - 2.5 + (r + 3) * std::cos(m), y - 1.5 + (r + 3) * std::sin(m));
-  } else {
-    gMarks.Text(text, x - 5.5 + (r + 6.5) * std::cos(m), y - 2.5 + (r + 4.5) * std::sin(m));
-  }
+  DrawArcWithText(0, text, placement, PointX[i], PointY[i], a1, a2, r);
 }
 
 void Hinge(int i, bool fixed) {
@@ -232,17 +222,16 @@ void Hinge(int i, bool fixed) {
   } else {
     PutUpHingeAtPoint(i);
   }
-  gMarks.Support(i, !fixed);
 }
 
-void Bar(int a, int b) { gMarks.DrawBar(a, b); }
+void Bar(int a, int b) { DrawBarBetweenHinges(a, b); }
 
 void Chain(int a, int b, int c) {
   Bar(a, b);
   Bar(b, c);
 }
 
-void Joint(int i) { gMarks.DrawJoint(i); }
+void Joint(int i) { DrawJoint(i); }
 
 void Figure1(const FiveLinkMechanism& m) {
   enum { F = 5, D, E };

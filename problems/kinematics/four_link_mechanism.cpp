@@ -171,16 +171,13 @@ bool NearFourLinkLetters(const FourLinkSetup& s, double x, double y) {
   return false;
 }
 
-// The figure's marks and texts, so that the moment's letter of kind 12 keeps
-// clear of them; it is written last.
+// The letters written last, clear of the figure: B and the moment's letter
+// of kind 12.
 LabelPlacer gMarks;
 
-void Letter(const std::string& text, double x, double y) {
-  PutLabel(text, x, y);
-  gMarks.Text(text, x, y);
-}
+void Letter(const std::string& text, double x, double y) { PutLabel(text, x, y); }
 
-void Bar(int a, int b) { gMarks.DrawBar(a, b); }
+void Bar(int a, int b) { DrawBarBetweenHinges(a, b); }
 
 // Kind 9: the force of k (1: F at A, 2: P at point 2) as a red arrow.
 void PutFourLinkForce(const FourLinkSetup& s, int k) {
@@ -190,13 +187,11 @@ void PutFourLinkForce(const FourLinkSetup& s, int k) {
   const double x = PointX[at], y = PointY[at];
   if (LabelDX == 0 && LabelDY == -1) {
     DrawRedThickVector(0, -1, x, y + 22, 22);
-    gMarks.Line(x, y + 22, x, y);
     Letter("$\\vec " + letter + "$", x + 1, y + 16);
   } else if (LabelDX == 1 && LabelDY == 0) {
     // Above the tip, past it or below it: the first place clear of the
     // letters a short bar brings near (M at its middle, B, the angles).
     DrawRedThickVector(1, 0, x, y, 20);
-    gMarks.Line(x, y, x + 20, y);
     const std::array<double, 2> places[3] = {{x + 21, y + 2}, {x + 22, y - 2.5}, {x + 21, y - 8}};
     const std::array<double, 2>* at = &places[0];
     for (const auto& place : places) {
@@ -208,7 +203,6 @@ void PutFourLinkForce(const FourLinkSetup& s, int k) {
     Letter("$\\vec " + letter + " $", (*at)[0], (*at)[1]);
   } else {
     DrawRedThickVector(LabelDX, LabelDY, x, y, 20);
-    gMarks.Line(x, y, x + 20 * LabelDX, y + 20 * LabelDY);
     Letter("$\\vec " + letter + " $", x + 20 * LabelDX + 1, y + 20 * LabelDY + 2);
   }
 }
@@ -228,7 +222,6 @@ void DrawProlongedCoupler(const FourLinkSetup& s) {
   MoveTo(PointX[A] + 1.5 * ux, PointY[A] + 1.5 * uy);
   for (int i = 8; i <= 11; ++i) LineToPoint(i);
   LineTo(PointX[B7] - 1.5 * ux, PointY[B7] - 1.5 * uy);
-  gMarks.Bar(A, B7);
   DrawJoint(g);
   if (s.p[1] == 3 && s.p[2] == 1) {
     Letter("$G$", PointX[g] - 5, PointY[g] + 3);
@@ -243,7 +236,6 @@ void DrawProlongedCoupler(const FourLinkSetup& s) {
 void DrawMassAndMoment(const FourLinkSetup& s) {
   const double xe = PointX[E], ye = PointY[E], xo = PointX[O], yo = PointY[O];
   PutText("\\circle*{3}", xe, ye);
-  gMarks.Joint(E);
   if (s.s1 == 1) {
     Letter("$E$", xe - 3, ye - 8);
   } else {
@@ -269,7 +261,6 @@ void DrawMassAndMoment(const FourLinkSetup& s) {
       cy = yo + 10;
       break;
   }
-  gMarks.Arc(cx, cy, 0, 2 * std::numbers::pi, r);
   gMarks.LabelNear("$M$", cx, cy, lx, ly, r);
 }
 
@@ -381,9 +372,6 @@ void DrawFourLinkFigure(const FourLinkSetup& s, const FourLinkLoads& loads) {
   Letter(Degrees(s.alpha), PointX[A] + 6, PointY[A] - 4 * (3 - 2 * k1) - 3);
   Letter(Degrees(s.beta), PointX[b] + 6, PointY[b] - 4 * (3 - 2 * k2) - 3);
   DrawArc(0, PointX[b], PointY[b], 0, s.a2, 12);
-  gMarks.Arc(PointX[A], PointY[A], 0, s.a1, 12);
-  gMarks.Arc(PointX[b], PointY[b], 0, s.a2, 12);
-  for (int i : {A, b}) gMarks.Line(PointX[i] + 1, PointY[i], PointX[i] + 16, PointY[i]);
   gMarks.Flush();
 }
 

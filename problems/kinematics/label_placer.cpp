@@ -1,28 +1,35 @@
 // Point letters of a mechanism figure that keep clear of its drawing.
 #include "problems/kinematics/label_placer.h"
 
-#include <algorithm>
-#include <cctype>
-#include <cmath>
+#include <optional>
 #include <string>
-#include <string_view>
 
-#include "figures/bars.h"
+#include "figures/free_place.h"
+#include "figures/picture_ink.h"
 #include "figures/primitives.h"
 #include "shell/state.h"
+#include "shell/texout/channel.h"
 
 namespace {
 
-// A \scriptsize character of the 12pt documents is 8pt: a narrow one about
-// 4.5 units wide, a capital 5.5 high.
-constexpr double kCharWidth = 4.5, kHeight = 5.5;
-
-// The letter's lower-left corner around its point, nearest first: right,
-// left, above, below, then the four diagonals; farther rings add a step.
-constexpr double kAround[8][2] = {{2.5, -2.5}, {-7, -2.5}, {-2.5, 2.5}, {-2.5, -7.5},
-                                  {2, 2},      {-6.5, 2},  {2, -7},     {-6.5, -7}};
+// Directions around a point, nearest first: right, left, above, below, then
+// the four diagonals.
 constexpr double kDirection[8][2] = {{1, 0}, {-1, 0}, {0, 1},  {0, -1},
                                      {1, 1}, {-1, 1}, {1, -1}, {-1, -1}};
+
+// The first ring keeps a letter's box this far from its point; each ring
+// further out adds a step and costs more.
+constexpr double kGap = 2.5, kStep = 2;
+
+// The \put point that sets the box b of a text beside (x, y) in direction
+// d, gap units away (a diagonal place by its corner).
+PlaceCandidate Beside(const PlaceBox& b, double x, double y, const double* d, double gap,
+                      double penalty) {
+  const double w = b.x1 - b.x0, h = b.y1 - b.y0;
+  const double left = d[0] > 0 ? x + gap : d[0] < 0 ? x - gap - w : x - w / 2;
+  const double bottom = d[1] > 0 ? y + gap : d[1] < 0 ? y - gap - h : y - h / 2;
+  return {left - b.x0, bottom - b.y0, penalty};
+}
 
 }  // namespace
 
@@ -30,160 +37,68 @@ void LabelPlacer::Line(double x1, double y1, double x2, double y2) {
   lines_.push_back({x1, y1, x2, y2});
 }
 
-void LabelPlacer::Bar(int a, int b) { Line(PointX[a], PointY[a], PointX[b], PointY[b]); }
-
-void LabelPlacer::Support(int i, bool hanging) {
-  const double x = PointX[i], y = PointY[i], s = hanging ? -1 : 1;
-  Line(x - 0.64, y - 1.36 * s, x - 4, y - 8.5 * s);
-  Line(x + 0.64, y - 1.36 * s, x + 4, y - 8.5 * s);
-  boxes_.push_back(
-      {x - 8, std::min(y - 8.5 * s, y - 10.5 * s), x + 8, std::max(y - 8.5 * s, y - 10.5 * s)});
-  Joint(i);
-}
-
-void LabelPlacer::Joint(int i) {
-  boxes_.push_back({PointX[i] - 1.8, PointY[i] - 1.8, PointX[i] + 1.8, PointY[i] + 1.8});
-}
-
-void LabelPlacer::DrawBar(int a, int b) {
-  DrawBarBetweenHinges(a, b);
-  Bar(a, b);
-}
-
-void LabelPlacer::DrawJoint(int i) {
-  ::DrawJoint(i);
-  Joint(i);
-}
-
-void LabelPlacer::DrawSupport(int i, bool hanging) {
-  if (hanging) {
-    PutUpHingeAtPoint(i);
-  } else {
-    PutFixedHingeAtPoint(i);
-  }
-  Support(i, hanging);
-}
-
 void LabelPlacer::Area(double x0, double y0, double x1, double y1) {
-  boxes_.push_back({std::min(x0, x1), std::min(y0, y1), std::max(x0, x1), std::max(y0, y1)});
-}
-
-void LabelPlacer::Arc(double cx, double cy, double a1, double a2, double r) {
-  // Pieces of about 3 units, so that a circle's outline is kept as well as a
-  // small angle mark's.
-  const int kPieces = std::max(8, static_cast<int>(std::abs(a2 - a1) * r / 3));
-  for (int k = 0; k < kPieces; ++k) {
-    const double t1 = a1 + (a2 - a1) * k / kPieces, t2 = a1 + (a2 - a1) * (k + 1) / kPieces;
-    Line(cx + r * std::cos(t1), cy + r * std::sin(t1), cx + r * std::cos(t2),
-         cy + r * std::sin(t2));
-  }
-}
-
-void LabelPlacer::Text(const std::string& text, double x, double y) {
-  boxes_.push_back(TextBox(text, x, y));
+  areas_.push_back({x0, y0, x1, y1});
 }
 
 void LabelPlacer::Label(const std::string& text, int i, double ox, double oy) {
-  pending_.push_back({text, PointX[i], PointY[i], ox, oy, 0});
+  pending_.push_back({text, PointX[i], PointY[i], ox, oy, 0, true});
 }
 
 void LabelPlacer::LabelNear(const std::string& text, double x, double y, double ox, double oy,
                             double reach) {
-  pending_.push_back({text, x, y, ox, oy, reach});
+  pending_.push_back({text, x, y, ox, oy, reach, false});
 }
 
 void LabelPlacer::Flush() {
-  const double s = LetterScale();
+  const std::string& written = TexFile.Text();
+  const std::size_t begin = OpenPictureStart(written, std::max(OpenPictures, 1));
+  const double unit = begin == std::string::npos ? 1 : UnitLengthAt(written, begin);
+  FreePlaceFinder finder(unit);
+  std::optional<PlaceBox> area;
+  if (begin != std::string::npos) {
+    ReadPictureInk(written, begin, written.size(), finder);
+    area = PictureArea(written, begin);
+  }
+  for (const Stroke& s : lines_) finder.Stroke(s.x1, s.y1, s.x2, s.y2);
+  for (const Stroke& a : areas_) finder.Area(a.x1, a.y1, a.x2, a.y2);
   for (const Pending& p : pending_) {
-    const double x = p.x, y = p.y;
-    double bx = x + p.ox, by = y + p.oy;
-    // The drawn offset wins where it is free; otherwise the place around the
-    // point that covers the fewest texts, then the fewest lines, nearest first.
-    int best = Cost(TextBox(p.text, bx, by, s));
-    const double wider = TextBox(p.text, 0, 0, s).x1 - kCharWidth * s;
-    // A mark's text may go farther out than a letter from its point.
+    if (p.point) finder.Anchor({p.x, p.y, p.x, p.y});
+  }
+
+  const bool blue = letters_ == Letters::kSmallBlue;
+  for (const Pending& p : pending_) {
+    const TextShape shape = ShapeOfPutText(
+        (blue ? "\\small \\Blue{" : "\\scriptsize " + LabelColor + "{") + p.text + "}", unit);
+    const PlaceBox box = shape.Bounds();
+    // The drawn offset first; then the places around the point, ring by
+    // ring. A mark's text may go farther out than a letter from its point.
+    std::vector<PlaceCandidate> places{{p.x + p.ox, p.y + p.oy, 0}};
     const int rings = p.reach > 0 ? 7 : 4;
-    for (int ring = 0; ring < rings && best > 0; ++ring) {
-      for (int k = 0; k < 8 && best > 0; ++k) {
-        const double step = p.reach + 2 * ring;
-        const double cx =
-            x + s * kAround[k][0] + step * kDirection[k][0] - (kDirection[k][0] < 0 ? wider : 0);
-        const double cy = y + s * kAround[k][1] + step * kDirection[k][1];
-        const int cost = Cost(TextBox(p.text, cx, cy, s));
-        if (cost < best) best = cost, bx = cx, by = cy;
+    for (int ring = 0; ring < rings; ++ring) {
+      for (int k = 0; k < 8; ++k) {
+        places.push_back(Beside(box, p.x, p.y, kDirection[k], p.reach + kGap + kStep * ring,
+                                1 + 2 * ring + 0.05 * k));
       }
     }
-    if (letters_ == Letters::kSmallBlue) {
-      PutBlueLabel(p.text, bx, by);
-    } else {
-      PutLabel(p.text, bx, by);
+    // A letter moved from its drawn place stays inside the picture: past its
+    // edges stand the heading, the data beside it and the next variant.
+    for (std::size_t k = 1; area && k < places.size(); ++k) {
+      const PlaceBox b{places[k].x + box.x0, places[k].y + box.y0, places[k].x + box.x1,
+                       places[k].y + box.y1};
+      if (b.x0 < area->x0 || b.x1 > area->x1 || b.y0 < area->y0 || b.y1 > area->y1) {
+        places[k].penalty += FreePlaceFinder::kOutside;
+      }
     }
-    boxes_.push_back(TextBox(p.text, bx, by, s));
+    const PlaceAnchor own{p.x, p.y, p.x, p.y};
+    const PlaceCandidate& c = places[finder.Choose(shape, places, p.point ? &own : nullptr)];
+    if (blue) {
+      PutBlueLabel(p.text, c.x, c.y);
+    } else {
+      PutLabel(p.text, c.x, c.y);
+    }
   }
   pending_.clear();
-}
-
-double LabelPlacer::LetterScale() const {
-  // \small is 10.95pt in the 12pt documents, \scriptsize 8pt.
-  return letters_ == Letters::kSmallBlue ? 10.95 / 8 : 1;
-}
-
-int LabelPlacer::Cost(const Box& box) const {
-  // A unit of clearance, so that a letter does not sit on a line it misses.
-  constexpr double kClear = 1;
-  const Box b{box.x0 - kClear, box.y0 - kClear, box.x1 + kClear, box.y1 + kClear};
-  int cost = 0;
-  for (const Box& o : boxes_) {
-    if (box.x0 < o.x1 && o.x0 < box.x1 && box.y0 < o.y1 && o.y0 < box.y1) cost += 100;
-  }
-  for (const Box& l : lines_) {
-    constexpr int kSteps = 40;
-    for (int k = 0; k <= kSteps; ++k) {
-      const double px = l.x0 + (l.x1 - l.x0) * k / kSteps, py = l.y0 + (l.y1 - l.y0) * k / kSteps;
-      if (px > b.x0 && px < b.x1 && py > b.y0 && py < b.y1) {
-        ++cost;
-        break;
-      }
-    }
-  }
-  return cost;
-}
-
-LabelPlacer::Box LabelPlacer::TextBox(const std::string& text, double x, double y,
-                                      double scale) {
-  // Widths of \scriptsize math as the fonts set them: a capital about 6.5
-  // units (M and W 8.2), a digit 4.3, a command ("\alpha") 5.5, what follows
-  // "_" or "^" 3.7; never less than 4.5 a character shown. A letter with a
-  // descender (y, \varphi) reaches 1.7 under the baseline.
-  static const std::string kDescending[] = {"\\varphi", "\\phi",  "\\beta", "\\gamma", "\\eta",
-                                            "\\mu",     "\\rho",  "\\chi",  "\\psi",   "\\xi",
-                                            "\\zeta",   "\\varrho"};
-  double width = 0, depth = 0;
-  int shown = 0;
-  bool script = false;
-  for (std::size_t k = 0; k < text.size(); ++k) {
-    const char c = text[k];
-    if (c == '_' || c == '^') {
-      script = true;
-      continue;
-    }
-    if (c == '$' || c == '{' || c == '}' || c == ' ') continue;
-    double w = 0;
-    if (c == '\\') {
-      const std::size_t start = k;
-      while (k + 1 < text.size() && std::isalpha(static_cast<unsigned char>(text[k + 1]))) ++k;
-      const std::string command = text.substr(start, k + 1 - start);
-      for (const std::string& d : kDescending) depth = command == d ? 1.7 : depth;
-      w = script ? 3.7 : 5.5;
-    } else if (script) {
-      w = 3.7;
-    } else {
-      w = c == 'M' || c == 'W' ? 8.2 : std::isdigit(static_cast<unsigned char>(c)) ? 4.3 : 6.5;
-      if (std::string_view("gjpqy").find(c) != std::string_view::npos) depth = 1.7;
-    }
-    width += w;
-    ++shown;
-  }
-  width = std::max(width, kCharWidth * std::max(shown, 1));
-  return {x, y - depth * scale, x + width * scale, y + kHeight * scale};
+  lines_.clear();
+  areas_.clear();
 }

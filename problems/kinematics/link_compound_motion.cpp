@@ -223,17 +223,8 @@ std::pair<double, double> AngleTextPlace(double a1, double a2, double r) {
   return {d * std::cos(m) - kHalfW, d * std::sin(m) - kHalfH};
 }
 
-// The angle mark of direction code k at point i, put from the head's
-// savebox and noted: its arc, its side and its text.
-void AngleMark(LabelPlacer& marks, int k, int i) {
-  PutBox(MarkName(k), PointX[i], PointY[i]);
-  const auto [a1, a2] = MarkArc(k);
-  const double x = PointX[i], y = PointY[i], side = k <= 4 || k >= 14 ? -1 : 1;
-  marks.Arc(x, y, a1, a2, 11);
-  marks.Line(x + side, y, x + 18 * side, y);
-  const auto [tx, ty] = AngleTextPlace(a1, a2, 11);
-  marks.Text("$45^\\circ$", x + tx, y + ty);
-}
+// The angle mark of direction code k at point i, put from the head's savebox.
+void AngleMark(int k, int i) { PutBox(MarkName(k), PointX[i], PointY[i]); }
 
 void DrawLinkMechanism() {
   const LinkCompoundState& s = gLink;
@@ -245,11 +236,11 @@ void DrawLinkMechanism() {
   // The letters go to their drawn offsets, or near them where a mark or
   // another letter stands there (C met O's and M's, an angle's text).
   LabelPlacer marks(LabelPlacer::Letters::kSmallBlue);
-  if (Oblique(d1)) AngleMark(marks, d1, O);
-  if (Oblique(d2)) AngleMark(marks, d2, C);
+  if (Oblique(d1)) AngleMark(d1, O);
+  if (Oblique(d2)) AngleMark(d2, C);
   if (p3 != 2) {
     const int coupler = p3 == 1 ? (wideGroup ? 15 : 16) : (wideGroup ? 3 : 2);
-    AngleMark(marks, coupler, B);
+    AngleMark(coupler, B);
   }
   const bool aBelow = InRange(d1, 1, 9), bBelow = InRange(d2, 1, 9);
   marks.Label("$A$", A, -3, aBelow ? -9 : 3);
@@ -259,15 +250,11 @@ void DrawLinkMechanism() {
   marks.Label("$O$", O, oRight ? 3 : -11, -3);
   marks.Label("$C$", C, cRight ? 3 : -11, -3);
   SetLineWidth(8);
-  for (auto [a, b] : {std::pair{O, A}, {A, B}, {C, B}}) {
-    DrawBarBetweenHinges(a, b);
-    marks.Bar(a, b);
-  }
+  for (auto [a, b] : {std::pair{O, A}, {A, B}, {C, B}}) DrawBarBetweenHinges(a, b);
   SetLineWidth(3);
   DrawCircle(PointX[A], PointY[A], 3);
   DrawCircle(PointX[B], PointY[B], 3);
   PutBlueLabel("\\circle*{3}", PointX[M], PointY[M]);
-  for (int i : {A, B, M}) marks.Joint(i);
   if (p3 == 3) {
     marks.Label("$M$", M, 4, -7);
   } else {
@@ -281,7 +268,6 @@ void DrawLinkMechanism() {
     } else {
       PutFixedHingeAtPoint(i);
     }
-    marks.Support(i, hanging);
   }
   marks.Flush();
   EndPicture();

@@ -143,21 +143,17 @@ PulleyLinkage MakePulleyLinkage(int p1, int p2, int p3, int p4, int p5, int p6, 
 
 namespace {
 
-// The figure's marks, so that its letters keep clear of them; the letters
-// are written last, each at its drawn offset where that is free.
+// The figure's letters, written last, each at its drawn offset where that
+// is free of the drawing.
 LabelPlacer gMarks;
 
 void Label(const char* s, int i, double ox, double oy) { gMarks.Label(s, i, ox, oy); }
 
-void Bar(int a, int b) { gMarks.DrawBar(a, b); }
-void Joint(int i) { gMarks.DrawJoint(i); }
-void Support(int i, bool hanging) { gMarks.DrawSupport(i, hanging); }
 
 // The pulley about point i, of diameter d, on its fixed hinge.
 void Pulley(int i, double d) {
-  Support(i, false);
+  PutFixedHingeAtPoint(i);
   DrawCircle(PointX[i], PointY[i], d);
-  gMarks.Arc(PointX[i], PointY[i], 0, 2 * kPi, d / 2);
 }
 
 // The alpha mark at point pt, in the orientation of the mirroring code.
@@ -172,13 +168,9 @@ void DrawAlphaMark(int pt, int code) {
                                  {-kPi / 4, 0, 12, 1, -1, 1}};
   if (code < 1 || code > 4) return;
   const Mark& k = kMarks[code];
-  const double x = PointX[pt], y = PointY[pt], m = (k.a1 + k.a2) / 2;
+  const double x = PointX[pt], y = PointY[pt];
   DrawAngleArc(0, "\\alpha", k.ox, x, y, k.a1, k.a2, k.r, k.oy);
   DrawLine(x + k.dir, y, x + 14 * k.dir, y);
-  gMarks.Arc(x, y, k.a1, k.a2, k.r);
-  gMarks.Line(x + k.dir, y, x + 14 * k.dir, y);
-  gMarks.Text("$\\alpha$", x - 2.5 + (k.r + 3) * std::cos(m) + k.ox,
-              y - 1.5 + (k.r + 3) * std::sin(m) + k.oy);
 }
 
 void Mirror(int n, int code) {
@@ -197,8 +189,6 @@ void Thread(int a, int b, int c, int e) {
   DrawLineBetweenPoints(c, e);
   TexWrite("}");
   SetLineWidth(1);
-  gMarks.Bar(a, b);
-  gMarks.Bar(c, e);
 }
 
 // Places the scheme's points, mirrored and fitted, and opens the picture.
@@ -230,17 +220,17 @@ void PulleyScheme1(PulleyLinkage& l) {
   Label("$B$", kB1, -2, -10);
   Label("$G$", kG1, 6 * mx - 4, -3);
   Label("$O$", kO1, 3, -3);
-  Joint(kC1);
-  Joint(kB1);
-  Joint(kA1);
-  Support(kD1, false);
+  DrawJoint(kC1);
+  DrawJoint(kB1);
+  DrawJoint(kA1);
+  PutFixedHingeAtPoint(kD1);
   Pulley(kCentre1, 2 * DimScale);
-  Support(kO1, my == 1);
+  PutHingeAtPoint(kO1, my == 1);
   SetLineWidth(10);
-  Bar(kC1, kB1);
-  Bar(kB1, kA1);
-  Bar(kA1, kO1);
-  Bar(kC1, kD1);
+  DrawBarBetweenHinges(kC1, kB1);
+  DrawBarBetweenHinges(kB1, kA1);
+  DrawBarBetweenHinges(kA1, kO1);
+  DrawBarBetweenHinges(kC1, kD1);
   Thread(kG1, kTop1, kC1, kLeft1);
   DrawAlphaMark(kB1, VariantParam7);
   gMarks.Flush();
@@ -268,19 +258,17 @@ void PulleyScheme2(PulleyLinkage& l) {
   Label("$D$", kD2, 6 * mx - 3, -3);
   Label("$H$", kH2, -6 * mx - 3, -3);
   Label("$O$", kO2, 6 * sg * mx - 3, -3);
-  Joint(kC2);
-  Joint(kB2);
-  Joint(kA2);
+  DrawJoint(kC2);
+  DrawJoint(kB2);
+  DrawJoint(kA2);
   Pulley(kCentre2, 2 * l.r * DimScale);
-  Support(kO2, false);
-  Support(kD2, my == 1);
+  PutFixedHingeAtPoint(kO2);
+  PutHingeAtPoint(kD2, my == 1);
   SetLineWidth(10);
-  Bar(kC2, kB2);
-  Bar(kB2, kA2);
-  Bar(kC2, kD2);
+  DrawBarBetweenHinges(kC2, kB2);
+  DrawBarBetweenHinges(kB2, kA2);
+  DrawBarBetweenHinges(kC2, kD2);
   DrawTwoBarsFrom(kA2, kE2, kO2);
-  gMarks.Bar(kE2, kO2);
-  gMarks.Bar(kE2, kA2);
   Thread(kG2, kTop2, kBottom2, kH2);
   gMarks.Flush();
   EndPicture();
@@ -312,21 +300,19 @@ void PulleyScheme3(PulleyLinkage& l) {
   Label("$D$", kD3, 7 * mx - 3, -3);
   Label("$H$", kH3, -5 * mx - 3, 2 * my - 3);
   Label("$O$", kO3, -9, -3);
-  Joint(kA3);
-  Joint(kB3);
-  Joint(kC3);
-  Support(kD3, my != 1);
-  Support(kO3, my * l.t <= 0);
+  DrawJoint(kA3);
+  DrawJoint(kB3);
+  DrawJoint(kC3);
+  PutHingeAtPoint(kD3, my != 1);
+  PutHingeAtPoint(kO3, my * l.t <= 0);
   Pulley(kCentre3, 2 * l.r * DimScale);
   SetLineWidth(10);
-  Bar(kO3, kH3);
-  Bar(kH3, kG3);
-  Bar(kD3, kC3);
+  DrawBarBetweenHinges(kO3, kH3);
+  DrawBarBetweenHinges(kH3, kG3);
+  DrawBarBetweenHinges(kD3, kC3);
   DrawTwoBarsFrom(kO3, kH3, kA3);
-  gMarks.Bar(kH3, kA3);
-  gMarks.Bar(kH3, kO3);
-  Bar(kA3, kB3);
-  Bar(kB3, kC3);
+  DrawBarBetweenHinges(kA3, kB3);
+  DrawBarBetweenHinges(kB3, kC3);
   Thread(kG3, kLeft3, kL3, kBottom3);
   gMarks.Flush();
   EndPicture();

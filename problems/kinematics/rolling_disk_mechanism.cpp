@@ -238,8 +238,7 @@ RollingDiskMechanism MakeRollingDiskMechanism(int p1, int p2, int p3, int p4, in
 
 namespace {
 
-// The figure's marks, so that its letters keep clear of them; the letters
-// are written last.
+// The figure's letters, written last, clear of its drawing.
 LabelPlacer gMarks;
 
 /// A 45° mark at point i by code (1, 3, 6, 8; others none) and the name,
@@ -268,11 +267,6 @@ void DrawCrankAngleMark(int i, int code, const std::string& name) {
   }
   DrawAngleArc(0, "\\alpha", tx, x, y, a1, a2, r, ty);
   DrawLine(x + dir, y, x + 14 * dir, y);
-  const double m = (a1 + a2) / 2;
-  gMarks.Arc(x, y, a1, a2, r);
-  gMarks.Text("$\\alpha$", x - 2.5 + (r + 3) * std::cos(m) + tx,
-              y - 1.5 + (r + 3) * std::sin(m) + ty);
-  gMarks.Line(x + dir, y, x + 14 * dir, y);
   if (name.empty()) return;
   double ox = -10, oy = -3;
   if (code == 6) ox = -1, oy = 3;
@@ -284,7 +278,6 @@ void DrawCrankAngleMark(int i, int code, const std::string& name) {
 void DrawForceAtA(int dx, int dy, int k) {
   const double x = PointX[kA], y = PointY[kA];
   DrawRedThickVector(dx, dy, x - 20 * k * dx, y - 20 * k * dy, 20);
-  gMarks.Line(x - 20 * k * dx, y - 20 * k * dy, x + 20 * (1 - k) * dx, y + 20 * (1 - k) * dy);
   // The letter by the arrow's far end, where it is free of the bars.
   gMarks.LabelNear("$F$", x + 20 * (1 - 2 * k) * dx, y + 20 * (1 - 2 * k) * dy, 2, 2, 2);
 }
@@ -294,12 +287,6 @@ void DrawMomentMark(const char* plus, const char* minus, double lx, double ly, i
   const double x = PointX[i] + ox, y = PointY[j] + oy;
   if (moment > 0) PutBox(plus, x, y);
   if (moment < 0) PutBox(minus, x, y);
-  // The arrows' arcs: radius 7, to the right (r...) or above (u...).
-  if (plus[0] == 'r') {
-    gMarks.Arc(x, y, -70 * kPi / 180, 70 * kPi / 180, 7);
-  } else {
-    gMarks.Arc(x, y, 20 * kPi / 180, 160 * kPi / 180, 7);
-  }
   gMarks.LabelNear(std::string("$M_") + digit + "$", x, y, lx, ly, 7);
 }
 
@@ -313,14 +300,10 @@ void DrawMomentMarkU(int i, int j, int moment, double ox, double oy, char digit)
 
 void Label(const char* s, int i, double ox, double oy) { gMarks.Label(s, i, ox, oy); }
 
-void Bar(int a, int b) { gMarks.DrawBar(a, b); }
+void Bar(int a, int b) { DrawBarBetweenHinges(a, b); }
 
 // The bars from the corner b to a and to c.
-void TwoBarsFrom(int a, int b, int c) {
-  DrawTwoBarsFrom(a, b, c);
-  gMarks.Bar(a, b);
-  gMarks.Bar(b, c);
-}
+void TwoBarsFrom(int a, int b, int c) { DrawTwoBarsFrom(a, b, c); }
 
 // The crank's 45° mark at O by the direction code P2'.
 int CrankCode(int p2, int c1, int c3, int c7, int c9) {
@@ -343,19 +326,12 @@ void BarsAndDisk(const RollingDiskMechanism& m, void (*bars)(), double cx, doubl
   const auto d = static_cast<byte>(Round(DimScale * 2 * m.a - 1));
   DrawDoubleCircle(2, d, cx, cy);
   TexWrite("}}");
-  gMarks.Arc(cx, cy, 0, 2 * kPi, d / 2.0);
-  gMarks.Area(cx - 1, cy - 1, cx + 1, cy + 1);
   SetLineWidth(1);
-  const double gx = PointX[groundPoint] + groundDx, gy = PointY[groundPoint] + 0.5;
-  PutBox("osnclndr", gx, gy);
-  gMarks.Area(gx, gy, gx + 30, gy - 2.5);
+  PutBox("osnclndr", PointX[groundPoint] + groundDx, PointY[groundPoint] + 0.5);
 }
 
 void Joints(std::initializer_list<int> points) {
-  for (int i : points) {
-    DrawJoint(i);
-    gMarks.Joint(i);
-  }
+  for (int i : points) DrawJoint(i);
 }
 
 void SupportAtO(const RollingDiskMechanism& m) {
@@ -365,7 +341,6 @@ void SupportAtO(const RollingDiskMechanism& m) {
   } else {
     PutFixedHingeAtPoint(kO);
   }
-  gMarks.Support(kO, hanging);
 }
 
 void Figure1(const RollingDiskMechanism& m, int kind) {
@@ -459,7 +434,6 @@ void Figure3(const RollingDiskMechanism& m, int kind) {
   }
   BarsAndDisk(m, [] {
     DrawBarFromHinge(K, kA);
-    gMarks.Bar(K, kA);
     Bar(kA, kO);
     Bar(B, N);
     Bar(B, C);

@@ -47,16 +47,13 @@ void PlaceSleevePoint(SleeveSetup& s) {
   s.de = RoundedDistance(D, E);
 }
 
-// The figure's marks, so that its letters keep clear of them; the letters
-// are written last, each at its drawn offset where that is free.
+// The figure's letters, written last, each at its drawn offset where that
+// is free of the drawing.
 LabelPlacer gMarks;
 
-void Bar(int a, int b) { gMarks.DrawBar(a, b); }
+void Bar(int a, int b) { DrawBarBetweenHinges(a, b); }
 
-void Line(double x1, double y1, double x2, double y2) {
-  DrawLineFromOffset(x1, y1, x2, y2);
-  gMarks.Line(x1, y1, x2, y2);
-}
+void Line(double x1, double y1, double x2, double y2) { DrawLineFromOffset(x1, y1, x2, y2); }
 
 // The letter a little beyond the far end q of the segment p-q, whose model
 // length len is scaled into the picture.
@@ -79,12 +76,6 @@ void DrawSleeveLabels(const SleeveSetup& s, int p3) {
     gMarks.Label("$E$", E, X(E) < X(D) ? -10 : 4, -3);
   }
   PutBox(s.angle == 45 ? "AngeL" : "AngeB", X(O), Y(O));
-  // The box's arc, its side and its text (as the head defines them).
-  const double angle = s.angle * std::numbers::pi / 180, m = angle / 2;
-  gMarks.Arc(X(O), Y(O), 0, angle, 12);
-  gMarks.Line(X(O) + 1, Y(O), X(O) + 18, Y(O));
-  gMarks.Text("$" + std::to_string(s.angle) + "^\\circ$", X(O) - 5.5 + 18.5 * std::cos(m),
-              Y(O) - 2.5 + 16.5 * std::sin(m));
   gMarks.Label("$O$", O, -10, -3);
   if (s.scheme >= 6) {
     static constexpr int kDx[5] = {0, 2, -14, -12, -12}, kDy[5] = {0, 6, -2, 2, 2};
@@ -119,7 +110,6 @@ void DrawSleeveGuide(const SleeveSetup& s) {
       break;
     default:
       DrawHingedRodEnd(X(D), Y(D), X(E) - 5 * ux, Y(E) - 5 * uy);
-      gMarks.Line(X(D), Y(D), X(E) - 5 * ux, Y(E) - 5 * uy);
       Line(X(E) + 12 * ux, Y(E) + 12 * uy, X(E) + 5 * ux, Y(E) + 5 * uy);
       TexWrite("}");
       SetLineWidth(10);
@@ -129,11 +119,6 @@ void DrawSleeveGuide(const SleeveSetup& s) {
   }
   SetLineWidth(2);
   DrawBlock(5, X(s.pointK), Y(s.pointK), SegAngle, 4, 10);
-  // The block, 4 along the guide and 10 across, about its point.
-  for (double side : {-1.0, 1.0}) {
-    gMarks.Line(X(s.pointK) - 2 * ux + 5 * side * uy, Y(s.pointK) - 2 * uy - 5 * side * ux,
-                X(s.pointK) + 2 * ux + 5 * side * uy, Y(s.pointK) + 2 * uy - 5 * side * ux);
-  }
 }
 
 void DrawSleeveFigure(const SleeveSetup& s, int p3) {
@@ -149,19 +134,12 @@ void DrawSleeveFigure(const SleeveSetup& s, int p3) {
   SortDistinctCoordinates(3, v, v);
   for (int i = 1; i < DistinctCount; ++i) {
     DrawHorizontalDimension(v[i], v[i + 1], -16);
-    gMarks.Line(v[i], -16, v[i + 1], -16);
-    gMarks.Text("00", (v[i] + v[i + 1]) / 2 - 3, -14);
   }
   v[1] = Y(O);
   v[2] = !slider ? Y(C) : (p3 >= 3 ? Y(O) : Y(B));
   v[3] = ((p3 == 1 || p3 == 3) && s.arrangement != 3) ? Y(O) : Y(E);
   SortDistinctCoordinates(3, v, v);
-  const double xd = FigureSpanX * DimScale + 15;
-  for (int i = 1; i < DistinctCount; ++i) {
-    DrawVerticalDimension(-1, v[i], v[i + 1], FigureSpanX);
-    gMarks.Line(xd, v[i], xd, v[i + 1]);
-    gMarks.Text("00", xd + 2, (v[i] + v[i + 1]) / 2 - 3);
-  }
+  for (int i = 1; i < DistinctCount; ++i) DrawVerticalDimension(-1, v[i], v[i + 1], FigureSpanX);
   DrawSleeveLabels(s, p3);
   SetLineWidth(10);
   if (!slider) {
@@ -175,29 +153,13 @@ void DrawSleeveFigure(const SleeveSetup& s, int p3) {
   SetLineWidth(2);
   if (slider) {
     PutSlidingBlockAtPoint(B, p3 <= 2 ? 1 : 2);
-    // The block and its guide's hatched line.
-    if (p3 <= 2) {
-      gMarks.Area(X(B) - 7, Y(B) - 3.5, X(B) + 7, Y(B) + 3.5);
-      gMarks.Area(X(B) - 12, Y(B) - 7.5, X(B) + 12, Y(B) - 5.5);
-    } else {
-      gMarks.Area(X(B) - 3.5, Y(B) - 7, X(B) + 3.5, Y(B) + 7);
-      gMarks.Area(X(B) + 5.5, Y(B) - 12, X(B) + 7.5, Y(B) + 12);
-    }
   }
   DrawJoint(A);
   DrawJoint(B);
   if (s.arrangement != 3) DrawJoint(D);
-  for (int i : {A, B, D}) gMarks.Joint(i);
   PutFixedHingeAtPoint(O);
-  gMarks.Support(O, false);
-  if (!slider) {
-    PutFixedHingeAtPoint(C);
-    gMarks.Support(C, false);
-  }
-  if (s.pivot == 'E') {
-    PutFixedHingeAtPoint(E);
-    gMarks.Support(E, false);
-  }
+  if (!slider) PutFixedHingeAtPoint(C);
+  if (s.pivot == 'E') PutFixedHingeAtPoint(E);
   SetLineWidth(7);
   DrawSleeveGuide(s);
   gMarks.Flush();

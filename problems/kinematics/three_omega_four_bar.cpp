@@ -55,17 +55,8 @@ void DrawFourBar(int scheme, int p2) {
   } else {
     marks.Label("$B$", B, 3, 0);
   }
-  auto horizontal = [&marks] {
-    DrawHorizontalDimension(X(O), X(C), -14);
-    marks.Line(X(O), -14, X(C), -14);
-    marks.Text(FmtReal2(std::abs(X(C) - X(O)) / DimScale), (X(O) + X(C)) / 2 - 3, -12);
-  };
-  auto vertical = [&marks] {
-    DrawVerticalDimension(-1, Y(O), Y(C), FigureSpanX);
-    const double x = FigureSpanX * DimScale + 15;
-    marks.Line(x, Y(O), x, Y(C));
-    marks.Text(FmtReal2(std::abs(Y(C) - Y(O)) / DimScale), x + 2, (Y(O) + Y(C)) / 2 - 3);
-  };
+  auto horizontal = [] { DrawHorizontalDimension(X(O), X(C), -14); };
+  auto vertical = [] { DrawVerticalDimension(-1, Y(O), Y(C), FigureSpanX); };
   switch (scheme) {
     case 1:
     case 2:
@@ -101,35 +92,18 @@ void DrawFourBar(int scheme, int p2) {
   if (scheme != 3 && scheme != 10) {
     if (X(C) < X(O)) {
       DrawDashedLine(static_cast<int>(Round((X(O) - X(C)) / 11)), X(O) - 10, Y(O), X(C) + 10, Y(O));
-      marks.Line(X(O) - 10, Y(O), X(C) + 10, Y(O));
     } else if (X(C) > X(O)) {
       DrawDashedLine(static_cast<int>(Round((X(C) - X(O)) / 11)), X(O) + 10, Y(O), X(C) - 10, Y(O));
-      marks.Line(X(O) + 10, Y(O), X(C) - 10, Y(O));
     }
   }
   SetLineWidth(8);
-  for (auto [a, b] : {std::pair{O, A}, {A, B}, {B, C}}) {
-    DrawBarBetweenHinges(a, b);
-    marks.Bar(a, b);
-  }
+  for (auto [a, b] : {std::pair{O, A}, {A, B}, {B, C}}) DrawBarBetweenHinges(a, b);
   SetLineWidth(3);
-  if (!AbVertical(scheme)) {
-    PutBox(p2 == 1 ? "aNGLL" : "aNGLB", X(O), Y(O));
-    // The box's arc, its side and its text (written as the head defines them).
-    const double angle = (15 * p2 + 30) * std::numbers::pi / 180, m = angle / 2;
-    marks.Arc(X(O), Y(O), 0, angle, 12);
-    marks.Line(X(O) + 1, Y(O), X(O) + 18, Y(O));
-    marks.Text("$" + std::to_string(15 * p2 + 30) + "^\\circ$", X(O) - 5.5 + 18.5 * std::cos(m),
-               Y(O) - 2.5 + 16.5 * std::sin(m));
-  }
+  if (!AbVertical(scheme)) PutBox(p2 == 1 ? "aNGLL" : "aNGLB", X(O), Y(O));
   DrawJoint(A);
   DrawJoint(B);
-  marks.Joint(A);
-  marks.Joint(B);
   PutFixedHingeAtPoint(O);
   PutFixedHingeAtPoint(C);
-  marks.Support(O, false);
-  marks.Support(C, false);
   marks.Flush();
   EndPicture();
 }

@@ -54,19 +54,11 @@ void DrawTwoDofMechanism(const TwoDofChain& s, int f) {
   SetLineWidth(1);
   DrawArcWithText(0, "$45^\\circ$", 1, X(A), Y(A), 0, std::numbers::pi / 4, 12);
   DrawLine(X(A) + 1, Y(A), X(A) + 14, Y(A));
-  const double mid = std::numbers::pi / 8;
-  marks.Arc(X(A), Y(A), 0, std::numbers::pi / 4, 12);
-  marks.Text("$45^\\circ$", X(A) - 2.5 + 15 * std::cos(mid), Y(A) - 1.5 + 15 * std::sin(mid));
-  marks.Line(X(A) + 1, Y(A), X(A) + 14, Y(A));
-  for (int i : {A, B, C}) {
-    DrawJoint(i);
-    marks.Joint(i);
-  }
+  for (int i : {A, B, C}) DrawJoint(i);
   for (int i : {O, D}) {
     const int next = i == O ? A : C;
     const bool hanging = Y(next) < Y(i);
-    hanging ? PutUpHingeAtPoint(i) : PutFixedHingeAtPoint(i);
-    marks.Support(i, hanging);
+    PutHingeAtPoint(i, hanging);
   }
   const int st = SignOf(s.t), sc = SignOf(s.c);
   if (s.t < 0 && s.h == 1) {
@@ -89,7 +81,6 @@ void DrawTwoDofMechanism(const TwoDofChain& s, int f) {
   } else {
     marks.Label("$C$", C, 3, -7);
   }
-  for (int i : {O, A, B, C}) marks.Bar(i, i + 1);
   SetLineWidth(10);
   DrawBarChain3(O, A, B);
   DrawBarChain3(B, C, D);

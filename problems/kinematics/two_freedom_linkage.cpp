@@ -35,23 +35,16 @@ constexpr Step kPairs9[10] = {{0, 0}, {1, 1}, {1, 2}, {1, 3}, {2, 1},
 
 bool Straight(int code) { return code == 2 || code == 4 || code == 5 || code == 7; }
 
-// The figure's marks, so that its letters keep clear of them; the letters
-// are written last.
+// The figure's letters, written last, clear of its drawing.
 LabelPlacer gMarks;
 
-// An angle mark "\alpha" about (x, y) as DrawAngleArc writes it, noted.
+// An angle mark "\alpha" about (x, y).
 void AlphaMark(double x, double y, double from, double to, double r, double ox, double oy) {
   DrawAngleArc(0, "\\alpha", ox, x, y, from, to, r, oy);
-  gMarks.Arc(x, y, from, to, r);
-  const double m = (from + to) / 2;
-  gMarks.Text("$\\alpha$", x - 2.5 + (r + 3) * std::cos(m) + ox, y - 1.5 + (r + 3) * std::sin(m) + oy);
 }
 
-// A reference line of an angle mark, noted.
-void Side(double x1, double y, double x2) {
-  DrawLine(x1, y, x2, y);
-  gMarks.Line(x1, y, x2, y);
-}
+// A reference line of an angle mark.
+void Side(double x1, double y, double x2) { DrawLine(x1, y, x2, y); }
 
 // The angle mark, the reference line, the label and the support at the end
 // point of AO or CF, by the direction code of the link.
@@ -79,8 +72,7 @@ void DrawEndSupport(int pt, int code, const std::string& label) {
     Side(x + m.dir, y, x + 14 * m.dir);
   }
   gMarks.Label(label.substr(0, 3), pt, m.lx, m.ly);
-  m.hanging ? PutUpHingeAtPoint(pt) : PutFixedHingeAtPoint(pt);
-  gMarks.Support(pt, m.hanging);
+  PutHingeAtPoint(pt, m.hanging);
 }
 
 }  // namespace
@@ -210,14 +202,9 @@ void Kinematics25Variant() {
   SetLineWidth(9);
   for (auto [a, b] : {std::pair{1, 2}, {2, 3}, {3, 4}, {4, 5}, {6, 3}, {6, 7}}) {
     DrawBarBetweenHinges(a, b);
-    gMarks.Bar(a, b);
   }
-  for (int i : {2, 3, 4, 6}) {
-    DrawJoint(i);
-    gMarks.Joint(i);
-  }
+  for (int i : {2, 3, 4, 6}) DrawJoint(i);
   PutFixedHingeAtPoint(7);
-  gMarks.Support(7, false);
   // The Part's offsets first; a letter moves only where that place is taken
   // (D beside the angle mark at B on a short BD, O and F at one place).
   if (l.p2 == 5) {

@@ -317,18 +317,21 @@ void Mechanism8() {
   DrawAngleArc(1, "\\varphi", 0, x(1), y(1), 0, kPi / 4, 14, 0);
   PutBox("hnpr", x(3) - 30, y(1));
   PutBox("vnpr", x(2), y(4) - 18);
-  PutBlueLabel("1", x(2) + 10, y(2) + 10);
+  // Off the disk's rim (radius 18).
+  PutBlueLabel("1", x(2) + 15, y(2) + 13);
   PutBlueLabel("$A$", x(1) - 9, y(1) + 3);
   PutBlueLabel("$M$", x(2) - 22, y(2) - 6);
   PutBlueLabel("$O$", x(2) + 3, y(2) - 1);
+  // The bodies' numbers in one size and colour with the point letters.
   if (P2() == 1) {
     PutBoxAtPoint(2, "MomentpLeftd");
-    PutLabel("2", x(1) + 3, y(1) + 15);
+    PutBlueLabel("2", x(1) + 1, y(1) + 15);
     DrawLine(x(1) + 6, y(1) + 14, x(1) + 11, y(1) + 11);
   } else {
     PutBoxAtPoint(2, "MomentpLeftm");
-    PutLabel("2", x(2) - 8, y(2) + 22);
-    DrawLine(x(2) - 5, y(2) + 21, x(2) - 1, y(2) + 16);
+    // The stem's number over its guide's hatching, its leader to the stem.
+    PutBlueLabel("2", x(2) - 13, y(2) + 30);
+    DrawLine(x(2) - 6, y(2) + 32, x(2) - 1, y(2) + 33);
   }
   PutLabel("$\\vec F$", x(3) + 17, y(3) + 3);
   if (P3() == 1) {

@@ -131,26 +131,16 @@ void DrawEndForcePAns(const BentRod& rod) {
 
 // The card's values and name are placed clear of the diagrams and of the
 // rod with its two arrows, which the savebox draws.
-void BeginCardPicture(const BentRod& rod, double w) {
+void BeginCardPicture(double w) {
   BeginPictureAns(w, 110, -30, -10);
   TexWriteLnAns("\\usebox{\\prstrama}%");
   BeginAnsLabelPlacement();
-  for (int k = 1; k <= 4; ++k) NoteAnsInk(PointX[k], PointY[k], PointX[k + 1], PointY[k + 1]);
-  NoteAnsInk(PointX[5], PointY[5], PointX[5] + 20 * rod.pdx, PointY[5] + 20 * rod.pdy);
-  NoteAnsInk(PointX[3], PointY[3], PointX[3] + 20 * rod.gdx, PointY[3] + 20 * rod.gdy);
-  // Their letters, \small: about 8.5 units wide and 8 high.
-  for (const auto& [x, y] : {std::pair{PointX[5] + rod.pox, PointY[5] + rod.poy},
-                             std::pair{PointX[3] + rod.gox, PointY[3] + rod.goy}}) {
-    NoteAnsText(x, y - 0.3, x + 8.5, y + 8);
-  }
 }
 
-// The card's name (\large, `chars` digits wide, its index with a descender
-// about 4pt deep, two lines high in all) goes after the values, at the free
-// place nearest its own.
-void EndCardPicture(Txt name, double chars, double x, double y) {
+// The card's name goes after the values, at the free place nearest its own.
+void EndCardPicture(Txt name, double x, double y) {
   SetAnsLabelColour("");
-  HoldAnsLabel(name, x, y, chars, 2, 4);
+  HoldAnsLabel(name, x, y);
   EndAnsLabelPlacement();
   EndPictureAns();
 }
@@ -176,13 +166,13 @@ void WriteBentRodCard(const BentRod& rod) {
   // reach a few points under its pictures, as a problem set's padding holds.
   if (TicketMode) TexWriteAns("\\fboxsep=8pt");
   WriteVariantCardAns(400);
-  BeginCardPicture(rod, 155);
+  BeginCardPicture(155);
   DrawBendingDiagrams(rod, scale);
   // Cyrillic indexes in text mode: the math fonts have none.
-  EndCardPicture("{\\large$M_{\\mbox{\\scriptsize изг}}$}", 6.5, PointX[1] + 15, PointY[1] + 5);
-  BeginCardPicture(rod, 100);
+  EndCardPicture("{\\large$M_{\\mbox{\\scriptsize изг}}$}", PointX[1] + 15, PointY[1] + 5);
+  BeginCardPicture(100);
   DrawTorqueDiagrams(rod, scale);
-  EndCardPicture("{\\large$M_{\\mbox{\\scriptsize кр}}$}", 5.5, PointX[1] + 1, PointY[1] + 5);
+  EndCardPicture("{\\large$M_{\\mbox{\\scriptsize кр}}$}", PointX[1] + 1, PointY[1] + 5);
   TexWriteLnAns("}}\\\\ ");
   // A new group every 5 cards; the answers heading of a problem set opens the
   // first, and tickets have none to close.

@@ -209,8 +209,6 @@ void DrawDiagram(const Beam& m, const DiagramTable& t, const double* xs, const c
   MoveToAns(PointX[1], 0);
   LineToAns(PointX[6], 0);
   PutAtAns(name, 210, 0);
-  // The name at \unitlength 0.6pt: "Q" is 9pt wide and reaches 2.5pt down.
-  NoteAnsText(210, -5, 227, 15);
   const double vmax = MaxAbsInRange(t, m.sf, m.sl);
   DiagramEndValues = straight == 0 ? 1 : 0;
   for (int i = m.sf; i <= m.sl; ++i) {

@@ -98,8 +98,6 @@ void EndDiagramPicture(Txt name, double d) {
   SetLineWidthAns(12);
   DrawSegmentAns(1, 4);
   PutAtAns(name, 220, 0);
-  // The name at \unitlength 0.8pt: "Q" is 9pt wide and reaches 2.5pt down.
-  NoteAnsText(220, -4, 233, 12);
   SetLineWidthAns(1);
   DrawDistanceAns(d);
   EndAnsLabelPlacement();

@@ -198,6 +198,10 @@ void MechMat34Variant() {
       break;
   }
   PutBox(thickRight ? "sterstupb" : "sterstupa", 0, 0);
+  // The halves named as the data line names them, in black apart from the
+  // forces' letters.
+  PutText("\\scriptsize $J_1$", -3, 5);
+  PutText("\\scriptsize $J_2$", 64, 5);
   DrawHorizontalDimensionLabeled("$l/2$", -30, 30, -22);
   DrawHorizontalDimensionLabeled("$l/2$", 30, rod.scheme == 1 || rod.scheme == 3 ? 90 : 85, -22);
   EndPicture();

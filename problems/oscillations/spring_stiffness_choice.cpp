@@ -10,6 +10,7 @@
 #include "figures/hatching.h"
 #include "figures/primitives.h"
 #include "figures/springs.h"
+#include "figures/vectors.h"
 #include "shell/numeric.h"
 #include "shell/state.h"
 #include "shell/texout/answers.h"
@@ -79,6 +80,11 @@ class Figure {
     DrawBlock(5, x + ox_, y + oy_, 0, a, b);
   }
   void Number(double x, double y, int k) const { PutNumber(x + ox_, y + oy_, k); }
+  // A coordinate: a downward arrow from (x, y) and its letter at (lx, ly).
+  void Coordinate(Txt letter, double x, double y, double lx, double ly) const {
+    DrawVector(0, -1, x + ox_, y + oy_, 7);
+    PutLabel(letter, lx + ox_, ly + oy_);
+  }
   // A rolling cylinder of radius 10 on a hatched ground.
   void Roller(Place c) const {
     DrawDoubleCircle(20, 3, c.x + ox_, c.y + oy_);
@@ -129,6 +135,10 @@ void DrawSystem(const SpringChoice& r, int p1, int p2) {
   DrawDoubleCircle(20, 3, PointX[3], PointY[3]);
   f.Line(43, 50, 43, 30);
   f.Line(63, 50, 63, 30);
+  // x and s: the rim points where the ropes leave the cylinders, both
+  // positive downwards (the pulley then goes down by (x + s)/2).
+  f.Coordinate("$x$", 45.5, 49, 47.5, 43);
+  f.Coordinate("$s$", 60.5, 49, 55.5, 43);
   TexWriteLn();
   PutFixedHingeAtPoint(2);
   PutFixedHingeAtPoint(4);

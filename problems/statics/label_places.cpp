@@ -1,95 +1,37 @@
 #include "problems/statics/label_places.h"
 
-#include <algorithm>
 #include <cmath>
-
-void LabelPlaces::AddSegment(double x1, double y1, double x2, double y2) {
-  segments_.push_back({x1, y1, x2, y2});
-}
-
-void LabelPlaces::AddBox(double x0, double y0, double x1, double y1) {
-  boxes_.push_back({std::min(x0, x1), std::min(y0, y1), std::max(x0, x1), std::max(y0, y1)});
-}
 
 namespace {
 
-double Cross(double ax, double ay, double bx, double by) { return ax * by - ay * bx; }
+// A label of half sizes hw, hh about its centre: one box.
+TextShape LabelBox(double hw, double hh) {
+  TextShape s;
+  s.glyphs.push_back({-hw, -hh, hw, hh});
+  return s;
+}
 
-// Whether the segments pq and rs cross (touching ends do not count).
-bool Cross(double px, double py, double qx, double qy, double rx, double ry, double sx,
-           double sy) {
-  const double d1 = Cross(qx - px, qy - py, rx - px, ry - py);
-  const double d2 = Cross(qx - px, qy - py, sx - px, sy - py);
-  const double d3 = Cross(sx - rx, sy - ry, px - rx, py - ry);
-  const double d4 = Cross(sx - rx, sy - ry, qx - rx, qy - ry);
-  return d1 * d2 < 0 && d3 * d4 < 0;
+PlaceCandidate Candidate(const LabelPlace& p, double penalty) {
+  return {p.x, p.y, penalty, p.leader, p.x1, p.y1, p.x2, p.y2};
 }
 
 }  // namespace
 
-bool LabelPlaces::LeaderFree(const LabelPlace& p) const {
-  // Its ends touch the member and the label: only the rest must be clear.
-  const double ax = p.x1 + (p.x2 - p.x1) * 0.1, ay = p.y1 + (p.y2 - p.y1) * 0.1;
-  const double bx = p.x1 + (p.x2 - p.x1) * 0.9, by = p.y1 + (p.y2 - p.y1) * 0.9;
-  for (const Box& o : boxes_) {
-    if (Cross(ax, ay, bx, by, o.x0, o.y0, o.x1, o.y1) ||
-        Cross(ax, ay, bx, by, o.x0, o.y1, o.x1, o.y0)) {
-      return false;
-    }
-  }
-  for (const Segment& s : segments_) {
-    if (Cross(ax, ay, bx, by, s.x1, s.y1, s.x2, s.y2)) return false;
-  }
-  return true;
+void LabelPlaces::AddSegment(double x1, double y1, double x2, double y2) {
+  ink_.Stroke(x1, y1, x2, y2);
 }
 
-int LabelPlaces::Conflicts(const LabelPlace& p, double hw, double hh) const {
-  const Box b = {p.x - hw, p.y - hh, p.x + hw, p.y + hh};
-  int count = 0;
-  // A box hidden under a label weighs more than a stroke through it.
-  for (const Box& o : boxes_) {
-    if (b.x0 < o.x1 && o.x0 < b.x1 && b.y0 < o.y1 && o.y0 < b.y1) count += 3;
-  }
-  // Clipping the segment to the box (Liang-Barsky): any part left meets it.
-  for (const Segment& s : segments_) {
-    const double dx = s.x2 - s.x1, dy = s.y2 - s.y1;
-    double t0 = 0, t1 = 1;
-    bool outside = false;
-    for (const auto& [a, q] : {std::pair{-dx, s.x1 - b.x0}, std::pair{dx, b.x1 - s.x1},
-                              std::pair{-dy, s.y1 - b.y0}, std::pair{dy, b.y1 - s.y1}}) {
-      if (a == 0) {
-        if (q < 0) outside = true;
-        continue;
-      }
-      const double t = q / a;
-      if (a < 0) {
-        t0 = std::max(t0, t);
-      } else {
-        t1 = std::min(t1, t);
-      }
-    }
-    if (!outside && t0 <= t1) ++count;
-  }
-  if (p.leader && !LeaderFree(p)) ++count;
-  return count;
-}
+void LabelPlaces::AddBox(double x0, double y0, double x1, double y1) { ink_.Area(x0, y0, x1, y1); }
 
 bool LabelPlaces::Free(LabelPlace p, double hw, double hh) const {
-  return Conflicts(p, hw, hh) == 0;
+  return ink_.Cost(LabelBox(hw, hh), Candidate(p, 0)) == 0;
 }
 
 LabelPlace LabelPlaces::Place(const std::vector<LabelPlace>& candidates, double hw, double hh) {
   // The first free place, else the one that covers least.
-  LabelPlace chosen = candidates.front();
-  int least = -1;
-  for (const LabelPlace& c : candidates) {
-    const int n = Conflicts(c, hw, hh);
-    if (least < 0 || n < least) chosen = c, least = n;
-    if (n == 0) break;
-  }
-  AddBox(chosen.x - hw, chosen.y - hh, chosen.x + hw, chosen.y + hh);
-  if (chosen.leader) AddSegment(chosen.x1, chosen.y1, chosen.x2, chosen.y2);
-  return chosen;
+  std::vector<PlaceCandidate> tried;
+  for (const LabelPlace& c : candidates) tried.push_back(Candidate(c, 0.01 * tried.size()));
+  return candidates[ink_.Choose(LabelBox(hw, hh), tried)];
 }
 
 std::vector<LabelPlace> BesideMember(double x1, double y1, double x2, double y2, int side,

@@ -1,9 +1,11 @@
 // Free places for the labels of a figure ("Статика" tab): what is drawn is
 // given first, then each label takes the first of its candidate places that
-// meets none of it.
+// meets none of it. A front end on the free-place finder.
 #pragma once
 
 #include <vector>
+
+#include "figures/free_place.h"
 
 /// A place of a label: the centre of its box and, for a place away from what
 /// it names, the leader line to draw from (x1, y1) to (x2, y2).
@@ -23,24 +25,13 @@ class LabelPlaces {
   /// Whether a label box of half sizes hw, hh centred at p (and its leader)
   /// meets nothing.
   bool Free(LabelPlace p, double hw, double hh) const;
-  /// The first free candidate, else the one that covers least (a box counts
-  /// three, a stroke one); the label placed there, and its leader, become
-  /// part of the figure.
+  /// The first free candidate, else the one that costs least (a box or a
+  /// stroke through it more than a stroke close by); the label placed
+  /// there, and its leader, become part of the figure.
   LabelPlace Place(const std::vector<LabelPlace>& candidates, double hw, double hh);
 
  private:
-  struct Box {
-    double x0, y0, x1, y1;
-  };
-  struct Segment {
-    double x1, y1, x2, y2;
-  };
-  /// Whether a leader, but for its ends, crosses a stroke or a box.
-  bool LeaderFree(const LabelPlace& p) const;
-  /// How much a label box (and its leader) at p would cover.
-  int Conflicts(const LabelPlace& p, double hw, double hh) const;
-  std::vector<Box> boxes_;
-  std::vector<Segment> segments_;
+  FreePlaceFinder ink_;
 };
 
 /// Candidate places of a member's label beside the segment from (x1, y1) to

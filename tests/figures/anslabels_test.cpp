@@ -1,7 +1,8 @@
 // Numbers of an answer card placed clear of its ink: a number on a stroke or
 // on a letter the card writes moves off it, two numbers at one point part,
-// the picture's top and bottom (and on request its sides) hold, colours wrap
-// each number, and nothing is held outside a placement.
+// the picture's top and bottom (and on request its sides) hold, a bar's
+// number keeps on its side of the bar and nearer it than another bar,
+// colours wrap each number, and nothing is held outside a placement.
 #include "figures/anslabels.h"
 
 #include <string>
@@ -22,34 +23,56 @@ TEST_F(AnsLabelsTest, NumbersKeepOffStrokesAndEachOther) {
   } const cases[] = {
       {"free: stays", [] { PutNumberAnsOpt(10, 10, 5); }, "\\put(10,10){\\scriptsize 5}"},
       // A vertical stroke through the number's box: moving up or down does
-      // not clear it, three quarters of its width to the left does.
+      // not clear it; a width to the left does, and keeps the number by the
+      // point it was put at.
       {"on a stroke: moves aside",
        [] {
          DrawLineAns(12, 0, 12, 30);
          PutNumberAnsOpt(10, 10, 5);
        },
-       "\\put(6.85,10){\\scriptsize 5}"},
+       "\\put(5.76,10){\\scriptsize 5}"},
       {"two at one point: the second moves a line down",
        [] {
          PutNumberAnsOpt(10, 10, 5);
          PutNumberAnsOpt(10, 10, 7);
        },
-       "\\put(10,10){\\scriptsize 5}\\put(10,3.5){\\scriptsize 7}"},
+       "\\put(10,10){\\scriptsize 5}\\put(10,3.13){\\scriptsize 7}"},
       // The picture's top is at 20: a number put at 19 comes down below it.
       {"under the picture's top", [] { PutNumberAnsOpt(10, 19, 5); },
-       "\\put(10,14.67){\\scriptsize 5}"},
+       "\\put(10,13.85){\\scriptsize 5}"},
       // A letter the card writes itself (a force's) is kept clear of too.
       {"on a written letter: moves off it",
        [] {
          NoteAnsText(9, 8, 17, 16);
          PutNumberAnsOpt(10, 10, 5);
        },
-       "\\put(10,1.33){\\scriptsize 5}"},
+       "\\put(10,1.41){\\scriptsize 5}"},
       // The picture's left side is at -10: past it by default, inside on request.
       {"past the left side: stays", [] { PutNumberAnsOpt(-12, 0, 5); },
        "\\put(-12,0){\\scriptsize 5}"},
       {"past the left side, within the width: comes in", [] { PutNumberAnsOpt(-12, 0, 5); },
-       "\\put(-9.9,0){\\scriptsize 5}", true},
+       "\\put(-9.88,0){\\scriptsize 5}", true},
+      // The value of the bar along y = 0, put above it under a stroke: it
+      // stays above, off the stroke, though below the bar is nearer free.
+      {"a bar's value keeps on its side",
+       [] {
+         SetAnsLabelBar(0, 0, 30, 0);
+         DrawLineAns(0, 3, 30, 3);
+         PutNumberAnsOpt(10, 1.5, 5);
+       },
+       "\\put(10,4.93){\\scriptsize 5}"},
+      // The value of the vertical bar at the joint, put left of it over the
+      // horizontal bar's end: it rises beside its own bar, on its side, until
+      // it stands clearly nearer it than the other bar.
+      {"a value keeps nearer its own bar",
+       [] {
+         SetAnsLabelBar(0, 0, -30, 0);
+         SetAnsLabelBar(0, 0, 0, 30);
+         DrawLineAns(-30, 0, 0, 0);
+         DrawLineAns(0, 0, 0, 30);
+         PutNumberAnsOpt(-6, -1, 5);
+       },
+       "\\put(-6,4.15){\\scriptsize 5}"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -72,7 +95,7 @@ TEST_F(AnsLabelsTest, ColourWrapsEachNumberAndPlainWritingResumes) {
   SetAnsLabelColour("\\Red");
   PutNumberOrZeroAns(0, 0, 1.5);
   SetAnsLabelColour("");
-  HoldAnsLabel("{\\large$M$}", 20, 0, 3);
+  HoldAnsLabel("{\\large$M$}", 20, 0);
   EXPECT_TRUE(AnsLabelPlacementActive());
   EndAnsLabelPlacement();
   EXPECT_FALSE(AnsLabelPlacementActive());

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <regex>
 
+#include "figures/picture_ink.h"
 #include "shell/dispatch.h"
 #include "shell/state.h"
 #include "shell/texout/channel.h"
@@ -101,31 +102,21 @@ std::vector<PictureLabel> PictureLabels(const std::string& main) {
   return labels;
 }
 
-namespace {
-
-// As the 8pt \scriptsize fonts set them: a capital about 6.4 units wide,
-// another character about 4.5, an accent nothing: "$B$" 6.4, "$\alpha$" 4.5,
-// "$45^\circ$" 13.5, "$\vec F$" 6.4.
-double LabelWidth(const std::string& text) {
-  static const std::regex accent(R"(\\(vec|bar|hat|tilde|dot) *)"), command(R"(\\[A-Za-z]+)"),
-      markup(R"([$^_{} ])");
-  const std::string shown = std::regex_replace(
-      std::regex_replace(std::regex_replace(text, accent, ""), command, "x"), markup, "");
-  double width = 0;
-  for (char c : shown) width += c >= 'A' && c <= 'Z' ? 6.4 : 4.5;
-  return std::max(width, 4.5);
-}
-
-}  // namespace
-
 bool LabelsOverprint(const PictureLabel& a, const PictureLabel& b) {
-  // \small is 10.95pt in the 12pt documents, \scriptsize 8pt.
-  constexpr double kHeight = 5.5, kSmall = 10.95 / 8;
-  const double sa = a.small ? kSmall : 1, sb = b.small ? kSmall : 1;
-  const double overlapX =
-      std::min(a.x + sa * LabelWidth(a.text), b.x + sb * LabelWidth(b.text)) - std::max(a.x, b.x);
-  const double overlapY = std::min(a.y + sa * kHeight, b.y + sb * kHeight) - std::max(a.y, b.y);
-  return overlapX > 0 && overlapY > 0;
+  // Glyph by glyph, as the fonts set them; a touch of 0.4pt is no overprint.
+  constexpr double kTolerance = 0.4;
+  auto glyphs = [](const PictureLabel& l) {
+    return ShapeOfPutText((l.small ? "\\small " : "\\scriptsize ") + l.text).Moved(l.x, l.y);
+  };
+  for (const PlaceBox& g : glyphs(a).glyphs) {
+    for (const PlaceBox& h : glyphs(b).glyphs) {
+      if (std::min(g.x1, h.x1) - std::max(g.x0, h.x0) > kTolerance &&
+          std::min(g.y1, h.y1) - std::max(g.y0, h.y0) > kTolerance) {
+        return true;
+      }
+    }
+  }
+  return false;
 }
 
 std::string OverprintingLabels(const std::string& main) {

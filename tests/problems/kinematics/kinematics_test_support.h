@@ -58,9 +58,8 @@ struct PictureLabel {
 /// (the angle texts "\scriptsize $\alpha$" without a colour are included),
 /// and every "\put(x,y){\small \Blue{text}}".
 std::vector<PictureLabel> PictureLabels(const std::string& main);
-/// Whether two labels overprint: their boxes from the \put point overlap, in
-/// \scriptsize 5.5 units high and about 6.4 units wide a capital, 4.5 another
-/// character; \small 1.37 times as large.
+/// Whether two labels overprint: a glyph of one, as the fonts set it, covers
+/// a glyph of the other by more than 0.4pt both ways.
 bool LabelsOverprint(const PictureLabel& a, const PictureLabel& b);
 /// The first two labels of the text that overprint, as "$B$ and $\alpha$";
 /// empty when none do.

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "figures/geometry.h"
+#include "figures/picture_ink.h"
 #include "problems/mechcatalogue/mechanism_125.h"
 #include "problems/mechcatalogue/mechanism_126.h"
 #include "problems/mechcatalogue/mechanism_catalogue.h"
@@ -138,6 +139,30 @@ TEST_F(CatalogueFiguresTest, Mechanism79LabelsKeepOffTheRims) {
             << ") on the rim of radius " << c.r;
       }
     }
+  }
+}
+
+// Mechanism 8: the bodies' numbers are set as its point letters (one size,
+// one colour), and the disk's number stands off its rim.
+TEST_F(CatalogueFiguresTest, Mechanism8NumbersAsItsLetters) {
+  const std::regex disk(R"(\\put\((-?[\d.]+),(-?[\d.]+)\)\{\\circle\{ ?36\}\})");
+  const std::regex text(R"(\\put\((-?[\d.]+),(-?[\d.]+)\)\{\\small \\Blue\{([^{}]*)\}\})");
+  for (int p2 : {1, 2}) {
+    SCOPED_TRACE("P2 " + std::to_string(p2));
+    const std::string v = CatalogueVariant({8, p2, 1, 1, 1, 1, 1});
+    std::smatch c;
+    ASSERT_TRUE(std::regex_search(v, c, disk));
+    const double cx = std::stod(c[1]), cy = std::stod(c[2]);
+    std::string names;
+    for (std::sregex_iterator it(v.begin(), v.end(), text), end; it != end; ++it) {
+      names += (*it)[3].str() + " ";
+      if ((*it)[3] != "1") continue;
+      const PlaceBox b =
+          ShapeOfPutText("\\small 1").Moved(std::stod((*it)[1]), std::stod((*it)[2])).Bounds();
+      const double nx = std::clamp(cx, b.x0, b.x1) - cx, ny = std::clamp(cy, b.y0, b.y1) - cy;
+      EXPECT_GT(std::hypot(nx, ny), 18) << "the disk's number on its rim";
+    }
+    EXPECT_EQ(names, "1 $A$ $M$ $O$ 2 ");
   }
 }
 

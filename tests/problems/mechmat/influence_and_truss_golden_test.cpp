@@ -71,7 +71,7 @@ TEST_F(InfluenceAndTrussGoldenTest, TrussInfluenceLines) {
 \mt{150}{-30}\pp{150}{-40}
 \mt{200}{-30}\pp{200}{-30}
 \special{em:linewidth0.6pt}%
-\mt{0}{-30}\pp{50}{-60}\pp{100}{-50}\pp{150}{-40}\pp{200}{-30}\put(66.8,-62.67){\scriptsize -1.5}\put(100,-57){\scriptsize -1}\put(150,-47){\scriptsize -0.5}\end{picture}\parbox[b]{50pt}{$S_{6-7}$\\ \rule{0pt}{20pt}}
+\mt{0}{-30}\pp{50}{-60}\pp{100}{-50}\pp{150}{-40}\pp{200}{-30}\put(29.5,-63.57){\scriptsize -1.5}\put(100,-57){\scriptsize -1}\put(150,-47){\scriptsize -0.5}\end{picture}\parbox[b]{50pt}{$S_{6-7}$\\ \rule{0pt}{20pt}}
 \vskip4mm \noindent\begin{picture}(230,35)(-20,-65)%
 \special{em:linewidth0.8pt}%
 \mt{0}{-30}\pp{200}{-30}
@@ -81,7 +81,7 @@ TEST_F(InfluenceAndTrussGoldenTest, TrussInfluenceLines) {
 \mt{150}{-30}\pp{150}{-45}
 \mt{200}{-30}\pp{200}{-30}
 \special{em:linewidth0.6pt}%
-\mt{0}{-30}\pp{50}{-45}\pp{100}{-60}\pp{150}{-45}\pp{200}{-30}\put(50,-56.33){\scriptsize -0.5}\put(110.5,-62.67){\scriptsize -1}\put(150,-52){\scriptsize -0.5}\end{picture}\parbox[b]{50pt}{$S_{7-8}$\\ \rule{0pt}{20pt}}
+\mt{0}{-30}\pp{50}{-45}\pp{100}{-60}\pp{150}{-45}\pp{200}{-30}\put(46.58,-55.43){\scriptsize -0.5}\put(110.6,-63.57){\scriptsize -1}\put(150,-52){\scriptsize -0.5}\end{picture}\parbox[b]{50pt}{$S_{7-8}$\\ \rule{0pt}{20pt}}
 }}\\ )TXT",
                     R"TXT(7& $S_{6-7}$ &  -15.000&  -66.000&  -15.000 & $S_{7-8}$ &  -10.000&  -44.000&  -10.000 
 &)TXT"});

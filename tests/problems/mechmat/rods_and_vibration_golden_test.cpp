@@ -162,7 +162,7 @@ TEST_F(RodsAndVibrationGoldenTest, InclinedBeamOnTheMechanicsTab) {
 \OliveGreen{\speh%
 \mt{-2}{21.11}\pp{130.87}{49.16}\mt{130.87}{49.16}\pp{130.04}{53.07}\mt{130.04}{53.07}\pp{-2.83}{25.02}\mt{-2.83}{25.02}\pp{-2}{21.11}}\spe%
 \put(0,23.11){\usebox{\hing}}\special{em:linewidth0.6pt}%
-\Red{\BrickRed{\put(65,36.83){\CR}}\put(67,28.83){\it\scriptsize 1}\BrickRed{\put(93.89,42.93){\CR}}\put(95.89,34.93){\it\scriptsize 2}\BrickRed{\put(0,75.11){\CR}}\put(4,76.11){\it\scriptsize 3}\Blue{\mt{-1}{76.11}\pp{-4}{84.11}\mt{1}{76.11}\pp{4}{84.11}}\BrickRed{\put(28.89,75.11){\CR}}\put(32.89,76.11){\it\scriptsize 4}\Blue{\mt{27.89}{76.11}\pp{24.89}{84.11}\mt{29.89}{76.11}\pp{32.89}{84.11}}\BrickRed{\put(0,0){\CR}}\put(4,-6){\it\scriptsize 5}\Blue{\mt{-1}{-1}\pp{-4}{-9}\mt{1}{-1}\pp{4}{-9}}}\spehh%
+\Red{\BrickRed{\put(65,36.83){\CR}}\put(71,24.83){\it\scriptsize 1}\BrickRed{\put(93.89,42.93){\CR}}\put(99.89,30.93){\it\scriptsize 2}\BrickRed{\put(0,75.11){\CR}}\put(4,76.11){\it\scriptsize 3}\Blue{\mt{-1}{76.11}\pp{-4}{84.11}\mt{1}{76.11}\pp{4}{84.11}}\BrickRed{\put(28.89,75.11){\CR}}\put(32.89,76.11){\it\scriptsize 4}\Blue{\mt{27.89}{76.11}\pp{24.89}{84.11}\mt{29.89}{76.11}\pp{32.89}{84.11}}\BrickRed{\put(0,0){\CR}}\put(4,-6){\it\scriptsize 5}\Blue{\mt{-1}{-1}\pp{-4}{-9}\mt{1}{-1}\pp{4}{-9}}}\spehh%
 \mt{29.92}{74.02}\pp{63.97}{37.92}\mt{1.3}{0.74}\pp{63.7}{36.1}\mt{1.42}{74.62}\pp{92.47}{43.42}\spe%
 \Red{\put(149,50.56){\thicklines\vector(-1,0){18}}}%
 \put(137,53.56){\scriptsize \Brown{$P$}}
@@ -198,7 +198,7 @@ TEST_F(RodsAndVibrationGoldenTest, InclinedBeamOnTheLogicTab) {
 \OliveGreen{\speh%
 \mt{-2}{21.11}\pp{130.87}{49.16}\mt{130.87}{49.16}\pp{130.04}{53.07}\mt{130.04}{53.07}\pp{-2.83}{25.02}\mt{-2.83}{25.02}\pp{-2}{21.11}}\spe%
 \put(0,23.11){\usebox{\hing}}\special{em:linewidth0.6pt}%
-\Red{\BrickRed{\put(65,36.83){\CR}}\put(67,28.83){\it\scriptsize 1}\BrickRed{\put(93.89,42.93){\CR}}\put(95.89,34.93){\it\scriptsize 2}\BrickRed{\put(0,75.11){\CR}}\put(4,76.11){\it\scriptsize 3}\Blue{\mt{-1}{76.11}\pp{-4}{84.11}\mt{1}{76.11}\pp{4}{84.11}}\BrickRed{\put(28.89,75.11){\CR}}\put(32.89,76.11){\it\scriptsize 4}\Blue{\mt{27.89}{76.11}\pp{24.89}{84.11}\mt{29.89}{76.11}\pp{32.89}{84.11}}\BrickRed{\put(0,0){\CR}}\put(4,-6){\it\scriptsize 5}\Blue{\mt{-1}{-1}\pp{-4}{-9}\mt{1}{-1}\pp{4}{-9}}}\spehh%
+\Red{\BrickRed{\put(65,36.83){\CR}}\put(71,24.83){\it\scriptsize 1}\BrickRed{\put(93.89,42.93){\CR}}\put(99.89,30.93){\it\scriptsize 2}\BrickRed{\put(0,75.11){\CR}}\put(4,76.11){\it\scriptsize 3}\Blue{\mt{-1}{76.11}\pp{-4}{84.11}\mt{1}{76.11}\pp{4}{84.11}}\BrickRed{\put(28.89,75.11){\CR}}\put(32.89,76.11){\it\scriptsize 4}\Blue{\mt{27.89}{76.11}\pp{24.89}{84.11}\mt{29.89}{76.11}\pp{32.89}{84.11}}\BrickRed{\put(0,0){\CR}}\put(4,-6){\it\scriptsize 5}\Blue{\mt{-1}{-1}\pp{-4}{-9}\mt{1}{-1}\pp{4}{-9}}}\spehh%
 \mt{29.92}{74.02}\pp{63.97}{37.92}\mt{1.3}{0.74}\pp{63.7}{36.1}\mt{1.42}{74.62}\pp{92.47}{43.42}\spe%
 \Red{\put(149,50.56){\thicklines\vector(-1,0){18}}}%
 \put(137,53.56){\scriptsize \Brown{$P$}}
@@ -348,7 +348,7 @@ TEST_F(RodsAndVibrationGoldenTest, BentSpatialRod) {
 \mt{0}{52.5}\pp{0}{52.5}
 }\Brown{%
 \mt{19.69}{72.19}\pp{25.69}{72.19}\pp{0}{52.5}\pp{0}{52.5}}%
-\Blue{\put(53.63,13.19){\scriptsize 4}}\Blue{\put(65.63,36.02){\scriptsize 4}}\Blue{\put(14.44,31.69){\scriptsize 4}}\Blue{\put(77.63,25.19){\scriptsize 4}}\Blue{\put(13.69,7.19){\scriptsize 2}}\Blue{\put(32.74,13.19){\scriptsize 4}}\Blue{\put(25.69,74.35){\scriptsize 2}}\put(120,64.06){\large$M_{\mbox{\scriptsize изг}}$}\end{picture}\noindent\begin{picture}(100,110)(-30,-10)%
+\Blue{\put(53.63,12.82){\scriptsize 4}}\Blue{\put(64.56,33.4){\scriptsize 4}}\Blue{\put(14.39,31.69){\scriptsize 4}}\Blue{\put(79.75,26.54){\scriptsize 4}}\Blue{\put(13.69,6.82){\scriptsize 2}}\Blue{\put(33.8,12.82){\scriptsize 4}}\Blue{\put(26.75,72.19){\scriptsize 2}}\put(120,64.06){\large$M_{\mbox{\scriptsize изг}}$}\end{picture}\noindent\begin{picture}(100,110)(-30,-10)%
 \usebox{\prstrama}%
 \Blue{%
 \mt{105}{59.06}\pp{93}{59.06}
@@ -385,7 +385,7 @@ TEST_F(RodsAndVibrationGoldenTest, BentSpatialRod) {
 \mt{19.69}{66.35}\pp{25.69}{66.35}
 \mt{19.69}{69.27}\pp{25.69}{69.27}
 \mt{19.69}{72.19}\pp{25.69}{72.19}
-}\Brown{\mt{19.69}{19.69}\pp{25.69}{19.69}\pp{25.69}{72.19}\pp{19.69}{72.19}}\Blue{\put(65.21,43.7){\scriptsize -4}}\OliveGreen{\put(29.69,55.94){\scriptsize -2}}\put(106,64.06){\large$M_{\mbox{\scriptsize кр}}$}\end{picture}}}\\ )TXT" R"TXT(
+}\Brown{\mt{19.69}{19.69}\pp{25.69}{19.69}\pp{25.69}{72.19}\pp{19.69}{72.19}}\Blue{\put(63.78,39.38){\scriptsize -4}}\OliveGreen{\put(29.69,55.94){\scriptsize -2}}\put(106,64.06){\large$M_{\mbox{\scriptsize кр}}$}\end{picture}}}\\ 
 )TXT",
                 R"TXT(7
  &  1.425

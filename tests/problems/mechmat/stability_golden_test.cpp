@@ -225,7 +225,7 @@ TEST_F(StabilityGoldenTest, SteppedRod) {
 \Red{\put(45,0){\thicklines\vector(-1,0){15}}}%
 \put(42,4){\scriptsize \Brown{2$P$}}
 \put(-30,-6){\strichl{6}}
-\put(91.5,0){\usebox{\rskzdbig}}\put(0,0){\usebox{\sterstupb}}\mt{-30}{-21}\pp{-30}{-23}\mt{30}{-21}\pp{30}{-23}\mt{-30}{-22}\pp{30}{-22}\put(-3,-20){\scriptsize \Brown{$l/2$}}
+\put(91.5,0){\usebox{\rskzdbig}}\put(0,0){\usebox{\sterstupb}}\put(-3,5){\scriptsize $J_1$}\put(64,5){\scriptsize $J_2$}\mt{-30}{-21}\pp{-30}{-23}\mt{30}{-21}\pp{30}{-23}\mt{-30}{-22}\pp{30}{-22}\put(-3,-20){\scriptsize \Brown{$l/2$}}
 \mt{30}{-21}\pp{30}{-23}\mt{85}{-21}\pp{85}{-23}\mt{30}{-22}\pp{85}{-22}\put(54.5,-20){\scriptsize \Brown{$l/2$}}
 \end{picture}
 \vskip5mm $J_1=0.8J$, $J_2=J$

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <numbers>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -272,6 +273,17 @@ TEST_F(SteppedRodStabilityTest, ForcesAndThickHalf) {
     EXPECT_EQ(ForceLabel(v.main, kEndForce), c.end);
     EXPECT_NE(v.main.find(std::string("{\\usebox{\\") + c.rod + "}}"), std::string::npos);
     EXPECT_NE(v.main.find(std::string("{\\usebox{\\") + c.support + "}}"), std::string::npos);
+    // The halves are named over their own middles (the rod runs from -30 to
+    // 90 with its step at 30), whatever the forces.
+    for (const auto& [name, lo, hi] : {std::tuple{"$J_1$", -30.0, 30.0}, {"$J_2$", 30.0, 90.0}}) {
+      const std::size_t at = v.main.find(std::string("){\\scriptsize ") + name + "}");
+      ASSERT_NE(at, std::string::npos) << name;
+      const std::size_t open = v.main.rfind("\\put(", at);
+      const double x = std::stod(v.main.substr(open + 5)), y = std::stod(v.main.substr(v.main.find(',', open) + 1));
+      EXPECT_GT(x, lo) << name;
+      EXPECT_LT(x + 8, hi) << name;
+      EXPECT_GT(y, 2.5) << name;  // above the thick half
+    }
   }
 }
 

@@ -6,7 +6,9 @@
 #include <algorithm>
 #include <cmath>
 #include <numeric>
+#include <regex>
 #include <string>
+#include <vector>
 
 #include "shell/state.h"
 #include "tests/problems/oscillations/oscillations_test_support.h"
@@ -190,6 +192,47 @@ TEST_F(SpringChoiceTest, StiffnessUnitAndSpringLabels) {
         statics_test::ReadPicture(SaveboxText(head.main, box)), statics_test::Drawn::kLabel);
     ASSERT_EQ(labels.size(), 1u);
     EXPECT_GE(statics_test::LabelExtent(labels[0]).y0, halfWidth + 1.5);
+  }
+}
+
+// x and s are named where they act: a downward arrow at the rim of each
+// cylinder with a fixed axle where the rope to the pulley leaves it (the
+// sense that makes a_xs positive), each with its letter between the two.
+TEST_F(SpringChoiceTest, CoordinatesMarkedAtTheRopeRims) {
+  OscHead(11, 2);
+  static const std::regex circle(R"(\\put\(([-\d.]+),([-\d.]+)\)\{\\circle\{24\}\})"),
+      arrow(R"(\\put\(([-\d.]+),([-\d.]+)\)\{\\vector\(0,-1\)\{7\}\})"),
+      letter(R"(\\put\(([-\d.]+),([-\d.]+)\)\{\\scriptsize [^{}]*\{\$([xs])\$\}\})");
+  for (int p1 = 1; p1 <= 4; ++p1) {
+    for (int p2 = 1; p2 <= 4; ++p2) {
+      SCOPED_TRACE("P1 " + std::to_string(p1) + ", P2 " + std::to_string(p2));
+      const std::string main = OscVariant(11, 2, {p1, p2, 1, 2, 1, 5, 40}).main;
+      std::vector<double> cx, ax, ay;
+      double cy = 0;
+      for (auto m = std::sregex_iterator(main.begin(), main.end(), circle);
+           m != std::sregex_iterator(); ++m) {
+        cx.push_back(std::stod((*m)[1])), cy = std::stod((*m)[2]);
+      }
+      for (auto m = std::sregex_iterator(main.begin(), main.end(), arrow);
+           m != std::sregex_iterator(); ++m) {
+        ax.push_back(std::stod((*m)[1])), ay.push_back(std::stod((*m)[2]));
+      }
+      ASSERT_EQ(cx.size(), 2u);
+      ASSERT_EQ(ax.size(), 2u);
+      // Beside the rope, within 2 units inside the gap, from the rim's height.
+      EXPECT_NEAR(ax[0], cx[0] + 12 + 1.5, 1);
+      EXPECT_NEAR(ax[1], cx[1] - 12 - 1.5, 1);
+      for (double y : ay) EXPECT_NEAR(y, cy - 1, 1);
+      std::string order;
+      for (auto m = std::sregex_iterator(main.begin(), main.end(), letter);
+           m != std::sregex_iterator(); ++m) {
+        const double x = std::stod((*m)[1]);
+        EXPECT_GT(x, ax[0]);
+        EXPECT_LT(x, ax[1]);
+        order += (*m)[3].str();
+      }
+      EXPECT_EQ(order, "xs");
+    }
   }
 }
 

@@ -1,0 +1,350 @@
+#include "figures/free_place.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <numbers>
+
+namespace {
+
+// A text and a neighbour's glyphs may come this close (pt) before they
+// count as covering each other; strokes this close count as close by.
+constexpr double kTextGapPt = 0.5, kClosePt = 1.0;
+// How much nearer its own anchor than any other a text must stand (pt).
+constexpr double kAmbiguityPt = 1.0;
+
+bool Overlap(const PlaceBox& a, const PlaceBox& b) {
+  return a.x0 < b.x1 && b.x0 < a.x1 && a.y0 < b.y1 && b.y0 < a.y1;
+}
+
+PlaceBox Grown(const PlaceBox& b, double d) { return {b.x0 - d, b.y0 - d, b.x1 + d, b.y1 + d}; }
+
+PlaceBox Union(const PlaceBox& a, const PlaceBox& b) {
+  return {std::min(a.x0, b.x0), std::min(a.y0, b.y0), std::max(a.x1, b.x1), std::max(a.y1, b.y1)};
+}
+
+// The middle of a glyph: its box less a quarter on every side, where a
+// stroke reads as crossing the letter out.
+PlaceBox Middle(const PlaceBox& g) {
+  const double dx = (g.x1 - g.x0) / 4, dy = (g.y1 - g.y0) / 4;
+  return {g.x0 + dx, g.y0 + dy, g.x1 - dx, g.y1 - dy};
+}
+
+// Whether the segment from (x1, y1) to (x2, y2) meets the box (Liang-Barsky).
+bool SegmentMeetsBox(double x1, double y1, double x2, double y2, const PlaceBox& b) {
+  double t0 = 0, t1 = 1;
+  const double dx = x2 - x1, dy = y2 - y1;
+  const double p[4] = {-dx, dx, -dy, dy};
+  const double q[4] = {x1 - b.x0, b.x1 - x1, y1 - b.y0, b.y1 - y1};
+  for (int i = 0; i < 4; ++i) {
+    if (p[i] == 0) {
+      if (q[i] < 0) return false;
+      continue;
+    }
+    const double t = q[i] / p[i];
+    if (p[i] < 0) {
+      t0 = std::max(t0, t);
+    } else {
+      t1 = std::min(t1, t);
+    }
+    if (t0 > t1) return false;
+  }
+  return true;
+}
+
+double Cross(double ax, double ay, double bx, double by) { return ax * by - ay * bx; }
+
+// Whether segments pq and rs cross (touching ends do not count).
+bool SegmentsCross(double px, double py, double qx, double qy, double rx, double ry, double sx,
+                   double sy) {
+  const double d1 = Cross(qx - px, qy - py, rx - px, ry - py);
+  const double d2 = Cross(qx - px, qy - py, sx - px, sy - py);
+  const double d3 = Cross(sx - rx, sy - ry, px - rx, py - ry);
+  const double d4 = Cross(sx - rx, sy - ry, qx - rx, qy - ry);
+  return d1 * d2 < 0 && d3 * d4 < 0;
+}
+
+// Whether a convex polygon (x, y pairs) and a box overlap: no separating
+// axis among the box's two and the polygon's edge normals.
+bool PolygonMeetsBox(const std::vector<double>& poly, const PlaceBox& b) {
+  const std::size_t n = poly.size() / 2;
+  double x0 = poly[0], x1 = poly[0], y0 = poly[1], y1 = poly[1];
+  for (std::size_t i = 0; i < n; ++i) {
+    x0 = std::min(x0, poly[2 * i]), x1 = std::max(x1, poly[2 * i]);
+    y0 = std::min(y0, poly[2 * i + 1]), y1 = std::max(y1, poly[2 * i + 1]);
+  }
+  if (!Overlap({x0, y0, x1, y1}, b)) return false;
+  const double corners[4][2] = {{b.x0, b.y0}, {b.x1, b.y0}, {b.x1, b.y1}, {b.x0, b.y1}};
+  for (std::size_t i = 0; i < n; ++i) {
+    const std::size_t j = (i + 1) % n;
+    const double nx = poly[2 * j + 1] - poly[2 * i + 1], ny = poly[2 * i] - poly[2 * j];
+    double pmin = std::numeric_limits<double>::max(), pmax = -pmin, bmin = pmin, bmax = -pmin;
+    for (std::size_t k = 0; k < n; ++k) {
+      const double v = nx * poly[2 * k] + ny * poly[2 * k + 1];
+      pmin = std::min(pmin, v), pmax = std::max(pmax, v);
+    }
+    for (const auto& c : corners) {
+      const double v = nx * c[0] + ny * c[1];
+      bmin = std::min(bmin, v), bmax = std::max(bmax, v);
+    }
+    if (pmax <= bmin || bmax <= pmin) return false;
+  }
+  return true;
+}
+
+double PointSegmentDistance(double x, double y, double x1, double y1, double x2, double y2) {
+  const double dx = x2 - x1, dy = y2 - y1, len2 = dx * dx + dy * dy;
+  double t = len2 > 0 ? ((x - x1) * dx + (y - y1) * dy) / len2 : 0;
+  t = std::clamp(t, 0.0, 1.0);
+  return std::hypot(x - (x1 + t * dx), y - (y1 + t * dy));
+}
+
+}  // namespace
+
+PlaceBox TextShape::Bounds() const {
+  if (glyphs.empty()) return {};
+  PlaceBox b = glyphs.front();
+  for (const PlaceBox& g : glyphs) b = Union(b, g);
+  return b;
+}
+
+TextShape TextShape::Moved(double dx, double dy) const {
+  TextShape s = *this;
+  for (PlaceBox& g : s.glyphs) g = {g.x0 + dx, g.y0 + dy, g.x1 + dx, g.y1 + dy};
+  return s;
+}
+
+double PlaceAnchor::Distance(double x, double y) const {
+  return PointSegmentDistance(x, y, x1, y1, x2, y2);
+}
+
+double PlaceAnchor::Distance(const PlaceBox& b) const {
+  // A point or member that reaches into the box is at distance 0.
+  if (SegmentMeetsBox(x1, y1, x2, y2, b)) return 0;
+  const double corners[4][2] = {{b.x0, b.y0}, {b.x1, b.y0}, {b.x1, b.y1}, {b.x0, b.y1}};
+  double d = std::numeric_limits<double>::max();
+  for (const auto& c : corners) d = std::min(d, Distance(c[0], c[1]));
+  for (int k = 0; k < 4; ++k) {
+    const auto& p = corners[k];
+    const auto& q = corners[(k + 1) % 4];
+    d = std::min({d, PointSegmentDistance(x1, y1, p[0], p[1], q[0], q[1]),
+                  PointSegmentDistance(x2, y2, p[0], p[1], q[0], q[1])});
+  }
+  return d;
+}
+
+void FreePlaceFinder::Add(Item item) {
+  if (!item.segments.empty()) {
+    const Segment& s = item.segments.front();
+    item.bounds = {std::min(s.x1, s.x2), std::min(s.y1, s.y2), std::max(s.x1, s.x2),
+                   std::max(s.y1, s.y2)};
+    for (const Segment& t : item.segments) {
+      item.bounds = Union(item.bounds, {std::min(t.x1, t.x2), std::min(t.y1, t.y2),
+                                        std::max(t.x1, t.x2), std::max(t.y1, t.y2)});
+    }
+    strokes_.push_back(std::move(item));
+  } else if (!item.polygon.empty()) {
+    item.bounds = {item.polygon[0], item.polygon[1], item.polygon[0], item.polygon[1]};
+    for (std::size_t i = 0; i + 1 < item.polygon.size(); i += 2) {
+      item.bounds = Union(item.bounds, {item.polygon[i], item.polygon[i + 1], item.polygon[i],
+                                        item.polygon[i + 1]});
+    }
+    fills_.push_back(std::move(item));
+  } else if (!item.glyphs.empty()) {
+    item.bounds = item.glyphs.front();
+    for (const PlaceBox& g : item.glyphs) item.bounds = Union(item.bounds, g);
+    texts_.push_back(std::move(item));
+  }
+}
+
+void FreePlaceFinder::Stroke(double x1, double y1, double x2, double y2) {
+  Item item;
+  item.segments.push_back({x1, y1, x2, y2});
+  Add(std::move(item));
+}
+
+void FreePlaceFinder::Path(std::span<const double> xy) {
+  Item item;
+  for (std::size_t i = 2; i + 1 < xy.size(); i += 2) {
+    item.segments.push_back({xy[i - 2], xy[i - 1], xy[i], xy[i + 1]});
+  }
+  if (!item.segments.empty()) Add(std::move(item));
+}
+
+void FreePlaceFinder::Arc(double cx, double cy, double r, double a1, double a2) {
+  // Chords of at most 10 degrees and about 1.5 units: close enough to the
+  // rim for a letter's box.
+  const double sweep = a2 - a1;
+  const int n = std::max(2, static_cast<int>(std::ceil(std::max(
+                                std::abs(sweep) / (std::numbers::pi / 18), std::abs(sweep) * r / 1.5))));
+  std::vector<double> xy;
+  for (int k = 0; k <= n; ++k) {
+    const double a = a1 + sweep * k / n;
+    xy.push_back(cx + r * std::cos(a));
+    xy.push_back(cy + r * std::sin(a));
+  }
+  Path(xy);
+}
+
+void FreePlaceFinder::Disk(double cx, double cy, double r) {
+  std::vector<double> xy;
+  for (int k = 0; k < 12; ++k) {
+    const double a = k * std::numbers::pi / 6;
+    xy.push_back(cx + r * std::cos(a));
+    xy.push_back(cy + r * std::sin(a));
+  }
+  Polygon(xy);
+}
+
+void FreePlaceFinder::Arrowhead(double tipX, double tipY, double dirX, double dirY,
+                                double length, double width) {
+  const double n = std::hypot(dirX, dirY);
+  if (n == 0) return;
+  const double ux = dirX / n, uy = dirY / n;
+  const double bx = tipX - length * ux, by = tipY - length * uy;
+  const double xy[] = {tipX, tipY, bx - width / 2 * uy, by + width / 2 * ux,
+                       bx + width / 2 * uy, by - width / 2 * ux};
+  Polygon(xy);
+}
+
+void FreePlaceFinder::Area(double x0, double y0, double x1, double y1) {
+  const double a = std::min(x0, x1), b = std::min(y0, y1), c = std::max(x0, x1),
+               d = std::max(y0, y1);
+  const double xy[] = {a, b, c, b, c, d, a, d};
+  Polygon(xy);
+}
+
+void FreePlaceFinder::Polygon(std::span<const double> xy) {
+  if (xy.size() < 6) return;
+  Item item;
+  item.polygon.assign(xy.begin(), xy.end());
+  Add(std::move(item));
+}
+
+void FreePlaceFinder::Text(const TextShape& shape, double x, double y) {
+  Item item;
+  item.glyphs = shape.Moved(x, y).glyphs;
+  Add(std::move(item));
+}
+
+void FreePlaceFinder::TextBox(double x0, double y0, double x1, double y1) {
+  Item item;
+  item.glyphs.push_back({std::min(x0, x1), std::min(y0, y1), std::max(x0, x1), std::max(y0, y1)});
+  Add(std::move(item));
+}
+
+void FreePlaceFinder::Anchor(const PlaceAnchor& a) { anchors_.push_back(a); }
+
+double FreePlaceFinder::Cost(const TextShape& shape, double x, double y,
+                             const PlaceAnchor* own) const {
+  if (shape.glyphs.empty()) return 0;
+  const TextShape placed = shape.Moved(x, y);
+  const PlaceBox bounds = placed.Bounds();
+  const double gap = kTextGapPt / unit_, close = kClosePt / unit_;
+  double cost = 0;
+
+  for (const Item& t : texts_) {
+    if (!Overlap(Grown(t.bounds, gap), bounds)) continue;
+    const bool covers = std::any_of(placed.glyphs.begin(), placed.glyphs.end(), [&](const PlaceBox& g) {
+      return std::any_of(t.glyphs.begin(), t.glyphs.end(),
+                         [&](const PlaceBox& o) { return Overlap(Grown(o, gap), g); });
+    });
+    if (covers) cost += kOverText;
+  }
+
+  if (hasWithin_ && (bounds.x0 < within_.x0 || bounds.x1 > within_.x1 ||
+                     bounds.y0 < within_.y0 || bounds.y1 > within_.y1)) {
+    cost += kOutside;
+  }
+
+  if (own != nullptr) {
+    const double mine = own->Distance(bounds) + kAmbiguityPt / unit_;
+    const bool other_nearer = std::any_of(anchors_.begin(), anchors_.end(), [&](const PlaceAnchor& a) {
+      const bool same = a.x1 == own->x1 && a.y1 == own->y1 && a.x2 == own->x2 && a.y2 == own->y2;
+      return !same && a.Distance(bounds) < mine;
+    });
+    if (other_nearer) cost += kAmbiguous;
+  }
+
+  for (const Item& f : fills_) {
+    if (!Overlap(f.bounds, bounds)) continue;
+    if (std::any_of(placed.glyphs.begin(), placed.glyphs.end(),
+                    [&](const PlaceBox& g) { return PolygonMeetsBox(f.polygon, g); })) {
+      cost += kOnFill;
+    }
+  }
+
+  const PlaceBox near = Grown(bounds, close);
+  for (const Item& s : strokes_) {
+    if (!Overlap(s.bounds, near)) continue;
+    double worst = 0;
+    for (const Segment& seg : s.segments) {
+      if (!SegmentMeetsBox(seg.x1, seg.y1, seg.x2, seg.y2, near)) continue;
+      worst = std::max(worst, kCloseBy);
+      for (const PlaceBox& g : placed.glyphs) {
+        if (!SegmentMeetsBox(seg.x1, seg.y1, seg.x2, seg.y2, g)) continue;
+        worst = std::max(worst, SegmentMeetsBox(seg.x1, seg.y1, seg.x2, seg.y2, Middle(g))
+                                    ? kThroughMiddle
+                                    : kThroughGlyph);
+      }
+      if (worst == kThroughMiddle) break;
+    }
+    cost += worst;
+  }
+  return cost;
+}
+
+double FreePlaceFinder::LeaderCost(const PlaceCandidate& c) const {
+  if (!c.leader) return 0;
+  // Its ends touch the member and the text: only the rest must be clear.
+  const double ax = c.lx1 + (c.lx2 - c.lx1) * 0.1, ay = c.ly1 + (c.ly2 - c.ly1) * 0.1;
+  const double bx = c.lx1 + (c.lx2 - c.lx1) * 0.9, by = c.ly1 + (c.ly2 - c.ly1) * 0.9;
+  double cost = 0;
+  for (const Item& t : texts_) {
+    if (std::any_of(t.glyphs.begin(), t.glyphs.end(),
+                    [&](const PlaceBox& g) { return SegmentMeetsBox(ax, ay, bx, by, g); })) {
+      cost += kOverText;
+    }
+  }
+  for (const Item& f : fills_) {
+    const std::vector<double>& p = f.polygon;
+    const std::size_t n = p.size() / 2;
+    for (std::size_t i = 0; i < n; ++i) {
+      const std::size_t j = (i + 1) % n;
+      if (SegmentsCross(ax, ay, bx, by, p[2 * i], p[2 * i + 1], p[2 * j], p[2 * j + 1])) {
+        cost += kThroughMiddle;
+        break;
+      }
+    }
+  }
+  for (const Item& s : strokes_) {
+    if (std::any_of(s.segments.begin(), s.segments.end(), [&](const Segment& t) {
+          return SegmentsCross(ax, ay, bx, by, t.x1, t.y1, t.x2, t.y2);
+        })) {
+      cost += kThroughMiddle;
+    }
+  }
+  return cost;
+}
+
+double FreePlaceFinder::Cost(const TextShape& shape, const PlaceCandidate& c,
+                             const PlaceAnchor* own) const {
+  return Cost(shape, c.x, c.y, own) + c.penalty + LeaderCost(c);
+}
+
+std::size_t FreePlaceFinder::Choose(const TextShape& shape,
+                                    std::span<const PlaceCandidate> candidates,
+                                    const PlaceAnchor* own) {
+  std::size_t best = 0;
+  double least = std::numeric_limits<double>::max();
+  for (std::size_t i = 0; i < candidates.size(); ++i) {
+    // A candidate whose preference alone costs more than the best cannot win.
+    if (candidates[i].penalty >= least) continue;
+    const double c = Cost(shape, candidates[i], own);
+    if (c < least) least = c, best = i;
+  }
+  const PlaceCandidate& c = candidates[best];
+  Text(shape, c.x, c.y);
+  if (c.leader) Stroke(c.lx1, c.ly1, c.lx2, c.ly2);
+  return best;
+}

@@ -1,0 +1,126 @@
+// Free places for the texts of a figure: the ink drawn so far, item by item,
+// and the choice of a place for a new text among candidates around what it
+// names, by one cost. The point letters of the mechanism figures, the
+// labels with leaders of the statics figures and the numbers of the answer
+// cards are front ends on it; picture_ink.h reads a written picture into it.
+//
+// Coordinates are picture units; `PtPerUnit` (the picture's \unitlength in
+// pt) turns the reader's distances (clearances, gaps) into them.
+#pragma once
+
+#include <cstddef>
+#include <span>
+#include <vector>
+
+/// A box in picture units.
+struct PlaceBox {
+  double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+};
+
+/// The shape of a text: the boxes of its glyphs relative to its \put point,
+/// as the fonts set them (width, height and depth of each character).
+struct TextShape {
+  std::vector<PlaceBox> glyphs;
+  /// The box around all glyphs (empty text: the point itself).
+  PlaceBox Bounds() const;
+  /// The same shape moved by (dx, dy).
+  TextShape Moved(double dx, double dy) const;
+};
+
+/// What a text names: a point or a member (a segment). A text should stand
+/// clearly nearer its own (by a point) than any other named thing of the
+/// figure.
+struct PlaceAnchor {
+  double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+  /// Distance from (x, y) to the point or member.
+  double Distance(double x, double y) const;
+  /// Distance from the nearest point of box b.
+  double Distance(const PlaceBox& b) const;
+};
+
+/// One place tried for a text: its \put point, the front end's preference
+/// (cost units: 0 for the place it would draw, more for places it likes
+/// less) and, for a place away from what it names, the leader drawn to it.
+struct PlaceCandidate {
+  double x = 0, y = 0;
+  double penalty = 0;
+  bool leader = false;
+  double lx1 = 0, ly1 = 0, lx2 = 0, ly2 = 0;
+};
+
+/// The ink of one figure and the texts placed in it.
+class FreePlaceFinder {
+ public:
+  /// The picture's \unitlength in pt (1 unless a figure sets another).
+  explicit FreePlaceFinder(double ptPerUnit = 1) : unit_(ptPerUnit > 0 ? ptPerUnit : 1) {}
+  double PtPerUnit() const { return unit_; }
+
+  // Ink. Each call adds one item: a text is judged by the items it meets,
+  // not by the pieces they are drawn in.
+  /// A straight stroke.
+  void Stroke(double x1, double y1, double x2, double y2);
+  /// A polyline of at least two points.
+  void Path(std::span<const double> xy);
+  /// The arc of radius r about (cx, cy) from a1 to a2 (radians, either
+  /// direction); a whole turn is a circle's rim.
+  void Arc(double cx, double cy, double r, double a1, double a2);
+  /// A filled disk (a point's dot, a mass).
+  void Disk(double cx, double cy, double r);
+  /// A filled arrowhead: its tip, the direction it points in, its length
+  /// and its full width.
+  void Arrowhead(double tipX, double tipY, double dirX, double dirY, double length,
+                 double width);
+  /// A filled or hatched area, or the body of a drawn box: no text belongs
+  /// on it.
+  void Area(double x0, double y0, double x1, double y1);
+  /// A convex filled polygon (x, y pairs).
+  void Polygon(std::span<const double> xy);
+  /// A text already written, with its shape at its \put point (x, y).
+  void Text(const TextShape& shape, double x, double y);
+  /// A box of text already written.
+  void TextBox(double x0, double y0, double x1, double y1);
+  /// Something a text of the figure names; texts keep nearer their own.
+  void Anchor(const PlaceAnchor& a);
+
+  /// The area the texts must keep within (a card's height, a picture); none
+  /// by default.
+  void KeepWithin(const PlaceBox& area) { within_ = area, hasWithin_ = true; }
+
+  /// What a text of this shape at (x, y) would cost: texts it covers count
+  /// most, then leaving the area kept within, then standing nearer another
+  /// anchor than its own (when own is given), then filled ink under it, then
+  /// strokes through a glyph's middle, through a glyph, and close by.
+  double Cost(const TextShape& shape, double x, double y, const PlaceAnchor* own = nullptr) const;
+  /// Cost plus the candidate's penalty and its leader's crossings.
+  double Cost(const TextShape& shape, const PlaceCandidate& c,
+              const PlaceAnchor* own = nullptr) const;
+
+  /// The candidate of least cost (the first of equal ones); the text placed
+  /// there, and its leader, become ink of the figure. Candidates must not be
+  /// empty.
+  std::size_t Choose(const TextShape& shape, std::span<const PlaceCandidate> candidates,
+                     const PlaceAnchor* own = nullptr);
+
+  /// Cost weights, in the order they outrank each other.
+  static constexpr double kOverText = 1000, kOutside = 400, kAmbiguous = 150, kOnFill = 120,
+                          kThroughMiddle = 60, kThroughGlyph = 15, kCloseBy = 3;
+
+ private:
+  struct Segment {
+    double x1, y1, x2, y2;
+  };
+  struct Item {
+    PlaceBox bounds;
+    std::vector<Segment> segments;   // strokes
+    std::vector<double> polygon;     // a filled convex polygon
+    std::vector<PlaceBox> glyphs;    // a text
+  };
+  void Add(Item item);
+  double LeaderCost(const PlaceCandidate& c) const;
+
+  double unit_;
+  std::vector<Item> strokes_, fills_, texts_;
+  std::vector<PlaceAnchor> anchors_;
+  PlaceBox within_;
+  bool hasWithin_ = false;
+};

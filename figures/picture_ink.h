@@ -1,0 +1,39 @@
+// The ink of a picture as written: the picture commands of the figure
+// library and the generators (\mt/\pp paths, \put and \multiput of circles,
+// vectors, lines, ovals, hatching macros, saveboxes and texts) read back
+// into a FreePlaceFinder, so that a text is placed clear of everything
+// drawn before it, however it was drawn. Saveboxes are known from the
+// macro file's own drawings and from the \sbox definitions of the
+// document; commands it does not know add no ink.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "figures/free_place.h"
+
+/// The shape of the content of a \put, "{\scriptsize \Blue{$A_1$}}" (the
+/// braces may be left out), as latex sets it in a picture whose
+/// \unitlength is ptPerUnit pt: glyph boxes in picture units around the
+/// \put point. "\makebox(0,0)[r]{...}" aligns as latex does.
+TextShape ShapeOfPutText(std::string_view content, double ptPerUnit = 1);
+
+/// Where the outermost picture still open at the end of `text` begins (the
+/// backslash of its "\begin{picture}"), given how many pictures are open;
+/// npos when none is.
+std::size_t OpenPictureStart(std::string_view text, int open);
+
+/// The \unitlength (pt) in force at position `at` of a document: the last
+/// "\unitlength=" before it, 1 when none.
+double UnitLengthAt(std::string_view document, std::size_t at);
+
+/// Adds to `finder` the ink of document[begin, end): the body of a picture,
+/// whose header (its "\begin{picture}(w,h)(x0,y0)" line) may be included.
+/// Saveboxes defined earlier in the document are looked up in it.
+void ReadPictureInk(std::string_view document, std::size_t begin, std::size_t end,
+                    FreePlaceFinder& finder);
+
+/// The declared area of the picture whose "\begin{picture}" starts at
+/// `begin`: (x0, y0, x0 + w, y0 + h).
+PlaceBox PictureArea(std::string_view document, std::size_t begin);

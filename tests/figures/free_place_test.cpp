@@ -1,0 +1,210 @@
+// The free-place finder: small figures, written as the library writes them
+// and read back, each with the place a label must take among its
+// candidates (beside its point to the right, left, above and below), and
+// the cost's order: a text over a text, leaving the area, standing nearer
+// another point, filled ink, a stroke through a letter, close by.
+#include "figures/free_place.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "figures/picture_ink.h"
+
+namespace {
+
+// The four places of a \scriptsize letter beside point (0, 0), 2.5 units
+// off, in the order a front end would try them.
+const char* const kPlaceNames[] = {"right", "left", "above", "below"};
+
+std::vector<PlaceCandidate> AroundOrigin(const TextShape& s) {
+  const PlaceBox b = s.Bounds();
+  const double w = b.x1 - b.x0, h = b.y1 - b.y0;
+  return {{2.5 - b.x0, -h / 2 - b.y0, 0},
+          {-2.5 - w - b.x0, -h / 2 - b.y0, 1},
+          {-w / 2 - b.x0, 2.5 - b.y0, 2},
+          {-w / 2 - b.x0, -2.5 - h - b.y0, 3}};
+}
+
+std::string Chosen(const std::string& picture, const char* letter = "\\scriptsize$A$",
+                   bool withOwnAnchor = false) {
+  FreePlaceFinder finder;
+  ReadPictureInk(picture, 0, picture.size(), finder);
+  const TextShape shape = ShapeOfPutText(letter);
+  const PlaceAnchor own{0, 0, 0, 0};
+  if (withOwnAnchor) finder.Anchor(own);
+  const std::vector<PlaceCandidate> c = AroundOrigin(shape);
+  return kPlaceNames[finder.Choose(shape, c, withOwnAnchor ? &own : nullptr)];
+}
+
+TEST(FreePlaceTest, EachLabelTakesTheFirstPlaceClearOfTheInk) {
+  struct Case {
+    const char* what;
+    std::string picture;
+    const char* place;
+  } const cases[] = {
+      {"nothing drawn: the first place", "", "right"},
+      {"a bar to the right", "\\mt{0}{0}\\pp{30}{0}", "left"},
+      {"a bar through the point", "\\mt{-30}{0}\\pp{30}{0}", "above"},
+      {"bars right and up", "\\mt{0}{0}\\pp{30}{0}\\mt{0}{0}\\pp{0}{30}", "left"},
+      // A moment's arc of radius 6 about (8, 0) from the macro file: its
+      // rim and head cover the right and the places above and below it
+      // reach no further than 5.5 units from the point.
+      {"a moment's arc to the right", "\\put(10,0){\\usebox{\\momentplus}}", "left"},
+      {"an arrowhead at the right place", "\\put(20,0){\\vector(-1,0){14}}", "left"},
+      {"a hatched ground under the right place",
+       "\\put(1,-3){\\strichd{6}}\\put(-13,-3){\\strichd{6}}", "above"},
+      // The support's leg passes within a point of the left place.
+      {"a support below and a ring to the right",
+       "\\put(0,0){\\usebox{\\hing}}\\put(12,0){\\circle{14}}", "above"},
+      {"a text already at the right place", "\\put(3,-2){\\scriptsize 12}", "left"},
+      // Drawn in a picture of its own, placed at (2, -3): its origin moves
+      // with it.
+      {"a stroke inside a picture put beside the point",
+       "\\put(2,-3){\\begin{picture}(5,5)(0,0)\\mt{0}{0}\\pp{0}{8}\\end{picture}}", "left"},
+      // Through the right place's edge and the left one's middle; only
+      // close by above.
+      {"copies of a stroke by \\multiput",
+       "\\multiput(4,-4)(-10,0){2}{\\mt{0}{0}\\pp{0}{8}}", "above"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(Chosen(c.picture), c.place);
+  }
+}
+
+TEST(FreePlaceTest, ASavedBoxOfTheDocumentIsReadWhereItIsUsed) {
+  const std::string document =
+      "\\newsavebox{\\mark}\\sbox{\\mark}{%\n\\begin{picture}(2,2)(0,0)\n"
+      "\\mt{0}{-5}\\pp{0}{5}\\end{picture}}\n"
+      "\\begin{picture}(50,50)(-20,-20)\n\\put(4,0){\\usebox{\\mark}}";
+  FreePlaceFinder finder;
+  ReadPictureInk(document, document.find("\\begin{picture}(50"), document.size(), finder);
+  const TextShape a = ShapeOfPutText("\\scriptsize$A$");
+  EXPECT_GE(finder.Cost(a, 2.5, -2), FreePlaceFinder::kThroughGlyph);
+  EXPECT_EQ(finder.Cost(a, -8, -2), 0);
+}
+
+TEST(FreePlaceTest, TheCostRanksWhatALabelMeets) {
+  // One letter at the origin against one kind of ink at a time.
+  const TextShape a = ShapeOfPutText("\\scriptsize$A$");
+  const PlaceBox b = a.Bounds();
+  const double midX = (b.x0 + b.x1) / 2, midY = (b.y0 + b.y1) / 2;
+  struct Case {
+    const char* what;
+    void (*ink)(FreePlaceFinder&, double, double, const PlaceBox&);
+    double cost;
+  } const cases[] = {
+      {"a text over it", [](FreePlaceFinder& f, double, double, const PlaceBox& g) {
+         f.TextBox(g.x0 + 1, g.y0, g.x1 + 1, g.y1);
+       }, FreePlaceFinder::kOverText},
+      {"a filled disk on it", [](FreePlaceFinder& f, double x, double y, const PlaceBox&) {
+         f.Disk(x, y, 1);
+       }, FreePlaceFinder::kOnFill},
+      {"a stroke through its middle", [](FreePlaceFinder& f, double, double y, const PlaceBox& g) {
+         f.Stroke(g.x0 - 5, y, g.x1 + 5, y);
+       }, FreePlaceFinder::kThroughMiddle},
+      {"a stroke through its edge", [](FreePlaceFinder& f, double, double, const PlaceBox& g) {
+         f.Stroke(g.x0 - 5, g.y1 - 0.3, g.x1 + 5, g.y1 - 0.3);
+       }, FreePlaceFinder::kThroughGlyph},
+      {"a stroke half a point above", [](FreePlaceFinder& f, double, double, const PlaceBox& g) {
+         f.Stroke(g.x0 - 5, g.y1 + 0.5, g.x1 + 5, g.y1 + 0.5);
+       }, FreePlaceFinder::kCloseBy},
+      {"a stroke two points above", [](FreePlaceFinder& f, double, double, const PlaceBox& g) {
+         f.Stroke(g.x0 - 5, g.y1 + 2, g.x1 + 5, g.y1 + 2);
+       }, 0},
+      // A polyline is one item however many pieces cross the letter.
+      {"a zigzag through it", [](FreePlaceFinder& f, double x, double y, const PlaceBox&) {
+         const double xy[] = {x - 3, y - 3, x - 1, y + 3, x + 1, y - 3, x + 3, y + 3};
+         f.Path(xy);
+       }, FreePlaceFinder::kThroughMiddle},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    FreePlaceFinder f;
+    c.ink(f, midX, midY, b);
+    EXPECT_EQ(f.Cost(a, 0, 0), c.cost);
+  }
+  EXPECT_GT(FreePlaceFinder::kOverText, FreePlaceFinder::kOutside);
+  EXPECT_GT(FreePlaceFinder::kOutside, FreePlaceFinder::kAmbiguous);
+  EXPECT_GT(FreePlaceFinder::kAmbiguous, FreePlaceFinder::kOnFill);
+  EXPECT_GT(FreePlaceFinder::kOnFill, FreePlaceFinder::kThroughMiddle);
+}
+
+TEST(FreePlaceTest, ALetterStaysNearerItsOwnPointThanAnother) {
+  // Point B 9 units right of A: A's letter to the right would read as B's.
+  FreePlaceFinder finder;
+  finder.Anchor({9, 0, 9, 0});
+  finder.Anchor({0, 0, 0, 0});
+  const TextShape a = ShapeOfPutText("\\scriptsize$A$");
+  const PlaceAnchor own{0, 0, 0, 0};
+  const std::vector<PlaceCandidate> c = AroundOrigin(a);
+  EXPECT_EQ(kPlaceNames[finder.Choose(a, c, &own)], std::string("left"));
+}
+
+TEST(FreePlaceTest, PlacedTextsAndLeadersBecomeInk) {
+  FreePlaceFinder finder;
+  const TextShape a = ShapeOfPutText("\\scriptsize$A$");
+  const std::vector<PlaceCandidate> c = AroundOrigin(a);
+  EXPECT_EQ(finder.Choose(a, c), 0u);
+  EXPECT_EQ(finder.Choose(a, c), 1u);  // the first is taken now
+  // A leader that crosses a stroke costs as a stroke through a letter.
+  finder.Stroke(30, -10, 30, 10);
+  const PlaceCandidate far{40, 0, 0, true, 20, 0, 39, 0};
+  EXPECT_EQ(finder.Cost(a, far), FreePlaceFinder::kThroughMiddle);
+  EXPECT_EQ(finder.Choose(a, std::vector<PlaceCandidate>{far}), 0u);
+  EXPECT_GE(finder.Cost(a, 25, 0), FreePlaceFinder::kThroughGlyph);  // the leader is ink
+}
+
+TEST(FreePlaceTest, AnAreaKeptWithinOutranksInk) {
+  FreePlaceFinder finder;
+  finder.KeepWithin({-20, -20, 20, 4});
+  finder.Stroke(-20, -3, 20, -3);
+  const TextShape a = ShapeOfPutText("\\scriptsize$A$");
+  // Above the top (4) costs more than sitting on the stroke below.
+  EXPECT_EQ(finder.Cost(a, 0, 2), FreePlaceFinder::kOutside);
+  EXPECT_LT(finder.Cost(a, 0, -5), FreePlaceFinder::kOutside);
+}
+
+TEST(PictureInkTest, TextsAreSetAsTheFontsSetThem) {
+  struct Case {
+    const char* text;
+    double ptPerUnit, x0, y0, x1, y1;
+  } const cases[] = {
+      // cmmi8's A: 0.796 em wide, 0.683 em high at 8pt.
+      {"\\scriptsize \\Blue{$A$}", 1, 0, 0, 6.36, 5.47},
+      // Two digits of cmr8, 0.531 em wide and 0.644 em high each; the same
+      // at \unitlength 2pt is half.
+      {"\\scriptsize 12", 1, 0, 0, 8.5, 5.15},
+      {"\\scriptsize 12", 2, 0, 0, 4.25, 2.58},
+      // Right-aligned on the point, centred on it vertically.
+      {"\\makebox(0,0)[r]{\\scriptsize 12}", 1, -8.5, -2.58, 0, 2.58},
+      // A subscript at 6pt, 0.15 em below the baseline.
+      {"\\scriptsize$M_1$", 1, 0, -1.2, 11.95, 5.47},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    const PlaceBox b = ShapeOfPutText(c.text, c.ptPerUnit).Bounds();
+    EXPECT_NEAR(b.x0, c.x0, 0.05);
+    EXPECT_NEAR(b.y0, c.y0, 0.05);
+    EXPECT_NEAR(b.x1, c.x1, 0.05);
+    EXPECT_NEAR(b.y1, c.y1, 0.05);
+  }
+}
+
+TEST(PictureInkTest, PicturesAndUnitsAreFoundInTheDocument) {
+  const std::string doc =
+      "\\unitlength=1.3pt\\begin{picture}(10,20)(-5,-2)\\put(0,0){\\begin{picture}(1,1)"
+      "\\end{picture}}\\begin{picture}(3,3)";
+  EXPECT_EQ(OpenPictureStart(doc, 2), doc.find("\\begin{picture}(10"));
+  EXPECT_EQ(OpenPictureStart(doc, 1), doc.rfind("\\begin"));
+  EXPECT_EQ(OpenPictureStart("no picture", 1), std::string::npos);
+  EXPECT_DOUBLE_EQ(UnitLengthAt(doc, doc.size()), 1.3);
+  EXPECT_DOUBLE_EQ(UnitLengthAt(doc, 0), 1);
+  const PlaceBox area = PictureArea(doc, doc.find("\\begin"));
+  EXPECT_EQ(area.x0, -5);
+  EXPECT_EQ(area.y1, 18);
+}
+
+}  // namespace
