@@ -183,6 +183,13 @@ void PlaceNodes(int p1) {
       SetPoint(4, -18, -14);
       break;
     case 30:
+      // The rod points left and a little down from the disc, so that the
+      // point mass and its moment stay above the floor the disc rolls on.
+      SetPointPolar(2, 1, 40, kPi / 18);
+      SetPoint(3, X(2), Y(2) + 12);
+      SetPoint(4, X(2) - 15, Y(2) - 12);
+      SetPoint(5, X(2) + 65, Y(2) + 10.5);
+      break;
     case 97:
       SetPointPolar(2, 1, 40, kPi / 3);
       SetPoint(3, X(2), Y(2) + 12);

@@ -23,7 +23,7 @@ void MomentBelowCentre() {
 // A rod with a point mass fixed to a disc; a bar lies on the disc and rests
 // on a bearing.
 void Mechanism30() {
-  Picture(-25, -10, 77);
+  Picture(-25, -20, 55);
   Ground(2, 9, 4 * kPi / 3);
   Joints({5});
   Width(3);
@@ -39,7 +39,7 @@ void Mechanism30() {
   } else if (P3() == 2) {
     Box("MomentpLeft", Node(1, 0, 3));
   }
-  Label("$M$", Node(1, 12, 0));
+  Label("$M$", Node(1, 4, -12));
   Width(1);
   if (P2() == 1) {
     Label("$2$", Node(2, 2, -8));
@@ -254,7 +254,8 @@ void Mechanism36() {
   } else if (P3() == 2) {
     Box("vmoment", Node(2));
   }
-  Label("$M$", Node(2, 0, -3));
+  // Right of the arc: the gap under it holds the arrowhead.
+  Label("$M$", Node(2, 8, -4));
   if (P2() == 1) {
     if (P3() == 1) {
       ForceF(Node(3, -55, 0), -1, 0, 16, -15, 3);

@@ -58,7 +58,8 @@ void Mechanism59() {
   Label("$R$", {-17, 14});
   if (P3() == 1) {
     MomentBy(P4(), 5, "vmomen", 5, "vmomenp");
-    Label("$M$", Node(5, -2, -16));
+    // Clear below the arrowhead at the arc's lower end.
+    Label("$M$", Node(5, -4, -19));
   } else if (P3() == 2) {
     MomentBy(P4(), 1, "Momentp", 1, "Momentm");
     Label("$M$", Node(1, -2, 3));

@@ -166,6 +166,45 @@ TEST_F(CatalogueFiguresTest, Mechanism8NumbersAsItsLetters) {
   }
 }
 
+// Mechanism 30: the disc rolls on a floor; the rod's point mass and the
+// moment on it stand above that floor, not under it.
+TEST_F(CatalogueFiguresTest, Mechanism30RodAboveTheFloor) {
+  const std::regex disc(R"(\\put\((-?[\d.]+),(-?[\d.]+)\)\{\\circle\{ ?24\}\})");
+  const std::regex mass(R"(\\put\((-?[\d.]+),(-?[\d.]+)\)\{\\circle\*\{ ?4\}\})");
+  for (const VariantParams& p : OptionSweep(30)) {
+    SCOPED_TRACE("P2 " + std::to_string(p.p2) + " P3 " + std::to_string(p.p3));
+    const std::string v = CatalogueVariant(p);
+    std::smatch d, m;
+    ASSERT_TRUE(std::regex_search(v, d, disc));
+    ASSERT_TRUE(std::regex_search(v, m, mass));
+    const double floor = std::stod(d[2]) - 12;
+    EXPECT_GT(std::stod(m[2]) - 2, floor) << "the point mass under the floor";
+  }
+}
+
+// The moment's letter of mechanisms 36 and 59 stands clear of the moment's
+// arc and arrowhead (and of everything else drawn): no stroke through it or
+// close by, judged on the written picture without the letter.
+TEST_F(CatalogueFiguresTest, MomentLettersClearOfTheirArcs) {
+  const std::regex letter(R"(\\put\((-?[\d.]+),(-?[\d.]+)\)\{(\\scriptsize \\Brown\{\$M\$\})\})");
+  for (const VariantParams& p : {VariantParams{36, 1, 1, 1, 1, 1, 1}, {36, 2, 2, 2, 1, 1, 1},
+                                 {59, 1, 1, 1, 1, 1, 1}, {59, 1, 1, 2, 1, 1, 1}}) {
+    SCOPED_TRACE("mechanism " + std::to_string(p.p1) + " P2 " + std::to_string(p.p2) + " P4 " +
+                 std::to_string(p.p4));
+    std::string v = CatalogueVariant(p);
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(v, m, letter));
+    const double x = std::stod(m[1]), y = std::stod(m[2]);
+    const std::string content = m[3];
+    v.erase(static_cast<std::size_t>(m.position(0)), static_cast<std::size_t>(m.length(0)));
+    const std::size_t begin = v.find("\\begin{picture}(");
+    ASSERT_NE(begin, std::string::npos);
+    FreePlaceFinder ink;
+    ReadPictureInk(v, begin, v.size(), ink);
+    EXPECT_EQ(ink.Cost(ShapeOfPutText(content), x, y), 0) << "M at (" << x << ", " << y << ")";
+  }
+}
+
 // Each builder draws only its own range; the last closes every picture.
 TEST_F(CatalogueFiguresTest, BuildersKeepToTheirRanges) {
   struct Builder {

@@ -104,9 +104,9 @@ const std::map<int, std::function<void(Nodes&, int, int)>>& Rows() {
       n[4] = {-18, -14};
     };
     for (int m : {30, 97}) {
-      r[m] = [](Nodes& n, int, int) {
-        n[2] = Polar(40, 60), n[3] = n[2] + C(0, 12), n[4] = n[2] + C(-15, -12);
-        n[5] = n[2] + C(65, 10.5);
+      r[m] = [m](Nodes& n, int, int) {
+        n[2] = Polar(40, m == 30 ? 10 : 60), n[3] = n[2] + C(0, 12);
+        n[4] = n[2] + C(-15, -12), n[5] = n[2] + C(65, 10.5);
       };
     }
     for (int m : {31, 96}) {

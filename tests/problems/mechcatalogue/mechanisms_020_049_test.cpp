@@ -79,13 +79,13 @@ TEST_F(Mechanisms20To49Test, OptionCasesOfTheLists) {
   }
 }
 
-// Mechanism 30's bar is drawn from its lower left corner (5, 46.64), and
+// Mechanism 30's bar is drawn from its lower left corner (24.4, 24), and
 // blocks are centred again after it.
 TEST_F(Mechanisms20To49Test, CornerPlacedBarThenCentredBlocks) {
   for (int p3 : {1, 2}) {
     SCOPED_TRACE(p3);
     const std::string v = CatalogueVariant({30, 1, p3, 1, 1, 1, 1});
-    EXPECT_NE(v.find("\\mt{5}{46.64}\\pp{90}{46.64}"), std::string::npos);
+    EXPECT_NE(v.find("\\mt{24.4}{24}\\pp{109.4}{24}"), std::string::npos);
     EXPECT_EQ(BlockCentered, 1);
   }
 }
