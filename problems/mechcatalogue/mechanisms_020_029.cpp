@@ -235,7 +235,8 @@ void Mechanism26() {
   Label("$2$", Node(1, -8, -17));
   Label("$A$", Node(3, -2, 3));
   Label("$B$", Node(2, -2, 3));
-  Label("$O$", Node(1, -4, -7));
+  // Right of the centre: F's arrowhead ends at it from the left.
+  Label("$O$", Node(1, 3, -9));
   Label("$O'$", Node(4, 2, -8));
   if (P2() == 1) {
     ForceF(Node(1, -1, 0), -1, 0, 35, -35, 3);

@@ -183,12 +183,20 @@ TEST_F(CatalogueFiguresTest, Mechanism30RodAboveTheFloor) {
 }
 
 // The moment's letter of mechanisms 36 and 59 stands clear of the moment's
-// arc and arrowhead (and of everything else drawn): no stroke through it or
-// close by, judged on the written picture without the letter.
-TEST_F(CatalogueFiguresTest, MomentLettersClearOfTheirArcs) {
-  const std::regex letter(R"(\\put\((-?[\d.]+),(-?[\d.]+)\)\{(\\scriptsize \\Brown\{\$M\$\})\})");
-  for (const VariantParams& p : {VariantParams{36, 1, 1, 1, 1, 1, 1}, {36, 2, 2, 2, 1, 1, 1},
-                                 {59, 1, 1, 1, 1, 1, 1}, {59, 1, 1, 2, 1, 1, 1}}) {
+// arc and arrowhead, and the centre's O of 26 clear of F's arrowhead (and
+// of everything else drawn): no stroke through it or close by, judged on the
+// written picture without the letter.
+TEST_F(CatalogueFiguresTest, LettersClearOfArcsAndArrowheads) {
+  struct Case {
+    VariantParams p;
+    const char* name;
+  };
+  for (const Case& c : {Case{{36, 1, 1, 1, 1, 1, 1}, "M"}, Case{{36, 2, 2, 2, 1, 1, 1}, "M"},
+                        Case{{59, 1, 1, 1, 1, 1, 1}, "M"}, Case{{59, 1, 1, 2, 1, 1, 1}, "M"},
+                        Case{{26, 1, 1, 1, 1, 1, 1}, "O"}, Case{{26, 2, 2, 1, 1, 1, 1}, "O"}}) {
+    const VariantParams& p = c.p;
+    const std::regex letter(R"(\\put\((-?[\d.]+),(-?[\d.]+)\)\{(\\scriptsize \\Brown\{\$)" +
+                            std::string(c.name) + R"(\$\})\})");
     SCOPED_TRACE("mechanism " + std::to_string(p.p1) + " P2 " + std::to_string(p.p2) + " P4 " +
                  std::to_string(p.p4));
     std::string v = CatalogueVariant(p);
@@ -201,7 +209,7 @@ TEST_F(CatalogueFiguresTest, MomentLettersClearOfTheirArcs) {
     ASSERT_NE(begin, std::string::npos);
     FreePlaceFinder ink;
     ReadPictureInk(v, begin, v.size(), ink);
-    EXPECT_EQ(ink.Cost(ShapeOfPutText(content), x, y), 0) << "M at (" << x << ", " << y << ")";
+    EXPECT_EQ(ink.Cost(ShapeOfPutText(content), x, y), 0) << c.name << " at (" << x << ", " << y << ")";
   }
 }
 
