@@ -385,8 +385,8 @@ TEST_F(RodsAndVibrationGoldenTest, BentSpatialRod) {
 \mt{19.69}{66.35}\pp{25.69}{66.35}
 \mt{19.69}{69.27}\pp{25.69}{69.27}
 \mt{19.69}{72.19}\pp{25.69}{72.19}
-}\Brown{\mt{19.69}{19.69}\pp{25.69}{19.69}\pp{25.69}{72.19}\pp{19.69}{72.19}}\Blue{\put(63.78,39.38){\scriptsize -4}}\OliveGreen{\put(29.69,55.94){\scriptsize -2}}\put(106,64.06){\large$M_{\mbox{\scriptsize кр}}$}\end{picture}}}\\ 
-)TXT",
+}\Brown{\mt{19.69}{19.69}\pp{25.69}{19.69}\pp{25.69}{72.19}\pp{19.69}{72.19}}\Blue{\put(63.78,39.38){\scriptsize -4}}\OliveGreen{\put(29.69,55.94){\scriptsize -2}}\put(106,64.06){\large$M_{\mbox{\scriptsize кр}}$}\end{picture}}}\\)TXT"
+    " \n",
                 R"TXT(7
  &  1.425
  &  1.429
