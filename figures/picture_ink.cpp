@@ -1209,6 +1209,9 @@ class Reader {
         }
         sc.i = rest.i;
         content = sc.s.substr(start, sc.i - start);
+      } else {
+        // One character without braces: "\put(220,0)Q".
+        content = sc.Argument();
       }
       Put(content, f.Shifted(x, y), depth);
     } else if (name == "multiput") {

@@ -169,8 +169,8 @@ void DrawArchMomentDiagramAns(const Arch& a, double m_star, std::uint8_t kind) {
   BeginPictureAns(160, 72, -10, -33);
   // The values are placed clear of the hatching and inside the picture: a
   // moment beyond the one the diagram is scaled by would put its value
-  // under the card's frame.
-  BeginAnsLabelPlacement();
+  // under the card's frame, and the picture's left edge is the frame's.
+  BeginAnsLabelPlacement(true);
   SetLineWidthAns(10);
   MoveToAns(0, 0);
   LineToAns(2 * a.c * sx, 0);

@@ -59,6 +59,8 @@ TEST(FreePlaceTest, EachLabelTakesTheFirstPlaceClearOfTheInk) {
       {"a support below and a ring to the right",
        "\\put(0,0){\\usebox{\\hing}}\\put(12,0){\\circle{14}}", "above"},
       {"a text already at the right place", "\\put(3,-2){\\scriptsize 12}", "left"},
+      // A diagram's axis name, put as one letter without braces.
+      {"a letter without braces at the right place", "\\put(3,-2)Q", "left"},
       // Drawn in a picture of its own, placed at (2, -3): its origin moves
       // with it.
       {"a stroke inside a picture put beside the point",

@@ -1,5 +1,9 @@
 #include "tests/problems/mechmat/mechmat_test_support.h"
 
+#include <cstdlib>
+#include <vector>
+
+#include "figures/picture_ink.h"
 #include "shell/dispatch.h"
 #include "shell/state.h"
 #include "shell/texout/channel.h"
@@ -112,4 +116,55 @@ void ExpectMechGolden(int index, int level, const MechParams& p, const MechGolde
 void ExpectLogicGolden(int index, const MechParams& p, const MechGolden& g) {
   const MechWritten head = LogicHead(index);
   ExpectWrittenGolden(head, LogicVariant(index, p, 7), g);
+}
+
+std::vector<PictureText> PictureTexts(std::string_view picture, double ptPerUnit) {
+  std::vector<PictureText> texts;
+  for (std::size_t at = picture.find("\\put("); at != std::string_view::npos;
+       at = picture.find("\\put(", at + 1)) {
+    const std::size_t close = picture.find(')', at);
+    const std::string pair(picture.substr(at + 5, close - at - 5));
+    char* end = nullptr;
+    const double x = std::strtod(pair.c_str(), &end), y = std::strtod(end + 1, nullptr);
+    std::size_t i = close + 1;
+    std::string_view content;
+    if (picture[i] == '{') {
+      int depth = 0;
+      std::size_t j = i;
+      for (; j < picture.size(); ++j) {
+        if (picture[j] == '{') ++depth;
+        if (picture[j] == '}' && --depth == 0) break;
+      }
+      content = picture.substr(i + 1, j - i - 1);
+      i = j + 1;
+    } else if (picture[i] != '\\') {
+      content = picture.substr(i, 1);
+      i += 1;
+    }
+    // Drawings (a circle, a vector, a saved box) are no texts.
+    if (content.empty() || content.find("\\circle") != std::string_view::npos ||
+        content.find("\\usebox") != std::string_view::npos ||
+        content.find("\\vector") != std::string_view::npos) {
+      continue;
+    }
+    texts.push_back({std::string(picture.substr(at, i - at)),
+                     ShapeOfPutText(content, ptPerUnit).Moved(x, y).glyphs});
+  }
+  return texts;
+}
+
+std::string OverlappingTexts(std::string_view picture, double ptPerUnit) {
+  const std::vector<PictureText> texts = PictureTexts(picture, ptPerUnit);
+  for (std::size_t a = 0; a < texts.size(); ++a) {
+    for (std::size_t b = a + 1; b < texts.size(); ++b) {
+      for (const PlaceBox& g : texts[a].glyphs) {
+        for (const PlaceBox& h : texts[b].glyphs) {
+          if (g.x0 < h.x1 && h.x0 < g.x1 && g.y0 < h.y1 && h.y0 < g.y1) {
+            return texts[a].put + " and " + texts[b].put;
+          }
+        }
+      }
+    }
+  }
+  return "";
 }

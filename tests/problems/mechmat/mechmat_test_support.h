@@ -4,7 +4,10 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <string_view>
+#include <vector>
 
+#include "figures/free_place.h"
 #include "problems/mechmat/variant_params.h"
 #include "tests/test_support.h"
 
@@ -38,6 +41,20 @@ MechWritten LogicVariant(int index, const MechParams& p, int number = 1);
 /// their tuple, and any at all fails the test. Returns how many tuples ran.
 int ForEveryParamTuple(const std::array<int, 7>& bounds,
                        const std::function<std::string(const ParamArray&)>& check);
+
+/// A text of a picture: its "\put" as written and its glyphs as latex sets
+/// them at \unitlength ptPerUnit pt, in picture units.
+struct PictureText {
+  std::string put;
+  std::vector<PlaceBox> glyphs;
+};
+/// The texts of a picture: its "\put"s of a text, braced or one letter.
+std::vector<PictureText> PictureTexts(std::string_view picture, double ptPerUnit);
+
+/// The first two texts of a picture (its "\put"s of a text, braced or one
+/// letter) whose glyphs, as latex sets them at \unitlength ptPerUnit pt,
+/// overlap: "A and B"; "" when none do.
+std::string OverlappingTexts(std::string_view picture, double ptPerUnit);
 
 /// How many arrows of the first distributed load ("\\Blue{\\put(" ...) the
 /// text draws across a horizontal bar; -1 when it draws none.

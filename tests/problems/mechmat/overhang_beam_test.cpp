@@ -190,4 +190,16 @@ TEST_F(OverhangBeamTest, EveryEighthVariantOpensAGroupInProblemSetsOnly) {
   }
 }
 
+// A fresh set's variant (level 8) whose shear value at the beam's right end
+// stood on the axis name "Q": the name is a letter put without braces.
+TEST_F(OverhangBeamTest, TheShearCardsValuesKeepOffTheAxisName) {
+  MechHead(4, 8);
+  const std::string ans = MechVariant(4, {1, 3, 5, 6, 5, 5, 6}).ans;
+  const std::size_t q = ans.find("\\put(220,0)Q");
+  ASSERT_NE(q, std::string::npos);
+  const std::size_t begin = ans.rfind("\\begin{picture}", q);
+  const std::string shear = ans.substr(begin, ans.find("\\end{picture}", q) - begin);
+  EXPECT_EQ(OverlappingTexts(shear, 0.8), "") << shear;
+}
+
 }  // namespace

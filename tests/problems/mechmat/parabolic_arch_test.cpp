@@ -56,4 +56,24 @@ TEST_F(ParabolicArchTest, WorkedValues) {
   EXPECT_NEAR(at.m0_x1, at.va * 4, 1e-12);
 }
 
+// The moment card's picture is 160 units wide from x = -10, its left edge
+// on the card's frame: the largest moments of the heaviest arches (a value
+// beyond the diagram's scale crowds its neighbours) keep their values
+// within it.
+TEST_F(ParabolicArchTest, TheMomentCardsValuesKeepWithinThePicture) {
+  MechHead(20, 3);
+  for (int p1 = 1; p1 <= 6; ++p1)
+    for (int p2 = 1; p2 <= 5; ++p2)
+      for (int p7 = 1; p7 <= 4; ++p7) {
+        const MechWritten w = MechVariant(20, {p1, p2, 3, 8, 9, 9, p7});
+        const std::size_t begin = w.ans.find("\\begin{picture}");
+        for (const PictureText& t : PictureTexts(w.ans.substr(begin), 1)) {
+          for (const PlaceBox& g : t.glyphs) {
+            ASSERT_TRUE(g.x0 >= -10 && g.x1 <= 150)
+                << p1 << " " << p2 << " " << p7 << ": " << t.put;
+          }
+        }
+      }
+}
+
 }  // namespace
