@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <optional>
 #include <vector>
 
@@ -35,6 +36,10 @@ struct Placement {
   bool active = false, withinWidth = false;
   std::vector<From<std::string>> colours;
   std::vector<From<std::optional<Bar>>> bars;
+  // The ordinate of the held number of that index, and the stretch of its
+  // outline the number names with it.
+  std::vector<From<Bar>> ordinates;
+  std::vector<Bar> stretches;
   std::vector<Extra> extras;
   std::vector<Bar> strokes;
   std::vector<PlaceBox> texts;
@@ -80,6 +85,87 @@ int SideOf(const Bar& b, double x, double y) {
   return c > 0 ? 1 : c < 0 ? -1 : 0;
 }
 
+// Places tried for a number that names an ordinate: the places of Moves
+// around where it was put, each costing by its box's distance from the
+// ordinate's end rather than from the put point, and a place whose box
+// reaches across the axis to the other side of the ordinate's sign costing
+// as much as standing by another end would. A little past the end, on its
+// sign's side, a leader joins a number that found no room beside the end.
+std::vector<PlaceCandidate> OrdinateMoves(double x, double y, const PlaceBox& b, const Bar& o,
+                                          const Bar& own, const std::vector<Bar>& stretches,
+                                          double unit) {
+  const double w = b.x1 - b.x0, h = b.y1 - b.y0;
+  const double len = std::hypot(o.x2 - o.x1, o.y2 - o.y1);
+  const double sx = len > 0 ? (o.x2 - o.x1) / len : 0, sy = len > 0 ? (o.y2 - o.y1) / len : 0;
+  const PlaceAnchor end{o.x2, o.y2, o.x2, o.y2};
+  const double slack = 0.5 / unit;
+  auto judge = [&](PlaceCandidate& c) {
+    const PlaceBox at{c.x + b.x0, c.y + b.y0, c.x + b.x1, c.y + b.y1};
+    double penalty = 1.5 * end.Distance(at) / h;
+    if (len > 0) {
+      // How far the box's edge nearest the axis stands beyond it, along
+      // the ordinate.
+      const double reach = sx * (sx > 0 ? at.x0 : at.x1) + sy * (sy > 0 ? at.y0 : at.y1) -
+                           (sx * o.x1 + sy * o.y1);
+      if (reach < -slack) penalty += FreePlaceFinder::kOutside;
+    }
+    // A number nearer another end than its own misreads as that end's,
+    // whatever else is clear there, and even on a leader.
+    const double mine = PlaceAnchor{own.x1, own.y1, own.x2, own.y2}.Distance(at) + 1 / unit;
+    for (const Bar& other : stretches) {
+      const bool same = other.x1 == own.x1 && other.y1 == own.y1 && other.x2 == own.x2 &&
+                        other.y2 == own.y2;
+      if (!same && PlaceAnchor{other.x1, other.y1, other.x2, other.y2}.Distance(at) < mine) {
+        penalty += FreePlaceFinder::kOutside;
+        break;
+      }
+    }
+    c.penalty += penalty;
+  };
+  std::vector<PlaceCandidate> moves;
+  for (int i = -8; i <= 8; ++i) {
+    for (int j = -9; j <= 9; ++j) {
+      const double dx = i * w / 4, dy = j * h / 3;
+      PlaceCandidate c{x + dx, y + dy, 0.5 * std::hypot(1.5 * dx / w, dy / h)};
+      judge(c);
+      moves.push_back(c);
+    }
+  }
+  if (len > 0) {
+    // Leaders: the box's middle 2.5 to 5 heights beyond the end, along the
+    // ordinate and turned from it by up to 60 degrees either way.
+    for (const double turn : {0.0, 0.5, -0.5, 1.0, -1.0}) {
+      const double angle = turn * std::numbers::pi / 3;
+      const double dx = sx * std::cos(angle) - sy * std::sin(angle),
+                   dy = sx * std::sin(angle) + sy * std::cos(angle);
+      for (const double far : {2.5, 3.5, 5.0}) {
+        const double mx = o.x2 + far * h * dx, my = o.y2 + far * h * dy;
+        PlaceCandidate c{mx - (b.x0 + b.x1) / 2, my - (b.y0 + b.y1) / 2, 6 + far};
+        // The leader runs from the end to the box's nearest edge.
+        const double ex = std::clamp(o.x2, c.x + b.x0, c.x + b.x1),
+                     ey = std::clamp(o.y2, c.y + b.y0, c.y + b.y1);
+        c.leader = true, c.lx1 = o.x2, c.ly1 = o.y2, c.lx2 = ex, c.ly2 = ey;
+        judge(c);
+        // Its distance from the end is the leader's length, paid above.
+        const PlaceBox at{c.x + b.x0, c.y + b.y0, c.x + b.x1, c.y + b.y1};
+        c.penalty -= 1.5 * end.Distance(at) / h;
+        moves.push_back(c);
+      }
+    }
+  }
+  std::stable_sort(moves.begin(), moves.end(), [](const PlaceCandidate& a, const PlaceCandidate& c) {
+    return a.penalty < c.penalty;
+  });
+  return moves;
+}
+
+void Write(const std::string& text, const std::string& colour, const PlaceCandidate& c) {
+  if (!colour.empty()) TexWriteAns(colour + "{");
+  PutAtAns(text, c.x, c.y);
+  if (c.leader) DrawLineAns(c.lx1, c.ly1, c.lx2, c.ly2);
+  if (!colour.empty()) TexWriteAns("}");
+}
+
 }  // namespace
 
 void BeginAnsLabelPlacement(bool withinWidth) {
@@ -98,6 +184,21 @@ void SetAnsLabelBar(double x1, double y1, double x2, double y2) {
   if (State().active) {
     State().bars.push_back({HeldAnswerNumberCount(), Bar{x1, y1, x2, y2}});
   }
+}
+
+void SetAnsLabelOrdinate(double x0, double y0, double x1, double y1, double tx, double ty) {
+  Placement& p = State();
+  if (!p.active) return;
+  // A value not written after all (a zero left out) gives way to the next.
+  if (!p.ordinates.empty() && p.ordinates.back().from == HeldAnswerNumberCount()) {
+    p.ordinates.pop_back();
+    p.stretches.pop_back();
+  }
+  p.ordinates.push_back({HeldAnswerNumberCount(), Bar{x0, y0, x1, y1}});
+  // A short stretch: a number by it reads as the end's, not the segment's middle.
+  const double len = std::hypot(tx - x1, ty - y1), cap = 12;
+  const double t = len > 0 ? std::min(0.4, cap / len) : 0;
+  p.stretches.push_back({x1, y1, x1 + t * (tx - x1), y1 + t * (ty - y1)});
 }
 
 bool AnsLabelPlacementActive() { return State().active; }
@@ -140,29 +241,44 @@ void EndAnsLabelPlacement() {
   for (const auto& b : p.bars) {
     if (b.value) finder.Anchor({b.value->x1, b.value->y1, b.value->x2, b.value->y2});
   }
+  for (const Bar& o : p.stretches) finder.Anchor({o.x1, o.y1, o.x2, o.y2});
 
   struct Item {
     std::string text, colour;
     double x, y;
-    std::optional<Bar> bar;
+    std::optional<Bar> bar, ordinate, stretch;
   };
   std::vector<Item> items;
   std::size_t next = 0;
   for (std::size_t i = 0; i <= numbers.size(); ++i) {
     for (; next < p.extras.size() && p.extras[next].from <= i; ++next) {
       const Extra& e = p.extras[next];
-      items.push_back({e.text, e.colour, e.x, e.y, std::nullopt});
+      items.push_back({e.text, e.colour, e.x, e.y, std::nullopt, std::nullopt, std::nullopt});
     }
     if (i == numbers.size()) break;
+    std::optional<Bar> ordinate, stretch;
+    for (std::size_t k = 0; k < p.ordinates.size(); ++k) {
+      if (p.ordinates[k].from == i) ordinate = p.ordinates[k].value, stretch = p.stretches[k];
+    }
     items.push_back({numbers[i].text, At<std::string>(p.colours, i, ""), numbers[i].x,
-                     numbers[i].y, At<std::optional<Bar>>(p.bars, i, std::nullopt)});
+                     numbers[i].y, At<std::optional<Bar>>(p.bars, i, std::nullopt), ordinate,
+                     stretch});
   }
 
   for (const Item& l : items) {
     const TextShape shape = ShapeOfPutText(l.text, unit);
     const PlaceBox b = shape.Bounds();
-    std::vector<PlaceCandidate> moves = Moves(l.x, l.y, b);
     std::optional<PlaceAnchor> own;
+    if (l.ordinate) {
+      const Bar& o = *l.ordinate;
+      own = PlaceAnchor{l.stretch->x1, l.stretch->y1, l.stretch->x2, l.stretch->y2};
+      const std::vector<PlaceCandidate> moves =
+          OrdinateMoves(l.x, l.y, b, o, *l.stretch, p.stretches, unit);
+      const PlaceCandidate& c = moves[finder.Choose(shape, moves, &*own)];
+      Write(l.text, l.colour, c);
+      continue;
+    }
+    std::vector<PlaceCandidate> moves = Moves(l.x, l.y, b);
     if (l.bar) {
       own = PlaceAnchor{l.bar->x1, l.bar->y1, l.bar->x2, l.bar->y2};
       // A value keeps on the side of its bar it was put on.
@@ -174,14 +290,7 @@ void EndAnsLabelPlacement() {
         }
       }
     }
-    const PlaceCandidate& c = moves[finder.Choose(shape, moves, own ? &*own : nullptr)];
-    if (l.colour.empty()) {
-      PutAtAns(l.text, c.x, c.y);
-    } else {
-      TexWriteAns(l.colour + "{");
-      PutAtAns(l.text, c.x, c.y);
-      TexWriteAns("}");
-    }
+    Write(l.text, l.colour, moves[finder.Choose(shape, moves, own ? &*own : nullptr)]);
   }
   p = Placement{};
 }

@@ -26,6 +26,16 @@ void SetAnsLabelColour(const std::string& colour);
 /// on, and nearer its own bar than any other the card names.
 void SetAnsLabelBar(double x1, double y1, double x2, double y2);
 
+/// The ordinate the next held number names: from its foot (x0, y0) on the
+/// bar's axis to its end (x1, y1), the diagram's outline going on from the
+/// end towards (tx, ty) (the segment's other end). The number keeps by that
+/// end, on the side of its own stretch of outline (at a jump, the left value
+/// left of it, the right one right), nearer it than any other end the card
+/// names, and on the side of the axis the ordinate runs to; where no place
+/// by the end is free it stands a little beyond it on a leader. Call it
+/// just before the number is put.
+void SetAnsLabelOrdinate(double x0, double y0, double x1, double y1, double tx, double ty);
+
 /// Ink that the card draws where its picture cannot show it: a stroke.
 void NoteAnsInk(double x1, double y1, double x2, double y2);
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "figures/anslabels.h"
 #include "figures/figstate.h"
 #include "figures/primitives.h"
 #include "figures/vectors.h"
@@ -61,9 +62,11 @@ void DrawDiagramAns(const DiagramTable& t, int i, byte q, double xa, double xb, 
   auto printed = [&](double v) { return DiagramEndValues != 0 ? std::abs(v) : v * printSign; };
   auto endY = [&](double w) { return w * scale + 4 * SignOf(w) - 3; };
   if (std::abs(t[i].left - t[i - 1].left) > 1e-8) {
+    if (std::abs(t[i].left) > 1e-8) SetAnsLabelOrdinate(xa, 0, xa, y0, xb, y1);
     PutNumberAnsOpt(xa + 2, endY(t[i].left * drawSign), printed(t[i].left));
   }
   if (std::abs(t[i + 1].left - t[i].right) > 1e-8 && t[i].left != t[i].right) {
+    if (std::abs(t[i].right) > 1e-8) SetAnsLabelOrdinate(xb, 0, xb, y1, xa, y0);
     PutNumberAnsOpt(xb - 9, endY(t[i].right * drawSign), printed(t[i].right));
   }
 }

@@ -163,8 +163,9 @@ void FreePlaceFinder::Stroke(double x1, double y1, double x2, double y2) {
   Add(std::move(item));
 }
 
-void FreePlaceFinder::Path(std::span<const double> xy) {
+void FreePlaceFinder::Path(std::span<const double> xy, double widthPt) {
   Item item;
+  if (widthPt >= kThickPt) item.halfWidth = widthPt / 2 / unit_;
   for (std::size_t i = 2; i + 1 < xy.size(); i += 2) {
     item.segments.push_back({xy[i - 2], xy[i - 1], xy[i], xy[i + 1]});
   }
@@ -276,7 +277,19 @@ double FreePlaceFinder::Cost(const TextShape& shape, double x, double y,
 
   const PlaceBox near = Grown(bounds, close);
   for (const Item& s : strokes_) {
-    if (!Overlap(s.bounds, near)) continue;
+    if (!Overlap(Grown(s.bounds, s.halfWidth), near)) continue;
+    if (s.halfWidth > 0) {
+      // A thick stroke is a band of ink: a glyph on it is a glyph on a fill.
+      const bool on = std::any_of(s.segments.begin(), s.segments.end(), [&](const Segment& seg) {
+        return std::any_of(placed.glyphs.begin(), placed.glyphs.end(), [&](const PlaceBox& g) {
+          return SegmentMeetsBox(seg.x1, seg.y1, seg.x2, seg.y2, Grown(g, s.halfWidth));
+        });
+      });
+      if (on) {
+        cost += kOnFill;
+        continue;
+      }
+    }
     double worst = 0;
     for (const Segment& seg : s.segments) {
       if (!SegmentMeetsBox(seg.x1, seg.y1, seg.x2, seg.y2, near)) continue;
@@ -329,7 +342,8 @@ double FreePlaceFinder::LeaderCost(const PlaceCandidate& c) const {
 
 double FreePlaceFinder::Cost(const TextShape& shape, const PlaceCandidate& c,
                              const PlaceAnchor* own) const {
-  return Cost(shape, c.x, c.y, own) + c.penalty + LeaderCost(c);
+  // A leader ties the text to what it names: no nearer anchor misleads.
+  return Cost(shape, c.x, c.y, c.leader ? nullptr : own) + c.penalty + LeaderCost(c);
 }
 
 std::size_t FreePlaceFinder::Choose(const TextShape& shape,

@@ -59,8 +59,10 @@ class FreePlaceFinder {
   // not by the pieces they are drawn in.
   /// A straight stroke.
   void Stroke(double x1, double y1, double x2, double y2);
-  /// A polyline of at least two points.
-  void Path(std::span<const double> xy);
+  /// A polyline of at least two points, drawn `widthPt` wide: a stroke of
+  /// `kThickPt` or more (a card's axis, a bar) reads as a filled band, so a
+  /// text keeps off it as off a filled area.
+  void Path(std::span<const double> xy, double widthPt = 0);
   /// The arc of radius r about (cx, cy) from a1 to a2 (radians, either
   /// direction); a whole turn is a circle's rim.
   void Arc(double cx, double cy, double r, double a1, double a2);
@@ -91,7 +93,8 @@ class FreePlaceFinder {
   /// anchor than its own (when own is given), then filled ink under it, then
   /// strokes through a glyph's middle, through a glyph, and close by.
   double Cost(const TextShape& shape, double x, double y, const PlaceAnchor* own = nullptr) const;
-  /// Cost plus the candidate's penalty and its leader's crossings.
+  /// Cost plus the candidate's penalty and its leader's crossings; a text
+  /// on a leader is not judged by the anchors it stands near.
   double Cost(const TextShape& shape, const PlaceCandidate& c,
               const PlaceAnchor* own = nullptr) const;
 
@@ -104,6 +107,8 @@ class FreePlaceFinder {
   /// Cost weights, in the order they outrank each other.
   static constexpr double kOverText = 1000, kOutside = 400, kAmbiguous = 150, kOnFill = 120,
                           kThroughMiddle = 60, kThroughGlyph = 15, kCloseBy = 3;
+  /// Strokes at least this wide (pt) count as filled ink.
+  static constexpr double kThickPt = 1.1;
 
  private:
   struct Segment {
@@ -112,6 +117,7 @@ class FreePlaceFinder {
   struct Item {
     PlaceBox bounds;
     std::vector<Segment> segments;   // strokes
+    double halfWidth = 0;            // a thick stroke's half width, units
     std::vector<double> polygon;     // a filled convex polygon
     std::vector<PlaceBox> glyphs;    // a text
   };

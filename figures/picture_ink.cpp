@@ -1224,6 +1224,11 @@ class Reader {
       const std::string_view what = sc.Argument();
       if (what.find("em:moveto") != std::string_view::npos) Pen(false, f.ox, f.oy);
       if (what.find("em:lineto") != std::string_view::npos) Pen(true, f.ox, f.oy);
+      if (const std::size_t w = what.find("em:linewidth"); w != std::string_view::npos) {
+        EmWidth(LengthPt(what.substr(w + 12)));
+      }
+    } else if (name == "spe" || name == "speh" || name == "spehh") {
+      EmWidth(name == "spe" ? 0.1 : name == "speh" ? 0.5 : 1);
     } else if (name == "thicklines") {
       thickness_ = 0.8;
     } else if (name == "thinlines") {
@@ -1374,8 +1379,19 @@ class Reader {
     path_.push_back(y);
   }
   void EndPath() {
-    if (path_.size() >= 4) finder_.Path(path_);
+    if (path_.size() >= 4) finder_.Path(path_, emWidth_);
     path_.clear();
+  }
+  // A new width holds for the segments drawn after it: the path so far
+  // keeps its own, and the pen goes on from where it stands.
+  void EmWidth(double pt) {
+    if (pt == emWidth_) return;
+    if (path_.size() >= 4) {
+      const std::vector<double> last(path_.end() - 2, path_.end());
+      EndPath();
+      path_ = last;
+    }
+    emWidth_ = pt;
   }
 
   // An oval of w by h about the point: its rounded outline, or the half or
@@ -1500,6 +1516,7 @@ class Reader {
   double unit_;
   double thickness_ = 0.4;
   std::vector<double> path_;
+  double emWidth_ = 0.4;  // the em line width, pt (dvips draws 0.4pt by default)
 };
 
 }  // namespace

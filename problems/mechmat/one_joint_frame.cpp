@@ -283,7 +283,11 @@ void DrawDiagramSegmentH(const CardScale& card, int bar, int s, int e, int start
   };
 
   if (!parabolic) strokes();
-  if (start_label) PutNumberOrZeroAns(xs + 1, ys + k * f * ms + 5 * SignOf(f * ms) - 4, std::abs(ms));
+  if (start_label) {
+    SetAnsLabelOrdinate(xs, ys, xs, ys + k * f * ms, xe, ys + k * f * me);
+    PutNumberOrZeroAns(xs + 1, ys + k * f * ms + 5 * SignOf(f * ms) - 4, std::abs(ms));
+  }
+  SetAnsLabelOrdinate(xe, ys, xe, ys + k * f * me, xs, ys + k * f * ms);
   PutNumberOrZeroAns(xe - 11, ys + k * f * me + 5 * SignOf(f * me) - 4, std::abs(me));
   SetLineWidthAns(4);
   MoveToAns(xs, ys + k * f * ms);
@@ -295,6 +299,7 @@ void DrawDiagramSegmentH(const CardScale& card, int bar, int s, int e, int start
     const double tm = len / (2 * d) - f * slope * d / q;
     if (tm > 1e-9 && tm < card.fr.length[bar] - 1e-9) {
       const double mx = f * (ms + slope * d * tm) - bulge(d * tm);
+      SetAnsLabelOrdinate(xs + d * tm, ys, xs + d * tm, ys + k * mx, xs + d * tm, ys + k * mx);
       PutNumberOrZeroAns(xs + d * tm, ys + k * mx + 5 * SignOf(-q) - 3, std::abs(mx));
     }
     strokes();
@@ -332,6 +337,7 @@ void DrawDiagramSegmentV(const CardScale& card, int s, int e, int start_slot, in
     // point of the curve (t runs from the joint, with the sign of len).
     const double t = len / 2 - f * slope * d * d / q;
     if (t / len > 1e-9 && t / len < 1 - 1e-9) {
+      SetAnsLabelOrdinate(xs, ys + t, xs + offset(t), ys + t, xs + offset(t), ys + t);
       PutNumberOrZeroAns(xs + offset(t) + 5 * SignOf(-q) - 4, ys + t, std::abs(value(t)));
     }
     for (int i = 1; i <= n; ++i) LineToAns(xs + offset(i * step), ys + i * step);
@@ -340,7 +346,11 @@ void DrawDiagramSegmentV(const CardScale& card, int s, int e, int start_slot, in
     LineToAns(xe + k * f * me, ye);
   }
   SetLineWidthAns(1);
-  if (start_label) PutNumberOrZeroAns(xs + k * f * ms + 6 * SignOf(f * ms) - 5, ys, std::abs(ms));
+  if (start_label) {
+    SetAnsLabelOrdinate(xs, ys, xs + k * f * ms, ys, xe + k * f * me, ye);
+    PutNumberOrZeroAns(xs + k * f * ms + 6 * SignOf(f * ms) - 5, ys, std::abs(ms));
+  }
+  SetAnsLabelOrdinate(xe, ye, xe + k * f * me, ye, xs + k * f * ms, ys);
   PutNumberOrZeroAns(xe + k * f * me + 6 * SignOf(f * me) - 5, ye, std::abs(me));
 }
 
