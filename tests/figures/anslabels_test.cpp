@@ -1,8 +1,9 @@
 // Numbers of an answer card placed clear of its ink: a number on a stroke or
 // on a letter the card writes moves off it, two numbers at one point part,
 // the picture's top and bottom (and on request its sides) hold, a bar's
-// number keeps on its side of the bar and nearer it than another bar,
-// colours wrap each number, and nothing is held outside a placement.
+// number keeps on its side of the bar and nearer it than another bar, an
+// ordinate's number by its end and on its side, colours wrap each number,
+// and nothing is held outside a placement.
 #include "figures/anslabels.h"
 
 #include <string>
@@ -73,6 +74,30 @@ TEST_F(AnsLabelsTest, NumbersKeepOffStrokesAndEachOther) {
          PutNumberAnsOpt(-6, -1, 5);
        },
        "\\put(-6,4.15){\\scriptsize 5}"},
+      // A value put across the axis from its ordinate (up to (10, 8)) comes
+      // back to the ordinate's side, by its end.
+      {"a value keeps on its ordinate's side of the axis",
+       [] {
+         DrawLineAns(-10, 0, 30, 0);
+         DrawLineAns(10, 0, 10, 8);
+         SetAnsLabelOrdinate(10, 0, 10, 8, 30, 8);
+         PutNumberAnsOpt(12, -7, 5);
+       },
+       "\\put(12,1.59){\\scriptsize 5}"},
+      // A jump at x = 10 from 8 down to 3: each value by its own end, the
+      // left one left of the jump, the right one right of it.
+      {"the two values of a jump by their own ends",
+       [] {
+         DrawLineAns(-10, 0, 30, 0);
+         DrawLineAns(-10, 8, 10, 8);
+         DrawLineAns(10, 8, 10, 3);
+         DrawLineAns(10, 3, 30, 3);
+         SetAnsLabelOrdinate(10, 0, 10, 8, -10, 8);
+         PutNumberAnsOpt(3, 12, 8);
+         SetAnsLabelOrdinate(10, 0, 10, 3, 30, 3);
+         PutNumberAnsOpt(3, 12, 3);
+       },
+       "\\put(4.06,10.28){\\scriptsize 8}\\put(11.48,3.41){\\scriptsize 3}"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
