@@ -1,6 +1,12 @@
 #include "problems/statics/label_places.h"
 
+#include <algorithm>
 #include <cmath>
+#include <string>
+
+#include "figures/picture_ink.h"
+#include "figures/primitives.h"
+#include "shell/texout/channel.h"
 
 namespace {
 
@@ -22,6 +28,45 @@ void LabelPlaces::AddSegment(double x1, double y1, double x2, double y2) {
 }
 
 void LabelPlaces::AddBox(double x0, double y0, double x1, double y1) { ink_.Area(x0, y0, x1, y1); }
+
+LabelPlaces LabelPlaces::OfWrittenPicture() {
+  LabelPlaces places;
+  const std::string& written = TexFile.Text();
+  const std::size_t begin = OpenPictureStart(written, std::max(OpenPictures, 1));
+  if (begin == std::string::npos) return places;
+  places.unit_ = UnitLengthAt(written, begin);
+  places.ink_ = FreePlaceFinder(places.unit_);
+  ReadPictureInk(written, begin, written.size(), places.ink_);
+  return places;
+}
+
+void LabelPlaces::AddMember(double x1, double y1, double x2, double y2) {
+  ink_.Anchor({x1, y1, x2, y2});
+}
+
+PlaceBox LabelPlaces::TextBounds(std::string_view content) const {
+  return ShapeOfPutText(content, unit_).Bounds();
+}
+
+LabelPlace LabelPlaces::PlaceText(std::string_view content,
+                                  const std::vector<LabelPlace>& candidates,
+                                  const PlaceAnchor* own) {
+  const TextShape shape = ShapeOfPutText(content, unit_);
+  const PlaceBox b = shape.Bounds();
+  const double cx = (b.x0 + b.x1) / 2, cy = (b.y0 + b.y1) / 2;
+  // Judged where it will be written: the picture's numbers have two decimals.
+  const auto written = [](double v) { return std::nearbyint(v * 100) / 100; };
+  std::vector<PlaceCandidate> tried;
+  for (const LabelPlace& c : candidates) {
+    PlaceCandidate t = Candidate(c, 0.01 * tried.size());
+    t.x = written(t.x - cx), t.y = written(t.y - cy);
+    tried.push_back(t);
+  }
+  const PlaceCandidate& chosen = tried[ink_.Choose(shape, tried, own)];
+  LabelPlace p = candidates[&chosen - tried.data()];
+  p.x = chosen.x, p.y = chosen.y;
+  return p;
+}
 
 bool LabelPlaces::Free(LabelPlace p, double hw, double hh) const {
   return ink_.Cost(LabelBox(hw, hh), Candidate(p, 0)) == 0;

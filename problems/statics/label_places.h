@@ -3,6 +3,7 @@
 // meets none of it. A front end on the free-place finder.
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "figures/free_place.h"
@@ -18,10 +19,18 @@ struct LabelPlace {
 /// The strokes and boxes of one figure, and the labels placed in it so far.
 class LabelPlaces {
  public:
+  LabelPlaces() = default;
+  /// The figure as drawn so far in the picture open in the main file, read
+  /// as latex sets it: strokes, arcs, hatching, saveboxes and texts.
+  static LabelPlaces OfWrittenPicture();
+
   /// A stroke of the figure from (x1, y1) to (x2, y2).
   void AddSegment(double x1, double y1, double x2, double y2);
   /// A box of the figure: a support, an arrow's label.
   void AddBox(double x0, double y0, double x1, double y1);
+  /// A member a label names: a label placed for a member (PlaceText with
+  /// own) keeps nearer its own member than any other one given here.
+  void AddMember(double x1, double y1, double x2, double y2);
   /// Whether a label box of half sizes hw, hh centred at p (and its leader)
   /// meets nothing.
   bool Free(LabelPlace p, double hw, double hh) const;
@@ -29,8 +38,19 @@ class LabelPlaces {
   /// stroke through it more than a stroke close by); the label placed
   /// there, and its leader, become part of the figure.
   LabelPlace Place(const std::vector<LabelPlace>& candidates, double hw, double hh);
+  /// The box of a \put's content ("{\scriptsize 1}") as latex sets it in
+  /// this figure, about the \put point.
+  PlaceBox TextBounds(std::string_view content) const;
+  /// Place for a text with that content among candidate centres of its box,
+  /// the one of least cost by its glyphs (the first of equal ones): the
+  /// place returned holds the \put point in x, y. With own given (a member
+  /// added by AddMember), a place nearer another member costs as a place
+  /// on a stroke would not: the reader would pin the text on that member.
+  LabelPlace PlaceText(std::string_view content, const std::vector<LabelPlace>& candidates,
+                       const PlaceAnchor* own = nullptr);
 
  private:
+  double unit_ = 1;
   FreePlaceFinder ink_;
 };
 

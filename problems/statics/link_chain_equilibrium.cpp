@@ -16,6 +16,7 @@
 #include "figures/primitives.h"
 #include "figures/solver.h"
 #include "figures/vectors.h"
+#include "problems/statics/label_places.h"
 #include "problems/statics/statics_helpers.h"
 #include "shell/error.h"
 #include "shell/state.h"
@@ -411,8 +412,32 @@ void Statics02DrawHorizontalLoad(int point, int dir, char letter) {
   PutBlueLabel(std::string("$\\vec ") + letter + " $", x + 7 * dir - 3 + shift, y + yo - 2);
 }
 
-void Statics02PutLinkNumber(int n, int a, int b, double dx, double dy) {
-  PutNumber(MidX(a, b) + dx, MidY(a, b) + dy, n);
+// A link's number: at the place its offset (dx, dy) from the link's middle
+// gives where that is clear, else at the clear place nearest the middle on
+// either side of the link, still nearer its own link than another. A short
+// link ends at its support, whose hatching can take the offset place.
+void Statics02PutLinkNumber(LabelPlaces& places, int n, int a, int b, double dx, double dy) {
+  const std::string content = "{\\scriptsize " + std::to_string(n) + "}";
+  const PlaceBox box = places.TextBounds(content);
+  const double cx = (box.x0 + box.x1) / 2, cy = (box.y0 + box.y1) / 2;
+  const double hw = (box.x1 - box.x0) / 2, hh = (box.y1 - box.y0) / 2;
+  const double x1 = PointX[a], y1 = PointY[a], x2 = PointX[b], y2 = PointY[b];
+  const double len = std::hypot(x2 - x1, y2 - y1);
+  const double nx = -(y2 - y1) / len, ny = (x2 - x1) / len;
+  // The centre clears the thick link at this distance off its line.
+  const double off = hw * std::fabs(nx) + hh * std::fabs(ny) + 1.5;
+  std::vector<LabelPlace> tried{{MidX(a, b) + dx + cx, MidY(a, b) + dy + cy}};
+  for (const double extra : {0.0, 2.5, 5.0, 7.5}) {
+    for (const double t : {0.5, 0.4, 0.6, 0.3, 0.7, 0.2, 0.8, 0.1, 0.9}) {
+      for (const int side : {1, -1}) {
+        tried.push_back({x1 + (x2 - x1) * t + side * (off + extra) * nx,
+                         y1 + (y2 - y1) * t + side * (off + extra) * ny});
+      }
+    }
+  }
+  const PlaceAnchor own{x1, y1, x2, y2};
+  const LabelPlace p = places.PlaceText(content, tried, &own);
+  PutNumber(p.x, p.y, n);
 }
 
 // Whether P is a weight hanging from its joint (not an arrow).
@@ -473,22 +498,6 @@ void DrawFigure() {
   DrawLineTrimmedBoth(PointX[3], PointY[3], PointX[4], PointY[4], 1.5);
   SetLineWidth(1);
 
-  TexWrite("\\Green{");
-  double dx = 0, dy = 0;
-  Statics02SetNumberOffsets(c.d1, dx, dy);
-  Statics02PutLinkNumber(1, 1, 2, dx, dy);
-  // The middle link's number beside its middle, across the link where a
-  // load's letter is there.
-  const double dy2 = c.nominalAlpha < 0 ? 0 : -5;
-  const bool across = MeetsLoadLabel(Box{MidX(2, 4) + 2, MidY(2, 4) + dy2 - 1,
-                                         MidX(2, 4) + 6, MidY(2, 4) + dy2 + 6});
-  const bool falling = c.nominalAlpha < 0;
-  Statics02PutLinkNumber(2, 2, 4, across ? (falling ? -7 : -6) : 2,
-                         across ? (falling ? -8 : 2) : dy2);
-  Statics02SetNumberOffsets(c.d2, dx, dy);
-  Statics02PutLinkNumber(3, 3, 4, dx, dy);
-  TexWrite("}");
-
   DrawCircle(PointX[kJoint2], PointY[kJoint2], 3);
   DrawCircle(PointX[kJoint4], PointY[kJoint4], 3);
   for (const auto& [point, code] : {std::pair{1, c.d1}, std::pair{3, c.d2}}) {
@@ -498,6 +507,27 @@ void DrawFigure() {
       PutFixedHinge(PointX[point], PointY[point]);
     }
   }
+
+  // The numbers last, with the whole figure drawn: they keep off all of it.
+  LabelPlaces places = LabelPlaces::OfWrittenPicture();
+  for (const auto& [a, b] : {std::pair{1, 2}, std::pair{2, 4}, std::pair{3, 4}}) {
+    places.AddMember(PointX[a], PointY[a], PointX[b], PointY[b]);
+  }
+  TexWrite("\\Green{");
+  double dx = 0, dy = 0;
+  Statics02SetNumberOffsets(c.d1, dx, dy);
+  Statics02PutLinkNumber(places, 1, 1, 2, dx, dy);
+  // The middle link's number beside its middle, across the link where a
+  // load's letter is there.
+  const double dy2 = c.nominalAlpha < 0 ? 0 : -5;
+  const bool across = MeetsLoadLabel(Box{MidX(2, 4) + 2, MidY(2, 4) + dy2 - 1,
+                                         MidX(2, 4) + 6, MidY(2, 4) + dy2 + 6});
+  const bool falling = c.nominalAlpha < 0;
+  Statics02PutLinkNumber(places, 2, 2, 4, across ? (falling ? -7 : -6) : 2,
+                         across ? (falling ? -8 : 2) : dy2);
+  Statics02SetNumberOffsets(c.d2, dx, dy);
+  Statics02PutLinkNumber(places, 3, 3, 4, dx, dy);
+  TexWrite("}");
   EndPicture();
 }
 

@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include "figures/free_place.h"
+#include "figures/picture_ink.h"
 #include "shell/state.h"
 #include "shell/texout/channel.h"
 #include "tests/problems/problem_set_support.h"
@@ -259,9 +261,13 @@ SoughtForce SoughtForceOf(const ChainFigure& f) {
   return ::testing::AssertionSuccess();
 }
 
+// A variant after a fresh head, as a run writes it: the figure's labels
+// keep off the head's saveboxes (the angle marks' arcs), read from the
+// document.
 StaticsWritten Variant(const StaticsParams& p, int number = 1) {
   TexFile.Rollback(0);
   AnswersFile.Rollback(0);
+  StaticsHead(2);
   return StaticsVariant(2, p, 1, number);
 }
 
@@ -414,11 +420,16 @@ TEST_F(LinkChainTest, AWrongForceIsCaught) {
 }
 
 // Over every layout and load: nothing hangs below the picture into the data
-// line, and no angle's number lies on a link (a 30 or 45 degree wedge is too
-// narrow for it on the bisector).
-TEST_F(LinkChainTest, MarksAndLoadsKeepTheirPlaces) {
-  StaticsHead(2);
-  int numbers = 0;
+// line; no angle's number lies on a link (a 30 or 45 degree wedge is too
+// narrow for it on the bisector); each link's number, read against the ink
+// drawn before it (links, joints, supports with their hatching, the marks'
+// arcs, loads and texts), has no stroke through a glyph, nothing filled or
+// written under it, and stands nearer its own link than the other two (a
+// short link ends at its support's hatching).
+TEST_F(LinkChainTest, MarksNumbersAndLoadsKeepTheirPlaces) {
+  // The marks' arcs are saveboxes the head defines.
+  const std::string head = StaticsHead(2).main;
+  int marks = 0, numbers = 0;
   for (int p1 = 1; p1 <= 6; ++p1)
     for (int p2 = 1; p2 <= 6; ++p2)
       for (int p3 = 1; p3 <= 4; ++p3)
@@ -429,14 +440,31 @@ TEST_F(LinkChainTest, MarksAndLoadsKeepTheirPlaces) {
             // The data line's letters stand 11.5 under the picture's foot
             // (2mm and the line's depth): the ink stops short of them.
             EXPECT_GE(InkExtent(v.main).bottom, FirstPictureFrame(v.main).y0 - 10);
+            const std::string doc = head + v.main;
+            const std::size_t begin = doc.rfind("\\begin{picture}");
+            const std::size_t green = doc.find("\\Green{", begin);
+            ASSERT_NE(green, std::string::npos);
+            const double unit = UnitLengthAt(doc, begin);
+            FreePlaceFinder ink(unit);
+            ReadPictureInk(doc, begin, green, ink);
+            const std::pair<int, int> links[] = {{1, 2}, {2, 4}, {3, 4}};
+            for (const auto& [a, b] : links) ink.Anchor({Pt(a).x, Pt(a).y, Pt(b).x, Pt(b).y});
             for (const Drawn& d : OfKind(ReadPicture(v.main), Drawn::kLabel)) {
+              if (d.name == "1" || d.name == "2" || d.name == "3") {
+                ++numbers;
+                const auto& [a, b] = links[d.name[0] - '1'];
+                const PlaceAnchor own{Pt(a).x, Pt(a).y, Pt(b).x, Pt(b).y};
+                const TextShape shape = ShapeOfPutText("{\\scriptsize " + d.name + "}", unit);
+                EXPECT_LT(ink.Cost(shape, d.x, d.y, &own), FreePlaceFinder::kThroughGlyph)
+                    << "link number " << d.name << " at " << d.x << ", " << d.y;
+              }
               if (d.name.find("circ") == std::string::npos) continue;
-              ++numbers;
+              ++marks;
               // "45\!^\circ" in scriptsize: two digits and the ring (the
               // blanks before them vanish in math).
               const Vec2 corners[4] = {{d.x, d.y - 0.5}, {d.x + 11.5, d.y - 0.5},
                                        {d.x, d.y + 5.5}, {d.x + 11.5, d.y + 5.5}};
-              for (const auto& [a, b] : {std::pair{1, 2}, std::pair{2, 4}, std::pair{3, 4}}) {
+              for (const auto& [a, b] : links) {
                 const Vec2 mid{d.x + 5.75, d.y + 2.5};
                 // The box meets the link when the link passes nearer its middle
                 // than its corners reach across it.
@@ -450,7 +478,8 @@ TEST_F(LinkChainTest, MarksAndLoadsKeepTheirPlaces) {
               }
             }
           }
-  EXPECT_GT(numbers, 0);
+  EXPECT_GT(marks, 0);
+  EXPECT_EQ(numbers, 6 * 6 * 4 * 4 * 4 * 3);
 }
 
 }  // namespace
