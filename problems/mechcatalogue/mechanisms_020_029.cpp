@@ -231,7 +231,7 @@ void Mechanism26() {
   } else if (P2() == 2) {
     Box("bMomentpLeftm", Node(1));
   }
-  Label("$M$", Node(1, 11, -2));
+  Label("$M$", Node(1, 7, -2));  // nearer the centre than the rim
   Label("$2$", Node(1, -8, -17));
   Label("$A$", Node(3, -2, 3));
   Label("$B$", Node(2, -2, 3));
