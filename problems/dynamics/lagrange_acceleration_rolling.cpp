@@ -12,6 +12,7 @@
 #include "figures/primitives.h"
 #include "figures/vectors.h"
 #include "problems/dynamics/lagrange_acceleration.h"
+#include "problems/kinematics/label_placer.h"
 #include "shell/numeric.h"
 #include "shell/state.h"
 #include "shell/texout/fractions.h"
@@ -81,7 +82,11 @@ void WriteAccelMechanism11() {
   DrawRedForceLabeled(1, 0, "$\\vec P$", X(2) - 35, Y(2), 20, 2, 3);
   PutBoxAtPoint(1, "Umomentm");
   EndLine();
-  PutLabel("$M$", X(1) + 11, Y(1) - 12);
+  // Below right of the arc where that is free; the piston's outline can
+  // run there.
+  LabelPlacer moment;
+  moment.LabelNear("$M$", X(1), Y(1), 11, -12, 10);
+  moment.Flush();
   EndPicture();
 
   TexWrite(
