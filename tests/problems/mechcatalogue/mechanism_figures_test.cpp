@@ -4,6 +4,7 @@
 // cases of the figure lists pinned on the written picture.
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <regex>
 #include <string>
 #include <vector>
@@ -24,6 +25,7 @@
 #include "shell/state.h"
 #include "shell/texout/channel.h"
 #include "shell/texout/writers.h"
+#include "tests/problems/letter_ink.h"
 #include "tests/problems/mechcatalogue/catalogue_test_support.h"
 #include "tests/test_support.h"
 
@@ -216,29 +218,13 @@ TEST_F(CatalogueFiguresTest, LettersClearOfArcsArrowheadsRimsAndHatching) {
       // The axis x by its arrowhead.
       {{36, 1, 1, 1, 1, 1, 1}, "x"},
   };
-  const std::regex put(R"(\\put\((-?[\d.]+),(-?[\d.]+)\)\{(\\scriptsize \\Brown\{\$([^$]*)\$\})\})");
   for (const Case& c : cases) {
     const VariantParams& p = c.p;
     SCOPED_TRACE(::testing::Message() << "mechanism " << p.p1 << " P2..P4 " << p.p2 << p.p3 << p.p4
                                       << ": " << c.name);
-    std::string v = CatalogueVariant(p);
-    std::smatch m;
-    bool found = false;
-    for (auto it = v.cbegin(); std::regex_search(it, v.cend(), m, put); it = m[0].second) {
-      if (m[4] == c.name) {
-        found = true;
-        break;
-      }
-    }
-    ASSERT_TRUE(found);
-    const double x = std::stod(m[1]), y = std::stod(m[2]);
-    const std::string content = m[3];
-    v.erase(static_cast<std::size_t>(m[0].first - v.cbegin()), static_cast<std::size_t>(m.length(0)));
-    const std::size_t begin = v.find("\\begin{picture}(");
-    ASSERT_NE(begin, std::string::npos);
-    FreePlaceFinder ink;
-    ReadPictureInk(v, begin, v.size(), ink);
-    EXPECT_EQ(ink.Cost(ShapeOfPutText(content), x, y), 0) << "at (" << x << ", " << y << ")";
+    const std::optional<double> cost = LetterCostOnItsPicture(CatalogueVariant(p), c.name);
+    ASSERT_TRUE(cost.has_value());
+    EXPECT_EQ(*cost, 0);
   }
 }
 
