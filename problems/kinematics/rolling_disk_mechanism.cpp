@@ -352,7 +352,9 @@ void Figure1(const RollingDiskMechanism& m, int kind) {
     if (p2 == 6) DrawForceAtA(0, 1, 0);
     if (p2 == 7) DrawForceAtA(1, 0, 1);
     if (p2 == 9) DrawForceAtA(0, 1, 1);
-    DrawMomentMarkR(C, D, m.moment1, 9, 0, '1');
+    // M1's letter over its mark, above D's letter: right of the mark D's
+    // ring stands near when CD is short.
+    DrawMomentMark("rmomentp", "rmomentm", 4, 10.5, C, D, m.moment1, 9, 0, '1');
     DrawMomentMarkR(Centre, Centre, m.moment2, 0, 0, '2');
   }
   BarsAndDisk(

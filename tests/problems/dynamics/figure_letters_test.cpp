@@ -4,6 +4,7 @@
 // seen on a stroke).
 #include <optional>
 
+#include "figures/free_place.h"
 #include "tests/problems/dynamics/dynamics_test_support.h"
 #include "tests/problems/letter_ink.h"
 
@@ -16,6 +17,9 @@ TEST_F(DynamicsFigureLettersTest, LettersClearOfTheDrawing) {
     int problem, level;
     VariantParams p;
     const char* name;
+    // What the place may cost: nothing, or a stroke close by (a letter
+    // beside its own joint's ring).
+    double most = 0;
   };
   const Case cases[] = {
       // 13: the moments' letters off the disc's rim and the other moment's
@@ -25,6 +29,10 @@ TEST_F(DynamicsFigureLettersTest, LettersClearOfTheDrawing) {
       {13, 5, {11, 2, 6, 2, 4, 3, 10}, "M"},
       // 15: D under the arc and arrowhead of the moment on a short AB.
       {15, 9, {3, 3, 2, 4, 2, 17, 3}, "D"},
+      // 24, the rod CD: M1 off D's ring, and D by its ring, not pushed onto
+      // the rod under M1's arc when CD is short.
+      {24, 9, {1, 6, 3, 2, 1, 3, 4}, "M_1"},
+      {24, 9, {1, 3, 3, 3, 3, 1, 3}, "D", FreePlaceFinder::kCloseBy},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << "problem " << c.problem << " level " << c.level << " P1 "
@@ -33,7 +41,7 @@ TEST_F(DynamicsFigureLettersTest, LettersClearOfTheDrawing) {
     const std::optional<double> cost =
         LetterCostOnItsPicture(DynamicsVariant(c.problem, c.p, c.level).main, c.name);
     ASSERT_TRUE(cost.has_value());
-    EXPECT_EQ(*cost, 0);
+    EXPECT_LE(*cost, c.most);
   }
 }
 
