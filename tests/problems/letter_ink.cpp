@@ -6,7 +6,8 @@
 #include "figures/picture_ink.h"
 
 std::optional<double> LetterCostOnItsPicture(const std::string& text, const std::string& name) {
-  const std::regex put(R"(\\put\((-?[\d.]+),(-?[\d.]+)\)\{(\\scriptsize \\\w+\{\$([^$]*)\$\})\})");
+  const std::regex put(
+      R"(\\put\((-?[\d.]+),(-?[\d.]+)\)\{(\\scriptsize \\\w+\{\$?((?:[^${}]|\{[^${}]*\})*)\$?\})\})");
   std::smatch m;
   for (auto it = text.cbegin(); std::regex_search(it, text.cend(), m, put); it = m[0].second) {
     if (m[4] != name) continue;

@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
-/// The cost of the first \scriptsize letter "$name$" of the first picture in
-/// text, as the free-place finder sees it on that picture without the
+/// The cost of the first \scriptsize letter "$name$" (or a bare "name") in
+/// text, as the free-place finder sees it on its picture without the
 /// letter: 0 when no stroke runs through it or close by; nullopt when the
 /// picture holds no such letter.
 std::optional<double> LetterCostOnItsPicture(const std::string& text, const std::string& name);

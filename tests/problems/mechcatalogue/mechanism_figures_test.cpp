@@ -215,6 +215,10 @@ TEST_F(CatalogueFiguresTest, LettersClearOfArcsArrowheadsRimsAndHatching) {
       // Bars running into letters: OA into B, AD into D.
       {{121, 1, 1, 1, 1, 1, 1}, "B"},
       {{121, 1, 1, 1, 1, 1, 1}, "D"},
+      // The pistons' numbers and B by their vertical guides.
+      {{21, 1, 1, 1, 1, 1, 1}, "1"},
+      {{21, 1, 1, 1, 1, 1, 1}, "2"},
+      {{21, 1, 1, 1, 1, 1, 1}, "B"},
       // The axis x by its arrowhead.
       {{36, 1, 1, 1, 1, 1, 1}, "x"},
   };
