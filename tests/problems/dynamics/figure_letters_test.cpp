@@ -33,6 +33,9 @@ TEST_F(DynamicsFigureLettersTest, LettersClearOfTheDrawing) {
       // the rod under M1's arc when CD is short.
       {24, 9, {1, 6, 3, 2, 1, 3, 4}, "M_1"},
       {24, 9, {1, 3, 3, 3, 3, 1, 3}, "D", FreePlaceFinder::kCloseBy},
+      // 24, the last scheme: M2 and D by the disc's centre, apart.
+      {24, 9, {5, 3, 2, 2, 2, 3, 1}, "M_2", FreePlaceFinder::kCloseBy},
+      {24, 9, {5, 3, 2, 2, 2, 3, 1}, "D", FreePlaceFinder::kCloseBy},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << "problem " << c.problem << " level " << c.level << " P1 "
