@@ -368,9 +368,11 @@ void WriteAccelMechanism14() {
   DrawDashedLine(3, X(1), Y(1), X(2), Y(2));
   PutBoxAtPoint(1, "MomentpLeftd");
   EndLine();
-  PutLabel("$M$", X(1) + 6, Y(1) - 12);
+  PutLabel("$M$", X(1) + 7, Y(1) - 8);  // off the arc's arrowhead
   DrawRedForceLabeled(-1, 0, "$\\vec F$", X(4) - 1.5, Y(4), 20, -14, 2);
-  DrawRedForceLabeled(0, -1, "$\\vec P$", X(3) + 20, Y(3) + 1, 20, 2, -12);
+  // P under the piston's mouth, left of its arrow: right of the arrow runs
+  // the piston's leg.
+  DrawRedForceLabeled(0, -1, "$\\vec P$", X(3) + 20, Y(3) + 1, 20, -9, -17);
   const double px = X(3), py = Y(3);
   SetLineWidth(5);
   MoveTo(px - 30, py + 5), LineTo(px + 30, py + 5), LineTo(px + 30, py - 10);

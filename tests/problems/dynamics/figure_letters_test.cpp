@@ -27,6 +27,9 @@ TEST_F(DynamicsFigureLettersTest, LettersClearOfTheDrawing) {
       {13, 5, {7, 3, 3, 1, 7, 1, 12}, "M_1"},
       {13, 5, {7, 3, 3, 1, 7, 1, 12}, "M_2"},
       {13, 5, {11, 2, 6, 2, 4, 3, 10}, "M"},
+      // 13, mechanism 15: M off its arrowhead, P off the piston's leg.
+      {13, 5, {15, 3, 7, 2, 7, 2, 29}, "M"},
+      {13, 5, {15, 3, 7, 2, 7, 2, 29}, "\\vec P"},
       // 15: D under the arc and arrowhead of the moment on a short AB.
       {15, 9, {3, 3, 2, 4, 2, 17, 3}, "D"},
       // 24, the rod CD: M1 off D's ring, and D by its ring, not pushed onto
