@@ -14,6 +14,7 @@
 #include "figures/trusskit.h"
 #include "figures/vectors.h"
 #include "problems/dynamics/lagrange_acceleration.h"
+#include "problems/kinematics/label_placer.h"
 #include "shell/numeric.h"
 #include "shell/state.h"
 #include "shell/texout/writers.h"
@@ -160,11 +161,15 @@ void WriteAccelMechanism07() {
   DrawForceArrow(1, 0, "$\\vec F$", sx * F, sx > 0 ? end - 18 : end, Y(2), 18, 7, 2);
   PutBoxBySignAtPoint(sx * M1, 1, "bgumomentm", "bgumomentp");
   EndLine();
-  PutLabel("$M_1$", X(1) - 4, Y(1) + 17);
   SetMidpoint(3, 1, 2);
   PutBoxBySignAtPoint(sx * M2, 3, "bgumomentm", "bgumomentp");
   EndLine();
-  PutLabel("$M_2$", X(3) - 4, Y(3) + 17);
+  // Over their arcs where that is free; the disc's rim and the other arc
+  // can run there.
+  LabelPlacer moments;
+  moments.LabelNear("$M_1$", X(1), Y(1), -4, 17, 14);
+  moments.LabelNear("$M_2$", X(3), Y(3), -4, 17, 14);
+  moments.Flush();
   EndPicture();
 
   TexTextNum2Ln("\\hfill\\parbox[b]{250pt}{\\small Брусок массой $",

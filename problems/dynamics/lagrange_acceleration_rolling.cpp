@@ -12,6 +12,7 @@
 #include "figures/primitives.h"
 #include "figures/vectors.h"
 #include "problems/dynamics/lagrange_acceleration.h"
+#include "problems/kinematics/label_placer.h"
 #include "shell/numeric.h"
 #include "shell/state.h"
 #include "shell/texout/fractions.h"
@@ -81,7 +82,11 @@ void WriteAccelMechanism11() {
   DrawRedForceLabeled(1, 0, "$\\vec P$", X(2) - 35, Y(2), 20, 2, 3);
   PutBoxAtPoint(1, "Umomentm");
   EndLine();
-  PutLabel("$M$", X(1) + 11, Y(1) - 12);
+  // Below right of the arc where that is free; the piston's outline can
+  // run there.
+  LabelPlacer moment;
+  moment.LabelNear("$M$", X(1), Y(1), 11, -12, 10);
+  moment.Flush();
   EndPicture();
 
   TexWrite(
@@ -363,9 +368,11 @@ void WriteAccelMechanism14() {
   DrawDashedLine(3, X(1), Y(1), X(2), Y(2));
   PutBoxAtPoint(1, "MomentpLeftd");
   EndLine();
-  PutLabel("$M$", X(1) + 6, Y(1) - 12);
+  PutLabel("$M$", X(1) + 7, Y(1) - 8);  // off the arc's arrowhead
   DrawRedForceLabeled(-1, 0, "$\\vec F$", X(4) - 1.5, Y(4), 20, -14, 2);
-  DrawRedForceLabeled(0, -1, "$\\vec P$", X(3) + 20, Y(3) + 1, 20, 2, -12);
+  // P under the piston's mouth, left of its arrow: right of the arrow runs
+  // the piston's leg.
+  DrawRedForceLabeled(0, -1, "$\\vec P$", X(3) + 20, Y(3) + 1, 20, -9, -17);
   const double px = X(3), py = Y(3);
   SetLineWidth(5);
   MoveTo(px - 30, py + 5), LineTo(px + 30, py + 5), LineTo(px + 30, py - 10);

@@ -345,7 +345,9 @@ void DrawFourLinkFigure(const FourLinkSetup& s, const FourLinkLoads& loads) {
   }
   DrawJoint(A);
   SetDirectionCode(s.p[2]);
-  Letter("$D$", PointX[D] + LabelOffsetX, PointY[D] + LabelOffsetY);
+  // Written with the last texts: a moment's mark on a short AB can stand
+  // over D's place.
+  gMarks.Label("$D$", D, LabelOffsetX, LabelOffsetY);
 
   const int g = s.guide;
   if (s.kind == 1 && s.scheme == 3) DrawRedThickVector(2 - g, g - 1, PointX[C], PointY[C], 17);

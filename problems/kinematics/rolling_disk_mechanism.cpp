@@ -352,7 +352,9 @@ void Figure1(const RollingDiskMechanism& m, int kind) {
     if (p2 == 6) DrawForceAtA(0, 1, 0);
     if (p2 == 7) DrawForceAtA(1, 0, 1);
     if (p2 == 9) DrawForceAtA(0, 1, 1);
-    DrawMomentMarkR(C, D, m.moment1, 9, 0, '1');
+    // M1's letter over its mark, above D's letter: right of the mark D's
+    // ring stands near when CD is short.
+    DrawMomentMark("rmomentp", "rmomentm", 4, 10.5, C, D, m.moment1, 9, 0, '1');
     DrawMomentMarkR(Centre, Centre, m.moment2, 0, 0, '2');
   }
   BarsAndDisk(
@@ -511,7 +513,9 @@ void Figure5(const RollingDiskMechanism& m, int kind) {
     if (p2 <= 3) DrawForceAtA(-1, 0, 1);
     if (p2 == 4 || p2 == 7) DrawForceAtA(0, 1, 1);
     if (p2 == 6 || p2 == 9) DrawForceAtA(0, -1, 0);
-    DrawMomentMarkU(Centre, Centre, m.moment2, 0, 5, '2');
+    // M2's letter right of the centre under its arc's end: beside the arc
+    // the rim and the bars leave no room, below the centre stands D.
+    DrawMomentMark("umomentp", "umomentm", 3, -7, Centre, Centre, m.moment2, 0, 5, '2');
     DrawMomentMarkU(B, D, m.moment1, 0, 0, '1');
   }
   BarsAndDisk(

@@ -80,9 +80,11 @@ void Mechanism21() {
   }
   Label("$O$", Node(1, 6, -6));
   Label("$A$", Node(4 - P2()));
-  Label("$B$", Node(6 - P3(), 11 - 2 * P3(), 5 - 2 * P3()));
-  Label("1", Node(P2() + 1, 5, 5));
-  Label("2", Node(P3() + 3, 5, 5));
+  // The pistons' numbers over their guides' hatching, and B left of a
+  // vertical guide: on the guides they stood on the hatching and the piston.
+  Label("$B$", P3() == 1 ? Node(5, -3, 3) : Node(4, 7, 1));
+  Label("1", P2() == 1 ? Node(2, -2, 13) : Node(3, 5, 8));
+  Label("2", P3() == 1 ? Node(4, -2, 13) : Node(5, 5, 8));
 }
 
 // A cylinder of radius r rolling on a fixed cylinder and meshing with a
@@ -231,7 +233,7 @@ void Mechanism26() {
   } else if (P2() == 2) {
     Box("bMomentpLeftm", Node(1));
   }
-  Label("$M$", Node(1, 11, -2));
+  Label("$M$", Node(1, 7, -2));  // nearer the centre than the rim
   Label("$2$", Node(1, -8, -17));
   Label("$A$", Node(3, -2, 3));
   Label("$B$", Node(2, -2, 3));

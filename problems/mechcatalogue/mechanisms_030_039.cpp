@@ -179,17 +179,20 @@ void Mechanism34() {
   Width(1);
   PhiMark(1, kPi / 4, 12, 2, 1);
   CircleAt(3, 16);
-  Label("$B$", Node(3, 1.5, -2));
+  // B right of the small disk, clear of its rim (the moment's M goes above
+  // it, by the arc); the piston's 2 beside its guide on the rod's side,
+  // clear of the hatching.
+  Label("$B$", Node(3, 9, -1));
   Label("$A$", Node(1, -9, 0));
   LabelLine('1', Node(3, -21, -1), Node(3, -18, 0), Node(3, -9, 0));
-  Label("$2$", Node(1, -2, -16));
+  Label("$2$", Node(1, 4, -16));
   if (P3() == 1) {
     if (P2() == 1) {
       Box("MomentpLeftmm", Node(3, 1, 1));
     } else if (P2() == 2) {
       Box("MomentpLeft", Node(3, 1, 1));
     }
-    Label("$M$", Node(3, 14, 0));
+    Label("$M$", Node(3, 7, 8));
   } else if (P3() == 2) {
     if (P2() == 1) {
       ForceF(Node(2, -20, 20), 1, -1, 20, -7, -12);
@@ -198,9 +201,10 @@ void Mechanism34() {
     }
   }
   if (P4() == 1) {
-    ForceP(Node(4, 0, -26), 0, 1, 12, -10, 0);
+    // P right of its arrow: left of it lies the guide.
+    ForceP(Node(4, 0, -26), 0, 1, 12, 4, 2);
   } else if (P4() == 2) {
-    ForceP(Node(4, 0, -14), 0, -1, 12, -10, -10);
+    ForceP(Node(4, 0, -14), 0, -1, 12, 4, -10);
   }
   HatchD(20, Node(3, -7, -8.5));
   Box("prsv", Node(1, -8, -18));
@@ -274,7 +278,7 @@ void Mechanism36() {
     Line({x(4) - 20, y(3) - 10}, {x(4) - 20, y(1) - 20});
     Dashes(5, Node(3, -55, -5), {x(3) - 55, y(1)});
     Vector(1, 0, {x(3) - 65, y(1)}, 10);
-    Label("$x$", {x(3) - 62, y(1) + 2});
+    Label("$x$", {x(3) - 61, y(1) + 3});  // above the arrowhead
   } else if (P4() == 2) {
     Line({x(4) - 20, y(1) - 10}, {x(4) - 20, y(1) - 20});
     Dashes(4, Node(1), Node(1, 0, -15));
@@ -288,10 +292,11 @@ void Mechanism36() {
   HatchD(40, Node(1, 25, -16.5));
   CircleAt(1, 40);
   CircleAt(2, 36);
+  // Inside the cylinder, a little off its rim.
   if (P3() == 1) {
-    Label("$2$", Node(1, 10, -14));
+    Label("$2$", Node(1, 6, -12));
   } else if (P3() == 2) {
-    Label("$2$", Node(2, 8, -12));
+    Label("$2$", Node(2, -6, -14));  // under the moment, apart from its M
   }
   Label("$1$", Node(3, 0, -2));
   BlockCentered = 1;

@@ -1053,9 +1053,11 @@ void Mechanism121() {
   HatchD(125, {-10, -15.5});
   Label("$O$", {-8, 0});
   Label("$A$", {31, 39});
-  Label("$B$", {18, 24});
+  // B off bar OA, D above its disk: rod AD runs into the disk's centre
+  // from the upper left.
+  Label("$B$", {15, 25});
   Label("$C$", {39, -3});
-  Label("$D$", {77, 3});
+  Label("$D$", {77, 11});
   Rim(5, 20, 3);
   Joints({1, 2, 3, 4});
   Block(60, 5, {77, -12.5});  // the platform

@@ -4,6 +4,7 @@
 // cases of the figure lists pinned on the written picture.
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <regex>
 #include <string>
 #include <vector>
@@ -24,6 +25,7 @@
 #include "shell/state.h"
 #include "shell/texout/channel.h"
 #include "shell/texout/writers.h"
+#include "tests/problems/letter_ink.h"
 #include "tests/problems/mechcatalogue/catalogue_test_support.h"
 #include "tests/test_support.h"
 
@@ -182,34 +184,51 @@ TEST_F(CatalogueFiguresTest, Mechanism30RodAboveTheFloor) {
   }
 }
 
-// The moment's letter of mechanisms 36 and 59 stands clear of the moment's
-// arc and arrowhead, and the centre's O of 26 clear of F's arrowhead (and
-// of everything else drawn): no stroke through it or close by, judged on the
-// written picture without the letter.
-TEST_F(CatalogueFiguresTest, LettersClearOfArcsAndArrowheads) {
+// Letters stand clear of the arcs, arrowheads, rims, hatching and bars near
+// them (and of everything else drawn): no stroke through a letter or close
+// by, judged on the written picture without the letter.
+TEST_F(CatalogueFiguresTest, LettersClearOfArcsArrowheadsRimsAndHatching) {
   struct Case {
     VariantParams p;
     const char* name;
   };
-  for (const Case& c : {Case{{36, 1, 1, 1, 1, 1, 1}, "M"}, Case{{36, 2, 2, 2, 1, 1, 1}, "M"},
-                        Case{{59, 1, 1, 1, 1, 1, 1}, "M"}, Case{{59, 1, 1, 2, 1, 1, 1}, "M"},
-                        Case{{26, 1, 1, 1, 1, 1, 1}, "O"}, Case{{26, 2, 2, 1, 1, 1, 1}, "O"}}) {
+  const Case cases[] = {
+      // The moment's M by its arc and arrowhead.
+      {{36, 1, 1, 1, 1, 1, 1}, "M"},
+      {{36, 2, 2, 2, 1, 1, 1}, "M"},
+      {{59, 1, 1, 1, 1, 1, 1}, "M"},
+      {{59, 1, 1, 2, 1, 1, 1}, "M"},
+      // The centre's O under F's arrowhead.
+      {{26, 1, 1, 1, 1, 1, 1}, "O"},
+      {{26, 2, 2, 1, 1, 1, 1}, "O"},
+      // Letters inside a disk or cylinder, off its rim.
+      {{26, 1, 1, 1, 1, 1, 1}, "M"},
+      {{36, 1, 1, 1, 1, 1, 1}, "2"},
+      {{36, 1, 2, 1, 1, 1, 1}, "2"},
+      // The small disk's B, the piston's 2 and P beside the hatched guide,
+      // for both senses of P.
+      {{34, 1, 1, 1, 1, 1, 1}, "B"},
+      {{34, 1, 1, 1, 1, 1, 1}, "2"},
+      {{34, 1, 1, 1, 1, 1, 1}, "\\vec P"},
+      {{34, 2, 2, 2, 1, 1, 1}, "2"},
+      {{34, 2, 2, 2, 1, 1, 1}, "\\vec P"},
+      // Bars running into letters: OA into B, AD into D.
+      {{121, 1, 1, 1, 1, 1, 1}, "B"},
+      {{121, 1, 1, 1, 1, 1, 1}, "D"},
+      // The pistons' numbers and B by their vertical guides.
+      {{21, 1, 1, 1, 1, 1, 1}, "1"},
+      {{21, 1, 1, 1, 1, 1, 1}, "2"},
+      {{21, 1, 1, 1, 1, 1, 1}, "B"},
+      // The axis x by its arrowhead.
+      {{36, 1, 1, 1, 1, 1, 1}, "x"},
+  };
+  for (const Case& c : cases) {
     const VariantParams& p = c.p;
-    const std::regex letter(R"(\\put\((-?[\d.]+),(-?[\d.]+)\)\{(\\scriptsize \\Brown\{\$)" +
-                            std::string(c.name) + R"(\$\})\})");
-    SCOPED_TRACE("mechanism " + std::to_string(p.p1) + " P2 " + std::to_string(p.p2) + " P4 " +
-                 std::to_string(p.p4));
-    std::string v = CatalogueVariant(p);
-    std::smatch m;
-    ASSERT_TRUE(std::regex_search(v, m, letter));
-    const double x = std::stod(m[1]), y = std::stod(m[2]);
-    const std::string content = m[3];
-    v.erase(static_cast<std::size_t>(m.position(0)), static_cast<std::size_t>(m.length(0)));
-    const std::size_t begin = v.find("\\begin{picture}(");
-    ASSERT_NE(begin, std::string::npos);
-    FreePlaceFinder ink;
-    ReadPictureInk(v, begin, v.size(), ink);
-    EXPECT_EQ(ink.Cost(ShapeOfPutText(content), x, y), 0) << c.name << " at (" << x << ", " << y << ")";
+    SCOPED_TRACE(::testing::Message() << "mechanism " << p.p1 << " P2..P4 " << p.p2 << p.p3 << p.p4
+                                      << ": " << c.name);
+    const std::optional<double> cost = LetterCostOnItsPicture(CatalogueVariant(p), c.name);
+    ASSERT_TRUE(cost.has_value());
+    EXPECT_EQ(*cost, 0);
   }
 }
 

@@ -1,0 +1,54 @@
+// Letters of the "Динамика" figures drawn by the mechanism generators: each
+// stands clear of the arcs, arrowheads, rims and outlines beside it, judged
+// on the written picture without the letter (the sets where a letter was
+// seen on a stroke).
+#include <optional>
+
+#include "figures/free_place.h"
+#include "tests/problems/dynamics/dynamics_test_support.h"
+#include "tests/problems/letter_ink.h"
+
+namespace {
+
+class DynamicsFigureLettersTest : public StateTest {};
+
+TEST_F(DynamicsFigureLettersTest, LettersClearOfTheDrawing) {
+  struct Case {
+    int problem, level;
+    VariantParams p;
+    const char* name;
+    // What the place may cost: nothing, or a stroke close by (a letter
+    // beside its own joint's ring).
+    double most = 0;
+  };
+  const Case cases[] = {
+      // 13: the moments' letters off the disc's rim and the other moment's
+      // arc; the cylinder's M off the piston's outline.
+      {13, 5, {7, 3, 3, 1, 7, 1, 12}, "M_1"},
+      {13, 5, {7, 3, 3, 1, 7, 1, 12}, "M_2"},
+      {13, 5, {11, 2, 6, 2, 4, 3, 10}, "M"},
+      // 13, mechanism 15: M off its arrowhead, P off the piston's leg.
+      {13, 5, {15, 3, 7, 2, 7, 2, 29}, "M"},
+      {13, 5, {15, 3, 7, 2, 7, 2, 29}, "\\vec P"},
+      // 15: D under the arc and arrowhead of the moment on a short AB.
+      {15, 9, {3, 3, 2, 4, 2, 17, 3}, "D"},
+      // 24, the rod CD: M1 off D's ring, and D by its ring, not pushed onto
+      // the rod under M1's arc when CD is short.
+      {24, 9, {1, 6, 3, 2, 1, 3, 4}, "M_1"},
+      {24, 9, {1, 3, 3, 3, 3, 1, 3}, "D", FreePlaceFinder::kCloseBy},
+      // 24, the last scheme: M2 and D by the disc's centre, apart.
+      {24, 9, {5, 3, 2, 2, 2, 3, 1}, "M_2", FreePlaceFinder::kCloseBy},
+      {24, 9, {5, 3, 2, 2, 2, 3, 1}, "D", FreePlaceFinder::kCloseBy},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "problem " << c.problem << " level " << c.level << " P1 "
+                                      << c.p.p1 << ": " << c.name);
+    DynamicsHead(c.problem, c.level);
+    const std::optional<double> cost =
+        LetterCostOnItsPicture(DynamicsVariant(c.problem, c.p, c.level).main, c.name);
+    ASSERT_TRUE(cost.has_value());
+    EXPECT_LE(*cost, c.most);
+  }
+}
+
+}  // namespace

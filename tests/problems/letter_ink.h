@@ -1,0 +1,11 @@
+// How a figure's letter sits on the drawing around it.
+#pragma once
+
+#include <optional>
+#include <string>
+
+/// The cost of the first \scriptsize letter "$name$" (or a bare "name") in
+/// text, as the free-place finder sees it on its picture without the
+/// letter: 0 when no stroke runs through it or close by; nullopt when the
+/// picture holds no such letter.
+std::optional<double> LetterCostOnItsPicture(const std::string& text, const std::string& name);
