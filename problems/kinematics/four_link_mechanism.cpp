@@ -174,6 +174,7 @@ bool NearFourLinkLetters(const FourLinkSetup& s, double x, double y) {
 // The letters written last, clear of the figure: B and the moment's letter
 // of kind 12.
 LabelPlacer gMarks;
+constexpr double kHeadingGap = 4;
 
 void Letter(const std::string& text, double x, double y) { PutLabel(text, x, y); }
 
@@ -266,8 +267,9 @@ void DrawMassAndMoment(const FourLinkSetup& s) {
 
 // The picture: (w + 5) x 110 from (-11, -15), grown where an arrow (a force
 // of kind 9, the slider's drive of scheme 3) and its label would reach past
-// it, so that no arrow runs into the task header or the frame.
-void BeginFourLinkPicture(const FourLinkSetup& s, const FourLinkLoads& loads, double w) {
+// it, so that no arrow runs into the task header or the frame. Returns the
+// picture's top.
+double BeginFourLinkPicture(const FourLinkSetup& s, const FourLinkLoads& loads, double w) {
   double left = -11, right = w - 6, top = 95;
   auto reach = [&](double x, double y, int dx, int dy, double len) {
     const double ex = x + dx * len, ey = y + dy * len;
@@ -298,11 +300,15 @@ void BeginFourLinkPicture(const FourLinkSetup& s, const FourLinkLoads& loads, do
   if (s.kind == 12 && s.p[1] == 4) left = std::min(left, PointX[O] - 19);
   TexWriteLn("\\par");
   BeginPicture(right - left, top + 15, left, -15);
+  return top;
 }
 
-void DrawFourLinkFigure(const FourLinkSetup& s, const FourLinkLoads& loads) {
+void DrawFourLinkFigure(const FourLinkSetup& s, const FourLinkLoads& loads, double top) {
   const int b = EndB(s);
   gMarks = LabelPlacer();
+  // The heading stands right over the picture's top: the letters placed
+  // last (M above its mark on a high OA) keep a line's gap below it.
+  gMarks.Area(-1000, top - kHeadingGap, 1000, top + 40);
   SetLineWidth(10);
   Bar(A, O);
   Bar(B2, D);
@@ -744,8 +750,8 @@ void Kinematics07Variant(int kind) {
   LabelColor = "\\Blue";
   BuildFourLinkPoints(s);
   FitPointsToPicture(s.points, 0);
-  BeginFourLinkPicture(s, loads, FigureSpanX * DimScale);
-  DrawFourLinkFigure(s, loads);
+  const double top = BeginFourLinkPicture(s, loads, FigureSpanX * DimScale);
+  DrawFourLinkFigure(s, loads, top);
   EndPicture();
   TexWrite("\\hfill");
 

@@ -6,10 +6,13 @@
 
 #include <array>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "figures/free_place.h"
+#include "figures/picture_ink.h"
 #include "shell/catalogue.h"
 #include "shell/state.h"
 #include "shell/texout/channel.h"
@@ -310,6 +313,34 @@ TEST_F(FourLinkDynamicsTest, LabelsNeverOverprint) {
                 }
               }
   }
+  EXPECT_EQ(faults, 0);
+}
+
+// The heading stands right over the picture: the letters placed clear of
+// the drawing (the moment's M, B) keep a gap of 4 below the picture's top.
+// M once stood above its mark on a high OA, against the heading's line.
+TEST_F(FourLinkDynamicsTest, PlacedLettersKeepOffTheHeading) {
+  TabHead(9, 17, 8);
+  int faults = 0;
+  for (int p1 = 1; p1 <= 4; ++p1)
+    for (int p2 = 1; p2 <= 4; ++p2)
+      for (int p3 = 1; p3 <= 4; ++p3)
+        for (int p4 = 1; p4 <= 8; ++p4)
+          for (int p5 = 1; p5 <= 2; ++p5) {
+            const std::string main = TabVariant(9, 17, {p1, p2, p3, p4, p5, 17, 16}).main;
+            double w = 0, h = 0, x0 = 0, y0 = 0;
+            ASSERT_EQ(std::sscanf(main.c_str() + main.find("\\begin{picture}("),
+                                  "\\begin{picture}(%lf,%lf)(%lf,%lf)", &w, &h, &x0, &y0),
+                      4);
+            for (const PictureLabel& l : PictureLabels(main)) {
+              if (l.text != "$M$" && l.text != "$B$") continue;
+              const PlaceBox b = ShapeOfPutText("\\scriptsize " + l.text).Moved(l.x, l.y).Bounds();
+              if (b.y1 > y0 + h - 4 && ++faults <= 5) {
+                ADD_FAILURE() << p1 << p2 << p3 << p4 << p5 << ": " << l.text << " reaches "
+                              << b.y1 << ", the picture's top is " << y0 + h;
+              }
+            }
+          }
   EXPECT_EQ(faults, 0);
 }
 
