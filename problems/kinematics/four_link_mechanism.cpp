@@ -339,7 +339,9 @@ void DrawFourLinkFigure(const FourLinkSetup& s, const FourLinkLoads& loads, doub
     PutFixedHingeAtPoint(D);
   }
   SetDirectionCode(s.p[1]);
-  Letter("$O$", PointX[O] + LabelOffsetX, PointY[O] + LabelOffsetY);
+  // O and D beside their supports, moved where a bar passes: BC may run
+  // right past O.
+  gMarks.Label("$O$", O, LabelOffsetX, LabelOffsetY);
   Letter("$A$", PointX[A] - 8, PointY[A] - 8);
   DrawJoint(b);
   // B's letter is written last, clear of the other texts: under B it met a
@@ -351,7 +353,7 @@ void DrawFourLinkFigure(const FourLinkSetup& s, const FourLinkLoads& loads, doub
   }
   DrawJoint(A);
   SetDirectionCode(s.p[2]);
-  Letter("$D$", PointX[D] + LabelOffsetX, PointY[D] + LabelOffsetY);
+  gMarks.Label("$D$", D, LabelOffsetX, LabelOffsetY);
 
   const int g = s.guide;
   if (s.kind == 1 && s.scheme == 3) DrawRedThickVector(2 - g, g - 1, PointX[C], PointY[C], 17);

@@ -4,14 +4,18 @@
 // differences, the friction series and its mean and variance.
 #include "problems/kinematics/four_link_mechanism.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "figures/free_place.h"
+#include "figures/geometry.h"
 #include "figures/picture_ink.h"
 #include "shell/catalogue.h"
 #include "shell/state.h"
@@ -312,6 +316,61 @@ TEST_F(FourLinkDynamicsTest, LabelsNeverOverprint) {
                                 << p6 << ": " << pair;
                 }
               }
+  }
+  EXPECT_EQ(faults, 0);
+}
+
+// Whether the segment (x1, y1)-(x2, y2) passes through box b.
+bool SegmentCrossesBox(double x1, double y1, double x2, double y2, const PlaceBox& b) {
+  // Clip the segment's parameter range to the box's slabs.
+  double t0 = 0, t1 = 1;
+  const double d[2] = {x2 - x1, y2 - y1}, p[2] = {x1, y1}, lo[2] = {b.x0, b.y0},
+               hi[2] = {b.x1, b.y1};
+  for (int k = 0; k < 2; ++k) {
+    if (d[k] == 0) {
+      if (p[k] < lo[k] || p[k] > hi[k]) return false;
+      continue;
+    }
+    double a = (lo[k] - p[k]) / d[k], c = (hi[k] - p[k]) / d[k];
+    if (a > c) std::swap(a, c);
+    t0 = std::max(t0, a), t1 = std::min(t1, c);
+  }
+  return t0 < t1;
+}
+
+// The supports' letters O and D stand clear of the bars: where the drawn
+// place beside a support lies on a bar (BC running right past O), the
+// letter goes to a free place by its support.
+TEST_F(FourLinkDynamicsTest, BarsKeepOffTheSupportsLetters) {
+  int faults = 0;
+  for (const auto& [tab, index, kind] : {std::tuple{6, 7, 1}, {7, 15, 9}, {9, 17, 12}}) {
+    TabHead(tab, index, 4);
+    for (int p1 = 1; p1 <= 4; ++p1)
+      for (int p2 = 1; p2 <= 4; ++p2)
+        for (int p3 = 1; p3 <= 4; ++p3)
+          for (int p4 = 1; p4 <= 8; ++p4)
+            for (int p5 = 1; p5 <= 2; ++p5) {
+              const std::string main = TabVariant(tab, index, {p1, p2, p3, p4, p5, 17, 16}).main;
+              // The points as drawn: the variant leaves them in centimetres.
+              const FourLinkSetup s = MakeFourLinkSetup(kind, p1, p2, p3, p4, p5, 17, 16);
+              BuildFourLinkPoints(s);
+              FitPointsToPicture(s.points, 0);
+              const int b = s.scheme >= 4 ? kFourLinkEnd : B2;
+              const int bars[3][2] = {{A, O}, {B2, D}, {b, C}};
+              for (const PictureLabel& l : PictureLabels(main)) {
+                if (l.text != "$O$" && l.text != "$D$") continue;
+                const PlaceBox box =
+                    ShapeOfPutText("\\scriptsize " + l.text).Moved(l.x, l.y).Bounds();
+                for (const auto& bar : bars) {
+                  if (SegmentCrossesBox(PointX[bar[0]], PointY[bar[0]], PointX[bar[1]],
+                                        PointY[bar[1]], box) &&
+                      ++faults <= 5) {
+                    ADD_FAILURE() << tab << "/" << index << " " << p1 << p2 << p3 << p4 << p5
+                                  << ": " << l.text << " on the bar " << bar[0] << bar[1];
+                  }
+                }
+              }
+            }
   }
   EXPECT_EQ(faults, 0);
 }
