@@ -237,10 +237,12 @@ void DrawProlongedCoupler(const FourLinkSetup& s) {
 void DrawMassAndMoment(const FourLinkSetup& s) {
   const double xe = PointX[E], ye = PointY[E], xo = PointX[O], yo = PointY[O];
   PutText("\\circle*{3}", xe, ye);
+  // E by its mass, moved off the moment's mark where a short OA brings the
+  // two together.
   if (s.s1 == 1) {
-    Letter("$E$", xe - 3, ye - 8);
+    gMarks.Label("$E$", E, -3, -8);
   } else {
-    Letter("$E$", xe + 1, ye);
+    gMarks.Label("$E$", E, 1, 0);
   }
   // The mark's centre and radius, and the letter's place from that centre.
   double cx = xo, cy = yo, r = 7, lx = 7, ly = 0;
@@ -342,7 +344,11 @@ void DrawFourLinkFigure(const FourLinkSetup& s, const FourLinkLoads& loads, doub
   // O and D beside their supports, moved where a bar passes: BC may run
   // right past O.
   gMarks.Label("$O$", O, LabelOffsetX, LabelOffsetY);
-  Letter("$A$", PointX[A] - 8, PointY[A] - 8);
+  if (s.kind == 12) {
+    gMarks.Label("$A$", A, -8, -8);  // off the moment's mark above a near O
+  } else {
+    Letter("$A$", PointX[A] - 8, PointY[A] - 8);
+  }
   DrawJoint(b);
   // B's letter is written last, clear of the other texts: under B it met a
   // force's letter in kind 9.
@@ -377,7 +383,13 @@ void DrawFourLinkFigure(const FourLinkSetup& s, const FourLinkLoads& loads, doub
   const int k1 = s.s1 == 1 ? 1 : 2, k2 = s.s2 == 1 ? 1 : 2;
   DrawArc(0, PointX[A], PointY[A], 0, s.a1, 12);
   TexWriteLn("%");
-  Letter(Degrees(s.alpha), PointX[A] + 6, PointY[A] - 4 * (3 - 2 * k1) - 3);
+  if (s.kind == 12) {
+    // On a short OA the moment's mark left of O covers the drawn place of
+    // A's angle: the text then goes to a free place round the arc.
+    gMarks.LabelNear(Degrees(s.alpha), PointX[A], PointY[A], 6, -4 * (3 - 2 * k1) - 3, 12);
+  } else {
+    Letter(Degrees(s.alpha), PointX[A] + 6, PointY[A] - 4 * (3 - 2 * k1) - 3);
+  }
   Letter(Degrees(s.beta), PointX[b] + 6, PointY[b] - 4 * (3 - 2 * k2) - 3);
   DrawArc(0, PointX[b], PointY[b], 0, s.a2, 12);
   gMarks.Flush();

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <numbers>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -372,6 +373,54 @@ TEST_F(FourLinkDynamicsTest, BarsKeepOffTheSupportsLetters) {
               }
             }
   }
+  EXPECT_EQ(faults, 0);
+}
+
+// The driving moment's mark (an arc about its \put point with an arrowhead
+// at an end) covers no text: on a short OA the mark left of O once lay over
+// A's angle.
+TEST_F(FourLinkDynamicsTest, TextsKeepOffTheMomentsMark) {
+  struct Mark {
+    const char* name;
+    double r, from, to;  // degrees
+  };
+  const Mark marks[] = {{"vmomentp", 6, -45, 225}, {"dmomentp", 7, 200, 340}};
+  TabHead(9, 17, 8);
+  int faults = 0;
+  for (int p1 = 1; p1 <= 4; ++p1)
+    for (int p2 = 1; p2 <= 4; ++p2)
+      for (int p3 = 1; p3 <= 4; ++p3)
+        for (int p4 = 1; p4 <= 8; ++p4)
+          for (int p6 : {1, 17, 33})
+            for (int p7 : {1, 16, 32}) {
+              const std::string main = TabVariant(9, 17, {p1, p2, p3, p4, 1, p6, p7}).main;
+              const Mark* mark = nullptr;
+              double cx = 0, cy = 0;
+              for (const Mark& m : marks) {
+                const std::size_t at = main.find(std::string("){\\usebox{\\") + m.name);
+                if (at == std::string::npos) continue;
+                const std::size_t put = main.rfind("\\put(", at);
+                ASSERT_EQ(std::sscanf(main.c_str() + put, "\\put(%lf,%lf)", &cx, &cy), 2);
+                mark = &m;
+              }
+              ASSERT_NE(mark, nullptr);
+              for (const PictureLabel& l : PictureLabels(main)) {
+                const PlaceBox box =
+                    ShapeOfPutText("\\scriptsize " + l.text).Moved(l.x, l.y).Bounds();
+                bool on = false;
+                for (int k = 0; k <= 20 && !on; ++k) {
+                  const double a = (mark->from + (mark->to - mark->from) * k / 20) * std::numbers::pi / 180;
+                  const double x = cx + mark->r * std::cos(a), y = cy + mark->r * std::sin(a);
+                  // The arrowhead stands out from the arc at its second end.
+                  const double clear = k == 20 ? 1.5 : 0.01;
+                  on = PlaceAnchor{x, y, x, y}.Distance(box) < clear;
+                }
+                if (on && ++faults <= 5) {
+                  ADD_FAILURE() << p1 << p2 << p3 << p4 << " " << p6 << " " << p7 << ": "
+                                << l.text << " on the moment's mark";
+                }
+              }
+            }
   EXPECT_EQ(faults, 0);
 }
 
