@@ -174,6 +174,7 @@ bool NearFourLinkLetters(const FourLinkSetup& s, double x, double y) {
 // The letters written last, clear of the figure: B and the moment's letter
 // of kind 12.
 LabelPlacer gMarks;
+constexpr double kHeadingGap = 4;
 
 void Letter(const std::string& text, double x, double y) { PutLabel(text, x, y); }
 
@@ -236,10 +237,12 @@ void DrawProlongedCoupler(const FourLinkSetup& s) {
 void DrawMassAndMoment(const FourLinkSetup& s) {
   const double xe = PointX[E], ye = PointY[E], xo = PointX[O], yo = PointY[O];
   PutText("\\circle*{3}", xe, ye);
+  // E by its mass, moved off the moment's mark where a short OA brings the
+  // two together.
   if (s.s1 == 1) {
-    Letter("$E$", xe - 3, ye - 8);
+    gMarks.Label("$E$", E, -3, -8);
   } else {
-    Letter("$E$", xe + 1, ye);
+    gMarks.Label("$E$", E, 1, 0);
   }
   // The mark's centre and radius, and the letter's place from that centre.
   double cx = xo, cy = yo, r = 7, lx = 7, ly = 0;
@@ -266,8 +269,9 @@ void DrawMassAndMoment(const FourLinkSetup& s) {
 
 // The picture: (w + 5) x 110 from (-11, -15), grown where an arrow (a force
 // of kind 9, the slider's drive of scheme 3) and its label would reach past
-// it, so that no arrow runs into the task header or the frame.
-void BeginFourLinkPicture(const FourLinkSetup& s, const FourLinkLoads& loads, double w) {
+// it, so that no arrow runs into the task header or the frame. Returns the
+// picture's top.
+double BeginFourLinkPicture(const FourLinkSetup& s, const FourLinkLoads& loads, double w) {
   double left = -11, right = w - 6, top = 95;
   auto reach = [&](double x, double y, int dx, int dy, double len) {
     const double ex = x + dx * len, ey = y + dy * len;
@@ -298,11 +302,15 @@ void BeginFourLinkPicture(const FourLinkSetup& s, const FourLinkLoads& loads, do
   if (s.kind == 12 && s.p[1] == 4) left = std::min(left, PointX[O] - 19);
   TexWriteLn("\\par");
   BeginPicture(right - left, top + 15, left, -15);
+  return top;
 }
 
-void DrawFourLinkFigure(const FourLinkSetup& s, const FourLinkLoads& loads) {
+void DrawFourLinkFigure(const FourLinkSetup& s, const FourLinkLoads& loads, double top) {
   const int b = EndB(s);
   gMarks = LabelPlacer();
+  // The heading stands right over the picture's top: the letters placed
+  // last (M above its mark on a high OA) keep a line's gap below it.
+  gMarks.Area(-1000, top - kHeadingGap, 1000, top + 40);
   SetLineWidth(10);
   Bar(A, O);
   Bar(B2, D);
@@ -333,8 +341,14 @@ void DrawFourLinkFigure(const FourLinkSetup& s, const FourLinkLoads& loads) {
     PutFixedHingeAtPoint(D);
   }
   SetDirectionCode(s.p[1]);
-  Letter("$O$", PointX[O] + LabelOffsetX, PointY[O] + LabelOffsetY);
-  Letter("$A$", PointX[A] - 8, PointY[A] - 8);
+  // O and D beside their supports, moved where a bar passes: BC may run
+  // right past O.
+  gMarks.Label("$O$", O, LabelOffsetX, LabelOffsetY);
+  if (s.kind == 12) {
+    gMarks.Label("$A$", A, -8, -8);  // off the moment's mark above a near O
+  } else {
+    Letter("$A$", PointX[A] - 8, PointY[A] - 8);
+  }
   DrawJoint(b);
   // B's letter is written last, clear of the other texts: under B it met a
   // force's letter in kind 9.
@@ -345,8 +359,6 @@ void DrawFourLinkFigure(const FourLinkSetup& s, const FourLinkLoads& loads) {
   }
   DrawJoint(A);
   SetDirectionCode(s.p[2]);
-  // Written with the last texts: a moment's mark on a short AB can stand
-  // over D's place.
   gMarks.Label("$D$", D, LabelOffsetX, LabelOffsetY);
 
   const int g = s.guide;
@@ -371,7 +383,13 @@ void DrawFourLinkFigure(const FourLinkSetup& s, const FourLinkLoads& loads) {
   const int k1 = s.s1 == 1 ? 1 : 2, k2 = s.s2 == 1 ? 1 : 2;
   DrawArc(0, PointX[A], PointY[A], 0, s.a1, 12);
   TexWriteLn("%");
-  Letter(Degrees(s.alpha), PointX[A] + 6, PointY[A] - 4 * (3 - 2 * k1) - 3);
+  if (s.kind == 12) {
+    // On a short OA the moment's mark left of O covers the drawn place of
+    // A's angle: the text then goes to a free place round the arc.
+    gMarks.LabelNear(Degrees(s.alpha), PointX[A], PointY[A], 6, -4 * (3 - 2 * k1) - 3, 12);
+  } else {
+    Letter(Degrees(s.alpha), PointX[A] + 6, PointY[A] - 4 * (3 - 2 * k1) - 3);
+  }
   Letter(Degrees(s.beta), PointX[b] + 6, PointY[b] - 4 * (3 - 2 * k2) - 3);
   DrawArc(0, PointX[b], PointY[b], 0, s.a2, 12);
   gMarks.Flush();
@@ -746,8 +764,8 @@ void Kinematics07Variant(int kind) {
   LabelColor = "\\Blue";
   BuildFourLinkPoints(s);
   FitPointsToPicture(s.points, 0);
-  BeginFourLinkPicture(s, loads, FigureSpanX * DimScale);
-  DrawFourLinkFigure(s, loads);
+  const double top = BeginFourLinkPicture(s, loads, FigureSpanX * DimScale);
+  DrawFourLinkFigure(s, loads, top);
   EndPicture();
   TexWrite("\\hfill");
 

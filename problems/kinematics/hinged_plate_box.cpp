@@ -276,13 +276,17 @@ void Kinematics35Variant() {
       PutLabel("$A$", 60, 62);
     } else {
       PointX[1] = -14, PointY[1] = 42;
-      PutLabel("$B$", -29, 26);
+      // In the front face's corner under B: left of B the letter sat on the
+      // end of e's dimension line, under α.
+      PutLabel("$B$", -18.5, 18.5);
       PutLabel("$A$", -17, 45);
     }
     PutBoxAtPoint(7, s.position == 1 ? "trehmB" : "trehmBb");
     // The vertical section through the hinge diagonal rises from B.
     if (s.position == 1) {
-      MarkAlpha(60, 45, 56, 62, std::numbers::pi / 2, true, -9, 8);
+      // Left of the arc's upper end, well above B: right over B the two
+      // letters read as one column of names.
+      MarkAlpha(60, 45, 56, 62, std::numbers::pi / 2, true, -10, 11);
     } else {
       MarkAlpha(-20, 25, -14, 42, std::numbers::pi / 2, true, -7, 8);
     }

@@ -4,12 +4,20 @@
 // differences, the friction series and its mean and variance.
 #include "problems/kinematics/four_link_mechanism.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
+#include <numbers>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
+#include "figures/free_place.h"
+#include "figures/geometry.h"
+#include "figures/picture_ink.h"
 #include "shell/catalogue.h"
 #include "shell/state.h"
 #include "shell/texout/channel.h"
@@ -310,6 +318,137 @@ TEST_F(FourLinkDynamicsTest, LabelsNeverOverprint) {
                 }
               }
   }
+  EXPECT_EQ(faults, 0);
+}
+
+// Whether the segment (x1, y1)-(x2, y2) passes through box b.
+bool SegmentCrossesBox(double x1, double y1, double x2, double y2, const PlaceBox& b) {
+  // Clip the segment's parameter range to the box's slabs.
+  double t0 = 0, t1 = 1;
+  const double d[2] = {x2 - x1, y2 - y1}, p[2] = {x1, y1}, lo[2] = {b.x0, b.y0},
+               hi[2] = {b.x1, b.y1};
+  for (int k = 0; k < 2; ++k) {
+    if (d[k] == 0) {
+      if (p[k] < lo[k] || p[k] > hi[k]) return false;
+      continue;
+    }
+    double a = (lo[k] - p[k]) / d[k], c = (hi[k] - p[k]) / d[k];
+    if (a > c) std::swap(a, c);
+    t0 = std::max(t0, a), t1 = std::min(t1, c);
+  }
+  return t0 < t1;
+}
+
+// The supports' letters O and D stand clear of the bars: where the drawn
+// place beside a support lies on a bar (BC running right past O), the
+// letter goes to a free place by its support.
+TEST_F(FourLinkDynamicsTest, BarsKeepOffTheSupportsLetters) {
+  int faults = 0;
+  for (const auto& [tab, index, kind] : {std::tuple{6, 7, 1}, {7, 15, 9}, {9, 17, 12}}) {
+    TabHead(tab, index, 4);
+    for (int p1 = 1; p1 <= 4; ++p1)
+      for (int p2 = 1; p2 <= 4; ++p2)
+        for (int p3 = 1; p3 <= 4; ++p3)
+          for (int p4 = 1; p4 <= 8; ++p4)
+            for (int p5 = 1; p5 <= 2; ++p5) {
+              const std::string main = TabVariant(tab, index, {p1, p2, p3, p4, p5, 17, 16}).main;
+              // The points as drawn: the variant leaves them in centimetres.
+              const FourLinkSetup s = MakeFourLinkSetup(kind, p1, p2, p3, p4, p5, 17, 16);
+              BuildFourLinkPoints(s);
+              FitPointsToPicture(s.points, 0);
+              const int b = s.scheme >= 4 ? kFourLinkEnd : B2;
+              const int bars[3][2] = {{A, O}, {B2, D}, {b, C}};
+              for (const PictureLabel& l : PictureLabels(main)) {
+                if (l.text != "$O$" && l.text != "$D$") continue;
+                const PlaceBox box =
+                    ShapeOfPutText("\\scriptsize " + l.text).Moved(l.x, l.y).Bounds();
+                for (const auto& bar : bars) {
+                  if (SegmentCrossesBox(PointX[bar[0]], PointY[bar[0]], PointX[bar[1]],
+                                        PointY[bar[1]], box) &&
+                      ++faults <= 5) {
+                    ADD_FAILURE() << tab << "/" << index << " " << p1 << p2 << p3 << p4 << p5
+                                  << ": " << l.text << " on the bar " << bar[0] << bar[1];
+                  }
+                }
+              }
+            }
+  }
+  EXPECT_EQ(faults, 0);
+}
+
+// The driving moment's mark (an arc about its \put point with an arrowhead
+// at an end) covers no text: on a short OA the mark left of O once lay over
+// A's angle.
+TEST_F(FourLinkDynamicsTest, TextsKeepOffTheMomentsMark) {
+  struct Mark {
+    const char* name;
+    double r, from, to;  // degrees
+  };
+  const Mark marks[] = {{"vmomentp", 6, -45, 225}, {"dmomentp", 7, 200, 340}};
+  TabHead(9, 17, 8);
+  int faults = 0;
+  for (int p1 = 1; p1 <= 4; ++p1)
+    for (int p2 = 1; p2 <= 4; ++p2)
+      for (int p3 = 1; p3 <= 4; ++p3)
+        for (int p4 = 1; p4 <= 8; ++p4)
+          for (int p6 : {1, 17, 33})
+            for (int p7 : {1, 16, 32}) {
+              const std::string main = TabVariant(9, 17, {p1, p2, p3, p4, 1, p6, p7}).main;
+              const Mark* mark = nullptr;
+              double cx = 0, cy = 0;
+              for (const Mark& m : marks) {
+                const std::size_t at = main.find(std::string("){\\usebox{\\") + m.name);
+                if (at == std::string::npos) continue;
+                const std::size_t put = main.rfind("\\put(", at);
+                ASSERT_EQ(std::sscanf(main.c_str() + put, "\\put(%lf,%lf)", &cx, &cy), 2);
+                mark = &m;
+              }
+              ASSERT_NE(mark, nullptr);
+              for (const PictureLabel& l : PictureLabels(main)) {
+                const PlaceBox box =
+                    ShapeOfPutText("\\scriptsize " + l.text).Moved(l.x, l.y).Bounds();
+                bool on = false;
+                for (int k = 0; k <= 20 && !on; ++k) {
+                  const double a = (mark->from + (mark->to - mark->from) * k / 20) * std::numbers::pi / 180;
+                  const double x = cx + mark->r * std::cos(a), y = cy + mark->r * std::sin(a);
+                  // The arrowhead stands out from the arc at its second end.
+                  const double clear = k == 20 ? 1.5 : 0.01;
+                  on = PlaceAnchor{x, y, x, y}.Distance(box) < clear;
+                }
+                if (on && ++faults <= 5) {
+                  ADD_FAILURE() << p1 << p2 << p3 << p4 << " " << p6 << " " << p7 << ": "
+                                << l.text << " on the moment's mark";
+                }
+              }
+            }
+  EXPECT_EQ(faults, 0);
+}
+
+// The heading stands right over the picture: the letters placed clear of
+// the drawing (the moment's M, B) keep a gap of 4 below the picture's top.
+// M once stood above its mark on a high OA, against the heading's line.
+TEST_F(FourLinkDynamicsTest, PlacedLettersKeepOffTheHeading) {
+  TabHead(9, 17, 8);
+  int faults = 0;
+  for (int p1 = 1; p1 <= 4; ++p1)
+    for (int p2 = 1; p2 <= 4; ++p2)
+      for (int p3 = 1; p3 <= 4; ++p3)
+        for (int p4 = 1; p4 <= 8; ++p4)
+          for (int p5 = 1; p5 <= 2; ++p5) {
+            const std::string main = TabVariant(9, 17, {p1, p2, p3, p4, p5, 17, 16}).main;
+            double w = 0, h = 0, x0 = 0, y0 = 0;
+            ASSERT_EQ(std::sscanf(main.c_str() + main.find("\\begin{picture}("),
+                                  "\\begin{picture}(%lf,%lf)(%lf,%lf)", &w, &h, &x0, &y0),
+                      4);
+            for (const PictureLabel& l : PictureLabels(main)) {
+              if (l.text != "$M$" && l.text != "$B$") continue;
+              const PlaceBox b = ShapeOfPutText("\\scriptsize " + l.text).Moved(l.x, l.y).Bounds();
+              if (b.y1 > y0 + h - 4 && ++faults <= 5) {
+                ADD_FAILURE() << p1 << p2 << p3 << p4 << p5 << ": " << l.text << " reaches "
+                              << b.y1 << ", the picture's top is " << y0 + h;
+              }
+            }
+          }
   EXPECT_EQ(faults, 0);
 }
 

@@ -3,11 +3,16 @@
 // against the rod and the hinge, with A placed from the data and the figure.
 #include "problems/kinematics/hinged_plate_box.h"
 
+#include <algorithm>
 #include <cmath>
 #include <span>
 #include <string>
+#include <vector>
 
+#include "figures/free_place.h"
+#include "figures/picture_ink.h"
 #include "shell/numeric.h"
+#include "shell/state.h"
 #include "tests/problems/kinematics/kinematics_test_support.h"
 #include "tests/problems/problem_set_support.h"
 
@@ -108,6 +113,31 @@ TEST_F(HingedPlateTest, FigureMarksAlphaAndNamesAB) {
       EXPECT_NE(main.find("$\\cos\\alpha="), std::string::npos);
       for (const char* label : {"{$\\alpha$}}", "{$A$}}", "{$B$}}"}) {
         EXPECT_EQ(CountOf(picture, label), 1) << label;
+      }
+    }
+  }
+}
+
+// No letter stands right over another, where the two read as one column
+// of names: B and α did so in position 1 of schemes 3 and 4, and in
+// position 2 over the end of e's dimension line.
+TEST_F(HingedPlateTest, LettersAreNotStacked) {
+  KinHead(35);
+  for (int scheme = 1; scheme <= 6; ++scheme) {
+    for (int position = 1; position <= 2; ++position) {
+      SCOPED_TRACE(::testing::Message() << "scheme " << scheme << " position " << position);
+      const std::vector<PictureLabel> labels =
+          PictureLabels(KinVariant(35, {scheme, 1, 1, 21, 37, 45, position}).main);
+      auto box = [](const PictureLabel& l) {
+        return ShapeOfPutText("\\scriptsize " + l.text).Moved(l.x, l.y).Bounds();
+      };
+      for (std::size_t i = 0; i < labels.size(); ++i) {
+        for (std::size_t j = i + 1; j < labels.size(); ++j) {
+          const PlaceBox a = box(labels[i]), b = box(labels[j]);
+          if (a.x1 <= b.x0 || b.x1 <= a.x0) continue;  // side by side
+          EXPECT_GE(std::max(a.y0 - b.y1, b.y0 - a.y1), 3)
+              << labels[i].text << " and " << labels[j].text;
+        }
       }
     }
   }
