@@ -229,7 +229,9 @@ void EndAnsLabelPlacement() {
   const double unit = begin == std::string::npos ? 1 : UnitLengthAt(text, begin);
   FreePlaceFinder finder(unit);
   if (begin != std::string::npos) {
-    ReadPictureInk(text, begin, text.size(), finder);
+    // The answers are set inside the heading's \large group, and so are
+    // the cards' axis names.
+    ReadPictureInk(text, begin, text.size(), finder, TextSizeAt(text, begin));
     // Between the picture's bottom and top, where the card's heading and
     // the next picture stand; sideways many cards draw past their width.
     PlaceBox area = PictureArea(text, begin);

@@ -326,7 +326,9 @@ double LengthPt(std::string_view text) {
 // the reference point.
 class Typesetter {
  public:
-  explicit Typesetter(double ptPerUnit) : unit_(ptPerUnit) {}
+  explicit Typesetter(double ptPerUnit, double sizePt = 12) : unit_(ptPerUnit) {
+    style_.size = sizePt;
+  }
 
   std::vector<PlaceBox> glyphs;
   double x = 0;
@@ -722,8 +724,8 @@ class Typesetter {
 
 // The glyph boxes (pt) of a \put's content; \makebox sizes in units of
 // ptPerUnit pt.
-std::vector<PlaceBox> SetText(std::string_view content, double ptPerUnit) {
-  Typesetter t(ptPerUnit);
+std::vector<PlaceBox> SetText(std::string_view content, double ptPerUnit, double sizePt = 12) {
+  Typesetter t(ptPerUnit, sizePt);
   t.Run(content);
   return t.glyphs;
 }
@@ -1139,8 +1141,8 @@ class DocumentIndex {
 
 class Reader {
  public:
-  Reader(std::string_view document, FreePlaceFinder& finder)
-      : document_(document), finder_(finder), unit_(finder.PtPerUnit()) {}
+  Reader(std::string_view document, FreePlaceFinder& finder, double textPt)
+      : document_(document), finder_(finder), unit_(finder.PtPerUnit()), textPt_(textPt) {}
 
   // Reads a run of picture commands in the given frame; `localUnit` is the
   // pt of one local unit (texts are set in pt, drawings in local units).
@@ -1363,7 +1365,7 @@ class Reader {
     // Set in pt, placed in picture units: a text keeps its size whatever
     // the frame's scale (a \makebox's sizes are the frame's units).
     TextShape shape;
-    for (const PlaceBox& g : SetText(content, unit_ * f.s)) {
+    for (const PlaceBox& g : SetText(content, unit_ * f.s, textPt_)) {
       shape.glyphs.push_back({g.x0 / unit_, g.y0 / unit_, g.x1 / unit_, g.y1 / unit_});
     }
     if (!shape.glyphs.empty()) finder_.Text(shape, f.ox, f.oy);
@@ -1514,6 +1516,7 @@ class Reader {
   std::string_view document_;
   FreePlaceFinder& finder_;
   double unit_;
+  double textPt_;  // the size of a \put's text that names none
   double thickness_ = 0.4;
   std::vector<double> path_;
   double emWidth_ = 0.4;  // the em line width, pt (dvips draws 0.4pt by default)
@@ -1568,8 +1571,34 @@ PlaceBox PictureArea(std::string_view document, std::size_t begin) {
   return {x0, y0, x0 + w, y0 + h};
 }
 
+double TextSizeAt(std::string_view document, std::size_t at) {
+  std::vector<double> open;
+  double size = 12;
+  at = std::min(at, document.size());
+  for (std::size_t i = 0; i < at; ++i) {
+    const char c = document[i];
+    if (c == '%') {
+      while (i < at && document[i] != '\n') ++i;
+    } else if (c == '{') {
+      open.push_back(size);
+    } else if (c == '}') {
+      if (!open.empty()) size = open.back(), open.pop_back();
+    } else if (c == '\\') {
+      std::size_t j = i + 1;
+      while (j < at && std::isalpha(static_cast<unsigned char>(document[j]))) ++j;
+      if (j == i + 1) {
+        i = j;  // \{, \} or \\: one character, not a group
+      } else {
+        size = SizeOfCommand(document.substr(i + 1, j - i - 1), size);
+        i = j - 1;
+      }
+    }
+  }
+  return size;
+}
+
 void ReadPictureInk(std::string_view document, std::size_t begin, std::size_t end,
-                    FreePlaceFinder& finder) {
+                    FreePlaceFinder& finder, double textSizePt) {
   end = std::min(end, document.size());
   if (begin >= end) return;
   std::string_view body = document.substr(begin, end - begin);
@@ -1584,5 +1613,5 @@ void ReadPictureInk(std::string_view document, std::size_t begin, std::size_t en
     if (!sc.Pair(a, b)) sc.i = mark;
     body.remove_prefix(sc.i);
   }
-  Reader(document, finder).Body(body, Frame{});
+  Reader(document, finder, textSizePt).Body(body, Frame{});
 }

@@ -30,9 +30,14 @@ double UnitLengthAt(std::string_view document, std::size_t at);
 
 /// Adds to `finder` the ink of document[begin, end): the body of a picture,
 /// whose header (its "\begin{picture}(w,h)(x0,y0)" line) may be included.
-/// Saveboxes defined earlier in the document are looked up in it.
+/// Saveboxes defined earlier in the document are looked up in it. A text
+/// that names no size is set at `textSizePt`.
 void ReadPictureInk(std::string_view document, std::size_t begin, std::size_t end,
-                    FreePlaceFinder& finder);
+                    FreePlaceFinder& finder, double textSizePt = 12);
+
+/// The text size (pt) in force at position `at` of a 12pt document: the
+/// size commands of the groups still open there.
+double TextSizeAt(std::string_view document, std::size_t at);
 
 /// The declared area of the picture whose "\begin{picture}" starts at
 /// `begin`: (x0, y0, x0 + w, y0 + h).

@@ -209,4 +209,37 @@ TEST(PictureInkTest, PicturesAndUnitsAreFoundInTheDocument) {
   EXPECT_EQ(area.y1, 18);
 }
 
+TEST(PictureInkTest, ATextTakesTheSizeOfTheGroupsOpenAroundIt) {
+  struct Case {
+    const char* document;
+    double size;
+  } const cases[] = {
+      {"", 12},
+      {"{\\large\\Red{{\\bf Ответы.\\\\ Балка}}\\hfill {\\small 14.12.2026}\\\\[14pt] ", 14.4},
+      {"{\\large x}\\small y", 10.95},
+      {"{\\small a \\{ b \\} c", 10.95},
+      {"% {\\large in a comment\n", 12},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.document);
+    EXPECT_DOUBLE_EQ(TextSizeAt(c.document, std::string_view(c.document).size()), c.size);
+  }
+}
+
+TEST(PictureInkTest, AnAnswerCardsAxisNameIsReadAtTheAnswersSize) {
+  // A shear card as the answers write it: the heading's \large group stays
+  // open over every card, so "Q" stands taller than a 12pt one would; a
+  // number written just over a 12pt Q lands on this one.
+  const std::string doc =
+      "{\\large\\Red{{\\bf Ответы.\\\\ Балка}}\\hfill {\\small 14.12.2026}\\\\[14pt] "
+      "\\unitlength=0.8pt\\begin{picture}(250,80)(-20,-40)%\n\\put(220,0)Q";
+  const std::size_t begin = doc.find("\\begin{picture}");
+  const TextShape number = ShapeOfPutText("\\scriptsize -6.3", 0.8);
+  FreePlaceFinder large(0.8), normal(0.8);
+  ReadPictureInk(doc, begin, doc.size(), large, TextSizeAt(doc, begin));
+  ReadPictureInk(doc, begin, doc.size(), normal);
+  EXPECT_GE(large.Cost(number, 209.54, 10.95), FreePlaceFinder::kOverText);
+  EXPECT_LT(normal.Cost(number, 209.54, 10.95), FreePlaceFinder::kOverText);
+}
+
 }  // namespace
