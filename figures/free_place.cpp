@@ -236,13 +236,32 @@ void FreePlaceFinder::TextBox(double x0, double y0, double x1, double y1) {
 
 void FreePlaceFinder::Anchor(const PlaceAnchor& a) { anchors_.push_back(a); }
 
+double PlaceCostParts::Total() const {
+  using F = FreePlaceFinder;
+  return F::kOverText * texts + (outside ? F::kOutside : 0) + (ambiguous ? F::kAmbiguous : 0) +
+         F::kOnFill * fills + F::kThroughMiddle * middles + F::kThroughGlyph * glyphs +
+         F::kCloseBy * close;
+}
+
+void FreePlaceFinder::ShiftText(std::size_t index, double dx, double dy) {
+  Item& t = texts_.at(index);
+  auto shift = [&](PlaceBox& b) { b = {b.x0 + dx, b.y0 + dy, b.x1 + dx, b.y1 + dy}; };
+  shift(t.bounds);
+  for (PlaceBox& g : t.glyphs) shift(g);
+}
+
 double FreePlaceFinder::Cost(const TextShape& shape, double x, double y,
                              const PlaceAnchor* own) const {
-  if (shape.glyphs.empty()) return 0;
+  return CostParts(shape, x, y, own).Total();
+}
+
+PlaceCostParts FreePlaceFinder::CostParts(const TextShape& shape, double x, double y,
+                                          const PlaceAnchor* own) const {
+  PlaceCostParts cost;
+  if (shape.glyphs.empty()) return cost;
   const TextShape placed = shape.Moved(x, y);
   const PlaceBox bounds = placed.Bounds();
   const double gap = kTextGapPt / unit_, close = kClosePt / unit_;
-  double cost = 0;
 
   for (const Item& t : texts_) {
     if (!Overlap(Grown(t.bounds, gap), bounds)) continue;
@@ -250,12 +269,12 @@ double FreePlaceFinder::Cost(const TextShape& shape, double x, double y,
       return std::any_of(t.glyphs.begin(), t.glyphs.end(),
                          [&](const PlaceBox& o) { return Overlap(Grown(o, gap), g); });
     });
-    if (covers) cost += kOverText;
+    if (covers) ++cost.texts;
   }
 
   if (hasWithin_ && (bounds.x0 < within_.x0 || bounds.x1 > within_.x1 ||
                      bounds.y0 < within_.y0 || bounds.y1 > within_.y1)) {
-    cost += kOutside;
+    cost.outside = true;
   }
 
   if (own != nullptr) {
@@ -264,14 +283,14 @@ double FreePlaceFinder::Cost(const TextShape& shape, double x, double y,
       const bool same = a.x1 == own->x1 && a.y1 == own->y1 && a.x2 == own->x2 && a.y2 == own->y2;
       return !same && a.Distance(bounds) < mine;
     });
-    if (other_nearer) cost += kAmbiguous;
+    cost.ambiguous = other_nearer;
   }
 
   for (const Item& f : fills_) {
     if (!Overlap(f.bounds, bounds)) continue;
     if (std::any_of(placed.glyphs.begin(), placed.glyphs.end(),
                     [&](const PlaceBox& g) { return PolygonMeetsBox(f.polygon, g); })) {
-      cost += kOnFill;
+      ++cost.fills;
     }
   }
 
@@ -286,23 +305,22 @@ double FreePlaceFinder::Cost(const TextShape& shape, double x, double y,
         });
       });
       if (on) {
-        cost += kOnFill;
+        ++cost.fills;
         continue;
       }
     }
-    double worst = 0;
+    // The worst of its segments: 1 close by, 2 through a glyph, 3 through a middle.
+    int worst = 0;
     for (const Segment& seg : s.segments) {
       if (!SegmentMeetsBox(seg.x1, seg.y1, seg.x2, seg.y2, near)) continue;
-      worst = std::max(worst, kCloseBy);
+      worst = std::max(worst, 1);
       for (const PlaceBox& g : placed.glyphs) {
         if (!SegmentMeetsBox(seg.x1, seg.y1, seg.x2, seg.y2, g)) continue;
-        worst = std::max(worst, SegmentMeetsBox(seg.x1, seg.y1, seg.x2, seg.y2, Middle(g))
-                                    ? kThroughMiddle
-                                    : kThroughGlyph);
+        worst = std::max(worst, SegmentMeetsBox(seg.x1, seg.y1, seg.x2, seg.y2, Middle(g)) ? 3 : 2);
       }
-      if (worst == kThroughMiddle) break;
+      if (worst == 3) break;
     }
-    cost += worst;
+    (worst == 3 ? cost.middles : worst == 2 ? cost.glyphs : cost.close) += worst > 0 ? 1 : 0;
   }
   return cost;
 }

@@ -48,6 +48,21 @@ struct PlaceCandidate {
   double lx1 = 0, ly1 = 0, lx2 = 0, ly2 = 0;
 };
 
+/// What a text at one place meets, item by item, in the order the cost
+/// ranks them.
+struct PlaceCostParts {
+  int texts = 0;            // texts it covers
+  bool outside = false;     // it leaves the area kept within
+  bool ambiguous = false;   // it stands nearer another anchor than its own
+  int fills = 0;            // filled or hatched ink, thick strokes under it
+  int middles = 0;          // strokes through a glyph's middle
+  int glyphs = 0;           // strokes through a glyph's edge
+  int close = 0;            // strokes close by
+  double Total() const;
+  /// Crossed out: a stroke through a glyph's middle, ink or a text under it.
+  bool Crossed() const { return texts > 0 || fills > 0 || middles > 0; }
+};
+
 /// The ink of one figure and the texts placed in it.
 class FreePlaceFinder {
  public:
@@ -93,6 +108,9 @@ class FreePlaceFinder {
   /// anchor than its own (when own is given), then filled ink under it, then
   /// strokes through a glyph's middle, through a glyph, and close by.
   double Cost(const TextShape& shape, double x, double y, const PlaceAnchor* own = nullptr) const;
+  /// The same cost, item by item.
+  PlaceCostParts CostParts(const TextShape& shape, double x, double y,
+                           const PlaceAnchor* own = nullptr) const;
   /// Cost plus the candidate's penalty and its leader's crossings; a text
   /// on a leader is not judged by the anchors it stands near.
   double Cost(const TextShape& shape, const PlaceCandidate& c,
@@ -103,6 +121,11 @@ class FreePlaceFinder {
   /// empty.
   std::size_t Choose(const TextShape& shape, std::span<const PlaceCandidate> candidates,
                      const PlaceAnchor* own = nullptr);
+
+  /// How many texts are ink so far; Text adds the next index.
+  std::size_t TextCount() const { return texts_.size(); }
+  /// Moves text `index` by (dx, dy).
+  void ShiftText(std::size_t index, double dx, double dy);
 
   /// Cost weights, in the order they outrank each other.
   static constexpr double kOverText = 1000, kOutside = 400, kAmbiguous = 150, kOnFill = 120,

@@ -1141,8 +1141,9 @@ class DocumentIndex {
 
 class Reader {
  public:
-  Reader(std::string_view document, FreePlaceFinder& finder, double textPt)
-      : document_(document), finder_(finder), unit_(finder.PtPerUnit()), textPt_(textPt) {}
+  Reader(std::string_view document, FreePlaceFinder& finder, double textPt, PictureMarks* marks)
+      : document_(document), finder_(finder), unit_(finder.PtPerUnit()), textPt_(textPt),
+        marks_(marks) {}
 
   // Reads a run of picture commands in the given frame; `localUnit` is the
   // pt of one local unit (texts are set in pt, drawings in local units).
@@ -1192,7 +1193,13 @@ class Reader {
       Pen(name == "pp", f.X(x), f.Y(y));
     } else if (name == "put") {
       double x = 0, y = 0;
+      sc.SkipBlanks();
+      const std::size_t pairAt = Absolute(sc.s, sc.i);
       if (!sc.Pair(x, y)) return;
+      // Only a text written here, in the picture's own units, can be moved
+      // by its coordinates.
+      const bool own = marks_ != nullptr && inBox_ == 0 && f.s == 1 && pairAt < document_.size();
+      const Written written{pairAt, Absolute(sc.s, sc.i), x, y};
       sc.SkipBlanks();
       std::string_view content;
       if (sc.Peek() == '{') {
@@ -1215,7 +1222,14 @@ class Reader {
         // One character without braces: "\put(220,0)Q".
         content = sc.Argument();
       }
-      Put(content, f.Shifted(x, y), depth);
+      Put(content, f.Shifted(x, y), depth, own ? &written : nullptr);
+    } else if (name == "sbox" || name == "savebox") {
+      // A definition draws nothing where it stands; \usebox places it.
+      sc.Argument();
+      double w = 0, h = 0;
+      sc.Pair(w, h);
+      sc.Optional();
+      sc.Argument();
     } else if (name == "multiput") {
       double x = 0, y = 0, dx = 0, dy = 0;
       if (!sc.Pair(x, y) || !sc.Pair(dx, dy)) return;
@@ -1247,6 +1261,9 @@ class Reader {
       const double ex = dx == 0 ? 0 : len * (dx > 0 ? 1 : -1);
       const double ey = dx == 0 ? len * (dy > 0 ? 1 : -1) : len * dy / std::abs(dx);
       finder_.Stroke(f.ox, f.oy, f.X(ex), f.Y(ey));
+      Point(f.ox, f.oy);
+      Point(f.X(ex), f.Y(ey));
+      if (name == "line") Line(f.ox, f.oy, f.X(ex), f.Y(ey));
       if (name == "vector") {
         // pict2e's head: 3.2 line widths and 1.5pt wide, 1.52 times as long.
         const double width = (3.2 * thickness_ + 1.5) / unit_;
@@ -1255,6 +1272,8 @@ class Reader {
     } else if (name == "circle" || name == "circle*" || name == "CR") {
       const double d = name == "CR" ? 3 : sc.Number();
       const double r = f.s * d / 2;
+      // A joint's ring or a dot marks a point.
+      if (r * unit_ <= 3) Point(f.ox, f.oy);
       if (name == "circle*") {
         finder_.Disk(f.ox, f.oy, r);
       } else {
@@ -1308,6 +1327,9 @@ class Reader {
       sc.Pair(x1, y1);
       sc.Pair(x2, y2);
       finder_.Stroke(f.X(x1), f.Y(y1), f.X(x2), f.Y(y2));
+      Point(f.X(x1), f.Y(y1));
+      Point(f.X(x2), f.Y(y2));
+      Line(f.X(x1), f.Y(y1), f.X(x2), f.Y(y2));
     } else if (name == "polygon" || name == "polygon*") {
       std::vector<double> xy;
       for (double x = 0, y = 0; sc.Pair(x, y);) xy.push_back(f.X(x)), xy.push_back(f.Y(y));
@@ -1337,7 +1359,13 @@ class Reader {
   }
 
   // The content of a \put at the frame's origin: drawing commands, or a text.
-  void Put(std::string_view content, const Frame& f, int depth) {
+  // Where a \put's "(x,y)" stands in the document and what it says.
+  struct Written {
+    std::size_t begin, end;
+    double x, y;
+  };
+
+  void Put(std::string_view content, const Frame& f, int depth, const Written* written = nullptr) {
     Scanner sc{content};
     for (;;) {
       sc.SkipBlanks();
@@ -1368,7 +1396,36 @@ class Reader {
     for (const PlaceBox& g : SetText(content, unit_ * f.s, textPt_)) {
       shape.glyphs.push_back({g.x0 / unit_, g.y0 / unit_, g.x1 / unit_, g.y1 / unit_});
     }
-    if (!shape.glyphs.empty()) finder_.Text(shape, f.ox, f.oy);
+    if (shape.glyphs.empty()) return;
+    if (written != nullptr) {
+      marks_->texts.push_back({written->begin, written->end, written->x, written->y, f.ox, f.oy,
+                               shape, finder_.TextCount()});
+    }
+    finder_.Text(shape, f.ox, f.oy);
+  }
+
+  void Point(double x, double y) {
+    if (marks_ == nullptr) return;
+    marks_->points.push_back(x);
+    marks_->points.push_back(y);
+  }
+  void Line(double x1, double y1, double x2, double y2) {
+    if (marks_ != nullptr) marks_->lines.insert(marks_->lines.end(), {x1, y1, x2, y2});
+  }
+  // A path's ends and its corners mark points; the small turns of an arc
+  // drawn as a path do not.
+  void PathMarks(const std::vector<double>& xy) {
+    const std::size_t n = xy.size() / 2;
+    if (marks_ == nullptr || n < 2) return;
+    if (n == 2) Line(xy[0], xy[1], xy[2], xy[3]);
+    Point(xy[0], xy[1]);
+    Point(xy[2 * n - 2], xy[2 * n - 1]);
+    for (std::size_t k = 1; k + 1 < n; ++k) {
+      const double ax = xy[2 * k] - xy[2 * k - 2], ay = xy[2 * k + 1] - xy[2 * k - 1];
+      const double bx = xy[2 * k + 2] - xy[2 * k], by = xy[2 * k + 3] - xy[2 * k + 1];
+      const double turn = std::abs(std::atan2(ax * by - ay * bx, ax * bx + ay * by));
+      if (turn > std::numbers::pi / 7) Point(xy[2 * k], xy[2 * k + 1]);
+    }
   }
 
   void Pen(bool line, double x, double y) {
@@ -1381,7 +1438,7 @@ class Reader {
     path_.push_back(y);
   }
   void EndPath() {
-    if (path_.size() >= 4) finder_.Path(path_, emWidth_);
+    if (path_.size() >= 4) finder_.Path(path_, emWidth_), PathMarks(path_);
     path_.clear();
   }
   // A new width holds for the segments drawn after it: the path so far
@@ -1446,7 +1503,9 @@ class Reader {
       const std::string_view body = sc.Argument();
       // Its drawing keeps the unit it was drawn in.
       const double boxUnit = UnitLengthAt(document_, defined);
+      ++inBox_;
       Body(body, Frame{f.ox, f.oy, boxUnit / unit_}, depth + 1);
+      --inBox_;
       return;
     }
     if (it == boxes.end()) return;
@@ -1520,6 +1579,8 @@ class Reader {
   double thickness_ = 0.4;
   std::vector<double> path_;
   double emWidth_ = 0.4;  // the em line width, pt (dvips draws 0.4pt by default)
+  PictureMarks* marks_;
+  int inBox_ = 0;  // inside a saved box's drawing
 };
 
 }  // namespace
@@ -1598,7 +1659,7 @@ double TextSizeAt(std::string_view document, std::size_t at) {
 }
 
 void ReadPictureInk(std::string_view document, std::size_t begin, std::size_t end,
-                    FreePlaceFinder& finder, double textSizePt) {
+                    FreePlaceFinder& finder, double textSizePt, PictureMarks* marks) {
   end = std::min(end, document.size());
   if (begin >= end) return;
   std::string_view body = document.substr(begin, end - begin);
@@ -1613,5 +1674,5 @@ void ReadPictureInk(std::string_view document, std::size_t begin, std::size_t en
     if (!sc.Pair(a, b)) sc.i = mark;
     body.remove_prefix(sc.i);
   }
-  Reader(document, finder, textSizePt).Body(body, Frame{});
+  Reader(document, finder, textSizePt, marks).Body(body, Frame{});
 }

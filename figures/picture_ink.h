@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "figures/free_place.h"
 
@@ -28,12 +29,35 @@ std::size_t OpenPictureStart(std::string_view text, int open);
 /// "\unitlength=" before it, 1 when none.
 double UnitLengthAt(std::string_view document, std::size_t at);
 
+/// A text written by "\put(x,y){...}" straight in the picture read (not in
+/// a saved box, not repeated by \multiput): where its "(x,y)" stands in
+/// the document, its point as written and in the picture, its shape and
+/// its place among the finder's texts.
+struct WrittenText {
+  std::size_t pairBegin = 0, pairEnd = 0;  // "(" .. past ")"
+  double writtenX = 0, writtenY = 0;
+  double x = 0, y = 0;
+  TextShape shape;
+  std::size_t textIndex = 0;
+};
+
+/// What a text of a picture may name or be tied to, seen while reading its
+/// ink: the written texts, the points (joint rings, dots, stroke ends and
+/// corners) and the single straight strokes (a leader is one).
+struct PictureMarks {
+  std::vector<WrittenText> texts;
+  std::vector<double> points;  // x, y pairs
+  std::vector<double> lines;   // x1, y1, x2, y2 each
+};
+
 /// Adds to `finder` the ink of document[begin, end): the body of a picture,
 /// whose header (its "\begin{picture}(w,h)(x0,y0)" line) may be included.
 /// Saveboxes defined earlier in the document are looked up in it. A text
 /// that names no size is set at `textSizePt`.
+/// When `marks` is given, what the picture's texts may name is noted there.
 void ReadPictureInk(std::string_view document, std::size_t begin, std::size_t end,
-                    FreePlaceFinder& finder, double textSizePt = 12);
+                    FreePlaceFinder& finder, double textSizePt = 12,
+                    PictureMarks* marks = nullptr);
 
 /// The text size (pt) in force at position `at` of a 12pt document: the
 /// size commands of the groups still open there.

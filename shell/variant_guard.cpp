@@ -1,7 +1,9 @@
 #include "shell/variant_guard.h"
 
 #include <exception>
+#include <vector>
 
+#include "figures/settle_texts.h"
 #include "shell/catalogue.h"
 #include "shell/dispatch.h"
 #include "shell/error.h"
@@ -61,6 +63,9 @@ std::optional<std::string> CallVariantGuarded(byte problemIndex) {
   const int pictures = OpenPictures, picturesAns = OpenPicturesAns;
   try {
     CallVariantEntry(problemIndex);
+    // Labels written at fixed offsets move off the strokes that cross them.
+    const std::vector<TextEdit> moves = SettleTexts(TexFile.Text(), main);
+    if (!moves.empty()) TexFile.ReplaceSince(main, EditedTail(TexFile.Text(), main, moves));
     return std::nullopt;
   } catch (const std::exception& e) {
     TexFile.Rollback(main);

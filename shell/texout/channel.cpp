@@ -84,6 +84,12 @@ void OutputChannel::Rollback(std::size_t mark) {
   if (mark < text_.size()) text_.resize(mark);
 }
 
+void OutputChannel::ReplaceSince(std::size_t mark, std::string_view text) {
+  RequireOpen();
+  text_.resize(std::min(mark, text_.size()));
+  text_.append(text);
+}
+
 void OutputChannel::RequireOpen() const {
   if (!open_) throw RunError("Вывод в закрытый файл (" + name_ + ")");
 }

@@ -49,6 +49,9 @@ class OutputChannel {
   /// A position to come back to with Rollback (drops a failed variant's text).
   std::size_t Mark() const { return text_.size(); }
   void Rollback(std::size_t mark);
+  /// Puts `text` in place of everything written since `mark` (a finished
+  /// variant's figures, settled).
+  void ReplaceSince(std::size_t mark, std::string_view text);
   /// Notes that the text written next, on the current line, is teacher text.
   void NoteSource(std::string what, std::string text);
   /// What NoteSource noted since the channel was opened (kept after Close).

@@ -1,0 +1,218 @@
+#include "figures/settle_texts.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <numbers>
+
+#include "figures/free_place.h"
+#include "figures/picture_ink.h"
+#include "shell/texout/numfmt.h"
+
+namespace {
+
+constexpr std::string_view kBegin = "\\begin{picture}", kEnd = "\\end{picture}";
+
+// Places tried: rings 1.6pt apart up to 8pt, 16 directions each; a place
+// costs this much per pt away, so the nearest clear one wins.
+constexpr double kRingStepPt = 1.6;
+constexpr int kRings = 5, kDirections = 16;
+constexpr double kPerPt = 10;
+// A stroke ending this close (pt) to a text, not through it, is its leader.
+constexpr double kLeaderReachPt = 1.0;
+// Marks this much (pt) nearer or farther count as equally near.
+constexpr double kSameDistancePt = 0.5;
+
+// The end of the group that opens at text[open] == '{'; npos when open.
+std::size_t GroupEnd(std::string_view text, std::size_t open) {
+  int depth = 0;
+  for (std::size_t i = open; i < text.size(); ++i) {
+    if (text[i] == '\\') {
+      ++i;
+    } else if (text[i] == '{') {
+      ++depth;
+    } else if (text[i] == '}' && --depth == 0) {
+      return i;
+    }
+  }
+  return std::string_view::npos;
+}
+
+// Whether position `at` lies in the content of a "\sbox{\name}{...}" or
+// "\savebox{\name}...{...}" written after `from`: that drawing is placed
+// by \usebox elsewhere, and its texts are not this picture's.
+bool InSavedBox(std::string_view d, std::size_t from, std::size_t at) {
+  for (const std::string_view key : {std::string_view("\\sbox{"), std::string_view("\\savebox{")}) {
+    for (std::size_t k = d.find(key, from); k != std::string_view::npos && k < at;
+         k = d.find(key, k + 1)) {
+      const std::size_t nameEnd = GroupEnd(d, k + key.size() - 1);
+      if (nameEnd == std::string_view::npos) continue;
+      std::size_t open = nameEnd + 1;
+      while (open < d.size() && d[open] != '{') ++open;
+      const std::size_t close = open < d.size() ? GroupEnd(d, open) : std::string_view::npos;
+      if (open < at && (close == std::string_view::npos || close > at)) return true;
+    }
+  }
+  return false;
+}
+
+// The "\end{picture}" closing the picture that begins at `begin`; npos
+// when it is not closed.
+std::size_t PictureEnd(std::string_view d, std::size_t begin) {
+  int depth = 0;
+  for (std::size_t i = begin;;) {
+    const std::size_t b = d.find(kBegin, i), e = d.find(kEnd, i);
+    if (e == std::string_view::npos) return e;
+    if (b != std::string_view::npos && b < e) {
+      ++depth, i = b + 1;
+    } else {
+      if (--depth == 0) return e;
+      i = e + 1;
+    }
+  }
+}
+
+double BoxDistance(double x, double y, const PlaceBox& b) {
+  const double dx = std::max({b.x0 - x, 0.0, x - b.x1}), dy = std::max({b.y0 - y, 0.0, y - b.y1});
+  return std::hypot(dx, dy);
+}
+
+// How far a box reaches out of an area (0 within).
+double Overflow(const PlaceBox& b, const PlaceBox& area) {
+  return std::max(0.0, area.x0 - b.x0) + std::max(0.0, b.x1 - area.x1) +
+         std::max(0.0, area.y0 - b.y0) + std::max(0.0, b.y1 - area.y1);
+}
+
+PlaceBox At(const TextShape& shape, double x, double y) {
+  const PlaceBox b = shape.Bounds();
+  return {b.x0 + x, b.y0 + y, b.x1 + x, b.y1 + y};
+}
+
+class PictureSettler {
+ public:
+  PictureSettler(std::string_view d, std::size_t begin, std::size_t end)
+      : unit_(UnitLengthAt(d, begin)), ink_(unit_), area_(PictureArea(d, begin)) {
+    ReadPictureInk(d, begin, end, ink_, TextSizeAt(d, begin), &marks_);
+    // A picture of no size only sets an origin: it bounds nothing.
+    bounded_ = area_.x1 > area_.x0 && area_.y1 > area_.y0;
+  }
+
+  void Settle(std::vector<TextEdit>& edits) {
+    for (const WrittenText& t : marks_.texts) {
+      if (Leader(t)) continue;
+      // Judged against everything else: the text itself is set aside.
+      constexpr double kAside = 1e7;
+      ink_.ShiftText(t.textIndex, kAside, kAside);
+      double nx = t.x, ny = t.y;
+      if (ink_.CostParts(t.shape, t.x, t.y).Crossed()) Nearest(t, nx, ny);
+      ink_.ShiftText(t.textIndex, nx - t.x - kAside, ny - t.y - kAside);
+      if (nx == t.x && ny == t.y) continue;
+      edits.push_back({t.pairBegin, t.pairEnd,
+                       "(" + FmtReal(t.writtenX + nx - t.x) + "," + FmtReal(t.writtenY + ny - t.y) + ")"});
+    }
+  }
+
+ private:
+  // A straight stroke ending at the text's edge without crossing it ties
+  // the text to what it names: moving the text would leave it behind.
+  bool Leader(const WrittenText& t) const {
+    const PlaceBox b = At(t.shape, t.x, t.y);
+    const double reach = kLeaderReachPt / unit_;
+    const std::vector<double>& l = marks_.lines;
+    for (std::size_t k = 0; k + 3 < l.size(); k += 4) {
+      if (BoxDistance(l[k], l[k + 1], b) > reach && BoxDistance(l[k + 2], l[k + 3], b) > reach) {
+        continue;
+      }
+      FreePlaceFinder alone(unit_);
+      alone.Stroke(l[k], l[k + 1], l[k + 2], l[k + 3]);
+      if (alone.CostParts(t.shape, t.x, t.y).middles == 0) return true;
+    }
+    return false;
+  }
+
+  // The least distance from the box to a point mark (max when none).
+  double NearestMark(const PlaceBox& b) const {
+    double least = std::numeric_limits<double>::max();
+    const std::vector<double>& p = marks_.points;
+    for (std::size_t k = 0; k + 1 < p.size(); k += 2) {
+      least = std::min(least, BoxDistance(p[k], p[k + 1], b));
+    }
+    return least;
+  }
+
+  // Whether every mark nearest the box at its new place was among the
+  // nearest at the old one: standing as near another point reads as its.
+  bool SameMark(const PlaceBox& from, const PlaceBox& to, double nearestFrom) const {
+    const double same = kSameDistancePt / unit_, nearestTo = NearestMark(to);
+    const std::vector<double>& p = marks_.points;
+    for (std::size_t k = 0; k + 1 < p.size(); k += 2) {
+      if (BoxDistance(p[k], p[k + 1], to) <= nearestTo + same &&
+          BoxDistance(p[k], p[k + 1], from) > nearestFrom + same) {
+        return false;
+      }
+    }
+    return true;
+  }
+
+  // The nearest clear place around the written one, or (x, y) unchanged.
+  void Nearest(const WrittenText& t, double& x, double& y) const {
+    const PlaceBox from = At(t.shape, t.x, t.y);
+    const double nearestFrom = NearestMark(from);
+    const double overflow = bounded_ ? Overflow(from, area_) : 0;
+    // Written coordinates keep a tenth of a unit (a hundredth of a large one).
+    const double grid = unit_ <= 3 ? 0.1 : 0.01;
+    double best = std::numeric_limits<double>::max();
+    for (int ring = 1; ring <= kRings; ++ring) {
+      const double r = ring * kRingStepPt;
+      if (kPerPt * r >= best) break;
+      for (int k = 0; k < kDirections; ++k) {
+        const double a = 2 * std::numbers::pi * k / kDirections;
+        const double wx = std::nearbyint((t.writtenX + r / unit_ * std::cos(a)) / grid) * grid;
+        const double wy = std::nearbyint((t.writtenY + r / unit_ * std::sin(a)) / grid) * grid;
+        const double cx = t.x + wx - t.writtenX, cy = t.y + wy - t.writtenY;
+        const double movedPt = std::hypot(cx - t.x, cy - t.y) * unit_;
+        const PlaceBox to = At(t.shape, cx, cy);
+        if (movedPt == 0 || (bounded_ && Overflow(to, area_) > overflow + 1e-9)) continue;
+        const PlaceCostParts c = ink_.CostParts(t.shape, cx, cy);
+        if (c.Crossed()) continue;
+        const double score = kPerPt * movedPt + c.Total();
+        if (score >= best || !SameMark(from, to, nearestFrom)) continue;
+        best = score, x = cx, y = cy;
+      }
+    }
+  }
+
+  double unit_;
+  FreePlaceFinder ink_;
+  PictureMarks marks_;
+  PlaceBox area_;
+  bool bounded_ = false;
+};
+
+}  // namespace
+
+std::vector<TextEdit> SettleTexts(std::string_view document, std::size_t from) {
+  std::vector<TextEdit> edits;
+  for (std::size_t at = document.find(kBegin, from); at != std::string_view::npos;) {
+    const std::size_t end = PictureEnd(document, at);
+    if (end == std::string_view::npos) break;
+    if (!InSavedBox(document, from, at)) PictureSettler(document, at, end).Settle(edits);
+    at = document.find(kBegin, end);
+  }
+  std::sort(edits.begin(), edits.end(),
+            [](const TextEdit& a, const TextEdit& b) { return a.begin < b.begin; });
+  return edits;
+}
+
+std::string EditedTail(std::string_view document, std::size_t from,
+                       const std::vector<TextEdit>& edits) {
+  std::string out;
+  std::size_t at = from;
+  for (const TextEdit& e : edits) {
+    out.append(document.substr(at, e.begin - at));
+    out += e.text;
+    at = e.end;
+  }
+  out.append(document.substr(at));
+  return out;
+}

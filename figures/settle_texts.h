@@ -1,0 +1,31 @@
+// The last pass over the figures of a written variant: a text that a stroke
+// crosses, or that ink or another text lies under, moves to the nearest
+// clear place beside where it was written, as long as it stays by the same
+// point. Generators that write their labels at fixed offsets get the same
+// care as those that ask the free-place finder.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+/// One change of a document: document[begin, end) becomes `text`.
+struct TextEdit {
+  std::size_t begin = 0, end = 0;
+  std::string text;
+};
+
+/// The moves of the texts in every outermost picture that begins in
+/// document[from, end): the new "(x,y)" of each moved "\put(x,y){...}", in
+/// document order. A text is moved only when it is crossed (a stroke
+/// through a glyph's middle, ink or a text under it), the new place is
+/// clear and within the picture, and the point mark or stroke end nearest
+/// to it stays the same. Texts in saved boxes, repeated by \multiput or
+/// tied to a leader stay.
+std::vector<TextEdit> SettleTexts(std::string_view document, std::size_t from);
+
+/// document[from, end) with the edits (all at or after `from`, in order)
+/// made.
+std::string EditedTail(std::string_view document, std::size_t from,
+                       const std::vector<TextEdit>& edits);

@@ -1,0 +1,138 @@
+// The last pass over a written figure: small pictures whose text a stroke,
+// a rim, hatching, an arrowhead or another text crosses, each with where
+// the text must end up, and the texts that must stay where they were.
+#include "figures/settle_texts.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+#include "figures/free_place.h"
+#include "figures/picture_ink.h"
+#include "shell/dispatch.h"
+#include "shell/state.h"
+#include "shell/texout/channel.h"
+#include "shell/texout/writers.h"
+#include "shell/variant_guard.h"
+#include "tests/test_support.h"
+
+namespace {
+
+std::string Settled(const std::string& document) {
+  return EditedTail(document, 0, SettleTexts(document, 0));
+}
+
+// The (x, y) of the \put that writes `text` ("{$A$}"), the last one.
+bool PutPoint(const std::string& document, const std::string& text, double& x, double& y) {
+  const std::size_t at = document.rfind(")" + text);
+  if (at == std::string::npos) return false;
+  const std::size_t open = document.rfind('(', at);
+  char* end = nullptr;
+  x = std::strtod(document.c_str() + open + 1, &end);
+  y = std::strtod(end + 1, nullptr);
+  return true;
+}
+
+// Whether anything crosses the text at (x, y) in the settled picture: its
+// ink read again, the text itself left out.
+bool Crossed(const std::string& document, const std::string& text, double x, double y) {
+  FreePlaceFinder ink;
+  std::string rest = document;
+  const std::size_t at = rest.rfind(")" + text);
+  rest.erase(rest.rfind("\\put", at), at + 1 + text.size() - rest.rfind("\\put", at));
+  const std::size_t begin = rest.rfind("\\begin{picture}");
+  ReadPictureInk(rest, begin, rest.find("\\end{picture}", begin), ink);
+  return ink.CostParts(ShapeOfPutText(text), x, y).Crossed();
+}
+
+TEST(SettleTextsTest, ACrossedTextMovesToTheNearestClearPlace) {
+  struct Case {
+    const char* what;
+    std::string ink;  // drawn around the letter A written at (46, 50)
+    double x, y;      // where A must end up
+  } const cases[] = {
+      {"a line through its middle", "\\mt{20}{54}\\pp{80}{54}", 46, 46.8},
+      {"a circle's rim", "\\put(30,54){\\circle{40}}", 42.8, 50},
+      {"hatching under it", "\\put(30,52){\\strichd{20}}", 46, 53.2},
+      {"an arrowhead on it", "\\put(20,54){\\vector(1,0){30}}", 50.4, 48.2},
+      // B, repeated by \multiput, stays: A gives way.
+      {"a text under it", "\\multiput(50,50)(0,0){1}{$B$}", 40.1, 52.4},
+  };
+  for (const Case& c : cases) {
+    const std::string doc =
+        "\\begin{picture}(100,100)\n" + c.ink + "\n\\put(46,50){$A$}\n\\end{picture}\n";
+    ASSERT_TRUE(Crossed(doc, "{$A$}", 46, 50)) << c.what;
+    const std::string out = Settled(doc);
+    double x = 0, y = 0;
+    ASSERT_TRUE(PutPoint(out, "{$A$}", x, y)) << c.what;
+    EXPECT_NEAR(x, c.x, 0.05) << c.what;
+    EXPECT_NEAR(y, c.y, 0.05) << c.what;
+    EXPECT_LE(std::hypot(x - 46, y - 50), 8.1) << c.what;
+    EXPECT_FALSE(Crossed(out, "{$A$}", x, y)) << c.what << "\n" << out;
+  }
+}
+
+TEST(SettleTextsTest, TextsThatMustStayAreNotTouched) {
+  struct Case {
+    const char* what;
+    std::string document;
+  } const cases[] = {
+      {"already clear", "\\begin{picture}(100,100)\\mt{20}{54}\\pp{80}{54}\\put(46,60){$A$}\\end{picture}"},
+      // Clear of the line it would stand on a neighbour's dot.
+      {"another point above and below",
+       "\\begin{picture}(100,100)\\mt{20}{54}\\pp{80}{54}\\put(50,54){\\circle{3}}"
+       "\\put(50,59.5){\\circle*{1}}\\put(50,48.5){\\circle*{1}}\\put(46,50){$A$}\\end{picture}"},
+      {"a leader ends at it",
+       "\\begin{picture}(100,100)\\put(30,54){\\line(1,0){15.5}}\\mt{50}{30}\\pp{50}{70}"
+       "\\put(46,50){$A$}\\end{picture}"},
+      {"repeated by \\multiput",
+       "\\begin{picture}(100,100)\\mt{20}{54}\\pp{80}{54}\\multiput(26,50)(20,0){3}{$A$}\\end{picture}"},
+      {"in a saved box's drawing",
+       "\\sbox{\\lbl}{\\begin{picture}(0,0)\\mt{-10}{4}\\pp{10}{4}\\put(-4,0){$A$}\\end{picture}}\n"
+       "\\begin{picture}(100,100)\\put(50,50){\\usebox{\\lbl}}\\end{picture}"},
+      // No clear place within the picture.
+      {"at the picture's edge", "\\begin{picture}(10,10)\\mt{0}{4}\\pp{10}{4}\\put(0,0){$A$}\\end{picture}"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_TRUE(SettleTexts(c.document, 0).empty()) << c.what << "\n" << Settled(c.document);
+  }
+}
+
+TEST(SettleTextsTest, MovedTextsGiveWayToEachOtherInTheOrderWritten) {
+  // A and B both on the line: A moves first, and B keeps clear of A's new place.
+  const std::string doc =
+      "\\begin{picture}(100,100)\\mt{20}{54}\\pp{80}{54}\\put(40,50){$A$}\\put(50,50){$B$}"
+      "\\end{picture}";
+  const std::string out = Settled(doc);
+  double ax = 0, ay = 0, bx = 0, by = 0;
+  ASSERT_TRUE(PutPoint(out, "{$A$}", ax, ay));
+  ASSERT_TRUE(PutPoint(out, "{$B$}", bx, by));
+  EXPECT_NE(ay, 50);
+  EXPECT_NE(by, 50);
+  EXPECT_FALSE(Crossed(out, "{$A$}", ax, ay)) << out;
+  EXPECT_FALSE(Crossed(out, "{$B$}", bx, by)) << out;
+}
+
+class SettledVariantTest : public StateTest {};
+
+TEST_F(SettledVariantTest, AVariantsCrossedLabelIsMovedOnceItIsWritten) {
+  SetRouteOverride(3, 2, {2, [] {}, [] {
+                            TexWriteLn("Text before.");
+                            TexWriteLn("\\begin{picture}(100,100)\\mt{20}{54}\\pp{80}{54}");
+                            TexWriteLn("\\put(46,50){$A$}\\put(46,70){$B$}\\end{picture}");
+                          }});
+  ActiveTab = 3;
+  TexWriteLn("\\begin{picture}(100,100)\\mt{20}{54}\\pp{80}{54}\\put(46,50){$C$}\\end{picture}");
+  const std::string before = Main();
+  const auto why = CallVariantGuarded(2);
+  ClearRouteOverrides();
+  ASSERT_FALSE(why.has_value()) << *why;
+  // The earlier variant's text is left as it was; this one's A moves.
+  EXPECT_EQ(Main().substr(0, before.size()), before);
+  EXPECT_NE(Main().find("\\put(46,46.8){$A$}\\put(46,70){$B$}\\end{picture}\n"), std::string::npos)
+      << Main();
+}
+
+}  // namespace
