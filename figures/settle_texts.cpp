@@ -18,6 +18,9 @@ constexpr std::string_view kBegin = "\\begin{picture}", kEnd = "\\end{picture}";
 constexpr double kRingStepPt = 1.6;
 constexpr int kRings = 5, kDirections = 16;
 constexpr double kPerPt = 10;
+// What a clear place still meets weighs this many times the finder's cost:
+// a stroke through a glyph's edge is worth 6pt of way, one close by 1.2pt.
+constexpr double kMinorWeight = 4;
 // A stroke ending this close (pt) to a text, not through it, is its leader.
 constexpr double kLeaderReachPt = 1.0;
 // Marks this much (pt) nearer or farther count as equally near.
@@ -175,7 +178,8 @@ class PictureSettler {
         if (movedPt == 0 || (bounded_ && Overflow(to, area_) > overflow + 1e-9)) continue;
         const PlaceCostParts c = ink_.CostParts(t.shape, cx, cy);
         if (c.Crossed()) continue;
-        const double score = kPerPt * movedPt + c.Total();
+        // Of equal places, straight off the written one reads best.
+        const double score = kPerPt * r + kMinorWeight * c.Total() + (k % 4 == 0 ? 0 : 0.1);
         if (score >= best || !SameMark(from, to, nearestFrom)) continue;
         best = score, x = cx, y = cy;
       }

@@ -53,12 +53,12 @@ TEST(SettleTextsTest, ACrossedTextMovesToTheNearestClearPlace) {
     std::string ink;  // drawn around the letter A written at (46, 50)
     double x, y;      // where A must end up
   } const cases[] = {
-      {"a line through its middle", "\\mt{20}{54}\\pp{80}{54}", 46, 46.8},
-      {"a circle's rim", "\\put(30,54){\\circle{40}}", 42.8, 50},
+      {"a line through its middle", "\\mt{20}{54}\\pp{80}{54}", 46, 54.8},
+      {"a circle's rim", "\\put(30,54){\\circle{40}}", 50.8, 50},
       {"hatching under it", "\\put(30,52){\\strichd{20}}", 46, 53.2},
-      {"an arrowhead on it", "\\put(20,54){\\vector(1,0){30}}", 50.4, 48.2},
+      {"an arrowhead on it", "\\put(20,54){\\vector(1,0){30}}", 50.8, 50},
       // B, repeated by \multiput, stays: A gives way.
-      {"a text under it", "\\multiput(50,50)(0,0){1}{$B$}", 40.1, 52.4},
+      {"a text under it", "\\multiput(50,50)(0,0){1}{$B$}", 39.6, 50},
   };
   for (const Case& c : cases) {
     const std::string doc =
@@ -131,7 +131,7 @@ TEST_F(SettledVariantTest, AVariantsCrossedLabelIsMovedOnceItIsWritten) {
   ASSERT_FALSE(why.has_value()) << *why;
   // The earlier variant's text is left as it was; this one's A moves.
   EXPECT_EQ(Main().substr(0, before.size()), before);
-  EXPECT_NE(Main().find("\\put(46,46.8){$A$}\\put(46,70){$B$}\\end{picture}\n"), std::string::npos)
+  EXPECT_NE(Main().find("\\put(46,54.8){$A$}\\put(46,70){$B$}\\end{picture}\n"), std::string::npos)
       << Main();
 }
 
