@@ -250,6 +250,16 @@ void FreePlaceFinder::ShiftText(std::size_t index, double dx, double dy) {
   for (PlaceBox& g : t.glyphs) shift(g);
 }
 
+bool FreePlaceFinder::CrossesStroke(double x1, double y1, double x2, double y2) const {
+  const PlaceBox b{std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)};
+  return std::any_of(strokes_.begin(), strokes_.end(), [&](const Item& s) {
+    return Overlap(Grown(s.bounds, 1e-9), Grown(b, 1e-9)) &&
+           std::any_of(s.segments.begin(), s.segments.end(), [&](const Segment& t) {
+             return SegmentsCross(x1, y1, x2, y2, t.x1, t.y1, t.x2, t.y2);
+           });
+  });
+}
+
 double FreePlaceFinder::Cost(const TextShape& shape, double x, double y,
                              const PlaceAnchor* own) const {
   return CostParts(shape, x, y, own).Total();

@@ -124,6 +124,8 @@ class FreePlaceFinder {
 
   /// How many texts are ink so far; Text adds the next index.
   std::size_t TextCount() const { return texts_.size(); }
+  /// Whether the segment from (x1, y1) to (x2, y2) crosses a stroke.
+  bool CrossesStroke(double x1, double y1, double x2, double y2) const;
   /// Moves text `index` by (dx, dy).
   void ShiftText(std::size_t index, double dx, double dy);
 

@@ -160,6 +160,7 @@ class PictureSettler {
   // The nearest clear place around the written one, or (x, y) unchanged.
   void Nearest(const WrittenText& t, double& x, double& y) const {
     const PlaceBox from = At(t.shape, t.x, t.y);
+    const double mx = (from.x0 + from.x1) / 2, my = (from.y0 + from.y1) / 2;
     const double nearestFrom = NearestMark(from);
     const double overflow = bounded_ ? Overflow(from, area_) : 0;
     // Written coordinates keep a tenth of a unit (a hundredth of a large one).
@@ -177,7 +178,9 @@ class PictureSettler {
         const PlaceBox to = At(t.shape, cx, cy);
         if (movedPt == 0 || (bounded_ && Overflow(to, area_) > overflow + 1e-9)) continue;
         const PlaceCostParts c = ink_.CostParts(t.shape, cx, cy);
-        if (c.Crossed()) continue;
+        // Nor may it hop over a stroke: beyond a rim or a bar it reads
+        // as what lies there.
+        if (c.Crossed() || ink_.CrossesStroke(mx, my, mx + cx - t.x, my + cy - t.y)) continue;
         // Of equal places, straight off the written one reads best.
         const double score = kPerPt * r + kMinorWeight * c.Total() + (k % 4 == 0 ? 0 : 0.1);
         if (score >= best || !SameMark(from, to, nearestFrom)) continue;
