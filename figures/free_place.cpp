@@ -337,9 +337,24 @@ PlaceCostParts FreePlaceFinder::CostParts(const TextShape& shape, double x, doub
 
 double FreePlaceFinder::LeaderCost(const PlaceCandidate& c) const {
   if (!c.leader) return 0;
-  // Its ends touch the member and the text: only the rest must be clear.
-  const double ax = c.lx1 + (c.lx2 - c.lx1) * 0.1, ay = c.ly1 + (c.ly2 - c.ly1) * 0.1;
-  const double bx = c.lx1 + (c.lx2 - c.lx1) * 0.9, by = c.ly1 + (c.ly2 - c.ly1) * 0.9;
+  // The whole leader must be clear: one through a bar's end or a joint near
+  // either of its ends misleads as much as one through the middle. Only its
+  // own two end points are let off (the one on what it names, the one at
+  // its text), so they are moved in by a hair.
+  const double len = std::hypot(c.lx2 - c.lx1, c.ly2 - c.ly1);
+  if (len == 0) return 0;
+  const double hair = std::min(0.01, len / 4) / len;
+  const double ax = c.lx1 + (c.lx2 - c.lx1) * hair, ay = c.ly1 + (c.ly2 - c.ly1) * hair;
+  const double bx = c.lx2 - (c.lx2 - c.lx1) * hair, by = c.ly2 - (c.ly2 - c.ly1) * hair;
+  // Touching counts: a stroke that ends on the leader meets it.
+  const auto meets = [&](double rx, double ry, double sx, double sy) {
+    const double d1 = Cross(bx - ax, by - ay, rx - ax, ry - ay);
+    const double d2 = Cross(bx - ax, by - ay, sx - ax, sy - ay);
+    const double d3 = Cross(sx - rx, sy - ry, ax - rx, ay - ry);
+    const double d4 = Cross(sx - rx, sy - ry, bx - rx, by - ry);
+    if (d1 == 0 && d2 == 0) return false;  // along the leader: no crossing to read
+    return d1 * d2 <= 0 && d3 * d4 <= 0;
+  };
   double cost = 0;
   for (const Item& t : texts_) {
     if (std::any_of(t.glyphs.begin(), t.glyphs.end(),
@@ -352,16 +367,15 @@ double FreePlaceFinder::LeaderCost(const PlaceCandidate& c) const {
     const std::size_t n = p.size() / 2;
     for (std::size_t i = 0; i < n; ++i) {
       const std::size_t j = (i + 1) % n;
-      if (SegmentsCross(ax, ay, bx, by, p[2 * i], p[2 * i + 1], p[2 * j], p[2 * j + 1])) {
+      if (meets(p[2 * i], p[2 * i + 1], p[2 * j], p[2 * j + 1])) {
         cost += kThroughMiddle;
         break;
       }
     }
   }
   for (const Item& s : strokes_) {
-    if (std::any_of(s.segments.begin(), s.segments.end(), [&](const Segment& t) {
-          return SegmentsCross(ax, ay, bx, by, t.x1, t.y1, t.x2, t.y2);
-        })) {
+    if (std::any_of(s.segments.begin(), s.segments.end(),
+                    [&](const Segment& t) { return meets(t.x1, t.y1, t.x2, t.y2); })) {
       cost += kThroughMiddle;
     }
   }

@@ -98,7 +98,8 @@ void Configuration2() {
   SetPoint(1, 0, 0), SetPoint(2, 0, h), SetPoint(3, a, 0), SetPoint(4, a, h);
   SetPoint(5, a + c, h), SetPoint(6, a / 2.0, 0);
   OneSidedFrameMirror(6);
-  OneSidedFrameBeginPicture(110, 60, 6);
+  // Turned over, A's support stands 11 over the top beam.
+  OneSidedFrameBeginPicture(110, 60, 6, MirrorSignY < 0 ? 12 : 0);
   const int sx = MirrorSignX, sy = MirrorSignY;
   SetLineWidth(1);
   OneSidedFrameDimensions(5, 23);
@@ -136,7 +137,8 @@ void Configuration3() {
   SetPoint(1, 0, 0), SetPoint(2, c, 0), SetPoint(3, a + c, 0), SetPoint(4, a + c + g, 0);
   SetPoint(5, a + c + g, h), SetPoint(6, c / 2.0, 0);
   OneSidedFrameMirror(6);
-  OneSidedFrameBeginPicture(110, 60, 6);
+  // Turned over, P's arrow and the rod stand up to 18 over the beam.
+  OneSidedFrameBeginPicture(110, 60, 6, MirrorSignY < 0 ? 18 : 0);
   const int sx = MirrorSignX, sy = MirrorSignY;
   SetLineWidth(1);
   OneSidedFrameDimensions(5, 13);
@@ -210,7 +212,8 @@ void Configuration5() {
       SetPoint(4, g + a + 2 * s, h - 2 * s);
   SetPoint(5, g, h), SetPoint(6, 0, h / 2.0);
   OneSidedFrameMirror(6);
-  OneSidedFrameBeginPicture(100, 60, 9);
+  // Upright, the hinge of the short rod may stand 10.5 over the beam.
+  OneSidedFrameBeginPicture(100, 60, 9, MirrorSignY > 0 ? 11 : 0);
   const int sx = MirrorSignX, sy = MirrorSignY;
   SetLineWidth(1);
   OneSidedFrameDimensions(5, 21);
@@ -246,7 +249,8 @@ void Configuration6() {
   SetPoint(1, 0, 0), SetPoint(2, g, 0), SetPoint(3, g + a, 0), SetPoint(4, g + a, -h);
   SetPoint(5, g + a / 2.0, 0);
   OneSidedFrameMirror(5);
-  OneSidedFrameBeginPicture(100, 60, 5);
+  // Upright, F's and M's letters stand over the beam.
+  OneSidedFrameBeginPicture(100, 60, 5, MirrorSignY > 0 ? 11 : 0);
   const int sx = MirrorSignX, sy = MirrorSignY;
   SetLineWidth(1);
   OneSidedFrameDimensions(4, 21);

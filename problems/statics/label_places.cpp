@@ -17,8 +17,12 @@ TextShape LabelBox(double hw, double hh) {
   return s;
 }
 
+// A leader is the last resort: a place beside the member with a stroke
+// passing close by (not through a letter) reads better.
+constexpr double kLeaderPreference = 4;
+
 PlaceCandidate Candidate(const LabelPlace& p, double penalty) {
-  return {p.x, p.y, penalty, p.leader, p.x1, p.y1, p.x2, p.y2};
+  return {p.x, p.y, penalty + (p.leader ? kLeaderPreference : 0), p.leader, p.x1, p.y1, p.x2, p.y2};
 }
 
 }  // namespace
@@ -38,6 +42,10 @@ LabelPlaces LabelPlaces::OfWrittenPicture() {
   places.ink_ = FreePlaceFinder(places.unit_);
   ReadPictureInk(written, begin, written.size(), places.ink_);
   return places;
+}
+
+void LabelPlaces::KeepClear(double x0, double y0, double x1, double y1) {
+  ink_.TextBox(x0, y0, x1, y1);
 }
 
 void LabelPlaces::AddMember(double x1, double y1, double x2, double y2) {
@@ -72,12 +80,37 @@ bool LabelPlaces::Free(LabelPlace p, double hw, double hh) const {
   return ink_.Cost(LabelBox(hw, hh), Candidate(p, 0)) == 0;
 }
 
-LabelPlace LabelPlaces::Place(const std::vector<LabelPlace>& candidates, double hw, double hh) {
+LabelPlace LabelPlaces::Place(const std::vector<LabelPlace>& candidates, double hw, double hh,
+                              const PlaceAnchor* own) {
   // The first free place, else the one that covers least.
   std::vector<PlaceCandidate> tried;
   for (const LabelPlace& c : candidates) tried.push_back(Candidate(c, 0.01 * tried.size()));
-  return candidates[ink_.Choose(LabelBox(hw, hh), tried)];
+  return candidates[ink_.Choose(LabelBox(hw, hh), tried, own)];
 }
+
+namespace {
+
+// The place t of the way along the member from (x1, y1) to (x2, y2), on
+// side s of its left normal (nx, ny), for a box of half sizes hw, hh whose
+// centre stands off + extra off the line; when extra > 0, a leader from 1.5
+// off the member to where it meets the box: no stroke can pass between the
+// leader and its text unseen.
+LabelPlace OffMember(double x1, double y1, double x2, double y2, double t, int s, double nx,
+                     double ny, double hw, double hh, double off, double extra) {
+  const double mx = x1 + (x2 - x1) * t, my = y1 + (y2 - y1) * t;
+  LabelPlace p{mx + s * (off + extra) * nx, my + s * (off + extra) * ny};
+  if (extra > 0) {
+    const double inBox = std::min(std::fabs(nx) > 1e-9 ? hw / std::fabs(nx) : hh / std::fabs(ny),
+                                  std::fabs(ny) > 1e-9 ? hh / std::fabs(ny) : hw / std::fabs(nx));
+    const double end = off + extra - inBox;
+    p.leader = true;
+    p.x1 = mx + s * 1.5 * nx, p.y1 = my + s * 1.5 * ny;
+    p.x2 = mx + s * end * nx, p.y2 = my + s * end * ny;
+  }
+  return p;
+}
+
+}  // namespace
 
 std::vector<LabelPlace> BesideMember(double x1, double y1, double x2, double y2, int side,
                                      double hw, double hh, bool farBothSides) {
@@ -88,16 +121,48 @@ std::vector<LabelPlace> BesideMember(double x1, double y1, double x2, double y2,
   std::vector<LabelPlace> places;
   for (const double extra : {0.0, 6.0, 12.0, 18.0, 24.0}) {
     for (const double t : {0.5, 1.0 / 3, 2.0 / 3, 0.2, 0.8, 0.1, 0.9}) {
-      const double mx = x1 + (x2 - x1) * t, my = y1 + (y2 - y1) * t;
       for (const int s : {side, -side}) {
         if (extra > 0 && s != side && !farBothSides) continue;
-        LabelPlace p{mx + s * (off + extra) * nx, my + s * (off + extra) * ny};
-        if (extra > 0) {
+        places.push_back(OffMember(x1, y1, x2, y2, t, s, nx, ny, hw, hh, off, extra));
+      }
+    }
+  }
+  return places;
+}
+
+std::vector<LabelPlace> ByMiddle(double x1, double y1, double x2, double y2, int side, double hw,
+                                 double hh) {
+  const double len = std::hypot(x2 - x1, y2 - y1);
+  const double nx = -(y2 - y1) / len, ny = (x2 - x1) / len;
+  const double off = hw * std::fabs(nx) + hh * std::fabs(ny) + 1.2;
+  std::vector<LabelPlace> places;
+  for (const double t : {0.5, 0.42, 0.58}) {
+    for (const int s : {side, -side}) {
+      places.push_back(OffMember(x1, y1, x2, y2, t, s, nx, ny, hw, hh, off, 0));
+    }
+  }
+  // The leaders: straight out, then with the text slid towards either end,
+  // where a crowded corner may leave room farther along.
+  const double ux = (x2 - x1) / len, uy = (y2 - y1) / len;
+  for (const double extra : {2.0, 3.5, 5.0, 6.5, 8.0, 10.0, 12.0}) {
+    for (const double slide : {0.0, 3.0, -3.0, 6.0, -6.0, 9.0, -9.0, 12.0, -12.0}) {
+      if (std::hypot(extra, slide) < 3.5) continue;  // a leader too short to see
+      for (const double t : {0.5, 0.42, 0.58}) {
+        for (const int s : {side, -side}) {
+          const double mx = x1 + (x2 - x1) * t, my = y1 + (y2 - y1) * t;
+          LabelPlace p{mx + s * (off + extra) * nx + slide * ux,
+                       my + s * (off + extra) * ny + slide * uy};
+          // From 1.5 off the member towards the box's centre, up to the box.
+          const double sx0 = mx + s * 1.5 * nx, sy0 = my + s * 1.5 * ny;
+          const double dl = std::hypot(p.x - sx0, p.y - sy0);
+          const double dx = (p.x - sx0) / dl, dy = (p.y - sy0) / dl;
+          const double inBox = std::min(std::fabs(dx) > 1e-9 ? hw / std::fabs(dx) : 1e9,
+                                        std::fabs(dy) > 1e-9 ? hh / std::fabs(dy) : 1e9);
           p.leader = true;
-          p.x1 = mx + s * 1.5 * nx, p.y1 = my + s * 1.5 * ny;
-          p.x2 = mx + s * (extra + 1.2) * nx, p.y2 = my + s * (extra + 1.2) * ny;
+          p.x1 = sx0, p.y1 = sy0;
+          p.x2 = p.x - inBox * dx, p.y2 = p.y - inBox * dy;
+          places.push_back(p);
         }
-        places.push_back(p);
       }
     }
   }

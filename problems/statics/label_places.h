@@ -28,6 +28,9 @@ class LabelPlaces {
   void AddSegment(double x1, double y1, double x2, double y2);
   /// A box of the figure: a support, an arrow's label.
   void AddBox(double x0, double y0, double x1, double y1);
+  /// Room kept clear around a text already placed: no later text stands in
+  /// the box from (x0, y0) to (x1, y1).
+  void KeepClear(double x0, double y0, double x1, double y1);
   /// A member a label names: a label placed for a member (PlaceText with
   /// own) keeps nearer its own member than any other one given here.
   void AddMember(double x1, double y1, double x2, double y2);
@@ -36,8 +39,11 @@ class LabelPlaces {
   bool Free(LabelPlace p, double hw, double hh) const;
   /// The first free candidate, else the one that costs least (a box or a
   /// stroke through it more than a stroke close by); the label placed
-  /// there, and its leader, become part of the figure.
-  LabelPlace Place(const std::vector<LabelPlace>& candidates, double hw, double hh);
+  /// there, and its leader, become part of the figure. With own given (a
+  /// member added by AddMember), a place without a leader nearer another
+  /// member costs as PlaceText says.
+  LabelPlace Place(const std::vector<LabelPlace>& candidates, double hw, double hh,
+                   const PlaceAnchor* own = nullptr);
   /// The box of a \put's content ("{\scriptsize 1}") as latex sets it in
   /// this figure, about the \put point.
   PlaceBox TextBounds(std::string_view content) const;
@@ -63,3 +69,10 @@ class LabelPlaces {
 /// across the figure from a member on its edge).
 std::vector<LabelPlace> BesideMember(double x1, double y1, double x2, double y2, int side,
                                      double hw, double hh, bool farBothSides);
+
+/// Candidate places of a member's label in a crowded figure: beside the
+/// member's middle (or a little to either side of it) on either side, the
+/// given side first; then 2 to 12 units farther out and slid up to 12 units
+/// along the member, with a short leader from near its middle to the box.
+std::vector<LabelPlace> ByMiddle(double x1, double y1, double x2, double y2, int side, double hw,
+                                 double hh);

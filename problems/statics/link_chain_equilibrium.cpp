@@ -396,8 +396,18 @@ void Statics02PutAngleMark(int point, int code, bool isAlpha) {
 void Statics02DrawVerticalLoad(int point, int dir, char letter, double shift, double labelShift) {
   const double x = PointX[point], y = PointY[point];
   DrawRedThickVector(0, dir, x, y + shift, 15);
-  NoteLoadLabel(x + 1 + labelShift, y + 8 * dir + shift - 4);
-  PutBlueLabel(std::string("$\\vec ") + letter + " $", x + 1 + labelShift, y + 8 * dir + shift - 4);
+  // The letter beside its arrow on the side given; across the arrow when a
+  // link leaving the joint runs through it there and not on the other side.
+  const double ly = y + 8 * dir + shift - 4;
+  double lx = x + 1 + labelShift;
+  const auto letterBox = [ly](double at) { return Box{at - 0.5, ly - 1, at + 8.5, ly + 10}; };
+  const double across = 2 * x - lx - 8;
+  if (!ClearOfChain(letterBox(lx)) && ClearOfChain(letterBox(across)) &&
+      !MeetsLoadLabel(letterBox(across))) {
+    lx = across;
+  }
+  NoteLoadLabel(lx, ly);
+  PutBlueLabel(std::string("$\\vec ") + letter + " $", lx, ly);
 }
 
 void Statics02DrawHorizontalLoad(int point, int dir, char letter) {

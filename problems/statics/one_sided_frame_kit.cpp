@@ -2,7 +2,9 @@
 // problems 37 and 10).
 #include "problems/statics/one_sided_frame_kit.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "figures/blocks.h"
 #include "figures/dimensions.h"
@@ -39,13 +41,17 @@ void OneSidedFrameMirror(int n) {
   }
 }
 
-void OneSidedFrameBeginPicture(int width, int height, int m) {
+void OneSidedFrameBeginPicture(int width, int height, int m, double reachAbove) {
   PictureWidth = width;
   PictureHeight = height;
   FitPointsToPicture(m, 0);
   // A load arrow at the left corner reaches 24 to the left: the picture's
-  // margin holds it inside a ticket's narrow frame.
-  BeginPicture(110, 90, -25, -20);
+  // margin holds it inside a ticket's narrow frame. The top grows when what
+  // stands over the highest point would reach into the heading above.
+  double top = 0;
+  for (int i = 1; i <= m; ++i) top = std::max(top, PointY[i]);
+  const int frameTop = std::max(70, static_cast<int>(std::ceil(top + reachAbove)));
+  BeginPicture(110, frameTop + 20, -25, -20);
 }
 
 void OneSidedFrameDimensions(int k, double xv) {

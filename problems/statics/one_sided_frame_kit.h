@@ -14,8 +14,9 @@ void OneSidedFrameHead(const std::string& statement);
 void OneSidedFrameMirror(int n);
 
 /// PictureWidth/Height := width, height; the fit of points 1..m; then the
-/// picture "(110,90)(-20,-20)".
-void OneSidedFrameBeginPicture(int width, int height, int m);
+/// picture "(110,90)(-25,-20)", taller when the ink reaching reachAbove over
+/// the highest point would stand above its top of 70.
+void OneSidedFrameBeginPicture(int width, int height, int m, double reachAbove = 0);
 
 /// The dimension chains over points 1..k in metres: the horizontal chain 18
 /// units below the frame, the vertical one right of it at offset xv + 1.

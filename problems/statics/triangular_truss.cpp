@@ -70,6 +70,9 @@ void DrawWebAndUpperChord() {
 // The names of the answers on the figure: A and B at the supports, U, O and
 // D at their members (U the lower chord, O the end members and the upper
 // chord, D the inner diagonals), each where nothing else is drawn.
+// Room (units) kept clear around a member's name for the next one.
+constexpr double kNameRoom = 0.7;
+
 void PutNames() {
   LabelPlaces places;
   AddTrussLoadObstacles(places);
@@ -105,19 +108,44 @@ void PutNames() {
   const double dimX = DimScale * (TrussNodeX[TrussDimNode + 1] + 1.7) - 7;
   places.AddBox(dimX - 6, 7, dimX + 3, UpperY(1) + UpperY(2) + UpperY(3));
   PutTrussSupportLetters(places, 14);
+
+  // The members' names by the figure as latex sets it: the joints, arcs,
+  // arrowheads and letters drawn so far, and each name by its glyphs.
+  LabelPlaces written = LabelPlaces::OfWrittenPicture();
+  for (const Member& m : members) written.AddMember(m.x1, m.y1, m.x2, m.y2);
   SetLineWidth(1);  // the leaders, thin beside the members
   TexWrite("\\Green{");
-  // The chords' names outside the truss first, where there is room; the
-  // inner diagonals then take what is left.
-  for (const bool outer : {true, false}) {
+  // The names with the least room first: a short panel of the lower chord
+  // (between a support and a load its only room is over the chord), then
+  // the inner diagonals in the small triangles between the chords; the other
+  // chords' names take what is left, outside the truss where there is room.
+  // A diagonal's or the lower chord's name stands beside its member or on a
+  // short leader from its middle, so that no joint or other member comes
+  // between.
+  const auto pass = [](const Member& m) {
+    if (m.name[1] == 'D') return 1;
+    return m.name[1] == 'U' && m.x2 - m.x1 < 3 * DimScale ? 0 : 2;
+  };
+  for (const int now : {0, 1, 2}) {
     for (const Member& m : members) {
-      const bool isDiagonal = m.name[1] == 'D';
-      if (isDiagonal == outer) continue;
-      // A name is 10 units wide (D and its index): its box keeps a margin.
-      const LabelPlace p = places.Place(
-          BesideMember(m.x1, m.y1, m.x2, m.y2, m.outside, 5.2, 3.5, isDiagonal), 5.2, 3.5);
-      PutScriptText(m.name, p.x - 5, p.y - 2);
+      if (pass(m) != now) continue;
+      const std::string content = std::string("{\\scriptsize ") + m.name + "}";
+      const PlaceBox box = written.TextBounds(content);
+      const double hw = (box.x1 - box.x0) / 2, hh = (box.y1 - box.y0) / 2;
+      std::vector<LabelPlace> candidates;
+      if (m.name[1] != 'O') candidates = ByMiddle(m.x1, m.y1, m.x2, m.y2, m.outside, hw, hh);
+      if (m.name[1] != 'D') {
+        const std::vector<LabelPlace> beside =
+            BesideMember(m.x1, m.y1, m.x2, m.y2, m.outside, hw, hh, false);
+        candidates.insert(candidates.end(), beside.begin(), beside.end());
+      }
+      const PlaceAnchor own{m.x1, m.y1, m.x2, m.y2};
+      const LabelPlace p = written.PlaceText(content, candidates, &own);
+      PutScriptText(m.name, p.x, p.y);
       if (p.leader) DrawLine(p.x1, p.y1, p.x2, p.y2);
+      // Two names packed close read as one: the next keeps a little away.
+      written.KeepClear(p.x + box.x0 - kNameRoom, p.y + box.y0 - kNameRoom,
+                        p.x + box.x1 + kNameRoom, p.y + box.y1 + kNameRoom);
     }
   }
   TexWriteLn("}%");

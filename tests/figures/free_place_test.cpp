@@ -159,6 +159,41 @@ TEST(FreePlaceTest, PlacedTextsAndLeadersBecomeInk) {
   EXPECT_GE(finder.Cost(a, 25, 0), FreePlaceFinder::kThroughGlyph);  // the leader is ink
 }
 
+TEST(FreePlaceTest, ALeaderIsClearOverItsWholeLength) {
+  // A leader from (0, 0) on its member to (20, 0) at its text, and one kind
+  // of ink at a time: near either end counts as much as in the middle; only
+  // what touches its own two end points is let off.
+  const TextShape a = ShapeOfPutText("\\scriptsize$A$");
+  const PlaceCandidate c{21, -2, 0, true, 0, 0, 20, 0};
+  struct Case {
+    const char* what;
+    void (*ink)(FreePlaceFinder&);
+    double cost;
+  } const cases[] = {
+      {"a bar across its middle", [](FreePlaceFinder& f) { f.Stroke(10, -5, 10, 5); },
+       FreePlaceFinder::kThroughMiddle},
+      {"a bar across it by its member",
+       [](FreePlaceFinder& f) { f.Stroke(1, -5, 1, 5); }, FreePlaceFinder::kThroughMiddle},
+      {"a bar across it by its text",
+       [](FreePlaceFinder& f) { f.Stroke(19.5, -5, 19.5, 5); }, FreePlaceFinder::kThroughMiddle},
+      {"a bar ending on it", [](FreePlaceFinder& f) { f.Stroke(18, 0, 18, 6); },
+       FreePlaceFinder::kThroughMiddle},
+      {"a joint's rim by its text",
+       [](FreePlaceFinder& f) { f.Arc(18.5, 0, 1.5, 0, 2 * 3.14159265358979); },
+       FreePlaceFinder::kThroughMiddle},
+      {"its own member through its first end",
+       [](FreePlaceFinder& f) { f.Stroke(0, -5, 0, 5); }, 0},
+      {"a bar from its first end", [](FreePlaceFinder& f) { f.Stroke(0, 0, -3, 4); }, 0},
+      {"a bar beside it", [](FreePlaceFinder& f) { f.Stroke(0, 1, 15, 1); }, 0},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    FreePlaceFinder f;
+    k.ink(f);
+    EXPECT_EQ(f.Cost(a, c) - f.Cost(a, c.x, c.y), k.cost);
+  }
+}
+
 TEST(FreePlaceTest, AnAreaKeptWithinOutranksInk) {
   FreePlaceFinder finder;
   finder.KeepWithin({-20, -20, 20, 4});

@@ -242,6 +242,10 @@ TEST_P(RoughEveryFrame, HoldsExactlyInThePrintedRange) {
             const StaticsWritten v = StaticsVariant(10, {config, p2, p3, p4, p5, p6, p7});
             ASSERT_TRUE(HoldsInThePrintedRange(v)) << config << " " << p2 << " " << p3 << " " << p4
                                                    << " " << p5 << " " << p6 << " " << p7;
+            // Nothing reaches up into the heading over the picture.
+            EXPECT_LE(InkExtent(v.main).top, FirstPictureFrame(v.main).y1)
+                << config << " " << p2 << " " << p3 << " " << p4 << " " << p5 << " " << p6 << " "
+                << p7;
             if (ReadPrinted(v).fmin < 0) ++lowerNegative;
             ++checked;
           }

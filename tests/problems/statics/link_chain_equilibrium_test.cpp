@@ -425,7 +425,8 @@ TEST_F(LinkChainTest, AWrongForceIsCaught) {
 // drawn before it (links, joints, supports with their hatching, the marks'
 // arcs, loads and texts), has no stroke through a glyph, nothing filled or
 // written under it, and stands nearer its own link than the other two (a
-// short link ends at its support's hatching).
+// short link ends at its support's hatching); no link runs through a load's
+// letter.
 TEST_F(LinkChainTest, MarksNumbersAndLoadsKeepTheirPlaces) {
   // The marks' arcs are saveboxes the head defines.
   const std::string head = StaticsHead(2).main;
@@ -457,6 +458,13 @@ TEST_F(LinkChainTest, MarksNumbersAndLoadsKeepTheirPlaces) {
                 const TextShape shape = ShapeOfPutText("{\\scriptsize " + d.name + "}", unit);
                 EXPECT_LT(ink.Cost(shape, d.x, d.y, &own), FreePlaceFinder::kThroughGlyph)
                     << "link number " << d.name << " at " << d.x << ", " << d.y;
+              }
+              if (d.name.find("\\vec") != std::string::npos) {
+                // A load's letter by its arrow, off the links.
+                for (const auto& [a, b] : links) {
+                  EXPECT_FALSE(Crosses(LabelExtent(d), Pt(a), Pt(b)))
+                      << d.name << " on link " << a << "-" << b;
+                }
               }
               if (d.name.find("circ") == std::string::npos) continue;
               ++marks;

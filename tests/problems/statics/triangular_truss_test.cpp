@@ -3,9 +3,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <numbers>
+#include <regex>
 #include <string>
+#include <vector>
 
+#include "figures/free_place.h"
+#include "figures/picture_ink.h"
 #include "figures/trussstate.h"
 #include "shell/state.h"
 #include "tests/problems/statics/equilibrium_model.h"
@@ -196,6 +201,68 @@ TEST_F(TriangularTrussTest, TheAnswersNamesStandOnTheFigure) {
           for (std::size_t i = 0; i < placed.size(); ++i)
             for (std::size_t j = i + 1; j < placed.size(); ++j)
               EXPECT_FALSE(Overlap(placed[i], placed[j]));
+        }
+}
+
+// Each member's name reads as its own: judged in the order written against
+// the figure drawn before the names and the names already placed, none is
+// crossed through a letter's middle, none stands nearer another member than
+// its own unless a leader ties it to its own, and no leader crosses a
+// member, a joint or another text on its way.
+TEST_F(TriangularTrussTest, EachMembersNameReadsAsItsOwn) {
+  StaticsHead(6);
+  const std::regex name(
+      R"(\\put\(([-\d.]+),([-\d.]+)\)\{\\scriptsize \$([UOD])_(\d)\$\}(?:\\mt\{([-\d.]+)\}\{([-\d.]+)\}\\pp\{([-\d.]+)\}\{([-\d.]+)\})?)");
+  for (int p1 = 1; p1 <= 5; ++p1)
+    for (int p2 = 1; p2 <= 6; ++p2)
+      for (int p3 = 1; p3 <= 6; ++p3)
+        for (int p4 = 1; p4 <= 6; ++p4) {
+          const int p5 = (p1 * 3 + p2 + p3 + p4) % 9 + 1, p6 = (p1 + p4) % 33 + 1;
+          const StaticsWritten v = StaticsVariant(6, {p1, p2, p3, p4, p5, p6, 1});
+          SCOPED_TRACE(testing::Message() << p1 << " " << p2 << " " << p3 << " " << p4 << " "
+                                          << p5 << " " << p6);
+          const std::size_t begin = v.main.find("\\begin{picture}");
+          const std::size_t names = v.main.find("\\Green{\\put");
+          ASSERT_NE(names, std::string::npos);
+          FreePlaceFinder finder(UnitLengthAt(v.main, begin));
+          ReadPictureInk(v.main, begin, names, finder);
+          // The members by their answer names, as the figure draws them.
+          const auto lower = [](int i) { return Vec2{DimScale * TrussNodeX[i], 10}; };
+          const auto upper = [](int i) {
+            return Vec2{DimScale * (TrussNodeX[i] + TrussNodeX[i + 1]) / 2,
+                        DimScale * TrussNodeY[i] + 10};
+          };
+          std::map<std::string, PlaceAnchor> member;
+          const auto add = [&](const std::string& n, Vec2 a, Vec2 b) {
+            member[n] = {a.x, a.y, b.x, b.y};
+            finder.Anchor(member[n]);
+          };
+          for (int i = 1; i <= 3; ++i) add("U" + std::to_string(i), lower(i), lower(i + 1));
+          add("O1", lower(1), upper(1));
+          add("O4", upper(3), lower(4));
+          add("O2", upper(1), upper(2));
+          add("O3", upper(2), upper(3));
+          add("D1", upper(1), lower(2));
+          add("D2", lower(2), upper(2));
+          add("D3", upper(2), lower(3));
+          add("D4", lower(3), upper(3));
+          int judged = 0;
+          const std::string group = v.main.substr(names, v.main.find("}%", names) - names);
+          for (std::sregex_iterator m(group.begin(), group.end(), name), e; m != e; ++m, ++judged) {
+            const std::string n = (*m)[3].str() + (*m)[4].str();
+            const TextShape shape =
+                ShapeOfPutText("{\\scriptsize $" + (*m)[3].str() + "_" + (*m)[4].str() + "$}");
+            PlaceCandidate c{std::stod((*m)[1]), std::stod((*m)[2])};
+            if ((*m)[5].matched) {
+              c.leader = true;
+              c.lx1 = std::stod((*m)[5]), c.ly1 = std::stod((*m)[6]);
+              c.lx2 = std::stod((*m)[7]), c.ly2 = std::stod((*m)[8]);
+            }
+            EXPECT_LT(finder.Cost(shape, c, &member[n]), FreePlaceFinder::kThroughMiddle) << n;
+            finder.Text(shape, c.x, c.y);
+            if (c.leader) finder.Stroke(c.lx1, c.ly1, c.lx2, c.ly2);
+          }
+          EXPECT_EQ(judged, 11);
         }
 }
 
