@@ -16,7 +16,15 @@ namespace {
 
 struct Bar {
   double x1, y1, x2, y2;
+  bool operator==(const Bar&) const = default;
 };
+
+PlaceAnchor AnchorOf(const Bar& b) { return {b.x1, b.y1, b.x2, b.y2}; }
+
+// The box of a text of box b put at candidate c.
+PlaceBox BoxAt(const PlaceBox& b, const PlaceCandidate& c) {
+  return {c.x + b.x0, c.y + b.y0, c.x + b.x1, c.y + b.y1};
+}
 
 // A setting that holds for the texts held from index `from` on.
 template <class T>
@@ -68,9 +76,10 @@ std::vector<PlaceCandidate> Moves(double x, double y, const PlaceBox& b) {
   for (int i = -6; i <= 6; ++i) {
     for (int j = -9; j <= 9; ++j) {
       const double dx = i * w / 4, dy = j * h / 3;
-      const PlaceBox at{x + dx + b.x0, y + dy + b.y0, x + dx + b.x1, y + dy + b.y1};
-      const double away = PlaceAnchor{x, y, x, y}.Distance(at);
-      moves.push_back({x + dx, y + dy, 0.75 * std::hypot(1.5 * dx / w, dy / h) + 1.5 * away / h});
+      PlaceCandidate c{x + dx, y + dy};
+      const double away = PlaceAnchor{x, y, x, y}.Distance(BoxAt(b, c));
+      c.penalty = 0.75 * std::hypot(1.5 * dx / w, dy / h) + 1.5 * away / h;
+      moves.push_back(c);
     }
   }
   std::stable_sort(moves.begin(), moves.end(), [](const PlaceCandidate& a, const PlaceCandidate& b) {
@@ -100,7 +109,7 @@ std::vector<PlaceCandidate> OrdinateMoves(double x, double y, const PlaceBox& b,
   const PlaceAnchor end{o.x2, o.y2, o.x2, o.y2};
   const double slack = 0.5 / unit;
   auto judge = [&](PlaceCandidate& c) {
-    const PlaceBox at{c.x + b.x0, c.y + b.y0, c.x + b.x1, c.y + b.y1};
+    const PlaceBox at = BoxAt(b, c);
     double penalty = 1.5 * end.Distance(at) / h;
     if (len > 0) {
       // How far the box's edge nearest the axis stands beyond it, along
@@ -111,11 +120,9 @@ std::vector<PlaceCandidate> OrdinateMoves(double x, double y, const PlaceBox& b,
     }
     // A number nearer another end than its own misreads as that end's,
     // whatever else is clear there, and even on a leader.
-    const double mine = PlaceAnchor{own.x1, own.y1, own.x2, own.y2}.Distance(at) + 1 / unit;
+    const double mine = AnchorOf(own).Distance(at) + 1 / unit;
     for (const Bar& other : stretches) {
-      const bool same = other.x1 == own.x1 && other.y1 == own.y1 && other.x2 == own.x2 &&
-                        other.y2 == own.y2;
-      if (!same && PlaceAnchor{other.x1, other.y1, other.x2, other.y2}.Distance(at) < mine) {
+      if (other != own && AnchorOf(other).Distance(at) < mine) {
         penalty += FreePlaceFinder::kOutside;
         break;
       }
@@ -145,10 +152,10 @@ std::vector<PlaceCandidate> OrdinateMoves(double x, double y, const PlaceBox& b,
         const double ex = std::clamp(o.x2, c.x + b.x0, c.x + b.x1),
                      ey = std::clamp(o.y2, c.y + b.y0, c.y + b.y1);
         c.leader = true, c.lx1 = o.x2, c.ly1 = o.y2, c.lx2 = ex, c.ly2 = ey;
-        judge(c);
         // Its distance from the end is the leader's length, paid above.
-        const PlaceBox at{c.x + b.x0, c.y + b.y0, c.x + b.x1, c.y + b.y1};
-        c.penalty -= 1.5 * end.Distance(at) / h;
+        const double length = 1.5 * end.Distance(BoxAt(b, c)) / h;
+        judge(c);
+        c.penalty -= length;
         moves.push_back(c);
       }
     }
@@ -241,9 +248,9 @@ void EndAnsLabelPlacement() {
   for (const Bar& s : p.strokes) finder.Stroke(s.x1, s.y1, s.x2, s.y2);
   for (const PlaceBox& b : p.texts) finder.TextBox(b.x0, b.y0, b.x1, b.y1);
   for (const auto& b : p.bars) {
-    if (b.value) finder.Anchor({b.value->x1, b.value->y1, b.value->x2, b.value->y2});
+    if (b.value) finder.Anchor(AnchorOf(*b.value));
   }
-  for (const Bar& o : p.stretches) finder.Anchor({o.x1, o.y1, o.x2, o.y2});
+  for (const Bar& o : p.stretches) finder.Anchor(AnchorOf(o));
 
   struct Item {
     std::string text, colour;
@@ -273,7 +280,7 @@ void EndAnsLabelPlacement() {
     std::optional<PlaceAnchor> own;
     if (l.ordinate) {
       const Bar& o = *l.ordinate;
-      own = PlaceAnchor{l.stretch->x1, l.stretch->y1, l.stretch->x2, l.stretch->y2};
+      own = AnchorOf(*l.stretch);
       const std::vector<PlaceCandidate> moves =
           OrdinateMoves(l.x, l.y, b, o, *l.stretch, p.stretches, unit);
       const PlaceCandidate& c = moves[finder.Choose(shape, moves, &*own)];
@@ -282,7 +289,7 @@ void EndAnsLabelPlacement() {
     }
     std::vector<PlaceCandidate> moves = Moves(l.x, l.y, b);
     if (l.bar) {
-      own = PlaceAnchor{l.bar->x1, l.bar->y1, l.bar->x2, l.bar->y2};
+      own = AnchorOf(*l.bar);
       // A value keeps on the side of its bar it was put on.
       const double cx = (b.x0 + b.x1) / 2, cy = (b.y0 + b.y1) / 2;
       const int side = SideOf(*l.bar, l.x + cx, l.y + cy);
