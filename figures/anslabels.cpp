@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "figures/free_place.h"
@@ -102,12 +104,15 @@ int SideOf(const Bar& b, double x, double y) {
 // sign's side, a leader joins a number that found no room beside the end.
 std::vector<PlaceCandidate> OrdinateMoves(double x, double y, const PlaceBox& b, const Bar& o,
                                           const Bar& own, const std::vector<Bar>& stretches,
-                                          double unit) {
+                                          const std::vector<From<Bar>>& ordinates, double unit) {
   const double w = b.x1 - b.x0, h = b.y1 - b.y0;
   const double len = std::hypot(o.x2 - o.x1, o.y2 - o.y1);
   const double sx = len > 0 ? (o.x2 - o.x1) / len : 0, sy = len > 0 ? (o.y2 - o.y1) / len : 0;
   const PlaceAnchor end{o.x2, o.y2, o.x2, o.y2};
   const double slack = 0.5 / unit;
+  const bool sharedFoot = std::any_of(ordinates.begin(), ordinates.end(), [&](const From<Bar>& q) {
+    return q.value != o && std::hypot(q.value.x1 - o.x1, q.value.y1 - o.y1) <= slack;
+  });
   auto judge = [&](PlaceCandidate& c) {
     const PlaceBox at = BoxAt(b, c);
     double penalty = 1.5 * end.Distance(at) / h;
@@ -118,14 +123,57 @@ std::vector<PlaceCandidate> OrdinateMoves(double x, double y, const PlaceBox& b,
                            (sx * o.x1 + sy * o.y1);
       if (reach < -slack) penalty += FreePlaceFinder::kOutside;
     }
-    // A number nearer another end than its own misreads as that end's,
-    // whatever else is clear there, and even on a leader.
+    // A number nearer another ordinate's end than its own misreads as that
+    // end's, whatever else is clear there; one not clearly nearer its own
+    // is either's. On a leader the line names the end, and it must pass
+    // clear of the others. The two values of a jump keep to their sides of
+    // it instead (below).
+    const double toEnd = end.Distance(at);
+    double misread = 0;
+    for (const From<Bar>& other : ordinates) {
+      const Bar& q = other.value;
+      if (std::hypot(q.x2 - o.x2, q.y2 - o.y2) <= slack) continue;
+      // The other value of a jump: the side of the jump tells them apart.
+      const bool jump = std::hypot(q.x1 - o.x1, q.y1 - o.y1) <= slack &&
+                        std::abs(sx * (q.y2 - q.y1) - sy * (q.x2 - q.x1)) <= slack;
+      if (jump && !c.leader) continue;
+      if (c.leader) {
+        if (PlaceAnchor{c.lx1, c.ly1, c.lx2, c.ly2}.Distance(q.x2, q.y2) < h / 2) {
+          misread = FreePlaceFinder::kOutside;
+        }
+        continue;
+      }
+      const double theirs = PlaceAnchor{q.x2, q.y2, q.x2, q.y2}.Distance(at);
+      if (theirs < toEnd - 1 / unit) {
+        misread = FreePlaceFinder::kOutside;
+      } else if (theirs < toEnd + 1 / unit) {
+        misread = std::max(misread, FreePlaceFinder::kAmbiguous);
+      }
+    }
+    penalty += misread;
+    // The rest a leader settles: it points at its own end.
+    if (c.leader) {
+      c.penalty += penalty;
+      return;
+    }
+    // Nearer another end's stretch of outline than its own it may still
+    // read as the other's, if less surely.
     const double mine = AnchorOf(own).Distance(at) + 1 / unit;
     for (const Bar& other : stretches) {
       if (other != own && AnchorOf(other).Distance(at) < mine) {
-        penalty += FreePlaceFinder::kOutside;
+        penalty += FreePlaceFinder::kAmbiguous;
         break;
       }
+    }
+    // Where another ordinate stands on the same foot (a jump, a joint), a
+    // number reaching beyond its end along the bar's axis, away from its
+    // own stretch, stands by the other's end too (at a jump, over it).
+    const double along = -sy * (own.x2 - own.x1) + sx * (own.y2 - own.y1);
+    if (len > 0 && along != 0 && sharedFoot) {
+      const double ux = along > 0 ? -sy : sy, uy = along > 0 ? sx : -sx;
+      const double behind =
+          ux * ((ux > 0 ? at.x0 : at.x1) - own.x1) + uy * ((uy > 0 ? at.y0 : at.y1) - own.y1);
+      if (behind < -slack) penalty += FreePlaceFinder::kOutside;
     }
     c.penalty += penalty;
   };
@@ -139,19 +187,27 @@ std::vector<PlaceCandidate> OrdinateMoves(double x, double y, const PlaceBox& b,
     }
   }
   if (len > 0) {
-    // Leaders: the box's middle 2.5 to 5 heights beyond the end, along the
+    // Leaders: the box's middle 2.5 to 6.5 heights beyond the end, along the
     // ordinate and turned from it by up to 60 degrees either way.
-    for (const double turn : {0.0, 0.5, -0.5, 1.0, -1.0}) {
+    for (const double turn : {0.0, 0.5, -0.5, 0.75, -0.75, 1.0, -1.0}) {
       const double angle = turn * std::numbers::pi / 3;
       const double dx = sx * std::cos(angle) - sy * std::sin(angle),
                    dy = sx * std::sin(angle) + sy * std::cos(angle);
-      for (const double far : {2.5, 3.5, 5.0}) {
+      for (const double far : {2.5, 3.5, 5.0, 6.5}) {
         const double mx = o.x2 + far * h * dx, my = o.y2 + far * h * dy;
         PlaceCandidate c{mx - (b.x0 + b.x1) / 2, my - (b.y0 + b.y1) / 2, 6 + far};
         // The leader runs from the end to the box's nearest edge.
         const double ex = std::clamp(o.x2, c.x + b.x0, c.x + b.x1),
                      ey = std::clamp(o.y2, c.y + b.y0, c.y + b.y1);
         c.leader = true, c.lx1 = o.x2, c.ly1 = o.y2, c.lx2 = ex, c.ly2 = ey;
+        // From an ordinate shorter than the text a leader close along it
+        // runs by the bar the ordinate stands across (at a joint, another
+        // bar) and points at nothing.
+        const double ll = std::hypot(ex - o.x2, ey - o.y2);
+        if (len < h && ll > 0 &&
+            (sx * (ex - o.x2) + sy * (ey - o.y2)) / ll > std::cos(std::numbers::pi / 6)) {
+          continue;
+        }
         // Its distance from the end is the leader's length, paid above.
         const double length = 1.5 * end.Distance(BoxAt(b, c)) / h;
         judge(c);
@@ -274,32 +330,90 @@ void EndAnsLabelPlacement() {
                      stretch});
   }
 
-  for (const Item& l : items) {
-    const TextShape shape = ShapeOfPutText(l.text, unit);
-    const PlaceBox b = shape.Bounds();
+  // Each text's shape, what it names and the places it may take.
+  struct Choice {
+    TextShape shape;
     std::optional<PlaceAnchor> own;
+    std::vector<PlaceCandidate> moves;
+  };
+  std::vector<Choice> choices;
+  for (const Item& l : items) {
+    Choice ch{ShapeOfPutText(l.text, unit), std::nullopt, {}};
+    const PlaceBox b = ch.shape.Bounds();
     if (l.ordinate) {
-      const Bar& o = *l.ordinate;
-      own = AnchorOf(*l.stretch);
-      const std::vector<PlaceCandidate> moves =
-          OrdinateMoves(l.x, l.y, b, o, *l.stretch, p.stretches, unit);
-      const PlaceCandidate& c = moves[finder.Choose(shape, moves, &*own)];
-      Write(l.text, l.colour, c);
-      continue;
-    }
-    std::vector<PlaceCandidate> moves = Moves(l.x, l.y, b);
-    if (l.bar) {
-      own = AnchorOf(*l.bar);
-      // A value keeps on the side of its bar it was put on.
-      const double cx = (b.x0 + b.x1) / 2, cy = (b.y0 + b.y1) / 2;
-      const int side = SideOf(*l.bar, l.x + cx, l.y + cy);
-      for (PlaceCandidate& c : moves) {
-        if (side != 0 && SideOf(*l.bar, c.x + cx, c.y + cy) == -side) {
-          c.penalty += FreePlaceFinder::kAmbiguous;
+      ch.own = AnchorOf(*l.stretch);
+      ch.moves =
+          OrdinateMoves(l.x, l.y, b, *l.ordinate, *l.stretch, p.stretches, p.ordinates, unit);
+    } else {
+      ch.moves = Moves(l.x, l.y, b);
+      if (l.bar) {
+        ch.own = AnchorOf(*l.bar);
+        // A value keeps on the side of its bar it was put on.
+        const double cx = (b.x0 + b.x1) / 2, cy = (b.y0 + b.y1) / 2;
+        const int side = SideOf(*l.bar, l.x + cx, l.y + cy);
+        for (PlaceCandidate& c : ch.moves) {
+          if (side != 0 && SideOf(*l.bar, c.x + cx, c.y + cy) == -side) {
+            c.penalty += FreePlaceFinder::kAmbiguous;
+          }
         }
       }
     }
-    Write(l.text, l.colour, moves[finder.Choose(shape, moves, own ? &*own : nullptr)]);
+    choices.push_back(std::move(ch));
+  }
+
+  // The texts take their places one by one, each the best left to it.
+  struct Arrangement {
+    std::vector<std::size_t> chosen;
+    std::vector<double> cost;
+    double total = 0;
+  };
+  auto arrange = [&](const std::vector<std::size_t>& order) {
+    FreePlaceFinder f = finder;
+    Arrangement a{std::vector<std::size_t>(choices.size()), std::vector<double>(choices.size())};
+    for (const std::size_t i : order) {
+      const Choice& ch = choices[i];
+      const PlaceAnchor* own = ch.own ? &*ch.own : nullptr;
+      double least = std::numeric_limits<double>::max();
+      for (std::size_t k = 0; k < ch.moves.size(); ++k) {
+        if (ch.moves[k].penalty >= least) continue;
+        const double c = f.Cost(ch.shape, ch.moves[k], own);
+        if (c < least) least = c, a.chosen[i] = k;
+      }
+      f.Choose(ch.shape, std::span(&ch.moves[a.chosen[i]], 1), own);
+      a.cost[i] = least;
+      a.total += least;
+    }
+    return a;
+  };
+  std::vector<std::size_t> order(choices.size());
+  for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+  const Arrangement first = arrange(order);
+  Arrangement best = first;
+  // A text held early may take the only fit place of a later one, which
+  // then stands on ink, by another's end or on a leader. Two more orders
+  // are tried, and the arrangement of least total cost holds: the texts
+  // that fared worst choose first, worst first; and the texts that needed
+  // a leader choose last, when the others stand by their own ends.
+  auto bad = [&](std::size_t i) { return first.cost[i] >= FreePlaceFinder::kThroughMiddle; };
+  auto led = [&](std::size_t i) { return choices[i].moves[first.chosen[i]].leader; };
+  std::vector<std::size_t> worstFirst, ledLast;
+  for (const std::size_t i : order) {
+    if (bad(i)) worstFirst.push_back(i);
+    if (!led(i)) ledLast.push_back(i);
+  }
+  std::stable_sort(worstFirst.begin(), worstFirst.end(),
+                   [&](std::size_t a, std::size_t b) { return first.cost[a] > first.cost[b]; });
+  for (const std::size_t i : order) {
+    if (!bad(i)) worstFirst.push_back(i);
+    if (led(i)) ledLast.push_back(i);
+  }
+  for (const std::vector<std::size_t>* retry : {&worstFirst, &ledLast}) {
+    if (*retry == order) continue;
+    Arrangement again = arrange(*retry);
+    if (again.total < best.total) best = std::move(again);
+  }
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    Write(items[i].text, items[i].colour, choices[i].moves[best.chosen[i]]);
   }
   p = Placement{};
 }
