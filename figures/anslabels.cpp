@@ -96,6 +96,11 @@ int SideOf(const Bar& b, double x, double y) {
   return c > 0 ? 1 : c < 0 ? -1 : 0;
 }
 
+// A place where a number reads as another ordinate's costs more than a
+// stroke through its middle and less than ink on it, which no place may
+// have; one where it reads as either's, less than a stroke through it.
+constexpr double kMisread = FreePlaceFinder::kOnFill - 20, kEither = kMisread / 2;
+
 // Places tried for a number that names an ordinate: the places of Moves
 // around where it was put, each costing by its box's distance from the
 // ordinate's end rather than from the put point, and a place whose box
@@ -139,15 +144,15 @@ std::vector<PlaceCandidate> OrdinateMoves(double x, double y, const PlaceBox& b,
       if (jump && !c.leader) continue;
       if (c.leader) {
         if (PlaceAnchor{c.lx1, c.ly1, c.lx2, c.ly2}.Distance(q.x2, q.y2) < h / 2) {
-          misread = FreePlaceFinder::kOutside;
+          misread = kMisread;
         }
         continue;
       }
       const double theirs = PlaceAnchor{q.x2, q.y2, q.x2, q.y2}.Distance(at);
       if (theirs < toEnd - 1 / unit) {
-        misread = FreePlaceFinder::kOutside;
+        misread = kMisread;
       } else if (theirs < toEnd + 1 / unit) {
-        misread = std::max(misread, FreePlaceFinder::kAmbiguous);
+        misread = std::max(misread, kEither);
       }
     }
     penalty += misread;
@@ -161,7 +166,7 @@ std::vector<PlaceCandidate> OrdinateMoves(double x, double y, const PlaceBox& b,
     const double mine = AnchorOf(own).Distance(at) + 1 / unit;
     for (const Bar& other : stretches) {
       if (other != own && AnchorOf(other).Distance(at) < mine) {
-        penalty += FreePlaceFinder::kAmbiguous;
+        penalty += kMisread;
         break;
       }
     }
@@ -173,7 +178,7 @@ std::vector<PlaceCandidate> OrdinateMoves(double x, double y, const PlaceBox& b,
       const double ux = along > 0 ? -sy : sy, uy = along > 0 ? sx : -sx;
       const double behind =
           ux * ((ux > 0 ? at.x0 : at.x1) - own.x1) + uy * ((uy > 0 ? at.y0 : at.y1) - own.y1);
-      if (behind < -slack) penalty += FreePlaceFinder::kOutside;
+      if (behind < -slack) penalty += kMisread;
     }
     c.penalty += penalty;
   };
