@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "figures/free_place.h"
@@ -16,7 +18,15 @@ namespace {
 
 struct Bar {
   double x1, y1, x2, y2;
+  bool operator==(const Bar&) const = default;
 };
+
+PlaceAnchor AnchorOf(const Bar& b) { return {b.x1, b.y1, b.x2, b.y2}; }
+
+// The box of a text of box b put at candidate c.
+PlaceBox BoxAt(const PlaceBox& b, const PlaceCandidate& c) {
+  return {c.x + b.x0, c.y + b.y0, c.x + b.x1, c.y + b.y1};
+}
 
 // A setting that holds for the texts held from index `from` on.
 template <class T>
@@ -68,9 +78,10 @@ std::vector<PlaceCandidate> Moves(double x, double y, const PlaceBox& b) {
   for (int i = -6; i <= 6; ++i) {
     for (int j = -9; j <= 9; ++j) {
       const double dx = i * w / 4, dy = j * h / 3;
-      const PlaceBox at{x + dx + b.x0, y + dy + b.y0, x + dx + b.x1, y + dy + b.y1};
-      const double away = PlaceAnchor{x, y, x, y}.Distance(at);
-      moves.push_back({x + dx, y + dy, 0.75 * std::hypot(1.5 * dx / w, dy / h) + 1.5 * away / h});
+      PlaceCandidate c{x + dx, y + dy};
+      const double away = PlaceAnchor{x, y, x, y}.Distance(BoxAt(b, c));
+      c.penalty = 0.75 * std::hypot(1.5 * dx / w, dy / h) + 1.5 * away / h;
+      moves.push_back(c);
     }
   }
   std::stable_sort(moves.begin(), moves.end(), [](const PlaceCandidate& a, const PlaceCandidate& b) {
@@ -85,6 +96,11 @@ int SideOf(const Bar& b, double x, double y) {
   return c > 0 ? 1 : c < 0 ? -1 : 0;
 }
 
+// A place where a number reads as another ordinate's costs more than a
+// stroke through its middle and less than ink on it, which no place may
+// have; one where it reads as either's, less than a stroke through it.
+constexpr double kMisread = FreePlaceFinder::kOnFill - 20, kEither = kMisread / 2;
+
 // Places tried for a number that names an ordinate: the places of Moves
 // around where it was put, each costing by its box's distance from the
 // ordinate's end rather than from the put point, and a place whose box
@@ -93,14 +109,17 @@ int SideOf(const Bar& b, double x, double y) {
 // sign's side, a leader joins a number that found no room beside the end.
 std::vector<PlaceCandidate> OrdinateMoves(double x, double y, const PlaceBox& b, const Bar& o,
                                           const Bar& own, const std::vector<Bar>& stretches,
-                                          double unit) {
+                                          const std::vector<From<Bar>>& ordinates, double unit) {
   const double w = b.x1 - b.x0, h = b.y1 - b.y0;
   const double len = std::hypot(o.x2 - o.x1, o.y2 - o.y1);
   const double sx = len > 0 ? (o.x2 - o.x1) / len : 0, sy = len > 0 ? (o.y2 - o.y1) / len : 0;
   const PlaceAnchor end{o.x2, o.y2, o.x2, o.y2};
   const double slack = 0.5 / unit;
+  const bool sharedFoot = std::any_of(ordinates.begin(), ordinates.end(), [&](const From<Bar>& q) {
+    return q.value != o && std::hypot(q.value.x1 - o.x1, q.value.y1 - o.y1) <= slack;
+  });
   auto judge = [&](PlaceCandidate& c) {
-    const PlaceBox at{c.x + b.x0, c.y + b.y0, c.x + b.x1, c.y + b.y1};
+    const PlaceBox at = BoxAt(b, c);
     double penalty = 1.5 * end.Distance(at) / h;
     if (len > 0) {
       // How far the box's edge nearest the axis stands beyond it, along
@@ -109,16 +128,57 @@ std::vector<PlaceCandidate> OrdinateMoves(double x, double y, const PlaceBox& b,
                            (sx * o.x1 + sy * o.y1);
       if (reach < -slack) penalty += FreePlaceFinder::kOutside;
     }
-    // A number nearer another end than its own misreads as that end's,
-    // whatever else is clear there, and even on a leader.
-    const double mine = PlaceAnchor{own.x1, own.y1, own.x2, own.y2}.Distance(at) + 1 / unit;
+    // A number nearer another ordinate's end than its own misreads as that
+    // end's, whatever else is clear there; one not clearly nearer its own
+    // is either's. On a leader the line names the end, and it must pass
+    // clear of the others. The two values of a jump keep to their sides of
+    // it instead (below).
+    const double toEnd = end.Distance(at);
+    double misread = 0;
+    for (const From<Bar>& other : ordinates) {
+      const Bar& q = other.value;
+      if (std::hypot(q.x2 - o.x2, q.y2 - o.y2) <= slack) continue;
+      // The other value of a jump: the side of the jump tells them apart.
+      const bool jump = std::hypot(q.x1 - o.x1, q.y1 - o.y1) <= slack &&
+                        std::abs(sx * (q.y2 - q.y1) - sy * (q.x2 - q.x1)) <= slack;
+      if (jump && !c.leader) continue;
+      if (c.leader) {
+        if (PlaceAnchor{c.lx1, c.ly1, c.lx2, c.ly2}.Distance(q.x2, q.y2) < h / 2) {
+          misread = kMisread;
+        }
+        continue;
+      }
+      const double theirs = PlaceAnchor{q.x2, q.y2, q.x2, q.y2}.Distance(at);
+      if (theirs < toEnd - 1 / unit) {
+        misread = kMisread;
+      } else if (theirs < toEnd + 1 / unit) {
+        misread = std::max(misread, kEither);
+      }
+    }
+    penalty += misread;
+    // The rest a leader settles: it points at its own end.
+    if (c.leader) {
+      c.penalty += penalty;
+      return;
+    }
+    // Nearer another end's stretch of outline than its own it may still
+    // read as the other's, if less surely.
+    const double mine = AnchorOf(own).Distance(at) + 1 / unit;
     for (const Bar& other : stretches) {
-      const bool same = other.x1 == own.x1 && other.y1 == own.y1 && other.x2 == own.x2 &&
-                        other.y2 == own.y2;
-      if (!same && PlaceAnchor{other.x1, other.y1, other.x2, other.y2}.Distance(at) < mine) {
-        penalty += FreePlaceFinder::kOutside;
+      if (other != own && AnchorOf(other).Distance(at) < mine) {
+        penalty += kMisread;
         break;
       }
+    }
+    // Where another ordinate stands on the same foot (a jump, a joint), a
+    // number reaching beyond its end along the bar's axis, away from its
+    // own stretch, stands by the other's end too (at a jump, over it).
+    const double along = -sy * (own.x2 - own.x1) + sx * (own.y2 - own.y1);
+    if (len > 0 && along != 0 && sharedFoot) {
+      const double ux = along > 0 ? -sy : sy, uy = along > 0 ? sx : -sx;
+      const double behind =
+          ux * ((ux > 0 ? at.x0 : at.x1) - own.x1) + uy * ((uy > 0 ? at.y0 : at.y1) - own.y1);
+      if (behind < -slack) penalty += kMisread;
     }
     c.penalty += penalty;
   };
@@ -132,23 +192,31 @@ std::vector<PlaceCandidate> OrdinateMoves(double x, double y, const PlaceBox& b,
     }
   }
   if (len > 0) {
-    // Leaders: the box's middle 2.5 to 5 heights beyond the end, along the
+    // Leaders: the box's middle 2.5 to 6.5 heights beyond the end, along the
     // ordinate and turned from it by up to 60 degrees either way.
-    for (const double turn : {0.0, 0.5, -0.5, 1.0, -1.0}) {
+    for (const double turn : {0.0, 0.5, -0.5, 0.75, -0.75, 1.0, -1.0}) {
       const double angle = turn * std::numbers::pi / 3;
       const double dx = sx * std::cos(angle) - sy * std::sin(angle),
                    dy = sx * std::sin(angle) + sy * std::cos(angle);
-      for (const double far : {2.5, 3.5, 5.0}) {
+      for (const double far : {2.5, 3.5, 5.0, 6.5}) {
         const double mx = o.x2 + far * h * dx, my = o.y2 + far * h * dy;
         PlaceCandidate c{mx - (b.x0 + b.x1) / 2, my - (b.y0 + b.y1) / 2, 6 + far};
         // The leader runs from the end to the box's nearest edge.
         const double ex = std::clamp(o.x2, c.x + b.x0, c.x + b.x1),
                      ey = std::clamp(o.y2, c.y + b.y0, c.y + b.y1);
         c.leader = true, c.lx1 = o.x2, c.ly1 = o.y2, c.lx2 = ex, c.ly2 = ey;
-        judge(c);
+        // From an ordinate shorter than the text a leader close along it
+        // runs by the bar the ordinate stands across (at a joint, another
+        // bar) and points at nothing.
+        const double ll = std::hypot(ex - o.x2, ey - o.y2);
+        if (len < h && ll > 0 &&
+            (sx * (ex - o.x2) + sy * (ey - o.y2)) / ll > std::cos(std::numbers::pi / 6)) {
+          continue;
+        }
         // Its distance from the end is the leader's length, paid above.
-        const PlaceBox at{c.x + b.x0, c.y + b.y0, c.x + b.x1, c.y + b.y1};
-        c.penalty -= 1.5 * end.Distance(at) / h;
+        const double length = 1.5 * end.Distance(BoxAt(b, c)) / h;
+        judge(c);
+        c.penalty -= length;
         moves.push_back(c);
       }
     }
@@ -241,9 +309,9 @@ void EndAnsLabelPlacement() {
   for (const Bar& s : p.strokes) finder.Stroke(s.x1, s.y1, s.x2, s.y2);
   for (const PlaceBox& b : p.texts) finder.TextBox(b.x0, b.y0, b.x1, b.y1);
   for (const auto& b : p.bars) {
-    if (b.value) finder.Anchor({b.value->x1, b.value->y1, b.value->x2, b.value->y2});
+    if (b.value) finder.Anchor(AnchorOf(*b.value));
   }
-  for (const Bar& o : p.stretches) finder.Anchor({o.x1, o.y1, o.x2, o.y2});
+  for (const Bar& o : p.stretches) finder.Anchor(AnchorOf(o));
 
   struct Item {
     std::string text, colour;
@@ -267,32 +335,90 @@ void EndAnsLabelPlacement() {
                      stretch});
   }
 
-  for (const Item& l : items) {
-    const TextShape shape = ShapeOfPutText(l.text, unit);
-    const PlaceBox b = shape.Bounds();
+  // Each text's shape, what it names and the places it may take.
+  struct Choice {
+    TextShape shape;
     std::optional<PlaceAnchor> own;
+    std::vector<PlaceCandidate> moves;
+  };
+  std::vector<Choice> choices;
+  for (const Item& l : items) {
+    Choice ch{ShapeOfPutText(l.text, unit), std::nullopt, {}};
+    const PlaceBox b = ch.shape.Bounds();
     if (l.ordinate) {
-      const Bar& o = *l.ordinate;
-      own = PlaceAnchor{l.stretch->x1, l.stretch->y1, l.stretch->x2, l.stretch->y2};
-      const std::vector<PlaceCandidate> moves =
-          OrdinateMoves(l.x, l.y, b, o, *l.stretch, p.stretches, unit);
-      const PlaceCandidate& c = moves[finder.Choose(shape, moves, &*own)];
-      Write(l.text, l.colour, c);
-      continue;
-    }
-    std::vector<PlaceCandidate> moves = Moves(l.x, l.y, b);
-    if (l.bar) {
-      own = PlaceAnchor{l.bar->x1, l.bar->y1, l.bar->x2, l.bar->y2};
-      // A value keeps on the side of its bar it was put on.
-      const double cx = (b.x0 + b.x1) / 2, cy = (b.y0 + b.y1) / 2;
-      const int side = SideOf(*l.bar, l.x + cx, l.y + cy);
-      for (PlaceCandidate& c : moves) {
-        if (side != 0 && SideOf(*l.bar, c.x + cx, c.y + cy) == -side) {
-          c.penalty += FreePlaceFinder::kAmbiguous;
+      ch.own = AnchorOf(*l.stretch);
+      ch.moves =
+          OrdinateMoves(l.x, l.y, b, *l.ordinate, *l.stretch, p.stretches, p.ordinates, unit);
+    } else {
+      ch.moves = Moves(l.x, l.y, b);
+      if (l.bar) {
+        ch.own = AnchorOf(*l.bar);
+        // A value keeps on the side of its bar it was put on.
+        const double cx = (b.x0 + b.x1) / 2, cy = (b.y0 + b.y1) / 2;
+        const int side = SideOf(*l.bar, l.x + cx, l.y + cy);
+        for (PlaceCandidate& c : ch.moves) {
+          if (side != 0 && SideOf(*l.bar, c.x + cx, c.y + cy) == -side) {
+            c.penalty += FreePlaceFinder::kAmbiguous;
+          }
         }
       }
     }
-    Write(l.text, l.colour, moves[finder.Choose(shape, moves, own ? &*own : nullptr)]);
+    choices.push_back(std::move(ch));
+  }
+
+  // The texts take their places one by one, each the best left to it.
+  struct Arrangement {
+    std::vector<std::size_t> chosen;
+    std::vector<double> cost;
+    double total = 0;
+  };
+  auto arrange = [&](const std::vector<std::size_t>& order) {
+    FreePlaceFinder f = finder;
+    Arrangement a{std::vector<std::size_t>(choices.size()), std::vector<double>(choices.size())};
+    for (const std::size_t i : order) {
+      const Choice& ch = choices[i];
+      const PlaceAnchor* own = ch.own ? &*ch.own : nullptr;
+      double least = std::numeric_limits<double>::max();
+      for (std::size_t k = 0; k < ch.moves.size(); ++k) {
+        if (ch.moves[k].penalty >= least) continue;
+        const double c = f.Cost(ch.shape, ch.moves[k], own);
+        if (c < least) least = c, a.chosen[i] = k;
+      }
+      f.Choose(ch.shape, std::span(&ch.moves[a.chosen[i]], 1), own);
+      a.cost[i] = least;
+      a.total += least;
+    }
+    return a;
+  };
+  std::vector<std::size_t> order(choices.size());
+  for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+  const Arrangement first = arrange(order);
+  Arrangement best = first;
+  // A text held early may take the only fit place of a later one, which
+  // then stands on ink, by another's end or on a leader. Two more orders
+  // are tried, and the arrangement of least total cost holds: the texts
+  // that fared worst choose first, worst first; and the texts that needed
+  // a leader choose last, when the others stand by their own ends.
+  auto bad = [&](std::size_t i) { return first.cost[i] >= FreePlaceFinder::kThroughMiddle; };
+  auto led = [&](std::size_t i) { return choices[i].moves[first.chosen[i]].leader; };
+  std::vector<std::size_t> worstFirst, ledLast;
+  for (const std::size_t i : order) {
+    if (bad(i)) worstFirst.push_back(i);
+    if (!led(i)) ledLast.push_back(i);
+  }
+  std::stable_sort(worstFirst.begin(), worstFirst.end(),
+                   [&](std::size_t a, std::size_t b) { return first.cost[a] > first.cost[b]; });
+  for (const std::size_t i : order) {
+    if (!bad(i)) worstFirst.push_back(i);
+    if (led(i)) ledLast.push_back(i);
+  }
+  for (const std::vector<std::size_t>* retry : {&worstFirst, &ledLast}) {
+    if (*retry == order) continue;
+    Arrangement again = arrange(*retry);
+    if (again.total < best.total) best = std::move(again);
+  }
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    Write(items[i].text, items[i].colour, choices[i].moves[best.chosen[i]]);
   }
   p = Placement{};
 }

@@ -47,8 +47,9 @@ void NoteAnsText(double x0, double y0, double x1, double y1);
 void HoldAnsLabel(Txt text, double x, double y);
 
 /// Writes every held text, in the order held, at the free place nearest its
-/// own: clear of the card's ink, of the texts placed before it and between
-/// the picture's bottom and top edges; then ends the placement.
+/// own: clear of the card's ink, of the other texts and between the
+/// picture's bottom and top edges; where texts contend for one place, the
+/// order of choosing that costs least holds. Then ends the placement.
 void EndAnsLabelPlacement();
 
 /// True between BeginAnsLabelPlacement and EndAnsLabelPlacement.

@@ -53,7 +53,7 @@ $m=$30~кНм.\ )TXT" R"TXT(
 \mt{74.67}{95.37}\pp{112}{70.3}\spe\mt{112}{84}\pp{112}{102.81}\mt{114.95}{84}\pp{114.95}{100.93}\mt{117.9}{84}\pp{117.9}{99.05}\mt{120.85}{84}\pp{120.85}{97.17}\mt{123.8}{84}\pp{123.8}{95.29}\mt{126.75}{84}\pp{126.75}{93.4}\mt{129.7}{84}\pp{129.7}{91.52}\mt{132.65}{84}\pp{132.65}{89.64}\mt{135.6}{84}\pp{135.6}{87.76}\mt{138.55}{84}\pp{138.55}{85.88}\mt{141.5}{84}\pp{141.5}{84}\special{em:linewidth0.4pt}%
 \mt{112}{102.81}\pp{141.5}{84}\spe}\OliveGreen{\mt{74.67}{84}\pp{71.46}{84}\mt{74.67}{80.89}\pp{73.09}{80.89}\mt{74.67}{77.78}\pp{74.72}{77.78}\mt{74.67}{74.67}\pp{76.35}{74.67}\mt{74.67}{71.56}\pp{77.97}{71.56}\mt{74.67}{68.44}\pp{79.6}{68.44}\mt{74.67}{65.33}\pp{81.23}{65.33}\mt{74.67}{62.22}\pp{82.86}{62.22}\mt{74.67}{59.11}\pp{84.48}{59.11}\mt{74.67}{56}\pp{86.11}{56}\mt{74.67}{52.89}\pp{87.74}{52.89}\mt{74.67}{49.78}\pp{89.37}{49.78}\mt{74.67}{46.67}\pp{91}{46.67}\special{em:linewidth0.4pt}%
 \mt{71.46}{84}\pp{91}{46.67}\spe\mt{74.67}{46.67}\pp{58.48}{46.67}\mt{74.67}{43.66}\pp{60}{43.66}\mt{74.67}{40.65}\pp{61.53}{40.65}\mt{74.67}{37.64}\pp{63.06}{37.64}\mt{74.67}{34.63}\pp{64.58}{34.63}\mt{74.67}{31.61}\pp{66.1}{31.61}\mt{74.67}{28.6}\pp{67.63}{28.6}\mt{74.67}{25.6}\pp{69.16}{25.6}\mt{74.67}{22.58}\pp{70.69}{22.58}\mt{74.67}{19.57}\pp{72.21}{19.57}\mt{74.67}{16.56}\pp{73.74}{16.56}\mt{74.67}{13.55}\pp{75.26}{13.55}\mt{74.67}{10.54}\pp{76.79}{10.54}\mt{74.67}{7.53}\pp{78.31}{7.53}\mt{74.67}{4.52}\pp{79.84}{4.52}\mt{74.67}{1.51}\pp{81.37}{1.51}\mt{74.67}{-1.5}\pp{82.9}{-1.5}\special{em:linewidth0.4pt}%
-\mt{58.48}{46.67}\pp{82.9}{-1.5}\spe}\Blue{\put(-0.2,97.26){\scriptsize 9.73}}\Blue{\put(26.33,66.57){\scriptsize 9.37}}\Blue{\put(56.13,93.17){\scriptsize 7.54}}\Red{\put(75.67,96.37){\scriptsize 10.49}}\Red{\put(101,63.01){\scriptsize 12.65}}\Red{\put(113,103.81){\scriptsize 17.35}}\Red{\put(135.8,76.57){\scriptsize 0}}\OliveGreen{\put(56.7,73.7){\scriptsize 2.96}}\OliveGreen{\put(92,48.38){\scriptsize 15.06}}\OliveGreen{\put(47.48,48.38){\scriptsize 14.94}}\OliveGreen{\put(83.9,0.22){\scriptsize 7.59}}\end{picture}}})TXT",
+\mt{58.48}{46.67}\pp{82.9}{-1.5}\spe}\Blue{\put(-0.2,97.26){\scriptsize 9.73}}\Blue{\put(26.33,66.57){\scriptsize 9.37}}\Blue{\put(56.13,93.17){\scriptsize 7.54}}\Red{\put(75.67,96.37){\scriptsize 10.49}}\Red{\put(91.34,63.01){\scriptsize 12.65}}\Red{\put(113,103.81){\scriptsize 17.35}}\Red{\put(135.8,76.57){\scriptsize 0}}\OliveGreen{\put(56.7,73.7){\scriptsize 2.96}}\OliveGreen{\put(92,48.38){\scriptsize 15.06}}\OliveGreen{\put(37.82,41.51){\scriptsize 14.94}}\OliveGreen{\put(83.9,0.22){\scriptsize 7.59}}\end{picture}}})TXT",
                     R"TXT(7& 2.675& 0.500& 1.286& 0.889&-7.821&-9.000& 6.735&-5.556& 2.924)TXT"});
 }
 
@@ -149,7 +149,7 @@ $q=5$~кН/м.
 \put(220,0)M\spe\spe\mt{0}{-35}\pp{0}{-33}
 \mt{0}{-34}\pp{126}{-34}
 \mt{126}{-35}\pp{126}{-33}
-\put(57.05,9.81){\scriptsize 12}\put(111.7,16.48){\scriptsize 24}\put(125.35,33.15){\scriptsize 54}\put(61,-32){\scriptsize 6}\end{picture}\hfill \noindent\begin{picture}(250,80)(-20,-40)%
+\put(57.05,9.81){\scriptsize 12}\put(111.7,16.48){\scriptsize 24}\put(128,33.15){\scriptsize 54}\put(61,-32){\scriptsize 6}\end{picture}\hfill \noindent\begin{picture}(250,80)(-20,-40)%
 \special{em:linewidth0.3pt}%
 \Red{\mt{0}{0}\pp{0}{5.1}\pp{63}{5.1}\pp{63}{0}}\Blue{\spe\mt{4.85}{0}\pp{4.85}{5.1}
 \mt{9.7}{0}\pp{9.7}{5.1}
@@ -293,7 +293,8 @@ TEST_F(BeamsAndJointFrameGoldenTest, HingedMultiSpanBeam) {
 \mt{196.38}{0}\pp{196.38}{-3.75}
 \mt{200.92}{0}\pp{200.92}{-2.5}
 \mt{205.46}{0}\pp{205.46}{-1.25}
-}\put(33.93,-17.94){\scriptsize 42}\put(75.83,-12.86){\scriptsize 22.5}\put(96,-14.51){\scriptsize 28.9}\put(82.85,-33.63){\scriptsize 108.9}\put(131.7,-33.57){\scriptsize 115.2}\put(187.18,-13.25){\scriptsize 24}\end{picture}\\ \noindent\begin{picture}(160,79)(-20,-35)%
+}\put(33.93,-17.94){\scriptsize 42}\put(75.83,-12.86){\scriptsize 22.5}\put(88.35,-19.2){\scriptsize 28.9}\mt{105}{-7.51}\pp{103.43}{-14.04}
+\put(82.85,-33.63){\scriptsize 108.9}\put(131.7,-33.57){\scriptsize 115.2}\put(187.18,-13.25){\scriptsize 24}\end{picture}\\ \noindent\begin{picture}(160,79)(-20,-35)%
 \special{em:linewidth1.2pt}%
 \mt{0}{0}\pp{210}{0}
 \put(220,0)Q\spe\special{em:linewidth0.3pt}%
@@ -347,7 +348,7 @@ TEST_F(BeamsAndJointFrameGoldenTest, HingedMultiSpanBeam) {
 \mt{200.92}{0}\pp{200.92}{4.17}
 \mt{205.46}{0}\pp{205.46}{4.17}
 \mt{210}{0}\pp{210}{4.17}
-}\put(0.23,-11.86){\scriptsize -7}\put(32.28,10){\scriptsize 10.5}\put(76.14,-20.54){\scriptsize -19.5}\put(87.14,-8.26){\scriptsize -1.8}\put(123.1,31){\scriptsize 43.2}\put(157.5,-10.33){\scriptsize -4.8}\put(188.24,6.88){\scriptsize 6}\end{picture}}}\\ )TXT",
+}\put(0.23,-11.86){\scriptsize -7}\put(32.28,10){\scriptsize 10.5}\put(67.18,-20.54){\scriptsize -19.5}\put(87.14,-8.26){\scriptsize -1.8}\put(123.1,31){\scriptsize 43.2}\put(157.5,-10.33){\scriptsize -4.8}\put(188.24,6.88){\scriptsize 6}\end{picture}}}\\ )TXT",
                     R"TXT(7&$ 17.500$ &$ 17.686$ &$ 45.014$ &$ 10.800$ & -- 
 )TXT"});
 }
