@@ -4,7 +4,8 @@
 #include <optional>
 #include <string>
 
-/// The cost of the first \scriptsize letter "$name$" (or a bare "name") in
+/// The cost of the first \scriptsize letter "$name$" (or a bare "name",
+/// or an uncoloured number such as a dimension's "20") in
 /// text, as the free-place finder sees it on its picture without the
 /// letter: 0 when no stroke runs through it or close by; nullopt when the
 /// picture holds no such letter.
