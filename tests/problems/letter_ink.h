@@ -10,3 +10,7 @@
 /// letter: 0 when no stroke runs through it or close by; nullopt when the
 /// picture holds no such letter.
 std::optional<double> LetterCostOnItsPicture(const std::string& text, const std::string& name);
+
+/// The same for the first "\put(x,y){content}" of text, content as given
+/// (a macro of the document written out, "\small $O$" for "\sO").
+std::optional<double> PutCostOnItsPicture(const std::string& text, const std::string& content);
