@@ -4,12 +4,15 @@
 #include "problems/kinematics/six_link_mechanism.h"
 
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "figures/free_place.h"
 #include "shell/state.h"
 #include "tests/problems/kinematics/kinematics_test_support.h"
 #include "tests/problems/kinematics/mechanism_checks.h"
+#include "tests/problems/letter_ink.h"
 #include "tests/problems/problem_set_support.h"
 
 namespace {
@@ -139,6 +142,29 @@ TEST_F(SixLinkTest, AskedAccelerationAndDataLine) {
   EXPECT_NE(w11.main.find("$AG$=$AC/2$"), std::string::npos);
   EXPECT_NE(w11.main.find("$a_C$ --- ?}}"), std::string::npos);
   EXPECT_NE(w11.ans2.find("&  --- &"), std::string::npos);
+}
+
+// F's letter off the steep bar CD that runs up through the place over F
+// (the document's "\sF" is "$F$"): no stroke through it on the picture
+// without it.
+TEST_F(SixLinkTest, FClearOfTheBarOverIt) {
+  struct Case {
+    int level;
+    KinParams p;
+  };
+  const Case cases[] = {{3, {9, 3, 1, 3, 1, 1, 1}}, {7, {9, 3, 2, 3, 3, 2, 1}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "level " << c.level << " P " << c.p.p1 << c.p.p2 << c.p.p3
+                                      << c.p.p4 << c.p.p5);
+    KinHead(8, c.level);
+    std::string main = KinVariant(8, c.p).main;
+    const std::size_t at = main.find("\\Blue{\\sF}");
+    ASSERT_NE(at, std::string::npos);
+    main.replace(at, 10, "\\Blue{$F$}");
+    const std::optional<double> cost = LetterCostOnItsPicture(main, "F");
+    ASSERT_TRUE(cost.has_value());
+    EXPECT_LT(*cost, FreePlaceFinder::kThroughGlyph);
+  }
 }
 
 // Whatever an earlier mechanism left in the shared arrays, a variant writes
