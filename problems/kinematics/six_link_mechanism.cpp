@@ -214,7 +214,8 @@ void DrawSixLinkFigure(const SixLinkSetup& s, double r) {
   if (scheme == 8) {
     PutLabel("\\sB", X(B) + 7, Y(B) - 4);
   } else if (scheme == 7) {
-    PutLabel("\\sB", X(B) - 2, Y(B) - 11);
+    // Under the slider block, clear of its bottom edge (7 under B).
+    PutLabel("\\sB", X(B) - 2, Y(B) - 14);
   } else {
     PutLabel("\\sB", X(B) - 4.5, Y(B) + 9);
   }
