@@ -4,6 +4,7 @@
 // by hand), so every answer is an integer after the common factors go.
 #include "problems/kinematics/five_link_mechanism.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <numbers>
@@ -273,8 +274,13 @@ void Figure2(const FiveLinkMechanism& m) {
   Label("$C$", kC, -12, -3);
   Label("$A$", kA, -10, -2);
   Label("$B$", kB, 0, 4);
-  Arc("$\\alpha$", 1, kC, 0, std::atan(3.0 / 4), 12);
-  Side(kC, 0, 14);
+  // α stands just outside its arc, 15 units right of C: a bar from F close
+  // on the right ran through it, so the arc draws in (to 6 at least) until
+  // the letter clears the bar, and the side stops at that bar.
+  const double gap = PointX[F] - PointX[kC];
+  const double r = gap > 0 ? std::clamp((gap - 4) / std::cos(std::atan(3.0 / 8)) - 3, 6.0, 12.0) : 12;
+  Arc("$\\alpha$", 1, kC, 0, std::atan(3.0 / 4), r);
+  Side(kC, 0, gap > 0 ? std::min(14.0, gap) : 14);
   if (m.a > 0) {
     Arc("$45^\\circ$", 1, kA, 0, kPi / 4, 12);
   } else {

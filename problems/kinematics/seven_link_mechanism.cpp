@@ -2,6 +2,7 @@
 // tab (kind 3): the seven-link mechanism.
 #include "problems/kinematics/seven_link_mechanism.h"
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 #include <numbers>
@@ -126,8 +127,14 @@ void DrawSevenLinkFigure(const SevenLinkSetup& s, int kind) {
   PutText("\\sB", X(B) + 2, Y(B) + 3);
   PutText("\\sN", X(N) - 3, Y(N) + 4);
   PutText("\\sD", X(D) - 3, Y(D) + 6);
+  // A horizontal bar BF passing just over O runs through O's letter up on
+  // the left; then the letter goes down on the right, beside the support.
+  const bool barOverO = Y(B) == Y(F) && Y(B) > Y(O) && Y(B) < Y(O) + 12 &&
+                        X(O) > std::min(X(B), X(F)) && X(O) < std::max(X(B), X(F));
   if (p1 == 4) {
     PutText("\\sO", X(O) + 5, Y(O) - 3);
+  } else if (barOverO) {
+    PutText("\\sO", X(O) + 5, Y(O) - 8);
   } else {
     PutText("\\sO", X(O) - 7, Y(O) + 3);
   }

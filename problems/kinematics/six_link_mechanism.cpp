@@ -188,6 +188,11 @@ void DrawSixLinkFigure(const SixLinkSetup& s, double r) {
     PutLabel("\\sF", X(F) + 2, Y(F) - 3);
   } else if (!s.fTop) {
     PutLabel("\\sF", X(F) - 9, Y(F) - 3);
+  } else if (std::abs(X(D) - X(C)) < std::abs(Y(D) - Y(C)) && Y(D) > Y(F) &&
+             std::abs(X(C) + (X(D) - X(C)) * (Y(F) - Y(C)) / (Y(D) - Y(C)) - X(F)) < 3) {
+    // F on or by the steep bar CD: the bar runs up through the place over
+    // F, so the letter goes up on the side the bar leans away from.
+    PutLabel("\\sF", X(D) >= X(C) ? X(F) - 7 : X(F) + 3, Y(F) + 2);
   } else {
     PutLabel("\\sF", X(F) - 2, Y(F) + 2);
   }
@@ -209,7 +214,8 @@ void DrawSixLinkFigure(const SixLinkSetup& s, double r) {
   if (scheme == 8) {
     PutLabel("\\sB", X(B) + 7, Y(B) - 4);
   } else if (scheme == 7) {
-    PutLabel("\\sB", X(B) - 2, Y(B) - 11);
+    // Under the slider block, clear of its bottom edge (7 under B).
+    PutLabel("\\sB", X(B) - 2, Y(B) - 14);
   } else {
     PutLabel("\\sB", X(B) - 4.5, Y(B) + 9);
   }

@@ -124,7 +124,10 @@ void DrawSleeveGuide(const SleeveSetup& s) {
 void DrawSleeveFigure(const SleeveSetup& s, int p3) {
   FitPointsToPicture(6, 0);
   TexWrite("\\vskip1mm");
-  BeginPicture(FigureSpanX * DimScale, 85, -18, -10);
+  // The frame starts 18 units left of O for O's letter and support; it is
+  // as much wider, so that it ends where the mechanism does and a letter on
+  // the right (B at its slider, E, A) may move off a bar inside it.
+  BeginPicture(FigureSpanX * DimScale + 18, 85, -18, -10);
   gMarks = LabelPlacer();
   const bool slider = s.scheme >= 6;
   RealArray v{};
@@ -133,7 +136,9 @@ void DrawSleeveFigure(const SleeveSetup& s, int p3) {
   v[3] = (p3 == 1 && s.arrangement != 3) ? X(O) : X(E);
   SortDistinctCoordinates(3, v, v);
   for (int i = 1; i < DistinctCount; ++i) {
-    DrawHorizontalDimension(v[i], v[i + 1], -16);
+    // Low enough that a number between two close supports stands under
+    // their hatching, not on it.
+    DrawHorizontalDimension(v[i], v[i + 1], -20);
   }
   v[1] = Y(O);
   v[2] = !slider ? Y(C) : (p3 >= 3 ? Y(O) : Y(B));

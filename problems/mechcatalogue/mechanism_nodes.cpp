@@ -134,10 +134,12 @@ void PlaceNodes(int p1) {
       SetPointPolar(4, 1, 40.8, 3 * kPi / 4);
       break;
     case 21:
-      SetPoint(2, 14, 24);
-      SetPoint(3, 22, 14);
-      SetPoint(4, -27, 24);
-      SetPoint(5, -38.5, 13);
+      // Each block's joint at its rod's end, as the right angle "ugr" draws
+      // them: OA to (21.2, 21.2), OB to (-25.5, 25.5), in either guide.
+      SetPoint(2, 21.2, 21.2);
+      SetPoint(3, 21.2, 21.2);
+      SetPoint(4, -25.5, 25.5);
+      SetPoint(5, -25.5, 25.5);
       break;
     case 22:
       SetPoint(2, 25.5, 25.5);

@@ -79,10 +79,10 @@ void Mechanism21() {
     ForceF(Node(5, -21, 8), 1, 0, 20, 0, 2);
   }
   Label("$O$", Node(1, 6, -6));
-  Label("$A$", Node(4 - P2()));
-  // The pistons' numbers over their guides' hatching, and B left of a
-  // vertical guide: on the guides they stood on the hatching and the piston.
-  Label("$B$", P3() == 1 ? Node(5, -3, 3) : Node(4, 7, 1));
+  // A and B outside their blocks' guides, on the side away from the rod;
+  // the numbers over the guides.
+  Label("$A$", P2() == 1 ? Node(2, 10, -10) : Node(3, 14, -3));
+  Label("$B$", P3() == 1 ? Node(4, -14, -8) : Node(5, -18, -3));
   Label("1", P2() == 1 ? Node(2, -2, 13) : Node(3, 5, 8));
   Label("2", P3() == 1 ? Node(4, -2, 13) : Node(5, 5, 8));
 }

@@ -4,8 +4,13 @@
 #include <optional>
 #include <string>
 
-/// The cost of the first \scriptsize letter "$name$" (or a bare "name") in
+/// The cost of the first \scriptsize letter "$name$" (or a bare "name",
+/// or an uncoloured number such as a dimension's "20") in
 /// text, as the free-place finder sees it on its picture without the
 /// letter: 0 when no stroke runs through it or close by; nullopt when the
 /// picture holds no such letter.
 std::optional<double> LetterCostOnItsPicture(const std::string& text, const std::string& name);
+
+/// The same for the first "\put(x,y){content}" of text, content as given
+/// (a macro of the document written out, "\small $O$" for "\sO").
+std::optional<double> PutCostOnItsPicture(const std::string& text, const std::string& content);

@@ -6,14 +6,17 @@
 
 #include <cmath>
 #include <numeric>
+#include <optional>
 #include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "figures/free_place.h"
 #include "shell/state.h"
 #include "tests/problems/kinematics/kinematics_test_support.h"
 #include "tests/problems/kinematics/velocity_closure.h"
+#include "tests/problems/letter_ink.h"
 #include "tests/problems/problem_set_support.h"
 
 namespace {
@@ -282,6 +285,28 @@ TEST_F(FiveLinkMechanismTest, LabelsNeverOverprint) {
     }
   });
   EXPECT_EQ(faults, 0);
+}
+
+// α at C clear of a bar from F standing close on C's right (FD, vertical):
+// no stroke through it on the picture without it.
+TEST_F(FiveLinkMechanismTest, AlphaClearOfABarCloseBy) {
+  struct Case {
+    int level;
+    KinParams p;
+  };
+  const Case cases[] = {{7, {3, 4, 3, 1, 4, 9, 2}},
+                        {10, {3, 3, 4, 4, 1, 10, 2}},
+                        {10, {1, 3, 3, 2, 3, 10, 2}},
+                        {2, {1, 3, 4, 3, 1, 10, 2}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "level " << c.level << " P " << c.p.p1 << c.p.p2 << c.p.p3
+                                      << c.p.p4 << c.p.p5 << " " << c.p.p6 << " " << c.p.p7);
+    KinHead(23, c.level);
+    const std::optional<double> cost =
+        PutCostOnItsPicture(KinVariant(23, c.p).main, "\\scriptsize $\\alpha$");
+    ASSERT_TRUE(cost.has_value());
+    EXPECT_LT(*cost, FreePlaceFinder::kThroughGlyph);
+  }
 }
 
 // On tickets and colloquium sheets the head writes neither the statement nor

@@ -5,13 +5,16 @@
 #include "problems/kinematics/seven_link_mechanism.h"
 
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "figures/free_place.h"
 #include "shell/state.h"
 #include "tests/problems/kinematics/kinematics_test_support.h"
 #include "tests/problems/kinematics/mechanism_checks.h"
+#include "tests/problems/letter_ink.h"
 #include "tests/problems/problem_set_support.h"
 
 namespace {
@@ -160,6 +163,22 @@ TEST_F(SevenLinkTest, DataLineByLevel) {
   EXPECT_NE(main.find("$\\omega_{KG}=1$~рад/с, $\\alpha=30^\\circ$"), std::string::npos);
   EXPECT_NE(main.find("{\\usebox{\\righta}}"), std::string::npos);
   EXPECT_EQ(main.find("{\\usebox{\\leftb}}"), std::string::npos);
+}
+
+// O's letter ("\sO", \small) off the horizontal bar BF that passes just
+// over O: no stroke through it on the picture without it.
+TEST_F(SevenLinkTest, OClearOfABarJustOverIt) {
+  for (const KinParams& p : {KinParams{1, 2, 2, 2, 9, 2, 26}, KinParams{1, 1, 1, 2, 7, 4, 27}}) {
+    SCOPED_TRACE(::testing::Message() << p.p1 << p.p2 << p.p3 << p.p4 << p.p5);
+    KinHead(9, 3);
+    std::string main = KinVariant(9, p).main;
+    const std::size_t at = main.find("{\\sO}");
+    ASSERT_NE(at, std::string::npos);
+    main.replace(at, 5, "{\\small $O$}");
+    const std::optional<double> cost = PutCostOnItsPicture(main, "\\small $O$");
+    ASSERT_TRUE(cost.has_value());
+    EXPECT_LT(*cost, FreePlaceFinder::kThroughGlyph);
+  }
 }
 
 // The bar system of the "Динамика" tab: a fixed hinge at D for P2 = 2, at H

@@ -4,12 +4,15 @@
 #include "problems/kinematics/six_link_mechanism.h"
 
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "figures/free_place.h"
 #include "shell/state.h"
 #include "tests/problems/kinematics/kinematics_test_support.h"
 #include "tests/problems/kinematics/mechanism_checks.h"
+#include "tests/problems/letter_ink.h"
 #include "tests/problems/problem_set_support.h"
 
 namespace {
@@ -139,6 +142,35 @@ TEST_F(SixLinkTest, AskedAccelerationAndDataLine) {
   EXPECT_NE(w11.main.find("$AG$=$AC/2$"), std::string::npos);
   EXPECT_NE(w11.main.find("$a_C$ --- ?}}"), std::string::npos);
   EXPECT_NE(w11.ans2.find("&  --- &"), std::string::npos);
+}
+
+// Letters clear of what stood over them (the document's "\sF" is "$F$"):
+// F off the steep bar CD that runs up through the place over F, B of
+// scheme 7 off its slider block's bottom edge; no stroke through the letter
+// on the picture without it.
+TEST_F(SixLinkTest, LettersClearOfBarAndBlock) {
+  struct Case {
+    int level;
+    KinParams p;
+    char letter;
+  };
+  const Case cases[] = {{3, {9, 3, 1, 3, 1, 1, 1}, 'F'},
+                        {7, {9, 3, 2, 3, 3, 2, 1}, 'F'},
+                        {7, {7, 1, 2, 2, 3, 1, 3}, 'B'},
+                        {7, {7, 2, 2, 3, 2, 3, 2}, 'B'}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "level " << c.level << " P " << c.p.p1 << c.p.p2 << c.p.p3
+                                      << c.p.p4 << c.p.p5 << ": " << c.letter);
+    KinHead(8, c.level);
+    std::string main = KinVariant(8, c.p).main;
+    const std::string macro = std::string("\\Blue{\\s") + c.letter + "}";
+    const std::size_t at = main.find(macro);
+    ASSERT_NE(at, std::string::npos);
+    main.replace(at, macro.size(), std::string("\\Blue{$") + c.letter + "$}");
+    const std::optional<double> cost = LetterCostOnItsPicture(main, std::string(1, c.letter));
+    ASSERT_TRUE(cost.has_value());
+    EXPECT_LT(*cost, FreePlaceFinder::kThroughGlyph);
+  }
 }
 
 // Whatever an earlier mechanism left in the shared arrays, a variant writes

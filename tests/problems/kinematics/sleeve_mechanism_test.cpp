@@ -7,13 +7,16 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "figures/free_place.h"
 #include "shell/error.h"
 #include "shell/state.h"
 #include "tests/problems/kinematics/kinematics_test_support.h"
 #include "tests/problems/kinematics/mechanism_checks.h"
+#include "tests/problems/letter_ink.h"
 #include "tests/problems/problem_set_support.h"
 
 namespace {
@@ -205,6 +208,30 @@ TEST_F(SleeveTest, LabelsNeverOverprint) {
             }
           }
   EXPECT_EQ(faults, 0);
+}
+
+// Texts clear of the bars and supports around them (no stroke through a
+// glyph; one may pass close by), judged on the picture without the text: B, E and A beside bars and hinges on the mechanism's
+// right, where the picture's frame used to end before the mechanism did and
+// kept them from moving; a dimension's number between two close supports.
+TEST_F(SleeveTest, TextsClearOfBarsAndSupports) {
+  struct Case {
+    int level;
+    KinParams p;
+    const char* text;
+  };
+  const Case cases[] = {
+      {5, {6, 4, 3, 1, 2, 16, 32}, "B"}, {1, {5, 5, 2, 1, 3, 1, 29}, "E"},
+      {10, {2, 6, 4, 2, 1, 2, 2}, "E"},  {2, {3, 6, 3, 1, 2, 27, 5}, "A"},
+      {7, {3, 5, 4, 1, 3, 33, 13}, "20"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "level " << c.level << " P1 " << c.p.p1 << ": " << c.text);
+    KinHead(13, c.level);
+    const std::optional<double> cost = LetterCostOnItsPicture(KinVariant(13, c.p).main, c.text);
+    ASSERT_TRUE(cost.has_value());
+    EXPECT_LT(*cost, FreePlaceFinder::kThroughGlyph) << "a stroke through the text";
+  }
 }
 
 TEST_F(SleeveTest, WholeSets) { ExpectEverySetSound(6, {13}); }

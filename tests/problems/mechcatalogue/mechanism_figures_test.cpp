@@ -7,6 +7,7 @@
 #include <optional>
 #include <regex>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "figures/geometry.h"
@@ -181,6 +182,38 @@ TEST_F(CatalogueFiguresTest, Mechanism30RodAboveTheFloor) {
     ASSERT_TRUE(std::regex_search(v, m, mass));
     const double floor = std::stod(d[2]) - 12;
     EXPECT_GT(std::stod(m[2]) - 2, floor) << "the point mass under the floor";
+  }
+}
+
+// Mechanism 21: each rod of the right angle "ugr" (OA to (21.2, 21.2), OB
+// to (-25.5, 25.5) from its point) ends at the joint of its block, block 1
+// on OA and block 2 on OB, in vertical or horizontal guides alike.
+TEST_F(CatalogueFiguresTest, Mechanism21RodsEndAtTheBlocksJoints) {
+  const std::regex box(R"(\\put\((-?[\d.]+),(-?[\d.]+)\)\{\\usebox\{\\(ugr|prsv|prsh)\}\})");
+  for (int p2 : {1, 2}) {
+    for (int p3 : {1, 2}) {
+      SCOPED_TRACE(::testing::Message() << "P2 " << p2 << " P3 " << p3);
+      const std::string v = CatalogueVariant({21, p2, p3, 1, 1, 1, 1});
+      std::vector<std::pair<double, double>> blocks;
+      std::optional<std::pair<double, double>> pivot;
+      std::string kinds;
+      for (std::sregex_iterator it(v.begin(), v.end(), box), end; it != end; ++it) {
+        const std::pair<double, double> at{std::stod((*it)[1]), std::stod((*it)[2])};
+        if ((*it)[3] == "ugr") {
+          pivot = at;
+        } else {
+          blocks.push_back(at);
+          kinds += (*it)[3].str() + " ";
+        }
+      }
+      EXPECT_EQ(kinds, std::string(p2 == 1 ? "prsv " : "prsh ") + (p3 == 1 ? "prsv " : "prsh "));
+      ASSERT_TRUE(pivot.has_value());
+      ASSERT_EQ(blocks.size(), 2u);
+      EXPECT_NEAR(blocks[0].first, pivot->first + 21.2, 0.01);
+      EXPECT_NEAR(blocks[0].second, pivot->second + 21.2, 0.01);
+      EXPECT_NEAR(blocks[1].first, pivot->first - 25.5, 0.01);
+      EXPECT_NEAR(blocks[1].second, pivot->second + 25.5, 0.01);
+    }
   }
 }
 

@@ -82,7 +82,8 @@ const std::map<int, std::function<void(Nodes&, int, int)>>& Rows() {
       n[2] = Polar(40.8, 45), n[3] = {2 * n[2].real(), 0}, n[4] = Polar(40.8, 135);
     };
     r[21] = [](Nodes& n, int, int) {
-      n[2] = {14, 24}, n[3] = {22, 14}, n[4] = {-27, 24}, n[5] = {-38.5, 13};
+      // The blocks' joints at the right angle's rod ends, in either guide.
+      n[2] = n[3] = {21.2, 21.2}, n[4] = n[5] = {-25.5, 25.5};
     };
     r[22] = [](Nodes& n, int, int) { n[2] = {25.5, 25.5}, n[3] = {44, 25.5}, n[4] = {61.5, 12}; };
     r[23] = [](Nodes& n, int, int) {

@@ -24,13 +24,13 @@ TEST_F(Mechanisms20To49Test, OptionCasesOfTheLists) {
       // 20: for P2 = 2 the moment stands at the cylinder, its sense by P3.
       {{20, 2, 2, 1, 1, 1, 1}, {"\\put(88.55,2){\\usebox{\\MomentpLeftmm}}"}, {"Momentm"}},
       {{20, 1, 2, 1, 1, 1, 1}, {"\\put(76.55,8){\\usebox{\\Momentm}}"}, {"MomentpLeft"}},
-      // 21: both blocks in horizontal guides, each with its force; A and B
-      // at the nodes that P2 and P3 name.
+      // 21: both blocks in horizontal guides, each with its force, their
+      // joints at the rods' ends; A right and B left of their guides.
       {{21, 2, 2, 1, 1, 1, 1},
-       {"\\put(60.5,14){\\usebox{\\prsh}}", "\\put(0,13){\\usebox{\\prsh}}",
-        "\\put(52.5,24){\\scriptsize \\Brown{$A$}}", "\\put(18.5,25){\\scriptsize \\Brown{$B$}}"},
+       {"\\put(46.7,21.2){\\usebox{\\prsh}}", "\\put(0,25.5){\\usebox{\\prsh}}",
+        "\\put(60.7,18.2){\\scriptsize \\Brown{$A$}}", "\\put(-18,22.5){\\scriptsize \\Brown{$B$}}"},
        {"prsv"}},
-      {{21, 1, 1, 1, 1, 1, 1}, {"\\put(52.5,24){\\usebox{\\prsv}}"}, {"prsh", "\\vec F"}},
+      {{21, 1, 1, 1, 1, 1, 1}, {"\\put(46.7,21.2){\\usebox{\\prsv}}"}, {"prsh", "\\vec F"}},
       // 26: the point mass only on the weightless coupler; the coupler's width.
       {{26, 1, 1, 1, 1, 1, 1}, {"\\circle*", "\\special{em:linewidth0.3pt}"}, {}},
       {{26, 1, 2, 1, 1, 1, 1}, {"\\special{em:linewidth0.7pt}"}, {"\\circle*"}},
