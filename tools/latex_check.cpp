@@ -99,11 +99,23 @@ void FigureVariant(const char* body) {
 void InkOverHeadingVariant() { FigureVariant("\\mt{10}{0}\\pp{10}{45}%"); }
 void InkOverDataVariant() { FigureVariant("\\mt{22}{30}\\pp{22}{-25}%"); }
 void InkOverFrameVariant() { FigureVariant("\\mt{-20}{10}\\pp{40}{10}%"); }
+// A finished variant's crossed labels are moved clear, so the fixtures that
+// must show a crossed label keep theirs in boxes saved by the head, which
+// stay where they are put.
+void SavedLabelsHead() {
+  FixtureHead();
+  for (const char* label : {"A", "B", "D"}) {
+    TexWriteLn(std::string("\\newsavebox{\\fix") + label + "}\\sbox{\\fix" + label +
+               "}{\\begin{picture}(0,0)\\put(0,0){\\scriptsize $" + label +
+               "$}\\end{picture}}%");
+  }
+}
 // Only variant 30, on a later page than the first, so that the finding
 // must name its variant right.
 void LabelsOverprintVariant() {
-  FigureVariant(VariantIndex == 30 ? "\\put(20,10){\\scriptsize $A$}\n\\put(21,11){\\scriptsize $B$}"
-                                   : "\\put(20,10){\\scriptsize $A$}");
+  FigureVariant(VariantIndex == 30
+                    ? "\\put(20,10){\\usebox{\\fixA}}\n\\put(21,11){\\usebox{\\fixB}}"
+                    : "\\put(20,10){\\usebox{\\fixA}}");
 }
 void NameTwiceVariant() {
   FigureVariant("\\put(5,10){\\scriptsize $C$}\n\\put(40,10){\\scriptsize $C$}");
@@ -112,7 +124,7 @@ void StraySpaceVariant() {
   FigureVariant("\\Blue{\\mt{0}{0}\\pp{20}{0}}\n\\spe%\n\\mt{0}{5}\\pp{20}{5}%");
 }
 void LineThroughLabelVariant() {
-  FigureVariant("\\put(20,10){\\small $D$}\n\\mt{0}{12.5}\\pp{50}{12.5}%");
+  FigureVariant("\\put(20,10){\\usebox{\\fixD}}\n\\mt{0}{11.5}\\pp{50}{11.5}%");
 }
 // A head figure (no frame around it) that leaves the sheet.
 void OffSheetHead() {
@@ -138,10 +150,10 @@ constexpr Fixture kFixtures[] = {
     {11, &InkOverHeadingVariant, "рисунок на тексте: линия к \\put(10,45)"},
     {12, &InkOverDataVariant, "рисунок на тексте: линия к \\put(22,-25)"},
     {13, &InkOverFrameVariant, "рисунок на рамке варианта или за ней"},
-    {14, &LabelsOverprintVariant, "вариант 30: метки наложены"},
+    {14, &LabelsOverprintVariant, "вариант 30: метки наложены", &SavedLabelsHead},
     {15, &NameTwiceVariant, "имя точки написано дважды"},
     {16, &StraySpaceVariant, "пробел в рисунке"},
-    {17, &LineThroughLabelVariant, "линия по метке"},
+    {17, &LineThroughLabelVariant, "линия по метке", &SavedLabelsHead},
     {18, &FigureFreeVariant, "рисунок за краем листа", &OffSheetHead},
 };
 
