@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <string>
 
 #include "figures/bars.h"
@@ -416,8 +417,11 @@ void Solve() {
   }
 }
 
-// Width 9 with 4 decimals, cut to 8 characters: three decimals show.
-std::string Cell(double v) { return Str(ZeroIfTiny(v), 9, 4).substr(0, 8); }
+// Width 9 with 4 decimals, cut to 8 characters: three decimals show. The
+// cut drops the fourth decimal rather than rounding, so a reaction just
+// below zero (-0.0004) would print as "-0.000": one under a thousandth
+// prints as the zero it shows.
+std::string Cell(double v) { return Str(std::fabs(v) < 1e-3 ? 0.0 : v, 9, 4).substr(0, 8); }
 
 void WriteAnswerRow() {
   const int p1 = P(1), p4 = P(4);

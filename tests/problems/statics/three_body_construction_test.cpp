@@ -308,6 +308,7 @@ TEST_F(ThreeBodyTest, EveryArrangementBalancesAsDrawn) {
                                << p1 << " " << p2 << " " << p3 << " " << p4 << " " << p5;
             ASSERT_TRUE(ConstructionBalances(v, printed)) << trace;
             ASSERT_TRUE(EquationsHold(v, printed, p4 <= 3 ? 2 : 4)) << trace;
+            ASSERT_EQ(v.ans.find("-0.000"), std::string::npos) << trace << "\n" << v.ans;
             ++checked;
           }
         }
@@ -315,6 +316,18 @@ TEST_F(ThreeBodyTest, EveryArrangementBalancesAsDrawn) {
     }
   }
   EXPECT_EQ(checked, 8 * 2 * 2 * 9 * 4);
+}
+
+// A reaction just below zero is cut, not rounded, to three decimals: the
+// answer row shows it as an unsigned zero (these sets printed "-0.000").
+TEST_F(ThreeBodyTest, AReactionJustBelowZeroPrintsAsZero) {
+  StaticsHead(16);
+  const StaticsParams sets[] = {{2, 2, 2, 3, 4, 6, 8}, {8, 2, 1, 1, 2, 1, 1}, {8, 2, 2, 4, 1, 2, 2}};
+  for (const StaticsParams& p : sets) {
+    const StaticsWritten v = StaticsVariant(16, p, 2);
+    EXPECT_EQ(v.ans.find("-0.000"), std::string::npos) << v.ans;
+    EXPECT_NE(v.ans.find(" 0.000"), std::string::npos) << v.ans;
+  }
 }
 
 // A couple put on the wrong body changes the reactions and is caught.
