@@ -9,6 +9,22 @@
 #include <string>
 #include <vector>
 
+std::size_t GroupEnd(std::string_view text, std::size_t open) {
+  int depth = 0;
+  for (std::size_t i = open; i < text.size(); ++i) {
+    if (text[i] == '\\') {
+      ++i;
+    } else if (text[i] == '%') {
+      while (i < text.size() && text[i] != '\n') ++i;
+    } else if (text[i] == '{') {
+      ++depth;
+    } else if (text[i] == '}' && --depth == 0) {
+      return i;
+    }
+  }
+  return std::string_view::npos;
+}
+
 namespace {
 
 // ---------------------------------------------------------------- fonts
@@ -250,20 +266,13 @@ struct Scanner {
     SkipBlanks();
     if (AtEnd()) return {};
     if (s[i] == '{') {
-      int depth = 0;
-      const std::size_t start = i + 1;
-      for (; i < s.size(); ++i) {
-        if (s[i] == '\\') {
-          ++i;
-        } else if (s[i] == '%') {
-          while (i < s.size() && s[i] != '\n') ++i;
-        } else if (s[i] == '{') {
-          ++depth;
-        } else if (s[i] == '}' && --depth == 0) {
-          return s.substr(start, i++ - start);
-        }
+      const std::size_t start = i + 1, end = GroupEnd(s, i);
+      if (end == std::string_view::npos) {
+        i = s.size();
+        return s.substr(start);
       }
-      return s.substr(start);
+      i = end + 1;
+      return s.substr(start, end - start);
     }
     const std::size_t start = i;
     if (s[i] == '\\') {

@@ -20,6 +20,10 @@
 /// \put point. "\makebox(0,0)[r]{...}" aligns as latex does.
 TextShape ShapeOfPutText(std::string_view content, double ptPerUnit = 1);
 
+/// The closing brace of the group that opens at text[open] == '{', past
+/// escaped characters and comments; npos when the group is not closed.
+std::size_t GroupEnd(std::string_view text, std::size_t open);
+
 /// Where the outermost picture still open at the end of `text` begins (the
 /// backslash of its "\begin{picture}"), given how many pictures are open;
 /// npos when none is.

@@ -26,21 +26,6 @@ constexpr double kLeaderReachPt = 1.0;
 // Marks this much (pt) nearer or farther count as equally near.
 constexpr double kSameDistancePt = 0.5;
 
-// The end of the group that opens at text[open] == '{'; npos when open.
-std::size_t GroupEnd(std::string_view text, std::size_t open) {
-  int depth = 0;
-  for (std::size_t i = open; i < text.size(); ++i) {
-    if (text[i] == '\\') {
-      ++i;
-    } else if (text[i] == '{') {
-      ++depth;
-    } else if (text[i] == '}' && --depth == 0) {
-      return i;
-    }
-  }
-  return std::string_view::npos;
-}
-
 // Whether position `at` lies in the content of a "\sbox{\name}{...}" or
 // "\savebox{\name}...{...}" written after `from`: that drawing is placed
 // by \usebox elsewhere, and its texts are not this picture's.
