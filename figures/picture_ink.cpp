@@ -1181,7 +1181,7 @@ class Reader {
           sc.Pair(w, h);
           const std::size_t mark = sc.i;
           if (!sc.Pair(x0, y0)) sc.i = mark, x0 = y0 = 0;
-          const std::size_t end = MatchingEnd(text, sc.i);
+          const std::size_t end = std::min(PictureEnd(text, sc.i), text.size());
           Body(text.substr(sc.i, end - sc.i), f.Shifted(-x0, -y0), depth + 1);
           sc.i = std::min(text.size(), end + std::string_view("\\end{picture}").size());
           continue;
@@ -1562,25 +1562,6 @@ class Reader {
     return DocumentIndex::Of(document_).DefinitionBefore(name, std::min(at, document_.size()));
   }
 
-  // The position of the "\end{picture}" that closes a picture whose body
-  // starts at `from`; the text's end when there is none.
-  static std::size_t MatchingEnd(std::string_view text, std::size_t from) {
-    int depth = 0;
-    for (std::size_t i = from; i < text.size();) {
-      const std::size_t b = text.find("\\begin{picture}", i), e = text.find("\\end{picture}", i);
-      if (e == std::string_view::npos) return text.size();
-      if (b != std::string_view::npos && b < e) {
-        ++depth;
-        i = b + 1;
-      } else {
-        if (depth == 0) return e;
-        --depth;
-        i = e + 1;
-      }
-    }
-    return text.size();
-  }
-
   std::string_view document_;
   FreePlaceFinder& finder_;
   double unit_;
@@ -1601,6 +1582,22 @@ TextShape ShapeOfPutText(std::string_view content, double ptPerUnit) {
     shape.glyphs.push_back({g.x0 / u, g.y0 / u, g.x1 / u, g.y1 / u});
   }
   return shape;
+}
+
+std::size_t PictureEnd(std::string_view text, std::size_t from) {
+  int depth = 0;
+  for (std::size_t i = from;;) {
+    const std::size_t b = text.find("\\begin{picture}", i), e = text.find("\\end{picture}", i);
+    if (e == std::string_view::npos) return e;
+    if (b != std::string_view::npos && b < e) {
+      ++depth;
+      i = b + 1;
+    } else {
+      if (depth == 0) return e;
+      --depth;
+      i = e + 1;
+    }
+  }
 }
 
 std::size_t OpenPictureStart(std::string_view text, int open) {

@@ -24,6 +24,10 @@ TextShape ShapeOfPutText(std::string_view content, double ptPerUnit = 1);
 /// escaped characters and comments; npos when the group is not closed.
 std::size_t GroupEnd(std::string_view text, std::size_t open);
 
+/// The "\end{picture}" that closes the picture whose body starts at
+/// text[from] (past its "\begin{picture}"); npos when it is not closed.
+std::size_t PictureEnd(std::string_view text, std::size_t from);
+
 /// Where the outermost picture still open at the end of `text` begins (the
 /// backslash of its "\begin{picture}"), given how many pictures are open;
 /// npos when none is.
@@ -60,8 +64,7 @@ struct PictureMarks {
 /// that names no size is set at `textSizePt`.
 /// When `marks` is given, what the picture's texts may name is noted there.
 void ReadPictureInk(std::string_view document, std::size_t begin, std::size_t end,
-                    FreePlaceFinder& finder, double textSizePt = 12,
-                    PictureMarks* marks = nullptr);
+                    FreePlaceFinder& finder, double textSizePt = 12, PictureMarks* marks = nullptr);
 
 /// The text size (pt) in force at position `at` of a 12pt document: the
 /// size commands of the groups still open there.

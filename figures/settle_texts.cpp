@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr std::string_view kBegin = "\\begin{picture}", kEnd = "\\end{picture}";
+constexpr std::string_view kBegin = "\\begin{picture}";
 
 // Places tried: rings 1.6pt apart up to 8pt, 16 directions each; a place
 // costs this much per pt away, so the nearest clear one wins.
@@ -44,36 +44,10 @@ bool InSavedBox(std::string_view d, std::size_t from, std::size_t at) {
   return false;
 }
 
-// The "\end{picture}" closing the picture that begins at `begin`; npos
-// when it is not closed.
-std::size_t PictureEnd(std::string_view d, std::size_t begin) {
-  int depth = 0;
-  for (std::size_t i = begin;;) {
-    const std::size_t b = d.find(kBegin, i), e = d.find(kEnd, i);
-    if (e == std::string_view::npos) return e;
-    if (b != std::string_view::npos && b < e) {
-      ++depth, i = b + 1;
-    } else {
-      if (--depth == 0) return e;
-      i = e + 1;
-    }
-  }
-}
-
-double BoxDistance(double x, double y, const PlaceBox& b) {
-  const double dx = std::max({b.x0 - x, 0.0, x - b.x1}), dy = std::max({b.y0 - y, 0.0, y - b.y1});
-  return std::hypot(dx, dy);
-}
-
 // How far a box reaches out of an area (0 within).
 double Overflow(const PlaceBox& b, const PlaceBox& area) {
   return std::max(0.0, area.x0 - b.x0) + std::max(0.0, b.x1 - area.x1) +
          std::max(0.0, area.y0 - b.y0) + std::max(0.0, b.y1 - area.y1);
-}
-
-PlaceBox At(const TextShape& shape, double x, double y) {
-  const PlaceBox b = shape.Bounds();
-  return {b.x0 + x, b.y0 + y, b.x1 + x, b.y1 + y};
 }
 
 class PictureSettler {
@@ -81,6 +55,9 @@ class PictureSettler {
   PictureSettler(std::string_view d, std::size_t begin, std::size_t end)
       : unit_(UnitLengthAt(d, begin)), ink_(unit_), area_(PictureArea(d, begin)) {
     ReadPictureInk(d, begin, end, ink_, TextSizeAt(d, begin), &marks_);
+    const std::vector<double>& p = marks_.points;
+    for (std::size_t k = 0; k + 1 < p.size(); k += 2)
+      points_.push_back({p[k], p[k + 1], p[k], p[k + 1]});
     // A picture of no size only sets an origin: it bounds nothing.
     bounded_ = area_.x1 > area_.x0 && area_.y1 > area_.y0;
   }
@@ -95,8 +72,9 @@ class PictureSettler {
       if (ink_.CostParts(t.shape, t.x, t.y).Crossed()) Nearest(t, nx, ny);
       ink_.ShiftText(t.textIndex, nx - t.x - kAside, ny - t.y - kAside);
       if (nx == t.x && ny == t.y) continue;
-      edits.push_back({t.pairBegin, t.pairEnd,
-                       "(" + FmtReal(t.writtenX + nx - t.x) + "," + FmtReal(t.writtenY + ny - t.y) + ")"});
+      edits.push_back(
+          {t.pairBegin, t.pairEnd,
+           "(" + FmtReal(t.writtenX + nx - t.x) + "," + FmtReal(t.writtenY + ny - t.y) + ")"});
     }
   }
 
@@ -104,11 +82,13 @@ class PictureSettler {
   // A straight stroke ending at the text's edge without crossing it ties
   // the text to what it names: moving the text would leave it behind.
   bool Leader(const WrittenText& t) const {
-    const PlaceBox b = At(t.shape, t.x, t.y);
+    const PlaceBox b = t.shape.Moved(t.x, t.y).Bounds();
     const double reach = kLeaderReachPt / unit_;
     const std::vector<double>& l = marks_.lines;
     for (std::size_t k = 0; k + 3 < l.size(); k += 4) {
-      if (BoxDistance(l[k], l[k + 1], b) > reach && BoxDistance(l[k + 2], l[k + 3], b) > reach) {
+      const PlaceAnchor end1{l[k], l[k + 1], l[k], l[k + 1]},
+          end2{l[k + 2], l[k + 3], l[k + 2], l[k + 3]};
+      if (end1.Distance(b) > reach && end2.Distance(b) > reach) {
         continue;
       }
       FreePlaceFinder alone(unit_);
@@ -121,10 +101,7 @@ class PictureSettler {
   // The least distance from the box to a point mark (max when none).
   double NearestMark(const PlaceBox& b) const {
     double least = std::numeric_limits<double>::max();
-    const std::vector<double>& p = marks_.points;
-    for (std::size_t k = 0; k + 1 < p.size(); k += 2) {
-      least = std::min(least, BoxDistance(p[k], p[k + 1], b));
-    }
+    for (const PlaceAnchor& p : points_) least = std::min(least, p.Distance(b));
     return least;
   }
 
@@ -132,19 +109,15 @@ class PictureSettler {
   // nearest at the old one: standing as near another point reads as its.
   bool SameMark(const PlaceBox& from, const PlaceBox& to, double nearestFrom) const {
     const double same = kSameDistancePt / unit_, nearestTo = NearestMark(to);
-    const std::vector<double>& p = marks_.points;
-    for (std::size_t k = 0; k + 1 < p.size(); k += 2) {
-      if (BoxDistance(p[k], p[k + 1], to) <= nearestTo + same &&
-          BoxDistance(p[k], p[k + 1], from) > nearestFrom + same) {
-        return false;
-      }
+    for (const PlaceAnchor& p : points_) {
+      if (p.Distance(to) <= nearestTo + same && p.Distance(from) > nearestFrom + same) return false;
     }
     return true;
   }
 
   // The nearest clear place around the written one, or (x, y) unchanged.
   void Nearest(const WrittenText& t, double& x, double& y) const {
-    const PlaceBox from = At(t.shape, t.x, t.y);
+    const PlaceBox from = t.shape.Moved(t.x, t.y).Bounds();
     const double mx = (from.x0 + from.x1) / 2, my = (from.y0 + from.y1) / 2;
     const double nearestFrom = NearestMark(from);
     const double overflow = bounded_ ? Overflow(from, area_) : 0;
@@ -160,7 +133,7 @@ class PictureSettler {
         const double wy = std::nearbyint((t.writtenY + r / unit_ * std::sin(a)) / grid) * grid;
         const double cx = t.x + wx - t.writtenX, cy = t.y + wy - t.writtenY;
         const double movedPt = std::hypot(cx - t.x, cy - t.y) * unit_;
-        const PlaceBox to = At(t.shape, cx, cy);
+        const PlaceBox to = t.shape.Moved(cx, cy).Bounds();
         if (movedPt == 0 || (bounded_ && Overflow(to, area_) > overflow + 1e-9)) continue;
         const PlaceCostParts c = ink_.CostParts(t.shape, cx, cy);
         // Nor may it hop over a stroke: beyond a rim or a bar it reads
@@ -177,6 +150,7 @@ class PictureSettler {
   double unit_;
   FreePlaceFinder ink_;
   PictureMarks marks_;
+  std::vector<PlaceAnchor> points_;  // the point marks
   PlaceBox area_;
   bool bounded_ = false;
 };
@@ -186,7 +160,7 @@ class PictureSettler {
 std::vector<TextEdit> SettleTexts(std::string_view document, std::size_t from) {
   std::vector<TextEdit> edits;
   for (std::size_t at = document.find(kBegin, from); at != std::string_view::npos;) {
-    const std::size_t end = PictureEnd(document, at);
+    const std::size_t end = PictureEnd(document, at + kBegin.size());
     if (end == std::string_view::npos) break;
     if (!InSavedBox(document, from, at)) PictureSettler(document, at, end).Settle(edits);
     at = document.find(kBegin, end);
