@@ -260,6 +260,24 @@ bool FreePlaceFinder::CrossesStroke(double x1, double y1, double x2, double y2) 
   });
 }
 
+int FreePlaceFinder::TextsNear(const TextShape& placed, const PlaceBox& bounds,
+                               double gapPt) const {
+  const double gap = gapPt / unit_;
+  return static_cast<int>(std::count_if(texts_.begin(), texts_.end(), [&](const Item& t) {
+    return Overlap(Grown(t.bounds, gap), bounds) &&
+           std::any_of(placed.glyphs.begin(), placed.glyphs.end(), [&](const PlaceBox& g) {
+             return std::any_of(t.glyphs.begin(), t.glyphs.end(),
+                                [&](const PlaceBox& o) { return Overlap(Grown(o, gap), g); });
+           });
+  }));
+}
+
+int FreePlaceFinder::TextsWithin(const TextShape& shape, double x, double y, double gapPt) const {
+  if (shape.glyphs.empty()) return 0;
+  const TextShape placed = shape.Moved(x, y);
+  return TextsNear(placed, placed.Bounds(), gapPt);
+}
+
 double FreePlaceFinder::Cost(const TextShape& shape, double x, double y,
                              const PlaceAnchor* own) const {
   return CostParts(shape, x, y, own).Total();
@@ -271,16 +289,9 @@ PlaceCostParts FreePlaceFinder::CostParts(const TextShape& shape, double x, doub
   if (shape.glyphs.empty()) return cost;
   const TextShape placed = shape.Moved(x, y);
   const PlaceBox bounds = placed.Bounds();
-  const double gap = kTextGapPt / unit_, close = kClosePt / unit_;
+  const double close = kClosePt / unit_;
 
-  for (const Item& t : texts_) {
-    if (!Overlap(Grown(t.bounds, gap), bounds)) continue;
-    const bool covers = std::any_of(placed.glyphs.begin(), placed.glyphs.end(), [&](const PlaceBox& g) {
-      return std::any_of(t.glyphs.begin(), t.glyphs.end(),
-                         [&](const PlaceBox& o) { return Overlap(Grown(o, gap), g); });
-    });
-    if (covers) ++cost.texts;
-  }
+  cost.texts = TextsNear(placed, bounds, kTextGapPt);
 
   if (hasWithin_ && (bounds.x0 < within_.x0 || bounds.x1 > within_.x1 ||
                      bounds.y0 < within_.y0 || bounds.y1 > within_.y1)) {

@@ -122,6 +122,10 @@ class FreePlaceFinder {
   std::size_t Choose(const TextShape& shape, std::span<const PlaceCandidate> candidates,
                      const PlaceAnchor* own = nullptr);
 
+  /// How many texts have a glyph within gapPt of a glyph of this shape at
+  /// (x, y): touching or crowding it.
+  int TextsWithin(const TextShape& shape, double x, double y, double gapPt) const;
+
   /// How many texts are ink so far; Text adds the next index.
   std::size_t TextCount() const { return texts_.size(); }
   /// Whether the segment from (x1, y1) to (x2, y2) crosses a stroke.
@@ -148,6 +152,7 @@ class FreePlaceFinder {
   };
   void Add(Item item);
   double LeaderCost(const PlaceCandidate& c) const;
+  int TextsNear(const TextShape& placed, const PlaceBox& bounds, double gapPt) const;
 
   double unit_;
   std::vector<Item> strokes_, fills_, texts_;

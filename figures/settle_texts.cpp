@@ -23,6 +23,9 @@ constexpr double kPerPt = 10;
 constexpr double kMinorWeight = 4;
 // A stroke ending this close (pt) to a text, not through it, is its leader.
 constexpr double kLeaderReachPt = 1.0;
+// Texts closer than this (pt) read as one. A glyph's box ends at its width:
+// a slanted letter's ink reaches up to about a point past it.
+constexpr double kTextGapPt = 1.5;
 // Marks this much (pt) nearer or farther count as equally near.
 constexpr double kSameDistancePt = 0.5;
 
@@ -69,7 +72,7 @@ class PictureSettler {
       constexpr double kAside = 1e7;
       ink_.ShiftText(t.textIndex, kAside, kAside);
       double nx = t.x, ny = t.y;
-      if (ink_.CostParts(t.shape, t.x, t.y).Crossed()) Nearest(t, nx, ny);
+      if (!Clear(t.shape, t.x, t.y)) Nearest(t, nx, ny);
       ink_.ShiftText(t.textIndex, nx - t.x - kAside, ny - t.y - kAside);
       if (nx == t.x && ny == t.y) continue;
       edits.push_back(
@@ -115,6 +118,11 @@ class PictureSettler {
     return true;
   }
 
+  // Clear: nothing crosses the text and no other text crowds it.
+  bool Clear(const TextShape& shape, double x, double y) const {
+    return !ink_.CostParts(shape, x, y).Crossed() && ink_.TextsWithin(shape, x, y, kTextGapPt) == 0;
+  }
+
   // The nearest clear place around the written one, or (x, y) unchanged.
   void Nearest(const WrittenText& t, double& x, double& y) const {
     const PlaceBox from = t.shape.Moved(t.x, t.y).Bounds();
@@ -135,10 +143,12 @@ class PictureSettler {
         const double movedPt = std::hypot(cx - t.x, cy - t.y) * unit_;
         const PlaceBox to = t.shape.Moved(cx, cy).Bounds();
         if (movedPt == 0 || (bounded_ && Overflow(to, area_) > overflow + 1e-9)) continue;
-        const PlaceCostParts c = ink_.CostParts(t.shape, cx, cy);
         // Nor may it hop over a stroke: beyond a rim or a bar it reads
         // as what lies there.
-        if (c.Crossed() || ink_.CrossesStroke(mx, my, mx + cx - t.x, my + cy - t.y)) continue;
+        if (!Clear(t.shape, cx, cy) || ink_.CrossesStroke(mx, my, mx + cx - t.x, my + cy - t.y)) {
+          continue;
+        }
+        const PlaceCostParts c = ink_.CostParts(t.shape, cx, cy);
         // Of equal places, straight off the written one reads best.
         const double score = kPerPt * r + kMinorWeight * c.Total() + (k % 4 == 0 ? 0 : 0.1);
         if (score >= best || !SameMark(from, to, nearestFrom)) continue;

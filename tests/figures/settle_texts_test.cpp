@@ -74,12 +74,31 @@ TEST(SettleTextsTest, ACrossedTextMovesToTheNearestClearPlace) {
   }
 }
 
+TEST(SettleTextsTest, ATextCrowdedByAnotherMovesClearOfIt) {
+  // A (about 9pt wide from x = 46) against B, held by \multiput: touching,
+  // or a point apart, the two read as one word; A steps off to the left.
+  for (const double bx : {55.0, 56.0}) {
+    const std::string doc = "\\begin{picture}(100,100)\\multiput(" + std::to_string(bx) +
+                            ",50)(0,0){1}{$B$}\\put(46,50){$A$}\\end{picture}\n";
+    double x = 0, y = 0;
+    ASSERT_TRUE(PutPoint(Settled(doc), "{$A$}", x, y)) << bx;
+    EXPECT_LT(x, 46) << bx;
+    EXPECT_EQ(y, 50) << bx;
+    FreePlaceFinder b;
+    b.Text(ShapeOfPutText("$B$"), bx, 50);
+    EXPECT_EQ(b.TextsWithin(ShapeOfPutText("$A$"), x, y, 1.5), 0) << bx;
+  }
+}
+
 TEST(SettleTextsTest, TextsThatMustStayAreNotTouched) {
   struct Case {
     const char* what;
     std::string document;
   } const cases[] = {
-      {"already clear", "\\begin{picture}(100,100)\\mt{20}{54}\\pp{80}{54}\\put(46,60){$A$}\\end{picture}"},
+      {"already clear",
+       "\\begin{picture}(100,100)\\mt{20}{54}\\pp{80}{54}\\put(46,60){$A$}\\end{picture}"},
+      {"a text three points off",
+       "\\begin{picture}(100,100)\\multiput(59,50)(0,0){1}{$B$}\\put(46,50){$A$}\\end{picture}"},
       // Clear of the line it would stand on a neighbour's dot.
       {"another point above and below",
        "\\begin{picture}(100,100)\\mt{20}{54}\\pp{80}{54}\\put(50,54){\\circle{3}}"
@@ -88,12 +107,14 @@ TEST(SettleTextsTest, TextsThatMustStayAreNotTouched) {
        "\\begin{picture}(100,100)\\put(30,54){\\line(1,0){15.5}}\\mt{50}{30}\\pp{50}{70}"
        "\\put(46,50){$A$}\\end{picture}"},
       {"repeated by \\multiput",
-       "\\begin{picture}(100,100)\\mt{20}{54}\\pp{80}{54}\\multiput(26,50)(20,0){3}{$A$}\\end{picture}"},
+       "\\begin{picture}(100,100)\\mt{20}{54}\\pp{80}{54}\\multiput(26,50)(20,0){3}{$A$}\\end{"
+       "picture}"},
       {"in a saved box's drawing",
        "\\sbox{\\lbl}{\\begin{picture}(0,0)\\mt{-10}{4}\\pp{10}{4}\\put(-4,0){$A$}\\end{picture}}\n"
        "\\begin{picture}(100,100)\\put(50,50){\\usebox{\\lbl}}\\end{picture}"},
       // No clear place within the picture.
-      {"at the picture's edge", "\\begin{picture}(10,10)\\mt{0}{4}\\pp{10}{4}\\put(0,0){$A$}\\end{picture}"},
+      {"at the picture's edge",
+       "\\begin{picture}(10,10)\\mt{0}{4}\\pp{10}{4}\\put(0,0){$A$}\\end{picture}"},
   };
   for (const Case& c : cases) {
     EXPECT_TRUE(SettleTexts(c.document, 0).empty()) << c.what << "\n" << Settled(c.document);
