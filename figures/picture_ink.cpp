@@ -333,9 +333,14 @@ double LengthPt(std::string_view text) {
 
 // Sets the content of a \put as latex would, glyph by glyph, in pt from
 // the reference point.
+// The document's own commands without arguments ("\newcommand{\sD}{$D$}"):
+// name to body, as defined where a picture is read.
+using Macros = std::map<std::string, std::string_view, std::less<>>;
+
 class Typesetter {
  public:
-  explicit Typesetter(double ptPerUnit, double sizePt = 12) : unit_(ptPerUnit) {
+  explicit Typesetter(double ptPerUnit, double sizePt = 12, const Macros* macros = nullptr)
+      : unit_(ptPerUnit), macros_(macros) {
     style_.size = sizePt;
   }
 
@@ -387,7 +392,7 @@ class Typesetter {
 
   // Sets an argument without keeping its glyphs: its width and box.
   PlaceBox Measure(std::string_view inside, double& width) {
-    Typesetter t(unit_);
+    Typesetter t(unit_, style_.size, macros_);
     t.style_ = style_;
     t.base_ = 0;
     t.Run(inside);
@@ -522,6 +527,15 @@ class Typesetter {
 
   void Command(Scanner& sc, std::string_view name) {
     if (name.empty()) return;
+    // A command of the document's own stands for its body, as latex reads it.
+    if (macros_ != nullptr && expanding_ < 8) {
+      if (const auto it = macros_->find(name); it != macros_->end()) {
+        ++expanding_;
+        Run(it->second);
+        --expanding_;
+        return;
+      }
+    }
     if (name.size() == 1 && !std::isalpha(static_cast<unsigned char>(name[0]))) {
       switch (name[0]) {
         case ',': Space(0.167); break;
@@ -706,7 +720,7 @@ class Typesetter {
     const bool picture = sc.Pair(w, h);
     const std::string_view pos = sc.Optional();
     if (!picture && sc.Peek() == '[') sc.Optional();
-    Typesetter t(unit_);
+    Typesetter t(unit_, style_.size, macros_);
     t.style_ = style_;
     t.base_ = 0;
     t.Run(sc.Argument());
@@ -726,6 +740,8 @@ class Typesetter {
   }
 
   double unit_;
+  const Macros* macros_;
+  int expanding_ = 0;  // bodies being set, against a command defined by itself
   Style style_;
   double base_ = 0;
   bool lastAtom_ = false;
@@ -733,8 +749,9 @@ class Typesetter {
 
 // The glyph boxes (pt) of a \put's content; \makebox sizes in units of
 // ptPerUnit pt.
-std::vector<PlaceBox> SetText(std::string_view content, double ptPerUnit, double sizePt = 12) {
-  Typesetter t(ptPerUnit, sizePt);
+std::vector<PlaceBox> SetText(std::string_view content, double ptPerUnit, double sizePt = 12,
+                              const Macros* macros = nullptr) {
+  Typesetter t(ptPerUnit, sizePt, macros);
   t.Run(content);
   return t.glyphs;
 }
@@ -1086,8 +1103,31 @@ class DocumentIndex {
     const auto it = boxes_.find(name);
     return it == boxes_.end() ? std::string_view::npos : LastBefore(it->second, at);
   }
+  // The commands without arguments of document d as defined before `at`.
+  Macros MacrosBefore(std::string_view d, std::size_t at) const {
+    Macros out;
+    for (const auto& [name, opens] : macros_) {
+      const std::size_t open = LastBefore(opens, at);
+      if (open == std::string_view::npos) continue;
+      const std::size_t close = GroupEnd(d, open);
+      if (close == std::string_view::npos) continue;
+      const std::string_view body = d.substr(open + 1, close - open - 1);
+      if (!Draws(body)) out.emplace(name, body);
+    }
+    return out;
+  }
 
  private:
+  // Whether a body holds a drawing command: such a command is ink, not a text.
+  static bool Draws(std::string_view body) {
+    for (std::size_t at = body.find('\\'); at != std::string_view::npos;
+         at = body.find('\\', at + 1)) {
+      std::size_t end = at + 1;
+      while (end < body.size() && std::isalpha(static_cast<unsigned char>(body[end]))) ++end;
+      if (DrawsInk(body.substr(at + 1, end - at - 1))) return true;
+    }
+    return false;
+  }
   static std::size_t LastBefore(const std::vector<std::size_t>& v, std::size_t at) {
     const auto it = std::lower_bound(v.begin(), v.end(), at);
     return it == v.begin() ? std::string_view::npos : *(it - 1);
@@ -1110,6 +1150,7 @@ class DocumentIndex {
       scanned_ = 0;
       units_.clear();
       boxes_.clear();
+      macros_.clear();
       checks_.clear();
       tail_.clear();
     }
@@ -1136,6 +1177,21 @@ class DocumentIndex {
         if (v.empty() || open > v.back()) v.push_back(open);
       }
     }
+    // "\newcommand{\name}{body}", "\renewcommand{\name}{body}" and
+    // "\def\name{body}"; a command with arguments is not one to set.
+    for (const std::string_view key :
+         {std::string_view("newcommand{\\"), std::string_view("\\def\\")}) {
+      for (std::size_t at = d.find(key, from); at != std::string_view::npos;
+           at = d.find(key, at + 1)) {
+        std::size_t end = at + key.size();
+        while (end < d.size() && std::isalpha(static_cast<unsigned char>(d[end]))) ++end;
+        const std::string_view name = d.substr(at + key.size(), end - at - key.size());
+        if (key[0] != '\\' && end < d.size() && d[end] == '}') ++end;
+        if (name.empty() || end >= d.size() || d[end] != '{') continue;
+        std::vector<std::size_t>& v = macros_[std::string(name)];
+        if (v.empty() || end > v.back()) v.push_back(end);
+      }
+    }
     scanned_ = d.size();
     tail_ = d.substr(scanned_ - std::min<std::size_t>(scanned_, kCheckBytes));
   }
@@ -1144,15 +1200,21 @@ class DocumentIndex {
   std::size_t scanned_ = 0;
   std::vector<std::size_t> units_;
   std::map<std::string, std::vector<std::size_t>> boxes_;
+  std::map<std::string, std::vector<std::size_t>> macros_;  // where each body opens
   std::vector<std::string> checks_;
   std::string tail_;
 };
 
 class Reader {
  public:
-  Reader(std::string_view document, FreePlaceFinder& finder, double textPt, PictureMarks* marks)
-      : document_(document), finder_(finder), unit_(finder.PtPerUnit()), textPt_(textPt),
-        marks_(marks) {}
+  Reader(std::string_view document, std::size_t begin, FreePlaceFinder& finder, double textPt,
+         PictureMarks* marks)
+      : document_(document),
+        finder_(finder),
+        unit_(finder.PtPerUnit()),
+        textPt_(textPt),
+        marks_(marks),
+        macros_(DocumentIndex::Of(document).MacrosBefore(document, begin)) {}
 
   // Reads a run of picture commands in the given frame; `localUnit` is the
   // pt of one local unit (texts are set in pt, drawings in local units).
@@ -1402,7 +1464,7 @@ class Reader {
     // Set in pt, placed in picture units: a text keeps its size whatever
     // the frame's scale (a \makebox's sizes are the frame's units).
     TextShape shape;
-    for (const PlaceBox& g : SetText(content, unit_ * f.s, textPt_)) {
+    for (const PlaceBox& g : SetText(content, unit_ * f.s, textPt_, &macros_)) {
       shape.glyphs.push_back({g.x0 / unit_, g.y0 / unit_, g.x1 / unit_, g.y1 / unit_});
     }
     if (shape.glyphs.empty()) return;
@@ -1570,6 +1632,7 @@ class Reader {
   std::vector<double> path_;
   double emWidth_ = 0.4;  // the em line width, pt (dvips draws 0.4pt by default)
   PictureMarks* marks_;
+  Macros macros_;
   int inBox_ = 0;  // inside a saved box's drawing
 };
 
@@ -1680,5 +1743,5 @@ void ReadPictureInk(std::string_view document, std::size_t begin, std::size_t en
     if (!sc.Pair(a, b)) sc.i = mark;
     body.remove_prefix(sc.i);
   }
-  Reader(document, finder, textSizePt, marks).Body(body, Frame{});
+  Reader(document, begin, finder, textSizePt, marks).Body(body, Frame{});
 }

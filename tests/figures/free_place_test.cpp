@@ -278,3 +278,25 @@ TEST(PictureInkTest, AnAnswerCardsAxisNameIsReadAtTheAnswersSize) {
 }
 
 }  // namespace
+
+TEST(PictureInkTest, ALetterWrittenAsTheDocumentsOwnCommandIsSetAsItsBody) {
+  // The point letters as the mechanism figures write them: \sD stands for
+  // $D$ by the document's own definition. A command that draws (\sK) is
+  // no text, nor is one the document does not define.
+  const std::string doc =
+      "\\newcommand{\\sD}{$D$}\\newcommand{\\sO}{\\scriptsize O}\\def\\sK{\\circle{3}}\n"
+      "\\begin{picture}(50,50)\n"
+      "\\put(10,10){\\scriptsize \\Blue {\\sD }}\\put(30,10){\\sO}\\put(10,30){\\sK}"
+      "\\put(20,40){\\sX}\\end{picture}";
+  FreePlaceFinder ink;
+  PictureMarks marks;
+  ReadPictureInk(doc, doc.find("\\begin{picture}"), doc.size(), ink, 12, &marks);
+  ASSERT_EQ(marks.texts.size(), 2u);
+  const auto same = [](const TextShape& a, const TextShape& b) {
+    const PlaceBox x = a.Bounds(), y = b.Bounds();
+    return std::abs(x.x0 - y.x0) < 1e-9 && std::abs(x.x1 - y.x1) < 1e-9 &&
+           std::abs(x.y0 - y.y0) < 1e-9 && std::abs(x.y1 - y.y1) < 1e-9;
+  };
+  EXPECT_TRUE(same(marks.texts[0].shape, ShapeOfPutText("\\scriptsize \\Blue {$D$}")));
+  EXPECT_TRUE(same(marks.texts[1].shape, ShapeOfPutText("\\scriptsize O")));
+}
