@@ -333,13 +333,27 @@ double LengthPt(std::string_view text) {
 
 // Sets the content of a \put as latex would, glyph by glyph, in pt from
 // the reference point.
-// The document's own commands without arguments ("\newcommand{\sD}{$D$}"):
-// name to body, as defined where a picture is read.
 using Macros = std::map<std::string, std::string_view, std::less<>>;
+
+// The document's own commands without arguments ("\newcommand{\sD}{$D$}")
+// as defined where a picture is read: looked up once, when a text first
+// uses a command the typesetter does not know.
+class DocumentMacros {
+ public:
+  DocumentMacros(std::string_view document, std::size_t at) : document_(document), at_(at) {}
+  // The body of command `name`; null when the document defines none.
+  const std::string_view* Find(std::string_view name);
+
+ private:
+  std::string_view document_;
+  std::size_t at_;
+  bool read_ = false;
+  Macros bodies_;
+};
 
 class Typesetter {
  public:
-  explicit Typesetter(double ptPerUnit, double sizePt = 12, const Macros* macros = nullptr)
+  explicit Typesetter(double ptPerUnit, double sizePt = 12, DocumentMacros* macros = nullptr)
       : unit_(ptPerUnit), macros_(macros) {
     style_.size = sizePt;
   }
@@ -527,15 +541,6 @@ class Typesetter {
 
   void Command(Scanner& sc, std::string_view name) {
     if (name.empty()) return;
-    // A command of the document's own stands for its body, as latex reads it.
-    if (macros_ != nullptr && expanding_ < 8) {
-      if (const auto it = macros_->find(name); it != macros_->end()) {
-        ++expanding_;
-        Run(it->second);
-        --expanding_;
-        return;
-      }
-    }
     if (name.size() == 1 && !std::isalpha(static_cast<unsigned char>(name[0]))) {
       switch (name[0]) {
         case ',': Space(0.167); break;
@@ -710,6 +715,15 @@ class Typesetter {
     // as it stands (\Blue{$A$}); commands without one add nothing.
     if (sc.Peek() == '{' && std::isupper(static_cast<unsigned char>(name[0]))) {
       Group(sc.Argument());
+      return;
+    }
+    // A command of the document's own stands for its body, as latex reads it.
+    if (macros_ != nullptr && expanding_ < 8) {
+      if (const std::string_view* body = macros_->Find(name)) {
+        ++expanding_;
+        Run(*body);
+        --expanding_;
+      }
     }
   }
 
@@ -740,7 +754,7 @@ class Typesetter {
   }
 
   double unit_;
-  const Macros* macros_;
+  DocumentMacros* macros_;
   int expanding_ = 0;  // bodies being set, against a command defined by itself
   Style style_;
   double base_ = 0;
@@ -750,7 +764,7 @@ class Typesetter {
 // The glyph boxes (pt) of a \put's content; \makebox sizes in units of
 // ptPerUnit pt.
 std::vector<PlaceBox> SetText(std::string_view content, double ptPerUnit, double sizePt = 12,
-                              const Macros* macros = nullptr) {
+                              DocumentMacros* macros = nullptr) {
   Typesetter t(ptPerUnit, sizePt, macros);
   t.Run(content);
   return t.glyphs;
@@ -1205,6 +1219,12 @@ class DocumentIndex {
   std::string tail_;
 };
 
+const std::string_view* DocumentMacros::Find(std::string_view name) {
+  if (!read_) bodies_ = DocumentIndex::Of(document_).MacrosBefore(document_, at_), read_ = true;
+  const auto it = bodies_.find(name);
+  return it == bodies_.end() ? nullptr : &it->second;
+}
+
 class Reader {
  public:
   Reader(std::string_view document, std::size_t begin, FreePlaceFinder& finder, double textPt,
@@ -1214,7 +1234,7 @@ class Reader {
         unit_(finder.PtPerUnit()),
         textPt_(textPt),
         marks_(marks),
-        macros_(DocumentIndex::Of(document).MacrosBefore(document, begin)) {}
+        macros_(document, begin) {}
 
   // Reads a run of picture commands in the given frame; `localUnit` is the
   // pt of one local unit (texts are set in pt, drawings in local units).
@@ -1632,7 +1652,7 @@ class Reader {
   std::vector<double> path_;
   double emWidth_ = 0.4;  // the em line width, pt (dvips draws 0.4pt by default)
   PictureMarks* marks_;
-  Macros macros_;
+  DocumentMacros macros_;
   int inBox_ = 0;  // inside a saved box's drawing
 };
 

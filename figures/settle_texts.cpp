@@ -26,6 +26,9 @@ constexpr double kLeaderReachPt = 1.0;
 // Texts closer than this (pt) read as one. A glyph's box ends at its width:
 // a slanted letter's ink reaches up to about a point past it.
 constexpr double kTextGapPt = 1.5;
+// Dashes at most this long (pt), at most this far apart, in one line make a
+// dashed line: a text in one of its gaps still stands on it.
+constexpr double kDashPt = 10, kDashGapPt = 12;
 // Marks this much (pt) nearer or farther count as equally near.
 constexpr double kSameDistancePt = 0.5;
 
@@ -61,6 +64,7 @@ class PictureSettler {
     const std::vector<double>& p = marks_.points;
     for (std::size_t k = 0; k + 1 < p.size(); k += 2)
       points_.push_back({p[k], p[k + 1], p[k], p[k + 1]});
+    BridgeDashes();
     // A picture of no size only sets an origin: it bounds nothing.
     bounded_ = area_.x1 > area_.x0 && area_.y1 > area_.y0;
   }
@@ -82,6 +86,35 @@ class PictureSettler {
   }
 
  private:
+  // The gaps of dashed lines become ink for judging places: a text there
+  // reads as on the line.
+  void BridgeDashes() {
+    const std::vector<double>& l = marks_.lines;
+    const double most = kDashPt / unit_, along = 0.05;
+    for (std::size_t i = 0; i + 3 < l.size(); i += 4) {
+      const double dx = l[i + 2] - l[i], dy = l[i + 3] - l[i + 1], len = std::hypot(dx, dy);
+      if (len == 0 || len > most) continue;
+      const double ux = dx / len, uy = dy / len;
+      // The nearest dash ahead on the same line, within a dash's reach.
+      double gap = kDashGapPt / unit_;
+      bool found = false;
+      for (std::size_t j = 0; j + 3 < l.size(); j += 4) {
+        if (j == i || std::hypot(l[j + 2] - l[j], l[j + 3] - l[j + 1]) > most) continue;
+        double start = std::numeric_limits<double>::max(), off = 0;
+        for (int e = 0; e < 2; ++e) {
+          const double px = l[j + 2 * e] - l[i], py = l[j + 2 * e + 1] - l[i + 1];
+          start = std::min(start, px * ux + py * uy);
+          off = std::max(off, std::abs(px * uy - py * ux));
+        }
+        if (off <= along && start > len && start - len < gap) gap = start - len, found = true;
+      }
+      if (found) {
+        ink_.Stroke(l[i] + ux * len, l[i + 1] + uy * len, l[i] + ux * (len + gap),
+                    l[i + 1] + uy * (len + gap));
+      }
+    }
+  }
+
   // A straight stroke ending at the text's edge without crossing it ties
   // the text to what it names: moving the text would leave it behind.
   bool Leader(const WrittenText& t) const {

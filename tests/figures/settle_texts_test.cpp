@@ -54,6 +54,11 @@ TEST(SettleTextsTest, ACrossedTextMovesToTheNearestClearPlace) {
     double x, y;      // where A must end up
   } const cases[] = {
       {"a line through its middle", "\\mt{20}{54}\\pp{80}{54}", 46, 54.8},
+      // Its gaps are no place to hide in: off the line, as from a solid one.
+      {"a dashed line through it",
+       "\\mt{20}{54}\\pp{23}{54}\\mt{32}{54}\\pp{35}{54}\\mt{47}{54}\\pp{50}{54}"
+       "\\mt{59}{54}\\pp{62}{54}\\mt{71}{54}\\pp{74}{54}",
+       46, 56.4},
       {"a circle's rim", "\\put(30,54){\\circle{40}}", 50.8, 50},
       {"hatching under it", "\\put(30,52){\\strichd{20}}", 46, 53.2},
       {"an arrowhead on it", "\\put(20,54){\\vector(1,0){30}}", 50.8, 50},
