@@ -23,6 +23,8 @@ constexpr double kPerPt = 10;
 constexpr double kMinorWeight = 4;
 // A stroke ending this close (pt) to a text, not through it, is its leader.
 constexpr double kLeaderReachPt = 1.0;
+// Standing that close to a text costs more than any way a clear place is off.
+constexpr double kCrowdedCost = 1000;
 // Texts closer than this (pt) read as one. A glyph's box ends at its width:
 // a slanted letter's ink reaches up to about a point past it.
 constexpr double kTextGapPt = 1.5;
@@ -159,6 +161,7 @@ class PictureSettler {
   // The nearest clear place around the written one, or (x, y) unchanged.
   void Nearest(const WrittenText& t, double& x, double& y) const {
     const PlaceBox from = t.shape.Moved(t.x, t.y).Bounds();
+    const bool crossed = ink_.CostParts(t.shape, t.x, t.y).Crossed();
     const double mx = (from.x0 + from.x1) / 2, my = (from.y0 + from.y1) / 2;
     const double nearestFrom = NearestMark(from);
     const double overflow = bounded_ ? Overflow(from, area_) : 0;
@@ -178,12 +181,15 @@ class PictureSettler {
         if (movedPt == 0 || (bounded_ && Overflow(to, area_) > overflow + 1e-9)) continue;
         // Nor may it hop over a stroke: beyond a rim or a bar it reads
         // as what lies there.
-        if (!Clear(t.shape, cx, cy) || ink_.CrossesStroke(mx, my, mx + cx - t.x, my + cy - t.y)) {
-          continue;
-        }
         const PlaceCostParts c = ink_.CostParts(t.shape, cx, cy);
+        if (c.Crossed() || ink_.CrossesStroke(mx, my, mx + cx - t.x, my + cy - t.y)) continue;
+        // A crossed text may stand close by another where nothing clearer
+        // is found; a text only crowded moves only into the clear.
+        const bool crowded = ink_.TextsWithin(t.shape, cx, cy, kTextGapPt) > 0;
+        if (crowded && !crossed) continue;
         // Of equal places, straight off the written one reads best.
-        const double score = kPerPt * r + kMinorWeight * c.Total() + (k % 4 == 0 ? 0 : 0.1);
+        const double score = kPerPt * r + kMinorWeight * c.Total() + (k % 4 == 0 ? 0 : 0.1) +
+                             (crowded ? kCrowdedCost : 0);
         if (score >= best || !SameMark(from, to, nearestFrom)) continue;
         best = score, x = cx, y = cy;
       }
