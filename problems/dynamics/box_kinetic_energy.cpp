@@ -10,15 +10,13 @@
 #include <utility>
 #include <vector>
 
-#include "figures/free_place.h"
-#include "figures/picture_ink.h"
 #include "figures/hatching.h"
 #include "figures/primitives.h"
 #include "problems/dynamics/euler_equations.h"
+#include "problems/dynamics/figure_labels.h"
 #include "shell/numeric.h"
 #include "shell/state.h"
 #include "shell/texout/answers.h"
-#include "shell/texout/channel.h"
 #include "shell/texout/fractions.h"
 #include "shell/texout/numfmt.h"
 #include "shell/texout/writers.h"
@@ -75,56 +73,6 @@ Pt BesideOffset(Pt a, int d, double w = 4.5) {
   return {Round((cx - w / 2) * 2) / 2.0 - a[0], Round((cy - kHeight / 2 + 0.7) * 2) / 2.0 - a[1]};
 }
 
-// The labels of the figure open in the main file, each at its drawn place
-// or the free place around its own mark that costs the least (the ink read
-// back from the picture as written so far).
-struct BoxLabels {
-  std::size_t begin;
-  double unit;
-  FreePlaceFinder finder;
-  BoxLabels()
-      : begin(OpenPictureStart(TexFile.Text(), std::max(OpenPictures, 1))),
-        unit(UnitLengthAt(TexFile.Text(), begin)),
-        finder(unit) {
-    ReadPictureInk(TexFile.Text(), begin, TexFile.Text().size(), finder);
-  }
-  // The text at the offset o from its mark p, or in one of two rings close
-  // around it (reach units out of the mark: a mass's disk); farther out it
-  // would read as another vertex's.
-  void Put(const std::string& color, const std::string& text, Pt p, Pt o, double reach) {
-    constexpr double kDirection[8][2] = {{1, 0}, {-1, 0}, {0, 1},  {0, -1},
-                                         {1, 1}, {-1, 1}, {1, -1}, {-1, -1}};
-    const TextShape shape = ShapeOfPutText("\\scriptsize " + color + "{" + text + "}", unit);
-    const PlaceBox b = shape.Bounds();
-    const double w = b.x1 - b.x0, h = b.y1 - b.y0;
-    std::vector<PlaceCandidate> places{{p[0] + o[0], p[1] + o[1], 0}};
-    for (int ring = 0; ring < 2; ++ring) {
-      const double gap = reach + 2.5 + 2 * ring;
-      for (int k = 0; k < 8; ++k) {
-        const double* d = kDirection[k];
-        const double left = d[0] > 0 ? p[0] + gap : d[0] < 0 ? p[0] - gap - w : p[0] - w / 2;
-        const double bottom = d[1] > 0 ? p[1] + gap : d[1] < 0 ? p[1] - gap - h : p[1] - h / 2;
-        places.push_back({left - b.x0, bottom - b.y0, 1 + 2 * ring + 0.05 * k});
-      }
-    }
-    // A moved label stays inside the picture: the heading and the data
-    // stand past its edges.
-    const PlaceBox area = PictureArea(TexFile.Text(), begin);
-    for (std::size_t k = 1; k < places.size(); ++k) {
-      const double x = places[k].x, y = places[k].y;
-      if (x + b.x0 < area.x0 || x + b.x1 > area.x1 || y + b.y0 < area.y0 || y + b.y1 > area.y1) {
-        places[k].penalty += FreePlaceFinder::kOutside;
-      }
-    }
-    const PlaceAnchor own{p[0], p[1], p[0], p[1]};
-    const PlaceCandidate& c = places[finder.Choose(shape, places, &own)];
-    const std::string kept = LabelColor;
-    LabelColor = color;
-    PutLabel(text, c.x, c.y);
-    LabelColor = kept;
-  }
-};
-
 // The variant's box with its vertex labels, its body axes and the masses
 // (the fixed axes x', y', z' are in the savebox "ris").
 void DrawBoxWithMasses(const DrawnBox& b, const int (&at)[4]) {
@@ -161,24 +109,27 @@ void DrawBoxWithMasses(const DrawnBox& b, const int (&at)[4]) {
   // place by their own vertex, axis end or mass, never nearer another
   // vertex: the body axes cross the box and its vertices crowd where a side
   // is short.
-  BoxLabels labels;
+  FigureLabels labels;
   // The hidden vertex 4 names nothing: only dashes meet there.
-  for (int k : {0, 1, 2, 3, 5, 6, 7}) labels.finder.Anchor({v(k)[0], v(k)[1], v(k)[0], v(k)[1]});
+  for (int k : {0, 1, 2, 3, 5, 6, 7}) labels.Anchor(v(k)[0], v(k)[1]);
   // A capital letter is wider than a digit or a small one.
   constexpr double kCapital = 6.5;
-  labels.Put("\\Black", "$A$", v(6), BesideOffset(v(6), 4, kCapital), 0);
-  labels.Put("\\Black", "$B$", v(2), BesideOffset(v(2), 4, kCapital), 0);
-  labels.Put("\\Black", "$C$", v(7), BesideOffset(v(7), 0, kCapital), 0);
-  labels.Put("\\Black", "$x$", xEnd, BesideOffset(xEnd, 2), 0);
-  labels.Put("\\Black", "$y$", yEnd, BesideOffset(yEnd, 0), 0);
-  labels.Put("\\Black", "$z$", zEnd, BesideOffset(zEnd, 0), 0);
+  const auto put = [&](const std::string& color, const std::string& text, Pt p, Pt o,
+                       double reach) {
+    labels.Put("\\scriptsize " + color + "{" + text + "}", p[0], p[1], o[0], o[1], reach);
+  };
+  put("\\Black", "$A$", v(6), BesideOffset(v(6), 4, kCapital), 0);
+  put("\\Black", "$B$", v(2), BesideOffset(v(2), 4, kCapital), 0);
+  put("\\Black", "$C$", v(7), BesideOffset(v(7), 0, kCapital), 0);
+  put("\\Black", "$x$", xEnd, BesideOffset(xEnd, 2), 0);
+  put("\\Black", "$y$", yEnd, BesideOffset(yEnd, 0), 0);
+  put("\\Black", "$z$", zEnd, BesideOffset(zEnd, 0), 0);
   // The masses' numbers: away from the box's middle first, off the disk.
   const Pt middle{v(3)[0] / 2, v(3)[1] / 2};
   for (int i = 1; i <= 3; ++i) {
     const Pt p = v(at[i]);
     const int d = DirectionNear(std::atan2(p[1] - middle[1], p[0] - middle[0]));
-    labels.Put(LabelColor, std::string("$") + static_cast<char>('0' + i) + "$", p,
-               BesideOffset(p, d), 2);
+    put(LabelColor, std::string("$") + static_cast<char>('0' + i) + "$", p, BesideOffset(p, d), 2);
   }
 }
 

@@ -46,6 +46,12 @@ TEST_F(DynamicsFigureLettersTest, LettersClearOfTheDrawing) {
       {19, 7, {6, 4, 4, 5, 3, 54, 9}, "1", kEdges},
       {19, 9, {6, 3, 6, 5, 5, 61, 3}, "A", kEdges},
       {19, 6, {7, 6, 2, 3, 2, 49, 9}, "2", kEdges},
+      // 25: y off the support at the axis's end, the ticks' numbers off
+      // the supports' rings and hatching (a dashed line may touch an edge).
+      {25, 7, {1, 1, 1, 1, 1, 2, 5}, "y", kEdges},
+      {25, 5, {1, 1, 1, 1, 2, 25, 64}, "y"},
+      {25, 5, {1, 1, 1, 1, 2, 25, 64}, "4", kEdges},
+      {25, 5, {2, 1, 2, 2, 3, 12, 12}, "9"},
       // 15: D under the arc and arrowhead of the moment on a short AB.
       {15, 9, {3, 3, 2, 4, 2, 17, 3}, "D"},
       // 24, the rod CD: M1 off D's ring, and D by its ring, not pushed onto
