@@ -52,6 +52,10 @@ TEST_F(DynamicsFigureLettersTest, LettersClearOfTheDrawing) {
       {25, 5, {1, 1, 1, 1, 2, 25, 64}, "y"},
       {25, 5, {1, 1, 1, 1, 2, 25, 64}, "4", kEdges},
       {25, 5, {2, 1, 2, 2, 3, 12, 12}, "9"},
+      // 29: φ and F off the rim of disc A; O' off the moment's arc.
+      {29, 5, {9, 4, 4, 2, 1, 12, 8}, "\\varphi", FreePlaceFinder::kCloseBy},
+      {29, 5, {9, 4, 4, 2, 1, 12, 8}, "\\vec F"},
+      {29, 5, {6, 3, 4, 2, 1, 17, 8}, "\\small \\Blue{$O'$}", 0, true},
       // 15: D under the arc and arrowhead of the moment on a short AB.
       {15, 9, {3, 3, 2, 4, 2, 17, 3}, "D"},
       // 24, the rod CD: M1 off D's ring, and D by its ring, not pushed onto
