@@ -2,6 +2,7 @@
 #include "problems/dynamics/figure_labels.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "figures/picture_ink.h"
@@ -19,7 +20,7 @@ FigureLabels::FigureLabels(bool withinPicture)
 void FigureLabels::Anchor(double x, double y) { finder_.Anchor({x, y, x, y}); }
 
 void FigureLabels::Put(const std::string& content, double mx, double my, double ox, double oy,
-                       double reach, int rings) {
+                       double reach, int rings, bool round) {
   // Right, left, above, below, then the diagonals: the nearer sides first.
   constexpr double kDirection[8][2] = {{1, 0}, {-1, 0}, {0, 1},  {0, -1},
                                        {1, 1}, {-1, 1}, {1, -1}, {-1, -1}};
@@ -30,9 +31,12 @@ void FigureLabels::Put(const std::string& content, double mx, double my, double 
   for (int ring = 0; ring < rings; ++ring) {
     const double gap = reach + 2.5 + 2 * ring;
     for (int k = 0; k < 8; ++k) {
+      // A diagonal place by its corner; round a round mark, its corner as
+      // far from the mark as the other places.
       const double* d = kDirection[k];
-      const double left = d[0] > 0 ? mx + gap : d[0] < 0 ? mx - gap - w : mx - w / 2;
-      const double bottom = d[1] > 0 ? my + gap : d[1] < 0 ? my - gap - h : my - h / 2;
+      const double g = round && d[0] != 0 && d[1] != 0 ? gap * std::sqrt(0.5) : gap;
+      const double left = d[0] > 0 ? mx + g : d[0] < 0 ? mx - g - w : mx - w / 2;
+      const double bottom = d[1] > 0 ? my + g : d[1] < 0 ? my - g - h : my - h / 2;
       places.push_back({left - b.x0, bottom - b.y0, 1 + 2 * ring + 0.05 * k});
     }
   }

@@ -20,9 +20,11 @@ class FigureLabels {
   /// moved by (ox, oy) when that place is free; else one of the places
   /// beside the mark in eight directions, in `rings` rings 2 units apart
   /// from reach + 2.5 units out (reach: the mark's own size, a mass's
-  /// disk). The text becomes ink for the next.
+  /// disk); a diagonal place stands by its corner, that far out along
+  /// each axis, or that far from the mark round a round one. The text
+  /// becomes ink for the next.
   void Put(const std::string& content, double mx, double my, double ox, double oy,
-           double reach = 0, int rings = 2);
+           double reach = 0, int rings = 2, bool round = false);
 
  private:
   bool within_;
