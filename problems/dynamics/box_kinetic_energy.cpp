@@ -6,7 +6,6 @@
 #include <array>
 #include <cmath>
 #include <numbers>
-#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -14,6 +13,7 @@
 #include "figures/hatching.h"
 #include "figures/primitives.h"
 #include "problems/dynamics/euler_equations.h"
+#include "problems/dynamics/figure_labels.h"
 #include "shell/numeric.h"
 #include "shell/state.h"
 #include "shell/texout/answers.h"
@@ -49,97 +49,47 @@ DrawnBox ScaleBox(int ax, int ay, int az) {
   return {{6 * ax * s, 6 * ax * s}, {10 * ay * s, 5 * ay * s}, {-5 * az * s, 10 * az * s}};
 }
 
-// What a label must keep clear of: the strokes and disks drawn and the
-// labels put so far (a \scriptsize letter is about 5.5 by 6 units).
-struct Clearance {
-  struct Rect {
-    double x0, y0, x1, y1;
-  };
-  std::vector<std::array<Pt, 2>> strokes;
-  std::vector<Rect> boxes;
-
-  static Rect LabelRect(double x, double y, double w) { return {x, y - 0.6, x + w, y + 5.4}; }
-  bool Free(const Rect& r) const {
-    for (const Rect& o : boxes) {
-      if (r.x0 < o.x1 && o.x0 < r.x1 && r.y0 < o.y1 && o.y0 < r.y1) return false;
-    }
-    for (const auto& s : strokes) {
-      for (int i = 0; i <= 40; ++i) {
-        const double t = i / 40.0, x = s[0][0] + (s[1][0] - s[0][0]) * t,
-                     y = s[0][1] + (s[1][1] - s[0][1]) * t;
-        if (r.x0 < x && x < r.x1 && r.y0 < y && y < r.y1) return false;
-      }
-    }
-    return true;
+// The eight directions (steps of 45° counter-clockwise from the right),
+// nearest to the given angle first.
+int DirectionNear(double angle) {
+  int best = 0;
+  for (int k = 1; k < 8; ++k) {
+    const auto gap = [&](int d) {
+      return std::fabs(std::remainder(angle - d * std::numbers::pi / 4, 2 * std::numbers::pi));
+    };
+    if (gap(k) < gap(best)) best = k;
   }
-  // Puts the label beside the anchor in the first free direction of the
-  // list (directions are steps of 45° counter-clockwise from the right; the
-  // label's nearest side keeps 3 units from the anchor, then 6.5), or in
-  // the first one when none is free.
-  void Put(const std::string& text, Pt anchor, const std::vector<int>& directions, double w = 4.5) {
-    constexpr double kHeight = 6.0;
-    std::optional<std::array<double, 2>> first, free;
-    // Close to the anchor first, then a ring further out.
-    for (double kGap : {3.0, 6.5}) {
-      for (int d : directions) {
-        const int sx = (d % 8 == 0 || d == 1 || d == 7) ? 1 : (d >= 3 && d <= 5) ? -1 : 0;
-        const int sy = (d >= 1 && d <= 3) ? 1 : (d >= 5 && d <= 7) ? -1 : 0;
-        const double cx = anchor[0] + sx * (w / 2 + kGap),
-                     cy = anchor[1] + sy * (kHeight / 2 + kGap);
-        const std::array<double, 2> at{Round((cx - w / 2) * 2) / 2.0,
-                                       Round((cy - kHeight / 2 + 0.7) * 2) / 2.0};
-        if (!first) first = at;
-        if (Free(LabelRect(at[0], at[1], w))) {
-          free = at;
-          break;
-        }
-      }
-      if (free) break;
-    }
-    const std::array<double, 2> at = free ? *free : *first;
-    boxes.push_back(LabelRect(at[0], at[1], w));
-    PutLabel(text, at[0], at[1]);
-  }
-};
-
-// The eight directions, nearest to the given angle first.
-std::vector<int> DirectionsAround(double angle) {
-  std::vector<int> d{0, 1, 2, 3, 4, 5, 6, 7};
-  const auto gap = [&](int k) {
-    return std::fabs(std::remainder(angle - k * std::numbers::pi / 4, 2 * std::numbers::pi));
-  };
-  std::stable_sort(d.begin(), d.end(), [&](int a, int b) { return gap(a) < gap(b); });
-  return d;
+  return best;
 }
 
-// A stroke of the figure, remembered for the labels.
-void Stroke(Clearance& c, Pt a, Pt b) {
-  DrawLine(a[0], a[1], b[0], b[1]);
-  c.strokes.push_back({a, b});
-}
-
-// A hidden edge: dashes about 3.5 units apart.
-void HiddenEdge(Clearance& c, Pt p, Pt q) {
-  const int n = std::max(3, static_cast<int>(Round(std::hypot(q[0] - p[0], q[1] - p[1]) / 3.5)));
-  DrawDashedLine(n, p[0], p[1], q[0], q[1]);
-  c.strokes.push_back({p, q});
+// The \put offset from the anchor a that sets a label w units wide beside
+// it in direction d, its nearest side 3 units away (the \put point on a
+// half-unit grid): where the label is drawn when nothing is there.
+Pt BesideOffset(Pt a, int d, double w = 4.5) {
+  constexpr double kGap = 3, kHeight = 6;
+  const int sx = (d % 8 == 0 || d == 1 || d == 7) ? 1 : (d >= 3 && d <= 5) ? -1 : 0;
+  const int sy = (d >= 1 && d <= 3) ? 1 : (d >= 5 && d <= 7) ? -1 : 0;
+  const double cx = a[0] + sx * (w / 2 + kGap), cy = a[1] + sy * (kHeight / 2 + kGap);
+  return {Round((cx - w / 2) * 2) / 2.0 - a[0], Round((cy - kHeight / 2 + 0.7) * 2) / 2.0 - a[1]};
 }
 
 // The variant's box with its vertex labels, its body axes and the masses
 // (the fixed axes x', y', z' are in the savebox "ris").
 void DrawBoxWithMasses(const DrawnBox& b, const int (&at)[4]) {
-  Clearance c;
-  // The fixed axes and their labels, as the savebox draws them.
-  c.strokes = {{Pt{0, 0}, Pt{0, 65}}, {Pt{0, 0}, Pt{-15, -15}}, {Pt{0, 0}, Pt{60, 0}}};
-  c.boxes = {Clearance::LabelRect(58, 3, 6), Clearance::LabelRect(3, 62, 6),
-             Clearance::LabelRect(-19, -15, 6)};
   const auto v = [&](int k) { return b.Vertex(k); };
+  const auto line = [](Pt p, Pt q) { DrawLine(p[0], p[1], q[0], q[1]); };
   for (const auto& [from, to] :
        {std::pair{0, 1}, {1, 2}, {2, 3}, {3, 7}, {7, 6}, {6, 0}, {0, 5}, {5, 7}, {2, 6}}) {
-    Stroke(c, v(from), v(to));
+    line(v(from), v(to));
   }
   TexWrite("\\Blue{");
-  for (int k : {1, 5, 3}) HiddenEdge(c, v(k), v(4));
+  // Hidden edges: dashes about 3.5 units apart.
+  for (int k : {1, 5, 3}) {
+    const Pt p = v(k), q = v(4);
+    const int n =
+        std::max(3, static_cast<int>(Round(std::hypot(q[0] - p[0], q[1] - p[1]) / 3.5)));
+    DrawDashedLine(n, p[0], p[1], q[0], q[1]);
+  }
   TexWrite("}");
   // The body axes run past the box: y and z from their vertices, x from
   // where it leaves the top face (it runs across it beyond A).
@@ -148,31 +98,38 @@ void DrawBoxWithMasses(const DrawnBox& b, const int (&at)[4]) {
   const Pt xEnd{v(6)[0] + xOut, v(6)[1] + xOut}, yEnd{v(5)[0] + 12, v(5)[1] + 6},
       zEnd{v(1)[0] - 6, v(1)[1] + 12};
   TexWrite("\\Red{");
-  for (const Pt& end : {zEnd, yEnd, xEnd}) Stroke(c, {0, 0}, end);
+  for (const Pt& end : {zEnd, yEnd, xEnd}) line({0, 0}, end);
   TexWrite("}");
-  for (int i = 1; i <= 3; ++i) {
-    DrawDisk(v(at[i])[0], v(at[i])[1], 4);
-    c.boxes.push_back({v(at[i])[0] - 2.5, v(at[i])[1] - 2.5, v(at[i])[0] + 2.5, v(at[i])[1] + 2.5});
-  }
+  for (int i = 1; i <= 3; ++i) DrawDisk(v(at[i])[0], v(at[i])[1], 4);
   const std::string color = LabelColor;
   LabelColor = "\\Black";
+  PutLabel("$O$", -10, -2);
+  LabelColor = color;
+  // The labels where they are drawn when free, else at the nearest free
+  // place by their own vertex, axis end or mass, never nearer another
+  // vertex: the body axes cross the box and its vertices crowd where a side
+  // is short.
+  FigureLabels labels;
+  // The hidden vertex 4 names nothing: only dashes meet there.
+  for (int k : {0, 1, 2, 3, 5, 6, 7}) labels.Anchor(v(k)[0], v(k)[1]);
   // A capital letter is wider than a digit or a small one.
   constexpr double kCapital = 6.5;
-  c.boxes.push_back(Clearance::LabelRect(-10, -2, kCapital));
-  PutLabel("$O$", -10, -2);
-  c.Put("$A$", v(6), {4, 5, 6, 3, 7}, kCapital);
-  c.Put("$B$", v(2), {4, 3, 2, 5}, kCapital);
-  c.Put("$C$", v(7), {0, 7, 1, 6}, kCapital);
-  c.Put("$x$", xEnd, {2, 1, 3, 0, 4});
-  c.Put("$y$", yEnd, {0, 7, 1, 6});
-  c.Put("$z$", zEnd, {0, 1, 2, 4});
-  LabelColor = color;
-  // The masses' numbers: away from the box's middle first.
+  const auto put = [&](const std::string& color, const std::string& text, Pt p, Pt o,
+                       double reach) {
+    labels.Put("\\scriptsize " + color + "{" + text + "}", p[0], p[1], o[0], o[1], reach);
+  };
+  put("\\Black", "$A$", v(6), BesideOffset(v(6), 4, kCapital), 0);
+  put("\\Black", "$B$", v(2), BesideOffset(v(2), 4, kCapital), 0);
+  put("\\Black", "$C$", v(7), BesideOffset(v(7), 0, kCapital), 0);
+  put("\\Black", "$x$", xEnd, BesideOffset(xEnd, 2), 0);
+  put("\\Black", "$y$", yEnd, BesideOffset(yEnd, 0), 0);
+  put("\\Black", "$z$", zEnd, BesideOffset(zEnd, 0), 0);
+  // The masses' numbers: away from the box's middle first, off the disk.
   const Pt middle{v(3)[0] / 2, v(3)[1] / 2};
   for (int i = 1; i <= 3; ++i) {
     const Pt p = v(at[i]);
-    c.Put(std::string("$") + static_cast<char>('0' + i) + "$", p,
-          DirectionsAround(std::atan2(p[1] - middle[1], p[0] - middle[0])));
+    const int d = DirectionNear(std::atan2(p[1] - middle[1], p[0] - middle[0]));
+    put(LabelColor, std::string("$") + static_cast<char>('0' + i) + "$", p, BesideOffset(p, d), 2);
   }
 }
 

@@ -285,7 +285,8 @@ void DrawMechanism(int p1) {
       PutBoxAtPoint(4, "MomentpLeft");
       PutBlueLabel("$M$", X4 - 3, Y4 + 12);
       PutBlueLabel("$O$", X1 - 12, Y1 - 3);
-      PutBlueLabel("$O'$", X4 - 12, Y4 - 3);
+      // Left of the moment's arc about O', not on it.
+      PutBlueLabel("$O'$", X4 - 21, Y4 - 3);
       PutBlueLabel("$A$", X2 + 3, Y2);
       PutBlueLabel("$B$", X2 + 4, Y2 + 22);
       PutBlueLabel("$A'$", X3 + 3, Y3);
@@ -326,13 +327,16 @@ void DrawMechanism(int p1) {
       DrawJoint(1);
       DrawCircle(X2, Y2, 40);
       DrawJoint(2);
-      Phi(1, kDeg30, 15, 1, 0);
-      PutBlueLabel("$A$", X1 - 11, Y1 + 11);
-      PutBlueLabel("$B$", X2 - 19, Y2 + 3);
+      // φ past the rim of disc A, where the angle's sides open wide
+      // enough for it; A and B inside their discs, off the rims.
+      Phi(1, kDeg30, 24, 1, 0);
+      PutBlueLabel("$A$", X1 - 9, Y1 + 8);
+      PutBlueLabel("$B$", X2 - 14, Y2 + 3);
       SetLineWidth(5);
       DrawBarBetweenHinges(1, 2);
       SetLineWidth(2);
-      Force(1, 0, X1 - 21, Y1, 20, 0, 3);
+      // F's tail and letter outside the rim of disc A.
+      Force(1, 0, X1 - 29, Y1, 28, 0, 3);
       break;
     default: {  // 10
       const double t = Y3 + X3 - X1;

@@ -344,7 +344,8 @@ void WriteAccelMechanism04() {
   DrawLabeledLine('2', x2 + 6, y1 + 46, x2 + 0.5, y1 + 44, x2 + 6, y1 + 46);
   DrawLabeledLine('3', x1 - 36, y1 - 17, x1 - 33, y1 - 20, x1 - 34, y1 - 17);
   EndLine();
-  PutLabel("$A$", x2 + 3, y2 - 7);
+  // A right of its hinge, outside the disc whose rim the hinge sits on.
+  PutLabel("$A$", x2 + 4, y2 + 1);
   PutLabel("1", x1 - 12, y1 - 12);
   if (p6 == 1) {
     DrawForceArrow(0, 1, "$\\vec F$", F2, x2, y1 + 52, 15, 3, 8);

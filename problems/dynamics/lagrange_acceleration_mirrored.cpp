@@ -154,8 +154,14 @@ void WriteAccelMechanism07() {
   DrawLine(wall, Y(2) - 5, wall, Y(2) + 65);
   EndLine();
   PutHatchLR(sx, wall + 1.5 * sx, Y(2) - 5, 70);
-  PutBoxAtPoint(2, sx < 0 ? "ugall " : "ugalg ");
-  DrawLine(X(2) + 1.5 * sx, Y(2), X(2) + 16 * sx, Y(2));
+  // α between the floor and the rope AB, measured at A: an arc wide enough
+  // to pass outside the block (A is its centre), so α stands clear of the
+  // block's outline, and ending on the rope as drawn.
+  const double rope = std::atan2(Y(1) - Y(2), std::abs(X(1) - X(2)));
+  constexpr double kArc = 18;
+  DrawArcWithText(0, "$\\alpha$", 1, X(2), Y(2), sx > 0 ? 0 : kPi - rope, sx > 0 ? rope : kPi,
+                  kArc);
+  DrawLine(X(2) + 1.5 * sx, Y(2), X(2) + (kArc + 2) * sx, Y(2));
   EndLine();
   const double end = X(2) - 15 * sx;  // the block's end away from the disc
   DrawForceArrow(1, 0, "$\\vec F$", sx * F, sx > 0 ? end - 18 : end, Y(2), 18, 7, 2);
@@ -297,9 +303,11 @@ void WriteAccelMechanism09() {
   TexWriteLn("}%");
   DrawBarBetweenHinges(2, 5);
   SetLineWidth(1);
-  DrawLine(X(4), Y(4), X(4) - 14 * sx, Y(4));
-  EndLine();
-  PutBoxAtPoint(4, sx > 0 ? "vugola" : "vugolb");
+  // α at the sharp corner, its arc wide enough that the letter stands
+  // between the arc's end and the face the cylinder rolls on, clear of both.
+  const double face = std::atan2(Y(3) - Y(4), std::abs(X(3) - X(4)));
+  DrawArc(0, X(4), Y(4), sx > 0 ? kPi - face : 0, sx > 0 ? kPi : face, 16);
+  PutScriptText("$\\alpha$", X(4) + (sx > 0 ? -22.5 : 17.5), Y(4) + 2);
   EndLine();
   PutHatchUD(-1, std::min(X(1), X(4)) - 10, Y(1) - 0.5, 70);
   DrawLine(X(1) - 10 * sx, Y(1) - 0.5, X(4) + 10 * sx, Y(4) - 0.5);
@@ -322,7 +330,10 @@ void WriteAccelMechanism09() {
     PutLabel("$M$", X(2) - 18 * sx - 3, Y(2) + 2);
   }
   PutLabel("$O$", X(5) + 4, Y(5) - 2);
-  PutLabel("$A$", X(2) + 6 * sx - 2, Y(2) + 6);
+  // A beside the cylinder, off its rim and the rod to O.
+  LabelPlacer hinge;
+  hinge.Label("$A$", 2, sx > 0 ? 12 : -17, 1);
+  hinge.Flush();
   EndPicture();
 
   if (p6 == 1) {

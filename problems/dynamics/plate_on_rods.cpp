@@ -3,6 +3,7 @@
 #include "problems/dynamics/plate_on_rods.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <string>
 #include <utility>
@@ -13,6 +14,7 @@
 #include "figures/hatching.h"
 #include "figures/primitives.h"
 #include "figures/vectors.h"
+#include "problems/dynamics/figure_labels.h"
 #include "shell/numeric.h"
 #include "shell/state.h"
 #include "shell/texout/answers.h"
@@ -21,18 +23,15 @@
 
 namespace {
 
-// A tick on the oblique x axis at n metres from the foot F of vertex 2.
-void DrawDiagonalTick(int n) {
-  const double x = PointX[2] - 7 * n * DimScale, y = PointY[12] - 7 * n * DimScale;
-  DrawLine(x, y, x + 2, y);
-  PutNonZeroNumberLn(x - 7, y - 1, n);
+// A tick on the oblique x axis at n metres from the foot F of vertex 2: its
+// mark.
+std::array<double, 2> DiagonalTick(int n) {
+  return {PointX[2] - 7 * n * DimScale, PointY[12] - 7 * n * DimScale};
 }
 
-// A tick on the y axis, which runs along the floor line through F.
-void DrawHorizontalTick(int n, int shift) {
-  const double x = PointX[2] + 10 * n * DimScale;
-  DrawLine(x, PointY[12] - 1, x, PointY[12] + 1);
-  PutNonZeroNumberLn(x - 2 + shift, PointY[12] + 3, n);
+// A tick on the y axis, which runs along the floor line through F: its mark.
+std::array<double, 2> HorizontalTick(int n) {
+  return {PointX[2] + 10 * n * DimScale, PointY[12]};
 }
 
 void AddTick(std::vector<int>& ticks, int n) {
@@ -103,7 +102,6 @@ void DrawPlate(const PlateOnRods& p) {
     yLabelX = yEnd + 2, yLabelY = fy - 1;
   }
   DrawLine(p.u < 0 ? fx - 35 : fx, fy, yEnd, fy);
-  PutLabel("$y$", yLabelX, yLabelY);
   const int k = p.s >= 1 ? 15 : 8;
   const double ext = PointX[2] - PointX[k] + 20;
   const double from = p.w < 0 ? 20 : 0;
@@ -140,8 +138,14 @@ void DrawPlate(const PlateOnRods& p) {
   DrawBarBetweenHinges(4, 7);
   TexWriteLn("}%");
   SetLineWidth(5);
-  for (int n : yTicks) DrawHorizontalTick(n, 0);
-  for (int n : xTicks) DrawDiagonalTick(n);
+  for (int n : yTicks) {
+    const auto [x, y] = HorizontalTick(n);
+    DrawLine(x, y - 1, x, y + 1);
+  }
+  for (int n : xTicks) {
+    const auto [x, y] = DiagonalTick(n);
+    DrawLine(x, y, x + 2, y);
+  }
   for (int i : {5, 6, 7}) PutFixedHingeAtPoint(i);
   SetLineWidth(1);
   for (const auto& [from, to] : {std::pair{1, 8}, {4, 9}, {3, 10}, {8, 9}, {9, 10}}) {
@@ -162,6 +166,21 @@ void DrawPlate(const PlateOnRods& p) {
     // direction (1, 1) reversed, its tip at vertex 2.
     DrawForceArrow(1, 1, "$v$", -p.v, PointX[2], PointY[2], 19, 7, 15);
   }
+  // The ticks' numbers and y where they are drawn when free, else by their
+  // own tick or axis end: a support can stand on a tick or at the axis's
+  // end. The drawing runs past the picture's box on the right (the data
+  // stand below it), so a moved text may too.
+  FigureLabels labels(false);
+  for (int n : yTicks) labels.Anchor(HorizontalTick(n)[0], HorizontalTick(n)[1]);
+  for (int n : xTicks) labels.Anchor(DiagonalTick(n)[0], DiagonalTick(n)[1]);
+  for (int n : yTicks) {
+    // A tick at F has no number.
+    if (n != 0) labels.Put("\\scriptsize " + FmtReal2(n), HorizontalTick(n)[0], fy, -2, 3);
+  }
+  for (int n : xTicks) {
+    if (n != 0) labels.Put("\\scriptsize " + FmtReal2(n), DiagonalTick(n)[0], DiagonalTick(n)[1], -7, -1);
+  }
+  labels.Put("\\scriptsize " + LabelColor + "{$y$}", yEnd, fy, yLabelX - yEnd, yLabelY - fy);
   EndPicture();
 }
 

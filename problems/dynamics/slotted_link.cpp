@@ -14,6 +14,7 @@
 #include "figures/hatching.h"
 #include "figures/primitives.h"
 #include "figures/vectors.h"
+#include "problems/dynamics/figure_labels.h"
 #include "shell/state.h"
 #include "shell/texout/answers.h"
 #include "shell/texout/numfmt.h"
@@ -120,8 +121,8 @@ void DefineSlottedLinkBoxes() {
   DrawBlock(5, 0, -28, 0, 10, 10);
   PutBlueLabel("$5$", -2, -31);
   EndSboxPic();
+  // The moment's letter is put with the figure, where it is free.
   BeginSbox("blkklsimpl");
-  PutLabel(R"($M_{\!\rm{n}}$)", -7, 4);
   PutLabel("4", 6, -6);
   PutBox("vmomen", 0, 0);
   DrawDisk(0, 0, 1);
@@ -446,6 +447,11 @@ void DrawSlottedLinkFigure(const SlottedLinkScheme& s, int p2, int p3) {
       DrawLine(x3 + 7, y3 + 39, x3 + 1, y3 + 35);
     }
   }
+  // M_n by block 4's moment, off its arc and rims: inside the inner circle
+  // when there is room, else beside the block, clear of the links round it.
+  FigureLabels labels;
+  labels.Put("\\scriptsize " + LabelColor + R"({$M_{\!\rm{n}}$})", PointX[1], PointY[1], -7, 4,
+             6, 8, true);
   EndPicture();
 }
 

@@ -1409,7 +1409,8 @@ void Mechanism92() {
   Width(1);
   BoxAt(P2() == 1 ? "vmomentp" : "vmoment", 3);
   BoxAt(P3() == 1 ? "vmomentp" : "vmoment", 2);
-  Label("$M_2$", Node(2, -16, 4));
+  // Left of disc 2's rim, not on it.
+  Label("$M_2$", Node(2, -21, 4));
   Label("$M_1$", Node(3, -6, 11));
   Label("$A$", Node(2, 10, -2));
   Label("$C$", Node(3, -3, -16));

@@ -3,6 +3,7 @@
 // on the written picture without the letter (the sets where a letter was
 // seen on a stroke).
 #include <optional>
+#include <string>
 
 #include "figures/free_place.h"
 #include "tests/problems/dynamics/dynamics_test_support.h"
@@ -20,7 +21,10 @@ TEST_F(DynamicsFigureLettersTest, LettersClearOfTheDrawing) {
     // What the place may cost: nothing, or a stroke close by (a letter
     // beside its own joint's ring).
     double most = 0;
+    // name is the whole \put content (a letter written without colour).
+    bool put = false;
   };
+  constexpr double kEdges = FreePlaceFinder::kThroughMiddle - 1;
   const Case cases[] = {
       // 13: the moments' letters off the disc's rim and the other moment's
       // arc; the cylinder's M off the piston's outline.
@@ -30,6 +34,33 @@ TEST_F(DynamicsFigureLettersTest, LettersClearOfTheDrawing) {
       // 13, mechanism 15: M off its arrowhead, P off the piston's leg.
       {13, 5, {15, 3, 7, 2, 7, 2, 29}, "M"},
       {13, 5, {15, 3, 7, 2, 7, 2, 29}, "\\vec P"},
+      // 13, mechanisms 7 and 9: α on its arc outside the block or wedge,
+      // A beside its hinge off the rim.
+      {13, 5, {7, 4, 3, 2, 9, 1, 10}, "\\scriptsize $\\alpha$", FreePlaceFinder::kCloseBy, true},
+      {13, 5, {9, 4, 3, 2, 9, 1, 10}, "\\scriptsize $\\alpha$", 0, true},
+      {13, 5, {9, 4, 3, 2, 9, 1, 10}, "A"},
+      {13, 5, {4, 4, 3, 2, 9, 1, 10}, "A"},
+      // 19: the masses' numbers and A off the body axes through the box;
+      // where its vertices crowd, a stroke may touch a glyph's edge, never
+      // run through its middle.
+      {19, 7, {6, 4, 4, 5, 3, 54, 9}, "1", kEdges},
+      {19, 9, {6, 3, 6, 5, 5, 61, 3}, "A", kEdges},
+      {19, 6, {7, 6, 2, 3, 2, 49, 9}, "2", kEdges},
+      // 25: y off the support at the axis's end, the ticks' numbers off
+      // the supports' rings and hatching (a dashed line may touch an edge).
+      {25, 7, {1, 1, 1, 1, 1, 2, 5}, "y", kEdges},
+      {25, 5, {1, 1, 1, 1, 2, 25, 64}, "y"},
+      {25, 5, {1, 1, 1, 1, 2, 25, 64}, "4", kEdges},
+      {25, 5, {2, 1, 2, 2, 3, 12, 12}, "9"},
+      // 29: φ and F off the rim of disc A; O' off the moment's arc.
+      {29, 5, {9, 4, 4, 2, 1, 12, 8}, "\\varphi", FreePlaceFinder::kCloseBy},
+      {29, 5, {9, 4, 4, 2, 1, 12, 8}, "\\vec F"},
+      {29, 5, {6, 3, 4, 2, 1, 17, 8}, "\\small \\Blue{$O'$}", 0, true},
+      // 30, mechanism 92: M2 off disc 2's rim.
+      {30, 5, {92, 1, 2, 1, 4, 2, 5}, "M_2", FreePlaceFinder::kCloseBy},
+      // 31: M_n off the moment's arc and block 4's rims.
+      {31, 5, {1, 2, 4, 5, 1, 32, 22}, "\\scriptsize \\Brown{$M_{\\!\\rm{n}}$}", 0, true},
+      {31, 5, {30, 1, 2, 5, 3, 4, 17}, "\\scriptsize \\Brown{$M_{\\!\\rm{n}}$}", 0, true},
       // 15: D under the arc and arrowhead of the moment on a short AB.
       {15, 9, {3, 3, 2, 4, 2, 17, 3}, "D"},
       // 24, the rod CD: M1 off D's ring, and D by its ring, not pushed onto
@@ -44,8 +75,9 @@ TEST_F(DynamicsFigureLettersTest, LettersClearOfTheDrawing) {
     SCOPED_TRACE(::testing::Message() << "problem " << c.problem << " level " << c.level << " P1 "
                                       << c.p.p1 << ": " << c.name);
     DynamicsHead(c.problem, c.level);
+    const std::string main = DynamicsVariant(c.problem, c.p, c.level).main;
     const std::optional<double> cost =
-        LetterCostOnItsPicture(DynamicsVariant(c.problem, c.p, c.level).main, c.name);
+        c.put ? PutCostOnItsPicture(main, c.name) : LetterCostOnItsPicture(main, c.name);
     ASSERT_TRUE(cost.has_value());
     EXPECT_LE(*cost, c.most);
   }

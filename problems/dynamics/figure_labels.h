@@ -1,0 +1,33 @@
+// Texts of a "Динамика" figure that keep clear of its drawing: each at its
+// drawn place when that is free, else at the free place around its own mark
+// that costs the least, on the one free-place finder.
+#pragma once
+
+#include <string>
+
+#include "figures/free_place.h"
+
+class FigureLabels {
+ public:
+  /// The ink of the picture open in the main file, as written so far; a
+  /// moved text keeps inside the picture's box unless the figure draws past
+  /// it (withinPicture false).
+  explicit FigureLabels(bool withinPicture = true);
+  /// A mark the figure names (a vertex, a tick): a text keeps nearer its own
+  /// mark than this one.
+  void Anchor(double x, double y);
+  /// Writes "\put(x,y){content}" and a line end, (x, y) the mark (mx, my)
+  /// moved by (ox, oy) when that place is free; else one of the places
+  /// beside the mark in eight directions, in `rings` rings 2 units apart
+  /// from reach + 2.5 units out (reach: the mark's own size, a mass's
+  /// disk); a diagonal place stands by its corner, that far out along
+  /// each axis, or that far from the mark round a round one. The text
+  /// becomes ink for the next.
+  void Put(const std::string& content, double mx, double my, double ox, double oy,
+           double reach = 0, int rings = 2, bool round = false);
+
+ private:
+  bool within_;
+  std::size_t begin_;
+  FreePlaceFinder finder_;
+};
