@@ -218,16 +218,41 @@ bool ClampMet(const BentRod& rod) {
 
 // What the figure draws besides the segment numbers: the rod, the clamp, the
 // two arrows with their letters. `skip` leaves one segment of the rod out.
-LabelPlaces FigureInk(const BentRod& rod, int skip) {
+LabelPlaces FigureInk(const BentRod& rod, int skip, bool letters = true) {
   LabelPlaces ink;
   for (int k = 1; k <= 4; ++k) {
     if (k != skip) ink.AddSegment(PointX[k], PointY[k], PointX[k + 1], PointY[k + 1]);
   }
   AddClampInk(ink);
   for (const auto& a : {PArrow(rod), GArrow(rod)}) ink.AddSegment(a[0], a[1], a[2], a[3]);
-  AddBoxAbout(ink, PLetter(rod), kPLetterHalfW, kPLetterHalfH);
-  AddBoxAbout(ink, GLetter(rod), kGLetterHalfW, kGLetterHalfH);
+  if (letters) {
+    AddBoxAbout(ink, PLetter(rod), kPLetterHalfW, kPLetterHalfH);
+    AddBoxAbout(ink, GLetter(rod), kGLetterHalfW, kGLetterHalfH);
+  }
   return ink;
+}
+
+// The letters of P and G by their arrows' tips: where the arrow's direction
+// puts them unless the rod, the other arrow, the clamp's axes or the other
+// letter meet them there (the rod may turn back past an arrow's tip), then
+// the first free place about the tip.
+void PlaceForceLetters(BentRod& rod) {
+  const auto place = [&rod](const LabelPlace& at, const std::array<double, 4>& arrow, double hw,
+                            double hh, const LabelPlace& other, double ohw, double ohh) {
+    LabelPlaces ink = FigureInk(rod, 0, false);
+    AddBoxAbout(ink, other, ohw, ohh);
+    std::vector<LabelPlace> candidates{at};
+    const std::vector<LabelPlace> around =
+        AroundPoint(arrow[2], arrow[3], hw, hh, at.x - arrow[2], at.y - arrow[3]);
+    candidates.insert(candidates.end(), around.begin(), around.end());
+    return ink.Place(candidates, hw, hh);
+  };
+  const LabelPlace p = place(PLetter(rod), PArrow(rod), kPLetterHalfW, kPLetterHalfH,
+                             GLetter(rod), kGLetterHalfW, kGLetterHalfH);
+  rod.pox += p.x - PLetter(rod).x, rod.poy += p.y - PLetter(rod).y;
+  const LabelPlace g = place(GLetter(rod), GArrow(rod), kGLetterHalfW, kGLetterHalfH,
+                             PLetter(rod), kPLetterHalfW, kPLetterHalfH);
+  rod.gox += g.x - GLetter(rod).x, rod.goy += g.y - GLetter(rod).y;
 }
 
 // The \put points of the segment numbers: beside each segment's middle as
@@ -345,7 +370,7 @@ void MechMat26Head() {
 }
 
 void MechMat26Variant() {
-  const BentRod rod = MakeBentRod(VariantParam1, VariantParam2, VariantParam3, VariantParam4,
+  BentRod rod = MakeBentRod(VariantParam1, VariantParam2, VariantParam3, VariantParam4,
                                   VariantParam5, VariantParam6, VariantParam7);
   // A rod whose drawn segments meet or nearly meet reads as closed or
   // tangled (its end may land on the wall): a new set draws it again.
@@ -358,6 +383,7 @@ void MechMat26Variant() {
   PictureWidth = 105;
   PictureHeight = 75;
   FitPointsToPicture(6, 0);
+  PlaceForceLetters(rod);
   // Arrows drawn over each other read as neither force, a rod through its
   // clamp as fixed twice: drawn again too.
   if (ForcesMeet(rod) || ClampMet(rod)) DrawRejected = true;
