@@ -219,7 +219,7 @@ bool ClampMet(const BentRod& rod) {
 
 // Room kept between an axis' letter and a segment number or a force's
 // letter.
-constexpr double kAxisLetterRoom = 1.5;
+constexpr double kAxisLetterRoom = 3;
 
 // What the figure draws besides the segment numbers: the rod, the clamp, the
 // two arrows with their letters. `skip` leaves one segment of the rod out.
