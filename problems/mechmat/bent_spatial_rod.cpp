@@ -175,8 +175,8 @@ bool ForcesMeet(const BentRod& rod) {
 }
 
 // The clamp with (unless `cubeOnly`) its axes, and the axes' letters (the
-// savebox at (x1 - 10, y1 - 12)).
-void AddClampInk(LabelPlaces& ink, bool cubeOnly = false) {
+// savebox at (x1 - 10, y1 - 12)), each with `letterRoom` kept clear around.
+void AddClampInk(LabelPlaces& ink, bool cubeOnly = false, double letterRoom = 0) {
   const double bx = PointX[1] - 10, by = PointY[1] - 12;
   static const double kClamp[][4] = {{0, 0, 20, 0},    {20, 0, 20, 20},  {20, 20, 0, 20},
                                      {0, 20, 5, 25},   {0, 0, 0, 20},    {20, 20, 25, 25},
@@ -188,7 +188,8 @@ void AddClampInk(LabelPlaces& ink, bool cubeOnly = false) {
     ink.AddSegment(bx + c[0], by + c[1], bx + c[2], by + c[3]);
   }
   for (const auto& [lx, ly] : {std::pair{-7.0, 0.0}, {38.0, 14.0}, {11.0, 40.0}}) {
-    ink.AddBox(bx + lx, by + ly - 1.5, bx + lx + 5, by + ly + 4.5);
+    ink.AddBox(bx + lx - letterRoom, by + ly - 1.5 - letterRoom, bx + lx + 5 + letterRoom,
+               by + ly + 4.5 + letterRoom);
   }
 }
 
@@ -216,18 +217,47 @@ bool ClampMet(const BentRod& rod) {
          !clamp.Free(GLetter(rod), kGLetterHalfW, kGLetterHalfH);
 }
 
+// Room kept between an axis' letter and a segment number or a force's
+// letter.
+constexpr double kAxisLetterRoom = 3;
+
 // What the figure draws besides the segment numbers: the rod, the clamp, the
 // two arrows with their letters. `skip` leaves one segment of the rod out.
-LabelPlaces FigureInk(const BentRod& rod, int skip) {
+LabelPlaces FigureInk(const BentRod& rod, int skip, bool letters = true, double letterRoom = 0) {
   LabelPlaces ink;
   for (int k = 1; k <= 4; ++k) {
     if (k != skip) ink.AddSegment(PointX[k], PointY[k], PointX[k + 1], PointY[k + 1]);
   }
-  AddClampInk(ink);
+  AddClampInk(ink, false, letterRoom);
   for (const auto& a : {PArrow(rod), GArrow(rod)}) ink.AddSegment(a[0], a[1], a[2], a[3]);
-  AddBoxAbout(ink, PLetter(rod), kPLetterHalfW, kPLetterHalfH);
-  AddBoxAbout(ink, GLetter(rod), kGLetterHalfW, kGLetterHalfH);
+  if (letters) {
+    AddBoxAbout(ink, PLetter(rod), kPLetterHalfW, kPLetterHalfH);
+    AddBoxAbout(ink, GLetter(rod), kGLetterHalfW, kGLetterHalfH);
+  }
   return ink;
+}
+
+// The letters of P and G by their arrows' tips: where the arrow's direction
+// puts them unless the rod, the other arrow, the clamp's axes or the other
+// letter meet them there (the rod may turn back past an arrow's tip), then
+// the first free place about the tip.
+void PlaceForceLetters(BentRod& rod) {
+  const auto place = [&rod](const LabelPlace& at, const std::array<double, 4>& arrow, double hw,
+                            double hh, const LabelPlace& other, double ohw, double ohh) {
+    LabelPlaces ink = FigureInk(rod, 0, false, kAxisLetterRoom);
+    AddBoxAbout(ink, other, ohw, ohh);
+    std::vector<LabelPlace> candidates{at};
+    const std::vector<LabelPlace> around =
+        AroundPoint(arrow[2], arrow[3], hw, hh, at.x - arrow[2], at.y - arrow[3]);
+    candidates.insert(candidates.end(), around.begin(), around.end());
+    return ink.Place(candidates, hw, hh);
+  };
+  const LabelPlace p = place(PLetter(rod), PArrow(rod), kPLetterHalfW, kPLetterHalfH,
+                             GLetter(rod), kGLetterHalfW, kGLetterHalfH);
+  rod.pox += p.x - PLetter(rod).x, rod.poy += p.y - PLetter(rod).y;
+  const LabelPlace g = place(GLetter(rod), GArrow(rod), kGLetterHalfW, kGLetterHalfH,
+                             PLetter(rod), kPLetterHalfW, kPLetterHalfH);
+  rod.gox += g.x - GLetter(rod).x, rod.goy += g.y - GLetter(rod).y;
 }
 
 // The \put points of the segment numbers: beside each segment's middle as
@@ -240,7 +270,8 @@ std::array<std::array<double, 2>, 5> SegmentNumberPlaces(const BentRod& rod) {
   for (int k = 1; k <= 4; ++k) {
     const double mx = MidX(k, k + 1), my = MidY(k, k + 1);
     at[k] = rod.axis[k] == 3 ? std::array{mx + 2, my} : std::array{mx, my + 2};
-    LabelPlaces others = FigureInk(rod, k);
+    // A number right by an axis' letter reads as one name with it.
+    LabelPlaces others = FigureInk(rod, k, true, kAxisLetterRoom);
     for (const LabelPlace& p : placed) AddBoxAbout(others, p, kNumberHalfW, kNumberHalfH);
     LabelPlace own{at[k][0] + kNumberToCentreX, at[k][1] + kNumberToCentreY};
     if (!others.Free(own, kNumberHalfW, kNumberHalfH)) {
@@ -345,7 +376,7 @@ void MechMat26Head() {
 }
 
 void MechMat26Variant() {
-  const BentRod rod = MakeBentRod(VariantParam1, VariantParam2, VariantParam3, VariantParam4,
+  BentRod rod = MakeBentRod(VariantParam1, VariantParam2, VariantParam3, VariantParam4,
                                   VariantParam5, VariantParam6, VariantParam7);
   // A rod whose drawn segments meet or nearly meet reads as closed or
   // tangled (its end may land on the wall): a new set draws it again.
@@ -359,8 +390,10 @@ void MechMat26Variant() {
   PictureHeight = 75;
   FitPointsToPicture(6, 0);
   // Arrows drawn over each other read as neither force, a rod through its
-  // clamp as fixed twice: drawn again too.
+  // clamp as fixed twice: drawn again too (judged with the letters where
+  // the arrows' directions put them: a figure that crowded has no room).
   if (ForcesMeet(rod) || ClampMet(rod)) DrawRejected = true;
+  PlaceForceLetters(rod);
   // G's arrow may point down past the fitted points, and an arrow or the
   // rod drawn at the bottom has ink 3 units under it: the picture reaches
   // down to hold them (on a ticket no frame padding is below to take them).

@@ -154,7 +154,7 @@ void MechMat30Variant() {
   } else {
     DrawTorqueSymbol(d.m1, 110, 12);
     PutLabel("$M_1$", 55, 29);
-    // The fourth section writes its "b" at (112, 26), under the arc's top:
+    // The fourth section writes its "b" at (113.5, 26.3), by the arc's top:
     // M_2 goes left of the arc there.
     PutLabel("$M_2$", d.section == 4 ? 95 : 110, 29);
   }

@@ -11,6 +11,7 @@
 #include "figures/hatching.h"
 #include "figures/primitives.h"
 #include "figures/vectors.h"
+#include "problems/statics/label_places.h"
 #include "shell/state.h"
 #include "shell/texout/answers.h"
 #include "shell/texout/fractions.h"
@@ -218,13 +219,30 @@ void DrawSupportsAndLoads(const ForceMethodFrame& fr) {
   }
   if (s == 6) PutMovableHinge(PointX[3], PointY[3] - 2.5);
   if (s == 7) PutMovableHinge(PointX[4], PointY[3] - 2.5);
+}
+
+// A (and D) by their points, written once the loads are drawn: the
+// distributed load's arrows may run along the bar where the scheme puts A.
+void PutSupportLetters(const ForceMethodFrame& fr) {
+  const int s = fr.scheme;
+  LabelPlaces drawn = LabelPlaces::OfWrittenPicture();
+  const auto letter = [&drawn](const char* name, int k, double dx, double dy) {
+    const LabelPlace p = drawn.PlaceTextByPoint(
+        "\\scriptsize " + LabelColor + "{" + name + "}", PointX[k] + dx, PointY[k] + dy,
+        PointX[k], PointY[k]);
+    PutLabel(name, p.x, p.y);
+  };
   const double ax[8] = {0, 2, -11, -11, 2, 2, -11, 2};
   const double ay[8] = {0, 2, 2, 2, 2, -8, -7, -5};
-  PutLabel("$A$", x1 + ax[s], y1 + ay[s]);
-  if (s >= 6) {
-    const int d = fr.d_node;
-    PutLabel("$D$", PointX[d] + (fr.loaded_bar == d ? -8 : 2), PointY[d] + 2);
+  double dx = ax[s], dy = ay[s];
+  if (fr.loaded_bar == 1) {
+    // The load stands on bar 1's side (nx, ny): A goes to the other one.
+    const int c = fr.direction[1], nx = StepX(c + 1), ny = StepY(c + 1);
+    if (nx != 0 && dx * nx > 0) dx = nx > 0 ? -8 : 2;
+    if (ny != 0 && dy * ny > 0) dy = ny > 0 ? -8 : 2;
   }
+  letter("$A$", 1, dx, dy);
+  if (s >= 6) letter("$D$", fr.d_node, fr.loaded_bar == fr.d_node ? -8 : 2, 2);
 }
 
 void DrawFrame5(const ForceMethodFrame& fr) {
@@ -246,6 +264,7 @@ void DrawFrame5(const ForceMethodFrame& fr) {
   } else {
     PutLabel("$B$", PointX[6] + 2, PointY[6] - 2);
   }
+  PutSupportLetters(fr);
   EndPicture();
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <string>
 
 #include "figures/picture_ink.h"
@@ -44,6 +45,16 @@ LabelPlaces LabelPlaces::OfWrittenPicture() {
   return places;
 }
 
+LabelPlaces LabelPlaces::OfWrittenSince(std::size_t mark) {
+  LabelPlaces places;
+  const std::string& written = TexFile.Text();
+  if (mark > written.size()) return places;
+  places.unit_ = UnitLengthAt(written, mark);
+  places.ink_ = FreePlaceFinder(places.unit_);
+  ReadPictureInk(written, mark, written.size(), places.ink_);
+  return places;
+}
+
 void LabelPlaces::KeepClear(double x0, double y0, double x1, double y1) {
   ink_.TextBox(x0, y0, x1, y1);
 }
@@ -74,6 +85,17 @@ LabelPlace LabelPlaces::PlaceText(std::string_view content,
   LabelPlace p = candidates[&chosen - tried.data()];
   p.x = chosen.x, p.y = chosen.y;
   return p;
+}
+
+LabelPlace LabelPlaces::PlaceTextByPoint(std::string_view content, double putX, double putY,
+                                         double x, double y) {
+  const PlaceBox b = TextBounds(content);
+  const LabelPlace first{putX + (b.x0 + b.x1) / 2, putY + (b.y0 + b.y1) / 2};
+  std::vector<LabelPlace> candidates{first};
+  const std::vector<LabelPlace> ring =
+      AroundPoint(x, y, (b.x1 - b.x0) / 2, (b.y1 - b.y0) / 2, first.x - x, first.y - y);
+  candidates.insert(candidates.end(), ring.begin(), ring.end());
+  return PlaceText(content, candidates);
 }
 
 bool LabelPlaces::Free(LabelPlace p, double hw, double hh) const {
@@ -125,6 +147,25 @@ std::vector<LabelPlace> BesideMember(double x1, double y1, double x2, double y2,
         if (extra > 0 && s != side && !farBothSides) continue;
         places.push_back(OffMember(x1, y1, x2, y2, t, s, nx, ny, hw, hh, off, extra));
       }
+    }
+  }
+  return places;
+}
+
+std::vector<LabelPlace> AroundPoint(double x, double y, double hw, double hh, double dx,
+                                    double dy) {
+  const double a0 = std::hypot(dx, dy) > 1e-9 ? std::atan2(dy, dx) : std::numbers::pi / 4;
+  std::vector<LabelPlace> places;
+  for (const double gap : {1.5, 3.0, 4.5, 6.0}) {
+    for (int k = 0; k < 16; ++k) {
+      // 0, +1, -1, +2, -2 ... steps of 22.5 degrees, the opposite one last.
+      const int step = (k + 1) / 2 * (k % 2 == 1 ? 1 : -1);
+      const double a = a0 + step * std::numbers::pi / 8;
+      const double ux = std::cos(a), uy = std::sin(a);
+      // From the centre to the box's edge along (ux, uy).
+      const double toEdge = std::min(std::fabs(ux) > 1e-9 ? hw / std::fabs(ux) : 1e9,
+                                     std::fabs(uy) > 1e-9 ? hh / std::fabs(uy) : 1e9);
+      places.push_back({x + (toEdge + gap) * ux, y + (toEdge + gap) * uy});
     }
   }
   return places;

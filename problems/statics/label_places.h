@@ -3,6 +3,7 @@
 // meets none of it. A front end on the free-place finder.
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 #include <vector>
 
@@ -23,6 +24,9 @@ class LabelPlaces {
   /// The figure as drawn so far in the picture open in the main file, read
   /// as latex sets it: strokes, arcs, hatching, saveboxes and texts.
   static LabelPlaces OfWrittenPicture();
+  /// The same for a picture body written since `mark` of the main file
+  /// whose opening is written after it (a picture sized by its ink).
+  static LabelPlaces OfWrittenSince(std::size_t mark);
 
   /// A stroke of the figure from (x1, y1) to (x2, y2).
   void AddSegment(double x1, double y1, double x2, double y2);
@@ -54,6 +58,12 @@ class LabelPlaces {
   /// on a stroke would not: the reader would pin the text on that member.
   LabelPlace PlaceText(std::string_view content, const std::vector<LabelPlace>& candidates,
                        const PlaceAnchor* own = nullptr);
+  /// Place for a text naming the point (x, y), written by the figure at the
+  /// \put point (putX, putY): there when nothing crosses it, else the
+  /// cheapest of AroundPoint's places, starting on the same side. The
+  /// \put point in x, y.
+  LabelPlace PlaceTextByPoint(std::string_view content, double putX, double putY, double x,
+                              double y);
 
  private:
   double unit_ = 1;
@@ -69,6 +79,12 @@ class LabelPlaces {
 /// across the figure from a member on its edge).
 std::vector<LabelPlace> BesideMember(double x1, double y1, double x2, double y2, int side,
                                      double hw, double hh, bool farBothSides);
+
+/// Candidate centres of a box of half sizes hw, hh naming the point (x, y):
+/// on rings about the point, the box 1.5, 3, 4.5 and 6 units clear of it,
+/// 16 directions each, from the direction (dx, dy) turning both ways.
+std::vector<LabelPlace> AroundPoint(double x, double y, double hw, double hh, double dx,
+                                    double dy);
 
 /// Candidate places of a member's label in a crowded figure: beside the
 /// member's middle (or a little to either side of it) on either side, the

@@ -9,6 +9,7 @@
 #include "figures/hatching.h"
 #include "figures/primitives.h"
 #include "figures/vectors.h"
+#include "problems/statics/label_places.h"
 #include "problems/statics/statics_helpers.h"
 #include "shell/error.h"
 #include "shell/numeric.h"
@@ -44,8 +45,26 @@ void DrawFigure(const SixBarConfig& c) {
   SetLineWidth(1);
   for (int j = kA; j <= kE; ++j) DrawJoint(j);
 
-  auto label = [](const char* s, int j, double dx, double dy) {
-    PutLabel(s, PointX[j] + dx, PointY[j] + dy);
+  const double xa = PointX[kA], ya = PointY[kA];
+  TexWrite("\\Red{");
+  if (c.horizontal) {
+    DrawRedThickVector(1, 0, xa, ya, 15);
+    PutBlueLabel("$ \\vec P$", xa + 16, ya - 3);
+  } else {
+    DrawRedThickVector(0, -1, xa, ya + 15, 14);
+    PutBlueLabel("$\\vec P$", xa - 11, ya + 6);
+  }
+  TexWrite("}");
+  PutHatchUD(-1, -2, -1.5, w + 4);
+  // The joints' letters last, each where the figure's shape puts it unless
+  // a bar or the load runs through it there (a bar at a shallow angle from
+  // the joint), then the nearest clear place by its joint.
+  LabelPlaces drawn = LabelPlaces::OfWrittenPicture();
+  auto label = [&drawn](const char* s, int j, double dx, double dy) {
+    const LabelPlace p = drawn.PlaceTextByPoint("\\scriptsize " + LabelColor + "{" + s + "}",
+                                                PointX[j] + dx, PointY[j] + dy, PointX[j],
+                                                PointY[j]);
+    PutLabel(s, p.x, p.y);
   };
   if (c.horizontal) {
     label("$A$", kA, -9, 1);
@@ -64,18 +83,6 @@ void DrawFigure(const SixBarConfig& c) {
   }
   label("$D$", kD, -3, -12);
   label("$E$", kE, -3, -12);
-
-  const double xa = PointX[kA], ya = PointY[kA];
-  TexWrite("\\Red{");
-  if (c.horizontal) {
-    DrawRedThickVector(1, 0, xa, ya, 15);
-    PutBlueLabel("$ \\vec P$", xa + 16, ya - 3);
-  } else {
-    DrawRedThickVector(0, -1, xa, ya + 15, 14);
-    PutBlueLabel("$\\vec P$", xa - 11, ya + 6);
-  }
-  TexWrite("}");
-  PutHatchUD(-1, -2, -1.5, w + 4);
   EndPicture();
 }
 

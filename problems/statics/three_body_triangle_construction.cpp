@@ -13,6 +13,7 @@
 #include "figures/geometry.h"
 #include "figures/primitives.h"
 #include "figures/vectors.h"
+#include "problems/statics/label_places.h"
 #include "shell/error.h"
 #include "shell/numeric.h"
 #include "shell/state.h"
@@ -68,7 +69,6 @@ void DrawConstruction25() {
   LabelColor = "\\Blue";
   BeginPicture(100, 90, -15, -25);
   PutBoxBySignAtPoint(s * cs.M, 9, "umomentm", "umomentp");
-  PutLabel("$M$", X(1) - 13, Y(3) + 14);
   DrawForceArrow(1, 0, "$F$", s * cs.F, X(6), Y(3), 15, 6, 3);
   // The lower F's letter, where it would run into the numbers of the
   // vertical dimension chain (18 right of the figure), goes under its arrow.
@@ -103,6 +103,13 @@ void DrawConstruction25() {
   DrawBarFromHinge(7, 5);
   SetLineWidth(1);
   DrawDimensionChains(7, DimScale * FigureSpanX + 18, -20, 1, DimScale, DimScale, 0);
+  // M by its arc on the side away from the triangle (its slanted bar runs
+  // by the arc's other end), written last to keep off what is drawn.
+  LabelColor = "\\Blue";
+  const LabelPlace m = LabelPlaces::OfWrittenPicture().PlaceTextByPoint(
+      "\\scriptsize \\Blue{$M$}", X(9) - 8 * s - (s > 0 ? 5 : 0), Y(9) + 1, X(9), Y(9));
+  PutLabel("$M$", m.x, m.y);
+  LabelColor = "\\Black";
   EndPicture();
 }
 

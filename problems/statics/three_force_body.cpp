@@ -3,8 +3,10 @@
 #include "problems/statics/three_force_body.h"
 
 #include <cmath>
+#include <cstddef>
 #include <numbers>
 #include <string>
+#include <tuple>
 
 #include "figures/arcs.h"
 #include "figures/bars.h"
@@ -13,10 +15,12 @@
 #include "figures/hatching.h"
 #include "figures/primitives.h"
 #include "figures/vectors.h"
+#include "problems/statics/label_places.h"
 #include "problems/statics/statics_helpers.h"
 #include "shell/numeric.h"
 #include "shell/state.h"
 #include "shell/texout/answers.h"
+#include "shell/texout/channel.h"
 #include "shell/texout/numfmt.h"
 #include "shell/texout/writers.h"
 
@@ -373,6 +377,8 @@ void DrawBentBar(int shape) {
 // thread's direction, and the other reaction at the foot of the wall, the
 // moment point.
 void DrawLeaningPlate() {
+  // The picture is opened once its body is written and its height known.
+  const std::size_t body = TexFile.Mark();
   g.theta = static_cast<int>(Round(g.alpha * 57.29577951));
   g.angleText = std::to_string(g.theta);
   g.phi = kPi - g.alpha;
@@ -395,9 +401,18 @@ void DrawLeaningPlate() {
   PutBlueLabel("$D$", 2 * h * sa + 2, d * sa);
   PutBlueLabel("$C$", h * sa - 4, l + 2);
   PutBlueLabel("$B$", -10, h * ca + 2);
-  DrawLine(0, l, h * sa / 2, l - d * sa / 2);
-  PutBlueLabel("$N$", h * sa / 2 - 2, l - d * sa / 2 + 4);
-  PutBlueLabel("$M$", -10, l + 2);
+  const double nx = h * sa / 2, ny = l - d * sa / 2;
+  DrawLine(0, l, nx, ny);
+  // The thread's ends by the figure as drawn: the thread leaves N at a
+  // slant that may run into a letter written above it, and the wall ends
+  // at M.
+  LabelPlaces drawn = LabelPlaces::OfWrittenSince(body);
+  for (const auto& [name, x, y, putX, putY] :
+       {std::tuple{"$N$", nx, ny, nx - 2, ny + 4}, std::tuple{"$M$", 0.0, l, -10.0, l + 2}}) {
+    const LabelPlace p =
+        drawn.PlaceTextByPoint(std::string("\\small \\Blue{") + name + "}", putX, putY, x, y);
+    PutBlueLabel(name, p.x, p.y);
+  }
 }
 
 // The moment equation about A gives N along phi at B; the force sum gives

@@ -28,8 +28,7 @@ TEST_F(FrameMethodsGoldenTest, ForceMethodFrame) {
 \put(65.65,2){\scriptsize \Brown{$P$}}
 \Red{\put(98.82,16.47){\thicklines\vector(0,-1){17}}}%
 \put(101.82,4.97){\scriptsize \Brown{$F$}}
-}\put(140,16.47){\usebox{\hing}}\put(-11,2){\scriptsize \Brown{$A$}}
-\Blue{\put(112.82,36.41){\small \Blue{$q$}}\put(106.82,49.41){\line(0,-1){33}}
+}\put(140,16.47){\usebox{\hing}}\Blue{\put(112.82,36.41){\small \Blue{$q$}}\put(106.82,49.41){\line(0,-1){33}}
 \put(98.82,49.41){\vector(1,0){8}}
 \put(98.82,42.81){\vector(1,0){8}}
 \put(98.82,36.21){\vector(1,0){8}}
@@ -40,6 +39,7 @@ TEST_F(FrameMethodsGoldenTest, ForceMethodFrame) {
 \mt{0}{-20}\pp{140}{-20}\mt{0}{-20}\pp{0}{-18}\mt{57.65}{-20}\pp{57.65}{-18}\mt{98.82}{-20}\pp{98.82}{-18}\mt{140}{-20}\pp{140}{-18}\put(26.82,-18){\scriptsize 7}\put(76.24,-18){\scriptsize 5}\put(117.41,-18){\scriptsize 5}%RAZMeR Vert %begin%
 \mt{166}{0}\pp{166}{49.41}\mt{165}{0}\pp{167}{0}\mt{165}{16.47}\pp{167}{16.47}\mt{165}{49.41}\pp{167}{49.41}\put(160,6.24){\scriptsize 2}\put(160,30.94){\scriptsize 4}%RAZMeR End%
 \put(142,14.47){\scriptsize \Brown{$B$}}
+\put(-11,2){\scriptsize \Brown{$A$}}
 \end{picture}
 \vskip4mm $P$=20~кН,\ )TXT" R"TXT(
 $F$=5~кН,\ )TXT" R"TXT(

@@ -245,7 +245,7 @@ TEST_F(RodsAndVibrationGoldenTest, BentSpatialRod) {
 \mt{105}{59.06}\pp{65.63}{19.69}\put(86.76,33.23){\scriptsize 1}\pp{19.69}{19.69}\put(42.66,21.69){\scriptsize 2}\pp{19.69}{72.19}\put(21.69,45.94){\scriptsize 3}\pp{0}{52.5}\put(9.84,64.34){\scriptsize 4}}\Red{\put(0,52.5){\thicklines\vector(1,0){19}}}%
 \put(11,54.5){\scriptsize \Brown{$P$}}
 \Red{\put(19.69,19.69){\thicklines\vector(1,1){20}}}%
-\put(30.69,40.69){\scriptsize \Brown{{\small $G$}}}
+\put(29.69,40.69){\scriptsize \Brown{{\small $G$}}}
 \end{picture}
 \hfill\parbox[b]{60pt}{ $L_{1}=2$~м,\\ )TXT" R"TXT(
  $L_{2}=2$~м,\\ )TXT" R"TXT(
@@ -255,7 +255,7 @@ TEST_F(RodsAndVibrationGoldenTest, BentSpatialRod) {
  $G=3$~кН.\\\rule{0pt}{15pt}} 
 )TXT",
                 R"TXT(\savebox{\prstrama}{\put(19.69,19.69){\Red{\vector(1,1){20}}}
-\put(30.69,40.69){\small $G$}\special{em:linewidth0.9pt}%
+\put(29.69,40.69){\small $G$}\special{em:linewidth0.9pt}%
 \mt{105}{59.06}\pp{65.63}{19.69}\pp{19.69}{19.69}\pp{19.69}{72.19}\pp{0}{52.5}\special{em:linewidth0.2pt}%
 \put(0,52.5){\Red{\vector(1,0){20}}}
 \put(11,54.5){\small $P$}} \noindent\fbox{\parbox{380pt}{{\bf 7.} \\ \noindent\begin{picture}(155,110)(-30,-10)%

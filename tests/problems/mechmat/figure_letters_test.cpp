@@ -1,0 +1,44 @@
+// Letters of the "Механика материалов" figures that the loads or the rod may
+// run into: each stands clear of the drawing, judged on the written picture
+// without the letter (the sets where a letter was seen on a stroke).
+#include <optional>
+#include <string>
+
+#include "figures/free_place.h"
+#include "tests/problems/letter_ink.h"
+#include "tests/problems/mechmat/mechmat_test_support.h"
+
+namespace {
+
+class MechFigureLettersTest : public StateTest {};
+
+TEST_F(MechFigureLettersTest, LettersClearOfTheDrawing) {
+  struct Case {
+    int problem, level;
+    MechParams p;
+    const char* content;  // the \put's content
+    double most = 0;
+  };
+  const double close = FreePlaceFinder::kCloseBy;
+  const Case cases[] = {
+      // 5: the distributed load on the clamped bar ran through A; A goes to
+      // the bar's other side, whichever way the bar runs.
+      {5, 1, {2, 1, 2, 3, 1, 5, 10}, "\\scriptsize \\Brown{$A$}", close},
+      {5, 1, {2, 1, 2, 1, 1, 5, 5}, "\\scriptsize \\Brown{$A$}", close},
+      {5, 1, {2, 1, 2, 3, 1, 5, 13}, "\\scriptsize \\Brown{$A$}", close},
+      // 26: segment 4 ran up through G's letter; P by the axis name x.
+      {26, 9, {8, 4, 1, 2, 2, 3, 1}, "\\scriptsize \\Brown{{\\small $G$}}"},
+      {26, 6, {6, 4, 1, 2, 1, 2, 4}, "\\scriptsize \\Brown{$P$}"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "problem " << c.problem << " P7 " << c.p.p7 << ": "
+                                      << c.content);
+    MechHead(c.problem, c.level);
+    const std::optional<double> cost =
+        PutCostOnItsPicture(MechVariant(c.problem, c.p).main, c.content);
+    ASSERT_TRUE(cost.has_value());
+    EXPECT_LE(*cost, c.most);
+  }
+}
+
+}  // namespace
