@@ -99,7 +99,9 @@ void BuildImpactBody01() {
   const double H = 100.0 * b / a, C = 100.0 * c / a;
   BeginPicture(kPictureWidth, 80, -25, -30);
   DrawBlock(10, 50, 0, 0, 100, H);
-  DrawDashedLine(9, 50, -H / 2 - 6, 50, H / 2 + 6);
+  // The axis stops short of a's dimension line below: it ran through the
+  // letter set at the line's middle.
+  DrawDashedLine(9, 50, -H / 2 - 2, 50, H / 2 + 6);
   DrawDashedLine(13, -6, 0, 106, 0);
   DrawHorizontalDimensionLabeled("$c$", 50, 50 + C, H / 2 + 4);
   DrawHorizontalDimensionLabeled("$a$", 0, 100, -H / 2 - 6);
@@ -331,14 +333,18 @@ void BuildImpactBody09() {
   DrawCircle(20, 20, 34);
   TexWriteLn("");
   DrawVector(1, 1, 20, 20, 16.26);
-  PutLabel("$R$", 33, 30);
   DrawVector(-1, 1, 20, 20, 12.02);
-  PutLabel("$r$", 5, 25);
   DrawDashedLine(7, 20, -8, 20, 48);
   DrawDashedLine(7, -8, 20, 48, 20);
   const double yS = p4 <= 2 ? -3 : p4 == 3 ? 37 : 3;
   ImpulseArrow(-1, 0, p4 <= 2 ? 40 : 54, yS, 20);
   if (p4 >= 3) DrawDashedLine(4, 20, yS, 37, yS);
+  // The radii's letters by their arrows' tips, R's off its arrowhead and the
+  // ring it ends on.
+  LabelPlacer radii;
+  radii.LabelNear("$R$", 31.5, 31.5, -2, -7.5, 1.5);
+  radii.LabelNear("$r$", 11.5, 28.5, -6.5, -3.5, 1.5);
+  radii.Flush();
   const double yA[5] = {37, 43, 3, 43, -3};
   PointA(20, yA[p4 - 1]);
   EndPicture();
@@ -458,7 +464,9 @@ void BuildImpactBody13() {
   DrawCircle(-9, 0, 31);
   TexWriteLn("");
   DrawVector(1, -1, 0, 0, 17.32);
-  PutLabel("$R$", 10, -10);
+  // Above the arrow by its head, on the ring as the radius it names (a
+  // unit lower and left, the arrow ran through its foot).
+  PutLabel("$R$", 12, -9);
   DrawVector(-1, 1, -9, 0, 10.96);
   PutLabel("$r$", -19, 4);
   DrawDashedLine(9, 0, -28, 0, 28);
