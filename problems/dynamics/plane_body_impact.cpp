@@ -14,6 +14,7 @@
 #include "figures/primitives.h"
 #include "figures/trusskit.h"
 #include "figures/vectors.h"
+#include "problems/kinematics/label_placer.h"
 #include "shell/numeric.h"
 #include "shell/state.h"
 #include "shell/texout/answers.h"
@@ -40,6 +41,12 @@ struct ImpactBodyState {
 
 int d(int i) { return st.BodyDigits[i]; }
 
+// The pictures' declared width: the shapes are drawn up to 150 units right
+// of their origin, and A's letter, moved off an edge or a dimension line,
+// stays within the declared picture. Narrower than the variant's box, so
+// nothing after the picture moves.
+constexpr double kPictureWidth = 190;
+
 // The start of every data line.
 const char* const kMass = "\\vskip3pt\\small $m=";
 
@@ -48,9 +55,13 @@ void ImpulseArrow(int dx, int dy, double x, double y, double len) {
   const double ox = dx == 0 ? 3 : -4, oy = dx == 0 ? 0 : 3;
   DrawRedForceLabeled(dx, dy, "$\\vec S$", x, y, len, ox, oy);
 }
+// Its letter goes up right of the dot, or beside it where an edge or a
+// dimension line runs there; the figure is all drawn by then.
 void PointA(double x, double y, double dia = 3) {
   DrawDisk(x, y, dia);
-  PutLabel("$A$", x + 2, y + 1);
+  LabelPlacer letter;
+  letter.LabelNear("$A$", x, y, 2, 1, dia / 2);
+  letter.Flush();
 }
 // Closed outline through points 1..n at width 1 pt.
 void OutlinePoints(int n) {
@@ -86,9 +97,11 @@ void BuildImpactBody01() {
   st.omega = 12.0 * p3 * c;
   st.vA = p2 == 1 ? p3 * (q - 12 * c * c) : p3 * (q + 12 * c * c);
   const double H = 100.0 * b / a, C = 100.0 * c / a;
-  BeginPicture(110, 80, -25, -30);
+  BeginPicture(kPictureWidth, 80, -25, -30);
   DrawBlock(10, 50, 0, 0, 100, H);
-  DrawDashedLine(9, 50, -H / 2 - 6, 50, H / 2 + 6);
+  // The axis stops short of a's dimension line below: it ran through the
+  // letter set at the line's middle.
+  DrawDashedLine(9, 50, -H / 2 - 2, 50, H / 2 + 6);
   DrawDashedLine(13, -6, 0, 106, 0);
   DrawHorizontalDimensionLabeled("$c$", 50, 50 + C, H / 2 + 4);
   DrawHorizontalDimensionLabeled("$a$", 0, 100, -H / 2 - 6);
@@ -114,7 +127,7 @@ void BuildImpactBody02() {
   SetPoint(1, 0, 0), SetPoint(2, 0, a), SetPoint(3, b, a), SetPoint(4, b, b);
   SetPoint(5, a, b), SetPoint(6, a, 0), SetPoint(7, 0, c);
   FitPoints(8, 140, 55);
-  BeginPicture(110, 80, -38, -10);
+  BeginPicture(kPictureWidth, 80, -38, -10);
   OutlinePoints(6);
   DrawHorizontalDimensionLabeled("$b$", PointX[1], PointX[4], -4);
   DrawHorizontalDimensionLabeled("$a$", PointX[1], PointX[6], -10);
@@ -136,7 +149,7 @@ void BuildImpactBody03() {
   st.vC = static_cast<double>(st.S) / m;
   st.omega = (VariantParam2 == 1 ? 6.0 : 12.0) * p3 * a;
   st.vA = 3.0 * p3 * (b * b - a * a);
-  BeginPicture(110, 80, -26, -35);
+  BeginPicture(kPictureWidth, 80, -26, -35);
   Outline({0, 0, 44, 28, 44, -28});
   DrawDashedLine(9, -4, 0, 50, 0);
   DrawVerticalDimensionLabeled("$b$", 53, -28, 0);
@@ -161,7 +174,7 @@ void BuildImpactBody04() {
   st.vC = v;
   st.omega = 2.0 * v * std::sin(kPi / n) / a;
   st.vA = v;
-  BeginPicture(110, 80, -38, -12);
+  BeginPicture(kPictureWidth, 80, -38, -12);
   Outline({0, 0, 80, 0, 80, 56, 0, 56});
   DrawLine(81, 28, 95, 28);
   TexWriteLn("");
@@ -184,7 +197,7 @@ void BuildImpactBody05() {
   st.vC = v;
   st.omega = 6.0 * v / std::sqrt(static_cast<double>(a * a + b * b));
   st.vA = 2 * VariantParam2 * v;
-  BeginPicture(110, 80, -38, -12);
+  BeginPicture(kPictureWidth, 80, -38, -12);
   Outline({0, 0, 100, 0, 100, 50, 0, 50});
   DrawLine(92, 44, 96, 36);
   LineTo(104, 40);
@@ -215,7 +228,7 @@ void BuildImpactBody06() {
     st.omega = 6.0 * k1 * a;
     st.vA = st.vC + 2.0 * k1 * a * a;
   }
-  BeginPicture(110, 80, -26, -25);
+  BeginPicture(kPictureWidth, 80, -26, -25);
   Outline({0, 0, 0, 45, 80, 0});
   DrawVerticalDimensionLabeled2("$b$", -5, 0, 15, -7);
   DrawVerticalDimensionLabeled2("$2b$", -5, 15, 45, -11);
@@ -249,7 +262,7 @@ void BuildImpactBody07() {
       st.omega = 6.0 * k1 * (a + c);
       st.vA = st.vC - (a - xc) * st.omega;
   }
-  BeginPicture(110, 80, -26, -11);
+  BeginPicture(kPictureWidth, 80, -26, -11);
   Outline({0, 0, 30, 25, 0, 50, 60, 25});
   DrawVerticalDimensionLabeled2("$b$", -5, 0, 25, -7);
   DrawVerticalDimensionLabeled2("$b$", -5, 25, 50, -7);
@@ -283,7 +296,7 @@ void BuildImpactBody08() {
       st.omega = 6.0 * k1 * (2 * a + b);
       st.vA = k1 * (q + (2 * a + b) * (2 * a - 5 * b));
   }
-  BeginPicture(110, 80, -26, -11);
+  BeginPicture(kPictureWidth, 80, -26, -11);
   Outline({0, 0, 0, 50, 70, 50, 70, 0, 60, 0, 60, 40, 10, 40, 10, 0});
   DrawVerticalDimensionLabeled2("$a$-$b$", -5, 0, 40, -16);
   DrawVerticalDimensionLabeled2("$b$", -5, 40, 50, -7);
@@ -310,7 +323,7 @@ void BuildImpactBody09() {
     case 2: case 4: st.vA = st.vC - st.omega * R; break;
     default: st.vA = st.vC + st.omega * R;
   }
-  BeginPicture(110, 80, -26, -11);
+  BeginPicture(kPictureWidth, 80, -26, -11);
   TexWrite("\\Yellow{");
   SetLineWidth(50);
   DrawArc(0, 20, 20, 0, 2 * kPi, 20);
@@ -320,14 +333,18 @@ void BuildImpactBody09() {
   DrawCircle(20, 20, 34);
   TexWriteLn("");
   DrawVector(1, 1, 20, 20, 16.26);
-  PutLabel("$R$", 33, 30);
   DrawVector(-1, 1, 20, 20, 12.02);
-  PutLabel("$r$", 5, 25);
   DrawDashedLine(7, 20, -8, 20, 48);
   DrawDashedLine(7, -8, 20, 48, 20);
   const double yS = p4 <= 2 ? -3 : p4 == 3 ? 37 : 3;
   ImpulseArrow(-1, 0, p4 <= 2 ? 40 : 54, yS, 20);
   if (p4 >= 3) DrawDashedLine(4, 20, yS, 37, yS);
+  // The radii's letters by their arrows' tips, R's off its arrowhead and the
+  // ring it ends on.
+  LabelPlacer radii;
+  radii.LabelNear("$R$", 31.5, 31.5, -2, -7.5, 1.5);
+  radii.LabelNear("$r$", 11.5, 28.5, -6.5, -3.5, 1.5);
+  radii.Flush();
   const double yA[5] = {37, 43, 3, 43, -3};
   PointA(20, yA[p4 - 1]);
   EndPicture();
@@ -344,7 +361,7 @@ void BuildImpactBody10() {
   st.omega = 6.0 * k1 * b;
   const int k3 = st.CaseIndex;
   st.vA = k3 == 1 ? st.vC - st.omega * b : k3 == 2 ? st.vC - st.omega * c : st.vC + st.omega * c;
-  BeginPicture(110, 80, -26, -41);
+  BeginPicture(kPictureWidth, 80, -26, -41);
   Outline({0, 0, 40, 30, 80, 0, 40, -30});
   DrawDashedLine(11, 0, 0, 80, 0);
   DrawDashedLine(9, 40, -30, 40, 30);
@@ -376,7 +393,7 @@ void BuildImpactBody11() {
   SetPoint(1, c, -b), SetPoint(2, 0, 0), SetPoint(3, c, b);
   SetPoint(4, a + c, b), SetPoint(5, a, 0), SetPoint(6, a + c, -b);
   FitPoints(6, 160, 58);
-  BeginPicture(110, 80, -38, -8);
+  BeginPicture(kPictureWidth, 80, -38, -8);
   OutlinePoints(6);
   const double top = PointY[3], right = PointX[4];
   DrawHorizontalDimensionLabeled("$a$", PointX[2], PointX[5], -5);
@@ -405,7 +422,7 @@ void BuildImpactBody12() {
   SetPoint(1, 0, 0), SetPoint(2, 0, b), SetPoint(3, c, b), SetPoint(4, c, 2 * b);
   SetPoint(5, a + c, 2 * b), SetPoint(6, a + c, b), SetPoint(7, a, b), SetPoint(8, a, 0);
   FitPoints(8, 140, 48);
-  BeginPicture(110, 80, -38, -10);
+  BeginPicture(kPictureWidth, 80, -38, -10);
   OutlinePoints(8);
   const double top = PointY[4], right = PointX[5];
   DrawHorizontalDimensionLabeled("$a$", PointX[1], PointX[8], -5);
@@ -435,7 +452,7 @@ void BuildImpactBody13() {
     st.vA = st.vC + st.omega * (2 * r - (R * R + R * r + r * r) / static_cast<double>(R + r));
   else
     st.vA = st.vC - st.omega * (R * (R + r) + r * r) / static_cast<double>(R + r);
-  BeginPicture(110, 80, -48, -40);
+  BeginPicture(kPictureWidth, 80, -48, -40);
   DrawCircle(0, 0, 49);
   TexWrite("\\Yellow{");
   SetLineWidth(190);
@@ -447,7 +464,9 @@ void BuildImpactBody13() {
   DrawCircle(-9, 0, 31);
   TexWriteLn("");
   DrawVector(1, -1, 0, 0, 17.32);
-  PutLabel("$R$", 10, -10);
+  // Above the arrow by its head, on the ring as the radius it names (a
+  // unit lower and left, the arrow ran through its foot).
+  PutLabel("$R$", 12, -9);
   DrawVector(-1, 1, -9, 0, 10.96);
   PutLabel("$r$", -19, 4);
   DrawDashedLine(9, 0, -28, 0, 28);
@@ -483,7 +502,7 @@ void BuildImpactBody14() {
   SetPoint(1, 0, 0), SetPoint(2, b, c), SetPoint(3, 2 * b, 0), SetPoint(4, 2 * b, 4 * c);
   SetPoint(5, b, 3 * c), SetPoint(6, 0, 4 * c), SetPoint(7, 0, 2 * c);
   FitPoints(8, 140, 48);
-  BeginPicture(110, 80, -38, -10);
+  BeginPicture(kPictureWidth, 80, -38, -10);
   OutlinePoints(6);
   DrawVerticalDimensionLabeled("$a$", PointX[4] + 4, PointY[3], PointY[4]);
   DrawVerticalDimensionLabeled2("$c$", -5, PointY[1], PointY[2], -7);
@@ -514,7 +533,7 @@ void BuildImpactBody15() {
   SetPoint(4, p + 2 * q, p), SetPoint(5, 2 * p + 2 * q, 2 * p), SetPoint(6, 2 * p + 2 * q, 0);
   SetPoint(7, p, 0), SetPoint(8, p, p);
   FitPoints(8, 140, 48);
-  BeginPicture(110, 80, -38, -20);
+  BeginPicture(kPictureWidth, 80, -38, -20);
   OutlinePoints(8);
   const double right = PointX[6] + 4;
   DrawVerticalDimensionLabeled("$a$", right, PointY[6], PointY[8]);

@@ -1,8 +1,11 @@
 // Point letters of a mechanism figure that keep clear of its drawing.
 #include "problems/kinematics/label_placer.h"
 
+#include <algorithm>
+#include <cmath>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "figures/free_place.h"
 #include "figures/picture_ink.h"
@@ -31,6 +34,47 @@ PlaceCandidate Beside(const PlaceBox& b, double x, double y, const double* d, do
   return {left - b.x0, bottom - b.y0, penalty};
 }
 
+// The places tried for the value of an angle (arc of radius p.reach about
+// (p.x, p.y) from p.a1 to p.a2): the drawn one; then out along the opening's
+// middle and a third in from either side, the text's centre stepping away
+// from the arc; last, around the arc's middle, tied to it by a leader, for
+// an opening a bar closes too near the arc to hold the text.
+std::vector<PlaceCandidate> AnglePlaces(const FreePlaceFinder& finder, const PlaceBox& b,
+                                        double x, double y, double ox, double oy, double a1,
+                                        double a2, double r) {
+  std::vector<PlaceCandidate> places{{x + ox, y + oy, 0}};
+  const double cx = (b.x0 + b.x1) / 2, cy = (b.y0 + b.y1) / 2;
+  for (double t : {0.5, 1.0 / 3, 2.0 / 3}) {
+    const double f = a1 + t * (a2 - a1);
+    for (int step = 0; step < 12; ++step) {
+      // Past a bar that crosses the opening the text reads as another angle's.
+      const double d = r + 3 + kStep * step;
+      if (finder.CrossesStroke(x + (r + 0.5) * std::cos(f), y + (r + 0.5) * std::sin(f),
+                               x + d * std::cos(f), y + d * std::sin(f))) {
+        break;
+      }
+      places.push_back({x + d * std::cos(f) - cx, y + d * std::sin(f) - cy,
+                        0.5 + 0.2 * step + (t == 0.5 ? 0 : 0.3)});
+    }
+  }
+  const double m = (a1 + a2) / 2;
+  const double px = x + (r + 0.3) * std::cos(m), py = y + (r + 0.3) * std::sin(m);
+  for (int ring = 0; ring < 4; ++ring) {
+    for (int k = 0; k < 8; ++k) {
+      PlaceCandidate c = Beside(b, px, py, kDirection[k], 3 + 3 * ring, 6 + 2 * ring + 0.05 * k);
+      // The leader stops a unit short of the text's box.
+      const double bx0 = c.x + b.x0, by0 = c.y + b.y0, bx1 = c.x + b.x1, by1 = c.y + b.y1;
+      const double nx = std::clamp(px, bx0, bx1), ny = std::clamp(py, by0, by1);
+      const double len = std::hypot(nx - px, ny - py);
+      c.leader = true;
+      c.lx1 = px, c.ly1 = py;
+      c.lx2 = px + (nx - px) * (len - 1) / len, c.ly2 = py + (ny - py) * (len - 1) / len;
+      places.push_back(c);
+    }
+  }
+  return places;
+}
+
 }  // namespace
 
 void LabelPlacer::Line(double x1, double y1, double x2, double y2) {
@@ -42,12 +86,17 @@ void LabelPlacer::Area(double x0, double y0, double x1, double y1) {
 }
 
 void LabelPlacer::Label(const std::string& text, int i, double ox, double oy) {
-  pending_.push_back({text, PointX[i], PointY[i], ox, oy, 0, true});
+  pending_.push_back({text, PointX[i], PointY[i], ox, oy, 0, Kind::kPoint});
 }
 
 void LabelPlacer::LabelNear(const std::string& text, double x, double y, double ox, double oy,
                             double reach) {
-  pending_.push_back({text, x, y, ox, oy, reach, false});
+  pending_.push_back({text, x, y, ox, oy, reach, Kind::kNear});
+}
+
+void LabelPlacer::Angle(const std::string& text, double x, double y, double a1, double a2,
+                        double r, double ox, double oy) {
+  pending_.push_back({text, x, y, ox, oy, r, Kind::kAngle, a1, a2});
 }
 
 void LabelPlacer::Flush() {
@@ -63,22 +112,30 @@ void LabelPlacer::Flush() {
   for (const Stroke& s : lines_) finder.Stroke(s.x1, s.y1, s.x2, s.y2);
   for (const Stroke& a : areas_) finder.Area(a.x1, a.y1, a.x2, a.y2);
   for (const Pending& p : pending_) {
-    if (p.point) finder.Anchor({p.x, p.y, p.x, p.y});
+    if (p.kind == Kind::kPoint) finder.Anchor({p.x, p.y, p.x, p.y});
   }
 
   const bool blue = letters_ == Letters::kSmallBlue;
   for (const Pending& p : pending_) {
+    const bool angle = p.kind == Kind::kAngle;
     const TextShape shape = ShapeOfPutText(
-        (blue ? "\\small \\Blue{" : "\\scriptsize " + LabelColor + "{") + p.text + "}", unit);
+        angle ? "\\scriptsize " + p.text
+              : (blue ? "\\small \\Blue{" : "\\scriptsize " + LabelColor + "{") + p.text + "}",
+        unit);
     const PlaceBox box = shape.Bounds();
     // The drawn offset first; then the places around the point, ring by
     // ring. A mark's text may go farther out than a letter from its point.
-    std::vector<PlaceCandidate> places{{p.x + p.ox, p.y + p.oy, 0}};
-    const int rings = p.reach > 0 ? 7 : 4;
-    for (int ring = 0; ring < rings; ++ring) {
-      for (int k = 0; k < 8; ++k) {
-        places.push_back(Beside(box, p.x, p.y, kDirection[k], p.reach + kGap + kStep * ring,
-                                1 + 2 * ring + 0.05 * k));
+    std::vector<PlaceCandidate> places;
+    if (angle) {
+      places = AnglePlaces(finder, box, p.x, p.y, p.ox, p.oy, p.a1, p.a2, p.reach);
+    } else {
+      places.push_back({p.x + p.ox, p.y + p.oy, 0});
+      const int rings = p.reach > 0 ? 7 : 4;
+      for (int ring = 0; ring < rings; ++ring) {
+        for (int k = 0; k < 8; ++k) {
+          places.push_back(Beside(box, p.x, p.y, kDirection[k], p.reach + kGap + kStep * ring,
+                                  1 + 2 * ring + 0.05 * k));
+        }
       }
     }
     // A letter moved from its drawn place stays inside the picture: past its
@@ -91,8 +148,12 @@ void LabelPlacer::Flush() {
       }
     }
     const PlaceAnchor own{p.x, p.y, p.x, p.y};
-    const PlaceCandidate& c = places[finder.Choose(shape, places, p.point ? &own : nullptr)];
-    if (blue) {
+    const PlaceCandidate& c =
+        places[finder.Choose(shape, places, p.kind == Kind::kPoint ? &own : nullptr)];
+    if (angle) {
+      PutScriptText(p.text, c.x, c.y);
+      if (c.leader) DrawLine(c.lx1, c.ly1, c.lx2, c.ly2);
+    } else if (blue) {
       PutBlueLabel(p.text, c.x, c.y);
     } else {
       PutLabel(p.text, c.x, c.y);
@@ -101,4 +162,16 @@ void LabelPlacer::Flush() {
   pending_.clear();
   lines_.clear();
   areas_.clear();
+}
+
+bool AngleTextCrowded(const std::string& text, double tx, double ty,
+                      const std::vector<double>& strokes, const std::vector<double>& boxes) {
+  FreePlaceFinder finder(1);
+  for (std::size_t k = 0; k + 3 < strokes.size(); k += 4) {
+    finder.Stroke(strokes[k], strokes[k + 1], strokes[k + 2], strokes[k + 3]);
+  }
+  for (std::size_t k = 0; k + 3 < boxes.size(); k += 4) {
+    finder.Area(boxes[k], boxes[k + 1], boxes[k + 2], boxes[k + 3]);
+  }
+  return finder.Cost(ShapeOfPutText("\\scriptsize " + text), tx, ty) > 0;
 }

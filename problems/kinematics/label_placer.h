@@ -30,14 +30,23 @@ class LabelPlacer {
   /// Queues the text of a mark about (x, y) at the offset (ox, oy); the free
   /// places tried keep reach units away from (x, y), outside the mark.
   void LabelNear(const std::string& text, double x, double y, double ox, double oy, double reach);
+  /// Queues the value of an angle whose arc of radius r about (x, y) runs
+  /// from a1 to a2 (radians), written \scriptsize without a colour: at the
+  /// offset (ox, oy) or farther out in the angle's opening; where a bar
+  /// closes the opening before the text fits, beside the arc with a leader
+  /// from the arc's middle (drawn in the line width in force).
+  void Angle(const std::string& text, double x, double y, double a1, double a2, double r,
+             double ox, double oy);
   /// Writes the queued letters in their order, each where it is free.
   void Flush();
 
  private:
+  enum class Kind { kPoint, kNear, kAngle };
   struct Pending {
     std::string text;
     double x, y, ox, oy, reach;
-    bool point;
+    Kind kind;
+    double a1 = 0, a2 = 0;  // an angle's arc, radius reach
   };
   struct Stroke {
     double x1, y1, x2, y2;
@@ -47,3 +56,10 @@ class LabelPlacer {
   std::vector<Stroke> lines_, areas_;
   std::vector<Pending> pending_;
 };
+
+/// Whether the value of an angle, `text` written \scriptsize at (tx, ty),
+/// would touch or stand close by one of the straight strokes (x1, y1, x2,
+/// y2 each) or the boxes (x0, y0, x1, y1 each): an opening that tight
+/// wants the mark at another place.
+bool AngleTextCrowded(const std::string& text, double tx, double ty,
+                      const std::vector<double>& strokes, const std::vector<double>& boxes = {});

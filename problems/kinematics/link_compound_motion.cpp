@@ -8,6 +8,7 @@
 #include <numbers>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "figures/arcs.h"
 #include "figures/bars.h"
@@ -57,7 +58,6 @@ struct LinkCompoundState {
   double CouplerSin = 0, CouplerCos = 1;
   int CrankDirCode = 1, RockerDirCode = 1;
   char LawOriginLetter = 'A';
-  std::string AngleMarkText;
   double TransportVx = 0, TransportVy = 0, TransportSpeed = 0;
   double TransportAx = 0, TransportAy = 0, TransportAccel = 0;
   double TransportOmega = 0, TransportEpsilon = 0;
@@ -223,8 +223,66 @@ std::pair<double, double> AngleTextPlace(double a1, double a2, double r) {
   return {d * std::cos(m) - kHalfW, d * std::sin(m) - kHalfH};
 }
 
-// The angle mark of direction code k at point i, put from the head's savebox.
-void AngleMark(int k, int i) { PutBox(MarkName(k), PointX[i], PointY[i]); }
+constexpr double kMarkRadius = 11;
+
+std::string MarkText(int k) {
+  const auto [a1, a2] = MarkArc(k);
+  return "$" + Str((a2 - a1) * 180 / kPi, 6, 0) + "^\\circ$";
+}
+
+// The angle mark of direction code k at point i: its arc and side from the
+// head's savebox, its value queued with the letters, so that it keeps clear
+// of the bars.
+void AngleMark(LabelPlacer& marks, int k, int i) {
+  PutBox(MarkName(k), PointX[i], PointY[i]);
+  const auto [a1, a2] = MarkArc(k);
+  const auto [tx, ty] = AngleTextPlace(a1, a2, kMarkRadius);
+  marks.Angle(MarkText(k), PointX[i], PointY[i], a1, a2, kMarkRadius, tx, ty);
+}
+
+// Whether the value of the mark of code k at point i, in its opening, would
+// touch one of the bars other than the marked one, from i to j, or the
+// supports at O and C.
+bool MarkCrowded(int k, int i, int j) {
+  const auto [a1, a2] = MarkArc(k);
+  const auto [tx, ty] = AngleTextPlace(a1, a2, kMarkRadius);
+  std::vector<double> bars, supports;
+  for (auto [a, b] : {std::pair{O, A}, {A, B}, {C, B}}) {
+    if ((a == i && b == j) || (a == j && b == i)) continue;
+    bars.insert(bars.end(), {PointX[a], PointY[a], PointX[b], PointY[b]});
+  }
+  for (auto [p, d] : {std::pair{O, gLink.CrankDirCode}, {C, gLink.RockerDirCode}}) {
+    // A support's triangle and ground line, below its hinge or above.
+    const double y0 = InRange(d, 3, 7) ? PointY[p] + 1 : PointY[p] - 10;
+    supports.insert(supports.end(), {PointX[p] - 8, y0, PointX[p] + 8, y0 + 9});
+  }
+  return AngleTextCrowded(MarkText(k), PointX[i] + tx, PointY[i] + ty, bars, supports);
+}
+
+// The angle marks of the oblique bars. A bar's angle with the horizontal is
+// the same at both its ends: a mark whose opening the next bar closes (a
+// short crank under the coupler) goes to the bar's other end when that end
+// carries no mark and has room.
+void AngleMarks(LabelPlacer& marks, int d1, int d2, int coupler) {
+  struct Mark {
+    int code, at, other;
+  };
+  std::vector<Mark> list;
+  if (Oblique(d1)) list.push_back({d1, O, A});
+  if (Oblique(d2)) list.push_back({d2, C, B});
+  if (coupler != 0) list.push_back({coupler, B, A});
+  std::vector<int> taken;
+  for (const Mark& m : list) taken.push_back(m.at);
+  for (Mark& m : list) {
+    const int opposite = m.code > 8 ? m.code - 8 : m.code + 8;
+    if (MarkCrowded(m.code, m.at, m.other) && std::find(taken.begin(), taken.end(), m.other) == taken.end() &&
+        !MarkCrowded(opposite, m.other, m.at)) {
+      taken.push_back(m.other);
+      m.code = opposite, m.at = m.other;
+    }
+    AngleMark(marks, m.code, m.at);
+  }
+}
 
 void DrawLinkMechanism() {
   const LinkCompoundState& s = gLink;
@@ -236,12 +294,7 @@ void DrawLinkMechanism() {
   // The letters go to their drawn offsets, or near them where a mark or
   // another letter stands there (C met O's and M's, an angle's text).
   LabelPlacer marks(LabelPlacer::Letters::kSmallBlue);
-  if (Oblique(d1)) AngleMark(d1, O);
-  if (Oblique(d2)) AngleMark(d2, C);
-  if (p3 != 2) {
-    const int coupler = p3 == 1 ? (wideGroup ? 15 : 16) : (wideGroup ? 3 : 2);
-    AngleMark(coupler, B);
-  }
+  AngleMarks(marks, d1, d2, p3 == 2 ? 0 : p3 == 1 ? (wideGroup ? 15 : 16) : (wideGroup ? 3 : 2));
   const bool aBelow = InRange(d1, 1, 9), bBelow = InRange(d2, 1, 9);
   marks.Label("$A$", A, -3, aBelow ? -9 : 3);
   marks.Label("$B$", B, -3, bBelow ? -9 : 3);
@@ -278,15 +331,13 @@ void DrawLinkMechanism() {
 
 void Kinematics12Head() {
   VariantBoxWidth = 185;
-  // One angle mark per oblique direction.
+  // One angle mark per oblique direction; its value is written with the
+  // figure's letters.
   for (int k = 1; k <= 16; ++k) {
     if (!Oblique(k)) continue;
     const auto [a1, a2] = MarkArc(k);
     BeginSbox(MarkName(k));
-    gLink.AngleMarkText = Str((a2 - a1) * 180 / kPi, 6, 0);
-    DrawArc(0, 0, 0, a1, a2, 11);
-    const auto [tx, ty] = AngleTextPlace(a1, a2, 11);
-    PutScriptText("$" + gLink.AngleMarkText + "^\\circ$", tx, ty);
+    DrawArc(0, 0, 0, a1, a2, kMarkRadius);
     if (k <= 4 || k >= 14) {
       MoveTo(-1, 0);
       LineTo(-18, 0);

@@ -153,6 +153,12 @@ MultiLinkLengths BuildMultiLinkPoints(int p1, int p2, int p3, int p4, int p5) {
       set(C, B, 0, -l.bc);
       set(D, B, -l.bd * cb, -l.bd * sb);
       set(E, D, l.de * ca, -l.de * sa);
+      // A DE that ends under C's support puts E's hinge on its ground line;
+      // shorter by 10, E stands beside C at its height.
+      if (std::abs(X(E) - X(C)) < 10 && Y(E) < Y(C) && Y(E) > Y(C) - 14) {
+        l.de -= 10;
+        set(E, D, l.de * ca, -l.de * sa);
+      }
       break;
     default:
       SetPoint(A, L, 0);

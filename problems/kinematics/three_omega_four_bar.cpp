@@ -5,6 +5,7 @@
 #include <cmath>
 #include <numbers>
 #include <string>
+#include <utility>
 
 #include "figures/arcs.h"
 #include "figures/bars.h"
@@ -33,6 +34,27 @@ bool AbVertical(int scheme) { return scheme >= 6 && scheme <= 9; }
 // Integer division of a rounded value, truncating toward zero.
 long HalfOf(double x) { return Round(x) / 2; }
 
+constexpr double kMarkRadius = 12;
+
+// The crank's angle with the horizontal, 45 or 60 degrees.
+double CrankAngle(int p2) { return (15 * p2 + 30) * std::numbers::pi / 180; }
+std::string CrankAngleText(int p2) { return "$" + std::to_string(15 * p2 + 30) + "^\\circ$"; }
+
+// Where the crank's angle value stands about the vertex of an arc from a1 to
+// a1 + the angle: out along its middle direction.
+std::pair<double, double> CrankAngleTextPlace(double a1, int p2) {
+  const double m = a1 + CrankAngle(p2) / 2;
+  return {-5.5 + (kMarkRadius + 6.5) * std::cos(m), -2.5 + (kMarkRadius + 4.5) * std::sin(m)};
+}
+
+// Whether the crank's angle value at point i (arc from a1) would touch the
+// coupler or the rocker.
+bool CrankMarkCrowded(int i, double a1, int p2) {
+  const auto [tx, ty] = CrankAngleTextPlace(a1, p2);
+  return AngleTextCrowded(CrankAngleText(p2), X(i) + tx, Y(i) + ty,
+                          {X(A), Y(A), X(B), Y(B), X(B), Y(B), X(C), Y(C)});
+}
+
 void DrawFourBar(int scheme, int p2) {
   FitPointsToPicture(4, 0);
   TexWrite("\\vskip1pt");
@@ -41,6 +63,18 @@ void DrawFourBar(int scheme, int p2) {
   // The letters go to their drawn offsets, or near them where a mark or
   // another letter stands there (scheme 3 may put B beside O and its angle).
   LabelPlacer marks(LabelPlacer::Letters::kSmallBlue);
+  // The crank's angle with the horizontal at O, or at A (the same angle)
+  // where the coupler closes the opening at O; its value goes first, as it
+  // stood in the mark's savebox before the letters.
+  const bool markAtA = !AbVertical(scheme) && CrankMarkCrowded(O, 0, p2) &&
+                       !CrankMarkCrowded(A, std::numbers::pi, p2);
+  const int vertex = markAtA ? A : O;
+  if (!AbVertical(scheme)) {
+    const double a1 = markAtA ? std::numbers::pi : 0;
+    const auto [tx, ty] = CrankAngleTextPlace(a1, p2);
+    marks.Angle(CrankAngleText(p2), X(vertex), Y(vertex), a1, a1 + CrankAngle(p2), kMarkRadius,
+                tx, ty);
+  }
   if (scheme == 4 || scheme >= 8) {
     marks.Label("$C$", C, -4, 3);
   } else {
@@ -99,7 +133,9 @@ void DrawFourBar(int scheme, int p2) {
   SetLineWidth(8);
   for (auto [a, b] : {std::pair{O, A}, {A, B}, {B, C}}) DrawBarBetweenHinges(a, b);
   SetLineWidth(3);
-  if (!AbVertical(scheme)) PutBox(p2 == 1 ? "aNGLL" : "aNGLB", X(O), Y(O));
+  if (!AbVertical(scheme)) {
+    PutBox(std::string(p2 == 1 ? "aNGLL" : "aNGLB") + (markAtA ? "r" : ""), X(vertex), Y(vertex));
+  }
   DrawJoint(A);
   DrawJoint(B);
   PutFixedHingeAtPoint(O);
@@ -232,10 +268,13 @@ FourBarOmegas FitFourBarToOmegas(int p1, int p2, int p5, int abLength) {
 
 void Kinematics18Head() {
   VariantBoxWidth = 180;
+  // The crank's angle marks, at O and turned half round for A; the figure
+  // writes their values.
   for (int c = 1; c <= 2; ++c) {
-    const int angle = 15 * c + 30;
-    DefineAngleMarkBox(c == 1 ? "aNGLL" : "aNGLB", 0, "$" + std::to_string(angle) + "^\\circ$", 2,
-                       0, angle * std::numbers::pi / 180, 12, 1);
+    const std::string name = c == 1 ? "aNGLL" : "aNGLB";
+    DefineAngleMarkBox(name, 0, "", 0, 0, CrankAngle(c), kMarkRadius, 1);
+    DefineAngleMarkBox(name + "r", 0, "", 0, std::numbers::pi, std::numbers::pi + CrankAngle(c),
+                       kMarkRadius, -1);
   }
   OpenAnswerTable(4);
   TexWriteLnAns("\\ru\\No & {$ OA $ }&\\mc{ $ AB $}&\\mc{$BC$}\\\\\\hline");

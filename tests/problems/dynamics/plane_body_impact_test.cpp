@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "tests/problems/algebra/logicprob_test_support.h"
 #include "tests/problems/dynamics/dynamics_test_support.h"
 #include "tests/problems/dynamics/dynamics_text_support.h"
+#include "tests/problems/kinematics/kinematics_test_support.h"
 #include "tests/problems/problem_set_support.h"
 
 namespace {
@@ -307,6 +309,34 @@ TEST_F(PlaneBodyImpactTest, PicturesKeepNoBlanks) {
       }
     }
   }
+}
+
+// No stroke of a picture (outline, dimension line, axis, arrow shaft) runs
+// through A's letter or a radius' letter: A beside a right edge stood
+// between it and the edge's dimension line, R on its arrow's tip.
+TEST_F(PlaneBodyImpactTest, LettersStandClearOfTheStrokes) {
+  const std::regex path(R"(\\mt\{([-\d.]+)\}\{([-\d.]+)\}((?:\\pp\{[-\d.]+\}\{[-\d.]+\})+))");
+  const std::regex step(R"(\\pp\{([-\d.]+)\}\{([-\d.]+)\})");
+  for (int p1 = 1; p1 <= 15; ++p1)
+    for (int p2 = 1; p2 <= 2; ++p2)
+      for (int p3 = 1; p3 <= 5; p3 += 2)
+        for (int p4 = 1; p4 <= 5; ++p4) {
+          const std::string main = RandomVariant({p1, p2, p3, p4, 7, 3, 2}).main;
+          for (const PictureLabel& l : PictureLabels(main)) {
+            if (l.text != "$A$" && l.text != "$R$" && l.text != "$r$") continue;
+            for (std::sregex_iterator it(main.begin(), main.end(), path), end; it != end; ++it) {
+              double x = std::stod((*it)[1]), y = std::stod((*it)[2]);
+              const std::string steps = (*it)[3];
+              for (std::sregex_iterator jt(steps.begin(), steps.end(), step); jt != end; ++jt) {
+                const double nx = std::stod((*jt)[1]), ny = std::stod((*jt)[2]);
+                EXPECT_FALSE(SegmentThroughLabel(l, x, y, nx, ny))
+                    << p1 << " " << p2 << " " << p3 << " " << p4 << ": " << l.text << " and ("
+                    << x << "," << y << ")-(" << nx << "," << ny << ")";
+                x = nx, y = ny;
+              }
+            }
+          }
+        }
 }
 
 TEST_F(PlaneBodyImpactTest, AWrongMomentOfInertiaIsCaught) {

@@ -102,6 +102,29 @@ std::vector<PictureLabel> PictureLabels(const std::string& main) {
   return labels;
 }
 
+bool SegmentThroughLabel(const PictureLabel& l, double x1, double y1, double x2, double y2) {
+  const TextShape shape =
+      ShapeOfPutText((l.small ? "\\small " : "\\scriptsize ") + l.text);
+  const double d[2] = {x2 - x1, y2 - y1};
+  for (const PlaceBox& g : shape.glyphs) {
+    const double w = (g.x1 - g.x0) / 4, h = (g.y1 - g.y0) / 4;
+    const double lo[2] = {l.x + g.x0 + w - x1, l.y + g.y0 + h - y1};
+    const double hi[2] = {l.x + g.x1 - w - x1, l.y + g.y1 - h - y1};
+    // The part of the segment (t in 0..1) inside the box, axis by axis.
+    double t0 = 0, t1 = 1;
+    for (int k = 0; k < 2 && t0 <= t1; ++k) {
+      if (d[k] == 0) {
+        if (lo[k] > 0 || hi[k] < 0) t1 = -1;
+        continue;
+      }
+      const double a = lo[k] / d[k], c = hi[k] / d[k];
+      t0 = std::max(t0, std::min(a, c)), t1 = std::min(t1, std::max(a, c));
+    }
+    if (t0 <= t1) return true;
+  }
+  return false;
+}
+
 bool LabelsOverprint(const PictureLabel& a, const PictureLabel& b) {
   // Glyph by glyph, as the fonts set them; a touch of 0.4pt is no overprint.
   constexpr double kTolerance = 0.4;

@@ -61,6 +61,9 @@ std::vector<PictureLabel> PictureLabels(const std::string& main);
 /// Whether two labels overprint: a glyph of one, as the fonts set it, covers
 /// a glyph of the other by more than 0.4pt both ways.
 bool LabelsOverprint(const PictureLabel& a, const PictureLabel& b);
+/// Whether the segment from (x1, y1) to (x2, y2), picture units, runs
+/// through the middle half of a glyph of l (an edge grazed is no crossing).
+bool SegmentThroughLabel(const PictureLabel& l, double x1, double y1, double x2, double y2);
 /// The first two labels of the text that overprint, as "$B$ and $\alpha$";
 /// empty when none do.
 std::string OverprintingLabels(const std::string& main);

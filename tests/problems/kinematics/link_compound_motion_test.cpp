@@ -198,8 +198,11 @@ TEST_F(LinkCompoundMotionTest, WorkedVariants) {
   }
 }
 
-// Each oblique hinge direction carries the mark of its angle with the
-// horizontal, the coupler's at B; a horizontal or vertical one carries none.
+// Each oblique bar carries the mark of its angle with the horizontal at one
+// of its ends (the crank's at O, the rocker's at C, the coupler's at B, or at
+// the other end where the next bar closes that opening); the head's boxes
+// hold the arcs, the figure writes the values. A horizontal or vertical bar
+// carries none.
 TEST_F(LinkCompoundMotionTest, AngleMarksMatchTheDrawnBars) {
   const std::string head = KinHead(12).main;
   for (int k = 1; k <= 16; ++k) {
@@ -211,12 +214,10 @@ TEST_F(LinkCompoundMotionTest, AngleMarksMatchTheDrawnBars) {
     ASSERT_EQ(at != std::string::npos, oblique);
     if (!oblique) continue;
     EXPECT_EQ(head.find(box, at + 1), std::string::npos);
-    const int mod = AngleTable[k] % 180;
-    const int acute = std::min(mod, 180 - mod);
-    const std::size_t end = head.find("\\end{picture}}", at);
-    EXPECT_NE(head.substr(at, end - at).find(std::to_string(acute) + "^\\circ$"),
+    EXPECT_EQ(head.substr(at, head.find("\\end{picture}}", at) - at).find("circ"),
               std::string::npos);
   }
+  int moved = 0;
   for (int p3 = 1; p3 <= 3; ++p3) {
     for (int p5 : {1, 5}) {
       for (int p1 = 1; p1 <= 10; ++p1) {
@@ -239,51 +240,57 @@ TEST_F(LinkCompoundMotionTest, AngleMarksMatchTheDrawnBars) {
           return 0;
         };
         // The mark of code k shows a bar leaving the hinge at AngleTable[k] + 180°.
-        auto expected = [](double leaving) {
-          const int k = CodeOf(leaving + M_PI);
-          return AngleTable[k] % 90 == 0 ? 0 : k;
-        };
-        EXPECT_EQ(markAt(O), expected(Angle(PositionOf(O), PositionOf(A))));
-        EXPECT_EQ(markAt(C), expected(Angle(PositionOf(C), PositionOf(B))));
-        EXPECT_EQ(markAt(B), expected(Angle(PositionOf(B), PositionOf(A))));
+        auto code = [](double leaving) { return CodeOf(leaving + M_PI); };
+        std::multiset<int> values, written;
+        for (auto [i, j] : {std::pair{O, A}, {C, B}, {B, A}}) {
+          const double leaving = Angle(PositionOf(i), PositionOf(j));
+          const int here = markAt(i) == code(leaving) ? 1 : 0;
+          const int there = markAt(j) == code(leaving + M_PI) ? 1 : 0;
+          if (AngleTable[code(leaving)] % 90 == 0 || (i == B && p3 == 2)) {
+            EXPECT_EQ(here + there, 0) << i << " " << j;
+            continue;
+          }
+          EXPECT_EQ(here + there, 1) << i << " " << j;
+          moved += there;
+          const int mod = AngleTable[code(leaving)] % 180;
+          values.insert(std::min(mod, 180 - mod));
+        }
+        const std::regex value(R"(\{\\scriptsize \$ *(\d+)\^\\circ\$\})");
+        for (std::sregex_iterator it(main.begin(), main.end(), value), end; it != end; ++it) {
+          written.insert(std::stoi((*it)[1]));
+        }
+        EXPECT_EQ(written, values) << main;
       }
     }
   }
+  // The short cranks under a coupler at 45 or 30 degrees have theirs at A.
+  EXPECT_GT(moved, 0);
 }
 
-// Every drawing: no two labels overprint, the letters and the angles' texts
-// (put by the marks' saveboxes: the text's place in each box is read from
-// the head). C met M's and O's letters and a 60° text; the head set the
-// 45° and 30° texts on their own arcs and bars.
+// Every drawing: no two labels overprint (C met M's and O's letters and a
+// 60° text; the 45° and 30° texts met their own arcs and bars), and no bar
+// runs through an angle's value (a short crank's coupler crossed it).
 TEST_F(LinkCompoundMotionTest, LabelsNeverOverprint) {
-  const std::string head = KinHead(12).main;
-  std::map<char, double> textX, textY;
-  std::map<char, std::string> textOf;
-  const std::regex textInBox(
-      R"(\\sbox\{\\AnglUgol([A-P])\}[^]*?\\put\(([-0-9.]+),([-0-9.]+)\)\{\\scriptsize (\$[^$]*\$)\})");
-  for (std::sregex_iterator it(head.begin(), head.end(), textInBox), end; it != end; ++it) {
-    const char k = (*it)[1].str()[0];
-    textX[k] = std::stod((*it)[2]), textY[k] = std::stod((*it)[3]), textOf[k] = (*it)[4];
-  }
-  ASSERT_EQ(textOf.size(), 12u) << head;
-  const std::regex mark(R"(\\put\(([-0-9.]+),([-0-9.]+)\)\{\\usebox\{\\AnglUgol([A-P])\}\})");
+  KinHead(12);
   int faults = 0;
   for (int p1 = 1; p1 <= 10; ++p1)
     for (int p2 = 1; p2 <= 10; ++p2)
       for (int p3 = 1; p3 <= 3; ++p3)
         for (int p4 = 1; p4 <= 4; ++p4)
           for (int p5 = 1; p5 <= 8; ++p5) {
-            std::string main = KinVariant(12, {p1, p2, p3, p4, p5, 1, 1}).main;
-            std::string texts;
-            for (std::sregex_iterator it(main.begin(), main.end(), mark), end; it != end; ++it) {
-              const char k = (*it)[3].str()[0];
-              texts += "\\put(" + std::to_string(std::stod((*it)[1]) + textX[k]) + "," +
-                       std::to_string(std::stod((*it)[2]) + textY[k]) + "){\\scriptsize " +
-                       textOf[k] + "}";
+            const std::string main = KinVariant(12, {p1, p2, p3, p4, p5, 1, 1}).main;
+            std::string fault = OverprintingLabels(main);
+            for (const PictureLabel& l : PictureLabels(main)) {
+              if (l.text.find("circ") == std::string::npos) continue;
+              for (auto [i, j] : {std::pair{O, A}, {A, B}, {C, B}}) {
+                const Vec2 p = DimScale * PositionOf(i), q = DimScale * PositionOf(j);
+                if (SegmentThroughLabel(l, p.x, p.y, q.x, q.y)) {
+                  fault = l.text + " crossed by bar " + std::to_string(i) + std::to_string(j);
+                }
+              }
             }
-            const std::string pair = OverprintingLabels(main + texts);
-            if (!pair.empty() && ++faults <= 10) {
-              ADD_FAILURE() << p1 << " " << p2 << " " << p3 << p4 << p5 << ": " << pair;
+            if (!fault.empty() && ++faults <= 10) {
+              ADD_FAILURE() << p1 << " " << p2 << " " << p3 << p4 << p5 << ": " << fault;
             }
           }
   EXPECT_EQ(faults, 0);

@@ -76,6 +76,29 @@ TEST_F(MultiLinkTest, EverySetAgainstFiniteDifferences) {
   EXPECT_GE(minDe, 2);
 }
 
+// All 640 sets: no hinge stands on the support of a fixed one (its triangle
+// and ground line, some 5 cm wide and 6 cm deep under the hinge, over it for
+// C hanging in scheme 2). Scheme 4 put E under C's support on a short BD.
+TEST_F(MultiLinkTest, NoHingeOnAFixedOnesSupport) {
+  for (int p1 = 1; p1 <= 5; ++p1)
+    for (int p2 = 1; p2 <= 2; ++p2)
+      for (int p3 = 1; p3 <= 4; ++p3)
+        for (int p4 = 1; p4 <= 4; ++p4)
+          for (int p5 = 1; p5 <= 4; ++p5) {
+            BuildMultiLinkPoints(p1, p2, p3, p4, p5);
+            for (int fixed : {O, C, E}) {
+              const double down = fixed == C && p1 == 2 ? -1 : 1;
+              for (int i = O; i <= E; ++i) {
+                if (i == fixed) continue;
+                const Vec2 d = PositionOf(i) - PositionOf(fixed);
+                EXPECT_FALSE(std::abs(d.x) < 5 && down * d.y < 0 && down * d.y > -6)
+                    << p1 << p2 << p3 << p4 << p5 << ": point " << i << " on " << fixed
+                    << "'s support";
+              }
+            }
+          }
+}
+
 TEST_F(MultiLinkTest, DataTextAndRow) {
   struct Case {
     KinParams p;

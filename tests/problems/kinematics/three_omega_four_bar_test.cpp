@@ -5,6 +5,7 @@
 #include "problems/kinematics/three_omega_four_bar.h"
 
 #include <cmath>
+#include <regex>
 #include <string>
 
 #include "problems/kinematics/plane_mechanism.h"
@@ -126,10 +127,10 @@ TEST_F(ThreeOmegaTest, ProvisionalPointsAndRows) {
   }
 }
 
-// All 1,280 drawings: no two letters overprint, nor a letter and the angle
-// text of the mark at O (written by the head's savebox, "$45^\circ$" or
-// "$60^\circ$" about 18 units out along the angle's middle). Scheme 3 may
-// put B beside O, where its letter stood on the angle's text or on O's.
+// All 1,280 drawings: no two letters overprint, nor a letter and the crank's
+// angle value ("$45^\circ$" or "$60^\circ$"), and no bar runs through that
+// value (the coupler of a short crank crossed it at O). Scheme 3 may put B
+// beside O, where its letter stood on the angle's text or on O's.
 TEST_F(ThreeOmegaTest, LettersApart) {
   KinHead(18);
   int faults = 0;
@@ -138,11 +139,24 @@ TEST_F(ThreeOmegaTest, LettersApart) {
       for (int p3 = 1; p3 <= 4; ++p3)
         for (int p4 = 1; p4 <= 4; ++p4)
           for (int p5 = 1; p5 <= 4; ++p5) {
-            const std::string main = WithAngleMarkTexts(
-                KinVariant(18, {p1, p2, p3, p4, p5, 1, 1}).main, {{"aNGLL", 45}, {"aNGLB", 60}});
-            const std::string pair = OverprintingLabels(main);
-            if (!pair.empty() && ++faults <= 10) {
-              ADD_FAILURE() << p1 << " " << p2 << p3 << p4 << p5 << ": " << pair;
+            const std::string main = KinVariant(18, {p1, p2, p3, p4, p5, 1, 1}).main;
+            std::string fault = OverprintingLabels(main);
+            // The bars as drawn: the segments written at their 0.8pt width.
+            const std::size_t from = main.find("em:linewidth0.8pt}");
+            const std::string bars = main.substr(from, main.find("\\special", from + 1) - from);
+            const std::regex segment(R"(\\mt\{([-\d.]+)\}\{([-\d.]+)\}\\pp\{([-\d.]+)\}\{([-\d.]+)\})");
+            for (const PictureLabel& l : PictureLabels(main)) {
+              if (l.text.find("circ") == std::string::npos) continue;
+              for (std::sregex_iterator it(bars.begin(), bars.end(), segment), end; it != end;
+                   ++it) {
+                if (SegmentThroughLabel(l, std::stod((*it)[1]), std::stod((*it)[2]),
+                                        std::stod((*it)[3]), std::stod((*it)[4]))) {
+                  fault = l.text + " crossed by a bar";
+                }
+              }
+            }
+            if (!fault.empty() && ++faults <= 10) {
+              ADD_FAILURE() << p1 << " " << p2 << p3 << p4 << p5 << ": " << fault;
             }
           }
   EXPECT_EQ(faults, 0);
