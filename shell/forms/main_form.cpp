@@ -400,11 +400,8 @@ void TForm1::ApplyLayout() {
   place(SpinN_var, kFieldX, kRow3, spinWidth);
   place(LabelQuestionSet, kLabelX, kRow4, labelWidth);
   place(SpinEdit4, kFieldX, kRow4, spinWidth);
-  // "Число задач" sits in the level column so that it never covers
-  // "Набор вопросов" in named ticket mode; on a low screen, where the level
-  // column is taken, in the row of "Начальный номер", which named mode (the
-  // only mode that shows it) hides: below the rest it would pass the
-  // window's bottom.
+  // "Число задач" keeps a place in the level column, though no mode shows
+  // it (no run reads it).
   place(LabelN_St_probl, levelLabelX, narrow ? kRow1 : kRow4, levelFieldX - levelLabelX - 4);
   place(SpinN_St_probl, levelFieldX, narrow ? kRow1 : kRow4, smallWidth);
   place(LabelData, kLabelX, kRow5, labelWidth);

@@ -17,6 +17,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTest>
@@ -78,13 +79,27 @@ bool WaitFor(Pred done, int seconds = 60) {
 }
 
 // VELMORA_WINDOW_SHOTS=DIR keeps a picture of widget as DIR/<name>.png, so
-// that what the window shows can be looked at.
+// that what the window shows can be looked at; under an X server
+// (QT_QPA_PLATFORM=xcb) the picture is the whole screen, as a teacher sees it.
 void Shot(QWidget& widget, const std::string& name) {
   const char* shots = std::getenv("VELMORA_WINDOW_SHOTS");
   if (!shots) return;
   widget.show();
-  QCoreApplication::processEvents();
-  widget.grab().save(QString::fromStdString((fs::path(shots) / (name + ".png")).string()));
+  widget.raise();
+  const bool screen = QGuiApplication::platformName() == "xcb";
+  for (int i = 0; i < (screen ? 10 : 1); ++i) {
+    QCoreApplication::processEvents();
+    if (screen) std::this_thread::sleep_for(std::chrono::milliseconds(30));
+  }
+  const QPixmap picture = screen ? widget.screen()->grabWindow(0) : widget.grab();
+  picture.save(QString::fromStdString((fs::path(shots) / (name + ".png")).string()));
+}
+
+// A question as the window puts it ("Да", "Нет"), kept as a picture.
+void ShotQuestion(const std::string& text, const std::string& name) {
+  QMessageBox box(QMessageBox::Question, QString(), QString::fromStdString(text),
+                  QMessageBox::Yes | QMessageBox::No);
+  Shot(box, name);
 }
 
 class MainForm : public ::testing::Test {
@@ -296,6 +311,12 @@ TEST_F(MainForm, QtDialogsAndButtonsSpeakRussian) {
     EXPECT_NE(std::find(texts.begin(), texts.end(), text), texts.end())
         << text << " (is qt6-translations-l10n installed? scripts/setup installs it)";
   }
+  // The type column's names, which Qt asks for under another context.
+  EXPECT_EQ(QCoreApplication::translate("QAbstractFileIconProvider", "Folder").toStdString(),
+            "Папка");
+  // The desktop's dialog would speak its own language: Qt's is used.
+  if (QLocale::system().language() != QLocale::Russian)
+    EXPECT_TRUE(QCoreApplication::testAttribute(Qt::AA_DontUseNativeDialogs));
   // Qt took the desktop's locale for the C library; numbers still carry a
   // decimal point (under a Russian desktop the window wrote "1,5" before).
   EXPECT_STREQ(std::localeconv()->decimal_point, ".");
@@ -322,6 +343,7 @@ TEST_F(MainForm, DeleteButtonAfterANamedRun) {
   // It names the file it would delete, and deletes it only on "Да".
   f.ButtonDeL->click();
   EXPECT_EQ(asked, std::vector<std::string>{DeleteSetQuestion(SetFileName, "ИВТ-21")});
+  ShotQuestion(asked[0], "DeleteSetQuestion");
   EXPECT_NE(asked[0].find(SetFileName), std::string::npos);
   EXPECT_TRUE(fs::exists(SetFileName));
   answer = true;
@@ -577,32 +599,48 @@ TEST_F(MainForm, DeleteButtonIsWholeOnALowScreen) {
   EXPECT_FALSE(inWindow(f.ButtonDeL).intersects(inWindow(f.centralWidget())));
 }
 
-// The dialog that click opens: its folder, then it is cancelled.
-QString DialogFolder(const std::function<void()>& click, const std::string& shot) {
+// The dialog that click opens: its folder and filters, then it is cancelled.
+struct DialogSeen {
   QString folder;
+  QStringList filters;
+  QString selected;
+};
+DialogSeen OpenedDialog(const std::function<void()>& click, const std::string& shot) {
+  DialogSeen seen;
   QTimer timer;
   QObject::connect(&timer, &QTimer::timeout, [&] {
     auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
     if (!dialog) return;
     timer.stop();
-    folder = dialog->directory().canonicalPath();
+    seen = {dialog->directory().canonicalPath(), dialog->nameFilters(),
+            dialog->selectedNameFilter()};
     Shot(*dialog, shot);
     dialog->reject();
   });
   timer.start(20);
   click();
-  return folder;
+  return seen;
 }
 
 // Every list window's "Открыть файл" starts in the start folder, where the
-// teacher's lists are.
+// teacher's lists are, and filters the same way: text files first.
 TEST_F(MainForm, ListDialogsOpenInTheStartFolder) {
   TForm1& f = Open();
   const QString start = QDir(QString::fromStdString(dir.path().string())).canonicalPath();
-  EXPECT_EQ(DialogFolder([&] { f.Form2()->OpenFileClick(); }, "DialogOfList1"), start);
-  EXPECT_EQ(DialogFolder([&] { f.Form3()->OpenFileClick(); }, "DialogOfList2"), start);
-  EXPECT_EQ(DialogFolder([&] { f.Form4()->OpenFileClick(); }, "DialogOfStudents"), start);
-  EXPECT_EQ(DialogFolder([&] { f.Form5()->FileClick(); }, "DialogOfColloquium"), start);
+  const struct {
+    const char* shot;
+    std::function<void()> click;
+  } dialogs[] = {{"DialogOfList1", [&] { f.Form2()->OpenFileClick(); }},
+                 {"DialogOfList2", [&] { f.Form3()->OpenFileClick(); }},
+                 {"DialogOfStudents", [&] { f.Form4()->OpenFileClick(); }},
+                 {"DialogOfColloquium", [&] { f.Form5()->FileClick(); }}};
+  for (const auto& d : dialogs) {
+    SCOPED_TRACE(d.shot);
+    const DialogSeen seen = OpenedDialog(d.click, d.shot);
+    EXPECT_EQ(seen.folder, start);
+    EXPECT_EQ(seen.filters, QStringList({"Текстовые файлы (*.txt)", "Все файлы (*)"}));
+    EXPECT_EQ(seen.selected, "Текстовые файлы (*.txt)");
+  }
   EXPECT_TRUE(shown.empty());
 }
 
@@ -851,7 +889,10 @@ TEST_F(MainForm, ListFilesChangedOnDiskAreReadAgainAtPusk) {
     f.N1Click();
     EXPECT_TRUE(shown.empty()) << shown.front();
     EXPECT_EQ(asked.size(), c.askedOnce ? 1u : 0u);
-    if (c.askedOnce) EXPECT_NE(asked[0].find(file.string()), std::string::npos) << asked[0];
+    if (c.askedOnce) {
+      EXPECT_NE(asked[0].find(file.string()), std::string::npos) << asked[0];
+      ShotQuestion(asked[0], "ListChangedQuestion");
+    }
     const auto& questions = c.list == 1 ? Questions1 : Questions2;
     const int count = c.list == 1 ? Question1Count : Question2Count;
     std::string taken;
@@ -944,7 +985,7 @@ TEST_F(MainForm, TheCountShownIsTheCountWritten) {
 
 // Colloquium: as many sheets as the one labelled count says, named or not.
 TEST_F(MainForm, ColloquiumWritesTheSheetsItsFieldCounts) {
-  TForm1& f = Open();
+  TForm1& f = Open(768);
   f.RG1Buttons->button(2)->click();
   f.N14Click();
   f.Form5()->Memo1()->setPlainText("Вопрос A\n###\nВопрос B\n***\n");
@@ -963,8 +1004,8 @@ TEST_F(MainForm, ColloquiumWritesTheSheetsItsFieldCounts) {
     f.N1Click();
     ASSERT_TRUE(shown.empty()) << shown.front();
     EXPECT_EQ(FramesIn(dir.path() / (OutputBaseName.str() + ".tex"), kSheetFrame), named ? 4 : 3);
+    Shot(f, named ? "ColloquiumNamedSheetCount" : "ColloquiumSheetCount");
   }
-  Shot(f, "ColloquiumNamedSheetCount");
 }
 
 // "Обновить файл" stands only beside a named group's set.
