@@ -1,7 +1,8 @@
 // Every problem type of the catalogue, freshly drawn at every level, gives 34
 // students 34 different problems as the page shows them (a figure is what it
-// draws, in whatever order); a type with fewer distinct problems uses them
-// all, none more often than its even share. Draws that are no problem are
+// draws, in whatever order; where the figure is the problem, the figures
+// alone); a type with fewer distinct problems uses them all but the rarest,
+// none more often than its even share. Draws that are no problem are
 // never in a fresh set, and a stored set keeps them with a key that says so.
 #include <gtest/gtest.h>
 
