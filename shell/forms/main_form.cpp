@@ -636,13 +636,14 @@ void TForm1::N1Click() {
   env.startDir = options_.startDir;
   Messages messages;
   std::string baseName;
+  Messages recovered;
   commit_ = nullptr;
   try {
     // One run at a time in the start folder (a velmora --batch there too);
     // what a killed run left is finished or undone first. The run's files
     // are staged and go in together once latex has compiled them.
     hold_ = StartFolderLock::Take(options_.startDir, options_.folderWait);
-    RecoverStartFolder(options_.startDir);
+    recovered = RecoverStartFolder(options_.startDir);
     stage_ = std::make_unique<RunStage>(options_.startDir);
     env.stage = stage_.get();
     switch (rules_.view().mode) {
@@ -686,9 +687,11 @@ void TForm1::N1Click() {
     EndRun();
     messages.push_back(e.what());
     ShowStatus("Документ не записан.");
+    messages.insert(messages.begin(), recovered.begin(), recovered.end());
     Show(messages);
     return;
   }
+  messages.insert(messages.begin(), recovered.begin(), recovered.end());
   rules_.RunFinished();
   ShowView();
   document_ = options_.startDir / (baseName + ".tex");
