@@ -503,6 +503,17 @@ std::vector<fs::path> RunStage::Commit() {
       throw RunError(WriteFailure(EISDIR, to));
     }
     if (!folders.emplace(to.parent_path(), to).second) continue;
+    // A teacher's folder kept elsewhere whose disk is not there.
+    for (fs::path folder = to.parent_path(); folder != start_ && folder.has_relative_path();
+         folder = folder.parent_path()) {
+      struct stat link {};
+      std::error_code ec;
+      if (::lstat(folder.c_str(), &link) == 0 && S_ISLNK(link.st_mode) && !fs::exists(folder, ec)) {
+        throw RunError(folder.string() + ": ссылка на " + fs::read_symlink(folder, ec).string() +
+                       ", а такой папки нет (диск или сетевая папка не подключены?); файл " +
+                       to.filename().string() + " не записан");
+      }
+    }
     if (const int err = FolderTakesFiles(to.parent_path())) throw RunError(WriteFailure(err, to));
   }
   for (const auto& [folder, file] : folders) {

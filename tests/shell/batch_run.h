@@ -6,6 +6,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <spawn.h>
+#include <sys/mount.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -234,3 +235,26 @@ inline void StartFolder(const std::filesystem::path& dir) {
   GroupName = "ИВТ 21";
   SaveSettings(dir, false, false);
 }
+
+// A mount of a small tmpfs for a test (root only), gone with the test.
+class SmallDisk {
+ public:
+  explicit SmallDisk(std::string size = "2m") : size_("size=" + std::move(size)) {
+    ok_ = ::mount("tmpfs", dir_.path().c_str(), "tmpfs", 0, size_.c_str()) == 0;
+  }
+  ~SmallDisk() {
+    if (ok_) ::umount2(dir_.path().c_str(), MNT_DETACH);
+  }
+  bool ok() const { return ok_; }
+  const std::filesystem::path& path() const { return dir_.path(); }
+  bool ReadOnly(bool ro) {
+    return ::mount("tmpfs", dir_.path().c_str(), "tmpfs", MS_REMOUNT | (ro ? MS_RDONLY : 0),
+                   size_.c_str()) == 0;
+  }
+
+ private:
+  std::string size_;
+  TempDir dir_;
+  bool ok_ = false;
+};
+

@@ -365,26 +365,6 @@ TEST(RunStepTest, AnOrderFileInUtf8AndADamagedGroupNoteAreTakenAsTheyCan) {
   EXPECT_LT(out.err.size(), 1000u);
 }
 
-// A mount of a small tmpfs for a test (root only), gone with the test.
-class SmallDisk {
- public:
-  SmallDisk() {
-    ok_ = ::mount("tmpfs", dir_.path().c_str(), "tmpfs", 0, "size=2m") == 0;
-  }
-  ~SmallDisk() {
-    if (ok_) ::umount2(dir_.path().c_str(), MNT_DETACH);
-  }
-  bool ok() const { return ok_; }
-  const fs::path& path() const { return dir_.path(); }
-  bool ReadOnly(bool ro) {
-    return ::mount("tmpfs", dir_.path().c_str(), "tmpfs", MS_REMOUNT | (ro ? MS_RDONLY : 0),
-                   "size=2m") == 0;
-  }
-
- private:
-  TempDir dir_;
-  bool ok_ = false;
-};
 
 TEST(RunStepTest, AFullDiskAndAFolderThatCannotBeWrittenAreSaidAndChangeNothing) {
   SmallDisk disk;

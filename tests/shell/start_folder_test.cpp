@@ -230,23 +230,9 @@ std::string Checksum(const fs::path& dir, const std::string& base) {
   return RawBytes(scratch.path() / "sum");
 }
 
-// A small tmpfs mounted for a test (root only), gone with it: another disk.
-class OtherDisk {
- public:
-  OtherDisk() { ok_ = ::mount("tmpfs", dir_.path().c_str(), "tmpfs", 0, "size=8m") == 0; }
-  ~OtherDisk() {
-    if (ok_) ::umount2(dir_.path().c_str(), MNT_DETACH);
-  }
-  bool ok() const { return ok_; }
-  const fs::path& path() const { return dir_.path(); }
-
- private:
-  TempDir dir_;
-  bool ok_ = false;
-};
 
 TEST_F(StartFolderBeside, TeachersFoldersOnAnotherDiskTakeEveryRunWhole) {
-  OtherDisk disk;
+  SmallDisk disk("8m");
   if (!disk.ok()) GTEST_SKIP() << "no tmpfs can be mounted here (the test needs root)";
   struct Case {
     const char* name;
@@ -292,6 +278,20 @@ TEST_F(StartFolderBeside, TeachersFoldersOnAnotherDiskTakeEveryRunWhole) {
     fs::remove(kurs() / c.folder);
     fs::copy(there, kurs() / c.folder, fs::copy_options::recursive);
   }
+}
+
+TEST_F(StartFolderBeside, KeysBehindALinkToADiskNotThereAreRefusedWithNothingChanged) {
+  fs::remove_all(kurs() / "otv");
+  fs::create_symlink(root_.path() / "usb/otv", kurs() / "otv");
+  const auto before = Manifest(kurs());
+  const Outcome out = Velmora(In(kurs(), {"--answers", "--count", "3"}), kurs(), env_);
+  EXPECT_EQ(out.code, 2);
+  EXPECT_EQ(out.Said((kurs() / "otv").string() + ": ссылка на " + (root_.path() / "usb/otv").string() +
+                     ", а такой папки нет (диск или сетевая папка не подключены?)"),
+            1)
+      << out.err;
+  EXPECT_EQ(Manifest(kurs()), before);
+  EXPECT_FALSE(fs::exists(root_.path() / "usb"));
 }
 
 TEST_F(StartFolderBeside, PsAfterARunKilledInItsMoveInSeesTheNewDocumentWhole) {
