@@ -685,9 +685,12 @@ std::string KeepRefusedRun(RunStage& stage, const std::string& base, const std::
   const fs::path kept = stage.StartDir() / kFailedFolder / (base + ".tex");
   std::error_code ec;
   std::string message = stage.Shown(refusal);
+  // A colloquium's sheets have no answer files to speak of.
+  const bool keys = fs::exists(stage.StartDir() / "otv" / ("otv" + base + ".tex"), ec) ||
+                    stage.Has(fs::path("otv") / ("otv" + base + ".tex"));
   message += fs::exists(stage.StartDir() / (base + ".tex"), ec)
-                 ? ". Документ не заменен: прежние " + base + ".tex, его ответы и " + base +
-                       ".dvi остались как были"
+                 ? ". Документ не заменен: прежние " + base + ".tex" +
+                       (keys ? ", его ответы" : "") + " и " + base + ".dvi остались как были"
                  : ". Документ " + base + ".tex не записан";
   const bool staged = stage.Has(base + ".tex");
   std::string said;

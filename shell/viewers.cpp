@@ -162,6 +162,7 @@ std::string ConversionStatus(const Conversion& conversion) {
 }
 
 void StartGsView(const std::filesystem::path& startDir, Launcher& launcher, Messages& messages) {
+  if (!FinishMoveIn(startDir, messages)) return;
   const std::string viewer = PostScriptViewer();
   if (viewer.empty()) {
     messages.push_back(NoViewerMessage());
