@@ -123,6 +123,14 @@ std::string WriteFailure(int err, const std::filesystem::path& path,
   }
 }
 
+bool IsWriteFailure(std::string_view message) {
+  for (const std::string_view start : {"На диске нет места", "Исчерпана ваша квота", "Папка ",
+                                       "Не удается создать файл ", "Не удается записать файл "}) {
+    if (message.starts_with(start)) return true;
+  }
+  return false;
+}
+
 std::filesystem::path TemporaryName(const std::filesystem::path& path) {
   return path.parent_path() /
          (std::string(kTemporaryPrefix) + std::to_string(::getpid()) + "-" + path.filename().string());

@@ -33,6 +33,10 @@ std::string WriteFailure(int err, const std::filesystem::path& path,
 /// TemporaryName("otv/otva.tex") is "otv/.velmora-tmp-4242-otva.tex" in process 4242.
 std::filesystem::path TemporaryName(const std::filesystem::path& path);
 
+/// Whether message is one WriteFailure gives for a disk that would not take
+/// a file (full, over quota, read-only, without rights, a folder missing).
+bool IsWriteFailure(std::string_view message);
+
 /// The first half of ReplaceFile: bytes written into a new file beside path
 /// (TemporaryName), with the permissions of the plain file at path when
 /// there is one; flushed to the disk when sync (a file a run stages is

@@ -70,7 +70,7 @@ struct Step {
   std::string aside;  // kAside: the copy's name in the file's folder
 };
 
-std::vector<std::string> Parts(const fs::path& rel) {
+std::vector<std::string> Components(const fs::path& rel) {
   std::vector<std::string> parts;
   for (const fs::path& p : rel) parts.push_back(p.string());
   return parts;
@@ -101,7 +101,7 @@ bool TeachersFolder(const fs::path& folder) {
 // The names a run writes: the document with its log and .dvi, its keys, the
 // ticket order, a set and the note of its group, a list it made.
 bool RunWrites(const fs::path& rel) {
-  const std::vector<std::string> p = Parts(rel);
+  const std::vector<std::string> p = Components(rel);
   if (p.empty() || p.size() > 3) return false;
   for (const std::string& part : p) {
     if (part.empty() || part[0] == '.' || part[0] == '/') return false;
@@ -123,7 +123,7 @@ bool RunWrites(const fs::path& rel) {
 // The names a run removes: a .dvi or log that no longer fits its document,
 // a refused copy of the document kept aside.
 bool RunRemoves(const fs::path& rel) {
-  const std::vector<std::string> p = Parts(rel);
+  const std::vector<std::string> p = Components(rel);
   for (const std::string& part : p) {
     if (part.empty() || part[0] == '.' || part[0] == '/') return false;
   }
@@ -296,7 +296,7 @@ Applied ApplyMoveIn(int start, const fs::path& startDir, int stage, const fs::pa
       if (::unlinkat(dir.get(), name.c_str(), 0) == 0) {
         done.removed.push_back(s.rel);
         ::fsync(dir.get());
-        keptAside = keptAside || Parts(s.rel)[0] == kFailedFolder;
+        keptAside = keptAside || Components(s.rel)[0] == kFailedFolder;
       }
       continue;
     }
@@ -693,13 +693,16 @@ std::string KeepRefusedRun(RunStage& stage, const std::string& base, const std::
                        (keys ? ", его ответы" : "") + " и " + base + ".dvi остались как были"
                  : ". Документ " + base + ".tex не записан";
   const bool staged = stage.Has(base + ".tex");
+  // A disk that would not take latex's output is no refusal of latex's.
+  const std::string kind =
+      IsWriteFailure(refusal) ? "новый документ" : "новый документ, который latex не принял,";
   std::string said;
   try {
     said = stage.KeepAside(DocumentFiles(base), kFailedFolder);
   } catch (const RunError& e) {
-    return message + "; новый документ не сохранен: " + e.what();
+    return message + "; " + kind + " не сохранен: " + e.what();
   }
-  if (staged) message += "; новый документ сохранен в " + kept.string();
+  if (staged) message += "; " + kind + " сохранен в " + kept.string();
   return message + said;
 }
 

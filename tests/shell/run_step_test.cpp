@@ -173,7 +173,7 @@ TEST(RunStepTest, LatexFailingStoppedOrMissingLeavesThePreviousFiles) {
     EXPECT_EQ(out.code, 2);
     EXPECT_EQ(out.Said(c.said), 1) << out.err;
     EXPECT_EQ(out.Said("Документ не заменен: прежние o5a1A.tex, его ответы и o5a1A.dvi остались "
-                       "как были; новый документ сохранен в " +
+                       "как были; новый документ, который latex не принял, сохранен в " +
                        (dir / "failed/o5a1A.tex").string()),
               1)
         << out.err;
@@ -395,8 +395,11 @@ TEST(RunStepTest, AFullDiskAndAFolderThatCannotBeWrittenAreSaidAndChangeNothing)
   const std::vector<std::string> compiled = In(dir, {"--answers", "--count", "2"});
   out = Velmora(compiled, dir, FakeLatexEnv(tools.path(), "big"));
   EXPECT_EQ(out.code, 2);
-  // Said of the teacher's file, not of the staging folder's copy.
+  // Said of the teacher's file, not of the staging folder's copy, and as a
+  // full disk, not as latex's refusal.
   EXPECT_EQ(out.Said("На диске нет места: файл " + (dir / "o5a1A.dvi").string() + " не записан"), 1)
+      << out.err;
+  EXPECT_EQ(out.Said("новый документ сохранен в " + (dir / "failed/o5a1A.tex").string()), 1)
       << out.err;
   EXPECT_EQ(OutsideFailed(Manifest(dir)), OutsideFailed(before));
   ASSERT_EQ(Velmora(compiled, dir, FakeLatexEnv(tools.path())).code, 0);
