@@ -213,6 +213,32 @@ TEST(RunStageTest, FilesGoInTogetherAndAKilledMoveInIsFinishedOrUndone) {
   EXPECT_EQ(Names(d), (std::vector<std::string>{"a.tex", "otv"}));
 }
 
+TEST(RunStageTest, CopiesMadeOnAnotherDiskGoInOrGoAfterAKill) {
+  // A run killed after it made its copy beside the key's place (the answers'
+  // folder on another disk): with its marker the copy takes the key's place,
+  // without it the copy goes and the old key stays.
+  const pid_t gone = fork();
+  if (gone == 0) _exit(0);
+  waitpid(gone, nullptr, 0);
+  const std::string copy = ".velmora-tmp-" + std::to_string(gone) + "-otva.tex";
+  for (const bool begun : {true, false}) {
+    SCOPED_TRACE(begun ? "marker written" : "killed before the marker");
+    TempDir dir;
+    const fs::path d = dir.path(), stage = d / (std::string(kStageFolderPrefix) + "c0pY12");
+    PutBytes(d / "otv/otva.tex", "old key");
+    PutBytes(d / "otv" / copy, "new key");
+    const std::string list = "aside\totv/otva.tex\t" + copy + "\n";
+    PutBytes(stage / ".aside", list);
+    if (begun) PutBytes(stage / ".move-in", list);
+    const Messages said = RecoverStartFolder(d);
+    EXPECT_EQ(RawBytes(d / "otv/otva.tex"), begun ? "new key" : "old key");
+    EXPECT_EQ(said, begun ? Messages{"Закончен прерванный запуск: на место перенесены otv/otva.tex"}
+                          : Messages{});
+    EXPECT_EQ(Names(d / "otv"), std::vector<std::string>{"otva.tex"});
+    EXPECT_EQ(Names(d), std::vector<std::string>{"otv"});
+  }
+}
+
 TEST(RunStageTest, ACommitThatAFolderRefusesChangesNothing) {
   TempDir dir;
   const fs::path d = dir.path();
