@@ -136,6 +136,15 @@ std::filesystem::path TemporaryName(const std::filesystem::path& path) {
          (std::string(kTemporaryPrefix) + std::to_string(::getpid()) + "-" + path.filename().string());
 }
 
+int TryNewFileIn(const std::filesystem::path& folder) {
+  const std::filesystem::path probe = TemporaryName(folder / "probe");
+  const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+  if (fd < 0) return errno == EEXIST ? 0 : errno;
+  ::close(fd);
+  ::unlink(probe.c_str());
+  return 0;
+}
+
 std::filesystem::path WriteAside(const std::filesystem::path& path, std::string_view bytes,
                                  bool sync) {
   struct stat old {};

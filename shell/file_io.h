@@ -37,6 +37,11 @@ std::filesystem::path TemporaryName(const std::filesystem::path& path);
 /// a file (full, over quota, read-only, without rights, a folder missing).
 bool IsWriteFailure(std::string_view message);
 
+/// Whether a new file can be made in folder, tried with a scratch file
+/// (TemporaryName, removed at once) so that rights, a read-only disk and an
+/// immutable folder all show: errno of the failure, or 0.
+int TryNewFileIn(const std::filesystem::path& folder);
+
 /// The first half of ReplaceFile: bytes written into a new file beside path
 /// (TemporaryName), with the permissions of the plain file at path when
 /// there is one; flushed to the disk when sync (a file a run stages is

@@ -362,13 +362,7 @@ int FolderTakesFiles(fs::path folder) {
   }
   struct stat st {};
   if (::stat(folder.c_str(), &st) == 0 && !S_ISDIR(st.st_mode)) return ENOTDIR;
-  // Named as a temporary file, so that one a kill leaves goes with the others.
-  const fs::path probe = TemporaryName(folder / "probe");
-  const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-  if (fd < 0) return errno == EEXIST ? 0 : errno;
-  ::close(fd);
-  ::unlink(probe.c_str());
-  return 0;
+  return TryNewFileIn(folder);
 }
 
 // The file system of the folder that is to take path (or of the nearest
