@@ -10,7 +10,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <csignal>
 #include <functional>
+#include <random>
+#include <thread>
 
 #include "shell/launcher.h"
 #include "shell/run_stage.h"
@@ -277,6 +281,49 @@ TEST_F(StartFolderBeside, TeachersFoldersOnAnotherDiskTakeEveryRunWhole) {
     }
     fs::remove(kurs() / c.folder);
     fs::copy(there, kurs() / c.folder, fs::copy_options::recursive);
+  }
+}
+
+TEST_F(StartFolderBeside, AKillWithTheKeysOnAnotherDiskLeavesTheOldFilesOrTheNew) {
+  SmallDisk disk("8m");
+  if (!disk.ok()) GTEST_SKIP() << "no tmpfs can be mounted here (the test needs root)";
+  fs::copy(kurs() / "otv", disk.path() / "otv", fs::copy_options::recursive);
+  fs::remove_all(kurs() / "otv");
+  fs::create_symlink(disk.path() / "otv", kurs() / "otv");
+  const std::vector<std::string> old = Document();
+  const auto begin = std::chrono::steady_clock::now();
+  const std::vector<std::string> run = In(kurs(), {"--answers", "--count", "3"});
+  std::vector<std::string> now;
+  {
+    // The new files, from a run let finish, and put back.
+    TempDir saved, savedKeys;
+    fs::copy(kurs(), saved.path(), fs::copy_options::recursive | fs::copy_options::copy_symlinks);
+    fs::copy(disk.path() / "otv", savedKeys.path(), fs::copy_options::recursive);
+    ASSERT_EQ(Velmora(run, kurs(), env_).code, 0);
+    now = Document();
+    fs::remove_all(kurs());
+    fs::remove_all(disk.path() / "otv");
+    fs::copy(saved.path(), kurs(), fs::copy_options::recursive | fs::copy_options::copy_symlinks);
+    fs::copy(savedKeys.path(), disk.path() / "otv", fs::copy_options::recursive);
+  }
+  const auto runTime = std::chrono::steady_clock::now() - begin;
+  ASSERT_EQ(Document(), old);
+  std::mt19937 random(101);
+  for (int kill = 1; kill <= 12; ++kill) {
+    SCOPED_TRACE("kill " + std::to_string(kill));
+    const pid_t pid = StartVelmora(run, kurs(), tools_.path() / "err", env_);
+    std::this_thread::sleep_for(std::uniform_real_distribution<double>(0.3, 1.0)(random) * runTime);
+    ::kill(pid, SIGKILL);
+    Finish(pid, tools_.path() / "err");
+    // The next step in the folder finishes or undoes it.
+    EXPECT_EQ(Velmora(In(kurs(), {"--problem", "999", "--no-latex"}), kurs()).code, 2);
+    const std::vector<std::string> left = Document();
+    EXPECT_TRUE(left == old || left == now);
+    for (const fs::path& root : {kurs(), disk.path()}) {
+      for (const auto& [name, entry] : Manifest(root)) {
+        EXPECT_EQ(fs::path(name).filename().string().find(".velmora-"), std::string::npos) << name;
+      }
+    }
   }
 }
 
