@@ -327,6 +327,16 @@ TEST_F(StartFolderBeside, AKillWithTheKeysOnAnotherDiskLeavesTheOldFilesOrTheNew
   }
 }
 
+TEST_F(StartFolderBeside, AGroupNoteThatIsALinkIsNamedAsItStandsInTheFolder) {
+  ASSERT_EQ(Velmora(In(kurs(), {"--no-latex", "--named"}), kurs()).code, 0);
+  fs::remove(kurs() / "dat1/5/ИВТ .grp");
+  fs::create_symlink("/dev/zero", kurs() / "dat1/5/ИВТ .grp");
+  const Outcome out = Velmora(In(kurs(), {"--no-latex", "--named"}), kurs());
+  EXPECT_EQ(out.code, 0);
+  EXPECT_EQ(out.Said("Заметка dat1/5/ИВТ .grp о группе, для которой составлен набор, повреждена"), 1)
+      << out.err;
+}
+
 TEST_F(StartFolderBeside, KeysBehindALinkToADiskNotThereAreRefusedWithNothingChanged) {
   fs::remove_all(kurs() / "otv");
   fs::create_symlink(root_.path() / "usb/otv", kurs() / "otv");
