@@ -735,11 +735,12 @@ void TForm1::RunHeld() {
   RunEnvironment env;
   env.startDir = options_.startDir;
   std::string baseName;
+  Messages recovered;
   commit_ = nullptr;
   try {
     // What a killed run left is finished or undone first. The run's files
     // are staged and go in together once latex has compiled them.
-    RecoverStartFolder(options_.startDir);
+    recovered = RecoverStartFolder(options_.startDir);
     stage_ = std::make_unique<RunStage>(options_.startDir);
     env.stage = stage_.get();
     switch (rules_.view().mode) {
@@ -784,9 +785,11 @@ void TForm1::RunHeld() {
     EndRun();
     messages.push_back(e.what());
     ShowStatus("Документ не записан.");
+    messages.insert(messages.begin(), recovered.begin(), recovered.end());
     Show(messages);
     return;
   }
+  messages.insert(messages.begin(), recovered.begin(), recovered.end());
   rules_.RunFinished();
   ShowView();
   document_ = options_.startDir / (baseName + ".tex");
