@@ -48,6 +48,11 @@ void DrawPolarLine(double x, double y, double angle, double len);
 /// ArrowHeadLength at 20° to it, then a line end; LastX/LastY := the tip.
 /// dx = dy = 0 is a RunError.
 void DrawArrowLine(double x, double y, double dx, double dy);
+/// A force arrow at any slope, as a path: "\Red{", width 0.8pt (that of
+/// \thicklines), the shaft from (x, y), len long at `angle` radians from the
+/// x axis, two barbs of 4 at 20° to it at the tip, then "}" and width 1;
+/// LastX/LastY := the tip. len <= 0 is a RunError.
+void DrawRedForceStroke(double x, double y, double angle, double len);
 /// PutLabel("$" letter "$", lx, ly), then DrawLine(x1, y1, x2, y2).
 void DrawLabeledLine(char letter, double lx, double ly, double x1, double y1, double x2, double y2);
 /// The label at (x, y) with a leader to its lower right, from (x + 5, y + 2)

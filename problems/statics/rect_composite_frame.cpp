@@ -78,12 +78,19 @@ void Statics08ApplyLoads() {
   }
 }
 
-// P (k = 1) or Q (k = 2) at point i, its arrow of slope (3, 2) turned by
-// the signs, the angle against a horizontal ray and the label off its tip.
+// P (k = 1) or Q (k = 2) at point i, its arrow at its printed angle, the
+// angle against a horizontal ray and the label off its tip.
 void Statics08DrawLoadArrow(int i, int sx, int sy, int k) {
   // The letter on the outer side of the arrow's first half: clear of both
-  // members at the point, of the angle mark and of the dimension chain.
-  DrawAngledLoad(i, 3 * sx, 2 * sy, 19, 11, k, sx > 0 ? 3 : -10, sy > 0 ? 10 : -15);
+  // members at the point, of the angle mark and of the dimension chain; a
+  // steep arrow has it on its inner side, past the arc.
+  if (Round(FrameLoadAngle[k]) >= 60) {
+    static constexpr double kSteep[4][2] = {{12, 12}, {2, -21}, {-17, 12}, {-9, -21}};
+    const int column = (sx > 0 ? 0 : 2) + (sy > 0 ? 0 : 1);
+    DrawAngledLoad(i, sx, sy, 22.8, 11, k, kSteep[column][0], kSteep[column][1]);
+    return;
+  }
+  DrawAngledLoad(i, sx, sy, 22.8, 11, k, sx > 0 ? 3 : -10, sy > 0 ? 10 : -15);
 }
 
 // The couple on the member i-j: "vmomentp" on a horizontal member, else

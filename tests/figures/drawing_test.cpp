@@ -106,6 +106,11 @@ TEST_F(DrawingTest, LinesLeaveTheirEndInLastXY) {
          DrawArrowLine(1, 1, 0, 5);
        },
        "\\mt{1}{1}\\pp{1}{6}\\pp{1}{6}\\mt{1}{6}\\pp{1}{6}\n", 1, 6},
+      // A force arrow at any slope: red, 0.8pt, its own head, width 1 after.
+      {"red force stroke", [] { DrawRedForceStroke(0, 0, std::numbers::pi / 2, 10); },
+       "\\Red{\\special{em:linewidth0.8pt}%\n\\mt{0}{0}\\pp{0}{10}\\pp{-1.37}{6.24}"
+       "\\mt{0}{10}\\pp{1.37}{6.24}\n}\\spe%\n",
+       0, 10},
   };
   for (const EndCase& c : cases) {
     SCOPED_TRACE(c.name);
