@@ -81,16 +81,15 @@ void Statics08ApplyLoads() {
 // P (k = 1) or Q (k = 2) at point i, its arrow at its printed angle, the
 // angle against a horizontal ray and the label off its tip.
 void Statics08DrawLoadArrow(int i, int sx, int sy, int k) {
-  // The letter on the outer side of the arrow's first half: clear of both
-  // members at the point, of the angle mark and of the dimension chain; a
-  // steep arrow has it on its inner side, past the arc.
-  if (Round(FrameLoadAngle[k]) >= 60) {
-    static constexpr double kSteep[4][2] = {{12, 12}, {2, -21}, {-17, 12}, {-9, -21}};
-    const int column = (sx > 0 ? 0 : 2) + (sy > 0 ? 0 : 1);
-    DrawAngledLoad(i, sx, sy, 22.8, 11, k, kSteep[column][0], kSteep[column][1]);
-    return;
-  }
-  DrawAngledLoad(i, sx, sy, 22.8, 11, k, sx > 0 ? 3 : -10, sy > 0 ? 10 : -15);
+  // The arrow reaches at most 13.4 up or down, clear of the dimension chain
+  // under the frame. Its letter stands on the outer side of the arrow's first
+  // half, clear of both members at the point, of the angle mark and of the
+  // chain.
+  const auto a = Round(FrameLoadAngle[k]);
+  const double len = a >= 60 ? 15.5 : a >= 45 ? 18.4 : 22.8;
+  double lx = sx > 0 ? (a >= 45 ? 0 : 3) : -10, ly = sy > 0 ? 10 : -15;
+  if (a >= 60) lx = sx > 0 ? -7 : 1, ly = sy > 0 ? 8 : -15;
+  DrawAngledLoad(i, sx, sy, len, 11, k, lx, ly);
 }
 
 // The couple on the member i-j: "vmomentp" on a horizontal member, else
