@@ -84,11 +84,13 @@ void Statics08DrawLoadArrow(int i, int sx, int sy, int k) {
   // The arrow reaches at most 13.4 up or down, clear of the dimension chain
   // under the frame. Its letter stands on the outer side of the arrow's first
   // half, clear of both members at the point, of the angle mark and of the
-  // chain.
+  // chain. Above a steep arrow that side is a support's letter's, so there
+  // it stands on the inner side, over the angle's name.
   const auto a = Round(FrameLoadAngle[k]);
   const double len = a >= 60 ? 15.5 : a >= 45 ? 18.4 : 22.8;
   double lx = sx > 0 ? (a >= 45 ? 0 : 3) : -10, ly = sy > 0 ? 10 : -15;
-  if (a >= 60) lx = sx > 0 ? -7 : 1, ly = sy > 0 ? 8 : -15;
+  if (a >= 60 && sy > 0) lx = sx > 0 ? 10 : -16, ly = 14;
+  if (a >= 60 && sy < 0) lx = sx > 0 ? -7 : 1;
   DrawAngledLoad(i, sx, sy, len, 11, k, lx, ly);
 }
 
