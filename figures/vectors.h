@@ -12,6 +12,10 @@
 /// DrawVector(0, -1, 10, 20, 15) writes "\put(10,20){\vector(0,-1){15}}" and
 /// a line end.
 void DrawVector(int dx, int dy, double x, double y, double len);
+/// The \vector from (x, y) at `angle` radians from the x axis, len long, its
+/// slope the thousandths of the cosine and sine (pict2e draws any slope):
+/// DrawVectorAtAngle(π/6, 0, 0, 10) writes "\put(0,0){\vector(866,500){8.66}}".
+void DrawVectorAtAngle(double angle, double x, double y, double len);
 /// In the first answer file: "\put(x,y){\Red{\vector(dx,dy){len}}}" and a line end.
 void DrawRedVectorAns(int dx, int dy, double x, double y, double len);
 /// "\Red{\put(x,y){\thicklines\vector(dx,dy){len}}}%" and a line end.
