@@ -35,12 +35,14 @@ struct LabelPlace {
   double x, y;
 };
 
-// Label of an inclined load by angle row (30, 45, 60/75) and sign column
-// (1, 1), (1, -1), (-1, 1), (-1, -1).
-constexpr LabelPlace kInclinedLabels[3][4] = {
+// Label of an inclined load by angle row (30, 45, 60, 75) and sign column
+// (1, 1), (1, -1), (-1, 1), (-1, -1). A 75-degree arrow stands nearly
+// upright: its letter goes beside it, away from the arc's name.
+constexpr LabelPlace kInclinedLabels[4][4] = {
     {{5, 10}, {0, -13}, {-15, 13}, {-5, -17}},
     {{0, 8}, {0, -17}, {-16, 16}, {-15, -22}},
     {{-1, 9}, {1, -19}, {-7, 11}, {-3, -12}},
+    {{7, 12}, {7, -20}, {-13, 13.5}, {-13, -20}},
 };
 
 void SetPoint(RealArray& x, RealArray& y, int i, double px, double py) {
@@ -212,7 +214,7 @@ void DrawInclinedLoad(int i, int sx, int sy, int k, const std::optional<FigureBo
     row = a == 30 ? 0 : 1;
     len = 22.6;
   } else if (a == 60 || a == 75) {
-    row = 2;
+    row = a == 60 ? 2 : 3;
     len = 18;
   }
   const double tipX = sx * len * std::cos(theta), tipY = sy * len * std::sin(theta);

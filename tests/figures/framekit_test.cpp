@@ -249,7 +249,8 @@ TEST_F(FrameKitTest, InclinedLoadArrowsAndLabels) {
       {30, 1, 1, R"(\mt{0}{0}\pp{19.57}{11.3})", R"(\put(5,10){\scriptsize \Brown{$\vec F$}})"},
       {45, -1, -1, R"(\mt{0}{0}\pp{-15.98}{-15.98})",
        R"(\put(-15,-22){\scriptsize \Brown{$\vec F$}})"},
-      {75, -1, 1, R"(\mt{0}{0}\pp{-4.66}{17.39})", R"(\put(-7,11){\scriptsize \Brown{$\vec F$}})"},
+      {75, -1, 1, R"(\mt{0}{0}\pp{-4.66}{17.39})",
+       R"(\put(-13,13.5){\scriptsize \Brown{$\vec F$}})"},
       {60, 1, -1, R"(\mt{0}{0}\pp{9}{-15.59})", R"(\put(1,-19){\scriptsize \Brown{$\vec F$}})"},
   };
   for (const Case& c : cases) {
