@@ -41,7 +41,7 @@ void DrawVector(int dx, int dy, double x, double y, double len) {
 void DrawVectorAtAngle(double angle, double x, double y, double len) {
   const double c = std::cos(angle), s = std::sin(angle);
   const auto milli = [](double v) { return static_cast<int>(Round(1000 * v)); };
-  const int dx = milli(c), dy = milli(s);
+  const int dx = milli(c), dy = dx != 0 ? milli(s) : Sign(s);
   // A \vector's length is its horizontal extent, its vertical one when upright.
   DrawVector(dx, dy, x, y, dx != 0 ? len * std::fabs(c) : len);
 }

@@ -13,8 +13,9 @@
 /// a line end.
 void DrawVector(int dx, int dy, double x, double y, double len);
 /// The \vector from (x, y) at `angle` radians from the x axis, len long, its
-/// slope the thousandths of the cosine and sine (pict2e draws any slope):
-/// DrawVectorAtAngle(π/6, 0, 0, 10) writes "\put(0,0){\vector(866,500){8.66}}".
+/// slope the thousandths of the cosine and sine (pict2e draws any slope),
+/// (0, ±1) upright: DrawVectorAtAngle(π/6, 0, 0, 10) writes
+/// "\put(0,0){\vector(866,500){8.66}}".
 void DrawVectorAtAngle(double angle, double x, double y, double len);
 /// In the first answer file: "\put(x,y){\Red{\vector(dx,dy){len}}}" and a line end.
 void DrawRedVectorAns(int dx, int dy, double x, double y, double len);
