@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <numbers>
 #include <string>
 
 #include "figures/arcs.h"
@@ -215,19 +216,28 @@ void WriteMechanism03() {
   const double W = (sinA * (n * c) / n / cosA + F - P / cosA) * S;
   const auto mass = [&](int slot) { return 0.1 * s[static_cast<std::size_t>(slot)] * (slot == 1 ? 1 : c * c); };
 
-  SetPoint(1, 30, 20), SetPoint(2, 75, 30), SetPoint(3, 93, 48), SetPoint(4, 105, 60);
+  // The rod leaves the disk at the printed alpha, its end as far right as at
+  // 45 degrees (30 across), the sleeve at three fifths of it.
+  const double rod = 30 / cosA;
+  SetPoint(1, 30, 20), SetPoint(2, 75, 30),
+      SetPoint(3, 75 + 0.6 * rod * cosA, 30 + 0.6 * rod * sinA);
+  SetPoint(4, 75 + rod * cosA, 30 + rod * sinA);
   MirrorByOrientation(o);
   FitPointsToPicture(9, 1);
   const int sx = MirrorSignX, sy = MirrorSignY;
+  // Along the rod (u) and across it (n), as mirrored.
+  const double ux = sx * cosA, uy = sy * sinA, nx = -sx * sinA, ny = sy * cosA;
   BeginPicture(100, 89, -20, 7 * (sy - 1));
   SetLineWidth(20);
-  DrawLine(X(4) - 3 * sx, Y(4) + 3 * sy, X(4) + 3 * sx, Y(4) - 3 * sy);
+  DrawLine(X(4) + 4.24 * nx, Y(4) + 4.24 * ny, X(4) - 4.24 * nx, Y(4) - 4.24 * ny);
   EndLine();
   SetLineWidth(10);
-  DrawLine(X(3) - 1.5 * sx, Y(3) + 1.5 * sy, X(3) + 6.5 * sx, Y(3) + 9.5 * sy);
-  DrawLine(X(3) + 1.5 * sx, Y(3) - 1.5 * sy, X(3) + 9.5 * sx, Y(3) + 6.5 * sy);
-  TexTextNum5("\\multiput(", ",", ")(", ",", "){6}{\\mt{0}{0}\\pp{0}{", "}}", X(3) - 1.5 * sx,
-              Y(3) + 1.5 * sy, 1.5 * sx, 1.5 * sy, 4 * sy);
+  for (const double side : {2.12, -2.12}) {
+    const double x = X(3) + side * nx, y = Y(3) + side * ny;
+    DrawLine(x, y, x + 11.31 * ux, y + 11.31 * uy);
+  }
+  TexTextNum5("\\multiput(", ",", ")(", ",", "){6}{\\mt{0}{0}\\pp{0}{", "}}", X(3) + 2.12 * nx,
+              Y(3) + 2.12 * ny, 2.12 * ux, 2.12 * uy, 4 * sy);
   EndLine();
   DrawBarFromHinge(4, 2);
   DrawLine(X(1) + 10 * sx, Y(1) + 21 * sy, X(1) + 10 * sx, Y(1) + 28 * sy);
@@ -236,14 +246,18 @@ void WriteMechanism03() {
   TexWriteLn("\\spe%");
   DrawLine(X(2) + 2 * sx, Y(2), X(2) + 15 * sx, Y(2));
   DrawDoubleCircleAtPoint(2, 40, 3);
+  // Alpha from the horizontal to the rod, about the disk's centre.
+  const double pi = std::numbers::pi, alpha = std::atan2(sinA, cosA);
+  DrawArcWithText(0, "$\\alpha$", 1, X(2), Y(2), sx > 0 ? 0 : pi,
+                  sx > 0 ? sy * alpha : pi - sy * alpha, 10);
   X(2) -= 2 * sx;
-  static const char* const kDiskMark[] = {"", "ugalg", "ugall", "ugaln", "ugald"};
-  PutBoxAtPoint(2, kDiskMark[o]);
   EndLine();
   PutHatchUD(-sy, X(1) - 40, Y(1) - 21 * sy, 80);
   PutHatchUD(sy, X(1) - 40 - 15 * (sx - 1), Y(1) + 21 * sy, 50);
-  DrawRedForceLabeled(-sx, -sy, "$P$", X(4) + 16 * sx, Y(4) + 16 * sy, 15, 3 * sx - 2,
-                      -3 * sy - 2);
+  // P along the rod, onto its end.
+  const auto milli = [](double v) { return static_cast<int>(Round(1000 * v)); };
+  DrawRedForceLabeled(-milli(ux), -milli(uy), "$P$", X(4) + 22.6 * ux, Y(4) + 22.6 * uy,
+                      21.2 * cosA, 3 * sx - 2, -3 * sy - 2);
   HorizontalForce(sx, "$F$", X(1) - 20 * sx, Y(1), 20);
   PutTurnedMoment(sy * sx, 2, o);
   PutLabel("$M$", X(2) - 6, Y(2) - 12);

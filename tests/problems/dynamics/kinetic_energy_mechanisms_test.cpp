@@ -5,6 +5,8 @@
 #include "problems/dynamics/kinetic_energy_mechanisms.h"
 
 #include <cmath>
+#include <numbers>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -259,6 +261,57 @@ TEST_F(KineticEnergyTest, FrameDerivesTheChoicesFromTheParameters) {
   EXPECT_NE(m11.find("{\\circle{24}}"), std::string::npos);
   EXPECT_NE(m11.find("{\\circle{40}}"), std::string::npos);
   EXPECT_EQ(Num(Variant({1, 1, 1, 1, 1, 32, 32}).main, "$F="), 5);
+}
+
+// Mechanism 3 prints cos alpha (0.6 or 0.8): its rod leaves the disk's
+// centre at that alpha from the horizontal, and the arc of alpha about the
+// centre reaches the rod, in every orientation and for every parameter that
+// moves the figure.
+TEST_F(KineticEnergyTest, TheRodOfMechanismThreeLeansAtThePrintedAlpha) {
+  const std::regex disk(R"(\\put\((-?[\d.]+),(-?[\d.]+)\)\{\\circle\{40\}\})"),
+      point(R"(\\(mt|pp)\{(-?[\d.]+)\}\{(-?[\d.]+)\})");
+  DynamicsHead(8, 1);
+  int checked = 0;
+  for (int p2 = 1; p2 <= 6; ++p2) {
+    for (int p4 = 1; p4 <= 3; ++p4) {
+      for (int p6 = 1; p6 <= 4; ++p6) {
+        SCOPED_TRACE(::testing::Message() << "P2 " << p2 << " P4 " << p4 << " P6 " << p6);
+        const std::string text = Variant({9, p2, 1, p4, 1, p6, 1}).main;
+        ASSERT_EQ(VariantParam1, 3);
+        const double alpha =
+            std::acos(NumberAfter(text, "$\\cos\\alpha=")) * 180 / std::numbers::pi;
+        std::smatch m;
+        ASSERT_TRUE(std::regex_search(text, m, disk));
+        const double cx = std::stod(m[1]), cy = std::stod(m[2]);
+        // The path points in order: the rod is the long step from beside the
+        // centre, the arc the points 10 from it.
+        std::vector<std::pair<bool, std::pair<double, double>>> points;
+        for (std::sregex_iterator i(text.begin(), text.end(), point), end; i != end; ++i) {
+          points.push_back({(*i)[1] == "pp", {std::stod((*i)[2]), std::stod((*i)[3])}});
+        }
+        const auto slope = [&](double x, double y) {
+          return std::atan2(std::fabs(y - cy), std::fabs(x - cx)) * 180 / std::numbers::pi;
+        };
+        double rod = -1, arc = 0;
+        for (std::size_t i = 1; i < points.size(); ++i) {
+          auto [a, b] = std::pair{points[i - 1].second, points[i].second};
+          if (!points[i].first) continue;
+          if (std::hypot(b.first - cx, b.second - cy) < 2.5) std::swap(a, b);
+          if (std::hypot(a.first - cx, a.second - cy) < 2.5 &&
+              std::hypot(b.first - cx, b.second - cy) > 20)
+            rod = slope(b.first, b.second);
+        }
+        for (const auto& [lineTo, p] : points) {
+          if (std::fabs(std::hypot(p.first - cx, p.second - cy) - 10) < 0.05)
+            arc = std::max(arc, slope(p.first, p.second));
+        }
+        EXPECT_NEAR(rod, alpha, 1);
+        EXPECT_NEAR(arc, alpha, 1);
+        ++checked;
+      }
+    }
+  }
+  EXPECT_EQ(checked, 72);
 }
 
 TEST_F(KineticEnergyTest, HeadAndRowStyles) {
