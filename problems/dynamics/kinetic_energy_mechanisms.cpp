@@ -152,11 +152,20 @@ void WriteMechanism02() {
   static const char* const kWedgeMark[] = {"", "ugall", "ugalg", "ugald", "ugaln"};
   PutBoxAtPoint(4, kWedgeMark[o]);
   EndLine();
+  // Block 2's face leans alpha (cos 0.8) from the wall, as wedge 1's from the floor.
+  const double up = std::numbers::pi / 2, alpha = std::acos(0.8);
   switch (o) {
-    case 1: DrawArcWithText(0, "$\\alpha$", 1, X(6), Y(6), 1.570796327, 2.170796327, 12); break;
-    case 2: DrawArcWithText(0, "$\\alpha$", 1, X(6), Y(6), 0.9707963268, 1.570796327, 12); break;
-    case 3: DrawAngleArc(0, "\\alpha", 1, X(6), Y(6), 4.11238898, 4.71238898, 12, 3 * sy); break;
-    default: DrawAngleArc(0, "\\alpha", 1, X(6), Y(6), 4.71238898, 5.31238898, 12, 3 * sy);
+    case 1:
+      DrawArcWithText(0, "$\\alpha$", 1, X(6), Y(6), up, up + alpha, 12);
+      break;
+    case 2:
+      DrawArcWithText(0, "$\\alpha$", 1, X(6), Y(6), up - alpha, up, 12);
+      break;
+    case 3:
+      DrawAngleArc(0, "\\alpha", 1, X(6), Y(6), 3 * up - alpha, 3 * up, 12, 3 * sy);
+      break;
+    default:
+      DrawAngleArc(0, "\\alpha", 1, X(6), Y(6), 3 * up, 3 * up + alpha, 12, 3 * sy);
   }
   EndLine();
   PutHatchUD(-sy, -6.5 * (sx + 1) - 1, Y(1) - sy, 85);
@@ -356,7 +365,10 @@ void WriteMechanism05() {
   const int S = p5 * p5;
   const double W = 0.5 * mu * S;
 
-  SetPoint(1, 0, 0), SetPoint(2, 0, 40), SetPoint(3, 10, 40), SetPoint(4, 40, 0);
+  // The wedge's face at the printed alpha to the floor, 20.6 from the disk's
+  // centre (its radius and half the face's line), its top 10 wide.
+  const double face = sinA * 41 + cosA * 33 - 20.6, h = (face - 10 * sinA) / cosA;
+  SetPoint(1, 0, 0), SetPoint(2, 0, h), SetPoint(3, 10, h), SetPoint(4, face / sinA, 0);
   SetPoint(5, 41, 33), SetPoint(6, 65, 25), SetPoint(7, 70, 0);
   MirrorByOrientation(o);
   FitPointsToPicture(9, 1);
@@ -368,9 +380,10 @@ void WriteMechanism05() {
   TexWriteLn("}\\spe%");
   DrawBlock(10, X(6), Y(6), 0, 8, 40);
   DrawDoubleCircleAtPoint(5, 40, 3);
-  X(4) += 4 * sx;
-  static const char* const kWedgeMark[] = {"", "ugall", "ugalg", "ugald", "ugaln"};
-  PutBoxAtPoint(4, kWedgeMark[o]);
+  // Alpha between the floor and the face, at the wedge's sharp corner.
+  const double pi = std::numbers::pi, alpha = std::atan2(sinA, cosA);
+  DrawArcWithText(0, "$\\alpha$", 1, X(4), Y(4), sx > 0 ? pi : 0,
+                  sx > 0 ? pi - sy * alpha : sy * alpha, 10);
   EndLine();
   PutHatchUD(-sy, X(7) - 40 * (sx + 1), Y(1) - sy, 80);
   PutHatchLR(sx, X(7), Y(7) + 30 * (sy - 1), 60);
