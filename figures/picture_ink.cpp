@@ -1447,22 +1447,15 @@ class Reader {
       finder_.Arc(f.ox, f.oy, f.s * r, a1 * d, a2 * d);
     } else if (name == "fbox" || name == "framebox" || name == "fcolorbox" || name == "colorbox" ||
                name == "rule") {
-      // A framed or filled box, a rule: the area the typesetter gives it.
+      // A framed or filled box, a rule: ink where the typesetter sets it.
+      // Texts keep the gap from it they keep from one another; it stays.
       const int args = name == "fcolorbox" ? 3 : name == "colorbox" || name == "rule" ? 2 : 1;
       double w = 0, h = 0;
       if (name == "framebox") sc.Pair(w, h);
       if (name == "framebox" || name == "rule") sc.Optional();
       for (int k = 0; k < args; ++k) sc.Argument();
-      const std::vector<PlaceBox> set =
-          SetText(sc.s.substr(at, sc.i - at), unit_ * f.s, textPt_, &macros_);
-      if (set.empty()) return;
-      PlaceBox b = set.front();
-      for (const PlaceBox& g : set) {
-        b = {std::min(b.x0, g.x0), std::min(b.y0, g.y0), std::max(b.x1, g.x1),
-             std::max(b.y1, g.y1)};
-      }
-      finder_.Area(f.ox + b.x0 / unit_, f.oy + b.y0 / unit_, f.ox + b.x1 / unit_,
-                   f.oy + b.y1 / unit_);
+      const TextShape shape = SetShape(sc.s.substr(at, sc.i - at), f);
+      if (!shape.glyphs.empty()) finder_.Text(shape, f.ox, f.oy);
     } else if (!name.empty() && std::isupper(static_cast<unsigned char>(name[0])) &&
                (sc.SkipBlanks(), sc.Peek() == '{')) {
       // A colour around drawing commands.
@@ -1482,18 +1475,23 @@ class Reader {
       Body(content, f, depth + 1);
       return;
     }
-    // Set in pt, placed in picture units: a text keeps its size whatever
-    // the frame's scale (a \makebox's sizes are the frame's units).
-    TextShape shape;
-    for (const PlaceBox& g : SetText(content, unit_ * f.s, textPt_, &macros_)) {
-      shape.glyphs.push_back({g.x0 / unit_, g.y0 / unit_, g.x1 / unit_, g.y1 / unit_});
-    }
+    const TextShape shape = SetShape(content, f);
     if (shape.glyphs.empty()) return;
     if (written != nullptr) {
       marks_->texts.push_back({written->begin, written->end, written->x, written->y, f.ox, f.oy,
                                shape, finder_.TextCount()});
     }
     finder_.Text(shape, f.ox, f.oy);
+  }
+
+  // Set in pt, placed in picture units: a text keeps its size whatever
+  // the frame's scale (a \makebox's sizes are the frame's units).
+  TextShape SetShape(std::string_view content, const Frame& f) {
+    TextShape shape;
+    for (const PlaceBox& g : SetText(content, unit_ * f.s, textPt_, &macros_)) {
+      shape.glyphs.push_back({g.x0 / unit_, g.y0 / unit_, g.x1 / unit_, g.y1 / unit_});
+    }
+    return shape;
   }
 
   void Point(double x, double y) {
