@@ -331,6 +331,7 @@ std::string ShownFigures(const std::string& statement) { return ShownText(statem
 
 std::optional<std::string> ShownProblem(const TriedVariant& variant) {
   if (variant.rejected) return std::nullopt;
+  if (!variant.problem.empty()) return variant.problem;
   return variant.byFigure ? ShownFigures(variant.statement) : ShownStatement(variant.statement);
 }
 
@@ -394,9 +395,10 @@ std::vector<TriedVariant> TryVariants(const SetTable& set,
     SelectVariantParams(static_cast<byte>(v));
     if (beforeVariant) beforeVariant();
     DrawRejected = false;
+    DrawnProblem.clear();
     const std::size_t mark = TexFile.Mark();
     const bool failed = CallVariantGuarded(ProblemIndex).has_value();
-    got.push_back({TexFile.Text().substr(mark), failed || DrawRejected, byFigure});
+    got.push_back({TexFile.Text().substr(mark), failed || DrawRejected, byFigure, DrawnProblem});
   }
   return got;
 }

@@ -16,6 +16,7 @@ struct TriedVariant {
   std::string statement;  ///< the text its variant entry writes into the main document
   bool rejected = false;  ///< the entry set DrawRejected, or failed
   bool byFigure = false;  ///< its problem is its figure alone (FigureIsProblem)
+  std::string problem{};  ///< the problem its entry named (DrawnProblem), or empty
 };
 
 /// A statement as the sheet shows it, for comparing: LaTeX comments left out,
@@ -31,8 +32,9 @@ std::string ShownStatement(const std::string& statement);
 /// equals ShownFigures("$x_0=4$\begin{picture}(2,2)\put(1,1){a}\end{picture}").
 std::string ShownFigures(const std::string& statement);
 
-/// What a variant is compared by: its shown figures when its problem is its
-/// figure, else its shown statement; nothing for a rejected one.
+/// What a variant is compared by: the problem its entry named, else its
+/// shown figures when its problem is its figure, else its shown statement;
+/// nothing for a rejected one.
 std::optional<std::string> ShownProblem(const TriedVariant& variant);
 
 /// Writes variants 1..34 of a set and tells what each gave.
@@ -53,7 +55,7 @@ void SpreadRepeatedVariants(SetTable& set, const std::array<int, 7>& bounds,
 /// Writes the 34 variants of set in order through the current problem's
 /// variant entry (VariantIndex and the parameters set as a run sets them,
 /// then beforeVariant) and returns what each gave, byFigure as the active
-/// tab's route for ProblemIndex says. The generation state,
+/// tab's route for ProblemIndex says, problem as the entry set DrawnProblem. The generation state,
 /// every owner's state and the three channels are as they were afterwards.
 std::vector<TriedVariant> TryVariants(const SetTable& set,
                                       const std::function<void()>& beforeVariant = {});

@@ -40,6 +40,7 @@ struct ShellState {
        VariantParam5 = 0, VariantParam6 = 0;
   int VariantParam7 = 0;
   bool DrawRejected = false;
+  std::string DrawnProblem;
   CheckedArray2<byte, 1, 40, 1, 9> VariantParamTable;
   CheckedArray<byte, 0, 286> ProblemParamRanges;
 
@@ -192,6 +193,11 @@ inline int& VariantParam7 = gShell.VariantParam7;
 /// that is nearly a mechanism, a figure folding onto itself). A newly drawn
 /// set draws such a variant again; a stored set is used as it is.
 inline bool& DrawRejected = gShell.DrawRejected;
+/// Set by a variant entry whose page does not tell its problem apart: two
+/// variants that set the same text here are one problem for a newly drawn
+/// set (a graph drawn turned or numbered otherwise is the same graph).
+/// Empty: the variant is compared as its page shows it.
+inline std::string& DrawnProblem = gShell.DrawnProblem;
 /// The loaded set: [variant 1..40][byte 1..9]; bytes 1..7 the parameters,
 /// byte 8 the permutation key.
 inline auto& VariantParamTable = gShell.VariantParamTable;

@@ -121,6 +121,8 @@ void ChromaticReduction(int n) {
   // A graph without edges leaves nothing to reduce (C(x) = x^n): a new set
   // draws it again, a stored one keeps it with its key.
   if (edges.empty()) DrawRejected = true;
+  // Numbered otherwise, the graph has the same polynomial and reduction.
+  DrawnProblem = CanonicalGraph(edges, n);
   const ChromaticCounts r = ReduceToEdgeless(edges, n);
   const int x0 = VariantParam2 / 3 + 3;
   long long horner = r.counts[n];

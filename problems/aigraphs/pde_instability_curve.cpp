@@ -66,7 +66,9 @@ void AI05Variant() {
       std::array<int, 3> q{2 * b * b - a * b, 3 * a * b, 2 * a * a - a * b};
       NormalizeIntVector(std::span<int>(q));
       TexTextNum2LnAns("$(", "y+", "x)(", a, b);
-      WriteTermAns(q[0], " x^2 ");
+      // 2b^2 - ab = b(a + 2) stays positive when reduced: the factor opens
+      // with it, unsigned.
+      WriteLeadingTermAns(q[0], " x^2 ");
       WriteTermAns(q[1], " xy ");
       WriteTermAns(q[2], " y^2 ");
       TexWriteAns(")$");

@@ -1,8 +1,10 @@
 // The random-graph kit shared by the "Графы" and "Искусственный интеллект" tabs.
 #include "problems/aigraphs/random_graph.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <numeric>
 
 #include "figures/bars.h"
 #include "figures/intmatrix.h"
@@ -27,6 +29,32 @@ double CircleVertexX(int k, int n, double divisor, double radius) {
 
 double CircleVertexY(int k, int n, double radius) {
   return (std::cos(2 * std::numbers::pi * k / n) + 1) * radius;
+}
+
+// Every relabelling is tried: the graphs of these problems have at most
+// seven vertices, 5,040 orders.
+std::string CanonicalGraph(const std::vector<std::pair<int, int>>& edges, int n) {
+  if (n < 1 || n > 7) throw RunError("Граф сравнивается не более чем на 7 вершинах");
+  for (const auto& [u, v] : edges) {
+    if (std::min(u, v) < 1 || std::max(u, v) > n) throw RunError("Ребро графа вне его вершин");
+  }
+  std::vector<int> label(n + 1);
+  std::iota(label.begin(), label.end(), 0);
+  std::vector<std::pair<int, int>> best, relabelled;
+  do {
+    relabelled.clear();
+    for (const auto& [u, v] : edges) {
+      if (u == v) continue;
+      const int a = label[u], b = label[v];
+      relabelled.push_back({std::min(a, b), std::max(a, b)});
+    }
+    std::sort(relabelled.begin(), relabelled.end());
+    relabelled.erase(std::unique(relabelled.begin(), relabelled.end()), relabelled.end());
+    if (best.empty() || relabelled < best) best = relabelled;
+  } while (std::next_permutation(label.begin() + 1, label.end()));
+  std::string text = std::to_string(n) + ":";
+  for (const auto& [u, v] : best) text += " " + std::to_string(u) + "-" + std::to_string(v);
+  return text;
 }
 
 void ByteToBitRow(int x, int count) {

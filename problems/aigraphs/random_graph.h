@@ -41,6 +41,14 @@ void DrawGraphOnCircle(IntMatrix64 m, int n, int s, int r, int numberRadius);
 /// by HingeGap) and the vertex numbers at radius 30.
 void DrawSmallCircleGraph(const std::vector<std::pair<int, int>>& edges, int n);
 
+/// The graph on vertices 1..n with these edges (either way round, loops
+/// left out) written under the relabelling of its vertices that gives the
+/// smallest sorted edge list: two graphs are the same graph drawn or
+/// numbered otherwise exactly when their texts are equal.
+/// CanonicalGraph({{2, 3}}, 3) and CanonicalGraph({{1, 3}}, 3) both give
+/// "3: 1-2".
+std::string CanonicalGraph(const std::vector<std::pair<int, int>>& edges, int n);
+
 /// A vertex's label centred on its point, inside its ring:
 /// RingLabel("\\scriptsize 12") is "{\\makebox(0,0){\\scriptsize 12}}", to be put
 /// at the point (PutAt, PutAtAns).

@@ -175,6 +175,10 @@ void DrawAndAnswer(const RankGraph& g, Txt box, double x0, double y0) {
     const int r = v + VariantParam2 - 1;
     return r > m ? r - m : r;
   };
+  // Turned and renumbered, the graph is the same one with the same
+  // polynomial, and rows 3 and 5 are one graph: a new set tells its
+  // variants apart by the graph.
+  DrawnProblem = CanonicalGraph(g.edges, m);
   PutBox(box, 0, 0);
   SetLineWidth(5);
   TexWrite("\\Blue{");

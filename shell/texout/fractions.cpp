@@ -71,6 +71,13 @@ void Term(OutputChannel& out, int a, Txt s) {
   out.Write(s.view());
 }
 
+void LeadingTerm(OutputChannel& out, int a, Txt s) {
+  if (a == 0) return;
+  if (a == -1) out.Write("-");
+  if (a != 1 && a != -1) out.Write(Num(a));
+  out.Write(s.view());
+}
+
 void Coef(OutputChannel& out, double x) {
   if (std::abs(x) != 1) out.Write(FmtReal(x));
 }
@@ -146,12 +153,8 @@ void WriteFractionTermLnAns(int a, int b, Txt s1, int n, Txt s2) {
 void WriteTerm(int a, Txt s) { Term(TexFile, a, s); }
 void WriteTermAns(int a, Txt s) { Term(AnswersFile, a, s); }
 
-void WriteLeadingTerm(int a, Txt s) {
-  if (a == 0) return;
-  if (a == -1) TexFile.Write("-");
-  if (a != 1 && a != -1) TexFile.Write(Num(a));
-  TexFile.Write(s.view());
-}
+void WriteLeadingTerm(int a, Txt s) { LeadingTerm(TexFile, a, s); }
+void WriteLeadingTermAns(int a, Txt s) { LeadingTerm(AnswersFile, a, s); }
 
 void WriteFirstTerm(int a, Txt s) { WriteLeadingTerm(a, s); }
 

@@ -53,6 +53,8 @@ void WriteTermAns(int a, Txt s);
 /// Main: nothing when a = 0; "-" for a = -1, a (its own sign) unless
 /// |a| = 1, then s: -3 gives "-3x", 1 gives "x", -1 gives "-x".
 void WriteLeadingTerm(int a, Txt s);
+/// As WriteLeadingTerm, into the answers file.
+void WriteLeadingTermAns(int a, Txt s);
 /// The contract of WriteLeadingTerm: (-1, "x") writes "-x".
 void WriteFirstTerm(int a, Txt s);
 /// Answers: nothing when a = 0; else the sign, |a| (also 1), s1, b by
@@ -104,5 +106,6 @@ void WriteFactorFractionAns(std::integral auto, std::floating_point auto) = dele
 void WriteTerm(std::floating_point auto, Txt) = delete;
 void WriteTermAns(std::floating_point auto, Txt) = delete;
 void WriteLeadingTerm(std::floating_point auto, Txt) = delete;
+void WriteLeadingTermAns(std::floating_point auto, Txt) = delete;
 void WriteFirstTerm(std::floating_point auto, Txt) = delete;
 void WriteSignedTermLnAns(std::floating_point auto, Txt, double, Txt) = delete;

@@ -1,12 +1,14 @@
 // Every problem type of the catalogue, freshly drawn at every level, gives 34
 // students 34 different problems as the page shows them (a figure is what it
-// draws, in whatever order; where the figure is the problem, the figures
-// alone); a type with fewer distinct problems uses them all but the rarest,
+// draws, in whatever order; where the figure is the problem, the graph it
+// draws, however turned or numbered); a type with fewer distinct problems uses them all but the rarest,
 // none more often than its even share. Draws that are no problem are
 // never in a fresh set, and a stored set keeps them with a key that says so.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -16,6 +18,7 @@
 #include <utility>
 #include <vector>
 
+#include "problems/aigraphs/random_graph.h"
 #include "shell/catalogue.h"
 #include "shell/dispatch.h"
 #include "shell/distinct_draw.h"
@@ -30,7 +33,7 @@ namespace {
 
 // The problem types with fewer than 34 different problems at some levels,
 // compared as a new set compares them (the page as it shows them; for the
-// types whose figure is the problem, the figures), and why. The counts are
+// types whose figure is the problem, the graph drawn), and why. The counts are
 // measured over many drawn variants (ListedCountsAreMeasured).
 struct FewerProblems {
   int tab, problem, firstLevel, lastLevel;
@@ -49,9 +52,17 @@ constexpr FewerProblems kFewerProblems[] = {
     {9, 1, 1, 10, 32, 0, "one function per value of P1: 32"},
     {9, 2, 1, 10, 32, 0, "one circuit per value of P1: 32"},
     {10, 14, 1, 1, 14, 2, "14 graphs in a 3 x 3 block, two of them drawn about once in 3,400"},
-    {10, 23, 1, 1, 10, 0,
-     "three graphs as drawn in their turns: the 4-cycle one way, the triangle with a tail 4, "
-     "the tree on 5 vertices 5"},
+    {10, 10, 1, 1, 33, 2,
+     "the 33 graphs on 5 vertices with an edge, however numbered; two drawn about once in 400 "
+     "and once in 1,700"},
+    {10, 10, 3, 10, 10, 0, "the 10 graphs on 4 vertices with an edge, however numbered"},
+    {10, 11, 1, 1, 33, 2,
+     "the 33 graphs on 5 vertices with an edge, however numbered; two drawn about once in 400 "
+     "and once in 1,700"},
+    {10, 11, 3, 10, 10, 0, "the 10 graphs on 4 vertices with an edge, however numbered"},
+    {10, 23, 1, 1, 3, 0, "three graphs, however turned: the 4-cycle, the triangle with a tail, "
+                         "the tree on 5 vertices"},
+    {10, 23, 2, 10, 9, 0, "ten catalogue graphs, however turned, and rows 3 and 5 one graph: 9"},
 };
 
 const FewerProblems* Fewer(int tab, int problem, int level) {
@@ -87,12 +98,47 @@ std::vector<std::string> Boxes(const std::string& document) {
   return boxes;
 }
 
+// The vertices of each graph "Графы" 10 and 11 draw at a level, edges or
+// none; 23 draws no vertex without an edge (0: its edges' ends tell).
+int GraphVertices(int problem, int level) {
+  if (problem == 23) return 0;
+  return level == 1 ? 5 : level == 2 ? 6 : 4;
+}
+
+// The graph a variant box draws, read from its pictures: an edge's ends stop
+// short of its vertices (by the gap of a hinge), so the ends within 6 units
+// of each other are one vertex, the vertices far apart on their circle; the
+// level's vertices without edges join them. The graph is named however the
+// picture turns or numbers it; edgeCount, if given, gets the edges.
+std::string GraphIn(const std::string& box, int vertices, int* edgeCount = nullptr) {
+  static const std::regex edge(R"(\\mt\{([^}]*)\}\{([^}]*)\}\\pp\{([^}]*)\}\{([^}]*)\})");
+  std::vector<std::pair<double, double>> points;
+  const auto vertex = [&points](const std::string& x, const std::string& y) {
+    const double px = std::stod(x), py = std::stod(y);
+    for (std::size_t i = 0; i < points.size(); ++i) {
+      if (std::hypot(points[i].first - px, points[i].second - py) < 6) return static_cast<int>(i) + 1;
+    }
+    points.push_back({px, py});
+    return static_cast<int>(points.size());
+  };
+  std::vector<std::pair<int, int>> edges;
+  for (std::sregex_iterator it(box.begin(), box.end(), edge), end; it != end; ++it) {
+    const int a = vertex((*it)[1].str(), (*it)[2].str());
+    edges.push_back({a, vertex((*it)[3].str(), (*it)[4].str())});
+  }
+  if (edgeCount) *edgeCount = static_cast<int>(edges.size());
+  return CanonicalGraph(edges, std::max(vertices, static_cast<int>(points.size())));
+}
+
 // Each variant box of a problem-set document as a new set compares it: its
-// shown statement, or its shown figures when the figure is the problem.
-std::map<std::string, int> StatementUses(const std::string& document, bool byFigure = false) {
+// shown statement, or, where the figure is the problem (the graph types),
+// the graph it draws.
+std::map<std::string, int> StatementUses(const std::string& document, int tab, int problem,
+                                         int level) {
   std::map<std::string, int> uses;
+  const bool byGraph = FigureIsProblem(tab, problem);
   for (const std::string& statement : Boxes(document)) {
-    ++uses[byFigure ? ShownFigures(statement) : ShownStatement(statement)];
+    ++uses[byGraph ? GraphIn(statement, GraphVertices(problem, level)) : ShownStatement(statement)];
   }
   return uses;
 }
@@ -108,8 +154,7 @@ TEST_P(DistinctCatalogueTest, FreshSetsHoldDifferentProblems) {
       SCOPED_TRACE(::testing::Message()
                    << "tab " << tab << " problem " << problem << " level " << level);
       RunWholeSet(tab, problem, level, false, dir.path());
-      const std::map<std::string, int> uses =
-          StatementUses(TexFile.Text(), FigureIsProblem(tab, problem));
+      const std::map<std::string, int> uses = StatementUses(TexFile.Text(), tab, problem, level);
       const int distinct = static_cast<int>(uses.size());
       const auto [least, most] = Expected(tab, problem, level);
       EXPECT_GE(distinct, least) << Why(tab, problem, level);
@@ -143,57 +188,41 @@ TEST(DistinctCatalogue, TreesOverSeveralFreshSets) {
         SCOPED_TRACE(::testing::Message() << "Графы " << c.problem << " level " << level << " seed "
                                           << seed);
         RunFreshSet(10, c.problem, level, seed, dir.path());
-        EXPECT_EQ(StatementUses(TexFile.Text()).size(), 34u);
+        EXPECT_EQ(StatementUses(TexFile.Text(), 10, c.problem, level).size(), 34u);
       }
     }
   }
 }
 
-// The graph a variant box draws, read from its pictures: each edge as the
-// pair of its end points taken either way round, each vertex and each box of
-// vertices placed.
-struct DrawnGraph {
-  std::set<std::string> items;
-  int edges = 0;
-};
-
-DrawnGraph GraphIn(const std::string& box) {
-  static const std::regex edge(R"(\\mt\{([^}]*)\}\{([^}]*)\}\\pp\{([^}]*)\}\{([^}]*)\})");
-  static const std::regex vertex(R"(\\put\([^)]*\)\{\\CR\}|\\usebox\{\\[A-Za-z]+\})");
-  DrawnGraph g;
-  for (std::sregex_iterator it(box.begin(), box.end(), edge), end; it != end; ++it) {
-    std::string a = (*it)[1].str() + "," + (*it)[2].str(), b = (*it)[3].str() + "," + (*it)[4].str();
-    if (b < a) std::swap(a, b);
-    g.items.insert("edge " + a + " " + b);
-    ++g.edges;
-  }
-  for (std::sregex_iterator it(box.begin(), box.end(), vertex), end; it != end; ++it) {
-    g.items.insert(it->str());
-  }
-  return g;
-}
-
 // "Графы" 10 and 11 (the chromatic polynomial) and 23 (the rank polynomial)
-// ask about the graph they draw: another point to evaluate at makes no other
-// problem. Over 20 fresh sets at every level, each set draws as many
-// different graphs as the type has, up to 34, and 10 and 11 no graph
-// without edges (nothing to reduce).
+// ask about the graph they draw: the same graph turned or numbered otherwise,
+// or with another point to evaluate at, is no other problem. Over 20 fresh
+// sets at every level, compared by the graph read from the pictures, each set
+// draws as many different graphs as the type has (all but the rarest), up to
+// 34, none more often than its even share, and 10 and 11 no graph without
+// edges (nothing to reduce).
 TEST(DistinctCatalogue, GraphsDifferAsDrawnOverFreshSets) {
   TempDir dir;
   for (int problem : {10, 11, 23}) {
     for (int level = 1; level <= 10; ++level) {
-      const int graphs = Expected(10, problem, level).second;
+      const auto [least, most] = Expected(10, problem, level);
       for (unsigned seed = 1; seed <= 20; ++seed) {
         SCOPED_TRACE(::testing::Message() << "Графы " << problem << " level " << level << " seed "
                                           << seed);
         RunFreshSet(10, problem, level, seed, dir.path());
-        std::set<std::set<std::string>> drawn;
+        std::map<std::string, int> drawn;
         for (const std::string& box : Boxes(TexFile.Text())) {
-          const DrawnGraph g = GraphIn(box);
-          if (problem != 23) EXPECT_GT(g.edges, 0) << box;
-          drawn.insert(g.items);
+          int edges = 0;
+          ++drawn[GraphIn(box, GraphVertices(problem, level), &edges)];
+          if (problem != 23) {
+            EXPECT_GT(edges, 0) << box;
+          }
         }
-        EXPECT_EQ(static_cast<int>(drawn.size()), graphs);
+        const int distinct = static_cast<int>(drawn.size());
+        EXPECT_GE(distinct, least) << Why(10, problem, level);
+        EXPECT_LE(distinct, most) << Why(10, problem, level);
+        const int share = (kSetVariants + distinct - 1) / distinct;
+        for (const auto& [graph, n] : drawn) EXPECT_LE(n, share) << graph;
       }
     }
   }

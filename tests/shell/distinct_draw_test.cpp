@@ -228,11 +228,17 @@ TEST(ShownProblem, ComparesByFigureAloneWhenTheFigureIsTheProblem) {
     EXPECT_EQ(ShownProblem({c.a}) == ShownProblem({c.b}), c.sameAsShown);
   }
   EXPECT_EQ(ShownProblem({"x", true, true}), std::nullopt);
+  // A problem the entry names (a graph however drawn) decides alone.
+  EXPECT_EQ(ShownProblem({"$x_0=3$", false, true, "5: 1-2"}),
+            ShownProblem({"$x_0=4$", false, false, "5: 1-2"}));
+  EXPECT_NE(ShownProblem({"$x_0=3$", false, true, "5: 1-2"}),
+            ShownProblem({"$x_0=3$", false, true, "5: 1-2 1-3"}));
+  EXPECT_EQ(ShownProblem({"x", true, false, "5: 1-2"}), std::nullopt);
 }
 
 // A fake problem of tab 1, index 5 whose statement is "x=P1": P1 = 2 is a
-// degenerate draw, P1 = 3 makes the entry fail, and the entry changes state
-// that a variant may change.
+// degenerate draw, P1 = 3 makes the entry fail, P1 = 4 names its problem,
+// and the entry changes state that a variant may change.
 void FakeHead() {
   AnswerTableOpen = true;
   TexWriteLnAns("\\begin{tabular}{|l|l|}\\hline ");
@@ -245,6 +251,7 @@ void FakeVariant() {
   LabelColor = "\\Black";
   if (VariantParam1 == 2) DrawRejected = true;
   if (VariantParam1 == 3) throw RunError("деление на ноль");
+  if (VariantParam1 == 4) DrawnProblem = "четыре";
 }
 
 class DistinctRunTest : public StateTest {
@@ -306,6 +313,8 @@ TEST_F(DistinctRunTest, TryVariantsTellsEachAndLeavesNoTrace) {
   EXPECT_FALSE(got[3].rejected);
   EXPECT_EQ(got[33].statement, "$x=34$ 500");
   EXPECT_FALSE(got[0].byFigure);
+  EXPECT_EQ(got[3].problem, "четыре");
+  EXPECT_EQ(got[4].problem, "");  // named afresh for every variant
   EXPECT_EQ(Main(), "preamble");
   EXPECT_EQ(Ans(), "");
   EXPECT_EQ(Level, 7);
@@ -313,6 +322,7 @@ TEST_F(DistinctRunTest, TryVariantsTellsEachAndLeavesNoTrace) {
   EXPECT_EQ(VariantBoxWidth, 300);
   EXPECT_EQ(LabelColor, "\\Brown");
   EXPECT_FALSE(DrawRejected);
+  EXPECT_EQ(DrawnProblem, "");
 
   // A route whose figure is the problem has its variants compared by figure.
   SetRouteOverride(1, 5, {.index = 5, .head = &FakeHead, .variant = &FakeVariant, .figureIsProblem = true});

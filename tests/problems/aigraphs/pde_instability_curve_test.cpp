@@ -30,7 +30,7 @@ TEST_F(PdeInstabilityCurveTest, HeadAndEveryForm) {
       {"$$3xu_x+2yu_y+u(2y+3x) = 0. $$\n", "$(2y+3x)(9x^2+12xy\n+4y^2+6x +6y)$"},
       {"$$2u_x+3u_y+u(2y+3x) = 0. $$\n", "$(2y+3x)((3x+2y)^2-\n12)$"},
       // (2b^2 - ab, 3ab, 2a^2 - ab) = (12, 18, 2) reduced to (6, 9, 1).
-      {"$$2y^2u_x+3x^2u_y+2u(2y+3x) = 0. $$\n", "$(2y+3x)(\n+6 x^2 +9 xy + y^2 )$"},
+      {"$$2y^2u_x+3x^2u_y+2u(2y+3x) = 0. $$\n", "$(2y+3x)(\n6 x^2 +9 xy + y^2 )$"},
       {"$$ 4x^{3}y^{3}u_x+3x^{4}y^{2}u_y+x^{4}y^{3}u+1=0.$$\n", "$x=0$, $y=0$, $x^2=4$, $y^2=3$\n"},
       {"$$ 3y^{2}x^{4}u_x+4y^{3}x^{3}u_y+x^{4}y^{3}u-1=0.$$\n", "$x=0$, $y=0$, $x^2y^2=12$"},
       {" $$ y^{3}x^{5}u_x+y^{4}x^{4}u_y+\n12x^{3}y^{2}u+1=0. $$ \n",
@@ -63,7 +63,7 @@ TEST_F(PdeInstabilityCurveTest, DataRulesAndReduction) {
     const int a = p2 + 1, b = a + 1;
     const long full[3] = {2L * b * b - a * b, 3L * a * b, 2L * a * a - a * b};
     const std::string ans = AIVariant(5, {4, p2, 1, 1, 1, 1, 1}, 1).ans;
-    static const std::regex term(R"(([+-])(\d*) (x\^2|xy|y\^2) )");
+    static const std::regex term(R"(([+-]?)(\d*) (x\^2|xy|y\^2) )");
     std::vector<long> shown;
     for (auto it = std::sregex_iterator(ans.begin(), ans.end(), term); it != std::sregex_iterator(); ++it) {
       const std::string digits = (*it)[2];
@@ -80,3 +80,29 @@ TEST_F(PdeInstabilityCurveTest, DataRulesAndReduction) {
 }
 
 }  // namespace
+
+// No factor, bracket or side of an equation opens with a plus, in any form
+// at any parameters, line ends and blanks aside (form 4's curve once began
+// its second factor "(+5 x^2").
+TEST_F(PdeInstabilityCurveTest, NothingOpensWithAPlus) {
+  AIHead(5, 1);
+  const auto packed = [](std::string text) {
+    std::erase_if(text, [](char c) { return c == ' ' || c == '\r' || c == '\n'; });
+    return text;
+  };
+  for (int form = 1; form <= 8; ++form) {
+    for (int p2 = 1; p2 <= 5; ++p2) {
+      for (int p3 = 1; p3 <= 3; ++p3) {
+        for (int p4 = 1; p4 <= 3; ++p4) {
+          const AIWritten v = AIVariant(5, {form, p2, p3, p4, 1, 1, 1}, 1);
+          for (const std::string& text : {packed(v.main), packed(v.ans)}) {
+            SCOPED_TRACE(text);
+            for (const char* opening : {"(+", "=+", "$+", "&+"}) {
+              EXPECT_EQ(text.find(opening), std::string::npos) << opening;
+            }
+          }
+        }
+      }
+    }
+  }
+}

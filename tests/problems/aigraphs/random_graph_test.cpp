@@ -1,9 +1,12 @@
-// The random-graph kit: the bit row, the graph of the parameters and its
-// drawing on a circle.
+// The random-graph kit: the bit row, the graph of the parameters, its
+// drawing on a circle and the text that names a graph however numbered.
 #include "problems/aigraphs/random_graph.h"
 
 #include <cmath>
+#include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "shell/error.h"
 #include "shell/state.h"
@@ -105,3 +108,52 @@ TEST_F(RandomGraphTest, DrawingOnACircle) {
 }
 
 }  // namespace
+
+// The same graph numbered otherwise gives the same text, another graph
+// another; over every graph on n vertices the texts count the graphs as
+// they are known to be: 11 on 4 vertices, 34 on 5, 156 on 6.
+TEST_F(RandomGraphTest, CanonicalGraphNamesAGraphHoweverNumbered) {
+  using Edges = std::vector<std::pair<int, int>>;
+  struct Case {
+    const char* what;
+    Edges a, b;
+    int n;
+    bool same;
+  } const cases[] = {
+      {"a 5-cycle with a chord, numbered two ways",
+       {{1, 2}, {3, 2}, {3, 4}, {4, 5}, {3, 5}, {1, 5}},
+       {{1, 3}, {3, 2}, {3, 4}, {4, 5}, {2, 5}, {1, 4}}, 5, true},
+      {"a path, its ends and order turned", {{1, 2}, {2, 3}}, {{3, 1}, {2, 1}}, 3, true},
+      {"a 4-cycle against a triangle with a tail", {{1, 2}, {2, 3}, {3, 4}, {4, 1}},
+       {{1, 2}, {2, 3}, {3, 1}, {3, 4}}, 4, false},
+      {"a path of two edges against two edges apart", {{1, 2}, {2, 3}},
+       {{1, 2}, {3, 4}}, 4, false},
+      {"a star against a path", {{1, 2}, {1, 3}, {1, 4}},
+       {{1, 2}, {2, 3}, {3, 4}}, 4, false},
+      {"the same edges on more vertices", {{1, 2}}, {{1, 2}}, 3, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(CanonicalGraph(c.a, c.n) == CanonicalGraph(c.b, c.n), c.same);
+  }
+  EXPECT_EQ(CanonicalGraph({{2, 3}}, 3), "3: 1-2");
+  EXPECT_EQ(CanonicalGraph({}, 2), "2:");
+  EXPECT_NE(CanonicalGraph({{1, 2}}, 2), CanonicalGraph({{1, 2}}, 3));
+
+  for (const auto& [n, known] : {std::pair(4, 11), std::pair(5, 34), std::pair(6, 156)}) {
+    Edges pairs;
+    for (int u = 1; u < n; ++u) {
+      for (int v = u + 1; v <= n; ++v) pairs.push_back({u, v});
+    }
+    std::set<std::string> graphs;
+    for (unsigned mask = 0; mask < 1u << pairs.size(); ++mask) {
+      Edges edges;
+      for (std::size_t i = 0; i < pairs.size(); ++i) {
+        if (mask >> i & 1) edges.push_back(pairs[i]);
+      }
+      graphs.insert(CanonicalGraph(edges, n));
+    }
+    EXPECT_EQ(static_cast<int>(graphs.size()), known) << n << " vertices";
+  }
+  EXPECT_THROW(CanonicalGraph({{1, 4}}, 3), RunError);
+}
