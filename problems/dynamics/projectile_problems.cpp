@@ -119,11 +119,24 @@ void DrawScene(const Scene& s) {
   if (s.alpha >= 25 * kRad) {
     DrawArcWithText(0, "$\\alpha$", 1, s.launchX, s.launchY, 0, s.alpha, 10);
   } else {
-    // A flat shot leaves a thin wedge over the ground: the arc reaches out
-    // to where its letter fits under the arrow, and the letter stands there.
-    const double r = std::min(15.0, 4.5 / std::tan(s.alpha));
+    // A flat shot leaves a thin wedge under its path: the letter stands
+    // where the wedge is first 4.3 high over its width, the arc reaching
+    // out towards it; where the wedge never is (a gun on a platform), past
+    // the end of the horizontal side.
+    const double across = s.targetX - s.launchX, down = s.targetY - s.launchY;
+    const double bend = (across * std::tan(s.alpha) - down) / (across * across);
+    const auto wedge = [&](double d) { return d * std::tan(s.alpha) - bend * d * d; };
+    double at = 0;
+    for (double d = 12; d <= 30 && at == 0; d += 0.5) {
+      if (wedge(d) >= 4.3 && wedge(d + 4.5) >= 4.3) at = d;
+    }
+    const double r = at > 0 ? std::min(15.0, at - 2) : 10;
     DrawArc(0, s.launchX, s.launchY, 0, s.alpha, r);
-    PutScriptText("$\\alpha$", s.launchX + r + 3, s.launchY + 0.5);
+    if (at > 0) {
+      PutScriptText("$\\alpha$", s.launchX + at, s.launchY + 0.5);
+    } else {
+      PutScriptText("$\\alpha$", s.launchX + 15, s.launchY - 1.5);
+    }
   }
   if (s.launchY != 20) DrawLine(s.launchX + 1, s.launchY, s.launchX + 14, s.launchY);
   if (s.redLaunch) TexWrite("\\Red{");
