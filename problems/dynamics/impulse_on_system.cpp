@@ -2,6 +2,7 @@
 // rollers, rods and sliders ("Динамика" tab, problem 20, level 3).
 #include "problems/dynamics/impulse_on_system.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <numbers>
 #include <span>
@@ -306,30 +307,39 @@ void BuildImpulseSystem08() {
     Speeds(p * m1, (m1 + m3) * p, 0);
   }
   st.PointSpeeds[3] = st.PointSpeeds[2];
+  // Body 1's underside leans alpha = pi/4 from the wall, and the pad under it
+  // touches roller 2 (radius 13 about (36, 20)): the wall stands at x = 11,
+  // the underside runs from (11, 18.75) to (37, 44.75).
+  const double wall = 11, guide = 37, lean = M_PI / 2 - M_PI / 4;  // from the horizontal
+  const double low = 20 + (13 + 3.8 - (36 - wall) * std::sin(lean)) / std::cos(lean);
+  const double high = low + (guide - wall) * std::tan(lean);
   BeginPicture(100, 75, -25, -1);
   Floor(-5, 75, 1);
   SetLineWidth(5);
-  MoveTo(1, 31), LineTo(50, 41), LineTo(50, 56), LineTo(1, 56), LineTo(1, 31);
+  MoveTo(wall, low), LineTo(guide, high), LineTo(guide, 56), LineTo(wall, 56), LineTo(wall, low);
   TexWriteLn("%");
   SetLineWidth(1);
-  DrawLine(1, 20, 1, 70);
+  DrawLine(wall, 15, wall, 70);
   TexWriteLn("");
-  PutHatchLR(-1, 1, 20, 50);
-  DrawLine(50, 41, 50, 70);
+  PutHatchLR(-1, wall, 15, 55);
+  DrawLine(guide, high, guide, 70);
   TexWriteLn("");
-  DrawBlock(5, 34, 35, 0.2, 38, 3.8);
+  // The pad: 3.8 thick under the underside, centred on its middle.
+  const double half = 1.9;
+  DrawBlock(5, (wall + guide) / 2 + half * std::sin(lean), (low + high) / 2 - half * std::cos(lean),
+            lean, 34, 3.8);
   DrawCircle(36, 20, 26);
   TexWriteLn("");
   DrawBlock(5, 50, 4, 0, 40, 6);
-  DrawArcWithText(0, "$\\alpha$", 1, 1, 31, 0.27, 1.5707963268, 6);
-  DrawLabeledLineA('1', 5, 48);
-  DrawLabeledLineA('2', 13, 20);
+  DrawArcWithText(0, "$\\alpha$", 1, wall, low, lean, M_PI / 2, 10);
+  DrawLabeledLineA('1', 14, 40);
+  DrawLabeledLineB('2', 52, 34);
   DrawLabeledLineA('3', 52, 11);
   if (VariantParam2 == 1)
     Impulse(1, 0, 12, 4, 18);
   else  // the label beside the arrow: at its tail it would reach the heading
     DrawRedForceLabeled(0, -1, "$\\vec S$", 25, 71, 15, 3, -8);
-  PointAOf({{70, 4}, {25, 50}, {36, 20}});
+  PointAOf({{70, 4}, {25, 48}, {36, 20}});  // body 1 translates: any of its points
   EndPicture();
   TexTextNum3Ln(kM1, "$~кг, $m_2=", "$~кг, $m_3=", "$~кг,\\\\ $\\alpha=\\pi/4$, ", m1, m2, m3);
 }

@@ -23,21 +23,101 @@
 namespace {
 
 constexpr double kG = 9.81;
-constexpr double kSlope = 0.4636;  // the drawn inclines rise 1 in 2
 
 // The word for A in the statement, by arrangement K.
 const char* const kBodyName[] = {"",     "груз",    "цилиндр", "блок", "блок",
                                  "груз", "цилиндр", "груз",    "блок"};
 // How many springs replace the one of the question, by P3.
 const char* const kCountWord[] = {"", "две", "три", "четыре"};
-// The savebox of body A, by K.
-const char* const kBodyBox[] = {"",         "gruz",  "cilindr",    "blokA", "blka",
-                                "vertgruz", "cilin", "vertgruzAD", "blkb"};
+// The savebox of body A hanging from B, by K (the bodies on the incline are
+// drawn by the variant, at its alpha).
+const char* const kBodyBox[] = {"", "", "", "", "blka", "vertgruz", "", "vertgruzAD", ""};
 
 // What the savebox of body A covers about B's centre (x0, y0, x1, y1), by K.
-const double kBodyExtent[][4] = {{0, 0, 0, 0},      {-25, -23, 3, -8}, {-21, -21, 5, -6},
-                                 {-28, -24, 5, -4}, {-12, -27, 9, 5},  {-5, -21, 19, 5},
-                                 {-22, -21, 5, 5},  {-5, -27, 19, 5},  {-23, -21, 3, 4}};
+const double kBodyExtent[][4] = {{0, 0, 0, 0},     {0, 0, 0, 0},     {0, 0, 0, 0},
+                                 {0, 0, 0, 0},     {-12, -27, 9, 5}, {-5, -21, 19, 5},
+                                 {0, 0, 0, 0},     {-5, -27, 19, 5}, {0, 0, 0, 0}};
+
+bool OnIncline(int K) { return K == 1 || K == 2 || K == 3 || K == 6 || K == 8; }
+
+// Body A on the incline at alpha, its thread tangent to B: all about B's
+// centre. The thread winds on B's rim (radius 8) or drum (4 for K = 6, 3 for
+// K = 8) from its lowest side, parallel to the incline and `lift` above it.
+struct InclineLayout {
+  double ux, uy, nx, ny;      // up the incline, and away from it
+  double tx, ty;              // where the thread touches B
+  double px, py;              // where it leaves A
+  double cx, cy, radius;      // A's rolling circle (radius 0 for the load)
+  double footX, footY;        // the incline's lower end, its angle's vertex
+  double topX, topY;          // its upper end
+};
+
+InclineLayout LayOutIncline(int K, double alpha) {
+  // By K: the radius on B, the thread's height over the incline, where A's
+  // centre stands from the thread's point (across, in units of n), A's radius
+  // (the half side of the load), how far along A reaches behind that point.
+  const double rho = K == 6 ? 4 : K == 8 ? 3 : 8;
+  const double lift = K == 6 ? 8 : K == 8 ? 9 : 4;
+  const double across = K == 3 ? 4 : K == 6 ? -4 : K == 8 ? -3 : 0;
+  const double radius = K == 1 ? 4 : K == 3 ? 8 : K == 8 ? 6 : 4;
+  const double gap = K == 3 || K == 8 ? 20 : 16;  // A clear of B
+  InclineLayout g{};
+  g.ux = std::cos(alpha), g.uy = std::sin(alpha), g.nx = -g.uy, g.ny = g.ux;
+  g.tx = rho * g.uy, g.ty = -rho * g.ux;
+  g.px = g.tx - gap * g.ux, g.py = g.ty - gap * g.uy;
+  const double back = K == 1 ? gap + 4 : gap;  // A's centre behind the thread's point
+  g.cx = g.tx - back * g.ux + across * g.nx;
+  g.cy = g.ty - back * g.uy + across * g.ny;
+  g.radius = K == 1 ? 0 : radius;
+  const double foot = gap + (K == 1 ? 8 : radius) + 16, top = 2;
+  g.footX = g.tx - foot * g.ux - lift * g.nx, g.footY = g.ty - foot * g.uy - lift * g.ny;
+  g.topX = g.tx - top * g.ux - lift * g.nx, g.topY = g.ty - top * g.uy - lift * g.ny;
+  return g;
+}
+
+// A's letter behind A and away from the incline, clear of B's letter.
+struct LabelSpot {
+  double x, y;
+};
+LabelSpot LabelOfA(const InclineLayout& g) {
+  const double reach = (g.radius == 0 ? 6 : g.radius) + 4;
+  const double dx = (g.nx - g.ux) / std::sqrt(2.0), dy = (g.ny - g.uy) / std::sqrt(2.0);
+  return {g.cx + reach * dx - 2.5, g.cy + reach * dy - 3};
+}
+
+// The incline, its angle, body A and its thread, about B's centre (xB, yB).
+void DrawInclineAndBody(int K, double alpha, double xB, double yB) {
+  const InclineLayout g = LayOutIncline(K, alpha);
+  const double fx = xB + g.footX, fy = yB + g.footY;
+  DrawLine(fx, fy - 0.5, xB + g.topX, fy - 0.5);
+  TexWriteLn("");
+  // Strokes straight down under the upper part of the surface, clear of the
+  // angle's degrees.
+  const byte flat = HatchSlopeFlag;
+  HatchSlopeFlag = 1;
+  const double along = std::hypot(g.topX - g.footX, g.topY - g.footY);
+  const double from = alpha < 0.6 ? 23 : 17, span = along - from - 1;
+  DrawHatching(static_cast<int>(span / 3) + 1, fx + from * g.ux, fy + from * g.uy, g.ux, g.uy, 4,
+               span);
+  HatchSlopeFlag = flat;
+  SetLineWidth(8);
+  DrawLine(fx, fy, xB + g.topX, yB + g.topY);
+  TexWriteLn("%");
+  SetLineWidth(1);
+  DrawAngleArc(0, alpha < 0.6 ? "30^\\circ" : "45^\\circ", 4, fx, fy, 0, alpha, 14, -1);
+  if (K == 1) {
+    DrawBlock(5, xB + g.cx - 4 * (g.ux + g.nx), yB + g.cy - 4 * (g.uy + g.ny), alpha, 8, 8);
+  } else {
+    DrawDoubleCircle(static_cast<byte>(2 * g.radius), K == 3 ? 8 : K == 8 ? 6 : 1, xB + g.cx,
+                     yB + g.cy);
+    if (K == 3 || K == 8) DrawCircle(xB + g.cx, yB + g.cy, 1);
+  }
+  DrawLine(xB + g.px, yB + g.py, xB + g.tx, yB + g.ty);
+  TexWriteLn("");
+  if (K == 6 || K == 8) DrawCircle(xB, yB, K == 6 ? 8 : 6);  // B's drum
+  const LabelSpot a = LabelOfA(g);
+  PutBlueLabel("$A$", xB + a.x, yB + a.y);
+}
 
 // The lever q (figure units) of C's thread to D, by P1 and N.
 int ThreadLever(int p1, int n) {
@@ -213,13 +293,6 @@ void DefineBodyBoxes() {
   LineTo(18, 0);
   EndSboxPic();
 
-  BeginSbox("blokA");
-  DrawDoubleCircle(16, 8, -15.5, -12.5);
-  DrawCircle(-15.5, -12.5, 1);
-  DrawSlopeLine(-14, -16, 2, 1, 18);
-  PutBlueLabel("$A$", -28, -23);
-  EndSboxPic();
-
   BeginSbox("vertgruzAD");
   DrawBlock(5, -4, -26, 0, 16, 5);
   DrawLatexLine(0, -1, 8, 0, 14);
@@ -238,27 +311,8 @@ void DefineBodyBoxes() {
   DrawSlopeLine(-4, 0, 0, -1, 20);
   EndSboxPic();
 
-  BeginSbox("nakl");
-  DrawLine(-24, -26.5, 0, -26.5);
-  DrawHatching(6, -12, -20, 2, 1, 4, 16);
-  DrawThickLatexLine(2, 1, -24, -26, 27);
-  EndSboxPic();
-
   BeginSbox("osnbig");
   PutHatchUD(-1, 0, 0, 74);
-  EndSboxPic();
-
-  BeginSbox("cilindr");
-  DrawDoubleCircle(8, 1, -10, -14);
-  DrawSlopeLine(-10, -14, 2, 1, 14);
-  PutBlueLabel("$A$", -21, -20);
-  EndSboxPic();
-
-  BeginSbox("cilin");
-  DrawDoubleCircle(8, 1, -10, -14);
-  DrawSlopeLine(-11.9, -10.2, 2, 1, 14);
-  PutBlueLabel("$A$", -22, -20);
-  DrawCircle(0, 0, 8);
   EndSboxPic();
 
   BeginSbox("blokC");
@@ -267,20 +321,6 @@ void DefineBodyBoxes() {
   DrawCircle(0, 0, 28);
   PutBlueLabel("$C$", 2, 16);
   TexWrite("}");
-  EndSboxPic();
-
-  BeginSbox("gruz");
-  DrawBlock(5, -16, -22, kSlope, 8, 8);
-  DrawLatexLine(2, 1, -10.5, -14.3, 12.5);
-  PutBlueLabel("$A$", -25, -22);
-  EndSboxPic();
-
-  BeginSbox("blkb");
-  DrawDoubleCircle(6, 12, -11, -12.3);
-  DrawCircle(-11, -12.3, 1);
-  DrawLatexLine(2, 1, -12.5, -9.5, 14);
-  PutBlueLabel("$A$", -23, -20);
-  DrawCircle(0, 0, 6);
   EndSboxPic();
 
   BeginSbox("vertgruz");
@@ -367,9 +407,17 @@ void DrawFigure(const UnknownParameterSystem& m, int p1, int p3) {
   }
   x.Add(xB - 16, yB - 9);
   x.Add(xB + 15, yB + 9);
-  if (K == 1 || K == 2 || K == 3 || K == 6 || K == 8) x.Add(xB - 25, yB - 27);
-  x.Add(xB + kBodyExtent[K][0], yB + kBodyExtent[K][1]);
-  x.Add(xB + kBodyExtent[K][2], yB + kBodyExtent[K][3]);
+  if (OnIncline(K)) {
+    const InclineLayout g = LayOutIncline(K, m.alpha);
+    x.Add(xB + g.footX, yB + g.footY - 3);
+    x.Add(xB + g.topX, yB + g.topY);
+    x.AddCircle(xB + g.cx, yB + g.cy, K == 1 ? 6 : g.radius);
+    const LabelSpot a = LabelOfA(g);
+    x.AddLabel(xB + a.x, yB + a.y);
+  } else {
+    x.Add(xB + kBodyExtent[K][0], yB + kBodyExtent[K][1]);
+    x.Add(xB + kBodyExtent[K][2], yB + kBodyExtent[K][3]);
+  }
   const double x0 = std::floor(x.x0), y0 = std::floor(x.y0);
 
   TexWrite("\\unitlength=1.4pt");
@@ -395,12 +443,11 @@ void DrawFigure(const UnknownParameterSystem& m, int p1, int p3) {
     PutBlueLabel("$D$", xD, yD + h + 1);
   }
   PutBox("blokb", xB, yB);
-  if (K == 1 || K == 2 || K == 3 || K == 6 || K == 8) {
-    PutBox("nakl", xB, yB);
-    DrawAngleArc(0, m.alpha < 0.6 ? "30^\\circ" : "45^\\circ", 4, xB - 24, yB - 26, 0, kSlope, 14,
-                 -1);
+  if (OnIncline(K)) {
+    DrawInclineAndBody(K, m.alpha, xB, yB);
+  } else {
+    PutBox(kBodyBox[K], xB, yB);
   }
-  PutBox(kBodyBox[K], xB, yB);
   EndPicture();
 }
 

@@ -3,9 +3,11 @@
 // levels 3 to 10).
 #include "problems/dynamics/projectile_problems.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
+#include "figures/arcs.h"
 #include "figures/hatching.h"
 #include "figures/primitives.h"
 #include "figures/vectors.h"
@@ -89,83 +91,126 @@ void VerticalArrows(double x, double y1, double y2, const char* label) {
   PutLabel(label, x + 1.5, mid - 2);
 }
 
-// What every layout draws about its target: the ground at y = 20, the height
-// and the distance, the launch velocity with its angle, and the path.
+// What every layout draws: the ground at y = 20, the height and the
+// distance, the launch velocity at the first shot's angle with that angle's
+// arc, and the path. The path is the parabola that leaves along the velocity
+// (a quadratic Bezier curve is one: its control point on the launch line,
+// halfway across) and reaches the target on the branch the statement means.
 struct Scene {
   double groundLength;
   double heightX, heightTop;  // the height's arrows from the ground up
   double distanceFrom, distanceTo;
-  int dirX, dirY;  // the launch velocity from (launchX, launchY)
-  double launchX, launchY, launchLength;
-  double labelX, labelY;
-  const char* path;
+  double launchX, launchY, alpha;  // alpha in radians
+  double targetX, targetY;
+  int pathPoints;
   bool redLaunch;
 };
+
+constexpr double kLaunchLength = 16;
 
 void DrawScene(const Scene& s) {
   PutHatchUD(-1, 0, 20, s.groundLength);
   VerticalArrows(s.heightX, 20, s.heightTop, "$h$");
   HorizontalArrows(s.distanceFrom, s.distanceTo, 10, "$l$");
-  PutLabel("$\\vec v_0$", s.labelX, s.labelY);
-  PutBox("ugalg", s.launchX, s.launchY);
+  const double tipX = s.launchX + kLaunchLength * std::cos(s.alpha),
+               tipY = s.launchY + kLaunchLength * std::sin(s.alpha);
+  // Over the arrow's tip, where the path (under its launch line) is not.
+  PutLabel("$\\vec v_0$", tipX - 7, tipY + 2);
+  if (s.alpha >= 25 * kRad) {
+    DrawArcWithText(0, "$\\alpha$", 1, s.launchX, s.launchY, 0, s.alpha, 10);
+  } else {
+    // A flat shot leaves a thin wedge under its path: the letter stands
+    // where the wedge is first 4.3 high over its width, the arc reaching
+    // out towards it; where the wedge never is (a gun on a platform), past
+    // the end of the horizontal side.
+    const double across = s.targetX - s.launchX, down = s.targetY - s.launchY;
+    const double bend = (across * std::tan(s.alpha) - down) / (across * across);
+    const auto wedge = [&](double d) { return d * std::tan(s.alpha) - bend * d * d; };
+    double at = 0;
+    for (double d = 12; d <= 30 && at == 0; d += 0.5) {
+      if (wedge(d) >= 4.3 && wedge(d + 4.5) >= 4.3) at = d;
+    }
+    const double r = at > 0 ? std::min(15.0, at - 2) : 10;
+    DrawArc(0, s.launchX, s.launchY, 0, s.alpha, r);
+    if (at > 0) {
+      PutScriptText("$\\alpha$", s.launchX + at, s.launchY + 0.5);
+    } else {
+      PutScriptText("$\\alpha$", s.launchX + 15, s.launchY - 1.5);
+    }
+  }
+  if (s.launchY != 20) DrawLine(s.launchX + 1, s.launchY, s.launchX + 14, s.launchY);
   if (s.redLaunch) TexWrite("\\Red{");
-  DrawVector(s.dirX, s.dirY, s.launchX, s.launchY, s.launchLength);
+  DrawVectorAtAngle(s.alpha, s.launchX, s.launchY, kLaunchLength);
   if (s.redLaunch) TexWrite("}");
-  TexWrite(s.path);
+  const double midX = (s.launchX + s.targetX) / 2;
+  const double midY = s.launchY + (midX - s.launchX) * std::tan(s.alpha);
+  TexWrite("\\bezier{" + std::to_string(s.pathPoints) + "}(" + FmtReal(s.launchX) + "," +
+           FmtReal(s.launchY) + ")(" + FmtReal(midX) + "," + FmtReal(midY) + ")(" +
+           FmtReal(s.targetX) + "," + FmtReal(s.targetY) + ")");
 }
 
-// A box standing on the ground between x1 and x2, 16 high.
-void DrawPlatform(double x1, double x2) {
-  DrawLine(x1, 20, x1, 36);
-  LineTo(x2, 36);
+// A box standing on the ground between x1 and x2, up to top.
+void DrawPlatform(double x1, double x2, double top) {
+  DrawLine(x1, 20, x1, top);
+  LineTo(x2, top);
   LineTo(x2, 20);
   TexWriteLn();
 }
 
-// Gun on the ground, target on a platform. The launch speed's letter stands
-// left of the path, which rises steeply through the place right of the arrow.
-void DefinePlatformTargetBox() {
-  DrawPlatform(70, 86);
-  DrawScene({94, 91, 36, 0, 76, 2, 3, 0, 20, 7, 0, 33, "\\bezier{40}(0,20)(30,65)(76,36)", false});
+// How high a target x across from the launch is drawn, at most `most`: low
+// enough that the path at alpha comes down to it (its control point, x/2·tan
+// alpha up, stays over it).
+double TargetRise(double x, double alpha, double most) {
+  return std::min(most, 0.8 * x / 2 * std::tan(alpha));
+}
+
+// Gun on the ground, target on a platform.
+void DefinePlatformTargetBox(double alpha) {
+  const double top = 20 + TargetRise(76, alpha, 16);
+  DrawPlatform(70, 86, top);
+  DrawScene({94, 91, top, 0, 76, 0, 20, alpha, 76, top, 40, false});
 }
 
 // Shell and a target at the distance l and the height h.
-void DefineHitHeightBox() {
-  DrawLine(80, 20, 80, 36);
-  DrawCircle(80, 36, 3);
+void DefineHitHeightBox(double alpha) {
+  const double top = 20 + TargetRise(80, alpha, 16);
+  DrawLine(80, 20, 80, top);
+  DrawCircle(80, top, 3);
   TexWriteLn();
-  DrawScene({94, 87, 36, 0, 80, 2, 3, 0, 20, 7, 0, 33, "\\bezier{45}(0,20)(30,65)(80,36)", false});
+  DrawScene({94, 87, top, 0, 80, 0, 20, alpha, 80, top, 45, false});
 }
 
-// Body thrown against a horizontal plane above the launch point.
-void DefineCeilingBox() {
-  PutHatchUD(1, 24, 52, 62);
-  DrawScene({94, 90, 52, 0, 60, 1, 1, 0, 20, 10, 0, 31, "\\bezier{35}(0,20)(30,50)(60,52)", true});
+// Body thrown against a horizontal plane above the launch point: it reaches
+// the plane still rising, so the plane stands over the path's control point
+// and under its launch line.
+void DefineCeilingBox(double alpha) {
+  const double top = 20 + std::min(32.0, 45 * std::tan(alpha));
+  PutHatchUD(1, 24, top, 62);
+  DrawScene({94, 90, top, 0, 60, 0, 20, alpha, 60, top, 35, true});
 }
 
 // Gun on a platform, target on the ground below.
-void DefinePlatformGunBox() {
-  DrawPlatform(2, 19);
-  DrawScene(
-      {98, 24, 36, 15, 91, 1, 1, 15, 36, 7, 12, 45, "\\bezier{40}(15,36)(38,65)(91,20)", false});
+void DefinePlatformGunBox(double alpha) {
+  DrawPlatform(2, 19, 36);
+  DrawScene({98, 24, 36, 15, 91, 15, 36, alpha, 91, 20, 40, false});
 }
 
-void WriteFigure(int layout) {
+void WriteFigure(int layout, double alpha) {
   const std::string name = kBoxNames[layout];
   TexWriteLn("\\sbox{\\" + name + "}{");
   BeginPicture(kPictureWidth, kPictureHeight, 0, 0);
   switch (layout) {
     case 1:
-      DefinePlatformTargetBox();
+      DefinePlatformTargetBox(alpha);
       break;
     case 2:
-      DefineHitHeightBox();
+      DefineHitHeightBox(alpha);
       break;
     case 3:
-      DefineCeilingBox();
+      DefineCeilingBox(alpha);
       break;
     default:
-      DefinePlatformGunBox();
+      DefinePlatformGunBox(alpha);
       break;
   }
   EndPicture();
@@ -402,7 +447,7 @@ void Dynamics02Variant() {
   if (!std::isfinite(s.answer)) throw RunError("Снаряд не достигает цели: нет ответа");
 
   TexWriteAns(std::to_string(FirstVariantNo + VariantIndex - 1) + "&");
-  WriteFigure(s.layout);
+  WriteFigure(s.layout, s.alpha1 * kRad);  // the first shot's angle, printed first
   switch (s.layout) {
     case 2:
       WriteLayout2(s);

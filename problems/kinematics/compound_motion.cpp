@@ -126,6 +126,16 @@ void PutPointM(double x, double y, double lx, double ly) {
 
 void Label(char c, double x, double y) { PutLabel(std::string("$") + c + "$", x, y); }
 
+// The rhombus with the diagonal from (xA, y) to (xC, y) and 2π/3 at A and C.
+void DrawRhombus(double xA, double xC, double y) {
+  const double xB = (xA + xC) / 2, rise = (xC - xA) / 2 * std::sqrt(3.0);
+  DrawLine(xA, y, xB, y + rise);
+  LineTo(xC, y);
+  LineTo(xB, y - rise);
+  LineTo(xA, y);
+  TexWriteLn("%");
+}
+
 void Anchor(int k, double x, double y) {
   FigureAnchorX[k] = x;
   FigureAnchorY[k] = y;
@@ -405,19 +415,18 @@ void DefineAxisInPlaneBoxes(int k) {
     case 12:
       Anchor(12, 4, 33);
       Label('A', 12, 43);
-      Label('B', 39, 62);
+      Label('B', 40, 62);
       Label('C', 55, 36);
-      Label('D', 40, -4);
-      DrawLatexLine(3, 5, 15, 33, 20);
-      DrawLatexLine(-3, 5, 55.5, 33, 20);
-      DrawLatexLine(3, -5, 15, 33, 20);
-      DrawLatexLine(-3, -5, 55.5, 33, 20);
-      DrawLatexLine(3, 5, 17, 33, 18);
-      DrawLatexLine(-3, 5, 53.5, 33, 18);
-      DrawLatexLine(3, -5, 17, 33, 18);
-      DrawLatexLine(-3, -5, 53.5, 33, 18);
+      Label('D', 40, -6);
+      // The printed angle at A is 2π/3: each side leans 60° from the axis,
+      // drawn as paths (a picture line has no such slope). Width 0.4pt as
+      // the other channels' lines; the variant's 0.2pt again after them.
+      SetLineWidth(4);
+      DrawRhombus(15, 55.5, 33);
+      DrawRhombus(17, 53.5, 33);
+      SetLineWidth(2);
       PutText("{\\Large )} $\\alpha$", 19, 30);
-      PutPointM(26.5, 50.114, 31.5, 43.94);
+      PutPointM(26.5, 51.2, 31.5, 43.94);
       PutBox("ching", 0, 33);
       PutBox("ching", 75, 33);
       ShaftOutline(15, 34, -6, 34, -6, 32, 15, 32);

@@ -117,7 +117,8 @@ void Kinematics11Variant() {
   if (k == 3 || k == 5) y0 = -5;
   if (k == 6) x0 = -18, y0 = -20;
   if (k == 9 || k == 10) y0 = -20;
-  if (k == 11 || k == 12) y0 = -25;
+  if (k == 11) y0 = -25;
+  if (k == 12) y0 = -20;  // the rhombus at 2π/3 stands 68 high
   BeginPicture(68, 90, x0, y0);
   SetLineWidth(2);
   PutBox(std::string("Plan") + char(64 + k), 0, 0);

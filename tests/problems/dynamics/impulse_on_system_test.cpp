@@ -310,4 +310,43 @@ TEST_F(ImpulseOnSystemTest, HeadAndEveryLevelFromThree) {
   EXPECT_EQ(Variant({7, 2, 2, 1, 9, 1, 1}, 7).main, Variant({7, 2, 2, 1, 9, 1, 1}, 3).main);
 }
 
+
+// System 8 prints alpha = pi/4 between the wall and body 1's underside: the
+// underside (the first side of the body's outline, from the wall) leans 45
+// degrees from the wall, the arc of alpha about that corner spans the same,
+// and the roller of radius 13 touches the 3.8 thick pad under it, whatever
+// P2 and P3 choose.
+TEST_F(ImpulseOnSystemTest, TheUndersideOfSystemEightLeansAtThePrintedAlpha) {
+  const std::string n = R"((-?[\d.]+))";
+  const std::regex outline(R"(\\mt\{)" + n + R"(\}\{)" + n + R"(\}\\pp\{)" + n + R"(\}\{)" + n +
+                           R"(\}\\pp\{-?[\d.]+\}\{-?[\d.]+\}\\pp\{-?[\d.]+\}\{-?[\d.]+\}\\pp\{\1\}\{\2\})"),
+      point(R"(\\(mt|pp)\{(-?[\d.]+)\}\{(-?[\d.]+)\})"),
+      roller(R"(\\put\((-?[\d.]+),(-?[\d.]+)\)\{\\circle\{26\}\})");
+  for (int p2 = 1; p2 <= 2; ++p2) {
+    for (int p3 = 1; p3 <= 5; ++p3) {
+      SCOPED_TRACE(::testing::Message() << "P2 " << p2 << " P3 " << p3);
+      const std::string text = Variant({8, p2, p3, 1, 1, 1, 1}).main;
+      ASSERT_NE(text.find("$\\alpha=\\pi/4$"), std::string::npos);
+      std::smatch m, r;
+      ASSERT_TRUE(std::regex_search(text, m, outline));
+      ASSERT_TRUE(std::regex_search(text, r, roller));
+      const double cx = std::stod(m[1]), cy = std::stod(m[2]), ex = std::stod(m[3]),
+                   ey = std::stod(m[4]);
+      const double fromWall = std::atan2(std::fabs(ex - cx), std::fabs(ey - cy));
+      EXPECT_NEAR(fromWall * 180 / std::numbers::pi, 45, 1);
+      double arc = 0;
+      for (std::sregex_iterator i(text.begin(), text.end(), point), end; i != end; ++i) {
+        const double x = std::stod((*i)[2]) - cx, y = std::stod((*i)[3]) - cy;
+        if (std::fabs(std::hypot(x, y) - 10) < 0.05)
+          arc = std::max(arc, std::atan2(std::fabs(x), std::fabs(y)) * 180 / std::numbers::pi);
+      }
+      EXPECT_NEAR(arc, 45, 1);
+      // The roller's centre from the underside's line: its radius and the pad.
+      const double rx = std::stod(r[1]) - cx, ry = std::stod(r[2]) - cy;
+      const double len = std::hypot(ex - cx, ey - cy);
+      EXPECT_NEAR(((ex - cx) * ry - (ey - cy) * rx) / len, -(13 + 3.8), 0.3);
+    }
+  }
+}
+
 }  // namespace

@@ -5,6 +5,7 @@
 // speed (with the answered unknown) and at the answered new speed.
 #include "problems/dynamics/mechanism_unknown_parameter.h"
 
+#include <algorithm>
 #include <cmath>
 #include <regex>
 #include <string>
@@ -262,6 +263,107 @@ TEST_F(UnknownParameterTest, EveryLevelMakesSoundSets) {
   ExpectEverySetSound(7, {7}, [](const WholeSet&) {
     EXPECT_EQ(PictureStrays(TexFile.Text()), std::vector<std::string>{});
   });
+}
+
+
+// The inclines print alpha (30 or 45 degrees): for every body kind on one,
+// in every arrangement of C and D, the incline's surface and its angle's arc
+// stand at alpha; A's thread runs parallel to it and touches B's rim or drum
+// (its line passes at that radius from B's centre, its end on the circle);
+// a rolling A touches the surface and the thread touches A's own circle
+// (or leaves its axle);
+// the load stands on the surface with its sides along it.
+TEST_F(UnknownParameterTest, InclinesBodiesAndThreadsAtThePrintedAlpha) {
+  DynamicsHead(7);
+  const std::string n = R"((-?[0-9.]+))";
+  const std::regex surface(R"(linewidth0\.8pt\}%\s*\\mt\{)" + n + R"(\}\{)" + n + R"(\}\\pp\{)" + n +
+                           R"(\}\{)" + n + R"(\})"),
+      step(R"(\\(mt|pp)\{)" + n + R"(\}\{)" + n + R"(\})"),
+      circle(R"(\\put\()" + n + "," + n + R"(\)\{\\circle\{ ?([0-9]+)\}\})"),
+      block(R"(\\OliveGreen\{\\speh%\s*\\mt\{)" + n + R"(\}\{)" + n + R"(\}\\pp\{)" + n + R"(\}\{)" +
+            n + R"(\})");
+  struct Point {
+    double x, y;
+  };
+  // Distance of p from the line through a along the unit direction u (signed,
+  // positive to the left of u).
+  const auto off = [](Point p, Point a, Point u) { return u.x * (p.y - a.y) - u.y * (p.x - a.x); };
+  for (int p1 = 1; p1 <= 4; ++p1) {
+    for (const int p2 : {1, 2, 3, 4, 5, 6, 11, 12, 15, 16}) {
+      for (int p3 = 1; p3 <= 3; ++p3) {
+        for (const int p5 : {4, 5}) {
+          SCOPED_TRACE(::testing::Message() << "P1 " << p1 << " P2 " << p2 << " P3 " << p3
+                                            << " P5 " << p5);
+          const int K = (p2 + 1) / 2;
+          const std::string text = DynamicsVariant(7, {p1, p2, p3, 1, p5}).main;
+          const double alpha = text.find("{$45^\\circ$}") != std::string::npos ? 45 : 30;
+          ASSERT_EQ(alpha, p5 < 5 ? 30 : 45);
+          const Point B{NumberMatching(text, R"(\\put\()" + n + "," + n + R"(\)\{\\usebox\{\\blokb)", 1),
+                        NumberMatching(text, R"(\\put\()" + n + "," + n + R"(\)\{\\usebox\{\\blokb)", 2)};
+          std::smatch m;
+          ASSERT_TRUE(std::regex_search(text, m, surface));
+          const Point foot{std::stod(m[1]), std::stod(m[2])}, top{std::stod(m[3]), std::stod(m[4])};
+          const double len = std::hypot(top.x - foot.x, top.y - foot.y);
+          const Point u{(top.x - foot.x) / len, (top.y - foot.y) / len};
+          EXPECT_NEAR(std::atan2(u.y, u.x) * 180 / M_PI, alpha, 1) << "the surface";
+          // The path: its steps, and the arc's points 14 from the foot.
+          std::vector<std::pair<Point, Point>> steps;
+          Point last{0, 0};
+          double arc = 0;
+          for (std::sregex_iterator i(text.begin(), text.end(), step), end; i != end; ++i) {
+            const Point q{std::stod((*i)[2]), std::stod((*i)[3])};
+            if ((*i)[1] == "pp") steps.push_back({last, q});
+            last = q;
+            if (std::fabs(std::hypot(q.x - foot.x, q.y - foot.y) - 14) < 0.05)
+              arc = std::max(arc, std::atan2(q.y - foot.y, q.x - foot.x) * 180 / M_PI);
+          }
+          EXPECT_NEAR(arc, alpha, 1) << "the arc";
+          // The thread: the step along u that ends on B's circle of its radius.
+          const double rho = K == 6 ? 4 : K == 8 ? 3 : 8;
+          const std::pair<Point, Point>* thread = nullptr;
+          for (const auto& s : steps) {
+            const double dx = s.second.x - s.first.x, dy = s.second.y - s.first.y;
+            const double l = std::hypot(dx, dy);
+            if (l < 5 || std::fabs(dx * u.y - dy * u.x) / l > std::sin(M_PI / 180)) continue;
+            if (std::fabs(std::hypot(s.second.x - B.x, s.second.y - B.y) - rho) < 0.1 &&
+                std::fabs(std::fabs(off(B, s.first, {dx / l, dy / l})) - rho) < 0.1)
+              thread = &s;
+          }
+          ASSERT_NE(thread, nullptr) << "no thread touching B at radius " << rho;
+          const Point start = thread->first;
+          if (K == 1) {
+            // The load is the last block drawn (D may be one too).
+            for (std::sregex_iterator i(text.begin(), text.end(), block), end; i != end; ++i) m = *i;
+            ASSERT_FALSE(m.empty());
+            const Point c{std::stod(m[1]), std::stod(m[2])}, e{std::stod(m[3]), std::stod(m[4])};
+            EXPECT_NEAR(std::atan2(e.y - c.y, e.x - c.x) * 180 / M_PI, alpha, 1) << "the load";
+            EXPECT_NEAR(off(c, foot, u), 0, 0.1) << "the load off the surface";
+            EXPECT_NEAR(off(start, foot, u), 4, 0.1) << "the thread off the load's middle";
+          } else {
+            // A's circles: those within 25 of B, not about B.
+            double roll = 0;
+            Point centre{0, 0};
+            std::vector<double> radii;
+            for (std::sregex_iterator i(text.begin(), text.end(), circle), end; i != end; ++i) {
+              const Point c{std::stod((*i)[1]), std::stod((*i)[2])};
+              const double d = std::stod((*i)[3]);
+              const double fromB = std::hypot(c.x - B.x, c.y - B.y);
+              if (fromB < 0.01 || fromB > 25 || d < 2) continue;
+              radii.push_back(d / 2);
+              if (d / 2 > roll) roll = d / 2, centre = c;
+            }
+            ASSERT_GT(roll, 0) << "no body A";
+            EXPECT_NEAR(off(centre, foot, u), roll, 0.1) << "A off the surface";
+            const double across = std::fabs(off(centre, start, u));
+            if (K == 2) radii = {0};  // the cylinder is pulled by its axle
+            EXPECT_TRUE(std::any_of(radii.begin(), radii.end(),
+                                    [&](double r) { return std::fabs(r - across) < 0.1; }))
+                << "the thread passes " << across << " from A's centre";
+          }
+        }
+      }
+    }
+  }
 }
 
 }  // namespace

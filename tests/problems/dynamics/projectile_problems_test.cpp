@@ -2,8 +2,11 @@
 // checked by integrating the flight from the data the statement prints.
 #include "problems/dynamics/projectile_problems.h"
 
+#include <algorithm>
 #include <cmath>
+#include <regex>
 #include <string>
+#include <vector>
 
 #include "shell/state.h"
 #include "tests/problems/dynamics/dynamics_test_support.h"
@@ -303,5 +306,63 @@ TEST_F(ProjectileTest, WholeStatementOfTheFirstLayout) {
 }
 
 TEST_F(ProjectileTest, EveryLevelMakesSoundSets) { ExpectEverySetSound(7, {2}); }
+
+
+// The figure draws the first shot, whose angle the statement prints first:
+// the launch arrow and its arc at that angle, and the path leaving along the
+// arrow (its control point on the launch line) and reaching the target
+// coming down (layouts 1, 2, 4) or still rising (3, the plane above), bent
+// downward as a flight is, over every layout, question and datum.
+TEST_F(ProjectileTest, TheFigureDrawsTheFirstShotAtItsAngle) {
+  DynamicsHead(2, 3);
+  const std::string n = R"((-?[0-9.]+))";
+  const std::regex arrow(R"(\\put\()" + n + "," + n + R"(\)\{\\vector\()" + n + "," + n + R"(\))"),
+      point(R"(\\(mt|pp)\{)" + n + R"(\}\{)" + n + R"(\})"),
+      path(R"(\\bezier\{[0-9]+\}\()" + n + "," + n + R"(\)\()" + n + "," + n + R"(\)\()" + n + "," +
+           n + R"(\))");
+  for (int p1 = 1; p1 <= 4; ++p1)
+    for (int p2 = 1; p2 <= 4; ++p2)
+      for (int p3 = 1; p3 <= 5; ++p3)
+        for (const int p5 : {1, 5}) {
+          SCOPED_TRACE(::testing::Message() << p1 << " " << p2 << " " << p3 << " " << p5);
+          const std::string text = DynamicsVariant(2, {p1, p2, p3, 2, p5}, 3).main;
+          const double alpha = NumberAfter(text, "{\\alpha=");
+          ASSERT_TRUE(std::isfinite(alpha));
+          // The launch arrow: the one vector off the axes.
+          double lx = 0, ly = 0, slope = -1;
+          for (std::sregex_iterator i(text.begin(), text.end(), arrow), end; i != end; ++i) {
+            const double dx = std::stod((*i)[3]), dy = std::stod((*i)[4]);
+            if (dx == 0 || dy == 0) continue;
+            lx = std::stod((*i)[1]), ly = std::stod((*i)[2]);
+            slope = std::atan2(dy, dx) * 180 / M_PI;
+          }
+          EXPECT_NEAR(slope, alpha, 1) << "the arrow";
+          // The arc: it starts on the horizontal 8 to 16 right of the launch.
+          std::vector<std::pair<double, double>> points;
+          double r = 0;
+          for (std::sregex_iterator i(text.begin(), text.end(), point), end; i != end; ++i) {
+            const double x = std::stod((*i)[2]) - lx, y = std::stod((*i)[3]) - ly;
+            points.push_back({x, y});
+            if ((*i)[1] == "mt" && std::fabs(y) < 0.01 && x >= 8 && x <= 16 && r == 0) r = x;
+          }
+          double arc = 0;
+          for (const auto& [x, y] : points)
+            if (std::fabs(std::hypot(x, y) - r) < 0.05) arc = std::max(arc, std::atan2(y, x));
+          EXPECT_NEAR(arc * 180 / M_PI, alpha, 1) << "the arc of radius " << r;
+          std::smatch m;
+          ASSERT_TRUE(std::regex_search(text, m, path));
+          const double x0 = std::stod(m[1]), y0 = std::stod(m[2]), x1 = std::stod(m[3]),
+                       y1 = std::stod(m[4]), x2 = std::stod(m[5]), y2 = std::stod(m[6]);
+          EXPECT_NEAR(x0, lx, 0.01);
+          EXPECT_NEAR(y0, ly, 0.01);
+          EXPECT_NEAR(std::atan2(y1 - y0, x1 - x0) * 180 / M_PI, alpha, 1) << "the path's start";
+          EXPECT_GT(y1, y0 + (y2 - y0) * (x1 - x0) / (x2 - x0)) << "a path bent upward";
+          if (p1 == 3) {
+            EXPECT_LT(y1, y2) << "the thrown body meets the plane coming down";
+          } else {
+            EXPECT_GT(y1, y2) << "the shot meets its target still rising";
+          }
+        }
+}
 
 }  // namespace

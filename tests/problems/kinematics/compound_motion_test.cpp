@@ -7,7 +7,9 @@
 #include <cstdlib>
 #include <map>
 #include <numbers>
+#include <regex>
 #include <string>
+#include <vector>
 
 #include "problems/kinematics/compound_motion.h"
 #include "tests/problems/kinematics/kinematics_test_support.h"
@@ -287,6 +289,54 @@ TEST_F(CompoundMotionTest, HeadsDefineEveryFigureOnceAndVariantsPlaceThem) {
                 std::string::npos)
           << w.main;
     }
+  }
+}
+
+
+// The rhombus of the in-plane problem prints α = 2π/3 at A: its drawn sides
+// meet at A and at C at 120°, and M stands in the channel between the two
+// outlines. The figure is one box for every variant; each variant places it.
+TEST_F(CompoundMotionTest, TheRhombusIsDrawnAtThePrintedAngle) {
+  const std::string head = KinHead(11).main;
+  const std::size_t from = head.find("\\newsavebox{\\PlanL}");
+  ASSERT_NE(from, std::string::npos);
+  const std::string box = head.substr(from, head.find("\\newsavebox", from + 1) - from);
+  static const std::regex point(R"(\\(mt|pp)\{(-?[\d.]+)\}\{(-?[\d.]+)\})");
+  struct Step {
+    double x0, y0, x1, y1;
+  };
+  std::vector<Step> steps;
+  double x = 0, y = 0;
+  for (std::sregex_iterator i(box.begin(), box.end(), point), end; i != end; ++i) {
+    const double nx = std::stod((*i)[2]), ny = std::stod((*i)[3]);
+    if ((*i)[1] == "pp") steps.push_back({x, y, nx, ny});
+    x = nx, y = ny;
+  }
+  // The sides leaving a corner on the axis y = 33, by their directions.
+  const auto angleAt = [&steps](double cx) {
+    std::vector<double> dirs;
+    for (const Step& s : steps) {
+      if (std::hypot(s.x0 - cx, s.y0 - 33) < 0.01) dirs.push_back(std::atan2(s.y1 - 33, s.x1 - cx));
+      if (std::hypot(s.x1 - cx, s.y1 - 33) < 0.01) dirs.push_back(std::atan2(s.y0 - 33, s.x0 - cx));
+    }
+    EXPECT_EQ(dirs.size(), 2u) << "corner at x = " << cx;
+    return dirs.size() == 2 ? std::fabs(std::remainder(dirs[0] - dirs[1], 2 * std::numbers::pi)) *
+                                  180 / std::numbers::pi
+                            : 0.0;
+  };
+  for (const double corner : {15.0, 55.5, 17.0, 53.5}) {
+    SCOPED_TRACE(corner);
+    EXPECT_NEAR(angleAt(corner), 120, 1);
+  }
+  // M (the dot) lies between the outer side AB and the inner one.
+  std::smatch m;
+  ASSERT_TRUE(std::regex_search(box, m, std::regex(R"(\\put\(([\d.]+),([\d.]+)\)\{\\circle\*\{3\}\})")));
+  const double mx = std::stod(m[1]), my = std::stod(m[2]), t = std::tan(std::numbers::pi / 3);
+  EXPECT_LT(my, 33 + (mx - 15) * t);
+  EXPECT_GT(my, 33 + (mx - 17) * t);
+  for (int p2 = 1; p2 <= 4; ++p2) {
+    EXPECT_NE(KinVariant(11, {12, p2, 1, 1, 1, 1, 1}).main.find("\\usebox{\\PlanL}"),
+              std::string::npos);
   }
 }
 
