@@ -35,12 +35,14 @@ struct LabelPlace {
   double x, y;
 };
 
-// Label of an inclined load by angle row (30, 45, 60/75) and sign column
-// (1, 1), (1, -1), (-1, 1), (-1, -1).
-constexpr LabelPlace kInclinedLabels[3][4] = {
-    {{5, 14}, {0, -16}, {-15, 17}, {-5, -17}},
+// Label of an inclined load by angle row (30, 45, 60, 75) and sign column
+// (1, 1), (1, -1), (-1, 1), (-1, -1). A 75-degree arrow stands nearly
+// upright: its letter goes beside it, away from the arc's name.
+constexpr LabelPlace kInclinedLabels[4][4] = {
+    {{5, 10}, {0, -13}, {-15, 13}, {-5, -17}},
     {{0, 8}, {0, -17}, {-16, 16}, {-15, -22}},
     {{-1, 9}, {1, -19}, {-7, 11}, {-3, -12}},
+    {{7, 12}, {7, -20}, {-13, 13.5}, {-13, -20}},
 };
 
 void SetPoint(RealArray& x, RealArray& y, int i, double px, double py) {
@@ -204,17 +206,19 @@ void DrawInclinedLoad(int i, int sx, int sy, int k, const std::optional<FigureBo
   PutAt("{", PointX[i], PointY[i]);
   BeginPicture(5, 5, 0, 0);
   int row = -1;
-  // An angle the generators never use gets an arc over itself.
-  double theta = static_cast<double>(a) * kPi / 180;
+  // The arrow leans at the printed angle itself; an angle the generators
+  // never use gets no arrow, only its arc.
+  const double theta = FrameLoadAngle[k] * kPi / 180;
+  double len = 0;
   if (a == 30 || a == 45) {
-    DrawRedThickVector(sx, sy, 0, 0, 16);
-    theta = kPi / 4;
     row = a == 30 ? 0 : 1;
+    len = 22.6;
   } else if (a == 60 || a == 75) {
-    DrawRedThickVector(2 * sx, 3 * sy, 0, 0, 10);
-    theta = std::atan(1.5);
-    row = 2;
+    row = a == 60 ? 2 : 3;
+    len = 18;
   }
+  const double tipX = sx * len * std::cos(theta), tipY = sy * len * std::sin(theta);
+  if (row >= 0) DrawRedForceStroke(0, 0, std::atan2(tipY, tipX), len);
   DrawDashedRay(4, 0, 0, (1 - sx) * kPi / 2, 11, 0.5);
   SetLineWidth(1);
   int column = 0;
@@ -240,10 +244,7 @@ void DrawInclinedLoad(int i, int sx, int sy, int k, const std::optional<FigureBo
       return keepOff && x - 0.5 < keepOff->x1 && keepOff->x0 < x + 6.5 &&
              y - 0.5 < keepOff->y1 && keepOff->y0 < y + 7.5;
     };
-    if (meets(p)) {
-      const double tipX = row == 2 ? 10 * sx : 16 * sx, tipY = row == 2 ? 15 * sy : 16 * sy;
-      p = {tipX + (sx > 0 ? 2 : -9), tipY - 4};
-    }
+    if (meets(p)) p = {tipX + (sx > 0 ? 2 : -9), tipY - 4};
     PutLabel(std::string("$\\vec ") + FrameLoadNames.at(static_cast<std::size_t>(k - 1)) + "$", p.x,
              p.y);
   }

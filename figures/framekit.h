@@ -46,11 +46,12 @@ void SetArrowOffsets(std::uint8_t type);
 /// PointForceX[i], PointForceY[i] := FrameLoad[k]·(sx cos, sy sin) of
 /// FrameLoadAngle[k] degrees; draws nothing.
 void DrawFrameForces(int i, int sx, int sy, int k);
-/// Load k at point i in a local picture: the red arrow (slope 1:1 for 30°
-/// and 45°, 2:3 for 60° and 75°), a dashed reference ray, the angle arc and
-/// the label. Other angles draw no arrow and no label, their arc spanning
-/// the angle itself. Where the label's usual place meets keepOff (a box of
-/// the figure, say a support drawn later) it stands past the arrow's tip.
+/// Load k at point i in a local picture: the red arrow at FrameLoadAngle[k]
+/// from the horizontal (DrawRedForceStroke; 22.6 long for 30° and 45°, 18
+/// for 60° and 75°), a dashed reference ray, the angle arc and the label.
+/// Other angles draw no arrow and no label, their arc spanning the angle
+/// itself. Where the label's usual place meets keepOff (a box of the figure,
+/// say a support drawn later) it stands past the arrow's tip.
 void DrawInclinedLoad(int i, int sx, int sy, int k,
                       const std::optional<FigureBox>& keepOff = std::nullopt);
 /// The total moment about point c; sets FrameMomentG, FrameMomentQ, FrameMomentP.

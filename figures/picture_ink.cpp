@@ -1081,14 +1081,26 @@ struct Frame {
   double Y(double y) const { return oy + s * y; }
 };
 
-// Commands that draw: a \put whose content starts with none of them holds a text.
+// Commands that draw, in a picture or as a box: a \put whose content holds
+// one of them anywhere is ink. The macro file's own (\CR, \mt, \pp, the
+// hatching and line widths) are among them.
 bool DrawsInk(std::string_view name) {
   static const std::string_view kNames[] = {
-      "vector", "line",  "circle", "circle*", "CR",   "oval",   "usebox",  "strichd", "strichu",
-      "strichl", "strichr", "mt",   "pp",      "put",  "multiput", "special", "begin",  "qbezier",
-      "bezier", "cbezier", "Line", "polygon", "polygon*", "arc", "arc*",   "noindent", "spe",
-      "speh",   "spehh", "thicklines", "thinlines", "linethickness"};
+      "vector",  "Vector",     "line",           "Line",     "circle",   "CR",        "oval",
+      "usebox",  "strichd",    "strichu",        "strichl",  "strichr",  "mt",        "pp",
+      "put",     "multiput",   "special",        "spe",      "speh",     "spehh",     "qbezier",
+      "bezier",  "cbezier",    "polygon",        "polyline", "arc",      "moveto",    "lineto",
+      "curveto", "strokepath", "fillpath",       "fbox",     "framebox", "fcolorbox", "colorbox",
+      "dashbox", "boxed",      "includegraphics"};
   return std::find(std::begin(kNames), std::end(kNames), name) != std::end(kNames);
+}
+
+// Whether a \rule's size argument reads as zero: "0pt", "0" (a strut).
+bool ZeroLength(std::string_view arg) {
+  const std::string t(arg);
+  char* end = nullptr;
+  const double v = std::strtod(t.c_str(), &end);
+  return end != t.c_str() && v == 0;
 }
 
 // Where a long document sets \unitlength and defines its saveboxes: found
@@ -1126,22 +1138,13 @@ class DocumentIndex {
       const std::size_t close = GroupEnd(d, open);
       if (close == std::string_view::npos) continue;
       const std::string_view body = d.substr(open + 1, close - open - 1);
-      if (!Draws(body)) out.emplace(name, body);
+      // A command that draws is ink where it is used, never a text.
+      if (IsPutText(body)) out.emplace(name, body);
     }
     return out;
   }
 
  private:
-  // Whether a body holds a drawing command: such a command is ink, not a text.
-  static bool Draws(std::string_view body) {
-    for (std::size_t at = body.find('\\'); at != std::string_view::npos;
-         at = body.find('\\', at + 1)) {
-      std::size_t end = at + 1;
-      while (end < body.size() && std::isalpha(static_cast<unsigned char>(body[end]))) ++end;
-      if (DrawsInk(body.substr(at + 1, end - at - 1))) return true;
-    }
-    return false;
-  }
   static std::size_t LastBefore(const std::vector<std::size_t>& v, std::size_t at) {
     const auto it = std::lower_bound(v.begin(), v.end(), at);
     return it == v.begin() ? std::string_view::npos : *(it - 1);
@@ -1442,6 +1445,17 @@ class Reader {
       }
       const double d = std::numbers::pi / 180;
       finder_.Arc(f.ox, f.oy, f.s * r, a1 * d, a2 * d);
+    } else if (name == "fbox" || name == "framebox" || name == "fcolorbox" || name == "colorbox" ||
+               name == "rule") {
+      // A framed or filled box, a rule: ink where the typesetter sets it.
+      // Texts keep the gap from it they keep from one another; it stays.
+      const int args = name == "fcolorbox" ? 3 : name == "colorbox" || name == "rule" ? 2 : 1;
+      double w = 0, h = 0;
+      if (name == "framebox") sc.Pair(w, h);
+      if (name == "framebox" || name == "rule") sc.Optional();
+      for (int k = 0; k < args; ++k) sc.Argument();
+      const TextShape shape = SetShape(sc.s.substr(at, sc.i - at), f);
+      if (!shape.glyphs.empty()) finder_.Text(shape, f.ox, f.oy);
     } else if (!name.empty() && std::isupper(static_cast<unsigned char>(name[0])) &&
                (sc.SkipBlanks(), sc.Peek() == '{')) {
       // A colour around drawing commands.
@@ -1457,42 +1471,27 @@ class Reader {
   };
 
   void Put(std::string_view content, const Frame& f, int depth, const Written* written = nullptr) {
-    Scanner sc{content};
-    for (;;) {
-      sc.SkipBlanks();
-      if (sc.Peek() == '{') {
-        ++sc.i;
-        continue;
-      }
-      if (sc.Peek() != '\\') break;
-      Scanner probe = sc;
-      const std::string_view name = probe.Command(true);
-      if (DrawsInk(name)) {
-        Body(content, f, depth + 1);
-        return;
-      }
-      // A colour's group may hold a drawing: look inside.
-      if (!name.empty() && std::isupper(static_cast<unsigned char>(name[0]))) {
-        probe.SkipBlanks();
-        if (probe.Peek() == '{') {
-          sc.i = probe.i + 1;
-          continue;
-        }
-      }
-      break;
+    if (!IsPutText(content)) {
+      Body(content, f, depth + 1);
+      return;
     }
-    // Set in pt, placed in picture units: a text keeps its size whatever
-    // the frame's scale (a \makebox's sizes are the frame's units).
-    TextShape shape;
-    for (const PlaceBox& g : SetText(content, unit_ * f.s, textPt_, &macros_)) {
-      shape.glyphs.push_back({g.x0 / unit_, g.y0 / unit_, g.x1 / unit_, g.y1 / unit_});
-    }
+    const TextShape shape = SetShape(content, f);
     if (shape.glyphs.empty()) return;
     if (written != nullptr) {
       marks_->texts.push_back({written->begin, written->end, written->x, written->y, f.ox, f.oy,
                                shape, finder_.TextCount()});
     }
     finder_.Text(shape, f.ox, f.oy);
+  }
+
+  // Set in pt, placed in picture units: a text keeps its size whatever
+  // the frame's scale (a \makebox's sizes are the frame's units).
+  TextShape SetShape(std::string_view content, const Frame& f) {
+    TextShape shape;
+    for (const PlaceBox& g : SetText(content, unit_ * f.s, textPt_, &macros_)) {
+      shape.glyphs.push_back({g.x0 / unit_, g.y0 / unit_, g.x1 / unit_, g.y1 / unit_});
+    }
+    return shape;
   }
 
   void Point(double x, double y) {
@@ -1764,4 +1763,27 @@ void ReadPictureInk(std::string_view document, std::size_t begin, std::size_t en
     body.remove_prefix(sc.i);
   }
   Reader(document, begin, finder, textSizePt, marks).Body(body, Frame{});
+}
+
+bool IsPutText(std::string_view content) {
+  for (Scanner sc{content}; !sc.AtEnd();) {
+    if (sc.Peek() == '%') {
+      sc.SkipBlanks();
+      continue;
+    }
+    if (sc.Peek() != '\\') {
+      ++sc.i;
+      continue;
+    }
+    const std::string_view name = sc.Command();
+    if (DrawsInk(name)) return false;
+    if (name == "begin" && sc.Argument() == "picture") return false;
+    if (name == "rule") {
+      // A strut, of no width or no height, draws nothing.
+      sc.Optional();
+      const std::string_view w = sc.Argument(), h = sc.Argument();
+      if (!ZeroLength(w) && !ZeroLength(h)) return false;
+    }
+  }
+  return true;
 }

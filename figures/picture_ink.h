@@ -14,6 +14,16 @@
 
 #include "figures/free_place.h"
 
+/// Whether the content of a \put is a text: letters, numbers and words in
+/// whatever size, colour, font, box or math wrapper ("\small \Blue{$M$}").
+/// Content that draws anything anywhere in it (\circle, \oval, \line,
+/// \vector, \qbezier, \usebox, \mt/\pp, \special, a \rule that is no strut,
+/// a framed or coloured box, a picture) is ink, never a text:
+/// "\small \Blue{\circle*{3}}" and "${\oval(6,6)[t]}$" are not texts. The
+/// settling pass moves texts only; the texts the free-place finder and the
+/// figure check read are these.
+bool IsPutText(std::string_view content);
+
 /// The shape of the content of a \put, "{\scriptsize \Blue{$A_1$}}" (the
 /// braces may be left out), as latex sets it in a picture whose
 /// \unitlength is ptPerUnit pt: glyph boxes in picture units around the

@@ -231,3 +231,15 @@ std::string EditedTail(std::string_view document, std::size_t from,
   out.append(document.substr(at));
   return out;
 }
+
+std::string_view MovedPut(std::string_view document, const TextEdit& edit) {
+  const std::size_t begin = document.rfind("\\put", edit.begin);
+  std::size_t end = edit.end;
+  while (end < document.size() && document[end] == ' ') ++end;
+  const std::size_t close = end < document.size() && document[end] == '{' ? GroupEnd(document, end)
+                                                                          : std::string_view::npos;
+  if (begin == std::string_view::npos || close == std::string_view::npos) {
+    return document.substr(edit.begin, edit.end - edit.begin);
+  }
+  return document.substr(begin, close + 1 - begin);
+}

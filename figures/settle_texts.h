@@ -29,3 +29,7 @@ std::vector<TextEdit> SettleTexts(std::string_view document, std::size_t from);
 /// made.
 std::string EditedTail(std::string_view document, std::size_t from,
                        const std::vector<TextEdit>& edits);
+
+/// The whole "\put(x,y){...}" of the document whose "(x,y)" the edit
+/// replaces, as written before it: "\put(46,50){$A$}".
+std::string_view MovedPut(std::string_view document, const TextEdit& edit);

@@ -38,6 +38,14 @@ void DrawVector(int dx, int dy, double x, double y, double len) {
   TexWriteLn(Place(x, y) + "{" + Stroke("\\vector", dx, dy, len) + "}");
 }
 
+void DrawVectorAtAngle(double angle, double x, double y, double len) {
+  const double c = std::cos(angle), s = std::sin(angle);
+  const auto milli = [](double v) { return static_cast<int>(Round(1000 * v)); };
+  const int dx = milli(c), dy = dx != 0 ? milli(s) : Sign(s);
+  // A \vector's length is its horizontal extent, its vertical one when upright.
+  DrawVector(dx, dy, x, y, dx != 0 ? len * std::fabs(c) : len);
+}
+
 void DrawRedVectorAns(int dx, int dy, double x, double y, double len) {
   TexWriteLnAns(Place(x, y) + "{\\Red{" + Stroke("\\vector", dx, dy, len) + "}}");
 }
@@ -115,15 +123,19 @@ void DrawPolarLine(double x, double y, double angle, double len) {
   LastY = end_y;
 }
 
-void DrawArrowLine(double x, double y, double dx, double dy) {
-  RequireDirection(dx, dy, "DrawArrowLine");
+namespace {
+
+// The path of an arrow of any slope: the shaft to the tip, then two barbs of
+// length head at 20° to it; LastX/LastY := the tip.
+void WriteArrowPath(double x, double y, double dx, double dy, double head) {
   const double len = std::sqrt(dx * dx + dy * dy);
   const double ux = dx / len, uy = dy / len;
   const double tip_x = x + dx, tip_y = y + dy;
   const double c = std::cos(0.3490658503988659), s = std::sin(0.3490658503988659);
-  const double h = ArrowHeadLength;
-  const double barb1_x = tip_x - h * (ux * c + uy * s), barb1_y = tip_y - h * (uy * c - ux * s);
-  const double barb2_x = tip_x - h * (ux * c - uy * s), barb2_y = tip_y - h * (uy * c + ux * s);
+  const double barb1_x = tip_x - head * (ux * c + uy * s),
+               barb1_y = tip_y - head * (uy * c - ux * s);
+  const double barb2_x = tip_x - head * (ux * c - uy * s),
+               barb2_y = tip_y - head * (uy * c + ux * s);
   MoveTo(x, y);
   LineTo(tip_x, tip_y);
   LineTo(barb1_x, barb1_y);  // the path runs on into the first barb
@@ -131,6 +143,23 @@ void DrawArrowLine(double x, double y, double dx, double dy) {
   TexWriteLn();
   LastX = tip_x;
   LastY = tip_y;
+}
+
+}  // namespace
+
+void DrawArrowLine(double x, double y, double dx, double dy) {
+  RequireDirection(dx, dy, "DrawArrowLine");
+  WriteArrowPath(x, y, dx, dy, ArrowHeadLength);
+}
+
+void DrawRedForceStroke(double x, double y, double angle, double len) {
+  if (!(len > 0)) throw RunError("Нулевая длина стрелки силы (DrawRedForceStroke)");
+  TexWrite("\\Red{");
+  // The width of \thicklines, that of the figures' other force arrows.
+  SetLineWidth(8);
+  WriteArrowPath(x, y, len * std::cos(angle), len * std::sin(angle), 4);
+  TexWrite("}");
+  SetLineWidth(1);
 }
 
 void DrawLabeledLine(char letter, double lx, double ly, double x1, double y1, double x2,

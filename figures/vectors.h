@@ -12,6 +12,11 @@
 /// DrawVector(0, -1, 10, 20, 15) writes "\put(10,20){\vector(0,-1){15}}" and
 /// a line end.
 void DrawVector(int dx, int dy, double x, double y, double len);
+/// The \vector from (x, y) at `angle` radians from the x axis, len long, its
+/// slope the thousandths of the cosine and sine (pict2e draws any slope),
+/// (0, ±1) upright: DrawVectorAtAngle(π/6, 0, 0, 10) writes
+/// "\put(0,0){\vector(866,500){8.66}}".
+void DrawVectorAtAngle(double angle, double x, double y, double len);
 /// In the first answer file: "\put(x,y){\Red{\vector(dx,dy){len}}}" and a line end.
 void DrawRedVectorAns(int dx, int dy, double x, double y, double len);
 /// "\Red{\put(x,y){\thicklines\vector(dx,dy){len}}}%" and a line end.
@@ -48,6 +53,11 @@ void DrawPolarLine(double x, double y, double angle, double len);
 /// ArrowHeadLength at 20° to it, then a line end; LastX/LastY := the tip.
 /// dx = dy = 0 is a RunError.
 void DrawArrowLine(double x, double y, double dx, double dy);
+/// A force arrow at any slope, as a path: "\Red{", width 0.8pt (that of
+/// \thicklines), the shaft from (x, y), len long at `angle` radians from the
+/// x axis, two barbs of 4 at 20° to it at the tip, then "}" and width 1;
+/// LastX/LastY := the tip. len <= 0 is a RunError.
+void DrawRedForceStroke(double x, double y, double angle, double len);
 /// PutLabel("$" letter "$", lx, ly), then DrawLine(x1, y1, x2, y2).
 void DrawLabeledLine(char letter, double lx, double ly, double x1, double y1, double x2, double y2);
 /// The label at (x, y) with a leader to its lower right, from (x + 5, y + 2)

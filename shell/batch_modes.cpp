@@ -179,11 +179,20 @@ bool HasOption(int argc, char** argv, std::string_view name) {
 }
 
 ProblemSetRequest SavedRequest(const std::filesystem::path& dir, Messages& messages) {
-  if (!LoadSettings(dir, messages, MissingSettings::kLeave)) {
-    // Not a settings file: the run would go by defaults the teacher never set.
-    const std::string refusal = messages.back();
+  const std::size_t said = messages.size();
+  const bool read = LoadSettings(dir, messages, MissingSettings::kLeave);
+  if (!read || messages.size() > said) {
+    // Not a settings file, or a damaged one: the run would go by defaults the
+    // teacher never set. The window goes on with them; a batch run does not.
+    std::string refusal = messages.back();
     messages.pop_back();
-    throw RunError(refusal);
+    for (const std::string_view fallback :
+         {"; остальные настройки взяты по умолчанию", "; настройки взяты по умолчанию"}) {
+      if (refusal.ends_with(fallback)) refusal.resize(refusal.size() - fallback.size());
+    }
+    throw RunError(refusal +
+                   ". Запуск без окна отменен: он не идет по настройкам, которых не задавали. "
+                   "Исправьте файл или удалите его (окно запишет новый)");
   }
   ResolveSettingsPaths(dir);
   ProblemSetRequest r;

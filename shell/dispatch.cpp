@@ -114,16 +114,30 @@ std::vector<int> RoutedProblems(int tab) {
   return indexes;
 }
 
-bool ProblemBuilt(int tab, int index, int level) {
+namespace {
+
+// The route with an entry that serves (tab, index), an override first; nullptr for none.
+const Route* ServingRoute(int tab, int index) {
   if (const auto it = Overrides().find({tab, index}); it != Overrides().end()) {
-    const Route& r = it->second;
-    return (r.head || r.variant) && (!r.built || r.built(level));
+    return it->second.head || it->second.variant ? &it->second : nullptr;
   }
-  if (index < 1 || index > LastProblemIndex(tab)) return false;
+  if (index < 1 || index > LastProblemIndex(tab)) return nullptr;
   for (const Route& r : TabRoutes(tab)) {
-    if (r.index == index && (r.head || r.variant)) return !r.built || r.built(level);
+    if (r.index == index && (r.head || r.variant)) return &r;
   }
-  return false;
+  return nullptr;
+}
+
+}  // namespace
+
+bool ProblemBuilt(int tab, int index, int level) {
+  const Route* r = ServingRoute(tab, index);
+  return r && (!r->built || r->built(level));
+}
+
+bool FigureIsProblem(int tab, int index) {
+  const Route* r = ServingRoute(tab, index);
+  return r && r->figureIsProblem;
 }
 
 void SetRouteOverride(int tab, int index, Route route) { Overrides()[{tab, index}] = route; }

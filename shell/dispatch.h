@@ -18,6 +18,10 @@ struct Route {
   /// every level. Rows that route by Level and lack a generator at some level
   /// say so here, so a run can be refused before anything is written.
   bool (*built)(int level) = nullptr;
+  /// The variant's figure alone makes its problem: what the text beside it
+  /// gives (a point to evaluate at) makes no other problem, so a new set
+  /// compares such variants by their figures (a graph is not given twice).
+  bool figureIsProblem = false;
 };
 
 /// Calls the head (or variant) entry of the route for index; nothing for an
@@ -79,6 +83,10 @@ std::vector<int> RoutedProblems(int tab);
 /// Whether (tab, index) has a generator at level: a route with an entry and,
 /// if it has a predicate, one that accepts the level.
 bool ProblemBuilt(int tab, int index, int level);
+
+/// Whether the variants of (tab, index) are compared by their figures
+/// alone (Route::figureIsProblem).
+bool FigureIsProblem(int tab, int index);
 
 /// Test hook: CallHeadEntry/CallVariantEntry for (tab, index) call route's
 /// entries in place of the tab's dispatcher, until ClearRouteOverrides.

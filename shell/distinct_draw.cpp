@@ -9,6 +9,7 @@
 #include <string_view>
 #include <utility>
 
+#include "shell/dispatch.h"
 #include "shell/state.h"
 #include "shell/state_owners.h"
 #include "shell/texout/channel.h"
@@ -50,9 +51,7 @@ using Shown = std::vector<std::optional<std::string>>;
 
 Shown ShownOf(const std::vector<TriedVariant>& tried) {
   Shown shown;
-  for (const TriedVariant& t : tried) {
-    shown.push_back(t.rejected ? std::nullopt : std::optional(ShownStatement(t.statement)));
-  }
+  for (const TriedVariant& t : tried) shown.push_back(ShownProblem(t));
   return shown;
 }
 
@@ -289,9 +288,8 @@ class PictureReader {
   std::string width_ = "?";  // the path's line width, which groups do not bound
 };
 
-}  // namespace
-
-std::string ShownStatement(const std::string& statement) {
+// The statement as shown, with the text outside its pictures or without it.
+std::string ShownText(const std::string& statement, bool withText) {
   const std::string text = WithoutComments(statement);
   static constexpr std::string_view kBegin = "\\begin{picture}", kEnd = "\\end{picture}";
   std::string shown;
@@ -302,13 +300,13 @@ std::string ShownStatement(const std::string& statement) {
     std::size_t body = begin + kBegin.size();
     while (body < text.size() && (text[body] == '(' || IsBlank(text[body]))) {
       if (text[body] == '(') body = text.find(')', body);
-      if (body == std::string::npos) return shown + text.substr(at);
+      if (body == std::string::npos) return shown + (withText ? text.substr(at) : "");
       ++body;
     }
     std::size_t end = body;
     for (int depth = 1; depth > 0;) {
       const std::size_t nextBegin = text.find(kBegin, end), nextEnd = text.find(kEnd, end);
-      if (nextEnd == std::string::npos) return shown + text.substr(at);
+      if (nextEnd == std::string::npos) return shown + (withText ? text.substr(at) : "");
       if (nextBegin < nextEnd) {
         ++depth;
         end = nextBegin + kBegin.size();
@@ -317,11 +315,23 @@ std::string ShownStatement(const std::string& statement) {
         end = nextEnd + (depth > 0 ? kEnd.size() : 0);
       }
     }
-    shown += text.substr(at, body - at);
+    // A picture's size and origin are part of it.
+    shown += withText ? text.substr(at, body - at) : text.substr(begin, body - begin);
     shown += PictureReader().Items(std::string_view(text).substr(body, end - body));
     at = end;
   }
-  return shown + text.substr(at);
+  return shown + (withText ? text.substr(at) : "");
+}
+
+}  // namespace
+
+std::string ShownStatement(const std::string& statement) { return ShownText(statement, true); }
+
+std::string ShownFigures(const std::string& statement) { return ShownText(statement, false); }
+
+std::optional<std::string> ShownProblem(const TriedVariant& variant) {
+  if (variant.rejected) return std::nullopt;
+  return variant.byFigure ? ShownFigures(variant.statement) : ShownStatement(variant.statement);
 }
 
 void SpreadRepeatedVariants(SetTable& set, const std::array<int, 7>& bounds,
@@ -377,6 +387,7 @@ std::vector<TriedVariant> TryVariants(const SetTable& set,
       VariantParamTable[v][k] = static_cast<byte>(set[v - 1][k - 1]);
     }
   }
+  const bool byFigure = FigureIsProblem(ActiveTab, ProblemIndex);
   std::vector<TriedVariant> got;
   for (int v = 1; v <= kSetVariants; ++v) {
     VariantIndex = v;
@@ -385,7 +396,7 @@ std::vector<TriedVariant> TryVariants(const SetTable& set,
     DrawRejected = false;
     const std::size_t mark = TexFile.Mark();
     const bool failed = CallVariantGuarded(ProblemIndex).has_value();
-    got.push_back({TexFile.Text().substr(mark), failed || DrawRejected});
+    got.push_back({TexFile.Text().substr(mark), failed || DrawRejected, byFigure});
   }
   return got;
 }

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 struct TriedVariant {
   std::string statement;  ///< the text its variant entry writes into the main document
   bool rejected = false;  ///< the entry set DrawRejected, or failed
+  bool byFigure = false;  ///< its problem is its figure alone (FigureIsProblem)
 };
 
 /// A statement as the sheet shows it, for comparing: LaTeX comments left out,
@@ -23,6 +25,15 @@ struct TriedVariant {
 /// unit. Two drawings of one figure in another order compare equal.
 /// ShownStatement("$x=1$%%% 5\n") returns "$x=1$".
 std::string ShownStatement(const std::string& statement);
+
+/// The figures of a statement as ShownStatement shows them, the text around
+/// them left out: ShownFigures("$x_0=3$\begin{picture}(2,2)\put(1,1){a}\end{picture}")
+/// equals ShownFigures("$x_0=4$\begin{picture}(2,2)\put(1,1){a}\end{picture}").
+std::string ShownFigures(const std::string& statement);
+
+/// What a variant is compared by: its shown figures when its problem is its
+/// figure, else its shown statement; nothing for a rejected one.
+std::optional<std::string> ShownProblem(const TriedVariant& variant);
 
 /// Writes variants 1..34 of a set and tells what each gave.
 using VariantTrial = std::function<std::vector<TriedVariant>(const SetTable& set)>;
@@ -41,7 +52,8 @@ void SpreadRepeatedVariants(SetTable& set, const std::array<int, 7>& bounds,
 
 /// Writes the 34 variants of set in order through the current problem's
 /// variant entry (VariantIndex and the parameters set as a run sets them,
-/// then beforeVariant) and returns what each gave. The generation state,
+/// then beforeVariant) and returns what each gave, byFigure as the active
+/// tab's route for ProblemIndex says. The generation state,
 /// every owner's state and the three channels are as they were afterwards.
 std::vector<TriedVariant> TryVariants(const SetTable& set,
                                       const std::function<void()>& beforeVariant = {});

@@ -1,5 +1,6 @@
 #include "shell/file_io.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
@@ -14,6 +15,8 @@
 #include "shell/error.h"
 
 namespace {
+
+constexpr std::string_view kTemporaryPrefix = ".velmora-tmp-";
 
 std::string Text(const std::filesystem::path& path) { return path.string(); }
 
@@ -31,6 +34,12 @@ std::string CauseOf(int err) {
       return "слишком длинное имя";
     case EFBIG:
       return "файл больше, чем допускает диск";
+    case EXDEV:
+      return "папка на другом диске";
+    case EEXIST:
+      return "такое имя уже занято";
+    case ELOOP:
+      return "на пути ссылка, по которой программа не идет";
     default:
       return std::strerror(err);
   }
@@ -114,13 +123,34 @@ std::string WriteFailure(int err, const std::filesystem::path& path,
   }
 }
 
+bool IsWriteFailure(std::string_view message) {
+  for (const std::string_view start : {"На диске нет места", "Исчерпана ваша квота", "Папка ",
+                                       "Не удается создать файл ", "Не удается записать файл "}) {
+    if (message.starts_with(start)) return true;
+  }
+  return false;
+}
+
+std::filesystem::path TemporaryName(const std::filesystem::path& path) {
+  return path.parent_path() /
+         (std::string(kTemporaryPrefix) + std::to_string(::getpid()) + "-" + path.filename().string());
+}
+
+int TryNewFileIn(const std::filesystem::path& folder) {
+  const std::filesystem::path probe = TemporaryName(folder / "probe");
+  const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+  if (fd < 0) return errno == EEXIST ? 0 : errno;
+  ::close(fd);
+  ::unlink(probe.c_str());
+  return 0;
+}
+
 std::filesystem::path WriteAside(const std::filesystem::path& path, std::string_view bytes,
                                  bool sync) {
   struct stat old {};
   const bool exists = ::lstat(path.c_str(), &old) == 0;
   if (exists && S_ISDIR(old.st_mode)) FailWrite(EISDIR, path);
-  std::filesystem::path aside = path;
-  aside += ".tmp" + std::to_string(::getpid());
+  const std::filesystem::path aside = TemporaryName(path);
   // O_EXCL | O_NOFOLLOW: nothing that stands at the temporary name (a link
   // above all) is written through; a file of ours that a failed write left
   // there goes first.
@@ -233,7 +263,13 @@ std::optional<std::string> ReadFilePrefix(const std::filesystem::path& path, std
     ::close(fd);
     return std::nullopt;
   }
-  std::string bytes(std::min<std::size_t>(n, static_cast<std::size_t>(st.st_size)), '\0');
+  std::string bytes = ReadOpenFile(fd, std::min<std::size_t>(n, static_cast<std::size_t>(st.st_size)));
+  ::close(fd);
+  return bytes;
+}
+
+std::string ReadOpenFile(int fd, std::size_t n) {
+  std::string bytes(n, '\0');
   std::size_t got = 0;
   while (got < bytes.size()) {
     const ssize_t r = ::read(fd, bytes.data() + got, bytes.size() - got);
@@ -241,33 +277,58 @@ std::optional<std::string> ReadFilePrefix(const std::filesystem::path& path, std
     if (r <= 0) break;
     got += static_cast<std::size_t>(r);
   }
-  ::close(fd);
   bytes.resize(got);
   return bytes;
 }
 
+namespace {
+
+// The process and the file of a temporary name: ".velmora-tmp-<pid>-<file>".
+std::optional<std::pair<pid_t, std::string_view>> TemporaryOf(std::string_view name) {
+  if (!name.starts_with(kTemporaryPrefix)) return std::nullopt;
+  name.remove_prefix(kTemporaryPrefix.size());
+  pid_t pid = 0;
+  const auto [after, ec] = std::from_chars(name.data(), name.data() + name.size(), pid);
+  if (ec != std::errc() || after == name.data() || after == name.data() + name.size() ||
+      *after != '-' || pid <= 0) {
+    return std::nullopt;
+  }
+  return std::pair{pid, name.substr(after + 1 - name.data())};
+}
+
+}  // namespace
+
+bool IsTemporaryOf(std::string_view name, std::string_view file) {
+  const auto temporary = TemporaryOf(name);
+  return temporary && temporary->second == file;
+}
+
 bool IsDeadTemporary(const std::filesystem::path& path) {
   const std::string name = path.filename().string();
-  const std::size_t at = name.rfind(".tmp");
-  if (at == std::string::npos || at == 0) return false;
-  const char* digits = name.data() + at + 4;
-  const char* end = name.data() + name.size();
-  pid_t pid = 0;
-  const auto [after, ec] = std::from_chars(digits, end, pid);
-  if (ec != std::errc() || after != end || digits == end || pid <= 0 || pid == ::getpid()) {
-    return false;
-  }
-  return ::kill(pid, 0) != 0 && errno == ESRCH;
+  const auto temporary = TemporaryOf(name);
+  if (!temporary || temporary->first == ::getpid()) return false;
+  return ::kill(temporary->first, 0) != 0 && errno == ESRCH;
 }
 
 void RemoveDeadTemporaries(const std::filesystem::path& folder, std::string_view only) {
-  std::error_code ec;
-  for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end;
-       it.increment(ec)) {
-    const std::filesystem::path& p = it->path();
-    if (!only.empty() && !p.filename().string().starts_with(std::string(only) + ".tmp")) continue;
-    struct stat st {};
-    if (::lstat(p.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid()) continue;
-    if (IsDeadTemporary(p)) ::unlink(p.c_str());
+  // Never through a link: the folder itself is opened without following one.
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+  if (fd < 0) return;
+  DIR* dir = ::fdopendir(fd);
+  if (!dir) {
+    ::close(fd);
+    return;
   }
+  while (const dirent* e = ::readdir(dir)) {
+    const std::string name = e->d_name;
+    const auto temporary = TemporaryOf(name);
+    if (!temporary || (!only.empty() && temporary->second != only)) continue;
+    struct stat st {};
+    if (::fstatat(fd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode) ||
+        st.st_uid != ::geteuid()) {
+      continue;
+    }
+    if (IsDeadTemporary(name)) ::unlinkat(fd, name.c_str(), 0);
+  }
+  ::closedir(dir);
 }

@@ -28,8 +28,22 @@ std::string SizeText(std::uintmax_t bytes);
 std::string WriteFailure(int err, const std::filesystem::path& path,
                          const std::filesystem::path& folder = {});
 
+/// The name of the program's temporary file for path, beside it:
+/// ".velmora-tmp-<pid>-<name>" (a name no teacher's file has).
+/// TemporaryName("otv/otva.tex") is "otv/.velmora-tmp-4242-otva.tex" in process 4242.
+std::filesystem::path TemporaryName(const std::filesystem::path& path);
+
+/// Whether message is one WriteFailure gives for a disk that would not take
+/// a file (full, over quota, read-only, without rights, a folder missing).
+bool IsWriteFailure(std::string_view message);
+
+/// Whether a new file can be made in folder, tried with a scratch file
+/// (TemporaryName, removed at once) so that rights, a read-only disk and an
+/// immutable folder all show: errno of the failure, or 0.
+int TryNewFileIn(const std::filesystem::path& folder);
+
 /// The first half of ReplaceFile: bytes written into a new file beside path
-/// ("<name>.tmp<pid>"), with the permissions of the plain file at path when
+/// (TemporaryName), with the permissions of the plain file at path when
 /// there is one; flushed to the disk when sync (a file a run stages is
 /// flushed when the run moves it in). Returns its name. A failure is a
 /// RunError (WriteFailure) and leaves nothing behind.
@@ -64,10 +78,17 @@ std::optional<std::string> ReadInputFile(const std::filesystem::path& path, std:
 /// is none, or something else is there.
 std::optional<std::string> ReadFilePrefix(const std::filesystem::path& path, std::size_t n);
 
-/// Whether the file at path would be named by a run as "<file>.tmp<pid>" of a
+/// At most n bytes read from the open file fd (fewer at its end).
+std::string ReadOpenFile(int fd, std::size_t n);
+
+/// Whether name is a TemporaryName of file (of any process).
+bool IsTemporaryOf(std::string_view name, std::string_view file);
+
+/// Whether the file at path is named as TemporaryName names one for a
 /// process that is gone (a run killed while it wrote).
 bool IsDeadTemporary(const std::filesystem::path& path);
 
 /// Removes the dead temporary files (IsDeadTemporary) of folder that are
-/// ours; with only, just those of the file named only.
+/// ours and plain files; with only, just those of the file named only. A
+/// folder that is a link is left as it is.
 void RemoveDeadTemporaries(const std::filesystem::path& folder, std::string_view only = {});

@@ -45,8 +45,8 @@ std::filesystem::path GroupNotePath(std::filesystem::path set) {
 // one line that says so.
 std::optional<std::string> ReadGroupNote(const std::filesystem::path& note,
                                          const std::filesystem::path& startDir, Messages& notes) {
-  std::error_code ec;
-  const std::string name = PathText(std::filesystem::relative(note, startDir, ec));
+  // Said as it stands in the start folder, never as where a link leads.
+  const std::string name = PathText(note.lexically_relative(startDir));
   const auto damaged = [&]() -> std::optional<std::string> {
     notes.push_back("Заметка " + name +
                     " о группе, для которой составлен набор, повреждена и не учтена (в ней должна "
@@ -138,7 +138,7 @@ std::optional<ProblemSetResult> RunNamedProblemSet(
       // The note only serves a later message; the run itself succeeded.
     }
   } else if (drawnFor && *drawnFor != group) {
-    const std::string setName = PathText(std::filesystem::relative(set, env.startDir, ec));
+    const std::string setName = PathText(set.lexically_relative(env.startDir));
     notes.push_back("Набор задач " + setName + " составлен для группы «" + *drawnFor +
                     "»: группа «" + group +
                     "» получит те же задачи (набор выбирается по первым четырем знакам "

@@ -40,6 +40,12 @@ std::filesystem::path ShownLog(const LatexJob& job) {
   return job.shownLog.empty() ? LogPath(job) : job.shownLog;
 }
 
+// "; см. <log>" where latex left a log, else nothing.
+std::string SeeLog(const LatexJob& job) {
+  std::error_code ec;
+  return std::filesystem::exists(LogPath(job), ec) ? "; см. " + PathText(ShownLog(job)) : "";
+}
+
 constexpr std::string_view kBuildDirPrefix = "velmora-latex-";
 
 // Variables that would loosen the limits: kpathsea reads "openin_any.latex"
@@ -175,6 +181,16 @@ std::string Suspects(const std::vector<TextSource>& sources, int line,
   return list;
 }
 
+// The teacher text that the document's line is part of; nullptr for none.
+const TextSource* SourceOnLine(const std::vector<TextSource>& sources, int line) {
+  for (auto it = sources.rbegin(); it != sources.rend(); ++it) {
+    if (line <= 0 || it->line > line) continue;
+    const auto lines = std::count(it->text.begin(), it->text.end(), '\n');
+    return line <= it->line + lines ? &*it : nullptr;
+  }
+  return nullptr;
+}
+
 // latex's error is about a file it could not read or write.
 bool AboutAFile(std::string_view error) {
   for (const char* words : {"File `", "can't find file", "can't write on file", "can't open",
@@ -268,6 +284,9 @@ std::string LatexErrorNote(std::string_view log, const std::vector<TextSource>& 
   if (!suspects.empty()) {
     note += (note.empty() ? "" : ". ") + std::string("Вероятная причина: ") + suspects +
             " (в тексте LaTeX знаки % & # _ пишут как \\% \\& \\# \\_)";
+  } else if (const TextSource* text = SourceOnLine(sources, line)) {
+    // Nothing stands out, but the line is a teacher's: named where it comes from.
+    note += ". Эта строка - " + Quoted(*text);
   }
   return note;
 }
@@ -382,7 +401,7 @@ void WaitLatex(const LatexRun& run, const LatexJob& job) {
   TakeOutputs(run, job);
   const auto seconds = (job.timeLimit.count() + 999) / 1000;
   std::string message = "latex не закончил работу за " + std::to_string(seconds) +
-                        " с и остановлен; см. " + PathText(ShownLog(job)) + ". ";
+                        " с и остановлен" + SeeLog(job) + ". ";
   const std::string suspects = Suspects(run.sources, 0, [](std::string_view text) {
     return DefinesMacros(text) ? std::string("определение макроса") : std::string();
   });
@@ -397,16 +416,24 @@ void WaitLatex(const LatexRun& run, const LatexJob& job) {
 void FinishLatex(const LatexRun& run, const LatexJob& job, int status) {
   TakeOutputs(run, job);
   if (status != -1 && WIFEXITED(status) && WEXITSTATUS(status) == 0) return;
-  const std::string log = PathText(ShownLog(job));
-  if (status != -1 && WIFEXITED(status) && WEXITSTATUS(status) == 128 + SIGXFSZ) {
+  const std::string see = SeeLog(job);
+  // Ended by a signal: said by the wait status, or by the keeper that waits
+  // for it as a shell says it (128 + the signal).
+  int signal = 0;
+  if (status != -1 && WIFSIGNALED(status)) signal = WTERMSIG(status);
+  if (status != -1 && WIFEXITED(status) && WEXITSTATUS(status) > 128) signal = WEXITSTATUS(status) - 128;
+  if (signal == SIGXFSZ) {
     throw RunError("latex остановлен: он записал файл больше " +
                    std::to_string(job.fileLimit >> 20) +
-                   " МБ, документ, вероятно, зацикливается; см. " + log);
+                   " МБ, документ, вероятно, зацикливается" + see);
   }
-  const std::string note =
-      LatexErrorNote(ReadLog(LogPath(job)), run.sources, job.baseName + ".tex");
-  throw RunError("latex завершился с ошибкой" + (note.empty() ? "" : ": " + note) + "; см. " +
-                 log);
+  if (signal != 0) {
+    throw RunError("latex прерван извне (сигнал " + std::to_string(signal) +
+                   ") и не закончил документ; запустите еще раз" + see);
+  }
+  const std::string note = LatexErrorNote(ReadLog(LogPath(job)), run.sources,
+                                          PathText(ShownLog(job).replace_extension(".tex")));
+  throw RunError("latex завершился с ошибкой" + (note.empty() ? "" : ": " + note) + see);
 }
 
 void RunLatex(const LatexJob& job) { WaitLatex(StartLatex(job), job); }

@@ -342,6 +342,20 @@ std::optional<ListFile> ChooseStudentList(const std::filesystem::path& path, Mes
   return file;
 }
 
+ListChange CompareListChange(const std::vector<std::string>& read,
+                             const std::vector<std::string>& shown,
+                             const std::vector<std::string>& disk) {
+  if (disk == read) return ListChange::kKeep;
+  if (shown == read || shown == disk) return ListChange::kFromFile;
+  return ListChange::kAsk;
+}
+
+std::string ListChangedQuestion(const std::filesystem::path& path, std::string_view window) {
+  return "Файл " + PathText(path) + " изменен после того, как его прочитало окно «" +
+         std::string(window) + "», а в окне список тоже изменен. Взять список из файла? «Да» - " +
+         "список из файла, «Нет» - список из окна (он будет записан в файл).";
+}
+
 bool SaveEditedList(const std::filesystem::path& path, const std::optional<ListFile>& read,
                     const std::vector<std::string>& edited, Messages& messages) {
   if (!read) {

@@ -139,6 +139,19 @@ std::optional<ListFile> ChooseStudentList(const std::filesystem::path& path, Mes
 bool SaveEditedList(const std::filesystem::path& path, const std::optional<ListFile>& read,
                     const std::vector<std::string>& edited, Messages& messages);
 
+/// What "Пуск" does with a list its window read as read and shows as shown,
+/// when the file now holds disk: kKeep while the file is as read (edits in
+/// the window count once the window takes them over); kFromFile when only
+/// the file changed (or both the same way); kAsk when both changed.
+enum class ListChange { kKeep, kFromFile, kAsk };
+ListChange CompareListChange(const std::vector<std::string>& read,
+                             const std::vector<std::string>& shown,
+                             const std::vector<std::string>& disk);
+
+/// The question when a list changed in its file and in its window (window is
+/// how the menu names it, "Список 1"): "Да" takes the file's.
+std::string ListChangedQuestion(const std::filesystem::path& path, std::string_view window);
+
 /// RunError "<file>:<line>: Символ «ü» нельзя записать в кодировке
 /// Windows-1251" (without ":<line>" for line 0) when text holds a character
 /// that the documents, written in Windows-1251, cannot hold.

@@ -121,7 +121,10 @@ int RunBatch(int argc, char** argv) {
   // One run at a time in a folder, from its settings to the last file moved
   // in; what a killed run left is finished or undone first.
   const StartFolderLock hold = StartFolderLock::Take(o.dir);
-  RecoverStartFolder(o.dir);
+  // Said at once: a run refused later still tells what its recovery did.
+  for (const std::string& m : RecoverStartFolder(o.dir)) {
+    std::fprintf(stderr, "velmora: %s\n", m.c_str());
+  }
   Messages messages;
   o.request = SavedRequest(o.dir, messages);
   o = ParseOptions(argc, argv, o);

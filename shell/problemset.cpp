@@ -181,9 +181,16 @@ void WriteDocument(const ProblemSetRequest& r, const RunEnvironment& env,
   OpenAnswerFiles(place);
 
   const auto now = env.clock ? env.clock() : std::chrono::system_clock::now();
-  TexWriteAns("{" + TabCodeTable(ActiveTab) + FmtReal2(ProblemIndex) + R"(}\\ )");
+  // The heading is one paragraph that no page break parts, nor from what
+  // follows: a table too tall for the rest of the page takes the heading along
+  // to the next one instead of leaving it at the foot of this one. Its \large
+  // group is opened again after the paragraph and, as always, stays open over
+  // the answers.
+  TexWriteAns(R"({\clubpenalty10000\widowpenalty10000\interlinepenalty10000{)" +
+              TabCodeTable(ActiveTab) + FmtReal2(ProblemIndex) + R"(}\\ )");
   TexWriteAns(R"(   {\large\Red{{\bf Ответы.\\ )" + title + "}}");
-  TexWriteAns(R"(\hfill {\small )" + DateText(now) + R"(}\\[14pt] )");
+  TexWriteAns(R"(\hfill {\small )" + DateText(now) +
+              R"(}\par}}{\large\nobreak\vskip14pt\noindent )");
   WriteDocumentTitle(title);
 
   try {

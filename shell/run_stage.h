@@ -14,15 +14,17 @@
 
 #include "shell/messages.h"
 
-/// The staging folder of the process pid: ".velmora-run-<pid>".
-std::string StageFolderName(long pid);
+/// How a staging folder's name begins: ".velmora-run-" and six random
+/// letters, made as mkdtemp makes it.
+inline constexpr std::string_view kStageFolderPrefix = ".velmora-run-";
 
 /// The folder where a document that latex refused is kept, with its log and
 /// answer files, inside the start folder.
 inline constexpr std::string_view kFailedFolder = "failed";
 
-/// One run's staging folder (".velmora-run-<pid>" in the start folder, on
-/// its file system, so that every move in is a rename). It mirrors the
+/// One run's staging folder (".velmora-run-XXXXXX" in the start folder, on
+/// its file system, so that every move in is a rename; a destination folder
+/// on another disk takes a copy beside its place first). It mirrors the
 /// start folder: "o5a1A.tex", "otv/otvo5a1A.tex", "dat1/5/1.txt" stand
 /// where they will stand. The folder is made when the first file is put.
 /// Moving in is restartable: a marker written once every staged file is on
@@ -59,12 +61,18 @@ class RunStage {
   std::vector<std::filesystem::path> Commit();
   /// Keeps the staged files among relatives in folder keep of the start
   /// folder (replacing what an earlier run kept there under those names; a
-  /// name not staged is removed there), then drops the rest. A failure is a
+  /// name not staged is removed there), then drops the rest. keep and its
+  /// folders are the program's own: a link there is replaced by a folder,
+  /// never followed, and the returned text ("; ссылка failed (на ...)
+  /// заменена папкой ...") says so ("" when none was). A failure is a
   /// RunError; nothing of the start folder outside keep changes.
-  void KeepAside(const std::vector<std::filesystem::path>& relatives,
+  std::string KeepAside(const std::vector<std::filesystem::path>& relatives,
                  const std::filesystem::path& keep);
   /// Drops what was staged.
   void Discard();
+  /// text with the staging folder's paths said as the places their files
+  /// go to ("<start>/.velmora-run-x1Y2z3/dat1/5/12.txt" as "<start>/dat1/5/12.txt").
+  std::string Shown(std::string text) const;
 
  private:
   // Makes the staging folder; a failure is said of forFile.
@@ -103,7 +111,15 @@ void WriteRunFile(RunStage* stage, const std::filesystem::path& path, std::strin
 
 /// Tidies a start folder that the caller holds (StartFolderLock), before its
 /// run: a staging folder whose move-in had begun is moved in, any other is
-/// removed, and the temporary files (<name>.tmp<pid>) of runs that are gone
+/// removed, and the temporary files (TemporaryName) of runs that are gone
 /// are removed from the program's folders (the start folder, otv, dat,
-/// dat<tab>/<problem>, failed).
-void RecoverStartFolder(const std::filesystem::path& startDir);
+/// dat<tab>/<problem>, failed) where no link leads to them. A marker is
+/// obeyed only for the names a run writes and removes, each staged file
+/// taken without following a link; a staging folder that does not fit (a
+/// link, another user's, a marker naming anything else) is left as it is.
+/// Returns one line for each staging folder moved in or left.
+Messages RecoverStartFolder(const std::filesystem::path& startDir);
+
+/// Whether a staging folder of startDir holds a marker: a move-in that a
+/// kill cut short, which RecoverStartFolder finishes.
+bool MoveInPending(const std::filesystem::path& startDir);

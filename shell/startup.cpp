@@ -9,20 +9,12 @@
 #include <vector>
 
 #include "shell/error.h"
+#include "shell/file_io.h"
 #include "shell/state.h"
 #include "shell/texout/codec.h"
 #include "shell/tickets.h"
 
-bool FolderWritable(const std::filesystem::path& folder) {
-  // Named as a temporary file, so that one a kill leaves goes with the others.
-  const std::filesystem::path probe = folder / (".velmora-probe.tmp" + std::to_string(::getpid()));
-  const int fd =
-      ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-  if (fd < 0) return errno == EEXIST;
-  ::close(fd);
-  ::unlink(probe.c_str());
-  return true;
-}
+bool FolderWritable(const std::filesystem::path& folder) { return TryNewFileIn(folder) == 0; }
 
 std::string ReadOnlyFolderMessage(const std::filesystem::path& folder) {
   return "В папку " + PathText(folder) +

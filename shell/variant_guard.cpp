@@ -15,6 +15,8 @@ const char* const kFailedVariantLine = R"(\Red{\bf Вариант не пост�
 
 namespace {
 
+std::vector<std::string> gSettledPuts;
+
 void Require(bool ok, const std::string& message) {
   if (!ok) throw RunError(message);
 }
@@ -32,7 +34,10 @@ void ResetRunDefaults() {
   SetDrawingDefaults();
   VariantParam1 = VariantParam2 = VariantParam3 = VariantParam4 = VariantParam5 = VariantParam6 = 0;
   VariantParam7 = 0;
+  gSettledPuts.clear();
 }
+
+const std::vector<std::string>& SettledPuts() { return gSettledPuts; }
 
 void CheckProblemChoice(int tab, int problem) {
   Require(tab >= 1 && tab <= 11, "Номер вкладки должен быть от 1 до 11" + Given(tab));
@@ -65,6 +70,7 @@ std::optional<std::string> CallVariantGuarded(byte problemIndex) {
     CallVariantEntry(problemIndex);
     // Labels written at fixed offsets move off the strokes that cross them.
     const std::vector<TextEdit> moves = SettleTexts(TexFile.Text(), main);
+    for (const TextEdit& e : moves) gSettledPuts.emplace_back(MovedPut(TexFile.Text(), e));
     if (!moves.empty()) TexFile.ReplaceSince(main, EditedTail(TexFile.Text(), main, moves));
     return std::nullopt;
   } catch (const std::exception& e) {

@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "shell/state.h"
 
@@ -13,7 +14,7 @@ extern const char* const kFailedVariantLine;
 
 /// Restores what a head or a variant of an earlier run may have changed:
 /// BlockCentered, DetPermFlag, HatchSlopeFlag, ArrowHeadLength, the drawing
-/// defaults, VariantParam1..7 = 0.
+/// defaults, VariantParam1..7 = 0; forgets the run's SettledPuts.
 void ResetRunDefaults();
 
 /// Each throws a RunError with the teacher's message when its value is out of range.
@@ -27,3 +28,8 @@ void CheckSetNumber(int set);
 /// are as before the call, the box gets kFailedVariantLine and each open
 /// answer table a one-cell marker row; returns the failure's message.
 std::optional<std::string> CallVariantGuarded(byte problemIndex);
+
+/// Each \put the settling pass moved since the run began, as the variant
+/// wrote it ("\put(46,50){$A$}"): the compile check holds every one to be a
+/// text.
+const std::vector<std::string>& SettledPuts();

@@ -2,6 +2,9 @@
 
 #include <system_error>
 
+#include "shell/error.h"
+#include "shell/folder_lock.h"
+#include "shell/run_stage.h"
 #include "shell/state.h"
 
 namespace {
@@ -26,12 +29,32 @@ void Report(const LaunchOutcome& outcome, const std::string& notFound, Messages&
     messages.push_back("Не удается запустить " + outcome.program);
 }
 
+// A run killed while its files went in leaves the document beside keys or a
+// .dvi of the run before until the next run: its move-in is finished first.
+// false (and said) while another run holds the folder.
+bool FinishMoveIn(const std::filesystem::path& startDir, Messages& messages) {
+  if (!MoveInPending(startDir)) return true;
+  try {
+    const StartFolderLock hold = StartFolderLock::Take(startDir, std::chrono::milliseconds(0));
+    const Messages said = RecoverStartFolder(startDir);
+    messages.insert(messages.end(), said.begin(), said.end());
+    return true;
+  } catch (const RunError& e) {
+    messages.push_back(e.what());
+    return false;
+  }
+}
+
 // Starts a conversion of input into output, unless input is missing.
 Conversion Convert(const std::string& program, const std::filesystem::path& input,
                    const std::filesystem::path& output, const std::string& inputMaker,
                    const std::vector<LaunchCommand>& chain, const std::string& notFound,
                    Launcher& launcher, Messages& messages) {
   Conversion conversion{program, output, "", nullptr};
+  if (!FinishMoveIn(input.parent_path(), messages)) {
+    conversion.refusal = "в папке работает другой запуск.";
+    return conversion;
+  }
   std::error_code ec;
   if (!std::filesystem::exists(input, ec)) {
     // Converting nothing would only fail out of sight.
@@ -99,6 +122,7 @@ std::vector<LaunchCommand> GsViewChain(const std::filesystem::path& startDir,
 }
 
 void StartYap(const std::filesystem::path& startDir, Launcher& launcher, Messages& messages) {
+  if (!FinishMoveIn(startDir, messages)) return;
   const std::string viewer = PostScriptViewer();
   if (viewer.empty()) {
     messages.push_back(NoViewerMessage());
@@ -138,6 +162,7 @@ std::string ConversionStatus(const Conversion& conversion) {
 }
 
 void StartGsView(const std::filesystem::path& startDir, Launcher& launcher, Messages& messages) {
+  if (!FinishMoveIn(startDir, messages)) return;
   const std::string viewer = PostScriptViewer();
   if (viewer.empty()) {
     messages.push_back(NoViewerMessage());

@@ -40,6 +40,12 @@ std::string StartCaption(bool named, std::string_view group) {
 
 std::string SetFileCaption(std::string_view path) { return "   Файл данных  " + std::string(path); }
 
+std::string DeleteSetQuestion(std::string_view path, std::string_view group) {
+  return "Удалить файл набора группы «" + std::string(group) + "» " + std::string(path) +
+         "? Следующий «Пуск» составит для группы новые варианты; документы, уже розданные "
+         "по этому набору, новым не соответствуют.";
+}
+
 void MainWindowRules::FormCreate() {
   view_.students = false;
   view_.deleteButton = false;
@@ -76,8 +82,8 @@ void MainWindowRules::RG1Click(int item) {
       break;
     case kModeColloquium:
       TicketMode = true;
-      v.setNumberLabel = false;
-      v.setNumberField = true;  // it holds the number of colloquium variants
+      // The field counts the sheets: labelled so (UpdateNamedModeControls).
+      v.setNumberLabel = v.setNumberField = true;
       v.questionSet = v.date = v.university = v.department = false;
       v.level = v.pageControl = false;
       v.list1 = v.list2 = false;
@@ -112,10 +118,18 @@ void MainWindowRules::NameMenuClick() {
 
 void MainWindowRules::UpdateNamedModeControls() {
   const bool named = NamedAssignmentsMode;
+  const bool colloquium = view_.mode == kModeColloquium;
   view_.students = named;
-  view_.firstNumber = !named;
-  view_.variantCount = !named;
-  view_.problemCount = named && view_.firstListProblem >= 5 && view_.firstListProblem <= 9;
+  // Colloquium sheets are numbered from 1 and counted by the set number's
+  // field alone: another count beside it would count nothing.
+  view_.firstNumber = !named && !colloquium;
+  view_.variantCount = !named && !colloquium;
+  if (colloquium) view_.setNumberLabel = view_.setNumberField = true;
+  view_.setNumberCaption = colloquium ? kSheetCountCaption : kSetNumberCaption;
+  // No run reads "Число задач": a named run has as many variants as the
+  // list has students, as Справка says.
+  view_.problemCount = false;
+  view_.deleteButton = groupSet_ && named && view_.mode == kModeProblems;
 }
 
 void MainWindowRules::PageControl1Enter() {
@@ -143,12 +157,20 @@ void MainWindowRules::N12Click() {
 }
 
 void MainWindowRules::RunStarting() {
-  if (NamedAssignmentsMode) view_.deleteButton = true;
+  groupSet_ = false;
+  UpdateNamedModeControls();
 }
 
 void MainWindowRules::RunFinished() {
   view_.yap = view_.ps = true;
   view_.caption = SetFileCaption(SetFileName);
+  groupSet_ = NamedAssignmentsMode && view_.mode == kModeProblems;
+  UpdateNamedModeControls();
+}
+
+void MainWindowRules::SetFileDeleted() {
+  groupSet_ = false;
+  UpdateNamedModeControls();
 }
 
 void MainWindowRules::ButtonDeLClick() { view_.caption = SetFileCaption(SetFileName); }

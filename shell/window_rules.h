@@ -27,6 +27,9 @@ struct MainLayout {
 /// LayoutMainForm(1080) gives b 12, p 11, a window of 1216 x 1014.
 MainLayout LayoutMainForm(int screenHeight);
 
+inline constexpr const char* kSetNumberCaption = "Номер набора";
+inline constexpr const char* kSheetCountCaption = "Число листов";
+
 /// Items of the mode selector, as ModeIndex numbers them.
 enum ModeItem { kModeProblems = 0, kModeTickets = 1, kModeColloquium = 2 };
 
@@ -37,15 +40,18 @@ struct MainView {
   bool firstNumber = true;     ///< "Начальный номер"
   bool variantCount = true;    ///< "Количество вариантов"
   bool setNumberLabel = true;  ///< "Номер набора" label
-  bool setNumberField = true;  ///< its field (colloquium: the number of variants)
+  bool setNumberField = true;  ///< its field (colloquium: the number of sheets)
+  /// The label of that field: "Номер набора", or "Число листов" in colloquium
+  /// mode, where the field counts the sheets and is the only count shown.
+  std::string setNumberCaption = kSetNumberCaption;
   bool questionSet = true;     ///< "Набор вопросов"
   bool date = true;            ///< "Дата"
   bool university = true;      ///< "Вуз"
   bool department = true;      ///< "Кафедра"
   bool level = true;           ///< "Уровень"
   bool pageControl = true;
-  bool problemCount = true;     ///< "Число задач"
-  bool deleteButton = true;     ///< "Обновить файл"
+  bool problemCount = true;     ///< "Число задач": never shown, as no run reads it
+  bool deleteButton = true;     ///< "Обновить файл": only beside a group's set
   bool firstListMulti = false;  ///< the first list selects several lines
   // Menu items.
   bool list1 = true;           ///< "Список 1"
@@ -88,7 +94,10 @@ class MainWindowRules {
   /// Toggles named mode: FirstVariantNo := 1 and the caption the student
   /// list's path when it turns on; the caption cleared when it turns off.
   void NameMenuClick();
-  /// "Студенты", "Начальный номер", "Количество вариантов" and "Число задач".
+  /// "Студенты", "Начальный номер", "Количество вариантов", "Число задач",
+  /// the set number's label and "Обновить файл", by named mode and the mode:
+  /// colloquium shows its sheet count alone, and "Обновить файл" stands only
+  /// while the last run's set is the named group's.
   void UpdateNamedModeControls();
   /// Hides "Yap", then the named-mode rules.
   void PageControl1Enter();
@@ -100,12 +109,15 @@ class MainWindowRules {
   void N15Click();      ///< toggles "Одна задача на странице"
   void N12Click();      ///< toggles "Задача в билете" and TicketProblemMode
 
-  /// "Пуск" before the run: "Обновить файл" shown in named mode.
+  /// "Пуск" before the run: "Обновить файл" hidden until the run wrote a set.
   void RunStarting();
-  /// "Пуск" after the run: "Yap" and "Ps" shown, the caption the set file.
+  /// "Пуск" after the run: "Yap" and "Ps" shown, the caption the set file;
+  /// a named problem run's set is its group's, which "Обновить файл" deletes.
   void RunFinished();
   /// "Обновить файл": the caption names the set file that is deleted.
   void ButtonDeLClick();
+  /// The group's set was deleted: "Обновить файл" has nothing left to delete.
+  void SetFileDeleted();
   /// "Ps": "GsView" and "PDF" shown.
   void Ps1Click();
   /// A student list chosen in the student window: the caption is its path.
@@ -113,7 +125,11 @@ class MainWindowRules {
 
  private:
   MainView view_;
+  bool groupSet_ = false;  ///< the last run drew (or read) the named group's set
 };
 
 /// "   Файл данных  " followed by path.
 std::string SetFileCaption(std::string_view path);
+
+/// What "Обновить файл" asks before it deletes the group's set file path.
+std::string DeleteSetQuestion(std::string_view path, std::string_view group);

@@ -18,6 +18,8 @@
 #include <sstream>
 #include <unordered_map>
 
+#include "figures/picture_ink.h"
+
 extern char** environ;
 
 namespace {
@@ -416,8 +418,21 @@ class DviReader {
     } else if (kind == "endput") {
       if (pictures_.empty() || puts_.empty()) return;
       const int p = puts_.back();
+      const Origin origin = CurrentOrigin();
       puts_.pop_back();
-      if (!page_->puts[p].glyphs.empty()) page_->pictures[page_->puts[p].picture].labels.push_back(p);
+      Put& put = page_->puts[p];
+      if (put.glyphs.empty()) return;
+      // A put that draws (a dot, a framed box) is ink whatever glyphs it sets.
+      const std::size_t close = put.text.find(')');
+      if (IsPutText(close == std::string::npos ? put.text
+                                               : std::string_view(put.text).substr(close + 1))) {
+        page_->pictures[put.picture].labels.push_back(p);
+      } else {
+        for (const Box& g : put.glyphs) {
+          page_->pictures[put.picture].inkBoxes.push_back({g, origin});
+        }
+        put.glyphs.clear();
+      }
     } else if (kind == "frame") {
       std::string f, w, h, d, r, sep;
       in >> f >> w >> h >> d >> r >> sep;

@@ -4,8 +4,9 @@
 // nan/inf number, an answer row wider than its table, a variant box whose
 // braces or $ do not balance or that holds no statement, and on what a reader
 // would see on the pages: a lost character, a box past its width or height
-// (tests/layout_checks.h), and the figure rules on the compiled pictures
-// (tests/figure_check.h). Small fixtures with one such fault each must fail.
+// (tests/layout_checks.h), the figure rules on the compiled pictures
+// (tests/figure_check.h), and a drawing that the settling pass moved as if
+// it were a text. Small fixtures with one such fault each must fail.
 //
 // usage: velmora_latex_check SCRATCH_DIR   (VELMORA_CHECK_JOBS sets the parallel compiles,
 // VELMORA_CHECK_ONLY keeps the cases whose name holds its text)
@@ -24,6 +25,7 @@
 #include <thread>
 #include <vector>
 
+#include "figures/picture_ink.h"
 #include "shell/colloquium.h"
 #include "shell/dispatch.h"
 #include "shell/error.h"
@@ -35,6 +37,7 @@
 #include "shell/texout/codec.h"
 #include "shell/texout/writers.h"
 #include "shell/tickets.h"
+#include "shell/variant_guard.h"
 #include "tests/doc_checks.h"
 #include "tests/figure_check.h"
 #include "tests/layout_checks.h"
@@ -343,6 +346,17 @@ void Generate(Case& c) {
   } catch (const std::exception& e) {
     c.problems.push_back(std::string("run refused: ") + e.what());
     return;
+  }
+  // The settling pass moves letters, numbers and words only: a dot, an arc
+  // or any other drawing it moved would leave its point.
+  int drawings = 0;
+  for (const std::string& put : SettledPuts()) {
+    const std::size_t close = put.find(')');
+    if (close != std::string::npos && IsPutText(std::string_view(put).substr(close + 1))) continue;
+    if (++drawings <= 3) c.problems.push_back("надписи: сдвинут рисунок, не текст: " + put);
+  }
+  if (drawings > 3) {
+    c.problems.push_back("надписи: сдвинуто рисунков, не текстов: " + std::to_string(drawings));
   }
   auto read = [&](const std::filesystem::path& p) {
     return ReadTextFile(c.folder / p).value_or("");

@@ -118,6 +118,9 @@ void WriteChromaticReduction(const ChromaticCounts& r, int n) {
 
 void ChromaticReduction(int n) {
   const std::vector<std::pair<int, int>> edges = BuildEdgeList(n);
+  // A graph without edges leaves nothing to reduce (C(x) = x^n): a new set
+  // draws it again, a stored one keeps it with its key.
+  if (edges.empty()) DrawRejected = true;
   const ChromaticCounts r = ReduceToEdgeless(edges, n);
   const int x0 = VariantParam2 / 3 + 3;
   long long horner = r.counts[n];

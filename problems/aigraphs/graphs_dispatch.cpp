@@ -43,7 +43,9 @@ void CentroidHead() {
 // One row per problem type; an index with no row does nothing. Problems 7
 // and 8 share one generator (kinds 2 and 1), as do 15 and 16; problems 10
 // and 11 run the same code, its size given by the level. Problems 12, 18 and
-// 20 are told their vertex count; 23 has its own pair at level 1.
+// 20 are told their vertex count; 23 has its own pair at level 1. In 10, 11
+// and 23 the graph is the problem: the point the text gives to evaluate at
+// makes no other one.
 const Route kRoutes[] = {
     {1, Graphs01Head, Graphs01Variant},
     {2, Graphs02Head, Graphs02Variant},
@@ -54,8 +56,10 @@ const Route kRoutes[] = {
     {7, [] { Graphs07Head(2); }, [] { Graphs07Variant(2); }},
     {8, [] { Graphs07Head(1); }, [] { Graphs07Variant(1); }},
     {9, Graphs09Head, Graphs09Variant},
-    {10, Graphs10Head, [] { Graphs10Variant(Level); }},
-    {11, Graphs10Head, [] { Graphs10Variant(Level); }},
+    {.index = 10, .head = Graphs10Head, .variant = [] { Graphs10Variant(Level); },
+     .figureIsProblem = true},
+    {.index = 11, .head = Graphs10Head, .variant = [] { Graphs10Variant(Level); },
+     .figureIsProblem = true},
     {12, [] { Graphs12Head(7); }, [] { Graphs12Variant(7); }},
     {13, CentroidHead, Graphs05Variant},
     {14, Graphs14Head, Graphs14Variant},
@@ -67,8 +71,10 @@ const Route kRoutes[] = {
     {20, [] { Graphs20Head(5); }, Graphs20Variant},
     {21, Graphs21Head, Graphs21Variant},
     {22, Graphs22Head, [] { Graphs22Variant(1); }},
-    {23, [] { Level == 1 ? Graphs23Level1Head() : Graphs23Head(); },
-     [] { Level == 1 ? Graphs23Level1Variant() : Graphs23Variant(); }},
+    {.index = 23,
+     .head = [] { Level == 1 ? Graphs23Level1Head() : Graphs23Head(); },
+     .variant = [] { Level == 1 ? Graphs23Level1Variant() : Graphs23Variant(); },
+     .figureIsProblem = true},
 };
 
 }  // namespace

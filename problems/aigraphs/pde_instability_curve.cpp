@@ -14,8 +14,9 @@
 
 void AI05Head() {
   VariantBoxWidth = 190;
-  OpenAnswerTable(3);
-  TexWriteLnAns(" & Уравнение кривой нестабильности &  \\\\\\hline ");
+  // The number and the curve, and a named run's student: no column stays empty.
+  OpenAnswerTable(NamedAssignmentsMode ? 1 : 0);
+  TexWriteLnAns("\\No & Уравнение кривой нестабильности \\\\\\hline ");
   TexWriteLn(
       " Найти кривую нестабильности 2-го порядка дифференциального уравнения в частных "
       "производных. \\par\\noindent");

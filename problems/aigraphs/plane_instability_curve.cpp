@@ -112,8 +112,8 @@ std::string ConicTypeText(double a, double b, double c, double d, double f) {
 
 void AI02Head() {
   VariantBoxWidth = 190;
-  OpenAnswerTable(3);
-  TexWriteLnAns(" & Уравнение кривой нестабильности & Тип кривой \\\\\\hline ");
+  OpenAnswerTable(NamedAssignmentsMode ? 2 : 1);  // a named run adds the student
+  TexWriteLnAns("\\No & Уравнение кривой нестабильности & Тип кривой \\\\\\hline ");
   TexWriteLn(
       " Динамический процесс описывается системой дифференциальных уравнений.  Найти условие "
       "нестабильности порядка $m/n$.    ");

@@ -13,7 +13,7 @@
 namespace {
 
 constexpr const char* kStatement =
-    "Найти собственные значения оператора, заданого в некотором базисе матрицей.\\\\ \\noindent";
+    "Найти собственные значения оператора, заданного в некотором базисе матрицей.\\\\ \\noindent";
 
 }  // namespace
 
@@ -74,10 +74,11 @@ void AlgGeom08Head() {
 
 void AlgGeom08Variant() {
   const Eigen2 r = BuildEigen2(VariantParam1, VariantParam2, VariantParam3);
-  TexWriteLn("$\\begin{tabular}{|ll|}");
+  // Parentheses: between vertical bars the matrix would read as its determinant.
+  TexWriteLn("$\\left(\\begin{array}{rr}");
   TexTextNum2Ln("", " & ", " \\\\ ", r.a, r.b);
   TexTextNum2Ln("", " & ", " \\\\ ", r.c, r.d);
-  TexWriteLn("\\end{tabular}$ ");
+  TexWriteLn("\\end{array}\\right)$ ");
   TexWriteAns(Str(FirstVariantNo + VariantIndex - 1, 2) + " & " + Str(r.lambda1, 4) + " & " +
               Str(r.lambda2, 4));
 }
@@ -93,7 +94,7 @@ void AlgGeom09Head() {
 void AlgGeom09Variant() {
   const Eigen3 r =
       BuildEigen3(VariantParam1, VariantParam2, VariantParam3, VariantParam4, VariantParam5);
-  TexWriteLn("\\hskip5mm\\vskip1mm$\\begin{tabular}{|lll|}");
+  TexWriteLn("\\hskip5mm\\vskip1mm$\\left(\\begin{array}{rrr}");
   for (const auto& row : r.m) {
     TexNum(static_cast<double>(row[0]));
     TexWrite(" & ");
@@ -102,7 +103,7 @@ void AlgGeom09Variant() {
     TexNum(static_cast<double>(row[2]));
     TexWrite(" \\\\ ");
   }
-  TexWriteLn("\\end{tabular}$\\vskip2mm");
+  TexWriteLn("\\end{array}\\right)$\\vskip2mm");
   std::string row = std::to_string(FirstVariantNo + VariantIndex - 1);
   for (int l : r.lambda) row += "&" + Str(l, 4);
   TexWriteAns(row);

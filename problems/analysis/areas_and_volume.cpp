@@ -42,7 +42,12 @@ AreasAndVolume AreasAndVolumeOf(int p1, int p2, int p3, int p4, int p5) {
   AreasAndVolume v;
   v.a = p1 + 1;
   v.b = p2 + 1;
-  v.area = double(v.a * v.b - 1) / ((v.a + 1) * (v.b + 1));
+  // An odd root and an odd power are both odd functions: they also meet at
+  // x = -1 and bound a second, equal piece on [-1, 0].
+  const int pieces = v.a % 2 == 1 && v.b % 2 == 1 ? 2 : 1;
+  v.areaNumerator = pieces * (v.a * v.b - 1);
+  v.areaDenominator = (v.a + 1) * (v.b + 1);
+  v.area = double(v.areaNumerator) / v.areaDenominator;
 
   v.k = p3 + 1;
   v.cosine = p4 >= 4;
@@ -89,7 +94,7 @@ void Analysis30Variant() {
   TexTextNumLn("$y=x^", "$", v.b);
   TexWriteAns("&");
   TexWriteLnAns(Str(v.area, 6, 4) + "=");
-  WriteSlashFractionAns(v.a * v.b - 1, (v.a + 1) * (v.b + 1));
+  WriteSlashFractionAns(v.areaNumerator, v.areaDenominator);
 
   TexTextNumLn("\\vskip1pt ", ")", 2);
   TexWrite(

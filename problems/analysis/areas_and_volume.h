@@ -3,8 +3,10 @@
 
 /// The three items of a variant and their values.
 struct AreasAndVolume {
-  // Item 1: the area between y = x^(1/a) and y = x^b on [0, 1].
+  // Item 1: the area between y = x^(1/a) and y = x^b: the piece on [0, 1],
+  // and its mirror on [-1, 0] when a and b are both odd.
   int a = 0, b = 0;
+  int areaNumerator = 0, areaDenominator = 1;  ///< the area as a fraction
   double area = 0;
   // Item 2: the rose rho = R sin(k phi), or R cos(k phi), with n petals.
   int radius = 0, k = 0, petals = 0;

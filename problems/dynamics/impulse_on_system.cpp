@@ -3,6 +3,7 @@
 #include "problems/dynamics/impulse_on_system.h"
 
 #include <cstdlib>
+#include <numbers>
 #include <span>
 
 #include "figures/arcs.h"
@@ -223,7 +224,8 @@ void BuildImpulseSystem06() {
   else
     Speeds(m2 * p, (2 * m1 + m2) * p, 0);
   st.PointSpeeds[3] = st.PointSpeeds[2];
-  SetPoint(1, 35, 30), SetPoint(2, 75, 55);
+  // OB rises at the printed alpha = pi/6 to the slider B on the wall's guide.
+  SetPoint(1, 35, 30), SetPoint(2, 75, 53.09);
   BeginPicture(110, 75, -10, 0);
   Floor(0, 80, 1);
   DrawLine(80, 30, 80, 75);
@@ -233,15 +235,15 @@ void BuildImpulseSystem06() {
   TexWrite("{\\thicklines");
   DrawCircle(35, 30, 40);
   TexWriteLn("}%");  // no line-end space before the next special
-  Rod(35, 30, 75, 55);
-  DrawBlock(5, 75, 55, 0, 9, 20);
+  Rod(35, 30, 75, 53.09);
+  DrawBlock(5, 75, 53.09, 0, 9, 20);
   DrawJoint(1), DrawJoint(2);
   TexWriteLn("");
-  PutBox("ugalg", 35, 30);
+  DrawArcWithText(0, "$\\alpha$", 1, 35, 30, 0, std::numbers::pi / 6, 10);
   DrawLine(35, 30, 55, 30);
   TexWriteLn("");
   PutLabel("$O$", 30, 33);
-  PutLabel("$B$", 70, 60);
+  PutLabel("$B$", 70, 58);
   DrawLabeledLineA('1', 11, 14);
   DrawLabeledLineA('2', 6, 44);
   DrawLabeledLineA('3', 58, 64);
@@ -249,7 +251,7 @@ void BuildImpulseSystem06() {
     Impulse(1, 0, -3, 5, 18);
   else
     Impulse(1, 0, 19, 30, 15);
-  PointAOf({{65, 5}, {35, 30}, {55, 42.5}});
+  PointAOf({{65, 5}, {35, 30}, {55, 41.55}});
   EndPicture();
   if (m2 == m3)
     TexTextNum2Ln(kM1, "$~кг, $m_2=m_3=", "$~кг,\\\\ $\\alpha=\\pi/6$, ", m1, m3);

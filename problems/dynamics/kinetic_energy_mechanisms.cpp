@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <numbers>
 #include <string>
 
 #include "figures/arcs.h"
@@ -151,11 +152,20 @@ void WriteMechanism02() {
   static const char* const kWedgeMark[] = {"", "ugall", "ugalg", "ugald", "ugaln"};
   PutBoxAtPoint(4, kWedgeMark[o]);
   EndLine();
+  // Block 2's face leans alpha (cos 0.8) from the wall, as wedge 1's from the floor.
+  const double up = std::numbers::pi / 2, alpha = std::acos(0.8);
   switch (o) {
-    case 1: DrawArcWithText(0, "$\\alpha$", 1, X(6), Y(6), 1.570796327, 2.170796327, 12); break;
-    case 2: DrawArcWithText(0, "$\\alpha$", 1, X(6), Y(6), 0.9707963268, 1.570796327, 12); break;
-    case 3: DrawAngleArc(0, "\\alpha", 1, X(6), Y(6), 4.11238898, 4.71238898, 12, 3 * sy); break;
-    default: DrawAngleArc(0, "\\alpha", 1, X(6), Y(6), 4.71238898, 5.31238898, 12, 3 * sy);
+    case 1:
+      DrawArcWithText(0, "$\\alpha$", 1, X(6), Y(6), up, up + alpha, 12);
+      break;
+    case 2:
+      DrawArcWithText(0, "$\\alpha$", 1, X(6), Y(6), up - alpha, up, 12);
+      break;
+    case 3:
+      DrawAngleArc(0, "\\alpha", 1, X(6), Y(6), 3 * up - alpha, 3 * up, 12, 3 * sy);
+      break;
+    default:
+      DrawAngleArc(0, "\\alpha", 1, X(6), Y(6), 3 * up, 3 * up + alpha, 12, 3 * sy);
   }
   EndLine();
   PutHatchUD(-sy, -6.5 * (sx + 1) - 1, Y(1) - sy, 85);
@@ -215,19 +225,28 @@ void WriteMechanism03() {
   const double W = (sinA * (n * c) / n / cosA + F - P / cosA) * S;
   const auto mass = [&](int slot) { return 0.1 * s[static_cast<std::size_t>(slot)] * (slot == 1 ? 1 : c * c); };
 
-  SetPoint(1, 30, 20), SetPoint(2, 75, 30), SetPoint(3, 93, 48), SetPoint(4, 105, 60);
+  // The rod leaves the disk at the printed alpha, its end as far right as at
+  // 45 degrees (30 across), the sleeve at three fifths of it.
+  const double rod = 30 / cosA;
+  SetPoint(1, 30, 20), SetPoint(2, 75, 30),
+      SetPoint(3, 75 + 0.6 * rod * cosA, 30 + 0.6 * rod * sinA);
+  SetPoint(4, 75 + rod * cosA, 30 + rod * sinA);
   MirrorByOrientation(o);
   FitPointsToPicture(9, 1);
   const int sx = MirrorSignX, sy = MirrorSignY;
+  // Along the rod (u) and across it (n), as mirrored.
+  const double ux = sx * cosA, uy = sy * sinA, nx = -sx * sinA, ny = sy * cosA;
   BeginPicture(100, 89, -20, 7 * (sy - 1));
   SetLineWidth(20);
-  DrawLine(X(4) - 3 * sx, Y(4) + 3 * sy, X(4) + 3 * sx, Y(4) - 3 * sy);
+  DrawLine(X(4) + 4.24 * nx, Y(4) + 4.24 * ny, X(4) - 4.24 * nx, Y(4) - 4.24 * ny);
   EndLine();
   SetLineWidth(10);
-  DrawLine(X(3) - 1.5 * sx, Y(3) + 1.5 * sy, X(3) + 6.5 * sx, Y(3) + 9.5 * sy);
-  DrawLine(X(3) + 1.5 * sx, Y(3) - 1.5 * sy, X(3) + 9.5 * sx, Y(3) + 6.5 * sy);
-  TexTextNum5("\\multiput(", ",", ")(", ",", "){6}{\\mt{0}{0}\\pp{0}{", "}}", X(3) - 1.5 * sx,
-              Y(3) + 1.5 * sy, 1.5 * sx, 1.5 * sy, 4 * sy);
+  for (const double side : {2.12, -2.12}) {
+    const double x = X(3) + side * nx, y = Y(3) + side * ny;
+    DrawLine(x, y, x + 11.31 * ux, y + 11.31 * uy);
+  }
+  TexTextNum5("\\multiput(", ",", ")(", ",", "){6}{\\mt{0}{0}\\pp{0}{", "}}", X(3) + 2.12 * nx,
+              Y(3) + 2.12 * ny, 2.12 * ux, 2.12 * uy, 4 * sy);
   EndLine();
   DrawBarFromHinge(4, 2);
   DrawLine(X(1) + 10 * sx, Y(1) + 21 * sy, X(1) + 10 * sx, Y(1) + 28 * sy);
@@ -236,14 +255,18 @@ void WriteMechanism03() {
   TexWriteLn("\\spe%");
   DrawLine(X(2) + 2 * sx, Y(2), X(2) + 15 * sx, Y(2));
   DrawDoubleCircleAtPoint(2, 40, 3);
+  // Alpha from the horizontal to the rod, about the disk's centre.
+  const double pi = std::numbers::pi, alpha = std::atan2(sinA, cosA);
+  DrawArcWithText(0, "$\\alpha$", 1, X(2), Y(2), sx > 0 ? 0 : pi,
+                  sx > 0 ? sy * alpha : pi - sy * alpha, 10);
   X(2) -= 2 * sx;
-  static const char* const kDiskMark[] = {"", "ugalg", "ugall", "ugaln", "ugald"};
-  PutBoxAtPoint(2, kDiskMark[o]);
   EndLine();
   PutHatchUD(-sy, X(1) - 40, Y(1) - 21 * sy, 80);
   PutHatchUD(sy, X(1) - 40 - 15 * (sx - 1), Y(1) + 21 * sy, 50);
-  DrawRedForceLabeled(-sx, -sy, "$P$", X(4) + 16 * sx, Y(4) + 16 * sy, 15, 3 * sx - 2,
-                      -3 * sy - 2);
+  // P along the rod, onto its end.
+  const auto milli = [](double v) { return static_cast<int>(Round(1000 * v)); };
+  DrawRedForceLabeled(-milli(ux), -milli(uy), "$P$", X(4) + 22.6 * ux, Y(4) + 22.6 * uy,
+                      21.2 * cosA, 3 * sx - 2, -3 * sy - 2);
   HorizontalForce(sx, "$F$", X(1) - 20 * sx, Y(1), 20);
   PutTurnedMoment(sy * sx, 2, o);
   PutLabel("$M$", X(2) - 6, Y(2) - 12);
@@ -342,7 +365,10 @@ void WriteMechanism05() {
   const int S = p5 * p5;
   const double W = 0.5 * mu * S;
 
-  SetPoint(1, 0, 0), SetPoint(2, 0, 40), SetPoint(3, 10, 40), SetPoint(4, 40, 0);
+  // The wedge's face at the printed alpha to the floor, 20.6 from the disk's
+  // centre (its radius and half the face's line), its top 10 wide.
+  const double face = sinA * 41 + cosA * 33 - 20.6, h = (face - 10 * sinA) / cosA;
+  SetPoint(1, 0, 0), SetPoint(2, 0, h), SetPoint(3, 10, h), SetPoint(4, face / sinA, 0);
   SetPoint(5, 41, 33), SetPoint(6, 65, 25), SetPoint(7, 70, 0);
   MirrorByOrientation(o);
   FitPointsToPicture(9, 1);
@@ -354,9 +380,10 @@ void WriteMechanism05() {
   TexWriteLn("}\\spe%");
   DrawBlock(10, X(6), Y(6), 0, 8, 40);
   DrawDoubleCircleAtPoint(5, 40, 3);
-  X(4) += 4 * sx;
-  static const char* const kWedgeMark[] = {"", "ugall", "ugalg", "ugald", "ugaln"};
-  PutBoxAtPoint(4, kWedgeMark[o]);
+  // Alpha between the floor and the face, at the wedge's sharp corner.
+  const double pi = std::numbers::pi, alpha = std::atan2(sinA, cosA);
+  DrawArcWithText(0, "$\\alpha$", 1, X(4), Y(4), sx > 0 ? pi : 0,
+                  sx > 0 ? pi - sy * alpha : sy * alpha, 10);
   EndLine();
   PutHatchUD(-sy, X(7) - 40 * (sx + 1), Y(1) - sy, 80);
   PutHatchLR(sx, X(7), Y(7) + 30 * (sy - 1), 60);

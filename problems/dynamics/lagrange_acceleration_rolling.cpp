@@ -244,12 +244,9 @@ void WriteAccelMechanism12() {
       TexTextNum3Ln("Масса цилиндра равна ", "~кг, блока --- ", "~кг, бруска --- ", "~кг. ", mc,
                     mk, mb);
   }
-  if (M <= 10) {
-    TexTextNumLn("К цилиндру приложен момент $M=", "$~Нсм, ", M);
-  } else {
-    // Both decimals always: the short form would state 99 N·cm as 1 N·m.
-    TexWriteLn("К цилиндру приложен момент $M=" + Str(0.01 * M, 1, 2) + "$~Нм, ");
-  }
+  // M is worked in N·cm and stated in N·m, small or large, with both
+  // decimals: the short form would state 99 N·cm as 1 N·m.
+  TexWriteLn("К цилиндру приложен момент $M=" + Str(0.01 * M, 1, 2) + "$~Нм, ");
   TexTextNumLn(p4 == 1 ? "к оси блока --- сила  $F=" : "к оси цилиндра --- сила  $F=", "$~Н, ", F);
   TexTextNumLn("к бруску --- сила  $P=", "$~Н. ", std::abs(P));
   TexWrite(" Найти ускорение бруска.}");

@@ -133,7 +133,7 @@ void Kinematics16Figure05() {
   PutMath("A", 0, 0);
   DrawThickLatexLine(1, 0, 0, u, 4 * u);
   PutMath("B", LastX, 0);
-  DrawVector(1, 3, 0, u, 0.8 * u);
+  DrawVectorAtAngle(std::numbers::pi / 3, 0, u, 2.53 * u);  // at its mark's 60 degrees
   PutMath("\\vela", u, 3 * u + 2);
   PutMath(") 60^\\circ", 3, u + 2);
 }
@@ -195,7 +195,7 @@ void Kinematics16Figure10() {
   PutMath("C", 5 * u + 7, 2);
   DrawVector(-1, 0, 2 * u, u, 1.5 * u);
   PutMath("\\accb", 0, u + 4);
-  DrawVector(-2, 1, 6 * u, u, 2.5 * u);
+  DrawVectorAtAngle(5 * std::numbers::pi / 6, 6 * u, u, 2.795 * u);  // at its mark's 30 degrees
   PutMath("\\accc", 3 * u + 4, 2.3 * u + 2);
   PutText("{\\footnotesize $30^\\circ$ (}", 4 * u - 10, u + 2);
 }

@@ -2,6 +2,8 @@
 // motion, one per variant, with fixed figures and symbolic answers.
 #include "problems/kinematics/plane_motion_questions.h"
 
+#include <numbers>
+
 #include "figures/primitives.h"
 #include "figures/vectors.h"
 #include "problems/kinematics/plane_motion_question_figures.h"
@@ -47,7 +49,8 @@ void Item10Extras() {
   DrawThickLatexLine(1, 0, u, u, 4 * u);
   PutMath("B", 2, 2);
   PutMath("C", 4 * u + 7, 2);
-  DrawVector(2, 1, u, u, 3 * u);
+  // At the 30 degrees its mark names, not at a small-integer slope.
+  DrawVectorAtAngle(std::numbers::pi / 6, u, u, 3.354 * u);
   PutMath("\\accb", 3 * u + 12, 2 * u + 5);
   PutText("{\\footnotesize ) $30^\\circ$}", u + 13, u + 2);
 }

@@ -84,7 +84,9 @@ void Kinematics34Head() {
   TexWrite("\\input{SavCiL.txt}");
   TexWriteAns("\\tabcolsep=2pt");
   OpenAnswerTable(5);
-  TexWriteLnAns(R"(\No\ru &\mc{$\omega_{2z}$}\\\hline)");
+  // Disk 2 turns about y in one scheme and about z in the other: each cell
+  // names its own component.
+  TexWriteLnAns(R"(\No\ru &\mc{$\omega_2$}\\\hline)");
   TexWriteLn(
       "Механизм состоит из двух дисков, соединенных сферическими шарнирами со стержнем. Оси "
       "вращения дисков параллельны соответствующим осям координат, размеры даны в "
@@ -158,5 +160,6 @@ void Kinematics34Variant() {
   EndPicture();
   TexTextNum3Ln("\\unitlength=1pt\\vskip1mm\\small$\\omega_{1z}=", "~\\mbox{с}^{-1}$, $R_1=", "$, $R_2=",
                 "$.\\vskip3pt ", s.omega1, s.r1, s.r2);
-  TexWriteAns(Str(FirstVariantNo + VariantIndex - 1, 2) + "&" + Str(s.omega2, 8));
+  TexWriteAns(Str(FirstVariantNo + VariantIndex - 1, 2) + "&$\\omega_{2" +
+              (s.scheme == 1 ? "y" : "z") + "}=" + FmtReal(s.omega2) + "$");
 }

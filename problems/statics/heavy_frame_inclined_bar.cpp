@@ -54,8 +54,16 @@ void Statics04Head() {
                           "наклонная сила  $Q$."
                         : "невесомый стержень $H$. К раме приложены горизонтальная сила $P$, "
                           "наклонная сила  $Q$  и  момент  $M$.");
-  TexWriteLn(heavy ? "Учитывая погонный вес рамы $\\rho$, найти реакции опор.\\vskip2mm"
-                   : "Пренебрегая весом рамы, найти реакции опор.\\vskip2mm");
+  TexWriteLn(heavy ? "Учитывая погонный вес рамы $\\rho$, найти реакции опор."
+                   : "Пренебрегая весом рамы, найти реакции опор.");
+  // One sign rule for a standing and a hanging link alike, and the arm's
+  // sign tied to it, so that R_H h is the link's moment about A.
+  TexWriteLn(
+      "Усилие $R_H$ в стержне положительно, если стержень растянут; $h$ --- плечо "
+      "силы $R_H$ относительно");
+  TexWriteLn(
+      "точки $A$ со знаком: $R_H h$ --- ее момент относительно $A$ (моменты против хода "
+      "часовой стрелки положительны).\\vskip2mm");
   CiteTextbookA(31);
 }
 
@@ -153,12 +161,15 @@ void Statics04Solve() {
   for (int k = 1; k <= 5; ++k) weight += FrameSegLength[k];
   weight *= FrameRho;
   const double sum = FrameStaticsValue(iA);
-  const double g = FrameGammaRad;
-  const double arm =
-      (PointX[iH] - PointX[iA]) * std::sin(g) - (PointY[iH] - PointY[iA]) * std::cos(g);
+  // R_H is positive when the link is stretched: it then pulls H along the
+  // link towards the link's base, which stands left of H whether the link
+  // stands on the ground or hangs from above.
+  const double g = FrameGammaRad, pull = std::cos(g) < 0 ? 1 : -1;
+  const double tx = pull * std::cos(g), ty = pull * std::sin(g);
+  const double arm = (PointX[iH] - PointX[iA]) * ty - (PointY[iH] - PointY[iA]) * tx;
   const double rH = -sum / arm;
-  const double yA = weight - PointForceY[7] - rH * std::sin(g);
-  const double xA = -rH * std::cos(g) - PointForceX[7] - FramePx;
+  const double yA = weight - PointForceY[7] - rH * ty;
+  const double xA = -rH * tx - PointForceX[7] - FramePx;
   TexWriteAns("&" + Str(ZeroIfTiny(FrameMomentQ), 9, 3) + "&" +
               Str(ZeroIfTiny(FrameMomentP), 9, 3) + "&" + Str(ZeroIfTiny(FrameMomentG), 9, 1) +
               "&" + Str(ZeroIfTiny(arm), 9, 3) + "&" + Str(ZeroIfTiny(xA), 8, 3) + "&" +

@@ -78,12 +78,20 @@ void Statics08ApplyLoads() {
   }
 }
 
-// P (k = 1) or Q (k = 2) at point i, its arrow of slope (3, 2) turned by
-// the signs, the angle against a horizontal ray and the label off its tip.
+// P (k = 1) or Q (k = 2) at point i, its arrow at its printed angle, the
+// angle against a horizontal ray and the label off its tip.
 void Statics08DrawLoadArrow(int i, int sx, int sy, int k) {
-  // The letter on the outer side of the arrow's first half: clear of both
-  // members at the point, of the angle mark and of the dimension chain.
-  DrawAngledLoad(i, 3 * sx, 2 * sy, 19, 11, k, sx > 0 ? 3 : -10, sy > 0 ? 10 : -15);
+  // The arrow reaches at most 13.4 up or down, clear of the dimension chain
+  // under the frame. Its letter stands on the outer side of the arrow's first
+  // half, clear of both members at the point, of the angle mark and of the
+  // chain. Above a steep arrow that side is a support's letter's, so there
+  // it stands on the inner side, over the angle's name.
+  const auto a = Round(FrameLoadAngle[k]);
+  const double len = a >= 60 ? 15.5 : a >= 45 ? 18.4 : 22.8;
+  double lx = sx > 0 ? (a >= 45 ? 0 : 3) : -10, ly = sy > 0 ? 10 : -15;
+  if (a >= 60 && sy > 0) lx = sx > 0 ? 10 : -16, ly = 14;
+  if (a >= 60 && sy < 0) lx = sx > 0 ? -7 : 1;
+  DrawAngledLoad(i, sx, sy, len, 11, k, lx, ly);
 }
 
 // The couple on the member i-j: "vmomentp" on a horizontal member, else

@@ -40,15 +40,14 @@ std::array<double, 4> FramePrintedLengths() {
   return {FrameSegLength[k], FrameSegLength[k + 1], FrameSegLength[k + 2], FrameSegLength[k + 3]};
 }
 
-void DrawAngledLoad(int i, int dx, int dy, double len, double rayLen, int k, double lx, double ly) {
+void DrawAngledLoad(int i, int sx, int sy, double len, double rayLen, int k, double lx, double ly) {
   constexpr double kPi = std::numbers::pi;
-  const int sx = dx > 0 ? 1 : -1, sy = dy > 0 ? 1 : -1;
-  const double theta = std::atan2(std::abs(dy), std::abs(dx));
+  // The arrow leans at the printed angle itself, not at a \vector's slope.
+  const double theta = FrameLoadAngle[k] * kPi / 180;
   const auto name = static_cast<std::size_t>(k - 1);
   PutAt("{", PointX[i], PointY[i]);
   BeginPicture(5, 5, 0, 0);
-  DrawRedThickVector(dx, dy, 0, 0, len);
-  SetLineWidth(1);
+  DrawRedForceStroke(0, 0, std::atan2(sy * std::sin(theta), sx * std::cos(theta)), len);
   DrawDashedRay(4, 0, 0, (1 - sx) * kPi / 2, rayLen, 0.5);
   const std::string text = std::string(" $ ") + FrameLoadAngleNames.at(name) + "$";
   if (sx == 1) {

@@ -29,12 +29,13 @@ void SetFrameSegLengths();
 /// inclined one. Reads SetFrameSegLengths' values.
 std::array<double, 4> FramePrintedLengths();
 
-/// Load k (1 P, 2 Q, 3 F) at point i in a local picture: the red arrow of
-/// slope (dx, dy) and length len, a dashed reference ray of length rayLen
-/// towards the side of dx, the arc of radius 10 from the ray to the arrow
-/// labelled " $ \alpha$" (the load's angle name) and the label
+/// Load k (1 P, 2 Q, 3 F) at point i in a local picture: the red arrow
+/// (DrawRedForceStroke, len long) at FrameLoadAngle[k] from the horizontal,
+/// towards the side of sx and sy (±1), a dashed reference ray of length
+/// rayLen towards the side of sx, the arc of radius 10 from the ray to the
+/// arrow labelled " $ \alpha$" (the load's angle name) and the label
 /// "$\vec P$" (the load's name) at (lx, ly).
-void DrawAngledLoad(int i, int dx, int dy, double len, double rayLen, int k, double lx, double ly);
+void DrawAngledLoad(int i, int sx, int sy, double len, double rayLen, int k, double lx, double ly);
 
 /// WriteEquilibriumEquations with each coefficient and constant through
 /// ZeroIfTiny: a term that is zero in theory is written "+0", not "-0".

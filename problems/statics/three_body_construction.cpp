@@ -125,9 +125,9 @@ void Statics16DrawAngledForce(int i, int sx, int sy, int k) {
   static constexpr Place kLabel60[] = {{12, 12}, {0, -21}, {-7, 11}, {-7, -16}};
   const int column = (sx > 0 ? 0 : 2) + (sy > 0 ? 0 : 1);
   if (Round(FrameLoadAngle[k]) == 30) {
-    DrawAngledLoad(i, 3 * sx, 2 * sy, 20, 13, k, kLabel30[column].x, kLabel30[column].y);
+    DrawAngledLoad(i, sx, sy, 24, 13, k, kLabel30[column].x, kLabel30[column].y);
   } else {
-    DrawAngledLoad(i, 2 * sx, 3 * sy, 10, 13, k, kLabel60[column].x, kLabel60[column].y);
+    DrawAngledLoad(i, sx, sy, 18, 13, k, kLabel60[column].x, kLabel60[column].y);
   }
 }
 

@@ -4,6 +4,7 @@
 #include <QFileDialog>
 #include <QFontInfo>
 #include <QMenuBar>
+#include <functional>
 
 #include "shell/colloquium.h"
 #include "shell/error.h"
@@ -26,11 +27,35 @@ void MakeMemoWindow(QMainWindow& window, QPlainTextEdit*& memo, const QString& c
   window.resize(760, 520);
 }
 
-// The dialogs' filters, the second one preselected where a list may be any text.
-const QString kTextFiles = "Текстовые файлы (*.txt)";
-const QString kAllFiles = "Все файлы (*)";
+// The memo's list against its file: read again, or the teacher chooses.
+// Returns the file's lines when they are to be taken, nullopt otherwise
+// (the window's list is kept; keep() has saved it when it was chosen).
+std::optional<ListFile> FileChange(QWidget* window, const std::filesystem::path& path,
+                                   const std::optional<ListFile>& read,
+                                   const std::vector<std::string>& shown,
+                                   const std::string& menuName, const std::function<void()>& keep) {
+  std::optional<ListFile> disk = ReadListFile(path);
+  if (!disk) return std::nullopt;  // gone or unreadable: the run says so, if it needs it
+  const std::vector<std::string> none;
+  switch (CompareListChange(read ? read->lines : none, shown, disk->lines)) {
+    case ListChange::kKeep:
+      return std::nullopt;
+    case ListChange::kFromFile:
+      return disk;
+    case ListChange::kAsk:
+      break;
+  }
+  if (QuestionBoxSink()(window, ListChangedQuestion(path, menuName))) return disk;
+  keep();
+  return std::nullopt;
+}
 
 }  // namespace
+
+QString ChooseListFile(QWidget* parent, const std::filesystem::path& startDir) {
+  return QFileDialog::getOpenFileName(parent, QString(), Q(startDir.string()),
+                                      "Текстовые файлы (*.txt);;Все файлы (*)");
+}
 
 QString StudentWindowCaption(const std::string& path) {
   return path.empty() ? QString("Список студентов") : "Список студентов: " + Q(path);
@@ -64,9 +89,7 @@ TQuestionsForm::TQuestionsForm(int list, std::filesystem::path startDir)
 }
 
 void TQuestionsForm::OpenFileClick() {
-  QString filter = kAllFiles;
-  const QString path = QFileDialog::getOpenFileName(this, QString(), Q(startDir_.string()),
-                                                    kTextFiles + ";;" + kAllFiles, &filter);
+  const QString path = ChooseListFile(this, startDir_);
   if (!path.isEmpty()) OpenFileChosen(PathOf(path));
 }
 
@@ -112,6 +135,17 @@ void TQuestionsForm::Memo1Exit() { Save(false); }
 
 void TQuestionsForm::FormClose() { Save(true); }
 
+void TQuestionsForm::TakeFileChanges(Messages& messages) {
+  const std::filesystem::path path = startDir_ / (list_ == 1 ? "ma1.txt" : "ma2.txt");
+  std::optional<ListFile> disk =
+      FileChange(this, path, read_, MemoLines(*memo_),
+                 list_ == 1 ? "Список 1" : "Список 2", [this] { Save(true); });
+  if (!disk) return;
+  read_ = std::move(disk);
+  SetMemoLines(*memo_, read_->lines);
+  TakeQuestions(list_, read_->lines, messages);
+}
+
 void TQuestionsForm::HelpClick() { MessageBoxSink()(this, QuestionsHelpText(list_)); }
 
 void TQuestionsForm::closeEvent(QCloseEvent* event) {
@@ -140,8 +174,7 @@ TForm4::TForm4(std::filesystem::path startDir) : startDir_(std::move(startDir)) 
 }
 
 void TForm4::OpenFileClick() {
-  const QString path =
-      QFileDialog::getOpenFileName(this, QString(), Q(startDir_.string()), kTextFiles);
+  const QString path = ChooseListFile(this, startDir_);
   if (!path.isEmpty()) OpenFileChosen(PathOf(path));
 }
 
@@ -170,6 +203,19 @@ void TForm4::FormClose() {
   ShowMessages(this, messages);
 }
 
+void TForm4::TakeFileChanges(Messages& messages) {
+  if (StudentListFileName.empty()) return;
+  const std::filesystem::path path = StudentListFileName;
+  const std::optional<ListFile> disk =
+      FileChange(this, path, read_, MemoLines(*memo_), "Студенты", [this] { FormClose(); });
+  if (!disk) return;
+  // As when the list is chosen: the group line may have changed too.
+  std::optional<ListFile> file = ChooseStudentList(path, messages);
+  if (!file) return;
+  read_ = std::move(file);
+  SetMemoLines(*memo_, read_->lines);
+}
+
 void TForm4::closeEvent(QCloseEvent* event) {
   FormClose();
   event->accept();
@@ -185,9 +231,7 @@ TForm5::TForm5(std::filesystem::path startDir) : startDir_(std::move(startDir)) 
 }
 
 void TForm5::FileClick() {
-  QString filter = kAllFiles;
-  const QString path = QFileDialog::getOpenFileName(this, QString(), Q(startDir_.string()),
-                                                    kTextFiles + ";;" + kAllFiles, &filter);
+  const QString path = ChooseListFile(this, startDir_);
   if (!path.isEmpty()) FileChosen(PathOf(path));
 }
 

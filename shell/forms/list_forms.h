@@ -37,6 +37,10 @@ class TQuestionsForm : public QMainWindow {
   /// Saves the file, the questions and their count.
   void FormClose();
   void HelpClick();
+  /// At "Пуск": a list file changed since the window read or wrote it is
+  /// read again (questions and count taken); when the memo was edited too,
+  /// the teacher chooses, and the window's list is saved if kept.
+  void TakeFileChanges(Messages& messages);
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -79,6 +83,10 @@ class TForm4 final : public QMainWindow {
   void OpenFileChosen(const std::filesystem::path& path);
   /// Writes the list back when it was edited; the names are taken over.
   void FormClose();
+  /// At "Пуск": the student list file changed since the window read it is
+  /// read again (group and names taken); when the memo was edited too, the
+  /// teacher chooses, and the window's list is saved if kept.
+  void TakeFileChanges(Messages& messages);
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -109,6 +117,10 @@ class TForm5 final : public QMainWindow {
   std::filesystem::path startDir_;
   QPlainTextEdit* memo_;
 };
+
+/// The open-file dialog of every list window: it starts in startDir and
+/// offers text files first, any file on request; empty when cancelled.
+QString ChooseListFile(QWidget* parent, const std::filesystem::path& startDir);
 
 /// The student window's caption: "Список студентов: " and the list's path,
 /// or "Список студентов" before a list is chosen.

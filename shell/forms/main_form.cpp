@@ -98,6 +98,15 @@ struct TForm1::LatexWatch {
   std::string message;
 };
 
+// The hold on the start folder, taken on a thread of its own so that the
+// window goes on while another run keeps the folder.
+struct TForm1::FolderWait {
+  std::atomic<bool> done{false};
+  std::mutex mutex;
+  StartFolderLock lock;
+  std::string message;  ///< why the folder was not taken
+};
+
 TForm1::TForm1(MainFormOptions options) : options_(std::move(options)) {
   setObjectName("Form1");
   if (!options_.launcher) {
@@ -118,6 +127,7 @@ TForm1::TForm1(MainFormOptions options) : options_(std::move(options)) {
   };
   form5_ = std::make_unique<TForm5>(options_.startDir);
   qApp->installEventFilter(this);
+  centralWidget()->installEventFilter(this);
   connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
     auto inPages = [this](QWidget* w) { return Inside(w, PageControl1) || Inside(w, TabRows); };
     if (inPages(now) && !inPages(old)) PageControl1Enter();
@@ -390,11 +400,8 @@ void TForm1::ApplyLayout() {
   place(SpinN_var, kFieldX, kRow3, spinWidth);
   place(LabelQuestionSet, kLabelX, kRow4, labelWidth);
   place(SpinEdit4, kFieldX, kRow4, spinWidth);
-  // "Число задач" sits in the level column so that it never covers
-  // "Набор вопросов" in named ticket mode; on a low screen, where the level
-  // column is taken, in the row of "Начальный номер", which named mode (the
-  // only mode that shows it) hides: below the rest it would pass the
-  // window's bottom.
+  // "Число задач" keeps a place in the level column, though no mode shows
+  // it (no run reads it).
   place(LabelN_St_probl, levelLabelX, narrow ? kRow1 : kRow4, levelFieldX - levelLabelX - 4);
   place(SpinN_St_probl, levelFieldX, narrow ? kRow1 : kRow4, smallWidth);
   place(LabelData, kLabelX, kRow5, labelWidth);
@@ -507,6 +514,7 @@ void TForm1::ShowView() {
   };
   both(LabelNfirst, SpinNfirst, v.firstNumber);
   both(LabelN_var, SpinN_var, v.variantCount);
+  LabelSet->setText(Q(v.setNumberCaption));
   LabelSet->setVisible(v.setNumberLabel);
   SpinEdit3->setVisible(v.setNumberField);
   both(LabelQuestionSet, SpinEdit4, v.questionSet);
@@ -559,6 +567,9 @@ void TForm1::NameMenuClick() {
   if (NamedAssignmentsMode) {
     const QSignalBlocker block(SpinNfirst);
     SpinNfirst->setValue(FirstVariantNo);
+  } else {
+    // A named run counted the students; the plain count is the field's again.
+    VariantCount = SpinN_var->value();
   }
   ShowView();
 }
@@ -614,7 +625,96 @@ void TForm1::N1Click() {
     Show(busy);
     return;
   }
+  if (FolderWaiting()) return;  // this "Пуск" goes on once the folder is free
+  // One run at a time in the start folder (a velmora --batch there too).
+  try {
+    hold_ = StartFolderLock::Take(options_.startDir, std::chrono::milliseconds(0));
+  } catch (const RunError&) {
+    // Held (or not to be opened, which the wait says at once): the wait runs
+    // beside the window, which stays usable and takes no second "Пуск".
+    auto wait = std::make_shared<FolderWait>();
+    folderWait_ = wait;
+    N1->setEnabled(false);
+    ShowStatus("В папке " + options_.startDir.string() +
+               " работает другой запуск Velmora; «Пуск» ждет его конца (не дольше " +
+               std::to_string((options_.folderWait.count() + 999) / 1000) + " с)...");
+    std::thread([wait, folder = options_.startDir, limit = options_.folderWait] {
+      try {
+        StartFolderLock lock = StartFolderLock::Take(folder, limit);
+        const std::lock_guard<std::mutex> guard(wait->mutex);
+        wait->lock = std::move(lock);
+      } catch (const RunError& e) {
+        const std::lock_guard<std::mutex> guard(wait->mutex);
+        wait->message = e.what();
+      }
+      wait->done = true;
+    }).detach();
+    StartPolling(folderTimer_, &TForm1::PollFolderWait, 100);
+    return;
+  }
+  RunHeld();
+}
+
+void TForm1::StartPolling(QTimer*& timer, void (TForm1::*poll)(), int ms) {
+  if (!timer) {
+    timer = new QTimer(this);
+    connect(timer, &QTimer::timeout, this, poll);
+  }
+  timer->start(ms);
+}
+
+void TForm1::PollFolderWait() {
+  if (!folderWait_ || !folderWait_->done) return;
+  folderTimer_->stop();
+  const std::shared_ptr<FolderWait> wait = std::move(folderWait_);
+  N1->setEnabled(true);
+  std::string message;
+  {
+    const std::lock_guard<std::mutex> guard(wait->mutex);
+    hold_ = std::move(wait->lock);
+    message = wait->message;
+  }
+  if (message.empty()) {
+    RunHeld();
+    return;
+  }
   runNotes_.clear();
+  ShowStatus("Документ не записан.");
+  Messages messages{message};
+  Show(messages);
+}
+
+void TForm1::TakeListChanges(Messages& messages) {
+  form2_->TakeFileChanges(messages);
+  form3_->TakeFileChanges(messages);
+  form4_->TakeFileChanges(messages);
+  // The combo boxes keep the chosen line; their lists are the files' again.
+  const auto refill = [&](ListFile& read, std::string_view name, QComboBox* combo, int stored) {
+    const std::optional<ListFile> disk = ReadListFile(options_.startDir / name);
+    if (!disk || disk->lines == read.lines) return;
+    read = *disk;
+    // A list that had no line to choose takes the one the settings name.
+    const int chosen = combo->currentIndex() >= 0 ? combo->currentIndex() : stored;
+    const QSignalBlocker block(combo);
+    combo->clear();
+    for (const std::string& item : ListEntries(read.lines)) combo->addItem(Q(item));
+    combo->setCurrentIndex(chosen < combo->count() ? chosen : -1);
+    ShowNameStart(combo);
+  };
+  refill(lists_.departments, "kaf.txt", KafComboBox, DepartmentIndex);
+  refill(lists_.universities, "vuz.txt", VuzComboBox, UniversityIndex);
+}
+
+void TForm1::RunHeld() {
+  runNotes_.clear();
+  Messages messages;
+  // The lists as they are on disk now, as velmora --batch reads them.
+  TakeListChanges(messages);
+  // What the fields show is what the run writes, whatever an earlier run
+  // (a named one counts its students) left in the state.
+  FirstVariantNo = SpinNfirst->value();
+  VariantCount = SpinN_var->value();
+  SetNumber = SpinEdit3->value();
   rules_.RunStarting();
   ShowView();
   ActiveTab = static_cast<byte>(PageControl1->currentIndex() + 1);
@@ -634,15 +734,13 @@ void TForm1::N1Click() {
   run.onePerPage = rules_.view().onePerPage;
   RunEnvironment env;
   env.startDir = options_.startDir;
-  Messages messages;
   std::string baseName;
+  Messages recovered;
   commit_ = nullptr;
   try {
-    // One run at a time in the start folder (a velmora --batch there too);
-    // what a killed run left is finished or undone first. The run's files
+    // What a killed run left is finished or undone first. The run's files
     // are staged and go in together once latex has compiled them.
-    hold_ = StartFolderLock::Take(options_.startDir, options_.folderWait);
-    RecoverStartFolder(options_.startDir);
+    recovered = RecoverStartFolder(options_.startDir);
     stage_ = std::make_unique<RunStage>(options_.startDir);
     env.stage = stage_.get();
     switch (rules_.view().mode) {
@@ -655,14 +753,14 @@ void TForm1::N1Click() {
         request.date = ExamDate.str();
         ModeRunResult result = RunExamTickets(request, env);
         baseName = result.baseName;
-        messages = std::move(result.messages);
+        messages.insert(messages.end(), result.messages.begin(), result.messages.end());
         commit_ = std::move(result.commit);
         break;
       }
       case kModeColloquium: {
         ModeRunResult result = RunColloquium({.level = Level, .variants = SetNumber}, env);
         baseName = result.baseName;
-        messages = std::move(result.messages);
+        messages.insert(messages.end(), result.messages.begin(), result.messages.end());
         break;
       }
       default: {
@@ -675,6 +773,7 @@ void TForm1::N1Click() {
         if (!result) {
           EndRun();
           ShowStatus("Документ не записан: он остался документом другой группы.");
+          Show(messages);
           return;
         }
         baseName = result->baseName;
@@ -686,9 +785,11 @@ void TForm1::N1Click() {
     EndRun();
     messages.push_back(e.what());
     ShowStatus("Документ не записан.");
+    messages.insert(messages.begin(), recovered.begin(), recovered.end());
     Show(messages);
     return;
   }
+  messages.insert(messages.begin(), recovered.begin(), recovered.end());
   rules_.RunFinished();
   ShowView();
   document_ = options_.startDir / (baseName + ".tex");
@@ -753,11 +854,7 @@ void TForm1::StartLatexFor(const std::string& baseName) {
       }
       watch->done = true;
     }).detach();
-    if (!latexTimer_) {
-      latexTimer_ = new QTimer(this);
-      connect(latexTimer_, &QTimer::timeout, this, &TForm1::PollLatex);
-    }
-    latexTimer_->start(200);
+    StartPolling(latexTimer_, &TForm1::PollLatex, 200);
   } catch (const RunError& e) {
     messages.push_back(KeepRefusedRun(*stage_, baseName, e.what()));
     commit_ = nullptr;
@@ -829,11 +926,7 @@ void TForm1::StartConversion(ConversionStart start, Messages& messages) {
   conversion_ = start(options_.startDir, *options_.launcher, messages);
   ShowStatus(ConversionStatus(conversion_));
   if (ConversionRunning(conversion_)) {
-    if (!conversionTimer_) {
-      conversionTimer_ = new QTimer(this);
-      connect(conversionTimer_, &QTimer::timeout, this, &TForm1::PollConversion);
-    }
-    conversionTimer_->start(200);
+    StartPolling(conversionTimer_, &TForm1::PollConversion, 200);
   }
 }
 
@@ -857,8 +950,15 @@ void TForm1::GsView1Click() {
 void TForm1::ButtonDeLClick() {
   rules_.ButtonDeLClick();
   ShowView();
+  // The set behind documents already handed out: gone only when the
+  // teacher, told which file, says so.
+  if (!QuestionBoxSink()(this, DeleteSetQuestion(SetFileName, GroupName.str()))) return;
   Messages messages;
   DeleteSetFile(messages);
+  if (messages.empty()) {
+    rules_.SetFileDeleted();
+    ShowView();
+  }
   Show(messages);
 }
 
@@ -881,6 +981,8 @@ void TForm1::FormClose() {
   if (VuzComboBox->currentIndex() >= 0) UniversityIndex = VuzComboBox->currentIndex();
   ActiveTab = static_cast<byte>(PageControl1->currentIndex() + 1);
   Level = static_cast<byte>(SpinUroven->value());
+  // The settings keep the plain count, not the students of a named run.
+  VariantCount = SpinN_var->value();
   // A start folder that cannot be written was said at start-up; the saves
   // would only say it again, file by file.
   if (writable_) {
@@ -903,7 +1005,15 @@ void TForm1::closeEvent(QCloseEvent* event) {
   event->accept();
 }
 
+void TForm1::FitPages() {
+  const int bottom = centralWidget()->height() - 4;
+  const int top = PageControl1->y();
+  if (bottom > top)
+    PageControl1->resize(PageControl1->width(), std::min(layout_.pageHeight, bottom) - top);
+}
+
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == centralWidget() && event->type() == QEvent::Resize) FitPages();
   // Key preview: Q anywhere in this window ends the program, in order,
   // unless the focus is in a field that takes typed text.
   if (event->type() == QEvent::KeyPress && !closed_) {

@@ -61,6 +61,8 @@ class TForm1 final : public QMainWindow {
   /// Whether a latex started by "Пуск" is still running, or its run's files
   /// are still to be moved in.
   bool LatexRunning() const;
+  /// Whether "Пуск" waits for another run to let the start folder go.
+  bool FolderWaiting() const { return folderWait_ != nullptr; }
 
   // Handlers, named as the window description names them.
   void FormCreate();
@@ -103,6 +105,16 @@ class TForm1 final : public QMainWindow {
   void ShowFields();
   void Show(Messages& messages);
   void StartLatexFor(const std::string& baseName);
+  /// "Пуск" once the start folder is held: the lists as on disk, the run.
+  void RunHeld();
+  /// "Пуск" waiting for the folder: the run once it is free, or the refusal.
+  void PollFolderWait();
+  /// The list files changed on disk since the window read them, read again.
+  void TakeListChanges(Messages& messages);
+  /// Calls poll every ms milliseconds on timer (made on first use).
+  void StartPolling(QTimer*& timer, void (TForm1::*poll)(), int ms);
+  /// The pages end above the status line, however many lines it holds.
+  void FitPages();
   /// The status line: text, then the notes of the last run.
   void ShowStatus(const std::string& text);
   void PollLatex();
@@ -130,6 +142,9 @@ class TForm1 final : public QMainWindow {
 
   struct LatexWatch;
   std::shared_ptr<LatexWatch> latex_;
+  struct FolderWait;
+  std::shared_ptr<FolderWait> folderWait_;  ///< "Пуск" waiting for another run
+  QTimer* folderTimer_ = nullptr;
   // A run holds the start folder from "Пуск" until its files are moved in
   // (after latex), and prepares them in its stage.
   StartFolderLock hold_;

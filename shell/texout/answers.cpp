@@ -52,12 +52,16 @@ void OpenAnswerTable2(int n) {
 
 namespace {
 
-void FitLastTable(OutputChannel& channel, double widthPt) {
+// The answers' heading (three lines and a skip) stays on the page of the
+// table under it, so that table has this much less of a page.
+constexpr double kAnswersHeadingPt = 60;
+
+void FitLastTable(OutputChannel& channel, double widthPt, double heightPt) {
   const std::string& text = channel.Text();
   const std::size_t start = LastTableStart(text);
   if (start == std::string::npos) return;
   const std::string fitted =
-      FitAnswerTable(std::string_view(text).substr(start), widthPt, TextHeightPt);
+      FitAnswerTable(std::string_view(text).substr(start), widthPt, heightPt);
   if (fitted.size() == text.size() - start) return;  // written as it is
   channel.Rollback(start);
   channel.Write(fitted);
@@ -68,11 +72,11 @@ void FitLastTable(OutputChannel& channel, double widthPt) {
 void CloseAnswerTables(double widthPt, bool fit) {
   if (AnswerTableOpen) {
     AnswersFile.Write(R"(\hline\end{tabular})");
-    if (fit) FitLastTable(AnswersFile, widthPt);
+    if (fit) FitLastTable(AnswersFile, widthPt, TextHeightPt - kAnswersHeadingPt);
   }
   if (AnswerTable2Open) {
     AnswersFile2.Write(R"(\hline\end{tabular})");
-    if (fit) FitLastTable(AnswersFile2, widthPt);
+    if (fit) FitLastTable(AnswersFile2, widthPt, TextHeightPt);
     AnswersFile2.Write(R"(\end{center})");
   }
 }

@@ -12,6 +12,7 @@ OutputChannel AnswersFile2("AnswersFile2");
 
 void OutputChannel::OpenMemory() {
   text_.clear();
+  counted_ = lineEnds_ = 0;
   sources_.clear();
   path_.clear();
   open_ = true;
@@ -20,6 +21,7 @@ void OutputChannel::OpenMemory() {
 
 void OutputChannel::OpenFile(const std::filesystem::path& path) {
   text_.clear();
+  counted_ = lineEnds_ = 0;
   sources_.clear();
   path_ = path;
   open_ = true;
@@ -65,7 +67,11 @@ void OutputChannel::CloseTogether(std::initializer_list<OutputChannel*> channels
 }
 
 void OutputChannel::NoteSource(std::string what, std::string text) {
-  const int line = 1 + static_cast<int>(std::count(text_.begin(), text_.end(), '\n'));
+  if (counted_ > text_.size()) counted_ = lineEnds_ = 0;  // cut back since (Rollback)
+  lineEnds_ += static_cast<std::size_t>(
+      std::count(text_.begin() + static_cast<std::ptrdiff_t>(counted_), text_.end(), '\n'));
+  counted_ = text_.size();
+  const int line = 1 + static_cast<int>(lineEnds_);
   sources_.push_back({line, std::move(what), std::move(text)});
 }
 
@@ -81,13 +87,22 @@ void OutputChannel::WriteLn(std::string_view utf8) {
 }
 
 void OutputChannel::Rollback(std::size_t mark) {
-  if (mark < text_.size()) text_.resize(mark);
+  if (mark < text_.size()) Cut(mark);
 }
 
 void OutputChannel::ReplaceSince(std::size_t mark, std::string_view text) {
   RequireOpen();
-  text_.resize(std::min(mark, text_.size()));
+  Cut(std::min(mark, text_.size()));
   text_.append(text);
+}
+
+void OutputChannel::Cut(std::size_t size) {
+  if (size < counted_) {
+    lineEnds_ -= static_cast<std::size_t>(std::count(text_.begin() + static_cast<std::ptrdiff_t>(size),
+                                                     text_.begin() + static_cast<std::ptrdiff_t>(counted_), '\n'));
+    counted_ = size;
+  }
+  text_.resize(size);
 }
 
 void OutputChannel::RequireOpen() const {

@@ -60,9 +60,14 @@ class OutputChannel {
 
  private:
   void RequireOpen() const;
+  // Cuts the text back to size bytes.
+  void Cut(std::size_t size);
 
   std::string name_;
   std::string text_;
+  // The line ends of text_ up to counted_, so that noting a source costs
+  // only the text written since the last one.
+  std::size_t counted_ = 0, lineEnds_ = 0;
   std::vector<TextSource> sources_;
   std::filesystem::path path_;
   bool open_ = false;

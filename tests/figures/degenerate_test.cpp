@@ -29,6 +29,7 @@ TEST_F(DegenerateTest, ZeroDirectionsAndCoincidentPointsStopBeforeWriting) {
       {"thick latex line (0,0)", [] { DrawThickLatexLine(0, 0, 1, 1, 5); }},
       {"slope line (0,0)", [] { DrawSlopeLine(1, 1, 0, 0, 5); }},
       {"arrow line of no length", [] { DrawArrowLine(1, 1, 0, 0); }},
+      {"force stroke of no length", [] { DrawRedForceStroke(1, 1, 0.5, 0); }},
       {"hinged rod end of no length", [] { DrawHingedRodEnd(2, 2, 2, 2); }},
       {"directed edge to itself", [] { DrawDirectedEdge(1, 2, 2); }},
       {"shifted edge to itself", [] { DrawDirectedEdge2(1, 2, 2, 3); }},

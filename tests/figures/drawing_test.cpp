@@ -37,6 +37,14 @@ class DrawingTest : public StateTest {
 TEST_F(DrawingTest, Vectors) {
   const Case cases[] = {
       {"vector", [] { DrawVector(0, -1, 10, 20, 15); }, "\\put(10,20){\\vector(0,-1){15}}\n"},
+      // At any angle: the slope in thousandths, the length its horizontal
+      // extent (its vertical one when upright).
+      {"vector at 30 degrees", [] { DrawVectorAtAngle(std::numbers::pi / 6, 0, 0, 10); },
+       "\\put(0,0){\\vector(866,500){8.66}}\n"},
+      {"vector at 150 degrees", [] { DrawVectorAtAngle(5 * std::numbers::pi / 6, 1, 2, 10); },
+       "\\put(1,2){\\vector(-866,500){8.66}}\n"},
+      {"vector upright", [] { DrawVectorAtAngle(-std::numbers::pi / 2, 0, 0, 7); },
+       "\\put(0,0){\\vector(0,-1){7}}\n"},
       {"signed, negative: head at the point", [] { DrawSignedVector(1, 0, -3.5, 10, 20, 15); },
        "\\put(25,20){\\vector(-1,0){15}}\n"},
       {"signed, vertical", [] { DrawSignedVector(0, -1, -2, 10, 20, 15); },
@@ -106,6 +114,11 @@ TEST_F(DrawingTest, LinesLeaveTheirEndInLastXY) {
          DrawArrowLine(1, 1, 0, 5);
        },
        "\\mt{1}{1}\\pp{1}{6}\\pp{1}{6}\\mt{1}{6}\\pp{1}{6}\n", 1, 6},
+      // A force arrow at any slope: red, 0.8pt, its own head, width 1 after.
+      {"red force stroke", [] { DrawRedForceStroke(0, 0, std::numbers::pi / 2, 10); },
+       "\\Red{\\special{em:linewidth0.8pt}%\n\\mt{0}{0}\\pp{0}{10}\\pp{-1.37}{6.24}"
+       "\\mt{0}{10}\\pp{1.37}{6.24}\n}\\spe%\n",
+       0, 10},
   };
   for (const EndCase& c : cases) {
     SCOPED_TRACE(c.name);

@@ -118,13 +118,14 @@ TEST_F(FrameKitTest, PThenMAndQ) {
 \put(120,15.47){\usebox{\momentplus}}\put(128,16.47){\scriptsize \Brown{$M$}}
 \spe%
 \put(60,38.97){\noindent\begin{picture}(5,5)(0,0)%
-\Red{\put(0,0){\thicklines\vector(1,-1){16}}}%
+\Red{\special{em:linewidth0.8pt}%
+\mt{0}{0}\pp{19.57}{-11.3}\pp{17}{-8.24}\mt{19.57}{-11.3}\pp{15.63}{-10.6}
+}\spe%
 \mt{0}{0}\pp{1.22}{0}\mt{2.44}{0}\pp{3.67}{0}\mt{4.89}{0}\pp{6.11}{0}\mt{7.33}{0}\pp{8.56}{0}\mt{9.78}{0}\pp{11}{0}%
 \spe%
-\mt{9}{0}\pp{8.98}{-0.64}\pp{8.9}{-1.28}\pp{8.8}{-1.91}\pp{8.64}{-2.54}%
-\pp{8.43}{-3.15}\pp{8.19}{-3.74}\pp{7.9}{-4.31}\pp{7.57}{-4.87}%
-\pp{7.2}{-5.4}\pp{6.8}{-5.9}\pp{6.36}{-6.36}\put(12.59,-7.1){\scriptsize \Brown{$\beta$}}
-\put(0,-16){\scriptsize \Brown{$\vec Q$}}
+\mt{9}{0}\pp{8.97}{-0.67}\pp{8.9}{-1.34}\pp{8.77}{-2}\pp{8.6}{-2.65}%
+\pp{8.38}{-3.29}\pp{8.1}{-3.9}\pp{7.8}{-4.5}\put(13.1,-5.6){\scriptsize \Brown{$\beta$}}
+\put(0,-13){\scriptsize \Brown{$\vec Q$}}
 \end{picture}}
 \put(55,40.97){\scriptsize \Brown{$K$}}
 )",
@@ -227,6 +228,7 @@ TEST_F(FrameKitTest, InclinedLoadOfAnUnusedAngleHasNoArrowNoLabel) {
   FrameLoadAngle[1] = 20;
   DrawInclinedLoad(0, 1, 1, 1);
   EXPECT_EQ(Main().find("vector"), std::string::npos);
+  EXPECT_EQ(Main().find("\\Red"), std::string::npos);
   EXPECT_EQ(Main().find("vec P"), std::string::npos);
   EXPECT_NE(Main().find(R"(\put(0,0){\noindent\begin{picture}(5,5)(0,0)%)"), std::string::npos);
   // The arc spans the 20 degrees themselves, in five chords.
@@ -235,24 +237,31 @@ TEST_F(FrameKitTest, InclinedLoadOfAnUnusedAngleHasNoArrowNoLabel) {
   EXPECT_EQ(OpenPictures, 0);
 }
 
-TEST_F(FrameKitTest, InclinedLoadLabels) {
+// The arrow leans at the load's own angle in each of the four quadrants (no
+// \vector slope stands in for it), and its label keeps its place.
+TEST_F(FrameKitTest, InclinedLoadArrowsAndLabels) {
   struct Case {
     double angle;
     int sx, sy;
-    const char* vector;
+    const char* shaft;
     const char* label;
   } cases[] = {
-      {30, 1, 1, R"(\vector(1,1){16})", R"(\put(5,14){\scriptsize \Brown{$\vec F$}})"},
-      {45, -1, -1, R"(\vector(-1,-1){16})", R"(\put(-15,-22){\scriptsize \Brown{$\vec F$}})"},
-      {75, -1, 1, R"(\vector(-2,3){10})", R"(\put(-7,11){\scriptsize \Brown{$\vec F$}})"},
-      {60, 1, -1, R"(\vector(2,-3){10})", R"(\put(1,-19){\scriptsize \Brown{$\vec F$}})"},
+      {30, 1, 1, R"(\mt{0}{0}\pp{19.57}{11.3})", R"(\put(5,10){\scriptsize \Brown{$\vec F$}})"},
+      {45, -1, -1, R"(\mt{0}{0}\pp{-15.98}{-15.98})",
+       R"(\put(-15,-22){\scriptsize \Brown{$\vec F$}})"},
+      {75, -1, 1, R"(\mt{0}{0}\pp{-4.66}{17.39})",
+       R"(\put(-13,13.5){\scriptsize \Brown{$\vec F$}})"},
+      {60, 1, -1, R"(\mt{0}{0}\pp{9}{-15.59})", R"(\put(1,-19){\scriptsize \Brown{$\vec F$}})"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.angle);
     TexFile.OpenMemory();
     FrameLoadAngle[3] = c.angle;
     DrawInclinedLoad(0, c.sx, c.sy, 3);
-    EXPECT_NE(Main().find(c.vector), std::string::npos) << Main();
+    EXPECT_NE(Main().find(std::string("\\Red{\\special{em:linewidth0.8pt}%\n") + c.shaft),
+              std::string::npos)
+        << Main();
+    EXPECT_EQ(Main().find("vector"), std::string::npos);
     EXPECT_NE(Main().find(c.label), std::string::npos) << Main();
   }
 }

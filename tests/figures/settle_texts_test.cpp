@@ -126,6 +126,48 @@ TEST(SettleTextsTest, TextsThatMustStayAreNotTouched) {
   }
 }
 
+// A \put that draws is ink however it is wrapped: crossed by a bar it
+// stays, and the letter on it steps off it; letters, numbers and words in
+// any wrapper are texts.
+TEST(SettleTextsTest, DrawingsAreNeverMovedAndTextsKeepOffThem) {
+  const char* const drawings[] = {
+      "\\small \\Blue{\\circle*{3}}",
+      "{${\\oval(6,6)[t]}$}",
+      "\\scriptsize \\Red{$\\line(1,0){6}$}",
+      "\\BrickRed{\\CR}",
+      "{\\usebox{\\hing}}",
+      "\\Blue{\\vector(0,1){5}}",
+      "$\\qbezier(0,0)(3,3)(6,0)$",
+      "{\\small\\special{em:moveto}}",
+      "\\small \\mt{0}{0}\\pp{5}{0}",
+      "{\\fcolorbox{blue}{white}{\\phantom{\\small e}}}",
+      "\\footnotesize\\rule{4pt}{4pt}",
+      "\\small\\begin{picture}(0,0)\\put(0,0){\\circle{2}}\\end{picture}",
+  };
+  for (const char* d : drawings) {
+    SCOPED_TRACE(d);
+    EXPECT_FALSE(IsPutText(d));
+    const std::string doc =
+        std::string("\\begin{picture}(100,100)\\mt{20}{51}\\pp{80}{51}\\put(50,50){") + d +
+        "}\\put(49,49){$A$}\\end{picture}";
+    const std::vector<TextEdit> moves = SettleTexts(doc, 0);
+    for (const TextEdit& e : moves) EXPECT_EQ(MovedPut(doc, e), "\\put(49,49){$A$}");
+  }
+  for (const char* t : {"\\small \\Blue{$M$}", "{\\scriptsize $    45^\\circ$}", "\\sA",
+                        "\\makebox(0,0)[r]{\\scriptsize -6.3}",
+                        "{\\small $\\vec{v}_A\\rule{0pt}{8pt}$}", "$\\alpha$ \\% 50\\\\ шт."}) {
+    EXPECT_TRUE(IsPutText(t)) << t;
+  }
+  // The letter written on the dot, the arc, moves off it.
+  for (const char* d : {"\\small \\Blue{\\circle*{3}}", "{${\\oval(6,6)[t]}$}"}) {
+    const std::string doc = std::string("\\begin{picture}(100,100)\\put(50,50){") + d +
+                            "}\\put(47,49){$A$}\\end{picture}";
+    const std::vector<TextEdit> moves = SettleTexts(doc, 0);
+    ASSERT_EQ(moves.size(), 1u) << d;
+    EXPECT_EQ(MovedPut(doc, moves[0]), "\\put(47,49){$A$}") << d;
+  }
+}
+
 TEST(SettleTextsTest, MovedTextsGiveWayToEachOtherInTheOrderWritten) {
   // A and B both on the line: A moves first, and B keeps clear of A's new place.
   const std::string doc =
@@ -159,6 +201,26 @@ TEST_F(SettledVariantTest, AVariantsCrossedLabelIsMovedOnceItIsWritten) {
   EXPECT_EQ(Main().substr(0, before.size()), before);
   EXPECT_NE(Main().find("\\put(46,54.8){$A$}\\put(46,70){$B$}\\end{picture}\n"), std::string::npos)
       << Main();
+}
+
+// The run keeps what the pass moved, as written, for the compile check;
+// the next run starts afresh.
+TEST_F(SettledVariantTest, TheRunRecordsEveryMovedText) {
+  SetRouteOverride(3, 2,
+                   {2, [] {},
+                    [] {
+                      TexWriteLn("\\begin{picture}(100,100)\\mt{20}{54}\\pp{80}{54}");
+                      TexWriteLn("\\put(46,50){$A$}\\put(46,54){\\small \\Blue{\\circle*{3}}}");
+                      TexWriteLn("\\put(60,53){${\\oval(6,6)[t]}$}\\end{picture}");
+                    }});
+  ActiveTab = 3;
+  ResetRunDefaults();
+  const auto why = CallVariantGuarded(2);
+  ClearRouteOverrides();
+  ASSERT_FALSE(why.has_value()) << *why;
+  EXPECT_EQ(SettledPuts(), std::vector<std::string>{"\\put(46,50){$A$}"}) << Main();
+  ResetRunDefaults();
+  EXPECT_TRUE(SettledPuts().empty());
 }
 
 }  // namespace

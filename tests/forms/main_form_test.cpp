@@ -17,6 +17,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTest>
@@ -78,13 +79,27 @@ bool WaitFor(Pred done, int seconds = 60) {
 }
 
 // VELMORA_WINDOW_SHOTS=DIR keeps a picture of widget as DIR/<name>.png, so
-// that what the window shows can be looked at.
+// that what the window shows can be looked at; under an X server
+// (QT_QPA_PLATFORM=xcb) the picture is the whole screen, as a teacher sees it.
 void Shot(QWidget& widget, const std::string& name) {
   const char* shots = std::getenv("VELMORA_WINDOW_SHOTS");
   if (!shots) return;
   widget.show();
-  QCoreApplication::processEvents();
-  widget.grab().save(QString::fromStdString((fs::path(shots) / (name + ".png")).string()));
+  widget.raise();
+  const bool screen = QGuiApplication::platformName() == "xcb";
+  for (int i = 0; i < (screen ? 10 : 1); ++i) {
+    QCoreApplication::processEvents();
+    if (screen) std::this_thread::sleep_for(std::chrono::milliseconds(30));
+  }
+  const QPixmap picture = screen ? widget.screen()->grabWindow(0) : widget.grab();
+  picture.save(QString::fromStdString((fs::path(shots) / (name + ".png")).string()));
+}
+
+// A question as the window puts it ("Да", "Нет"), kept as a picture.
+void ShotQuestion(const std::string& text, const std::string& name) {
+  QMessageBox box(QMessageBox::Question, QString(), QString::fromStdString(text),
+                  QMessageBox::Yes | QMessageBox::No);
+  Shot(box, name);
 }
 
 class MainForm : public ::testing::Test {
@@ -110,12 +125,14 @@ class MainForm : public ::testing::Test {
     if (form) Shot(*form, ::testing::UnitTest::GetInstance()->current_test_info()->name());
     form.reset();
   }
-  TForm1& Open(int screenHeight = 1080) {
+  TForm1& Open(int screenHeight = 1080,
+               std::chrono::milliseconds folderWait = kFolderLockWait) {
     form = std::make_unique<TForm1>(MainFormOptions{.startDir = dir.path(),
                                                     .launcher = &launcher,
                                                     .runLatex = false,
                                                     .screenHeight = screenHeight,
-                                                    .random = SeededRandom(7)});
+                                                    .random = SeededRandom(7),
+                                                    .folderWait = folderWait});
     return *form;
   }
   TempDir dir;
@@ -179,8 +196,11 @@ TEST_F(MainForm, ModeClicksReachTheWidgets) {
   TForm1& f = Open();
   f.RG1Buttons->button(2)->click();
   EXPECT_TRUE(f.PageControl1->isHidden());
-  EXPECT_TRUE(f.LabelSet->isHidden());
+  // The colloquium's one count: the sheets, labelled so.
+  EXPECT_FALSE(f.LabelSet->isHidden());
+  EXPECT_EQ(f.LabelSet->text().toStdString(), "Число листов");
   EXPECT_FALSE(f.SpinEdit3->isHidden());
+  EXPECT_TRUE(f.SpinN_var->isHidden());
   EXPECT_TRUE(f.N14->isVisible());
   f.RG1Buttons->button(1)->click();
   EXPECT_FALSE(f.EditData->isHidden());
@@ -291,6 +311,12 @@ TEST_F(MainForm, QtDialogsAndButtonsSpeakRussian) {
     EXPECT_NE(std::find(texts.begin(), texts.end(), text), texts.end())
         << text << " (is qt6-translations-l10n installed? scripts/setup installs it)";
   }
+  // The type column's names, which Qt asks for under another context.
+  EXPECT_EQ(QCoreApplication::translate("QAbstractFileIconProvider", "Folder").toStdString(),
+            "Папка");
+  // The desktop's dialog would speak its own language: Qt's is used.
+  if (QLocale::system().language() != QLocale::Russian)
+    EXPECT_TRUE(QCoreApplication::testAttribute(Qt::AA_DontUseNativeDialogs));
   // Qt took the desktop's locale for the C library; numbers still carry a
   // decimal point (under a Russian desktop the window wrote "1,5" before).
   EXPECT_STREQ(std::localeconv()->decimal_point, ".");
@@ -314,10 +340,17 @@ TEST_F(MainForm, DeleteButtonAfterANamedRun) {
   ASSERT_TRUE(shown.empty()) << shown.front();
   EXPECT_FALSE(f.ButtonDeL->isHidden());
   ASSERT_TRUE(fs::exists(SetFileName));
+  // It names the file it would delete, and deletes it only on "Да".
+  f.ButtonDeL->click();
+  EXPECT_EQ(asked, std::vector<std::string>{DeleteSetQuestion(SetFileName, "ИВТ-21")});
+  ShotQuestion(asked[0], "DeleteSetQuestion");
+  EXPECT_NE(asked[0].find(SetFileName), std::string::npos);
+  EXPECT_TRUE(fs::exists(SetFileName));
+  answer = true;
   f.ButtonDeL->click();
   EXPECT_FALSE(fs::exists(SetFileName));
   EXPECT_EQ(f.windowTitle().toStdString(), "   Файл данных  " + SetFileName);
-  f.ButtonDeL->click();
+  EXPECT_TRUE(f.ButtonDeL->isHidden());  // nothing left to delete
   EXPECT_TRUE(shown.empty());
 }
 
@@ -455,13 +488,14 @@ TEST_F(MainForm, SmallItemsOfTheWindow) {
     }
   }
   EXPECT_EQ(f.Form4()->windowTitle().toStdString(), "Список студентов");
-  // Named mode on problem 5 of "Анализ" shows "Число задач": inside the window.
+  // Named mode on problem 5 of "Анализ": "Число задач" counts nothing (the
+  // list's length does), so it is not shown; the rest lies inside the window.
   f.NameMenuClick();
   f.show();
   QCoreApplication::processEvents();
-  ASSERT_FALSE(f.SpinN_St_probl->isHidden());
-  for (QWidget* w :
-       std::initializer_list<QWidget*>{f.SpinN_St_probl, f.LabelN_St_probl, f.KafComboBox}) {
+  EXPECT_TRUE(f.SpinN_St_probl->isHidden());
+  EXPECT_TRUE(f.LabelN_St_probl->isHidden());
+  for (QWidget* w : std::initializer_list<QWidget*>{f.SpinUroven, f.KafComboBox}) {
     EXPECT_TRUE(f.centralWidget()->rect().contains(w->geometry())) << w->objectName().toStdString();
   }
 }
@@ -480,20 +514,17 @@ TEST_F(MainForm, StatusLineNamesTheDocument) {
 }
 
 // "Пуск" while another run (here: a batch run's hold) works in the start
-// folder waits, then writes nothing and says why; afterwards it runs.
+// folder waits beside the event loop, then writes nothing and says why;
+// afterwards it runs.
 TEST_F(MainForm, AnotherRunInTheFolderRefusesPuskUntilItEnds) {
-  form = std::make_unique<TForm1>(MainFormOptions{.startDir = dir.path(),
-                                                  .launcher = &launcher,
-                                                  .runLatex = false,
-                                                  .screenHeight = 1080,
-                                                  .random = SeededRandom(7),
-                                                  .folderWait = std::chrono::milliseconds(300)});
-  TForm1& f = *form;
+  TForm1& f = Open(1080, std::chrono::milliseconds(300));
   f.PageControl1->setCurrentIndex(0);
   const auto before = Snapshot(dir.path());
   {
     const StartFolderLock other = StartFolderLock::Take(dir.path());
     f.N1Click();
+    EXPECT_TRUE(f.FolderWaiting());
+    ASSERT_TRUE(WaitFor([&] { return !f.FolderWaiting(); }, 5));
   }
   ASSERT_EQ(shown.size(), 1u);
   EXPECT_TRUE(shown[0].starts_with("В папке " + dir.path().string() +
@@ -568,32 +599,48 @@ TEST_F(MainForm, DeleteButtonIsWholeOnALowScreen) {
   EXPECT_FALSE(inWindow(f.ButtonDeL).intersects(inWindow(f.centralWidget())));
 }
 
-// The dialog that click opens: its folder, then it is cancelled.
-QString DialogFolder(const std::function<void()>& click, const std::string& shot) {
+// The dialog that click opens: its folder and filters, then it is cancelled.
+struct DialogSeen {
   QString folder;
+  QStringList filters;
+  QString selected;
+};
+DialogSeen OpenedDialog(const std::function<void()>& click, const std::string& shot) {
+  DialogSeen seen;
   QTimer timer;
   QObject::connect(&timer, &QTimer::timeout, [&] {
     auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
     if (!dialog) return;
     timer.stop();
-    folder = dialog->directory().canonicalPath();
+    seen = {dialog->directory().canonicalPath(), dialog->nameFilters(),
+            dialog->selectedNameFilter()};
     Shot(*dialog, shot);
     dialog->reject();
   });
   timer.start(20);
   click();
-  return folder;
+  return seen;
 }
 
 // Every list window's "Открыть файл" starts in the start folder, where the
-// teacher's lists are.
+// teacher's lists are, and filters the same way: text files first.
 TEST_F(MainForm, ListDialogsOpenInTheStartFolder) {
   TForm1& f = Open();
   const QString start = QDir(QString::fromStdString(dir.path().string())).canonicalPath();
-  EXPECT_EQ(DialogFolder([&] { f.Form2()->OpenFileClick(); }, "DialogOfList1"), start);
-  EXPECT_EQ(DialogFolder([&] { f.Form3()->OpenFileClick(); }, "DialogOfList2"), start);
-  EXPECT_EQ(DialogFolder([&] { f.Form4()->OpenFileClick(); }, "DialogOfStudents"), start);
-  EXPECT_EQ(DialogFolder([&] { f.Form5()->FileClick(); }, "DialogOfColloquium"), start);
+  const struct {
+    const char* shot;
+    std::function<void()> click;
+  } dialogs[] = {{"DialogOfList1", [&] { f.Form2()->OpenFileClick(); }},
+                 {"DialogOfList2", [&] { f.Form3()->OpenFileClick(); }},
+                 {"DialogOfStudents", [&] { f.Form4()->OpenFileClick(); }},
+                 {"DialogOfColloquium", [&] { f.Form5()->FileClick(); }}};
+  for (const auto& d : dialogs) {
+    SCOPED_TRACE(d.shot);
+    const DialogSeen seen = OpenedDialog(d.click, d.shot);
+    EXPECT_EQ(seen.folder, start);
+    EXPECT_EQ(seen.filters, QStringList({"Текстовые файлы (*.txt)", "Все файлы (*)"}));
+    EXPECT_EQ(seen.selected, "Текстовые файлы (*.txt)");
+  }
   EXPECT_TRUE(shown.empty());
 }
 
@@ -787,6 +834,256 @@ TEST_F(MainForm, TicketDateIsKeptOnlyWhenLatexCompiled) {
     return ReadTextFile(TicketFileName).value_or("").find("\n12 июня 2026г.\n") != std::string::npos;
   }));
   EXPECT_TRUE(shown.empty()) << shown.front();
+}
+
+// The variants a problem document holds: one frame each.
+int FramesIn(const fs::path& tex, const std::string& frame) {
+  const std::string text = Cp1251ToUtf8(Bytes(tex));
+  int n = 0;
+  for (std::size_t at = text.find(frame); at != std::string::npos; at = text.find(frame, at + 1))
+    ++n;
+  return n;
+}
+
+const std::string kProblemFrame = R"(\fboxsep=8pt\noindent\fbox{\parbox{)";
+const std::string kSheetFrame = R"(\fbox{\parbox{500pt}{{\bf Вариант )";
+
+// A list file changed on disk between two "Пуск" is read again; where its
+// window was edited too, the teacher chooses.
+TEST_F(MainForm, ListFilesChangedOnDiskAreReadAgainAtPusk) {
+  struct Case {
+    const char* name;
+    int list;            // the question list: 1 or 2
+    const char* memo;    // typed into its window (not closed), or null
+    const char* disk;    // the file's text before the second "Пуск"
+    bool answer;         // to the question, when one is put
+    const char* taken;   // the list the run uses, a question a line
+    const char* file;    // the file afterwards
+    bool askedOnce;
+  } cases[] = {
+      {"only the file changed", 1, nullptr, "A\nB\nC\n", false, "A\nB\nC\n", "A\nB\nC\n", false},
+      {"the file changed, the window the same way", 2, "D\n", "D\n", false, "D\n", "D\n", false},
+      {"both changed, the file's taken", 2, "M\n", "D1\nD2\n", true, "D1\nD2\n", "D1\nD2\n",
+       true},
+      {"both changed, the window's kept", 2, "M\n", "D\n", false, "M\n", "M\n", true},
+      // An edit the window has not taken over waits for its close.
+      {"only the window changed", 2, "M1\nM2\n", nullptr, false, "Вопрос 2-1\n", "Вопрос 2-1\n",
+       false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ResetState();
+    shown.clear();
+    asked.clear();
+    answer = c.answer;
+    WriteTextFile(dir.path() / "ma1.txt", "Вопрос 1-1\nВопрос 1-2\n");
+    WriteTextFile(dir.path() / "ma2.txt", "Вопрос 2-1\n");
+    TForm1& f = Open();
+    f.RG1Buttons->button(1)->click();
+    f.N1Click();
+    ASSERT_TRUE(shown.empty()) << shown.front();
+    TQuestionsForm* window = c.list == 1 ? static_cast<TQuestionsForm*>(f.Form2()) : f.Form3();
+    if (c.memo) window->Memo1()->setPlainText(c.memo);
+    const fs::path file = dir.path() / (c.list == 1 ? "ma1.txt" : "ma2.txt");
+    if (c.disk) WriteTextFile(file, c.disk);
+    f.N1Click();
+    EXPECT_TRUE(shown.empty()) << shown.front();
+    EXPECT_EQ(asked.size(), c.askedOnce ? 1u : 0u);
+    if (c.askedOnce) {
+      EXPECT_NE(asked[0].find(file.string()), std::string::npos) << asked[0];
+      ShotQuestion(asked[0], "ListChangedQuestion");
+    }
+    const auto& questions = c.list == 1 ? Questions1 : Questions2;
+    const int count = c.list == 1 ? Question1Count : Question2Count;
+    std::string taken;
+    for (int i = 1; i <= count; ++i) taken += questions[i] + "\n";
+    EXPECT_EQ(taken, c.taken);
+    EXPECT_EQ(ReadTextFile(file).value_or(""), c.file);
+    if (!c.memo || c.answer) EXPECT_EQ(MemoLines(*window->Memo1()), SplitLines(c.file));
+  }
+}
+
+// The issue a teacher met: lists filled in while the window is open, after
+// the first start created them empty; a student list and the department
+// list changed in an editor.
+TEST_F(MainForm, ListsWrittenWhileTheWindowIsOpenAreUsed) {
+  for (const char* file : {"kaf.txt", "vuz.txt", "ma1.txt", "ma2.txt", "TM_Book.txt"})
+    fs::remove(dir.path() / file);
+  TForm1& f = Open();
+  shown.clear();
+  WriteTextFile(dir.path() / "ma1.txt", "Вопрос 1\nВопрос 2\n");
+  WriteTextFile(dir.path() / "ma2.txt", "Вопрос 3\n");
+  WriteTextFile(dir.path() / "kaf.txt", "Кафедра физики\n");
+  f.RG1Buttons->button(1)->click();
+  f.N1Click();
+  ASSERT_TRUE(shown.empty()) << shown.front();
+  EXPECT_EQ(Question1Count, 2);
+  EXPECT_EQ(f.Form2()->Memo1()->toPlainText().toStdString(), "Вопрос 1\nВопрос 2\n");
+  EXPECT_EQ(f.KafComboBox->count(), 1);
+  EXPECT_EQ(f.KafComboBox->currentText().toStdString(), "Кафедра физики");
+
+  const fs::path students = dir.path() / "gr.txt";
+  WriteTextFile(students, "ИВТ-21\nИванов И.И.\n");
+  f.Form4()->OpenFileChosen(students);
+  f.RG1Buttons->button(0)->click();
+  f.NameMenuClick();
+  f.PageControl1->setCurrentIndex(0);
+  f.ListBoxes[0]->setCurrentRow(4);
+  WriteTextFile(students, "ИВТ-22\nИванов И.И.\nПетров П.П.\nСидоров С.С.\n");
+  f.N1Click();
+  ASSERT_TRUE(shown.empty()) << shown.front();
+  EXPECT_EQ(GroupName.str(), "ИВТ-22");
+  EXPECT_EQ(FramesIn(dir.path() / (OutputBaseName.str() + ".tex"), kProblemFrame), 3);
+}
+
+// The count field and the run agree after every change of mode, and the
+// settings keep the plain count.
+TEST_F(MainForm, TheCountShownIsTheCountWritten) {
+  const fs::path students = dir.path() / "gr.txt";
+  WriteTextFile(students, "ИВТ-21\nИванов И.И.\nПетров П.П.\n");
+  TForm1& f = Open();
+  f.PageControl1->setCurrentIndex(0);
+  f.SpinN_var->setValue(5);
+  f.Form4()->OpenFileChosen(students);
+  struct Step {
+    const char* name;
+    std::function<void()> act;
+    int variants;  // in the document "Пуск" writes
+  } steps[] = {
+      {"plain", [] {}, 5},
+      {"named: the students", [&] { f.NameMenuClick(); }, 2},
+      {"plain again: the field's count", [&] { f.NameMenuClick(); }, 5},
+      {"tickets and back", [&] {
+         f.RG1Buttons->button(1)->click();
+         f.RG1Buttons->button(0)->click();
+       }, 5},
+      {"named, colloquium, plain problems",
+       [&] {
+         f.NameMenuClick();
+         f.N1Click();
+         f.RG1Buttons->button(2)->click();
+         f.NameMenuClick();
+         f.RG1Buttons->button(0)->click();
+       },
+       5},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.name);
+    step.act();
+    f.N1Click();
+    ASSERT_TRUE(shown.empty()) << shown.front();
+    EXPECT_EQ(FramesIn(dir.path() / (OutputBaseName.str() + ".tex"), kProblemFrame),
+              step.variants);
+    if (!NamedAssignmentsMode) EXPECT_EQ(f.SpinN_var->value(), step.variants);
+  }
+  f.NameMenuClick();
+  f.N1Click();  // a named run last: the settings still keep 5 (named mode began at 1)
+  f.close();
+  const std::string settings = ReadTextFile(dir.path() / "TM_Book.txt").value_or("");
+  EXPECT_EQ(settings.rfind("1\n5\n12\n", 0), 0u) << settings;
+}
+
+// Colloquium: as many sheets as the one labelled count says, named or not.
+TEST_F(MainForm, ColloquiumWritesTheSheetsItsFieldCounts) {
+  TForm1& f = Open(768);
+  f.RG1Buttons->button(2)->click();
+  f.N14Click();
+  f.Form5()->Memo1()->setPlainText("Вопрос A\n###\nВопрос B\n***\n");
+  f.Form5()->close();
+  for (const bool named : {false, true}) {
+    SCOPED_TRACE(named ? "named" : "plain");
+    if (named) f.NameMenuClick();
+    f.show();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(f.LabelSet->isVisible());
+    EXPECT_EQ(f.LabelSet->text().toStdString(), "Число листов");
+    for (QWidget* w : std::initializer_list<QWidget*>{f.SpinN_var, f.LabelN_var, f.SpinNfirst,
+                                                       f.SpinN_St_probl})
+      EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString();
+    f.SpinEdit3->setValue(named ? 4 : 3);
+    f.N1Click();
+    ASSERT_TRUE(shown.empty()) << shown.front();
+    EXPECT_EQ(FramesIn(dir.path() / (OutputBaseName.str() + ".tex"), kSheetFrame), named ? 4 : 3);
+    Shot(f, named ? "ColloquiumNamedSheetCount" : "ColloquiumSheetCount");
+  }
+}
+
+// "Обновить файл" stands only beside a named group's set.
+TEST_F(MainForm, DeleteButtonOnlyBesideTheGroupsSet) {
+  const fs::path students = dir.path() / "gr.txt";
+  WriteTextFile(students, "ИВТ-21\nИванов И.И.\n");
+  struct Case {
+    const char* name;
+    std::function<void(TForm1&)> after;  // after a named run
+    bool shown;
+  } cases[] = {
+      {"named problems", [](TForm1&) {}, true},
+      {"plain mode", [](TForm1& f) { f.NameMenuClick(); }, false},
+      {"tickets", [](TForm1& f) { f.RG1Buttons->button(1)->click(); }, false},
+      {"colloquium", [](TForm1& f) { f.RG1Buttons->button(2)->click(); }, false},
+      {"a plain run since", [](TForm1& f) {
+         f.NameMenuClick();
+         f.N1Click();
+         f.NameMenuClick();
+       }, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ResetState();
+    TForm1& f = Open();
+    f.Form4()->OpenFileChosen(students);
+    f.NameMenuClick();
+    f.PageControl1->setCurrentIndex(0);
+    f.N1Click();
+    c.after(f);
+    EXPECT_EQ(!f.ButtonDeL->isHidden(), c.shown);
+  }
+  EXPECT_TRUE(shown.empty()) << shown.front();
+}
+
+// While another run holds the folder, the status line says so at once and
+// the window's event loop runs on; "Пуск" runs once the folder is free.
+TEST_F(MainForm, PuskWaitsForAHeldFolderBesideTheEventLoop) {
+  TForm1& f = Open(768, std::chrono::seconds(10));
+  f.PageControl1->setCurrentIndex(0);
+  auto other = std::make_unique<StartFolderLock>(StartFolderLock::Take(dir.path()));
+  f.N1Click();
+  EXPECT_EQ(f.StatusLine->text().toStdString(),
+            "В папке " + dir.path().string() +
+                " работает другой запуск Velmora; «Пуск» ждет его конца (не дольше 10 с)...");
+  EXPECT_FALSE(f.N1->isEnabled());  // no second "Пуск" meanwhile
+  Shot(f, "StatusWhileAnotherRunHoldsTheFolder");
+  // The event loop runs: a timer fires, the mode can be looked at, and the
+  // other run ends.
+  bool ticked = false;
+  QTimer::singleShot(100, [&] { ticked = true; });
+  QTimer::singleShot(300, [&] { other.reset(); });
+  ASSERT_TRUE(WaitFor([&] { return ticked; }, 5));
+  EXPECT_TRUE(f.FolderWaiting());
+  EXPECT_FALSE(fs::exists(dir.path() / "o5a12B.tex"));
+  ASSERT_TRUE(WaitFor([&] { return !f.FolderWaiting(); }, 5));
+  EXPECT_TRUE(shown.empty()) << shown.front();
+  EXPECT_TRUE(f.N1->isEnabled());
+  EXPECT_TRUE(fs::exists(dir.path() / "o5a12B.tex"));
+  EXPECT_EQ(f.StatusLine->text().toStdString(),
+            "Записан " + (dir.path() / "o5a12B.tex").string() + ".");
+}
+
+// However many lines the status line takes, the problem list ends above it.
+TEST_F(MainForm, StatusLineNeverCoversTheList) {
+  TForm1& f = Open(768);
+  f.PageControl1->setCurrentIndex(0);
+  f.show();
+  for (const char* text : {"Записан /home/teacher/Задачи/o5a12B.tex.",
+                           "Одна строка\nвторая строка\nтретья строка\nчетвертая строка"}) {
+    SCOPED_TRACE(text);
+    f.StatusLine->setText(text);
+    QCoreApplication::processEvents();
+    const QRect list(f.ListBoxes[0]->mapTo(&f, QPoint(0, 0)), f.ListBoxes[0]->size());
+    const QRect status(f.StatusLine->mapTo(&f, QPoint(0, 0)), f.StatusLine->size());
+    EXPECT_LE(list.bottom(), status.top());
+    EXPECT_TRUE(f.rect().contains(list));
+  }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <spawn.h>
+#include <sys/mount.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -145,7 +146,7 @@ inline std::map<std::string, std::string> OutsideFailed(std::map<std::string, st
 /// A latex for tests, put first on PATH by FakeLatexEnv: it writes
 /// <base>.dvi (a checksum of the document and its answer files) and a log
 /// into its output folder at once; FAKE_LATEX=fail makes it fail with an
-/// error in its log, FAKE_LATEX=hang makes it write a partial .dvi and wait,
+/// error in its log, FAKE_LATEX=killed ends it by SIGKILL at once, FAKE_LATEX=hang makes it write a partial .dvi and wait,
 /// FAKE_LATEX=big makes its .dvi 3 MB long.
 inline std::vector<std::string> FakeLatexEnv(const std::filesystem::path& folder,
                                              const std::string& mode = "ok") {
@@ -155,6 +156,7 @@ inline std::vector<std::string> FakeLatexEnv(const std::filesystem::path& folder
 for a; do case $a in -output-directory=*) out=${a#*=};; esac; base=$a; done
 case $FAKE_LATEX in
   fail) printf '! Undefined control sequence.\nl.5 \\x\n' > "$out/$base.log"; exit 1;;
+  killed) kill -KILL $$;;
   hang) printf 'This is fake TeX\n' > "$out/$base.log"; printf partial > "$out/$base.dvi"
         exec sleep 30;;
   big) head -c 3145728 /dev/zero > "$out/$base.dvi";;
@@ -233,3 +235,26 @@ inline void StartFolder(const std::filesystem::path& dir) {
   GroupName = "ИВТ 21";
   SaveSettings(dir, false, false);
 }
+
+// A mount of a small tmpfs for a test (root only), gone with the test.
+class SmallDisk {
+ public:
+  explicit SmallDisk(std::string size = "2m") : size_("size=" + std::move(size)) {
+    ok_ = ::mount("tmpfs", dir_.path().c_str(), "tmpfs", 0, size_.c_str()) == 0;
+  }
+  ~SmallDisk() {
+    if (ok_) ::umount2(dir_.path().c_str(), MNT_DETACH);
+  }
+  bool ok() const { return ok_; }
+  const std::filesystem::path& path() const { return dir_.path(); }
+  bool ReadOnly(bool ro) {
+    return ::mount("tmpfs", dir_.path().c_str(), "tmpfs", MS_REMOUNT | (ro ? MS_RDONLY : 0),
+                   size_.c_str()) == 0;
+  }
+
+ private:
+  std::string size_;
+  TempDir dir_;
+  bool ok_ = false;
+};
+

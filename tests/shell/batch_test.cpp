@@ -70,6 +70,9 @@ TEST(BatchTest, RefusalsExitTwoWithAMessageAndWriteNothing) {
   const std::string truncated = "1\r\n2\r\n3\r\n0\r\n0\r\n0\r\n\r\n\r\n0\r\n0\r\n\r\n\r\n";
   const std::string noProblem =
       "Не выбрана задача: выберите задачу в списке вкладки \"Анализ\" (--problem N)";
+  const std::string noDefaults =
+      ". Запуск без окна отменен: он не идет по настройкам, которых не задавали. Исправьте файл "
+      "или удалите его (окно запишет новый)";
   const std::string count = "Количество вариантов должно быть от 1 до 34: файл набора хранит "
                             "параметры 34 вариантов (задано ";
   struct Case {
@@ -78,7 +81,13 @@ TEST(BatchTest, RefusalsExitTwoWithAMessageAndWriteNothing) {
     std::string settings = {};  // TM_Book.txt of the folder, when not empty
   } cases[] = {
       {{}, noProblem},
-      {{}, noProblem, truncated},
+      // A damaged settings file: a batch run does not go by defaults.
+      {{},
+       "Файл настроек TM_Book.txt поврежден: TM_Book.txt:13: файл обрывается, не дойдя до конца "
+       "строки 14" + noDefaults,
+       truncated},
+      {{}, "Файл настроек TM_Book.txt не прочитан: TM_Book.txt:1: не число «abc»" + noDefaults,
+       "abc\r\n"},
       {{"--mode", "tickets", "--ticket-problem"}, noProblem},
       {{"--tab", "1", "--problem", "5", "--count", "0"}, count + "0)"},
       {{"--tab", "1", "--problem", "5", "--count", "35"}, count + "35)"},

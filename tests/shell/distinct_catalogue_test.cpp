@@ -1,43 +1,57 @@
 // Every problem type of the catalogue, freshly drawn at every level, gives 34
 // students 34 different problems as the page shows them (a figure is what it
-// draws, in whatever order); a type with fewer distinct problems uses them
-// all, none more often than its even share. Draws that are no problem are
+// draws, in whatever order; where the figure is the problem, the figures
+// alone); a type with fewer distinct problems uses them all but the rarest,
+// none more often than its even share. Draws that are no problem are
 // never in a fresh set, and a stored set keeps them with a key that says so.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
 #include <map>
+#include <optional>
+#include <regex>
+#include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "shell/catalogue.h"
 #include "shell/dispatch.h"
 #include "shell/distinct_draw.h"
 #include "shell/setfile.h"
 #include "shell/state.h"
 #include "shell/texout/channel.h"
+#include "shell/variant_guard.h"
 #include "tests/problems/problem_set_support.h"
 #include "tests/shell/temp_dir.h"
 
 namespace {
 
 // The problem types with fewer than 34 different problems at some levels,
-// compared as the page shows them, and why: found over 1,020 drawn variants
-// of every type at every level, then by changing one parameter at a time.
+// compared as a new set compares them (the page as it shows them; for the
+// types whose figure is the problem, the figures), and why. The counts are
+// measured over many drawn variants (ListedCountsAreMeasured).
 struct FewerProblems {
   int tab, problem, firstLevel, lastLevel;
-  int reached;  ///< different problems a fresh set holds
+  int problems;  ///< different problems the type has at these levels
+  int rare;      ///< of them, drawn so seldom that a fresh set may miss them
   const char* why;
 };
 constexpr FewerProblems kFewerProblems[] = {
-    {1, 16, 1, 1, 25, "level 1 reads P2 and P4 alone: 5 x 5"},
-    {6, 16, 1, 10, 30, "one problem per value of P1: 30"},
-    {7, 2, 2, 2, 33, "level 2 reads P1 alone: 33"},
-    {7, 29, 1, 10, 10, "one problem per value of P1: 10"},
-    {8, 1, 7, 7, 12, "level 7 is form 12 alone: P5 when P2 = 1 (3), P5 and P6 when P2 = 2 (9)"},
-    {8, 4, 1, 10, 30, "one sequence per value of P1: 30"},
-    {8, 17, 1, 1, 9, "level 1 reads P3 alone, and P3 = 9 and 10 give one matrix: 9"},
-    {9, 1, 1, 10, 32, "one function per value of P1: 32"},
-    {9, 2, 1, 10, 32, "one circuit per value of P1: 32"},
-    {10, 14, 1, 1, 12, "14 graphs in a 3 x 3 block, two of them drawn less than once in 1,000"},
+    {1, 16, 1, 1, 25, 0, "level 1 reads P2 and P4 alone: 5 x 5"},
+    {6, 16, 1, 10, 30, 0, "one problem per value of P1: 30"},
+    {7, 2, 2, 2, 33, 0, "level 2 reads P1 alone: 33"},
+    {7, 29, 1, 10, 10, 0, "one problem per value of P1: 10"},
+    {8, 1, 7, 7, 12, 0, "level 7 is form 12 alone: P5 when P2 = 1 (3), P5 and P6 when P2 = 2 (9)"},
+    {8, 4, 1, 10, 30, 0, "one sequence per value of P1: 30"},
+    {8, 17, 1, 1, 9, 0, "level 1 reads P3 alone, and P3 = 9 and 10 give one matrix: 9"},
+    {9, 1, 1, 10, 32, 0, "one function per value of P1: 32"},
+    {9, 2, 1, 10, 32, 0, "one circuit per value of P1: 32"},
+    {10, 14, 1, 1, 14, 2, "14 graphs in a 3 x 3 block, two of them drawn about once in 3,400"},
+    {10, 23, 1, 1, 10, 0,
+     "three graphs as drawn in their turns: the 4-cycle one way, the triangle with a tail 4, "
+     "the tree on 5 vertices 5"},
 };
 
 const FewerProblems* Fewer(int tab, int problem, int level) {
@@ -49,9 +63,10 @@ const FewerProblems* Fewer(int tab, int problem, int level) {
   return nullptr;
 }
 
-int Expected(int tab, int problem, int level) {
+// The different problems a fresh set holds at least and at most.
+std::pair<int, int> Expected(int tab, int problem, int level) {
   const FewerProblems* f = Fewer(tab, problem, level);
-  return f ? f->reached : kSetVariants;
+  return f ? std::pair(f->problems - f->rare, f->problems) : std::pair(kSetVariants, kSetVariants);
 }
 
 std::string Why(int tab, int problem, int level) {
@@ -59,15 +74,25 @@ std::string Why(int tab, int problem, int level) {
   return f ? f->why : "the type has 34 different problems or more";
 }
 
-// The shown statement of each variant box of a problem-set document.
-std::map<std::string, int> StatementUses(const std::string& document) {
-  std::map<std::string, int> uses;
+// The statement of each variant box of a problem-set document.
+std::vector<std::string> Boxes(const std::string& document) {
+  std::vector<std::string> boxes;
   const std::string box = "\\fboxsep=8pt\\noindent\\fbox{";
   for (std::size_t at = document.find(box); at != std::string::npos;
        at = document.find(box, at + 1)) {
     const std::size_t begin = document.find("\\vskip1pt", at);
     const std::size_t end = document.find("}}%\n\\rule{0pt}{50pt}", begin);
-    ++uses[ShownStatement(document.substr(begin, end - begin))];
+    boxes.push_back(document.substr(begin, end - begin));
+  }
+  return boxes;
+}
+
+// Each variant box of a problem-set document as a new set compares it: its
+// shown statement, or its shown figures when the figure is the problem.
+std::map<std::string, int> StatementUses(const std::string& document, bool byFigure = false) {
+  std::map<std::string, int> uses;
+  for (const std::string& statement : Boxes(document)) {
+    ++uses[byFigure ? ShownFigures(statement) : ShownStatement(statement)];
   }
   return uses;
 }
@@ -83,9 +108,12 @@ TEST_P(DistinctCatalogueTest, FreshSetsHoldDifferentProblems) {
       SCOPED_TRACE(::testing::Message()
                    << "tab " << tab << " problem " << problem << " level " << level);
       RunWholeSet(tab, problem, level, false, dir.path());
-      const std::map<std::string, int> uses = StatementUses(TexFile.Text());
+      const std::map<std::string, int> uses =
+          StatementUses(TexFile.Text(), FigureIsProblem(tab, problem));
       const int distinct = static_cast<int>(uses.size());
-      EXPECT_EQ(distinct, Expected(tab, problem, level)) << Why(tab, problem, level);
+      const auto [least, most] = Expected(tab, problem, level);
+      EXPECT_GE(distinct, least) << Why(tab, problem, level);
+      EXPECT_LE(distinct, most) << Why(tab, problem, level);
       const int share = (kSetVariants + distinct - 1) / std::max(distinct, 1);
       for (const auto& [statement, n] : uses) EXPECT_LE(n, share) << statement;
     }
@@ -107,7 +135,7 @@ void RunFreshSet(int tab, int problem, int level, unsigned seed, const std::file
 TEST(DistinctCatalogue, TreesOverSeveralFreshSets) {
   struct Case {
     int problem, firstLevel, lastLevel;
-  } const cases[] = {{5, 1, 1}, {13, 1, 1}, {7, 1, 10}, {23, 1, 1}};
+  } const cases[] = {{5, 1, 1}, {13, 1, 1}, {7, 1, 10}};
   TempDir dir;
   for (const Case& c : cases) {
     for (int level = c.firstLevel; level <= c.lastLevel; ++level) {
@@ -117,6 +145,107 @@ TEST(DistinctCatalogue, TreesOverSeveralFreshSets) {
         RunFreshSet(10, c.problem, level, seed, dir.path());
         EXPECT_EQ(StatementUses(TexFile.Text()).size(), 34u);
       }
+    }
+  }
+}
+
+// The graph a variant box draws, read from its pictures: each edge as the
+// pair of its end points taken either way round, each vertex and each box of
+// vertices placed.
+struct DrawnGraph {
+  std::set<std::string> items;
+  int edges = 0;
+};
+
+DrawnGraph GraphIn(const std::string& box) {
+  static const std::regex edge(R"(\\mt\{([^}]*)\}\{([^}]*)\}\\pp\{([^}]*)\}\{([^}]*)\})");
+  static const std::regex vertex(R"(\\put\([^)]*\)\{\\CR\}|\\usebox\{\\[A-Za-z]+\})");
+  DrawnGraph g;
+  for (std::sregex_iterator it(box.begin(), box.end(), edge), end; it != end; ++it) {
+    std::string a = (*it)[1].str() + "," + (*it)[2].str(), b = (*it)[3].str() + "," + (*it)[4].str();
+    if (b < a) std::swap(a, b);
+    g.items.insert("edge " + a + " " + b);
+    ++g.edges;
+  }
+  for (std::sregex_iterator it(box.begin(), box.end(), vertex), end; it != end; ++it) {
+    g.items.insert(it->str());
+  }
+  return g;
+}
+
+// "Графы" 10 and 11 (the chromatic polynomial) and 23 (the rank polynomial)
+// ask about the graph they draw: another point to evaluate at makes no other
+// problem. Over 20 fresh sets at every level, each set draws as many
+// different graphs as the type has, up to 34, and 10 and 11 no graph
+// without edges (nothing to reduce).
+TEST(DistinctCatalogue, GraphsDifferAsDrawnOverFreshSets) {
+  TempDir dir;
+  for (int problem : {10, 11, 23}) {
+    for (int level = 1; level <= 10; ++level) {
+      const int graphs = Expected(10, problem, level).second;
+      for (unsigned seed = 1; seed <= 20; ++seed) {
+        SCOPED_TRACE(::testing::Message() << "Графы " << problem << " level " << level << " seed "
+                                          << seed);
+        RunFreshSet(10, problem, level, seed, dir.path());
+        std::set<std::set<std::string>> drawn;
+        for (const std::string& box : Boxes(TexFile.Text())) {
+          const DrawnGraph g = GraphIn(box);
+          if (problem != 23) EXPECT_GT(g.edges, 0) << box;
+          drawn.insert(g.items);
+        }
+        EXPECT_EQ(static_cast<int>(drawn.size()), graphs);
+      }
+    }
+  }
+}
+
+// The state a new set's draw starts from: the problem's head has run at the
+// level, as in a run, documents in memory.
+void StartDraw(int tab, int problem, int level) {
+  ResetState();
+  for (OutputChannel* channel : {&TexFile, &AnswersFile, &AnswersFile2}) channel->OpenMemory();
+  ActiveTab = static_cast<byte>(tab);
+  ProblemIndex = static_cast<byte>(problem);
+  Level = static_cast<byte>(level);
+  AnswersMode = true;
+  FirstVariantNo = 1;
+  VariantCount = kSetVariants;
+  ResetRunDefaults();
+  CallHeadEntry(ProblemIndex);
+  const BoundTable& table = ParamRangeTable(tab);
+  for (int i = 0; i < static_cast<int>(table.size()); ++i) ProblemParamRanges[i] = table[i];
+}
+
+// The different problems of a type at a level, as a new set compares them,
+// over sets sets of random parameters.
+int MeasuredProblems(int tab, int problem, int level, int sets) {
+  StartDraw(tab, problem, level);
+  const std::array<int, 7> bounds = CurrentBounds();
+  const RandomBelow random = SeededRandom(7);
+  std::set<std::string> problems;
+  for (int s = 0; s < sets; ++s) {
+    SetTable set;
+    for (auto& variant : set) {
+      for (int k = 0; k < 7; ++k) variant[k] = random(bounds[k]) + 1;
+    }
+    for (const TriedVariant& t : TryVariants(set)) {
+      if (const std::optional<std::string> p = ShownProblem(t)) problems.insert(*p);
+    }
+  }
+  return static_cast<int>(problems.size());
+}
+
+// The list's counts are what the types give: measured over 3,400 variants at
+// the first and the last level of each range (the levels between run the
+// same code), over 17,000 where some problems are rare.
+TEST(DistinctCatalogue, ListedCountsAreMeasured) {
+  for (const FewerProblems& f : kFewerProblems) {
+    for (int level : {f.firstLevel, f.lastLevel}) {
+      if (!ProblemBuilt(f.tab, f.problem, level)) continue;
+      SCOPED_TRACE(::testing::Message() << "tab " << f.tab << " problem " << f.problem << " level "
+                                        << level);
+      EXPECT_EQ(MeasuredProblems(f.tab, f.problem, level, f.rare > 0 ? 500 : 100), f.problems)
+          << f.why;
     }
   }
 }

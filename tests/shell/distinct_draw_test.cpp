@@ -203,6 +203,33 @@ TEST(ShownStatement, ComparesFiguresByWhatTheyDraw) {
   }
 }
 
+// A type whose figure is the problem is compared by its figures alone: the
+// text around (a point to evaluate at) makes no other problem, a figure
+// drawn elsewhere or of another size does.
+TEST(ShownProblem, ComparesByFigureAloneWhenTheFigureIsTheProblem) {
+  const auto statement = [](const char* size, const char* body, const char* text) {
+    return std::string("\\begin{picture}") + size + "(0,0)%\n" + body + "\\end{picture}\n" + text;
+  };
+  struct Case {
+    const char* what;
+    std::string a, b;
+    bool sameByFigure, sameAsShown;
+  } const cases[] = {
+      {"another point", statement("(9,9)", "\\mt{0}{0}\\pp{5}{5}", "$x_0=3$"),
+       statement("(9,9)", "\\mt{5}{5}\\pp{0}{0}", "$x_0=4$"), true, false},
+      {"another edge", statement("(9,9)", "\\mt{0}{0}\\pp{5}{5}", "$x_0=3$"),
+       statement("(9,9)", "\\mt{0}{0}\\pp{5}{4}", "$x_0=3$"), false, false},
+      {"another size", statement("(9,9)", "\\mt{0}{0}\\pp{5}{5}", "$x_0=3$"),
+       statement("(9,8)", "\\mt{0}{0}\\pp{5}{5}", "$x_0=3$"), false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(ShownProblem({c.a, false, true}) == ShownProblem({c.b, false, true}), c.sameByFigure);
+    EXPECT_EQ(ShownProblem({c.a}) == ShownProblem({c.b}), c.sameAsShown);
+  }
+  EXPECT_EQ(ShownProblem({"x", true, true}), std::nullopt);
+}
+
 // A fake problem of tab 1, index 5 whose statement is "x=P1": P1 = 2 is a
 // degenerate draw, P1 = 3 makes the entry fail, and the entry changes state
 // that a variant may change.
@@ -278,6 +305,7 @@ TEST_F(DistinctRunTest, TryVariantsTellsEachAndLeavesNoTrace) {
   EXPECT_TRUE(got[2].rejected);  // failed
   EXPECT_FALSE(got[3].rejected);
   EXPECT_EQ(got[33].statement, "$x=34$ 500");
+  EXPECT_FALSE(got[0].byFigure);
   EXPECT_EQ(Main(), "preamble");
   EXPECT_EQ(Ans(), "");
   EXPECT_EQ(Level, 7);
@@ -285,6 +313,10 @@ TEST_F(DistinctRunTest, TryVariantsTellsEachAndLeavesNoTrace) {
   EXPECT_EQ(VariantBoxWidth, 300);
   EXPECT_EQ(LabelColor, "\\Brown");
   EXPECT_FALSE(DrawRejected);
+
+  // A route whose figure is the problem has its variants compared by figure.
+  SetRouteOverride(1, 5, {.index = 5, .head = &FakeHead, .variant = &FakeVariant, .figureIsProblem = true});
+  EXPECT_TRUE(TryVariants(set)[0].byFigure);
 }
 
 // A newly drawn set of a problem set, plain or named, or of tickets with a

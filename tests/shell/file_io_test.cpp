@@ -106,7 +106,7 @@ TEST(FileIoTest, TheWriterReplacesALinkItselfKeepsTheModeAndLeavesNoTemporary) {
             fs::perms::owner_read | fs::perms::group_read);
 
   // A link at the temporary name is not written through either.
-  fs::create_symlink(outside.path() / "target.txt", d / ("b.txt.tmp" + std::to_string(getpid())));
+  fs::create_symlink(outside.path() / "target.txt", TemporaryName(d / "b.txt"));
   ReplaceFile(d / "b.txt", "b");
   EXPECT_EQ(RawBytes(outside.path() / "target.txt"), "outside");
   fs::create_directory(d / "c.tex");
@@ -133,17 +133,19 @@ TEST(FileIoTest, DeadTemporariesGoAndLiveOnesStay) {
   const pid_t gone = fork();
   if (gone == 0) _exit(0);
   waitpid(gone, nullptr, 0);
-  const std::string dead = "5a1A.tex.tmp" + std::to_string(gone);
-  const std::string ours = "5a1A.tex.tmp" + std::to_string(getpid());
-  for (const std::string& name : {dead, ours, std::string("notes.tmp"), std::string("x.tmpy")}) {
-    PutBytes(dir.path() / name, "x");
-  }
+  const std::string dead = ".velmora-tmp-" + std::to_string(gone) + "-5a1A.tex";
+  const std::string ours = TemporaryName("5a1A.tex").string();
+  // The teacher's own names, however much they look like a temporary file.
+  const std::vector<std::string> teachers = {"notes.tmp", "x.tmpy", "5a1A.tex.tmp" + std::to_string(gone),
+                                             ".velmora-tmp-" + std::to_string(gone)};
+  for (const std::string& name : teachers) PutBytes(dir.path() / name, "x");
+  PutBytes(dir.path() / dead, "x");
+  PutBytes(dir.path() / ours, "x");
   EXPECT_TRUE(IsDeadTemporary(dir.path() / dead));
   RemoveDeadTemporaries(dir.path());
   EXPECT_FALSE(fs::exists(dir.path() / dead));
-  for (const std::string& name : {ours, std::string("notes.tmp"), std::string("x.tmpy")}) {
-    EXPECT_TRUE(fs::exists(dir.path() / name)) << name;
-  }
+  EXPECT_TRUE(fs::exists(dir.path() / ours));
+  for (const std::string& name : teachers) EXPECT_TRUE(fs::exists(dir.path() / name)) << name;
 }
 
 TEST(FolderLockTest, ASecondHoldWaitsThenIsRefusedAndChildrenDoNotKeepIt) {
@@ -189,24 +191,52 @@ TEST(RunStageTest, FilesGoInTogetherAndAKilledMoveInIsFinishedOrUndone) {
   EXPECT_EQ(RawBytes(d / "a.tex"), "new a");
   EXPECT_EQ(RawBytes(d / "otv/otva.tex"), "new key");
   EXPECT_FALSE(fs::exists(d / "a.dvi"));
-  EXPECT_FALSE(fs::exists(d / StageFolderName(getpid())));
+  EXPECT_EQ(Names(d), (std::vector<std::string>{"a.tex", "otv"}));
 
   // Stages that runs killed left: one with its marker (the move-in had
   // begun: a.tex already in) is finished, one without is dropped.
   const pid_t gone = fork();
   if (gone == 0) _exit(0);
   waitpid(gone, nullptr, 0);
-  const fs::path begun = d / StageFolderName(gone), early = d / StageFolderName(gone + 100000);
+  const fs::path begun = d / (std::string(kStageFolderPrefix) + "b3GuN1"),
+                 early = d / (std::string(kStageFolderPrefix) + "e4RlY2");
   PutBytes(begun / "otv/otva.tex", "newer key");
-  PutBytes(begun / ".move-in", "move\ta.tex\nmove\totv/otva.tex\nremove\tb.dvi\nmove\t../x\n");
+  PutBytes(begun / ".move-in", "move\ta.tex\nmove\totv/otva.tex\nremove\tb.dvi\n");
   PutBytes(d / "b.dvi", "stale");
   PutBytes(early / "a.tex", "never");
-  PutBytes(d / ("a.tex.tmp" + std::to_string(gone)), "half");
-  RecoverStartFolder(d);
+  PutBytes(d / (".velmora-tmp-" + std::to_string(gone) + "-a.tex"), "half");
+  EXPECT_EQ(RecoverStartFolder(d),
+            Messages{"Закончен прерванный запуск: на место перенесены otv/otva.tex; удалены b.dvi"});
   EXPECT_EQ(RawBytes(d / "otv/otva.tex"), "newer key");
   EXPECT_EQ(RawBytes(d / "a.tex"), "new a");
   EXPECT_FALSE(fs::exists(d / "b.dvi"));
   EXPECT_EQ(Names(d), (std::vector<std::string>{"a.tex", "otv"}));
+}
+
+TEST(RunStageTest, CopiesMadeOnAnotherDiskGoInOrGoAfterAKill) {
+  // A run killed after it made its copy beside the key's place (the answers'
+  // folder on another disk): with its marker the copy takes the key's place,
+  // without it the copy goes and the old key stays.
+  const pid_t gone = fork();
+  if (gone == 0) _exit(0);
+  waitpid(gone, nullptr, 0);
+  const std::string copy = ".velmora-tmp-" + std::to_string(gone) + "-otva.tex";
+  for (const bool begun : {true, false}) {
+    SCOPED_TRACE(begun ? "marker written" : "killed before the marker");
+    TempDir dir;
+    const fs::path d = dir.path(), stage = d / (std::string(kStageFolderPrefix) + "c0pY12");
+    PutBytes(d / "otv/otva.tex", "old key");
+    PutBytes(d / "otv" / copy, "new key");
+    const std::string list = "aside\totv/otva.tex\t" + copy + "\n";
+    PutBytes(stage / ".aside", list);
+    if (begun) PutBytes(stage / ".move-in", list);
+    const Messages said = RecoverStartFolder(d);
+    EXPECT_EQ(RawBytes(d / "otv/otva.tex"), begun ? "new key" : "old key");
+    EXPECT_EQ(said, begun ? Messages{"Закончен прерванный запуск: на место перенесены otv/otva.tex"}
+                          : Messages{});
+    EXPECT_EQ(Names(d / "otv"), std::vector<std::string>{"otva.tex"});
+    EXPECT_EQ(Names(d), std::vector<std::string>{"otv"});
+  }
 }
 
 TEST(RunStageTest, ACommitThatAFolderRefusesChangesNothing) {
@@ -221,7 +251,7 @@ TEST(RunStageTest, ACommitThatAFolderRefusesChangesNothing) {
                 " - не папка");
   EXPECT_EQ(RawBytes(d / "a.tex"), "old a");
   stage.Discard();
-  EXPECT_FALSE(fs::exists(d / StageFolderName(getpid())));
+  EXPECT_EQ(Names(d), (std::vector<std::string>{"a.tex", "otv"}));
 }
 
 }  // namespace

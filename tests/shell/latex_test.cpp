@@ -267,6 +267,18 @@ TEST(LatexErrorNoteTest, NamesLatexsErrorAndTheTeacherTextBehindIt) {
       {"no teacher text to blame", ampersand, {{3, "дата билетов", "1 июня"}},
        "«Misplaced alignment tab character &.» (строка 23 файла mathA.tex)"},
       {"a log without an error", "(./mathA.tex)\n", {}, ""},
+      // Nothing stands out in the question, but the error's line is one of its lines.
+      {"an undefined command in a question",
+       "(./mathA.tex\n! Undefined control sequence.\nl.24 Найдите \\intg\n",
+       {{20, "вопрос 1 списка ma1.txt, строка 1", "Что такое $x_1$?"},
+        {23, "вопрос 5 списка ma2.txt, строка 6", "Вычислите\nНайдите \\intg $x$"},
+        {25, "вопрос 2 списка ma1.txt, строка 2", "Ряды"}},
+       "«Undefined control sequence.» (строка 24 файла mathA.tex). Эта строка - вопрос 5 списка "
+       "ma2.txt, строка 6 «Вычислите\nНайдите \\intg $x$»"},
+      {"an undefined command outside the teacher's texts",
+       "(./mathA.tex\n! Undefined control sequence.\nl.30 \\foo\n",
+       {{23, "вопрос 5 списка ma2.txt, строка 6", "Вычислите\nНайдите \\intg $x$"}},
+       "«Undefined control sequence.» (строка 30 файла mathA.tex)"},
       {"the line of a later error is not the first one's", ended + "! Missing $.\nl.9 x\n",
        {{12, "дата билетов", "1 июня"}},
        "«File ended while scanning use of \\@iiiparbox.»"},

@@ -154,8 +154,9 @@ TEST_F(RunTest, FramesEachVariantAndEndsTheRows) {
                         "}\\end{center}}\n\\par\\rightskip=-12pt plus1fil\\relax\n \n"),
             std::string::npos);
 
-  std::string answers = "{ A5}\\\\    {\\large\\Red{{\\bf Ответы.\\\\ " + ProblemTitle(1, 5) +
-                        "}}\\hfill {\\small 05.03.2026}\\\\[14pt] "
+  std::string answers = "{\\clubpenalty10000\\widowpenalty10000\\interlinepenalty10000{ A5}\\\\    "
+                        "{\\large\\Red{{\\bf Ответы.\\\\ " + ProblemTitle(1, 5) +
+                        "}}\\hfill {\\small 05.03.2026}\\par}}{\\large\\nobreak\\vskip14pt\\noindent "
                         "\\begin{tabular}{|l|l|l|}\\hline \n\\No\\ru & x & y\\\\\\hline\n";
   for (int v = 0; v < 3; ++v) {
     answers += std::to_string(7 + v) + " & {" + std::to_string(seen[v][0]) + "} & 2 \\\\";

@@ -152,9 +152,14 @@ TEST(RunStepTest, LatexFailingStoppedOrMissingLeavesThePreviousFiles) {
     bool log;
   } cases[] = {
       {"latex fails", FakeLatexEnv(tools.path(), "fail"),
-       "latex завершился с ошибкой: «Undefined control sequence.» (строка 5 файла o5a1A.tex); см. " +
-           (dir / "failed/o5a1A.log").string(),
+       "latex завершился с ошибкой: «Undefined control sequence.» (строка 5 файла " +
+           (dir / "failed/o5a1A.tex").string() + "); см. " + (dir / "failed/o5a1A.log").string(),
        true},
+      // Ended from outside before it wrote a log: no log is named.
+      {"latex killed", FakeLatexEnv(tools.path(), "killed"),
+       "latex прерван извне (сигнал 9) и не закончил документ; запустите еще раз. Документ не "
+       "заменен",
+       false},
       {"latex stopped at its time limit",
        Plus(FakeLatexEnv(tools.path(), "hang"), {"VELMORA_LATEX_TIMEOUT=1"}),
        "latex не закончил работу за 1 с и остановлен; см. " + (dir / "failed/o5a1A.log").string(),
@@ -360,26 +365,6 @@ TEST(RunStepTest, AnOrderFileInUtf8AndADamagedGroupNoteAreTakenAsTheyCan) {
   EXPECT_LT(out.err.size(), 1000u);
 }
 
-// A mount of a small tmpfs for a test (root only), gone with the test.
-class SmallDisk {
- public:
-  SmallDisk() {
-    ok_ = ::mount("tmpfs", dir_.path().c_str(), "tmpfs", 0, "size=2m") == 0;
-  }
-  ~SmallDisk() {
-    if (ok_) ::umount2(dir_.path().c_str(), MNT_DETACH);
-  }
-  bool ok() const { return ok_; }
-  const fs::path& path() const { return dir_.path(); }
-  bool ReadOnly(bool ro) {
-    return ::mount("tmpfs", dir_.path().c_str(), "tmpfs", MS_REMOUNT | (ro ? MS_RDONLY : 0),
-                   "size=2m") == 0;
-  }
-
- private:
-  TempDir dir_;
-  bool ok_ = false;
-};
 
 TEST(RunStepTest, AFullDiskAndAFolderThatCannotBeWrittenAreSaidAndChangeNothing) {
   SmallDisk disk;
@@ -410,7 +395,12 @@ TEST(RunStepTest, AFullDiskAndAFolderThatCannotBeWrittenAreSaidAndChangeNothing)
   const std::vector<std::string> compiled = In(dir, {"--answers", "--count", "2"});
   out = Velmora(compiled, dir, FakeLatexEnv(tools.path(), "big"));
   EXPECT_EQ(out.code, 2);
-  EXPECT_EQ(out.Said("На диске нет места: файл " + (dir / ".velmora-run-").string()), 1) << out.err;
+  // Said of the teacher's file, not of the staging folder's copy, and as a
+  // full disk, not as latex's refusal.
+  EXPECT_EQ(out.Said("На диске нет места: файл " + (dir / "o5a1A.dvi").string() + " не записан"), 1)
+      << out.err;
+  EXPECT_EQ(out.Said("новый документ сохранен в " + (dir / "failed/o5a1A.tex").string()), 1)
+      << out.err;
   EXPECT_EQ(OutsideFailed(Manifest(dir)), OutsideFailed(before));
   ASSERT_EQ(Velmora(compiled, dir, FakeLatexEnv(tools.path())).code, 0);
   EXPECT_NE(RawBytes(dir / "o5a1A.dvi").find(' '), std::string::npos);  // the checksum line

@@ -95,12 +95,12 @@ TEST_F(WindowRules, StartUpByModeAndNamedMode) {
       {kModeTickets, false,
        "first count setLabel setField questionSet date vuz kaf level pages |list1 |list2 multi",
        true},
-      {kModeColloquium, false, "first count setField |list", true},
+      {kModeColloquium, false, "setLabel setField |list", true},
       {kModeProblems, true, "level pages |students", false},
       {kModeTickets, true,
        "setLabel setField questionSet date vuz kaf level pages |list1 |list2 |students multi",
        true},
-      {kModeColloquium, true, "setField |list |students", true},
+      {kModeColloquium, true, "setLabel setField |list |students", true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.mode) + (c.named ? " named" : ""));
@@ -111,6 +111,8 @@ TEST_F(WindowRules, StartUpByModeAndNamedMode) {
     EXPECT_EQ(TicketMode, c.ticketMode);
     EXPECT_EQ(ModeIndex, c.mode);
     EXPECT_EQ(rules.view().named, c.named);
+    EXPECT_EQ(rules.view().setNumberCaption,
+              c.mode == kModeColloquium ? "Число листов" : "Номер набора");
     EXPECT_EQ(rules.view().caption, c.named ? " Velmora    ИВТ-21" : " Velmora    ");
   }
 }
@@ -146,21 +148,26 @@ TEST_F(WindowRules, HandlerSequences) {
          r.NameMenuClick();
          r.NameMenuClick();
        },
-       "first count setLabel setField |list"},
-      {"colloquium, named on: its variant field goes too", kModeColloquium,
-       [](MainWindowRules& r) { r.NameMenuClick(); }, "|list |students"},
+       "setLabel setField |list"},
+      {"colloquium, named on: the sheet count stays, labelled", kModeColloquium,
+       [](MainWindowRules& r) { r.NameMenuClick(); }, "setLabel setField |list |students"},
+      {"colloquium to problems: the plain counts are back", kModeColloquium,
+       [](MainWindowRules& r) { r.RG1Click(kModeProblems); },
+       "first count setLabel setField level pages"},
       {"tickets to problems keeps no ticket control", kModeTickets,
        [](MainWindowRules& r) { r.RG1Click(kModeProblems); },
        "first count setLabel setField level pages"},
       {"tickets to colloquium keeps multiple selection", kModeTickets,
-       [](MainWindowRules& r) { r.RG1Click(kModeColloquium); }, "first count setField |list multi"},
+       [](MainWindowRules& r) { r.RG1Click(kModeColloquium); },
+       "setLabel setField |list multi"},
+      // "Число задач" counts nothing, so no problem of the list shows it.
       {"named, problem 6 of the first tab, mode clicked", kModeProblems,
        [](MainWindowRules& r) {
          r.NameMenuClick();
          r.ListBoxClick(1, 6);
          r.RG1Click(kModeProblems);
        },
-       "level pages problemCount |students"},
+       "level pages |students"},
       {"named, problem 6 then 10: shown until a rule runs", kModeProblems,
        [](MainWindowRules& r) {
          r.NameMenuClick();
@@ -168,7 +175,7 @@ TEST_F(WindowRules, HandlerSequences) {
          r.RG1Click(kModeProblems);
          r.ListBoxClick(1, 10);
        },
-       "level pages problemCount |students"},
+       "level pages |students"},
       {"named, problem 10, page control entered", kModeProblems,
        [](MainWindowRules& r) {
          r.NameMenuClick();
@@ -185,6 +192,51 @@ TEST_F(WindowRules, HandlerSequences) {
          r.RunFinished();
        },
        "level pages delete |students |yap |ps"},
+      // "Обновить файл" stands only beside the named group's set.
+      {"named run, named off: no delete button", kModeProblems,
+       [](MainWindowRules& r) {
+         r.NameMenuClick();
+         r.RunStarting();
+         r.RunFinished();
+         r.NameMenuClick();
+       },
+       "first count setLabel setField level pages |yap |ps"},
+      {"named run, then tickets: no delete button", kModeProblems,
+       [](MainWindowRules& r) {
+         r.NameMenuClick();
+         r.RunStarting();
+         r.RunFinished();
+         r.RG1Click(kModeTickets);
+       },
+       "setLabel setField questionSet date vuz kaf level pages |list1 |list2 |students |yap |ps "
+       "multi"},
+      {"named run, set deleted: no delete button", kModeProblems,
+       [](MainWindowRules& r) {
+         r.NameMenuClick();
+         r.RunStarting();
+         r.RunFinished();
+         r.SetFileDeleted();
+       },
+       "level pages |students |yap |ps"},
+      {"named ticket run: no delete button", kModeTickets,
+       [](MainWindowRules& r) {
+         r.NameMenuClick();
+         r.RunStarting();
+         r.RunFinished();
+       },
+       "questionSet date vuz kaf level pages |list1 |list2 |students |yap |ps multi"},
+      {"plain run after a named one: no delete button", kModeProblems,
+       [](MainWindowRules& r) {
+         r.NameMenuClick();
+         r.RunStarting();
+         r.RunFinished();
+         r.NameMenuClick();
+         r.NameMenuClick();
+         r.NameMenuClick();
+         r.RunStarting();
+         r.RunFinished();
+       },
+       "first count setLabel setField level pages |yap |ps"},
       {"run, Ps, then the page control hides Yap", kModeProblems,
        [](MainWindowRules& r) {
          r.RunStarting();

@@ -1,5 +1,6 @@
 // The "Искусственный интеллект" tab: its routing, bounds and every routed
 // problem as a whole set at every level, plain and named.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -140,6 +141,28 @@ TEST_P(EverySet, IsSoundAtEveryLevel) {
     EXPECT_EQ(CountOf(TexFile.Text(), "\\end{picture}"), CountOf(TexFile.Text(), "\\begin{picture}"));
     for (const std::string& fault : ai_test::StraySpacesInPictures(TexFile.Text())) {
       ADD_FAILURE() << fault;
+    }
+    if (problem == 2 || problem == 5) {
+      // The key has a column for each thing a row holds (the number, the
+      // curve, for problem 2 its kind, in a named run the student) and no
+      // empty one; the number's column is named too.
+      const std::string& ans = AnswersFile.Text();
+      const std::size_t spec = ans.find("\\begin{tabular}{") + 16;
+      const std::size_t end = ans.find("\\end{tabular}");
+      const int cells = (problem == 2 ? 3 : 2) + (set.named ? 1 : 0);
+      EXPECT_EQ(CountOf(ans.substr(spec, ans.find('}', spec) - spec), "l"), cells);
+      EXPECT_NE(ans.find("\\No & Уравнение кривой нестабильности"), std::string::npos);
+      int rows = 0;
+      for (std::size_t at = ans.find("\\hline", spec); at < end;) {
+        const std::size_t next = std::min(ans.find("\\\\", at), end);
+        const std::string row = ans.substr(at, next - at);
+        if (row.find_first_of("0123456789") != std::string::npos && row.find('&') != std::string::npos) {
+          ++rows;
+          EXPECT_EQ(CountOf(row, "&"), cells - 1) << row;
+        }
+        at = next + 2;
+      }
+      EXPECT_EQ(rows, 34);
     }
     if (problem == 16 || problem == 18) {
       // The codes' table: one row per variant, the name in its last cell.

@@ -20,8 +20,8 @@ TEST_F(PdeInstabilityCurveTest, HeadAndEveryForm) {
                  " Найти кривую нестабильности 2-го порядка дифференциального уравнения в частных "
                  "производных. \\par\\noindent\n");
   EXPECT_TEXT_EQ(head.ans,
-                 "\\begin{tabular}{|l|l|l|l|l|}\\hline \n"
-                 " & Уравнение кривой нестабильности &  \\\\\\hline \n");
+                 "\\begin{tabular}{|l|l|}\\hline \n"
+                 "\\No & Уравнение кривой нестабильности \\\\\\hline \n");
   struct Case {
     const char* equation;
     const char* curve;

@@ -21,8 +21,8 @@ TEST_F(PlaneInstabilityCurveTest, HeadAndWorkedVariants) {
   const AIWritten head = AIHead(2, 3);
   EXPECT_EQ(VariantBoxWidth, 190);
   EXPECT_TEXT_EQ(head.ans,
-                 "\\begin{tabular}{|l|l|l|l|l|}\\hline \n"
-                 " & Уравнение кривой нестабильности & Тип кривой \\\\\\hline \n");
+                 "\\begin{tabular}{|l|l|l|}\\hline \n"
+                 "\\No & Уравнение кривой нестабильности & Тип кривой \\\\\\hline \n");
   EXPECT_TEXT_EQ(head.main,
                  " Динамический процесс описывается системой дифференциальных уравнений.  Найти "
                  "условие нестабильности порядка $m/n$.    \n"

@@ -46,7 +46,7 @@ TEST_F(AlgGeomGoldenTest, Heads) {
       "\\begin{tabular}{|l|l|l|l|l|l|l|l|l|l|l|l|}\\hline \n"
       "   &  $D_{1j}$ &$D_{2j}$ &$D_{3j}$ & det $D$";
   const std::string eigenMain =
-      "Найти собственные значения оператора, заданого в некотором базисе матрицей.\\\\ "
+      "Найти собственные значения оператора, заданного в некотором базисе матрицей.\\\\ "
       "\\noindent" +
       Cite(68);
   const std::string triangleHeader =

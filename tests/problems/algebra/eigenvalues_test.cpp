@@ -17,7 +17,7 @@ class EigenvaluesTest : public AlgGeomTest {};
 
 TEST_F(EigenvaluesTest, WorkedVariants) {
   const AlgWritten two = Variant(8, {1, 1, 1});
-  EXPECT_TEXT_EQ("$\\begin{tabular}{|ll|}\n1 & 2 \\\\ \n-10 & -8 \\\\ \n\\end{tabular}$ \n",
+  EXPECT_TEXT_EQ("$\\left(\\begin{array}{rr}\n1 & 2 \\\\ \n-10 & -8 \\\\ \n\\end{array}\\right)$ \n",
                  two.main);
   EXPECT_EQ(two.ans, " 1 &   -4 &   -3");
 
@@ -41,8 +41,8 @@ TEST_F(EigenvaluesTest, WorkedVariants) {
     EXPECT_EQ(cells, c.lambda);
   }
   EXPECT_EQ(Variant(9, {1, 1, 1, 1, 1}).main,
-            "\\hskip5mm\\vskip1mm$\\begin{tabular}{|lll|}\n"
-            "-9 & -42 & 16 \\\\ 1 & 2 & 0 \\\\ 1 & 3 & 0 \\\\ \\end{tabular}$\\vskip2mm\n");
+            "\\hskip5mm\\vskip1mm$\\left(\\begin{array}{rrr}\n"
+            "-9 & -42 & 16 \\\\ 1 & 2 & 0 \\\\ 1 & 3 & 0 \\\\ \\end{array}\\right)$\\vskip2mm\n");
 }
 
 /// The printed square matrix of order n and the answer's eigenvalues, read

@@ -46,7 +46,11 @@ TEST_F(AnalysisTabTest, WorkedAnswers) {
       {"exponent 1 is not written", 4, 1, {2}, "1&$e^{}$ "},
       {"derivative, level 2", 5, 2, {}, "1\n&    5.2247&    1.0492"},
       {"derivative, level 1", 5, 1, {}, "1\n&         8&        -6&   2"},
-      {"asymptotes, level 3", 10, 3, {}, "1&$y=2x\n+0.83$&$y=2x\n+0.5$&$y=2x\n$"},
+      {"asymptotes, level 3",
+       10,
+       3,
+       {},
+       "1&$y=2x\n+0.83$&$y=-2x\n-0.83$&$y=2x\n+0.5$&$y=-2x\n-0.5$&$y=2x\n$&$y=2x\n$"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 #include "problems/analysis/areas_and_volume.h"
 #include "problems/analysis/definite_integrals.h"
@@ -290,14 +291,19 @@ TEST(IntegralAnswersTest, AreasAndVolumeOfRevolution) {
           for (int p5 = 1; p5 <= 5; ++p5) {
             const AreasAndVolume v = AreasAndVolumeOf(p1, p2, p3, p4, p5);
             SCOPED_TRACE(testing::Message() << "p " << p1 << p2 << p3 << p4 << p5);
-            // x = u^6 smooths the root x^(1/a) at 0.
-            const double area = Integrate(
-                [&](double u) {
-                  const double x = std::pow(u, 6);
-                  return (std::pow(x, 1.0 / v.a) - std::pow(x, v.b)) * 6 * std::pow(u, 5);
+            // Every piece the two curves bound, found where they meet; an odd
+            // root is real for x < 0 too.
+            const std::vector<double> pieces = AreasBetweenCurves(
+                [&](double x) {
+                  return v.a % 2 == 1 ? std::copysign(std::pow(std::abs(x), 1.0 / v.a), x)
+                                      : std::pow(x, 1.0 / v.a);
                 },
-                0, 1);
+                [&](double x) { return std::pow(x, v.b); }, v.a % 2 == 1 ? -3 : 0, 3);
+            ASSERT_EQ(pieces.size(), v.a % 2 == 1 && v.b % 2 == 1 ? 2u : 1u);
+            double area = 0;
+            for (double piece : pieces) area += piece;
             ExpectClose(area, v.area, 1e-9);
+            ExpectClose(area, double(v.areaNumerator) / v.areaDenominator, 1e-9);
 
             // A point at polar (r, theta) lies in the rose when r <= rho(theta),
             // or r <= -rho(theta + pi) (the petals drawn with negative rho).

@@ -3,12 +3,15 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <numbers>
 #include <numeric>
 #include <regex>
 #include <string>
+#include <vector>
 
 #include "tests/problems/analysis/analysis_test_support.h"
+#include "tests/problems/analysis/quadrature.h"
 
 namespace {
 
@@ -21,6 +24,26 @@ class IntegralTextsTest : public AnalysisTest {
     AnswerTableOpen = false;
     Head(index, level);
     return Variant(index, p);
+  }
+
+  /// Calls check with each of the 3125 variants of problem 30 (its five
+  /// parameters 1..5), each written in fresh channels.
+  static void ForEachAreasVariant(const std::function<void(const Written&)>& check) {
+    Head(30, 1);
+    for (int p1 = 1; p1 <= 5; ++p1) {
+      for (int p2 = 1; p2 <= 5; ++p2) {
+        for (int p3 = 1; p3 <= 5; ++p3) {
+          for (int p4 = 1; p4 <= 5; ++p4) {
+            for (int p5 = 1; p5 <= 5; ++p5) {
+              SCOPED_TRACE(testing::Message() << "p " << p1 << p2 << p3 << p4 << p5);
+              TexFile.Discard(), AnswersFile.Discard();
+              TexFile.OpenMemory(), AnswersFile.OpenMemory();
+              check(Variant(30, {p1, p2, p3, p4, p5}));
+            }
+          }
+        }
+      }
+    }
   }
 };
 
@@ -256,6 +279,41 @@ TEST_F(IntegralTextsTest, CurveHeadsCapTheLevelOfTheirRun) {
   }
 }
 
+// Problem 30, item 1, for all 3125 parameter combinations: the root and the
+// power are read back from the statement, the pieces they bound found where
+// they meet (an odd root is real for x < 0: y = x^(1/3) and y = x^3 bound two
+// pieces) and integrated numerically; the printed decimal and fraction must
+// be the whole area.
+TEST_F(IntegralTextsTest, AreaBetweenRootAndPowerCountsEveryPiece) {
+  const std::regex curves(
+      R"(ограниченной линиями:\}\\ \$y=\\sqrt(?:\[(\d+)\])?\{x\}\$,[^$]*\$y=x\^(\d+)\$)");
+  const std::regex answer(R"(^\s*(\d+\.\d+)=\n(\d+)(?:/(\d+)\n)?$)");
+  int twoPieces = 0;
+  ForEachAreasVariant([&](const Written& w) {
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(w.main, m, curves)) << w.main;
+    const int a = m[1].matched ? std::stoi(m[1].str()) : 2, b = std::stoi(m[2].str());
+    const std::vector<double> pieces = AreasBetweenCurves(
+        [a](double x) {
+          const double r = std::pow(std::abs(x), 1.0 / a);
+          return x >= 0 ? r : a % 2 == 1 ? -r : std::nan("");
+        },
+        [b](double x) { return std::pow(x, b); }, a % 2 == 1 ? -3 : 0, 3);
+    ASSERT_FALSE(pieces.empty());
+    if (pieces.size() == 2) ++twoPieces;
+    double area = 0;
+    for (double piece : pieces) area += piece;
+    const std::vector<std::string> cells = Cells(w.ans);
+    ASSERT_EQ(cells.size(), 3u);
+    ASSERT_TRUE(std::regex_match(cells[0], m, answer)) << cells[0];
+    const double fraction = std::stod(m[2].str()) / (m[3].matched ? std::stod(m[3].str()) : 1);
+    EXPECT_NEAR(fraction, area, 1e-9);
+    EXPECT_NEAR(std::stod(m[1].str()), area, 5.1e-5);
+  });
+  // a, b in {3, 5}: four of the 25 pairs, each over 125 combinations.
+  EXPECT_EQ(twoPieces, 4 * 125);
+}
+
 // Problem 30, item 3, for all 3125 parameter combinations: the curves are
 // read back from the statement, their meeting points solved, the parabola
 // checked to stay on or above the x axis between them (so the solid is the
@@ -266,69 +324,56 @@ TEST_F(IntegralTextsTest, VolumeOfRevolutionFromThePrintedCurves) {
   const std::regex curves(
       R"(\$ y = x\^2([+-]\d*x)? \+ (\d+)\$, \\ \n\$ y=(\d+)x\+(\d+) \$\.)");
   const std::regex answer(R"(^\s*(-?\d+\.\d+)\$=\n(?:(-?\d+)(?:/(\d+)\n)?)?\\pi \$$)");
-  Head(30, 1);
-  for (int p1 = 1; p1 <= 5; ++p1) {
-    for (int p2 = 1; p2 <= 5; ++p2) {
-      for (int p3 = 1; p3 <= 5; ++p3) {
-        for (int p4 = 1; p4 <= 5; ++p4) {
-          for (int p5 = 1; p5 <= 5; ++p5) {
-            SCOPED_TRACE(testing::Message() << "p " << p1 << p2 << p3 << p4 << p5);
-            TexFile.Discard(), AnswersFile.Discard();
-            TexFile.OpenMemory(), AnswersFile.OpenMemory();
-            const Written w = Variant(30, {p1, p2, p3, p4, p5});
-            std::smatch m;
-            ASSERT_TRUE(std::regex_search(w.main, m, curves)) << w.main;
-            const std::string term = m[1].str();
-            long long bx = 0;
-            if (!term.empty()) {
-              const std::string digits = term.substr(1, term.size() - 2);
-              bx = (term[0] == '-' ? -1 : 1) * (digits.empty() ? 1 : std::stoll(digits));
-            }
-            const long long c0 = std::stoll(m[2].str()), s = std::stoll(m[3].str()),
-                            d = std::stoll(m[4].str());
-            // Meeting points: roots of x^2 + (bx - s)x + (c0 - d).
-            const long long sum = s - bx, product = c0 - d;
-            const long long root = std::llround(std::sqrt(double(sum * sum - 4 * product)));
-            ASSERT_EQ(root * root, sum * sum - 4 * product);
-            const long long lo = (sum - root) / 2, hi = (sum + root) / 2;
-            ASSERT_EQ(lo * hi, product);
-            ASSERT_LT(lo, hi);
-            ASSERT_GE(lo, 0);
-            // The lowest point of the parabola on [lo, hi]: four times it is
-            // 4 c0 - bx^2 at the vertex -bx/2, when that lies inside.
-            if (-bx > 2 * lo && -bx < 2 * hi) {
-              EXPECT_GE(4 * c0 - bx * bx, 0);
-            }
-            // line^2 - parabola^2 as integer coefficients of x^0..x^4.
-            std::array<long long, 5> k{};
-            const long long line[2] = {d, s}, parabola[3] = {c0, bx, 1};
-            for (int i = 0; i < 2; ++i) {
-              for (int j = 0; j < 2; ++j) k[i + j] += line[i] * line[j];
-            }
-            for (int i = 0; i < 3; ++i) {
-              for (int j = 0; j < 3; ++j) k[i + j] -= parabola[i] * parabola[j];
-            }
-            long long num60 = 0;  // the integral times 60
-            for (int e = 0; e < 5; ++e) {
-              long long up = 1, down = 1;
-              for (int t = 0; t <= e; ++t) up *= hi, down *= lo;
-              num60 += k[e] * (up - down) * (60 / (e + 1));
-            }
-            ASSERT_GT(num60, 0);
-            const std::vector<std::string> cells = Cells(w.ans);
-            ASSERT_EQ(cells.size(), 3u);
-            ASSERT_TRUE(std::regex_match(cells[2], m, answer)) << cells[2];
-            const long long g = std::gcd(num60, 60LL);
-            const long long n = m[2].matched ? std::stoll(m[2].str()) : 1;
-            const long long den = m[3].matched ? std::stoll(m[3].str()) : 1;
-            EXPECT_EQ(n, num60 / g);
-            EXPECT_EQ(den, 60 / g);
-            EXPECT_NEAR(std::stod(m[1].str()), num60 * std::numbers::pi / 60, 5.1e-5);
-          }
-        }
-      }
+  ForEachAreasVariant([&](const Written& w) {
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(w.main, m, curves)) << w.main;
+    const std::string term = m[1].str();
+    long long bx = 0;
+    if (!term.empty()) {
+      const std::string digits = term.substr(1, term.size() - 2);
+      bx = (term[0] == '-' ? -1 : 1) * (digits.empty() ? 1 : std::stoll(digits));
     }
-  }
+    const long long c0 = std::stoll(m[2].str()), s = std::stoll(m[3].str()),
+                    d = std::stoll(m[4].str());
+    // Meeting points: roots of x^2 + (bx - s)x + (c0 - d).
+    const long long sum = s - bx, product = c0 - d;
+    const long long root = std::llround(std::sqrt(double(sum * sum - 4 * product)));
+    ASSERT_EQ(root * root, sum * sum - 4 * product);
+    const long long lo = (sum - root) / 2, hi = (sum + root) / 2;
+    ASSERT_EQ(lo * hi, product);
+    ASSERT_LT(lo, hi);
+    ASSERT_GE(lo, 0);
+    // The lowest point of the parabola on [lo, hi]: four times it is
+    // 4 c0 - bx^2 at the vertex -bx/2, when that lies inside.
+    if (-bx > 2 * lo && -bx < 2 * hi) {
+      EXPECT_GE(4 * c0 - bx * bx, 0);
+    }
+    // line^2 - parabola^2 as integer coefficients of x^0..x^4.
+    std::array<long long, 5> k{};
+    const long long line[2] = {d, s}, parabola[3] = {c0, bx, 1};
+    for (int i = 0; i < 2; ++i) {
+      for (int j = 0; j < 2; ++j) k[i + j] += line[i] * line[j];
+    }
+    for (int i = 0; i < 3; ++i) {
+      for (int j = 0; j < 3; ++j) k[i + j] -= parabola[i] * parabola[j];
+    }
+    long long num60 = 0;  // the integral times 60
+    for (int e = 0; e < 5; ++e) {
+      long long up = 1, down = 1;
+      for (int t = 0; t <= e; ++t) up *= hi, down *= lo;
+      num60 += k[e] * (up - down) * (60 / (e + 1));
+    }
+    ASSERT_GT(num60, 0);
+    const std::vector<std::string> cells = Cells(w.ans);
+    ASSERT_EQ(cells.size(), 3u);
+    ASSERT_TRUE(std::regex_match(cells[2], m, answer)) << cells[2];
+    const long long g = std::gcd(num60, 60LL);
+    const long long n = m[2].matched ? std::stoll(m[2].str()) : 1;
+    const long long den = m[3].matched ? std::stoll(m[3].str()) : 1;
+    EXPECT_EQ(n, num60 / g);
+    EXPECT_EQ(den, 60 / g);
+    EXPECT_NEAR(std::stod(m[1].str()), num60 * std::numbers::pi / 60, 5.1e-5);
+  });
 }
 
 }  // namespace

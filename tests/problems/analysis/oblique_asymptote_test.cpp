@@ -6,10 +6,17 @@ class ObliqueAsymptoteTest : public AnalysisTest {};
 
 TEST_F(ObliqueAsymptoteTest, LevelThreeHeadAndVariant) {
   const Written head = Head(10, 3);
-  EXPECT_TEXT_EQ(" Найти наклонную асимптоту функции.\\\\\\noindent" + CiteC(118), head.main);
   EXPECT_TEXT_EQ(
-      "\\begin{tabular}{|l|l|l|l|l|l|l|}\\hline \n"
-      "& $y=kx+b$ \n& $y=kx+b$ \n& $y=kx+b$ \n \\\\\\hline \n",
+      " Найти наклонные асимптоты графика функции при $x\\to+\\infty$ и при "
+      "$x\\to-\\infty$.\\\\\\noindent" +
+          CiteC(118),
+      head.main);
+  // Each item has a column for either side.
+  EXPECT_TEXT_EQ(
+      "\\begin{tabular}{|l|l|l|l|l|l|l|l|}\\hline \n"
+      "& 1) $x\\to+\\infty$ & 1) $x\\to-\\infty$ \n"
+      "& 2) $x\\to+\\infty$ & 2) $x\\to-\\infty$ \n"
+      "& 3) $x\\to+\\infty$ & 3) $x\\to-\\infty$ \n \\\\\\hline \n",
       head.ans);
   EXPECT_EQ(VariantBoxWidth, 180);
 
@@ -26,7 +33,16 @@ TEST_F(ObliqueAsymptoteTest, LevelThreeHeadAndVariant) {
       "(x^3\\sin(2/x)+2)/x\n"
       "$\\vskip2mm\n",
       ones.main);
-  EXPECT_EQ("1&$y=2x\n+0.83$&$y=2x\n+0.5$&$y=2x\n$", ones.ans);
+  // Both roots turn their line over at −∞; the third function keeps its own.
+  EXPECT_EQ("1&$y=2x\n+0.83$&$y=-2x\n-0.83$&$y=2x\n+0.5$&$y=-2x\n-0.5$&$y=2x\n$&$y=2x\n$",
+            ones.ans);
+
+  AnswerTableOpen = false;
+  TexFile.Discard(), AnswersFile.Discard();
+  TexFile.OpenMemory(), AnswersFile.OpenMemory();
+  EXPECT_TEXT_EQ(
+      "\\begin{tabular}{|l|l|l|l|}\\hline \n& $x\\to+\\infty$ & $x\\to-\\infty$ \n \\\\\\hline \n",
+      Head(10, 1).ans);
 }
 
 TEST_F(ObliqueAsymptoteTest, Details) {
@@ -41,16 +57,21 @@ TEST_F(ObliqueAsymptoteTest, Details) {
       {1,
        {3, 5, 1, 1, 1, 1},
        " $\\displaystyle y=\\frac{12x^3+2x^2\n+0\nx+1}{2x^2\n-18}$",
-       "1&$y=6x\n+1$"},
+       "1&$y=6x\n+1$&$y=6x\n+1$"},
       // f = -1: the coefficient is its sign alone.
-      {1, {3, 4, 1, 1, 1, 1}, "\\frac{12x^3+2x^2\n-x+1}{2x^2\n-x-15}$", "1&$y=6x\n+4$"},
-      // k = 1 writes no coefficient.
-      {2, {1, 2, 1, 1, 1, 1}, "(2x^2+2x+1)/(\\sqrt{4x^2\n+2}+3)\n", "1&$y=2x\n+0.83$&$y=x-0.5$"},
+      {1, {3, 4, 1, 1, 1, 1}, "\\frac{12x^3+2x^2\n-x+1}{2x^2\n-x-15}$", "1&$y=6x\n+4$&$y=6x\n+4$"},
+      // k = 1 writes no coefficient, k = -1 its sign alone.
+      {2,
+       {1, 2, 1, 1, 1, 1},
+       "(2x^2+2x+1)/(\\sqrt{4x^2\n+2}+3)\n",
+       "1&$y=2x\n+0.83$&$y=-2x\n-0.83$&$y=x-0.5$&$y=-x-2.5$"},
+      // sqrt(x^3/(x - e)) is -x - e/2 at −∞.
+      {1, {4, 1, 1, 1, 1, 1}, "\\sqrt{x^3/(x-2)}+2x+1", "1&$y=7x\n+6$&$y=-3x\n-4$"},
       // Level 4 still has three items; k = 1/d + e is fractional.
       {4,
        {1, 4, 6, 1, 1, 5},
        "2\\ln(2/x+3)+3x+\n2$\\vskip2mm\n $\\displaystyle 3)\\  y=\n\\frac{1}{\\sin(2/x)}+2x\n",
-       "1&$y=2x\n+0.83$&$y=3x\n+4.2$&$y=2.5x\n$"},
+       "1&$y=2x\n+0.83$&$y=-2x\n-0.83$&$y=3x\n+4.2$&$y=3x\n+4.2$&$y=2.5x\n$&$y=2.5x\n$"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.ans);
@@ -129,7 +150,7 @@ Real Function(const Params& p, int item, Real x) {
   }
 }
 
-/// k and b of a cell such as "$y=2x\n+0.83$" or "$y=x-0.5$".
+/// k and b of a cell such as "$y=2x\n+0.83$", "$y=x-0.5$" or "$y=-x$".
 std::pair<double, double> Line(const std::string& cell) {
   std::string s;
   for (char ch : cell) {
@@ -137,30 +158,40 @@ std::pair<double, double> Line(const std::string& cell) {
   }
   const std::size_t eq = s.find("y="), x = s.find('x', eq);
   const std::string k = s.substr(eq + 2, x - eq - 2), b = s.substr(x + 1);
-  return {k.empty() ? 1.0 : std::stod(k), b.empty() ? 0.0 : std::stod(b)};
+  return {k.empty() ? 1.0 : k == "-" ? -1.0 : std::stod(k), b.empty() ? 0.0 : std::stod(b)};
 }
 
 }  // namespace
 
+// Every parameter combination: each item's two cells are the limits
+// k = lim f(x)/x and b = lim (f(x) - kx), read off the stated function at
+// x = ±10^7 and ±2·10^7, at +∞ and at −∞ in that order.
 TEST_F(ObliqueAsymptoteTest, EveryAnswerIsTheAsymptoteOfItsFunction) {
   Head(10, 3);
-  const Real x = 1e7L;
+  int twoLines = 0;
   for (int p1 = 1; p1 <= 5; ++p1)
     for (int p2 = 1; p2 <= 5; ++p2)
       for (int p3 = 1; p3 <= 10; ++p3)
         for (int p4 = 1; p4 <= 3; ++p4)
           for (int p5 = 1; p5 <= 5; ++p5)
-            for (int p6 : {1, 17, 33}) {
+            for (int p6 = 1; p6 <= 33; ++p6) {
               const Params p{p1, p2, p3, p4, p5, p6};
               const std::vector<std::string> cells = Cells(Variant(10, p).ans);
-              ASSERT_EQ(cells.size(), 3u);
+              ASSERT_EQ(cells.size(), 6u);
               for (int item = 1; item <= 3; ++item) {
-                const Real y1 = Function(p, item, x), y2 = Function(p, item, 2 * x);
-                const auto [k, b] = Line(cells[item - 1]);
-                const auto trace = ::testing::Message() << "P=" << p1 << p2 << p3 << p4 << p5 << ","
-                                                        << p6 << " item " << item;
-                EXPECT_NEAR(k, double((y2 - y1) / x), 0.01) << trace;
-                EXPECT_NEAR(b, double(2 * y1 - y2), 0.01) << trace;
+                for (int side = 0; side < 2; ++side) {
+                  const Real x = side == 0 ? 1e7L : -1e7L;
+                  const Real y1 = Function(p, item, x), y2 = Function(p, item, 2 * x);
+                  const auto [k, b] = Line(cells[2 * item - 2 + side]);
+                  const auto trace = ::testing::Message()
+                                     << "P=" << p1 << p2 << p3 << p4 << p5 << "," << p6 << " item "
+                                     << item << (side == 0 ? " +inf" : " -inf");
+                  ASSERT_NEAR(k, double((y2 - y1) / x), 0.01) << trace;
+                  ASSERT_NEAR(b, double(2 * y1 - y2), 0.01) << trace;
+                }
+                if (cells[2 * item - 2] != cells[2 * item - 1]) ++twoLines;
               }
             }
+  // Two roots of each of the first two families turn over at −∞.
+  EXPECT_EQ(twoLines, 2 * (2 * 5 * 10 * 3 * 5 * 33));
 }

@@ -48,3 +48,45 @@ double IntegrateOverTriangle(const std::function<double(double, double)>& f, dou
   }
   return sum;
 }
+
+std::vector<double> AreasBetweenCurves(const std::function<double(double)>& f,
+                                       const std::function<double(double)>& g, double lo,
+                                       double hi) {
+  auto gap = [&](double x) { return f(x) - g(x); };
+  std::vector<double> meets;
+  if (gap(lo) == 0) meets.push_back(lo);
+  // An odd count of steps keeps the scan off whole and half numbers.
+  const int steps = 6007;
+  double x0 = lo, v0 = gap(lo);
+  for (int i = 1; i <= steps; ++i) {
+    const double x1 = lo + (hi - lo) * i / steps, v1 = gap(x1);
+    if (v1 == 0) {
+      meets.push_back(x1);
+    } else if (v0 != 0 && (v0 < 0) != (v1 < 0)) {
+      double a = x0, b = x1;
+      for (int k = 0; k < 200 && a < b; ++k) {
+        const double m = (a + b) / 2;
+        if (m <= a || m >= b) break;
+        ((gap(m) < 0) == (v0 < 0) ? a : b) = m;
+      }
+      meets.push_back((a + b) / 2);
+    }
+    x0 = x1, v0 = v1;
+  }
+  // Each half of a piece is integrated in u with x = end + (mid - end) u^6,
+  // which tames a root's infinite slope at a meeting point.
+  auto half = [&](double end, double mid) {
+    return std::abs(Integrate(
+        [&](double u) {
+          const double w = std::pow(u, 6);
+          return std::abs(gap(end + (mid - end) * w)) * (mid - end) * 6 * std::pow(u, 5);
+        },
+        0, 1));
+  };
+  std::vector<double> areas;
+  for (std::size_t i = 0; i + 1 < meets.size(); ++i) {
+    const double mid = (meets[i] + meets[i + 1]) / 2;
+    areas.push_back(half(meets[i], mid) + half(meets[i + 1], mid));
+  }
+  return areas;
+}

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <functional>
 #include <numbers>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -262,6 +263,39 @@ TEST_F(ImpulseOnSystemTest, WorkedVariants) {
   }
   EXPECT_EQ(VariantParam3, 1);  // stored back by system 11
   EXPECT_EQ(Variant({2, 1, 4, 1, 1, 1, 1}).ans, Variant({2, 1, 1, 1, 1, 1, 1}).ans);
+}
+
+// System 6 prints alpha = pi/6: the rod OB rises at 30 degrees from O, and
+// the arc of alpha about O reaches it, whatever P2 and P3 choose.
+TEST_F(ImpulseOnSystemTest, TheRodOfSystemSixRisesAtThePrintedAlpha) {
+  const std::regex point(R"(\\(mt|pp)\{(-?[\d.]+)\}\{(-?[\d.]+)\})");
+  for (int p2 = 1; p2 <= 2; ++p2) {
+    for (int p3 = 1; p3 <= 5; ++p3) {
+      SCOPED_TRACE(::testing::Message() << "P2 " << p2 << " P3 " << p3);
+      const std::string text = Variant({6, p2, p3, 1, 1, 1, 1}).main;
+      ASSERT_NE(text.find("$\\alpha=\\pi/6$"), std::string::npos);
+      // The path points in order; O is the rod's end at the arc's centre.
+      std::vector<std::pair<bool, std::pair<double, double>>> points;
+      for (std::sregex_iterator m(text.begin(), text.end(), point), end; m != end; ++m) {
+        points.push_back({(*m)[1] == "pp", {std::stod((*m)[2]), std::stod((*m)[3])}});
+      }
+      const double ox = 35, oy = 30;
+      double rod = -1, arc = 0;
+      for (std::size_t i = 1; i < points.size(); ++i) {
+        const auto [x0, y0] = points[i - 1].second;
+        const auto [x1, y1] = points[i].second;
+        if (points[i].first && x0 == ox && y0 == oy && std::hypot(x1 - ox, y1 - oy) > 30)
+          rod = std::atan2(y1 - oy, x1 - ox) * 180 / std::numbers::pi;
+      }
+      for (const auto& [lineTo, p] : points) {
+        if (std::fabs(std::hypot(p.first - ox, p.second - oy) - 10) < 0.05)
+          arc = std::max(arc, std::atan2(p.second - oy, p.first - ox) * 180 / std::numbers::pi);
+      }
+      EXPECT_NEAR(rod, 30, 1);
+      EXPECT_NEAR(arc, 30, 1);
+      EXPECT_EQ(text.find("ugalg"), std::string::npos);  // the saved 36.87-degree mark
+    }
+  }
 }
 
 TEST_F(ImpulseOnSystemTest, HeadAndEveryLevelFromThree) {

@@ -5,6 +5,8 @@
 #include "problems/dynamics/kinetic_energy_mechanisms.h"
 
 #include <cmath>
+#include <numbers>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -259,6 +261,102 @@ TEST_F(KineticEnergyTest, FrameDerivesTheChoicesFromTheParameters) {
   EXPECT_NE(m11.find("{\\circle{24}}"), std::string::npos);
   EXPECT_NE(m11.find("{\\circle{40}}"), std::string::npos);
   EXPECT_EQ(Num(Variant({1, 1, 1, 1, 1, 32, 32}).main, "$F="), 5);
+}
+
+// The path points of text in order, each with whether a line leads to it.
+using PathPoint = std::pair<bool, std::pair<double, double>>;
+std::vector<PathPoint> PathPoints(const std::string& text) {
+  static const std::regex point(R"(\\(mt|pp)\{(-?[\d.]+)\}\{(-?[\d.]+)\})");
+  std::vector<PathPoint> points;
+  for (std::sregex_iterator i(text.begin(), text.end(), point), end; i != end; ++i) {
+    points.push_back({(*i)[1] == "pp", {std::stod((*i)[2]), std::stod((*i)[3])}});
+  }
+  return points;
+}
+
+// Degrees between (x, y) - c and the horizontal (the vertical when fromWall).
+double Lean(std::pair<double, double> c, double x, double y, bool fromWall = false) {
+  const double dx = std::fabs(x - c.first), dy = std::fabs(y - c.second);
+  return (fromWall ? std::atan2(dx, dy) : std::atan2(dy, dx)) * 180 / std::numbers::pi;
+}
+
+// How far the arc of radius r about c turns from the horizontal (vertical).
+double ArcLean(const std::vector<PathPoint>& points, std::pair<double, double> c, double r,
+               bool fromWall = false) {
+  double lean = 0;
+  for (const auto& [lineTo, p] : points) {
+    if (std::fabs(std::hypot(p.first - c.first, p.second - c.second) - r) < 0.05)
+      lean = std::max(lean, Lean(c, p.first, p.second, fromWall));
+  }
+  return lean;
+}
+
+// The mechanisms that print alpha draw it as printed, in every orientation
+// and for every parameter that moves the figure: mechanism 2's wedge and
+// block faces (cos alpha = 0.8) with their marks; mechanism 3's rod, leaving
+// the disk's centre at alpha, and its arc; mechanism 5's wedge face, at
+// alpha to the floor, and its arc at the sharp corner.
+TEST_F(KineticEnergyTest, EveryPrintedAlphaIsDrawnAsPrinted) {
+  const std::regex disk(R"(\\put\((-?[\d.]+),(-?[\d.]+)\)\{\\circle\{40\}\})"),
+      polygon(R"(\\OliveGreen\{\\mt\{(-?[\d.]+)\}\{(-?[\d.]+)\}\\pp\{(-?[\d.]+)\}\{(-?[\d.]+)\})"
+              R"(\\pp\{(-?[\d.]+)\}\{(-?[\d.]+)\}\\pp\{(-?[\d.]+)\}\{(-?[\d.]+)\})");
+  DynamicsHead(8, 1);
+  int checked = 0;
+  for (const int p1 : {3, 9, 16}) {
+    for (int p2 = 1; p2 <= 6; ++p2) {
+      for (int p4 = 1; p4 <= 3; ++p4) {
+        for (int p6 = 1; p6 <= 4; ++p6) {
+          SCOPED_TRACE(::testing::Message()
+                       << "P1 " << p1 << " P2 " << p2 << " P4 " << p4 << " P6 " << p6);
+          const std::string text = Variant({p1, p2, 1, p4, 1, p6, 1}).main;
+          const std::string cosine = text.find("$\\cos\\alpha=0{,}8$") != std::string::npos
+                                         ? "0.8"
+                                         : text.substr(text.find("$\\cos\\alpha=") + 12, 3);
+          const double alpha = std::acos(std::stod(cosine)) * 180 / std::numbers::pi;
+          const std::vector<PathPoint> points = PathPoints(text);
+          std::smatch m;
+          if (p1 == 9) {  // mechanism 3: the rod from beside the disk's centre
+            ASSERT_TRUE(std::regex_search(text, m, disk));
+            const std::pair<double, double> c{std::stod(m[1]), std::stod(m[2])};
+            double rod = -1;
+            for (std::size_t i = 1; i < points.size(); ++i) {
+              auto [a, b] = std::pair{points[i - 1].second, points[i].second};
+              if (!points[i].first) continue;
+              if (std::hypot(b.first - c.first, b.second - c.second) < 2.5) std::swap(a, b);
+              if (std::hypot(a.first - c.first, a.second - c.second) < 2.5 &&
+                  std::hypot(b.first - c.first, b.second - c.second) > 20)
+                rod = Lean(c, b.first, b.second);
+            }
+            EXPECT_NEAR(rod, alpha, 1);
+            EXPECT_NEAR(ArcLean(points, c, 10), alpha, 1);
+          } else {  // the wedge: points 1..4, its face from 3 to 4
+            ASSERT_TRUE(std::regex_search(text, m, polygon));
+            const std::pair<double, double> third{std::stod(m[5]), std::stod(m[6])},
+                corner{std::stod(m[7]), std::stod(m[8])};
+            EXPECT_NEAR(Lean(corner, third.first, third.second), alpha, 1);
+            if (p1 == 16) EXPECT_NEAR(ArcLean(points, corner, 10), alpha, 1);
+            if (p1 == 3) {
+              // Wedge 1's mark is the saved 36.87-degree one, its alpha fixed.
+              EXPECT_NE(
+                  text.find("\\usebox{\\ugal"),
+                  std::string::npos);  // block 2: its face from 6 to 7 leans alpha from the wall
+              const std::string block = text.substr(m.position(0) + m.length(0));
+              std::smatch b;
+              ASSERT_TRUE(std::regex_search(
+                  block, b,
+                  std::regex(
+                      R"(\\mt\{(-?[\d.]+)\}\{(-?[\d.]+)\}\\pp\{(-?[\d.]+)\}\{(-?[\d.]+)\})")));
+              const std::pair<double, double> six{std::stod(b[1]), std::stod(b[2])};
+              EXPECT_NEAR(Lean(six, std::stod(b[3]), std::stod(b[4]), true), alpha, 1);
+              EXPECT_NEAR(ArcLean(points, six, 12, true), alpha, 1);
+            }
+          }
+          ++checked;
+        }
+      }
+    }
+  }
+  EXPECT_EQ(checked, 3 * 72);
 }
 
 TEST_F(KineticEnergyTest, HeadAndRowStyles) {

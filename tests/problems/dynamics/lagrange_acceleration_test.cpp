@@ -551,8 +551,8 @@ ModelCase Mechanism12(const VariantParams& p, const std::string& t) {
                      [](double q) { return Pt{q, 0}; }});
   const double F = NumberAfter(t, "сила  $F=") * ArrowDirection(t, "$\\vec F$").x;
   m.loads.push_back({{F, 0}, Has(t, "к оси блока") ? block : cylinder});
-  // M in N·m is stated above 10 N·cm.
-  const double M = NumberAfter(t, "момент $M=") * (Has(t, "$~Нм, ") ? 100 : 1);
+  // M is stated in N·m.
+  const double M = NumberAfter(t, "момент $M=") * 100;
   m.loads.push_back({{}, Still, M * Turn(t, "vmomentp", "vmoment"), turn});
   return {m, 0, 0};
 }
@@ -783,11 +783,14 @@ TEST_F(LagrangeAccelTest, AnswersAgreeWithModels) {
 // arrow's), and no datum is stated as a negative number.
 TEST_F(LagrangeAccelTest, BarUnderRollingBodiesAgreesWithItsModelEverywhere) {
   DynamicsHead(13);
+  // One unit for M in every variant: N·m with both decimals.
+  const std::regex moment(R"(момент \$M=\d+\.\d\d\$~Нм, )");
   ForEachParams(12, [&](const VariantParams& p) {
     SCOPED_TRACE(::testing::Message() << p.p2 << p.p3 << p.p4 << " " << p.p5 << " " << p.p6 << " "
                                       << p.p7);
     const DynWritten w = RunVariant(p);
     ASSERT_FALSE(Has(w.main, "=-")) << w.main;
+    ASSERT_TRUE(std::regex_search(w.main, moment)) << w.main;
     const ModelCase c = Mechanism12(p, w.main);
     const double eps = CellValue(Cells(w.ans), LayoutOf(12, p.p4).eps);
     const double expected = c.model.Accel(c.q0, c.rate);
@@ -880,6 +883,8 @@ const Pinned kPinned[] = {
     {{12, 1, 1, 2, 11, 1, 12}, 'm', "К цилиндру приложен момент $M=0.99$~Нм, \n"},
     // 45 N·cm is stated in N·m.
     {{12, 1, 3, 1, 1, 1, 10}, 'm', "К цилиндру приложен момент $M=0.45$~Нм, \n"},
+    // 9 N·cm too, as 0.09 N·m.
+    {{12, 1, 1, 2, 1, 1, 12}, 'm', "К цилиндру приложен момент $M=0.09$~Нм, \n"},
     // Mechanism 14, P2 = 1, d₁ = d₂ = d₅ = 1, P3 = 7: Q = 364, ε = 364/52.
     {{14, 1, 7, 1, 1, 1, 19}, 'a', " 1& 7& &\n &364 & 38& &\n 9 & 14*\n"},
     // Mechanism 16: k₂ = 4, f = 1, m_r = 5, P3 = 1 give M = 8.

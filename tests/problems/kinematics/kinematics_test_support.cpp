@@ -9,6 +9,7 @@
 #include "shell/dispatch.h"
 #include "shell/state.h"
 #include "shell/texout/channel.h"
+#include "shell/variant_guard.h"
 
 void SetKinVariant(const KinParams& p, int number) {
   const int values[8] = {0, p.p1, p.p2, p.p3, p.p4, p.p5, p.p6, p.p7};
@@ -56,6 +57,20 @@ KinWritten TabVariant(int tab, int index, const KinParams& p, int number) {
   const Marks marks;
   CallVariantEntry(static_cast<byte>(index));
   return marks.Since();
+}
+
+KinWritten TabVariantAsRun(int tab, int index, const KinParams& p) {
+  SetKinVariant(p);
+  ActiveTab = static_cast<byte>(tab);
+  const Marks marks;
+  CallVariantGuarded(static_cast<byte>(index));
+  const KinWritten written = marks.Since();
+  // The pass reads the document from its start: one variant after the head
+  // keeps it as short as a run's.
+  TexFile.Rollback(marks.main);
+  AnswersFile.Rollback(marks.ans);
+  AnswersFile2.Rollback(marks.ans2);
+  return written;
 }
 
 std::vector<double> RowNumbers(const std::string& row) {

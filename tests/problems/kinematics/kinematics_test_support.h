@@ -26,6 +26,9 @@ KinWritten KinVariant(int index, const KinParams& p, int number = 1);
 /// The same through the dispatcher of another tab (the mechanisms it borrows).
 KinWritten TabHead(int tab, int index, int level = 1);
 KinWritten TabVariant(int tab, int index, const KinParams& p, int number = 1);
+/// The variant as a run writes it: its figures settled by the last pass; a
+/// refused draw writes kFailedVariantLine.
+KinWritten TabVariantAsRun(int tab, int index, const KinParams& p);
 
 /// The numbers of an answer row, in order ("$", "&" and blanks skipped;
 /// "\infty" is skipped too).

@@ -296,6 +296,55 @@ TEST_F(LinkCompoundMotionTest, LabelsNeverOverprint) {
   EXPECT_EQ(faults, 0);
 }
 
+// M moves along AB: in the picture a run writes (the settling pass
+// included), its dot stands on the bar between the hinge rings of A and B,
+// AM/AB of the way from A, with AM from the printed law at the printed t1.
+TEST_F(LinkCompoundMotionTest, TheDotOfMStandsOnAbWhereTheLawPutsIt) {
+  KinHead(12);
+  const std::regex ring(R"(\\put\((-?[0-9.]+),(-?[0-9.]+)\)\{\\CR\})");
+  const std::regex dot(R"(\\put\((-?[0-9.]+),(-?[0-9.]+)\)\{\\small \\Blue\{\\circle\*\{3\}\}\})");
+  auto points = [](const std::string& text, const std::regex& re) {
+    std::vector<Vec2> out;
+    for (std::sregex_iterator it(text.begin(), text.end(), re), end; it != end; ++it) {
+      out.push_back({std::stod((*it)[1].str()), std::stod((*it)[2].str())});
+    }
+    return out;
+  };
+  int faults = 0;
+  for (int p3 = 1; p3 <= 3; ++p3)
+    for (int p4 = 1; p4 <= 4; ++p4)
+      for (int p5 = 1; p5 <= 8; ++p5)
+        for (int p1 = 1; p1 <= 10; ++p1)
+          for (int p2 = 1; p2 <= 10; ++p2) {
+            const KinWritten w = TabVariantAsRun(6, 12, {p1, p2, p3, p4, p5, 1, 1});
+            const Printed p = ReadStatement(w.main);
+            const std::size_t begin = w.main.find("\\begin{picture}");
+            const std::string picture = w.main.substr(begin, w.main.find("\\end{picture}") - begin);
+            const std::vector<Vec2> rings = points(picture, ring), dots = points(picture, dot);
+            std::string fault;
+            if (!p.sigma || rings.size() != 2 || dots.size() != 1) {
+              fault = "not one dot between two rings";
+            } else {
+              // A's ring is drawn first, then B's, AB apart at the figure's scale.
+              const Vec2 a = rings[0], b = rings[1];
+              const double am = p.origin == 'A' ? p.sigma(p.t1) : p.ab - p.sigma(p.t1);
+              const Vec2 m = a + (am / p.ab) * (b - a);
+              if (std::abs(Norm(b - a) - DimScale * p.ab) > 0.02) {
+                fault = "the rings are not AB apart";
+              } else if (Norm(dots[0] - m) > 0.02) {
+                fault = "the dot is " + std::to_string(Norm(dots[0] - m)) +
+                        " off AM/AB = " + std::to_string(am / p.ab) + " of AB";
+              }
+            }
+            if (!fault.empty() && ++faults <= 5) {
+              ADD_FAILURE() << "P = " << p1 << " " << p2 << " " << p3 << " " << p4 << " " << p5
+                            << ": " << fault << "\n"
+                            << picture;
+            }
+          }
+  EXPECT_EQ(faults, 0);
+}
+
 TEST_F(LinkCompoundMotionTest, EveryLevelMakesSoundSets) {
   ExpectEverySetSound(6, {10, 11, 12}, [](const WholeSet& set) {
     if (set.problem != 12) return;

@@ -111,7 +111,7 @@ TEST_F(PlaneMotionQuestionsGoldenTest, EveryItem) {
       {7,
        R"TXT(\noindent\begin{picture}(150,70)(-30,0)%
 \put(0,0){$A$}{\thicklines\put(0,11){\line(1,0){44}}
-}\put(44,0){$B$}\put(0,11){\vector(1,3){8.8}}
+}\put(44,0){$B$}\put(0,11){\vector(500,866){13.92}}
 \put(11,35){$\vela$}\put(3,13){$) 60^\circ$}\end{picture}
 \\ \vfill\noindent\parbox[b]{220pt}{ Известны величины скоростей двух точек тела, совершающего плоское движение:  ${\vla=2v}$, ${\vlb=v}$. Найти скорость середины отрезка $AB$.
 }\vskip10pt
@@ -148,7 +148,7 @@ TEST_F(PlaneMotionQuestionsGoldenTest, EveryItem) {
       {10,
        R"TXT(\noindent\begin{picture}(150,70)(-30,0)%
 {\thicklines\put(11,11){\line(1,0){44}}
-}\put(2,2){$B$}\put(51,2){$C$}\put(11,11){\vector(2,1){33}}
+}\put(2,2){$B$}\put(51,2){$C$}\put(11,11){\vector(866,500){31.95}}
 \put(45,27){$\accb$}\put(24,13){{\footnotesize ) $30^\circ$}}\end{picture}
 \\ \vfill\noindent\parbox[b]{220pt}{ Отрезок BC длиной $l$  движется, имея мгновенную угловую скорость $\omega$  и угловое ускорение $\varepsilon$. Найти ускорение  точки $C$, если известно ускорение  $\acb$.
 }\vskip10pt
@@ -210,7 +210,7 @@ TEST_F(PlaneMotionQuestionsGoldenTest, EveryItem) {
        R"TXT(\noindent\begin{picture}(150,70)(-30,0)%
 {\thicklines\put(22,11){\line(1,0){44}}
 }\put(18,2){$B$}\put(62,2){$C$}\put(22,11){\vector(-1,0){16.5}}
-\put(0,15){$\accb$}\put(66,11){\vector(-2,1){27.5}}
+\put(0,15){$\accb$}\put(66,11){\vector(-866,500){26.63}}
 \put(37,27.3){$\accc$}\put(34,13){{\footnotesize $30^\circ$ (}}\end{picture}
 \\ \vfill\noindent\parbox[b]{220pt}{ Отрезок $BC$ движется, имея мгновенное угловое  ускорение $\varepsilon$. Найти его угловую скорость, если известно, что величина   ускорения точки $C$ вдвое больше ускорения точки $B$.
 }\vskip10pt

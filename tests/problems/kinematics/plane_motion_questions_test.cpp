@@ -6,8 +6,10 @@
 #include <cmath>
 #include <functional>
 #include <numbers>
+#include <regex>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "shell/state.h"
 #include "tests/problems/kinematics/kinematics_test_support.h"
@@ -42,6 +44,32 @@ TEST_F(PlaneMotionQuestionsTest, OnlyTheItemNumberCounts) {
     EXPECT_EQ(plain.main, other.main);
     EXPECT_EQ(plain.ans, other.ans);
   }
+}
+
+// A figure that marks an angle in degrees draws a vector at that angle from
+// the horizontal (within 1°), whatever slope a \vector of small integers
+// would have: items 10, 22 and 29 mark 30° and 60°.
+TEST_F(PlaneMotionQuestionsTest, MarkedAnglesAreDrawnAsMarked) {
+  KinHead(16);
+  const std::regex mark(R"((\d+)\^\\circ)"), vector(R"(\\vector\((-?\d+),(-?\d+)\))");
+  int marked = 0;
+  for (int item = 1; item <= 30; ++item) {
+    SCOPED_TRACE(::testing::Message() << "item " << item);
+    const std::string text = KinVariant(16, {item, 1, 1, 1, 1, 1, 1}).main;
+    std::vector<double> slopes;
+    for (std::sregex_iterator m(text.begin(), text.end(), vector), end; m != end; ++m) {
+      slopes.push_back(std::atan2(std::fabs(std::stod((*m)[2])), std::fabs(std::stod((*m)[1]))) *
+                       180 / kPi);
+    }
+    for (std::sregex_iterator m(text.begin(), text.end(), mark), end; m != end; ++m) {
+      const double degrees = std::stod((*m)[1]);
+      bool drawn = false;
+      for (const double s : slopes) drawn = drawn || std::fabs(s - degrees) < 1;
+      EXPECT_TRUE(drawn) << degrees << " degrees marked, no vector at it";
+      ++marked;
+    }
+  }
+  EXPECT_EQ(marked, 3);
 }
 
 TEST_F(PlaneMotionQuestionsTest, DocumentedLineJoins) {

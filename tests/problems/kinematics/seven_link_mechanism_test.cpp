@@ -4,14 +4,17 @@
 // the bar system.
 #include "problems/kinematics/seven_link_mechanism.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <optional>
+#include <regex>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "figures/free_place.h"
 #include "shell/state.h"
+#include "shell/variant_guard.h"
 #include "tests/problems/kinematics/kinematics_test_support.h"
 #include "tests/problems/kinematics/mechanism_checks.h"
 #include "tests/problems/letter_ink.h"
@@ -208,6 +211,49 @@ TEST_F(SevenLinkTest, BarSystemSupports) {
     };
     EXPECT_EQ(at("{\\sD}", -3, 6), p2 == 2 ? "hing" : "slbl");
     EXPECT_EQ(at("{\\sH}", -2, 6), p2 == 1 ? "hing" : "slbl");
+  }
+}
+
+// A bar that passes a hinge it is not pinned to steps round it on an arc:
+// in the picture a run writes (the settling pass included) each arc stands
+// at its hinge, the top half 0.3 below its centre and a side half 0.5 off
+// it, or the bar reads as two bars pinned there. The mechanism (kind 9) and
+// the bar system (kind 3) draw the same figure.
+TEST_F(SevenLinkTest, BridgeArcsStandAtTheirHinges) {
+  const std::regex arc(R"(\\put\((-?[0-9.]+),(-?[0-9.]+)\)\{\$\{\\oval\(6,6\)\[([tlr])\]\}\$\})");
+  const std::regex hinge(
+      R"(\\put\((-?[0-9.]+),(-?[0-9.]+)\)\{(?:\\CR|\\usebox\{\\(?:hing|slblockh)\})\})");
+  for (const auto& [tab, index] : {std::pair{6, 9}, {7, 21}}) {
+    TabHead(tab, index, 1);
+    int faults = 0, drawn = 0;
+    ForEachShape([&](int p1, int p2, int p3, int p4, int p5) {
+      const KinWritten w = TabVariantAsRun(tab, index, {p1, p2, p3, p4, p5, 2, 1});
+      if (w.main.find(kFailedVariantLine) != std::string::npos) return;  // a refused draw
+      ++drawn;
+      std::vector<Vec2> hinges;
+      for (std::sregex_iterator it(w.main.begin(), w.main.end(), hinge), end; it != end; ++it) {
+        hinges.push_back({std::stod((*it)[1].str()), std::stod((*it)[2].str())});
+      }
+      std::string fault;
+      int arcs = 0;
+      for (std::sregex_iterator it(w.main.begin(), w.main.end(), arc), end; it != end; ++it) {
+        ++arcs;
+        const char half = (*it)[3].str()[0];
+        const Vec2 at{std::stod((*it)[1].str()) + (half == 'r'   ? 0.5
+                                                   : half == 'l' ? -0.5
+                                                                 : 0),
+                      std::stod((*it)[2].str()) + (half == 't' ? 0.3 : 0)};
+        const bool onHinge = std::any_of(hinges.begin(), hinges.end(),
+                                         [&](const Vec2& h) { return Norm(h - at) <= 0.02; });
+        if (!onHinge) fault += " " + (*it)[0].str();
+      }
+      if (arcs != 3) fault += " " + std::to_string(arcs) + " arcs";
+      if (!fault.empty() && ++faults <= 5) {
+        ADD_FAILURE() << "tab " << tab << ", P = " << p1 << p2 << p3 << p4 << p5 << ":" << fault;
+      }
+    });
+    EXPECT_EQ(faults, 0) << "tab " << tab;
+    EXPECT_GT(drawn, 1200) << "tab " << tab;
   }
 }
 

@@ -57,7 +57,28 @@ TEST_F(SpaceDiskTest, WorkedSizesAndVariant) {
   const KinWritten w = KinVariant(34, {1, 1, 1, 64, 64, 64, 1});
   EXPECT_NE(w.main.find("\\small$\\omega_{1z}=5~\\mbox{с}^{-1}$, $R_1=4$, $R_2=5$."),
             std::string::npos);
-  EXPECT_EQ(w.ans, " 1&       4");
+  EXPECT_EQ(w.ans, " 1&$\\omega_{2y}=4$");
+}
+
+// Disk 2 turns about y in one scheme and about z in the other: the header
+// names no axis and each cell names the one its figure draws disk 2 on
+// (the disk on an axis along y is the box "cilY").
+TEST_F(SpaceDiskTest, EachKeyNamesTheAxisOfItsDisk) {
+  const KinWritten head = KinHead(34);
+  EXPECT_NE(head.ans.find("\\mc{$\\omega_2$}"), std::string::npos) << head.ans;
+  for (int p1 = 1; p1 <= 2; ++p1) {
+    for (int p2 = 1; p2 <= 4; ++p2) {
+      for (int p3 = 1; p3 <= 4; ++p3) {
+        SCOPED_TRACE(::testing::Message() << p1 << p2 << p3);
+        const KinWritten w = KinVariant(34, {p1, p2, p3, 5, 9, 17, 1});
+        const bool alongY = w.main.find("\\cilY") != std::string::npos;
+        const std::string name = alongY ? "\\omega_{2y}=" : "\\omega_{2z}=";
+        EXPECT_NE(w.ans.find("&$" + name), std::string::npos) << w.ans;
+        const SpaceDiskSetup s = MakeSpaceDiskSetup(p1, p2, p3, 5, 9, 17);
+        EXPECT_EQ(w.ans.substr(w.ans.find('=') + 1), std::to_string(s.omega2) + "$");
+      }
+    }
+  }
 }
 
 // A zero N1 leaves ω2 open. Scheme 1 never meets it; in scheme 2 E grows by

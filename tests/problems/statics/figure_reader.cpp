@@ -349,6 +349,65 @@ eqcheck::Vec2 StrokeAwayFrom(const std::vector<Stroke>& strokes, eqcheck::Vec2 p
   return count == 1 ? found : eqcheck::Vec2{0, 0};
 }
 
+DrawnLoad ReadDrawnLoad(const std::vector<Stroke>& strokes, eqcheck::Vec2 p) {
+  DrawnLoad load;
+  int shafts = 0;
+  for (const Stroke& s : strokes) {
+    if (Length(s.from, p) >= 0.05 || Length(s.from, s.to) <= 15) continue;
+    // An arrow's shaft has its two barbs at its tip (a member from p has not).
+    int barbs = 0;
+    for (const Stroke& b : strokes) {
+      const double len = Length(b.from, b.to);
+      barbs += Length(b.from, s.to) < 0.05 && len > 1 && len < 6;
+    }
+    if (barbs < 2) continue;
+    const double len = Length(s.from, s.to);
+    load.dir = {(s.to.x - s.from.x) / len, (s.to.y - s.from.y) / len};
+    ++shafts;
+  }
+  if (shafts != 1) return load;
+  load.found = true;
+  load.slope = std::atan2(std::fabs(load.dir.y), std::fabs(load.dir.x)) / kDegree;
+  // The arc starts on the horizontal at its radius: of the path points there
+  // (the dashed ray's ends among them), the one whose circle holds the most
+  // points on the shaft's side is the arc's.
+  const auto side = [](double v) { return v > 0 ? 1 : -1; };
+  std::vector<eqcheck::Vec2> points;
+  for (const Stroke& s : strokes) points.insert(points.end(), {s.from, s.to});
+  int most = 0;
+  for (const eqcheck::Vec2 start : points) {
+    const double r = start.x - p.x;
+    if (std::fabs(start.y - p.y) >= 0.05 || std::fabs(r) < 7 || std::fabs(r) > 11 ||
+        side(r) != side(load.dir.x)) {
+      continue;
+    }
+    int on = 0;
+    double span = 0;
+    for (const eqcheck::Vec2 q : points) {
+      const double dx = q.x - p.x, dy = q.y - p.y;
+      if (std::fabs(std::hypot(dx, dy) - std::fabs(r)) > 0.05 || std::fabs(dy) < 0.05 ||
+          side(dy) != side(load.dir.y)) {
+        continue;
+      }
+      ++on;
+      span = std::max(span, std::atan2(std::fabs(dy), std::fabs(dx)) / kDegree);
+    }
+    if (on > most) most = on, load.arcSpan = span, load.arcFromHorizontal = true;
+  }
+  return load;
+}
+
+::testing::AssertionResult AtPrintedAngle(const DrawnLoad& load, double degrees) {
+  if (!load.found) return ::testing::AssertionFailure() << "no arrow at the load's point";
+  if (std::fabs(load.slope - degrees) > 1 || std::fabs(load.arcSpan - degrees) > 1 ||
+      !load.arcFromHorizontal) {
+    return ::testing::AssertionFailure()
+           << "the arrow is drawn at " << load.slope << " degrees, its arc spans " << load.arcSpan
+           << ", the printed angle is " << degrees;
+  }
+  return ::testing::AssertionSuccess();
+}
+
 DimensionChains ReadDimensionChains(const std::string& text) {
   DimensionChains chains;
   const std::size_t h = text.find("%RAZMeR%begin%"), v = text.find("%RAZMeR Vert %begin%", h),

@@ -81,6 +81,27 @@ std::vector<Stroke> ReadStrokes(const std::string& text);
 eqcheck::Vec2 StrokeAwayFrom(const std::vector<Stroke>& strokes, eqcheck::Vec2 p, double near,
                              double maxLen);
 
+/// An inclined load drawn as a path from p (an arrow with its own head and
+/// its angle's arc about p), read back: the shaft is the one stroke longer
+/// than 15 that starts within 0.05 of p and has two short barbs at its tip;
+/// the arc is the circle about p through a path point on the horizontal
+/// 7 to 11 from p, on the shaft's side, that holds the most path points.
+struct DrawnLoad {
+  bool found = false;
+  eqcheck::Vec2 dir{0, 0};  ///< the shaft's direction, a unit vector
+  double slope = 0;         ///< the shaft's angle from the horizontal, degrees
+  /// How far the arc turns from the horizontal, degrees: its points' largest
+  /// angle (0 when it has no point off the horizontal), and whether an arc
+  /// was found starting on the horizontal on the shaft's side.
+  double arcSpan = 0;
+  bool arcFromHorizontal = false;
+};
+DrawnLoad ReadDrawnLoad(const std::vector<Stroke>& strokes, eqcheck::Vec2 p);
+
+/// Success when the load was found and its arrow and its arc both stand
+/// within 1° of degrees (the printed angle), the arc from the horizontal.
+::testing::AssertionResult AtPrintedAngle(const DrawnLoad& load, double degrees);
+
 /// The slopes of the inclined arrows drawn, in degrees from the horizontal.
 std::vector<double> ArrowSlopes(const std::vector<Drawn>& items);
 /// Whether one of slopes is degrees (within a tenth of a degree).

@@ -55,6 +55,7 @@ enum class BarReading { kAsDrawn, kAlwaysUpright };
   }
   // The line drawn, at the printed angle: up and to the right for a bar
   // standing on the ground, up and to the left for one hanging from above.
+  // Either way its base is left of H, and a stretched bar pulls H towards it.
   bool barUp = drawn.x < 0;
   if (reading == BarReading::kAlwaysUpright) barUp = false;
   const std::string first = hinge == 1 ? "A" : "H", last = hinge == 1 ? "H" : "A";
@@ -85,15 +86,19 @@ enum class BarReading { kAsDrawn, kAlwaysUpright };
     return ::testing::AssertionFailure() << "the couple printed and drawn differ";
   }
   if (!minus.empty()) M = -M;
-  int pSign = 0, qx = 0, qy = 0;
+  int pSign = 0;
   for (const Drawn& d : OfKind(items, Drawn::kVector)) {
     if (std::hypot(d.ox - N.x * scale, d.oy - N.y * scale) < 0.1 && d.dy == 0) pSign = d.dx;
-    if (std::hypot(d.ox - K.x * scale, d.oy - K.y * scale) < 0.02)
-      qx = d.dx > 0 ? 1 : -1, qy = d.dy > 0 ? 1 : -1;
   }
-  if (pSign == 0 || qx == 0) return ::testing::AssertionFailure() << "P or Q not drawn at N or K";
+  // Q: its sense as drawn, its arrow and its arc at the printed beta.
+  const DrawnLoad q = ReadDrawnLoad(ReadStrokes(text), {K.x * scale, K.y * scale});
+  if (pSign == 0 || !q.found) return ::testing::AssertionFailure() << "P or Q not drawn at N or K";
+  if (auto drawn = AtPrintedAngle(q, beta / kDegree); !drawn) return drawn << " (Q, beta)";
+  const int qx = q.dir.x > 0 ? 1 : -1, qy = q.dir.y > 0 ? 1 : -1;
   const Vec2 fP{pSign * P, 0}, fQ{qx * Q * std::cos(beta), qy * Q * std::sin(beta)};
-  const Vec2 dir{barUp ? -std::cos(gamma) : std::cos(gamma), std::sin(gamma)};
+  // R_H > 0 stretches the bar, as the statement says: along the bar from H
+  // to its base.
+  const Vec2 dir{-std::cos(gamma), barUp ? std::sin(gamma) : -std::sin(gamma)};
 
   PlaneModel m;
   const auto frame = m.AddBody("frame");
@@ -136,7 +141,11 @@ TEST_F(HeavyFrameTest, HeadOpensTheTableAndStatesTheProblem) {
             "$}\\\\\\hline\n");
   // The bar is drawn at each variant's own gamma: no saved bar for all.
   EXPECT_EQ(head.main.find("hingnakl"), std::string::npos);
-  EXPECT_NE(head.main.find("Учитывая погонный вес рамы $\\rho$, найти реакции опор.\\vskip2mm\n"),
+  EXPECT_NE(head.main.find("Учитывая погонный вес рамы $\\rho$, найти реакции опор.\n"
+                           "Усилие $R_H$ в стержне положительно, если стержень растянут; $h$ "
+                           "--- плечо силы $R_H$ относительно\n"
+                           "точки $A$ со знаком: $R_H h$ --- ее момент относительно $A$ (моменты "
+                           "против хода часовой стрелки положительны).\\vskip2mm\n"),
             std::string::npos);
   EXPECT_EQ(VariantBoxWidth, 200);
 }
@@ -155,6 +164,8 @@ TEST_F(HeavyFrameTest, StatementNamesWhatTheDataGive) {
     EXPECT_EQ(text.find("$\\rho$") != std::string::npos, c.weight);
     EXPECT_EQ(text.find("Пренебрегая весом рамы") != std::string::npos, !c.weight);
     EXPECT_EQ(text.find("момент  $M$") != std::string::npos, c.couple);
+    // The sign rule of R_H (and of h with it) is stated at every level.
+    EXPECT_NE(text.find("$R_H$ в стержне положительно, если стержень растянут"), std::string::npos);
   }
 }
 
@@ -229,6 +240,36 @@ TEST_F(HeavyFrameTest, EveryFrameBalancesAsDrawn) {
     }
   }
   EXPECT_EQ(checked, 3 * 12 * 12 * 3 * 3);
+}
+
+// Every parameter combination (P1..P5; P6 and P7 are not read) at level 2,
+// where the frame weighs and carries its couple: Q's arrow and its arc at
+// the printed beta, and the printed h and R_H by the statement's rule
+// (stretched positive), standing and hanging bars alike, against the
+// equilibrium of the frame as drawn.
+TEST_F(HeavyFrameTest, EveryCombinationDrawsBetaAndSignsRHByTheRule) {
+  StaticsHead(4, 2);
+  int hanging = 0, standing = 0, stretched = 0, compressed = 0;
+  for (int p1 = 1; p1 <= 12; ++p1) {
+    for (int p2 = 1; p2 <= 12; ++p2) {
+      for (int p3 = 1; p3 <= 3; ++p3) {
+        for (int p4 = 1; p4 <= 3; ++p4) {
+          for (int p5 = 1; p5 <= 25; ++p5) {
+            const StaticsWritten v = StaticsVariant(4, {p1, p2, p3, p4, p5, 1, 1}, 2);
+            ASSERT_TRUE(FrameBalances(v)) << p1 << " " << p2 << " " << p3 << " " << p4 << " " << p5;
+            const bool hangs = v.main.find("\\strichu") != std::string::npos;
+            (hangs ? hanging : standing)++;
+            (CellNumbers(v.ans).back() > 0 ? stretched : compressed)++;
+          }
+        }
+      }
+    }
+  }
+  // Both kinds of bar, and both signs of the force, are among them.
+  EXPECT_GT(hanging, 0);
+  EXPECT_GT(standing, 0);
+  EXPECT_GT(stretched, 0);
+  EXPECT_GT(compressed, 0);
 }
 
 // A bar that hangs from above but is taken as standing on the ground is

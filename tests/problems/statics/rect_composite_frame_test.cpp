@@ -82,18 +82,21 @@ bool Horizontal(const std::string& box) { return box == "lster" || box == "rster
   const double angle[] = {NumberAfter(text, " $\\alpha$=$") * kDegree,
                           NumberAfter(text, " $\\beta$=$") * kDegree};
   int loads = 0;
-  // Each load is a local picture at its point holding its arrow and letter.
+  const std::vector<Stroke> strokes = ReadStrokes(text);
+  // Each load is a local picture at its point holding its arrow, its arc and
+  // its letter; the arrow and the arc stand at the printed angle.
   for (const Drawn& local : OfKind(items, Drawn::kLocalPicture)) {
     int k = -1;
-    Drawn arrow;
     for (const Drawn& d : items) {
       if (d.ox != local.x || d.oy != local.y || d.kind == Drawn::kLocalPicture) continue;
-      if (d.kind == Drawn::kVector) arrow = d;
       if (d.kind == Drawn::kLabel && d.name == "$\\vec P$") k = 0;
       if (d.kind == Drawn::kLabel && d.name == "$\\vec Q$") k = 1;
     }
-    if (k < 0 || arrow.kind != Drawn::kVector)
+    const DrawnLoad arrow = ReadDrawnLoad(strokes, {local.x, local.y});
+    if (k < 0 || !arrow.found)
       return ::testing::AssertionFailure() << "a load without its arrow or letter";
+    if (auto drawn = AtPrintedAngle(arrow, angle[k] / kDegree); !drawn)
+      return drawn << " (load " << k + 1 << ")";
     // The load acts at the frame point where its picture stands.
     int point = 0;
     for (int i = 1; i <= 6; ++i) {
@@ -101,7 +104,7 @@ bool Horizontal(const std::string& box) { return box == "lster" || box == "rster
     }
     if (point == 0) return ::testing::AssertionFailure() << "a load off the frame's points";
     const Vec2 at = Pt(point);
-    const double sx = arrow.dx > 0 ? 1 : -1, sy = arrow.dy > 0 ? 1 : -1;
+    const double sx = arrow.dir.x > 0 ? 1 : -1, sy = arrow.dir.y > 0 ? 1 : -1;
     m.Force(partOf(at), at,
             {sx * magnitude[k] * std::cos(angle[k]), sy * magnitude[k] * std::sin(angle[k])});
     ++loads;

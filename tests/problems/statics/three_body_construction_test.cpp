@@ -117,16 +117,21 @@ bool SameNumbers(const std::vector<double>& a, const std::vector<double>& b) {
     return 0;
   };
   int loads = 0;
+  // P in its own picture at its point: its arrow and its arc at the printed
+  // alpha.
+  const std::vector<Stroke> strokes = ReadStrokes(text);
+  for (const Drawn& local : OfKind(items, Drawn::kLocalPicture)) {
+    const DrawnLoad p = ReadDrawnLoad(strokes, {local.x, local.y});
+    if (!p.found) continue;
+    const int i = pointAt(local.x, local.y, 0.01);
+    if (i == 0) return ::testing::AssertionFailure() << "P off the points";
+    if (auto drawn = AtPrintedAngle(p, alpha / kDegree); !drawn) return drawn << " (P, alpha)";
+    applyAt(i, {(p.dir.x > 0 ? 1 : -1) * P * std::cos(alpha),
+                (p.dir.y > 0 ? 1 : -1) * P * std::sin(alpha)});
+    ++loads;
+  }
   for (const Drawn& d : items) {
-    if (d.kind != Drawn::kVector) continue;
-    if (d.depth > 1) {  // P in its own picture at its point
-      const int i = pointAt(d.ox, d.oy, 0.01);
-      if (i == 0) return ::testing::AssertionFailure() << "P off the points";
-      applyAt(i, {(d.dx > 0 ? 1 : -1) * P * std::cos(alpha),
-                  (d.dy > 0 ? 1 : -1) * P * std::sin(alpha)});
-      ++loads;
-      continue;
-    }
+    if (d.kind != Drawn::kVector || d.depth > 1) continue;
     // Q or F along an axis: the letter beside it names it, its line of
     // action runs through one of the points.
     const Drawn* letter = nullptr;

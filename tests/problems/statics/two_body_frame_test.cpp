@@ -95,13 +95,15 @@ struct Read {
   }
   if ((M != 0) != (couple != nullptr))
     return ::testing::AssertionFailure() << "the couple printed and drawn differ";
-  int pSign = 0, qx = 0, qy = 0;
+  int pSign = 0;
   for (const Drawn& d : OfKind(items, Drawn::kVector)) {
     if (std::hypot(d.ox - N.x * scale, d.oy - N.y * scale) < 0.1 && d.dy == 0) pSign = d.dx;
-    if (std::hypot(d.ox - K.x * scale, d.oy - K.y * scale) < 0.02)
-      qx = d.dx > 0 ? 1 : -1, qy = d.dy > 0 ? 1 : -1;
   }
-  if (pSign == 0 || qx == 0) return ::testing::AssertionFailure() << "P or Q not drawn at N or K";
+  // Q: its sense as drawn, its arrow and its arc at the printed beta.
+  const DrawnLoad q = ReadDrawnLoad(ReadStrokes(text), {K.x * scale, K.y * scale});
+  if (pSign == 0 || !q.found) return ::testing::AssertionFailure() << "P or Q not drawn at N or K";
+  if (auto drawn = AtPrintedAngle(q, beta / kDegree); !drawn) return drawn << " (Q, beta)";
+  const int qx = q.dir.x > 0 ? 1 : -1, qy = q.dir.y > 0 ? 1 : -1;
   m.Force(bodyOf(N), N, {pSign * P, 0});
   m.Force(bodyOf(K), K, {qx * Q * std::cos(beta), qy * Q * std::sin(beta)});
   if (couple)

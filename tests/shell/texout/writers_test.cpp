@@ -21,6 +21,24 @@ TEST_F(WritersTest, LineEndsAreTheWritersContract) {
   EXPECT_EQ(Main(), "ab\n2.5x=3;5\n(1,2.25)\n(1,-0.5)\n");
 }
 
+TEST_F(WritersTest, NotedSourcesKeepTheirLinesThroughRollbacks) {
+  // Each note counts only what was written since the one before; a text cut
+  // back (a failed variant's) is counted off again.
+  TexWriteLn("1");
+  TexFile.NoteSource("a", "x");
+  TexWrite("2\n3\n");
+  const std::size_t mark = TexFile.Mark();
+  TexWrite("4\n5\n");
+  TexFile.NoteSource("b", "y");  // line 6
+  TexFile.Rollback(mark);
+  TexFile.NoteSource("c", "z");  // line 4 again
+  TexFile.ReplaceSince(2, "\n\n\n\n\n\n");
+  TexFile.NoteSource("d", "w");  // line 8: "1" and seven line ends before it
+  std::vector<std::pair<int, std::string>> lines;
+  for (const TextSource& s : TexFile.Sources()) lines.emplace_back(s.line, s.what);
+  EXPECT_EQ(lines, (std::vector<std::pair<int, std::string>>{{2, "a"}, {6, "b"}, {4, "c"}, {8, "d"}}));
+}
+
 TEST_F(WritersTest, AnswerWritersUseTheirFormats) {
   TexTextNumAns("&", " ", 0.0054);
   TexTextNum2LnAns("a", "b", "c", 0.0054, 1);
