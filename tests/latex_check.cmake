@@ -9,9 +9,12 @@ set_source_files_properties(${CMAKE_SOURCE_DIR}/tests/probed_tex.cpp PROPERTIES
 add_executable(velmora_latex_check ${CMAKE_SOURCE_DIR}/tools/latex_check.cpp ${VELMORA_CHECK_SUPPORT})
 target_link_libraries(velmora_latex_check PRIVATE velmora_core)
 target_include_directories(velmora_latex_check PRIVATE ${CMAKE_SOURCE_DIR})
+# It runs longest and compiles on every core it is given: its cost makes ctest
+# start it first (a clean build has no timings yet), and the unit tests fill
+# the cores around it.
 velmora_guard_tests(velmora_latex_check
   "add_test(latex_compile_check \"$<TARGET_FILE:velmora_latex_check>\" \"${CMAKE_BINARY_DIR}/latex_check\")
-  set_tests_properties(latex_compile_check PROPERTIES LABELS latex TIMEOUT 1500)")
+  set_tests_properties(latex_compile_check PROPERTIES LABELS latex TIMEOUT 1500 COST 100000)")
 
 # The same checks on one document that velmora --batch wrote (scripts/catalogue_sweep).
 add_executable(velmora_figure_check ${CMAKE_SOURCE_DIR}/tools/figure_check.cpp ${VELMORA_CHECK_SUPPORT})

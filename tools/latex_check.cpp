@@ -11,6 +11,7 @@
 // usage: velmora_latex_check SCRATCH_DIR   (VELMORA_CHECK_JOBS sets the parallel compiles,
 // VELMORA_CHECK_ONLY keeps the cases whose name holds its text)
 #include <sched.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 
 #include <algorithm>
@@ -459,13 +460,9 @@ int main(int argc, char** argv) {
     std::erase_if(cases,
                   [only](const Case& c) { return c.Name().find(only) == std::string::npos; });
   }
-  for (Case& c : cases) Generate(c);
-
+  // Each document is written just before its compile, while the others
+  // compile: writing them all first would leave the cores idle meanwhile.
   // The first compile makes the fonts; parallel ones would race to write them.
-  std::vector<std::size_t> queue;
-  for (std::size_t i = 0; i < cases.size(); ++i) {
-    if (cases[i].problems.empty()) queue.push_back(i);
-  }
   struct Running {
     std::size_t index;
     LatexJob job;
@@ -474,19 +471,23 @@ int main(int argc, char** argv) {
   std::map<pid_t, Running> running;
   const FontLookup fonts = TfmFontLookup();
   std::size_t next = 0;
+  bool warmedUp = false;
   const int jobs = Jobs();
-  while (next < queue.size() || !running.empty()) {
-    const std::size_t limit = next == 0 ? 1 : static_cast<std::size_t>(jobs);
-    while (next < queue.size() && running.size() < limit) {
-      Case& c = cases[queue[next++]];
+  while (next < cases.size() || !running.empty()) {
+    const std::size_t limit = warmedUp ? static_cast<std::size_t>(jobs) : 1;
+    while (next < cases.size() && running.size() < limit) {
+      const std::size_t index = next++;
+      Case& c = cases[index];
+      Generate(c);
+      if (!c.problems.empty()) continue;
       try {
         const LatexJob job{c.folder, c.base, texDir, "", true};
         const LatexRun run = StartLatex(job);
-        running[run.pid] = {queue[next - 1], job, run};
+        running[run.pid] = {index, job, run};
       } catch (const RunError& e) {
         c.problems.push_back(e.what());
       }
-      if (next == 1) break;  // the warm-up runs alone
+      if (!warmedUp) break;  // the warm-up runs alone
     }
     if (running.empty()) continue;
     int status = 0;
@@ -501,6 +502,7 @@ int main(int argc, char** argv) {
     CheckLog(cases[it->second.index], WIFEXITED(status) ? WEXITSTATUS(status) : 128);
     CheckFigureRules(cases[it->second.index], fonts);
     running.erase(it);
+    warmedUp = true;
   }
 
   for (Case& c : cases) {
@@ -515,7 +517,16 @@ int main(int argc, char** argv) {
   }
   const double seconds =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  std::printf("%zu documents, %d failed, %d parallel compiles, %.1f s\n", cases.size(), failed,
-              jobs, seconds);
+  // The processor time apart, to tell where a slow check spends it.
+  auto cpu = [](int who) {
+    rusage usage{};
+    getrusage(who, &usage);
+    const auto sec = [](const timeval& t) { return t.tv_sec + t.tv_usec / 1e6; };
+    return sec(usage.ru_utime) + sec(usage.ru_stime);
+  };
+  std::printf(
+      "%zu documents, %d failed, %d parallel compiles, %.1f s (processor: writing and checking "
+      "%.1f s, latex %.1f s)\n",
+      cases.size(), failed, jobs, seconds, cpu(RUSAGE_SELF), cpu(RUSAGE_CHILDREN));
   return failed == 0 ? 0 : 1;
 }

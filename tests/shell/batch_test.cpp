@@ -29,11 +29,11 @@ TEST(BatchTest, WritesTheNamedFilesAndRewritesThemIdentically) {
                                             "--level",   "10",
                                             "--count",   "5",
                                             "--no-latex"};
-  Outcome out = RunVelmora(options, scratch);
+  ProgramOutcome out = RunVelmora(options, scratch);
   ASSERT_EQ(out.code, 0) << out.err;
   const std::set<std::string> expected = {"5a12J.tex", "otv/otv5a12J.tex", "otv/OT25a12J.tex",
                                           "dat1/5/12.txt"};
-  EXPECT_EQ(FilesUnder(work.path()), expected);
+  EXPECT_EQ(FileSetUnder(work.path()), expected);
 
   const std::vector<std::string> lines = CrLfLines(Bytes(work.path() / "5a12J.tex"));
   ASSERT_GT(lines.size(), 16u);
@@ -50,7 +50,7 @@ TEST(BatchTest, WritesTheNamedFilesAndRewritesThemIdentically) {
 
 TEST(BatchTest, AnswersOptionPrefixesTheNameAndInputsTheAnswers) {
   TempDir work, scratch;
-  Outcome out = RunVelmora({"--dir", work.path().string(), "--tab", "1", "--problem", "5", "--set",
+  ProgramOutcome out = RunVelmora({"--dir", work.path().string(), "--tab", "1", "--problem", "5", "--set",
                             "12", "--level", "10", "--count", "5", "--answers", "--no-latex"},
                            scratch);
   ASSERT_EQ(out.code, 0) << out.err;
@@ -104,17 +104,17 @@ TEST(BatchTest, RefusalsExitTwoWithAMessageAndWriteNothing) {
     SCOPED_TRACE(c.message);
     TempDir work, scratch;
     if (!c.settings.empty()) std::ofstream(work.path() / "TM_Book.txt") << c.settings;
-    const std::set<std::string> before = FilesUnder(work.path());
+    const std::set<std::string> before = FileSetUnder(work.path());
     std::vector<std::string> options = {"--dir", work.path().string(), "--no-latex"};
     options.insert(options.end(), c.options.begin(), c.options.end());
-    const Outcome out = RunVelmora(options, scratch);
+    const ProgramOutcome out = RunVelmora(options, scratch);
     EXPECT_EQ(out.code, 2);
     // The whole line: a hint that does not belong (" (--problem N)") fails it.
     EXPECT_NE(out.err.find("velmora: " + c.message + "\n"), std::string::npos) << out.err;
-    EXPECT_EQ(FilesUnder(work.path()), before);
+    EXPECT_EQ(FileSetUnder(work.path()), before);
   }
   TempDir scratch;
-  const Outcome missing = RunVelmora(
+  const ProgramOutcome missing = RunVelmora(
       {"--dir", "/nonexistent/velmora", "--no-latex", "--tab", "1", "--problem", "5"}, scratch);
   EXPECT_NE(missing.code, 0);
   EXPECT_NE(missing.err.find("Нет папки /nonexistent/velmora"), std::string::npos) << missing.err;
@@ -141,8 +141,8 @@ TEST(BatchTest, TicketsWithAnEmptyQuestionListAreRefused) {
     SCOPED_TRACE(c.empty);
     TempDir work, scratch;
     PutTicketLists(work.path(), c.list1, c.list2);
-    const std::set<std::string> before = FilesUnder(work.path());
-    const Outcome out = RunVelmora(
+    const std::set<std::string> before = FileSetUnder(work.path());
+    const ProgramOutcome out = RunVelmora(
         {"--dir", work.path().string(), "--no-latex", "--mode", "tickets", "--count", "2"}, scratch);
     EXPECT_EQ(out.code, 2);
     const std::string file = "ma" + std::to_string(c.empty) + ".txt";
@@ -150,7 +150,7 @@ TEST(BatchTest, TicketsWithAnEmptyQuestionListAreRefused) {
                            " пуст: впишите вопросы в файл " + (work.path() / file).string()),
               std::string::npos)
         << out.err;
-    EXPECT_EQ(FilesUnder(work.path()), before);
+    EXPECT_EQ(FileSetUnder(work.path()), before);
   }
 }
 
@@ -163,7 +163,7 @@ TEST(BatchTest, TicketDateIsPrintedAndKeptWithTheOrder) {
   std::vector<std::string> dated = tickets;
   dated.insert(dated.end(), {"--date", "12 декабря 2026г."});
   const std::string date = "12 \xE4\xE5\xEA\xE0\xE1\xF0\xFF 2026\xE3.";  // Windows-1251
-  Outcome out = RunVelmora(dated, scratch);
+  ProgramOutcome out = RunVelmora(dated, scratch);
   ASSERT_EQ(out.code, 0) << out.err;
   EXPECT_NE(Bytes(work.path() / "mathA.tex").find("} 2 \\hfill " + date + " \\rule"),
             std::string::npos);
@@ -185,7 +185,7 @@ TEST(BatchTest, HelpPrintsTheUsageWithoutADisplay) {
   for (const std::vector<std::string>& options :
        {std::vector<std::string>{"--help"}, {"-h"}, {"--batch", "--tab", "1", "--help"}}) {
     SCOPED_TRACE(options.back());
-    const Outcome out = RunProgram(options, scratch, noDisplay);
+    const ProgramOutcome out = RunProgram(options, scratch, noDisplay);
     EXPECT_EQ(out.code, 0);
     EXPECT_EQ(out.err, "");
     EXPECT_EQ(out.out.rfind("Вызов: velmora [ПАПКА]", 0), 0u) << out.out;
@@ -207,7 +207,7 @@ TEST(BatchTest, LatexFailuresAreReported) {
                                             "--problem", "5"};
   // No latex on the path.
   const std::string texDir = "VELMORA_TEX_DIR=" + emptyTex.path().string();
-  Outcome out = RunVelmora(options, scratch, {"PATH=/nonexistent", texDir});
+  ProgramOutcome out = RunVelmora(options, scratch, {"PATH=/nonexistent", texDir});
   EXPECT_NE(out.code, 0);
   EXPECT_NE(out.err.find("Не найдена программа latex"), std::string::npos) << out.err;
   // latex runs, but our macro folder lacks sav.txt: the message names the log.

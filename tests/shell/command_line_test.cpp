@@ -44,7 +44,7 @@ TEST(CommandLineTest, StrayArgumentsAreRefusedBeforeAnythingIsCreated) {
     SCOPED_TRACE(c.options.front() + " " + c.options.back());
     TempDir cwd, scratch;
     // No display: had the window been started, it would say so.
-    const Outcome out = RunProgram(c.options, scratch,
+    const ProgramOutcome out = RunProgram(c.options, scratch,
                                    {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}, cwd.path());
     EXPECT_EQ(out.code, c.code);
     EXPECT_EQ(out.err, c.err);
@@ -63,7 +63,7 @@ class NamedRunTest : public ::testing::Test {
     WriteTextFile(path, text + "\n\n");
     return path.string();
   }
-  Outcome Run(const std::string& list, std::vector<std::string> more = {}) {
+  ProgramOutcome Run(const std::string& list, std::vector<std::string> more = {}) {
     std::vector<std::string> options = {"--dir",      work.path().string(),
                                         "--no-latex", "--named",
                                         "--tab",      "1",
@@ -75,7 +75,7 @@ class NamedRunTest : public ::testing::Test {
   }
   std::map<std::string, std::string> Files() {
     std::map<std::string, std::string> files;
-    for (const std::string& f : FilesUnder(work.path())) files[f] = Bytes(work.path() / f);
+    for (const std::string& f : FileSetUnder(work.path())) files[f] = Bytes(work.path() / f);
     return files;
   }
   TempDir work, scratch;
@@ -83,7 +83,7 @@ class NamedRunTest : public ::testing::Test {
 };
 
 TEST_F(NamedRunTest, BlankLinesAddNoStudents) {
-  const Outcome out = Run(List("ИВТ-21 а", 3));
+  const ProgramOutcome out = Run(List("ИВТ-21 а", 3));
   ASSERT_EQ(out.code, 0) << out.err;
   const std::string document = work.Read("5aIVT-21A.tex");
   EXPECT_EQ(Count(document, "\\fbox{\\parbox{"), 3);
@@ -96,7 +96,7 @@ TEST_F(NamedRunTest, MoreStudentsThanASetHoldsAreCountedOnceWithAdvice) {
     SCOPED_TRACE(students);
     const std::string list = List("ИВТ-21", students);
     const auto before = Files();
-    const Outcome out = Run(list);
+    const ProgramOutcome out = Run(list);
     EXPECT_EQ(out.code, 2);
     EXPECT_EQ(Count(out.err, "velmora: "), 1) << out.err;
     EXPECT_EQ(Count(out.err, std::to_string(students) + " студент"), 1) << out.err;
@@ -111,7 +111,7 @@ TEST_F(NamedRunTest, AnotherGroupsDocumentIsNotReplacedUnasked) {
 
   // The same first six characters: the same document name.
   const std::string other = List("ИВТ-21 б", 3);
-  Outcome out = Run(other);
+  ProgramOutcome out = Run(other);
   EXPECT_EQ(out.code, 2);
   EXPECT_EQ(out.err,
             "velmora: Документ 5aIVT-21A.tex и его ответы написаны для группы «ИВТ-21 а», а "
@@ -167,7 +167,7 @@ TEST(TicketListsTest, BlankLinesCrAndDamage) {
     std::ofstream(work.path() / "ma2.txt", std::ios::binary) << "Q\r\n";
     std::ofstream(work.path() / "kaf.txt", std::ios::binary) << "K\r\n";
     std::ofstream(work.path() / "vuz.txt", std::ios::binary) << "V\r\n";
-    const Outcome out = RunVelmora(
+    const ProgramOutcome out = RunVelmora(
         {"--dir", work.path().string(), "--no-latex", "--mode", "tickets", "--count", "8"},
         scratch);
     if (!c.refusal.empty()) {

@@ -18,10 +18,11 @@
 
 extern char** environ;
 
-// Local to each test file: the names are common ones.
+// Local to each test file. The test files compile in groups, so the names
+// stay apart from other test headers' (tests/shell/batch_run.h has an Outcome).
 namespace {
 
-struct Outcome {
+struct ProgramOutcome {
   int code = -1;
   std::string out, err;
 };
@@ -29,7 +30,7 @@ struct Outcome {
 // Runs the built program from an argument vector. Each extraEnv entry
 // "NAME=value" sets a variable; a bare "NAME" removes it. It runs in cwd when
 // one is given.
-inline Outcome RunProgram(const std::vector<std::string>& options, const TempDir& scratch,
+inline ProgramOutcome RunProgram(const std::vector<std::string>& options, const TempDir& scratch,
                           const std::vector<std::string>& extraEnv = {},
                           const std::filesystem::path& cwd = {}) {
   std::vector<std::string> args = {VELMORA_BINARY};
@@ -61,7 +62,7 @@ inline Outcome RunProgram(const std::vector<std::string>& options, const TempDir
                                    0644);
   if (!cwd.empty()) posix_spawn_file_actions_addchdir_np(&actions, cwd.c_str());
   pid_t pid = 0;
-  Outcome out;
+  ProgramOutcome out;
   if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data()) == 0) {
     int status = 0;
     waitpid(pid, &status, 0);
@@ -78,7 +79,7 @@ inline Outcome RunProgram(const std::vector<std::string>& options, const TempDir
 }
 
 // velmora --batch with options.
-inline Outcome RunVelmora(std::vector<std::string> options, const TempDir& scratch,
+inline ProgramOutcome RunVelmora(std::vector<std::string> options, const TempDir& scratch,
                           const std::vector<std::string>& extraEnv = {}) {
   options.insert(options.begin(), "--batch");
   return RunProgram(options, scratch, extraEnv);
@@ -89,7 +90,7 @@ inline std::string Bytes(const std::filesystem::path& p) {
   return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-inline std::set<std::string> FilesUnder(const std::filesystem::path& root) {
+inline std::set<std::string> FileSetUnder(const std::filesystem::path& root) {
   std::set<std::string> files;
   for (const auto& e : std::filesystem::recursive_directory_iterator(root)) {
     if (e.is_regular_file()) files.insert(std::filesystem::relative(e.path(), root).string());

@@ -43,7 +43,7 @@ Q operator-(Q a) { return {-a.num, a.den}; }
 Q operator*(Q a, Q b) { return Norm({a.num * b.num, a.den * b.den}); }
 Q operator/(Q a, Q b) { return Norm({a.num * b.den, a.den * b.num}); }
 
-Q Power(Q base, long e) {
+Q RaisedTo(Q base, long e) {
   Q r{1, 1};
   for (long k = 0; k < e; ++k) r = r * base;
   return r;
@@ -120,9 +120,9 @@ class ClosedForm {
       ++i_;
       if (i_ < s_.size() && s_[i_] == 'n') {
         ++i_;
-        return ::Power(base, n_);
+        return RaisedTo(base, n_);
       }
-      return ::Power(base, Number());
+      return RaisedTo(base, Number());
     }
     return base;
   }
