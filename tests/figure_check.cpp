@@ -161,6 +161,9 @@ struct Picture {
   Box reserved;
   std::vector<std::pair<Segment, Origin>> strokes;
   std::vector<std::pair<Box, Origin>> inkBoxes;  // rules and glyphs outside labels
+  // Rules and glyphs as they meet a letter: pale tints left out, what later
+  // rules cover painted over.
+  std::vector<std::pair<Box, Origin>> letterInk;
   // Filled shapes as polygons (x, y pairs): a letter inside one is on ink
   // even where no outline reaches it.
   std::vector<std::pair<std::vector<double>, Origin>> fills;
@@ -327,20 +330,44 @@ class DviReader {
       page_->puts[puts_.back()].glyphs.push_back(box);
     } else {
       Pic().inkBoxes.push_back({box, CurrentOrigin()});
+      Pic().letterInk.push_back({box, CurrentOrigin()});
     }
   }
 
   void Rule(std::int32_t a, std::int32_t bw) {
-    if (!page_ || a <= 0 || bw <= 0 || White()) return;
+    if (!page_ || a <= 0 || bw <= 0) return;
     const double x = Pt(h_), y = Pt(v_);
     const Box box{x, y - Pt(a), x + Pt(bw), y};
     // Struts (\rule{0pt}{50pt}) have no width and never reach here.
     if (box.x1 - box.x0 < 0.05 || box.y1 - box.y0 < 0.05) return;
+    if (!pictures_.empty()) PaintOver(box);
+    if (White()) return;
     if (pictures_.empty()) {
       page_->text.push_back({box, true});
     } else {
       Pic().inkBoxes.push_back({box, CurrentOrigin()});
+      if (!Tint()) Pic().letterInk.push_back({box, CurrentOrigin()});
     }
+  }
+
+  // A rule hides what it covers of the rules before it: a plate's face
+  // drawn over a dark box leaves only the box's rim as its outline.
+  void PaintOver(const Box& top) {
+    std::vector<std::pair<Box, Origin>> seen;
+    for (const auto& [b, origin] : Pic().letterInk) {
+      if (!Overlap(b, top)) {
+        seen.push_back({b, origin});
+        continue;
+      }
+      const Box parts[4] = {{b.x0, b.y0, b.x1, top.y0},
+                            {b.x0, top.y1, b.x1, b.y1},
+                            {b.x0, std::max(b.y0, top.y0), top.x0, std::min(b.y1, top.y1)},
+                            {top.x1, std::max(b.y0, top.y0), b.x1, std::min(b.y1, top.y1)}};
+      for (const Box& part : parts) {
+        if (!part.Empty()) seen.push_back({part, origin});
+      }
+    }
+    Pic().letterInk = std::move(seen);
   }
 
   Picture& Pic() { return page_->pictures[pictures_.front()]; }
@@ -356,7 +383,29 @@ class DviReader {
     return o;
   }
 
-  bool White() const { return !colours_.empty() && colours_.back(); }
+  bool White() const { return !colours_.empty() && colours_.back() == 2; }
+  // A pale tint (a plate's face): a letter on it reads as on paper.
+  bool Tint() const { return !colours_.empty() && colours_.back() == 1; }
+
+  // 2 for white, 1 for a pale tint, 0 for ink, from "rgb 1 1 0.9" and the like.
+  static int Paleness(const std::string& c) {
+    if (c.find("White") != std::string::npos || c.find("cmyk 0 0 0 0") != std::string::npos ||
+        c.find("gray 1") != std::string::npos) {
+      return 2;
+    }
+    std::istringstream in(c);
+    std::string model;
+    in >> model;
+    std::vector<double> v;
+    for (double d; in >> d;) v.push_back(d);
+    if (v.empty()) return 0;
+    const bool additive = model == "rgb" || model == "gray";
+    if (!additive && model != "cmyk") return 0;
+    for (double d : v) {
+      if (additive ? d < kPaleTint : d > 1 - kPaleTint) return 0;
+    }
+    return 1;
+  }
 
   static double Number(const std::string& s) {
     return std::strtod(s.c_str(), nullptr);  // "12.5pt" reads 12.5
@@ -366,9 +415,7 @@ class DviReader {
     if (!page_) return;
     if (s.rfind("color push", 0) == 0) {
       const std::string c = s.substr(10);
-      colours_.push_back(c.find("White") != std::string::npos ||
-                         c.find("cmyk 0 0 0 0") != std::string::npos ||
-                         c.find("gray 1") != std::string::npos);
+      colours_.push_back(Paleness(c));
     } else if (s.rfind("color pop", 0) == 0) {
       if (!colours_.empty()) colours_.pop_back();
     } else if (s.rfind("papersize=", 0) == 0) {
@@ -566,7 +613,10 @@ class DviReader {
   Page* page_ = nullptr;
   std::vector<int> pictures_;  // nested pictures; front() the outermost
   std::vector<int> puts_;
-  std::vector<bool> colours_;  // true: white ink, which hides rather than draws
+  // Paleness of the colours pushed: 2 white ink, which hides rather than
+  // draws; 1 a pale tint, which hides no letter; 0 ink.
+  std::vector<int> colours_;
+  static constexpr double kPaleTint = 0.85;
   double emX_ = 0, emY_ = 0, emWidth_ = 0.4;
   bool emValid_ = false;
 };
@@ -869,7 +919,7 @@ class Checker {
       if (DimensionLineOf(pic, k, label)) continue;
       return Name(page, s, origin);
     }
-    for (const auto& [b, origin] : pic.inkBoxes) {
+    for (const auto& [b, origin] : pic.letterInk) {
       if (origin.innerPut == li) continue;
       for (const Box& c : cores) {
         if (Overlap(b, c)) return NameOf(page, origin, "знак");
@@ -1224,7 +1274,7 @@ bool LetterInkNoted(int tab, int problem) {
   // The problem types whose figures still let ink touch a letter somewhere
   // in the catalogue: (tab, problem). Mended types leave the list.
   static const std::set<std::pair<int, int>> kNoted = {
-      {2, 4},  {2, 6},  {2, 9},  {2, 10}, {2, 12}, {2, 13}, {2, 15}, {2, 16}, {2, 21}, {2, 23},
+      {2, 4},  {2, 6},  {2, 9},  {2, 10}, {2, 12}, {2, 13}, {2, 15}, {2, 16}, {2, 21},
       {2, 26}, {2, 30}, {2, 37}, {5, 2},  {5, 3},  {5, 4},  {5, 6},  {5, 7},  {5, 8},  {5, 9},
       {5, 11}, {5, 12}, {5, 13}, {5, 14}, {5, 16}, {5, 17}, {5, 18}, {5, 22}, {5, 24}, {5, 30},
       {5, 32}, {5, 33}, {5, 36}, {6, 7},  {6, 8},  {6, 9},  {6, 10}, {6, 11}, {6, 12}, {6, 14},
