@@ -173,9 +173,11 @@ void BuildImpulseSystem04() {
   DrawCircle(40, 20, 20);
   DrawBlock(5, 60, 35, 0, 100, 10);
   Wheel(100, 15, 30);
-  DrawLabeledLineA('1', 12, 8);
+  // The numbers of the blocks stand above their top edges (at 10 and 40),
+  // their leaders reaching down into them.
+  DrawLabeledLineA('1', 12, 11.5);
   DrawLabeledLineA('2', 21, 19);
-  DrawLabeledLineA('3', 43, 39);
+  DrawLabeledLineA('3', 43, 41.5);
   DrawLabeledLineA('4', 74, 18);
   Impulse(1, 0, -5, VariantParam2 == 1 ? 5 : 35, 15);
   PointAOf({{70, 5}, {100, 15}, {110, 35}});
@@ -241,7 +243,8 @@ void BuildImpulseSystem06() {
   DrawLine(35, 30, 55, 30);
   TexWriteLn("");
   PutLabel("$O$", 30, 33);
-  PutLabel("$B$", 70, 60);
+  // Over its slider (x 70.5..79.5, up to 65), clear of the wall and the rod.
+  PutLabel("$B$", 71, 66);
   DrawLabeledLineA('1', 11, 14);
   DrawLabeledLineA('2', 6, 44);
   DrawLabeledLineA('3', 58, 64);
