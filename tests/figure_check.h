@@ -16,7 +16,9 @@
 //   - ink touches a label's letter: a line, rule or filled shape reaches
 //     into a glyph's box, or the glyph stands inside a filled shape; only
 //     the label's own leader (one straight line ending at its edge) and a
-//     dimension line it numbers (ticks or arrowheads at both ends) may;
+//     dimension line it numbers (ticks or arrowheads at both ends) may; a
+//     pale tint (a plate's face) is no ink, and a rule hides what it covers
+//     of the rules drawn before it;
 //   - a line runs through the middle of a label's letter.
 // The last two are notes, not findings, for the problem types not yet
 // mended (LetterInkNoted).
