@@ -61,6 +61,9 @@ struct PlaceCostParts {
   double Total() const;
   /// Crossed out: a stroke through a glyph's middle, ink or a text under it.
   bool Crossed() const { return texts > 0 || fills > 0 || middles > 0; }
+  /// Crossed or touched: a stroke through a glyph's edge too. The figure
+  /// check's rule: a letter is clear only when no ink reaches its box.
+  bool Touched() const { return Crossed() || glyphs > 0; }
 };
 
 /// The ink of one figure and the texts placed in it.

@@ -153,9 +153,9 @@ class PictureSettler {
     return true;
   }
 
-  // Clear: nothing crosses the text and no other text crowds it.
+  // Clear: nothing crosses or touches the text and no other text crowds it.
   bool Clear(const TextShape& shape, double x, double y) const {
-    return !ink_.CostParts(shape, x, y).Crossed() && ink_.TextsWithin(shape, x, y, kTextGapPt) == 0;
+    return !ink_.CostParts(shape, x, y).Touched() && ink_.TextsWithin(shape, x, y, kTextGapPt) == 0;
   }
 
   // The nearest clear place around the written one, or (x, y) unchanged.
@@ -183,6 +183,8 @@ class PictureSettler {
         // as what lies there.
         const PlaceCostParts c = ink_.CostParts(t.shape, cx, cy);
         if (c.Crossed() || ink_.CrossesStroke(mx, my, mx + cx - t.x, my + cy - t.y)) continue;
+        // A text only touched moves only to where nothing touches it.
+        if (!crossed && c.Touched()) continue;
         // A crossed text may stand close by another where nothing clearer
         // is found; a text only crowded moves only into the clear.
         const bool crowded = ink_.TextsWithin(t.shape, cx, cy, kTextGapPt) > 0;

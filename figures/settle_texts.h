@@ -18,8 +18,8 @@ struct TextEdit {
 
 /// The moves of the texts in every outermost picture that begins in
 /// document[from, end): the new "(x,y)" of each moved "\put(x,y){...}", in
-/// document order. A text is moved only when it is crossed (a stroke
-/// through a glyph's middle, ink or a text under it), the new place is
+/// document order. A text is moved only when it is crossed or touched (a
+/// stroke through a glyph's box, ink or a text under it), the new place is
 /// clear and within the picture, and the point mark or stroke end nearest
 /// to it stays the same. Texts in saved boxes, repeated by \multiput or
 /// tied to a leader stay.

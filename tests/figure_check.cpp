@@ -163,6 +163,12 @@ struct Picture {
   Box reserved;
   std::vector<std::pair<Segment, Origin>> strokes;
   std::vector<std::pair<Box, Origin>> inkBoxes;  // rules and glyphs outside labels
+  // Rules and glyphs as they meet a letter: pale tints left out, what later
+  // rules cover painted over.
+  std::vector<std::pair<Box, Origin>> letterInk;
+  // Filled shapes as polygons (x, y pairs): a letter inside one is on ink
+  // even where no outline reaches it.
+  std::vector<std::pair<std::vector<double>, Origin>> fills;
   std::vector<int> labels;                        // puts holding glyphs
 };
 
@@ -326,20 +332,44 @@ class DviReader {
       page_->puts[puts_.back()].glyphs.push_back(box);
     } else {
       Pic().inkBoxes.push_back({box, CurrentOrigin()});
+      Pic().letterInk.push_back({box, CurrentOrigin()});
     }
   }
 
   void Rule(std::int32_t a, std::int32_t bw) {
-    if (!page_ || a <= 0 || bw <= 0 || White()) return;
+    if (!page_ || a <= 0 || bw <= 0) return;
     const double x = Pt(h_), y = Pt(v_);
     const Box box{x, y - Pt(a), x + Pt(bw), y};
     // Struts (\rule{0pt}{50pt}) have no width and never reach here.
     if (box.x1 - box.x0 < 0.05 || box.y1 - box.y0 < 0.05) return;
+    if (!pictures_.empty()) PaintOver(box);
+    if (White()) return;
     if (pictures_.empty()) {
       page_->text.push_back({box, true});
     } else {
       Pic().inkBoxes.push_back({box, CurrentOrigin()});
+      if (!Tint()) Pic().letterInk.push_back({box, CurrentOrigin()});
     }
+  }
+
+  // A rule hides what it covers of the rules before it: a plate's face
+  // drawn over a dark box leaves only the box's rim as its outline.
+  void PaintOver(const Box& top) {
+    std::vector<std::pair<Box, Origin>> seen;
+    for (const auto& [b, origin] : Pic().letterInk) {
+      if (!Overlap(b, top)) {
+        seen.push_back({b, origin});
+        continue;
+      }
+      const Box parts[4] = {{b.x0, b.y0, b.x1, top.y0},
+                            {b.x0, top.y1, b.x1, b.y1},
+                            {b.x0, std::max(b.y0, top.y0), top.x0, std::min(b.y1, top.y1)},
+                            {top.x1, std::max(b.y0, top.y0), b.x1, std::min(b.y1, top.y1)}};
+      for (const Box& part : parts) {
+        if (!part.Empty()) seen.push_back({part, origin});
+      }
+    }
+    Pic().letterInk = std::move(seen);
   }
 
   Picture& Pic() { return page_->pictures[pictures_.front()]; }
@@ -355,7 +385,29 @@ class DviReader {
     return o;
   }
 
-  bool White() const { return !colours_.empty() && colours_.back(); }
+  bool White() const { return !colours_.empty() && colours_.back() == 2; }
+  // A pale tint (a plate's face): a letter on it reads as on paper.
+  bool Tint() const { return !colours_.empty() && colours_.back() == 1; }
+
+  // 2 for white, 1 for a pale tint, 0 for ink, from "rgb 1 1 0.9" and the like.
+  static int Paleness(const std::string& c) {
+    if (c.find("White") != std::string::npos || c.find("cmyk 0 0 0 0") != std::string::npos ||
+        c.find("gray 1") != std::string::npos) {
+      return 2;
+    }
+    std::istringstream in(c);
+    std::string model;
+    in >> model;
+    std::vector<double> v;
+    for (double d; in >> d;) v.push_back(d);
+    if (v.empty()) return 0;
+    const bool additive = model == "rgb" || model == "gray";
+    if (!additive && model != "cmyk") return 0;
+    for (double d : v) {
+      if (additive ? d < kPaleTint : d > 1 - kPaleTint) return 0;
+    }
+    return 1;
+  }
 
   static double Number(const std::string& s) {
     return std::strtod(s.c_str(), nullptr);  // "12.5pt" reads 12.5
@@ -365,9 +417,7 @@ class DviReader {
     if (!page_) return;
     if (s.rfind("color push", 0) == 0) {
       const std::string c = s.substr(10);
-      colours_.push_back(c.find("White") != std::string::npos ||
-                         c.find("cmyk 0 0 0 0") != std::string::npos ||
-                         c.find("gray 1") != std::string::npos);
+      colours_.push_back(Paleness(c));
     } else if (s.rfind("color pop", 0) == 0) {
       if (!colours_.empty()) colours_.pop_back();
     } else if (s.rfind("papersize=", 0) == 0) {
@@ -550,6 +600,11 @@ class DviReader {
       } else if (tok == "closepath") {
         if (open) lineTo(sx, sy);
       } else if (tok == "stroke" || tok == "fill") {
+        if (tok == "fill" && path.size() >= 2) {
+          std::vector<double> polygon;
+          for (const Segment& s : path) polygon.insert(polygon.end(), {s.ax, s.ay});
+          Pic().fills.push_back({std::move(polygon), CurrentOrigin()});
+        }
         for (Segment s : path) {
           s.half = tok == "stroke" ? width / 2 : 0.1;
           Pic().strokes.push_back({s, CurrentOrigin()});
@@ -573,7 +628,10 @@ class DviReader {
   Page* page_ = nullptr;
   std::vector<int> pictures_;  // nested pictures; front() the outermost
   std::vector<int> puts_;
-  std::vector<bool> colours_;  // true: white ink, which hides rather than draws
+  // Paleness of the colours pushed: 2 white ink, which hides rather than
+  // draws; 1 a pale tint, which hides no letter; 0 ink.
+  std::vector<int> colours_;
+  static constexpr double kPaleTint = 0.85;
   double emX_ = 0, emY_ = 0, emWidth_ = 0.4;
   bool emValid_ = false;
 };
@@ -670,7 +728,7 @@ bool IsPointName(const std::string& t) {
 
 class Checker {
  public:
-  explicit Checker(FigureReport& out) : out_(out) {}
+  Checker(FigureReport& out, bool strictLetters) : out_(out), strictLetters_(strictLetters) {}
 
   void CheckPage(const Page& page) {
     page_ = &page;
@@ -735,23 +793,25 @@ class Checker {
                   "метка " + LabelName(page, li));
         }
       }
-      // Lines through the middle of a label's letter (a line that only
-      // touches a letter's box is no finding).
+      // Lines through the middle of a label's letter.
       for (int li : pic.labels) {
         const Put& label = page.puts[std::size_t(li)];
-        bool struck = false;
         for (const auto& [stroke, origin] : pic.strokes) {
-          if (struck || origin.innerPut == li) continue;
-          for (const Box& g : label.glyphs) {
-            const double dx = (g.x1 - g.x0) / 4, dy = (g.y1 - g.y0) / 4;
-            const Box core{g.x0 + dx, g.y0 + dy, g.x1 - dx, g.y1 - dy};
-            if (SegmentCrossesBox(stroke.ax, stroke.ay, stroke.bx, stroke.by, core)) {
-              note("линия по метке", LabelName(page, li) + " и " + Name(page, stroke, origin));
-              struck = true;
-              break;
-            }
-          }
+          if (origin.innerPut == li || !StrikesMiddle(stroke, label)) continue;
+          const std::string what = LabelName(page, li) + " и " + Name(page, stroke, origin);
+          strictLetters_ ? report("линия по метке", what) : note("линия по метке", what);
+          break;
         }
+      }
+      // Ink on a letter, as the eye judges it: a stroke, rule or filled
+      // shape reaching into a glyph's box, or a glyph inside a filled shape.
+      // Only the label's own leader and the dimension line it numbers may
+      // touch it.
+      for (int li : pic.labels) {
+        const std::string element = LetterInk(page, pic, li);
+        if (element.empty()) continue;
+        const std::string what = LabelName(page, li) + " и " + element;
+        strictLetters_ ? report("линия задевает метку", what) : note("линия задевает метку", what);
       }
       // Labels against each other.
       for (std::size_t a = 0; a < pic.labels.size(); ++a) {
@@ -856,6 +916,137 @@ class Checker {
     return "линия к " + (o.innerPut >= 0 ? PutText(page.puts[std::size_t(o.innerPut)]) : std::string("?"));
   }
 
+  // The first ink element on label li's letters (its name), or "".
+  std::string LetterInk(const Page& page, const Picture& pic, int li) const {
+    const Put& label = page.puts[std::size_t(li)];
+    std::vector<Box> cores;
+    for (const Box& g : label.glyphs) cores.push_back(g.Shrunk(kFigureLetterTolerancePt));
+    auto onLetter = [&](const Segment& s) {
+      return std::any_of(cores.begin(), cores.end(),
+                         [&](const Box& c) { return StrokeMeetsBox(s, c); });
+    };
+    const int leader = OwnLeader(page, pic, li);
+    for (std::size_t k = 0; k < pic.strokes.size(); ++k) {
+      const auto& [s, origin] = pic.strokes[k];
+      // A stroke through a glyph's middle is said above.
+      if (origin.innerPut == li || int(k) == leader || !onLetter(s) || StrikesMiddle(s, label))
+        continue;
+      if (DimensionLineOf(pic, k, label)) continue;
+      return Name(page, s, origin);
+    }
+    for (const auto& [b, origin] : pic.letterInk) {
+      if (origin.innerPut == li) continue;
+      for (const Box& c : cores) {
+        if (Overlap(b, c)) return NameOf(page, origin, "знак");
+      }
+    }
+    for (const auto& [polygon, origin] : pic.fills) {
+      if (origin.innerPut == li) continue;
+      for (const Box& g : label.glyphs) {
+        if (Inside(polygon, (g.x0 + g.x1) / 2, (g.y0 + g.y1) / 2))
+          return NameOf(page, origin, "заливка");
+      }
+    }
+    return "";
+  }
+
+  // The box around a label's glyphs.
+  static Box Bounds(const Put& p) {
+    Box b = p.glyphs.front();
+    for (const Box& g : p.glyphs) {
+      b = {std::min(b.x0, g.x0), std::min(b.y0, g.y0), std::max(b.x1, g.x1), std::max(b.y1, g.y1)};
+    }
+    return b;
+  }
+
+  // Whether stroke k shares an end with another stroke of the picture at
+  // (x, y): a corner of a path, a joint, a chord of a curve.
+  static bool Joined(const Picture& pic, std::size_t k, double x, double y) {
+    for (std::size_t j = 0; j < pic.strokes.size(); ++j) {
+      const Segment& t = pic.strokes[j].first;
+      if (j != k &&
+          (std::hypot(t.ax - x, t.ay - y) < kJoinPt || std::hypot(t.bx - x, t.by - y) < kJoinPt)) {
+        return true;
+      }
+    }
+    return false;
+  }
+
+  // The label's own leader: the one straight stroke whose free end stands
+  // at the label's edge and that strikes no glyph's middle; -1 when there
+  // is none, or more than one (hatching ends about a letter lead nowhere).
+  static int OwnLeader(const Page& page, const Picture& pic, int li) {
+    const Put& label = page.puts[std::size_t(li)];
+    const Box b = Bounds(label);
+    int found = -1;
+    for (std::size_t k = 0; k < pic.strokes.size(); ++k) {
+      const Segment& s = pic.strokes[k].first;
+      if (std::hypot(s.bx - s.ax, s.by - s.ay) < kLeaderLeastPt) continue;
+      const bool nearA =
+          PointBoxDistance(s.ax, s.ay, b) < kLeaderReachPt && !Joined(pic, k, s.ax, s.ay);
+      const bool nearB =
+          PointBoxDistance(s.bx, s.by, b) < kLeaderReachPt && !Joined(pic, k, s.bx, s.by);
+      if (!nearA && !nearB) continue;
+      if (StrikesMiddle(s, label)) continue;
+      if (found >= 0) return -1;
+      found = int(k);
+    }
+    return found;
+  }
+
+  // Whether the stroke runs through the middle of a glyph (its box less a
+  // quarter on every side), where it reads as crossing the letter out.
+  static bool StrikesMiddle(const Segment& s, const Put& label) {
+    for (const Box& g : label.glyphs) {
+      const double dx = (g.x1 - g.x0) / 4, dy = (g.y1 - g.y0) / 4;
+      if (SegmentCrossesBox(s.ax, s.ay, s.bx, s.by, {g.x0 + dx, g.y0 + dy, g.x1 - dx, g.y1 - dy}))
+        return true;
+    }
+    return false;
+  }
+
+  // Whether stroke k is a dimension line the label numbers: a straight
+  // line with a tick or an arrowhead at each end, running along the label
+  // (under, over or beside it) without striking a glyph's middle.
+  static bool DimensionLineOf(const Picture& pic, std::size_t k, const Put& label) {
+    const Segment& s = pic.strokes[k].first;
+    const double len = std::hypot(s.bx - s.ax, s.by - s.ay);
+    if (len < kLeaderLeastPt || StrikesMiddle(s, label)) return false;
+    const double ux = (s.bx - s.ax) / len, uy = (s.by - s.ay) / len;
+    auto marked = [&](double x, double y) {
+      for (std::size_t j = 0; j < pic.strokes.size(); ++j) {
+        const Segment& t = pic.strokes[j].first;
+        const double tl = std::hypot(t.bx - t.ax, t.by - t.ay);
+        if (j == k || tl == 0 || tl > kTickMostPt) continue;
+        const double along = std::fabs(((t.bx - t.ax) * ux + (t.by - t.ay) * uy) / tl);
+        if (along > 0.35) continue;  // a tick stands across the line
+        // The tick passes through the end.
+        const double cross =
+            std::fabs((t.ax - x) * (t.by - t.ay) - (t.ay - y) * (t.bx - t.ax)) / tl;
+        const double within = ((x - t.ax) * (t.bx - t.ax) + (y - t.ay) * (t.by - t.ay)) / (tl * tl);
+        if (cross < kJoinPt && within > -0.1 && within < 1.1) return true;
+      }
+      for (const auto& [polygon, origin] : pic.fills) {
+        for (std::size_t i = 0; i + 1 < polygon.size(); i += 2) {
+          if (std::hypot(polygon[i] - x, polygon[i + 1] - y) < kJoinPt) return true;
+        }
+      }
+      return false;
+    };
+    return marked(s.ax, s.ay) && marked(s.bx, s.by);
+  }
+
+  // Whether (x, y) lies inside the polygon (x, y pairs; even-odd).
+  static bool Inside(const std::vector<double>& p, double x, double y) {
+    bool in = false;
+    const std::size_t n = p.size() / 2;
+    for (std::size_t i = 0, j = n - 1; i < n; j = i++) {
+      const double xi = p[2 * i], yi = p[2 * i + 1], xj = p[2 * j], yj = p[2 * j + 1];
+      if ((yi > y) != (yj > y) && x < (xj - xi) * (y - yi) / (yj - yi) + xi) in = !in;
+    }
+    return in;
+  }
+
   static bool GlyphsOverlap(const Put& a, const Put& b) {
     for (const Box& ga : a.glyphs) {
       for (const Box& gb : b.glyphs) {
@@ -865,7 +1056,12 @@ class Checker {
     return false;
   }
 
+  // Ends this close (pt) meet; a leader reaches this close to its label
+  // and is at least this long; a tick is at most this long.
+  static constexpr double kJoinPt = 0.3, kLeaderReachPt = 1.5, kLeaderLeastPt = 3, kTickMostPt = 8;
+
   FigureReport& out_;
+  bool strictLetters_ = true;
   const Page* page_ = nullptr;
   std::map<const Frame*, int> variantOfFrame_;
   int variants_ = 0;
@@ -900,7 +1096,7 @@ FontLookup TfmFontLookup() {
   };
 }
 
-FigureReport CheckFigures(std::string_view dvi, const FontLookup& fonts) {
+FigureReport CheckFigures(std::string_view dvi, const FontLookup& fonts, bool strictLetters) {
   std::vector<Page> pages;
   std::string error;
   FigureReport out;
@@ -908,7 +1104,7 @@ FigureReport CheckFigures(std::string_view dvi, const FontLookup& fonts) {
     out.findings.push_back(error);
     return out;
   }
-  Checker checker(out);
+  Checker checker(out, strictLetters);
   for (const Page& p : pages) checker.CheckPage(p);
   return out;
 }
@@ -1087,4 +1283,20 @@ std::vector<std::string> FindStraySpaces(std::string_view tex) {
                     ": пробел в рисунке перед \\special или сменой цвета сдвигает всё, что нарисовано после");
   }
   return found;
+}
+
+bool LetterInkNoted(int tab, int problem) {
+  // The problem types whose figures still let ink touch a letter somewhere
+  // in the catalogue: (tab, problem). Mended types leave the list.
+  static const std::set<std::pair<int, int>> kNoted = {
+      {2, 1},  {2, 4},  {2, 6},  {2, 9},  {2, 10}, {2, 12}, {2, 13}, {2, 15}, {2, 16}, {2, 21},
+      {2, 26}, {2, 30}, {2, 37}, {5, 2},  {5, 3},  {5, 4},  {5, 6},  {5, 7},  {5, 8},  {5, 9},
+      {5, 11}, {5, 12}, {5, 13}, {5, 14}, {5, 16}, {5, 17}, {5, 18}, {5, 22}, {5, 24}, {5, 30},
+      {5, 32}, {5, 33}, {5, 34}, {5, 35}, {5, 36}, {6, 7},  {6, 8},  {6, 9},  {6, 10}, {6, 11},
+      {6, 12}, {6, 13}, {6, 14}, {6, 16}, {6, 19}, {6, 20}, {6, 21}, {6, 23}, {6, 24}, {6, 25},
+      {6, 26}, {6, 27}, {7, 1},  {7, 2},  {7, 4},  {7, 7},  {7, 8},  {7, 9},  {7, 10}, {7, 11},
+      {7, 13}, {7, 14}, {7, 15}, {7, 16}, {7, 19}, {7, 20}, {7, 21}, {7, 24}, {7, 25}, {7, 26},
+      {7, 30}, {7, 31}, {7, 33}, {9, 13}, {9, 15}, {11, 8}, {11, 9},
+  };
+  return kNoted.count({tab, problem}) > 0;
 }

@@ -13,7 +13,15 @@
 //   - ink reaches over its variant's frame, or off the paper;
 //   - two labels of one picture overprint;
 //   - one point's name is written twice in one picture;
-//   - (a note, not a finding) a line runs through the middle of a label.
+//   - ink touches a label's letter: a line, rule or filled shape reaches
+//     into a glyph's box, or the glyph stands inside a filled shape; only
+//     the label's own leader (one straight line ending at its edge) and a
+//     dimension line it numbers (ticks or arrowheads at both ends) may; a
+//     pale tint (a plate's face) is no ink, and a rule hides what it covers
+//     of the rules drawn before it;
+//   - a line runs through the middle of a label's letter.
+// The last two are notes, not findings, for the problem types not yet
+// mended (LetterInkNoted).
 // Pictures may draw outside the area they reserve: that is allowed while the
 // ink stays clear of text, frame and paper edge.
 //
@@ -32,13 +40,18 @@
 /// (side bearings included), so a touch of the box is not a touch of ink.
 constexpr double kFigureInkTolerancePt = 0.4;
 
+/// How far ink may reach into a label's glyph box before it touches the
+/// letter, in pt: a glyph's box is about its ink, side bearings of a few
+/// tenths of a point included.
+constexpr double kFigureLetterTolerancePt = 0.5;
+
 /// How far inside its variant's frame (the rule's inner edge) ink must stay,
 /// in pt: nearer, it reads as touching the frame. The frame's padding is 8pt.
 constexpr double kFigureFrameClearancePt = 1.0;
 
-/// What the figure rules found: findings fail a document; notes (a line
-/// through the middle of a label's letter) are for the teacher's eye and
-/// the catalogue sweep's counts.
+/// What the figure rules found: findings fail a document; notes (ink on a
+/// letter where it is not yet a finding) are for the teacher's eye and the
+/// catalogue sweep's counts.
 struct FigureReport {
   std::vector<std::string> findings, notes;
 };
@@ -57,8 +70,13 @@ FontLookup TfmFontLookup();
 /// The findings of the figure rules in a DVI written with the probe's
 /// markers (the bytes of the .dvi file). Each is one line: "стр. P, вариант
 /// V: what: element" (answer files say "ответы" for the variant). Whether
-/// the probe was loaded is for the caller to see in the log.
-FigureReport CheckFigures(std::string_view dvi, const FontLookup& fonts);
+/// the probe was loaded is for the caller to see in the log. Ink touching
+/// a letter is a finding when strictLetters, else a note.
+FigureReport CheckFigures(std::string_view dvi, const FontLookup& fonts, bool strictLetters = true);
+
+/// Whether ink touching a letter is still only a note for the problem type
+/// (tab, problem): the types whose figures are not yet mended.
+bool LetterInkNoted(int tab, int problem);
 
 /// Spaces that TeX keeps in a picture's body before a \special or a colour
 /// change (a line end after a closing brace, not after a \put): one finding

@@ -9,18 +9,20 @@
 // Prints one line per finding, then the notes ("замечание: ..."); exit 1 when
 // there is a finding, 2 on a bad call (no such folder, a folder for the probe
 // that is not one this tool made).
+#include "tests/figure_check.h"
+
 #include <cctype>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <iterator>
 #include <sstream>
-#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "shell/latex.h"
 #include "shell/texout/codec.h"
 #include "tests/doc_checks.h"
-#include "tests/figure_check.h"
 #include "tests/probed_tex.h"
 
 namespace fs = std::filesystem;
@@ -67,6 +69,21 @@ std::vector<std::string> SetParameters(const fs::path& dir) {
     }
   }
   return params;
+}
+
+// The problem type of the run: tab and problem of its set folder
+// (dat<tab>/<problem>); 0 and 0 when there is none.
+std::pair<int, int> RunProblem(const fs::path& dir) {
+  for (const auto& tab : fs::directory_iterator(dir)) {
+    const std::string name = tab.path().filename().string();
+    if (!tab.is_directory() || name.rfind("dat", 0) != 0 || name == "dat") continue;
+    for (const auto& problem : fs::directory_iterator(tab.path())) {
+      if (problem.is_directory()) {
+        return {std::atoi(name.c_str() + 3), std::atoi(problem.path().filename().c_str())};
+      }
+    }
+  }
+  return {0, 0};
 }
 
 // "вариант 12:" gains the variant's parameters, so that the finding can be
@@ -141,7 +158,9 @@ int Check(const fs::path& self, const fs::path& dir) {
       findings.push_back(base + ": проба рисунков не загружена");
       unprobed = true;
     }
-    const FigureReport report = CheckFigures(ReadBytes(entry.path()), TfmFontLookup());
+    const auto [tab, problem] = RunProblem(dir);
+    const FigureReport report =
+        CheckFigures(ReadBytes(entry.path()), TfmFontLookup(), !LetterInkNoted(tab, problem));
     const std::vector<std::string> params = SetParameters(dir);
     for (const std::string& f : report.findings) findings.push_back(base + ": " + WithParameters(f, params));
     for (const std::string& n : report.notes) notes.push_back(base + ": " + WithParameters(n, params));

@@ -108,11 +108,14 @@ void InkOverFrameVariant() { FigureVariant("\\mt{-20}{10}\\pp{40}{10}%"); }
 // stay where they are put.
 void SavedLabelsHead() {
   FixtureHead();
-  for (const char* label : {"A", "B", "D"}) {
+  for (const char* label : {"A", "B", "D", "O"}) {
     TexWriteLn(std::string("\\newsavebox{\\fix") + label + "}\\sbox{\\fix" + label +
                "}{\\begin{picture}(0,0)\\put(0,0){\\scriptsize $" + label +
                "$}\\end{picture}}%");
   }
+  TexWriteLn(
+      "\\newsavebox{\\fixN}\\sbox{\\fixN}{\\begin{picture}(0,0)\\put(0,0){\\scriptsize 25}"
+      "\\end{picture}}%");
 }
 // Only variant 30, on a later page than the first, so that the finding
 // must name its variant right.
@@ -130,6 +133,31 @@ void StraySpaceVariant() {
 void LineThroughLabelVariant() {
   FigureVariant("\\put(20,10){\\usebox{\\fixD}}\n\\mt{0}{11.5}\\pp{50}{11.5}%");
 }
+// Ink on a letter's edge, short of its middle, as the eye sees it: O on a
+// floor line (read as theta), D on the ends of hatching, A inside a filled
+// disk.
+void FloorThroughLetterVariant() {
+  FigureVariant("\\put(20,10){\\usebox{\\fixO}}\n\\mt{0}{10.8}\\pp{50}{10.8}%");
+}
+void HatchingUnderLetterVariant() {
+  FigureVariant("\\put(20,10){\\usebox{\\fixD}}\n\\multiput(14,7.5)(3,0){6}{\\line(1,1){3.2}}%");
+}
+void LetterInFillVariant() {
+  FigureVariant("\\put(23,12){\\circle*{18}}\n\\put(20,10){\\usebox{\\fixA}}%");
+}
+// The fine kinds, which must give nothing: a label beside its own line, a
+// label whose leader ends at its edge, a dimension number on its line.
+void LabelBesideLineVariant() {
+  FigureVariant("\\put(20,10){\\usebox{\\fixD}}\n\\mt{0}{9.1}\\pp{50}{9.1}%");
+}
+void LabelOnLeaderVariant() {
+  FigureVariant("\\put(20,10){\\usebox{\\fixD}}\n\\put(5,2){\\line(3,2){15.6}}%");
+}
+void NumberOnDimensionVariant() {
+  FigureVariant(
+      "\\put(20,10){\\usebox{\\fixN}}\n\\mt{5}{10.6}\\pp{50}{10.6}%\n"
+      "\\mt{5}{9}\\pp{5}{12}%\n\\mt{50}{9}\\pp{50}{12}%");
+}
 // A head figure (no frame around it) that leaves the sheet.
 void OffSheetHead() {
   FixtureHead();
@@ -142,7 +170,7 @@ void FigureFreeVariant() { TexWriteLn(" Найти $x$."); }
 struct Fixture {
   int index;
   void (*variant)();
-  const char* finding;  // what every message of the case must hold
+  const char* finding;  // what every message of the case must hold; "": none may come
   void (*head)() = &FixtureHead;
 };
 constexpr int kFixtureTab = 3;
@@ -159,6 +187,12 @@ constexpr Fixture kFixtures[] = {
     {16, &StraySpaceVariant, "пробел в рисунке"},
     {17, &LineThroughLabelVariant, "линия по метке", &SavedLabelsHead},
     {18, &FigureFreeVariant, "рисунок за краем листа", &OffSheetHead},
+    {19, &FloorThroughLetterVariant, "линия задевает метку", &SavedLabelsHead},
+    {1, &HatchingUnderLetterVariant, "линия задевает метку", &SavedLabelsHead},
+    {2, &LetterInFillVariant, "линия задевает метку", &SavedLabelsHead},
+    {3, &LabelBesideLineVariant, "", &SavedLabelsHead},
+    {4, &LabelOnLeaderVariant, "", &SavedLabelsHead},
+    {5, &NumberOnDimensionVariant, "", &SavedLabelsHead},
 };
 
 // What a case writes: a problem set, or the same problem type in a named run
@@ -400,7 +434,8 @@ void CheckFigureRules(Case& c, const FontLookup& fonts) {
   std::ifstream in(c.folder / (c.base + ".dvi"), std::ios::binary);
   if (!in) return;  // CheckLog has said why
   const std::string dvi((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  const FigureReport report = CheckFigures(dvi, fonts);
+  const FigureReport report =
+      CheckFigures(dvi, fonts, c.expect || !LetterInkNoted(c.tab, c.problem));
   for (const std::string& f : report.findings) c.problems.push_back(f);
   if (c.expect) {
     for (const std::string& n : report.notes) c.problems.push_back(n);
@@ -412,8 +447,14 @@ void CheckFigureRules(Case& c, const FontLookup& fonts) {
   }
 }
 
-// A fixture passes when it gives its finding and nothing else.
+// A fixture passes when it gives its finding and nothing else (a fine one:
+// nothing at all).
 void JudgeFixture(Case& c) {
+  if (*c.expect == '\0') {
+    if (!c.problems.empty())
+      c.problems.insert(c.problems.begin(), "fixture: a fine figure gave a finding");
+    return;
+  }
   bool found = false, other = false;
   for (const std::string& p : c.problems) {
     (p.find(c.expect) != std::string::npos ? found : other) = true;

@@ -135,8 +135,9 @@ void Graphs06Head() {
   DrawVector(2, -1, 124.2, 77.9, 32);
   DrawVector(2, 1, 124.2, 42.1, 32);
   TexWrite("\\Red{");
-  PutMath("\\it 1", PointX[kSource] - 7, PointY[kSource] + 3);
-  PutMath("\\it 14", PointX[kSink] + 3, PointY[kSink] + 3);
+  // Above the rings (radius 5), not on them.
+  PutMath("\\it 1", PointX[kSource] - 10, PointY[kSource] + 5.5);
+  PutMath("\\it 14", PointX[kSink] + 4.5, PointY[kSink] + 5.5);
   // Each number centred in its ring of 10; a two-digit one in the smaller
   // type, where the small one would cross the ring.
   for (int c = 1; c <= 3; ++c) {

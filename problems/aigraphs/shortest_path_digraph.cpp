@@ -10,6 +10,7 @@
 #include "figures/intmatrix.h"
 #include "figures/primitives.h"
 #include "figures/vectors.h"
+#include "problems/aigraphs/random_graph.h"
 #include "shell/error.h"
 #include "shell/numeric.h"
 #include "shell/state.h"
@@ -204,7 +205,13 @@ void Graphs02Head() {
   TexWrite("\\Red{");
   for (int k = 1; k <= Graphs2VertexCount; ++k) {
     DrawRingAtPoint(k);
-    PutNumber(PointX[k] - 3, PointY[k] - 3, k);
+    // A two-digit number in the smaller type, centred: set as the others it
+    // crosses its ring of 10.
+    if (k < 10) {
+      PutNumber(PointX[k] - 3, PointY[k] - 3, k);
+    } else {
+      PutAt(RingLabel("\\tiny " + std::to_string(k)), PointX[k], PointY[k]);
+    }
   }
   TexWrite("}");
   EndSboxPic();

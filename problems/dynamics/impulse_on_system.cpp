@@ -175,9 +175,11 @@ void BuildImpulseSystem04() {
   DrawCircle(40, 20, 20);
   DrawBlock(5, 60, 35, 0, 100, 10);
   Wheel(100, 15, 30);
-  DrawLabeledLineA('1', 12, 8);
+  // The numbers of the blocks stand above their top edges (at 10 and 40),
+  // their leaders reaching down into them.
+  DrawLabeledLineA('1', 12, 11.5);
   DrawLabeledLineA('2', 21, 19);
-  DrawLabeledLineA('3', 43, 39);
+  DrawLabeledLineA('3', 43, 41.5);
   DrawLabeledLineA('4', 74, 18);
   Impulse(1, 0, -5, VariantParam2 == 1 ? 5 : 35, 15);
   PointAOf({{70, 5}, {100, 15}, {110, 35}});

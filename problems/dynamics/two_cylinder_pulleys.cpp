@@ -364,6 +364,15 @@ void DrawPulleys(const Pulleys& v) {
     DrawSlopeLine(X3, Y3, 0, -1, r + 7);
     DrawBlock(5, X3 - r, Y3 - 2 * r - 7, 0, 2 * r, r);
   }
+  // The coordinates the statements of the spring kinds name: x and s, the
+  // rim points where the ropes leave the fixed cylinders, both positive
+  // downwards.
+  if (v.kind >= 17 && v.kind <= 19) {
+    DrawVector(0, -1, X3 - r + 1.5, PointY[1] - 1, 6);
+    PutLabel("$x$", X3 - r + 2.5, PointY[1] - 7);
+    DrawVector(0, -1, X3 + r - 1.5, PointY[2] - 1, 6);
+    PutLabel("$s$", X3 + r - 6, PointY[2] - 7);
+  }
   TexWriteLn();
   // Points 7, 8, 9 carry the labels of positions 1, 2, 3.
   for (int pos = 1; pos <= 3; ++pos) {

@@ -320,7 +320,7 @@ void Mechanism8() {
   // Off the disk's rim (radius 18).
   PutBlueLabel("1", x(2) + 15, y(2) + 13);
   PutBlueLabel("$A$", x(1) - 9, y(1) + 3);
-  PutBlueLabel("$M$", x(2) - 22, y(2) - 6);
+  PutLabel("$M$", x(2) - 22, y(2) - 6);
   PutBlueLabel("$O$", x(2) + 3, y(2) - 1);
   // The bodies' numbers in one size and colour with the point letters.
   if (P2() == 1) {
@@ -474,7 +474,7 @@ void Mechanism13() {
   DrawDashedLine(5, x(1), y(1), x(5), y(5));
   DrawCircleAtPoint(1, 40);
   PutBoxAtPoint(1, P2() == 1 ? "Momentm" : "Momentp");
-  PutBlueLabel("$M$", x(1) - 4, y(1) + 12);
+  PutLabel("$M$", x(1) - 4, y(1) + 12);
   PutBlueLabel("$1$", x(1) - 14, y(1) + 4);
   if (P3() == 1) {
     DrawRedForceLabeled(-1, 0, "$\\vec F$", 100, y(2), 15, -7, 2);

@@ -294,8 +294,8 @@ void MechMat23AltHead() {
   // outside it the rods leaving corners 1 and 4 ran through them.
   PutLabel("4", -35, -2);
   PutLabel("1", -35, 8);
-  PutLabel("3", -4, -2);
-  PutLabel("2", -4, 8);
+  PutLabel("3", -6, -2);
+  PutLabel("2", -6, 8);
   EndSboxPic();
   TexWriteLn(
       " Однородная пластина весом $P$ удерживается в вертикальной плоскости четырьмя стержнями "
@@ -336,7 +336,9 @@ void MechMat23AltVariant() {
   SetLineWidth(1);
   DrawDimensionChains(8, 100, -18, -3, 1, 1, 7);
   PutBox(r.m > 0 ? "vmomentp" : "vmoment", PointX[9] + 20, PointY[9] + 11);
-  PutLabel("$m$", PointX[9] + 20, PointY[9] + 9);
+  // m in the middle of its arc (radius 6): from the centre on, it lay over
+  // the arc's right end.
+  PutLabel("$m$", PointX[9] + 16.6, PointY[9] + 9.3);
   EndPicture();
   TexTextNumLn("\\par {\\small $P=", "$~Н, ", r.P);
   TexTextNumLn("$m=", "$~Нм.} ", std::fabs(r.m) * 0.01);

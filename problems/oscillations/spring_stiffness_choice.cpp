@@ -147,9 +147,12 @@ void DrawSystem(const SpringChoice& r, int p1, int p2) {
     f.Block(53, 15, 8, 6);
   }
   TexWriteLn();
-  // The present bodies are numbered 1..3 in the order of their indices.
-  const Place numberAt[7] = {{0, 0},   {b1.x - 7, b1.y - 4}, {24, 50}, {46, 28},
-                             {68, 50}, {b5.x + 3, b5.y - 4}, {57, 9}};
+  // The present bodies are numbered 1..3 in the order of their indices. A
+  // roller's number stands under the spring's line to its axle, clear of it
+  // and of the rim.
+  const Place outer1 = p1 <= 2 ? Place{b1.x - 5, b1.y - 6.5} : Place{b1.x - 7, b1.y - 4};
+  const Place outer5 = p2 <= 2 ? Place{b5.x + 1, b5.y - 6.5} : Place{b5.x + 3, b5.y - 4};
+  const Place numberAt[7] = {{0, 0}, outer1, {24, 50}, {46, 28}, {68, 50}, outer5, {57, 9}};
   for (int k = 1; k <= 3; ++k) {
     const Place at = numberAt[r.present[k]];
     f.Number(at.x, at.y, k);

@@ -35,8 +35,8 @@ bool PutPoint(const std::string& document, const std::string& text, double& x, d
   return true;
 }
 
-// Whether anything crosses the text at (x, y) in the settled picture: its
-// ink read again, the text itself left out.
+// Whether anything crosses or touches the text at (x, y) in the settled
+// picture: its ink read again, the text itself left out.
 bool Crossed(const std::string& document, const std::string& text, double x, double y) {
   FreePlaceFinder ink;
   std::string rest = document;
@@ -44,7 +44,7 @@ bool Crossed(const std::string& document, const std::string& text, double x, dou
   rest.erase(rest.rfind("\\put", at), at + 1 + text.size() - rest.rfind("\\put", at));
   const std::size_t begin = rest.rfind("\\begin{picture}");
   ReadPictureInk(rest, begin, rest.find("\\end{picture}", begin), ink);
-  return ink.CostParts(ShapeOfPutText(text), x, y).Crossed();
+  return ink.CostParts(ShapeOfPutText(text), x, y).Touched();
 }
 
 TEST(SettleTextsTest, ACrossedTextMovesToTheNearestClearPlace) {
@@ -54,6 +54,8 @@ TEST(SettleTextsTest, ACrossedTextMovesToTheNearestClearPlace) {
     double x, y;      // where A must end up
   } const cases[] = {
       {"a line through its middle", "\\mt{20}{54}\\pp{80}{54}", 46, 54.8},
+      // Touching reads as crossing: O on a floor line reads as theta.
+      {"a line along its foot", "\\mt{20}{50.8}\\pp{80}{50.8}", 46, 51.6},
       // Its gaps are no place to hide in: off the line, as from a solid one.
       {"a dashed line through it",
        "\\mt{20}{54}\\pp{23}{54}\\mt{32}{54}\\pp{35}{54}\\mt{47}{54}\\pp{50}{54}"

@@ -69,7 +69,7 @@ TEST_F(MaxFlowTest, Head) {
   EXPECT_EQ(head_.main.rfind("\\newsavebox{\\versins}\\sbox{\\versins}{%\n", 0), 0u);
   EXPECT_EQ(CountOf(head_.main, "\\circle{10}"), 14);
   EXPECT_EQ(CountOf(head_.main, "\\vector("), 16);
-  EXPECT_NE(head_.main.find("\\put(-7,63){$\\it 1$}\\put(163,63){$\\it 14$}"), std::string::npos);
+  EXPECT_NE(head_.main.find("\\put(-10,65.5){$\\it 1$}\\put(164.5,65.5){$\\it 14$}"), std::string::npos);
   const std::string tail =
       " Задана пропускная способность дуг транспортной  сети с началом в вершине $1$ и концом в "
       "вершине $14$.  Используя алгоритм {\\it Форда-Фалкерсона}, найти максимальный поток по "

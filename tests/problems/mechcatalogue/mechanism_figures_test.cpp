@@ -146,7 +146,8 @@ TEST_F(CatalogueFiguresTest, Mechanism79LabelsKeepOffTheRims) {
 }
 
 // Mechanism 8: the bodies' numbers are set as its point letters (one size,
-// one colour), and the disk's number stands off its rim.
+// one colour), the moment's M in its own kind's colour, and the disk's
+// number stands off its rim.
 TEST_F(CatalogueFiguresTest, Mechanism8NumbersAsItsLetters) {
   const std::regex disk(R"(\\put\((-?[\d.]+),(-?[\d.]+)\)\{\\circle\{ ?36\}\})");
   const std::regex text(R"(\\put\((-?[\d.]+),(-?[\d.]+)\)\{\\small \\Blue\{([^{}]*)\}\})");
@@ -165,7 +166,9 @@ TEST_F(CatalogueFiguresTest, Mechanism8NumbersAsItsLetters) {
       const double nx = std::clamp(cx, b.x0, b.x1) - cx, ny = std::clamp(cy, b.y0, b.y1) - cy;
       EXPECT_GT(std::hypot(nx, ny), 18) << "the disk's number on its rim";
     }
-    EXPECT_EQ(names, "1 $A$ $M$ $O$ 2 ");
+    EXPECT_EQ(names, "1 $A$ $O$ 2 ");
+    // M names a moment: brown, as in every other mechanism.
+    EXPECT_NE(v.find("\\Brown{$M$}"), std::string::npos);
   }
 }
 

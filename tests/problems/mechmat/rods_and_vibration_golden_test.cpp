@@ -114,8 +114,8 @@ TEST_F(RodsAndVibrationGoldenTest, FourRodPlate) {
 \noindent\begin{picture}(2,2)(0,0)%
 {\dimen0=\fboxsep\fboxsep=\fboxrule\colorbox{black}{\fboxsep=\dimen0\colorbox{gren}{\phantom{\Large MM}}}}\put(-35,-2){\scriptsize \Brown{4}}
 \put(-35,8){\scriptsize \Brown{1}}
-\put(-4,-2){\scriptsize \Brown{3}}
-\put(-4,8){\scriptsize \Brown{2}}
+\put(-6,-2){\scriptsize \Brown{3}}
+\put(-6,8){\scriptsize \Brown{2}}
 \end{picture}}
  Однородная пластина весом $P$ удерживается в вертикальной плоскости четырьмя стержнями одинаковой жесткости. На пластину действует момент $m$. Размеры даны в см. Найти усилия в стержнях.\\ \noindent
 )TXT",
@@ -130,7 +130,7 @@ TEST_F(RodsAndVibrationGoldenTest, FourRodPlate) {
 %RAZMeR%begin%
 \mt{0}{-18}\pp{70}{-18}\mt{0}{-18}\pp{0}{-16}\mt{14}{-18}\pp{14}{-16}\mt{54}{-18}\pp{54}{-16}\mt{70}{-18}\pp{70}{-16}\put(5,-16){\scriptsize 14}\put(32,-16){\scriptsize 40}\put(60,-16){\scriptsize 16}%RAZMeR Vert %begin%
 \mt{97}{0}\pp{97}{50}\mt{96}{0}\pp{98}{0}\mt{96}{15}\pp{98}{15}\mt{96}{35}\pp{98}{35}\mt{96}{50}\pp{98}{50}\put(98,5.5){\scriptsize 15}\put(98,23){\scriptsize 20}\put(98,40.5){\scriptsize 15}%RAZMeR End%
-\put(34,26){\usebox{\vmoment}}\put(34,24){\scriptsize \Brown{$m$}}
+\put(34,26){\usebox{\vmoment}}\put(30.6,24.3){\scriptsize \Brown{$m$}}
 \end{picture}
 \par {\small $P=6$~Н, 
 $m=0.11$~Нм.} 
