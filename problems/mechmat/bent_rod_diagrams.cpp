@@ -124,17 +124,16 @@ void DrawTorqueDiagrams(const BentRod& rod, double scale) {
   }
 }
 
-void DrawEndForcePAns(const BentRod& rod) {
-  DrawRedVectorLabeledAns(rod.pdx, rod.pdy, "{\\small $P$}", PointX[5], PointY[5], 20, rod.pox,
-                          rod.poy);
-}
-
 // The card's values and name are placed clear of the diagrams and of the
-// rod with its two arrows, which the savebox draws.
-void BeginCardPicture(double w) {
+// rod with its two arrows, which the savebox draws. The letters of the
+// forces are held first, by their arrows' tips as the statement writes
+// them: each card's diagrams fall elsewhere.
+void BeginCardPicture(const BentRod& rod, double w) {
   BeginPictureAns(w, 110, -30, -10);
   TexWriteLnAns("\\usebox{\\prstrama}%");
   BeginAnsLabelPlacement();
+  HoldAnsLabel("{\\small $G$}", PointX[3] + rod.gox, PointY[3] + rod.goy);
+  HoldAnsLabel("{\\small $P$}", PointX[5] + rod.pox, PointY[5] + rod.poy);
 }
 
 // The card's name goes after the values, at the free place nearest its own.
@@ -152,13 +151,12 @@ void WriteBentRodCard(const BentRod& rod) {
   AnsAbsFlag = 0;
   const double scale = 12 / rod.Mmax;
   TexWriteAns("\\savebox{\\prstrama}{");
-  DrawRedVectorLabeledAns(rod.gdx, rod.gdy, "{\\small $G$}", PointX[3], PointY[3], 20, rod.gox,
-                          rod.goy);
+  DrawRedVectorAns(rod.gdx, rod.gdy, PointX[3], PointY[3], 20);
   SetLineWidthAns(9);
   MoveToPointAns(1);
   for (int b = 2; b <= 5; ++b) LineToPointAns(b);
   SetLineWidthAns(2);
-  DrawEndForcePAns(rod);
+  DrawRedVectorAns(rod.pdx, rod.pdy, PointX[5], PointY[5], 20);
   // No page break after the box: the first five cards stand outside any
   // group, where it would put each of them on a page of its own.
   TexWriteAns("} ");
@@ -166,11 +164,11 @@ void WriteBentRodCard(const BentRod& rod) {
   // reach a few points under its pictures, as a problem set's padding holds.
   if (TicketMode) TexWriteAns("\\fboxsep=8pt");
   WriteVariantCardAns(400);
-  BeginCardPicture(155);
+  BeginCardPicture(rod, 155);
   DrawBendingDiagrams(rod, scale);
   // Cyrillic indexes in text mode: the math fonts have none.
   EndCardPicture("{\\large$M_{\\mbox{\\scriptsize изг}}$}", PointX[1] + 15, PointY[1] + 5);
-  BeginCardPicture(100);
+  BeginCardPicture(rod, 100);
   DrawTorqueDiagrams(rod, scale);
   EndCardPicture("{\\large$M_{\\mbox{\\scriptsize кр}}$}", PointX[1] + 1, PointY[1] + 5);
   TexWriteLnAns("}}\\\\ ");

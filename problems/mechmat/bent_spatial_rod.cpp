@@ -262,8 +262,9 @@ void PlaceForceLetters(BentRod& rod) {
 
 // The \put points of the segment numbers: beside each segment's middle as
 // drawn, unless that lands on other ink (the x axis runs along segment 1,
-// its letter stands where segment 1's number goes on a short rod); then the
-// first free place beside the segment, on either side.
+// its letter stands where segment 1's number goes on a short rod) or the
+// segment slants; then the first free place beside the segment, on either
+// side.
 std::array<std::array<double, 2>, 5> SegmentNumberPlaces(const BentRod& rod) {
   std::array<std::array<double, 2>, 5> at{};
   std::vector<LabelPlace> placed;
@@ -274,7 +275,9 @@ std::array<std::array<double, 2>, 5> SegmentNumberPlaces(const BentRod& rod) {
     LabelPlaces others = FigureInk(rod, k, true, kAxisLetterRoom);
     for (const LabelPlace& p : placed) AddBoxAbout(others, p, kNumberHalfW, kNumberHalfH);
     LabelPlace own{at[k][0] + kNumberToCentreX, at[k][1] + kNumberToCentreY};
-    if (!others.Free(own, kNumberHalfW, kNumberHalfH)) {
+    // A segment along x is drawn slanting: a number 2 over its middle
+    // stands on it, and goes beside it.
+    if (rod.axis[k] == 1 || !others.Free(own, kNumberHalfW, kNumberHalfH)) {
       others.AddSegment(PointX[k], PointY[k], PointX[k + 1], PointY[k + 1]);
       std::vector<LabelPlace> beside;
       for (const LabelPlace& p : BesideMember(PointX[k], PointY[k], PointX[k + 1], PointY[k + 1],

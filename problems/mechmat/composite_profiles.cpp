@@ -51,8 +51,12 @@ Extent DrawAngleProfile(const RolledProfileChoice& p, double y0) {
   OpenGroup(bb * (1 - p.s) / 2, y0);
   Path({{0, 0}, {0, p3}, {p2 / 2, p3}, {p2, p3 - p4 / 2}, {1.5 * p2, 1.5 * p4},
         {p1 - p2 / 2, p4}, {p1, p4 / 2}, {p1, 0}, {0, 0}});
-  DrawLine(p.s + 1, bb * p.m / 2, 6, bb * p.m / 2);
-  PutAt(R"({\scriptsize \No )", 8, bb * p.m / 2);
+  // The number stands on its leader, by the leg's middle; an angle turned
+  // down has its other leg above the number, which on a small angle keeps
+  // clear of it lower down the leg.
+  const double ly = p.m < 0 ? std::min(bb * p.m / 2, p4 - 7.5) : bb * p.m / 2;
+  DrawLine(p.s + 1, ly, 6, ly);
+  PutAt(R"({\scriptsize \No )", 8, ly);
   TexNum(AngleWidth[p.row] / 10.0);
   TexTextNumLn("/", "}%", t);
   TexWrite("}");
@@ -104,7 +108,9 @@ Extent DrawChannelFlat(const RolledProfileChoice& p, double y0) {
   const double bb = ChannelWidth[p.row] * DimScale, hc = 10 * ChannelNumber[p.row] * DimScale;
   OpenGroup(hc / 2, y0);
   ChannelOutline(hc, bb * p.s, bb / 11, bb * p.s / 9, false);
-  const double y = bb * p.s / 2;
+  // A channel whose flanges hang down stands under the other profile,
+  // whose edge runs along its back: a narrow one's number keeps below it.
+  const double y = p.s < 0 ? std::min(bb * p.s / 2, -7.0) : bb * p.s / 2;
   if (FlatChannelLabelOutside(hc)) {
     DrawLine(hc / 2 + 2, y, hc / 2 + 6, y);
     CloseGroupWithLabel(ChannelLabel(p.row), hc / 2 + 8, y);

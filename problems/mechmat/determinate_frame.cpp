@@ -14,12 +14,14 @@
 #include "figures/dimensions.h"
 #include "figures/fighelpers.h"
 #include "figures/geometry.h"
+#include "figures/picture_ink.h"
 #include "figures/primitives.h"
 #include "figures/solver.h"
 #include "figures/vectors.h"
 #include "shell/numeric.h"
 #include "shell/state.h"
 #include "shell/texout/answers.h"
+#include "shell/texout/channel.h"
 #include "shell/texout/numfmt.h"
 #include "shell/texout/writers.h"
 
@@ -174,7 +176,16 @@ std::array<double, 2> QLabelAt(const Members& m, const LoadPlacement& l) {
   const double s = l.side;
   if (l.kind == LoadKind::kColumnQ) {
     const int c = PointY[a] < PointY[b] ? a : b;
-    return {PointX[c] + 16.5 * (2 * s + 1) - 3, MidY(a, b) - 4};
+    // Beside the load's line (11 units off the column): on the right 2.5
+    // clear of it; on the left its own width keeps its end 1 clear of the
+    // arrows' ends, as near as the variant's frame allows.
+    if (s < 0) {
+      const std::string& text = TexFile.Text();
+      const PlaceBox box =
+          ShapeOfPutText("\\small \\Blue{$q_1$}", UnitLengthAt(text, text.size())).Bounds();
+      return {PointX[c] - 12 - box.x1, MidY(a, b) - 4};
+    }
+    return {PointX[c] + 13.5, MidY(a, b) - 4};
   }
   const int c = PointX[a] < PointX[b] ? a : b;
   return {PointX[c] + 14, PointY[c] + 16.5 * (2 * s + 1) - 2};

@@ -9,6 +9,7 @@
 #include "figures/geometry.h"
 #include "figures/primitives.h"
 #include "figures/vectors.h"
+#include "problems/dynamics/figure_labels.h"
 #include "problems/mechmat/displacement_frames_common.h"
 #include "shell/numeric.h"
 #include "shell/state.h"
@@ -340,9 +341,12 @@ void DrawFrame(const Frame& f) {
   DrawSpanLoad(f, 5);
   for (int i = 1; i <= 3; ++i) PutColumnSupport(i, f.support[i] == 1, f.d[i] == 0);
   DrawDimensionChains(11, FigureSpanX * DimScale + 15, -20, 1, DimScale, DimScale, 0);
+  // A support's letter beside its foot, or where a short column's couple
+  // reaches down to it the nearest clear place around the foot.
   const char* letters[4] = {"", "$A$", "$B$", "$C$"};
   for (int i = 1; i <= 3; ++i) {
-    PutLabel(letters[i], PointX[i] + 3, PointY[i] + (f.d[i] == 0 ? 2 : -7));
+    FigureLabels(false).Put("\\scriptsize " + LabelColor + "{" + letters[i] + "}", PointX[i],
+                            PointY[i], 3, f.d[i] == 0 ? 2 : -7, 1, 3);
   }
   EndPicture();
 }

@@ -5,17 +5,22 @@
 #include <array>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "figures/bars.h"
 #include "figures/dimensions.h"
 #include "figures/fighelpers.h"
+#include "figures/free_place.h"
 #include "figures/geometry.h"
+#include "figures/picture_ink.h"
 #include "figures/primitives.h"
 #include "figures/vectors.h"
+#include "problems/dynamics/figure_labels.h"
 #include "problems/mechmat/displacement_frames_common.h"
 #include "shell/numeric.h"
 #include "shell/state.h"
 #include "shell/texout/answers.h"
+#include "shell/texout/channel.h"
 #include "shell/texout/fractions.h"
 #include "shell/texout/numfmt.h"
 #include "shell/texout/writers.h"
@@ -127,9 +132,8 @@ void DrawOverhangQ(const JointRotationFrame& fr) {
   const double x = PointX[left], y = PointY[left];
   const double len = RoundedDistance(fr.near[1], 3) - 4;
   const double n = ArrowGaps(len), step = len / n;
+  // Its "q" is written last (DrawLoadLetters).
   TexWrite("\\Blue{");
-  const auto q = OverhangQLabel(fr);
-  PutBlueLabel("$q$", q[0], q[1]);
   DrawLatexLine(1, 0, x + 2, y + 22 * sigma + 11, len);
   for (int i = 0; i <= n; ++i) {
     DrawSignedVector(0, 1, fr.sign[1] * (2 * fr.b1 - 1), x + 2 + i * step, y + 11 * sigma, 11);
@@ -189,9 +193,9 @@ void DrawBarLoad(const JointRotationFrame& fr, int bar) {
     case BarLoad::kP:
       TexWrite("\\Red{{\\thicklines");
       if (IsColumn(bar)) {
+        // Its letter is written last (DrawColumnPLetter), clear of the
+        // loads, supports and dimensions drawn after the arrow.
         DrawSignedVector(1, 0, s * (1 - 2 * ColumnUp(fr, bar)), x, y, 20);
-        // Under the arrow where a "q" stands over it.
-        PutLabel("$P$", x + 10, MeetsQLabel(fr, x + 10, y + 3) ? y - 7 : y + 3);
         TexWrite("}}");
       } else {
         DrawSignedVector(0, 1, s * (bar == 1 ? 2 * fr.b1 - 1 : 1), x, y, 20);
@@ -211,6 +215,47 @@ void DrawBarLoad(const JointRotationFrame& fr, int bar) {
       break;
     case BarLoad::kNone:
       break;
+  }
+}
+
+// A load's letter at (x, y) by its line at height `line`, or where that is
+// inked (a couple's box, a column's force) the nearest clear place on the
+// same side of the line, further along it (the letter stands at its start)
+// or a little further off.
+void PutOverLoad(const std::string& content, double x, double y, double line) {
+  const std::string& text = TexFile.Text();
+  const std::size_t begin = OpenPictureStart(text, std::max(OpenPictures, 1));
+  FreePlaceFinder finder(UnitLengthAt(text, begin));
+  ReadPictureInk(text, begin, text.size(), finder);
+  const double away = y > line ? 1 : -1;
+  std::vector<PlaceCandidate> places{{x, y, 0}};
+  for (int k = 1; k <= 10; ++k) {
+    for (const double off : {0.0, 2.0, 4.0}) {
+      places.push_back({x + 3 * k, y + away * off, 1 + 0.2 * k + 0.3 * off});
+    }
+  }
+  const PlaceAnchor own{x, line, x, line};
+  const PlaceCandidate& c =
+      places[finder.Choose(ShapeOfPutText(content, finder.PtPerUnit()), places, &own)];
+  PutAtLn("{" + content + "}", c.x, c.y);
+}
+
+// The overhang's "q" and a column's force P, written after the rest of the
+// frame, each at its own place when that is clear, else at the nearest
+// clear place around what it names: a column's force can cross the
+// overhang's load by its "q", and the letters then take turns.
+void DrawLoadLetters(const JointRotationFrame& fr) {
+  if (fr.load[1] == BarLoad::kQ) {
+    const auto q = OverhangQLabel(fr);
+    const double line = PointY[fr.b1 == 0 ? 3 : 2] + 22 * (fr.b1 - 1) + 11;
+    PutOverLoad("\\small \\Blue{$q$}", q[0], q[1], line);
+  }
+  // A column's P over the middle of its arrow, which spans x..x + 20 either way.
+  for (const int bar : {2, 3}) {
+    if (fr.load[bar] != BarLoad::kP) continue;
+    const int node = fr.load_point[bar];
+    FigureLabels(false).Put("\\scriptsize " + LabelColor + "{$P$}", PointX[node] + 10,
+                            PointY[node], 0, 3, 0, 3);
   }
 }
 
@@ -274,6 +319,7 @@ void DrawFrame12(const JointRotationFrame& fr) {
   DrawDimensionChains(9, FigureSpanX * DimScale + 15 + ChainClearance(fr), -20, 1, DimScale,
                       DimScale, 0);
   DrawLabels(fr);
+  DrawLoadLetters(fr);
   EndPicture();
 }
 

@@ -242,7 +242,7 @@ TEST_F(RodsAndVibrationGoldenTest, BentSpatialRod) {
 \No\ru &$\Delta_{1-2}$&$\Delta_{2-3}$&$\Delta_{3-4}$&$\Delta_{4-5}$&$\sum\Delta$&$\Delta\varphi\cdot10^2$ \\\hline)TXT",
                 R"TXT(\noindent\begin{picture}(100,110)(-9,0)%
 \put(95,47.06){\usebox{\zadelkast}}\OliveGreen{\special{em:linewidth1.5pt}%
-\mt{105}{59.06}\pp{65.63}{19.69}\put(86.76,33.23){\scriptsize 1}\pp{19.69}{19.69}\put(42.66,21.69){\scriptsize 2}\pp{19.69}{72.19}\put(21.69,45.94){\scriptsize 3}\pp{0}{52.5}\put(9.84,64.34){\scriptsize 4}}\Red{\put(0,52.5){\thicklines\vector(1,0){19}}}%
+\mt{105}{59.06}\pp{65.63}{19.69}\put(86.76,33.23){\scriptsize 1}\pp{19.69}{19.69}\put(42.66,21.69){\scriptsize 2}\pp{19.69}{72.19}\put(21.69,45.94){\scriptsize 3}\pp{0}{52.5}\put(4.4,63.1){\scriptsize 4}}\Red{\put(0,52.5){\thicklines\vector(1,0){19}}}%
 \put(11,54.5){\scriptsize \Brown{$P$}}
 \Red{\put(19.69,19.69){\thicklines\vector(1,1){20}}}%
 \put(29.69,40.69){\scriptsize \Brown{{\small $G$}}}
@@ -255,10 +255,10 @@ TEST_F(RodsAndVibrationGoldenTest, BentSpatialRod) {
  $G=3$~кН.\\\rule{0pt}{15pt}} 
 )TXT",
                 R"TXT(\savebox{\prstrama}{\put(19.69,19.69){\Red{\vector(1,1){20}}}
-\put(29.69,40.69){\small $G$}\special{em:linewidth0.9pt}%
+\special{em:linewidth0.9pt}%
 \mt{105}{59.06}\pp{65.63}{19.69}\pp{19.69}{19.69}\pp{19.69}{72.19}\pp{0}{52.5}\special{em:linewidth0.2pt}%
 \put(0,52.5){\Red{\vector(1,0){20}}}
-\put(11,54.5){\small $P$}} \noindent\fbox{\parbox{380pt}{{\bf 7.} \\ \noindent\begin{picture}(155,110)(-30,-10)%
+} \noindent\fbox{\parbox{380pt}{{\bf 7.} \\ \noindent\begin{picture}(155,110)(-30,-10)%
 \usebox{\prstrama}%
 \Blue{%
 \mt{105}{59.06}\pp{105}{59.06}
@@ -348,7 +348,7 @@ TEST_F(RodsAndVibrationGoldenTest, BentSpatialRod) {
 \mt{0}{52.5}\pp{0}{52.5}
 }\Brown{%
 \mt{19.69}{72.19}\pp{25.69}{72.19}\pp{0}{52.5}\pp{0}{52.5}}%
-\Blue{\put(53.63,12.82){\scriptsize 4}}\Blue{\put(64.56,33.4){\scriptsize 4}}\Blue{\put(14.39,31.69){\scriptsize 4}}\Blue{\put(79.75,26.54){\scriptsize 4}}\Blue{\put(13.69,6.82){\scriptsize 2}}\Blue{\put(33.8,12.82){\scriptsize 4}}\Blue{\put(26.75,72.19){\scriptsize 2}}\put(120,64.06){\large$M_{\mbox{\scriptsize изг}}$}\end{picture}\noindent\begin{picture}(100,110)(-30,-10)%
+\put(29.69,40.69){\small $G$}\put(11,42.04){\small $P$}\Blue{\put(53.63,12.82){\scriptsize 4}}\Blue{\put(64.56,33.4){\scriptsize 4}}\Blue{\put(14.39,31.69){\scriptsize 4}}\Blue{\put(79.75,26.54){\scriptsize 4}}\Blue{\put(13.69,6.82){\scriptsize 2}}\Blue{\put(33.8,12.82){\scriptsize 4}}\Blue{\put(26.75,72.19){\scriptsize 2}}\put(120,64.06){\large$M_{\mbox{\scriptsize изг}}$}\end{picture}\noindent\begin{picture}(100,110)(-30,-10)%
 \usebox{\prstrama}%
 \Blue{%
 \mt{105}{59.06}\pp{93}{59.06}
@@ -385,7 +385,7 @@ TEST_F(RodsAndVibrationGoldenTest, BentSpatialRod) {
 \mt{19.69}{66.35}\pp{25.69}{66.35}
 \mt{19.69}{69.27}\pp{25.69}{69.27}
 \mt{19.69}{72.19}\pp{25.69}{72.19}
-}\Brown{\mt{19.69}{19.69}\pp{25.69}{19.69}\pp{25.69}{72.19}\pp{19.69}{72.19}}\Blue{\put(63.78,39.38){\scriptsize -4}}\OliveGreen{\put(29.69,55.94){\scriptsize -2}}\put(106,64.06){\large$M_{\mbox{\scriptsize кр}}$}\end{picture}}}\\)TXT"
+}\Brown{\mt{19.69}{19.69}\pp{25.69}{19.69}\pp{25.69}{72.19}\pp{19.69}{72.19}}\put(29.69,40.69){\small $G$}\put(11,42.04){\small $P$}\Blue{\put(63.78,39.38){\scriptsize -4}}\OliveGreen{\put(29.69,55.94){\scriptsize -2}}\put(106,64.06){\large$M_{\mbox{\scriptsize кр}}$}\end{picture}}}\\)TXT"
     " \n",
                 R"TXT(7
  &  1.425
