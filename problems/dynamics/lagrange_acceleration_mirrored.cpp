@@ -95,7 +95,11 @@ void WriteAccelMechanism06() {
   DrawForceArrow(1, 0, "$\\vec F$", sx * F, sx > 0 ? end : end - 18, Y(2) - 4.5, 18, 7, 2);
   PutBoxBySignAtPoint(sx * M, 1, "Umomentm", "Umomentp");
   EndLine();
-  PutLabel("$M$", X(1) - 22 * sx - (sx < 0 ? 5 : 0), Y(1) + 6);
+  // M by its arc round hinge 1, else outside the disk (rim 25 out) where the
+  // planes, the link and the block leave it clear.
+  LabelPlacer moment;
+  moment.LabelNear("$M$", X(1), Y(1), -22 * sx - (sx < 0 ? 5 : 0), 6, 26);
+  moment.Flush();
   EndPicture();
 
   TexTextNumLn(
@@ -417,7 +421,10 @@ void WriteAccelMechanism10() {
   SetPoint(7, X(4), cy);
   PutBoxBySignAtPoint(sx * M, 7, "rmomentm", "rmomentp");
   EndLine();
-  PutLabel("$M$", X(4) + 9 * sx - 2, cy + 7);
+  // M by its arc round the cylinder, off the guide's hatching beside it.
+  LabelPlacer moment;
+  moment.LabelNear("$M$", X(4), cy, 9 * sx - 2, 7, 9);
+  moment.Flush();
   PutLabel("$O$", X(1) - 3 - 5 * sx, Y(1) - 8);
   PutLabel("$A$", X(2) - 2 - 7 * sx, Y(2) + 4);
   EndPicture();
