@@ -14,6 +14,7 @@
 #include "figures/primitives.h"
 #include "figures/trusskit.h"
 #include "figures/vectors.h"
+#include "problems/dynamics/figure_labels.h"
 #include "shell/numeric.h"
 #include "shell/state.h"
 #include "shell/texout/answers.h"
@@ -42,9 +43,15 @@ const char* const kM1 = "\\vskip3pt\\small $m_1=";
 void Impulse(int dx, int dy, double x, double y, double len) {
   DrawRedForceLabeled(dx, dy, "$\\vec S$", x, y, len, dx == 0 ? 3 : 2, dx == 0 ? 0 : 3);
 }
+// A labelled thing of the picture, put where the drawing leaves it clear:
+// at (x + ox, y + oy) when that is free, else beside its mark (reach: the
+// mark's own size).
+void Letter(const char* tex, double x, double y, double ox, double oy, double reach) {
+  FigureLabels().Put("\\scriptsize " + LabelColor + "{" + tex + "}", x, y, ox, oy, reach);
+}
 void PointA(double x, double y) {
   DrawDisk(x, y, 3);
-  PutLabel("$A$", x + 2, y + 1);
+  Letter("$A$", x, y, 2, 1, 1.5);
 }
 // A among three places, chosen by the case.
 void PointAOf(const double (&xy)[3][2]) {
@@ -246,10 +253,12 @@ void BuildImpulseSystem06() {
   DrawLine(35, 30, 55, 30);
   TexWriteLn("");
   PutLabel("$O$", 30, 33);
-  PutLabel("$B$", 70, 58);
   DrawLabeledLineA('1', 11, 14);
   DrawLabeledLineA('2', 6, 44);
   DrawLabeledLineA('3', 58, 64);
+  // Over its slider (x 70.5..79.5, up to 63.1): beside it stand the rod
+  // and the wall.
+  PutLabel("$B$", 71, 66);
   if (VariantParam2 == 1)
     Impulse(1, 0, -3, 5, 18);
   else

@@ -437,7 +437,13 @@ void WriteAccelMechanism05() {
   BeginPicture(100, 82, -15, -15);
   PutLabel("$O$", 2, 0);
   PutLabel("$A$", 53, 52);
-  PutLabel("$B$", 108, 53);
+  // B over its hinge, or under it on the right when the force at B takes
+  // the places above and to the right.
+  if (p2 >= 3) {
+    PutLabel("$B$", 112, 42);
+  } else {
+    PutLabel("$B$", 108, 53);
+  }
   PutLabel("$C$", 75, 0);
   PutLabel("$D$", PointX[5] - 8, PointY[5]);
   DrawJoint(2), DrawJoint(3);

@@ -95,7 +95,11 @@ void WriteAccelMechanism06() {
   DrawForceArrow(1, 0, "$\\vec F$", sx * F, sx > 0 ? end : end - 18, Y(2) - 4.5, 18, 7, 2);
   PutBoxBySignAtPoint(sx * M, 1, "Umomentm", "Umomentp");
   EndLine();
-  PutLabel("$M$", X(1) - 22 * sx - (sx < 0 ? 5 : 0), Y(1) + 6);
+  // M by its arc round hinge 1, else outside the disk (rim 25 out) where the
+  // planes, the link and the block leave it clear.
+  LabelPlacer moment;
+  moment.LabelNear("$M$", X(1), Y(1), -22 * sx - (sx < 0 ? 5 : 0), 6, 26);
+  moment.Flush();
   EndPicture();
 
   TexTextNumLn(
@@ -230,7 +234,14 @@ void WriteAccelMechanism08() {
   DrawLineTrimmed(X(2), Y(2), X(4) + 10 * sx, Y(4), 1.5);
   EndLine();
   SetLineWidth(1);
-  DrawArcWithText(0, "$\\varphi$", 1, X(1), Y(1), 0, sx > 0 ? kPi / 4 : 3 * kPi / 4, 12);
+  if (sx > 0) {
+    DrawArcWithText(0, "$\\varphi$", 1, X(1), Y(1), 0, kPi / 4, 12);
+  } else {
+    // The crank crosses the wide arc's bisector: φ stands lower in its span.
+    DrawArcWithText(0, "", 0, X(1), Y(1), 0, 3 * kPi / 4, 12);
+    const double at = 40 * kPi / 180;
+    PutScriptText("$\\varphi$", X(1) - 2.5 + 15 * std::cos(at), Y(1) - 1.5 + 15 * std::sin(at));
+  }
   DrawLine(X(1), Y(1), X(1) + 14, Y(1));
   DrawLine(X(1), Y(1), X(2), Y(2));
   EndLine();
@@ -417,8 +428,13 @@ void WriteAccelMechanism10() {
   SetPoint(7, X(4), cy);
   PutBoxBySignAtPoint(sx * M, 7, "rmomentm", "rmomentp");
   EndLine();
-  PutLabel("$M$", X(4) + 9 * sx - 2, cy + 7);
-  PutLabel("$O$", X(1) - 3 - 5 * sx, Y(1) - 8);
+  // M by its arc round the cylinder, off the guide's hatching beside it.
+  LabelPlacer moment;
+  moment.LabelNear("$M$", X(4), cy, 9 * sx - 2, 7, 9);
+  moment.Flush();
+  // O beside its hinge, level with the triangle's top, on the side away from
+  // the angle's reference line.
+  PutLabel("$O$", sx > 0 ? X(1) - 12 : X(1) + 6.5, Y(1) - 5.5);
   PutLabel("$A$", X(2) - 2 - 7 * sx, Y(2) + 4);
   EndPicture();
 

@@ -303,7 +303,7 @@ void WriteAccelMechanism13() {
   EndLine();
   PutLabel("$M$", X(4) + 12, Y(4) - 4);
   PutLabel("$O$", X(1) - 8, Y(1) - 2);
-  PutLabel("$O'$", X(4) - 9, Y(4) - 2);
+  PutLabel("$O'$", X(4) - 11, Y(4) - 2);  // its prime clear of the hinge
   PutLabel("$A$", X(2) + 3, Y(2) - 7);
   PutLabel("$B$", X(2) - 10, mid + 3);
   PutLabel("$A'$", X(3) + 3, Y(3) + 2);
@@ -609,7 +609,15 @@ void WriteAccelMechanism18() {
   PutHatchBothSides(X(2), Y(2) + 30, 16);
   DrawLabeledLineA('1', X(1) - 22, Y(1) + 20);
   DrawLabeledLineA('2', X(2) - 22, Y(2) + 12);
-  DrawLabeledLineA('3', X(3) - 20, Y(3) + 8);
+  // The plank's number left of its end, unless rod 2's guides and their
+  // hatching (8 units either side of it, from 25 above its pin) stand there:
+  // then right of the end, on the side the force does not take.
+  const double left = X(3) - 21, guideTop = Y(2) + 52;
+  if (left + 6 > X(2) - 9 && left < X(2) + 9 && Y(3) + 14 > Y(2) + 24 && Y(3) + 6 < guideTop) {
+    DrawLabeledLineB('3', X(3) + 20, Y(3) + 8);
+  } else {
+    DrawLabeledLineA('3', X(3) - 20, Y(3) + 8);
+  }
   EndLine();
   if (p6 == 3) {
     // Beside the arrow's middle: its tip's left is the plank's number.

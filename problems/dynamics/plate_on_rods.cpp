@@ -122,7 +122,6 @@ void DrawPlate(const PlateOnRods& p) {
   const double x0 = PointX[k] - 10, y0 = PointY[k] - 10, height = 13 * p.c * DimScale;
   DrawLine(x0, y0, x0, y0 + height);
   DrawLine(x0 - 2, y0 + height - 2, x0 + 5, y0 + height + 5);
-  PutNonZeroNumberLn(x0 - 8, y0 + 6.5 * p.c * DimScale - 6, p.c);
 
   SetLineWidth(10);
   MoveToPoint(1);
@@ -175,12 +174,17 @@ void DrawPlate(const PlateOnRods& p) {
   for (int n : xTicks) labels.Anchor(DiagonalTick(n)[0], DiagonalTick(n)[1]);
   for (int n : yTicks) {
     // A tick at F has no number.
-    if (n != 0) labels.Put("\\scriptsize " + FmtReal2(n), HorizontalTick(n)[0], fy, -2, 3);
+    if (n != 0) labels.Put("\\scriptsize " + FmtReal2(n), HorizontalTick(n)[0], fy, -2, 3, 0, 4);
   }
   for (int n : xTicks) {
-    if (n != 0) labels.Put("\\scriptsize " + FmtReal2(n), DiagonalTick(n)[0], DiagonalTick(n)[1], -7, -1);
+    if (n != 0) labels.Put("\\scriptsize " + FmtReal2(n), DiagonalTick(n)[0], DiagonalTick(n)[1], -7, -1, 0, 4);
   }
-  labels.Put("\\scriptsize " + LabelColor + "{$y$}", yEnd, fy, yLabelX - yEnd, yLabelY - fy);
+  labels.Put("\\scriptsize " + LabelColor + "{$y$}", yEnd, fy, yLabelX - yEnd, yLabelY - fy, 0, 6);
+  // The height's number beside the middle of its line, put last: the axes
+  // and dashed lines drawn after the dimension may cross its first place.
+  if (p.c != 0) {
+    labels.Put("\\scriptsize " + FmtReal2(p.c), x0, y0 + height / 2, -8, -6, 0, 4);
+  }
   EndPicture();
 }
 

@@ -154,7 +154,6 @@ void DefineSlottedLinkBoxes() {
   DrawCircle(0, 0, 28);
   PutLabel("3", 5, -20);
   DrawLine(4, -18, 0, -15);
-  PutLabel(R"($M_{\!\rm{D}}$)", -12, 3);
   PutFixedHinge(0, 0);
   PutBox("brmomentp", 0, 0);
   EndSboxPic();
@@ -188,7 +187,6 @@ void DefineSlottedLinkBoxes() {
   DrawLine(55, 3, 52, 1);
   PutLabel("1", L + 6, -16);
   DrawCircle(L, 0, 40);
-  PutLabel("$A$", L - 20, 15);
   PutLabel("$O$", L + 8, -7);
   PutFixedHinge(L, 0);
   DrawCircle(L - 10, 10, 2);
@@ -209,7 +207,6 @@ void DefineSlottedLinkBoxes() {
   TexWrite("}");
   PutLabel("1", 1, -16);
   DrawCircle(0, 0, 40);
-  PutLabel("$A$", -20, 15);
   PutLabel("$O$", 8, -7);
   PutFixedHinge(0, 0);
   DrawCircle(-11, 11, 2);
@@ -447,9 +444,23 @@ void DrawSlottedLinkFigure(const SlottedLinkScheme& s, int p2, int p3) {
       DrawLine(x3 + 7, y3 + 39, x3 + 1, y3 + 35);
     }
   }
+  // A by its slider's pin and M_D by wheel 3's moment are put here, not in
+  // their boxes, so that the block, rope or belt another scheme draws there
+  // is seen: each at its old place when that is free, else beside its mark.
+  // Wheel 3 (rim 14 from its centre) already stands past the picture's
+  // right edge, with the data well clear of it, so M_D may move past it too.
+  if (p3 <= 3) {
+    // mahb and mahc put the wheel 10 right of their own origin.
+    const double wheelX = PointX[5] + (p3 == 1 ? 0 : 10);
+    FigureLabels(false).Put("\\scriptsize " + LabelColor + R"({$M_{\!\rm{D}}$})", wheelX,
+                            PointY[5], -12, 3, 14, 2, true);
+  }
+  FigureLabels labels;
+  const double pinX = PointX[3] + (vertical ? -11 : kLinkLength - 10);
+  const double pinY = PointY[3] + (vertical ? 11 : 10);
+  labels.Put("\\scriptsize " + LabelColor + "{$A$}", pinX, pinY, vertical ? -9 : -10, 5, 1);
   // M_n by block 4's moment, off its arc and rims: inside the inner circle
   // when there is room, else beside the block, clear of the links round it.
-  FigureLabels labels;
   labels.Put("\\scriptsize " + LabelColor + R"({$M_{\!\rm{n}}$})", PointX[1], PointY[1], -7, 4,
              6, 8, true);
   EndPicture();

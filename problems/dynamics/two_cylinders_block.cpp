@@ -11,6 +11,7 @@
 #include "figures/primitives.h"
 #include "figures/trusskit.h"
 #include "figures/vectors.h"
+#include "problems/dynamics/figure_labels.h"
 #include "shell/numeric.h"
 #include "shell/state.h"
 #include "shell/texout/answers.h"
@@ -125,9 +126,18 @@ Force SchemeForce(int scheme, const Scheme& g, int s, int f) {
   }
 }
 
-// The label "$F$" stands above the middle of the arrow.
 void DrawForce(const Force& f) {
-  DrawForceArrow(f.dir, 0, "$F$", MirrorSignX, f.x, f.y, f.len, f.dir * f.len / 2 - 3, 2);
+  TexWrite("{\\thicklines\\Red{");
+  DrawSignedVector(f.dir, 0, MirrorSignX, f.x, f.y, f.len);
+  TexWriteLn("}}%");
+}
+
+// The label "$F$" above the middle of the arrow when that is clear, else by
+// its end away from the cylinder it starts in; put after the whole drawing.
+void LabelForce(const Force& f) {
+  const double end = f.x + f.dir * f.len;
+  FigureLabels().Put("\\scriptsize " + LabelColor + "{$F$}", end, f.y, -f.dir * f.len / 2 - 3, 2, 1,
+                     3);
 }
 
 // Two legs of a stand in 0.5 pt from just under the point (x, y) down to the
@@ -274,6 +284,7 @@ void Dynamics14VariantLv1() {
   DrawScheme(scheme, g);
   PutLabel("1", PointX[1] + 2, PointY[1] + 3);
   PutLabel("2", PointX[2] + 2, PointY[2] + 2);
+  LabelForce(force);
   EndPicture();
 
   const int m1 = p5, m2 = 2 + d[1] + d[2];
