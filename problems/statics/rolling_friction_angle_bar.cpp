@@ -277,7 +277,10 @@ void Statics18DrawLayout3() {
   }
   DrawChains(5, -12);
   PutBoxAtPoint(5, v.sigma1 == -1 ? "rmomentp" : "vmomentp");
-  PutLabel("$M$", X(5) + 7 * v.sigma1 - 6, Y(5) + 2);
+  // Outside the rim at its upper left, clear of the couple's arc and the
+  // rim: inside, the letter sat on the arc or across the rim.
+  const double diagonal = 0.71 * v.rPic;
+  PutLabel("$M$", X(5) - diagonal - 7.8, Y(5) + diagonal + 1);
 }
 
 void Statics18DrawLayout4() {
@@ -297,7 +300,10 @@ void Statics18DrawLayout5() {
   }
   DrawChains(5, -20);
   PutBox("vmomentp", X(5), Y(5));
-  PutLabel("$M$", X(5) - 10, Y(5) + v.rPic + 1);
+  // Outside the rim at its upper right, over the bar: over the rim's top
+  // the letter met the couple's arrowhead.
+  const double diagonal = 0.71 * v.rPic;
+  PutLabel("$M$", X(5) + diagonal + 1, Y(5) + diagonal + 1);
 }
 
 void DefineAngleMark(const char* name, double to) {
