@@ -294,7 +294,9 @@ void Statics18DrawLayout4() {
 void Statics18DrawLayout5() {
   DrawBarRodAndCylinder(5, 3, nullptr);
   if (v.sigma1 == 1) {
-    DrawForceArrow(0, 1, "$F$", v.F, X(4), Y(4), 15, 2, 4);
+    // A negative F points down onto the bar: its letter stands higher, clear
+    // of the head beside it.
+    DrawForceArrow(0, 1, "$F$", v.F, X(4), Y(4), 15, v.F < 0 ? 3 : 2, v.F < 0 ? 6 : 4);
   } else {
     DrawForceArrow(0, 1, "$F$", v.F, X(4), Y(4) - 15, 15, -2, -8);
   }
