@@ -198,7 +198,7 @@ void DrawSixLinkFigure(const SixLinkSetup& s, double r) {
   }
   DrawDiscAtPoint(C, r);
 
-  if (In(scheme, {8, 12})) {
+  if (scheme == 8) {
     PutLabel("\\sA", X(A) - 2, Y(A) + 3);
   } else {
     // The letter's box (half sizes 2.7 by 2.4 about its centre) 6 units past
