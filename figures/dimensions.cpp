@@ -40,6 +40,12 @@ void DrawHorizontalDimensionLabeled(Txt label, double x1, double x2, double y) {
   PutLabel(label, (x1 + x2) / 2 - 3, y + 2);
 }
 
+void DrawHorizontalDimensionLabeled2(Txt label, double x1, double x2, double y, double dx,
+                                     double dy) {
+  HorizontalTicksAndLine(x1, x2, y);
+  PutLabel(label, (x1 + x2) / 2 - 3 + dx, y + 2 + dy);
+}
+
 void DrawHorizontalDimensionNumber(double x1, double x2, double y, double v) {
   HorizontalTicksAndLine(x1, x2, y);
   PutNumber((x1 + x2) / 2 - 3, y + 2, v);

@@ -12,6 +12,10 @@
 void DrawHorizontalDimension(double x1, double x2, double y);
 /// The same ticks and line (also for x1 = x2) and the label.
 void DrawHorizontalDimensionLabeled(Txt label, double x1, double x2, double y);
+/// The same with the label moved by (dx, dy) from there: under the line, or
+/// beside something drawn across the line's middle.
+void DrawHorizontalDimensionLabeled2(Txt label, double x1, double x2, double y, double dx,
+                                     double dy);
 /// The same ticks and line and the number v.
 void DrawHorizontalDimensionNumber(double x1, double x2, double y, double v);
 /// Between the lines "% размер по вертикали BEG" and "... END": the dimension

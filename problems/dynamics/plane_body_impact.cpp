@@ -104,7 +104,8 @@ void BuildImpactBody01() {
   DrawDashedLine(9, 50, -H / 2 - 2, 50, H / 2 + 6);
   DrawDashedLine(13, -6, 0, 106, 0);
   DrawHorizontalDimensionLabeled("$c$", 50, 50 + C, H / 2 + 4);
-  DrawHorizontalDimensionLabeled("$a$", 0, 100, -H / 2 - 6);
+  // Left of the axis, whose end stands over the line's middle.
+  DrawHorizontalDimensionLabeled2("$a$", 0, 100, -H / 2 - 6, -6, 0);
   DrawVerticalDimensionLabeled("$b$", 110, -H / 2, H / 2);
   ImpulseArrow(0, -1, 50 + C, H / 2 + 15, 15);
   const double xA = p2 == 1 ? 50 - C : 50 + C;
@@ -296,14 +297,15 @@ void BuildImpactBody08() {
       st.omega = 6.0 * k1 * (2 * a + b);
       st.vA = k1 * (q + (2 * a + b) * (2 * a - 5 * b));
   }
-  BeginPicture(kPictureWidth, 80, -26, -11);
+  BeginPicture(kPictureWidth, 80, -26, -14);
   Outline({0, 0, 0, 50, 70, 50, 70, 0, 60, 0, 60, 40, 10, 40, 10, 0});
   DrawVerticalDimensionLabeled2("$a$-$b$", -5, 0, 40, -16);
   DrawVerticalDimensionLabeled2("$b$", -5, 40, 50, -7);
-  DrawHorizontalDimensionLabeled("$b$", 0, 10, -5);
+  // The legs' b under their lines: over them the leg's foot is too near.
+  DrawHorizontalDimensionLabeled2("$b$", 0, 10, -5, 1, -9);
   DrawHorizontalDimensionLabeled("$a/2$", 10, 35, -5);
   DrawHorizontalDimensionLabeled("$a/2$", 35, 60, -5);
-  DrawHorizontalDimensionLabeled("$b$", 60, 70, -5);
+  DrawHorizontalDimensionLabeled2("$b$", 60, 70, -5, 1, -9);
   ImpulseArrow(-1, 0, 90, st.CaseIndex == 3 ? 50 : 0, 20);
   PointA(35, st.CaseIndex == 2 ? 50 : 40);
   EndPicture();
@@ -430,8 +432,8 @@ void BuildImpactBody12() {
   DrawHorizontalDimensionLabeled("$c$", PointX[7], PointX[6], top + 4);
   DrawVerticalDimensionLabeled("$b$", right + 4, PointY[1], PointY[6]);
   DrawVerticalDimensionLabeled("$b$", right + 4, PointY[6], PointY[5]);
-  if (k3 == 1)
-    ImpulseArrow(0, -1, PointX[2], PointY[2] + 20, 20);
+  if (k3 == 1)  // the label left of the arrow, clear of the dimension c at its right
+    DrawRedForceLabeled(0, -1, "$\\vec S$", PointX[2], PointY[2] + 20, 20, -8, 0);
   else if (k3 == 2)
     ImpulseArrow(0, -1, PointX[7], PointY[5] + 15, 15);
   else  // the label past the dimension b, which runs beside the arrow
@@ -539,7 +541,8 @@ void BuildImpactBody15() {
   DrawVerticalDimensionLabeled("$a$", right, PointY[6], PointY[8]);
   DrawVerticalDimensionLabeled("$a$", right, PointY[8], PointY[5]);
   DrawHorizontalDimensionLabeled("$a$", PointX[1], PointX[7], -5);
-  DrawHorizontalDimensionLabeled("$b$", PointX[7], PointX[4], -5);
+  // Under its line: over it the bottom edge is too near for a tall letter.
+  DrawHorizontalDimensionLabeled2("$b$", PointX[7], PointX[4], -5, 1, -9);
   DrawHorizontalDimensionLabeled("$a$", PointX[4], PointX[6], -5);
   ImpulseArrow(0, 1, PointX[6], PointY[6] - 15, 15);
   PointA(VariantParam2 == 1 ? PointX[5] : PointX[4], PointY[8]);

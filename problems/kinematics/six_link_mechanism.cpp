@@ -198,11 +198,15 @@ void DrawSixLinkFigure(const SixLinkSetup& s, double r) {
   }
   DrawDiscAtPoint(C, r);
 
-  if (In(scheme, {8, 12})) {
+  if (scheme == 8) {
     PutLabel("\\sA", X(A) - 2, Y(A) + 3);
   } else {
-    const double reach = s.oa * DimScale + 6;
-    PutLabel("\\sA", X(O) + reach * std::cos(phi) - 2, Y(O) + reach * std::sin(phi) - 1.5);
+    // The letter's box (half sizes 2.7 by 2.4 about its centre) 6 units past
+    // A along the crank, whichever way the crank points: on a slanting crank
+    // a fixed shift put its corner on A's mark.
+    const double c = std::cos(phi), sn = std::sin(phi);
+    const double reach = s.oa * DimScale + 6 + 2.7 * std::abs(c) + 2.4 * std::abs(sn);
+    PutLabel("\\sA", X(O) + reach * c - 2.7, Y(O) + reach * sn - 2.4);
   }
   const double de = Distance(E, D), reach = s.de * DimScale + 6;
   PutLabel("\\sD", X(E) + reach * (X(D) - X(E)) / de - 3, Y(E) + reach * (Y(D) - Y(E)) / de - 2);

@@ -152,7 +152,8 @@ void DrawOsc9Figure1(Osc9Mechanism& m) {
   } else {
     SpringToCeiling({90, c3.y}, c3.y + 30);
   }
-  Number(1, Rim(c1, 12, 135));
+  // Under the cylinder where the spring runs along the rod over it.
+  Number(1, Rim(c1, 12, m.p2 == 2 ? 225 : 135));
   Number(2, {60, rodY + 0.75});
   Number(3, Rim(c3, 10, 225));
   EndPicture();
@@ -219,7 +220,8 @@ void DrawOsc9Figure3(Osc9Mechanism& m) {
   } else {
     SpringToFloor({c2.x + r2, c2.y}, c2.y - 30);
   }
-  Number(1, Rim(o, r1, 240));
+  // A steeper rim point would bring the large rim under the number.
+  Number(1, Rim(o, r1, 225));
   Number(2, Rim(c2, r2, 120));
   Number(3, {o.x - 1.2 * r1, o.y + 0.75});
   EndPicture();
@@ -324,7 +326,8 @@ void DrawOsc9Figure6(Osc9Mechanism& m) {
     SpringToFloor({c2.x - 20, c2.y}, 0);
   }
   Number(1, {35, rodY + 0.75});
-  Number(2, Rim(c2, 20, 250));
+  // Clear of the large rim; over it where the spring stands at its left.
+  Number(2, Rim(c2, 20, m.p2 == 3 ? 135 : 225));
   Number(3, Rim(c3, r3, 225));
   EndPicture();
   m.m1 = m.p3;
@@ -359,7 +362,8 @@ void DrawOsc9Figure7(Osc9Mechanism& m) {
     SpringToFloor({c2.x + 16, c2.y}, -5, false);
   }
   Number(1, Rim(c1, 16, 135));
-  Number(2, Rim(c2, 16, 135));
+  // Under the belt's upper run.
+  Number(2, Rim(c2, 16, 165));
   Number(3, {c1.x, -4});
   EndPicture();
   m.mu = m.p2 == 3 ? 4 * (m.p3 + 4) : 9 * (m.p3 + 4);
@@ -395,7 +399,8 @@ void DrawOsc9Figure8(Osc9Mechanism& m) {
   } else {
     SpringFromWall(0, c1);
   }
-  Number(1, Rim(c1, 10, 250));
+  // Clear of the rim; over the cylinder where the spring pulls its axle.
+  Number(1, Rim(c1, 10, m.p2 == 3 ? 135 : 225));
   Number(2, Rim(c2, 16, 120));
   Number(3, {hang, -10});
   EndPicture();
@@ -436,7 +441,8 @@ void DrawOsc9Figure9(Osc9Mechanism& m) {
   } else {
     SpringFromWall(95, c3);
   }
-  Number(1, Rim(c1, outer, 225));
+  // Over the floor the hub rolls on, which the outer rim reaches below.
+  Number(1, Rim(c1, outer, 135));
   Number(2, {35, rodY + 0.75});
   Number(3, Rim(c3, 10, 225));
   EndPicture();

@@ -53,9 +53,11 @@ void DrawSupports(int p2, int p3) {
   }
 }
 
+// Vertical dimensions stand right of node 4, past a roller that points there.
+double VerticalDimensionX(bool rollerRightOf4) { return PointX[4] + (rollerRightOf4 ? 18 : 12); }
+
 void DrawDimensionsAndAngles(int p1, bool rollerRightOf4) {
-  // Vertical dimensions stand right of node 4, past a roller that points there.
-  const double xDim = PointX[4] + (rollerRightOf4 ? 18 : 12);
+  const double xDim = VerticalDimensionX(rollerRightOf4);
   DrawHorizontalDimensionLabeled("$l$", PointX[1], PointX[2], kBelowChord);
   switch (p1) {
     case 1:
@@ -118,7 +120,12 @@ void DrawTruss(int p1, int p2, int p3, int p4) {
   DrawCircle(PointX[k], PointY[k], 4);
   TexWriteLn("}}");
   if (p4 == 1) {
-    PutBlueLabel("$m$", PointX[k] + 3, PointY[k] - 3);
+    // Where a vertical dimension's tick stands just right of node 2 (node 4
+    // above it), m goes down into the corner under the chord, clear of the
+    // tick and above the dimension line under the chord.
+    const bool verticalDimension = p1 == 1 || p1 == 2 || p1 == 3 || p1 == 5;
+    const bool tickNear = VerticalDimensionX(p3 == 1 && p2 == 2) - PointX[k] < 14;
+    PutBlueLabel("$m$", PointX[k] + 3, PointY[k] - (verticalDimension && tickNear ? 9 : 3));
   } else {
     PutBlueLabel("$m$", PointX[k] - 9, PointY[k] + 3);
   }

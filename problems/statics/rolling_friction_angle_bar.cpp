@@ -277,7 +277,10 @@ void Statics18DrawLayout3() {
   }
   DrawChains(5, -12);
   PutBoxAtPoint(5, v.sigma1 == -1 ? "rmomentp" : "vmomentp");
-  PutLabel("$M$", X(5) + 7 * v.sigma1 - 6, Y(5) + 2);
+  // Outside the rim at its upper left, clear of the couple's arc and the
+  // rim: inside, the letter sat on the arc or across the rim.
+  const double diagonal = 0.71 * v.rPic;
+  PutLabel("$M$", X(5) - diagonal - 7.8, Y(5) + diagonal + 1);
 }
 
 void Statics18DrawLayout4() {
@@ -291,13 +294,18 @@ void Statics18DrawLayout4() {
 void Statics18DrawLayout5() {
   DrawBarRodAndCylinder(5, 3, nullptr);
   if (v.sigma1 == 1) {
-    DrawForceArrow(0, 1, "$F$", v.F, X(4), Y(4), 15, 2, 4);
+    // A negative F points down onto the bar: its letter stands higher, clear
+    // of the head beside it.
+    DrawForceArrow(0, 1, "$F$", v.F, X(4), Y(4), 15, v.F < 0 ? 3 : 2, v.F < 0 ? 6 : 4);
   } else {
     DrawForceArrow(0, 1, "$F$", v.F, X(4), Y(4) - 15, 15, -2, -8);
   }
   DrawChains(5, -20);
   PutBox("vmomentp", X(5), Y(5));
-  PutLabel("$M$", X(5) - 10, Y(5) + v.rPic + 1);
+  // Outside the rim at its upper right, over the bar: over the rim's top
+  // the letter met the couple's arrowhead.
+  const double diagonal = 0.71 * v.rPic;
+  PutLabel("$M$", X(5) + diagonal + 1, Y(5) + diagonal + 1);
 }
 
 void DefineAngleMark(const char* name, double to) {
