@@ -90,21 +90,36 @@ bool Inside(const QWidget* w, const QWidget* container) {
   return false;
 }
 
-}  // namespace
-
-struct TForm1::LatexWatch {
+// What a wait on a thread of its own leaves for the window's timer to read.
+struct Beside {
   std::atomic<bool> done{false};
   std::mutex mutex;
-  std::string message;
+  std::string message;  ///< why the wait ended in a refusal
 };
+
+// Runs work(state) on a thread of its own, keeping a refusal's text, so that
+// the window stays usable while it waits.
+template <class State, class Work>
+void RunBeside(std::shared_ptr<State> state, Work work) {
+  std::thread([state, work] {
+    try {
+      work(*state);
+    } catch (const RunError& e) {
+      const std::lock_guard<std::mutex> guard(state->mutex);
+      state->message = e.what();
+    }
+    state->done = true;
+  }).detach();
+}
+
+}  // namespace
+
+struct TForm1::LatexWatch : Beside {};
 
 // The hold on the start folder, taken on a thread of its own so that the
 // window goes on while another run keeps the folder.
-struct TForm1::FolderWait {
-  std::atomic<bool> done{false};
-  std::mutex mutex;
+struct TForm1::FolderWait : Beside {
   StartFolderLock lock;
-  std::string message;  ///< why the folder was not taken
 };
 
 TForm1::TForm1(MainFormOptions options) : options_(std::move(options)) {
@@ -638,17 +653,11 @@ void TForm1::N1Click() {
     ShowStatus("В папке " + options_.startDir.string() +
                " работает другой запуск Velmora; «Пуск» ждет его конца (не дольше " +
                std::to_string((options_.folderWait.count() + 999) / 1000) + " с)...");
-    std::thread([wait, folder = options_.startDir, limit = options_.folderWait] {
-      try {
-        StartFolderLock lock = StartFolderLock::Take(folder, limit);
-        const std::lock_guard<std::mutex> guard(wait->mutex);
-        wait->lock = std::move(lock);
-      } catch (const RunError& e) {
-        const std::lock_guard<std::mutex> guard(wait->mutex);
-        wait->message = e.what();
-      }
-      wait->done = true;
-    }).detach();
+    RunBeside(wait, [folder = options_.startDir, limit = options_.folderWait](FolderWait& w) {
+      StartFolderLock lock = StartFolderLock::Take(folder, limit);
+      const std::lock_guard<std::mutex> guard(w.mutex);
+      w.lock = std::move(lock);
+    });
     StartPolling(folderTimer_, &TForm1::PollFolderWait, 100);
     return;
   }
@@ -845,15 +854,7 @@ void TForm1::StartLatexFor(const std::string& baseName) {
     auto watch = std::make_shared<LatexWatch>();
     latex_ = watch;
     // latex runs on; the window stays usable and hears of a failure later.
-    std::thread([watch, run, job] {
-      try {
-        WaitLatex(run, job);
-      } catch (const RunError& e) {
-        const std::lock_guard<std::mutex> lock(watch->mutex);
-        watch->message = e.what();
-      }
-      watch->done = true;
-    }).detach();
+    RunBeside(watch, [run, job](LatexWatch&) { WaitLatex(run, job); });
     StartPolling(latexTimer_, &TForm1::PollLatex, 200);
   } catch (const RunError& e) {
     messages.push_back(KeepRefusedRun(*stage_, baseName, e.what()));

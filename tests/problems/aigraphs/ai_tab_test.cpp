@@ -147,13 +147,13 @@ TEST_P(EverySet, IsSoundAtEveryLevel) {
       // curve, for problem 2 its kind, in a named run the student) and no
       // empty one; the number's column is named too.
       const std::string& ans = AnswersFile.Text();
-      const std::size_t spec = ans.find("\\begin{tabular}{") + 16;
+      const std::size_t columns = ans.find("\\begin{tabular}{") + 16;
       const std::size_t end = ans.find("\\end{tabular}");
       const int cells = (problem == 2 ? 3 : 2) + (set.named ? 1 : 0);
-      EXPECT_EQ(CountOf(ans.substr(spec, ans.find('}', spec) - spec), "l"), cells);
+      EXPECT_EQ(CountOf(ans.substr(columns, ans.find('}', columns) - columns), "l"), cells);
       EXPECT_NE(ans.find("\\No & Уравнение кривой нестабильности"), std::string::npos);
       int rows = 0;
-      for (std::size_t at = ans.find("\\hline", spec); at < end;) {
+      for (std::size_t at = ans.find("\\hline", columns); at < end;) {
         const std::size_t next = std::min(ans.find("\\\\", at), end);
         const std::string row = ans.substr(at, next - at);
         if (row.find_first_of("0123456789") != std::string::npos && row.find('&') != std::string::npos) {
