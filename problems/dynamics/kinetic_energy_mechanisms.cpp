@@ -263,10 +263,13 @@ void WriteMechanism03() {
   EndLine();
   PutHatchUD(-sy, X(1) - 40, Y(1) - 21 * sy, 80);
   PutHatchUD(sy, X(1) - 40 - 15 * (sx - 1), Y(1) + 21 * sy, 50);
-  // P along the rod, onto its end.
+  // P along the rod, onto its end; its tail no further above or below the
+  // end than at 45 degrees, so that on a steep rod its letter stays inside a
+  // ticket's frame.
   const auto milli = [](double v) { return static_cast<int>(Round(1000 * v)); };
-  DrawRedForceLabeled(-milli(ux), -milli(uy), "$P$", X(4) + 22.6 * ux, Y(4) + 22.6 * uy,
-                      21.2 * cosA, 3 * sx - 2, -3 * sy - 2);
+  const double tail = std::min(22.6, 16 / sinA);
+  DrawRedForceLabeled(-milli(ux), -milli(uy), "$P$", X(4) + tail * ux, Y(4) + tail * uy,
+                      (tail - 1.4) * cosA, 3 * sx - 2, -3 * sy - 2);
   HorizontalForce(sx, "$F$", X(1) - 20 * sx, Y(1), 20);
   PutTurnedMoment(sy * sx, 2, o);
   PutLabel("$M$", X(2) - 6, Y(2) - 12);

@@ -52,9 +52,10 @@ void OpenAnswerTable2(int n) {
 
 namespace {
 
-// The answers' heading (three lines and a skip) stays on the page of the
-// table under it, so that table has this much less of a page.
-constexpr double kAnswersHeadingPt = 60;
+// The answers' heading (three \large lines of 18pt, a fourth where a long
+// title wraps, and a 14pt skip) stays on the page of the table under it, so
+// that table has this much less of a page.
+constexpr double kAnswersHeadingPt = 90;
 
 void FitLastTable(OutputChannel& channel, double widthPt, double heightPt) {
   const std::string& text = channel.Text();
