@@ -171,6 +171,30 @@ std::vector<LabelPlace> AroundPoint(double x, double y, double hw, double hh, do
   return places;
 }
 
+std::vector<LabelPlace> AroundRim(double x, double y, double r, double hw, double hh, double dx,
+                                  double dy) {
+  const double a0 = std::hypot(dx, dy) > 1e-9 ? std::atan2(dy, dx) : std::numbers::pi / 4;
+  std::vector<LabelPlace> places;
+  for (const double gap : {1.5, 3.0, 4.5}) {
+    for (int k = 0; k < 16; ++k) {
+      const int step = (k + 1) / 2 * (k % 2 == 1 ? 1 : -1);
+      const double a = a0 + step * std::numbers::pi / 8;
+      const double ux = std::cos(a), uy = std::sin(a);
+      // Out along (ux, uy) until the box's nearest point (a corner on a
+      // slant) is r + gap from the centre.
+      double d = r + gap + std::min(std::fabs(ux) > 1e-9 ? hw / std::fabs(ux) : 1e9,
+                                    std::fabs(uy) > 1e-9 ? hh / std::fabs(uy) : 1e9);
+      for (int i = 0; i < 4; ++i) {
+        const double ex = std::max(std::fabs(d * ux) - hw, 0.0),
+                     ey = std::max(std::fabs(d * uy) - hh, 0.0);
+        d += r + gap - std::hypot(ex, ey);
+      }
+      places.push_back({x + d * ux, y + d * uy});
+    }
+  }
+  return places;
+}
+
 std::vector<LabelPlace> ByMiddle(double x1, double y1, double x2, double y2, int side, double hw,
                                  double hh) {
   const double len = std::hypot(x2 - x1, y2 - y1);

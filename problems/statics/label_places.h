@@ -86,6 +86,13 @@ std::vector<LabelPlace> BesideMember(double x1, double y1, double x2, double y2,
 std::vector<LabelPlace> AroundPoint(double x, double y, double hw, double hh, double dx,
                                     double dy);
 
+/// Candidate centres of a box of half sizes hw, hh naming a disk of radius r
+/// about (x, y) (its couple, its number): outside the rim, the box 1.5, 3
+/// and 4.5 units clear of it, 16 directions each, from the direction
+/// (dx, dy) turning both ways.
+std::vector<LabelPlace> AroundRim(double x, double y, double r, double hw, double hh, double dx,
+                                  double dy);
+
 /// Candidate places of a member's label in a crowded figure: beside the
 /// member's middle (or a little to either side of it) on either side, the
 /// given side first; then 2 to 12 units farther out and slid up to 12 units

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "figures/arcs.h"
 #include "figures/bars.h"
@@ -16,10 +17,12 @@
 #include "figures/primitives.h"
 #include "figures/trusskit.h"
 #include "figures/vectors.h"
+#include "problems/statics/label_places.h"
 #include "problems/statics/statics_helpers.h"
 #include "shell/numeric.h"
 #include "shell/state.h"
 #include "shell/texout/answers.h"
+#include "shell/texout/channel.h"
 #include "shell/texout/numfmt.h"
 #include "shell/texout/writers.h"
 
@@ -36,6 +39,8 @@ struct Variant18 {
   int kind = 1, o = 1, sigmaA = 1;
   // Layout 2: the sign of M*, the couple's drawn sense.
   int mStar = 0;
+  // Where the picture's body begins in the main file.
+  std::size_t body = 0;
 };
 
 Variant18 v;
@@ -231,6 +236,22 @@ void DrawBarRodAndCylinder(int rodFrom, int rodTo, const char* angleMark) {
   DrawFloor(5);
 }
 
+// The couple's M by the cylinder at 5, put at (putX, putY) when that is
+// clear, else at the nearest clear place outside the rim (a hinge, the rod or
+// the floor may stand at the place the layout gives it).
+void PutCoupleLabel(double putX, double putY) {
+  LabelPlaces drawn = LabelPlaces::OfWrittenSince(v.body);
+  const std::string content = "\\scriptsize " + LabelColor + "{$M$}";
+  const PlaceBox b = drawn.TextBounds(content);
+  const double hw = (b.x1 - b.x0) / 2, hh = (b.y1 - b.y0) / 2;
+  std::vector<LabelPlace> candidates{{putX + b.x0 + hw, putY + b.y0 + hh}};
+  const std::vector<LabelPlace> ring = AroundRim(X(5), Y(5), v.rPic, hw, hh,
+                                                 candidates[0].x - X(5), candidates[0].y - Y(5));
+  candidates.insert(candidates.end(), ring.begin(), ring.end());
+  const LabelPlace m = drawn.PlaceText(content, candidates);
+  PutLabel("$M$", m.x, m.y);
+}
+
 void DrawChains(int k, double y) { DrawDimensionChains(k, -10, y, 1, DimScale, DimScale, 1); }
 
 void Statics18DrawLayout1() {
@@ -280,7 +301,7 @@ void Statics18DrawLayout3() {
   // Outside the rim at its upper left, clear of the couple's arc and the
   // rim: inside, the letter sat on the arc or across the rim.
   const double diagonal = 0.71 * v.rPic;
-  PutLabel("$M$", X(5) - diagonal - 7.8, Y(5) + diagonal + 1);
+  PutCoupleLabel(X(5) - diagonal - 7.8, Y(5) + diagonal + 1);
 }
 
 void Statics18DrawLayout4() {
@@ -305,7 +326,7 @@ void Statics18DrawLayout5() {
   // Outside the rim at its upper right, over the bar: over the rim's top
   // the letter met the couple's arrowhead.
   const double diagonal = 0.71 * v.rPic;
-  PutLabel("$M$", X(5) + diagonal + 1, Y(5) + diagonal + 1);
+  PutCoupleLabel(X(5) + diagonal + 1, Y(5) + diagonal + 1);
 }
 
 void DefineAngleMark(const char* name, double to) {
@@ -355,6 +376,7 @@ void Statics18Variant() {
   v.rPic = RoundEven(DimScale * v.R);
   // A large cylinder rises over the usual height into the heading.
   WritePictureHoldingInk(90, 85, -35, -18, [&] {
+    v.body = TexFile.Mark();
     SetLineWidth(10);
     draw[layout - 1]();
   });

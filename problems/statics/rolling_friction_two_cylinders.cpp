@@ -14,6 +14,7 @@
 #include "figures/primitives.h"
 #include "figures/solver.h"
 #include "figures/vectors.h"
+#include "problems/statics/label_places.h"
 #include "shell/state.h"
 #include "shell/texout/answers.h"
 #include "shell/texout/numfmt.h"
@@ -64,14 +65,22 @@ void Arc(const char* degrees, int mode, int at, double from, double to, double r
   DrawArcWithText(0, std::string("$") + degrees + "^{\\circ}$", mode, X(at), Y(at), from, to, r);
 }
 
-void CoupleWithLabel(double lx, double ly) {
-  PutBoxAtPoint(1, "vmomentp");
-  PutLabel("$M$", lx, ly);
-}
+void CounterClockwiseCouple() { PutBoxAtPoint(1, "vmomentp"); }
 
-void ClockwiseCouple() {
-  PutBoxAtPoint(1, "vmoment");
-  PutLabel("$M$", X(1) + 1, Y(1) - 9);
+void ClockwiseCouple() { PutBoxAtPoint(1, "vmoment"); }
+
+// The couple's M outside cylinder 1's rim, first at its upper side away from
+// cylinder 2, else the nearest clear place round the rim, written when the whole figure is drawn:
+// between the couple's arc (radius 6) and the rim (radius 12) the letter was
+// pressed against the arc's end and the rim.
+void CoupleLabel() {
+  LabelPlaces drawn = LabelPlaces::OfWrittenPicture();
+  const std::string content = "\\scriptsize " + LabelColor + "{$M$}";
+  const PlaceBox b = drawn.TextBounds(content);
+  const LabelPlace m = drawn.PlaceText(
+      content, AroundRim(X(1), Y(1), kRadius, (b.x1 - b.x0) / 2, (b.y1 - b.y0) / 2,
+                         X(1) > X(2) ? 1 : -1, 1));
+  PutLabel("$M$", m.x, m.y);
 }
 
 void Force(int dx, double x, double y, double lx, double ly) {
@@ -90,7 +99,7 @@ void Configuration(int n) {
       SetPoint(2, 2 * s + X(4) + 0.866 * kRadius, Y(1));
       Statics18AltDrawGround(3, 5);
       PutHatchUD(-1, X(3), Y(3), 8 * s);
-      CoupleWithLabel(X(1) + 1, Y(1) + 4);
+      CounterClockwiseCouple();
       Arc("60", 1, 3, 0, 60 * kDegree, 12);
       Arc("60", 2, 5, 120 * kDegree, kPi, 12);
       Force(-1, X(2) + 21, Y(2), X(2) + 18, Y(2) + 2);
@@ -138,7 +147,7 @@ void Configuration(int n) {
       Statics18AltDrawGround(3, 5);
       DrawHatching(18, X(4) + 8, Y(4) + 4, 2, 1, 4, X(5) - X(4) - 5);
       DrawHatching(15, X(4) - 3, Y(4) + 6, -1, 2, 3, 35);
-      CoupleWithLabel(X(1) + 1, Y(1) + 5);
+      CounterClockwiseCouple();
       Arc("60", 2, 4, kGamma + kPi / 2, kPi, 14);
       Arc("30", 2, 4, 0, kGamma, 24);
       DrawLine(X(4) - 25, 0, X(4) + 28, 0);
@@ -154,7 +163,7 @@ void Configuration(int n) {
       SetAxis(2, X(5) - footY / 2, footY, kC, kD);
       Statics18AltDrawGround(3, 5);
       PutHatchUD(-1, X(3) - 5, Y(3), X(5) - X(3) + 10);
-      CoupleWithLabel(X(1) + 1, Y(1) + 4);
+      CounterClockwiseCouple();
       Arc("60", 2, 5, kGamma + kPi / 2, kPi, 14);
       Arc("30", 2, 3, 0, kGamma, 18);
       Force(-1, X(2) + 21, Y(2), X(2) + 15, Y(2) + 2);
@@ -168,7 +177,7 @@ void Configuration(int n) {
       SetPoint(1, X(3) - kRadius, s + kRadius), SetPoint(2, X(1) + 42, Y(1) + 21);
       Statics18AltDrawGround(3, 6);
       PutHatchUD(-1, X(3) - 5, Y(3), 6 * s + 15);
-      CoupleWithLabel(X(1) + 1, Y(1) + 5);
+      CounterClockwiseCouple();
       Arc("45", 2, 6, 135 * kDegree, kPi, 12);
       Arc("30", 1, 1, 0, kGamma, 21);
       DrawLine(X(1) + 2, Y(1), X(1) + 24, Y(1));
@@ -199,7 +208,7 @@ void Configuration(int n) {
       SetPoint(7, 8 * s, 0);
       Statics18AltDrawGround(3, 7);
       PutHatchUD(-1, X(3) - 5, Y(3), 8 * s + 10);
-      CoupleWithLabel(X(1) + 1, Y(1) + 5);
+      CounterClockwiseCouple();
       Arc("30", 2, 7, kPi - kGamma, kPi, 12);
       Arc("30", 2, 2, -kGamma, 0, 21);
       DrawLine(X(2) + 2, Y(2), X(2) + 24, Y(2));
@@ -321,6 +330,7 @@ void Statics18AltVariant() {
   SetLineWidth(8);
   DrawBarBetweenHinges(1, 2);
   SetLineWidth(2);
+  CoupleLabel();
   EndPicture();
   // The statement names the weights G; so does the data.
   TexTextNum3Ln("\\vskip3pt\\noindent{\\small $G_1=", "$~Н, $G_2=", "$~Н, $G_3$=", "~Н,\\\\", v.p1,
