@@ -8,6 +8,7 @@
 #include "figures/hatching.h"
 #include "figures/primitives.h"
 #include "figures/vectors.h"
+#include "problems/statics/statics_helpers.h"
 #include "shell/error.h"
 #include "shell/state.h"
 #include "shell/texout/answers.h"
@@ -115,7 +116,8 @@ void Statics17DrawBelts(int slot, int p2) {
     DrawArcWithText(0, "$\\alpha$", 1, X + 6.2608, Y + 12.5216, 2.677992654, 3.041592654, 12);
   } else {
     DrawRedThickVector(1, 0, X, Y - 14, 20);
-    PutBlueLabel("$\\vec T_2$", X + 17, Y - 11);
+    // Over its arrow; from the first slot the x axis's head runs close above.
+    PutBlueLabelByPoint("$\\vec T_2$", X + 17, Y - 11, X + 10, Y - 14);
     DrawDashedLine(4, X - 12.5216, Y + 6.2608, X - 12.5216, Y + 20.2608);
     DrawArcWithText(0, "$\\alpha$", 1, X - 12.5216, Y + 6.2608, 1.107196327, 1.570796327, 12);
     DrawRedThickVector(1, 2, X - 12.5216, Y + 6.2608, 7);

@@ -79,21 +79,24 @@ void Statics14BuildAndSolve() {
 }
 
 // The force at its corner: red arrow along x (down-left) or y (right).
+// Its letter at the place given when the arrow and the shelf leave it clear,
+// else at the nearest clear place by the arrow's middle (mx, my): under an
+// arrow from the front right corner the letter's arrow touched the force's.
 void DrawShelfForce(bool blueLabel) {
   const double X = PointX[sh.forceCorner], Y = PointY[sh.forceCorner];
-  auto label = [blueLabel](double x, double y) {
-    if (blueLabel) PutBlueLabel("$\\vec F$", x, y);
-    else PutLabel("$\\vec F$", x, y);
+  auto label = [blueLabel](double x, double y, double mx, double my) {
+    if (blueLabel) PutBlueLabelByPoint("$\\vec F$", x, y, mx, my);
+    else PutLabelByPoint("$\\vec F$", x, y, mx, my);
   };
   if (sh.alongX) {
     DrawRedThickVector(-1, -1, X + 1, Y + 1, 15);
-    label(X - 15, blueLabel ? Y - 22 : Y - 23);
+    label(X - 15, blueLabel ? Y - 22 : Y - 23, X - 6.5, Y - 6.5);
   } else if (sh.forceCorner == 1) {
     DrawRedThickVector(1, 0, X - 18, Y, 17);
-    label(X - 17, Y + 2);
+    label(X - 17, Y + 2, X - 9.5, Y);
   } else {
     DrawRedThickVector(1, 0, X, Y, 17);
-    label(X + 9, Y - 10);
+    label(X + 9, Y - 10, X + 8.5, Y);
   }
 }
 

@@ -253,3 +253,15 @@ void WritePictureHoldingInk(double w, double h, double x0, double y0,
   TexFile.Write(body);
   EndPicture();
 }
+
+void PutBlueLabelByPoint(const std::string& name, double putX, double putY, double x, double y) {
+  const LabelPlace p = LabelPlaces::OfWrittenPicture().PlaceTextByPoint(
+      "\\small \\Blue{" + name + "}", putX, putY, x, y);
+  PutBlueLabel(name, p.x, p.y);
+}
+
+void PutLabelByPoint(const std::string& name, double putX, double putY, double x, double y) {
+  const LabelPlace p = LabelPlaces::OfWrittenPicture().PlaceTextByPoint(
+      "\\scriptsize " + LabelColor + "{" + name + "}", putX, putY, x, y);
+  PutLabel(name, p.x, p.y);
+}

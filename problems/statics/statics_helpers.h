@@ -102,3 +102,10 @@ FigureBox InclinedLinkBox(double x, double y, int degrees, bool hanging);
 /// "$B$" at the other support (node TrussSupportA), beside their boxes; the
 /// other support's box reaches leftReach units left of its node.
 void PutTrussSupportLetters(LabelPlaces& places, double leftReach);
+
+/// PutBlueLabel (\small, blue) or PutLabel (\scriptsize, LabelColor) of
+/// `name` at (putX, putY) when what the picture drew so far leaves it clear,
+/// else at the nearest clear place about the point (x, y) it names (see
+/// LabelPlaces::PlaceTextByPoint).
+void PutBlueLabelByPoint(const std::string& name, double putX, double putY, double x, double y);
+void PutLabelByPoint(const std::string& name, double putX, double putY, double x, double y);
