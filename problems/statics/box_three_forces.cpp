@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "figures/hatching.h"
 #include "figures/primitives.h"
@@ -34,6 +35,32 @@ struct Work {
 };
 
 Work w;
+
+// A force's letter: its colour, the place the figure gives it and the middle
+// of its arrow.
+struct ForceLetter {
+  std::string name, color;
+  double x = 0, y = 0, mx = 0, my = 0;
+};
+std::vector<ForceLetter> letters;
+
+// Noted while the arrows are drawn, written once the box is drawn over them:
+// then each stands at its place when the box, the axes and the other arrows
+// leave it clear, else at the nearest clear place by its arrow.
+void Statics12Letter(const char* name, double x, double y, int dx, int dy, double ax, double ay,
+                     double len) {
+  const double mx = dx == 0 ? ax : ax + (dx > 0 ? 1 : -1) * len / 2;
+  const double my = dx == 0 ? ay + (dy > 0 ? 1 : -1) * len / 2
+                            : ay + static_cast<double>(dy) / std::abs(dx) * len / 2;
+  letters.push_back({name, LabelColor, x, y, mx, my});
+}
+
+void Statics12PutLetters() {
+  for (const ForceLetter& f : letters) {
+    LabelColor = f.color;
+    PutLabelByPoint(f.name, f.x, f.y, f.mx, f.my);
+  }
+}
 
 // From a coordinate at 0 a force points along +axis, from the extent along -axis.
 int Statics12InwardSign(double coord) { return coord == 0 ? 1 : -1; }
@@ -107,11 +134,12 @@ void Statics12PlaceForce1(int dir, double f1) {
   if (dir == 1) {
     w.fz = sz * f1;
     DrawVector(0, sz, X, Y, 0.9 * s);
-    PutLabel("$\\vec F_1$", X + 0.1 * s, Y + 0.3 * s * sz);
+    Statics12Letter("$\\vec F_1$", X + 0.1 * s, Y + 0.3 * s * sz, 0, sz, X, Y, 0.9 * s);
   } else if (dir == 2) {
     w.fx = sx * f1;
     DrawVector(-sx, -sx, X, Y, 0.9 * s);
-    PutLabel("$\\vec F_1$", X + 0.8 * s * -sx - 5, Y + 0.8 * s * -sx - 0.2 * s - 7);
+    Statics12Letter("$\\vec F_1$", X + 0.8 * s * -sx - 5, Y + 0.8 * s * -sx - 0.2 * s - 7, -sx,
+                    -sx, X, Y, 0.9 * s);
   } else {
     w.fy = sy * f1;
     DrawVector(sy, 0, X, Y, 0.9 * s);
@@ -120,7 +148,7 @@ void Statics12PlaceForce1(int dir, double f1) {
     // 7 below (a dimension line runs over vertex 4).
     const bool above = VariantParam2 == 1 || VariantParam2 == 4;
     const double labelY = above ? Y + 0.1 * s : Y - 0.45 * s;
-    PutLabel("$\\vec F_1$", X + 0.9 * s * sy + 0.1 * s, labelY);
+    Statics12Letter("$\\vec F_1$", X + 0.9 * s * sy + 0.1 * s, labelY, sy, 0, X, Y, 0.9 * s);
   }
   Statics12AddForceMoment(0);
 }
@@ -142,12 +170,14 @@ void Statics12PlaceForce2(bool xyFace, double f2) {
       dx = 2 * sy;
       dy = -sx;
       DrawVector(dx, dy, X, Y, 1.8 * s);
-      PutLabel("$\\vec F_2$", X + s * dx - 0.9 * s, Y + 0.4 * s * dy - 0.1 * s);
+      Statics12Letter("$\\vec F_2$", X + s * dx - 0.9 * s, Y + 0.4 * s * dy - 0.1 * s, dx, dy, X,
+                      Y, 1.8 * s);
     } else {
       dx = 4 * sy;
       dy = -sx;
       DrawVector(dx, dy, X, Y, 2 * s);
-      PutLabel("$\\vec F_2$", X + 1.4 * s, Y + 0.5 * s * dy + 0.15 * s);
+      Statics12Letter("$\\vec F_2$", X + 1.4 * s, Y + 0.5 * s * dy + 0.15 * s, dx, dy, X, Y,
+                      2 * s);
     }
   } else {
     const double d = std::hypot(w.a, w.c);
@@ -160,9 +190,10 @@ void Statics12PlaceForce2(bool xyFace, double f2) {
     // Rising from the front corner its letter stands left of it inside the
     // front face: over the face, it would lie on the top face's left edge.
     if (dy > 0 && X < 46) {
-      PutLabel("$ \\vec F_2$", X + 1.5, Y + 1.4 * s);
+      Statics12Letter("$ \\vec F_2$", X + 1.5, Y + 1.4 * s, dx, dy, X, Y, 0.8 * s);
     } else {
-      PutLabel("$ \\vec F_2$", X + 0.24 * s * dx + 1.2 * (dy - 3), Y + 0.7 * s * dy);
+      Statics12Letter("$ \\vec F_2$", X + 0.24 * s * dx + 1.2 * (dy - 3), Y + 0.7 * s * dy, dx,
+                      dy, X, Y, 0.8 * s);
     }
   }
   DrawDashedLine(10, X, Y, X + s * dx, Y + s * dy);
@@ -181,8 +212,8 @@ void Statics12PlaceForce3(double f3) {
   const int dx = 2, dy = fromO ? 1 : -3;
   LabelColor = "\\Magenta";
   DrawVector(dx, dy, X, Y, 25 - 5 * dy);
-  PutLabel("$\\vec F_3$",
-           X + 0.5 * s * dx + dy + 1.5 * (1 - dy) + 1, Y + 8 * dy + 10 * (dy - 1) - 2);
+  Statics12Letter("$\\vec F_3$", X + 0.5 * s * dx + dy + 1.5 * (1 - dy) + 1,
+                  Y + 8 * dy + 10 * (dy - 1) - 2, dx, dy, X, Y, 25 - 5 * dy);
   DrawDashedLine(10, X, Y, X + s * dx, Y + s * dy);
   Statics12AddForceMoment(2);
 }
@@ -223,6 +254,7 @@ void Statics12Head(int kind) {
 
 void Statics12Variant(int kind) {
   w = Work{};
+  letters.clear();
   const int p3 = VariantParam3;
   w.a = 4 * p3;
   w.b = 5 * p3;
@@ -245,6 +277,7 @@ void Statics12Variant(int kind) {
   TexWrite("}");
   TexWriteLn("}%");
   TexWriteLn("{\\usebox{\\kbik}}");
+  Statics12PutLetters();
   EndPicture();
   Statics12ComputeInvariants();
   TexWriteLn("\\vskip1pt\\hskip6mm\\parbox[b]{125pt}{ ");
