@@ -98,6 +98,18 @@ LabelPlace LabelPlaces::PlaceTextByPoint(std::string_view content, double putX, 
   return PlaceText(content, candidates);
 }
 
+LabelPlace LabelPlaces::PlaceTextByRim(std::string_view content, double putX, double putY,
+                                       double x, double y, double r) {
+  const PlaceBox b = TextBounds(content);
+  const LabelPlace first{putX + (b.x0 + b.x1) / 2, putY + (b.y0 + b.y1) / 2};
+  std::vector<LabelPlace> candidates{first};
+  const std::vector<LabelPlace> ring =
+      AroundRim(x, y, r, (b.x1 - b.x0) / 2, (b.y1 - b.y0) / 2, first.x - x, first.y - y);
+  candidates.insert(candidates.end(), ring.begin(), ring.end());
+  const PlaceAnchor own{x, y, x, y};
+  return PlaceText(content, candidates, &own);
+}
+
 bool LabelPlaces::Free(LabelPlace p, double hw, double hh) const {
   return ink_.Cost(LabelBox(hw, hh), Candidate(p, 0)) == 0;
 }

@@ -64,6 +64,12 @@ class LabelPlaces {
   /// \put point in x, y.
   LabelPlace PlaceTextByPoint(std::string_view content, double putX, double putY, double x,
                               double y);
+  /// The same for a text naming a disk or a couple's arc of radius r about
+  /// (x, y): at the \put point when nothing crosses it, else the cheapest of
+  /// AroundRim's places, starting on the same side; a place nearer a point
+  /// added by AddMember than to (x, y) costs as PlaceText says.
+  LabelPlace PlaceTextByRim(std::string_view content, double putX, double putY, double x,
+                            double y, double r);
 
  private:
   double unit_ = 1;

@@ -123,7 +123,10 @@ void Statics13DrawForce(int p4) {
   const Arrow& a = kForceArrows[p4 - 1];
   const double X = PointX[a.point], Y = PointY[a.point];
   DrawRedThickVector(a.dx, a.dy, X + a.sx, Y + a.sy, a.len);
-  PutLabel("$\\vec F$", X + a.lx, Y + a.ly);
+  // At its place when clear, else by the arrow's head: from corner 4 the
+  // place given lies on the plate's hidden edge.
+  PutLabelByPoint("$\\vec F$", X + a.lx, Y + a.ly, X + a.sx + a.dx * a.len,
+                  Y + a.sy + a.dy * a.len);
 }
 
 // The distance of (x, y) from the segment from point a to point b.
@@ -144,7 +147,7 @@ bool NearestToBar(double x, double y, int j) {
   return true;
 }
 
-void DrawBarNumbers(int p4) {
+void DrawBarNumbers() {
   struct Mark {
     int k;
     double dx, dy;
@@ -158,21 +161,9 @@ void DrawBarNumbers(int p4) {
   // A number's box about its centre (the centre is 2 and 2.7 units off the
   // point where it is put).
   constexpr double kHalfW = 2.2, kHalfH = 3, kToCentreX = 2, kToCentreY = 2.7;
-  LabelPlaces places;
-  for (int j = 1; j <= 6; ++j) places.AddSegment(PointX[pl.corner[j]], PointY[pl.corner[j]],
-                                                 PointX[pl.ground[j] + 4], PointY[pl.ground[j] + 4]);
-  for (int i = 1; i <= 4; ++i) {
-    const int next = i % 4 + 1;
-    places.AddSegment(PointX[i], PointY[i], PointX[next], PointY[next]);
-    places.AddSegment(PointX[i + 4], PointY[i + 4], PointX[next + 4], PointY[next + 4]);
-    places.AddSegment(PointX[i], PointY[i], PointX[i + 4], PointY[i + 4]);
-    places.AddBox(PointX[i + 4] - 8, PointY[i + 4] - 10.5, PointX[i + 4] + 8, PointY[i + 4] + 1.5);
-  }
-  const Arrow& f = kForceArrows[p4 - 1];
-  const double fx = PointX[f.point] + f.sx, fy = PointY[f.point] + f.sy;
-  places.AddSegment(fx, fy, fx + f.len * f.dx, fy + f.len * std::abs(f.dx) * f.dy);
-  places.AddBox(PointX[f.point] + f.lx, PointY[f.point] + f.ly - 1,
-                PointX[f.point] + f.lx + 8, PointY[f.point] + f.ly + 8);
+  // Everything drawn so far: the plate's outline, the bars, the hinges and
+  // the force with its letter wherever it went.
+  LabelPlaces places = LabelPlaces::OfWrittenPicture();
   for (int j = 1; j <= 6; ++j) {
     pl.barCorner = pl.corner[j];
     pl.barGround = pl.ground[j];
@@ -190,8 +181,9 @@ void DrawBarNumbers(int p4) {
     for (const LabelPlace& p : candidates) {
       if (NearestToBar(p.x, p.y, j)) near.push_back(p);
     }
-    const LabelPlace p = places.Place(near.empty() ? candidates : near, kHalfW, kHalfH);
-    PutNumber(p.x - kToCentreX, p.y - kToCentreY, j);
+    const LabelPlace p =
+        places.PlaceText("{\\scriptsize " + std::to_string(j) + "}", near.empty() ? candidates : near);
+    PutNumber(p.x, p.y, j);
   }
 }
 
@@ -215,7 +207,7 @@ void DrawPlateFigure(int p4) {
   }
   Statics13DrawForce(p4);
   TexWrite("\\Blue{");
-  DrawBarNumbers(p4);
+  DrawBarNumbers();
   TexWrite("}");
   EndPicture();
   TexWriteLn("\\end{center}\\vskip3pt\\parbox[b]{155pt}{");

@@ -7,7 +7,6 @@
 #include <cmath>
 #include <cstdlib>
 #include <string>
-#include <vector>
 
 #include "figures/arcs.h"
 #include "figures/bars.h"
@@ -240,15 +239,11 @@ void DrawBarRodAndCylinder(int rodFrom, int rodTo, const char* angleMark) {
 // clear, else at the nearest clear place outside the rim (a hinge, the rod or
 // the floor may stand at the place the layout gives it).
 void PutCoupleLabel(double putX, double putY) {
+  // Nearer the cylinder's axis than the hinges and the rod's joint.
   LabelPlaces drawn = LabelPlaces::OfWrittenSince(v.body);
-  const std::string content = "\\scriptsize " + LabelColor + "{$M$}";
-  const PlaceBox b = drawn.TextBounds(content);
-  const double hw = (b.x1 - b.x0) / 2, hh = (b.y1 - b.y0) / 2;
-  std::vector<LabelPlace> candidates{{putX + b.x0 + hw, putY + b.y0 + hh}};
-  const std::vector<LabelPlace> ring = AroundRim(X(5), Y(5), v.rPic, hw, hh,
-                                                 candidates[0].x - X(5), candidates[0].y - Y(5));
-  candidates.insert(candidates.end(), ring.begin(), ring.end());
-  const LabelPlace m = drawn.PlaceText(content, candidates);
+  for (int i = 1; i <= 4; ++i) drawn.AddMember(X(i), Y(i), X(i), Y(i));
+  const LabelPlace m = drawn.PlaceTextByRim("\\scriptsize " + LabelColor + "{$M$}", putX, putY,
+                                            X(5), Y(5), v.rPic);
   PutLabel("$M$", m.x, m.y);
 }
 

@@ -40,7 +40,8 @@ std::array<double, 4> FramePrintedLengths() {
   return {FrameSegLength[k], FrameSegLength[k + 1], FrameSegLength[k + 2], FrameSegLength[k + 3]};
 }
 
-void DrawAngledLoad(int i, int sx, int sy, double len, double rayLen, int k, double lx, double ly) {
+void DrawAngledLoad(int i, int sx, int sy, double len, double rayLen, int k, double lx, double ly,
+                    bool withLabel) {
   constexpr double kPi = std::numbers::pi;
   // The arrow leans at the printed angle itself, not at a \vector's slope.
   const double theta = FrameLoadAngle[k] * kPi / 180;
@@ -50,13 +51,24 @@ void DrawAngledLoad(int i, int sx, int sy, double len, double rayLen, int k, dou
   DrawRedForceStroke(0, 0, std::atan2(sy * std::sin(theta), sx * std::cos(theta)), len);
   DrawDashedRay(4, 0, 0, (1 - sx) * kPi / 2, rayLen, 0.5);
   const std::string text = std::string(" $ ") + FrameLoadAngleNames.at(name) + "$";
+  // Mode 0 draws the arc without its text.
   if (sx == 1) {
-    DrawArcWithText(0, text, 2, 0, 0, 0, sy * theta, 10);
+    DrawArcWithText(0, text, withLabel ? 2 : 0, 0, 0, 0, sy * theta, 10);
   } else {
-    DrawArcWithText(0, text, 1, 0, 0, kPi, kPi - sy * theta, 10);
+    DrawArcWithText(0, text, withLabel ? 1 : 0, 0, 0, kPi, kPi - sy * theta, 10);
   }
-  PutLabel(std::string("$\\vec ") + FrameLoadNames.at(name) + "$", lx, ly);
+  if (withLabel) PutLabel(std::string("$\\vec ") + FrameLoadNames.at(name) + "$", lx, ly);
   EndSboxPic();
+}
+
+AngledLoadText AngledLoadAngleName(double x, double y, int sx, int sy, double degrees) {
+  // DrawArcWithText's places (modes 2 and 1) for the arc of radius 10 from
+  // the reference ray to the arrow.
+  const double theta = degrees * std::numbers::pi / 180;
+  const double m = sx == 1 ? sy * theta / 2 : std::numbers::pi - sy * theta / 2;
+  const double c = std::cos(m), s = std::sin(m);
+  if (sx == 1) return {x - 5.5 + 16.5 * c, y - 2.5 + 14.5 * s, x + 10 * c, y + 10 * s};
+  return {x - 2.5 + 13 * c, y - 1.5 + 13 * s, x + 10 * c, y + 10 * s};
 }
 
 void WriteEquationPair(double a1, double b1, double c1, double a2, double b2, double c2) {

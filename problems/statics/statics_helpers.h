@@ -34,8 +34,18 @@ std::array<double, 4> FramePrintedLengths();
 /// towards the side of sx and sy (±1), a dashed reference ray of length
 /// rayLen towards the side of sx, the arc of radius 10 from the ray to the
 /// arrow labelled " $ \alpha$" (the load's angle name) and the label
-/// "$\vec P$" (the load's name) at (lx, ly).
-void DrawAngledLoad(int i, int sx, int sy, double len, double rayLen, int k, double lx, double ly);
+/// "$\vec P$" (the load's name) at (lx, ly); without the two texts when
+/// withLabel is false (a figure that writes them once everything is drawn,
+/// the angle's name where AngledLoadAngleName puts it).
+void DrawAngledLoad(int i, int sx, int sy, double len, double rayLen, int k, double lx, double ly,
+                    bool withLabel = true);
+/// Where DrawAngledLoad writes the angle's name of a load at (x, y) towards
+/// sx, sy at `degrees`: the \put point in putX, putY, and the middle of the
+/// arc it names in arcX, arcY.
+struct AngledLoadText {
+  double putX, putY, arcX, arcY;
+};
+AngledLoadText AngledLoadAngleName(double x, double y, int sx, int sy, double degrees);
 
 /// WriteEquilibriumEquations with each coefficient and constant through
 /// ZeroIfTiny: a term that is zero in theory is written "+0", not "-0".

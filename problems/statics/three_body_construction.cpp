@@ -4,7 +4,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <numbers>
 #include <string>
+#include <vector>
 
 #include "figures/bars.h"
 #include "figures/dimensions.h"
@@ -13,6 +15,7 @@
 #include "figures/geometry.h"
 #include "figures/primitives.h"
 #include "figures/vectors.h"
+#include "problems/statics/label_places.h"
 #include "problems/statics/statics_helpers.h"
 #include "shell/numeric.h"
 #include "shell/state.h"
@@ -116,6 +119,40 @@ void PlaceAuxiliaryPoints() {
   }
 }
 
+// The loads' letters, written once the bars, supports and dimensions are
+// drawn: each at the place its load gives it when that is clear, else the
+// nearest clear place by what it names (a force's arrow; a couple's arc, of
+// radius 6, whose head reaches 7.3 from its centre).
+// An angle's name keeps near its arc's middle.
+enum class Names { kForce, kCouple, kAngle };
+struct LateLetter {
+  std::string name;
+  double x, y;    // the place given
+  double ax, ay;  // what it names: an arrow's or arc's middle, a couple's centre
+  Names what;
+};
+std::vector<LateLetter> lateLetters;
+
+void PutLateLetters() {
+  for (const LateLetter& l : lateLetters) {
+    if (l.what == Names::kAngle) {
+      const LabelPlace p = LabelPlaces::OfWrittenPicture().PlaceTextByPoint(
+          "\\scriptsize " + l.name, l.x, l.y, l.ax, l.ay);
+      PutScriptText(l.name, p.x, p.y);
+    } else if (l.what == Names::kCouple) {
+      // Never nearer a joint than its arc's centre: there it reads as the
+      // joint's name.
+      LabelPlaces drawn = LabelPlaces::OfWrittenPicture();
+      for (int i = 1; i <= 10; ++i) drawn.AddMember(X(i), Y(i), X(i), Y(i));
+      const LabelPlace p = drawn.PlaceTextByRim(
+          "\\scriptsize " + LabelColor + "{" + l.name + "}", l.x, l.y, l.ax, l.ay, 7.3);
+      PutLabel(l.name, p.x, p.y);
+    } else {
+      PutLabelByPoint(l.name, l.x, l.y, l.ax, l.ay);
+    }
+  }
+}
+
 void Statics16DrawAngledForce(int i, int sx, int sy, int k) {
   struct Place {
     double x, y;
@@ -124,11 +161,18 @@ void Statics16DrawAngledForce(int i, int sx, int sy, int k) {
   static constexpr Place kLabel30[] = {{5, 11}, {0, -15}, {-15, 13}, {-11, -15}};
   static constexpr Place kLabel60[] = {{12, 12}, {0, -21}, {-7, 11}, {-7, -16}};
   const int column = (sx > 0 ? 0 : 2) + (sy > 0 ? 0 : 1);
-  if (Round(FrameLoadAngle[k]) == 30) {
-    DrawAngledLoad(i, sx, sy, 24, 13, k, kLabel30[column].x, kLabel30[column].y);
-  } else {
-    DrawAngledLoad(i, sx, sy, 18, 13, k, kLabel60[column].x, kLabel60[column].y);
-  }
+  const bool thirty = Round(FrameLoadAngle[k]) == 30;
+  const double len = thirty ? 24 : 18;
+  const Place l = thirty ? kLabel30[column] : kLabel60[column];
+  DrawAngledLoad(i, sx, sy, len, 13, k, l.x, l.y, false);
+  const auto name = static_cast<std::size_t>(k - 1);
+  const AngledLoadText a = AngledLoadAngleName(X(i), Y(i), sx, sy, FrameLoadAngle[k]);
+  lateLetters.push_back({std::string(" $ ") + FrameLoadAngleNames.at(name) + "$", a.putX, a.putY,
+                         a.arcX, a.arcY, Names::kAngle});
+  const double theta = FrameLoadAngle[k] * std::numbers::pi / 180;
+  lateLetters.push_back({std::string("$\\vec ") + FrameLoadNames.at(name) + "$", X(i) + l.x,
+                         Y(i) + l.y, X(i) + sx * std::cos(theta) * len / 2,
+                         Y(i) + sy * std::sin(theta) * len / 2, Names::kForce});
 }
 
 void Statics16PutAngledForce(int i, int sx, int sy, int k) {
@@ -162,24 +206,24 @@ void DrawLoads(double m) {
   if (p5 == 1 || p5 == 4) {
     FrameCouples[kCoupleE] = m;
     PutBox("momentplus", X(kE), eY);
-    PutLabel("$M$", X(kE) + 8, eY);
+    lateLetters.push_back({"$M$", X(kE) + 8, eY, X(kE), eY, Names::kCouple});
     const bool turned = p1 == 5 && p2 == 1 && p3 == 1 && p4 == 5;
     Statics16PutAngledForce(7, 1, turned ? -1 : 1, 1);
     signQ = p5 == 1 ? 1 : -1;
   } else if (p5 == 2) {
     FrameCouples[kCoupleE] = -m;
     PutBox("momentminus", X(kE), eY);
-    PutLabel("$M$", X(kE) + 8, eY);
+    lateLetters.push_back({"$M$", X(kE) + 8, eY, X(kE), eY, Names::kCouple});
     FrameCouples[kCoupleB] = p3 == 1 ? m : -m;
     PutBox(p3 == 1 ? "momentplus" : "momentminus", X(kC), bY - 4);
-    PutLabel("$M$", X(kC) + 8, bY - 6);
+    lateLetters.push_back({"$M$", X(kC) + 8, bY - 6, X(kC), bY - 4, Names::kCouple});
     Statics16PutAngledForce(2, OneOf(p1, {2, 4, 7, 8}) ? 1 : -1, OneOf(p1, {1, 2, 6, 8}) ? 1 : -1,
                             1);
     signQ = signF = -1;
   } else {
     FrameCouples[kCoupleB] = m;
     PutBox("momentplus", X(kC), bY - 4);
-    PutLabel("$M$", X(kC) + 8, bY - 5);
+    lateLetters.push_back({"$M$", X(kC) + 8, bY - 5, X(kC), bY - 4, Names::kCouple});
     const bool turned = p1 == 6 && p2 == 1 && p3 == 2 && p4 == 5;
     Statics16PutAngledForce(5, -1, turned ? 1 : -1, 1);
     signF = -1;
@@ -487,6 +531,7 @@ void Statics16Variant() {
   BeginPicture(159, top + 28, -33, -28);
   for (int i = 1; i <= 10; ++i) PointForceX[i] = PointForceY[i] = 0;
   for (int k = 1; k <= 3; ++k) FrameCouples[k] = 0;
+  lateLetters.clear();
   DrawLoads(m);
   SetLineWidth(8);
   DrawBarFromHinge(2, kA);
@@ -502,6 +547,7 @@ void Statics16Variant() {
   SetLineWidth(3);
   DrawSupports();
   DrawDimensionChains(9, FigureSpanX + 5, -23, 25, unit, unit, 0);
+  PutLateLetters();
   EndPicture();
 
   for (int i = 1; i <= 13; ++i) PointX[i] /= unit, PointY[i] /= unit;
