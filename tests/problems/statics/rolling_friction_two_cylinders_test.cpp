@@ -6,6 +6,7 @@
 // printed group.
 #include "problems/statics/rolling_friction_two_cylinders.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -252,6 +253,31 @@ TEST_F(TwoCylindersTest, EveryVariantBalances) {
     }
   }
   EXPECT_EQ(checked, 6250);
+}
+
+// The couple's M by cylinder 1 outside its rim, in every configuration:
+// between the couple's arc (radius 6) and the rim (12) it was pressed against
+// the arc's end and the rim. Its box is that of a \scriptsize M at the
+// figure's 1.3pt unit (7.8pt by 5.5pt).
+TEST_F(TwoCylindersTest, TheCouplesLetterStandsOutsideCylinderOnesRim) {
+  StaticsHead(18, 3);
+  for (int p1 = 1; p1 <= 10; ++p1) {
+    SCOPED_TRACE("configuration " + std::to_string(p1));
+    const StaticsWritten v = StaticsVariant(18, {p1, 1, 1, 1, 1, 1, 1}, 3);
+    int found = 0;
+    for (const Drawn& d : OfKind(ReadPicture(v.main), Drawn::kLabel)) {
+      if (d.name != "$M$") continue;
+      ++found;
+      const double x0 = d.x, y0 = d.y, x1 = d.x + 6, y1 = d.y + 4.2;
+      auto distance = [&](int c) {
+        const double cx = PointX[c], cy = PointY[c];
+        return std::hypot(std::max({x0 - cx, 0.0, cx - x1}), std::max({y0 - cy, 0.0, cy - y1}));
+      };
+      EXPECT_GE(distance(1), kRadius);
+      EXPECT_LT(distance(1), distance(2));
+    }
+    EXPECT_EQ(found, 1);
+  }
 }
 
 TEST_F(TwoCylindersTest, ACoupleTurnedIsCaught) {
