@@ -7,6 +7,7 @@
 
 #include "figures/picture_ink.h"
 #include "figures/primitives.h"
+#include "shell/state.h"
 #include "shell/texout/channel.h"
 
 namespace {
@@ -96,6 +97,14 @@ LabelPlace LabelPlaces::PlaceTextByPoint(std::string_view content, double putX, 
       AroundPoint(x, y, (b.x1 - b.x0) / 2, (b.y1 - b.y0) / 2, first.x - x, first.y - y);
   candidates.insert(candidates.end(), ring.begin(), ring.end());
   return PlaceText(content, candidates);
+}
+
+void PutLabelByPoint(LabelPlaces& drawn, std::string_view s, double putX, double putY, double x,
+                     double y) {
+  const LabelPlace p =
+      drawn.PlaceTextByPoint("\\scriptsize " + LabelColor + "{" + std::string(s) + "}", putX,
+                             putY, x, y);
+  PutLabel(s, p.x, p.y);
 }
 
 bool LabelPlaces::Free(LabelPlace p, double hw, double hh) const {

@@ -59,6 +59,12 @@ void DrawAngledLoad(int i, int sx, int sy, double len, double rayLen, int k, dou
   EndSboxPic();
 }
 
+void DrawForceArrowUnlabeled(int dx, int dy, double value, double x, double y, double len) {
+  TexWrite("{\\thicklines\\Red{");
+  DrawSignedVector(dx, dy, value, x, y, len);
+  TexWriteLn("}}%");
+}
+
 void WriteEquationPair(double a1, double b1, double c1, double a2, double b2, double c2) {
   WriteEquilibriumEquations(ZeroIfTiny(a1), ZeroIfTiny(b1), ZeroIfTiny(c1), ZeroIfTiny(a2),
                             ZeroIfTiny(b2), ZeroIfTiny(c2));

@@ -37,6 +37,10 @@ std::array<double, 4> FramePrintedLengths();
 /// "$\vec P$" (the load's name) at (lx, ly).
 void DrawAngledLoad(int i, int sx, int sy, double len, double rayLen, int k, double lx, double ly);
 
+/// DrawForceArrow's red arrow without its label, which is placed once the
+/// whole figure is drawn (PutLabelByPoint), clear of what follows it.
+void DrawForceArrowUnlabeled(int dx, int dy, double value, double x, double y, double len);
+
 /// WriteEquilibriumEquations with each coefficient and constant through
 /// ZeroIfTiny: a term that is zero in theory is written "+0", not "-0".
 void WriteEquationPair(double a1, double b1, double c1, double a2, double b2, double c2);
