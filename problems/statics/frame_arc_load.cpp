@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstddef>
 #include <cstdlib>
 #include <numbers>
 
@@ -17,10 +18,12 @@
 #include "figures/primitives.h"
 #include "figures/trusskit.h"
 #include "figures/vectors.h"
+#include "problems/statics/label_places.h"
 #include "problems/statics/statics_helpers.h"
 #include "shell/numeric.h"
 #include "shell/state.h"
 #include "shell/texout/answers.h"
+#include "shell/texout/channel.h"
 #include "shell/texout/fractions.h"
 #include "shell/texout/numfmt.h"
 #include "shell/texout/writers.h"
@@ -99,6 +102,7 @@ void Statics35BuildFrame1() {
   // keep it inside the variant's box (the ink starts 10 left of the figure).
   // A moment's letter may stand over the picture's height: it is raised.
   WritePictureHoldingInk(110, 99, -65, -15, [&] {
+    const std::size_t body = TexFile.Mark();
     DrawJoint(3);
     if (sy < 0 && k == 1) {
       PutUpHingeAtPoint(2);
@@ -126,18 +130,21 @@ void Statics35BuildFrame1() {
     } else {
       PutBoxBySignAtPoint(M * sx * sy, 7, "dmomentm", "dmomentp");
     }
-    if (k == 0) {
-      PutLabel("$M$", X(7) + 8 * sx - 4, Y(7) + 7);
-    } else {
-      PutLabel("$M$", X(7) + 12 * sx - 4, Y(7) + 3 * sy - 2);
-    }
-    PutLabel("$q$", X(3) - 2 * sx - 1, Y(3) + 15 * sy);
-    PutLabel("$A$", X(2) - 4 + 7 * sx, Y(2) - 2);
-    PutLabel("$B$", X(6) + 3, Y(6) - 2);
-    PutLabel("$R$", X(4) - 3, Y(4) + 12 * sy);
     Statics35LoadArrows(X(4), Y(4), rho, phi, kPi, Round(4 * DimScale));
     DrawDashedLineBetweenPoints(1, 3, 10);
     DrawDimensionChains(6, FigureSpanX * DimScale + 25, -20, 1, DimScale, DimScale, 0);
+    // The letters last, each at its place or the nearest clear one by what
+    // it names.
+    LabelPlaces drawn = LabelPlaces::OfWrittenSince(body);
+    if (k == 0) {
+      PutLabelByPoint(drawn, "$M$", X(7) + 8 * sx - 4, Y(7) + 7, X(7), Y(7));
+    } else {
+      PutLabelByPoint(drawn, "$M$", X(7) + 12 * sx - 4, Y(7) + 3 * sy - 2, X(7), Y(7));
+    }
+    PutLabelByPoint(drawn, "$q$", X(3) - 2 * sx - 1, Y(3) + 15 * sy, X(3), Y(3) + 8 * sy);
+    PutLabelByPoint(drawn, "$A$", X(2) - 4 + 7 * sx, Y(2) - 2, X(2), Y(2));
+    PutLabelByPoint(drawn, "$B$", X(6) + 3, Y(6) - 2, X(6), Y(6));
+    PutLabelByPoint(drawn, "$R$", X(4) - 3, Y(4) + 12 * sy, X(4), Y(4) + 12 * sy);
   });
 }
 
@@ -176,6 +183,7 @@ void Statics35BuildFrame2() {
   FitPointsToPicture(10, 0);
   TexWrite("$\\cos\\alpha=0.8$");
   WritePictureHoldingInk(110, 99, -20, -15, [&] {
+    const std::size_t body = TexFile.Mark();
     DrawJoint(5);
     PutFixedHingeAtPoint(2);
     PutFixedHingeAtPoint(7);
@@ -190,11 +198,6 @@ void Statics35BuildFrame2() {
     DrawArc(0, X(8), Y(8), theta0, theta0 + 2 * beta, rho);
     Statics35LoadOutline(X(8), Y(8), rho, theta0, 2 * beta, sx, 4 * sy, rho / 4.1);
     PutBoxBySignAtPoint(M * sx * sy, 9, "dmomentm", "dmomentp");
-    PutLabel("$M$", X(9) + 5 * sx - 3.5, Y(9) + 4);
-    PutLabel("$q$", X(3) - 2 * sx - 1, Y(3) + 16 * sy);
-    PutLabel("$A$", X(2) - 4, Y(2) + 3);
-    PutLabel("$B$", X(7) - 4 + 7 * sx * SignOf(e), Y(7) - 2);
-    PutLabel("$R$", X(8) + 11 * sx - 2, Y(8) + 19 * sy);
     Statics35LoadArrows(X(8), Y(8), rho, theta0, 2 * beta, Round(b * DimScale));
     DrawDashedLineBetweenPoints(10, 8, 10);
     DrawLine(X(1), Y(1), X(1) - 21 * sx, Y(1));
@@ -212,6 +215,15 @@ void Statics35BuildFrame2() {
     DrawForceArrow(a.dx, a.dy, "$F$", K, X(1), Y(1), a.len, a.ox, a.oy);
     DrawDimensionChains(8, FigureSpanX * DimScale + 20 - 4 * (sx - 1), -20, 1, DimScale, DimScale,
                         0);
+    // The letters last, each at its place or the nearest clear one by what
+    // it names: M on a mirrored frame would stand on the hinge's circle.
+    LabelPlaces drawn = LabelPlaces::OfWrittenSince(body);
+    PutLabelByPoint(drawn, "$M$", X(9) + 5 * sx - 3.5, Y(9) + 4, X(9), Y(9));
+    PutLabelByPoint(drawn, "$q$", X(3) - 2 * sx - 1, Y(3) + 16 * sy, X(3), Y(3) + 8 * sy);
+    PutLabelByPoint(drawn, "$A$", X(2) - 4, Y(2) + 3, X(2), Y(2));
+    PutLabelByPoint(drawn, "$B$", X(7) - 4 + 7 * sx * SignOf(e), Y(7) - 2, X(7), Y(7));
+    PutLabelByPoint(drawn, "$R$", X(8) + 11 * sx - 2, Y(8) + 19 * sy, X(8) + 11 * sx,
+                    Y(8) + 19 * sy);
   });
 }
 

@@ -13,6 +13,7 @@
 #include "figures/primitives.h"
 #include "figures/trusskit.h"
 #include "figures/vectors.h"
+#include "problems/statics/label_places.h"
 #include "problems/statics/statics_helpers.h"
 #include "shell/numeric.h"
 #include "shell/state.h"
@@ -91,10 +92,6 @@ void Statics34BuildFrame() {
   }
   SetLineWidth(1);
   PutBoxBySignAtPoint(M * sx * sy, 10, "dmomentm", "dmomentp");
-  PutLabel("$M$", X(10) + 8 * sx - 3, Y(10) + 6);
-  PutLabel("$q$", X(9) + 4 * (sx - 1) + 2, Y(9) + 11 * sy);
-  PutLabel("$A$", X(1) - 2 - 9 * sx, Y(1) - 2);
-  PutLabel("$B$", X(8) - 3, Y(8) + 4);
   struct Arrow {
     const char* mark;
     int dx, dy;
@@ -106,9 +103,18 @@ void Statics34BuildFrame() {
                                        {"ugalg", 4, 3, 23, 14}};
   const Arrow& a = kArrows[(VariantParam7 >= 1 && VariantParam7 <= 4 ? VariantParam7 : 1) - 1];
   PutBoxAtPoint(6, a.mark);
-  DrawForceArrow(a.dx, a.dy, "$F$", F, X(6), Y(6), 22, a.ox, a.oy);
+  DrawForceArrowUnlabeled(a.dx, a.dy, F, X(6), Y(6), 22);
   Statics34DrawLinearLoad();
   DrawDimensionChains(9, FigureSpanX * DimScale + 16, 5 * (sy - 1) - 18, 1, DimScale, DimScale, 0);
+  // The letters last, each at its place or the nearest clear one by what it
+  // names: F by its arrow's far end may fall on B's hinge or the load.
+  LabelPlaces drawn = LabelPlaces::OfWrittenPicture();
+  const double tipX = X(6) + 22 * (a.dx > 0 ? 1 : -1), tipY = Y(6) + 22 * 0.75 * (a.dy > 0 ? 1 : -1);
+  PutLabelByPoint(drawn, "$F$", X(6) + a.ox, Y(6) + a.oy, tipX, tipY);
+  PutLabelByPoint(drawn, "$M$", X(10) + 8 * sx - 3, Y(10) + 6, X(10), Y(10));
+  PutLabelByPoint(drawn, "$q$", X(9) + 4 * (sx - 1) + 2, Y(9) + 11 * sy, X(9), Y(9) + 9 * sy);
+  PutLabelByPoint(drawn, "$A$", X(1) - 2 - 9 * sx, Y(1) - 2, X(1), Y(1));
+  PutLabelByPoint(drawn, "$B$", X(8) - 3, Y(8) + 4, X(8), Y(8));
   EndPicture();
   const int mu = m * (u + 1);
   vals = {(-r * w - mu - v) * sx,

@@ -13,6 +13,7 @@
 #include "figures/geometry.h"
 #include "figures/primitives.h"
 #include "figures/trusskit.h"
+#include "problems/statics/label_places.h"
 #include "problems/statics/statics_helpers.h"
 #include "shell/numeric.h"
 #include "shell/state.h"
@@ -84,15 +85,19 @@ void Statics33BuildFrame1() {
   SetLineWidth(1);
   PutMoment(M1, 6, "rmomentm", "rmomentp");
   PutMoment(M2, 4, "rmomentm", "rmomentp");
-  PutLabel("$M_1$", X(6) - 7, Y(6) - 12 * sy - 2);
-  PutLabel("$M_2$", X(4) - 7, Y(4) - 12 * sy * SignOf(b) - 2);
-  PutLabel("$q$", X(3) - 12 * sx, Y(3) + 11 * sy);
-  PutLabel("$A$", X(1) - 2 - 7 * sx * SignOf(a), Y(1) - 2);
-  PutLabel("$B$", X(5) + 4 + 7 * (sx - 1), Y(5) - 2);
   const double s = DimScale / 14;
   Statics33LoadRow(X(2) - 6 * sx, Y(2) + 8 * sy, 4 * s * sx, 3 * s * sy, 15, 3 * sx, -4 * sy, 6,
                    X(3) - 6 * sx, Y(3) + 8 * sy);
   DrawDimensionChains(5, FigureSpanX * DimScale + 17, -26, 1, DimScale, DimScale, 0);
+  // The letters last, each at its place or the nearest clear one by what it
+  // names: M_1 under a short stub would stand on A's hinge.
+  LabelPlaces drawn = LabelPlaces::OfWrittenPicture();
+  PutLabelByPoint(drawn, "$M_1$", X(6) - 7, Y(6) - 12 * sy - 2, X(6), Y(6) - 6 * sy);
+  PutLabelByPoint(drawn, "$M_2$", X(4) - 7, Y(4) - 12 * sy * SignOf(b) - 2, X(4),
+                  Y(4) - 6 * sy * SignOf(b));
+  PutLabelByPoint(drawn, "$q$", X(3) - 12 * sx, Y(3) + 11 * sy, X(3) - 6 * sx, Y(3) + 8 * sy);
+  PutLabelByPoint(drawn, "$A$", X(1) - 2 - 7 * sx * SignOf(a), Y(1) - 2, X(1), Y(1));
+  PutLabelByPoint(drawn, "$B$", X(5) + 4 + 7 * (sx - 1), Y(5) - 2, X(5), Y(5));
   EndPicture();
 }
 
@@ -141,26 +146,32 @@ void Statics33BuildFrame2() {
   SetLineWidth(1);
   if (M1 != 0) PutMoment(M1, 7, "dmomentm", "dmomentp");
   if (M2 != 0) PutMoment(M2, 6, "rmomentm", "rmomentp");
+  const double s = DimScale / 7;
+  Statics33LoadRow(X(1) - 8 * sx, Y(1) + 6 * sy, 3 * s * sx, 4 * s * sy, 8, 4 * sx, -3 * sy, 8,
+                   X(5) - 8 * sx, Y(5) + 6 * sy);
+  DrawDimensionChains(4, FigureSpanX * DimScale + 17, -18, 1, DimScale, DimScale, 0);
+  // The letters last, each at its place or the nearest clear one by what it
+  // names.
+  LabelPlaces drawn = LabelPlaces::OfWrittenPicture();
   if (M1 != 0) {
     // Beside AC on the side of part 2 when part 2 runs away from it; when
     // part 2 turns back (t < 0) its horizontal bar passes over that place, so
     // M_1 goes to the other side, level with point 7 and right of the arc
     // (the arc's savebox stays under the point in every mirror image).
     if (t > 0) {
-      PutLabel("$M_1$", X(7) - 9 * sx - 2, Y(7) + 9 * sy - 4);
+      PutLabelByPoint(drawn, "$M_1$", X(7) - 9 * sx - 2, Y(7) + 9 * sy - 4, X(7), Y(7));
     } else {
-      PutLabel("$M_1$", X(7) + 13 * sx - 5.5, Y(7));
+      PutLabelByPoint(drawn, "$M_1$", X(7) + 13 * sx - 5.5, Y(7), X(7), Y(7));
     }
   }
-  if (M2 != 0) PutLabel("$M_2$", X(6) - 7, Y(6) - 13 * sy * SignOf(e) - 2);
-  PutLabel("$q$", X(8) - 12 * sx - 2, Y(8) + 11 * sy);
-  PutLabel("$A$", X(1) - 2 - 9 * sx * SignOf(t), Y(1) - 2);
-  PutLabel("$B$", X(4) + 3 + 7 * (sx - 1), Y(4) - 3);
-  PutLabel("$C$", X(5) + 4 + 7 * (sx - 1), Y(5) - 2);
-  const double s = DimScale / 7;
-  Statics33LoadRow(X(1) - 8 * sx, Y(1) + 6 * sy, 3 * s * sx, 4 * s * sy, 8, 4 * sx, -3 * sy, 8,
-                   X(5) - 8 * sx, Y(5) + 6 * sy);
-  DrawDimensionChains(4, FigureSpanX * DimScale + 17, -18, 1, DimScale, DimScale, 0);
+  if (M2 != 0) {
+    PutLabelByPoint(drawn, "$M_2$", X(6) - 7, Y(6) - 13 * sy * SignOf(e) - 2, X(6),
+                    Y(6) - 6 * sy * SignOf(e));
+  }
+  PutLabelByPoint(drawn, "$q$", X(8) - 12 * sx - 2, Y(8) + 11 * sy, X(8) - 8 * sx, Y(8) + 6 * sy);
+  PutLabelByPoint(drawn, "$A$", X(1) - 2 - 9 * sx * SignOf(t), Y(1) - 2, X(1), Y(1));
+  PutLabelByPoint(drawn, "$B$", X(4) + 3 + 7 * (sx - 1), Y(4) - 3, X(4), Y(4));
+  PutLabelByPoint(drawn, "$C$", X(5) + 4 + 7 * (sx - 1), Y(5) - 2, X(5), Y(5));
   EndPicture();
 }
 

@@ -16,6 +16,8 @@
 #include "figures/primitives.h"
 #include "figures/trusskit.h"
 #include "figures/vectors.h"
+#include "problems/statics/label_places.h"
+#include "problems/statics/statics_helpers.h"
 #include "shell/numeric.h"
 #include "shell/state.h"
 #include "shell/tables.h"
@@ -156,21 +158,21 @@ void Statics36Variant() {
   const int p = VariantParam4 == 1 ? 3 : VariantParam4 == 2 ? 6 : 4;
   PutBoxAtPoint(p, VariantParam3 == 2 ? "ugall" : "ugalg");
   const double fx = X(p) + (VariantParam3 == 2 ? -30 : 7), fy = Y(p) + (VariantParam3 == 2 ? 10 : 12);
-  if (VariantParam3 == 2) {
-    DrawForceArrow(-4, 3, "$F$", 1, X(p), Y(p), 22, -30, 10);
-  } else {
-    DrawForceArrow(4, 3, "$F$", 1, X(p), Y(p), 22, 7, 12);
-  }
+  DrawForceArrowUnlabeled(4 * sx, 3, 1, X(p), Y(p), 22);
   DrawLine(X(p), Y(p), X(p) + 18 * sx, Y(p));
   PointX[1] += 4 * SignOf(sx * a);
   PutBoxBySignAtPoint(M1 * sx >= 0 ? 1 : -1, 1, "vmoment", "vmomentp");
-  PutLabel("$M_1$", X(1) + 3, Y(1) + 3);
   PointY[5] -= 3;
   PutBoxBySignAtPoint(M2 * sx >= 0 ? 1 : -1, 5, "umomentm", "umomentp");
+  // The letters last, each at its place or the nearest clear one by what it
+  // names: M_1 by a short end may stand on A's hinge, F's letter on B's.
+  LabelPlaces drawn = LabelPlaces::OfWrittenPicture();
+  PutLabelByPoint(drawn, "$F$", fx, fy, X(p) + 22 * sx, Y(p) + 16.5);
+  PutLabelByPoint(drawn, "$M_1$", X(1) + 3, Y(1) + 3, X(1), Y(1));
   const auto [m2x, m2y] = M2LabelPlace(Y(5) + 9 * SignOf(h), fx, fy, chainX);
-  PutLabel("$M_2$", m2x, m2y);
-  PutLabel("$A$", X(2) + 7 * sx * SignOf(a) - 2, Y(2) - 2);
-  PutLabel("$B$", X(7) + 7 * sx * SignOf(c) - 3, Y(7) - 2);
+  PutLabelByPoint(drawn, "$M_2$", m2x, m2y, X(5), Y(5));
+  PutLabelByPoint(drawn, "$A$", X(2) + 7 * sx * SignOf(a) - 2, Y(2) - 2, X(2), Y(2));
+  PutLabelByPoint(drawn, "$B$", X(7) + 7 * sx * SignOf(c) - 3, Y(7) - 2, X(7), Y(7));
   EndPicture();
   TexWrite("\\vskip2mm");
   TexTextNum3Ln("$F=", "$~кН, $M_1=", "$~кНм, $M_2=", "$~кНм,\\\\", 5 * p5, std::abs(M1),

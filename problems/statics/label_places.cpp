@@ -7,6 +7,7 @@
 
 #include "figures/picture_ink.h"
 #include "figures/primitives.h"
+#include "shell/state.h"
 #include "shell/texout/channel.h"
 
 namespace {
@@ -108,6 +109,14 @@ LabelPlace LabelPlaces::PlaceTextByRim(std::string_view content, double putX, do
   candidates.insert(candidates.end(), ring.begin(), ring.end());
   const PlaceAnchor own{x, y, x, y};
   return PlaceText(content, candidates, &own);
+}
+
+void PutLabelByPoint(LabelPlaces& drawn, std::string_view s, double putX, double putY, double x,
+                     double y) {
+  const LabelPlace p =
+      drawn.PlaceTextByPoint("\\scriptsize " + LabelColor + "{" + std::string(s) + "}", putX,
+                             putY, x, y);
+  PutLabel(s, p.x, p.y);
 }
 
 bool LabelPlaces::Free(LabelPlace p, double hw, double hh) const {

@@ -76,6 +76,13 @@ class LabelPlaces {
   FreePlaceFinder ink_;
 };
 
+/// Writes the label s as PutLabel does, naming the point (x, y): at the \put
+/// point (putX, putY) when nothing crosses it there, else at the nearest
+/// clear place about the point (PlaceTextByPoint); the label becomes part of
+/// the figure, so later labels keep off it.
+void PutLabelByPoint(LabelPlaces& drawn, std::string_view s, double putX, double putY, double x,
+                     double y);
+
 /// Candidate places of a member's label beside the segment from (x1, y1) to
 /// (x2, y2), just clear of the member for a box of half sizes hw, hh: at its
 /// middle, then a third of the way from either end, a fifth, a tenth, each on

@@ -71,6 +71,12 @@ AngledLoadText AngledLoadAngleName(double x, double y, int sx, int sy, double de
   return {x - 2.5 + 13 * c, y - 1.5 + 13 * s, x + 10 * c, y + 10 * s};
 }
 
+void DrawForceArrowUnlabeled(int dx, int dy, double value, double x, double y, double len) {
+  TexWrite("{\\thicklines\\Red{");
+  DrawSignedVector(dx, dy, value, x, y, len);
+  TexWriteLn("}}%");
+}
+
 void WriteEquationPair(double a1, double b1, double c1, double a2, double b2, double c2) {
   WriteEquilibriumEquations(ZeroIfTiny(a1), ZeroIfTiny(b1), ZeroIfTiny(c1), ZeroIfTiny(a2),
                             ZeroIfTiny(b2), ZeroIfTiny(c2));

@@ -47,6 +47,10 @@ struct AngledLoadText {
 };
 AngledLoadText AngledLoadAngleName(double x, double y, int sx, int sy, double degrees);
 
+/// DrawForceArrow's red arrow without its label, which is placed once the
+/// whole figure is drawn (PutLabelByPoint), clear of what follows it.
+void DrawForceArrowUnlabeled(int dx, int dy, double value, double x, double y, double len);
+
 /// WriteEquilibriumEquations with each coefficient and constant through
 /// ZeroIfTiny: a term that is zero in theory is written "+0", not "-0".
 void WriteEquationPair(double a1, double b1, double c1, double a2, double b2, double c2);

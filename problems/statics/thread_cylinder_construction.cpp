@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdlib>
 #include <string>
 
@@ -15,6 +16,7 @@
 #include "figures/primitives.h"
 #include "figures/trusskit.h"
 #include "figures/vectors.h"
+#include "problems/statics/label_places.h"
 #include "shell/error.h"
 #include "shell/numeric.h"
 #include "shell/state.h"
@@ -114,7 +116,6 @@ void Statics30BuildConfig1() {
     } else {
       PutBoxBySignAtPoint(M, 2, "rmomentm", "rmomentp");
     }
-    PutLabel("$M$", X(9) + 1 + ds * r * (sx - 1) / 2, Y(2) - 4);
   }
   DrawForceArrow(0, 1, "$F$", F, X(6), Y(6) - 19, 19, 2, 1);
   DrawJoint(4);
@@ -133,6 +134,14 @@ void Statics30BuildConfig1() {
   Dimensions(7);
   PutLabel("$A$", X(1) - 10, Y(1) - 2);
   PutLabel("$B$", X(7) - 1 + 3 * (sx - 1), Y(7) + 3);
+  if (M != 0) {
+    // M by the cylinder's rim, off the rim and the threads: the rim point
+    // towards its place is what it names.
+    const double putX = X(9) + 1 + ds * r * (sx - 1) / 2, putY = Y(2) - 4;
+    const double ux = putX + 4 - X(2), uy = putY + 2.5 - Y(2), len = std::hypot(ux, uy);
+    LabelPlaces drawn = LabelPlaces::OfWrittenPicture();
+    PutLabelByPoint(drawn, "$M$", putX, putY, X(2) + ds * r * ux / len, Y(2) + ds * r * uy / len);
+  }
   EndPicture();
   TexWrite("\\vskip3mm{\\small");
   if (M != 0) {

@@ -3,9 +3,11 @@
 #include "problems/statics/two_body_construction.h"
 
 #include <array>
+#include <cstddef>
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "figures/bars.h"
 #include "figures/blocks.h"
@@ -17,9 +19,11 @@
 #include "figures/vectors.h"
 #include "shell/error.h"
 #include "shell/numeric.h"
+#include "problems/statics/label_places.h"
 #include "problems/statics/statics_helpers.h"
 #include "shell/state.h"
 #include "shell/texout/answers.h"
+#include "shell/texout/channel.h"
 #include "shell/texout/fractions.h"
 #include "shell/texout/numfmt.h"
 #include "shell/texout/writers.h"
@@ -342,11 +346,28 @@ void DrawMomentBySign(int i, int value, const char* neg, const char* pos) {
   PutBoxBySignAtPoint(MirrorSignX * MirrorSignY * value, i, neg, pos);
 }
 
+// The letters of the figure being drawn, written once all of it is drawn:
+// each at its place when clear, else the nearest clear place by the point
+// it names (a support's hatching or a couple's arc may pass over its place).
+struct PendingLabel {
+  std::string text;
+  double putX, putY, x, y;
+};
+std::vector<PendingLabel> pendingLabels;
+
+void LabelAt(const char* text, double putX, double putY, double x, double y) {
+  pendingLabels.push_back({text, putX, putY, x, y});
+}
+
+void LabelAtPoint(const char* text, double putX, double putY, int i) {
+  LabelAt(text, putX, putY, X(i), Y(i));
+}
+
 // The couple on the bar from point m to point m + 1 (its label labelDx to
 // the left) and the horizontal force F at point f (configurations 1, 4, 5).
 void DrawCoupleAndHorizontalF(double M, int m, double labelDx, double F, int f) {
   PutBox(M > 0 ? "umomentp" : "umomentm", X(m), MidY(m, m + 1));
-  PutLabel("$M$", X(m) - labelDx, MidY(m, m + 1) - 1);
+  LabelAt("$M$", X(m) - labelDx, MidY(m, m + 1) - 1, X(m), MidY(m, m + 1));
   if (F > 0) {
     DrawRedForceLabeled(1, 0, "$F$", X(f) - 20, Y(f), 19, -10, -6);
   } else {
@@ -363,8 +384,8 @@ void DrawFigure1() {
   DrawBarFromHinge(4, 1);
   DrawBarFromHinge(4, 5);
   SetLineWidth(1);
-  PutLabel("$A$", X(5) + 6 * Sigma(v.b[2]) - 3, Y(5) - 1);
-  PutLabel("$B$", X(3) + 2, Y(3) - 2);
+  LabelAtPoint("$A$", X(5) + 6 * Sigma(v.b[2]) - 3, Y(5) - 1, 5);
+  LabelAtPoint("$B$", X(3) + 2, Y(3) - 2, 3);
   PutFixedHingeAtPoint(5);
   if (v.b[4] == 2) {
     PutUpHingeAtPoint(3);
@@ -376,16 +397,16 @@ void DrawFigure1() {
 
 void DrawFigure2() {
   const int sx = MirrorSignX, sy = MirrorSignY;
-  PutLabel("$B$", X(7) + 3 + 7 * (sx - 1), Y(7) - 2);
-  PutLabel("$A$", X(3) - 8, Y(3) + 3 + 6 * (sy - 1));
-  PutLabel("$C$", X(1) - 10 - 7 * (sx - 1), Y(1) - 1);
+  LabelAtPoint("$B$", X(7) + 3 + 7 * (sx - 1), Y(7) - 2, 7);
+  LabelAtPoint("$A$", X(3) - 8, Y(3) + 3 + 6 * (sy - 1), 3);
+  LabelAtPoint("$C$", X(1) - 10 - 7 * (sx - 1), Y(1) - 1, 1);
   DrawInclinedF(2, 19, {{{5, 9}, {-28, 9}, {20, -12}, {-27, -15}}});
   SetLineWidth(1);
   PutBoxAtPoint(2, AngleBox());
   SetLineWidth(1);
   DrawLine(X(2), Y(2), X(2) + 21 * sx, Y(2));
   DrawMomentBySign(6, v.M, "umomentm", "umomentp");
-  PutLabel("$M$", X(6) - 12, Y(6) + 7);
+  LabelAtPoint("$M$", X(6) - 12, Y(6) + 7, 6);
   SetLineWidth(10);
   DrawBarFromHinge(2, 1);
   LineToPoint(4);
@@ -401,16 +422,16 @@ void DrawFigure2() {
 
 void DrawFigure3() {
   const int sx = MirrorSignX;
-  PutLabel("$B$", X(7) - 7 * sx * v.sigmaA - 3, Y(7) - 1);
-  PutLabel("$A$", X(3) - 7 * sx - 3, Y(3) - 1);
-  PutLabel("$C$", X(1) - 7 * sx - 3, Y(1) - 1);
+  LabelAtPoint("$B$", X(7) - 7 * sx * v.sigmaA - 3, Y(7) - 1, 7);
+  LabelAtPoint("$A$", X(3) - 7 * sx - 3, Y(3) - 1, 3);
+  LabelAtPoint("$C$", X(1) - 7 * sx - 3, Y(1) - 1, 1);
   DrawInclinedF(2, 19, {{{5, 9}, {-8, 9}, {3, -14}, {-8, -12}}});
   SetLineWidth(1);
   PutBoxAtPoint(2, AngleBox());
   DrawLine(X(2), Y(2), X(2) + 21 * sx, Y(2));
   if (v.M != 0) {
     DrawMomentBySign(8, v.M, "vmoment", "vmomentp");
-    PutLabel("$M$", X(8) + 6, Y(8) + 3);
+    LabelAtPoint("$M$", X(8) + 6, Y(8) + 3, 8);
   }
   SetLineWidth(10);
   DrawBarFromHinge(2, 1);
@@ -444,8 +465,8 @@ void DrawFigure4() {
   SetLineWidth(10);
   PutBox("promzadhl", X(3) + 1, Y(3));
   DrawBodies45(3);
-  PutLabel("$A$", X(1) - 8, Y(1) - 2);
-  PutLabel("$B$", X(6) + 6 * Statics24SignA - 3, Y(6) - 2);
+  LabelAtPoint("$A$", X(1) - 8, Y(1) - 2, 1);
+  LabelAtPoint("$B$", X(6) + 6 * Statics24SignA - 3, Y(6) - 2, 6);
   PutFixedHingeAtPoint(6);
   if (Statics24SignB == -1) {
     PutUpHingeAtPoint(1);
@@ -460,8 +481,8 @@ void DrawFigure5() {
   DrawJoint(3);
   SetLineWidth(10);
   DrawBodies45(1.5);
-  PutLabel("$A$", X(1) - 10, Y(1) - 2);
-  PutLabel("$B$", X(6) - 6 * Statics24SignA - 3, Y(6) + 3);
+  LabelAtPoint("$A$", X(1) - 10, Y(1) - 2, 1);
+  LabelAtPoint("$B$", X(6) - 6 * Statics24SignA - 3, Y(6) + 3, 6);
   if (Statics24SignA == 1) {
     PutHatchLR(1, X(6) - 1, Y(6) - 5, 10);
   } else {
@@ -482,7 +503,7 @@ void DrawFigure5() {
 void DrawFigure6() {
   const int sx = MirrorSignX, sy = MirrorSignY;
   DrawMomentBySign(9, v.M, "umomentm", "umomentp");
-  PutLabel("$M$", X(9) - 14, Y(9));
+  LabelAtPoint("$M$", X(9) - 14, Y(9), 9);
   DrawInclinedF(3, 19, {{{5, 9}, {-8, 9}, {20, -12}, {-5, -12}}});
   DrawForceArrow(0, -1, "$P$", sy * v.P, X(6), Y(6) - 9 * (sy - 1), 18, 6 * sx - 3, -12);
   SetLineWidth(1);
@@ -509,8 +530,8 @@ void DrawFigure6() {
   }
   DrawJoint(4);
   SetLineWidth(1);
-  PutLabel("$A$", X(1) - 3 + 7 * sx * SignOfNonZero(v.h), Y(1) - 3);
-  PutLabel("$B$", X(8) - 3 - 7 * sx, Y(8) - 3);
+  LabelAtPoint("$A$", X(1) - 3 + 7 * sx * SignOfNonZero(v.h), Y(1) - 3, 1);
+  LabelAtPoint("$B$", X(8) - 3 - 7 * sx, Y(8) - 3, 8);
   if (sy * v.j > 0) {
     PutUpHingeAtPoint(8);
   } else {
@@ -527,9 +548,9 @@ void DrawFigure6() {
 void DrawFigure7() {
   const int sx = MirrorSignX, sy = MirrorSignY;
   DrawMomentBySign(6, v.M1, "umomentm", "umomentp");
-  PutLabel("$M_1$", X(6) - 15, Y(6) - 9);
+  LabelAtPoint("$M_1$", X(6) - 15, Y(6) - 9, 6);
   DrawMomentBySign(7, v.M2, "rmomentm", "rmomentp");
-  PutLabel("$M_2$", X(7) - 15, Y(7) - 9);
+  LabelAtPoint("$M_2$", X(7) - 15, Y(7) - 9, 7);
   DrawInclinedF(5, 18, {{{5, 9}, {-8, 9}, {2, -13}, {-5, -12}}});
   SetLineWidth(1);
   DrawLine(X(5) + sx, Y(5), X(5) + 18 * sx, Y(5));
@@ -543,10 +564,10 @@ void DrawFigure7() {
   DrawBarBetweenHinges(3, 4);
   DrawJoint(5);
   SetLineWidth(1);
-  PutLabel("$A$", X(2) - 6 * sx - 2, Y(2) + 3 + 6 * (sy - 1));
-  PutLabel("$B$", X(1) - 6 * sx - 2, Y(1) - 8 - 6 * (sy - 1));
-  PutLabel("$C$", X(3) - 9 - 6 * (sx - 1), Y(3) - 6 - 5 * (sy - 1));
-  PutLabel("$D$", X(4) + 3 + 6 * (sx - 1), Y(4) - 6 - 5 * (sy - 1));
+  LabelAtPoint("$A$", X(2) - 6 * sx - 2, Y(2) + 3 + 6 * (sy - 1), 2);
+  LabelAtPoint("$B$", X(1) - 6 * sx - 2, Y(1) - 8 - 6 * (sy - 1), 1);
+  LabelAtPoint("$C$", X(3) - 9 - 6 * (sx - 1), Y(3) - 6 - 5 * (sy - 1), 3);
+  LabelAtPoint("$D$", X(4) + 3 + 6 * (sx - 1), Y(4) - 6 - 5 * (sy - 1), 4);
   for (int i : {3, 4}) {
     if (sy > 0) {
       PutDnstAtPoint(i);
@@ -618,6 +639,8 @@ void Statics24Variant() {
   FitPointsToPicture(9, 0);
   // A moment's letter over the top may stand over the box's height.
   WritePictureHoldingInk(box.bw, box.bh, box.x0, box.y0, [&] {
+    const std::size_t body = TexFile.Mark();
+    pendingLabels.clear();
     switch (config) {
       case 1: DrawFigure1(); break;
       case 2: DrawFigure2(); break;
@@ -626,6 +649,10 @@ void Statics24Variant() {
       case 5: DrawFigure5(); break;
       case 6: DrawFigure6(); break;
       default: DrawFigure7(); break;
+    }
+    LabelPlaces drawn = LabelPlaces::OfWrittenSince(body);
+    for (const PendingLabel& l : pendingLabels) {
+      PutLabelByPoint(drawn, l.text, l.putX, l.putY, l.x, l.y);
     }
   });
   TexWrite("\\vskip3mm\\hskip4mm\\parbox{199pt}{");

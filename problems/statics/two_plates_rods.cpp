@@ -3,6 +3,7 @@
 // support rods; all loads and reactions whole.
 #include "problems/statics/two_plates_rods.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 
@@ -13,6 +14,7 @@
 #include "figures/primitives.h"
 #include "figures/trusskit.h"
 #include "figures/vectors.h"
+#include "problems/statics/label_places.h"
 #include "problems/statics/statics_helpers.h"
 #include "shell/numeric.h"
 #include "shell/state.h"
@@ -99,9 +101,13 @@ void Hinges(int a, int b) {
   }
 }
 
+// The couple at point k, drawn after the frame, its letter dx left of the
+// point or, where a bar or the arc runs there, the nearest clear place by
+// the arc's left end.
 void MomentAt(int k, double dx) {
   PutBoxBySignAtPoint(as.M * MirrorSignX * MirrorSignY, k, "umomentm", "umomentp");
-  PutLabel("$M$", X(k) - dx, Y(k) - 1);
+  LabelPlaces drawn = LabelPlaces::OfWrittenPicture();
+  PutLabelByPoint(drawn, "$M$", X(k) - dx, Y(k) - 1, X(k) - 7, Y(k) + 1);
 }
 
 void Statics32BuildAssembly1() {
@@ -255,8 +261,11 @@ void Statics32BuildAssembly3() {
   DrawBarBetweenHinges(10, 12);
   DrawBarBetweenHinges(2, 12);
   DrawBarFromHinge(1, 2);
-  RodsAndLoads(3, 10, 9, 12, 7, 4, -1, X(5), Y(5) + 8 * sy + 7, 2, -9);
-  Chains(5, -23);
+  const double py = Y(5) + 8 * sy + 7;
+  RodsAndLoads(3, 10, 9, 12, 7, 4, -1, X(5), py, 2, -9);
+  // P hanging under the frame's lowest side reaches down to the chain's
+  // numbers: the chain stands lower then, 10 under P's tail.
+  Chains(5, std::min(-23.0, py - 14 - 10));
   if (Code() <= 2) {
     PutFixedHingeAtPoint(3);
     PointY[1] -= 1.5;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "figures/free_place.h"
+#include "shell/state.h"
 #include "tests/problems/letter_ink.h"
 #include "tests/problems/statics/statics_test_support.h"
 
@@ -35,10 +36,26 @@ TEST_F(StaticsFigureLettersTest, LettersClearOfTheDrawing) {
       {25, 10, {1, 1, 1, 2, 3, 1, 1}, "\\scriptsize \\Blue{$M$}"},
       {25, 10, {1, 1, 1, 2, 1, 1, 1}, "\\scriptsize \\Blue{$M$}"},
       {25, 10, {3, 3, 2, 3, 4, 2, 3}, "\\scriptsize \\Blue{$M$}"},
+      // Letters written after the figure, moved where a support, a rim or
+      // a couple's arc came over their old place: 24's B on D's hatching
+      // (mirrored triangles), 30's M on the cylinder's rim, 32's M on the
+      // plate's edge, 33's M_1 on A's hinge, 34's F on B's hinge, 35's M on
+      // the joint's ring, 36's M_1 on A's hinge.
+      {24, 7, {9, 1, 7, 3, 2, 2, 2}, "\\scriptsize \\Blue{$B$}", close},
+      {30, 1, {1, 2, 1, 2, 3, 1, 6}, "\\scriptsize \\Blue{$M$}", close},
+      {32, 1, {2, 67, 4, 2, 1, 4, 2}, "\\scriptsize \\Blue{$M$}", close},
+      {33, 1, {1, 5, 5, 3, 4, 16, 2}, "\\scriptsize \\Brown{$M_1$}", close},
+      {34, 1, {1, 1, 1, 3, 4, 4, 4}, "\\scriptsize \\Brown{$F$}", close},
+      {35, 1, {1, 3, 4, 1, 2, 24, 4}, "\\scriptsize \\Brown{$M$}", close},
+      {36, 1, {4, 4, 2, 3, 3, 62, 41}, "\\scriptsize \\Blue{$M_1$}", close},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << "problem " << c.problem << " P1 " << c.p[0] << " P5 "
                                       << c.p[4] << ": " << c.content);
+    // Each case from the start-up state: a head sets the label colour only
+    // where its figures differ from the default one.
+    ResetState();
+    ActiveTab = 5;
     StaticsHead(c.problem, c.level);
     const std::optional<double> cost =
         PutCostOnItsPicture(StaticsVariant(c.problem, c.p, c.level).main, c.content);
