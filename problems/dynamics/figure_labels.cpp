@@ -3,12 +3,20 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "figures/picture_ink.h"
 #include "figures/primitives.h"
 #include "shell/state.h"
 #include "shell/texout/channel.h"
+
+namespace {
+
+// What a leader costs beyond its place: a text by its mark reads better.
+constexpr double kLeaderPreference = 6;
+
+}  // namespace
 
 FigureLabels::FigureLabels(bool withinPicture)
     : within_(withinPicture),
@@ -19,12 +27,12 @@ FigureLabels::FigureLabels(bool withinPicture)
 
 void FigureLabels::Anchor(double x, double y) { finder_.Anchor({x, y, x, y}); }
 
-void FigureLabels::Put(const std::string& content, double mx, double my, double ox, double oy,
-                       double reach, int rings, bool round) {
+std::vector<PlaceCandidate> FigureLabels::Places(const TextShape& shape, double mx, double my,
+                                                 double ox, double oy, double reach, int rings,
+                                                 bool round) const {
   // Right, left, above, below, then the diagonals: the nearer sides first.
   constexpr double kDirection[8][2] = {{1, 0}, {-1, 0}, {0, 1},  {0, -1},
                                        {1, 1}, {-1, 1}, {1, -1}, {-1, -1}};
-  const TextShape shape = ShapeOfPutText(content, finder_.PtPerUnit());
   const PlaceBox b = shape.Bounds();
   const double w = b.x1 - b.x0, h = b.y1 - b.y0;
   std::vector<PlaceCandidate> places{{mx + ox, my + oy, 0}};
@@ -40,8 +48,14 @@ void FigureLabels::Put(const std::string& content, double mx, double my, double 
       places.push_back({left - b.x0, bottom - b.y0, 1 + 2 * ring + 0.05 * k});
     }
   }
+  return places;
+}
+
+void FigureLabels::PutBest(const std::string& content, const TextShape& shape, double mx,
+                           double my, std::vector<PlaceCandidate> places) {
   // A moved text stays inside the picture: the heading and the data stand
   // past its edges.
+  const PlaceBox b = shape.Bounds();
   const PlaceBox area = PictureArea(TexFile.Text(), begin_);
   for (std::size_t k = 1; within_ && k < places.size(); ++k) {
     const double x = places[k].x, y = places[k].y;
@@ -51,5 +65,45 @@ void FigureLabels::Put(const std::string& content, double mx, double my, double 
   }
   const PlaceAnchor own{mx, my, mx, my};
   const PlaceCandidate& c = places[finder_.Choose(shape, places, &own)];
+  if (c.leader) DrawLine(c.lx1, c.ly1, c.lx2, c.ly2);
   PutAtLn("{" + content + "}", c.x, c.y);
+}
+
+void FigureLabels::Put(const std::string& content, double mx, double my, double ox, double oy,
+                       double reach, int rings, bool round) {
+  const TextShape shape = ShapeOfPutText(content, finder_.PtPerUnit());
+  PutBest(content, shape, mx, my, Places(shape, mx, my, ox, oy, reach, rings, round));
+}
+
+void FigureLabels::PutClear(const std::string& content, double mx, double my, double ox,
+                            double oy, double reach, double far) {
+  const TextShape shape = ShapeOfPutText(content, finder_.PtPerUnit());
+  std::vector<PlaceCandidate> places = Places(shape, mx, my, ox, oy, reach, 2, false);
+  const PlaceBox b = shape.Bounds();
+  const double w = b.x1 - b.x0, h = b.y1 - b.y0;
+  constexpr int kDirections = 24;
+  for (double gap = reach + 2.5; gap <= far; gap += 1) {
+    for (int k = 0; k < kDirections; ++k) {
+      // The box's centre that far out along the direction, plus its own
+      // reach that way, so that its nearest side stands `gap` from the mark.
+      const double a = 2 * M_PI * k / kDirections, ux = std::cos(a), uy = std::sin(a);
+      const double out = gap + (std::fabs(ux) * w + std::fabs(uy) * h) / 2;
+      const double cx = mx + out * ux, cy = my + out * uy;
+      // Past the rings' places: a unit further costs a little more than
+      // the next ring, and much less than a stroke through the text.
+      PlaceCandidate c{cx - w / 2 - b.x0, cy - h / 2 - b.y0, 2 + gap - reach + 0.01 * k};
+      places.push_back(c);
+      // Far out, the same place tied to the mark by a leader from just
+      // outside it to a unit short of the text: it then reads as the
+      // mark's even where another mark stands as near.
+      if (gap >= reach + 5) {
+        c.leader = true;
+        c.penalty += kLeaderPreference;
+        c.lx1 = mx + (reach + 1.5) * ux, c.ly1 = my + (reach + 1.5) * uy;
+        c.lx2 = mx + (gap - 1) * ux, c.ly2 = my + (gap - 1) * uy;
+        places.push_back(c);
+      }
+    }
+  }
+  PutBest(content, shape, mx, my, std::move(places));
 }
