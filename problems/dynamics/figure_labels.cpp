@@ -107,3 +107,10 @@ void FigureLabels::PutClear(const std::string& content, double mx, double my, do
   }
   PutBest(content, shape, mx, my, std::move(places));
 }
+
+void FigureLabels::PutLabelClear(const std::string& text, double x, double y, double far) {
+  const std::string content = "\\scriptsize " + LabelColor + "{" + text + "}";
+  const PlaceBox b = ShapeOfPutText(content, finder_.PtPerUnit()).Bounds();
+  const double ox = (b.x0 + b.x1) / 2, oy = (b.y0 + b.y1) / 2;
+  PutClear(content, x + ox, y + oy, -ox, -oy, 0, far);
+}

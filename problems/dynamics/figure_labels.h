@@ -34,6 +34,10 @@ class FigureLabels {
   /// to the mark by a leader, where it stands as near another mark.
   void PutClear(const std::string& content, double mx, double my, double ox, double oy,
                 double reach, double far);
+  /// PutLabel's text (\scriptsize, in the label colour) with its \put at
+  /// (x, y) when no ink touches it, else PutClear's place round the text's
+  /// middle there, up to `far` units out.
+  void PutLabelClear(const std::string& text, double x, double y, double far = 10);
 
  private:
   std::vector<PlaceCandidate> Places(const TextShape& shape, double mx, double my, double ox,

@@ -174,10 +174,7 @@ class Pen {
     // The labels last, each at its place when no ink touches it, else at
     // the nearest clear place round it.
     FigureLabels labels;
-    for (const auto& [text, x, y] : labels_) {
-      labels.PutClear("\\scriptsize " + LabelColor + "{" + text + "}", x + 1.5, y + 2.5, -1.5, -2.5,
-                      0, 10);
-    }
+    for (const auto& [text, x, y] : labels_) labels.PutLabelClear(text, x, y);
     EndPicture();
   }
 

@@ -409,12 +409,7 @@ void DrawPrismFigure(const PrismMechanism& m, const PrismFigure& g, int problem)
   // it, else at the nearest clear place round it: the threads, the prism's
   // sides and the turning body crowd the apex.
   FigureLabels labels;
-  const auto number = [&labels](const char* text, Vec at) {
-    // The place is the text's lower left corner; its search starts from
-    // the text's middle.
-    labels.PutClear("\\scriptsize " + LabelColor + "{" + text + "}", at.x + 1.5, at.y + 2.5,
-                    -1.5, -2.5, 0, 10);
-  };
+  const auto number = [&labels](const char* text, Vec at) { labels.PutLabelClear(text, at.x, at.y); };
   number(m.cylinderTurns ? "$3$" : "$2$", g.labelRot);
   number("$1$", g.labelLoad);
   number(m.cylinderTurns ? "$2$" : "$3$", g.labelRoll);
