@@ -15,6 +15,8 @@ namespace {
 
 // What a leader costs beyond its place: a text by its mark reads better.
 constexpr double kLeaderPreference = 6;
+// What an angle's text costs out of the angle's opening, beyond its place.
+constexpr double kOutOfOpening = 10;
 
 }  // namespace
 
@@ -75,10 +77,9 @@ void FigureLabels::Put(const std::string& content, double mx, double my, double 
   PutBest(content, shape, mx, my, Places(shape, mx, my, ox, oy, reach, rings, round));
 }
 
-void FigureLabels::PutClear(const std::string& content, double mx, double my, double ox,
-                            double oy, double reach, double far) {
-  const TextShape shape = ShapeOfPutText(content, finder_.PtPerUnit());
-  std::vector<PlaceCandidate> places = Places(shape, mx, my, ox, oy, reach, 2, false);
+void FigureLabels::AddFarPlaces(std::vector<PlaceCandidate>& places, const TextShape& shape,
+                                double mx, double my, double reach, double far,
+                                double penalty) const {
   const PlaceBox b = shape.Bounds();
   const double w = b.x1 - b.x0, h = b.y1 - b.y0;
   constexpr int kDirections = 24;
@@ -91,7 +92,7 @@ void FigureLabels::PutClear(const std::string& content, double mx, double my, do
       const double cx = mx + out * ux, cy = my + out * uy;
       // Past the rings' places: a unit further costs a little more than
       // the next ring, and much less than a stroke through the text.
-      PlaceCandidate c{cx - w / 2 - b.x0, cy - h / 2 - b.y0, 2 + gap - reach + 0.01 * k};
+      PlaceCandidate c{cx - w / 2 - b.x0, cy - h / 2 - b.y0, penalty + 2 + gap - reach + 0.01 * k};
       places.push_back(c);
       // Far out, the same place tied to the mark by a leader from just
       // outside it to a unit short of the text: it then reads as the
@@ -105,12 +106,45 @@ void FigureLabels::PutClear(const std::string& content, double mx, double my, do
       }
     }
   }
+}
+
+void FigureLabels::PutClear(const std::string& content, double mx, double my, double ox,
+                            double oy, double reach, double far) {
+  const TextShape shape = ShapeOfPutText(content, finder_.PtPerUnit());
+  std::vector<PlaceCandidate> places = Places(shape, mx, my, ox, oy, reach, 2, false);
+  AddFarPlaces(places, shape, mx, my, reach, far, 0);
   PutBest(content, shape, mx, my, std::move(places));
 }
 
-void FigureLabels::PutLabelClear(const std::string& text, double x, double y, double far) {
-  const std::string content = "\\scriptsize " + LabelColor + "{" + text + "}";
+void FigureLabels::PutAngleClear(const std::string& content, double cx, double cy, double r,
+                                 double a1, double a2) {
+  const TextShape shape = ShapeOfPutText(content, finder_.PtPerUnit());
+  const PlaceBox b = shape.Bounds();
+  const double w = b.x1 - b.x0, h = b.y1 - b.y0, m = (a1 + a2) / 2;
+  const double x = cx - 2.5 + (r + 3) * std::cos(m), y = cy - 1.5 + (r + 3) * std::sin(m);
+  std::vector<PlaceCandidate> places{{x, y, 0}};
+  // Farther out in the opening, by its middle first.
+  for (const double t : {0.5, 0.35, 0.65, 0.2, 0.8}) {
+    const double a = a1 + t * (a2 - a1), ux = std::cos(a), uy = std::sin(a);
+    for (double gap = 1; gap <= 14; gap += 1) {
+      const double out = r + gap + (std::fabs(ux) * w + std::fabs(uy) * h) / 2;
+      places.push_back({cx + out * ux - w / 2 - b.x0, cy + out * uy - h / 2 - b.y0,
+                        0.5 + 0.5 * gap + 2 * std::fabs(t - 0.5)});
+    }
+  }
+  // Out of the opening, the text reads as another angle's: only where the
+  // opening has no clear place.
+  const double mx = x + (b.x0 + b.x1) / 2, my = y + (b.y0 + b.y1) / 2;
+  AddFarPlaces(places, shape, mx, my, 0, 10, kOutOfOpening);
+  PutBest(content, shape, mx, my, std::move(places));
+}
+
+void FigureLabels::PutTextClear(const std::string& content, double x, double y, double far) {
   const PlaceBox b = ShapeOfPutText(content, finder_.PtPerUnit()).Bounds();
   const double ox = (b.x0 + b.x1) / 2, oy = (b.y0 + b.y1) / 2;
   PutClear(content, x + ox, y + oy, -ox, -oy, 0, far);
+}
+
+void FigureLabels::PutLabelClear(const std::string& text, double x, double y, double far) {
+  PutTextClear("\\scriptsize " + LabelColor + "{" + text + "}", x, y, far);
 }

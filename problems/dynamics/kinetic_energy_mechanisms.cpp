@@ -271,8 +271,17 @@ void WriteMechanism03() {
   // ticket's frame.
   const auto milli = [](double v) { return static_cast<int>(Round(1000 * v)); };
   const double tail = std::min(22.6, 16 / sinA);
-  DrawRedForceLabeled(-milli(ux), -milli(uy), "$P$", X(4) + tail * ux, Y(4) + tail * uy,
-                      (tail - 1.4) * cosA, 3 * sx - 2, -3 * sy - 2);
+  const double tailX = X(4) + tail * ux, tailY = Y(4) + tail * uy;
+  // Its letter beside the tail; where that would stand past the picture's
+  // left side (and a ticket's frame), over or under the tail, away from
+  // the arrow.
+  double letterDx = 3 * sx - 2, letterDy = -3 * sy - 2;
+  if (tailX + letterDx < -20) {
+    letterDx = -20 - tailX;
+    letterDy = uy > 0 ? 2 : -7;
+  }
+  DrawRedForceLabeled(-milli(ux), -milli(uy), "$P$", tailX, tailY, (tail - 1.4) * cosA, letterDx,
+                      letterDy);
   HorizontalForce(sx, "$F$", X(1) - 20 * sx, Y(1), 20);
   PutTurnedMoment(sy * sx, 2, o);
   DrawVector(sx, 0, X(1) + 11 * sx, Y(1) + 32 * sy, 16);
