@@ -60,7 +60,9 @@ void DefineSpringBoxLeft(byte a, byte n, byte s, Txt label, double labelRise) {
         return Point{-(2 * i + 2) * st, ha};
       });
   PutHatchLR(-1, -(2.0 * n + 2) * s, -a, 2.0 * a);
-  if (ProblemIndex != 15) PutBlueLabel(Label8(label), -2.0 * n * s, ha + 3 + labelRise);
+  if (ProblemIndex != 15 && !label.view().empty()) {
+    PutBlueLabel(Label8(label), -2.0 * n * s, ha + 3 + labelRise);
+  }
   EndSboxPic();
 }
 
@@ -96,7 +98,9 @@ void DefineSpringBoxRight(byte a, byte n, byte s, int lead, Txt label, double la
   LineTo(end, 0);
   LineTo(end + lead, 0);
   PutHatchLR(1, end + lead, -a, 2.0 * a);
-  PutBlueLabel("$" + Label8(label) + "$", 2.0 * n * s - lead - 3, ha + 2 + labelRise);
+  if (!label.view().empty()) {
+    PutBlueLabel("$" + Label8(label) + "$", 2.0 * n * s - lead - 3, ha + 2 + labelRise);
+  }
   EndSboxPic();
 }
 

@@ -11,15 +11,16 @@
 #include "shell/texout/writers.h"
 
 /// Savebox "pruzL": from the origin to the left, ending at a wall hatched on
-/// its left; the label unchanged above it, left out when ProblemIndex is 15;
-/// labelRise lifts the label further off the coils.
+/// its left; the label unchanged above it, left out when ProblemIndex is 15
+/// or the label is empty; labelRise lifts the label further off the coils.
 void DefineSpringBoxLeft(byte a, byte n, byte s, Txt label, double labelRise = 0);
 /// Savebox "pruzhi": a free spring to the right, 2ns + lead1 + lead2 long.
 /// (6, 2, 3, 5, 5) runs to (5, 0), (8, -3), (11, 3), (14, -3), (17, 3),
 /// (18.5, 0), (22, 0).
 void DefineSpringBox(byte a, byte n, byte s, byte lead1, byte lead2);
 /// Savebox "pruzR": to the right, a further lead, a wall hatched on its
-/// right, the label as "$label$", lifted labelRise further off the coils.
+/// right, the label as "$label$" (none when empty), lifted labelRise further
+/// off the coils.
 void DefineSpringBoxRight(byte a, byte n, byte s, int lead, Txt label, double labelRise = 0);
 /// Savebox "pruzVl": from the origin downwards to a floor hatched below, the
 /// label unchanged beside it.

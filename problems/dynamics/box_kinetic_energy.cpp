@@ -116,11 +116,14 @@ void DrawBoxWithMasses(const DrawnBox& b, const int (&at)[4]) {
   constexpr double kCapital = 6.5;
   const auto put = [&](const std::string& color, const std::string& text, Pt p, Pt o,
                        double reach) {
-    labels.Put("\\scriptsize " + color + "{" + text + "}", p[0], p[1], o[0], o[1], reach);
+    labels.PutClear("\\scriptsize " + color + "{" + text + "}", p[0], p[1], o[0], o[1], reach,
+                    reach + 16);
   };
-  put("\\Black", "$A$", v(6), BesideOffset(v(6), 4, kCapital), 0);
-  put("\\Black", "$B$", v(2), BesideOffset(v(2), 4, kCapital), 0);
-  put("\\Black", "$C$", v(7), BesideOffset(v(7), 0, kCapital), 0);
+  // A vertex letter keeps off the mass's disk there.
+  const auto disk = [&](int k) { return k == at[1] || k == at[2] || k == at[3] ? 2.0 : 0.0; };
+  put("\\Black", "$A$", v(6), BesideOffset(v(6), 4, kCapital), disk(6));
+  put("\\Black", "$B$", v(2), BesideOffset(v(2), 4, kCapital), disk(2));
+  put("\\Black", "$C$", v(7), BesideOffset(v(7), 0, kCapital), disk(7));
   put("\\Black", "$x$", xEnd, BesideOffset(xEnd, 2), 0);
   put("\\Black", "$y$", yEnd, BesideOffset(yEnd, 0), 0);
   put("\\Black", "$z$", zEnd, BesideOffset(zEnd, 0), 0);

@@ -3,12 +3,22 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "figures/picture_ink.h"
 #include "figures/primitives.h"
 #include "shell/state.h"
 #include "shell/texout/channel.h"
+
+namespace {
+
+// What a leader costs beyond its place: a text by its mark reads better.
+constexpr double kLeaderPreference = 6;
+// What an angle's text costs out of the angle's opening, beyond its place.
+constexpr double kOutOfOpening = 10;
+
+}  // namespace
 
 FigureLabels::FigureLabels(bool withinPicture)
     : within_(withinPicture),
@@ -19,12 +29,12 @@ FigureLabels::FigureLabels(bool withinPicture)
 
 void FigureLabels::Anchor(double x, double y) { finder_.Anchor({x, y, x, y}); }
 
-void FigureLabels::Put(const std::string& content, double mx, double my, double ox, double oy,
-                       double reach, int rings, bool round) {
+std::vector<PlaceCandidate> FigureLabels::Places(const TextShape& shape, double mx, double my,
+                                                 double ox, double oy, double reach, int rings,
+                                                 bool round) const {
   // Right, left, above, below, then the diagonals: the nearer sides first.
   constexpr double kDirection[8][2] = {{1, 0}, {-1, 0}, {0, 1},  {0, -1},
                                        {1, 1}, {-1, 1}, {1, -1}, {-1, -1}};
-  const TextShape shape = ShapeOfPutText(content, finder_.PtPerUnit());
   const PlaceBox b = shape.Bounds();
   const double w = b.x1 - b.x0, h = b.y1 - b.y0;
   std::vector<PlaceCandidate> places{{mx + ox, my + oy, 0}};
@@ -40,8 +50,14 @@ void FigureLabels::Put(const std::string& content, double mx, double my, double 
       places.push_back({left - b.x0, bottom - b.y0, 1 + 2 * ring + 0.05 * k});
     }
   }
+  return places;
+}
+
+void FigureLabels::PutBest(const std::string& content, const TextShape& shape, double mx,
+                           double my, std::vector<PlaceCandidate> places) {
   // A moved text stays inside the picture: the heading and the data stand
   // past its edges.
+  const PlaceBox b = shape.Bounds();
   const PlaceBox area = PictureArea(TexFile.Text(), begin_);
   for (std::size_t k = 1; within_ && k < places.size(); ++k) {
     const double x = places[k].x, y = places[k].y;
@@ -51,5 +67,84 @@ void FigureLabels::Put(const std::string& content, double mx, double my, double 
   }
   const PlaceAnchor own{mx, my, mx, my};
   const PlaceCandidate& c = places[finder_.Choose(shape, places, &own)];
+  if (c.leader) DrawLine(c.lx1, c.ly1, c.lx2, c.ly2);
   PutAtLn("{" + content + "}", c.x, c.y);
+}
+
+void FigureLabels::Put(const std::string& content, double mx, double my, double ox, double oy,
+                       double reach, int rings, bool round) {
+  const TextShape shape = ShapeOfPutText(content, finder_.PtPerUnit());
+  PutBest(content, shape, mx, my, Places(shape, mx, my, ox, oy, reach, rings, round));
+}
+
+void FigureLabels::AddFarPlaces(std::vector<PlaceCandidate>& places, const TextShape& shape,
+                                double mx, double my, double reach, double far,
+                                double penalty) const {
+  const PlaceBox b = shape.Bounds();
+  const double w = b.x1 - b.x0, h = b.y1 - b.y0;
+  constexpr int kDirections = 24;
+  for (double gap = reach + 2.5; gap <= far; gap += 1) {
+    for (int k = 0; k < kDirections; ++k) {
+      // The box's centre that far out along the direction, plus its own
+      // reach that way, so that its nearest side stands `gap` from the mark.
+      const double a = 2 * M_PI * k / kDirections, ux = std::cos(a), uy = std::sin(a);
+      const double out = gap + (std::fabs(ux) * w + std::fabs(uy) * h) / 2;
+      const double cx = mx + out * ux, cy = my + out * uy;
+      // Past the rings' places: a unit further costs a little more than
+      // the next ring, and much less than a stroke through the text.
+      PlaceCandidate c{cx - w / 2 - b.x0, cy - h / 2 - b.y0, penalty + 2 + gap - reach + 0.01 * k};
+      places.push_back(c);
+      // Far out, the same place tied to the mark by a leader from just
+      // outside it to a unit short of the text: it then reads as the
+      // mark's even where another mark stands as near.
+      if (gap >= reach + 5) {
+        c.leader = true;
+        c.penalty += kLeaderPreference;
+        c.lx1 = mx + (reach + 1.5) * ux, c.ly1 = my + (reach + 1.5) * uy;
+        c.lx2 = mx + (gap - 1) * ux, c.ly2 = my + (gap - 1) * uy;
+        places.push_back(c);
+      }
+    }
+  }
+}
+
+void FigureLabels::PutClear(const std::string& content, double mx, double my, double ox,
+                            double oy, double reach, double far) {
+  const TextShape shape = ShapeOfPutText(content, finder_.PtPerUnit());
+  std::vector<PlaceCandidate> places = Places(shape, mx, my, ox, oy, reach, 2, false);
+  AddFarPlaces(places, shape, mx, my, reach, far, 0);
+  PutBest(content, shape, mx, my, std::move(places));
+}
+
+void FigureLabels::PutAngleClear(const std::string& content, double cx, double cy, double r,
+                                 double a1, double a2) {
+  const TextShape shape = ShapeOfPutText(content, finder_.PtPerUnit());
+  const PlaceBox b = shape.Bounds();
+  const double w = b.x1 - b.x0, h = b.y1 - b.y0, m = (a1 + a2) / 2;
+  const double x = cx - 2.5 + (r + 3) * std::cos(m), y = cy - 1.5 + (r + 3) * std::sin(m);
+  std::vector<PlaceCandidate> places{{x, y, 0}};
+  // Farther out in the opening, by its middle first.
+  for (const double t : {0.5, 0.35, 0.65, 0.2, 0.8}) {
+    const double a = a1 + t * (a2 - a1), ux = std::cos(a), uy = std::sin(a);
+    for (double gap = 1; gap <= 14; gap += 1) {
+      const double out = r + gap + (std::fabs(ux) * w + std::fabs(uy) * h) / 2;
+      places.push_back({cx + out * ux - w / 2 - b.x0, cy + out * uy - h / 2 - b.y0,
+                        0.5 + 0.5 * gap + 2 * std::fabs(t - 0.5)});
+    }
+  }
+  // Out of the opening, the text reads as another angle's: only where the
+  // opening has no clear place.
+  const double mx = x + (b.x0 + b.x1) / 2, my = y + (b.y0 + b.y1) / 2;
+  AddFarPlaces(places, shape, mx, my, 0, 10, kOutOfOpening);
+  PutBest(content, shape, mx, my, std::move(places));
+}
+
+void FigureLabels::PutTextClear(const std::string& content, double x, double y, double far) {
+  const PlaceBox b = ShapeOfPutText(content, finder_.PtPerUnit()).Bounds();
+  const double ox = (b.x0 + b.x1) / 2, oy = (b.y0 + b.y1) / 2;
+  PutClear(content, x + ox, y + oy, -ox, -oy, 0, far);
+}
+
+void FigureLabels::PutLabelClear(const std::string& text, double x, double y, double far) {
+  PutTextClear("\\scriptsize " + LabelColor + "{" + text + "}", x, y, far);
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "figures/free_place.h"
 
@@ -25,8 +26,33 @@ class FigureLabels {
   /// becomes ink for the next.
   void Put(const std::string& content, double mx, double my, double ox, double oy,
            double reach = 0, int rings = 2, bool round = false);
+  /// As Put with two rings, and beyond them the places whose nearest side
+  /// stands 1 unit further out at a time, up to `far` units from the mark,
+  /// in 24 directions: where strokes crowd round a mark, the nearest place
+  /// no ink touches (a nearer place costs less than a farther one, a
+  /// touched one more than any); from 5 units out, the place may be tied
+  /// to the mark by a leader, where it stands as near another mark.
+  void PutClear(const std::string& content, double mx, double my, double ox, double oy,
+                double reach, double far);
+  /// The text of the angle whose arc of radius r about (cx, cy) runs from
+  /// a1 to a2 (radians): where DrawArcWithText writes it (3 out from the
+  /// arc's middle) when no ink touches it, else the nearest clear place
+  /// farther out in the angle's opening, else one round it outside.
+  void PutAngleClear(const std::string& content, double cx, double cy, double r, double a1,
+                     double a2);
+  /// Writes "\put(x,y){content}" when no ink touches it there, else at
+  /// PutClear's place round the text's middle, up to `far` units out.
+  void PutTextClear(const std::string& content, double x, double y, double far = 10);
+  /// PutTextClear for PutLabel's text: \scriptsize, in the label colour.
+  void PutLabelClear(const std::string& text, double x, double y, double far = 10);
 
  private:
+  std::vector<PlaceCandidate> Places(const TextShape& shape, double mx, double my, double ox,
+                                     double oy, double reach, int rings, bool round) const;
+  void AddFarPlaces(std::vector<PlaceCandidate>& places, const TextShape& shape, double mx,
+                    double my, double reach, double far, double penalty) const;
+  void PutBest(const std::string& content, const TextShape& shape, double mx, double my,
+               std::vector<PlaceCandidate> places);
   bool within_;
   std::size_t begin_;
   FreePlaceFinder finder_;

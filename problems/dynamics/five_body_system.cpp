@@ -169,13 +169,13 @@ void WriteInertiaLine() {
 PictureExtent FigureExtent(int index, const FiveBodies& s) {
   PictureExtent x;
   x.AddCircle(25, 42, 20);
-  x.AddLabel(5, 57);
+  x.AddLabel(4, 58);
   x.Add(17, 34);  // the hinge under C
   if (s.cylinderE) {
     x.AddCircle(s.xA, 6, 8);
     x.AddLabel(s.xA - 14, 10);
     x.Add(s.xA - 12.5, -21);
-    x.AddLabel(s.xA - 4.5, -20);
+    x.AddLabel(s.xA - 2, -20);
   } else if (s.g >= 9) {
     x.Add(s.xA, -2);  // the load on the incline and the incline's foot
     x.Add(60, 40);
@@ -210,7 +210,8 @@ void DrawLoadA(const FiveBodies& s) {
     DrawDoubleCircle(16, 1, s.xA, 6);
     PutBlueLabel("$E$", s.xA - 14, 10);
     DrawBlock(5, s.xA - 12.5, -21, 0, 9, 9);
-    PutBlueLabel("$A$", s.xA - 4.5, -20);
+    // Beside the load, not over its side.
+    PutBlueLabel("$A$", s.xA - 2, -20);
     return;
   }
   const double a = s.alpha * kDegree, sa = std::sin(a), ca = std::cos(a);
@@ -314,7 +315,8 @@ void Dynamics08Head(int index) {
   TexWrite("\\BrickRed{");
   DrawDoubleCircle(20, 40, 25, 42);
   TexWrite("}");
-  PutBlueLabel("$C$", 5, 57);
+  // Clear of the rim at the upper left.
+  PutBlueLabel("$C$", 4, 58);
   PutFixedHinge(25, 42);
   EndSboxPic();
   DefineSpringBoxRight(3, 5, 2, 9, "k");

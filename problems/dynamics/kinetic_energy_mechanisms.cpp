@@ -17,6 +17,7 @@
 #include "figures/primitives.h"
 #include "figures/trusskit.h"
 #include "figures/vectors.h"
+#include "problems/dynamics/figure_labels.h"
 #include "shell/numeric.h"
 #include "shell/state.h"
 #include "shell/texout/answers.h"
@@ -112,12 +113,13 @@ void WriteMechanism01() {
   }
   PutBoxBySignAtPoint(n * k * sy, 2, "Momentm", "Momentp");
   EndLine();
-  PutLabel("$M$", X(2) + 3, Y(2) + 6);
   DrawVector(1, 0, 85, Y(1) + 10 * sy, 15);
   PutLabel("$S$", 92, Y(1) + 16 * sy - 3);
   DrawLine(100, Y(4) + 3 * sy, 100, Y(1) + 13 * sy);
   DrawLine(85, Y(4) + 3 * sy, 85, Y(1) + 13 * sy);
   EndLine();
+  // M last, where the whole drawing and its other texts leave it clear.
+  FigureLabels(false).PutLabelClear("$M$", X(2) + 3, Y(2) + 6);
   EndPicture();
   TexTextNum3Ln("\\vskip1mm\\small $m_1=", "$~кг, $m_2=", "$~кг, $R=", "$~см, ", m1, m2, R);
   TexTextNum3Ln("$F=", "$~Н, $M=", "$~Нм, $S=", "$~см. \\vskip5pt", F, M, S);
@@ -177,7 +179,6 @@ void WriteMechanism02() {
   HorizontalForce(sx, "$F$", X(1) - 20 * sx, Y(1) + 11 * sy, 20);
   PutBoxBySignAtPoint(sy * sx, 5, "Momentm", "Momentp");
   EndLine();
-  PutLabel("$M$", X(5) + 3, Y(5) + 1);
   DrawVector(sx, 0, X(2) - 18 * sx, Y(2) + 4 * sy, 18);
   PutLabel("$S$", X(2) - 10 * sx - 3, Y(2) + 9 * sy - 4);
   DrawLine(X(2) - 18 * sx, Y(2) + 7 * sy, X(2) - 18 * sx, Y(2) - 2 * sy);
@@ -185,6 +186,8 @@ void WriteMechanism02() {
   if (a <= 2) PutLabel("1", X(3), Y(3) - 16 * sy);
   if (a != 2) PutLabel(a == 1 ? "2" : "1", X(5) - 3, Y(5) - 9);
   if (a >= 2) PutLabel("2", X(7) + 15 * sx, Y(7) - 7 * sy - 3);
+  // M last, where the whole drawing and its other texts leave it clear.
+  FigureLabels(false).PutLabelClear("$M$", X(5) + 3, Y(5) + 1);
   EndPicture();
   if (a == 1) {
     TexTextNumLn("\\vskip1mm\\small $m_1=", "$~кг, $m_2=0.49$~кг,", 0.05 * s[1]);
@@ -268,16 +271,26 @@ void WriteMechanism03() {
   // ticket's frame.
   const auto milli = [](double v) { return static_cast<int>(Round(1000 * v)); };
   const double tail = std::min(22.6, 16 / sinA);
-  DrawRedForceLabeled(-milli(ux), -milli(uy), "$P$", X(4) + tail * ux, Y(4) + tail * uy,
-                      (tail - 1.4) * cosA, 3 * sx - 2, -3 * sy - 2);
+  const double tailX = X(4) + tail * ux, tailY = Y(4) + tail * uy;
+  // Its letter beside the tail; where that would stand past the picture's
+  // left side (and a ticket's frame), over or under the tail, away from
+  // the arrow.
+  double letterDx = 3 * sx - 2, letterDy = -3 * sy - 2;
+  if (tailX + letterDx < -20) {
+    letterDx = -20 - tailX;
+    letterDy = uy > 0 ? 2 : -7;
+  }
+  DrawRedForceLabeled(-milli(ux), -milli(uy), "$P$", tailX, tailY, (tail - 1.4) * cosA, letterDx,
+                      letterDy);
   HorizontalForce(sx, "$F$", X(1) - 20 * sx, Y(1), 20);
   PutTurnedMoment(sy * sx, 2, o);
-  PutLabel("$M$", X(2) - 6, Y(2) - 12);
   DrawVector(sx, 0, X(1) + 11 * sx, Y(1) + 32 * sy, 16);
   PutLabel("$S$", X(1) + 18 * sx - 2, Y(1) + 32 * sy + 2);
   if (a <= 2) PutLabel("1", X(1) + 9 * sx, Y(1) + 9);
   if (a != 2) PutLabel(a == 1 ? "2" : "1", X(2), Y(2) + 22);
   if (a >= 2) PutLabel("2", X(4) + 4 * sx, Y(4) - 8 * sy - 3);
+  // M last, where the whole drawing and its other texts leave it clear.
+  FigureLabels(false).PutLabelClear("$M$", X(2) - 6, Y(2) - 12);
   EndPicture();
   WriteSlotMasses(mass(1), mass(2), mass(3));
   TexTextNum4Ln("$F=", "$~Н, $P=", "$~Н, $M=", "$~Нм, $\\cos\\alpha=", "$, ", F, P, M, cosA);
@@ -328,13 +341,14 @@ void WriteMechanism04() {
   }
   if (o == 4) DrawDisk(X(1), Y(1), 2);
   EndLine();
-  PutLabel("$M$", X(1) - 4 * sx - 4, Y(1) + (o == 4 ? -8 : 2));
   DrawVector(sx, 0, X(4) + 16 * sx, Y(3) + 12, 16);
   PutLabel("$S$", X(4) + 22 * sx - 2, Y(3) + 14);
   PutLabel("1", X(1) - 1 - 2 * sx, Y(1) + 6 * R + 4);
   DrawLine(X(1), Y(1) + 6 * R + 5, X(1) + 2 * sx, Y(1) + 6 * R);
   EndLine();
   PutLabel("2", X(3) + 12 * sx, Y(3) - 2);
+  // M last, where the whole drawing and its other texts leave it clear.
+  FigureLabels(false).PutLabelClear("$M$", X(1) - 4 * sx - 4, Y(1) + (o == 4 ? -8 : 2));
   EndPicture();
 
   // The drum turns about its floor contact, so the cord at height hC moves
@@ -393,11 +407,12 @@ void WriteMechanism05() {
   DrawRedForceLabeled(0, -sy, "$P$", X(6), Y(6) + 36 * sy, 15, 3, -8 * sy - 2);
   HorizontalForce(sx, "$F$", X(1) - 20 * sx, Y(6), 20);
   PutTurnedMoment(sy * sx, 5, o);
-  PutLabel("$M$", X(5) + 2 * sx, Y(5) - 12);
   DrawVector(sx, 0, X(1), Y(2) + 5 * sy, 16);
   PutLabel("$S$", X(1) + 8 * sx - 2, Y(3) + 10 * sy - 3);
   PutLabel("1", X(1) + 4 * sx, Y(1) + 12 * sy);
   PutLabel("2", X(6) - sx - 0.5, Y(6) + 4 * sx);
+  // M last, where the whole drawing and its other texts leave it clear.
+  FigureLabels(false).PutLabelClear("$M$", X(5) + 2 * sx, Y(5) - 12);
   EndPicture();
   TexTextNum2Ln("\\vskip1mm\\small $m_1=", "$~кг, $m_2=", "$~кг,", m1, m2);
   TexTextNum4Ln("$F=", "$~Н,\\\\ $P=", "$~Н, $M=", "$~Нм, $\\cos\\alpha=", "$, \\\\", F, P, M,
@@ -459,9 +474,10 @@ void WriteMechanism06() {
   DrawRedForceLabeled(1, 0, "$F$", X(1), Y(1), 6 * R, 5 * R + 5, 2);
   PutBoxBySignAtPoint(sy * sx, 2, "Momentm", "Momentp");
   EndLine();
-  PutLabel("$M$", X(2) + 3, Y(2) - 1);
   DrawVector(1, 0, X(3) - 24, Y(3) + 4, 14);
   PutLabel("$S$", X(3) - 19, Y(3) + 6);
+  // M last, where the whole drawing and its other texts leave it clear.
+  FigureLabels(false).PutLabelClear("$M$", X(2) + 3, Y(2) - 1);
   EndPicture();
 
   const double F = std::abs(h) * (B6(1) + 2) * 10;
@@ -511,11 +527,16 @@ void WriteMechanism07() {
   // 87 high for 80: turned upside down, the block's S reaches 86.
   BeginPicture(100, 87, -40, 0);
   if (a <= 2) PutLabel("1", X(1), Y(1) - 2);
+  // The pulley's number on its side away from block 1 and its thread,
+  // which a mirrored figure puts on the right.
+  const auto pulleyNumber = [&](char number, double dy) {
+    const double rim = X(2) + 6 * c * sx, text = sx > 0 ? rim + 10 : rim - 13.5;
+    DrawLabeledLine(number, text, Y(2) - 4 + dy, rim + 8 * sx, Y(2) - 2 + dy, rim, Y(2) + 2 + dy);
+  };
   if (a == 1) {
-    DrawLabeledLine('2', X(2) + 6 * c + 10, Y(2) - 6, X(2) + 6 * c + 8, Y(2) - 4, X(2) + 6 * c, Y(2));
+    pulleyNumber('2', -2);
   } else if (a == 3) {
-    DrawLabeledLine('1', X(2) + 6 * c + 10, Y(2) - 4, X(2) + 6 * c + 8, Y(2) - 2, X(2) + 6 * c,
-                    Y(2) + 2);
+    pulleyNumber('1', 0);
   }
   if (a >= 2) DrawLabeledLine('2', X(3) + 28, Y(3) - 4, X(3) + 26, Y(3) - 2, X(3) + 18, Y(3) + 2);
   EndLine();
@@ -606,11 +627,12 @@ void WriteMechanism08() {
   PutLabel("$S$", X(1) + 37 - 42 * (1 - sx), Y(5) + 9 + 7 * (sy - 1));
   PutBoxBySignAtPoint(sy * sx, 3, "MomentLTm", "MomentLTp");
   EndLine();
-  PutLabel("$M$", X(3) - 3, Y(3) - 9);
   if (a == 1) {
     DrawVector(1, 1, X(3), Y(3), 8);
     PutLabel("$R$", X(3) + 11, Y(3) + 4);
   }
+  // M last, where the whole drawing and its other texts leave it clear.
+  FigureLabels(false).PutLabelClear("$M$", X(3) - 3, Y(3) - 9);
   EndPicture();
 
   const double Rw = 0.1 * (B7(1) + 1 + B7(2) + B7(3));
@@ -655,9 +677,20 @@ void WriteMechanism09() {
   const int sx = MirrorSignX, sy = MirrorSignY;
   BeginPicture(100, 85, -46, -2);
   SetLineWidth(1);
-  DrawLabeledLine('1', X(1) - 5 * R - 10, Y(1) - 2, X(1) - 5 * R - 6, Y(1), X(1) - 5 * R, Y(1));
+  // Drum 1's number on its side away from wheel 3, which a mirrored
+  // figure puts on the left.
+  if (sx > 0) {
+    DrawLabeledLine('1', X(1) - 5 * R - 10, Y(1) - 2, X(1) - 5 * R - 6, Y(1), X(1) - 5 * R, Y(1));
+  } else {
+    DrawLabeledLine('1', X(1) + 5 * R + 6.5, Y(1) - 2, X(1) + 5 * R + 6, Y(1), X(1) + 5 * R, Y(1));
+  }
   DrawLabeledLine('2', X(2) - 49, Y(2) - 2, X(2) - 44, Y(2), X(2) - 40, Y(2));
-  DrawLabeledLine('3', X(4) - 19, Y(4) - 2, X(4) - 14, Y(4), X(4) - 10, Y(4));
+  // Wheel 3's number left of it, unless the drum reaches there: then right.
+  if (sx > 0 && X(4) - 19 < X(1) + 5 * R + 2) {
+    DrawLabeledLine('3', X(4) + 15, Y(4) - 2, X(4) + 14.5, Y(4), X(4) + 10, Y(4));
+  } else {
+    DrawLabeledLine('3', X(4) - 19, Y(4) - 2, X(4) - 14, Y(4), X(4) - 10, Y(4));
+  }
   EndLine();
   TexWriteLn("\\spe%");
   PutHatchUD(sy, X(8) - 20 + 35 * (sx - 1), Y(5), 110);
@@ -678,7 +711,8 @@ void WriteMechanism09() {
   PutLabel("$S$", X(3) + 20 - 23 * (1 - sx), Y(3) - 3);
   PutBoxBySignAtPoint(sy * sx, 1, "MomentLTm", "MomentLTp");
   EndLine();
-  PutLabel("$M$", X(1) - 3, Y(1) - 9);
+  // M last, where the whole drawing and its other texts leave it clear.
+  FigureLabels(false).PutLabelClear("$M$", X(1) - 3, Y(1) - 9);
   EndPicture();
 
   const double M = 10 * h * (SavedParam3 + 1);
@@ -755,11 +789,17 @@ void WriteMechanism10() {
   DrawRedForceLabeled(-sx, 0, "$F$", X(10), Y(10), 6 * R1 + 3, -29 * sx - 2, 3);
   PutBoxBySignAtPoint(sy * sx, 1, "Momentm", "Momentp");
   EndLine();
-  PutLabel("$M$", X(1) - 1.5, Y(1) + 3);
   SetLineWidth(1);
   DrawVector(sx, 0, X(8) + 20 * sx, Y(8) + 12, 16);
   PutLabel("$S$", X(8) + 22 * sx - 2, Y(8) + 14);
-  DrawLabeledLine('1', X(1) - 6 * R1 - 10, Y(1) - 2, X(1) - 6 * R1 - 6, Y(1), X(1) - 6 * R1, Y(1));
+  // Pulley 1's number on its side away from pulley 2.
+  if (sx > 0) {
+    DrawLabeledLine('1', X(1) - 6 * R1 - 10, Y(1) - 2, X(1) - 6 * R1 - 6, Y(1), X(1) - 6 * R1,
+                    Y(1));
+  } else {
+    DrawLabeledLine('1', X(1) + 6 * R1 + 6.5, Y(1) - 2, X(1) + 6 * R1 + 6, Y(1), X(1) + 6 * R1,
+                    Y(1));
+  }
   if (sx == 1) {
     DrawLabeledLine('3', X(8) - 11, Y(8) + 6, X(8) - 6, Y(8) + 8, X(8), Y(8) + 3);
   } else {
@@ -768,6 +808,8 @@ void WriteMechanism10() {
   DrawLabeledLine('2', X(2) + 6 * R2 * sx + 10 * sx - 1, Y(2) - 5, X(2) + 6 * R2 * sx + 6 * sx,
                   Y(2) - 3, X(2) + 6 * R2 * sx, Y(2) - 3);
   EndLine();
+  // M last, where the whole drawing and its other texts leave it clear.
+  FigureLabels(false).PutLabelClear("$M$", X(1) - 1.5, Y(1) + 3);
   EndPicture();
   TexTextNum3Ln("\\vskip1mm\\small $m_1=", "$~кг, $m_2=", "$~кг, $m_3=", "$~кг,\\\\ ", m1, m2, m3);
   if (R1 == R2) {

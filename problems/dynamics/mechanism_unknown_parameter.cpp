@@ -14,6 +14,7 @@
 #include "figures/springs.h"
 #include "figures/vectors.h"
 #include "problems/dynamics/figure_geometry.h"
+#include "problems/dynamics/figure_labels.h"
 #include "shell/error.h"
 #include "shell/state.h"
 #include "shell/texout/answers.h"
@@ -426,27 +427,37 @@ void DrawFigure(const UnknownParameterSystem& m, int p1, int p3) {
   PutBox("blokC", xC, yC);
   DrawLatexLine(1, 0, xC, yT, 46);
   DrawLatexLine(p1 == 3 ? 1 : -1, 0, xC, yF + q, lCD);
-  if (m.K == 7) {
-    PutBox(spring, p1 == 3 ? xC + lCD : xC - lCD, yF + q);
-  } else if (p3 == 3) {
-    PutBox(spring, p1 == 3 ? xD + q : xD, yF + q);
+  PutBox(spring, springX, springY);
+  if (m.K != 7 && p3 == 3) {
     DrawBlock(5, xD, yF, 0, q, 2 * q);
-    PutBlueLabel("$D$", xD + 1, yF + q + 1);
-  } else {
-    PutBox(spring, xD, yD);
+  } else if (m.K != 7) {
     if (p1 == 4 && m.N == 1) {
       DrawArc(0, xD, yD, 0, 2 * M_PI, h);
     } else {
       DrawCircle(xD, yD, 2 * h);
     }
     DrawCircle(xD, yD, 1);
-    PutBlueLabel("$D$", xD, yD + h + 1);
   }
   PutBox("blokb", xB, yB);
   if (OnIncline(K)) {
     DrawInclineAndBody(K, m.alpha, xB, yB);
   } else {
     PutBox(kBodyBox[K], xB, yB);
+  }
+  // The spring's c and D's letter last, each at its place when no ink
+  // touches it, else at the nearest clear place round it: a large disk D
+  // reaches over the spring's coils. Each search starts from the text's
+  // middle.
+  FigureLabels labels;
+  const auto letter = [&labels](const char* text, double x, double y) {
+    labels.PutClear(std::string("\\small \\Blue{") + text + "}", x + 2.5, y + 2.5, -2.5, -2.5, 0,
+                    10);
+  };
+  letter("$c$", springX + (p1 == 3 ? 13 : -28), springY + (p1 == 3 ? 3.5 : 4.5));
+  if (m.K != 7 && p3 == 3) {
+    letter("$D$", xD + 1, yF + q + 1);
+  } else if (m.K != 7) {
+    letter("$D$", xD, yD + h + 1);
   }
   EndPicture();
 }
@@ -488,8 +499,9 @@ void Dynamics07Head(int /*index*/) {
   VariantBoxWidth = 390;
   // The saveboxes are drawn at the figures' scale; the text keeps 1 pt.
   TexWrite("\\unitlength=1.4pt");
-  DefineSpringBoxLeft(3, 7, 2, "c");
-  DefineSpringBoxRight(3, 5, 2, 4, "c");
+  // The springs' c is written with each figure, clear of its bodies.
+  DefineSpringBoxLeft(3, 7, 2, "");
+  DefineSpringBoxRight(3, 5, 2, 4, "");
   DefineBodyBoxes();
   TexWriteLn("\\unitlength=1pt");
   TexWriteAns("\\tabcolsep=1pt");

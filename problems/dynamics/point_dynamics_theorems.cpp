@@ -6,6 +6,8 @@
 #include <charconv>
 #include <cmath>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "figures/arcs.h"
 #include "figures/dimensions.h"
@@ -13,6 +15,7 @@
 #include "figures/primitives.h"
 #include "figures/timelaws.h"
 #include "figures/vectors.h"
+#include "problems/dynamics/figure_labels.h"
 #include "shell/error.h"
 #include "shell/state.h"
 #include "shell/texout/answers.h"
@@ -307,6 +310,14 @@ struct TrackFigure {
 constexpr double kTrackLen = 37;
 constexpr double kForceLen = 12;
 
+// The slope's angle arcs, one savebox each (degrees).
+struct BetaArc {
+  const char* box;
+  double from, to;
+};
+constexpr BetaArc kBetaArcs[] = {{"betl", 135, 180}, {"betrs", 0, 30}, {"betr", 0, 60}};
+constexpr double kBetaRadius = 11;
+
 // The arc end at angle e on the wall of radius r.
 Pt ArcEnd(const Layout& lay, double r, double e) { return Polar({lay.ox, lay.oy}, r, e); }
 
@@ -463,7 +474,7 @@ void DrawForce(const TrackFigure& f, const Layout& lay) {
                       f.forceLabel.x - f.puck.x, f.forceLabel.y - f.puck.y);
   const double a1 = std::min(f.motionAngle, f.forceAngle) * kRad;
   const double a2 = std::max(f.motionAngle, f.forceAngle) * kRad;
-  DrawArcWithText(0, "$\\gamma$", 1, f.puck.x, f.puck.y, a1, a2, lay.gammaRadius);
+  DrawArc(0, f.puck.x, f.puck.y, a1, a2, lay.gammaRadius);
 }
 
 void DrawFlightCurve(int n, const TrackFigure& f) {
@@ -487,10 +498,6 @@ void DrawVerticalGap(Txt label, const TrackFigure& f) {
                                 f.alongLabelDx);
 }
 
-void DrawPointLabel(Txt name, Pt at) {
-  PutScriptText("\\Blue{" + std::string(name.view()) + "}", at.x, at.y);
-}
-
 void DrawTrackFigure(const Layout& lay) {
   const TrackFigure f = PlanFigure(lay);
   const double x0 = std::floor(f.bounds.x0) - 1, y0 = std::floor(f.bounds.y0) - 1;
@@ -506,9 +513,25 @@ void DrawTrackFigure(const Layout& lay) {
   TexWriteLn();
   DrawHorizontalGap(lay.wall ? "$a$" : "$b$", f);
   DrawVerticalGap(lay.wall ? "$b$" : "$a$", f);
-  DrawPointLabel("A", f.labelA);
-  DrawPointLabel("B", f.labelB);
-  DrawPointLabel("C", f.labelC);
+  // The letters last, each at its place when no ink touches it, else at
+  // the nearest clear place: A, B and C by their points and nearer them
+  // than the others, gamma and beta by their arcs.
+  FigureLabels labels;
+  for (const Pt& p : {f.A, f.B, f.C}) labels.Anchor(p.x, p.y);
+  const std::pair<const char*, std::pair<Pt, Pt>> points[] = {
+      {"A", {f.A, f.labelA}}, {"B", {f.B, f.labelB}}, {"C", {f.C, f.labelC}}};
+  for (const auto& [name, at] : points) {
+    labels.PutClear(std::string("\\scriptsize \\Blue{") + name + "}", at.first.x, at.first.y,
+                    at.second.x - at.first.x, at.second.y - at.first.y, 1, 12);
+  }
+  labels.PutAngleClear("\\scriptsize $\\gamma$", f.puck.x, f.puck.y, lay.gammaRadius,
+                       std::min(f.motionAngle, f.forceAngle) * kRad,
+                       std::max(f.motionAngle, f.forceAngle) * kRad);
+  for (const BetaArc& arc : kBetaArcs) {
+    if (std::string_view(arc.box) != f.betaBox) continue;
+    labels.PutAngleClear("\\scriptsize $\\beta$", f.betaAt.x, f.betaAt.y, kBetaRadius,
+                         arc.from * kRad, arc.to * kRad);
+  }
   EndPicture();
 }
 
@@ -554,15 +577,12 @@ void Dynamics01Head() {
   DefineHatchBox(37, -1, "CTEHKAhd", 0, 0);
   DefineLeftWallBox();
   DefineRightWallBox();
-  BeginSbox("betl");
-  DrawArcWithText(0, "$\\beta$", 1, 0, 0, 135 * kRad, 180 * kRad, 11);
-  EndSboxPic();
-  BeginSbox("betrs");
-  DrawArcWithText(0, "$\\beta$", 1, 0, 0, 0, 30 * kRad, 11);
-  EndSboxPic();
-  BeginSbox("betr");
-  DrawArcWithText(0, "\\scriptsize$\\beta$", 1, 0, 0, 0, 60 * kRad, 11);
-  EndSboxPic();
+  // The slope's arcs; each figure writes beta by its arc, clear of the track.
+  for (const BetaArc& arc : kBetaArcs) {
+    BeginSbox(arc.box);
+    DrawArc(0, 0, 0, arc.from * kRad, arc.to * kRad, kBetaRadius);
+    EndSboxPic();
+  }
 
   BeginSbox("circlDown");
   TexWriteLn("\\put(0,0){\\special{em:linewidth 0.2pt}}");

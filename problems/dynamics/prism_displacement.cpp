@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <functional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "figures/arcs.h"
@@ -15,6 +16,7 @@
 #include "figures/primitives.h"
 #include "figures/vectors.h"
 #include "problems/dynamics/figure_geometry.h"
+#include "problems/dynamics/figure_labels.h"
 #include "shell/numeric.h"
 #include "shell/state.h"
 #include "shell/texout/answers.h"
@@ -124,7 +126,7 @@ class Pen {
   void Label(const std::string& s, Vec p, double w = 6) {
     const double x = sx_ > 0 ? p.x : -p.x - w;
     ext_.AddLabel(x, p.y, w);
-    ops_.push_back([=] { PutLabel(s, x, p.y); });
+    labels_.push_back({s, x, p.y});
   }
   void Block(Vec corner, double angle, double len, double height) {
     const Vec e1{std::cos(angle), std::sin(angle)}, e2{-std::sin(angle), std::cos(angle)};
@@ -169,6 +171,10 @@ class Pen {
     BeginPicture(std::ceil(ext_.x1) + 1 - x0, std::ceil(ext_.y1) + 1 - y0, x0, y0);
     for (const auto& op : ops_) op();
     SetLineWidth(1);
+    // The labels last, each at its place when no ink touches it, else at
+    // the nearest clear place round it.
+    FigureLabels labels;
+    for (const auto& [text, x, y] : labels_) labels.PutLabelClear(text, x, y);
     EndPicture();
   }
 
@@ -179,6 +185,7 @@ class Pen {
   double sx_;
   PictureExtent ext_;
   std::vector<std::function<void()>> ops_;
+  std::vector<std::tuple<std::string, double, double>> labels_;
 };
 
 const double kRoot2 = std::sqrt(2.0);

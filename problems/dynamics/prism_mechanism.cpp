@@ -15,6 +15,7 @@
 #include "figures/primitives.h"
 #include "figures/vectors.h"
 #include "problems/dynamics/figure_geometry.h"
+#include "problems/dynamics/figure_labels.h"
 #include "shell/error.h"
 #include "shell/state.h"
 #include "shell/texout/answers.h"
@@ -366,7 +367,6 @@ void DrawPrismFigure(const PrismMechanism& m, const PrismFigure& g, int problem)
   // of the picture.
   TexWrite("}");
   SetLineWidth(1);
-  if (problem != 9) PutLabel("$4$", g.labelPrism.x, g.labelPrism.y);
   // Face angles. Marked against a level line, the text goes under that line,
   // clear of a gentle face above it (the arc puts it 1.5 under and 11 out).
   const auto under = [](double a1, double a2) { return -5.5 - 11 * std::sin((a1 + a2) / 2); };
@@ -390,12 +390,10 @@ void DrawPrismFigure(const PrismMechanism& m, const PrismFigure& g, int problem)
   }
   DrawJoint(0);
   if (g.hanging) DrawLine(0, 0, g.apex.x, g.apex.y);
-  PutLabel(m.cylinderTurns ? "$3$" : "$2$", g.labelRot.x, g.labelRot.y);
   // The load and its thread.
   SetLineWidth(4);
   DrawLine(g.tanL.x, g.tanL.y, g.attachL.x, g.attachL.y);
   DrawBlock(5, g.loadCorner.x, g.loadCorner.y, g.loadAngle, g.loadLen, g.loadHeight);
-  PutLabel("$1$", g.labelLoad.x, g.labelLoad.y);
   // The rolling body and its thread.
   SetLineWidth(4);
   DrawLine(g.tanR.x, g.tanR.y, g.attachR.x, g.attachR.y);
@@ -407,7 +405,15 @@ void DrawPrismFigure(const PrismMechanism& m, const PrismFigure& g, int problem)
     DrawCircle(g.rollCentre.x, g.rollCentre.y, 2 * g.rollOuter);
   }
   DrawSmallDot(g.rollCentre.x, g.rollCentre.y);
-  PutLabel(m.cylinderTurns ? "$2$" : "$3$", g.labelRoll.x, g.labelRoll.y);
+  // The bodies' numbers last, each at its drawn place when no ink touches
+  // it, else at the nearest clear place round it: the threads, the prism's
+  // sides and the turning body crowd the apex.
+  FigureLabels labels;
+  const auto number = [&labels](const char* text, Vec at) { labels.PutLabelClear(text, at.x, at.y); };
+  number(m.cylinderTurns ? "$3$" : "$2$", g.labelRot);
+  number("$1$", g.labelLoad);
+  number(m.cylinderTurns ? "$2$" : "$3$", g.labelRoll);
+  if (problem != 9) number("$4$", g.labelPrism);
   EndPicture();
 }
 

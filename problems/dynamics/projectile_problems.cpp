@@ -116,13 +116,14 @@ void DrawScene(const Scene& s) {
                tipY = s.launchY + kLaunchLength * std::sin(s.alpha);
   // Over the arrow's tip, where the path (under its launch line) is not.
   PutLabel("$\\vec v_0$", tipX - 7, tipY + 2);
-  if (s.alpha >= 25 * kRad) {
+  if (s.alpha >= 35 * kRad) {
     DrawArcWithText(0, "$\\alpha$", 1, s.launchX, s.launchY, 0, s.alpha, 10);
   } else {
-    // A flat shot leaves a thin wedge under its path: the letter stands
-    // where the wedge is first 4.3 high over its width, the arc reaching
-    // out towards it; where the wedge never is (a gun on a platform), past
-    // the end of the horizontal side.
+    // A flat shot, up to 30 degrees, leaves a thin wedge under its path:
+    // the letter by the arc's middle would touch the launch arrow. It
+    // stands where the wedge is first 4.3 high over its width, the arc
+    // reaching out towards it; where the wedge never is (a gun on a
+    // platform), past the end of the horizontal side.
     const double across = s.targetX - s.launchX, down = s.targetY - s.launchY;
     const double bend = (across * std::tan(s.alpha) - down) / (across * across);
     const auto wedge = [&](double d) { return d * std::tan(s.alpha) - bend * d * d; };

@@ -10,6 +10,7 @@
 #include "figures/hatching.h"
 #include "figures/primitives.h"
 #include "figures/vectors.h"
+#include "problems/dynamics/figure_labels.h"
 #include "problems/dynamics/routh_function.h"
 #include "problems/dynamics/routh_mechanisms.h"
 #include "shell/state.h"
@@ -66,9 +67,10 @@ void RouthMechanism1() {
   }
   DrawJoint(1);
   PutBoxAtPoint(1, "ugr");
-  PutLabel("$M$", -6, 20);
   PutBox("Momentp", -5, 9);
-  DrawArcMarkAtPoint(1, 1, R"(\varphi)", kPi / 4, 11, 1, 2);
+  DrawArc(1, 0, 0, 0, kPi / 4, 11);
+  SetLineWidth(1);
+  DrawSlopeLine(1.5, 0, 1, 0, 13);
   if (p2 == 1) {
     PutBoxAtPoint(2, "prsv");
   } else {
@@ -82,9 +84,16 @@ void RouthMechanism1() {
     DrawRedForceLabeled(1, 0, kForce, X(5) - 21, Y(5) + 8, 20, 0, 2);
   }
   PutLabel("$A$", X(4 - p2), Y(4 - p2));
-  PutLabel("$B$", X(6 - p3) + 7 - 2 * (p3 - 2), Y(6 - p3) + 1 - 2 * (p3 - 2));
   PutLabel("1", X(p2 + 1) + 5, Y(p2 + 1) + 5);
   PutLabel("2", X(p3 + 3) + 5, Y(p3 + 3) + 5);
+  // M, phi and B last, each at its place when no ink touches it, else at
+  // the nearest clear place: the angle's bar crosses phi's place, B's
+  // slider stands where B is written.
+  FigureLabels labels;
+  labels.PutLabelClear("$M$", -6, 20);
+  labels.PutLabelClear(R"($\varphi$)", -1.5 + 14 * std::cos(kPi / 8),
+                       0.5 + 14 * std::sin(kPi / 8));
+  labels.PutLabelClear("$B$", X(6 - p3) + 7 - 2 * (p3 - 2), Y(6 - p3) + 1 - 2 * (p3 - 2));
   EndPicture();
 
   TexWriteLn(
@@ -181,7 +190,6 @@ void RouthMechanism2() {
     }
   } else {
     PutBox(p4 == 1 ? "Momentp" : "Momentm", MidX(2, 1), MidY(2, 1));
-    PutLabel("$M$", MidX(2, 1), MidY(2, 1) + 3);
   }
   PutLabel("$1$", X(3) - 9, Y(3) - 11);
   PutLabel("$A$", X(3) - 2, Y(3) - 8);
@@ -192,6 +200,8 @@ void RouthMechanism2() {
   PutHatchLR(-1, X(3) - 25, 22, 6);
   PutLabel("$x$", X(3) - 15, 27);
   DrawDashedLine(8, X(3), 7, X(3), 27);
+  // M last, clear of its arc's arrow and the bar it turns.
+  if (p2 != 1) FigureLabels().PutLabelClear("$M$", MidX(2, 1), MidY(2, 1) + 3);
   EndPicture();
 
   TexWriteLn(R"(\hfill\parbox[b]{250pt}{)");

@@ -10,6 +10,7 @@
 #include "figures/hatching.h"
 #include "figures/primitives.h"
 #include "figures/vectors.h"
+#include "problems/dynamics/figure_labels.h"
 #include "problems/dynamics/routh_function.h"
 #include "problems/dynamics/routh_mechanisms.h"
 #include "problems/mechcatalogue/mechanism_catalogue.h"
@@ -135,7 +136,6 @@ void RouthMechanism8() {
   BlockColor = R"(\OliveGreen)";  // the start-up colour, whatever was set before
   SetLineWidth(1);
   DrawMomentArrowLabel(p3, 3, 3, "MomentpLeft", "MomentpLeftmm");
-  PutLabel("$M$", 50, 22);
   if (p2 == 1) {
     DrawLabeledLine('1', 30, 2, 34, 4, 38, 14);
   } else {
@@ -152,6 +152,9 @@ void RouthMechanism8() {
   PutHatchLR(-1, -21, -28, 4);
   PutLabel("$x$", -16, -24);
   DrawDashedLine(6, -5, -26, -5, -10);
+  // M last, clear of its arc's arrow, the stand and the disk's rim; the
+  // disk reaches past the picture's right side, and so may M.
+  FigureLabels(false).PutLabelClear("$M$", 50, 22);
   EndPicture();
 
   TexWriteLn(
@@ -420,7 +423,6 @@ void RouthMechanism11() {
   DrawBlock(5, X(3) - 5, Y(3) + 8, 0, 30, 20);
   DrawDoubleCircleAtPoint(2, 20, 3);
   PutLabel("$O$", X(1) - 9, -1);
-  PutLabel("$A$", X(2) + 2, Y(2) + 1);
   DrawArcMarkAtPoint(1, 1, R"(\varphi)", kPi / 4, 8, 1, 0);
   DrawArcMarkAtPoint(1, 1, R"(\psi)", 3 * kPi / 4, 5, -5, 2);
   DrawLine(3.3, 3.3, -8.7, 15.3);
@@ -441,6 +443,9 @@ void RouthMechanism11() {
   } else {
     DrawLabeledLine('1', X(1) + 28, Y(1) - 10, X(1) + 28, Y(1) - 7, X(1) + 15, Y(1));
   }
+  // A last, off its wheel's rim; the mechanism stands right of the
+  // picture's box, and so may A.
+  FigureLabels(false).PutLabelClear("$A$", X(2) + 2, Y(2) + 1);
   EndPicture();
 
   TexWriteLn(R"(\hfill\parbox[b]{320pt}{)");

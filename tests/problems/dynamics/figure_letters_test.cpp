@@ -25,6 +25,9 @@ TEST_F(DynamicsFigureLettersTest, LettersClearOfTheDrawing) {
     bool put = false;
   };
   constexpr double kEdges = FreePlaceFinder::kThroughMiddle - 1;
+  // Two strokes close by, none touching: a letter in a narrow opening
+  // beside its own arc or arrow.
+  constexpr double kBeside = 2 * FreePlaceFinder::kCloseBy;
   const Case cases[] = {
       // 13: the moments' letters off the disc's rim and the other moment's
       // arc; the cylinder's M off the piston's outline.
@@ -70,6 +73,30 @@ TEST_F(DynamicsFigureLettersTest, LettersClearOfTheDrawing) {
       // 24, the last scheme: M2 and D by the disc's centre, apart.
       {24, 9, {5, 3, 2, 2, 2, 3, 1}, "M_2", FreePlaceFinder::kCloseBy},
       {24, 9, {5, 3, 2, 2, 2, 3, 1}, "D", FreePlaceFinder::kCloseBy},
+      // 1: gamma and beta in their angles off the track and the force, C
+      // off the track's end.
+      {1, 9, {4, 3, 4, 2, 1, 5, 28}, "\\scriptsize $\\gamma$", kBeside, true},
+      {1, 9, {4, 3, 4, 2, 1, 5, 28}, "\\scriptsize \\Blue{C}", 0, true},
+      {1, 9, {8, 9, 3, 3, 3, 18, 2}, "\\scriptsize $\\beta$", 0, true},
+      // 2: alpha of a shot at 25 degrees under the launch arrow.
+      {2, 9, {3, 2, 2, 5, 4, 7, 17}, "\\scriptsize $\\alpha$", kBeside, true},
+      // 4 at level 1, 9 and 10: the prism's and the turning body's numbers
+      // off the step's side, the thread and the body's rim.
+      {4, 1, {3, 1, 1, 2, 1, 40, 4}, "4"},
+      {9, 9, {2, 1, 2, 4, 4, 5, 6}, "3"},
+      {10, 9, {1, 1, 1, 1, 5, 10, 4}, "4"},
+      // 7: the spring's c off a large disk D, D off the thread.
+      {7, 5, {3, 9, 1, 1, 1, 14, 2}, "\\small \\Blue{$c$}", 0, true},
+      {7, 1, {2, 7, 3, 2, 8, 14, 28}, "\\small \\Blue{$D$}", 0, true},
+      // 11: A beside its load, not over its side.
+      {11, 6, {14, 4, 4, 1, 8, 5, 28}, "\\small \\Blue{$A$}", kBeside, true},
+      // 16: M off its arc and the stand (mechanisms 2 and 8), B off its
+      // slider and phi off the angle's bar (1), A off its wheel's rim (11).
+      {16, 2, {8, 1, 2, 2, 1, 2, 2}, "M", kBeside},
+      {16, 5, {2, 2, 2, 1, 1, 1, 1}, "M"},
+      {16, 5, {1, 2, 1, 1, 1, 1, 2}, "B"},
+      {16, 5, {1, 2, 1, 1, 1, 1, 2}, "\\varphi", kBeside},
+      {16, 2, {11, 1, 1, 1, 2, 1, 1}, "A"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << "problem " << c.problem << " level " << c.level << " P1 "
