@@ -170,6 +170,7 @@ struct Picture {
   // even where no outline reaches it.
   std::vector<std::pair<std::vector<double>, Origin>> fills;
   std::vector<int> labels;                        // puts holding glyphs
+  std::vector<std::pair<double, double>> marks;   // the points it marks: centres
 };
 
 constexpr double kInch = 72.27;
@@ -600,6 +601,7 @@ class DviReader {
       } else if (tok == "closepath") {
         if (open) lineTo(sx, sy);
       } else if (tok == "stroke" || tok == "fill") {
+        if (const auto mark = RoundMark(path)) Pic().marks.push_back(*mark);
         if (tok == "fill" && path.size() >= 2) {
           std::vector<double> polygon;
           for (const Segment& s : path) polygon.insert(polygon.end(), {s.ax, s.ay});
@@ -616,6 +618,23 @@ class DviReader {
       }
     }
   }
+
+  // A small round closed path (a hinge's circle, a point's dot) marks a
+  // point: its centre.
+  static std::optional<std::pair<double, double>> RoundMark(const std::vector<Segment>& path) {
+    if (path.size() < 8) return std::nullopt;
+    double x0 = path[0].ax, x1 = x0, y0 = path[0].ay, y1 = y0;
+    for (const Segment& s : path) {
+      x0 = std::min({x0, s.ax, s.bx}), x1 = std::max({x1, s.ax, s.bx});
+      y0 = std::min({y0, s.ay, s.by}), y1 = std::max({y1, s.ay, s.by});
+    }
+    const Segment& last = path.back();
+    const bool closed = std::hypot(last.bx - path[0].ax, last.by - path[0].ay) < 0.3;
+    const double w = x1 - x0, h = y1 - y0;
+    if (!closed || w < kMarkLeastPt || w > kMarkMostPt || std::fabs(w - h) > 0.5) return std::nullopt;
+    return std::pair{(x0 + x1) / 2, (y0 + y1) / 2};
+  }
+  static constexpr double kMarkLeastPt = 1.2, kMarkMostPt = 5;
 
   std::string_view b_;
   const FontLookup& fonts_;
@@ -739,6 +758,7 @@ class Checker {
       }
       for (const Picture& p : page.pictures) {
         std::fprintf(stderr, "picture %d at %.1f %.1f\n", p.file, p.ox, p.oy);
+        for (const auto& [x, y] : p.marks) std::fprintf(stderr, "  mark %.1f %.1f\n", x - p.ox, p.oy - y);
       }
     }
     const Grid grid(page.text);
@@ -812,6 +832,13 @@ class Checker {
         if (element.empty()) continue;
         const std::string what = LabelName(page, li) + " и " + element;
         strictLetters_ ? report("линия задевает метку", what) : note("линия задевает метку", what);
+      }
+      // A point's name reads as naming the mark it stands nearest: a name
+      // about as near another point's mark as that point's own name is
+      // names two points at once.
+      for (const auto& [li, other] : NamesAtOthersMarks(page, pi)) {
+        const std::string what = LabelName(page, li) + " у точки " + LabelName(page, other);
+        strictLetters_ ? report("метка у чужой точки", what) : note("метка у чужой точки", what);
       }
       // Labels against each other.
       for (std::size_t a = 0; a < pic.labels.size(); ++a) {
@@ -950,6 +977,43 @@ class Checker {
     return "";
   }
 
+  // Point names that stand at another named point's mark: (name, the other
+  // name). A mark is named by the name nearest to it; a name is at another's
+  // mark when that mark is its nearest one and it names a mark of its own
+  // further off.
+  static std::vector<std::pair<int, int>> NamesAtOthersMarks(const Page& page, std::size_t pi) {
+    const Picture& pic = page.pictures[pi];
+    const auto& marks = pic.marks;
+    std::vector<std::pair<int, int>> out;
+    if (marks.size() < 2) return out;
+    auto gap = [&](int li, std::size_t m) {
+      return PointBoxDistance(marks[m].first, marks[m].second, Bounds(page.puts[std::size_t(li)]));
+    };
+    std::vector<int> names;
+    for (int li : pic.labels) {
+      if (IsPointName(LabelReading(page.puts[std::size_t(li)]))) names.push_back(li);
+    }
+    // Each mark's name: the point name nearest to it.
+    std::vector<int> owner(marks.size(), -1);
+    for (std::size_t m = 0; m < marks.size(); ++m) {
+      double best = kMarkReachPt;
+      for (int li : names) {
+        if (const double d = gap(li, m); d < best) best = d, owner[m] = li;
+      }
+    }
+    for (int li : names) {
+      std::size_t nearest = 0;
+      for (std::size_t m = 1; m < marks.size(); ++m) {
+        if (gap(li, m) < gap(li, nearest)) nearest = m;
+      }
+      const int other = owner[nearest];
+      if (other < 0 || other == li) continue;
+      // Its nearest mark is another name's, its own further off.
+      if (std::find(owner.begin(), owner.end(), li) != owner.end()) out.push_back({li, other});
+    }
+    return out;
+  }
+
   // The box around a label's glyphs.
   static Box Bounds(const Put& p) {
     Box b = p.glyphs.front();
@@ -1056,9 +1120,11 @@ class Checker {
     return false;
   }
 
-  // Ends this close (pt) meet; a leader reaches this close to its label
-  // and is at least this long; a tick is at most this long.
-  static constexpr double kJoinPt = 0.3, kLeaderReachPt = 1.5, kLeaderLeastPt = 3, kTickMostPt = 8;
+  // Ends this close (pt) meet (a leader's free end as the settling pass
+  // knows it); a tick is at most this long.
+  static constexpr double kJoinPt = kLeaderJoinPt, kTickMostPt = 8;
+  // A name further than this from a mark does not name it.
+  static constexpr double kMarkReachPt = 12;
 
   FigureReport& out_;
   bool strictLetters_ = true;

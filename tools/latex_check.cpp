@@ -158,6 +158,16 @@ void NumberOnDimensionVariant() {
       "\\put(20,10){\\usebox{\\fixN}}\n\\mt{5}{10.6}\\pp{50}{10.6}%\n"
       "\\mt{5}{9}\\pp{5}{12}%\n\\mt{50}{9}\\pp{50}{12}%");
 }
+// Two marked points: A written nearer B's mark than its own (a reader takes
+// it for that point's name), then where it belongs.
+void NameAtOthersMarkVariant() {
+  FigureVariant("\\put(10,10){\\CR}\\put(24,10){\\CR}\n\\put(25,12.5){\\usebox{\\fixB}}\n"
+                "\\put(15.5,12.5){\\usebox{\\fixA}}%");
+}
+void NameAtOwnMarkVariant() {
+  FigureVariant("\\put(10,10){\\CR}\\put(24,10){\\CR}\n\\put(25,12.5){\\usebox{\\fixB}}\n"
+                "\\put(3,12.5){\\usebox{\\fixA}}%");
+}
 // A head figure (no frame around it) that leaves the sheet.
 void OffSheetHead() {
   FixtureHead();
@@ -193,6 +203,8 @@ constexpr Fixture kFixtures[] = {
     {3, &LabelBesideLineVariant, "", &SavedLabelsHead},
     {4, &LabelOnLeaderVariant, "", &SavedLabelsHead},
     {5, &NumberOnDimensionVariant, "", &SavedLabelsHead},
+    {6, &NameAtOthersMarkVariant, "метка у чужой точки", &SavedLabelsHead},
+    {7, &NameAtOwnMarkVariant, "", &SavedLabelsHead},
 };
 
 // What a case writes: a problem set, or the same problem type in a named run
