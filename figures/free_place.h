@@ -66,7 +66,7 @@ struct PlaceCostParts {
   bool Touched() const { return Crossed() || glyphs > 0; }
 };
 
-/// A text's own leader, as the settling pass and the figure check know it:
+/// A text's own leader, as the figure check knows it:
 /// one straight stroke at least kLeaderLeastPt long whose free end (shared
 /// with no other stroke's end, ends meeting within kLeaderJoinPt) stands
 /// within kLeaderReachPt of the text, through no glyph's middle (pt).

@@ -21,6 +21,8 @@ constexpr double kPerPt = 10;
 // What a clear place still meets weighs this many times the finder's cost:
 // a stroke through a glyph's edge is worth 6pt of way, one close by 1.2pt.
 constexpr double kMinorWeight = 4;
+// A stroke ending this close (pt) to a text, not through it, is its leader.
+constexpr double kSettleLeaderReachPt = 1.0;
 // Standing that close to a text costs more than any way a clear place is off.
 constexpr double kCrowdedCost = 1000;
 // Texts closer than this (pt) read as one. A glyph's box ends at its width:
@@ -115,37 +117,23 @@ class PictureSettler {
     }
   }
 
-  // The text's own leader ties it to what it names: moving the text would
-  // leave it behind. Only one counts, as the figure check counts it: hatching
-  // ends or a joint about a letter lead nowhere.
+  // A straight stroke ending at the text's edge without crossing it ties
+  // the text to what it names: moving the text would leave it behind.
   bool Leader(const WrittenText& t) const {
     const PlaceBox b = t.shape.Moved(t.x, t.y).Bounds();
-    const double reach = kLeaderReachPt / unit_, least = kLeaderLeastPt / unit_;
+    const double reach = kSettleLeaderReachPt / unit_;
     const std::vector<double>& l = marks_.lines;
-    int found = 0;
     for (std::size_t k = 0; k + 3 < l.size(); k += 4) {
-      if (std::hypot(l[k + 2] - l[k], l[k + 3] - l[k + 1]) < least) continue;
-      const bool atText = (FreeEnd(l[k], l[k + 1]) &&
-                           PlaceAnchor{l[k], l[k + 1], l[k], l[k + 1]}.Distance(b) <= reach) ||
-                          (FreeEnd(l[k + 2], l[k + 3]) &&
-                           PlaceAnchor{l[k + 2], l[k + 3], l[k + 2], l[k + 3]}.Distance(b) <= reach);
-      if (!atText) continue;
+      const PlaceAnchor end1{l[k], l[k + 1], l[k], l[k + 1]},
+          end2{l[k + 2], l[k + 3], l[k + 2], l[k + 3]};
+      if (end1.Distance(b) > reach && end2.Distance(b) > reach) {
+        continue;
+      }
       FreePlaceFinder alone(unit_);
       alone.Stroke(l[k], l[k + 1], l[k + 2], l[k + 3]);
-      if (alone.CostParts(t.shape, t.x, t.y).middles == 0) ++found;
+      if (alone.CostParts(t.shape, t.x, t.y).middles == 0) return true;
     }
-    return found == 1;
-  }
-
-  // Whether a stroke's end at (x, y) meets no other stroke's end or corner
-  // (the points read hold every end once, its own included).
-  bool FreeEnd(double x, double y) const {
-    const double join = kLeaderJoinPt / unit_;
-    int meeting = 0;
-    for (const PlaceAnchor& p : points_) {
-      if (std::hypot(p.x1 - x, p.y1 - y) <= join) ++meeting;
-    }
-    return meeting <= 1;
+    return false;
   }
 
   // The least distance from the box to a point mark (max when none).

@@ -66,14 +66,6 @@ TEST(SettleTextsTest, ACrossedTextMovesToTheNearestClearPlace) {
       {"an arrowhead on it", "\\put(20,54){\\vector(1,0){30}}", 50.8, 50},
       // B, repeated by \multiput, stays: A gives way.
       {"a text under it", "\\multiput(50,50)(0,0){1}{$B$}", 39.6, 50},
-      // Only one straight stroke with a free end at the text is its leader,
-      // as the figure check reads it; strokes that merely end there hold
-      // nothing.
-      {"two lines ending on its edge",
-       "\\put(30,54){\\line(1,0){17}}\\put(30,52){\\line(1,0){17}}", 49.2, 50},
-      {"a tick too short to lead", "\\put(44.7,54){\\line(1,0){2.3}}", 47.6, 50},
-      {"a line whose end is a joint", "\\put(30,54){\\line(1,0){17}}\\put(47,54){\\line(0,1){20}}",
-       49.2, 50},
   };
   for (const Case& c : cases) {
     const std::string doc =
