@@ -85,6 +85,10 @@ void LabelPlacer::Area(double x0, double y0, double x1, double y1) {
   areas_.push_back({x0, y0, x1, y1});
 }
 
+void LabelPlacer::Disk(double cx, double cy, double r) {
+  disks_.insert(disks_.end(), {cx, cy, r});
+}
+
 void LabelPlacer::Label(const std::string& text, int i, double ox, double oy) {
   pending_.push_back({text, PointX[i], PointY[i], ox, oy, 0, Kind::kPoint});
 }
@@ -95,8 +99,8 @@ void LabelPlacer::LabelNear(const std::string& text, double x, double y, double 
 }
 
 void LabelPlacer::Angle(const std::string& text, double x, double y, double a1, double a2,
-                        double r, double ox, double oy) {
-  pending_.push_back({text, x, y, ox, oy, r, Kind::kAngle, a1, a2});
+                        double r, double ox, double oy, bool lettered) {
+  pending_.push_back({text, x, y, ox, oy, r, Kind::kAngle, a1, a2, lettered});
 }
 
 void LabelPlacer::Flush() {
@@ -118,9 +122,11 @@ void LabelPlacer::Flush() {
   const bool blue = letters_ == Letters::kSmallBlue;
   for (const Pending& p : pending_) {
     const bool angle = p.kind == Kind::kAngle;
+    const bool plain = angle && !p.lettered;
     const TextShape shape = ShapeOfPutText(
-        angle ? "\\scriptsize " + p.text
-              : (blue ? "\\small \\Blue{" : "\\scriptsize " + LabelColor + "{") + p.text + "}",
+        plain ? "\\scriptsize " + p.text
+              : (blue && !angle ? "\\small \\Blue{" : "\\scriptsize " + LabelColor + "{") +
+                    p.text + "}",
         unit);
     const PlaceBox box = shape.Bounds();
     // The drawn offset first; then the places around the point, ring by
@@ -147,11 +153,26 @@ void LabelPlacer::Flush() {
         places[k].penalty += FreePlaceFinder::kOutside;
       }
     }
+    // A letter of a point outside a disk reads as on the wheel inside its
+    // rim, however clear of the rim's stroke it stands.
+    for (std::size_t d = 0; d + 2 < disks_.size(); d += 3) {
+      const double cx = disks_[d], cy = disks_[d + 1], r = disks_[d + 2];
+      if (std::hypot(p.x - cx, p.y - cy) < r - 1) continue;
+      for (PlaceCandidate& c : places) {
+        const double nx = std::clamp(cx, c.x + box.x0, c.x + box.x1);
+        const double ny = std::clamp(cy, c.y + box.y0, c.y + box.y1);
+        if (std::hypot(nx - cx, ny - cy) < r + 1) c.penalty += FreePlaceFinder::kOnFill;
+      }
+    }
     const PlaceAnchor own{p.x, p.y, p.x, p.y};
     const PlaceCandidate& c =
         places[finder.Choose(shape, places, p.kind == Kind::kPoint ? &own : nullptr)];
     if (angle) {
-      PutScriptText(p.text, c.x, c.y);
+      if (p.lettered) {
+        PutLabel(p.text, c.x, c.y);
+      } else {
+        PutScriptText(p.text, c.x, c.y);
+      }
       if (c.leader) DrawLine(c.lx1, c.ly1, c.lx2, c.ly2);
     } else if (blue) {
       PutBlueLabel(p.text, c.x, c.y);
@@ -162,6 +183,7 @@ void LabelPlacer::Flush() {
   pending_.clear();
   lines_.clear();
   areas_.clear();
+  disks_.clear();
 }
 
 bool AngleTextCrowded(const std::string& text, double tx, double ty,

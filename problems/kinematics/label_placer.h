@@ -25,6 +25,9 @@ class LabelPlacer {
   /// An area the letters keep off that the picture does not show: the
   /// heading over its top.
   void Area(double x0, double y0, double x1, double y1);
+  /// A drawn disk (a wheel's rim) whose inside and rim the letters keep off,
+  /// but for the texts of marks inside it (its centre's).
+  void Disk(double cx, double cy, double r);
   /// Queues the letter text for point i at the offset (ox, oy).
   void Label(const std::string& text, int i, double ox, double oy);
   /// Queues the text of a mark about (x, y) at the offset (ox, oy); the free
@@ -34,9 +37,10 @@ class LabelPlacer {
   /// from a1 to a2 (radians), written \scriptsize without a colour: at the
   /// offset (ox, oy) or farther out in the angle's opening; where a bar
   /// closes the opening before the text fits, beside the arc with a leader
-  /// from the arc's middle (drawn in the line width in force).
+  /// from the arc's middle (drawn in the line width in force). `lettered`
+  /// writes it as the point letters are, in the label colour.
   void Angle(const std::string& text, double x, double y, double a1, double a2, double r,
-             double ox, double oy);
+             double ox, double oy, bool lettered = false);
   /// Writes the queued letters in their order, each where it is free.
   void Flush();
 
@@ -47,6 +51,7 @@ class LabelPlacer {
     double x, y, ox, oy, reach;
     Kind kind;
     double a1 = 0, a2 = 0;  // an angle's arc, radius reach
+    bool lettered = false;  // an angle's value in the label colour
   };
   struct Stroke {
     double x1, y1, x2, y2;
@@ -54,6 +59,7 @@ class LabelPlacer {
 
   Letters letters_;
   std::vector<Stroke> lines_, areas_;
+  std::vector<double> disks_;  // cx, cy, r of each disk
   std::vector<Pending> pending_;
 };
 
