@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "figures/arcs.h"
 #include "figures/free_place.h"
 #include "figures/picture_ink.h"
 #include "figures/primitives.h"
@@ -37,13 +38,26 @@ PlaceCandidate Beside(const PlaceBox& b, double x, double y, const double* d, do
 // The places tried for the value of an angle (arc of radius p.reach about
 // (p.x, p.y) from p.a1 to p.a2): the drawn one; then out along the opening's
 // middle and a third in from either side, the text's centre stepping away
-// from the arc; last, around the arc's middle, tied to it by a leader, for
-// an opening a bar closes too near the arc to hold the text.
+// from the arc; where asked, inside the arc; last, around the arc's middle,
+// tied to it by a leader, for an opening a bar closes too near the arc to
+// hold the text.
 std::vector<PlaceCandidate> AnglePlaces(const FreePlaceFinder& finder, const PlaceBox& b,
                                         double x, double y, double ox, double oy, double a1,
-                                        double a2, double r) {
+                                        double a2, double r, bool inside) {
   std::vector<PlaceCandidate> places{{x + ox, y + oy, 0}};
   const double cx = (b.x0 + b.x1) / 2, cy = (b.y0 + b.y1) / 2;
+  // Inside the arc, between its sides, where a bar crosses the opening
+  // just past the arc: still plainly the angle's.
+  const double half = std::hypot(b.x1 - b.x0, b.y1 - b.y0) / 2;
+  for (int step = 0; inside && step < 4; ++step) {
+    const double d = r - half - 1 - 1.5 * step;
+    if (d < half + 1) break;
+    for (double t : {0.5, 1.0 / 3, 2.0 / 3}) {
+      const double f = a1 + t * (a2 - a1);
+      places.push_back({x + d * std::cos(f) - cx, y + d * std::sin(f) - cy,
+                        3 + 0.5 * step + (t == 0.5 ? 0 : 0.3)});
+    }
+  }
   for (double t : {0.5, 1.0 / 3, 2.0 / 3}) {
     const double f = a1 + t * (a2 - a1);
     for (int step = 0; step < 12; ++step) {
@@ -103,6 +117,17 @@ void LabelPlacer::Angle(const std::string& text, double x, double y, double a1, 
   pending_.push_back({text, x, y, ox, oy, r, Kind::kAngle, a1, a2, lettered});
 }
 
+void LabelPlacer::ArcWithText(const std::string& text, int mode, double cx, double cy, double a1,
+                              double a2, double r) {
+  DrawArc(0, cx, cy, a1, a2, r);
+  const double m = (a1 + a2) / 2;
+  if (mode == 2) {
+    Angle(text, cx, cy, a1, a2, r, -5.5 + (r + 6.5) * std::cos(m), -2.5 + (r + 4.5) * std::sin(m));
+  } else {
+    Angle(text, cx, cy, a1, a2, r, -2.5 + (r + 3) * std::cos(m), -1.5 + (r + 3) * std::sin(m));
+  }
+}
+
 void LabelPlacer::Flush() {
   const std::string& written = TexFile.Text();
   const std::size_t begin = OpenPictureStart(written, std::max(OpenPictures, 1));
@@ -133,7 +158,7 @@ void LabelPlacer::Flush() {
     // ring. A mark's text may go farther out than a letter from its point.
     std::vector<PlaceCandidate> places;
     if (angle) {
-      places = AnglePlaces(finder, box, p.x, p.y, p.ox, p.oy, p.a1, p.a2, p.reach);
+      places = AnglePlaces(finder, box, p.x, p.y, p.ox, p.oy, p.a1, p.a2, p.reach, clearAngles_);
     } else {
       places.push_back({p.x + p.ox, p.y + p.oy, 0});
       const int rings = p.reach > 0 ? 7 : 4;
@@ -162,6 +187,14 @@ void LabelPlacer::Flush() {
         const double nx = std::clamp(cx, c.x + box.x0, c.x + box.x1);
         const double ny = std::clamp(cy, c.y + box.y0, c.y + box.y1);
         if (std::hypot(nx - cx, ny - cy) < r + 1) c.penalty += FreePlaceFinder::kOnFill;
+      }
+    }
+    // Where asked, an angle's value touched by ink is the last resort: a
+    // leader across a bar to a clear place reads better than a value on a
+    // support's stroke.
+    if (angle && clearAngles_) {
+      for (PlaceCandidate& c : places) {
+        if (finder.CostParts(shape, c.x, c.y).Touched()) c.penalty += FreePlaceFinder::kOverText;
       }
     }
     const PlaceAnchor own{p.x, p.y, p.x, p.y};

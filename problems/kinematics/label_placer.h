@@ -41,6 +41,14 @@ class LabelPlacer {
   /// writes it as the point letters are, in the label colour.
   void Angle(const std::string& text, double x, double y, double a1, double a2, double r,
              double ox, double oy, bool lettered = false);
+  /// Draws the arc that DrawArcWithText(0, text, mode, ...) draws (mode 1
+  /// or 2) and queues its value at the offset that mode writes it, as Angle.
+  void ArcWithText(const std::string& text, int mode, double cx, double cy, double a1, double a2,
+                   double r);
+  /// Angles' values keep off all ink: inside the arc or on a leader that
+  /// crosses a bar if need be, where the opening past the arc holds no clear
+  /// place; by default a value only touched at a place near its arc may stay.
+  void KeepAnglesClear() { clearAngles_ = true; }
   /// Writes the queued letters in their order, each where it is free.
   void Flush();
 
@@ -58,6 +66,7 @@ class LabelPlacer {
   };
 
   Letters letters_;
+  bool clearAngles_ = false;
   std::vector<Stroke> lines_, areas_;
   std::vector<double> disks_;  // cx, cy, r of each disk
   std::vector<Pending> pending_;
