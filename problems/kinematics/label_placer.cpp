@@ -103,8 +103,9 @@ void LabelPlacer::Disk(double cx, double cy, double r) {
   disks_.insert(disks_.end(), {cx, cy, r});
 }
 
-void LabelPlacer::Label(const std::string& text, int i, double ox, double oy) {
+void LabelPlacer::Label(const std::string& text, int i, double ox, double oy, int rings) {
   pending_.push_back({text, PointX[i], PointY[i], ox, oy, 0, Kind::kPoint});
+  pending_.back().rings = rings;
 }
 
 void LabelPlacer::LabelNear(const std::string& text, double x, double y, double ox, double oy,
@@ -138,6 +139,7 @@ void LabelPlacer::Flush() {
     ReadPictureInk(written, begin, written.size(), finder);
     area = PictureArea(written, begin);
   }
+  if (within_) area = PlaceBox{within_->x1, within_->y1, within_->x2, within_->y2};
   for (const Stroke& s : lines_) finder.Stroke(s.x1, s.y1, s.x2, s.y2);
   for (const Stroke& a : areas_) finder.Area(a.x1, a.y1, a.x2, a.y2);
   for (const Pending& p : pending_) {
@@ -161,7 +163,7 @@ void LabelPlacer::Flush() {
       places = AnglePlaces(finder, box, p.x, p.y, p.ox, p.oy, p.a1, p.a2, p.reach, clearAngles_);
     } else {
       places.push_back({p.x + p.ox, p.y + p.oy, 0});
-      const int rings = p.reach > 0 ? 7 : 4;
+      const int rings = p.reach > 0 ? 7 : p.rings;
       for (int ring = 0; ring < rings; ++ring) {
         for (int k = 0; k < 8; ++k) {
           places.push_back(Beside(box, p.x, p.y, kDirection[k], p.reach + kGap + kStep * ring,
@@ -217,6 +219,7 @@ void LabelPlacer::Flush() {
   lines_.clear();
   areas_.clear();
   disks_.clear();
+  within_.reset();
 }
 
 bool AngleTextCrowded(const std::string& text, double tx, double ty,

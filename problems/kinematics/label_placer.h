@@ -3,6 +3,7 @@
 // "Кинематика", "Динамика" and "Логика и вероятность" tabs.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,11 +26,16 @@ class LabelPlacer {
   /// An area the letters keep off that the picture does not show: the
   /// heading over its top.
   void Area(double x0, double y0, double x1, double y1);
+  /// The area moved letters keep within, for a figure drawn past its
+  /// picture's box (by default the box).
+  void Within(double x0, double y0, double x1, double y1) { within_ = {x0, y0, x1, y1}; }
   /// A drawn disk (a wheel's rim) whose inside and rim the letters keep off,
   /// but for the texts of marks inside it (its centre's).
   void Disk(double cx, double cy, double r);
-  /// Queues the letter text for point i at the offset (ox, oy).
-  void Label(const std::string& text, int i, double ox, double oy);
+  /// Queues the letter text for point i at the offset (ox, oy); `rings` of
+  /// places around the point are tried (more for a point inside a small
+  /// drawn disk, whose letter may have to stand outside its rim).
+  void Label(const std::string& text, int i, double ox, double oy, int rings = 4);
   /// Queues the text of a mark about (x, y) at the offset (ox, oy); the free
   /// places tried keep reach units away from (x, y), outside the mark.
   void LabelNear(const std::string& text, double x, double y, double ox, double oy, double reach);
@@ -60,6 +66,7 @@ class LabelPlacer {
     Kind kind;
     double a1 = 0, a2 = 0;  // an angle's arc, radius reach
     bool lettered = false;  // an angle's value in the label colour
+    int rings = 4;          // a point letter's rings of places
   };
   struct Stroke {
     double x1, y1, x2, y2;
@@ -67,6 +74,7 @@ class LabelPlacer {
 
   Letters letters_;
   bool clearAngles_ = false;
+  std::optional<Stroke> within_;
   std::vector<Stroke> lines_, areas_;
   std::vector<double> disks_;  // cx, cy, r of each disk
   std::vector<Pending> pending_;
