@@ -197,6 +197,14 @@ void LabelPlacer::Flush() {
     if (angle && clearAngles_) {
       for (PlaceCandidate& c : places) {
         if (finder.CostParts(shape, c.x, c.y).Touched()) c.penalty += FreePlaceFinder::kOverText;
+        // A leader grazing a joint reads as pointing at that point.
+        for (const Pending& q : pending_) {
+          if (c.leader && q.kind == Kind::kPoint &&
+              PlaceAnchor{c.lx1, c.ly1, c.lx2, c.ly2}.Distance(q.x, q.y) < 4) {
+            c.penalty += 10 * FreePlaceFinder::kCloseBy;
+            break;
+          }
+        }
       }
     }
     const PlaceAnchor own{p.x, p.y, p.x, p.y};

@@ -695,6 +695,7 @@ void Kinematics26Variant(int kind) {
   FitPointsToPicture(8, 0);
   BeginPicture(140, 90, -35, -11);
   gMarks = LabelPlacer();
+  gMarks.KeepAnglesClear();
   SetLineWidth(10);
   switch (m.scheme) {
     case 1: Figure1(m, kind); break;
