@@ -5,9 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <numbers>
 #include <regex>
 #include <string>
 
+#include "figures/arcs.h"
+#include "figures/free_place.h"
 #include "figures/picture_ink.h"
 #include "figures/primitives.h"
 #include "shell/state.h"
@@ -42,6 +46,68 @@ TEST_F(LabelPlacerTest, AMovedLetterKeepsInsideItsPicture) {
   // And off both bars.
   EXPECT_TRUE(b.y0 > 15 || b.y1 < 15) << main;
   EXPECT_TRUE(b.x1 < 37) << main;
+}
+
+// Where the text `text` was put in the picture: its box.
+PlaceBox PutBox(const std::string& main, const std::string& text, const std::string& shape) {
+  std::smatch m;
+  const std::regex put(R"(\\put\(([-\d.]+),([-\d.]+)\)\{\\scriptsize [^{}]*)" + text);
+  if (!std::regex_search(main, m, put)) {
+    ADD_FAILURE() << text << " not put in " << main;
+    return {};
+  }
+  return ShapeOfPutText(shape).Moved(std::stod(m[1]), std::stod(m[2])).Bounds();
+}
+
+// Whether the figure's ink reaches into the box.
+bool Touched(const FreePlaceFinder& ink, const PlaceBox& b) {
+  TextShape shape;
+  shape.glyphs.push_back(b);
+  return ink.CostParts(shape, 0, 0).Touched();
+}
+
+TEST_F(LabelPlacerTest, AnAngleKeptClearLeavesAnOpeningABarCrosses) {
+  // A 45° arc of radius 10 about (20, 20); a bar crosses the opening just
+  // past the arc, right through the value's drawn place.
+  BeginPicture(60, 50, 0, 0);
+  DrawLine(21, 20, 34, 20);
+  DrawLine(31, 5, 31, 45);
+  LabelPlacer marks;
+  marks.KeepAnglesClear();
+  marks.ArcWithText("$\\alpha$", 1, 20, 20, 0, std::numbers::pi / 4, 10);
+  marks.Flush();
+  EndPicture();
+  const std::string& main = Main();
+  const PlaceBox b = PutBox(main, R"(\$\\alpha\$)", "\\scriptsize $\\alpha$");
+  FreePlaceFinder ink;
+  ink.Stroke(21, 20, 34, 20);
+  ink.Stroke(31, 5, 31, 45);
+  ink.Arc(20, 20, 10, 0, std::numbers::pi / 4);
+  EXPECT_FALSE(Touched(ink, b)) << main;
+  // Still by its arc: inside it, or on a leader a few units off it.
+  EXPECT_LT(std::hypot((b.x0 + b.x1) / 2 - 20, (b.y0 + b.y1) / 2 - 20), 22) << main;
+}
+
+TEST_F(LabelPlacerTest, AFigureDrawnPastItsBoxLetsALetterMoveThere) {
+  // Point 1 well beyond the picture's right edge, on the end of a bar from
+  // the left and a bar up and down: its drawn place (left) is on the bar;
+  // every clear place near it is past the box, within the figure.
+  PointX[1] = 52, PointY[1] = 15;
+  BeginPicture(40, 30, 0, 0);
+  DrawLine(20, 15, 52, 15);
+  DrawLine(52, 0, 52, 30);
+  LabelPlacer letters;
+  letters.Within(0, 0, 58, 30);
+  letters.Label("$A$", 1, -9, -3);
+  letters.Flush();
+  EndPicture();
+  const std::string& main = Main();
+  const PlaceBox b = PutBox(main, R"(\{\$A\$\})", "\\scriptsize $A$");
+  FreePlaceFinder ink;
+  ink.Stroke(20, 15, 52, 15);
+  ink.Stroke(52, 0, 52, 30);
+  EXPECT_FALSE(Touched(ink, b)) << main;
+  EXPECT_LE(b.x1, 58) << main;
 }
 
 }  // namespace
