@@ -22,23 +22,35 @@ namespace {
 
 class LabelPlacerTest : public StateTest {};
 
-TEST_F(LabelPlacerTest, AMovedLetterKeepsInsideItsPicture) {
-  // Point 1 near the picture's right edge, with bars along its left and up
-  // and down: the drawn place (left) is on a bar, the place right of it
-  // free but past the edge, the upper left free and inside.
-  PointX[1] = 37, PointY[1] = 15;
+// Point 1 at (x, 15) in a picture 40 by 30, with a bar from the left ending
+// on it and a bar up and down through it; its letter A drawn left of it, on
+// the bar; `within` (when x1 > 0) the area a moved letter keeps within.
+// Returns where A was put, as its box.
+PlaceBox LetterBesideTwoBars(double x, double from, PlaceBox within = {}) {
+  PointX[1] = x, PointY[1] = 15;
   BeginPicture(40, 30, 0, 0);
-  DrawLine(10, 15, 37, 15);
-  DrawLine(37, 0, 37, 30);
+  DrawLine(from, 15, x, 15);
+  DrawLine(x, 0, x, 30);
   LabelPlacer letters;
+  if (within.x1 > 0) letters.Within(within.x0, within.y0, within.x1, within.y1);
   letters.Label("$A$", 1, -9, -3);
   letters.Flush();
   EndPicture();
   std::smatch m;
+  const std::string& main = TexFile.Text();
+  if (!std::regex_search(main, m, std::regex(R"(\\put\(([-\d.]+),([-\d.]+)\)\{\\scriptsize [^{}]*\{\$A\$\}\})"))) {
+    ADD_FAILURE() << main;
+    return {};
+  }
+  return ShapeOfPutText("\\scriptsize $A$").Moved(std::stod(m[1]), std::stod(m[2])).Bounds();
+}
+
+TEST_F(LabelPlacerTest, AMovedLetterKeepsInsideItsPicture) {
+  // Point 1 near the picture's right edge, with bars along its left and up
+  // and down: the drawn place (left) is on a bar, the place right of it
+  // free but past the edge, the upper left free and inside.
+  const PlaceBox b = LetterBesideTwoBars(37, 10);
   const std::string& main = Main();
-  ASSERT_TRUE(std::regex_search(main, m, std::regex(R"(\\put\(([-\d.]+),([-\d.]+)\)\{\\scriptsize [^{}]*\{\$A\$\}\})")));
-  const PlaceBox b =
-      ShapeOfPutText("\\scriptsize $A$").Moved(std::stod(m[1]), std::stod(m[2])).Bounds();
   EXPECT_GE(b.x0, 0);
   EXPECT_LE(b.x1, 40);
   EXPECT_GE(b.y0, 0);
@@ -89,20 +101,10 @@ TEST_F(LabelPlacerTest, AnAngleKeptClearLeavesAnOpeningABarCrosses) {
 }
 
 TEST_F(LabelPlacerTest, AFigureDrawnPastItsBoxLetsALetterMoveThere) {
-  // Point 1 well beyond the picture's right edge, on the end of a bar from
-  // the left and a bar up and down: its drawn place (left) is on the bar;
-  // every clear place near it is past the box, within the figure.
-  PointX[1] = 52, PointY[1] = 15;
-  BeginPicture(40, 30, 0, 0);
-  DrawLine(20, 15, 52, 15);
-  DrawLine(52, 0, 52, 30);
-  LabelPlacer letters;
-  letters.Within(0, 0, 58, 30);
-  letters.Label("$A$", 1, -9, -3);
-  letters.Flush();
-  EndPicture();
+  // Point 1 well beyond the picture's right edge: every clear place near it
+  // is past the box, within the figure.
+  const PlaceBox b = LetterBesideTwoBars(52, 20, {0, 0, 58, 30});
   const std::string& main = Main();
-  const PlaceBox b = PutBox(main, R"(\{\$A\$\})", "\\scriptsize $A$");
   FreePlaceFinder ink;
   ink.Stroke(20, 15, 52, 15);
   ink.Stroke(52, 0, 52, 30);
