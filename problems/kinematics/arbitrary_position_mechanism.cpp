@@ -148,9 +148,23 @@ void Disk(int i, byte axle, double x, double y) {
   PutBox("osnclndrsml", x, y);
 }
 
-// The angle φ about (cx, cy), its arrow at the end.
+// The angle φ about (cx, cy), its arrow at the end; its letter is queued
+// after the axes' letters (QueuePhiLetter), clear of the bars, the arrowhead
+// and the letters placed before it.
+struct PhiMark {
+  double cx, cy, a2, r, ox, oy;
+} gPhi;
+
 void Phi(double ox, double cx, double cy, double a2, double r, double oy) {
-  DrawAngleArc(1, "\\varphi", ox, cx, cy, 0, a2, r, oy);
+  DrawArc(1, cx, cy, 0, a2, r);
+  gPhi = {cx, cy, a2, r, ox, oy};
+}
+
+void QueuePhiLetter() {
+  const PhiMark& p = gPhi;
+  const double m = p.a2 / 2;
+  gMarks.Angle("$\\varphi$", p.cx, p.cy, 0, p.a2, p.r, -2.5 + (p.r + 3) * std::cos(m) + p.ox,
+               -1.5 + (p.r + 3) * std::sin(m) + p.oy, true);
 }
 
 std::string Cell(int v) { return "$" + Str(v, 4) + "$"; }
@@ -215,11 +229,9 @@ void Kinematics27FigureA(const ArbitraryPositionMechanism& m) {
   }
   Label("$B$", B, -2, -8);
   Label("$C$", C, 7, -8);
-  if (m.f == 1) {
-    Label("$D$", D, 2, -2);
-  } else {
-    Label("$D$", D, -9, -2);
-  }
+  // The disk's centre: where bars and the axis leave no room inside the
+  // rim, the letter stands outside it.
+  gMarks.Label("$D$", D, m.f == 1 ? 2 : -9, -2, 7);
 }
 
 void Kinematics27FigureB(const ArbitraryPositionMechanism& m) {
@@ -336,6 +348,7 @@ void Kinematics27Variant() {
   const double w = DimScale * FigureSpanX, h = DimScale * FigureSpanY;
   BeginPicture(140, 100, -25, -15);
   gMarks = LabelPlacer();
+  gMarks.KeepAnglesClear();
   SetLineWidth(10);
   TexWrite("\\Blue{");
   if (m.schemeB) {
@@ -353,6 +366,7 @@ void Kinematics27Variant() {
   // no letter goes over the picture's top, where the heading stands.
   gMarks.LabelNear("$x$", w + 20, yO, -6, 2, 0);
   gMarks.LabelNear("$y$", xO, h + 14, 3, -3, 0);
+  QueuePhiLetter();
   gMarks.Area(-25, 87, 115, 120);
   gMarks.Flush();
   EndPicture();

@@ -213,8 +213,10 @@ void Side(int i, double from, double to) {
   DrawLine(PointX[i] + from, PointY[i], PointX[i] + to, PointY[i]);
 }
 
+// An angle's arc; its value goes with the letters, clear of the drawing: a
+// short bar's support or another bar may fill a small opening.
 void Arc(const char* text, byte placement, int i, double a1, double a2, double r) {
-  DrawArcWithText(0, text, placement, PointX[i], PointY[i], a1, a2, r);
+  gMarks.ArcWithText(text, placement, PointX[i], PointY[i], a1, a2, r);
 }
 
 void Hinge(int i, bool fixed) {
@@ -484,6 +486,7 @@ void Kinematics23Variant() {
   FitPointsToPicture(m.pointCount, 0);
   BeginPicture(150, 90, -15, -11);
   gMarks = LabelPlacer();
+  gMarks.KeepAnglesClear();
   Joint(kA);
   SetLineWidth(10);
   Bar(kO, kA);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "figures/arcs.h"
 #include "figures/free_place.h"
 #include "figures/picture_ink.h"
 #include "figures/primitives.h"
@@ -37,13 +38,26 @@ PlaceCandidate Beside(const PlaceBox& b, double x, double y, const double* d, do
 // The places tried for the value of an angle (arc of radius p.reach about
 // (p.x, p.y) from p.a1 to p.a2): the drawn one; then out along the opening's
 // middle and a third in from either side, the text's centre stepping away
-// from the arc; last, around the arc's middle, tied to it by a leader, for
-// an opening a bar closes too near the arc to hold the text.
+// from the arc; where asked, inside the arc; last, around the arc's middle,
+// tied to it by a leader, for an opening a bar closes too near the arc to
+// hold the text.
 std::vector<PlaceCandidate> AnglePlaces(const FreePlaceFinder& finder, const PlaceBox& b,
                                         double x, double y, double ox, double oy, double a1,
-                                        double a2, double r) {
+                                        double a2, double r, bool inside) {
   std::vector<PlaceCandidate> places{{x + ox, y + oy, 0}};
   const double cx = (b.x0 + b.x1) / 2, cy = (b.y0 + b.y1) / 2;
+  // Inside the arc, between its sides, where a bar crosses the opening
+  // just past the arc: still plainly the angle's.
+  const double half = std::hypot(b.x1 - b.x0, b.y1 - b.y0) / 2;
+  for (int step = 0; inside && step < 4; ++step) {
+    const double d = r - half - 1 - 1.5 * step;
+    if (d < half + 1) break;
+    for (double t : {0.5, 1.0 / 3, 2.0 / 3}) {
+      const double f = a1 + t * (a2 - a1);
+      places.push_back({x + d * std::cos(f) - cx, y + d * std::sin(f) - cy,
+                        3 + 0.5 * step + (t == 0.5 ? 0 : 0.3)});
+    }
+  }
   for (double t : {0.5, 1.0 / 3, 2.0 / 3}) {
     const double f = a1 + t * (a2 - a1);
     for (int step = 0; step < 12; ++step) {
@@ -85,8 +99,13 @@ void LabelPlacer::Area(double x0, double y0, double x1, double y1) {
   areas_.push_back({x0, y0, x1, y1});
 }
 
-void LabelPlacer::Label(const std::string& text, int i, double ox, double oy) {
+void LabelPlacer::Disk(double cx, double cy, double r) {
+  disks_.insert(disks_.end(), {cx, cy, r});
+}
+
+void LabelPlacer::Label(const std::string& text, int i, double ox, double oy, int rings) {
   pending_.push_back({text, PointX[i], PointY[i], ox, oy, 0, Kind::kPoint});
+  pending_.back().rings = rings;
 }
 
 void LabelPlacer::LabelNear(const std::string& text, double x, double y, double ox, double oy,
@@ -95,8 +114,19 @@ void LabelPlacer::LabelNear(const std::string& text, double x, double y, double 
 }
 
 void LabelPlacer::Angle(const std::string& text, double x, double y, double a1, double a2,
-                        double r, double ox, double oy) {
-  pending_.push_back({text, x, y, ox, oy, r, Kind::kAngle, a1, a2});
+                        double r, double ox, double oy, bool lettered) {
+  pending_.push_back({text, x, y, ox, oy, r, Kind::kAngle, a1, a2, lettered});
+}
+
+void LabelPlacer::ArcWithText(const std::string& text, int mode, double cx, double cy, double a1,
+                              double a2, double r) {
+  DrawArc(0, cx, cy, a1, a2, r);
+  const double m = (a1 + a2) / 2;
+  if (mode == 2) {
+    Angle(text, cx, cy, a1, a2, r, -5.5 + (r + 6.5) * std::cos(m), -2.5 + (r + 4.5) * std::sin(m));
+  } else {
+    Angle(text, cx, cy, a1, a2, r, -2.5 + (r + 3) * std::cos(m), -1.5 + (r + 3) * std::sin(m));
+  }
 }
 
 void LabelPlacer::Flush() {
@@ -109,6 +139,7 @@ void LabelPlacer::Flush() {
     ReadPictureInk(written, begin, written.size(), finder);
     area = PictureArea(written, begin);
   }
+  if (within_) area = PlaceBox{within_->x1, within_->y1, within_->x2, within_->y2};
   for (const Stroke& s : lines_) finder.Stroke(s.x1, s.y1, s.x2, s.y2);
   for (const Stroke& a : areas_) finder.Area(a.x1, a.y1, a.x2, a.y2);
   for (const Pending& p : pending_) {
@@ -118,19 +149,21 @@ void LabelPlacer::Flush() {
   const bool blue = letters_ == Letters::kSmallBlue;
   for (const Pending& p : pending_) {
     const bool angle = p.kind == Kind::kAngle;
+    const bool plain = angle && !p.lettered;
     const TextShape shape = ShapeOfPutText(
-        angle ? "\\scriptsize " + p.text
-              : (blue ? "\\small \\Blue{" : "\\scriptsize " + LabelColor + "{") + p.text + "}",
+        plain ? "\\scriptsize " + p.text
+              : (blue && !angle ? "\\small \\Blue{" : "\\scriptsize " + LabelColor + "{") +
+                    p.text + "}",
         unit);
     const PlaceBox box = shape.Bounds();
     // The drawn offset first; then the places around the point, ring by
     // ring. A mark's text may go farther out than a letter from its point.
     std::vector<PlaceCandidate> places;
     if (angle) {
-      places = AnglePlaces(finder, box, p.x, p.y, p.ox, p.oy, p.a1, p.a2, p.reach);
+      places = AnglePlaces(finder, box, p.x, p.y, p.ox, p.oy, p.a1, p.a2, p.reach, clearAngles_);
     } else {
       places.push_back({p.x + p.ox, p.y + p.oy, 0});
-      const int rings = p.reach > 0 ? 7 : 4;
+      const int rings = p.reach > 0 ? 7 : p.rings;
       for (int ring = 0; ring < rings; ++ring) {
         for (int k = 0; k < 8; ++k) {
           places.push_back(Beside(box, p.x, p.y, kDirection[k], p.reach + kGap + kStep * ring,
@@ -147,11 +180,42 @@ void LabelPlacer::Flush() {
         places[k].penalty += FreePlaceFinder::kOutside;
       }
     }
+    // A letter of a point outside a disk reads as on the wheel inside its
+    // rim, however clear of the rim's stroke it stands.
+    for (std::size_t d = 0; d + 2 < disks_.size(); d += 3) {
+      const double cx = disks_[d], cy = disks_[d + 1], r = disks_[d + 2];
+      if (std::hypot(p.x - cx, p.y - cy) < r - 1) continue;
+      for (PlaceCandidate& c : places) {
+        const double nx = std::clamp(cx, c.x + box.x0, c.x + box.x1);
+        const double ny = std::clamp(cy, c.y + box.y0, c.y + box.y1);
+        if (std::hypot(nx - cx, ny - cy) < r + 1) c.penalty += FreePlaceFinder::kOnFill;
+      }
+    }
+    // Where asked, an angle's value touched by ink is the last resort: a
+    // leader across a bar to a clear place reads better than a value on a
+    // support's stroke.
+    if (angle && clearAngles_) {
+      for (PlaceCandidate& c : places) {
+        if (finder.CostParts(shape, c.x, c.y).Touched()) c.penalty += FreePlaceFinder::kOverText;
+        // A leader grazing a joint reads as pointing at that point.
+        for (const Pending& q : pending_) {
+          if (c.leader && q.kind == Kind::kPoint &&
+              PlaceAnchor{c.lx1, c.ly1, c.lx2, c.ly2}.Distance(q.x, q.y) < 4) {
+            c.penalty += 10 * FreePlaceFinder::kCloseBy;
+            break;
+          }
+        }
+      }
+    }
     const PlaceAnchor own{p.x, p.y, p.x, p.y};
     const PlaceCandidate& c =
         places[finder.Choose(shape, places, p.kind == Kind::kPoint ? &own : nullptr)];
     if (angle) {
-      PutScriptText(p.text, c.x, c.y);
+      if (p.lettered) {
+        PutLabel(p.text, c.x, c.y);
+      } else {
+        PutScriptText(p.text, c.x, c.y);
+      }
       if (c.leader) DrawLine(c.lx1, c.ly1, c.lx2, c.ly2);
     } else if (blue) {
       PutBlueLabel(p.text, c.x, c.y);
@@ -162,6 +226,8 @@ void LabelPlacer::Flush() {
   pending_.clear();
   lines_.clear();
   areas_.clear();
+  disks_.clear();
+  within_.reset();
 }
 
 bool AngleTextCrowded(const std::string& text, double tx, double ty,

@@ -3,6 +3,7 @@
 // "Кинематика", "Динамика" and "Логика и вероятность" tabs.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,8 +26,16 @@ class LabelPlacer {
   /// An area the letters keep off that the picture does not show: the
   /// heading over its top.
   void Area(double x0, double y0, double x1, double y1);
-  /// Queues the letter text for point i at the offset (ox, oy).
-  void Label(const std::string& text, int i, double ox, double oy);
+  /// The area moved letters keep within, for a figure drawn past its
+  /// picture's box (by default the box).
+  void Within(double x0, double y0, double x1, double y1) { within_ = {x0, y0, x1, y1}; }
+  /// A drawn disk (a wheel's rim) whose inside and rim the letters keep off,
+  /// but for the texts of marks inside it (its centre's).
+  void Disk(double cx, double cy, double r);
+  /// Queues the letter text for point i at the offset (ox, oy); `rings` of
+  /// places around the point are tried (more for a point inside a small
+  /// drawn disk, whose letter may have to stand outside its rim).
+  void Label(const std::string& text, int i, double ox, double oy, int rings = 4);
   /// Queues the text of a mark about (x, y) at the offset (ox, oy); the free
   /// places tried keep reach units away from (x, y), outside the mark.
   void LabelNear(const std::string& text, double x, double y, double ox, double oy, double reach);
@@ -34,9 +43,18 @@ class LabelPlacer {
   /// from a1 to a2 (radians), written \scriptsize without a colour: at the
   /// offset (ox, oy) or farther out in the angle's opening; where a bar
   /// closes the opening before the text fits, beside the arc with a leader
-  /// from the arc's middle (drawn in the line width in force).
+  /// from the arc's middle (drawn in the line width in force). `lettered`
+  /// writes it as the point letters are, in the label colour.
   void Angle(const std::string& text, double x, double y, double a1, double a2, double r,
-             double ox, double oy);
+             double ox, double oy, bool lettered = false);
+  /// Draws the arc that DrawArcWithText(0, text, mode, ...) draws (mode 1
+  /// or 2) and queues its value at the offset that mode writes it, as Angle.
+  void ArcWithText(const std::string& text, int mode, double cx, double cy, double a1, double a2,
+                   double r);
+  /// Angles' values keep off all ink: inside the arc or on a leader that
+  /// crosses a bar if need be, where the opening past the arc holds no clear
+  /// place; by default a value only touched at a place near its arc may stay.
+  void KeepAnglesClear() { clearAngles_ = true; }
   /// Writes the queued letters in their order, each where it is free.
   void Flush();
 
@@ -47,13 +65,18 @@ class LabelPlacer {
     double x, y, ox, oy, reach;
     Kind kind;
     double a1 = 0, a2 = 0;  // an angle's arc, radius reach
+    bool lettered = false;  // an angle's value in the label colour
+    int rings = 4;          // a point letter's rings of places
   };
   struct Stroke {
     double x1, y1, x2, y2;
   };
 
   Letters letters_;
+  bool clearAngles_ = false;
+  std::optional<Stroke> within_;
   std::vector<Stroke> lines_, areas_;
+  std::vector<double> disks_;  // cx, cy, r of each disk
   std::vector<Pending> pending_;
 };
 

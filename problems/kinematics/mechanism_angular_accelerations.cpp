@@ -3,6 +3,7 @@
 // exact integer expression of the small integer data.
 #include "problems/kinematics/mechanism_angular_accelerations.h"
 
+
 #include <cmath>
 #include <cstdlib>
 #include <numbers>
@@ -13,6 +14,7 @@
 #include "figures/blocks.h"
 #include "figures/geometry.h"
 #include "figures/primitives.h"
+#include "problems/kinematics/label_placer.h"
 #include "shell/error.h"
 #include "shell/state.h"
 #include "shell/tables.h"
@@ -144,8 +146,12 @@ AccelerationMechanism MakeAccelerationMechanism(int p1, int p2, int p3, int p4, 
 
 namespace {
 
+// The values of the angles, written last, clear of the drawing: a bar
+// drawn after an arc may cross its opening.
+LabelPlacer gMarks;
+
 void Arc(byte placement, int i, double a1, double a2, double r) {
-  DrawArcWithText(0, "$\\alpha$", placement, PointX[i], PointY[i], a1, a2, r);
+  gMarks.ArcWithText("$\\alpha$", placement, PointX[i], PointY[i], a1, a2, r);
 }
 
 void Label(Txt s, int i, double ox, double oy) { PutLabel(s, PointX[i] + ox, PointY[i] + oy); }
@@ -405,6 +411,8 @@ void Kinematics24Variant() {
   FitPointsToPicture(4, 0);
   BeginPicture(140, 90, -15, -10);
   SetLineWidth(1);
+  gMarks = LabelPlacer();
+  gMarks.KeepAnglesClear();
   // The crank's angle with the horizontal; the other schemes stand at 45°.
   const double alpha =
       m.scheme == 1 ? std::abs(std::atan(static_cast<double>(m.y[kO]) / m.x[kO])) : kPi / 4;
@@ -418,6 +426,7 @@ void Kinematics24Variant() {
   DrawBarBetweenHinges(kO, kA);
   DrawBarBetweenHinges(kA, kB);
   SetLineWidth(1);
+  gMarks.Flush();
   EndPicture();
 
   if (m.scheme == 1) {

@@ -10,6 +10,7 @@
 #include "figures/bars.h"
 #include "figures/geometry.h"
 #include "figures/primitives.h"
+#include "problems/kinematics/label_placer.h"
 #include "problems/kinematics/plane_mechanism.h"
 #include "shell/error.h"
 #include "shell/numeric.h"
@@ -29,17 +30,28 @@ double Y(int i) { return PointY[i]; }
 
 int AlphaCode(int p4) { return p4 <= 2 ? 1 : 2; }
 int BetaCode(int p4, int p5) { return p5 <= 2 ? 1 : 4 - AlphaCode(p4); }
+// β of box code c: 30°, 45° or 60°, its arc of radius 12.
+int BetaDegrees(int c) { return 15 * c + 15; }
+constexpr double kBetaRadius = 12;
 
 void DrawMultiLinkFigure(int scheme, int p2, int p4, int p5) {
   FitPointsToPicture(6, 0);
   TexWrite("\\begin{center}");
   // The hinges reach up to 65 units; the picture holds them with a letter or
   // a hanging support above the topmost, off the text over the figure.
-  BeginPicture(FigureSpanX * DimScale - 10, ArrayMaximum(PointY, 6) + 14, 6, -3);
+  const double top = ArrayMaximum(PointY, 6) + 11;
+  BeginPicture(FigureSpanX * DimScale - 10, top + 3, 6, -3);
   SetLineWidth(2);
   static constexpr int kBetaAt[6] = {0, O, B, C, D, B};
   static constexpr int kAlphaAt[6] = {0, D, B, O, E, E};
   PutBoxAtPoint(kBetaAt[scheme], kBetaBox[BetaCode(p4, p5)]);
+  // The letters and β are written last, clear of the bars, supports and
+  // marks drawn after them.
+  LabelPlacer marks(LabelPlacer::Letters::kSmallBlue);
+  marks.KeepAnglesClear();
+  // The supports on the lowest hinges reach 10.5 units below the picture's
+  // box, and letters stand left of it: a moved letter may go there too.
+  marks.Within(-12, -11, FigureSpanX * DimScale - 4, top);
   PutBoxAtPoint(kAlphaAt[scheme], kAlphaBox[AlphaCode(p4)]);
   if (scheme == 2) PutBoxAtPoint(E, kAlphaBox[AlphaCode(p4)]);
   if (p2 == 1) {
@@ -65,8 +77,14 @@ void DrawMultiLinkFigure(int scheme, int p2, int p4, int p5) {
     // Scheme 1 on a short DE: D's letter stood on E's, so it goes up
     // beside its joint.
     if (scheme == 1 && i == D && Y(D) - Y(E) < 12) oy = 2;
-    PutBlueLabel(kLetter[i], X(i) + ox, Y(i) + oy);
+    marks.Label(kLetter[i], i, ox, oy);
   }
+  // β's arc is in its box; its value sits where the box wrote it (mode 1
+  // of an arc of radius 12) when that is clear.
+  const int at = kBetaAt[scheme];
+  const double beta = BetaDegrees(BetaCode(p4, p5)) * std::numbers::pi / 180, mid = beta / 2;
+  marks.Angle("$\\beta$", X(at), Y(at), 0, beta, kBetaRadius, -2.5 + (kBetaRadius + 3) * std::cos(mid),
+              -1.5 + (kBetaRadius + 3) * std::sin(mid));
   SetLineWidth(8);
   DrawBarBetweenHinges(O, A);
   DrawBarBetweenHinges(A, B);
@@ -84,6 +102,7 @@ void DrawMultiLinkFigure(int scheme, int p2, int p4, int p5) {
     PutFixedHingeAtPoint(C);
   }
   PutFixedHingeAtPoint(E);
+  marks.Flush();
   EndPicture();
 }
 
@@ -194,8 +213,9 @@ void Kinematics19Head() {
   TexWriteLn("%");
   TexWriteLn("%------------------------ CAT ----");
   for (int c = 1; c <= 3; ++c) {
-    DefineAngleMarkBox(kBetaBox[c], 0, "$\\beta$", 1, 0, (15 * c + 15) * std::numbers::pi / 180, 12,
-                       1);
+    // The arc and its side; β itself goes with the letters of each figure.
+    DefineAngleMarkBox(kBetaBox[c], 0, "", 0, 0, BetaDegrees(c) * std::numbers::pi / 180,
+                       kBetaRadius, 1);
   }
   for (int c = 1; c <= 2; ++c) {
     DefineAngleMarkBox(kAlphaBox[c], 0, "$\\alpha$", 1,

@@ -8,6 +8,7 @@
 #include "figures/hatching.h"
 #include "figures/primitives.h"
 #include "figures/vectors.h"
+#include "problems/kinematics/label_placer.h"
 #include "shell/state.h"
 #include "shell/texout/writers.h"
 
@@ -23,6 +24,17 @@ struct ReducerFigure {
   std::string l6, l7;    // labels of the slot-6 and slot-7 bodies
 };
 ReducerFigure gFig;
+
+// The wheels' and shafts' numbers, written last, each at its drawn place or,
+// where a wheel's edge or a shaft touches it there, the nearest free place
+// beside it.
+LabelPlacer gMarks;
+
+void Number(const std::string& text, double x, double y) {
+  // Places are tried around the number's middle, about (2, 2.5) from its
+  // \put point.
+  gMarks.LabelNear(text, x + 2, y + 2.5, -2, -2.5, 0);
+}
 
 void DrawGearEdge(double x, double y, double r) {
   DrawLine(x, y - (r - 1), x, y + (r - 1));
@@ -86,9 +98,9 @@ void DrawPlanetBlock(double x, double y, double rA, double rB, double d) {
   DrawGearEdge(0, 0, rA);
   DrawGearEdge(d, 0, rB);
   DrawLine(0, 0, d, 0);
-  PutLabel("2", -6, -1);
-  PutLabel("3", d + 3, 2);
   TexWriteLn("}}%");
+  Number("2", x - 6, y - 1);
+  Number("3", x + d + 3, y + 2);
 }
 
 // One bearing per (x, y, len) triple, above and below its shaft.
@@ -107,11 +119,11 @@ void DrawReducerScheme01() {
   DrawGearEdge(40, H, R[6]);
   DrawLine(40, H, 65, H);
   Bearings({{55, H, 8}, {-16, Y0, 8}, {54, Y0, 8}});
-  PutLabel("1", -4, Y0 + 10);
-  PutLabel(gFig.l7, 12, Y0 - 7);
-  PutLabel("4", 22, Y0 + 5);
-  PutLabel("5", 42, Y0 + 3);
-  PutLabel(gFig.l6, 42, H + 3);
+  Number("1", -4, Y0 + 10);
+  Number(gFig.l7, 12, Y0 - 7);
+  Number("4", 22, Y0 + 5);
+  Number("5", 42, Y0 + 3);
+  Number(gFig.l6, 42, H + 3);
 }
 
 void DrawReducerScheme02() {
@@ -125,11 +137,11 @@ void DrawReducerScheme02() {
   DrawGearEdge(50, F, R[6]);
   DrawLine(50, F, 75, F);
   Bearings({{65, F, 8}, {-16, Y0, 8}, {64, Y0, 8}});
-  PutLabel("1", -4, Y0 + 10);
-  PutLabel(gFig.l7, 22, Y0 - 7);
-  PutLabel("4", 32, Y0 + 5);
-  PutLabel("5", 52, Y0 + 3);
-  PutLabel(gFig.l6, 52, F + 3);
+  Number("1", -4, Y0 + 10);
+  Number(gFig.l7, 22, Y0 - 7);
+  Number("4", 32, Y0 + 5);
+  Number("5", 52, Y0 + 3);
+  Number(gFig.l6, 52, F + 3);
 }
 
 void DrawReducerScheme03() {
@@ -144,11 +156,11 @@ void DrawReducerScheme03() {
   DrawGearEdge(50, H, R[6]);
   DrawLine(50, H, 75, H);
   Bearings({{65, H, 8}, {0, Y0, 8}, {64, Y0, 8}});
-  PutLabel("1", 16, Y0 + 10);
-  PutLabel(gFig.l7, 25, Y0 - 7);
-  PutLabel("4", 9, Y0 - R[4] + 2);
-  PutLabel("5", 53, Y0 + 3);
-  PutLabel(gFig.l6, 53, H + 3);
+  Number("1", 16, Y0 + 10);
+  Number(gFig.l7, 25, Y0 - 7);
+  Number("4", 9, Y0 - R[4] + 2);
+  Number("5", 53, Y0 + 3);
+  Number(gFig.l6, 53, H + 3);
 }
 
 void DrawReducerScheme04() {
@@ -163,11 +175,11 @@ void DrawReducerScheme04() {
   DrawGearEdge(50, H, R[6]);
   DrawLine(50, H, 75, H);
   Bearings({{65, H, 8}, {0, Y0, 8}, {64, Y0, 8}});
-  PutLabel("1", 12, Y0 + 1);
-  PutLabel(gFig.l7, 22, Y0 - 7);
-  PutLabel("4", 42, Y0 - R[4] - 3);
-  PutLabel("5", 53, Y0 + 3);
-  PutLabel(gFig.l6, 53, H + 3);
+  Number("1", 12, Y0 + 1);
+  Number(gFig.l7, 22, Y0 - 7);
+  Number("4", 42, Y0 - R[4] - 3);
+  Number("5", 53, Y0 + 3);
+  Number(gFig.l6, 53, H + 3);
 }
 
 void DrawReducerScheme05() {
@@ -182,13 +194,13 @@ void DrawReducerScheme05() {
   DrawGearEdge(60, H, R[6]);
   DrawLine(60, H, 75, H);
   Bearings({{65, H, 8}, {-10, Y0, 8}, {64, Y0, 8}});
-  PutLabel("2", 15, Y0 + R[1] + 5);
-  PutLabel("3", 37, Y0 + R[1] + 5);
-  PutLabel("1", 1, Y0 + 21);
-  PutLabel(gFig.l7, 22, Y0 + R[7] - 9);
-  PutLabel("4", 37, Y0 + R[4] - 9);
-  PutLabel("5", 53, Y0 + 3);
-  PutLabel(gFig.l6, 53, H + 3);
+  Number("2", 15, Y0 + R[1] + 5);
+  Number("3", 37, Y0 + R[1] + 5);
+  Number("1", 1, Y0 + 21);
+  Number(gFig.l7, 22, Y0 + R[7] - 9);
+  Number("4", 37, Y0 + R[4] - 9);
+  Number("5", 53, Y0 + 3);
+  Number(gFig.l6, 53, H + 3);
 }
 
 void DrawReducerScheme06() {
@@ -204,13 +216,13 @@ void DrawReducerScheme06() {
   DrawDoubleGear(2, 15, Y0 + R[1], R[2], R[3], 15);
   DrawGearEdge(15, Y0, R[6]);
   Bearings({{70, K, 8}, {-10, Y0, 8}, {69, Y0, 8}, {19, Y0, 8}});
-  PutLabel("1", 1, Y0 + R[1] - 9);
-  PutLabel("2", 9, Y0 + R[1] + 5);
-  PutLabel("3", 24, Y0 + R[1] + 5);
-  PutLabel(gFig.l6, 9, Y0 - 3);
-  PutLabel("4", 42, Y0 + R[4]);
-  PutLabel("5", 58, Y0 + 3);
-  PutLabel(gFig.l7, 58, K + 3);
+  Number("1", 1, Y0 + R[1] - 9);
+  Number("2", 9, Y0 + R[1] + 5);
+  Number("3", 24, Y0 + R[1] + 5);
+  Number(gFig.l6, 9, Y0 - 3);
+  Number("4", 42, Y0 + R[4]);
+  Number("5", 58, Y0 + 3);
+  Number(gFig.l7, 58, K + 3);
 }
 
 void DrawReducerScheme07() {
@@ -229,13 +241,13 @@ void DrawReducerScheme07() {
   DrawLine(40, Y0, 53, Y0);
   DrawLine(60, Y0, 80, Y0);
   Bearings({{45, Y0, 6}, {22, Y0, 6}, {-10, Y0 - Z, 8}, {69, Y0, 8}});
-  PutLabel("1", 6, Y0 + R[1] - 9);
-  PutLabel("2", 34, Y0 + R[5] + 3);
-  PutLabel("3", 63, Y0 + R[5] + 3);
-  PutLabel(gFig.l6, 42, Y0 + R[6] - 9);
-  PutLabel("4", 15, Y0 - 3);
-  PutLabel("5", 27, Y0 + R[5] - 9);
-  PutLabel(gFig.l7, 62, Y0 + R[7] - 9);
+  Number("1", 6, Y0 + R[1] - 9);
+  Number("2", 34, Y0 + R[5] + 3);
+  Number("3", 63, Y0 + R[5] + 3);
+  Number(gFig.l6, 42, Y0 + R[6] - 9);
+  Number("4", 15, Y0 - 3);
+  Number("5", 27, Y0 + R[5] - 9);
+  Number(gFig.l7, 62, Y0 + R[7] - 9);
 }
 
 void DrawReducerScheme08() {
@@ -254,13 +266,13 @@ void DrawReducerScheme08() {
   DrawLine(40, Y0, 58, Y0);
   DrawLine(65, Y0, 79, Y0);
   Bearings({{49, Y0, 7}, {22, Y0, 6}, {-10, Y0 - Z, 8}, {69, Y0, 8}});
-  PutLabel("1", 6, Y0 + R[1] - 9 - Z);
-  PutLabel("2", 34, Y0 + R[5] + 3);
-  PutLabel("3", 57, Y0 + R[5] + 4);
-  PutLabel(gFig.l6, 42, Y0 + R[6] - 9);
-  PutLabel("4", 15, Y0 - 3);
-  PutLabel("5", 27, Y0 + R[5] - 9);
-  PutLabel(gFig.l7, 67, Y0 + R[7] - 9);
+  Number("1", 6, Y0 + R[1] - 9 - Z);
+  Number("2", 34, Y0 + R[5] + 3);
+  Number("3", 57, Y0 + R[5] + 4);
+  Number(gFig.l6, 42, Y0 + R[6] - 9);
+  Number("4", 15, Y0 - 3);
+  Number("5", 27, Y0 + R[5] - 9);
+  Number(gFig.l7, 67, Y0 + R[7] - 9);
 }
 
 void DrawReducerScheme09() {
@@ -276,13 +288,13 @@ void DrawReducerScheme09() {
   DrawRingGearOpenLeft(25, 12, 0, R[6]);
   DrawLine(37, Y0, 81, Y0);
   Bearings({{70, K, 8}, {-10, Y0, 8}, {69, Y0, 8}});
-  PutLabel("1", 1, Y0 + R[1] - 9);
-  PutLabel("2", 9, Y0 + R[1] + 5);
-  PutLabel("3", 27, Y0 + R[1] + 5);
-  PutLabel(gFig.l6, 31, Y0 - 3);
-  PutLabel("4", 47, Y0 + R[4]);
-  PutLabel("5", 63, Y0 + 3);
-  PutLabel(gFig.l7, 63, K + 3);
+  Number("1", 1, Y0 + R[1] - 9);
+  Number("2", 9, Y0 + R[1] + 5);
+  Number("3", 27, Y0 + R[1] + 5);
+  Number(gFig.l6, 31, Y0 - 3);
+  Number("4", 47, Y0 + R[4]);
+  Number("5", 63, Y0 + 3);
+  Number(gFig.l7, 63, K + 3);
 }
 
 void DrawReducerScheme10() {
@@ -301,13 +313,13 @@ void DrawReducerScheme10() {
   DrawLine(57, Y0, 68, Y0);
   DrawLine(73, Y0, 89, Y0);
   Bearings({{59, Y0, 7}, {12, Y0, 8}, {-10, Y0 - Z, 8}, {79, Y0, 8}});
-  PutLabel("1", 5, Y0 - Z + 2);
-  PutLabel("2", 34, Y0 + R[5] + 3);
-  PutLabel(gFig.l6, 59, Y0 + R[7] - 9);
-  PutLabel("3", 44, Y0 + R[5] + 3);
-  PutLabel("4", 5, Y0 - 3);
-  PutLabel("5", 27, Y0 + R[5] - 7);
-  PutLabel(gFig.l7, 75, Y0 + R[7] - 9);
+  Number("1", 5, Y0 - Z + 2);
+  Number("2", 34, Y0 + R[5] + 3);
+  Number(gFig.l6, 59, Y0 + R[7] - 9);
+  Number("3", 44, Y0 + R[5] + 3);
+  Number("4", 5, Y0 - 3);
+  Number("5", 27, Y0 + R[5] - 7);
+  Number(gFig.l7, 75, Y0 + R[7] - 9);
 }
 
 }  // namespace
@@ -322,6 +334,7 @@ void DrawPlanetaryReducer(int scheme, int swapped, const std::array<int, 8>& r) 
   gFig.y0 = PointY[7];
   for (int k = 1; k <= 7; ++k) gFig.R[k] = DimScale * r[k];
   BeginPicture(140, 85, -40, 0);
+  gMarks = LabelPlacer();
   SetLineWidth(10);
   static void (*const kSchemes[10])() = {
       DrawReducerScheme01, DrawReducerScheme02, DrawReducerScheme03, DrawReducerScheme04,
@@ -333,5 +346,6 @@ void DrawPlanetaryReducer(int scheme, int swapped, const std::array<int, 8>& r) 
   DrawVector(-1, 0, x1, gFig.y0 - gFig.z, 30);
   TexWrite("}");
   PutLabel("z", x1 - 30, gFig.y0 - gFig.z + 3);
+  gMarks.Flush();
   EndPicture();
 }

@@ -241,10 +241,10 @@ namespace {
 // The figure's letters, written last, clear of its drawing.
 LabelPlacer gMarks;
 
-/// A 45° mark at point i by code (1, 3, 6, 8; others none) and the name,
-/// which is written with the mark only: where no mark is drawn the figure
-/// labels the point itself, and a second copy would stand apart from it.
-void DrawCrankAngleMark(int i, int code, const std::string& name) {
+/// A 45° mark at point i by code (1, 3, 6, 8; others none). Its value is
+/// queued before the point letters, so that they keep off it as they kept
+/// off the value written at once.
+void DrawCrankAngleMark(int i, int code) {
   const double x = PointX[i], y = PointY[i];
   // Arc from a1 to a2 of radius r, its text offset (tx, ty), the reference
   // line to the side dir.
@@ -265,10 +265,23 @@ void DrawCrankAngleMark(int i, int code, const std::string& name) {
     default:
       return;
   }
-  DrawAngleArc(0, "\\alpha", tx, x, y, a1, a2, r, ty);
+  // The value at its drawn place beside the arc when that is clear; else
+  // farther out in the opening or on a leader: a bar may cross a small one.
+  DrawArc(0, x, y, a1, a2, r);
+  const double m = (a1 + a2) / 2;
+  gMarks.Angle("$\\alpha$", x, y, a1, a2, r, -2.5 + (r + 3) * std::cos(m) + tx,
+               -1.5 + (r + 3) * std::sin(m) + ty, true);
   DrawLine(x + dir, y, x + 14 * dir, y);
-  if (name.empty()) return;
-  double ox = -10, oy = -3;
+}
+
+/// The name of point i with its 45° mark of code (1, 3, 6, 8), written with
+/// the mark only: where no mark is drawn the figure labels the point itself,
+/// and a second copy would stand apart from it.
+void NameCrankPoint(int i, int code, const std::string& name) {
+  if (code != 1 && code != 3 && code != 6 && code != 8) return;
+  // A hanging hinge's letter left of its stand: below it runs the bar its
+  // crank swings down to.
+  double ox = -10, oy = code == 3 ? 1 : -3;
   if (code == 6) ox = -1, oy = 3;
   if (code == 8) ox = 3, oy = -2;
   gMarks.Label(name, i, ox, oy);
@@ -325,6 +338,7 @@ void BarsAndDisk(const RollingDiskMechanism& m, void (*bars)(), double cx, doubl
   TexWrite("}{\\thicklines\\Red{");
   const auto d = static_cast<byte>(Round(DimScale * 2 * m.a - 1));
   DrawDoubleCircle(2, d, cx, cy);
+  gMarks.Disk(cx, cy, d / 2.0);
   TexWrite("}}");
   SetLineWidth(1);
   PutBox("osnclndr", PointX[groundPoint] + groundDx, PointY[groundPoint] + 0.5);
@@ -368,6 +382,8 @@ void Figure1(const RollingDiskMechanism& m, int kind) {
       PointX[Contact], PointY[N], Contact, -15);
   Joints({kA, B, C, D, N});
   SupportAtO(m);
+  DrawCrankAngleMark(kO, CrankCode(p2, 6, 1, 8, 3));
+  DrawCrankAngleMark(B, m.p3 == 1 ? 6 : m.p3 == 3 ? 1 : 0);
   if (OneOf(p2, {2, 4, 5, 6, 8})) Label("$O$", kO, -10, -3);
   if (p2 == 6 || p2 == 7) {
     Label("$A$", kA, -2, -9);
@@ -380,8 +396,7 @@ void Figure1(const RollingDiskMechanism& m, int kind) {
   Label("$C$", C, -9, -2);
   Label("$D$", D, 0, 2);
   Label("$N$", N, 2, -2);
-  DrawCrankAngleMark(kO, CrankCode(p2, 6, 1, 8, 3), "$O$");
-  DrawCrankAngleMark(B, m.p3 == 1 ? 6 : m.p3 == 3 ? 1 : 0, "");
+  NameCrankPoint(kO, CrankCode(p2, 6, 1, 8, 3), "$O$");
 }
 
 void Figure2(const RollingDiskMechanism& m, int kind) {
@@ -407,6 +422,9 @@ void Figure2(const RollingDiskMechanism& m, int kind) {
       PointX[Contact], PointY[C], Contact, -15);
   Joints({kA, B, C, D});
   SupportAtO(m);
+  DrawCrankAngleMark(kO, p5 == 1 ? 1 : p5 == 3 ? 6 : 0);
+  if (p3 == 1) DrawCrankAngleMark(B, 3);
+  if (p3 == 3) DrawCrankAngleMark(B, 8);
   if (p5 == 2 || p5 == 4) Label("$O$", kO, 3, 2);
   if (p5 == 1) {
     Label("$A$", kA, 0, -9);
@@ -418,9 +436,8 @@ void Figure2(const RollingDiskMechanism& m, int kind) {
   if (p3 <= 2) Label("$B$", B, -8, -8);
   Label("$C$", C, -10, -3);
   Label("$D$", D, 2, 3);
-  DrawCrankAngleMark(kO, p5 == 1 ? 1 : p5 == 3 ? 6 : 0, "$O$");
-  if (p3 == 1) DrawCrankAngleMark(B, 3, "");
-  if (p3 == 3) DrawCrankAngleMark(B, 8, "$B$");
+  NameCrankPoint(kO, p5 == 1 ? 1 : p5 == 3 ? 6 : 0, "$O$");
+  if (p3 == 3) NameCrankPoint(B, 8, "$B$");
 }
 
 void Figure3(const RollingDiskMechanism& m, int kind) {
@@ -443,6 +460,7 @@ void Figure3(const RollingDiskMechanism& m, int kind) {
   }, PointX[Contact], PointY[N], Contact, -15);
   Joints({kA, B, C, D, N});
   SupportAtO(m);
+  DrawCrankAngleMark(kO, CrankCode(p2, 1, 6, 3, 8));
   if (p2 == 2) {
     Label("$A$", kA, 0, 3);
   } else if (p2 == 7) {
@@ -458,7 +476,7 @@ void Figure3(const RollingDiskMechanism& m, int kind) {
   Label("$K$", K, 2, -3);
   Label("$N$", N, -10, -1);
   if (OneOf(p2, {2, 4, 5, 6, 8})) Label("$O$", kO, -10, -3);
-  DrawCrankAngleMark(kO, CrankCode(p2, 1, 6, 3, 8), "$O$");
+  NameCrankPoint(kO, CrankCode(p2, 1, 6, 3, 8), "$O$");
 }
 
 void LabelOFourFive(int p2) {
@@ -488,6 +506,8 @@ void Figure4(const RollingDiskMechanism& m, int kind) {
       PointX[Contact], PointY[D], Contact, -15);
   Joints({kA, B, C, D});
   SupportAtO(m);
+  DrawCrankAngleMark(kO, CrankCode(p2, 1, 6, 3, 8));
+  DrawCrankAngleMark(kA, 6);
   if (OneOf(p2, {2, 3, 6, 9})) {
     Label("$A$", kA, -9, -7);
   } else if (p2 == 7) {
@@ -499,8 +519,7 @@ void Figure4(const RollingDiskMechanism& m, int kind) {
   Label("$C$", C, -9, -8);
   Label("$D$", D, 2, 0);
   LabelOFourFive(p2);
-  DrawCrankAngleMark(kO, CrankCode(p2, 1, 6, 3, 8), "$O$");
-  DrawCrankAngleMark(kA, 6, "");
+  NameCrankPoint(kO, CrankCode(p2, 1, 6, 3, 8), "$O$");
 }
 
 void Figure5(const RollingDiskMechanism& m, int kind) {
@@ -529,6 +548,8 @@ void Figure5(const RollingDiskMechanism& m, int kind) {
       PointX[Centre], PointY[Centre], Contact, -12);
   Joints({kA, B, C, D, N});
   SupportAtO(m);
+  DrawCrankAngleMark(kO, CrankCode(p2, 1, 6, 3, 8));
+  DrawCrankAngleMark(C, 1);
   if (OneOf(p2, {2, 3, 6})) {
     Label("$A$", kA, -9, -7);
   } else if (p2 == 7) {
@@ -543,8 +564,7 @@ void Figure5(const RollingDiskMechanism& m, int kind) {
   Label("$N$", N, -2, 3);
   Label("$D$", D, 2, -8);
   LabelOFourFive(p2);
-  DrawCrankAngleMark(kO, CrankCode(p2, 1, 6, 3, 8), "$O$");
-  DrawCrankAngleMark(C, 1, "");
+  NameCrankPoint(kO, CrankCode(p2, 1, 6, 3, 8), "$O$");
 }
 
 std::string Cell(int v) { return Str(v, 4); }
@@ -675,6 +695,7 @@ void Kinematics26Variant(int kind) {
   FitPointsToPicture(8, 0);
   BeginPicture(140, 90, -35, -11);
   gMarks = LabelPlacer();
+  gMarks.KeepAnglesClear();
   SetLineWidth(10);
   switch (m.scheme) {
     case 1: Figure1(m, kind); break;
@@ -683,6 +704,7 @@ void Kinematics26Variant(int kind) {
     case 4: Figure4(m, kind); break;
     default: Figure5(m, kind); break;
   }
+  SetLineWidth(1);  // an angle's leader
   gMarks.Flush();
   EndPicture();
 

@@ -51,6 +51,9 @@ void DrawTwoDofMechanism(const TwoDofChain& s, int f) {
   // written last, each at its offset or the nearest free place.
   LabelPlacer marks;
   BeginPicture(140, 80, -15, -11);
+  // The hinges fill 160 by 58 units, past the picture's box: a letter moved
+  // from its offset keeps within them and their supports.
+  marks.Within(-15, -11, 162, 69);
   SetLineWidth(1);
   DrawArcWithText(0, "$45^\\circ$", 1, X(A), Y(A), 0, std::numbers::pi / 4, 12);
   DrawLine(X(A) + 1, Y(A), X(A) + 14, Y(A));

@@ -39,16 +39,23 @@ bool Straight(int code) { return code == 2 || code == 4 || code == 5 || code == 
 LabelPlacer gMarks;
 
 // An angle mark "\alpha" about (x, y).
+// The value goes with the letters: at its drawn place when clear (a support
+// drawn later may stand there), else the nearest clear one in the opening or
+// on a leader.
 void AlphaMark(double x, double y, double from, double to, double r, double ox, double oy) {
-  DrawAngleArc(0, "\\alpha", ox, x, y, from, to, r, oy);
+  DrawArc(0, x, y, from, to, r);
+  const double m = (from + to) / 2;
+  gMarks.Angle("$\\alpha$", x, y, from, to, r, -2.5 + (r + 3) * std::cos(m) + ox,
+               -1.5 + (r + 3) * std::sin(m) + oy, true);
 }
 
 // A reference line of an angle mark.
 void Side(double x1, double y, double x2) { DrawLine(x1, y, x2, y); }
 
-// The angle mark, the reference line, the label and the support at the end
-// point of AO or CF, by the direction code of the link.
-void DrawEndSupport(int pt, int code, const std::string& label) {
+// The angle mark (with its reference line) and the letter and support at
+// the end point of AO or CF, by the direction code of the link. The mark
+// comes first, so that the letters keep off its value.
+void DrawEndSupport(int pt, int code, const std::string& label, bool mark) {
   struct Mark {
     double r, from, to, ox, oy, dir;  // dir: the side of the reference line, 0 none
     double lx, ly;
@@ -67,9 +74,12 @@ void DrawEndSupport(int pt, int code, const std::string& label) {
   };
   const Mark& m = kMarks[code];
   const double x = PointX[pt], y = PointY[pt];
-  if (m.dir != 0) {
-    AlphaMark(x, y, m.from, m.to, m.r, m.ox, m.oy);
-    Side(x + m.dir, y, x + 14 * m.dir);
+  if (mark) {
+    if (m.dir != 0) {
+      AlphaMark(x, y, m.from, m.to, m.r, m.ox, m.oy);
+      Side(x + m.dir, y, x + 14 * m.dir);
+    }
+    return;
   }
   gMarks.Label(label.substr(0, 3), pt, m.lx, m.ly);
   PutHingeAtPoint(pt, m.hanging);
@@ -205,6 +215,11 @@ void Kinematics25Variant() {
   }
   for (int i : {2, 3, 4, 6}) DrawJoint(i);
   PutFixedHingeAtPoint(7);
+  SetLineWidth(1);
+  DrawEndSupport(1, l.p1, "", true);
+  DrawEndSupport(5, l.p2, "", true);
+  AlphaMark(PointX[3], PointY[3], -kPi / 4, 0, 12, 2, -1);
+  Side(PointX[3] + 1, PointY[3], PointX[3] + 14);
   // The Part's offsets first; a letter moves only where that place is taken
   // (D beside the angle mark at B on a short BD, O and F at one place).
   if (l.p2 == 5) {
@@ -216,11 +231,8 @@ void Kinematics25Variant() {
   gMarks.Label("$D$", 6, 1, 3);
   gMarks.Label("$E$", 7, -1, 3);
   gMarks.Label("$B$", 3, -8, -8);
-  SetLineWidth(1);
-  DrawEndSupport(1, l.p1, "$O$");
-  DrawEndSupport(5, l.p2, "$F$");
-  AlphaMark(PointX[3], PointY[3], -kPi / 4, 0, 12, 2, -1);
-  Side(PointX[3] + 1, PointY[3], PointX[3] + 14);
+  DrawEndSupport(1, l.p1, "$O$", false);
+  DrawEndSupport(5, l.p2, "$F$", false);
   gMarks.Flush();
   TexWriteLn("%%%%%%%");
   TexWriteLn("%%%%%%%");
