@@ -320,7 +320,8 @@ void Mechanism8() {
   // Off the disk's rim (radius 18).
   PutBlueLabel("1", x(2) + 15, y(2) + 13);
   PutBlueLabel("$A$", x(1) - 9, y(1) + 3);
-  PutLabel("$M$", x(2) - 22, y(2) - 6);
+  // Between the moment's arc and the disk's rim, by the arc.
+  PutLabel("$M$", x(2) - 17, y(2) - 3);
   PutBlueLabel("$O$", x(2) + 3, y(2) - 1);
   // The bodies' numbers in one size and colour with the point letters.
   if (P2() == 1) {

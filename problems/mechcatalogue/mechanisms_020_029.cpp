@@ -115,8 +115,10 @@ void Mechanism22() {
   }
   Rim(2, 32, 3);
   Label("$M$", {x(2) - 22, 33});
-  Label("$O$", {x(1) - 8, -3});
-  Label("$A$", Node(2, 2, 1));
+  // O under the floor line, left of its hinge's ground; A right of its
+  // hinge, inside the moment's arc.
+  Label("$O$", {x(1) - 15, -9});
+  Label("$A$", Node(2, 2.2, -2.4));
   if (P4() == 1) {
     Box("Momentm", Node(2));
   } else if (P4() == 2) {

@@ -403,7 +403,10 @@ void Mechanism107() {
     ForceF({99, 10}, -1, 0, 18, -11, 2);
   }
   Box(P3() == 1 ? "Momentm" : "Momentp", Node(P2(), -1, 1));
-  Label("$M$", Node(P2(), 0, 5));
+  // Round cylinder A there is no room for M between the moment's arc, the
+  // crank and the rim: it stands outside the rim, upper left, off the belt
+  // and the rope.
+  Label("$M$", P2() == 1 ? Pt{-22, 10} : Node(P2(), 0, 5));
   Write("\\thicklines");
   CircleAt(2, 30);
   CircleAt(1, 30);
