@@ -157,8 +157,9 @@ void Mechanism4() {
   PutLabel("$O$", x(1) - 12, y(1) - 3);
   PutLabel("$A$", x(2) - 11, y(2) - 2);
   PutLabel("$B$", x(3), y(3) + 6);
-  PutLabel("$1$", x(3) + 11, y(3) - 6);
-  DrawLine(x(3) + 11, y(3) - 3, x(3) + 6, y(3) - 2);
+  // Past the guide's end and the angle's arc, its leader to the slider.
+  PutLabel("$1$", x(3) + 19, y(3) - 3.5);
+  DrawLine(x(3) + 18.5, y(3) - 2, x(3) + 6, y(3) - 2);
   if (P2() == 1) {
     DrawRedForceLabeled(-1, 0, "$\\vec F$", x(3) - 6, y(3), 18, -29, -1);
   } else {

@@ -236,7 +236,8 @@ void Mechanism26() {
     Box("bMomentpLeftm", Node(1));
   }
   Label("$M$", Node(1, 7, -2));  // nearer the centre than the rim
-  Label("$2$", Node(1, -8, -17));
+  // Outside the rim, off the moment arc's end.
+  Label("$2$", Node(1, -20, -20));
   Label("$A$", Node(3, -2, 3));
   Label("$B$", Node(2, -2, 3));
   // Right of the centre: F's arrowhead ends at it from the left.

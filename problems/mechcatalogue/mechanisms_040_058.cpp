@@ -188,7 +188,8 @@ void Mechanism44() {
   CircleAt(5, 28);
   ArcText("$60^\\circ$", Node(1), 0, kPi / 3, 10, 1);
   ArcText("", {70, 24}, 7 * kPi / 6, 3 * kPi / 2, 7, 1);  // its label stands apart
-  Label("$60^\\circ$", {58, 11});
+  // Under the muff's end, clear of the wall.
+  Label("$60^\\circ$", {57.3, 5.5});
   BlockCentered = 1;
   Block(24, 3.9, Mid(2, 3), kPi / 3);
   Block(24, 3.9, {46.052, 11}, kPi / 6);  // the two muffs

@@ -1559,12 +1559,14 @@ void Mechanism96() {
   } else if (P2() == 2) {
     LabelLine('2', {x(4) + 10, 8}, {x(4) + 11, 7}, {x(4) + 12, -4});
   }
-  Label("$1$", Node(1, -12, -12));
+  // Left of the moment's arc, inside the rim.
+  Label("$1$", Node(1, -15, -12));
   ForceP(Node(3, 0, -29), 0, 1, 20, 2, 3);
   if (P4() == 1) {
     F({53, 1}, 1, 0, 20);
   } else if (P4() == 2) {
-    F({73, 1}, -1, 0, 20);
+    // F over its tail: by the head it stood on the rim.
+    ForceF({73, 1}, -1, 0, 20, -7, 3);
   }
   Block(30, 6, {38, 1});  // the plate
   PointY[3] -= 7.5;
