@@ -618,13 +618,14 @@ void Mechanism73() {
   } else {
     ForceF({x(1) - 75, y(1) + 20.5}, 1, 0, 20, 1, 3);  // its label clear of the guide
   }
+  // The numbers outside the ring's outer rim (radius 30), their leaders in.
   if (P2() == 1) {
     Leader('1', Node(2, 10, -22), Node(2, 3, -12));
   } else if (P2() == 2) {
-    Leader('1', Node(2, -22, 2), Node(2, -16, -8));
+    Leader('1', Node(2, -19, 4), Node(2, -16, -8));
   }
   if (P3() == 1) {
-    Leader('2', Node(1, 24, -18), Node(1, 18, -12));
+    Leader('2', Node(1, 26, -23), Node(1, 18, -12));
   } else if (P3() == 2) {
     Leader('2', Node(1, -36, 30), Node(1, -28, 22));
   }
@@ -681,7 +682,9 @@ void Mechanism75() {
   PhiMark(1, 0.7, 10, 0, 0);
   Ground(1, 13, kPi / 4);
   MomentBy(P4(), 1, "Momentm", 1, "Momentp");
-  Label("$M$", Node(1, -18, 6));
+  // Left of the rim, off the side where body 1's number stands: between
+  // the moment's arc and the rim there is no room.
+  Label("$M$", P3() == 2 ? Node(1, -25, 9) : Node(1, -27, -2));
   if (P5In(1, 5)) {
     F({-20, -20}, -1, 0, 26);
   } else {
