@@ -1131,7 +1131,8 @@ void Mechanism84() {
   BoxByP5(1, "VMmomentm", "VMmomentp");
   Label("$A$", {7, 4});
   Label("$B$", {77, 55});
-  Label("$M$", Node(1, -18, 8));
+  // Outside the rim, by the moment's arc within it.
+  Label("$M$", Node(1, -20, 10));
   Width(1);
   if (P3() == 1) {
     LabelLine('1', {0, 34}, {3, 36}, {8, 30});
@@ -1456,7 +1457,8 @@ void Mechanism93() {
   Joints({1});
   PhiMark(1, 2.7, 9, 0, 0);
   BoxAt(P2() == 1 ? "vmomentp" : "vmoment", 3);
-  Label("$M$", {15, 70});
+  // Right of its arc, over the angle piece's arm.
+  Label("$M$", {18.5, 69});
   if (P3() == 1) {
     F({110, 37.5}, 1, 0, 20);
   } else if (P3() == 2) {
@@ -1670,10 +1672,12 @@ void Mechanism98() {
   HatchD(96, {-21, -4});
   HatchR(80, {76, -4});
   Block(6, 28, {-14, 27});  // the coupling
-  Label("$A$", {14, 19});
+  // A inside the moment's arc, left of the centre, off the bar; M2 under
+  // the disc's rim.
+  Label("$A$", Node(2, -7.4, -3));
   Label("$O$", {48, 3});
   BoxAt(P6() == 1 ? "Momentp" : "Momentm", 2);
-  Label("$M_2$", Node(2, -20, -12));
+  Label("$M_2$", Node(2, -6, -21));
   ArcLabel("\\alpha", {-11, 29}, 0.2, 1.57, 9, 0, 0);
   if (P2() == 1) {
     LabelLine('1', {42, 55}, {47, 56}, {58, 56});
