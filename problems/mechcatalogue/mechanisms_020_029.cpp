@@ -50,7 +50,7 @@ void Mechanism20() {
   Label("1", Node(4, 3, 0));
   Width(1);
   Box("hosnv", {x(1) + 10, -10.5});
-  Label("$O$", Node(1, -9, -2));
+  Label("$O$", Node(1, -10, -2));  // off the bar to C
   Label("$A$", Node(2, -7, 2));
   Label("$B$", Node(3, 0, 3));
   Label("$C$", Node(4, -10, 0));
@@ -78,7 +78,7 @@ void Mechanism21() {
     BoxAt("prsh", 5);
     ForceF(Node(5, -21, 8), 1, 0, 20, 0, 2);
   }
-  Label("$O$", Node(1, 6, -6));
+  Label("$O$", Node(1, 7.5, -6.5));  // off the moment's arc
   // A and B outside their blocks' guides, on the side away from the rod;
   // the numbers over the guides.
   Label("$A$", P2() == 1 ? Node(2, 10, -10) : Node(3, 14, -3));

@@ -145,9 +145,9 @@ void Mechanism61() {
   Rim(2, 24, 3);
   Label("$M$", Node(2, -21, 2));
   Label("$O$", Node(1, -7, 2));
-  Label("$A$", Node(2, 2, -8));
+  Label("$A$", Node(2, 0, -7.4));  // in the moment arc's gap, right of the bar
   MomentBy(P4(), 2, "Momentm", 2, "Momentp");
-  PhiMark(1, kPi / 4, 9, 0, 0);
+  PhiMark(1, kPi / 4, 9, 1, 0);  // phi a unit right, off the bar
   if (P2() == 1) {
     Leader('2', {-22, 62}, {-2, 58});
   } else if (P2() == 2) {
@@ -403,7 +403,7 @@ void Mechanism67() {
     Line(Node(2, 19.5, 12.5), {24, 29.2});
   }
   Leader('1', Node(1, 18, 12), Node(1, 12, 9));
-  PhiMark(1, 0.785, 11, 0, 0);
+  PhiMark(1, 0.785, 11, 1.5, 0);  // phi off the arc's end
   DrawArcMarkAtPoint(3, 0, "\\alpha", 0.321, 22, 1, 1);
   Line(Node(3), Node(3, 28, 0));
   Dot(Node(1, 14.1, 14.1), 3);
@@ -456,7 +456,7 @@ void Mechanism69() {
     PhiMark(1, 2.68, 14, 0, 0);
     Dashes(4, Node(1), Node(2));
   } else if (P2() == 2) {
-    PhiMark(3, 0.46, 14, 0, 0);
+    PhiMark(3, 0.46, 14, 1, 0);  // phi off the arc's end
   }
   HatchD(90, {x(3) - 1, y(1) - 37});
   HatchL(60, {x(3) - 1, y(1) - 37});
@@ -679,7 +679,7 @@ void Mechanism75() {
   Path({{-20, -30}, {-20, -8}, {20, -30}});  // the prism
   Width(7);
   Rim(1, 34, 3);
-  PhiMark(1, 0.7, 10, 0, 0);
+  PhiMark(1, 0.7, 10, 0.7, -0.7);  // phi off the bar
   Ground(1, 13, kPi / 4);
   MomentBy(P4(), 1, "Momentm", 1, "Momentp");
   // Left of the rim, off the side where body 1's number stands: between
@@ -974,7 +974,7 @@ void Mechanism81() {
   BlockColor = "\\OliveGreen";
   Width(1);
   HatchUD(18, {60, 0});
-  PhiMark(1, kPi / 7, 15, 0, 0);
+  PhiMark(1, kPi / 7, 15, 1, 0.5);  // phi off the arc's end
   if (P2() == 1) {
     // The labels left of the arrows, clear of the link's wall.
     if (P4() == 1) {
@@ -1346,7 +1346,7 @@ void Mechanism90() {
   Label("$a$", {37, -18});
   Rim(2, 16, 2);
   Width(1);
-  PhiMark(1, kPi / 9, 17, 0, 0);
+  PhiMark(1, kPi / 9, 17, 1, 0);  // phi off the arc's end
   BoxByP5(3, "vmomentp", "vmoment");
   Label("$M$", {-2, 9});
   LabelLine('1', {40, 24}, {45.5, 25.5}, {52.5, 23});
