@@ -413,7 +413,7 @@ void Mechanism67() {
   } else if (P3() == 2) {
     F(Node(2, -30, 0), 1, 0, 29);
   }
-  Label("$M_1$", Node(1, -24, 2));
+  Label("$M_1$", Node(1, -33, 2));  // left of the rim: inside it the arc and the rim leave no room
   MomentBy(P4(), 1, "VMmomentp", 1, "VMmomentm");
   Label("$A$", Node(1, 2, -8));
   Label("$B$", Node(2, 2, -8));
