@@ -185,7 +185,7 @@ void Mechanism5() {
     DrawBarBetweenHinges(1, 2);
     DrawJoint(2);
     DrawCircleAtPoint(2, 5);
-    PutBlueLabel("$A$", x(2), y(2) - 7);
+    PutBlueLabel("$A$", x(2) + 2.5, y(2) - 7.5);  // off the joint's ring
     if (P3() == 1) {
       PutBox("MomentpLeftmm", x(1) + 6, y(1) + 6);
       PutLabel("$M$", x(1) + 2, y(1) + 18);

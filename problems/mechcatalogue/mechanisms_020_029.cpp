@@ -52,7 +52,7 @@ void Mechanism20() {
   Box("hosnv", {x(1) + 10, -10.5});
   Label("$O$", Node(1, -10, -2));  // off the bar to C
   Label("$A$", Node(2, -7, 2));
-  Label("$B$", Node(3, 0, 3));
+  Label("$B$", Node(3, 0, 2));
   Label("$C$", Node(4, -10, 0));
 }
 

@@ -29,7 +29,7 @@ void Mechanism30() {
   Width(3);
   Bar(1, 2);
   Width(1);
-  PhiMark(2, 13 * kPi / 10, 5, -2, -1);
+  PhiMark(2, 13 * kPi / 10, 5, -2, 0);  // phi off the bar
   CircleAt(2, 24);
   Dot(Node(1), 4);
   Dot(Node(2), 1);

@@ -373,7 +373,7 @@ void Mechanism66() {
     Line(Node(3, -10, 0), {x(3) - 10, y(1) - 25});  // the thread
     HatchU(6, {x(3) - 12, y(1) - 25});
     MomentBy(P3(), 3, "umomentm", 3, "umomentp");
-    Label("$M$", Node(3, -4, 9));
+    Label("$M$", Node(3, -4, 10));
     Leader('2', Node(3, 18, -12), Node(3, 7, -6));
   }
 }
@@ -737,7 +737,7 @@ void Mechanism76() {
     PhiMark(2, 3.5, 16, 0, 0);
   }
   Label("$A$", Node(3, 2, 3));
-  Label("$B$", Node(1, 2, 3));
+  Label("$B$", Node(1, 0, 4.5));
   Label("$O$", Node(2, 2, 3));
   Width(1);
   Dashes(20, Node(2), Node(3));
@@ -797,7 +797,7 @@ void Mechanism77() {
   Label("$B$", Node(3, -9, -8));
   Label("$O$", Node(1, -8, 2));
   Label("$A$", Node(2, 3, -8));
-  Label("$C$", Node(4, 4, 7));
+  Label("$C$", Node(4, 1.5, 7));
   Width(1);
   HatchD(125, {-10, -7});
   if (P2() == 1) {
@@ -926,7 +926,7 @@ void Mechanism80() {
   Rim(3, 45, 3);
   Write("}\\spe");
   if (P4() == 1) {
-    PhiMark(1, kPi / 7, 15, 0, 0);
+    PhiMark(1, kPi / 7, 15, 1, 0);  // phi off the arc's end
   } else if (P4() == 2) {
     PhiMark(3, 5 * kPi / 6, 14, 0, 0);
   }
@@ -1029,7 +1029,7 @@ void Mechanism82() {
   if (P4() == 1) {
     F({90, 0}, 1, 0, 20);
   } else if (P4() == 2) {
-    F({110, 0}, -1, 0, 20);
+    ForceF({110, 0}, -1, 0, 20, -19.5, 3);  // F a little right, off the load
   }
   BoxByP5(1, "VMmomentm", "VMmomentp");
   Label("$A$", Node(1, 3, -9));
@@ -1077,11 +1077,11 @@ void Mechanism83() {
   if (P4() == 1) {
     F({82.5, 30}, 1, 0, 20);
   } else if (P4() == 2) {
-    F({102.5, 30}, -1, 0, 20);
+    ForceF({102.5, 30}, -1, 0, 20, -19.5, 3);  // F a little right, off the guide
   }
   BoxByP5(2, "VMmomentm", "VMmomentp");
   Label("$A$", Node(1, -8, 2));
-  Label("$B$", Node(2, 3, -9));
+  Label("$B$", Node(2, 1, -9));  // off the moment's arc
   Label("$M$", Node(2, -4, 14));
   Width(1);
   if (P3() == 1) {
@@ -1619,7 +1619,7 @@ void Mechanism97() {
   Label("$B$", {48, 65});
   Label("$C$", {22, 52});
   Label("$O$", {-8, 0});
-  Label("$K$", {12, 33});
+  Label("$K$", {13.5, 36});
   if (P3() == 1) {
     BoxAt("MomentpLeftm", 2);
   } else if (P3() == 2) {
@@ -1761,7 +1761,7 @@ void Mechanism99() {
     Box("Momentm", {-17, 12});
     Box("MomentpLeftm", Node(2, 2, -3));
   }
-  Label("$M_2$", {-17, 17});
+  Label("$M_2$", {-17, 21.2});  // over its arc
   Label("$M_1$", Node(2, 5, -19));
   if (P3() == 1) {
     F({-40, 67}, 0, -1, 20);
