@@ -191,7 +191,8 @@ void Mechanism62() {
   }
   PhiMark(2, 3 * kPi / 4, 9, 3, -2);
   Label("$A$", Node(2, -2, -10));
-  Label("$B$", {pin.x + 2, pin.y + 2});
+  // In the moment arc's gap under the pin, left of the line to A's centre.
+  Label("$B$", {pin.x - 4, pin.y - 8.5});
   if (P4() == 1) {
     Label("$M$", {pin.x + 9, pin.y + 8});
     Label("2", {-32, 44});
