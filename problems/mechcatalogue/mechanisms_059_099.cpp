@@ -226,7 +226,7 @@ void Mechanism62() {
 // or by a bar AB turning about a fixed half cylinder C (P4 = 2).
 void Mechanism63() {
   Picture(-35, -35, 85);
-  Label("$A$", Node(1, -9, 2));
+  Label("$A$", Node(1, -7.5, -0.6));  // inside the moment's arc, off its end
   Label("$B$", Node(2, -3, 3));
   Label("$C$", Node(3, 3, 3));
   Width(9);
@@ -509,7 +509,7 @@ void Mechanism70() {
   Leader('1', Node(1, -30, 28), Node(1, -16, 16));
   // Body 2 is the bar, or the body on the fixed axis.
   if (P3() == 1) {
-    Leader('2', {x(1) + 58, -20}, {x(1) + 52, -12});
+    Leader('2', {x(1) + 58, -21.5}, {x(1) + 52, -12});  // under the floor's hatching
   } else if (P3() == 2) {
     Leader('2', {x(2) + 28, 22}, Node(2, 18, 12));
   }
