@@ -618,7 +618,7 @@ void Mechanism16() {
 void Mechanism17to19(int p1) {
   BeginPicture(100, 77, -10, -17);
   const bool coupler = p1 != 19;  // 17 and 18 have the bar CD
-  DrawArcMarkAtPoint(1, 1, "\\varphi", 1, 12, 2, 1);
+  DrawArcMarkAtPoint(1, 1, "\\varphi", 1, 12, 1.84, 3.8);  // above the bar OA, past the arc
   PutFixedHingeAtPoint(1);
   SetLineWidth(5);
   DrawBarChain3(1, 2, 3);

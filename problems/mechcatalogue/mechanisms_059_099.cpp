@@ -90,7 +90,7 @@ void Mechanism59() {
 void Mechanism60() {
   Picture(-25, -15, 82);  // 82 high for 77: the wall's hatching reaches 66
   MomentBy(P3(), 2, "vmoment", 2, "vmomentp");
-  Label("$M$", Node(2, -12, 3));
+  Label("$M$", Node(2, -22.5, 1));  // left of the rim, off the moment's arc
   HatchD(11, {0, -10});
   Width(6);
   Line({52, 40}, {61, 40});  // the stop
@@ -120,7 +120,7 @@ void Mechanism60() {
     Label("$x$", {10, 20});
     Vector(1, 0, {0, 26}, 21);
   } else if (P4() == 2) {
-    PhiMark(2, kPi / 4, 10, 0, 0);
+    PhiMark(2, kPi / 4, 10, 6.5, -2.5);  // outside the rim
     Dashes(4, Node(2), Node(2, 10, 10));
   }
 }
@@ -285,10 +285,10 @@ void Mechanism64() {
   Width(1);
   Box("vnpr", Node(1, 30, 23));
   if (P3() == 1) {
-    F(Node(1, -34, 22), 0, -1, 35);
+    ForceF(Node(1, -34, 22), 0, -1, 35, -7.5, -32);  // left of the head, off the rod
   } else if (P3() == 2) {
     MomentBy(P2(), 2, "Momentp", 2, "Momentm");
-    Label("$M$", Node(2, -20, 6));
+    Label("$M$", Node(2, -26, 6));  // left of the rim
   }
   HatchD(30, {-15, -20});
   BlockCentered = 1;
@@ -300,13 +300,13 @@ void Mechanism64() {
          {c.x + 2 * std::sin(0.4), c.y - 2 * std::cos(0.4)});
   }
   Block(70, 2, {0, 0}, 0.4);  // the rod
-  PhiMark(1, 0.4, 18, 0, 0);
+  PhiMark(1, 0.4, 18, 4.42, -3.67);  // outside the rim, under the bar
   Rim(1, 40, 2);
   Leader('1', Node(1, 42, 44), Node(1, 31, 44));
   if (P2() == 1) {
     Leader('2', Node(1, -30, 24), Node(1, -14.1, 14.1));
   } else if (P2() == 2) {
-    Leader('2', Node(1, 28, -2), Node(1, 22, 8.6));
+    Leader('2', Node(1, 36, 4), Node(1, 30, 11.7));  // past the rod's end, off phi
   }
 }
 
@@ -609,7 +609,7 @@ void Mechanism73() {
   Box("hnpr", Node(1, -39, 20.5));
   Box("hnpr", Node(1, -53, 20.5));
   Box("hosnv", Node(1, -25, -30));
-  PhiMark(1, 0.46, 17, 0, 0);
+  PhiMark(1, 0.46, 17, 4.83, -1.86);  // outside the inner rim, under the bar
   MomentBy(P4(), 1, "Momentm", 1, "Momentp");
   Label("$M$", Node(1, -12, -17));
   Label("$A$", Node(1, -3, -9));
@@ -737,7 +737,8 @@ void Mechanism76() {
     Width(1);
     PhiMark(2, 3.5, 16, 0, 0);
   }
-  Label("$A$", Node(3, 2, 3));
+  // Outside cylinder A's rim, down and right, where an arc is drawn round A.
+  Label("$A$", P5In(5, 10) ? Node(3, 13.5, -7) : Node(3, 2, 3));
   Label("$B$", Node(1, 0, 4.5));
   Label("$O$", Node(2, 2, 3));
   Width(1);
@@ -749,7 +750,7 @@ void Mechanism76() {
   if (P2() == 1) {
     Leader('2', Node(2, 42, 20), Node(2, 33, 16));
   } else if (P2() == 2) {
-    Leader('2', Node(3, -16, 18), Node(3, -6, 8));
+    Leader('2', Node(3, -9, 15), Node(3, -6, 8));  // right of the wall, off its hatching
   }
 }
 
@@ -1158,7 +1159,7 @@ void Mechanism85() {
   Width(1);
   ArcLabel("\\alpha", {98, 0.785398}, 2.5, kPi, 12, -2, 0);
   Line({100, 1}, {80, 1});
-  PhiMark(1, kPi / 3, 10, 0, 0);
+  PhiMark(1, kPi / 3, 10, 5.74, 0.5);  // outside the rim, over load B's corner
   Line(Node(1), Node(1, 6.7, 12));
   Dot(Node(1, 6.7, 12), 2);
   // Both labels above the tails, clear of the loads.
@@ -1250,7 +1251,7 @@ void Mechanism87() {
       ForceF(Node(2, 21, 0), -1, 0, 20, -4, 3);  // its label clear of M1
     }
   } else if (P4() == 2) {
-    PhiMark(2, kPi / 4, 10, 0, 0);
+    PhiMark(2, kPi / 4, 10, 6.49, 0.53);  // outside the moment's arc
     Line(Node(2, 1, 1), Node(2, 21, 21));
     Dot(Node(2, 21, 21), 2);
     LabelLine('2', Node(2, 31, 19), Node(2, 29, 21), Node(2, 21, 21));
@@ -1420,7 +1421,7 @@ void Mechanism92() {
   Label("$A$", Node(2, 10, -2));
   Label("$C$", Node(3, -3, -16));
   Label("$B$", {-12, 1});
-  F({12, -24}, 0, 1, 12);
+  ForceF({12, -24}, 0, 1, 12, 2.6, 3.5);  // low beside the shaft, off the piston
 }
 
 // An angle piece sliding on two corners of a fixed support, a piston in a
