@@ -1028,7 +1028,11 @@ const std::map<std::string, Pieces>& MacroFileBoxes() {
         {"Umomentp", "Umomentm", 10, 30, 150},       {"Lmmp", "Lmmm", 10, 120, 240},
         {"bMmentpLeftp", "bMmentpLeftm", 10, -60, 60}, {"bgumomentp", "bgumomentm", 14, 20, 160},
         {"rtmomentp", "rtmomentm", 8, -20, 110},     {"MomentLTp", "MomentLTm", 8, 70, 200},
-        {"momenLBp", "momenLBm", 8, 160, 290},       {"momenRBp", "momenRBm", 8, -110, 20}};
+        {"momenLBp", "momenLBm", 8, 160, 290},       {"momenRBp", "momenRBm", 8, -110, 20},
+        // The mechanism catalogue's own (kolco.txt).
+        {"VMmomentp", "VMmomentm", 12, -45, 225},     {"Umomp", "Umomm", 8, 20, 160},
+        {"RMomp", "RMomm", 12, -70, 70},              {"bMomentpLeftp", "bMomentpLeftm", 13, 100, 260},
+        {"Bvmomenp", "Bvmomen", 14, -45, 225}};
     for (const Pair& p : moments) {
       BoxDrawing plus, minus;
       plus.Moment(p.r, p.a, p.b, true);
@@ -1039,6 +1043,15 @@ const std::map<std::string, Pieces>& MacroFileBoxes() {
     box("vmomen", [](BoxDrawing& b) { b.Moment(6, -45, 225, false); });
     box("MomentpLeftd", [](BoxDrawing& b) { b.Moment(9, 150, 300, true); });
     box("MmomenRBp", [](BoxDrawing& b) { b.Moment(10, -110, 20, true); });
+    box("MomentpLeftm", [](BoxDrawing& b) { b.Moment(9, 150, 300, false); });
+    box("vmomenp", [](BoxDrawing& b) { b.Moment(6, -45, 225, true); });
+    box("MomLeftsm", [](BoxDrawing& b) { b.Moment(6, 100, 260, true); });
+    box("MmomenRBm", [](BoxDrawing& b) { b.Moment(10, -110, 20, false); });
+    box("kolco", [](BoxDrawing& b) { b.Circle(0, 0, 76), b.Circle(0, 0, 62); });
+    box("holm", [](BoxDrawing& b) {
+      b.ArcPiece(0, 0, 20, 0, std::numbers::pi), b.Line(-20, 0, 20, 0);
+    });
+    box("weightc", [](BoxDrawing& b) { b.Line(0, -1.5, 0, -15), b.Rect(-5, -25, 5, -15); });
     // Torque on a shaft: the near half of an ellipse of half-widths 4, 12.
     for (const bool plus : {true, false}) {
       BoxDrawing b;

@@ -7,6 +7,7 @@
 #include "figures/hatching.h"
 #include "figures/primitives.h"
 #include "figures/vectors.h"
+#include "problems/dynamics/figure_labels.h"
 #include "shell/numeric.h"
 #include "shell/state.h"
 #include "shell/texout/answers.h"
@@ -43,8 +44,13 @@ struct Dashes {
   double x1, y1, x2, y2;
 };
 
+// A mass's disk centre and the place of its letter, the first tried.
+struct MassMark {
+  double x, y, labelX, labelY;
+};
+
 // m₁ in the plane z = 0: its dashed lines come before its disk.
-void DrawFirstMass(int at) {
+MassMark DrawFirstMass(int at) {
   static const double kDisk[7][2] = {{-10, -10}, {-20, -20}, {22, 0}, {44, 0},
                                      {12, -10},  {24, -20},  {-22, 0}};
   static const double kLabel[7][2] = {{-10, -18}, {-20, -28}, {24, 3}, {43, 4},
@@ -57,21 +63,20 @@ void DrawFirstMass(int at) {
     DrawDashedLine(10, 44, 0, 24, -20);
   }
   DrawDisk(kDisk[at - 1][0], kDisk[at - 1][1], 4);
-  PutLabel("$m_1$", kLabel[at - 1][0], kLabel[at - 1][1]);
+  return {kDisk[at - 1][0], kDisk[at - 1][1], kLabel[at - 1][0], kLabel[at - 1][1]};
 }
 
 // m₂ (level 1, z = 1) or m₃ (level 2, z = 2) at position at; a line down to
 // the floor is left out for m₂ when m₃ stands right above it (m₃'s own line
 // covers it).
-void DrawUpperMass(int level, int at, int m3At) {
+MassMark DrawUpperMass(int level, int at, int m3At) {
   const int x = kUpperMassAt[at - 1][0], y = kUpperMassAt[at - 1][1];
   const double dx = 22.0 * y - 10 * x, dy = 22.0 * level - 10 * x;
   const double zTop = 22.0 * level;
   static const double kLabelShift[4][2] = {{4, -3}, {-15, 0}, {3, -1}, {3, -3}};
   DrawDisk(dx, dy, 4);
-  PutLabel(level == 1 ? "$m_2$" : "$m_3$", dx + kLabelShift[at - 1][0],
-           dy + kLabelShift[at - 1][1]);
-  if (at == 1) return;
+  const MassMark mark{dx, dy, dx + kLabelShift[at - 1][0], dy + kLabelShift[at - 1][1]};
+  if (at == 1) return mark;
   const int down = level == 1 ? 6 : 9;
   const double floorY = at == 4 ? 0 : -10;
   if (level == 2 || m3At != at) DrawDashedLine(down, dx, dy, dx, floorY);
@@ -79,6 +84,21 @@ void DrawUpperMass(int level, int at, int m3At) {
   if (at == 3) {
     DrawDashedLine(8, 12, -10, -10, -10);
     DrawDashedLine(5, 12, -10, 22, 0);
+  }
+  return mark;
+}
+
+// The masses' letters, put after every line is drawn: m₃'s line down can
+// pass by m₂'s letter, which then moves beside its disk.
+void LabelMasses(const MassMark (&marks)[3]) {
+  // The picture's box is narrower than the axes it shows.
+  FigureLabels labels(false);
+  for (const MassMark& m : marks) labels.Anchor(m.x, m.y);
+  const char* const kNames[3] = {"$m_1$", "$m_2$", "$m_3$"};
+  for (int k = 0; k < 3; ++k) {
+    const MassMark& m = marks[k];
+    labels.Put("\\scriptsize " + LabelColor + "{" + kNames[k] + "}", m.x, m.y, m.labelX - m.x,
+               m.labelY - m.y, 2, 3, true);
   }
 }
 
@@ -134,9 +154,9 @@ void Dynamics26Variant() {
 
   BeginPicture(40, 95, -37, -29);
   PutBox("ris", 0, 0);
-  DrawFirstMass(p1);
-  DrawUpperMass(1, p2, p3);
-  DrawUpperMass(2, p3, p3);
+  const MassMark marks[3] = {DrawFirstMass(p1), DrawUpperMass(1, p2, p3),
+                             DrawUpperMass(2, p3, p3)};
+  LabelMasses(marks);
   EndPicture();
 
   const int x1 = kFirstMassAt[p1 - 1][0], y1 = kFirstMassAt[p1 - 1][1];

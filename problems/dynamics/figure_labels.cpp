@@ -29,15 +29,38 @@ FigureLabels::FigureLabels(bool withinPicture)
 
 void FigureLabels::Anchor(double x, double y) { finder_.Anchor({x, y, x, y}); }
 
+<<<<<<< HEAD
 std::vector<PlaceCandidate> FigureLabels::Places(const TextShape& shape, double mx, double my,
                                                  double ox, double oy, double reach, int rings,
                                                  bool round) const {
+=======
+void FigureLabels::Stroke(double x1, double y1, double x2, double y2) {
+  finder_.Stroke(x1, y1, x2, y2);
+}
+
+void FigureLabels::Put(const std::string& content, double mx, double my, double ox, double oy,
+                       double reach, int rings, bool round) {
+  Place(content, mx, my, ox, oy, {}, reach, rings, round);
+}
+
+void FigureLabels::Put(const std::string& content, double mx, double my, double ox, double oy,
+                       std::span<const double> next, double reach, int rings) {
+  Place(content, mx, my, ox, oy, next, reach, rings, false);
+}
+
+void FigureLabels::Place(const std::string& content, double mx, double my, double ox, double oy,
+                         std::span<const double> next, double reach, int rings, bool round) {
+>>>>>>> j104h
   // Right, left, above, below, then the diagonals: the nearer sides first.
   constexpr double kDirection[8][2] = {{1, 0}, {-1, 0}, {0, 1},  {0, -1},
                                        {1, 1}, {-1, 1}, {1, -1}, {-1, -1}};
   const PlaceBox b = shape.Bounds();
   const double w = b.x1 - b.x0, h = b.y1 - b.y0;
   std::vector<PlaceCandidate> places{{mx + ox, my + oy, 0}};
+  // The next places cost less than the first ring, in their order.
+  for (std::size_t k = 0; k + 1 < next.size(); k += 2) {
+    places.push_back({mx + next[k], my + next[k + 1], 0.1 + 0.05 * static_cast<double>(k)});
+  }
   for (int ring = 0; ring < rings; ++ring) {
     const double gap = reach + 2.5 + 2 * ring;
     for (int k = 0; k < 8; ++k) {

@@ -3,6 +3,7 @@
 // that costs the least, on the one free-place finder.
 #pragma once
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,8 @@ class FigureLabels {
   /// A mark the figure names (a vertex, a tick): a text keeps nearer its own
   /// mark than this one.
   void Anchor(double x, double y);
+  /// A line the picture draws in dashes: a text keeps off its gaps too.
+  void Stroke(double x1, double y1, double x2, double y2);
   /// Writes "\put(x,y){content}" and a line end, (x, y) the mark (mx, my)
   /// moved by (ox, oy) when that place is free; else one of the places
   /// beside the mark in eight directions, in `rings` rings 2 units apart
@@ -26,6 +29,7 @@ class FigureLabels {
   /// becomes ink for the next.
   void Put(const std::string& content, double mx, double my, double ox, double oy,
            double reach = 0, int rings = 2, bool round = false);
+<<<<<<< HEAD
   /// As Put with two rings, and beyond them the places whose nearest side
   /// stands 1 unit further out at a time, up to `far` units from the mark,
   /// in 24 directions: where strokes crowd round a mark, the nearest place
@@ -53,6 +57,16 @@ class FigureLabels {
                     double my, double reach, double far, double penalty) const;
   void PutBest(const std::string& content, const TextShape& shape, double mx, double my,
                std::vector<PlaceCandidate> places);
+=======
+  /// The same, with more places a draftsman would take next, tried in
+  /// order before the rings: offsets (x, y pairs) from the mark.
+  void Put(const std::string& content, double mx, double my, double ox, double oy,
+           std::span<const double> next, double reach = 0, int rings = 2);
+
+ private:
+  void Place(const std::string& content, double mx, double my, double ox, double oy,
+           std::span<const double> next, double reach, int rings, bool round);
+>>>>>>> j104h
   bool within_;
   std::size_t begin_;
   FreePlaceFinder finder_;

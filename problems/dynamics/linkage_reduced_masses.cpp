@@ -72,7 +72,8 @@ void DrawBodies12(int p3, double u, double v) {
       DrawLine(u + 0.5, v - 29, u + 8.5, v - 45);
       incline(u + 2, v - 45);
       PutLabel("1", u + 17, v - 44);
-      PutLabel("2", u - 23, v - 8);
+      // Inside the inner rim, where the same block of system 2 has it.
+      PutLabel("2", u - 24, v - 10);
       break;
     default:
       stepped(u - 15, v - 10);

@@ -465,18 +465,20 @@ void BuildImpactBody13() {
   SetLineWidth(1);
   DrawCircle(-9, 0, 31);
   TexWriteLn("");
+  // The letters stand off the coloured ring, outside the disc: R and r
+  // past their arrowheads, which end on the rims, A at the end of a leader.
   DrawVector(1, -1, 0, 0, 17.32);
-  // Above the arrow by its head, on the ring as the radius it names (a
-  // unit lower and left, the arrow ran through its foot).
-  PutLabel("$R$", 12, -9);
+  PutLabel("$R$", 16, -25);
   DrawVector(-1, 1, -9, 0, 10.96);
-  PutLabel("$r$", -19, 4);
+  PutLabel("$r$", -26, 13.5);
   DrawDashedLine(9, 0, -28, 0, 28);
   DrawDashedLine(13, -30, 0, 30, 0);
   DrawDashedLine(7, -9, -18, -9, 18);
   ImpulseArrow(0, 1, 25, -21, 21);
   if (VariantParam2 == 1) {
-    PointA(6.5, 0, 2);
+    DrawDisk(6.5, 0, 2);
+    DrawLine(7.5, 1, 21.8, 15.3);
+    PutLabel("$A$", 22.3, 15.8);
   } else {  // where the rims touch: the letter outside them, clear of r
     DrawDisk(-24, 0, 2);
     PutLabel("$A$", -32, 1);

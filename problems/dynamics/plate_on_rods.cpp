@@ -147,15 +147,18 @@ void DrawPlate(const PlateOnRods& p) {
   }
   for (int i : {5, 6, 7}) PutFixedHingeAtPoint(i);
   SetLineWidth(1);
-  for (const auto& [from, to] : {std::pair{1, 8}, {4, 9}, {3, 10}, {8, 9}, {9, 10}}) {
-    DrawDashedLineBetweenPoints(from, to, 10);
-  }
-  DrawDashedLineByStep(5, 11, 5);
-  if (p.u != 0) DrawDashedLineByStep(5, 12, 4);
-  if (p.w != 0) DrawDashedLineByStep(6, 13, 5);
-  if (p.f != 0 || p.w < 0) DrawDashedLineByStep(6, 14, 3);
-  if (p.s != 0 || p.d >= 1) DrawDashedLineByStep(7, 15, 5);
-  DrawDashedLineByStep(7, 16, 3);
+  std::vector<std::pair<int, int>> dashed{{1, 8}, {4, 9}, {3, 10}, {8, 9}, {9, 10}};
+  for (const auto& [from, to] : dashed) DrawDashedLineBetweenPoints(from, to, 10);
+  const auto byStep = [&dashed](int from, int to, byte step) {
+    DrawDashedLineByStep(from, to, step);
+    dashed.emplace_back(from, to);
+  };
+  byStep(5, 11, 5);
+  if (p.u != 0) byStep(5, 12, 4);
+  if (p.w != 0) byStep(6, 13, 5);
+  if (p.f != 0 || p.w < 0) byStep(6, 14, 3);
+  if (p.s != 0 || p.d >= 1) byStep(7, 15, 5);
+  byStep(7, 16, 3);
   if (p.kind == 1) {
     DrawForceArrow(0, 1, "$v$", p.v, PointX[2], PointY[2], 21, 4, 13);
   } else if (p.kind == 2) {
@@ -170,6 +173,17 @@ void DrawPlate(const PlateOnRods& p) {
   // end. The drawing runs past the picture's box on the right (the data
   // stand below it), so a moved text may too.
   FigureLabels labels(false);
+  // A text in a dashed line's gap still stands on the line.
+  for (const auto& [from, to] : dashed) {
+    labels.Stroke(PointX[from], PointY[from], PointX[to], PointY[to]);
+  }
+  // Where a support or a tick's number stands at the axis's end, y goes
+  // beside the end above or below the line, as close to the end as is free;
+  // it is put before the ticks are marks to keep off, as a tick can stand
+  // at the end itself.
+  constexpr double kYNext[] = {2, -1, -6, -5.5, -6, 1.5, 1, -5.5, 2, 2, -11, 1.5, -11, -5.5};
+  labels.Put("\\scriptsize " + LabelColor + "{$y$}", yEnd, fy, yLabelX - yEnd, yLabelY - fy, kYNext,
+             0, 6);
   for (int n : yTicks) labels.Anchor(HorizontalTick(n)[0], HorizontalTick(n)[1]);
   for (int n : xTicks) labels.Anchor(DiagonalTick(n)[0], DiagonalTick(n)[1]);
   for (int n : yTicks) {
@@ -179,7 +193,6 @@ void DrawPlate(const PlateOnRods& p) {
   for (int n : xTicks) {
     if (n != 0) labels.Put("\\scriptsize " + FmtReal2(n), DiagonalTick(n)[0], DiagonalTick(n)[1], -7, -1, 0, 4);
   }
-  labels.Put("\\scriptsize " + LabelColor + "{$y$}", yEnd, fy, yLabelX - yEnd, yLabelY - fy, 0, 6);
   // The height's number beside the middle of its line, put last: the axes
   // and dashed lines drawn after the dimension may cross its first place.
   if (p.c != 0) {

@@ -157,8 +157,9 @@ void Mechanism4() {
   PutLabel("$O$", x(1) - 12, y(1) - 3);
   PutLabel("$A$", x(2) - 11, y(2) - 2);
   PutLabel("$B$", x(3), y(3) + 6);
-  PutLabel("$1$", x(3) + 11, y(3) - 6);
-  DrawLine(x(3) + 11, y(3) - 3, x(3) + 6, y(3) - 2);
+  // Past the guide's end and the angle's arc, its leader to the slider.
+  PutLabel("$1$", x(3) + 19, y(3) - 3.5);
+  DrawLine(x(3) + 18.5, y(3) - 2, x(3) + 6, y(3) - 2);
   if (P2() == 1) {
     DrawRedForceLabeled(-1, 0, "$\\vec F$", x(3) - 6, y(3), 18, -29, -1);
   } else {
@@ -184,7 +185,7 @@ void Mechanism5() {
     DrawBarBetweenHinges(1, 2);
     DrawJoint(2);
     DrawCircleAtPoint(2, 5);
-    PutBlueLabel("$A$", x(2), y(2) - 7);
+    PutBlueLabel("$A$", x(2) + 2.5, y(2) - 7.5);  // off the joint's ring
     if (P3() == 1) {
       PutBox("MomentpLeftmm", x(1) + 6, y(1) + 6);
       PutLabel("$M$", x(1) + 2, y(1) + 18);
@@ -320,7 +321,8 @@ void Mechanism8() {
   // Off the disk's rim (radius 18).
   PutBlueLabel("1", x(2) + 15, y(2) + 13);
   PutBlueLabel("$A$", x(1) - 9, y(1) + 3);
-  PutLabel("$M$", x(2) - 22, y(2) - 6);
+  // Between the moment's arc and the disk's rim, by the arc.
+  PutLabel("$M$", x(2) - 17, y(2) - 3);
   PutBlueLabel("$O$", x(2) + 3, y(2) - 1);
   // The bodies' numbers in one size and colour with the point letters.
   if (P2() == 1) {
@@ -470,7 +472,7 @@ void Mechanism12() {
 // A cylinder turning about a point of its rim, a plate and a block.
 void Mechanism13() {
   BeginPicture(100, 77, -15, -10);
-  DrawArcMarkAtPoint(5, 1, "\\varphi", kPi / 3, 15, 1, 0);
+  DrawArcMarkAtPoint(5, 1, "\\varphi", kPi / 3, 15, 1, -1);  // phi under the moment's arc
   DrawDashedLine(5, x(1), y(1), x(5), y(5));
   DrawCircleAtPoint(1, 40);
   PutBoxAtPoint(1, P2() == 1 ? "Momentm" : "Momentp");
@@ -616,7 +618,7 @@ void Mechanism16() {
 void Mechanism17to19(int p1) {
   BeginPicture(100, 77, -10, -17);
   const bool coupler = p1 != 19;  // 17 and 18 have the bar CD
-  DrawArcMarkAtPoint(1, 1, "\\varphi", 1, 12, 2, 1);
+  DrawArcMarkAtPoint(1, 1, "\\varphi", 1, 12, 1.84, 3.8);  // above the bar OA, past the arc
   PutFixedHingeAtPoint(1);
   SetLineWidth(5);
   DrawBarChain3(1, 2, 3);

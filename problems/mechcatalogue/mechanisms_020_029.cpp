@@ -50,9 +50,9 @@ void Mechanism20() {
   Label("1", Node(4, 3, 0));
   Width(1);
   Box("hosnv", {x(1) + 10, -10.5});
-  Label("$O$", Node(1, -9, -2));
+  Label("$O$", Node(1, -10, -2));  // off the bar to C
   Label("$A$", Node(2, -7, 2));
-  Label("$B$", Node(3, 0, 3));
+  Label("$B$", Node(3, 0, 2));
   Label("$C$", Node(4, -10, 0));
 }
 
@@ -78,7 +78,7 @@ void Mechanism21() {
     BoxAt("prsh", 5);
     ForceF(Node(5, -21, 8), 1, 0, 20, 0, 2);
   }
-  Label("$O$", Node(1, 6, -6));
+  Label("$O$", Node(1, 7.5, -6.5));  // off the moment's arc
   // A and B outside their blocks' guides, on the side away from the rod;
   // the numbers over the guides.
   Label("$A$", P2() == 1 ? Node(2, 10, -10) : Node(3, 14, -3));
@@ -115,8 +115,10 @@ void Mechanism22() {
   }
   Rim(2, 32, 3);
   Label("$M$", {x(2) - 22, 33});
-  Label("$O$", {x(1) - 8, -3});
-  Label("$A$", Node(2, 2, 1));
+  // O under the floor line, left of its hinge's ground; A right of its
+  // hinge, inside the moment's arc.
+  Label("$O$", {x(1) - 15, -9});
+  Label("$A$", Node(2, 2.2, -2.4));
   if (P4() == 1) {
     Box("Momentm", Node(2));
   } else if (P4() == 2) {
@@ -234,7 +236,8 @@ void Mechanism26() {
     Box("bMomentpLeftm", Node(1));
   }
   Label("$M$", Node(1, 7, -2));  // nearer the centre than the rim
-  Label("$2$", Node(1, -8, -17));
+  // Outside the rim, off the moment arc's end.
+  Label("$2$", Node(1, -20, -20));
   Label("$A$", Node(3, -2, 3));
   Label("$B$", Node(2, -2, 3));
   // Right of the centre: F's arrowhead ends at it from the left.

@@ -29,7 +29,7 @@ void Mechanism30() {
   Width(3);
   Bar(1, 2);
   Width(1);
-  PhiMark(2, 13 * kPi / 10, 5, -2, -1);
+  PhiMark(2, 13 * kPi / 10, 5, -2, 0);  // phi off the bar
   CircleAt(2, 24);
   Dot(Node(1), 4);
   Dot(Node(2), 1);
@@ -153,7 +153,8 @@ void Mechanism33() {
   }
   CircleAt(3, 20);
   Label("$A$", Node(3, 2, 0));
-  Label("$B$", {x(2) - 8 + 3 * P4(), y(2) - 7});
+  // Right of the bar BC where it runs down to the left.
+  Label("$B$", {P4() == 2 ? x(2) + 1 : x(2) - 5, y(2) - 7});
   Label("$C$", Node(1, -10, -2));
   LabelLine('1', Node(3, -21, -1), Node(3, -18, 0), Node(3, -11, 0));
   Label("$2$", Node(1, -2, -16));
@@ -163,7 +164,7 @@ void Mechanism33() {
     // Below the arrow when the angle at B, above it, holds its φ.
     ForceF(Node(2, 1, 0), 1, 0, 20, 17, P3() == 2 && P4() == 1 ? -9 : 2);
   }
-  ForceP(Node(4, 0, -24), 0, 1, 10, -10, -2);
+  ForceP(Node(4, 0, -24), 0, 1, 10, 2.4, -2);  // right of the shaft, off the guides
   HatchU(20, Node(3, -10, 10));
   Box("prsv", Node(1, -8, -18.5));
 }

@@ -188,7 +188,8 @@ void Mechanism44() {
   CircleAt(5, 28);
   ArcText("$60^\\circ$", Node(1), 0, kPi / 3, 10, 1);
   ArcText("", {70, 24}, 7 * kPi / 6, 3 * kPi / 2, 7, 1);  // its label stands apart
-  Label("$60^\\circ$", {58, 11});
+  // Under the muff's end, clear of the wall.
+  Label("$60^\\circ$", {57.3, 5.5});
   BlockCentered = 1;
   Block(24, 3.9, Mid(2, 3), kPi / 3);
   Block(24, 3.9, {46.052, 11}, kPi / 6);  // the two muffs
@@ -250,7 +251,7 @@ void Mechanism45() {
   TwoWayLeader('1');
   if (P3() == 1) {
     Line({33, 20}, {25, 20});
-    Label("$2$", {34, 20});
+    Label("$2$", {36, 18});
   } else if (P3() == 2) {
     Line({44, 51}, {49, 42});
     Label("$2$", {40, 50});
@@ -351,7 +352,7 @@ void Mechanism50() {
   Picture(-25, -10, 87);  // 87 high for 77: disc A and its moment reach 76
   RadiusArrow(1, -4, 13.3, Node(4), {2, 20});
   Label("$A$", Node(3, 1, -6));
-  Label("$B$", Node(2, -9, -6));
+  Label("$B$", Node(2, -8, -4));
   if (P3() == 1) {
     MomentBy(P4(), 3, "MomentpLeft", 3, "MomentpLeftmm");
     Label("$M$", Node(3, 7, 11));
@@ -359,7 +360,7 @@ void Mechanism50() {
     MomentBy(P4(), 2, "Momentp", 2, "Momentm");
     Label("$M$", Node(2, -19, 3));
   }
-  PhiMark(2, kPi / 4, 7, -4, -7);
+  PhiMark(2, kPi / 4, 7, -7, -7.5);  // phi under the moment's arc
   Joints({2, 3});
   Width(10);
   Bar(2, 3);
@@ -387,7 +388,7 @@ void Mechanism51() {
     MomentBy(P4(), 5, "MomentpLeft", 5, "MomentpLeftmm");
     Label("$M$", Node(5, -8, 3));
   }
-  PhiMark(2, kPi / 4, 7, -4, -7);
+  PhiMark(2, kPi / 4, 7, -6, -8.5);  // phi under the moment's arc
   Joints({2, 3});
   Width(10);
   Bar(2, 3);

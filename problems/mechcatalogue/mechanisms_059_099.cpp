@@ -90,7 +90,7 @@ void Mechanism59() {
 void Mechanism60() {
   Picture(-25, -15, 82);  // 82 high for 77: the wall's hatching reaches 66
   MomentBy(P3(), 2, "vmoment", 2, "vmomentp");
-  Label("$M$", Node(2, -12, 3));
+  Label("$M$", Node(2, -22.5, 1));  // left of the rim, off the moment's arc
   HatchD(11, {0, -10});
   Width(6);
   Line({52, 40}, {61, 40});  // the stop
@@ -120,7 +120,7 @@ void Mechanism60() {
     Label("$x$", {10, 20});
     Vector(1, 0, {0, 26}, 21);
   } else if (P4() == 2) {
-    PhiMark(2, kPi / 4, 10, 0, 0);
+    PhiMark(2, kPi / 4, 10, 6.5, -2.5);  // outside the rim
     Dashes(4, Node(2), Node(2, 10, 10));
   }
 }
@@ -145,9 +145,9 @@ void Mechanism61() {
   Rim(2, 24, 3);
   Label("$M$", Node(2, -21, 2));
   Label("$O$", Node(1, -7, 2));
-  Label("$A$", Node(2, 2, -8));
+  Label("$A$", Node(2, 0, -7.4));  // in the moment arc's gap, right of the bar
   MomentBy(P4(), 2, "Momentm", 2, "Momentp");
-  PhiMark(1, kPi / 4, 9, 0, 0);
+  PhiMark(1, kPi / 4, 9, 1, 0);  // phi a unit right, off the bar
   if (P2() == 1) {
     Leader('2', {-22, 62}, {-2, 58});
   } else if (P2() == 2) {
@@ -191,7 +191,8 @@ void Mechanism62() {
   }
   PhiMark(2, 3 * kPi / 4, 9, 3, -2);
   Label("$A$", Node(2, -2, -10));
-  Label("$B$", {pin.x + 2, pin.y + 2});
+  // In the moment arc's gap under the pin, left of the line to A's centre.
+  Label("$B$", {pin.x - 4, pin.y - 8.5});
   if (P4() == 1) {
     Label("$M$", {pin.x + 9, pin.y + 8});
     Label("2", {-32, 44});
@@ -225,7 +226,7 @@ void Mechanism62() {
 // or by a bar AB turning about a fixed half cylinder C (P4 = 2).
 void Mechanism63() {
   Picture(-35, -35, 85);
-  Label("$A$", Node(1, -9, 2));
+  Label("$A$", Node(1, -7.5, -0.6));  // inside the moment's arc, off its end
   Label("$B$", Node(2, -3, 3));
   Label("$C$", Node(3, 3, 3));
   Width(9);
@@ -284,10 +285,10 @@ void Mechanism64() {
   Width(1);
   Box("vnpr", Node(1, 30, 23));
   if (P3() == 1) {
-    F(Node(1, -34, 22), 0, -1, 35);
+    ForceF(Node(1, -34, 22), 0, -1, 35, -7.5, -32);  // left of the head, off the rod
   } else if (P3() == 2) {
     MomentBy(P2(), 2, "Momentp", 2, "Momentm");
-    Label("$M$", Node(2, -20, 6));
+    Label("$M$", Node(2, -26, 6));  // left of the rim
   }
   HatchD(30, {-15, -20});
   BlockCentered = 1;
@@ -299,13 +300,13 @@ void Mechanism64() {
          {c.x + 2 * std::sin(0.4), c.y - 2 * std::cos(0.4)});
   }
   Block(70, 2, {0, 0}, 0.4);  // the rod
-  PhiMark(1, 0.4, 18, 0, 0);
+  PhiMark(1, 0.4, 18, 4.42, -3.67);  // outside the rim, under the bar
   Rim(1, 40, 2);
   Leader('1', Node(1, 42, 44), Node(1, 31, 44));
   if (P2() == 1) {
     Leader('2', Node(1, -30, 24), Node(1, -14.1, 14.1));
   } else if (P2() == 2) {
-    Leader('2', Node(1, 28, -2), Node(1, 22, 8.6));
+    Leader('2', Node(1, 36, 4), Node(1, 30, 11.7));  // past the rod's end, off phi
   }
 }
 
@@ -373,7 +374,7 @@ void Mechanism66() {
     Line(Node(3, -10, 0), {x(3) - 10, y(1) - 25});  // the thread
     HatchU(6, {x(3) - 12, y(1) - 25});
     MomentBy(P3(), 3, "umomentm", 3, "umomentp");
-    Label("$M$", Node(3, -4, 9));
+    Label("$M$", Node(3, -4, 10));
     Leader('2', Node(3, 18, -12), Node(3, 7, -6));
   }
 }
@@ -403,7 +404,7 @@ void Mechanism67() {
     Line(Node(2, 19.5, 12.5), {24, 29.2});
   }
   Leader('1', Node(1, 18, 12), Node(1, 12, 9));
-  PhiMark(1, 0.785, 11, 0, 0);
+  PhiMark(1, 0.785, 11, 1.5, 0);  // phi off the arc's end
   DrawArcMarkAtPoint(3, 0, "\\alpha", 0.321, 22, 1, 1);
   Line(Node(3), Node(3, 28, 0));
   Dot(Node(1, 14.1, 14.1), 3);
@@ -413,7 +414,7 @@ void Mechanism67() {
   } else if (P3() == 2) {
     F(Node(2, -30, 0), 1, 0, 29);
   }
-  Label("$M_1$", Node(1, -24, 2));
+  Label("$M_1$", Node(1, -33, 2));  // left of the rim: inside it the arc and the rim leave no room
   MomentBy(P4(), 1, "VMmomentp", 1, "VMmomentm");
   Label("$A$", Node(1, 2, -8));
   Label("$B$", Node(2, 2, -8));
@@ -456,7 +457,7 @@ void Mechanism69() {
     PhiMark(1, 2.68, 14, 0, 0);
     Dashes(4, Node(1), Node(2));
   } else if (P2() == 2) {
-    PhiMark(3, 0.46, 14, 0, 0);
+    PhiMark(3, 0.46, 14, 1, 0);  // phi off the arc's end
   }
   HatchD(90, {x(3) - 1, y(1) - 37});
   HatchL(60, {x(3) - 1, y(1) - 37});
@@ -508,7 +509,7 @@ void Mechanism70() {
   Leader('1', Node(1, -30, 28), Node(1, -16, 16));
   // Body 2 is the bar, or the body on the fixed axis.
   if (P3() == 1) {
-    Leader('2', {x(1) + 58, -20}, {x(1) + 52, -12});
+    Leader('2', {x(1) + 58, -21.5}, {x(1) + 52, -12});  // under the floor's hatching
   } else if (P3() == 2) {
     Leader('2', {x(2) + 28, 22}, Node(2, 18, 12));
   }
@@ -608,7 +609,7 @@ void Mechanism73() {
   Box("hnpr", Node(1, -39, 20.5));
   Box("hnpr", Node(1, -53, 20.5));
   Box("hosnv", Node(1, -25, -30));
-  PhiMark(1, 0.46, 17, 0, 0);
+  PhiMark(1, 0.46, 17, 4.83, -1.86);  // outside the inner rim, under the bar
   MomentBy(P4(), 1, "Momentm", 1, "Momentp");
   Label("$M$", Node(1, -12, -17));
   Label("$A$", Node(1, -3, -9));
@@ -618,13 +619,14 @@ void Mechanism73() {
   } else {
     ForceF({x(1) - 75, y(1) + 20.5}, 1, 0, 20, 1, 3);  // its label clear of the guide
   }
+  // The numbers outside the ring's outer rim (radius 30), their leaders in.
   if (P2() == 1) {
     Leader('1', Node(2, 10, -22), Node(2, 3, -12));
   } else if (P2() == 2) {
-    Leader('1', Node(2, -22, 2), Node(2, -16, -8));
+    Leader('1', Node(2, -19, 4), Node(2, -16, -8));
   }
   if (P3() == 1) {
-    Leader('2', Node(1, 24, -18), Node(1, 18, -12));
+    Leader('2', Node(1, 26, -23), Node(1, 18, -12));
   } else if (P3() == 2) {
     Leader('2', Node(1, -36, 30), Node(1, -28, 22));
   }
@@ -678,10 +680,12 @@ void Mechanism75() {
   Path({{-20, -30}, {-20, -8}, {20, -30}});  // the prism
   Width(7);
   Rim(1, 34, 3);
-  PhiMark(1, 0.7, 10, 0, 0);
+  PhiMark(1, 0.7, 10, 0.7, -0.7);  // phi off the bar
   Ground(1, 13, kPi / 4);
   MomentBy(P4(), 1, "Momentm", 1, "Momentp");
-  Label("$M$", Node(1, -18, 6));
+  // Left of the rim, off the side where body 1's number stands: between
+  // the moment's arc and the rim there is no room.
+  Label("$M$", P3() == 2 ? Node(1, -25, 9) : Node(1, -27, -2));
   if (P5In(1, 5)) {
     F({-20, -20}, -1, 0, 26);
   } else {
@@ -733,8 +737,9 @@ void Mechanism76() {
     Width(1);
     PhiMark(2, 3.5, 16, 0, 0);
   }
-  Label("$A$", Node(3, 2, 3));
-  Label("$B$", Node(1, 2, 3));
+  // Outside cylinder A's rim, down and right, where an arc is drawn round A.
+  Label("$A$", P5In(5, 10) ? Node(3, 13.5, -7) : Node(3, 2, 3));
+  Label("$B$", Node(1, 0, 4.5));
   Label("$O$", Node(2, 2, 3));
   Width(1);
   Dashes(20, Node(2), Node(3));
@@ -745,7 +750,7 @@ void Mechanism76() {
   if (P2() == 1) {
     Leader('2', Node(2, 42, 20), Node(2, 33, 16));
   } else if (P2() == 2) {
-    Leader('2', Node(3, -16, 18), Node(3, -6, 8));
+    Leader('2', Node(3, -9, 15), Node(3, -6, 8));  // right of the wall, off its hatching
   }
 }
 
@@ -794,7 +799,7 @@ void Mechanism77() {
   Label("$B$", Node(3, -9, -8));
   Label("$O$", Node(1, -8, 2));
   Label("$A$", Node(2, 3, -8));
-  Label("$C$", Node(4, 4, 7));
+  Label("$C$", Node(4, 1.5, 7));
   Width(1);
   HatchD(125, {-10, -7});
   if (P2() == 1) {
@@ -923,7 +928,7 @@ void Mechanism80() {
   Rim(3, 45, 3);
   Write("}\\spe");
   if (P4() == 1) {
-    PhiMark(1, kPi / 7, 15, 0, 0);
+    PhiMark(1, kPi / 7, 15, 1, 0);  // phi off the arc's end
   } else if (P4() == 2) {
     PhiMark(3, 5 * kPi / 6, 14, 0, 0);
   }
@@ -971,7 +976,7 @@ void Mechanism81() {
   BlockColor = "\\OliveGreen";
   Width(1);
   HatchUD(18, {60, 0});
-  PhiMark(1, kPi / 7, 15, 0, 0);
+  PhiMark(1, kPi / 7, 15, 1, 0.5);  // phi off the arc's end
   if (P2() == 1) {
     // The labels left of the arrows, clear of the link's wall.
     if (P4() == 1) {
@@ -1026,7 +1031,7 @@ void Mechanism82() {
   if (P4() == 1) {
     F({90, 0}, 1, 0, 20);
   } else if (P4() == 2) {
-    F({110, 0}, -1, 0, 20);
+    ForceF({110, 0}, -1, 0, 20, -19.5, 3);  // F a little right, off the load
   }
   BoxByP5(1, "VMmomentm", "VMmomentp");
   Label("$A$", Node(1, 3, -9));
@@ -1074,11 +1079,11 @@ void Mechanism83() {
   if (P4() == 1) {
     F({82.5, 30}, 1, 0, 20);
   } else if (P4() == 2) {
-    F({102.5, 30}, -1, 0, 20);
+    ForceF({102.5, 30}, -1, 0, 20, -19.5, 3);  // F a little right, off the guide
   }
   BoxByP5(2, "VMmomentm", "VMmomentp");
   Label("$A$", Node(1, -8, 2));
-  Label("$B$", Node(2, 3, -9));
+  Label("$B$", Node(2, 1, -9));  // off the moment's arc
   Label("$M$", Node(2, -4, 14));
   Width(1);
   if (P3() == 1) {
@@ -1128,7 +1133,8 @@ void Mechanism84() {
   BoxByP5(1, "VMmomentm", "VMmomentp");
   Label("$A$", {7, 4});
   Label("$B$", {77, 55});
-  Label("$M$", Node(1, -18, 8));
+  // Outside the rim, by the moment's arc within it.
+  Label("$M$", Node(1, -20, 10));
   Width(1);
   if (P3() == 1) {
     LabelLine('1', {0, 34}, {3, 36}, {8, 30});
@@ -1153,7 +1159,7 @@ void Mechanism85() {
   Width(1);
   ArcLabel("\\alpha", {98, 0.785398}, 2.5, kPi, 12, -2, 0);
   Line({100, 1}, {80, 1});
-  PhiMark(1, kPi / 3, 10, 0, 0);
+  PhiMark(1, kPi / 3, 10, 5.74, 0.5);  // outside the rim, over load B's corner
   Line(Node(1), Node(1, 6.7, 12));
   Dot(Node(1, 6.7, 12), 2);
   // Both labels above the tails, clear of the loads.
@@ -1245,7 +1251,7 @@ void Mechanism87() {
       ForceF(Node(2, 21, 0), -1, 0, 20, -4, 3);  // its label clear of M1
     }
   } else if (P4() == 2) {
-    PhiMark(2, kPi / 4, 10, 0, 0);
+    PhiMark(2, kPi / 4, 10, 6.49, 0.53);  // outside the moment's arc
     Line(Node(2, 1, 1), Node(2, 21, 21));
     Dot(Node(2, 21, 21), 2);
     LabelLine('2', Node(2, 31, 19), Node(2, 29, 21), Node(2, 21, 21));
@@ -1342,7 +1348,7 @@ void Mechanism90() {
   Label("$a$", {37, -18});
   Rim(2, 16, 2);
   Width(1);
-  PhiMark(1, kPi / 9, 17, 0, 0);
+  PhiMark(1, kPi / 9, 17, 1, 0);  // phi off the arc's end
   BoxByP5(3, "vmomentp", "vmoment");
   Label("$M$", {-2, 9});
   LabelLine('1', {40, 24}, {45.5, 25.5}, {52.5, 23});
@@ -1415,7 +1421,7 @@ void Mechanism92() {
   Label("$A$", Node(2, 10, -2));
   Label("$C$", Node(3, -3, -16));
   Label("$B$", {-12, 1});
-  F({12, -24}, 0, 1, 12);
+  ForceF({12, -24}, 0, 1, 12, 2.6, 3.5);  // low beside the shaft, off the piston
 }
 
 // An angle piece sliding on two corners of a fixed support, a piston in a
@@ -1453,7 +1459,8 @@ void Mechanism93() {
   Joints({1});
   PhiMark(1, 2.7, 9, 0, 0);
   BoxAt(P2() == 1 ? "vmomentp" : "vmoment", 3);
-  Label("$M$", {15, 70});
+  // Right of its arc, over the angle piece's arm.
+  Label("$M$", {18.5, 69});
   if (P3() == 1) {
     F({110, 37.5}, 1, 0, 20);
   } else if (P3() == 2) {
@@ -1559,12 +1566,14 @@ void Mechanism96() {
   } else if (P2() == 2) {
     LabelLine('2', {x(4) + 10, 8}, {x(4) + 11, 7}, {x(4) + 12, -4});
   }
-  Label("$1$", Node(1, -12, -12));
+  // Left of the moment's arc, inside the rim.
+  Label("$1$", Node(1, -15, -12));
   ForceP(Node(3, 0, -29), 0, 1, 20, 2, 3);
   if (P4() == 1) {
     F({53, 1}, 1, 0, 20);
   } else if (P4() == 2) {
-    F({73, 1}, -1, 0, 20);
+    // F over its tail: by the head it stood on the rim.
+    ForceF({73, 1}, -1, 0, 20, -7, 3);
   }
   Block(30, 6, {38, 1});  // the plate
   PointY[3] -= 7.5;
@@ -1612,7 +1621,7 @@ void Mechanism97() {
   Label("$B$", {48, 65});
   Label("$C$", {22, 52});
   Label("$O$", {-8, 0});
-  Label("$K$", {12, 33});
+  Label("$K$", {13.5, 36});
   if (P3() == 1) {
     BoxAt("MomentpLeftm", 2);
   } else if (P3() == 2) {
@@ -1665,10 +1674,12 @@ void Mechanism98() {
   HatchD(96, {-21, -4});
   HatchR(80, {76, -4});
   Block(6, 28, {-14, 27});  // the coupling
-  Label("$A$", {14, 19});
+  // A inside the moment's arc, left of the centre, off the bar; M2 under
+  // the disc's rim.
+  Label("$A$", Node(2, -7.4, -3));
   Label("$O$", {48, 3});
   BoxAt(P6() == 1 ? "Momentp" : "Momentm", 2);
-  Label("$M_2$", Node(2, -20, -12));
+  Label("$M_2$", Node(2, -6, -21));
   ArcLabel("\\alpha", {-11, 29}, 0.2, 1.57, 9, 0, 0);
   if (P2() == 1) {
     LabelLine('1', {42, 55}, {47, 56}, {58, 56});
@@ -1752,7 +1763,7 @@ void Mechanism99() {
     Box("Momentm", {-17, 12});
     Box("MomentpLeftm", Node(2, 2, -3));
   }
-  Label("$M_2$", {-17, 17});
+  Label("$M_2$", {-17, 21.2});  // over its arc
   Label("$M_1$", Node(2, 5, -19));
   if (P3() == 1) {
     F({-40, 67}, 0, -1, 20);

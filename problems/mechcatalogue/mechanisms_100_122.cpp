@@ -403,7 +403,10 @@ void Mechanism107() {
     ForceF({99, 10}, -1, 0, 18, -11, 2);
   }
   Box(P3() == 1 ? "Momentm" : "Momentp", Node(P2(), -1, 1));
-  Label("$M$", Node(P2(), 0, 5));
+  // Round cylinder A there is no room for M between the moment's arc, the
+  // crank and the rim: it stands outside the rim, upper left, off the belt
+  // and the rope.
+  Label("$M$", P2() == 1 ? Pt{-22, 10} : Node(P2(), 0, 5));
   Write("\\thicklines");
   CircleAt(2, 30);
   CircleAt(1, 30);
@@ -456,7 +459,8 @@ void Mechanism109() {
   Picture(-20, -30, 82);
   Label("$A$", {-10, -3});
   Label("$B$", {43, 30});
-  Label("$C$", {80, -6});
+  // Right of C's circle, nearer C than the joint under the plate.
+  Label("$C$", {89, -2.5});
   Dashes(7, Node(1, 13, 0), Node(3));
   HatchD(130, {-15, -15});
   Joints({1, 2, 3, 4, 5});
@@ -1125,7 +1129,8 @@ void Mechanism122() {
     LabelLine('1', {14, 16}, {21, 10}, {16, 17});
   }
   MomentBy(P6(), 2, "Momentm", 2, "Momentp");
-  Label("$M$", {42, 23});
+  // Inside its arc, over the hinge: right of it the arc runs through M.
+  Label("$M$", {35.9, 21.8});
   if (P7() == 1 || P7() == 4 || P7() == 5) {
     ForceF({80, 0}, 1, 0, 25, 17, 3);
   } else {

@@ -52,6 +52,10 @@ TEST(FreePlaceTest, EachLabelTakesTheFirstPlaceClearOfTheInk) {
       // rim and head cover the right and the places above and below it
       // reach no further than 5.5 units from the point.
       {"a moment's arc to the right", "\\put(10,0){\\usebox{\\momentplus}}", "left"},
+      // The mechanism catalogue's own boxes: a moment's arc of radius 12
+      // and a hill of radius 20 whose rim runs through the point.
+      {"the catalogue's moment arc to the right", "\\put(14,0){\\usebox{\\VMmomentp}}", "left"},
+      {"a hill's rim through the point", "\\put(0,-20){\\usebox{\\holm}}", "above"},
       {"an arrowhead at the right place", "\\put(20,0){\\vector(-1,0){14}}", "left"},
       {"a hatched ground under the right place",
        "\\put(1,-3){\\strichd{6}}\\put(-13,-3){\\strichd{6}}", "above"},

@@ -61,8 +61,9 @@ TEST_F(Mechanisms20To49Test, OptionCasesOfTheLists) {
       // 42: the moment arc's head at one end or the other.
       {{42, 1, 1, 1, 1, 1, 1}, {"\\put(30,53){\\vector(1,0){1}}"}, {"vector(0,-1){1}"}},
       {{42, 1, 1, 2, 1, 1, 1}, {"\\put(7,30){\\vector(0,-1){1}}"}, {"vector(1,0){1}"}},
-      // 44: the second 60-degree arc has no text; its label stands apart.
-      {{44, 1, 1, 1, 1, 1, 1}, {"\\put(58,11){\\scriptsize \\Brown{$60^\\circ$}}"}, {}},
+      // 44: the second 60-degree arc has no text; its label stands apart,
+      // under the muff's end and clear of the wall.
+      {{44, 1, 1, 1, 1, 1, 1}, {"\\put(57.3,5.5){\\scriptsize \\Brown{$60^\\circ$}}"}, {}},
       // 45 to 47: the floor's length follows node 3 (x3 = 50.5); the angle
       // mark stands at node 1 moved by 4.
       {{45, 1, 1, 1, 1, 1, 1}, {"\\put(-20,-20){\\strichd{36}}", "\\mt{5.5}{0}\\pp{18.5}{0}"}, {}},
