@@ -144,10 +144,9 @@ TEST_F(SixLinkTest, AskedAccelerationAndDataLine) {
   EXPECT_NE(w11.ans2.find("&  --- &"), std::string::npos);
 }
 
-// Letters clear of what stood over them (the document's "\sF" is "$F$"):
-// F off the steep bar CD that runs up through the place over F, B of
-// scheme 7 off its slider block's bottom edge; no stroke through the letter
-// on the picture without it.
+// Letters clear of what stood over them: F off the steep bar CD that runs
+// up through the place over F, B of scheme 7 off its slider block's bottom
+// edge; no stroke through the letter on the picture without it.
 TEST_F(SixLinkTest, LettersClearOfBarAndBlock) {
   struct Case {
     int level;
@@ -162,12 +161,8 @@ TEST_F(SixLinkTest, LettersClearOfBarAndBlock) {
     SCOPED_TRACE(::testing::Message() << "level " << c.level << " P " << c.p.p1 << c.p.p2 << c.p.p3
                                       << c.p.p4 << c.p.p5 << ": " << c.letter);
     KinHead(8, c.level);
-    std::string main = KinVariant(8, c.p).main;
-    const std::string macro = std::string("\\Blue{\\s") + c.letter + "}";
-    const std::size_t at = main.find(macro);
-    ASSERT_NE(at, std::string::npos);
-    main.replace(at, macro.size(), std::string("\\Blue{$") + c.letter + "$}");
-    const std::optional<double> cost = LetterCostOnItsPicture(main, std::string(1, c.letter));
+    const std::optional<double> cost =
+        LetterCostOnItsPicture(KinVariant(8, c.p).main, std::string(1, c.letter));
     ASSERT_TRUE(cost.has_value());
     EXPECT_LT(*cost, FreePlaceFinder::kThroughGlyph);
   }
