@@ -225,9 +225,9 @@ void DrawProlongedCoupler(const FourLinkSetup& s) {
   LineTo(PointX[B7] - 1.5 * ux, PointY[B7] - 1.5 * uy);
   DrawJoint(g);
   if (s.p[1] == 3 && s.p[2] == 1) {
-    Letter("$G$", PointX[g] - 5, PointY[g] + 3);
+    gMarks.Label("$G$", g, -5, 3);
   } else {
-    Letter("$G$", PointX[g] - 7, PointY[g] - 10);
+    gMarks.Label("$G$", g, -7, -10);
   }
 }
 
@@ -318,7 +318,9 @@ void DrawFourLinkFigure(const FourLinkSetup& s, const FourLinkLoads& loads, doub
   if (s.kind == 9) {
     const double x = MidX(A, B2), y = MidY(A, B2);
     PutBox(loads.moment > 0 ? "momentplus" : "momentminus", x, y - 4);
-    Letter("$M$", x - 3 * (std::sin(s.a1) > 0 ? 1 : -1) - 3, y + 4);
+    // M over its mark, or the nearest clear place round it where a hinge
+    // or a bar stands there.
+    gMarks.LabelNear("$M$", x, y - 4, -3 * (std::sin(s.a1) > 0 ? 1 : -1) - 3, 8, 8);
     for (int k : {s.p[5], 3 - s.p[5]}) {
       if (loads.applied[k]) PutFourLinkForce(s, k);
     }
@@ -344,11 +346,7 @@ void DrawFourLinkFigure(const FourLinkSetup& s, const FourLinkLoads& loads, doub
   // O and D beside their supports, moved where a bar passes: BC may run
   // right past O.
   gMarks.Label("$O$", O, LabelOffsetX, LabelOffsetY);
-  if (s.kind == 12) {
-    gMarks.Label("$A$", A, -8, -8);  // off the moment's mark above a near O
-  } else {
-    Letter("$A$", PointX[A] - 8, PointY[A] - 8);
-  }
+  gMarks.Label("$A$", A, -8, -8);
   DrawJoint(b);
   // B's letter is written last, clear of the other texts: under B it met a
   // force's letter in kind 9.
@@ -387,10 +385,16 @@ void DrawFourLinkFigure(const FourLinkSetup& s, const FourLinkLoads& loads, doub
     // On a short OA the moment's mark left of O covers the drawn place of
     // A's angle: the text then goes to a free place round the arc.
     gMarks.LabelNear(Degrees(s.alpha), PointX[A], PointY[A], 6, -4 * (3 - 2 * k1) - 3, 12);
+    Letter(Degrees(s.beta), PointX[b] + 6, PointY[b] - 4 * (3 - 2 * k2) - 3);
   } else {
-    Letter(Degrees(s.alpha), PointX[A] + 6, PointY[A] - 4 * (3 - 2 * k1) - 3);
+    // The values at their drawn places, or farther out in their openings,
+    // or beside their arcs with a leader, where a force, a support or a
+    // bar stands there.
+    gMarks.Angle(Degrees(s.alpha), PointX[A], PointY[A], 0, s.a1, 12, 6,
+                 -4 * (3 - 2 * k1) - 3);
+    gMarks.Angle(Degrees(s.beta), PointX[b], PointY[b], 0, s.a2, 12, 6,
+                 -4 * (3 - 2 * k2) - 3);
   }
-  Letter(Degrees(s.beta), PointX[b] + 6, PointY[b] - 4 * (3 - 2 * k2) - 3);
   DrawArc(0, PointX[b], PointY[b], 0, s.a2, 12);
   gMarks.Flush();
 }
