@@ -76,7 +76,15 @@ void DrawSleeveLabels(const SleeveSetup& s, int p3) {
   if (s.scheme <= 5) LabelBeyondSegment(C, B, "$B$", s.bc, 3, -2);
   static constexpr double kBeyond[9] = {0, 2, 3, 7, -2, -2, -2, 6, 3};
   static constexpr double kShift[4] = {0, 2, 5, -3};
-  LabelBeyondSegment(E, D, "$D$", s.de, kBeyond[s.scheme], kShift[s.arrangement]);
+  if (s.arrangement == 2) {
+    // The guide runs on past D's sleeve, where the letter beyond ED stood
+    // on it: D's centre 9 units on past the sleeve and 4 under the guide.
+    SegmentDirection(s.guideFrom, s.guideTo);
+    const double sign = SegDirX >= 0 ? 1 : -1, nx = sign * SegDirY, ny = -sign * SegDirX;
+    gMarks.Label("$D$", D, 9 * SegDirX + 4 * nx - 3, 9 * SegDirY + 4 * ny - 2.5);
+  } else {
+    LabelBeyondSegment(E, D, "$D$", s.de, kBeyond[s.scheme], kShift[s.arrangement]);
+  }
   if (s.pivot == 'E' && s.arrangement != 3) {
     gMarks.Label("$E$", E, X(E) < X(D) ? -10 : 4, -3);
   }
