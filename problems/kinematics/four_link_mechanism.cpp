@@ -186,9 +186,11 @@ void PutFourLinkForce(const FourLinkSetup& s, int k) {
   const std::string letter = k == 1 ? "F" : "P";
   SetDirectionCode(ForceDirectionCode(s, k));
   const double x = PointX[at], y = PointY[at];
+  // The letters are written with the figure's last texts, at their drawn
+  // places or the nearest clear place round them (a moment's mark, a bar).
   if (LabelDX == 0 && LabelDY == -1) {
     DrawRedThickVector(0, -1, x, y + 22, 22);
-    Letter("$\\vec " + letter + "$", x + 1, y + 16);
+    gMarks.LabelNear("$\\vec " + letter + "$", x, y + 16, 1, 0, 1);
   } else if (LabelDX == 1 && LabelDY == 0) {
     // Above the tip, past it or below it: the first place clear of the
     // letters a short bar brings near (M at its middle, B, the angles).
@@ -201,10 +203,10 @@ void PutFourLinkForce(const FourLinkSetup& s, int k) {
         break;
       }
     }
-    Letter("$\\vec " + letter + " $", (*at)[0], (*at)[1]);
+    gMarks.LabelNear("$\\vec " + letter + " $", x + 20, y, (*at)[0] - x - 20, (*at)[1] - y, 1);
   } else {
     DrawRedThickVector(LabelDX, LabelDY, x, y, 20);
-    Letter("$\\vec " + letter + " $", x + 20 * LabelDX + 1, y + 20 * LabelDY + 2);
+    gMarks.LabelNear("$\\vec " + letter + " $", x + 20 * LabelDX, y + 20 * LabelDY, 1, 2, 1);
   }
 }
 
@@ -311,6 +313,16 @@ void DrawFourLinkFigure(const FourLinkSetup& s, const FourLinkLoads& loads, doub
   // The heading stands right over the picture's top: the letters placed
   // last (M above its mark on a high OA) keep a line's gap below it.
   gMarks.Area(-1000, top - kHeadingGap, 1000, top + 40);
+  const int k1 = s.s1 == 1 ? 1 : 2, k2 = s.s2 == 1 ? 1 : 2;
+  if (s.kind != 12) {
+    // The angles' values first, the letters round them: at their drawn
+    // places, or farther out in their openings, or beside their arcs with a
+    // leader, where a force, a support or a bar stands there.
+    gMarks.Angle(Degrees(s.alpha), PointX[A], PointY[A], 0, s.a1, 12, 6,
+                 -4 * (3 - 2 * k1) - 3);
+    gMarks.Angle(Degrees(s.beta), PointX[b], PointY[b], 0, s.a2, 12, 6,
+                 -4 * (3 - 2 * k2) - 3);
+  }
   SetLineWidth(10);
   Bar(A, O);
   Bar(B2, D);
@@ -378,7 +390,6 @@ void DrawFourLinkFigure(const FourLinkSetup& s, const FourLinkLoads& loads, doub
   DrawDashedLine(4, PointX[b] + 1, PointY[b], PointX[b] + 16, PointY[b]);
   if (s.kind == 12) DrawMassAndMoment(s);
 
-  const int k1 = s.s1 == 1 ? 1 : 2, k2 = s.s2 == 1 ? 1 : 2;
   DrawArc(0, PointX[A], PointY[A], 0, s.a1, 12);
   TexWriteLn("%");
   if (s.kind == 12) {
@@ -386,14 +397,6 @@ void DrawFourLinkFigure(const FourLinkSetup& s, const FourLinkLoads& loads, doub
     // A's angle: the text then goes to a free place round the arc.
     gMarks.LabelNear(Degrees(s.alpha), PointX[A], PointY[A], 6, -4 * (3 - 2 * k1) - 3, 12);
     Letter(Degrees(s.beta), PointX[b] + 6, PointY[b] - 4 * (3 - 2 * k2) - 3);
-  } else {
-    // The values at their drawn places, or farther out in their openings,
-    // or beside their arcs with a leader, where a force, a support or a
-    // bar stands there.
-    gMarks.Angle(Degrees(s.alpha), PointX[A], PointY[A], 0, s.a1, 12, 6,
-                 -4 * (3 - 2 * k1) - 3);
-    gMarks.Angle(Degrees(s.beta), PointX[b], PointY[b], 0, s.a2, 12, 6,
-                 -4 * (3 - 2 * k2) - 3);
   }
   DrawArc(0, PointX[b], PointY[b], 0, s.a2, 12);
   gMarks.Flush();
