@@ -35,6 +35,12 @@ void DrawHorizontalDimension(double x1, double x2, double y) {
   PutNumber((x1 + x2) / 2 - 3, y + 2, std::abs(x2 - x1) / DimScale);
 }
 
+void DrawHorizontalDimensionUnder(double x1, double x2, double y) {
+  if (x1 == x2) return;
+  HorizontalTicksAndLine(x1, x2, y);
+  PutNumber((x1 + x2) / 2 - 3, y - 7, std::abs(x2 - x1) / DimScale);
+}
+
 void DrawHorizontalDimensionLabeled(Txt label, double x1, double x2, double y) {
   HorizontalTicksAndLine(x1, x2, y);
   PutLabel(label, (x1 + x2) / 2 - 3, y + 2);

@@ -10,6 +10,9 @@
 /// Ticks from y + 1 down to y - 1 at x1 and x2, the line at y, and
 /// |x2 - x1|/DimScale at ((x1 + x2)/2 - 3, y + 2); nothing at all when x1 = x2.
 void DrawHorizontalDimension(double x1, double x2, double y);
+/// The same with the number under the line, at ((x1 + x2)/2 - 3, y - 7):
+/// where a support's hatching stands just over the line's middle.
+void DrawHorizontalDimensionUnder(double x1, double x2, double y);
 /// The same ticks and line (also for x1 = x2) and the label.
 void DrawHorizontalDimensionLabeled(Txt label, double x1, double x2, double y);
 /// The same with the label moved by (dx, dy) from there: under the line, or

@@ -179,7 +179,8 @@ void DefineAxisPerpBoxes(int k) {
       Label('A', d + 5, 67);
       Label('B', d + 61, 67);
       Label('D', d + 6.2, 22);
-      Label('C', d + 64, 20);
+      // Figure 8 turns about C: its letter stands clear of the hinge's ring.
+      Label('C', k == 2 ? d + 64 : d + 65.5, 20);
       PutPointM(d + 19.5, 41.06, d + 19.5, 44);
       break;
     }
@@ -220,7 +221,8 @@ void DefineAxisPerpBoxes(int k) {
       Label('A', e + 2, 20);
       Label('B', e - 7, 63);
       Label('C', e + 52.5, 63);
-      Label('D', e + 53.5, 20);
+      // Figure 10 turns about D: its letter stands clear of the hinge's ring.
+      Label('D', k == 5 ? e + 53.5 : e + 55, 20);
       PutPointM(e + 21, 61.3, e + 24, 64);
       break;
     }
@@ -235,7 +237,7 @@ void DefineAxisPerpBoxes(int k) {
       Label('A', k == 6 ? f + 12 : f + 2, 20);
       Label('B', 0, 64);
       Label('C', f + 62.5, 64);
-      Label('D', f + 63.5, 20);
+      Label('D', k == 6 ? f + 63.5 : f + 65, 20);  // clear of figure 11's hinge
       PutPointM(f + g, 41, f + g + 4, 43);
       break;
     }
@@ -361,7 +363,9 @@ void DefineAxisInPlaneBoxes(int k) {
       DrawLatexLine(0, -1, LastX, LastY, 2);
       DrawLatexLine(0, -1, 0, 54, 2);
       DrawLatexLine(2, -1, 0, 52, 64);
-      PutText(")", 59, 26);
+      // The angle between the axis and the bar, an arc about their crossing
+      // (a bracket set as text would stand on both lines).
+      DrawArc(0, 40, 33, -std::atan(0.5), 0, 20);
       PutMath("\\alpha", 55, 37);
       PutPointM(20, 43, 22, 44);
       Label('A', 1, 54);
@@ -424,8 +428,11 @@ void DefineAxisInPlaneBoxes(int k) {
       SetLineWidth(4);
       DrawRhombus(15, 55.5, 33);
       DrawRhombus(17, 53.5, 33);
+      // The angle at A, an arc across the axis (a bracket set as text would
+      // stand on both sides), and its letter inside the rhombus.
+      DrawArc(0, 15, 33, -M_PI / 3, M_PI / 3, 7);
       SetLineWidth(2);
-      PutText("{\\Large )} $\\alpha$", 19, 30);
+      PutMath("\\alpha", 24.5, 30);
       PutPointM(26.5, 51.2, 31.5, 43.94);
       PutBox("ching", 0, 33);
       PutBox("ching", 75, 33);

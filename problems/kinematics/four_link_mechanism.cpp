@@ -186,9 +186,11 @@ void PutFourLinkForce(const FourLinkSetup& s, int k) {
   const std::string letter = k == 1 ? "F" : "P";
   SetDirectionCode(ForceDirectionCode(s, k));
   const double x = PointX[at], y = PointY[at];
+  // The letters are written with the figure's last texts, at their drawn
+  // places or the nearest clear place round them (a moment's mark, a bar).
   if (LabelDX == 0 && LabelDY == -1) {
     DrawRedThickVector(0, -1, x, y + 22, 22);
-    Letter("$\\vec " + letter + "$", x + 1, y + 16);
+    gMarks.LabelNear("$\\vec " + letter + "$", x, y + 16, 1, 0, 1);
   } else if (LabelDX == 1 && LabelDY == 0) {
     // Above the tip, past it or below it: the first place clear of the
     // letters a short bar brings near (M at its middle, B, the angles).
@@ -201,10 +203,10 @@ void PutFourLinkForce(const FourLinkSetup& s, int k) {
         break;
       }
     }
-    Letter("$\\vec " + letter + " $", (*at)[0], (*at)[1]);
+    gMarks.LabelNear("$\\vec " + letter + " $", x + 20, y, (*at)[0] - x - 20, (*at)[1] - y, 1);
   } else {
     DrawRedThickVector(LabelDX, LabelDY, x, y, 20);
-    Letter("$\\vec " + letter + " $", x + 20 * LabelDX + 1, y + 20 * LabelDY + 2);
+    gMarks.LabelNear("$\\vec " + letter + " $", x + 20 * LabelDX, y + 20 * LabelDY, 1, 2, 1);
   }
 }
 
@@ -225,9 +227,9 @@ void DrawProlongedCoupler(const FourLinkSetup& s) {
   LineTo(PointX[B7] - 1.5 * ux, PointY[B7] - 1.5 * uy);
   DrawJoint(g);
   if (s.p[1] == 3 && s.p[2] == 1) {
-    Letter("$G$", PointX[g] - 5, PointY[g] + 3);
+    gMarks.Label("$G$", g, -5, 3);
   } else {
-    Letter("$G$", PointX[g] - 7, PointY[g] - 10);
+    gMarks.Label("$G$", g, -7, -10);
   }
 }
 
@@ -311,6 +313,16 @@ void DrawFourLinkFigure(const FourLinkSetup& s, const FourLinkLoads& loads, doub
   // The heading stands right over the picture's top: the letters placed
   // last (M above its mark on a high OA) keep a line's gap below it.
   gMarks.Area(-1000, top - kHeadingGap, 1000, top + 40);
+  const int k1 = s.s1 == 1 ? 1 : 2, k2 = s.s2 == 1 ? 1 : 2;
+  if (s.kind != 12) {
+    // The angles' values first, the letters round them: at their drawn
+    // places, or farther out in their openings, or beside their arcs with a
+    // leader, where a force, a support or a bar stands there.
+    gMarks.Angle(Degrees(s.alpha), PointX[A], PointY[A], 0, s.a1, 12, 6,
+                 -4 * (3 - 2 * k1) - 3);
+    gMarks.Angle(Degrees(s.beta), PointX[b], PointY[b], 0, s.a2, 12, 6,
+                 -4 * (3 - 2 * k2) - 3);
+  }
   SetLineWidth(10);
   Bar(A, O);
   Bar(B2, D);
@@ -318,7 +330,9 @@ void DrawFourLinkFigure(const FourLinkSetup& s, const FourLinkLoads& loads, doub
   if (s.kind == 9) {
     const double x = MidX(A, B2), y = MidY(A, B2);
     PutBox(loads.moment > 0 ? "momentplus" : "momentminus", x, y - 4);
-    Letter("$M$", x - 3 * (std::sin(s.a1) > 0 ? 1 : -1) - 3, y + 4);
+    // M over its mark, or the nearest clear place round it where a hinge
+    // or a bar stands there.
+    gMarks.LabelNear("$M$", x, y - 4, -3 * (std::sin(s.a1) > 0 ? 1 : -1) - 3, 8, 8);
     for (int k : {s.p[5], 3 - s.p[5]}) {
       if (loads.applied[k]) PutFourLinkForce(s, k);
     }
@@ -344,11 +358,7 @@ void DrawFourLinkFigure(const FourLinkSetup& s, const FourLinkLoads& loads, doub
   // O and D beside their supports, moved where a bar passes: BC may run
   // right past O.
   gMarks.Label("$O$", O, LabelOffsetX, LabelOffsetY);
-  if (s.kind == 12) {
-    gMarks.Label("$A$", A, -8, -8);  // off the moment's mark above a near O
-  } else {
-    Letter("$A$", PointX[A] - 8, PointY[A] - 8);
-  }
+  gMarks.Label("$A$", A, -8, -8);
   DrawJoint(b);
   // B's letter is written last, clear of the other texts: under B it met a
   // force's letter in kind 9.
@@ -380,17 +390,14 @@ void DrawFourLinkFigure(const FourLinkSetup& s, const FourLinkLoads& loads, doub
   DrawDashedLine(4, PointX[b] + 1, PointY[b], PointX[b] + 16, PointY[b]);
   if (s.kind == 12) DrawMassAndMoment(s);
 
-  const int k1 = s.s1 == 1 ? 1 : 2, k2 = s.s2 == 1 ? 1 : 2;
   DrawArc(0, PointX[A], PointY[A], 0, s.a1, 12);
   TexWriteLn("%");
   if (s.kind == 12) {
     // On a short OA the moment's mark left of O covers the drawn place of
     // A's angle: the text then goes to a free place round the arc.
     gMarks.LabelNear(Degrees(s.alpha), PointX[A], PointY[A], 6, -4 * (3 - 2 * k1) - 3, 12);
-  } else {
-    Letter(Degrees(s.alpha), PointX[A] + 6, PointY[A] - 4 * (3 - 2 * k1) - 3);
+    Letter(Degrees(s.beta), PointX[b] + 6, PointY[b] - 4 * (3 - 2 * k2) - 3);
   }
-  Letter(Degrees(s.beta), PointX[b] + 6, PointY[b] - 4 * (3 - 2 * k2) - 3);
   DrawArc(0, PointX[b], PointY[b], 0, s.a2, 12);
   gMarks.Flush();
 }

@@ -296,12 +296,24 @@ void DrawLinkMechanism() {
   LabelPlacer marks(LabelPlacer::Letters::kSmallBlue);
   AngleMarks(marks, d1, d2, p3 == 2 ? 0 : p3 == 1 ? (wideGroup ? 15 : 16) : (wideGroup ? 3 : 2));
   const bool aBelow = InRange(d1, 1, 9), bBelow = InRange(d2, 1, 9);
-  marks.Label("$A$", A, -3, aBelow ? -9 : 3);
+  if (std::abs(PointY[A] - PointY[O]) < 1) {
+    // A level crank: A past its end, off O's support and the bar AB that
+    // leave no room under or over a short crank.
+    marks.Label("$A$", A, PointX[A] < PointX[O] ? -11 : 3, -3);
+  } else {
+    marks.Label("$A$", A, -3, aBelow ? -9 : 3);
+  }
   marks.Label("$B$", B, -3, bBelow ? -9 : 3);
   const bool oRight = InRange(d1, 1, 5) || InRange(d1, 13, 16);
   const bool cRight = InRange(d2, 1, 5) || InRange(d2, 13, 16);
   marks.Label("$O$", O, oRight ? 3 : -11, -3);
-  marks.Label("$C$", C, cRight ? 3 : -11, -3);
+  if (std::hypot(PointX[C] - PointX[O], PointY[C] - PointY[O]) < 4) {
+    // C by O's hinge: the letter past O's support, over C's angle mark,
+    // where it stands nearer C than O.
+    marks.Label("$C$", C, PointX[C] >= PointX[O] ? 9 : -15, 1.5);
+  } else {
+    marks.Label("$C$", C, cRight ? 3 : -11, -3);
+  }
   SetLineWidth(8);
   for (auto [a, b] : {std::pair{O, A}, {A, B}, {C, B}}) DrawBarBetweenHinges(a, b);
   SetLineWidth(3);

@@ -26,6 +26,15 @@ void DrawTwoGuides() {
   DrawThickLatexLine(5, 4, 2.5 * u, u, 3 * u + 6);
 }
 
+// The angle beta of the inclined guide (figures 01 and 11): an arc about
+// its foot and the letter past it, under the guide and left of its
+// hatching (a bracket set as text stood on both lines).
+void DrawBetaAtIncline() {
+  const double u = DimScale;
+  DrawArc(0, 2.5 * u, u, 0, std::atan(0.8), 10);
+  PutText("\\scriptsize $\\beta$", 2.5 * u + 12, u + 2.5);
+}
+
 // Figures 12 to 14: the fixed hinges O and B of the guide and the rod.
 void PutHingesOAndB() {
   PutFixedHinge(10, 10);
@@ -71,15 +80,17 @@ void Kinematics16Figure01() {
   DrawTwoGuides();
   DrawLine(2.5 * u, u, 4 * u, u);  // the reference line of β
   DrawDashedLine(3, u, u + k, u + 17, u + k);
-  PutText("\\small )$\\beta$", 2.5 * u + 9, u + 2);
-  PutText("\\small )$\\alpha$", u + 12, u + k + 1);
+  DrawBetaAtIncline();
+  // alpha by its arc about A, under the rod.
+  DrawArc(0, u, u + k, 0, std::atan(0.5), 13);
+  PutText("\\scriptsize $\\alpha$", u + 15, u + k + 1.2);
   DrawThickLatexLine(2, 1, u, u + k, 4 * u - 5);  // the rod AB
   const double px = LastX, py = LastY;
   DrawCircle(u, u + k, 2);
   BlockCentered = false;
   DrawBlock(5, 1.5 * k, u, 0, 3 * k, 2 * k);
   DrawCircle(px, py, 2);
-  PutMath("B", px + 4, py + k);
+  PutMath("B", px - 3, py + 7.5);  // over its block, clear of the guide
   DrawBlock(5, px - 3, py - 8, 0.675, 3 * k, 2 * k);  // along the inclined guide
   DrawHatching(10, 0, u, 1, 0, 6, 2.5 * u);
   DrawHatching(5, 4.5 * u, 2.6 * u, 5, 4, 9, 2 * u);
@@ -91,15 +102,17 @@ void Kinematics16Figure02() {
   DrawSlopeLine(u, u, 1, 0, 4 * u);
   const double bx = LastX, by = LastY;
   DrawCircle(bx, by, 3);
-  PutMath("A", u - 2, u - 9);
-  PutMath("B", bx, by - 9);
+  PutMath("A", u - 2, u - 10.5);  // clear of the rings
+  PutMath("B", bx, by - 10.5);
   DrawVector(1, 3, u, u, u);
   DrawVector(1, 2, bx, by, u);
   PutMath("\\vela", 2 * u + 1, 3 * u + 13);
   PutMath("\\velb", bx + u, by + 2 * u + 2);
   PutMath(") \\alpha", u + 3, u + 2);
-  PutMath(") \\beta", bx + 4, by + 2);
   DrawDashedLine(4, bx, by, bx + 17, by);
+  // beta by its arc, clear of the velocity it names the angle of.
+  DrawArc(0, bx, by, 0, std::atan(2.0), 7);
+  PutMath("\\beta", bx + 7, by + 3);
 }
 
 void Kinematics16Figure03() {
@@ -197,7 +210,9 @@ void Kinematics16Figure10() {
   PutMath("\\accb", 0, u + 4);
   DrawVectorAtAngle(5 * std::numbers::pi / 6, 6 * u, u, 2.795 * u);  // at its mark's 30 degrees
   PutMath("\\accc", 3 * u + 4, 2.3 * u + 2);
-  PutText("{\\footnotesize $30^\\circ$ (}", 4 * u - 10, u + 2);
+  // The angle by its arc about the vector's foot, the value left of it.
+  DrawArc(0, 6 * u, u, 5 * kPi / 6, kPi, 18);
+  PutText("{\\footnotesize $30^\\circ$}", 6 * u - 33, u + 1.5);
 }
 
 void Kinematics16Figure11() {
@@ -206,7 +221,7 @@ void Kinematics16Figure11() {
   PutMath("B", u - 2, 2 * u + 2);
   DrawTwoGuides();
   DrawDashedLine(3, 2.5 * u, u, 2.5 * u + 4, u);
-  PutText("\\small )$\\beta$", 2.5 * u + 9, u + 2);
+  DrawBetaAtIncline();
   DrawThickLatexLine(2, 1, u, u + k, 4 * u - 5);
   const double cx = LastX, cy = LastY;
   DrawCircle(u, u + k, 2);
@@ -319,7 +334,7 @@ void Kinematics16Figure16() {
   DrawBarBetweenHinges(3, 4);
   SetLineWidth(1);
   PutLabel("O", 13, 7);
-  PutLabel("A", 4, 27);
+  PutLabel("A", 2, 27);  // clear of A's ring
   PutLabel("B", 73, 27);
   PutLabel("C", 73, 47);
   DrawJoint(2);
@@ -373,7 +388,7 @@ void Kinematics16Figure18() {
 void Kinematics16Figure19() {
   PutLabel("O", 1, 10);
   PutLabel("C", 1, 28);
-  PutLabel("A", 3, 58);
+  PutLabel("A", 1.5, 58);  // clear of A's ring
   PutLabel("B", 52, 50);
   PutFixedHinge(10, 10);
   SetLineWidth(6);

@@ -4,6 +4,7 @@
 
 #include <numbers>
 
+#include "figures/arcs.h"
 #include "figures/primitives.h"
 #include "figures/vectors.h"
 #include "problems/kinematics/plane_motion_question_figures.h"
@@ -52,7 +53,9 @@ void Item10Extras() {
   // At the 30 degrees its mark names, not at a small-integer slope.
   DrawVectorAtAngle(std::numbers::pi / 6, u, u, 3.354 * u);
   PutMath("\\accb", 3 * u + 12, 2 * u + 5);
-  PutText("{\\footnotesize ) $30^\\circ$}", u + 13, u + 2);
+  // The angle by its arc about B, the value past it.
+  DrawArc(0, u, u, 0, std::numbers::pi / 6, 13);
+  PutText("{\\footnotesize $30^\\circ$}", u + 15, u + 1.5);
 }
 
 void Item11Extras() {

@@ -90,7 +90,13 @@ void PutAngleMark(int q, int a, int c, char letter) {
 
 void DefineAngleBox(const char* name, double a1, double a2, bool left) {
   BeginSbox(name);
-  DrawArcWithText(0, "$\\alpha$", 1, 0, 0, a1, a2, 9);
+  // alpha stands 3 units out from the arc's middle: from its left edge on
+  // an arc opening to the right, 2 units further left on one opening to the
+  // left, where the text set from its left edge reached back over the arc.
+  const double m = (a1 + a2) / 2, r = 9;
+  DrawArc(0, 0, 0, a1, a2, r);
+  PutScriptText("$\\alpha$", (r + 3) * std::cos(m) - (left ? 2.5 : 4.5),
+                (r + 3) * std::sin(m) - 1.5);
   DrawDashedRay(3, left ? 1 : -1, 0, left ? 0 : std::numbers::pi, 12, 0.7);
   EndSboxPic();
 }

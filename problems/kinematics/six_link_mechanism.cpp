@@ -15,6 +15,7 @@
 #include "figures/hatching.h"
 #include "figures/primitives.h"
 #include "figures/vectors.h"
+#include "problems/kinematics/label_placer.h"
 #include "problems/kinematics/plane_mechanism.h"
 #include "shell/error.h"
 #include "shell/numeric.h"
@@ -69,11 +70,11 @@ bool HasLink(int scheme, int i, int j) {
 // ---- figure ----
 
 // The label of G beside the link A-k, on its right.
-void PutMiddleLabel(const SixLinkSetup& s) {
+void PutMiddleLabel(const SixLinkSetup& s, LabelPlacer& marks) {
   const int k = s.carrier;
   const double len = RoundedDistance(A, k);
   const double ux = (X(k) - X(A)) / len, uy = (Y(k) - Y(A)) / len;
-  PutLabel("\\sG", MidX(A, k) + 5 * uy - 3, MidY(A, k) - 5 * ux - 3);
+  marks.Label("$G$", G, MidX(A, k) + 5 * uy - 3 - X(G), MidY(A, k) - 5 * ux - 3 - Y(G));
 }
 
 // The disc of radius r (picture units) about point k on its hatched surface.
@@ -134,7 +135,16 @@ void DrawDimensions(const SixLinkSetup& s, double r) {
     case 13:
     case 15: DrawHorizontalDimension(X(O), X(E), -12); break;
     case 10: DrawHorizontalDimension(X(O), X(E), -8); break;
-    case 4: DrawHorizontalDimension(X(O), X(B), Y(C) - 14); break;
+    case 4: {
+      // E's support may stand just over the number's place above the line.
+      const double y = Y(C) - 14, mid = (X(O) + X(B)) / 2;
+      if (y + 9 > Y(E) - 10 && mid + 6 > X(E) - 9 && mid - 3 < X(E) + 9) {
+        DrawHorizontalDimensionUnder(X(O), X(B), y);
+      } else {
+        DrawHorizontalDimension(X(O), X(B), y);
+      }
+      break;
+    }
     case 5: DrawHorizontalDimension(X(O), X(E), -14); break;
     case 7: DrawHorizontalDimension(X(O), X(E), Y(O) + 18); break;
     case 8:
@@ -181,64 +191,71 @@ void DrawSixLinkFigure(const SixLinkSetup& s, double r) {
   const int scheme = s.scheme, p4 = s.p[4];
   const double phi = s.angle * std::numbers::pi / 180;
   BeginPicture(140, 110, -15, -15);
+  // The letters go to their drawn offsets from their points, or where those
+  // touch the drawing, to the nearest clear place around the point: they
+  // are written after everything else is drawn.
+  LabelPlacer marks;
+  auto letter = [&marks](const char* text, int i, double x, double y) {
+    marks.Label(text, i, x - X(i), y - Y(i));
+  };
   PutText("\\circle*{2}", X(F), Y(F));
-  PutMiddleLabel(s);
+  PutMiddleLabel(s, marks);
   PutText("\\circle*{2}", X(G), Y(G));
   if (!s.fTop && In(scheme, {8, 15})) {
-    PutLabel("\\sF", X(F) + 2, Y(F) - 3);
+    letter("$F$", F, X(F) + 2, Y(F) - 3);
   } else if (!s.fTop) {
-    PutLabel("\\sF", X(F) - 9, Y(F) - 3);
+    letter("$F$", F, X(F) - 9, Y(F) - 3);
   } else if (std::abs(X(D) - X(C)) < std::abs(Y(D) - Y(C)) && Y(D) > Y(F) &&
              std::abs(X(C) + (X(D) - X(C)) * (Y(F) - Y(C)) / (Y(D) - Y(C)) - X(F)) < 3) {
     // F on or by the steep bar CD: the bar runs up through the place over
     // F, so the letter goes up on the side the bar leans away from.
-    PutLabel("\\sF", X(D) >= X(C) ? X(F) - 7 : X(F) + 3, Y(F) + 2);
+    letter("$F$", F, X(D) >= X(C) ? X(F) - 7 : X(F) + 3, Y(F) + 2);
   } else {
-    PutLabel("\\sF", X(F) - 2, Y(F) + 2);
+    letter("$F$", F, X(F) - 2, Y(F) + 2);
   }
   DrawDiscAtPoint(C, r);
 
   if (scheme == 8) {
-    PutLabel("\\sA", X(A) - 2, Y(A) + 3);
+    letter("$A$", A, X(A) - 2, Y(A) + 3);
   } else {
     // The letter's box (half sizes 2.7 by 2.4 about its centre) 6 units past
     // A along the crank, whichever way the crank points: on a slanting crank
     // a fixed shift put its corner on A's mark.
     const double c = std::cos(phi), sn = std::sin(phi);
     const double reach = s.oa * DimScale + 6 + 2.7 * std::abs(c) + 2.4 * std::abs(sn);
-    PutLabel("\\sA", X(O) + reach * c - 2.7, Y(O) + reach * sn - 2.4);
+    letter("$A$", A, X(O) + reach * c - 2.7, Y(O) + reach * sn - 2.4);
   }
   const double de = Distance(E, D), reach = s.de * DimScale + 6;
-  PutLabel("\\sD", X(E) + reach * (X(D) - X(E)) / de - 3, Y(E) + reach * (Y(D) - Y(E)) / de - 2);
+  letter("$D$", D, X(E) + reach * (X(D) - X(E)) / de - 3, Y(E) + reach * (Y(D) - Y(E)) / de - 2);
   if (In(scheme, {1, 4, 7, 10, 12, 13, 14})) {
-    PutLabel("\\sC", X(C) - 7, Y(C) + 2);
+    letter("$C$", C, X(C) - 7, Y(C) + 2);
   } else {
-    PutLabel("\\sC", X(C) + 3, Y(C) + 2);
+    letter("$C$", C, X(C) + 3, Y(C) + 2);
   }
   if (scheme == 8) {
-    PutLabel("\\sB", X(B) + 7, Y(B) - 4);
+    letter("$B$", B, X(B) + 7, Y(B) - 4);
   } else if (scheme == 7) {
     // Under the slider block, clear of its bottom edge (7 under B).
-    PutLabel("\\sB", X(B) - 2, Y(B) - 14);
+    letter("$B$", B, X(B) - 2, Y(B) - 14);
   } else {
-    PutLabel("\\sB", X(B) - 4.5, Y(B) + 9);
+    letter("$B$", B, X(B) - 4.5, Y(B) + 9);
   }
   const bool oRight = (p4 == 1 && In(scheme, {4, 7, 12, 14})) ||
                       (p4 == 2 && In(scheme, {1, 2, 4, 7, 12, 14})) ||
                       (p4 == 3 && In(scheme, {1, 2, 4, 7, 12, 13, 14}));
   if (oRight) {
-    PutLabel("\\sO", X(O) + 5, Y(O) - 6);
+    letter("O", O, X(O) + 5, Y(O) - 6);
   } else if (p4 == 1) {
-    PutLabel("\\sO", X(O) - 8, Y(O) - 3);
+    letter("O", O, X(O) - 8, Y(O) - 3);
   } else {
-    PutLabel("\\sO", X(O) - 10, Y(O) - 4);
+    letter("O", O, X(O) - 10, Y(O) - 4);
   }
   if (scheme == 9) {
-    PutLabel("\\sE", X(E) - 9, Y(E) - 3);
+    letter("$E$", E, X(E) - 9, Y(E) - 3);
   } else if (In(scheme, {2, 8, 12})) {
-    PutLabel("\\sE", X(E) - 1, Y(E) + 4);
+    letter("$E$", E, X(E) - 1, Y(E) + 4);
   } else {
-    PutLabel("\\sE", X(E) + 4, Y(E) - 3);
+    letter("$E$", E, X(E) + 4, Y(E) - 3);
   }
 
   PutSlidingBlockAtPoint(B, static_cast<byte>(s.guide));
@@ -267,6 +284,7 @@ void DrawSixLinkFigure(const SixLinkSetup& s, double r) {
   DrawDimensions(s, r);
   DrawArcWithText(0, "$\\alpha$", 1, X(O), Y(O), 0, phi, s.angle <= 45 ? 12 : 8);
   DrawSlopeLine(X(O) + 2, Y(O), 1, 0, 11);
+  marks.Flush();
   EndPicture();
 }
 

@@ -67,11 +67,24 @@ void LabelBeyondSegment(int p, int q, const char* text, double len, double extra
 void DrawSleeveLabels(const SleeveSetup& s, int p3) {
   TexWriteLn("%");
   TexWriteLn("% п о д п и с и ");
+  // The angle's value first, by its arc (the letters keep clear of it), or
+  // beside it with a leader where a bar or the guide crosses the opening.
+  const double a = s.angle * std::numbers::pi / 180, m = a / 2;
+  gMarks.Angle("$" + std::to_string(s.angle) + "^\\circ$", X(O), Y(O), 0, a, 12,
+               -5.5 + 18.5 * std::cos(m), -2.5 + 16.5 * std::sin(m));
   LabelBeyondSegment(O, A, "$A$", s.oa, -3, 0);
   if (s.scheme <= 5) LabelBeyondSegment(C, B, "$B$", s.bc, 3, -2);
   static constexpr double kBeyond[9] = {0, 2, 3, 7, -2, -2, -2, 6, 3};
   static constexpr double kShift[4] = {0, 2, 5, -3};
-  LabelBeyondSegment(E, D, "$D$", s.de, kBeyond[s.scheme], kShift[s.arrangement]);
+  if (s.arrangement == 2) {
+    // The guide runs on past D's sleeve, where the letter beyond ED stood
+    // on it: D's centre 9 units on past the sleeve and 4 under the guide.
+    SegmentDirection(s.guideFrom, s.guideTo);
+    const double sign = SegDirX >= 0 ? 1 : -1, nx = sign * SegDirY, ny = -sign * SegDirX;
+    gMarks.Label("$D$", D, 9 * SegDirX + 4 * nx - 3, 9 * SegDirY + 4 * ny - 2.5);
+  } else {
+    LabelBeyondSegment(E, D, "$D$", s.de, kBeyond[s.scheme], kShift[s.arrangement]);
+  }
   if (s.pivot == 'E' && s.arrangement != 3) {
     gMarks.Label("$E$", E, X(E) < X(D) ? -10 : 4, -3);
   }
@@ -114,7 +127,9 @@ void DrawSleeveGuide(const SleeveSetup& s) {
       TexWrite("}");
       SetLineWidth(10);
       Bar(a, b);
-      gMarks.Label("$E$", E, -5 * uy - 1, 5 * std::abs(ux));
+      // Beside the sleeve's block, 7 units off the guide: 5 put the block's
+      // corner on the letter's foot.
+      gMarks.Label("$E$", E, -7 * uy - 1, 7 * std::abs(ux));
       break;
   }
   SetLineWidth(2);
@@ -458,8 +473,9 @@ void Kinematics13Head() {
   VariantBoxWidth = 175;
   for (int c = 1; c <= 2; ++c) {
     const int angle = 15 * c + 30;
-    DefineAngleMarkBox(c == 1 ? "AngeL" : "AngeB", 1, "$" + std::to_string(angle) + "^\\circ$", 2,
-                       0, angle * std::numbers::pi / 180, 12, 1);
+    // The value is written with the letters, clear of the bars.
+    DefineAngleMarkBox(c == 1 ? "AngeL" : "AngeB", 1, "", 0, 0, angle * std::numbers::pi / 180, 12,
+                       1);
   }
   TexWrite("\\tabcolsep=6pt");
   OpenAnswerTable(7);

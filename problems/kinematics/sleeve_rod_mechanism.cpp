@@ -357,8 +357,17 @@ class Variant {
     FixedUnless(!down5, 5);
     PutBoxAtPoint(5, down5 ? (sy_ == 1 ? "ugalgB" : "ugallB") : (sy_ == 1 ? "ugaldB" : "ugalnB"));
     FixedUnless(Y(6) > Y(3), 6);
-    PutBoxAtPoint(6,
-                  d(6) == 0 ? (sy_ == 1 ? "ugaldc" : "ugallc") : (sy_ == 1 ? "ugaldA" : "ugallA"));
+    if (d(6) == 0 && sy_ == 1) {
+      // The saved mark "ugaldc" sets beta against its side; drawn here, the
+      // letter stands 15 units out in the opening, clear of side and arc.
+      const double x = X(6), y = Y(6), beta = std::atan(4.0 / 3), m = std::numbers::pi + beta / 2;
+      SetLineWidth(2);
+      DrawArc(0, x, y, std::numbers::pi, std::numbers::pi + beta, 10);
+      DrawLine(x - 1, y, x - 14, y);
+      PutScriptText("$\\beta$", x + 15 * std::cos(m) - 2.5, y + 15 * std::sin(m) - 1.5);
+    } else {
+      PutBoxAtPoint(6, d(6) == 0 ? "ugallc" : (sy_ == 1 ? "ugaldA" : "ugallA"));
+    }
     Thick();
     DrawLine(X(2) + 1.5, Y(2), X(3) - 9, Y(3));
     DrawLine(X(4) - 1.5, Y(4), X(3) + 9, Y(3));
@@ -463,7 +472,13 @@ class Variant {
     PutLabel("$A$", X(2) - 9, Y(2) - 2);
     PutLabel("$C$", X(4) + 4, Y(4) - 3);
     PutLabel("$O$", X(6) - 3, Y(6) + 3);
-    PutLabel("$B$", X(3) + 6, Y(3) - 2);
+    if (sy_ == 1) {
+      // Under the rising block's lower edge: beside it the letter stood on
+      // the block's corner. Its centre 8 units off the guide.
+      PutLabel("$B$", X(3) + 8 * std::sin(theta) - 2.7, Y(3) - 8 * std::cos(theta) - 2.4);
+    } else {
+      PutLabel("$B$", X(3) + 6, Y(3) - 2);
+    }
     Thin();
     DrawAngleArc(0, "\\beta", 1, X(2), Y(2), 0, theta, 9, 0);
     DrawAngleArc(0, "\\alpha", -1, X(5), Y(5), kPi, kPi + std::atan(2.0 * q_ / p_) * sy_, 8, -1);

@@ -56,13 +56,15 @@ StatedLoads ReadLoads(const std::string& main) {
   if (main.find("\\usebox{\\momentminus}") != std::string::npos) l.moment = -l.moment;
   const char* names[4] = {"$OA=", "$DB=", "$AB=", "$BC="};
   for (int k = 0; k < 4; ++k) l.lengths[k] = static_cast<int>(NumberAfter(main, names[k]));
-  // Each red arrow "\vector(dx,dy)" is followed by its label $\vec F$ or $\vec P$.
+  // The red arrows "\vector(dx,dy)" and their labels $\vec F$ or $\vec P$,
+  // written with the figure's last texts, come in the same order.
+  std::size_t label = 0;
   for (std::size_t at = main.find("\\vector("); at != std::string::npos;
        at = main.find("\\vector(", at + 1)) {
     char* end = nullptr;
     const double dx = std::strtod(main.c_str() + at + 8, &end);
     const double dy = std::strtod(end + 1, nullptr);
-    const std::size_t label = main.find("$\\vec ", at);
+    label = main.find("$\\vec ", label == 0 ? at : label + 1);
     const int k = main[label + 6] == 'F' ? 1 : 2;
     const double value = NumberAfter(main, k == 1 ? "$F$=" : "$P$=");
     l.force[k] = value * Vec2{dx, dy};

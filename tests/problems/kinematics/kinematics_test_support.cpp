@@ -166,19 +166,3 @@ std::string OverprintingLabels(const std::string& main) {
   }
   return "";
 }
-
-std::string WithAngleMarkTexts(const std::string& main,
-                               const std::vector<std::pair<std::string, int>>& degrees) {
-  std::string texts;
-  for (const auto& [name, angle] : degrees) {
-    const std::regex put(R"(\\put\(([-0-9.]+),([-0-9.]+)\)\{\\usebox\{\\)" + name + R"(\}\})");
-    const double m = angle * std::acos(-1.0) / 360;
-    for (std::sregex_iterator it(main.begin(), main.end(), put), end; it != end; ++it) {
-      const double x = std::stod((*it)[1]) - 5.5 + 18.5 * std::cos(m);
-      const double y = std::stod((*it)[2]) - 2.5 + 16.5 * std::sin(m);
-      texts += "\\put(" + std::to_string(x) + "," + std::to_string(y) + "){\\scriptsize $" +
-               std::to_string(angle) + "^\\circ$}";
-    }
-  }
-  return main + texts;
-}

@@ -70,9 +70,3 @@ bool SegmentThroughLabel(const PictureLabel& l, double x1, double y1, double x2,
 /// The first two labels of the text that overprint, as "$B$ and $\alpha$";
 /// empty when none do.
 std::string OverprintingLabels(const std::string& main);
-/// main with a label added for the text of each angle mark it puts from a
-/// savebox of DefineAngleMarkBox (arc of radius 12 from 0 to the angle, its
-/// text set by the arc's writer in mode 2): "\put(x,y){\usebox{\name}}"
-/// of a name in degrees gains "$45^\circ$" where the box sets it.
-std::string WithAngleMarkTexts(const std::string& main,
-                               const std::vector<std::pair<std::string, int>>& degrees);

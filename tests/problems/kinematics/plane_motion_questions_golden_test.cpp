@@ -34,10 +34,13 @@ TEST_F(PlaneMotionQuestionsGoldenTest, EveryItem) {
 \put(9,22){$A$}{\thicklines\put(0,11){\line(1,0){27.5}}
 }{\thicklines\put(27.5,11){\line(5,4){39}}
 }\mt{27.5}{11}\pp{44}{11}\multiput(11,15)(6.8,0){3}{\mt{0}{0}\pp{3.4}{0}}%
-\put(36.5,13){\small )$\beta$}\put(23,16){\small )$\alpha$}{\thicklines\put(11,15){\line(2,1){39}}
+\mt{37.5}{11}\pp{37.48}{11.67}\pp{37.41}{12.35}\pp{37.3}{13.01}\pp{37.14}{13.67}%
+\pp{36.94}{14.31}\pp{36.7}{14.94}\pp{36.4}{15.55}\pp{36.08}{16.14}%
+\pp{35.71}{16.7}\pp{35.3}{17.25}\put(39.5,13.5){\scriptsize $\beta$}\mt{24}{15}\pp{23.97}{15.86}\pp{23.89}{16.72}\pp{23.74}{17.57}\pp{23.55}{18.4}%
+\pp{23.3}{19.23}\pp{22.99}{20.03}\pp{22.63}{20.81}\put(26,16.2){\scriptsize $\alpha$}{\thicklines\put(11,15){\line(2,1){39}}
 }\put(11,15){\circle{ 2}}\OliveGreen{\speh%
 \mt{6}{11}\pp{18}{11}\mt{18}{11}\pp{18}{19}\mt{18}{19}\pp{6}{19}\mt{6}{19}\pp{6}{11}}\spe%
-\put(50,34.5){\circle{ 2}}\put(54,38.5){$B$}\OliveGreen{\speh%
+\put(50,34.5){\circle{ 2}}\put(47,42){$B$}\OliveGreen{\speh%
 \mt{47}{26.5}\pp{56.37}{34}\mt{56.37}{34}\pp{51.37}{40.24}\mt{51.37}{40.24}\pp{42}{32.75}\mt{42}{32.75}\pp{47}{26.5}}\spe%
 \mt{0}{11}\pp{-3}{6}\mt{3.06}{11}\pp{0.06}{6}\mt{6.11}{11}\pp{3.11}{6}\mt{9.17}{11}\pp{6.17}{6}
 \mt{12.22}{11}\pp{9.22}{6}\mt{15.28}{11}\pp{12.28}{6}\mt{18.33}{11}\pp{15.33}{6}\mt{21.39}{11}\pp{18.39}{6}
@@ -49,10 +52,14 @@ TEST_F(PlaneMotionQuestionsGoldenTest, EveryItem) {
        R"TXT({\bf    1.} $  \omega=v\sin\beta/(l\cos(\alpha-\beta))$ \\ )TXT"},
       {2,
        R"TXT(\noindent\begin{picture}(150,70)(-30,0)%
-\put(11,11){\CR}\mt{11}{11}\pp{55}{11}\put(55,11){\CR}\put(9,2){$A$}\put(55,2){$B$}\put(11,11){\vector(1,3){11}}
+\put(11,11){\CR}\mt{11}{11}\pp{55}{11}\put(55,11){\CR}\put(9,0.5){$A$}\put(55,0.5){$B$}\put(11,11){\vector(1,3){11}}
 \put(55,11){\vector(1,2){11}}
-\put(23,46){$\vela$}\put(66,35){$\velb$}\put(14,13){$) \alpha$}\put(59,13){$) \beta$}\multiput(55,11)(4.86,0){4}{\mt{0}{0}\pp{2.43}{0}}%
-\end{picture}
+\put(23,46){$\vela$}\put(66,35){$\velb$}\put(14,13){$) \alpha$}\multiput(55,11)(4.86,0){4}{\mt{0}{0}\pp{2.43}{0}}%
+\mt{62}{11}\pp{61.98}{11.48}\pp{61.93}{11.97}\pp{61.85}{12.44}\pp{61.73}{12.91}%
+\pp{61.59}{13.37}\pp{61.4}{13.82}\pp{61.2}{14.26}\pp{60.95}{14.68}%
+\pp{60.69}{15.08}\pp{60.39}{15.47}\pp{60.07}{15.83}\pp{59.72}{16.17}%
+\pp{59.35}{16.48}\pp{58.96}{16.77}\pp{58.56}{17.03}\pp{58.13}{17.26}%
+\put(62,14){$\beta$}\end{picture}
 \\ \vfill\noindent\parbox[b]{220pt}{ Отрезок $AB$ длиной $l$ совершает плоское движение. В некоторый момент направления векторов скоростей  его концов задаются углами $\alpha$ и $\beta$. Найти скорость точки $A$, если известна  угловая скорость $\omega$.
 }\vskip10pt
 )TXT",
@@ -83,7 +90,7 @@ TEST_F(PlaneMotionQuestionsGoldenTest, EveryItem) {
        R"TXT(\noindent\begin{picture}(150,70)(-30,0)%
 \put(1,10){\scriptsize \Brown{O}}
 \put(1,28){\scriptsize \Brown{C}}
-\put(3,58){\scriptsize \Brown{A}}
+\put(1.5,58){\scriptsize \Brown{A}}
 \put(52,50){\scriptsize \Brown{B}}
 \put(10,10){\usebox{\hing}}\special{em:linewidth0.6pt}%
 \mt{10}{58.5}\pp{10}{35}\mt{48.6}{45.53}\pp{11.4}{59.47}\mt{48.6}{44.47}\pp{11.4}{30.53}\mt{10}{11.5}\pp{10}{25}\spe%
@@ -149,7 +156,8 @@ TEST_F(PlaneMotionQuestionsGoldenTest, EveryItem) {
        R"TXT(\noindent\begin{picture}(150,70)(-30,0)%
 {\thicklines\put(11,11){\line(1,0){44}}
 }\put(2,2){$B$}\put(51,2){$C$}\put(11,11){\vector(866,500){31.95}}
-\put(45,27){$\accb$}\put(24,13){{\footnotesize ) $30^\circ$}}\end{picture}
+\put(45,27){$\accb$}\mt{24}{11}\pp{23.96}{11.97}\pp{23.85}{12.94}\pp{23.67}{13.9}\pp{23.42}{14.83}%
+\pp{23.1}{15.75}\pp{22.71}{16.64}\pp{22.26}{17.5}\put(26,12.5){{\footnotesize $30^\circ$}}\end{picture}
 \\ \vfill\noindent\parbox[b]{220pt}{ Отрезок BC длиной $l$  движется, имея мгновенную угловую скорость $\omega$  и угловое ускорение $\varepsilon$. Найти ускорение  точки $C$, если известно ускорение  $\acb$.
 }\vskip10pt
 )TXT",
@@ -211,7 +219,8 @@ TEST_F(PlaneMotionQuestionsGoldenTest, EveryItem) {
 {\thicklines\put(22,11){\line(1,0){44}}
 }\put(18,2){$B$}\put(62,2){$C$}\put(22,11){\vector(-1,0){16.5}}
 \put(0,15){$\accb$}\put(66,11){\vector(-866,500){26.63}}
-\put(37,27.3){$\accc$}\put(34,13){{\footnotesize $30^\circ$ (}}\end{picture}
+\put(37,27.3){$\accc$}\mt{50.41}{20}\pp{49.78}{18.81}\pp{49.24}{17.58}\pp{48.8}{16.3}\pp{48.45}{15}%
+\pp{48.2}{13.68}\pp{48.05}{12.35}\pp{48}{11}\put(33,12.5){{\footnotesize $30^\circ$}}\end{picture}
 \\ \vfill\noindent\parbox[b]{220pt}{ Отрезок $BC$ движется, имея мгновенное угловое  ускорение $\varepsilon$. Найти его угловую скорость, если известно, что величина   ускорения точки $C$ вдвое больше ускорения точки $B$.
 }\vskip10pt
 )TXT",
@@ -221,7 +230,9 @@ TEST_F(PlaneMotionQuestionsGoldenTest, EveryItem) {
 \put(9,24){$B$}{\thicklines\put(0,11){\line(1,0){27.5}}
 }{\thicklines\put(27.5,11){\line(5,4){39}}
 }\multiput(27.5,11)(1.6,0){3}{\mt{0}{0}\pp{0.8}{0}}%
-\put(36.5,13){\small )$\beta$}{\thicklines\put(11,17){\line(2,1){39}}
+\mt{37.5}{11}\pp{37.48}{11.67}\pp{37.41}{12.35}\pp{37.3}{13.01}\pp{37.14}{13.67}%
+\pp{36.94}{14.31}\pp{36.7}{14.94}\pp{36.4}{15.55}\pp{36.08}{16.14}%
+\pp{35.71}{16.7}\pp{35.3}{17.25}\put(39.5,13.5){\scriptsize $\beta$}{\thicklines\put(11,17){\line(2,1){39}}
 }\put(11,17){\circle{ 2}}\put(11,17){\circle{10}}\put(50,36.5){\circle{ 2}}\put(54,40.5){$C$}\put(50,36.5){\circle{10}}\mt{0}{11}\pp{-3}{6}\mt{3.06}{11}\pp{0.06}{6}\mt{6.11}{11}\pp{3.11}{6}\mt{9.17}{11}\pp{6.17}{6}
 \mt{12.22}{11}\pp{9.22}{6}\mt{15.28}{11}\pp{12.28}{6}\mt{18.33}{11}\pp{15.33}{6}\mt{21.39}{11}\pp{18.39}{6}
 \mt{24.44}{11}\pp{21.44}{6}\mt{27.5}{11}\pp{24.5}{6}\mt{49.5}{28.6}\pp{45}{21.1}\mt{53.8}{32.04}\pp{49.3}{24.54}\mt{58.09}{35.47}\pp{53.59}{27.97}\mt{62.38}{38.9}\pp{57.88}{31.4}
@@ -476,7 +487,7 @@ TEST_F(PlaneMotionQuestionsGoldenTest, EveryItem) {
 \special{em:linewidth0.6pt}%
 \mt{10}{11.5}\pp{10}{28.5}\mt{11.5}{30}\pp{68.5}{30}\mt{70}{31.5}\pp{70}{48.5}\spe%
 \put(13,7){\scriptsize \Brown{O}}
-\put(4,27){\scriptsize \Brown{A}}
+\put(2,27){\scriptsize \Brown{A}}
 \put(73,27){\scriptsize \Brown{B}}
 \put(73,47){\scriptsize \Brown{C}}
 \BrickRed{\put(10,30){\CR}}\BrickRed{\put(70,30){\CR}}\put(70,50){\usebox{\uphing}}\put(10,10){\usebox{\hing}}\put(40,30){\circle*{2}}\put(40,23){\scriptsize \Brown{M}}

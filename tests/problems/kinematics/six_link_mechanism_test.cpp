@@ -144,10 +144,10 @@ TEST_F(SixLinkTest, AskedAccelerationAndDataLine) {
   EXPECT_NE(w11.ans2.find("&  --- &"), std::string::npos);
 }
 
-// Letters clear of what stood over them (the document's "\sF" is "$F$"):
-// F off the steep bar CD that runs up through the place over F, B of
-// scheme 7 off its slider block's bottom edge; no stroke through the letter
-// on the picture without it.
+// Letters clear of what stood over them: F off the steep bar CD that runs
+// up through the place over F, B of scheme 7 off its slider block's bottom
+// edge, G of scheme 2 off the dashed guide through it; no stroke through
+// the letter on the picture without it.
 TEST_F(SixLinkTest, LettersClearOfBarAndBlock) {
   struct Case {
     int level;
@@ -157,17 +157,14 @@ TEST_F(SixLinkTest, LettersClearOfBarAndBlock) {
   const Case cases[] = {{3, {9, 3, 1, 3, 1, 1, 1}, 'F'},
                         {7, {9, 3, 2, 3, 3, 2, 1}, 'F'},
                         {7, {7, 1, 2, 2, 3, 1, 3}, 'B'},
-                        {7, {7, 2, 2, 3, 2, 3, 2}, 'B'}};
+                        {7, {7, 2, 2, 3, 2, 3, 2}, 'B'},
+                        {1, {2, 2, 1, 2, 3, 2, 2}, 'G'}};
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << "level " << c.level << " P " << c.p.p1 << c.p.p2 << c.p.p3
                                       << c.p.p4 << c.p.p5 << ": " << c.letter);
     KinHead(8, c.level);
-    std::string main = KinVariant(8, c.p).main;
-    const std::string macro = std::string("\\Blue{\\s") + c.letter + "}";
-    const std::size_t at = main.find(macro);
-    ASSERT_NE(at, std::string::npos);
-    main.replace(at, macro.size(), std::string("\\Blue{$") + c.letter + "$}");
-    const std::optional<double> cost = LetterCostOnItsPicture(main, std::string(1, c.letter));
+    const std::optional<double> cost =
+        LetterCostOnItsPicture(KinVariant(8, c.p).main, std::string(1, c.letter));
     ASSERT_TRUE(cost.has_value());
     EXPECT_LT(*cost, FreePlaceFinder::kThroughGlyph);
   }

@@ -200,9 +200,8 @@ TEST_F(SleeveTest, LabelsNeverOverprint) {
       for (int p3 = 1; p3 <= 4; ++p3)
         for (int p4 = 1; p4 <= 3; ++p4)
           for (int p5 = 1; p5 <= 3; ++p5) {
-            const std::string main = WithAngleMarkTexts(
-                KinVariant(13, {p1, p2, p3, p4, p5, 1, 1}).main, {{"AngeL", 45}, {"AngeB", 60}});
-            const std::string pair = OverprintingLabels(main);
+            const std::string pair =
+                OverprintingLabels(KinVariant(13, {p1, p2, p3, p4, p5, 1, 1}).main);
             if (!pair.empty() && ++faults <= 10) {
               ADD_FAILURE() << p1 << p2 << p3 << p4 << p5 << ": " << pair;
             }
