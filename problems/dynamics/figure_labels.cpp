@@ -29,28 +29,13 @@ FigureLabels::FigureLabels(bool withinPicture)
 
 void FigureLabels::Anchor(double x, double y) { finder_.Anchor({x, y, x, y}); }
 
-<<<<<<< HEAD
-std::vector<PlaceCandidate> FigureLabels::Places(const TextShape& shape, double mx, double my,
-                                                 double ox, double oy, double reach, int rings,
-                                                 bool round) const {
-=======
 void FigureLabels::Stroke(double x1, double y1, double x2, double y2) {
   finder_.Stroke(x1, y1, x2, y2);
 }
 
-void FigureLabels::Put(const std::string& content, double mx, double my, double ox, double oy,
-                       double reach, int rings, bool round) {
-  Place(content, mx, my, ox, oy, {}, reach, rings, round);
-}
-
-void FigureLabels::Put(const std::string& content, double mx, double my, double ox, double oy,
-                       std::span<const double> next, double reach, int rings) {
-  Place(content, mx, my, ox, oy, next, reach, rings, false);
-}
-
-void FigureLabels::Place(const std::string& content, double mx, double my, double ox, double oy,
-                         std::span<const double> next, double reach, int rings, bool round) {
->>>>>>> j104h
+std::vector<PlaceCandidate> FigureLabels::Places(const TextShape& shape, double mx, double my,
+                                                 double ox, double oy, std::span<const double> next,
+                                                 double reach, int rings, bool round) const {
   // Right, left, above, below, then the diagonals: the nearer sides first.
   constexpr double kDirection[8][2] = {{1, 0}, {-1, 0}, {0, 1},  {0, -1},
                                        {1, 1}, {-1, 1}, {1, -1}, {-1, -1}};
@@ -97,7 +82,13 @@ void FigureLabels::PutBest(const std::string& content, const TextShape& shape, d
 void FigureLabels::Put(const std::string& content, double mx, double my, double ox, double oy,
                        double reach, int rings, bool round) {
   const TextShape shape = ShapeOfPutText(content, finder_.PtPerUnit());
-  PutBest(content, shape, mx, my, Places(shape, mx, my, ox, oy, reach, rings, round));
+  PutBest(content, shape, mx, my, Places(shape, mx, my, ox, oy, {}, reach, rings, round));
+}
+
+void FigureLabels::Put(const std::string& content, double mx, double my, double ox, double oy,
+                       std::span<const double> next, double reach, int rings) {
+  const TextShape shape = ShapeOfPutText(content, finder_.PtPerUnit());
+  PutBest(content, shape, mx, my, Places(shape, mx, my, ox, oy, next, reach, rings, false));
 }
 
 void FigureLabels::AddFarPlaces(std::vector<PlaceCandidate>& places, const TextShape& shape,
@@ -134,7 +125,7 @@ void FigureLabels::AddFarPlaces(std::vector<PlaceCandidate>& places, const TextS
 void FigureLabels::PutClear(const std::string& content, double mx, double my, double ox,
                             double oy, double reach, double far) {
   const TextShape shape = ShapeOfPutText(content, finder_.PtPerUnit());
-  std::vector<PlaceCandidate> places = Places(shape, mx, my, ox, oy, reach, 2, false);
+  std::vector<PlaceCandidate> places = Places(shape, mx, my, ox, oy, {}, reach, 2, false);
   AddFarPlaces(places, shape, mx, my, reach, far, 0);
   PutBest(content, shape, mx, my, std::move(places));
 }

@@ -29,7 +29,10 @@ class FigureLabels {
   /// becomes ink for the next.
   void Put(const std::string& content, double mx, double my, double ox, double oy,
            double reach = 0, int rings = 2, bool round = false);
-<<<<<<< HEAD
+  /// The same, with more places a draftsman would take next, tried in
+  /// order before the rings: offsets (x, y pairs) from the mark.
+  void Put(const std::string& content, double mx, double my, double ox, double oy,
+           std::span<const double> next, double reach = 0, int rings = 2);
   /// As Put with two rings, and beyond them the places whose nearest side
   /// stands 1 unit further out at a time, up to `far` units from the mark,
   /// in 24 directions: where strokes crowd round a mark, the nearest place
@@ -52,21 +55,12 @@ class FigureLabels {
 
  private:
   std::vector<PlaceCandidate> Places(const TextShape& shape, double mx, double my, double ox,
-                                     double oy, double reach, int rings, bool round) const;
+                                     double oy, std::span<const double> next, double reach,
+                                     int rings, bool round) const;
   void AddFarPlaces(std::vector<PlaceCandidate>& places, const TextShape& shape, double mx,
                     double my, double reach, double far, double penalty) const;
   void PutBest(const std::string& content, const TextShape& shape, double mx, double my,
                std::vector<PlaceCandidate> places);
-=======
-  /// The same, with more places a draftsman would take next, tried in
-  /// order before the rings: offsets (x, y pairs) from the mark.
-  void Put(const std::string& content, double mx, double my, double ox, double oy,
-           std::span<const double> next, double reach = 0, int rings = 2);
-
- private:
-  void Place(const std::string& content, double mx, double my, double ox, double oy,
-           std::span<const double> next, double reach, int rings, bool round);
->>>>>>> j104h
   bool within_;
   std::size_t begin_;
   FreePlaceFinder finder_;
