@@ -747,7 +747,8 @@ bool IsPointName(const std::string& t) {
 
 class Checker {
  public:
-  Checker(FigureReport& out, bool strictLetters) : out_(out), strictLetters_(strictLetters) {}
+  Checker(FigureReport& out, bool strictLetters, bool strictMarks)
+      : out_(out), strictLetters_(strictLetters), strictMarks_(strictMarks) {}
 
   void CheckPage(const Page& page) {
     page_ = &page;
@@ -838,7 +839,7 @@ class Checker {
       // names two points at once.
       for (const auto& [li, other] : NamesAtOthersMarks(page, pi)) {
         const std::string what = LabelName(page, li) + " у точки " + LabelName(page, other);
-        strictLetters_ ? report("метка у чужой точки", what) : note("метка у чужой точки", what);
+        strictMarks_ ? report("метка у чужой точки", what) : note("метка у чужой точки", what);
       }
       // Labels against each other.
       for (std::size_t a = 0; a < pic.labels.size(); ++a) {
@@ -1128,6 +1129,7 @@ class Checker {
 
   FigureReport& out_;
   bool strictLetters_ = true;
+  bool strictMarks_ = true;
   const Page* page_ = nullptr;
   std::map<const Frame*, int> variantOfFrame_;
   int variants_ = 0;
@@ -1162,7 +1164,8 @@ FontLookup TfmFontLookup() {
   };
 }
 
-FigureReport CheckFigures(std::string_view dvi, const FontLookup& fonts, bool strictLetters) {
+FigureReport CheckFigures(std::string_view dvi, const FontLookup& fonts, bool strictLetters,
+                          bool strictMarks) {
   std::vector<Page> pages;
   std::string error;
   FigureReport out;
@@ -1170,7 +1173,7 @@ FigureReport CheckFigures(std::string_view dvi, const FontLookup& fonts, bool st
     out.findings.push_back(error);
     return out;
   }
-  Checker checker(out, strictLetters);
+  Checker checker(out, strictLetters, strictMarks);
   for (const Page& p : pages) checker.CheckPage(p);
   return out;
 }
@@ -1360,4 +1363,11 @@ bool LetterInkNoted(int tab, int problem) {
       {5, 11}, {6, 7}, {7, 19}, {7, 30},
   };
   return kNoted.count({tab, problem}) > 0;
+}
+
+bool NameAtMarkNoted(int tab, int problem) {
+  // The rolling disk mechanism ("Кинематика" 26, "Динамика" 24): C's ring
+  // stands 3.5 units under B's on the rim, and no clear place near it is
+  // nearer C's ring than B's letter is.
+  return LetterInkNoted(tab, problem) || (tab == 6 && problem == 26) || (tab == 7 && problem == 24);
 }

@@ -71,12 +71,18 @@ FontLookup TfmFontLookup();
 /// markers (the bytes of the .dvi file). Each is one line: "стр. P, вариант
 /// V: what: element" (answer files say "ответы" for the variant). Whether
 /// the probe was loaded is for the caller to see in the log. Ink touching
-/// a letter is a finding when strictLetters, else a note.
-FigureReport CheckFigures(std::string_view dvi, const FontLookup& fonts, bool strictLetters = true);
+/// a letter is a finding when strictLetters, else a note; a point's name at
+/// another point's mark is one when strictMarks, else a note.
+FigureReport CheckFigures(std::string_view dvi, const FontLookup& fonts, bool strictLetters = true,
+                          bool strictMarks = true);
 
 /// Whether ink touching a letter is still only a note for the problem type
 /// (tab, problem): the types whose figures are not yet mended.
 bool LetterInkNoted(int tab, int problem);
+
+/// Whether a point's name standing at another point's mark is still only a
+/// note for the problem type: those whose figures are not yet mended.
+bool NameAtMarkNoted(int tab, int problem);
 
 /// Spaces that TeX keeps in a picture's body before a \special or a colour
 /// change (a line end after a closing brace, not after a \put): one finding

@@ -160,7 +160,8 @@ int Check(const fs::path& self, const fs::path& dir) {
     }
     const auto [tab, problem] = RunProblem(dir);
     const FigureReport report =
-        CheckFigures(ReadBytes(entry.path()), TfmFontLookup(), !LetterInkNoted(tab, problem));
+        CheckFigures(ReadBytes(entry.path()), TfmFontLookup(), !LetterInkNoted(tab, problem),
+                     !NameAtMarkNoted(tab, problem));
     const std::vector<std::string> params = SetParameters(dir);
     for (const std::string& f : report.findings) findings.push_back(base + ": " + WithParameters(f, params));
     for (const std::string& n : report.notes) notes.push_back(base + ": " + WithParameters(n, params));

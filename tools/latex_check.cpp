@@ -447,7 +447,8 @@ void CheckFigureRules(Case& c, const FontLookup& fonts) {
   if (!in) return;  // CheckLog has said why
   const std::string dvi((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   const FigureReport report =
-      CheckFigures(dvi, fonts, c.expect || !LetterInkNoted(c.tab, c.problem));
+      CheckFigures(dvi, fonts, c.expect || !LetterInkNoted(c.tab, c.problem),
+                   c.expect || !NameAtMarkNoted(c.tab, c.problem));
   for (const std::string& f : report.findings) c.problems.push_back(f);
   if (c.expect) {
     for (const std::string& n : report.notes) c.problems.push_back(n);
