@@ -103,11 +103,11 @@ int SideOf(const Bar& b, double x, double y) {
 constexpr double kMisread = FreePlaceFinder::kOnFill - 20, kEither = kMisread / 2;
 
 // A place is fit when the number stands there clear of every stroke, fill
-// and text (none touches a glyph), on its own side, and nearer its own
-// ordinate than any other (on a leader: the leader passes by no other end).
-// An unfit place costs this much more than any fit one, so that a number is
-// touched or misread only where no place around it, nor one on a leader, is
-// fit; a leader that crosses ink is fit, if dearer.
+// and text (none touches a glyph), on its own side of a bar, and nearer its
+// own ordinate than any other (on a leader: the leader passes by no other
+// end). An unfit place costs this much more than any fit one, so that a
+// number is touched or misread only where no place around it, across the
+// axis or on a leader is fit; a leader that crosses ink is fit, if dearer.
 constexpr double kUnfit = 2 * FreePlaceFinder::kOnFill;
 
 // Places tried for a number that names an ordinate: the places of Moves
@@ -135,9 +135,10 @@ std::vector<PlaceCandidate> OrdinateMoves(double x, double y, const PlaceBox& b,
       // the ordinate.
       const double reach = sx * (sx > 0 ? at.x0 : at.x1) + sy * (sy > 0 ? at.y0 : at.y1) -
                            (sx * o.x1 + sy * o.y1);
-      // Across the axis it reads as the other sign's: unfit, though less
-      // so than a place on ink, where a cramped side leaves nothing clear.
-      if (reach < -slack) penalty += kUnfit;
+      // Across the axis it stands off its diagram's side: a place for a
+      // number whose side is cramped (a card's edge, another diagram)
+      // rather than one on ink there.
+      if (reach < -slack) penalty += kMisread;
     }
     // A number nearer another ordinate's end than its own misreads as that
     // end's, whatever else is clear there; one not clearly nearer its own

@@ -1289,7 +1289,7 @@ bool LetterInkNoted(int tab, int problem) {
   // The problem types whose figures still let ink touch a letter somewhere
   // in the catalogue: (tab, problem). Mended types leave the list.
   static const std::set<std::pair<int, int>> kNoted = {
-      {2, 4},  {2, 9},  {2, 10}, {2, 21},
+      {2, 4},  {2, 21},
       {2, 26}, {5, 2},  {5, 3},  {5, 4},  {5, 6},  {5, 7},  {5, 8},  {5, 9},
       {5, 11}, {5, 12}, {5, 13}, {5, 14}, {5, 16}, {5, 17}, {5, 18}, {5, 22}, {5, 24}, {5, 30},
       {5, 32}, {5, 33}, {5, 34}, {5, 35}, {5, 36}, {6, 7},  {6, 8},  {6, 9},  {6, 10}, {6, 11},

@@ -120,12 +120,15 @@ TEST_F(AnsLabelsTest, NumbersKeepOffStrokesAndEachOther) {
 
 // Where every place beside an ordinate's end is either touched by ink or
 // nearer another ordinate's end, the value takes neither: it goes where it
-// is clear and nearest its own end (further round, or on a leader). Judged
-// by reading the written card back, not by the placement's own costs.
+// is clear and nearest its own end (further round, across the axis, or on a
+// leader). Judged by reading the written card back, not by the placement's
+// own costs.
 TEST_F(AnsLabelsTest, AValueStandsClearAndNearestItsOwnEnd) {
   struct Case {
     const char* what;
     void (*draw)();
+    double ownX, ownY, otherX, otherY;  // the 5's ordinate's end, another's
+    bool withinWidth = false;
   } const cases[] = {
       // Hatching left of the end at (10, 8) and a stroke over it; right of
       // it, 5 units off, the end of the next ordinate.
@@ -141,13 +144,26 @@ TEST_F(AnsLabelsTest, AValueStandsClearAndNearestItsOwnEnd) {
          PutNumberAnsOpt(9, 9, 5);
          SetAnsLabelOrdinate(15, 0, 15, 8, 25, 8);
          PutNumberAnsOpt(20, 9, 7);
-       }},
+       },
+       10, 8, 15, 8},
+      // A column's diagram hatched over the picture's height and out to its
+      // left side, which holds: nothing on its side is clear, so it stands
+      // across the column.
+      {"a cramped side: across the axis",
+       [] {
+         DrawLineAns(0, -20, 0, 20);
+         DrawLineAns(-9, -20, -9, 20);
+         for (int k = -9; k <= 9; ++k) DrawLineAns(-9, 2 * k, 0, 2 * k);
+         SetAnsLabelOrdinate(0, 0, -9, 0, -9, 10);
+         PutNumberAnsOpt(-12, 1, 5);
+       },
+       -9, 0, 100, 100, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     AnswersFile.OpenMemory();
     BeginPictureAns(40, 40, -10, -20);
-    BeginAnsLabelPlacement();
+    BeginAnsLabelPlacement(c.withinWidth);
     c.draw();
     const std::size_t held = AnswersFile.Text().size();
     EndAnsLabelPlacement();
@@ -169,7 +185,8 @@ TEST_F(AnsLabelsTest, AValueStandsClearAndNearestItsOwnEnd) {
     // Off a leader, the box stands nearer its own end than the other's.
     if (labels.find("\\special", put) == std::string::npos) {
       const PlaceBox b = shape.Moved(x, y).Bounds();
-      EXPECT_LT(PlaceAnchor({10, 8, 10, 8}).Distance(b), PlaceAnchor({15, 8, 15, 8}).Distance(b))
+      EXPECT_LT(PlaceAnchor({c.ownX, c.ownY, c.ownX, c.ownY}).Distance(b),
+                PlaceAnchor({c.otherX, c.otherY, c.otherX, c.otherY}).Distance(b))
           << labels;
     }
   }
