@@ -6,6 +6,7 @@
 #include <numbers>
 #include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "figures/free_place.h"
@@ -101,6 +102,14 @@ int SideOf(const Bar& b, double x, double y) {
 // have; one where it reads as either's, less than a stroke through it.
 constexpr double kMisread = FreePlaceFinder::kOnFill - 20, kEither = kMisread / 2;
 
+// A place is fit when the number stands there clear of every stroke, fill
+// and text (none touches a glyph), on its own side of a bar, and nearer its
+// own ordinate than any other (on a leader: the leader passes by no other
+// end). An unfit place costs this much more than any fit one, so that a
+// number is touched or misread only where no place around it, across the
+// axis or on a leader is fit; a leader that crosses ink is fit, if dearer.
+constexpr double kUnfit = 2 * FreePlaceFinder::kOnFill;
+
 // Places tried for a number that names an ordinate: the places of Moves
 // around where it was put, each costing by its box's distance from the
 // ordinate's end rather than from the put point, and a place whose box
@@ -126,7 +135,10 @@ std::vector<PlaceCandidate> OrdinateMoves(double x, double y, const PlaceBox& b,
       // the ordinate.
       const double reach = sx * (sx > 0 ? at.x0 : at.x1) + sy * (sy > 0 ? at.y0 : at.y1) -
                            (sx * o.x1 + sy * o.y1);
-      if (reach < -slack) penalty += FreePlaceFinder::kOutside;
+      // Across the axis it stands off its diagram's side: a place for a
+      // number whose side is cramped (a card's edge, another diagram)
+      // rather than one on ink there.
+      if (reach < -slack) penalty += kMisread;
     }
     // A number nearer another ordinate's end than its own misreads as that
     // end's, whatever else is clear there; one not clearly nearer its own
@@ -137,7 +149,10 @@ std::vector<PlaceCandidate> OrdinateMoves(double x, double y, const PlaceBox& b,
     double misread = 0;
     for (const From<Bar>& other : ordinates) {
       const Bar& q = other.value;
-      if (std::hypot(q.x2 - o.x2, q.y2 - o.y2) <= slack) continue;
+      // An end within half a height of this one (another bar's at a joint)
+      // stands where this one does: the stretches of outline and the side
+      // tell them apart (below), not the distance.
+      if (std::hypot(q.x2 - o.x2, q.y2 - o.y2) <= std::max(slack, h / 2)) continue;
       // The other value of a jump: the side of the jump tells them apart.
       const bool jump = std::hypot(q.x1 - o.x1, q.y1 - o.y1) <= slack &&
                         std::abs(sx * (q.y2 - q.y1) - sy * (q.x2 - q.x1)) <= slack;
@@ -156,9 +171,10 @@ std::vector<PlaceCandidate> OrdinateMoves(double x, double y, const PlaceBox& b,
       }
     }
     penalty += misread;
+    bool unfit = misread > 0;
     // The rest a leader settles: it points at its own end.
     if (c.leader) {
-      c.penalty += penalty;
+      c.penalty += penalty + (unfit ? kUnfit : 0);
       return;
     }
     // Nearer another end's stretch of outline than its own it may still
@@ -167,6 +183,7 @@ std::vector<PlaceCandidate> OrdinateMoves(double x, double y, const PlaceBox& b,
     for (const Bar& other : stretches) {
       if (other != own && AnchorOf(other).Distance(at) < mine) {
         penalty += kMisread;
+        unfit = true;
         break;
       }
     }
@@ -178,13 +195,13 @@ std::vector<PlaceCandidate> OrdinateMoves(double x, double y, const PlaceBox& b,
       const double ux = along > 0 ? -sy : sy, uy = along > 0 ? sx : -sx;
       const double behind =
           ux * ((ux > 0 ? at.x0 : at.x1) - own.x1) + uy * ((uy > 0 ? at.y0 : at.y1) - own.y1);
-      if (behind < -slack) penalty += kMisread;
+      if (behind < -slack) penalty += kMisread, unfit = true;
     }
-    c.penalty += penalty;
+    c.penalty += penalty + (unfit ? kUnfit : 0);
   };
   std::vector<PlaceCandidate> moves;
   for (int i = -8; i <= 8; ++i) {
-    for (int j = -9; j <= 9; ++j) {
+    for (int j = -13; j <= 13; ++j) {
       const double dx = i * w / 4, dy = j * h / 3;
       PlaceCandidate c{x + dx, y + dy, 0.5 * std::hypot(1.5 * dx / w, dy / h)};
       judge(c);
@@ -192,15 +209,33 @@ std::vector<PlaceCandidate> OrdinateMoves(double x, double y, const PlaceBox& b,
     }
   }
   if (len > 0) {
+    // Across the axis by the ordinate's foot, where the sign's side is
+    // cramped (a card's edge, another diagram) and nothing there is clear.
+    const double ax = -sy, ay = sx;
+    const double half = std::abs(sx) * w / 2 + std::abs(sy) * h / 2;
+    for (int k = 0; k <= 2; ++k) {
+      for (int t = -4; t <= 4; ++t) {
+        const double away = (1 + 1.5 * k) / unit + half;
+        const double mx = o.x1 - sx * away + ax * t * w / 4, my = o.y1 - sy * away + ay * t * w / 4;
+        PlaceCandidate c{mx - (b.x0 + b.x1) / 2, my - (b.y0 + b.y1) / 2,
+                         2 + 0.3 * std::abs(t) + 0.5 * k};
+        judge(c);
+        moves.push_back(c);
+      }
+    }
     // Leaders: the box's middle 2.5 to 6.5 heights beyond the end, along the
-    // ordinate and turned from it by up to 60 degrees either way.
-    for (const double turn : {0.0, 0.5, -0.5, 0.75, -0.75, 1.0, -1.0}) {
+    // ordinate and turned from it by up to 60 degrees either way; where
+    // none of those is fit, further out or turned further (a crowded joint
+    // leaves room only across it or back over the axis).
+    for (const double turn :
+         {0.0, 0.5, -0.5, 0.75, -0.75, 1.0, -1.0, 1.5, -1.5, 2.0, -2.0, 2.5, -2.5, 3.0}) {
       const double angle = turn * std::numbers::pi / 3;
       const double dx = sx * std::cos(angle) - sy * std::sin(angle),
                    dy = sx * std::sin(angle) + sy * std::cos(angle);
-      for (const double far : {2.5, 3.5, 5.0, 6.5}) {
+      for (const double far : {2.5, 3.5, 5.0, 6.5, 8.0, 10.0}) {
         const double mx = o.x2 + far * h * dx, my = o.y2 + far * h * dy;
-        PlaceCandidate c{mx - (b.x0 + b.x1) / 2, my - (b.y0 + b.y1) / 2, 6 + far};
+        PlaceCandidate c{mx - (b.x0 + b.x1) / 2, my - (b.y0 + b.y1) / 2,
+                         6 + far + (std::abs(turn) > 1 ? 2 * std::abs(turn) : 0)};
         // The leader runs from the end to the box's nearest edge.
         const double ex = std::clamp(o.x2, c.x + b.x0, c.x + b.x1),
                      ey = std::clamp(o.y2, c.y + b.y0, c.y + b.y1);
@@ -296,6 +331,9 @@ void EndAnsLabelPlacement() {
   const std::size_t begin = OpenPictureStart(text, std::max(OpenPicturesAns, 1));
   const double unit = begin == std::string::npos ? 1 : UnitLengthAt(text, begin);
   FreePlaceFinder finder(unit);
+  // How far sideways the texts may go: the picture's width, or as far as
+  // the texts were put where the card draws past it.
+  std::pair<double, double> sideways{-1e9, 1e9};
   if (begin != std::string::npos) {
     // The answers are set inside the heading's \large group, and so are
     // the cards' axis names.
@@ -303,6 +341,7 @@ void EndAnsLabelPlacement() {
     // Between the picture's bottom and top, where the card's heading and
     // the next picture stand; sideways many cards draw past their width.
     PlaceBox area = PictureArea(text, begin);
+    sideways = {area.x0, area.x1};
     if (!p.withinWidth) area.x0 = -1e9, area.x1 = 1e9;
     finder.KeepWithin(area);
   }
@@ -353,17 +392,45 @@ void EndAnsLabelPlacement() {
       ch.moves = Moves(l.x, l.y, b);
       if (l.bar) {
         ch.own = AnchorOf(*l.bar);
+        // Or slid along its bar (a dimension's number along its line),
+        // where nothing is clear by the place it was put at.
+        const Bar& r = *l.bar;
+        const double rl = std::hypot(r.x2 - r.x1, r.y2 - r.y1), h = b.y1 - b.y0;
+        if (rl > 0) {
+          const double ux = (r.x2 - r.x1) / rl, uy = (r.y2 - r.y1) / rl;
+          const double cx = l.x + (b.x0 + b.x1) / 2, cy = l.y + (b.y0 + b.y1) / 2;
+          const double along = (cx - r.x1) * ux + (cy - r.y1) * uy;
+          const double half = std::abs(ux) * (b.x1 - b.x0) / 2 + std::abs(uy) * h / 2;
+          for (int k = 0; k <= 20; ++k) {
+            const double to = half + k * (rl - 2 * half) / 20, shift = to - along;
+            ch.moves.push_back({l.x + shift * ux, l.y + shift * uy, 1 + 1.5 * std::abs(shift) / h});
+          }
+        }
         // A value keeps on the side of its bar it was put on.
         const double cx = (b.x0 + b.x1) / 2, cy = (b.y0 + b.y1) / 2;
         const int side = SideOf(*l.bar, l.x + cx, l.y + cy);
         for (PlaceCandidate& c : ch.moves) {
           if (side != 0 && SideOf(*l.bar, c.x + cx, c.y + cy) == -side) {
-            c.penalty += FreePlaceFinder::kAmbiguous;
+            c.penalty += FreePlaceFinder::kAmbiguous + kUnfit;
           }
         }
       }
     }
     choices.push_back(std::move(ch));
+  }
+
+  for (std::size_t i = 0; i < items.size() && begin != std::string::npos; ++i) {
+    const PlaceBox b = choices[i].shape.Bounds();
+    sideways.first = std::min(sideways.first, items[i].x + b.x0);
+    sideways.second = std::max(sideways.second, items[i].x + b.x1);
+  }
+  for (Choice& ch : choices) {
+    const PlaceBox b = ch.shape.Bounds();
+    for (PlaceCandidate& c : ch.moves) {
+      if (c.x + b.x0 < sideways.first || c.x + b.x1 > sideways.second) {
+        c.penalty += FreePlaceFinder::kOutside + kUnfit;
+      }
+    }
   }
 
   // The texts take their places one by one, each the best left to it.
@@ -381,7 +448,14 @@ void EndAnsLabelPlacement() {
       double least = std::numeric_limits<double>::max();
       for (std::size_t k = 0; k < ch.moves.size(); ++k) {
         if (ch.moves[k].penalty >= least) continue;
-        const double c = f.Cost(ch.shape, ch.moves[k], own);
+        const PlaceCandidate& m = ch.moves[k];
+        double c = f.Cost(ch.shape, m, own);
+        // Touched, outside or nearer another bar's stretch: unfit, as a
+        // misread place is. A leader crossing ink only costs more.
+        const PlaceCostParts parts = f.CostParts(ch.shape, m.x, m.y, m.leader ? nullptr : own);
+        if (m.penalty < kUnfit && (parts.Touched() || parts.outside || parts.ambiguous)) {
+          c += kUnfit;
+        }
         if (c < least) least = c, a.chosen[i] = k;
       }
       f.Choose(ch.shape, std::span(&ch.moves[a.chosen[i]], 1), own);

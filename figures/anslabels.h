@@ -23,7 +23,9 @@ void SetAnsLabelColour(const std::string& colour);
 
 /// The bar (its axis from (x1, y1) to (x2, y2)) whose diagram the numbers
 /// held from now on belong to: each keeps on the side of the bar it was put
-/// on, and nearer its own bar than any other the card names.
+/// on, and nearer its own bar than any other the card names; where nothing
+/// by its place is clear it slides along the bar (a dimension's number
+/// along its line).
 void SetAnsLabelBar(double x1, double y1, double x2, double y2);
 
 /// The ordinate the next held number names: from its foot (x0, y0) on the
@@ -47,9 +49,12 @@ void NoteAnsText(double x0, double y0, double x1, double y1);
 void HoldAnsLabel(Txt text, double x, double y);
 
 /// Writes every held text, in the order held, at the free place nearest its
-/// own: clear of the card's ink, of the other texts and between the
-/// picture's bottom and top edges; where texts contend for one place, the
-/// order of choosing that costs least holds. Then ends the placement.
+/// own: clear of the card's ink (no stroke touches a glyph), of the other
+/// texts and between the picture's bottom and top edges, and nearer its own
+/// ordinate's end or bar than any other; a place that is not both, only
+/// where none round it nor on a leader is. Where texts contend for one
+/// place, the order of choosing that costs least holds. Then ends the
+/// placement.
 void EndAnsLabelPlacement();
 
 /// True between BeginAnsLabelPlacement and EndAnsLabelPlacement.

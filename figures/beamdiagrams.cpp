@@ -3,11 +3,16 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "figures/anslabels.h"
 #include "figures/figstate.h"
+#include "figures/free_place.h"
+#include "figures/picture_ink.h"
 #include "figures/primitives.h"
 #include "figures/vectors.h"
+#include "shell/state.h"
+#include "shell/texout/channel.h"
 #include "shell/texout/fractions.h"
 #include "shell/texout/numfmt.h"
 #include "shell/texout/writers.h"
@@ -76,8 +81,29 @@ void DrawPointForce(int i, int k) {
   TexWriteLn("\\Blue{%%");
   DrawRedThickVector(0, -1, PointX[i], 15, 15);
   TexWriteLn("}%");
-  PutLabel(k == 1 ? "$F$" : "$P$", PointX[i] - 7, 12);
   NodeForceValue[i] = PointForceValue[k];
+}
+
+void PutPointForceLetter(int i, int k) {
+  const std::string content =
+      "{\\scriptsize " + LabelColor + "{" + (k == 1 ? "$F$" : "$P$") + "}}";
+  const std::string& text = TexFile.Text();
+  const std::size_t begin = OpenPictureStart(text, std::max(OpenPictures, 1));
+  FreePlaceFinder finder(begin == std::string::npos ? 1 : UnitLengthAt(text, begin));
+  if (begin != std::string::npos) ReadPictureInk(text, begin, text.size(), finder);
+  const TextShape shape = ShapeOfPutText(content, finder.PtPerUnit());
+  const double x = PointX[i], w = shape.Bounds().x1 - shape.Bounds().x0;
+  // Left of the arrow at its tail first, then right of it, then higher or
+  // lower along it on either side.
+  std::vector<PlaceCandidate> places;
+  for (const double dy : {0.0, 3.0, -3.0, 6.0}) {
+    places.push_back({x - 7, 12 + dy, std::abs(dy) / 3});
+    places.push_back({x + 2, 12 + dy, 0.5 + std::abs(dy) / 3});
+    places.push_back({x - 3 - w, 12 + dy, 1 + std::abs(dy) / 3});
+  }
+  const PlaceAnchor own{x, 0, x, 15};
+  const PlaceCandidate& c = places[finder.Choose(shape, places, &own)];
+  PutAtLn(content, c.x, c.y);
 }
 
 void DrawDistributedLoad(int a, int b, byte h, byte s) {

@@ -28,9 +28,14 @@ double MaxAbsInRange(const DiagramTable& t, int a, int b);
 /// vmax = 0 draws the segment flat.
 void DrawDiagramAns(const DiagramTable& t, int i, byte q, double xa, double xb, double vmax,
                     std::int32_t drawSign, byte straight, std::int8_t printSign);
-/// A downward red force of length 15 from (PointX[i], 15), labelled "$F$"
-/// (k = 1) or "$P$" (k = 2); NodeForceValue[i] := PointForceValue[k].
+/// A downward red force of length 15 from (PointX[i], 15);
+/// NodeForceValue[i] := PointForceValue[k]. Its letter is written by
+/// PutPointForceLetter once the figure is drawn.
 void DrawPointForce(int i, int k);
+/// The letter of the force DrawPointForce drew at point i, "$F$" (k = 1) or
+/// "$P$" (k = 2): at (PointX[i] - 7, 12) when that is clear of the figure's
+/// ink, else beside the arrow on the other side, or higher or lower by it.
+void PutPointForceLetter(int i, int k);
 /// The uniform load from node a to node b at height h, labelled "$q_s$": a
 /// blue line at h + 9 and one arrow about every 6 units (at least 2 arrows)
 /// down to y = 1; the line ends.

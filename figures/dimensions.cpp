@@ -2,9 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
+#include "figures/free_place.h"
+#include "figures/picture_ink.h"
 #include "figures/primitives.h"
 #include "figures/vectors.h"
+#include "shell/state.h"
+#include "shell/texout/channel.h"
+#include "shell/texout/numfmt.h"
 
 namespace {
 
@@ -150,8 +156,25 @@ void DrawHorizontalDimensionChain(int n, double y, double div) {
   const auto& d = DistinctValues;
   SortDistinctCoordinates(n, PointX, DistinctValues);
   ChainLineFromZero(y);
+  // A span's number stands over the line 2 units left of the span's middle;
+  // where a tick or a support reaches that place (a short span, a support
+  // hanging down to the line) it is centred over the span, or under the
+  // line, clear of the ticks.
+  const std::string& text = TexFile.Text();
+  const std::size_t begin = OpenPictureStart(text, std::max(OpenPictures, 1));
+  FreePlaceFinder finder(begin == std::string::npos ? 1 : UnitLengthAt(text, begin));
+  if (begin != std::string::npos) ReadPictureInk(text, begin, text.size(), finder);
   for (int k = 1; k < DistinctCount; ++k) {
-    PutNumber((d[k] + d[k + 1]) / 2 - 2, y + 2, (d[k + 1] - d[k]) / div);
+    const double mid = (d[k] + d[k + 1]) / 2, v = (d[k + 1] - d[k]) / div;
+    const TextShape shape =
+        ShapeOfPutText("{\\scriptsize " + FmtReal2(v) + "}", finder.PtPerUnit());
+    const PlaceBox b = shape.Bounds();
+    const double centred = mid - (b.x0 + b.x1) / 2;
+    const PlaceCandidate places[] = {
+        {mid - 2, y + 2, 0}, {centred, y + 2, 1}, {centred, y - 1 - b.y1, 2}};
+    const PlaceAnchor own{d[k], y, d[k + 1], y};
+    const PlaceCandidate& c = places[finder.Choose(shape, places, &own)];
+    PutNumber(c.x, c.y, v);
   }
 }
 

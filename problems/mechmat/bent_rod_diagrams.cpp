@@ -48,7 +48,10 @@ void DrawBendingDiagram(const BentRod& rod, int s, int c, Dir u, double scale) {
   const double ax = PointX[a] + scale * Ma * u.x, ay = PointY[a] + scale * Ma * u.y;
   const double bx = PointX[b] + scale * Mb * u.x, by = PointY[b] + scale * Mb * u.y;
   SetAnsLabelColour("\\Blue");
+  // Each value names its end's ordinate, the outline going on to the other.
+  SetAnsLabelOrdinate(PointX[a], PointY[a], ax, ay, bx, by);
   PutNumberAnsOpt(ax, ay, std::fabs(Ma));
+  SetAnsLabelOrdinate(PointX[b], PointY[b], bx, by, ax, ay);
   PutNumberAnsOpt(bx, by, std::fabs(Mb));
   TexWriteLnAns("}\\Brown{%");
   MoveToAns(PointX[a], PointY[a]);

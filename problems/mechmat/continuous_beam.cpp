@@ -197,6 +197,8 @@ void DrawBeam(const Beam& m) {
   PutDnstAtPoint(4);
   PutDnstAtPoint(5);
   DrawHorizontalDimensionChain(7, -24, DimScale);
+  // The force's letter last, clear of the loads' arrows and the supports.
+  PutPointForceLetter(7, 2);
   EndPicture();
 }
 

@@ -18,6 +18,7 @@
 #include "figures/primitives.h"
 #include "figures/solver.h"
 #include "figures/vectors.h"
+#include "problems/dynamics/figure_labels.h"
 #include "shell/numeric.h"
 #include "shell/state.h"
 #include "shell/texout/answers.h"
@@ -201,9 +202,15 @@ bool MeetsQLabel(const Members& m, const std::vector<LoadPlacement>& loads, doub
   return false;
 }
 
+// A force's letter, written after the frame: the middle of its arrow and
+// the letter's place from it.
+struct ForceLetter {
+  double mx, my, ox, oy;
+};
+
 // The load in picture units (the fitted points); t numbers the q labels.
 void DrawLoad(const DeterminateFrame& fr, const Members& m, const std::vector<LoadPlacement>& all,
-              const LoadPlacement& l, int& t) {
+              const LoadPlacement& l, int& t, std::vector<ForceLetter>& letters) {
   const double f = LoadValue(fr, l.k);
   const double s = l.side;
   if (l.kind == LoadKind::kColumnQ || l.kind == LoadKind::kBeamQ) {
@@ -239,15 +246,15 @@ void DrawLoad(const DeterminateFrame& fr, const Members& m, const std::vector<Lo
     DrawSignedVector(0, 1, f, x, y - 19.5 + 21 * s, 18);
     TexWrite("}}");
     // Above the arrow's end where a q's label stands beside it.
-    const double ly = y - 18 + 31 * s;
-    PutLabel("$P$", x + 2, MeetsQLabel(m, all, x + 2, ly) ? ly + 9 : ly);
+    const double ly = y - 18 + 31 * s, my = y - 10.5 + 21 * s;
+    letters.push_back({x, my, 2, (MeetsQLabel(m, all, x + 2, ly) ? ly + 9 : ly) - my});
   } else {
     DrawSignedVector(1, 0, f, x - 20 * s, y, 20);
     // By the arrow's middle on either side of the node: 11 units beyond its
     // tail on the left, the letter would stand outside the picture of a node
     // at its left edge, on the variant's frame. On the left it goes under
     // the arrow, where no load of the column above is drawn.
-    PutLabel("$P$", x + 9 - 24 * s, s == 1 ? y - 8 : y + 3);
+    letters.push_back({x - 10 * s, y, 9 - 14 * s, s == 1 ? -8.0 : 3.0});
     TexWrite("}}");
   }
 }
@@ -367,7 +374,11 @@ void DrawMemberMomentDiagramAns(const Members& m, const EndMoments& state, doubl
   // A zero scale draws the state flat; its end values are then the raw moments.
   const double end_value = scale == 0 ? -state.end[j] : u2 / scale;
   const double start_value = scale == 0 ? state.start[j] : u1 / scale;
+  // Each value names its end's ordinate, the outline going on from it
+  // towards the other end.
+  SetAnsLabelOrdinate(xb, yb, d.X(d.span), d.Y(d.span), d.X(0), d.Y(0));
   PutAbsNumberAns(xb - 1.2 * u2 * s - 6 * c, yb + 1.2 * u2 * c - 4 * s, end_value);
+  SetAnsLabelOrdinate(xa, ya, d.X(0), d.Y(0), d.X(d.span), d.Y(d.span));
   PutAbsNumberAns(xa - 1.2 * u1 * s + 6 * c, ya + 1.2 * u1 * c + 4 * s, start_value);
   TexWriteLnAns("}%");
 }
@@ -415,7 +426,7 @@ void DrawFrameMomentDiagramAns(const Members& m, const EndMoments& state, int ki
   EndPictureAns();
 }
 
-void DrawFrameFigure() {
+void DrawFrameFigure(const std::vector<ForceLetter>& letters) {
   DrawJoint(6);
   SetLineWidth(7);
   DrawJoint(1);
@@ -447,6 +458,12 @@ void DrawFrameFigure() {
     PutLabel("$A$", PointX[8] + 3, PointY[8] - 1);
   }
   PutLabel("$C$", PointX[6] - 3, PointY[6] - 8);
+  // Each force's P at its place by the arrow where that is clear, else the
+  // nearest clear place round the arrow's middle, off the supports, hinges
+  // and other loads' arrowheads drawn after it.
+  for (const ForceLetter& l : letters) {
+    FigureLabels(false).Put("\\scriptsize " + LabelColor + "{$P$}", l.mx, l.my, l.ox, l.oy, 4, 3);
+  }
   EndPicture();
 }
 
@@ -573,11 +590,12 @@ void WriteDeterminateFrameVariant(const DeterminateFrame& fr) {
   // Drawing a load also puts it into the system: the figure comes between
   // building the system and solving it.
   int t = 0;
+  std::vector<ForceLetter> letters;
   for (const LoadPlacement& l : loads) {
-    DrawLoad(fr, m, loads, l, t);
+    DrawLoad(fr, m, loads, l, t, letters);
     PutLoadIntoSystem(fr, m, l, load_state);
   }
-  DrawFrameFigure();
+  DrawFrameFigure(letters);
   WriteStatement(fr);
 
   TexWriteAns2(Str(PrintedVariantNo(), 0));

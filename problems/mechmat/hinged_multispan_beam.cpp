@@ -122,6 +122,9 @@ void DrawBeamFigure(const HingedBeam& b) {
   for (int k = 2; k <= 8; ++k) top = std::max(top, PointY[k]);
   // The chain runs over the beam's eight points only.
   DrawHorizontalDimensionChain(8, top - 24, DimScale);
+  // The forces' letters last, clear of the loads, the couple and the supports.
+  if (b.f != 0) PutPointForceLetter(1, 1);
+  if (b.p != 0) PutPointForceLetter(8, 2);
   EndPicture();
 }
 

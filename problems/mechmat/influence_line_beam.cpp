@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "figures/anslabels.h"
 #include "figures/bars.h"
 #include "figures/dimensions.h"
 #include "figures/geometry.h"
@@ -131,11 +132,17 @@ void DrawInfluenceLineAns(const InfluenceBeam& b, const InfluenceLine& line) {
   LineToAns(PointX[kPoints], 0);
   for (int h : b.hinges) DrawDotAtPointAns(h);
   for (int s : b.supports) PutBoxAns("dnst", PointX[s], -1.6);
+  // Each value over (under) its vertex, or the nearest place clear of the
+  // line, the hinges and the supports, nearer its own vertex than another.
+  BeginAnsLabelPlacement();
   for (int j = 1; j <= kPoints; ++j) {
     const double y = scaled(j);
     if (std::fabs(y) <= 1e-8) continue;
+    const int next = j < kPoints ? j + 1 : j - 1;
+    SetAnsLabelOrdinate(PointX[j], 0, PointX[j], y, PointX[next], scaled(next));
     PutNumberAns(PointX[j] - 3, y > 0 ? y + 1 : y - 7, line.eta[j]);
   }
+  EndAnsLabelPlacement();
   EndPictureAns();
   TexWriteAns("\\\\ ");
 }

@@ -62,6 +62,8 @@ void DrawDistanceAns(double d) {
   DrawLineAns(0, -35, 0, -33);
   DrawLineAns(0, -34, end, -34);
   DrawLineAns(end, -35, end, -33);
+  // Over its line, slid along it where the diagram reaches down there.
+  SetAnsLabelBar(0, -34, end, -34);
   PutNumberAnsOpt(end / 2 - 2, -32, d);
 }
 

@@ -1,16 +1,22 @@
 // Tension and compression of a stepped bar ("Механика материалов" tab, problem 16).
 #include "problems/mechmat/stepped_bar.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "figures/blocks.h"
+#include "figures/free_place.h"
 #include "figures/geometry.h"
 #include "figures/hatching.h"
+#include "figures/picture_ink.h"
 #include "figures/primitives.h"
 #include "figures/vectors.h"
 #include "shell/state.h"
 #include "shell/texout/answers.h"
+#include "shell/texout/channel.h"
 #include "shell/texout/numfmt.h"
 #include "shell/texout/writers.h"
 
@@ -64,6 +70,38 @@ SteppedBar SolveSteppedBar(const ParamArray& p) {
   return bar;
 }
 
+namespace {
+
+// The letters of the forces, written after the bar: each 3 units right of
+// its arrow (x = 22.5) when that is clear of the segment's side, else the
+// nearest clear place between the arrow and the side, a little up or down
+// the arrow where its head stands beside the letter, or so left of it.
+void PutForceLetters() {
+  const std::string& text = TexFile.Text();
+  const std::size_t begin = OpenPictureStart(text, std::max(OpenPictures, 1));
+  FreePlaceFinder finder(UnitLengthAt(text, begin));
+  ReadPictureInk(text, begin, text.size(), finder);
+  for (int i = 1; i <= 3; ++i) {
+    const std::string content = "\\scriptsize " + LabelColor + "{$P_" + std::to_string(i) + "$}";
+    const TextShape shape = ShapeOfPutText(content, finder.PtPerUnit());
+    const double y = (i - 0.5) * 25 - 3, w = shape.Bounds().x1 - shape.Bounds().x0;
+    std::vector<PlaceCandidate> places;
+    for (const int side : {1, -1}) {
+      for (int k = 0; k <= 8; ++k) {
+        for (const double dy : {0.0, 1.5, -1.5, 3.0, -3.0}) {
+          const double x = side > 0 ? 25.5 - 0.25 * k : 19.5 - w + 0.25 * k;
+          places.push_back({x, y + dy, (side > 0 ? 0 : 3) + 0.1 * k + 0.3 * std::abs(dy)});
+        }
+      }
+    }
+    const PlaceAnchor own{22.5, PointY[i], 22.5, PointY[i + 1]};
+    const PlaceCandidate& c = places[finder.Choose(shape, places, &own)];
+    PutAtLn("{" + content + "}", c.x, c.y);
+  }
+}
+
+}  // namespace
+
 void MechMat16Head() {
   // Blocks are drawn from their corner; an earlier problem may have left centring on.
   BlockCentered = 0;
@@ -79,9 +117,6 @@ void MechMat16Head() {
     const std::string digit = std::to_string(i);
     PutBlueLabel("$l_" + digit + "$", 2, y);
     PutBlueLabel("$F_" + digit + "$", -62, y);
-    // 3 units right of the forces' arrows (at x = 22.5 of the figure, where
-    // this box stands at 50): nearer, the arrow's shaft runs along the P.
-    PutLabel("$P_" + digit + "$", -24.5, y);
   }
   EndSboxPic();
 
@@ -118,6 +153,7 @@ void MechMat16Variant() {
   }
   TexWriteLn("}}");
   PutBox("razmY", 50, 0);
+  PutForceLetters();
   EndPicture();
 
   TexWriteLn("\\\\\\noindent\\parbox{129pt}{\\small ");

@@ -6,8 +6,12 @@
 // and nothing is held outside a placement.
 #include "figures/anslabels.h"
 
+#include <cmath>
+#include <cstdio>
 #include <string>
 
+#include "figures/free_place.h"
+#include "figures/picture_ink.h"
 #include "figures/primitives.h"
 #include "tests/test_support.h"
 
@@ -111,6 +115,80 @@ TEST_F(AnsLabelsTest, NumbersKeepOffStrokesAndEachOther) {
     const std::string labels = AnswersFile.Text().substr(held);
     EXPECT_EQ(labels, c.expected);
     EXPECT_EQ(AnswersFile.Text().substr(mark, held - mark).find("\\put"), std::string::npos);
+  }
+}
+
+// Where every place beside an ordinate's end is either touched by ink or
+// nearer another ordinate's end, the value takes neither: it goes where it
+// is clear and nearest its own end (further round, across the axis, or on a
+// leader). Judged by reading the written card back, not by the placement's
+// own costs.
+TEST_F(AnsLabelsTest, AValueStandsClearAndNearestItsOwnEnd) {
+  struct Case {
+    const char* what;
+    void (*draw)();
+    double ownX, ownY, otherX, otherY;  // the 5's ordinate's end, another's
+    bool withinWidth = false;
+  } const cases[] = {
+      // Hatching left of the end at (10, 8) and a stroke over it; right of
+      // it, 5 units off, the end of the next ordinate.
+      {"hatched on one side, another end on the other",
+       [] {
+         DrawLineAns(-10, 0, 30, 0);
+         for (const double x : {0.0, 2.0, 4.0, 6.0, 8.0, 10.0}) DrawLineAns(x, 0, x, 8);
+         DrawLineAns(0, 8, 10, 8);
+         DrawLineAns(-2, 13, 13, 13);
+         DrawLineAns(15, 0, 15, 8);
+         DrawLineAns(15, 8, 25, 8);
+         SetAnsLabelOrdinate(10, 0, 10, 8, 0, 8);
+         PutNumberAnsOpt(9, 9, 5);
+         SetAnsLabelOrdinate(15, 0, 15, 8, 25, 8);
+         PutNumberAnsOpt(20, 9, 7);
+       },
+       10, 8, 15, 8},
+      // A column's diagram hatched over the picture's height and out to its
+      // left side, which holds: nothing on its side is clear, so it stands
+      // across the column.
+      {"a cramped side: across the axis",
+       [] {
+         DrawLineAns(0, -20, 0, 20);
+         DrawLineAns(-9, -20, -9, 20);
+         for (int k = -9; k <= 9; ++k) DrawLineAns(-9, 2 * k, 0, 2 * k);
+         SetAnsLabelOrdinate(0, 0, -9, 0, -9, 10);
+         PutNumberAnsOpt(-12, 1, 5);
+       },
+       -9, 0, 100, 100, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    AnswersFile.OpenMemory();
+    BeginPictureAns(40, 40, -10, -20);
+    BeginAnsLabelPlacement(c.withinWidth);
+    c.draw();
+    const std::size_t held = AnswersFile.Text().size();
+    EndAnsLabelPlacement();
+    EndPictureAns();
+    const std::string& card = AnswersFile.Text();
+    const std::string labels = card.substr(held);
+    // The "5" as written, and the card's ink without it.
+    double x = 0, y = 0;
+    const std::size_t five = labels.find("{\\scriptsize 5}");
+    ASSERT_NE(five, std::string::npos) << labels;
+    const std::size_t put = labels.rfind("\\put(", five);
+    ASSERT_EQ(std::sscanf(labels.c_str() + put, "\\put(%lf,%lf)", &x, &y), 2) << labels;
+    std::string rest = card;
+    rest.erase(held + put, five + 15 - put);
+    FreePlaceFinder ink;
+    ReadPictureInk(rest, rest.find("\\begin{picture}"), rest.size(), ink);
+    const TextShape shape = ShapeOfPutText("\\scriptsize 5");
+    EXPECT_FALSE(ink.CostParts(shape, x, y).Touched()) << labels;
+    // Off a leader, the box stands nearer its own end than the other's.
+    if (labels.find("\\special", put) == std::string::npos) {
+      const PlaceBox b = shape.Moved(x, y).Bounds();
+      EXPECT_LT(PlaceAnchor({c.ownX, c.ownY, c.ownX, c.ownY}).Distance(b),
+                PlaceAnchor({c.otherX, c.otherY, c.otherX, c.otherY}).Distance(b))
+          << labels;
+    }
   }
 }
 

@@ -112,7 +112,9 @@ TEST_F(BeamDiagramsTest, PointForceRecordsItsValue) {
   PointX[2] = 30;
   PointForceValue[1] = 7, PointForceValue[2] = 9;
   DrawPointForce(2, 1);
+  PutPointForceLetter(2, 1);
   DrawPointForce(2, 2);
+  PutPointForceLetter(2, 2);
   EXPECT_EQ(NodeForceValue[2], 9);
   EXPECT_TEXT_EQ(R"(
 \Blue{%%

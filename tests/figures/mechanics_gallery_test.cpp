@@ -237,6 +237,8 @@ void BeamPanel() {
   DrawDistributedLoad(1, 2, 6, 1);
   DrawDistributedLoad(2, 3, 12, 2);
   PutBox("brmomentp", 120, 0);
+  PutPointForceLetter(2, 1);
+  PutPointForceLetter(4, 2);
   EndPicture();
   TexWriteLn("\\par");
 }

@@ -229,15 +229,15 @@ TEST_F(BeamsAndJointFrameGoldenTest, HingedMultiSpanBeam) {
 \Blue{%%
 \Red{\put(0,15){\thicklines\vector(0,-1){15}}}%
 }%
-\put(-7,12){\scriptsize \Brown{$F$}}
 
 \Blue{%%
 \Red{\put(210,15){\thicklines\vector(0,-1){15}}}%
 }%
-\put(203,12){\scriptsize \Brown{$P$}}
 \Blue{\put(105,0){\usebox{\rmomentp}}\put(104,10){\scriptsize \Brown{$m$}}
 }\BrickRed{\put(56.76,0){\CR}}\BrickRed{\put(158.92,0){\CR}}\mt{55.26}{0}\pp{0}{0}\mt{58.26}{0}\pp{157.42}{0}\mt{160.42}{0}\pp{210}{0}\put(85.14,-2){\usebox{\dnst}}\put(124.86,-2){\usebox{\dnst}}\spe%
-\put(34.05,-1.5){\usebox{\hing}}\put(187.3,-2){\usebox{\dnst}}\mt{0}{-24}\pp{210}{-24}\mt{0}{-24}\pp{0}{-22}\mt{34.05}{-24}\pp{34.05}{-22}\mt{56.76}{-24}\pp{56.76}{-22}\mt{85.14}{-24}\pp{85.14}{-22}\mt{124.86}{-24}\pp{124.86}{-22}\mt{158.92}{-24}\pp{158.92}{-22}\mt{187.3}{-24}\pp{187.3}{-22}\mt{210}{-24}\pp{210}{-22}\put(15.03,-22){\scriptsize 6}\put(43.4,-22){\scriptsize 4}\put(68.95,-22){\scriptsize 5}\put(103,-22){\scriptsize 7}\put(139.9,-22){\scriptsize 6}\put(171.1,-22){\scriptsize 5}\put(196.65,-22){\scriptsize 4}\end{picture}
+\put(34.05,-1.5){\usebox{\hing}}\put(187.3,-2){\usebox{\dnst}}\mt{0}{-24}\pp{210}{-24}\mt{0}{-24}\pp{0}{-22}\mt{34.05}{-24}\pp{34.05}{-22}\mt{56.76}{-24}\pp{56.76}{-22}\mt{85.14}{-24}\pp{85.14}{-22}\mt{124.86}{-24}\pp{124.86}{-22}\mt{158.92}{-24}\pp{158.92}{-22}\mt{187.3}{-24}\pp{187.3}{-22}\mt{210}{-24}\pp{210}{-22}\put(15.03,-22){\scriptsize 6}\put(43.4,-22){\scriptsize 4}\put(68.95,-22){\scriptsize 5}\put(103,-22){\scriptsize 7}\put(139.9,-22){\scriptsize 6}\put(171.1,-22){\scriptsize 5}\put(196.65,-22){\scriptsize 4}\put(-7,12){\scriptsize \Brown{$F$}}
+\put(203,12){\scriptsize \Brown{$P$}}
+\end{picture}
 \vfill\parbox{204pt}{\small\ $m=80$~{\footnotesize кНм}, 
  $q_1=6$кН/м,  $q_2=8$кН/м%
 , $F=7$~кН %
@@ -294,7 +294,8 @@ TEST_F(BeamsAndJointFrameGoldenTest, HingedMultiSpanBeam) {
 \mt{200.92}{0}\pp{200.92}{-2.5}
 \mt{205.46}{0}\pp{205.46}{-1.25}
 }\put(33.93,-17.94){\scriptsize 42}\put(75.83,-12.86){\scriptsize 22.5}\put(88.35,-19.2){\scriptsize 28.9}\mt{105}{-7.51}\pp{103.43}{-14.04}
-\put(82.85,-33.63){\scriptsize 108.9}\put(131.7,-33.57){\scriptsize 115.2}\put(187.18,-13.25){\scriptsize 24}\end{picture}\\ \noindent\begin{picture}(160,79)(-20,-35)%
+\put(82.46,-30.92){\scriptsize 108.9}\mt{105}{-28.35}\pp{101.78}{-28.35}
+\put(131.7,-33.57){\scriptsize 115.2}\put(187.18,-13.25){\scriptsize 24}\end{picture}\\ \noindent\begin{picture}(160,79)(-20,-35)%
 \special{em:linewidth1.2pt}%
 \mt{0}{0}\pp{210}{0}
 \put(220,0)Q\spe\special{em:linewidth0.3pt}%

@@ -32,7 +32,7 @@ TEST_F(InfluenceAndTrussGoldenTest, InfluenceLineOfABeam) {
 \mt{115.71}{-1}\pp{115.71}{1}
 \mt{154.29}{-1}\pp{154.29}{1}
 \Red{\mt{0}{0}\pp{180}{0}
-}\spe\mt{0}{0}\pp{0}{0}\pp{12.86}{0}\pp{38.57}{0}\pp{51.43}{0}\pp{64.29}{10}\pp{77.14}{20}\pp{102.86}{0}\pp{115.71}{-10}\pp{128.57}{0}\pp{154.29}{20}\pp{167.14}{0}\pp{180}{-20}\pp{180}{0}\put(51.43,0){\circle*{3}}\put(77.14,0){\circle*{3}}\put(115.71,0){\circle*{3}}\put(154.29,0){\circle*{3}}\put(12.86,-1.6){\usebox{\dnst}}\put(38.57,-1.6){\usebox{\dnst}}\put(64.29,-1.6){\usebox{\dnst}}\put(102.86,-1.6){\usebox{\dnst}}\put(128.57,-1.6){\usebox{\dnst}}\put(167.14,-1.6){\usebox{\dnst}}\put(61.29,11){\scriptsize 1}\put(74.14,21){\scriptsize 2}\put(112.71,-17){\scriptsize -1}\put(151.29,21){\scriptsize 2}\put(177,-27){\scriptsize -2}\end{picture}\\ }}\\ )TXT",
+}\spe\mt{0}{0}\pp{0}{0}\pp{12.86}{0}\pp{38.57}{0}\pp{51.43}{0}\pp{64.29}{10}\pp{77.14}{20}\pp{102.86}{0}\pp{115.71}{-10}\pp{128.57}{0}\pp{154.29}{20}\pp{167.14}{0}\pp{180}{-20}\pp{180}{0}\put(51.43,0){\circle*{3}}\put(77.14,0){\circle*{3}}\put(115.71,0){\circle*{3}}\put(154.29,0){\circle*{3}}\put(12.86,-1.6){\usebox{\dnst}}\put(38.57,-1.6){\usebox{\dnst}}\put(64.29,-1.6){\usebox{\dnst}}\put(102.86,-1.6){\usebox{\dnst}}\put(128.57,-1.6){\usebox{\dnst}}\put(167.14,-1.6){\usebox{\dnst}}\put(60.23,12.72){\scriptsize 1}\put(74.14,21){\scriptsize 2}\put(112.71,-17){\scriptsize -1}\put(151.29,22.72){\scriptsize 2}\put(169.94,-23.57){\scriptsize -2}\end{picture}\\ }}\\ )TXT",
                     R"TXT(7\ru &35.000&-10.000&10.000&45.000& 0.000)TXT"});
 }
 

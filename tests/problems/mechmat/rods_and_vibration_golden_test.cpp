@@ -348,7 +348,10 @@ TEST_F(RodsAndVibrationGoldenTest, BentSpatialRod) {
 \mt{0}{52.5}\pp{0}{52.5}
 }\Brown{%
 \mt{19.69}{72.19}\pp{25.69}{72.19}\pp{0}{52.5}\pp{0}{52.5}}%
-\put(29.69,40.69){\small $G$}\put(11,42.04){\small $P$}\Blue{\put(53.63,12.82){\scriptsize 4}}\Blue{\put(64.56,33.4){\scriptsize 4}}\Blue{\put(14.39,31.69){\scriptsize 4}}\Blue{\put(79.75,26.54){\scriptsize 4}}\Blue{\put(13.69,6.82){\scriptsize 2}}\Blue{\put(33.8,12.82){\scriptsize 4}}\Blue{\put(26.75,72.19){\scriptsize 2}}\put(120,64.06){\large$M_{\mbox{\scriptsize изг}}$}\end{picture}\noindent\begin{picture}(100,110)(-30,-10)%
+\put(29.69,40.69){\small $G$}\put(11,42.04){\small $P$}\Blue{\put(42.49,1.5){\scriptsize 4}\mt{53.63}{19.69}\pp{46.73}{6.65}
+}\Blue{\put(61.38,33.4){\scriptsize 4}}\Blue{\put(6.41,35.55){\scriptsize 4}\mt{19.69}{31.69}\pp{10.65}{35.55}
+}\Blue{\put(71.27,38.56){\scriptsize 4}}\Blue{\put(13.69,6.82){\scriptsize 2}}\Blue{\put(40.72,10.67){\scriptsize 4}\mt{31.69}{19.69}\pp{40.72}{15.82}
+}\Blue{\put(26.75,72.19){\scriptsize 2}}\put(120,64.06){\large$M_{\mbox{\scriptsize изг}}$}\end{picture}\noindent\begin{picture}(100,110)(-30,-10)%
 \usebox{\prstrama}%
 \Blue{%
 \mt{105}{59.06}\pp{93}{59.06}
