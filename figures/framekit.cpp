@@ -5,13 +5,18 @@
 #include <cstdlib>
 #include <numbers>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "figures/arcs.h"
+#include "figures/free_place.h"
 #include "figures/figstate.h"
 #include "figures/hatching.h"
+#include "figures/picture_ink.h"
 #include "figures/primitives.h"
 #include "figures/vectors.h"
 #include "shell/error.h"
+#include "shell/texout/channel.h"
 #include "shell/texout/fractions.h"
 #include "shell/texout/numfmt.h"
 #include "shell/texout/writers.h"
@@ -155,34 +160,83 @@ void DrawMomentsMK(const std::optional<FigureBox>& keepOff) {
   PutLabel("$K$", PointX[7] - 5, PointY[7] - 5 * FrameQSignY - 3);
 }
 
+namespace {
+
+// The angle marks at the frame's slope points: a dashed ray, the arc and
+// where its name stands first, by the arc's middle.
+struct AngleBox {
+  const char* name;
+  double rayX, rayAngle, rayLen;
+  double r, from, to;
+  const char* label;
+  double ox, oy;
+};
+constexpr AngleBox kAngleBoxes[] = {
+    {"uleftalf", -1, kPi, 12, 9, kPi, 2 * kPi / 3, "\\alpha ", -1, 0},
+    {"urightalf", 1, 0, 11, 9, 0, kPi / 3, "\\alpha ", 2, 0},
+    {"dleftalf", -1, kPi, 11, 9, kPi, 4 * kPi / 3, "\\alpha", -3, 2},
+    {"drightalf", 1, 0, 11, 8, -kPi / 3, 0, "\\alpha", 1, 0},
+};
+
+// The figure drawn so far, read as latex sets it (a picture nested in it
+// and still open counts in the figure's own coordinates).
+FreePlaceFinder InkOfOpenFigure() {
+  const std::string& written = TexFile.Text();
+  const std::size_t begin = OpenPictureStart(written, OpenPictures);
+  if (begin == std::string::npos) return FreePlaceFinder();
+  FreePlaceFinder ink(UnitLengthAt(written, begin));
+  ReadPictureInk(written, begin, written.size(), ink);
+  return ink;
+}
+
+// Writes the label at the cheapest of the \put points given (relative to
+// (x, y), the origin of the picture written in), the first of equal ones;
+// it becomes ink.
+void PutLabelClear(FreePlaceFinder& ink, const std::string& text, double x, double y,
+                   const std::vector<std::pair<double, double>>& puts) {
+  const TextShape shape =
+      ShapeOfPutText("{\\scriptsize " + LabelColor + "{" + text + "}}", ink.PtPerUnit());
+  const auto written = [](double v) { return std::nearbyint(v * 100) / 100; };
+  std::vector<PlaceCandidate> tried;
+  for (const auto& [px, py] : puts) {
+    tried.push_back({x + written(px), y + written(py), 0.01 * static_cast<double>(tried.size())});
+  }
+  const PlaceCandidate& c = tried[ink.Choose(shape, tried)];
+  PutLabel(text, c.x - x, c.y - y);
+}
+
+// \put points of an arc's name by its middle, then farther out along the
+// bisector.
+std::vector<std::pair<double, double>> ByArc(double r, double from, double to, double ox,
+                                             double oy) {
+  const double m = (from + to) / 2;
+  std::vector<std::pair<double, double>> puts;
+  for (const double out : {3.0, 4.5, 6.0, 7.5, 9.0, 10.5}) {
+    puts.push_back({-2.5 + (r + out) * std::cos(m) + ox, -1.5 + (r + out) * std::sin(m) + oy});
+  }
+  return puts;
+}
+
+}  // namespace
+
 void PutAngleBoxes() {
   const int r2 = FrameSegs[4], r4 = FrameSegs[5];
-  if (FrameSlopeCase == 1 || FrameSlopeCase == 2) {
-    PutBoxAtPoint(2, r2 > 0 ? "urightalf" : "drightalf");
-  }
-  if (FrameSlopeCase == 2 || FrameSlopeCase == 3) {
-    PutBoxAtPoint(5, r4 > 0 ? "uleftalf" : "dleftalf");
-  }
+  const auto put = [](int i, const AngleBox& b) {
+    PutBoxAtPoint(i, b.name);
+    // The name apart from the box, clear of a couple drawn by the slope.
+    FreePlaceFinder ink = InkOfOpenFigure();
+    PutLabelClear(ink, std::string("$") + b.label + "$", 0, 0,
+                  ByArc(b.r, b.from, b.to, PointX[i] + b.ox, PointY[i] + b.oy));
+  };
+  if (FrameSlopeCase == 1 || FrameSlopeCase == 2) put(2, kAngleBoxes[r2 > 0 ? 1 : 3]);
+  if (FrameSlopeCase == 2 || FrameSlopeCase == 3) put(5, kAngleBoxes[r4 > 0 ? 0 : 2]);
 }
 
 void DefineAngleBoxes() {
-  struct AngleBox {
-    const char* name;
-    double rayX, rayAngle, rayLen;
-    double r, from, to;
-    const char* label;
-    double ox, oy;
-  };
-  const AngleBox boxes[] = {
-      {"uleftalf", -1, kPi, 12, 9, kPi, 2 * kPi / 3, "\\alpha ", -1, 0},
-      {"urightalf", 1, 0, 11, 9, 0, kPi / 3, "\\alpha ", 2, 0},
-      {"dleftalf", -1, kPi, 11, 9, kPi, 4 * kPi / 3, "\\alpha", -3, 2},
-      {"drightalf", 1, 0, 11, 8, -kPi / 3, 0, "\\alpha", 1, 0},
-  };
-  for (const AngleBox& b : boxes) {
+  for (const AngleBox& b : kAngleBoxes) {
     BeginSbox(b.name);
     DrawDashedRay(3, b.rayX, 0, b.rayAngle, b.rayLen, 0.5);
-    DrawAngleArc(0, b.label, b.ox, 0, 0, b.from, b.to, b.r, b.oy);
+    DrawArc(0, 0, 0, b.from, b.to, b.r);
     EndSboxPic();
   }
 }
@@ -199,6 +253,30 @@ void DrawFrameForces(int i, int sx, int sy, int k) {
   PointForceX[i] = FrameLoad[k] * std::cos(FrameLoadAngle[k] * kDegree) * sx;
   PointForceY[i] = FrameLoad[k] * std::sin(FrameLoadAngle[k] * kDegree) * sy;
 }
+
+namespace {
+
+// \put points of a label of this shape beside the segment from the origin to
+// (tx, ty): by its far part on either side, then past its end.
+std::vector<std::pair<double, double>> BesideArrow(const PlaceBox& b, double tx, double ty) {
+  const double len = std::hypot(tx, ty), ux = tx / len, uy = ty / len;
+  const double hw = (b.x1 - b.x0) / 2, hh = (b.y1 - b.y0) / 2;
+  const double cx = (b.x0 + b.x1) / 2, cy = (b.y0 + b.y1) / 2;
+  const double off = hw * std::fabs(uy) + hh * std::fabs(ux) + 1.5;
+  const double past = hw * std::fabs(ux) + hh * std::fabs(uy) + 1.5;
+  std::vector<std::pair<double, double>> puts;
+  for (const double extra : {0.0, 2.0, 4.0}) {
+    for (const double t : {0.75, 0.6, 0.9, 0.45, 1.0}) {
+      for (const int s : {1, -1}) {
+        puts.push_back({t * tx - s * (off + extra) * uy - cx, t * ty + s * (off + extra) * ux - cy});
+      }
+    }
+    puts.push_back({tx + (past + extra) * ux - cx, ty + (past + extra) * uy - cy});
+  }
+  return puts;
+}
+
+}  // namespace
 
 void DrawInclinedLoad(int i, int sx, int sy, int k, const std::optional<FigureBox>& keepOff) {
   const auto a = Round(FrameLoadAngle[k]);
@@ -221,20 +299,24 @@ void DrawInclinedLoad(int i, int sx, int sy, int k, const std::optional<FigureBo
   if (row >= 0) DrawRedForceStroke(0, 0, std::atan2(tipY, tipX), len);
   DrawDashedRay(4, 0, 0, (1 - sx) * kPi / 2, 11, 0.5);
   SetLineWidth(1);
+  // The arc and where its name stands first: by the arc's middle.
+  double a1 = 0, a2 = theta, r = 8, ox = 3, oy = 0;
   int column = 0;
-  if (sx == 1 && sy == 1) {
-    DrawAngleArc(0, angleName, 3, 0, 0, 0, theta, 8, 0);
-    column = 0;
-  } else if (sx == -1 && sy == 1) {
-    DrawAngleArc(0, angleName, 0, 0, 0, kPi, kPi - theta, 9, 0);
-    column = 2;
+  if (sx == -1 && sy == 1) {
+    a1 = kPi, a2 = kPi - theta, r = 9, ox = 0, column = 2;
   } else if (sx == 1 && sy == -1) {
-    DrawAngleArc(0, angleName, 4, 0, 0, 0, -theta, 9, -1);
-    column = 1;
-  } else {
-    DrawAngleArc(0, angleName, -2, 0, 0, kPi, kPi + theta, 9, 0);
-    column = 3;
+    a2 = -theta, r = 9, ox = 4, oy = -1, column = 1;
+  } else if (sx != 1 || sy != 1) {
+    a1 = kPi, a2 = kPi + theta, r = 9, ox = -2, column = 3;
   }
+  DrawArc(0, 0, 0, a1, a2, r);
+  // The names where they stood unless ink touches them there: the angle's
+  // farther out along its bisector, the load's beside its arrow's far part.
+  // The frame's bar through the load's point is horizontal at every use
+  // and may be drawn after the load.
+  FreePlaceFinder ink = InkOfOpenFigure();
+  ink.Stroke(PointX[i] - 40, PointY[i], PointX[i] + 40, PointY[i]);
+  PutLabelClear(ink, "$" + angleName + "$", PointX[i], PointY[i], ByArc(r, a1, a2, ox, oy));
   if (row >= 0) {
     LabelPlace p = kInclinedLabels[row][column];
     // A \vec letter's box from its point; past the tip it stands beside it,
@@ -245,8 +327,18 @@ void DrawInclinedLoad(int i, int sx, int sy, int k, const std::optional<FigureBo
              y - 0.5 < keepOff->y1 && keepOff->y0 < y + 7.5;
     };
     if (meets(p)) p = {tipX + (sx > 0 ? 2 : -9), tipY - 4};
-    PutLabel(std::string("$\\vec ") + FrameLoadNames.at(static_cast<std::size_t>(k - 1)) + "$", p.x,
-             p.y);
+    const std::string letter =
+        std::string("$\\vec ") + FrameLoadNames.at(static_cast<std::size_t>(k - 1)) + "$";
+    if (keepOff) {
+      ink.Area(keepOff->x0, keepOff->y0, keepOff->x1, keepOff->y1);
+    }
+    std::vector<std::pair<double, double>> puts{{p.x, p.y}};
+    const std::vector<std::pair<double, double>> beside = BesideArrow(
+        ShapeOfPutText("{\\scriptsize " + LabelColor + "{" + letter + "}}", ink.PtPerUnit())
+            .Bounds(),
+        tipX, tipY);
+    puts.insert(puts.end(), beside.begin(), beside.end());
+    PutLabelClear(ink, letter, PointX[i], PointY[i], puts);
   }
   EndSboxPic();
 }

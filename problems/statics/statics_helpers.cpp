@@ -180,14 +180,28 @@ void DrawInclinedLink(double x, double y, int degrees, bool hanging, const std::
   const double from = hanging ? -g : -0.2, to = hanging ? 0.2 : g, m = (from + to) / 2;
   DrawArc(0, b.x, b.y, from, to, kLinkArc);
   const std::string name = "$" + angleName + "$";
-  if (degrees >= 45) {
-    PutScriptText(name, b.x - 2.5 + (kLinkArc + 3) * std::cos(m),
-                  b.y - 1.5 + (kLinkArc + 3) * std::sin(m));
-  } else {
-    // A flat link leaves no room for the name inside its angle: it stands
-    // beyond the base's end, clear of the ring at (x, y).
-    PutScriptText(name, x + 2, b.y + (hanging ? -2.2 : -1.3));
+  // A flat link leaves no room for the name inside its angle: it stands
+  // beyond the base's end, clear of the ring at (x, y).
+  const double beyondY = b.y + (hanging ? -2.2 : -1.3);
+  if (degrees < 45) {
+    PutScriptText(name, x + 2, beyondY);
+    return;
   }
+  // Inside the angle by its arc where the ring and the link leave it clear;
+  // else farther out along the bisector, or beyond the base's end.
+  const std::string content = "{\\scriptsize " + name + "}";
+  LabelPlaces drawn = LabelPlaces::OfWrittenPicture();
+  const PlaceBox box = drawn.TextBounds(content);
+  const double cx = (box.x0 + box.x1) / 2, cy = (box.y0 + box.y1) / 2;
+  std::vector<LabelPlace> tried;
+  for (const double r : {kLinkArc + 3, kLinkArc + 4.5, kLinkArc + 6, kLinkArc + 7.5}) {
+    tried.push_back({b.x - 2.5 + r * std::cos(m) + cx, b.y - 1.5 + r * std::sin(m) + cy});
+  }
+  for (const double down : {0.0, 1.0, 2.0}) {
+    tried.push_back({x + 2 + cx, beyondY + (hanging ? down : -down) + cy});
+  }
+  const LabelPlace p = drawn.PlaceText(content, tried);
+  PutScriptText(name, p.x, p.y);
 }
 
 void PutTrussSupportLetters(LabelPlaces& places, double leftReach) {
