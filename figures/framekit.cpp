@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "figures/arcs.h"
-#include "figures/free_place.h"
 #include "figures/figstate.h"
+#include "figures/free_place.h"
 #include "figures/hatching.h"
 #include "figures/picture_ink.h"
 #include "figures/primitives.h"
@@ -178,43 +178,74 @@ constexpr AngleBox kAngleBoxes[] = {
     {"drightalf", 1, 0, 11, 8, -kPi / 3, 0, "\\alpha", 1, 0},
 };
 
-// The figure drawn so far, read as latex sets it (a picture nested in it
-// and still open counts in the figure's own coordinates).
-FreePlaceFinder InkOfOpenFigure() {
+}  // namespace
+
+FigureInk InkOfOpenFigure(double x, double y) {
+  FigureInk f;
   const std::string& written = TexFile.Text();
   const std::size_t begin = OpenPictureStart(written, OpenPictures);
-  if (begin == std::string::npos) return FreePlaceFinder();
-  FreePlaceFinder ink(UnitLengthAt(written, begin));
-  ReadPictureInk(written, begin, written.size(), ink);
-  return ink;
+  if (begin == std::string::npos) return f;
+  f.ink = FreePlaceFinder(UnitLengthAt(written, begin));
+  ReadPictureInk(written, begin, written.size(), f.ink);
+  if (OpenPictures >= 2) f.x = x, f.y = y;
+  return f;
 }
 
-// Writes the label at the cheapest of the \put points given (relative to
-// (x, y), the origin of the picture written in), the first of equal ones;
-// it becomes ink.
-void PutLabelClear(FreePlaceFinder& ink, const std::string& text, double x, double y,
-                   const std::vector<std::pair<double, double>>& puts) {
-  const TextShape shape =
-      ShapeOfPutText("{\\scriptsize " + LabelColor + "{" + text + "}}", ink.PtPerUnit());
+std::pair<double, double> ClearPut(FigureInk& f, const std::string& content,
+                                   const std::vector<std::pair<double, double>>& puts) {
+  const TextShape shape = ShapeOfPutText(content, f.ink.PtPerUnit());
   const auto written = [](double v) { return std::nearbyint(v * 100) / 100; };
   std::vector<PlaceCandidate> tried;
   for (const auto& [px, py] : puts) {
-    tried.push_back({x + written(px), y + written(py), 0.01 * static_cast<double>(tried.size())});
+    tried.push_back(
+        {f.x + written(px), f.y + written(py), 0.01 * static_cast<double>(tried.size())});
   }
-  const PlaceCandidate& c = tried[ink.Choose(shape, tried)];
-  PutLabel(text, c.x - x, c.y - y);
+  const PlaceCandidate& c = tried[f.ink.Choose(shape, tried)];
+  return {c.x - f.x, c.y - f.y};
 }
 
-// \put points of an arc's name by its middle, then farther out along the
-// bisector.
-std::vector<std::pair<double, double>> ByArc(double r, double from, double to, double ox,
-                                             double oy) {
+std::vector<std::pair<double, double>> ArcNamePuts(double r, double from, double to, double ox,
+                                                   double oy, bool offBisector) {
   const double m = (from + to) / 2;
   std::vector<std::pair<double, double>> puts;
   for (const double out : {3.0, 4.5, 6.0, 7.5, 9.0, 10.5}) {
     puts.push_back({-2.5 + (r + out) * std::cos(m) + ox, -1.5 + (r + out) * std::sin(m) + oy});
   }
+  // A narrow angle may leave room only off its bisector, nearer one side.
+  if (!offBisector) return puts;
+  for (const double out : {4.5, 6.0, 7.5, 9.0, 10.5, 12.0, 13.5}) {
+    for (const double t : {0.4, 0.6, 0.3, 0.7, 0.2, 0.8}) {
+      const double a = from + t * (to - from);
+      puts.push_back({-2.5 + (r + out) * std::cos(a) + ox, -1.5 + (r + out) * std::sin(a) + oy});
+    }
+  }
   return puts;
+}
+
+std::vector<std::pair<double, double>> BesideArrowPuts(const PlaceBox& b, double tx, double ty) {
+  const double len = std::hypot(tx, ty), ux = tx / len, uy = ty / len;
+  const double hw = (b.x1 - b.x0) / 2, hh = (b.y1 - b.y0) / 2;
+  const double cx = (b.x0 + b.x1) / 2, cy = (b.y0 + b.y1) / 2;
+  const double off = hw * std::fabs(uy) + hh * std::fabs(ux) + 1.5;
+  const double past = hw * std::fabs(ux) + hh * std::fabs(uy) + 1.5;
+  std::vector<std::pair<double, double>> puts;
+  for (const double extra : {0.0, 2.0, 4.0}) {
+    for (const double t : {0.75, 0.6, 0.9, 0.45, 1.0}) {
+      for (const int s : {1, -1}) {
+        puts.push_back(
+            {t * tx - s * (off + extra) * uy - cx, t * ty + s * (off + extra) * ux - cy});
+      }
+    }
+    puts.push_back({tx + (past + extra) * ux - cx, ty + (past + extra) * uy - cy});
+  }
+  return puts;
+}
+
+namespace {
+
+// A label's \put content as PutLabel writes it.
+std::string LabelContent(const std::string& text) {
+  return "{\\scriptsize " + LabelColor + "{" + text + "}}";
 }
 
 }  // namespace
@@ -224,9 +255,12 @@ void PutAngleBoxes() {
   const auto put = [](int i, const AngleBox& b) {
     PutBoxAtPoint(i, b.name);
     // The name apart from the box, clear of a couple drawn by the slope.
-    FreePlaceFinder ink = InkOfOpenFigure();
-    PutLabelClear(ink, std::string("$") + b.label + "$", 0, 0,
-                  ByArc(b.r, b.from, b.to, PointX[i] + b.ox, PointY[i] + b.oy));
+    FigureInk f = InkOfOpenFigure(0, 0);
+    const std::string text = std::string("$") + b.label + "$";
+    const auto [x, y] =
+        ClearPut(f, LabelContent(text),
+                 ArcNamePuts(b.r, b.from, b.to, PointX[i] + b.ox, PointY[i] + b.oy, false));
+    PutLabel(text, x, y);
   };
   if (FrameSlopeCase == 1 || FrameSlopeCase == 2) put(2, kAngleBoxes[r2 > 0 ? 1 : 3]);
   if (FrameSlopeCase == 2 || FrameSlopeCase == 3) put(5, kAngleBoxes[r4 > 0 ? 0 : 2]);
@@ -253,30 +287,6 @@ void DrawFrameForces(int i, int sx, int sy, int k) {
   PointForceX[i] = FrameLoad[k] * std::cos(FrameLoadAngle[k] * kDegree) * sx;
   PointForceY[i] = FrameLoad[k] * std::sin(FrameLoadAngle[k] * kDegree) * sy;
 }
-
-namespace {
-
-// \put points of a label of this shape beside the segment from the origin to
-// (tx, ty): by its far part on either side, then past its end.
-std::vector<std::pair<double, double>> BesideArrow(const PlaceBox& b, double tx, double ty) {
-  const double len = std::hypot(tx, ty), ux = tx / len, uy = ty / len;
-  const double hw = (b.x1 - b.x0) / 2, hh = (b.y1 - b.y0) / 2;
-  const double cx = (b.x0 + b.x1) / 2, cy = (b.y0 + b.y1) / 2;
-  const double off = hw * std::fabs(uy) + hh * std::fabs(ux) + 1.5;
-  const double past = hw * std::fabs(ux) + hh * std::fabs(uy) + 1.5;
-  std::vector<std::pair<double, double>> puts;
-  for (const double extra : {0.0, 2.0, 4.0}) {
-    for (const double t : {0.75, 0.6, 0.9, 0.45, 1.0}) {
-      for (const int s : {1, -1}) {
-        puts.push_back({t * tx - s * (off + extra) * uy - cx, t * ty + s * (off + extra) * ux - cy});
-      }
-    }
-    puts.push_back({tx + (past + extra) * ux - cx, ty + (past + extra) * uy - cy});
-  }
-  return puts;
-}
-
-}  // namespace
 
 void DrawInclinedLoad(int i, int sx, int sy, int k, const std::optional<FigureBox>& keepOff) {
   const auto a = Round(FrameLoadAngle[k]);
@@ -314,9 +324,11 @@ void DrawInclinedLoad(int i, int sx, int sy, int k, const std::optional<FigureBo
   // farther out along its bisector, the load's beside its arrow's far part.
   // The frame's bar through the load's point is horizontal at every use
   // and may be drawn after the load.
-  FreePlaceFinder ink = InkOfOpenFigure();
-  ink.Stroke(PointX[i] - 40, PointY[i], PointX[i] + 40, PointY[i]);
-  PutLabelClear(ink, "$" + angleName + "$", PointX[i], PointY[i], ByArc(r, a1, a2, ox, oy));
+  FigureInk f = InkOfOpenFigure(PointX[i], PointY[i]);
+  f.ink.Stroke(f.x - 40, f.y, f.x + 40, f.y);
+  const std::string arcName = "$" + angleName + "$";
+  const auto [nx, ny] = ClearPut(f, LabelContent(arcName), ArcNamePuts(r, a1, a2, ox, oy, false));
+  PutLabel(arcName, nx, ny);
   if (row >= 0) {
     LabelPlace p = kInclinedLabels[row][column];
     // A \vec letter's box from its point; past the tip it stands beside it,
@@ -329,16 +341,14 @@ void DrawInclinedLoad(int i, int sx, int sy, int k, const std::optional<FigureBo
     if (meets(p)) p = {tipX + (sx > 0 ? 2 : -9), tipY - 4};
     const std::string letter =
         std::string("$\\vec ") + FrameLoadNames.at(static_cast<std::size_t>(k - 1)) + "$";
-    if (keepOff) {
-      ink.Area(keepOff->x0, keepOff->y0, keepOff->x1, keepOff->y1);
-    }
+    if (keepOff) f.ink.Area(keepOff->x0, keepOff->y0, keepOff->x1, keepOff->y1);
+    const std::string content = LabelContent(letter);
     std::vector<std::pair<double, double>> puts{{p.x, p.y}};
-    const std::vector<std::pair<double, double>> beside = BesideArrow(
-        ShapeOfPutText("{\\scriptsize " + LabelColor + "{" + letter + "}}", ink.PtPerUnit())
-            .Bounds(),
-        tipX, tipY);
+    const std::vector<std::pair<double, double>> beside =
+        BesideArrowPuts(ShapeOfPutText(content, f.ink.PtPerUnit()).Bounds(), tipX, tipY);
     puts.insert(puts.end(), beside.begin(), beside.end());
-    PutLabelClear(ink, letter, PointX[i], PointY[i], puts);
+    const auto [lx, ly] = ClearPut(f, content, puts);
+    PutLabel(letter, lx, ly);
   }
   EndSboxPic();
 }

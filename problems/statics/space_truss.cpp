@@ -264,10 +264,9 @@ void Statics11Variant(std::uint8_t idx) {
     // The numbers last, against the box's edges, the bars, hinges and loads.
     LabelPlaces places = LabelPlaces::OfWrittenPicture();
     for (int k = 1; k <= 6; ++k) {
-      places.AddMember(X(t.first[static_cast<std::size_t>(k)]),
-                       Y(t.first[static_cast<std::size_t>(k)]),
-                       X(t.second[static_cast<std::size_t>(k)]),
-                       Y(t.second[static_cast<std::size_t>(k)]));
+      places.AddMember(
+          X(t.first[static_cast<std::size_t>(k)]), Y(t.first[static_cast<std::size_t>(k)]),
+          X(t.second[static_cast<std::size_t>(k)]), Y(t.second[static_cast<std::size_t>(k)]));
     }
     TexWrite("\\Blue{");
     for (int k = 1; k <= 6; ++k) {

@@ -8,6 +8,7 @@
 #include <regex>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "figures/arcs.h"
@@ -15,6 +16,7 @@
 #include "figures/figstate.h"
 #include "figures/framekit.h"
 #include "figures/hatching.h"
+#include "figures/picture_ink.h"
 #include "figures/primitives.h"
 #include "figures/trusskit.h"
 #include "figures/trussstate.h"
@@ -50,12 +52,34 @@ void DrawAngledLoad(int i, int sx, int sy, double len, double rayLen, int k, dou
   DrawRedForceStroke(0, 0, std::atan2(sy * std::sin(theta), sx * std::cos(theta)), len);
   DrawDashedRay(4, 0, 0, (1 - sx) * kPi / 2, rayLen, 0.5);
   const std::string text = std::string(" $ ") + FrameLoadAngleNames.at(name) + "$";
-  if (sx == 1) {
-    DrawArcWithText(0, text, 2, 0, 0, 0, sy * theta, 10);
-  } else {
-    DrawArcWithText(0, text, 1, 0, 0, kPi, kPi - sy * theta, 10);
-  }
-  PutLabel(std::string("$\\vec ") + FrameLoadNames.at(name) + "$", lx, ly);
+  constexpr double r = 10;
+  const double from = sx == 1 ? 0 : kPi, to = sx == 1 ? sy * theta : kPi - sy * theta;
+  const double m = (from + to) / 2;
+  DrawArc(0, 0, 0, from, to, r);
+  // The names at their places unless ink touches them there: the angle's
+  // farther out along its bisector, the load's beside its arrow's far part.
+  // The members at the load's point, which may be drawn later, run along
+  // the lines through it.
+  FigureInk f = InkOfOpenFigure(PointX[i], PointY[i]);
+  f.ink.Stroke(f.x - 40, f.y, f.x + 40, f.y);
+  f.ink.Stroke(f.x, f.y - 40, f.x, f.y + 40);
+  std::vector<std::pair<double, double>> puts{
+      sx == 1 ? std::pair{-5.5 + (r + 6.5) * std::cos(m), -2.5 + (r + 4.5) * std::sin(m)}
+              : std::pair{-2.5 + (r + 3) * std::cos(m), -1.5 + (r + 3) * std::sin(m)}};
+  const std::vector<std::pair<double, double>> out = ArcNamePuts(r, from, to, 0, 0, true);
+  puts.insert(puts.end(), out.begin() + 1, out.end());
+  const std::string arcContent = "{\\scriptsize " + text + "}";
+  const auto [ax, ay] = ClearPut(f, arcContent, puts);
+  PutScriptText(text, ax, ay);
+  const std::string letter = std::string("$\\vec ") + FrameLoadNames.at(name) + "$";
+  const std::string content = "{\\scriptsize " + LabelColor + "{" + letter + "}}";
+  std::vector<std::pair<double, double>> letterPuts{{lx, ly}};
+  const std::vector<std::pair<double, double>> beside =
+      BesideArrowPuts(ShapeOfPutText(content, f.ink.PtPerUnit()).Bounds(),
+                      sx * len * std::cos(theta), sy * len * std::sin(theta));
+  letterPuts.insert(letterPuts.end(), beside.begin(), beside.end());
+  const auto [px, py] = ClearPut(f, content, letterPuts);
+  PutLabel(letter, px, py);
   EndSboxPic();
 }
 

@@ -124,7 +124,7 @@ TEST_F(FrameKitTest, PThenMAndQ) {
 \mt{0}{0}\pp{1.22}{0}\mt{2.44}{0}\pp{3.67}{0}\mt{4.89}{0}\pp{6.11}{0}\mt{7.33}{0}\pp{8.56}{0}\mt{9.78}{0}\pp{11}{0}%
 \spe%
 \mt{9}{0}\pp{8.97}{-0.67}\pp{8.9}{-1.34}\pp{8.77}{-2}\pp{8.6}{-2.65}%
-\pp{8.38}{-3.29}\pp{8.1}{-3.9}\pp{7.8}{-4.5}\put(17.44,-6.77){\scriptsize \Brown{$\beta$}}
+\pp{8.38}{-3.29}\pp{8.1}{-3.9}\pp{7.8}{-4.5}\put(20.34,-7.55){\scriptsize \Brown{$\beta$}}
 \put(0,-13){\scriptsize \Brown{$\vec Q$}}
 \end{picture}}
 \put(55,40.97){\scriptsize \Brown{$K$}}
