@@ -230,7 +230,7 @@ std::vector<std::pair<double, double>> BesideArrowPuts(const PlaceBox& b, double
   const double past = hw * std::fabs(ux) + hh * std::fabs(uy) + 1.5;
   std::vector<std::pair<double, double>> puts;
   for (const double extra : {0.0, 2.0, 4.0}) {
-    for (const double t : {0.75, 0.6, 0.9, 0.45, 1.0}) {
+    for (const double t : {0.75, 0.6, 0.9, 0.45, 1.0, 0.3, 0.15}) {
       for (const int s : {1, -1}) {
         puts.push_back(
             {t * tx - s * (off + extra) * uy - cx, t * ty + s * (off + extra) * ux - cy});

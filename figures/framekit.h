@@ -47,7 +47,7 @@ std::vector<std::pair<double, double>> ArcNamePuts(double r, double from, double
                                                    double oy, bool offBisector);
 /// \put points of a text whose box about its \put point is b, beside the
 /// arrow from the origin to (tx, ty): by its far part on either side, then
-/// past its tip.
+/// by its near part, then past its tip.
 std::vector<std::pair<double, double>> BesideArrowPuts(const PlaceBox& b, double tx, double ty);
 
 /// Load names by k = 1..3: "P", "Q", "F".

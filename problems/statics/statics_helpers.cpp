@@ -228,6 +228,38 @@ void DrawInclinedLink(double x, double y, int degrees, bool hanging, const std::
   PutScriptText(name, p.x, p.y);
 }
 
+void PutLaterTexts(LabelPlaces& drawn, const std::vector<LaterText>& texts, double bottom,
+                   double top) {
+  // The names of angles first: a load's letter has more room by its arrow.
+  std::vector<const LaterText*> order;
+  for (const LaterText& t : texts) {
+    if (!t.arrow) order.push_back(&t);
+  }
+  for (const LaterText& t : texts) {
+    if (t.arrow) order.push_back(&t);
+  }
+  for (const LaterText* later : order) {
+    const LaterText& t = *later;
+    const PlaceBox b = drawn.TextBounds(t.content);
+    const double cx = (b.x0 + b.x1) / 2, cy = (b.y0 + b.y1) / 2;
+    std::vector<LabelPlace> centres;
+    // The usual place always; the others only within the heights given.
+    const auto add = [&](double px, double py) {
+      if (centres.empty() || (py + b.y0 >= bottom && py + b.y1 <= top)) {
+        centres.push_back({px + cx, py + cy});
+      }
+    };
+    for (const auto& [px, py] : t.puts) add(px, py);
+    if (t.arrow) {
+      for (const auto& [px, py] : BesideArrowPuts(b, t.tx, t.ty)) add(t.ax + px, t.ay + py);
+    }
+    const LabelPlace p = drawn.PlaceText(t.content, centres);
+    PutAt(t.content, p.x, p.y);
+    // The next keeps a little away, clear of an arrow over a letter too.
+    drawn.KeepClear(p.x + b.x0 - 1, p.y + b.y0 - 1, p.x + b.x1 + 1, p.y + b.y1 + 2);
+  }
+}
+
 void PutTrussSupportLetters(LabelPlaces& places, double leftReach) {
   const double xa = DimScale * TrussNodeX[TrussSupportB], xb = DimScale * TrussNodeX[TrussSupportA];
   // The hinge by its parts: the hatched ground, the legs, the circle.

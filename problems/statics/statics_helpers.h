@@ -3,10 +3,13 @@
 
 #include <array>
 #include <initializer_list>
+#include <limits>
 #include <cstdint>
 #include <functional>
 #include <span>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "figures/framekit.h"
 
@@ -97,6 +100,25 @@ void AddTrussLoadObstacles(LabelPlaces& places);
 void DrawInclinedLink(double x, double y, int degrees, bool hanging, const std::string& angleName);
 /// The box that DrawInclinedLink's drawing takes (its angle's name aside).
 FigureBox InclinedLinkBox(double x, double y, int degrees, bool hanging);
+
+/// A text of a figure written once the rest of it is drawn: its \put
+/// content ("{\small \Blue{$\vec P$}}") and the \put points to try, the
+/// usual one first; for a load's letter, then the places beside its arrow
+/// from (ax, ay) to (ax + tx, ay + ty) (BesideArrowPuts).
+struct LaterText {
+  std::string content;
+  std::vector<std::pair<double, double>> puts;
+  bool arrow = false;
+  double ax = 0, ay = 0, tx = 0, ty = 0;
+};
+/// Writes each text (those without an arrow first) at the first of its
+/// places where nothing of the figure drawn (and no text written before)
+/// touches it, else at the cheapest; each becomes part of the figure, with a
+/// little room kept around it. Places other than the usual one keep between
+/// the heights `bottom` and `top` (a picture's edges, the text around it).
+void PutLaterTexts(LabelPlaces& drawn, const std::vector<LaterText>& texts,
+                   double bottom = -std::numeric_limits<double>::infinity(),
+                   double top = std::numeric_limits<double>::infinity());
 
 /// The letters "$A$" at the fixed hinge (node TrussSupportB, "hing") and
 /// "$B$" at the other support (node TrussSupportA), beside their boxes; the

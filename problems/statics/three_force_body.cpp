@@ -62,54 +62,23 @@ int P(int k) {
 
 std::string Letter(char c) { return std::string("$") + c + "$"; }
 
-// The angles' names and P's letter are written once the whole figure is:
-// each at its usual place when nothing touches it there, else farther out
-// by its arc (nearer either side of a narrow angle) or beside its arrow's
-// far part.
-struct LaterText {
-  std::string text;
-  bool load = false;                      // P's letter (else an angle's name)
-  double x = 0, y = 0;                    // the usual \put point
-  double ax = 0, ay = 0, tx = 0, ty = 0;  // P's arrow: its tail, its tip from there
-  std::vector<std::pair<double, double>> arcPuts;
-};
+// The angles' names and P's letter are written once the whole figure is.
 std::vector<LaterText> gLater;
 
 void DrawArcNamedLater(const std::string& text, double cx, double cy, double a1, double a2,
                        double r) {
   DrawArc(0, cx, cy, a1, a2, r);
   const double m = (a1 + a2) / 2;
-  gLater.push_back({text, false, cx - 5.5 + (r + 6.5) * std::cos(m),
-                    cy - 2.5 + (r + 4.5) * std::sin(m), 0, 0, 0, 0,
-                    ArcNamePuts(r, a1, a2, cx, cy, true)});
+  LaterText t{"{\\scriptsize " + text + "}",
+              {{cx - 5.5 + (r + 6.5) * std::cos(m), cy - 2.5 + (r + 4.5) * std::sin(m)}}};
+  const std::vector<std::pair<double, double>> out = ArcNamePuts(r, a1, a2, cx, cy, true);
+  t.puts.insert(t.puts.end(), out.begin() + 1, out.end());
+  gLater.push_back(t);
 }
 
 void DrawLoadLater(int dx, int dy, double x, double y, double len, double lx, double ly) {
   DrawRedThickVector(dx, dy, x, y, len);
-  gLater.push_back({"$\\vec P$", true, lx, ly, x, y, dx * len, dy * len, {}});
-}
-
-void PutLaterTexts(std::size_t body) {
-  LabelPlaces drawn = LabelPlaces::OfWrittenSince(body);
-  for (const LaterText& t : gLater) {
-    const std::string content =
-        t.load ? "{\\small \\Blue{" + t.text + "}}" : "{\\scriptsize " + t.text + "}";
-    const PlaceBox b = drawn.TextBounds(content);
-    const double cx = (b.x0 + b.x1) / 2, cy = (b.y0 + b.y1) / 2;
-    std::vector<std::pair<double, double>> puts{{t.x, t.y}};
-    if (t.load) {
-      for (const auto& [px, py] : BesideArrowPuts(b, t.tx, t.ty)) {
-        puts.push_back({t.ax + px, t.ay + py});
-      }
-    } else {
-      puts.insert(puts.end(), t.arcPuts.begin() + 1, t.arcPuts.end());
-    }
-    std::vector<LabelPlace> centres;
-    for (const auto& [px, py] : puts) centres.push_back({px + cx, py + cy});
-    const LabelPlace p = drawn.PlaceText(content, centres);
-    t.load ? PutBlueLabel(t.text, p.x, p.y) : PutScriptText(t.text, p.x, p.y);
-  }
-  gLater.clear();
+  gLater.push_back({"{\\small \\Blue{$\\vec P$}}", {{lx, ly}}, true, x, y, dx * len, dy * len});
 }
 
 // The weightless rod from the ground to the body at (x, y): its hinge on
@@ -514,7 +483,9 @@ void Statics03DrawAndSolve(int shape) {
       DrawLeaningPlate();
       break;
   }
-  PutLaterTexts(body);
+  LabelPlaces drawn = LabelPlaces::OfWrittenSince(body);
+  PutLaterTexts(drawn, gLater);
+  gLater.clear();
   Solve();
 }
 
