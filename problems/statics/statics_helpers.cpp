@@ -42,7 +42,8 @@ std::array<double, 4> FramePrintedLengths() {
   return {FrameSegLength[k], FrameSegLength[k + 1], FrameSegLength[k + 2], FrameSegLength[k + 3]};
 }
 
-void DrawAngledLoad(int i, int sx, int sy, double len, double rayLen, int k, double lx, double ly) {
+void DrawAngledLoad(int i, int sx, int sy, double len, double rayLen, int k, double lx, double ly,
+                    std::vector<LaterText>* later) {
   constexpr double kPi = std::numbers::pi;
   // The arrow leans at the printed angle itself, not at a \vector's slope.
   const double theta = FrameLoadAngle[k] * kPi / 180;
@@ -58,25 +59,37 @@ void DrawAngledLoad(int i, int sx, int sy, double len, double rayLen, int k, dou
   DrawArc(0, 0, 0, from, to, r);
   // The names at their places unless ink touches them there: the angle's
   // farther out along its bisector, the load's beside its arrow's far part.
-  // The members at the load's point, which may be drawn later, run along
-  // the lines through it.
-  FigureInk f = InkOfOpenFigure(PointX[i], PointY[i]);
-  f.ink.Stroke(f.x - 40, f.y, f.x + 40, f.y);
-  f.ink.Stroke(f.x, f.y - 40, f.x, f.y + 40);
   std::vector<std::pair<double, double>> puts{
       sx == 1 ? std::pair{-5.5 + (r + 6.5) * std::cos(m), -2.5 + (r + 4.5) * std::sin(m)}
               : std::pair{-2.5 + (r + 3) * std::cos(m), -1.5 + (r + 3) * std::sin(m)}};
   const std::vector<std::pair<double, double>> out = ArcNamePuts(r, from, to, 0, 0, true);
   puts.insert(puts.end(), out.begin() + 1, out.end());
   const std::string arcContent = "{\\scriptsize " + text + "}";
-  const auto [ax, ay] = ClearPut(f, arcContent, puts);
-  PutScriptText(text, ax, ay);
   const std::string letter = std::string("$\\vec ") + FrameLoadNames.at(name) + "$";
   const std::string content = "{\\scriptsize " + LabelColor + "{" + letter + "}}";
+  const double tipX = sx * len * std::cos(theta), tipY = sy * len * std::sin(theta);
+  if (later) {
+    // Written by the caller once the figure is drawn, in its coordinates.
+    const double x = PointX[i], y = PointY[i];
+    for (auto& [px, py] : puts) px += x, py += y;
+    LaterText arcName{arcContent, puts};
+    arcName.leader = true;
+    arcName.lx = x + r * std::cos(m), arcName.ly = y + r * std::sin(m);
+    later->push_back(arcName);
+    later->push_back({content, {{x + lx, y + ly}}, true, x, y, tipX, tipY});
+    EndSboxPic();
+    return;
+  }
+  // The members at the load's point, which may be drawn later, run along
+  // the lines through it.
+  FigureInk f = InkOfOpenFigure(PointX[i], PointY[i]);
+  f.ink.Stroke(f.x - 40, f.y, f.x + 40, f.y);
+  f.ink.Stroke(f.x, f.y - 40, f.x, f.y + 40);
+  const auto [ax, ay] = ClearPut(f, arcContent, puts);
+  PutScriptText(text, ax, ay);
   std::vector<std::pair<double, double>> letterPuts{{lx, ly}};
   const std::vector<std::pair<double, double>> beside =
-      BesideArrowPuts(ShapeOfPutText(content, f.ink.PtPerUnit()).Bounds(),
-                      sx * len * std::cos(theta), sy * len * std::sin(theta));
+      BesideArrowPuts(ShapeOfPutText(content, f.ink.PtPerUnit()).Bounds(), tipX, tipY);
   letterPuts.insert(letterPuts.end(), beside.begin(), beside.end());
   const auto [px, py] = ClearPut(f, content, letterPuts);
   PutLabel(letter, px, py);
@@ -253,8 +266,23 @@ void PutLaterTexts(LabelPlaces& drawn, const std::vector<LaterText>& texts, doub
     if (t.arrow) {
       for (const auto& [px, py] : BesideArrowPuts(b, t.tx, t.ty)) add(t.ax + px, t.ay + py);
     }
+    if (t.leader) {
+      const double hw = (b.x1 - b.x0) / 2, hh = (b.y1 - b.y0) / 2;
+      for (LabelPlace c : AroundPoint(t.lx, t.ly, hw, hh, 0, -1)) {
+        const double d = std::hypot(c.x - t.lx, c.y - t.ly);
+        if (d < std::hypot(hw, hh) + 4 || c.y - hh < bottom || c.y + hh > top) continue;
+        const double ux = (c.x - t.lx) / d, uy = (c.y - t.ly) / d;
+        const double inBox = std::min(std::fabs(ux) > 1e-9 ? hw / std::fabs(ux) : 1e9,
+                                      std::fabs(uy) > 1e-9 ? hh / std::fabs(uy) : 1e9);
+        c.leader = true;
+        c.x1 = t.lx + 0.5 * ux, c.y1 = t.ly + 0.5 * uy;
+        c.x2 = c.x - (inBox + 0.5) * ux, c.y2 = c.y - (inBox + 0.5) * uy;
+        centres.push_back(c);
+      }
+    }
     const LabelPlace p = drawn.PlaceText(t.content, centres);
     PutAt(t.content, p.x, p.y);
+    if (p.leader) DrawLine(p.x1, p.y1, p.x2, p.y2);
     // The next keeps a little away, clear of an arrow over a letter too.
     drawn.KeepClear(p.x + b.x0 - 1, p.y + b.y0 - 1, p.x + b.x1 + 1, p.y + b.y1 + 2);
   }

@@ -2,10 +2,10 @@
 #pragma once
 
 #include <array>
-#include <initializer_list>
-#include <limits>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
+#include <limits>
 #include <span>
 #include <string>
 #include <utility>
@@ -14,6 +14,21 @@
 #include "figures/framekit.h"
 
 class LabelPlaces;
+
+/// A text of a figure written once the rest of it is drawn: its \put
+/// content ("{\small \Blue{$\vec P$}}") and the \put points to try, the
+/// usual one first; for a load's letter, then the places beside its arrow
+/// from (ax, ay) to (ax + tx, ay + ty) (BesideArrowPuts); with a leader
+/// point, last the places round it on a short leader from it (the middle of
+/// a narrow angle's arc, where nothing else is clear).
+struct LaterText {
+  std::string content;
+  std::vector<std::pair<double, double>> puts;
+  bool arrow = false;
+  double ax = 0, ay = 0, tx = 0, ty = 0;
+  bool leader = false;
+  double lx = 0, ly = 0;
+};
 
 /// The angle, in whole degrees, that a digit 1, 2, 3 stands for: 15·d + 15
 /// (30, 45, 60).
@@ -37,8 +52,11 @@ std::array<double, 4> FramePrintedLengths();
 /// towards the side of sx and sy (±1), a dashed reference ray of length
 /// rayLen towards the side of sx, the arc of radius 10 from the ray to the
 /// arrow labelled " $ \alpha$" (the load's angle name) and the label
-/// "$\vec P$" (the load's name) at (lx, ly).
-void DrawAngledLoad(int i, int sx, int sy, double len, double rayLen, int k, double lx, double ly);
+/// "$\vec P$" (the load's name) at (lx, ly), each moved where ink touches it
+/// there. With `later` given, the two names are not written but added to it,
+/// for PutLaterTexts once the whole figure is drawn.
+void DrawAngledLoad(int i, int sx, int sy, double len, double rayLen, int k, double lx, double ly,
+                    std::vector<LaterText>* later = nullptr);
 
 /// WriteEquilibriumEquations with each coefficient and constant through
 /// ZeroIfTiny: a term that is zero in theory is written "+0", not "-0".
@@ -101,16 +119,6 @@ void DrawInclinedLink(double x, double y, int degrees, bool hanging, const std::
 /// The box that DrawInclinedLink's drawing takes (its angle's name aside).
 FigureBox InclinedLinkBox(double x, double y, int degrees, bool hanging);
 
-/// A text of a figure written once the rest of it is drawn: its \put
-/// content ("{\small \Blue{$\vec P$}}") and the \put points to try, the
-/// usual one first; for a load's letter, then the places beside its arrow
-/// from (ax, ay) to (ax + tx, ay + ty) (BesideArrowPuts).
-struct LaterText {
-  std::string content;
-  std::vector<std::pair<double, double>> puts;
-  bool arrow = false;
-  double ax = 0, ay = 0, tx = 0, ty = 0;
-};
 /// Writes each text (those without an arrow first) at the first of its
 /// places where nothing of the figure drawn (and no text written before)
 /// touches it, else at the cheapest; each becomes part of the figure, with a
