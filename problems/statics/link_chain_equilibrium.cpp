@@ -559,7 +559,7 @@ void DrawFigure() {
   LabelPlaces drawn = LabelPlaces::OfWrittenPicture();
   // Within the picture, and no lower than 10 under its foot: the data
   // line's letters stand 11.5 under it.
-  PutLaterTexts(drawn, gLater, -depth - 9.5, top);
+  PutLaterTexts(drawn, gLater, -20, -depth - 9.5, top);
   gLater.clear();
   // The numbers last, with the whole figure drawn: they keep off all of it.
   LabelPlaces places = LabelPlaces::OfWrittenPicture();

@@ -241,8 +241,18 @@ void DrawInclinedLink(double x, double y, int degrees, bool hanging, const std::
   PutScriptText(name, p.x, p.y);
 }
 
-void PutLaterTexts(LabelPlaces& drawn, const std::vector<LaterText>& texts, double bottom,
-                   double top) {
+void PutLaterTexts(LabelPlaces& drawn, const std::vector<LaterText>& texts, double left,
+                   double bottom, double top) {
+  // A load's arrow is a thick stroke: texts keep its width off, not only
+  // its middle line.
+  for (const LaterText& t : texts) {
+    const double len = std::hypot(t.tx, t.ty);
+    if (!t.arrow || len == 0) continue;
+    const double nx = -t.ty / len * 0.6, ny = t.tx / len * 0.6;
+    for (const int s : {1, -1}) {
+      drawn.AddSegment(t.ax + s * nx, t.ay + s * ny, t.ax + t.tx + s * nx, t.ay + t.ty + s * ny);
+    }
+  }
   // The names of angles first: a load's letter has more room by its arrow.
   std::vector<const LaterText*> order;
   for (const LaterText& t : texts) {
@@ -258,7 +268,7 @@ void PutLaterTexts(LabelPlaces& drawn, const std::vector<LaterText>& texts, doub
     std::vector<LabelPlace> centres;
     // The usual place always; the others only within the heights given.
     const auto add = [&](double px, double py) {
-      if (centres.empty() || (py + b.y0 >= bottom && py + b.y1 <= top)) {
+      if (centres.empty() || (px + b.x0 >= left && py + b.y0 >= bottom && py + b.y1 <= top)) {
         centres.push_back({px + cx, py + cy});
       }
     };
@@ -270,7 +280,9 @@ void PutLaterTexts(LabelPlaces& drawn, const std::vector<LaterText>& texts, doub
       const double hw = (b.x1 - b.x0) / 2, hh = (b.y1 - b.y0) / 2;
       for (LabelPlace c : AroundPoint(t.lx, t.ly, hw, hh, 0, -1)) {
         const double d = std::hypot(c.x - t.lx, c.y - t.ly);
-        if (d < std::hypot(hw, hh) + 4 || c.y - hh < bottom || c.y + hh > top) continue;
+        if (d < std::hypot(hw, hh) + 4 || c.x - hw < left || c.y - hh < bottom || c.y + hh > top) {
+          continue;
+        }
         const double ux = (c.x - t.lx) / d, uy = (c.y - t.ly) / d;
         const double inBox = std::min(std::fabs(ux) > 1e-9 ? hw / std::fabs(ux) : 1e9,
                                       std::fabs(uy) > 1e-9 ? hh / std::fabs(uy) : 1e9);

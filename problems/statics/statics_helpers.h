@@ -122,9 +122,11 @@ FigureBox InclinedLinkBox(double x, double y, int degrees, bool hanging);
 /// Writes each text (those without an arrow first) at the first of its
 /// places where nothing of the figure drawn (and no text written before)
 /// touches it, else at the cheapest; each becomes part of the figure, with a
-/// little room kept around it. Places other than the usual one keep between
-/// the heights `bottom` and `top` (a picture's edges, the text around it).
+/// little room kept around it. Places other than the usual one keep right
+/// of `left` and between the heights `bottom` and `top` (a picture's edges,
+/// the text and frame around it).
 void PutLaterTexts(LabelPlaces& drawn, const std::vector<LaterText>& texts,
+                   double left = -std::numeric_limits<double>::infinity(),
                    double bottom = -std::numeric_limits<double>::infinity(),
                    double top = std::numeric_limits<double>::infinity());
 
