@@ -380,8 +380,10 @@ void Statics08Variant(std::uint8_t /*kind*/) {
     DrawBarFromHinge(5, 4);
     DrawSupportsAndLetters(scheme, n);
     SetLineWidth(3);
+    // Each load's names go back into its own picture.
+    const std::size_t end = TexFile.Mark();
     LabelPlaces drawn = LabelPlaces::OfWrittenSince(body);
-    PutLaterTexts(drawn, gLater);
+    MoveLaterTexts(end, gLater, PutLaterTexts(drawn, gLater));
     gLater.clear();
   });
   ScalePoints(n);

@@ -75,8 +75,11 @@ void DrawAngledLoad(int i, int sx, int sy, double len, double rayLen, int k, dou
     LaterText arcName{arcContent, puts};
     arcName.leader = true;
     arcName.lx = x + r * std::cos(m), arcName.ly = y + r * std::sin(m);
+    arcName.at = TexFile.Mark(), arcName.ox = x, arcName.oy = y;
     later->push_back(arcName);
-    later->push_back({content, {{x + lx, y + ly}}, true, x, y, tipX, tipY});
+    LaterText load{content, {{x + lx, y + ly}}, true, x, y, tipX, tipY};
+    load.at = arcName.at, load.ox = x, load.oy = y;
+    later->push_back(load);
     EndSboxPic();
     return;
   }
@@ -241,8 +244,9 @@ void DrawInclinedLink(double x, double y, int degrees, bool hanging, const std::
   PutScriptText(name, p.x, p.y);
 }
 
-void PutLaterTexts(LabelPlaces& drawn, const std::vector<LaterText>& texts, double left,
-                   double bottom, double top) {
+std::vector<LabelPlace> PutLaterTexts(LabelPlaces& drawn, const std::vector<LaterText>& texts,
+                                      double left, double bottom, double top) {
+  std::vector<LabelPlace> placed(texts.size());
   // A load's arrow is a thick stroke: texts keep its width off, not only
   // its middle line.
   for (const LaterText& t : texts) {
@@ -293,11 +297,38 @@ void PutLaterTexts(LabelPlaces& drawn, const std::vector<LaterText>& texts, doub
       }
     }
     const LabelPlace p = drawn.PlaceText(t.content, centres);
+    placed[static_cast<std::size_t>(later - texts.data())] = p;
     PutAt(t.content, p.x, p.y);
     if (p.leader) DrawLine(p.x1, p.y1, p.x2, p.y2);
     // The next keeps a little away, clear of an arrow over a letter too.
     drawn.KeepClear(p.x + b.x0 - 1, p.y + b.y0 - 1, p.x + b.x1 + 1, p.y + b.y1 + 2);
   }
+  return placed;
+}
+
+void MoveLaterTexts(std::size_t end, const std::vector<LaterText>& texts,
+                    const std::vector<LabelPlace>& places) {
+  TexFile.Rollback(end);
+  std::vector<std::size_t> order;
+  for (std::size_t k = 0; k < texts.size(); ++k) order.push_back(k);
+  std::stable_sort(order.begin(), order.end(),
+                   [&](std::size_t a, std::size_t b) { return texts[a].at < texts[b].at; });
+  const std::size_t first = texts.empty() ? end : std::min(end, texts[order[0]].at);
+  const std::string tail = TexFile.Text().substr(first);
+  TexFile.Rollback(first);
+  std::size_t from = first;
+  for (const std::size_t k : order) {
+    const LaterText& t = texts[k];
+    const LabelPlace& p = places[k];
+    const bool inside = t.at != std::string::npos;
+    const std::size_t at = inside ? t.at : end;
+    TexFile.Write(std::string_view(tail).substr(from - first, at - from));
+    from = at;
+    const double ox = inside ? t.ox : 0, oy = inside ? t.oy : 0;
+    PutAt(t.content, p.x - ox, p.y - oy);
+    if (p.leader) DrawLine(p.x1 - ox, p.y1 - oy, p.x2 - ox, p.y2 - oy);
+  }
+  TexFile.Write(std::string_view(tail).substr(from - first));
 }
 
 void PutTrussSupportLetters(LabelPlaces& places, double leftReach) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
@@ -14,6 +15,7 @@
 #include "figures/framekit.h"
 
 class LabelPlaces;
+struct LabelPlace;
 
 /// A text of a figure written once the rest of it is drawn: its \put
 /// content ("{\small \Blue{$\vec P$}}") and the \put points to try, the
@@ -28,6 +30,10 @@ struct LaterText {
   double ax = 0, ay = 0, tx = 0, ty = 0;
   bool leader = false;
   double lx = 0, ly = 0;
+  /// Where in the main file the text belongs when it is not written at the
+  /// end (the inside of a load's own picture, whose origin is (ox, oy)).
+  std::size_t at = std::string::npos;
+  double ox = 0, oy = 0;
 };
 
 /// The angle, in whole degrees, that a digit 1, 2, 3 stands for: 15·d + 15
@@ -124,11 +130,18 @@ FigureBox InclinedLinkBox(double x, double y, int degrees, bool hanging);
 /// touches it, else at the cheapest; each becomes part of the figure, with a
 /// little room kept around it. Places other than the usual one keep right
 /// of `left` and between the heights `bottom` and `top` (a picture's edges,
-/// the text and frame around it).
-void PutLaterTexts(LabelPlaces& drawn, const std::vector<LaterText>& texts,
-                   double left = -std::numeric_limits<double>::infinity(),
-                   double bottom = -std::numeric_limits<double>::infinity(),
-                   double top = std::numeric_limits<double>::infinity());
+/// the text and frame around it). Returns where each text went (its \put
+/// point and leader), in the order of `texts`.
+std::vector<LabelPlace> PutLaterTexts(LabelPlaces& drawn, const std::vector<LaterText>& texts,
+                                      double left = -std::numeric_limits<double>::infinity(),
+                                      double bottom = -std::numeric_limits<double>::infinity(),
+                                      double top = std::numeric_limits<double>::infinity());
+
+/// The texts placed by PutLaterTexts since `end` (the end of the figure's
+/// drawing) moved to where they belong: a text with its place `at` is
+/// written there, in the coordinates of its own picture.
+void MoveLaterTexts(std::size_t end, const std::vector<LaterText>& texts,
+                    const std::vector<LabelPlace>& places);
 
 /// The letters "$A$" at the fixed hinge (node TrussSupportB, "hing") and
 /// "$B$" at the other support (node TrussSupportA), beside their boxes; the
