@@ -5,13 +5,18 @@
 #include <cstdlib>
 #include <numbers>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "figures/arcs.h"
 #include "figures/figstate.h"
+#include "figures/free_place.h"
 #include "figures/hatching.h"
+#include "figures/picture_ink.h"
 #include "figures/primitives.h"
 #include "figures/vectors.h"
 #include "shell/error.h"
+#include "shell/texout/channel.h"
 #include "shell/texout/fractions.h"
 #include "shell/texout/numfmt.h"
 #include "shell/texout/writers.h"
@@ -155,34 +160,117 @@ void DrawMomentsMK(const std::optional<FigureBox>& keepOff) {
   PutLabel("$K$", PointX[7] - 5, PointY[7] - 5 * FrameQSignY - 3);
 }
 
+namespace {
+
+// The angle marks at the frame's slope points: a dashed ray, the arc and
+// where its name stands first, by the arc's middle.
+struct AngleBox {
+  const char* name;
+  double rayX, rayAngle, rayLen;
+  double r, from, to;
+  const char* label;
+  double ox, oy;
+};
+constexpr AngleBox kAngleBoxes[] = {
+    {"uleftalf", -1, kPi, 12, 9, kPi, 2 * kPi / 3, "\\alpha ", -1, 0},
+    {"urightalf", 1, 0, 11, 9, 0, kPi / 3, "\\alpha ", 2, 0},
+    {"dleftalf", -1, kPi, 11, 9, kPi, 4 * kPi / 3, "\\alpha", -3, 2},
+    {"drightalf", 1, 0, 11, 8, -kPi / 3, 0, "\\alpha", 1, 0},
+};
+
+}  // namespace
+
+FigureInk InkOfOpenFigure(double x, double y) {
+  FigureInk f;
+  const std::string& written = TexFile.Text();
+  const std::size_t begin = OpenPictureStart(written, OpenPictures);
+  if (begin == std::string::npos) return f;
+  f.ink = FreePlaceFinder(UnitLengthAt(written, begin));
+  ReadPictureInk(written, begin, written.size(), f.ink);
+  if (OpenPictures >= 2) f.x = x, f.y = y;
+  return f;
+}
+
+std::pair<double, double> ClearPut(FigureInk& f, const std::string& content,
+                                   const std::vector<std::pair<double, double>>& puts) {
+  const TextShape shape = ShapeOfPutText(content, f.ink.PtPerUnit());
+  const auto written = [](double v) { return std::nearbyint(v * 100) / 100; };
+  std::vector<PlaceCandidate> tried;
+  for (const auto& [px, py] : puts) {
+    tried.push_back(
+        {f.x + written(px), f.y + written(py), 0.01 * static_cast<double>(tried.size())});
+  }
+  const PlaceCandidate& c = tried[f.ink.Choose(shape, tried)];
+  return {c.x - f.x, c.y - f.y};
+}
+
+std::vector<std::pair<double, double>> ArcNamePuts(double r, double from, double to, double ox,
+                                                   double oy, bool offBisector) {
+  const double m = (from + to) / 2;
+  std::vector<std::pair<double, double>> puts;
+  for (const double out : {3.0, 4.5, 6.0, 7.5, 9.0, 10.5}) {
+    puts.push_back({-2.5 + (r + out) * std::cos(m) + ox, -1.5 + (r + out) * std::sin(m) + oy});
+  }
+  // A narrow angle may leave room only off its bisector, nearer one side.
+  if (!offBisector) return puts;
+  for (const double out : {4.5, 6.0, 7.5, 9.0, 10.5, 12.0, 13.5}) {
+    for (const double t : {0.4, 0.6, 0.3, 0.7, 0.2, 0.8}) {
+      const double a = from + t * (to - from);
+      puts.push_back({-2.5 + (r + out) * std::cos(a) + ox, -1.5 + (r + out) * std::sin(a) + oy});
+    }
+  }
+  return puts;
+}
+
+std::vector<std::pair<double, double>> BesideArrowPuts(const PlaceBox& b, double tx, double ty) {
+  const double len = std::hypot(tx, ty), ux = tx / len, uy = ty / len;
+  const double hw = (b.x1 - b.x0) / 2, hh = (b.y1 - b.y0) / 2;
+  const double cx = (b.x0 + b.x1) / 2, cy = (b.y0 + b.y1) / 2;
+  const double off = hw * std::fabs(uy) + hh * std::fabs(ux) + 1.5;
+  const double past = hw * std::fabs(ux) + hh * std::fabs(uy) + 1.5;
+  std::vector<std::pair<double, double>> puts;
+  for (const double extra : {0.0, 2.0, 4.0}) {
+    for (const double t : {0.75, 0.6, 0.9, 0.45, 1.0, 0.3, 0.15}) {
+      for (const int s : {1, -1}) {
+        puts.push_back(
+            {t * tx - s * (off + extra) * uy - cx, t * ty + s * (off + extra) * ux - cy});
+      }
+    }
+    puts.push_back({tx + (past + extra) * ux - cx, ty + (past + extra) * uy - cy});
+  }
+  return puts;
+}
+
+namespace {
+
+// A label's \put content as PutLabel writes it.
+std::string LabelContent(const std::string& text) {
+  return "{\\scriptsize " + LabelColor + "{" + text + "}}";
+}
+
+}  // namespace
+
 void PutAngleBoxes() {
   const int r2 = FrameSegs[4], r4 = FrameSegs[5];
-  if (FrameSlopeCase == 1 || FrameSlopeCase == 2) {
-    PutBoxAtPoint(2, r2 > 0 ? "urightalf" : "drightalf");
-  }
-  if (FrameSlopeCase == 2 || FrameSlopeCase == 3) {
-    PutBoxAtPoint(5, r4 > 0 ? "uleftalf" : "dleftalf");
-  }
+  const auto put = [](int i, const AngleBox& b) {
+    PutBoxAtPoint(i, b.name);
+    // The name apart from the box, clear of a couple drawn by the slope.
+    FigureInk f = InkOfOpenFigure(0, 0);
+    const std::string text = std::string("$") + b.label + "$";
+    const auto [x, y] =
+        ClearPut(f, LabelContent(text),
+                 ArcNamePuts(b.r, b.from, b.to, PointX[i] + b.ox, PointY[i] + b.oy, false));
+    PutLabel(text, x, y);
+  };
+  if (FrameSlopeCase == 1 || FrameSlopeCase == 2) put(2, kAngleBoxes[r2 > 0 ? 1 : 3]);
+  if (FrameSlopeCase == 2 || FrameSlopeCase == 3) put(5, kAngleBoxes[r4 > 0 ? 0 : 2]);
 }
 
 void DefineAngleBoxes() {
-  struct AngleBox {
-    const char* name;
-    double rayX, rayAngle, rayLen;
-    double r, from, to;
-    const char* label;
-    double ox, oy;
-  };
-  const AngleBox boxes[] = {
-      {"uleftalf", -1, kPi, 12, 9, kPi, 2 * kPi / 3, "\\alpha ", -1, 0},
-      {"urightalf", 1, 0, 11, 9, 0, kPi / 3, "\\alpha ", 2, 0},
-      {"dleftalf", -1, kPi, 11, 9, kPi, 4 * kPi / 3, "\\alpha", -3, 2},
-      {"drightalf", 1, 0, 11, 8, -kPi / 3, 0, "\\alpha", 1, 0},
-  };
-  for (const AngleBox& b : boxes) {
+  for (const AngleBox& b : kAngleBoxes) {
     BeginSbox(b.name);
     DrawDashedRay(3, b.rayX, 0, b.rayAngle, b.rayLen, 0.5);
-    DrawAngleArc(0, b.label, b.ox, 0, 0, b.from, b.to, b.r, b.oy);
+    DrawArc(0, 0, 0, b.from, b.to, b.r);
     EndSboxPic();
   }
 }
@@ -221,20 +309,26 @@ void DrawInclinedLoad(int i, int sx, int sy, int k, const std::optional<FigureBo
   if (row >= 0) DrawRedForceStroke(0, 0, std::atan2(tipY, tipX), len);
   DrawDashedRay(4, 0, 0, (1 - sx) * kPi / 2, 11, 0.5);
   SetLineWidth(1);
+  // The arc and where its name stands first: by the arc's middle.
+  double a1 = 0, a2 = theta, r = 8, ox = 3, oy = 0;
   int column = 0;
-  if (sx == 1 && sy == 1) {
-    DrawAngleArc(0, angleName, 3, 0, 0, 0, theta, 8, 0);
-    column = 0;
-  } else if (sx == -1 && sy == 1) {
-    DrawAngleArc(0, angleName, 0, 0, 0, kPi, kPi - theta, 9, 0);
-    column = 2;
+  if (sx == -1 && sy == 1) {
+    a1 = kPi, a2 = kPi - theta, r = 9, ox = 0, column = 2;
   } else if (sx == 1 && sy == -1) {
-    DrawAngleArc(0, angleName, 4, 0, 0, 0, -theta, 9, -1);
-    column = 1;
-  } else {
-    DrawAngleArc(0, angleName, -2, 0, 0, kPi, kPi + theta, 9, 0);
-    column = 3;
+    a2 = -theta, r = 9, ox = 4, oy = -1, column = 1;
+  } else if (sx != 1 || sy != 1) {
+    a1 = kPi, a2 = kPi + theta, r = 9, ox = -2, column = 3;
   }
+  DrawArc(0, 0, 0, a1, a2, r);
+  // The names where they stood unless ink touches them there: the angle's
+  // farther out along its bisector, the load's beside its arrow's far part.
+  // The frame's bar through the load's point is horizontal at every use
+  // and may be drawn after the load.
+  FigureInk f = InkOfOpenFigure(PointX[i], PointY[i]);
+  f.ink.Stroke(f.x - 40, f.y, f.x + 40, f.y);
+  const std::string arcName = "$" + angleName + "$";
+  const auto [nx, ny] = ClearPut(f, LabelContent(arcName), ArcNamePuts(r, a1, a2, ox, oy, false));
+  PutLabel(arcName, nx, ny);
   if (row >= 0) {
     LabelPlace p = kInclinedLabels[row][column];
     // A \vec letter's box from its point; past the tip it stands beside it,
@@ -245,8 +339,16 @@ void DrawInclinedLoad(int i, int sx, int sy, int k, const std::optional<FigureBo
              y - 0.5 < keepOff->y1 && keepOff->y0 < y + 7.5;
     };
     if (meets(p)) p = {tipX + (sx > 0 ? 2 : -9), tipY - 4};
-    PutLabel(std::string("$\\vec ") + FrameLoadNames.at(static_cast<std::size_t>(k - 1)) + "$", p.x,
-             p.y);
+    const std::string letter =
+        std::string("$\\vec ") + FrameLoadNames.at(static_cast<std::size_t>(k - 1)) + "$";
+    if (keepOff) f.ink.Area(keepOff->x0, keepOff->y0, keepOff->x1, keepOff->y1);
+    const std::string content = LabelContent(letter);
+    std::vector<std::pair<double, double>> puts{{p.x, p.y}};
+    const std::vector<std::pair<double, double>> beside =
+        BesideArrowPuts(ShapeOfPutText(content, f.ink.PtPerUnit()).Bounds(), tipX, tipY);
+    puts.insert(puts.end(), beside.begin(), beside.end());
+    const auto [lx, ly] = ClearPut(f, content, puts);
+    PutLabel(letter, lx, ly);
   }
   EndSboxPic();
 }

@@ -9,7 +9,11 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
+#include "figures/free_place.h"
 #include "figures/geometry.h"
 #include "shell/state.h"
 
@@ -17,6 +21,34 @@
 struct FigureBox {
   double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
 };
+
+/// The ink of the figure drawn so far in the main file, read as latex sets
+/// it, for the texts of the picture open innermost: (x, y) is that picture's
+/// origin in the ink's coordinates, the \put point given when it is nested
+/// in the figure, (0, 0) when it is the only picture open (a figure whose
+/// body is written before its opening gives that picture's ink alone).
+struct FigureInk {
+  FreePlaceFinder ink;
+  double x = 0, y = 0;
+};
+/// FigureInk of the picture open innermost, nested at (x, y) when another is open.
+FigureInk InkOfOpenFigure(double x, double y);
+/// Of the \put points given (in the innermost picture's coordinates), the one
+/// where a text of that \put content ("{\scriptsize $\beta$}") meets least
+/// ink, the first of equal ones; the text there becomes ink.
+std::pair<double, double> ClearPut(FigureInk& f, const std::string& content,
+                                   const std::vector<std::pair<double, double>>& puts);
+/// \put points of an arc's name (a \scriptsize letter) for the arc of radius r
+/// about the origin from `from` to `to` (radians): by its middle, moved by
+/// (ox, oy), as DrawAngleArc writes it, then farther out along the bisector
+/// and, with offBisector, nearer either side (where the sides' own lines
+/// are all the ink to keep off).
+std::vector<std::pair<double, double>> ArcNamePuts(double r, double from, double to, double ox,
+                                                   double oy, bool offBisector);
+/// \put points of a text whose box about its \put point is b, beside the
+/// arrow from the origin to (tx, ty): by its far part on either side, then
+/// by its near part, then past its tip.
+std::vector<std::pair<double, double>> BesideArrowPuts(const PlaceBox& b, double tx, double ty);
 
 /// Load names by k = 1..3: "P", "Q", "F".
 extern const std::array<const char*, 3> FrameLoadNames;

@@ -1358,8 +1358,7 @@ bool LetterInkNoted(int tab, int problem) {
   // The problem types whose figures still let ink touch a letter somewhere
   // in the catalogue: (tab, problem). Mended types leave the list.
   static const std::set<std::pair<int, int>> kNoted = {
-      {2, 4}, {2, 21}, {2, 26}, {5, 2}, {5, 3}, {5, 4}, {5, 6}, {5, 7},
-      {5, 8}, {5, 9}, {5, 11}, {6, 7}, {7, 19}, {7, 30},
+      {2, 4}, {2, 21}, {2, 26}, {5, 6}, {6, 7}, {7, 19}, {7, 30},
   };
   return kNoted.count({tab, problem}) > 0;
 }

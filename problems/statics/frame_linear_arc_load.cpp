@@ -6,6 +6,7 @@
 #include <numbers>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "figures/arcs.h"
 #include "figures/bars.h"
@@ -15,6 +16,7 @@
 #include "figures/hatching.h"
 #include "figures/primitives.h"
 #include "figures/vectors.h"
+#include "problems/statics/label_places.h"
 #include "problems/statics/statics_helpers.h"
 #include "shell/numeric.h"
 #include "shell/state.h"
@@ -49,6 +51,22 @@ struct Frame {
 };
 
 Frame g;
+
+// q_2, O and E are written once the whole figure is drawn (the supports, the
+// angle's mark at B), each at its place when clear, else at the nearest clear
+// one by what it names.
+std::vector<LaterText> gLater;
+
+// \put points of a letter on rings round the point (x, y), 16 directions each.
+void AddPutsAround(LaterText& t, double x, double y) {
+  for (const double ring : {7.0, 9.0, 11.0}) {
+    for (int k = 0; k < 16; ++k) {
+      const double a = k * kPi / 8;
+      // From the letter's middle, about 2.5 right of and 2 over its point.
+      t.puts.push_back({x + ring * std::cos(a) - 2.5, y + ring * std::sin(a) - 2});
+    }
+  }
+}
 
 int P(int k) {
   const int p[] = {VariantParam1, VariantParam2, VariantParam3, VariantParam4,
@@ -185,8 +203,16 @@ void Statics09DrawArcLoad(int alpha, int radial, int sense) {
   }
   DrawArc(0, X(kO), Y(kO), g.phi0, g.phi0 + a, r + d);
   const double mid = g.phi0 + a / 2;
-  PutLabel("$q_2$", X(kO) + (r + 12.5 * radial) * std::cos(mid),
-           Y(kO) + (r + 12.5 * radial) * std::sin(mid));
+  // By the arrows' ends, at their middle first, else farther along or out.
+  LaterText q2{"{\\scriptsize " + LabelColor + "{$q_2$}}", {}};
+  for (const double out : {12.5, 15.0, 17.5}) {
+    for (const double t : {0.5, 0.4, 0.6, 0.3, 0.7, 0.2, 0.8}) {
+      const double phi = g.phi0 + t * a;
+      q2.puts.push_back(
+          {X(kO) + (r + out * radial) * std::cos(phi), Y(kO) + (r + out * radial) * std::sin(phi)});
+    }
+  }
+  gLater.push_back(q2);
   TexWrite("}");
   SetLineWidth(1);
   if (P(5) <= 6) {
@@ -214,14 +240,17 @@ void PutLabelO(int p3) {
     return std::fabs(x - ox) < 7 && std::fabs(y - oy) < 6;
   };
   const double away = -9 + 10 * (p3 - 1), toward = p3 == 1 ? 1 : -9;
+  LaterText o{"{\\scriptsize " + LabelColor + "{$O$}}", {}};
   for (const auto& [dx, dy] : {std::pair{away, 2.0}, std::pair{away, -8.0},
                                std::pair{toward, -8.0}, std::pair{toward, 2.0}}) {
     const double x = X(kO) + dx, y = Y(kO) + dy;
     if (meets(x, y, g.q1x, g.q1y) || meets(x, y, g.ax, g.ay)) continue;
-    PutLabel("$O$", x, y);
-    return;
+    o.puts.push_back({x, y});
   }
-  PutLabelAt("$O$", kO, away, 2);
+  if (o.puts.empty()) o.puts.push_back({X(kO) + away, Y(kO) + 2});
+  // Else the nearest clear place round the centre, off the hinge there.
+  AddPutsAround(o, X(kO), Y(kO));
+  gLater.push_back(o);
 }
 
 void DrawSupports() {
@@ -292,15 +321,19 @@ void DrawFigure() {
   PutLabelAt("$B$", kB, -9, -9);
   PutLabelAt("$C$", kC, -8, 2 - 13 * (2 - p2));
   PutLabelAt("$D$", kD, 3 - 12 * (p4 - 1), -9 * (p2 - 1));
-  if (g.verticalDE) {
-    PutLabelAt("$E$", kE, 3, p2 == 2 ? -9 : 2);
-  } else {
-    PutLabelAt("$E$", kE, 3 + 11 * (p4 - 2), 2);
-  }
+  gLater.clear();
+  LaterText e{"{\\scriptsize " + LabelColor + "{$E$}}",
+              {{X(kE) + (g.verticalDE ? 3 : 3 + 11 * (p4 - 2)),
+                Y(kE) + (g.verticalDE && p2 == 2 ? -9 : 2)}}};
+  AddPutsAround(e, X(kE), Y(kE));
   Statics09DrawArcLoad(g.alpha, 3 - 2 * p3, p5 <= 4 ? 1 : -1);
   DrawSupports();
   PutLabelO(p3);
   PutBox(p2 == 1 ? "ugn" : "ugv", X(kB), Y(kB));
+  gLater.push_back(e);
+  LabelPlaces drawn = LabelPlaces::OfWrittenPicture();
+  PutLaterTexts(drawn, gLater);
+  gLater.clear();
   EndPicture();
 }
 

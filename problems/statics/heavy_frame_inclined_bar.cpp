@@ -89,6 +89,10 @@ void Statics04Variant() {
   const int barEnd = HingeAtFirst() ? (lastBelow ? 0 : 6) : (firstBelow ? 0 : 1);
   std::optional<FigureBox> bar;
   if (barEnd != 0) bar = InclinedLinkBox(PointX[barEnd], PointY[barEnd], FrameGamma, false);
+  // The fixed hinge before the loads: Q's letter keeps off it.
+  const int hinge = HingeAtFirst() ? 1 : 6;
+  (HingeAtFirst() ? firstBelow : lastBelow) ? PutUpHinge(PointX[hinge], PointY[hinge])
+                                            : PutFixedHinge(PointX[hinge], PointY[hinge]);
   DrawForcePN();
   DrawMomentsMK(bar);
 
@@ -96,11 +100,9 @@ void Statics04Variant() {
     DrawInclinedLink(PointX[i], PointY[i], FrameGamma, false, "\\gamma");
   };
   if (HingeAtFirst()) {
-    firstBelow ? PutUpHinge(PointX[1], PointY[1]) : PutFixedHinge(PointX[1], PointY[1]);
     lastBelow ? Statics04PutUpInclinedBar(6) : standingBar(6);
   } else {
     firstBelow ? Statics04PutUpInclinedBar(1) : standingBar(1);
-    lastBelow ? PutUpHinge(PointX[6], PointY[6]) : PutFixedHinge(PointX[6], PointY[6]);
   }
   PutAngleBoxes();
   SetLineWidth(9);

@@ -297,6 +297,11 @@ Box BoxAround(double cx, double cy, double halfWidth, double halfHeight) {
 // link's number keep clear of them.
 std::vector<Box> gLoadLabels;
 
+// The loads' letters and the angles' numbers, written once the links and
+// supports are drawn: each at its place when clear, else at the nearest
+// clear one by its arrow or arc.
+std::vector<LaterText> gLater;
+
 void NoteLoadLabel(double x, double y) { gLoadLabels.push_back({x - 0.5, y - 1, x + 8.5, y + 10}); }
 
 bool MeetsLoadLabel(const Box& label) {
@@ -357,8 +362,25 @@ void Statics02PutAngleMark(int point, int code, bool isAlpha) {
       isAlpha ? "\\alpha" : Str(std::fabs(a2 - a1) / kDegree, 6, 0) + "\\!^\\circ";
   const double w = isAlpha ? 2 : 5;
   const double wedge = std::fabs(a2 - a1);
+  const std::string content = "{\\scriptsize " + LabelColor + "{$" + text + "$}}";
+  // Farther out by the arc where the places below are touched (a link, a
+  // support's hatching drawn later), with room to spare beside the links:
+  // a number pressed against one reads as its end.
+  const auto laterPlaces = [&](std::vector<std::pair<double, double>> puts) {
+    const std::pair<int, int> links[] = {{1, 2}, {2, 4}, {3, 4}};
+    for (const auto& [px, py] : ArcNamePuts(10, a1, a2, x, y, true)) {
+      const Box box{px + 2.5 - w - 1, py + 1.5 - w / 2 - 1.5, px + 2.5 + w + 2.5 + 1,
+                    py + 1.5 - w / 2 + 6.5};
+      const bool offLinks = std::none_of(std::begin(links), std::end(links), [&](const auto& l) {
+        return SegmentMeets(box, PointX[l.first], PointY[l.first], PointX[l.second],
+                            PointY[l.second]);
+      });
+      if (offLinks) puts.push_back({px + 2.5 - w, py + 1.5 - w / 2});
+    }
+    gLater.push_back({content, puts});
+  };
   if (isAlpha || wedge > 50 * kDegree) {
-    PutLabel("$" + text + "$", x - w + (w + 11) * std::cos(m), y - w / 2 + (w + 11) * std::sin(m));
+    laterPlaces({{x - w + (w + 11) * std::cos(m), y - w / 2 + (w + 11) * std::sin(m)}});
     return;
   }
   // A wedge of 30 or 45 degrees is too narrow for a number on its bisector:
@@ -390,7 +412,9 @@ void Statics02PutAngleMark(int point, int code, bool isAlpha) {
       break;
     }
   }
-  PutLabel("$" + text + "$", chosen[0] - w, chosen[1] - w / 2);
+  std::vector<std::pair<double, double>> puts{{chosen[0] - w, chosen[1] - w / 2}};
+  for (const auto& q : places) puts.push_back({q[0] - w, q[1] - w / 2});
+  laterPlaces(puts);
 }
 
 void Statics02DrawVerticalLoad(int point, int dir, char letter, double shift, double labelShift) {
@@ -407,7 +431,13 @@ void Statics02DrawVerticalLoad(int point, int dir, char letter, double shift, do
     lx = across;
   }
   NoteLoadLabel(lx, ly);
-  PutBlueLabel(std::string("$\\vec ") + letter + " $", lx, ly);
+  gLater.push_back({std::string("{\\small \\Blue{$\\vec ") + letter + " $}}",
+                    {{lx, ly}, {across, ly}},
+                    true,
+                    x,
+                    y + shift,
+                    0,
+                    15.0 * dir});
 }
 
 void Statics02DrawHorizontalLoad(int point, int dir, char letter) {
@@ -419,7 +449,14 @@ void Statics02DrawHorizontalLoad(int point, int dir, char letter) {
   const int code = point == kJoint2 ? gChain.d1 : gChain.d2;
   const double yo = code >= 9 ? 4 : -9;
   NoteLoadLabel(x + 7 * dir - 3 + shift, y + yo - 2);
-  PutBlueLabel(std::string("$\\vec ") + letter + " $", x + 7 * dir - 3 + shift, y + yo - 2);
+  // Across the arrow where a link or a support is on the usual side.
+  gLater.push_back({std::string("{\\small \\Blue{$\\vec ") + letter + " $}}",
+                    {{x + 7 * dir - 3 + shift, y + yo - 2}, {x + 7 * dir - 3 + shift, y - yo - 8}},
+                    true,
+                    x + shift,
+                    y,
+                    15.0 * dir,
+                    0});
 }
 
 // A link's number: at the place its offset (dx, dy) from the link's middle
@@ -488,7 +525,8 @@ void DrawFigure() {
   // The weight's letter stands 29 under its joint, 4 under the weight.
   const double depth =
       WeightHangs() ? std::max(6.0, 31 - PointY[JointPoint(c.loadedJoint)]) : 6;
-  BeginPicture(59, PictureHeight + 19 + depth, -20, -depth);
+  const double top = PictureHeight + 19;
+  BeginPicture(59, top + depth, -20, -depth);
   // The loads first: the angles' numbers and the links' keep off their letters.
   gLoadLabels.clear();
   DrawLoads();
@@ -518,6 +556,11 @@ void DrawFigure() {
     }
   }
 
+  LabelPlaces drawn = LabelPlaces::OfWrittenPicture();
+  // Within the picture, and no lower than 10 under its foot: the data
+  // line's letters stand 11.5 under it.
+  PutLaterTexts(drawn, gLater, -20, -depth - 9.5, top);
+  gLater.clear();
   // The numbers last, with the whole figure drawn: they keep off all of it.
   LabelPlaces places = LabelPlaces::OfWrittenPicture();
   for (const auto& [a, b] : {std::pair{1, 2}, std::pair{2, 4}, std::pair{3, 4}}) {

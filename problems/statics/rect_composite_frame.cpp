@@ -2,7 +2,9 @@
 #include "problems/statics/rect_composite_frame.h"
 
 #include <cmath>
+#include <cstddef>
 #include <string>
+#include <vector>
 
 #include "figures/bars.h"
 #include "figures/dimensions.h"
@@ -10,10 +12,12 @@
 #include "figures/framekit.h"
 #include "figures/geometry.h"
 #include "figures/primitives.h"
+#include "problems/statics/label_places.h"
 #include "problems/statics/statics_helpers.h"
 #include "shell/numeric.h"
 #include "shell/state.h"
 #include "shell/texout/answers.h"
+#include "shell/texout/channel.h"
 #include "shell/texout/numfmt.h"
 #include "shell/texout/writers.h"
 
@@ -78,6 +82,10 @@ void Statics08ApplyLoads() {
   }
 }
 
+// The loads' names, written once the frame, its supports and letters are
+// drawn.
+std::vector<LaterText> gLater;
+
 // P (k = 1) or Q (k = 2) at point i, its arrow at its printed angle, the
 // angle against a horizontal ray and the label off its tip.
 void Statics08DrawLoadArrow(int i, int sx, int sy, int k) {
@@ -91,7 +99,7 @@ void Statics08DrawLoadArrow(int i, int sx, int sy, int k) {
   double lx = sx > 0 ? (a >= 45 ? 0 : 3) : -10, ly = sy > 0 ? 10 : -15;
   if (a >= 60 && sy > 0) lx = sx > 0 ? 10 : -16, ly = 14;
   if (a >= 60 && sy < 0) lx = sx > 0 ? -7 : 1;
-  DrawAngledLoad(i, sx, sy, len, 11, k, lx, ly);
+  DrawAngledLoad(i, sx, sy, len, 11, k, lx, ly, &gLater);
 }
 
 // The couple on the member i-j: "vmomentp" on a horizontal member, else
@@ -359,6 +367,8 @@ void Statics08Variant(std::uint8_t /*kind*/) {
   // clear of the data line and the box's frame below, and its height the
   // hinges and load letters above the frame clear of the heading.
   WritePictureHoldingInk(112, 116, -58, -25, [&] {
+    const std::size_t body = TexFile.Mark();
+    gLater.clear();
     for (int i = 1; i <= 7; ++i) PointForceX[i] = PointForceY[i] = 0;
     Statics08ApplyLoads();
     DrawLoads();
@@ -370,6 +380,11 @@ void Statics08Variant(std::uint8_t /*kind*/) {
     DrawBarFromHinge(5, 4);
     DrawSupportsAndLetters(scheme, n);
     SetLineWidth(3);
+    // Each load's names go back into its own picture.
+    const std::size_t end = TexFile.Mark();
+    LabelPlaces drawn = LabelPlaces::OfWrittenSince(body);
+    MoveLaterTexts(end, gLater, PutLaterTexts(drawn, gLater));
+    gLater.clear();
   });
   ScalePoints(n);
   if (Level == 1) FrameRho = 0;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "figures/bars.h"
 #include "figures/boxkit.h"
@@ -11,6 +12,7 @@
 #include "figures/primitives.h"
 #include "figures/solver.h"
 #include "figures/vectors.h"
+#include "problems/statics/label_places.h"
 #include "problems/statics/statics_helpers.h"
 #include "shell/numeric.h"
 #include "shell/state.h"
@@ -122,10 +124,27 @@ Centroid Statics11ComputeCentroid(const SpaceTrussConfig& t) {
   return c;
 }
 
-void Statics11PutBarNumber(int a, int b, int n) {
+// A bar's number under its middle, to the right of a rising bar and to the
+// left of a falling one, where the box's dashed edges and the other bars
+// leave that clear; else the nearest clear place beside the bar, nearer it
+// than any other bar.
+void Statics11PutBarNumber(LabelPlaces& places, int a, int b, int n) {
   const double mx = (X(a) + X(b)) / 2, my = (Y(a) + Y(b)) / 2;
   const double o = (X(b) - X(a)) * (Y(b) - Y(a)) >= 0 ? 1 : -8;
-  PutNonZeroNumberLn(mx + o / 2 + 1, my - 5.5, n);
+  const std::string content = "{\\scriptsize " + std::to_string(n) + "}";
+  const PlaceBox box = places.TextBounds(content);
+  const double cx = (box.x0 + box.x1) / 2, cy = (box.y0 + box.y1) / 2;
+  const LabelPlace first{mx + o / 2 + 1 + cx, my - 5.5 + cy};
+  // The side of the bar's left normal the first place is on.
+  const int side = (first.x - mx) * (Y(a) - Y(b)) + (first.y - my) * (X(b) - X(a)) >= 0 ? 1 : -1;
+  std::vector<LabelPlace> tried{first};
+  const std::vector<LabelPlace> beside = BesideMember(
+      X(a), Y(a), X(b), Y(b), side, (box.x1 - box.x0) / 2, (box.y1 - box.y0) / 2, true);
+  tried.insert(tried.end(), beside.begin(), beside.end());
+  const PlaceAnchor own{X(a), Y(a), X(b), Y(b)};
+  const LabelPlace p = places.PlaceText(content, tried, &own);
+  PutNonZeroNumberLn(p.x, p.y, n);
+  if (p.leader) DrawLine(p.x1, p.y1, p.x2, p.y2);
 }
 
 void Statics11DrawLoads(const SpaceTrussConfig& t) {
@@ -242,9 +261,16 @@ void Statics11Variant(std::uint8_t idx) {
     DrawJoint(t.j2);
     for (int k : {1, 2, 3, 5, 6}) PutFixedHingeAtPoint(t.second[static_cast<std::size_t>(k)]);
     Statics11DrawLoads(t);
+    // The numbers last, against the box's edges, the bars, hinges and loads.
+    LabelPlaces places = LabelPlaces::OfWrittenPicture();
+    for (int k = 1; k <= 6; ++k) {
+      places.AddMember(
+          X(t.first[static_cast<std::size_t>(k)]), Y(t.first[static_cast<std::size_t>(k)]),
+          X(t.second[static_cast<std::size_t>(k)]), Y(t.second[static_cast<std::size_t>(k)]));
+    }
     TexWrite("\\Blue{");
     for (int k = 1; k <= 6; ++k) {
-      Statics11PutBarNumber(t.first[static_cast<std::size_t>(k)],
+      Statics11PutBarNumber(places, t.first[static_cast<std::size_t>(k)],
                             t.second[static_cast<std::size_t>(k)], k);
     }
     TexWrite("}");

@@ -8,6 +8,7 @@
 #include <regex>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "figures/arcs.h"
@@ -15,6 +16,7 @@
 #include "figures/figstate.h"
 #include "figures/framekit.h"
 #include "figures/hatching.h"
+#include "figures/picture_ink.h"
 #include "figures/primitives.h"
 #include "figures/trusskit.h"
 #include "figures/trussstate.h"
@@ -41,7 +43,11 @@ std::array<double, 4> FramePrintedLengths() {
 }
 
 void DrawAngledLoad(int i, int sx, int sy, double len, double rayLen, int k, double lx, double ly,
+<<<<<<< HEAD
                     bool withLabel) {
+=======
+                    std::vector<LaterText>* later) {
+>>>>>>> j104b
   constexpr double kPi = std::numbers::pi;
   // The arrow leans at the printed angle itself, not at a \vector's slope.
   const double theta = FrameLoadAngle[k] * kPi / 180;
@@ -51,6 +57,7 @@ void DrawAngledLoad(int i, int sx, int sy, double len, double rayLen, int k, dou
   DrawRedForceStroke(0, 0, std::atan2(sy * std::sin(theta), sx * std::cos(theta)), len);
   DrawDashedRay(4, 0, 0, (1 - sx) * kPi / 2, rayLen, 0.5);
   const std::string text = std::string(" $ ") + FrameLoadAngleNames.at(name) + "$";
+<<<<<<< HEAD
   // Mode 0 draws the arc without its text.
   if (sx == 1) {
     DrawArcWithText(0, text, withLabel ? 2 : 0, 0, 0, 0, sy * theta, 10);
@@ -58,6 +65,51 @@ void DrawAngledLoad(int i, int sx, int sy, double len, double rayLen, int k, dou
     DrawArcWithText(0, text, withLabel ? 1 : 0, 0, 0, kPi, kPi - sy * theta, 10);
   }
   if (withLabel) PutLabel(std::string("$\\vec ") + FrameLoadNames.at(name) + "$", lx, ly);
+=======
+  constexpr double r = 10;
+  const double from = sx == 1 ? 0 : kPi, to = sx == 1 ? sy * theta : kPi - sy * theta;
+  const double m = (from + to) / 2;
+  DrawArc(0, 0, 0, from, to, r);
+  // The names at their places unless ink touches them there: the angle's
+  // farther out along its bisector, the load's beside its arrow's far part.
+  std::vector<std::pair<double, double>> puts{
+      sx == 1 ? std::pair{-5.5 + (r + 6.5) * std::cos(m), -2.5 + (r + 4.5) * std::sin(m)}
+              : std::pair{-2.5 + (r + 3) * std::cos(m), -1.5 + (r + 3) * std::sin(m)}};
+  const std::vector<std::pair<double, double>> out = ArcNamePuts(r, from, to, 0, 0, true);
+  puts.insert(puts.end(), out.begin() + 1, out.end());
+  const std::string arcContent = "{\\scriptsize " + text + "}";
+  const std::string letter = std::string("$\\vec ") + FrameLoadNames.at(name) + "$";
+  const std::string content = "{\\scriptsize " + LabelColor + "{" + letter + "}}";
+  const double tipX = sx * len * std::cos(theta), tipY = sy * len * std::sin(theta);
+  if (later) {
+    // Written by the caller once the figure is drawn, in its coordinates.
+    const double x = PointX[i], y = PointY[i];
+    for (auto& [px, py] : puts) px += x, py += y;
+    LaterText arcName{arcContent, puts};
+    arcName.leader = true;
+    arcName.lx = x + r * std::cos(m), arcName.ly = y + r * std::sin(m);
+    arcName.at = TexFile.Mark(), arcName.ox = x, arcName.oy = y;
+    later->push_back(arcName);
+    LaterText load{content, {{x + lx, y + ly}}, true, x, y, tipX, tipY};
+    load.at = arcName.at, load.ox = x, load.oy = y;
+    later->push_back(load);
+    EndSboxPic();
+    return;
+  }
+  // The members at the load's point, which may be drawn later, run along
+  // the lines through it.
+  FigureInk f = InkOfOpenFigure(PointX[i], PointY[i]);
+  f.ink.Stroke(f.x - 40, f.y, f.x + 40, f.y);
+  f.ink.Stroke(f.x, f.y - 40, f.x, f.y + 40);
+  const auto [ax, ay] = ClearPut(f, arcContent, puts);
+  PutScriptText(text, ax, ay);
+  std::vector<std::pair<double, double>> letterPuts{{lx, ly}};
+  const std::vector<std::pair<double, double>> beside =
+      BesideArrowPuts(ShapeOfPutText(content, f.ink.PtPerUnit()).Bounds(), tipX, tipY);
+  letterPuts.insert(letterPuts.end(), beside.begin(), beside.end());
+  const auto [px, py] = ClearPut(f, content, letterPuts);
+  PutLabel(letter, px, py);
+>>>>>>> j104b
   EndSboxPic();
 }
 
@@ -198,14 +250,115 @@ void DrawInclinedLink(double x, double y, int degrees, bool hanging, const std::
   const double from = hanging ? -g : -0.2, to = hanging ? 0.2 : g, m = (from + to) / 2;
   DrawArc(0, b.x, b.y, from, to, kLinkArc);
   const std::string name = "$" + angleName + "$";
-  if (degrees >= 45) {
-    PutScriptText(name, b.x - 2.5 + (kLinkArc + 3) * std::cos(m),
-                  b.y - 1.5 + (kLinkArc + 3) * std::sin(m));
-  } else {
-    // A flat link leaves no room for the name inside its angle: it stands
-    // beyond the base's end, clear of the ring at (x, y).
-    PutScriptText(name, x + 2, b.y + (hanging ? -2.2 : -1.3));
+  // A flat link leaves no room for the name inside its angle: it stands
+  // beyond the base's end, clear of the ring at (x, y).
+  const double beyondY = b.y + (hanging ? -2.2 : -1.3);
+  if (degrees < 45) {
+    PutScriptText(name, x + 2, beyondY);
+    return;
   }
+  // Inside the angle by its arc where the ring and the link leave it clear;
+  // else farther out along the bisector, or beyond the base's end.
+  const std::string content = "{\\scriptsize " + name + "}";
+  LabelPlaces drawn = LabelPlaces::OfWrittenPicture();
+  const PlaceBox box = drawn.TextBounds(content);
+  const double cx = (box.x0 + box.x1) / 2, cy = (box.y0 + box.y1) / 2;
+  std::vector<LabelPlace> tried;
+  for (const double r : {kLinkArc + 3, kLinkArc + 4.5, kLinkArc + 6, kLinkArc + 7.5}) {
+    tried.push_back({b.x - 2.5 + r * std::cos(m) + cx, b.y - 1.5 + r * std::sin(m) + cy});
+  }
+  for (const double down : {0.0, 1.0, 2.0}) {
+    tried.push_back({x + 2 + cx, beyondY + (hanging ? down : -down) + cy});
+  }
+  const LabelPlace p = drawn.PlaceText(content, tried);
+  PutScriptText(name, p.x, p.y);
+}
+
+std::vector<LabelPlace> PutLaterTexts(LabelPlaces& drawn, const std::vector<LaterText>& texts,
+                                      double left, double bottom, double top) {
+  std::vector<LabelPlace> placed(texts.size());
+  // A load's arrow is a thick stroke: texts keep its width off, not only
+  // its middle line.
+  for (const LaterText& t : texts) {
+    const double len = std::hypot(t.tx, t.ty);
+    if (!t.arrow || len == 0) continue;
+    const double nx = -t.ty / len * 0.6, ny = t.tx / len * 0.6;
+    for (const int s : {1, -1}) {
+      drawn.AddSegment(t.ax + s * nx, t.ay + s * ny, t.ax + t.tx + s * nx, t.ay + t.ty + s * ny);
+    }
+  }
+  // The names of angles first: a load's letter has more room by its arrow.
+  std::vector<const LaterText*> order;
+  for (const LaterText& t : texts) {
+    if (!t.arrow) order.push_back(&t);
+  }
+  for (const LaterText& t : texts) {
+    if (t.arrow) order.push_back(&t);
+  }
+  for (const LaterText* later : order) {
+    const LaterText& t = *later;
+    const PlaceBox b = drawn.TextBounds(t.content);
+    const double cx = (b.x0 + b.x1) / 2, cy = (b.y0 + b.y1) / 2;
+    std::vector<LabelPlace> centres;
+    // The usual place always; the others only within the heights given.
+    const auto add = [&](double px, double py) {
+      if (centres.empty() || (px + b.x0 >= left && py + b.y0 >= bottom && py + b.y1 <= top)) {
+        centres.push_back({px + cx, py + cy});
+      }
+    };
+    for (const auto& [px, py] : t.puts) add(px, py);
+    if (t.arrow) {
+      for (const auto& [px, py] : BesideArrowPuts(b, t.tx, t.ty)) add(t.ax + px, t.ay + py);
+    }
+    if (t.leader) {
+      const double hw = (b.x1 - b.x0) / 2, hh = (b.y1 - b.y0) / 2;
+      for (LabelPlace c : AroundPoint(t.lx, t.ly, hw, hh, 0, -1)) {
+        const double d = std::hypot(c.x - t.lx, c.y - t.ly);
+        if (d < std::hypot(hw, hh) + 4 || c.x - hw < left || c.y - hh < bottom || c.y + hh > top) {
+          continue;
+        }
+        const double ux = (c.x - t.lx) / d, uy = (c.y - t.ly) / d;
+        const double inBox = std::min(std::fabs(ux) > 1e-9 ? hw / std::fabs(ux) : 1e9,
+                                      std::fabs(uy) > 1e-9 ? hh / std::fabs(uy) : 1e9);
+        c.leader = true;
+        c.x1 = t.lx + 0.5 * ux, c.y1 = t.ly + 0.5 * uy;
+        c.x2 = c.x - (inBox + 0.5) * ux, c.y2 = c.y - (inBox + 0.5) * uy;
+        centres.push_back(c);
+      }
+    }
+    const LabelPlace p = drawn.PlaceText(t.content, centres);
+    placed[static_cast<std::size_t>(later - texts.data())] = p;
+    PutAt(t.content, p.x, p.y);
+    if (p.leader) DrawLine(p.x1, p.y1, p.x2, p.y2);
+    // The next keeps a little away, clear of an arrow over a letter too.
+    drawn.KeepClear(p.x + b.x0 - 1, p.y + b.y0 - 1, p.x + b.x1 + 1, p.y + b.y1 + 2);
+  }
+  return placed;
+}
+
+void MoveLaterTexts(std::size_t end, const std::vector<LaterText>& texts,
+                    const std::vector<LabelPlace>& places) {
+  TexFile.Rollback(end);
+  std::vector<std::size_t> order;
+  for (std::size_t k = 0; k < texts.size(); ++k) order.push_back(k);
+  std::stable_sort(order.begin(), order.end(),
+                   [&](std::size_t a, std::size_t b) { return texts[a].at < texts[b].at; });
+  const std::size_t first = texts.empty() ? end : std::min(end, texts[order[0]].at);
+  const std::string tail = TexFile.Text().substr(first);
+  TexFile.Rollback(first);
+  std::size_t from = first;
+  for (const std::size_t k : order) {
+    const LaterText& t = texts[k];
+    const LabelPlace& p = places[k];
+    const bool inside = t.at != std::string::npos;
+    const std::size_t at = inside ? t.at : end;
+    TexFile.Write(std::string_view(tail).substr(from - first, at - from));
+    from = at;
+    const double ox = inside ? t.ox : 0, oy = inside ? t.oy : 0;
+    PutAt(t.content, p.x - ox, p.y - oy);
+    if (p.leader) DrawLine(p.x1 - ox, p.y1 - oy, p.x2 - ox, p.y2 - oy);
+  }
+  TexFile.Write(std::string_view(tail).substr(from - first));
 }
 
 void PutTrussSupportLetters(LabelPlaces& places, double leftReach) {

@@ -2,15 +2,39 @@
 #pragma once
 
 #include <array>
-#include <initializer_list>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
+#include <limits>
 #include <span>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "figures/framekit.h"
 
 class LabelPlaces;
+struct LabelPlace;
+
+/// A text of a figure written once the rest of it is drawn: its \put
+/// content ("{\small \Blue{$\vec P$}}") and the \put points to try, the
+/// usual one first; for a load's letter, then the places beside its arrow
+/// from (ax, ay) to (ax + tx, ay + ty) (BesideArrowPuts); with a leader
+/// point, last the places round it on a short leader from it (the middle of
+/// a narrow angle's arc, where nothing else is clear).
+struct LaterText {
+  std::string content;
+  std::vector<std::pair<double, double>> puts;
+  bool arrow = false;
+  double ax = 0, ay = 0, tx = 0, ty = 0;
+  bool leader = false;
+  double lx = 0, ly = 0;
+  /// Where in the main file the text belongs when it is not written at the
+  /// end (the inside of a load's own picture, whose origin is (ox, oy)).
+  std::size_t at = std::string::npos;
+  double ox = 0, oy = 0;
+};
 
 /// The angle, in whole degrees, that a digit 1, 2, 3 stands for: 15·d + 15
 /// (30, 45, 60).
@@ -34,6 +58,7 @@ std::array<double, 4> FramePrintedLengths();
 /// towards the side of sx and sy (±1), a dashed reference ray of length
 /// rayLen towards the side of sx, the arc of radius 10 from the ray to the
 /// arrow labelled " $ \alpha$" (the load's angle name) and the label
+<<<<<<< HEAD
 /// "$\vec P$" (the load's name) at (lx, ly); without the two texts when
 /// withLabel is false (a figure that writes them once everything is drawn,
 /// the angle's name where AngledLoadAngleName puts it).
@@ -50,6 +75,13 @@ AngledLoadText AngledLoadAngleName(double x, double y, int sx, int sy, double de
 /// DrawForceArrow's red arrow without its label, which is placed once the
 /// whole figure is drawn (PutLabelByPoint), clear of what follows it.
 void DrawForceArrowUnlabeled(int dx, int dy, double value, double x, double y, double len);
+=======
+/// "$\vec P$" (the load's name) at (lx, ly), each moved where ink touches it
+/// there. With `later` given, the two names are not written but added to it,
+/// for PutLaterTexts once the whole figure is drawn.
+void DrawAngledLoad(int i, int sx, int sy, double len, double rayLen, int k, double lx, double ly,
+                    std::vector<LaterText>* later = nullptr);
+>>>>>>> j104b
 
 /// WriteEquilibriumEquations with each coefficient and constant through
 /// ZeroIfTiny: a term that is zero in theory is written "+0", not "-0".
@@ -111,6 +143,24 @@ void AddTrussLoadObstacles(LabelPlaces& places);
 void DrawInclinedLink(double x, double y, int degrees, bool hanging, const std::string& angleName);
 /// The box that DrawInclinedLink's drawing takes (its angle's name aside).
 FigureBox InclinedLinkBox(double x, double y, int degrees, bool hanging);
+
+/// Writes each text (those without an arrow first) at the first of its
+/// places where nothing of the figure drawn (and no text written before)
+/// touches it, else at the cheapest; each becomes part of the figure, with a
+/// little room kept around it. Places other than the usual one keep right
+/// of `left` and between the heights `bottom` and `top` (a picture's edges,
+/// the text and frame around it). Returns where each text went (its \put
+/// point and leader), in the order of `texts`.
+std::vector<LabelPlace> PutLaterTexts(LabelPlaces& drawn, const std::vector<LaterText>& texts,
+                                      double left = -std::numeric_limits<double>::infinity(),
+                                      double bottom = -std::numeric_limits<double>::infinity(),
+                                      double top = std::numeric_limits<double>::infinity());
+
+/// The texts placed by PutLaterTexts since `end` (the end of the figure's
+/// drawing) moved to where they belong: a text with its place `at` is
+/// written there, in the coordinates of its own picture.
+void MoveLaterTexts(std::size_t end, const std::vector<LaterText>& texts,
+                    const std::vector<LabelPlace>& places);
 
 /// The letters "$A$" at the fixed hinge (node TrussSupportB, "hing") and
 /// "$B$" at the other support (node TrussSupportA), beside their boxes; the

@@ -7,11 +7,14 @@
 #include <numbers>
 #include <string>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 #include "figures/arcs.h"
 #include "figures/bars.h"
 #include "figures/blocks.h"
 #include "figures/dimensions.h"
+#include "figures/framekit.h"
 #include "figures/hatching.h"
 #include "figures/primitives.h"
 #include "figures/vectors.h"
@@ -59,6 +62,25 @@ int P(int k) {
 
 std::string Letter(char c) { return std::string("$") + c + "$"; }
 
+// The angles' names and P's letter are written once the whole figure is.
+std::vector<LaterText> gLater;
+
+void DrawArcNamedLater(const std::string& text, double cx, double cy, double a1, double a2,
+                       double r) {
+  DrawArc(0, cx, cy, a1, a2, r);
+  const double m = (a1 + a2) / 2;
+  LaterText t{"{\\scriptsize " + text + "}",
+              {{cx - 5.5 + (r + 6.5) * std::cos(m), cy - 2.5 + (r + 4.5) * std::sin(m)}}};
+  const std::vector<std::pair<double, double>> out = ArcNamePuts(r, a1, a2, cx, cy, true);
+  t.puts.insert(t.puts.end(), out.begin() + 1, out.end());
+  gLater.push_back(t);
+}
+
+void DrawLoadLater(int dx, int dy, double x, double y, double len, double lx, double ly) {
+  DrawRedThickVector(dx, dy, x, y, len);
+  gLater.push_back({"{\\small \\Blue{$\\vec P$}}", {{lx, ly}}, true, x, y, dx * len, dy * len});
+}
+
 // The weightless rod from the ground to the body at (x, y): its hinge on
 // the ground, its angle to the horizontal marked there; phi runs from the
 // ground towards the body.
@@ -73,9 +95,9 @@ void Statics03DrawSupportRod(double x, double y) {
   PutFixedHinge(ox, oy);
   DrawLineTrimmedBoth(ox, oy, x, y - 1, 1.5);
   if (s == -1) {
-    DrawArcWithText(0, "$" + g.angleText + "^{\\circ}$", 2, ox, oy, 0, g.alpha, 12);
+    DrawArcNamedLater("$" + g.angleText + "^{\\circ}$", ox, oy, 0, g.alpha, 12);
   } else {
-    DrawArcWithText(0, "$" + g.angleText + "^{\\circ}$", 2, ox, oy, kPi - g.alpha, kPi, 12);
+    DrawArcNamedLater("$" + g.angleText + "^{\\circ}$", ox, oy, kPi - g.alpha, kPi, 12);
   }
   DrawLine(ox, oy, ox - 18 * s, oy);
   g.phi = s == -1 ? g.alpha : kPi - g.alpha;
@@ -105,8 +127,7 @@ void DrawBarOnBlock() {
   g.f = {0, static_cast<double>(-g.p)};
   if (v2 == 1) {
     g.f = {static_cast<double>(g.p), 0};
-    DrawRedThickVector(1, 0, g.c.x, g.c.y, 15);
-    PutBlueLabel("$\\vec P$", g.c.x + 15, g.c.y - 6);
+    DrawLoadLater(1, 0, g.c.x, g.c.y, 15, g.c.x + 15, g.c.y - 6);
   }
   FigureSpanX = g.d + 25;
   DimScale = 1;
@@ -118,7 +139,7 @@ void DrawBarOnBlock() {
   if (v4 != 4) {
     DrawVerticalDimension(-1, -1, g.h - 1, FigureSpanX);
   } else {
-    DrawArcWithText(0, "$30^{\\circ}$", 2, -1, -1, 0, kPi / 6, 12);
+    DrawArcNamedLater("$30^{\\circ}$", -1, -1, 0, kPi / 6, 12);
   }
   DrawHorizontalDimension(0, g.d, -14);
 }
@@ -155,17 +176,15 @@ void DrawBarOnRod() {
   PutBlueLabel("$A$", -10, 3);
   if (v2 == 1) {
     g.f = {static_cast<double>(g.p), 0};
-    DrawRedThickVector(1, 0, 2 * d, 2 * h, 14);
-    PutBlueLabel("$\\vec P$", 2 * d + 5, 2 * h - 10);
+    DrawLoadLater(1, 0, 2 * d, 2 * h, 14, 2 * d + 5, 2 * h - 10);
   } else {
     g.f = {0, static_cast<double>(-g.p)};
-    DrawRedThickVector(0, -1, 2 * d, 2 * h, 15);
-    PutBlueLabel("$\\vec P$", 2 * d + 3, 2 * h - 8);
+    DrawLoadLater(0, -1, 2 * d, 2 * h, 15, 2 * d + 3, 2 * h - 8);
   }
   FigureSpanX = d + 25;
   DimScale = 1;
-  if (v4 == 1) DrawArcWithText(0, "$45^{\\circ}$", 2, -1, -1, 0, kPi / 4, 12);
-  if (v4 == 4) DrawArcWithText(0, "$30^{\\circ}$", 2, -1, -1, 0, kPi / 6, 12);
+  if (v4 == 1) DrawArcNamedLater("$45^{\\circ}$", -1, -1, 0, kPi / 4, 12);
+  if (v4 == 4) DrawArcNamedLater("$30^{\\circ}$", -1, -1, 0, kPi / 6, 12);
 }
 
 // Shapes 3 to 6: vertical bar on a hinge A, held by an inclined rod DB.
@@ -193,24 +212,23 @@ void DrawPostOnRod(int shape) {
   DrawLineTrimmedBoth(xd, 0, d + 2 * s - 0.5, yb, 1.5);
   PutBlueLabel("$C$", d - 10, g.c.y);
   PutBlueLabel("$B$", d - 6 * s - 5, yb + 3);
-  DrawRedThickVector(3 - 2 * v2, 0, d + 15 * (v2 - 1), g.c.y, 15);
-  PutBlueLabel("$\\vec P$", d + 6, g.c.y + 1);
+  DrawLoadLater(3 - 2 * v2, 0, d + 15 * (v2 - 1), g.c.y, 15, d + 6, g.c.y + 1);
   if (P(4) != 4) return;
   switch (shape) {
     case 3:
-      DrawArcWithText(0, "$30^{\\circ}$", 2, xd, 0, 5 * kPi / 6, kPi, 12);
+      DrawArcNamedLater("$30^{\\circ}$", xd, 0, 5 * kPi / 6, kPi, 12);
       DrawLine(xd - 1, 0, xd - 14, 0);
       break;
     case 4:
-      DrawArcWithText(0, "$30^{\\circ}$", 2, xd, 0, 0, kPi / 6, 12);
+      DrawArcNamedLater("$30^{\\circ}$", xd, 0, 0, kPi / 6, 12);
       DrawLine(xd + 1, 0, xd + 14, 0);
       break;
     case 5:
-      DrawArcWithText(0, "$60^{\\circ}$", 2, xd, 0, 0, kPi / 3, 12);
+      DrawArcNamedLater("$60^{\\circ}$", xd, 0, 0, kPi / 3, 12);
       DrawLine(xd + 1, 0, xd + 14, 0);
       break;
     default:
-      DrawArcWithText(0, "$60^{\\circ}$", 2, xd, 0, 2 * kPi / 3, kPi, 12);
+      DrawArcNamedLater("$60^{\\circ}$", xd, 0, 2 * kPi / 3, kPi, 12);
       DrawLine(xd - 1, 0, xd - 14, 0);
       break;
   }
@@ -235,7 +253,7 @@ void DrawBeamOnIncline() {
   HatchSlopeFlag = P(3) != 1;
   DrawHatching(8, ex, ey, ca, sa, 4, 15);
   HatchSlopeFlag = false;
-  DrawArcWithText(0, "$" + g.angleText + "^{\\circ}$", 2, gx, gy, 0, g.alpha, 12);
+  DrawArcNamedLater("$" + g.angleText + "^{\\circ}$", gx, gy, 0, g.alpha, 12);
   DrawLine(gx, gy, gx + 14, gy);
   g.c = {g.ell / 2.0, 0};
   g.f = {0, static_cast<double>(-g.p)};
@@ -282,12 +300,11 @@ void DrawTriangle(int shape) {
   PutFixedHinge(l - xs, 9);
   Statics03DrawSupportRod(xs, 10);
   g.f = {static_cast<double>((3 - 2 * v2) * g.p), 0};
-  DrawRedThickVector(3 - 2 * v2, 0, g.c.x + 15 * (v2 - 1), g.c.y + 10, 15);
-  PutBlueLabel("$\\vec P$", g.c.x + 10, g.c.y + 10);
+  DrawLoadLater(3 - 2 * v2, 0, g.c.x + 15 * (v2 - 1), g.c.y + 10, 15, g.c.x + 10, g.c.y + 10);
   PutBlueLabel("$C$", g.c.x - 3, g.c.y + 12);
   PutBlueLabel(Letter(g.l1), -10, 8);
   PutBlueLabel(Letter(g.l2), l + 2, 12);
-  if (shape != 8) DrawArcWithText(0, "$30^{\\circ}$", 2, 0, 10, 0, kPi / 6, 12);
+  if (shape != 8) DrawArcNamedLater("$30^{\\circ}$", 0, 10, 0, kPi / 6, 12);
 }
 
 // Shapes 9 and 14: rectangular plate hung from a hinge A at its upper right
@@ -325,8 +342,7 @@ void DrawHungPlate(int shape) {
   g.f = {0, static_cast<double>(g.p)};
   g.c = {-w / 2, -hh};
   if (P(2) == 1) {
-    DrawRedThickVector(0, 1, w / 2, hh / 2 + 10, hh / 2 - 2);
-    PutBlueLabel("$\\vec P$", w / 2 + 1, hh / 2 + 17);
+    DrawLoadLater(0, 1, w / 2, hh / 2 + 10, hh / 2 - 2, w / 2 + 1, hh / 2 + 17);
   } else {
     g.f.y = -g.p;
   }
@@ -363,8 +379,7 @@ void DrawBentBar(int shape) {
     g.b = {-l, -hh};
   }
   g.f = {0, static_cast<double>((2 * v2 - 3) * g.p)};
-  DrawRedThickVector(0, 2 * v2 - 3, hh, top - 15 * (v2 - 1), 15);
-  PutBlueLabel("$\\vec P$", hh + 2, top - 11);
+  DrawLoadLater(0, 2 * v2 - 3, hh, top - 15 * (v2 - 1), 15, hh + 2, top - 11);
   PutBlueLabel(Letter(g.l1), -10, 8);
   PutBlueLabel("$D$", -10, top + 2);
   PutBlueLabel("$C$", hh - 4, top + 2);
@@ -397,7 +412,6 @@ void DrawLeaningPlate() {
   DrawLatexLine(0, 1, 0, 0, l + 5);
   SetLineWidth(2);
   DrawHatching(static_cast<int>(Round(l / 3)), 0, 0, 0, 1, 3, l + 5);
-  PutBlueLabel("$A$", h * sa, -6);
   PutBlueLabel("$D$", 2 * h * sa + 2, d * sa);
   PutBlueLabel("$C$", h * sa - 4, l + 2);
   PutBlueLabel("$B$", -10, h * ca + 2);
@@ -405,10 +419,11 @@ void DrawLeaningPlate() {
   DrawLine(0, l, nx, ny);
   // The thread's ends by the figure as drawn: the thread leaves N at a
   // slant that may run into a letter written above it, and the wall ends
-  // at M.
+  // at M; A under the plate's foot, where its edges may reach.
   LabelPlaces drawn = LabelPlaces::OfWrittenSince(body);
   for (const auto& [name, x, y, putX, putY] :
-       {std::tuple{"$N$", nx, ny, nx - 2, ny + 4}, std::tuple{"$M$", 0.0, l, -10.0, l + 2}}) {
+       {std::tuple{"$N$", nx, ny, nx - 2, ny + 4}, std::tuple{"$M$", 0.0, l, -10.0, l + 2},
+        std::tuple{"$A$", h * sa, 0.0, h * sa, -6.0}}) {
     const LabelPlace p =
         drawn.PlaceTextByPoint(std::string("\\small \\Blue{") + name + "}", putX, putY, x, y);
     PutBlueLabel(name, p.x, p.y);
@@ -433,6 +448,8 @@ void Statics03DrawAndSolve(int shape) {
   g.alpha = alphas[P(4) - 1];
   HatchSlopeFlag = false;
   SetLineWidth(2);
+  const std::size_t body = TexFile.Mark();
+  gLater.clear();
   switch (shape) {
     case 1:
       DrawBarOnBlock();
@@ -466,6 +483,9 @@ void Statics03DrawAndSolve(int shape) {
       DrawLeaningPlate();
       break;
   }
+  LabelPlaces drawn = LabelPlaces::OfWrittenSince(body);
+  PutLaterTexts(drawn, gLater);
+  gLater.clear();
   Solve();
 }
 

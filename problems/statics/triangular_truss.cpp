@@ -134,9 +134,12 @@ void PutNames() {
       const double hw = (box.x1 - box.x0) / 2, hh = (box.y1 - box.y0) / 2;
       std::vector<LabelPlace> candidates;
       if (m.name[1] != 'O') candidates = ByMiddle(m.x1, m.y1, m.x2, m.y2, m.outside, hw, hh);
-      if (m.name[1] != 'D') {
+      // A diagonal in a crowded corner (a short panel, the leaders of the
+      // chord's names) may find no clear place by its middle: then one
+      // farther along it, or on a longer leader.
+      {
         const std::vector<LabelPlace> beside =
-            BesideMember(m.x1, m.y1, m.x2, m.y2, m.outside, hw, hh, false);
+            BesideMember(m.x1, m.y1, m.x2, m.y2, m.outside, hw, hh, m.name[1] == 'D');
         candidates.insert(candidates.end(), beside.begin(), beside.end());
       }
       const PlaceAnchor own{m.x1, m.y1, m.x2, m.y2};

@@ -1,9 +1,11 @@
 // Composite frame of two bodies ("Статика" tab, problem 7).
 #include "problems/statics/two_body_frame.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 #include <string>
 
 #include "figures/bars.h"
@@ -300,7 +302,16 @@ void Statics07Variant() {
   // under its lowest member stay clear of the data below.
   BeginPicture(130, 84, -59, -12);
   DrawForcePN();
-  DrawMomentsMK();
+  // The rod OL of scheme 2 is drawn with the supports, after Q: Q's letter
+  // keeps off it. It stands where DrawMomentsMK puts the couple.
+  std::optional<FigureBox> rod;
+  if (scheme == 2) {
+    const int b = FrameSegs[5];
+    const double xO = X(4) - (FrameSegs[3] < 0 ? FrameSegs[2] - 4 : 2) * DimScale;
+    const double reach = (b < 0 ? 1 : -1) * (0.7 * std::abs(b) * DimScale + 2);
+    rod = FigureBox{xO - 1, std::min(Y(4), Y(4) + reach), xO + 1, std::max(Y(4), Y(4) + reach)};
+  }
+  DrawMomentsMK(rod);
   DrawSupports(scheme);
   SetLineWidth(1);
   PutAngleBoxes();

@@ -124,7 +124,7 @@ TEST_F(FrameKitTest, PThenMAndQ) {
 \mt{0}{0}\pp{1.22}{0}\mt{2.44}{0}\pp{3.67}{0}\mt{4.89}{0}\pp{6.11}{0}\mt{7.33}{0}\pp{8.56}{0}\mt{9.78}{0}\pp{11}{0}%
 \spe%
 \mt{9}{0}\pp{8.97}{-0.67}\pp{8.9}{-1.34}\pp{8.77}{-2}\pp{8.6}{-2.65}%
-\pp{8.38}{-3.29}\pp{8.1}{-3.9}\pp{7.8}{-4.5}\put(13.1,-5.6){\scriptsize \Brown{$\beta$}}
+\pp{8.38}{-3.29}\pp{8.1}{-3.9}\pp{7.8}{-4.5}\put(20.34,-7.55){\scriptsize \Brown{$\beta$}}
 \put(0,-13){\scriptsize \Brown{$\vec Q$}}
 \end{picture}}
 \put(55,40.97){\scriptsize \Brown{$K$}}
@@ -183,8 +183,7 @@ TEST_F(FrameKitTest, AngleBoxes) {
 \mt{9}{0}\pp{8.98}{0.63}\pp{8.91}{1.25}\pp{8.8}{1.87}\pp{8.65}{2.48}%
 \pp{8.46}{3.08}\pp{8.22}{3.66}\pp{7.95}{4.23}\pp{7.63}{4.77}%
 \pp{7.28}{5.29}\pp{6.9}{5.79}\pp{6.47}{6.25}\pp{6.02}{6.69}%
-\pp{5.54}{7.1}\pp{5.03}{7.46}\pp{4.5}{7.8}\put(9.9,4.5){\scriptsize \Brown{$\alpha $}}
-\end{picture}}
+\pp{5.54}{7.1}\pp{5.03}{7.46}\pp{4.5}{7.8}\end{picture}}
 )"),
             std::string::npos);
   for (const char* name : {"uleftalf", "dleftalf", "drightalf"}) {
@@ -196,9 +195,13 @@ TEST_F(FrameKitTest, AngleBoxes) {
     int slopeCase, r2, r4;
     const char* text;
   } cases[] = {
-      {1, 4, 4, R"(\put(2,0){\usebox{\urightalf}})"},
-      {2, -4, -6, R"(\put(2,0){\usebox{\drightalf}}\put(5,1){\usebox{\dleftalf}})"},
-      {3, 4, 6, R"(\put(5,1){\usebox{\uleftalf}})"},
+      {1, 4, 4,
+       "\\put(2,0){\\usebox{\\urightalf}}\\put(11.89,4.5){\\scriptsize \\Brown{$\\alpha $}}\n"},
+      {2, -4, -6,
+       "\\put(2,0){\\usebox{\\drightalf}}\\put(10.03,-7){\\scriptsize \\Brown{$\\alpha$}}\n"
+       "\\put(5,1){\\usebox{\\dleftalf}}\\put(-10.89,-4.5){\\scriptsize \\Brown{$\\alpha$}}\n"},
+      {3, 4, 6,
+       "\\put(5,1){\\usebox{\\uleftalf}}\\put(-8.89,5.5){\\scriptsize \\Brown{$\\alpha $}}\n"},
   };
   PointX[2] = 2, PointX[5] = 5, PointY[5] = 1;
   for (const Case& c : cases) {
@@ -238,7 +241,9 @@ TEST_F(FrameKitTest, InclinedLoadOfAnUnusedAngleHasNoArrowNoLabel) {
 }
 
 // The arrow leans at the load's own angle in each of the four quadrants (no
-// \vector slope stands in for it), and its label keeps its place.
+// \vector slope stands in for it), and its label keeps its place where the
+// arrowhead leaves it clear (30 and 75 degrees), else stands beside the
+// arrow's far part.
 TEST_F(FrameKitTest, InclinedLoadArrowsAndLabels) {
   struct Case {
     double angle;
@@ -248,10 +253,11 @@ TEST_F(FrameKitTest, InclinedLoadArrowsAndLabels) {
   } cases[] = {
       {30, 1, 1, R"(\mt{0}{0}\pp{19.57}{11.3})", R"(\put(5,10){\scriptsize \Brown{$\vec F$}})"},
       {45, -1, -1, R"(\mt{0}{0}\pp{-15.98}{-15.98})",
-       R"(\put(-15,-22){\scriptsize \Brown{$\vec F$}})"},
+       R"(\put(-10.42,-20){\scriptsize \Brown{$\vec F$}})"},
       {75, -1, 1, R"(\mt{0}{0}\pp{-4.66}{17.39})",
        R"(\put(-13,13.5){\scriptsize \Brown{$\vec F$}})"},
-      {60, 1, -1, R"(\mt{0}{0}\pp{9}{-15.59})", R"(\put(1,-19){\scriptsize \Brown{$\vec F$}})"},
+      {60, 1, -1, R"(\mt{0}{0}\pp{9}{-15.59})",
+       R"(\put(-0.94,-18.29){\scriptsize \Brown{$\vec F$}})"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.angle);
