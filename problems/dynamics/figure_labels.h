@@ -15,8 +15,8 @@ class FigureLabels {
   /// it (withinPicture false).
   explicit FigureLabels(bool withinPicture = true);
   /// A mark the figure names (a vertex, a tick): a text keeps nearer its own
-  /// mark than this one; `reach`, the mark's own size (a mass's disk), for
-  /// the leaders of PutUntouched to keep off.
+  /// mark than this one; `reach`, the mark's own size (a mass's disk):
+  /// PutUntouched measures from its rim.
   void Anchor(double x, double y, double reach = 0);
   /// Writes "\put(x,y){content}" and a line end, (x, y) the mark (mx, my)
   /// moved by (ox, oy) when that place is free; else one of the places
@@ -38,8 +38,10 @@ class FigureLabels {
   /// As PutClear, but any place no ink touches, however far or tied by a
   /// leader, wins over every touched one: where strokes crowd round a mark
   /// on all sides, a farther clear place reads better than a near one
-  /// with a line through the letter. A leader and its text keep off the
-  /// other marks, so that neither reads as another mark's.
+  /// with a line through the letter; near the mark, places on a fine grid
+  /// are tried too. A text stands nearer its own mark's rim than any other
+  /// mark's, and a leader and its text keep off the other marks, so that
+  /// neither reads as another mark's.
   void PutUntouched(const std::string& content, double mx, double my, double ox, double oy,
                     double reach, double far);
   /// The text of the angle whose arc of radius r about (cx, cy) runs from
