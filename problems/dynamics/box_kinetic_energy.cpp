@@ -110,8 +110,13 @@ void DrawBoxWithMasses(const DrawnBox& b, const int (&at)[4]) {
   // vertex: the body axes cross the box and its vertices crowd where a side
   // is short.
   FigureLabels labels;
-  // The hidden vertex 4 names nothing: only dashes meet there.
-  for (int k : {0, 1, 2, 3, 5, 6, 7}) labels.Anchor(v(k)[0], v(k)[1]);
+  // A vertex's reach: the mass's disk there, which its texts keep off.
+  const auto disk = [&](int k) { return k == at[1] || k == at[2] || k == at[3] ? 2.0 : 0.0; };
+  // The hidden vertex 4 names nothing where only dashes meet there; a mass
+  // there is a mark the other texts keep off.
+  for (int k = 0; k <= 7; ++k) {
+    if (k != 4 || disk(4) > 0) labels.Anchor(v(k)[0], v(k)[1], disk(k));
+  }
   // A capital letter is wider than a digit or a small one.
   constexpr double kCapital = 6.5;
   const auto put = [&](const std::string& color, const std::string& text, Pt p, Pt o,
@@ -119,11 +124,17 @@ void DrawBoxWithMasses(const DrawnBox& b, const int (&at)[4]) {
     labels.PutClear("\\scriptsize " + color + "{" + text + "}", p[0], p[1], o[0], o[1], reach,
                     reach + 16);
   };
-  // A vertex letter keeps off the mass's disk there.
-  const auto disk = [&](int k) { return k == at[1] || k == at[2] || k == at[3] ? 2.0 : 0.0; };
-  put("\\Black", "$A$", v(6), BesideOffset(v(6), 4, kCapital), disk(6));
-  put("\\Black", "$B$", v(2), BesideOffset(v(2), 4, kCapital), disk(2));
-  put("\\Black", "$C$", v(7), BesideOffset(v(7), 0, kCapital), disk(7));
+  // A vertex's letter where the box's edges, the x axis and a hidden edge
+  // crowd round it: any clear place by it, however tight, or on a leader,
+  // before one a stroke touches.
+  const auto vertex = [&](const std::string& text, int k, int d) {
+    const Pt o = BesideOffset(v(k), d, kCapital);
+    labels.PutUntouched("\\scriptsize \\Black{" + text + "}", v(k)[0], v(k)[1], o[0], o[1],
+                        disk(k), disk(k) + 16);
+  };
+  vertex("$A$", 6, 4);
+  vertex("$B$", 2, 4);
+  vertex("$C$", 7, 0);
   put("\\Black", "$x$", xEnd, BesideOffset(xEnd, 2), 0);
   put("\\Black", "$y$", yEnd, BesideOffset(yEnd, 0), 0);
   put("\\Black", "$z$", zEnd, BesideOffset(zEnd, 0), 0);

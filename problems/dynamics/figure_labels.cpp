@@ -17,6 +17,18 @@ namespace {
 constexpr double kLeaderPreference = 6;
 // What an angle's text costs out of the angle's opening, beyond its place.
 constexpr double kOutOfOpening = 10;
+// What a touched text costs beyond its place where clear places come first.
+constexpr double kTouchedLast = 60;
+// How far a leader's text, and the leader itself, keep from the other marks'
+// rims there.
+constexpr double kOffMarks = 5, kLeaderOff = 2;
+// Where clear places come first: the step of the fine grid of places near
+// a mark, and how far out beyond the mark's reach a text without a leader
+// still reads as the mark's.
+constexpr double kGridStep = 0.25, kLoneGap = 8;
+// How much nearer its own mark's rim than any other a text without a leader
+// stands where clear places come first.
+constexpr double kRimMargin = 0.5;
 
 }  // namespace
 
@@ -27,7 +39,10 @@ FigureLabels::FigureLabels(bool withinPicture)
   ReadPictureInk(TexFile.Text(), begin_, TexFile.Text().size(), finder_);
 }
 
-void FigureLabels::Anchor(double x, double y) { finder_.Anchor({x, y, x, y}); }
+void FigureLabels::Anchor(double x, double y, double reach) {
+  finder_.Anchor({x, y, x, y});
+  marks_.push_back({x, y, reach});
+}
 
 void FigureLabels::Stroke(double x1, double y1, double x2, double y2) {
   finder_.Stroke(x1, y1, x2, y2);
@@ -62,7 +77,7 @@ std::vector<PlaceCandidate> FigureLabels::Places(const TextShape& shape, double 
 }
 
 void FigureLabels::PutBest(const std::string& content, const TextShape& shape, double mx,
-                           double my, std::vector<PlaceCandidate> places) {
+                           double my, std::vector<PlaceCandidate> places, bool judgeNear) {
   // A moved text stays inside the picture: the heading and the data stand
   // past its edges.
   const PlaceBox b = shape.Bounds();
@@ -74,7 +89,7 @@ void FigureLabels::PutBest(const std::string& content, const TextShape& shape, d
     }
   }
   const PlaceAnchor own{mx, my, mx, my};
-  const PlaceCandidate& c = places[finder_.Choose(shape, places, &own)];
+  const PlaceCandidate& c = places[finder_.Choose(shape, places, judgeNear ? &own : nullptr)];
   if (c.leader) DrawLine(c.lx1, c.ly1, c.lx2, c.ly2);
   PutAtLn("{" + content + "}", c.x, c.y);
 }
@@ -122,12 +137,72 @@ void FigureLabels::AddFarPlaces(std::vector<PlaceCandidate>& places, const TextS
   }
 }
 
-void FigureLabels::PutClear(const std::string& content, double mx, double my, double ox,
-                            double oy, double reach, double far) {
+void FigureLabels::PutNear(const std::string& content, double mx, double my, double ox,
+                           double oy, double reach, double far, bool untouchedFirst) {
   const TextShape shape = ShapeOfPutText(content, finder_.PtPerUnit());
   std::vector<PlaceCandidate> places = Places(shape, mx, my, ox, oy, {}, reach, 2, false);
   AddFarPlaces(places, shape, mx, my, reach, far, 0);
-  PutBest(content, shape, mx, my, std::move(places));
+  if (untouchedFirst) KeepUntouched(places, shape, mx, my, reach);
+  PutBest(content, shape, mx, my, std::move(places), !untouchedFirst);
+}
+
+void FigureLabels::KeepUntouched(std::vector<PlaceCandidate>& places, const TextShape& shape,
+                                 double mx, double my, double reach) const {
+  const PlaceBox b = shape.Bounds();
+  const double w = b.x1 - b.x0, h = b.y1 - b.y0, lone = reach + kLoneGap;
+  const PlaceAnchor own{mx, my, mx, my};
+  // Between the directions and rings a clear place may be only a few tenths
+  // wider than the text (a vertex inside a drawn box, its edges crowding
+  // round it): every place near the mark on a fine grid, down to half a
+  // unit off the mark's rim, costed by how far its nearest side stands
+  // from the rings' first.
+  for (double x = mx - lone - w; x <= mx + lone; x += kGridStep) {
+    for (double y = my - lone - h; y <= my + lone; y += kGridStep) {
+      const double gap = own.Distance(PlaceBox{x, y, x + w, y + h}) - reach;
+      if (gap >= 0.5 && gap <= kLoneGap) {
+        places.push_back({x - b.x0, y - b.y0, 2.5 + std::fabs(gap - 2.5)});
+      }
+    }
+  }
+  // A touched place costs more than the farthest clear one with its leader,
+  // yet less than one that reads as another mark's: a text without a
+  // leader far from its mark or nearer another mark's rim than its own (a
+  // mass's disk is what the eye measures from), or a leader passing by
+  // another mark, ending with its text beside one, or running across a
+  // line in the unit between its end and its text.
+  for (PlaceCandidate& c : places) {
+    if (finder_.CostParts(shape, c.x, c.y).Touched()) c.penalty += kTouchedLast;
+    const PlaceBox text{c.x + b.x0, c.y + b.y0, c.x + b.x1, c.y + b.y1};
+    const double mine = own.Distance(text) - reach;
+    if (!c.leader && mine > kLoneGap) c.penalty += FreePlaceFinder::kAmbiguous;
+    if (c.leader) {
+      const double len = std::hypot(c.lx2 - c.lx1, c.ly2 - c.ly1);
+      if (len > 0 && finder_.CrossesStroke(c.lx2, c.ly2, c.lx2 + (c.lx2 - c.lx1) / len,
+                                           c.ly2 + (c.ly2 - c.ly1) / len)) {
+        c.penalty += FreePlaceFinder::kThroughMiddle;
+      }
+    }
+    const PlaceAnchor leader{c.lx1, c.ly1, c.lx2, c.ly2};
+    for (const Mark& m : marks_) {
+      if (m.x == mx && m.y == my) continue;
+      const double other = PlaceAnchor{m.x, m.y, m.x, m.y}.Distance(text) - m.reach;
+      if (c.leader ? leader.Distance(m.x, m.y) < m.reach + kLeaderOff || other < kOffMarks
+                   : other < mine + kRimMargin) {
+        c.penalty += FreePlaceFinder::kAmbiguous;
+        break;
+      }
+    }
+  }
+}
+
+void FigureLabels::PutClear(const std::string& content, double mx, double my, double ox,
+                            double oy, double reach, double far) {
+  PutNear(content, mx, my, ox, oy, reach, far, false);
+}
+
+void FigureLabels::PutUntouched(const std::string& content, double mx, double my, double ox,
+                                double oy, double reach, double far) {
+  PutNear(content, mx, my, ox, oy, reach, far, true);
 }
 
 void FigureLabels::PutAngleClear(const std::string& content, double cx, double cy, double r,

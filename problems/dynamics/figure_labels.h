@@ -16,10 +16,16 @@ class FigureLabels {
   /// it (withinPicture false).
   explicit FigureLabels(bool withinPicture = true);
   /// A mark the figure names (a vertex, a tick): a text keeps nearer its own
+<<<<<<< HEAD
   /// mark than this one.
   void Anchor(double x, double y);
   /// A line the picture draws in dashes: a text keeps off its gaps too.
   void Stroke(double x1, double y1, double x2, double y2);
+=======
+  /// mark than this one; `reach`, the mark's own size (a mass's disk):
+  /// PutUntouched measures from its rim.
+  void Anchor(double x, double y, double reach = 0);
+>>>>>>> j104g
   /// Writes "\put(x,y){content}" and a line end, (x, y) the mark (mx, my)
   /// moved by (ox, oy) when that place is free; else one of the places
   /// beside the mark in eight directions, in `rings` rings 2 units apart
@@ -41,6 +47,15 @@ class FigureLabels {
   /// to the mark by a leader, where it stands as near another mark.
   void PutClear(const std::string& content, double mx, double my, double ox, double oy,
                 double reach, double far);
+  /// As PutClear, but any place no ink touches, however far or tied by a
+  /// leader, wins over every touched one: where strokes crowd round a mark
+  /// on all sides, a farther clear place reads better than a near one
+  /// with a line through the letter; near the mark, places on a fine grid
+  /// are tried too. A text stands nearer its own mark's rim than any other
+  /// mark's, and a leader and its text keep off the other marks, so that
+  /// neither reads as another mark's.
+  void PutUntouched(const std::string& content, double mx, double my, double ox, double oy,
+                    double reach, double far);
   /// The text of the angle whose arc of radius r about (cx, cy) runs from
   /// a1 to a2 (radians): where DrawArcWithText writes it (3 out from the
   /// arc's middle) when no ink touches it, else the nearest clear place
@@ -59,9 +74,18 @@ class FigureLabels {
                                      int rings, bool round) const;
   void AddFarPlaces(std::vector<PlaceCandidate>& places, const TextShape& shape, double mx,
                     double my, double reach, double far, double penalty) const;
+  void PutNear(const std::string& content, double mx, double my, double ox, double oy,
+               double reach, double far, bool untouchedFirst);
+  void KeepUntouched(std::vector<PlaceCandidate>& places, const TextShape& shape, double mx,
+                     double my, double reach) const;
+  // judgeNear false: the places' penalties already weigh the other marks.
   void PutBest(const std::string& content, const TextShape& shape, double mx, double my,
-               std::vector<PlaceCandidate> places);
+               std::vector<PlaceCandidate> places, bool judgeNear = true);
   bool within_;
+  struct Mark {
+    double x, y, reach;
+  };
+  std::vector<Mark> marks_;
   std::size_t begin_;
   FreePlaceFinder finder_;
 };

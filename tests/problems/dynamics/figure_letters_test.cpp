@@ -25,6 +25,8 @@ TEST_F(DynamicsFigureLettersTest, LettersClearOfTheDrawing) {
     bool put = false;
   };
   constexpr double kEdges = FreePlaceFinder::kThroughMiddle - 1;
+  // Strokes close by, none touching a glyph.
+  constexpr double kUntouched = FreePlaceFinder::kThroughGlyph - 1;
   // Two strokes close by, none touching: a letter in a narrow opening
   // beside its own arc or arrow.
   constexpr double kBeside = 2 * FreePlaceFinder::kCloseBy;
@@ -49,6 +51,13 @@ TEST_F(DynamicsFigureLettersTest, LettersClearOfTheDrawing) {
       {19, 7, {6, 4, 4, 5, 3, 54, 9}, "1", kEdges},
       {19, 9, {6, 3, 6, 5, 5, 61, 3}, "A", kEdges},
       {19, 6, {7, 6, 2, 3, 2, 49, 9}, "2", kEdges},
+      // 19: A at a vertex where the edges, the x axis and a hidden edge
+      // crowd, in a nook the text only just fits, or farther out, or on a
+      // leader: no stroke touches it.
+      {19, 5, {7, 3, 2, 4, 3, 16, 41}, "A", kUntouched},
+      {19, 5, {4, 6, 5, 4, 2, 26, 32}, "A", kUntouched},
+      {19, 5, {3, 7, 3, 4, 6, 36, 1}, "A", kUntouched},
+      {19, 5, {5, 6, 2, 5, 6, 22, 9}, "A", kUntouched},
       // 25: y off the support at the axis's end, the ticks' numbers off
       // the supports' rings and hatching (a dashed line may touch an edge).
       {25, 7, {1, 1, 1, 1, 1, 2, 5}, "y", kEdges},
