@@ -16,16 +16,11 @@ class FigureLabels {
   /// it (withinPicture false).
   explicit FigureLabels(bool withinPicture = true);
   /// A mark the figure names (a vertex, a tick): a text keeps nearer its own
-<<<<<<< HEAD
-  /// mark than this one.
-  void Anchor(double x, double y);
-  /// A line the picture draws in dashes: a text keeps off its gaps too.
-  void Stroke(double x1, double y1, double x2, double y2);
-=======
   /// mark than this one; `reach`, the mark's own size (a mass's disk):
   /// PutUntouched measures from its rim.
   void Anchor(double x, double y, double reach = 0);
->>>>>>> j104g
+  /// A line the picture draws in dashes: a text keeps off its gaps too.
+  void Stroke(double x1, double y1, double x2, double y2);
   /// Writes "\put(x,y){content}" and a line end, (x, y) the mark (mx, my)
   /// moved by (ox, oy) when that place is free; else one of the places
   /// beside the mark in eight directions, in `rings` rings 2 units apart

@@ -43,11 +43,7 @@ std::array<double, 4> FramePrintedLengths() {
 }
 
 void DrawAngledLoad(int i, int sx, int sy, double len, double rayLen, int k, double lx, double ly,
-<<<<<<< HEAD
-                    bool withLabel) {
-=======
-                    std::vector<LaterText>* later) {
->>>>>>> j104b
+                    std::vector<LaterText>* later, bool withLabel) {
   constexpr double kPi = std::numbers::pi;
   // The arrow leans at the printed angle itself, not at a \vector's slope.
   const double theta = FrameLoadAngle[k] * kPi / 180;
@@ -57,19 +53,14 @@ void DrawAngledLoad(int i, int sx, int sy, double len, double rayLen, int k, dou
   DrawRedForceStroke(0, 0, std::atan2(sy * std::sin(theta), sx * std::cos(theta)), len);
   DrawDashedRay(4, 0, 0, (1 - sx) * kPi / 2, rayLen, 0.5);
   const std::string text = std::string(" $ ") + FrameLoadAngleNames.at(name) + "$";
-<<<<<<< HEAD
-  // Mode 0 draws the arc without its text.
-  if (sx == 1) {
-    DrawArcWithText(0, text, withLabel ? 2 : 0, 0, 0, 0, sy * theta, 10);
-  } else {
-    DrawArcWithText(0, text, withLabel ? 1 : 0, 0, 0, kPi, kPi - sy * theta, 10);
-  }
-  if (withLabel) PutLabel(std::string("$\\vec ") + FrameLoadNames.at(name) + "$", lx, ly);
-=======
   constexpr double r = 10;
   const double from = sx == 1 ? 0 : kPi, to = sx == 1 ? sy * theta : kPi - sy * theta;
   const double m = (from + to) / 2;
   DrawArc(0, 0, 0, from, to, r);
+  if (!withLabel) {
+    EndSboxPic();
+    return;
+  }
   // The names at their places unless ink touches them there: the angle's
   // farther out along its bisector, the load's beside its arrow's far part.
   std::vector<std::pair<double, double>> puts{
@@ -109,7 +100,6 @@ void DrawAngledLoad(int i, int sx, int sy, double len, double rayLen, int k, dou
   letterPuts.insert(letterPuts.end(), beside.begin(), beside.end());
   const auto [px, py] = ClearPut(f, content, letterPuts);
   PutLabel(letter, px, py);
->>>>>>> j104b
   EndSboxPic();
 }
 

@@ -58,12 +58,13 @@ std::array<double, 4> FramePrintedLengths();
 /// towards the side of sx and sy (±1), a dashed reference ray of length
 /// rayLen towards the side of sx, the arc of radius 10 from the ray to the
 /// arrow labelled " $ \alpha$" (the load's angle name) and the label
-<<<<<<< HEAD
-/// "$\vec P$" (the load's name) at (lx, ly); without the two texts when
-/// withLabel is false (a figure that writes them once everything is drawn,
-/// the angle's name where AngledLoadAngleName puts it).
+/// "$\vec P$" (the load's name) at (lx, ly), each moved where ink touches it
+/// there. With `later` given, the two names are not written but added to it,
+/// for PutLaterTexts once the whole figure is drawn; without them at all when
+/// withLabel is false (a figure that writes them itself once everything is
+/// drawn, the angle's name where AngledLoadAngleName puts it).
 void DrawAngledLoad(int i, int sx, int sy, double len, double rayLen, int k, double lx, double ly,
-                    bool withLabel = true);
+                    std::vector<LaterText>* later = nullptr, bool withLabel = true);
 /// Where DrawAngledLoad writes the angle's name of a load at (x, y) towards
 /// sx, sy at `degrees`: the \put point in putX, putY, and the middle of the
 /// arc it names in arcX, arcY.
@@ -75,13 +76,6 @@ AngledLoadText AngledLoadAngleName(double x, double y, int sx, int sy, double de
 /// DrawForceArrow's red arrow without its label, which is placed once the
 /// whole figure is drawn (PutLabelByPoint), clear of what follows it.
 void DrawForceArrowUnlabeled(int dx, int dy, double value, double x, double y, double len);
-=======
-/// "$\vec P$" (the load's name) at (lx, ly), each moved where ink touches it
-/// there. With `later` given, the two names are not written but added to it,
-/// for PutLaterTexts once the whole figure is drawn.
-void DrawAngledLoad(int i, int sx, int sy, double len, double rayLen, int k, double lx, double ly,
-                    std::vector<LaterText>* later = nullptr);
->>>>>>> j104b
 
 /// WriteEquilibriumEquations with each coefficient and constant through
 /// ZeroIfTiny: a term that is zero in theory is written "+0", not "-0".

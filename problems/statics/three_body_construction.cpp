@@ -164,7 +164,7 @@ void Statics16DrawAngledForce(int i, int sx, int sy, int k) {
   const bool thirty = Round(FrameLoadAngle[k]) == 30;
   const double len = thirty ? 24 : 18;
   const Place l = thirty ? kLabel30[column] : kLabel60[column];
-  DrawAngledLoad(i, sx, sy, len, 13, k, l.x, l.y, false);
+  DrawAngledLoad(i, sx, sy, len, 13, k, l.x, l.y, nullptr, false);
   const auto name = static_cast<std::size_t>(k - 1);
   const AngledLoadText a = AngledLoadAngleName(X(i), Y(i), sx, sy, FrameLoadAngle[k]);
   lateLetters.push_back({std::string(" $ ") + FrameLoadAngleNames.at(name) + "$", a.putX, a.putY,
