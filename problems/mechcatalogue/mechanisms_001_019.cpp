@@ -196,7 +196,7 @@ void Mechanism5() {
     DrawBarBetweenHinges(1, 4);
     DrawJoint(4);
     DrawCircleAtPoint(4, 20);
-    PutBlueLabel("$A$", x(4) + 2, y(4) - 3);
+    PutBlueLabel("$A$", x(4) + 11.5, y(4) - 2.5);  // right of the cylinder's rim
     if (P3() == 1) {
       PutBox("MomentpLeft", x(1) + 6, y(1) + 6);
       PutLabel("$M$", x(1) + 2, y(1) + 18);
@@ -351,7 +351,7 @@ void Mechanism9() {
   DrawJoint(4);
   DrawJoint(1);
   if (P4() == 1) {
-    DrawArcMarkAtPoint(1, 1, "\\varphi", 1, 15, 1, 0);
+    DrawArcMarkAtPoint(1, 1, "\\varphi", 1, 15, 2.2, 4.37);  // above the bar, past the arc
   } else {
     DrawArcMarkAtPoint(4, 1, "\\varphi", kPi - 1, 8, 1, 1);
   }
@@ -508,8 +508,9 @@ void Mechanism14() {
   PutFixedHingeAtPoint(1);
   DrawJoint(2);
   PutBox("hnpr", x(2) + 9, y(2) - 5);
-  PutLabel("$2$", x(3) + 14, y(3) + 14);
-  DrawLine(x(3) + 14, y(3) + 13, x(3) + 9, y(3) + 9);
+  // Below and right of the disc: above it the guide meets the rim.
+  PutLabel("$2$", x(3) + 15, y(3) - 18);
+  DrawLine(x(3) + 15, y(3) - 14, x(3) + 10, y(3) - 10);
   PutBlueLabel("$O$", x(1) - 9, y(1) - 3);
   PutBlueLabel("$A$", x(2) - 12, y(2) - 2);
   if (P2() == 1) {

@@ -237,7 +237,8 @@ void Mechanism35() {
   HatchD(90, Node(2, -40, -38));
   PhiMark(1, (2 * P4() + 3) * kPi / 6, 12, 11, 5 * P4() - 9);
   CircleAt(2, 40);
-  Label("$B$", Node(hinged, -8, -2));
+  // In the moment arc's gap under the disc's centre; beside the block's.
+  Label("$B$", hinged == 2 ? Node(2, -3, -10.5) : Node(hinged, -8, -2));
   Label("$A$", Node(1, 4, -6));
   Label("$1$", Node(3, -20, 1));
   BlockCentered = 1;

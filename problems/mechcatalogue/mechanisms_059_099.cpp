@@ -253,7 +253,7 @@ void Mechanism63() {
     HatchD(22, Node(3));
     HatchD(18, Node(3, -18, 0));
     HatchR(28, Node(3, -20, -29));
-    Leader('2', {34, -22}, {27, -24});
+    Leader('2', {31.5, -21}, {27, -24});  // left of the step's hatching
     Block(40, 7, {8, -24});  // the plate
   }
   if (P2() == 1) {

@@ -345,7 +345,7 @@ void Mechanism124Face() {
   if (P3() == 1) {
     LabelLine('2', {78, 42}, {77, 43}, {72, 43});
     BoxBy(P4(), "MomentpLeftmm", "MomentpLeft", 2);
-    Label("$M$", Node(2, -22, -4));
+    Label("$M$", Node(2, -18, -4));  // between the moment's arc and the rim
   } else if (P3() == 2) {
     LabelLine('2', {62, 4}, {62, 6}, {55, 14});
     if (P2() == 1) {
@@ -384,7 +384,7 @@ void Mechanism124TwoRods() {
   if (P3() == 1) {
     LabelLine('2', {98, 12}, {97, 13}, {91, 6});
     BoxBy(P4(), "MomentpLeftmm", "MomentpLeft", 2);
-    Label("$M$", Node(2, -22, -4));
+    Label("$M$", Node(2, -18, -4));  // between the moment's arc and the rim
   } else if (P3() == 2) {
     LabelLine('2', {62, 4}, {62, 6}, {55, 14});
     BoxBy(P4(), "rmomentm", "rmomentp", 4);
