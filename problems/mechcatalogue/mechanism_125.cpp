@@ -361,7 +361,7 @@ void SubVariant8() {
   Label("$M$", {77, -44});
   Label("$A$", {98, 49});
   Label("$B$", {70, 26});
-  Label("$C$", {99, -37});
+  Label("$C$", {93.35, -42});  // in the moment arc's gap under the centre
   Label("$D$", {83, 0});
   Label("$O$", Node(1, -5, 3));
   Width(1);

@@ -142,7 +142,7 @@ void SubVariant3() {
   PhiMark(3, 0.8, 16, 1, 0);
   BoxAt(P3() == 1 ? "vmoment" : "vmomentp", 1);
   BoxAt(P6() == 1 ? "vmomentp" : "vmoment", 8);
-  Label("$A$", Node(1, 2, -8));
+  Label("$A$", Node(1, -2.65, -10.6));  // in the moment arc's gap under the centre
   Label("$M_1$", Node(1, 2, 12));
   Label("$M_2$", {74, 30});
   Label("$B$", {37, y(2) - 9});

@@ -196,7 +196,8 @@ void Mechanism5() {
     DrawBarBetweenHinges(1, 4);
     DrawJoint(4);
     DrawCircleAtPoint(4, 20);
-    PutBlueLabel("$A$", x(4) + 11.5, y(4) - 2.5);  // right of the cylinder's rim
+    // Outside the cylinder's rim: right of it, or left where M's arc is on the right.
+    PutBlueLabel("$A$", x(4) + (P3() == 1 ? 11.5 : -18), y(4) + (P3() == 1 ? -2.5 : -1));
     if (P3() == 1) {
       PutBox("MomentpLeft", x(1) + 6, y(1) + 6);
       PutLabel("$M$", x(1) + 2, y(1) + 18);
@@ -508,9 +509,15 @@ void Mechanism14() {
   PutFixedHingeAtPoint(1);
   DrawJoint(2);
   PutBox("hnpr", x(2) + 9, y(2) - 5);
-  // Below and right of the disc: above it the guide meets the rim.
-  PutLabel("$2$", x(3) + 15, y(3) - 18);
-  DrawLine(x(3) + 15, y(3) - 14, x(3) + 10, y(3) - 10);
+  // Up and right of the disc on the guide (P4 = 1); below and right of
+  // the disc under it, where the guide meets the rim above.
+  if (P4() == 1) {
+    PutLabel("$2$", x(3) + 14, y(3) + 14);
+    DrawLine(x(3) + 14, y(3) + 13, x(3) + 9, y(3) + 9);
+  } else {
+    PutLabel("$2$", x(3) + 15, y(3) - 18);
+    DrawLine(x(3) + 15, y(3) - 14, x(3) + 10, y(3) - 10);
+  }
   PutBlueLabel("$O$", x(1) - 9, y(1) - 3);
   PutBlueLabel("$A$", x(2) - 12, y(2) - 2);
   if (P2() == 1) {

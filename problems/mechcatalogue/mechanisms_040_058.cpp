@@ -568,7 +568,9 @@ void Mechanism56() {
     }
   }
   if (P5In(1, 5)) {
-    PhiMark(2, kPi / 4, 7, -4, -7);
+    // Under the centre, in the moment arc's gap when its arc is drawn round 2.
+    const bool arc_at_2 = P3() == 2 && P2() == 1;
+    PhiMark(2, kPi / 4, 7, arc_at_2 ? -8.94 : -4, arc_at_2 ? -10.53 : -7);
   } else {
     PhiMark(3, 5 * kPi / 4, 7, 2, 1);
   }

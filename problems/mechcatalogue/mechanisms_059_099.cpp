@@ -515,7 +515,7 @@ void Mechanism70() {
   }
   if (P5In(1, 5)) {
     if (P2() == 1) {
-      F({x(1) + 30, -5}, 1, 0, 22);
+      ForceF({x(1) + 30, -5}, 1, 0, 22, -7.5, -3.5);  // behind the tail, under the disc
     } else if (P2() == 2) {
       F({x(1) + 52, -5}, -1, 0, 21);
     }

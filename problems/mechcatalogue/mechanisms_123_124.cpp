@@ -132,10 +132,10 @@ void Mechanism124Track() {
   Joints({3});
   PhiMark(1, 0.58, 16, 1, 0);
   BoxBy(P4(), "vmomenp", "vmomen", 2);
-  Label("$M$", Node(2, 9, -9));
+  Label("$M$", Node(2, -23, -1));  // left of the disc, off the track
   Label("$O$", Node(1, -4, 3));
   Label("$A$", Node(3, 0, 3));
-  Label("$B$", Node(2, -9, -2));
+  Label("$B$", Node(2, -2.75, -11));  // in the moment arc's gap under the centre
   if (P2() == 1) {
     ForceF(Node(3, 27, 0), -1, 0, 26, -8, 3);
   } else if (P2() == 2) {
@@ -417,7 +417,7 @@ void Mechanism124Block() {
   LabelLine('2', {-2, -14}, {2, -13}, {12, -13});
   LabelLine('1', {72, 4}, {72, 6}, {65, 14});
   BoxBy(P3(), "Umomp", "Umomm", 2);
-  Label("$M_1$", Node(2, -4, 10));
+  Label("$M_1$", Node(2, -4.25, 21.5));  // over the disc's outer rim
   BoxBy(P2(), "Lmomp", "Lmomm", 1);
   Label("$M_2$", Node(1, -20, -4));
 }
