@@ -318,7 +318,7 @@ void SubVariant7() {
   }
   Label("$M$", {112, y(3) + 3});
   Label("$A$", {50, 32});
-  Label("$B$", {93, y(3) - 9});
+  Label("$B$", {98.8, y(3) + 1.8});  // right of the pin, where the moment's arc is open
   Label("$C$", {62, -47});
   Label("$D$", Mid(2, 4, -9, -1));
   Label("$O$", Node(1, -5, 3));

@@ -352,7 +352,7 @@ void SubVariant8() {
   Joints({2});
   if (P2() == 1) {
     BoxAt(P4() == 1 ? "rtmomentp" : "rtmomentm", 3);
-    Label("$M$", {67, y(3) + 1});
+    Label("$M$", {50, y(3) - 6});  // down and left of the pin, where the moment's arc is open
   } else if (P2() == 2) {
     BoxAt(P7OneOrFour() ? "rtmomentp" : "rtmomentm", 4);
     Label("$M$", Node(4, 7, 9));

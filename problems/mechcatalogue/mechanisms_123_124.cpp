@@ -174,16 +174,17 @@ void Mechanism124Platform() {
   Bar(3, 2);
   Bar(1, 2);
   Width(1);
-  PhiMark(1, 1.18, 16, 1, 0);
+  PhiMark(1, 1.18, 16, -2.29, 5.13);  // between the bars, past the arc
   HatchD(150, {-10, -11});
   PutHatchBothSides(x(2), y(2) + 14, 10);
   ArcLabel("\\alpha", Node(4), 3.8, 3 * kPi / 2, 15, -4, -6);
   Joints({3, 2, 1});
   BoxBy(P4(), "vmomenp", "vmomen", 6);
-  Label("$M$", Node(6, 7, -4));
-  Label("$O$", Node(1, -9, 0));
-  Label("$A$", Node(3, -2, 5));
-  Label("$B$", Node(2, -10, -2));
+  Label("$M$", Node(6, 11, -4));
+  // Drawn small, the letters stand further off the joints and the coupling.
+  Label("$O$", Node(1, -17, -1));
+  Label("$A$", Node(3, -10, 7));
+  Label("$B$", Node(2, -16, -3));
   Width(5);
   Write("\\Blue{");
   Path({{0, 0}, {x(4) - 1, 0}, {x(4) - 1, y(4)}, {x(4) + 10, y(4)}, {x(4) + 10, -10}, {0, -10}});
@@ -227,7 +228,8 @@ void Mechanism124Prism() {
   ArcLabel("\\alpha", {50, 0}, 2.5, kPi, 15, -2, 0);
   Joints({2});
   BoxBy(P4(), "MomentpLeftmm", "MomentpLeft", 1);
-  Label("$M$", Node(1, -22, -4));
+  // Up and left of the rim, off the incline, where label 1 leaves it free.
+  Label("$M$", P6() == 1 ? Node(1, -19.1, 11.8) : Node(1, -22, -4));
   Width(5);
   Write("\\Blue{");
   Path({{0, 0}, {0, 40}, {50, 0}, {0, 0}});
