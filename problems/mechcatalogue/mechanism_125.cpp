@@ -129,7 +129,7 @@ void SubVariant3() {
   Block(60, 50, {58, 8});
   Block(16, 4, Node(2), 2.36);
   Width(1);
-  PhiMark(1, 0.55, 12, 0, -8);
+  PhiMark(1, 0.55, 12, 7.56, -1.57);  // outside the rims, under the bar
   ArcLabel("\\alpha", {78, -17}, 2.36, 3.14, 9, -3, 0);
   HatchD(110, {-12, -18});
   DoubleCircle({0, 0}, 36, 3);

@@ -300,7 +300,7 @@ void SubVariant7() {
   Line({73, -1}, {79, -24});
   Write("}");
   Width(1);
-  PhiMark(3, 2.6, 8, -4, 0);
+  PhiMark(3, 2.6, 8, -4, 2);  // clear over the arc's top
   HatchD(95, {-15, -24});
   DoubleCircle({-30, -20}, 24, 3);
   Joints({2, 3});
