@@ -189,7 +189,8 @@ void Mechanism62() {
   } else if (P2() == 2) {
     Box("Momentp", pin);
   }
-  PhiMark(2, 3 * kPi / 4, 9, 3, -2);
+  // Low in the angle, between the arc and the rim, over the reference line.
+  PhiMark(2, 3 * kPi / 4, 9, 7.79, -7.53);
   Label("$A$", Node(2, -2, -10));
   // In the moment arc's gap under the pin, left of the line to A's centre.
   Label("$B$", {pin.x - 4, pin.y - 8.5});
@@ -199,7 +200,7 @@ void Mechanism62() {
     Line({-29, 43}, {-15, 36});
     Label("1", {46, 20});
     if (P3() == 1) {
-      Line({45, 21}, {38, 18});
+      Line({45, 21}, {39, 14});  // into the disc right of phi
     } else {
       Line({45, 21}, {25, 30});
     }
@@ -211,7 +212,7 @@ void Mechanism62() {
     Line({35, 62}, {x(2), y(3) + 18});
     Label("1", {46, 20});
     if (P3() == 1) {
-      Line({45, 21}, {38, 18});
+      Line({45, 21}, {39, 14});  // into the disc right of phi
     } else {
       Line({45, 21}, {25, 30});
     }
