@@ -473,7 +473,7 @@ void Mechanism12() {
 // A cylinder turning about a point of its rim, a plate and a block.
 void Mechanism13() {
   BeginPicture(100, 77, -15, -10);
-  DrawArcMarkAtPoint(5, 1, "\\varphi", kPi / 3, 15, 1, -1);  // phi under the moment's arc
+  DrawArcMarkAtPoint(5, 1, "\\varphi", kPi / 3, 15, 2, -1);  // phi under the moment's arc, off its own
   DrawDashedLine(5, x(1), y(1), x(5), y(5));
   DrawCircleAtPoint(1, 40);
   PutBoxAtPoint(1, P2() == 1 ? "Momentm" : "Momentp");

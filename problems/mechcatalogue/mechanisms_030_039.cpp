@@ -354,7 +354,7 @@ void Mechanism38() {
   // under A went 4.5 below the frame and label 2 reached its top.
   Picture(-10, -11, 82);
   if (P2() == 1) {
-    PhiMark(1, 0.464, 12, -5, 5);
+    PhiMark(1, 0.464, 12, -5, 6.5);  // clear over the bar
   } else if (P2() == 2) {
     PhiMark(4, 2.677592654, 8, 2, 0);
   }
