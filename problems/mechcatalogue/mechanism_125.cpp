@@ -129,7 +129,7 @@ void SubVariant3() {
   Block(60, 50, {58, 8});
   Block(16, 4, Node(2), 2.36);
   Width(1);
-  PhiMark(1, 0.55, 12, 0, -8);
+  PhiMark(1, 0.55, 12, 7.56, -1.57);  // outside the rims, under the bar
   ArcLabel("\\alpha", {78, -17}, 2.36, 3.14, 9, -3, 0);
   HatchD(110, {-12, -18});
   DoubleCircle({0, 0}, 36, 3);
@@ -318,7 +318,7 @@ void SubVariant7() {
   }
   Label("$M$", {112, y(3) + 3});
   Label("$A$", {50, 32});
-  Label("$B$", {93, y(3) - 9});
+  Label("$B$", {98.8, y(3) + 1.8});  // right of the pin, where the moment's arc is open
   Label("$C$", {62, -47});
   Label("$D$", Mid(2, 4, -9, -1));
   Label("$O$", Node(1, -5, 3));
@@ -361,7 +361,7 @@ void SubVariant8() {
   Label("$M$", {77, -44});
   Label("$A$", {98, 49});
   Label("$B$", {70, 26});
-  Label("$C$", {99, -37});
+  Label("$C$", {93.35, -42});  // in the moment arc's gap under the centre
   Label("$D$", {83, 0});
   Label("$O$", Node(1, -5, 3));
   Width(1);

@@ -142,7 +142,7 @@ void SubVariant3() {
   PhiMark(3, 0.8, 16, 1, 0);
   BoxAt(P3() == 1 ? "vmoment" : "vmomentp", 1);
   BoxAt(P6() == 1 ? "vmomentp" : "vmoment", 8);
-  Label("$A$", Node(1, 2, -8));
+  Label("$A$", Node(1, -2.65, -10.6));  // in the moment arc's gap under the centre
   Label("$M_1$", Node(1, 2, 12));
   Label("$M_2$", {74, 30});
   Label("$B$", {37, y(2) - 9});
@@ -300,7 +300,7 @@ void SubVariant7() {
   Line({73, -1}, {79, -24});
   Write("}");
   Width(1);
-  PhiMark(3, 2.6, 8, -4, 0);
+  PhiMark(3, 2.6, 8, -4, 2);  // clear over the arc's top
   HatchD(95, {-15, -24});
   DoubleCircle({-30, -20}, 24, 3);
   Joints({2, 3});
@@ -352,7 +352,7 @@ void SubVariant8() {
   Joints({2});
   if (P2() == 1) {
     BoxAt(P4() == 1 ? "rtmomentp" : "rtmomentm", 3);
-    Label("$M$", {67, y(3) + 1});
+    Label("$M$", {50, y(3) - 6});  // down and left of the pin, where the moment's arc is open
   } else if (P2() == 2) {
     BoxAt(P7OneOrFour() ? "rtmomentp" : "rtmomentm", 4);
     Label("$M$", Node(4, 7, 9));

@@ -196,7 +196,8 @@ void Mechanism5() {
     DrawBarBetweenHinges(1, 4);
     DrawJoint(4);
     DrawCircleAtPoint(4, 20);
-    PutBlueLabel("$A$", x(4) + 2, y(4) - 3);
+    // Outside the cylinder's rim: right of it, or left where M's arc is on the right.
+    PutBlueLabel("$A$", x(4) + (P3() == 1 ? 11.5 : -18), y(4) + (P3() == 1 ? -2.5 : -1));
     if (P3() == 1) {
       PutBox("MomentpLeft", x(1) + 6, y(1) + 6);
       PutLabel("$M$", x(1) + 2, y(1) + 18);
@@ -351,7 +352,7 @@ void Mechanism9() {
   DrawJoint(4);
   DrawJoint(1);
   if (P4() == 1) {
-    DrawArcMarkAtPoint(1, 1, "\\varphi", 1, 15, 1, 0);
+    DrawArcMarkAtPoint(1, 1, "\\varphi", 1, 15, 2.2, 4.37);  // above the bar, past the arc
   } else {
     DrawArcMarkAtPoint(4, 1, "\\varphi", kPi - 1, 8, 1, 1);
   }
@@ -472,7 +473,7 @@ void Mechanism12() {
 // A cylinder turning about a point of its rim, a plate and a block.
 void Mechanism13() {
   BeginPicture(100, 77, -15, -10);
-  DrawArcMarkAtPoint(5, 1, "\\varphi", kPi / 3, 15, 1, -1);  // phi under the moment's arc
+  DrawArcMarkAtPoint(5, 1, "\\varphi", kPi / 3, 15, 2, -1);  // phi under the moment's arc, off its own
   DrawDashedLine(5, x(1), y(1), x(5), y(5));
   DrawCircleAtPoint(1, 40);
   PutBoxAtPoint(1, P2() == 1 ? "Momentm" : "Momentp");
@@ -508,8 +509,15 @@ void Mechanism14() {
   PutFixedHingeAtPoint(1);
   DrawJoint(2);
   PutBox("hnpr", x(2) + 9, y(2) - 5);
-  PutLabel("$2$", x(3) + 14, y(3) + 14);
-  DrawLine(x(3) + 14, y(3) + 13, x(3) + 9, y(3) + 9);
+  // Up and right of the disc on the guide (P4 = 1); below and right of
+  // the disc under it, where the guide meets the rim above.
+  if (P4() == 1) {
+    PutLabel("$2$", x(3) + 14, y(3) + 14);
+    DrawLine(x(3) + 14, y(3) + 13, x(3) + 9, y(3) + 9);
+  } else {
+    PutLabel("$2$", x(3) + 15, y(3) - 18);
+    DrawLine(x(3) + 15, y(3) - 14, x(3) + 10, y(3) - 10);
+  }
   PutBlueLabel("$O$", x(1) - 9, y(1) - 3);
   PutBlueLabel("$A$", x(2) - 12, y(2) - 2);
   if (P2() == 1) {

@@ -306,7 +306,7 @@ void Mechanism28() {
     Label("$M$", Node(4, 11, 6));
   } else if (P2() == 2) {
     Box("MomentpLeft", Mid(4, 5, -6, -9));
-    Label("$M$", Mid(4, 5, -18, -3));
+    Label("$M$", Mid(4, 5, -25, -7));  // left of the moment's arc
   }
   if (P3() == 1) {
     LabelLine('2', Mid(4, 5, 8, -3), Mid(4, 5, 8, -1), Mid(4, 5, 1, 2));

@@ -237,7 +237,8 @@ void Mechanism35() {
   HatchD(90, Node(2, -40, -38));
   PhiMark(1, (2 * P4() + 3) * kPi / 6, 12, 11, 5 * P4() - 9);
   CircleAt(2, 40);
-  Label("$B$", Node(hinged, -8, -2));
+  // In the moment arc's gap under the disc's centre; beside the block's.
+  Label("$B$", hinged == 2 ? Node(2, -3, -10.5) : Node(hinged, -8, -2));
   Label("$A$", Node(1, 4, -6));
   Label("$1$", Node(3, -20, 1));
   BlockCentered = 1;
@@ -353,7 +354,7 @@ void Mechanism38() {
   // under A went 4.5 below the frame and label 2 reached its top.
   Picture(-10, -11, 82);
   if (P2() == 1) {
-    PhiMark(1, 0.464, 12, -5, 5);
+    PhiMark(1, 0.464, 12, -5, 6.5);  // clear over the bar
   } else if (P2() == 2) {
     PhiMark(4, 2.677592654, 8, 2, 0);
   }

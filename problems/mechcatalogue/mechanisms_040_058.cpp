@@ -137,7 +137,7 @@ void Mechanism42() {
   StemForce();
   HatchD(18, Node(3));
   Rim(2, 28, 40);
-  Label("$1$", Node(5, 1, 0));
+  Label("$1$", Node(5, 5.7, 5.7));  // past the point mass, outside the rims
   if (P3() == 1) {
     LabelLine('2', {62, 31}, {60, 32}, {51, 30});
   } else if (P3() == 2) {
@@ -165,7 +165,7 @@ void Mechanism43() {
   StemForce();
   HatchD(18, Node(3));
   Rim(2, 28, 40);
-  Label("$1$", Node(5, -5.5, -2));
+  Label("$1$", Node(5, -8.6, 4.7));  // past the point mass, outside the rims
   if (P3() == 1) {
     LabelLine('2', {7, 11}, {11, 13}, {16, 17});
   } else if (P3() == 2) {
@@ -386,7 +386,7 @@ void Mechanism51() {
     Label("$M$", Node(2, -19, 3));
   } else if (P3() == 2) {
     MomentBy(P4(), 5, "MomentpLeft", 5, "MomentpLeftmm");
-    Label("$M$", Node(5, -8, 3));
+    Label("$M$", Node(5, -18.5, 1));  // left of the moment's arc
   }
   PhiMark(2, kPi / 4, 7, -6, -8.5);  // phi under the moment's arc
   Joints({2, 3});
@@ -434,7 +434,7 @@ void Mechanism52() {
   LeaderBy(P2(), '2', Node(3, -20, -10), Node(3, -16, -7), Node(3, -11, 0), Node(3, -16, -7),
            Node(3, -7, -7));
   Label("$B$", Node(3, 2, 1));
-  Label("$A$", Node(2, 2, 2));
+  Label("$A$", Node(2, -2.65, 13.5));  // over cylinder A, off the moment's arc
   Label("$O$", Node(1, -8, 0));
   Label("$C$", {x(4) - 8, y(1) + 2});
 }
@@ -512,7 +512,7 @@ void Mechanisms55And57() {
   } else if (P3() == 2) {
     if (P4() == 1) {
       MomentBy(P2(), 4, "Momentp", 4, "Momentm");
-      Label("$M$", Node(4, 1, 4));
+      Label("$M$", Node(4, 10.5, 2));  // right of the moment's arc
     } else if (P4() == 2) {
       ForceF(Node(1, -20, 14), 1, 0, 20, 2, -10);
     }
@@ -568,7 +568,9 @@ void Mechanism56() {
     }
   }
   if (P5In(1, 5)) {
-    PhiMark(2, kPi / 4, 7, -4, -7);
+    // Under the centre, in the moment arc's gap when its arc is drawn round 2.
+    const bool arc_at_2 = P3() == 2 && P2() == 1;
+    PhiMark(2, kPi / 4, 7, arc_at_2 ? -8.94 : -4, arc_at_2 ? -10.53 : -7);
   } else {
     PhiMark(3, 5 * kPi / 4, 7, 2, 1);
   }

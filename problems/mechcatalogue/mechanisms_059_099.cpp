@@ -189,7 +189,8 @@ void Mechanism62() {
   } else if (P2() == 2) {
     Box("Momentp", pin);
   }
-  PhiMark(2, 3 * kPi / 4, 9, 3, -2);
+  // Low in the angle, between the arc and the rim, over the reference line.
+  PhiMark(2, 3 * kPi / 4, 9, 7.79, -7.53);
   Label("$A$", Node(2, -2, -10));
   // In the moment arc's gap under the pin, left of the line to A's centre.
   Label("$B$", {pin.x - 4, pin.y - 8.5});
@@ -199,7 +200,7 @@ void Mechanism62() {
     Line({-29, 43}, {-15, 36});
     Label("1", {46, 20});
     if (P3() == 1) {
-      Line({45, 21}, {38, 18});
+      Line({45, 21}, {39, 14});  // into the disc right of phi
     } else {
       Line({45, 21}, {25, 30});
     }
@@ -211,7 +212,7 @@ void Mechanism62() {
     Line({35, 62}, {x(2), y(3) + 18});
     Label("1", {46, 20});
     if (P3() == 1) {
-      Line({45, 21}, {38, 18});
+      Line({45, 21}, {39, 14});  // into the disc right of phi
     } else {
       Line({45, 21}, {25, 30});
     }
@@ -253,7 +254,7 @@ void Mechanism63() {
     HatchD(22, Node(3));
     HatchD(18, Node(3, -18, 0));
     HatchR(28, Node(3, -20, -29));
-    Leader('2', {34, -22}, {27, -24});
+    Leader('2', {31.5, -21}, {27, -24});  // left of the step's hatching
     Block(40, 7, {8, -24});  // the plate
   }
   if (P2() == 1) {
@@ -515,7 +516,7 @@ void Mechanism70() {
   }
   if (P5In(1, 5)) {
     if (P2() == 1) {
-      F({x(1) + 30, -5}, 1, 0, 22);
+      ForceF({x(1) + 30, -5}, 1, 0, 22, -7.5, -3.5);  // behind the tail, under the disc
     } else if (P2() == 2) {
       F({x(1) + 52, -5}, -1, 0, 21);
     }

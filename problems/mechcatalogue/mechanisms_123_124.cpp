@@ -132,10 +132,10 @@ void Mechanism124Track() {
   Joints({3});
   PhiMark(1, 0.58, 16, 1, 0);
   BoxBy(P4(), "vmomenp", "vmomen", 2);
-  Label("$M$", Node(2, 9, -9));
+  Label("$M$", Node(2, -23, -1));  // left of the disc, off the track
   Label("$O$", Node(1, -4, 3));
   Label("$A$", Node(3, 0, 3));
-  Label("$B$", Node(2, -9, -2));
+  Label("$B$", Node(2, -2.75, -11));  // in the moment arc's gap under the centre
   if (P2() == 1) {
     ForceF(Node(3, 27, 0), -1, 0, 26, -8, 3);
   } else if (P2() == 2) {
@@ -174,16 +174,17 @@ void Mechanism124Platform() {
   Bar(3, 2);
   Bar(1, 2);
   Width(1);
-  PhiMark(1, 1.18, 16, 1, 0);
+  PhiMark(1, 1.18, 16, -2.29, 5.13);  // between the bars, past the arc
   HatchD(150, {-10, -11});
   PutHatchBothSides(x(2), y(2) + 14, 10);
   ArcLabel("\\alpha", Node(4), 3.8, 3 * kPi / 2, 15, -4, -6);
   Joints({3, 2, 1});
   BoxBy(P4(), "vmomenp", "vmomen", 6);
-  Label("$M$", Node(6, 7, -4));
-  Label("$O$", Node(1, -9, 0));
-  Label("$A$", Node(3, -2, 5));
-  Label("$B$", Node(2, -10, -2));
+  Label("$M$", Node(6, 11, -4));
+  // Drawn small, the letters stand further off the joints and the coupling.
+  Label("$O$", Node(1, -17, -1));
+  Label("$A$", Node(3, -10, 7));
+  Label("$B$", Node(2, -16, -3));
   Width(5);
   Write("\\Blue{");
   Path({{0, 0}, {x(4) - 1, 0}, {x(4) - 1, y(4)}, {x(4) + 10, y(4)}, {x(4) + 10, -10}, {0, -10}});
@@ -227,7 +228,8 @@ void Mechanism124Prism() {
   ArcLabel("\\alpha", {50, 0}, 2.5, kPi, 15, -2, 0);
   Joints({2});
   BoxBy(P4(), "MomentpLeftmm", "MomentpLeft", 1);
-  Label("$M$", Node(1, -22, -4));
+  // Up and left of the rim, off the incline, where label 1 leaves it free.
+  Label("$M$", P6() == 1 ? Node(1, -19.1, 11.8) : Node(1, -22, -4));
   Width(5);
   Write("\\Blue{");
   Path({{0, 0}, {0, 40}, {50, 0}, {0, 0}});
@@ -345,7 +347,7 @@ void Mechanism124Face() {
   if (P3() == 1) {
     LabelLine('2', {78, 42}, {77, 43}, {72, 43});
     BoxBy(P4(), "MomentpLeftmm", "MomentpLeft", 2);
-    Label("$M$", Node(2, -22, -4));
+    Label("$M$", Node(2, -18, -4));  // between the moment's arc and the rim
   } else if (P3() == 2) {
     LabelLine('2', {62, 4}, {62, 6}, {55, 14});
     if (P2() == 1) {
@@ -384,7 +386,7 @@ void Mechanism124TwoRods() {
   if (P3() == 1) {
     LabelLine('2', {98, 12}, {97, 13}, {91, 6});
     BoxBy(P4(), "MomentpLeftmm", "MomentpLeft", 2);
-    Label("$M$", Node(2, -22, -4));
+    Label("$M$", Node(2, -18, -4));  // between the moment's arc and the rim
   } else if (P3() == 2) {
     LabelLine('2', {62, 4}, {62, 6}, {55, 14});
     BoxBy(P4(), "rmomentm", "rmomentp", 4);
@@ -417,7 +419,7 @@ void Mechanism124Block() {
   LabelLine('2', {-2, -14}, {2, -13}, {12, -13});
   LabelLine('1', {72, 4}, {72, 6}, {65, 14});
   BoxBy(P3(), "Umomp", "Umomm", 2);
-  Label("$M_1$", Node(2, -4, 10));
+  Label("$M_1$", Node(2, -4.25, 21.5));  // over the disc's outer rim
   BoxBy(P2(), "Lmomp", "Lmomm", 1);
   Label("$M_2$", Node(1, -20, -4));
 }

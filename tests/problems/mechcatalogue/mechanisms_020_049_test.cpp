@@ -41,8 +41,9 @@ TEST_F(Mechanisms20To49Test, OptionCasesOfTheLists) {
       // 34: the force at the rod's middle, node 2 := mid(1, 3) = (16, 21).
       {{34, 2, 2, 1, 1, 1, 1}, {"\\put(16,21){\\thicklines\\vector(-1,1){20}}"}, {}},
       {{34, 1, 2, 1, 1, 1, 1}, {"\\put(-4,41){\\thicklines\\vector(1,-1){20}}"}, {}},
-      // 35: the coupling's rod to the disc (B = node 2) or the block (node 3).
-      {{35, 1, 1, 1, 1, 1, 1}, {"\\put(12,34.5){\\scriptsize \\Brown{$B$}}"}, {}},
+      // 35: the coupling's rod to the disc (B = node 2, in the moment arc's gap
+      // under it) or the block (node 3).
+      {{35, 1, 1, 1, 1, 1, 1}, {"\\put(17,26){\\scriptsize \\Brown{$B$}}"}, {}},
       {{35, 1, 1, 2, 1, 1, 1}, {"\\put(12,7){\\scriptsize \\Brown{$B$}}"}, {}},
       // 38: label 1 from node 4 before it moves, the joint after (49, 24).
       {{38, 1, 1, 1, 1, 1, 1},
