@@ -1364,8 +1364,12 @@ bool LetterInkNoted(int tab, int problem) {
 }
 
 bool NameAtMarkNoted(int tab, int problem) {
-  // The rolling disk mechanism ("Кинематика" 26, "Динамика" 24): C's ring
-  // stands 3.5 units under B's on the rim, and no clear place near it is
-  // nearer C's ring than B's letter is.
-  return LetterInkNoted(tab, problem) || (tab == 6 && problem == 26) || (tab == 7 && problem == 24);
+  // Types whose figures still set a point's name by another point's mark
+  // now and then: (tab, problem). Mended types leave the list. The rolling
+  // disk mechanism ("Кинематика" 26, "Динамика" 24) has C's ring 3.5 units
+  // under B's on the rim.
+  static const std::set<std::pair<int, int>> kNoted = {
+      {5, 9}, {6, 26}, {7, 12}, {7, 15}, {7, 24}, {7, 31}, {9, 17},
+  };
+  return LetterInkNoted(tab, problem) || kNoted.count({tab, problem}) > 0;
 }

@@ -279,7 +279,10 @@ void MechMat07Variant() {
   }
   if (used.count(13) != 0) {
     number[13] = ++next;
-    PutItalicNumber(PointX[13] + 3, PointY[13] - 2, next);
+    // P's arrow runs at its point's height: where that is about the
+    // hinge's, the number goes under the arrow, right of the support's leg.
+    const bool underArrow = PointY[15] > PointY[13] - 3 && PointY[15] < PointY[13] + 6;
+    PutItalicNumber(PointX[13] + (underArrow ? 5 : 3), PointY[13] - (underArrow ? 7 : 2), next);
     PutFixedHingeAtPoint(13);
   }
   TexWrite("}");
