@@ -306,8 +306,9 @@ double BeginFourLinkPicture(const FourLinkSetup& s, const FourLinkLoads& loads, 
   if (s.kind == 12 && s.p[1] == 1) left = std::min(left, PointX[O] - 33);
   if (s.kind == 12 && s.p[1] == 4) left = std::min(left, PointX[O] - 19);
   // B's angle opens rightwards: its value, in the opening past the arc,
-  // stands up to 28 right of B.
-  if (s.kind == 12) right = std::max(right, PointX[EndB(s)] + 28);
+  // stands up to 28 right of B; O's letter may have to go right of O, off
+  // a slider's guide standing on its drawn place.
+  if (s.kind == 12) right = std::max({right, PointX[EndB(s)] + 28, PointX[O] + 14});
   TexWriteLn("\\par");
   BeginPicture(right - left, top + 15, left, -15);
   return top;
