@@ -267,6 +267,9 @@ void DrawMassAndMoment(const FourLinkSetup& s) {
       break;
   }
   gMarks.LabelNear("$M$", cx, cy, lx, ly, r);
+  // The other texts keep off the mark, its arrowhead's tip with them: an
+  // angle's value went under it on a short OA.
+  gMarks.Disk(cx, cy, r + 0.5);
 }
 
 // The picture: (w + 5) x 110 from (-11, -15), grown where an arrow (a force
@@ -302,6 +305,10 @@ double BeginFourLinkPicture(const FourLinkSetup& s, const FourLinkLoads& loads, 
   // other sides: the mark left of O (p1 = 1) or above O (p1 = 4).
   if (s.kind == 12 && s.p[1] == 1) left = std::min(left, PointX[O] - 33);
   if (s.kind == 12 && s.p[1] == 4) left = std::min(left, PointX[O] - 19);
+  // B's angle opens rightwards: its value, in the opening past the arc,
+  // stands up to 28 right of B; O's letter may have to go right of O, off
+  // a slider's guide standing on its drawn place.
+  if (s.kind == 12) right = std::max({right, PointX[EndB(s)] + 28, PointX[O] + 14});
   TexWriteLn("\\par");
   BeginPicture(right - left, top + 15, left, -15);
   return top;
@@ -314,15 +321,18 @@ void DrawFourLinkFigure(const FourLinkSetup& s, const FourLinkLoads& loads, doub
   // last (M above its mark on a high OA) keep a line's gap below it.
   gMarks.Area(-1000, top - kHeadingGap, 1000, top + 40);
   const int k1 = s.s1 == 1 ? 1 : 2, k2 = s.s2 == 1 ? 1 : 2;
-  if (s.kind != 12) {
-    // The angles' values first, the letters round them: at their drawn
-    // places, or farther out in their openings, or beside their arcs with a
-    // leader, where a force, a support or a bar stands there.
-    gMarks.Angle(Degrees(s.alpha), PointX[A], PointY[A], 0, s.a1, 12, 6,
-                 -4 * (3 - 2 * k1) - 3);
-    gMarks.Angle(Degrees(s.beta), PointX[b], PointY[b], 0, s.a2, 12, 6,
-                 -4 * (3 - 2 * k2) - 3);
+  // The angles' values first, the letters round them: at their drawn
+  // places, or farther out in their openings, or beside their arcs with a
+  // leader, where a force, a support or a bar stands there. Kind 12's drawn
+  // places stand across the dashed line from the arcs, where a value reads
+  // as the next angle's: its values go into their openings.
+  // A value that finds no clear place there goes beside its arc on a leader.
+  if (s.kind == 12) {
+    gMarks.AnglesInOpening();
+    gMarks.KeepAnglesClear();
   }
+  gMarks.Angle(Degrees(s.alpha), PointX[A], PointY[A], 0, s.a1, 12, 6, -4 * (3 - 2 * k1) - 3);
+  gMarks.Angle(Degrees(s.beta), PointX[b], PointY[b], 0, s.a2, 12, 6, -4 * (3 - 2 * k2) - 3);
   SetLineWidth(10);
   Bar(A, O);
   Bar(B2, D);
@@ -357,6 +367,9 @@ void DrawFourLinkFigure(const FourLinkSetup& s, const FourLinkLoads& loads, doub
   SetDirectionCode(s.p[1]);
   // O and D beside their supports, moved where a bar passes: BC may run
   // right past O.
+  // Kind 12's C stays beside its slider, queued first: where BC runs up past
+  // O, O's letter keeps nearer its support than to C.
+  if (s.kind == 12) gMarks.Label("$C$", C, 9, -2, 0);
   gMarks.Label("$O$", O, LabelOffsetX, LabelOffsetY);
   gMarks.Label("$A$", A, -8, -8);
   DrawJoint(b);
@@ -382,7 +395,7 @@ void DrawFourLinkFigure(const FourLinkSetup& s, const FourLinkLoads& loads, doub
   }
   if (s.scheme == 3) {
     Letter("$C$", PointX[C] + 9 * (g - 1) + e, PointY[C] - 7 * (g - 1) + 5);
-  } else {
+  } else if (s.kind != 12) {  // kind 12's C is queued before O's letter
     Letter("$C$", PointX[C] + 9 + e, PointY[C] - 2);
   }
 
@@ -392,12 +405,6 @@ void DrawFourLinkFigure(const FourLinkSetup& s, const FourLinkLoads& loads, doub
 
   DrawArc(0, PointX[A], PointY[A], 0, s.a1, 12);
   TexWriteLn("%");
-  if (s.kind == 12) {
-    // On a short OA the moment's mark left of O covers the drawn place of
-    // A's angle: the text then goes to a free place round the arc.
-    gMarks.LabelNear(Degrees(s.alpha), PointX[A], PointY[A], 6, -4 * (3 - 2 * k1) - 3, 12);
-    Letter(Degrees(s.beta), PointX[b] + 6, PointY[b] - 4 * (3 - 2 * k2) - 3);
-  }
   DrawArc(0, PointX[b], PointY[b], 0, s.a2, 12);
   gMarks.Flush();
 }

@@ -35,16 +35,34 @@ PlaceCandidate Beside(const PlaceBox& b, double x, double y, const double* d, do
   return {left - b.x0, bottom - b.y0, penalty};
 }
 
+// Whether the box b put at (tx, ty) lies within the opening of the angle at
+// (x, y) from a1 to a2 (under a half turn): every corner between its sides.
+bool InOpening(const PlaceBox& b, double tx, double ty, double x, double y, double a1,
+               double a2) {
+  const double lo = std::min(a1, a2), hi = std::max(a1, a2), mid = (lo + hi) / 2;
+  for (double cx : {tx + b.x0, tx + b.x1}) {
+    for (double cy : {ty + b.y0, ty + b.y1}) {
+      // The corner's direction measured from the opening's middle.
+      const double dx = cx - x, dy = cy - y;
+      const double f = std::atan2(dx * std::sin(mid) - dy * std::cos(mid),
+                                  dx * std::cos(mid) + dy * std::sin(mid));
+      if (std::abs(f) > (hi - lo) / 2) return false;
+    }
+  }
+  return true;
+}
+
 // The places tried for the value of an angle (arc of radius p.reach about
-// (p.x, p.y) from p.a1 to p.a2): the drawn one; then out along the opening's
+// (p.x, p.y) from p.a1 to p.a2): the drawn one, where kept; then out along the opening's
 // middle and a third in from either side, the text's centre stepping away
 // from the arc; where asked, inside the arc; last, around the arc's middle,
 // tied to it by a leader, for an opening a bar closes too near the arc to
 // hold the text.
 std::vector<PlaceCandidate> AnglePlaces(const FreePlaceFinder& finder, const PlaceBox& b,
                                         double x, double y, double ox, double oy, double a1,
-                                        double a2, double r, bool inside) {
-  std::vector<PlaceCandidate> places{{x + ox, y + oy, 0}};
+                                        double a2, double r, bool inside, bool drawn) {
+  std::vector<PlaceCandidate> places;
+  if (drawn) places.push_back({x + ox, y + oy, 0});
   const double cx = (b.x0 + b.x1) / 2, cy = (b.y0 + b.y1) / 2;
   // Inside the arc, between its sides, where a bar crosses the opening
   // just past the arc: still plainly the angle's.
@@ -159,8 +177,12 @@ void LabelPlacer::Flush() {
     // The drawn offset first; then the places around the point, ring by
     // ring. A mark's text may go farther out than a letter from its point.
     std::vector<PlaceCandidate> places;
+    // Where asked, an angle's drawn place outside its opening is not tried.
+    const bool drawn = !angle || !inOpening_ ||
+                       InOpening(box, p.x + p.ox, p.y + p.oy, p.x, p.y, p.a1, p.a2);
     if (angle) {
-      places = AnglePlaces(finder, box, p.x, p.y, p.ox, p.oy, p.a1, p.a2, p.reach, clearAngles_);
+      places = AnglePlaces(finder, box, p.x, p.y, p.ox, p.oy, p.a1, p.a2, p.reach, clearAngles_,
+                           drawn);
     } else {
       places.push_back({p.x + p.ox, p.y + p.oy, 0});
       const int rings = p.reach > 0 ? 7 : p.rings;
@@ -173,7 +195,7 @@ void LabelPlacer::Flush() {
     }
     // A letter moved from its drawn place stays inside the picture: past its
     // edges stand the heading, the data beside it and the next variant.
-    for (std::size_t k = 1; area && k < places.size(); ++k) {
+    for (std::size_t k = drawn ? 1 : 0; area && k < places.size(); ++k) {
       const PlaceBox b{places[k].x + box.x0, places[k].y + box.y0, places[k].x + box.x1,
                        places[k].y + box.y1};
       if (b.x0 < area->x0 || b.x1 > area->x1 || b.y0 < area->y0 || b.y1 > area->y1) {
@@ -205,6 +227,15 @@ void LabelPlacer::Flush() {
             break;
           }
         }
+      }
+    }
+    // Where asked, a value on a leader stands in its angle's opening past the
+    // arc if it can: across a side it reads as the next angle's.
+    if (angle && inOpening_) {
+      const PlaceBox middle{(box.x0 + box.x1) / 2, (box.y0 + box.y1) / 2,
+                            (box.x0 + box.x1) / 2, (box.y0 + box.y1) / 2};
+      for (PlaceCandidate& c : places) {
+        if (c.leader && !InOpening(middle, c.x, c.y, p.x, p.y, p.a1, p.a2)) c.penalty += 20;
       }
     }
     const PlaceAnchor own{p.x, p.y, p.x, p.y};

@@ -55,6 +55,11 @@ class LabelPlacer {
   /// crosses a bar if need be, where the opening past the arc holds no clear
   /// place; by default a value only touched at a place near its arc may stay.
   void KeepAnglesClear() { clearAngles_ = true; }
+  /// An angle's drawn place is tried only where the value stands there
+  /// inside the angle's opening, and a value on a leader goes across a side
+  /// only where the opening past the arc holds no clear place: across a
+  /// side it reads as the next angle's.
+  void AnglesInOpening() { inOpening_ = true; }
   /// Writes the queued letters in their order, each where it is free.
   void Flush();
 
@@ -74,6 +79,7 @@ class LabelPlacer {
 
   Letters letters_;
   bool clearAngles_ = false;
+  bool inOpening_ = false;
   std::optional<Stroke> within_;
   std::vector<Stroke> lines_, areas_;
   std::vector<double> disks_;  // cx, cy, r of each disk
