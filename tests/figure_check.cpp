@@ -978,6 +978,16 @@ class Checker {
     return "";
   }
 
+  // Whether a put's content sets a colour (\Brown{...}, \Blue{...}: the
+  // colour macros are the capitalised ones).
+  static bool Coloured(const Put& p) {
+    const std::size_t close = p.text.find(')');
+    for (std::size_t i = close == std::string::npos ? 0 : close; i + 1 < p.text.size(); ++i) {
+      if (p.text[i] == '\\' && std::isupper(static_cast<unsigned char>(p.text[i + 1]))) return true;
+    }
+    return false;
+  }
+
   // Point names that stand at another named point's mark: (name, the other
   // name). A mark is named by the name nearest to it; a name is at another's
   // mark when that mark is its nearest one and it names a mark of its own
@@ -990,9 +1000,12 @@ class Checker {
     auto gap = [&](int li, std::size_t m) {
       return PointBoxDistance(marks[m].first, marks[m].second, Bounds(page.puts[std::size_t(li)]));
     };
+    // A point's name is written in its figure's label colour; a bar's
+    // name (a truss's U₁, D₂) in plain black names no point.
     std::vector<int> names;
     for (int li : pic.labels) {
-      if (IsPointName(LabelReading(page.puts[std::size_t(li)]))) names.push_back(li);
+      const Put& p = page.puts[std::size_t(li)];
+      if (IsPointName(LabelReading(p)) && Coloured(p)) names.push_back(li);
     }
     // Each mark's name: the point name nearest to it.
     std::vector<int> owner(marks.size(), -1);

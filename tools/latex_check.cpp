@@ -161,12 +161,17 @@ void NumberOnDimensionVariant() {
 // Two marked points: A written nearer B's mark than its own (a reader takes
 // it for that point's name), then where it belongs.
 void NameAtOthersMarkVariant() {
-  FigureVariant("\\put(10,10){\\CR}\\put(24,10){\\CR}\n\\put(25,12.5){\\usebox{\\fixB}}\n"
-                "\\put(15.5,12.5){\\usebox{\\fixA}}%");
+  FigureVariant("\\put(10,10){\\CR}\\put(24,10){\\CR}\n\\put(25,12.5){\\scriptsize \\Brown{$B$}}\n"
+                "\\put(15.5,12.5){\\scriptsize \\Brown{$A$}}%");
 }
 void NameAtOwnMarkVariant() {
-  FigureVariant("\\put(10,10){\\CR}\\put(24,10){\\CR}\n\\put(25,12.5){\\usebox{\\fixB}}\n"
-                "\\put(3,12.5){\\usebox{\\fixA}}%");
+  FigureVariant("\\put(10,10){\\CR}\\put(24,10){\\CR}\n\\put(25,12.5){\\scriptsize \\Brown{$B$}}\n"
+                "\\put(3,12.5){\\scriptsize \\Brown{$A$}}%");
+}
+// A and B as in the first, in plain black: a truss's bar names, no points'.
+void BarNamesAtMarksVariant() {
+  FigureVariant("\\put(10,10){\\CR}\\put(24,10){\\CR}\n\\put(25,12.5){\\scriptsize $B$}\n"
+                "\\put(15.5,12.5){\\scriptsize $A$}%");
 }
 // A head figure (no frame around it) that leaves the sheet.
 void OffSheetHead() {
@@ -205,6 +210,7 @@ constexpr Fixture kFixtures[] = {
     {5, &NumberOnDimensionVariant, "", &SavedLabelsHead},
     {6, &NameAtOthersMarkVariant, "метка у чужой точки", &SavedLabelsHead},
     {7, &NameAtOwnMarkVariant, "", &SavedLabelsHead},
+    {8, &BarNamesAtMarksVariant, "", &SavedLabelsHead},
 };
 
 // What a case writes: a problem set, or the same problem type in a named run
