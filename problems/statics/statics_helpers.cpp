@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdlib>
 #include <numbers>
+#include <optional>
 #include <regex>
 #include <string>
 #include <tuple>
@@ -425,4 +426,39 @@ void PutLabelByPoint(const std::string& name, double putX, double putY, double x
   const LabelPlace p = LabelPlaces::OfWrittenPicture().PlaceTextByPoint(
       "\\scriptsize " + LabelColor + "{" + name + "}", putX, putY, x, y);
   PutLabel(name, p.x, p.y);
+}
+
+namespace {
+
+// A load-angle mark waiting for its name: the arc about (x, y) from `from`
+// to `to` (radians).
+struct LoadAngleMark {
+  double x, y, from, to;
+};
+std::optional<LoadAngleMark> pendingLoadAngle;
+
+}  // namespace
+
+void DrawLoadAngleMark(const std::string& box, double x, double y) {
+  constexpr double pi = std::numbers::pi, a = 36.87 * pi / 180, r = 10;
+  double from = 0, to = a, dir = 1;
+  if (box == "ugall") from = pi - a, to = pi, dir = -1;
+  if (box == "ugaln") from = -a, to = 0;
+  if (box == "ugald") from = pi, to = pi + a, dir = -1;
+  SetLineWidth(1);
+  DrawArc(0, x, y, from, to, r);
+  DrawLine(x + dir, y, x + 14 * dir, y);
+  pendingLoadAngle = LoadAngleMark{x, y, from, to};
+}
+
+void PutLoadAngleName() {
+  if (!pendingLoadAngle) return;
+  const LoadAngleMark m = *pendingLoadAngle;
+  pendingLoadAngle.reset();
+  // The box's own spot (13 out along the bisector) is ArcNamePuts' first.
+  FigureInk f = InkOfOpenFigure(0, 0);
+  const std::string text = "$\\alpha$";
+  const auto [px, py] = ClearPut(f, "{\\scriptsize " + LabelColor + "{" + text + "}}",
+                                 ArcNamePuts(10, m.from, m.to, m.x, m.y, true));
+  PutLabel(text, px, py);
 }
