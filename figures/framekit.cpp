@@ -323,9 +323,11 @@ void DrawInclinedLoad(int i, int sx, int sy, int k, const std::optional<FigureBo
   // The names where they stood unless ink touches them there: the angle's
   // farther out along its bisector, the load's beside its arrow's far part.
   // The frame's bar through the load's point is horizontal at every use
-  // and may be drawn after the load.
+  // and may be drawn after the load: a thick band, which a name keeps a
+  // gap from (half its width and as much again, 1.5pt each side).
   FigureInk f = InkOfOpenFigure(PointX[i], PointY[i]);
-  f.ink.Stroke(f.x - 40, f.y, f.x + 40, f.y);
+  const double band = 1.5 / f.ink.PtPerUnit();
+  f.ink.Area(f.x - 40, f.y - band, f.x + 40, f.y + band);
   const std::string arcName = "$" + angleName + "$";
   const auto [nx, ny] = ClearPut(f, LabelContent(arcName), ArcNamePuts(r, a1, a2, ox, oy, false));
   PutLabel(arcName, nx, ny);

@@ -211,10 +211,11 @@ void Statics35BuildFrame2() {
                                          {"ugald", -4, -3, 22, -29, -15},
                                          {"ugaln", 4, -3, 17, 10, -20}};
     const Arrow& a = kArrows[(VariantParam7 >= 1 && VariantParam7 <= 4 ? VariantParam7 : 1) - 1];
-    PutBoxAtPoint(1, a.mark);
+    DrawLoadAngleMark(a.mark, X(1), Y(1));
     DrawForceArrow(a.dx, a.dy, "$F$", K, X(1), Y(1), a.len, a.ox, a.oy);
     DrawDimensionChains(8, FigureSpanX * DimScale + 20 - 4 * (sx - 1), -20, 1, DimScale, DimScale,
                         0);
+    PutLoadAngleName();
     // The letters last, each at its place or the nearest clear one by what
     // it names: M on a mirrored frame would stand on the hinge's circle.
     LabelPlaces drawn = LabelPlaces::OfWrittenSince(body);

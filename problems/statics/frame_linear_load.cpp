@@ -102,10 +102,11 @@ void Statics34BuildFrame() {
                                        {"ugall", -4, 3, -14, 13},
                                        {"ugalg", 4, 3, 23, 14}};
   const Arrow& a = kArrows[(VariantParam7 >= 1 && VariantParam7 <= 4 ? VariantParam7 : 1) - 1];
-  PutBoxAtPoint(6, a.mark);
+  DrawLoadAngleMark(a.mark, X(6), Y(6));
   DrawForceArrowUnlabeled(a.dx, a.dy, F, X(6), Y(6), 22);
   Statics34DrawLinearLoad();
   DrawDimensionChains(9, FigureSpanX * DimScale + 16, 5 * (sy - 1) - 18, 1, DimScale, DimScale, 0);
+  PutLoadAngleName();
   // The letters last, each at its place or the nearest clear one by what it
   // names: F by its arrow's far end may fall on B's hinge or the load.
   LabelPlaces drawn = LabelPlaces::OfWrittenPicture();

@@ -156,7 +156,7 @@ void Statics36Variant() {
   }
   PutFixedHingeAtPoint(7);
   const int p = VariantParam4 == 1 ? 3 : VariantParam4 == 2 ? 6 : 4;
-  PutBoxAtPoint(p, VariantParam3 == 2 ? "ugall" : "ugalg");
+  DrawLoadAngleMark(VariantParam3 == 2 ? "ugall" : "ugalg", X(p), Y(p));
   const double fx = X(p) + (VariantParam3 == 2 ? -30 : 7), fy = Y(p) + (VariantParam3 == 2 ? 10 : 12);
   DrawForceArrowUnlabeled(4 * sx, 3, 1, X(p), Y(p), 22);
   DrawLine(X(p), Y(p), X(p) + 18 * sx, Y(p));
@@ -164,11 +164,20 @@ void Statics36Variant() {
   PutBoxBySignAtPoint(M1 * sx >= 0 ? 1 : -1, 1, "vmoment", "vmomentp");
   PointY[5] -= 3;
   PutBoxBySignAtPoint(M2 * sx >= 0 ? 1 : -1, 5, "umomentm", "umomentp");
+  PutLoadAngleName();
   // The letters last, each at its place or the nearest clear one by what it
   // names: M_1 by a short end may stand on A's hinge, F's letter on B's.
   LabelPlaces drawn = LabelPlaces::OfWrittenPicture();
+  // M_1 keeps a gap from the couple's circle (radius 6) at point 1 and from
+  // its arrowhead, whose tip stands past the circle low on its left
+  // (vmoment) or right (vmomentp).
+  const double tipX0 = X(1) + (M1 * sx >= 0 ? -8.5 : 1);
+  drawn.AddBox(X(1) - 7.5, Y(1) - 7.5, X(1) + 7.5, Y(1) + 7.5);
+  drawn.AddBox(tipX0, Y(1) - 9.5, tipX0 + 7.5, Y(1) - 2);
   PutLabelByPoint(drawn, "$F$", fx, fy, X(p) + 22 * sx, Y(p) + 16.5);
-  PutLabelByPoint(drawn, "$M_1$", X(1) + 3, Y(1) + 3, X(1), Y(1));
+  const LabelPlace m1 = drawn.PlaceTextByRim("\\scriptsize " + LabelColor + "{$M_1$}", X(1) + 3,
+                                             Y(1) + 3, X(1), Y(1), 7.5);
+  PutLabel("$M_1$", m1.x, m1.y);
   const auto [m2x, m2y] = M2LabelPlace(Y(5) + 9 * SignOf(h), fx, fy, chainX);
   PutLabelByPoint(drawn, "$M_2$", m2x, m2y, X(5), Y(5));
   PutLabelByPoint(drawn, "$A$", X(2) + 7 * sx * SignOf(a) - 2, Y(2) - 2, X(2), Y(2));

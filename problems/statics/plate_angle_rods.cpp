@@ -49,7 +49,7 @@ void Statics31DrawF(int i, const std::array<FArrow, 4>& arrows, int F) {
 void Statics31AngleMark(int i, const std::array<FArrow, 4>& arrows) {
   const FArrow& a = arrows[Code() - 1];
   const char* box = a.dx > 0 ? (a.dy > 0 ? "ugalg" : "ugaln") : (a.dy > 0 ? "ugall" : "ugald");
-  PutBoxAtPoint(i, box);
+  DrawLoadAngleMark(box, X(i), Y(i));
 }
 
 void PutMomentM(int M, int at) {
@@ -124,6 +124,7 @@ void Statics31BuildAssembly1() {
   PutLabel("$C$", X(1) - 5 - 6 * sx, Y(1) + 3);
   PointY[7] -= 1.2;
   PutFixedHingeAtPoint(7);
+  PutLoadAngleName();
   EndPicture();
 }
 
@@ -188,6 +189,7 @@ void Statics31BuildAssembly2() {
   PutLabel("$A$", X(1) - 9 + 6 * (1 - sx), Y(1) + 3 * sy);
   PutLabel("$B$", X(7) + 2, Y(7) - 8 - 5 * (sy - 1));
   PutLabel("$C$", X(10) - 2 + 5 * sx, Y(10) + 3);
+  PutLoadAngleName();
   EndPicture();
 }
 
@@ -252,6 +254,7 @@ void Statics31BuildAssembly3() {
   } else {
     PutUpHingeAtPoint(5);
   }
+  PutLoadAngleName();
   EndPicture();
 }
 
@@ -337,6 +340,7 @@ void Statics31BuildAssembly4() {
   } else {
     PutUpHingeAtPoint(1);
   }
+  PutLoadAngleName();
   EndPicture();
 }
 

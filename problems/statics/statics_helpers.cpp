@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdlib>
 #include <numbers>
+#include <optional>
 #include <regex>
 #include <string>
 #include <tuple>
@@ -243,22 +244,30 @@ void DrawInclinedLink(double x, double y, int degrees, bool hanging, const std::
   // A flat link leaves no room for the name inside its angle: it stands
   // beyond the base's end, clear of the ring at (x, y).
   const double beyondY = b.y + (hanging ? -2.2 : -1.3);
-  if (degrees < 45) {
-    PutScriptText(name, x + 2, beyondY);
-    return;
-  }
   // Inside the angle by its arc where the ring and the link leave it clear;
   // else farther out along the bisector, or beyond the base's end.
   const std::string content = "{\\scriptsize " + name + "}";
   LabelPlaces drawn = LabelPlaces::OfWrittenPicture();
+  // Gaps the eye wants: from the arc, the node's ring and the hatching
+  // under (over) the base.
+  const double arcTop = b.y + b.up * -(kLinkArc * std::sin(g) + 1);
+  drawn.AddBox(b.x, std::min(b.y, arcTop), b.x + kLinkArc + 2.5, std::max(b.y, arcTop));
+  drawn.AddBox(x - 3, y - 3, x + 3, y + 3);
+  const double hatchEnd = b.y + b.up * (kLinkRing + 2.5);
+  drawn.AddBox(b.x - 2, std::min(b.y, hatchEnd), b.x + 9, std::max(b.y, hatchEnd));
   const PlaceBox box = drawn.TextBounds(content);
   const double cx = (box.x0 + box.x1) / 2, cy = (box.y0 + box.y1) / 2;
   std::vector<LabelPlace> tried;
   for (const double r : {kLinkArc + 3, kLinkArc + 4.5, kLinkArc + 6, kLinkArc + 7.5}) {
+    if (degrees < 45) break;
     tried.push_back({b.x - 2.5 + r * std::cos(m) + cx, b.y - 1.5 + r * std::sin(m) + cy});
   }
-  for (const double down : {0.0, 1.0, 2.0}) {
-    tried.push_back({x + 2 + cx, beyondY + (hanging ? down : -down) + cy});
+  // Beyond the base's end right of the node: at x + 2 the name's foot met
+  // the hatching's last stroke and its side the arc.
+  for (const double right : {5.5, 6.5}) {
+    for (const double down : {-0.5, 0.0, 1.0, 2.0, 3.0, 4.0}) {
+      tried.push_back({x + right + cx, beyondY + (hanging ? down : -down) + cy});
+    }
   }
   const LabelPlace p = drawn.PlaceText(content, tried);
   PutScriptText(name, p.x, p.y);
@@ -425,4 +434,39 @@ void PutLabelByPoint(const std::string& name, double putX, double putY, double x
   const LabelPlace p = LabelPlaces::OfWrittenPicture().PlaceTextByPoint(
       "\\scriptsize " + LabelColor + "{" + name + "}", putX, putY, x, y);
   PutLabel(name, p.x, p.y);
+}
+
+namespace {
+
+// A load-angle mark waiting for its name: the arc about (x, y) from `from`
+// to `to` (radians).
+struct LoadAngleMark {
+  double x, y, from, to;
+};
+std::optional<LoadAngleMark> pendingLoadAngle;
+
+}  // namespace
+
+void DrawLoadAngleMark(const std::string& box, double x, double y) {
+  constexpr double pi = std::numbers::pi, a = 36.87 * pi / 180, r = 10;
+  double from = 0, to = a, dir = 1;
+  if (box == "ugall") from = pi - a, to = pi, dir = -1;
+  if (box == "ugaln") from = -a, to = 0;
+  if (box == "ugald") from = pi, to = pi + a, dir = -1;
+  SetLineWidth(1);
+  DrawArc(0, x, y, from, to, r);
+  DrawLine(x + dir, y, x + 14 * dir, y);
+  pendingLoadAngle = LoadAngleMark{x, y, from, to};
+}
+
+void PutLoadAngleName() {
+  if (!pendingLoadAngle) return;
+  const LoadAngleMark m = *pendingLoadAngle;
+  pendingLoadAngle.reset();
+  // The box's own spot (13 out along the bisector) is ArcNamePuts' first.
+  FigureInk f = InkOfOpenFigure(0, 0);
+  const std::string text = "$\\alpha$";
+  const auto [px, py] = ClearPut(f, "{\\scriptsize " + LabelColor + "{" + text + "}}",
+                                 ArcNamePuts(10, m.from, m.to, m.x, m.y, true));
+  PutLabel(text, px, py);
 }

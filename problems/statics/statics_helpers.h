@@ -167,3 +167,12 @@ void PutTrussSupportLetters(LabelPlaces& places, double leftReach);
 /// LabelPlaces::PlaceTextByPoint).
 void PutBlueLabelByPoint(const std::string& name, double putX, double putY, double x, double y);
 void PutLabelByPoint(const std::string& name, double putX, double putY, double x, double y);
+
+/// The 36.87-degree load-angle mark of the saved box `box` ("ugalg", "ugall",
+/// "ugaln", "ugald") at (x, y): its arc and ray as the box draws them, but
+/// without the name, which PutLoadAngleName writes once the figure is drawn.
+void DrawLoadAngleMark(const std::string& box, double x, double y);
+/// The name of the last DrawLoadAngleMark not yet named: by the arc's middle
+/// where the box writes it when clear, else farther out inside the opening;
+/// nothing when no mark waits.
+void PutLoadAngleName();

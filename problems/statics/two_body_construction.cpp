@@ -402,7 +402,7 @@ void DrawFigure2() {
   LabelAtPoint("$C$", X(1) - 10 - 7 * (sx - 1), Y(1) - 1, 1);
   DrawInclinedF(2, 19, {{{5, 9}, {-28, 9}, {20, -12}, {-27, -15}}});
   SetLineWidth(1);
-  PutBoxAtPoint(2, AngleBox());
+  DrawLoadAngleMark(AngleBox(), X(2), Y(2));
   SetLineWidth(1);
   DrawLine(X(2), Y(2), X(2) + 21 * sx, Y(2));
   DrawMomentBySign(6, v.M, "umomentm", "umomentp");
@@ -427,7 +427,7 @@ void DrawFigure3() {
   LabelAtPoint("$C$", X(1) - 7 * sx - 3, Y(1) - 1, 1);
   DrawInclinedF(2, 19, {{{5, 9}, {-8, 9}, {3, -14}, {-8, -12}}});
   SetLineWidth(1);
-  PutBoxAtPoint(2, AngleBox());
+  DrawLoadAngleMark(AngleBox(), X(2), Y(2));
   DrawLine(X(2), Y(2), X(2) + 21 * sx, Y(2));
   if (v.M != 0) {
     DrawMomentBySign(8, v.M, "vmoment", "vmomentp");
@@ -507,7 +507,7 @@ void DrawFigure6() {
   DrawInclinedF(3, 19, {{{5, 9}, {-8, 9}, {20, -12}, {-5, -12}}});
   DrawForceArrow(0, -1, "$P$", sy * v.P, X(6), Y(6) - 9 * (sy - 1), 18, 6 * sx - 3, -12);
   SetLineWidth(1);
-  PutBoxAtPoint(3, AngleBox());
+  DrawLoadAngleMark(AngleBox(), X(3), Y(3));
   SetLineWidth(10);
   if (X(1) == X(2)) {
     DrawBarFromHinge(3, 1);
@@ -554,7 +554,7 @@ void DrawFigure7() {
   DrawInclinedF(5, 18, {{{5, 9}, {-8, 9}, {2, -13}, {-5, -12}}});
   SetLineWidth(1);
   DrawLine(X(5) + sx, Y(5), X(5) + 18 * sx, Y(5));
-  PutBoxAtPoint(5, AngleBox());
+  DrawLoadAngleMark(AngleBox(), X(5), Y(5));
   SetLineWidth(10);
   DrawBarBetweenHinges(1, 2);
   DrawBarBetweenHinges(5, 2);
@@ -650,6 +650,7 @@ void Statics24Variant() {
       case 6: DrawFigure6(); break;
       default: DrawFigure7(); break;
     }
+    PutLoadAngleName();
     LabelPlaces drawn = LabelPlaces::OfWrittenSince(body);
     for (const PendingLabel& l : pendingLabels) {
       PutLabelByPoint(drawn, l.text, l.putX, l.putY, l.x, l.y);

@@ -76,7 +76,7 @@ void RodsAndLoads(int config, int a1, int b1, int a2, int b2, int at, int pdy, d
   DrawBarBetweenHinges(a2, b2);
   TexWrite("}\\spe");
   const FArrow& f = kArrows[config - 1][Code() - 1];
-  PutBoxAtPoint(at, f.mark);
+  DrawLoadAngleMark(f.mark, X(at), Y(at));
   double x = X(at), y = Y(at);
   if (config == 4) {
     x += f.dx > 0 ? 1 : -1;
@@ -156,6 +156,7 @@ void Statics32BuildAssembly1() {
   MomentAt(12, 15);
   PutLabel("$A$", X(1) + 7 * sx - 3, Y(1) + 2 * sy - 1);
   PutLabel("$B$", X(2) + 7 * sx - 3, Y(2) + 2 * sy - 1);
+  PutLoadAngleName();
   EndPicture();
 }
 
@@ -211,6 +212,7 @@ void Statics32BuildAssembly2() {
   MomentAt(14, 15);
   PutLabel("$A$", X(1) + 2 * sx - 3, Y(1) - 3 + 6 * sy);
   PutLabel("$B$", X(2) + 2 * sx - 3, Y(2) - 3 + 6 * sy);
+  PutLoadAngleName();
   EndPicture();
 }
 
@@ -285,6 +287,7 @@ void Statics32BuildAssembly3() {
     PutLabel("$B$", X(15) - 6 * sx - 4, Y(15) + 3);
   }
   PutLabel("$C$", X(2) + 7 * sx - 3, Y(2) - sy - 2);
+  PutLoadAngleName();
   EndPicture();
 }
 
@@ -332,6 +335,7 @@ void Statics32BuildAssembly4() {
   MomentAt(11, 15);
   PutLabel("$A$", X(1) - 5 * sx - 3, Y(1) - 3 + 6 * sy);
   PutLabel("$B$", X(2) + 5 * sx - 3, Y(2) - 3 + 6 * sy);
+  PutLoadAngleName();
   EndPicture();
 }
 
