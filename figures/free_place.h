@@ -66,12 +66,6 @@ struct PlaceCostParts {
   bool Touched() const { return Crossed() || glyphs > 0; }
 };
 
-/// A text's own leader, as the figure check knows it:
-/// one straight stroke at least kLeaderLeastPt long whose free end (shared
-/// with no other stroke's end, ends meeting within kLeaderJoinPt) stands
-/// within kLeaderReachPt of the text, through no glyph's middle (pt).
-constexpr double kLeaderReachPt = 1.5, kLeaderLeastPt = 3, kLeaderJoinPt = 0.3;
-
 /// The ink of one figure and the texts placed in it.
 class FreePlaceFinder {
  public:

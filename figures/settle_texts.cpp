@@ -22,7 +22,7 @@ constexpr double kPerPt = 10;
 // a stroke through a glyph's edge is worth 6pt of way, one close by 1.2pt.
 constexpr double kMinorWeight = 4;
 // A stroke ending this close (pt) to a text, not through it, is its leader.
-constexpr double kSettleLeaderReachPt = 1.0;
+constexpr double kLeaderReachPt = 1.0;
 // Standing that close to a text costs more than any way a clear place is off.
 constexpr double kCrowdedCost = 1000;
 // Texts closer than this (pt) read as one. A glyph's box ends at its width:
@@ -121,7 +121,7 @@ class PictureSettler {
   // the text to what it names: moving the text would leave it behind.
   bool Leader(const WrittenText& t) const {
     const PlaceBox b = t.shape.Moved(t.x, t.y).Bounds();
-    const double reach = kSettleLeaderReachPt / unit_;
+    const double reach = kLeaderReachPt / unit_;
     const std::vector<double>& l = marks_.lines;
     for (std::size_t k = 0; k + 3 < l.size(); k += 4) {
       const PlaceAnchor end1{l[k], l[k + 1], l[k], l[k + 1]},

@@ -1134,9 +1134,9 @@ class Checker {
     return false;
   }
 
-  // Ends this close (pt) meet (a leader's free end as the settling pass
-  // knows it); a tick is at most this long.
-  static constexpr double kJoinPt = kLeaderJoinPt, kTickMostPt = 8;
+  // Ends this close (pt) meet; a leader reaches this close to its label
+  // and is at least this long; a tick is at most this long.
+  static constexpr double kJoinPt = 0.3, kLeaderReachPt = 1.5, kLeaderLeastPt = 3, kTickMostPt = 8;
   // A name further than this from a mark does not name it.
   static constexpr double kMarkReachPt = 12;
 
