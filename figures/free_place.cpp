@@ -96,7 +96,10 @@ double PointSegmentDistance(double x, double y, double x1, double y1, double x2,
   const double dx = x2 - x1, dy = y2 - y1, len2 = dx * dx + dy * dy;
   double t = len2 > 0 ? ((x - x1) * dx + (y - y1) * dy) / len2 : 0;
   t = std::clamp(t, 0.0, 1.0);
-  return std::hypot(x - (x1 + t * dx), y - (y1 + t * dy));
+  // Not std::hypot: this runs for every anchor at every place tried, and the
+  // plain root is several times faster with no overflow to fear at figure sizes.
+  const double ex = x - (x1 + t * dx), ey = y - (y1 + t * dy);
+  return std::sqrt(ex * ex + ey * ey);
 }
 
 }  // namespace

@@ -1116,6 +1116,34 @@ bool ZeroLength(std::string_view arg) {
   return end != t.c_str() && v == 0;
 }
 
+// The size commands and groups of text[from, to) applied to `open` (the
+// sizes of the groups open) and `size`; where the reading stopped, at `to`
+// or just past it.
+std::size_t ScanSizes(std::string_view text, std::size_t from, std::size_t to,
+                      std::vector<double>& open, double& size) {
+  std::size_t i = from;
+  for (; i < to; ++i) {
+    const char c = text[i];
+    if (c == '%') {
+      while (i < to && text[i] != '\n') ++i;
+    } else if (c == '{') {
+      open.push_back(size);
+    } else if (c == '}') {
+      if (!open.empty()) size = open.back(), open.pop_back();
+    } else if (c == '\\') {
+      std::size_t j = i + 1;
+      while (j < to && std::isalpha(static_cast<unsigned char>(text[j]))) ++j;
+      if (j == i + 1) {
+        i = j;  // \{, \} or \\: one character, not a group
+      } else {
+        size = SizeOfCommand(text.substr(i + 1, j - i - 1), size);
+        i = j - 1;
+      }
+    }
+  }
+  return i;
+}
+
 // Where a long document sets \unitlength and defines its saveboxes: found
 // once and extended as the document grows, so that reading a picture does
 // not search the whole document again.
@@ -1127,12 +1155,28 @@ class DocumentIndex {
     static DocumentIndex kept[4];
     static std::size_t next = 0;
     DocumentIndex* index = nullptr;
+    std::size_t best = 0;
     for (DocumentIndex& k : kept) {
-      if (k.StillScanned(document)) index = &k;
+      const std::size_t still = k.StillScanned(document);
+      if (still > best) index = &k, best = still;
     }
-    if (index == nullptr) index = &kept[next++ % std::size(kept)];
-    index->Update(document);
+    if (index == nullptr) index = &kept[next++ % std::size(kept)], best = 0;
+    index->Update(document, best);
     return *index;
+  }
+  // The text size in force at `at`. The sizes in force at the last line's
+  // end read are kept, and the next reading goes on from there: a line end
+  // stands outside every comment and command name.
+  double TextSizeAt(std::string_view d, std::size_t at) {
+    if (sizes_.pos > at) sizes_ = {};
+    const std::size_t lineEnd = d.substr(0, at).rfind('\n');
+    if (lineEnd != std::string_view::npos && lineEnd >= sizes_.pos) {
+      sizes_.pos = ScanSizes(d, sizes_.pos, lineEnd, sizes_.open, sizes_.size);
+    }
+    std::vector<double> open = sizes_.open;
+    double size = sizes_.size;
+    ScanSizes(d, sizes_.pos, at, open, size);
+    return size;
   }
   // The last "\unitlength=" before `at`; npos when none.
   std::size_t UnitBefore(std::size_t at) const { return LastBefore(units_, at); }
@@ -1162,20 +1206,50 @@ class DocumentIndex {
     const auto it = std::lower_bound(v.begin(), v.end(), at);
     return it == v.begin() ? std::string_view::npos : *(it - 1);
   }
-  // A few bytes of the text at every checkpoint, to tell that what was
+  // A few bytes of the text at every checkpoint, to tell how much of what was
   // scanned is still there (a channel cut back and written again, or another
-  // text in the same memory).
-  static constexpr std::size_t kCheckEvery = 2048, kCheckBytes = 16;
-  bool StillScanned(std::string_view d) const {
-    if (d.data() != data_ || d.size() < scanned_) return false;
-    for (std::size_t k = 0; k < checks_.size(); ++k) {
-      if (d.substr(k * kCheckEvery, kCheckBytes) != checks_[k]) return false;
+  // text in the same memory). Texts are cut back and rewritten near their
+  // end, so the first checkpoint and those of the last megabyte are looked
+  // at: every one in a document of ours, and a bounded few in the very long
+  // texts a test writes variant after variant. A text cut back is scanned
+  // again from the last checkpoint still found, not from its start: pictures
+  // are rewritten in place many times, and a whole rescan each time made a
+  // picture's reading cost the length of everything before it.
+  static constexpr std::size_t kCheckEvery = 2048, kCheckBytes = 16, kChecksKept = 512;
+  // How many bytes of `d` are as scanned; 0 for another text.
+  std::size_t StillScanned(std::string_view d) const {
+    if (d.data() != data_ || scanned_ == 0) return 0;
+    const std::size_t recent = checks_.size() > kChecksKept ? checks_.size() - kChecksKept : 0;
+    for (std::size_t k = 0; k < checks_.size(); k = (k == 0 && recent > 0) ? recent : k + 1) {
+      if (k * kCheckEvery + kCheckBytes > d.size() ||
+          d.substr(k * kCheckEvery, kCheckBytes) != checks_[k]) {
+        return k == 0 ? 0 : (k - 1) * kCheckEvery;
+      }
     }
-    return d.substr(scanned_ - tail_.size(), tail_.size()) == tail_;
+    if (d.size() >= scanned_ && d.substr(scanned_ - tail_.size(), tail_.size()) == tail_) {
+      return scanned_;
+    }
+    return checks_.empty() ? 0 : (checks_.size() - 1) * kCheckEvery;
   }
-  void Update(std::string_view d) {
+  // Forgets what lies at or past `keep`, a little before it too, so that a
+  // key cut in two there is found again whole.
+  void CutBack(std::size_t keep) {
+    static constexpr std::size_t kKeyReach = 128;
+    const std::size_t cut = keep > kKeyReach ? keep - kKeyReach : 0;
+    const auto drop = [cut](std::vector<std::size_t>& v) {
+      v.erase(std::lower_bound(v.begin(), v.end(), cut), v.end());
+    };
+    drop(units_);
+    for (auto& [name, v] : boxes_) drop(v);
+    for (auto& [name, v] : macros_) drop(v);
+    checks_.resize(std::min(checks_.size(), cut / kCheckEvery));
+    scanned_ = cut;
+    tail_.clear();
+    if (sizes_.pos > cut) sizes_ = {};
+  }
+  void Update(std::string_view d, std::size_t still) {
     static constexpr std::string_view kUnit = "\\unitlength=";
-    if (!StillScanned(d)) {
+    if (still == 0) {
       data_ = d.data();
       scanned_ = 0;
       units_.clear();
@@ -1183,13 +1257,16 @@ class DocumentIndex {
       macros_.clear();
       checks_.clear();
       tail_.clear();
+      sizes_ = {};
+    } else if (still < scanned_) {
+      CutBack(still);
     }
     for (std::size_t at = checks_.size() * kCheckEvery; at + kCheckBytes <= d.size();
          at += kCheckEvery) {
       checks_.emplace_back(d.substr(at, kCheckBytes));
     }
     // Keys may straddle the last scan's end: look again a little before it.
-    const std::size_t from = scanned_ > 32 ? scanned_ - 32 : 0;
+    const std::size_t from = scanned_ > 64 ? scanned_ - 64 : 0;
     for (std::size_t at = d.find(kUnit, from); at != std::string_view::npos;
          at = d.find(kUnit, at + 1)) {
       if (units_.empty() || at > units_.back()) units_.push_back(at);
@@ -1233,6 +1310,11 @@ class DocumentIndex {
   std::map<std::string, std::vector<std::size_t>> macros_;  // where each body opens
   std::vector<std::string> checks_;
   std::string tail_;
+  struct Sizes {
+    std::size_t pos = 0;
+    std::vector<double> open;  // the sizes of the groups open at pos
+    double size = 12;
+  } sizes_;
 };
 
 const std::string_view* DocumentMacros::Find(std::string_view name) {
@@ -1734,29 +1816,7 @@ PlaceBox PictureArea(std::string_view document, std::size_t begin) {
 }
 
 double TextSizeAt(std::string_view document, std::size_t at) {
-  std::vector<double> open;
-  double size = 12;
-  at = std::min(at, document.size());
-  for (std::size_t i = 0; i < at; ++i) {
-    const char c = document[i];
-    if (c == '%') {
-      while (i < at && document[i] != '\n') ++i;
-    } else if (c == '{') {
-      open.push_back(size);
-    } else if (c == '}') {
-      if (!open.empty()) size = open.back(), open.pop_back();
-    } else if (c == '\\') {
-      std::size_t j = i + 1;
-      while (j < at && std::isalpha(static_cast<unsigned char>(document[j]))) ++j;
-      if (j == i + 1) {
-        i = j;  // \{, \} or \\: one character, not a group
-      } else {
-        size = SizeOfCommand(document.substr(i + 1, j - i - 1), size);
-        i = j - 1;
-      }
-    }
-  }
-  return size;
+  return DocumentIndex::Of(document).TextSizeAt(document, std::min(at, document.size()));
 }
 
 void ReadPictureInk(std::string_view document, std::size_t begin, std::size_t end,

@@ -248,6 +248,30 @@ TEST(PictureInkTest, PicturesAndUnitsAreFoundInTheDocument) {
   EXPECT_EQ(area.y1, 18);
 }
 
+// A document is read again and again as it grows, and cut back and written
+// anew where a figure's texts move: what is read follows the text as it is
+// now, in a short document and in one much longer than the part re-checked.
+TEST(PictureInkTest, TheUnitFollowsADocumentCutBackAndWrittenAgain) {
+  for (const std::size_t filler : {std::size_t{10'000}, std::size_t{3'000'000}}) {
+    SCOPED_TRACE(filler);
+    std::string doc(filler, '%');
+    doc.reserve(2 * filler + 1000);  // the same memory throughout
+    doc += "\\unitlength=2pt ";
+    const std::size_t cut = doc.size();
+    doc += std::string(5000, '%') + "\\unitlength=3pt ";
+    EXPECT_DOUBLE_EQ(UnitLengthAt(doc, doc.size()), 3);
+    doc.resize(cut);  // cut back: the second unit is gone
+    EXPECT_DOUBLE_EQ(UnitLengthAt(doc, doc.size()), 2);
+    doc += std::string(5000, '%') + "\\unitlength=4pt ";  // longer than before
+    EXPECT_DOUBLE_EQ(UnitLengthAt(doc, doc.size()), 4);
+    doc.replace(cut - 4, 1, "5");  // the first unit rewritten in place
+    doc.resize(cut);
+    EXPECT_DOUBLE_EQ(UnitLengthAt(doc, doc.size()), 5);
+    doc.assign(filler, '#');  // another text in the same memory
+    EXPECT_DOUBLE_EQ(UnitLengthAt(doc, doc.size()), 1);
+  }
+}
+
 TEST(PictureInkTest, ATextTakesTheSizeOfTheGroupsOpenAroundIt) {
   struct Case {
     const char* document;
