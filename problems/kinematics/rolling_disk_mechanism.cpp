@@ -487,6 +487,11 @@ void LabelOFourFive(int p2) {
 void Figure4(const RollingDiskMechanism& m, int kind) {
   enum { B = 3, C, Contact, Corner, D };
   const int p2 = m.p2;
+  // Without the offset g, C stands on the disk's top with B's ring just
+  // over it: outside the rim C's letter would stand as near B's ring as
+  // its own, so it goes under its ring inside the disk, queued before the
+  // moments' texts, which keep off that place.
+  if (m.g == 0) gMarks.LabelOnRim("$C$", C, -2.5, -8);
   if (kind == 2) {
     if (p2 <= 3) DrawForceAtA(-1, 0, 1);
     if (p2 == 4) DrawForceAtA(0, 1, 1);
@@ -516,7 +521,7 @@ void Figure4(const RollingDiskMechanism& m, int kind) {
     Label("$A$", kA, 3, 2);
   }
   Label("$B$", B, -9, -2);
-  Label("$C$", C, -9, -8);
+  if (m.g != 0) Label("$C$", C, -9, -8);
   Label("$D$", D, 2, 0);
   LabelOFourFive(p2);
   NameCrankPoint(kO, CrankCode(p2, 1, 6, 3, 8), "$O$");

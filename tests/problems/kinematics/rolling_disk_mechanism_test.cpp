@@ -11,6 +11,9 @@
 #include <utility>
 #include <vector>
 
+#include "figures/free_place.h"
+#include "figures/geometry.h"
+#include "figures/picture_ink.h"
 #include "shell/state.h"
 #include "tests/problems/kinematics/kinematics_test_support.h"
 #include "tests/problems/kinematics/velocity_closure.h"
@@ -209,6 +212,40 @@ TEST_F(RollingDiskMechanismTest, EveryLabelOnceAndApart) {
     });
   }
   EXPECT_EQ(faults, 0);
+}
+
+// Scheme 4 without the offset (P7 = 4) sets C on the disk's top with B's
+// ring just over it: C's letter stands nearer C than B's letter does, and
+// nearer C than B, in both kinds; the sets are ones whose C once stood far
+// inside the disk while B's letter was the nearer to C.
+TEST_F(RollingDiskMechanismTest, CNamedNearerItsPointThanB) {
+  const KinParams cases[] = {
+      {4, 3, 1, 3, 1, 3, 4}, {4, 2, 2, 1, 2, 1, 4}, {4, 1, 3, 1, 2, 3, 4}, {4, 3, 3, 3, 3, 3, 4}};
+  for (const auto& [tab, index] : {std::pair{6, 26}, std::pair{7, 24}}) {
+    TabHead(tab, index);
+    for (const KinParams& p : cases) {
+      SCOPED_TRACE(std::to_string(tab) + "/" + std::to_string(p.p2) + std::to_string(p.p3) +
+                   std::to_string(p.p4) + std::to_string(p.p5) + std::to_string(p.p6));
+      const std::string main = TabVariant(tab, index, p).main;
+      // The points as drawn: the variant leaves them in centimetres.
+      const RollingDiskMechanism m =
+          MakeRollingDiskMechanism(p.p1, p.p2, p.p3, p.p4, p.p5, p.p6, p.p7);
+      for (int i = 1; i <= 8; ++i) PointX[i] = m.x[i], PointY[i] = m.y[i];
+      PictureWidth = 140;
+      PictureHeight = 63;
+      FitPointsToPicture(8, 0);
+      const PlaceAnchor b{PointX[3], PointY[3], PointX[3], PointY[3]};
+      const PlaceAnchor c{PointX[4], PointY[4], PointX[4], PointY[4]};
+      PlaceBox letterB, letterC;
+      for (const PictureLabel& l : PictureLabels(main)) {
+        const PlaceBox box = ShapeOfPutText("\\scriptsize " + l.text).Moved(l.x, l.y).Bounds();
+        if (l.text == "$B$") letterB = box;
+        if (l.text == "$C$") letterC = box;
+      }
+      EXPECT_LT(c.Distance(letterC), c.Distance(letterB));
+      EXPECT_LT(c.Distance(letterC), b.Distance(letterC));
+    }
+  }
 }
 
 TEST_F(RollingDiskMechanismTest, HeadsOfBothKinds) {
