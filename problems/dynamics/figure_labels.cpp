@@ -101,9 +101,9 @@ void FigureLabels::Put(const std::string& content, double mx, double my, double 
 }
 
 void FigureLabels::Put(const std::string& content, double mx, double my, double ox, double oy,
-                       std::span<const double> next, double reach, int rings) {
+                       std::span<const double> next, double reach, int rings, bool round) {
   const TextShape shape = ShapeOfPutText(content, finder_.PtPerUnit());
-  PutBest(content, shape, mx, my, Places(shape, mx, my, ox, oy, next, reach, rings, false));
+  PutBest(content, shape, mx, my, Places(shape, mx, my, ox, oy, next, reach, rings, round));
 }
 
 void FigureLabels::AddFarPlaces(std::vector<PlaceCandidate>& places, const TextShape& shape,

@@ -33,7 +33,7 @@ class FigureLabels {
   /// The same, with more places a draftsman would take next, tried in
   /// order before the rings: offsets (x, y pairs) from the mark.
   void Put(const std::string& content, double mx, double my, double ox, double oy,
-           std::span<const double> next, double reach = 0, int rings = 2);
+           std::span<const double> next, double reach = 0, int rings = 2, bool round = false);
   /// As Put with two rings, and beyond them the places whose nearest side
   /// stands 1 unit further out at a time, up to `far` units from the mark,
   /// in 24 directions: where strokes crowd round a mark, the nearest place
