@@ -81,7 +81,8 @@ void FigureLabels::PutBest(const std::string& content, const TextShape& shape, d
   // A moved text stays inside the picture: the heading and the data stand
   // past its edges.
   const PlaceBox b = shape.Bounds();
-  const PlaceBox area = PictureArea(TexFile.Text(), begin_);
+  PlaceBox area = PictureArea(TexFile.Text(), begin_);
+  area.y1 = std::max(area.y1, top_);
   for (std::size_t k = 1; within_ && k < places.size(); ++k) {
     const double x = places[k].x, y = places[k].y;
     if (x + b.x0 < area.x0 || x + b.x1 > area.x1 || y + b.y0 < area.y0 || y + b.y1 > area.y1) {

@@ -495,9 +495,11 @@ void DrawSlottedLinkFigure(const SlottedLinkScheme& s, int p2, int p3) {
              vertical ? std::span<const double>(kUnderPin) : std::span<const double>(), 1);
   // M_n by block 4's moment, off its arc and rims: inside the inner circle
   // when there is room, else in the band round it where that is clear (on
-  // the block, as the number is: beside it M_n may stand across a guide or
-  // a rod from it), else beside the block, clear of the links round it.
+  // the block, as the number is), else beside the block, clear of the links
+  // round it, at its sides as high as its top: below it M_n may stand
+  // across a guide or a rod from it.
   const std::string moment = "\\scriptsize " + LabelColor + R"({$M_{\!\rm{n}}$})";
+  labels.RaiseTop(PointY[1] + 20);
   labels.Put(moment, PointX[1], PointY[1], -7, 4,
              RoundPlaces(moment, bandR, {2, -2, 4, 0, 1, 3, -1, -3}), 6, 8, true);
   EndPicture();

@@ -288,15 +288,17 @@ double Gap(const std::string& text, Vec p, double x, double y) {
 
 // A stands nearer its slider's pin than O's hinge, and farther from the
 // hinge than O's own letter; block 4's number stands off its moment's
-// arrowhead, outside the block's inner circle. The sets are ones whose A
-// once stood nearer O's hinge than O, and the block's kinds.
+// arrowhead, outside the block's inner circle; M_n no lower than the
+// block's bottom, where a rod or a guide under the block would part it
+// from its moment. The sets are ones whose A once stood nearer O's hinge
+// than O, ones whose M_n stood under the rods, and the block's kinds.
 TEST_F(SlottedLinkTest, LettersByTheirOwnMarks) {
   struct Case {
     int p1, p2, p3;
   };
   DynamicsHead(31);  // the boxes whose ink the texts keep off
   for (const Case c : {Case{21, 1, 4}, Case{21, 2, 4}, Case{20, 1, 4}, Case{30, 1, 2},
-                       Case{9, 1, 2}, Case{15, 1, 3}}) {
+                       Case{9, 1, 2}, Case{15, 1, 3}, Case{14, 2, 3}, Case{16, 1, 1}}) {
     SCOPED_TRACE(std::to_string(c.p1) + " " + std::to_string(c.p2) + " " + std::to_string(c.p3));
     const std::string main = DynamicsVariant(31, {c.p1, c.p2, c.p3, 4, 3}).main;
     const bool vertical = c.p1 == 20 || c.p1 == 21 || c.p1 >= 30;
@@ -309,6 +311,12 @@ TEST_F(SlottedLinkTest, LettersByTheirOwnMarks) {
     EXPECT_LT(Gap("$A$", a, pin.x, pin.y), fromHinge);
     const Vec block = PutOf(main, c.p1 == 9 ? "blkklsimpl" : "blkkls}");
     EXPECT_GE(Gap("4", PutOf(main, "\\{4\\}"), block.x, block.y), 12);
+    // Scheme 9's block drives rod 5 at its bottom, the guide close over it:
+    // M_n stands under the contact.
+    if (c.p1 == 9) continue;
+    const Vec moment = PutOf(main, "rm\\{n\\}");
+    EXPECT_GT(ShapeOfPutText("\\scriptsize $M_{\\!\\rm{n}}$").Moved(moment.x, moment.y).Bounds().y1,
+              block.y - 20);
   }
 }
 
