@@ -5,6 +5,7 @@
 // the drawn force and moments, and the pinned texts.
 #include "problems/kinematics/rolling_disk_mechanism.h"
 
+#include <algorithm>
 #include <cmath>
 #include <regex>
 #include <string>
@@ -214,18 +215,27 @@ TEST_F(RollingDiskMechanismTest, EveryLabelOnceAndApart) {
   EXPECT_EQ(faults, 0);
 }
 
-// Scheme 4 without the offset (P7 = 4) sets C on the disk's top with B's
-// ring just over it: C's letter stands nearer C than B's letter does, and
-// nearer C than B, in both kinds; the sets are ones whose C once stood far
-// inside the disk while B's letter was the nearer to C.
-TEST_F(RollingDiskMechanismTest, CNamedNearerItsPointThanB) {
-  const KinParams cases[] = {
-      {4, 3, 1, 3, 1, 3, 4}, {4, 2, 2, 1, 2, 1, 4}, {4, 1, 3, 1, 2, 3, 4}, {4, 3, 3, 3, 3, 3, 4}};
+// A letter stands beside its point, and its point's nearest letter, in both
+// kinds: C where scheme 4 without the offset (P7 = 4) sets it on the disk's
+// top with B's ring just over it (C once stood far inside the disk, B's
+// letter the nearer to C), D on scheme 3's so, under C, N where scheme 1's large disk reaches past the
+// picture's right edge (N once stood off in the picture, between the bars).
+TEST_F(RollingDiskMechanismTest, LetterBesideItsPoint) {
+  struct Case {
+    KinParams p;
+    int point;
+    const char* letter;
+  };
+  const Case cases[] = {{{4, 3, 1, 3, 1, 3, 4}, 4, "$C$"}, {{4, 2, 2, 1, 2, 1, 4}, 4, "$C$"},
+                        {{4, 1, 3, 1, 2, 3, 4}, 4, "$C$"}, {{4, 3, 3, 3, 3, 3, 4}, 4, "$C$"},
+                        {{3, 5, 1, 3, 4, 2, 4}, 5, "$D$"}, {{1, 6, 1, 2, 4, 3, 2}, 7, "$N$"}};
   for (const auto& [tab, index] : {std::pair{6, 26}, std::pair{7, 24}}) {
     TabHead(tab, index);
-    for (const KinParams& p : cases) {
-      SCOPED_TRACE(std::to_string(tab) + "/" + std::to_string(p.p2) + std::to_string(p.p3) +
-                   std::to_string(p.p4) + std::to_string(p.p5) + std::to_string(p.p6));
+    for (const Case& c : cases) {
+      const KinParams& p = c.p;
+      SCOPED_TRACE(std::to_string(tab) + " " + c.letter + " " + std::to_string(p.p1) +
+                   std::to_string(p.p2) + std::to_string(p.p3) + std::to_string(p.p4) +
+                   std::to_string(p.p5) + std::to_string(p.p6) + std::to_string(p.p7));
       const std::string main = TabVariant(tab, index, p).main;
       // The points as drawn: the variant leaves them in centimetres.
       const RollingDiskMechanism m =
@@ -234,16 +244,16 @@ TEST_F(RollingDiskMechanismTest, CNamedNearerItsPointThanB) {
       PictureWidth = 140;
       PictureHeight = 63;
       FitPointsToPicture(8, 0);
-      const PlaceAnchor b{PointX[3], PointY[3], PointX[3], PointY[3]};
-      const PlaceAnchor c{PointX[4], PointY[4], PointX[4], PointY[4]};
-      PlaceBox letterB, letterC;
+      const PlaceAnchor point{PointX[c.point], PointY[c.point], PointX[c.point], PointY[c.point]};
+      double own = 1e9, others = 1e9;
       for (const PictureLabel& l : PictureLabels(main)) {
+        if (l.text.size() != 3 || l.text[1] < 'A' || l.text[1] > 'Z') continue;
         const PlaceBox box = ShapeOfPutText("\\scriptsize " + l.text).Moved(l.x, l.y).Bounds();
-        if (l.text == "$B$") letterB = box;
-        if (l.text == "$C$") letterC = box;
+        double& nearest = l.text == c.letter ? own : others;
+        nearest = std::min(nearest, point.Distance(box));
       }
-      EXPECT_LT(c.Distance(letterC), c.Distance(letterB));
-      EXPECT_LT(c.Distance(letterC), b.Distance(letterC));
+      EXPECT_LT(own, 4);
+      EXPECT_LT(own, others);
     }
   }
 }
