@@ -323,6 +323,9 @@ void Kinematics06AltVariant() {
   };
   PutText("\\circle*{3}", mark[p4][0], mark[p4][1]);
   PutBlueLabel("$M$", mark[p4][2], mark[p4][3]);
+  // M on B's inner step has its letter past the outer rim, where it would
+  // read as a point of that rim: a leader ties it to its dot.
+  if (p4 == 3) DrawLine(mark[3][0] + 1.5, kCentreY, mark[3][2] - 0.5, kCentreY);
   EndPicture();
 
   TexWrite("}\\hfill\\parbox{244pt}{\\small ");
