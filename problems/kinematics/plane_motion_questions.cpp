@@ -84,7 +84,7 @@ void Item28Extras() {
 
 void Item29Extras() {
   PutText("\\circle*{2}", 21.2, 56.31);
-  PutLabel("B", 10, 63);
+  PutLabel("B", 11.5, 63);  // off the dashed line's end, which it touched at x = 10
   PutLabel("M", 21.2, 56.31);
   PutLabel("$\\bar v$", 30, 48);
   DrawVector(1, -1, 21.2, 56.31, 15);

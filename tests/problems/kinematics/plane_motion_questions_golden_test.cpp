@@ -552,7 +552,7 @@ TEST_F(PlaneMotionQuestionsGoldenTest, EveryItem) {
 \special{em:linewidth0.6pt}%
 \mt{3.56}{17.65}\pp{6.5}{18.82}\mt{3.56}{17.65}\pp{5.53}{19.96}\spe%
 \put(1,21){\scriptsize \Brown{$\omega$}}
-\put(21.2,56.31){\circle*{2}}\put(10,63){\scriptsize \Brown{B}}
+\put(21.2,56.31){\circle*{2}}\put(11.5,63){\scriptsize \Brown{B}}
 \put(21.2,56.31){\scriptsize \Brown{M}}
 \put(30,48){\scriptsize \Brown{$\bar v$}}
 \put(21.2,56.31){\vector(1,-1){15}}
