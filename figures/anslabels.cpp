@@ -110,6 +110,11 @@ constexpr double kMisread = FreePlaceFinder::kOnFill - 20, kEither = kMisread / 
 // axis or on a leader is fit; a leader that crosses ink is fit, if dearer.
 constexpr double kUnfit = 2 * FreePlaceFinder::kOnFill;
 
+// Ink touching a number is what the eye stumbles on most: such a place costs
+// more than a leader that crosses the hatching of a crowded joint on its way
+// to a clear one.
+constexpr double kTouched = 4 * kUnfit;
+
 // Places tried for a number that names an ordinate: the places of Moves
 // around where it was put, each costing by its box's distance from the
 // ordinate's end rather than from the put point, and a place whose box
@@ -450,10 +455,13 @@ void EndAnsLabelPlacement() {
         if (ch.moves[k].penalty >= least) continue;
         const PlaceCandidate& m = ch.moves[k];
         double c = f.Cost(ch.shape, m, own);
-        // Touched, outside or nearer another bar's stretch: unfit, as a
-        // misread place is. A leader crossing ink only costs more.
+        // Touched: dearer than any leader. Outside or nearer another bar's
+        // stretch: unfit, as a misread place is. A leader crossing ink only
+        // costs more.
         const PlaceCostParts parts = f.CostParts(ch.shape, m.x, m.y, m.leader ? nullptr : own);
-        if (m.penalty < kUnfit && (parts.Touched() || parts.outside || parts.ambiguous)) {
+        if (parts.Touched()) {
+          c += kTouched;
+        } else if (m.penalty < kUnfit && (parts.outside || parts.ambiguous)) {
           c += kUnfit;
         }
         if (c < least) least = c, a.chosen[i] = k;

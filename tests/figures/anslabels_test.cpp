@@ -158,6 +158,19 @@ TEST_F(AnsLabelsTest, AValueStandsClearAndNearestItsOwnEnd) {
          PutNumberAnsOpt(-12, 1, 5);
        },
        -9, 0, 100, 100, true},
+      // Hatched on both sides of the column out to the left side, which
+      // holds: only a leader across the hatching reaches a clear place, and
+      // it is taken rather than a place the strokes touch.
+      {"hatched all round: on a leader across the hatching",
+       [] {
+         DrawLineAns(0, -20, 0, 20);
+         for (int k = -4; k <= 4; ++k) {
+           if (k != 0) DrawLineAns(2 * k, -20, 2 * k, 20);
+         }
+         SetAnsLabelOrdinate(0, 0, -9, 0, -9, 10);
+         PutNumberAnsOpt(-12, 1, 5);
+       },
+       -9, 0, 100, 100, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
