@@ -115,6 +115,9 @@ constexpr double kUnfit = 2 * FreePlaceFinder::kOnFill;
 // to a clear one.
 constexpr double kTouched = 4 * kUnfit;
 
+// The gap (pt) a number keeps from a held letter.
+constexpr double kLetterGapPt = 3;
+
 // Places tried for a number that names an ordinate: the places of Moves
 // around where it was put, each costing by its box's distance from the
 // ordinate's end rather than from the put point, and a place whose box
@@ -361,13 +364,14 @@ void EndAnsLabelPlacement() {
     std::string text, colour;
     double x, y;
     std::optional<Bar> bar, ordinate, stretch;
+    bool letter = false;  // a held text: a force's letter, the card's name
   };
   std::vector<Item> items;
   std::size_t next = 0;
   for (std::size_t i = 0; i <= numbers.size(); ++i) {
     for (; next < p.extras.size() && p.extras[next].from <= i; ++next) {
       const Extra& e = p.extras[next];
-      items.push_back({e.text, e.colour, e.x, e.y, std::nullopt, std::nullopt, std::nullopt});
+      items.push_back({e.text, e.colour, e.x, e.y, std::nullopt, std::nullopt, std::nullopt, true});
     }
     if (i == numbers.size()) break;
     std::optional<Bar> ordinate, stretch;
@@ -444,11 +448,17 @@ void EndAnsLabelPlacement() {
     std::vector<double> cost;
     double total = 0;
   };
+  const double gap = kLetterGapPt / unit;
   auto arrange = [&](const std::vector<std::size_t>& order) {
     FreePlaceFinder f = finder;
     Arrangement a{std::vector<std::size_t>(choices.size()), std::vector<double>(choices.size())};
+    // The boxes placed so far: the numbers' and the letters'.
+    std::vector<PlaceBox> placed[2];
     for (const std::size_t i : order) {
       const Choice& ch = choices[i];
+      const bool letter = items[i].letter;
+      const std::vector<PlaceBox>& others = placed[letter ? 0 : 1];
+      const PlaceBox b = ch.shape.Bounds();
       const PlaceAnchor* own = ch.own ? &*ch.own : nullptr;
       double least = std::numeric_limits<double>::max();
       for (std::size_t k = 0; k < ch.moves.size(); ++k) {
@@ -464,8 +474,18 @@ void EndAnsLabelPlacement() {
         } else if (m.penalty < kUnfit && (parts.outside || parts.ambiguous)) {
           c += kUnfit;
         }
+        // A number close by a letter reads as its index or its value
+        // ("G-1" as G to the power -1): they keep a gap.
+        const PlaceBox at = BoxAt(b, m);
+        for (const PlaceBox& o : others) {
+          if (at.x0 < o.x1 + gap && o.x0 < at.x1 + gap && at.y0 < o.y1 + gap &&
+              o.y0 < at.y1 + gap) {
+            c += FreePlaceFinder::kThroughMiddle;
+          }
+        }
         if (c < least) least = c, a.chosen[i] = k;
       }
+      placed[letter ? 1 : 0].push_back(BoxAt(b, ch.moves[a.chosen[i]]));
       f.Choose(ch.shape, std::span(&ch.moves[a.chosen[i]], 1), own);
       a.cost[i] = least;
       a.total += least;
