@@ -115,8 +115,9 @@ constexpr double kUnfit = 2 * FreePlaceFinder::kOnFill;
 // to a clear one.
 constexpr double kTouched = 4 * kUnfit;
 
-// The gap (pt) a number keeps from a held letter.
-constexpr double kLetterGapPt = 3;
+// The gap (pt) a number keeps from a held letter, and the space from
+// another number beside it.
+constexpr double kLetterGapPt = 3, kNumberSpacePt = 2;
 
 // Places tried for a number that names an ordinate: the places of Moves
 // around where it was put, each costing by its box's distance from the
@@ -448,7 +449,7 @@ void EndAnsLabelPlacement() {
     std::vector<double> cost;
     double total = 0;
   };
-  const double gap = kLetterGapPt / unit;
+  const double gap = kLetterGapPt / unit, space = kNumberSpacePt / unit;
   auto arrange = [&](const std::vector<std::size_t>& order) {
     FreePlaceFinder f = finder;
     Arrangement a{std::vector<std::size_t>(choices.size()), std::vector<double>(choices.size())};
@@ -481,6 +482,15 @@ void EndAnsLabelPlacement() {
           if (at.x0 < o.x1 + gap && o.x0 < at.x1 + gap && at.y0 < o.y1 + gap &&
               o.y0 < at.y1 + gap) {
             c += FreePlaceFinder::kThroughMiddle;
+          }
+        }
+        // Two numbers side by side on one line read as one ("6" and "2" as
+        // 62): a space keeps them apart.
+        if (!letter) {
+          for (const PlaceBox& o : placed[0]) {
+            if (at.x0 < o.x1 + space && o.x0 < at.x1 + space && at.y0 < o.y1 && o.y0 < at.y1) {
+              c += FreePlaceFinder::kThroughMiddle;
+            }
           }
         }
         if (c < least) least = c, a.chosen[i] = k;

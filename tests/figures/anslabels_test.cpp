@@ -42,6 +42,14 @@ TEST_F(AnsLabelsTest, NumbersKeepOffStrokesAndEachOther) {
          PutNumberAnsOpt(10, 10, 7);
        },
        "\\put(10,10){\\scriptsize 5}\\put(10,3.13){\\scriptsize 7}"},
+      // Put against the first, the second would stand half a point off it
+      // and read as one number with it ("62"): it keeps a space off.
+      {"two side by side: a space between",
+       [] {
+         PutNumberAnsOpt(10, 10, 6);
+         PutNumberAnsOpt(14.7, 10, 2);
+       },
+       "\\put(10,10){\\scriptsize 6}\\put(15.76,4.85){\\scriptsize 2}"},
       // The picture's top is at 20: a number put at 19 comes down below it.
       {"under the picture's top", [] { PutNumberAnsOpt(10, 19, 5); },
        "\\put(10,13.85){\\scriptsize 5}"},
