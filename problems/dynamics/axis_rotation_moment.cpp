@@ -93,6 +93,13 @@ MassMark DrawUpperMass(int level, int at, int m3At) {
 void LabelMasses(const MassMark (&marks)[3]) {
   // The picture's box is narrower than the axes it shows.
   FigureLabels labels(false);
+  // The z axis's numbers stand left of their ticks, where a dashed line
+  // from a mass at x = 1 ends: farther left when it comes near.
+  static const double kFurtherLeft[] = {-6.5, -2, -7, -2, -7.5, -2, -8, -2, -8.5, -2};
+  for (const int z : {1, 2}) {
+    labels.Put("\\scriptsize " + LabelColor + "{" + std::to_string(z) + "}", 0, 22.0 * z, -6, -2,
+               kFurtherLeft, 0, 0);
+  }
   for (const MassMark& m : marks) labels.Anchor(m.x, m.y);
   const char* const kNames[3] = {"$m_1$", "$m_2$", "$m_3$"};
   for (int k = 0; k < 3; ++k) {
@@ -124,8 +131,6 @@ void Dynamics26Head() {
   PutLabel("1", 21, -8);
   PutLabel("2", 43, -8);
   PutLabel("-1", -25, -8);
-  PutLabel("1", -6, 20);
-  PutLabel("2", -6, 42);
   TexWrite("}");
   TexWriteLnAns(
       "\\No & $J_{xz}$ & $J_{yz}$ & $J_{z}$ & $M_x$ & $M_y$ & $M_z$ & $\\varepsilon$&$M_0$ "

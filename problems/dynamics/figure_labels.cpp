@@ -207,11 +207,29 @@ void FigureLabels::PutUntouched(const std::string& content, double mx, double my
 
 void FigureLabels::PutAngleClear(const std::string& content, double cx, double cy, double r,
                                  double a1, double a2) {
+  AngleClear(content, cx, cy, r, a1, a2, 0, 0, false);
+}
+
+void FigureLabels::PutAngleClear(const std::string& content, double cx, double cy, double r,
+                                 double a1, double a2, double ox, double oy) {
+  AngleClear(content, cx, cy, r, a1, a2, ox, oy, true);
+}
+
+void FigureLabels::AngleClear(const std::string& content, double cx, double cy, double r, double a1,
+                              double a2, double ox, double oy, bool nudge) {
   const TextShape shape = ShapeOfPutText(content, finder_.PtPerUnit());
   const PlaceBox b = shape.Bounds();
   const double w = b.x1 - b.x0, h = b.y1 - b.y0, m = (a1 + a2) / 2;
-  const double x = cx - 2.5 + (r + 3) * std::cos(m), y = cy - 1.5 + (r + 3) * std::sin(m);
+  const double x = cx - 2.5 + (r + 3) * std::cos(m) + ox, y = cy - 1.5 + (r + 3) * std::sin(m) + oy;
   std::vector<PlaceCandidate> places{{x, y, 0}};
+  // A hair out from the arc clears an arrowhead's wing and keeps the text
+  // where it was meant to stand, before any place farther off.
+  const double tx = x + (b.x0 + b.x1) / 2 - cx, ty = y + (b.y0 + b.y1) / 2 - cy;
+  const double len = std::hypot(tx, ty);
+  for (int k = 1; nudge && len > 0 && k <= 4; ++k) {
+    const double step = 0.5 * k;
+    places.push_back({x + step * tx / len, y + step * ty / len, 0.1 * k});
+  }
   // Farther out in the opening, by its middle first.
   for (const double t : {0.5, 0.35, 0.65, 0.2, 0.8}) {
     const double a = a1 + t * (a2 - a1), ux = std::cos(a), uy = std::sin(a);

@@ -57,6 +57,11 @@ class FigureLabels {
   /// farther out in the angle's opening, else one round it outside.
   void PutAngleClear(const std::string& content, double cx, double cy, double r, double a1,
                      double a2);
+  /// As PutAngleClear, the first place moved by (ox, oy) (an angle mark's
+  /// own offset); where ink comes near it, the same place nudged out from
+  /// the arc's centre by up to 2 units comes before the opening's places.
+  void PutAngleClear(const std::string& content, double cx, double cy, double r, double a1,
+                     double a2, double ox, double oy);
   /// Writes "\put(x,y){content}" when no ink touches it there, else at
   /// PutClear's place round the text's middle, up to `far` units out.
   void PutTextClear(const std::string& content, double x, double y, double far = 10);
@@ -71,6 +76,8 @@ class FigureLabels {
                     double my, double reach, double far, double penalty) const;
   void PutNear(const std::string& content, double mx, double my, double ox, double oy,
                double reach, double far, bool untouchedFirst);
+  void AngleClear(const std::string& content, double cx, double cy, double r, double a1, double a2,
+                  double ox, double oy, bool nudge);
   void KeepUntouched(std::vector<PlaceCandidate>& places, const TextShape& shape, double mx,
                      double my, double reach) const;
   // judgeNear false: the places' penalties already weigh the other marks.

@@ -106,6 +106,12 @@ TEST_F(DynamicsFigureLettersTest, LettersClearOfTheDrawing) {
       {16, 5, {1, 2, 1, 1, 1, 1, 2}, "B"},
       {16, 5, {1, 2, 1, 1, 1, 1, 2}, "\\varphi", kBeside},
       {16, 2, {11, 1, 1, 1, 2, 1, 1}, "A"},
+      // 16, mechanism 11: psi and phi a hair out from their arrowheads.
+      {16, 3, {11, 2, 2, 1, 2, 2, 1}, "\\psi"},
+      {16, 3, {11, 2, 2, 1, 2, 2, 1}, "\\varphi"},
+      // 26: the z axis's numbers off the dashed lines from masses at x = 1.
+      {26, 2, {3, 2, 2, 22, 4, 5, 3}, "1"},
+      {26, 2, {3, 2, 2, 22, 4, 5, 3}, "2"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << "problem " << c.problem << " level " << c.level << " P1 "
