@@ -125,4 +125,16 @@ TEST_F(DynamicsFigureLettersTest, LettersClearOfTheDrawing) {
   }
 }
 
+// 27: the cylinder's axis names, drawn once in the head's saved boxes: xi
+// off its axis's end (and clear of x_1), eta off the y_1 axis and the rim.
+TEST_F(DynamicsFigureLettersTest, CylinderAxisNamesClearOfTheirAxes) {
+  const std::string head = DynamicsHead(27).main;
+  for (const char* name : {"\\small \\Blue{$\\xi$}", "\\small \\Blue{$\\eta$}"}) {
+    SCOPED_TRACE(name);
+    const std::optional<double> cost = PutCostOnItsPicture(head, name);
+    ASSERT_TRUE(cost.has_value());
+    EXPECT_EQ(*cost, 0);
+  }
+}
+
 }  // namespace
