@@ -6,8 +6,10 @@
 #include <utility>
 #include <vector>
 
+#include "figures/arcs.h"
 #include "figures/picture_ink.h"
 #include "figures/primitives.h"
+#include "figures/vectors.h"
 #include "shell/state.h"
 #include "shell/texout/channel.h"
 
@@ -230,6 +232,12 @@ void FigureLabels::AngleClear(const std::string& content, double cx, double cy, 
     const double step = 0.5 * k;
     places.push_back({x + step * tx / len, y + step * ty / len, 0.1 * k});
   }
+  // Ink only close by the first place: a nudge or nothing, for a place
+  // farther off may stand across a rim or a bar from the arc.
+  if (nudge && !finder_.CostParts(shape, x, y).Touched()) {
+    PutBest(content, shape, x + (b.x0 + b.x1) / 2, y + (b.y0 + b.y1) / 2, std::move(places));
+    return;
+  }
   // Farther out in the opening, by its middle first.
   for (const double t : {0.5, 0.35, 0.65, 0.2, 0.8}) {
     const double a = a1 + t * (a2 - a1), ux = std::cos(a), uy = std::sin(a);
@@ -254,4 +262,14 @@ void FigureLabels::PutTextClear(const std::string& content, double x, double y, 
 
 void FigureLabels::PutLabelClear(const std::string& text, double x, double y, double far) {
   PutTextClear("\\scriptsize " + LabelColor + "{" + text + "}", x, y, far);
+}
+
+void DrawArcMarkClear(int i, int arrow, const std::string& text, double angle, double r, double ox,
+                      double oy) {
+  const double x = PointX[i], y = PointY[i];
+  DrawArc(static_cast<byte>(arrow), x, y, 0, angle, r);
+  SetLineWidth(1);
+  DrawSlopeLine(x + 1.5, y, 1, 0, r + 2);
+  FigureLabels(false).PutAngleClear("\\scriptsize " + LabelColor + "{$" + text + "$}", x, y, r, 0,
+                                    angle, ox, oy);
 }

@@ -59,7 +59,8 @@ class FigureLabels {
                      double a2);
   /// As PutAngleClear, the first place moved by (ox, oy) (an angle mark's
   /// own offset); where ink comes near it, the same place nudged out from
-  /// the arc's centre by up to 2 units comes before the opening's places.
+  /// the arc's centre by up to 2 units when that clears it; the opening's
+  /// places only where ink touches the first place.
   void PutAngleClear(const std::string& content, double cx, double cy, double r, double a1,
                      double a2, double ox, double oy);
   /// Writes "\put(x,y){content}" when no ink touches it there, else at
@@ -91,3 +92,10 @@ class FigureLabels {
   std::size_t begin_;
   FreePlaceFinder finder_;
 };
+
+/// DrawArcMarkAtPoint(i, arrow, text, angle, r, ox, oy): the arc at point i
+/// from the horizontal to `angle`, its base line, and its text where that
+/// writes it unless ink comes near, else a hair out from the arc or in the
+/// angle's opening (PutAngleClear), in a picture its mechanism may overrun.
+void DrawArcMarkClear(int i, int arrow, const std::string& text, double angle, double r, double ox,
+                      double oy);

@@ -3,11 +3,7 @@
 // pieces the mechanisms share.
 #include "problems/dynamics/routh_function.h"
 
-#include "figures/arcs.h"
 #include "figures/geometry.h"
-#include "figures/primitives.h"
-#include "figures/vectors.h"
-#include "problems/dynamics/figure_labels.h"
 #include "problems/dynamics/routh_mechanisms.h"
 #include "shell/state.h"
 #include "shell/texout/answers.h"
@@ -59,17 +55,6 @@ void RouthFactor(int a, int b) {
 }
 
 void RouthLineEnd() { TexWriteLnAns(); }
-
-void RouthArcMark(int i, int arrow, const std::string& text, double angle, double r, double ox,
-                  double oy) {
-  const double x = PointX[i], y = PointY[i];
-  DrawArc(static_cast<byte>(arrow), x, y, 0, angle, r);
-  SetLineWidth(1);
-  DrawSlopeLine(x + 1.5, y, 1, 0, r + 2);
-  // Several mechanisms stand partly right of the picture's box.
-  FigureLabels(false).PutAngleClear("\\scriptsize " + LabelColor + "{$" + text + "$}", x, y, r, 0,
-                                    angle, ox, oy);
-}
 
 void Dynamics16Head() {
   HingeGap = 1.5;  // the bars are trimmed at their hinges whatever ran before

@@ -15,13 +15,6 @@ void RouthNum(int n);
 void RouthFactor(int a, int b);
 void RouthLineEnd();
 
-/// The angle mark at point i from the horizontal to `angle` (radians): the
-/// arc of radius r, its base line and its text as DrawArcMarkAtPoint draws
-/// them, the text at that place (moved by ox, oy) unless ink comes near it,
-/// else nudged out from the arc or into the angle's opening.
-void RouthArcMark(int i, int arrow, const std::string& text, double angle, double r, double ox,
-                  double oy);
-
 /// Figure, statement and formula of one mechanism.
 void RouthMechanism1();
 void RouthMechanism2();

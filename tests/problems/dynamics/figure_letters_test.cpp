@@ -112,6 +112,8 @@ TEST_F(DynamicsFigureLettersTest, LettersClearOfTheDrawing) {
       // 26: the z axis's numbers off the dashed lines from masses at x = 1.
       {26, 2, {3, 2, 2, 22, 4, 5, 3}, "1"},
       {26, 2, {3, 2, 2, 22, 4, 5, 3}, "2"},
+      // 29: B off its slider (mechanism 2).
+      {29, 5, {2, 1, 1, 1, 1, 1, 1}, "\\small \\Blue{$B$}", 0, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << "problem " << c.problem << " level " << c.level << " P1 "
