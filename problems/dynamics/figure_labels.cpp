@@ -264,6 +264,13 @@ void FigureLabels::PutLabelClear(const std::string& text, double x, double y, do
   PutTextClear("\\scriptsize " + LabelColor + "{" + text + "}", x, y, far);
 }
 
+std::span<const double> NudgesAround() {
+  static const double kNudges[] = {0.5, 0, -0.5, 0,  0, 0.5, 0,  -0.5, 1, 0,  -1, 0,
+                                   0,   1, 0,    -1, 1, 1,   -1, 1,    1, -1, -1, -1,
+                                   1.5, 0, -1.5, 0,  0, 1.5, 0,  -1.5, 2, 0,  -2, 0};
+  return kNudges;
+}
+
 void DrawArcMarkClear(int i, int arrow, const std::string& text, double angle, double r, double ox,
                       double oy) {
   const double x = PointX[i], y = PointY[i];

@@ -93,6 +93,11 @@ class FigureLabels {
   FreePlaceFinder finder_;
 };
 
+/// Offsets (x, y pairs) of the places round a text's own, nearest first,
+/// in half units up to 2 units each way: the next places for Put where a
+/// figure's text should stay by its drawn place.
+std::span<const double> NudgesAround();
+
 /// DrawArcMarkAtPoint(i, arrow, text, angle, r, ox, oy): the arc at point i
 /// from the horizontal to `angle`, its base line, and its text where that
 /// writes it unless ink comes near, else a hair out from the arc or in the

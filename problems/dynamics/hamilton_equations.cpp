@@ -181,14 +181,11 @@ class Names {
   void Add(const char* text, double x, double y) { names_.push_back({text, x, y, true}); }
   void Fixed(const char* text, double x, double y) { names_.push_back({text, x, y, false}); }
   void Put() const {
-    static const double kNudges[] = {0.5, 0, -0.5, 0,  0, 0.5, 0,  -0.5, 1, 0,  -1, 0,
-                                     0,   1, 0,    -1, 1, 1,   -1, 1,    1, -1, -1, -1,
-                                     1.5, 0, -1.5, 0,  0, 1.5, 0,  -1.5, 2, 0,  -2, 0};
     FigureLabels labels(false);
     for (const Name& n : names_) {
       const std::string content = std::string("\\small \\Blue{") + n.text + "}";
-      labels.Put(content, n.x, n.y, 0, 0,
-                 n.nudge ? std::span<const double>(kNudges) : std::span<const double>(), 0, 0);
+      labels.Put(content, n.x, n.y, 0, 0, n.nudge ? NudgesAround() : std::span<const double>(), 0,
+                 0);
     }
   }
 
