@@ -109,9 +109,11 @@ TEST_F(DynamicsFigureLettersTest, LettersClearOfTheDrawing) {
       // 16, mechanism 11: psi and phi a hair out from their arrowheads.
       {16, 3, {11, 2, 2, 1, 2, 2, 1}, "\\psi"},
       {16, 3, {11, 2, 2, 1, 2, 2, 1}, "\\varphi"},
-      // 26: the z axis's numbers off the dashed lines from masses at x = 1.
+      // 26: the z axis's numbers off the dashed lines from masses at x = 1
+      // and off a mass on the axis.
       {26, 2, {3, 2, 2, 22, 4, 5, 3}, "1"},
       {26, 2, {3, 2, 2, 22, 4, 5, 3}, "2"},
+      {26, 7, {2, 4, 1, 2, 2, 5, 4}, "2"},
       // 29: B off its slider (mechanism 2).
       {29, 5, {2, 1, 1, 1, 1, 1, 1}, "\\small \\Blue{$B$}", 0, true},
   };
