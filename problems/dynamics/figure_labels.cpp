@@ -232,19 +232,19 @@ void FigureLabels::AngleClear(const std::string& content, double cx, double cy, 
     const double step = 0.5 * k;
     places.push_back({x + step * tx / len, y + step * ty / len, 0.1 * k});
   }
-  // Ink only close by the first place: a nudge or nothing, for a place
-  // farther off may stand across a rim or a bar from the arc.
-  if (nudge && !finder_.CostParts(shape, x, y).Touched()) {
-    PutBest(content, shape, x + (b.x0 + b.x1) / 2, y + (b.y0 + b.y1) / 2, std::move(places));
-    return;
-  }
-  // Farther out in the opening, by its middle first.
+  // Farther out in the opening, by its middle first; with an offset mark,
+  // not across a rim or a bar from the arc.
   for (const double t : {0.5, 0.35, 0.65, 0.2, 0.8}) {
     const double a = a1 + t * (a2 - a1), ux = std::cos(a), uy = std::sin(a);
     for (double gap = 1; gap <= 14; gap += 1) {
       const double out = r + gap + (std::fabs(ux) * w + std::fabs(uy) * h) / 2;
-      places.push_back({cx + out * ux - w / 2 - b.x0, cy + out * uy - h / 2 - b.y0,
-                        0.5 + 0.5 * gap + 2 * std::fabs(t - 0.5)});
+      PlaceCandidate c{cx + out * ux - w / 2 - b.x0, cy + out * uy - h / 2 - b.y0,
+                       0.5 + 0.5 * gap + 2 * std::fabs(t - 0.5)};
+      if (nudge && finder_.CrossesStroke(cx + (r + 0.5) * ux, cy + (r + 0.5) * uy, cx + out * ux,
+                                         cy + out * uy)) {
+        c.penalty += FreePlaceFinder::kThroughMiddle;
+      }
+      places.push_back(c);
     }
   }
   // Out of the opening, the text reads as another angle's: only where the

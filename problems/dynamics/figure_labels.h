@@ -59,8 +59,8 @@ class FigureLabels {
                      double a2);
   /// As PutAngleClear, the first place moved by (ox, oy) (an angle mark's
   /// own offset); where ink comes near it, the same place nudged out from
-  /// the arc's centre by up to 2 units when that clears it; the opening's
-  /// places only where ink touches the first place.
+  /// the arc's centre by up to 2 units comes before the opening's places,
+  /// and those across a stroke from the arc (a rim, a bar) come last.
   void PutAngleClear(const std::string& content, double cx, double cy, double r, double a1,
                      double a2, double ox, double oy);
   /// Writes "\put(x,y){content}" when no ink touches it there, else at
