@@ -1382,7 +1382,7 @@ bool NameAtMarkNoted(int tab, int problem) {
   // disk mechanism ("Кинематика" 26, "Динамика" 24) has C's ring 3.5 units
   // under B's on the rim.
   static const std::set<std::pair<int, int>> kNoted = {
-      {5, 9}, {6, 26}, {7, 15}, {7, 24}, {7, 31},
+      {6, 26}, {7, 15}, {7, 24}, {7, 31},
   };
   return LetterInkNoted(tab, problem) || kNoted.count({tab, problem}) > 0;
 }
