@@ -304,7 +304,8 @@ LaterText LabelOOffSupport(LaterText o, const PlaceBox& b, const LabelPlace& e) 
       continue;
     }
     bool nearer = false;
-    for (const auto& [rx, ry] : m.rings) nearer = nearer || gap(px, py, rx, ry) < gap(e.x, e.y, rx, ry) + 1;
+    for (const auto& [rx, ry] : m.rings)
+      nearer = nearer || gap(px, py, rx, ry) < gap(e.x, e.y, rx, ry) + 1;
     if (!nearer) kept.push_back({px, py});
   }
   if (!kept.empty()) o.puts = kept;

@@ -421,7 +421,8 @@ TEST_F(ArcLoadFrameTest, AWrongLoadIsCaught) {
 // the second).
 TEST_F(ArcLoadFrameTest, OKeepsOffTheSupportAtE) {
   StaticsHead(9);
-  for (const StaticsParams& p : {StaticsParams{2, 1, 2, 1, 7, 9, 2}, StaticsParams{1, 1, 2, 1, 3, 4, 2}}) {
+  for (const StaticsParams& p :
+       {StaticsParams{2, 1, 2, 1, 7, 9, 2}, StaticsParams{1, 1, 2, 1, 3, 4, 2}}) {
     SCOPED_TRACE(p[0] * 100 + p[4] * 10 + p[6]);
     const std::vector<Drawn> items = ReadPicture(StaticsVariant(9, p, 5).main);
     const Drawn *o = nullptr, *e = nullptr, *support = nullptr;
@@ -445,7 +446,8 @@ TEST_F(ArcLoadFrameTest, OKeepsOffTheSupportAtE) {
       rings.push_back({support->x + 2.8, support->y - 7.25});
     }
     const auto gap = [](const Extent& b, Vec2 r) {
-      return std::hypot(std::max({b.x0 - r.x, r.x - b.x1, 0.0}), std::max({b.y0 - r.y, r.y - b.y1, 0.0}));
+      return std::hypot(std::max({b.x0 - r.x, r.x - b.x1, 0.0}),
+                        std::max({b.y0 - r.y, r.y - b.y1, 0.0}));
     };
     for (const Vec2& r : rings) EXPECT_GT(gap(box(*o), r), gap(box(*e), r));
   }
