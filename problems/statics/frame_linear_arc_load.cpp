@@ -53,9 +53,9 @@ struct Frame {
 
 Frame g;
 
-// q_2, O and E are written once the whole figure is drawn (the supports, the
-// angle's mark at B), each at its place when clear, else at the nearest clear
-// one by what it names.
+// q_2, O, D and E are written once the whole figure is drawn (the supports,
+// the angle's mark at B), each at its place when clear, else at the nearest
+// clear one by what it names.
 std::vector<LaterText> gLater;
 
 // \put points of a letter on rings round the point (x, y), 16 directions each.
@@ -379,8 +379,12 @@ void DrawFigure() {
 
   PutLabelAt("$B$", kB, -9, -9);
   PutLabelAt("$C$", kC, -8, 2 - 13 * (2 - p2));
-  PutLabelAt("$D$", kD, 3 - 12 * (p4 - 1), -9 * (p2 - 1));
   gLater.clear();
+  // D at its usual place when clear, else by its point: the arc rising into
+  // D can run through the usual place.
+  LaterText d{"{\\scriptsize " + LabelColor + "{$D$}}",
+              {{X(kD) + 3 - 12 * (p4 - 1), Y(kD) - 9 * (p2 - 1)}}};
+  AddPutsAround(d, X(kD), Y(kD));
   LaterText e{"{\\scriptsize " + LabelColor + "{$E$}}",
               {{X(kE) + (g.verticalDE ? 3 : 3 + 11 * (p4 - 2)),
                 Y(kE) + (g.verticalDE && p2 == 2 ? -9 : 2)}}};
@@ -389,6 +393,7 @@ void DrawFigure() {
   DrawSupports();
   const LaterText o = LabelO(p3);
   PutBox(p2 == 1 ? "ugn" : "ugv", X(kB), Y(kB));
+  gLater.push_back(d);
   gLater.push_back(e);
   LabelPlaces drawn = LabelPlaces::OfWrittenPicture();
   // E by its ring first: O's places are judged against E's letter.
