@@ -223,14 +223,22 @@ void PutNames() {
                            std::fabs(c.y - q.y) < 2 * hh + kNameRoom;
                   });
       }
-      // The places beside the member first: the leaders, which cost more,
-      // are judged only when those are not clear.
+      // Their costs where they decide: the places beside the member (without
+      // a later diagonal the first few mostly settle it), the leaders, which
+      // cost more, only when none of those is clear of a member across it.
+      const bool reserve = !later.empty();
+      const bool anyAcross = std::find(fine.begin(), fine.end(), false) != fine.end();
       double best = std::numeric_limits<double>::max(), bestFine = best, bestKept = best;
-      for (const bool leader : {false, true}) {
-        if (leader && std::max({best, bestFine, bestKept}) < kLabelLeaderPreference) break;
+      for (const int round : {0, 1, 2}) {
+        if (round > 0 && bestFine < FreePlaceFinder::kThroughMiddle) break;
+        if (!reserve && !anyAcross) break;
+        const bool leader = round == 2;
         std::vector<bool> judged(candidates.size());
+        int beside = 0;
         for (std::size_t i = 0; i < candidates.size(); ++i) {
-          judged[i] = candidates[i].leader == leader;
+          judged[i] = candidates[i].leader == leader && (leader ? fine[i] : reserve || fine[i]);
+          if (judged[i] && !leader && !reserve) judged[i] = (beside++ < 8) == (round == 0);
+          if (judged[i] && !leader && reserve) judged[i] = round == 0;
         }
         const std::vector<double> costs = written.TextCosts(content, candidates, judged, &own);
         for (std::size_t i = 0; i < candidates.size(); ++i) {
@@ -240,11 +248,13 @@ void PutNames() {
           if (kept[i]) bestKept = std::min(bestKept, costs[i]);
         }
       }
-      // Which of them stay: the kept ones when as good as the best, else the
-      // fine ones when no stroke crosses them, else all.
-      const std::vector<bool>* stay = bestKept < best + 1                          ? &kept
-                                      : bestFine < FreePlaceFinder::kThroughMiddle ? &fine
-                                                                                   : nullptr;
+      // Which of them stay: the kept ones when one beside the member is as
+      // good as the best there and better than any leader, else the fine ones
+      // when no stroke crosses them, else all.
+      const std::vector<bool>* stay =
+          reserve && bestKept < std::min(best + 1, kLabelLeaderPreference) ? &kept
+          : anyAcross && bestFine < FreePlaceFinder::kThroughMiddle        ? &fine
+                                                                           : nullptr;
       if (stay != nullptr) {
         std::vector<LabelPlace> narrowed;
         for (std::size_t i = 0; i < candidates.size(); ++i) {
