@@ -1,6 +1,7 @@
 // Composite frame with a linear and an arc load ("Статика" tab, problem 9).
 #include "problems/statics/frame_linear_arc_load.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <numbers>
@@ -52,9 +53,9 @@ struct Frame {
 
 Frame g;
 
-// q_2, O and E are written once the whole figure is drawn (the supports, the
-// angle's mark at B), each at its place when clear, else at the nearest clear
-// one by what it names.
+// q_2, O, D and E are written once the whole figure is drawn (the supports,
+// the angle's mark at B), each at its place when clear, else at the nearest
+// clear one by what it names.
 std::vector<LaterText> gLater;
 
 // \put points of a letter on rings round the point (x, y), 16 directions each.
@@ -235,7 +236,7 @@ void PutLabelA(double dx, double dy) {
 // O beside the arc's centre, on the side away from the arc (left for p3 = 1),
 // over the centre; under it, or on the arc's side, where q_1's or A's letter
 // is there (a letter's box 7 wide and 6 high from its point).
-void PutLabelO(int p3) {
+LaterText LabelO(int p3) {
   const auto meets = [](double x, double y, double ox, double oy) {
     return std::fabs(x - ox) < 7 && std::fabs(y - oy) < 6;
   };
@@ -250,7 +251,65 @@ void PutLabelO(int p3) {
   if (o.puts.empty()) o.puts.push_back({X(kO) + away, Y(kO) + 2});
   // Else the nearest clear place round the centre, off the hinge there.
   AddPutsAround(o, X(kO), Y(kO));
-  gLater.push_back(o);
+  return o;
+}
+
+// E's support as the reader sees it: the rings that mark its hinge and
+// wheels, and the box its drawing fills (hatching included).
+struct SupportMarks {
+  std::vector<std::pair<double, double>> rings;
+  PlaceBox box;
+};
+
+SupportMarks SupportAtE() {
+  const double x = X(kE), y = Y(kE);
+  const bool fromAbove = g.verticalDE && P(2) == 2;
+  SupportMarks m;
+  if (g.supports == Supports::kClampE) {
+    // A clamp's wall 16 long across the point, hatched 2 units behind it.
+    if (g.verticalDE) {
+      m.box = P(2) == 1 ? PlaceBox{x - 10, y - 2, x + 8, y} : PlaceBox{x - 8, y, x + 10, y + 2};
+    } else {
+      m.box = P(4) == 1 ? PlaceBox{x - 2, y - 8, x, y + 10} : PlaceBox{x, y - 10, x + 2, y + 8};
+    }
+    return m;
+  }
+  // A hinge's ring at the point, its ground 8.5 units off and hatched 2
+  // more; a roller's two wheels between.
+  const double up = g.supports == Supports::kHingeTwoRollers || !fromAbove ? -1 : 1;
+  m.rings.push_back({x, y});
+  if (g.supports != Supports::kTwoHinges) {
+    m.rings.push_back({x - 2.8, y + up * 7.25});
+    m.rings.push_back({x + 2.8, y + up * 7.25});
+  }
+  m.box = {x - 10, std::min(y, y + up * 10.5), x + 8, std::max(y, y + up * 10.5)};
+  return m;
+}
+
+// O names a point with no mark of its own: its letter keeps a gap from E's
+// support, and stands farther from each of the support's rings than E's
+// letter (box b at its \put point e), so that no ring reads as O's.
+LaterText LabelOOffSupport(LaterText o, const PlaceBox& b, const LabelPlace& e) {
+  const SupportMarks m = SupportAtE();
+  const auto gap = [&](double px, double py, double rx, double ry) {
+    const double dx = std::max({px + b.x0 - rx, rx - px - b.x1, 0.0});
+    const double dy = std::max({py + b.y0 - ry, ry - py - b.y1, 0.0});
+    return std::hypot(dx, dy);
+  };
+  constexpr double kRoom = 1.5;
+  std::vector<std::pair<double, double>> kept;
+  for (const auto& [px, py] : o.puts) {
+    if (px + b.x1 > m.box.x0 - kRoom && px + b.x0 < m.box.x1 + kRoom &&
+        py + b.y1 > m.box.y0 - kRoom && py + b.y0 < m.box.y1 + kRoom) {
+      continue;
+    }
+    bool nearer = false;
+    for (const auto& [rx, ry] : m.rings)
+      nearer = nearer || gap(px, py, rx, ry) < gap(e.x, e.y, rx, ry) + 1;
+    if (!nearer) kept.push_back({px, py});
+  }
+  if (!kept.empty()) o.puts = kept;
+  return o;
 }
 
 void DrawSupports() {
@@ -320,19 +379,26 @@ void DrawFigure() {
 
   PutLabelAt("$B$", kB, -9, -9);
   PutLabelAt("$C$", kC, -8, 2 - 13 * (2 - p2));
-  PutLabelAt("$D$", kD, 3 - 12 * (p4 - 1), -9 * (p2 - 1));
   gLater.clear();
+  // D at its usual place when clear, else by its point: the arc rising into
+  // D can run through the usual place.
+  LaterText d{"{\\scriptsize " + LabelColor + "{$D$}}",
+              {{X(kD) + 3 - 12 * (p4 - 1), Y(kD) - 9 * (p2 - 1)}}};
+  AddPutsAround(d, X(kD), Y(kD));
   LaterText e{"{\\scriptsize " + LabelColor + "{$E$}}",
               {{X(kE) + (g.verticalDE ? 3 : 3 + 11 * (p4 - 2)),
                 Y(kE) + (g.verticalDE && p2 == 2 ? -9 : 2)}}};
   AddPutsAround(e, X(kE), Y(kE));
   Statics09DrawArcLoad(g.alpha, 3 - 2 * p3, p5 <= 4 ? 1 : -1);
   DrawSupports();
-  PutLabelO(p3);
+  const LaterText o = LabelO(p3);
   PutBox(p2 == 1 ? "ugn" : "ugv", X(kB), Y(kB));
+  gLater.push_back(d);
   gLater.push_back(e);
   LabelPlaces drawn = LabelPlaces::OfWrittenPicture();
-  PutLaterTexts(drawn, gLater);
+  // E by its ring first: O's places are judged against E's letter.
+  const LabelPlace atE = PutLaterTexts(drawn, gLater).back();
+  PutLaterTexts(drawn, {LabelOOffSupport(o, drawn.TextBounds(o.content), atE)});
   gLater.clear();
   EndPicture();
 }

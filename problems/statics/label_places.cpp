@@ -19,12 +19,9 @@ TextShape LabelBox(double hw, double hh) {
   return s;
 }
 
-// A leader is the last resort: a place beside the member with a stroke
-// passing close by (not through a letter) reads better.
-constexpr double kLeaderPreference = 4;
-
 PlaceCandidate Candidate(const LabelPlace& p, double penalty) {
-  return {p.x, p.y, penalty + (p.leader ? kLeaderPreference : 0), p.leader, p.x1, p.y1, p.x2, p.y2};
+  return {p.x,  p.y, penalty + (p.leader ? kLabelLeaderPreference : 0), p.leader, p.x1, p.y1,
+          p.x2, p.y2};
 }
 
 }  // namespace
@@ -86,6 +83,26 @@ LabelPlace LabelPlaces::PlaceText(std::string_view content,
   LabelPlace p = candidates[&chosen - tried.data()];
   p.x = chosen.x, p.y = chosen.y;
   return p;
+}
+
+std::vector<double> LabelPlaces::TextCosts(std::string_view content,
+                                           const std::vector<LabelPlace>& candidates,
+                                           const std::vector<bool>& judged,
+                                           const PlaceAnchor* own) const {
+  const TextShape shape = ShapeOfPutText(content, unit_);
+  const PlaceBox b = shape.Bounds();
+  std::vector<double> costs(candidates.size(), 0);
+  for (std::size_t i = 0; i < candidates.size(); ++i) {
+    if (!judged[i]) continue;
+    PlaceCandidate t = Candidate(candidates[i], 0);
+    t.x -= (b.x0 + b.x1) / 2, t.y -= (b.y0 + b.y1) / 2;
+    costs[i] = ink_.Cost(shape, t, own);
+  }
+  return costs;
+}
+
+bool LabelPlaces::Clear(LabelPlace p, double hw, double hh) const {
+  return !ink_.CostParts(LabelBox(hw, hh), p.x, p.y).Touched();
 }
 
 LabelPlace LabelPlaces::PlaceTextByPoint(std::string_view content, double putX, double putY,

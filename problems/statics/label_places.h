@@ -9,6 +9,11 @@
 
 #include "figures/free_place.h"
 
+/// What a place on a leader costs more than one beside what it names: a
+/// leader is the last resort, a place beside the member with a stroke
+/// passing close by (not through a letter) reads better.
+inline constexpr double kLabelLeaderPreference = 4;
+
 /// A place of a label: the centre of its box and, for a place away from what
 /// it names, the leader line to draw from (x1, y1) to (x2, y2).
 struct LabelPlace {
@@ -41,6 +46,9 @@ class LabelPlaces {
   /// Whether a label box of half sizes hw, hh centred at p (and its leader)
   /// meets nothing.
   bool Free(LabelPlace p, double hw, double hh) const;
+  /// Whether that box is clear: no text, filled ink or stroke reaches it
+  /// (strokes close by allowed).
+  bool Clear(LabelPlace p, double hw, double hh) const;
   /// The first free candidate, else the one that costs least (a box or a
   /// stroke through it more than a stroke close by); the label placed
   /// there, and its leader, become part of the figure. With own given (a
@@ -58,6 +66,12 @@ class LabelPlaces {
   /// on a stroke would not: the reader would pin the text on that member.
   LabelPlace PlaceText(std::string_view content, const std::vector<LabelPlace>& candidates,
                        const PlaceAnchor* own = nullptr);
+  /// What PlaceText counts against a text with that content at each
+  /// candidate centre (its glyphs, its leader, its preference); those
+  /// whose `judged` is false are left at 0.
+  std::vector<double> TextCosts(std::string_view content, const std::vector<LabelPlace>& candidates,
+                                const std::vector<bool>& judged,
+                                const PlaceAnchor* own = nullptr) const;
   /// Place for a text naming the point (x, y), written by the figure at the
   /// \put point (putX, putY): there when nothing crosses it, else the
   /// cheapest of AroundPoint's places, starting on the same side. The

@@ -502,8 +502,19 @@ void DrawLoads() {
     // A weight would hang across a link falling steeply from the joint.
     Statics02DrawVerticalLoad(pPoint, -1, 'P', 15, 1);
   } else {
-    PutBox("weightP", PointX[pPoint], PointY[pPoint]);
-    NoteLoadLabel(PointX[pPoint] - 12, PointY[pPoint] - 29);  // the weight's letter
+    const double x = PointX[pPoint], y = PointY[pPoint];
+    PutBox("weightP", x, y);
+    // The weight's letter, written with the figure: under the box's left
+    // corner as the box used to set it, 2 units farther left and 1 lower
+    // so that it keeps clear of the box; else beside the box on either side,
+    // or under it.
+    NoteLoadLabel(x - 14, y - 30);
+    gLater.push_back({"{\\small \\Blue{$P$}}",
+                      {{x - 14, y - 30},
+                       {x - 14.5, y - 22.5},
+                       {x + 6, y - 22.5},
+                       {x + 6, y - 30},
+                       {x - 4, y - 32.5}}});
   }
   const int qPoint = JointPoint(3 - k), qCode = OuterCode(3 - k), sigma = SignOf(c.answer.q);
   if (c.answer.qAlongY) {
@@ -522,7 +533,7 @@ void DrawFigure() {
   // Six units under the lowest joint's level: a load arrow or a support
   // below a joint at the bottom reaches 15 units down, which the 2mm skip
   // alone leaves on the data line.
-  // The weight's letter stands 29 under its joint, 4 under the weight.
+  // The weight's letter stands about 30 under its joint, under the weight.
   const double depth =
       WeightHangs() ? std::max(6.0, 31 - PointY[JointPoint(c.loadedJoint)]) : 6;
   const double top = PictureHeight + 19;
@@ -597,7 +608,10 @@ void Statics02Head() {
   PictureWidth = 125;
   VariantBoxWidth = 205;
   BlockCentered = true;
+  // The weight's letter is not part of its box: the figure places it.
+  WeightLabelOn = false;
   DefineWeightBox('P', 15);
+  WeightLabelOn = true;
   for (int code = 2; code <= 16; ++code) {
     if (code == 5 || code == 9 || code == 13) continue;
     double a1 = 0, a2 = 0;

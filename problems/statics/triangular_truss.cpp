@@ -1,8 +1,11 @@
 // Truss with a triangular lattice ("Статика" tab, problem 6).
 #include "problems/statics/triangular_truss.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -67,6 +70,38 @@ void DrawWebAndUpperChord() {
   for (int i = 1; i <= 3; ++i) DrawCircle(UpperX(i), UpperY(i), 3);
 }
 
+// Whether the segments from (ax, ay) to (bx, by) and from (cx, cy) to
+// (dx, dy) cross or touch.
+bool SegmentsCross(double ax, double ay, double bx, double by, double cx, double cy, double dx,
+                   double dy) {
+  const auto side = [](double px, double py, double qx, double qy, double rx, double ry) {
+    return (qx - px) * (ry - py) - (qy - py) * (rx - px);
+  };
+  return side(ax, ay, bx, by, cx, cy) * side(ax, ay, bx, by, dx, dy) <= 0 &&
+         side(cx, cy, dx, dy, ax, ay) * side(cx, cy, dx, dy, bx, by) <= 0;
+}
+
+// Whether the segment from (ax, ay) to (bx, by) meets the box from (x0, y0)
+// to (x1, y1): an end inside, or an edge crossed.
+bool SegmentMeetsBox(double ax, double ay, double bx, double by, double x0, double y0, double x1,
+                     double y1) {
+  const auto inside = [&](double x, double y) { return x >= x0 && x <= x1 && y >= y0 && y <= y1; };
+  return inside(ax, ay) || inside(bx, by) || SegmentsCross(ax, ay, bx, by, x0, y0, x1, y1) ||
+         SegmentsCross(ax, ay, bx, by, x0, y1, x1, y0);
+}
+
+// Where a name of half sizes hw, hh goes beside its member (from (x1, y1) to
+// (x2, y2), outside its side) when that is clear in the figure: by its middle,
+// else a third of the way from either end; none when all three are taken.
+std::optional<LabelPlace> OwnPlace(const LabelPlaces& figure, double x1, double y1, double x2,
+                                   double y2, int outside, double hw, double hh) {
+  const std::vector<LabelPlace> beside = BesideMember(x1, y1, x2, y2, outside, hw, hh, false);
+  for (const std::size_t k : {0, 2, 4}) {
+    if (figure.Clear(beside[k], hw, hh)) return beside[k];
+  }
+  return std::nullopt;
+}
+
 // The names of the answers on the figure: A and B at the supports, U, O and
 // D at their members (U the lower chord, O the end members and the upper
 // chord, D the inner diagonals), each where nothing else is drawn.
@@ -107,6 +142,16 @@ void PutNames() {
   }
   const double dimX = DimScale * (TrussNodeX[TrussDimNode + 1] + 1.7) - 7;
   places.AddBox(dimX - 6, 7, dimX + 3, UpperY(1) + UpperY(2) + UpperY(3));
+  // A short panel's chord name has its room under the chord beside the
+  // fixed hinge at the panel's end (over it a small triangle of the web):
+  // the hinge's letter takes the hinge's other side, where the truss goes
+  // on (at its end the picture ends there).
+  const double hinge = LowerX(TrussSupportB);
+  for (int i = 1; i <= 3 && hinge != LowerX(1) && hinge != LowerX(4); ++i) {
+    if (LowerX(i + 1) - LowerX(i) >= 3 * DimScale) continue;
+    if (LowerX(i) == hinge) places.AddBox(hinge + 4.5, 1.5, hinge + 14, 8.5);
+    if (LowerX(i + 1) == hinge) places.AddBox(hinge - 14, 1.5, hinge - 4.5, 8.5);
+  }
   PutTrussSupportLetters(places, 14);
 
   // The members' names by the figure as latex sets it: the joints, arcs,
@@ -126,9 +171,12 @@ void PutNames() {
     if (m.name[1] == 'D') return 1;
     return m.name[1] == 'U' && m.x2 - m.x1 < 3 * DimScale ? 0 : 2;
   };
+  std::vector<const Member*> unnamed;
+  for (const Member& m : members) unnamed.push_back(&m);
   for (const int now : {0, 1, 2}) {
     for (const Member& m : members) {
       if (pass(m) != now) continue;
+      std::erase(unnamed, &m);
       const std::string content = std::string("{\\scriptsize ") + m.name + "}";
       const PlaceBox box = written.TextBounds(content);
       const double hw = (box.x1 - box.x0) / 2, hh = (box.y1 - box.y0) / 2;
@@ -142,7 +190,78 @@ void PutNames() {
             BesideMember(m.x1, m.y1, m.x2, m.y2, m.outside, hw, hh, m.name[1] == 'D');
         candidates.insert(candidates.end(), beside.begin(), beside.end());
       }
+      // A member across the name's middle, if only between two glyphs,
+      // cuts it in two (one by its ends the finder judges by the glyphs); a
+      // leader ending at the box on the near side of a member (it ends at
+      // the box, not at a glyph) sets the text across that member.
+      const auto across = [&](const LabelPlace& c) {
+        return std::any_of(members.begin(), members.end(), [&](const Member& o) {
+          return SegmentMeetsBox(o.x1, o.y1, o.x2, o.y2, c.x - 0.6 * hw, c.y - 0.3 * hh,
+                                 c.x + 0.6 * hw, c.y + 0.3 * hh) ||
+                 (c.leader && &o != &m &&
+                  SegmentsCross(c.x2, c.y2, c.x, c.y, o.x1, o.y1, o.x2, o.y2));
+        });
+      };
       const PlaceAnchor own{m.x1, m.y1, m.x2, m.y2};
+      // A diagonal's name leaves the place by its middle to a diagonal named
+      // later where that place is clear, when it has another as good: the
+      // first takes the angle's other part, rather than both crowding one
+      // side of it.
+      std::vector<LabelPlace> later;
+      for (const Member* o : unnamed) {
+        if (m.name[1] != 'D' || o->name[1] != 'D') continue;
+        const std::optional<LabelPlace> q =
+            OwnPlace(written, o->x1, o->y1, o->x2, o->y2, o->outside, hw, hh);
+        if (q) later.push_back(*q);
+      }
+      std::vector<bool> fine(candidates.size()), kept(candidates.size());
+      for (std::size_t i = 0; i < candidates.size(); ++i) {
+        const LabelPlace& c = candidates[i];
+        fine[i] = !across(c);
+        kept[i] = fine[i] && std::none_of(later.begin(), later.end(), [&](const LabelPlace& q) {
+                    return std::fabs(c.x - q.x) < 2 * hw + kNameRoom &&
+                           std::fabs(c.y - q.y) < 2 * hh + kNameRoom;
+                  });
+      }
+      // Their costs where they decide: the places beside the member (without
+      // a later diagonal the first few mostly settle it), the leaders, which
+      // cost more, only when none of those is clear of a member across it.
+      const bool reserve = !later.empty();
+      const bool anyAcross = std::find(fine.begin(), fine.end(), false) != fine.end();
+      double best = std::numeric_limits<double>::max(), bestFine = best, bestKept = best;
+      for (const int round : {0, 1, 2}) {
+        if (round > 0 && bestFine < FreePlaceFinder::kThroughMiddle) break;
+        if (!reserve && !anyAcross) break;
+        const bool leader = round == 2;
+        std::vector<bool> judged(candidates.size());
+        int beside = 0;
+        for (std::size_t i = 0; i < candidates.size(); ++i) {
+          judged[i] = candidates[i].leader == leader && (leader ? fine[i] : reserve || fine[i]);
+          if (judged[i] && !leader && !reserve) judged[i] = (beside++ < 8) == (round == 0);
+          if (judged[i] && !leader && reserve) judged[i] = round == 0;
+        }
+        const std::vector<double> costs = written.TextCosts(content, candidates, judged, &own);
+        for (std::size_t i = 0; i < candidates.size(); ++i) {
+          if (!judged[i]) continue;
+          best = std::min(best, costs[i]);
+          if (fine[i]) bestFine = std::min(bestFine, costs[i]);
+          if (kept[i]) bestKept = std::min(bestKept, costs[i]);
+        }
+      }
+      // Which of them stay: the kept ones when one beside the member is as
+      // good as the best there and better than any leader, else the fine ones
+      // when no stroke crosses them, else all.
+      const std::vector<bool>* stay =
+          reserve && bestKept < std::min(best + 1, kLabelLeaderPreference) ? &kept
+          : anyAcross && bestFine < FreePlaceFinder::kThroughMiddle        ? &fine
+                                                                           : nullptr;
+      if (stay != nullptr) {
+        std::vector<LabelPlace> narrowed;
+        for (std::size_t i = 0; i < candidates.size(); ++i) {
+          if ((*stay)[i]) narrowed.push_back(candidates[i]);
+        }
+        candidates = std::move(narrowed);
+      }
       const LabelPlace p = written.PlaceText(content, candidates, &own);
       PutScriptText(m.name, p.x, p.y);
       if (p.leader) DrawLine(p.x1, p.y1, p.x2, p.y2);

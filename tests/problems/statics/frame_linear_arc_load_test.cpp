@@ -7,6 +7,7 @@
 // solution must agree with it.
 #include "problems/statics/frame_linear_arc_load.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <map>
@@ -15,6 +16,7 @@
 #include <vector>
 
 #include "figures/figstate.h"
+#include "figures/picture_ink.h"
 #include "shell/state.h"
 #include "shell/texout/channel.h"
 #include "tests/problems/problem_set_support.h"
@@ -410,6 +412,45 @@ TEST_F(ArcLoadFrameTest, AWrongLoadIsCaught) {
   const StaticsWritten v = Variant({2, 1, 2, 2, 3, 5, 5});
   ASSERT_TRUE(FrameBalances(v));
   EXPECT_FALSE(FrameBalances(v, true));
+}
+
+// O names a point with no mark of its own, close under E's support in
+// these draws: its letter keeps a gap from the support's drawing and stands
+// farther from each of its rings than E's letter, else a ring reads as O's
+// (a roller's wheels by O in the first, the hinge's hatching on O's top in
+// the second).
+TEST_F(ArcLoadFrameTest, OKeepsOffTheSupportAtE) {
+  StaticsHead(9);
+  for (const StaticsParams& p :
+       {StaticsParams{2, 1, 2, 1, 7, 9, 2}, StaticsParams{1, 1, 2, 1, 3, 4, 2}}) {
+    SCOPED_TRACE(p[0] * 100 + p[4] * 10 + p[6]);
+    const std::vector<Drawn> items = ReadPicture(StaticsVariant(9, p, 5).main);
+    const Drawn *o = nullptr, *e = nullptr, *support = nullptr;
+    for (const Drawn& d : items) {
+      if (d.kind == Drawn::kLabel && d.name == "$O$") o = &d;
+      if (d.kind == Drawn::kLabel && d.name == "$E$") e = &d;
+      if (d.kind == Drawn::kBox && (d.name == "hing" || d.name == "hingmobil")) support = &d;
+    }
+    ASSERT_TRUE(o && e && support);
+    // The letters' glyphs as latex sets them.
+    const auto box = [](const Drawn& d) {
+      const PlaceBox b = ShapeOfPutText("\\scriptsize " + d.name).Bounds();
+      return Extent{d.x + b.x0, d.y + b.y0, d.x + b.x1, d.y + b.y1};
+    };
+    // The drawing from the ring down to the hatching's foot, a unit's gap.
+    const Extent drawn{support->x - 11, support->y - 11.5, support->x + 9, support->y + 1};
+    EXPECT_FALSE(Overlap(box(*o), drawn, 0));
+    std::vector<Vec2> rings{{support->x, support->y}};
+    if (support->name == "hingmobil") {
+      rings.push_back({support->x - 2.8, support->y - 7.25});
+      rings.push_back({support->x + 2.8, support->y - 7.25});
+    }
+    const auto gap = [](const Extent& b, Vec2 r) {
+      return std::hypot(std::max({b.x0 - r.x, r.x - b.x1, 0.0}),
+                        std::max({b.y0 - r.y, r.y - b.y1, 0.0}));
+    };
+    for (const Vec2& r : rings) EXPECT_GT(gap(box(*o), r), gap(box(*e), r));
+  }
 }
 
 // Supports hanging from the frame's top point, their hatching and the

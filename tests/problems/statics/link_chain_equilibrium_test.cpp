@@ -5,6 +5,7 @@
 // joints.
 #include "problems/statics/link_chain_equilibrium.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <utility>
@@ -488,6 +489,32 @@ TEST_F(LinkChainTest, MarksNumbersAndLoadsKeepTheirPlaces) {
           }
   EXPECT_GT(marks, 0);
   EXPECT_EQ(numbers, 6 * 6 * 4 * 4 * 4 * 3);
+}
+
+}  // namespace
+
+namespace {
+
+// A hanging weight's letter keeps a gap of a unit from the weight's box
+// (x ± 4, 15 to 23 under its joint): the box used to set it on its corner.
+TEST_F(LinkChainTest, TheWeightsLetterKeepsOffItsBox) {
+  const PlaceBox g = ShapeOfPutText("\\small \\Blue{$P$}").Bounds();
+  int weights = 0;
+  for (int p1 = 1; p1 <= 6; ++p1)
+    for (int p2 = 1; p2 <= 6; ++p2) {
+      SCOPED_TRACE(p1 * 10 + p2);
+      const std::vector<Drawn> items = ReadPicture(Variant({p1, p2, 2, 2, 3, 9, 1}).main);
+      const std::vector<Drawn> weight = OfKind(items, Drawn::kBox, "weightP");
+      if (weight.empty()) continue;
+      ++weights;
+      const std::vector<Drawn> letter = OfKind(items, Drawn::kLabel, "$P$");
+      ASSERT_EQ(letter.size(), 1u);
+      const double x = weight[0].x, y = weight[0].y;
+      const double gapX = std::max(x - 4 - (letter[0].x + g.x1), letter[0].x + g.x0 - (x + 4));
+      const double gapY = std::max(y - 23 - (letter[0].y + g.y1), letter[0].y + g.y0 - (y - 15));
+      EXPECT_GE(std::max(gapX, gapY), 1);
+    }
+  EXPECT_GT(weights, 0);
 }
 
 }  // namespace

@@ -168,8 +168,9 @@ TEST_F(TriangularTrussTest, ASupportAtTheWrongAngleIsCaught) {
 }
 
 // The figure carries every name of the answers once, none over another:
-// U, O and D at the members, A at the fixed hinge, B at the inclined
-// support; F is drawn at the stated alpha.
+// U, O and D at the members, A at the fixed hinge (on its left where a short
+// panel's chord name takes its right), B at the inclined support; F is drawn
+// at the stated alpha.
 TEST_F(TriangularTrussTest, TheAnswersNamesStandOnTheFigure) {
   StaticsHead(6);
   const std::vector<std::string> names = {"$U_1$", "$U_2$", "$U_3$", "$O_1$", "$O_2$", "$O_3$",
@@ -192,7 +193,17 @@ TEST_F(TriangularTrussTest, TheAnswersNamesStandOnTheFigure) {
             // Member names are set in scriptsize text: "{\scriptsize $U_1$}".
             EXPECT_EQ(CountOf(v.main, "{\\scriptsize " + n + "}"), 1) << n;
           }
-          EXPECT_TRUE(LetterBeside(items, "$A$", "hing"));
+          // A beside its hinge's drawing (ring, legs, hatched ground), on
+          // either side: within 3 units of it.
+          const std::vector<Drawn> a = OfKind(items, Drawn::kLabel, "$A$");
+          const std::vector<Drawn> hinge = OfKind(items, Drawn::kBox, "hing");
+          ASSERT_EQ(a.size(), 1u);
+          ASSERT_EQ(hinge.size(), 1u);
+          const Extent ae = LabelExtent(a[0]);
+          const Extent he{hinge[0].x - 10, hinge[0].y - 10.5, hinge[0].x + 8, hinge[0].y + 1.5};
+          EXPECT_LT(std::hypot(std::max({he.x0 - ae.x1, ae.x0 - he.x1, 0.0}),
+                               std::max({he.y0 - ae.y1, ae.y0 - he.y1, 0.0})),
+                    3);
           const double xb = DimScale * TrussNodeX[TrussSupportA];
           const std::vector<Drawn> b = OfKind(items, Drawn::kLabel, "$B$");
           ASSERT_EQ(b.size(), 1u);
