@@ -112,10 +112,10 @@ void DrawBoxWithMasses(const DrawnBox& b, const int (&at)[4]) {
   FigureLabels labels;
   // A vertex's reach: the mass's disk there, which its texts keep off.
   const auto disk = [&](int k) { return k == at[1] || k == at[2] || k == at[3] ? 2.0 : 0.0; };
-  // The hidden vertex 4 names nothing where only dashes meet there; a mass
-  // there is a mark the other texts keep off.
+  // Every vertex is a mark the other texts keep off, the hidden one too: a
+  // letter where its dashes meet reads as its name. O, A, B and C are named.
   for (int k = 0; k <= 7; ++k) {
-    if (k != 4 || disk(4) > 0) labels.Anchor(v(k)[0], v(k)[1], disk(k));
+    labels.Anchor(v(k)[0], v(k)[1], disk(k), k == 0 || k == 6 || k == 2 || k == 7);
   }
   // A capital letter is wider than a digit or a small one.
   constexpr double kCapital = 6.5;
@@ -124,13 +124,24 @@ void DrawBoxWithMasses(const DrawnBox& b, const int (&at)[4]) {
     labels.PutClear("\\scriptsize " + color + "{" + text + "}", p[0], p[1], o[0], o[1], reach,
                     reach + 16);
   };
+  // The masses' numbers first, in the nooks by their disks, which are
+  // narrower than a capital: away from the box's middle first, off the
+  // disk, by it as a vertex's letter is by its vertex.
+  const Pt middle{v(3)[0] / 2, v(3)[1] / 2};
+  for (int i = 1; i <= 3; ++i) {
+    const Pt p = v(at[i]);
+    const int d = DirectionNear(std::atan2(p[1] - middle[1], p[0] - middle[0]));
+    const Pt o = BesideOffset(p, d);
+    labels.PutUntouched("\\scriptsize " + LabelColor + "{$" + static_cast<char>('0' + i) + "$}",
+                        p[0], p[1], o[0], o[1], 2, 16);
+  }
   // A vertex's letter where the box's edges, the x axis and a hidden edge
   // crowd round it: any clear place by it, however tight, or on a leader,
   // before one a stroke touches.
   const auto vertex = [&](const std::string& text, int k, int d) {
     const Pt o = BesideOffset(v(k), d, kCapital);
     labels.PutUntouched("\\scriptsize \\Black{" + text + "}", v(k)[0], v(k)[1], o[0], o[1],
-                        disk(k), disk(k) + 16);
+                        disk(k), disk(k) + 16, true);
   };
   vertex("$A$", 6, 4);
   vertex("$B$", 2, 4);
@@ -138,13 +149,6 @@ void DrawBoxWithMasses(const DrawnBox& b, const int (&at)[4]) {
   put("\\Black", "$x$", xEnd, BesideOffset(xEnd, 2), 0);
   put("\\Black", "$y$", yEnd, BesideOffset(yEnd, 0), 0);
   put("\\Black", "$z$", zEnd, BesideOffset(zEnd, 0), 0);
-  // The masses' numbers: away from the box's middle first, off the disk.
-  const Pt middle{v(3)[0] / 2, v(3)[1] / 2};
-  for (int i = 1; i <= 3; ++i) {
-    const Pt p = v(at[i]);
-    const int d = DirectionNear(std::atan2(p[1] - middle[1], p[0] - middle[0]));
-    put(LabelColor, std::string("$") + static_cast<char>('0' + i) + "$", p, BesideOffset(p, d), 2);
-  }
 }
 
 }  // namespace
