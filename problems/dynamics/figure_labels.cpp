@@ -34,7 +34,7 @@ constexpr double kLeaderPast = 2, kBehind = 3, kTick = 1.4;
 constexpr double kGridStep = 0.25, kLoneGap = 8;
 // How much nearer its own mark's rim than any other a text without a leader
 // stands where clear places come first.
-constexpr double kRimMargin = 0.5;
+constexpr double kRimMargin = 2;
 // How near (pt) a point's name stands to a drawn mark for a reader to take
 // it for that mark's name, and how much nearer (units) its own disk than
 // another name's it stands.
