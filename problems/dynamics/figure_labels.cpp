@@ -282,18 +282,13 @@ void FigureLabels::PutUntouchedBest(const std::string& content, const TextShape&
                                     double mx, double my, std::vector<PlaceCandidate> places,
                                     double reach, bool pointName) {
   KeepInPicture(places, shape);
-  // Cheapest preference first: once a place's preference alone costs more
-  // than the best so far, no later one can win, so only the few places near
-  // the best are judged in full.
-  std::vector<std::size_t> order(places.size());
-  for (std::size_t k = 0; k < order.size(); ++k) order[k] = k;
-  std::stable_sort(order.begin(), order.end(),
-                   [&](std::size_t a, std::size_t b) { return places[a].penalty < places[b].penalty; });
+  // A place whose preference alone, or with what misreads there, costs more
+  // than the best so far cannot win: its ink is not judged. The first of
+  // equal places wins.
   double least = std::numeric_limits<double>::max();
-  PlaceCandidate best = places[order.front()];
-  for (const std::size_t k : order) {
-    PlaceCandidate c = places[k];
-    if (c.penalty >= least) break;
+  PlaceCandidate best = places.front();
+  for (PlaceCandidate c : places) {
+    if (c.penalty >= least) continue;
     c.penalty += Misreading(c, shape, mx, my, reach, pointName);
     if (c.penalty >= least) continue;
     // A touched place costs more than the farthest clear one with its
