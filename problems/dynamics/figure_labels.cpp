@@ -24,6 +24,8 @@ constexpr double kTouchedLast = 130;
 // How far a leader's text, and the leader itself, keep from the other marks'
 // rims there.
 constexpr double kOffMarks = 5, kLeaderOff = 2;
+// How far a leader's text keeps from a mark another name stands by.
+constexpr double kOffNamedMarks = 9;
 // How far a leader runs on past the last line it crosses; how far behind
 // its mark, and how wide either way, the tick that finds a stroke in line
 // with it (within about 25 degrees).
@@ -159,17 +161,11 @@ void FigureLabels::AddFarPlaces(std::vector<PlaceCandidate>& places, const TextS
 }
 
 void FigureLabels::PutNear(const std::string& content, double mx, double my, double ox,
-                           double oy, double reach, double far, bool untouchedFirst,
-                           bool pointName) {
+                           double oy, double reach, double far) {
   const TextShape shape = ShapeOfPutText(content, finder_.PtPerUnit());
   std::vector<PlaceCandidate> places = Places(shape, mx, my, ox, oy, {}, reach, 2, false);
   AddFarPlaces(places, shape, mx, my, reach, far, 0);
-  if (!untouchedFirst) {
-    PutBest(content, shape, mx, my, std::move(places));
-    return;
-  }
-  AddGrid(places, shape, mx, my, reach);
-  PutUntouchedBest(content, shape, mx, my, std::move(places), reach, pointName);
+  PutBest(content, shape, mx, my, std::move(places));
 }
 
 bool FigureLabels::NearOtherNamesDisk(const PlaceBox& text, double mx, double my) const {
@@ -239,7 +235,10 @@ double FigureLabels::Misreading(const PlaceCandidate& c, const TextShape& shape,
     for (const Mark& m : marks_) {
       if (m.x == mx && m.y == my) continue;
       const double other = PlaceAnchor{m.x, m.y, m.x, m.y}.Distance(text) - m.reach;
-      if (leader.Distance(m.x, m.y) < m.reach + kLeaderOff || other < kOffMarks) return kMisread;
+      if (leader.Distance(m.x, m.y) < m.reach + kLeaderOff ||
+          other < (m.named ? kOffNamedMarks : kOffMarks)) {
+        return kMisread;
+      }
     }
     if (len == 0) return 0;
     const double ux = (c.lx2 - c.lx1) / len, uy = (c.ly2 - c.ly1) / len;
@@ -278,7 +277,7 @@ double FigureLabels::Misreading(const PlaceCandidate& c, const TextShape& shape,
   return 0;
 }
 
-void FigureLabels::PutUntouchedBest(const std::string& content, const TextShape& shape,
+double FigureLabels::PutUntouchedBest(const std::string& content, const TextShape& shape,
                                     double mx, double my, std::vector<PlaceCandidate> places,
                                     double reach, bool pointName) {
   KeepInPicture(places, shape);
@@ -299,16 +298,21 @@ void FigureLabels::PutUntouchedBest(const std::string& content, const TextShape&
   }
   finder_.Choose(shape, std::span<const PlaceCandidate>(&best, 1));
   Write(content, best);
+  return least;
 }
 
 void FigureLabels::PutClear(const std::string& content, double mx, double my, double ox,
                             double oy, double reach, double far) {
-  PutNear(content, mx, my, ox, oy, reach, far, false);
+  PutNear(content, mx, my, ox, oy, reach, far);
 }
 
-void FigureLabels::PutUntouched(const std::string& content, double mx, double my, double ox,
-                                double oy, double reach, double far, bool pointName) {
-  PutNear(content, mx, my, ox, oy, reach, far, true, pointName);
+double FigureLabels::PutUntouched(const std::string& content, double mx, double my, double ox,
+                                  double oy, double reach, double far, bool pointName) {
+  const TextShape shape = ShapeOfPutText(content, finder_.PtPerUnit());
+  std::vector<PlaceCandidate> places = Places(shape, mx, my, ox, oy, {}, reach, 2, false);
+  AddFarPlaces(places, shape, mx, my, reach, far, 0);
+  AddGrid(places, shape, mx, my, reach);
+  return PutUntouchedBest(content, shape, mx, my, std::move(places), reach, pointName);
 }
 
 void FigureLabels::PutAngleClear(const std::string& content, double cx, double cy, double r,

@@ -54,8 +54,12 @@ class FigureLabels {
   /// leader is in line with no stroke at its mark and runs on past the last
   /// line it crosses. A point's name (pointName) stands nearer its own drawn
   /// mark (a disk) than another name's, where it stands by any.
-  void PutUntouched(const std::string& content, double mx, double my, double ox, double oy,
-                    double reach, double far, bool pointName = false);
+  /// Returns what the place costs: a few units by the mark, more on a
+  /// leader (kLeaderCost and up), far more where a stroke touches.
+  double PutUntouched(const std::string& content, double mx, double my, double ox, double oy,
+                      double reach, double far, bool pointName = false);
+  /// What a place on a leader costs at least.
+  static constexpr double kLeaderCost = 13;
   /// The text of the angle whose arc of radius r about (cx, cy) runs from
   /// a1 to a2 (radians): where DrawArcWithText writes it (3 out from the
   /// arc's middle) when no ink touches it, else the nearest clear place
@@ -75,14 +79,14 @@ class FigureLabels {
   void AddFarPlaces(std::vector<PlaceCandidate>& places, const TextShape& shape, double mx,
                     double my, double reach, double far, double penalty) const;
   void PutNear(const std::string& content, double mx, double my, double ox, double oy,
-               double reach, double far, bool untouchedFirst, bool pointName = false);
+               double reach, double far);
   void AddGrid(std::vector<PlaceCandidate>& places, const TextShape& shape, double mx,
                double my, double reach) const;
   // What a place costs beyond its ink where it reads as another mark's.
   double Misreading(const PlaceCandidate& c, const TextShape& shape, double mx, double my,
                     double reach, bool pointName) const;
   bool NearOtherNamesDisk(const PlaceBox& text, double mx, double my) const;
-  void PutUntouchedBest(const std::string& content, const TextShape& shape, double mx,
+  double PutUntouchedBest(const std::string& content, const TextShape& shape, double mx,
                         double my, std::vector<PlaceCandidate> places, double reach,
                         bool pointName);
   void KeepInPicture(std::vector<PlaceCandidate>& places, const TextShape& shape) const;
