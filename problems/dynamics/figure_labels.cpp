@@ -33,7 +33,7 @@ constexpr double kLeaderPast = 2, kBehind = 3, kTick = 1.4;
 // Where clear places come first: the step of the fine grid of places near
 // a mark, and how far out beyond the mark's reach a text without a leader
 // still reads as the mark's.
-constexpr double kGridStep = 0.25, kLoneGap = 8;
+constexpr double kGridStep = 0.25, kLoneGap = 8, kGridLeast = 2.5;
 // How much nearer its own mark's rim than any other a text without a leader
 // stands where clear places come first.
 constexpr double kRimMargin = 2;
@@ -193,9 +193,12 @@ bool FigureLabels::NearOtherNamesDisk(const PlaceBox& text, double mx, double my
 }
 
 void FigureLabels::AddGrid(std::vector<PlaceCandidate>& places, const TextShape& shape,
-                           double mx, double my, double reach) const {
+                           double mx, double my, double reach, double below) const {
   const PlaceBox b = shape.Bounds();
-  const double w = b.x1 - b.x0, h = b.y1 - b.y0, lone = reach + kLoneGap;
+  // A place costs 2.5 and what its gap strays from 2.5: only gaps short of
+  // `below` may cost less than it.
+  const double most = std::min(kLoneGap, below);
+  const double w = b.x1 - b.x0, h = b.y1 - b.y0, lone = reach + most;
   const PlaceAnchor own{mx, my, mx, my};
   // Between the directions and rings a clear place may be only a few tenths
   // wider than the text (a vertex inside a drawn box, its edges crowding
@@ -205,7 +208,7 @@ void FigureLabels::AddGrid(std::vector<PlaceCandidate>& places, const TextShape&
   for (double x = mx - lone - w; x <= mx + lone; x += kGridStep) {
     for (double y = my - lone - h; y <= my + lone; y += kGridStep) {
       const double gap = own.Distance(PlaceBox{x, y, x + w, y + h}) - reach;
-      if (gap >= 0.5 && gap <= kLoneGap) {
+      if (gap >= 0.5 && gap <= most) {
         places.push_back({x - b.x0, y - b.y0, 2.5 + std::fabs(gap - 2.5)});
       }
     }
@@ -286,15 +289,24 @@ double FigureLabels::PutUntouchedBest(const std::string& content, const TextShap
   // equal places wins.
   double least = std::numeric_limits<double>::max();
   PlaceCandidate best = places.front();
-  for (PlaceCandidate c : places) {
-    if (c.penalty >= least) continue;
+  const auto judge = [&](PlaceCandidate c) {
+    if (c.penalty >= least) return;
     c.penalty += Misreading(c, shape, mx, my, reach, pointName);
-    if (c.penalty >= least) continue;
+    if (c.penalty >= least) return;
     // A touched place costs more than the farthest clear one with its
     // leader, even one across a line, yet less than one that misreads.
     if (finder_.CostParts(shape, c.x, c.y).Touched()) c.penalty += kTouchedLast;
-    if (c.penalty >= least) continue;
+    if (c.penalty >= least) return;
     if (const double cost = finder_.Cost(shape, c); cost < least) least = cost, best = c;
+  };
+  for (const PlaceCandidate& c : places) judge(c);
+  // The fine grid after the others, as far out as a place of it may still
+  // cost less than the best so far (its places cost 2.5 and more).
+  if (least > kGridLeast) {
+    std::vector<PlaceCandidate> grid{places.front()};
+    AddGrid(grid, shape, mx, my, reach, least);
+    KeepInPicture(grid, shape);
+    for (std::size_t k = 1; k < grid.size(); ++k) judge(grid[k]);
   }
   finder_.Choose(shape, std::span<const PlaceCandidate>(&best, 1));
   Write(content, best);
@@ -311,7 +323,6 @@ double FigureLabels::PutUntouched(const std::string& content, double mx, double 
   const TextShape shape = ShapeOfPutText(content, finder_.PtPerUnit());
   std::vector<PlaceCandidate> places = Places(shape, mx, my, ox, oy, {}, reach, 2, false);
   AddFarPlaces(places, shape, mx, my, reach, far, 0);
-  AddGrid(places, shape, mx, my, reach);
   return PutUntouchedBest(content, shape, mx, my, std::move(places), reach, pointName);
 }
 

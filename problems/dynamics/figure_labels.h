@@ -80,8 +80,9 @@ class FigureLabels {
                     double my, double reach, double far, double penalty) const;
   void PutNear(const std::string& content, double mx, double my, double ox, double oy,
                double reach, double far);
+  // The fine grid's places near the mark that cost less than `below`.
   void AddGrid(std::vector<PlaceCandidate>& places, const TextShape& shape, double mx,
-               double my, double reach) const;
+               double my, double reach, double below) const;
   // What a place costs beyond its ink where it reads as another mark's.
   double Misreading(const PlaceCandidate& c, const TextShape& shape, double mx, double my,
                     double reach, bool pointName) const;
