@@ -152,9 +152,10 @@ std::vector<PlaceCandidate> OrdinateMoves(double x, double y, const PlaceBox& b,
       // An end within half a height of this one (another bar's at a joint)
       // stands where this one does: the stretches of outline and the side
       // tell them apart (below), not the distance.
-      if (std::hypot(q.x2 - o.x2, q.y2 - o.y2) <= std::max(slack, h / 2)) continue;
+      const double ex = q.x2 - o.x2, ey = q.y2 - o.y2, fx = q.x1 - o.x1, fy = q.y1 - o.y1;
+      if (std::sqrt(ex * ex + ey * ey) <= std::max(slack, h / 2)) continue;
       // The other value of a jump: the side of the jump tells them apart.
-      const bool jump = std::hypot(q.x1 - o.x1, q.y1 - o.y1) <= slack &&
+      const bool jump = std::sqrt(fx * fx + fy * fy) <= slack &&
                         std::abs(sx * (q.y2 - q.y1) - sy * (q.x2 - q.x1)) <= slack;
       if (jump && !c.leader) continue;
       if (c.leader) {
@@ -181,7 +182,7 @@ std::vector<PlaceCandidate> OrdinateMoves(double x, double y, const PlaceBox& b,
     // read as the other's, if less surely.
     const double mine = AnchorOf(own).Distance(at) + 1 / unit;
     for (const Bar& other : stretches) {
-      if (other != own && AnchorOf(other).Distance(at) < mine) {
+      if (other != own && AnchorOf(other).Nearer(at, mine)) {
         penalty += kMisread;
         unfit = true;
         break;

@@ -122,7 +122,12 @@ double PlaceAnchor::Distance(double x, double y) const {
 }
 
 double PlaceAnchor::Distance(const PlaceBox& b) const {
-  // A point or member that reaches into the box is at distance 0.
+  if (x1 == x2 && y1 == y2) {
+    // A point: its gaps to the box's sides, 0 inside.
+    const double gx = std::max({b.x0 - x1, x1 - b.x1, 0.0}), gy = std::max({b.y0 - y1, y1 - b.y1, 0.0});
+    return std::sqrt(gx * gx + gy * gy);
+  }
+  // A member that reaches into the box is at distance 0.
   if (SegmentMeetsBox(x1, y1, x2, y2, b)) return 0;
   const double corners[4][2] = {{b.x0, b.y0}, {b.x1, b.y0}, {b.x1, b.y1}, {b.x0, b.y1}};
   double d = std::numeric_limits<double>::max();
@@ -134,6 +139,15 @@ double PlaceAnchor::Distance(const PlaceBox& b) const {
                   PointSegmentDistance(x2, y2, p[0], p[1], q[0], q[1])});
   }
   return d;
+}
+
+bool PlaceAnchor::Nearer(const PlaceBox& b, double d) const {
+  // The gap between the member's extent and the box bounds its distance
+  // from below.
+  const double gx = std::max({std::min(x1, x2) - b.x1, b.x0 - std::max(x1, x2), 0.0});
+  const double gy = std::max({std::min(y1, y2) - b.y1, b.y0 - std::max(y1, y2), 0.0});
+  if (gx * gx + gy * gy > d * d * (1 + 1e-12) + 1e-12) return false;
+  return Distance(b) < d;
 }
 
 void FreePlaceFinder::Add(Item item) {
@@ -305,7 +319,7 @@ PlaceCostParts FreePlaceFinder::CostParts(const TextShape& shape, double x, doub
     const double mine = own->Distance(bounds) + kAmbiguityPt / unit_;
     const bool other_nearer = std::any_of(anchors_.begin(), anchors_.end(), [&](const PlaceAnchor& a) {
       const bool same = a.x1 == own->x1 && a.y1 == own->y1 && a.x2 == own->x2 && a.y2 == own->y2;
-      return !same && a.Distance(bounds) < mine;
+      return !same && a.Nearer(bounds, mine);
     });
     cost.ambiguous = other_nearer;
   }

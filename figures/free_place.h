@@ -36,6 +36,8 @@ struct PlaceAnchor {
   double Distance(double x, double y) const;
   /// Distance from the nearest point of box b.
   double Distance(const PlaceBox& b) const;
+  /// Whether Distance(b) < d; most members are far, and their extent tells.
+  bool Nearer(const PlaceBox& b, double d) const;
 };
 
 /// One place tried for a text: its \put point, the front end's preference

@@ -93,7 +93,8 @@ void FigureLabels::KeepInPicture(std::vector<PlaceCandidate>& places,
   // A moved text stays inside the picture: the heading and the data stand
   // past its edges.
   const PlaceBox b = shape.Bounds();
-  const PlaceBox area = PictureArea(TexFile.Text(), begin_);
+  PlaceBox area = PictureArea(TexFile.Text(), begin_);
+  area.y1 = std::max(area.y1, top_);
   for (std::size_t k = 1; within_ && k < places.size(); ++k) {
     const double x = places[k].x, y = places[k].y;
     if (x + b.x0 < area.x0 || x + b.x1 > area.x1 || y + b.y0 < area.y0 || y + b.y1 > area.y1) {
@@ -124,9 +125,9 @@ void FigureLabels::Put(const std::string& content, double mx, double my, double 
 }
 
 void FigureLabels::Put(const std::string& content, double mx, double my, double ox, double oy,
-                       std::span<const double> next, double reach, int rings) {
+                       std::span<const double> next, double reach, int rings, bool round) {
   const TextShape shape = ShapeOfPutText(content, finder_.PtPerUnit());
-  PutBest(content, shape, mx, my, Places(shape, mx, my, ox, oy, next, reach, rings, false));
+  PutBest(content, shape, mx, my, Places(shape, mx, my, ox, oy, next, reach, rings, round));
 }
 
 void FigureLabels::AddFarPlaces(std::vector<PlaceCandidate>& places, const TextShape& shape,

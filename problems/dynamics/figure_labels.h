@@ -22,6 +22,9 @@ class FigureLabels {
   void Anchor(double x, double y, double reach = 0, bool named = false);
   /// A line the picture draws in dashes: a text keeps off its gaps too.
   void Stroke(double x1, double y1, double x2, double y2);
+  /// Moved texts may stand up to `top`, past the top of the picture's box,
+  /// where the figure's own ink stands that high (clear of the heading).
+  void RaiseTop(double top) { top_ = top; }
   /// Writes "\put(x,y){content}" and a line end, (x, y) the mark (mx, my)
   /// moved by (ox, oy) when that place is free; else one of the places
   /// beside the mark in eight directions, in `rings` rings 2 units apart
@@ -34,7 +37,7 @@ class FigureLabels {
   /// The same, with more places a draftsman would take next, tried in
   /// order before the rings: offsets (x, y pairs) from the mark.
   void Put(const std::string& content, double mx, double my, double ox, double oy,
-           std::span<const double> next, double reach = 0, int rings = 2);
+           std::span<const double> next, double reach = 0, int rings = 2, bool round = false);
   /// As Put with two rings, and beyond them the places whose nearest side
   /// stands 1 unit further out at a time, up to `far` units from the mark,
   /// in 24 directions: where strokes crowd round a mark, the nearest place
@@ -96,6 +99,7 @@ class FigureLabels {
   void PutBest(const std::string& content, const TextShape& shape, double mx, double my,
                std::vector<PlaceCandidate> places);
   bool within_;
+  double top_ = -1e9;
   struct Mark {
     double x, y, reach;
     bool named;

@@ -5,13 +5,18 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <initializer_list>
+#include <numbers>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "figures/arcs.h"
 #include "figures/beamdiagrams.h"
 #include "figures/blocks.h"
 #include "figures/geometry.h"
 #include "figures/hatching.h"
+#include "figures/picture_ink.h"
 #include "figures/primitives.h"
 #include "figures/vectors.h"
 #include "problems/dynamics/figure_labels.h"
@@ -24,6 +29,7 @@ namespace {
 
 constexpr double kG = 9.81;
 constexpr double kDeg = 0.01745329252;
+constexpr double kPi = std::numbers::pi;
 constexpr double kLinkLength = 90;  // the slotted link's length in the saveboxes
 
 // Schemes whose link is vertical: the energy is written with cos²φ.
@@ -121,9 +127,9 @@ void DefineSlottedLinkBoxes() {
   DrawBlock(5, 0, -28, 0, 10, 10);
   PutBlueLabel("$5$", -2, -31);
   EndSboxPic();
-  // The moment's letter is put with the figure, where it is free.
+  // Block 4's number and the moment's letter are put with the figure,
+  // where they are free.
   BeginSbox("blkklsimpl");
-  PutLabel("4", 6, -6);
   PutBox("vmomen", 0, 0);
   DrawDisk(0, 0, 1);
   TexWrite(R"(\Blue{)");
@@ -175,7 +181,7 @@ void DefineSlottedLinkBoxes() {
   TexWrite(R"(\Red{)");
   DrawAngleArc(0, R"(M_{\!\rm{D}})", 19, -34, 0, 247.5 * kDeg, 315 * kDeg, 25, 8);
   TexWrite("}");
-  PutLabel("3", 5, 0);
+  PutLabel("3", 3.5, 1);  // clear of the rim on its right
   SetLineWidth(3);
   DrawVector(1, 1, -14.2, -15.4, 1);
   SetLineWidth(1);
@@ -361,6 +367,19 @@ void WriteAnswerRow(const SlottedLinkAnswer& r) {
   TexWriteLnAns();
 }
 
+// The \put offsets from block 4's centre that set `content` with its box
+// centred on the circle of radius r at each of the given eighths of a turn.
+std::vector<double> RoundPlaces(const std::string& content, double r,
+                                std::initializer_list<int> eighths) {
+  const PlaceBox b = ShapeOfPutText(content).Bounds();
+  std::vector<double> places;
+  for (int k : eighths) {
+    places.push_back(r * std::cos(k * kPi / 4) - (b.x0 + b.x1) / 2);
+    places.push_back(r * std::sin(k * kPi / 4) - (b.y0 + b.y1) / 2);
+  }
+  return places;
+}
+
 double SignHalf(double v) { return v > 0 ? 0.5 : (v < 0 ? -0.5 : 0); }
 
 void DrawSlottedLinkFigure(const SlottedLinkScheme& s, int p2, int p3) {
@@ -455,14 +474,34 @@ void DrawSlottedLinkFigure(const SlottedLinkScheme& s, int p2, int p3) {
     FigureLabels(false).Put("\\scriptsize " + LabelColor + R"({$M_{\!\rm{D}}$})", wheelX,
                             PointY[5], -12, 3, 14, 2, true);
   }
+  // Block 4's number by its moment's arrowhead, where the arrowhead leaves
+  // it room; else in the band between the block's two circles (past the
+  // one circle of scheme 9), left or right, where the band is widest for
+  // it, then above or below, on a side no link or rope crosses. The block
+  // may stand above the picture's box, with the heading clear of it.
+  const double bandR = n == 9 ? 17.5 : 16;
+  const std::string number = "\\scriptsize " + LabelColor + "{4}";
+  FigureLabels(false).Put(number, PointX[1], PointY[1], 6, -6,
+                          RoundPlaces(number, bandR, {4, 0, 2, -2, -1, -3, 1, 3}), 0, 0);
   FigureLabels labels;
   const double pinX = PointX[3] + (vertical ? -11 : kLinkLength - 10);
   const double pinY = PointY[3] + (vertical ? 11 : 10);
-  labels.Put("\\scriptsize " + LabelColor + "{$A$}", pinX, pinY, vertical ? -9 : -10, 5, 1);
+  // A keeps nearer its pin than O's hinge, whose letter stands 8 units off
+  // it: next to its drawn place, right under the pin, between the slider
+  // and disk 1's rim, farther from the hinge than O.
+  labels.Anchor(PointX[3] + (vertical ? 0 : kLinkLength), PointY[3]);
+  static constexpr double kUnderPin[] = {-6, -9};
+  labels.Put("\\scriptsize " + LabelColor + "{$A$}", pinX, pinY, vertical ? -9 : -10, 5,
+             vertical ? std::span<const double>(kUnderPin) : std::span<const double>(), 1);
   // M_n by block 4's moment, off its arc and rims: inside the inner circle
-  // when there is room, else beside the block, clear of the links round it.
-  labels.Put("\\scriptsize " + LabelColor + R"({$M_{\!\rm{n}}$})", PointX[1], PointY[1], -7, 4,
-             6, 8, true);
+  // when there is room, else in the band round it where that is clear (on
+  // the block, as the number is), else beside the block, clear of the links
+  // round it, at its sides as high as its top: below it M_n may stand
+  // across a guide or a rod from it.
+  const std::string moment = "\\scriptsize " + LabelColor + R"({$M_{\!\rm{n}}$})";
+  labels.RaiseTop(PointY[1] + 20);
+  labels.Put(moment, PointX[1], PointY[1], -7, 4,
+             RoundPlaces(moment, bandR, {2, -2, 4, 0, 1, 3, -1, -3}), 6, 8, true);
   EndPicture();
 }
 

@@ -126,6 +126,11 @@ void LabelPlacer::Label(const std::string& text, int i, double ox, double oy, in
   pending_.back().rings = rings;
 }
 
+void LabelPlacer::LabelOnRim(const std::string& text, int i, double ox, double oy) {
+  Label(text, i, ox, oy);
+  pending_.back().onRim = true;
+}
+
 void LabelPlacer::LabelNear(const std::string& text, double x, double y, double ox, double oy,
                             double reach) {
   pending_.push_back({text, x, y, ox, oy, reach, Kind::kNear});
@@ -206,7 +211,7 @@ void LabelPlacer::Flush() {
     // rim, however clear of the rim's stroke it stands.
     for (std::size_t d = 0; d + 2 < disks_.size(); d += 3) {
       const double cx = disks_[d], cy = disks_[d + 1], r = disks_[d + 2];
-      if (std::hypot(p.x - cx, p.y - cy) < r - 1) continue;
+      if (p.onRim || std::hypot(p.x - cx, p.y - cy) < r - 1) continue;
       for (PlaceCandidate& c : places) {
         const double nx = std::clamp(cx, c.x + box.x0, c.x + box.x1);
         const double ny = std::clamp(cy, c.y + box.y0, c.y + box.y1);

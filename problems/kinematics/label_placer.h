@@ -36,6 +36,10 @@ class LabelPlacer {
   /// places around the point are tried (more for a point inside a small
   /// drawn disk, whose letter may have to stand outside its rim).
   void Label(const std::string& text, int i, double ox, double oy, int rings = 4);
+  /// Queues the letter of point i on a drawn disk's rim, as Label, where
+  /// another point's mark crowds the rim's outside: it may stand inside the
+  /// disk, under its own mark, rather than farther off by the other's.
+  void LabelOnRim(const std::string& text, int i, double ox, double oy);
   /// Queues the text of a mark about (x, y) at the offset (ox, oy); the free
   /// places tried keep reach units away from (x, y), outside the mark.
   void LabelNear(const std::string& text, double x, double y, double ox, double oy, double reach);
@@ -72,6 +76,7 @@ class LabelPlacer {
     double a1 = 0, a2 = 0;  // an angle's arc, radius reach
     bool lettered = false;  // an angle's value in the label colour
     int rings = 4;          // a point letter's rings of places
+    bool onRim = false;     // a point letter that may stand inside a disk
   };
   struct Stroke {
     double x1, y1, x2, y2;

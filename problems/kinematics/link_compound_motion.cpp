@@ -241,8 +241,9 @@ void AngleMark(LabelPlacer& marks, int k, int i) {
 }
 
 // Whether the value of the mark of code k at point i, in its opening, would
-// touch one of the bars other than the marked one, from i to j, or the
-// supports at O and C.
+// touch one of the bars other than the marked one, from i to j, the
+// supports at O and C, or stand by a hinge off the marked bar, where it
+// reads as that hinge's angle and takes its letter's place.
 bool MarkCrowded(int k, int i, int j) {
   const auto [a1, a2] = MarkArc(k);
   const auto [tx, ty] = AngleTextPlace(a1, a2, kMarkRadius);
@@ -256,14 +257,18 @@ bool MarkCrowded(int k, int i, int j) {
     const double y0 = InRange(d, 3, 7) ? PointY[p] + 1 : PointY[p] - 10;
     supports.insert(supports.end(), {PointX[p] - 8, y0, PointX[p] + 8, y0 + 9});
   }
+  for (int p : {O, A, B, C}) {
+    if (p == i || p == j) continue;
+    supports.insert(supports.end(), {PointX[p] - 5, PointY[p] - 5, PointX[p] + 5, PointY[p] + 5});
+  }
   return AngleTextCrowded(MarkText(k), PointX[i] + tx, PointY[i] + ty, bars, supports);
 }
 
 // The angle marks of the oblique bars. A bar's angle with the horizontal is
 // the same at both its ends: a mark whose opening the next bar closes (a
 // short crank under the coupler) goes to the bar's other end when that end
-// carries no mark and has room.
-void AngleMarks(LabelPlacer& marks, int d1, int d2, int coupler) {
+// carries no mark and has room. Returns the points that carry a mark.
+std::vector<int> AngleMarks(LabelPlacer& marks, int d1, int d2, int coupler) {
   struct Mark {
     int code, at, other;
   };
@@ -282,6 +287,7 @@ void AngleMarks(LabelPlacer& marks, int d1, int d2, int coupler) {
     }
     AngleMark(marks, m.code, m.at);
   }
+  return taken;
 }
 
 void DrawLinkMechanism() {
@@ -294,9 +300,19 @@ void DrawLinkMechanism() {
   // The letters go to their drawn offsets, or near them where a mark or
   // another letter stands there (C met O's and M's, an angle's text).
   LabelPlacer marks(LabelPlacer::Letters::kSmallBlue);
-  AngleMarks(marks, d1, d2, p3 == 2 ? 0 : p3 == 1 ? (wideGroup ? 15 : 16) : (wideGroup ? 3 : 2));
+  const std::vector<int> marked =
+      AngleMarks(marks, d1, d2, p3 == 2 ? 0 : p3 == 1 ? (wideGroup ? 15 : 16) : (wideGroup ? 3 : 2));
   const bool aBelow = InRange(d1, 1, 9), bBelow = InRange(d2, 1, 9);
-  if (std::abs(PointY[A] - PointY[O]) < 1) {
+  const double crank = std::hypot(PointX[A] - PointX[O], PointY[A] - PointY[O]);
+  if (Oblique(d1) && crank < kMarkRadius &&
+      std::find(marked.begin(), marked.end(), O) != marked.end()) {
+    // A crank shorter than O's angle mark: the arc runs on past A, so A
+    // stands beyond the arc's end along the crank, its box's middle 12
+    // units out from the arc, under the angle's value.
+    const double ux = (PointX[A] - PointX[O]) / crank, uy = (PointY[A] - PointY[O]) / crank;
+    const double reach = kMarkRadius + 12 - crank;
+    marks.Label("$A$", A, reach * ux - 4, reach * uy - 3.75);
+  } else if (std::abs(PointY[A] - PointY[O]) < 1) {
     // A level crank: A past its end, off O's support and the bar AB that
     // leave no room under or over a short crank.
     marks.Label("$A$", A, PointX[A] < PointX[O] ? -11 : 3, -3);

@@ -32,7 +32,7 @@ int AlphaCode(int p4) { return p4 <= 2 ? 1 : 2; }
 int BetaCode(int p4, int p5) { return p5 <= 2 ? 1 : 4 - AlphaCode(p4); }
 // β of box code c: 30°, 45° or 60°, its arc of radius 12.
 int BetaDegrees(int c) { return 15 * c + 15; }
-constexpr double kBetaRadius = 12;
+constexpr double kBetaRadius = 12, kAlphaRadius = 11;
 
 void DrawMultiLinkFigure(int scheme, int p2, int p4, int p5) {
   FitPointsToPicture(6, 0);
@@ -52,8 +52,17 @@ void DrawMultiLinkFigure(int scheme, int p2, int p4, int p5) {
   // The supports on the lowest hinges reach 10.5 units below the picture's
   // box, and letters stand left of it: a moved letter may go there too.
   marks.Within(-12, -11, FigureSpanX * DimScale - 4, top);
-  PutBoxAtPoint(kAlphaAt[scheme], kAlphaBox[AlphaCode(p4)]);
-  if (scheme == 2) PutBoxAtPoint(E, kAlphaBox[AlphaCode(p4)]);
+  // α's arc is in its box; its value goes with the letters, first where
+  // the box's arc would write it (mode 1 of its radius), which the glyph
+  // touched, then farther out in the opening.
+  const double alpha = (15 * AlphaCode(p4) + 30) * std::numbers::pi / 180;
+  for (int i : {kAlphaAt[scheme], scheme == 2 ? E : 0}) {
+    if (i == 0) continue;
+    PutBoxAtPoint(i, kAlphaBox[AlphaCode(p4)]);
+    const double a1 = std::numbers::pi - alpha, a2 = std::numbers::pi, mid = (a1 + a2) / 2;
+    marks.Angle("$\\alpha$", X(i), Y(i), a1, a2, kAlphaRadius,
+                -2.5 + (kAlphaRadius + 3) * std::cos(mid), -1.5 + (kAlphaRadius + 3) * std::sin(mid));
+  }
   if (p2 == 1) {
     PutBox(scheme == 1 || scheme == 5 ? "rmomentp" : "umomentp", MidX(O, A), MidY(O, A));
   } else {
@@ -218,9 +227,9 @@ void Kinematics19Head() {
                        kBetaRadius, 1);
   }
   for (int c = 1; c <= 2; ++c) {
-    DefineAngleMarkBox(kAlphaBox[c], 0, "$\\alpha$", 1,
+    DefineAngleMarkBox(kAlphaBox[c], 0, "", 0,
                        std::numbers::pi - (15 * c + 30) * std::numbers::pi / 180, std::numbers::pi,
-                       11, -1);
+                       kAlphaRadius, -1);
   }
   TexWriteAns("\\tabcolsep=2pt");
   OpenAnswerTable(11);

@@ -110,17 +110,20 @@ void Kinematics16Figure02() {
   PutMath("\\velb", bx + u, by + 2 * u + 2);
   PutMath(") \\alpha", u + 3, u + 2);
   DrawDashedLine(4, bx, by, bx + 17, by);
-  // beta by its arc, clear of the velocity it names the angle of.
+  // beta by its arc, clear of the velocity it names the angle of, and of
+  // the arc and the dashed line its tail touched two units nearer.
   DrawArc(0, bx, by, 0, std::atan(2.0), 7);
-  PutMath("\\beta", bx + 7, by + 3);
+  PutMath("\\beta", bx + 9, by + 4.5);
 }
 
 void Kinematics16Figure03() {
   const double u = DimScale;
-  PutMath("A", u - 3, 2);
+  // The letters keep a gap from the corners' bars and from C's velocity,
+  // which their tops touched two units higher.
+  PutMath("A", u - 4, 0);
   DrawThickLatexLine(1, 0, u, u, 4 * u);
-  PutMath("B", LastX, 2);
-  PutMath("C", LastX + 2, 2 * u + 4);
+  PutMath("B", LastX, 0);
+  PutMath("C", LastX + 3, 2 * u + 1);
   DrawThickLatexLine(0, 1, LastX, LastY, 2 * u);
   const double cx = LastX, cy = LastY;
   DrawVector(2, 1, cx, cy, 2 * u);
@@ -130,12 +133,14 @@ void Kinematics16Figure03() {
 
 void Kinematics16Figure04() {
   const double u = DimScale;
-  PutMath("A", 2, 4 * u);
+  // The letters keep a gap from their corners and from C's velocity, whose
+  // tail C's top touched three units higher.
+  PutMath("A", 0, 4 * u + 1);
   DrawThickLatexLine(0, -1, u, 4 * u, 3 * u);
-  PutMath("B", 2, 3);
+  PutMath("B", 0, 0);
   DrawThickLatexLine(1, 0, LastX, LastY, 4 * u);
   const double cx = LastX, cy = LastY;
-  PutMath("C", cx, 3);
+  PutMath("C", cx - 3, 0);
   DrawVector(1, 0, cx, cy, 1.5 * u);
   PutMath("\\velc", cx + 1.5 * u - 6, cy + 5);
   DrawThickLatexLine(-4, 3, cx, cy, 4 * u);
@@ -192,8 +197,10 @@ void Kinematics16Figure09() {
   DrawCircle(44, 21, 24);
   DrawCircle(44, 21, 3);
   DrawSlopeLine(16, 21, 1, 0, 28);
-  PutLabel("  O", 5, 18);
-  PutLabel("  B", 45, 24);
+  // O and B off their centres' rings and B off its wheel's rim, which
+  // their first places touched.
+  PutLabel("  O", 3, 18);
+  PutLabel("  B", 43, 24);
   PutLabel("  C", 58, 18);
   PutText("\\circle*{2}", 56, 21);
   DrawThickLatexLine(2, 0, 9, 5.5, 14);
@@ -204,15 +211,17 @@ void Kinematics16Figure09() {
 void Kinematics16Figure10() {
   const double u = DimScale;
   DrawThickLatexLine(1, 0, 2 * u, u, 4 * u);
-  PutMath("B", u + 7, 2);
-  PutMath("C", 5 * u + 7, 2);
+  // B and C under the bar, the 30° over it, each kept off it: two units
+  // nearer, their tops and its digits' feet touched it.
+  PutMath("B", u + 7, 0);
+  PutMath("C", 5 * u + 7, 0);
   DrawVector(-1, 0, 2 * u, u, 1.5 * u);
   PutMath("\\accb", 0, u + 4);
   DrawVectorAtAngle(5 * std::numbers::pi / 6, 6 * u, u, 2.795 * u);  // at its mark's 30 degrees
   PutMath("\\accc", 3 * u + 4, 2.3 * u + 2);
   // The angle by its arc about the vector's foot, the value left of it.
   DrawArc(0, 6 * u, u, 5 * kPi / 6, kPi, 18);
-  PutText("{\\footnotesize $30^\\circ$}", 6 * u - 33, u + 1.5);
+  PutText("{\\footnotesize $30^\\circ$}", 6 * u - 33, u + 2.8);
 }
 
 void Kinematics16Figure11() {
@@ -227,7 +236,7 @@ void Kinematics16Figure11() {
   DrawCircle(u, u + k, 2);
   DrawCircle(u, u + k, 2 * k - 2);
   DrawCircle(cx, cy, 2);
-  PutMath("C", cx + 4, cy + k - 2);
+  PutMath("C", cx + 3, cy + k);  // off the roller's rim, which it touched 2 lower
   DrawCircle(cx, cy, 2 * k - 2);
   DrawHatching(10, 0, u, 1, 0, 6, 2.5 * u);
   DrawHatching(5, 4.5 * u, 2.6 * u, 5, 4, 9, 2 * u);
@@ -235,7 +244,7 @@ void Kinematics16Figure11() {
 
 void Kinematics16Figure12() {
   PutLabel("O", 1, 10);
-  PutLabel("C", 1, 28);
+  PutLabel("C", 0, 28);  // a unit off the slider, which it touched
   PutLabel("A", 1, 45);
   PutLabel("B", 44, 10);
   PutHingesOAndB();
@@ -252,8 +261,10 @@ void Kinematics16Figure12() {
 
 void Kinematics16Figure13() {
   PutLabel("O", 1, 10);
-  PutLabel("C", 4, 28);
-  PutLabel("A", 4, 45);
+  // C and A left of the bar clear of it and of C's ring, which they touched
+  // from 2.5 units nearer.
+  PutLabel("C", 1.5, 28);
+  PutLabel("A", 1.5, 45);
   PutLabel("B", 47, 10);
   PutLabel("D", 53, 1);
   PutHingesOAndB();
@@ -271,10 +282,12 @@ void Kinematics16Figure13() {
 
 void Kinematics16Figure14() {
   PutLabel("O", 1, 10);
-  PutLabel("C", 16, 30);
-  PutLabel("A", 4, 50);
+  // C above the slider's corner and A left of the bar, off what they
+  // touched at (16, 30) and (4, 50).
+  PutLabel("C", 17.5, 31.5);
+  PutLabel("A", 1.5, 50);
   PutLabel("B", 47, 10);
-  PutLabel("D", 0, 37);
+  PutLabel("D", 0, 38.5);  // over the rod's end, which it touched 1.5 lower
   PutHingesOAndB();
   SetLineWidth(8);
   DrawLine(10, 32, 10, 50);
@@ -334,7 +347,7 @@ void Kinematics16Figure16() {
   DrawBarBetweenHinges(3, 4);
   SetLineWidth(1);
   PutLabel("O", 13, 7);
-  PutLabel("A", 2, 27);  // clear of A's ring
+  PutLabel("A", 0.5, 27);  // clear of A's ring, which it touched at x = 2
   PutLabel("B", 73, 27);
   PutLabel("C", 73, 47);
   DrawJoint(2);
@@ -352,13 +365,15 @@ void Kinematics16Figure17() {
   DrawLineFromOffset(10, 10, 10, 29);
   SetLineWidth(1);
   PutLabel("O", 13, 6);
-  PutLabel("A", 11, 23);
+  // A under the wheel's rim and R inside it, each off the rim and the
+  // bar or radius beside it, which they touched at (11, 23) and (16, 36).
+  PutLabel("A", 12, 21.5);
   DrawDashedRay(8, -8, 45, 0, 35, 0.4);
   DrawDashedRay(8, 10, 28, kPi / 2, 35, 0.4);
   DrawCircle(10, 45, 32);
   PutFixedHinge(10, 10);
   DrawVector(1, -2, 10, 45, 7.15);
-  PutLabel("$R$", 16, 36);
+  PutLabel("$R$", 15.5, 37.5);
 }
 
 void Kinematics16Figure18() {
@@ -372,10 +387,12 @@ void Kinematics16Figure18() {
   DrawLineFromOffset(10, 60, 10, 40);
   SetLineWidth(1);
   PutLabel("O", 13, 7);
-  PutLabel("A", 2, 57);
+  // A and D a unit or more farther left than first drawn, where they
+  // touched A's ring and the slider.
+  PutLabel("A", 0.5, 57);
   PutLabel("B", 63, 57);
   PutLabel("C", 63, 7);
-  PutLabel("D", 1, 32);
+  PutLabel("D", 0, 32);
   DrawJoint(2);
   DrawJoint(3);
   DrawJoint(5);
@@ -387,8 +404,8 @@ void Kinematics16Figure18() {
 
 void Kinematics16Figure19() {
   PutLabel("O", 1, 10);
-  PutLabel("C", 1, 28);
-  PutLabel("A", 1.5, 58);  // clear of A's ring
+  PutLabel("C", 0, 28);      // clear of the slider, which it touched at x = 1
+  PutLabel("A", 0.5, 58);  // clear of A's ring
   PutLabel("B", 52, 50);
   PutFixedHinge(10, 10);
   SetLineWidth(6);

@@ -48,14 +48,17 @@ void Item09Extras() {
 void Item10Extras() {
   const double u = DimScale;
   DrawThickLatexLine(1, 0, u, u, 4 * u);
-  PutMath("B", 2, 2);
-  PutMath("C", 4 * u + 7, 2);
+  // B and C two units lower than the figure first had them, where their
+  // tops touched the bar.
+  PutMath("B", 0, 0);
+  PutMath("C", 4 * u + 7, 0);
   // At the 30 degrees its mark names, not at a small-integer slope.
   DrawVectorAtAngle(std::numbers::pi / 6, u, u, 3.354 * u);
   PutMath("\\accb", 3 * u + 12, 2 * u + 5);
-  // The angle by its arc about B, the value past it.
+  // The angle by its arc about B, the value past it, where the opening is
+  // wide enough to keep it off the bar and the vector both.
   DrawArc(0, u, u, 0, std::numbers::pi / 6, 13);
-  PutText("{\\footnotesize $30^\\circ$}", u + 15, u + 1.5);
+  PutText("{\\footnotesize $30^\\circ$}", u + 19, u + 2.5);
 }
 
 void Item11Extras() {
@@ -67,8 +70,9 @@ void Item11Extras() {
 void Item12Extras() {
   PutText("\\circle*{2}", 30, 40);
   PutText("\\circle*{2}", 50, 20);
-  PutLabel("B", 29, 42);
-  PutLabel("D", 52, 19);
+  // Beside their dots, off the dashed centre lines that crossed them.
+  PutLabel("B", 31.5, 41.5);
+  PutLabel("D", 53, 21.5);
 }
 
 void Item28Extras() {
@@ -80,7 +84,7 @@ void Item28Extras() {
 
 void Item29Extras() {
   PutText("\\circle*{2}", 21.2, 56.31);
-  PutLabel("B", 10, 63);
+  PutLabel("B", 11.5, 63);  // off the dashed line's end, which it touched at x = 10
   PutLabel("M", 21.2, 56.31);
   PutLabel("$\\bar v$", 30, 48);
   DrawVector(1, -1, 21.2, 56.31, 15);

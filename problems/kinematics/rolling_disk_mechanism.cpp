@@ -4,6 +4,7 @@
 // virtual-work form picks its moments from them so that F is an integer.
 #include "problems/kinematics/rolling_disk_mechanism.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <initializer_list>
@@ -29,6 +30,9 @@ namespace {
 
 constexpr double kPi = std::numbers::pi;
 enum { kO = 1, kA };
+// The picture's box: its size and lower left corner.
+constexpr double kPictureWidth = 140, kPictureHeight = 90, kPictureLeft = -35,
+                 kPictureBottom = -11;
 
 // DirectionPairs entry k as the crank's direction numbers (r, c).
 int DirR(int k) { return 1 - (k - 1) / 3; }
@@ -339,6 +343,10 @@ void BarsAndDisk(const RollingDiskMechanism& m, void (*bars)(), double cx, doubl
   const auto d = static_cast<byte>(Round(DimScale * 2 * m.a - 1));
   DrawDoubleCircle(2, d, cx, cy);
   gMarks.Disk(cx, cy, d / 2.0);
+  // A large disk reaches past the picture's right edge, with nothing beside
+  // it there: the letters of its points may stand as far out as it does.
+  gMarks.Within(kPictureLeft, kPictureBottom, std::max(kPictureLeft + kPictureWidth, cx + d / 2.0),
+                kPictureBottom + kPictureHeight);
   TexWrite("}}");
   SetLineWidth(1);
   PutBox("osnclndr", PointX[groundPoint] + groundDx, PointY[groundPoint] + 0.5);
@@ -443,6 +451,9 @@ void Figure2(const RollingDiskMechanism& m, int kind) {
 void Figure3(const RollingDiskMechanism& m, int kind) {
   enum { B = 3, C, D, Contact, N, K };
   const int p2 = m.p2;
+  // Without the offset g, D stands on the disk's top with C's ring just
+  // over it: its letter goes under its ring, as scheme 4's C does.
+  if (m.g == 0) gMarks.LabelOnRim("$D$", D, -2.5, -8);
   if (kind == 2) {
     if (p2 <= 3) DrawForceAtA(-1, 0, 0);
     if (p2 == 4) DrawForceAtA(0, 1, 0);
@@ -472,7 +483,7 @@ void Figure3(const RollingDiskMechanism& m, int kind) {
   }
   Label("$B$", B, -10, -3);
   Label("$C$", C, 3, -3);
-  Label("$D$", D, 1, -8);
+  if (m.g != 0) Label("$D$", D, 1, -8);
   Label("$K$", K, 2, -3);
   Label("$N$", N, -10, -1);
   if (OneOf(p2, {2, 4, 5, 6, 8})) Label("$O$", kO, -10, -3);
@@ -487,6 +498,11 @@ void LabelOFourFive(int p2) {
 void Figure4(const RollingDiskMechanism& m, int kind) {
   enum { B = 3, C, Contact, Corner, D };
   const int p2 = m.p2;
+  // Without the offset g, C stands on the disk's top with B's ring just
+  // over it: outside the rim C's letter would stand as near B's ring as
+  // its own, so it goes under its ring inside the disk, queued before the
+  // moments' texts, which keep off that place.
+  if (m.g == 0) gMarks.LabelOnRim("$C$", C, -2.5, -8);
   if (kind == 2) {
     if (p2 <= 3) DrawForceAtA(-1, 0, 1);
     if (p2 == 4) DrawForceAtA(0, 1, 1);
@@ -516,7 +532,7 @@ void Figure4(const RollingDiskMechanism& m, int kind) {
     Label("$A$", kA, 3, 2);
   }
   Label("$B$", B, -9, -2);
-  Label("$C$", C, -9, -8);
+  if (m.g != 0) Label("$C$", C, -9, -8);
   Label("$D$", D, 2, 0);
   LabelOFourFive(p2);
   NameCrankPoint(kO, CrankCode(p2, 1, 6, 3, 8), "$O$");
@@ -693,7 +709,7 @@ void Kinematics26Variant(int kind) {
   // keep to 63 units and the picture starts 11 below them, clear of the data.
   PictureHeight = 63;
   FitPointsToPicture(8, 0);
-  BeginPicture(140, 90, -35, -11);
+  BeginPicture(kPictureWidth, kPictureHeight, kPictureLeft, kPictureBottom);
   gMarks = LabelPlacer();
   gMarks.KeepAnglesClear();
   SetLineWidth(10);

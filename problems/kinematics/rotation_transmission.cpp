@@ -173,6 +173,8 @@ struct BeltDrive {
 BeltDrive gBelt;
 
 constexpr double kCentreY = 55;
+// The weights hang this far (pt) below their ropes' ends on the pulleys.
+constexpr int kRopeLength = 30;
 
 // Both belt lines from pulley A at (xA, 55), touching the circles c0 and c8;
 // sets ArmLength to the distance between the centres that makes them touch.
@@ -215,6 +217,17 @@ void SolveBeltDrive() {
   b.v = VariantParam2 <= 2 ? b.ropeB * b.omegaB : b.ropeA * b.omegaA;
 }
 
+// The letter of the weight hung at (x, 55) below its box's left corner, as
+// the weight's own drawing puts it, a little farther off: there the round
+// letter's top touched the box's corner. The box's drawing is in pt, the
+// figure's unit 1.5pt.
+void WeightLetter(char letter, double x) {
+  constexpr double kUnitPt = 1.5;
+  const double w = WeightSize;
+  PutBlueLabel(std::string("$") + letter + "$", x + (-w / 2 - 9) / kUnitPt,
+               kCentreY + (-w - kRopeLength - 8.5) / kUnitPt);
+}
+
 }  // namespace
 
 void Kinematics06AltHead() {
@@ -227,8 +240,12 @@ void Kinematics06AltHead() {
   // restores it before each start, and every figure that draws a block sets
   // it itself.
   BlockCentered = 1;
-  DefineWeightBox('C', 30);
-  DefineWeightBox('D', 30);
+  // The weights' letters are written in each figure, clear of their boxes.
+  const bool lettered = WeightLabelOn;
+  WeightLabelOn = false;
+  DefineWeightBox('C', kRopeLength);
+  DefineWeightBox('D', kRopeLength);
+  WeightLabelOn = lettered;
   CiteTextbookA(149);
 }
 
@@ -276,6 +293,10 @@ void Kinematics06AltVariant() {
 
   PutBox("weightD", xB + sB - arr.c8, kCentreY);
   PutBox("weightC", xA - sA + arr.c0, kCentreY);
+  if (WeightLabelOn) {
+    WeightLetter('D', xB + sB - arr.c8);
+    WeightLetter('C', xA - sA + arr.c0);
+  }
   DrawCircle(xB, kCentreY, 2 * PulleyRadii[4]);
   DrawCircle(xB, kCentreY, 2 * PulleyRadii[5]);
   PutFixedHinge(xB, kCentreY);
@@ -302,6 +323,9 @@ void Kinematics06AltVariant() {
   };
   PutText("\\circle*{3}", mark[p4][0], mark[p4][1]);
   PutBlueLabel("$M$", mark[p4][2], mark[p4][3]);
+  // M on B's inner step has its letter past the outer rim, where it would
+  // read as a point of that rim: a leader ties it to its dot.
+  if (p4 == 3) DrawLine(mark[3][0] + 1.5, kCentreY, mark[3][2] - 0.5, kCentreY);
   EndPicture();
 
   TexWrite("}\\hfill\\parbox{244pt}{\\small ");

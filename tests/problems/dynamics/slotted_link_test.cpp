@@ -1,8 +1,12 @@
 // Problem 31 of the "Динамика" tab: the slotted link's Lagrange equation,
 // checked against a model of the mechanism built from its drawn points.
+#include <algorithm>
 #include <cmath>
+#include <regex>
 #include <string>
 
+#include "figures/free_place.h"
+#include "figures/picture_ink.h"
 #include "problems/dynamics/slotted_link.h"
 #include "shell/state.h"
 #include "tests/problems/dynamics/dynamics_test_support.h"
@@ -266,6 +270,54 @@ TEST_F(SlottedLinkTest, WrittenTexts) {
             std::string::npos);
   w = DynamicsVariant(31, {32, 1, 1, 1, 1});
   EXPECT_NE(w.main.find("$r_4=12$~см, $i_4=13$~см, $r_5=10$~см.\n"), std::string::npos);
+}
+
+// The "\\put(x,y)" point of the text put with `what` in it (a pattern).
+Vec PutOf(const std::string& main, const std::string& what) {
+  std::smatch m;
+  const std::regex put("\\\\put\\(([-0-9.]+),([-0-9.]+)\\)\\{(?:(?!\\\\put)[^\\n])*?" + what);
+  if (!std::regex_search(main, m, put)) return {-1e3, -1e3};
+  return {std::stod(m[1]), std::stod(m[2])};
+}
+
+// The distance from (x, y) to the box of a \\scriptsize text put at p.
+double Gap(const std::string& text, Vec p, double x, double y) {
+  const PlaceBox b = ShapeOfPutText("\\scriptsize " + text).Moved(p.x, p.y).Bounds();
+  return std::hypot(std::max({b.x0 - x, 0.0, x - b.x1}), std::max({b.y0 - y, 0.0, y - b.y1}));
+}
+
+// A stands nearer its slider's pin than O's hinge, and farther from the
+// hinge than O's own letter; block 4's number stands off its moment's
+// arrowhead, outside the block's inner circle; M_n no lower than the
+// block's bottom, where a rod or a guide under the block would part it
+// from its moment. The sets are ones whose A once stood nearer O's hinge
+// than O, ones whose M_n stood under the rods, and the block's kinds.
+TEST_F(SlottedLinkTest, LettersByTheirOwnMarks) {
+  struct Case {
+    int p1, p2, p3;
+  };
+  DynamicsHead(31);  // the boxes whose ink the texts keep off
+  for (const Case c : {Case{21, 1, 4}, Case{21, 2, 4}, Case{20, 1, 4}, Case{30, 1, 2},
+                       Case{9, 1, 2}, Case{15, 1, 3}, Case{14, 2, 3}, Case{16, 1, 1}}) {
+    SCOPED_TRACE(std::to_string(c.p1) + " " + std::to_string(c.p2) + " " + std::to_string(c.p3));
+    const std::string main = DynamicsVariant(31, {c.p1, c.p2, c.p3, 4, 3}).main;
+    const bool vertical = c.p1 == 20 || c.p1 == 21 || c.p1 >= 30;
+    Vec hinge = PutOf(main, vertical ? "kulisavert" : "kulisa}");
+    if (!vertical) hinge.x += 90;
+    const Vec pin{hinge.x + (vertical ? -11 : -10), hinge.y + (vertical ? 11 : 10)};
+    const Vec a = PutOf(main, "\\{\\$A\\$\\}");
+    const double fromHinge = Gap("$A$", a, hinge.x, hinge.y);
+    EXPECT_GT(fromHinge, Gap("$O$", {hinge.x + 8, hinge.y - 7}, hinge.x, hinge.y));
+    EXPECT_LT(Gap("$A$", a, pin.x, pin.y), fromHinge);
+    const Vec block = PutOf(main, c.p1 == 9 ? "blkklsimpl" : "blkkls}");
+    EXPECT_GE(Gap("4", PutOf(main, "\\{4\\}"), block.x, block.y), 12);
+    // Scheme 9's block drives rod 5 at its bottom, the guide close over it:
+    // M_n stands under the contact.
+    if (c.p1 == 9) continue;
+    const Vec moment = PutOf(main, "rm\\{n\\}");
+    EXPECT_GT(ShapeOfPutText("\\scriptsize $M_{\\!\\rm{n}}$").Moved(moment.x, moment.y).Bounds().y1,
+              block.y - 20);
+  }
 }
 
 TEST_F(SlottedLinkTest, EveryLevelMakesSoundSets) { ExpectEverySetSound(7, {31}); }

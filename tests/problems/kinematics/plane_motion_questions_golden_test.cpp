@@ -59,15 +59,15 @@ TEST_F(PlaneMotionQuestionsGoldenTest, EveryItem) {
 \pp{61.59}{13.37}\pp{61.4}{13.82}\pp{61.2}{14.26}\pp{60.95}{14.68}%
 \pp{60.69}{15.08}\pp{60.39}{15.47}\pp{60.07}{15.83}\pp{59.72}{16.17}%
 \pp{59.35}{16.48}\pp{58.96}{16.77}\pp{58.56}{17.03}\pp{58.13}{17.26}%
-\put(62,14){$\beta$}\end{picture}
+\put(64,15.5){$\beta$}\end{picture}
 \\ \vfill\noindent\parbox[b]{220pt}{ Отрезок $AB$ длиной $l$ совершает плоское движение. В некоторый момент направления векторов скоростей  его концов задаются углами $\alpha$ и $\beta$. Найти скорость точки $A$, если известна  угловая скорость $\omega$.
 }\vskip10pt
 )TXT",
        R"TXT({\bf    2.} $ v_A=\omega l\cos\beta/\sin(\alpha-\beta)$ \\ )TXT"},
       {3,
        R"TXT(\noindent\begin{picture}(150,70)(-30,0)%
-\put(8,2){$A$}{\thicklines\put(11,11){\line(1,0){44}}
-}\put(55,2){$B$}\put(57,26){$C$}{\thicklines\put(55,11){\line(0,1){22}}
+\put(7,0){$A$}{\thicklines\put(11,11){\line(1,0){44}}
+}\put(55,0){$B$}\put(58,23){$C$}{\thicklines\put(55,11){\line(0,1){22}}
 }\put(55,33){\vector(2,1){22}}
 \put(60,42){$\velc$}{\thicklines\put(55,33){\line(-2,-1){44}}
 }\end{picture}
@@ -77,9 +77,9 @@ TEST_F(PlaneMotionQuestionsGoldenTest, EveryItem) {
        R"TXT({\bf    3.} $\omega=v_c/\sqrt{(AB^2/(2BC))^2+(AB/2)^2}$ \\ )TXT"},
       {4,
        R"TXT(\noindent\begin{picture}(150,70)(-30,0)%
-\put(2,44){$A$}{\thicklines\put(11,44){\line(0,-1){33}}
-}\put(2,3){$B$}{\thicklines\put(11,11){\line(1,0){44}}
-}\put(55,3){$C$}\put(55,11){\vector(1,0){16.5}}
+\put(0,45){$A$}{\thicklines\put(11,44){\line(0,-1){33}}
+}\put(0,0){$B$}{\thicklines\put(11,11){\line(1,0){44}}
+}\put(52,0){$C$}\put(55,11){\vector(1,0){16.5}}
 \put(65.5,16){$\velc$}{\thicklines\put(55,11){\line(-4,3){44}}
 }\end{picture}
 \\ \vfill\noindent\parbox[b]{220pt}{ Найти скорость вершины $C$ прямоугольного треугольника $ABC$ у которого скорости точек $A$ и $B$ равны по величине, а мгновенная угловая скорость равна $\omega$. Известны длины   $AC$ и $BC$.
@@ -89,8 +89,8 @@ TEST_F(PlaneMotionQuestionsGoldenTest, EveryItem) {
       {5,
        R"TXT(\noindent\begin{picture}(150,70)(-30,0)%
 \put(1,10){\scriptsize \Brown{O}}
-\put(1,28){\scriptsize \Brown{C}}
-\put(1.5,58){\scriptsize \Brown{A}}
+\put(0,28){\scriptsize \Brown{C}}
+\put(0.5,58){\scriptsize \Brown{A}}
 \put(52,50){\scriptsize \Brown{B}}
 \put(10,10){\usebox{\hing}}\special{em:linewidth0.6pt}%
 \mt{10}{58.5}\pp{10}{35}\mt{48.6}{45.53}\pp{11.4}{59.47}\mt{48.6}{44.47}\pp{11.4}{30.53}\mt{10}{11.5}\pp{10}{25}\spe%
@@ -155,9 +155,9 @@ TEST_F(PlaneMotionQuestionsGoldenTest, EveryItem) {
       {10,
        R"TXT(\noindent\begin{picture}(150,70)(-30,0)%
 {\thicklines\put(11,11){\line(1,0){44}}
-}\put(2,2){$B$}\put(51,2){$C$}\put(11,11){\vector(866,500){31.95}}
+}\put(0,0){$B$}\put(51,0){$C$}\put(11,11){\vector(866,500){31.95}}
 \put(45,27){$\accb$}\mt{24}{11}\pp{23.96}{11.97}\pp{23.85}{12.94}\pp{23.67}{13.9}\pp{23.42}{14.83}%
-\pp{23.1}{15.75}\pp{22.71}{16.64}\pp{22.26}{17.5}\put(26,12.5){{\footnotesize $30^\circ$}}\end{picture}
+\pp{23.1}{15.75}\pp{22.71}{16.64}\pp{22.26}{17.5}\put(30,13.5){{\footnotesize $30^\circ$}}\end{picture}
 \\ \vfill\noindent\parbox[b]{220pt}{ Отрезок BC длиной $l$  движется, имея мгновенную угловую скорость $\omega$  и угловое ускорение $\varepsilon$. Найти ускорение  точки $C$, если известно ускорение  $\acb$.
 }\vskip10pt
 )TXT",
@@ -193,8 +193,8 @@ TEST_F(PlaneMotionQuestionsGoldenTest, EveryItem) {
 \put(21,22){\scriptsize \Brown{$\bar a$}}
 \multiput(8,20)(7.08,0){7}{\mt{0}{0}\pp{3.54}{0}}%
 \multiput(30,0)(0,6.77){7}{\mt{0}{0}\pp{0}{3.38}}%
-\put(30,40){\circle*{2}}\put(50,20){\circle*{2}}\put(29,42){\scriptsize \Brown{B}}
-\put(52,19){\scriptsize \Brown{D}}
+\put(30,40){\circle*{2}}\put(50,20){\circle*{2}}\put(31.5,41.5){\scriptsize \Brown{B}}
+\put(53,21.5){\scriptsize \Brown{D}}
 \end{picture}
 \\ \vfill\noindent\parbox[b]{220pt}{ Колесо радиуса $R$ без проскальзывания катится по ровной поверхности с ускорением $a$. Найти  скорость центра колеса в тот момент, когда ускорения  точек  $B$ и $D$ равны между собой по величине.
 }\vskip10pt
@@ -202,8 +202,8 @@ TEST_F(PlaneMotionQuestionsGoldenTest, EveryItem) {
        R"TXT({\bf   12.} $v=\sqrt{aR}$ \\ )TXT"},
       {13,
        R"TXT(\noindent\begin{picture}(150,70)(-30,0)%
-\put(16,21){\circle{32}}\put(16,21){\CR}\put(44,21){\circle{24}}\put(44,21){\CR}\mt{16}{21}\pp{44}{21}\put(5,18){\scriptsize \Brown{  O}}
-\put(45,24){\scriptsize \Brown{  B}}
+\put(16,21){\circle{32}}\put(16,21){\CR}\put(44,21){\circle{24}}\put(44,21){\CR}\mt{16}{21}\pp{44}{21}\put(3,18){\scriptsize \Brown{  O}}
+\put(43,24){\scriptsize \Brown{  B}}
 \put(58,18){\scriptsize \Brown{  C}}
 \put(56,21){\circle*{2}}{\thicklines\put(9,5.5){\line(2,0){14}}
 }{\thicklines\put(8,5){\line(2,0){16}}
@@ -217,10 +217,10 @@ TEST_F(PlaneMotionQuestionsGoldenTest, EveryItem) {
       {14,
        R"TXT(\noindent\begin{picture}(150,70)(-30,0)%
 {\thicklines\put(22,11){\line(1,0){44}}
-}\put(18,2){$B$}\put(62,2){$C$}\put(22,11){\vector(-1,0){16.5}}
+}\put(18,0){$B$}\put(62,0){$C$}\put(22,11){\vector(-1,0){16.5}}
 \put(0,15){$\accb$}\put(66,11){\vector(-866,500){26.63}}
 \put(37,27.3){$\accc$}\mt{50.41}{20}\pp{49.78}{18.81}\pp{49.24}{17.58}\pp{48.8}{16.3}\pp{48.45}{15}%
-\pp{48.2}{13.68}\pp{48.05}{12.35}\pp{48}{11}\put(33,12.5){{\footnotesize $30^\circ$}}\end{picture}
+\pp{48.2}{13.68}\pp{48.05}{12.35}\pp{48}{11}\put(33,13.8){{\footnotesize $30^\circ$}}\end{picture}
 \\ \vfill\noindent\parbox[b]{220pt}{ Отрезок $BC$ движется, имея мгновенное угловое  ускорение $\varepsilon$. Найти его угловую скорость, если известно, что величина   ускорения точки $C$ вдвое больше ускорения точки $B$.
 }\vskip10pt
 )TXT",
@@ -233,7 +233,7 @@ TEST_F(PlaneMotionQuestionsGoldenTest, EveryItem) {
 \mt{37.5}{11}\pp{37.48}{11.67}\pp{37.41}{12.35}\pp{37.3}{13.01}\pp{37.14}{13.67}%
 \pp{36.94}{14.31}\pp{36.7}{14.94}\pp{36.4}{15.55}\pp{36.08}{16.14}%
 \pp{35.71}{16.7}\pp{35.3}{17.25}\put(39.5,13.5){\scriptsize $\beta$}{\thicklines\put(11,17){\line(2,1){39}}
-}\put(11,17){\circle{ 2}}\put(11,17){\circle{10}}\put(50,36.5){\circle{ 2}}\put(54,40.5){$C$}\put(50,36.5){\circle{10}}\mt{0}{11}\pp{-3}{6}\mt{3.06}{11}\pp{0.06}{6}\mt{6.11}{11}\pp{3.11}{6}\mt{9.17}{11}\pp{6.17}{6}
+}\put(11,17){\circle{ 2}}\put(11,17){\circle{10}}\put(50,36.5){\circle{ 2}}\put(53,42.5){$C$}\put(50,36.5){\circle{10}}\mt{0}{11}\pp{-3}{6}\mt{3.06}{11}\pp{0.06}{6}\mt{6.11}{11}\pp{3.11}{6}\mt{9.17}{11}\pp{6.17}{6}
 \mt{12.22}{11}\pp{9.22}{6}\mt{15.28}{11}\pp{12.28}{6}\mt{18.33}{11}\pp{15.33}{6}\mt{21.39}{11}\pp{18.39}{6}
 \mt{24.44}{11}\pp{21.44}{6}\mt{27.5}{11}\pp{24.5}{6}\mt{49.5}{28.6}\pp{45}{21.1}\mt{53.8}{32.04}\pp{49.3}{24.54}\mt{58.09}{35.47}\pp{53.59}{27.97}\mt{62.38}{38.9}\pp{57.88}{31.4}
 \mt{66.68}{42.34}\pp{62.18}{34.84}\end{picture}
@@ -244,7 +244,7 @@ TEST_F(PlaneMotionQuestionsGoldenTest, EveryItem) {
       {16,
        R"TXT(\noindent\begin{picture}(150,70)(-30,0)%
 \put(1,10){\scriptsize \Brown{O}}
-\put(1,28){\scriptsize \Brown{C}}
+\put(0,28){\scriptsize \Brown{C}}
 \put(1,45){\scriptsize \Brown{A}}
 \put(44,10){\scriptsize \Brown{B}}
 \put(10,10){\usebox{\hing}}\put(40,10){\usebox{\hing}}\special{em:linewidth0.8pt}%
@@ -267,7 +267,7 @@ TEST_F(PlaneMotionQuestionsGoldenTest, EveryItem) {
       {17,
        R"TXT(\noindent\begin{picture}(150,70)(-30,0)%
 \put(1,10){\scriptsize \Brown{O}}
-\put(1,28){\scriptsize \Brown{C}}
+\put(0,28){\scriptsize \Brown{C}}
 \put(1,45){\scriptsize \Brown{A}}
 \put(44,10){\scriptsize \Brown{B}}
 \put(10,10){\usebox{\hing}}\put(40,10){\usebox{\hing}}\special{em:linewidth0.8pt}%
@@ -286,7 +286,7 @@ TEST_F(PlaneMotionQuestionsGoldenTest, EveryItem) {
       {18,
        R"TXT(\noindent\begin{picture}(150,70)(-30,0)%
 \put(1,10){\scriptsize \Brown{O}}
-\put(1,28){\scriptsize \Brown{C}}
+\put(0,28){\scriptsize \Brown{C}}
 \put(1,45){\scriptsize \Brown{A}}
 \put(44,10){\scriptsize \Brown{B}}
 \put(10,10){\usebox{\hing}}\put(40,10){\usebox{\hing}}\special{em:linewidth0.8pt}%
@@ -312,8 +312,8 @@ TEST_F(PlaneMotionQuestionsGoldenTest, EveryItem) {
       {19,
        R"TXT(\noindent\begin{picture}(150,70)(-30,0)%
 \put(1,10){\scriptsize \Brown{O}}
-\put(4,28){\scriptsize \Brown{C}}
-\put(4,45){\scriptsize \Brown{A}}
+\put(1.5,28){\scriptsize \Brown{C}}
+\put(1.5,45){\scriptsize \Brown{A}}
 \put(47,10){\scriptsize \Brown{B}}
 \put(53,1){\scriptsize \Brown{D}}
 \put(10,10){\usebox{\hing}}\put(40,10){\usebox{\hing}}\special{em:linewidth0.8pt}%
@@ -336,8 +336,8 @@ TEST_F(PlaneMotionQuestionsGoldenTest, EveryItem) {
       {20,
        R"TXT(\noindent\begin{picture}(150,70)(-30,0)%
 \put(1,10){\scriptsize \Brown{O}}
-\put(4,28){\scriptsize \Brown{C}}
-\put(4,45){\scriptsize \Brown{A}}
+\put(1.5,28){\scriptsize \Brown{C}}
+\put(1.5,45){\scriptsize \Brown{A}}
 \put(47,10){\scriptsize \Brown{B}}
 \put(53,1){\scriptsize \Brown{D}}
 \put(10,10){\usebox{\hing}}\put(40,10){\usebox{\hing}}\special{em:linewidth0.8pt}%
@@ -356,8 +356,8 @@ TEST_F(PlaneMotionQuestionsGoldenTest, EveryItem) {
       {21,
        R"TXT(\noindent\begin{picture}(150,70)(-30,0)%
 \put(1,10){\scriptsize \Brown{O}}
-\put(4,28){\scriptsize \Brown{C}}
-\put(4,45){\scriptsize \Brown{A}}
+\put(1.5,28){\scriptsize \Brown{C}}
+\put(1.5,45){\scriptsize \Brown{A}}
 \put(47,10){\scriptsize \Brown{B}}
 \put(53,1){\scriptsize \Brown{D}}
 \put(10,10){\usebox{\hing}}\put(40,10){\usebox{\hing}}\special{em:linewidth0.8pt}%
@@ -383,10 +383,10 @@ TEST_F(PlaneMotionQuestionsGoldenTest, EveryItem) {
       {22,
        R"TXT(\noindent\begin{picture}(150,70)(-30,0)%
 \put(1,10){\scriptsize \Brown{O}}
-\put(16,30){\scriptsize \Brown{C}}
-\put(4,50){\scriptsize \Brown{A}}
+\put(17.5,31.5){\scriptsize \Brown{C}}
+\put(1.5,50){\scriptsize \Brown{A}}
 \put(47,10){\scriptsize \Brown{B}}
-\put(0,37){\scriptsize \Brown{D}}
+\put(0,38.5){\scriptsize \Brown{D}}
 \put(10,10){\usebox{\hing}}\put(40,10){\usebox{\hing}}\special{em:linewidth0.8pt}%
 \mt{10}{32}\pp{10}{50}\mt{38.75}{10.83}\pp{14.5}{27}\mt{5.5}{33}\pp{1}{36}\mt{10}{11.5}\pp{10}{28}\special{em:linewidth0.6pt}%
 \pp{8}{29}\pp{8}{31}\pp{10}{32}\spe%
@@ -407,10 +407,10 @@ TEST_F(PlaneMotionQuestionsGoldenTest, EveryItem) {
       {23,
        R"TXT(\noindent\begin{picture}(150,70)(-30,0)%
 \put(1,10){\scriptsize \Brown{O}}
-\put(16,30){\scriptsize \Brown{C}}
-\put(4,50){\scriptsize \Brown{A}}
+\put(17.5,31.5){\scriptsize \Brown{C}}
+\put(1.5,50){\scriptsize \Brown{A}}
 \put(47,10){\scriptsize \Brown{B}}
-\put(0,37){\scriptsize \Brown{D}}
+\put(0,38.5){\scriptsize \Brown{D}}
 \put(10,10){\usebox{\hing}}\put(40,10){\usebox{\hing}}\special{em:linewidth0.8pt}%
 \mt{10}{32}\pp{10}{50}\mt{38.75}{10.83}\pp{14.5}{27}\mt{5.5}{33}\pp{1}{36}\mt{10}{11.5}\pp{10}{28}\special{em:linewidth0.6pt}%
 \pp{8}{29}\pp{8}{31}\pp{10}{32}\spe%
@@ -427,10 +427,10 @@ TEST_F(PlaneMotionQuestionsGoldenTest, EveryItem) {
       {24,
        R"TXT(\noindent\begin{picture}(150,70)(-30,0)%
 \put(1,10){\scriptsize \Brown{O}}
-\put(16,30){\scriptsize \Brown{C}}
-\put(4,50){\scriptsize \Brown{A}}
+\put(17.5,31.5){\scriptsize \Brown{C}}
+\put(1.5,50){\scriptsize \Brown{A}}
 \put(47,10){\scriptsize \Brown{B}}
-\put(0,37){\scriptsize \Brown{D}}
+\put(0,38.5){\scriptsize \Brown{D}}
 \put(10,10){\usebox{\hing}}\put(40,10){\usebox{\hing}}\special{em:linewidth0.8pt}%
 \mt{10}{32}\pp{10}{50}\mt{38.75}{10.83}\pp{14.5}{27}\mt{5.5}{33}\pp{1}{36}\mt{10}{11.5}\pp{10}{28}\special{em:linewidth0.6pt}%
 \pp{8}{29}\pp{8}{31}\pp{10}{32}\spe%
@@ -487,7 +487,7 @@ TEST_F(PlaneMotionQuestionsGoldenTest, EveryItem) {
 \special{em:linewidth0.6pt}%
 \mt{10}{11.5}\pp{10}{28.5}\mt{11.5}{30}\pp{68.5}{30}\mt{70}{31.5}\pp{70}{48.5}\spe%
 \put(13,7){\scriptsize \Brown{O}}
-\put(2,27){\scriptsize \Brown{A}}
+\put(0.5,27){\scriptsize \Brown{A}}
 \put(73,27){\scriptsize \Brown{B}}
 \put(73,47){\scriptsize \Brown{C}}
 \BrickRed{\put(10,30){\CR}}\BrickRed{\put(70,30){\CR}}\put(70,50){\usebox{\uphing}}\put(10,10){\usebox{\hing}}\put(40,30){\circle*{2}}\put(40,23){\scriptsize \Brown{M}}
@@ -512,11 +512,11 @@ TEST_F(PlaneMotionQuestionsGoldenTest, EveryItem) {
 \special{em:linewidth0.6pt}%
 \mt{10}{11.5}\pp{10}{29}\spe%
 \put(13,6){\scriptsize \Brown{O}}
-\put(11,23){\scriptsize \Brown{A}}
+\put(12,21.5){\scriptsize \Brown{A}}
 \mt{-8}{45}\pp{-6.33}{45}\mt{-3.83}{45}\pp{-2.17}{45}\mt{0.33}{45}\pp{2}{45}\mt{4.5}{45}\pp{6.17}{45}\mt{8.67}{45}\pp{10.33}{45}\mt{12.83}{45}\pp{14.5}{45}\mt{17}{45}\pp{18.67}{45}\mt{21.17}{45}\pp{22.83}{45}\mt{25.33}{45}\pp{27}{45}%
 \mt{10}{28}\pp{10}{29.67}\mt{10}{32.17}\pp{10}{33.83}\mt{10}{36.33}\pp{10}{38}\mt{10}{40.5}\pp{10}{42.17}\mt{10}{44.67}\pp{10}{46.33}\mt{10}{48.83}\pp{10}{50.5}\mt{10}{53}\pp{10}{54.67}\mt{10}{57.17}\pp{10}{58.83}\mt{10}{61.33}\pp{10}{63}%
 \put(10,45){\circle{32}}\put(10,10){\usebox{\hing}}\put(10,45){\vector(1,-2){7.15}}
-\put(16,36){\scriptsize \Brown{$R$}}
+\put(15.5,37.5){\scriptsize \Brown{$R$}}
 \mt{16.44}{17.65}\pp{15.9}{18.08}\pp{15.31}{18.47}\pp{14.7}{18.82}\pp{14.08}{19.13}%
 \pp{13.43}{19.4}\pp{12.76}{19.61}\pp{12.08}{19.78}\pp{11.4}{19.9}%
 \pp{10.7}{19.98}\pp{10}{20}\pp{9.3}{19.98}\pp{8.6}{19.9}%
@@ -539,11 +539,11 @@ TEST_F(PlaneMotionQuestionsGoldenTest, EveryItem) {
 \special{em:linewidth0.6pt}%
 \mt{10}{11.5}\pp{10}{29}\spe%
 \put(13,6){\scriptsize \Brown{O}}
-\put(11,23){\scriptsize \Brown{A}}
+\put(12,21.5){\scriptsize \Brown{A}}
 \mt{-8}{45}\pp{-6.33}{45}\mt{-3.83}{45}\pp{-2.17}{45}\mt{0.33}{45}\pp{2}{45}\mt{4.5}{45}\pp{6.17}{45}\mt{8.67}{45}\pp{10.33}{45}\mt{12.83}{45}\pp{14.5}{45}\mt{17}{45}\pp{18.67}{45}\mt{21.17}{45}\pp{22.83}{45}\mt{25.33}{45}\pp{27}{45}%
 \mt{10}{28}\pp{10}{29.67}\mt{10}{32.17}\pp{10}{33.83}\mt{10}{36.33}\pp{10}{38}\mt{10}{40.5}\pp{10}{42.17}\mt{10}{44.67}\pp{10}{46.33}\mt{10}{48.83}\pp{10}{50.5}\mt{10}{53}\pp{10}{54.67}\mt{10}{57.17}\pp{10}{58.83}\mt{10}{61.33}\pp{10}{63}%
 \put(10,45){\circle{32}}\put(10,10){\usebox{\hing}}\put(10,45){\vector(1,-2){7.15}}
-\put(16,36){\scriptsize \Brown{$R$}}
+\put(15.5,37.5){\scriptsize \Brown{$R$}}
 \mt{16.44}{17.65}\pp{15.9}{18.08}\pp{15.31}{18.47}\pp{14.7}{18.82}\pp{14.08}{19.13}%
 \pp{13.43}{19.4}\pp{12.76}{19.61}\pp{12.08}{19.78}\pp{11.4}{19.9}%
 \pp{10.7}{19.98}\pp{10}{20}\pp{9.3}{19.98}\pp{8.6}{19.9}%
@@ -552,7 +552,7 @@ TEST_F(PlaneMotionQuestionsGoldenTest, EveryItem) {
 \special{em:linewidth0.6pt}%
 \mt{3.56}{17.65}\pp{6.5}{18.82}\mt{3.56}{17.65}\pp{5.53}{19.96}\spe%
 \put(1,21){\scriptsize \Brown{$\omega$}}
-\put(21.2,56.31){\circle*{2}}\put(10,63){\scriptsize \Brown{B}}
+\put(21.2,56.31){\circle*{2}}\put(11.5,63){\scriptsize \Brown{B}}
 \put(21.2,56.31){\scriptsize \Brown{M}}
 \put(30,48){\scriptsize \Brown{$\bar v$}}
 \put(21.2,56.31){\vector(1,-1){15}}
@@ -567,10 +567,10 @@ TEST_F(PlaneMotionQuestionsGoldenTest, EveryItem) {
 \special{em:linewidth0.6pt}%
 \mt{11.5}{60}\pp{58.5}{60}\mt{60}{58.5}\pp{60}{11.5}\mt{11.34}{35.67}\pp{58.66}{59.33}\mt{10}{11.5}\pp{10}{30}\mt{10}{58.5}\pp{10}{40}\spe%
 \put(13,7){\scriptsize \Brown{O}}
-\put(2,57){\scriptsize \Brown{A}}
+\put(0.5,57){\scriptsize \Brown{A}}
 \put(63,57){\scriptsize \Brown{B}}
 \put(63,7){\scriptsize \Brown{C}}
-\put(1,32){\scriptsize \Brown{D}}
+\put(0,32){\scriptsize \Brown{D}}
 \BrickRed{\put(10,60){\CR}}\BrickRed{\put(60,60){\CR}}\BrickRed{\put(10,35){\CR}}\put(60,10){\usebox{\hing}}\put(10,10){\usebox{\hing}}\OliveGreen{\speh%
 \mt{7.5}{30}\pp{12.5}{30}\mt{12.5}{30}\pp{12.5}{40}\mt{12.5}{40}\pp{7.5}{40}\mt{7.5}{40}\pp{7.5}{30}}\spe%
 \mt{16.44}{17.65}\pp{15.9}{18.08}\pp{15.31}{18.47}\pp{14.7}{18.82}\pp{14.08}{19.13}%

@@ -5,12 +5,16 @@
 // the drawn force and moments, and the pinned texts.
 #include "problems/kinematics/rolling_disk_mechanism.h"
 
+#include <algorithm>
 #include <cmath>
 #include <regex>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "figures/free_place.h"
+#include "figures/geometry.h"
+#include "figures/picture_ink.h"
 #include "shell/state.h"
 #include "tests/problems/kinematics/kinematics_test_support.h"
 #include "tests/problems/kinematics/velocity_closure.h"
@@ -209,6 +213,49 @@ TEST_F(RollingDiskMechanismTest, EveryLabelOnceAndApart) {
     });
   }
   EXPECT_EQ(faults, 0);
+}
+
+// A letter stands beside its point, and its point's nearest letter, in both
+// kinds: C where scheme 4 without the offset (P7 = 4) sets it on the disk's
+// top with B's ring just over it (C once stood far inside the disk, B's
+// letter the nearer to C), D on scheme 3's so, under C, N where scheme 1's large disk reaches past the
+// picture's right edge (N once stood off in the picture, between the bars).
+TEST_F(RollingDiskMechanismTest, LetterBesideItsPoint) {
+  struct Case {
+    KinParams p;
+    int point;
+    const char* letter;
+  };
+  const Case cases[] = {{{4, 3, 1, 3, 1, 3, 4}, 4, "$C$"}, {{4, 2, 2, 1, 2, 1, 4}, 4, "$C$"},
+                        {{4, 1, 3, 1, 2, 3, 4}, 4, "$C$"}, {{4, 3, 3, 3, 3, 3, 4}, 4, "$C$"},
+                        {{3, 5, 1, 3, 4, 2, 4}, 5, "$D$"}, {{1, 6, 1, 2, 4, 3, 2}, 7, "$N$"}};
+  for (const auto& [tab, index] : {std::pair{6, 26}, std::pair{7, 24}}) {
+    TabHead(tab, index);
+    for (const Case& c : cases) {
+      const KinParams& p = c.p;
+      SCOPED_TRACE(std::to_string(tab) + " " + c.letter + " " + std::to_string(p.p1) +
+                   std::to_string(p.p2) + std::to_string(p.p3) + std::to_string(p.p4) +
+                   std::to_string(p.p5) + std::to_string(p.p6) + std::to_string(p.p7));
+      const std::string main = TabVariant(tab, index, p).main;
+      // The points as drawn: the variant leaves them in centimetres.
+      const RollingDiskMechanism m =
+          MakeRollingDiskMechanism(p.p1, p.p2, p.p3, p.p4, p.p5, p.p6, p.p7);
+      for (int i = 1; i <= 8; ++i) PointX[i] = m.x[i], PointY[i] = m.y[i];
+      PictureWidth = 140;
+      PictureHeight = 63;
+      FitPointsToPicture(8, 0);
+      const PlaceAnchor point{PointX[c.point], PointY[c.point], PointX[c.point], PointY[c.point]};
+      double own = 1e9, others = 1e9;
+      for (const PictureLabel& l : PictureLabels(main)) {
+        if (l.text.size() != 3 || l.text[1] < 'A' || l.text[1] > 'Z') continue;
+        const PlaceBox box = ShapeOfPutText("\\scriptsize " + l.text).Moved(l.x, l.y).Bounds();
+        double& nearest = l.text == c.letter ? own : others;
+        nearest = std::min(nearest, point.Distance(box));
+      }
+      EXPECT_LT(own, 4);
+      EXPECT_LT(own, others);
+    }
+  }
 }
 
 TEST_F(RollingDiskMechanismTest, HeadsOfBothKinds) {
