@@ -110,6 +110,15 @@ constexpr double kMisread = FreePlaceFinder::kOnFill - 20, kEither = kMisread / 
 // axis or on a leader is fit; a leader that crosses ink is fit, if dearer.
 constexpr double kUnfit = 2 * FreePlaceFinder::kOnFill;
 
+// Ink touching a number is what the eye stumbles on most: such a place costs
+// more than a leader that crosses the hatching of a crowded joint on its way
+// to a clear one.
+constexpr double kTouched = 4 * kUnfit;
+
+// The gap (pt) a number keeps from a held letter, and the space from
+// another number beside it.
+constexpr double kLetterGapPt = 3, kNumberSpacePt = 2;
+
 // Places tried for a number that names an ordinate: the places of Moves
 // around where it was put, each costing by its box's distance from the
 // ordinate's end rather than from the put point, and a place whose box
@@ -357,13 +366,14 @@ void EndAnsLabelPlacement() {
     std::string text, colour;
     double x, y;
     std::optional<Bar> bar, ordinate, stretch;
+    bool letter = false;  // a held text: a force's letter, the card's name
   };
   std::vector<Item> items;
   std::size_t next = 0;
   for (std::size_t i = 0; i <= numbers.size(); ++i) {
     for (; next < p.extras.size() && p.extras[next].from <= i; ++next) {
       const Extra& e = p.extras[next];
-      items.push_back({e.text, e.colour, e.x, e.y, std::nullopt, std::nullopt, std::nullopt});
+      items.push_back({e.text, e.colour, e.x, e.y, std::nullopt, std::nullopt, std::nullopt, true});
     }
     if (i == numbers.size()) break;
     std::optional<Bar> ordinate, stretch;
@@ -440,25 +450,53 @@ void EndAnsLabelPlacement() {
     std::vector<double> cost;
     double total = 0;
   };
+  const double gap = kLetterGapPt / unit, space = kNumberSpacePt / unit;
   auto arrange = [&](const std::vector<std::size_t>& order) {
     FreePlaceFinder f = finder;
     Arrangement a{std::vector<std::size_t>(choices.size()), std::vector<double>(choices.size())};
+    // The boxes placed so far: the numbers' and the letters'.
+    std::vector<PlaceBox> placed[2];
     for (const std::size_t i : order) {
       const Choice& ch = choices[i];
+      const bool letter = items[i].letter;
+      const std::vector<PlaceBox>& others = placed[letter ? 0 : 1];
+      const PlaceBox b = ch.shape.Bounds();
       const PlaceAnchor* own = ch.own ? &*ch.own : nullptr;
       double least = std::numeric_limits<double>::max();
       for (std::size_t k = 0; k < ch.moves.size(); ++k) {
         if (ch.moves[k].penalty >= least) continue;
         const PlaceCandidate& m = ch.moves[k];
         double c = f.Cost(ch.shape, m, own);
-        // Touched, outside or nearer another bar's stretch: unfit, as a
-        // misread place is. A leader crossing ink only costs more.
+        // Touched: dearer than any leader. Outside or nearer another bar's
+        // stretch: unfit, as a misread place is. A leader crossing ink only
+        // costs more.
         const PlaceCostParts parts = f.CostParts(ch.shape, m.x, m.y, m.leader ? nullptr : own);
-        if (m.penalty < kUnfit && (parts.Touched() || parts.outside || parts.ambiguous)) {
+        if (parts.Touched()) {
+          c += kTouched;
+        } else if (m.penalty < kUnfit && (parts.outside || parts.ambiguous)) {
           c += kUnfit;
+        }
+        // A number close by a letter reads as its index or its value
+        // ("G-1" as G to the power -1): they keep a gap.
+        const PlaceBox at = BoxAt(b, m);
+        for (const PlaceBox& o : others) {
+          if (at.x0 < o.x1 + gap && o.x0 < at.x1 + gap && at.y0 < o.y1 + gap &&
+              o.y0 < at.y1 + gap) {
+            c += FreePlaceFinder::kThroughMiddle;
+          }
+        }
+        // Two numbers side by side on one line read as one ("6" and "2" as
+        // 62): a space keeps them apart.
+        if (!letter) {
+          for (const PlaceBox& o : placed[0]) {
+            if (at.x0 < o.x1 + space && o.x0 < at.x1 + space && at.y0 < o.y1 && o.y0 < at.y1) {
+              c += FreePlaceFinder::kThroughMiddle;
+            }
+          }
         }
         if (c < least) least = c, a.chosen[i] = k;
       }
+      placed[letter ? 1 : 0].push_back(BoxAt(b, ch.moves[a.chosen[i]]));
       f.Choose(ch.shape, std::span(&ch.moves[a.chosen[i]], 1), own);
       a.cost[i] = least;
       a.total += least;

@@ -46,6 +46,7 @@ void NoteAnsInk(double x1, double y1, double x2, double y2);
 void NoteAnsText(double x0, double y0, double x1, double y1);
 
 /// A text of the card held like the numbers: "{\large$M_{кр}$}" at (x, y).
+/// The numbers keep a gap of a few points from it.
 void HoldAnsLabel(Txt text, double x, double y);
 
 /// Writes every held text, in the order held, at the free place nearest its

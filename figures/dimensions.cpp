@@ -110,9 +110,45 @@ void DimensionChains(int n, double x0, double yH, double dxV, double divX, doubl
     DrawLine(d[1], yH, d[c], yH);
     for (int k = 1; k <= c; ++k) DrawLine(d[k], yH, d[k], yH + 2);
   }
+  // A span's number stands over the line 2 units left of the span's middle;
+  // where ink comes within a unit over it there (a support's hatching hanging
+  // down to the line) it slides along its span to the nearest clear place,
+  // if there is one.
+  const std::string& text = TexFile.Text();
+  const std::size_t begin = OpenPictureStart(text, std::max(OpenPictures, 1));
+  FreePlaceFinder finder(begin == std::string::npos ? 1 : UnitLengthAt(text, begin));
+  if (begin != std::string::npos) ReadPictureInk(text, begin, text.size(), finder);
   for (int k = 2; k <= c; ++k) {
     if (std::abs(d[k] - d[k - 1]) > 1e-8) {
-      PutNumber((d[k - 1] + d[k]) / 2 - 2, yH + 2, (d[k] - d[k - 1]) / divX);
+      const double v = (d[k] - d[k - 1]) / divX;
+      const TextShape shape =
+          ShapeOfPutText("{\\scriptsize " + FmtReal2(v) + "}", finder.PtPerUnit());
+      const PlaceBox b = shape.Bounds();
+      double x = (d[k - 1] + d[k]) / 2 - 2;
+      // Clear, and a unit above it too: the ticks below and beside it may
+      // come close, ink over it may not.
+      auto clear = [&](double at) {
+        return !finder.CostParts(shape, at, yH + 2).Touched() &&
+               !finder.CostParts(shape, at, yH + 3).Touched();
+      };
+      if (begin != std::string::npos && !clear(x)) {
+        // Steps of half a unit, the number's box kept a unit inside the ticks.
+        for (double step = 0.5; step < d[k] - d[k - 1]; step += 0.5) {
+          const double right = x + step, left = x - step;
+          const bool rightFits = right + b.x1 <= d[k] - 1, leftFits = left + b.x0 >= d[k - 1] + 1;
+          if (!rightFits && !leftFits) break;
+          if (rightFits && clear(right)) {
+            x = right;
+            break;
+          }
+          if (leftFits && clear(left)) {
+            x = left;
+            break;
+          }
+        }
+      }
+      finder.Text(shape, x, yH + 2);
+      PutNumber(x, yH + 2, v);
     }
   }
   SortDistinctCoordinates(n, PointY, DistinctValues);

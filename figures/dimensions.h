@@ -41,7 +41,8 @@ void DrawDimensionNumber3(double x1, double x2, double y1, double y2, double v, 
 /// "%RAZMeR End%": a chain at height yH over the distinct x of points 1..n
 /// (gaps divided by divX) and one at x0 + dxV over their distinct y (gaps
 /// divided by divY, numbers shifted by dxNum); gaps of 1e-8 or less carry no
-/// number. Leaves DistinctValues holding the y.
+/// number; a span's number with ink just over it slides along its span to a
+/// clear place. Leaves DistinctValues holding the y.
 void DrawDimensionChains(int n, double x0, double yH, double dxV, double divX, double divY,
                          double dxNum);
 

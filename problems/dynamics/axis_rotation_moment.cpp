@@ -2,6 +2,8 @@
 // the fixed z axis, at t = 0 ("Динамика" tab, problem 26).
 #include "problems/dynamics/axis_rotation_moment.h"
 
+#include <cmath>
+#include <numbers>
 #include <string>
 
 #include "figures/hatching.h"
@@ -92,6 +94,36 @@ MassMark DrawUpperMass(int level, int at, int m3At) {
 // pass by m₂'s letter, which then moves beside its disk.
 void LabelMasses(const MassMark (&marks)[3]) {
   // The picture's box is narrower than the axes it shows.
+  {
+    FigureLabels numbers(false);
+    // A mass's disk keeps the z axis's numbers a stroke's distance off, as
+    // its rim would: an octagon round it.
+    for (const MassMark& m : marks) {
+      constexpr double kRim = 2.2;
+      for (int k = 0; k < 8; ++k) {
+        const double a = k * std::numbers::pi / 4, b = a + std::numbers::pi / 4;
+        numbers.Stroke(m.x + kRim * std::cos(a), m.y + kRim * std::sin(a), m.x + kRim * std::cos(b),
+                       m.y + kRim * std::sin(b));
+      }
+    }
+    // The x and z axes' numbers stand left of their ticks, where a mass on
+    // the axis sits or a dashed line from a mass ends: farther left when
+    // either comes near. Each: the number, its tick, its offset.
+    struct Number {
+      const char* text;
+      double x, y, ox, oy;
+    };
+    static const Number kNumbers[] = {{"1", 0, 22, -6, -2},
+                                      {"2", 0, 44, -6, -2},
+                                      {"1", -10, -10, -6, -1},
+                                      {"2", -20, -20, -7, -1}};
+    for (const Number& n : kNumbers) {
+      double next[10];
+      for (int k = 0; k < 5; ++k) next[2 * k] = n.ox - 0.5 * (k + 1), next[2 * k + 1] = n.oy;
+      numbers.Put("\\scriptsize " + LabelColor + "{" + n.text + "}", n.x, n.y, n.ox, n.oy, next, 0,
+                  0);
+    }
+  }
   FigureLabels labels(false);
   for (const MassMark& m : marks) labels.Anchor(m.x, m.y);
   const char* const kNames[3] = {"$m_1$", "$m_2$", "$m_3$"};
@@ -119,13 +151,9 @@ void Dynamics26Head() {
   for (double at : {-10.0, -20.0}) DrawLatexLine(1, 0, at - 1, at, 2);
   for (double at : {22.0, 44.0, -22.0}) DrawLatexLine(0, 1, at, -1, 2);
   for (double at : {22.0, 44.0}) DrawLatexLine(1, 0, -1, at, 2);
-  PutLabel("1", -16, -11);
-  PutLabel("2", -27, -21);
   PutLabel("1", 21, -8);
   PutLabel("2", 43, -8);
   PutLabel("-1", -25, -8);
-  PutLabel("1", -6, 20);
-  PutLabel("2", -6, 42);
   TexWrite("}");
   TexWriteLnAns(
       "\\No & $J_{xz}$ & $J_{yz}$ & $J_{z}$ & $M_x$ & $M_y$ & $M_z$ & $\\varepsilon$&$M_0$ "

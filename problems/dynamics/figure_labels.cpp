@@ -7,8 +7,10 @@
 #include <utility>
 #include <vector>
 
+#include "figures/arcs.h"
 #include "figures/picture_ink.h"
 #include "figures/primitives.h"
+#include "figures/vectors.h"
 #include "shell/state.h"
 #include "shell/texout/channel.h"
 
@@ -329,18 +331,42 @@ double FigureLabels::PutUntouched(const std::string& content, double mx, double 
 
 void FigureLabels::PutAngleClear(const std::string& content, double cx, double cy, double r,
                                  double a1, double a2) {
+  AngleClear(content, cx, cy, r, a1, a2, 0, 0, false);
+}
+
+void FigureLabels::PutAngleClear(const std::string& content, double cx, double cy, double r,
+                                 double a1, double a2, double ox, double oy) {
+  AngleClear(content, cx, cy, r, a1, a2, ox, oy, true);
+}
+
+void FigureLabels::AngleClear(const std::string& content, double cx, double cy, double r, double a1,
+                              double a2, double ox, double oy, bool nudge) {
   const TextShape shape = ShapeOfPutText(content, finder_.PtPerUnit());
   const PlaceBox b = shape.Bounds();
   const double w = b.x1 - b.x0, h = b.y1 - b.y0, m = (a1 + a2) / 2;
-  const double x = cx - 2.5 + (r + 3) * std::cos(m), y = cy - 1.5 + (r + 3) * std::sin(m);
+  const double x = cx - 2.5 + (r + 3) * std::cos(m) + ox, y = cy - 1.5 + (r + 3) * std::sin(m) + oy;
   std::vector<PlaceCandidate> places{{x, y, 0}};
-  // Farther out in the opening, by its middle first.
+  // A hair out from the arc clears an arrowhead's wing and keeps the text
+  // where it was meant to stand, before any place farther off.
+  const double tx = x + (b.x0 + b.x1) / 2 - cx, ty = y + (b.y0 + b.y1) / 2 - cy;
+  const double len = std::hypot(tx, ty);
+  for (int k = 1; nudge && len > 0 && k <= 4; ++k) {
+    const double step = 0.5 * k;
+    places.push_back({x + step * tx / len, y + step * ty / len, 0.1 * k});
+  }
+  // Farther out in the opening, by its middle first; with an offset mark,
+  // not across a rim or a bar from the arc.
   for (const double t : {0.5, 0.35, 0.65, 0.2, 0.8}) {
     const double a = a1 + t * (a2 - a1), ux = std::cos(a), uy = std::sin(a);
     for (double gap = 1; gap <= 14; gap += 1) {
       const double out = r + gap + (std::fabs(ux) * w + std::fabs(uy) * h) / 2;
-      places.push_back({cx + out * ux - w / 2 - b.x0, cy + out * uy - h / 2 - b.y0,
-                        0.5 + 0.5 * gap + 2 * std::fabs(t - 0.5)});
+      PlaceCandidate c{cx + out * ux - w / 2 - b.x0, cy + out * uy - h / 2 - b.y0,
+                       0.5 + 0.5 * gap + 2 * std::fabs(t - 0.5)};
+      if (nudge && finder_.CrossesStroke(cx + (r + 0.5) * ux, cy + (r + 0.5) * uy, cx + out * ux,
+                                         cy + out * uy)) {
+        c.penalty += FreePlaceFinder::kThroughMiddle;
+      }
+      places.push_back(c);
     }
   }
   // Out of the opening, the text reads as another angle's: only where the
@@ -358,4 +384,21 @@ void FigureLabels::PutTextClear(const std::string& content, double x, double y, 
 
 void FigureLabels::PutLabelClear(const std::string& text, double x, double y, double far) {
   PutTextClear("\\scriptsize " + LabelColor + "{" + text + "}", x, y, far);
+}
+
+std::span<const double> NudgesAround() {
+  static const double kNudges[] = {0.5, 0, -0.5, 0,  0, 0.5, 0,  -0.5, 1, 0,  -1, 0,
+                                   0,   1, 0,    -1, 1, 1,   -1, 1,    1, -1, -1, -1,
+                                   1.5, 0, -1.5, 0,  0, 1.5, 0,  -1.5, 2, 0,  -2, 0};
+  return kNudges;
+}
+
+void DrawArcMarkClear(int i, int arrow, const std::string& text, double angle, double r, double ox,
+                      double oy) {
+  const double x = PointX[i], y = PointY[i];
+  DrawArc(static_cast<byte>(arrow), x, y, 0, angle, r);
+  SetLineWidth(1);
+  DrawSlopeLine(x + 1.5, y, 1, 0, r + 2);
+  FigureLabels(false).PutAngleClear("\\scriptsize " + LabelColor + "{$" + text + "$}", x, y, r, 0,
+                                    angle, ox, oy);
 }

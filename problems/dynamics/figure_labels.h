@@ -69,6 +69,12 @@ class FigureLabels {
   /// farther out in the angle's opening, else one round it outside.
   void PutAngleClear(const std::string& content, double cx, double cy, double r, double a1,
                      double a2);
+  /// As PutAngleClear, the first place moved by (ox, oy) (an angle mark's
+  /// own offset); where ink comes near it, the same place nudged out from
+  /// the arc's centre by up to 2 units comes before the opening's places,
+  /// and those across a stroke from the arc (a rim, a bar) come last.
+  void PutAngleClear(const std::string& content, double cx, double cy, double r, double a1,
+                     double a2, double ox, double oy);
   /// Writes "\put(x,y){content}" when no ink touches it there, else at
   /// PutClear's place round the text's middle, up to `far` units out.
   void PutTextClear(const std::string& content, double x, double y, double far = 10);
@@ -96,6 +102,8 @@ class FigureLabels {
   void KeepInPicture(std::vector<PlaceCandidate>& places, const TextShape& shape) const;
   // Writes the text at its chosen place, and its leader.
   void Write(const std::string& content, const PlaceCandidate& c);
+  void AngleClear(const std::string& content, double cx, double cy, double r, double a1, double a2,
+                  double ox, double oy, bool nudge);
   void PutBest(const std::string& content, const TextShape& shape, double mx, double my,
                std::vector<PlaceCandidate> places);
   bool within_;
@@ -109,3 +117,15 @@ class FigureLabels {
   std::size_t begin_;
   FreePlaceFinder finder_;
 };
+
+/// Offsets (x, y pairs) of the places round a text's own, nearest first,
+/// in half units up to 2 units each way: the next places for Put where a
+/// figure's text should stay by its drawn place.
+std::span<const double> NudgesAround();
+
+/// DrawArcMarkAtPoint(i, arrow, text, angle, r, ox, oy): the arc at point i
+/// from the horizontal to `angle`, its base line, and its text where that
+/// writes it unless ink comes near, else a hair out from the arc or in the
+/// angle's opening (PutAngleClear), in a picture its mechanism may overrun.
+void DrawArcMarkClear(int i, int arrow, const std::string& text, double angle, double r, double ox,
+                      double oy);

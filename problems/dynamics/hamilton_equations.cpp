@@ -4,6 +4,8 @@
 
 #include <cmath>
 #include <initializer_list>
+#include <span>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -14,6 +16,7 @@
 #include "figures/hatching.h"
 #include "figures/primitives.h"
 #include "figures/vectors.h"
+#include "problems/dynamics/figure_labels.h"
 #include "shell/state.h"
 #include "shell/texout/answers.h"
 #include "shell/texout/writers.h"
@@ -166,8 +169,34 @@ void Bar(int a, int b) {
 }
 
 void Phi(int k, double angle, double r, double ox, double oy) {
-  DrawArcMarkAtPoint(k, 1, "\\varphi", angle, r, ox, oy);
+  DrawArcMarkClear(k, 1, "\\varphi", angle, r, ox, oy);
 }
+
+// The point and body letters of a figure, written once all its ink is
+// drawn: each where the figure sets it unless ink comes near it there, else
+// at the nearest small nudge that clears it. A letter at the end of a
+// leader stays at it.
+class Names {
+ public:
+  void Add(const char* text, double x, double y) { names_.push_back({text, x, y, true}); }
+  void Fixed(const char* text, double x, double y) { names_.push_back({text, x, y, false}); }
+  void Put() const {
+    FigureLabels labels(false);
+    for (const Name& n : names_) {
+      const std::string content = std::string("\\small \\Blue{") + n.text + "}";
+      labels.Put(content, n.x, n.y, 0, 0, n.nudge ? NudgesAround() : std::span<const double>(), 0,
+                 0);
+    }
+  }
+
+ private:
+  struct Name {
+    const char* text;
+    double x, y;
+    bool nudge;
+  };
+  std::vector<Name> names_;
+};
 
 void Force(int dx, int dy, double x, double y, double len, double ox, double oy) {
   DrawRedForceLabeled(dx, dy, "$\\vec F$", x, y, len, ox, oy);
@@ -185,6 +214,7 @@ void DrawMechanism(int p1) {
   const double X3 = PointX[3], Y3 = PointY[3], X4 = PointX[4], Y4 = PointY[4];
   const double X5 = PointX[5], Y5 = PointY[5];
   SetLineWidth(3);
+  Names names;
   switch (p1) {
     case 1:
       Bar(1, 2);
@@ -193,35 +223,35 @@ void DrawMechanism(int p1) {
       DrawJoint(2);
       DrawJoint(1);
       Force(0, -1, X2, Y2 + 25, 23, -9, -13);
-      PutBlueLabel("$m$", X1, Y1 - 14);
+      names.Add("$m$", X1, Y1 - 14);
       PutHatchUD(-1, X1 - 12, Y1 - 20, 24);
       DrawGroundStrokes(1, 16, 3.665191429);
       break;
     case 2:
       Bar(1, 2);
       Phi(1, kDeg30, 16, 2, 0);
-      PutBlueLabel("$A$", X1 - 2, Y1 + 7);
-      PutBlueLabel("$B$", X2 - 14, Y2 - 3);
+      names.Add("$A$", X1 - 2, Y1 + 7);
+      names.Add("$B$", X2 - 14, Y2 - 3);
       Force(0, -1, X2, Y2 + 25, 20, -9, -9);
       PutBoxAtPoint(1, "slblockh");
       PutBoxAtPoint(2, "slblockv");
-      PutBlueLabel("$m$", X1 - 16, Y1 - 2);
+      names.Add("$m$", X1 - 16, Y1 - 2);
       break;
     case 3:
-      PutBlueLabel("$A$", X1 - 2, Y1 - 9);
-      PutBlueLabel("$B$", X3 - 13, Y3 + 1);
+      names.Add("$A$", X1 - 2, Y1 - 9);
+      names.Add("$B$", X3 - 13, Y3 + 1);
       DrawJoint(3);
       Phi(2, kDeg30, 15, 1, 0);
       Path({{X3 - 3, Y3 - 6}, {X3 + 3, Y3 - 6}, {X3 + 3, Y3 + 6}, {X3 - 3, Y3 + 6}, {X3 - 3, Y3 - 6}});
       PutHatchUD(-1, X2 + 3, Y2 - 1, X3 - X2 + 4);
       PutHatchLR(1, X2, Y2 - 12, 7);
-      PutBlueLabel("$M$", X1 - 4, Y1 + 12);
-      PutBlueLabel("$m$", X3 + 5, Y3 + 1);
+      names.Add("$M$", X1 - 4, Y1 + 12);
+      names.Add("$m$", X3 + 5, Y3 + 1);
       PutBoxAtPoint(1, "Momentp");
       DrawLine(X2, Y2 - 18, X3, Y2 - 18);
       DrawLine(X2, Y2 - 17, X2, Y2 - 19);
       DrawLine(X3, Y2 - 17, X3, Y2 - 19);
-      PutBlueLabel("$a$", (X2 + X3) / 2, Y2 - 16);
+      names.Add("$a$", (X2 + X3) / 2, Y2 - 16);
       SetLineWidth(8);
       DrawLine(X3, Y3 - 6, X3, Y2 - 1);
       DrawLine(X3, Y3 + 6, X3, Y3 + 18);
@@ -235,12 +265,12 @@ void DrawMechanism(int p1) {
       DrawJoint(2);
       PutFixedHingeAtPoint(1);
       Phi(1, 0.9239978393, 14, 1, 0);
-      PutBlueLabel("$m$", X2 + 4, Y2 - 3);
+      names.Add("$m$", X2 + 4, Y2 - 3);
       PutBoxAtPoint(3, "slblockh");
       Force(-1, 0, X3 - 6, Y3, 18, -29, -1);
-      PutBlueLabel("$O$", X1 - 12, Y1 - 3);
-      PutBlueLabel("$A$", X2 - 11, Y2 - 2);
-      PutBlueLabel("$B$", X3 + 2, Y3 + 7);
+      names.Add("$O$", X1 - 12, Y1 - 3);
+      names.Add("$A$", X2 - 11, Y2 - 2);
+      names.Add("$B$", X3 + 2, Y3 + 7);
       break;
     case 5:
       SetLineWidth(12);
@@ -257,10 +287,10 @@ void DrawMechanism(int p1) {
       PutFixedHingeAtPoint(1);
       Phi(1, kDeg45, 14, 2, -3);
       PutBox("MomentpLeft", X1 + 10, Y1 + 10);
-      PutBlueLabel("$M$", X1 + 7, Y1 + 23);
-      PutBlueLabel("$O$", X1 - 12, Y1 - 3);
-      PutBlueLabel("$A$", X2 - 2, Y2 - 10);
-      PutBlueLabel("$m$", X1 + 20, Y2 + 11);
+      names.Add("$M$", X1 + 7, Y1 + 23);
+      names.Add("$O$", X1 - 12, Y1 - 3);
+      names.Add("$A$", X2 - 2, Y2 - 10);
+      names.Fixed("$m$", X1 + 20, Y2 + 11);
       DrawSlopeLine(X1 + 19, Y2 + 11, -1, -1, 6);
       break;
     case 6: {
@@ -283,14 +313,14 @@ void DrawMechanism(int p1) {
       SetLineWidth(3);
       Phi(1, kDeg30, 14, 2, 0);
       PutBoxAtPoint(4, "MomentpLeft");
-      PutBlueLabel("$M$", X4 - 3, Y4 + 12);
-      PutBlueLabel("$O$", X1 - 12, Y1 - 3);
+      names.Add("$M$", X4 - 3, Y4 + 12);
+      names.Add("$O$", X1 - 12, Y1 - 3);
       // Left of the moment's arc about O', not on it.
-      PutBlueLabel("$O'$", X4 - 21, Y4 - 3);
-      PutBlueLabel("$A$", X2 + 3, Y2);
-      PutBlueLabel("$B$", X2 + 4, Y2 + 22);
-      PutBlueLabel("$A'$", X3 + 3, Y3);
-      PutBlueLabel("$m$", X2 + 45, Y3 - 11);
+      names.Add("$O'$", X4 - 21, Y4 - 3);
+      names.Add("$A$", X2 + 3, Y2);
+      names.Add("$B$", X2 + 4, Y2 + 22);
+      names.Add("$A'$", X3 + 3, Y3);
+      names.Fixed("$m$", X2 + 45, Y3 - 11);
       DrawSlopeLine(X2 + 44, Y3 - 11, -1, -1, 8);
       break;
     }
@@ -303,19 +333,19 @@ void DrawMechanism(int p1) {
       TexWriteLn("%");
       TexWriteLn("%клин");
       DrawVector(1, 0, X1, Y1 + 5, X4 - X1 + 1);
-      PutBlueLabel("$x$", X1 + 5, Y1 + 8);
+      names.Add("$x$", X1 + 5, Y1 + 8);
       SetLineWidth(2);
       PutHatchUD(-1, X1, Y1, 95);
       PutHatchLR(-1, X1, Y1, 65);
       DrawAngleArc(0, "\\alpha", 0, X5, Y5, kDeg45, 1.570796327, 14, 2);
-      PutBlueLabel("$m_2$", X2 - 35, Y2 - 11);
-      PutBlueLabel("$m_1$", X3 - 25, Y3 - 15);
+      names.Add("$m_2$", X2 - 35, Y2 - 11);
+      names.Add("$m_1$", X3 - 25, Y3 - 15);
       break;
     case 8:
       DrawCircle(X1, Y1, 40);
       Phi(1, kDeg45, 12, 1, 0);
       DrawSlopeLine(X1 + 2, Y1 + 2, 1, 1, 12);
-      PutBlueLabel("$m$", X1 + 16, Y1 + 17);
+      names.Add("$m$", X1 + 16, Y1 + 17);
       DrawDisk(X1 + 14, Y1 + 14, 4);
       PutHatchUD(-1, X1 - 20, Y1 - 20, 40);
       DrawJoint(1);
@@ -330,8 +360,8 @@ void DrawMechanism(int p1) {
       // φ past the rim of disc A, where the angle's sides open wide
       // enough for it; A and B inside their discs, off the rims.
       Phi(1, kDeg30, 24, 1, 0);
-      PutBlueLabel("$A$", X1 - 9, Y1 + 8);
-      PutBlueLabel("$B$", X2 - 14, Y2 + 3);
+      names.Add("$A$", X1 - 9, Y1 + 8);
+      names.Add("$B$", X2 - 14, Y2 + 3);
       SetLineWidth(5);
       DrawBarBetweenHinges(1, 2);
       SetLineWidth(2);
@@ -345,19 +375,20 @@ void DrawMechanism(int p1) {
       SetLineWidth(6);
       Path({{X3 + 1, Y3 - 1}, {X3 + 1, t}, {X3 + 40, t}, {X3 + 40, Y3 - 1}});
       TexWriteLn("%куб");
-      PutBlueLabel("$m$", X3 + 20, Y1 + 10);
+      names.Add("$m$", X3 + 20, Y1 + 10);
       SetLineWidth(3);
       Path({{X3 + 53, t}, {X3 + 55, t}, {X3 + 55, Y3 - 1}, {X3 + 53, Y3 - 1}});
-      PutBlueLabel("$h$", X3 + 48, Y1 + 8);
+      names.Add("$h$", X3 + 48, Y1 + 8);
       DrawAngleArc(1, "\\varphi", 2, X1, Y1 - 1, 0, kDeg45, 14, 0);
       Force(0, -1, X2 - 1, Y2 + 20, 20, -10, -6);
-      PutBlueLabel("$A$", X1 - 10, Y1 + 4);
-      PutBlueLabel("$B$", X2 - 1, Y2 - 14);
+      names.Add("$A$", X1 - 10, Y1 + 4);
+      names.Add("$B$", X2 - 1, Y2 - 14);
       DrawJoint(1);
       PutHatchUD(-1, X1 - 10, Y1 - 1.5, 80);
       break;
     }
   }
+  names.Put();
   TexWriteLn();
 }
 

@@ -178,9 +178,9 @@ void RouthMechanism2() {
   SetLineWidth(static_cast<byte>(5 * p3 - 1));
   DrawBarChain3(1, 2, 3);
   if (p3 == 1) {
-    DrawArcMarkAtPoint(1, 1, R"(\varphi)", 5 * kPi / 6, 7, 0, 0);
+    DrawArcMarkClear(1, 1, R"(\varphi)", 5 * kPi / 6, 7, 0, 0);
   } else {
-    DrawArcMarkAtPoint(3, 1, R"(\varphi)", kPi / 6, 18, 4, 0);
+    DrawArcMarkClear(3, 1, R"(\varphi)", kPi / 6, 18, 4, 0);
   }
   if (p2 == 1) {
     if (p4 == 1) {
@@ -257,7 +257,7 @@ void RouthMechanism3() {
   SetLineWidth(10);
   DrawBarBetweenHinges(1, 2);
   SetLineWidth(1);
-  DrawArcMarkAtPoint(1, 1, R"(\varphi)", kPi / 4, 14, 0, 0);
+  DrawArcMarkClear(1, 1, R"(\varphi)", kPi / 4, 14, 0, 0);
   if (p2 == 1) {
     DrawRedForceLabeled(1, 0, kForce, -24, 0, 22, -7, 2);
   } else {
@@ -324,9 +324,9 @@ void RouthMechanism4() {
   DrawCircleAtPoint(3, 24);
   SetLineWidth(1);
   if (p2 == 1) {
-    DrawArcMarkAtPoint(1, 1, R"(\varphi)", kPi / 6, 12, 1, 0);
+    DrawArcMarkClear(1, 1, R"(\varphi)", kPi / 6, 12, 1, 0);
   } else {
-    DrawArcMarkAtPoint(2, 1, R"(\varphi)", 7 * kPi / 6, 8, 1, 1);
+    DrawArcMarkClear(2, 1, R"(\varphi)", 7 * kPi / 6, 8, 1, 1);
   }
   DrawJoint(2);
   DrawJoint(1);
@@ -397,7 +397,7 @@ void RouthMechanism5() {
   PutFixedHingeAtPoint(1);
   SetLineWidth(1);
   DrawCircleAtPoint(4, 24);
-  DrawArcMarkAtPoint(1, 1, R"(\varphi)", kPi / 7, 12, 1, 0);
+  DrawArcMarkClear(1, 1, R"(\varphi)", kPi / 7, 12, 1, 0);
   DrawJoint(2);
   DrawJoint(3);
   PutLabel("$1$", 42 * (p2 - 1) + 7, 8);
@@ -453,7 +453,7 @@ void RouthMechanism6() {
   SetLineWidth(1);
   DrawDoubleCircleAtPoint(1, 20, 3);
   DrawDoubleCircleAtPoint(2, 20, 3);
-  DrawArcMarkAtPoint(1, 1, R"(\varphi)", kPi / 4, 12, 1, 0);
+  DrawArcMarkClear(1, 1, R"(\varphi)", kPi / 4, 12, 1, 0);
   PutLabel("$A$", -9, -3);
   PutLabel("$B$", X(2) + 2, Y(2));
   if (p2 == 1) {

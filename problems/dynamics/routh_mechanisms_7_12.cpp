@@ -45,7 +45,7 @@ void RouthMechanism7() {
     PutBoxAtPoint(4, "Momentp");
     PutLabel("$M$", X(4) - 3, Y(4) + 10.5);  // above the arc, right of the rod
   }
-  DrawArcMarkAtPoint(3, 1, R"(\varphi)", 3 * kPi / 4, 9, 2, 1);
+  DrawArcMarkClear(3, 1, R"(\varphi)", 3 * kPi / 4, 9, 2, 1);
   DrawJoint(2);
   DrawJoint(3);
   SetLineWidth(8);
@@ -146,7 +146,7 @@ void RouthMechanism8() {
   } else {
     DrawLabeledLine('2', 78, 5, 68, 9, 77, 6);
   }
-  DrawArcMarkAtPoint(1, 1, R"(\varphi)", 0.95, 12, 1, 0);
+  DrawArcMarkClear(1, 1, R"(\varphi)", 0.95, 12, 1, 0);
   DrawCircleAtPoint(3, 32);
   DrawVector(1, 0, -21, -26, 16);
   PutHatchLR(-1, -21, -28, 4);
@@ -217,8 +217,8 @@ void RouthMechanism9() {
   SetLineWidth(1);
   PutFixedHingeAtPoint(1);
   PutFixedHingeAtPoint(4);
-  DrawArcMarkAtPoint(1, 1, R"(\varphi)", 0.72, 18, 1, 0);
-  DrawArcMarkAtPoint(3, 1, R"(\psi)", 2.3, 9, 1, 0);
+  DrawArcMarkClear(1, 1, R"(\varphi)", 0.72, 18, 1, 0);
+  DrawArcMarkClear(3, 1, R"(\psi)", 2.3, 9, 1, 0);
   DrawLine(90, 30, 75, 45);
   PutLabel("$O$", -10, -2);
   PutLabel("$A$", 25, 34);
@@ -345,7 +345,7 @@ void RouthMechanism10() {
   }
   DrawMomentArrowLabel(p3, 8, 8, "MomentpLeft", "MomentpLeftmm");
   PutLabel("$M$", 39, 29);
-  DrawArcMarkAtPoint(1, 1, R"(\varphi)", 0.71, 10, 1, 0);
+  DrawArcMarkClear(1, 1, R"(\varphi)", 0.71, 10, 1, 0);
   const double xv = 90 * (p4 - 1) - 21;
   DrawVector(1, 0, xv, -21, 16);
   PutHatchLR(-1, xv, -23, 4);
@@ -423,8 +423,8 @@ void RouthMechanism11() {
   DrawBlock(5, X(3) - 5, Y(3) + 8, 0, 30, 20);
   DrawDoubleCircleAtPoint(2, 20, 3);
   PutLabel("$O$", X(1) - 9, -1);
-  DrawArcMarkAtPoint(1, 1, R"(\varphi)", kPi / 4, 8, 1, 0);
-  DrawArcMarkAtPoint(1, 1, R"(\psi)", 3 * kPi / 4, 5, -5, 2);
+  DrawArcMarkClear(1, 1, R"(\varphi)", kPi / 4, 8, 1, 0);
+  DrawArcMarkClear(1, 1, R"(\psi)", 3 * kPi / 4, 5, -5, 2);
   DrawLine(3.3, 3.3, -8.7, 15.3);
   DrawRedForceLabeled(0, -1, R"($\vec F$)", X(3) - 5, Y(3) + 34, 15.5, 2, -10);
   // The press carries the label of the body that has its mass.
@@ -558,7 +558,7 @@ void RouthMechanism12() {
   PutBoxAtPoint(4, p4 == 1 ? "MomentpLeftmm" : "MomentpLeft");
   PutLabel("$M$", X(4) - 11, Y(4) + 8);
   SetLineWidth(1);
-  DrawArcMarkAtPoint(1, 1, R"(\varphi)", 0.7, 10, -5, -9);
+  DrawArcMarkClear(1, 1, R"(\varphi)", 0.7, 10, -5, -9);
   if (p3 == 1) {
     DrawLabeledLine('1', -29, -3, -24, 0, -17, 0);
   } else {

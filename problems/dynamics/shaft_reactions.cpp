@@ -11,6 +11,7 @@
 #include "figures/arcs.h"
 #include "figures/hatching.h"
 #include "figures/primitives.h"
+#include "problems/dynamics/figure_labels.h"
 #include "shell/numeric.h"
 #include "shell/state.h"
 #include "shell/texout/answers.h"
@@ -107,11 +108,6 @@ void DrawTiltedCylinder(double angle, double r, double h) {
   DrawLine(0, 0, 0, 2 * h);
   DrawArcWithText(0, "$\\alpha$", 1, 0, 0, 0, angle, 1.4 * h);
   DrawArcWithText(0, "$\\alpha$", 1, 0, 0, pi / 2, angle + pi / 2, 1.4 * h);
-  PutBlueLabel("$y_1$", -2.2 * r - 1, -2.2 * r - 7);
-  PutBlueLabel("$x_1$", -2, 2 * h + 2);
-  PutBlueLabel("$\\eta$", -2.2 * r + 6, -2.2 * r);
-  PutBlueLabel("$\\xi$", -2.1 * h * gTurnSin - 2, 2.1 * h * gTurnCos);
-  PutBlueLabel("$\\zeta$", 1.9 * h * gTurnCos, 1.9 * h * gTurnSin);
 
   SetLineWidth(3);
   const double step = 2 * pi / 30;
@@ -133,6 +129,25 @@ void DrawTiltedCylinder(double angle, double r, double h) {
     LineToRotated(r * std::cos(phi) - 5, h * std::sin(phi));
     if ((k + 1) % 5 == 0) TexWriteLn();
   }
+
+  // The axes' names last, where they have always stood, but xi and eta
+  // only when no ink comes near: xi, whose axis ends under its tail, goes
+  // on out along the axis, away from x_1; eta to the right, off the y_1
+  // axis and the cylinder's rim.
+  const auto blue = [](const char* name) { return std::string("\\small \\Blue{") + name + "}"; };
+  const double ux = -gTurnSin, uy = gTurnCos, side = ux < 0 ? -1 : 1;
+  double alongXi[16], offEta[16];
+  for (int k = 0; k < 8; ++k) {
+    const double t = 0.5 * (k + 1);
+    alongXi[2 * k] = t * ux + side, alongXi[2 * k + 1] = t * uy;
+    offEta[2 * k] = t, offEta[2 * k + 1] = 0;
+  }
+  FigureLabels labels(false);
+  labels.Put(blue("$y_1$"), -2.2 * r - 1, -2.2 * r - 7, 0, 0, 0, 0);
+  labels.Put(blue("$x_1$"), -2, 2 * h + 2, 0, 0, 0, 0);
+  labels.Put(blue("$\\eta$"), -2.2 * r + 6, -2.2 * r, 0, 0, offEta, 0, 0);
+  labels.Put(blue("$\\xi$"), -2.1 * h * gTurnSin - 2, 2.1 * h * gTurnCos, 0, 0, alongXi, 0, 0);
+  labels.Put(blue("$\\zeta$"), 1.9 * h * gTurnCos, 1.9 * h * gTurnSin, 0, 0, 0, 0);
 }
 
 void SolveShaftReactions() {

@@ -6,14 +6,17 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <string>
 
 #include "figures/blocks.h"
 #include "figures/geometry.h"
 #include "figures/hatching.h"
+#include "figures/picture_ink.h"
 #include "figures/primitives.h"
 #include "figures/springs.h"
 #include "figures/vectors.h"
+#include "problems/dynamics/figure_labels.h"
 #include "shell/state.h"
 #include "shell/texout/answers.h"
 #include "shell/texout/numfmt.h"
@@ -22,6 +25,8 @@
 namespace {
 
 constexpr double kG = 9.81;
+// The picture's \unitlength, pt.
+constexpr double kUnitPt = 1.3;
 
 // Side 1 is the left fixed cylinder and its element, side 2 the right one.
 struct Side {
@@ -344,6 +349,57 @@ void DrawSideElement(const Pulleys& v, int i) {
   TexWriteLn();
 }
 
+// Places near a letter's drawn place, nearest first: up into a box or a
+// disk from its lower edge, and sideways off an edge or a rim.
+constexpr double kLetterNudges[] = {0,    0.5, 0,   1,   -0.5, 0.5, 0.5, 0.5, -0.5, 1,   0.5, 1,
+                                    0,    1.5, -1,  0,   1,    0,   -1,  1,   1,    1,   0,   2,
+                                    -1,   1.5, 1,   1.5, -1.5, 1,   1.5, 1,   -2,   0,   2,   0,
+                                    -1.5, 2,   1.5, 2,   0,    2.5, -2,  1.5, 2,    1.5, 0,   3};
+
+// The box drawn round position pos's letter: a hanging load, a block on
+// the floor, or the load under the movable cylinder. False for a cylinder
+// or a roller.
+bool LetterBox(const Pulleys& v, int pos, PlaceBox& box) {
+  if (pos == 2) {
+    if (v.p3 != 1) return false;
+    const double x = PointX[3], y = PointY[3], r = v.r;
+    box = {x - r, y - 2 * r - 7, x + r, y - r - 7};
+    return true;
+  }
+  const int i = pos == 1 ? 1 : 2;
+  const Side& e = v.side[i];
+  const double X = PointX[i], Y = PointY[i];
+  if (e.type == 1) {
+    const double x = X + e.sigma * e.R;
+    box = {x - e.b, Y - e.w - v.h, x + e.b, Y - e.w};
+    return true;
+  }
+  if (e.type == 2) {
+    const double xe = X + e.sigma * e.w, top = Y + e.R;
+    box = {e.sigma > 0 ? xe : xe - v.h, top - e.b, e.sigma > 0 ? xe + v.h : xe, top};
+    return true;
+  }
+  return false;
+}
+
+// Where a letter inside a box stands: at (x, y) when a point's clearance
+// keeps it off every edge, its slanted right side included; else in the
+// box's middle.
+void FitLetterInBox(const TextShape& shape, double unit, const PlaceBox& box, double& x,
+                    double& y) {
+  // The slant of a math italic capital reaches past its width by up to
+  // 0.08 em (of \small, 10.95pt); a clear letter keeps 1pt further off.
+  const double slant = 0.08 * 10.95 / unit, gap = 1 / unit;
+  const PlaceBox b = shape.Bounds();
+  const double w = b.x1 - b.x0, h = b.y1 - b.y0;
+  if (x + b.x0 >= box.x0 + gap && x + b.x1 + slant <= box.x1 - gap && y + b.y0 >= box.y0 + gap &&
+      y + b.y1 <= box.y1 - gap) {
+    return;
+  }
+  x = (box.x0 + box.x1 - w - slant) / 2 - b.x0;
+  y = (box.y0 + box.y1 - h) / 2 - b.y0;
+}
+
 void DrawPulleys(const Pulleys& v) {
   const double X3 = PointX[3], Y3 = PointY[3], r = v.r;
   TexWriteLn("\\par");
@@ -367,16 +423,44 @@ void DrawPulleys(const Pulleys& v) {
   // The coordinates the statements of the spring kinds name: x and s, the
   // rim points where the ropes leave the fixed cylinders, both positive
   // downwards.
-  if (v.kind >= 17 && v.kind <= 19) {
+  const bool coordinates = v.kind >= 17 && v.kind <= 19;
+  if (coordinates) {
     DrawVector(0, -1, X3 - r + 1.5, PointY[1] - 1, 6);
-    PutLabel("$x$", X3 - r + 2.5, PointY[1] - 7);
     DrawVector(0, -1, X3 + r - 1.5, PointY[2] - 1, 6);
-    PutLabel("$s$", X3 + r - 6, PointY[2] - 7);
   }
   TexWriteLn();
-  // Points 7, 8, 9 carry the labels of positions 1, 2, 3.
+  // Each text at its drawn place unless ink comes near it (an arrowhead, a
+  // box's edge, a rim): then the nearest nudge that clears it, outwards
+  // from the coordinate's arrow, or towards a box's or a disk's middle.
+  FigureLabels labels;
+  if (coordinates) {
+    static const double kRightward[] = {0.5, 0, 1, 0, 1.5, 0, 2, 0, 2, 0.5, 2, 1};
+    static const double kLeftward[] = {-0.5, 0, -1, 0, -1.5, 0, -2, 0, -2, 0.5, -2, 1};
+    labels.Put("\\scriptsize " + LabelColor + "{$x$}", X3 - r + 2.5, PointY[1] - 7, 0, 0,
+               kRightward, 0, 0);
+    labels.Put("\\scriptsize " + LabelColor + "{$s$}", X3 + r - 6, PointY[2] - 7, 0, 0, kLeftward,
+               0, 0);
+  }
+  // Points 7, 8, 9 carry the labels of positions 1, 2, 3. A movable
+  // cylinder with the mass has its letter inside, over its lowest point;
+  // where its rim and axle leave no clear room there, the letter stands
+  // beside the cylinder.
   for (int pos = 1; pos <= 3; ++pos) {
-    PutBlueLabel(std::string("$") + v.letter[pos] + "$", PointX[pos + 6], PointY[pos + 6] + 1);
+    const std::string letter = std::string("\\small \\Blue{$") + v.letter[pos] + "$}";
+    double x = PointX[pos + 6], y = PointY[pos + 6] + 1;
+    if (PlaceBox box; LetterBox(v, pos, box)) {
+      FitLetterInBox(ShapeOfPutText(letter, kUnitPt), kUnitPt, box, x, y);
+    }
+    if (pos == 2 && v.p3 == 2) {
+      double next[std::size(kLetterNudges)];
+      for (std::size_t k = 0; k < std::size(next); k += 2) {
+        next[k] = x - X3 + kLetterNudges[k];
+        next[k + 1] = y - Y3 + kLetterNudges[k + 1];
+      }
+      labels.Put(letter, X3, Y3, x - X3, y - Y3, next, r, 2);
+    } else {
+      labels.Put(letter, x, y, 0, 0, kLetterNudges, 0, 0);
+    }
   }
 }
 
@@ -492,7 +576,7 @@ void Dynamics14Head(int kind) {
 }
 
 void Dynamics14Variant(int kind) {
-  TexWrite("\\unitlength=1.3pt ");
+  TexWrite("\\unitlength=" + FmtReal(kUnitPt) + "pt ");
   // Every point the fitting reads starts at zero: a side without an element
   // leaves its extent's abscissa unset, kind 14 has no spring end.
   ClearPoints(11);

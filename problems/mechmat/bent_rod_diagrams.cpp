@@ -105,6 +105,9 @@ void DrawTorqueDiagrams(const BentRod& rod, double scale) {
     // A segment along y is offset upwards; along x or z sideways, so that the
     // strokes, the outline and the value of one diagram agree.
     const Dir d = rod.axis[s] == 2 ? Dir{0, h} : Dir{h, 0};
+    // The value names its diagram's outer edge, and keeps nearer it than
+    // the other diagrams and the arrows.
+    SetAnsLabelBar(PointX[s] + d.x, PointY[s] + d.y, PointX[s + 1] + d.x, PointY[s + 1] + d.y);
     if (rod.axis[s] == 1) {
       TexWriteLnAns("\\Blue{%");
       SetAnsLabelColour("\\Blue");
@@ -135,7 +138,10 @@ void BeginCardPicture(const BentRod& rod, double w) {
   BeginPictureAns(w, 110, -30, -10);
   TexWriteLnAns("\\usebox{\\prstrama}%");
   BeginAnsLabelPlacement();
+  // The arrows are named too: a value by an arrow's tip reads as its force's.
+  SetAnsLabelBar(PointX[3], PointY[3], PointX[3] + 20 * rod.gdx, PointY[3] + 20 * rod.gdy);
   HoldAnsLabel("{\\small $G$}", PointX[3] + rod.gox, PointY[3] + rod.goy);
+  SetAnsLabelBar(PointX[5], PointY[5], PointX[5] + 20 * rod.pdx, PointY[5] + 20 * rod.pdy);
   HoldAnsLabel("{\\small $P$}", PointX[5] + rod.pox, PointY[5] + rod.poy);
 }
 

@@ -235,8 +235,19 @@ void PutOverLoad(const std::string& content, double x, double y, double line) {
     }
   }
   const PlaceAnchor own{x, line, x, line};
+  const TextShape shape = ShapeOfPutText(content, finder.PtPerUnit());
+  // A place with room round it: a letter just clear of another load's
+  // arrowhead reads as that arrow's name.
+  const double room = 3 / finder.PtPerUnit();
+  auto roomy = [&](const PlaceCandidate& c) {
+    for (const auto& [dx, dy] : {std::pair{0.0, 0.0}, {room, 0.0}, {-room, 0.0}, {0.0, away * room}}) {
+      if (finder.CostParts(shape, c.x + dx, c.y + dy, &own).Touched()) return false;
+    }
+    return true;
+  };
+  const auto first = std::find_if(places.begin(), places.end(), roomy);
   const PlaceCandidate& c =
-      places[finder.Choose(ShapeOfPutText(content, finder.PtPerUnit()), places, &own)];
+      first != places.end() ? *first : places[finder.Choose(shape, places, &own)];
   PutAtLn("{" + content + "}", c.x, c.y);
 }
 

@@ -11,6 +11,7 @@
 #include "figures/primitives.h"
 #include "figures/springs.h"
 #include "figures/vectors.h"
+#include "problems/dynamics/figure_labels.h"
 #include "shell/numeric.h"
 #include "shell/state.h"
 #include "shell/texout/answers.h"
@@ -79,7 +80,11 @@ class Figure {
   void Block(double x, double y, double a, double b) const {
     DrawBlock(5, x + ox_, y + oy_, 0, a, b);
   }
-  void Number(double x, double y, int k) const { PutNumber(x + ox_, y + oy_, k); }
+  // A body's number, at (x, y) unless ink comes near it there, else at the
+  // nearest small nudge that clears it.
+  void Number(FigureLabels& labels, double x, double y, int k) const {
+    labels.Put("\\scriptsize " + std::to_string(k), x + ox_, y + oy_, 0, 0, NudgesAround(), 0, 0);
+  }
   // A coordinate: a downward arrow from (x, y) and its letter at (lx, ly).
   void Coordinate(Txt letter, double x, double y, double lx, double ly) const {
     DrawVector(0, -1, x + ox_, y + oy_, 7);
@@ -153,9 +158,11 @@ void DrawSystem(const SpringChoice& r, int p1, int p2) {
   const Place outer1 = p1 <= 2 ? Place{b1.x - 5, b1.y - 6.5} : Place{b1.x - 7, b1.y - 4};
   const Place outer5 = p2 <= 2 ? Place{b5.x + 1, b5.y - 6.5} : Place{b5.x + 3, b5.y - 4};
   const Place numberAt[7] = {{0, 0}, outer1, {24, 50}, {46, 28}, {68, 50}, outer5, {57, 9}};
+  // The load's number stands under the picture's lower edge already.
+  FigureLabels labels(false);
   for (int k = 1; k <= 3; ++k) {
     const Place at = numberAt[r.present[k]];
-    f.Number(at.x, at.y, k);
+    f.Number(labels, at.x, at.y, k);
   }
   EndPicture();
 }

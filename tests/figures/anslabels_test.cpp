@@ -42,6 +42,14 @@ TEST_F(AnsLabelsTest, NumbersKeepOffStrokesAndEachOther) {
          PutNumberAnsOpt(10, 10, 7);
        },
        "\\put(10,10){\\scriptsize 5}\\put(10,3.13){\\scriptsize 7}"},
+      // Put against the first, the second would stand half a point off it
+      // and read as one number with it ("62"): it keeps a space off.
+      {"two side by side: a space between",
+       [] {
+         PutNumberAnsOpt(10, 10, 6);
+         PutNumberAnsOpt(14.7, 10, 2);
+       },
+       "\\put(10,10){\\scriptsize 6}\\put(15.76,4.85){\\scriptsize 2}"},
       // The picture's top is at 20: a number put at 19 comes down below it.
       {"under the picture's top", [] { PutNumberAnsOpt(10, 19, 5); },
        "\\put(10,13.85){\\scriptsize 5}"},
@@ -154,6 +162,19 @@ TEST_F(AnsLabelsTest, AValueStandsClearAndNearestItsOwnEnd) {
          DrawLineAns(0, -20, 0, 20);
          DrawLineAns(-9, -20, -9, 20);
          for (int k = -9; k <= 9; ++k) DrawLineAns(-9, 2 * k, 0, 2 * k);
+         SetAnsLabelOrdinate(0, 0, -9, 0, -9, 10);
+         PutNumberAnsOpt(-12, 1, 5);
+       },
+       -9, 0, 100, 100, true},
+      // Hatched on both sides of the column out to the left side, which
+      // holds: only a leader across the hatching reaches a clear place, and
+      // it is taken rather than a place the strokes touch.
+      {"hatched all round: on a leader across the hatching",
+       [] {
+         DrawLineAns(0, -20, 0, 20);
+         for (int k = -4; k <= 4; ++k) {
+           if (k != 0) DrawLineAns(2 * k, -20, 2 * k, 20);
+         }
          SetAnsLabelOrdinate(0, 0, -9, 0, -9, 10);
          PutNumberAnsOpt(-12, 1, 5);
        },

@@ -15,9 +15,11 @@ std::optional<double> CostWithout(const std::string& text, std::size_t at, std::
   v.erase(at, length);
   const std::size_t begin = v.find("\\begin{picture}(");
   if (begin == std::string::npos) return std::nullopt;
-  FreePlaceFinder ink;
+  // A picture drawn in units other than the point (\unitlength=1.3pt)
+  // has its texts' shapes in its own units.
+  FreePlaceFinder ink(UnitLengthAt(v, begin));
   ReadPictureInk(v, begin, v.find("\\end{picture}", begin), ink);
-  return ink.Cost(ShapeOfPutText(content), x, y);
+  return ink.Cost(ShapeOfPutText(content, ink.PtPerUnit()), x, y);
 }
 
 }  // namespace

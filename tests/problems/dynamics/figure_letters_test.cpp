@@ -111,6 +111,16 @@ TEST_F(DynamicsFigureLettersTest, LettersClearOfTheDrawing) {
       {16, 5, {1, 2, 1, 1, 1, 1, 2}, "B"},
       {16, 5, {1, 2, 1, 1, 1, 1, 2}, "\\varphi", kBeside},
       {16, 2, {11, 1, 1, 1, 2, 1, 1}, "A"},
+      // 16, mechanism 11: psi and phi a hair out from their arrowheads.
+      {16, 3, {11, 2, 2, 1, 2, 2, 1}, "\\psi"},
+      {16, 3, {11, 2, 2, 1, 2, 2, 1}, "\\varphi"},
+      // 26: the z axis's numbers off the dashed lines from masses at x = 1
+      // and off a mass on the axis.
+      {26, 2, {3, 2, 2, 22, 4, 5, 3}, "1"},
+      {26, 2, {3, 2, 2, 22, 4, 5, 3}, "2"},
+      {26, 7, {2, 4, 1, 2, 2, 5, 4}, "2"},
+      // 29: B off its slider (mechanism 2).
+      {29, 5, {2, 1, 1, 1, 1, 1, 1}, "\\small \\Blue{$B$}", 0, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << "problem " << c.problem << " level " << c.level << " P1 "
@@ -121,6 +131,18 @@ TEST_F(DynamicsFigureLettersTest, LettersClearOfTheDrawing) {
         c.put ? PutCostOnItsPicture(main, c.name) : LetterCostOnItsPicture(main, c.name);
     ASSERT_TRUE(cost.has_value());
     EXPECT_LE(*cost, c.most);
+  }
+}
+
+// 27: the cylinder's axis names, drawn once in the head's saved boxes: xi
+// off its axis's end (and clear of x_1), eta off the y_1 axis and the rim.
+TEST_F(DynamicsFigureLettersTest, CylinderAxisNamesClearOfTheirAxes) {
+  const std::string head = DynamicsHead(27).main;
+  for (const char* name : {"\\small \\Blue{$\\xi$}", "\\small \\Blue{$\\eta$}"}) {
+    SCOPED_TRACE(name);
+    const std::optional<double> cost = PutCostOnItsPicture(head, name);
+    ASSERT_TRUE(cost.has_value());
+    EXPECT_EQ(*cost, 0);
   }
 }
 

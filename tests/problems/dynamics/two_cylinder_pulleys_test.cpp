@@ -1,18 +1,21 @@
 // The two-cylinder pulley system of problem 14 ("Динамика", levels above 1)
 // and problems 1 to 3 ("Колебания"): every parameter set of each kind against
 // a model built from the bodies' motion, and the worked facts.
+#include "problems/dynamics/two_cylinder_pulleys.h"
+
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <optional>
 #include <regex>
 #include <string>
 #include <vector>
 
-#include "problems/dynamics/two_cylinder_pulleys.h"
 #include "shell/catalogue.h"
 #include "shell/state.h"
 #include "shell/texout/channel.h"
 #include "tests/problems/dynamics/dynamics_test_support.h"
+#include "tests/problems/letter_ink.h"
 
 namespace {
 
@@ -338,6 +341,34 @@ TEST_F(TwoCylinderPulleysTest, FigureIgnoresEarlierPoints) {
     const Written dirty = RunVariant(kind, p);
     EXPECT_EQ(clean.main, dirty.main) << kind;
   }
+}
+
+// The letters stand clear of the rims and box edges beside them: a movable
+// cylinder too small for its letter between its rim and its axle has it
+// beside it, a roller's letter keeps off its rim, and a letter whose slanted
+// side would touch its block's edge stands in the block's middle.
+TEST_F(TwoCylinderPulleysTest, LettersClearOfRimsAndEdges) {
+  struct Case {
+    int kind;
+    VariantParams p;
+    const char* content;
+  };
+  const Case cases[] = {
+      {14, {3, 5, 2, 2, 3, 15, 2}, "\\small \\Blue{$A$}"},
+      {18, {1, 4, 1, 1, 1, 17, 13}, "\\small \\Blue{$C$}"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message()
+                 << "kind " << c.kind << " P1 " << c.p.p1 << ": " << c.content);
+    Dynamics14Head(c.kind);
+    const std::optional<double> cost = PutCostOnItsPicture(RunVariant(c.kind, c.p).main, c.content);
+    ASSERT_TRUE(cost.has_value());
+    EXPECT_EQ(*cost, 0);
+  }
+  Dynamics14Head(18);
+  const std::string main = RunVariant(18, {3, 2, 3, 4, 4, 3, 62}).main;
+  // The block from (89, 57) to (98, 65).
+  EXPECT_NE(main.find("\\put(90.18,58.12){\\small \\Blue{$C$}}"), std::string::npos);
 }
 
 }  // namespace

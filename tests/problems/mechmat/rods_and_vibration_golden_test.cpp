@@ -349,7 +349,7 @@ TEST_F(RodsAndVibrationGoldenTest, BentSpatialRod) {
 }\Brown{%
 \mt{19.69}{72.19}\pp{25.69}{72.19}\pp{0}{52.5}\pp{0}{52.5}}%
 \put(29.69,40.69){\small $G$}\put(11,42.04){\small $P$}\Blue{\put(42.49,1.5){\scriptsize 4}\mt{53.63}{19.69}\pp{46.73}{6.65}
-}\Blue{\put(61.38,33.4){\scriptsize 4}}\Blue{\put(6.41,35.55){\scriptsize 4}\mt{19.69}{31.69}\pp{10.65}{35.55}
+}\Blue{\put(61.38,33.4){\scriptsize 4}}\Blue{\put(1.95,38.13){\scriptsize 4}\mt{19.69}{31.69}\pp{6.2}{38.13}
 }\Blue{\put(71.27,38.56){\scriptsize 4}}\Blue{\put(13.69,6.82){\scriptsize 2}}\Blue{\put(40.72,10.67){\scriptsize 4}\mt{31.69}{19.69}\pp{40.72}{15.82}
 }\Blue{\put(26.75,72.19){\scriptsize 2}}\put(120,64.06){\large$M_{\mbox{\scriptsize изг}}$}\end{picture}\noindent\begin{picture}(100,110)(-30,-10)%
 \usebox{\prstrama}%

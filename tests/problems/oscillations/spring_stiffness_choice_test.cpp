@@ -6,11 +6,13 @@
 #include <algorithm>
 #include <cmath>
 #include <numeric>
+#include <optional>
 #include <regex>
 #include <string>
 #include <vector>
 
 #include "shell/state.h"
+#include "tests/problems/letter_ink.h"
 #include "tests/problems/oscillations/oscillations_test_support.h"
 #include "tests/problems/statics/figure_reader.h"
 
@@ -234,6 +236,16 @@ TEST_F(SpringChoiceTest, CoordinatesMarkedAtTheRopeRims) {
       EXPECT_EQ(order, "xs");
     }
   }
+}
+
+// A body's number keeps off its body: the load under the pulley has its
+// number below its corner, not on it.
+TEST_F(SpringChoiceTest, NumbersClearOfTheirBodies) {
+  OscHead(11, 2);
+  const std::string main = OscVariant(11, 2, {3, 4, 3, 2, 3, 64, 61}).main;
+  const std::optional<double> cost = PutCostOnItsPicture(main, "\\scriptsize 3");
+  ASSERT_TRUE(cost.has_value());
+  EXPECT_EQ(*cost, 0);
 }
 
 }  // namespace
