@@ -1371,7 +1371,7 @@ bool LetterInkNoted(int tab, int problem) {
   // The problem types whose figures still let ink touch a letter somewhere
   // in the catalogue: (tab, problem). Mended types leave the list.
   static const std::set<std::pair<int, int>> kNoted = {
-      {6, 7}, {7, 19},
+      {6, 7},
   };
   return kNoted.count({tab, problem}) > 0;
 }

@@ -17,6 +17,7 @@
 #include "shell/numeric.h"
 #include "shell/state.h"
 #include "shell/texout/answers.h"
+#include "shell/texout/channel.h"
 #include "shell/texout/fractions.h"
 #include "shell/texout/numfmt.h"
 #include "shell/texout/writers.h"
@@ -108,43 +109,68 @@ void DrawBoxWithMasses(const DrawnBox& b, const int (&at)[4]) {
   // The labels where they are drawn when free, else at the nearest free
   // place by their own vertex, axis end or mass, never nearer another
   // vertex: the body axes cross the box and its vertices crowd where a side
-  // is short.
-  FigureLabels labels;
+  // is short. Returns what the places of the numbers and the vertices'
+  // letters cost together, and the dearest of them.
   // A vertex's reach: the mass's disk there, which its texts keep off.
   const auto disk = [&](int k) { return k == at[1] || k == at[2] || k == at[3] ? 2.0 : 0.0; };
-  // The hidden vertex 4 names nothing where only dashes meet there; a mass
-  // there is a mark the other texts keep off.
-  for (int k = 0; k <= 7; ++k) {
-    if (k != 4 || disk(4) > 0) labels.Anchor(v(k)[0], v(k)[1], disk(k));
-  }
   // A capital letter is wider than a digit or a small one.
   constexpr double kCapital = 6.5;
-  const auto put = [&](const std::string& color, const std::string& text, Pt p, Pt o,
-                       double reach) {
-    labels.PutClear("\\scriptsize " + color + "{" + text + "}", p[0], p[1], o[0], o[1], reach,
-                    reach + 16);
-  };
-  // A vertex's letter where the box's edges, the x axis and a hidden edge
-  // crowd round it: any clear place by it, however tight, or on a leader,
-  // before one a stroke touches.
-  const auto vertex = [&](const std::string& text, int k, int d) {
-    const Pt o = BesideOffset(v(k), d, kCapital);
-    labels.PutUntouched("\\scriptsize \\Black{" + text + "}", v(k)[0], v(k)[1], o[0], o[1],
-                        disk(k), disk(k) + 16);
-  };
-  vertex("$A$", 6, 4);
-  vertex("$B$", 2, 4);
-  vertex("$C$", 7, 0);
-  put("\\Black", "$x$", xEnd, BesideOffset(xEnd, 2), 0);
-  put("\\Black", "$y$", yEnd, BesideOffset(yEnd, 0), 0);
-  put("\\Black", "$z$", zEnd, BesideOffset(zEnd, 0), 0);
-  // The masses' numbers: away from the box's middle first, off the disk.
   const Pt middle{v(3)[0] / 2, v(3)[1] / 2};
-  for (int i = 1; i <= 3; ++i) {
-    const Pt p = v(at[i]);
-    const int d = DirectionNear(std::atan2(p[1] - middle[1], p[0] - middle[0]));
-    put(LabelColor, std::string("$") + static_cast<char>('0' + i) + "$", p, BesideOffset(p, d), 2);
-  }
+  const auto placeTexts = [&](bool numbersFirst) {
+    FigureLabels labels;
+    // Every vertex is a mark the other texts keep off, the hidden one too:
+    // a letter where its dashes meet reads as its name. O, A, B and C are
+    // named.
+    for (int k = 0; k <= 7; ++k) {
+      labels.Anchor(v(k)[0], v(k)[1], disk(k), k == 0 || k == 6 || k == 2 || k == 7);
+    }
+    double cost = 0, dearest = 0;
+    const auto add = [&](double c) { cost += c, dearest = std::max(dearest, c); };
+    // The masses' numbers: away from the box's middle first, off the disk,
+    // by it as a vertex's letter is by its vertex.
+    const auto numbers = [&] {
+      for (int i = 1; i <= 3; ++i) {
+        const Pt p = v(at[i]);
+        const int d = DirectionNear(std::atan2(p[1] - middle[1], p[0] - middle[0]));
+        const Pt o = BesideOffset(p, d);
+        add(labels.PutUntouched(
+            "\\scriptsize " + LabelColor + "{$" + static_cast<char>('0' + i) + "$}", p[0], p[1],
+            o[0], o[1], 2, 16));
+      }
+    };
+    // A vertex's letter where the box's edges, the x axis and a hidden edge
+    // crowd round it: any clear place by it, however tight, or on a leader,
+    // before one a stroke touches.
+    const auto vertex = [&](const std::string& text, int k, int d) {
+      const Pt o = BesideOffset(v(k), d, kCapital);
+      add(labels.PutUntouched("\\scriptsize \\Black{" + text + "}", v(k)[0], v(k)[1], o[0],
+                              o[1], disk(k), disk(k) + 16, true));
+    };
+    if (numbersFirst) numbers();
+    vertex("$A$", 6, 4);
+    vertex("$B$", 2, 4);
+    vertex("$C$", 7, 0);
+    if (!numbersFirst) numbers();
+    const auto axis = [&](const std::string& text, Pt end, int d) {
+      const Pt o = BesideOffset(end, d);
+      labels.PutClear("\\scriptsize \\Black{" + text + "}", end[0], end[1], o[0], o[1], 0, 16);
+    };
+    axis("$x$", xEnd, 2);
+    axis("$y$", yEnd, 0);
+    axis("$z$", zEnd, 0);
+    return std::pair{cost, dearest};
+  };
+  // The numbers first, in the nooks by their disks, which are narrower than
+  // a capital; where that sends a text onto a leader or a stroke, the
+  // letters first when they fare better.
+  const std::size_t start = TexFile.Mark();
+  const auto [numbersFirst, dearest] = placeTexts(true);
+  if (dearest < FigureLabels::kLeaderCost) return;
+  const std::string written = TexFile.Text().substr(start);
+  TexFile.Rollback(start);
+  if (placeTexts(false).first < numbersFirst) return;
+  TexFile.Rollback(start);
+  TexWrite(written);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -19,18 +20,29 @@ namespace {
 constexpr double kLeaderPreference = 6;
 // What an angle's text costs out of the angle's opening, beyond its place.
 constexpr double kOutOfOpening = 10;
-// What a touched text costs beyond its place where clear places come first.
-constexpr double kTouchedLast = 60;
+// What a touched text costs beyond its place where clear places come first:
+// more than a clear one on a leader across a line, which still reads.
+constexpr double kTouchedLast = 130;
 // How far a leader's text, and the leader itself, keep from the other marks'
 // rims there.
 constexpr double kOffMarks = 5, kLeaderOff = 2;
+// How far a leader's text keeps from a mark another name stands by.
+constexpr double kOffNamedMarks = 9;
+// How far a leader runs on past the last line it crosses; how far behind
+// its mark, and how wide either way, the tick that finds a stroke in line
+// with it (within about 25 degrees).
+constexpr double kLeaderPast = 2, kBehind = 3, kTick = 1.4;
 // Where clear places come first: the step of the fine grid of places near
 // a mark, and how far out beyond the mark's reach a text without a leader
 // still reads as the mark's.
-constexpr double kGridStep = 0.25, kLoneGap = 8;
+constexpr double kGridStep = 0.25, kLoneGap = 8, kGridLeast = 2.5;
 // How much nearer its own mark's rim than any other a text without a leader
 // stands where clear places come first.
-constexpr double kRimMargin = 0.5;
+constexpr double kRimMargin = 2;
+// How near (pt) a point's name stands to a drawn mark for a reader to take
+// it for that mark's name, and how much nearer (units) its own disk than
+// another name's it stands.
+constexpr double kGlancePt = 12, kDiskMargin = 1;
 
 }  // namespace
 
@@ -41,9 +53,9 @@ FigureLabels::FigureLabels(bool withinPicture)
   ReadPictureInk(TexFile.Text(), begin_, TexFile.Text().size(), finder_);
 }
 
-void FigureLabels::Anchor(double x, double y, double reach) {
+void FigureLabels::Anchor(double x, double y, double reach, bool named) {
   finder_.Anchor({x, y, x, y});
-  marks_.push_back({x, y, reach});
+  marks_.push_back({x, y, reach, named});
 }
 
 void FigureLabels::Stroke(double x1, double y1, double x2, double y2) {
@@ -78,8 +90,8 @@ std::vector<PlaceCandidate> FigureLabels::Places(const TextShape& shape, double 
   return places;
 }
 
-void FigureLabels::PutBest(const std::string& content, const TextShape& shape, double mx,
-                           double my, std::vector<PlaceCandidate> places, bool judgeNear) {
+void FigureLabels::KeepInPicture(std::vector<PlaceCandidate>& places,
+                                 const TextShape& shape) const {
   // A moved text stays inside the picture: the heading and the data stand
   // past its edges.
   const PlaceBox b = shape.Bounds();
@@ -91,10 +103,21 @@ void FigureLabels::PutBest(const std::string& content, const TextShape& shape, d
       places[k].penalty += FreePlaceFinder::kOutside;
     }
   }
-  const PlaceAnchor own{mx, my, mx, my};
-  const PlaceCandidate& c = places[finder_.Choose(shape, places, judgeNear ? &own : nullptr)];
-  if (c.leader) DrawLine(c.lx1, c.ly1, c.lx2, c.ly2);
+}
+
+void FigureLabels::Write(const std::string& content, const PlaceCandidate& c) {
+  if (c.leader) {
+    DrawLine(c.lx1, c.ly1, c.lx2, c.ly2);
+    leaders_.push_back({c.lx1, c.ly1, c.lx2, c.ly2});
+  }
   PutAtLn("{" + content + "}", c.x, c.y);
+}
+
+void FigureLabels::PutBest(const std::string& content, const TextShape& shape, double mx,
+                           double my, std::vector<PlaceCandidate> places) {
+  KeepInPicture(places, shape);
+  const PlaceAnchor own{mx, my, mx, my};
+  Write(content, places[finder_.Choose(shape, places, &own)]);
 }
 
 void FigureLabels::Put(const std::string& content, double mx, double my, double ox, double oy,
@@ -141,18 +164,44 @@ void FigureLabels::AddFarPlaces(std::vector<PlaceCandidate>& places, const TextS
 }
 
 void FigureLabels::PutNear(const std::string& content, double mx, double my, double ox,
-                           double oy, double reach, double far, bool untouchedFirst) {
+                           double oy, double reach, double far) {
   const TextShape shape = ShapeOfPutText(content, finder_.PtPerUnit());
   std::vector<PlaceCandidate> places = Places(shape, mx, my, ox, oy, {}, reach, 2, false);
   AddFarPlaces(places, shape, mx, my, reach, far, 0);
-  if (untouchedFirst) KeepUntouched(places, shape, mx, my, reach);
-  PutBest(content, shape, mx, my, std::move(places), !untouchedFirst);
+  PutBest(content, shape, mx, my, std::move(places));
 }
 
-void FigureLabels::KeepUntouched(std::vector<PlaceCandidate>& places, const TextShape& shape,
-                                 double mx, double my, double reach) const {
+bool FigureLabels::NearOtherNamesDisk(const PlaceBox& text, double mx, double my) const {
+  // A reader takes a name for the name of the drawn mark it stands nearest
+  // (within a glance): another name's disk nearer than its own, or than a
+  // disk no name stands by, which it would then name as well.
+  const double glance = kGlancePt / finder_.PtPerUnit();
+  double others = glance, mine = glance + kDiskMargin, free = glance + kDiskMargin;
+  bool ownDisk = false;
+  for (const Mark& m : marks_) {
+    if (m.reach <= 0) continue;
+    const double d = PlaceAnchor{m.x, m.y, m.x, m.y}.Distance(text);
+    if (m.x == mx && m.y == my) {
+      mine = d, ownDisk = true;
+    } else if (m.named) {
+      others = std::min(others, d);
+    } else {
+      free = std::min(free, d);
+    }
+  }
+  // A name by no other name's disk, or by no disk of its own and no free
+  // one, reads as no other name's.
+  if (others >= glance || (!ownDisk && free > glance)) return false;
+  return others < std::min(mine, free) + kDiskMargin;
+}
+
+void FigureLabels::AddGrid(std::vector<PlaceCandidate>& places, const TextShape& shape,
+                           double mx, double my, double reach, double below) const {
   const PlaceBox b = shape.Bounds();
-  const double w = b.x1 - b.x0, h = b.y1 - b.y0, lone = reach + kLoneGap;
+  // A place costs 2.5 and what its gap strays from 2.5: only gaps short of
+  // `below` may cost less than it.
+  const double most = std::min(kLoneGap, below);
+  const double w = b.x1 - b.x0, h = b.y1 - b.y0, lone = reach + most;
   const PlaceAnchor own{mx, my, mx, my};
   // Between the directions and rings a clear place may be only a few tenths
   // wider than the text (a vertex inside a drawn box, its edges crowding
@@ -162,50 +211,122 @@ void FigureLabels::KeepUntouched(std::vector<PlaceCandidate>& places, const Text
   for (double x = mx - lone - w; x <= mx + lone; x += kGridStep) {
     for (double y = my - lone - h; y <= my + lone; y += kGridStep) {
       const double gap = own.Distance(PlaceBox{x, y, x + w, y + h}) - reach;
-      if (gap >= 0.5 && gap <= kLoneGap) {
+      if (gap >= 0.5 && gap <= most) {
         places.push_back({x - b.x0, y - b.y0, 2.5 + std::fabs(gap - 2.5)});
       }
     }
   }
-  // A touched place costs more than the farthest clear one with its leader,
-  // yet less than one that reads as another mark's: a text without a
-  // leader far from its mark or nearer another mark's rim than its own (a
-  // mass's disk is what the eye measures from), or a leader passing by
-  // another mark, ending with its text beside one, or running across a
-  // line in the unit between its end and its text.
-  for (PlaceCandidate& c : places) {
-    if (finder_.CostParts(shape, c.x, c.y).Touched()) c.penalty += kTouchedLast;
-    const PlaceBox text{c.x + b.x0, c.y + b.y0, c.x + b.x1, c.y + b.y1};
-    const double mine = own.Distance(text) - reach;
-    if (!c.leader && mine > kLoneGap) c.penalty += FreePlaceFinder::kAmbiguous;
-    if (c.leader) {
-      const double len = std::hypot(c.lx2 - c.lx1, c.ly2 - c.ly1);
-      if (len > 0 && finder_.CrossesStroke(c.lx2, c.ly2, c.lx2 + (c.lx2 - c.lx1) / len,
-                                           c.ly2 + (c.ly2 - c.ly1) / len)) {
-        c.penalty += FreePlaceFinder::kThroughMiddle;
-      }
-    }
+}
+
+double FigureLabels::Misreading(const PlaceCandidate& c, const TextShape& shape, double mx,
+                                double my, double reach, bool pointName) const {
+  // A text that reads as another mark's: without a leader far from its
+  // mark, across a line from it or nearer another mark's rim than its own
+  // (a mass's disk is what the eye measures from); by another text's
+  // leader; or a leader passing by another mark, ending with its text
+  // beside one, or crossing a line in its last units or in the unit
+  // between its end and its text.
+  const PlaceBox b = shape.Bounds();
+  const PlaceBox text{c.x + b.x0, c.y + b.y0, c.x + b.x1, c.y + b.y1};
+  const PlaceAnchor own{mx, my, mx, my};
+  const double mine = own.Distance(text) - reach;
+  constexpr double kMisread = FreePlaceFinder::kAmbiguous;
+  if (pointName && NearOtherNamesDisk(text, mx, my)) return kMisread;
+  for (const PlaceAnchor& l : leaders_) {
+    if (l.Distance(text) < kLeaderOff) return kMisread;
+  }
+  if (c.leader) {
+    const double len = std::hypot(c.lx2 - c.lx1, c.ly2 - c.ly1);
     const PlaceAnchor leader{c.lx1, c.ly1, c.lx2, c.ly2};
     for (const Mark& m : marks_) {
       if (m.x == mx && m.y == my) continue;
       const double other = PlaceAnchor{m.x, m.y, m.x, m.y}.Distance(text) - m.reach;
-      if (c.leader ? leader.Distance(m.x, m.y) < m.reach + kLeaderOff || other < kOffMarks
-                   : other < mine + kRimMargin) {
-        c.penalty += FreePlaceFinder::kAmbiguous;
-        break;
+      if (leader.Distance(m.x, m.y) < m.reach + kLeaderOff ||
+          other < (m.named ? kOffNamedMarks : kOffMarks)) {
+        return kMisread;
       }
     }
+    if (len == 0) return 0;
+    const double ux = (c.lx2 - c.lx1) / len, uy = (c.ly2 - c.ly1) / len;
+    // A leader in line with a stroke that runs into its mark reads as that
+    // stroke running on, or is lost on it: a short cross tick behind the
+    // mark, or by the leader's start, meets it.
+    for (const double at : {-kBehind, reach + 2.5}) {
+      const double tx = mx + at * ux, ty = my + at * uy;
+      if (finder_.CrossesStroke(tx - kTick * uy, ty + kTick * ux, tx + kTick * uy, ty - kTick * ux)) {
+        return kMisread;
+      }
+    }
+    // Its last units clear too: a leader that stops at a line it crossed
+    // reads as an edge running on.
+    const double back = std::min(kLeaderPast, len);
+    if (finder_.CrossesStroke(c.lx2 - back * ux, c.ly2 - back * uy, c.lx2 + ux, c.ly2 + uy)) {
+      return FreePlaceFinder::kThroughMiddle;
+    }
+    return 0;
   }
+  if (mine > kLoneGap) return kMisread;
+  for (const Mark& m : marks_) {
+    if (m.x == mx && m.y == my) continue;
+    if (PlaceAnchor{m.x, m.y, m.x, m.y}.Distance(text) - m.reach < mine + kRimMargin) {
+      return kMisread;
+    }
+  }
+  // A line between a text and its mark sets the text across it from what
+  // it names.
+  const double nx = std::clamp(mx, text.x0, text.x1), ny = std::clamp(my, text.y0, text.y1);
+  const double len = std::hypot(nx - mx, ny - my), from = reach + 0.5;
+  if (len > from &&
+      finder_.CrossesStroke(mx + (nx - mx) * from / len, my + (ny - my) * from / len, nx, ny)) {
+    return kMisread;
+  }
+  return 0;
+}
+
+double FigureLabels::PutUntouchedBest(const std::string& content, const TextShape& shape,
+                                    double mx, double my, std::vector<PlaceCandidate> places,
+                                    double reach, bool pointName) {
+  KeepInPicture(places, shape);
+  // A place whose preference alone, or with what misreads there, costs more
+  // than the best so far cannot win: its ink is not judged. The first of
+  // equal places wins.
+  double least = std::numeric_limits<double>::max();
+  PlaceCandidate best = places.front();
+  const auto judge = [&](PlaceCandidate c) {
+    if (c.penalty >= least) return;
+    c.penalty += Misreading(c, shape, mx, my, reach, pointName);
+    if (c.penalty >= least) return;
+    // A touched place costs more than the farthest clear one with its
+    // leader, even one across a line, yet less than one that misreads.
+    if (finder_.CostParts(shape, c.x, c.y).Touched()) c.penalty += kTouchedLast;
+    if (c.penalty >= least) return;
+    if (const double cost = finder_.Cost(shape, c); cost < least) least = cost, best = c;
+  };
+  for (const PlaceCandidate& c : places) judge(c);
+  // The fine grid after the others, as far out as a place of it may still
+  // cost less than the best so far (its places cost 2.5 and more).
+  if (least > kGridLeast) {
+    std::vector<PlaceCandidate> grid{places.front()};
+    AddGrid(grid, shape, mx, my, reach, least);
+    KeepInPicture(grid, shape);
+    for (std::size_t k = 1; k < grid.size(); ++k) judge(grid[k]);
+  }
+  finder_.Choose(shape, std::span<const PlaceCandidate>(&best, 1));
+  Write(content, best);
+  return least;
 }
 
 void FigureLabels::PutClear(const std::string& content, double mx, double my, double ox,
                             double oy, double reach, double far) {
-  PutNear(content, mx, my, ox, oy, reach, far, false);
+  PutNear(content, mx, my, ox, oy, reach, far);
 }
 
-void FigureLabels::PutUntouched(const std::string& content, double mx, double my, double ox,
-                                double oy, double reach, double far) {
-  PutNear(content, mx, my, ox, oy, reach, far, true);
+double FigureLabels::PutUntouched(const std::string& content, double mx, double my, double ox,
+                                  double oy, double reach, double far, bool pointName) {
+  const TextShape shape = ShapeOfPutText(content, finder_.PtPerUnit());
+  std::vector<PlaceCandidate> places = Places(shape, mx, my, ox, oy, {}, reach, 2, false);
+  AddFarPlaces(places, shape, mx, my, reach, far, 0);
+  return PutUntouchedBest(content, shape, mx, my, std::move(places), reach, pointName);
 }
 
 void FigureLabels::PutAngleClear(const std::string& content, double cx, double cy, double r,

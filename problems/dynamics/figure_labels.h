@@ -17,8 +17,9 @@ class FigureLabels {
   explicit FigureLabels(bool withinPicture = true);
   /// A mark the figure names (a vertex, a tick): a text keeps nearer its own
   /// mark than this one; `reach`, the mark's own size (a mass's disk):
-  /// PutUntouched measures from its rim.
-  void Anchor(double x, double y, double reach = 0);
+  /// PutUntouched measures from its rim. `named`: a point's name (a capital
+  /// letter) stands by it.
+  void Anchor(double x, double y, double reach = 0, bool named = false);
   /// A line the picture draws in dashes: a text keeps off its gaps too.
   void Stroke(double x1, double y1, double x2, double y2);
   /// Moved texts may stand up to `top`, past the top of the picture's box,
@@ -51,9 +52,17 @@ class FigureLabels {
   /// with a line through the letter; near the mark, places on a fine grid
   /// are tried too. A text stands nearer its own mark's rim than any other
   /// mark's, and a leader and its text keep off the other marks, so that
-  /// neither reads as another mark's.
-  void PutUntouched(const std::string& content, double mx, double my, double ox, double oy,
-                    double reach, double far);
+  /// neither reads as another mark's; a text without a leader has no line
+  /// between it and its mark, and no text stands by an earlier leader; a
+  /// leader is in line with no stroke at its mark and runs on past the last
+  /// line it crosses. A point's name (pointName) stands nearer its own drawn
+  /// mark (a disk) than another name's, where it stands by any.
+  /// Returns what the place costs: a few units by the mark, more on a
+  /// leader (kLeaderCost and up), far more where a stroke touches.
+  double PutUntouched(const std::string& content, double mx, double my, double ox, double oy,
+                      double reach, double far, bool pointName = false);
+  /// What a place on a leader costs at least.
+  static constexpr double kLeaderCost = 13;
   /// The text of the angle whose arc of radius r about (cx, cy) runs from
   /// a1 to a2 (radians): where DrawArcWithText writes it (3 out from the
   /// arc's middle) when no ink touches it, else the nearest clear place
@@ -79,20 +88,32 @@ class FigureLabels {
   void AddFarPlaces(std::vector<PlaceCandidate>& places, const TextShape& shape, double mx,
                     double my, double reach, double far, double penalty) const;
   void PutNear(const std::string& content, double mx, double my, double ox, double oy,
-               double reach, double far, bool untouchedFirst);
+               double reach, double far);
+  // The fine grid's places near the mark that cost less than `below`.
+  void AddGrid(std::vector<PlaceCandidate>& places, const TextShape& shape, double mx,
+               double my, double reach, double below) const;
+  // What a place costs beyond its ink where it reads as another mark's.
+  double Misreading(const PlaceCandidate& c, const TextShape& shape, double mx, double my,
+                    double reach, bool pointName) const;
+  bool NearOtherNamesDisk(const PlaceBox& text, double mx, double my) const;
+  double PutUntouchedBest(const std::string& content, const TextShape& shape, double mx,
+                        double my, std::vector<PlaceCandidate> places, double reach,
+                        bool pointName);
+  void KeepInPicture(std::vector<PlaceCandidate>& places, const TextShape& shape) const;
+  // Writes the text at its chosen place, and its leader.
+  void Write(const std::string& content, const PlaceCandidate& c);
   void AngleClear(const std::string& content, double cx, double cy, double r, double a1, double a2,
                   double ox, double oy, bool nudge);
-  void KeepUntouched(std::vector<PlaceCandidate>& places, const TextShape& shape, double mx,
-                     double my, double reach) const;
-  // judgeNear false: the places' penalties already weigh the other marks.
   void PutBest(const std::string& content, const TextShape& shape, double mx, double my,
-               std::vector<PlaceCandidate> places, bool judgeNear = true);
+               std::vector<PlaceCandidate> places);
   bool within_;
   double top_ = -1e9;
   struct Mark {
     double x, y, reach;
+    bool named;
   };
   std::vector<Mark> marks_;
+  std::vector<PlaceAnchor> leaders_;  // the leaders drawn so far
   std::size_t begin_;
   FreePlaceFinder finder_;
 };

@@ -58,6 +58,11 @@ TEST_F(DynamicsFigureLettersTest, LettersClearOfTheDrawing) {
       {19, 5, {4, 6, 5, 4, 2, 26, 32}, "A", kUntouched},
       {19, 5, {3, 7, 3, 4, 6, 36, 1}, "A", kUntouched},
       {19, 5, {5, 6, 2, 5, 6, 22, 9}, "A", kUntouched},
+      // 19: a mass at that vertex too, so that its number and A both need
+      // a place there: the number in the nook beside the disk, A on a
+      // leader out of the box.
+      {19, 5, {7, 2, 6, 2, 4, 40, 25}, "A", kUntouched},
+      {19, 5, {5, 5, 3, 2, 2, 34, 17}, "2", kUntouched},
       // 25: y off the support at the axis's end, the ticks' numbers off
       // the supports' rings and hatching (a dashed line may touch an edge).
       {25, 7, {1, 1, 1, 1, 1, 2, 5}, "y", kEdges},
