@@ -1371,7 +1371,7 @@ bool LetterInkNoted(int tab, int problem) {
   // The problem types whose figures still let ink touch a letter somewhere
   // in the catalogue: (tab, problem). Mended types leave the list.
   static const std::set<std::pair<int, int>> kNoted = {
-      {2, 4}, {2, 21}, {2, 26}, {5, 6}, {6, 7}, {6, 12}, {7, 19},
+      {2, 4}, {2, 21}, {2, 26}, {5, 6}, {6, 12}, {7, 19},
   };
   return kNoted.count({tab, problem}) > 0;
 }
@@ -1382,7 +1382,7 @@ bool NameAtMarkNoted(int tab, int problem) {
   // disk mechanism ("Кинематика" 26, "Динамика" 24) has C's ring 3.5 units
   // under B's on the rim.
   static const std::set<std::pair<int, int>> kNoted = {
-      {5, 9}, {6, 26}, {7, 15}, {7, 24}, {7, 31},
+      {5, 9}, {6, 26}, {7, 24}, {7, 31},
   };
   return LetterInkNoted(tab, problem) || kNoted.count({tab, problem}) > 0;
 }
