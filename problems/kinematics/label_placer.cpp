@@ -87,8 +87,9 @@ std::vector<PlaceCandidate> AnglePlaces(const FreePlaceFinder& finder, const Pla
       const double d = r + 3 + kStep * step;
       const double fromX = x + (r + 0.5) * std::cos(f), fromY = y + (r + 0.5) * std::sin(f);
       const double toX = x + d * std::cos(f), toY = y + d * std::sin(f);
-      if (finder.CrossesStroke(fromX, fromY, toX, toY, pastSupports)) break;
-      const double past = pastSupports && finder.CrossesStroke(fromX, fromY, toX, toY) ? 10 : 0;
+      const bool crossed = finder.CrossesStroke(fromX, fromY, toX, toY);
+      if (crossed && (!pastSupports || finder.CrossesStroke(fromX, fromY, toX, toY, true))) break;
+      const double past = crossed ? 10 : 0;
       places.push_back({toX - cx, toY - cy, 0.5 + 0.2 * step + (t == 0.5 ? 0 : 0.3) + past});
     }
   }
