@@ -342,9 +342,14 @@ void DrawFourLinkFigure(const FourLinkSetup& s, const FourLinkLoads& loads, doub
       gMarks.Label("$C$", C, 9 + e, -2, s.kind == 12 ? 0 : 4);
     }
   };
+  auto queueO = [&] {
+    SetDirectionCode(s.p[1]);
+    gMarks.Label("$O$", O, LabelOffsetX, LabelOffsetY);
+  };
   if (s.kind != 12) {
     gMarks.AnglesPastSupports();
     queueC();
+    queueO();
   }
   gMarks.Angle(Degrees(s.alpha), PointX[A], PointY[A], 0, s.a1, 12, 6, -4 * (3 - 2 * k1) - 3);
   gMarks.Angle(Degrees(s.beta), PointX[b], PointY[b], 0, s.a2, 12, 6, -4 * (3 - 2 * k2) - 3);
@@ -382,8 +387,10 @@ void DrawFourLinkFigure(const FourLinkSetup& s, const FourLinkLoads& loads, doub
   SetDirectionCode(s.p[1]);
   // O and D beside their supports, moved where a bar passes: BC may run
   // right past O.
-  if (s.kind == 12) queueC();
-  gMarks.Label("$O$", O, LabelOffsetX, LabelOffsetY);
+  if (s.kind == 12) {
+    queueC();
+    queueO();
+  }
   gMarks.Label("$A$", A, -8, -8);
   DrawJoint(b);
   // B's letter is written last, clear of the other texts: under B it met a

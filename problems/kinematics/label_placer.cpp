@@ -80,7 +80,10 @@ std::vector<PlaceCandidate> AnglePlaces(const FreePlaceFinder& finder, const Pla
                         3 + 0.5 * step + (t == 0.5 ? 0 : 0.3)});
     }
   }
-  for (double t : {0.5, 1.0 / 3, 2.0 / 3}) {
+  // Where a support hangs in the opening, rays near its sides too: a value
+  // may fit between the support and a bar.
+  for (double t : {0.5, 1.0 / 3, 2.0 / 3, 1.0 / 6, 5.0 / 6}) {
+    if ((t < 0.3 || t > 0.7) && !pastSupports) break;
     const double f = a1 + t * (a2 - a1);
     for (int step = 0; step < 12; ++step) {
       // Past a bar that crosses the opening the text reads as another angle's.
@@ -90,7 +93,8 @@ std::vector<PlaceCandidate> AnglePlaces(const FreePlaceFinder& finder, const Pla
       const bool crossed = finder.CrossesStroke(fromX, fromY, toX, toY);
       if (crossed && (!pastSupports || finder.CrossesStroke(fromX, fromY, toX, toY, true))) break;
       const double past = crossed ? 10 : 0;
-      places.push_back({toX - cx, toY - cy, 0.5 + 0.2 * step + (t == 0.5 ? 0 : 0.3) + past});
+      places.push_back({toX - cx, toY - cy,
+                        0.5 + 0.2 * step + (t == 0.5 ? 0 : t > 0.3 && t < 0.7 ? 0.3 : 0.6) + past});
     }
   }
   for (double t : {0.5, 0.25, 0.75}) {
@@ -109,12 +113,13 @@ std::vector<PlaceCandidate> AnglePlaces(const FreePlaceFinder& finder, const Pla
         c.lx1 = px, c.ly1 = py;
         c.lx2 = px + (nx - px) * (len - 1) / len, c.ly2 = py + (ny - py) * (len - 1) / len;
         // From off the arc's middle a leader only goes into the opening,
-        // across no bar.
+        // across no bar; from the middle, across a bar only as the last
+        // resort: the value then reads as the next angle's.
         const PlaceBox middle{(bx0 + bx1) / 2, (by0 + by1) / 2, (bx0 + bx1) / 2, (by0 + by1) / 2};
-        if (t != 0.5 && (!InOpening(middle, 0, 0, x, y, a1, a2) ||
-                         finder.CrossesStroke(c.lx1, c.ly1, c.lx2, c.ly2, true))) {
-          continue;
-        }
+        const bool acrossBar = pastSupports && finder.CrossesStroke(c.lx1, c.ly1, middle.x0,
+                                                                   middle.y0, true);
+        if (t != 0.5 && (acrossBar || !InOpening(middle, 0, 0, x, y, a1, a2))) continue;
+        if (acrossBar) c.penalty += FreePlaceFinder::kOverText / 2;
         places.push_back(c);
       }
     }
@@ -232,8 +237,19 @@ void LabelPlacer::Flush() {
     // leader across a bar to a clear place reads better than a value on a
     // support's stroke.
     if (angle && clearAngles_) {
+      // Past a support's outline a value keeps a hair's gap from it too: a
+      // hatching's teeth just short of the digits read as touching them.
+      TextShape kept = shape;
+      if (pastSupports_) {
+        const double gap = 0.5 / unit;
+        for (PlaceBox& g : kept.glyphs) g = {g.x0 - gap, g.y0 - gap, g.x1 + gap, g.y1 + gap};
+      }
       for (PlaceCandidate& c : places) {
-        if (finder.CostParts(shape, c.x, c.y).Touched()) c.penalty += FreePlaceFinder::kOverText;
+        if (finder.CostParts(kept, c.x, c.y).Touched()) {
+          // A hair's gap short is better than across a bar, or on ink.
+          const bool touched = !pastSupports_ || finder.CostParts(shape, c.x, c.y).Touched();
+          c.penalty += touched ? FreePlaceFinder::kOverText : FreePlaceFinder::kOutside / 2;
+        }
         // A leader grazing a joint reads as pointing at that point.
         for (const Pending& q : pending_) {
           if (c.leader && q.kind == Kind::kPoint &&
