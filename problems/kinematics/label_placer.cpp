@@ -85,12 +85,13 @@ std::vector<PlaceCandidate> AnglePlaces(const FreePlaceFinder& finder, const Pla
   for (double t : {0.5, 1.0 / 3, 2.0 / 3, 1.0 / 6, 5.0 / 6}) {
     if ((t < 0.3 || t > 0.7) && !pastSupports) break;
     const double f = a1 + t * (a2 - a1);
+    const double fromX = x + (r + 0.5) * std::cos(f), fromY = y + (r + 0.5) * std::sin(f);
+    bool crossed = false;  // a ray that crossed a stroke goes on crossing it
     for (int step = 0; step < 12; ++step) {
       // Past a bar that crosses the opening the text reads as another angle's.
       const double d = r + 3 + kStep * step;
-      const double fromX = x + (r + 0.5) * std::cos(f), fromY = y + (r + 0.5) * std::sin(f);
       const double toX = x + d * std::cos(f), toY = y + d * std::sin(f);
-      const bool crossed = finder.CrossesStroke(fromX, fromY, toX, toY);
+      crossed = crossed || finder.CrossesStroke(fromX, fromY, toX, toY);
       if (crossed && (!pastSupports || finder.CrossesStroke(fromX, fromY, toX, toY, true))) break;
       const double past = crossed ? 10 : 0;
       places.push_back({toX - cx, toY - cy,
@@ -116,9 +117,10 @@ std::vector<PlaceCandidate> AnglePlaces(const FreePlaceFinder& finder, const Pla
         // across no bar; from the middle, across a bar only as the last
         // resort: the value then reads as the next angle's.
         const PlaceBox middle{(bx0 + bx1) / 2, (by0 + by1) / 2, (bx0 + bx1) / 2, (by0 + by1) / 2};
+        if (t != 0.5 && !InOpening(middle, 0, 0, x, y, a1, a2)) continue;
         const bool acrossBar = pastSupports && finder.CrossesStroke(c.lx1, c.ly1, middle.x0,
                                                                    middle.y0, true);
-        if (t != 0.5 && (acrossBar || !InOpening(middle, 0, 0, x, y, a1, a2))) continue;
+        if (t != 0.5 && acrossBar) continue;
         if (acrossBar) c.penalty += FreePlaceFinder::kOverText / 2;
         places.push_back(c);
       }
