@@ -243,7 +243,7 @@ void LabelPlacer::Flush() {
       // hatching's teeth just short of the digits read as touching them.
       TextShape kept = shape;
       if (pastSupports_) {
-        const double gap = 0.5 / unit;
+        const double gap = 0.9 / unit;
         for (PlaceBox& g : kept.glyphs) g = {g.x0 - gap, g.y0 - gap, g.x1 + gap, g.y1 + gap};
       }
       for (PlaceCandidate& c : places) {

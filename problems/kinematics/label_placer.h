@@ -61,9 +61,10 @@ class LabelPlacer {
   /// side it reads as the next angle's.
   void AnglesInOpening() { inOpening_ = true; }
   /// With AnglesInOpening: a value may stand farther out in its opening past
-  /// a support's thin outline (not past a bar), and go on a leader into the
-  /// opening from a quarter of the way along its arc, for an arc whose
-  /// middle a support covers.
+  /// a support's thin outline (not past a bar), nearer the opening's sides,
+  /// and on a leader into the opening from a quarter of the way along its
+  /// arc, for an arc whose middle a support covers; it keeps a hair's gap
+  /// from ink where it can, and a leader crosses a bar only as a last resort.
   void AnglesPastSupports() { pastSupports_ = true; }
   /// Writes the queued letters in their order, each where it is free.
   void Flush();
