@@ -183,6 +183,7 @@ void FreePlaceFinder::Stroke(double x1, double y1, double x2, double y2) {
 void FreePlaceFinder::Path(std::span<const double> xy, double widthPt) {
   Item item;
   if (widthPt >= kThickPt) item.halfWidth = widthPt / 2 / unit_;
+  item.widthPt = widthPt;
   for (std::size_t i = 2; i + 1 < xy.size(); i += 2) {
     item.segments.push_back({xy[i - 2], xy[i - 1], xy[i], xy[i + 1]});
   }
@@ -267,10 +268,11 @@ void FreePlaceFinder::ShiftText(std::size_t index, double dx, double dy) {
   for (PlaceBox& g : t.glyphs) shift(g);
 }
 
-bool FreePlaceFinder::CrossesStroke(double x1, double y1, double x2, double y2) const {
+bool FreePlaceFinder::CrossesStroke(double x1, double y1, double x2, double y2,
+                                    bool barsOnly) const {
   const PlaceBox b{std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)};
   return std::any_of(strokes_.begin(), strokes_.end(), [&](const Item& s) {
-    return Overlap(Grown(s.bounds, 1e-9), Grown(b, 1e-9)) &&
+    return (!barsOnly || s.widthPt >= kBarPt) && Overlap(Grown(s.bounds, 1e-9), Grown(b, 1e-9)) &&
            std::any_of(s.segments.begin(), s.segments.end(), [&](const Segment& t) {
              return SegmentsCross(x1, y1, x2, y2, t.x1, t.y1, t.x2, t.y2);
            });

@@ -133,8 +133,10 @@ class FreePlaceFinder {
 
   /// How many texts are ink so far; Text adds the next index.
   std::size_t TextCount() const { return texts_.size(); }
-  /// Whether the segment from (x1, y1) to (x2, y2) crosses a stroke.
-  bool CrossesStroke(double x1, double y1, double x2, double y2) const;
+  /// Whether the segment from (x1, y1) to (x2, y2) crosses a stroke (with
+  /// `barsOnly`, a path drawn kBarPt or wider: a bar, not a support's
+  /// outline or hatching).
+  bool CrossesStroke(double x1, double y1, double x2, double y2, bool barsOnly = false) const;
   /// Moves text `index` by (dx, dy).
   void ShiftText(std::size_t index, double dx, double dy);
 
@@ -143,6 +145,8 @@ class FreePlaceFinder {
                           kThroughMiddle = 60, kThroughGlyph = 15, kCloseBy = 3;
   /// Strokes at least this wide (pt) count as filled ink.
   static constexpr double kThickPt = 1.1;
+  /// Paths at least this wide (pt) are a mechanism's bars.
+  static constexpr double kBarPt = 0.9;
 
  private:
   struct Segment {
@@ -152,6 +156,7 @@ class FreePlaceFinder {
     PlaceBox bounds;
     std::vector<Segment> segments;   // strokes
     double halfWidth = 0;            // a thick stroke's half width, units
+    double widthPt = 0;              // a path's width
     std::vector<double> polygon;     // a filled convex polygon
     std::vector<PlaceBox> glyphs;    // a text
   };

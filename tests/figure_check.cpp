@@ -1371,7 +1371,6 @@ bool LetterInkNoted(int tab, int problem) {
   // The problem types whose figures still let ink touch a letter somewhere
   // in the catalogue: (tab, problem). Mended types leave the list.
   static const std::set<std::pair<int, int>> kNoted = {
-      {6, 7},
   };
   return kNoted.count({tab, problem}) > 0;
 }
@@ -1380,7 +1379,6 @@ bool NameAtMarkNoted(int tab, int problem) {
   // Types whose figures still set a point's name by another point's mark
   // now and then: (tab, problem). Mended types leave the list.
   static const std::set<std::pair<int, int>> kNoted = {
-      {7, 15},
   };
   return LetterInkNoted(tab, problem) || kNoted.count({tab, problem}) > 0;
 }

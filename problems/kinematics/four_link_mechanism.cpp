@@ -176,8 +176,6 @@ bool NearFourLinkLetters(const FourLinkSetup& s, double x, double y) {
 LabelPlacer gMarks;
 constexpr double kHeadingGap = 4;
 
-void Letter(const std::string& text, double x, double y) { PutLabel(text, x, y); }
-
 void Bar(int a, int b) { DrawBarBetweenHinges(a, b); }
 
 // Kind 9: the force of k (1: F at A, 2: P at point 2) as a red arrow.
@@ -308,7 +306,7 @@ double BeginFourLinkPicture(const FourLinkSetup& s, const FourLinkLoads& loads, 
   // B's angle opens rightwards: its value, in the opening past the arc,
   // stands up to 28 right of B; O's letter may have to go right of O, off
   // a slider's guide standing on its drawn place.
-  if (s.kind == 12) right = std::max({right, PointX[EndB(s)] + 28, PointX[O] + 14});
+  right = std::max({right, PointX[EndB(s)] + 28, PointX[O] + 14});
   TexWriteLn("\\par");
   BeginPicture(right - left, top + 15, left, -15);
   return top;
@@ -323,13 +321,35 @@ void DrawFourLinkFigure(const FourLinkSetup& s, const FourLinkLoads& loads, doub
   const int k1 = s.s1 == 1 ? 1 : 2, k2 = s.s2 == 1 ? 1 : 2;
   // The angles' values first, the letters round them: at their drawn
   // places, or farther out in their openings, or beside their arcs with a
-  // leader, where a force, a support or a bar stands there. Kind 12's drawn
-  // places stand across the dashed line from the arcs, where a value reads
-  // as the next angle's: its values go into their openings.
+  // leader, where a force, a support or a bar stands there. A drawn place
+  // may stand across the dashed line or a bar from its arc, where a value
+  // reads as the next angle's: the values go into their openings.
   // A value that finds no clear place there goes beside its arc on a leader.
-  if (s.kind == 12) {
-    gMarks.AnglesInOpening();
-    gMarks.KeepAnglesClear();
+  gMarks.AnglesInOpening();
+  gMarks.KeepAnglesClear();
+  // C is queued before O: where BC runs up past O, O's letter keeps nearer
+  // its support than to C. Kind 12's C stays at its drawn place beside the
+  // slider, queued after the angles; the other kinds' C is queued before
+  // them (by a short BC, B's value took C's place) and moves off a support
+  // or a hinge standing there. A short OA sets O's support in A's opening:
+  // A's value goes past the support's outline.
+  auto queueC = [&] {
+    const int g = s.guide;
+    const int e = s.kind == 9 ? -5 : 0;
+    if (s.scheme == 3) {
+      gMarks.Label("$C$", C, 9 * (g - 1) + e, -7 * (g - 1) + 5);
+    } else {
+      gMarks.Label("$C$", C, 9 + e, -2, s.kind == 12 ? 0 : 4);
+    }
+  };
+  auto queueO = [&] {
+    SetDirectionCode(s.p[1]);
+    gMarks.Label("$O$", O, LabelOffsetX, LabelOffsetY);
+  };
+  if (s.kind != 12) {
+    gMarks.AnglesPastSupports();
+    queueC();
+    queueO();
   }
   gMarks.Angle(Degrees(s.alpha), PointX[A], PointY[A], 0, s.a1, 12, 6, -4 * (3 - 2 * k1) - 3);
   gMarks.Angle(Degrees(s.beta), PointX[b], PointY[b], 0, s.a2, 12, 6, -4 * (3 - 2 * k2) - 3);
@@ -367,10 +387,10 @@ void DrawFourLinkFigure(const FourLinkSetup& s, const FourLinkLoads& loads, doub
   SetDirectionCode(s.p[1]);
   // O and D beside their supports, moved where a bar passes: BC may run
   // right past O.
-  // Kind 12's C stays beside its slider, queued first: where BC runs up past
-  // O, O's letter keeps nearer its support than to C.
-  if (s.kind == 12) gMarks.Label("$C$", C, 9, -2, 0);
-  gMarks.Label("$O$", O, LabelOffsetX, LabelOffsetY);
+  if (s.kind == 12) {
+    queueC();
+    queueO();
+  }
   gMarks.Label("$A$", A, -8, -8);
   DrawJoint(b);
   // B's letter is written last, clear of the other texts: under B it met a
@@ -386,17 +406,10 @@ void DrawFourLinkFigure(const FourLinkSetup& s, const FourLinkLoads& loads, doub
 
   const int g = s.guide;
   if (s.kind == 1 && s.scheme == 3) DrawRedThickVector(2 - g, g - 1, PointX[C], PointY[C], 17);
-  int e = 0;
   if (s.kind == 9) {
     PutFixedHingeAtPoint(C);
-    e = -5;
   } else {
     PutSlidingBlockAtPoint(C, static_cast<byte>(g));
-  }
-  if (s.scheme == 3) {
-    Letter("$C$", PointX[C] + 9 * (g - 1) + e, PointY[C] - 7 * (g - 1) + 5);
-  } else if (s.kind != 12) {  // kind 12's C is queued before O's letter
-    Letter("$C$", PointX[C] + 9 + e, PointY[C] - 2);
   }
 
   DrawDashedLine(4, PointX[A] + 1, PointY[A], PointX[A] + 16, PointY[A]);

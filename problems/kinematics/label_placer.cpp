@@ -57,10 +57,14 @@ bool InOpening(const PlaceBox& b, double tx, double ty, double x, double y, doub
 // middle and a third in from either side, the text's centre stepping away
 // from the arc; where asked, inside the arc; last, around the arc's middle,
 // tied to it by a leader, for an opening a bar closes too near the arc to
-// hold the text.
+// hold the text. Where asked (`pastSupports`), a ray goes on past a
+// support's thin outline at a cost, stopping at a bar only, and leaders
+// into the opening start from a quarter of the way in from either end of
+// the arc too, for an arc whose middle a support covers.
 std::vector<PlaceCandidate> AnglePlaces(const FreePlaceFinder& finder, const PlaceBox& b,
                                         double x, double y, double ox, double oy, double a1,
-                                        double a2, double r, bool inside, bool drawn) {
+                                        double a2, double r, bool inside, bool drawn,
+                                        bool pastSupports) {
   std::vector<PlaceCandidate> places;
   if (drawn) places.push_back({x + ox, y + oy, 0});
   const double cx = (b.x0 + b.x1) / 2, cy = (b.y0 + b.y1) / 2;
@@ -76,32 +80,50 @@ std::vector<PlaceCandidate> AnglePlaces(const FreePlaceFinder& finder, const Pla
                         3 + 0.5 * step + (t == 0.5 ? 0 : 0.3)});
     }
   }
-  for (double t : {0.5, 1.0 / 3, 2.0 / 3}) {
+  // Where a support hangs in the opening, rays near its sides too: a value
+  // may fit between the support and a bar.
+  for (double t : {0.5, 1.0 / 3, 2.0 / 3, 1.0 / 6, 5.0 / 6}) {
+    if ((t < 0.3 || t > 0.7) && !pastSupports) break;
     const double f = a1 + t * (a2 - a1);
+    const double fromX = x + (r + 0.5) * std::cos(f), fromY = y + (r + 0.5) * std::sin(f);
+    bool crossed = false;  // a ray that crossed a stroke goes on crossing it
     for (int step = 0; step < 12; ++step) {
       // Past a bar that crosses the opening the text reads as another angle's.
       const double d = r + 3 + kStep * step;
-      if (finder.CrossesStroke(x + (r + 0.5) * std::cos(f), y + (r + 0.5) * std::sin(f),
-                               x + d * std::cos(f), y + d * std::sin(f))) {
-        break;
-      }
-      places.push_back({x + d * std::cos(f) - cx, y + d * std::sin(f) - cy,
-                        0.5 + 0.2 * step + (t == 0.5 ? 0 : 0.3)});
+      const double toX = x + d * std::cos(f), toY = y + d * std::sin(f);
+      crossed = crossed || finder.CrossesStroke(fromX, fromY, toX, toY);
+      if (crossed && (!pastSupports || finder.CrossesStroke(fromX, fromY, toX, toY, true))) break;
+      const double past = crossed ? 10 : 0;
+      places.push_back({toX - cx, toY - cy,
+                        0.5 + 0.2 * step + (t == 0.5 ? 0 : t > 0.3 && t < 0.7 ? 0.3 : 0.6) + past});
     }
   }
-  const double m = (a1 + a2) / 2;
-  const double px = x + (r + 0.3) * std::cos(m), py = y + (r + 0.3) * std::sin(m);
-  for (int ring = 0; ring < 4; ++ring) {
-    for (int k = 0; k < 8; ++k) {
-      PlaceCandidate c = Beside(b, px, py, kDirection[k], 3 + 3 * ring, 6 + 2 * ring + 0.05 * k);
-      // The leader stops a unit short of the text's box.
-      const double bx0 = c.x + b.x0, by0 = c.y + b.y0, bx1 = c.x + b.x1, by1 = c.y + b.y1;
-      const double nx = std::clamp(px, bx0, bx1), ny = std::clamp(py, by0, by1);
-      const double len = std::hypot(nx - px, ny - py);
-      c.leader = true;
-      c.lx1 = px, c.ly1 = py;
-      c.lx2 = px + (nx - px) * (len - 1) / len, c.ly2 = py + (ny - py) * (len - 1) / len;
-      places.push_back(c);
+  for (double t : {0.5, 0.25, 0.75}) {
+    if (t != 0.5 && !pastSupports) break;
+    const double m = a1 + t * (a2 - a1);
+    const double px = x + (r + 0.3) * std::cos(m), py = y + (r + 0.3) * std::sin(m);
+    for (int ring = 0; ring < 4; ++ring) {
+      for (int k = 0; k < 8; ++k) {
+        PlaceCandidate c = Beside(b, px, py, kDirection[k], 3 + 3 * ring,
+                                  6 + 2 * ring + 0.05 * k + (t == 0.5 ? 0 : 0.5));
+        // The leader stops a unit short of the text's box.
+        const double bx0 = c.x + b.x0, by0 = c.y + b.y0, bx1 = c.x + b.x1, by1 = c.y + b.y1;
+        const double nx = std::clamp(px, bx0, bx1), ny = std::clamp(py, by0, by1);
+        const double len = std::hypot(nx - px, ny - py);
+        c.leader = true;
+        c.lx1 = px, c.ly1 = py;
+        c.lx2 = px + (nx - px) * (len - 1) / len, c.ly2 = py + (ny - py) * (len - 1) / len;
+        // From off the arc's middle a leader only goes into the opening,
+        // across no bar; from the middle, across a bar only as the last
+        // resort: the value then reads as the next angle's.
+        const PlaceBox middle{(bx0 + bx1) / 2, (by0 + by1) / 2, (bx0 + bx1) / 2, (by0 + by1) / 2};
+        if (t != 0.5 && !InOpening(middle, 0, 0, x, y, a1, a2)) continue;
+        const bool acrossBar = pastSupports && finder.CrossesStroke(c.lx1, c.ly1, middle.x0,
+                                                                   middle.y0, true);
+        if (t != 0.5 && acrossBar) continue;
+        if (acrossBar) c.penalty += FreePlaceFinder::kOverText / 2;
+        places.push_back(c);
+      }
     }
   }
   return places;
@@ -187,7 +209,7 @@ void LabelPlacer::Flush() {
                        InOpening(box, p.x + p.ox, p.y + p.oy, p.x, p.y, p.a1, p.a2);
     if (angle) {
       places = AnglePlaces(finder, box, p.x, p.y, p.ox, p.oy, p.a1, p.a2, p.reach, clearAngles_,
-                           drawn);
+                           drawn, inOpening_ && pastSupports_);
     } else {
       places.push_back({p.x + p.ox, p.y + p.oy, 0});
       const int rings = p.reach > 0 ? 7 : p.rings;
@@ -222,8 +244,19 @@ void LabelPlacer::Flush() {
     // leader across a bar to a clear place reads better than a value on a
     // support's stroke.
     if (angle && clearAngles_) {
+      // Past a support's outline a value keeps a hair's gap from it too: a
+      // hatching's teeth just short of the digits read as touching them.
+      TextShape kept = shape;
+      if (pastSupports_) {
+        const double gap = 0.9 / unit;
+        for (PlaceBox& g : kept.glyphs) g = {g.x0 - gap, g.y0 - gap, g.x1 + gap, g.y1 + gap};
+      }
       for (PlaceCandidate& c : places) {
-        if (finder.CostParts(shape, c.x, c.y).Touched()) c.penalty += FreePlaceFinder::kOverText;
+        if (finder.CostParts(kept, c.x, c.y).Touched()) {
+          // A hair's gap short is better than across a bar, or on ink.
+          const bool touched = !pastSupports_ || finder.CostParts(shape, c.x, c.y).Touched();
+          c.penalty += touched ? FreePlaceFinder::kOverText : FreePlaceFinder::kOutside / 2;
+        }
         // A leader grazing a joint reads as pointing at that point.
         for (const Pending& q : pending_) {
           if (c.leader && q.kind == Kind::kPoint &&

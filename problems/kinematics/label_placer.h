@@ -64,6 +64,12 @@ class LabelPlacer {
   /// only where the opening past the arc holds no clear place: across a
   /// side it reads as the next angle's.
   void AnglesInOpening() { inOpening_ = true; }
+  /// With AnglesInOpening: a value may stand farther out in its opening past
+  /// a support's thin outline (not past a bar), nearer the opening's sides,
+  /// and on a leader into the opening from a quarter of the way along its
+  /// arc, for an arc whose middle a support covers; it keeps a hair's gap
+  /// from ink where it can, and a leader crosses a bar only as a last resort.
+  void AnglesPastSupports() { pastSupports_ = true; }
   /// Writes the queued letters in their order, each where it is free.
   void Flush();
 
@@ -85,6 +91,7 @@ class LabelPlacer {
   Letters letters_;
   bool clearAngles_ = false;
   bool inOpening_ = false;
+  bool pastSupports_ = false;
   std::optional<Stroke> within_;
   std::vector<Stroke> lines_, areas_;
   std::vector<double> disks_;  // cx, cy, r of each disk

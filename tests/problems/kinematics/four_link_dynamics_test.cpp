@@ -379,51 +379,67 @@ TEST_F(FourLinkDynamicsTest, BarsKeepOffTheSupportsLetters) {
 }
 
 // Each angle's value stands in its own opening, between the dashed line and
-// the bar, or where the opening is full, on a leader from its arc's middle:
-// kind 12 once wrote them across the dashed line or the bar from their arcs
-// (30 degrees above OA, 60 above BD, 45 left of AE), where they read as the
-// next angles'.
+// the bar, or where the opening is full, on a leader from its arc: every
+// kind once wrote them across the dashed line or the bar from their arcs
+// (kind 12: 30 degrees above OA, 60 above BD, 45 left of AE; kinds 1 and 9:
+// under the dashed line where the angle opens upwards), where they read as
+// the next angles'.
 TEST_F(FourLinkDynamicsTest, AnglesValuesStandInTheirOpenings) {
-  TabHead(9, 17, 4);
-  int faults = 0;
-  for (int p1 = 1; p1 <= 4; ++p1)
-    for (int p2 = 1; p2 <= 4; ++p2)
-      for (int p3 = 1; p3 <= 4; ++p3)
-        for (int p4 = 1; p4 <= 8; ++p4) {
-          const std::string main = TabVariant(9, 17, {p1, p2, p3, p4, 1, 17, 16}).main;
-          const FourLinkSetup s = MakeFourLinkSetup(12, p1, p2, p3, p4, 1, 17, 16);
-          BuildFourLinkPoints(s);
-          FitPointsToPicture(s.points, 0);
-          // The values in the order written: A's angle, then B's.
-          const double vertex[2][3] = {{PointX[A], PointY[A], s.a1},
-                                       {PointX[B2], PointY[B2], s.a2}};
-          std::size_t at = 0;
-          for (const auto& [x, y, a] : vertex) {
-            at = main.find("^\\circ$}", at);
-            ASSERT_NE(at, std::string::npos) << p1 << p2 << p3 << p4;
-            at += 8;
-            double tx = 0, ty = 0, lx = 0, ly = 0;
-            const std::size_t put = main.rfind("\\put(", at);
-            ASSERT_EQ(std::sscanf(main.c_str() + put, "\\put(%lf,%lf)", &tx, &ty), 2);
-            const std::string text = main.substr(main.find('$', put), at - 1 - main.find('$', put));
-            const PlaceBox box = ShapeOfPutText("\\scriptsize " + text).Moved(tx, ty).Bounds();
-            // The direction from the dashed line towards the bar, of the
-            // value's centre or of its leader's start.
-            auto within = [&](double px, double py) {
-              const double f = std::atan2(a > 0 ? py - y : y - py, px - x);
-              return f > 0 && f < std::abs(a);
-            };
-            const bool inside = within((box.x0 + box.x1) / 2, (box.y0 + box.y1) / 2);
-            const bool leader =
-                std::sscanf(main.c_str() + at, "\\mt{%lf}{%lf}", &lx, &ly) == 2 &&
-                within(lx, ly) && std::abs(std::hypot(lx - x, ly - y) - 12.3) < 0.5;
-            if (!inside && !leader && ++faults <= 5) {
-              ADD_FAILURE() << p1 << p2 << p3 << p4 << ": " << text << " at " << tx << "," << ty
-                            << " off its angle's opening";
+  struct Case {
+    int tab, index, kind, schemes[3];
+  };
+  // Schemes 1, 3 and 4 draw every figure of kind 1: 2 and 5 as 1 and 4.
+  const Case cases[] = {{9, 17, 12, {1}}, {6, 7, 1, {1, 3, 4}}, {7, 15, 9, {1, 2}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "tab " << c.tab << " problem " << c.index);
+    TabHead(c.tab, c.index, 4);
+    int faults = 0;
+    for (int scheme : c.schemes) {
+      if (scheme == 0) break;
+      for (int p1 = 1; p1 <= 4; ++p1)
+        for (int p2 = 1; p2 <= 4; ++p2)
+          for (int p3 = 1; p3 <= 4; ++p3)
+            for (int p4 = 1; p4 <= 8; ++p4) {
+              const std::string main =
+                  TabVariant(c.tab, c.index, {p1, p2, p3, p4, scheme, 17, 16}).main;
+              const FourLinkSetup s = MakeFourLinkSetup(c.kind, p1, p2, p3, p4, scheme, 17, 16);
+              BuildFourLinkPoints(s);
+              FitPointsToPicture(s.points, 0);
+              // The values in the order written: A's angle, then the rod's end B's.
+              const int b = s.scheme >= 4 ? kFourLinkEnd : B2;
+              const double vertex[2][3] = {{PointX[A], PointY[A], s.a1},
+                                           {PointX[b], PointY[b], s.a2}};
+              std::size_t at = 0;
+              for (const auto& [x, y, a] : vertex) {
+                at = main.find("^\\circ$}", at);
+                ASSERT_NE(at, std::string::npos) << p1 << p2 << p3 << p4 << scheme;
+                // The value's own \put, not the next text's right after it.
+                const std::size_t put = main.rfind("\\put(", at);
+                at += 8;
+                double tx = 0, ty = 0, lx = 0, ly = 0;
+                ASSERT_EQ(std::sscanf(main.c_str() + put, "\\put(%lf,%lf)", &tx, &ty), 2);
+                const std::string text =
+                    main.substr(main.find('$', put), at - 1 - main.find('$', put));
+                const PlaceBox box = ShapeOfPutText("\\scriptsize " + text).Moved(tx, ty).Bounds();
+                // The direction from the dashed line towards the bar, of the
+                // value's centre or of its leader's start.
+                auto within = [&](double px, double py) {
+                  const double f = std::atan2(a > 0 ? py - y : y - py, px - x);
+                  return f > 0 && f < std::abs(a);
+                };
+                const bool inside = within((box.x0 + box.x1) / 2, (box.y0 + box.y1) / 2);
+                const bool leader =
+                    std::sscanf(main.c_str() + at, "\\mt{%lf}{%lf}", &lx, &ly) == 2 &&
+                    within(lx, ly) && std::abs(std::hypot(lx - x, ly - y) - 12.3) < 0.5;
+                if (!inside && !leader && ++faults <= 5) {
+                  ADD_FAILURE() << p1 << p2 << p3 << p4 << scheme << ": " << text << " at " << tx
+                                << "," << ty << " off its angle's opening";
+                }
+              }
             }
-          }
-        }
-  EXPECT_EQ(faults, 0);
+    }
+    EXPECT_EQ(faults, 0);
+  }
 }
 
 // The driving moment's mark (an arc about its \put point with an arrowhead
