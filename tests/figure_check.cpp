@@ -747,8 +747,7 @@ bool IsPointName(const std::string& t) {
 
 class Checker {
  public:
-  Checker(FigureReport& out, bool strictLetters, bool strictMarks)
-      : out_(out), strictLetters_(strictLetters), strictMarks_(strictMarks) {}
+  explicit Checker(FigureReport& out) : out_(out) {}
 
   void CheckPage(const Page& page) {
     page_ = &page;
@@ -770,9 +769,6 @@ class Checker {
       std::set<std::string> said;
       auto report = [&](const std::string& what, const std::string& element) {
         if (said.insert(what + element).second) out_.findings.push_back(Where(pic, frame) + ": " + what + ": " + element);
-      };
-      auto note = [&](const std::string& what, const std::string& element) {
-        if (said.insert(what + element).second) out_.notes.push_back(Where(pic, frame) + ": " + what + ": " + element);
       };
       // Ink against the text around and the frame.
       auto against = [&](const Box& inkBounds, auto meets, const std::string& element) {
@@ -820,7 +816,7 @@ class Checker {
         for (const auto& [stroke, origin] : pic.strokes) {
           if (origin.innerPut == li || !StrikesMiddle(stroke, label)) continue;
           const std::string what = LabelName(page, li) + " и " + Name(page, stroke, origin);
-          strictLetters_ ? report("линия по метке", what) : note("линия по метке", what);
+          report("линия по метке", what);
           break;
         }
       }
@@ -832,14 +828,14 @@ class Checker {
         const std::string element = LetterInk(page, pic, li);
         if (element.empty()) continue;
         const std::string what = LabelName(page, li) + " и " + element;
-        strictLetters_ ? report("линия задевает метку", what) : note("линия задевает метку", what);
+        report("линия задевает метку", what);
       }
       // A point's name reads as naming the mark it stands nearest: a name
       // about as near another point's mark as that point's own name is
       // names two points at once.
       for (const auto& [li, other] : NamesAtOthersMarks(page, pi)) {
         const std::string what = LabelName(page, li) + " у точки " + LabelName(page, other);
-        strictMarks_ ? report("метка у чужой точки", what) : note("метка у чужой точки", what);
+        report("метка у чужой точки", what);
       }
       // Labels against each other.
       for (std::size_t a = 0; a < pic.labels.size(); ++a) {
@@ -1141,8 +1137,6 @@ class Checker {
   static constexpr double kMarkReachPt = 12;
 
   FigureReport& out_;
-  bool strictLetters_ = true;
-  bool strictMarks_ = true;
   const Page* page_ = nullptr;
   std::map<const Frame*, int> variantOfFrame_;
   int variants_ = 0;
@@ -1177,8 +1171,7 @@ FontLookup TfmFontLookup() {
   };
 }
 
-FigureReport CheckFigures(std::string_view dvi, const FontLookup& fonts, bool strictLetters,
-                          bool strictMarks) {
+FigureReport CheckFigures(std::string_view dvi, const FontLookup& fonts) {
   std::vector<Page> pages;
   std::string error;
   FigureReport out;
@@ -1186,7 +1179,7 @@ FigureReport CheckFigures(std::string_view dvi, const FontLookup& fonts, bool st
     out.findings.push_back(error);
     return out;
   }
-  Checker checker(out, strictLetters, strictMarks);
+  Checker checker(out);
   for (const Page& p : pages) checker.CheckPage(p);
   return out;
 }
@@ -1367,18 +1360,3 @@ std::vector<std::string> FindStraySpaces(std::string_view tex) {
   return found;
 }
 
-bool LetterInkNoted(int tab, int problem) {
-  // The problem types whose figures still let ink touch a letter somewhere
-  // in the catalogue: (tab, problem). Mended types leave the list.
-  static const std::set<std::pair<int, int>> kNoted = {
-  };
-  return kNoted.count({tab, problem}) > 0;
-}
-
-bool NameAtMarkNoted(int tab, int problem) {
-  // Types whose figures still set a point's name by another point's mark
-  // now and then: (tab, problem). Mended types leave the list.
-  static const std::set<std::pair<int, int>> kNoted = {
-  };
-  return LetterInkNoted(tab, problem) || kNoted.count({tab, problem}) > 0;
-}

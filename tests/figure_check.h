@@ -20,8 +20,6 @@
 //     pale tint (a plate's face) is no ink, and a rule hides what it covers
 //     of the rules drawn before it;
 //   - a line runs through the middle of a label's letter.
-// The last two are notes, not findings, for the problem types not yet
-// mended (LetterInkNoted).
 // Pictures may draw outside the area they reserve: that is allowed while the
 // ink stays clear of text, frame and paper edge.
 //
@@ -49,11 +47,9 @@ constexpr double kFigureLetterTolerancePt = 0.5;
 /// in pt: nearer, it reads as touching the frame. The frame's padding is 8pt.
 constexpr double kFigureFrameClearancePt = 1.0;
 
-/// What the figure rules found: findings fail a document; notes (ink on a
-/// letter where it is not yet a finding) are for the teacher's eye and the
-/// catalogue sweep's counts.
+/// What the figure rules found: each finding fails a document.
 struct FigureReport {
-  std::vector<std::string> findings, notes;
+  std::vector<std::string> findings;
 };
 
 /// Font metrics: the width, height and depth (pt) of character c of the font
@@ -70,19 +66,8 @@ FontLookup TfmFontLookup();
 /// The findings of the figure rules in a DVI written with the probe's
 /// markers (the bytes of the .dvi file). Each is one line: "стр. P, вариант
 /// V: what: element" (answer files say "ответы" for the variant). Whether
-/// the probe was loaded is for the caller to see in the log. Ink touching
-/// a letter is a finding when strictLetters, else a note; a point's name at
-/// another point's mark is one when strictMarks, else a note.
-FigureReport CheckFigures(std::string_view dvi, const FontLookup& fonts, bool strictLetters = true,
-                          bool strictMarks = true);
-
-/// Whether ink touching a letter is still only a note for the problem type
-/// (tab, problem): the types whose figures are not yet mended.
-bool LetterInkNoted(int tab, int problem);
-
-/// Whether a point's name standing at another point's mark is still only a
-/// note for the problem type: those whose figures are not yet mended.
-bool NameAtMarkNoted(int tab, int problem);
+/// the probe was loaded is for the caller to see in the log.
+FigureReport CheckFigures(std::string_view dvi, const FontLookup& fonts);
 
 /// Spaces that TeX keeps in a picture's body before a \special or a colour
 /// change (a line end after a closing brace, not after a \put): one finding

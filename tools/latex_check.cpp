@@ -447,18 +447,12 @@ void CheckLog(Case& c, int status) {
 }
 
 // The figure rules on what latex made of the pictures (the DVI) and on the
-// pictures' source; notes count for the fixture that shows them.
+// pictures' source.
 void CheckFigureRules(Case& c, const FontLookup& fonts) {
   std::ifstream in(c.folder / (c.base + ".dvi"), std::ios::binary);
   if (!in) return;  // CheckLog has said why
   const std::string dvi((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  const FigureReport report =
-      CheckFigures(dvi, fonts, c.expect || !LetterInkNoted(c.tab, c.problem),
-                   c.expect || !NameAtMarkNoted(c.tab, c.problem));
-  for (const std::string& f : report.findings) c.problems.push_back(f);
-  if (c.expect) {
-    for (const std::string& n : report.notes) c.problems.push_back(n);
-  }
+  for (const std::string& f : CheckFigures(dvi, fonts).findings) c.problems.push_back(f);
   for (const std::string& file : {c.base + ".tex", "otv/otv" + c.base + ".tex", "otv/OT2" + c.base + ".tex"}) {
     for (const std::string& f : FindStraySpaces(ReadTextFile(c.folder / file).value_or(""))) {
       c.problems.push_back(file + ": " + f);
