@@ -68,7 +68,7 @@ void Statics04Head() {
 }
 
 void Statics04PutUpInclinedBar(int i) {
-  DrawInclinedLink(PointX[i], PointY[i], FrameGamma, true, "\\gamma");
+  DrawInclinedLinkUnnamed(PointX[i], PointY[i], FrameGamma, true);
   FrameGammaRad = std::numbers::pi - FrameGammaRad;
 }
 
@@ -96,14 +96,12 @@ void Statics04Variant() {
   DrawForcePN();
   DrawMomentsMK(bar);
 
-  const auto standingBar = [](int i) {
-    DrawInclinedLink(PointX[i], PointY[i], FrameGamma, false, "\\gamma");
-  };
-  if (HingeAtFirst()) {
-    lastBelow ? Statics04PutUpInclinedBar(6) : standingBar(6);
-  } else {
-    firstBelow ? Statics04PutUpInclinedBar(1) : standingBar(1);
-  }
+  // The link's gamma is written last, once the angle boxes, the bars and
+  // the letters by it are drawn: it keeps off them all.
+  const int link = HingeAtFirst() ? 6 : 1;
+  const bool hangs = HingeAtFirst() ? lastBelow : firstBelow;
+  hangs ? Statics04PutUpInclinedBar(link)
+        : DrawInclinedLinkUnnamed(PointX[link], PointY[link], FrameGamma, false);
   PutAngleBoxes();
   SetLineWidth(9);
 
@@ -135,6 +133,7 @@ void Statics04Variant() {
     Label(last, X(6) + 6 * SignOf(s5) - 4, Y(6) - lastDrop);
   }
   SetLineWidth(1);
+  PutInclinedLinkName(PointX[link], PointY[link], FrameGamma, hangs, "\\gamma");
   EndPicture();
 
   const std::array<double, 4> len = FramePrintedLengths();
