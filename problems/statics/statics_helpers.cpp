@@ -289,6 +289,12 @@ void PutInclinedLinkName(double x, double y, int degrees, bool hanging,
       tried.push_back({b.x + kLinkArc + gap + hw, b.y + (hanging ? -off - hh : off + hh)});
     }
   }
+  // Last, farther beyond the base's end, past a letter by the node.
+  for (const double right : {8.0, 9.5, 11.0}) {
+    for (const double down : {-0.5, 1.0, 2.5, 4.0}) {
+      tried.push_back({x + right + cx, beyondY + (hanging ? down : -down) + cy});
+    }
+  }
   const LabelPlace p = drawn.PlaceText(content, tried);
   PutScriptText(name, p.x, p.y);
 }
