@@ -14,6 +14,7 @@
 #include "figures/framekit.h"
 #include "figures/geometry.h"
 #include "figures/primitives.h"
+#include "problems/statics/label_places.h"
 #include "problems/statics/statics_helpers.h"
 #include "shell/numeric.h"
 #include "shell/state.h"
@@ -68,7 +69,7 @@ void Statics04Head() {
 }
 
 void Statics04PutUpInclinedBar(int i) {
-  DrawInclinedLink(PointX[i], PointY[i], FrameGamma, true, "\\gamma");
+  DrawInclinedLinkUnnamed(PointX[i], PointY[i], FrameGamma, true);
   FrameGammaRad = std::numbers::pi - FrameGammaRad;
 }
 
@@ -96,14 +97,12 @@ void Statics04Variant() {
   DrawForcePN();
   DrawMomentsMK(bar);
 
-  const auto standingBar = [](int i) {
-    DrawInclinedLink(PointX[i], PointY[i], FrameGamma, false, "\\gamma");
-  };
-  if (HingeAtFirst()) {
-    lastBelow ? Statics04PutUpInclinedBar(6) : standingBar(6);
-  } else {
-    firstBelow ? Statics04PutUpInclinedBar(1) : standingBar(1);
-  }
+  // The link's gamma is written last, once the angle boxes, the bars and
+  // the letters by it are drawn: it keeps off them all.
+  const int link = HingeAtFirst() ? 6 : 1;
+  const bool hangs = HingeAtFirst() ? lastBelow : firstBelow;
+  hangs ? Statics04PutUpInclinedBar(link)
+        : DrawInclinedLinkUnnamed(PointX[link], PointY[link], FrameGamma, false);
   PutAngleBoxes();
   SetLineWidth(9);
 
@@ -113,28 +112,43 @@ void Statics04Variant() {
   // above it when the bar hangs (the letter goes below that), below it when
   // the bar stands (the letter goes up).
   const double lastDrop = !HingeAtFirst() ? 3 : lastBelow ? 5 : -1;
+  // H is written after gamma, at its usual place when that is clear, else
+  // by its ring: gamma's room by its arc is small, H has all around it.
+  struct Letter {
+    double x = 0, y = 0, px = 0, py = 0;
+  } h;
+  const auto letter = [&](const std::string& name, double x, double y, int i) {
+    if (name == "H") {
+      h = {x, y, X(i), Y(i)};
+    } else {
+      Label(name, x, y);
+    }
+  };
   if (!layoutII) {
     DrawBarFromHinge(2, 1);
     LineToPoint(3);
     LineToPoint(4);
     DrawBarFromHinge(4, 5);
-    Label(first, X(1) - 6 * SignOf(s1) - 4, Y(1) - 2);
+    letter(first, X(1) - 6 * SignOf(s1) - 4, Y(1) - 2, 1);
     Label("B", X(2) + 2, Y(2) - 6 * SignOf(a) - 3);
     Label("C", X(3) - 9, Y(3) - 3);
     Label("D", X(4) + 2, Y(4) - 3);
-    Label(last, X(5) + 4, Y(5) - lastDrop);
+    letter(last, X(5) + 4, Y(5) - lastDrop, 5);
   } else {
     DrawBarFromHinge(3, 2);
     LineToPoint(4);
     LineToPoint(5);
     DrawBarFromHinge(5, 6);
-    Label(first, X(1) - 10, Y(1) - 3);
+    letter(first, X(1) - 10, Y(1) - 3, 1);
     Label("B", X(3) - 10, Y(3) - 4);
     Label("C", X(4) + 3, Y(4) - 4);
     Label("D", X(5) + 2, Y(5) + 2);
-    Label(last, X(6) + 6 * SignOf(s5) - 4, Y(6) - lastDrop);
+    letter(last, X(6) + 6 * SignOf(s5) - 4, Y(6) - lastDrop, 6);
   }
   SetLineWidth(1);
+  PutInclinedLinkName(PointX[link], PointY[link], FrameGamma, hangs, "\\gamma");
+  LabelPlaces drawn = LabelPlaces::OfWrittenPicture();
+  PutLabelByPoint(drawn, "$H$", h.x, h.y, h.px, h.py);
   EndPicture();
 
   const std::array<double, 4> len = FramePrintedLengths();

@@ -233,6 +233,18 @@ std::vector<LabelPlace> AroundRim(double x, double y, double r, double hw, doubl
   return places;
 }
 
+LabelPlace OnLeader(double sx, double sy, double cx, double cy, double hw, double hh) {
+  LabelPlace p{cx, cy};
+  const double dl = std::hypot(cx - sx, cy - sy);
+  const double dx = (cx - sx) / dl, dy = (cy - sy) / dl;
+  const double inBox = std::min(std::fabs(dx) > 1e-9 ? hw / std::fabs(dx) : 1e9,
+                                std::fabs(dy) > 1e-9 ? hh / std::fabs(dy) : 1e9);
+  p.leader = true;
+  p.x1 = sx, p.y1 = sy;
+  p.x2 = cx - inBox * dx, p.y2 = cy - inBox * dy;
+  return p;
+}
+
 std::vector<LabelPlace> ByMiddle(double x1, double y1, double x2, double y2, int side, double hw,
                                  double hh) {
   const double len = std::hypot(x2 - x1, y2 - y1);
@@ -253,18 +265,10 @@ std::vector<LabelPlace> ByMiddle(double x1, double y1, double x2, double y2, int
       for (const double t : {0.5, 0.42, 0.58}) {
         for (const int s : {side, -side}) {
           const double mx = x1 + (x2 - x1) * t, my = y1 + (y2 - y1) * t;
-          LabelPlace p{mx + s * (off + extra) * nx + slide * ux,
-                       my + s * (off + extra) * ny + slide * uy};
           // From 1.5 off the member towards the box's centre, up to the box.
-          const double sx0 = mx + s * 1.5 * nx, sy0 = my + s * 1.5 * ny;
-          const double dl = std::hypot(p.x - sx0, p.y - sy0);
-          const double dx = (p.x - sx0) / dl, dy = (p.y - sy0) / dl;
-          const double inBox = std::min(std::fabs(dx) > 1e-9 ? hw / std::fabs(dx) : 1e9,
-                                        std::fabs(dy) > 1e-9 ? hh / std::fabs(dy) : 1e9);
-          p.leader = true;
-          p.x1 = sx0, p.y1 = sy0;
-          p.x2 = p.x - inBox * dx, p.y2 = p.y - inBox * dy;
-          places.push_back(p);
+          places.push_back(OnLeader(mx + s * 1.5 * nx, my + s * 1.5 * ny,
+                                    mx + s * (off + extra) * nx + slide * ux,
+                                    my + s * (off + extra) * ny + slide * uy, hw, hh));
         }
       }
     }

@@ -120,6 +120,10 @@ std::vector<LabelPlace> AroundPoint(double x, double y, double hw, double hh, do
 std::vector<LabelPlace> AroundRim(double x, double y, double r, double hw, double hh, double dx,
                                   double dy);
 
+/// A label box of half sizes hw, hh centred at (cx, cy), on a leader from
+/// (sx, sy) towards the centre, up to the box's edge.
+LabelPlace OnLeader(double sx, double sy, double cx, double cy, double hw, double hh);
+
 /// Candidate places of a member's label in a crowded figure: beside the
 /// member's middle (or a little to either side of it) on either side, the
 /// given side first; then 2 to 12 units farther out and slid up to 12 units

@@ -227,6 +227,11 @@ FigureBox InclinedLinkBox(double x, double y, int degrees, bool hanging) {
 }
 
 void DrawInclinedLink(double x, double y, int degrees, bool hanging, const std::string& angleName) {
+  DrawInclinedLinkUnnamed(x, y, degrees, hanging);
+  PutInclinedLinkName(x, y, degrees, hanging, angleName);
+}
+
+void DrawInclinedLinkUnnamed(double x, double y, int degrees, bool hanging) {
   const LinkBase b = InclinedLinkBase(x, y, degrees, hanging);
   const double g = degrees * std::numbers::pi / 180;
   DrawCircle(x, y, 3);
@@ -238,8 +243,14 @@ void DrawInclinedLink(double x, double y, int degrees, bool hanging, const std::
   // a load drawn down and right from the node on the left keeps clear of it.
   PutHatchUD(hanging ? 1 : -1, b.x - 2, b.y + b.up * kLinkRing, 10);
   // The arc overshoots the base a little, so that it meets the base's line.
+  DrawArc(0, b.x, b.y, hanging ? -g : -0.2, hanging ? 0.2 : g, kLinkArc);
+}
+
+void PutInclinedLinkName(double x, double y, int degrees, bool hanging,
+                         const std::string& angleName) {
+  const LinkBase b = InclinedLinkBase(x, y, degrees, hanging);
+  const double g = degrees * std::numbers::pi / 180;
   const double from = hanging ? -g : -0.2, to = hanging ? 0.2 : g, m = (from + to) / 2;
-  DrawArc(0, b.x, b.y, from, to, kLinkArc);
   const std::string name = "$" + angleName + "$";
   // A flat link leaves no room for the name inside its angle: it stands
   // beyond the base's end, clear of the ring at (x, y).
@@ -266,6 +277,21 @@ void DrawInclinedLink(double x, double y, int degrees, bool hanging, const std::
   // the hatching's last stroke and its side the arc.
   for (const double right : {5.5, 6.5}) {
     for (const double down : {-0.5, 0.0, 1.0, 2.0, 3.0, 4.0}) {
+      tried.push_back({x + right + cx, beyondY + (hanging ? down : -down) + cy});
+    }
+  }
+  // Where those are taken (a bar or an angle's line by the node), close
+  // right of the arc, level with its upper (lower) part, under the ceiling
+  // (over the ground): the name still reads as the arc's.
+  const double hw = (box.x1 - box.x0) / 2, hh = (box.y1 - box.y0) / 2;
+  for (const double gap : {2.6, 3.5, 4.5}) {
+    for (const double off : {0.2, 1.0, 2.0, 3.0}) {
+      tried.push_back({b.x + kLinkArc + gap + hw, b.y + (hanging ? -off - hh : off + hh)});
+    }
+  }
+  // Last, farther beyond the base's end, past a letter by the node.
+  for (const double right : {8.0, 9.5, 11.0}) {
+    for (const double down : {-0.5, 1.0, 2.5, 4.0}) {
       tried.push_back({x + right + cx, beyondY + (hanging ? down : -down) + cy});
     }
   }

@@ -90,14 +90,22 @@ bool SegmentMeetsBox(double ax, double ay, double bx, double by, double x0, doub
          SegmentsCross(ax, ay, bx, by, x0, y1, x1, y0);
 }
 
-// Where a name of half sizes hw, hh goes beside its member (from (x1, y1) to
-// (x2, y2), outside its side) when that is clear in the figure: by its middle,
-// else a third of the way from either end; none when all three are taken.
-std::optional<LabelPlace> OwnPlace(const LabelPlaces& figure, double x1, double y1, double x2,
-                                   double y2, int outside, double hw, double hh) {
+// Where a name (content, of half sizes hw, hh) goes beside its member (from
+// (x1, y1) to (x2, y2), outside its side) when that is clear in the figure
+// and nearer that member than any other: by its middle, else a third of the
+// way from either end; none when all three are taken.
+std::optional<LabelPlace> OwnPlace(const LabelPlaces& figure, const std::string& content, double x1,
+                                   double y1, double x2, double y2, int outside, double hw,
+                                   double hh) {
   const std::vector<LabelPlace> beside = BesideMember(x1, y1, x2, y2, outside, hw, hh, false);
+  const PlaceAnchor own{x1, y1, x2, y2};
   for (const std::size_t k : {0, 2, 4}) {
-    if (figure.Clear(beside[k], hw, hh)) return beside[k];
+    if (!figure.Clear(beside[k], hw, hh)) continue;
+    // A place the name could not take (it would read as another member's)
+    // is no room to keep for it.
+    if (figure.TextCosts(content, {beside[k]}, {true}, &own)[0] < FreePlaceFinder::kAmbiguous) {
+      return beside[k];
+    }
   }
   return std::nullopt;
 }
@@ -208,11 +216,15 @@ void PutNames() {
       // first takes the angle's other part, rather than both crowding one
       // side of it.
       std::vector<LabelPlace> later;
+      std::vector<const Member*> laterOwners;
+      const auto ownPlace = [&](const LabelPlaces& figure, const Member& o) {
+        return OwnPlace(figure, std::string("{\\scriptsize ") + o.name + "}", o.x1, o.y1, o.x2,
+                        o.y2, o.outside, hw, hh);
+      };
       for (const Member* o : unnamed) {
         if (m.name[1] != 'D' || o->name[1] != 'D') continue;
-        const std::optional<LabelPlace> q =
-            OwnPlace(written, o->x1, o->y1, o->x2, o->y2, o->outside, hw, hh);
-        if (q) later.push_back(*q);
+        const std::optional<LabelPlace> q = ownPlace(written, *o);
+        if (q) later.push_back(*q), laterOwners.push_back(o);
       }
       std::vector<bool> fine(candidates.size()), kept(candidates.size());
       for (std::size_t i = 0; i < candidates.size(); ++i) {
@@ -229,6 +241,7 @@ void PutNames() {
       const bool reserve = !later.empty();
       const bool anyAcross = std::find(fine.begin(), fine.end(), false) != fine.end();
       double best = std::numeric_limits<double>::max(), bestFine = best, bestKept = best;
+      std::size_t bestFineAt = 0;
       for (const int round : {0, 1, 2}) {
         if (round > 0 && bestFine < FreePlaceFinder::kThroughMiddle) break;
         if (!reserve && !anyAcross) break;
@@ -244,17 +257,75 @@ void PutNames() {
         for (std::size_t i = 0; i < candidates.size(); ++i) {
           if (!judged[i]) continue;
           best = std::min(best, costs[i]);
-          if (fine[i]) bestFine = std::min(bestFine, costs[i]);
+          if (fine[i] && costs[i] < bestFine) bestFine = costs[i], bestFineAt = i;
           if (kept[i]) bestKept = std::min(bestKept, costs[i]);
         }
       }
-      // Which of them stay: the kept ones when one beside the member is as
-      // good as the best there and better than any leader, else the fine ones
-      // when no stroke crosses them, else all.
+      // Places on a short leader from the member's middle, on either side,
+      // a little off it and slid along it: those no stroke reaches (one
+      // close by at most), clear of the later diagonals' places, the leader
+      // crossing no other member (from near a joint across the chord it
+      // would point at the chord as well).
+      const auto roomyLeaders = [&] {
+        const double len = std::hypot(m.x2 - m.x1, m.y2 - m.y1);
+        const double ux = (m.x2 - m.x1) / len, uy = (m.y2 - m.y1) / len, nx = -uy, ny = ux;
+        const double off = hw * std::fabs(nx) + hh * std::fabs(ny) + 1.2;
+        const double mx = (m.x1 + m.x2) / 2, my = (m.y1 + m.y2) / 2;
+        std::vector<LabelPlace> tried;
+        for (const double extra : {0.3, 0.8, 1.5, 2.5}) {
+          for (double slide = -12; slide <= 12; slide += 1.5) {
+            for (const int side : {m.outside, -m.outside}) {
+              const LabelPlace p = OnLeader(mx + side * 1.5 * nx, my + side * 1.5 * ny,
+                                            mx + side * (off + extra) * nx + slide * ux,
+                                            my + side * (off + extra) * ny + slide * uy, hw, hh);
+              // A leader too short to see.
+              if (std::hypot(p.x2 - p.x1, p.y2 - p.y1) < 2) continue;
+              const bool crosses = std::any_of(members.begin(), members.end(), [&](const Member& o) {
+                return &o != &m && SegmentsCross(mx, my, p.x2, p.y2, o.x1, o.y1, o.x2, o.y2);
+              });
+              const bool onLater = std::any_of(later.begin(), later.end(), [&](const LabelPlace& q) {
+                return std::fabs(p.x - q.x) < 2 * hw + kNameRoom &&
+                       std::fabs(p.y - q.y) < 2 * hh + kNameRoom;
+              });
+              if (!crosses && !onLater && !across(p)) tried.push_back(p);
+            }
+          }
+        }
+        const std::vector<double> costs =
+            written.TextCosts(content, tried, std::vector<bool>(tried.size(), true), &own);
+        std::vector<LabelPlace> clear;
+        for (std::size_t i = 0; i < tried.size(); ++i) {
+          if (costs[i] < kLabelLeaderPreference + FreePlaceFinder::kCloseBy + 0.5) {
+            clear.push_back(tried[i]);
+          }
+        }
+        return clear;
+      };
+      // A later diagonal left with no place beside its member once this
+      // name takes its best place (a small triangle holding both): then a
+      // clear place on a short leader that keeps the later one's room
+      // serves both, where that name would otherwise sit across a member.
+      const bool keepRoom = reserve && bestKept < std::min(best + 1, kLabelLeaderPreference);
+      std::vector<LabelPlace> roomy;
+      if (reserve && !keepRoom && bestFine < FreePlaceFinder::kThroughMiddle) {
+        LabelPlaces trial = written;
+        const LabelPlace t = trial.PlaceText(content, {candidates[bestFineAt]}, &own);
+        trial.KeepClear(t.x + box.x0 - kNameRoom, t.y + box.y0 - kNameRoom,
+                        t.x + box.x1 + kNameRoom, t.y + box.y1 + kNameRoom);
+        if (std::any_of(laterOwners.begin(), laterOwners.end(),
+                        [&](const Member* o) { return !ownPlace(trial, *o); })) {
+          roomy = roomyLeaders();
+        }
+      }
+      // Which of them stay: those short leaders when there are any, else
+      // the kept ones when one beside the member is as good as the best
+      // there and better than any leader, else the fine ones when no stroke
+      // crosses them, else all.
       const std::vector<bool>* stay =
-          reserve && bestKept < std::min(best + 1, kLabelLeaderPreference) ? &kept
-          : anyAcross && bestFine < FreePlaceFinder::kThroughMiddle        ? &fine
-                                                                           : nullptr;
+          keepRoom                                                  ? &kept
+          : anyAcross && bestFine < FreePlaceFinder::kThroughMiddle ? &fine
+                                                                    : nullptr;
+      if (!roomy.empty()) candidates = roomy, stay = nullptr;
       if (stay != nullptr) {
         std::vector<LabelPlace> narrowed;
         for (std::size_t i = 0; i < candidates.size(); ++i) {
@@ -262,6 +333,11 @@ void PutNames() {
         }
         candidates = std::move(narrowed);
       }
+      // The places beside the member before those on a leader: the finder
+      // charges a later place a little more, and a clear place beside the
+      // member deep in the list must still win over a leader.
+      std::stable_partition(candidates.begin(), candidates.end(),
+                            [](const LabelPlace& c) { return !c.leader; });
       const LabelPlace p = written.PlaceText(content, candidates, &own);
       PutScriptText(m.name, p.x, p.y);
       if (p.leader) DrawLine(p.x1, p.y1, p.x2, p.y2);

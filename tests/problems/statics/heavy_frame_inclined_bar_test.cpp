@@ -3,9 +3,12 @@
 #include "problems/statics/heavy_frame_inclined_bar.h"
 
 #include <cmath>
+#include <cstdio>
 #include <string>
 #include <vector>
 
+#include "figures/free_place.h"
+#include "figures/picture_ink.h"
 #include "shell/state.h"
 #include "tests/problems/statics/equilibrium_model.h"
 #include "tests/problems/statics/figure_reader.h"
@@ -270,6 +273,38 @@ TEST_F(HeavyFrameTest, EveryCombinationDrawsBetaAndSignsRHByTheRule) {
   EXPECT_GT(standing, 0);
   EXPECT_GT(stretched, 0);
   EXPECT_GT(compressed, 0);
+}
+
+// The link's gamma is clear of all the figure draws: the angle boxes'
+// dashed lines, the bars, the loads and the letters, judged by its glyphs
+// as latex sets them (a stroke close by allowed, none reaching a glyph).
+// Both ends, hanging and standing links, flat and steep ones.
+TEST_F(HeavyFrameTest, GammaIsClearOfTheFigure) {
+  const std::string head = StaticsHead(4, 2).main;
+  const std::string gamma = "{\\scriptsize $\\gamma$}";
+  int hanging = 0;
+  for (int p1 = 1; p1 <= 12; ++p1) {
+    for (const int p2 : {1, 4, 7, 10, 12}) {
+      for (int p3 = 1; p3 <= 3; ++p3) {
+        for (int p4 = 1; p4 <= 3; ++p4) {
+          const int p5 = (p1 + 2 * p2 + p3) % 25 + 1;
+          SCOPED_TRACE(testing::Message() << p1 << " " << p2 << " " << p3 << " " << p4 << " " << p5);
+          const std::string doc = head + StaticsVariant(4, {p1, p2, p3, p4, p5, 1, 1}, 2).main;
+          const std::size_t begin = doc.find("\\begin{picture}", head.size());
+          const std::size_t at = doc.find(gamma, begin);
+          ASSERT_NE(at, std::string::npos);
+          const std::size_t put = doc.rfind("\\put(", at);
+          double x = 0, y = 0;
+          ASSERT_EQ(std::sscanf(doc.c_str() + put, "\\put(%lf,%lf)", &x, &y), 2);
+          FreePlaceFinder finder(UnitLengthAt(doc, begin));
+          ReadPictureInk(doc, begin, put, finder);
+          EXPECT_LT(finder.Cost(ShapeOfPutText(gamma), x, y), FreePlaceFinder::kThroughGlyph);
+          hanging += doc.find("\\strichu", begin) != std::string::npos;
+        }
+      }
+    }
+  }
+  EXPECT_GT(hanging, 0);
 }
 
 // A bar that hangs from above but is taken as standing on the ground is

@@ -218,8 +218,9 @@ TEST_F(TriangularTrussTest, TheAnswersNamesStandOnTheFigure) {
 // Each member's name reads as its own: judged in the order written against
 // the figure drawn before the names and the names already placed, none is
 // crossed through a letter's middle, none stands nearer another member than
-// its own unless a leader ties it to its own, and no leader crosses a
-// member, a joint or another text on its way.
+// its own unless a leader ties it to its own, no leader crosses a member, a
+// joint or another text on its way, and no member runs between a name's
+// letter and its number (touching neither, it still cuts the name in two).
 TEST_F(TriangularTrussTest, EachMembersNameReadsAsItsOwn) {
   StaticsHead(6);
   const std::regex name(
@@ -270,6 +271,19 @@ TEST_F(TriangularTrussTest, EachMembersNameReadsAsItsOwn) {
               c.lx2 = std::stod((*m)[7]), c.ly2 = std::stod((*m)[8]);
             }
             EXPECT_LT(finder.Cost(shape, c, &member[n]), FreePlaceFinder::kThroughMiddle) << n;
+            const auto centre = [&](const PlaceBox& g) {
+              return Vec2{c.x + (g.x0 + g.x1) / 2, c.y + (g.y0 + g.y1) / 2};
+            };
+            const Vec2 letter = centre(shape.glyphs.front()), number = centre(shape.glyphs.back());
+            for (const auto& [other, a] : member) {
+              const auto side = [](Vec2 p, Vec2 q, Vec2 r) {
+                return (q.x - p.x) * (r.y - p.y) - (q.y - p.y) * (r.x - p.x);
+              };
+              const Vec2 a1{a.x1, a.y1}, a2{a.x2, a.y2};
+              EXPECT_FALSE(side(letter, number, a1) * side(letter, number, a2) < 0 &&
+                           side(a1, a2, letter) * side(a1, a2, number) < 0)
+                  << n << " across " << other;
+            }
             finder.Text(shape, c.x, c.y);
             if (c.leader) finder.Stroke(c.lx1, c.ly1, c.lx2, c.ly2);
           }
