@@ -154,7 +154,14 @@ void RouthMechanism8() {
   DrawDashedLine(6, -5, -26, -5, -10);
   // M last, clear of its arc's arrow, the stand and the disk's rim; the
   // disk reaches past the picture's right side, and so may M.
-  FigureLabels(false).PutLabelClear("$M$", 50, 22);
+  if (p3 == 2) {
+    // The arrow ends at the arc's top: M past its tip, by the arrow it names
+    // rather than pressed to it or over the disk's centre.
+    static const double kPastTip[] = {12.3, 2.5};
+    FigureLabels(false).Put("\\scriptsize " + LabelColor + "{$M$}", 50, 22, 0, 0, kPastTip);
+  } else {
+    FigureLabels(false).PutLabelClear("$M$", 50, 22);
+  }
   EndPicture();
 
   TexWriteLn(
