@@ -318,7 +318,7 @@ void RouthMechanism10() {
   SetPoint(8, 52, 23);
   BeginPicture(100, 84, -30, -20);
   PutLabel("$O$", -14, -8);
-  PutLabel("$D$", 6, 14);
+  PutLabel("$D$", 4.5, 15.5);  // above the slider's edge, not on it
   PutLabel("$E$", -15, 2);
   PutLabel("$A$", 32, 39);
   PutLabel("$B$", 106, 40);
@@ -563,7 +563,8 @@ void RouthMechanism12() {
   LineTo(-20, -28.5);
   DrawDoubleCircleAtPoint(1, 34, 3);
   PutBoxAtPoint(4, p4 == 1 ? "MomentpLeftmm" : "MomentpLeft");
-  PutLabel("$M$", X(4) - 11, Y(4) + 8);
+  // Clear of the arrowhead, which ends the arc at its top in the one sense.
+  PutLabel("$M$", X(4) - (p4 == 1 ? 14 : 11), Y(4) + 8);
   SetLineWidth(1);
   DrawArcMarkClear(1, 1, R"(\varphi)", 0.7, 10, -5, -9);
   if (p3 == 1) {
