@@ -40,7 +40,7 @@ void RouthMechanism7() {
   BeginPicture(100, 77, -25, -20);
   if (p2 == 1) {
     PutBoxAtPoint(2, "Momentm");
-    PutLabel("$M$", X(2) - 19, Y(2) + 3);
+    PutLabel("$M$", X(2) - 20.5, Y(2) + 3);  // clear of the disk's rim
   } else {
     PutBoxAtPoint(4, "Momentp");
     PutLabel("$M$", X(4) - 3, Y(4) + 10.5);  // above the arc, right of the rod
@@ -252,7 +252,7 @@ void RouthMechanism9() {
   }
   if (p4 == 1) {
     DrawMomentArrowLabel(p3, 6, 6, "umomentp", "umomentm");
-    PutLabel("$M$", 4, 21);
+    PutLabel("$M$", p3 == 1 ? 2 : 4, 21);  // clear of the arrowhead at the arc's left end
   } else {
     DrawForceArrow(-1, 0, R"($\vec F$)", 3 - 2 * p3, 28, 30, 18, -26, -3);
   }
