@@ -235,7 +235,7 @@ void DrawMechanism(int p1) {
       Force(0, -1, X2, Y2 + 25, 20, -9, -9);
       PutBoxAtPoint(1, "slblockh");
       PutBoxAtPoint(2, "slblockv");
-      names.Add("$m$", X1 - 16, Y1 - 2);
+      names.Add("$m$", X1 - 17.5, Y1 - 2);  // a point clear of the slider's box
       break;
     case 3:
       names.Add("$A$", X1 - 2, Y1 - 9);

@@ -267,7 +267,8 @@ void RouthMechanism3() {
   PutLabel("$1$", -17, 10);
   DrawLine(-13, 11, -8, 9);
   PutLabel("$A$", -2, -8);
-  PutLabel("$B$", X(2) - 7, Y(2) + 3);
+  // Clear of the plate's corner, which stands right of B's hinge.
+  PutLabel("$B$", X(2) - (p3 == 1 ? 7 : 8.5), Y(2) + 3);
   PutHatchUD(-1, -20, -20, 72 - 7 * (p3 - 1));
   PutHatchLR(1, X(2) + 12 - 7 * (p3 - 1), -20, 70);
   DrawBlock(5, -15, -19.2, 0, 30, 7);
@@ -330,7 +331,7 @@ void RouthMechanism4() {
   }
   DrawJoint(2);
   DrawJoint(1);
-  PutLabel("$1$", 55 * (p4 - 1) - 5, 8);
+  PutLabel("$1$", 55 * (p4 - 1) - 5, p4 == 1 ? 5 : 8);  // under the rod's guide, clear of it
   PutLabel("$A$", -9, -3);
   PutLabel("$B$", X(2) + 2, Y(2) - 8);
   if (p3 == 1) {
@@ -454,8 +455,10 @@ void RouthMechanism6() {
   DrawDoubleCircleAtPoint(1, 20, 3);
   DrawDoubleCircleAtPoint(2, 20, 3);
   DrawArcMarkClear(1, 1, R"(\varphi)", kPi / 4, 12, 1, 0);
-  PutLabel("$A$", -9, -3);
-  PutLabel("$B$", X(2) + 2, Y(2));
+  // Each letter halfway between its hinge and its cylinder's rim: the
+  // leader of "1" ends right of B's hinge, so B stands above it.
+  PutLabel("$A$", -8.8, -2.7);
+  PutLabel("$B$", X(2) - 2.8, Y(2) + 3);
   if (p2 == 1) {
     DrawRedForceLabeled(0, -1, kForce, 15, 70, 15, 2, -6);
   } else {

@@ -40,7 +40,7 @@ void RouthMechanism7() {
   BeginPicture(100, 77, -25, -20);
   if (p2 == 1) {
     PutBoxAtPoint(2, "Momentm");
-    PutLabel("$M$", X(2) - 19, Y(2) + 3);
+    PutLabel("$M$", X(2) - 20.5, Y(2) + 3);  // clear of the disk's rim
   } else {
     PutBoxAtPoint(4, "Momentp");
     PutLabel("$M$", X(4) - 3, Y(4) + 10.5);  // above the arc, right of the rod
@@ -154,7 +154,14 @@ void RouthMechanism8() {
   DrawDashedLine(6, -5, -26, -5, -10);
   // M last, clear of its arc's arrow, the stand and the disk's rim; the
   // disk reaches past the picture's right side, and so may M.
-  FigureLabels(false).PutLabelClear("$M$", 50, 22);
+  if (p3 == 2) {
+    // The arrow ends at the arc's top: M past its tip, by the arrow it names
+    // rather than pressed to it or over the disk's centre.
+    static const double kPastTip[] = {12.3, 2.5};
+    FigureLabels(false).Put("\\scriptsize " + LabelColor + "{$M$}", 50, 22, 0, 0, kPastTip);
+  } else {
+    FigureLabels(false).PutLabelClear("$M$", 50, 22);
+  }
   EndPicture();
 
   TexWriteLn(
@@ -245,7 +252,7 @@ void RouthMechanism9() {
   }
   if (p4 == 1) {
     DrawMomentArrowLabel(p3, 6, 6, "umomentp", "umomentm");
-    PutLabel("$M$", 4, 21);
+    PutLabel("$M$", p3 == 1 ? 2 : 4, 21);  // clear of the arrowhead at the arc's left end
   } else {
     DrawForceArrow(-1, 0, R"($\vec F$)", 3 - 2 * p3, 28, 30, 18, -26, -3);
   }
@@ -311,7 +318,7 @@ void RouthMechanism10() {
   SetPoint(8, 52, 23);
   BeginPicture(100, 84, -30, -20);
   PutLabel("$O$", -14, -8);
-  PutLabel("$D$", 6, 14);
+  PutLabel("$D$", 4.5, 15.5);  // above the slider's edge, not on it
   PutLabel("$E$", -15, 2);
   PutLabel("$A$", 32, 39);
   PutLabel("$B$", 106, 40);
@@ -556,7 +563,8 @@ void RouthMechanism12() {
   LineTo(-20, -28.5);
   DrawDoubleCircleAtPoint(1, 34, 3);
   PutBoxAtPoint(4, p4 == 1 ? "MomentpLeftmm" : "MomentpLeft");
-  PutLabel("$M$", X(4) - 11, Y(4) + 8);
+  // Clear of the arrowhead, which ends the arc at its top in the one sense.
+  PutLabel("$M$", X(4) - (p4 == 1 ? 14 : 11), Y(4) + 8);
   SetLineWidth(1);
   DrawArcMarkClear(1, 1, R"(\varphi)", 0.7, 10, -5, -9);
   if (p3 == 1) {

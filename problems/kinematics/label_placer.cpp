@@ -212,6 +212,7 @@ void LabelPlacer::Flush() {
                            drawn, inOpening_ && pastSupports_);
     } else {
       places.push_back({p.x + p.ox, p.y + p.oy, 0});
+      for (const auto& [ox, oy] : p.also) places.push_back({p.x + ox, p.y + oy, 1.4});
       const int rings = p.reach > 0 ? 7 : p.rings;
       for (int ring = 0; ring < rings; ++ring) {
         for (int k = 0; k < 8; ++k) {

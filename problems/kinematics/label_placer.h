@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 /// The letters waiting to be written in the figure open in the main file.
@@ -36,6 +37,10 @@ class LabelPlacer {
   /// places around the point are tried (more for a point inside a small
   /// drawn disk, whose letter may have to stand outside its rim).
   void Label(const std::string& text, int i, double ox, double oy, int rings = 4);
+  /// One more place for the letter queued last, at the offset (ox, oy) from
+  /// its point: tried after its drawn offset, at the cost of the first ring's
+  /// diagonals, for a place the rings pass by (beside a support's foot).
+  void Also(double ox, double oy) { pending_.back().also.push_back({ox, oy}); }
   /// Queues the letter of point i on a drawn disk's rim, as Label, where
   /// another point's mark crowds the rim's outside: it may stand inside the
   /// disk, under its own mark, rather than farther off by the other's.
@@ -83,6 +88,7 @@ class LabelPlacer {
     bool lettered = false;  // an angle's value in the label colour
     int rings = 4;          // a point letter's rings of places
     bool onRim = false;     // a point letter that may stand inside a disk
+    std::vector<std::pair<double, double>> also;  // further offsets tried
   };
   struct Stroke {
     double x1, y1, x2, y2;

@@ -70,6 +70,10 @@ void DrawTwoDofMechanism(const TwoDofChain& s, int f) {
     marks.Label("$O$", O, -6 * st - 4, -3 * st - 1);
   }
   marks.Label("$D$", D, 6 * sc - 2, 2 - 4 * s.g);
+  // Where the 45° value or the bars take the places around D, beside its
+  // support's foot, towards C: clear of the triangle, the hatching and the bar.
+  const bool hangsD = Y(C) < Y(D);
+  marks.Also(X(C) > X(D) ? 5.2 : -12.2, hangsD ? 1 : -6.4);
   if (f == 2) {
     marks.Label("$A$", A, -8, -5 * st - 3);
   } else {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "figures/free_place.h"
 #include "shell/state.h"
 #include "tests/problems/kinematics/kinematics_test_support.h"
 #include "tests/problems/problem_set_support.h"
@@ -141,6 +142,32 @@ TEST_F(TwoDofTest, LettersOffTheBarsAndEachOther) {
       }
     }
   }
+}
+
+// Where the 45° value stands over D's usual place and the bars close the
+// others, D keeps a point clear of its support's legs and ground as the run
+// writes it: once it was left wedged between the triangle and the hatching.
+TEST_F(TwoDofTest, DClearOfItsSupportWhereCrowded) {
+  KinHead(20);
+  const KinWritten w = TabVariantAsRun(6, 20, {1, 1, 1, 1, 1, 2, 112});
+  const std::vector<PictureLabel> labels = PictureLabels(w.main);
+  const PictureLabel* d = nullptr;
+  for (const PictureLabel& l : labels) {
+    if (l.text == "$D$") d = &l;
+  }
+  ASSERT_TRUE(d != nullptr) << w.main;
+  // Point 5 is D; its support's legs and ground, as the hinge box draws them.
+  const double x = PointX[5], y = PointY[5];
+  FreePlaceFinder support;
+  support.Stroke(x - 0.64, y - 1.36, x - 4, y - 8.5);
+  support.Stroke(x + 0.64, y - 1.36, x + 4, y - 8.5);
+  support.Stroke(x - 8, y - 8.5, x + 8, y - 8.5);
+  // A point clear of the strokes' middles: drawn some 0.8pt wide, they
+  // leave the letter a hair's gap at least.
+  const PlaceBox b = ShapeOfPutText("\\scriptsize \\Brown{$D$}").Moved(d->x, d->y).Bounds();
+  TextShape grown;
+  grown.glyphs.push_back({b.x0 - 1, b.y0 - 1, b.x1 + 1, b.y1 + 1});
+  EXPECT_FALSE(support.CostParts(grown, 0, 0).Touched()) << d->x << "," << d->y;
 }
 
 TEST_F(TwoDofTest, WholeSets) { ExpectEverySetSound(6, {20}); }
