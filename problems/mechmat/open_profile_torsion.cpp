@@ -79,8 +79,13 @@ void DrawProfileDimensions(const OpenProfile& p, const ByteSet& places) {
   if (Has(places, 6) || Has(places, 7)) {
     DrawVerticalDimensionNumber(2, x(20) + 6 + w, y(18), y(18) + DimScale * d[5], d[5]);
   }
-  DrawVerticalDimensionNumber(2, x(2) + 6, y(4), y(5), 1);
-  DrawVerticalDimensionNumber(-5, x(8) - 6, y(8), y(9), 1);
+  // The thickness marks are short I-shaped strokes: a "1" close beside one
+  // reads as "11". The lower one's "1" stands 3pt clear to its right; the
+  // upper one has no room to its left before the frame, so its "1" stands
+  // over it.
+  DrawVerticalDimensionNumber(4, x(2) + 6, y(4), y(5), 1);
+  const double xm = x(8) - 6;
+  DrawDimensionNumber3(xm, xm, y(8), y(9), 1, 7, (y(9) - y(8)) / 2 + 2);
 }
 
 void DrawProfile(const OpenProfile& p, const ByteSet& places) {

@@ -1,8 +1,10 @@
 // Torsion constant of a hat-shaped open profile: lips, outline and answers.
 #include "problems/mechmat/open_profile_torsion.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <regex>
 #include <string>
 
 #include "shell/state.h"
@@ -87,6 +89,45 @@ TEST_F(OpenProfileTest, OutlineIsClosedAndGivesBackTheTorsionConstant) {
     const double g = 0.7e11 / (2 * 1.3);
     EXPECT_NEAR(p.twistPerLength, 1e12 / (g * jd), 1e-9 * p.twistPerLength);
     EXPECT_EQ(w.ans, "3&" + Str(jd, 6, 3) + "&" + Str(1e12 / (g * jd), 6, 3));
+  }
+}
+
+// The wall thickness marks are short I-shaped strokes; a "1" close beside one
+// reads as "11". Each mark's nearest number is its "1", 2pt clear of it.
+TEST_F(OpenProfileTest, ThicknessNumbersStandClearOfTheirMarks) {
+  struct Box {
+    double x0, y0, x1, y1;
+  };
+  // Boxes apart by this much along x or y; negative when they overlap.
+  auto gap = [](const Box& a, const Box& b) {
+    return std::max(std::max(a.x0 - b.x1, b.x0 - a.x1), std::max(a.y0 - b.y1, b.y0 - a.y1));
+  };
+  for (const Params& params : {Params{1, 1, 1, 1, 1, 1, 1}, Params{4, 2, 7, 5, 81, 82, 119},
+                               Params{2, 5, 7, 3, 45, 90, 13}, Params{6, 3, 1, 4, 77, 12, 100}}) {
+    SCOPED_TRACE(params.p5);
+    const Written w = Variant(19, params, 1, 5);
+    const std::vector<Vertex> v = PathVertices(Between(w.main, "linewidth0.3pt}%\n", "\\spe%"));
+    ASSERT_EQ(v.size(), 29u);
+    // The marks stand 6 units right of point 2 and left of point 8, ticks 1 unit either side.
+    const Box marks[] = {{v[1].x + 5, v[3].y, v[1].x + 7, v[4].y},
+                         {v[7].x - 7, v[7].y, v[7].x - 5, v[8].y}};
+
+    // A \scriptsize digit of the 12pt text is 4pt wide and 5.3pt high over its baseline.
+    const std::regex put(R"(\\put\(([-0-9.]+),([-0-9.]+)\)\{\\scriptsize (\d+)\})");
+    std::vector<std::pair<Box, std::string>> numbers;
+    for (std::sregex_iterator it(w.main.begin(), w.main.end(), put), end; it != end; ++it) {
+      const double x = std::stod((*it)[1]), y = std::stod((*it)[2]);
+      const std::string text = (*it)[3];
+      numbers.push_back({{x, y, x + 4.0 * static_cast<double>(text.size()), y + 5.3}, text});
+    }
+    for (const Box& mark : marks) {
+      ASSERT_FALSE(numbers.empty());
+      const auto nearest = std::min_element(numbers.begin(), numbers.end(), [&](auto& a, auto& b) {
+        return gap(a.first, mark) < gap(b.first, mark);
+      });
+      EXPECT_EQ(nearest->second, "1");
+      EXPECT_GE(gap(nearest->first, mark), 2 - 0.01) << nearest->first.x0 << " " << nearest->first.y0;
+    }
   }
 }
 
