@@ -371,21 +371,40 @@ void DrawPrismFigure(const PrismMechanism& m, const PrismFigure& g, int problem)
   // Face angles. Marked against a level line, the value stands in the
   // angle's own opening: on that line, just past the arc, and as far in as
   // the face leaves room over it; the line runs on under it.
-  // Where the face is too short for that (the turning body at the apex),
-  // the value goes under the line, out beyond the arc.
-  const auto under = [](double a1, double a2) { return -5.5 - 11 * std::sin((a1 + a2) / 2); };
-  const double room = 2.0 * g.outerRot + 4;
+  // How far the prism reaches from a corner along its level line: to where
+  // the outline crosses that level again.
+  const auto span = [&g](Vec corner, int side) {
+    double best = 0;
+    const std::size_t n = g.outline.size();
+    for (std::size_t k = 0; k < n; ++k) {
+      const Vec p = g.outline[k], q = g.outline[(k + 1) % n];
+      if ((p.y - corner.y) * (q.y - corner.y) > 0 || p.y == q.y) continue;
+      const double x = p.x + (corner.y - p.y) / (q.y - p.y) * (q.x - p.x);
+      best = std::max(best, side * (x - corner.x));
+    }
+    return best;
+  };
   const auto levelAngle = [&](const std::string& value, Vec corner, double face, int side) {
     const std::string text = "$" + value + "$";
     const PlaceBox box = ShapeOfPutText("{\\scriptsize " + text + "}").Bounds();
-    const double w = box.x1 - box.x0, h = box.y1 - box.y0, gap = 1.5;
+    const double w = box.x1 - box.x0, h = box.y1 - box.y0, gap = 1;
     const double in = std::max(11.0, (2 * gap + h) / std::tan(face));
     const double len = std::max(14.0, in + w + 2);
-    if (len > std::abs(corner.x) - room) {
+    // The turning body at the apex may reach down to the value's band.
+    double room = span(corner, side) - 2;
+    const double yc = std::clamp(0.0, corner.y, corner.y + h + 2 * gap), r = g.outerRot + 2;
+    if (std::abs(yc) < r) room = std::min(room, -std::sqrt(r * r - yc * yc) - side * corner.x);
+    if (len > room) {
+      // Too narrow: the value under the line, its leader up into the arc.
       DrawLine(corner.x, corner.y, corner.x + side * 14, corner.y);
       const double a1 = side > 0 ? 0 : M_PI - face, a2 = side > 0 ? face : M_PI;
-      DrawAngleArc(0, text.substr(1, text.size() - 2), side * 4, corner.x, corner.y, a1, a2, 8,
-                   under(a1, a2));
+      DrawArc(0, corner.x, corner.y, a1, a2, 8);
+      const Vec mid = corner + 8 * Vec{std::cos((a1 + a2) / 2), std::sin((a1 + a2) / 2)};
+      const double top = std::min(corner.y - gap, mid.y - 4);
+      const double x = side > 0 ? corner.x + 5 - box.x0 : corner.x - 5 - box.x1;
+      const double lx = std::clamp(mid.x, x + box.x0 + 1, x + box.x1 - 1);
+      DrawLine(lx, top + 0.5, mid.x, mid.y);
+      PutLabel(text, x, top - box.y1);
       return;
     }
     DrawLine(corner.x, corner.y, corner.x + side * len, corner.y);
