@@ -12,6 +12,7 @@
 #include "figures/arcs.h"
 #include "figures/blocks.h"
 #include "figures/hatching.h"
+#include "figures/picture_ink.h"
 #include "figures/primitives.h"
 #include "figures/vectors.h"
 #include "problems/dynamics/figure_geometry.h"
@@ -367,20 +368,66 @@ void DrawPrismFigure(const PrismMechanism& m, const PrismFigure& g, int problem)
   // of the picture.
   TexWrite("}");
   SetLineWidth(1);
-  // Face angles. Marked against a level line, the text goes under that line,
-  // clear of a gentle face above it (the arc puts it 1.5 under and 11 out).
-  const auto under = [](double a1, double a2) { return -5.5 - 11 * std::sin((a1 + a2) / 2); };
+  // Face angles. Marked against a level line, the value stands in the
+  // angle's own opening: on that line, just past the arc, and as far in as
+  // the face leaves room over it; the line runs on under it.
+  // How far the prism reaches from a corner along its level line: to where
+  // the outline crosses that level again.
+  const auto span = [&g](Vec corner, int side) {
+    double best = 0;
+    const std::size_t n = g.outline.size();
+    for (std::size_t k = 0; k < n; ++k) {
+      const Vec p = g.outline[k], q = g.outline[(k + 1) % n];
+      if ((p.y - corner.y) * (q.y - corner.y) > 0 || p.y == q.y) continue;
+      const double x = p.x + (corner.y - p.y) / (q.y - p.y) * (q.x - p.x);
+      best = std::max(best, side * (x - corner.x));
+    }
+    return best;
+  };
+  const auto levelAngle = [&](const std::string& value, Vec corner, double face, int side) {
+    const std::string text = "$" + value + "$";
+    const PlaceBox box = ShapeOfPutText("{\\scriptsize " + text + "}").Bounds();
+    const double w = box.x1 - box.x0, h = box.y1 - box.y0, gap = 1;
+    const double in = std::max(11.0, (2 * gap + h) / std::tan(face));
+    const double len = std::max(14.0, in + w + 2);
+    // The turning body at the apex may reach down to the value's band.
+    double room = span(corner, side) - 2;
+    const double yc = std::clamp(0.0, corner.y, corner.y + h + 2 * gap), r = g.outerRot + 2;
+    if (std::abs(yc) < r) room = std::min(room, -std::sqrt(r * r - yc * yc) - side * corner.x);
+    if (len > room) {
+      // Too narrow: the value under the line, its leader up into the arc.
+      DrawLine(corner.x, corner.y, corner.x + side * 14, corner.y);
+      const double a1 = side > 0 ? 0 : M_PI - face, a2 = side > 0 ? face : M_PI;
+      DrawArc(0, corner.x, corner.y, a1, a2, 8);
+      const Vec mid = corner + 8 * Vec{std::cos((a1 + a2) / 2), std::sin((a1 + a2) / 2)};
+      const double top = std::min(corner.y - gap, mid.y - 4);
+      const double x = side > 0 ? corner.x + 5 - box.x0 : corner.x - 5 - box.x1;
+      const double lx = std::clamp(mid.x, x + box.x0 + 1, x + box.x1 - 1);
+      DrawLine(lx, top + 0.5, mid.x, mid.y);
+      PutLabel(text, x, top - box.y1);
+      return;
+    }
+    DrawLine(corner.x, corner.y, corner.x + side * len, corner.y);
+    DrawArc(0, corner.x, corner.y, side > 0 ? 0 : M_PI - face, side > 0 ? face : M_PI, 8);
+    const double x = side > 0 ? corner.x + in - box.x0 : corner.x - in - box.x1;
+    PutLabel(text, x, corner.y + gap - box.y0);
+  };
   if (m.alpha != 0 && !g.hanging) {
     const double a = -m.alpha * kDegree;
-    if (g.levelL) DrawLine(g.markL.x, g.markL.y, g.markL.x + 14, g.markL.y);
-    DrawAngleArc(0, std::to_string(-m.alpha) + "^\\circ", g.levelL ? 4 : 1, g.markL.x, g.markL.y, 0,
-                 a, 8, g.levelL ? under(0, a) : 0);
+    if (g.levelL) {
+      levelAngle(std::to_string(-m.alpha) + "^\\circ", g.markL, a, 1);
+    } else {
+      DrawAngleArc(0, std::to_string(-m.alpha) + "^\\circ", 1, g.markL.x, g.markL.y, 0, a, 8, 0);
+    }
   }
   if (m.beta != 0) {
     const double b = m.beta * kDegree;
-    if (g.levelR) DrawLine(g.markR.x - 14, g.markR.y, g.markR.x, g.markR.y);
-    DrawAngleArc(0, std::to_string(m.beta) + "^\\circ", g.levelR ? -4 : -9, g.markR.x, g.markR.y,
-                 M_PI - b, M_PI, 8, g.levelR ? under(M_PI - b, M_PI) : 0);
+    if (g.levelR) {
+      levelAngle(std::to_string(m.beta) + "^\\circ", g.markR, b, -1);
+    } else {
+      DrawAngleArc(0, std::to_string(m.beta) + "^\\circ", -9, g.markR.x, g.markR.y, M_PI - b,
+                   M_PI, 8, 0);
+    }
   }
   // The turning body at the apex.
   if (g.innerRot > 0) {

@@ -10,6 +10,7 @@
 
 #include "figures/arcs.h"
 #include "figures/hatching.h"
+#include "figures/picture_ink.h"
 #include "figures/primitives.h"
 #include "problems/dynamics/figure_labels.h"
 #include "shell/numeric.h"
@@ -107,7 +108,18 @@ void DrawTiltedCylinder(double angle, double r, double h) {
   DrawLine(2 * r, 2 * r, -2 * r, -2 * r);
   DrawLine(0, 0, 0, 2 * h);
   DrawArcWithText(0, "$\\alpha$", 1, 0, 0, 0, angle, 1.4 * h);
-  DrawArcWithText(0, "$\\alpha$", 1, 0, 0, pi / 2, angle + pi / 2, 1.4 * h);
+  // The angle between xi and x_1 is narrow: its value stands in the opening
+  // past the arc, where the opening is wide enough, centred between the two
+  // axes, and under the axes' names.
+  DrawArc(0, 0, 0, pi / 2, angle + pi / 2, 1.4 * h);
+  {
+    const PlaceBox box = ShapeOfPutText("{\\scriptsize $\\alpha$}").Bounds();
+    const double t = std::abs(std::tan(angle)), gap = 1.2, tall = box.y1 - box.y0;
+    const double y = std::min(std::max(1.4 * h + 1.5, (box.x1 - box.x0 + 2 * gap) / t),
+                              2 * h - 1 - tall);
+    const double x = -std::tan(angle) * (y + tall / 2) / 2 - (box.x0 + box.x1) / 2;
+    PutScriptText("$\\alpha$", x, y - box.y0);
+  }
 
   SetLineWidth(3);
   const double step = 2 * pi / 30;

@@ -10,6 +10,7 @@
 #include "figures/arcs.h"
 #include "figures/bars.h"
 #include "figures/hatching.h"
+#include "figures/picture_ink.h"
 #include "figures/primitives.h"
 #include "shell/error.h"
 #include "shell/numeric.h"
@@ -26,13 +27,21 @@ int Rnd(double x) { return static_cast<int>(Round(x)); }
 // through the hinge: an arc at B from the face's direction (radians; a stroke
 // along it unless the box draws that edge) to A, and the letter at B + (tx,
 // ty), inside the angle where it is wide enough, beside it where it is not.
+// Where the angle has no room for it, the letter stands under the stroke
+// with a leader from its top up into the arc's middle (`leader`).
 void MarkAlpha(double bx, double by, double ax, double ay, double face, bool stroke, double tx,
-               double ty) {
+               double ty, bool leader = false) {
   const double toA = std::atan2(ay - by, ax - bx);
   SetLineWidth(1);
   if (stroke) DrawLine(bx, by, bx + 16 * std::cos(face), by + 16 * std::sin(face));
   DrawArc(0, bx, by, std::min(face, toA), std::max(face, toA), 10);
   PutLabel("$\\alpha$", bx + tx, by + ty);
+  if (leader) {
+    const PlaceBox box = ShapeOfPutText("{\\scriptsize $\\alpha$}").Bounds();
+    const double mid = (face + toA) / 2;
+    DrawLine(bx + tx + box.x1 - 0.5, by + ty + box.y1 + 0.5, bx + 10 * std::cos(mid),
+             by + 10 * std::sin(mid));
+  }
 }
 
 // (W, Vx, Vy, Vz) of the setup's dimensions, before the common factors go.
@@ -299,7 +308,7 @@ void Kinematics35Variant() {
     topDimensions(s.b);
     PutBoxAtPoint(7, "trehmC");
     // The plate turns out of the front face, whose top edge goes on past B.
-    MarkAlpha(35, 30, 46, 35, 0, true, 3, -7);
+    MarkAlpha(35, 30, 46, 35, 0, true, 3, -6.5, true);
   }
 
   TexWrite("\\spe");

@@ -15,6 +15,7 @@
 #include "figures/fighelpers.h"
 #include "figures/geometry.h"
 #include "figures/hatching.h"
+#include "figures/picture_ink.h"
 #include "figures/primitives.h"
 #include "problems/kinematics/plane_mechanism.h"
 #include "problems/kinematics/seven_link_reactions.h"
@@ -90,13 +91,14 @@ void PutAngleMark(int q, int a, int c, char letter) {
 
 void DefineAngleBox(const char* name, double a1, double a2, bool left) {
   BeginSbox(name);
-  // alpha stands 3 units out from the arc's middle: from its left edge on
-  // an arc opening to the right, 2 units further left on one opening to the
-  // left, where the text set from its left edge reached back over the arc.
-  const double m = (a1 + a2) / 2, r = 9;
+  // alpha stands in the opening, just over the level ray and past the arc,
+  // as far out as keeps it clear under the thick link.
+  const double r = 9, gap = 1.5, underLink = 2.2;
   DrawArc(0, 0, 0, a1, a2, r);
-  PutScriptText("$\\alpha$", (r + 3) * std::cos(m) - (left ? 2.5 : 4.5),
-                (r + 3) * std::sin(m) - 1.5);
+  const PlaceBox box = ShapeOfPutText("{\\scriptsize $\\alpha$}").Bounds();
+  const double top = gap + box.y1 - box.y0;
+  const double in = std::max(r + 1.5, (top + underLink) / std::tan(a2 - a1));
+  PutScriptText("$\\alpha$", left ? in - box.x0 : -in - box.x1, gap - box.y0);
   DrawDashedRay(3, left ? 1 : -1, 0, left ? 0 : std::numbers::pi, 12, 0.7);
   EndSboxPic();
 }
