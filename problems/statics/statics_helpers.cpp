@@ -337,10 +337,10 @@ std::vector<LabelPlace> PutLaterTexts(LabelPlaces& drawn, const std::vector<Late
     }
     if (t.leader) {
       const double hw = (b.x1 - b.x0) / 2, hh = (b.y1 - b.y0) / 2;
-      for (LabelPlace c : AroundPoint(t.lx, t.ly, hw, hh, 0, -1)) {
+      const auto onLeader = [&](LabelPlace c) {
         const double d = std::hypot(c.x - t.lx, c.y - t.ly);
         if (d < std::hypot(hw, hh) + 4 || c.x - hw < left || c.y - hh < bottom || c.y + hh > top) {
-          continue;
+          return;
         }
         const double ux = (c.x - t.lx) / d, uy = (c.y - t.ly) / d;
         const double inBox = std::min(std::fabs(ux) > 1e-9 ? hw / std::fabs(ux) : 1e9,
@@ -349,6 +349,10 @@ std::vector<LabelPlace> PutLaterTexts(LabelPlaces& drawn, const std::vector<Late
         c.x1 = t.lx + 0.5 * ux, c.y1 = t.ly + 0.5 * uy;
         c.x2 = c.x - (inBox + 0.5) * ux, c.y2 = c.y - (inBox + 0.5) * uy;
         centres.push_back(c);
+      };
+      for (const auto& [px, py] : t.leaderPuts) onLeader({px + cx, py + cy});
+      if (t.leaderPuts.empty()) {
+        for (const LabelPlace& c : AroundPoint(t.lx, t.ly, hw, hh, 0, -1)) onLeader(c);
       }
     }
     const LabelPlace p = drawn.PlaceText(t.content, centres);

@@ -30,6 +30,8 @@ struct LaterText {
   double ax = 0, ay = 0, tx = 0, ty = 0;
   bool leader = false;
   double lx = 0, ly = 0;
+  /// \put points tried on a leader from (lx, ly) in place of those round it.
+  std::vector<std::pair<double, double>> leaderPuts = {};
   /// Where in the main file the text belongs when it is not written at the
   /// end (the inside of a load's own picture, whose origin is (ox, oy)).
   std::size_t at = std::string::npos;
