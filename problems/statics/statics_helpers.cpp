@@ -226,9 +226,10 @@ FigureBox InclinedLinkBox(double x, double y, int degrees, bool hanging) {
           std::max(b.x + 8, x + kLinkRing), std::max(b.y, y) + kLinkRing + (hanging ? 2 : 0)};
 }
 
-void DrawInclinedLink(double x, double y, int degrees, bool hanging, const std::string& angleName) {
+FigureBox DrawInclinedLink(double x, double y, int degrees, bool hanging,
+                           const std::string& angleName) {
   DrawInclinedLinkUnnamed(x, y, degrees, hanging);
-  PutInclinedLinkName(x, y, degrees, hanging, angleName);
+  return PutInclinedLinkName(x, y, degrees, hanging, angleName);
 }
 
 void DrawInclinedLinkUnnamed(double x, double y, int degrees, bool hanging) {
@@ -246,8 +247,8 @@ void DrawInclinedLinkUnnamed(double x, double y, int degrees, bool hanging) {
   DrawArc(0, b.x, b.y, hanging ? -g : -0.2, hanging ? 0.2 : g, kLinkArc);
 }
 
-void PutInclinedLinkName(double x, double y, int degrees, bool hanging,
-                         const std::string& angleName) {
+FigureBox PutInclinedLinkName(double x, double y, int degrees, bool hanging,
+                              const std::string& angleName) {
   const LinkBase b = InclinedLinkBase(x, y, degrees, hanging);
   const double g = degrees * std::numbers::pi / 180;
   const double from = hanging ? -g : -0.2, to = hanging ? 0.2 : g, m = (from + to) / 2;
@@ -297,6 +298,7 @@ void PutInclinedLinkName(double x, double y, int degrees, bool hanging,
   }
   const LabelPlace p = drawn.PlaceText(content, tried);
   PutScriptText(name, p.x, p.y);
+  return {p.x + box.x0, p.y + box.y0, p.x + box.x1, p.y + box.y1};
 }
 
 std::vector<LabelPlace> PutLaterTexts(LabelPlaces& drawn, const std::vector<LaterText>& texts,

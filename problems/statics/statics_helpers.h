@@ -135,15 +135,17 @@ void AddTrussLoadObstacles(LabelPlaces& places);
 /// (a ceiling), and the arc from the base to the link at that hinge named
 /// "$" angleName "$". The link's line is the reaction's: a solution takes
 /// the direction (cos, sin) of `degrees` (of 180 − `degrees` when hanging).
-/// Leaves the line width at 1.
-void DrawInclinedLink(double x, double y, int degrees, bool hanging, const std::string& angleName);
+/// Leaves the line width at 1. Returns the box of the angle's name.
+FigureBox DrawInclinedLink(double x, double y, int degrees, bool hanging,
+                           const std::string& angleName);
 /// DrawInclinedLink's drawing without the angle's name, for a figure that
 /// names the angle once the rest is drawn.
 void DrawInclinedLinkUnnamed(double x, double y, int degrees, bool hanging);
 /// The name of that link's angle, "$" angleName "$", where the figure
 /// written so far leaves it clear: by its arc, else beyond the base's end.
-void PutInclinedLinkName(double x, double y, int degrees, bool hanging,
-                         const std::string& angleName);
+/// Returns the name's box.
+FigureBox PutInclinedLinkName(double x, double y, int degrees, bool hanging,
+                              const std::string& angleName);
 /// The box that DrawInclinedLink's drawing takes (its angle's name aside).
 FigureBox InclinedLinkBox(double x, double y, int degrees, bool hanging);
 
