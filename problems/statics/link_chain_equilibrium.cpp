@@ -302,6 +302,10 @@ std::vector<Box> gLoadLabels;
 // clear one by its arrow or arc.
 std::vector<LaterText> gLater;
 
+// The horizontal sides of the narrow wedges: a number set off its wedge on a
+// leader keeps clear of them, not only of their hairline.
+std::vector<Box> gWedgeSides;
+
 void NoteLoadLabel(double x, double y) { gLoadLabels.push_back({x - 0.5, y - 1, x + 8.5, y + 10}); }
 
 bool MeetsLoadLabel(const Box& label) {
@@ -366,7 +370,8 @@ void Statics02PutAngleMark(int point, int code, bool isAlpha) {
   // Farther out by the arc where the places below are touched (a link, a
   // support's hatching drawn later), with room to spare beside the links:
   // a number pressed against one reads as its end.
-  const auto laterPlaces = [&](std::vector<std::pair<double, double>> puts) {
+  const auto laterPlaces = [&](std::vector<std::pair<double, double>> puts, bool leader,
+                               std::vector<std::pair<double, double>> leaderPuts) {
     const std::pair<int, int> links[] = {{1, 2}, {2, 4}, {3, 4}};
     for (const auto& [px, py] : ArcNamePuts(10, a1, a2, x, y, true)) {
       const Box box{px + 2.5 - w - 1, py + 1.5 - w / 2 - 1.5, px + 2.5 + w + 2.5 + 1,
@@ -375,28 +380,39 @@ void Statics02PutAngleMark(int point, int code, bool isAlpha) {
         return SegmentMeets(box, PointX[l.first], PointY[l.first], PointX[l.second],
                             PointY[l.second]);
       });
-      if (offLinks) puts.push_back({px + 2.5 - w, py + 1.5 - w / 2});
+      // In a narrow wedge a place across its horizontal side (it would read
+      // as the angle there) is left to the leaders.
+      const double linkY = std::fabs(std::sin(a1)) < 1e-9 ? std::sin(a2) : std::sin(a1);
+      const bool across = leader && (linkY > 0 ? box.y0 < y + 0.5 : box.y1 > y - 0.5);
+      if (offLinks && !across) puts.push_back({px + 2.5 - w, py + 1.5 - w / 2});
     }
-    gLater.push_back({content, puts});
+    LaterText later{content, puts};
+    later.leader = leader;
+    later.leaderPuts = std::move(leaderPuts);
+    later.lx = x + 10 * std::cos(m), later.ly = y + 10 * std::sin(m);
+    gLater.push_back(later);
   };
   if (isAlpha || wedge > 50 * kDegree) {
-    laterPlaces({{x - w + (w + 11) * std::cos(m), y - w / 2 + (w + 11) * std::sin(m)}});
+    laterPlaces({{x - w + (w + 11) * std::cos(m), y - w / 2 + (w + 11) * std::sin(m)}}, false, {});
     return;
   }
   // A wedge of 30 or 45 degrees is too narrow for a number on its bisector:
   // it would lie on the link. The number goes where nothing else is drawn: in
   // the wedge just off the horizontal side and past the arc, where the link
-  // has drawn far enough away; else across the horizontal side from there;
-  // else farther out in the wedge.
+  // has drawn far enough away, else farther out in the wedge. Where the wedge
+  // is taken (a support beside the joint), the number stands across the
+  // horizontal side or elsewhere clear on a short leader from the arc's
+  // middle: there without one it would read as the angle on that side.
   const double side = std::fabs(std::sin(a1)) < 1e-9 ? a1 : a2;  // the horizontal side
   const double link = side == a1 ? a2 : a1;
   const double up = std::sin(link) > 0 ? 1 : -1;
   const double along = std::max(16.5, (7 + 4 * std::cos(wedge)) / std::sin(wedge));
   const double hx = std::cos(side);
+  gWedgeSides.push_back({std::min(x + hx, x + 18 * hx), y - 0.7, std::max(x + hx, x + 18 * hx),
+                         y + 0.7});
   const double places[][2] = {{x + along * hx, y + 4 * up},
-                              {x + 14 * hx, y - 5 * up},
+                              {x + (along + 1.5) * hx, y + 4.5 * up},
                               {x + (along + 8) * hx, y + 4 * up},
-                              {x + 22 * hx, y - 5 * up},
                               {x + (along + 16) * hx, y + 4 * up}};
   // Where every place touches something, a load's letter is the worst to hide.
   const double* chosen = places[0];
@@ -414,7 +430,12 @@ void Statics02PutAngleMark(int point, int code, bool isAlpha) {
   }
   std::vector<std::pair<double, double>> puts{{chosen[0] - w, chosen[1] - w / 2}};
   for (const auto& q : places) puts.push_back({q[0] - w, q[1] - w / 2});
-  laterPlaces(puts);
+  // Off the wedge across its horizontal side, pointed back into it.
+  laterPlaces(puts, true,
+              {{x + 14 * hx - w, y - 5 * up - w / 2},
+               {x + 18 * hx - w, y - 6 * up - w / 2},
+               {x + 22 * hx - w, y - 5 * up - w / 2},
+               {x + 26 * hx - w, y - 6 * up - w / 2}});
 }
 
 void Statics02DrawVerticalLoad(int point, int dir, char letter, double shift, double labelShift) {
@@ -540,6 +561,7 @@ void DrawFigure() {
   BeginPicture(59, top + depth, -20, -depth);
   // The loads first: the angles' numbers and the links' keep off their letters.
   gLoadLabels.clear();
+  gWedgeSides.clear();
   DrawLoads();
   Statics02PutAngleMark(1, c.d1, c.sought == Sought::kLink1);
   if (!IsHorizontal(c.d2) && !IsVertical(c.d2)) {
@@ -568,6 +590,23 @@ void DrawFigure() {
   }
 
   LabelPlaces drawn = LabelPlaces::OfWrittenPicture();
+  for (const Box& b : gWedgeSides) drawn.AddBox(b.x0, b.y0, b.x1, b.y1);
+  gWedgeSides.clear();
+  // The supports and the weight are saveboxes the finder does not read:
+  // their legs, hatching and box by hand.
+  if (WeightHangs()) {
+    const int joint = JointPoint(c.loadedJoint);
+    const double x = PointX[joint], y = PointY[joint];
+    drawn.AddBox(x - 4.5, y - 23.5, x + 4.5, y - 14.5);
+  }
+  for (const auto& [point, code] : {std::pair{1, c.d1}, std::pair{3, c.d2}}) {
+    const double x = PointX[point], y = PointY[point];
+    const double u = code >= 3 && code <= 7 ? 1 : -1;  // hanging, or standing
+    drawn.AddSegment(x, y + 1.5 * u, x - 4.5, y + 8.5 * u);
+    drawn.AddSegment(x, y + 1.5 * u, x + 4.5, y + 8.5 * u);
+    drawn.AddBox(x - 8, std::min(y + 8.5 * u, y + 10.5 * u), x + 8,
+                 std::max(y + 8.5 * u, y + 10.5 * u));
+  }
   // Within the picture, and no lower than 10 under its foot: the data
   // line's letters stand 11.5 under it.
   PutLaterTexts(drawn, gLater, -20, -depth - 9.5, top);

@@ -226,9 +226,10 @@ FigureBox InclinedLinkBox(double x, double y, int degrees, bool hanging) {
           std::max(b.x + 8, x + kLinkRing), std::max(b.y, y) + kLinkRing + (hanging ? 2 : 0)};
 }
 
-void DrawInclinedLink(double x, double y, int degrees, bool hanging, const std::string& angleName) {
+FigureBox DrawInclinedLink(double x, double y, int degrees, bool hanging,
+                           const std::string& angleName) {
   DrawInclinedLinkUnnamed(x, y, degrees, hanging);
-  PutInclinedLinkName(x, y, degrees, hanging, angleName);
+  return PutInclinedLinkName(x, y, degrees, hanging, angleName);
 }
 
 void DrawInclinedLinkUnnamed(double x, double y, int degrees, bool hanging) {
@@ -246,8 +247,8 @@ void DrawInclinedLinkUnnamed(double x, double y, int degrees, bool hanging) {
   DrawArc(0, b.x, b.y, hanging ? -g : -0.2, hanging ? 0.2 : g, kLinkArc);
 }
 
-void PutInclinedLinkName(double x, double y, int degrees, bool hanging,
-                         const std::string& angleName) {
+FigureBox PutInclinedLinkName(double x, double y, int degrees, bool hanging,
+                              const std::string& angleName) {
   const LinkBase b = InclinedLinkBase(x, y, degrees, hanging);
   const double g = degrees * std::numbers::pi / 180;
   const double from = hanging ? -g : -0.2, to = hanging ? 0.2 : g, m = (from + to) / 2;
@@ -297,6 +298,7 @@ void PutInclinedLinkName(double x, double y, int degrees, bool hanging,
   }
   const LabelPlace p = drawn.PlaceText(content, tried);
   PutScriptText(name, p.x, p.y);
+  return {p.x + box.x0, p.y + box.y0, p.x + box.x1, p.y + box.y1};
 }
 
 std::vector<LabelPlace> PutLaterTexts(LabelPlaces& drawn, const std::vector<LaterText>& texts,
@@ -337,10 +339,10 @@ std::vector<LabelPlace> PutLaterTexts(LabelPlaces& drawn, const std::vector<Late
     }
     if (t.leader) {
       const double hw = (b.x1 - b.x0) / 2, hh = (b.y1 - b.y0) / 2;
-      for (LabelPlace c : AroundPoint(t.lx, t.ly, hw, hh, 0, -1)) {
+      const auto onLeader = [&](LabelPlace c) {
         const double d = std::hypot(c.x - t.lx, c.y - t.ly);
         if (d < std::hypot(hw, hh) + 4 || c.x - hw < left || c.y - hh < bottom || c.y + hh > top) {
-          continue;
+          return;
         }
         const double ux = (c.x - t.lx) / d, uy = (c.y - t.ly) / d;
         const double inBox = std::min(std::fabs(ux) > 1e-9 ? hw / std::fabs(ux) : 1e9,
@@ -349,6 +351,10 @@ std::vector<LabelPlace> PutLaterTexts(LabelPlaces& drawn, const std::vector<Late
         c.x1 = t.lx + 0.5 * ux, c.y1 = t.ly + 0.5 * uy;
         c.x2 = c.x - (inBox + 0.5) * ux, c.y2 = c.y - (inBox + 0.5) * uy;
         centres.push_back(c);
+      };
+      for (const auto& [px, py] : t.leaderPuts) onLeader({px + cx, py + cy});
+      if (t.leaderPuts.empty()) {
+        for (const LabelPlace& c : AroundPoint(t.lx, t.ly, hw, hh, 0, -1)) onLeader(c);
       }
     }
     const LabelPlace p = drawn.PlaceText(t.content, centres);

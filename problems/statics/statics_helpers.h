@@ -30,6 +30,8 @@ struct LaterText {
   double ax = 0, ay = 0, tx = 0, ty = 0;
   bool leader = false;
   double lx = 0, ly = 0;
+  /// \put points tried on a leader from (lx, ly) in place of those round it.
+  std::vector<std::pair<double, double>> leaderPuts = {};
   /// Where in the main file the text belongs when it is not written at the
   /// end (the inside of a load's own picture, whose origin is (ox, oy)).
   std::size_t at = std::string::npos;
@@ -133,15 +135,17 @@ void AddTrussLoadObstacles(LabelPlaces& places);
 /// (a ceiling), and the arc from the base to the link at that hinge named
 /// "$" angleName "$". The link's line is the reaction's: a solution takes
 /// the direction (cos, sin) of `degrees` (of 180 − `degrees` when hanging).
-/// Leaves the line width at 1.
-void DrawInclinedLink(double x, double y, int degrees, bool hanging, const std::string& angleName);
+/// Leaves the line width at 1. Returns the box of the angle's name.
+FigureBox DrawInclinedLink(double x, double y, int degrees, bool hanging,
+                           const std::string& angleName);
 /// DrawInclinedLink's drawing without the angle's name, for a figure that
 /// names the angle once the rest is drawn.
 void DrawInclinedLinkUnnamed(double x, double y, int degrees, bool hanging);
 /// The name of that link's angle, "$" angleName "$", where the figure
 /// written so far leaves it clear: by its arc, else beyond the base's end.
-void PutInclinedLinkName(double x, double y, int degrees, bool hanging,
-                         const std::string& angleName);
+/// Returns the name's box.
+FigureBox PutInclinedLinkName(double x, double y, int degrees, bool hanging,
+                              const std::string& angleName);
 /// The box that DrawInclinedLink's drawing takes (its angle's name aside).
 FigureBox InclinedLinkBox(double x, double y, int degrees, bool hanging);
 

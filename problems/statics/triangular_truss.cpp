@@ -116,8 +116,12 @@ std::optional<LabelPlace> OwnPlace(const LabelPlaces& figure, const std::string&
 // Room (units) kept clear around a member's name for the next one.
 constexpr double kNameRoom = 0.7;
 
-void PutNames() {
+void PutNames(const FigureBox& beta) {
   LabelPlaces places;
+  // The support link's angle is named already, and the picture ends left of
+  // the first node: the supports' letters keep off both.
+  places.AddBox(beta.x0 - 0.5, beta.y0 - 0.5, beta.x1 + 0.5, beta.y1 + 0.5);
+  places.AddBox(-40, -30, -10, 100);
   AddTrussLoadObstacles(places);
   places.AddBox(-10, -23, LowerX(4) + 10, -12);  // the panel widths
   struct Member {
@@ -401,10 +405,11 @@ void Statics06Variant() {
   DrawTrussDimensions();
   // The movable support: a link at the stated beta on an inclined base,
   // the fixed hinge at the other node.
-  DrawInclinedLink(LowerX(TrussSupportA), kChordY, beta, false, "\\beta");
+  const FigureBox betaBox =
+      DrawInclinedLink(LowerX(TrussSupportA), kChordY, beta, false, "\\beta");
   PutFixedHinge(LowerX(TrussSupportB), kChordY);
   DrawWebAndUpperChord();
-  PutNames();
+  PutNames(betaBox);
   EndPicture();
 
   // Wide enough for "$Q=60$~кН," (60pt) on one line.
