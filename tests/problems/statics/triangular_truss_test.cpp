@@ -207,7 +207,16 @@ TEST_F(TriangularTrussTest, TheAnswersNamesStandOnTheFigure) {
           const double xb = DimScale * TrussNodeX[TrussSupportA];
           const std::vector<Drawn> b = OfKind(items, Drawn::kLabel, "$B$");
           ASSERT_EQ(b.size(), 1u);
-          EXPECT_LT(std::hypot(b[0].x - xb, b[0].y - 10), 16);
+          // B beside its support, on either side (right of it β may stand),
+          // under the chord: nearer its node than any other node of the chord.
+          const Extent be = LabelExtent(b[0]);
+          const double bx = (be.x0 + be.x1) / 2, by = (be.y0 + be.y1) / 2;
+          const double own = std::hypot(bx - xb, by - 10);
+          EXPECT_LT(own, 24);
+          for (int i = 1; i <= 4; ++i) {
+            const double nx = DimScale * TrussNodeX[i];
+            if (nx != xb) EXPECT_LT(own, std::hypot(bx - nx, by - 10)) << "node " << i;
+          }
           EXPECT_TRUE(HasSlope(ArrowSlopes(items), NumberAfter(v.main, "$\\alpha=")));
           for (std::size_t i = 0; i < placed.size(); ++i)
             for (std::size_t j = i + 1; j < placed.size(); ++j)
