@@ -168,8 +168,9 @@ void DrawNumbers(int p1) {
   } else {
     PutNumber(PointX[1] - 4, PointY[1] + 4, 1);
   }
-  // Layout 6 writes AB=BC above the left half of the plank.
-  const double leaderX = p1 == 6 ? 75 : (PlankLeft(p1) + PlankRight(p1)) / 2;
+  // Layout 6 writes AB=BC above the left half of the plank; the number
+  // keeps well off its end, where "BC" and a leader to "2" read as BC/2.
+  const double leaderX = p1 == 6 ? 86 : (PlankLeft(p1) + PlankRight(p1)) / 2;
   NumberLeader(leaderX, kPlankY + kPlankH, leaderX + 4, 44, 2);
   switch (p1) {
     case 3:
