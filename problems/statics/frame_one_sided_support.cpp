@@ -5,10 +5,12 @@
 #include <cmath>
 
 #include <string>
+#include <vector>
 
 #include "figures/bars.h"
 #include "figures/geometry.h"
 #include "figures/primitives.h"
+#include "problems/statics/label_places.h"
 #include "problems/statics/one_sided_frame_kit.h"
 #include "shell/numeric.h"
 #include "shell/state.h"
@@ -16,6 +18,29 @@
 #include "shell/texout/writers.h"
 
 namespace {
+
+// A couple's name, written when the whole frame is drawn: at its place when
+// no ink crosses it there, else the nearest clear place about its arc (a
+// bar may pass where the place stood, as the variant's lengths fall).
+struct PendingMomentName {
+  std::string text;
+  double x, y;
+  int point;  // the couple's arc is about this point, radius 7
+};
+std::vector<PendingMomentName> pendingMomentNames;
+
+void MomentName(const std::string& text, double x, double y, int point) {
+  pendingMomentNames.push_back({text, x, y, point});
+}
+
+void PutMomentNames() {
+  for (const PendingMomentName& m : pendingMomentNames) {
+    const LabelPlace p = LabelPlaces::OfWrittenPicture().PlaceTextByRim(
+        "\\scriptsize " + LabelColor + "{" + m.text + "}", m.x, m.y, PointX[m.point], PointY[m.point], 7);
+    FrameLabel(m.text, p.x, p.y);
+  }
+  pendingMomentNames.clear();
+}
 
 const char* const kForceLabels[3] = {"", "$F$", "$P$"};
 const char* const kRelationSigns[3] = {"", ">", "<"};
@@ -83,8 +108,8 @@ void Configuration1() {
   DrawJoint(3);
   BoxBySign("umomentp", "umomentm", 10, sx * sy);
   BoxBySign("umomentp", "umomentm", 11, sx * sy);
-  FrameLabel("$M_2$", X(10) - 20, Y(10) + 2);
-  FrameLabel("$M_1$", X(11) - 20, Y(11) + 2);
+  MomentName("$M_2$", X(10) - 20, Y(10) + 2, 10);
+  MomentName("$M_1$", X(11) - 20, Y(11) + 2, 11);
   DrawContactAtK(7);
   BoxBySign("hing", "uphing", 5, sy);
   BoxBySign("hingmobil", "uphingmobil", 1, sy);
@@ -119,8 +144,8 @@ void Configuration2() {
   DrawJoint(9);
   BoxBySign("umomentp", "umomentm", 10, sx * sy);
   BoxBySign("umomentp", "umomentm", 11, sx * sy);
-  FrameLabel("$M_1$", X(10) - 20, Y(10) - 1);
-  FrameLabel("$M_2$", X(11) + 15 * sx - 5, Y(11) + 2);
+  MomentName("$M_1$", X(10) - 20, Y(10) - 1, 10);
+  MomentName("$M_2$", X(11) + 15 * sx - 5, Y(11) + 2, 11);
   // The column's end rests on bar 8-7 of the other part.
   DrawContactAtK(4);
   BoxBySign("hing", "uphing", 7, sy);
@@ -163,8 +188,8 @@ void Configuration3() {
   DrawJoint(7);
   BoxBySign("umomentp", "umomentm", 10, sx * sy);
   BoxBySign("umomentm", "umomentp", 9, sx * sy);
-  FrameLabel("$M_1$", X(9) - 20, Y(9) - 1);
-  FrameLabel("$M_2$", X(10) - 15 * sx - 5, Y(10));
+  MomentName("$M_1$", X(9) - 20, Y(9) - 1, 9);
+  MomentName("$M_2$", X(10) - 15 * sx - 5, Y(10), 10);
   DrawContactAtK(3);
   BoxBySign("hing", "uphing", 1, sy);
   BoxBySign("hing", "uphing", 8, sy);
@@ -197,8 +222,8 @@ void Configuration4() {
   DrawJoint(4);
   BoxBySign("umomentm", "umomentp", 9, sx * sy);
   BoxBySign("rmomentp", "rmomentm", 10, sx * sy);
-  FrameLabel("$M_2$", X(9) + 14 * sx - 5, Y(9));
-  FrameLabel("$M_1$", X(10) - 15, Y(10) + 4);
+  MomentName("$M_2$", X(9) + 14 * sx - 5, Y(9), 9);
+  MomentName("$M_1$", X(10) - 15, Y(10) + 4, 10);
   DrawContactAtK(8);
   BoxBySign("hing", "uphing", 1, sy);
   // The rod at 5 leads away from the frame, to the side the mirror image
@@ -243,8 +268,8 @@ void Configuration5() {
   DrawJoint(3);
   BoxBySign("rmomentm", "rmomentp", 11, sx * sy);
   BoxBySign("rmomentp", "rmomentm", 12, sx * sy);
-  FrameLabel("$M_2$", X(11) + 12 * sx - 5, Y(11) + 3);
-  FrameLabel("$M_1$", X(12) - 14, Y(12) + 3);
+  MomentName("$M_2$", X(11) + 12 * sx - 5, Y(11) + 3, 11);
+  MomentName("$M_1$", X(12) - 14, Y(12) + 3, 12);
   DrawContactAtK(5);
   BoxBySign("lster", "rster", 2, sx);  // the rod leads away from the frame
   BoxBySign("hing", "uphing", 9, sy);
@@ -282,8 +307,8 @@ void Configuration6() {
   ForceFrom(L1(), X(5), Y(5) - 1.5 * sy, 0, -sy, 18, 3, -15 * sy - 2);
   BoxBySign("rmomentm", "rmomentp", 8, sx * sy);
   BoxBySign("rmomentp", "rmomentm", 9, sx * sy);
-  FrameLabel("$M_2$", X(8) + 12 * sx - 5, Y(8) + 3);
-  FrameLabel("$M_1$", X(9) - 12 * sx - 4, Y(9) + 6 * sy - 3);
+  MomentName("$M_2$", X(8) + 12 * sx - 5, Y(8) + 3, 8);
+  MomentName("$M_1$", X(9) - 12 * sx - 4, Y(9) + 6 * sy - 3, 9);
   DrawContactAtK(3);
   PutFixedHingeAtPoint(7);
   PutFixedHingeAtPoint(1);
@@ -321,8 +346,8 @@ void Configuration7() {
   DrawJoint(5);
   BoxBySign("rmomentm", "rmomentp", 9, sx * sy);
   BoxBySign("rmomentp", "rmomentm", 10, sx * sy);
-  FrameLabel("$M_2$", X(10) + 12 * sx - 5, Y(10) + 3);
-  FrameLabel("$M_1$", X(9) - 2, Y(9) - 11 * sy - 3);
+  MomentName("$M_2$", X(10) + 12 * sx - 5, Y(10) + 3, 10);
+  MomentName("$M_1$", X(9) - 2, Y(9) - 11 * sy - 3, 9);
   DrawContactAtK(4);
   PutFixedHingeAtPoint(8);
   PutMovableHingeAtPoint(7);
@@ -354,7 +379,9 @@ void Statics37Variant() {
                                       Configuration4, Configuration5, Configuration6,
                                       Configuration7};
   if (VariantParam1 < 1 || VariantParam1 > 7) return;
+  pendingMomentNames.clear();
   configurations[VariantParam1 - 1]();
+  PutMomentNames();
   EndPicture();
   if (VariantParam1 == 7) {
     TexTextNum2Ln("\\vskip3pt\\small $P=", "$~кН, $M_1=M_2=", "$~кНм.\\vskip4pt", v.p, v.m1);
