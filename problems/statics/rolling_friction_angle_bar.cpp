@@ -304,7 +304,12 @@ void Statics18DrawLayout4() {
   DrawForceArrow(0, -1, "$F$", v.F, X(4), Y(4), 15, 3, -17);
   DrawChains(5, -20);
   PutBox("umomentm", X(3), MidY(2, 3));
-  PutLabel("$M$", X(3) + 7, MidY(2, 3));
+  // Right of the couple's arc when clear, else about it: the rod or the
+  // force may cross that place, and a letter moved off them onto the arc
+  // read as crossed.
+  const LabelPlace m = LabelPlaces::OfWrittenSince(v.body).PlaceTextByRim(
+      "\\scriptsize " + LabelColor + "{$M$}", X(3) + 7, MidY(2, 3), X(3), MidY(2, 3), 7);
+  PutLabel("$M$", m.x, m.y);
 }
 
 void Statics18DrawLayout5() {
