@@ -241,9 +241,14 @@ std::vector<pid_t> ProcessesNaming(const std::string& text) {
   for (const auto& e : fs::directory_iterator("/proc")) {
     const std::string name = e.path().filename().string();
     if (name.find_first_not_of("0123456789") != std::string::npos) continue;
-    std::string cmdline = RawBytes(e.path() / "cmdline");
+    std::string cmdline, stat;
+    try {
+      cmdline = RawBytes(e.path() / "cmdline");
+      stat = RawBytes(e.path() / "stat");
+    } catch (const std::exception&) {
+      continue;  // the process ended while it was read
+    }
     std::replace(cmdline.begin(), cmdline.end(), '\0', ' ');
-    std::string stat = RawBytes(e.path() / "stat");
     const bool zombie = stat.find(") Z ") != std::string::npos;
     if (!zombie && cmdline.find(text) != std::string::npos) found.push_back(std::stoi(name));
   }
