@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <map>
 #include <numbers>
@@ -1150,17 +1151,26 @@ std::size_t ScanSizes(std::string_view text, std::size_t from, std::size_t to,
 class DocumentIndex {
  public:
   // The index of `document`, brought up to date. A few documents are kept
-  // (the main file and the answer files take turns).
+  // (the main file and the answer files take turns); a new one replaces the
+  // one used longest ago, so that short texts read in between (a test's
+  // copies of a picture) do not push out a long document being written.
   static DocumentIndex& Of(std::string_view document) {
     static DocumentIndex kept[4];
-    static std::size_t next = 0;
+    static std::uint64_t clock = 0;
     DocumentIndex* index = nullptr;
     std::size_t best = 0;
     for (DocumentIndex& k : kept) {
       const std::size_t still = k.StillScanned(document);
       if (still > best) index = &k, best = still;
     }
-    if (index == nullptr) index = &kept[next++ % std::size(kept)], best = 0;
+    if (index == nullptr) {
+      index = &*std::min_element(std::begin(kept), std::end(kept),
+                                 [](const DocumentIndex& a, const DocumentIndex& b) {
+                                   return a.used_ < b.used_;
+                                 });
+      best = 0;
+    }
+    index->used_ = ++clock;
     index->Update(document, best);
     return *index;
   }
@@ -1304,6 +1314,7 @@ class DocumentIndex {
   }
 
   const char* data_ = nullptr;
+  std::uint64_t used_ = 0;  // when last asked for, for replacing the oldest
   std::size_t scanned_ = 0;
   std::vector<std::size_t> units_;
   std::map<std::string, std::vector<std::size_t>> boxes_;

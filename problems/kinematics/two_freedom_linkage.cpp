@@ -2,6 +2,7 @@
 // six links on a grid, two angular velocities given, four asked.
 #include "problems/kinematics/two_freedom_linkage.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <numbers>
@@ -209,6 +210,12 @@ void Kinematics25Variant() {
   FitPointsToPicture(7, 0);
   BeginPicture(140, 85, -15, -11);
   gMarks = LabelPlacer();
+  // The hinges may stand past the picture's right edge, and a support's
+  // letter pushed off its left side by the next support wants its right:
+  // a moved letter keeps within the hinges and their supports.
+  double right = 125;
+  for (int i = 1; i <= 7; ++i) right = std::max(right, PointX[i] + 10);
+  gMarks.Within(-15, -11, right, 74);
   SetLineWidth(9);
   for (auto [a, b] : {std::pair{1, 2}, {2, 3}, {3, 4}, {4, 5}, {6, 3}, {6, 7}}) {
     DrawBarBetweenHinges(a, b);

@@ -3,10 +3,16 @@
 // the adjustments of the directions, and the pinned texts.
 #include "problems/kinematics/two_freedom_linkage.h"
 
+#include <cmath>
+#include <cstdio>
+#include <optional>
+#include <vector>
 #include <string>
 
+#include "figures/free_place.h"
 #include "shell/state.h"
 #include "tests/problems/kinematics/kinematics_test_support.h"
+#include "tests/problems/letter_ink.h"
 #include "tests/problems/problem_set_support.h"
 
 namespace {
@@ -135,10 +141,11 @@ TEST_F(TwoFreedomTest, HeadAndTexts) {
   EXPECT_NE(w.main.find(" $ BD=2\\sqrt{2}$.\\vskip7pt \n"), std::string::npos) << w.main;
 }
 
-// Every drawing (P5 and the second index of P7 change no point): no two
-// labels overprint, the letters and the α of the four angle marks. A short
-// BD put D on the α at B, O and F met where their supports stand together.
-TEST_F(TwoFreedomTest, LabelsNeverOverprint) {
+// Runs fault over every drawing (P5 and the second index of P7 change no
+// point) and fails with the first 20 of its messages: fault says what is
+// wrong with a variant's text, or nothing.
+template <typename F>
+void ExpectEveryDrawing(F fault) {
   KinHead(25);
   int faults = 0;
   for (int p1 = 1; p1 <= 7; ++p1)
@@ -147,13 +154,46 @@ TEST_F(TwoFreedomTest, LabelsNeverOverprint) {
         for (int p4 = 1; p4 <= 3; ++p4)
           for (int p6 = 1; p6 <= 9; ++p6)
             for (int p7 : {1, 4, 7}) {
-              const std::string pair =
-                  OverprintingLabels(KinVariant(25, {p1, p2, p3, p4, 1, p6, p7}).main);
-              if (!pair.empty() && ++faults <= 20) {
-                ADD_FAILURE() << p1 << p2 << p3 << p4 << p6 << p7 << ": " << pair;
+              const std::string what = fault(KinVariant(25, {p1, p2, p3, p4, 1, p6, p7}).main);
+              if (!what.empty() && ++faults <= 20) {
+                ADD_FAILURE() << p1 << p2 << p3 << p4 << p6 << p7 << ": " << what;
               }
             }
   EXPECT_EQ(faults, 0);
+}
+
+// Every drawing: no two labels overprint, the letters and the α of the four
+// angle marks. A short BD put D on the α at B, O and F met where their
+// supports stand together.
+TEST_F(TwoFreedomTest, LabelsNeverOverprint) { ExpectEveryDrawing(OverprintingLabels); }
+
+// The supports' places in a drawing, in the order drawn: E's, O's, F's.
+std::vector<std::pair<double, double>> Supports(const std::string& main) {
+  std::vector<std::pair<double, double>> at;
+  for (std::size_t box = main.find("){\\usebox{\\"); box != std::string::npos;
+       box = main.find("){\\usebox{\\", box + 1)) {
+    double x = 0, y = 0;
+    std::sscanf(main.c_str() + main.rfind("\\put(", box), "\\put(%lf,%lf)", &x, &y);
+    at.emplace_back(x, y);
+  }
+  return at;
+}
+
+// Every drawing where E's support stands beside O's: O keeps off the
+// strokes. Its place left of its support is E's, and O went onto its own
+// support's triangle rather than past the picture's right edge.
+TEST_F(TwoFreedomTest, OBesideESupportClearOfInk) {
+  int beside = 0;
+  ExpectEveryDrawing([&](const std::string& main) -> std::string {
+    const auto s = Supports(main);
+    if (s.size() != 3) return "supports drawn: " + std::to_string(s.size());
+    if (s[0].second != s[1].second || std::abs(s[0].first - s[1].first) > 12) return "";
+    ++beside;
+    const std::optional<double> cost = LetterCostOnItsPicture(main, "O");
+    if (cost && *cost < FreePlaceFinder::kThroughGlyph) return "";
+    return "O's cost " + std::to_string(cost.value_or(-1));
+  });
+  EXPECT_GT(beside, 0);
 }
 
 TEST(TwoFreedomSets, EveryLevelMakesSoundSets) { ExpectEverySetSound(6, {25}); }
