@@ -35,9 +35,8 @@ void MomentName(const std::string& text, double x, double y, int point) {
 
 void PutMomentNames() {
   for (const PendingMomentName& m : pendingMomentNames) {
-    const LabelPlace p = LabelPlaces::OfWrittenPicture().PlaceTextByRim(
-        "\\scriptsize " + LabelColor + "{" + m.text + "}", m.x, m.y, PointX[m.point], PointY[m.point], 7);
-    FrameLabel(m.text, p.x, p.y);
+    LabelPlaces drawn = LabelPlaces::OfWrittenPicture();
+    PutLabelByRim(drawn, m.text, m.x, m.y, PointX[m.point], PointY[m.point], 7);
   }
   pendingMomentNames.clear();
 }

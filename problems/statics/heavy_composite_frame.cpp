@@ -175,9 +175,7 @@ void Statics36Variant() {
   drawn.AddBox(X(1) - 7.5, Y(1) - 7.5, X(1) + 7.5, Y(1) + 7.5);
   drawn.AddBox(tipX0, Y(1) - 9.5, tipX0 + 7.5, Y(1) - 2);
   PutLabelByPoint(drawn, "$F$", fx, fy, X(p) + 22 * sx, Y(p) + 16.5);
-  const LabelPlace m1 = drawn.PlaceTextByRim("\\scriptsize " + LabelColor + "{$M_1$}", X(1) + 3,
-                                             Y(1) + 3, X(1), Y(1), 7.5);
-  PutLabel("$M_1$", m1.x, m1.y);
+  PutLabelByRim(drawn, "$M_1$", X(1) + 3, Y(1) + 3, X(1), Y(1), 7.5);
   const auto [m2x, m2y] = M2LabelPlace(Y(5) + 9 * SignOf(h), fx, fy, chainX);
   PutLabelByPoint(drawn, "$M_2$", m2x, m2y, X(5), Y(5));
   PutLabelByPoint(drawn, "$A$", X(2) + 7 * sx * SignOf(a) - 2, Y(2) - 2, X(2), Y(2));

@@ -136,6 +136,13 @@ void PutLabelByPoint(LabelPlaces& drawn, std::string_view s, double putX, double
   PutLabel(s, p.x, p.y);
 }
 
+void PutLabelByRim(LabelPlaces& drawn, std::string_view s, double putX, double putY, double x,
+                   double y, double r) {
+  const LabelPlace p = drawn.PlaceTextByRim(
+      "\\scriptsize " + LabelColor + "{" + std::string(s) + "}", putX, putY, x, y, r);
+  PutLabel(s, p.x, p.y);
+}
+
 bool LabelPlaces::Free(LabelPlace p, double hw, double hh) const {
   return ink_.Cost(LabelBox(hw, hh), Candidate(p, 0)) == 0;
 }

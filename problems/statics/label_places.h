@@ -96,6 +96,10 @@ class LabelPlaces {
 /// the figure, so later labels keep off it.
 void PutLabelByPoint(LabelPlaces& drawn, std::string_view s, double putX, double putY, double x,
                      double y);
+/// The same for the label s of a disk or a couple's arc of radius r about
+/// (x, y) (PlaceTextByRim).
+void PutLabelByRim(LabelPlaces& drawn, std::string_view s, double putX, double putY, double x,
+                   double y, double r);
 
 /// Candidate places of a member's label beside the segment from (x1, y1) to
 /// (x2, y2), just clear of the member for a box of half sizes hw, hh: at its

@@ -242,9 +242,7 @@ void PutCoupleLabel(double putX, double putY) {
   // Nearer the cylinder's axis than the hinges and the rod's joint.
   LabelPlaces drawn = LabelPlaces::OfWrittenSince(v.body);
   for (int i = 1; i <= 4; ++i) drawn.AddMember(X(i), Y(i), X(i), Y(i));
-  const LabelPlace m = drawn.PlaceTextByRim("\\scriptsize " + LabelColor + "{$M$}", putX, putY,
-                                            X(5), Y(5), v.rPic);
-  PutLabel("$M$", m.x, m.y);
+  PutLabelByRim(drawn, "$M$", putX, putY, X(5), Y(5), v.rPic);
 }
 
 void DrawChains(int k, double y) { DrawDimensionChains(k, -10, y, 1, DimScale, DimScale, 1); }
@@ -307,9 +305,8 @@ void Statics18DrawLayout4() {
   // Right of the couple's arc when clear, else about it: the rod or the
   // force may cross that place, and a letter moved off them onto the arc
   // read as crossed.
-  const LabelPlace m = LabelPlaces::OfWrittenSince(v.body).PlaceTextByRim(
-      "\\scriptsize " + LabelColor + "{$M$}", X(3) + 7, MidY(2, 3), X(3), MidY(2, 3), 7);
-  PutLabel("$M$", m.x, m.y);
+  LabelPlaces drawn = LabelPlaces::OfWrittenSince(v.body);
+  PutLabelByRim(drawn, "$M$", X(3) + 7, MidY(2, 3), X(3), MidY(2, 3), 7);
 }
 
 void Statics18DrawLayout5() {

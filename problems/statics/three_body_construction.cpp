@@ -144,9 +144,7 @@ void PutLateLetters() {
       // joint's name.
       LabelPlaces drawn = LabelPlaces::OfWrittenPicture();
       for (int i = 1; i <= 10; ++i) drawn.AddMember(X(i), Y(i), X(i), Y(i));
-      const LabelPlace p = drawn.PlaceTextByRim(
-          "\\scriptsize " + LabelColor + "{" + l.name + "}", l.x, l.y, l.ax, l.ay, 7.3);
-      PutLabel(l.name, p.x, p.y);
+      PutLabelByRim(drawn, l.name, l.x, l.y, l.ax, l.ay, 7.3);
     } else {
       PutLabelByPoint(l.name, l.x, l.y, l.ax, l.ay);
     }
