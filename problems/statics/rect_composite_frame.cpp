@@ -102,6 +102,13 @@ void Statics08DrawLoadArrow(int i, int sx, int sy, int k) {
   DrawAngledLoad(i, sx, sy, len, 11, k, lx, ly, &gLater);
 }
 
+// The couple's letter, written once the frame is drawn: its \put point
+// and the centre of the symbol's arc.
+struct CoupleName {
+  double x, y, cx, cy;
+};
+std::vector<CoupleName> gCoupleNames;
+
 // The couple on the member i-j: "vmomentp" on a horizontal member, else
 // "momentplus" four units lower; its letter 8 to the right, clear of the
 // symbol's arc (radius 6).
@@ -109,10 +116,33 @@ void PutCouple(int i, int j) {
   const double mx = MidX(i, j), my = MidY(i, j);
   if (Y(i) == Y(j)) {
     PutBox("vmomentp", mx, my);
+    gCoupleNames.push_back({mx + 8, my + 2, mx, my});
   } else {
     PutBox("momentplus", mx, my - 4);
+    gCoupleNames.push_back({mx + 8, my + 2, mx, my - 4});
   }
-  PutLabel("$M$", mx + 8, my + 2);
+}
+
+// M right of its couple's arc, or about it where that place stands nearer a
+// joint or a pin of C's clamp than the arc, or on ink: beside a pin it read
+// as the joint's name.
+void PutCoupleNames(std::size_t body, int n, int scheme) {
+  LabelPlaces drawn = LabelPlaces::OfWrittenSince(body);
+  for (int i = 1; i <= n; ++i) drawn.AddMember(X(i), Y(i), X(i), Y(i));
+  if (scheme % 2 == 0) {
+    // The clamp's four pins, 4 either side of its axis, 2 and 8 along it
+    // from C: below C ("promzadvd"), left of it ("promzadhl"), above it.
+    const int p1 = VariantParam1;
+    for (double along : {2.0, 8.0}) {
+      for (double side : {-4.0, 4.0}) {
+        const double dx = p1 <= 4 ? side : p1 <= 8 ? -along : side;
+        const double dy = p1 <= 4 ? -along : p1 <= 8 ? side : along;
+        drawn.AddMember(X(4) + dx, Y(4) + dy, X(4) + dx, Y(4) + dy);
+      }
+    }
+  }
+  for (const CoupleName& c : gCoupleNames) PutLabelByRim(drawn, "$M$", c.x, c.y, c.cx, c.cy, 7);
+  gCoupleNames.clear();
 }
 
 void DrawLoads() {
@@ -121,7 +151,7 @@ void DrawLoads() {
     case 1: {
       const double my = (Y(5) + Y(6)) / 2 - 2;
       PutBox("momentplus", X(6) + 1, my);
-      PutLabel("$M$", X(6) + 9, my);
+      gCoupleNames.push_back({X(6) + 9, my, X(6) + 1, my});
       Statics08DrawLoadArrow(3, 1, 1, 1);
       Statics08DrawLoadArrow(2, -1, -1, 2);
       break;
@@ -369,6 +399,7 @@ void Statics08Variant(std::uint8_t /*kind*/) {
   WritePictureHoldingInk(112, 116, -58, -25, [&] {
     const std::size_t body = TexFile.Mark();
     gLater.clear();
+    gCoupleNames.clear();
     for (int i = 1; i <= 7; ++i) PointForceX[i] = PointForceY[i] = 0;
     Statics08ApplyLoads();
     DrawLoads();
@@ -379,6 +410,7 @@ void Statics08Variant(std::uint8_t /*kind*/) {
     DrawBarFromHinge(3, 4);
     DrawBarFromHinge(5, 4);
     DrawSupportsAndLetters(scheme, n);
+    PutCoupleNames(body, n, scheme);
     SetLineWidth(3);
     // Each load's names go back into its own picture.
     const std::size_t end = TexFile.Mark();

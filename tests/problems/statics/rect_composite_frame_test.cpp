@@ -4,15 +4,20 @@
 // short solution with the printed values.
 #include "problems/statics/rect_composite_frame.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <map>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "figures/figstate.h"
+#include "figures/free_place.h"
 #include "shell/state.h"
 #include "shell/texout/numfmt.h"
+#include "tests/problems/letter_ink.h"
 #include "tests/problems/statics/equilibrium_model.h"
 #include "tests/problems/statics/figure_reader.h"
 #include "tests/problems/statics/statics_test_support.h"
@@ -300,6 +305,56 @@ TEST_F(RectFrameTest, AMissingWeightIsCaught) {
   const std::string yB = Str(printed["YB"], 5, 3), lighter = Str(printed["YB"] - weight, 5, 3);
   broken.ans.replace(broken.ans.find(yB), yB.size(), lighter);
   EXPECT_FALSE(FrameBalances(broken, printed));
+}
+
+// Every frame's couple: its M stands nearer the couple's arc than any joint
+// or pin of C's clamp (just right of the arc it stood over the clamp's pin
+// and read as the joint's name, "M C"), and clear of the strokes.
+TEST_F(RectFrameTest, CoupleNameByItsArc) {
+  StaticsHead(8, 5);
+  int faults = 0;
+  const auto gap = [](const Extent& e, double x, double y) {
+    return std::hypot(std::max({e.x0 - x, 0.0, x - e.x1}), std::max({e.y0 - y, 0.0, y - e.y1}));
+  };
+  for (int p1 = 1; p1 <= 12; ++p1) {
+    for (int p2 = 1; p2 <= 2; ++p2) {
+      for (int p3 = 1; p3 <= 3; ++p3) {
+        for (int scheme = 1; scheme <= 6; ++scheme) {
+          const StaticsWritten v = StaticsVariant(8, {p1, p2, p3, scheme, 3, 4, 6}, 5);
+          const std::vector<Drawn> items = ReadPicture(v.main);
+          const Drawn* arc = nullptr;
+          const Drawn* m = nullptr;
+          std::vector<std::pair<double, double>> joints;
+          for (const Drawn& d : items) {
+            if (d.name == "vmomentp" || d.name == "momentplus") arc = &d;
+            if (d.kind == Drawn::kLabel && d.name == "$M$") m = &d;
+            if (d.name.rfind("promzad", 0) == 0) {
+              // The clamp's pins, as the macro file draws them about C.
+              for (double along : {2.0, 8.0}) {
+                for (double side : {-4.0, 4.0}) {
+                  joints.emplace_back(d.x + (d.name == "promzadhl" ? -along : side),
+                                      d.y + (d.name == "promzadvd"   ? -along
+                                             : d.name == "promzadvu" ? along
+                                                                     : side));
+                }
+              }
+            }
+            if (d.name == "hing" || d.name == "uphing") joints.emplace_back(d.x, d.y);
+          }
+          const auto trace = ::testing::Message() << p1 << " " << p2 << " " << p3 << " " << scheme;
+          ASSERT_TRUE(arc && m) << trace;
+          const Extent e = LabelExtent(*m);
+          const double own = gap(e, arc->x, arc->y);
+          bool fault = false;
+          for (const auto& [x, y] : joints) fault = fault || gap(e, x, y) <= own;
+          const std::optional<double> cost = LetterCostOnItsPicture(v.main, "M");
+          fault = fault || !cost || *cost >= FreePlaceFinder::kThroughGlyph;
+          if (fault && ++faults <= 20) ADD_FAILURE() << trace;
+        }
+      }
+    }
+  }
+  EXPECT_EQ(faults, 0);
 }
 
 }  // namespace
