@@ -144,6 +144,10 @@ void DrawSleeveFigure(const SleeveSetup& s, int p3) {
   // the right (B at its slider, E, A) may move off a bar inside it.
   BeginPicture(FigureSpanX * DimScale + 18, 85, -18, -10);
   gMarks = LabelPlacer();
+  // Text stands right over the picture's top (the heading; on a ticket the
+  // statement's last line): a letter beyond a bar ending near it stood on
+  // that line.
+  gMarks.Area(-1000, 75, 1000, 115);
   const bool slider = s.scheme >= 6;
   RealArray v{};
   v[1] = X(O);

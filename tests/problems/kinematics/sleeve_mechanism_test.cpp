@@ -7,8 +7,10 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <initializer_list>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "figures/free_place.h"
@@ -189,24 +191,52 @@ TEST_F(SleeveTest, SliderLabelBesideB) {
   }
 }
 
-// Every drawing (P6 and P7 change lengths only): no two labels overprint,
-// the letters and the angle's text at O among them. In scheme 2 D's letter,
-// set beyond the guide's end, stood on the angle's text.
-TEST_F(SleeveTest, LabelsNeverOverprint) {
+// Runs fault over every drawing (P1..P5; P6 and P7 change lengths only, and
+// take each pair of `lengths`) and fails with the first 10 of its messages:
+// fault says what is wrong with a variant's text, or nothing.
+template <typename F>
+void ExpectEveryDrawing(std::initializer_list<std::pair<int, int>> lengths, F fault) {
   KinHead(13);
   int faults = 0;
   for (int p1 = 1; p1 <= 8; ++p1)
     for (int p2 = 1; p2 <= 6; ++p2)
       for (int p3 = 1; p3 <= 4; ++p3)
         for (int p4 = 1; p4 <= 3; ++p4)
-          for (int p5 = 1; p5 <= 3; ++p5) {
-            const std::string pair =
-                OverprintingLabels(KinVariant(13, {p1, p2, p3, p4, p5, 1, 1}).main);
-            if (!pair.empty() && ++faults <= 10) {
-              ADD_FAILURE() << p1 << p2 << p3 << p4 << p5 << ": " << pair;
+          for (int p5 = 1; p5 <= 3; ++p5)
+            for (auto [p6, p7] : lengths) {
+              const std::string what = fault(KinVariant(13, {p1, p2, p3, p4, p5, p6, p7}).main);
+              if (!what.empty() && ++faults <= 10) {
+                ADD_FAILURE() << p1 << p2 << p3 << p4 << p5 << " " << p6 << " " << p7 << ": "
+                              << what;
+              }
             }
-          }
   EXPECT_EQ(faults, 0);
+}
+
+// Every drawing: no two labels overprint, the letters and the angle's text
+// at O among them. In scheme 2 D's letter, set beyond the guide's end,
+// stood on the angle's text.
+TEST_F(SleeveTest, LabelsNeverOverprint) { ExpectEveryDrawing({{1, 1}}, OverprintingLabels); }
+
+// Every drawing, with short and long lengths: no letter reaches over the
+// picture's top, where the heading or, on a ticket, the statement stands.
+// B beyond a vertical bar CB stood on the statement's last line.
+TEST_F(SleeveTest, LettersUnderThePicturesTop) {
+  ExpectEveryDrawing({{1, 1}, {25, 19}, {33, 33}, {16, 32}}, [](const std::string& main) {
+    double w = 0, h = 0, x0 = 0, y0 = 0;
+    const std::size_t at = main.find("\\begin{picture}(");
+    if (at == std::string::npos ||
+        std::sscanf(main.c_str() + at, "\\begin{picture}(%lf,%lf)(%lf,%lf)", &w, &h, &x0, &y0) !=
+            4) {
+      return std::string("no picture");
+    }
+    for (const PictureLabel& l : PictureLabels(main)) {
+      // A capital's height at \scriptsize, in points (the unit); a point
+      // over the top still clears the line above.
+      if (l.y + 5.5 > y0 + h + 1) return l.text + " at " + std::to_string(l.y);
+    }
+    return std::string();
+  });
 }
 
 // Texts clear of the bars and supports around them (no stroke through a
