@@ -200,7 +200,8 @@ class HeadScanner {
  private:
   static bool IsDeclaration(std::string_view name) {
     for (std::string_view d :
-         {"newsavebox", "sbox", "savebox", "newcommand", "renewcommand", "input", "font"}) {
+         {"newsavebox", "sbox", "savebox", "newcommand", "renewcommand", "input", "font",
+          "definecolor"}) {
       if (name == d) return true;
     }
     return false;
@@ -243,6 +244,11 @@ class HeadScanner {
     if (at_ < s_.size() && s_[at_] == '*') ++at_;  // \newcommand*
     SkipArgument();  // the box, the command, the file or the font's name
     if (name == "newsavebox" || name == "input") return;
+    if (name == "definecolor") {  // {name}{model}{values}: a saved box may be drawn in it
+      SkipArgument();
+      SkipArgument();
+      return;
+    }
     if (name == "font") {  // "\font\circl=lcircle10"
       SkipBlanks();
       if (at_ < s_.size() && s_[at_] == '=') ++at_;

@@ -67,6 +67,10 @@ TEST(SplitHeadTextTest, DeclarationsOnceTheRestOnEveryTicket) {
       {"\\newcommand{\\omge}{\\omega_e}\\newcommand*\\x[1]{#1}Найти.",
        "\\newcommand{\\omge}{\\omega_e}\\newcommand*\\x[1]{#1}", "Найти."},
       {"\\input{kolco.txt}", "\\input{kolco.txt}", ""},
+      // A colour the saved box is drawn in stands before it, once.
+      {"\\definecolor{gren}{rgb}{1,1,0.9}\\newsavebox{\\p}\\sbox{\\p}{\\colorbox{gren}{x}}Найти.",
+       "\\definecolor{gren}{rgb}{1,1,0.9}\\newsavebox{\\p}\\sbox{\\p}{\\colorbox{gren}{x}}",
+       "Найти."},
       // A brace or a percent sign in a comment does not end the box.
       {"\\sbox{\\b}{% }\n}Текст", "\\sbox{\\b}{% }\n}", "Текст"},
       {"\\savebox{\\b}[10pt][l]{\\{x}Текст", "\\savebox{\\b}[10pt][l]{\\{x}", "Текст"},
