@@ -209,8 +209,11 @@ void Dynamics33Variant() {
   FitPointsToPicture(5, 1);
 
   // Wheel 5 and its moment reach 4 above the points' 15 of room; on a
-  // ticket the problem's title runs right above the picture.
-  BeginPicture(100, FigureSpanY + 38, -80, ylow - 15);
+  // ticket the problem's title runs right above the picture. The incline of
+  // configs 3 and 4 reaches x = -86 (cylinder 1, its hatching, its number):
+  // the picture starts left of it, as a ticket's frame stands close by.
+  const double left = config >= 3 ? -88 : -80;
+  BeginPicture(20 - left, FigureSpanY + 38, left, ylow - 15);
   BlockCentered = 1;
   DrawBodies12(config);
   gBlockCount = 0;

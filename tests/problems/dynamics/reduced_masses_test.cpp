@@ -2,9 +2,12 @@
 // the linkage, checked against velocity ratios of the bodies' own kinematics.
 #include "problems/dynamics/reduced_masses.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <numbers>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -192,6 +195,37 @@ TEST_F(ReducedMassTest, HeadsInTicketMode) {
     EXPECT_NE(w.main.find("hopora"), std::string::npos);
   }
 }
+
+// A ticket's frame stands 3pt left of the picture (a problem set's 8pt), so
+// nothing may reach left of the picture's start: the incline of configs 3
+// and 4 drew cylinder 1, its hatching and its number over the frame.
+TEST_F(ReducedMassTest, RackFigureKeepsRightOfItsPictureStart) {
+  const struct {
+    int level, p4;
+  } cases[] = {{1, 1}, {2, 1}, {3, 1}, {5, 1}, {5, 2}, {5, 3}, {5, 4}};
+  // \put(x,..) (less half a circle's size), \mt{x}{..}, \pp{x}{..}.
+  const std::regex reach(
+      R"(\\(?:put\(|mt\{|pp\{)(-?[0-9.]+)(?:,[-0-9.]+\)\{\\circle *\{ *([0-9.]+))?)");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "level " << c.level << " P4 " << c.p4);
+    DynamicsHead(33, c.level);
+    const std::string main = DynamicsVariant(33, {4, 7, 2, c.p4, 2, 3, 5}, c.level).main;
+    const std::size_t begin = main.find("\\begin{picture}");
+    ASSERT_NE(begin, std::string::npos);
+    double w = 0, h = 0, x0 = 0, y0 = 0;
+    ASSERT_EQ(
+        std::sscanf(main.c_str() + begin, "\\begin{picture}(%lf,%lf)(%lf,%lf)", &w, &h, &x0, &y0),
+        4);
+    const std::string picture = main.substr(begin, main.find("\\end{picture}") - begin);
+    double leftmost = x0;
+    for (std::sregex_iterator m(picture.begin(), picture.end(), reach), end; m != end; ++m) {
+      const double d = (*m)[2].matched ? std::stod((*m)[2]) : 0;
+      leftmost = std::min(leftmost, std::stod((*m)[1]) - d / 2);
+    }
+    EXPECT_GE(leftmost, x0);
+  }
+}
+
 
 // Both figures run on past their declared pictures to the right (the rack's
 // body 5 at x = 114..150, the linkage's bodies 1 and 2 beyond x = 80), as
