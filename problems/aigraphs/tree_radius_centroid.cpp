@@ -1,6 +1,7 @@
 // Tree radius, decimal code and centroid ("Графы" tab, problems 5 and 13).
 #include "problems/aigraphs/tree_radius_centroid.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -36,7 +37,11 @@ void Graphs05Variant() {
   const int n = TreeLevels * TreeLevels2;
   TreeVertexCount = static_cast<byte>(n);
   TexWriteLn("\\par");
-  BeginPicture(100, 90, 0, 21);
+  // The grid's rows stand 100 / rows apart up to 100, its numbers just above;
+  // the picture keeps its top and reaches below the lowest row's rings, since
+  // in a ticket the variant's frame closes right under it.
+  const double bottom = std::min(21.0, 100.0 / TreeLevels - 4);
+  BeginPicture(100, 111 - bottom, 0, bottom);
   PutBox("versiny", 0, 0);
   SetLineWidth(8);
   MakeRandomTree(1, TreeLevels, TreeLevels2);

@@ -3,6 +3,7 @@
 // tree, the printed code) by breadth-first search, the separate code builder
 // and an independent Prüfer decoder.
 #include <algorithm>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -109,6 +110,39 @@ TEST_F(TreeProblemsTest, RadiusCodeAndCentroidOfTheDrawnTree) {
       EXPECT_EQ(IntegersIn(cells[5]), std::vector<long long>{e.least});
       EXPECT_EQ(IntegersIn(cells[6]), e.centroid);
     }
+  }
+}
+
+// A ticket's frame closes right under the variant's picture: the grid's rings
+// (radius 1.5) and the numbers above them (6 high) stay inside the picture it
+// declares at every grid size the levels give.
+TEST_F(TreeProblemsTest, GridKeepsWithinItsPicture) {
+  struct Case {
+    int index, level;
+  };
+  const Case cases[] = {{5, 1}, {5, 2}, {5, 3}, {5, 10}, {13, 3}};
+  const std::regex opening(R"(\\begin\{picture\}\(([-0-9.]+),([-0-9.]+)\)\(([-0-9.]+),([-0-9.]+)\))");
+  const std::regex ring(R"(\\put\(([-0-9.]+),([-0-9.]+)\)\{\\CR\})");
+  const std::regex number(R"(\\put\(([-0-9.]+),([-0-9.]+)\)\{\\scriptsize)");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.index << " level " << c.level);
+    const GraphWritten head = GraphsHead(c.index, c.level);
+    const GraphWritten w = GraphsVariant(c.index, {1, 1, 1, 1, 1, 1, 1});
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(w.main, m, opening)) << w.main;
+    const double bottom = std::stod(m[4]), top = bottom + std::stod(m[2]);
+    double lowest = 1e9, highest = -1e9;
+    for (auto it = std::sregex_iterator(head.main.begin(), head.main.end(), ring);
+         it != std::sregex_iterator(); ++it) {
+      lowest = std::min(lowest, std::stod((*it)[2]) - 1.5);
+    }
+    for (auto it = std::sregex_iterator(head.main.begin(), head.main.end(), number);
+         it != std::sregex_iterator(); ++it) {
+      highest = std::max(highest, std::stod((*it)[2]) + 6);
+    }
+    ASSERT_LT(lowest, highest);
+    EXPECT_LE(bottom, lowest);
+    EXPECT_GE(top, highest);
   }
 }
 
