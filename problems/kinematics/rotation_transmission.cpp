@@ -91,12 +91,12 @@ void Kinematics06Variant() {
   // Two drawing units per centimetre; wheels 1 and 5, whose radii are
   // sought, are drawn 11 cm in radius, or less in a train too long for a
   // problem set's box (1.2 VariantBoxWidth wide from the picture's left
-  // edge): wheel 5 reaches past its right side no farther than wheel 1
-  // reaches past its left one, 1 unit.
-  constexpr double kLeft = -21;
+  // edge): wheel 5 reaches into the box's 8pt padding no farther than the
+  // longest trains that fit have always reached, 5 units.
+  constexpr double kLeft = -21, kPastRight = 5;
   const int middle = 2 * (rho(2, 0) + rho(2, 1) + rho(3, 2) + rho(3, 3) + rho(4, 4) + rho(4, 5));
   const int end = std::min(22, static_cast<int>(std::floor(
-                                   (1.2 * VariantBoxWidth + kLeft + 1 - middle) / 3)));
+                                   (1.2 * VariantBoxWidth + kLeft + kPastRight - middle) / 3)));
   ClearPoints(8);
   PointX[1] = 0;
   PointX[2] = PointX[1] + end + 2 * rho(2, 0);
