@@ -2,13 +2,16 @@
 // friction-wheel train (level 1) and the belt drive (other levels).
 #include "problems/kinematics/rotation_transmission.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
 #include "figures/blocks.h"
 #include "figures/dimensions.h"
 #include "figures/figstate.h"
+#include "figures/free_place.h"
 #include "figures/geometry.h"
+#include "figures/picture_ink.h"
 #include "figures/primitives.h"
 #include "figures/vectors.h"
 #include "shell/error.h"
@@ -85,20 +88,28 @@ void Kinematics06Variant() {
                                             VariantParam5, VariantParam6, VariantParam7);
   auto rho = [&](int w, int j) { return t.radius[w][t.step[j]]; };
 
-  // Two drawing units per centimetre; wheels 1 and 5 are drawn 11 cm in radius.
+  // Two drawing units per centimetre; wheels 1 and 5, whose radii are
+  // sought, are drawn 11 cm in radius, or less in a train too long for a
+  // problem set's box (1.2 VariantBoxWidth wide from the picture's left
+  // edge): wheel 5 reaches into the box's 8pt padding no farther than the
+  // longest trains that fit have always reached, 5 units.
+  constexpr double kLeft = -21, kPastRight = 5;
+  const int middle = 2 * (rho(2, 0) + rho(2, 1) + rho(3, 2) + rho(3, 3) + rho(4, 4) + rho(4, 5));
+  const int end = std::min(22, static_cast<int>(std::floor(
+                                   (1.2 * VariantBoxWidth + kLeft + kPastRight - middle) / 3)));
   ClearPoints(8);
   PointX[1] = 0;
-  PointX[2] = PointX[1] + 22 + 2 * rho(2, 0);
+  PointX[2] = PointX[1] + end + 2 * rho(2, 0);
   PointX[3] = PointX[2] + 2 * rho(2, 1) + 2 * rho(3, 2);
   PointX[4] = PointX[3] + 2 * rho(3, 3) + 2 * rho(4, 4);
-  PointX[5] = PointX[4] + 2 * rho(4, 5) + 22;
+  PointX[5] = PointX[4] + 2 * rho(4, 5) + end;
 
-  BeginPicture(120, 70, -21, -35);
+  BeginPicture(120, 70, kLeft, -35);
   for (int i = 1; i <= 5; ++i) {
     PutIntNumber(PointX[i], 3, i);
     PutFixedHingeAtPoint(i);
   }
-  DrawCircleAtPoint(1, 44);
+  DrawCircleAtPoint(1, static_cast<byte>(2 * end));
   auto wheel = [&](int w, int ja, int jb) {
     if (InnerShown(t.step[ja], t.step[jb])) {
       DrawCircleAtPoint(w, static_cast<byte>(4 * t.radius[w][1]));
@@ -114,7 +125,7 @@ void Kinematics06Variant() {
   TexWrite("}");
   wheel(4, 4, 5);
   TexWrite("\\Blue{");
-  DrawCircleAtPoint(5, 44);
+  DrawCircleAtPoint(5, static_cast<byte>(2 * end));
   TexWrite("}");
   DrawHorizontalDimensionNumber(PointX[1], PointX[5], -34, t.length);
   EndPicture();
@@ -173,6 +184,8 @@ struct BeltDrive {
 BeltDrive gBelt;
 
 constexpr double kCentreY = 55;
+// The picture's left edge: a ticket's frame stands a few pt off it.
+constexpr double kPictureLeft = -5;
 // The weights hang this far (pt) below their ropes' ends on the pulleys.
 constexpr int kRopeLength = 30;
 
@@ -220,12 +233,18 @@ void SolveBeltDrive() {
 // The letter of the weight hung at (x, 55) below its box's left corner, as
 // the weight's own drawing puts it, a little farther off: there the round
 // letter's top touched the box's corner. The box's drawing is in pt, the
-// figure's unit 1.5pt.
+// figure's unit 1.5pt. A weight hung from A's outer rim would have its
+// letter past the picture's left edge, on a ticket's frame (a problem set's
+// wider padding hid it): the letter goes to the mirror place, below the
+// box's right corner.
 void WeightLetter(char letter, double x) {
   constexpr double kUnitPt = 1.5;
   const double w = WeightSize;
-  PutBlueLabel(std::string("$") + letter + "$", x + (-w / 2 - 9) / kUnitPt,
-               kCentreY + (-w - kRopeLength - 8.5) / kUnitPt);
+  const std::string text = std::string("$") + letter + "$";
+  const PlaceBox glyphs = ShapeOfPutText("\\small \\Blue{" + text + "}", kUnitPt).Bounds();
+  double at = x + (-w / 2 - 9) / kUnitPt;
+  if (at + glyphs.x0 < kPictureLeft) at = 2 * x - at - glyphs.x1 - glyphs.x0;
+  PutBlueLabel(text, at, kCentreY + (-w - kRopeLength - 8.5) / kUnitPt);
 }
 
 }  // namespace
@@ -276,7 +295,7 @@ void Kinematics06AltVariant() {
   const double xA = 20;
 
   TexWrite("\\unitlength=1.5pt\\parbox{126pt}{");
-  BeginPicture(Round(DimScale * 5 + 2 * 20 + 2 * 12), 70, -5, 15);
+  BeginPicture(Round(DimScale * 5 + 2 * 20 + 2 * 12), 70, kPictureLeft, 15);
   DrawCircle(xA, kCentreY, 40);
   DrawCircle(xA, kCentreY, 32);
   PutFixedHinge(xA, kCentreY);

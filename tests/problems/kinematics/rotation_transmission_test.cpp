@@ -81,10 +81,14 @@ TEST_F(RotationTransmissionTest, TrainFromTheDrawnRadii) {
       ASSERT_EQ(given.size(), 2u);
       ASSERT_EQ(row.size(), 6u);
       const double r1 = row[4], r5 = row[5];
-      // Contact pairs along the train, the ends drawn 11 cm in radius.
+      // Contact pairs along the train, the ends drawn 11 cm in radius, or
+      // less in a train too long for its box.
+      ASSERT_EQ(radii[0].size(), 1u);
+      ASSERT_EQ(radii[4], radii[0]);
+      const double end = radii[0][0];
       bool found = false;
       for (double a2 : radii[1]) {
-        if (22 + a2 != centre[1] - centre[0]) continue;
+        if (end + a2 != centre[1] - centre[0]) continue;
         for (double b2 : radii[1]) {
           for (double a3 : radii[2]) {
             if (b2 + a3 != centre[2] - centre[1]) continue;
@@ -92,7 +96,7 @@ TEST_F(RotationTransmissionTest, TrainFromTheDrawnRadii) {
               for (double a4 : radii[3]) {
                 if (b3 + a4 != centre[3] - centre[2]) continue;
                 for (double b4 : radii[3]) {
-                  if (b4 + 22 != centre[4] - centre[3]) continue;
+                  if (b4 + end != centre[4] - centre[3]) continue;
                   // Rim speeds in contact are equal: ω_i ρ_i = ω_j ρ_j (cm).
                   const double w2 = given[0] * r1 / (a2 / 2), w3 = w2 * (b2 / 2) / (a3 / 2),
                                w4 = w3 * (b3 / 2) / (a4 / 2), w5 = w4 * (b4 / 2) / r5;
@@ -111,6 +115,50 @@ TEST_F(RotationTransmissionTest, TrainFromTheDrawnRadii) {
       }
       ASSERT_TRUE(found) << "P6 " << p6 << " P7 " << p7;
     }
+  }
+}
+
+// The figure keeps within its box: the longest friction train's wheels
+// within a problem set's box (wheel 1 reaching 1 unit past its left side,
+// wheel 5 up to 5 into the padding on its right), and a belt drive's weight
+// letter hung from A's outer rim inside the picture's left edge, which a
+// ticket's frame stands close to.
+TEST_F(RotationTransmissionTest, FigureKeepsWithinItsBox) {
+  struct Case {
+    int level;
+    KinParams p;
+  };
+  const Case cases[] = {
+      {1, {7, 3, 4, 4, 5, 45, 55}},
+      {1, {1, 1, 1, 1, 1, 1, 1}},
+      {5, {5, 2, 2, 1, 2, 19, 1}},
+      {2, {8, 2, 4, 3, 4, 11, 49}},
+      {3, {1, 1, 1, 1, 1, 1, 1}},
+  };
+  for (const Case& c : cases) {
+    KinHead(6, c.level);
+    const KinWritten w = KinVariant(6, c.p);
+    SCOPED_TRACE(w.main);
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(w.main, m, std::regex(R"(\\begin\{picture\}\([\d.]+,[\d.]+\)\((-?[\d.]+),)")));
+    const double left = std::stod(m[1]);
+    const double unit = w.main.find("\\unitlength=1.5pt") != std::string::npos ? 1.5 : 1;
+    const double right = left + 1.2 * VariantBoxWidth / unit;
+    int circles = 0, letters = 0;
+    const std::regex circle(R"(\\put\((-?[\d.]+),-?[\d.]+\)\{\\circle\{ ?(\d+)\}\})");
+    for (std::sregex_iterator it(w.main.begin(), w.main.end(), circle), end; it != end; ++it) {
+      const double x = std::stod((*it)[1]), r = std::stod((*it)[2]) / 2;
+      EXPECT_GE(x - r, left - 1) << (*it)[0];
+      EXPECT_LE(x + r, right + 5) << (*it)[0];
+      ++circles;
+    }
+    const std::regex letter(R"(\\put\((-?[\d.]+),-?[\d.]+\)\{\\small \\Blue)");
+    for (std::sregex_iterator it(w.main.begin(), w.main.end(), letter), end; it != end; ++it) {
+      EXPECT_GE(std::stod((*it)[1]), left) << (*it)[0];
+      ++letters;
+    }
+    EXPECT_GT(circles, 3);
+    EXPECT_EQ(letters > 0, c.level > 1);
   }
 }
 
