@@ -10,6 +10,7 @@
 #include "problems/aigraphs/tree_kit.h"
 #include "shell/state.h"
 #include "tests/problems/aigraphs/graphs_test_support.h"
+#include "tests/problems/statics/figure_reader.h"
 
 namespace {
 
@@ -121,16 +122,15 @@ TEST_F(TreeProblemsTest, GridKeepsWithinItsPicture) {
     int index, level;
   };
   const Case cases[] = {{5, 1}, {5, 2}, {5, 3}, {5, 10}, {13, 3}};
-  const std::regex opening(R"(\\begin\{picture\}\(([-0-9.]+),([-0-9.]+)\)\(([-0-9.]+),([-0-9.]+)\))");
   const std::regex ring(R"(\\put\(([-0-9.]+),([-0-9.]+)\)\{\\CR\})");
   const std::regex number(R"(\\put\(([-0-9.]+),([-0-9.]+)\)\{\\scriptsize)");
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.index << " level " << c.level);
     const GraphWritten head = GraphsHead(c.index, c.level);
     const GraphWritten w = GraphsVariant(c.index, {1, 1, 1, 1, 1, 1, 1});
-    std::smatch m;
-    ASSERT_TRUE(std::regex_search(w.main, m, opening)) << w.main;
-    const double bottom = std::stod(m[4]), top = bottom + std::stod(m[2]);
+    ASSERT_NE(w.main.find("\\begin{picture}("), std::string::npos) << w.main;
+    const statics_test::PictureFrame frame = statics_test::FirstPictureFrame(w.main);
+    const double bottom = frame.y0, top = frame.y1;
     double lowest = 1e9, highest = -1e9;
     for (auto it = std::sregex_iterator(head.main.begin(), head.main.end(), ring);
          it != std::sregex_iterator(); ++it) {

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <numbers>
 #include <regex>
@@ -15,6 +14,7 @@
 #include "tests/problems/dynamics/dynamics_test_support.h"
 #include "tests/problems/dynamics/dynamics_text_support.h"
 #include "tests/problems/problem_set_support.h"
+#include "tests/problems/statics/figure_reader.h"
 
 namespace {
 
@@ -212,10 +212,7 @@ TEST_F(ReducedMassTest, RackFigureKeepsRightOfItsPictureStart) {
     const std::string main = DynamicsVariant(33, {4, 7, 2, c.p4, 2, 3, 5}, c.level).main;
     const std::size_t begin = main.find("\\begin{picture}");
     ASSERT_NE(begin, std::string::npos);
-    double w = 0, h = 0, x0 = 0, y0 = 0;
-    ASSERT_EQ(
-        std::sscanf(main.c_str() + begin, "\\begin{picture}(%lf,%lf)(%lf,%lf)", &w, &h, &x0, &y0),
-        4);
+    const double x0 = statics_test::FirstPictureFrame(main).x0;
     const std::string picture = main.substr(begin, main.find("\\end{picture}") - begin);
     double leftmost = x0;
     for (std::sregex_iterator m(picture.begin(), picture.end(), reach), end; m != end; ++m) {

@@ -17,6 +17,7 @@
 #include "shell/texout/channel.h"
 #include "tests/problems/kinematics/kinematics_test_support.h"
 #include "tests/problems/problem_set_support.h"
+#include "tests/problems/statics/figure_reader.h"
 #include "tests/shell/temp_dir.h"
 
 namespace {
@@ -139,9 +140,8 @@ TEST_F(RotationTransmissionTest, FigureKeepsWithinItsBox) {
     KinHead(6, c.level);
     const KinWritten w = KinVariant(6, c.p);
     SCOPED_TRACE(w.main);
-    std::smatch m;
-    ASSERT_TRUE(std::regex_search(w.main, m, std::regex(R"(\\begin\{picture\}\([\d.]+,[\d.]+\)\((-?[\d.]+),)")));
-    const double left = std::stod(m[1]);
+    ASSERT_NE(w.main.find("\\begin{picture}("), std::string::npos);
+    const double left = statics_test::FirstPictureFrame(w.main).x0;
     const double unit = w.main.find("\\unitlength=1.5pt") != std::string::npos ? 1.5 : 1;
     const double right = left + 1.2 * VariantBoxWidth / unit;
     int circles = 0, letters = 0;

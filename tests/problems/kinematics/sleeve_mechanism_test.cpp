@@ -20,6 +20,7 @@
 #include "tests/problems/kinematics/mechanism_checks.h"
 #include "tests/problems/letter_ink.h"
 #include "tests/problems/problem_set_support.h"
+#include "tests/problems/statics/figure_reader.h"
 
 namespace {
 
@@ -223,17 +224,12 @@ TEST_F(SleeveTest, LabelsNeverOverprint) { ExpectEveryDrawing({{1, 1}}, Overprin
 // B beyond a vertical bar CB stood on the statement's last line.
 TEST_F(SleeveTest, LettersUnderThePicturesTop) {
   ExpectEveryDrawing({{1, 1}, {25, 19}, {33, 33}, {16, 32}}, [](const std::string& main) {
-    double w = 0, h = 0, x0 = 0, y0 = 0;
-    const std::size_t at = main.find("\\begin{picture}(");
-    if (at == std::string::npos ||
-        std::sscanf(main.c_str() + at, "\\begin{picture}(%lf,%lf)(%lf,%lf)", &w, &h, &x0, &y0) !=
-            4) {
-      return std::string("no picture");
-    }
+    if (main.find("\\begin{picture}(") == std::string::npos) return std::string("no picture");
+    const double top = statics_test::FirstPictureFrame(main).y1;
     for (const PictureLabel& l : PictureLabels(main)) {
       // A capital's height at \scriptsize, in points (the unit); a point
       // over the top still clears the line above.
-      if (l.y + 5.5 > y0 + h + 1) return l.text + " at " + std::to_string(l.y);
+      if (l.y + 5.5 > top + 1) return l.text + " at " + std::to_string(l.y);
     }
     return std::string();
   });

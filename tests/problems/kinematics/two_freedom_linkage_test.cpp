@@ -4,16 +4,17 @@
 #include "problems/kinematics/two_freedom_linkage.h"
 
 #include <cmath>
-#include <cstdio>
 #include <optional>
-#include <vector>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "figures/free_place.h"
 #include "shell/state.h"
 #include "tests/problems/kinematics/kinematics_test_support.h"
 #include "tests/problems/letter_ink.h"
 #include "tests/problems/problem_set_support.h"
+#include "tests/problems/statics/figure_reader.h"
 
 namespace {
 
@@ -170,11 +171,8 @@ TEST_F(TwoFreedomTest, LabelsNeverOverprint) { ExpectEveryDrawing(OverprintingLa
 // The supports' places in a drawing, in the order drawn: E's, O's, F's.
 std::vector<std::pair<double, double>> Supports(const std::string& main) {
   std::vector<std::pair<double, double>> at;
-  for (std::size_t box = main.find("){\\usebox{\\"); box != std::string::npos;
-       box = main.find("){\\usebox{\\", box + 1)) {
-    double x = 0, y = 0;
-    std::sscanf(main.c_str() + main.rfind("\\put(", box), "\\put(%lf,%lf)", &x, &y);
-    at.emplace_back(x, y);
+  for (const statics_test::Drawn& d : statics_test::ReadPicture(main)) {
+    if (d.kind == statics_test::Drawn::kBox) at.emplace_back(d.x, d.y);
   }
   return at;
 }
