@@ -19,7 +19,7 @@ TEST(MathTicketTasks, EveryTicketProblemSaysWhatToFind) {
   } const tabs[] = {{1, 35}, {3, 23}, {4, 17}, {9, 12}};
   const std::regex task(
       "Найти|найти|Вычислить|Решить|оказать|Исследовать|Упростить|Записать|Составить|Привести|"
-      "Восстановить|Разложить|Умножить|Определить|Какова вероятность");
+      "Восстановить|Разложить|Умножить|Определить|Какова вероятность|Сколько");
   TempDir dir;
   for (const Tab& t : tabs) {
     for (int problem = 1; problem <= t.last; ++problem) {

@@ -98,7 +98,7 @@ TEST_F(TransitiveClosureTest, WorkedMatrices) {
     EXPECT_EQ(closure, c.closure);
     EXPECT_EQ(VariantParam1, c.p1After);
     EXPECT_EQ(v.ans.rfind("\\parbox{150pt}{\\hfill{\\bf 9)} $\\left[\\begin{array}{cccc}", 0), 0u);
-    EXPECT_TRUE(v.ans.ends_with("\\end{tabular}$ \\rule{0pt}{40pt}} "));
+    EXPECT_TRUE(v.ans.ends_with("\\end{array}\\right]$ \\rule{0pt}{40pt}} "));
   }
 }
 
