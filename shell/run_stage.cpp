@@ -792,6 +792,12 @@ fs::path RunStage::Relative(const fs::path& path) const {
 
 void RunStage::Put(const fs::path& relative, std::string_view bytes) {
   if (!made_) Make(start_ / relative);
+  // What the run found there: a set it drew for a missing one must still
+  // find it missing when it goes in.
+  if (!seen_.contains(relative)) {
+    const Fd folder = OpenFolder(startFd_, relative.parent_path(), true, false);
+    seen_[relative] = folder.ok() ? Identity(folder.get(), relative.filename().string()) : "-";
+  }
   const fs::path at = dir_ / relative;
   std::error_code ec;
   fs::create_directories(at.parent_path(), ec);
@@ -949,6 +955,20 @@ std::vector<fs::path> RunStage::Commit() {
       throw RunError("Файл " + (start_ / rel).string() + " нельзя заменить: " + why +
                      ". Запуск отменен, ни один файл не изменен");
     }
+  }
+  // A folder of sets that another start folder shares: a set or group note
+  // it wrote while this run worked is not replaced by one this document
+  // does not match.
+  for (const fs::path& rel : moves) {
+    const auto seen = seen_.find(rel);
+    if (seen == seen_.end() || !rel.begin()->string().starts_with("dat") ||
+        Identity(dest.Open(rel.parent_path(), false), rel.filename().string()) == seen->second) {
+      continue;
+    }
+    throw RunError("Файл " + (start_ / rel).string() +
+                   " записал другой запуск, пока работал этот (папка " + rel.begin()->string() +
+                   " общая с другой начальной папкой?): документ этого запуска ему не "
+                   "соответствовал бы. Запуск отменен, ни один файл не изменен; запустите еще раз");
   }
   if (const int otv = dest.Open("otv", false); otv >= 0) SayReplacedKeys(otv);
   for (const auto& [folder, file] : folders) {

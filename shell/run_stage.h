@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -104,6 +105,8 @@ class RunStage {
   int startFd_ = -1;
   std::filesystem::path dir_;
   std::vector<std::string> keyBases_;
+  // What stood at each staged file's place when it was staged.
+  std::map<std::filesystem::path, std::string> seen_;
   Messages notes_;
   std::vector<std::filesystem::path> removals_;
   bool made_ = false;

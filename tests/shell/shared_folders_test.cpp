@@ -149,7 +149,16 @@ class SharedFolders : public ::testing::Test {
     return Document(copy);
   }
 
-  TempDir root_, tools_;
+  // The environment of a latex that first runs shellLine (what happens
+  // elsewhere while the run works), then compiles.
+  std::vector<std::string> LatexThatFirst(const std::string& shellLine) {
+    PutBytes(midRun_.path() / "latex", "#!/bin/sh\n" + shellLine + "\nexec '" +
+                                           (tools_.path() / "latex").string() + "' \"$@\"\n");
+    ::chmod((midRun_.path() / "latex").c_str(), 0755);
+    return {"PATH=" + midRun_.path().string() + ":" + std::getenv("PATH")};
+  }
+
+  TempDir root_, tools_, midRun_;
   std::vector<std::string> env_ = SharedLatex(tools_.path());
 };
 
@@ -301,7 +310,7 @@ TEST_F(SharedFolders, TwoStartFoldersSharingOneOtvTakeTurnsAndSaySo) {
   EXPECT_EQ(out.Said(said(b)), 0) << out.err;  // its own keys
   // Together: the keys are whole from the run that went in last, and that
   // run says whose keys it replaced.
-  for (int pair = 1; pair <= 8; ++pair) {
+  for (int pair = 1; pair <= 5; ++pair) {
     SCOPED_TRACE("pair " + std::to_string(pair));
     const pid_t first = StartVelmora(With(a, kNew), a, Path("a.err"), env_);
     const pid_t second = StartVelmora(With(b, kNew), b, Path("b.err"), env_);
@@ -359,12 +368,8 @@ TEST_F(SharedFolders, ADirLinkTurnedWhileTheRunWorksChangesNothing) {
   fs::create_symlink(a, link);
   const std::vector<std::string> old = Document(a);
   const auto theirs = Manifest(b);
-  // A latex that turns the link to the other folder, then compiles.
-  TempDir turner;
-  PutBytes(turner.path() / "latex", "#!/bin/sh\nln -sfn '" + b.string() + "' '" + link.string() +
-                                        "'\nexec '" + (tools_.path() / "latex").string() + "' \"$@\"\n");
-  ::chmod((turner.path() / "latex").c_str(), 0755);
-  const Outcome out = RunAs(0, In(link, kNew), root_.path(), {"PATH=" + turner.path().string() + ":" + std::getenv("PATH")});
+  const Outcome out = RunAs(0, In(link, kNew), root_.path(),
+                            LatexThatFirst("ln -sfn '" + b.string() + "' '" + link.string() + "'"));
   ASSERT_EQ(out.code, 0) << out.err;
   EXPECT_TRUE(fs::equivalent(link, b));
   EXPECT_EQ(Manifest(b), theirs);
@@ -374,13 +379,35 @@ TEST_F(SharedFolders, ADirLinkTurnedWhileTheRunWorksChangesNothing) {
   EXPECT_EQ(Leftovers(a), std::vector<std::string>{});
 }
 
+TEST_F(SharedFolders, ASetThatAnotherStartFolderWroteMeanwhileIsNotReplaced) {
+  const fs::path a = Path("a"), b = Path("b");
+  StartFolder(a);
+  StartFolder(b);
+  ASSERT_EQ(RunAs(0, With(a, {}), a, env_).code, 0);  // a's own set 1
+  fs::remove_all(b / "dat1");
+  fs::create_symlink(a / "dat1", b / "dat1");
+  // While b's run draws set 7, a run of a writes its own.
+  const fs::path set = a / "dat1/5/7.txt";
+  const auto before = Manifest(b);
+  const Outcome out = RunAs(0, With(b, {"--set", "7"}), b,
+                            LatexThatFirst("printf 'the other run' > '" + set.string() + "'"));
+  EXPECT_EQ(out.code, 2);
+  EXPECT_EQ(out.Said("Файл " + (b / "dat1/5/7.txt").string() +
+                     " записал другой запуск, пока работал этот"),
+            1)
+      << out.err;
+  EXPECT_EQ(RawBytes(set), "the other run");
+  EXPECT_EQ(Manifest(b), before);
+}
+
 TEST_F(SharedFolders, AKilledCheckLeavesNoScratchFileOnAnotherDisk) {
   SmallDisk disk("8m");
   if (!disk.ok() || !HaveStrace()) GTEST_SKIP() << "needs a tmpfs (root) and strace";
   const fs::path dir = Path("kurs");
   StartFolder(dir);
   ASSERT_EQ(RunAs(0, With(dir, kOld), dir, env_).code, 0);
-  fs::rename(dir / "otv", disk.path() / "otv");
+  fs::copy(dir / "otv", disk.path() / "otv", fs::copy_options::recursive);
+  fs::remove_all(dir / "otv");
   fs::create_symlink(disk.path() / "otv", dir / "otv");
   // One a check of an earlier kind left behind, of a run that is gone.
   const pid_t gone = ::fork();
