@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <random>
 #include <set>
 #include <system_error>
 #include <tuple>
@@ -763,12 +764,24 @@ const fs::path& RunStage::Dir() {
 }
 
 void RunStage::Make(const fs::path& forFile) {
-  // A name of its own that nobody can take before it (mkdtemp: random, made
-  // only when free, open to us alone).
-  std::string pattern = (start_ / (std::string(kStageFolderPrefix) + "XXXXXX")).string();
-  if (!::mkdtemp(pattern.data())) throw RunError(WriteFailure(errno, forFile, start_));
-  dir_ = pattern;
-  made_ = true;
+  // A name of its own that nobody can take before it (as mkdtemp makes one:
+  // random, made only when free, open to us alone), in the start folder
+  // opened when the stage was made, whatever its name leads to now.
+  if (startFd_ < 0) throw RunError(WriteFailure(ENOENT, forFile, start_));
+  constexpr std::string_view kLetters =
+      "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+  std::random_device random;
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    std::string name(kStageFolderPrefix);
+    for (int i = 0; i < 6; ++i) name += kLetters[random() % kLetters.size()];
+    if (::mkdirat(startFd_, name.c_str(), 0700) == 0) {
+      dir_ = start_ / name;
+      made_ = true;
+      return;
+    }
+    if (errno != EEXIST) break;
+  }
+  throw RunError(WriteFailure(errno, forFile, start_));
 }
 
 std::string RunStage::Shown(std::string text) const {
@@ -1066,7 +1079,7 @@ std::string RunStage::KeepAside(const std::vector<fs::path>& relatives, const fs
   // The teacher's folders as they stand: none of them may be where a
   // refused copy goes.
   std::set<std::pair<dev_t, ino_t>> teachers;
-  for (const fs::path& f : {"otv", "dat"}) {
+  for (const char* f : {"otv", "dat"}) {
     const Fd fd = OpenFolder(start, f, true, false);
     struct stat st {};
     if (fd.ok() && ::fstat(fd.get(), &st) == 0) teachers.insert({st.st_dev, st.st_ino});
