@@ -80,7 +80,7 @@ BatchOptions ParseOptions(int argc, char** argv, BatchOptions o) {
     auto value = [&]() -> const char* { return OptionValue(argc, argv, i); };
     if (arg == "--batch") continue;
     if (arg == "--dir")
-      o.dir = value();
+      value();  // resolved once, before the run reads anything (RunBatch)
     else if (arg == "--tab")
       o.request.tab = ParseNumber(arg, value());
     else if (arg == "--problem")
@@ -117,7 +117,9 @@ int RunBatch(int argc, char** argv) {
   }
   ResetState();
   BatchOptions o;
-  o.dir = SavedStateDir(argc, argv);
+  // The folder --dir names now: a link on its way changed while the run
+  // works changes nothing.
+  o.dir = ResolvedStartFolder(SavedStateDir(argc, argv)).string();
   // One run at a time in a folder, from its settings to the last file moved
   // in; what a killed run left is finished or undone first.
   const StartFolderLock hold = StartFolderLock::Take(o.dir);
