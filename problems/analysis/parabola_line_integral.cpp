@@ -32,7 +32,7 @@ void Analysis22Head() {
   VariantBoxWidth = 200;  // two boxes a row fit the text width
   TexWrite("Вычислить двойной интеграл по области $D$, ограниченной заданными линиями.");
   EndRowCiteTextbookC(289);
-  OpenAnswerTable(2);
+  OpenAnswerTable(3);  // a spare column takes the student's name in a named set
   TexWriteLnAns("& интеграл & $x$ от & $x$ до \\\\\\hline ");
 }
 

@@ -63,7 +63,7 @@ TriangleIntegral TriangleIntegralOf(int p1, int p2, int p3, int p4, int p5, int 
 void Analysis26Head() {
   VariantBoxWidth = 199;
   TexWriteAns("\\tabcolsep=2pt");
-  OpenAnswerTable(3);
+  OpenAnswerTable(4);  // a spare column takes the student's name in a named set
   TexWriteLnAns("\\No & интеграл & прямая $AB$ & прямая $AC$ & прямая $BC$ \\\\ \\hline");
   TexWriteLn(" Вычислить интеграл по внутренней области треугольника $ABC$. ");
 }
