@@ -2,6 +2,7 @@
 #include <chrono>
 #include <cstdio>
 #include <exception>
+#include <new>
 #include <string>
 #include <string_view>
 
@@ -195,8 +196,15 @@ int main(int argc, char** argv) {
       case CommandLineAction::kWindow:
         break;
     }
-  } catch (const std::exception& e) {
+  } catch (const RunError& e) {
     std::fprintf(stderr, "velmora: %s\n", e.what());
+    return 2;
+  } catch (const std::bad_alloc&) {
+    std::fputs("velmora: не хватило памяти, запуск прерван\n", stderr);
+    return 2;
+  } catch (const std::exception& e) {
+    // Not one of ours: said in the teacher's language, the library's words kept for a report.
+    std::fprintf(stderr, "velmora: внутренняя ошибка программы, запуск прерван (%s)\n", e.what());
     return 2;
   }
 #ifdef VELMORA_HAVE_FORMS
