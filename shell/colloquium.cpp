@@ -185,7 +185,8 @@ ModeRunResult RunColloquium(const ColloquiumRequest& request, const RunEnvironme
   Level = static_cast<byte>(request.level);
   ModeIndex = 2;
   TicketMode = true;
-  SetNumber = request.variants;
+  // The problems' set number stays as it was: the sheets have a count of their own.
+  ColloquiumSheetCount = request.variants;
 
   const RandomBelow random = env.random ? env.random : ClockSeededRandom();
   TextHeightPt = 700;

@@ -1,7 +1,10 @@
 // velmora: the main window, or with --batch one "Пуск" without a window.
+#include <unistd.h>
+
 #include <chrono>
 #include <cstdio>
 #include <exception>
+#include <functional>
 #include <new>
 #include <string>
 #include <string_view>
@@ -39,7 +42,10 @@ constexpr const char* kUsage =
     "  --level N                уровень 1..10\n"
     "  --first N                начальный номер, 1..1000\n"
     "  --count N                количество вариантов 1..34, билетов 1..32\n"
-    "  --set N                  номер набора 1..10000 (коллоквиум: число вариантов)\n"
+    "                           (в режиме коллоквиума не задается: там число листов\n"
+    "                           задает --set)\n"
+    "  --set N                  номер набора 1..10000 (коллоквиум: число листов;\n"
+    "                           без --set - сохраненное окном «Число листов»)\n"
     "  --answers, --no-answers  добавить ответы (имя документа начинается с o)\n"
     "  --named, --no-named      именные задания\n"
     "  --students ФАЙЛ          список студентов для именных заданий\n"
@@ -134,6 +140,12 @@ int RunBatch(int argc, char** argv) {
   if (!HasOption(argc, argv, "--problem") && o.request.tab >= 1 && o.request.tab <= 11) {
     o.request.problem = SelectedProblem[o.request.tab];
   }
+  TakeColloquiumCount(argc, argv, o.modes, o.request);
+  // A long step at a terminal says what it does; piped, the output stays as it was.
+  std::function<void(const std::string&)> say;
+  if (isatty(STDERR_FILENO)) {
+    say = [](const std::string& text) { std::fprintf(stderr, "velmora: %s...\n", text.c_str()); };
+  }
   auto print = [&messages] {
     for (const std::string& m : messages) std::fprintf(stderr, "velmora: %s\n", m.c_str());
   };
@@ -144,6 +156,7 @@ int RunBatch(int argc, char** argv) {
       o.latex ? LatexTimeLimit(messages) : kLatexTimeLimit;
   BatchRunResult result;
   try {
+    const SlowStepNote note("составляется документ", say);
     result = RunBatchMode(o.request, o.modes, o.dir, messages, &stage);
   } catch (...) {
     print();
@@ -155,6 +168,8 @@ int RunBatch(int argc, char** argv) {
     const std::filesystem::path failed =
         std::filesystem::path(o.dir) / kFailedFolder / (result.baseName + ".log");
     try {
+      const SlowStepNote note(WrittenDocumentText(result.baseName) + "; latex компилирует его",
+                              say);
       RunLatex({.folder = stage.Dir(),
                 .baseName = result.baseName,
                 .texDir = FindTexDir(),

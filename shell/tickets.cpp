@@ -797,6 +797,9 @@ ModeRunResult RunExamTickets(const TicketRequest& request, const RunEnvironment&
     std::error_code ec;
     Require(std::filesystem::is_directory(env.startDir, ec), "Нет папки " + PathText(env.startDir));
   }
+  // The order of the lists as they are now: their lengths and the question
+  // set name its file, whatever order was read before they were filled.
+  if (!env.documentsInMemory) TicketFileName = PathText(TicketOrderPath(env.startDir));
   RequireTicketOrderFile(env.random ? env.random : ClockSeededRandom(), env.stage);
   RequireWin1251Texts(request, count, env.startDir);
   TakeTicketRequest(request, count);
