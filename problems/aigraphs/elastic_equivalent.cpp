@@ -147,9 +147,10 @@ void AI03Variant() {
     case 4: TexTextNumLn("\\sigma/(", "{-}\\sigma)", law.n); break;
     default: TexTextNum2Ln("(", "\\sigma^", "{-}\\sigma)", law.n, law.n); break;
   }
-  TexWriteLn(" $,");
-  // For the exponential f and g the answer does not depend on p (on sigma).
+  // For the exponential f and g the answer does not depend on p (on sigma):
+  // with both, the law is the whole statement and ends the sentence.
   const bool showP = law.fKind != 3, showSigma = law.gKind != 3;
+  TexWriteLn(showP || showSigma ? " $," : " $.");
   if (showP && showSigma) {
     TexTextNum2Ln("$p{=}", "$, $\\sigma{=}", "$.", law.p, law.sigma);
   } else if (showSigma) {

@@ -64,7 +64,8 @@ void AI08Head() {
   TexWriteLn(
       " Найти десятичную форму ассоциации образца $y$    после первого цикла обработки данных. "
       "Использовать функцию sgn$(x)=1$, при $x>0$, sgn$(x)=0$, при $x\\le 0$.  \\\\\\noindent");
-  TexWriteLnAns(" \\No &  \\\\\\hline");
+  TexWriteAns("\\No & Десятичная форма ассоциации $y$");
+  EndAnswerRow();
 }
 
 void AI08Variant() {
