@@ -122,7 +122,7 @@ void AI03Head() {
       " в соотношении $\\Delta\\sigma=G_*\\Delta p$.\\\\ Напряжение $\\sigma$ и модуль  $G_*$  --- "
       "в МПа.\\\\\\noindent");
   OpenAnswerTable(3);
-  TexWriteLnAns(" &$G_{*1}$ & $G_{*2}$\\\\\\hline");
+  TexWriteLnAns("\\No &$G_{*1}$, МПа & $G_{*2}$, МПа\\\\\\hline");
 }
 
 void AI03Variant() {

@@ -112,7 +112,7 @@ void DrawTreeAns(const GaptTree& t) {
   SetLineWidthAns(5);
   for (const auto& [parent, k] : edges) DrawBarBetweenHingesAns(parent, k);
   for (int k = 1; k <= root; ++k) DrawDotAtPointAns(k);
-  PutAtAns("\\circle{5}", PointX[root], PointY[root]);  // the root, as the statements mark it
+  PutAtAns("{\\circle{5}}", PointX[root], PointY[root]);  // the root, as the statements mark it
   EndPictureAns();
 }
 
