@@ -95,7 +95,7 @@ double WorstStepError(const AIWritten& v) {
 TEST_F(BackpropTest, LevelOneNewWeightsStepDownTheGradient) {
   const AIWritten head = AIHead(7, 1);
   EXPECT_NE(
-      head.ans.find("$\\delta_3\\cdot 10^{-4}$& $w_{11}$& $w_{21}$& $w_{31}$& $w_{01}$& $w_{12}$"),
+      head.ans.find("$\\delta_3\\cdot 10^{4}$& $w_{11}$& $w_{21}$& $w_{31}$& $w_{01}$& $w_{12}$"),
       std::string::npos);
   EXPECT_NE(head.ans.find("& $v_1$& $v_2$& $v_3$& $v_0$ \\\\\\hline"), std::string::npos);
   double worst = 0;

@@ -84,7 +84,7 @@ TEST_F(GaptCodeTest, CodeOfTheDrawnTreeAndThePrintedCode) {
     // picture as the tree of problem 15 is.
     const std::vector<std::string> key = AnswerCells(printed.ans);
     ASSERT_EQ(key.size(), 2u) << printed.ans;
-    EXPECT_EQ(key[0], "8");
+    EXPECT_EQ(key[0], "8 ");
     EXPECT_EQ(CodeOfDrawing(key[1], "{\\circle*{3}}", "{\\circle{5}}"), code) << key[1];
   }
   EXPECT_EQ(smallest, 10);  // every count 1

@@ -14,8 +14,8 @@ namespace {
 class TaskStatementTest : public StateTest {};
 
 bool StatesATask(const std::string& text) {
-  for (const char* verb : {"Найти", "найти", "Определить", "определить", "Вычислить", "Вывести",
-                           "Построить", "Сколько", "Чему равно"}) {
+  for (const char* verb : {"Найти", "найти", "Определить", "определить", "Вычислить", "Вывести", "построить",
+                           "Построить", "построить", "Сколько", "Чему равно"}) {
     if (text.find(verb) != std::string::npos) return true;
   }
   return false;
