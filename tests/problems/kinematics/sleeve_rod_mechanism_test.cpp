@@ -98,7 +98,7 @@ TEST_F(SleeveRodTest, Level1PinnedTexts) {
       {{5, 1, 1, 3, 3, 1, 1}, "\n $BC=2AC$,\n"},
       {{8, 1, 1, 3, 3, 1, 1}, "\\vskip2mm    $\\alpha=\\pi/4$, $OB="},
       {{8, 1, 1, 2, 3, 1, 1}, "\\vskip2mm    $\\tg\\alpha=2/3$, $OB="},
-      {{3, 1, 1, 1, 3, 1, 1}, "$\\tg\\alpha=1$, $\\tg\\beta=0{,}75$, $AD=DB$, $OB="},
+      {{3, 1, 1, 1, 3, 1, 1}, "$\\tg\\alpha=1$, $\\tg\\beta=0.75$, $AD=DB$, $OB="},
       {{3, 1, 1, 1, 1, 1, 1}, "$, $v_{B_{\\mbox{\\tiny от}}}-$?"},
   };
   for (const Case& c : cases) {
