@@ -91,8 +91,8 @@ TEST_F(KinematicsTabTest, IndexesWithoutAProblemWriteNothing) {
 
 TEST_F(KinematicsTabTest, CatalogueRows) {
   EXPECT_EQ(TitleCount(6), 35);
-  EXPECT_EQ(ProblemTitle(6, 2), "Декартовы координаты. Пространственая траектория");
-  EXPECT_EQ(ProblemTitle(6, 10), "Сложное движение точки, пл\x6f" "ская траектория");  // Latin o
+  EXPECT_EQ(ProblemTitle(6, 2), "Декартовы координаты. Пространственная траектория");
+  EXPECT_EQ(ProblemTitle(6, 10), "Сложное движение точки, плоская траектория");
   const BoundTable& bounds = ParamRangeTable(6);
   const byte row1[7] = {23, 10, 4, 10, 56, 15, 15}, row3[7] = {27, 4, 2, 6, 10, 33, 32};
   const byte row7[7] = {4, 4, 4, 8, 5, 33, 32};
