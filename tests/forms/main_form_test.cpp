@@ -98,6 +98,15 @@ void ShotQuestion(const std::string& text, const std::string& name) {
   Shot(box, name);
 }
 
+// A question answered by buttons that say what they keep, kept as a picture.
+void ShotChoice(const std::string& text, const std::vector<std::string>& buttons,
+                const std::string& name) {
+  QMessageBox box(QMessageBox::Question, QString(), QString::fromStdString(text));
+  for (const std::string& b : buttons)
+    box.addButton(QString::fromStdString(b), QMessageBox::ActionRole);
+  Shot(box, name);
+}
+
 class MainForm : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -439,8 +448,9 @@ TEST_F(MainForm, ColloquiumWindowIsParsedWhenTheProgramCloses) {
   EXPECT_EQ(ColloquiumSectionCount, 2);
   EXPECT_EQ(ColloquiumSectionSize[1], 2);
   EXPECT_EQ(ColloquiumQuestions[2][1], "Вопрос B1");
-  // The mode line of the settings is the sixth.
-  EXPECT_EQ(ReadTextFile(dir.path() / "TM_Book.txt").value_or("").rfind("3\n2\n12\n0\n4\n2\n", 0),
+  // The mode line of the settings is the sixth; line 4 the sheets, which a
+  // file without them (0) counted by the set.
+  EXPECT_EQ(ReadTextFile(dir.path() / "TM_Book.txt").value_or("").rfind("3\n2\n12\n12\n4\n2\n", 0),
             0u);
 }
 
@@ -934,7 +944,7 @@ TEST_F(MainForm, ListFilesChangedOnDiskAreReadAgainAtPusk) {
     EXPECT_EQ(asked.size(), c.askedOnce ? 1u : 0u);
     if (c.askedOnce) {
       EXPECT_NE(asked[0].find(file.string()), std::string::npos) << asked[0];
-      ShotQuestion(asked[0], "ListChangedQuestion");
+      ShotChoice(asked[0], buttons, "ListChangedQuestion");
     }
     const auto& questions = c.list == 1 ? Questions1 : Questions2;
     const int count = c.list == 1 ? Question1Count : Question2Count;

@@ -132,8 +132,11 @@ TEST_F(BatchModesTest, ColloquiumSheetsComeFromSetOrTheSavedCount) {
     for (auto& a : args) argv.push_back(a.data());
     ModeOptions options;
     if (c.args.size() > 1 && c.args[0] == "--mode") options.mode = c.args[1] == "problems" ? 0 : 2;
+    // The request as the options and the saved settings gave it: set 12, or --set.
     ProblemSetRequest request;
     request.set = 12;
+    for (std::size_t i = 0; i + 1 < c.args.size(); ++i)
+      if (c.args[i] == "--set") request.set = std::stoi(c.args[i + 1]);
     const int argc = static_cast<int>(argv.size());
     if (c.set == 0) {
       try {
