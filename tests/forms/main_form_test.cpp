@@ -842,6 +842,34 @@ TEST_F(MainForm, FailedLatexNamesItsLog) {
             "Документ не записан: latex не скомпилировал его.");
 }
 
+// The window hears at once that latex ended, not at its timer's next look
+// (every 200 ms): a latex that fails at once is said within a moment.
+TEST_F(MainForm, LatexsEndIsHeardAtOnce) {
+  TempDir bin;
+  std::ofstream(bin.path() / "latex") << "#!/bin/sh\nexit 1\n";
+  fs::permissions(bin.path() / "latex", fs::perms::owner_all);
+  const std::string path = std::getenv("PATH");
+  setenv("PATH", bin.path().c_str(), 1);
+  form = std::make_unique<TForm1>(MainFormOptions{.startDir = dir.path(),
+                                                  .launcher = &launcher,
+                                                  .runLatex = true,
+                                                  .screenHeight = 1080,
+                                                  .random = SeededRandom(7)});
+  form->PageControl1->setCurrentIndex(0);
+  form->N1Click();
+  using Clock = std::chrono::steady_clock;
+  const Clock::time_point started = Clock::now();
+  while (form->LatexRunning() && Clock::now() - started < std::chrono::seconds(10)) {
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  }
+  const Clock::duration took = Clock::now() - started;
+  setenv("PATH", path.c_str(), 1);
+  EXPECT_FALSE(form->LatexRunning());
+  EXPECT_LT(took, std::chrono::milliseconds(150));
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_TRUE(shown[0].starts_with("latex завершился с ошибкой")) << shown[0];
+}
+
 // A ticket run keeps its date with the order only when latex compiled it.
 TEST_F(MainForm, TicketDateIsKeptOnlyWhenLatexCompiled) {
   if (!ProgramExists("latex")) GTEST_SKIP() << "latex is not installed";
