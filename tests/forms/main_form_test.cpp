@@ -346,8 +346,9 @@ TEST_F(MainForm, QtDialogsAndButtonsSpeakRussian) {
   EXPECT_EQ(QCoreApplication::translate("QAbstractFileIconProvider", "Folder").toStdString(),
             "Папка");
   // The desktop's dialog would speak its own language: Qt's is used.
-  if (QLocale::system().language() != QLocale::Russian)
+  if (QLocale::system().language() != QLocale::Russian) {
     EXPECT_TRUE(QCoreApplication::testAttribute(Qt::AA_DontUseNativeDialogs));
+  }
   // Qt took the desktop's locale for the C library; numbers still carry a
   // decimal point (under a Russian desktop the window wrote "1,5" before).
   EXPECT_STREQ(std::localeconv()->decimal_point, ".");
@@ -958,7 +959,9 @@ TEST_F(MainForm, ListFilesChangedOnDiskAreReadAgainAtPusk) {
     for (int i = 1; i <= count; ++i) taken += questions[i] + "\n";
     EXPECT_EQ(taken, c.taken);
     EXPECT_EQ(ReadTextFile(file).value_or(""), c.file);
-    if (!c.memo || c.answer) EXPECT_EQ(MemoLines(*window->Memo1()), SplitLines(c.file));
+    if (!c.memo || c.answer) {
+      EXPECT_EQ(MemoLines(*window->Memo1()), SplitLines(c.file));
+    }
   }
 }
 
@@ -1033,7 +1036,9 @@ TEST_F(MainForm, TheCountShownIsTheCountWritten) {
     ASSERT_TRUE(shown.empty()) << shown.front();
     EXPECT_EQ(FramesIn(dir.path() / (OutputBaseName.str() + ".tex"), kProblemFrame),
               step.variants);
-    if (!NamedAssignmentsMode) EXPECT_EQ(f.SpinN_var->value(), step.variants);
+    if (!NamedAssignmentsMode) {
+      EXPECT_EQ(f.SpinN_var->value(), step.variants);
+    }
   }
   f.NameMenuClick();
   f.N1Click();  // a named run last: the settings still keep 5 (named mode began at 1)
