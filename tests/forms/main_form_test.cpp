@@ -135,6 +135,15 @@ class MainForm : public ::testing::Test {
                                                     .folderWait = folderWait});
     return *form;
   }
+  /// The window whose "Пуск" runs latex.
+  TForm1& OpenWithLatex() {
+    form = std::make_unique<TForm1>(MainFormOptions{.startDir = dir.path(),
+                                                    .launcher = &launcher,
+                                                    .runLatex = true,
+                                                    .screenHeight = 1080,
+                                                    .random = SeededRandom(7)});
+    return *form;
+  }
   TempDir dir;
   RecordingLauncher launcher;
   std::vector<std::string> shown;
@@ -819,11 +828,7 @@ TEST_F(MainForm, FailedLatexNamesItsLog) {
   if (!ProgramExists("latex")) GTEST_SKIP() << "latex is not installed";
   TempDir emptyMacros;
   setenv("VELMORA_TEX_DIR", emptyMacros.path().c_str(), 1);
-  form = std::make_unique<TForm1>(MainFormOptions{.startDir = dir.path(),
-                                                  .launcher = &launcher,
-                                                  .runLatex = true,
-                                                  .screenHeight = 1080,
-                                                  .random = SeededRandom(7)});
+  OpenWithLatex();
   form->PageControl1->setCurrentIndex(0);
   form->N1Click();
   EXPECT_TRUE(WaitFor([&] { return !form->LatexRunning() && !shown.empty(); }));
@@ -851,11 +856,7 @@ TEST_F(MainForm, LatexsEndIsHeardAtOnce) {
   fs::permissions(bin.path() / "latex", fs::perms::owner_all);
   const std::string path = std::getenv("PATH");
   setenv("PATH", bin.path().c_str(), 1);
-  form = std::make_unique<TForm1>(MainFormOptions{.startDir = dir.path(),
-                                                  .launcher = &launcher,
-                                                  .runLatex = true,
-                                                  .screenHeight = 1080,
-                                                  .random = SeededRandom(7)});
+  OpenWithLatex();
   form->PageControl1->setCurrentIndex(0);
   form->N1Click();
   using Clock = std::chrono::steady_clock;
@@ -874,11 +875,7 @@ TEST_F(MainForm, LatexsEndIsHeardAtOnce) {
 // A ticket run keeps its date with the order only when latex compiled it.
 TEST_F(MainForm, TicketDateIsKeptOnlyWhenLatexCompiled) {
   if (!ProgramExists("latex")) GTEST_SKIP() << "latex is not installed";
-  form = std::make_unique<TForm1>(MainFormOptions{.startDir = dir.path(),
-                                                  .launcher = &launcher,
-                                                  .runLatex = true,
-                                                  .screenHeight = 1080,
-                                                  .random = SeededRandom(7)});
+  OpenWithLatex();
   form->RG1Buttons->button(1)->click();
   const std::string order = Bytes(TicketFileName);
   form->EditData->setText("12.12.2026 & ауд. 5");
