@@ -1,9 +1,12 @@
 // velmora: the main window, or with --batch one "Пуск" without a window.
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <exception>
+#include <filesystem>
 #include <functional>
 #include <new>
 #include <string>
@@ -15,13 +18,10 @@
 #include "shell/help_texts.h"
 #include "shell/latex.h"
 #include "shell/problemset.h"
+#include "shell/process.h"
 #include "shell/run_stage.h"
 #include "shell/state.h"
 #include "shell/viewers.h"
-
-#ifdef VELMORA_HAVE_FORMS
-#include "shell/forms/run_window.h"
-#endif
 
 namespace {
 
@@ -188,6 +188,35 @@ int RunBatch(int argc, char** argv) {
   return result.complete ? 0 : 3;
 }
 
+// The window's program: beside ours in a build, in ../libexec when installed.
+// "" when this build has no window.
+std::string WindowProgram() {
+  std::error_code ec;
+  const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+  if (ec) return "";
+  for (const std::filesystem::path& p :
+       {exe.parent_path() / "velmora_window",
+        exe.parent_path().parent_path() / "libexec" / "velmora_window"}) {
+    if (IsExecutableFile(p)) return p.string();
+  }
+  return "";
+}
+
+// The window lives in a program of its own: Qt's libraries take several
+// times a whole run without a window to load, so only the window loads them.
+int RunWindow(char** argv) {
+  const std::string program = WindowProgram();
+  if (program.empty()) {
+    std::fprintf(stderr,
+                 "velmora: программа собрана без окна (Qt 6); работа без окна: velmora --batch\n");
+    return 2;
+  }
+  execv(program.c_str(), argv);
+  std::fprintf(stderr, "velmora: не удается запустить окно %s: %s\n", program.c_str(),
+               std::strerror(errno));
+  return 2;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -222,11 +251,5 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "velmora: внутренняя ошибка программы, запуск прерван (%s)\n", e.what());
     return 2;
   }
-#ifdef VELMORA_HAVE_FORMS
-  return RunWindow(argc, argv);
-#else
-  std::fprintf(stderr,
-               "velmora: программа собрана без окна (Qt 6); работа без окна: velmora --batch\n");
-  return 2;
-#endif
+  return RunWindow(argv);
 }

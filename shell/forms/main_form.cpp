@@ -1,5 +1,6 @@
 #include "shell/forms/main_form.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <QAction>
@@ -92,11 +93,23 @@ bool Inside(const QWidget* w, const QWidget* container) {
   return false;
 }
 
-// What a wait on a thread of its own leaves for the window's timer to read.
+// What a wait on a thread of its own leaves for the window to read. Its end
+// is written to a pipe, which the window hears at once; the window's timer
+// still looks should the pipe not be had.
 struct Beside {
+  Beside() {
+    if (pipe2(wake, O_CLOEXEC | O_NONBLOCK) != 0) wake[0] = wake[1] = -1;
+  }
+  ~Beside() {
+    for (const int fd : wake)
+      if (fd >= 0) close(fd);
+  }
+  Beside(const Beside&) = delete;
+  Beside& operator=(const Beside&) = delete;
   std::atomic<bool> done{false};
   std::mutex mutex;
   std::string message;  ///< why the wait ended in a refusal
+  int wake[2];          ///< written once done
 };
 
 // Runs work(state) on a thread of its own, keeping a refusal's text, so that
@@ -111,7 +124,19 @@ void RunBeside(std::shared_ptr<State> state, Work work) {
       state->message = e.what();
     }
     state->done = true;
+    if (state->wake[1] >= 0) {
+      const char byte = 1;
+      [[maybe_unused]] const ssize_t written = write(state->wake[1], &byte, 1);
+    }
   }).detach();
+}
+
+// Stops notifier at once; deleted later, for it may be the one whose signal
+// is being handled.
+void Drop(std::unique_ptr<QSocketNotifier>& notifier) {
+  if (!notifier) return;
+  notifier->setEnabled(false);
+  notifier.release()->deleteLater();
 }
 
 }  // namespace
@@ -746,6 +771,7 @@ void TForm1::N1Click() {
       w.lock = std::move(lock);
     });
     StartPolling(folderTimer_, &TForm1::PollFolderWait, 100);
+    PollOnWake(folderWake_, wait->wake[0], &TForm1::PollFolderWait);
     return;
   }
   RunHeld(choices, std::move(messages));
@@ -759,9 +785,18 @@ void TForm1::StartPolling(QTimer*& timer, void (TForm1::*poll)(), int ms) {
   timer->start(ms);
 }
 
+void TForm1::PollOnWake(std::unique_ptr<QSocketNotifier>& notifier, int fd,
+                        void (TForm1::*poll)()) {
+  Drop(notifier);
+  if (fd < 0) return;
+  notifier = std::make_unique<QSocketNotifier>(fd, QSocketNotifier::Read);
+  connect(notifier.get(), &QSocketNotifier::activated, this, poll);
+}
+
 void TForm1::PollFolderWait() {
   if (!folderWait_ || !folderWait_->done) return;
   folderTimer_->stop();
+  Drop(folderWake_);
   const std::shared_ptr<FolderWait> wait = std::move(folderWait_);
   N1->setEnabled(true);
   std::string message;
@@ -934,6 +969,7 @@ void TForm1::StartLatexFor(const std::string& baseName) {
     // latex runs on; the window stays usable and hears of a failure later.
     RunBeside(watch, [run, job](LatexWatch&) { WaitLatex(run, job); });
     StartPolling(latexTimer_, &TForm1::PollLatex, 200);
+    PollOnWake(latexWake_, watch->wake[0], &TForm1::PollLatex);
   } catch (const RunError& e) {
     messages.push_back(KeepRefusedRun(*stage_, baseName, e.what()));
     commit_ = nullptr;
@@ -949,6 +985,7 @@ bool TForm1::LatexRunning() const { return latex_ != nullptr; }
 void TForm1::PollLatex() {
   if (!latex_ || !latex_->done) return;
   latexTimer_->stop();
+  Drop(latexWake_);
   Messages messages;
   {
     const std::lock_guard<std::mutex> lock(latex_->mutex);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QSocketNotifier>
 #include <chrono>
 #include <filesystem>
 #include <functional>
@@ -122,6 +123,8 @@ class TForm1 final : public QMainWindow {
   void ShowModeFields();
   /// Calls poll every ms milliseconds on timer (made on first use).
   void StartPolling(QTimer*& timer, void (TForm1::*poll)(), int ms);
+  /// Calls poll as soon as fd (a wait's pipe) can be read; nothing when fd < 0.
+  void PollOnWake(std::unique_ptr<QSocketNotifier>& notifier, int fd, void (TForm1::*poll)());
   /// The pages end above the status line, however many lines it holds.
   void FitPages();
   /// The status line: text, then the notes of the last run.
@@ -151,9 +154,11 @@ class TForm1 final : public QMainWindow {
 
   struct LatexWatch;
   std::shared_ptr<LatexWatch> latex_;
+  std::unique_ptr<QSocketNotifier> latexWake_;  ///< hears latex's end (gone before latex_)
   struct FolderWait;
   std::shared_ptr<FolderWait> folderWait_;  ///< "Пуск" waiting for another run
-  std::unique_ptr<RunChoices> waiting_;     ///< what that "Пуск" writes
+  std::unique_ptr<RunChoices> waiting_;          ///< what that "Пуск" writes
+  std::unique_ptr<QSocketNotifier> folderWake_;  ///< hears the wait's end
   QTimer* folderTimer_ = nullptr;
   // A run holds the start folder from "Пуск" until its files are moved in
   // (after latex), and prepares them in its stage.

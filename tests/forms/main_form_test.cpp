@@ -146,6 +146,15 @@ class MainForm : public ::testing::Test {
                                                     .folderWait = folderWait});
     return *form;
   }
+  /// The window whose "Пуск" runs latex.
+  TForm1& OpenWithLatex() {
+    form = std::make_unique<TForm1>(MainFormOptions{.startDir = dir.path(),
+                                                    .launcher = &launcher,
+                                                    .runLatex = true,
+                                                    .screenHeight = 1080,
+                                                    .random = SeededRandom(7)});
+    return *form;
+  }
   TempDir dir;
   RecordingLauncher launcher;
   std::vector<std::string> shown;
@@ -358,8 +367,9 @@ TEST_F(MainForm, QtDialogsAndButtonsSpeakRussian) {
   EXPECT_EQ(QCoreApplication::translate("QAbstractFileIconProvider", "Folder").toStdString(),
             "Папка");
   // The desktop's dialog would speak its own language: Qt's is used.
-  if (QLocale::system().language() != QLocale::Russian)
+  if (QLocale::system().language() != QLocale::Russian) {
     EXPECT_TRUE(QCoreApplication::testAttribute(Qt::AA_DontUseNativeDialogs));
+  }
   // Qt took the desktop's locale for the C library; numbers still carry a
   // decimal point (under a Russian desktop the window wrote "1,5" before).
   EXPECT_STREQ(std::localeconv()->decimal_point, ".");
@@ -840,11 +850,7 @@ TEST_F(MainForm, FailedLatexNamesItsLog) {
   if (!ProgramExists("latex")) GTEST_SKIP() << "latex is not installed";
   TempDir emptyMacros;
   setenv("VELMORA_TEX_DIR", emptyMacros.path().c_str(), 1);
-  form = std::make_unique<TForm1>(MainFormOptions{.startDir = dir.path(),
-                                                  .launcher = &launcher,
-                                                  .runLatex = true,
-                                                  .screenHeight = 1080,
-                                                  .random = SeededRandom(7)});
+  OpenWithLatex();
   form->PageControl1->setCurrentIndex(0);
   form->N1Click();
   EXPECT_TRUE(WaitFor([&] { return !form->LatexRunning() && !shown.empty(); }));
@@ -864,14 +870,34 @@ TEST_F(MainForm, FailedLatexNamesItsLog) {
             "Документ не записан: latex не скомпилировал его.");
 }
 
+// The window hears at once that latex ended, not at its timer's next look
+// (every 200 ms): a latex that fails at once is said within a moment.
+TEST_F(MainForm, LatexsEndIsHeardAtOnce) {
+  TempDir bin;
+  std::ofstream(bin.path() / "latex") << "#!/bin/sh\nexit 1\n";
+  fs::permissions(bin.path() / "latex", fs::perms::owner_all);
+  const std::string path = std::getenv("PATH");
+  setenv("PATH", bin.path().c_str(), 1);
+  OpenWithLatex();
+  form->PageControl1->setCurrentIndex(0);
+  form->N1Click();
+  using Clock = std::chrono::steady_clock;
+  const Clock::time_point started = Clock::now();
+  while (form->LatexRunning() && Clock::now() - started < std::chrono::seconds(10)) {
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  }
+  const Clock::duration took = Clock::now() - started;
+  setenv("PATH", path.c_str(), 1);
+  EXPECT_FALSE(form->LatexRunning());
+  EXPECT_LT(took, std::chrono::milliseconds(150));
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_TRUE(shown[0].starts_with("latex завершился с ошибкой")) << shown[0];
+}
+
 // A ticket run keeps its date with the order only when latex compiled it.
 TEST_F(MainForm, TicketDateIsKeptOnlyWhenLatexCompiled) {
   if (!ProgramExists("latex")) GTEST_SKIP() << "latex is not installed";
-  form = std::make_unique<TForm1>(MainFormOptions{.startDir = dir.path(),
-                                                  .launcher = &launcher,
-                                                  .runLatex = true,
-                                                  .screenHeight = 1080,
-                                                  .random = SeededRandom(7)});
+  OpenWithLatex();
   form->RG1Buttons->button(1)->click();
   const std::string order = Bytes(TicketFileName);
   form->EditData->setText("12.12.2026 & ауд. 5");
@@ -952,7 +978,9 @@ TEST_F(MainForm, ListFilesChangedOnDiskAreReadAgainAtPusk) {
     for (int i = 1; i <= count; ++i) taken += questions[i] + "\n";
     EXPECT_EQ(taken, c.taken);
     EXPECT_EQ(ReadTextFile(file).value_or(""), c.file);
-    if (!c.memo || c.answer) EXPECT_EQ(MemoLines(*window->Memo1()), SplitLines(c.file));
+    if (!c.memo || c.answer) {
+      EXPECT_EQ(MemoLines(*window->Memo1()), SplitLines(c.file));
+    }
   }
 }
 
@@ -1027,7 +1055,9 @@ TEST_F(MainForm, TheCountShownIsTheCountWritten) {
     ASSERT_TRUE(shown.empty()) << shown.front();
     EXPECT_EQ(FramesIn(dir.path() / (OutputBaseName.str() + ".tex"), kProblemFrame),
               step.variants);
-    if (!NamedAssignmentsMode) EXPECT_EQ(f.SpinN_var->value(), step.variants);
+    if (!NamedAssignmentsMode) {
+      EXPECT_EQ(f.SpinN_var->value(), step.variants);
+    }
   }
   f.NameMenuClick();
   f.N1Click();  // a named run last: the settings still keep 5 (named mode began at 1)

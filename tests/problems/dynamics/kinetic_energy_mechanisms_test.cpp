@@ -334,7 +334,9 @@ TEST_F(KineticEnergyTest, EveryPrintedAlphaIsDrawnAsPrinted) {
             const std::pair<double, double> third{std::stod(m[5]), std::stod(m[6])},
                 corner{std::stod(m[7]), std::stod(m[8])};
             EXPECT_NEAR(Lean(corner, third.first, third.second), alpha, 1);
-            if (p1 == 16) EXPECT_NEAR(ArcLean(points, corner, 10), alpha, 1);
+            if (p1 == 16) {
+              EXPECT_NEAR(ArcLean(points, corner, 10), alpha, 1);
+            }
             if (p1 == 3) {
               // Wedge 1's mark is the saved 36.87-degree one, its alpha fixed.
               EXPECT_NE(
