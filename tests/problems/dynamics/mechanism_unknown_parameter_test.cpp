@@ -240,12 +240,15 @@ TEST_F(UnknownParameterTest, PinnedTexts) {
   EXPECT_NE(k7.find("$r_D$=$R_B/2,$ "), std::string::npos);
   const std::string k8 = DynamicsVariant(7, {1, 15, 1, 1, 1}).main;
   EXPECT_EQ(CountOf(k8, "${r_A="), 1);
+  // The hanging block A (K = 4) has no radius of inertia: it is a homogeneous disc.
+  EXPECT_NE(DynamicsVariant(7, {1, 7, 1, 1, 1}).main.find("}$~см (блок $A$ --- однородный диск), "),
+            std::string::npos);
   // f = 0.01 is written as such.
   EXPECT_NE(DynamicsVariant(7, {1, 1, 1, 1, 1}).main.find(" ${f=0.01,}$"), std::string::npos);
   // A speed above 130 cm/s is written as 130.
   const UnknownParameterSystem fast = ComputeEnergyBalance(1, 5, 1, 1, 1);
   ASSERT_EQ(fast.v0, 130);
-  EXPECT_NE(DynamicsVariant(7, {1, 5, 1, 1, 1}).main.find("  скорость 130 cм/с."),
+  EXPECT_NE(DynamicsVariant(7, {1, 5, 1, 1, 1}).main.find("  скорость 130 см/с."),
             std::string::npos);
   // Every figure stays inside its picture.
   for (int p1 = 1; p1 <= 4; ++p1) {
@@ -259,9 +262,60 @@ TEST_F(UnknownParameterTest, PinnedTexts) {
   }
 }
 
+// The friction moments of a set's answer rows: the first cell after each
+// row's number.
+std::vector<double> RowMoments(const std::string& answers) {
+  std::vector<double> moments;
+  std::size_t at = answers.find("\\hline", answers.find("A_D")) + 6;
+  const std::size_t end = answers.find("\\hline", at);
+  while (at < end) {
+    const std::size_t next = std::min(answers.find("\\\\", at), end);
+    const std::size_t cell = answers.find('&', at);
+    if (cell < next) moments.push_back(std::stod(answers.substr(cell + 1)));
+    at = next + 2;
+  }
+  return moments;
+}
+
+// A draw whose friction moment on B is below 1 N·m is rejected: as a
+// datum it is next to nothing, as the unknown it leaves the asked speed next
+// to the given one or, with the given speed rounded, below it. The rest keep
+// a moment of at least 1 N·m, and a smaller moment always speeds A up.
+TEST_F(UnknownParameterTest, DrawsWithoutFrictionOnBAreRejected) {
+  DynamicsHead(7);
+  int rejected = 0;
+  for (int p1 = 1; p1 <= 4; ++p1) {
+    for (int p2 = 1; p2 <= 16; ++p2) {
+      for (int p3 = 1; p3 <= 3; ++p3) {
+        for (int p4 = 1; p4 <= 4; ++p4) {
+          for (int p5 = 1; p5 <= 8; ++p5) {
+            SCOPED_TRACE(::testing::Message()
+                         << "(" << p1 << "," << p2 << "," << p3 << "," << p4 << "," << p5 << ")");
+            DrawRejected = false;
+            const DynWritten w = DynamicsVariant(7, {p1, p2, p3, p4, p5});
+            const std::vector<double> row = AnswerCells(w.ans);
+            const bool degenerate = row[0] < 1;
+            ASSERT_EQ(DrawRejected, degenerate) << w.ans;
+            rejected += degenerate;
+            if (!degenerate && p4 == 1) {
+              ASSERT_GT(row[6], NumberAfter(w.main, "  скорость ")) << w.ans;
+            }
+          }
+        }
+      }
+    }
+  }
+  DrawRejected = false;
+  EXPECT_GT(rejected, 0);
+}
+
 TEST_F(UnknownParameterTest, EveryLevelMakesSoundSets) {
   ExpectEverySetSound(7, {7}, [](const WholeSet&) {
     EXPECT_EQ(PictureStrays(TexFile.Text()), std::vector<std::string>{});
+    // Fresh sets hold no rejected draw: every row's moment is at least 1 N·m.
+    const std::vector<double> moments = RowMoments(AnswersFile.Text());
+    EXPECT_GE(moments.size(), 34u);
+    for (double m : moments) EXPECT_GE(m, 1);
   });
 }
 
