@@ -300,9 +300,28 @@ TEST_F(ProjectileTest, WholeStatementOfTheFirstLayout) {
       "\\hfill\\parbox[b]{280pt}{\\small Дальность стрельбы из орудия под углом  "
       "${\\alpha=15^\\circ}$ "
       "составляет 695 м.\n"
+      " Цель находится на платформе неизвестной высоты."
       " Найти высоту платформы $h$, если при стрельбе под углом $20^\\circ$\n"
       " снаряд упадет на расстоянии 915~м.}\n",
       tail);
+}
+
+// Where the platform's height is unknown the statement still says which
+// body stands on it: with both shots on flat ground the answers differ.
+TEST_F(ProjectileTest, UnknownHeightNamesThePlatform) {
+  DynamicsHead(2, 3);
+  const struct {
+    int layout;
+    const char* text;
+  } cases[] = {{1, " Цель находится на платформе неизвестной высоты."},
+               {4, " Орудие находится на платформе неизвестной высоты."}};
+  for (const auto& c : cases) {
+    for (int question : {3, 4}) {
+      SCOPED_TRACE(::testing::Message() << c.layout << " " << question);
+      EXPECT_NE(DynamicsVariant(2, {c.layout, question, 2, 3, 4}, 3).main.find(c.text),
+                std::string::npos);
+    }
+  }
 }
 
 TEST_F(ProjectileTest, EveryLevelMakesSoundSets) { ExpectEverySetSound(7, {2}); }
