@@ -234,7 +234,7 @@ void Case15(int p3, int p4, int p5) {
                 "~м/с. Найти скорость точки через ", "~секунд.", f, v0, t);
   // Friction f m v^2 / R slows the point: 1/v grows linearly with time.
   const double v = v0 * r / (r + f * v0 * t);
-  Answer(" $v=", FmtReal(v), "$~м/c.\\ ");
+  Answer(" $v=", FmtReal(v), "$~м/с.\\ ");
 }
 
 void Case16(int p2, int p3) {

@@ -101,7 +101,7 @@ void Dynamics05Variant() {
       }
       break;
   }
-  TexTextNum4Ln("$v=", "$~м/c, $m=", "$~кг,\\\\ $x_1=", "$~м, $x_2=", "$~м.", p2 / 3 + 1,
+  TexTextNum4Ln("$v=", "$~м/с, $m=", "$~кг,\\\\ $x_1=", "$~м, $x_2=", "$~м.", p2 / 3 + 1,
                 p3 / 2 + 1, p4 - 2, p4 + p5);
   const PointImpulse r = SolveCurveImpulse(p1, p2, p3, p4, p5, p6, p7);
   TexWriteLnAns(std::to_string(FirstVariantNo + VariantIndex - 1) + "&" + Str(r.Sx, 6, 3) + "&" +

@@ -368,7 +368,7 @@ TEST_F(KineticEnergyTest, HeadAndRowStyles) {
             std::string::npos);
   TicketMode = false;
   head = DynamicsHead(8, 1);
-  EXPECT_NE(head.main.find("Какую скорость (см/c) приобретет брусок (клин, шток)"),
+  EXPECT_NE(head.main.find("Какую скорость (см/с) приобретет брусок (клин, шток)"),
             std::string::npos);
   EXPECT_EQ(VariantBoxWidth, 160);
   // Style 1 (mechanisms 1..10) ends its row, style 2 (11..14) does not.
