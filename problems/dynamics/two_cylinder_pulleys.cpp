@@ -558,6 +558,13 @@ void Dynamics14Head(int kind) {
             "Обобщенные координаты ");
       } else {
         OpenAnswerTable(9);
+        // The limit frequencies: the higher natural frequency as one mass grows
+        // without bound (that mass stands still; the lower one tends to 0).
+        TexWriteLn(
+            "Найти собственные частоты системы $\\omega_1$, $\\omega_2$ и три предельные "
+            "частоты $\\omega_{lim_k}$ --- пределы, к которым стремится большая собственная "
+            "частота при неограниченном возрастании одной из масс $m_A$, $m_B$, $m_C$. Частоты "
+            "выразить в рад/с.");
         TexWriteLn(
             " В ответах даны инерционные коэффициенты, две собственные $\\omega_k$ и три "
             "предельные частоты $\\omega_{lim_k}$. Обобщенные координаты ");

@@ -361,8 +361,9 @@ TEST_F(KineticEnergyTest, EveryPrintedAlphaIsDrawnAsPrinted) {
 
 TEST_F(KineticEnergyTest, HeadAndRowStyles) {
   TicketMode = true;
-  DynWritten head = DynamicsHead(8, 1);
-  EXPECT_EQ(head.main.find("Механическая"), std::string::npos);
+  DynWritten head = DynamicsHead(8, 1);  // the task goes onto every ticket
+  EXPECT_NE(head.main.find("Какую скорость (см/с) приобретет брусок (клин, шток)"),
+            std::string::npos);
   EXPECT_NE(head.ans.find("\\begin{tabular}{|l|l|l|l|l|l|l|l|l|}"), std::string::npos);
   EXPECT_NE(head.ans.find(" \\No & $A$, Дж &$ \\mu $, кг & $ v $, см/с \\\\\\hline "),
             std::string::npos);
