@@ -180,7 +180,9 @@ bool HasOption(int argc, char** argv, std::string_view name) {
 
 ProblemSetRequest SavedRequest(const std::filesystem::path& dir, Messages& messages) {
   const std::size_t said = messages.size();
-  const bool read = LoadSettings(dir, messages, MissingSettings::kLeave);
+  // Tool paths set aside are said, and the run goes on with the programs on PATH.
+  Messages notes;
+  const bool read = LoadSettings(dir, messages, MissingSettings::kLeave, &notes);
   if (!read || messages.size() > said) {
     // Not a settings file, or a damaged one: the run would go by defaults the
     // teacher never set. The window goes on with them; a batch run does not.
@@ -194,6 +196,7 @@ ProblemSetRequest SavedRequest(const std::filesystem::path& dir, Messages& messa
                    ". Запуск без окна отменен: он не идет по настройкам, которых не задавали. "
                    "Исправьте файл или удалите его (окно запишет новый)");
   }
+  messages.insert(messages.end(), notes.begin(), notes.end());
   ResolveSettingsPaths(dir);
   ProblemSetRequest r;
   r.tab = ActiveTab;

@@ -18,6 +18,11 @@ namespace {
 constexpr int kMaxSections = 20;
 constexpr int kMaxQuestions = 20;
 
+// The bytes of a sheet besides its questions (its frame, number and list),
+// and of an item besides its question: more than they take.
+constexpr std::size_t kSheetBytes = 160;
+constexpr std::size_t kItemBytes = 8;
+
 // Where the parsed questions came from: the list's file and each question's
 // line in it (0: not known).
 std::string list_file;
@@ -83,6 +88,38 @@ void Require(bool ok, const std::string& message) {
   if (!ok) throw RunError(message);
 }
 
+// Refuses, before anything is built, a run whose document would pass
+// kMaxColloquiumBytes: each sheet counted with the questions it asks, the
+// longest of a section where it draws one at random.
+void RequireDocumentFits(int variants) {
+  std::vector<std::size_t> longest(static_cast<std::size_t>(ColloquiumSectionCount) + 1, 0);
+  for (int s = 1; s <= ColloquiumSectionCount; ++s) {
+    for (int q = 1; q <= ColloquiumSectionSize[s]; ++q) {
+      longest[static_cast<std::size_t>(s)] =
+          std::max(longest[static_cast<std::size_t>(s)], ColloquiumQuestions[s][q].size());
+    }
+  }
+  std::size_t bytes = 0;
+  int fit = 0;
+  for (int v = 1; v <= variants; ++v) {
+    bytes += kSheetBytes;
+    for (int s = 1; s <= ColloquiumSectionCount; ++s) {
+      const int size = ColloquiumSectionSize[s];
+      if (size == 0) continue;
+      bytes += kItemBytes + (v <= size ? ColloquiumQuestions[s][v].size()
+                                       : longest[static_cast<std::size_t>(s)]);
+    }
+    if (bytes <= kMaxColloquiumBytes) fit = v;
+  }
+  if (bytes <= kMaxColloquiumBytes) return;
+  const std::string list = list_file.empty() ? "из окна «Список»" : list_file;
+  throw RunError("Коллоквиум: " + std::to_string(variants) + " вариантов по списку " + list +
+                 " дали бы документ около " + std::to_string((bytes >> 20) + 1) +
+                 " МБ, а он может быть не больше " + std::to_string(kMaxColloquiumBytes >> 20) +
+                 " МБ. Уменьшите число вариантов (поместится " + std::to_string(fit) +
+                 ") или сократите вопросы");
+}
+
 void WriteSheets(int variants, const RandomBelow& random) {
   const int sections = ColloquiumSectionCount;
   TexWrite(R"(\newcounter{vrnt}\setcounter{vrnt}{2})");
@@ -140,6 +177,7 @@ ModeRunResult RunColloquium(const ColloquiumRequest& request, const RunEnvironme
   Require(any_question, list_file.empty()
                             ? "Коллоквиум: нет списка вопросов (загрузите его в окне «Список»)"
                             : "Коллоквиум: в списке " + list_file + " нет ни одного вопроса");
+  RequireDocumentFits(request.variants);
   if (!env.documentsInMemory) {
     std::error_code ec;
     Require(std::filesystem::is_directory(env.startDir, ec), "Нет папки " + PathText(env.startDir));

@@ -2,6 +2,7 @@
 // framed list of questions, one from every section, per variant.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,12 @@
 void ParseColloquiumList(const std::vector<std::string>& lines, Messages& messages,
                          const std::string& file = {}, const std::vector<int>& fileLines = {});
 
+/// The largest colloquium document a run builds: ten thousand sheets of
+/// ordinary questions take a few megabytes; a run past it (twenty questions
+/// of 49,000 letters on each of 10,000 sheets would take gigabytes) is
+/// refused before anything is built.
+inline constexpr std::size_t kMaxColloquiumBytes = 32u << 20;
+
 /// What the window's controls say for a colloquium run.
 struct ColloquiumRequest {
   int level = 1;     ///< gives the letter of "vpr" + letter
@@ -34,5 +41,8 @@ struct ColloquiumRequest {
 /// (two sections: 1 2, 2 1, 1 2). No answer files, no problem entry. A run
 /// with no question parsed, or with a question that holds a control byte,
 /// a character Windows-1251 lacks or more than kMaxQuestionChars, is
-/// refused (RunError naming the list and line, no file changed).
+/// refused (RunError naming the list and line, no file changed), and so is
+/// one whose document would pass kMaxColloquiumBytes ("Коллоквиум: 10000
+/// вариантов по списку q.txt дали бы документ около ... МБ", with the number
+/// of sheets that fit).
 ModeRunResult RunColloquium(const ColloquiumRequest& request, const RunEnvironment& env = {});

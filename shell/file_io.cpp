@@ -137,11 +137,29 @@ std::filesystem::path TemporaryName(const std::filesystem::path& path) {
 }
 
 int TryNewFileIn(const std::filesystem::path& folder) {
-  const std::filesystem::path probe = TemporaryName(folder / "probe");
-  const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+  // O_PATH: a folder that may be written but not listed still takes files.
+  const int fd = ::open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return errno;
+  const int err = TryNewFileAt(fd);
+  ::close(fd);
+  return err;
+}
+
+std::string ProbeName() { return TemporaryName("probe").string(); }
+
+int TryNewFileAt(int folder) {
+  int fd = ::openat(folder, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+  if (fd >= 0) {
+    ::close(fd);
+    return 0;
+  }
+  // A disk without unnamed files (FAT, some shares) says so in one of these.
+  if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) return errno;
+  const std::string probe = ProbeName();
+  fd = ::openat(folder, probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
   if (fd < 0) return errno == EEXIST ? 0 : errno;
   ::close(fd);
-  ::unlink(probe.c_str());
+  ::unlinkat(folder, probe.c_str(), 0);
   return 0;
 }
 
@@ -301,6 +319,11 @@ std::optional<std::pair<pid_t, std::string_view>> TemporaryOf(std::string_view n
 bool IsTemporaryOf(std::string_view name, std::string_view file) {
   const auto temporary = TemporaryOf(name);
   return temporary && temporary->second == file;
+}
+
+bool IsDeadProbe(std::string_view name) {
+  const auto temporary = TemporaryOf(name);
+  return temporary && temporary->second == "probe" && IsDeadTemporary(std::string(name));
 }
 
 bool IsDeadTemporary(const std::filesystem::path& path) {

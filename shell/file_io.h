@@ -37,10 +37,22 @@ std::filesystem::path TemporaryName(const std::filesystem::path& path);
 /// a file (full, over quota, read-only, without rights, a folder missing).
 bool IsWriteFailure(std::string_view message);
 
-/// Whether a new file can be made in folder, tried with a scratch file
-/// (TemporaryName, removed at once) so that rights, a read-only disk and an
-/// immutable folder all show: errno of the failure, or 0.
+/// Whether a new file can be made in folder (TryNewFileAt): errno of the
+/// failure, or 0.
 int TryNewFileIn(const std::filesystem::path& folder);
+
+/// Whether a new file can be made in the open folder fd, so that rights, a
+/// read-only disk and an immutable folder all show: an unnamed file
+/// (O_TMPFILE) where the disk makes one, which no kill leaves behind; else a
+/// scratch file named ProbeName(), removed at once (and by the next run's
+/// tidy-up when a kill comes first). errno of the failure, or 0.
+int TryNewFileAt(int folder);
+
+/// The scratch file of TryNewFileAt: ".velmora-tmp-<pid>-probe".
+std::string ProbeName();
+
+/// Whether name is a ProbeName of a process that is gone.
+bool IsDeadProbe(std::string_view name);
 
 /// The first half of ReplaceFile: bytes written into a new file beside path
 /// (TemporaryName), with the permissions of the plain file at path when

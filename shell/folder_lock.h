@@ -23,6 +23,11 @@ class StartFolderLock {
   /// locks (some network shares) the run goes on unheld.
   static StartFolderLock Take(const std::filesystem::path& folder,
                               std::chrono::milliseconds wait = kFolderLockWait);
+  /// The same hold on a folder already open as fd (a folder a run writes
+  /// into: otv, dat, dat<tab> wherever their links lead), said as shown; fd
+  /// stays the caller's.
+  static StartFolderLock TakeOpen(int fd, const std::filesystem::path& shown,
+                                  std::chrono::milliseconds wait = kFolderLockWait);
 
   StartFolderLock() = default;
   StartFolderLock(StartFolderLock&& other) noexcept;
@@ -41,3 +46,8 @@ class StartFolderLock {
   explicit StartFolderLock(int fd) : fd_(fd) {}
   int fd_ = -1;
 };
+
+/// The start folder dir names, resolved once for the whole run: when a link
+/// stands on its way, the folder it leads to now (a link changed while the
+/// run works changes nothing); else dir as given.
+std::filesystem::path ResolvedStartFolder(const std::filesystem::path& dir);

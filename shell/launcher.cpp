@@ -18,7 +18,87 @@ pid_t Spawn(const LaunchCommand& command) {
   return SpawnProcess({command.argv, command.folder, {}, false, true}).pid;
 }
 
+// Whether path is folder or lies in it (both absolute, without "." or "..").
+bool IsWithin(const std::filesystem::path& path, const std::filesystem::path& folder) {
+  auto p = path.begin();
+  for (const std::filesystem::path& part : folder) {
+    if (part.empty()) continue;  // a closing "/"
+    if (p == path.end() || *p != part) return false;
+    ++p;
+  }
+  return true;
+}
+
+// Why someone else could change what stands at step: "" when only root or
+// we can.
+std::string OthersMayChange(const std::filesystem::path& step, const struct stat& st) {
+  if (st.st_uid != 0 && st.st_uid != geteuid()) {
+    return "«" + step.string() + "» принадлежит другому пользователю";
+  }
+  if ((st.st_mode & (S_IWGRP | S_IWOTH)) != 0) {
+    return "в «" + step.string() + "» может писать не только владелец";
+  }
+  return "";
+}
+
 }  // namespace
+
+ProgramPlace JudgeProgramPlace(const std::filesystem::path& path,
+                               const std::filesystem::path& folder) {
+  if (!path.is_absolute()) return {{}, "это не полный путь от корня /"};
+  std::error_code ec;
+  std::filesystem::path home = std::filesystem::canonical(folder, ec);
+  if (ec) home = std::filesystem::absolute(folder, ec).lexically_normal();
+  const auto inside = [&home] {
+    return ProgramPlace{{},
+                        "он ведет в начальную папку " + home.string() +
+                            ", а программы из папки заданий не запускаются"};
+  };
+  // Said first, whatever else is wrong on the way: the folder's own programs.
+  const std::filesystem::path named = std::filesystem::weakly_canonical(path, ec);
+  const bool resolved = !ec;
+  const std::filesystem::path given = std::filesystem::absolute(folder, ec).lexically_normal();
+  if ((!ec && IsWithin(path.lexically_normal(), given)) || (resolved && IsWithin(named, home))) {
+    return inside();
+  }
+  // The names still to look up, the next one last. Each is looked up in a
+  // folder judged before it, links included, so no step escapes the judge.
+  std::vector<std::string> names;
+  const auto lookUp = [&names](const std::filesystem::path& p) {
+    const std::size_t at = names.size();
+    for (const std::filesystem::path& name : p.relative_path()) names.push_back(name.string());
+    std::reverse(names.begin() + static_cast<std::ptrdiff_t>(at), names.end());
+  };
+  lookUp(path);
+  std::filesystem::path at = "/";
+  struct stat st {};
+  if (::lstat("/", &st) != 0) return {{}, "нет корня /"};
+  if (std::string why = OthersMayChange(at, st); !why.empty()) return {{}, why};
+  int links = 0;
+  while (!names.empty()) {
+    const std::string name = names.back();
+    names.pop_back();
+    if (name.empty() || name == ".") continue;
+    if (name == "..") {
+      at = at.parent_path();  // a folder judged on the way down
+      continue;
+    }
+    const std::filesystem::path next = at / name;
+    if (::lstat(next.c_str(), &st) != 0) return {{}, "«" + next.string() + "» нет на диске"};
+    if (S_ISLNK(st.st_mode)) {
+      const std::filesystem::path target = std::filesystem::read_symlink(next, ec);
+      if (ec || ++links > 40) return {{}, "ссылка «" + next.string() + "» никуда не ведет"};
+      if (target.is_absolute()) at = "/";
+      lookUp(target);
+      continue;
+    }
+    if (IsWithin(next, home)) return inside();
+    if (std::string why = OthersMayChange(next, st); !why.empty()) return {{}, why};
+    if (!names.empty() && !S_ISDIR(st.st_mode)) return {{}, "«" + next.string() + "» не папка"};
+    at = next;
+  }
+  return {at, ""};
+}
 
 bool IsExecutableFile(const std::filesystem::path& path) {
   struct stat st;

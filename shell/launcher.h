@@ -73,3 +73,19 @@ bool ProgramExists(const std::string& program);
 
 /// Whether path names an executable regular file.
 bool IsExecutableFile(const std::filesystem::path& path);
+
+/// A program place (a folder of programs or a program) that a start folder's
+/// settings file names, judged before anything in it is started: real is
+/// where it leads, why is "" when it may be started and else the reason. It
+/// may when it is an absolute path whose every step (links followed, each
+/// judged where it stands) lies outside folder and, with the file or folder
+/// it names, is owned by root or by us and writable by no one else: group
+/// and other write bits off, so a sticky /tmp does not qualify, as sudo and
+/// ssh judge such paths. JudgeProgramPlace("tools", "/home/t/kurs").why is
+/// "это не полный путь от корня /".
+struct ProgramPlace {
+  std::filesystem::path real;
+  std::string why;
+};
+ProgramPlace JudgeProgramPlace(const std::filesystem::path& path,
+                               const std::filesystem::path& folder);

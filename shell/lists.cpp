@@ -1,13 +1,20 @@
 #include "shell/lists.h"
 
+#include <fcntl.h>
+#include <linux/openat2.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <system_error>
 
 #include "shell/bounded.h"
 #include "shell/error.h"
 #include "shell/file_io.h"
 #include "shell/run_stage.h"
+#include "shell/settings.h"
 #include "shell/state.h"
 #include "shell/texout/codec.h"
 
@@ -18,7 +25,8 @@ constexpr int kMaxQuestions = 50;      // entries of Questions1 and Questions2
 constexpr int kMaxStudentLines = 40;   // the group line and 39 students
 constexpr int kMaxNamedVariants = 34;  // variants of one set file
 
-// Strict UTF-8: no overlong forms, no surrogates, nothing above U+10FFFF.
+}  // namespace
+
 bool IsValidUtf8(std::string_view s) {
   for (std::size_t i = 0; i < s.size();) {
     const auto b = static_cast<unsigned char>(s[i]);
@@ -47,6 +55,8 @@ bool IsValidUtf8(std::string_view s) {
   }
   return true;
 }
+
+namespace {
 
 bool HasNonAscii(std::string_view s) {
   return std::any_of(s.begin(), s.end(), [](char c) { return (c & 0x80) != 0; });
@@ -90,17 +100,120 @@ std::string StudentsText(int n) {
   return std::to_string(n) + " " + word;
 }
 
-// A student list, or a message that says why there is none.
-std::optional<ListFile> ReadStudentList(const std::filesystem::path& path, Messages& messages) {
-  const std::string name = PathText(path);
-  // Where the window saves it: what a save cut short by a kill left goes.
-  RemoveDeadTemporaries(path.parent_path().empty() ? "." : path.parent_path(),
-                        path.filename().string());
+// The name of a list that a settings file of folder gave, relative to the
+// folder: a relative name as it is, an absolute one with the folder (as
+// given, or as the disk resolves it) taken off; nullopt when it stands
+// elsewhere.
+std::optional<std::filesystem::path> NameInFolder(const std::filesystem::path& name,
+                                                  const std::filesystem::path& folder) {
+  if (name.is_relative()) return name;
+  std::error_code ec;
+  const std::filesystem::path real = std::filesystem::canonical(folder, ec);
+  for (const std::filesystem::path& base : {folder.lexically_normal(), real}) {
+    if (base.empty()) continue;
+    auto n = name.begin();
+    bool under = true;
+    for (const std::filesystem::path& part : base) {
+      if (part.empty()) continue;  // a closing "/"
+      if (n == name.end() || *n != part) {
+        under = false;
+        break;
+      }
+      ++n;
+    }
+    if (!under) continue;
+    std::filesystem::path rest;
+    for (; n != name.end(); ++n) rest /= *n;
+    return rest.empty() ? "." : rest;
+  }
+  return std::nullopt;
+}
+
+// Opens name (relative) inside folder, without "..", an absolute link or a
+// link that leads out of it: an O_PATH descriptor, or -1 with errno (EXDEV
+// for a way out). ENOSYS where the kernel cannot judge it so.
+int OpenInFolder(const std::filesystem::path& folder, const std::filesystem::path& name) {
+  const int dir = ::open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+  if (dir < 0) return -1;
+  open_how how{};
+  how.flags = O_PATH | O_CLOEXEC;
+  how.resolve = RESOLVE_BENEATH | RESOLVE_NO_MAGICLINKS;
+  const long fd = ::syscall(SYS_openat2, dir, name.c_str(), &how, sizeof how);
+  const int err = errno;
+  ::close(dir);
+  errno = err;
+  return static_cast<int>(fd);
+}
+
+std::string OutsideListMessage(const std::string& name, const std::filesystem::path& folder) {
+  return std::string(kSettingsFileName) + ":11: список студентов «" + name +
+         "» лежит вне начальной папки " + PathText(folder) +
+         " (или ведет из нее через «..» или ссылку): список из настроек папки читается только "
+         "из нее самой. Положите список в эту папку или выберите его сами: «Студенты» → "
+         "«Открыть файл», без окна --students ФАЙЛ";
+}
+
+// The list at path as ReadListInput reads it; a name that folder's settings
+// file gave is read only from inside folder (a RunError names it otherwise).
+std::optional<ListFile> ReadListInFolder(const std::filesystem::path& path,
+                                         const std::filesystem::path& folder,
+                                         const std::string& name) {
+  if (folder.empty()) return ReadListInput(path, name);
+  const std::optional<std::filesystem::path> inside = NameInFolder(path, folder);
+  if (!inside) throw RunError(OutsideListMessage(name, folder));
+  const int fd = OpenInFolder(folder, *inside);
+  if (fd < 0) {
+    const int err = errno;
+    if (err == EXDEV) throw RunError(OutsideListMessage(name, folder));
+    if (err == ENOENT || err == ENOTDIR) return std::nullopt;
+    if (err == EACCES) throw RunError("Не удается прочитать файл " + name + ": нет прав на чтение");
+    if (err == ELOOP) throw RunError(name + ": ссылка ведет по кругу");
+    if (err != ENOSYS) {
+      throw RunError("Не удается прочитать файл " + name + " (ошибка " + std::to_string(err) + ")");
+    }
+    // A kernel without openat2: judged by the path the disk resolves.
+    std::error_code ec;
+    const std::filesystem::path real = std::filesystem::weakly_canonical(folder / *inside, ec);
+    const std::filesystem::path home = std::filesystem::canonical(folder, ec);
+    if (ec || real.lexically_relative(home).native().starts_with("..")) {
+      throw RunError(OutsideListMessage(name, folder));
+    }
+    return ReadListInput(real, name);
+  }
+  // What a save cut short by a kill left beside it goes, now that it is
+  // known to be inside.
+  RemoveDeadTemporaries((folder / *inside).parent_path(), inside->filename().string());
+  // The file opened, not the name again: read through its descriptor.
+  const std::string opened = "/proc/self/fd/" + std::to_string(fd);
+  std::optional<ListFile> file;
   try {
-    if (std::optional<ListFile> file = ReadListInput(path, name)) return file;
+    file = ReadListInput(opened, name);
+  } catch (...) {
+    ::close(fd);
+    throw;
+  }
+  ::close(fd);
+  return file;
+}
+
+// A student list, or a message that says why there is none. A name that a
+// settings file gave (folder not empty) is read only from inside folder.
+std::optional<ListFile> ReadStudentList(const std::filesystem::path& path,
+                                        const std::filesystem::path& folder, Messages& messages) {
+  const std::string name = PathText(path);
+  if (folder.empty()) {
+    // Where the window saves it: what a save cut short by a kill left goes.
+    RemoveDeadTemporaries(path.parent_path().empty() ? "." : path.parent_path(),
+                          path.filename().string());
+  }
+  try {
+    if (std::optional<ListFile> file = ReadListInFolder(path, folder, name)) return file;
     messages.push_back("Не удается прочитать список студентов " + name + ": файла нет");
   } catch (const RunError& e) {
-    messages.push_back("Не удается прочитать список студентов " + name + ": " + e.what());
+    const std::string what = e.what();
+    messages.push_back(what.starts_with(kSettingsFileName)
+                           ? what
+                           : "Не удается прочитать список студентов " + name + ": " + what);
   }
   return std::nullopt;
 }
@@ -265,15 +378,21 @@ int QuestionFileLine(int list, int number) {
 void RequireCleanQuestion(std::string_view question, const std::string& at) {
   const std::string where = at + ": ";
   // A tab is a blank to TeX; any other control byte is damage (a NUL of a
-  // half-written file), which latex would stop at.
-  const auto bad = std::find_if(question.begin(), question.end(), [](char c) {
-    const auto b = static_cast<unsigned char>(c);
-    return (b < 0x20 && c != '\t') || b == 0x7F;
-  });
-  if (bad != question.end()) {
-    throw RunError(where + "управляющий знак с кодом " +
-                   std::to_string(static_cast<unsigned char>(*bad)) +
-                   " (файл поврежден?); исправьте или удалите эту строку");
+  // half-written file), which latex would stop at. So are U+0080..U+009F,
+  // the controls of the upper half: Windows-1251 has none of them but the
+  // unassigned byte 0x98, which a document cannot print either.
+  for (std::size_t i = 0; i < question.size(); ++i) {
+    const auto b = static_cast<unsigned char>(question[i]);
+    int code = -1;
+    if ((b < 0x20 && b != '\t') || b == 0x7F) code = b;
+    if (b == 0xC2 && i + 1 < question.size() &&
+        static_cast<unsigned char>(question[i + 1]) < 0xA0) {
+      code = static_cast<unsigned char>(question[i + 1]);
+    }
+    if (code >= 0) {
+      throw RunError(where + "управляющий знак с кодом " + std::to_string(code) +
+                     " (файл поврежден?); исправьте или удалите эту строку");
+    }
   }
   // Past TeX's line buffer latex stops with nothing in its log.
   const std::size_t chars = CharCount(question);
@@ -321,7 +440,7 @@ void TakeStudentNames(const std::vector<std::string>& lines) {
 
 std::optional<ListFile> LoadStudentList(Messages& messages) {
   if (StudentListFileName.empty()) return std::nullopt;
-  std::optional<ListFile> file = ReadStudentList(StudentListFileName, messages);
+  std::optional<ListFile> file = ReadStudentList(StudentListFileName, StudentListFolder, messages);
   if (!file) {
     TakeStudentNames({});
     return std::nullopt;
@@ -331,15 +450,47 @@ std::optional<ListFile> LoadStudentList(Messages& messages) {
   return file;
 }
 
-std::optional<ListFile> ChooseStudentList(const std::filesystem::path& path, Messages& messages) {
-  std::optional<ListFile> file = ReadStudentList(path, messages);
+namespace {
+
+// Takes the list at path, read as from folder (ReadStudentList), with its
+// group line; the list's name and folder change only once it was read.
+std::optional<ListFile> TakeStudentList(const std::filesystem::path& path,
+                                        const std::string& folder, Messages& messages) {
+  std::optional<ListFile> file = ReadStudentList(path, folder, messages);
   if (!file) return std::nullopt;
   const std::vector<std::string> entries = ListEntries(file->lines);
-  GroupName = entries.empty() ? std::string() : TrimLeft(entries.front());
+  GroupName = entries.empty() ? std::string() : BlankControls(TrimLeft(entries.front()));
   StudentListFileName = TrimLeft(PathText(path));
+  StudentListFolder = folder;
   TakeStudentNames(file->lines);
   student_file_empty = entries.empty();
   return file;
+}
+
+}  // namespace
+
+std::optional<ListFile> ChooseStudentList(const std::filesystem::path& path, Messages& messages) {
+  return TakeStudentList(path, "", messages);
+}
+
+std::optional<ListFile> RereadStudentList(Messages& messages) {
+  if (StudentListFileName.empty()) return std::nullopt;
+  return TakeStudentList(StudentListFileName, StudentListFolder, messages);
+}
+
+std::optional<ListFile> PeekStudentList() {
+  if (StudentListFileName.empty()) return std::nullopt;
+  Messages unsaid;
+  return ReadStudentList(StudentListFileName, StudentListFolder, unsaid);
+}
+
+std::string BlankControls(std::string_view text) {
+  std::string out(text);
+  for (char& c : out) {
+    const auto b = static_cast<unsigned char>(c);
+    if (b < 0x20 || b == 0x7F) c = ' ';
+  }
+  return out;
 }
 
 ListChange CompareListChange(const std::vector<std::string>& read,
@@ -393,10 +544,13 @@ void RequireWin1251Names() {
   const std::string file =
       StudentListFileName.empty() ? std::string("список студентов") : StudentListFileName;
   // The group line is kept whole in GroupName and cut in StudentNames[1].
-  // Blank lines are no entries, so an entry's line is looked up in the file.
+  // Blank lines are no entries, so an entry's line is looked up in the file,
+  // read from where the list itself was.
   auto lineOf = [&](const std::string& text, int entry) {
-    const int line = StudentListFileName.empty() ? 0 : ListLineOf(StudentListFileName, text);
-    return line > 0 ? line : entry;
+    const std::optional<ListFile> list = PeekStudentList();
+    if (!list) return entry;
+    const auto at = std::find(list->lines.begin(), list->lines.end(), text);
+    return at == list->lines.end() ? entry : static_cast<int>(at - list->lines.begin()) + 1;
   };
   const auto check = [&](const std::string& text, int entry) {
     try {

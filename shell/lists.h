@@ -28,6 +28,10 @@ struct ListFile {
   bool bom = false;  // a UTF-8 byte-order mark in front
 };
 
+/// Whether text is strict UTF-8: no overlong forms, no surrogates, nothing
+/// above U+10FFFF.
+bool IsValidUtf8(std::string_view text);
+
 /// Splits a text into lines as a line-by-line reader does: "a\nb\n" and
 /// "a\nb" both give a, b; "a\n\n" gives a and an empty line; "" gives none.
 std::vector<std::string> SplitLines(std::string_view text);
@@ -105,13 +109,14 @@ int TakeQuestionTexts(int list, const std::vector<std::string>& lines);
 int QuestionFileLine(int list, int number);
 
 /// Refuses (RunError "ma1.txt:<line>: ...") when a question of list 1 or 2
-/// holds a control byte other than a tab (a damaged file, whose NUL bytes
-/// latex would stop at) or is longer than kMaxQuestionChars.
+/// holds a control character other than a tab (a damaged file, whose NUL
+/// bytes latex would stop at; U+0080..U+009F, among them the byte 0x98 that
+/// Windows-1251 leaves unassigned) or is longer than kMaxQuestionChars.
 void RequireCleanQuestions();
 
-/// RequireCleanQuestions for one question: RunError "<where>: ..." (where
-/// is "ma1.txt:3") for a control byte other than a tab or more than
-/// kMaxQuestionChars.
+/// RequireCleanQuestions for one question: RunError "<where>: управляющий
+/// знак с кодом 152 ..." (where is "ma1.txt:3") for a control character
+/// other than a tab, or for more than kMaxQuestionChars.
 void RequireCleanQuestion(std::string_view question, const std::string& where);
 
 /// DepartmentName and UniversityName := the items at DepartmentIndex and
@@ -126,12 +131,32 @@ void TakeStudentNames(const std::vector<std::string>& lines);
 
 /// The student window's start: reads StudentListFileName and takes its names.
 /// An unreadable (or unnamed) list gives a message and leaves the names
-/// empty; nullopt then, so that the file is never written back.
+/// empty; nullopt then, so that the file is never written back. A name that
+/// a settings file gave (StudentListFolder set) is read only from inside that
+/// folder: absolute elsewhere, through "..", or by a link out of it, it is
+/// the message "TM_Book.txt:11: список студентов «...» лежит вне начальной
+/// папки ...".
 std::optional<ListFile> LoadStudentList(Messages& messages);
 
-/// Choosing a student list file: GroupName := its first entry without leading
-/// blanks, StudentListFileName := the path, and its names are taken.
+/// Choosing a student list file (a dialog, --students): the teacher's own
+/// choice, read wherever it is. GroupName := its first entry without leading
+/// blanks (BlankControls), StudentListFileName := the path,
+/// StudentListFolder := "", and its names are taken.
 std::optional<ListFile> ChooseStudentList(const std::filesystem::path& path, Messages& messages);
+
+/// Reads StudentListFileName again and takes it as ChooseStudentList takes a
+/// list (its group line too), from where LoadStudentList reads it.
+std::optional<ListFile> RereadStudentList(Messages& messages);
+
+/// The student list file as LoadStudentList reads it, to compare with what a
+/// window shows; nullopt, unsaid, when it cannot be read.
+std::optional<ListFile> PeekStudentList();
+
+/// text with each control character (a tab, a NUL of a damaged file) a
+/// blank, as a student's name prints: the group line kept so never reaches
+/// the document's group mark or the group note, which read it as damage.
+/// BlankControls("ИВТ\t21") is "ИВТ 21".
+std::string BlankControls(std::string_view text);
 
 /// Writes edited lines back to path only when they differ from the lines
 /// read, in the encoding they were read in; a list that was never read is

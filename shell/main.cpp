@@ -2,6 +2,7 @@
 #include <chrono>
 #include <cstdio>
 #include <exception>
+#include <new>
 #include <string>
 #include <string_view>
 
@@ -80,7 +81,7 @@ BatchOptions ParseOptions(int argc, char** argv, BatchOptions o) {
     auto value = [&]() -> const char* { return OptionValue(argc, argv, i); };
     if (arg == "--batch") continue;
     if (arg == "--dir")
-      o.dir = value();
+      value();  // resolved once, before the run reads anything (RunBatch)
     else if (arg == "--tab")
       o.request.tab = ParseNumber(arg, value());
     else if (arg == "--problem")
@@ -117,7 +118,9 @@ int RunBatch(int argc, char** argv) {
   }
   ResetState();
   BatchOptions o;
-  o.dir = SavedStateDir(argc, argv);
+  // The folder --dir names now: a link on its way changed while the run
+  // works changes nothing.
+  o.dir = ResolvedStartFolder(SavedStateDir(argc, argv)).string();
   // One run at a time in a folder, from its settings to the last file moved
   // in; what a killed run left is finished or undone first.
   const StartFolderLock hold = StartFolderLock::Take(o.dir);
@@ -193,8 +196,15 @@ int main(int argc, char** argv) {
       case CommandLineAction::kWindow:
         break;
     }
-  } catch (const std::exception& e) {
+  } catch (const RunError& e) {
     std::fprintf(stderr, "velmora: %s\n", e.what());
+    return 2;
+  } catch (const std::bad_alloc&) {
+    std::fputs("velmora: не хватило памяти, запуск прерван\n", stderr);
+    return 2;
+  } catch (const std::exception& e) {
+    // Not one of ours: said in the teacher's language, the library's words kept for a report.
+    std::fprintf(stderr, "velmora: внутренняя ошибка программы, запуск прерван (%s)\n", e.what());
     return 2;
   }
 #ifdef VELMORA_HAVE_FORMS

@@ -2,21 +2,29 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <linux/fs.h>
 #include <stdlib.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <map>
 #include <optional>
+#include <random>
 #include <set>
 #include <system_error>
+#include <tuple>
 #include <utility>
 
 #include "shell/bounded.h"
 #include "shell/error.h"
 #include "shell/file_io.h"
+#include "shell/folder_lock.h"
+#include "shell/texout/codec.h"
 
 namespace fs = std::filesystem;
 
@@ -68,6 +76,16 @@ struct Step {
   enum Kind { kMove, kAside, kRemove } kind;
   fs::path rel;       // relative to the start folder
   std::string aside;  // kAside: the copy's name in the file's folder
+  // What stood at rel when the marker was written (Identity; "-" for
+  // nothing); empty in the marker of an earlier version, which kept none.
+  std::string was;
+};
+
+// A marker: its steps, and the order of its run among the runs of the
+// start folder (0 in the marker of an earlier version, which kept none).
+struct Marker {
+  std::uint64_t order = 0;
+  std::vector<Step> steps;
 };
 
 std::vector<std::string> Components(const fs::path& rel) {
@@ -98,10 +116,23 @@ bool TeachersFolder(const fs::path& folder) {
   return first.starts_with("dat") && Digits(first.substr(3)) && first.size() <= 5;
 }
 
+// The note beside a document's keys in otv that names the start folder
+// they were written for: ".<base>.keys" (otv may be shared by start folders).
+constexpr std::string_view kKeyNoteTail = ".keys";
+
+bool IsKeyNote(const std::string& name) {
+  return Named(name, ".", kKeyNoteTail) && name[1] != '.' && name.find('/') == std::string::npos;
+}
+
+fs::path KeyNote(const std::string& base) {
+  return fs::path("otv") / ("." + base + std::string(kKeyNoteTail));
+}
+
 // The names a run writes: the document with its log and .dvi, its keys, the
 // ticket order, a set and the note of its group, a list it made.
 bool RunWrites(const fs::path& rel) {
   const std::vector<std::string> p = Components(rel);
+  if (p.size() == 2 && p[0] == "otv" && IsKeyNote(p[1])) return true;
   if (p.empty() || p.size() > 3) return false;
   for (const std::string& part : p) {
     if (part.empty() || part[0] == '.' || part[0] == '/') return false;
@@ -133,28 +164,44 @@ bool RunRemoves(const fs::path& rel) {
   return p.size() == 3 && p[1] == "otv" && (Named(p[2], "otv", ".tex") || Named(p[2], "OT2", ".tex"));
 }
 
-std::string MarkerText(const std::vector<Step>& steps) {
-  std::string text;
-  for (const Step& s : steps) {
+std::string MarkerText(const Marker& marker) {
+  std::string text = marker.order ? "order\t" + std::to_string(marker.order) + "\n" : "";
+  for (const Step& s : marker.steps) {
+    const std::string was = s.was.empty() ? "" : "\t" + s.was;
     switch (s.kind) {
       case Step::kMove:
-        text += "move\t" + s.rel.string() + "\n";
+        text += "move\t" + s.rel.string() + was + "\n";
         break;
       case Step::kAside:
-        text += "aside\t" + s.rel.string() + "\t" + s.aside + "\n";
+        text += "aside\t" + s.rel.string() + "\t" + s.aside + was + "\n";
         break;
       case Step::kRemove:
-        text += "remove\t" + s.rel.string() + "\n";
+        text += "remove\t" + s.rel.string() + was + "\n";
         break;
     }
   }
   return text;
 }
 
+// What stands at name in the open folder at, as a marker keeps it: "-" for
+// nothing, else its device, inode, time of its last change and size, which
+// a file a later run put there does not share.
+std::string Identity(int at, const std::string& name) {
+  struct stat st {};
+  if (::fstatat(at, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) return "-";
+  return std::to_string(st.st_dev) + ":" + std::to_string(st.st_ino) + ":" +
+         std::to_string(st.st_mtim.tv_sec) + "." + std::to_string(st.st_mtim.tv_nsec) + ":" +
+         std::to_string(st.st_size);
+}
+
+bool IdentityText(const std::string& s) {
+  return s == "-" || (!s.empty() && s.find_first_not_of("0123456789:.") == std::string::npos);
+}
+
 // The steps of a marker, each a name a run writes or removes; nullopt with
 // why when a line is none of them.
-std::optional<std::vector<Step>> ParseMarker(const std::string& text, std::string* why) {
-  std::vector<Step> steps;
+std::optional<Marker> ParseMarker(const std::string& text, std::string* why) {
+  Marker marker;
   std::size_t at = 0;
   while (at < text.size()) {
     const std::size_t end = std::min(text.find('\n', at), text.size());
@@ -167,26 +214,39 @@ std::optional<std::vector<Step>> ParseMarker(const std::string& text, std::strin
       if (tab == std::string::npos) break;
       from = tab + 1;
     }
-    Step step{Step::kMove, fields.size() > 1 ? fs::path(fields[1]) : fs::path(), {}};
+    Step step{Step::kMove, fields.size() > 1 ? fs::path(fields[1]) : fs::path(), {}, {}};
+    // The identity of the file replaced, after the fields an earlier
+    // version wrote.
+    auto was = [&](std::size_t n) {
+      if (fields.size() == n) return true;
+      if (fields.size() != n + 1 || !IdentityText(fields[n])) return false;
+      step.was = fields[n];
+      return true;
+    };
     bool fits = false;
-    if (fields[0] == "move" && fields.size() == 2) {
-      fits = RunWrites(step.rel);
-    } else if (fields[0] == "aside" && fields.size() == 3) {
+    if (fields[0] == "order" && fields.size() == 2 && marker.order == 0 && Digits(fields[1]) &&
+        fields[1].size() < 20) {
+      marker.order = std::stoull(fields[1]);
+      continue;
+    }
+    if (fields[0] == "move") {
+      fits = was(2) && RunWrites(step.rel);
+    } else if (fields[0] == "aside" && fields.size() >= 3) {
       step.kind = Step::kAside;
       step.aside = fields[2];
-      fits = RunWrites(step.rel) && IsTemporaryOf(step.aside, step.rel.filename().string());
-    } else if (fields[0] == "remove" && fields.size() == 2) {
+      fits = was(3) && RunWrites(step.rel) && IsTemporaryOf(step.aside, step.rel.filename().string());
+    } else if (fields[0] == "remove") {
       step.kind = Step::kRemove;
-      fits = RunRemoves(step.rel);
+      fits = was(2) && RunRemoves(step.rel);
     }
     if (!fits) {
       *why = "в ее списке " + std::string(kMarker) + " строка «" + CutChars(line, 80) +
              "» не называет файл, который пишет или удаляет запуск";
       return std::nullopt;
     }
-    steps.push_back(std::move(step));
+    marker.steps.push_back(std::move(step));
   }
-  return steps;
+  return marker;
 }
 
 // Opens the folder rel below the open folder at, one part at a time; a link
@@ -263,24 +323,174 @@ void SyncStage(const fs::path& dir, const std::vector<fs::path>& files) {
   for (const fs::path& f : folders) SyncPath(f);
 }
 
+// The folders a move-in writes into, each opened once, part by part (a
+// teacher's folder kept elsewhere through its link as it stands then), and
+// held as a start folder is held, so that two start folders sharing one
+// otv never move in at the same time. The start folder itself is the
+// caller's to hold.
+class Destinations {
+ public:
+  Destinations(int start, fs::path startDir) : start_(start), startDir_(std::move(startDir)) {
+    struct stat st {};
+    if (::fstat(start, &st) == 0) held_.insert({st.st_dev, st.st_ino});
+  }
+
+  // The open folder rel of the start folder ("" is the start folder); with
+  // make a missing part is made. -1 with errno when it cannot be had.
+  int Open(const fs::path& rel, bool make) {
+    if (rel.empty()) return start_;
+    if (const auto it = open_.find(rel); it != open_.end()) return it->second.get();
+    const int parent = Open(rel.parent_path(), make);
+    if (parent < 0) return -1;
+    const std::string name = rel.filename().string();
+    const int flags = kFolderFlags | (TeachersFolder(rel) ? 0 : O_NOFOLLOW);
+    int fd = ::openat(parent, name.c_str(), flags);
+    if (fd < 0 && errno == ENOENT && make &&
+        (::mkdirat(parent, name.c_str(), 0777) == 0 || errno == EEXIST)) {
+      fd = ::openat(parent, name.c_str(), flags);
+    }
+    if (fd < 0) return -1;
+    open_.emplace(rel, Fd(fd));
+    return fd;
+  }
+
+  // The nearest folder of rel (rel or one above it) that is there.
+  fs::path Nearest(fs::path rel) {
+    while (!rel.empty() && Open(rel, false) < 0 && errno == ENOENT) rel = rel.parent_path();
+    return rel;
+  }
+
+  // Holds every folder opened and not yet held, in one order (device,
+  // inode) so that two runs never wait for each other crosswise; a folder
+  // reached by two names is held once. A RunError when another run keeps
+  // one longer than kFolderLockWait: nothing has changed then.
+  void HoldAll() {
+    std::vector<std::tuple<dev_t, ino_t, fs::path, int>> wanted;
+    for (const auto& [rel, fd] : open_) {
+      struct stat st {};
+      if (::fstat(fd.get(), &st) == 0 && !held_.contains({st.st_dev, st.st_ino})) {
+        wanted.emplace_back(st.st_dev, st.st_ino, rel, fd.get());
+      }
+    }
+    std::sort(wanted.begin(), wanted.end());
+    for (const auto& [dev, ino, rel, fd] : wanted) {
+      if (!held_.insert({dev, ino}).second) continue;
+      holds_.push_back(StartFolderLock::TakeOpen(fd, startDir_ / rel));
+    }
+  }
+
+  // The teacher's folder opened (otv, dat, dat<tab>, a problem's folder)
+  // that is the program's own failed/ or failed/otv, where a refused
+  // document is kept and from where a later run removes it: "" when none is.
+  fs::path IntoFailed() {
+    std::set<std::pair<dev_t, ino_t>> failed;
+    for (const fs::path& f : {fs::path(kFailedFolder), fs::path(kFailedFolder) / "otv"}) {
+      const Fd fd = OpenFolder(start_, f, false, false);
+      struct stat st {};
+      if (fd.ok() && ::fstat(fd.get(), &st) == 0) failed.insert({st.st_dev, st.st_ino});
+    }
+    for (const auto& [rel, fd] : open_) {
+      struct stat st {};
+      if (TeachersFolder(rel) && ::fstat(fd.get(), &st) == 0 && failed.contains({st.st_dev, st.st_ino})) {
+        return rel;
+      }
+    }
+    return {};
+  }
+
+ private:
+  int start_;
+  fs::path startDir_;
+  std::map<fs::path, Fd> open_;
+  std::set<std::pair<dev_t, ino_t>> held_;
+  std::vector<StartFolderLock> holds_;
+};
+
+// The refusal of a teacher's folder that leads into failed/.
+std::string IntoFailedRefusal(const fs::path& startDir, const fs::path& rel) {
+  return "Папка " + (startDir / rel).string() + " ведет в папку " +
+         (startDir / kFailedFolder).string() +
+         ", где программа хранит документы, которые latex не принял, и откуда удаляет их: туда "
+         "запуск не пишет. Замените ссылку " + rel.string() +
+         " папкой (или ссылкой на другую папку) и запустите еще раз; ни один файл не изменен";
+}
+
 // What a move-in did.
 struct Applied {
   std::vector<fs::path> moved, removed;
+  // Not moved in or removed: a later run had replaced the file since.
+  std::vector<fs::path> dropped;
   std::string failure;  // the first step that failed, "" when none
 };
 
-// Carries out the steps of a move-in, every path walked from the start
-// folder's own descriptor: the staged files are taken from the stage
-// without following a link, only the teacher's folders (otv, dat, datN) are
-// followed where they are links, and nothing is removed through a link.
-// A failed step is said once; the rest goes on.
-Applied ApplyMoveIn(int start, const fs::path& startDir, int stage, const fs::path& stageDir,
-                    const std::vector<Step>& steps) {
+// What the stages finished before in one tidy-up put in place: each file by
+// its folder (device, inode) and name, with its identity then. A later
+// stage that finds one of these where it recorded the file before takes it
+// for its own older state, not for a later run's file.
+using Landed = std::map<std::tuple<dev_t, ino_t, std::string>, std::string>;
+
+std::tuple<dev_t, ino_t, std::string> Place(int folder, const std::string& name) {
+  struct stat st {};
+  ::fstat(folder, &st);
+  return {st.st_dev, st.st_ino, name};
+}
+
+// Writes bytes as the file name of the open folder at, beside its place
+// under a temporary name (TemporaryName), flushed; returns that name. A
+// failure is a RunError naming shown and leaves nothing behind.
+std::string WriteAsideAt(int at, const std::string& name, std::string_view bytes,
+                         const fs::path& shown, mode_t mode) {
+  const std::string aside = TemporaryName(name).string();
+  constexpr int kFlags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
+  int fd = ::openat(at, aside.c_str(), kFlags, 0666);
+  if (fd < 0 && errno == EEXIST && ::unlinkat(at, aside.c_str(), 0) == 0) {
+    fd = ::openat(at, aside.c_str(), kFlags, 0666);
+  }
+  if (fd < 0) throw RunError(WriteFailure(errno, shown));
+  int err = 0;
+  for (std::string_view left = bytes; err == 0 && !left.empty();) {
+    const ssize_t n = ::write(fd, left.data(), left.size());
+    if (n < 0 && errno != EINTR) err = errno;
+    if (n > 0) left.remove_prefix(static_cast<std::size_t>(n));
+  }
+  if (err == 0 && mode != 0) ::fchmod(fd, mode & 07777);
+  if (err == 0 && ::fsync(fd) != 0 && errno != EINVAL) err = errno;
+  if (::close(fd) != 0 && err == 0 && errno != EINTR) err = errno;
+  if (err != 0) {
+    ::unlinkat(at, aside.c_str(), 0);
+    throw RunError(WriteFailure(err, shown));
+  }
+  return aside;
+}
+
+// Carries out the steps of a move-in through dest: the staged files are
+// taken from the stage without following a link, only the teacher's
+// folders (otv, dat, datN) are followed where they are links, and nothing is
+// removed through a link. A step whose file is no longer what the marker
+// recorded (a later run replaced it) is dropped. A failed step is said
+// once; the rest goes on.
+Applied ApplyMoveIn(Destinations& dest, const fs::path& startDir, int stage,
+                    const std::vector<Step>& steps, Landed& landed) {
   Applied done;
-  auto fail = [&](int err, const fs::path& rel) {
-    if (done.failure.empty()) {
-      done.failure = WriteFailure(err == ENOTEMPTY || err == EEXIST ? EISDIR : err, startDir / rel);
+  auto fail = [&](int err, int folder, const fs::path& rel) {
+    if (!done.failure.empty()) return;
+    struct stat st {};
+    if ((err == EPERM || err == EACCES) && folder >= 0 &&
+        ::fstatat(folder, rel.filename().c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0) {
+      // One file that would not be replaced is no fault of its folder's.
+      done.failure = "Файл " + (startDir / rel).string() +
+                     " не удалось заменить: он защищен от изменений или принадлежит другому "
+                     "пользователю";
+      return;
     }
+    done.failure = WriteFailure(err == ENOTEMPTY || err == EEXIST ? EISDIR : err, startDir / rel);
+  };
+  auto unchanged = [&](int folder, const std::string& name, const std::string& was) {
+    if (was.empty()) return true;
+    const std::string now = Identity(folder, name);
+    if (now == was) return true;
+    const auto it = landed.find(Place(folder, name));
+    return it != landed.end() && it->second == now;
   };
   bool keptAside = false;
   for (const Step& s : steps) {
@@ -288,30 +498,38 @@ Applied ApplyMoveIn(int start, const fs::path& startDir, int stage, const fs::pa
     const std::string name = s.rel.filename().string();
     struct stat st {};
     if (s.kind == Step::kRemove) {
-      const Fd dir = OpenFolder(start, folder, false, false);
-      if (!dir.ok() || ::fstatat(dir.get(), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 ||
+      const int dir = dest.Open(folder, false);
+      if (dir < 0 || ::fstatat(dir, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 ||
           S_ISDIR(st.st_mode)) {
         continue;
       }
-      if (::unlinkat(dir.get(), name.c_str(), 0) == 0) {
+      if (!unchanged(dir, name, s.was)) {
+        done.dropped.push_back(s.rel);
+        continue;
+      }
+      if (::unlinkat(dir, name.c_str(), 0) == 0) {
         done.removed.push_back(s.rel);
-        ::fsync(dir.get());
+        ::fsync(dir);
         keptAside = keptAside || Components(s.rel)[0] == kFailedFolder;
       }
       continue;
     }
-    const Fd to = OpenFolder(start, folder, TeachersFolder(folder), true);
-    if (!to.ok()) {
-      fail(errno, s.rel);
+    const int to = dest.Open(folder, true);
+    if (to < 0) {
+      fail(errno, -1, s.rel);
       continue;
     }
     if (s.kind == Step::kAside) {
-      if (::fstatat(to.get(), s.aside.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 ||
-          !S_ISREG(st.st_mode)) {
+      if (::fstatat(to, s.aside.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode)) {
         continue;  // moved in before a kill
       }
-      if (::renameat(to.get(), s.aside.c_str(), to.get(), name.c_str()) != 0) {
-        fail(errno, s.rel);
+      if (!unchanged(to, name, s.was)) {
+        ::unlinkat(to, s.aside.c_str(), 0);
+        done.dropped.push_back(s.rel);
+        continue;
+      }
+      if (::renameat(to, s.aside.c_str(), to, name.c_str()) != 0) {
+        fail(errno, to, s.rel);
         continue;
       }
     } else {
@@ -321,25 +539,40 @@ Applied ApplyMoveIn(int start, const fs::path& startDir, int stage, const fs::pa
         continue;  // moved in before a kill
       }
       // A list is made only where the teacher has none.
-      if (IsList(s.rel) && ::fstatat(to.get(), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0) continue;
-      if (::renameat(from.get(), name.c_str(), to.get(), name.c_str()) != 0) {
+      if (IsList(s.rel) && ::fstatat(to, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0) continue;
+      if (!unchanged(to, name, s.was)) {
+        done.dropped.push_back(s.rel);
+        continue;
+      }
+      if (::renameat(from.get(), name.c_str(), to, name.c_str()) != 0) {
         const int err = errno;
         if (err != EXDEV) {
-          fail(err, s.rel);
+          fail(err, to, s.rel);
           continue;
         }
-        // A teacher's folder that went to another disk since the run: a copy.
+        // A teacher's folder that went to another disk since the run: a
+        // copy beside its place, then a rename.
         try {
-          MoveFile(stageDir / s.rel, startDir / s.rel);
+          const Fd file(::openat(from.get(), name.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
+          if (!file.ok()) throw RunError(WriteFailure(errno, startDir / s.rel));
+          const std::string bytes = ReadOpenFile(file.get(), static_cast<std::size_t>(st.st_size));
+          const std::string aside = WriteAsideAt(to, name, bytes, startDir / s.rel, st.st_mode);
+          if (::renameat(to, aside.c_str(), to, name.c_str()) != 0) {
+            const int renameErr = errno;
+            ::unlinkat(to, aside.c_str(), 0);
+            throw RunError(WriteFailure(renameErr, startDir / s.rel));
+          }
         } catch (const RunError& e) {
           if (done.failure.empty()) done.failure = e.what();
           continue;
         }
       }
     }
+    landed[Place(to, name)] = Identity(to, name);
     done.moved.push_back(s.rel);
-    ::fsync(to.get());
+    ::fsync(to);
   }
+  const int start = dest.Open("", false);
   if (keptAside) {
     // An emptied failed/ goes with its last file.
     if (const Fd failed = OpenFolder(start, fs::path(kFailedFolder), false, false); failed.ok()) {
@@ -351,26 +584,36 @@ Applied ApplyMoveIn(int start, const fs::path& startDir, int stage, const fs::pa
   return done;
 }
 
-// Whether a folder can take a new file (the rename of a staged one): tried
-// with a scratch file, so that rights, a read-only disk and an immutable
-// folder all show before anything is replaced. A folder still to be made
-// is tried in the nearest one that is there. errno of the failure, or 0.
-int FolderTakesFiles(fs::path folder) {
-  std::error_code ec;
-  while (!folder.empty() && !fs::exists(folder, ec) && folder.has_relative_path()) {
-    folder = folder.parent_path();
+// Why this user could not replace or remove the file name of the open
+// folder at: another user's file in a folder with the sticky bit (a shared
+// one), a file the system keeps from change (chattr +i, +a) or a folder
+// that only takes new files (+a); "" when nothing is in the way.
+std::string WhyNotReplaceable(int at, const std::string& name) {
+  struct stat folder {}, st {};
+  if (::fstat(at, &folder) != 0 || ::fstatat(at, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
+    return "";
   }
-  struct stat st {};
-  if (::stat(folder.c_str(), &st) == 0 && !S_ISDIR(st.st_mode)) return ENOTDIR;
-  return TryNewFileIn(folder);
-}
-
-// The file system of the folder that is to take path (or of the nearest
-// one that is there).
-dev_t DiskOf(fs::path folder) {
-  struct stat st {};
-  while (::stat(folder.c_str(), &st) != 0 && folder.has_relative_path()) folder = folder.parent_path();
-  return st.st_dev;
+  const uid_t me = ::geteuid();
+  // root may (CAP_FOWNER).
+  if ((folder.st_mode & S_ISVTX) && me != 0 && st.st_uid != me && folder.st_uid != me) {
+    return "он принадлежит другому пользователю (uid " + std::to_string(st.st_uid) +
+           "), а папка общая (с битом sticky): чужой файл в ней заменяет только его владелец";
+  }
+  int flags = 0;
+  if (::ioctl(at, FS_IOC_GETFLAGS, &flags) == 0 && (flags & FS_APPEND_FL)) {
+    return "его папка защищена: в нее можно только добавлять файлы (атрибут «a», см. lsattr)";
+  }
+  if (!S_ISREG(st.st_mode)) return "";
+  const Fd file(::openat(at, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+  flags = 0;
+  if (!file.ok() || ::ioctl(file.get(), FS_IOC_GETFLAGS, &flags) != 0) return "";
+  if (flags & FS_IMMUTABLE_FL) {
+    return "он защищен от изменений (атрибут «i», см. lsattr; снимает его chattr -i)";
+  }
+  if (flags & FS_APPEND_FL) {
+    return "в него можно только дописывать (атрибут «a», см. lsattr; снимает его chattr -a)";
+  }
+  return "";
 }
 
 // A plain list of names for a message: "a, b и c".
@@ -415,11 +658,105 @@ std::string SourcesMisfit(int stage, const std::vector<Step>& steps) {
   return "";
 }
 
+// The names of the staging folders in the open start folder.
+std::vector<std::string> StageNames(int start) {
+  std::vector<std::string> names;
+  if (DIR* dir = ::fdopendir(::fcntl(start, F_DUPFD_CLOEXEC, 0))) {
+    while (const dirent* e = ::readdir(dir)) {
+      if (std::string_view(e->d_name).starts_with(kStageFolderPrefix)) names.emplace_back(e->d_name);
+    }
+    ::closedir(dir);
+  }
+  return names;
+}
+
+// The marker of the staging folder name (a folder, not a link), when it
+// has one that reads and fits; its owner in owner.
+std::optional<Marker> PendingMarker(int start, const std::string& name, uid_t* owner) {
+  const Fd stage(::openat(start, name.c_str(), kFolderFlags | O_NOFOLLOW));
+  struct stat st {};
+  if (!stage.ok() || ::fstat(stage.get(), &st) != 0) return std::nullopt;
+  *owner = st.st_uid;
+  try {
+    const std::optional<std::string> text = ReadOwnFile(stage.get(), kMarker);
+    std::string why;
+    return text ? ParseMarker(*text, &why) : std::nullopt;
+  } catch (const RunError&) {
+    return std::nullopt;  // not to be read: another user's, kept to itself
+  }
+}
+
+// The order of a new marker: the time, and after every marker still there.
+std::uint64_t NextOrder(int start) {
+  timespec now {};
+  ::clock_gettime(CLOCK_REALTIME, &now);
+  std::uint64_t order = static_cast<std::uint64_t>(now.tv_sec) * 1000000000u +
+                        static_cast<std::uint64_t>(now.tv_nsec);
+  for (const std::string& name : StageNames(start)) {
+    uid_t owner = 0;
+    if (const auto marker = PendingMarker(start, name, &owner)) order = std::max(order, marker->order + 1);
+  }
+  return order;
+}
+
+// Refuses a move-in of files when another user's run, killed in its own
+// move-in, still has one of them to move in or remove: this run's file
+// would stand over (or beside) a half-done older run that this user cannot
+// finish.
+void RefuseOverOthersPending(int start, const fs::path& startDir, const std::set<fs::path>& files) {
+  for (const std::string& name : StageNames(start)) {
+    uid_t owner = 0;
+    const std::optional<Marker> marker = PendingMarker(start, name, &owner);
+    if (!marker || owner == ::geteuid()) continue;
+    for (const Step& s : marker->steps) {
+      if (!files.contains(s.rel)) continue;
+      throw RunError("Папка " + (startDir / name).string() +
+                     " - прерванный запуск другого пользователя (uid " + std::to_string(owner) +
+                     "): он не закончил перенос своих файлов, среди них " + s.rel.string() +
+                     ", который пишет и этот запуск. Запуск отменен, ни один файл не изменен: "
+                     "пусть тот пользователь запустит программу в этой папке (его запуск "
+                     "закончится), или удалите эту папку");
+    }
+  }
+}
+
+// Removes the dead scratch files of TryNewFileAt (IsDeadProbe: ours, plain
+// files) from the teacher's folder rel, reached through its links.
+void RemoveDeadProbes(int start, const fs::path& rel) {
+  const Fd folder = OpenFolder(start, rel, true, false);
+  if (!folder.ok()) return;
+  std::vector<std::string> probes;
+  if (DIR* dir = ::fdopendir(::fcntl(folder.get(), F_DUPFD_CLOEXEC, 0))) {
+    while (const dirent* e = ::readdir(dir)) {
+      if (IsDeadProbe(e->d_name)) probes.emplace_back(e->d_name);
+    }
+    ::closedir(dir);
+  }
+  for (const std::string& name : probes) {
+    struct stat st {};
+    if (::fstatat(folder.get(), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode) &&
+        st.st_uid == ::geteuid()) {
+      ::unlinkat(folder.get(), name.c_str(), 0);
+    }
+  }
+}
+
+// How a key's note names the start folder: its path without links.
+std::string OwnFolderText(const fs::path& start) {
+  std::error_code ec;
+  const fs::path canonical = fs::weakly_canonical(start, ec);
+  return (ec ? start : canonical).string();
+}
+
 }  // namespace
 
-RunStage::RunStage(fs::path startDir) : start_(std::move(startDir)) {}
+RunStage::RunStage(fs::path startDir)
+    : start_(std::move(startDir)), startFd_(::open(start_.c_str(), kFolderFlags)) {}
 
-RunStage::~RunStage() { Discard(); }
+RunStage::~RunStage() {
+  Discard();
+  if (startFd_ >= 0) ::close(startFd_);
+}
 
 const fs::path& RunStage::Dir() {
   if (!made_) Make(start_);
@@ -427,12 +764,24 @@ const fs::path& RunStage::Dir() {
 }
 
 void RunStage::Make(const fs::path& forFile) {
-  // A name of its own that nobody can take before it (mkdtemp: random, made
-  // only when free, open to us alone).
-  std::string pattern = (start_ / (std::string(kStageFolderPrefix) + "XXXXXX")).string();
-  if (!::mkdtemp(pattern.data())) throw RunError(WriteFailure(errno, forFile, start_));
-  dir_ = pattern;
-  made_ = true;
+  // A name of its own that nobody can take before it (as mkdtemp makes one:
+  // random, made only when free, open to us alone), in the start folder
+  // opened when the stage was made, whatever its name leads to now.
+  if (startFd_ < 0) throw RunError(WriteFailure(ENOENT, forFile, start_));
+  constexpr std::string_view kLetters =
+      "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+  std::random_device random;
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    std::string name(kStageFolderPrefix);
+    for (int i = 0; i < 6; ++i) name += kLetters[random() % kLetters.size()];
+    if (::mkdirat(startFd_, name.c_str(), 0700) == 0) {
+      dir_ = start_ / name;
+      made_ = true;
+      return;
+    }
+    if (errno != EEXIST) break;
+  }
+  throw RunError(WriteFailure(errno, forFile, start_));
 }
 
 std::string RunStage::Shown(std::string text) const {
@@ -456,6 +805,12 @@ fs::path RunStage::Relative(const fs::path& path) const {
 
 void RunStage::Put(const fs::path& relative, std::string_view bytes) {
   if (!made_) Make(start_ / relative);
+  // What the run found there: a set it drew for a missing one must still
+  // find it missing when it goes in.
+  if (!seen_.contains(relative)) {
+    const Fd folder = OpenFolder(startFd_, relative.parent_path(), true, false);
+    seen_[relative] = folder.ok() ? Identity(folder.get(), relative.filename().string()) : "-";
+  }
   const fs::path at = dir_ / relative;
   std::error_code ec;
   fs::create_directories(at.parent_path(), ec);
@@ -479,7 +834,73 @@ void RunStage::RemoveWithCommit(const fs::path& relative) {
   }
 }
 
+void RunStage::RequireSameStart() const {
+  struct stat held {}, now {};
+  if (startFd_ < 0) throw RunError(WriteFailure(ENOENT, start_ / "x", start_));
+  if (::fstat(startFd_, &held) != 0 || ::stat(start_.c_str(), &now) != 0 ||
+      held.st_dev != now.st_dev || held.st_ino != now.st_ino) {
+    throw RunError("Папка " + start_.string() +
+                   " заменена другой (или перенесена), пока работал запуск; ни один файл не "
+                   "изменен. Запустите еще раз");
+  }
+}
+
+void RunStage::NoteKeys() {
+  if (!made_) return;
+  const std::string canonical = OwnFolderText(start_);
+  struct stat st {};
+  const bool linked = ::fstatat(startFd_, "otv", &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(st.st_mode);
+  const Fd otv = OpenFolder(startFd_, "otv", true, false);
+  std::error_code ec;
+  for (fs::directory_iterator it(dir_ / "otv", ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    if (!Named(name, "otv", ".tex")) continue;
+    const std::string base = name.substr(3, name.size() - 7);
+    const std::string note = KeyNote(base).filename().string();
+    // Only where otv may be shared: a link, or a note already there.
+    if (!linked && !(otv.ok() && ::fstatat(otv.get(), note.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0)) {
+      continue;
+    }
+    try {
+      Put(KeyNote(base), ToFileBytes(canonical + "\n"));
+      keyBases_.push_back(base);
+    } catch (const RunError&) {
+      // A folder name with no Windows-1251 letters goes without a note.
+    }
+  }
+}
+
+void RunStage::SayReplacedKeys(int otv) {
+  struct stat own {};
+  ::fstat(startFd_, &own);
+  const std::string canonical = OwnFolderText(start_);
+  for (const std::string& base : keyBases_) {
+    const std::string key = "otv" + base + ".tex";
+    struct stat st {};
+    if (::fstatat(otv, key.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
+    std::optional<std::string> bytes;
+    try {
+      bytes = ReadOwnFile(otv, KeyNote(base).filename().string());
+    } catch (const RunError&) {
+    }
+    if (!bytes) continue;
+    std::string other = FromFileBytes(*bytes);
+    while (!other.empty() && other.back() == '\n') other.pop_back();
+    struct stat there {};
+    if (other == canonical || (::stat(other.c_str(), &there) == 0 && there.st_dev == own.st_dev &&
+                               there.st_ino == own.st_ino)) {
+      continue;
+    }
+    notes_.push_back("Ответы otv/" + key + " и otv/OT2" + base + ".tex были написаны для документа " +
+                     (fs::path(other) / (base + ".tex")).string() + " другой папки; теперь это ответы " +
+                     (start_ / (base + ".tex")).string());
+  }
+}
+
 std::vector<fs::path> RunStage::Commit() {
+  notes_.clear();
+  keyBases_.clear();
+  NoteKeys();
   std::vector<fs::path> moves;
   if (made_) moves = StagedFiles(dir_);
   std::vector<fs::path> removed;
@@ -487,84 +908,163 @@ std::vector<fs::path> RunStage::Commit() {
     Discard();
     return removed;
   }
-  // Every folder takes its file, or nothing is replaced (nor made).
+  RequireSameStart();
+  // Every folder is opened once, through the teacher's links as they stand
+  // now, and all its files go through it.
+  Destinations dest(startFd_, start_);
   std::map<fs::path, fs::path> folders;  // each folder, with the first file it takes
+  std::set<fs::path> files(removals_.begin(), removals_.end());
   for (const fs::path& rel : moves) {
-    const fs::path to = start_ / rel;
-    if (!RunWrites(rel)) throw RunError("Запуск не пишет файл " + to.string());
-    struct stat st {};
-    if (::lstat(to.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) {
-      throw RunError(WriteFailure(EISDIR, to));
+    if (!RunWrites(rel)) throw RunError("Запуск не пишет файл " + (start_ / rel).string());
+    files.insert(rel);
+    if (!folders.emplace(rel.parent_path(), start_ / rel).second) continue;
+    const fs::path nearest = dest.Nearest(rel.parent_path());
+    if (dest.Open(nearest, false) < 0) {
+      throw RunError(WriteFailure(errno == ENOENT ? ENOTDIR : errno, start_ / rel, start_ / nearest));
     }
-    if (!folders.emplace(to.parent_path(), to).second) continue;
+    if (nearest == rel.parent_path()) continue;
     // A teacher's folder kept elsewhere whose disk is not there.
-    for (fs::path folder = to.parent_path(); folder != start_ && folder.has_relative_path();
-         folder = folder.parent_path()) {
-      struct stat link {};
-      std::error_code ec;
-      if (::lstat(folder.c_str(), &link) == 0 && S_ISLNK(link.st_mode) && !fs::exists(folder, ec)) {
-        throw RunError(folder.string() + ": ссылка на " + fs::read_symlink(folder, ec).string() +
+    const fs::path missing = nearest / *std::next(rel.parent_path().begin(),
+                                                  std::distance(nearest.begin(), nearest.end()));
+    struct stat link {};
+    if (::fstatat(dest.Open(nearest, false), missing.filename().c_str(), &link, AT_SYMLINK_NOFOLLOW) == 0) {
+      if (S_ISLNK(link.st_mode)) {
+        std::error_code ec;
+        throw RunError((start_ / missing).string() + ": ссылка на " +
+                       fs::read_symlink(start_ / missing, ec).string() +
                        ", а такой папки нет (диск или сетевая папка не подключены?); файл " +
-                       to.filename().string() + " не записан");
+                       rel.filename().string() + " не записан");
       }
+      throw RunError(WriteFailure(ENOTDIR, start_ / rel, start_ / missing));
     }
-    if (const int err = FolderTakesFiles(to.parent_path())) throw RunError(WriteFailure(err, to));
   }
+  for (const fs::path& rel : removals_) dest.Open(rel.parent_path(), false);
+  if (const fs::path into = dest.IntoFailed(); !into.empty()) {
+    throw RunError(IntoFailedRefusal(start_, into));
+  }
+  // Held from here to the last file moved in: a run of another start folder
+  // that shares a folder waits, or is refused.
+  dest.HoldAll();
+  RefuseOverOthersPending(startFd_, start_, files);
+  // Every folder takes a file and every file there may be replaced by this
+  // user, or nothing is replaced (nor made).
   for (const auto& [folder, file] : folders) {
-    std::error_code ec;
-    fs::create_directories(folder, ec);
-    if (ec) throw RunError(WriteFailure(ec.value(), file));
+    if (const int err = TryNewFileAt(dest.Open(dest.Nearest(folder), false))) {
+      throw RunError(WriteFailure(err, file));
+    }
   }
+  for (const fs::path& rel : files) {
+    const int at = dest.Open(rel.parent_path(), false);
+    if (at < 0) continue;
+    struct stat st {};
+    const std::string name = rel.filename().string();
+    if (::fstatat(at, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
+    if (S_ISDIR(st.st_mode)) {
+      if (removals_.end() != std::find(removals_.begin(), removals_.end(), rel)) continue;
+      throw RunError(WriteFailure(EISDIR, start_ / rel));
+    }
+    if (IsList(rel)) continue;  // a list there stays
+    if (const std::string why = WhyNotReplaceable(at, name); !why.empty()) {
+      throw RunError("Файл " + (start_ / rel).string() + " нельзя заменить: " + why +
+                     ". Запуск отменен, ни один файл не изменен");
+    }
+  }
+  // A folder of sets that another start folder shares: a set or group note
+  // it wrote while this run worked is not replaced by one this document
+  // does not match.
+  for (const fs::path& rel : moves) {
+    const auto seen = seen_.find(rel);
+    if (seen == seen_.end() || !rel.begin()->string().starts_with("dat") ||
+        Identity(dest.Open(rel.parent_path(), false), rel.filename().string()) == seen->second) {
+      continue;
+    }
+    throw RunError("Файл " + (start_ / rel).string() +
+                   " записал другой запуск, пока работал этот (папка " + rel.begin()->string() +
+                   " общая с другой начальной папкой?): документ этого запуска ему не "
+                   "соответствовал бы. Запуск отменен, ни один файл не изменен; запустите еще раз");
+  }
+  if (const int otv = dest.Open("otv", false); otv >= 0) SayReplacedKeys(otv);
+  for (const auto& [folder, file] : folders) {
+    if (dest.Open(folder, true) < 0) throw RunError(WriteFailure(errno, file));
+  }
+  dest.HoldAll();
   // The teacher's choice of permissions outlives the new files (a read-only
   // order file stays read-only).
   for (const fs::path& rel : moves) {
     struct stat old {};
-    if (::lstat((start_ / rel).c_str(), &old) == 0 && S_ISREG(old.st_mode)) {
+    if (::fstatat(dest.Open(rel.parent_path(), false), rel.filename().c_str(), &old,
+                  AT_SYMLINK_NOFOLLOW) == 0 &&
+        S_ISREG(old.st_mode)) {
       ::chmod((dir_ / rel).c_str(), old.st_mode & 07777);
     }
   }
   // A folder on another disk (otv or dat kept elsewhere) takes its file by a
   // copy made beside its place first, so that every last step is a rename.
-  std::vector<Step> steps, asides;
-  const dev_t disk = made_ ? DiskOf(dir_) : 0;
+  // Each step records what it replaces, for a later finish to know a file
+  // that a newer run put there since.
+  Marker marker;
+  std::vector<Step> asides;
+  struct stat stageSt {};
+  if (made_) ::stat(dir_.c_str(), &stageSt);
   for (const fs::path& rel : moves) {
-    if (DiskOf(start_ / rel.parent_path()) == disk) {
-      steps.push_back({Step::kMove, rel, {}});
+    const int to = dest.Open(rel.parent_path(), false);
+    const std::string name = rel.filename().string();
+    struct stat folderSt {};
+    ::fstat(to, &folderSt);
+    if (folderSt.st_dev == stageSt.st_dev) {
+      marker.steps.push_back({Step::kMove, rel, {}, Identity(to, name)});
     } else {
-      asides.push_back({Step::kAside, rel, TemporaryName(rel.filename()).string()});
+      asides.push_back({Step::kAside, rel, TemporaryName(name).string(), Identity(to, name)});
     }
   }
   if (!asides.empty()) {
-    ReplaceFile(dir_ / kAsides, MarkerText(asides));
-    std::vector<fs::path> made;
+    Marker list;
+    list.steps = asides;
+    ReplaceFile(dir_ / kAsides, MarkerText(list));
+    std::vector<std::pair<int, std::string>> made;
     try {
       for (const Step& s : asides) {
         const std::optional<std::string> bytes = ReadFilePrefix(dir_ / s.rel, kAnyFile);
         if (!bytes) throw RunError(WriteFailure(ENOENT, start_ / s.rel));
-        made.push_back(WriteAside(start_ / s.rel, *bytes));
+        struct stat staged {};
+        ::stat((dir_ / s.rel).c_str(), &staged);
+        const int to = dest.Open(s.rel.parent_path(), false);
+        made.emplace_back(to, WriteAsideAt(to, s.rel.filename().string(), *bytes, start_ / s.rel,
+                                           staged.st_mode));
       }
     } catch (const RunError&) {
-      for (const fs::path& p : made) ::unlink(p.c_str());
+      for (const auto& [at, name] : made) ::unlinkat(at, name.c_str(), 0);
       throw;
     }
-    steps.insert(steps.end(), asides.begin(), asides.end());
+    marker.steps.insert(marker.steps.end(), asides.begin(), asides.end());
   }
-  for (const fs::path& rel : removals_) steps.push_back({Step::kRemove, rel, {}});
+  for (const fs::path& rel : removals_) {
+    const int at = dest.Open(rel.parent_path(), false);
+    marker.steps.push_back(
+        {Step::kRemove, rel, {}, at < 0 ? "-" : Identity(at, rel.filename().string())});
+  }
   removals_.clear();
-  const Fd start = OpenStart(start_);
-  if (!start.ok()) throw RunError(WriteFailure(errno, start_ / moves.front()));
   Fd stage;
   if (made_) {
+    marker.order = NextOrder(startFd_);
     SyncStage(dir_, moves);
-    ReplaceFile(dir_ / kMarker, MarkerText(steps));
+    ReplaceFile(dir_ / kMarker, MarkerText(marker));
+    stage = Fd(::openat(startFd_, dir_.filename().c_str(), kFolderFlags | O_NOFOLLOW));
+    // Another user of a shared start folder may read what this stage would
+    // still move in, should a kill leave it half done.
+    struct stat startSt {};
+    if (stage.ok() && ::fstat(startFd_, &startSt) == 0) {
+      ::fchmod(stage.get(), 0700 | (startSt.st_mode & 0055));
+    }
     SyncPath(dir_);
-    stage = Fd(::open(dir_.c_str(), kFolderFlags | O_NOFOLLOW));
   }
-  const Applied done = ApplyMoveIn(start.get(), start_, stage.get(), dir_, steps);
+  Landed landed;
+  const Applied done = ApplyMoveIn(dest, start_, stage.get(), marker.steps, landed);
   if (!done.failure.empty()) {
     // Some files went in, some did not: the stage and its marker stay, for
     // the next run in the folder to finish the move-in.
     made_ = false;
+    notes_.clear();
     throw RunError(done.failure + ". Часть файлов запуска осталась в " + dir_.string() +
                    ": следующий запуск в этой папке перенесет их на место");
   }
@@ -573,13 +1073,22 @@ std::vector<fs::path> RunStage::Commit() {
 }
 
 std::string RunStage::KeepAside(const std::vector<fs::path>& relatives, const fs::path& keep) {
-  const Fd start = OpenStart(start_);
-  if (!start.ok()) throw RunError(WriteFailure(errno, start_ / keep));
+  const int start = startFd_;
+  if (start < 0) throw RunError(WriteFailure(ENOENT, start_ / keep, start_));
+  RequireSameStart();
+  // The teacher's folders as they stand: none of them may be where a
+  // refused copy goes.
+  std::set<std::pair<dev_t, ino_t>> teachers;
+  for (const char* f : {"otv", "dat"}) {
+    const Fd fd = OpenFolder(start, f, true, false);
+    struct stat st {};
+    if (fd.ok() && ::fstat(fd.get(), &st) == 0) teachers.insert({st.st_dev, st.st_ino});
+  }
   std::string said;
   for (const fs::path& rel : relatives) {
     // keep and what is in it are the program's own: a link there is
     // replaced by a folder, never followed.
-    Fd folder(::fcntl(start.get(), F_DUPFD_CLOEXEC, 0));
+    Fd folder(::fcntl(start, F_DUPFD_CLOEXEC, 0));
     fs::path walked;
     for (const fs::path& part : keep / rel.parent_path()) {
       if (part.empty()) continue;
@@ -602,6 +1111,11 @@ std::string RunStage::KeepAside(const std::vector<fs::path>& relatives, const fs
       const int fd = ::openat(folder.get(), part.c_str(), kFolderFlags | O_NOFOLLOW);
       if (fd < 0) throw RunError(WriteFailure(ENOTDIR, start_ / walked / rel.filename(), start_ / walked));
       folder = Fd(fd);
+      struct stat here {};
+      if (::fstat(fd, &here) == 0 && teachers.contains({here.st_dev, here.st_ino})) {
+        throw RunError("папка " + (start_ / walked).string() +
+                       " - это папка, куда ведет ссылка otv или dat; замените ту ссылку папкой");
+      }
     }
     const std::string name = rel.filename().string();
     if (!Has(rel)) {
@@ -612,7 +1126,7 @@ std::string RunStage::KeepAside(const std::vector<fs::path>& relatives, const fs
       }
       continue;
     }
-    const Fd from(::open(dir_.c_str(), kFolderFlags | O_NOFOLLOW));
+    const Fd from(::openat(start, dir_.filename().c_str(), kFolderFlags | O_NOFOLLOW));
     const Fd source = from.ok() ? OpenFolder(from.get(), rel.parent_path(), false, false) : Fd();
     if (!source.ok() || ::renameat(source.get(), name.c_str(), folder.get(), name.c_str()) != 0) {
       const int err = errno;
@@ -625,10 +1139,7 @@ std::string RunStage::KeepAside(const std::vector<fs::path>& relatives, const fs
 }
 
 void RunStage::Discard() {
-  if (made_) {
-    const Fd start = OpenStart(start_);
-    if (start.ok()) RemoveTreeAt(start.get(), dir_.filename().string());
-  }
+  if (made_ && startFd_ >= 0) RemoveTreeAt(startFd_, dir_.filename().string());
   made_ = false;
 }
 
@@ -667,6 +1178,7 @@ Messages CommitRun(RunStage& stage, const std::string& base, bool compiled,
   for (const fs::path& f : stage.Commit()) {
     if (f.parent_path().empty()) stale.push_back(f.string());
   }
+  said = stage.Notes();
   if (!stale.empty()) {
     said.push_back((stale.size() == 1 ? "Удален " + stale[0] : "Удалены " + stale[0] + " и " + stale[1]) +
                    " прежнего документа: latex не запускался, а " + base +
@@ -712,14 +1224,16 @@ Messages RecoverStartFolder(const fs::path& startDir) {
   Messages said;
   const Fd start = OpenStart(startDir);
   if (!start.ok()) return said;
-  std::vector<std::string> names;
-  if (DIR* dir = ::fdopendir(::fcntl(start.get(), F_DUPFD_CLOEXEC, 0))) {
-    while (const dirent* e = ::readdir(dir)) {
-      if (std::string_view(e->d_name).starts_with(kStageFolderPrefix)) names.emplace_back(e->d_name);
-    }
-    ::closedir(dir);
-  }
+  std::vector<std::string> names = StageNames(start.get());
   std::sort(names.begin(), names.end());
+  // The move-ins to finish, oldest first: a newer one's files go in last.
+  struct Pending {
+    std::uint64_t order;
+    std::string name;
+    Fd stage;
+    std::vector<Step> steps;
+  };
+  std::vector<Pending> pending;
   for (const std::string& name : names) {
     const fs::path shown = startDir / name;
     auto leave = [&](const std::string& why) {
@@ -740,7 +1254,7 @@ Messages RecoverStartFolder(const fs::path& startDir) {
       leave("она принадлежит другому пользователю (uid " + std::to_string(st.st_uid) + ")");
       continue;
     }
-    const Fd stage(::openat(start.get(), name.c_str(), kFolderFlags | O_NOFOLLOW));
+    Fd stage(::openat(start.get(), name.c_str(), kFolderFlags | O_NOFOLLOW));
     if (!stage.ok()) continue;
     std::optional<std::string> marker, asides;
     try {
@@ -751,15 +1265,15 @@ Messages RecoverStartFolder(const fs::path& startDir) {
       continue;
     }
     std::string why;
-    std::optional<std::vector<Step>> steps;
+    std::optional<Marker> steps;
     if (marker) {
       steps = ParseMarker(*marker, &why);
-      if (steps) why = SourcesMisfit(stage.get(), *steps);
+      if (steps) why = SourcesMisfit(stage.get(), steps->steps);
     } else if (asides) {
       // The run was killed before it moved anything in: its copies go.
       steps = ParseMarker(*asides, &why);
       if (steps) {
-        for (const Step& s : *steps) {
+        for (const Step& s : steps->steps) {
           const Fd folder = OpenFolder(start.get(), s.rel.parent_path(), TeachersFolder(s.rel.parent_path()), false);
           struct stat copy {};
           if (s.kind == Step::kAside && folder.ok() &&
@@ -776,29 +1290,59 @@ Messages RecoverStartFolder(const fs::path& startDir) {
       continue;
     }
     if (steps) {
-      const Applied done = ApplyMoveIn(start.get(), startDir, stage.get(), startDir / name, *steps);
-      if (!done.failure.empty()) {
-        said.push_back("Прерванный запуск не удалось закончить: " + done.failure + ". Его файлы остались в " +
-                       shown.string() + "; следующий запуск попробует снова");
-        continue;
-      }
-      std::string line = "Закончен прерванный запуск: ";
-      if (!done.moved.empty()) line += "на место перенесены " + NameList(done.moved);
-      if (!done.removed.empty()) {
-        line += std::string(done.moved.empty() ? "" : "; ") + "удалены " + NameList(done.removed);
-      }
-      if (!done.moved.empty() || !done.removed.empty()) said.push_back(line);
+      pending.push_back({steps->order, name, std::move(stage), std::move(steps->steps)});
+    } else {
+      RemoveTreeAt(start.get(), name);
     }
-    RemoveTreeAt(start.get(), name);
   }
-  // Where the runs write: the folders of the start folder the program names,
-  // each reached without a link.
+  // A marker of an earlier version keeps no order: those go first, by name.
+  std::sort(pending.begin(), pending.end(), [](const Pending& a, const Pending& b) {
+    return std::tie(a.order, a.name) < std::tie(b.order, b.name);
+  });
+  Destinations dest(start.get(), startDir);
+  Landed landed;
+  for (const Pending& p : pending) {
+    const fs::path shown = startDir / p.name;
+    Applied done;
+    try {
+      for (const Step& s : p.steps) dest.Open(dest.Nearest(s.rel.parent_path()), false);
+      if (const fs::path into = dest.IntoFailed(); !into.empty()) {
+        throw RunError(IntoFailedRefusal(startDir, into));
+      }
+      dest.HoldAll();
+      done = ApplyMoveIn(dest, startDir, p.stage.get(), p.steps, landed);
+    } catch (const RunError& e) {
+      done.failure = e.what();
+    }
+    if (!done.failure.empty()) {
+      // Whatever this run wrote would stand over, or beside, the files of a
+      // run that is not finished yet.
+      std::string refusal;
+      for (const std::string& line : said) refusal += line + "\n";
+      throw RunError(refusal + "Прерванный запуск " + shown.string() +
+                     " не удалось закончить: " + done.failure +
+                     ". Его файлы остались в этой папке; этот запуск отменен, чтобы не записать "
+                     "свои файлы поверх них. Устраните причину и запустите еще раз");
+    }
+    std::string line = "Закончен прерванный запуск: ";
+    if (!done.moved.empty()) line += "на место перенесены " + NameList(done.moved);
+    if (!done.removed.empty()) {
+      line += std::string(done.moved.empty() ? "" : "; ") + "удалены " + NameList(done.removed);
+    }
+    if (!done.dropped.empty()) {
+      line += std::string(done.moved.empty() && done.removed.empty() ? "" : "; ") +
+              "не перенесены (их уже заменил более поздний запуск) " + NameList(done.dropped);
+    }
+    if (!done.moved.empty() || !done.removed.empty() || !done.dropped.empty()) said.push_back(line);
+    RemoveTreeAt(start.get(), p.name);
+  }
+  // Where the runs write: the folders of the start folder the program names.
   std::vector<fs::path> folders = {"", "otv", "dat", fs::path(kFailedFolder),
                                    fs::path(kFailedFolder) / "otv"};
   for (int tab = 1; tab <= 11; ++tab) {
     const fs::path dat = "dat" + std::to_string(tab);
     folders.push_back(dat);
-    const Fd fd = OpenFolder(start.get(), dat, false, false);
+    const Fd fd = OpenFolder(start.get(), dat, true, false);
     if (!fd.ok()) continue;
     if (DIR* dir = ::fdopendir(::fcntl(fd.get(), F_DUPFD_CLOEXEC, 0))) {
       while (const dirent* e = ::readdir(dir)) {
@@ -814,7 +1358,13 @@ Messages RecoverStartFolder(const fs::path& startDir) {
       walked /= part;
       plain = plain && !fs::is_symlink(walked);
     }
-    if (plain) RemoveDeadTemporaries(walked);
+    if (plain) {
+      RemoveDeadTemporaries(walked);
+    } else if (TeachersFolder(f)) {
+      // A teacher's folder kept elsewhere: only the scratch files that a
+      // killed run's check left there.
+      RemoveDeadProbes(start.get(), f);
+    }
   }
   return said;
 }

@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,8 +30,12 @@ inline constexpr std::string_view kFailedFolder = "failed";
 /// where they will stand. The folder is made when the first file is put.
 /// Moving in is restartable: a marker written once every staged file is on
 /// the disk lets the next run in the folder finish a move-in that a kill cut
-/// short (RecoverStartFolder); a run killed before it leaves nothing.
-/// Whatever is not committed is removed when the stage ends.
+/// short (RecoverStartFolder); a run killed before it leaves nothing. The
+/// marker keeps the order of its run and what each file replaces, so that a
+/// later finish never puts an older run's file over a newer one's.
+/// Whatever is not committed is removed when the stage ends. The start
+/// folder is opened once, when the stage is made: a link or folder swapped
+/// while the run works refuses the commit.
 class RunStage {
  public:
   explicit RunStage(std::filesystem::path startDir);
@@ -53,12 +58,21 @@ class RunStage {
   void RemoveWithCommit(const std::filesystem::path& relative);
 
   /// Moves every staged file into its place and removes the files named by
-  /// RemoveWithCommit, as one step: each folder of a file is checked to take
-  /// it first (a RunError then changes nothing), the marker is written, the
-  /// files are renamed in. A rename that still fails (a disk gone) leaves
-  /// the stage with its marker for the next run to finish, and is a
-  /// RunError. Returns the removed files that were there.
+  /// RemoveWithCommit, as one step. Each folder of a file is opened once
+  /// (otv, dat, dat<tab> through their links as they stand then) and held
+  /// as the start folder is held, so that start folders sharing a folder
+  /// never move in at once; then each folder is checked to take a file,
+  /// each file there to be replaceable by this user (not another user's in
+  /// a sticky folder, not chattr +i or +a), and no other user's unfinished
+  /// run to still name one of the files; a RunError then changes nothing
+  /// and names the file. Then the marker is written and the files are
+  /// renamed in. A rename that still fails (a disk gone) leaves the stage
+  /// with its marker for the next run to finish, and is a RunError. Returns
+  /// the removed files that were there.
   std::vector<std::filesystem::path> Commit();
+  /// What the last Commit found worth a line: answer files it replaced that
+  /// were written for the document of another start folder sharing otv.
+  const Messages& Notes() const { return notes_; }
   /// Keeps the staged files among relatives in folder keep of the start
   /// folder (replacing what an earlier run kept there under those names; a
   /// name not staged is removed there), then drops the rest. keep and its
@@ -77,9 +91,23 @@ class RunStage {
  private:
   // Makes the staging folder; a failure is said of forFile.
   void Make(const std::filesystem::path& forFile);
+  // A RunError when the start folder's name leads elsewhere than the folder
+  // opened when the stage was made.
+  void RequireSameStart() const;
+  // Stages the note of the start folder beside each staged key in otv where
+  // otv may be shared (a link, or a note already there).
+  void NoteKeys();
+  // Says each key about to be replaced whose note names another start
+  // folder; otv is the open answers' folder.
+  void SayReplacedKeys(int otv);
 
   std::filesystem::path start_;
+  int startFd_ = -1;
   std::filesystem::path dir_;
+  std::vector<std::string> keyBases_;
+  // What stood at each staged file's place when it was staged.
+  std::map<std::filesystem::path, std::string> seen_;
+  Messages notes_;
   std::vector<std::filesystem::path> removals_;
   bool made_ = false;
 };
@@ -110,14 +138,18 @@ std::string KeepRefusedRun(RunStage& stage, const std::string& base, const std::
 void WriteRunFile(RunStage* stage, const std::filesystem::path& path, std::string_view bytes);
 
 /// Tidies a start folder that the caller holds (StartFolderLock), before its
-/// run: a staging folder whose move-in had begun is moved in, any other is
-/// removed, and the temporary files (TemporaryName) of runs that are gone
-/// are removed from the program's folders (the start folder, otv, dat,
-/// dat<tab>/<problem>, failed) where no link leads to them. A marker is
-/// obeyed only for the names a run writes and removes, each staged file
-/// taken without following a link; a staging folder that does not fit (a
-/// link, another user's, a marker naming anything else) is left as it is.
-/// Returns one line for each staging folder moved in or left.
+/// run: the staging folders whose move-in had begun are moved in, oldest
+/// run first, any other is removed, and the temporary files (TemporaryName)
+/// of runs that are gone are removed from the program's folders (the start
+/// folder, otv, dat, dat<tab>/<problem>, failed) where no link leads to
+/// them (behind a teacher's link, only the scratch files of ProbeName). A
+/// marker is obeyed only for the names a run writes and removes, each
+/// staged file taken without following a link, and not for a file that a
+/// later run has replaced since (dropped, and said); a staging folder that
+/// does not fit (a link, another user's, a marker naming anything else) is
+/// left as it is. Returns one line for each staging folder moved in or
+/// left. A move-in that cannot be finished is a RunError naming its folder
+/// (and saying the lines before it): the run must not write over it.
 Messages RecoverStartFolder(const std::filesystem::path& startDir);
 
 /// Whether a staging folder of startDir holds a marker: a move-in that a

@@ -14,6 +14,7 @@
 #include "shell/run_stage.h"
 #include "shell/texout/codec.h"
 #include "shell/texout/numfmt.h"
+#include "shell/token_reader.h"
 
 namespace {
 
@@ -113,6 +114,10 @@ SetTable ParseSetFile(std::string_view text, const std::string& name,
       throw fail("нет строки параметра " + std::to_string(k));
     std::string_view line = lines[line_no - 1];
     const std::string prefix = "i" + std::to_string(k);
+    // A damaged file's bytes are named by their code, never quoted raw: a NUL
+    // would cut the message, an ESC would act on the terminal.
+    const auto damage = std::find_if(line.begin(), line.end(), IsDamageByte);
+    if (damage != line.end()) throw fail(DamageByteText(*damage));
     if (line.substr(0, 2) != prefix) throw fail("строка должна начинаться с " + prefix);
     const std::vector<std::string_view> words = SplitWords(line.substr(2));
     if (words.size() != kSetVariants) {
@@ -124,7 +129,7 @@ SetTable ParseSetFile(std::string_view text, const std::string& name,
       const std::string_view w = words[v];
       auto [end, ec] = std::from_chars(w.data(), w.data() + w.size(), value);
       if (ec != std::errc() || end != w.data() + w.size()) {
-        throw fail("\"" + std::string(w) + "\" не число (вариант " + std::to_string(v + 1) + ")");
+        throw fail("не число «" + std::string(w) + "» (вариант " + std::to_string(v + 1) + ")");
       }
       if (value < 1 || value > bound) {
         throw fail("число " + std::to_string(value) + " вне 1.." + std::to_string(bound) +

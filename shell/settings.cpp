@@ -8,6 +8,7 @@
 #include "shell/catalogue.h"
 #include "shell/error.h"
 #include "shell/file_io.h"
+#include "shell/launcher.h"
 #include "shell/lists.h"
 #include "shell/state.h"
 #include "shell/texout/codec.h"
@@ -17,6 +18,25 @@
 namespace {
 
 constexpr std::string_view kStars = "*********************";
+
+// The nine lines the program writes when there is no settings file: its own
+// placeholders (mode 6, tool paths "7" and "8"), not the teacher's values.
+constexpr std::string_view kNewSettingsText = "1\n2\n3\n4\n5\n6\n7\n8\n9\n";
+
+// More items than a list file of kListFileLimit bytes can hold.
+constexpr long long kMaxListIndex = 999999;
+
+// The next number, which must lie in lo..hi: a value no window saves (the
+// fifteen numbers of line 14 all 99999999999) is damage named by its line,
+// as a non-number is, not clamped into a run nobody asked for.
+long long Ranged(TokenReader& in, long long lo, long long hi, const std::string& what) {
+  const long long v = in.Number();
+  if (in.EndedAtLine() == 0 && (v < lo || v > hi)) {
+    in.Fail("число " + std::to_string(v) + " вне " + std::to_string(lo) + ".." +
+            std::to_string(hi) + " (" + what + ")");
+  }
+  return v;
+}
 
 int ToInt(long long v) { return static_cast<int>(std::clamp<long long>(v, INT_MIN, INT_MAX)); }
 
@@ -38,8 +58,10 @@ std::string SettingsText(bool named, bool answers) {
   line("0");  // the spare line: nobody reads it
   line(std::to_string(QuestionSetNumber));
   line(std::to_string(ModeIndex));
-  line(TexBinPath);
-  line(GsViewPath);
+  // A tool path that was not started goes back as it was read: the file
+  // stays the teacher's, and the path is judged again at the next start.
+  line(TexBinPath.empty() ? IgnoredTexBinPath : TexBinPath);
+  line(GsViewPath.empty() ? IgnoredGsViewPath : GsViewPath);
   line(std::to_string(DepartmentIndex));
   line(std::to_string(UniversityIndex));
   line(StudentListFileName);
@@ -56,34 +78,38 @@ std::string SettingsText(bool named, bool answers) {
 
 void ReadSettingsText(std::string_view text, Messages& messages) {
   TokenReader in(text, std::string(kSettingsFileName));
+  const bool created = text == kNewSettingsText;
   long long named = 0, answers = 0;
   try {
-    FirstVariantNo = ToInt(in.Number());
+    FirstVariantNo = ToInt(Ranged(in, 1, 1000, "начальный номер"));
     in.SkipLine();
-    VariantCount = ToInt(in.Number());
+    VariantCount = ToInt(Ranged(in, 1, 40, "количество вариантов"));
     in.SkipLine();
-    SetNumber = ToInt(in.Number());
+    SetNumber = ToInt(Ranged(in, 1, 10000, "номер набора"));
     in.SkipLine();
     in.Number();  // the spare line
     in.SkipLine();
-    QuestionSetNumber = ToInt(in.Number());
+    QuestionSetNumber = ToInt(Ranged(in, 0, 99, "набор вопросов"));
     in.SkipLine();
-    ModeIndex = ToByte(in.Number());
+    ModeIndex = ToByte(Ranged(in, 0, created ? 255 : 2, "режим"));
     in.SkipLine();
     TexBinPath = in.Text();
     GsViewPath = in.Text();
-    DepartmentIndex = ToInt(in.Number());
+    DepartmentIndex = ToInt(Ranged(in, 0, kMaxListIndex, "номер кафедры в списке"));
     in.SkipLine();
-    UniversityIndex = ToInt(in.Number());
+    UniversityIndex = ToInt(Ranged(in, 0, kMaxListIndex, "номер вуза в списке"));
     in.SkipLine();
     StudentListFileName = in.Text();
-    GroupName = in.Text();
+    GroupName = BlankControls(in.Text());
     in.SkipLine();  // the asterisks
-    for (int tab = 1; tab <= 11; ++tab) SelectedProblem[tab] = ToInt(in.Number());
-    ActiveTab = ToByte(in.Number());
-    named = in.Number();
-    Level = ToByte(in.Number());
-    answers = in.Number();
+    for (int tab = 1; tab <= 11; ++tab) {
+      SelectedProblem[tab] =
+          ToInt(Ranged(in, 0, TitleCount(tab), "задача вкладки " + std::to_string(tab)));
+    }
+    ActiveTab = ToByte(Ranged(in, 1, 11, "вкладка"));
+    named = Ranged(in, 0, 1, "именные задания");
+    Level = ToByte(Ranged(in, 1, 10, "уровень"));
+    answers = Ranged(in, 0, 1, "ответы");
     // The file the program creates when there is none ends after line 9;
     // any other end before line 14's last number is a file cut short.
     if (in.EndedAtLine() != 0 && in.EndedAtLine() != 10) {
@@ -116,8 +142,86 @@ void ClampSettingsToControls() {
   Level = std::clamp<byte>(Level, 1, 10);
 }
 
-bool LoadSettings(const std::filesystem::path& folder, Messages& messages,
-                  MissingSettings missing) {
+namespace {
+
+// The note on a tool path of line that is not started, and what runs instead.
+std::string IgnoredToolNote(int line, const std::string& what, const std::string& path,
+                            const std::string& why, const std::string& instead) {
+  return std::string(kSettingsFileName) + ":" + std::to_string(line) + ": " + what + " «" + path +
+         "» не используется: " + why + "; " + instead +
+         ". Программы запускаются только из папок, в которые может писать лишь root или вы, вне "
+         "начальной папки";
+}
+
+// Why the TeX folder may not be started from: the folder, and the latex and
+// dvips in it, judged as JudgeProgramPlace judges; "" when it may.
+std::string TexFolderRefusal(const std::filesystem::path& folder) {
+  const ProgramPlace place = JudgeProgramPlace(TexBinPath, folder);
+  if (!place.why.empty()) return place.why;
+  std::error_code ec;
+  if (!std::filesystem::is_directory(place.real, ec)) return "это не папка";
+  for (const char* program : {"latex", "dvips"}) {
+    const std::filesystem::path inside = place.real / program;
+    if (!std::filesystem::exists(std::filesystem::symlink_status(inside, ec))) continue;
+    const std::string why = JudgeProgramPlace(inside, folder).why;
+    if (!why.empty()) return std::string(program) + ": " + why;
+  }
+  return "";
+}
+
+// Whether a tool path of the settings names anything on disk (a relative one
+// taken from the start folder). One that names nothing never started a
+// program (a Windows folder carried over): set aside without a word.
+bool NamesSomething(const std::string& path, const std::filesystem::path& folder) {
+  std::error_code ec;
+  const std::filesystem::path p(path);
+  return std::filesystem::exists(
+      std::filesystem::symlink_status(p.is_relative() ? folder / p : p, ec));
+}
+
+// The paths of the settings file as the start folder's: a TeX folder or
+// viewer that may not be started is set aside (said in notes when it names
+// something, kept to be saved back), and the student list is read only from
+// inside the folder.
+void TakeSettingsPaths(const std::filesystem::path& folder, bool created, Messages& notes) {
+  std::error_code ec;
+  const std::filesystem::path home = std::filesystem::absolute(folder, ec);
+  StudentListFolder = PathText(ec ? folder : home);
+  IgnoredTexBinPath.clear();
+  IgnoredGsViewPath.clear();
+  // The placeholders of a new file are no one's programs: set aside unsaid.
+  if (created) {
+    std::swap(TexBinPath, IgnoredTexBinPath);
+    std::swap(GsViewPath, IgnoredGsViewPath);
+    return;
+  }
+  if (!TexBinPath.empty()) {
+    if (const std::string why = TexFolderRefusal(folder); !why.empty()) {
+      if (NamesSomething(TexBinPath, folder)) {
+        notes.push_back(IgnoredToolNote(7, "папка программ TeX", TexBinPath, why,
+                                        "latex и dvips берутся из PATH"));
+      }
+      std::swap(TexBinPath, IgnoredTexBinPath);
+    }
+  }
+  if (!GsViewPath.empty()) {
+    const ProgramPlace place = JudgeProgramPlace(GsViewPath, folder);
+    std::string why = place.why;
+    if (why.empty() && !std::filesystem::is_regular_file(place.real, ec)) why = "это не файл";
+    if (!why.empty()) {
+      if (NamesSomething(GsViewPath, folder)) {
+        notes.push_back(IgnoredToolNote(8, "программа просмотра", GsViewPath, why,
+                                        "берется программа просмотра из PATH"));
+      }
+      std::swap(GsViewPath, IgnoredGsViewPath);
+    }
+  }
+}
+
+}  // namespace
+
+bool LoadSettings(const std::filesystem::path& folder, Messages& messages, MissingSettings missing,
+                  Messages* notes) {
   const std::filesystem::path path = folder / kSettingsFileName;
   const std::string name(kSettingsFileName);
   bool read = true;
@@ -127,11 +231,12 @@ bool LoadSettings(const std::filesystem::path& folder, Messages& messages,
       std::string text;
       for (const std::string& line : file.lines) text += line + "\n";
       ReadSettingsText(text, messages);
+      TakeSettingsPaths(folder, text == kNewSettingsText, notes ? *notes : messages);
       return true;
     }
     if (missing == MissingSettings::kCreate) {
       try {
-        WriteTextFile(path, "1\n2\n3\n4\n5\n6\n7\n8\n9\n");
+        WriteTextFile(path, kNewSettingsText);
       } catch (const RunError& e) {
         messages.push_back(e.what());
       }

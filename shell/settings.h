@@ -18,12 +18,13 @@ inline constexpr std::string_view kSettingsFileName = "TM_Book.txt";
 std::string SettingsText(bool named, bool answers);
 
 /// Reads a settings text into the state: lines 1..12, then line 14's fifteen
-/// numbers. A malformed number or a control character (a NUL, a lone CR)
+/// numbers. A malformed number, a number outside its control's range (the
+/// nine lines of a new file aside) or a control character (a NUL, a lone CR)
 /// stops the reading with a message naming the file and line; the values
-/// read before it stay. A text that ends before line 14's last number gives
-/// 0 or empty for the rest, with a message naming the line, unless it is the
-/// nine lines a missing file is created with. Paths are taken whole. Ends
-/// with ClampSettingsToControls, so any text gives a state the window can show.
+/// read before it stay. A tab in the group line becomes a blank. A text that ends before line 14's
+/// last number gives 0 or empty for the rest, with a message naming the line, unless it is the nine
+/// lines a missing file is created with. Paths are taken whole. Ends with ClampSettingsToControls,
+/// so any text gives a state the window can show.
 void ReadSettingsText(std::string_view text, Messages& messages);
 
 /// Clamps every value the settings file carries to the range of its control
@@ -43,8 +44,16 @@ enum class MissingSettings {
 /// values, clamped to the controls; both flags are then false. Something
 /// else in its place (a FIFO, a folder, a file over kSmallFileLimit) is a
 /// message, the start-up values, and false: it is never replaced.
+/// A folder's file is data, which starts no program of its own: a TeX folder
+/// (line 7) or viewer (line 8) that JudgeProgramPlace refuses is set aside
+/// into IgnoredTexBinPath / IgnoredGsViewPath, so the programs on PATH run,
+/// with a note "TM_Book.txt:7: папка программ TeX «tools» не используется:
+/// ..." in notes (null: in messages) when it names something on disk (a
+/// Windows folder carried over is passed over unsaid, as nothing ever ran
+/// from it); and StudentListFolder := folder,
+/// so the student list it names is read only from inside the folder.
 bool LoadSettings(const std::filesystem::path& folder, Messages& messages,
-                  MissingSettings missing = MissingSettings::kCreate);
+                  MissingSettings missing = MissingSettings::kCreate, Messages* notes = nullptr);
 
 /// Takes the relative paths of the settings (TeX folder, PostScript viewer,
 /// student list) from startDir, where the window finds them: "gr.txt" with

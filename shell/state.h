@@ -34,6 +34,8 @@ struct ShellState {
   int DepartmentIndex = 0;
   std::string TexBinPath;
   std::string GsViewPath;
+  std::string IgnoredTexBinPath;
+  std::string IgnoredGsViewPath;
 
   // Per-variant parameters.
   byte VariantParam1 = 0, VariantParam2 = 0, VariantParam3 = 0, VariantParam4 = 0,
@@ -66,6 +68,7 @@ struct ShellState {
   byte StudentLineCount = 0;
   BoundedString<50> GroupName;
   std::string StudentListFileName;
+  std::string StudentListFolder;
   CheckedArray<std::string, 1, 50> Questions1;
   CheckedArray<std::string, 1, 50> Questions2;
   byte Question1Count = 0;
@@ -180,6 +183,10 @@ inline int& DepartmentIndex = gShell.DepartmentIndex;
 inline std::string& TexBinPath = gShell.TexBinPath;
 /// Full path of the PostScript viewer.
 inline std::string& GsViewPath = gShell.GsViewPath;
+/// A TeX folder or viewer that the settings file named and that is not
+/// started (TexBinPath or GsViewPath is then empty): saved back as read.
+inline std::string& IgnoredTexBinPath = gShell.IgnoredTexBinPath;
+inline std::string& IgnoredGsViewPath = gShell.IgnoredGsViewPath;
 
 /// Parameters 1..7 of the current variant, each within 1..its bound.
 inline byte& VariantParam1 = gShell.VariantParam1;
@@ -239,6 +246,9 @@ inline byte& StudentLineCount = gShell.StudentLineCount;
 /// The group line, leading blanks removed.
 inline auto& GroupName = gShell.GroupName;
 inline std::string& StudentListFileName = gShell.StudentListFileName;
+/// The start folder whose settings file named StudentListFileName: such a
+/// list is read only from inside it. Empty for a list the teacher chose.
+inline std::string& StudentListFolder = gShell.StudentListFolder;
 /// The two exam-question lists and their lengths.
 inline auto& Questions1 = gShell.Questions1;
 inline auto& Questions2 = gShell.Questions2;

@@ -471,11 +471,14 @@ void Require(bool ok, const std::string& message) {
   if (!ok) throw RunError(message);
 }
 
-// A date as a message quotes it: control bytes as "?", a long one cut.
+// A date as a message quotes it: control bytes (and every byte of a text
+// that is no UTF-8) as "?", a long one cut.
 std::string QuotedDate(std::string_view date) {
+  const bool utf8 = IsValidUtf8(date);
   std::string shown = CutChars(date, 60);
   for (char& c : shown) {
-    if (static_cast<unsigned char>(c) < 0x20 || c == '\x7F') c = '?';
+    const auto b = static_cast<unsigned char>(c);
+    if (b < 0x20 || b == 0x7F || (!utf8 && b >= 0x80)) c = '?';
   }
   return "«" + shown + (shown.size() < date.size() ? "…»" : "»");
 }
@@ -507,6 +510,15 @@ void CheckTicketRequest(const TicketRequest& request) {
                             ": недопустимый знак с кодом " + std::to_string(control) +
                             " (перевод строки или другой управляющий знак). Впишите дату одной "
                             "строкой");
+  // The date is written with the tickets and the order in Windows-1251.
+  Require(IsValidUtf8(request.date), "Дата билетов " + QuotedDate(request.date) +
+                                         ": текст не в кодировке UTF-8. Впишите дату заново");
+  try {
+    Utf8ToCp1251(request.date);
+  } catch (const RunError& e) {
+    throw RunError("Дата билетов " + QuotedDate(request.date) + ": " + e.what() +
+                   ". Замените этот символ");
+  }
   Require(dateChars <= kExamDateChars,
           "Дата билетов " + QuotedDate(request.date) + " длиннее " + std::to_string(kExamDateChars) +
               " знаков (в ней " + std::to_string(dateChars) + "): билет печатает не больше " +

@@ -9,13 +9,18 @@ namespace {
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
+}  // namespace
+
 // C0 controls and DEL; "\n" and the blanks are the reader's own.
-bool IsDamage(char c) {
+bool IsDamageByte(char c) {
   const auto b = static_cast<unsigned char>(c);
   return (b < 0x20 || b == 0x7F) && c != '\n' && !IsBlank(c);
 }
 
-}  // namespace
+std::string DamageByteText(char c) {
+  if (c == '\r') return "знак CR без LF (строки разделены одним CR)";
+  return "недопустимый знак с кодом " + std::to_string(static_cast<unsigned char>(c));
+}
 
 void TokenReader::Fail(const std::string& what) const {
   throw RunError(name_ + ":" + std::to_string(line_) + ": " + what);
@@ -23,9 +28,7 @@ void TokenReader::Fail(const std::string& what) const {
 
 void TokenReader::RequireText(std::size_t from, std::size_t to) const {
   for (std::size_t i = from; i < to; ++i) {
-    if (!IsDamage(text_[i])) continue;
-    if (text_[i] == '\r') Fail("знак CR без LF (строки разделены одним CR)");
-    Fail("недопустимый знак с кодом " + std::to_string(static_cast<unsigned char>(text_[i])));
+    if (IsDamageByte(text_[i])) Fail(DamageByteText(text_[i]));
   }
 }
 
@@ -39,7 +42,7 @@ void TokenReader::SkipBlanks(bool lines) {
 long long TokenReader::Token() {
   const std::size_t start = pos_;
   while (pos_ < text_.size() && static_cast<unsigned char>(text_[pos_]) > ' ' &&
-         !IsDamage(text_[pos_])) {
+         !IsDamageByte(text_[pos_])) {
     ++pos_;
   }
   const std::string_view token = text_.substr(start, pos_ - start);

@@ -6,6 +6,15 @@
 #include <string>
 #include <string_view>
 
+/// Whether c is damage in a text the program reads: a C0 control other than
+/// a blank (tab) or "\n", or DEL.
+bool IsDamageByte(char c);
+
+/// How the readers name a damage byte: "знак CR без LF (строки разделены
+/// одним CR)" for a lone CR, else "недопустимый знак с кодом 27" (never the
+/// byte itself, which a terminal would act on).
+std::string DamageByteText(char c);
+
 /// A cursor over a text (UTF-8, "\n" line ends). Blanks are " " and tab; any
 /// other control character (a NUL of a zero-filled file, a lone CR of a file
 /// with CR-only line ends) is damage, never a blank: a RunError

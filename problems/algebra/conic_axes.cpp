@@ -17,3 +17,7 @@ void WriteSemiAxesRow(const SemiAxes& axes) {
   TexWriteAns(std::to_string(FirstVariantNo + VariantIndex - 1) + "&" + Str(axes.a, 8, 4) + "&" +
               Str(axes.b, 8, 4));
 }
+
+void WriteConicPoint(double x, double y) {
+  TexWrite("$(" + FmtReal(x) + "," + FmtReal(y) + ")$");
+}

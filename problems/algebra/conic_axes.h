@@ -1,5 +1,5 @@
 // The answer of the ellipse and hyperbola problems of the "Алгебра, геометрия"
-// tab (problems 18 and 19): two semi-axes.
+// tab (problems 18 and 19): two semi-axes; and the point their statements name.
 #pragma once
 
 /// The semi-axes a (along x) and b of a conic centred at the origin.
@@ -11,3 +11,7 @@ struct SemiAxes {
 /// width 8 with 4 decimals: " 3" gives "3& 11.1191&  7.7224". A semi-axis
 /// that is not a finite number is a RunError, never printed.
 void WriteSemiAxesRow(const SemiAxes& axes);
+
+/// Main, no line end: the point in math, so that what follows keeps close to
+/// it: WriteConicPoint(9, 8) writes "$(9,8)$".
+void WriteConicPoint(double x, double y);

@@ -26,18 +26,24 @@ CentralCurve BuildCentralCurve(int p1, int p2, int p3, int p4, int p6, int p7) {
 void AlgGeom22Head() {
   VariantBoxWidth = 195;
   OpenAnswerTable(10);
-  TexWrite("Найти центр кривой\\\\\\noindent ");
+  TexWrite("Найти центр кривой и определить ее тип.\\\\\\noindent ");
   TexWriteLnAns("\\No\\ru & $x$ & $y$ & Кривая  \\\\\\hline");
+}
+
+const char* CentralCurveType(const CentralCurve& k) {
+  // The printed curve itself decides: the sign of ac - b^2 and the value of
+  // its left side at the centre, 1 + d x0 + e y0.
+  const int delta = k.a * k.c - k.b * k.b;
+  const int at_centre = 1 + k.d * k.x0 + k.e * k.y0;
+  if (delta < 0) return at_centre == 0 ? "пара пересекающихся прямых" : "гипербола";
+  if (at_centre == 0) return "точка";
+  return (at_centre > 0) == (k.a > 0) ? "мнимый эллипс" : "эллипс";
 }
 
 void AlgGeom22Variant() {
   const CentralCurve k = BuildCentralCurve(VariantParam1, VariantParam2, VariantParam3,
                                            VariantParam4, VariantParam6, VariantParam7);
-  // The type is decided before a is doubled; a doubled curve is only marked.
-  const int delta = k.doubled ? 0 : k.a * k.c - k.b * k.b;
-  const char* type = delta < 0 ? "гипербола" : delta > 0 ? "эллипс" : "";
 
-  if (k.doubled) TexWrite("**");
   TexWrite("$");
   WriteLeadingTerm(k.a, "x^2");
   WriteSignedCoefLn(2 * k.b);
@@ -48,5 +54,5 @@ void AlgGeom22Variant() {
   WriteTerm(2 * k.e, "y");
   TexWrite("+1=0$");
   TexWriteAns(Str(FirstVariantNo + VariantIndex - 1, 2) + "&" + Str(k.x0, 8) + "&" + Str(k.y0, 8) +
-              "&" + type);
+              "&" + CentralCurveType(k));
 }

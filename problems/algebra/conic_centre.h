@@ -16,3 +16,7 @@ struct CentralCurve {
 
 /// The curve of the parameters P1..P4, P6, P7 (1..10 each).
 CentralCurve BuildCentralCurve(int p1, int p2, int p3, int p4, int p6, int p7);
+
+/// The type of the printed curve k: "эллипс", "мнимый эллипс", "точка",
+/// "гипербола" or "пара пересекающихся прямых".
+const char* CentralCurveType(const CentralCurve& k);

@@ -51,11 +51,12 @@ void Discrete04Variant() {
   const long bigM1 = m2 * m3, bigM2 = m1 * m3, bigM3 = m1 * m2, bigM = m1 * m2 * m3;
   const long moduli[3] = {m1, m2, m3};
   const long rhs[3] = {bigM1 * z1 % m1, bigM2 * z2 % m2, bigM3 * z3 % m3};
-  for (int i = 0; i < 3; ++i) TexTextNum2Ln("$x=", "(\\mbox{mod}\\ ", ")$\\\\ ", rhs[i], moduli[i]);
+  for (int i = 0; i < 3; ++i) {
+    TexTextNum2Ln("$x\\equiv ", "\\pmod{", "}$\\\\ ", rhs[i], moduli[i]);
+  }
 
   const long x = (bigM1 * z1 + bigM2 * z2 + bigM3 * z3) % bigM;
-  TexTextNum3Ans("", "&", "(mod ", ")&", FirstVariantNo + VariantIndex - 1, x, bigM);
-  for (long z : {z1, z2, z3}) TexTextNumAns("", ", ", z);
-  TexWriteAns("&");
-  for (long m : {bigM1, bigM2, bigM3}) TexTextNumAns("", ", ", m);
+  TexTextNum3Ans("", "&$", "\\pmod{", "}$&", FirstVariantNo + VariantIndex - 1, x, bigM);
+  TexTextNum3Ans("", ", ", ", ", "&", z1, z2, z3);
+  TexTextNum3Ans("", ", ", ", ", "", bigM1, bigM2, bigM3);
 }

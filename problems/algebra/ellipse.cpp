@@ -29,7 +29,7 @@ SemiAxes EllipseStatement(int kind, int p3, int p4, int p5, int p6) {
       r.b = std::sqrt(s + Hypot(s, c * y0));
       r.a = Hypot(c, r.b);
       TexTextNumLn(" с фокусами  $(\\pm", ",0)$, проходящего через точку ", c);
-      WritePointLn(x0, y0);
+      WriteConicPoint(x0, y0);
       TexWrite(".");
       break;
     }
@@ -54,7 +54,7 @@ SemiAxes EllipseStatement(int kind, int p3, int p4, int p5, int p6) {
       r.b = SqrtDiffSquares(r.a, c);
       TexTextNum3Ln(" с фокусами  $(\\pm",
                     ",0)$, проходящего через точку, лежащую на расстоянии $r_2=",
-                    "$ до ближайшего фокуса и на расстоянии", " от оси Oy. ", c, r2, x);
+                    "$ до ближайшего фокуса и на расстоянии ", " от оси Oy. ", c, r2, x);
       break;
     }
     case 6: {
@@ -84,7 +84,7 @@ SemiAxes EllipseStatement(int kind, int p3, int p4, int p5, int p6) {
       r.a = std::sqrt(y0 * y0 / (1 - e * e) + x0 * x0);
       r.b = SqrtDiffSquares(r.a, r.a * e);
       TexTextNumLn(" с  {\\it эксцентриситетом} ", ",  проходящего через точку ", e);
-      WritePointLn(x0, y0);
+      WriteConicPoint(x0, y0);
       TexWriteLn(".");
       break;
     case 9: {
@@ -95,7 +95,7 @@ SemiAxes EllipseStatement(int kind, int p3, int p4, int p5, int p6) {
       r.a = s + Hypot(s, x0);
       r.b = std::sqrt(p * r.a);
       TexTextNumLn(" с фокальным  параметром $p=", "$,  проходящего через точку ", p);
-      WritePointLn(x0, y0);
+      WriteConicPoint(x0, y0);
       TexWriteLn(".");
       break;
     }
@@ -129,7 +129,7 @@ SemiAxes EllipseStatement(int kind, int p3, int p4, int p5, int p6) {
       r.b = std::sqrt(std::pow(x0 / static_cast<double>(q), 2) + y0 * y0);
       r.a = q * r.b;
       TexWrite(",  проходящего через точку ");
-      WritePointLn(x0, y0);
+      WriteConicPoint(x0, y0);
       TexTextNumLn(", если отношение максимального радиуса кривизны эллипса к минимальному равно ",
                    ". ", q * q * q);
       break;
@@ -140,7 +140,7 @@ SemiAxes EllipseStatement(int kind, int p3, int p4, int p5, int p6) {
       r.b = std::sqrt(std::pow(x0 / ratio, 2) + y0 * y0);
       r.a = ratio * r.b;
       TexWrite(",  проходящего через точку ");
-      WritePointLn(x0, y0);
+      WriteConicPoint(x0, y0);
       TexTextNumLn(
           ", если отношение максимального радиуса кривизны эллипса к меньшей полуоси равно ", ". ",
           ratio * ratio);

@@ -73,7 +73,7 @@ void LogicProb11Head() {
   VariantBoxWidth = 180;
   OpenAnswerTable(10);
   TexWrite(
-      "Найти внутригрупповую, межгрупповую и общую десперсию совокупности, состоящей из двух "
+      "Найти внутригрупповую, межгрупповую и общую дисперсии совокупности, состоящей из двух "
       "групп. Обозначено: $n_i$ --- частота признака $x_i$ или $y_i$.\\\\ \\noindent");
   // The Cyrillic subscripts are set as text: math fonts have no Cyrillic glyphs.
   TexWriteLnAns(

@@ -37,7 +37,7 @@ SemiAxes HyperbolaStatement(int kind, int p2, int p3, int p4, int p5, int p6, in
       r.b = std::sqrt(Hypot(s, c * y0) - s);
       r.a = SqrtDiffSquares(c, r.b);
       TexTextNumLn(" с фокусами  $(\\pm", ",0)$, проходящей правой ветвью через точку ", c);
-      WritePointLn(x0, y0);
+      WriteConicPoint(x0, y0);
       TexWrite(".");
       break;
     }
@@ -61,7 +61,7 @@ SemiAxes HyperbolaStatement(int kind, int p2, int p3, int p4, int p5, int p6, in
       r.b = SqrtDiffSquares(c, r.a);
       TexTextNum3Ln(" с фокусами  $(\\pm",
                     ",0)$, проходящей правой ветвью через точку, лежащую на расстоянии $r_2=",
-                    "$ до правого фокуса и на расстоянии", " до оси Oy. ", c, r2, x0);
+                    "$ до правого фокуса и на расстоянии ", " до оси Oy. ", c, r2, x0);
       break;
     case 6: {
       const int x = static_cast<int>(NearestQuotient(a0, 2)), far = 2 * c;
@@ -101,7 +101,7 @@ SemiAxes HyperbolaStatement(int kind, int p2, int p3, int p4, int p5, int p6, in
       TexWrite(" с {\\it эксцентриситетом} ");
       TexNum(e);
       TexWrite(",  проходящей правой ветвью через точку ");
-      WritePointLn(x0, y0);
+      WriteConicPoint(x0, y0);
       TexWriteLn(".");
       break;
     }
@@ -112,7 +112,7 @@ SemiAxes HyperbolaStatement(int kind, int p2, int p3, int p4, int p5, int p6, in
       TexWrite(" с фокальным расстоянием $p=");
       TexNum(p);
       TexWrite("$,  проходящей правой ветвью через точку ");
-      WritePointLn(x0, y0);
+      WriteConicPoint(x0, y0);
       TexWriteLn(".");
       break;
     }
@@ -137,7 +137,7 @@ SemiAxes HyperbolaStatement(int kind, int p2, int p3, int p4, int p5, int p6, in
       r.a = SqrtDiffSquares(x0, y0 / k);
       r.b = r.a * k;
       TexTextNumLn(" с асимптотами  $y=\\pm", "x$ и точкой ", k);
-      WritePointLn(x0, y0);
+      WriteConicPoint(x0, y0);
       TexWriteLn(" на правой ветви.");
       break;
     case 14: {
@@ -224,7 +224,7 @@ SemiAxes HyperbolaStatement(int kind, int p2, int p3, int p4, int p5, int p6, in
       r.a = m * eccentricity / (eccentricity - 1);
       r.b = slope * r.a;
       TexTextNum2Ln(" с асимптотами  $y=\\pm",
-                    "x$ , если расстояние от вершины гиперболы до ближайшей директрисы равно ", ".",
+                    "x$, если расстояние от вершины гиперболы до ближайшей директрисы равно ", ".",
                     slope, m);
       break;
     }

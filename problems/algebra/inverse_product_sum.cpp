@@ -70,6 +70,10 @@ void AlgGeom13Variant() {
   WriteRows(r.a);
   TexWrite(" \\end{tabular}\\right],\\ \\  \\mathbf{B}= \\left[\\begin{tabular}{ll}");
   WriteRows(r.b);
-  TexTextNumLn("\\end{tabular}\\right]$$ $\\mathbf{C} = ",
-               "\\cdot \\mathbf{A}^{-1}+\\mathbf{AB}$, det($\\mathbf{C})$ - ?", r.m);
+  if (r.m == 1)  // the factor 1 is not written
+    TexWriteLn("\\end{tabular}\\right]$$ $\\mathbf{C} = \\mathbf{A}^{-1}+\\mathbf{AB}$, "
+               "det($\\mathbf{C})$ - ?");
+  else
+    TexTextNumLn("\\end{tabular}\\right]$$ $\\mathbf{C} = ",
+                 "\\cdot \\mathbf{A}^{-1}+\\mathbf{AB}$, det($\\mathbf{C})$ - ?", r.m);
 }

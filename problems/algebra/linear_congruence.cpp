@@ -36,7 +36,7 @@ void Discrete07Variant() {
   const int b = p * x0 % a;
   // x0 a multiple of a leaves p x = 0 with the answer 0: nothing to solve.
   if (b == 0) DrawRejected = true;
-  TexTextNum3Ln("$", "x= ", "(\\mbox{mod}\\ ", ")$\\\\ ", p, b, a);
+  TexTextNum3Ln("$", "x\\equiv ", "\\pmod{", "}$\\\\ ", p, b, a);
   // The residue answers: the solution is unique modulo a, and x0 may exceed a.
   TexTextNum2LnAns("", "&", " ", FirstVariantNo + VariantIndex - 1, x0 % a);
 }

@@ -130,6 +130,13 @@ void RecurrenceKind3() {
   WriteSignedNumLn(2 * k * c);
   TexTextNumLn(" $,\\\\   $x_0=", "$ \\vskip4mm ", x0);
 
+  if (x0 + 2 * c == 0) {
+    // x0 = -2c keeps the sequence at its start: no power term, and a new
+    // set draws such a trivial one again.
+    DrawRejected = true;
+    TexNumAns(-2 * c);
+    return;
+  }
   WriteSpacedCoefLnAns(x0 + 2 * c);
   WritePowerAns(k + 1, x0 + 2 * c);
   WriteSignedNumAns(-2 * c);
@@ -161,19 +168,26 @@ void RecurrenceKind4() {
 
   if (a + b == 1) {
     TexWrite(" \\vskip4mm  $ x_{n+2}=x_{n+1}");
+  } else if (a + b == -1) {
+    TexWrite(" \\vskip4mm  $ x_{n+2}=-x_{n+1}");
   } else {
     TexTextNumLn(" \\vskip4mm  $ x_{n+2}=", "x_{n+1}", a + b);
   }
   WriteSignedNumLn(-a * b);
   TexTextNum2Ln("x_n$,\\\\   $x_0=", "$, $x_1=", ".$ \\vskip4mm ", x0, x1);
 
-  // Both terms are written, also one whose coefficient is 0.
+  // A term whose coefficient is 0 is left out (the data keep one of them).
   const Coefficients c = Reduce(x1 - b * x0, a * x0 - x1, a - b);
   if (c.c3 != 1) TexWriteAns("(");
-  WriteSpacedCoefLnAns(c.c1);
-  WritePowerAns(a, c.c1);
-  WriteSignedCoefLnAns(c.c2);
-  WritePowerAns(b, c.c2);
+  if (c.c1 != 0) {
+    WriteSpacedCoefLnAns(c.c1);
+    WritePowerAns(a, c.c1);
+  }
+  if (c.c2 != 0) {
+    if (c.c1 != 0) WriteSignedCoefLnAns(c.c2);
+    else WriteSpacedCoefLnAns(c.c2);
+    WritePowerAns(b, c.c2);
+  }
   if (c.c3 != 1) TexTextNumAns(")/", "", c.c3);
 }
 
@@ -208,10 +222,15 @@ void RecurrenceKind6() {
   TexTextNumAns("", "", x0);
   WriteSignedCoefLnAns(2 * bigA);
   TexWriteAns("n^3");
-  WriteSignedCoefLnAns(bigB - 3 * bigA);
-  TexWriteAns("n^2");
-  WriteSignedCoefLnAns(bigA - bigB);
-  TexWriteAns("n");
+  // Terms whose coefficient is 0 are left out.
+  if (bigB != 3 * bigA) {
+    WriteSignedCoefLnAns(bigB - 3 * bigA);
+    TexWriteAns("n^2");
+  }
+  if (bigA != bigB) {
+    WriteSignedCoefLnAns(bigA - bigB);
+    TexWriteAns("n");
+  }
 }
 
 }  // namespace

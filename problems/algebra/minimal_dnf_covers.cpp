@@ -194,7 +194,9 @@ void LogicProb03Head() {
       "Упростить выражение, преобразовав его в минимальную дизъюнктивную нормальную "
       "форму.\\\\\\noindent");
   OpenAnswerTable(11);
-  TexWriteAns(" \\No &  & МДНФ &  \\\\\\hline");
+  // The values of f on xyz = 000 .. 111, then every minimal form, a column each.
+  TexWriteAns(" \\No & $f$ при $xyz=000\\ldots111$ & \\multicolumn{11}{l|}{МДНФ (все минимальные)} "
+              "\\\\\\hline");
 }
 
 void LogicProb03Variant() {

@@ -41,7 +41,7 @@ void Discrete10Head() {
   OpenAnswerTable(12);
   TexWriteLnAns("\\No &  \\\\\\hline");
   TexWrite(
-      "\\arraycolsep=3pt Даны две подстановки. Найти указанное произведение . \\\\\\noindent ");
+      "\\arraycolsep=3pt Даны две подстановки. Найти указанное произведение. \\\\\\noindent ");
 }
 
 void Discrete10Variant() {

@@ -57,7 +57,7 @@ void LogicProb08Variant() {
       // The unit stays out of math mode, where Cyrillic letters have no glyphs.
       const int a = VariantParam3 == 1 ? 3 : VariantParam3 + 1, b = VariantParam4 + 2;
       TexTextNum2Ln("В прямоугольник $", "\\cdot",
-                    "$~см$^2$ вписан круг радиуса 1,5 см. Какова вероятность того, что точка, "
+                    "$~см$^2$ помещен круг радиуса 1.5 см. Какова вероятность того, что точка, "
                     "случайным образом поставленная в прямоугольник, окажется внутри круга?",
                     a, b);
       break;

@@ -159,17 +159,18 @@ void PlanesCosine(const Params& q) {
   first[static_cast<std::size_t>(i1 - 1)] *= -1;
   second[static_cast<std::size_t>(i2 - 1)] *= -1;
   const int dot = first[0] * second[0] + first[1] * second[1] + first[2] * second[2];
-  TexWrite(" Найти косинус угла между плоскостями ");
+  TexWrite(" Найти косинус угла между плоскостями (угол не больше $90^\\circ$) ");
   TexWrite("$$ ");
   WritePlaneLhs(first);
   TexWrite("=0,$$  $$");
   WritePlaneLhs(second);
   TexWrite("=0.$$ ");
   TexWriteAns("&-&-&-&-&-&");
+  // The angle between planes is taken acute (or right): its cosine is |n1.n2|/(|n1||n2|).
   if (dot == 0) {
     TexWriteAns("0");
   } else {
-    WriteSlashFractionAns(dot, kNormalLengths[q.p2] * kNormalLengths[q.p5]);
+    WriteSlashFractionAns(std::abs(dot), kNormalLengths[q.p2] * kNormalLengths[q.p5]);
   }
   TexWriteAns("&-&-&-");
 }
@@ -223,7 +224,9 @@ void IntersectionUnitVector(const Params& q) {
   // Both normals are orthogonal to t: the second one, and u times it plus (T3, 0, -T1).
   PlaneCoefs first = {u * t[2] * w + t[2], u * t[2], -u * w * t[0] - u * t[1] - t[0], q.p6};
   PlaneCoefs second = {w * t[2], t[2], -(t[0] * w + t[1]), t[2]};
-  TexWrite(" Найти единичный вектор, лежащий на пересечении плоскостей $$");
+  TexWrite(
+      " Найти единичный вектор с положительной координатой $x$, лежащий на пересечении "
+      "плоскостей $$");
   WritePlaneNormalized(first);
   TexWrite("=0,$$ $$ ");
   WritePlaneNormalized(second);
@@ -262,7 +265,7 @@ void LineMeetingTwoLines(Params& q) {
   });
   const Lines l = lines(q);
   TexWrite(kTighterDisplays);
-  TexWrite(" Найти уравнение прямой, проходящей через начало координат и пресекающую прямые ");
+  TexWrite(" Найти уравнение прямой, проходящей через начало координат и пересекающей прямые ");
   WriteLineCanonical(l.d1, l.p1[0], l.p1[1], l.p1[2]);
   WriteLineCanonical(l.d2, l.p2[0], l.p2[1], l.p2[2]);
   NormalizeIntVector(direction);
@@ -302,9 +305,9 @@ void LineParallelToPlane(Params& q) {
   });
   Data x = data(q);
   TexWrite(kTighterDisplays);
-  TexWrite(" Найти уравнение прямой параллельной плоскости $");
+  TexWrite(" Найти уравнение прямой, параллельной плоскости $");
   WritePlaneNormalized(x.plane);
-  TexWrite("=0,$ проходящей через начало координат и пресекающую прямую ");
+  TexWrite("=0,$ проходящей через начало координат и пересекающей прямую ");
   WriteLineCanonical(x.d, q.p2, q.p3, q.p4);
   NormalizeIntVector(direction);
   WriteDirectionRatios(direction, "x", "=", "y", "z$");
@@ -346,7 +349,7 @@ void LineInPlanePerpendicular(Params& q) {
 
 void RightAngleOnAxis(const Params& q) {
   const int b = q.p3, c = q.p4;
-  TexWrite(" Вершина $C$ прямого угла треугольника $ABC$ лежит на оси $0z$. Даны координаты ");
+  TexWrite(" Вершина $C$ прямого угла треугольника $ABC$ лежит на оси $Oz$. Даны координаты ");
   WritePoint3D(-q.p6, 1, q.p2 + b, 'A');
   TexWrite(", ");
   WritePoint3D(q.p7, c * c - b * b + q.p6 * q.p7, q.p2 + b + 2 * c, 'B');

@@ -77,12 +77,13 @@ void OrRelationInto(Relation& w, const Relation& m) {
 }
 
 void WriteRelationMatrixAns(const Relation& m) {
-  TexWriteAns("$\\begin{tabular}{|llll|}");
+  // A matrix of the relation, in matrix brackets: no determinant is meant.
+  TexWriteAns("$\\left[\\begin{array}{cccc}");
   for (int i = 1; i <= 4; ++i) {
     for (int j = 1; j <= 3; ++j) TexTextNumAns("", " & ", m[i][j]);
     TexTextNumAns("", " \\\\ ", m[i][4]);
   }
-  TexWriteAns("\\end{tabular}$ ");
+  TexWriteAns("\\end{array}\\right]$ ");
 }
 
 void WriteClosureAnswer(Relation m) {
@@ -112,11 +113,11 @@ void Discrete01Head() {
 
 void Discrete01Variant() {
   const Relation m = BuildRelation();
-  TexWriteLn("$\\begin{tabular}{|llll|}");
+  TexWriteLn("$\\left[\\begin{array}{cccc}");
   for (int i = 1; i <= 4; ++i) {
     for (int j = 1; j <= 3; ++j) TexTextNum("", " & ", m[i][j]);
     TexTextNum("", " \\\\ ", m[i][4]);
   }
-  TexWriteLn("\\end{tabular}$\\vskip3mm");
+  TexWriteLn("\\end{array}\\right]$\\vskip3mm");
   WriteClosureAnswer(m);
 }

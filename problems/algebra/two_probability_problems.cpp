@@ -44,6 +44,19 @@ const std::string& W(int k) {
   return ProbabilityWordTable(k);
 }
 
+// The noun after a count k >= 2: "шара" after 2..4 (and 22..24), else "шаров".
+std::string Balls(int k) {
+  const int last = k % 10, tens = k % 100 / 10;
+  return tens != 1 && last >= 2 && last <= 4 ? "шара" : "шаров";
+}
+
+// A counted noun after the number k: one, few (2..4) or many form.
+std::string Counted(int k, const char* one, const char* few, const char* many) {
+  const int last = k % 10, tens = k % 100 / 10;
+  if (tens == 1) return many;
+  return last == 1 ? one : last >= 2 && last <= 4 ? few : many;
+}
+
 // The answer row's decimal cell: the probability in w:d and "&".
 void WriteDecimalAns(double p, int w, int d) { TexWriteAns(Str(p, w, d) + "&"); }
 
@@ -56,7 +69,7 @@ void WriteRatioAns(int num, int den, int w, int d) {
 // n guests take galoshes in the dark; the question follows.
 void WriteGaloshes(int n, const char* question) {
   TexWrite(" Уходя из квартиры, " + W(n) +
-           " гостей, имеющие одинаковые номера обуви, надевают в темноте калоши. "
+           " гостей, имеющих одинаковые номера обуви, надевают в темноте калоши. "
            " Гости могут отличить левую калошу от правой, но не могут отличить свои калоши от "
            "чужих. " +
            question);
@@ -71,8 +84,8 @@ int SeatedPeople() {
 void WriteProblem1() {
   const int c = VariantParam2 + 1, B = VariantParam3 + 1, C = VariantParam4 + 1,
             D = VariantParam5 + 1;
-  const std::string one = " В урне " + W(c) + " белых и " + W(B) + " черных шаров. ";
-  const std::string twoUrns = " белых и " + W(B) + " черных шаров;" + " во второй " + W(C) +
+  const std::string one = " В урне " + W(c) + " белых и " + W(B) + " черных " + Balls(B) + ". ";
+  const std::string twoUrns = " белых и " + W(B) + " черных " + Balls(B) + ";" + " во второй " + W(C) +
                               " белых и " + W(D) + " черных. ";
   const std::string putBack =
       " Из урны вынимается  шар, отмечается его цвет и шар возвращается в урну. После этого "
@@ -82,13 +95,13 @@ void WriteProblem1() {
   TexWrite("{\\bf 1.} ");
   switch (VariantParam1) {
     case 1:
-      TexWrite(" Имеется две урны: в первой " + W(c) + twoUrns +
+      TexWrite(" Имеются две урны: в первой " + W(c) + twoUrns +
                " Из каждой урны вынимается по шару. Найти вероятность, что оба шара будут "
                "белыми. ");
       WriteRatioAns(c * C, (c + B) * (C + D), 7, 4);
       break;
     case 2:
-      TexWrite(" В одной урне " + W(c) + " белых и " + W(B) + " черных шаров;" + " во другой " +
+      TexWrite(" В одной урне " + W(c) + " белых и " + W(B) + " черных " + Balls(B) + ";" + " в другой " +
                W(C) + " белых и " + W(D) + " черных. " +
                " Из каждой урны вынимается по шару. Найти вероятность, что оба шара будут "
                "черные. ");
@@ -122,7 +135,7 @@ void WriteProblem1() {
     }
     case 6:
       TexWrite(one +
-               " Из урны вынимается два шара. Найти вероятность, что оба шара будут черные. ");
+               " Из урны вынимаются два шара. Найти вероятность, что оба шара будут черные. ");
       WriteRatioAns(B * (B - 1), (c + B) * (c + B - 1), 7, 4);
       break;
     case 7:
@@ -131,7 +144,7 @@ void WriteProblem1() {
       break;
     case 8:
       TexWrite(one +
-               " Из урны вынимается сразу два шара. Найти вероятность, что оба шара будут "
+               " Из урны вынимаются сразу два шара. Найти вероятность, что оба шара будут "
                "разных цветов. ");
       WriteRatioAns(2 * c * B, (c + B) * (c + B - 1), 7, 4);
       break;
@@ -141,34 +154,34 @@ void WriteProblem1() {
       break;
     case 10: {
       const int n = VariantParam2 + 4;
-      WriteGaloshes(n, " Найти вероятность, что каждый гость оденет свои калоши. ");
+      WriteGaloshes(n, " Найти вероятность, что каждый гость наденет свои калоши. ");
       TexTextNumAns("$1/(", "!)^2$ & ", n);
       break;
     }
     case 11:
       TexWrite(one +
-               " Из урны в случайном порядке, один за другим,  вынимается все шары. "
+               " Из урны в случайном порядке, один за другим,  вынимаются все шары. "
                " Найти вероятность, что второй вынутый шар будет белым. ");
       WriteRatioAns(c, c + B, 7, 4);
       break;
     case 12:
-      TexWrite(" Имеется две урны: в первой " + W(c) + twoUrns +
+      TexWrite(" Имеются две урны: в первой " + W(c) + twoUrns +
                " Из каждой урны вынимается по шару. Найти вероятность, что шары будут разных "
                "цветов. ");
       WriteRatioAns(c * D + B * C, (c + B) * (C + D), 7, 4);
       break;
     case 13: {
       const int n = (c > 5 ? 3 : c) + 5;
-      TexWrite(" Из урны, содержащей ," + W(n) +
-               ", пронумерованных шаров,  вынимается все шары. Найти вероятность того,  что "
+      TexWrite(" Из урны, содержащей " + W(n) +
+               " пронумерованных шаров,  вынимаются все шары. Найти вероятность того,  что "
                "шары будут выниматься по порядку 1, 2, ... . ");
       WriteDecimalAns(1.0 / Factorial(static_cast<std::uint8_t>(n)), 9, 7);
       TexTextNumAns("$1/", "!$ ", n);
       break;
     }
     case 14:
-      TexWrite(" Из урны, содержащей " + W(c) + " белых и " + W(B) + " черных шаров, " +
-               " вынимается все шары, кроме одного. Найти вероятность того,  что этот шар "
+      TexWrite(" Из урны, содержащей " + W(c) + " белых и " + W(B) + " черных " + Balls(B) + ", " +
+               " вынимаются все шары, кроме одного. Найти вероятность того,  что этот шар "
                "будет белым. ");
       WriteRatioAns(c, c + B, 7, 4);
       break;
@@ -219,7 +232,7 @@ void WriteAnagram(int s) {
   const LetterCounts counts = CountLetters(word);
   TexWrite(std::string(" Из ") + LetterCountWord(counts.letters) +
            "  букв разрезной азбуки составлено слово {\\it <<" + word + ">>}. " +
-           "  Ребенок, не умеющий читать, рассыпал эти буквы, а затем сложил в прозвольном "
+           "  Ребенок, не умеющий читать, рассыпал эти буквы, а затем сложил в произвольном "
            "порядке. " +
            "  Найти вероятность того, что опять получится слово {\\it <<" + word + ">>}. ");
   WriteRatioAns(counts.repeats, Factorial(static_cast<std::uint8_t>(counts.letters)), 9, 6);
@@ -234,7 +247,7 @@ void WriteProblem2(const BinaryDigits& d) {
     case 2: {
       const int n = VariantParam2 + 4;
       WriteGaloshes(n,
-                    " Найти вероятность, что каждый гость оденет калоши из одной пары (может "
+                    " Найти вероятность, что каждый гость наденет калоши из одной пары (может "
                     "быть и чужие). ");
       TexTextNumAns("$1/", "!$ & ", n);
       break;
@@ -243,7 +256,7 @@ void WriteProblem2(const BinaryDigits& d) {
       const int Q = VariantParam2 + 4, S = VariantParam4 + 4, U = VariantParam5 + 4;
       const int R = VariantParam3 + 4 == U ? U + 1 : VariantParam3 + 4;
       TexWrite(" На экзаменационном столе две пачки билетов. В одной пачке " + W(Q) +
-               " задач и " + W(R) + " вопросов, " + " во другой --- " + W(S) + " задач и " +
+               " задач и " + W(R) + " вопросов, " + " в другой --- " + W(S) + " задач и " +
                W(U) + " вопросов. " +
                " Из каждой пачки студент тянет по одному билету. Найти вероятность, что он "
                "вытянет один вопрос и одну задачу. ");
@@ -260,10 +273,15 @@ void WriteProblem2(const BinaryDigits& d) {
       TexWrite(VariantParam2 == VariantParam3 ? "Экзамен в студенческой "
                                               : "Зачет в студенческой ");
       TexTextNum2Ln("  группе из ", " человек. Из них ",
-                    " отличников, котрые знают ответы на все вопросы;", n, a);
-      TexTextNum2Ln("", " студентов, знающих ответы на ", "\\% вопросов (хорошисты)", b,
-                    10 * g1);
-      TexTextNum2Ln(" и ", " студентов, знающих ответы на ",
+                    " " + Counted(a, "отличник, который знает", "отличника, которые знают",
+                                  "отличников, которые знают") +
+                        " ответы на все вопросы;",
+                    n, a);
+      TexTextNum2Ln("", " " + Counted(b, "студент, знающий", "студента, знающих", "студентов, знающих") +
+                            " ответы на ",
+                    "\\% вопросов (хорошисты)", b, 10 * g1);
+      TexTextNum2Ln(" и ", " " + Counted(t, "студент, знающий", "студента, знающих", "студентов, знающих") +
+                               " ответы на ",
                     "\\% вопросов (троечники). Первый вызванный студент ответил на вопрос.  ",
                     t, 10 * g2);
       static const char* const kQuestions[4] = {"", "Какова вероятность, что он отличник?",

@@ -62,7 +62,7 @@ void LogicProb04Head() {
   VariantBoxWidth = 180;
   TexWrite("Записать в виде полинома Жегалкина логическую функцию.\\\\\\noindent");
   OpenAnswerTable(9);
-  TexWriteAns(" \\No &  & Полином \\\\\\hline");
+  TexWriteAns(" \\No & $f$ при $xyz=000\\ldots111$ & Полином \\\\\\hline");
 }
 
 void LogicProb04Variant() {

@@ -121,6 +121,9 @@ DefiniteIntegral DefiniteIntegralOf(int kind, int p2, int p3, int p4, int p5, in
 void Analysis17Head() {
   Analysis17Level = Level;
   VariantBoxWidth = 175;
+  // The key holds each value to three decimals.
+  TexWriteLn(Analysis17Level > 1 ? " Вычислить определенные интегралы с точностью до 0.001."
+                                 : " Вычислить определенный интеграл с точностью до 0.001.");
   EndRowCiteTextbookC(175);
   OpenAnswerTable(Analysis17Level + 1);
   for (int i = 1; i <= Analysis17Level; ++i) TexTextNumLnAns("&", " ", i);

@@ -2,6 +2,7 @@
 #include "problems/analysis/limit_by_definition.h"
 
 #include <cstdlib>
+#include <string>
 
 #include "shell/state.h"
 #include "shell/texout/answers.h"
@@ -37,6 +38,8 @@ void Analysis01Variant() {
   const int b = 2 * VariantParam4 - VariantParam5;
   int d = 2 * VariantParam1 - VariantParam2;
   if (d == 0) d = d_if_zero;
+  // b c = a d makes every term the limit itself: no threshold to find.
+  if (b * c == a * d) DrawRejected = true;
 
   TexWriteAns(Str(FirstVariantNo + VariantIndex - 1, 2) + " ");
   TexWriteLn("$$");
@@ -44,17 +47,21 @@ void Analysis01Variant() {
   TexWriteAns(" &$");
   TexTextNumLn(" ", q, a);
   WriteSignedNumLn(b);
-  TexTextNumLn("}{ ", q, c);
+  if (c == 1)
+    TexWriteLn(std::string("}{ ") + q);  // the coefficient 1 is not written
+  else
+    TexTextNumLn("}{ ", q, c);
   WritePlusNum(d);
   TexTextNum2Ln("},\\ \\  a=\\frac{", "}{", "}", a, c);
 
-  // N(eps) = -d/c + |bc - ad|/c^2 / eps bounds n^p; for p = 2 the bound is
-  // left without its root: n > N still gives n^2 > N, so it stays valid.
+  // |a_n - a/c| < eps once n^p > -d/c + |bc - ad|/c^2 / eps; the bound for
+  // n itself is that value's p-th root.
+  if (power == 2) TexWriteAns("\\sqrt{");
   if (power == 3) TexWriteAns("\\sqrt[3]{");
   WriteSlashFractionAns(-d, c);
   TexWriteAns("+(");
   WriteSlashFractionAns(std::abs(b * c - a * d), c * c);
-  TexWriteAns(power == 3 ? ")(1/\\varepsilon)}" : ")(1/\\varepsilon)");
+  TexWriteAns(power == 1 ? ")(1/\\varepsilon)" : ")(1/\\varepsilon)}");
   TexWriteLn(".$$");
   TexWriteAns("$ ");
 }

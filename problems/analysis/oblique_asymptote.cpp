@@ -57,8 +57,11 @@ Asymptote WriteAsymptoteFirst(byte form, Coefs v) {
       v.d = v.a * v.c * v.h;
       v.f = v.q - v.c * v.h;
       TexTextNum2Ln("\\frac{", "x^3+", "x^2", v.d, v.e);
-      WriteSignedCoefLn(v.f);
-      TexTextNum2Ln("x+", "}{", "x^2", v.g, v.h);
+      if (v.f != 0) {  // no zero term in x
+        WriteSignedCoefLn(v.f);
+        TexWrite("x");
+      }
+      TexTextNum2Ln("+", "}{", "x^2", v.g, v.h);
       if (v.f != 0) {
         WriteSignedCoefLn(v.f);
         TexWrite("x");

@@ -1,6 +1,7 @@
 // Double integral between a parabola and a line ("Анализ" tab, problem 22).
 #include "problems/analysis/parabola_line_integral.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 
@@ -28,15 +29,18 @@ ParabolaLineRegion ParabolaLineRegionOf(int p3, int p4, int p5, int p6) {
 }
 
 void Analysis22Head() {
-  OpenAnswerTable(5);
   VariantBoxWidth = 200;  // two boxes a row fit the text width
   TexWrite("Вычислить двойной интеграл по области $D$, ограниченной заданными линиями.");
   EndRowCiteTextbookC(289);
+  OpenAnswerTable(3);  // a spare column takes the student's name in a named set
+  TexWriteLnAns("& интеграл & $x$ от & $x$ до \\\\\\hline ");
 }
 
 void Analysis22Variant() {
   const ParabolaLineRegion r =
       ParabolaLineRegionOf(VariantParam3, VariantParam4, VariantParam5, VariantParam6);
+  // a = b: the line touches the parabola and bounds no region.
+  if (r.a == r.b) DrawRejected = true;
 
   TexWrite(" \\ $\\displaystyle{\\int\\!\\!\\!\\!\\int\\limits_D ");
   TexTextNumLn("(x+", ")", r.c);
@@ -47,6 +51,6 @@ void Analysis22Variant() {
   TexTextNum2Ln("$y=", "x+", ".$", r.m, r.q);
 
   TexWriteLnAns(std::to_string(FirstVariantNo + VariantIndex - 1) + "&" + Str(r.value, 9) + "&" +
-                std::to_string(r.a) + "&" + std::to_string(r.b));
+                std::to_string(std::min(r.a, r.b)) + "&" + std::to_string(std::max(r.a, r.b)));
   TexWrite("\\vskip2mm");
 }

@@ -13,7 +13,7 @@ struct ParabolaLineRegion {
 /// The region of parameters p3..p6.
 ParabolaLineRegion ParabolaLineRegionOf(int p3, int p4, int p5, int p6);
 
-/// Head: the statement, the reference and an answer table with no header.
+/// Head: the statement, the reference and the answer table with its header.
 void Analysis22Head();
 /// One variant: the integral, the parabola and the line.
 void Analysis22Variant();

@@ -77,7 +77,7 @@ void WriteAntiderivative(const QuadraticItem& it, const QuadraticAnswer& a) {
       WriteLaterTerm(a.arctg, WriteArctg, it);
       break;
     case 7:
-      WriteSignedCoefFractionAns(a.arctg.num, a.arctg.den);
+      WriteTermCoefAns(a.arctg.num, a.arctg.den, true);
       WriteArctg(it);
       TexWriteAns("+(-8x");
       WriteSignedCoefFractionAns(a.rational.num, a.rational.den);

@@ -1,6 +1,8 @@
 // Rational integrals by undetermined coefficients ("Анализ" tab, problem 15).
 #include "problems/analysis/rational_integrals.h"
 
+#include <cstdlib>
+
 #include "shell/state.h"
 #include "shell/texout/answers.h"
 #include "shell/texout/fractions.h"
@@ -61,8 +63,10 @@ void WriteLog(const LogTerm& term) {
 void WriteAntiderivative(const RationalItem& it, const RationalAnswer& answer) {
   bool leading = true;
   if (answer.half_square != 0) {
-    TexNumAns(answer.linear);
-    TexWriteAns("x+x^2/2");
+    // x^2/2 after its linear term, whose coefficient 1 or 0 is not written.
+    if (answer.linear == -1) TexWriteAns("-");
+    if (std::abs(answer.linear) != 1 && answer.linear != 0) TexNumAns(answer.linear);
+    TexWriteAns(answer.linear == 0 ? "x^2/2" : "x+x^2/2");
     leading = false;
   } else if (answer.linear != 0) {
     TexWriteAns("x");
@@ -84,7 +88,12 @@ void WriteAntiderivative(const RationalItem& it, const RationalAnswer& answer) {
 }  // namespace
 
 void WriteTermCoefAns(int num, int den, bool leading) {
-  if (num == den && !leading) TexWriteAns("+");
+  // A leading positive term takes no "+": an antiderivative does not open with one.
+  if (leading && (num > 0) == (den > 0)) {
+    WriteCoefFractionAns(std::abs(num), std::abs(den));
+    return;
+  }
+  if (num == den) TexWriteAns("+");
   WriteSignedCoefFractionAns(num, den);
 }
 

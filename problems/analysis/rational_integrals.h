@@ -28,9 +28,9 @@ std::vector<RationalItem> RationalItems(int count);
 /// The exact antiderivative of an item by its residues.
 RationalAnswer RationalAnswerOf(const RationalItem& item);
 
-/// Answers: the signed coefficient num/den before a term. The coefficient 1
-/// writes nothing at the head of a formula and "+" after an earlier term, so
-/// two terms never run together into a product.
+/// Answers: the signed coefficient num/den before a term. At the head of a
+/// formula a positive one takes no "+" (1 writes nothing); after an earlier
+/// term 1 writes "+", so two terms never run together into a product.
 void WriteTermCoefAns(int num, int den, bool leading);
 
 /// Head of problems 15, 21 and 27: the statement, its reference and the

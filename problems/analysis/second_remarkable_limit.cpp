@@ -29,7 +29,10 @@ Exponent WriteSequenceLines(byte kind, int h) {
     case 3: {
       const int b = h == 1 ? 6 : h;
       const int a = h * b, c = p4;  // a uses h: for h = 1 the exponent is 1
-      TexTextNum3Ln("\\cos(", kind == 2 ? "/n)+" : "/n)+\\sin(", "/n\\right)^{n/", "}", c, a, b);
+      if (kind == 2)
+        TexTextNum3Ln("\\cos(", "/n)+", "/n\\right)^{n/", "}", c, a, b);
+      else
+        TexTextNum3Ln("\\cos(", "/n)+\\sin(", "/n)\\right)^{n/", "}", c, a, b);
       return {a, b};
     }
     case 4: {

@@ -63,8 +63,8 @@ TriangleIntegral TriangleIntegralOf(int p1, int p2, int p3, int p4, int p5, int 
 void Analysis26Head() {
   VariantBoxWidth = 199;
   TexWriteAns("\\tabcolsep=2pt");
-  OpenAnswerTable(5);
-  TexWriteLnAns("\\No & int &   &  & & \\\\ \\hline");
+  OpenAnswerTable(4);  // a spare column takes the student's name in a named set
+  TexWriteLnAns("\\No & интеграл & прямая $AB$ & прямая $AC$ & прямая $BC$ \\\\ \\hline");
   TexWriteLn(" Вычислить интеграл по внутренней области треугольника $ABC$. ");
 }
 
@@ -90,7 +90,10 @@ void Analysis26Variant() {
   TexTextNum2Ln("$C(", ",", ")$. ", t.xc, t.yc);
 
   TexWriteAns(Str(FirstVariantNo + VariantIndex - 1, 4) + "&");
-  WriteSlashFractionAns(t.numerator, 6);
+  if (t.numerator == 0)
+    TexWriteAns("0");  // not "0/6"
+  else
+    WriteSlashFractionAns(t.numerator, 6);
   TexWriteAns("&$");
   WriteSideAns(t.sides[0]);
   TexWriteAns("=0$&$");

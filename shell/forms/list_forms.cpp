@@ -27,14 +27,15 @@ void MakeMemoWindow(QMainWindow& window, QPlainTextEdit*& memo, const QString& c
   window.resize(760, 520);
 }
 
-// The memo's list against its file: read again, or the teacher chooses.
-// Returns the file's lines when they are to be taken, nullopt otherwise
-// (the window's list is kept; keep() has saved it when it was chosen).
+// The memo's list against its file as disk holds it now: read again, or the
+// teacher chooses. Returns the file's lines when they are to be taken,
+// nullopt otherwise (the window's list is kept; keep() has saved it when it
+// was chosen).
 std::optional<ListFile> FileChange(QWidget* window, const std::filesystem::path& path,
+                                   std::optional<ListFile> disk,
                                    const std::optional<ListFile>& read,
                                    const std::vector<std::string>& shown,
                                    const std::string& menuName, const std::function<void()>& keep) {
-  std::optional<ListFile> disk = ReadListFile(path);
   if (!disk) return std::nullopt;  // gone or unreadable: the run says so, if it needs it
   const std::vector<std::string> none;
   switch (CompareListChange(read ? read->lines : none, shown, disk->lines)) {
@@ -138,7 +139,7 @@ void TQuestionsForm::FormClose() { Save(true); }
 void TQuestionsForm::TakeFileChanges(Messages& messages) {
   const std::filesystem::path path = startDir_ / (list_ == 1 ? "ma1.txt" : "ma2.txt");
   std::optional<ListFile> disk =
-      FileChange(this, path, read_, MemoLines(*memo_),
+      FileChange(this, path, ReadListFile(path), read_, MemoLines(*memo_),
                  list_ == 1 ? "Список 1" : "Список 2", [this] { Save(true); });
   if (!disk) return;
   read_ = std::move(disk);
@@ -206,11 +207,13 @@ void TForm4::FormClose() {
 void TForm4::TakeFileChanges(Messages& messages) {
   if (StudentListFileName.empty()) return;
   const std::filesystem::path path = StudentListFileName;
-  const std::optional<ListFile> disk =
-      FileChange(this, path, read_, MemoLines(*memo_), "Студенты", [this] { FormClose(); });
+  // Read from where the list was: a list the settings named, only from
+  // inside the start folder.
+  const std::optional<ListFile> disk = FileChange(
+      this, path, PeekStudentList(), read_, MemoLines(*memo_), "Студенты", [this] { FormClose(); });
   if (!disk) return;
   // As when the list is chosen: the group line may have changed too.
-  std::optional<ListFile> file = ChooseStudentList(path, messages);
+  std::optional<ListFile> file = RereadStudentList(messages);
   if (!file) return;
   read_ = std::move(file);
   SetMemoLines(*memo_, read_->lines);

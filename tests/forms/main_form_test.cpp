@@ -179,6 +179,37 @@ TEST_F(MainForm, StartUpShowsTheCatalogueAndTheSavedState) {
   EXPECT_TRUE(fs::is_directory(dir.path() / "otv"));
 }
 
+// The student list that a folder's settings name is read only from inside
+// the folder: one outside is said at start and never read; the same file
+// chosen in the dialog is the teacher's own choice.
+TEST_F(MainForm, ASettingsListOutsideTheFolderIsSaidAndNotRead) {
+  TempDir outside;
+  const fs::path secret = outside.path() / "secret.txt";
+  WriteTextFile(secret, "Секретная группа\nСекретов С.С.\n");
+  WriteTextFile(dir.path() / "TM_Book.txt", "1\n1\n1\n0\n0\n0\n\n\n0\n0\n" + secret.string() +
+                                                "\nИВТ-21\n*********************\n"
+                                                "  5  1  1  1  1  1  1  1  1  1  1  1  1  1  0\n");
+  TForm1& f = Open();
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_TRUE(shown[0].starts_with("TM_Book.txt:11: список студентов «" + secret.string() +
+                                   "» лежит вне начальной папки " + dir.path().string()))
+      << shown[0];
+  EXPECT_EQ(StudentLineCount, 0);
+  shown.clear();
+  f.PageControl1->setCurrentIndex(0);
+  f.N1Click();
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_NE(shown[0].find("список студентов не загружен"), std::string::npos) << shown[0];
+  for (const auto& e : fs::recursive_directory_iterator(dir.path())) {
+    if (!e.is_regular_file()) continue;
+    EXPECT_EQ(Bytes(e.path()).find(Utf8ToCp1251("Секретов")), std::string::npos) << e.path();
+  }
+  shown.clear();
+  f.Form4()->OpenFileChosen(secret);
+  EXPECT_TRUE(shown.empty()) << shown.front();
+  EXPECT_EQ(StudentLineCount, 2);
+}
+
 TEST_F(MainForm, NamedStartShowsTheGroupAndAShortenedListSelectsNothing) {
   WriteTextFile(dir.path() / "TM_Book.txt",
                 "1\n1\n1\n0\n0\n1\n\n\n7\n0\n/x/gr.txt\nИВТ-21\n*********************\n"

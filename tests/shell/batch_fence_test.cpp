@@ -157,13 +157,14 @@ TEST(BatchFenceTest, AnUnreadableListIsOnlyANoteForARunThatIsNotNamed) {
 TEST(BatchFenceTest, LatexPastItsTimeLimitIsEndedAndTheRunRefused) {
   TempDir work;
   StartFolder(work.path());
-  // Exam questions are LaTeX by design; one that never ends meets the limit.
+  // Exam questions are LaTeX by design; one that never ends meets the limit
+  // (long enough for latex to open its log on a loaded machine).
   PutText(work.path() / "ma1.txt", "\\def\\x{\\x}\\x\n2\n");
   const Outcome out = Velmora({"--dir", work.path().string(), "--mode", "tickets"}, work.path(),
-                              {"VELMORA_LATEX_TIMEOUT=1"});
+                              {"VELMORA_LATEX_TIMEOUT=3"});
   EXPECT_EQ(out.code, 2);
   // The log is kept with the refused document; no document of the folder changed.
-  EXPECT_EQ(out.Said("latex не закончил работу за 1 с и остановлен; см. " +
+  EXPECT_EQ(out.Said("latex не закончил работу за 3 с и остановлен; см. " +
                      (work.path() / "failed/mathA.log").string()),
             1)
       << out.err;

@@ -66,6 +66,7 @@ TEST_F(BatchModesTest, SavedTicketModeRunsWithoutOptionsAndKeepsTheSettingsFile)
   FirstVariantNo = 5;
   ActiveTab = 1;
   Level = 2;
+  ClampSettingsToControls();  // as the window's fields hold them
   SaveSettings(dir.path(), false, false);
   const std::string settings = RawBytes(dir.path() / "TM_Book.txt");
 

@@ -233,6 +233,7 @@ inline void StartFolder(const std::filesystem::path& dir) {
   UniversityIndex = 1;
   StudentListFileName = "gr.txt";
   GroupName = "ИВТ 21";
+  ClampSettingsToControls();  // what the window saves: its fields' values
   SaveSettings(dir, false, false);
 }
 

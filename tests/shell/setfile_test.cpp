@@ -141,7 +141,26 @@ TEST_F(SetFileTest, ABadFileRefusesWithNameAndLineAndStaysAsItIs) {
          t.replace(t.find("i4") + 5, 1, "x");
          return t;
        }(),
-       "6: \"x\" не число (вариант 1)"},
+       "6: не число «x» (вариант 1)"},
+      // A damaged file's bytes are named by their code, never quoted raw.
+      {"a NUL in a number",
+       [] {
+         std::string t = ValidLines();
+         t.insert(t.find("i2") + 6, std::string(1, '\0'));
+         return t;
+       }(),
+       "4: недопустимый знак с кодом 0"},
+      {"an ESC sequence",
+       [] {
+         std::string t = ValidLines();
+         t.insert(t.find("i6") + 6, "\x1b[2J");
+         return t;
+       }(),
+       "8: недопустимый знак с кодом 27"},
+      {"a lone CR",
+       ValidLines().substr(0, ValidLines().find("i2") - 1) + "\r" +
+           ValidLines().substr(ValidLines().find("i2")),
+       "3: знак CR без LF (строки разделены одним CR)"},
       {"above bound",
        [] {
          std::string t = ValidLines();

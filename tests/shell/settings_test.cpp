@@ -1,5 +1,7 @@
 #include "shell/settings.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 
 #include "shell/catalogue.h"
@@ -7,6 +9,7 @@
 #include "shell/texout/codec.h"
 #include "tests/shell/raw_files.h"
 #include "tests/shell/temp_dir.h"
+#include "tests/shell/trusted_dir.h"
 #include "tests/test_support.h"
 
 namespace {
@@ -84,12 +87,6 @@ TEST_F(SettingsTest, ValuesAreClampedToTheirControls) {
       // The nine default lines: mode 6 and level 0 are not controls' values.
       {"nine default lines", "1\n2\n3\n4\n5\n6\n7\n8\n9\n", 1, 2, 3, 5, 2, 1, 1},
       {"empty file", "", 1, 1, 1, 0, 0, 1, 1},
-      {"above every range",
-       "5000\n99\n20000\n0\n300\n7\n\n\n-3\n-4\n\n\n*\n"
-       "999999999999 0 0 0 0 0 0 0 0 0 0 12 1 300 1\n",
-       1000, 40, 10000, 99, 2, 11, 10},
-      {"below every range", "-5\n0\n-1\n0\n-1\n0\n\n\n0\n0\n\n\n*\n0 0 0 0 0 0 0 0 0 0 0 0 0 0 0\n",
-       1, 1, 1, 0, 0, 1, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -118,6 +115,47 @@ TEST_F(SettingsTest, ValuesAreClampedToTheirControls) {
   EXPECT_EQ(DepartmentIndex, 9);
   EXPECT_FALSE(NamedAssignmentsMode);
   EXPECT_FALSE(AnswersMode);
+}
+
+// A number no window saves is damage named by its line, as a non-number
+// is: the values before it stay, the rest are the start-up ones.
+TEST_F(SettingsTest, ANumberOutsideItsControlIsDamage) {
+  const std::string head = "7\n12\n3\n0\n4\n1\n\n\n0\n0\n\n\n*\n";
+  std::string fifteen;
+  for (int i = 0; i < 15; ++i) fifteen += " 99999999999";
+  struct Case {
+    const char* name;
+    std::string text, said;
+    int first, count, tab, level;
+  } cases[] = {
+      {"first number 5000", "5000\n12\n", "TM_Book.txt:1: число 5000 вне 1..1000 (начальный номер)",
+       1, 1, 1, 1},
+      {"no variants", "7\n0\n", "TM_Book.txt:2: число 0 вне 1..40 (количество вариантов)", 7, 1, 1,
+       1},
+      {"mode 7", "7\n12\n3\n0\n4\n7\n", "TM_Book.txt:6: число 7 вне 0..2 (режим)", 7, 12, 1, 1},
+      {"a department before the list", "7\n12\n3\n0\n4\n1\n\n\n-3\n",
+       "TM_Book.txt:9: число -3 вне 0..999999 (номер кафедры в списке)", 7, 12, 1, 1},
+      {"fifteen 99999999999", head + fifteen + "\n",
+       "TM_Book.txt:14: число 99999999999 вне 0..35 (задача вкладки 1)", 7, 12, 1, 1},
+      {"tab 12 on the next line", head + "1 1 1 1 1 1 1 1 1 1 1\n12 0 5 0\n",
+       "TM_Book.txt:15: число 12 вне 1..11 (вкладка)", 7, 12, 1, 1},
+      {"level 300", head + "1 1 1 1 1 1 1 1 1 1 1 3 0 300 0\n",
+       "TM_Book.txt:14: число 300 вне 1..10 (уровень)", 7, 12, 3, 1},
+      {"named flag 2", head + "1 1 1 1 1 1 1 1 1 1 1 3 2 5 0\n",
+       "TM_Book.txt:14: число 2 вне 0..1 (именные задания)", 7, 12, 3, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ResetState();
+    Messages messages;
+    ReadSettingsText(c.text, messages);
+    EXPECT_EQ(messages, Messages{"Файл настроек TM_Book.txt не прочитан: " + c.said +
+                                 "; остальные настройки взяты по умолчанию"});
+    EXPECT_EQ(FirstVariantNo, c.first);
+    EXPECT_EQ(VariantCount, c.count);
+    EXPECT_EQ(ActiveTab, c.tab);
+    EXPECT_EQ(Level, c.level);
+  }
 }
 
 TEST_F(SettingsTest, MalformedNumberKeepsWhatWasReadBefore) {
@@ -204,6 +242,7 @@ TEST_F(SettingsTest, MissingFileIsCreatedOnlyAtWindowStart) {
 TEST_F(SettingsTest, SaveWritesWindowsText) {
   TempDir dir;
   GroupName = "Группа";
+  ClampSettingsToControls();  // the window's fields
   SaveSettings(dir.path(), false, true);
   const std::string bytes = RawBytes(dir.path() / "TM_Book.txt");
   EXPECT_NE(bytes.find("\r\n\xC3\xF0\xF3\xEF\xEF\xE0\r\n*"), std::string::npos);
@@ -218,6 +257,7 @@ TEST_F(SettingsTest, SaveWritesWindowsText) {
 TEST_F(SettingsTest, PathsOutsideWindows1251AreSavedAsUtf8) {
   TempDir dir;
   StudentListFileName = "/home/教师/группа.txt";
+  ClampSettingsToControls();
   SaveSettings(dir.path(), true, false);
   EXPECT_NE(RawBytes(dir.path() / "TM_Book.txt").find("\r\n/home/教师/группа.txt\r\n"),
             std::string::npos);
@@ -226,6 +266,122 @@ TEST_F(SettingsTest, PathsOutsideWindows1251AreSavedAsUtf8) {
   LoadSettings(dir.path(), messages);
   EXPECT_EQ(StudentListFileName, "/home/教师/группа.txt");
   EXPECT_TRUE(NamedAssignmentsMode);
+}
+
+// A program file for the tables: a script that marks that it ran.
+void PutScript(const std::filesystem::path& path, std::filesystem::perms mode) {
+  PutBytes(path, "#!/bin/sh\ntouch \"$0.ran\"\n");
+  std::filesystem::permissions(path, mode);
+}
+
+// Line 7 (TeX folder) and line 8 (viewer) of a start folder's settings are
+// started only from a place outside the folder that no one else may change;
+// any other is set aside with one line, and saved back as it was read.
+TEST_F(SettingsTest, AFoldersToolPathsStartNothingItBrings) {
+  namespace fs = std::filesystem;
+  using fs::perms;
+  TempDir root;  // in /tmp, which all may write
+  const fs::path kurs = root.path() / "kurs";
+  TrustedDir trusted;
+  const fs::path t = trusted.path();
+  PutScript(kurs / "tools/latex", perms::owner_all);
+  PutScript(kurs / "viewer", perms::owner_all);
+  PutScript(root.path() / "outside/tex/latex", perms::owner_all);
+  const perms shared =
+      perms::owner_all | perms::group_all | perms::others_read | perms::others_exec;
+  const perms own = perms::owner_all | perms::group_read | perms::group_exec | perms::others_read |
+                    perms::others_exec;
+  bool theirs = false;
+  if (trusted.ok()) {
+    PutScript(t / "tex/latex", own);
+    PutScript(t / "tex/dvips", own);
+    PutScript(t / "viewer", own);
+    fs::create_directory(t / "shared");
+    fs::permissions(t / "shared", shared);
+    PutScript(t / "shared/latex", own);
+    PutScript(t / "loose/latex", perms::all);
+    fs::create_directory_symlink(kurs / "tools", t / "link");
+    PutScript(t / "theirs/latex", own);
+    theirs = ::chown((t / "theirs").c_str(), 65534, 65534) == 0;
+  }
+  const std::string note7 = "TM_Book.txt:7: папка программ TeX «";
+  const std::string note8 = "TM_Book.txt:8: программа просмотра «";
+  struct Case {
+    const char* name;
+    std::string line7, line8;
+    bool needsTrusted;
+    // Part of the one note; "" when both are used, "-" when one that names
+    // nothing is set aside unsaid.
+    std::string said;
+  } cases[] = {
+      {"the folder's own tools", "tools", "", false,
+       note7 + "tools» не используется: это не полный путь от корня /"},
+      {"its tools by their full path", (kurs / "tools").string(), "", false,
+       note7 + (kurs / "tools").string() + "» не используется: он ведет в начальную папку " +
+           kurs.string()},
+      {"its viewer by its full path", "", (kurs / "viewer").string(), false,
+       note8 + (kurs / "viewer").string() + "» не используется: он ведет в начальную папку"},
+      {"a viewer that is not there (a Windows one)", "", "C:\\gs\\gsview32.exe", false, "-"},
+      {"a TeX folder that is not there", "/opt/no-such-tex/bin/", "", false, "-"},
+      {"a folder in /tmp", (root.path() / "outside/tex").string(), "", false,
+       "может писать не только владелец"},
+      {"the system's programs", "/usr/bin/", "/bin/sh", false, ""},
+      {"the teacher's own folder and viewer", (t / "tex").string(), (t / "viewer").string(), true,
+       ""},
+      {"a folder the group may write", (t / "shared").string(), "", true,
+       note7 + (t / "shared").string() + "» не используется: в «" + (t / "shared").string() +
+           "» может писать не только владелец"},
+      {"a latex all may write", (t / "loose").string(), "", true,
+       "не используется: latex: в «" + (t / "loose/latex").string() +
+           "» может писать не только владелец"},
+      {"a link from outside into the folder", (t / "link").string(), "", true,
+       "» не используется: он ведет в начальную папку"},
+      {"another user's folder", (t / "theirs").string(), "", true,
+       "» не используется: «" + (t / "theirs").string() + "» принадлежит другому пользователю"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.needsTrusted && !trusted.ok()) continue;
+    if (std::string_view(c.name) == "another user's folder" && !theirs) continue;
+    ResetState();
+    TexBinPath = c.line7;
+    GsViewPath = c.line8;
+    ClampSettingsToControls();
+    SaveSettings(kurs, false, false);
+    const std::string saved = RawBytes(kurs / "TM_Book.txt");
+    ResetState();
+    Messages messages, notes;
+    EXPECT_TRUE(LoadSettings(kurs, messages, MissingSettings::kLeave, &notes));
+    EXPECT_TRUE(messages.empty());
+    if (c.said.empty()) {
+      EXPECT_TRUE(notes.empty()) << notes.front();
+      EXPECT_EQ(TexBinPath, c.line7);
+      EXPECT_EQ(GsViewPath, c.line8);
+    } else if (c.said == "-") {
+      EXPECT_TRUE(notes.empty()) << notes.front();
+      EXPECT_EQ(TexBinPath, "");
+      EXPECT_EQ(GsViewPath, "");
+    } else {
+      ASSERT_EQ(notes.size(), 1u);
+      EXPECT_NE(notes[0].find(c.said), std::string::npos) << notes[0];
+      // The programs on PATH run instead.
+      EXPECT_EQ(TexBinPath, notes[0].starts_with(note7) ? "" : c.line7);
+      EXPECT_EQ(GsViewPath, notes[0].starts_with(note8) ? "" : c.line8);
+    }
+    SaveSettings(kurs, false, false);
+    EXPECT_EQ(RawBytes(kurs / "TM_Book.txt"), saved);
+  }
+  // The placeholders of the nine lines a new file holds are no one's: set
+  // aside without a word, and kept.
+  PutBytes(kurs / "TM_Book.txt", "1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n9\r\n");
+  ResetState();
+  Messages messages;
+  LoadSettings(kurs, messages);
+  EXPECT_TRUE(messages.empty());
+  EXPECT_EQ(TexBinPath, "");
+  EXPECT_EQ(GsViewPath, "");
+  EXPECT_NE(SettingsText(false, false).find("\n7\n8\n9\n"), std::string::npos);
+  EXPECT_FALSE(std::filesystem::exists(kurs / "tools/latex.ran"));
 }
 
 }  // namespace

@@ -76,6 +76,9 @@ TEST_F(StartFolderBeside, APlantedStagingFolderIsObeyedOnlyForTheNamesARunWrites
     std::function<void()> plant;
     std::string said;  // the one line about the planted folder
     bool obeyed;       // a marker that fits: its file goes in
+    // Another user's unfinished run that names the document: a run that
+    // writes it is refused, naming the folder, rather than run over it.
+    std::string blocks = "";
   } cases[] = {
       {"links in the start folder and in the stage",
        [&] {
@@ -118,7 +121,9 @@ TEST_F(StartFolderBeside, APlantedStagingFolderIsObeyedOnlyForTheNamesARunWrites
          PutBytes(planted / "o5a1A.tex", "theirs");
          ASSERT_EQ(::chown(planted.c_str(), 4242, 4242), 0);
        },
-       "оставлена как есть: она принадлежит другому пользователю (uid 4242)", false},
+       "оставлена как есть: она принадлежит другому пользователю (uid 4242)", false,
+       " - прерванный запуск другого пользователя (uid 4242): он не закончил перенос своих файлов, "
+       "среди них o5a1A.tex"},
       {"a marker that fits (a run killed inside its move-in)",
        [&] {
          PutBytes(planted / "o5a1A.tex", "the killed run's document");
@@ -147,7 +152,8 @@ TEST_F(StartFolderBeside, APlantedStagingFolderIsObeyedOnlyForTheNamesARunWrites
     }
     // Later runs go on beside a folder left alone, and say it again.
     const Outcome next = Velmora(In(kurs(), {"--answers", "--count", "3"}), kurs(), env_);
-    EXPECT_EQ(next.code, 0) << next.err;
+    EXPECT_EQ(next.code, c.blocks.empty() ? 0 : 2) << next.err;
+    if (!c.blocks.empty()) EXPECT_EQ(next.Said("Папка " + planted.string() + c.blocks), 1) << next.err;
     EXPECT_EQ(next.Said(c.said), c.obeyed ? 0 : 1) << next.err;
     EXPECT_EQ(Manifest(outside()), theirs);
     if (fs::is_directory(planted) && !fs::is_symlink(planted)) {
@@ -386,6 +392,8 @@ TEST_F(StartFolderBeside, ADateThatTheOrderFileCouldNotKeepIsRefusedWithNothingW
       {"5 июня\r", "Дата билетов «5 июня?»: недопустимый знак с кодом 13"},
       {"5 июня\n2026", "Дата билетов «5 июня?2026»: недопустимый знак с кодом 10"},
       {"5 июня\xC2\x85", "недопустимый знак с кодом 133"},
+      {"5 июня 😀", "Дата билетов «5 июня 😀»: Символ «😀» нельзя записать в кодировке Windows-1251"},
+      {"5 \xE9\xFE\xED\xFF", "Дата билетов «5 ????»: текст не в кодировке UTF-8"},
       {long60k, "Дата билетов «" + std::string(60, 'x') + "…» длиннее 35 знаков (в ней 60000)"},
   };
   for (const Case& c : cases) {

@@ -195,18 +195,21 @@ TEST(TeacherFilesTest, ADocumentAndItsAnswersAreReplacedTogether) {
   EXPECT_EQ(Files(work.path()), before);
 }
 
-TEST(TeacherFilesTest, ARelativeDirFindsARelativeTexFolder) {
+TEST(TeacherFilesTest, ARelativeDirStartsNoTexFolderOfItsOwn) {
   TempDir parent;
   const fs::path work = parent.path() / "ev2";
   StartFolder(work);
-  // Line 7 of the settings names the TeX folder "bin", relative to the start folder.
+  // Line 7 of the settings names the TeX folder "bin", relative to the start
+  // folder: the folder's own programs, which never run; latex of PATH does.
   TexBinPath = "bin";
   SaveSettings(work, false, false);
   PutBytes(work / "bin/latex", "#!/bin/sh\necho ours > \"$0.ran\"\nexec latex \"$@\"\n");
   fs::permissions(work / "bin/latex", fs::perms::owner_all);
   const Outcome out = Velmora({"--dir", "ev2"}, parent.path());
   EXPECT_EQ(out.code, 0) << out.err;
-  EXPECT_TRUE(fs::exists(work / "bin/latex.ran"));
+  EXPECT_EQ(out.Said("velmora: TM_Book.txt:7: папка программ TeX «bin» не используется"), 1)
+      << out.err;
+  EXPECT_FALSE(fs::exists(work / "bin/latex.ran"));
   EXPECT_TRUE(fs::exists(work / "5a1A.dvi"));
 }
 

@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "shell/help_texts.h"
+#include "shell/settings.h"
 #include "shell/state.h"
 #include "tests/shell/temp_dir.h"
 
@@ -146,6 +147,48 @@ TEST_F(Viewers, TheFirstPostScriptViewerOnPathOpensTheDocument) {
         EXPECT_TRUE(messages.empty());
       }
     }
+  }
+}
+
+// A TeX folder and a viewer that the start folder's own settings name are
+// set aside when the settings are read: "Ps", "Yap" and "GsView" start the
+// programs on PATH, never the folder's.
+TEST_F(Viewers, AFoldersSettingsStartNoneOfItsPrograms) {
+  const std::filesystem::path tools = dir.path() / "tools";
+  std::filesystem::create_directory(tools);
+  PutProgram(tools / "dvips");
+  PutProgram(dir.path() / "viewer");
+  TexBinPath = tools.string();
+  GsViewPath = (dir.path() / "viewer").string();
+  ClampSettingsToControls();
+  SaveSettings(dir.path(), false, false);
+  ResetState();
+  OutputBaseName = "o5a12B";
+  ASSERT_TRUE(LoadSettings(dir.path(), messages));
+  ASSERT_EQ(messages.size(), 2u);
+  EXPECT_TRUE(messages[0].starts_with("TM_Book.txt:7: папка программ TeX «" + tools.string() +
+                                      "» не используется: он ведет в начальную папку"))
+      << messages[0];
+  EXPECT_TRUE(messages[1].starts_with("TM_Book.txt:8: программа просмотра «" +
+                                      (dir.path() / "viewer").string() + "» не используется"))
+      << messages[1];
+  const FakePath path({"gv", "dvips"});
+  struct Case {
+    const char* name;
+    std::function<void(const std::filesystem::path&, Launcher&, Messages&)> start;
+    std::vector<Argv> expected;
+  } cases[] = {
+      {"Ps", StartPs, {{"dvips", "-R2", "-o", "o5a12B.ps", "o5a12B.dvi"}}},
+      {"Yap", StartYap, {{"dvips", "-R2", "-o", "o5a12B.ps", "o5a12B.dvi"}, {"gv", "o5a12B.ps"}}},
+      {"GsView", StartGsView, {{"gv", "o5a12B.ps"}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    launcher.chains.clear();
+    messages.clear();
+    c.start(dir.path(), launcher, messages);
+    EXPECT_EQ(Handed(), c.expected);
+    EXPECT_TRUE(messages.empty());
   }
 }
 

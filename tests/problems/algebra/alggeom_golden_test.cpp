@@ -160,7 +160,7 @@ TEST_F(AlgGeomGoldenTest, Heads) {
        "\\begin{tabular}{|l|l|l|l|l|l|l|l|l|l|l|l|}\\hline \n"
        "\\No\\ru & $x$ & $y$ & $z$ & $h$& $S$ & $\\cos\\alpha$& $V$& $\\bar e$& Прямая "
        "\\\\\\hline\n"},
-      {22, 1, false, 195, "Найти центр кривой\\\\\\noindent ",
+      {22, 1, false, 195, "Найти центр кривой и определить ее тип.\\\\\\noindent ",
        "\\begin{tabular}{|l|l|l|l|l|l|l|l|l|l|l|l|}\\hline \n"
        "\\No\\ru & $x$ & $y$ & Кривая  \\\\\\hline\n"},
       {23, 1, true, 170, basisMain, basisHeader},

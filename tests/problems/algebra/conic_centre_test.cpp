@@ -1,6 +1,6 @@
 // Centre of a second-order curve: the printed equation read back for every
 // parameter tuple that matters, its centre from both partial derivatives
-// and its type from the printed coefficients; the marked curves of ac = b^2.
+// and its type from the printed coefficients, the curves of ac = b^2 too.
 #include "problems/algebra/conic_centre.h"
 
 #include <cstdint>
@@ -51,19 +51,23 @@ TEST_F(ConicCentreTest, CentreSolvesBothPartialDerivatives) {
               if (2 * A * x + B * y + D != 0 || B * x + 2 * C * y + E != 0 || disc == 0) {
                 failure = "not the centre";
               }
-              if (mark ? type != "" || A % 2 != 0 || (A / 2) * C * 4 != B * B
-                       : type != (disc < 0 ? "гипербола" : "эллипс")) {
-                failure = "type";
-              }
+              // The type from the printed left side at the centre: a hyperbola
+              // or two lines, a real or imaginary ellipse or a point.
+              const std::int64_t f0 = A * x * x + B * x * y + C * y * y + D * x + E * y + 1;
+              const char* expected = disc < 0   ? (f0 == 0 ? "пара пересекающихся прямых" : "гипербола")
+                                     : f0 == 0 ? "точка"
+                                     : (f0 < 0) == (A > 0) ? "эллипс"
+                                                           : "мнимый эллипс";
+              if (mark || type != expected) failure = "type";
+              marked += BuildCentralCurve(p1, p2, p3, p4, p6, p7).doubled;
               if (!failure.empty()) {
                 ADD_FAILURE() << failure << ": " << w.main << "\n" << w.ans;
                 return;
               }
-              marked += mark;
               ++n;
             }
   EXPECT_EQ(n, 190000);
-  EXPECT_EQ(marked, 4400);  // ac = b^2 as drawn
+  EXPECT_EQ(marked, 4400);  // ac = b^2 as drawn: a doubled, and typed as any other
 }
 
 TEST_F(ConicCentreTest, WorkedCurves) {
@@ -72,8 +76,8 @@ TEST_F(ConicCentreTest, WorkedCurves) {
     const char* main;
     const char* ans;
   } const cases[] = {
-      // A = B = C = 1: ac = b^2, a is doubled and marked, no type.
-      {{1, 1, 6, 6, 1, 6, 1}, "**$2x^2+2\nxy+y^2+24x+16y+1=0$", " 1&      -4&      -4&"},
+      // A = B = C = 1: ac = b^2, a is doubled, and the doubled curve is typed.
+      {{1, 1, 6, 6, 1, 6, 1}, "$2x^2+2\nxy+y^2+24x+16y+1=0$", " 1&      -4&      -4&эллипс"},
       // P3 = 4: a = -1 is a bare minus sign.
       {{1, 1, 4, 2, 1, 3, 1}, "$-x^2-6\nxy-2\ny^2-32x-40y+1=0$", " 1&      -4&      -4&гипербола"},
       // P1 = 5 takes x0 = P2, P4 = 5 takes b = -P6, P6 = 5 takes c = P7.

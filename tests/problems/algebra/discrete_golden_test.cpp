@@ -12,11 +12,11 @@ class DiscreteGoldenTest : public DiscreteTest {};
 TEST_F(DiscreteGoldenTest, TransitiveClosureVariant) {
   const DiscreteWritten v = Variant(1, {7, 7, 7, 7, 7, 7, 7}, 9);
   EXPECT_EQ(v.main,
-            "$\\begin{tabular}{|llll|}\n0 & 0 & 0 & 1 \\\\ 0 & 0 & 0 & 1 \\\\ 0 & 1 & 0 & 0 \\\\ "
-            "0 & 0 & 0 & 1 \\\\ \\end{tabular}$\\vskip3mm\n");
+            "$\\left[\\begin{array}{cccc}\n0 & 0 & 0 & 1 \\\\ 0 & 0 & 0 & 1 \\\\ 0 & 1 & 0 & 0 \\\\ "
+            "0 & 0 & 0 & 1 \\\\ \\end{array}\\right]$\\vskip3mm\n");
   EXPECT_EQ(v.ans,
-            "\\parbox{150pt}{\\hfill{\\bf 9)} $\\begin{tabular}{|llll|}0 & 0 & 0 & 1 \\\\ "
-            "0 & 0 & 0 & 1 \\\\ 0 & 1 & 0 & 1 \\\\ 0 & 0 & 0 & 1 \\\\ \\end{tabular}$ "
+            "\\parbox{150pt}{\\hfill{\\bf 9)} $\\left[\\begin{array}{cccc}0 & 0 & 0 & 1 \\\\ "
+            "0 & 0 & 0 & 1 \\\\ 0 & 1 & 0 & 1 \\\\ 0 & 0 & 0 & 1 \\\\ \\end{array}\\right]$ "
             "\\rule{0pt}{40pt}} ");
 }
 

@@ -255,7 +255,8 @@ const KindRule kRules[] = {
        const Int dot = Dot(n1, n2);
        const Ratio cos = ReadRatio(c[kCos]);
        CHECK_OR_SAY(cos.num * cos.num * Dot(n1, n1) * Dot(n2, n2) == dot * dot * cos.den * cos.den);
-       CHECK_OR_SAY((cos.num > 0) == (dot > 0));
+       // The statement takes the angle not above 90 degrees: the cosine is |n1.n2|/(|n1||n2|).
+       CHECK_OR_SAY(cos.num >= 0 && cos.den > 0);
        return "";
      }},
     {7,
@@ -299,6 +300,7 @@ const KindRule kRules[] = {
        CHECK_OR_SAY(e.size() == 6 && e[1] == e[3] && e[3] == e[5]);
        const Vec3 v = {e[0], e[2], e[4]};
        CHECK_OR_SAY(Dot(v, v) == e[1] * e[1]);
+       CHECK_OR_SAY(v[0] > 0);  // the statement asks for the one with a positive x
        CHECK_OR_SAY(Dot(v, s.planes.at(0).n) == 0 && Dot(v, s.planes.at(1).n) == 0);
        CHECK_OR_SAY(!IsZero(Cross(s.planes.at(0).n, s.planes.at(1).n)));
        return "";
@@ -476,22 +478,23 @@ TEST_F(SpaceGeometryTest, PinnedVariants) {
        "$D(8,4,3)\n$. } ",
        "4\n&-&-&-&14/5 &-&-&-&-&-"},
       {6,
-       "\\parbox[t][34mm]{233pt}{ Найти косинус угла между плоскостями $$ x+4y-8z+7\n=0,$$  "
-       "$$2x-y+2z+5\n=0.$$ } ",
-       "4\n&-&-&-&-&-&-2/3\n&-&-&-"},
+       "\\parbox[t][34mm]{233pt}{ Найти косинус угла между плоскостями (угол не больше "
+       "$90^\\circ$) $$ x+4y-8z+7\n=0,$$  $$2x-y+2z+5\n=0.$$ } ",
+       "4\n&-&-&-&-&-&2/3\n&-&-&-"},
       // Offsets 2, -2, -1: the source's least values.
       {7,
        "\\parbox[t][34mm]{233pt}{ Найти объем тетраэдра с вершинами $A(3,-2,0)\n$, "
        "$B(4,-1,2)\n$, $C(-15,-2,0)\n$, $D(2,-2,-1)\n$. } ",
        "4\n &-&-&-&-&-&-&3 &-&-"},
       {10,
-       "\\parbox[t][34mm]{233pt}{ Найти единичный вектор, лежащий на пересечении плоскостей "
+       "\\parbox[t][34mm]{233pt}{ Найти единичный вектор с положительной координатой $x$, "
+       "лежащий на пересечении плоскостей "
        "$$6x+4y-7z+2\n=0,$$ $$ 2x+2y-3z+2\n=0.$$} ",
        "4\n&-&-&-&- &-&-&-&\\small \\{1/3,\n2/3,\n2/3\\}&-\n"},
       {12,
        "\\parbox[t][34mm]{233pt}{\\abovedisplayskip=6pt\\belowdisplayskip=6pt"
-       "\\belowdisplayshortskip=3pt Найти уравнение прямой параллельной плоскости $y+3z+5\n=0,$ "
-       "проходящей через начало координат и пресекающую прямую $$\\frac{x-2}{4}=\n"
+       "\\belowdisplayshortskip=3pt Найти уравнение прямой, параллельной плоскости $y+3z+5\n=0,$ "
+       "проходящей через начало координат и пересекающей прямую $$\\frac{x-2}{4}=\n"
        "\\frac{y-3}{4}=\n\\frac{z-4}{3}$$\n} ",
        "4\n&-&-&-&- &-&-&-&-& \\small $ -x/34=-y/21= z$/7"},
       {13,
@@ -499,7 +502,7 @@ TEST_F(SpaceGeometryTest, PinnedVariants) {
        "\\frac{z}{7}$$\nна плоскость $x+y+z+3=0$.} ",
        "4\n&-&-&-&- &-&-&-&-& \\small $ -(x$+$1)/9$=$ (y$+$1)/4$=$ (z$+$1)$/5"},
       {15,
-       "\\parbox[t][34mm]{233pt}{ Вершина $C$ прямого угла треугольника $ABC$ лежит на оси $0z$. "
+       "\\parbox[t][34mm]{233pt}{ Вершина $C$ прямого угла треугольника $ABC$ лежит на оси $Oz$. "
        "Даны координаты $A(-2,1,5)\n$, $B(3,13,13)\n$. Найти $z_C$.} ",
        "4\n&0&0&12;6&-&-&-&-&-&-\n"},
   };

@@ -12,10 +12,10 @@ namespace {
 
 using Rel = std::array<std::array<int, 4>, 4>;
 
-/// The 4x4 matrix printed in a "{|llll|}" tabular of text.
+/// The 4x4 matrix printed in a "{cccc}" array of text.
 Rel MatrixIn(const std::string& text) {
-  const std::size_t from = text.find("{|llll|}"), to = text.find("\\end{tabular}");
-  const std::vector<std::int64_t> v = IntegersIn(text.substr(from + 8, to - from - 8));
+  const std::size_t from = text.find("{cccc}"), to = text.find("\\end{array}");
+  const std::vector<std::int64_t> v = IntegersIn(text.substr(from + 6, to - from - 6));
   Rel m{};
   if (v.size() != 16) return m;
   for (int i = 0; i < 16; ++i) m[i / 4][i % 4] = static_cast<int>(v[i]);
@@ -97,8 +97,8 @@ TEST_F(TransitiveClosureTest, WorkedMatrices) {
     EXPECT_EQ(matrix, c.matrix);
     EXPECT_EQ(closure, c.closure);
     EXPECT_EQ(VariantParam1, c.p1After);
-    EXPECT_EQ(v.ans.rfind("\\parbox{150pt}{\\hfill{\\bf 9)} $\\begin{tabular}{|llll|}", 0), 0u);
-    EXPECT_TRUE(v.ans.ends_with("\\end{tabular}$ \\rule{0pt}{40pt}} "));
+    EXPECT_EQ(v.ans.rfind("\\parbox{150pt}{\\hfill{\\bf 9)} $\\left[\\begin{array}{cccc}", 0), 0u);
+    EXPECT_TRUE(v.ans.ends_with("\\end{array}\\right]$ \\rule{0pt}{40pt}} "));
   }
 }
 

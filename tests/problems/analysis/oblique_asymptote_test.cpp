@@ -53,10 +53,10 @@ TEST_F(ObliqueAsymptoteTest, Details) {
     const char* ans;
   };
   const Case cases[] = {
-      // f = 0: "+0" stands in the numerator and the denominator has no x term.
+      // f = 0: neither the numerator nor the denominator has an x term.
       {1,
        {3, 5, 1, 1, 1, 1},
-       " $\\displaystyle y=\\frac{12x^3+2x^2\n+0\nx+1}{2x^2\n-18}$",
+       " $\\displaystyle y=\\frac{12x^3+2x^2\n+1}{2x^2\n-18}$",
        "1&$y=6x\n+1$&$y=6x\n+1$"},
       // f = -1: the coefficient is its sign alone.
       {1, {3, 4, 1, 1, 1, 1}, "\\frac{12x^3+2x^2\n-x+1}{2x^2\n-x-15}$", "1&$y=6x\n+4$&$y=6x\n+4$"},

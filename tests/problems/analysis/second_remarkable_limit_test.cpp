@@ -137,3 +137,30 @@ TEST_F(SecondRemarkableLimitTest, EveryAnswerIsTheLimitOfItsExpression) {
               EXPECT_NEAR(Exponent(cells[1]), double(FunctionLog(p, p2)), 2e-3) << trace;
             }
 }
+
+// Template 3 written whole, and every template of either limit closes each
+// bracket it opens (template 3 once left the sine's open).
+TEST_F(SecondRemarkableLimitTest, EveryTemplateClosesItsBrackets) {
+  Head(4, 1);
+  EXPECT_TEXT_EQ(
+      "\\parbox[t][\\atleast{20mm}]{\\linewidth}{ $\\displaystyle \n"
+      "\\lim_{n\\to\\infty}\\left(\\cos(2/n)+\\sin(16/n)\\right)^{n/4}\n"
+      "$}",
+      Variant(4, {3, 6, 1, 2, 1, 1, 1}).main);
+  Head(4, 2);
+  for (int p1 = 1; p1 <= 10; ++p1) {
+    for (int p2 = 1; p2 <= 10; ++p2) {
+      SCOPED_TRACE(::testing::Message() << "P1=" << p1 << " P2=" << p2);
+      const std::string main = Variant(4, {p1, p2, 2, 3, 4, 2, 3}).main;
+      int round = 0, brace = 0;
+      for (char ch : main) {
+        round += ch == '(' ? 1 : ch == ')' ? -1 : 0;
+        brace += ch == '{' ? 1 : ch == '}' ? -1 : 0;
+        ASSERT_GE(round, 0) << main;
+        ASSERT_GE(brace, 0) << main;
+      }
+      EXPECT_EQ(round, 0) << main;
+      EXPECT_EQ(brace, 0) << main;
+    }
+  }
+}
