@@ -442,6 +442,8 @@ void Dynamics02Head() {
   TexWrite("\\newsavebox{\\tpaektS}");
   TexWrite("\\newsavebox{\\tpaektP}");
   OpenAnswerTable(5);
+  TexWriteLnAns(
+      "\\No & Ответ ($h$, $l$ --- в м, $v_0$ --- в м/с, углы --- в градусах)\\\\ \\hline");
 }
 
 void Dynamics02Variant() {

@@ -271,7 +271,9 @@ TEST_F(ProjectileTest, AnswerCellsAndLabels) {
   EXPECT_EQ(head.main,
             "\\newsavebox{\\tpaekt}\\newsavebox{\\tpaektO}\\newsavebox{\\tpaektS}"
             "\\newsavebox{\\tpaektP}");
-  EXPECT_EQ(head.ans, "\\begin{tabular}{|l|l|l|l|l|l|l|}\\hline \n");
+  EXPECT_EQ(head.ans,
+            "\\begin{tabular}{|l|l|l|l|l|l|l|}\\hline \n\\No & Ответ ($h$, $l$ --- в м, $v_0$ "
+            "--- в м/с, углы --- в градусах)\\\\ \\hline\n");
   EXPECT_EQ(VariantBoxWidth, 360);
   struct Case {
     int p1, p2;

@@ -15,14 +15,14 @@
 
 namespace {
 
-class TaskStatementTest : public StateTest {};
+class DynamicsTaskStatementTest : public StateTest {};
 
 // The words a task or a question begins with in these statements.
 bool AsksSomething(const std::string& text) {
   static const std::regex task(
       "Найти|найти|Определить|определить|Вычислить|вычислить|Составить|Получить|Чему|Какую|"
       "Какой|Каким|Сколько|За какое|На какую|Под каким|До какой|Когда|Куда|При какой|"
-      "Через какое|С какой");
+      "Через какое|С какой|На какой|Какое|Какая|Как долго|На сколько");
   return std::regex_search(text, task);
 }
 
@@ -58,7 +58,7 @@ std::vector<TabProblem> Problems() {
   return problems;
 }
 
-TEST_F(TaskStatementTest, EveryVariantAndTicketSaysWhatToFind) {
+TEST_F(DynamicsTaskStatementTest, EveryVariantAndTicketSaysWhatToFind) {
   TempDir dir;
   for (const TabProblem& tp : Problems()) {
     for (int level : tp.levels) {
