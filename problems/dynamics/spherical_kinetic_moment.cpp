@@ -105,7 +105,7 @@ void Dynamics18Head() {
   // The unit stays out of math mode, whose fonts have no Cyrillic letters.
   TexWriteLn(
       "{\\small Движение твердого тела, закрепленного шарнирно в начале координат, задано углами "
-      "Эйлера.  Найти модуль кинетического момента тела при $t=0$.  Заданы моменты инерции тела "
+      "Эйлера.  Найти модуль кинетического момента тела при $t=0$ (в кг$\\cdot$м$^2$/\\mbox{с}).  Заданы моменты инерции тела "
       "(кгм$^2$).\\vskip2mm}\\noindent ");
   TexWriteLn(std::string("\\par\\noindent {\\small Литература. ") + kRigidBodyTextbook +
              ", с. 150, 341.}");
