@@ -14,6 +14,7 @@
 #include "shell/lists.h"
 #include "shell/run_stage.h"
 #include "shell/state.h"
+#include "shell/textbooks.h"
 #include "shell/texout/answers.h"
 #include "shell/texout/channel.h"
 #include "shell/texout/codec.h"
@@ -230,6 +231,10 @@ void WriteDocument(const ProblemSetRequest& r, const RunEnvironment& env,
 
 }  // namespace
 
+void TakeRunTextbooks(const RunEnvironment& env) {
+  if (!env.documentsInMemory) TakeTextbooks(ReadTextbooks(env.startDir, env.configDir));
+}
+
 std::filesystem::path DocumentFolder(const RunEnvironment& env) {
   return env.stage && !env.documentsInMemory ? env.stage->Dir() : env.startDir;
 }
@@ -278,6 +283,7 @@ ProblemSetResult RunProblemSet(const ProblemSetRequest& request, const RunEnviro
     NamedVariantCount();  // refuses a named run without a list
     RequireWin1251Names();
   }
+  TakeRunTextbooks(env);
   TakeRequest(request);
   if (request.named) RequireStudents(VariantCount);
   RequireSetCapacity(VariantCount);

@@ -799,6 +799,7 @@ ModeRunResult RunExamTickets(const TicketRequest& request, const RunEnvironment&
   }
   RequireTicketOrderFile(env.random ? env.random : ClockSeededRandom(), env.stage);
   RequireWin1251Texts(request, count, env.startDir);
+  TakeRunTextbooks(env);
   TakeTicketRequest(request, count);
 
   ModeRunResult result;

@@ -49,6 +49,7 @@
 #include "shell/settings.h"
 #include "shell/startup.h"
 #include "shell/state.h"
+#include "shell/textbooks.h"
 #include "shell/tickets.h"
 #include "shell/viewers.h"
 
@@ -743,6 +744,7 @@ void TForm1::RunHeld() {
   run.onePerPage = rules_.view().onePerPage;
   RunEnvironment env;
   env.startDir = options_.startDir;
+  env.configDir = UserConfigDir();
   std::string baseName;
   Messages recovered;
   commit_ = nullptr;
