@@ -7,6 +7,7 @@
 #include "figures/numstate.h"
 #include "figures/primitives.h"
 #include "problems/aigraphs/tree_kit.h"
+#include "problems/aigraphs/matrix_text.h"
 #include "shell/bounded.h"
 #include "shell/state.h"
 #include "shell/texout/answers.h"
@@ -42,7 +43,7 @@ void Graphs17Head() {
   OpenAnswerTable(8);
   // The incidence matrix has a column an edge: the key lists the edges in
   // the order of its columns.
-  TexWriteLnAns(R"( & $C_3$ & $C_4$ & Ребра (столбцы матрицы инцидентности) \\\hline)");
+  TexWriteLnAns(R"(\No & $C_3$ & $C_4$ & Ребра (столбцы матрицы инцидентности) \\\hline)");
 }
 
 void Graphs17Variant() {
@@ -60,7 +61,7 @@ void Graphs17Variant() {
     WorkMatrixA[v][u] = 1;
   }
   MakeRandomTree(0, 3, 3);
-  WriteIntMatrix(2, 9, GraphMatrix);
+  WriteBracketedMatrix("\\small", 9, [](int i, int j) { return GraphMatrix[i][j]; });
 
   // From the powers of A: a triangle is 6 closed walks of length 3; a
   // 4-cycle is 8 of length 4, the rest of those being the walks along one or

@@ -4,9 +4,11 @@
 #include <algorithm>
 #include <array>
 #include <numeric>
+#include <string>
 
 #include "figures/intmatrix.h"
 #include "problems/mechmat/variant_params.h"
+#include "problems/aigraphs/matrix_text.h"
 #include "shell/numeric.h"
 #include "shell/state.h"
 #include "shell/texout/answers.h"
@@ -23,15 +25,21 @@ BinaryDigits DigitsOf(int x) {
 // x below m stays, anything else becomes 1.
 int Wrap(int x, int m) { return x < m ? x : 1; }
 
-// The least sum of one entry in every row and every column.
-int LeastAssignment(const IntMatrix64& a, int n) {
+// The least sum of one entry in every row and every column, and the first
+// such choice of columns (row i takes column nodes[i - 1]) in lexicographic order.
+struct Assignment {
+  int cost = 1000;
+  std::array<int, 5> nodes{};
+};
+
+Assignment LeastAssignment(const IntMatrix64& a, int n) {
   std::array<int, 5> columns{};
   std::iota(columns.begin(), columns.begin() + n, 1);
-  int best = 1000;
+  Assignment best;
   do {
     int s = 0;
     for (int i = 1; i <= n; ++i) s += a[i][columns[static_cast<std::size_t>(i - 1)]];
-    best = std::min(best, s);
+    if (s < best.cost) best = {s, columns};
   } while (std::next_permutation(columns.begin(), columns.begin() + n));
   return best;
 }
@@ -73,9 +81,9 @@ void BuildAssignmentCosts(IntMatrix64& a) {
 void Graphs09Head() {
   VariantBoxWidth = 120;
   OpenAnswerTable(3);
-  TexWriteLnAns(R"(\No & Стоимость & \\\hline)");
+  TexWriteLnAns(R"(\No & Стоимость & Узлы приводов $1, 2, \dots$ \\\hline)");
   TexWrite(
-      R"( Энергозатраты привода  $i$  в узле $j$ робота определяется  коэффициентом $a_{ij}$. Найти одно из оптимальных распределений приводов и суммарную потребляемую энергию.\\\noindent)");
+      R"( Энергозатраты привода  $i$  в узле $j$ робота определяются  коэффициентом $a_{ij}$. Найти одно из оптимальных распределений приводов и суммарную потребляемую энергию.\\\noindent)");
 }
 
 void Graphs09Variant() {
@@ -84,9 +92,13 @@ void Graphs09Variant() {
   IntMatrix64 a;
   ClearMatrix(a, 5);
   BuildAssignmentCosts(a);
-  const int best = LeastAssignment(a, n);
+  const Assignment best = LeastAssignment(a, n);
 
   TexWrite("\\vskip2mm $A = $ ");
-  WriteIntMatrix(1, n, a);
-  TexTextNum2LnAns("", "&", "", FirstVariantNo + VariantIndex - 1, best);
+  WriteBracketedMatrix("\\scriptsize", n, [&a](int i, int j) { return a[i][j]; });
+  // One optimal distribution: the node of each drive in turn.
+  std::string nodes;
+  for (int i = 0; i < n; ++i) nodes += (i ? ", " : "") + std::to_string(best.nodes[static_cast<std::size_t>(i)]);
+  TexTextNum2LnAns("", "&", "", FirstVariantNo + VariantIndex - 1, best.cost);
+  TexWriteAns("& " + nodes);
 }

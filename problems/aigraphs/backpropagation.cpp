@@ -117,8 +117,8 @@ void AI07Head() {
   }
   OpenAnswerTable(Level == 1 ? 20 : 4);
   TexWriteAns(
-      " & $\\delta_4\\cdot 10^{-4}$& $\\delta_1\\cdot 10^{-4}$& $\\delta_2\\cdot 10^{-4}$& "
-      "$\\delta_3\\cdot 10^{-4}$");
+      "\\No & $\\delta_4\\cdot 10^{4}$& $\\delta_1\\cdot 10^{4}$& $\\delta_2\\cdot 10^{4}$& "
+      "$\\delta_3\\cdot 10^{4}$");
   if (Level == 1) {
     for (int k = 1; k <= 3; ++k) {
       for (int j : {1, 2, 3, 0})
@@ -127,11 +127,23 @@ void AI07Head() {
     TexWriteAns("& $v_1$& $v_2$& $v_3$& $v_0$");
   }
   TexWriteAns(" \\\\\\hline ");
-  if (Level == 2) {
-    TexWrite(" Найти ошибки сети первого прохода\\\\\\noindent");
-  } else if (Level == 1) {
-    TexWrite(" С коэффициентом обучения 10 найти новые веса сети после 1 цикла обучения. \\\\\\noindent");
+  // Every level states the task: the errors (scaled as the key gives them),
+  // and at level 1 also the new weights.
+  TexWrite(
+      " Нейроны сети имеют сигмоидальную функцию активации $f(x)=1/(1+e^{-x})$, на выходе "
+      "задано целевое значение. ");
+  if (Level == 1) {
+    TexWrite(
+        "С коэффициентом обучения 10 найти ошибки $\\delta_k$ нейронов и новые веса сети после "
+        "1 цикла обучения. ");
+  } else {
+    TexWrite("Найти ошибки $\\delta_k$ нейронов сети первого прохода. ");
   }
+  // The sign of an error term is the rule's: it is printed.
+  TexWrite(
+      "Нейроны 1, 2, 3 --- скрытые, 4 --- выходной; $\\delta_4=(t-y_4)y_4(1-y_4)$, "
+      "$\\delta_k=\\delta_4v_ky_k(1-y_k)$ ($y_k$ --- выход нейрона $k$, $v_k$ --- вес его связи с "
+      "нейроном 4); ошибки дать умноженными на $10^4$.\\\\\\noindent");
 }
 
 void AI07Variant() {

@@ -108,6 +108,8 @@ void Graphs19Head() {
   TexWrite(std::string("Найти десятичную кодировку дерева с корнем в вершине 1") + kChildOrderText +
            R"(\par\noindent )");
   OpenAnswerTable(6);
+  TexWriteAns("\\No & Десятичная кодировка");
+  EndAnswerRow();
 }
 
 void Graphs19Variant() {

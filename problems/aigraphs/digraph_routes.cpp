@@ -88,6 +88,8 @@ void SetVertexPoints() {
 void Graphs04Head() {
   VariantBoxWidth = 125;
   OpenAnswerTable(2);
+  TexWriteAns("\\No & Число маршрутов длины 3");
+  EndAnswerRow();
   TexWrite(R"( Сколько в графе маршрутов длины 3?\\\noindent)");
 }
 

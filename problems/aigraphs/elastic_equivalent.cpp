@@ -122,7 +122,7 @@ void AI03Head() {
       " в соотношении $\\Delta\\sigma=G_*\\Delta p$.\\\\ Напряжение $\\sigma$ и модуль  $G_*$  --- "
       "в МПа.\\\\\\noindent");
   OpenAnswerTable(3);
-  TexWriteLnAns(" &$G_{*1}$ & $G_{*2}$\\\\\\hline");
+  TexWriteLnAns("\\No &$G_{*1}$, МПа & $G_{*2}$, МПа\\\\\\hline");
 }
 
 void AI03Variant() {
@@ -147,9 +147,10 @@ void AI03Variant() {
     case 4: TexTextNumLn("\\sigma/(", "{-}\\sigma)", law.n); break;
     default: TexTextNum2Ln("(", "\\sigma^", "{-}\\sigma)", law.n, law.n); break;
   }
-  TexWriteLn(" $,");
-  // For the exponential f and g the answer does not depend on p (on sigma).
+  // For the exponential f and g the answer does not depend on p (on sigma):
+  // with both, the law is the whole statement and ends the sentence.
   const bool showP = law.fKind != 3, showSigma = law.gKind != 3;
+  TexWriteLn(showP || showSigma ? " $," : " $.");
   if (showP && showSigma) {
     TexTextNum2Ln("$p{=}", "$, $\\sigma{=}", "$.", law.p, law.sigma);
   } else if (showSigma) {

@@ -25,7 +25,7 @@ void AI10Head() {
   VariantBoxWidth = 185;
   TexWrite("Определить результат действий над нечеткими множествами.\\vskip3mm\\noindent ");
   OpenAnswerTable(11);
-  TexWriteAns("\\No & \\multicolumn{4}{c|}{$X$}& \\multicolumn{4}{c|}{$Y$} & \\\\\\hline");
+  TexWriteAns("\\No & \\multicolumn{4}{c|}{$X$}& \\multicolumn{4}{c|}{$Y$} & Результат \\\\\\hline");
 }
 
 void AI10Variant() {

@@ -2,11 +2,13 @@
 #include "problems/aigraphs/gapt_code.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "figures/bars.h"
 #include "figures/primitives.h"
 #include "problems/mechmat/variant_params.h"
+#include "problems/aigraphs/answer_pictures.h"
 #include "shell/bounded.h"
 #include "shell/error.h"
 #include "shell/numeric.h"
@@ -51,26 +53,28 @@ GaptTree BuildTree() {
   return tree;
 }
 
-void DrawTree(const GaptTree& t) {
+// Places the vertices (leaves 1..H, then level 2, level 1, the root last)
+// as the figure shows them and returns the edges, parent first, in drawing
+// order; root is the root's point.
+std::vector<std::pair<int, int>> PlaceTree(const GaptTree& t, int& root) {
   int leaves = 0;
   for (int i = 1; i <= 3; ++i) {
     for (int count : t.b[static_cast<std::size_t>(i)]) leaves += count;
   }
   const int level2Count = t.a[1] + t.a[2] + t.a[3];
-  const int root = leaves + level2Count + 4;
+  root = leaves + level2Count + 4;
   for (int k = 1; k <= leaves; ++k) {
     PointX[k] = 125.0 * k / leaves;
     PointY[k] = 0;
   }
-  BeginPicture(100, 65, -10, 0);
-  SetLineWidth(8);
-  // Each parent sits above the mean of its children and is drawn with them.
-  auto placeParent = [](int parent, int first, int count, double height) {
+  std::vector<std::pair<int, int>> edges;
+  // Each parent sits above the mean of its children.
+  auto placeParent = [&edges](int parent, int first, int count, double height) {
     double sum = 0;
     for (int k = first; k < first + count; ++k) sum += PointX[k];
     PointX[parent] = sum / count;
     PointY[parent] = height;
-    for (int k = first; k < first + count; ++k) DrawBarBetweenHinges(parent, k);
+    for (int k = first; k < first + count; ++k) edges.emplace_back(parent, k);
   };
   int leaf = 1, level2 = leaves + 1;
   for (int i = 1; i <= 3; ++i) {
@@ -85,10 +89,31 @@ void DrawTree(const GaptTree& t) {
     child += t.a[i];
   }
   placeParent(root, leaves + level2Count + 1, 3, 54);
+  return edges;
+}
+
+void DrawTree(const GaptTree& t) {
+  int root = 0;
+  const std::vector<std::pair<int, int>> edges = PlaceTree(t, root);
+  BeginPicture(100, 65, -10, 0);
+  SetLineWidth(8);
+  for (const auto& [parent, k] : edges) DrawBarBetweenHinges(parent, k);
   SetLineWidth(1);
   for (int k = 1; k <= root; ++k) DrawJoint(k);
   DrawCircleAtPoint(root, 4);
   EndPicture();
+}
+
+// The key of the decoding: the tree, root on top, in the answers.
+void DrawTreeAns(const GaptTree& t) {
+  int root = 0;
+  const std::vector<std::pair<int, int>> edges = PlaceTree(t, root);
+  BeginPictureAns(140, 65, -5, -3);
+  SetLineWidthAns(5);
+  for (const auto& [parent, k] : edges) DrawBarBetweenHingesAns(parent, k);
+  for (int k = 1; k <= root; ++k) DrawDotAtPointAns(k);
+  PutAtAns("{\\circle{5}}", PointX[root], PointY[root]);  // the root, as the statements mark it
+  EndPictureAns();
 }
 
 }  // namespace
@@ -99,6 +124,8 @@ void Graphs15Head(int kind) {
   TexWrite(kind == 1 ? R"( Найти код Гапта. \\\noindent)"
                      : R"( По заданному коду Гапта построить дерево. \\\noindent)");
   OpenAnswerTable(2);
+  TexWriteAns(kind == 1 ? "\\No & Код Гапта" : "\\No & Дерево");
+  EndAnswerRow();
 }
 
 void Graphs15Variant(int kind) {
@@ -114,6 +141,10 @@ void Graphs15Variant(int kind) {
     for (int i = 1; i <= 3; ++i) TexTextNumAns("", ",", t.a[i]);
     TexTextNumAns(" ", " ", 3);
   } else {
+    RestartPictureAnswerTable();
+    TexNumAns(PrintedVariantNo());
+    TexWriteAns(" & ");
+    DrawTreeAns(t);
     for (int i = 1; i <= 3; ++i) {
       for (int count : t.b[static_cast<std::size_t>(i)]) TexTextNumLn("", ",", count);
     }

@@ -94,6 +94,8 @@ void Graphs20Head(int n) {
   });
   TexWrite("Найти гамильтоновы циклы.\\par\\noindent ");
   OpenAnswerTable(6);
+  TexWriteAns("\\No & Гамильтоновы циклы");
+  EndAnswerRow();
 }
 
 void Graphs20Variant() {

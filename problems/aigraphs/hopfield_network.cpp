@@ -56,7 +56,7 @@ void HopfieldRecall(const std::vector<BipolarVector>& patterns, const BipolarVec
     int distance = 0;
     for (std::size_t j = 0; j < ybar.size(); ++j) distance += std::abs(patterns[k][j] - ybar[j]);
     if (distance == 0) {
-      TexWriteLnAns(",& [" + std::to_string(k + 1) + "]");
+      TexWriteLnAns("& " + std::to_string(k + 1));
       recalled = true;
     }
   }
@@ -75,7 +75,8 @@ void AI11Head() {
       (Level == 1 ? "$x_1$, $x_2$" : "$x_1$, $x_2$, $x_3$") +
       ".  Если взвешенная сумма входов нейрона равна нулю, его выход равен $+1$. Если вектор "
       "был распознан, указать номер соответствующего образца.\\\\ \\noindent");
-  TexWriteLnAns("   & $\\bar y$& \\No\\ru \\\\\\hline ");
+  TexWriteAns("\\No & $\\bar y$& Распознанный образец\\ru");
+  EndAnswerRow();
 }
 
 void AI11Variant() {

@@ -113,7 +113,10 @@ void WriteEquation(const Equation& q) {
       TexTextNumLn("", "\\ddot x\\sqrt{\\dot x}+", (q.second ? 2 : 1) * m);
       WriteLeadingTerm(q.b, "\\dot x^2+x");
       break;
-    case 13: TexTextNumLn("", "\\ddot x\\dot x+x^2", VariantParam4 * VariantParam4 * VariantParam4); break;
+    case 13:
+      WriteLeadingTerm(VariantParam4 * VariantParam4 * VariantParam4, "\\ddot x\\dot x+x^2");
+      TexWriteLn("");
+      break;
     case 14:
       WriteLeadingTerm(q.b, "\\ddot x");
       WriteTerm(q.a, "\\dot x^2-x\\dot x");
@@ -196,7 +199,8 @@ void WriteConditionCell(const Equation& q) {
       return;
     case 14:
       if (q.second) {
-        TexTextNum3Ans("& $(", "\\dot x - x)^2=", "(", "\\ddot x-\\dot x)$", 2 * a, 2 * b, a);
+        TexWriteAns("& $(" + FmtReal(2 * a) + "\\dot x - x)^2=" + FmtReal(2 * b) + "(");
+        WriteLeadingTermAns(q.a, "\\ddot x-\\dot x)$");
       } else {
         TexWriteAns("& $2\\dot x^2-x\\ddot x$");
       }
@@ -227,7 +231,7 @@ void WriteConditionCell(const Equation& q) {
 void AI01Head() {
   VariantBoxWidth = 160;
   OpenAnswerTable(4);
-  TexWriteLnAns(" &$x_{m/n_{(1)}}$&$x_{m/n_{(2)}}$& Det\\\\\\hline");
+  TexWriteLnAns("\\No &$x_{m/n_{(1)}}$&$x_{m/n_{(2)}}$& Условие нестабильности\\\\\\hline");
   TexWriteLn(
       " Динамический процесс описывается дифференциальным уравнением.  Найти условие "
       "нестабильности порядка $m/n$.                   ");

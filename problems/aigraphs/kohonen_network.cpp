@@ -116,11 +116,11 @@ void AI09Variant() {
   EndPicture();
 
   const auto& w0 = c.initial;
-  TexWrite("\\\\ $ W = \\begin{array}{|cccc|}");
+  TexWrite("\\\\ $ W = \\left(\\begin{array}{cccc}");
   for (int i = 1; i <= 3; ++i) TexTextNumLn("", " &", w0[1][i]);
   TexTextNumLn("", "\\\\", w0[1][4]);
   for (int i = 1; i <= 3; ++i) TexTextNumLn("", "&", w0[2][i]);
-  TexTextNumLn("", "\\end{array}$", w0[2][4]);
+  TexTextNumLn("", "\\end{array}\\right)$", w0[2][4]);
 
   TexWriteLnAns(std::to_string(FirstVariantNo + VariantIndex - 1) + "&");
   for (int k = 1; k <= 3; ++k) TexWriteLnAns(std::to_string(c.winner[k]) + ",");

@@ -10,6 +10,7 @@
 #include "figures/numstate.h"
 #include "figures/primitives.h"
 #include "problems/aigraphs/random_graph.h"
+#include "problems/aigraphs/answer_pictures.h"
 #include "shell/error.h"
 #include "shell/state.h"
 #include "shell/texout/answers.h"
@@ -56,26 +57,14 @@ void PutEdgeLabel(int g, const GraphEdgeEnds& e) {
   TexWriteLnAns("");
 }
 
-// Tables of five rows keep each table within a page. The break goes in
-// before the sixth row, not after the fifth variant's cells: the run ends
-// that row after the variant (with the student's name in named sets), and
-// the end belongs in the old table.
-void RestartAnswerTable() {
-  if (VariantIndex <= 1 || (VariantIndex - 1) % 5 != 0) return;
-  // A problem set's answers heading leaves one group open, which its footer
-  // closes: the "}" here closes it and the footer closes the new box.
-  // Exam tickets write no such heading.
-  TexWriteAns(TicketMode
-                  ? R"(\end{tabular}\par\noindent\begin{tabular}{|l|l|l|}\hline)"
-                  : R"(\end{tabular} } \par \parbox{429pt}{\begin{tabular}{|l|l|l|}\hline)");
-}
-
 }  // namespace
 
 void Graphs22Head() {
   VariantBoxWidth = 120;
   TexWriteAns("\\tabcolsep=1pt ");
   OpenAnswerTable(6);
+  TexWriteAns("\\No & Реберный граф");
+  EndAnswerRow();
   TexWrite(kStatement);
 }
 
@@ -83,7 +72,7 @@ void Graphs22Variant(int kind) {
   if (kind != 1) throw RunError("Реберный граф строится для вида 1, задан " + std::to_string(kind));
   TexWrite(kStatement);
   TexWrite("\\par");
-  RestartAnswerTable();
+  RestartPictureAnswerTable();
   TexTextNumAns("", " & ", FirstVariantNo + VariantIndex - 1);
   const std::vector<GraphEdgeEnds> edges = BuildLineGraph(5);
   const auto m = static_cast<int>(edges.size());

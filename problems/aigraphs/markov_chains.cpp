@@ -13,6 +13,7 @@
 #include "figures/intmatrix.h"
 #include "figures/primitives.h"
 #include "problems/aigraphs/ring_digraph.h"
+#include "problems/aigraphs/matrix_text.h"
 #include "shell/numeric.h"
 #include "shell/state.h"
 #include "shell/texout/answers.h"
@@ -141,15 +142,15 @@ RealMatrix4 MarkovMatrix22(int p1, int p2, int p3, int p4, int p5, int p6) {
 void AI22Head() {
   VariantBoxWidth = 180;
   OpenAnswerTable(9);
-  TexWriteLnAns("\\No & $P_{3,1}$ & $P_{3,2}$ & $P_{3,3}$  \\\\\\hline ");
-  TexWriteLn(" Дана матрица переходов цепи Маркова. Найти стационарное распределение цепи. \\\\\\noindent");
+  TexWriteLnAns("\\No & $\\pi_1$ & $\\pi_2$ & $\\pi_3$  \\\\\\hline ");
+  TexWriteLn(" Дана матрица переходов цепи Маркова. Найти стационарное распределение цепи $(\\pi_1, \\pi_2, \\pi_3)$. \\\\\\noindent");
 }
 
 void AI22Variant() {
   const RealMatrix4 p = MarkovMatrix22(VariantParam1, VariantParam2, VariantParam3, VariantParam4,
                                        VariantParam5, VariantParam6);
   TexWrite("$P=$");
-  WriteRealMatrix(3, p);
+  WriteBracketedMatrix("", 3, [&p](int i, int j) { return p[i][j]; });
   // Eight squarings: every matrix of the bounds has all entries at least
   // 0.1, so P^256 equals the stationary rows far beyond the printed digits
   // (P^8 is still about 0.03 away for some of them).
@@ -226,8 +227,8 @@ void AI23Variant() {
   }
   int q[4] = {};
   for (int j = 1; j <= 3; ++j) q[j] = a * GraphMatrix[1][j] + b * GraphMatrix[2][j] + c * GraphMatrix[3][j];
-  TexWriteLn("$\\vec p_1=\\begin{array}{|c|}" + Hundredths(q[1]) + "\\\\" + Hundredths(q[2]) + "\\\\" +
-             Hundredths(q[3]) + "\\end{array}$\\hfill ");
+  TexWriteLn("$\\vec p_1=\\left(\\begin{array}{c}" + Hundredths(q[1]) + "\\\\" + Hundredths(q[2]) +
+             "\\\\" + Hundredths(q[3]) + "\\end{array}\\right)$\\hfill ");
   // The loop at b reaches 14 units below the states' circle.
   BeginPicture(150, 125, -20, -15);
   PutBox("vrsinss", 0, 0);

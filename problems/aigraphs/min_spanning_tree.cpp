@@ -177,9 +177,13 @@ void Graphs01Head() {
   Graphs1EdgeCount = Level == 3 ? 19 : 12;
   VariantBoxWidth = 120;
   OpenAnswerTable(4);
-  TexWriteLnAns(Level == 3 ? R"(\No &  &$\Sigma$& \\\hline)"
-                           : R"(\No &  &$\Sigma$& $n_o$ \\\hline)");
-  TexWriteLn(R"( Дан взвешенный граф. Найти остов графа минимального веса.\\)");
+  // The tree's edges by their weights in the order the tree takes them,
+  // its weight and, on the smaller graph, the number of spanning trees.
+  TexWriteLnAns(Level == 3 ? R"(\No & Веса ребер остова &$\Sigma$ \\\hline)"
+                           : R"(\No & Веса ребер остова &$\Sigma$& $n_o$ \\\hline)");
+  TexWriteLn(Level == 3 ? R"( Дан взвешенный граф. Найти остов графа минимального веса и его вес $\Sigma$.\\)"
+                        : R"( Дан взвешенный граф. Найти остов графа минимального веса, его вес $\Sigma$ )"
+                          R"(и число $n_o$ остовов графа.\\)");
 }
 
 void Graphs01Variant() {

@@ -123,7 +123,7 @@ void WriteLevels(const int* L, int pattern) {
   switch (pattern) {
     case 1:
     case 2:
-      for (int k = 1; k <= 8; ++k) TexWriteAns(v(k) + " , ");
+      for (int k = 1; k <= 8; ++k) TexWriteAns(v(k) + ", ");
       TexWriteAns(v(9) + " ");
       break;
     case 3:
@@ -140,7 +140,7 @@ void WriteLevels(const int* L, int pattern) {
       break;
     case 7:
       TexWriteLnAns("(" + v(1) + "," + v(2) + "," + v(3) + "," + v(4) + "),(" + v(5) + "," +
-                    v(6) + "," + v(7) + ")," + v(8) + "," + v(9) + ".");
+                    v(6) + "," + v(7) + ")," + v(8) + "," + v(9));
       break;
     case 8:
       TexWriteAns("(" + v(1) + "," + v(2) + "," + v(3) + "),(" + v(4) + "," + v(5) + "," + v(6) +
@@ -159,8 +159,12 @@ void Graphs18Head(int n) {
   PlaceRingVertices(n, 42);
   VariantBoxWidth = 185;
   WriteRingsBox("vrsins", n, [](int k) { PutItalicNumber(PointX[k] - 2, PointY[k] - 2, k); });
-  TexWrite("Найти порядковую функцию сети.\\par\\noindent ");
+  TexWrite(
+      "Найти порядковую функцию сети: перечислить вершины по уровням, начиная с нулевого "
+      "(вершины одного уровня --- в скобках).\\par\\noindent ");
   OpenAnswerTable(6);
+  TexWriteAns("\\No & Вершины по уровням");
+  EndAnswerRow();
 }
 
 void Graphs18Variant(int n) {

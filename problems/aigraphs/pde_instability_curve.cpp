@@ -55,12 +55,12 @@ void AI05Variant() {
     case 1:
     case 2:
       TexTextNum4LnAns("$(", "y+", "x)(", "x^2+", "xy", a, b, b * b, 2 * a * b);
-      TexTextNum3Ans("+", form == 1 ? "y^2-" : "y^2+", form == 1 ? "x -" : "x +", "y)$", a * a,
+      TexTextNum3Ans("+", form == 1 ? "y^2-" : "y^2+", form == 1 ? "x -" : "x +", "y)=0$", a * a,
                      a * b, a * b);
       break;
     case 3:
       TexTextNum4LnAns("$(", "y+", "x)((", "x+", "y)^2-", a, b, b, a);
-      TexTextNumAns("", ")$", 2 * a * b);
+      TexTextNumAns("", ")=0$", 2 * a * b);
       break;
     case 4: {
       std::array<int, 3> q{2 * b * b - a * b, 3 * a * b, 2 * a * a - a * b};
@@ -71,12 +71,12 @@ void AI05Variant() {
       WriteLeadingTermAns(q[0], " x^2 ");
       WriteTermAns(q[1], " xy ");
       WriteTermAns(q[2], " y^2 ");
-      TexWriteAns(")$");
+      TexWriteAns(")=0$");
       break;
     }
     case 5: TexTextNum2LnAns("$x=0$, $y=0$, $x^2=", "$, $y^2=", "$", e, c); break;
     case 6: TexTextNumAns("$x=0$, $y=0$, $x^2y^2=", "$", c * e); break;
-    case 7: TexTextNum2LnAns("$x=0$, $y=0$, $(3xy+", ")(xy+", ")$", c * e, c * e); break;
-    default: TexTextNum2LnAns("$x=0$, $y=0$, $(3x^2y^2+4xy-", ")(x^2y^2+4xy+", ")$", c, c); break;
+    case 7: TexTextNum2LnAns("$x=0$, $y=0$, $(3xy+", ")(xy+", ")=0$", c * e, c * e); break;
+    default: TexTextNum2LnAns("$x=0$, $y=0$, $(3x^2y^2+4xy-", ")(x^2y^2+4xy+", ")=0$", c, c); break;
   }
 }

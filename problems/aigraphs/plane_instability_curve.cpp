@@ -18,8 +18,7 @@ namespace {
 
 constexpr double kEps = 1e-8;
 
-// The word keeps its two Latin "a": the answers have always been written so.
-constexpr const char* kParabola = " П" "a" "р" "a" "бола; $p=";
+constexpr const char* kParabola = " Парабола; $p=";
 
 std::string Num(double x) { return Str(x, 11, 4); }
 
@@ -60,10 +59,10 @@ std::string ParallelLines(char t, double q, double h, double f) {
   std::string s;
   if (g > 0) {
     s += " $" + name + "_1=" + Str((-h + std::sqrt(g)) / q, 7, 4) + "$,  $" + name +
-         "_2=" + Str((-h - std::sqrt(g)) / q, 7, 4) + "$,   ";
+         "_2=" + Str((-h - std::sqrt(g)) / q, 7, 4) + "$ ";
   }
   if (g < 0) s += " $\\emptyset$";
-  if (std::fabs(g) < kEps) s += " $" + name + "=" + Num(-h / q) + "$,";
+  if (std::fabs(g) < kEps) s += " $" + name + "=" + Num(-h / q) + "$ ";
   return s;
 }
 
@@ -86,7 +85,7 @@ std::string ConicTypeText(double a, double b, double c, double d, double f) {
            Num(std::sqrt(std::fabs(g / b))) + "$ ";
     }
     // A x'^2 + B y'^2 = 0: the lines y' = +-sqrt|A/B| x', k being their slope.
-    if (std::fabs(g) < kEps) s += "прямые $k = \\pm " + Num(std::sqrt(std::fabs(a / b))) + " $,    ";
+    if (std::fabs(g) < kEps) s += "прямые $k = \\pm " + Num(std::sqrt(std::fabs(a / b))) + "$ ";
   }
   if (std::fabs(a) < kEps && b != 0 && c != 0) s += kParabola + Num(-c / b) + "$ ";
   if (a != 0 && std::fabs(b) < kEps && d != 0) s += kParabola + Num(-d / a) + "$ ";
@@ -162,7 +161,7 @@ void AI02Variant() {
     } else {
       TexTextNum4Ln("$$\\ddot x - ", "\\ddot y -", "\\ln(", "\\dot x +", "\\dot y)=0.", n1, p7 + 1, f, d);
     }
-    TexTextNum2Ln("\\end{array}$$ $\\dot x_0=", "$, $\\dot y_0=", "$, $m=0$, $n=2$", g, e);
+    TexTextNum2Ln("\\end{array}$$ $\\dot x_0=", "$, $\\dot y_0=", "$, $m=0$, $n=2$.", g, e);
 
     // 2D and F are integers here, so the printed ones are exact.
     const int twoD = -(f * g + d * e) * k[6];
@@ -185,14 +184,21 @@ void AI02Variant() {
     return;
   }
   TexWriteAns(number + "&$");
-  WriteTermAns(v[0], " x^2 ");
-  WriteTermAns(v[1], " y^2 ");
-  if (firstForm) {
-    WriteTermAns(v[2], " x ");
-    WriteTermAns(v[3], " y ");
-  } else {
-    WriteTermAns(v[2], " y ");
-    WriteSignedNumAns(v[3]);
+  // The equation opens with its first nonzero term, without a sign of its own.
+  const char* texts[3] = {" x^2 ", " y^2 ", firstForm ? " x " : " y "};
+  bool first = true;
+  for (std::size_t i = 0; i < v.size(); ++i) {
+    if (v[i] == 0) continue;
+    const bool constant = i == 3 && !firstForm;
+    if (constant) {
+      if (first) TexWriteAns(Str(v[i], 1));
+      else WriteSignedNumAns(v[i]);
+    } else {
+      const char* text = i == 3 ? " y " : texts[i];
+      if (first) WriteLeadingTermAns(v[i], text);
+      else WriteTermAns(v[i], text);
+    }
+    first = false;
   }
   TexWriteAns("=0$ & ");
   TexWriteAns(ConicTypeText(A, B, C, D, F));

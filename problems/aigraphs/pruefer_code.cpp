@@ -81,13 +81,13 @@ void Graphs07Head(int kind) {
   // Problem 7 shows a tree and asks for its code; problem 8 prints a code.
   TexWrite(kind == 1 ? std::string(
                            R"(По заданному коду Прюфера построить дерево, найти радиус $r$ и  )"
-                           R"(диаметр $d$ графа. Записать десятичную кодировку дерева с корнем в )"
+                           R"(диаметр $d$ графа, указать центр. Записать десятичную кодировку дерева с корнем в )"
                            R"(вершине 7)") +
                            kChildOrderText + R"(\\\noindent)"
                      : R"( Найти код Прюфера. \\\noindent)");
   OpenAnswerTable(6);
-  TexWriteLnAns(kind == 1 ? R"( & $r$ & $d$& Центр & Кодировка(10) \\\hline)"
-                          : R"( &  Код Прюфера \\\hline)");
+  TexWriteLnAns(kind == 1 ? R"(\No & $r$ & $d$& Центр & Кодировка(10) \\\hline)"
+                          : R"(\No &  Код Прюфера \\\hline)");
 }
 
 void Graphs07Variant(int kind) {

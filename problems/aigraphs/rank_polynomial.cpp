@@ -152,9 +152,12 @@ double PolynomialValue(const RankGraph& g, double x, double y) {
 void WriteStatementAndTable() {
   HingeGap = 1.5;
   VariantBoxWidth = 100;
-  TexWrite(R"( Найти  ранг-полином графа.\\\noindent)");
+  TexWrite(
+      R"( Найти ранг-полином графа $P(x,y)=\sum_{A\subseteq E} x^{r(E)-r(A)}\,y^{|A|-r(A)}$ )"
+      R"(($E$ --- множество ребер графа, $r(A)$ --- ранг подграфа с ребрами $A$ на всех вершинах )"
+      R"(графа: число вершин без числа компонент связности) и его значение $P(x_0,y_0)$.\\\noindent)");
   OpenAnswerTable(4);
-  TexWriteLnAns(R"( & $P(x,y)$ & $P(x_0,y_0)$\\\hline)");
+  TexWriteLnAns(R"(\No & $P(x,y)$ & $P(x_0,y_0)$\\\hline)");
 }
 
 void WriteJointsBox(Txt name, int n) {

@@ -89,7 +89,9 @@ void AI17Head() {
   // The element columns follow the variants' own n, never a matrix order
   // left over from another problem of the same program run.
   TexWriteAns("\\No\\ru ");
-  for (int k = 1; k <= ElementCount(Level); ++k) TexWriteAns(" & " + std::to_string(k) + " ");
+  for (int k = 1; k <= ElementCount(Level); ++k) {
+    TexWriteAns(std::string(" & $\\mu_Y(") + static_cast<char>('a' + k - 1) + ")$ ");
+  }
   TexWriteAns(" & $\\Delta$  \\\\\\hline");
   TexWriteLn(Level == 1
                  ? " Построить функцию принадлежности элементов множества $X=\\{a,b,c\\}$ множеству $Y$. "

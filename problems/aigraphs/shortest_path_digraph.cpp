@@ -158,6 +158,17 @@ void BuildGridDigraph(int columns, IntMatrix64& w) {
   SetArc(w, 12, 15, 3 * e[2] + 7, 1);
 }
 
+namespace {
+
+// "1,5,3,6" for {1, 5, 3, 6}.
+std::string JoinedNumbers(const std::vector<int>& v) {
+  std::string s;
+  for (int x : v) s += (s.empty() ? "" : ",") + std::to_string(x);
+  return s;
+}
+
+}  // namespace
+
 void DijkstraPath(IntMatrix64 w, int source, int target, int n) {
   if (n > kLastVertex) throw RunError("Кратчайший путь ищется не более чем на 15 вершинах");
   std::array<int, kLastVertex + 1> dist{}, pred{};
@@ -188,12 +199,14 @@ void DijkstraPath(IntMatrix64 w, int source, int target, int n) {
     fixed[cur] = true;
     order.push_back(cur);
   }
-  TexWriteAns(" & ");
-  for (int v = target; v != source; v = pred[v]) TexTextNumAns("", ",", v);
-  TexTextNumAns("", " ", source);
+  // The path from the source on, its length, then the vertices in the order
+  // their labels became permanent.
+  std::vector<int> path;
+  for (int v = target; v != source; v = pred[v]) path.insert(path.begin(), v);
+  path.insert(path.begin(), source);
+  TexWriteAns(" & " + JoinedNumbers(path));
   TexTextNumAns("& ", "", dist[target]);
-  TexWriteAns("& ");
-  for (int v : order) TexTextNumAns("", ",", v);
+  TexWriteAns("& " + JoinedNumbers(order));
 }
 
 void Graphs02Head() {
@@ -216,15 +229,19 @@ void Graphs02Head() {
   TexWrite("}");
   EndSboxPic();
   OpenAnswerTable(4);
+  TexWriteAns("\\No & Путь & Длина & Порядок пометки");
+  EndAnswerRow();
   TexWrite(R"( Дан орграф. Найти кратчайший путь от вершины $\bigcirc$\hspace{-4mm} {1}\ \ к вершине $\bigcirc$\hspace{-4mm} {\scriptsize )" +
-           std::to_string(Graphs2VertexCount) + R"(}\ .\par\noindent)");
+           std::to_string(Graphs2VertexCount) +
+           R"(}\ \ и его длину алгоритмом Дейкстры. Указать порядок, в котором вершины получают )"
+           R"(постоянные метки.\par\noindent)");
 }
 
 void Graphs02Variant() {
   const int n = Graphs2VertexCount;
   IntMatrix64 w;
   BuildGridDigraph(Graphs2Columns, w);
-  TexTextNumAns("", ". ", FirstVariantNo + VariantIndex - 1);
+  TexTextNumAns("", " ", FirstVariantNo + VariantIndex - 1);
   DijkstraPath(w, 1, n, n);
 
   BeginPicture(90, 120, -10, -15);

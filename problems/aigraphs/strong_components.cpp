@@ -24,6 +24,8 @@ void Graphs12Head(int n) {
   WriteRingsBox("vrsins", n, [](int k) { PutItalicNumber(PointX[k] - 2, PointY[k] - 2, k); });
   TexWrite("Найти компоненты сильной связности графа.\\par\\noindent ");
   OpenAnswerTable(6);
+  TexWriteAns("\\No & Компонента 1 & Компонента 2");
+  EndAnswerRow();
 }
 
 void Graphs12Variant(int n) {

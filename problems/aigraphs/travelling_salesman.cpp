@@ -143,8 +143,10 @@ void Graphs21Head() {
   WriteRingsBox("vrsinss", kVertices, [](int v) {
     PutLabel("$" + std::string(1, kLetters[v - 1]) + "$", PointX[v] - 2, PointY[v] - 2);
   });
-  TexWrite("Найти кратчайший гамильтонов цикл.\\par\\noindent ");
+  TexWrite("Найти кратчайший гамильтонов цикл и его длину.\\par\\noindent ");
   OpenAnswerTable(6);
+  TexWriteAns("\\No & Длина & Цикл");
+  EndAnswerRow();
 }
 
 void Graphs21Variant() {

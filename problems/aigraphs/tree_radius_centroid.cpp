@@ -26,11 +26,11 @@ void Graphs05Head() {
   BeginSbox("versiny");
   DrawGridTree(TreeLevels, TreeLevels2);
   EndSboxPic();
-  TexWrite(std::string(R"( Найти радиус $r$ и  диаметр $d$ графа. Записать десятичную кодировку )"
+  TexWrite(std::string(R"( Найти радиус $r$ и  диаметр $d$ графа, указать центр. Записать десятичную кодировку )"
                        R"(дерева с корнем в вершине 7)") +
            kChildOrderText + R"( Найти наименьший вес вершин дерева и его центроид. \\\noindent)");
   OpenAnswerTable(8);
-  TexWriteLnAns(R"( & $r$ & $d$& Центр &  Код(10) & $min(\rho)$ &  центроид  \\\hline)");
+  TexWriteLnAns(R"(\No & $r$ & $d$& Центр &  Код(10) & $\min\rho$ &  Центроид  \\\hline)");
 }
 
 void Graphs05Variant() {
@@ -65,7 +65,9 @@ void Graphs05Variant() {
     if (weight[static_cast<std::size_t>(v)] < least) least = weight[static_cast<std::size_t>(v)];
   }
   TexTextNumAns(" & ", " & ", least);
+  std::string centroid;
   for (int v = 1; v <= n; ++v) {
-    if (weight[static_cast<std::size_t>(v)] == least) TexTextNumAns("", ", ", v);
+    if (weight[static_cast<std::size_t>(v)] == least) centroid += (centroid.empty() ? "" : ", ") + std::to_string(v);
   }
+  TexWriteAns(centroid);
 }

@@ -77,9 +77,14 @@ void AI16Head() {
   VariantBoxWidth = 204;
   TexWriteAns("\\tabcolsep=2pt");
   OpenAnswerTable(16);
-  TexWriteAns(" \\No& &");
-  for (int c = 1; c <= p - 2; ++c) TexTextNum2LnAns("\\multicolumn{", "}{|c|}{", "}&", p, c);
-  TexWriteLnAns(Level == 1 ? "\\multicolumn{3}{c|}{2}\\\\\\hline " : "\\multicolumn{4}{c|}{3}\\\\\\hline ");
+  // The winners of the samples in order, then each cluster's weights after the cycle.
+  TexWriteAns(" \\No& Кластеры образцов &");
+  const int clusters = Level == 1 ? 2 : 3;
+  for (int c = 1; c <= clusters; ++c) {
+    TexWriteLnAns("\\multicolumn{" + std::to_string(p) + (c == 1 ? "}{|c|}" : "}{c|}") + "{$\\bar W_" +
+                  std::to_string(c) + "'$}" + (c < clusters ? "&" : ""));
+  }
+  EndAnswerRow();
   OpenAnswerTable2(14);
   TexWriteAns2(" \\No & ");
   for (int t = 1; t < q; ++t) TexWriteAns2(Num(t) + " &");
@@ -90,7 +95,7 @@ void AI16Head() {
                         : "Даны пять плоских образцов $\\bar X_k$, $k=1,..,5$ и три кластера "
                           "$\\bar W_1$, $\\bar W_2$, $\\bar W_3$.");
   TexWriteLn(
-      " Найти номера кластеров образцов после первого цикла обработки в сети Кохоненна. Образцы "
+      " Найти номера кластеров образцов после первого цикла обработки в сети Кохонена. Образцы "
       "кодируются от основания (выделено утолщением). Правый поворот кодируется как 1, движение "
       "прямо --- 2, поворот налево --- 3.  Кластер-победитель для каждого образца $i$ "
       "определяется по максимуму величины  скалярного произведения ");
@@ -99,7 +104,7 @@ void AI16Head() {
                  : " $r_j=\\bar X_i\\cdot \\bar W_js_j$, вычисленной для всех кластеров $j$, где "
                    "$s_j$ штрафной коэффициент кластера $j$, уменьшающийся на $\\delta=0.1$ после "
                    "каждой его победы. Начальные значения $s_j=1$. ");
-  TexWriteLn(" При равных расстояниях $r_j$ преимущество имеет кластер с меньшим номером. ");
+  TexWriteLn(" При равных значениях $r_j$ преимущество имеет кластер с меньшим номером. ");
   if (Level != 1) {
     TexWriteLn(
         " В случае победы кластер приближается к образцу $\\bar W_j'=\\bar W_j+\\eta(\\bar "
@@ -163,7 +168,9 @@ void AI16Variant() {
     winners += std::to_string(k.winners[t]) + (t + 1 < k.winners.size() ? "," : " & ");
   }
   TexWriteAns(winners);
+  std::string weights;
   for (const std::vector<double>& w : k.final) {
-    for (double v : w) TexWriteAns(Str(v, 8, 2) + "&");
+    for (double v : w) weights += (weights.empty() ? "" : "&") + Str(v, 8, 2);
   }
+  TexWriteAns(weights);
 }

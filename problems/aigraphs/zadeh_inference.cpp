@@ -41,7 +41,7 @@ void AI19Head() {
       "Дано нечеткое правило: если $x=\\tilde{A}$, то $y=\\tilde{B}$, где $\\tilde{A}$ и  "
       "$\\tilde{B}$  --- заданные нечеткие множества. Найти $y$ при $x=\\tilde{C}$. Нечеткое "
       "отношение рассчитывается по $t-$норме -- минимум.\\\\\\noindent ");
-  TexWriteLnAns("\\No\\ru & $X$& $Y$& $Z$& $V$  \\\\\\hline");
+  TexWriteLnAns("\\No\\ru & $\\mu_y(X)$& $\\mu_y(Y)$& $\\mu_y(Z)$& $\\mu_y(V)$  \\\\\\hline");
 }
 
 void AI19Variant() {

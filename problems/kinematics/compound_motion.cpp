@@ -65,7 +65,9 @@ void WriteTransportLaw(unsigned constantOmegaFigures, int k) {
   if (constantOmegaFigures & (1u << k)) {
     TexWriteLn("$\\omega_e=" + Hundredths(std::abs(TransportOmega)) + "$~рад/с, \\\\ ");
   } else {
-    TexWriteLn("$\\varphi_e=" + Hundredths(TransportPhiCoef) + "t^2$, \\\\");
+    // A unit coefficient is not written: "t^2", not "1t^2".
+    const std::string coef = Hundredths(TransportPhiCoef);
+    TexWriteLn("$\\varphi_e=" + (coef == "1" ? std::string() : coef) + "t^2$, \\\\");
   }
 }
 

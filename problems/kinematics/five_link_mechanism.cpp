@@ -30,7 +30,8 @@ enum { kO = 1, kA, kB, kC };
 const char* const kStatement =
     "В указанном положении механизма задана угловая скорость одного из его звеньев. Длины "
     "звеньев даны в сантиметрах. Стержни, направление которых не указано, считать "
-    "вертикальными или горизонтальными. Найти угловые скорости звеньев механизма. ";
+    "вертикальными или горизонтальными. Найти угловые скорости звеньев механизма (по модулю, в "
+    "$\\mbox{с}^{-1}$). ";
 
 int NonZero(int v, int replacement) { return v == 0 ? replacement : v; }
 
@@ -405,14 +406,14 @@ void WriteData(const FiveLinkMechanism& m) {
       TexTextNumLn("$AB$=$AF$=10, \\\\ $BC=", "$, ", std::abs(m.a));
       TexTextNumLn("$DF$=", ", ", std::abs(m.c));
       TexTextNumLn("$DE$=", ", ", std::abs(m.d));
-      TexWrite(" $\\cos\\alpha$=0{,}8, $AB\\perp AF$. ");
+      TexWrite(" $\\cos\\alpha$=0.8, $AB\\perp AF$. ");
       break;
     case 2:
       TexTextNumLn("$OA=", "$, ", std::abs(m.b));
       TexTextNumLn("$DF$=", ", ", std::abs(m.c));
       TexTextNumLn("$BC$=$CF$=5, \\\\ $AB=", "\\sqrt{2}$, ", 4);
       TexTextNumLn("$DE$=", ", ", std::abs(m.d));
-      TexWrite(" $\\cos\\alpha$=0{,}8, $CB\\perp CF$. ");
+      TexWrite(" $\\cos\\alpha$=0.8, $CB\\perp CF$. ");
       break;
     case 3: {
       const bool right = m.beta45;
@@ -424,8 +425,8 @@ void WriteData(const FiveLinkMechanism& m) {
       } else {
         TexWrite("$BD=5$, ");
       }
-      TexWrite("$\\cos\\alpha=0{,}6 $, ");
-      TexWrite(right ? "$\\beta = 45^\\circ$." : "$\\cos\\beta =0{,}6$.");
+      TexWrite("$\\cos\\alpha=0.6 $, ");
+      TexWrite(right ? "$\\beta = 45^\\circ$." : "$\\cos\\beta =0.6$.");
       break;
     }
     case 4:

@@ -430,15 +430,15 @@ void WriteFourLinkLengths(const FourLinkSetup& s) {
 }
 
 void WriteFourLinkData(const FourLinkSetup& s) {
-  // As wide as the widest line ("$\omega_{DB}=9$~рад/c," is 76pt): two
+  // As wide as the widest line ("$\omega_{DB}=9$~рад/с," is 76pt): two
   // variants stand side by side, and the slider's letter keeps clear of the
   // data beside it.
   TexWrite("\\hfill\\parbox[b]{78pt}{\\small");
   switch (s.scheme) {
-    case 2: TexTextNumLn("$\\omega_{DB}=", "$~рад/c,\\\\ ", s.drive); break;
-    case 3: TexTextNumLn(" $v_c=", "$~см/c,\\\\", 5 * s.drive); break;
-    case 5: TexTextNumLn("$\\omega_{DG}=", "$~рад/c,\\\\ ", s.drive); break;
-    default: TexTextNumLn("$\\omega_{OA}=", "$~рад/c,\\\\ ", s.drive); break;
+    case 2: TexTextNumLn("$\\omega_{DB}=", "$~рад/с,\\\\ ", s.drive); break;
+    case 3: TexTextNumLn(" $v_c=", "$~см/с,\\\\", 5 * s.drive); break;
+    case 5: TexTextNumLn("$\\omega_{DG}=", "$~рад/с,\\\\ ", s.drive); break;
+    default: TexTextNumLn("$\\omega_{OA}=", "$~рад/с,\\\\ ", s.drive); break;
   }
   if (s.scheme >= 4) {
     TexTextNum2Ln(" $OA=", "$~см,\\\\  $BG=", "$~см,\\\\", s.oa, s.ab);
@@ -473,7 +473,7 @@ void WritePowerData(const FourLinkSetup& s) {
   WriteFourLinkLengths(s);
   TexWrite("\\raggedright\\par}");
   const char* first = "\\vfill\\noindent\\parbox[b]{230pt}{\\small $\\omega_{OA}=";
-  const char* second = "\\frac{1}{c}$, $F_{fr}=";
+  const char* second = "~\\mbox{с}^{-1}$, $F_{fr}=";
   if (ActiveTab == 9) {
     TexTextNum2Ln(first, second, "$~Н,}", s.drive, p[7] + 10);
   } else {
@@ -723,7 +723,8 @@ void Kinematics07Head(int kind) {
                     "шарнирно   соединенных   однородных   стержней, расположенных в  "
                     "вертикальной  плоскости,  находится  в  равновесии  под  действием ") +
         (Level == 1 ? "сил $F$, $P$ и момента $M$" : "момента $M$ и силы, показанной на рисунке") +
-        ". Учитывая погонный вес стержней $\\rho$, определить реакции опор (в Н).");
+        ". Учитывая погонный вес стержней $\\rho$, определить проекции реакций опор (в Н) на "
+        "оси $x$ (направлена вправо) и $y$ (направлена вверх).");
     CiteTextbookA(279);
   } else if (kind == 12) {
     VariantBoxWidth = 200;
@@ -748,13 +749,15 @@ void Kinematics07Head(int kind) {
           "Дан ряд $p=[0.1,0.3,0.5,0.1]$ распределения дискретной случайной величины $M_{fr}$ "
           "момента трения на осях неподвижных шарниров $O$  и  $D$.  Сила  сопротивления "
           "движению  ползуна --- $F_{fr}$,  остальные  связи  идеальные.   Пренебрегая  "
-          "массами стержней, определить математическое ожидание и дисперсию  момента $M$. "
+          "массами стержней, определить математическое ожидание и дисперсию  момента $M$ "
+          "(в Н$\\cdot$м; $M>0$, если момент направлен в сторону вращения звена $OA$). "
           "\\\\ ");
     } else {
       TexWriteLn(
           " Постоянный  момент трения на осях неподвижных шарниров $O$  и  $D$ равен "
           "$M_{fr}$.  Сила  сопротивления движению  ползуна --- $F_{fr}$,  остальные  связи  "
-          "идеальные.   Пренебрегая массами стержней, определить величину момента $M$. \\\\ ");
+          "идеальные.   Пренебрегая массами стержней, определить момент $M$ (в Н$\\cdot$м; $M>0$, "
+          "если момент направлен в сторону вращения звена $OA$). \\\\ ");
     }
     // On the logic tab the powers and M of the key belong to one friction
     // value of the series; the note says which.
@@ -762,8 +765,10 @@ void Kinematics07Head(int kind) {
         "{\\small В ответе указаны вспомогательные величины (мощности): $N_a$ --- сил "
         "инерции, $N_p$ --- сил тяжести,      $N_{fr}$ --- сил трения в ползунах, $N_{M}$ "
         "--- моментов трения" +
-        std::string(ActiveTab == 9 ? "; они и момент $M$ --- при наибольшем значении $M_{fr}$.}"
-                                   : ".}"));
+        std::string(ActiveTab == 9 ? "; они и момент $M$ --- при наибольшем значении $M_{fr}$."
+                                   : ".") +
+        " Скорости даны в м/с, ускорения --- в м/с$^2$, мощности --- в Вт; угловые скорости и "
+        "ускорения положительны против часовой стрелки.}");
     CiteTextbookA(288);
   } else {
     // Two boxes a row in the text width (see WriteFourLinkData).
@@ -773,8 +778,10 @@ void Kinematics07Head(int kind) {
     TexWriteAns2(
         R"(\No   &$\omega_{OA}$&$\omega_{DB}$&$\omega_{DG}$&$\omega_{AB}$&$\omega_{BC}$&$\varepsilon_{AB}$&$\varepsilon_{BC}$\ru \\ \hline )");
     TexWriteLnAns(
-        R"( n &$ v_A$&$ v_B$&$ v_C$&$ v_G$&$ \wa_A$&$ \wa_B$&$ \wa_C$&$ \wa_G$ \ru \\ \hline)");
-    TexWriteLn("Найти скорости и ускорения шарниров плоского механизма.");
+        R"( \No &$ v_A$&$ v_B$&$ v_C$&$ v_G$&$ \wa_A$&$ \wa_B$&$ \wa_C$&$ \wa_G$ \ru \\ \hline)");
+    TexWriteLn(
+        "Найти скорости (в м/с) и ускорения (в м/с$^2$) шарниров плоского механизма. Угловые "
+        "скорости и ускорения звеньев положительны при вращении против часовой стрелки.");
     CiteTextbookA(279);
   }
 }

@@ -58,6 +58,8 @@ struct LinkCompoundState {
   double CouplerSin = 0, CouplerCos = 1;
   int CrankDirCode = 1, RockerDirCode = 1;
   char LawOriginLetter = 'A';
+  // +1 when σ grows from A towards B, -1 when it grows from B towards A.
+  int LawSense = 1;
   double TransportVx = 0, TransportVy = 0, TransportSpeed = 0;
   double TransportAx = 0, TransportAy = 0, TransportAccel = 0;
   double TransportOmega = 0, TransportEpsilon = 0;
@@ -381,10 +383,16 @@ void Kinematics12Head() {
       "$\\omega$.  Вдоль  стержня  $AB$          ");
   TexWriteLn(
       "движется точка $M$ по закону $AM=\\sigma(t)$ или $BM=\\sigma(t)$. Положение "
-      "механизма при $t=t_1$ указано  на  рисунке. Все размеры даны в смантиметрах.");
+      "механизма при $t=t_1$ указано  на  рисунке. Все размеры даны в сантиметрах.");
   TexWriteLn(
       " Стержни, положение которых не задано углом, горизонтальны или вертикальны. Найти  "
-      "абсолютную скорость и абсолютное ускорение точки $M$ в этот момент.\\\\ \\noindent");
+      "абсолютную скорость (в см/с) и абсолютное ускорение (в см/с$^2$) точки $M$ в этот "
+      "момент.");
+  // The key's signed values need their rules on the page.
+  TexWriteLn(
+      " Орт $\\tau$ направлен в сторону возрастания $\\sigma$, угловые скорость и ускорение "
+      "положительны против часовой стрелки, ось $x$ направлена вправо, ось $y$ --- "
+      "вверх.\\\\ \\noindent");
   TexWriteAns("\\tabcolsep=1pt\\small");
   OpenAnswerTable2(7);
   OpenAnswerTable(15);
@@ -428,6 +436,7 @@ void Kinematics12Variant() {
     // σ is measured from B towards A: along the coupler's direction it runs backwards.
     SetPoint(M, PointX[B] - sigma * cs, PointY[B] - sigma * sn);
     s.LawOriginLetter = 'B';
+    s.LawSense = -1;
     s.MechRelSpeed = -s.MechRelSpeed;
     s.MechRelAccel = -s.MechRelAccel;
   } else {
@@ -445,16 +454,16 @@ void Kinematics12Variant() {
 
   TexWrite(std::string("\\parbox[b]{170pt}{\\small  $") + s.LawOriginLetter + "M=");
   WriteMechanismLaw();
-  TexTextNum2Ln("$; $t=", "$~c,\\\\ ${\\omega_{OA}=", "}~\\frac1c $,\\\\ ", s.MechLawTime,
+  TexTextNum2Ln("$; $t=", "$~с,\\\\ ${\\omega_{OA}=", "}~\\mbox{с}^{-1}$,\\\\ ", s.MechLawTime,
                 s.CrankOmega);
   TexWriteLn("  $OA=" + Str(s.CrankLength, 5, 0) + "$, $AB = " + Str(L, 5, 0) + "$, ");
   TexTextNumLn("$BC = ", "$}", s.RockerLength);
 
   const std::string no = Str(FirstVariantNo + VariantIndex - 1, 3);
   TexWriteAns(no + " &$" + Str(s.TransportOmega, 8, 3) + "$ &$" + Str(s.TransportEpsilon, 9, 3) +
-              "$ &$" + Str(s.MechRelSpeed, 9, 2) + "$ &$" + Str(s.TransportVx, 9, 2) + "$ &$" +
+              "$ &$" + Str(s.LawSense * s.MechRelSpeed, 9, 2) + "$ &$" + Str(s.TransportVx, 9, 2) + "$ &$" +
               Str(s.TransportVy, 9, 2) + "$ &$" + Str(s.TransportSpeed, 9, 3) + "$ &" +
-              Str(MotionSpeed, 9, 3) + "&$" + Str(s.MechRelAccel, 9, 3) + "$ &$" +
+              Str(MotionSpeed, 9, 3) + "&$" + Str(s.LawSense * s.MechRelAccel, 9, 3) + "$ &$" +
               Str(s.TransportAccel, 9, 2) + "$ &" + Str(std::abs(s.Coriolis), 9, 2) + "&" +
               Str(MotionAccel, 9, 3));
   std::string row2 = no;

@@ -234,7 +234,7 @@ void Kinematics19Head() {
   TexWriteAns("\\tabcolsep=2pt");
   OpenAnswerTable(11);
   TexWriteAns(
-      "\\ru &\\mc{$ \\omega_{OA} $}&\\mc{$ \\omega_{AB} $}&\\mc{$\\omega_{BC}$}&\\mc{$\\omega_{"
+      "\\No\\ru &\\mc{$ \\omega_{OA} $}&\\mc{$ \\omega_{AB} $}&\\mc{$\\omega_{BC}$}&\\mc{$\\omega_{"
       "BD}$ }&\\mc{ $ \\omega_{DE}$");
   TexWriteLnAns(
       "}&\\mc{$\\varepsilon_{OA}$}&\\mc{$\\varepsilon_{AB}$}&\\mc{$\\varepsilon_{BC}$}&\\mc{ "
@@ -242,9 +242,10 @@ void Kinematics19Head() {
   TexWriteLn("Многозвенный  механизм  приводится  в  движение");
   TexWriteLn("кривошипом $OA$ или $BC$, вращающимся с известной  угловой  скоростью  и");
   TexWriteLn("известным угловым ускорением. Найти угловые скорости и угловые ускорения ");
-  TexWriteLn("звеньев механизма. Длины звеньев даны в см, угловые скорости --- в рад/c,");
-  TexWriteLn("угловые ускорения --- в рад/c$^2$. Стержни, положение");
+  TexWriteLn("звеньев механизма. Длины звеньев даны в см, угловые скорости --- в рад/с,");
+  TexWriteLn("угловые ускорения --- в рад/с$^2$. Стержни, положение");
   TexWriteLn("которых не определено углом, вертикальны или горизонтальны.   ");
+  TexWriteLn("Угловые скорости и ускорения положительны при вращении против часовой стрелки.");
   CiteTextbookA(183);
 }
 

@@ -329,7 +329,8 @@ void Kinematics03Head() {
   TexWriteLn(
       R"(\ \ \ \ Точка  движется  по плоской  кривой  $y  =y(x)$  с  постоянной скоростью $v$. )"
       R"(Определить ускорение  точки,  радиус  кривизны траектории и косинус угла наклона )"
-      R"(касательной к траектории с  осью  $ox$ при заданном значении $x$.)");
+      R"(касательной к траектории с  осью  $ox$ при заданном значении $x$. Точка движется )"
+      R"(в сторону возрастания $x$, касательная направлена по ее скорости.)");
   CiteTextbookA(140);
 }
 
@@ -344,8 +345,7 @@ void Kinematics03Variant() {
   } else {
     TexWrite(curve.text);
   }
-  // The "c" of "м/c" is Latin, as the statement has always printed it.
-  TexTextNumLn(",$\\vskip2mm \\ \\ \\ \\ \\ $v=" + Str(curve.speed, 3, 0) + "$~м/c,\\ $ x=",
+  TexTextNumLn(",$\\vskip2mm \\ \\ \\ \\ \\ $v=" + Str(curve.speed, 3, 0) + "$~м/с,\\ $ x=",
                "$~м.\\vskip3mm", curve.x0);
 
   TexWriteAns(Str(FirstVariantNo + VariantIndex - 1, 2) + "&" + Str(curve.slope, 7, 3) + "&" +

@@ -153,7 +153,9 @@ void Kinematics16Figure05() {
   PutMath("B", LastX, 0);
   DrawVectorAtAngle(std::numbers::pi / 3, 0, u, 2.53 * u);  // at its mark's 60 degrees
   PutMath("\\vela", u, 3 * u + 2);
-  PutMath(") 60^\\circ", 3, u + 2);
+  // The angle by its arc about A's end of the bar, the value beside it.
+  DrawArc(0, 0, u, 0, std::numbers::pi / 3, 12);
+  PutText("{\\footnotesize $60^\\circ$}", 15, u + 1);
 }
 
 void Kinematics16Figure06() {

@@ -61,10 +61,10 @@ void Kinematics01Head() {
   TexWriteLnAns(R"(\No\ru &$ v$& $a$ \\\hline )");
   VariantBoxWidth = 190;
   TexWriteLn(" Точка движется по закону $x = x(t), y=y(t)$. Для момента времени $t=0$");
-  // The "c" of "cекундах" is Latin, as the statement has always printed it.
+  // The "c" of "секундах" is Latin, as the statement has always printed it.
   TexWriteLn(
       "найти скорость и ускорение точки. Координаты $x$ и $y$ даны в метрах,  время $t$ --- в "
-      "cекундах.");
+      "секундах.");
   CiteTextbookA(131);
 }
 
@@ -99,7 +99,7 @@ void Kinematics01AltHead() {
   VariantBoxWidth = 120;
   TexWriteLn(" Точка движется по закону $x = x(t), y=y(t)$. Для момента времени $t=t_1$");
   TexWriteLn("найти скорость, ускорение точки и радиус кривизны траектории");
-  TexWriteLn("($x$ и $y$ даны в сантиметрах,  $t_1$ --- в cекундах).");
+  TexWriteLn("($x$ и $y$ даны в сантиметрах,  $t_1$ --- в секундах).");
   CiteTextbookA(131);
 }
 

@@ -42,10 +42,10 @@ void Kinematics04Head() {
   TexWriteLn(
       R"( Точка движется в полярных координатах по закону $\rho =\rho(t),\ \varphi=\varphi(t)$. )"
       R"(Для момента времени $t=0$)");
-  // The "c" of "cекундах" is Latin, as the statement has always printed it.
+  // The "c" of "секундах" is Latin, as the statement has always printed it.
   TexWriteLn(
       R"( найти скорость и ускорение точки. Координата $\rho$ дана в метрах, $\varphi$ --- в )"
-      R"(радианах, время $t$ --- в cекундах.)");
+      R"(радианах, время $t$ --- в секундах.)");
   CiteTextbookA(144);
 }
 
@@ -147,7 +147,7 @@ void Kinematics04AltHead() {
   OpenAnswerTable2(10);
   TexWriteAns2(
       R"(\No &\mc{$\ddot \rho$}&\mc{$\ddot\varphi$}&\mc{$ a_\rho$}&\mc{$ a_\varphi$}&\mc{$\wa$}&)"
-      R"(\mc{$ a_x$}&              \mc{$  a_y $}&\mc{$  |a_\tau| $}&\mc{$a_n$}\\\hline)");
+      R"(\mc{$ a_x$}&              \mc{$  a_y $}&\mc{$  a_\tau $}&\mc{$a_n$}\\\hline)");
   TexWriteLn(
       R"( Задан закон движения точки в полярных координатах: $\rho =  \rho(t)$ (в метрах), )"
       R"($\varphi=\varphi(t)$. В указанный момент времени найти скорость и   ускорение   точки   )"
@@ -161,7 +161,7 @@ void Kinematics04AltVariant() {
   TexWrite(R"(\vskip3mm\hfill\parbox[b]{150pt}{ $r=)");
   PolarLawValues law;
   MakePolarLaw(law);
-  TexTextNumLn(R"(,\  t=)", R"(~c.$}\vskip3mm)", t1);
+  TexTextNumLn(R"(,\  t=)", R"(~\mbox{с}.$}\vskip3mm)", t1);
 
   const double rhoDot = law.dphi * law.drho;
   const double rhoDdot = law.ddphi * law.drho + law.dphi * law.dphi * law.ddrho;

@@ -336,12 +336,12 @@ void Kinematics28Head() {
   OpenAnswerTable(9);
   TexWriteLnAns(
       "\\No &\\mc{$\\omega_{OA_z}$}&\\mc{$\\omega_{AB_z}$}&\\mc{$\\omega_{CB_z}$}&\\mc{$\\omega_{"
-      "CD_z}$}& \\mc{$\\omega_{disk_z}$}\\\\ \\hline");
+      "CD_z}$}& \\mc{$\\omega_{\\mbox{\\scriptsize диск}_z}$}\\\\ \\hline");
   TexWriteLn(
       "В указанном положении механизма задана угловая скорость одного из звеньев ($\\mbox{с}^{-1}$).  "
       "Длины звеньев даны в сантиметрах. Стержни и нити, направление которых не указано, "
       "считать горизонтальными или вертикальными.  Нить огибает диск радиусом $r$ без "
-      "проскальзывания. Найти угловые скорости всех звеньев механизма. ");
+      "проскальзывания. Найти угловые скорости всех звеньев механизма ($\\mbox{с}^{-1}$). Ось $z$ перпендикулярна плоскости рисунка и направлена к читателю. ");
   // No textbook line follows to space the statement from the first row of
   // boxes, whose taller box would otherwise touch its last line.
   TexWriteLn("\\par\\vskip2mm");

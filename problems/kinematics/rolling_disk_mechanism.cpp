@@ -665,28 +665,30 @@ void WriteSchemeData(const RollingDiskMechanism& m) {
 void Kinematics26Head(int kind) {
   VariantBoxWidth = 200;
   OpenAnswerTable(11);
-  if (!TicketMode) {
-    if (kind == 2) {
-      TexWriteLnAns(
-          "\\No &\\mc{$\\omega_{AB_z}$}&\\mc{$\\omega_{BC_z}$}&\\mc{$\\omega_{CD_z}$}&\\mc{$\\omega_{"
-          "DA_z}$}&\\mc{$\\omega_{\\mbox{\\scriptsize диск}_z}$} &\\mc{$\\omega_{OA_z}$}&\\mc{$F$}\\\\ \\hline");
-      TexWriteLn(
-          "Механизм с идеальными стационарными связями находится в равновесии под действием "
-          "силы $F$ и моментов $M_1$, $M_2$. Длины звеньев даны в сантиметрах. Стержни, "
-          "направление которых не указано, считать горизонтальными или вертикальными. Диск "
-          "касается горизонтальной поверхности без проскальзывания. Найти величину $F$. ");
-    } else {
-      TexWriteLnAns(
-          "\\No &\\mc{$\\omega_{AB_z}$}&\\mc{$\\omega_{BC_z}$}&\\mc{$\\omega_{CD_z}$}&\\mc{$\\omega_{"
-          "DA_z}$}&\\mc{$\\omega_{\\mbox{\\scriptsize диск}_z}$}\\\\ \\hline");
-      TexWriteLn(
-          "В указанном положении механизма задана угловая скорость одного из звеньев. Длины "
-          "звеньев даны в сантиметрах. Стержни, направление которых не указано, считать "
-          "горизонтальными или вертикальными. Диск катится по горизонтальной поверхности без "
-          "проскальзывания. Найти угловые скорости всех звеньев механизма. ");
-    }
-    CiteTextbookA(158);
+  // A ticket carries the task too; the textbook line stays off tickets by itself.
+  if (kind == 2) {
+    TexWriteLnAns(
+        "\\No &\\mc{$\\omega_{AB_z}$}&\\mc{$\\omega_{BC_z}$}&\\mc{$\\omega_{CD_z}$}&\\mc{$\\omega_{"
+        "DA_z}$}&\\mc{$\\omega_{\\mbox{\\scriptsize диск}_z}$} &\\mc{$\\omega_{OA_z}$}&\\mc{$F$}\\\\ \\hline");
+    TexWriteLn(
+        "Механизм с идеальными стационарными связями находится в равновесии под действием "
+        "силы $F$ и моментов $M_1$, $M_2$. Длины звеньев даны в сантиметрах, моменты --- в "
+        "Н$\\cdot$см. Стержни, "
+        "направление которых не указано, считать горизонтальными или вертикальными. Диск "
+        "касается горизонтальной поверхности без проскальзывания. Найти величину $F$ (в Н; "
+        "$F>0$, если сила направлена так, как показано на рисунке). ");
+  } else {
+    TexWriteLnAns(
+        "\\No &\\mc{$\\omega_{AB_z}$}&\\mc{$\\omega_{BC_z}$}&\\mc{$\\omega_{CD_z}$}&\\mc{$\\omega_{"
+        "DA_z}$}&\\mc{$\\omega_{\\mbox{\\scriptsize диск}_z}$}\\\\ \\hline");
+    TexWriteLn(
+        "В указанном положении механизма задана угловая скорость одного из звеньев. Длины "
+        "звеньев даны в сантиметрах. Стержни, направление которых не указано, считать "
+        "горизонтальными или вертикальными. Диск катится по горизонтальной поверхности без "
+        "проскальзывания. Найти угловые скорости всех звеньев механизма ($\\mbox{с}^{-1}$). "
+        "Ось $z$ перпендикулярна плоскости рисунка и направлена к читателю. ");
   }
+  CiteTextbookA(158);
   DefineHatchBox(30, -1, "osnclndr", 0, 0);
 }
 
@@ -697,6 +699,8 @@ void Kinematics26Variant(int kind) {
   VariantParam2 = static_cast<byte>(m.p2);
   VariantParam3 = static_cast<byte>(m.p3);
   VariantParam4 = static_cast<byte>(m.p4);
+  // No force balances the moments: nothing is left to find.
+  if (kind == 2 && m.force == 0) DrawRejected = true;
   WriteAnswerRow(m, kind);
 
   ClearPoints(8);
@@ -733,7 +737,7 @@ void Kinematics26Variant(int kind) {
       TexTextNum2Ln(" $M_1=", "$, $M_2=", "$,  ", m1, m2);
     }
   } else {
-    TexTextNumLn(" $\\omega_{OA_z}=", " c^{-1}$,  ", m.w[0]);
+    TexTextNumLn(" $\\omega_{OA_z}=", "~\\mbox{с}^{-1}$,  ", m.w[0]);
   }
   TexTextNumLn(" $R=", "$, ", m.a);
   WriteSchemeData(m);

@@ -251,10 +251,17 @@ void WeightLetter(char letter, double x) {
 
 void Kinematics06AltHead() {
   VariantBoxWidth = 380;
-  OpenAnswerTable(4);
-  TexWriteAns(" &\\scriptsize Скорость, см/c");
-  TexWriteAns("&\\multicolumn{3}{|c|}{\\scriptsize Ускорения, см/c$^2$}\\\\[2pt]\\hline");
-  TexWriteAns("\\No& $v_y$& $a_\\tau$ &$a_n$ &$a$ \\\\[2pt]\\hline");
+  // Only level 2 asks for the acceleration of M; the other levels ask for
+  // the speed alone, and the key answers that alone.
+  if (Level == 2) {
+    OpenAnswerTable(4);
+    TexWriteAns(" &\\scriptsize Скорость, см/с");
+    TexWriteAns("&\\multicolumn{3}{|c|}{\\scriptsize Ускорения точки $M$, см/с$^2$}\\\\[2pt]\\hline");
+    TexWriteAns("\\No& $V$& $a_\\tau$ &$a_n$ &$a$ \\\\[2pt]\\hline");
+  } else {
+    OpenAnswerTable(1);
+    TexWriteAns("\\No& Скорость груза $V$, см/с\\\\[2pt]\\hline");
+  }
   // The weights are drawn about their centres. The flag is left set: the run
   // restores it before each start, and every figure that draws a block sets
   // it itself.
@@ -329,9 +336,11 @@ void Kinematics06AltVariant() {
 
   TexWriteAns(Str(FirstVariantNo + VariantIndex - 1, 2));
   TexWriteAns(" & " + Str(b.v, 9, 3));
-  TexWriteAns("  & " + Str(b.at, 9, 3));
-  TexWriteAns("  & " + Str(b.an, 9, 3));
-  TexWriteAns("  & " + Str(b.a, 9, 3));
+  if (Level == 2) {
+    TexWriteAns("  & " + Str(b.at, 9, 3));
+    TexWriteAns("  & " + Str(b.an, 9, 3));
+    TexWriteAns("  & " + Str(b.a, 9, 3));
+  }
 
   const double mark[5][4] = {
       {},
@@ -349,17 +358,17 @@ void Kinematics06AltVariant() {
 
   TexWrite("}\\hfill\\parbox{244pt}{\\small ");
   const std::string law = b.lawCoefText.str() + "t^{";
-  const std::string tail = "~c после начала движения.}";
+  const std::string tail = "~с после начала движения.}";
   switch (p2) {
     case 1:
-      TexTextNum2Ln(" Шкив $A$ (${R_A=", "}$~см, ${r_A=", "}$~cм)", b.outerA, b.innerA);
+      TexTextNum2Ln(" Шкив $A$ (${R_A=", "}$~см, ${r_A=", "}$~см)", b.outerA, b.innerA);
       TexTextNum2Ln(" соединен со шкивом $B$ (${R_B=", "}$~см, ${r_B=", "}$~см) ремнем.",
                     b.outerB, b.innerB);
       TexTextNum2Ln("Груз $C$ опускается с переменной  скоростью ${V_C=" + law,
                     "}} $" + b.findTextD.str() + " через ", tail, b.n, b.t1);
       break;
     case 2:
-      TexTextNum2Ln(" Движение шкива $A$ (${R_A=", "}$~см, {$r_A=", "$~cм)}", b.outerA, b.innerA);
+      TexTextNum2Ln(" Движение шкива $A$ (${R_A=", "}$~см, {$r_A=", "$~см)}", b.outerA, b.innerA);
       TexTextNum2Ln(" передается ремнем шкиву $B$ ({$R_B=", "$~см}, ${r_B=", "}$~см).", b.outerB,
                     b.innerB);
       // The weight's letter is the Latin C of the figure: a Cyrillic letter
@@ -369,8 +378,8 @@ void Kinematics06AltVariant() {
       break;
     default:
       TexTextNum2Ln(" Механическая передача состоит из шкива $A$ (${R_A=", "}$~см, ${r_A=",
-                    "}$~cм),", b.outerA, b.innerA);
-      TexTextNum2Ln(" шкива~$B$ (${R_B=", "}$~cм, ${r_B=", "}$~см),", b.outerB, b.innerB);
+                    "}$~см),", b.outerA, b.innerA);
+      TexTextNum2Ln(" шкива~$B$ (${R_B=", "}$~см, ${r_B=", "}$~см),", b.outerB, b.innerB);
       TexTextNum2Ln(
           "соединенных ремнем, и двух грузов $C$ и $D$. Груз $D$ опускается с переменной "
           "скоростью ${V_D=" + law,

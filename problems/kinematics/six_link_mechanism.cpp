@@ -293,7 +293,7 @@ void DrawSixLinkFigure(const SixLinkSetup& s, double r) {
 void WriteSixLinkData(const SixLinkSetup& s) {
   const std::string n1 = s.name[0], n2 = s.name[1], n3 = s.name[2];
   TexTextNum3Ln("\\vskip1mm\\parbox[b]{199pt}{\\small  $\\omega_{OA}=",
-                "\\frac{1}{c}$,\\  $\\alpha=", "^\\circ$, $AG$=$" + n1 + "/2$, \\\\  $OA$=$",
+                "~\\mbox{с}^{-1}$,\\  $\\alpha=", "^\\circ$, $AG$=$" + n1 + "/2$, \\\\  $OA$=$",
                 "$~см,", s.omega, s.angle, s.oa);
   TexTextNum4Ln("$" + n1 + "$=$", "$~см, $" + n2 + "$=$", "$~см, \\\\ $" + n3 + "$=$",
                 "$~см, $DE$=$", "$~см, $R$=$10$~см, ", s.l[0], s.l[1], s.l[2], s.de);
@@ -534,8 +534,10 @@ void Kinematics08Head(int /*kind*/) {
   DefinePointLetterCommands(7);
   WriteNewCommand("sO", "\\scriptsize O");
   TexWrite(
-      " Найти скорости точек $A$, $B$, $C$, $D$, $F$, $G$ и ускорение указанной точки. \\\\ "
-      "{\\small Все размеры  относятся к неподвижным опорам и поверхностям (в сантиматрах)}.  "
+      " Найти скорости точек $A$, $B$, $C$, $D$, $F$, $G$ (в см/с) и ускорение указанной точки "
+      "(в см/с$^2$). Угловые скорости и ускорения звеньев положительны при вращении против "
+      "часовой стрелки. \\\\ "
+      "{\\small Все размеры  относятся к неподвижным опорам и поверхностям (в сантиметрах)}.  "
       "\\tabcolsep=3pt");
   OpenAnswerTable(16);
   OpenAnswerTable2(14);

@@ -35,6 +35,14 @@ double R(double x) { return static_cast<double>(Round(x)); }
 
 char Letter(int i) { return "?OABCDE"[i]; }
 
+// The point the sleeve runs towards, relative to its guide, when v_r > 0:
+// the carrier's first end (arrangement 1), the rod's pivot (2: the gap D-E
+// closes), the rod's end D (3: the rod slides out through the fixed sleeve).
+char SleeveSenseLetter(const SleeveSetup& s) {
+  if (s.arrangement == 1) return Letter(s.carrierA);
+  return s.arrangement == 2 ? s.pivot : 'D';
+}
+
 void PlacePivotAtB(SleeveSetup& s) {
   SetPoint(E, X(B), Y(B));
   s.pivot = 'B';
@@ -212,13 +220,13 @@ void WriteSleeveAnswers(const SleeveSetup& s, const SleeveMotion& m, double xb, 
   if (s.scheme <= 5) {
     row += Str(LinkOmega[A][B], 9, 3) + "&" + Str(LinkOmega[B][C], 9, 3) + "&";
   } else {
-    row += Str(LinkOmega[A][B], 9, 3) + "&    $-$    &";
+    row += Str(LinkOmega[A][B], 9, 3) + "&   --    &";
   }
   row += Str(m.omegaE, 9, 3) + "&";
   if (s.scheme <= 5) {
     row += Str(LinkEpsilon[A][B], 9, 3) + "&" + Str(LinkEpsilon[B][C], 9, 3) + "&";
   } else {
-    row += Str(LinkEpsilon[A][B], 9, 3) + "&    -    &";
+    row += Str(LinkEpsilon[A][B], 9, 3) + "&   --    &";
   }
   row += Str(m.epsRod, 11, 3) + "&";
   row += Str(PointAccel[A] * 0.01, 6, 3) + "&" + Str(PointAccel[B] * 0.01, 10, 3) + "&" +
@@ -490,7 +498,9 @@ void Kinematics13Head() {
   TexWriteAns2(
       "\\No &\\mc{$\\omega_{AB}$}&\\mc{$\\omega_{BC}$}&\\mc{$\\omega_{e}$}&\\mc{$\\varepsilon_{"
       "AB}$}&\\mc{$\\varepsilon_{BC}$}&\\mc{$\\varepsilon_{e}$} &\\mc{$a_A$} &\\mc{$a_B$} "
-      "&\\mc{$a_D$} &\\mc{$a_r$}\\\\\\hline ");
+      "&\\mc{$a_D$} &\\mc{$a_r$}\\\\\\hline "
+      "\\multicolumn{11}{|c|}{\\scriptsize $\\omega$ --- в рад/с, $\\varepsilon$ --- в рад/с$^2$, "
+      "$a_A$, $a_B$, $a_D$, $a_r$ --- в м/с$^2$}\\\\\\hline ");
   TexWriteLn(
       "Плоский  механизм  с  одной  степенью  свободы состоит  из  шарнирно  соединенных  "
       "стержней  и  муфты,  скользящей   по");
@@ -502,6 +512,11 @@ void Kinematics13Head() {
       "Горизонтальные  и вертикальные размеры на рисунках даны для  неподвижных  шарниров  и  "
       "для линий движения ползунов (в см). Найти скорость муфты");
   TexWriteLn("$D$ (или  $E$)  относительно  направляющего  стержня (в см/с).");
+  // The key's signed values need their rules on the page; the sense of v_r
+  // goes with each variant's data.
+  TexWriteLn(
+      "Угловые скорости и ускорения положительны против часовой стрелки, $x_B$, $y_B$ --- "
+      "координаты точки $B$ (начало в $O$, ось $x$ направлена вправо, ось $y$ --- вверх).");
   CiteTextbookA(216);
   PictureWidth = 120;
   PictureHeight = 65;
@@ -516,15 +531,19 @@ void Kinematics13Variant() {
   const double xb = X(B), yb = Y(B);
   DrawSleeveFigure(s, p3);
 
-  TexTextNumLn("\\vskip6mm\\hfill\\parbox[b]{170pt}{\\small $\\omega_{OA}=", "\\frac{1}{c}$,  ",
+  TexTextNumLn("\\vskip6mm\\hfill\\parbox[b]{170pt}{\\small $\\omega_{OA}=", "~\\mbox{с}^{-1}$,  ",
                s.omega);
   TexTextNum2Ln("$\\alpha=", "^\\circ$, $OA=", "$,\\\\", s.angle, s.oa);
   TexTextNumLn("$AB=", "$,", s.ab);
   if (s.scheme <= 5) TexTextNumLn(" $BC=", "$,", s.bc);
   const std::string la(1, Letter(s.carrierA)), lb(1, Letter(s.carrierB));
-  TexWrite("$" + la + "D$=$" + la + lb + "/2.$}");
+  TexWrite("$" + la + "D$=$" + la + lb + "/2$,\\\\ $v_r>0$, если муфта движется относительно стержня к $" +
+           std::string(1, SleeveSenseLetter(s)) + "$.}");
 
   ScalePoints(6);
   const SleeveMotion m = SolveSleeveMotion(s);
+  // A rod pivoted on the carrier's own line (E on A with the carrier AB)
+  // never slides in its sleeve: nothing is left to find.
+  if (std::abs(m.vr) < 1e-6 * (1 + PointSpeed[D])) DrawRejected = true;
   WriteSleeveAnswers(s, m, xb, yb);
 }

@@ -155,7 +155,7 @@ class Variant {
     TexTextNumLn("$AB=", "$, $\\alpha=\\pi/4$,", 2 * k * w);
     TexTextNum2Ln("$\\omega_{AD z}=", "$,\\\\ $\\varepsilon_{AD z}=", "$.}", sxy_ * e,
                   sxy_ * eps0_);
-    Answer("&" + Str(2 * k * e, 4) + "&");
+    Answer("&" + Str(2 * k * e, 4) + "& --");
   }
 
   void Scheme2() {
@@ -249,7 +249,7 @@ class Variant {
         break;
     }
     TexWrite("$OACD$ --- параллелограмм");
-    Answer("& --- &");
+    Answer("& -- & --");
   }
 
   void Scheme3() {
@@ -290,7 +290,7 @@ class Variant {
     TexTextNum3Ln("$OB=", "$,  $OC=", "$,  $\\omega_{OA z}=", "$,\\\\ ", b, c, sxy_ * b);
     TexTextNum2Ln("$\\varepsilon_{OA z}=", "$,  $v_C=", "$.}", sxy_ * h, std::abs(g) * b * b);
     // ω_BC = b(g + 1) turns with the figure: v_C - v_B = ω_BC k × (C - B).
-    Answer("&" + Str(b * (g + 1) * sxy_, 4) + "&");
+    Answer("&" + Str(b * (g + 1) * sxy_, 4) + "& --");
   }
 
   // The printed ω and ε keep their signs in a mirrored figure, where they
@@ -315,7 +315,7 @@ class Variant {
     TexTextNum2Ln("$OC=5$,  $AC=4$, $AB=", "$,  $\\tg\\alpha=4/3$, \\\\ $\\omega_{AB z}=", "$, ",
                   ab, omegaAb);
     TexTextNumLn("$\\varepsilon_{AB z}=", "$.}", epsAb);  // the data end with a full stop
-    Answer("&---&" + Str(3.0 * k * k, 4, 2));
+    Answer("& -- &" + Str(3.0 * k * k, 4, 2));
   }
 
   void Scheme5() {
@@ -354,7 +354,7 @@ class Variant {
     BlueClose();
     EndPicture();
     TexWrite("\\vskip2mm{\\small ");
-    TexWrite("$OA=OB=AC=2{,}5$,  $OC=3$, \\\\");
+    TexWrite("$OA=OB=AC=2.5$,  $OC=3$, \\\\");
     if (VariantParam2 == 1) {
       TexTextNum2Ln("$\\omega_{OA z}=", "$, $\\varepsilon_{OA z}=", "$.}", sxy_ * omega,
                     sxy_ * eps);
@@ -362,7 +362,7 @@ class Variant {
       TexTextNum2Ln("$\\omega_{OB z}=", "$, $\\varepsilon_{OB z}=", "$.}", -3 * sxy_ * omega,
                     -3 * sxy_ * eps);
     }
-    Answer("& -  &");
+    Answer("& -- & --");
   }
 
   void Scheme6() {
@@ -414,7 +414,7 @@ class Variant {
     TexTextNumLn("$OE=EC=CD=OD$,  $AB=AC=", "$, \\\\", 2.5 * k);
     TexTextNum3Ln("$\\sin\\alpha=", "$, $\\omega_{OE z}=", "$, $\\varepsilon_{OE z}=", "$.}",
                   p / 5.0, m, e);
-    Answer("& - &");
+    Answer("& -- & --");
   }
 
   void Scheme7() {
@@ -467,7 +467,7 @@ class Variant {
     TexTextNumLn("$OA=AB=AC=", "$, \\\\", 2.5 * k);
     TexTextNum3Ln("$\\sin\\alpha=", "$, $\\omega_{OB z}=", "$, $\\varepsilon_{OB z}=", "$.}",
                   p / 5.0, m, h);
-    Answer("& -  &");
+    Answer("& -- & --");
   }
 
   // The crank and slider of schemes 8 and 9, with the sleeve block in blue.
@@ -526,7 +526,7 @@ class Variant {
     BlueClose();
     EndPicture();
     WriteCrankData(oa, omega, eps);
-    Answer("& -  &");
+    Answer("& -- & --");
   }
 
   void Scheme9() {
@@ -560,7 +560,7 @@ class Variant {
     EndPicture();
     WriteCrankData(g, q * m, VariantParam3);
     const int n = FirstVariantNo + VariantIndex - 1;
-    TexWriteLnAns(Str(n, 4) + "& 0 &" + Str(std::abs(a_), 4) + "& - &");
+    TexWriteLnAns(Str(n, 4) + "& 0 &" + Str(std::abs(a_), 4) + "& -- & --");
   }
 
   BinaryDigits d_;
@@ -578,11 +578,13 @@ void Kinematics14AltHead() {
   OpenAnswerTable(5);
   TexWriteLn(
       "В указанном  положении механизма определить скорость и ускорение муфты $B$ относительно "
-      "стержня, по которому она движется.  Скорость дана в см/с, угловая скорость в  "
+      "стержня, по которому она движется.  Скорости даны в см/с, ускорения --- в см/с$^2$, "
+      "угловая скорость в  "
       "$\\mbox{с}^{-1}$, "
       "угловое ускорение в $\\mbox{с}^{-2}$, размеры в сантиметрах. Стержни, направление которых "
       "не "
-      "указано, считать горизонтальными или вертикальными. ");
+      "указано, считать горизонтальными или вертикальными. Ось $z$ перпендикулярна плоскости "
+      "рисунка и направлена к читателю. ");
   CiteTextbookA(216);
   TexWriteLnAns(
       "\\ru \\No &\\mc{$v_{\\mbox{\\scriptsize от}}$}&\\mc{$a_{\\mbox{\\scriptsize "

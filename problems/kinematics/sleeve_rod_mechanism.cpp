@@ -638,7 +638,7 @@ class Variant {
         break;
       }
       case 3:
-        TexTextNum2Ln("\\vskip2mm  $\\tg\\alpha=", "$, $\\tg\\beta=0{,}75$, $AD=DB$, $OB=",
+        TexTextNum2Ln("\\vskip2mm  $\\tg\\alpha=", "$, $\\tg\\beta=0.75$, $AD=DB$, $OB=",
                       "$,\\\\", 1.0 / t_, m_);
         break;
       case 4:
@@ -703,9 +703,9 @@ class Variant {
   void WriteAnswer() {
     const int n = FirstVariantNo + VariantIndex - 1;
     if (askSpeed_) {
-      TexWriteLnAns(Str(n, 4) + "&" + Str(std::abs(v_), 4, 0) + "& --- ");
+      TexWriteLnAns(Str(n, 4) + "&" + Str(std::abs(v_), 4, 0) + "& --");
     } else {
-      TexWriteLnAns(Str(n, 4) + "& ---     &" + Str(std::abs(omega_), 4));
+      TexWriteLnAns(Str(n, 4) + "& --  &" + Str(std::abs(omega_), 4));
     }
   }
 

@@ -35,7 +35,8 @@ void Kinematics11Head() {
   TexWrite(
       " Геометрическая фигура  вращается  вокруг  оси, лежащей в ее плоскости.  По  каналу,  "
       "расположенному  на  фигуре,  движется точка $M$ по известному закону $AM(t)$ или "
-      "$BM(t)$ (в см). Найти абсолютную  скорость и абсолютное ускорение точки при $t=t_1$. "
+      "$BM(t)$ (в см). Найти абсолютную  скорость (в см/с) и абсолютное ускорение (в "
+      "см/с$^2$) точки при $t=t_1$. "
       "Даны  закон вращения фигуры $\\varphi_e(t)$ (или постоянная  угловая  скорость  "
       "$\\omega_e$), время $t_1$ и размеры фигуры. Углы даны в рад,  размеры  --- в см. Длина "
       "$BM$ или $AM$ --- длина отрезка прямой или дуги окружности, $AB$ --- длина отрезка "
@@ -45,7 +46,11 @@ void Kinematics11Head() {
       "\\mc{$\\varepsilon_e$}\\\\\\hline");
   TexWriteAns2(
       "\\No\\ru&\\mc{$\\wa_r^n$}&\\mc{$\\wa_r^\\tau$}&\\mc{$\\wa_e^n$}&\\mc{$\\wa_e^\\tau$}&"
-      "\\mc{$\\wa_c$}&\\mc{$\\wa_x$}&\\mc{$\\wa_y$}&\\mc{$\\wa$}\\\\\\hline");
+      "\\mc{$\\wa_c$}&\\mc{$\\wa_x$}&\\mc{$\\wa_y$}&\\mc{$\\wa$}\\\\\\hline"
+      // The figure fixes no sense of rotation about its axis: the key gives
+      // the lengths of the components, not their signs.
+      "\\multicolumn{9}{|c|}{\\scriptsize Модули составляющих: $\\wa_x$ --- в плоскости фигуры "
+      "поперек оси, $\\wa_y$ --- поперек плоскости фигуры}\\\\\\hline");
   CiteTextbookA(202);
 }
 
@@ -159,7 +164,7 @@ void Kinematics11Variant() {
       break;
     case 12: TexTextNumLn("Ромб $ABCD$. \\\\ $AB=", "$,\\\\ $\\alpha=2\\pi/3,$", ab12); break;
   }
-  TexTextNumLn("\\\\ $t=", "$~c. }\\vskip1mm", t1);
+  TexTextNumLn("\\\\ $t=", "$~с. }\\vskip1mm", t1);
 
   const double ve = d * omega, v = std::sqrt(ve * ve + vr * vr);
   RelDirSin = std::sin(beta);
@@ -177,9 +182,10 @@ void Kinematics11Variant() {
   const double a = std::sqrt(MotionAx * MotionAx + MotionAy * MotionAy + az * az);
 
   const std::string no = Str(FirstVariantNo + VariantIndex - 1, 3);
-  TexWriteAns(no + "&" + Str(std::abs(d), 8, 3) + "&" + Str(vr, 8, 3) + "&" + Str(ve, 8, 3) + "&" +
+  TexWriteAns(no + "&" + Str(std::abs(d), 8, 3) + "&" + Str(vr, 8, 3) + "&" + Str(std::abs(ve), 8, 3) + "&" +
               Str(v, 8, 3) + "&" + Str(std::abs(omega), 8, 3) + "&" + Str(std::abs(eps), 8, 3));
   TexWriteAns2(no + "&" + Str(arn, 9, 3) + "&" + Str(art, 9, 3) + "&" + Str(aen, 9, 3) + "&" +
-               Str(aet, 9, 3) + "&" + Str(std::abs(acor), 9, 3) + "&" + Str(MotionAx, 9, 3) +
-               "&" + Str(MotionAy, 9, 3) + "&" + Str(a, 9, 3));
+               Str(std::abs(aet), 9, 3) + "&" + Str(std::abs(acor), 9, 3) + "&" +
+               Str(std::abs(MotionAx), 9, 3) + "&" + Str(std::abs(MotionAy), 9, 3) + "&" +
+               Str(a, 9, 3));
 }

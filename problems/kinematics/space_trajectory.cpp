@@ -179,10 +179,10 @@ void Kinematics02Head() {
   VariantBoxWidth = 190;
   TexWriteLn(
       R"( Точка движется по закону $x = x(t),\ y=y(t),\ z=z(t)$. Для момента времени $t=0$)");
-  // The "c" of "cекундах" is Latin, as the statement has always printed it.
+  // The "c" of "секундах" is Latin, as the statement has always printed it.
   TexWriteLn(
       "найти скорость и ускорение точки. Координаты $x$, $y$ и  $z$ даны в метрах,  время $t$ "
-      "--- в cекундах.");
+      "--- в секундах.");
   CiteTextbookA(137);
 }
 
@@ -212,11 +212,10 @@ void Kinematics02Variant() {
 
 void Kinematics02AltHead() {
   VariantBoxWidth = 165;
-  // "саснтиметрах" and the Latin "c" of "cекундах" are the statement's own spelling.
   TexWriteLn(
       " Точка движется по закону $x = x(t), y=y(t),$ $z=z(t)$. Определить  скорость,  ускорение  "
-      "точки  и  радиус  кривизны  траектории при $t=t_1$ ($x, y$ и $z$ даны в саснтиметрах, $t$ "
-      "и $t_1$ --- в cекундах).");
+      "точки  и  радиус  кривизны  траектории при $t=t_1$ ($x, y$ и $z$ даны в сантиметрах, $t$ "
+      "и $t_1$ --- в секундах).");
   TexWriteLnAns(R"(\small\tabcolsep=2pt)");
   OpenAnswerTable(12);
   TexWriteLnAns(R"(\No\ru &\mc{$ v_x$}&\mc{$v_y$}&\mc{$ v_z$}&\mc{$ v$}&\mc{$\wa_x$}&\mc{$\wa_y$}&)"

@@ -222,15 +222,15 @@ void Kinematics15AltHead() {
   TexWriteAns(R"(\tabcolsep=2pt)");
   OpenAnswerTable(12);
   OpenAnswerTable2(12);
-  TexWriteLnAns(R"( &\mc{$v_x$}&\mc{$v_y$}&\mc{$v_z$}&\mc{$v$}&\mc{$a_x$}&\mc{$a_y$}&\mc{$a_z$}&)"
+  TexWriteLnAns(R"(\No &\mc{$v_x$}&\mc{$v_y$}&\mc{$v_z$}&\mc{$v$}&\mc{$a_x$}&\mc{$a_y$}&\mc{$a_z$}&)"
                 R"(\mc{$a$} \\\hline)");
   TexWriteLnAns2(
-      R"( &\mc{$\omega_x$}&\mc{$\omega_y$}&\mc{$\omega_z$}&\mc{$\omega$}&\mc{$\varepsilon_x$}&)"
+      R"(\No &\mc{$\omega_x$}&\mc{$\omega_y$}&\mc{$\omega_z$}&\mc{$\omega$}&\mc{$\varepsilon_x$}&)"
       R"(\mc{$\varepsilon_y$}&\mc{$\varepsilon_z$}&\mc{$\varepsilon$} \\\hline)");
   TexWriteLn(
-      R"({\small Твердое тело совершает сферическое движение, заданном углами Эйлера. Найти )"
+      R"({\small Твердое тело совершает сферическое движение, заданное углами Эйлера. Найти )"
       R"(скорость и ускорение точки,  положение которой дано относительно подвижных осей )"
-      R"(координат.\vskip2mm}\noindent )");
+      R"(координат; их проекции найти на те же подвижные оси.\vskip2mm}\noindent )");
   CiteTextbookA(222);
 }
 
@@ -255,5 +255,5 @@ void Kinematics15AltVariant() {
   TexTextNum2Ln("$  $x=", "$, $y=", "$,", r.x, r.y);
   TexTextNumLn(" $z=", R"($.\vskip3mm)", r.z);
   SolveEulerKinematics(angles, r);
-  TexTextNumLn("$t=", "~c.$", t1);
+  TexTextNumLn("$t=", "$~с.", t1);
 }

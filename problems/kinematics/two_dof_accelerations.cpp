@@ -238,13 +238,13 @@ void Kinematics20Head() {
   OpenAnswerTable(9);
   TexWriteAns(
       "\\No\\ru & \\mc{$\\omega_{OAz}$}& \\mc{$\\omega_{ABz}$}&\\mc{$\\omega_{BCz}$}& "
-      "\\mc{$\\omega_{CDz}$}&\\mc{$\\varepsilon_{OA}$}&\\mc{$\\varepsilon_{AB}$}&\\mc{$"
-      "\\varepsilon_{BC}$}&\\mc{$\\varepsilon_{CD}$} \\\\\\hline");
+      "\\mc{$\\omega_{CDz}$}&\\mc{$\\varepsilon_{OAz}$}&\\mc{$\\varepsilon_{ABz}$}&\\mc{$"
+      "\\varepsilon_{BCz}$}&\\mc{$\\varepsilon_{CDz}$} \\\\\\hline");
   TexWriteLn(
       " В указанном положении механизма заданы угловые скорости ($\\mbox{с}^{-1}$) и ускорения "
       "($\\mbox{с}^{-2}$) двух звеньев.  Длины звеньев даны в сантиметрах. Звенья, направление "
       "которых не указано, принимать вертикальными или горизонтальными. Найти угловые "
-      "ускорения звеньев механизма. ");
+      "ускорения звеньев механизма ($\\mbox{с}^{-2}$). Ось $z$ перпендикулярна плоскости рисунка и направлена к читателю. ");
   CiteTextbookA(183);
 }
 

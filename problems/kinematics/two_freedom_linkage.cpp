@@ -167,17 +167,17 @@ void Kinematics25Head() {
   VariantBoxWidth = 199;
   OpenAnswerTable(11);
   TexWriteLnAns(
-      "\\No &\\mc{$\\omega_{OA}$}&\\mc{$\\omega_{AB}$}&\\mc{$\\omega_{BC}$}&\\mc{$\\omega_{FC}$}&"
-      "\\mc{$\\omega_{DB}$}&\\mc{$\\omega_{DE}$}\\\\ \\hline");
-  if (!TicketMode) {
-    TexWriteLn(
-        "В указанном положении механизма заданы угловые скорости двух его звеньев "
-        "($\\mbox{с}^{-1})$). "
-        "Длины звеньев даны в сантиметрах, $\\alpha=45^\\circ$. Стержни, направление которых не "
-        "указано, считать горизонтальными или вертикальными. Найти угловые скорости всех звеньев "
-        "механизма. ");
-    CiteTextbookA(158);
-  }
+      "\\No &\\mc{$\\omega_{OA_z}$}&\\mc{$\\omega_{AB_z}$}&\\mc{$\\omega_{BC_z}$}&\\mc{$\\omega_{FC_z}$}&"
+      "\\mc{$\\omega_{DB_z}$}&\\mc{$\\omega_{DE_z}$}\\\\ \\hline");
+  // A ticket carries the task too; the textbook line stays off tickets by itself.
+  TexWriteLn(
+      "В указанном положении механизма заданы угловые скорости двух его звеньев "
+      "($\\mbox{с}^{-1}$). "
+      "Длины звеньев даны в сантиметрах, $\\alpha=45^\\circ$. Стержни, направление которых не "
+      "указано, считать горизонтальными или вертикальными. Найти угловые скорости всех звеньев "
+      "механизма ($\\mbox{с}^{-1}$). Ось $z$ перпендикулярна плоскости рисунка и направлена к "
+      "читателю. ");
+  CiteTextbookA(158);
 }
 
 void Kinematics25Variant() {

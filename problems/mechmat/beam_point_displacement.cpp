@@ -75,10 +75,11 @@ void MechMat04Head() {
   FigureHeight = 55;
   VariantBoxWidth = 200;
   OpenAnswerTable(6);
-  TexWriteAns("\\No\\ru & \\mc{$ R_A $}&\\mc{$ R_B $}&$EI\\Delta$\\\\\\hline");
+  TexWriteAns("\\No\\ru & \\mc{$ R_A $}&\\mc{$ R_B $}&\\mc{$EI\\Delta$}\\\\\\hline");
   TexWriteLn(
       "Найти прогиб $\\Delta y$ или угол поворота сечения $\\Delta\\varphi$ балки в указанной "
-      "точке.\\vskip2mm\\noindent ");
+      "точке. Реакции опор положительны вверх, прогиб --- вниз, угол поворота --- по часовой "
+      "стрелке.\\vskip2mm\\noindent ");
   BlockCentered = 0;
 }
 

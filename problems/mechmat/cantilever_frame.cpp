@@ -194,7 +194,7 @@ CantileverSolution SolveCantileverFrame(const CantileverFrame& fr) {
 void MechMat38Head() {
   VariantBoxWidth = 180;
   TexWrite(
-      R"( Найти линейные  $\Delta_x$, $\Delta_y$ и угловое перемещение $\Delta_\varphi$ свободного конца консольной рамы.  Условно принять $EJ=1$.\\\noindent)");
+      R"( Найти линейные  $\Delta_x$, $\Delta_y$ и угловое перемещение $\Delta_\varphi$ свободного конца консольной рамы.  Условно принять $EJ=1$. Перемещения $\Delta_x$, $\Delta_y$ положительны вправо и вверх, угол $\Delta_\varphi$ --- против часовой стрелки.\\\noindent)");
   TexWriteAns("\\tabcolsep=2pt");
   OpenAnswerTable(12);
   OpenAnswerTable2(12);

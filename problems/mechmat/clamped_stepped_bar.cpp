@@ -71,7 +71,9 @@ void MechMat17Head() {
       "сечения, закрепленного по концам.  К брусу приложены силы $P_1$, $P_2$.  Построить "
       "эпюры продольных сил, нормальных напряжений, относительных удлинений и "
       "горизонтальных смещений $\\Delta x_i, \\ i=1,2$. Модуль упругости материала "
-      "$E=2\\cdot 10^5$МПа.\\\\ \\noindent");
+      "$E=2\\cdot 10^5$МПа. Реакция $R_A$ левой опоры положительна, если она направлена "
+      "влево (растягивает первый участок); смещения $\\Delta x_i$ положительны вправо.\\\\ "
+      "\\noindent");
 }
 
 void MechMat17Variant() {
@@ -90,7 +92,7 @@ void MechMat17Variant() {
 
   TexWriteLn("\\\\\\noindent\\vskip1mm\\parbox{129pt}{\\small ");
   for (int i = 1; i <= 2; ++i) TexTextNum2Ln("$P_", "=", "$кН, ", i, std::abs(bar.force[i]));
-  for (int i = 1; i <= 3; ++i) TexTextNum2Ln("$F_", "=", "$cм$^2$, ", i, bar.area[i]);
+  for (int i = 1; i <= 3; ++i) TexTextNum2Ln("$F_", "=", "$см$^2$, ", i, bar.area[i]);
   TexWrite("\\\\ ");
   for (int i = 1; i <= 2; ++i) TexTextNum2Ln("$l_", "=", "$м, ", i, bar.length[i]);
   TexTextNumLn("$l_3=", "$м.}", bar.length[3]);

@@ -286,12 +286,23 @@ double MohrTerm(const Members& m, const EndMoments& load, const EndMoments& unit
 
 double WriteMohrIntegral(const Members& m, const EndMoments& load, const EndMoments& unit) {
   TexWriteAns2(R"(\\\multicolumn{10}{c}{\scriptsize $)");
+  // Terms that print as 0 are left out, and the sum opens with its first
+  // term's own sign.
   double sum = 0;
+  std::string terms;
   for (int j = 1; j <= 8; ++j) {
     const double t = MohrTerm(m, load, unit, j);
-    if (t != 0) WriteSignedNumberOT2(t * 0.001);
     sum += t;
+    const std::string digits = FmtReal2(std::fabs(t * 0.001));
+    if (digits == "0") continue;
+    if (t < 0) {
+      terms += "-";
+    } else if (!terms.empty()) {
+      terms += "+";
+    }
+    terms += digits;
   }
+  TexWriteAns2(terms.empty() ? "0" : terms);
   return sum;
 }
 
@@ -570,7 +581,7 @@ void MechMat21Head() {
   TexWriteAns2(
       R"(\No\ru & \mc{$ X_A$}& \mc{$ X_B $}&\mc{$ Y_A$}& \mc{$Y_B$}& \mc{$ x_A$}& \mc{$ x_B $}&\mc{$ y_A$}& \mc{$y_B$}&\mc{$EJ\Delta\cdot10^{-3}$}\\\hline)");
   TexWriteLn(
-      R"( Построить эпюры $M$, $Q$, $N$ в раме. Найти горизонтальное ($\Delta x_C$) или вертикальное ($\Delta y_C$) смещение  шарнира $C$. Все стержни имеют одинаковую жесткость $EJ$.\\ \noindent)");
+      R"( Построить эпюры $M$, $Q$, $N$ в раме. Найти горизонтальное ($\Delta x_C$) или вертикальное ($\Delta y_C$) смещение  шарнира $C$. Все стержни имеют одинаковую жесткость $EJ$. Смещения и реакции опор положительны, если направлены вправо или вверх.\\ \noindent)");
 }
 
 void MechMat21Variant() { WriteDeterminateFrameVariant(DeterminateFrameFromParams()); }

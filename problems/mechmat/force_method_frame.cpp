@@ -402,7 +402,8 @@ void MechMat05Head() {
   TexWriteLnAns(
       R"( & \mc{$ X_A $}& \mc{$ Y_A $}&\mc{$ M_A $}& \mc{$ X_B $}& \mc{$ Y_B $}&\mc{$ Y_D $}\\\hline)");
   WriteTable2Header();
-  TexWriteLn(R"(Найти реакции опор статически неопределимой рамы. \vskip2mm\noindent )");
+  TexWriteLn(
+      R"(Найти реакции опор статически неопределимой рамы. Реакции положительны, если направлены вправо или вверх, реактивные моменты --- против часовой стрелки. \vskip2mm\noindent )");
 }
 
 void MechMat05Variant() { WriteForceMethodVariant(ForceMethodFrameFromParams(CurrentParamArray())); }

@@ -367,7 +367,8 @@ void MechMat01Head() {
   WriteRotationCoefficientsHeader();
   TexWriteLnAns2(R"( & \multicolumn{9}{|c|}{Реакции опор}\\ \hline\No)");
   WriteSupportReactionsHeader();
-  TexWriteLn(R"(Найти реакции опор рамы. \vskip2mm\noindent )");
+  TexWriteLn(
+      R"(Найти реакции опор рамы. Реакции положительны, если направлены вправо или вверх, реактивные моменты --- против часовой стрелки. \vskip2mm\noindent )");
 }
 
 void MechMat01Variant() {

@@ -239,9 +239,9 @@ void MechMat09Head() {
   // Two variant boxes a row: the figure reaches 236pt into a 240pt box.
   VariantBoxWidth = 200;
   OpenAnswerTable2(14);
-  TexWriteAns2(R"( & $R_1$ & $R_2$ & $R_3$ & $R_4$ & $M_1$ \\\hline)");
+  TexWriteAns2(R"(\No\ru & \mc{$R_1$} & \mc{$R_2$} & \mc{$R_3$} & \mc{$R_4$} \\\hline)");
   TexWriteLn(
-      R"( Определить реакции опор многопролетной балки. Построить эпюры моментов и перерезывающих сил.\vskip2mm\noindent )");
+      R"( Определить реакции опор многопролетной балки. Построить эпюры моментов и перерезывающих сил. Реакции опор положительны вверх; поперечная сила положительна, если вращает элемент балки по часовой стрелке.\vskip2mm\noindent )");
 }
 
 void MechMat09Variant() {
@@ -257,7 +257,7 @@ void MechMat09Variant() {
   const HingedBeamSolution s = SolveHingedBeam(b);
   std::string row = std::to_string(PrintedVariantNo());
   for (int i = 1; i <= 4; ++i) row += "&$" + Str(s.r[i], 7, 3) + "$ ";
-  TexWriteLnAns2(row + "& -- ");
+  TexWriteLnAns2(row);
   TexWriteLnAns("");
 
   TexTextNumLn("\\vfill\\parbox{204pt}{\\small\\ $m=", "$~{\\footnotesize кНм}, ", std::abs(b.m));

@@ -55,11 +55,12 @@ void DrawFloorFork(int pt) {
 }
 
 // The random load: four loads from P0, the second answer table with the
-// forces under P0, the means, variances and second moments. Leaves P at the
-// last load.
-void BeamRodForces(const InclinedBeam& b, int& P) {
+// forces under P0; returns each rod's mean, variance and second moment as
+// answer cells. Leaves P at the last load.
+std::array<std::string, 4> BeamRodForces(const InclinedBeam& b, int& P) {
+  std::array<std::string, 4> moments{};
   const std::array<double, 4> first = SolveBeamRods(b, P);
-  if (!ProbabilityTab()) return;
+  if (!ProbabilityTab()) return moments;
   for (int i = 1; i <= 3; ++i) TexWriteLnAns2("&" + Str(first[i], 8, 3));
   std::array<double, 4> E{}, A{};
   TexWrite("$P=[");
@@ -77,8 +78,9 @@ void BeamRodForces(const InclinedBeam& b, int& P) {
   TexWrite("]$~кН.\\\\[3pt]");
   for (int i = 1; i <= 3; ++i) {
     const double D = A[i] - E[i] * E[i];
-    TexWriteLnAns(Str(E[i], 8, 3) + "&" + Str(D, 8, 3) + "&" + Str(A[i], 8, 3) + "&& ");
+    moments[i] = Str(E[i], 8, 3) + "&" + Str(D, 8, 3) + "&" + Str(A[i], 8, 3);
   }
+  return moments;
 }
 
 }  // namespace
@@ -206,18 +208,25 @@ void MechMat07Head() {
   if (ProbabilityTab()) OpenAnswerTable2(18);
   TexWrite("\\tabcolsep=1pt");
   if (ProbabilityTab()) {
-    TexWriteLnAns(
-        "\\No & $m$ & $D$ & $\\alpha_2$ &&  $m$ & $D$ & $\\alpha_2$&& $m$ & $D$ & $\\alpha_2$ &  "
-        "\\\\\\hline");
+    std::string header = "\\No";
+    for (int i = 1; i <= 3; ++i) {
+      header += " & Стержень & $m$, кН & $D$, кН$^2$ & $\\alpha_2$, кН$^2$";
+    }
+    TexWriteLnAns(header + "\\\\\\hline");
     TexWrite(
-        "Дан ряд $p=[0.1,0.3,0.4,0.2]$ распределения дискретной случайной величины силы $P_i, "
+        "Дан ряд $p=[0.1,\\ 0.3,\\ 0.4,\\ 0.2]$ распределения дискретной случайной величины силы "
+        "$P_i, "
         "i=1,...,4$, приложенной к балке.  Найти математические ожидания и дисперсии усилий в "
-        "стержнях. \\\\[8pt]\\noindent");
-    TexWriteLnAns2("\\No & & & \\\\");
+        "стержнях (растягивающие усилия положительны). \\\\[8pt]\\noindent");
+    // The rods in the order of the first table.
+    TexWriteLnAns2(
+        "\\No & \\mc{$S$ при $P_1$, кН} & \\mc{$S$ при $P_1$, кН} & "
+        "\\mc{$S$ при $P_1$, кН}\\\\\\hline");
   } else {
     TexWriteLnAns("\\No & \\mc{кН} \\\\\\hline");
     TexWriteLn(
-        "Определить усилия в стержнях статически неопределимой конструкции. "
+        "Определить усилия в стержнях статически неопределимой конструкции (растягивающие "
+        "усилия положительны). "
         "\\vskip2mm\\noindent ");
   }
 }
@@ -235,7 +244,7 @@ void MechMat07Variant() {
   PictureWidth = 130;
   PictureHeight = 120;
   int P = b.P;
-  BeamRodForces(b, P);
+  const std::array<std::string, 4> moments = BeamRodForces(b, P);
   const std::array<double, 4> S = SolveBeamRods(b, b.P);
   FitPointsToPicture(15, 0);
 
@@ -319,10 +328,9 @@ void MechMat07Variant() {
                     (i < 3 ? " $," : " $"));
     }
   } else {
-    TexWriteLnAns("\\\\ & ");
     for (int i = 1; i <= 3; ++i) {
-      TexWriteLnAns(" &$S_{" + std::to_string(number[b.node[i]]) + "-" +
-                    std::to_string(number[b.support[i]]) + "}$&&& ");
+      TexWriteLnAns("$S_{" + std::to_string(number[b.node[i]]) + "-" +
+                    std::to_string(number[b.support[i]]) + "}$&" + moments[i] + (i < 3 ? "&" : ""));
     }
   }
 }

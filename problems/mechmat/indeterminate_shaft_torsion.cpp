@@ -50,6 +50,8 @@ ClampedShaft SolveClampedShaft(const ParamArray& p) {
     flex += shaft.length[k] / polar[k];
   }
   shaft.reaction = 1000 * loaded / flex;
+  // The walls hold the applied moments between them.
+  shaft.far_reaction = 1000 * sumLeft[4] - shaft.reaction;
   for (int k = 1; k <= 4; ++k) {
     const double torque = 1000 * sumLeft[k] - shaft.reaction;
     shaft.angle[k] = shaft.angle[k - 1] + torque * shaft.length[k] * kShearCompliance / polar[k];
@@ -70,13 +72,16 @@ void MechMat18Head() {
 
   OpenAnswerTable(16);
   TexWriteAns(
-      "\\No\\ru & \\mc{$ M_A$}& \\mc{$ \\varphi_1$}& \\mc{$ \\varphi_2 $}& "
+      "\\No\\ru & \\mc{$ M_A$}& \\mc{$ M_B$}& \\mc{$ \\varphi_1$}& \\mc{$ \\varphi_2 $}& "
       "\\mc{$ \\varphi_3 $}\\\\\\hline");
-  TexWriteAns("       & \\mc{кНм}&\\multicolumn{3}{c|}{рад$\\cdot 100$ } \\\\\\hline");
+  TexWriteAns(
+      "       & \\multicolumn{2}{c|}{кНм}&\\multicolumn{3}{c|}{рад$\\cdot 100$ } \\\\\\hline");
   TexWriteLn(
       "Найти моменты заделок  опор стального стержня кусочно-постоянного круглого сечения.  "
       "К стержню приложены моменты $M_1$, $M_2$, $M_3$.  Построить эпюры углов "
-      "закручивания.  Модуль сдвига материала $G=80$ГПа. Длины участков даны в м.\\\\ "
+      "закручивания.  Модуль сдвига материала $G=80$ГПа. Длины участков даны в м. Моменты "
+      "заделок $M_A$, $M_B$ и углы поворота сечений $\\varphi_i$ положительны, если при "
+      "взгляде с левого конца стержня они направлены против часовой стрелки.\\\\ "
       "\\noindent");
 }
 
@@ -111,5 +116,6 @@ void MechMat18Variant() {
 
   TexWriteLnAns(std::to_string(FirstVariantNo + VariantIndex - 1) + " & " +
                 Str(shaft.reaction * 0.001, 6, 3));
+  TexWriteLnAns("&" + Str(shaft.far_reaction * 0.001, 6, 3));
   for (int k = 1; k <= 3; ++k) TexWriteLnAns("&" + Str(100 * shaft.angle[k], 6, 3));
 }

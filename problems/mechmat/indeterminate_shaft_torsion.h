@@ -11,6 +11,7 @@ struct ClampedShaft {
   std::array<int, 5> length{};       // [1..4] L_k, m
   std::array<double, 5> diameter{};  // [1..4] d_k, m
   double reaction = 0;               // M_A, N·m
+  double far_reaction = 0;           // M_B of the right wall, N·m, M_A's sense
   std::array<double, 5> angle{};     // [0..4] twist angles of the joints, rad
 };
 

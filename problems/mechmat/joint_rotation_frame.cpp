@@ -476,7 +476,8 @@ void MechMat12Head() {
   WriteRotationCoefficientsHeader();
   TexWriteLnAns2("\\No");
   WriteSupportReactionsHeader();
-  TexWriteLn(R"(Найти реакции опор рамы. \vskip2mm\noindent )");
+  TexWriteLn(
+      R"(Найти реакции опор рамы. Реакции положительны, если направлены вправо или вверх, реактивные моменты --- против часовой стрелки. \vskip2mm\noindent )");
 }
 
 void MechMat12Variant() {

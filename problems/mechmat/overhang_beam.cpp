@@ -127,7 +127,8 @@ void DrawDiagrams(const OverhangBeam& b, const OverhangBeamSolution& s) {
   TexWriteAns("\\hfill ");
 
   AnsAbsFlag = 0;
-  // The shear values are printed with their signs.
+  // The shear values are printed with their signs, by the usual rule: the
+  // table holds the opposite sign (loads minus reactions to the left).
   DiagramEndValues = 0;
   double max_q = 0;
   for (int k = 1; k <= 3; ++k) {
@@ -138,7 +139,7 @@ void DrawDiagrams(const OverhangBeam& b, const OverhangBeamSolution& s) {
   BeginDiagramPicture();
   for (int k = 1; k <= 3; ++k) {
     DrawDiagramAns(s.shear, k, static_cast<byte>(b.w[k]), PointX[k], PointX[k + 1], max_q, -1, 1,
-                   1);
+                   -1);
   }
   EndDiagramPicture("Q", s.x_star);
 }
@@ -243,10 +244,10 @@ void MechMat04AltHead() {
   FigureHeight = 55;
   VariantBoxWidth = 200;
   OpenAnswerTable2(14);
-  TexWriteAns2(
-      R"(\No\ru & \mc{$ R_A $}&\mc{$ R_B $}&\mc{max$|M|$}&\mc{$x_*$}& $EI\Delta y$ \\\hline)");
+  TexWriteAns2(R"(\No\ru & \mc{$ R_A $}&\mc{$ R_B $}&\mc{max$|M|$}&\mc{$x_*$}& \mc{$EI\Delta y$})" +
+               std::string(NamedAssignmentsMode ? "& \\mc{Студент}" : "") + "\\\\\\hline");
   TexWriteLn(
-      R"(Построить эпюры моментов и перерезывающих сил в балке. Найти сечение балки с максимальным моментом. Определить прогиб $\Delta y$ балки в точке приложения силы $P$.\vskip2mm\noindent )");
+      R"(Построить эпюры моментов и перерезывающих сил в балке. Найти сечение балки с максимальным моментом. Определить прогиб $\Delta y$ балки в точке приложения силы $P$. Реакции опор и прогиб положительны, если направлены вверх; поперечная сила положительна, если вращает элемент балки по часовой стрелке.\vskip2mm\noindent )");
   BlockCentered = 0;
 }
 
@@ -261,7 +262,8 @@ void MechMat04AltVariant() {
   TexWriteLnAns2(std::to_string(PrintedVariantNo()) + " & $" + Str(s.ra, 6, 2) + " $&$ " +
                  Str(s.rb, 6, 2));
   TexWriteLnAns2("$&$" + Str(s.max_m, 6, 2) + "$ &$ " + Str(s.x_max, 6, 2) + "$ ");
-  TexWriteLnAns2("&$" + Str(s.deflection, 7, 2) + "$&" + StudentNameTeX());
+  TexWriteLnAns2("&$" + Str(s.deflection, 7, 2) + "$" +
+                 (NamedAssignmentsMode ? "&" + StudentNameTeX() : std::string()));
   TexWrite("\\\\ ");
   DrawDiagrams(b, s);
 }

@@ -130,11 +130,21 @@ void TwoRodPlateData(const TwoRodPlate& v) {
 void FourRodPlateSolve(const FourRodPlate& r) {
   TexWriteLnAns(std::to_string(PrintedVariantNo()));
   TexWriteLnAns2(std::to_string(PrintedVariantNo()) + "&");
-  for (int i = 1; i <= 3; ++i) {
-    TexWriteLnAns2(" $S_" + std::to_string(i) + "(" + Str(r.compat[i], 6, 3) + ")$+");
+  // The compatibility equation as a teacher writes it: terms whose
+  // coefficient prints as zero left out, the first with its own sign only.
+  std::string equation;
+  for (int i = 1; i <= 4; ++i) {
+    const std::string digits = Str(std::fabs(r.compat[i]), 0, 3);
+    if (digits == "0.000") continue;
+    if (r.compat[i] < 0) {
+      equation += "-";
+    } else if (!equation.empty()) {
+      equation += "+";
+    }
+    equation += digits + "S_" + std::to_string(i);
   }
-  TexWriteLnAns2("$S_4(" + Str(r.compat[4], 6, 3) + ")=0$&" +
-                 (NamedAssignmentsMode ? StudentNameTeX() : std::string()) + " ");
+  TexWriteLnAns2("$" + (equation.empty() ? std::string("0") : equation) + "=0$" +
+                 (NamedAssignmentsMode ? "&" + StudentNameTeX() : std::string()) + " ");
   for (int i = 1; i <= 4; ++i) {
     TexWriteLnAns(r.solved ? "&" + Str(r.S[i], 6, 3) + " " : std::string("&  ---  "));
   }
@@ -215,7 +225,7 @@ void MechMat23Head() {
   TexWriteLn(
       " Шарнирно закрепленная пластина удерживается в равновесии двумя стержнями  одинаковой "
       "жесткости. Длины стержней $l_1$ и $l_2$. На пластину действует момент $m$ и вертикальная "
-      "сила $P$. Найти усилия в стержнях.\\\\ \\noindent");
+      "сила $P$. Найти усилия в стержнях (растягивающие усилия положительны).\\\\ \\noindent");
   OpenAnswerTable(12);
   TexWriteLnAns(" \\ru\\No &\\mc{$S_1$}&\\mc{$S_2$}\\\\ \\hline");
 }
@@ -300,8 +310,10 @@ void MechMat23AltHead() {
   TexWriteLn(
       " Однородная пластина весом $P$ удерживается в вертикальной плоскости четырьмя стержнями "
       "одинаковой жесткости. На пластину действует момент $m$. Размеры даны в см. Найти усилия "
-      "в стержнях.\\\\ \\noindent");
+      "в стержнях (растягивающие усилия положительны).\\\\ \\noindent");
   OpenAnswerTable2(12);
+  TexWriteLnAns2(std::string("\\No\\ru & \\mc{Уравнение совместности деформаций}") +
+                 (NamedAssignmentsMode ? "& \\mc{Студент}" : "") + "\\\\\\hline");
   OpenAnswerTable(12);
   TexWriteLnAns(" \\ru\\No &\\mc{$S_1$}&\\mc{$S_2$}&\\mc{$S_3$}&\\mc{$S_4$}\\\\ \\hline");
 }

@@ -202,9 +202,10 @@ void MechMat36Head() {
   VariantBoxWidth = 170;
   TexWriteLnAns(R"(\small\tabcolsep=2pt)");
   OpenAnswerTable(21);
-  TexWriteLnAns(R"(\ru &\mc{$F$}&\mc{$y_c$}&\mc{$i_x^2$}&\mc{$i_y^2$})");
+  TexWriteLnAns(R"(\No\ru &\mc{$F$}&\mc{$y_c$}&\mc{$i_x^2$}&\mc{$i_y^2$})");
   for (int i = 1; i <= 4; ++i) TexTextNum2LnAns(" & $x_{", "}$ &$y_{", "}$", i, i);
-  TexWriteLnAns(R"(\\\hline )");
+  // The last column: the probability the statement asks for.
+  TexWriteLnAns(R"( & $P$, \%\\\hline )");
   TexWriteLn(
       R"(Найти ядро сечения. Указать координаты угловых точек ядра в главных центральных )"
       R"(осях. Размеры даны в сантиметрах.  Определить вероятность (\%) неразрушения колонны )"

@@ -309,7 +309,7 @@ void MechMat39Head() {
   TexWriteAns("\\\\\\hline");
   TexWriteLn(
       "Определить перемещения  узлов $u_i$, $i=2,...,5$. Даны безразмерные жесткости $k$ и "
-      "силы ($F=ku$).\\vskip2mm\\noindent ");
+      "силы ($F=ku$). Перемещения и силы положительны вправо.\\vskip2mm\\noindent ");
 }
 
 void MechMat39Variant() { WriteSpringNetworkVariant(SpringNetworkFromParams(CurrentParamArray())); }

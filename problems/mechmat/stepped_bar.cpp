@@ -158,7 +158,7 @@ void MechMat16Variant() {
 
   TexWriteLn("\\\\\\noindent\\parbox{129pt}{\\small ");
   for (int i = 1; i <= 3; ++i) TexTextNum2Ln("$P_", "=", "$кН, ", i, std::abs(bar.force[i]));
-  for (int i = 1; i <= 3; ++i) TexTextNum2Ln("$F_", "=", "$cм$^2$, ", i, bar.area[i]);
+  for (int i = 1; i <= 3; ++i) TexTextNum2Ln("$F_", "=", "$см$^2$, ", i, bar.area[i]);
   for (int i = 1; i <= 2; ++i) TexTextNum2Ln("$l_", "=", "$м, ", i, bar.length[i]);
   TexTextNumLn("$l_3=", "$м.}", bar.length[3]);
 

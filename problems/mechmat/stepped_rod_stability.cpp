@@ -152,8 +152,11 @@ SteppedRod SteppedRodEnergySolve() {
 void MechMat34Head() {
   VariantBoxWidth = 170;
   OpenAnswerTable(4);
+  TexWriteLnAns("\\No\\ru & \\mc{Энергия системы через $C_4$, $C_5$}\\\\\\hline");
   OpenAnswerTable2(4);
-  TexWriteAns2("\\No\\ru &\\mc{$\\mu $} & \\\\\\hline");
+  TexWriteAns2(
+      std::string("\\No\\ru &\\mc{$\\mu $} & \\mc{$C_0,\\dots,C_3$ из условий закрепления}") +
+      (NamedAssignmentsMode ? "& \\mc{Студент}" : "") + "\\\\\\hline");
   DefineGuideBox("slhrtbig", 4);
   DefineGuideBox("slhrtsml", 3);
   DefineClampBox("rskzdsml", 3);

@@ -218,9 +218,11 @@ TrussInfluenceLines SolveTrussInfluenceLines(const InfluenceTruss& t) {
 
 void MechMat25Head() {
   OpenAnswerTable2(16);
+  // Forces in kN; the bar's name stands before its three forces.
   TexWriteAns2(
-      "\\No\\ru & & \\mc{$ S_{p}$}&\\mc{$ S_{min} $}&\\mc{$S_{max}$}& &\\mc{$ S_{p}$}&"
-      "\\mc{$ S_{min} $}&\\mc{$S_{max}$} \\\\\\hline");
+      "\\No\\ru & \\mc{Стержень} & \\mc{$ S_{p}$, кН}&\\mc{$ S_{min}$, кН}&\\mc{$S_{max}$, кН}& "
+      "\\mc{Стержень} &\\mc{$ S_{p}$, кН}&\\mc{$ S_{min}$, кН}&\\mc{$S_{max}$, кН}" +
+      std::string(NamedAssignmentsMode ? "& \\mc{Студент}" : "") + " \\\\\\hline");
   TrussSupportB = 1;
   TrussSupportA = 5;
   SetTrussPoints();
@@ -231,7 +233,8 @@ void MechMat25Head() {
   TexWrite(
       "Найти максимальное и минимальное усилие в указанных стержнях фермы от  действия "
       "постоянной $q_p$ и временной $q_{vr}$  нагрузки, равномерно распределенной по нижнему "
-      "или верхнему поясу. Дано: $a=1$~м, $h=1$~м. \\\\ \\noindent");
+      "или верхнему поясу. Растягивающие усилия положительны. Дано: $a=1$~м, $h=1$~м. \\\\ "
+      "\\noindent");
 }
 
 void MechMat25Variant() {
@@ -258,7 +261,7 @@ void WriteTrussInfluenceVariant(const InfluenceTruss& t) {
   }
   TexWriteLnAns2("");
   TexWriteAns("}}\\\\ ");
-  TexWriteAns2("&" + StudentNameTeX());
+  if (NamedAssignmentsMode) TexWriteAns2("&" + StudentNameTeX());
 
   DrawTrussFigure(t);
   TexTextNum2Ln("\\\\ $q_{vr}=", "$~кН/м, $q_{p}=", "$~кН/м. \\\\ ", t.q_vr, t.q_p);

@@ -32,7 +32,10 @@ void Statics23Head() {
   VariantBoxWidth = 153;
   OpenAnswerTable(7);
   TexWriteLnAns("\\ru\\No & $M_O(F_x)$ & $M_O(F_y)$ & $M_O(F)$  \\\\\\hline");
-  TexWriteLn("Найти момент силы $F$ относительно начала координат.\\\\ \\noindent");
+  TexWriteLn(
+      "Найти моменты составляющих $F_x$, $F_y$ силы $F$ и самой силы относительно начала "
+      "координат (в Н$\\cdot$м; сила дана в Н, координаты --- в м). Моменты против хода часовой "
+      "стрелки положительны.\\\\ \\noindent");
 }
 
 void Statics23Variant() {

@@ -413,10 +413,11 @@ double SolveClamped(int clamp, int roller, int rollerLoad, const std::string& y,
   const double r = -ForceMomentAbout(rollerLoad, kC) / (X(roller) - X(kC));
   m = -((X(roller) - X(clamp)) * r + ForceMomentAbout(kO, clamp) + ForceMomentAbout(kQ1, clamp));
   TexWriteAns2("& $" + y + "=" + fmt(-ForceMomentAbout(rollerLoad, kC)) + "/(" +
-               fmt(X(roller) - X(kC)) + ")$, $" + name + "=" + fmt(-ForceMomentAbout(kO, clamp)));
-  WriteSignedNumAns2(ZeroIfTiny(-ForceMomentAbout(kQ1, clamp)));
-  WriteSignedNumAns2(ZeroIfTiny(X(clamp) - X(roller)));
-  TexWriteAns2("\\cdot " + y + "$");
+               fmt(X(roller) - X(kC)) + ")$, $" + name + "=" +
+               LinearForm({{-ForceMomentAbout(kO, clamp), ""},
+                           {-ForceMomentAbout(kQ1, clamp), ""},
+                           {X(clamp) - X(roller), y}}) +
+               "$");
   return r;
 }
 
@@ -522,9 +523,11 @@ void Statics09Head() {
       " интенсивностью $q_1$ и нагрузки с  интенсивностью $q_2$, равномерно распределенной по "
       "дуге окружности. Участок $CD$ представляет собой четверть окружности  радиуса $R$ с "
       "центром в $O$.");
+  TexWriteLn(std::string(" Силы выразить в кН, моменты --- в кНм. ") + kReactionSigns + " " +
+             kMomentSigns);
   CiteTextbookA(61);
   OpenAnswerTable(8);
-  OpenAnswerTable2(8);
+  OpenEquationTable(8);
   TexWriteLnAns(" & $ X_A $&$ Y_A$&$ Y_D $&$ X_E $&$ Y_E $&$ M_{A(E)}$\\\\\\hline");
 }
 

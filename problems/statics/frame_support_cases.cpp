@@ -16,6 +16,7 @@
 #include "figures/hatching.h"
 #include "figures/primitives.h"
 #include "figures/vectors.h"
+#include "problems/statics/statics_helpers.h"
 #include "shell/numeric.h"
 #include "shell/state.h"
 #include "shell/texout/answers.h"
@@ -331,10 +332,10 @@ void Statics29Head() {
   EndSboxPic();
   VariantBoxWidth = 205;
   OpenAnswerTable(9);
-  if (!TicketMode) {
-    TexWriteLn("Определить реакции опор  рамы.");
-    CiteTextbookB(10);
-  }
+  // The task goes onto every ticket too; the textbook only above a set.
+  TexWriteLn(std::string("Определить реакции опор  рамы (силы в кН, моменты в кНм). ") +
+             kReactionSigns + " " + kMomentSigns);
+  if (!TicketMode) CiteTextbookB(10);
   TexWriteLnAns(
       "\\ru\\No &\\mc{$X_A$}&\\mc{$Y_A$}&\\mc{$M_A$}&\\mc{$X_B$}&\\mc{$Y_B "
       "$}&\\mc{$M_B$}&\\mc{$Y_C$}\\\\\\hline");

@@ -31,16 +31,6 @@ namespace {
 double X(int i) { return PointX[i]; }
 double Y(int i) { return PointY[i]; }
 
-// The constant of a printed equation: as a signed coefficient, but 1 keeps
-// its digit ("-1", not a bare "-" before "=0").
-void WriteSignedConstantLnAns(int v) {
-  if (std::abs(v) == 1) {
-    TexWriteLnAns(v > 0 ? "+1" : "-1");
-  } else {
-    WriteSignedCoefLnAns(v);
-  }
-}
-
 }  // namespace
 
 void Statics36Head() {
@@ -48,13 +38,13 @@ void Statics36Head() {
   VariantBoxWidth = 202;
   TexWriteAns("\\small");
   OpenAnswerTable(9);
-  if (!TicketMode) {
-    TexWriteLn(
-        "Плоская рама, состоящая из двух шарнирно соединенных частей, расположена в "
-        "вертикальной плоскости. Задан погонный вес $\\rho$  стержней рамы. Определить реакции "
-        "опор рамы (в кН).");
-    CiteTextbookA(54);
-  }
+  // The task goes onto every ticket too; the textbook only above a set.
+  TexWriteLn(
+      "Плоская рама, состоящая из двух шарнирно соединенных частей, расположена в "
+      "вертикальной плоскости. Задан погонный вес $\\rho$  стержней рамы. Определить реакции "
+      "опор рамы (в кН).");
+  TexWriteLn(kReactionSigns);
+  if (!TicketMode) CiteTextbookA(54);
   TexWriteLnAns(
       "\\ru\\No  &\\mc{$X_A$}&\\mc{$Y_A$}&\\mc{$X_B$}&\\mc{$Y_B $}&\\mc{$\\sum M_C=0$}&"
       "\\mc{$\\sum M_B=0$} \\\\\\hline");
@@ -184,22 +174,14 @@ void Statics36Variant() {
   TexWrite("\\vskip2mm");
   TexTextNum3Ln("$F=", "$~кН, $M_1=", "$~кНм, $M_2=", "$~кНм,\\\\", 5 * p5, std::abs(M1),
                 std::abs(M2));
-  TexTextNumLn(" $\\rho=", "$~кН/м,  $\\cos\\alpha=0{,}8$.\\vskip4pt", rho);
-  TexWriteLnAns("$" + Str(sx * XA, 6) + "$&$" + Str(YA, 6) + "$&$" + Str(sx * XB, 6) + "$&$" +
-                Str(static_cast<int>(Round(YB)), 6) + "$& $" + std::to_string(g) + "X_A");
-  WriteSignedCoefLnAns(-k * sx);
-  TexWriteAns("Y_A");
-  WriteSignedConstantLnAns(-n * H * sx);
-  TexWriteAns("=0$, & $");
-  const int gh = g - h;
-  if (gh == -1) {
-    TexWriteAns("-");
-  } else if (gh != 1) {
-    TexWriteAns(FmtReal(gh));
-  }
-  TexWriteAns("X_A");
-  WriteSignedCoefLnAns(-(k + m + c) * sx);
-  TexWriteAns("Y_A");
-  WriteSignedConstantLnAns(-H * sx);
-  TexWriteAns("=0$");
+  TexTextNumLn(" $\\rho=", "$~кН/м,  $\\cos\\alpha=0.8$.\\vskip4pt", rho);
+  // The two moment equations as a student writes them: "6X_A-3Y_A-51=0".
+  const auto equation = [](double x, double y, double c) {
+    std::string e = LinearForm({{x, "X_A"}, {y, "Y_A"}}, c);
+    for (std::size_t at; (at = e.find("\\cdot ")) != std::string::npos;) e.erase(at, 6);
+    return "$" + e + "=0$";
+  };
+  TexWriteAns("$" + Str(sx * XA, 6) + "$&$" + Str(YA, 6) + "$&$" + Str(sx * XB, 6) + "$&$" +
+              Str(static_cast<int>(Round(YB)), 6) + "$& " + equation(g, -k * sx, -n * H * sx) +
+              " & " + equation(g - h, -(k + m + c) * sx, -H * sx));
 }

@@ -665,7 +665,10 @@ void Statics02Head() {
     EndSboxPic();
   }
   OpenAnswerTable(6);
-  TexWriteLn("Найти угол $\\alpha$  в положении равновесия цепи и усилия в стержнях.\\par");
+  TexWriteLn(
+      "Найти угол $\\alpha$ в положении равновесия цепи (tg$\\,\\alpha$ и $\\alpha$ в радианах) "
+      "и усилия в стержнях (в кН). " +
+      std::string(kBarSigns) + "\\par");
   CiteTextbookA(21);
   TexWriteLnAns(" &tg$\\alpha $&$  \\alpha $&$   S_1  $&$ S_2 $&$S_3$\\\\\\hline ");
 }

@@ -134,7 +134,7 @@ void Statics15Head() {
   OpenAnswerTable(5);
   TexWriteLnAns("\\No\\ru  & $ A $&$ x_c$&$ y_c$\\\\\\hline");
   TexWriteLn(
-      " Найти  площадь (в cм$^2$) и  координаты  центра  тяжести плоской фигуры (в cм). "
+      " Найти  площадь (в см$^2$) и  координаты  центра  тяжести плоской фигуры (в см). "
       "Отметки на осях даны  в  сантиметрах.");
   CiteTextbookA(118);
 }
@@ -217,7 +217,7 @@ void Statics15AltHead() {
     TexWriteLnAns(
         "\\No\\ru  & $ A $&$ x_c$&$ y_c$&$ I_x$&$ I_y$&$ I_{xy}$&$ I_{max}$&$ I_{min}$&$ \\alpha "
         "$\\\\\\hline");
-    TexWriteLn("\\tabcolsep=1pt Найти  главные моменты инерции (в cм$^4$) плоской фигуры. ");
+    TexWriteLn("\\tabcolsep=1pt Найти  главные моменты инерции (в см$^4$) плоской фигуры. ");
     // The key's angle, arctan(I_xy/(I_x - I_max)), turns the x axis onto the
     // axis of I_min clockwise: the page says so, the numbers stay.
     TexWriteLn(
@@ -226,7 +226,7 @@ void Statics15AltHead() {
   } else {
     TexWriteLnAns("\\No\\ru  & $ A $&$ x_c$&$ y_c$\\\\\\hline");
     TexWriteLn(
-        " Найти  площадь (в cм$^2$) и  координаты  центра  тяжести плоской фигуры (в cм).");
+        " Найти  площадь (в см$^2$) и  координаты  центра  тяжести плоской фигуры (в см).");
   }
   TexWriteLn(
       " Отметки на осях даны  в  сантиметрах.  Криволинейный  участок  контура является дугой "

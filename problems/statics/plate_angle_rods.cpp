@@ -353,13 +353,12 @@ void Statics31Head() {
   LabelColor = "\\Blue";
   VariantBoxWidth = 200;
   OpenAnswerTable(9);
-  if (!TicketMode) {
-    TexWriteLn(
-        "Конструкция состоит из прямоугольной пластины и жесткого уголка, изогнутого под прямым "
-        "углом. Тела соединены двумя невесомыми стержнями. Определить реакции опор конструкции "
-        "(в кН). Размеры даны в метрах. ");
-    CiteTextbookB(15);
-  }
+  // The task goes onto every ticket too; the textbook only above a set.
+  TexWriteLn(
+      "Конструкция состоит из прямоугольной пластины и жесткого уголка, изогнутого под прямым "
+      "углом. Тела соединены двумя невесомыми стержнями. Определить реакции опор конструкции "
+      "(в кН). Размеры даны в метрах. ");
+  if (!TicketMode) CiteTextbookB(15);
   TexWriteLnAns("\\ru \\No &\\mc{$X_A$}&\\mc{$Y_A$}&\\mc{$R_B$}&\\mc{$R_C$} \\\\\\hline");
 }
 

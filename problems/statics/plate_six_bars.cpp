@@ -267,8 +267,9 @@ void Statics13Head() {
       "Однородная прямоугольная горизонтальная пли\\-та весом $G$  опирается на шесть "
       "невесомых шарнирно закрепленных              ");
   TexWriteLn(
-      "по концам стержней. Вдоль ребра плиты действует сила $F$. Определить усилия в стержнях "
-      "(в кН).");
+      std::string("по концам стержней. Вдоль ребра плиты действует сила $F$. Определить усилия в "
+                  "стержнях (в кН). ") +
+      kBarSigns);
   CiteTextbookA(101);
 }
 
@@ -280,8 +281,8 @@ void Statics13AltVariant() {
   DrawPlateFigure(VariantParam4);
   TexTextNumLn("\\small $a=", "$~м, ", pl.a);
   TexTextNumLn(" $b=", "$~м, ", pl.b);
-  TexTextNumLn(" $c=", "$~м", pl.c);
-  TexTextNum2Ln(",\\\\ $F=", "$~кН, $G=", "$~кН.}", pl.f, pl.g);
+  TexTextNumLn(" $c=", "$~м,", pl.c);
+  TexTextNum2Ln("\\\\ $F=", "$~кН, $G=", "$~кН.}", pl.f, pl.g);
   Statics13BuildAndSolve(VariantParam4);
   std::string row = "$" + PrintedNumber();
   for (int j = 1; j <= 6; ++j) row += " $&$ " + Str(ZeroIfTiny(-SolverRhs[j][1]), 9, 3);
@@ -304,7 +305,7 @@ void Statics13Variant() {
   pl.g = 2 * pl.b * pl.c * VariantParam6;
   DrawPlateFigure(VariantParam4);
   TexTextNumLn("\\small $a=b=", "$~м, ", pl.a);
-  TexTextNumLn(" $c=", "$~м", pl.c);
+  TexTextNumLn(" $c=", "$~м,", pl.c);
   Statics13BuildAndSolve(VariantParam4);
   CheckedArray<int, 1, 8> v;
   for (int j = 1; j <= 6; ++j) {
@@ -318,5 +319,5 @@ void Statics13Variant() {
   std::string row = "$" + PrintedNumber();
   for (int j = 1; j <= 6; ++j) row += " $&$ " + Str(v[j], 9);
   TexWriteAns(row + "$");
-  TexTextNum2Ln(",\\\\ $F=", "$~кН, $G=", "$~кН.}", v[7], v[8]);
+  TexTextNum2Ln("\\\\ $F=", "$~кН, $G=", "$~кН.}", v[7], v[8]);
 }

@@ -352,17 +352,19 @@ void Statics08Head(std::uint8_t /*kind*/) {
   TexWriteAns("\\small\\tabcolsep=2pt");
   OpenAnswerTable(8);
   TexWriteAns2("\\small");
-  OpenAnswerTable2(8);
+  OpenEquationTable(8);
   TexWriteLnAns(
       "  &\\mc{$X_A$}&\\mc{$Y_A$}&\\mc{$X_B$}&\\mc{$Y_B$}&\\mc{$X_D$}&\\mc{$Y_D$}&\\mc{$M_B$}"
       "\\\\\\hline");
   TexWriteLn("Рама состоит из двух частей, соединенных шарниром или скользящей заделкой. ");
   if (Level == 1) {
-    TexWriteLn("Размеры даны в метрах. Найти реакции опор.\\par ");
+    TexWriteLn("Размеры даны в метрах. Найти реакции опор (силы в кН, моменты в кНм).");
   } else {
     TexWriteLn(
-        "Дан погонный вес рамы $\\rho$, размеры в метрах и нагрузки. Найти реакции опор.\\par ");
+        "Дан погонный вес рамы $\\rho$, размеры в метрах и нагрузки. Найти реакции опор (силы в "
+        "кН, моменты в кНм).");
   }
+  TexWriteLn(std::string(kReactionSigns) + " " + kMomentSigns + "\\par ");
   CiteTextbookA(54);
 }
 

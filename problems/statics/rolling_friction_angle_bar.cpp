@@ -389,6 +389,6 @@ void Statics18Variant() {
                   std::abs(v.F), v.R, std::abs(v.delta));
   }
   if (layout == 1) {
-    TexWrite(v.c == 0 ? "~см, $\\cos\\alpha=0{,}8.$}" : "~см, $\\cos\\alpha=0{,}6.$}");
+    TexWrite(v.c == 0 ? "~см, $\\cos\\alpha=0.8.$}" : "~см, $\\cos\\alpha=0.6.$}");
   }
 }

@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <string>
 
 #include "figures/bars.h"
 #include "figures/geometry.h"
@@ -288,6 +289,7 @@ void Statics01Head() {
   VariantBoxWidth = 205;
   PictureWidth = 155;
   PictureHeight = 70;
+  TexWriteLn(std::string("Найти усилия в стержнях плоской конструкции (в кН). ") + kBarSigns);
   CiteTextbookA(14);
   TexWriteAns("\\tabcolsep=1pt");
   OpenAnswerTable(8);

@@ -212,6 +212,7 @@ void Statics11Head(std::uint8_t idx) {
     TexWriteLn(
         " Найти усилия в стержнях 1--6 пространственной фермы, нагруженной в одном узле "
         "вертикальной силой $\\vec G$ и горизонтальной $\\vec F$. Ответ выразить в кН.");
+    TexWriteLn(kBarSigns);
     CiteTextbookA(86);
   } else if (idx == 21) {
     TexWriteLnAns(" & $ L $&$ x_c$&$ y_c$&$ z_c$\\\\\\hline");

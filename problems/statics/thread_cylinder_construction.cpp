@@ -17,6 +17,7 @@
 #include "figures/trusskit.h"
 #include "figures/vectors.h"
 #include "problems/statics/label_places.h"
+#include "problems/statics/statics_helpers.h"
 #include "shell/error.h"
 #include "shell/numeric.h"
 #include "shell/state.h"
@@ -413,7 +414,7 @@ void Statics30BuildConfig5() {
   } else {
     TexTextNum2Ln("$G=", "$~кН, $F=", "$~кН,\\\\ ", Gr, std::abs(Fr));
   }
-  TexTextNumLn(" $r=", "$~м, $\\cos\\alpha=0{,}8$.\\vskip5pt", r);
+  TexTextNumLn(" $r=", "$~м, $\\cos\\alpha=0.8$.\\vskip5pt", r);
 }
 
 }  // namespace
@@ -422,13 +423,13 @@ void Statics30Head() {
   LabelColor = "\\Blue";
   VariantBoxWidth = 205;
   OpenAnswerTable(9);
-  if (!TicketMode) {
-    TexWriteLn(
-        "Определить реакции опор конструкции (в кН) и натяжения частей нити.  Нить огибает "
-        "цилиндр весом $G$ и соединяет части конструкции.   Размеры даны в метрах. "
-        "Конструкция расположена в вертикальной плоскости.");
-    CiteTextbookB(15);
-  }
+  // The task goes onto every ticket too; the textbook only above a set.
+  TexWriteLn(
+      "Определить реакции опор конструкции (в кН) и натяжения частей нити.  Нить огибает "
+      "цилиндр весом $G$ и соединяет части конструкции.   Размеры даны в метрах. "
+      "Конструкция расположена в вертикальной плоскости.");
+  TexWriteLn(kReactionSigns);
+  if (!TicketMode) CiteTextbookB(15);
   TexWriteLnAns(
       "\\ru\\No  &\\mc{$X_A$}&\\mc{$Y_A$}&\\mc{$R_B$}&\\mc{$S_{1} $}&\\mc{$S_{2} $} "
       "\\\\\\hline");

@@ -11,6 +11,7 @@
 #include "figures/geometry.h"
 #include "figures/primitives.h"
 #include "figures/vectors.h"
+#include "problems/statics/statics_helpers.h"
 #include "shell/error.h"
 #include "shell/numeric.h"
 #include "shell/state.h"
@@ -140,12 +141,13 @@ void DrawConstruction26() {
 
 void Statics26Head() {
   VariantBoxWidth = 200;
-  CiteTextbookB(30);
+  if (!TicketMode) CiteTextbookB(30);
   OpenAnswerTable(8);
   TexWriteAns("\\No\\ru & \\mc{$X_A$}& \\mc{$Y_A$}& \\mc{$R_B$}& \\mc{$R_C$}& \\mc{$S$} \\\\\\hline");
   TexWriteLn(
-      " Найти реакции опор и усилие в стержне 1 составной конструкции. Размеры даны в "
-      "метрах.");
+      std::string(" Найти реакции опор и усилие в стержне 1 составной конструкции (в кН). "
+                  "Размеры даны в метрах. ") +
+      kReactionSigns + " Усилие в стержне положительно при растяжении.");
 }
 
 void Statics26Variant() {

@@ -494,10 +494,11 @@ void Statics16Head() {
   TexWriteAns("\\small\\tabcolsep=2pt");
   OpenAnswerTable(9);
   TexWriteAns2("\\scriptsize");
-  OpenAnswerTable2(5);
+  OpenEquationTable(5);
   TexWriteLn(
       "Определить реакции опор конструкции (в кН), состоящей из трех тел, соединенных  в точке "
       "$C$ шарниром. Размеры указаны в метрах.");
+  TexWriteLn(kReactionSigns);
   CiteTextbookA(67);
   TexWriteLnAns(
       "\\ru\\No  &\\mc{$X_A$}&\\mc{$Y_A$}&\\mc{$X_B$}&\\mc{$Y_B $}&\\mc{$X_E$}&\\mc{$Y_E "

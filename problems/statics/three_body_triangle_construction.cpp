@@ -14,6 +14,7 @@
 #include "figures/primitives.h"
 #include "figures/vectors.h"
 #include "problems/statics/label_places.h"
+#include "problems/statics/statics_helpers.h"
 #include "shell/error.h"
 #include "shell/numeric.h"
 #include "shell/state.h"
@@ -117,11 +118,13 @@ void DrawConstruction25() {
 
 void Statics25Head() {
   VariantBoxWidth = 200;
-  CiteTextbookB(24);
+  if (!TicketMode) CiteTextbookB(24);
   OpenAnswerTable(9);
   TexWriteAns(
       "\\No\\ru & \\mc{$X_A$}& \\mc{$Y_A$}& \\mc{$X_B$}& \\mc{$Y_B$}& \\mc{$X_C$} \\\\\\hline");
-  TexWriteLn(" Найти реакции опор составной конструкции. Размеры даны в метрах.");
+  TexWriteLn(std::string(" Найти реакции опор составной конструкции (в кН). Размеры даны в "
+                         "метрах. ") +
+             kReactionSigns);
   LabelColor = "\\OliveGreen";
 }
 

@@ -431,13 +431,18 @@ void DrawLeaningPlate() {
 }
 
 // The moment equation about A gives N along phi at B; the force sum gives
-// the hinge's reaction.
-void Solve() {
+// the hinge's reaction. R_B is keyed as the statement prints it: positive
+// when the support rod or the thread is stretched or the smooth support
+// presses on the body. phi runs from a rod's base towards the body (N > 0
+// pushes), along a smooth support's normal into the body (N > 0 presses)
+// and along the thread away from the plate (N > 0 pulls).
+void Solve(int shape) {
   const Body& b = g;
   const double n =
       (b.f.x * b.c.y - b.f.y * b.c.x) / (b.b.x * std::sin(b.phi) - b.b.y * std::cos(b.phi));
   const double rax = -b.f.x - n * std::cos(b.phi), ray = -b.f.y - n * std::sin(b.phi);
-  const double ra = Hypot(rax, ray), rb = -n;
+  const bool rod = shape != 1 && shape != 7 && shape != 15;
+  const double ra = Hypot(rax, ray), rb = rod ? -n : n;
   TexWriteAns(Str(FirstVariantNo + VariantIndex - 1, 2) + "&$" + Str(ZeroIfTiny(ra), 9, 3) + "$&$" +
               Str(ZeroIfTiny(rb), 9, 3) + "$ ");
 }
@@ -486,7 +491,7 @@ void Statics03DrawAndSolve(int shape) {
   LabelPlaces drawn = LabelPlaces::OfWrittenSince(body);
   PutLaterTexts(drawn, gLater);
   gLater.clear();
-  Solve();
+  Solve(shape);
 }
 
 void Statics03WriteLoadLine() { TexTextNumLn(P(2) == 2 ? " ${G=" : " ${P=", "}$~кН%", g.p); }
@@ -577,13 +582,14 @@ void Statics03Head() {
   TexWriteLn(
       "Тело находится в равновесии под действием трех  сил, одна  из  которых  известный вес "
       "тела $G$ или внешняя нагрузка $P$,");
-  TexWriteLn("другая --- реакция опоры в точке $B$ (гладкая опора или опорный стержень)");
+  TexWriteLn("другая --- реакция опоры в точке $B$ (гладкая опора, опорный стержень или нить)");
   TexWriteLn(
       "с известным направлением, а  третья  --- реакция неподвижного шарнира $A$."
       "                  ");
   TexWriteLn(
-      "Используя теорему о трех силах, найти неизвестные реакции опор (в кН). Размеры указаны "
-      "в см.");
+      "Используя теорему о трех силах, найти модуль $R_A$ реакции шарнира и реакцию $R_B$ "
+      "(в кН); $R_B$ положительна, если опорный стержень или нить растянуты либо гладкая опора "
+      "давит на тело. Размеры указаны в см.");
   CiteTextbookA(26);
 }
 

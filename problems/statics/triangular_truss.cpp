@@ -364,7 +364,9 @@ void Statics06Head() {
   TexWriteAns(
       " &$X_A$ &$Y_A$ & $R_B$ &$U_1$&$U_2$&$U_3$ &$O_1$&$O_2$&$O_3$&$O_4$& $D_1$ "
       "&$D_2$&$D_3$&$D_4$ \\\\ \\hline");
-  TexWrite("Найти усилия в стержнях плоской фермы. Размеры даны в метрах.");
+  TexWrite(std::string("Найти реакции опор и усилия в стержнях плоской фермы (в кН). Размеры даны "
+                       "в метрах. ") +
+           kReactionSigns + " " + kBarSigns);
   CiteTextbookA(45);
 }
 

@@ -294,8 +294,9 @@ void Statics27Head() {
   VariantBoxWidth = 180;
   DimScale = 14;
   TexWriteLn(
-      " К плоской ферме приложены две одинаковые силы $P$. Найти усилия в стержнях 1 и 2 "
-      "(выделены утолщением).  Размеры даны в метрах.");
+      std::string(" К плоской ферме приложены две одинаковые силы $P$. Найти реакции опор и "
+                  "усилия в стержнях 1 и 2 (выделены утолщением), в кН. Размеры даны в метрах. ") +
+      kReactionSigns + " " + kBarSigns);
   OpenAnswerTable(9);
   TexWriteLnAns("\\No\\ru &$X_A$&$Y_A$&$X_B$&$Y_B$&$ S_1 $&$S_2$\\\\\\hline ");
   CiteTextbookB(44);
@@ -318,8 +319,8 @@ void Statics27Variant() {
 
   std::string row = Str(FirstVariantNo + VariantIndex - 1, 2) + "&" + Str(a.xa, 6) + "&" +
                     Str(a.ya, 6);
-  row += a.hasXB ? "&" + Str(a.xb, 6) : "&-";
-  row += a.hasYB ? "&" + Str(a.yb, 6) : "&-";
+  row += a.hasXB ? "&" + Str(a.xb, 6) : "&    --";
+  row += a.hasYB ? "&" + Str(a.yb, 6) : "&    --";
   row += "&" + Str(a.s1, 6) + "&" + Str(a.s2, 6);
   TexWriteLnAns(row);
   TexTextNumLn("\\hskip5mm  $P=", "$~кН}\\vskip8pt", a.p);

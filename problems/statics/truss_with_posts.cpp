@@ -128,8 +128,9 @@ void Statics05Head() {
   TexWriteLnAns(" &$X_A$&$Y_A$&$R_B$&$ S_1 $&$S_2$&$S_3$&$S_4$&$S_5$\\\\\\hline ");
   // The key's columns by name: S_k is the force in the member numbered k.
   TexWrite(
-      "Найти реакции опор ($X_A$, $Y_A$, $R_B$) и усилия $S_1$,~\\dots,~$S_5$ в стержнях 1--5 "
-      "плоской фермы. Размеры даны в метрах.");
+      std::string("Найти реакции опор ($X_A$, $Y_A$, $R_B$) и усилия $S_1$,~\\dots,~$S_5$ в "
+                  "стержнях 1--5 плоской фермы (в кН). Размеры даны в метрах. ") +
+      kReactionSigns + " " + kBarSigns);
   CiteTextbookA(37);
 }
 

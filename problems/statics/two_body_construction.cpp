@@ -585,10 +585,11 @@ void Statics24Head() {
   LabelColor = "\\Blue";
   VariantBoxWidth = 202;
   OpenAnswerTable(9);
-  if (!TicketMode) {
-    TexWriteLn("Определить реакции опор конструкции (в кН), состоящей из двух тел.");
-    CiteTextbookB(15);
-  }
+  // The task goes onto every ticket too; the textbook only above a set.
+  TexWriteLn(std::string("Определить реакции опор конструкции (силы в кН, моменты в кНм), "
+                         "состоящей из двух тел. ") +
+             kReactionSigns + " " + kMomentSigns);
+  if (!TicketMode) CiteTextbookB(15);
   TexWriteLnAns(
       "\\ru\\No  &\\mc{$X_A$}&\\mc{$Y_A$}&\\mc{$X_B$}&\\mc{$Y_B $}&\\mc{$Y_C "
       "$}&\\mc{$M_B$}&\\mc{$Y_D$} \\\\\\hline");
@@ -668,18 +669,18 @@ void Statics24Variant() {
     case 2:
     case 3:
       if (v.M == 0) {
-        TexTextNumLn("$F=", "$~кН,  $\\cos\\alpha=0{,}8$.}", std::abs(v.F));
+        TexTextNumLn("$F=", "$~кН,  $\\cos\\alpha=0.8$.}", std::abs(v.F));
       } else {
-        TexTextNum2Ln("$F=", "$~кН, $M=", "$~кНм, $\\cos\\alpha=0{,}8$.}", std::abs(v.F),
+        TexTextNum2Ln("$F=", "$~кН, $M=", "$~кНм, $\\cos\\alpha=0.8$.}", std::abs(v.F),
                       std::abs(v.M));
       }
       break;
     case 6:
-      TexTextNum3Ln("$P=", "$~кН, $F=", "$~кН, $M=", "$~кНм, $\\cos\\alpha=0{,}8$.}",
+      TexTextNum3Ln("$P=", "$~кН, $F=", "$~кН, $M=", "$~кНм, $\\cos\\alpha=0.8$.}",
                     std::abs(v.P), std::abs(v.F), std::abs(v.M));
       break;
     default:
-      TexTextNum3Ln("$F=", "$~кН, $M_1=", "$~кНм, $M_2=", "$~кНм, $\\cos\\alpha=0{,}8$.}",
+      TexTextNum3Ln("$F=", "$~кН, $M_1=", "$~кНм, $M_2=", "$~кНм, $\\cos\\alpha=0.8$.}",
                     std::abs(v.F), std::abs(v.M1), std::abs(v.M2));
       break;
   }

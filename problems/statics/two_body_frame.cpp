@@ -132,30 +132,35 @@ void WriteData(int scheme) {
   TexTextNum2Ln(" $CD=", "$~м, \\\\ $DE=", "$~м, ", len[2], len[3]);
   TexTextNumLn(" $CN=", "$~м, ", FrameCN);
   if (layoutII) {
-    TexTextNumLn(" $BK=", "$~м. ", FrameCK);
+    TexTextNumLn(" $BK=", scheme == 2 ? "$~м, " : "$~м. ", FrameCK);
     if (scheme == 2) {
       TexTextNumLn(" $LC=", "$~м.\\par }", FrameMomentPos);
     } else {
       TexWriteLn("\\par }");
     }
   } else {
-    TexTextNumLn("$CK=", "$~м.", FrameCK);
+    TexTextNumLn("$CK=", scheme == 2 ? "$~м," : "$~м.", FrameCK);
     if (scheme == 2) {
-      TexTextNumLn(" $LD=", "$~м\\par }", FrameMomentPos);
+      TexTextNumLn(" $LD=", "$~м.\\par }", FrameMomentPos);
     } else {
       TexWriteLn("\\par }");
     }
   }
 }
 
+// A number cell, or the one mark of a cell that does not apply.
 std::string Cell(double v, int width) { return Str(ZeroIfTiny(v), width, 3); }
+const char *const kNoCell = " -- ";
 
 // The equations into the second answer file and the reactions into the
-// first, by scheme and layout; points in metres.
+// first, by scheme and layout; points in metres. The rod OL's force is
+// keyed positive in tension: it pulls L towards O, up where the rod hangs
+// from above the frame (b < 0), down where it stands under it.
 void Solve(int scheme) {
   const int s1 = FrameSegs[1], s3 = FrameSegs[2], s5 = FrameSegs[3], a = FrameSegs[4],
             b = FrameSegs[5];
   const bool layoutII = s1 == 0;
+  const double up = b < 0 ? 1 : -1;  // the rod's pull on the frame, per unit tension
   double weight = 0;
   for (int k = 1; k <= 5; ++k) weight += FrameSegLength[k];
   weight *= FrameRho;
@@ -189,36 +194,28 @@ void Solve(int scheme) {
   } else if (scheme == 2 && !layoutII) {
     TexWriteLnAns2(n);
     EqName1 = "Y_E";
-    EqName2 = "S ";
-    WriteEquationPair(X(5) - X(1), xL - X(1), FrameStaticsValue(1), X(5) - X(3), xL - X(3),
-                      qy * (X(7) - X(3)) + FrameMoment + g2);
+    EqName2 = "S";
+    WriteEquationPair(X(5) - X(1), up * (xL - X(1)), FrameStaticsValue(1), X(5) - X(3),
+                      up * (xL - X(3)), qy * (X(7) - X(3)) + FrameMoment + g2);
     yE = EqValue1, s = EqValue2;
-    yA = weight - yE - qy - s;
+    yA = weight - yE - qy - up * s;
     xA = -qx - px;
   } else if (scheme == 2) {
     xA = -qx - px;
     yE = (px * (Y(4) - Y(8)) + g2) / (X(4) - X(6));
-    s = -(FrameStaticsValue(1) + yE * (X(6) - X(1))) / (xL - X(2));
-    yA = weight - yE - qy - s;
-    TexWriteLnAns2(n);
-    TexWriteLnAns2("&$");
-    TexNumAns2(ZeroIfTiny(X(4) - X(6)));
-    TexWriteAns2("\\cdot Y_E=");
-    TexNumAns2(ZeroIfTiny(px * (Y(4) - Y(8))));
-    WriteSignedNumAns2(ZeroIfTiny(g2));
-    TexWriteAns2(";$ $");
-    TexNumAns2(ZeroIfTiny(xL - X(2)));
-    TexWriteAns2("\\cdot Y_A=");
-    TexNumAns2(ZeroIfTiny(X(6) - xL));
-    TexWriteAns2("\\cdot Y_E");
+    s = -up * (FrameStaticsValue(1) + yE * (X(6) - X(1))) / (xL - X(2));
+    yA = weight - yE - qy - up * s;
     // The moment equation about L: the lever of X_A and the loads' moment
     // about L itself (point 9).
-    WriteSignedNumAns2(ZeroIfTiny(Y(4) - Y(1)));
-    TexWriteAns2("\\cdot X_A");
     PointX[9] = xL;
     PointY[9] = Y(4);
-    WriteSignedNumAns2(ZeroIfTiny(FrameStaticsValue(9)));
-    TexWriteAns2(";$  ");
+    TexWriteLnAns2(n);
+    TexWriteLnAns2("&$");
+    TexWriteAns2(LinearForm({{X(4) - X(6), "Y_E"}}) + "=" +
+                 LinearForm({{px * (Y(4) - Y(8)), ""}, {g2, ""}}) + ";$ $" +
+                 LinearForm({{xL - X(2), "Y_A"}}) + "=" +
+                 LinearForm({{X(6) - xL, "Y_E"}, {Y(4) - Y(1), "X_A"}, {FrameStaticsValue(9), ""}}) +
+                 ";$  ");
   } else if (!layoutII) {
     const double num = px * (Y(3) - Y(8)) + g1, den = X(3) - X(1);
     const double s5sum = FrameStaticsValue(5);
@@ -226,44 +223,31 @@ void Solve(int scheme) {
     xE = -qx - px;
     yE = weight - yA - qy;
     m = yA * (X(5) - X(1)) - s5sum;
-    TexWriteAns2(n + " & $Y_A=");
-    TexNumAns2(ZeroIfTiny(num));
-    TexWriteAns2("/(");
-    TexNumAns2(ZeroIfTiny(den));
-    TexWriteAns2(")$;\\  $M_E=");
-    TexNumAns2(ZeroIfTiny(-s5sum));
-    TexWriteAns2("+Y_A(");
-    TexNumAns2(ZeroIfTiny(X(5) - X(1)));
-    TexWriteAns2(") $");
+    TexWriteAns2(n + " & $Y_A=" + FmtReal(ZeroIfTiny(num)) + "/(" + FmtReal(ZeroIfTiny(den)) +
+                 ")$;\\  $M_E=" + LinearForm({{-s5sum, ""}, {X(5) - X(1), "Y_A"}}) + " $");
   } else {
     const double s2sum = FrameStaticsValue(2);
     yE = (px * (Y(4) - Y(8)) + g2) / (X(4) - X(6));
     xA = -qx - px;
     yA = weight - yE - qy;
     m = yE * (X(2) - X(6)) - s2sum;
-    TexWriteAns2(n + " & $");
-    TexNumAns2(ZeroIfTiny(X(4) - X(6)));
-    TexWriteAns2("\\cdot Y_E=");
-    TexNumAns2(ZeroIfTiny(px * (Y(4) - Y(8))));
-    WriteSignedNumAns2(ZeroIfTiny(g2));
-    TexWriteAns2("; $ $M_A=");
-    TexNumAns2(ZeroIfTiny(-s2sum));
-    WriteSignedNumAns2(ZeroIfTiny(X(2) - X(6)));
-    TexWriteAns2("\\cdot Y_E$; ");
+    TexWriteAns2(n + " & $" + LinearForm({{X(4) - X(6), "Y_E"}}) + "=" +
+                 LinearForm({{px * (Y(4) - Y(8)), ""}, {g2, ""}}) + "; $ $M_A=" +
+                 LinearForm({{-s2sum, ""}, {X(2) - X(6), "Y_E"}}) + "$; ");
   }
 
   if (scheme == 1) {
     TexWriteLnAns(n + "&" + Cell(xA, 8) + "&" + Cell(yA, 8) + "&" + Cell(xE, 9) + "&" +
-                  Cell(yE, 8) + " &$ -$& ");
+                  Cell(yE, 8) + "&" + kNoCell + "&" + kNoCell);
   } else if (scheme == 2) {
-    TexWriteAns(n + "&" + Cell(xA, 8) + "&" + Cell(yA, 8) + " &$ -$& " + Cell(yE, 8) + "&" +
-                Cell(s, 9) + " & ");
+    TexWriteAns(n + "&" + Cell(xA, 8) + "&" + Cell(yA, 8) + "&" + kNoCell + "&" + Cell(yE, 8) +
+                "&" + Cell(s, 9) + "&" + kNoCell);
   } else if (!layoutII) {
-    TexWriteLnAns(n + " &$ -$& " + Cell(yA, 8) + "&" + Cell(xE, 8) + "&" + Cell(yE, 8) +
-                  " &$ -$& " + Cell(m, 9));
+    TexWriteLnAns(n + "&" + kNoCell + "&" + Cell(yA, 8) + "&" + Cell(xE, 8) + "&" + Cell(yE, 8) +
+                  "&" + kNoCell + "&" + Cell(m, 9));
   } else {
-    TexWriteLnAns(n + " &" + Cell(xA, 8) + "&" + Cell(yA, 8) + "& $-$&" + Cell(yE, 8) + "&$-$&" +
-                  Cell(m, 9));
+    TexWriteLnAns(n + "&" + Cell(xA, 8) + "&" + Cell(yA, 8) + "&" + kNoCell + "&" + Cell(yE, 8) +
+                  "&" + kNoCell + "&" + Cell(m, 9));
   }
 }
 
@@ -277,14 +261,17 @@ void Statics07Head() {
   OpenAnswerTable(9);
   // The equations of the widest frames fit the page in small type only.
   TexWriteAns2("\\small");
-  OpenAnswerTable2(5);
-  TexWriteLn("Определить реакции опор конструкции (в кН), состоящей из двух тел.");
+  OpenEquationTable(5);
+  TexWriteLn(
+      "Определить реакции опор конструкции, состоящей из двух тел (силы в кН, моменты в кНм). "
+      "Проекции реакций положительны, если направлены вправо и вверх, момент заделки --- "
+      "против хода часовой стрелки, усилие в стержне --- при растяжении.");
   if (Level == 2) {
     TexWriteLn(" Конструкция расположена в вертикальной плоскости. Дан погонный вес $\\rho$.");
   }
   TexWriteLnAns(
-      "\\ru  &\\mc{$X_A$}&\\mc{$Y_A$}&\\mc{$X_E$}&\\mc{$Y_E "
-      "$}&\\mc{$S_{OL}$}&\\mc{$M$}\\\\\\hline");
+      "\\ru  &\\mc{$X_A$}&\\mc{$Y_A$}&\\mc{$X_E$}&\\mc{$Y_E$}&\\mc{$S_{OL}$}&"
+      "\\mc{$M_A$ ($M_E$)}\\\\\\hline");
 }
 
 void Statics07Variant() {

@@ -345,15 +345,14 @@ void Statics32Head() {
   LabelColor = "\\Blue";
   VariantBoxWidth = 200;
   OpenAnswerTable(9);
-  if (!TicketMode) {
-    TexWriteLn(
-        "Конструкция состоит из двух пластин, соединенных параллельными невесомыми стержнями. "
-        "Определить реакции опор конструкции (в кН). Размеры даны в метрах. ");
-  }
+  TexWriteLn(
+      "Конструкция состоит из двух пластин, соединенных параллельными невесомыми стержнями. "
+      "Определить реакции опор конструкции (в кН). Размеры даны в метрах. ");
+  TexWriteLn(kReactionSigns);
   // The last subscript is the Cyrillic letter С, set as text: a Cyrillic
   // letter in math mode stops latex.
   TexWriteLnAns(
-      "\\ru  &\\mc{$X_A$}&\\mc{$Y_A$}&\\mc{$X_B$}&\\mc{$Y_B$}&\\mc{$Y_{\\mbox{\\scriptsize С}}$}& "
+      "\\ru  &\\mc{$X_A$}&\\mc{$Y_A$}&\\mc{$X_B$}&\\mc{$Y_B$}&\\mc{$Y_{\\mbox{\\scriptsize С}}$}"
       "\\\\\\hline");
 }
 

@@ -16,8 +16,8 @@ class AdjacencyCyclesTest : public StateTest {};
 // The 9 x 9 matrix of the statement as a set of edges; fails on anything but
 // a symmetric 0/1 matrix with a zero diagonal.
 EdgeSet PrintedGraph(const std::string& main) {
-  const std::size_t body = main.find("|}\n");
-  const std::size_t end = main.find("\\end{tabular}");
+  const std::size_t body = main.find("}\n", main.find("\\begin{array}{"));
+  const std::size_t end = main.find("\\end{array}");
   const std::vector<long long> m = IntegersIn(main.substr(body, end - body));
   EXPECT_EQ(m.size(), 81u);
   EdgeSet edges;
@@ -78,7 +78,7 @@ TEST_F(AdjacencyCyclesTest, HeadWritesTheGridAndTheTable) {
             std::string::npos);
   EXPECT_EQ(head.ans,
             "\\begin{tabular}{|l|l|l|l|l|l|l|l|l|l|}\\hline \n"
-            " & $C_3$ & $C_4$ & Ребра (столбцы матрицы инцидентности) \\\\\\hline\n");
+            "\\No & $C_3$ & $C_4$ & Ребра (столбцы матрицы инцидентности) \\\\\\hline\n");
 }
 
 // Every parameter combination: the matrix is a spanning tree of the grid plus

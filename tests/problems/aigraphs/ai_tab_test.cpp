@@ -55,7 +55,7 @@ TEST_F(AITabTest, IndexChoosesTheEntry) {
       {11, 4, "Хопфилда", "$y = ["},
       {16, 1, "два кластера", "$\\bar W_{2}$"},
       {16, 7, "три кластера", "$\\bar W_{3}$"},
-      {18, 9, "Хемминга", "\\speh\\Red{"},
+      {18, 9, "Хэмминга", "\\speh\\Red{"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << "index " << c.index << " level " << c.level);

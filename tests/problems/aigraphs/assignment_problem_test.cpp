@@ -19,13 +19,13 @@ class AssignmentTest : public StateTest {};
 
 using Costs = std::vector<std::vector<int>>;
 
-// The rows of the tabular after "$A = $".
+// The rows of the matrix after "$A = $".
 Costs PrintedMatrix(const std::string& main) {
   Costs rows;
-  std::istringstream in(main.substr(main.find("\\begin{tabular}")));
+  std::istringstream in(main.substr(main.find("\\begin{array}")));
   std::string line;
   std::getline(in, line);
-  while (std::getline(in, line) && line.find("\\end{tabular}") == std::string::npos) {
+  while (std::getline(in, line) && line.find("\\end{array}") == std::string::npos) {
     std::vector<int> row;
     for (long long v : IntegersIn(line)) row.push_back(static_cast<int>(v));
     rows.push_back(row);
@@ -78,9 +78,9 @@ int Hungarian(const Costs& a) {
 TEST_F(AssignmentTest, Head) {
   const GraphWritten head = GraphsHead(9, 1);
   EXPECT_EQ(VariantBoxWidth, 120);
-  EXPECT_EQ(head.ans, "\\begin{tabular}{|l|l|l|l|l|}\\hline \n\\No & Стоимость & \\\\\\hline\n");
+  EXPECT_EQ(head.ans, "\\begin{tabular}{|l|l|l|l|l|}\\hline \n\\No & Стоимость & Узлы приводов $1, 2, \\dots$ \\\\\\hline\n");
   EXPECT_EQ(head.main,
-            " Энергозатраты привода  $i$  в узле $j$ робота определяется  коэффициентом $a_{ij}$. "
+            " Энергозатраты привода  $i$  в узле $j$ робота определяются  коэффициентом $a_{ij}$. "
             "Найти одно из оптимальных распределений приводов и суммарную потребляемую "
             "энергию.\\\\\\noindent");
 }
@@ -101,8 +101,8 @@ TEST_F(AssignmentTest, OptimumOfThePrintedMatrix) {
                                         << "," << p[2] << "," << p[3] << "," << p[4] << ","
                                         << p[5] << "," << p[6]);
       const GraphWritten w = GraphsVariant(9, p, 2);
-      EXPECT_EQ(w.main.rfind("\\vskip2mm $A = $ \\tabcolsep=2pt\\scriptsize$\\begin{tabular}{|", 0),
-                0u);
+      // A matrix in round brackets, not between determinant bars.
+      EXPECT_EQ(w.main.rfind("\\vskip2mm $A = $ \\scriptsize\\arraycolsep=3pt$\\left(\\begin{array}{", 0), 0u);
       EXPECT_EQ(MatrixOrder, c.order);
       const Costs a = PrintedMatrix(w.main);
       ASSERT_EQ(a.size(), static_cast<std::size_t>(c.order));
@@ -113,7 +113,21 @@ TEST_F(AssignmentTest, OptimumOfThePrintedMatrix) {
           EXPECT_LT(x, 100);
         }
       }
-      EXPECT_EQ(w.ans, "2&" + std::to_string(Hungarian(a)) + "\n");
+      // The least cost, and a distribution (the node of each drive) that
+      // reaches it: one node each, every node once.
+      const int least = Hungarian(a);
+      ASSERT_EQ(w.ans.rfind("2&" + std::to_string(least) + "\n& ", 0), 0u) << w.ans;
+      const std::vector<long long> nodes = IntegersIn(w.ans.substr(w.ans.find('\n')));
+      ASSERT_EQ(nodes.size(), static_cast<std::size_t>(c.order));
+      std::vector<bool> used(static_cast<std::size_t>(c.order) + 1);
+      int cost = 0;
+      for (int i = 0; i < c.order; ++i) {
+        const auto j = static_cast<std::size_t>(nodes[static_cast<std::size_t>(i)]);
+        ASSERT_TRUE(j >= 1 && j <= used.size() - 1 && !used[j]) << w.ans;
+        used[j] = true;
+        cost += a[static_cast<std::size_t>(i)][j - 1];
+      }
+      EXPECT_EQ(cost, least);
     }
   }
 }

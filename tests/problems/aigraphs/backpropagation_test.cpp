@@ -95,7 +95,7 @@ double WorstStepError(const AIWritten& v) {
 TEST_F(BackpropTest, LevelOneNewWeightsStepDownTheGradient) {
   const AIWritten head = AIHead(7, 1);
   EXPECT_NE(
-      head.ans.find("$\\delta_3\\cdot 10^{-4}$& $w_{11}$& $w_{21}$& $w_{31}$& $w_{01}$& $w_{12}$"),
+      head.ans.find("$\\delta_3\\cdot 10^{4}$& $w_{11}$& $w_{21}$& $w_{31}$& $w_{01}$& $w_{12}$"),
       std::string::npos);
   EXPECT_NE(head.ans.find("& $v_1$& $v_2$& $v_3$& $v_0$ \\\\\\hline"), std::string::npos);
   double worst = 0;
@@ -110,12 +110,28 @@ TEST_F(BackpropTest, LevelOneNewWeightsStepDownTheGradient) {
   EXPECT_LT(worst, 2.5e-3);
 }
 
+// Every level states the task and the sign rule of the error terms; the
+// header names the scale the cells hold (PassFromThePrintedWeights reads
+// them as delta times 10^4).
 TEST_F(BackpropTest, HeadStatementByLevel) {
-  EXPECT_NE(AIHead(7, 1).main.find("найти новые веса сети после 1 цикла"), std::string::npos);
-  EXPECT_EQ(AIHead(7, 2).main, " Найти ошибки сети первого прохода\\\\\\noindent");
-  const AIWritten other = AIHead(7, 3);
-  EXPECT_EQ(other.main, "");
-  EXPECT_NE(other.ans.find("$\\delta_4\\cdot 10^{-4}$& $\\delta_1\\cdot 10^{-4}$"), std::string::npos);
+  struct Case {
+    int level;
+    const char* task;
+  } cases[] = {
+      {1, "найти ошибки $\\delta_k$ нейронов и новые веса сети после 1 цикла обучения"},
+      {2, "Найти ошибки $\\delta_k$ нейронов сети первого прохода"},
+      {3, "Найти ошибки $\\delta_k$ нейронов сети первого прохода"},
+      {10, "Найти ошибки $\\delta_k$ нейронов сети первого прохода"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.level);
+    const AIWritten head = AIHead(7, c.level);
+    EXPECT_NE(head.main.find(c.task), std::string::npos) << head.main;
+    EXPECT_NE(head.main.find("$\\delta_4=(t-y_4)y_4(1-y_4)$, $\\delta_k=\\delta_4v_ky_k(1-y_k)$"),
+              std::string::npos);
+    EXPECT_NE(head.main.find("умноженными на $10^4$"), std::string::npos);
+    EXPECT_NE(head.ans.find("\\No & $\\delta_4\\cdot 10^{4}$& $\\delta_1\\cdot 10^{4}$"), std::string::npos);
+  }
 }
 
 // 12000 of the 46875 parameter sets, strided so that every value of every

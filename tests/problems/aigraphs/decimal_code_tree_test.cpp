@@ -24,7 +24,7 @@ TEST_F(DecimalCodeTreeTest, HeadPlacesTheNumberedRings) {
                 "Найти десятичную кодировку дерева с корнем в вершине 1, обходя потомков каждой "
                 "вершины в порядке возрастания их номеров.\\par\\noindent "),
             std::string::npos);
-  EXPECT_EQ(head.ans, "\\begin{tabular}{|l|l|l|l|l|l|l|l|}\\hline \n");
+  EXPECT_EQ(head.ans, "\\begin{tabular}{|l|l|l|l|l|l|l|l|}\\hline \n\\No & Десятичная кодировка  \\\\\\hline \n");
   // The centre, a hexagon of radius 36 about it, three points 18 beyond each hub.
   EXPECT_DOUBLE_EQ(PointX[1], 36);
   for (int a = 2; a <= 7; ++a) {

@@ -34,7 +34,7 @@ TEST_F(DigraphRoutesTest, Head) {
   const GraphWritten head = GraphsHead(4, 1);
   EXPECT_EQ(VariantBoxWidth, 125);
   EXPECT_EQ(head.main, " Сколько в графе маршрутов длины 3?\\\\\\noindent");
-  EXPECT_EQ(head.ans, "\\begin{tabular}{|l|l|l|l|}\\hline \n");
+  EXPECT_EQ(head.ans, "\\begin{tabular}{|l|l|l|l|}\\hline \n\\No & Число маршрутов длины 3  \\\\\\hline \n");
 }
 
 // Every tuple of P1..P5 over 1, 2, 9, 10, 17, 18 (the ends of both halves

@@ -54,7 +54,8 @@ TEST_F(ElasticEquivalentTest, HeadAndAWorkedVariant) {
                  " В точке нестабильности 2-го порядка найти упругий эквивалент $G_*$ среды \n"
                  " в соотношении $\\Delta\\sigma=G_*\\Delta p$.\\\\ Напряжение $\\sigma$ и модуль  "
                  "$G_*$  --- в МПа.\\\\\\noindent\n");
-  EXPECT_TEXT_EQ(head.ans, "\\begin{tabular}{|l|l|l|l|l|}\\hline \n &$G_{*1}$ & $G_{*2}$\\\\\\hline\n");
+  EXPECT_TEXT_EQ(head.ans,
+                 "\\begin{tabular}{|l|l|l|l|l|}\\hline \n\\No &$G_{*1}$, МПа & $G_{*2}$, МПа\\\\\\hline\n");
   // f = p^5, g = sigma^6 at p = 0.2, sigma = 2: M = 25, T = 2000 - 1875, g/g' = 1/3.
   const AIWritten v = AIVariant(3, {1, 1, 1, 1, 1, 1, 1}, 1);
   EXPECT_TEXT_EQ(v.main, "\\par $\\dot p\np^5\n{=}A\\sigma^{6}\n $,\n$p{=}0.2$, $\\sigma{=}2$.\n\\vskip3.1mm\n");
@@ -62,7 +63,9 @@ TEST_F(ElasticEquivalentTest, HeadAndAWorkedVariant) {
   // The point is left out where the answer does not depend on it.
   EXPECT_NE(AIVariant(3, {3, 1, 1, 1, 1, 1, 1}, 1).main.find("\n  $\\sigma{=}2$.\n"), std::string::npos);
   EXPECT_NE(AIVariant(3, {1, 3, 1, 1, 1, 1, 1}, 1).main.find("\n$p{=}0.2$.\n"), std::string::npos);
-  EXPECT_NE(AIVariant(3, {3, 3, 1, 1, 1, 1, 1}, 1).main.find(" $,\n\\vskip3.1mm"), std::string::npos);
+  // With neither point the law ends its sentence: no comma before nothing.
+  EXPECT_NE(AIVariant(3, {3, 3, 1, 1, 1, 1, 1}, 1).main.find("e^{2\\sigma} $.\n\\vskip3.1mm"),
+            std::string::npos);
 }
 
 // Decimal halves round to the even integer, decided on exact values.

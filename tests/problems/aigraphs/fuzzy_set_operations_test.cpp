@@ -19,7 +19,7 @@ TEST_F(FuzzySetOperationsTest, HeadAndAllNines) {
   EXPECT_EQ(head.main, "Определить результат действий над нечеткими множествами.\\vskip3mm\\noindent ");
   EXPECT_EQ(head.ans,
             "\\begin{tabular}{|l|l|l|l|l|l|l|l|l|l|l|l|l|}\\hline \n"
-            "\\No & \\multicolumn{4}{c|}{$X$}& \\multicolumn{4}{c|}{$Y$} & \\\\\\hline");
+            "\\No & \\multicolumn{4}{c|}{$X$}& \\multicolumn{4}{c|}{$Y$} & Результат \\\\\\hline");
   // Every grade 0.9: X = max(1 - A, B) = 0.9, Y = sqrt(BC) = 0.9, Z = min(1 - X, Y) = 0.1.
   const AIWritten v = AIVariant(10, {9, 9, 9, 9, 9, 9, 9}, 1);
   EXPECT_TEXT_EQ(v.main,

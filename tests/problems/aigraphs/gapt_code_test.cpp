@@ -18,9 +18,11 @@ class GaptCodeTest : public StateTest {};
 // Children counts of level 2, then of level 1, then of the root, from the
 // figure; empty when the figure is not a rooted tree whose leaves all lie
 // three levels down.
-std::vector<long long> CodeOfDrawing(const std::string& main) {
-  const int n = CountOf(main, "{\\CR}");
-  const int root = PutVertex(main, "{\\circle{ 4}}", n);
+// A figure marks its vertices with vertexMark and its root with rootMark.
+std::vector<long long> CodeOfDrawing(const std::string& main, const std::string& vertexMark = "{\\CR}",
+                                     const std::string& rootMark = "{\\circle{ 4}}") {
+  const int n = CountOf(main, vertexMark);
+  const int root = PutVertex(main, rootMark, n);
   const EdgeSet edges = DrawnEdges(main, n, HingeGap);
   if (root == 0 || !IsSpanningTree(edges, n)) return {};
   const std::vector<int> depth = BfsDistances(edges, n)[static_cast<std::size_t>(root)];
@@ -53,7 +55,7 @@ std::vector<long long> CodeOfDrawing(const std::string& main) {
 TEST_F(GaptCodeTest, HeadsAndTables) {
   const GraphWritten find = GraphsHead(15, 1);
   EXPECT_EQ(find.main, " Найти код Гапта. \\\\\\noindent");
-  EXPECT_EQ(find.ans, "\\begin{tabular}{|l|l|l|l|}\\hline \n");  // no header row
+  EXPECT_EQ(find.ans, "\\begin{tabular}{|l|l|l|l|}\\hline \n\\No & Код Гапта  \\\\\\hline \n");
   EXPECT_EQ(GraphsHead(16, 1).main, " По заданному коду Гапта построить дерево. \\\\\\noindent");
 }
 
@@ -76,9 +78,14 @@ TEST_F(GaptCodeTest, CodeOfTheDrawnTreeAndThePrintedCode) {
 
     GraphsHead(16, 1);
     const GraphWritten printed = GraphsVariant(16, p, 8);
-    EXPECT_EQ(printed.ans, "");
     EXPECT_EQ(printed.main.find("picture"), std::string::npos);
     EXPECT_EQ(IntegersIn(printed.main), code);
+    // The key of the decoding is the tree of the printed code, read off its
+    // picture as the tree of problem 15 is.
+    const std::vector<std::string> key = AnswerCells(printed.ans);
+    ASSERT_EQ(key.size(), 2u) << printed.ans;
+    EXPECT_EQ(key[0], "8 ");
+    EXPECT_EQ(CodeOfDrawing(key[1], "{\\circle*{3}}", "{\\circle{5}}"), code) << key[1];
   }
   EXPECT_EQ(smallest, 10);  // every count 1
   EXPECT_LE(largest, 49);

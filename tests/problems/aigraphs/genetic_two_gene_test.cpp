@@ -25,6 +25,11 @@ TEST_F(GeneticTest, TotalsAgreeWithDirectEvaluation) {
   EXPECT_NE(head.main.find("Популяцию следующего этапа образуют только эти четыре новые хромосомы: "
                            "$a$, $b$, $c$ и хромосома с низшим качеством из нее выбывают."),
             std::string::npos);
+  // The numbering the tie rule needs: the new chromosomes in scheme order,
+  // as the run below numbers them (nx, ny).
+  EXPECT_NE(head.main.find("Хромосомы начальной популяции пронумерованы слева направо, новые хромосомы "
+                           "получают номера 1, 2, 3, 4 в порядке $b_1$, $c_1$, $b_2$, $c_2$."),
+            std::string::npos);
   int ties = 0;
   for (int p1 = 1; p1 <= 7; p1 += 3) for (int p2 = 1; p2 <= 7; p2 += 3) for (int p3 = 1; p3 <= 3; ++p3)
   for (int p4 = 1; p4 <= 3; ++p4) for (int p6 = 1; p6 <= 253; p6 += 18) for (int p7 = 1; p7 <= 253; p7 += 19) {

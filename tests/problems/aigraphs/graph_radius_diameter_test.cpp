@@ -57,10 +57,10 @@ TEST_F(GraphRadiusTest, Head) {
   EXPECT_EQ(VariantBoxWidth, 100);
   EXPECT_EQ(plain.main,
             " Найти  число циклических маршрутов длины 3 ($n_3$), радиус $r$ и  диаметр $d$ "
-            "графа. Указать центр. Найти число остовов графа.\\\\\\noindent");
+            "графа. Указать центр. Найти число остовов графа $n_*$. Есть ли в графе эйлерова цепь?\\\\\\noindent");
   EXPECT_EQ(plain.ans,
             "\\begin{tabular}{|l|l|l|l|l|l|l|l|l|}\\hline \n"
-            " & $n_3$ & $r$ & $d$& Центр & $n_*$ & Эйлерова цепь\\\\\\hline\n");
+            "\\No & $n_3$ & $r$ & $d$& Центр & $n_*$ & Эйлерова цепь\\\\\\hline\n");
   NamedAssignmentsMode = true;
   EXPECT_NE(GraphsHead(3, 1).ans.find("Эйлерова цепь \\\\\\hline\n"), std::string::npos);
 }

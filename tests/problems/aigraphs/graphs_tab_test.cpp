@@ -199,7 +199,7 @@ TEST_F(GraphsTabTest, CataloguedProblemsMakeSoundSets) {
     if (set.problem == 22) {
       EXPECT_EQ(CountOf(ans, "\\begin{tabular}{|l|l|l|}"), 6);
     } else if (set.problem == 23) {
-      EXPECT_EQ(CountOf(ans, " & $P(x,y)$ & $P(x_0,y_0)$\\\\\\hline"), 1);
+      EXPECT_EQ(CountOf(ans, "\\No & $P(x,y)$ & $P(x_0,y_0)$\\\\\\hline"), 1);
     }
   });
 }
@@ -224,7 +224,8 @@ TEST_F(GraphsTabTest, EveryProblemOnExamTickets) {
 TEST_F(GraphsTabTest, OtherProblemsMakeSoundSets) {
   ExpectSoundSets({1, 15, 16, 17, 19}, [](const WholeSet& set) {
     if (set.problem == 16) {
-      EXPECT_EQ(AnswersFile.Text().find("\\begin{picture}"), std::string::npos);
+      // The key draws each variant's tree.
+      EXPECT_EQ(CountOf(AnswersFile.Text(), "\\begin{picture}"), 34);
     }
   });
 }

@@ -62,7 +62,7 @@ TEST_F(HamiltonianCyclesTest, Head) {
   }
   const std::string statement = "Найти гамильтоновы циклы.\\par\\noindent ";
   EXPECT_EQ(head.main.substr(head.main.size() - statement.size()), statement);
-  EXPECT_EQ(head.ans, "\\begin{tabular}{|l|l|l|l|l|l|l|l|}\\hline \n");
+  EXPECT_EQ(head.ans, "\\begin{tabular}{|l|l|l|l|l|l|l|l|}\\hline \n\\No & Гамильтоновы циклы  \\\\\\hline \n");
 }
 
 // Every P1..P5, the pattern counting 1..7 along them: the cycles of the

@@ -35,7 +35,7 @@ int TextbookRecall(const std::vector<std::vector<int>>& shown) {
 TEST_F(HeteroTest, HeadAndWorkedRow) {
   const AIWritten head = AIHead(8, 1);
   EXPECT_EQ(CountOf(head.main, "\\newsavebox"), 10);
-  EXPECT_EQ(head.ans, "\\begin{tabular}{|l|l|l|l|l|l|l|l|l|l|l|l|}\\hline \n \\No &  \\\\\\hline\n");
+  EXPECT_EQ(head.ans, "\\begin{tabular}{|l|l|l|l|l|l|l|l|l|l|l|l|}\\hline \n\\No & Десятичная форма ассоциации $y$  \\\\\\hline \n");
   // P1 = 1, P7 = 1: patterns 1, 2, 3, 4 and y = 5 (1010); every component of y·W is 0, and 0 counts as 0.
   const AIWritten v = AIVariant(8, {1, 1, 1, 1, 1, 1, 1}, 1);
   EXPECT_EQ(v.ans, "1&   0 \n");

@@ -30,7 +30,7 @@ TEST_F(HopfieldTest, WorkedVariant) {
   EXPECT_NE(AIHead(11, 1).main.find("по образцам $x_1$, $x_2$" + rule), std::string::npos);
   const AIWritten head = AIHead(11, 2);
   EXPECT_NE(head.main.find("по образцам $x_1$, $x_2$, $x_3$" + rule), std::string::npos);
-  EXPECT_EQ(head.ans, "\\begin{tabular}{|l|l|l|l|l|l|}\\hline \n   & $\\bar y$& \\No\\ru \\\\\\hline \n");
+  EXPECT_EQ(head.ans, "\\begin{tabular}{|l|l|l|l|l|l|}\\hline \n\\No & $\\bar y$& Распознанный образец\\ru  \\\\\\hline \n");
   // Seeds 1, 2, 3, 4: x1 = (1,-1,-1,-1), x2 = (-1,1,-1,-1), x3 = (1,1,-1,-1), y = (-1,-1,1,-1).
   const AIWritten v = AIVariant(11, {1, 1, 1, 1, 1, 1, 1}, 2);
   EXPECT_TRUE(v.main.starts_with("$x_{1}=[\n1,\n-1,\n-1,\n-1]$\\\\ \n$x_{2}=[\n"));

@@ -233,7 +233,7 @@ TEST_F(InstabilityConditionTest, HeadAndAWorkedVariant) {
   EXPECT_EQ(VariantBoxWidth, 160);
   EXPECT_TEXT_EQ(head.ans,
                  "\\begin{tabular}{|l|l|l|l|l|l|}\\hline \n"
-                 " &$x_{m/n_{(1)}}$&$x_{m/n_{(2)}}$& Det\\\\\\hline\n");
+                 "\\No &$x_{m/n_{(1)}}$&$x_{m/n_{(2)}}$& Условие нестабильности\\\\\\hline\n");
   EXPECT_TEXT_EQ(head.main,
                  " Динамический процесс описывается дифференциальным уравнением.  Найти условие "
                  "нестабильности порядка $m/n$.                   \n"
@@ -318,6 +318,8 @@ void ExpectRootsAndCondition(const AIWritten& w) {
   }
 }
 
+const std::regex kCoefficientOne(R"((^|[^0-9.])-?1\\(ddot|dot))");
+
 // Every form (16 only by its number: no level reaches it) at both orders and
 // every a, b, x'0 and m the parameters give; the levels that replace the form.
 TEST_F(InstabilityConditionTest, EveryRootSatisfiesThePrintedCondition) {
@@ -335,6 +337,8 @@ TEST_F(InstabilityConditionTest, EveryRootSatisfiesThePrintedCondition) {
       SCOPED_TRACE(::testing::Message() << "level " << level << " P " << p.p1 << p.p2 << p.p3 << p.p4 << p.p5 << p.p6);
       const AIWritten w = AIVariant(1, p, level);
       ExpectRootsAndCondition(w);
+      // A coefficient 1 is not written out (form 13 at P4 = 1, form 14's condition at a = +-1).
+      EXPECT_FALSE(std::regex_search(w.main + w.ans, kCoefficientOne)) << w.main << w.ans;
       ++checked;
       if (HasFailure()) return;
     }

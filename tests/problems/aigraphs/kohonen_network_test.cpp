@@ -49,7 +49,7 @@ Exact TextbookCycle(const std::vector<std::vector<int>>& x, const std::vector<do
   const double eta = std::stod(v.main.substr(v.main.find("$\\eta=") + 6));
   const std::vector<std::vector<int>> x = ai_test::ShownPatterns(v.main);
   const std::vector<double> w0 =
-      ai_test::AllNumbers(v.main.substr(v.main.find("\\begin{array}{|cccc|}") + 21));
+      ai_test::AllNumbers(v.main.substr(v.main.find("\\begin{array}{cccc}") + 19));
   const std::vector<double> row = ai_test::AllNumbers(v.ans);
   if (x.size() != 4 || w0.size() < 8 || row.size() != 13) {
     return ::testing::AssertionFailure() << "unexpected layout";
@@ -100,7 +100,7 @@ TEST_F(KohonenTest, WorkedVariant) {
             std::string::npos);
   const AIWritten v = AIVariant(9, {1, 1, 1, 1, 1, 1, 1}, 1);
   EXPECT_TRUE(v.main.starts_with("$\\eta=0.4$\\\\\n\\noindent\\begin{picture}(220,60)(0,-10)%\n"));
-  EXPECT_NE(v.main.find("\\\\ $ W = \\begin{array}{|cccc|}0 &\n0.1 &\n0.1 &\n0.1\\\\\n0.1&\n"),
+  EXPECT_NE(v.main.find("\\\\ $ W = \\left(\\begin{array}{cccc}0 &\n0.1 &\n0.1 &\n0.1\\\\\n0.1&\n"),
             std::string::npos);
   EXPECT_TRUE(CycleAgrees(v));
 }

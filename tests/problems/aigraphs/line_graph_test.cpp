@@ -80,7 +80,7 @@ TEST_F(LineGraphTest, Head) {
   const GraphWritten head = GraphsHead(22, 1);
   EXPECT_EQ(VariantBoxWidth, 120);
   EXPECT_EQ(head.main, " По заданному графу построить его реберный граф.\\par\\noindent ");
-  EXPECT_EQ(head.ans, "\\tabcolsep=1pt \\begin{tabular}{|l|l|l|l|l|l|l|l|}\\hline \n");
+  EXPECT_EQ(head.ans, "\\tabcolsep=1pt \\begin{tabular}{|l|l|l|l|l|l|l|l|}\\hline \n\\No & Реберный граф  \\\\\\hline \n");
 }
 
 // Every P1..P4 (the graph of five vertices reads no other parameter): the

@@ -153,9 +153,9 @@ TEST_F(MarkovTest, InitialDistributionIsRecoveredFromTheFirstStep) {
       }
       EXPECT_EQ(row, 10);
     }
-    const std::size_t at = w.main.find("\\begin{array}{|c|}");
+    const std::size_t at = w.main.find("\\begin{array}{c}");
     ASSERT_NE(at, std::string::npos);
-    const std::vector<double> p1 = ai_test::AllNumbers(w.main.substr(at + 18, w.main.find("\\end{array}") - at - 18));
+    const std::vector<double> p1 = ai_test::AllNumbers(w.main.substr(at + 16, w.main.find("\\end{array}") - at - 16));
     ASSERT_EQ(p1.size(), 3u);
     const long long d = Det3(m);
     EXPECT_EQ(DrawRejected, d == 0);

@@ -79,11 +79,11 @@ int CountSpanningTrees(const EdgeSet& edges, int n) {
 TEST_F(MinSpanningTreeTest, HeadByLevel) {
   const GraphWritten small = GraphsHead(1, 1);
   EXPECT_EQ(small.ans,
-            "\\begin{tabular}{|l|l|l|l|l|l|}\\hline \n\\No &  &$\\Sigma$& $n_o$ \\\\\\hline\n");
-  EXPECT_EQ(small.main, " Дан взвешенный граф. Найти остов графа минимального веса.\\\\\n");
+            "\\begin{tabular}{|l|l|l|l|l|l|}\\hline \n\\No & Веса ребер остова &$\\Sigma$& $n_o$ \\\\\\hline\n");
+  EXPECT_EQ(small.main, " Дан взвешенный граф. Найти остов графа минимального веса, его вес $\\Sigma$ и число $n_o$ остовов графа.\\\\\n");
   EXPECT_EQ(VariantBoxWidth, 120);
   EXPECT_EQ(GraphsHead(1, 3).ans,
-            "\\begin{tabular}{|l|l|l|l|l|l|}\\hline \n\\No &  &$\\Sigma$& \\\\\\hline\n");
+            "\\begin{tabular}{|l|l|l|l|l|l|}\\hline \n\\No & Веса ребер остова &$\\Sigma$ \\\\\\hline\n");
 }
 
 // All P1..P4 at levels 1 and 3, with P5..P7 varied along (ties of P6 and P7

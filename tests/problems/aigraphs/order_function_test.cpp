@@ -80,9 +80,9 @@ TEST_F(OrderFunctionTest, Head) {
   EXPECT_EQ(head.main.rfind("\\newsavebox{\\vrsins}\\sbox{\\vrsins}{%\n", 0), 0u);
   EXPECT_EQ(CountOf(head.main, "{\\circle{10}}"), 9);
   EXPECT_EQ(CountOf(head.main, "{\\it\\scriptsize "), 9);
-  const std::string statement = "Найти порядковую функцию сети.\\par\\noindent ";
+  const std::string statement = "Найти порядковую функцию сети: перечислить вершины по уровням, начиная с нулевого (вершины одного уровня --- в скобках).\\par\\noindent ";
   EXPECT_EQ(head.main.substr(head.main.size() - statement.size()), statement);
-  EXPECT_EQ(head.ans, "\\begin{tabular}{|l|l|l|l|l|l|l|l|}\\hline \n");
+  EXPECT_EQ(head.ans, "\\begin{tabular}{|l|l|l|l|l|l|l|l|}\\hline \n\\No & Вершины по уровням  \\\\\\hline \n");
   EXPECT_DOUBLE_EQ(PointX[9], 84);
 }
 

@@ -26,17 +26,17 @@ TEST_F(PdeInstabilityCurveTest, HeadAndEveryForm) {
     const char* equation;
     const char* curve;
   } cases[8] = {
-      {"$$2yu_x+3xu_y+u(2y+3x) = 0. $$\n", "$(2y+3x)(9x^2+12xy\n+4y^2-6x -6y)$"},
-      {"$$3xu_x+2yu_y+u(2y+3x) = 0. $$\n", "$(2y+3x)(9x^2+12xy\n+4y^2+6x +6y)$"},
-      {"$$2u_x+3u_y+u(2y+3x) = 0. $$\n", "$(2y+3x)((3x+2y)^2-\n12)$"},
+      {"$$2yu_x+3xu_y+u(2y+3x) = 0. $$\n", "$(2y+3x)(9x^2+12xy\n+4y^2-6x -6y)=0$"},
+      {"$$3xu_x+2yu_y+u(2y+3x) = 0. $$\n", "$(2y+3x)(9x^2+12xy\n+4y^2+6x +6y)=0$"},
+      {"$$2u_x+3u_y+u(2y+3x) = 0. $$\n", "$(2y+3x)((3x+2y)^2-\n12)=0$"},
       // (2b^2 - ab, 3ab, 2a^2 - ab) = (12, 18, 2) reduced to (6, 9, 1).
-      {"$$2y^2u_x+3x^2u_y+2u(2y+3x) = 0. $$\n", "$(2y+3x)(\n6 x^2 +9 xy + y^2 )$"},
+      {"$$2y^2u_x+3x^2u_y+2u(2y+3x) = 0. $$\n", "$(2y+3x)(\n6 x^2 +9 xy + y^2 )=0$"},
       {"$$ 4x^{3}y^{3}u_x+3x^{4}y^{2}u_y+x^{4}y^{3}u+1=0.$$\n", "$x=0$, $y=0$, $x^2=4$, $y^2=3$\n"},
       {"$$ 3y^{2}x^{4}u_x+4y^{3}x^{3}u_y+x^{4}y^{3}u-1=0.$$\n", "$x=0$, $y=0$, $x^2y^2=12$"},
       {" $$ y^{3}x^{5}u_x+y^{4}x^{4}u_y+\n12x^{3}y^{2}u+1=0. $$ \n",
-       "$x=0$, $y=0$, $(3xy+12)(xy+12)$\n"},
+       "$x=0$, $y=0$, $(3xy+12)(xy+12)=0$\n"},
       {"$$x(x^2y^2+3)u_x+y(x^2y^2+3)u_y+4xyu = 0. $$\n",
-       "$x=0$, $y=0$, $(3x^2y^2+4xy-3)(x^2y^2+4xy+3)$\n"},
+       "$x=0$, $y=0$, $(3x^2y^2+4xy-3)(x^2y^2+4xy+3)=0$\n"},
   };
   for (int form = 1; form <= 8; ++form) {
     SCOPED_TRACE(::testing::Message() << "form " << form);

@@ -36,7 +36,7 @@ TEST_F(PlaneInstabilityCurveTest, HeadAndWorkedVariants) {
                  "$$\\begin{array}{l}2\\ddot x x\n+\\ddot x y+x y+\\dot x y+\\dot y x+\\dot y y=0,\\\\\n"
                  "$$\\ddot x + 4\\ddot y +2x +2y=0.\n"
                  "\\end{array}$$ $\\dot x_0=0$, $\\dot y_0=0$, $m=1$, $n=2$.\n");
-  EXPECT_EQ(lines.ans, " 1&$-2 x^2 + y^2 =0$ & прямые $k = \\pm      1.4142 $,    ");
+  EXPECT_EQ(lines.ans, " 1&$-2 x^2 + y^2 =0$ & прямые $k = \\pm      1.4142$ ");
 
   // m = 0 (P3 = 4): k = (7, 4, 4, 2, 3, 5, 2) with k1 = P5 - P6 = -2 and k[P1 = 1] = 0.
   const AIWritten second = AIVariant(2, {1, 3, 4, 2, 3, 5, 2}, 3);
@@ -44,10 +44,10 @@ TEST_F(PlaneInstabilityCurveTest, HeadAndWorkedVariants) {
                  "$$\\begin{array}{l}7\\ddot x \\dot x\n+3\\dot x x+2\\dot y y+4\\dot y^2+2\\dot "
                  "x^2+5x^2=0,\\\\\n"
                  "$$\\ddot x - 2\\ddot y -3\\ln(4\\dot x +5\\dot y)=0.\n"
-                 "\\end{array}$$ $\\dot x_0=1$, $\\dot y_0=2$, $m=0$, $n=2$\n");
+                 "\\end{array}$$ $\\dot x_0=1$, $\\dot y_0=2$, $m=0$, $n=2$.\n");
   // A = -25, B = 0, 2D = -(4 + 10) 2 = -28, F = 5 (2 - 16) - 64 = -134, all
-  // negated: a parabola, p = -D/A.
-  EXPECT_EQ(second.ans, " 1&$+25 x^2 +28 y +134=0$ &  Пaрaбола; $p=    -0.5600$ ");
+  // negated: a parabola, p = -D/A. The equation opens with its first term unsigned.
+  EXPECT_EQ(second.ans, " 1&$25 x^2 +28 y +134=0$ &  Парабола; $p=    -0.5600$ ");
 }
 
 // Every coefficient of the curve vanishes exactly on the draws found by hand
@@ -86,18 +86,17 @@ TEST_F(PlaneInstabilityCurveTest, TypeTexts) {
   EXPECT_EQ(ConicTypeText(1, 4, 0, 0, 4), "$\\emptyset$");
   EXPECT_EQ(ConicTypeText(2, 3, 0, 0, 0), " точка ");
   EXPECT_EQ(ConicTypeText(-1, 4, 0, 0, 4), "Гипербола; $a=     2.0000$, $b=     1.0000$ ");
-  // The word keeps its two Latin "a".
-  EXPECT_EQ(ConicTypeText(0, 2, 1, 0, 0), std::string(" П" "a" "р" "a" "бола; $p=    -0.5000$ "));
-  EXPECT_EQ(ConicTypeText(1, 0, 0, 0, -1), " $x_1= 1.0000$,  $x_2=-1.0000$,   ");
+  EXPECT_EQ(ConicTypeText(0, 2, 1, 0, 0), " Парабола; $p=    -0.5000$ ");
+  EXPECT_EQ(ConicTypeText(1, 0, 0, 0, -1), " $x_1= 1.0000$,  $x_2=-1.0000$ ");
   EXPECT_EQ(ConicTypeText(2, 0, 0, 0, 5), " $\\emptyset$");
-  EXPECT_EQ(ConicTypeText(1, 0, -1, 0, 1), " $x=     1.0000$,");
+  EXPECT_EQ(ConicTypeText(1, 0, -1, 0, 1), " $x=     1.0000$ ");
   // 2x + y = 0 and 16y + 17 = 0.
   EXPECT_EQ(ConicTypeText(0, 0, 1, 0.5, 0), " прямая $y=    -2.0000 x$ ");
   EXPECT_EQ(ConicTypeText(0, 0, 0, 8, 17), " прямая $y=    -1.0625$ ");
   EXPECT_EQ(ConicTypeText(0, 0, 1, 1, -4), " прямая $y=    -1.0000 x+     2.0000$ ");
   EXPECT_EQ(ConicTypeText(0, 0, 2, 0, 4), " прямая $x=    -1.0000$ ");
-  EXPECT_EQ(ConicTypeText(0, 1, 0, 0, -4), " $y_1= 2.0000$,  $y_2=-2.0000$,   ");
-  EXPECT_EQ(ConicTypeText(0, 1, 0, 1, 1), " $y=    -1.0000$,");
+  EXPECT_EQ(ConicTypeText(0, 1, 0, 0, -4), " $y_1= 2.0000$,  $y_2=-2.0000$ ");
+  EXPECT_EQ(ConicTypeText(0, 1, 0, 1, 1), " $y=    -1.0000$ ");
   EXPECT_EQ(ConicTypeText(0, 1, 0, 0, 1), " $\\emptyset$");
 }
 
@@ -111,8 +110,9 @@ Curve ReadCurve(const std::string& cell) {
   std::size_t at = cell.find('$') + 1;
   const std::size_t end = cell.find("=0$");
   while (at < end) {
+    // The first term has no "+" of its own.
     const int sign = cell[at] == '-' ? -1 : 1;
-    ++at;
+    if (cell[at] == '-' || cell[at] == '+') ++at;
     std::int64_t value = 0;
     bool digits = false;
     while (std::isdigit(static_cast<unsigned char>(cell[at]))) {
@@ -170,12 +170,12 @@ std::vector<Kind> ExpectedKinds(const Curve& c) {
     }
   } else if (c.a == 0 && c.b != 0) {
     if (c.p != 0) {
-      kinds.push_back({"Пaрaбола", {-static_cast<double>(c.p) / (2.0 * c.b)}});  // y'^2 = 2p x'
+      kinds.push_back({"Парабола", {-static_cast<double>(c.p) / (2.0 * c.b)}});  // y'^2 = 2p x'
     } else {
       kinds.push_back(RootsKind("y", c.b, c.q, c.f));
     }
   } else if (c.a != 0 && c.q != 0) {
-    kinds.push_back({"Пaрaбола", {-static_cast<double>(c.q) / (2.0 * c.a)}});  // x'^2 = 2p y'
+    kinds.push_back({"Парабола", {-static_cast<double>(c.q) / (2.0 * c.a)}});  // x'^2 = 2p y'
   } else if (c.a != 0) {
     kinds.push_back(RootsKind("x", c.a, c.p, c.f));
   } else if (c.q != 0) {
@@ -192,7 +192,7 @@ std::vector<Kind> ExpectedKinds(const Curve& c) {
 }
 
 std::vector<Kind> PrintedKinds(const std::string& cell) {
-  static const char* const kWords[] = {"Эллипс", "точка", "Гипербола", "прямые", "Пaрaбола", "y_1",
+  static const char* const kWords[] = {"Эллипс", "точка", "Гипербола", "прямые", "Парабола", "y_1",
                                        "y=",     "x_1",   "x=",        "прямая", "emptyset"};
   std::vector<Kind> kinds;
   const bool line = cell.find("прямая") != std::string::npos;
@@ -228,6 +228,9 @@ TEST_F(PlaneInstabilityCurveTest, TypeAndSizesAgreeWithTheReducedEquation) {
     if (w.ans.find("$0=0$") != std::string::npos) continue;
     const std::size_t split = w.ans.find("=0$ & ");
     ASSERT_NE(split, std::string::npos) << w.ans;
+    // No equation opens with "+", and no cell ends in a comma.
+    EXPECT_NE(w.ans[w.ans.find('$') + 1], '+') << w.ans;
+    EXPECT_NE(w.ans[w.ans.find_last_not_of(' ')], ',') << w.ans;
     const Curve c = ReadCurve(w.ans.substr(0, split + 3));
     EXPECT_EQ(std::gcd(std::gcd(c.a, c.b), std::gcd(std::gcd(c.p, c.q), c.f)), 1) << w.ans;
     const std::vector<Kind> expected = ExpectedKinds(c);

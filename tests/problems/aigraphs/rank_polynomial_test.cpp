@@ -155,14 +155,18 @@ TEST_F(RankPolynomialTest, Heads) {
     SCOPED_TRACE(level);
     const GraphWritten head = GraphsHead(23, level);
     EXPECT_EQ(VariantBoxWidth, 100);
-    EXPECT_EQ(head.main.rfind(" Найти  ранг-полином графа.\\\\\\noindent"
+    // The statement defines the polynomial it keys and asks for its value.
+    EXPECT_EQ(head.main.rfind(" Найти ранг-полином графа $P(x,y)=\\sum_{A\\subseteq E} "
+                              "x^{r(E)-r(A)}\\,y^{|A|-r(A)}$ ($E$ --- множество ребер графа, $r(A)$ "
+                              "--- ранг подграфа с ребрами $A$ на всех вершинах графа: число вершин "
+                              "без числа компонент связности) и его значение $P(x_0,y_0)$.\\\\\\noindent"
                               "\\newsavebox{\\versins}\\sbox{\\versins}{%\n",
                               0),
               0u);
     EXPECT_EQ(CountOf(head.main, "\\newsavebox"), level == 1 ? 2 : 1);
     EXPECT_EQ(CountOf(head.main, "{\\CR}"), level == 1 ? 9 : 5);
     EXPECT_EQ(head.ans,
-              "\\begin{tabular}{|l|l|l|l|l|l|}\\hline \n & $P(x,y)$ & $P(x_0,y_0)$\\\\\\hline\n");
+              "\\begin{tabular}{|l|l|l|l|l|l|}\\hline \n\\No & $P(x,y)$ & $P(x_0,y_0)$\\\\\\hline\n");
   }
   // Level 1: a regular pentagon about the origin, point 5 at the top.
   EXPECT_NEAR(PointX[5], 0, 1e-9);

@@ -19,7 +19,7 @@ TEST_F(SaatyMembershipTest, HeadColumnsFollowTheVariants) {
   const AIWritten fresh = AIHead(17, 4);
   EXPECT_EQ(VariantBoxWidth, 175);
   EXPECT_TRUE(fresh.ans.starts_with("\\begin{tabular}{|l|l|l|l|l|l|l|l|l|l|}\\hline \n"
-                                    "\\No\\ru  & 1  & 2  & 3  & 4  & $\\Delta$  \\\\\\hline"))
+                                    "\\No\\ru  & $\\mu_Y(a)$  & $\\mu_Y(b)$  & $\\mu_Y(c)$  & $\\mu_Y(d)$  & $\\Delta$  \\\\\\hline"))
       << fresh.ans;
   EXPECT_TRUE(fresh.main.starts_with(" Построить функцию принадлежности элементов множества "
                                      "$X=\\{a,b,c,d\\}$ множеству $Y$. \n"));
@@ -32,7 +32,7 @@ TEST_F(SaatyMembershipTest, HeadColumnsFollowTheVariants) {
   EXPECT_EQ(after.main, fresh.main);
   // Level 1 has three elements.
   const AIWritten one = AIHead(17, 1);
-  EXPECT_TRUE(one.ans.ends_with("\\No\\ru  & 1  & 2  & 3  & $\\Delta$  \\\\\\hline")) << one.ans;
+  EXPECT_TRUE(one.ans.ends_with("\\No\\ru  & $\\mu_Y(a)$  & $\\mu_Y(b)$  & $\\mu_Y(c)$  & $\\Delta$  \\\\\\hline")) << one.ans;
   EXPECT_NE(one.main.find("$X=\\{a,b,c\\}$"), std::string::npos);
 }
 

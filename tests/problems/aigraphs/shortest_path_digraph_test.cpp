@@ -57,10 +57,12 @@ TEST_F(ShortestPathTest, HeadByLevel) {
     SCOPED_TRACE(c.level);
     const GraphWritten head = GraphsHead(2, c.level);
     EXPECT_EQ(VariantBoxWidth, 200);
-    EXPECT_EQ(head.ans, "\\begin{tabular}{|l|l|l|l|l|l|}\\hline \n");
+    EXPECT_EQ(head.ans, "\\begin{tabular}{|l|l|l|l|l|l|}\\hline \n\\No & Путь & Длина & Порядок пометки  \\\\\\hline \n");
     EXPECT_EQ(head.main.rfind("\\newsavebox{\\grf}\\sbox{\\grf}{%\n", 0), 0u);
     EXPECT_EQ(CountOf(head.main, "\\circle{10}"), c.vertices);
-    const std::string tail = "{\\scriptsize " + std::to_string(c.vertices) + "}\\ .\\par\\noindent";
+    const std::string tail = "{\\scriptsize " + std::to_string(c.vertices) +
+                             "}\\ \\ и его длину алгоритмом Дейкстры. Указать порядок, в котором вершины "
+                             "получают постоянные метки.\\par\\noindent";
     EXPECT_EQ(head.main.substr(head.main.size() - tail.size()), tail);
     // The last vertex is the top-right corner.
     EXPECT_EQ(PointX[c.vertices], 45 * (c.vertices / 3 - 1));
@@ -71,7 +73,7 @@ TEST_F(ShortestPathTest, HeadByLevel) {
 TEST_F(ShortestPathTest, PinnedVariant) {
   GraphsHead(2, 2);
   const GraphWritten w = GraphsVariant(2, {5, 7, 9, 11, 13, 1, 1}, 3);
-  EXPECT_EQ(w.ans, "3.  & 9,8,6,3,2,1 & 6& 2,3,4,6,5,7,8,9,");
+  EXPECT_EQ(w.ans, "3  & 1,2,3,6,8,9& 6& 2,3,4,6,5,7,8,9");
   EXPECT_EQ(w.main.rfind("\\noindent\\begin{picture}(90,120)(-10,-15)%\n{\\thicklines\n", 0), 0u);
   EXPECT_NE(w.main.find("}\n\\put(0,0){\\usebox{\\grf}}\\end{picture}\n"), std::string::npos);
 }
@@ -97,7 +99,9 @@ TEST_F(ShortestPathTest, AnswersAgreeWithBellmanFordOnTheDrawnArcs) {
 
       const std::vector<std::string> cells = AnswerCells(w.ans);
       ASSERT_EQ(cells.size(), 4u) << w.ans;
-      const std::vector<long long> path = IntegersIn(cells[1]);
+      // Printed from the source on; read back from the target.
+      std::vector<long long> path = IntegersIn(cells[1]);
+      std::reverse(path.begin(), path.end());
       EXPECT_EQ(IntegersIn(cells[2]), std::vector<long long>{d[static_cast<std::size_t>(n)]});
       ASSERT_GE(path.size(), 2u);
       EXPECT_EQ(path.front(), n);
@@ -181,7 +185,7 @@ TEST_F(ShortestPathTest, SetArcAndUnreachableTarget) {
   SetArc(w, 3, 4, 2, 1);
   // 4 is reached (the answer row names the path), 2 is not.
   const GraphWritten reached = Capture([&] { DijkstraPath(w, 1, 4, 4); });
-  EXPECT_EQ(reached.ans, " & 4,3,1 & 4& 3,4,");
+  EXPECT_EQ(reached.ans, " & 1,3,4& 4& 3,4");
   EXPECT_THROW(DijkstraPath(w, 1, 2, 4), RunError);
 }
 

@@ -73,7 +73,7 @@ TEST_F(StrongComponentsTest, Head) {
   EXPECT_EQ(CountOf(head.main, "{\\it\\scriptsize "), 7);
   const std::string statement = "Найти компоненты сильной связности графа.\\par\\noindent ";
   EXPECT_EQ(head.main.substr(head.main.size() - statement.size()), statement);
-  EXPECT_EQ(head.ans, "\\begin{tabular}{|l|l|l|l|l|l|l|l|}\\hline \n");
+  EXPECT_EQ(head.ans, "\\begin{tabular}{|l|l|l|l|l|l|l|l|}\\hline \n\\No & Компонента 1 & Компонента 2  \\\\\\hline \n");
   // Vertex 7 at the right, the others counterclockwise.
   EXPECT_DOUBLE_EQ(PointX[7], 70);
   EXPECT_NEAR(PointY[7], 35, 1e-9);

@@ -85,9 +85,9 @@ TEST_F(TravellingSalesmanTest, Head) {
   EXPECT_EQ(head.main.rfind("\\newsavebox{\\vrsinss}\\sbox{\\vrsinss}{%\n", 0), 0u);
   EXPECT_EQ(CountOf(head.main, "{\\circle{10}}"), 6);
   EXPECT_NE(head.main.find("\\put(43,43){\\scriptsize \\Brown{$g$}}"), std::string::npos);
-  const std::string statement = "Найти кратчайший гамильтонов цикл.\\par\\noindent ";
+  const std::string statement = "Найти кратчайший гамильтонов цикл и его длину.\\par\\noindent ";
   EXPECT_EQ(head.main.substr(head.main.size() - statement.size()), statement);
-  EXPECT_EQ(head.ans, "\\begin{tabular}{|l|l|l|l|l|l|l|l|}\\hline \n");
+  EXPECT_EQ(head.ans, "\\begin{tabular}{|l|l|l|l|l|l|l|l|}\\hline \n\\No & Длина & Цикл  \\\\\\hline \n");
 }
 
 // The wheel with every link both ways has exactly the ten prepared cycles;

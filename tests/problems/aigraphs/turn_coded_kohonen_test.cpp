@@ -89,11 +89,12 @@ TEST_F(PenaltyKohonenTest, HeadsOfBothSizes) {
   const AIWritten one = AIHead(16, 1);
   EXPECT_EQ(one.ans,
             "\\tabcolsep=2pt\\begin{tabular}{|l|l|l|l|l|l|l|l|l|l|l|l|l|l|l|l|l|l|}\\hline \n"
-            " \\No& &\\multicolumn{3}{|c|}{1}&\n\\multicolumn{3}{c|}{2}\\\\\\hline \n");
+            " \\No& Кластеры образцов &\\multicolumn{3}{|c|}{$\\bar W_1'$}&\n"
+            "\\multicolumn{3}{c|}{$\\bar W_2'$}\n  \\\\\\hline \n");
   EXPECT_NE(one.ans2.find(" \\No & 1 &2 &3 \\\\\\hline \n"), std::string::npos);
   EXPECT_EQ(one.main.find("\\delta=0.1"), std::string::npos);
   const AIWritten five = AIHead(16, 5);
-  EXPECT_NE(five.ans.find("\\multicolumn{4}{|c|}{2}&\n\\multicolumn{4}{c|}{3}\\\\\\hline \n"),
+  EXPECT_NE(five.ans.find("\\multicolumn{4}{c|}{$\\bar W_2'$}&\n\\multicolumn{4}{c|}{$\\bar W_3'$}\n  \\\\\\hline \n"),
             std::string::npos);
   EXPECT_NE(five.ans2.find(" \\No & 1 &2 &3 &4 &5 \\\\\\hline \n"), std::string::npos);
   EXPECT_NE(five.main.find("уменьшающийся на $\\delta=0.1$"), std::string::npos);

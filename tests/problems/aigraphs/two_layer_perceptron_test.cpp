@@ -110,10 +110,10 @@ TEST_F(PerceptronTest, HeadDefinesBothShapesAndTheStatementOfTheLevel) {
   const AIWritten one = AIHead(6, 1);
   EXPECT_EQ(CountOf(one.main, "\\newsavebox{\\vrsa}"), 1);
   EXPECT_EQ(CountOf(one.main, "\\newsavebox{\\vrsb}"), 1);
-  EXPECT_EQ(one.ans, "\\begin{tabular}{|l|l|l|l|l|}\\hline \n");
-  EXPECT_NE(one.main.find("Найти ошибки сети $E=|t-o|$."), std::string::npos);
+  EXPECT_EQ(one.ans, "\\begin{tabular}{|l|l|l|l|l|}\\hline \n\\No & $E_1$ & $E_2$  \\\\\\hline \n");
+  EXPECT_NE(one.main.find("Найти ошибки сети $E=|t-o|$ ($E_1$, $E_2$ --- на выходах слева направо)."), std::string::npos);
   const AIWritten other = AIHead(6, 2);
-  EXPECT_NE(other.main.find("$E=(t-o)^2/2$ . Использовать сигмоидальную"), std::string::npos);
+  EXPECT_NE(other.main.find("$E=(t-o)^2/2$ ($E_1$, $E_2$ --- на выходах слева направо). Использовать сигмоидальную"), std::string::npos);
   // Connections at 0.9 pt, then back to 0.1 pt.
   EXPECT_EQ(CountOf(other.main, "\\special{em:linewidth0.9pt}%"), 2);
 }

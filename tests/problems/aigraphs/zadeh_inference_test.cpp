@@ -18,7 +18,7 @@ TEST_F(ZadehInferenceTest, HeadAndAllOnes) {
   EXPECT_EQ(VariantBoxWidth, 195);
   EXPECT_TRUE(head.main.starts_with("Дано нечеткое правило: если $x=\\tilde{A}$"));
   EXPECT_TRUE(head.main.ends_with("минимум.\\\\\\noindent "));
-  EXPECT_TRUE(head.ans.ends_with("\\No\\ru & $X$& $Y$& $Z$& $V$  \\\\\\hline\n"));
+  EXPECT_TRUE(head.ans.ends_with("\\No\\ru & $\\mu_y(X)$& $\\mu_y(Y)$& $\\mu_y(Z)$& $\\mu_y(V)$  \\\\\\hline\n"));
   // b(1) has digit 1 only: A = (1, .1, .1, .1, .1), B = (.7, .5, .5, .5), C = (.9, .2, ...).
   const AIWritten v = AIVariant(19, {1, 1, 1, 1, 1, 1, 1}, 1, 3);
   EXPECT_TEXT_EQ(v.main,

@@ -21,7 +21,7 @@ TEST_F(InverseProductSumTest, WorkedVariant) {
       "$$ \\mathbf{A}= \\left[\\begin{tabular}{ll}-2&3\\\\\n1&-2\\\\\n"
       " \\end{tabular}\\right],\\ \\  \\mathbf{B}= "
       "\\left[\\begin{tabular}{ll}-2&-2\\\\\n-2&-1\\\\\n"
-      "\\end{tabular}\\right]$$ $\\mathbf{C} = 1\\cdot \\mathbf{A}^{-1}+\\mathbf{AB}$, "
+      "\\end{tabular}\\right]$$ $\\mathbf{C} = \\mathbf{A}^{-1}+\\mathbf{AB}$, "
       "det($\\mathbf{C})$ - ?\n",
       w.main);
   EXPECT_EQ(w.ans, "1 & 10\n");
@@ -64,8 +64,10 @@ TEST_F(InverseProductSumTest, EveryTupleAnswersTheDeterminantOfItsC) {
                 TexFile.OpenMemory();
                 AnswersFile.OpenMemory();
                 const AlgWritten w = Variant(13, {p1, p2, p3, p4, p5, p6, p7});
-                // The eight entries, the minus one of A^{-1} and m.
-                const std::vector<std::int64_t> v = IntegersIn(w.main);
+                // The eight entries, m and the minus one of A^{-1}.
+                std::vector<std::int64_t> v = IntegersIn(w.main);
+                // m = 1 is printed as no factor at all.
+                if (v.size() == 9) v.insert(v.begin() + 8, 1);
                 const std::vector<std::int64_t> cells = IntegersIn(w.ans);
                 bool ok = v.size() == 10 && cells.size() == 2;
                 if (ok) {

@@ -90,7 +90,11 @@ void ExpectClose(double printed, double exact, const char* what) {
 // The transport angle turned since t1: the printed constant ω or φ_e = k t².
 double TransportAngle(const std::string& main, int s, bool constantOmega, double t, double t1) {
   if (constantOmega) return s * NumberAfter(main, "$\\omega_e=") * (t - t1);
-  const double k = NumberAfter(main, "$\\varphi_e=");
+  // A unit coefficient is not written.
+  const std::string key = "$\\varphi_e=";
+  const std::size_t at = main.find(key);
+  const double k =
+      at != std::string::npos && main[at + key.size()] == 't' ? 1 : NumberAfter(main, key);
   EXPECT_GE(k, 0.01) << "the figure turns";
   return s * k * (t * t - t1 * t1);
 }
@@ -202,10 +206,11 @@ TEST_F(CompoundMotionTest, AxisInPlaneAnswersMatchFiniteDifferences) {
             ASSERT_EQ(r1.size(), 7u) << w.ans;
             ASSERT_EQ(r2n.size(), 9u) << w.ans2;
             ExpectClose(r1[1], std::abs(channel(sigma1)[1]), "distance");
-            ExpectClose(r1[3], v[2], "v_e");
+            // The figure fixes no sense of rotation: the key gives lengths.
+            ExpectClose(r1[3], std::abs(v[2]), "v_e");
             ExpectClose(r1[4], std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]), "v");
-            ExpectClose(r2n[6], a[1], "a_x");
-            ExpectClose(r2n[7], a[2], "a_y");
+            ExpectClose(r2n[6], std::abs(a[1]), "a_x");
+            ExpectClose(r2n[7], std::abs(a[2]), "a_y");
             ExpectClose(r2n[8], std::sqrt(a[0] * a[0] + a[1] * a[1] + a[2] * a[2]), "a");
             EXPECT_GE(r1[5], 0.01 - 1e-9) << "the figure turns";
           }

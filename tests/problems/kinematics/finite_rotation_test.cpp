@@ -30,12 +30,12 @@ bool ReadHalfAngle(const std::string& text, double& c, double& s) {
   char sign = ' ';
   const std::size_t at = text.find("$\\sin(\\alpha/2)=");
   if (at == std::string::npos) return false;
-  if (std::sscanf(text.c_str() + at, "$\\sin(\\alpha/2)=0{,}%d$, $\\cos(\\alpha/2)=%c", &sn,
+  if (std::sscanf(text.c_str() + at, "$\\sin(\\alpha/2)=0.%d$, $\\cos(\\alpha/2)=%c", &sn,
                   &sign) != 2) {
     return false;
   }
-  const std::size_t cat = text.find("0{,}", text.find("\\cos(\\alpha/2)"));
-  std::sscanf(text.c_str() + cat, "0{,}%d", &cn);
+  const std::size_t cat = text.find("0.", text.find("\\cos(\\alpha/2)"));
+  std::sscanf(text.c_str() + cat, "0.%d", &cn);
   s = sn / 10.0;
   c = (sign == '-' ? -1 : 1) * cn / 10.0;
   return true;

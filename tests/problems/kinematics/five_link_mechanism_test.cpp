@@ -240,7 +240,7 @@ TEST_F(FiveLinkMechanismTest, FirstSchemeWorkedCase) {
   EXPECT_TEXT_EQ(
       "\\vskip1mm \\small $\\omega_{OA}=30\\mbox{с}^{-1}$, \n$OA=3$, \n"
       "$AB$=$AF$=10, \\\\ $BC=5$, \n$DF$=9, \n$DE$=3, \n"
-      " $\\cos\\alpha$=0{,}8, $AB\\perp AF$. \\vskip7pt",
+      " $\\cos\\alpha$=0.8, $AB\\perp AF$. \\vskip7pt",
       text);
 }
 
@@ -259,7 +259,7 @@ TEST_F(FiveLinkMechanismTest, SchemeDataCases) {
       {{1, 1, 1, 2, 1, 1, 2}, "$OA=2$, "},
       {{1, 1, 1, 1, 1, 4, 3}, "$BD=5$, "},
       {{4, 1, 1, 1, 1, 10, 3}, "$BD=5$, "},
-      {{4, 1, 1, 1, 1, 10, 3}, "$\\cos\\beta =0{,}6$."},
+      {{4, 1, 1, 1, 1, 10, 3}, "$\\cos\\beta =0.6$."},
       {{1, 1, 1, 1, 1, 3, 3}, "$BD=3\\sqrt{2}$, \n"},
       // AB = 1 would put O on C: the rod is 2 long there.
       {{3, 1, 1, 1, 1, 1, 5}, "$OA=7$, $AB=2$, $BF=FC=5$, "},

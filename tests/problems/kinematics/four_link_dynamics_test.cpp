@@ -248,11 +248,11 @@ TEST_F(FourLinkDynamicsTest, FrictionMomentAsARandomVariable) {
   EXPECT_EQ(head.main.find("Постоянный"), std::string::npos);
   EXPECT_NE(head.ans.find("$\\mu(M)$&$D(M)$ \\\\ \\hline\n"), std::string::npos);
   // The key's M and powers are those of the largest friction value: the note says so.
-  EXPECT_NE(head.main.find("они и момент $M$ --- при наибольшем значении $M_{fr}$.}\n"),
+  EXPECT_NE(head.main.find("они и момент $M$ --- при наибольшем значении $M_{fr}$. Скорости"),
             std::string::npos);
   const std::string dynamics = TabHead(7, 12, 2).main;
   EXPECT_EQ(dynamics.find("наибольшем"), std::string::npos);
-  EXPECT_NE(dynamics.find("--- моментов трения.}\n"), std::string::npos);
+  EXPECT_NE(dynamics.find("--- моментов трения. Скорости"), std::string::npos);
 
   // M_fr = P7 + P6 + 2 = 12.
   const KinParams params{2, 3, 1, 5, 2, 4, 6};
@@ -287,7 +287,7 @@ TEST_F(FourLinkDynamicsTest, RoutedOnThreeTabs) {
     int tab, index;
     const char* headMark;
   };
-  const Case cases[] = {{6, 7, "Найти скорости и ускорения"},
+  const Case cases[] = {{6, 7, "Найти скорости (в м/с) и ускорения"},
                         {7, 12, "Постоянный  момент трения"},
                         {7, 15, "Система с идеальными"},
                         {9, 17, "Дан ряд $p="}};

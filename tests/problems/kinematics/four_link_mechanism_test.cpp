@@ -215,7 +215,7 @@ TEST_F(FourLinkTest, ArrowsEndInsideThePicture) {
 TEST_F(FourLinkTest, WorkedVariant) {
   const KinWritten head = KinHead(7);
   EXPECT_EQ(VariantBoxWidth, 205);  // two boxes a row
-  EXPECT_EQ(head.main.rfind("Найти скорости и ускорения шарниров плоского механизма.\n", 0), 0u);
+  EXPECT_EQ(head.main.rfind("Найти скорости (в м/с) и ускорения (в м/с$^2$) шарниров плоского механизма.", 0), 0u);
   EXPECT_NE(head.main.find("(с.279.)"), std::string::npos);
   EXPECT_EQ(head.ans2.substr(0, 63), "\\noindent\\begin{center}\\begin{tabular}{|r|r|r|r|r|r|r|r|r|r|r|}");
 
@@ -224,7 +224,7 @@ TEST_F(FourLinkTest, WorkedVariant) {
   const std::size_t data = w.main.find("\\hfill\\hfill");
   ASSERT_NE(data, std::string::npos);
   EXPECT_EQ(w.main.substr(data),
-            "\\hfill\\hfill\\parbox[b]{78pt}{\\small$\\omega_{OA}=1$~рад/c,\\\\ \n"
+            "\\hfill\\hfill\\parbox[b]{78pt}{\\small$\\omega_{OA}=1$~рад/с,\\\\ \n"
             " $OA=26$~см,\\\\  $DB=12$~см,\\\\ \n"
             " $AB=25$~см,\\\\$BC=26$~см.}\n");
   EXPECT_EQ(w.ans.substr(0, 3), " 3&");

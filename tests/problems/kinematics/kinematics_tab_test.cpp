@@ -1,6 +1,8 @@
 // The "Кинематика" tab: its routing, catalogue rows and every routed problem
 // as a whole set at every level, plain and named.
+#include <regex>
 #include <string>
+#include <vector>
 
 #include "shell/catalogue.h"
 #include "shell/dispatch.h"
@@ -8,6 +10,7 @@
 #include "shell/texout/channel.h"
 #include "tests/problems/kinematics/kinematics_test_support.h"
 #include "tests/problems/problem_set_support.h"
+#include "tests/shell/temp_dir.h"
 
 namespace {
 
@@ -88,8 +91,8 @@ TEST_F(KinematicsTabTest, IndexesWithoutAProblemWriteNothing) {
 
 TEST_F(KinematicsTabTest, CatalogueRows) {
   EXPECT_EQ(TitleCount(6), 35);
-  EXPECT_EQ(ProblemTitle(6, 2), "Декартовы координаты. Пространственая траектория");
-  EXPECT_EQ(ProblemTitle(6, 10), "Сложное движение точки, пл\x6f" "ская траектория");  // Latin o
+  EXPECT_EQ(ProblemTitle(6, 2), "Декартовы координаты. Пространственная траектория");
+  EXPECT_EQ(ProblemTitle(6, 10), "Сложное движение точки, плоская траектория");
   const BoundTable& bounds = ParamRangeTable(6);
   const byte row1[7] = {23, 10, 4, 10, 56, 15, 15}, row3[7] = {27, 4, 2, 6, 10, 33, 32};
   const byte row7[7] = {4, 4, 4, 8, 5, 33, 32};
@@ -119,6 +122,64 @@ TEST_F(KinematicsTabTest, EveryRoutedProblemMakesSoundSets) {
       EXPECT_EQ(CountOf(ans2, " \\\\"), rows);
     }
   });
+}
+
+
+// Every problem of the tab, and those other tabs offer through its
+// generators, says what to find on the sheet and on every exam ticket (a
+// ticket has no heading of its own to say it), and prints the rule of the
+// signed values its key gives.
+TEST_F(KinematicsTabTest, EveryProblemStatesItsTaskAndItsSignRules) {
+  const char* ccw = "положительны при вращении против часовой стрелки";
+  const char* z = "Ось $z$ перпендикулярна плоскости рисунка и направлена к читателю.";
+  struct Case {
+    int tab, index, level;
+    const char* rule;  // "" where the key holds no sign a rule must fix
+  };
+  const Case cases[] = {
+      {6, 1, 1, ""}, {6, 1, 2, ""}, {6, 2, 1, ""}, {6, 2, 2, ""},
+      {6, 3, 1, "Точка движется в сторону возрастания $x$"}, {6, 4, 1, ""}, {6, 4, 2, ""},
+      {6, 5, 1, ""}, {6, 6, 1, ""}, {6, 6, 2, ""}, {6, 6, 3, ""}, {6, 7, 1, ccw}, {6, 8, 1, ccw},
+      {6, 9, 1, ccw}, {6, 10, 1, "$a_e^\\tau$ --- на касательную"}, {6, 11, 1, ""},
+      {6, 12, 1, "Орт $\\tau$ направлен в сторону возрастания $\\sigma$"},
+      {6, 13, 1, "$v_r>0$, если муфта движется"}, {6, 14, 1, ""}, {6, 14, 2, z},
+      {6, 15, 1, ""}, {6, 15, 2, "на те же подвижные оси"}, {6, 16, 1, ccw}, {6, 17, 1, z},
+      {6, 18, 1, ccw}, {6, 19, 1, ccw}, {6, 20, 1, z}, {6, 21, 1, z}, {6, 22, 1, ""},
+      {6, 23, 1, "(по модулю"}, {6, 24, 1, z}, {6, 25, 1, z}, {6, 26, 1, z},
+      {6, 27, 1, "ось $z$ --- к читателю"}, {6, 28, 1, z}, {6, 29, 1, ""}, {6, 30, 1, ""},
+      {6, 31, 1, ""}, {6, 32, 1, ""}, {6, 33, 1, ""}, {6, 34, 1, ""}, {6, 35, 1, ""},
+      {7, 12, 1, "$M>0$, если момент направлен в сторону вращения звена $OA$"},
+      {7, 15, 1, "оси $x$ (направлена вправо) и $y$ (направлена вверх)"},
+      {7, 21, 1, "направлены вправо и вверх"},
+      {7, 24, 1, "$F>0$, если сила направлена так, как показано на рисунке"},
+      {9, 17, 1, "$M>0$, если момент направлен в сторону вращения звена $OA$"},
+  };
+  const std::regex task(
+      "Найти|найти|Определить|определить|Подобрать|Вычислить|За какое|На каком|Через какое|"
+      "Сколько|Чему");
+  TempDir dir;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "tab " << c.tab << " problem " << c.index << " level "
+                                      << c.level);
+    RunWholeSet(c.tab, c.index, c.level, false, dir.path());
+    const std::string sheet = TexFile.Text();
+    EXPECT_TRUE(std::regex_search(sheet, task));
+    EXPECT_NE(sheet.find(c.rule), std::string::npos);
+    EXPECT_TRUE(RunWholeTickets(c.tab, c.index, c.level, dir.path()).complete);
+    const std::string tickets = TexFile.Text();
+    std::vector<std::string> each;
+    for (std::size_t at = tickets.find("Экзаменационный билет"); at != std::string::npos;) {
+      const std::size_t next = tickets.find("Экзаменационный билет", at + 1);
+      each.push_back(tickets.substr(at, next - at));
+      at = next;
+    }
+    EXPECT_EQ(each.size(), 32u);
+    for (const std::string& ticket : each) {
+      EXPECT_TRUE(std::regex_search(ticket, task)) << ticket;
+      EXPECT_NE(ticket.find(c.rule), std::string::npos) << ticket;
+      if (HasFailure()) return;
+    }
+  }
 }
 
 }  // namespace

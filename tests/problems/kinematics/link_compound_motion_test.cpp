@@ -118,14 +118,18 @@ void CheckVariant(const KinParams& prm, Checked& seen) {
     return std::vector<Vec2>{{}, o, as, c, bs, along(p.sigma(p.t1 + s)), along(s1)};
   };
   const FiniteDifferenceMotion fd(positions, 1);
-  const Vec2 u = (1 / Norm(b - a)) * (b - a);
-  const double sign = p.origin == 'A' ? 1 : -1;
-  const auto [ds, dds] = NumericDerivatives(p.sigma, p.t1, 1e-3);
-  const double vr = sign * ds, ar = sign * dds;
   const Vec2 v = fd.velocity[5], acc = fd.acceleration[5], ve = fd.velocity[6],
              ae = fd.acceleration[6];
-  // Whatever is left of the absolute acceleration is the Coriolis term.
-  const Vec2 coriolis = acc - ae - ar * u;
+  // The printed rule: τ points where σ grows, away from the law's origin
+  // along the coupler.
+  const Vec2 tau = (p.origin == 'A' ? 1.0 : -1.0) / Norm(b - a) * (b - a);
+  // Relative motion is what is left of the absolute one past the coupler's;
+  // the Coriolis term is 2ω_e k × v_rel with the coupler's own ω.
+  const Vec2 vrel = v - ve;
+  const double we = fd.Omega(A, B);
+  const Vec2 coriolis{-2 * we * vrel.y, 2 * we * vrel.x};
+  const Vec2 arel = acc - ae - coriolis;
+  const double vr = vrel.x * tau.x + vrel.y * tau.y, ar = arel.x * tau.x + arel.y * tau.y;
 
   const std::vector<double> r1 = RowNumbers(w.ans), r2 = RowNumbers(w.ans2);
   ASSERT_EQ(r1.size(), 12u) << w.ans;
@@ -139,7 +143,7 @@ void CheckVariant(const KinParams& prm, Checked& seen) {
   const char* names1[12] = {"no",  "w_e", "e_e", "v_r", "v_xe", "v_ye",
                             "v_e", "v",   "a_r", "a_e", "a_C",  "a"};
   for (int i = 1; i < 12; ++i) EXPECT_NEAR(r1[i], expect1[i], tol) << names1[i] << "\n" << w.ans;
-  const double expect2[7] = {1, ar * u.x, ar * u.y, ae.x, ae.y, acc.x, acc.y};
+  const double expect2[7] = {1, arel.x, arel.y, ae.x, ae.y, acc.x, acc.y};
   for (int i = 1; i < 7; ++i) EXPECT_NEAR(r2[i], expect2[i], tol) << i << "\n" << w.ans2;
 }
 
@@ -180,14 +184,15 @@ TEST_F(LinkCompoundMotionTest, WorkedVariants) {
       // Law 1 with t1 = c0 = 2: c = 2.5, so v_r = 2k(c - t1) = k = 5; OA =
       // Round(75/30)·10 with the half rounded to even.
       {{1, 1, 2, 1, 1, 1, 1},
-       "{\\small  $AM=5t(5-t)$; $t=2$~c,\\\\ ${\\omega_{OA}=1.2}~\\frac1c $,\\\\ ",
+       "{\\small  $AM=5t(5-t)$; $t=2$~с,\\\\ ${\\omega_{OA}=1.2}~\\mbox{с}^{-1}$,\\\\ ",
        "  $OA=   20$, $AB =    75$, \n$BC = 40$}",
        5},
       // L = 2·504: OA 340 + 1 - 6 and BC 400 + 10 - 6 are rounded to hundreds.
       {{1, 10, 1, 1, 8, 1, 1},
-       "{\\small  $BM=9t(18-t)$; $t=4$~c,\\\\ ",
+       "{\\small  $BM=9t(18-t)$; $t=4$~с,\\\\ ",
        "  $OA=  300$, $AB =  1008$, \n$BC = 400$}",
-       -2 * 9 * (9 - 4)},
+       // BM grows at 2k(c - t1): τ points from B towards A, as printed.
+       2 * 9 * (9 - 4)},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.law);

@@ -151,7 +151,7 @@ TEST_F(AccelerationMechanismTest, HeadWritesTheStatementInEveryMode) {
   for (bool ticket : {false, true}) {
     TicketMode = ticket;
     const KinWritten w = KinHead(24);
-    EXPECT_NE(w.main.find("Найти угловые ускорения звеньев механизма. "), std::string::npos);
+    EXPECT_NE(w.main.find("Найти угловые ускорения звеньев механизма (по модулю, в "), std::string::npos);
     EXPECT_EQ(w.main.find("(с.187.)") != std::string::npos, !ticket);
     EXPECT_NE(w.ans.find("\\mc{$\\varepsilon_{AC}$} \\\\\\hline"), std::string::npos);
   }

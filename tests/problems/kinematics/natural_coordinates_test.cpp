@@ -16,7 +16,7 @@ TEST_F(NaturalCoordinatesTest, WorkedVariant) {
   KinHead(3);
   const KinWritten w = KinVariant(3, {1, 1, 1, 2});
   EXPECT_TEXT_EQ(
-      "\\vskip3mm $y = -2x^2+9x+3,$\\vskip2mm \\ \\ \\ \\ \\ $v=  1$~м/c,\\ $ x=2$~м.\\vskip3mm\n",
+      "\\vskip3mm $y = -2x^2+9x+3,$\\vskip2mm \\ \\ \\ \\ \\ $v=  1$~м/с,\\ $ x=2$~м.\\vskip3mm\n",
       w.main);
   // v = Rnd(1/2) + 1 = 1: the half goes to the even 0.
   EXPECT_EQ(w.ans,

@@ -113,7 +113,7 @@ TEST_F(PolarCoordinatesTest, OtherLevelsHeadAndRowShape) {
   const KinWritten w = KinVariant(4, {10, 1, 3, 1}, 12);
   EXPECT_TEXT_EQ(
       "\\vskip3mm\\hfill\\parbox[b]{150pt}{ $r=4\\cos(t/2)+4,\\ \\ $\\\\[4pt] $ \\varphi=t/2,\\  "
-      "t=1~c.$}\\vskip3mm\n",
+      "t=1~\\mbox{с}.$}\\vskip3mm\n",
       w.main);
   EXPECT_EQ(w.ans.substr(0, 4), "12&$");
   const std::string named = "$&\\scriptsize Кардиоида";

@@ -106,7 +106,7 @@ TEST_F(RollingDiskMechanismTest, AnswersSatisfyClosureWithRolling) {
                                                        double(L.carried ? m.w[3] : m.w[4]),
                                                        double(L.carried ? m.w[4] : m.w[3])}));
     const std::string text = w.main.substr(w.main.find("\\end{picture}"));
-    EXPECT_NE(text.find("$\\omega_{OA_z}=" + std::to_string(m.w[0]) + " c^{-1}$"),
+    EXPECT_NE(text.find("$\\omega_{OA_z}=" + std::to_string(m.w[0]) + "~\\mbox{с}^{-1}$"),
               std::string::npos);
     EXPECT_NE(text.find(" $R=" + std::to_string(m.a) + "$"), std::string::npos);
     int lengths = 0;
@@ -137,7 +137,10 @@ TEST_F(RollingDiskMechanismTest, VirtualPowerOfTheEquilibriumVanishes) {
     const RollingDiskMechanism m = MakeRollingDiskMechanism(p.p1, p.p2, p.p3, p.p4, p.p5, p.p6, p.p7);
     const Layout& L = kLayouts[m.scheme];
     const AffineSolution s = SolveAffine(4, [&](const std::vector<double>& x) { return Closure(m, x); });
+    DrawRejected = false;
     const KinWritten w = TabVariant(7, 24, p, 3);
+    // No force to find: a new set draws the variant again.
+    EXPECT_EQ(DrawRejected, m.force == 0);
     std::smatch arrow;
     ASSERT_TRUE(std::regex_search(w.main, arrow, vector));
     const Vec2 dir{std::stod(arrow[1]), std::stod(arrow[2])};
@@ -173,7 +176,7 @@ TEST_F(RollingDiskMechanismTest, SecondSchemeWithAHorizontalCrank) {
   EXPECT_EQ(m.w, (std::array<int, 5>{3, -1, -1, 0, -3}));
   const KinWritten w = KinVariant(26, p);
   EXPECT_EQ(w.ans, "   1&  -1&  -1& $-$&  -3&   0");
-  EXPECT_NE(w.main.find("\\small\\vskip1mm  $\\omega_{OA_z}=3 c^{-1}$,  \n"), std::string::npos);
+  EXPECT_NE(w.main.find("\\small\\vskip1mm  $\\omega_{OA_z}=3~\\mbox{с}^{-1}$,  \n"), std::string::npos);
   TabHead(7, 24);
   const KinWritten d = TabVariant(7, 24, p);
   EXPECT_EQ(d.ans.rfind(w.ans + "&$   3$&$", 0), 0u) << d.ans;
@@ -262,27 +265,25 @@ TEST_F(RollingDiskMechanismTest, HeadsOfBothKinds) {
   struct Case {
     int tab, index;
     bool ticket;
-    const char* header;  // "" = none
+    const char* header;
     const char* statement;
   };
+  // A ticket carries the same task as a problem set: the ticket shows no
+  // heading of its own to say it.
   const Case cases[] = {
       {6, 26, false, "\\mc{$\\omega_{\\mbox{\\scriptsize диск}_z}$}\\\\ \\hline", "Диск катится по горизонтальной"},
-      {7, 24, false, "\\mc{$\\omega_{OA_z}$}&\\mc{$F$}\\\\ \\hline", "Найти величину $F$. "},
-      {6, 26, true, "", ""},
-      {7, 24, true, "", ""},
+      {7, 24, false, "\\mc{$\\omega_{OA_z}$}&\\mc{$F$}\\\\ \\hline", "Найти величину $F$ (в Н; "},
+      {6, 26, true, "\\mc{$\\omega_{\\mbox{\\scriptsize диск}_z}$}\\\\ \\hline", "Найти угловые скорости всех звеньев механизма ($\\mbox{с}^{-1}$)"},
+      {7, 24, true, "\\mc{$\\omega_{OA_z}$}&\\mc{$F$}\\\\ \\hline", "$F>0$, если сила направлена так"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.tab << " " << c.ticket);
     TicketMode = c.ticket;
     const KinWritten w = TabHead(c.tab, c.index);
     EXPECT_NE(w.main.find("\\newsavebox{\\osnclndr}"), std::string::npos);
-    if (*c.header) {
-      EXPECT_NE(w.ans.find(c.header), std::string::npos);
-      EXPECT_NE(w.main.find(c.statement), std::string::npos);
-    } else {
-      EXPECT_EQ(w.ans.find("\\omega_{AB_z}"), std::string::npos);
-      EXPECT_EQ(w.main.find("Найти"), std::string::npos);
-    }
+    EXPECT_NE(w.ans.find(c.header), std::string::npos);
+    EXPECT_NE(w.main.find(c.statement), std::string::npos);
+    EXPECT_EQ(w.main.find("(с.158.)") == std::string::npos, c.ticket);
   }
 }
 

@@ -67,7 +67,7 @@ TEST_F(RotationProblemsTest, WorkedValues) {
       {"31 rotation 5", 31, {5, 1, 1, 1, 1, 1, 1}, nullptr, " $A(-9,-4,-2)$.\n",
        " 1&   0.222&  -0.889&   1.778&       2"},
       {"31 rotation 6", 31, {6, 1, 1, 1, 1, 1, 1}, nullptr,
-       "$\\sin(\\alpha/2)=0{,}8$, $\\cos(\\alpha/2)=-0{,}6$, \\\\[3pt]  $\\vec d=(-2,1,-2)$, "
+       "$\\sin(\\alpha/2)=0.8$, $\\cos(\\alpha/2)=-0.6$, \\\\[3pt]  $\\vec d=(-2,1,-2)$, "
        " $A(12,14,16)$.\n\\\\\\rule{0pt}{12pt}",
        nullptr},
       // (1, 2, 2, 1): a = √((1 + 4)(1 + 4)) = 5; the coefficient 1 is not written.

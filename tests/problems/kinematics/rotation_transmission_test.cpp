@@ -173,7 +173,10 @@ double DistanceToLine(double px, double py, double x, double y, double dx, doubl
 // moved along its circle and differentiated numerically.
 TEST_F(RotationTransmissionTest, BeltDriveRebuiltFromTheFigure) {
   for (int level : {2, 3}) {
-    KinHead(6, level);
+    // Only level 2 asks for M's acceleration; the key of the others holds
+    // the asked speed alone.
+    const KinWritten head = KinHead(6, level);
+    EXPECT_EQ(head.ans.find("Ускорения точки $M$") != std::string::npos, level == 2);
     for (int p1 = 1; p1 <= 8; ++p1) {
       for (int p2 = 1; p2 <= 3; ++p2) {
         for (int p3 = 1; p3 <= 4; ++p3) {
@@ -252,12 +255,14 @@ TEST_F(RotationTransmissionTest, BeltDriveRebuiltFromTheFigure) {
             const double at = (acc[0] * vel[0] + acc[1] * vel[1]) / speed;
             const double an = std::abs(acc[0] * vel[1] - acc[1] * vel[0]) / speed;
             const std::vector<double> row = RowNumbers(w.ans);
-            ASSERT_EQ(row.size(), 5u);
+            ASSERT_EQ(row.size(), level == 2 ? 5u : 2u);
             EXPECT_EQ(row[0], 7);
             EXPECT_NEAR(row[1], v, 1e-3);
-            EXPECT_NEAR(row[2], at, 1e-3 + 1e-6 * at);
-            EXPECT_NEAR(row[3], an, 1e-3 + 1e-6 * an);
-            EXPECT_NEAR(row[4], std::hypot(at, an), 1e-3 + 1e-6 * an);
+            if (level == 2) {
+              EXPECT_NEAR(row[2], at, 1e-3 + 1e-6 * at);
+              EXPECT_NEAR(row[3], an, 1e-3 + 1e-6 * an);
+              EXPECT_NEAR(row[4], std::hypot(at, an), 1e-3 + 1e-6 * an);
+            }
             // M is drawn on its pulley.
             std::smatch dot;
             ASSERT_TRUE(std::regex_search(

@@ -112,28 +112,28 @@ TEST_F(RotationWordProblemsTest, WorkedVariants) {
       {"4.1: t = 31, a = 9, R = 2",
        {4, 1, 1, 1},
        " Твердое тело вращается вокруг неподвижной оси  с постоянным угловым ускорением. Через "
-       "31~c после начала движения ускорение точки M, лежащей на\n"
+       "31~с после начала движения ускорение точки M, лежащей на\n"
        " расстоянии   2~см от оси, достигает    9~см/с$^2$.\n"
-       " Сколько оборотов сделает тело за это время ?\n\\vskip3mm",
+       " Сколько оборотов сделает тело за это время?\n\\vskip3mm",
        nullptr},
       {"1.2: the distance ends its line with %",
        {1, 2, 4, 2},
        " Диск вращается с постоянным угловым ускорением \n"
-       " 0.04~рад/c$^2$. Найти ускорение точки, лежащей на расстоянии   4%\n"
-       "~см от оси вращения, через 5~c после начала движения из состояния покоя. \n\\vskip3mm",
+       " 0.04~рад/с$^2$. Найти ускорение точки, лежащей на расстоянии   4%\n"
+       "~см от оси вращения, через 5~с после начала движения из состояния покоя. \n\\vskip3mm",
        nullptr},
       // 10: T = 8 phi/(3 w0), eps = 3 w0^2/(8 phi), 16 phi/(9 w0) with w0 = 15, phi = 30 pi.
       {"10.1", {10, 1, 1, 1}, nullptr, "   1& $ t=16.76$~с."},
-      {"10.2", {10, 2, 1, 1}, nullptr, "   1& $ \\varepsilon=0.9$~рад/c$^2$"},
-      {"10.3", {10, 3, 1, 1}, nullptr, "   1& $ t =11.17$~c. "},
+      {"10.2", {10, 2, 1, 1}, nullptr, "   1& $ \\varepsilon=0.9$~рад/с$^2$."},
+      {"10.3", {10, 3, 1, 1}, nullptr, "   1& $ t =11.17$~с. "},
       // 3.3: the radius's unit stands outside the formula.
       {"3.3",
        {3, 3, 1, 1},
        " Колесо вращается с постоянным угловым ускорением%\n"
        ". Через какое время после начала движения  из состояния покоя ускорение точки на его "
-       "ободе достигнет 1~см/с$^2$, а угловая скорость будет при этом равна 0.1~рад/c? Радиус "
-       "диска {$R=6$~cм}.\n\\vskip3mm",
-       "   1& $ t   =0.6$~c."},
+       "ободе достигнет 1~см/с$^2$, а угловая скорость будет при этом равна 0.1~рад/с? Радиус "
+       "диска {$R=6$~см}.\n\\vskip3mm",
+       "   1& $ t   =0.6$~с."},
   };
   KinHead(5);
   for (const Case& c : cases) {
@@ -320,12 +320,12 @@ TEST_F(RotationWordProblemsTest, EveryAnswerFollowsFromItsPrintedData) {
           const KinWritten w = KinVariant(5, {s, q, p3, p4});
           TexFile.Rollback(0);
           AnswersFile.Rollback(0);
-          // A printed angular velocity carries рад/c, never the unit of an acceleration.
+          // A printed angular velocity carries рад/с, never the unit of an acceleration.
           for (std::size_t at = w.main.find("\\omega=$"); at != std::string::npos;
                at = w.main.find("\\omega=$", at + 1)) {
-            const std::size_t unit = w.main.find("рад/c", at);
+            const std::size_t unit = w.main.find("рад/с", at);
             ASSERT_NE(unit, std::string::npos) << w.main;
-            EXPECT_NE(w.main.compare(unit + std::string("рад/c").size(), 4, "$^2$"), 0) << w.main;
+            EXPECT_NE(w.main.compare(unit + std::string("рад/с").size(), 4, "$^2$"), 0) << w.main;
           }
           const std::vector<double> d = StatementNumbers(w.main);
           const Answer printed = ReadAnswer(w.ans);

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <initializer_list>
 #include <optional>
+#include <regex>
 #include <string>
 #include <utility>
 #include <vector>
@@ -42,11 +43,11 @@ struct Reference {
 // - arrangement 3: minus the length of the rod from D to the fixed sleeve.
 // The signs are those of the relation the problem solves (relative speeds
 // along its u).
-Reference FiniteDifferenceReference(const SleeveSetup& s, double h) {
+MechanismPositions SleevePositions(const SleeveSetup& s) {
   std::vector<Vec2> start(9);
   for (int i = O; i <= E; ++i) start[i] = PositionOf(i);
   const double rod = Norm(start[E] - start[D]);
-  const MechanismPositions positions = [&](double phi) {
+  return [=](double phi) {
     std::vector<Vec2> p = start;
     p[A] = Rotated(start[A], start[O], phi);
     if (s.scheme <= 5) {
@@ -72,7 +73,10 @@ Reference FiniteDifferenceReference(const SleeveSetup& s, double h) {
     }
     return p;
   };
-  const FiniteDifferenceMotion fd(positions, s.omega, 0, h);
+}
+
+Reference FiniteDifferenceReference(const SleeveSetup& s, double h) {
+  const FiniteDifferenceMotion fd(SleevePositions(s), s.omega, 0, h);
   const int rodEnd = s.arrangement == 1 ? kSleeve : D;
   return {fd.velocity[kScalar].x, fd.Omega(rodEnd, E), fd.acceleration[kScalar].x,
           fd.Epsilon(rodEnd, E)};
@@ -87,17 +91,24 @@ void ExpectMatches(const SleeveMotion& m, const Reference& r) {
   EXPECT_NEAR(m.epsRod, r.epsRod, 1e-4 * a);
 }
 
+// Calls f(P1, ..., P5) for every geometry: schemes, arrangements, carriers
+// and the two small lengths (P6 only scales the motion).
+template <class F>
+void ForEachGeometry(F f) {
+  for (int p1 = 1; p1 <= 8; ++p1)
+    for (int p2 = 1; p2 <= 6; ++p2)
+      for (int p3 = 1; p3 <= 4; ++p3)
+        for (int p4 = 1; p4 <= 3; ++p4)
+          for (int p5 = 1; p5 <= 3; ++p5) f(p1, p2, p3, p4, p5);
+}
+
 // All 1,728 geometries (P6 only scales the motion; P6 = 3 here): the
 // mechanism closes, the sleeve's system is regular (its smallest |det| over
 // |E − D| is reported), and the solution equals the finite differences.
 TEST_F(SleeveTest, EveryGeometryAgainstFiniteDifferences) {
   double smallest = 1;
   std::string where;
-  for (int p1 = 1; p1 <= 8; ++p1)
-    for (int p2 = 1; p2 <= 6; ++p2)
-      for (int p3 = 1; p3 <= 4; ++p3)
-        for (int p4 = 1; p4 <= 3; ++p4)
-          for (int p5 = 1; p5 <= 3; ++p5) {
+  ForEachGeometry([&](int p1, int p2, int p3, int p4, int p5) {
             const std::string name = "P1..P5 " + std::to_string(p1) + std::to_string(p2) +
                                      std::to_string(p3) + std::to_string(p4) + std::to_string(p5);
             SCOPED_TRACE(name);
@@ -117,10 +128,42 @@ TEST_F(SleeveTest, EveryGeometryAgainstFiniteDifferences) {
             // position (the rod almost square to the guide): there only a
             // finer step keeps the rebuilt sleeve on its guide.
             ExpectMatches(m, FiniteDifferenceReference(s, m.det < 0.05 ? 1e-6 : 1e-4));
-          }
+  });
   RecordProperty("smallest_det_over_ED", std::to_string(smallest) + " at " + where);
   std::printf("smallest |det|/|E-D| %.4f at %s\n", smallest, where.c_str());
   EXPECT_GT(smallest, 1e-6);
+}
+
+// The sense of v_r that each variant prints: the sleeve closes on the named
+// point along its guide at the rate the key gives, in every geometry. The
+// gap is taken from the rebuilt mechanism, not from the solver's u. Only a
+// sleeve that does not slide at all is refused to a new set.
+TEST_F(SleeveTest, PrintedSenseOfTheRelativeSpeed) {
+  KinHead(13);
+  const std::regex sense(R"(\$v_r>0\$, если муфта движется относительно стержня к \$([OABCDE])\$)");
+  ForEachGeometry([&](int p1, int p2, int p3, int p4, int p5) {
+            SCOPED_TRACE(::testing::Message() << "P1..P5 " << p1 << p2 << p3 << p4 << p5);
+            DrawRejected = false;
+            const KinWritten w = KinVariant(13, {p1, p2, p3, p4, p5, 3, 1});
+            std::smatch named;
+            ASSERT_TRUE(std::regex_search(w.main, named, sense)) << w.main;
+            const int target = static_cast<int>(std::string("?OABCDE").find(named.str(1)));
+            SleeveSetup s = MakeSleeveSetup(p1, p2, p3, p4, p5, 3);
+            BuildSleevePoints(s, p3, p4, p5);
+            const MechanismPositions at = SleevePositions(s);
+            const int sleeve = s.arrangement == 1 ? kSleeve : s.arrangement == 2 ? D : E;
+            const double h = 1e-6;
+            const auto gap = [&](double phi) {
+              const std::vector<Vec2> p = at(phi);
+              return Norm(p[sleeve] - p[target]);
+            };
+            const double closing = -(gap(h) - gap(-h)) / (2 * h) * s.omega;
+            const double vr = RowNumbers(w.ans).at(4);
+            EXPECT_NEAR(vr, closing, 1e-3 * (1 + std::abs(vr)));
+            // A sleeve that cannot slide leaves nothing to find: a new set
+            // draws such a variant again.
+            EXPECT_EQ(DrawRejected, std::abs(closing) < 1e-3);
+  });
 }
 
 // Reference values of the finite differences (P6 = 3), two geometries of
@@ -156,17 +199,19 @@ TEST_F(SleeveTest, DataTextAndRows) {
   // Scheme 7 (a slider), P2 = 2: α = 60°, arrangement 1 on the carrier AB,
   // no BC; v_A = OA·ω whole, a_A = OA·ω² in m/s².
   KinWritten w = KinVariant(13, {7, 2, 2, 1, 1, 3, 1});
-  EXPECT_NE(w.main.find("$\\alpha=60^\\circ$, $OA=30$,\\\\\n$AB=53$,\n$AD$=$AB/2.$}"),
+  EXPECT_NE(w.main.find("$\\alpha=60^\\circ$, $OA=30$,\\\\\n$AB=53$,\n$AD$=$AB/2$,\\\\ $v_r>0$, если муфта "
+                       "движется относительно стержня к $A$.}"),
             std::string::npos)
       << w.main;
   EXPECT_EQ(w.main.find("$BC="), std::string::npos);
   EXPECT_EQ(w.ans, " 1&   90&  52.6337&  69.0563&   82.5879& -31.195&   0.000");
   EXPECT_EQ(w.ans2,
-            " 1&    0.974&    $-$    &    0.974&   -4.528&    -    &      1.352& 2.700&     "
+            " 1&    0.974&   --    &    0.974&   -4.528&   --    &      1.352& 2.700&     "
             "2.088&     2.079&$      0.500$ ");
   // Scheme 1, P2 = 1: α = 45°, the sleeve on OA, the rod hinged on B.
   w = KinVariant(13, {1, 1, 1, 1, 1, 3, 1});
-  EXPECT_NE(w.main.find("$\\alpha=45^\\circ$, $OA=30$,\\\\\n$AB=37$,\n $BC=27$,\n$OD$=$OA/2.$}"),
+  EXPECT_NE(w.main.find("$\\alpha=45^\\circ$, $OA=30$,\\\\\n$AB=37$,\n $BC=27$,\n$OD$=$OA/2$,\\\\ "
+                       "$v_r>0$, если муфта движется относительно стержня к $O$.}"),
             std::string::npos);
   EXPECT_EQ(w.ans, " 1&   90&  53.2240&  45.0000&   35.4578&  57.772&  26.908");
   EXPECT_EQ(w.ans2,

@@ -98,7 +98,7 @@ TEST_F(SleeveRodTest, Level1PinnedTexts) {
       {{5, 1, 1, 3, 3, 1, 1}, "\n $BC=2AC$,\n"},
       {{8, 1, 1, 3, 3, 1, 1}, "\\vskip2mm    $\\alpha=\\pi/4$, $OB="},
       {{8, 1, 1, 2, 3, 1, 1}, "\\vskip2mm    $\\tg\\alpha=2/3$, $OB="},
-      {{3, 1, 1, 1, 3, 1, 1}, "$\\tg\\alpha=1$, $\\tg\\beta=0{,}75$, $AD=DB$, $OB="},
+      {{3, 1, 1, 1, 3, 1, 1}, "$\\tg\\alpha=1$, $\\tg\\beta=0.75$, $AD=DB$, $OB="},
       {{3, 1, 1, 1, 1, 1, 1}, "$, $v_{B_{\\mbox{\\tiny от}}}-$?"},
   };
   for (const Case& c : cases) {
@@ -110,8 +110,8 @@ TEST_F(SleeveRodTest, Level1PinnedTexts) {
   EXPECT_TRUE(Has(Level1({1, 1, 1, 1, 3, 1, 1}).main, "$\\omega_{OB}="));
   EXPECT_TRUE(Has(Level1({1, 1, 1, 2, 1, 1, 1}).main, "$\\omega_{OB}="));
   EXPECT_TRUE(Has(Level1({1, 2, 1, 1, 3, 1, 1}).main, "$v_{\\mbox{\\scriptsize от}}="));
-  EXPECT_EQ(Level1({9, 1, 1, 1, 1, 1, 128}).ans, "   1&   8& --- \n");
-  EXPECT_EQ(Level1({9, 2, 1, 1, 1, 1, 128}).ans, "   1& ---     &  12\n");
+  EXPECT_EQ(Level1({9, 1, 1, 1, 1, 1, 128}).ans, "   1&   8& --\n");
+  EXPECT_EQ(Level1({9, 2, 1, 1, 1, 1, 128}).ans, "   1& --  &  12\n");
 }
 
 TEST_F(SleeveRodTest, Level1HeadAndSleeveBox) {
@@ -297,13 +297,13 @@ TEST_F(SleeveRodTest, OtherLevelsPinnedTexts) {
   for (int k = 1; k <= 3; ++k) {
     const KinWritten w = Alt({4, 1, 1, k, 1, 1, 1});
     EXPECT_TRUE(Has(w.main, "$AB=" + std::to_string(3 * k) + "$"));
-    EXPECT_TRUE(Has(w.ans, "&---&" + std::string(k == 1   ? "3.00"
+    EXPECT_TRUE(Has(w.ans, "& -- &" + std::string(k == 1   ? "3.00"
                                                  : k == 2 ? "12.00"
                                                           : "27.00")))
         << w.ans;
   }
   // Scheme 9: the relative speed is the literal cell "& 0 &".
-  EXPECT_EQ(Alt({9, 1, 1, 1, 1, 1, 1}).ans, "   1& 0 &  24& - &\n");
+  EXPECT_EQ(Alt({9, 1, 1, 1, 1, 1, 1}).ans, "   1& 0 &  24& -- & --\n");
   // Scheme 3 with g = -1 (d4 = d5 = 0): the sleeve and BC stand still at
   // this instant, a valid position whose answers are 0.
   const KinWritten still = Alt({3, 1, 5, 2, 1, 1, 1});

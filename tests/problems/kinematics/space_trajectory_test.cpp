@@ -99,7 +99,7 @@ TEST_F(SpaceTrajectoryTest, Heads) {
   EXPECT_EQ(VariantBoxWidth, 190);
   const KinWritten other = KinHead(2, 2);
   EXPECT_EQ(other.ans.substr(0, 21), "\\small\\tabcolsep=2pt\n");
-  EXPECT_NE(other.main.find("саснтиметрах, $t$ и $t_1$ --- в c"), std::string::npos);
+  EXPECT_NE(other.main.find("сантиметрах, $t$ и $t_1$ --- в с"), std::string::npos);
   EXPECT_EQ(VariantBoxWidth, 165);
 }
 

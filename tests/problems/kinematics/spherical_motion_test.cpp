@@ -177,7 +177,7 @@ TEST_F(SphericalMotionTest, FullVersionWorkedVariants) {
       {"psi constant",
        {1, 2, 3, 1, 7, 2},
        " $\\psi = \\pi/2 \n,\\   \\theta =  5/( t+2)\n, $\\par $  \\varphi = 3(t+1)^{1/10}, \\ \n"
-       "$  $x=1$, $y=7$,\n $z=4$.\\vskip3mm\n$t=2~c.$\n",
+       "$  $x=1$, $y=7$,\n $z=4$.\\vskip3mm\n$t=2$~с.\n",
        10,
        2,
        3,
@@ -186,7 +186,7 @@ TEST_F(SphericalMotionTest, FullVersionWorkedVariants) {
       {"phi constant, law 8 with a unit coefficient",
        {8, 1, 2, 3, 5, 1},
        " $\\psi = 7t+\\cos^2 4t,\\   \\theta = (\\frac{1}{2})\\sin 8t+6t\n, $\\par $  "
-       "\\varphi = \\pi/2 \n, \\ \n$  $x=3$, $y=5$,\n $z=4$.\\vskip3mm\n$t=1~c.$\n",
+       "\\varphi = \\pi/2 \n, \\ \n$  $x=3$, $y=5$,\n $z=4$.\\vskip3mm\n$t=1$~с.\n",
        8,
        1,
        10,
@@ -244,7 +244,7 @@ TEST_F(SphericalMotionTest, FullVersionFromThePrintedAngles) {
     const std::vector<double> point = RowNumbers(TextBetween(w.main, "$  $x=", "\\vskip"));
     ASSERT_EQ(point.size(), 3u);
     const Vec r{point[0], point[1], point[2]};
-    const double t = RowNumbers(TextBetween(w.main, "$t=", "~c"))[0];
+    const double t = RowNumbers(TextBetween(w.main, "$t=", "$~с"))[0];
     ASSERT_EQ(t, p.p6);
     const Vec omega = body.Omega(t), eps = body.Epsilon(t);
     const Vec v = body.Velocity(r, t), a = body.Acceleration(r, t);

@@ -95,13 +95,16 @@ TEST_F(TwoFreedomTest, HeadAndTexts) {
   EXPECT_EQ(
       head.ans,
       "\\begin{tabular}{|l|l|l|l|l|l|l|l|l|l|l|l|l|}\\hline \n"
-      "\\No &\\mc{$\\omega_{OA}$}&\\mc{$\\omega_{AB}$}&\\mc{$\\omega_{BC}$}&\\mc{$\\omega_{FC}$}&"
-      "\\mc{$\\omega_{DB}$}&\\mc{$\\omega_{DE}$}\\\\ \\hline\n");
+      "\\No &\\mc{$\\omega_{OA_z}$}&\\mc{$\\omega_{AB_z}$}&\\mc{$\\omega_{BC_z}$}&\\mc{$\\omega_{FC_z}$}&"
+      "\\mc{$\\omega_{DB_z}$}&\\mc{$\\omega_{DE_z}$}\\\\ \\hline\n");
   EXPECT_NE(head.main.find("$\\alpha=45^\\circ$"), std::string::npos);
   EXPECT_NE(head.main.find("\\Red{(с.158.)}"), std::string::npos);
   TicketMode = true;
   const KinWritten ticket = KinHead(25);
-  EXPECT_EQ(ticket.main, "");
+  // A ticket carries the task; only the textbook line stays off it.
+  EXPECT_EQ(ticket.main + "\\vskip1mm", head.main.substr(0, ticket.main.size()) + "\\vskip1mm");
+  EXPECT_NE(ticket.main.find("Найти угловые скорости всех звеньев"), std::string::npos);
+  EXPECT_EQ(ticket.main.find("(с.158.)"), std::string::npos);
   EXPECT_EQ(ticket.ans, head.ans);
   TicketMode = false;
 

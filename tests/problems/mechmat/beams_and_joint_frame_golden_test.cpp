@@ -60,11 +60,11 @@ $m=$30~кНм.\ )TXT" R"TXT(
 // Level 5: supports at points 2 and 4, P pushing up at point 1, the couple at 3, q over spans 2-3.
 TEST_F(BeamsAndJointFrameGoldenTest, BeamWithOverhangs) {
   ExpectMechGolden(4, 5, {2, 3, 4, 5, 5, 2, 3},
-                   {R"TXT(Построить эпюры моментов и перерезывающих сил в балке. Найти сечение балки с максимальным моментом. Определить прогиб $\Delta y$ балки в точке приложения силы $P$.\vskip2mm\noindent 
+                   {R"TXT(Построить эпюры моментов и перерезывающих сил в балке. Найти сечение балки с максимальным моментом. Определить прогиб $\Delta y$ балки в точке приложения силы $P$. Реакции опор и прогиб положительны, если направлены вверх; поперечная сила положительна, если вращает элемент балки по часовой стрелке.\vskip2mm\noindent 
 )TXT",
                     R"TXT()TXT",
                     R"TXT(\noindent\begin{center}\begin{tabular}{|r|r|r|r|r|r|r|r|r|r|r|r|r|r|r|}\hline 
-\No\ru & \mc{$ R_A $}&\mc{$ R_B $}&\mc{max$|M|$}&\mc{$x_*$}& $EI\Delta y$ \\\hline)TXT",
+\No\ru & \mc{$ R_A $}&\mc{$ R_B $}&\mc{max$|M|$}&\mc{$x_*$}& \mc{$EI\Delta y$}\\\hline)TXT",
                     R"TXT(\noindent\begin{picture}(100,50)(-10,-25)%
 \Blue{\put(210,18){\small \Blue{$q$}}\mt{63}{16}\pp{210}{16}\put(63,16){\vector(0,-1){12}}
 \put(69.13,16){\vector(0,-1){12}}
@@ -200,21 +200,21 @@ $q=5$~кН/м.
 \put(220,0)Q\spe\spe\mt{0}{-35}\pp{0}{-33}
 \mt{0}{-34}\pp{111.3}{-34}
 \mt{111.3}{-35}\pp{111.3}{-33}
-\put(-0.2,8.25){\scriptsize -4}\put(59.4,17.83){\scriptsize -11.5}\put(114.45,-13.61){\scriptsize  3.5}\put(201,-39.15){\scriptsize 23.5}\put(53.65,-32){\scriptsize  5.3}\end{picture})TXT",
+\put(0.68,8.25){\scriptsize 4}\put(60.29,17.83){\scriptsize 11.5}\put(110.92,-13.61){\scriptsize -3.5}\put(201,-39.15){\scriptsize -23.5}\put(53.65,-32){\scriptsize  5.3}\end{picture})TXT",
                     R"TXT(7 & $  7.50 $&$  23.50
 $&$ 54.00$ &$   6.00$ 
-&$ 332.23$&
+&$ 332.23$
 )TXT"});
 }
 
 // Scheme 2 (hinges at 3 and 6), F and P both present, q1 over span 3-4.
 TEST_F(BeamsAndJointFrameGoldenTest, HingedMultiSpanBeam) {
   ExpectMechGolden(9, 1, {2, 3, 1, 2, 4, 3, 2},
-                   {R"TXT( Определить реакции опор многопролетной балки. Построить эпюры моментов и перерезывающих сил.\vskip2mm\noindent 
+                   {R"TXT( Определить реакции опор многопролетной балки. Построить эпюры моментов и перерезывающих сил. Реакции опор положительны вверх; поперечная сила положительна, если вращает элемент балки по часовой стрелке.\vskip2mm\noindent 
 )TXT",
                     R"TXT()TXT",
                     R"TXT(\noindent\begin{center}\begin{tabular}{|r|r|r|r|r|r|r|r|r|r|r|r|r|r|r|}\hline 
- & $R_1$ & $R_2$ & $R_3$ & $R_4$ & $M_1$ \\\hline)TXT",
+\No\ru & \mc{$R_1$} & \mc{$R_2$} & \mc{$R_3$} & \mc{$R_4$} \\\hline)TXT",
                     R"TXT(\noindent\begin{picture}(100,90)(-20,-50)%
 \spehh%
 
@@ -350,7 +350,7 @@ TEST_F(BeamsAndJointFrameGoldenTest, HingedMultiSpanBeam) {
 \mt{205.46}{0}\pp{205.46}{4.17}
 \mt{210}{0}\pp{210}{4.17}
 }\put(0.23,-11.86){\scriptsize -7}\put(32.28,10){\scriptsize 10.5}\put(67.18,-20.54){\scriptsize -19.5}\put(87.14,-8.26){\scriptsize -1.8}\put(123.1,31){\scriptsize 43.2}\put(157.5,-10.33){\scriptsize -4.8}\put(188.24,6.88){\scriptsize 6}\end{picture}}}\\ )TXT",
-                    R"TXT(7&$ 17.500$ &$ 17.686$ &$ 45.014$ &$ 10.800$ & -- 
+                    R"TXT(7&$ 17.500$ &$ 17.686$ &$ 45.014$ &$ 10.800$ 
 )TXT"});
 }
 

@@ -44,7 +44,9 @@ TEST_F(BeamsAndJointFrameSetsTest, EveryVariantIsBuiltAndTheDocumentsAreSound) {
       EXPECT_EQ(CountOf(AnswersFile2.Text(), "\\begin{tabular}"), 1);
     }
     if (set.problem == 9) {
-      EXPECT_EQ(CountOf(AnswersFile2.Text(), "& -- "), 34);
+      // Four reactions a row, under their four titles.
+      EXPECT_EQ(CountOf(AnswersFile2.Text(), "$ \n"), 34);
+      EXPECT_EQ(CountOf(AnswersFile2.Text(), "& -- "), 0);
     }
   });
 }

@@ -12,7 +12,7 @@ class FrameMethodsGoldenTest : public StateTest {};
 // scheme 2: M_A answered, P pointing left, q < 0 pulling away from its bar.
 TEST_F(FrameMethodsGoldenTest, ForceMethodFrame) {
   ExpectMechGolden(5, 1, {2, 1, 2, 3, 2, 1, 3},
-                   {R"TXT(Найти реакции опор статически неопределимой рамы. \vskip2mm\noindent 
+                   {R"TXT(Найти реакции опор статически неопределимой рамы. Реакции положительны, если направлены вправо или вверх, реактивные моменты --- против часовой стрелки. \vskip2mm\noindent 
 )TXT",
                     R"TXT(\tabcolsep=3pt\begin{tabular}{|l|l|l|l|l|l|l|l|l|l|l|l|l|l|}\hline 
  & \mc{$ X_A $}& \mc{$ Y_A $}&\mc{$ M_A $}& \mc{$ X_B $}& \mc{$ Y_B $}&\mc{$ Y_D $}\\\hline
@@ -53,7 +53,7 @@ $q=1$~кН/м.
 // overhang at joint 2 on a pin, column 1 up on a pin, P on the overhang and the beam.
 TEST_F(FrameMethodsGoldenTest, JointRotationFrame) {
   ExpectMechGolden(12, 1, {4, 3, 2, 2, 3, 4, 4},
-                   {R"TXT(Найти реакции опор рамы. \vskip2mm\noindent 
+                   {R"TXT(Найти реакции опор рамы. Реакции положительны, если направлены вправо или вверх, реактивные моменты --- против часовой стрелки. \vskip2mm\noindent 
 )TXT",
                     R"TXT( Коэффициенты системы уравнений и решение системы\\ \tabcolsep=3pt\begin{tabular}{|l|l|l|l|l|l|l|l|l|l|l|l|}\hline 
 \No & \mc{$ r_{11}$}& \mc{$ r_{12} $}&\mc{$ r_{22} $}& \mc{$ R_{1p} $}& \mc{$ R_{2p} $}&\mc{$ Z_1 $}&\mc{$ Z_2 $}\\\hline
@@ -117,7 +117,7 @@ TEST_F(FrameMethodsGoldenTest, FrameUnknowns) {
 // a couple at point 2, forces at points 4 and 5.
 TEST_F(FrameMethodsGoldenTest, CantileverFrame) {
   ExpectMechGolden(38, 1, {1, 3, 2, 4, 1, 1, 1},
-                   {R"TXT( Найти линейные  $\Delta_x$, $\Delta_y$ и угловое перемещение $\Delta_\varphi$ свободного конца консольной рамы.  Условно принять $EJ=1$.\\\noindent)TXT",
+                   {R"TXT( Найти линейные  $\Delta_x$, $\Delta_y$ и угловое перемещение $\Delta_\varphi$ свободного конца консольной рамы.  Условно принять $EJ=1$. Перемещения $\Delta_x$, $\Delta_y$ положительны вправо и вверх, угол $\Delta_\varphi$ --- против часовой стрелки.\\\noindent)TXT",
                     R"TXT(\tabcolsep=2pt\begin{tabular}{|l|l|l|l|l|l|l|l|l|l|l|l|l|l|}\hline 
 \No\ru &$M_1$&$M_{1}'$
 &$M_2$&$M_{2}'$

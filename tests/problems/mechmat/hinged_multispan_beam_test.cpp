@@ -146,7 +146,9 @@ TEST_F(HingedBeamTest, TheFigureStatesEveryLoadAndChainsTheBeamsPointsOnly) {
   EXPECT_NE(with_f.main.find(", $P=5$~кН %"), std::string::npos);
   EXPECT_NE(with_f.main.find("$F$}"), std::string::npos);
   EXPECT_EQ(with_f.main.find("987"), std::string::npos);
-  EXPECT_NE(with_f.ans2.find("$ & -- \n"), std::string::npos);
+  // The row ends with R4: the table has no column that is never filled.
+  EXPECT_NE(with_f.ans2.find("$ \n"), std::string::npos);
+  EXPECT_EQ(with_f.ans2.find("& -- "), std::string::npos);
   const MechWritten without = MechVariant(9, {1, 1, 3, 1, 1, 3, 1});
   EXPECT_EQ(without.main.find("$F"), std::string::npos);
   EXPECT_EQ(without.main.find("$P"), std::string::npos);

@@ -122,7 +122,7 @@ TEST_F(InclinedBeamRodsTest, RandomLoadMomentsEqualDirectSumsOverTheFourLoads) {
   EXPECT_LT(v.main.find("$P=["), v.main.find("\\begin{picture}"));
   const InclinedBeam b = MakeInclinedBeam(p.p1, p.p2, p.p3, p.p4, p.p5, p.p6, p.p7);
   const double loads[4] = {-15, -14, -12, -9}, prob[4] = {0.1, 0.3, 0.4, 0.2};
-  // The answer rows: one line per rod, mean & variance & second moment.
+  // The answer rows: one line per rod, its name & mean & variance & second moment.
   std::vector<std::string> lines;
   std::size_t at = v.ans.find('\n') + 1;
   for (int i = 0; i < 3; ++i) {
@@ -139,9 +139,9 @@ TEST_F(InclinedBeamRodsTest, RandomLoadMomentsEqualDirectSumsOverTheFourLoads) {
       second += prob[k] * s * s;
     }
     const std::vector<std::string> cells = AnswerCells(lines[i - 1]);
-    EXPECT_NEAR(NumberIn(cells[0]), mean, 6e-4);
-    EXPECT_NEAR(NumberIn(cells[1]), second - mean * mean, 6e-4);
-    EXPECT_NEAR(NumberIn(cells[2]), second, 6e-4);
+    EXPECT_NEAR(NumberIn(cells[1]), mean, 6e-4);
+    EXPECT_NEAR(NumberIn(cells[2]), second - mean * mean, 6e-4);
+    EXPECT_NEAR(NumberIn(cells[3]), second, 6e-4);
   }
   // The second table: the forces under P0.
   EXPECT_EQ(v.ans2.substr(0, 2), " 4");

@@ -13,7 +13,7 @@ class InfluenceAndTrussGoldenTest : public StateTest {};
 // over the neighbouring parts and changes sign.
 TEST_F(InfluenceAndTrussGoldenTest, InfluenceLineOfABeam) {
   ExpectMechGolden(37, 1, {5, 2, 6, 9, 9, 3, 1},
-                   {R"TXT( Построить линию влияния реакции опоры $A$ в многопролетной балке. Размеры даны в метрах.  Найти минимальное и максимальное значения этой реакции при совместном  действии равномерной временной  $q^{\mbox{\scriptsize вр}}=5$~кН/м и постоянной нагрузки $q^{\mbox{\scriptsize п}}=2$~кН/м.
+                   {R"TXT( Построить линию влияния реакции опоры $A$ в многопролетной балке. Размеры даны в метрах.  Найти минимальное и максимальное значения этой реакции при совместном  действии равномерной временной  $q^{\mbox{\scriptsize вр}}=5$~кН/м и постоянной нагрузки $q^{\mbox{\scriptsize п}}=2$~кН/м. Реакция положительна, если направлена вверх.
 \\\noindent
 )TXT",
                     R"TXT()TXT",
@@ -49,10 +49,10 @@ TEST_F(InfluenceAndTrussGoldenTest, TrussInfluenceLines) {
 \mt{120}{1.5}\pp{120}{38.5}\spe%
 \BrickRed{\put(80,0){\CR}}\BrickRed{\put(120,0){\CR}}\BrickRed{\put(160,0){\CR}}\BrickRed{\put(40,40){\CR}}\BrickRed{\put(80,40){\CR}}\BrickRed{\put(120,40){\CR}}\BrickRed{\put(160,40){\CR}}\BrickRed{\put(200,40){\CR}}\put(40,0){\usebox{\hing}}\put(200,0){\usebox{\hingmobil}}\mt{40}{-20}\pp{200}{-20}\mt{40}{-21}\pp{40}{-19}\mt{80}{-21}\pp{80}{-19}\mt{120}{-21}\pp{120}{-19}\mt{160}{-21}\pp{160}{-19}\mt{200}{-21}\pp{200}{-19}\mt{209}{0}\pp{211}{0}\mt{209}{40}\pp{211}{40}\mt{210}{0}\pp{210}{40}\put(212,17){\scriptsize \Brown{$h$}}
 \end{picture}}
-Найти максимальное и минимальное усилие в указанных стержнях фермы от  действия постоянной $q_p$ и временной $q_{vr}$  нагрузки, равномерно распределенной по нижнему или верхнему поясу. Дано: $a=1$~м, $h=1$~м. \\ \noindent)TXT",
+Найти максимальное и минимальное усилие в указанных стержнях фермы от  действия постоянной $q_p$ и временной $q_{vr}$  нагрузки, равномерно распределенной по нижнему или верхнему поясу. Растягивающие усилия положительны. Дано: $a=1$~м, $h=1$~м. \\ \noindent)TXT",
                     R"TXT()TXT",
                     R"TXT(\noindent\begin{center}\begin{tabular}{|r|r|r|r|r|r|r|r|r|r|r|r|r|r|r|r|r|}\hline 
-\No\ru & & \mc{$ S_{p}$}&\mc{$ S_{min} $}&\mc{$S_{max}$}& &\mc{$ S_{p}$}&\mc{$ S_{min} $}&\mc{$S_{max}$} \\\hline)TXT",
+\No\ru & \mc{Стержень} & \mc{$ S_{p}$, кН}&\mc{$ S_{min}$, кН}&\mc{$S_{max}$, кН}& \mc{Стержень} &\mc{$ S_{p}$, кН}&\mc{$ S_{min}$, кН}&\mc{$S_{max}$, кН} \\\hline)TXT",
                     R"TXT(\par \noindent\begin{picture}(110,80)(-8,-22)%
 \spe%
 \put(0,0){\usebox{\fermabaze}}\special{em:linewidth0.8pt}%
@@ -84,13 +84,13 @@ TEST_F(InfluenceAndTrussGoldenTest, TrussInfluenceLines) {
 \mt{0}{-30}\pp{50}{-45}\pp{100}{-60}\pp{150}{-45}\pp{200}{-30}\put(46.58,-55.43){\scriptsize -0.5}\put(110.6,-63.57){\scriptsize -1}\put(150,-52){\scriptsize -0.5}\end{picture}\parbox[b]{50pt}{$S_{7-8}$\\ \rule{0pt}{20pt}}
 }}\\ )TXT",
                     R"TXT(7& $S_{6-7}$ &  -15.000&  -66.000&  -15.000 & $S_{7-8}$ &  -10.000&  -44.000&  -10.000 
-&)TXT"});
+)TXT"});
 }
 
 // Layout 6: F to the left, P to the right, six stiffnesses.
 TEST_F(InfluenceAndTrussGoldenTest, SpringNetwork) {
   ExpectMechGolden(39, 1, {6, 5, 9, 22, 2, 8, 4},
-                   {R"TXT(Определить перемещения  узлов $u_i$, $i=2,...,5$. Даны безразмерные жесткости $k$ и силы ($F=ku$).\vskip2mm\noindent 
+                   {R"TXT(Определить перемещения  узлов $u_i$, $i=2,...,5$. Даны безразмерные жесткости $k$ и силы ($F=ku$). Перемещения и силы положительны вправо.\vskip2mm\noindent 
 )TXT",
                     R"TXT(\begin{tabular}{|l|l|l|l|l|l|l|l|}\hline 
 \No\ru & $u_2$& $u_3$& $u_4$& $u_5$\\\hline)TXT",
@@ -162,14 +162,14 @@ TEST_F(InfluenceAndTrussGoldenTest, IndeterminateTrussOneRedundant) {
 \speh%
 \mt{1.5}{10}\pp{54.5}{10}\mt{57.5}{10}\pp{96.5}{10}\mt{99.5}{10}\pp{124.5}{10}\spe%
 \put(26,-17){\scriptsize 4}\put(75,-17){\scriptsize 3}\put(110,-17){\scriptsize 2}\mt{0}{-19}\pp{126}{-19}}
-Найти реакции опор фермы.\\ \noindent)TXT",
+Найти реакции опор фермы. Реакции положительны, если направлены вправо или вверх; растягивающие усилия положительны.\\ \noindent)TXT",
                     R"TXT(\tabcolsep=1pt\begin{tabular}{|l|l|l|l|l|l|l|l|l|l|l|l|l|l|}\hline 
- &$\delta_{11}$&$\Delta_{1P}$&$ X_A $&$Y_A$&$Y_B$&$Y_C$\\\hline 
+\No &$\delta_{11}$&$\Delta_{1P}$&$ X_A $&$Y_A$&$Y_B$&$Y_C$\\\hline 
 )TXT",
                     R"TXT(\scriptsize \vfill\eject В первой строке --- усилия от действия основной нагрузки, во второй --- 
 от единичной  вертикальной силы в опоре $C$. \vskip2mm
 \noindent\begin{center}\begin{tabular}{|r|r|r|r|r|r|r|r|r|r|r|r|r|r|r|r|r|r|}\hline 
- &$U_1$&$U_2$&$U_3$&$ V_1 $&$V_2$&$V_3$&$V_4$&$O_1$&$O_2$&$O_3$&$D_1$&$D_2$&$D_3$\\\hline 
+\No &$U_1$&$U_2$&$U_3$&$ V_1 $&$V_2$&$V_3$&$V_4$&$O_1$&$O_2$&$O_3$&$D_1$&$D_2$&$D_3$\\\hline 
 )TXT",
                     R"TXT(\par \noindent\begin{picture}(110,97)(-8,-17)%
 \put(0,0){\usebox{\basefrmB}}\Red{\put(71,52){\thicklines\vector(3,2){21}}}%
@@ -238,14 +238,14 @@ TEST_F(InfluenceAndTrussGoldenTest, IndeterminateTrussTwoRedundants) {
 \speh%
 \mt{1.5}{10}\pp{54.5}{10}\mt{57.5}{10}\pp{96.5}{10}\mt{99.5}{10}\pp{124.5}{10}\spe%
 \put(26,-17){\scriptsize 4}\put(75,-17){\scriptsize 3}\put(110,-17){\scriptsize 2}\mt{0}{-19}\pp{126}{-19}}
-Найти реакции опор фермы и усилие $S$ в дополнительном раскосе, выделенном утолщенной линией.\\ \noindent)TXT",
+Найти реакции опор фермы и усилие $S$ в дополнительном раскосе, выделенном утолщенной линией. Реакции положительны, если направлены вправо или вверх; растягивающие усилия положительны.\\ \noindent)TXT",
                     R"TXT(\tabcolsep=1pt\begin{tabular}{|l|l|l|l|l|l|l|l|l|l|l|l|l|l|}\hline 
- &$\delta_{11}$&$\delta_{12}$&$ \delta_{22}$&$\Delta_{1p}$&$\Delta_{2p}$&$X_B$& $S$ &$X_A $&$Y_A$&$Y_B$\\\hline 
+\No &$\delta_{11}$&$\delta_{12}$&$ \delta_{22}$&$\Delta_{1p}$&$\Delta_{2p}$&$X_B$& $S$ &$X_A $&$Y_A$&$Y_B$\\\hline 
 )TXT",
                     R"TXT(\scriptsize \vfill\eject В первой строке --- усилия от действия основной нагрузки, во второй --- 
  от единичной  горизонтальной силы  в опоре $B$, в третьей --- от единичных сил в дополнительном раскосе. \vskip2mm
 \noindent\begin{center}\begin{tabular}{|r|r|r|r|r|r|r|r|r|r|r|r|r|r|r|r|r|r|}\hline 
- &$U_1$&$U_2$&$U_3$&$ V_1 $&$V_2$&$V_3$&$V_4$&$O_1$&$O_2$&$O_3$&$D_1$&$D_2$&$D_3$\\\hline 
+\No &$U_1$&$U_2$&$U_3$&$ V_1 $&$V_2$&$V_3$&$V_4$&$O_1$&$O_2$&$O_3$&$D_1$&$D_2$&$D_3$\\\hline 
 )TXT",
                     R"TXT(\par \noindent\begin{picture}(110,97)(-8,-17)%
 \put(0,0){\usebox{\basefrmC}}\Red{\put(19,52){\thicklines\vector(-1,0){18}}}%

@@ -174,6 +174,65 @@ TEST_F(MassBeamVibrationTest, EqualMassesMakeTheSecondOneKilogramHeavier) {
   EXPECT_NE(v.main.find("$m_1=7$~кг,\\\\ $m_2=8$~кг.}"), std::string::npos) << v.main;
 }
 
+// The higher natural frequency of two masses from the characteristic
+// equation det(δ·M − λ·I) = 0, λ = 1/ω²: its smaller root.
+double HigherFrequency(double d11, double d12, double d22, double m1, double m2) {
+  const double s = d11 * m1 + d22 * m2, p = (d11 * d22 - d12 * d12) * m1 * m2;
+  const double lambda = (s - std::sqrt(s * s - 4 * p)) / 2;
+  return 1 / std::sqrt(lambda);
+}
+
+TEST_F(MassBeamVibrationTest, LogicTabKeyFollowsEachSchemesStaticsAndThePrintedInterval) {
+  // The data as the sheet prints them (m1, the range of m2, the interval of
+  // ω), the flexibilities from each scheme's statics, the frequencies from
+  // the characteristic equation, the probability from a uniform ω.
+  LogicHead(14);
+  int variants = 0;
+  for (int scheme = 1; scheme <= 10; ++scheme)
+    for (int v2 : {1, 5, 10})
+      for (int v3 : {1, 6, 10})
+        for (int v4 : {1, 5, 10})
+          for (int v5 : {1, 4, 7, 10})
+            for (int v7 : {1, 6, 10}) {
+              SCOPED_TRACE(::testing::Message() << scheme << " " << v2 << " " << v3 << " " << v4
+                                                << " " << v5 << " " << v7);
+              const MechWritten v = LogicVariant(14, {scheme, v2, v3, v4, v5, v7 % 4 + 2, v7});
+              const std::vector<std::string> cells = AnswerCells(v.ans);
+              ASSERT_EQ(cells.size(), 8u);
+              const std::size_t m1At = v.main.find("$m_1=");
+              const std::size_t m2At = v.main.find("<m_2<");
+              const std::size_t wAt = v.main.find("<\\omega<");
+              ASSERT_TRUE(m1At != std::string::npos && m2At != std::string::npos &&
+                          wAt != std::string::npos)
+                  << v.main;
+              const double m1 = NumberIn(v.main.substr(m1At + 5));
+              const double m2 = NumberIn(v.main.substr(v.main.rfind('$', m2At) + 1));
+              const double m2max = NumberIn(v.main.substr(m2At + 5));
+              const double lo = NumberIn(v.main.substr(v.main.rfind('$', wAt) + 1));
+              const double hi = NumberIn(v.main.substr(wAt + 8));
+
+              const MassBeam b = MakeMassBeam(scheme, v2, v3, v4, v5);
+              const BeamModel model = ModelOf(b);
+              const double d11 = Flexibility(model, b.mass1_x, b.mass1_x);
+              const double d12 = Flexibility(model, b.mass1_x, b.mass2_x);
+              const double d22 = Flexibility(model, b.mass2_x, b.mass2_x);
+              EXPECT_NEAR(NumberIn(cells[1]), d11 * 1e6, 6e-4);
+              EXPECT_NEAR(NumberIn(cells[2]), d12 * 1e6, 6e-4);
+              EXPECT_NEAR(NumberIn(cells[3]), d22 * 1e6, 6e-4);
+              const double w1 = HigherFrequency(d11, d12, d22, m1, m2);
+              const double w1star = HigherFrequency(d11, d12, d22, m1, m2max);
+              EXPECT_NEAR(NumberIn(cells[4]), w1, 6e-4 + 1e-6 * w1);
+              EXPECT_NEAR(NumberIn(cells[6]), w1star, 6e-4 + 1e-6 * w1);
+              // ω uniform on [ω1*, ω1]: the share of the printed interval.
+              ASSERT_LT(w1star, lo);
+              ASSERT_LT(hi, w1);
+              EXPECT_NEAR(NumberIn(cells[7]), (hi - lo) / (w1 - w1star),
+                          5e-4 + 2e-3 / (w1 - w1star));
+              ++variants;
+            }
+  EXPECT_EQ(variants, 3240);
+}
+
 TEST_F(MassBeamVibrationTest, LogicTabProbabilityDependsOnlyOnTheSeventhParameter) {
   LogicHead(14);
   for (int v7 = 1; v7 <= 10; ++v7) {

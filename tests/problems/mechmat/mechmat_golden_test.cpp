@@ -17,7 +17,10 @@ std::string Tail(const std::string& text, const std::string& start) {
 
 TEST_F(MechMatGoldenTest, FrameByDisplacements) {
   const MechWritten head = MechHead(1);
-  EXPECT_TEXT_EQ("Найти реакции опор рамы. \\vskip2mm\\noindent \n", head.main);
+  EXPECT_TEXT_EQ(
+      "Найти реакции опор рамы. Реакции положительны, если направлены вправо или вверх, "
+      "реактивные моменты --- против часовой стрелки. \\vskip2mm\\noindent \n",
+      head.main);
   EXPECT_TEXT_EQ(
       R"( Коэффициенты системы уравнений и решение системы\\ \tabcolsep=3pt\begin{tabular}{|l|l|l|l|l|l|l|l|l|l|l|l|}\hline 
 \No & \mc{$ r_{11}$}& \mc{$ r_{12} $}&\mc{$ r_{22} $}& \mc{$ R_{1p} $}& \mc{$ R_{2p} $}&\mc{$ Z_1 $}&\mc{$ Z_2 $}\\\hline

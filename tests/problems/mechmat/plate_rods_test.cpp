@@ -168,8 +168,9 @@ TEST_F(PlateRodsTest, OtherLevelsWriteCompatibilityAndForces) {
   EXPECT_NE(v.main.find("\\usebox{\\plastina}"), std::string::npos);
   EXPECT_EQ(v.ans.substr(0, 2), "5\n");
   EXPECT_EQ(CountOf(v.ans, "\n&"), 4);
-  EXPECT_EQ(CountOf(v.ans2, "$S_"), 4);
-  EXPECT_NE(v.ans2.find(")=0$&"), std::string::npos);
+  // The compatibility equation, coefficient first; two rods' terms vanish here.
+  EXPECT_EQ(CountOf(v.ans2, "S_"), 2);
+  EXPECT_NE(v.ans2.find("=0$"), std::string::npos);
 }
 
 }  // namespace

@@ -20,12 +20,12 @@ void ExpectGolden(int tab, int index, int level, const MechParams& p, const Mech
 // Scheme 4: pin at 0, roller at 59, mass 2 on the overhang.
 TEST_F(RodsAndVibrationGoldenTest, MassBeamOnTheMechanicsTab) {
   ExpectGolden(2, 35, 1, {3, 4, 5, 6, 7, 2, 8},
-               {R"TXT(Найти собственные частоты колебаний грузов на упругой балке. Принять жесткость балки на изгиб $EJ=1000$~Нм$^2$. Размеры даны в сантиметрах.\\\noindent 
+               {R"TXT(Найти собственные частоты колебаний грузов на упругой балке. Принять жесткость балки на изгиб $EJ=1000$~Нм$^2$. Размеры даны в сантиметрах. Податливость $\delta_{ik}$ --- прогиб в точке $i$ от единичной силы в точке $k$, силы и прогибы положительны вниз.\\\noindent 
 )TXT",
                 R"TXT(\small\tabcolsep=2pt
 \begin{tabular}{|l|l|l|l|l|l|l|l|l|l|l|l|l|l|}\hline 
 \ru &\mc{$\delta_{11}$}&\mc{$\delta_{12}$}&\mc{$\delta_{22}$}&\mc{$\omega_1$}&\mc{$\omega_2$}\\ \hline 
- & \multicolumn{3}{c|}{$10^{-6}$~м/Н} & \multicolumn{2}{c|}{рад/c}\\ \hline 
+ & \multicolumn{3}{c|}{$10^{-6}$~м/Н} & \multicolumn{2}{c|}{рад/с}\\ \hline 
 )TXT",
                 R"TXT()TXT",
                 R"TXT(\noindent\begin{picture}(140,50)(-15,-30)%
@@ -45,12 +45,12 @@ TEST_F(RodsAndVibrationGoldenTest, MassBeamOnTheMechanicsTab) {
 // Scheme 7 with the mass range: the hinge lifted by the overhang (negative δ12).
 TEST_F(RodsAndVibrationGoldenTest, MassBeamOnTheLogicTab) {
   ExpectGolden(9, 14, 1, {7, 2, 3, 4, 5, 6, 9},
-               {R"TXT(Найти вероятность того, что высшая частота колебаний грузов на упругой балке попадет в указанный интервал при заданном изменении массы $m_2$, считая высшую частоту равномерно распределенной между ее значениями при крайних значениях $m_2$. Принять жесткость балки на изгиб $EJ=1000$~Нм$^2$. Размеры даны в сантиметрах.\\\noindent 
+               {R"TXT(Найти вероятность того, что высшая частота колебаний грузов на упругой балке попадет в указанный интервал при заданном изменении массы $m_2$, считая высшую частоту равномерно распределенной между ее значениями при крайних значениях $m_2$. Принять жесткость балки на изгиб $EJ=1000$~Нм$^2$. Размеры даны в сантиметрах. Податливость $\delta_{ik}$ --- прогиб в точке $i$ от единичной силы в точке $k$, силы и прогибы положительны вниз.\\\noindent 
 )TXT",
                 R"TXT(\small\tabcolsep=2pt
 \begin{tabular}{|l|l|l|l|l|l|l|l|l|l|l|l|l|l|}\hline 
 \ru &\mc{$\delta_{11}$}&\mc{$\delta_{12}$}&\mc{$\delta_{22}$}&\mc{$\omega_1$}&\mc{$\omega_2$}&\mc{$\omega_1^*$}&\mc{$P$}\\ \hline 
- & \multicolumn{3}{c|}{$10^{-6}$~м/Н} & \multicolumn{2}{c|}{рад/c}\\ \hline 
+ & \multicolumn{3}{c|}{$10^{-6}$~м/Н} & \multicolumn{2}{c|}{рад/с}\\ \hline 
 )TXT",
                 R"TXT()TXT",
                 R"TXT(\noindent\begin{picture}(140,50)(-15,-30)%
@@ -71,7 +71,7 @@ TEST_F(RodsAndVibrationGoldenTest, MassBeamOnTheLogicTab) {
 // Level 1: rods at C and B both with direction row 2 and 3.
 TEST_F(RodsAndVibrationGoldenTest, TwoRodPlate) {
   ExpectGolden(2, 23, 1, {2, 3, 4, 2, 3, 2, 4},
-               {R"TXT( Шарнирно закрепленная пластина удерживается в равновесии двумя стержнями  одинаковой жесткости. Длины стержней $l_1$ и $l_2$. На пластину действует момент $m$ и вертикальная сила $P$. Найти усилия в стержнях.\\ \noindent
+               {R"TXT( Шарнирно закрепленная пластина удерживается в равновесии двумя стержнями  одинаковой жесткости. Длины стержней $l_1$ и $l_2$. На пластину действует момент $m$ и вертикальная сила $P$. Найти усилия в стержнях (растягивающие усилия положительны).\\ \noindent
 )TXT",
                 R"TXT(\begin{tabular}{|l|l|l|l|l|l|l|l|l|l|l|l|l|l|}\hline 
  \ru\No &\mc{$S_1$}&\mc{$S_2$}\\ \hline
@@ -117,12 +117,13 @@ TEST_F(RodsAndVibrationGoldenTest, FourRodPlate) {
 \put(-6,-2){\scriptsize \Brown{3}}
 \put(-6,8){\scriptsize \Brown{2}}
 \end{picture}}
- Однородная пластина весом $P$ удерживается в вертикальной плоскости четырьмя стержнями одинаковой жесткости. На пластину действует момент $m$. Размеры даны в см. Найти усилия в стержнях.\\ \noindent
+ Однородная пластина весом $P$ удерживается в вертикальной плоскости четырьмя стержнями одинаковой жесткости. На пластину действует момент $m$. Размеры даны в см. Найти усилия в стержнях (растягивающие усилия положительны).\\ \noindent
 )TXT",
                 R"TXT(\begin{tabular}{|l|l|l|l|l|l|l|l|l|l|l|l|l|l|}\hline 
  \ru\No &\mc{$S_1$}&\mc{$S_2$}&\mc{$S_3$}&\mc{$S_4$}\\ \hline
 )TXT",
                 R"TXT(\noindent\begin{center}\begin{tabular}{|r|r|r|r|r|r|r|r|r|r|r|r|r|}\hline 
+\No\ru & \mc{Уравнение совместности деформаций}\\\hline
 )TXT",
                 R"TXT(\noindent\begin{picture}(100,100)(-40,-20)%
 \BrickRed{\put(14,35){\CR}}\BrickRed{\put(54,35){\CR}}\BrickRed{\put(54,15){\CR}}\BrickRed{\put(14,15){\CR}}\put(0,50){\usebox{\uphing}}\put(70,35){\usebox{\uphing}}\put(14,0){\usebox{\hing}}\put(0,50){\usebox{\uphing}}\put(13.5,19.5){\usebox{\plastina}}\special{em:linewidth0.6pt}%
@@ -142,17 +143,14 @@ $m=0.11$~Нм.}
 & 1.647 
 )TXT",
                 R"TXT(7&
- $S_1(-677.835)$+
- $S_2(-299.641)$+
- $S_3(-231.976)$+
-$S_4(903.117)=0$& 
+$-677.835S_1-299.641S_2-231.976S_3+903.117S_4=0$ 
 )TXT"});
 }
 
 // Three rods, the load of -15 kN pointing left.
 TEST_F(RodsAndVibrationGoldenTest, InclinedBeamOnTheMechanicsTab) {
   ExpectGolden(2, 7, 1, {5, 14, 3, 2, 6, 4, 7},
-               {R"TXT(\tabcolsep=1ptОпределить усилия в стержнях статически неопределимой конструкции. \vskip2mm\noindent 
+               {R"TXT(\tabcolsep=1ptОпределить усилия в стержнях статически неопределимой конструкции (растягивающие усилия положительны). \vskip2mm\noindent 
 )TXT",
                 R"TXT(\begin{tabular}{|l|l|l|l|l|l|l|l|l|l|l|l|l|l|l|l|l|l|l|l|}\hline 
 \No & \mc{кН} \\\hline
@@ -182,13 +180,13 @@ TEST_F(RodsAndVibrationGoldenTest, InclinedBeamOnTheMechanicsTab) {
 // The same structure under the random load 15, 14, 12, 9.
 TEST_F(RodsAndVibrationGoldenTest, InclinedBeamOnTheLogicTab) {
   ExpectGolden(9, 16, 1, {5, 14, 3, 2, 6, 4, 7},
-               {R"TXT(\tabcolsep=1ptДан ряд $p=[0.1,0.3,0.4,0.2]$ распределения дискретной случайной величины силы $P_i, i=1,...,4$, приложенной к балке.  Найти математические ожидания и дисперсии усилий в стержнях. \\[8pt]\noindent)TXT",
+               {R"TXT(\tabcolsep=1ptДан ряд $p=[0.1,\ 0.3,\ 0.4,\ 0.2]$ распределения дискретной случайной величины силы $P_i, i=1,...,4$, приложенной к балке.  Найти математические ожидания и дисперсии усилий в стержнях (растягивающие усилия положительны). \\[8pt]\noindent)TXT",
                 R"TXT(\small\tabcolsep=2pt
 \begin{tabular}{|l|l|l|l|l|l|l|l|l|l|l|l|l|l|l|l|l|l|l|l|}\hline 
-\No & $m$ & $D$ & $\alpha_2$ &&  $m$ & $D$ & $\alpha_2$&& $m$ & $D$ & $\alpha_2$ &  \\\hline
+\No & Стержень & $m$, кН & $D$, кН$^2$ & $\alpha_2$, кН$^2$ & Стержень & $m$, кН & $D$, кН$^2$ & $\alpha_2$, кН$^2$ & Стержень & $m$, кН & $D$, кН$^2$ & $\alpha_2$, кН$^2$\\\hline
 )TXT",
                 R"TXT(\noindent\begin{center}\begin{tabular}{|r|r|r|r|r|r|r|r|r|r|r|r|r|r|r|r|r|r|r|}\hline 
-\No & & & \\
+\No & \mc{$S$ при $P_1$, кН} & \mc{$S$ при $P_1$, кН} & \mc{$S$ при $P_1$, кН}\\\hline
 )TXT",
                 R"TXT($P=[15
 ,14
@@ -207,13 +205,9 @@ TEST_F(RodsAndVibrationGoldenTest, InclinedBeamOnTheLogicTab) {
 \mt{-22}{23.11}\pp{-20}{23.11}\mt{-22}{0}\pp{-20}{0}\mt{-21}{23.11}\pp{-21}{0}\put(-19,8.56){\scriptsize 16}\mt{0}{-24}\pp{130}{-24}\mt{0}{-24}\pp{0}{-22}\mt{28.89}{-24}\pp{28.89}{-22}\mt{65}{-24}\pp{65}{-22}\mt{93.89}{-24}\pp{93.89}{-22}\mt{130}{-24}\pp{130}{-22}\put(12.44,-22){\scriptsize 20}\put(44.94,-22){\scriptsize 25}\put(77.44,-22){\scriptsize 20}\put(109.94,-22){\scriptsize 25}\mt{153}{23.11}\pp{155}{23.11}\mt{153}{50.56}\pp{155}{50.56}\mt{154}{23.11}\pp{154}{50.56}\put(156,33.83){\scriptsize 19}\end{picture}
 )TXT",
                 R"TXT( 7&
-  -4.002&   0.403&  16.420&& 
-   1.000&   0.025&   1.025&& 
-  -1.841&   0.085&   3.475&& 
-\\ & 
- &$S_{1-4}$&&& 
- &$S_{1-5}$&&& 
- &$S_{2-3}$&&& 
+$S_{1-4}$&  -4.002&   0.403&  16.420&
+$S_{1-5}$&   1.000&   0.025&   1.025&
+$S_{2-3}$&  -1.841&   0.085&   3.475
 )TXT",
                 R"TXT( 7&  -4.881
 &   1.219

@@ -101,12 +101,12 @@ TEST_F(SectionProblemsGoldenTest, SectionCore) {
 )TXT",
                    R"TXT(\small\tabcolsep=2pt
 \begin{tabular}{|l|l|l|l|l|l|l|l|l|l|l|l|l|l|l|l|l|l|l|l|l|l|l|}\hline 
-\ru &\mc{$F$}&\mc{$y_c$}&\mc{$i_x^2$}&\mc{$i_y^2$}
+\No\ru &\mc{$F$}&\mc{$y_c$}&\mc{$i_x^2$}&\mc{$i_y^2$}
  & $x_{1}$ &$y_{1}$
  & $x_{2}$ &$y_{2}$
  & $x_{3}$ &$y_{3}$
  & $x_{4}$ &$y_{4}$
-\\\hline 
+ & $P$, \%\\\hline 
 )TXT",
                    R"TXT()TXT",
                    R"TXT(\noindent\begin{picture}(140,80)(-20,-15)%

@@ -146,7 +146,7 @@ TEST_F(StabilityGoldenTest, ElasticSupportRod) {
 \newsavebox{\slhingrightp}\sbox{\slhingrightp}{%
 \noindent\begin{picture}(2,2)(0,0)%
 \put(0,0){\usebox{\slhingright}}\put(-3.5,-6){\usebox{\pruzVl}}\end{picture}}
- Прямолинейный стержень длиной $l$, закрепленный на одном конце в упругой опоре, сжимается продольной силой $P$.  Задана относительная жесткость для линейного смещения $\Delta y$ опоры $a=EJ/(c_1l^3)$, где $c_1$ --- жесткость пружины ($N_{\mbox{\scriptsize упр}}=c_1\Delta y$, ) или относительная жесткость для углового смещения $\Delta\varphi$   $b=EJ/(c_2l)$,  где $c_2$ --- жесткость пружины ($M_{\mbox{\scriptsize упр}}=c_2\Delta \varphi$. ) Определить коэффициент $\mu$ приведения длины стержня.\\ \noindent 
+ Прямолинейный стержень длиной $l$, закрепленный на одном конце в упругой опоре, сжимается продольной силой $P$.  Задана относительная жесткость для линейного смещения $\Delta y$ опоры $a=EJ/(c_1l^3)$, где $c_1$ --- жесткость пружины ($N_{\mbox{\scriptsize упр}}=c_1\Delta y$) или относительная жесткость для углового смещения $\Delta\varphi$   $b=EJ/(c_2l)$,  где $c_2$ --- жесткость пружины ($M_{\mbox{\scriptsize упр}}=c_2\Delta \varphi$). Определить коэффициент $\mu$ приведения длины стержня.\\ \noindent 
 )TXT",
                R"TXT(\begin{tabular}{|l|l|l|l|l|l|}\hline 
 \No\ru &\mc{$\mu$} \\\hline)TXT",
@@ -216,9 +216,10 @@ TEST_F(StabilityGoldenTest, SteppedRod) {
 \tabcolsep=1pt Прямолинейный стержень длиной $l$, закрепленный по концам, сжимается одной или двумя продольными силами.  Задано соотношение моментов инерции участков стержня.  Определить коэффициент $\mu$ приведения длины стержня в формуле для критической силы $P_{\mbox{\scriptsize кр}}=\pi^2EJ/(\mu l)^2$ энергетическим методом (методом Ритца), приняв прогиб в виде $v=\sum_{k=0}^{5}C_k\xi^k$, $\xi=x/l$ ($x$ от левого конца), а $C_0,\dots,C_3$ выразив через $C_4$ и $C_5$ из условий закрепления.\\ \noindent 
 )TXT",
                R"TXT(\begin{tabular}{|l|l|l|l|l|l|}\hline 
+\No\ru & \mc{Энергия системы через $C_4$, $C_5$}\\\hline
 )TXT",
                R"TXT(\noindent\begin{center}\begin{tabular}{|r|r|r|r|r|}\hline 
-\No\ru &\mc{$\mu $} & \\\hline)TXT",
+\No\ru &\mc{$\mu $} & \mc{$C_0,\dots,C_3$ из условий закрепления}\\\hline)TXT",
                R"TXT(\noindent\begin{picture}(70,68)(-45,-29)%
 \Red{\put(107,0){\thicklines\vector(-1,0){15}}}%
 \put(104,4){\scriptsize \Brown{4$P$}}
@@ -242,7 +243,7 @@ TEST_F(StabilityGoldenTest, CriticalForceOnLogicTab) {
   const MechWritten head = LogicCriticalForceHead();
   const MechWritten variant = LogicCriticalForceVariant({3, 1, 5, 1, 1, 1, 2}, 7);
   ExpectGolden(head, variant,
-               R"TXT( Найти математическое ожидание и дисперсию критической силы $P$ центрально сжатого стержня длиной $l$, где $l$ --- случайная величина, заданная рядом распределения $p=[0.1,0.3,0.5,0.1]$.
+               R"TXT( Найти математическое ожидание и дисперсию критической силы $P$ центрально сжатого стержня длиной $l$, где $l$ --- случайная величина, заданная рядом распределения $p=[0.1,\ 0.3,\ 0.5,\ 0.1]$.
  Известно симметричное поперечное сечение стержня, составленное из двух или четырех прокатных профилей (ГОСТ 8239-89, ГОСТ 8240-89, ГОСТ 8509-86), и схема закрепления. Модуль упругости материала $E=2\cdot 10^5$МПа.
  При гибкости меньшей  $\lambda=\pi\sqrt{E/\sigma_{\mbox{\scriptsize пц}}}$ пользоваться формулой Ясинского $\sigma_{\mbox{\scriptsize кр}}=a-b\lambda$, где  $a=310$~МПа, $b=1.14$~МПа, $\sigma_{\mbox{\scriptsize пц}}=195$~МПа.\\ \noindent
 )TXT",

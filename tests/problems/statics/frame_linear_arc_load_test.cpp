@@ -395,14 +395,15 @@ TEST_F(ArcLoadFrameTest, DashCellsByArrangement) {
 }
 
 // The worked row: X_A = -(30 + 60 sin 15 cos 75) = -34.0192 is cut to
-// "  -34.01", not rounded.
+// "  -34.01", not rounded; a unit coefficient is not written ("Y_E", not
+// "1\cdot Y_E").
 TEST_F(ArcLoadFrameTest, RowStartsAndTheCutCell) {
   StaticsHead(9);
   const StaticsWritten v = Variant({1, 1, 1, 1, 1, 1, 1}, 35);
   EXPECT_EQ(v.ans, "$35$&$  -34.01$&$   13.11$&$    4.44$&$  -  $&$   -2.55$&$  -  $ ");
   EXPECT_EQ(
       v.ans2,
-      "35& $8.8\\cdot Y_E+13.8\\cdot Y_D-38.83=0; \\ \\ 1\\cdot Y_E+6\\cdot Y_D-24.12=0. $  ");
+      "35& $8.8\\cdot Y_E+13.8\\cdot Y_D-38.83=0; \\ \\ Y_E+6\\cdot Y_D-24.12=0. $  ");
 }
 
 // The check itself: the triangular load's maximum at the other end of AB

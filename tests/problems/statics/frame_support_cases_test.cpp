@@ -100,7 +100,10 @@ class FrameSupportCasesTest : public StaticsTest {};
 TEST_F(FrameSupportCasesTest, WorkedRowAndHead) {
   const StaticsWritten head = StaticsHead(29);
   EXPECT_NE(head.main.find("\\sbox{\\ugalf}"), std::string::npos);
-  EXPECT_NE(head.main.find("Определить реакции опор  рамы."), std::string::npos);
+  EXPECT_NE(head.main.find("Определить реакции опор  рамы (силы в кН, моменты в кНм). Реакции "
+                           "опор и их проекции положительны, если направлены вправо или вверх. "
+                           "Моменты в заделках положительны против хода часовой стрелки."),
+            std::string::npos);
   EXPECT_NE(head.ans.find("\\ru\\No &\\mc{$X_A$}&\\mc{$Y_A$}&\\mc{$M_A$}&\\mc{$X_B$}&\\mc{$Y_B "
                           "$}&\\mc{$M_B$}&\\mc{$Y_C$}\\\\\\hline"),
             std::string::npos);
@@ -116,7 +119,9 @@ TEST_F(FrameSupportCasesTest, WorkedRowAndHead) {
   ResetState();
   TicketMode = true;
   const StaticsWritten ticket = StaticsHead(29);
-  EXPECT_EQ(ticket.main.find("Определить"), std::string::npos);
+  // The task goes onto every ticket; the textbook does not.
+  EXPECT_NE(ticket.main.find("Определить реакции опор  рамы"), std::string::npos);
+  EXPECT_EQ(ticket.main.find("Сборник"), std::string::npos);
   EXPECT_NE(ticket.main.find("\\sbox{\\ugalf}"), std::string::npos);
   EXPECT_NE(ticket.ans.find("\\mc{$Y_C$}"), std::string::npos);
 }

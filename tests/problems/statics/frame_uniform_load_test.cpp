@@ -63,12 +63,17 @@ TEST_F(FrameUniformLoadTest, HeadInEveryMode) {
             "\\ru \\No &\\mc{$X_A$}&\\mc{$Y_A$}&\\mc{$X_B$}&\\mc{$Y_B$}\\\\\\hline\n");
   EXPECT_EQ(head.main.find("Конструкция состоит из двух частей, соединенных шарнирно. "
                            "Определить реакции опор (в кН). Размеры даны в метрах, моменты в кНм, "
-                           "распределенные нагрузки в кН/м. \n"),
+                           "распределенные нагрузки в кН/м. \nРеакции опор и их проекции "
+                           "положительны, если направлены вправо или вверх.\n"),
             0u);
   EXPECT_EQ(VariantBoxWidth, 200);
+  // On a ticket the task and the units, not the textbook.
   TicketMode = true;
   head = StaticsHead(33);
-  EXPECT_EQ(head.main, "");
+  EXPECT_EQ(head.main,
+            "Конструкция состоит из двух частей, соединенных шарнирно. Определить реакции опор (в "
+            "кН). Размеры даны в метрах, моменты в кНм, распределенные нагрузки в кН/м. \nРеакции "
+            "опор и их проекции положительны, если направлены вправо или вверх.\n");
 }
 
 TEST_F(FrameUniformLoadTest, WorkedVariants) {

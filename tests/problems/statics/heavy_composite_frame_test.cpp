@@ -28,7 +28,7 @@ std::string Joined(const std::string& s) {
   return out;
 }
 
-// "$6X_A-3Y_A-51=0$, " as (6, -3, -51).
+// "$6X_A-3Y_A-51=0$" as (6, -3, -51).
 struct Equation {
   double x = 0, y = 0, c = 0;
 };
@@ -42,13 +42,26 @@ double Coefficient(const std::string& s) {
 Equation ParseCell(const std::string& cell) {
   std::string s;
   for (char ch : cell) {
-    if (ch != '$' && ch != ' ' && ch != ',') s += ch;
+    if (ch != '$' && ch != ' ' && ch != '\n') s += ch;
   }
-  const std::size_t x = s.find("X_A"), y = s.find("Y_A"), eq = s.find("=0");
+  // Terms "kX_A", "kY_A" (k may be a bare sign or left out) and a constant,
+  // any of them missing when zero.
   Equation e;
-  e.x = Coefficient(s.substr(0, x));
-  e.y = Coefficient(s.substr(x + 3, y - x - 3));
-  e.c = std::stod(s.substr(y + 3, eq - y - 3));
+  std::size_t pos = 0;
+  const std::size_t eq = s.find("=0");
+  while (pos < eq) {
+    std::size_t next = s.find_first_of("+-", pos + 1);
+    if (next > eq) next = eq;
+    const std::string term = s.substr(pos, next - pos);
+    if (term.size() >= 3 && term.compare(term.size() - 3, 3, "X_A") == 0) {
+      e.x = Coefficient(term.substr(0, term.size() - 3));
+    } else if (term.size() >= 3 && term.compare(term.size() - 3, 3, "Y_A") == 0) {
+      e.y = Coefficient(term.substr(0, term.size() - 3));
+    } else {
+      e.c = std::stod(term);
+    }
+    pos = next;
+  }
   return e;
 }
 
@@ -121,10 +134,10 @@ TEST_F(HeavyCompositeFrameTest, HeadAndWorkedVariant) {
   const StaticsParams p = {1, 1, 1, 1, 1, 64, 64};
   const StaticsWritten w = StaticsVariant(36, p);
   EXPECT_EQ(w.ans,
-            "1&$     7$&$    -3$&$   -11$&$    23$& $6X_A\n-3\nY_A-51\n=0$, & $3X_A-10\nY_A-51\n=0$");
+            "1&$     7$&$    -3$&$   -11$&$    23$& $6X_A-3Y_A-51=0$ & $3X_A-10Y_A-51=0$");
   EXPECT_EQ(w.main.substr(w.main.find("\\end{picture}") + 14),
             "\\vskip2mm$F=5$~кН, $M_1=84.5$~кНм, $M_2=91.5$~кНм,\\\\\n"
-            " $\\rho=1$~кН/м,  $\\cos\\alpha=0{,}8$.\\vskip4pt\n");
+            " $\\rho=1$~кН/м,  $\\cos\\alpha=0.8$.\\vskip4pt\n");
   EXPECT_EQ(BoxSenseAtPoint(w.main, 1, "vmoment", "vmomentp"), -1);
   EXPECT_EQ(BoxSenseAtPoint(w.main, 5, "umomentm", "umomentp"), -1);
   EXPECT_TRUE(Balances(p, w));
@@ -137,10 +150,10 @@ TEST_F(HeavyCompositeFrameTest, UnitCoefficientSpellings) {
     StaticsParams p;
     const char* start;
   } cases[] = {
-      {{1, 1, 1, 1, 1, 32, 64}, "=0$, & $-X_A"},  // g = 3, h = 4
-      {{1, 1, 1, 1, 1, 64, 1}, "=0$, & $X_A"},    // g = 4, h = 3
+      {{1, 1, 1, 1, 1, 32, 64}, "=0$ & $-X_A"},  // g = 3, h = 4
+      {{1, 1, 1, 1, 1, 64, 1}, "=0$ & $X_A"},    // g = 4, h = 3
       // H = -1: the constants keep their digit.
-      {{1, 2, 1, 1, 1, 2, 34}, "Y_A+1=0$, & $"},
+      {{1, 2, 1, 1, 1, 2, 34}, "Y_A+1=0$ & $"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.start);

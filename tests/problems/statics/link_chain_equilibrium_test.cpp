@@ -287,8 +287,10 @@ TEST_F(LinkChainTest, HeadWritesStatementBoxesAndHeader) {
   EXPECT_EQ(head.ans,
             "\\begin{tabular}{|l|l|l|l|l|l|l|l|}\\hline \n"
             " &tg$\\alpha $&$  \\alpha $&$   S_1  $&$ S_2 $&$S_3$\\\\\\hline \n");
-  EXPECT_NE(head.main.find("Найти угол $\\alpha$  в положении равновесия цепи и усилия в "
-                           "стержнях.\\par\n"),
+  // The key's tg and radians, the units and the sign rule of the forces.
+  EXPECT_NE(head.main.find("Найти угол $\\alpha$ в положении равновесия цепи (tg$\\,\\alpha$ и "
+                           "$\\alpha$ в радианах) и усилия в стержнях (в кН). Усилия в стержнях "
+                           "положительны при растяжении.\\par\n"),
             std::string::npos);
   EXPECT_NE(head.main.find("\\newsavebox{\\weightP}"), std::string::npos);
   // One arc box per inclined direction, none for 0, 90, 180, 270 degrees.

@@ -138,7 +138,7 @@ TEST_F(PlaneFigureTest, OtherLevelsWorkedRows) {
   const StaticsWritten head = StaticsHead(15, 2);
   EXPECT_NE(head.ans.find("&$ I_{max}$&$ I_{min}$&$ \\alpha $\\\\\\hline"), std::string::npos);
   EXPECT_NE(head.main.find("\\newsavebox{\\osi}"), std::string::npos);
-  EXPECT_NE(head.main.find("\\tabcolsep=1pt Найти  главные моменты инерции (в cм$^4$)"),
+  EXPECT_NE(head.main.find("\\tabcolsep=1pt Найти  главные моменты инерции (в см$^4$)"),
             std::string::npos);
   EXPECT_NE(head.main.find("с моментом $I_{min}$ отсчитывать по ходу часовой стрелки"),
             std::string::npos);
@@ -161,7 +161,7 @@ TEST_F(PlaneFigureTest, OtherLevelsWorkedRows) {
     const StaticsWritten h = StaticsHead(15, level);
     EXPECT_NE(h.ans.find("\\No\\ru  & $ A $&$ x_c$&$ y_c$\\\\\\hline"), std::string::npos);
     EXPECT_EQ(h.ans.find("I_x"), std::string::npos);
-    EXPECT_NE(h.main.find(" Найти  площадь (в cм$^2$)"), std::string::npos);
+    EXPECT_NE(h.main.find(" Найти  площадь (в см$^2$)"), std::string::npos);
     EXPECT_EQ(StaticsVariant(15, {1, 1, 1, 1, 1, 1, 1}, level, 2).ans,
               " 2&  60.142&   6.301&   4.124\n");
   }

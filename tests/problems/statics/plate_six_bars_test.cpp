@@ -70,7 +70,7 @@ TEST_F(PlateSixBarsTest, WorkedRows) {
   StaticsHead(13, 1);
   const StaticsWritten w = StaticsVariant(13, {1, 1, 1, 1, 1, 1, 1}, 1);
   EXPECT_EQ(CellNumbers(w.ans), (std::vector<double>{15, -16, 10, 4, -10, -10}));
-  EXPECT_NE(w.main.find(",\\\\ $F=3$~кН, $G=8$~кН.}"), std::string::npos);
+  EXPECT_NE(w.main.find("~м,\n\\\\ $F=3$~кН, $G=8$~кН.}"), std::string::npos);
 }
 
 // Above level 1: every layout, relabelling and size (F's edge and value
@@ -147,9 +147,9 @@ TEST_F(PlateSixBarsTest, LevelOneIntegersBalanceThePlate) {
           const std::vector<double> s = CellNumbers(w.ans);
           ASSERT_EQ(s.size(), 6u);
           double f = 0, g = 0;
-          const std::size_t at = w.main.find(",\\\\ $F=");
+          const std::size_t at = w.main.find("\\\\ $F=");
           ASSERT_NE(at, std::string::npos);
-          ASSERT_EQ(std::sscanf(w.main.c_str() + at, ",\\\\ $F=%lf$~кН, $G=%lf", &f, &g), 2);
+          ASSERT_EQ(std::sscanf(w.main.c_str() + at, "\\\\ $F=%lf$~кН, $G=%lf", &f, &g), 2);
           EXPECT_LT(Imbalance(layoutOf[p1], p2, p4, ab[p3 - 1], ab[p3 - 1], cc[p3 - 1], f, g, s), 1e-9);
         }
 }

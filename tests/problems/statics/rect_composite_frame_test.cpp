@@ -193,9 +193,13 @@ TEST_F(RectFrameTest, HeadByLevel) {
             "&\\mc{$X_A$}&\\mc{$Y_A$}&\\mc{$X_B$}&\\mc{$Y_B$}&\\mc{$X_D$}&\\mc{$Y_D$}&\\mc{$M_B$}"
             "\\\\\\hline\n");
   EXPECT_EQ(head.ans2,
-            "\\small\\noindent\\begin{center}\\begin{tabular}{|r|r|r|r|r|r|r|r|r|}\\hline \n");
+            "\\small\\noindent\\begin{center}\\begin{tabular}{|r|r|r|r|r|r|r|r|r|}\\hline \n"
+            "\\No & Уравнения равновесия\\\\\\hline\n");
   EXPECT_NE(head.main.find("% Программа S8\n"), std::string::npos);
-  EXPECT_NE(head.main.find("Размеры даны в метрах. Найти реакции опор.\\par \n"),
+  EXPECT_NE(head.main.find("Размеры даны в метрах. Найти реакции опор (силы в кН, моменты в кНм).\n"
+                           "Реакции опор и их проекции положительны, если направлены вправо или "
+                           "вверх. Моменты в заделках положительны против хода часовой "
+                           "стрелки.\\par \n"),
             std::string::npos);
   EXPECT_NE(
       StaticsHead(8, 4).main.find("Дан погонный вес рамы $\\rho$, размеры в метрах и нагрузки."),

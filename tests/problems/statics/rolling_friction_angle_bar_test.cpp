@@ -222,7 +222,7 @@ TEST_F(AngleBarRollingTest, WorkedValues) {
   // Layout 1, S = 3 (kind 2, A = −2, B = −4, H = 2): P 104, F 10, R 1, δ 2.
   StaticsWritten v = StaticsVariant(18, {1, 1, 1, 1, 1, 1, 1}, 1);
   EXPECT_NE(v.main.find("\\vskip3pt\\noindent{\\small $P=104$~Н, $F=10$~Н, $R=1$~м,\\\\  "
-                        "$\\delta=2$\n~см, $\\cos\\alpha=0{,}6.$}"),
+                        "$\\delta=2$\n~см, $\\cos\\alpha=0.6.$}"),
             std::string::npos);
   EXPECT_NE(v.main.find("\\usebox{\\UGOLbig}"), std::string::npos);
   EXPECT_EQ(v.ans, "1&$   -5$&$   -1$\n");

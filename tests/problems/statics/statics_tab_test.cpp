@@ -27,7 +27,7 @@ TEST_F(StaticsTabTest, IndexAndLevelChooseTheEntryAndItsArgument) {
       {41, 5, "", ""},
       {255, 10, "", ""},
       {31, 4, "\\mc{$R_B$}&\\mc{$R_C$}", "$\\cos\\alpha=0.8$."},
-      {32, 9, "{\\scriptsize С}}$}& ", "$\\cos\\alpha=\\frac45$.} "},
+      {32, 9, "{\\scriptsize С}}$}\\\\", "$\\cos\\alpha=\\frac45$.} "},
       {33, 1, "\\ru \\No &\\mc{$X_A$}", "\\small $q="},
       {34, 2, "\\ru \\No &\\mc{$X_A$}", "$\\cos\\alpha=0.8$."},
       {35, 10, "\\ru \\No &\\mc{$X_A$}", "$~кН,  $M="},
@@ -115,6 +115,36 @@ TEST_F(StaticsTabTest, EveryRoutedProblemMakesSoundSets) {
           EXPECT_EQ(CountOf(TexFile.Text(), "\\special{em:linewidth2pt}%"), 34);
         }
       });
+}
+
+// Every problem says what to find and in which units, in a problem set and
+// on every exam ticket (where a head's text is copied onto each ticket).
+TEST_F(StaticsTabTest, EveryProblemStatesItsTaskAndUnits) {
+  const auto states = [](const std::string& text) {
+    bool task = false, unit = false;
+    for (const char* t : {"Найти", "найти", "Определить", "В каких", "Для каких"})
+      task = task || text.find(t) != std::string::npos;
+    for (const char* u : {"кН", "Н$", "Н,", "Н.", "Н)", "в м", "метрах", "см"})
+      unit = unit || text.find(u) != std::string::npos;
+    return task && unit;
+  };
+  TempDir dir;
+  for (int index = 1; index <= 37; ++index)
+    for (int level : {1, 5}) {
+      SCOPED_TRACE(::testing::Message() << "index " << index << " level " << level);
+      RunWholeSet(5, index, level, false, dir.path());
+      EXPECT_TRUE(states(TexFile.Text()));
+      RunWholeTickets(5, index, level, dir.path());
+      const std::string tickets = TexFile.Text();
+      int seen = 0;
+      for (std::size_t at = tickets.find("Вопрос 2."); at != std::string::npos;
+           at = tickets.find("Вопрос 2.", at + 1)) {
+        const std::size_t end = tickets.find("\\vfill\\eject", at);
+        EXPECT_TRUE(states(tickets.substr(at, end - at))) << "ticket " << seen + 1;
+        ++seen;
+      }
+      EXPECT_EQ(seen, 32);
+    }
 }
 
 // The tab is complete: every index at the first levels and at a high one,

@@ -140,7 +140,10 @@ TEST_F(ThreadCylinderConstructionTest, WorkedRowAndHead) {
   ResetState();
   TicketMode = true;
   const StaticsWritten ticket = StaticsHead(30);
-  EXPECT_EQ(ticket.main, "");
+  EXPECT_EQ(ticket.main.rfind("Определить реакции опор конструкции (в кН) и натяжения частей нити.",
+                              0),
+            0u);
+  EXPECT_EQ(ticket.main.find("Сборник"), std::string::npos);
 }
 
 // Configuration 3: G is lowered until thread part 2 pulls; the sets that

@@ -227,7 +227,8 @@ TEST_F(ThreeBodyTest, HeadSetsBlueAndOpensBothTables) {
             "\\ru\\No  &\\mc{$X_A$}&\\mc{$Y_A$}&\\mc{$X_B$}&\\mc{$Y_B $}&\\mc{$X_E$}&\\mc{$Y_E "
             "$}&\\mc{$X_D $}&\\mc{$Y_D $}\\\\\\hline\n");
   EXPECT_EQ(head.ans2,
-            "\\scriptsize\\noindent\\begin{center}\\begin{tabular}{|r|r|r|r|r|r|}\\hline \n");
+            "\\scriptsize\\noindent\\begin{center}\\begin{tabular}{|r|r|r|r|r|r|}\\hline \n"
+            "\\No & Уравнения равновесия\\\\\\hline\n");
   EXPECT_EQ(LabelColor, "\\Blue");
   EXPECT_EQ(VariantBoxWidth, 206);
 }

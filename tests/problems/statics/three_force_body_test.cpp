@@ -44,7 +44,9 @@ Vec2 Polar(double a) { return {std::cos(a), std::sin(a)}; }
 // The body as a student sets it up: the hinge A, the load and its point,
 // the point B and the direction of B's reaction (towards the body).
 struct BodySetup {
+  enum Kind { kRod, kSmooth, kThread };
   Vec2 a, loadAt, load, b, dir;
+  Kind kind = kRod;  // what holds B
   std::string error;
 };
 
@@ -144,6 +146,7 @@ BodySetup BodySetupOf(int shape, const StaticsWritten& v) {
       s.loadAt = {ac * std::cos(alpha) / (drawn ? 1 : 2), ac * std::sin(alpha) / (drawn ? 1 : 2)};
       s.b = {d, d * std::tan(alpha)};
       s.dir = Polar(alpha + kPi / 2);
+      s.kind = BodySetup::kSmooth;  // the bar rests on the block's edge
       break;
     }
     case 2: {
@@ -177,6 +180,7 @@ BodySetup BodySetupOf(int shape, const StaticsWritten& v) {
       s.loadAt = {ac, 0};
       s.b = {1, 0};
       s.dir = Polar(arc + kPi / 2);
+      s.kind = BodySetup::kSmooth;  // the beam's end on the smooth plane
       break;
     }
     case 8:
@@ -231,6 +235,7 @@ BodySetup BodySetupOf(int shape, const StaticsWritten& v) {
                   d / 2 * std::sin(alpha) + h / 2 * std::cos(alpha)};
       s.b = {0, h * std::cos(alpha)};
       s.dir = {-std::cos(alpha), std::sin(alpha)};
+      s.kind = BodySetup::kThread;
       break;
     }
   }
@@ -238,8 +243,8 @@ BodySetup BodySetupOf(int shape, const StaticsWritten& v) {
   return s;
 }
 
-// The printed R_A, R_B are the model's |hinge reaction| and minus its
-// support force along dir.
+// The printed R_A is the model's |hinge reaction|, R_B its support force by the
+// printed sign rule.
 ::testing::AssertionResult BodyBalances(const BodySetup& s, const std::string& row) {
   if (!s.error.empty()) return ::testing::AssertionFailure() << s.error;
   const std::vector<std::string> cells = SplitCells(row);
@@ -251,7 +256,12 @@ BodySetup BodySetupOf(int shape, const StaticsWritten& v) {
   m.Force(body, s.loadAt, s.load);
   const eqcheck::Solution sol = m.Solve();
   if (!sol.ok()) return ::testing::AssertionFailure() << sol.error();
-  const double ra = std::hypot(sol["XA"], sol["YA"]), rb = -sol["N"];
+  // R_B by the printed rule: a rod's tension, a smooth support's pressure
+  // on the body, the thread's tension. dir runs from a rod's base towards
+  // the body, from a smooth support into the body, along the thread away
+  // from the plate (shape 15's own case).
+  const bool rod = s.kind == BodySetup::kRod;
+  const double ra = std::hypot(sol["XA"], sol["YA"]), rb = rod ? -sol["N"] : sol["N"];
   const double printedA = CellNumber(cells[1]), printedB = CellNumber(cells[2]);
   // Three decimals; the equilateral plate's apex height takes 0.866 for
   // the root of 3 over 2.
@@ -279,6 +289,8 @@ TEST_F(ThreeForceTest, HeadWritesStatementAndHeader) {
                   "с известным направлением, а  третья  --- реакция неподвижного "
                   "шарнира $A$.                  \n"));
   EXPECT_TRUE(Has(head.main, "Размеры указаны в см.\n"));
+  EXPECT_TRUE(Has(head.main, "$R_B$ положительна, если опорный стержень или нить растянуты "
+                             "либо гладкая опора давит на тело."));
   EXPECT_EQ(VariantBoxWidth, 205);
   EXPECT_EQ(BlockCentered, 0);
 }
@@ -309,10 +321,10 @@ TEST_F(ThreeForceTest, WorkedRowsAndDataTexts) {
     const char* row;   // "" to skip
     const char* text;  // in the main text
   } cases[] = {
-      {{1, 1, 1, 1, 1, 10, 1}, " 1&$    8.915$&$  -12.500$ ", " ${P=10}$~кН%\n,  $AC=$60~см\n"},
+      {{1, 1, 1, 1, 1, 10, 1}, " 1&$    8.915$&$   12.500$ ", " ${P=10}$~кН%\n,  $AC=$60~см\n"},
       {{1, 2, 1, 2, 1, 10, 1}, "", " ${G=10}$~кН%\n,  $AC=$48~см\n"},
       {{15, 1, 1, 1, 1, 10, 1},
-       " 1&$   10.000$&$  -14.142$ ",
+       " 1&$   10.000$&$   14.142$ ",
        " $BN$=22.5~см, \n $NC$=22.5~см, \n$AD{=}DC$, $\\alpha$=45$^\\circ$\n\\par}"},
       {{15, 1, 1, 2, 1, 10, 1}, "", "$3AD{=}4DC$, $\\sin\\alpha$=0.8\n\\par}"},
       {{15, 1, 1, 3, 1, 10, 1}, "", "$4AD{=}3DC$, $\\sin\\alpha$=0.6\n\\par}"},

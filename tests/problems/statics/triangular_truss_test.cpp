@@ -90,7 +90,10 @@ TEST_F(TriangularTrussTest, HeadWritesStatementAndFifteenColumnTable) {
   const StaticsWritten head = StaticsHead(6);
   // The link is drawn at each variant's own beta: no saved one for all.
   EXPECT_EQ(head.main.find("hingnakl"), std::string::npos);
-  EXPECT_NE(head.main.find("Найти усилия в стержнях плоской фермы. Размеры даны в метрах."),
+  EXPECT_NE(head.main.find("Найти реакции опор и усилия в стержнях плоской фермы (в кН). Размеры "
+                           "даны в метрах. Реакции опор и их проекции положительны, если "
+                           "направлены вправо или вверх. Усилия в стержнях положительны при "
+                           "растяжении."),
             std::string::npos);
   EXPECT_EQ(head.ans.substr(0, 26), "\\scriptsize\\tabcolsep=1pt\\");
   EXPECT_NE(head.ans.find("&$D_3$&$D_4$ \\\\ \\hline"), std::string::npos);

@@ -50,8 +50,11 @@ bool IsWhole(double v) { return std::fabs(v - std::nearbyint(v)) <= 1e-6; }
 
 TEST_F(TwoForceTrussTest, HeadWritesStatementAndTable) {
   const StaticsWritten head = StaticsHead(27);
-  EXPECT_NE(head.main.find(" К плоской ферме приложены две одинаковые силы $P$. Найти усилия в "
-                           "стержнях 1 и 2 (выделены утолщением).  Размеры даны в метрах.\n"),
+  EXPECT_NE(head.main.find(" К плоской ферме приложены две одинаковые силы $P$. Найти реакции "
+                           "опор и усилия в стержнях 1 и 2 (выделены утолщением), в кН. Размеры "
+                           "даны в метрах. Реакции опор и их проекции положительны, если "
+                           "направлены вправо или вверх. Усилия в стержнях положительны при "
+                           "растяжении.\n"),
             std::string::npos);
   EXPECT_NE(head.ans.find("\\No\\ru &$X_A$&$Y_A$&$X_B$&$Y_B$&$ S_1 $&$S_2$\\\\\\hline \n"),
             std::string::npos);
@@ -92,7 +95,7 @@ TEST_F(TwoForceTrussTest, SmallestTrussOfEveryCase) {
 TEST_F(TwoForceTrussTest, WorkedRowOfCaseOne) {
   StaticsHead(27);
   const StaticsWritten v = StaticsVariant(27, {1, 1, 1, 3, 16, 16, 1});
-  EXPECT_EQ(v.ans, " 1&    -3&     1&-&     2&     4&     2\n");
+  EXPECT_EQ(v.ans, " 1&    -3&     1&    --&     2&     4&     2\n");
   EXPECT_NE(v.main.find("\\vskip9mm{\\small\n\\hskip5mm  $P=3$~кН}\\vskip8pt\n"), std::string::npos);
   // Members 2 and 9 drawn thick, the others thin.
   EXPECT_EQ(CountOf(v.main, "\\spehh\\Blue{"), 2);
@@ -116,13 +119,13 @@ TEST_F(TwoForceTrussTest, RowShapesOfTheMissingReactions) {
     const TwoForceAnswers a = Statics27Solve(
         Statics27Build(c.p[0], c.p[1], c.p[2], c.p[3], c.p[4], c.p[5]));
     if (c.p[0] == 5) {
-      EXPECT_EQ(cells[4], "-");
+      EXPECT_EQ(cells[4], "    --");
       EXPECT_EQ(CellNumber(cells[3]), -CellNumber(cells[1]));
     } else if (c.p[0] == 3) {
       EXPECT_EQ(CellNumber(cells[3]), a.xb);
       EXPECT_EQ(CellNumber(cells[4]), a.yb);
     } else {
-      EXPECT_EQ(cells[3], "-");
+      EXPECT_EQ(cells[3], "    --");
       EXPECT_EQ(cells[6], "     0");
     }
   }

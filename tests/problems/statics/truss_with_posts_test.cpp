@@ -89,8 +89,10 @@ TEST_F(TrussWithPostsTest, HeadDefinesTheThreeBasesAndTheTable) {
             " &$X_A$&$Y_A$&$R_B$&$ S_1 $&$S_2$&$S_3$&$S_4$&$S_5$\\\\\\hline \n");
   // The task names every column of the key, before the textbook reference.
   EXPECT_NE(head.main.find("Найти реакции опор ($X_A$, $Y_A$, $R_B$) и усилия "
-                           "$S_1$,~\\dots,~$S_5$ в стержнях 1--5 плоской фермы. Размеры даны в "
-                           "метрах.\\vskip1mm"),
+                           "$S_1$,~\\dots,~$S_5$ в стержнях 1--5 плоской фермы (в кН). Размеры "
+                           "даны в метрах. Реакции опор и их проекции положительны, если "
+                           "направлены вправо или вверх. Усилия в стержнях положительны при "
+                           "растяжении.\\vskip1mm"),
             std::string::npos);
 }
 

@@ -151,7 +151,7 @@ TEST_F(TwoBodyConstructionTest, WorkedRows) {
   // Configuration 6: both arrows reversed.
   w = StaticsVariant(24, {64, 1, 1, 3, 3, 3, 1}, 6);
   EXPECT_EQ(FirstLine(w.ans), "1&$  25$&$  13$&$ -13$&$ -10$& -- & -- & -- ");
-  EXPECT_NE(w.main.find("$P=6$~кН, $F=15$~кН, $M=6$~кНм, $\\cos\\alpha=0{,}8$.}"),
+  EXPECT_NE(w.main.find("$P=6$~кН, $F=15$~кН, $M=6$~кНм, $\\cos\\alpha=0.8$.}"),
             std::string::npos);
   const std::vector<Vec2> arrows = DrawnVectors(w.main);
   ASSERT_EQ(arrows.size(), 2u);
@@ -162,7 +162,10 @@ TEST_F(TwoBodyConstructionTest, WorkedRows) {
   ResetState();
   TicketMode = true;
   const StaticsWritten ticket = StaticsHead(24);
-  EXPECT_EQ(ticket.main, "");
+  EXPECT_EQ(ticket.main,
+            "Определить реакции опор конструкции (силы в кН, моменты в кНм), состоящей из двух "
+            "тел. Реакции опор и их проекции положительны, если направлены вправо или вверх. "
+            "Моменты в заделках положительны против хода часовой стрелки.\n");
   EXPECT_NE(ticket.ans.find("\\mc{$Y_D$}"), std::string::npos);
 }
 

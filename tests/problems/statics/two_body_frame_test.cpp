@@ -77,11 +77,13 @@ struct Read {
   if (rod) {
     const Vec2 L = read.layoutII ? Along(C, B, NumberAfter(text, " $LC="))
                                  : Along(D, C, NumberAfter(text, " $LD="));
-    bool drawn = false;
+    // The rod runs from L to O, up or down as drawn; its force is the
+    // tension the statement keys, a pull on the frame towards O.
+    int towardsO = 0;
     for (const Drawn& d : OfKind(items, Drawn::kLine))
-      drawn |= d.dx == 0 && std::fabs(d.x - L.x * scale) < 0.01;
-    if (!drawn) return ::testing::AssertionFailure() << "the rod is not drawn at L";
-    m.Roller(bodyOf(L), L, {0, 1}, "S");
+      if (d.dx == 0 && std::fabs(d.x - L.x * scale) < 0.01) towardsO = d.dy > 0 ? 1 : -1;
+    if (towardsO == 0) return ::testing::AssertionFailure() << "the rod is not drawn at L";
+    m.Roller(bodyOf(L), L, {0, static_cast<double>(towardsO)}, "S");
   }
 
   // Loads: magnitudes and angles printed, senses drawn.
@@ -154,13 +156,11 @@ std::vector<LinearEquation> SecondFileEquations(const std::string& row, const Re
     const std::string e1 = between(" & $", "; $ $", pos), e2 = between("; $ $", "$; ", pos);
     return {ParseEquation(e1), ParseEquation(e2)};
   }
-  // "Y_A=num/(den)$;\  $M_E=c+Y_A(d) $": den·Y_A = num and M_E = c + d·Y_A.
-  const double num = NumberAfter(row, "$Y_A="), den = NumberAfter(row, "/("),
-               c = NumberAfter(row, "$M_E="), d = NumberAfter(row, "+Y_A(");
-  LinearEquation e1, e2;
+  // "Y_A=num/(den)$;\  $M_E=c+d\cdot Y_A $": den·Y_A = num and M_E = c + d·Y_A.
+  const double num = NumberAfter(row, "$Y_A="), den = NumberAfter(row, "/(");
+  LinearEquation e1;
   e1.terms["YA"] = den, e1.constant = -num;
-  e2.terms["ME"] = 1, e2.terms["YA"] = -d, e2.constant = -c;
-  return {e1, e2};
+  return {e1, ParseEquation("M_E=" + between("$M_E=", " $", pos))};
 }
 
 ::testing::AssertionResult EquationsHold(const StaticsWritten& v, const Read& read) {
@@ -178,10 +178,17 @@ TEST_F(TwoBodyFrameTest, HeadOpensBothTables) {
   const StaticsWritten head = StaticsHead(7, 2);
   EXPECT_EQ(head.ans,
             "\\begin{tabular}{|l|l|l|l|l|l|l|l|l|l|l|}\\hline \n"
-            "\\ru  &\\mc{$X_A$}&\\mc{$Y_A$}&\\mc{$X_E$}&\\mc{$Y_E "
-            "$}&\\mc{$S_{OL}$}&\\mc{$M$}\\\\\\hline\n");
-  EXPECT_EQ(head.ans2, "\\small\\noindent\\begin{center}\\begin{tabular}{|r|r|r|r|r|r|}\\hline \n");
+            "\\ru  &\\mc{$X_A$}&\\mc{$Y_A$}&\\mc{$X_E$}&\\mc{$Y_E$}&\\mc{$S_{OL}$}&"
+            "\\mc{$M_A$ ($M_E$)}\\\\\\hline\n");
+  EXPECT_EQ(head.ans2,
+            "\\small\\noindent\\begin{center}\\begin{tabular}{|r|r|r|r|r|r|}\\hline \n"
+            "\\No & Уравнения равновесия\\\\\\hline\n");
   EXPECT_NE(head.main.find("Дан погонный вес $\\rho$."), std::string::npos);
+  // Every sign the cells carry has its rule in the statement.
+  EXPECT_NE(head.main.find("(силы в кН, моменты в кНм). Проекции реакций положительны, если "
+                           "направлены вправо и вверх, момент заделки --- против хода часовой "
+                           "стрелки, усилие в стержне --- при растяжении."),
+            std::string::npos);
   EXPECT_EQ(StaticsHead(7, 1).main.find("погонный"), std::string::npos);
 }
 
@@ -194,15 +201,15 @@ TEST_F(TwoBodyFrameTest, RowsAndDashCellsByScheme) {
     std::vector<std::string> second;
   } cases[] = {
       {{1, 1, 1, 1, 4, 1, 1},
-       {"#", "#", "#", "#", "$ -$", " "},
+       {"#", "#", "#", "#", " -- ", " -- "},
        {" 9\n& $", "\\cdot X_A", "\\cdot Y_A"}},
-      {{8, 1, 1, 1, 4, 1, 1}, {"#", "#", "#", "#", "$ -$", " "}, {"\\cdot X_E", "\\cdot Y_E"}},
-      {{1, 1, 1, 2, 4, 1, 1}, {"#", "#", "$ -$", "#", "#", " "}, {"\\cdot Y_E", "\\cdot S "}},
+      {{8, 1, 1, 1, 4, 1, 1}, {"#", "#", "#", "#", " -- ", " -- "}, {"\\cdot X_E", "\\cdot Y_E"}},
+      {{1, 1, 1, 2, 4, 1, 1}, {"#", "#", " -- ", "#", "#", " -- "}, {"\\cdot Y_E", "\\cdot S"}},
       {{8, 1, 1, 2, 4, 1, 1},
-       {"#", "#", "$ -$", "#", "#", " "},
+       {"#", "#", " -- ", "#", "#", " -- "},
        {" 9\n&$\n", "\\cdot Y_A=", "\\cdot X_A"}},
-      {{1, 1, 1, 3, 4, 1, 1}, {"$ -$", "#", "#", "#", "$ -$", "#"}, {" 9 & $Y_A=", ")$;\\  $M_E="}},
-      {{8, 1, 1, 3, 4, 1, 1}, {"#", "#", " $-$", "#", "$-$", "#"}, {" 9 & $", "; $ $M_A="}},
+      {{1, 1, 1, 3, 4, 1, 1}, {" -- ", "#", "#", "#", " -- ", "#"}, {" 9 & $Y_A=", ")$;\\  $M_E="}},
+      {{8, 1, 1, 3, 4, 1, 1}, {"#", "#", " -- ", "#", " -- ", "#"}, {" 9 & $", "; $ $M_A="}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << "P1 " << c.p[0] << " scheme " << c.p[3]);
@@ -223,6 +230,19 @@ TEST_F(TwoBodyFrameTest, RowsAndDashCellsByScheme) {
     EXPECT_TRUE(FrameBalances(v, read));
     EXPECT_TRUE(EquationsHold(v, read));
   }
+}
+
+// The rod OL is keyed by the printed rule, tension positive: a standing rod
+// that the frame presses down is compressed and keyed negative, whatever
+// side it stands on (P = 4 2 4 2 12 26 10 at level 10 was keyed +48.982).
+TEST_F(TwoBodyFrameTest, TheRodIsKeyedTensionPositive) {
+  StaticsHead(7, 10);
+  const StaticsWritten v = StaticsVariant(7, {4, 2, 4, 2, 12, 26, 10}, 10);
+  const std::vector<std::string> cells = SplitCells(v.ans);
+  ASSERT_EQ(cells.size(), 7u) << v.ans;
+  EXPECT_NEAR(CellNumber(cells[5]), -48.982, 0.0005);
+  Read read;
+  EXPECT_TRUE(FrameBalances(v, read));
 }
 
 // Level 1: no couple, no weight (the weight moments and W vanish from the

@@ -90,7 +90,7 @@ TEST_F(TwoPlatesRodsTest, HeadAndWorkedVariants) {
   // The last heading's subscript is the Cyrillic С, in text mode.
   EXPECT_EQ(head.ans.substr(head.ans.find("\\ru")),
             "\\ru  &\\mc{$X_A$}&\\mc{$Y_A$}&\\mc{$X_B$}&\\mc{$Y_B$}&"
-            "\\mc{$Y_{\\mbox{\\scriptsize С}}$}& \\\\\\hline\n");
+            "\\mc{$Y_{\\mbox{\\scriptsize С}}$}\\\\\\hline\n");
   EXPECT_NE(head.main.find("Конструкция состоит из двух пластин, соединенных параллельными "
                            "невесомыми стержнями."),
             std::string::npos);

@@ -1,0 +1,8 @@
+// Answer tables whose cells hold pictures ("Графы" tab).
+#pragma once
+
+/// Before the 6th, 11th, ... variant: ends the answer table and opens a new
+/// "\begin{tabular}{|l|l|l|}\hline" one, so that tables of five picture
+/// rows each stay within a page (in a problem set inside a new 429 pt box,
+/// which the answers footer closes).
+void RestartPictureAnswerTable();
