@@ -263,9 +263,13 @@ void WriteDocument(const ProblemSetRequest& r, const RunEnvironment& env,
     TexWrite(R"(\vskip1mm\input{)" + AnswersDir + "OT2" + OutputBaseName.str() + ".tex}");
   }
   CloseAnswerTables(kProblemSetTextWidth, !env.documentsInMemory);
-  // The footer line goes with the table above it, never onto a page alone.
-  TexWriteAns(R"(\par\nobreak\vskip2mm{\it )" + TabCodeTable(ActiveTab) + FmtReal2(ProblemIndex) +
-              R"(} файл \hskip5mm )" + EscapeTeX(OutputBaseName.str()) + "}");
+  // The footer line goes with the table above it, never onto a page alone:
+  // it takes no room of the page (a box of no height that it hangs from), so
+  // a table that fills the page keeps its place, the footer in the margin
+  // below it.
+  TexWriteAns(R"(\par\nobreak\vskip2mm\vbox to0pt{{\it )" + TabCodeTable(ActiveTab) +
+              FmtReal2(ProblemIndex) + R"(} файл \hskip5mm )" + EscapeTeX(OutputBaseName.str()) +
+              R"(\vss}})");
   if (!whys.empty()) result.message = JoinFailures(result.failedVariants, whys);
   EndDocument();
 }

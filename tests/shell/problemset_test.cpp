@@ -31,6 +31,8 @@ struct FakeProblem {
 } fake;
 
 void FakeHead() {
+  TexWrite(fake.headText);
+  if (fake.citePage) CiteTextbookA(fake.citePage);
   fake.calls.push_back(std::string("head, set file ") +
                        (std::filesystem::exists(fake.setFile) ? "present" : "absent"));
   fake.headState = "Level=" + std::to_string(Level) + " P=" + std::to_string(VariantParam1) +
@@ -46,8 +48,6 @@ void FakeHead() {
   TicketMode = true;
   if (fake.headFails) throw RunError("нет данных задачи");
   VariantBoxWidth = fake.boxWidth;
-  TexWrite(fake.headText);
-  if (fake.citePage) CiteTextbookA(fake.citePage);
   AnswerTableOpen = true;
   TexWriteLnAns(R"(\begin{tabular}{|l|l|l|}\hline )");
   TexWriteLnAns(R"(\No\ru & x & y\\\hline)");
@@ -166,7 +166,8 @@ TEST_F(RunTest, FramesEachVariantAndEndsTheRows) {
   for (int v = 0; v < 3; ++v) {
     answers += std::to_string(7 + v) + " & {" + std::to_string(seen[v][0]) + "} & 2 \\\\";
   }
-  answers += "\\hline\\end{tabular}\\vskip2mm{\\it  A5} файл \\hskip5mm 5a12J}";
+  answers += "\\hline\\end{tabular}\\par\\nobreak\\vskip2mm\\vbox to0pt{{\\it  A5} файл \\hskip5mm "
+             "5a12J\\vss}}";
   EXPECT_TEXT_EQ(answers, Ans());
   EXPECT_TEXT_EQ(
       "\\noindent\\begin{center}\\begin{tabular}{|r|r|}\\hline \n7 & 3 \\\\8 & 3 \\\\9 & 3 "
@@ -209,7 +210,7 @@ TEST_F(RunTest, OneTaskPerPageRepeatsTheTask) {
   ProblemSetRequest r = Request(3);
   r.onePerPage = true;
   RunProblemSet(r, Env(true));
-  const std::string page = "{{\\small Найти $x$.\n\\par}}\n \n\\fboxsep";
+  const std::string page = "{{\\small Найти $x$.\n}\n\\par}\n \n\\fboxsep";
   const std::string variants = Variants();
   ASSERT_NE(variants.find("\\vfill\\eject" + page), std::string::npos) << variants;
   EXPECT_EQ(variants.find(page), variants.find("\\vfill\\eject") + 12);
@@ -414,7 +415,7 @@ TEST_F(RunTest, NamedTextPrintsAsTypedOrNamesItsLine) {
   EXPECT_EQ(RunProblemSet(r, Env(true)).baseName, "o5aIVT_21J");
   EXPECT_NE(Main().find("\\hfill {\\small\\it 100\\% \\{x\\}} \\vskip1pt"), std::string::npos);
   EXPECT_NE(Ans().find(" &\\small Ли\\_Вэй\\\\"), std::string::npos) << Ans();
-  EXPECT_TRUE(Ans().ends_with("} файл \\hskip5mm o5aIVT\\_21J}")) << Ans();
+  EXPECT_TRUE(Ans().ends_with("} файл \\hskip5mm o5aIVT\\_21J\\vss}}")) << Ans();
 
   StudentNames[3] = "Müller";
   try {

@@ -58,7 +58,9 @@ TEST(TextbooksTest, RefusesWhatItCannotPrintNamingTheLine) {
       EXPECT_EQ(std::string(e.what()).rfind(c.message, 0), 0u) << e.what();
     }
   }
-  EXPECT_NO_THROW(ParseTextbooks(std::string(kMaxTextbookChars, 'я'), "lit.txt"));
+  std::string longest;  // as many characters as allowed, each of two bytes
+  for (std::size_t i = 0; i < kMaxTextbookChars; ++i) longest += "я";
+  EXPECT_NO_THROW(ParseTextbooks(longest, "lit.txt"));
 }
 
 TEST(TextbooksTest, StartFolderFirstThenConfiguration) {
