@@ -14,6 +14,7 @@
 #include "shell/settings.h"
 #include "shell/state.h"
 #include "shell/texout/codec.h"
+#include "shell/textbooks.h"
 #include "shell/tickets.h"
 #include "shell/variant_guard.h"
 
@@ -240,6 +241,7 @@ BatchRunResult RunBatchMode(ProblemSetRequest request, const ModeOptions& option
 
   RunEnvironment env;
   env.startDir = dir;
+  env.configDir = UserConfigDir();
   env.stage = stage;
   BatchRunResult out;
   if (ModeIndex == 1) {

@@ -147,7 +147,8 @@ void WriteSheets(int variants, const RandomBelow& random) {
       TexWriteLn(R"(\item )" + ColloquiumQuestions[s][q]);
     }
     TexWriteLn(R"(\end{enumerate})");
-    TexWrite(R"(}}\vfill\eject)");
+    // As many sheets a page as fit, whole, to be cut apart.
+    TexWrite(R"(}}\par)");
     TexWriteLn(R"(\vskip4mm )");
   }
 }

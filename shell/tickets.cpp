@@ -746,7 +746,8 @@ void WriteTickets(const TicketRequest& request, const RunEnvironment& env, ModeR
     if (request.ticketProblem) WriteTicketProblem(task, failures);
     if (AnswerTableOpen) TexWriteAns(R"( \\)");
     if (AnswerTable2Open) TexWriteAns2(R"( \\)");
-    TexWrite(R"(}}}}\vfill\eject)");
+    // As many tickets a page as fit, whole, to be cut apart.
+    TexWrite(R"(}}}}\par\vskip4mm )");
   }
   CloseAnswerTables(kTicketTextWidth, !env.documentsInMemory);
   if (!failures.empty()) {
@@ -802,6 +803,7 @@ ModeRunResult RunExamTickets(const TicketRequest& request, const RunEnvironment&
   if (!env.documentsInMemory) TicketFileName = PathText(TicketOrderPath(env.startDir));
   RequireTicketOrderFile(env.random ? env.random : ClockSeededRandom(), env.stage);
   RequireWin1251Texts(request, count, env.startDir);
+  TakeRunTextbooks(env);
   TakeTicketRequest(request, count);
 
   ModeRunResult result;

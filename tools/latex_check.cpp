@@ -8,6 +8,9 @@
 // (tests/figure_check.h), and a drawing that the settling pass moved as if
 // it were a text. Small fixtures with one such fault each must fail.
 //
+// A short named set's key must stand on a page of its own, and every page
+// must keep 8 mm clear of the sheet's edges.
+//
 // usage: velmora_latex_check SCRATCH_DIR   (VELMORA_CHECK_JOBS sets the parallel compiles,
 // VELMORA_CHECK_ONLY keeps the cases whose name holds its text)
 #include <sched.h>
@@ -181,12 +184,15 @@ void OffSheetHead() {
   TexWriteLn("\\end{picture}");
 }
 void FigureFreeVariant() { TexWriteLn(" Найти $x$."); }
+// Text that reaches below the sheet's bottom edge, taking no room of the page.
+void BelowTheSheetVariant() { TexWriteLn(" Найти $x$.\\smash{\\rule[-250mm]{1pt}{1pt}}"); }
 
 struct Fixture {
   int index;
   void (*variant)();
   const char* finding;  // what every message of the case must hold; "": none may come
   void (*head)() = &FixtureHead;
+  const char* also = nullptr;  // a finding that may come with it (the same ink seen otherwise)
 };
 constexpr int kFixtureTab = 3;
 constexpr Fixture kFixtures[] = {
@@ -196,12 +202,14 @@ constexpr Fixture kFixtures[] = {
     {23, &NoStatementVariant, "нет текста задачи"},
     {11, &InkOverHeadingVariant, "рисунок на тексте: линия к \\put(10,45)"},
     {12, &InkOverDataVariant, "рисунок на тексте: линия к \\put(22,-25)"},
-    {13, &InkOverFrameVariant, "рисунок на рамке варианта или за ней"},
+    {13, &InkOverFrameVariant, "рисунок на рамке варианта или за ней", &FixtureHead,
+     "мм от левого края листа"},
     {14, &LabelsOverprintVariant, "вариант 30: метки наложены", &SavedLabelsHead},
     {15, &NameTwiceVariant, "имя точки написано дважды"},
     {16, &StraySpaceVariant, "пробел в рисунке"},
     {17, &LineThroughLabelVariant, "линия по метке", &SavedLabelsHead},
-    {18, &FigureFreeVariant, "рисунок за краем листа", &OffSheetHead},
+    {18, &FigureFreeVariant, "рисунок за краем листа", &OffSheetHead, "мм от левого края листа"},
+    {9, &BelowTheSheetVariant, "мм от нижнего края листа"},
     {19, &FloorThroughLetterVariant, "линия задевает метку", &SavedLabelsHead},
     {1, &HatchingUnderLetterVariant, "линия задевает метку", &SavedLabelsHead},
     {2, &LetterInFillVariant, "линия задевает метку", &SavedLabelsHead},
@@ -222,7 +230,10 @@ struct Case {
   int tab = 0, problem = 0, level = 0;
   bool probe = false;
   const char* expect = nullptr;  ///< a fixture: the finding it must give
+  const char* also = nullptr;    ///< a fixture: a finding it may give besides
   Kind kind = Kind::kSet;
+  int count = 34;  ///< variants (in a named run, students)
+  int pages = 0;   ///< the pages the document must have (0: any)
   std::filesystem::path folder;
   std::string base;
   std::vector<std::string> problems;
@@ -231,6 +242,7 @@ struct Case {
     static const char* const kKinds[] = {"", " named", " tickets", " colloquium"};
     return std::string(probe    ? "probe: "
                        : expect ? "fixture: "
+                       : pages  ? "key page: "
                                 : "") +
            "tab " + std::to_string(tab) + " problem " + std::to_string(problem) + " level " +
            std::to_string(level) + kKinds[static_cast<int>(kind)];
@@ -256,6 +268,7 @@ std::vector<Case> Cases(const std::filesystem::path& scratch) {
   for (const Fixture& f : kFixtures) {
     add(kFixtureTab, f.index, 1);
     cases.back().expect = f.finding;
+    cases.back().also = f.also;
     cases.back().folder = scratch / ("fixture" + std::to_string(f.index));
   }
   // Generators write other rows in named runs and shorter texts on tickets,
@@ -276,6 +289,12 @@ std::vector<Case> Cases(const std::filesystem::path& scratch) {
       }
     }
   }
+  // A short named set with its key: the key takes a page of its own, though
+  // both would fit on one.
+  add(1, 1, 1, Kind::kNamed);
+  cases.back().count = 2;
+  cases.back().pages = 2;
+  cases.back().folder = scratch / "key-page";
   add(1, 1, 1, Kind::kTickets);
   cases.back().probe = true;
   cases.back().folder = scratch / "probe-b";
@@ -364,7 +383,7 @@ void Generate(Case& c) {
   request.tab = c.tab;
   request.problem = c.problem;
   request.level = c.level;
-  request.count = 34;
+  request.count = c.count;
   request.set = 1;
   request.answers = true;
   RunEnvironment env;
@@ -374,7 +393,7 @@ void Generate(Case& c) {
     // Names as careless lists hold them: each must print, never run as TeX;
     // the group's blank gives the base name an "_".
     std::vector<std::string> names = {"  ИВТ 21"};
-    for (int k = 1; k <= kSetVariants; ++k) {
+    for (int k = 1; k <= c.count; ++k) {
       names.push_back("Ли_Вэй {" + std::to_string(k) + "%} $&#^~\\ \\x");
     }
     TakeStudentNames(names);
@@ -438,6 +457,15 @@ void CheckLog(Case& c, int status) {
   if (shown == 0 && status != 0) {
     c.problems.push_back("latex exit status " + std::to_string(status));
   }
+  // "Output written on o1aIVT_21A.dvi (2 pages, 9876 bytes)."
+  if (c.pages > 0) {
+    const std::size_t at = log.find(".dvi (");
+    const int pages = at == std::string::npos ? 0 : std::atoi(log.c_str() + at + 6);
+    if (pages != c.pages) {
+      c.problems.push_back("страниц " + std::to_string(pages) + ", а должно быть " +
+                           std::to_string(c.pages));
+    }
+  }
   for (const std::string& f : CheckLatexLog(log, kOverfullTolerancePt, true)) {
     c.problems.push_back(f);
   }
@@ -470,6 +498,7 @@ void JudgeFixture(Case& c) {
   }
   bool found = false, other = false;
   for (const std::string& p : c.problems) {
+    if (c.also && p.find(c.also) != std::string::npos) continue;
     (p.find(c.expect) != std::string::npos ? found : other) = true;
   }
   if (found && !other) {

@@ -52,6 +52,7 @@
 #include "shell/settings.h"
 #include "shell/startup.h"
 #include "shell/state.h"
+#include "shell/textbooks.h"
 #include "shell/tickets.h"
 #include "shell/viewers.h"
 
@@ -852,6 +853,7 @@ void TForm1::RunHeld(const RunChoices& choices, Messages messages) {
   RunEnvironment env;
   env.startDir = options_.startDir;
   env.random = options_.random;
+  env.configDir = UserConfigDir();
   std::string baseName;
   Messages recovered;
   commit_ = nullptr;
