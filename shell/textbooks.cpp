@@ -47,7 +47,11 @@ std::filesystem::path UserConfigDir() {
 Textbooks ReadTextbooks(const std::filesystem::path& startDir,
                         const std::filesystem::path& configDir) {
   std::vector<std::filesystem::path> places = {startDir / kTextbookFileName};
-  if (!configDir.empty()) places.push_back(configDir / kTextbookFileName);
+  // A configuration folder that cannot be searched (another user's HOME under
+  // sudo -u, say) holds no file for this user: it is no reason to refuse a run.
+  if (std::error_code ec; !configDir.empty() && std::filesystem::exists(configDir / kTextbookFileName, ec)) {
+    places.push_back(configDir / kTextbookFileName);
+  }
   for (const std::filesystem::path& path : places) {
     const std::string name = PathText(path);
     const std::optional<std::string> bytes = ReadInputFile(path, kListFileLimit, name);

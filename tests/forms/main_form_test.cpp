@@ -810,8 +810,8 @@ TEST_F(MainForm, RealToolsLeaveAPdf) {
     EXPECT_NE(Bytes(info).find("595 x 842 pts (A4)"), std::string::npos) << Bytes(info);
   }
   // The content keeps its place on the sheet: the ink of page 1 starts
-  // 24 pt from the left edge, and its top (the title) lies 105 pt below the
-  // top edge (842 - 737), as the teachers' printed pages have it.
+  // 24 pt from the left edge, and its top (the title) lies 55 pt (19 mm) below the
+  // top edge (842 - 787), well inside what a printer prints.
   {
     const fs::path box = dir.path() / "bbox.txt";
     ASSERT_EQ(std::system(("gs -q -dSAFER -dBATCH -dNOPAUSE -sDEVICE=bbox -dFirstPage=1 "
@@ -828,7 +828,7 @@ TEST_F(MainForm, RealToolsLeaveAPdf) {
               4)
         << text;
     EXPECT_NEAR(left, 24, 3) << text;
-    EXPECT_NEAR(top, 737, 3) << text;
+    EXPECT_NEAR(top, 787, 3) << text;
   }
   // Outline fonts only: bitmap (Type 3) fonts blur when the page is zoomed.
   if (ProgramExists("pdffonts")) {

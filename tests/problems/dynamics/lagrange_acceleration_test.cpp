@@ -199,7 +199,9 @@ TEST_F(LagrangeAccelTest, EveryVariantSatisfiesItsLagrangeRelation) {
       for (int i : {kEps, kQ, kA}) {
         const auto x = Exact(cells[static_cast<std::size_t>(i)]);
         const double d = Value(cells[static_cast<std::size_t>(i) + 1]);
-        if (x) ASSERT_NEAR(d, static_cast<double>(x->num) / x->den, 0.006 + 0.001 * std::abs(d));
+        if (x) {
+          ASSERT_NEAR(d, static_cast<double>(x->num) / x->den, 0.006 + 0.001 * std::abs(d));
+        }
       }
     });
   }

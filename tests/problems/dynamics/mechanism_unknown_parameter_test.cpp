@@ -295,7 +295,9 @@ TEST_F(UnknownParameterTest, DrawsWithoutFrictionOnBAreRejected) {
     const bool degenerate = row[0] < 1;
     ASSERT_EQ(DrawRejected, degenerate) << w.ans;
     rejected += degenerate;
-    if (!degenerate && p.p4 == 1) ASSERT_GT(row[6], NumberAfter(w.main, "  скорость ")) << w.ans;
+    if (!degenerate && p.p4 == 1) {
+      ASSERT_GT(row[6], NumberAfter(w.main, "  скорость ")) << w.ans;
+    }
   });
   DrawRejected = false;
   EXPECT_GT(rejected, 0);

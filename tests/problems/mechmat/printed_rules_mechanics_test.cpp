@@ -177,8 +177,12 @@ TEST_F(PrintedRulesMechanicsTest, FramesWithTheCrownHingeInLineAreRejected) {
             DrawRejected = false;
             MechVariant(21, {p1, p2, p3, p4, 10, 12, p7});
             EXPECT_EQ(DrawRejected, reject) << turn;
-            if (reject) EXPECT_TRUE(p1 == 2 && p2 == 4);
-            if (p1 == 2 && p2 == 4 && offLine < 0.71) EXPECT_TRUE(reject) << offLine;
+            if (reject) {
+              EXPECT_TRUE(p1 == 2 && p2 == 4);
+            }
+            if (p1 == 2 && p2 == 4 && offLine < 0.71) {
+              EXPECT_TRUE(reject) << offLine;
+            }
           }
   EXPECT_GT(rejected, 0);
 }
