@@ -62,6 +62,31 @@ bool WriteAll(int fd, std::string_view bytes) {
   return true;
 }
 
+// Writes bytes as the new file aside of the open folder at (AT_FDCWD: a
+// path), with the permissions of mode unless it is 0, flushed when sync. A
+// failure is a RunError naming shown and leaves nothing behind.
+void WriteNewFile(int at, const char* aside, std::string_view bytes, mode_t mode, bool sync,
+                  const std::filesystem::path& shown) {
+  // O_EXCL | O_NOFOLLOW: nothing that stands at the temporary name (a link
+  // above all) is written through; a file of ours that a failed write left
+  // there goes first.
+  constexpr int kFlags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
+  int fd = ::openat(at, aside, kFlags, 0666);
+  if (fd < 0 && errno == EEXIST && ::unlinkat(at, aside, 0) == 0) {
+    fd = ::openat(at, aside, kFlags, 0666);
+  }
+  if (fd < 0) FailWrite(errno, shown);
+  int err = 0;
+  if (!WriteAll(fd, bytes)) err = errno;
+  if (err == 0 && mode != 0) ::fchmod(fd, mode & 07777);
+  if (err == 0 && sync && ::fsync(fd) != 0 && errno != EINVAL) err = errno;
+  if (::close(fd) != 0 && err == 0 && errno != EINTR) err = errno;
+  if (err != 0) {
+    ::unlinkat(at, aside, 0);
+    FailWrite(err, shown);
+  }
+}
+
 // What stands at path when it is no plain file: "канал (FIFO)", "папка" ...
 std::string KindOf(mode_t mode) {
   if (S_ISDIR(mode)) return "папка";
@@ -169,24 +194,17 @@ std::filesystem::path WriteAside(const std::filesystem::path& path, std::string_
   const bool exists = ::lstat(path.c_str(), &old) == 0;
   if (exists && S_ISDIR(old.st_mode)) FailWrite(EISDIR, path);
   const std::filesystem::path aside = TemporaryName(path);
-  // O_EXCL | O_NOFOLLOW: nothing that stands at the temporary name (a link
-  // above all) is written through; a file of ours that a failed write left
-  // there goes first.
-  constexpr int kFlags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
-  int fd = ::open(aside.c_str(), kFlags, 0666);
-  if (fd < 0 && errno == EEXIST && ::unlink(aside.c_str()) == 0) fd = ::open(aside.c_str(), kFlags, 0666);
-  if (fd < 0) FailWrite(errno, path);
-  int err = 0;
-  if (!WriteAll(fd, bytes)) err = errno;
   // The teacher's choice of permissions outlives the new text (a read-only
   // file stays read-only).
-  if (err == 0 && exists && S_ISREG(old.st_mode)) ::fchmod(fd, old.st_mode & 07777);
-  if (err == 0 && sync && ::fsync(fd) != 0 && errno != EINVAL) err = errno;
-  if (::close(fd) != 0 && err == 0 && errno != EINTR) err = errno;
-  if (err != 0) {
-    ::unlink(aside.c_str());
-    FailWrite(err, path);
-  }
+  WriteNewFile(AT_FDCWD, aside.c_str(), bytes, exists && S_ISREG(old.st_mode) ? old.st_mode : 0,
+               sync, path);
+  return aside;
+}
+
+std::string WriteAsideAt(int at, const std::string& name, std::string_view bytes,
+                         const std::filesystem::path& shown, mode_t mode) {
+  const std::string aside = TemporaryName(name).string();
+  WriteNewFile(at, aside.c_str(), bytes, mode, true, shown);
   return aside;
 }
 

@@ -5,6 +5,8 @@
 // read once.
 #pragma once
 
+#include <sys/types.h>
+
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -61,6 +63,13 @@ bool IsDeadProbe(std::string_view name);
 /// RunError (WriteFailure) and leaves nothing behind.
 std::filesystem::path WriteAside(const std::filesystem::path& path, std::string_view bytes,
                                  bool sync = true);
+
+/// WriteAside in the open folder at: bytes written beside the file name of
+/// at under TemporaryName(name), flushed, with the permissions of mode unless
+/// it is 0. Returns that name. A failure is a RunError (WriteFailure naming
+/// shown) and leaves nothing behind.
+std::string WriteAsideAt(int at, const std::string& name, std::string_view bytes,
+                         const std::filesystem::path& shown, mode_t mode);
 
 /// The second half: the file written aside takes path's place by a rename,
 /// which replaces a link at path itself (never the file it points to). A

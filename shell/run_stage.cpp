@@ -435,34 +435,6 @@ std::tuple<dev_t, ino_t, std::string> Place(int folder, const std::string& name)
   return {st.st_dev, st.st_ino, name};
 }
 
-// Writes bytes as the file name of the open folder at, beside its place
-// under a temporary name (TemporaryName), flushed; returns that name. A
-// failure is a RunError naming shown and leaves nothing behind.
-std::string WriteAsideAt(int at, const std::string& name, std::string_view bytes,
-                         const fs::path& shown, mode_t mode) {
-  const std::string aside = TemporaryName(name).string();
-  constexpr int kFlags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
-  int fd = ::openat(at, aside.c_str(), kFlags, 0666);
-  if (fd < 0 && errno == EEXIST && ::unlinkat(at, aside.c_str(), 0) == 0) {
-    fd = ::openat(at, aside.c_str(), kFlags, 0666);
-  }
-  if (fd < 0) throw RunError(WriteFailure(errno, shown));
-  int err = 0;
-  for (std::string_view left = bytes; err == 0 && !left.empty();) {
-    const ssize_t n = ::write(fd, left.data(), left.size());
-    if (n < 0 && errno != EINTR) err = errno;
-    if (n > 0) left.remove_prefix(static_cast<std::size_t>(n));
-  }
-  if (err == 0 && mode != 0) ::fchmod(fd, mode & 07777);
-  if (err == 0 && ::fsync(fd) != 0 && errno != EINVAL) err = errno;
-  if (::close(fd) != 0 && err == 0 && errno != EINTR) err = errno;
-  if (err != 0) {
-    ::unlinkat(at, aside.c_str(), 0);
-    throw RunError(WriteFailure(err, shown));
-  }
-  return aside;
-}
-
 // Carries out the steps of a move-in through dest: the staged files are
 // taken from the stage without following a link, only the teacher's
 // folders (otv, dat, datN) are followed where they are links, and nothing is
