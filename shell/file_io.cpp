@@ -17,6 +17,8 @@
 namespace {
 
 constexpr std::string_view kTemporaryPrefix = ".velmora-tmp-";
+// The file whose temporary name TryNewFileAt's scratch file takes.
+constexpr std::string_view kProbeFile = "probe";
 
 std::string Text(const std::filesystem::path& path) { return path.string(); }
 
@@ -170,7 +172,7 @@ int TryNewFileIn(const std::filesystem::path& folder) {
   return err;
 }
 
-std::string ProbeName() { return TemporaryName("probe").string(); }
+std::string ProbeName() { return TemporaryName(std::string(kProbeFile)).string(); }
 
 int TryNewFileAt(int folder) {
   int fd = ::openat(folder, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
@@ -339,11 +341,6 @@ bool IsTemporaryOf(std::string_view name, std::string_view file) {
   return temporary && temporary->second == file;
 }
 
-bool IsDeadProbe(std::string_view name) {
-  const auto temporary = TemporaryOf(name);
-  return temporary && temporary->second == "probe" && IsDeadTemporary(std::string(name));
-}
-
 bool IsDeadTemporary(const std::filesystem::path& path) {
   const std::string name = path.filename().string();
   const auto temporary = TemporaryOf(name);
@@ -355,21 +352,25 @@ void RemoveDeadTemporaries(const std::filesystem::path& folder, std::string_view
   // Never through a link: the folder itself is opened without following one.
   const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
   if (fd < 0) return;
-  DIR* dir = ::fdopendir(fd);
-  if (!dir) {
-    ::close(fd);
-    return;
-  }
+  RemoveDeadTemporariesAt(fd, only);
+  ::close(fd);
+}
+
+void RemoveDeadTemporariesAt(int folder, std::string_view only) {
+  DIR* dir = ::fdopendir(::fcntl(folder, F_DUPFD_CLOEXEC, 0));
+  if (!dir) return;
   while (const dirent* e = ::readdir(dir)) {
     const std::string name = e->d_name;
     const auto temporary = TemporaryOf(name);
     if (!temporary || (!only.empty() && temporary->second != only)) continue;
     struct stat st {};
-    if (::fstatat(fd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode) ||
+    if (::fstatat(folder, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode) ||
         st.st_uid != ::geteuid()) {
       continue;
     }
-    if (IsDeadTemporary(name)) ::unlinkat(fd, name.c_str(), 0);
+    if (IsDeadTemporary(name)) ::unlinkat(folder, name.c_str(), 0);
   }
   ::closedir(dir);
 }
+
+void RemoveDeadProbes(int folder) { RemoveDeadTemporariesAt(folder, kProbeFile); }

@@ -53,9 +53,6 @@ int TryNewFileAt(int folder);
 /// The scratch file of TryNewFileAt: ".velmora-tmp-<pid>-probe".
 std::string ProbeName();
 
-/// Whether name is a ProbeName of a process that is gone.
-bool IsDeadProbe(std::string_view name);
-
 /// The first half of ReplaceFile: bytes written into a new file beside path
 /// (TemporaryName), with the permissions of the plain file at path when
 /// there is one; flushed to the disk when sync (a file a run stages is
@@ -113,3 +110,10 @@ bool IsDeadTemporary(const std::filesystem::path& path);
 /// ours and plain files; with only, just those of the file named only. A
 /// folder that is a link is left as it is.
 void RemoveDeadTemporaries(const std::filesystem::path& folder, std::string_view only = {});
+
+/// RemoveDeadTemporaries in the open folder fd, whatever way it was reached.
+void RemoveDeadTemporariesAt(int folder, std::string_view only = {});
+
+/// Removes the dead scratch files of TryNewFileAt (ProbeName) from the open
+/// folder fd, as RemoveDeadTemporariesAt removes them: ours, plain files.
+void RemoveDeadProbes(int folder);

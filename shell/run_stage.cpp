@@ -692,27 +692,6 @@ void RefuseOverOthersPending(int start, const fs::path& startDir, const std::set
   }
 }
 
-// Removes the dead scratch files of TryNewFileAt (IsDeadProbe: ours, plain
-// files) from the teacher's folder rel, reached through its links.
-void RemoveDeadProbes(int start, const fs::path& rel) {
-  const Fd folder = OpenFolder(start, rel, true, false);
-  if (!folder.ok()) return;
-  std::vector<std::string> probes;
-  if (DIR* dir = ::fdopendir(::fcntl(folder.get(), F_DUPFD_CLOEXEC, 0))) {
-    while (const dirent* e = ::readdir(dir)) {
-      if (IsDeadProbe(e->d_name)) probes.emplace_back(e->d_name);
-    }
-    ::closedir(dir);
-  }
-  for (const std::string& name : probes) {
-    struct stat st {};
-    if (::fstatat(folder.get(), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode) &&
-        st.st_uid == ::geteuid()) {
-      ::unlinkat(folder.get(), name.c_str(), 0);
-    }
-  }
-}
-
 // How a key's note names the start folder: its path without links.
 std::string OwnFolderText(const fs::path& start) {
   std::error_code ec;
@@ -1335,7 +1314,9 @@ Messages RecoverStartFolder(const fs::path& startDir) {
     } else if (TeachersFolder(f)) {
       // A teacher's folder kept elsewhere: only the scratch files that a
       // killed run's check left there.
-      RemoveDeadProbes(start.get(), f);
+      if (const Fd fd = OpenFolder(start.get(), f, true, false); fd.ok()) {
+        RemoveDeadProbes(fd.get());
+      }
     }
   }
   return said;
