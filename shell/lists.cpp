@@ -547,11 +547,19 @@ void RequireWin1251(std::string_view text, const std::string& file, int line) {
   }
 }
 
-int ListLineOf(const std::filesystem::path& path, std::string_view text) {
-  const std::optional<ListFile> file = ReadListFile(path);
+namespace {
+
+// The line of file that reads text, from 1; 0 when none does or no file was read.
+int LineOf(const std::optional<ListFile>& file, std::string_view text) {
   if (!file) return 0;
   const auto at = std::find(file->lines.begin(), file->lines.end(), text);
   return at == file->lines.end() ? 0 : static_cast<int>(at - file->lines.begin()) + 1;
+}
+
+}  // namespace
+
+int ListLineOf(const std::filesystem::path& path, std::string_view text) {
+  return LineOf(ReadListFile(path), text);
 }
 
 void RequireWin1251Names() {
@@ -561,10 +569,8 @@ void RequireWin1251Names() {
   // Blank lines are no entries, so an entry's line is looked up in the file,
   // read from where the list itself was.
   auto lineOf = [&](const std::string& text, int entry) {
-    const std::optional<ListFile> list = PeekStudentList();
-    if (!list) return entry;
-    const auto at = std::find(list->lines.begin(), list->lines.end(), text);
-    return at == list->lines.end() ? entry : static_cast<int>(at - list->lines.begin()) + 1;
+    const int line = LineOf(PeekStudentList(), text);
+    return line > 0 ? line : entry;
   };
   const auto check = [&](const std::string& text, int entry) {
     try {
