@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <random>
@@ -271,6 +272,19 @@ Fd OpenFolder(int at, const fs::path& rel, bool follow, bool make) {
 
 Fd OpenStart(const fs::path& start) { return Fd(::open(start.c_str(), kFolderFlags)); }
 
+// The names in the open folder at ("." and ".." never) that keep takes.
+std::vector<std::string> NamesIn(int at, const std::function<bool(const std::string&)>& keep) {
+  std::vector<std::string> names;
+  if (DIR* dir = ::fdopendir(::fcntl(at, F_DUPFD_CLOEXEC, 0))) {
+    while (const dirent* e = ::readdir(dir)) {
+      const std::string name = e->d_name;
+      if (name != "." && name != ".." && keep(name)) names.push_back(name);
+    }
+    ::closedir(dir);
+  }
+  return names;
+}
+
 // Removes the folder name of at with all it holds, links not followed.
 void RemoveTreeAt(int at, const std::string& name) {
   Fd fd(::openat(at, name.c_str(), kFolderFlags | O_NOFOLLOW));
@@ -278,21 +292,13 @@ void RemoveTreeAt(int at, const std::string& name) {
     ::unlinkat(at, name.c_str(), 0);
     return;
   }
-  if (DIR* dir = ::fdopendir(::fcntl(fd.get(), F_DUPFD_CLOEXEC, 0))) {
-    std::vector<std::string> names;
-    while (const dirent* e = ::readdir(dir)) {
-      const std::string n = e->d_name;
-      if (n != "." && n != "..") names.push_back(n);
-    }
-    ::closedir(dir);
-    for (const std::string& n : names) {
-      struct stat st {};
-      if (::fstatat(fd.get(), n.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
-      if (S_ISDIR(st.st_mode)) {
-        RemoveTreeAt(fd.get(), n);
-      } else {
-        ::unlinkat(fd.get(), n.c_str(), 0);
-      }
+  for (const std::string& n : NamesIn(fd.get(), [](const std::string&) { return true; })) {
+    struct stat st {};
+    if (::fstatat(fd.get(), n.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
+    if (S_ISDIR(st.st_mode)) {
+      RemoveTreeAt(fd.get(), n);
+    } else {
+      ::unlinkat(fd.get(), n.c_str(), 0);
     }
   }
   ::unlinkat(at, name.c_str(), AT_REMOVEDIR);
@@ -632,14 +638,8 @@ std::string SourcesMisfit(int stage, const std::vector<Step>& steps) {
 
 // The names of the staging folders in the open start folder.
 std::vector<std::string> StageNames(int start) {
-  std::vector<std::string> names;
-  if (DIR* dir = ::fdopendir(::fcntl(start, F_DUPFD_CLOEXEC, 0))) {
-    while (const dirent* e = ::readdir(dir)) {
-      if (std::string_view(e->d_name).starts_with(kStageFolderPrefix)) names.emplace_back(e->d_name);
-    }
-    ::closedir(dir);
-  }
-  return names;
+  return NamesIn(start,
+                 [](const std::string& name) { return name.starts_with(kStageFolderPrefix); });
 }
 
 // The marker of the staging folder name (a folder, not a link), when it
@@ -1295,12 +1295,7 @@ Messages RecoverStartFolder(const fs::path& startDir) {
     folders.push_back(dat);
     const Fd fd = OpenFolder(start.get(), dat, true, false);
     if (!fd.ok()) continue;
-    if (DIR* dir = ::fdopendir(::fcntl(fd.get(), F_DUPFD_CLOEXEC, 0))) {
-      while (const dirent* e = ::readdir(dir)) {
-        if (Digits(e->d_name)) folders.push_back(dat / e->d_name);
-      }
-      ::closedir(dir);
-    }
+    for (const std::string& problem : NamesIn(fd.get(), Digits)) folders.push_back(dat / problem);
   }
   for (const fs::path& f : folders) {
     bool plain = true;
