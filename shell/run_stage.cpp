@@ -329,6 +329,27 @@ void SyncStage(const fs::path& dir, const std::vector<fs::path>& files) {
   for (const fs::path& f : folders) SyncPath(f);
 }
 
+// A folder by its device and inode: the same folder whatever way it is reached.
+using FolderId = std::pair<dev_t, ino_t>;
+
+// The folders rels of the open folder start that are there (with follow, a
+// teacher's folder through its link).
+std::set<FolderId> FolderIds(int start, std::initializer_list<fs::path> rels, bool follow) {
+  std::set<FolderId> ids;
+  for (const fs::path& rel : rels) {
+    const Fd fd = OpenFolder(start, rel, follow, false);
+    struct stat st {};
+    if (fd.ok() && ::fstat(fd.get(), &st) == 0) ids.insert({st.st_dev, st.st_ino});
+  }
+  return ids;
+}
+
+// Whether the open folder fd is one of ids.
+bool AmongFolders(int fd, const std::set<FolderId>& ids) {
+  struct stat st {};
+  return ::fstat(fd, &st) == 0 && ids.contains({st.st_dev, st.st_ino});
+}
+
 // The folders a move-in writes into, each opened once, part by part (a
 // teacher's folder kept elsewhere through its link as it stands then), and
 // held as a start folder is held, so that two start folders sharing one
@@ -389,17 +410,10 @@ class Destinations {
   // that is the program's own failed/ or failed/otv, where a refused
   // document is kept and from where a later run removes it: "" when none is.
   fs::path IntoFailed() {
-    std::set<std::pair<dev_t, ino_t>> failed;
-    for (const fs::path& f : {fs::path(kFailedFolder), fs::path(kFailedFolder) / "otv"}) {
-      const Fd fd = OpenFolder(start_, f, false, false);
-      struct stat st {};
-      if (fd.ok() && ::fstat(fd.get(), &st) == 0) failed.insert({st.st_dev, st.st_ino});
-    }
+    const std::set<FolderId> failed =
+        FolderIds(start_, {fs::path(kFailedFolder), fs::path(kFailedFolder) / "otv"}, false);
     for (const auto& [rel, fd] : open_) {
-      struct stat st {};
-      if (TeachersFolder(rel) && ::fstat(fd.get(), &st) == 0 && failed.contains({st.st_dev, st.st_ino})) {
-        return rel;
-      }
+      if (TeachersFolder(rel) && AmongFolders(fd.get(), failed)) return rel;
     }
     return {};
   }
@@ -408,7 +422,7 @@ class Destinations {
   int start_;
   fs::path startDir_;
   std::map<fs::path, Fd> open_;
-  std::set<std::pair<dev_t, ino_t>> held_;
+  std::set<FolderId> held_;
   std::vector<StartFolderLock> holds_;
 };
 
@@ -1029,12 +1043,7 @@ std::string RunStage::KeepAside(const std::vector<fs::path>& relatives, const fs
   RequireSameStart();
   // The teacher's folders as they stand: none of them may be where a
   // refused copy goes.
-  std::set<std::pair<dev_t, ino_t>> teachers;
-  for (const char* f : {"otv", "dat"}) {
-    const Fd fd = OpenFolder(start, f, true, false);
-    struct stat st {};
-    if (fd.ok() && ::fstat(fd.get(), &st) == 0) teachers.insert({st.st_dev, st.st_ino});
-  }
+  const std::set<FolderId> teachers = FolderIds(start, {"otv", "dat"}, true);
   std::string said;
   for (const fs::path& rel : relatives) {
     // keep and what is in it are the program's own: a link there is
@@ -1062,8 +1071,7 @@ std::string RunStage::KeepAside(const std::vector<fs::path>& relatives, const fs
       const int fd = ::openat(folder.get(), part.c_str(), kFolderFlags | O_NOFOLLOW);
       if (fd < 0) throw RunError(WriteFailure(ENOTDIR, start_ / walked / rel.filename(), start_ / walked));
       folder = Fd(fd);
-      struct stat here {};
-      if (::fstat(fd, &here) == 0 && teachers.contains({here.st_dev, here.st_ino})) {
+      if (AmongFolders(fd, teachers)) {
         throw RunError("папка " + (start_ / walked).string() +
                        " - это папка, куда ведет ссылка otv или dat; замените ту ссылку папкой");
       }
