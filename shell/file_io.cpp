@@ -356,13 +356,24 @@ void RemoveDeadTemporaries(const std::filesystem::path& folder, std::string_view
   ::close(fd);
 }
 
+std::vector<std::string> NamesIn(int folder, const std::function<bool(const std::string&)>& keep) {
+  std::vector<std::string> names;
+  if (DIR* dir = ::fdopendir(::fcntl(folder, F_DUPFD_CLOEXEC, 0))) {
+    while (const dirent* e = ::readdir(dir)) {
+      const std::string name = e->d_name;
+      if (name != "." && name != ".." && keep(name)) names.push_back(name);
+    }
+    ::closedir(dir);
+  }
+  return names;
+}
+
 void RemoveDeadTemporariesAt(int folder, std::string_view only) {
-  DIR* dir = ::fdopendir(::fcntl(folder, F_DUPFD_CLOEXEC, 0));
-  if (!dir) return;
-  while (const dirent* e = ::readdir(dir)) {
-    const std::string name = e->d_name;
+  const auto named = [only](const std::string& name) {
     const auto temporary = TemporaryOf(name);
-    if (!temporary || (!only.empty() && temporary->second != only)) continue;
+    return temporary && (only.empty() || temporary->second == only);
+  };
+  for (const std::string& name : NamesIn(folder, named)) {
     struct stat st {};
     if (::fstatat(folder, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode) ||
         st.st_uid != ::geteuid()) {
@@ -370,7 +381,6 @@ void RemoveDeadTemporariesAt(int folder, std::string_view only) {
     }
     if (IsDeadTemporary(name)) ::unlinkat(folder, name.c_str(), 0);
   }
-  ::closedir(dir);
 }
 
 void RemoveDeadProbes(int folder) { RemoveDeadTemporariesAt(folder, kProbeFile); }

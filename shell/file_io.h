@@ -9,9 +9,11 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 /// The largest list the program reads: departments, universities, the exam
 /// and colloquium questions, students (50 questions of a page each fit).
@@ -105,6 +107,10 @@ bool IsTemporaryOf(std::string_view name, std::string_view file);
 /// Whether the file at path is named as TemporaryName names one for a
 /// process that is gone (a run killed while it wrote).
 bool IsDeadTemporary(const std::filesystem::path& path);
+
+/// The names in the open folder fd ("." and ".." never) that keep takes;
+/// fd stays open. None when the folder cannot be read.
+std::vector<std::string> NamesIn(int folder, const std::function<bool(const std::string&)>& keep);
 
 /// Removes the dead temporary files (IsDeadTemporary) of folder that are
 /// ours and plain files; with only, just those of the file named only. A

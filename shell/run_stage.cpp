@@ -1,6 +1,5 @@
 #include "shell/run_stage.h"
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <stdlib.h>
@@ -12,7 +11,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
-#include <functional>
 #include <map>
 #include <optional>
 #include <random>
@@ -271,19 +269,6 @@ Fd OpenFolder(int at, const fs::path& rel, bool follow, bool make) {
 }
 
 Fd OpenStart(const fs::path& start) { return Fd(::open(start.c_str(), kFolderFlags)); }
-
-// The names in the open folder at ("." and ".." never) that keep takes.
-std::vector<std::string> NamesIn(int at, const std::function<bool(const std::string&)>& keep) {
-  std::vector<std::string> names;
-  if (DIR* dir = ::fdopendir(::fcntl(at, F_DUPFD_CLOEXEC, 0))) {
-    while (const dirent* e = ::readdir(dir)) {
-      const std::string name = e->d_name;
-      if (name != "." && name != ".." && keep(name)) names.push_back(name);
-    }
-    ::closedir(dir);
-  }
-  return names;
-}
 
 // Removes the folder name of at with all it holds, links not followed.
 void RemoveTreeAt(int at, const std::string& name) {
