@@ -78,6 +78,12 @@ void LeadingTerm(OutputChannel& out, int a, Txt s) {
   out.Write(s.view());
 }
 
+// A formula opens with its first nonzero term, which takes no "+".
+void NextTerm(OutputChannel& out, int a, Txt s, bool& leading) {
+  (leading ? LeadingTerm : Term)(out, a, s);
+  if (a != 0) leading = false;
+}
+
 void Coef(OutputChannel& out, double x) {
   if (std::abs(x) != 1) out.Write(FmtReal(x));
 }
@@ -157,6 +163,9 @@ void WriteLeadingTerm(int a, Txt s) { LeadingTerm(TexFile, a, s); }
 void WriteLeadingTermAns(int a, Txt s) { LeadingTerm(AnswersFile, a, s); }
 
 void WriteFirstTerm(int a, Txt s) { WriteLeadingTerm(a, s); }
+
+void WriteNextTerm(int a, Txt s, bool& leading) { NextTerm(TexFile, a, s, leading); }
+void WriteNextTermAns(int a, Txt s, bool& leading) { NextTerm(AnswersFile, a, s, leading); }
 
 void WriteSignedTermLnAns(int a, Txt s1, double b, Txt s2) {
   if (a == 0) return;

@@ -57,6 +57,12 @@ void WriteLeadingTerm(int a, Txt s);
 void WriteLeadingTermAns(int a, Txt s);
 /// The contract of WriteLeadingTerm: (-1, "x") writes "-x".
 void WriteFirstTerm(int a, Txt s);
+/// Main: WriteLeadingTerm(a, s) while leading, else WriteTerm(a, s); a term
+/// written clears leading, so a formula opens with its first nonzero term and
+/// no "+": after (0, "x"), (-1, "y"), (3, "z") it reads "-y+3z".
+void WriteNextTerm(int a, Txt s, bool& leading);
+/// As WriteNextTerm, into the answers file.
+void WriteNextTermAns(int a, Txt s, bool& leading);
 /// Answers: nothing when a = 0; else the sign, |a| (also 1), s1, b by
 /// FmtReal2, s2 and a line end.
 void WriteSignedTermLnAns(int a, Txt s1, double b, Txt s2);
@@ -108,4 +114,6 @@ void WriteTermAns(std::floating_point auto, Txt) = delete;
 void WriteLeadingTerm(std::floating_point auto, Txt) = delete;
 void WriteLeadingTermAns(std::floating_point auto, Txt) = delete;
 void WriteFirstTerm(std::floating_point auto, Txt) = delete;
+void WriteNextTerm(std::floating_point auto, Txt, bool&) = delete;
+void WriteNextTermAns(std::floating_point auto, Txt, bool&) = delete;
 void WriteSignedTermLnAns(std::floating_point auto, Txt, double, Txt) = delete;

@@ -142,6 +142,21 @@ TEST_F(FractionsTest, TermAndCoefficientWriters) {
       {"leading 0", [] { WriteLeadingTerm(0, "x"); }, "", ""},
       {"first -1", [] { WriteFirstTerm(-1, "x"); }, "-x", ""},
       {"first 2", [] { WriteFirstTerm(2, "x"); }, "2x", ""},
+      {"next after a zero",
+       [] {
+         bool leading = true;
+         WriteNextTerm(0, "x", leading);
+         WriteNextTerm(-1, "y", leading);
+         WriteNextTerm(3, "z", leading);
+       },
+       "-y+3z", ""},
+      {"next ans",
+       [] {
+         bool leading = true;
+         WriteNextTermAns(2, "x", leading);
+         WriteNextTermAns(1, "y", leading);
+       },
+       "", "2x+y"},
       {"signed term 1", [] { WriteSignedTermLnAns(1, "e^{", 0.005, "t}"); }, "",
        "+1e^{0.5\\cdot10^{-2}t}\n"},
       {"signed term -4", [] { WriteSignedTermLnAns(-4, "(", 2, ")"); }, "", "-4(2)\n"},
@@ -211,3 +226,6 @@ static_assert(FractionTakes<int, int> && FractionTakes<byte, int>);
 static_assert(!FractionTakes<double, int> && !FractionTakes<int, double>);
 static_assert(TermTakes<int, const char*> && !TermTakes<double, const char*>);
 static_assert(!TermTakes<int, int>);
+template <typename A>
+concept NextTermTakes = requires(A a, bool leading) { WriteNextTerm(a, "x", leading); };
+static_assert(NextTermTakes<int> && !NextTermTakes<double>);
