@@ -84,6 +84,13 @@ void NextTerm(OutputChannel& out, int a, Txt s, bool& leading) {
   if (a != 0) leading = false;
 }
 
+// A zero coefficient leaves its term out.
+void SignedCoefTerm(OutputChannel& out, double x, Txt s, std::string (*format)(double)) {
+  if (x == 0) return;
+  SignedCoefLn(out, "+", x, format);
+  out.Write(s.view());
+}
+
 void Coef(OutputChannel& out, double x) {
   if (std::abs(x) != 1) out.Write(FmtReal(x));
 }
@@ -210,6 +217,8 @@ void WriteCoefAns(double x) { Coef(AnswersFile, x); }
 
 void WriteSignedCoefLn(double x) { SignedCoefLn(TexFile, "+", x, FmtReal); }
 void WriteSignedCoefLnAns(double x) { SignedCoefLn(AnswersFile, "+", x, FmtReal2); }
+void WriteSignedCoefTerm(double x, Txt s) { SignedCoefTerm(TexFile, x, s, FmtReal); }
+void WriteSignedCoefTermAns(double x, Txt s) { SignedCoefTerm(AnswersFile, x, s, FmtReal2); }
 void WriteSpacedCoefLn(double x) { SignedCoefLn(TexFile, " ", x, FmtReal); }
 void WriteSpacedCoefLnAns(double x) { SignedCoefLn(AnswersFile, " ", x, FmtReal2); }
 

@@ -87,6 +87,11 @@ void WriteCoefAns(double x);
 void WriteSignedCoefLn(double x);
 /// As WriteSignedCoefLn into the answers file, |x| by FmtReal2.
 void WriteSignedCoefLnAns(double x);
+/// Main: nothing when x = 0; else WriteSignedCoefLn(x), then s:
+/// (-3, "x") writes "-3", a line end, "x"; (1, "x") writes "+x".
+void WriteSignedCoefTerm(double x, Txt s);
+/// As WriteSignedCoefTerm, into the answers file (WriteSignedCoefLnAns).
+void WriteSignedCoefTermAns(double x, Txt s);
 /// As WriteSignedCoefLn with " " in place of "+".
 void WriteSpacedCoefLn(double x);
 /// As WriteSignedCoefLnAns with " " in place of "+".
