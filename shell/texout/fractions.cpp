@@ -1,6 +1,7 @@
 #include "shell/texout/fractions.h"
 
 #include <climits>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <numeric>
@@ -226,4 +227,21 @@ void WriteSignedRatioAns(Txt s, double x) {
   AnswersFile.Write(SpaceOrMinus(x));
   AnswersFile.Write(s.view());
   AnswersFile.Write("/" + FmtReal2(std::abs(x)));
+}
+
+std::string SignedTermText(double c, const std::string& name, TermStyle style) {
+  // A magnitude that prints as 0 is a residue of elimination: left out.
+  const std::string magnitude = style.number(std::abs(c));
+  if (PrintsAsZero(magnitude)) return "";
+  const std::string sign = c < 0 ? "-" : "+";
+  if (name.empty()) return sign + magnitude;
+  return sign + (magnitude == "1" ? name : magnitude + style.times + name);
+}
+
+std::string LinearForm(const LinearTerms& terms, double constant, TermStyle style) {
+  std::string out;
+  for (const auto& [c, name] : terms) out += SignedTermText(c, name, style);
+  out += SignedTermText(constant, "", style);
+  if (out.starts_with('+')) out.erase(0, 1);
+  return out.empty() ? "0" : out;
 }

@@ -6,7 +6,10 @@
 
 #include <concepts>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "shell/texout/numfmt.h"
 #include "shell/texout/writers.h"
 
 /// "+" when x >= 0, else "-".
@@ -98,6 +101,27 @@ void WriteSpacedCoefLn(double x);
 void WriteSpacedCoefLnAns(double x);
 /// Answers: " " or "-", s, "/", |x| by FmtReal2: ("x", -2) writes "-x/2".
 void WriteSignedRatioAns(Txt s, double x);
+
+/// How a term's text is written: its magnitude by number, and times between
+/// a magnitude other than "1" and its name.
+struct TermStyle {
+  std::string (*number)(double) = FmtReal;
+  const char* times = "\\cdot ";
+};
+/// A term that follows another, as text: "" when |c| prints as 0; else "+"
+/// or "-", the magnitude (left out when it prints as "1" before a name),
+/// times and the name: (2.5, "t") gives "+2.5\cdot t", (-1, "t") gives "-t",
+/// (1, "") gives "+1".
+std::string SignedTermText(double c, const std::string& name, TermStyle style = {});
+/// Coefficient and name of each term of a LinearForm.
+using LinearTerms = std::vector<std::pair<double, std::string>>;
+/// A linear form as a teacher writes it: the terms coefficient·name in
+/// order (an empty name is a constant term in its place), then the
+/// constant, each as SignedTermText writes it, but nothing opens with "+",
+/// and "0" stands for a form with nothing left.
+/// LinearForm({{2, "X_A"}, {-1, "Y_A"}, {0, "S"}}, 3) gives "2\cdot X_A-Y_A+3";
+/// with {.times = ""} it gives "2X_A-Y_A+3".
+std::string LinearForm(const LinearTerms& terms, double constant = 0, TermStyle style = {});
 
 // A real where a whole number belongs is a compile error, not a truncation.
 void WriteSlashFractionAns(std::floating_point auto, auto) = delete;
