@@ -138,6 +138,10 @@ void WriteCoefFracAns(int a, int b) {
   if (a != b) WriteFracFractionAns(a, b);
 }
 
+void WriteCoefSlashFraction(int a, int b) {
+  if (a != b) WriteSlashFraction(a, b);
+}
+
 void WriteSignedCoefFractionAns(int a, int b) {
   if (a == b) return;
   RequireDenominator(b, "WriteSignedCoefFractionAns");

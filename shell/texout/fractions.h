@@ -37,6 +37,8 @@ void WriteSlashFraction(int a, int b);
 void WriteCoefFractionAns(int a, int b);
 /// WriteFracFractionAns(a, b) unless a = b.
 void WriteCoefFracAns(int a, int b);
+/// Main: WriteSlashFraction(a, b) unless a = b: (3, 3) writes nothing.
+void WriteCoefSlashFraction(int a, int b);
 /// Answers: the sign of a/b, then WriteCoefFractionAns(|a|, |b|):
 /// (-3, 6) gives "-1/2" and a line end, (-3, 3) only "-". b = 0 is a RunError.
 void WriteSignedCoefFractionAns(int a, int b);
@@ -134,6 +136,8 @@ void WriteCoefFractionAns(std::floating_point auto, auto) = delete;
 void WriteCoefFractionAns(std::integral auto, std::floating_point auto) = delete;
 void WriteCoefFracAns(std::floating_point auto, auto) = delete;
 void WriteCoefFracAns(std::integral auto, std::floating_point auto) = delete;
+void WriteCoefSlashFraction(std::floating_point auto, auto) = delete;
+void WriteCoefSlashFraction(std::integral auto, std::floating_point auto) = delete;
 void WriteSignedCoefFractionAns(std::floating_point auto, auto) = delete;
 void WriteSignedCoefFractionAns(std::integral auto, std::floating_point auto) = delete;
 void WriteFactorFractionAns(std::floating_point auto, auto) = delete;
