@@ -488,32 +488,6 @@ void CheckFigureRules(Case& c, const FontLookup& fonts) {
   }
 }
 
-// Page faults the stricter page rules found in keys and not yet mended: said
-// as notes, not failures, until their generators are mended; then the row
-// goes. (Empty this list.)
-struct KeyPageNoted {
-  int tab, problem;
-  const char* finding;  ///< a part of the finding's text
-};
-constexpr KeyPageNoted kKeyPageNoted[] = {
-    // "Логика и вероятность" 3, named: the key's minimal forms beside a long
-    // student name pass the sheet's right edge.
-    {9, 3, "от правого края листа"},
-    // "Логика и вероятность" 15: the key with its two unit rows, split into
-    // two tables one above the other, is taller than a page.
-    {9, 15, "otv, при выводе страницы: выше на"},
-};
-
-bool IsKeyPageNoted(const Case& c, const std::string& finding) {
-  if (c.expect || c.probe) return false;
-  for (const KeyPageNoted& n : kKeyPageNoted) {
-    if (n.tab == c.tab && n.problem == c.problem && finding.find(n.finding) != std::string::npos) {
-      return true;
-    }
-  }
-  return false;
-}
-
 // A fixture passes when it gives its finding and nothing else (a fine one:
 // nothing at all).
 void JudgeFixture(Case& c) {
@@ -618,13 +592,6 @@ int main(int argc, char** argv) {
     if (c.expect) JudgeFixture(c);
   }
   int failed = 0;
-  for (Case& c : cases) {
-    std::erase_if(c.problems, [&](const std::string& p) {
-      if (!IsKeyPageNoted(c, p)) return false;
-      std::fprintf(stderr, "заметка: %s: %s\n", c.Name().c_str(), p.c_str());
-      return true;
-    });
-  }
   for (const Case& c : cases) {
     if (c.problems.empty()) continue;
     ++failed;

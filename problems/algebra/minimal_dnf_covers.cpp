@@ -17,6 +17,8 @@ namespace {
 // The answer table has 11 + 2 columns: the number, the truth vector, the
 // covers and, in named runs, the student.
 constexpr int kTableColumns = 13;
+// The one cell of a named key's minimal forms: two or three forms a line.
+constexpr int kNamedFormsWidthPt = 200;
 // The cover list's design limit; the reachable expressions record at most 11.
 constexpr std::size_t kCoverListCapacity = 26;
 
@@ -166,13 +168,20 @@ std::vector<Cover> FindCovers(const std::vector<LiteralSet>& primes,
   return covers;
 }
 
-void WriteCover(const Cover& cover, const std::vector<LiteralSet>& primes) {
-  TexWriteAns("& $");
+// The disjunction of a cover's prime implicants: "$xy\vee \bar z$".
+void WriteFormula(const Cover& cover, const std::vector<LiteralSet>& primes) {
+  TexWriteAns("$");
   for (std::size_t i = 0; i < cover.implicants.size(); ++i) {
     if (i > 0) TexWriteAns("\\vee ");
     TexWriteAns(LiteralSetText(primes[static_cast<std::size_t>(cover.implicants[i])]));
   }
-  TexWriteAns("$  ");
+  TexWriteAns("$");
+}
+
+void WriteCover(const Cover& cover, const std::vector<LiteralSet>& primes) {
+  TexWriteAns("& ");
+  WriteFormula(cover, primes);
+  TexWriteAns("  ");
 }
 
 // Never reached with three variables, whose minimal forms need at most four
@@ -193,10 +202,15 @@ void LogicProb03Head() {
   TexWrite(
       "Упростить выражение, преобразовав его в минимальную дизъюнктивную нормальную "
       "форму.\\\\\\noindent");
-  OpenAnswerTable(11);
-  // The values of f on xyz = 000 .. 111, then every minimal form, a column each.
-  TexWriteAns(" \\No & $f$ при $xyz=000\\ldots111$ & \\multicolumn{11}{l|}{МДНФ (все минимальные)} "
-              "\\\\\\hline");
+  // The values of f on xyz = 000 .. 111, then every minimal form, a column
+  // each. A named key has the student's name after the forms: there the forms
+  // share one cell that breaks between them, so the name column stays in one
+  // place and within the page whatever the number of forms.
+  OpenAnswerTable(NamedAssignmentsMode ? 2 : 11);
+  TexWriteAns(NamedAssignmentsMode
+                  ? " \\No & $f$ при $xyz=000\\ldots111$ & МДНФ (все минимальные) & \\\\\\hline"
+                  : " \\No & $f$ при $xyz=000\\ldots111$ & \\multicolumn{11}{l|}{МДНФ (все "
+                    "минимальные)} \\\\\\hline");
 }
 
 void LogicProb03Variant() {
@@ -223,8 +237,8 @@ void LogicProb03Variant() {
     for (const Cover& cover : covers) {
       if (cover.cost == best) minimal.push_back(cover);
     }
-    const int cells = 2 + static_cast<int>(minimal.size()) + (NamedAssignmentsMode ? 1 : 0);
-    if (cells > kTableColumns) {
+    const int cells = 2 + static_cast<int>(minimal.size());
+    if (!NamedAssignmentsMode && cells > kTableColumns) {
       throw RunError("Минимальных покрытий " + std::to_string(minimal.size()) +
                      ": столбцов таблицы ответов не хватает");
     }
@@ -241,5 +255,14 @@ void LogicProb03Variant() {
     WriteNoCover(primes, minterms);
     return;
   }
-  for (const Cover& cover : minimal) WriteCover(cover, primes);
+  if (!NamedAssignmentsMode) {
+    for (const Cover& cover : minimal) WriteCover(cover, primes);
+    return;
+  }
+  TexWriteAns("& \\parbox[t]{" + std::to_string(kNamedFormsWidthPt) + "pt}{\\raggedright ");
+  for (std::size_t i = 0; i < minimal.size(); ++i) {
+    if (i > 0) TexWriteAns("; ");
+    WriteFormula(minimal[i], primes);
+  }
+  TexWriteAns("}  ");
 }

@@ -579,9 +579,10 @@ void LogicProb15Head() {
                   "$m(\\omega)$&$D(\\omega)$\\\\ \\hline");
   else
     TexWriteLnAns("\\No\\rule{0pt}{14pt}   & $v_A$& $v_C$& $\\omega$& $J$\\\\ \\hline");
-  // Cyrillic letters stay out of math mode, where the fonts have none.
-  TexWriteLnAns("&\\multicolumn{2}{c|}{см/с}&с$^{-1}$& кг\\,см$^2$ \\\\ \\hline");
-  TexWriteLnAns("&\\multicolumn{2}{c|}{*м/с}&с$^{-1}$&*кг\\,м$^2$ \\\\ \\hline");
+  // Cyrillic letters stay out of math mode, where the fonts have none. The
+  // units of both kinds of body share one row: 34 rows of the key's large
+  // type and a second unit row would not fit one page.
+  TexWriteLnAns("&\\multicolumn{2}{c|}{см/с, *м/с}&с$^{-1}$& кг\\,см$^2$, *кг\\,м$^2$ \\\\ \\hline");
 }
 
 void LogicProb15Variant() {
