@@ -17,14 +17,37 @@ struct PlaceBox {
   double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
 };
 
+/// A glyph as set, in pt with y up: its box, the height of its baseline
+/// and its font's size.
+struct SetGlyph {
+  PlaceBox box;
+  double baseline = 0, size = 0;
+};
+
+/// Less than this (pt) between two texts side by side reads as no word
+/// space: the two read as one word or formula ("M 6", "1 A"). A word space
+/// of the figures' \scriptsize is 2.7pt; texts 3.6 and 4.6pt apart were
+/// still read as one ("P⁴", "B_C"), 6pt apart as two.
+constexpr double kWordGapPt = 5;
+/// Whether glyphs a and b of two texts read as one word or formula: b
+/// right of a, closer than kWordGapPt, on a's line or at its upper or lower
+/// right, where it reads as a's exponent or index (a dimension's "3" at
+/// M₁'s upper right reads M₁³).
+bool GlyphsRunTogether(const SetGlyph& a, const SetGlyph& b);
+
 /// The shape of a text: the boxes of its glyphs relative to its \put point,
-/// as the fonts set them (width, height and depth of each character).
+/// as the fonts set them (width, height and depth of each character), and
+/// where known each glyph's baseline (units, as the boxes) and size (pt).
 struct TextShape {
   std::vector<PlaceBox> glyphs;
+  std::vector<double> baselines, sizes;
   /// The box around all glyphs (empty text: the point itself).
   PlaceBox Bounds() const;
   /// The same shape moved by (dx, dy).
   TextShape Moved(double dx, double dy) const;
+  /// Glyph i as set, in pt with y up (a shape given by boxes only: its
+  /// baseline at the box's foot, its size the box's height).
+  SetGlyph Glyph(std::size_t i, double ptPerUnit) const;
 };
 
 /// What a text names: a point or a member (a segment). A text should stand
@@ -54,6 +77,7 @@ struct PlaceCandidate {
 /// ranks them.
 struct PlaceCostParts {
   int texts = 0;            // texts it covers
+  int words = 0;            // texts it reads with as one word (GlyphsRunTogether)
   bool outside = false;     // it leaves the area kept within
   bool ambiguous = false;   // it stands nearer another anchor than its own
   int fills = 0;            // filled or hatched ink, thick strokes under it
@@ -128,8 +152,9 @@ class FreePlaceFinder {
                      const PlaceAnchor* own = nullptr);
 
   /// How many texts have a glyph within gapPt of a glyph of this shape at
-  /// (x, y): touching or crowding it.
-  int TextsWithin(const TextShape& shape, double x, double y, double gapPt) const;
+  /// (x, y), touching or crowding it, or (with `asOneWord`) reading with it
+  /// as one word (GlyphsRunTogether).
+  int TextsWithin(const TextShape& shape, double x, double y, double gapPt, bool asOneWord = true) const;
 
   /// How many texts are ink so far; Text adds the next index.
   std::size_t TextCount() const { return texts_.size(); }
@@ -141,7 +166,7 @@ class FreePlaceFinder {
   void ShiftText(std::size_t index, double dx, double dy);
 
   /// Cost weights, in the order they outrank each other.
-  static constexpr double kOverText = 1000, kOutside = 400, kAmbiguous = 150, kOnFill = 120,
+  static constexpr double kOverText = 1000, kOneWord = 400, kOutside = 400, kAmbiguous = 150, kOnFill = 120,
                           kThroughMiddle = 60, kThroughGlyph = 15, kCloseBy = 3;
   /// Strokes at least this wide (pt) count as filled ink.
   static constexpr double kThickPt = 1.1;
@@ -159,10 +184,11 @@ class FreePlaceFinder {
     double widthPt = 0;              // a path's width
     std::vector<double> polygon;     // a filled convex polygon
     std::vector<PlaceBox> glyphs;    // a text
+    std::vector<SetGlyph> set;       // its glyphs as set, in pt
   };
   void Add(Item item);
   double LeaderCost(const PlaceCandidate& c) const;
-  int TextsNear(const TextShape& placed, const PlaceBox& bounds, double gapPt) const;
+  int TextsNear(const TextShape& placed, const PlaceBox& bounds, double gapPt, bool asOneWord = true) const;
 
   double unit_;
   std::vector<Item> strokes_, fills_, texts_;

@@ -23,7 +23,9 @@ constexpr double kPerPt = 10;
 constexpr double kMinorWeight = 4;
 // A stroke ending this close (pt) to a text, not through it, is its leader.
 constexpr double kLeaderReachPt = 1.0;
-// Standing that close to a text costs more than any way a clear place is off.
+// Standing that close to a text costs more than any way a clear place is off
+// (a word space or less beside one, read with it as one word, costs as
+// the finder weighs it: less, but more than any way too).
 constexpr double kCrowdedCost = 1000;
 // Texts closer than this (pt) read as one. A glyph's box ends at its width:
 // a slanted letter's ink reaches up to about a point past it.
@@ -153,7 +155,8 @@ class PictureSettler {
     return true;
   }
 
-  // Clear: nothing crosses or touches the text and no other text crowds it.
+  // Clear: nothing crosses or touches the text and no other text crowds it
+  // or reads with it as one word.
   bool Clear(const TextShape& shape, double x, double y) const {
     return !ink_.CostParts(shape, x, y).Touched() && ink_.TextsWithin(shape, x, y, kTextGapPt) == 0;
   }
@@ -161,7 +164,8 @@ class PictureSettler {
   // The nearest clear place around the written one, or (x, y) unchanged.
   void Nearest(const WrittenText& t, double& x, double& y) const {
     const PlaceBox from = t.shape.Moved(t.x, t.y).Bounds();
-    const bool crossed = ink_.CostParts(t.shape, t.x, t.y).Crossed();
+    const PlaceCostParts written = ink_.CostParts(t.shape, t.x, t.y);
+    const bool crossed = written.Crossed(), touched = written.Touched();
     const double mx = (from.x0 + from.x1) / 2, my = (from.y0 + from.y1) / 2;
     const double nearestFrom = NearestMark(from);
     const double overflow = bounded_ ? Overflow(from, area_) : 0;
@@ -187,8 +191,11 @@ class PictureSettler {
         if (!crossed && c.Touched()) continue;
         // A crossed text may stand close by another where nothing clearer
         // is found; a text only crowded moves only into the clear.
-        const bool crowded = ink_.TextsWithin(t.shape, cx, cy, kTextGapPt) > 0;
+        const bool crowded = ink_.TextsWithin(t.shape, cx, cy, kTextGapPt, false) > 0;
         if (crowded && !crossed) continue;
+        // Beside a neighbour as one word only where nothing clearer is
+        // found, and never for a text moved only for reading so.
+        if (c.words > 0 && !touched) continue;
         // Of equal places, straight off the written one reads best.
         const double score = kPerPt * r + kMinorWeight * c.Total() + (k % 4 == 0 ? 0 : 0.1) +
                              (crowded ? kCrowdedCost : 0);
