@@ -104,8 +104,9 @@ TEST(SettleTextsTest, TextsThatMustStayAreNotTouched) {
   } const cases[] = {
       {"already clear",
        "\\begin{picture}(100,100)\\mt{20}{54}\\pp{80}{54}\\put(46,60){$A$}\\end{picture}"},
-      {"a text three points off",
-       "\\begin{picture}(100,100)\\multiput(59,50)(0,0){1}{$B$}\\put(46,50){$A$}\\end{picture}"},
+      // Three points off, A and B read as one word ("AB"): a word space off.
+      {"a text a word space off",
+       "\\begin{picture}(100,100)\\multiput(61,50)(0,0){1}{$B$}\\put(46,50){$A$}\\end{picture}"},
       // Clear of the line it would stand on a neighbour's dot.
       {"another point above and below",
        "\\begin{picture}(100,100)\\mt{20}{54}\\pp{80}{54}\\put(50,54){\\circle{3}}"
