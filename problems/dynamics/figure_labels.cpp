@@ -97,11 +97,11 @@ void FigureLabels::KeepInPicture(std::vector<PlaceCandidate>& places,
   const PlaceBox b = shape.Bounds();
   PlaceBox area = PictureArea(TexFile.Text(), begin_);
   area.y1 = std::max(area.y1, top_);
-  for (std::size_t k = 1; within_ && k < places.size(); ++k) {
+  for (std::size_t k = 1; k < places.size(); ++k) {
     const double x = places[k].x, y = places[k].y;
-    if (x + b.x0 < area.x0 || x + b.x1 > area.x1 || y + b.y0 < area.y0 || y + b.y1 > area.y1) {
-      places[k].penalty += FreePlaceFinder::kOutside;
-    }
+    const bool outside =
+        within_ && (x + b.x0 < area.x0 || x + b.x1 > area.x1 || y + b.y0 < area.y0 || y + b.y1 > area.y1);
+    if (outside || y + b.y1 < floor_) places[k].penalty += FreePlaceFinder::kOutside;
   }
 }
 
