@@ -457,32 +457,46 @@ void FrameStaticsSolve2(RealArray& x, RealArray& y) {
   if (in({5, 6, 7, 8})) SetPoint(x, y, 9, 0, d1 + d7);
 }
 
+std::string LinearForm(std::initializer_list<std::pair<double, std::string>> terms,
+                       double constant) {
+  // A coefficient that prints as 0 is a residue of elimination: left out.
+  std::string out;
+  for (const auto& [c, name] : terms) {
+    const std::string magnitude = FmtReal(std::fabs(c));
+    if (magnitude == "0") continue;
+    if (c < 0) {
+      out += "-";
+    } else if (!out.empty()) {
+      out += "+";
+    }
+    if (name.empty()) {
+      out += magnitude;
+    } else {
+      out += magnitude == "1" ? name : magnitude + "\\cdot " + name;
+    }
+  }
+  const std::string rest = FmtReal(std::fabs(constant));
+  if (rest != "0") {
+    out += constant < 0 ? "-" : out.empty() ? "" : "+";
+    out += rest;
+  }
+  return out.empty() ? "0" : out;
+}
+
 void WriteEquilibriumEquations(double a1, double b1, double c1, double a2, double b2, double c2) {
+  // Residues of elimination below 1e-9 are zeros: they must neither print
+  // nor leave a determinant that is zero in theory a hair off it.
+  auto clean = [](double v) { return std::fabs(v) < 1e-9 ? 0.0 : v; };
+  a1 = clean(a1), b1 = clean(b1), c1 = clean(c1);
+  a2 = clean(a2), b2 = clean(b2), c2 = clean(c2);
   const double det = b1 * a2 - a1 * b2;
   if (det == 0) throw RunError("Вырожденная система уравнений равновесия: определитель равен 0");
   EqDet = det;
-  EqValue2 = (a1 * c2 - c1 * a2) / EqDet;
-  EqValue1 = (c1 * b2 - c2 * b1) / EqDet;
-  const std::string x = EqName1, y = EqName2;
-  TexWriteAns2("& $");
-  if (a1 == 1) {
-    TexWriteAns2(x);
-  } else {
-    TexWriteAns2(FmtReal(a1) + "\\cdot " + x);
-  }
-  if (b1 != 0) {
-    WriteSignedNumAns2(b1);
-    TexWriteAns2("\\cdot " + y);
-  }
-  WriteSignedNumAns2(c1);
-  TexWriteAns2("=0; \\ \\ ");
-  TexWriteAns2(FmtReal(a2) + "\\cdot " + x);
-  if (b2 != 0) {
-    WriteSignedNumAns2(b2);
-    TexWriteAns2("\\cdot " + y);
-  }
-  WriteSignedNumAns2(c2);
-  TexWriteAns2("=0. $  ");
+  EqValue1 = (c1 * b2 - c2 * b1) / det;
+  EqValue2 = (a1 * c2 - c1 * a2) / det;
+  const std::string u = EqName1, v = EqName2;
+  TexWriteAns2("& $" + LinearForm({{a1, u}, {b1, v}}, c1) + "=0; \\ \\ " +
+               LinearForm({{a2, u}, {b2, v}}, c2) + "=0. $  ");
 }
 
 void DrawDistributedLoadQ(std::uint8_t a, std::uint8_t b, std::uint8_t c, std::uint8_t d) {

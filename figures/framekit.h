@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <utility>
@@ -99,10 +100,19 @@ void FrameStaticsSolve1(RealArray& x, RealArray& y);
 /// Points 1..10 of the ten-point composite frame (VariantParam1 1..8,
 /// VariantParam2, VariantParam3).
 void FrameStaticsSolve2(RealArray& x, RealArray& y);
-/// Solves a1·X + b1·Y + c1 = 0, a2·X + b2·Y + c2 = 0 (EqDet, EqValue1,
-/// EqValue2) and writes the system into the second answer file:
-/// "& $X+2\cdot Y-3=0; \ \ 1\cdot X-1\cdot Y+0=0. $  ". A zero determinant is
-/// a RunError.
+/// A linear form as a teacher writes it: the terms coefficient·name in
+/// order (an empty name is a constant term in its place), then the
+/// constant; a term whose coefficient prints as 0 is left out, a
+/// coefficient that prints as 1 leaves its sign alone, nothing opens with
+/// "+", and "0" stands for a form with nothing left.
+/// LinearForm({{2, "X_A"}, {-1, "Y_A"}, {0, "S"}}, 3) gives "2\cdot X_A-Y_A+3".
+std::string LinearForm(std::initializer_list<std::pair<double, std::string>> terms,
+                       double constant = 0);
+/// Solves a1·u + b1·v + c1 = 0, a2·u + b2·v + c2 = 0 for the unknowns
+/// named EqName1 (u) and EqName2 (v) into EqValue1, EqValue2 (EqDet the
+/// determinant; a zero one is a RunError; coefficients below 1e-9 count as
+/// 0) and writes both equations into the second answer file, each side a
+/// LinearForm: "& $2\cdot X_A-Y_A+3=0; \ \ X_A+4=0. $  ".
 void WriteEquilibriumEquations(double a1, double b1, double c1, double a2, double b2, double c2);
 /// A uniform load "$q$" from point b to point c: arrows of length d from
 /// height a + d + 4, one about every 6 units (at least 2 arrows).

@@ -206,11 +206,16 @@ void SwapVertices(IntMatrix64& m, int a, int b) {
 
 namespace {
 
+// A matrix stands between round brackets; its determinant between the bars
+// of a ruled tabular.
 template <typename Matrix>
-void WriteMatrixRows(const char* opening, int n, const Matrix& m) {
-  TexWrite(opening);
+void WriteMatrixRows(MatrixMeaning meaning, const char* size, const char* colsep, int n,
+                     const Matrix& m) {
+  const bool bars = meaning == MatrixMeaning::Determinant;
+  TexWrite(std::string(bars ? colsep : "") + size +
+           (bars ? "$\\begin{tabular}{|" : "\\arraycolsep=3pt$\\left(\\begin{array}{"));
   for (int j = 1; j <= n; ++j) TexWrite("l");
-  TexWriteLn("|}");
+  TexWriteLn(bars ? "|}" : "}");
   for (int i = 1; i <= n; ++i) {
     for (int j = 1; j < n; ++j) {
       TexNum(m[i][j]);
@@ -219,18 +224,16 @@ void WriteMatrixRows(const char* opening, int n, const Matrix& m) {
     TexNum(m[i][n]);
     TexWriteLn("\\\\ ");
   }
-  TexWriteLn("\\end{tabular}$\\ \\ ");
+  TexWriteLn(bars ? "\\end{tabular}$\\ \\ " : "\\end{array}\\right)$\\ \\ ");
 }
 
 }  // namespace
 
-void WriteIntMatrix(int mode, int n, const IntMatrix64& m) {
-  const char* opening = mode == 2   ? "\\tabcolsep=2pt\\small$\\begin{tabular}{|"
-                        : mode == 3 ? "\\tabcolsep=3pt$\\begin{tabular}{|"
-                                    : "\\tabcolsep=2pt\\scriptsize$\\begin{tabular}{|";
-  WriteMatrixRows(opening, n, m);
+void WriteIntMatrix(MatrixMeaning meaning, int mode, int n, const IntMatrix64& m) {
+  const char* size = mode == 2 ? "\\small" : mode == 3 ? "" : "\\scriptsize";
+  WriteMatrixRows(meaning, size, mode == 3 ? "\\tabcolsep=3pt" : "\\tabcolsep=2pt", n, m);
 }
 
-void WriteRealMatrix(int n, const RealMatrix4& m) {
-  WriteMatrixRows("\\tabcolsep=3pt$\\begin{tabular}{|", n, m);
+void WriteRealMatrix(MatrixMeaning meaning, int n, const RealMatrix4& m) {
+  WriteMatrixRows(meaning, "", "\\tabcolsep=3pt", n, m);
 }

@@ -50,14 +50,18 @@ int MatrixHasGap(const IntMatrix64& m, int n);
 /// Exchanges rows a and b, then columns a and b, over all 64 entries.
 void SwapVertices(IntMatrix64& m, int a, int b);
 
-/// m[1..n][1..n] as a tabular into the main document. Mode 2 opens with
-/// "\tabcolsep=2pt\small$\begin{tabular}{|", mode 3 with
-/// "\tabcolsep=3pt$\begin{tabular}{|", others with
-/// "\tabcolsep=2pt\scriptsize$\begin{tabular}{|"; a 1 x 1 matrix of 7 then
-/// reads "l|}", "7\\ ", "\end{tabular}$\ \ " on three lines.
-void WriteIntMatrix(int mode, int n, const IntMatrix64& m);
-/// The same layout for a real matrix, always with the mode-3 opening.
-void WriteRealMatrix(int n, const RealMatrix4& m);
+/// What a written matrix stands for: the matrix itself, between round
+/// brackets, or its determinant, between bars.
+enum class MatrixMeaning { Matrix, Determinant };
+/// m[1..n][1..n] into the main document, in the font of mode (2 "\small",
+/// 3 the text's, others "\scriptsize"). A matrix of mode 2 and n = 1 with
+/// the entry 7 reads "\small\arraycolsep=3pt$\left(\begin{array}{l}",
+/// "7\\ ", "\end{array}\right)$\ \ " on three lines; a determinant
+/// reads "\tabcolsep=2pt\small$\begin{tabular}{|l|}", "7\\ ",
+/// "\end{tabular}$\ \ " (mode 3: "\tabcolsep=3pt$\begin{tabular}{|").
+void WriteIntMatrix(MatrixMeaning meaning, int mode, int n, const IntMatrix64& m);
+/// The same for a real matrix, in the text's font.
+void WriteRealMatrix(MatrixMeaning meaning, int n, const RealMatrix4& m);
 
 /// A maximum flow from vertex 1 to vertex n (2..16) of the network whose
 /// arcs are the entries 1 of arc, with capacities 0..99 from cap: flow[1..n]

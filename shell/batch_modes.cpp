@@ -14,6 +14,7 @@
 #include "shell/settings.h"
 #include "shell/state.h"
 #include "shell/texout/codec.h"
+#include "shell/textbooks.h"
 #include "shell/tickets.h"
 #include "shell/variant_guard.h"
 
@@ -48,7 +49,8 @@ void TakeNamedList(const ModeOptions& options, bool named, Messages& messages) {
   if (options.students) {
     if (!ChooseStudentList(*options.students, messages) && named) refuse();
   } else if (named && StudentListFileName.empty()) {
-    throw RunError("Именные задания: нет списка студентов (задайте --students FILE)");
+    throw RunError("Именные задания: нет списка студентов; укажите файл списка параметром "
+                   "--students ФАЙЛ");
   } else {
     const std::size_t said = messages.size();
     if (!LoadStudentList(messages) && named && messages.size() > said) refuse();
@@ -210,6 +212,16 @@ ProblemSetRequest SavedRequest(const std::filesystem::path& dir, Messages& messa
   return r;
 }
 
+void TakeColloquiumCount(int argc, char** argv, const ModeOptions& options,
+                         ProblemSetRequest& request) {
+  if (options.mode.value_or(ModeIndex) != 2) return;
+  // One count, one option: --count counts variants and tickets.
+  if (HasOption(argc, argv, "--count")) {
+    throw RunError("--count: в режиме коллоквиума число листов задает --set N (1..10000)");
+  }
+  if (!HasOption(argc, argv, "--set")) request.set = ColloquiumSheetCount;
+}
+
 BatchRunResult RunBatchMode(ProblemSetRequest request, const ModeOptions& options,
                             const std::filesystem::path& dir, Messages& messages,
                             RunStage* stage) {
@@ -229,6 +241,7 @@ BatchRunResult RunBatchMode(ProblemSetRequest request, const ModeOptions& option
 
   RunEnvironment env;
   env.startDir = dir;
+  env.configDir = UserConfigDir();
   env.stage = stage;
   BatchRunResult out;
   if (ModeIndex == 1) {
@@ -256,7 +269,9 @@ BatchRunResult RunBatchMode(ProblemSetRequest request, const ModeOptions& option
     out = {r.baseName, r.document, r.messages, r.complete, r.commit};
   } else if (ModeIndex == 2) {
     if (!options.questions) {
-      throw RunError("Коллоквиум: нет списка вопросов (задайте --questions FILE)");
+      // The window keeps its list nowhere: a batch run is given the file.
+      throw RunError("Коллоквиум: нет списка вопросов; укажите файл списка параметром "
+                     "--questions ФАЙЛ (список окна «Список» нигде не сохраняется)");
     }
     const std::string name = PathText(*options.questions);
     const std::optional<ListFile> list = ReadListInput(*options.questions, name);
@@ -284,4 +299,39 @@ BatchRunResult RunBatchMode(ProblemSetRequest request, const ModeOptions& option
     if (!r.message.empty()) out.messages.push_back(r.message);
   }
   return out;
+}
+
+SlowStepNote::SlowStepNote(std::string text, std::function<void(const std::string&)> say,
+                           std::chrono::milliseconds delay) {
+  if (!say) return;
+  thread_ = std::thread([this, text = std::move(text), say = std::move(say), delay] {
+    std::unique_lock<std::mutex> lock(mutex_);
+    if (!ended_.wait_for(lock, delay, [this] { return done_; })) say(text);
+  });
+}
+
+SlowStepNote::~SlowStepNote() {
+  if (!thread_.joinable()) return;
+  {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    done_ = true;
+  }
+  ended_.notify_one();
+  thread_.join();
+}
+
+std::string WrittenDocumentText(const std::string& baseName) {
+  std::string what;
+  switch (ModeIndex) {
+    case 2:
+      what = "листов коллоквиума: " + std::to_string(ColloquiumSheetCount);
+      break;
+    case 1:
+      what = "билетов: " + std::to_string(VariantCount);
+      break;
+    default:
+      what = "вариантов: " + std::to_string(VariantCount);
+      break;
+  }
+  return "документ " + baseName + ".tex составлен (" + what + ")";
 }

@@ -3,11 +3,15 @@
 // selected mode. A batch run never writes the settings file.
 #pragma once
 
+#include <chrono>
+#include <condition_variable>
 #include <filesystem>
 #include <functional>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <thread>
 
 #include "shell/messages.h"
 #include "shell/problemset.h"
@@ -58,6 +62,12 @@ bool HasOption(int argc, char** argv, std::string_view name);
 /// is a RunError.
 ProblemSetRequest SavedRequest(const std::filesystem::path& dir, Messages& messages);
 
+/// In colloquium mode (options, else the saved mode) the sheet count of the
+/// run is --set N, else the count the window saved; --count is refused
+/// there (RunError naming --set), as it counts variants and tickets.
+void TakeColloquiumCount(int argc, char** argv, const ModeOptions& options,
+                         ProblemSetRequest& request);
+
 /// What one batch "Пуск" wrote.
 struct BatchRunResult {
   std::string baseName;
@@ -79,3 +89,25 @@ struct BatchRunResult {
 BatchRunResult RunBatchMode(ProblemSetRequest request, const ModeOptions& options,
                             const std::filesystem::path& dir, Messages& messages,
                             RunStage* stage = nullptr);
+
+/// A step of a batch run that may take long: once it has lasted delay, say
+/// gets text, once; a step that ends sooner says nothing. Without say
+/// (stderr is no terminal) it does nothing at all.
+class SlowStepNote {
+ public:
+  SlowStepNote(std::string text, std::function<void(const std::string&)> say,
+               std::chrono::milliseconds delay = std::chrono::milliseconds(1500));
+  ~SlowStepNote();
+  SlowStepNote(const SlowStepNote&) = delete;
+  SlowStepNote& operator=(const SlowStepNote&) = delete;
+
+ private:
+  std::mutex mutex_;
+  std::condition_variable ended_;
+  bool done_ = false;
+  std::thread thread_;
+};
+
+/// What a batch run has written, for the line said while latex compiles it:
+/// "документ vprA.tex составлен (листов коллоквиума: 10000)".
+std::string WrittenDocumentText(const std::string& baseName);

@@ -147,7 +147,8 @@ void WriteSheets(int variants, const RandomBelow& random) {
       TexWriteLn(R"(\item )" + ColloquiumQuestions[s][q]);
     }
     TexWriteLn(R"(\end{enumerate})");
-    TexWrite(R"(}}\vfill\eject)");
+    // As many sheets a page as fit, whole, to be cut apart.
+    TexWrite(R"(}}\par)");
     TexWriteLn(R"(\vskip4mm )");
   }
 }
@@ -185,7 +186,8 @@ ModeRunResult RunColloquium(const ColloquiumRequest& request, const RunEnvironme
   Level = static_cast<byte>(request.level);
   ModeIndex = 2;
   TicketMode = true;
-  SetNumber = request.variants;
+  // The problems' set number stays as it was: the sheets have a count of their own.
+  ColloquiumSheetCount = request.variants;
 
   const RandomBelow random = env.random ? env.random : ClockSeededRandom();
   TextHeightPt = 700;

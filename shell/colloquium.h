@@ -32,7 +32,7 @@ inline constexpr std::size_t kMaxColloquiumBytes = 32u << 20;
 /// What the window's controls say for a colloquium run.
 struct ColloquiumRequest {
   int level = 1;     ///< gives the letter of "vpr" + letter
-  int variants = 1;  ///< the "Номер набора" field, 1..10000
+  int variants = 1;  ///< the "Число листов" field, 1..10000
 };
 
 /// Writes request.variants sheets into "vpr" + level letter: variant v asks

@@ -39,12 +39,11 @@ void BeginDocument(std::string_view name, int textWidth, int voffset, const Outp
   TexWriteLn(R"(\voffset=)" + FmtReal(voffset) + R"(mm\hoffset=-25mm)");
   // The document names its paper, so that dvips and ps2pdf make A4 pages
   // unasked (latex's default is US Letter); the special serves a latex that
-  // does not write one itself. Set after the class, so that the class's side
-  // margin stays. The content keeps the place it had when a Letter page was
-  // printed on A4 (dvips -t a4): that page's top lay 297mm - 11in lower.
+  // does not write one itself. Set after the class, so that the class's
+  // margins stay: with the drivers' offsets a full page then keeps clear of
+  // every edge of the sheet by more than a printer's unprinted strip.
   TexWriteLn(R"(\paperwidth=210mm\paperheight=297mm)"
-             R"(\AtBeginDvi{\special{papersize=\the\paperwidth,\the\paperheight}})"
-             R"(\advance\voffset\dimexpr\paperheight-11in\relax)");
+             R"(\AtBeginDvi{\special{papersize=\the\paperwidth,\the\paperheight}})");
   TexWriteLn(R"(\newcounter{zdch}\setcounter{page}{1}\hfuzz=0.5pt\righthyphenmin=2)");
   TexWriteLn(R"(\textheight)" + FmtReal(TextHeightPt) + R"(pt\textwidth)" + FmtReal(textWidth) +
              R"(pt\begin{document}\input{sav.txt})");

@@ -72,6 +72,11 @@ std::optional<std::string> ReadGroupNote(const std::filesystem::path& note,
 
 }  // namespace
 
+std::optional<std::string> SetGroup(const std::filesystem::path& set) {
+  Messages unsaid;  // a damaged note is said by the run that reads it
+  return ReadGroupNote(GroupNotePath(set), set.parent_path(), unsaid);
+}
+
 std::string GroupMarkLine(std::string_view group) {
   return std::string(kMark) + std::string(group);
 }

@@ -22,6 +22,10 @@ std::string GroupMarkLine(std::string_view group);
 /// there is no such document or it carries no mark.
 std::optional<std::string> DocumentGroup(const std::filesystem::path& document);
 
+/// The group a set file was first drawn for, from the note beside it
+/// ("dat1/5/ИВТ-.grp"); nullopt when there is none or it is damaged.
+std::optional<std::string> SetGroup(const std::filesystem::path& set);
+
 /// A named run's document that was written for another group.
 struct GroupClash {
   std::filesystem::path document;  ///< the document about to be replaced

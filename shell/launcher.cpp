@@ -4,11 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cstdlib>
-#include <string_view>
 #include <thread>
-
-#include "shell/process.h"
 
 namespace {
 
@@ -100,24 +96,8 @@ ProgramPlace JudgeProgramPlace(const std::filesystem::path& path,
   return {at, ""};
 }
 
-bool IsExecutableFile(const std::filesystem::path& path) {
-  struct stat st;
-  return !path.empty() && stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
-         access(path.c_str(), X_OK) == 0;
-}
-
 bool ProgramExists(const std::string& program) {
-  if (program.empty()) return false;
-  if (program.find('/') != std::string::npos) return IsExecutableFile(program);
-  const char* path = std::getenv("PATH");
-  std::string_view rest = path ? path : "/usr/local/bin:/usr/bin:/bin";
-  while (true) {
-    const std::size_t colon = rest.find(':');
-    const std::string_view dir = rest.substr(0, colon);
-    if (IsExecutableFile(std::filesystem::path(dir.empty() ? "." : dir) / program)) return true;
-    if (colon == std::string_view::npos) return false;
-    rest.remove_prefix(colon + 1);
-  }
+  return !program.empty() && IsExecutableFile(FindProgram(program));
 }
 
 LaunchOutcome ProcessLauncher::Start(const std::vector<LaunchCommand>& chain) {

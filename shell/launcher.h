@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "shell/process.h"
+
 /// One program start: argv[0] is the program (a path, or a name found on PATH).
 struct LaunchCommand {
   std::vector<std::string> argv;
@@ -67,12 +69,9 @@ class RecordingLauncher final : public Launcher {
   std::mutex mutex_;
 };
 
-/// Whether program (a path with "/", or a name searched on PATH) names an
-/// executable file.
+/// Whether program (a path with "/", or a name searched on PATH as
+/// FindProgram does) names an executable file.
 bool ProgramExists(const std::string& program);
-
-/// Whether path names an executable regular file.
-bool IsExecutableFile(const std::filesystem::path& path);
 
 /// A program place (a folder of programs or a program) that a start folder's
 /// settings file names, judged before anything in it is started: real is

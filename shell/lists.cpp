@@ -394,6 +394,17 @@ void RequireCleanQuestion(std::string_view question, const std::string& at) {
                      " (файл поврежден?); исправьте или удалите эту строку");
     }
   }
+  // A bare % starts a comment: the rest of the question and the ticket's own
+  // text after it on the line would vanish without a word from latex.
+  for (std::size_t i = 0; i < question.size(); ++i) {
+    if (question[i] != '%') continue;
+    std::size_t slashes = 0;
+    while (slashes < i && question[i - 1 - slashes] == '\\') ++slashes;
+    if (slashes % 2 == 0) {
+      throw RunError(where + "знак % без \\ перед ним начинает в LaTeX комментарий, и остаток "
+                     "строки не был бы напечатан; напишите \\% (например, 50\\%)");
+    }
+  }
   // Past TeX's line buffer latex stops with nothing in its log.
   const std::size_t chars = CharCount(question);
   if (chars > kMaxQuestionChars) {
@@ -503,8 +514,9 @@ ListChange CompareListChange(const std::vector<std::string>& read,
 
 std::string ListChangedQuestion(const std::filesystem::path& path, std::string_view window) {
   return "Файл " + PathText(path) + " изменен после того, как его прочитало окно «" +
-         std::string(window) + "», а в окне список тоже изменен. Взять список из файла? «Да» - " +
-         "список из файла, «Нет» - список из окна (он будет записан в файл).";
+         std::string(window) + "», а в окне список тоже изменен. Какой список оставить? «" +
+         kFromFileButton + "» - список из файла, «" + kFromWindowButton +
+         "» - список из окна (он будет записан в файл).";
 }
 
 bool SaveEditedList(const std::filesystem::path& path, const std::optional<ListFile>& read,

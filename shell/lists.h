@@ -111,12 +111,15 @@ int QuestionFileLine(int list, int number);
 /// Refuses (RunError "ma1.txt:<line>: ...") when a question of list 1 or 2
 /// holds a control character other than a tab (a damaged file, whose NUL
 /// bytes latex would stop at; U+0080..U+009F, among them the byte 0x98 that
-/// Windows-1251 leaves unassigned) or is longer than kMaxQuestionChars.
+/// Windows-1251 leaves unassigned), a % without a backslash before it (a
+/// comment, which would cut the ticket silently: "50%" must be "50\%") or is
+/// longer than kMaxQuestionChars.
 void RequireCleanQuestions();
 
 /// RequireCleanQuestions for one question: RunError "<where>: управляющий
 /// знак с кодом 152 ..." (where is "ma1.txt:3") for a control character
-/// other than a tab, or for more than kMaxQuestionChars.
+/// other than a tab, "<where>: знак % без \ ..." for a bare %, or for more
+/// than kMaxQuestionChars.
 void RequireCleanQuestion(std::string_view question, const std::string& where);
 
 /// DepartmentName and UniversityName := the items at DepartmentIndex and
@@ -174,8 +177,12 @@ ListChange CompareListChange(const std::vector<std::string>& read,
                              const std::vector<std::string>& disk);
 
 /// The question when a list changed in its file and in its window (window is
-/// how the menu names it, "Список 1"): "Да" takes the file's.
+/// how the menu names it, "Список 1"), answered by the buttons
+/// kFromFileButton (the file's list) and kFromWindowButton (the window's,
+/// written to the file).
 std::string ListChangedQuestion(const std::filesystem::path& path, std::string_view window);
+inline constexpr const char* kFromFileButton = "Из файла";
+inline constexpr const char* kFromWindowButton = "Из окна";
 
 /// RunError "<file>:<line>: Символ «ü» нельзя записать в кодировке
 /// Windows-1251" (without ":<line>" for line 0) when text holds a character

@@ -1,7 +1,13 @@
 // velmora: the main window, or with --batch one "Пуск" without a window.
+#include <unistd.h>
+
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <exception>
+#include <filesystem>
+#include <functional>
 #include <new>
 #include <string>
 #include <string_view>
@@ -12,13 +18,10 @@
 #include "shell/help_texts.h"
 #include "shell/latex.h"
 #include "shell/problemset.h"
+#include "shell/process.h"
 #include "shell/run_stage.h"
 #include "shell/state.h"
 #include "shell/viewers.h"
-
-#ifdef VELMORA_HAVE_FORMS
-#include "shell/forms/run_window.h"
-#endif
 
 namespace {
 
@@ -39,7 +42,10 @@ constexpr const char* kUsage =
     "  --level N                уровень 1..10\n"
     "  --first N                начальный номер, 1..1000\n"
     "  --count N                количество вариантов 1..34, билетов 1..32\n"
-    "  --set N                  номер набора 1..10000 (коллоквиум: число вариантов)\n"
+    "                           (не в режиме коллоквиума: там число листов задает\n"
+    "                           номер набора, следующий параметр)\n"
+    "  --set N                  номер набора 1..10000 (коллоквиум: число листов;\n"
+    "                           без него - сохраненное окном «Число листов»)\n"
     "  --answers, --no-answers  добавить ответы (имя документа начинается с o)\n"
     "  --named, --no-named      именные задания\n"
     "  --students ФАЙЛ          список студентов для именных заданий\n"
@@ -134,6 +140,12 @@ int RunBatch(int argc, char** argv) {
   if (!HasOption(argc, argv, "--problem") && o.request.tab >= 1 && o.request.tab <= 11) {
     o.request.problem = SelectedProblem[o.request.tab];
   }
+  TakeColloquiumCount(argc, argv, o.modes, o.request);
+  // A long step at a terminal says what it does; piped, the output stays as it was.
+  std::function<void(const std::string&)> say;
+  if (isatty(STDERR_FILENO)) {
+    say = [](const std::string& text) { std::fprintf(stderr, "velmora: %s...\n", text.c_str()); };
+  }
   auto print = [&messages] {
     for (const std::string& m : messages) std::fprintf(stderr, "velmora: %s\n", m.c_str());
   };
@@ -144,6 +156,7 @@ int RunBatch(int argc, char** argv) {
       o.latex ? LatexTimeLimit(messages) : kLatexTimeLimit;
   BatchRunResult result;
   try {
+    const SlowStepNote note("составляется документ", say);
     result = RunBatchMode(o.request, o.modes, o.dir, messages, &stage);
   } catch (...) {
     print();
@@ -155,6 +168,8 @@ int RunBatch(int argc, char** argv) {
     const std::filesystem::path failed =
         std::filesystem::path(o.dir) / kFailedFolder / (result.baseName + ".log");
     try {
+      const SlowStepNote note(WrittenDocumentText(result.baseName) + "; latex компилирует его",
+                              say);
       RunLatex({.folder = stage.Dir(),
                 .baseName = result.baseName,
                 .texDir = FindTexDir(),
@@ -171,6 +186,35 @@ int RunBatch(int argc, char** argv) {
   for (const std::string& m : messages) std::fprintf(stderr, "velmora: %s\n", m.c_str());
   std::printf("%s\n", result.document.string().c_str());
   return result.complete ? 0 : 3;
+}
+
+// The window's program: beside ours in a build, in ../libexec when installed.
+// "" when this build has no window.
+std::string WindowProgram() {
+  std::error_code ec;
+  const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+  if (ec) return "";
+  for (const std::filesystem::path& p :
+       {exe.parent_path() / "velmora_window",
+        exe.parent_path().parent_path() / "libexec" / "velmora_window"}) {
+    if (IsExecutableFile(p)) return p.string();
+  }
+  return "";
+}
+
+// The window lives in a program of its own: Qt's libraries take several
+// times a whole run without a window to load, so only the window loads them.
+int RunWindow(char** argv) {
+  const std::string program = WindowProgram();
+  if (program.empty()) {
+    std::fprintf(stderr,
+                 "velmora: программа собрана без окна (Qt 6); работа без окна: velmora --batch\n");
+    return 2;
+  }
+  execv(program.c_str(), argv);
+  std::fprintf(stderr, "velmora: не удается запустить окно %s: %s\n", program.c_str(),
+               std::strerror(errno));
+  return 2;
 }
 
 }  // namespace
@@ -207,11 +251,5 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "velmora: внутренняя ошибка программы, запуск прерван (%s)\n", e.what());
     return 2;
   }
-#ifdef VELMORA_HAVE_FORMS
-  return RunWindow(argc, argv);
-#else
-  std::fprintf(stderr,
-               "velmora: программа собрана без окна (Qt 6); работа без окна: velmora --batch\n");
-  return 2;
-#endif
+  return RunWindow(argv);
 }

@@ -153,7 +153,7 @@ void WritePermutationMatrix(int n, Txt name, const Permutation& p) {
   for (int k = 1; k < n; ++k) TexTextNumLn("", "&", k);
   TexTextNumLn("", "\\\\", n);
   for (int k = 1; k < n; ++k) TexTextNumLn("", "&", p[k]);
-  TexTextNumLn("", "\\end{array}\\right]$", p[n]);
+  TexTextNumLn("", "\\end{array}\\right]$%", p[n]);  // a comma may follow on the next line
 }
 
 void WriteSeriesTerm(int kind) {

@@ -14,6 +14,8 @@
 #include "shell/lists.h"
 #include "shell/run_stage.h"
 #include "shell/state.h"
+#include "shell/textbooks.h"
+#include "shell/tickets.h"
 #include "shell/texout/answers.h"
 #include "shell/texout/channel.h"
 #include "shell/texout/codec.h"
@@ -121,6 +123,35 @@ void TakeRequest(const ProblemSetRequest& r) {
   ResetRunDefaults();
 }
 
+// The groups TeX text leaves open: "{" not closed by a "}", escaped braces
+// and comments aside.
+int OpenGroups(std::string_view tex) {
+  int depth = 0;
+  for (std::size_t i = 0; i < tex.size(); ++i) {
+    if (tex[i] == '\\') {
+      ++i;
+    } else if (tex[i] == '%') {
+      i = std::min(tex.find('\n', i), tex.size());
+    } else if (tex[i] == '{') {
+      ++depth;
+    } else if (tex[i] == '}' && depth > 0) {
+      --depth;
+    }
+  }
+  return depth;
+}
+
+// The task as a later page repeats it: what the head states for all variants
+// (its declarations stand once, above the first), in a group of its own that
+// also closes what the task leaves open (a reference keeps its small type to
+// the end), so that the pages after it look as the first.
+std::string PageTask(std::string_view head) {
+  std::string task = SplitHeadText(head).task;
+  while (!task.empty() && (task.back() == '\n' || task.back() == ' ')) task.pop_back();
+  if (task.empty()) return "";
+  return "{" + task + "\n\\par" + std::string(OpenGroups(task), '}') + "}";
+}
+
 std::string JoinFailures(const std::vector<int>& numbers, const std::vector<std::string>& whys) {
   std::string list, details;
   for (std::size_t i = 0; i < numbers.size(); ++i) {
@@ -132,9 +163,13 @@ std::string JoinFailures(const std::vector<int>& numbers, const std::vector<std:
 }
 
 void WriteVariant(int i, const ProblemSetRequest& r, const std::string& setText,
-                  ProblemSetResult& result, std::vector<std::string>& whys) {
+                  const std::string& pageTask, ProblemSetResult& result,
+                  std::vector<std::string>& whys) {
   VariantIndex = i;
   SelectVariantParams(static_cast<byte>(i));
+
+  // A page of its own goes to one student, who must read the task on it.
+  if (r.onePerPage && i > 1 && !pageTask.empty()) TexWriteLn(pageTask);
 
   TexWriteLn(" ");
   TexWriteLn(R"(\fboxsep=8pt\noindent\fbox{\parbox{)" + FmtReal(1.2 * VariantBoxWidth) + "pt}{");
@@ -193,6 +228,7 @@ void WriteDocument(const ProblemSetRequest& r, const RunEnvironment& env,
               R"(}\par}}{\large\nobreak\vskip14pt\noindent )");
   WriteDocumentTitle(title);
 
+  const std::size_t headStart = TexFile.Mark();
   try {
     const std::size_t main = TexFile.Mark(), ans = AnswersFile.Mark(), ans2 = AnswersFile2.Mark();
     CallHeadEntry(ProblemIndex);
@@ -200,6 +236,8 @@ void WriteDocument(const ProblemSetRequest& r, const RunEnvironment& env,
   } catch (const std::exception& e) {
     throw RunError(std::string("Задача не может быть построена: ") + e.what());
   }
+  const std::string pageTask =
+      r.onePerPage ? PageTask(std::string_view(TexFile.Text()).substr(headStart)) : "";
 
   // The variant boxes, and the small tables that some answers give each
   // variant, fill each row with as many as fit and leave the rest of the row
@@ -214,23 +252,35 @@ void WriteDocument(const ProblemSetRequest& r, const RunEnvironment& env,
   // The names stay when a run is not named: a later named run shows them
   // without the student window having to be opened again.
   std::vector<std::string> whys;
-  for (int i = 1; i <= VariantCount; ++i) WriteVariant(i, r, setText, result, whys);
+  for (int i = 1; i <= VariantCount; ++i) WriteVariant(i, r, setText, pageTask, result, whys);
 
   AnswersDir = "otv/";
   if (r.answers) {
     TexWriteLn();
     TexWriteLn(R"(\par\rightskip=0pt plus1fil\relax)");
+    // The key starts a page of its own: the pages before it are the
+    // students' copy, printed without it.
+    TexWriteLn(R"(\clearpage)");
     TexWrite(R"(\vskip1mm\input{)" + AnswersDir + "otv" + OutputBaseName.str() + ".tex}");
     TexWrite(R"(\vskip1mm\input{)" + AnswersDir + "OT2" + OutputBaseName.str() + ".tex}");
   }
   CloseAnswerTables(kProblemSetTextWidth, !env.documentsInMemory);
-  TexWriteAns(R"(\vskip2mm{\it )" + TabCodeTable(ActiveTab) + FmtReal2(ProblemIndex) +
-              R"(} файл \hskip5mm )" + EscapeTeX(OutputBaseName.str()) + "}");
+  // The footer line goes with the table above it, never onto a page alone:
+  // it takes no room of the page (a box of no height that it hangs from), so
+  // a table that fills the page keeps its place, the footer in the margin
+  // below it.
+  TexWriteAns(R"(\par\nobreak\vskip2mm\vbox to0pt{{\it )" + TabCodeTable(ActiveTab) +
+              FmtReal2(ProblemIndex) + R"(} файл \hskip5mm )" + EscapeTeX(OutputBaseName.str()) +
+              R"(\vss}})");
   if (!whys.empty()) result.message = JoinFailures(result.failedVariants, whys);
   EndDocument();
 }
 
 }  // namespace
+
+void TakeRunTextbooks(const RunEnvironment& env) {
+  if (!env.documentsInMemory) TakeTextbooks(ReadTextbooks(env.startDir, env.configDir));
+}
 
 std::filesystem::path DocumentFolder(const RunEnvironment& env) {
   return env.stage && !env.documentsInMemory ? env.stage->Dir() : env.startDir;
@@ -280,6 +330,7 @@ ProblemSetResult RunProblemSet(const ProblemSetRequest& request, const RunEnviro
     NamedVariantCount();  // refuses a named run without a list
     RequireWin1251Names();
   }
+  TakeRunTextbooks(env);
   TakeRequest(request);
   if (request.named) RequireStudents(VariantCount);
   RequireSetCapacity(VariantCount);

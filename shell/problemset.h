@@ -40,7 +40,15 @@ struct RunEnvironment {
   /// Where the run's files go: staged, to be moved in together once latex
   /// has compiled them (the caller commits); null: written at once.
   RunStage* stage = nullptr;
+  /// The user's configuration folder, where the textbook file stands when
+  /// the start folder has none (UserConfigDir); empty: none.
+  std::filesystem::path configDir;
 };
+
+/// The textbooks of a run that writes files: those of the start folder's or
+/// the configuration folder's textbook file (ReadTextbooks), or none. A run
+/// in memory keeps those in use.
+void TakeRunTextbooks(const RunEnvironment& env);
 
 /// The folder the documents of a run are written in: the stage's, or startDir.
 std::filesystem::path DocumentFolder(const RunEnvironment& env);

@@ -1,22 +1,32 @@
 #include "shell/process.h"
 
 #include <fcntl.h>
+#include <linux/futex.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
-#include <thread>
+#include <climits>
+#include <cstdlib>
+#include <mutex>
+#include <string_view>
 
 namespace {
 
 // What a forked child needs, prepared before the fork: after it only
 // async-signal-safe calls are made.
 struct ChildPlan {
+  const char* file;         // the program's path, looked up before the fork
   char* const* argv;
+  char* const* shellArgv;   // "sh", file, argv[1..]: a script without "#!"
   char* const* envp;  // null: ours
   const char* folder;  // "" : ours
   bool quiet;
@@ -41,11 +51,10 @@ struct ChildPlan {
     setrlimit(RLIMIT_FSIZE, &limit);
   }
   if (plan.folder[0] == '\0' || chdir(plan.folder) == 0) {
-    if (plan.envp) {
-      execvpe(plan.argv[0], plan.argv, plan.envp);
-    } else {
-      execvp(plan.argv[0], plan.argv);
-    }
+    char* const* envp = plan.envp ? plan.envp : environ;
+    execve(plan.file, plan.argv, envp);
+    // As a shell does: a file of commands without "#!" is run by sh.
+    if (errno == ENOEXEC) execve("/bin/sh", plan.shellArgv, envp);
   }
   const int err = errno;
   ssize_t ignored = write(plan.report, &err, sizeof err);
@@ -87,14 +96,94 @@ void EndGroup(int) { kill(0, SIGKILL); }
   _exit(WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status));
 }
 
+// The status of a program that has ended (-1 when it is not ours to wait
+// for), or nullopt while it runs.
+std::optional<int> StatusIfEnded(pid_t pid) {
+  int status = 0;
+  pid_t done;
+  do {
+    done = waitpid(pid, &status, WNOHANG);
+  } while (done < 0 && errno == EINTR);
+  if (done == pid) return status;
+  if (done < 0) return -1;
+  return std::nullopt;
+}
+
+// The time left until deadline, rounded up, as poll takes it.
+int MillisecondsLeft(std::chrono::steady_clock::time_point deadline) {
+  const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline -
+                                                                 std::chrono::steady_clock::now());
+  return static_cast<int>(std::clamp<std::chrono::milliseconds::rep>(left.count(), 0, INT_MAX));
+}
+
+// Counts the SIGCHLDs; the handler wakes every thread that waits on it as a futex.
+std::atomic<unsigned> childEnds{0};
+static_assert(std::atomic<unsigned>::is_always_lock_free && sizeof childEnds == sizeof(int));
+struct sigaction previousChildAction {};
+
+unsigned* ChildEndsWord() { return reinterpret_cast<unsigned*>(&childEnds); }
+
+void OnChildEnd(int signal, siginfo_t* info, void* context) {
+  const int saved = errno;
+  childEnds.fetch_add(1);
+  syscall(SYS_futex, ChildEndsWord(), FUTEX_WAKE_PRIVATE, INT_MAX, nullptr, nullptr, 0);
+  // A handler someone installed before us (a library's) still hears of it.
+  if (previousChildAction.sa_flags & SA_SIGINFO) {
+    previousChildAction.sa_sigaction(signal, info, context);
+  } else if (previousChildAction.sa_handler != SIG_DFL && previousChildAction.sa_handler != SIG_IGN) {
+    previousChildAction.sa_handler(signal);
+  }
+  errno = saved;
+}
+
+void HearChildEnds() {
+  static std::once_flag once;
+  std::call_once(once, [] {
+    struct sigaction action {};
+    action.sa_sigaction = OnChildEnd;
+    action.sa_flags = SA_SIGINFO | SA_RESTART | SA_NOCLDSTOP;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGCHLD, &action, &previousChildAction);
+  });
+}
+
 }  // namespace
+
+bool IsExecutableFile(const std::filesystem::path& path) {
+  struct stat st {};
+  return !path.empty() && stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
+         access(path.c_str(), X_OK) == 0;
+}
+
+std::string FindProgram(std::string_view program) {
+  if (program.empty()) return "";
+  if (program.find('/') != std::string_view::npos) return std::string(program);
+  const char* path = std::getenv("PATH");
+  std::string_view rest = path ? path : "/usr/local/bin:/usr/bin:/bin";
+  while (!rest.empty()) {
+    const std::size_t colon = rest.find(':');
+    const std::string_view dir = rest.substr(0, colon);
+    rest.remove_prefix(colon == std::string_view::npos ? rest.size() : colon + 1);
+    // An empty or relative entry means the current folder, the start
+    // folder of a run, whose files are the teacher's data, not programs.
+    if (!dir.starts_with('/')) continue;
+    std::string file = std::string(dir) + "/" + std::string(program);
+    if (IsExecutableFile(file)) return file;
+  }
+  return "";
+}
 
 SpawnResult SpawnProcess(const SpawnRequest& request) {
   if (request.argv.empty()) return {-1, ENOENT};
+  const std::string file = FindProgram(request.argv.front());
+  if (file.empty()) return {-1, ENOENT};
   std::vector<std::string> args = request.argv, env = request.environ;
-  std::vector<char*> argv, envp;
+  std::string shell = "sh", shellFile = file;
+  std::vector<char*> argv, shellArgv{shell.data(), shellFile.data()}, envp;
   for (std::string& a : args) argv.push_back(a.data());
+  shellArgv.insert(shellArgv.end(), argv.begin() + 1, argv.end());
   argv.push_back(nullptr);
+  shellArgv.push_back(nullptr);
   for (std::string& e : env) envp.push_back(e.data());
   envp.push_back(nullptr);
   const std::string folder = request.folder.string();
@@ -102,7 +191,8 @@ SpawnResult SpawnProcess(const SpawnRequest& request) {
   // The child reports a failed exec through this pipe; a successful exec closes it.
   int report[2];
   if (pipe2(report, O_CLOEXEC) != 0) return {-1, errno};
-  const ChildPlan plan{argv.data(),      env.empty() ? nullptr : envp.data(),
+  const ChildPlan plan{file.c_str(),     argv.data(),
+                       shellArgv.data(), env.empty() ? nullptr : envp.data(),
                        folder.c_str(),   request.quiet,
                        request.ownGroup, request.fileSizeLimit,
                        report[1]};
@@ -150,20 +240,31 @@ bool WaitSucceeded(pid_t pid) {
 }
 
 std::optional<int> WaitStatusUntil(pid_t pid, std::chrono::steady_clock::time_point deadline) {
-  // Polled: a child's end wakes no one here without a signal handler, and the
-  // window may wait on several threads. Short at first, so a quick program
-  // costs no more than a millisecond or two.
-  std::chrono::milliseconds pause{1};
+  // The pidfd becomes readable when the program ends: the wait wakes then,
+  // not at the next look.
+  const int pidfd = static_cast<int>(syscall(SYS_pidfd_open, pid, 0));
+  if (pidfd < 0) return WaitStatusUntilSignalled(pid, deadline);
+  std::optional<int> status;
+  while (!(status = StatusIfEnded(pid)) && std::chrono::steady_clock::now() < deadline) {
+    pollfd ended{pidfd, POLLIN, 0};
+    poll(&ended, 1, MillisecondsLeft(deadline));
+  }
+  close(pidfd);
+  return status;
+}
+
+std::optional<int> WaitStatusUntilSignalled(pid_t pid,
+                                            std::chrono::steady_clock::time_point deadline) {
+  HearChildEnds();
   while (true) {
-    int status = 0;
-    const pid_t done = waitpid(pid, &status, WNOHANG);
-    if (done == pid) return status;
-    if (done < 0 && errno != EINTR) return -1;
-    const auto now = std::chrono::steady_clock::now();
-    if (now >= deadline) return std::nullopt;
-    std::this_thread::sleep_for(
-        std::min<std::chrono::steady_clock::duration>(pause, deadline - now));
-    pause = std::min(pause * 2, std::chrono::milliseconds{50});
+    // Read before the look: a SIGCHLD after it changes the count, and the
+    // futex wait then returns at once.
+    const unsigned seen = childEnds.load();
+    if (std::optional<int> status = StatusIfEnded(pid)) return status;
+    const int left = MillisecondsLeft(deadline);
+    if (left == 0) return std::nullopt;
+    const timespec pause{left / 1000, (left % 1000) * 1000000L};
+    syscall(SYS_futex, ChildEndsWord(), FUTEX_WAIT_PRIVATE, seen, &pause, nullptr, 0);
   }
 }
 

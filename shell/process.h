@@ -8,9 +8,11 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
-/// One program start. argv[0] is looked up on PATH unless it holds a "/".
+/// One program start. argv[0] is looked up on PATH (FindProgram) unless it
+/// holds a "/".
 struct SpawnRequest {
   std::vector<std::string> argv;
   std::filesystem::path folder;      ///< its working folder; empty: ours
@@ -36,6 +38,16 @@ struct SpawnResult {
   int error = 0;
 };
 
+/// Whether path names an executable regular file.
+bool IsExecutableFile(const std::filesystem::path& path);
+
+/// The file that runs for program: program itself when it holds a "/",
+/// else the first executable file of that name in a folder of PATH
+/// ("/usr/local/bin:/usr/bin:/bin" when unset); "" when there is none.
+/// Empty and relative entries of PATH are skipped: they would name the
+/// current folder. FindProgram("latex") gives e.g. "/usr/bin/latex".
+std::string FindProgram(std::string_view program);
+
 /// Starts the program with standard input from /dev/null and does not wait.
 SpawnResult SpawnProcess(const SpawnRequest& request);
 
@@ -48,6 +60,11 @@ int WaitStatus(pid_t pid);
 /// Waits for a started program until deadline: its wait status, or nullopt
 /// when it is still running then (it is left running).
 std::optional<int> WaitStatusUntil(pid_t pid, std::chrono::steady_clock::time_point deadline);
+
+/// WaitStatusUntil woken by SIGCHLD, for kernels without pidfd_open (before
+/// 5.3, or where a sandbox forbids it); WaitStatusUntil falls back to it.
+std::optional<int> WaitStatusUntilSignalled(pid_t pid,
+                                            std::chrono::steady_clock::time_point deadline);
 
 /// Ends a started program at once (SIGKILL) and reaps it.
 void EndProcess(pid_t pid);

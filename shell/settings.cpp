@@ -55,7 +55,8 @@ std::string SettingsText(bool named, bool answers) {
   line(std::to_string(FirstVariantNo));
   line(std::to_string(VariantCount));
   line(std::to_string(SetNumber));
-  line("0");  // the spare line: nobody reads it
+  // The spare line keeps the colloquium's count, which has no line of its own.
+  line(std::to_string(ColloquiumSheetCount));
   line(std::to_string(QuestionSetNumber));
   line(std::to_string(ModeIndex));
   // A tool path that was not started goes back as it was read: the file
@@ -77,8 +78,16 @@ std::string SettingsText(bool named, bool answers) {
 }
 
 void ReadSettingsText(std::string_view text, Messages& messages) {
+  // The nine lines a new file holds are the program's placeholders (mode 6,
+  // tool paths "7" and "8"), not the teacher's values: a first start cut
+  // short opens as a first start does.
+  if (text == kNewSettingsText) {
+    NamedAssignmentsMode = false;
+    AnswersMode = false;
+    ClampSettingsToControls();
+    return;
+  }
   TokenReader in(text, std::string(kSettingsFileName));
-  const bool created = text == kNewSettingsText;
   long long named = 0, answers = 0;
   try {
     FirstVariantNo = ToInt(Ranged(in, 1, 1000, "начальный номер"));
@@ -87,11 +96,14 @@ void ReadSettingsText(std::string_view text, Messages& messages) {
     in.SkipLine();
     SetNumber = ToInt(Ranged(in, 1, 10000, "номер набора"));
     in.SkipLine();
-    in.Number();  // the spare line
+    // A file without the sheet count (0 on the spare line) counted the
+    // sheets by the set number.
+    const long long sheets = in.Number();
+    ColloquiumSheetCount = sheets >= 1 && sheets <= 10000 ? ToInt(sheets) : SetNumber;
     in.SkipLine();
     QuestionSetNumber = ToInt(Ranged(in, 0, 99, "набор вопросов"));
     in.SkipLine();
-    ModeIndex = ToByte(Ranged(in, 0, created ? 255 : 2, "режим"));
+    ModeIndex = ToByte(Ranged(in, 0, 2, "режим"));
     in.SkipLine();
     TexBinPath = in.Text();
     GsViewPath = in.Text();
@@ -110,9 +122,8 @@ void ReadSettingsText(std::string_view text, Messages& messages) {
     named = Ranged(in, 0, 1, "именные задания");
     Level = ToByte(Ranged(in, 1, 10, "уровень"));
     answers = Ranged(in, 0, 1, "ответы");
-    // The file the program creates when there is none ends after line 9;
-    // any other end before line 14's last number is a file cut short.
-    if (in.EndedAtLine() != 0 && in.EndedAtLine() != 10) {
+    // Any end before line 14's last number is a file cut short.
+    if (in.EndedAtLine() != 0) {
       messages.push_back("Файл настроек " + std::string(kSettingsFileName) + " поврежден: " +
                          std::string(kSettingsFileName) + ":" + std::to_string(in.EndedAtLine()) +
                          ": файл обрывается, не дойдя до конца строки 14; остальные "
@@ -131,6 +142,7 @@ void ClampSettingsToControls() {
   FirstVariantNo = std::clamp(FirstVariantNo, 1, 1000);
   VariantCount = std::clamp(VariantCount, 1, 40);
   SetNumber = std::clamp(SetNumber, 1, 10000);
+  ColloquiumSheetCount = std::clamp(ColloquiumSheetCount, 1, 10000);
   QuestionSetNumber = std::clamp(QuestionSetNumber, 0, 99);
   ModeIndex = std::min<byte>(ModeIndex, 2);
   DepartmentIndex = std::max(DepartmentIndex, 0);
@@ -189,12 +201,8 @@ void TakeSettingsPaths(const std::filesystem::path& folder, bool created, Messag
   StudentListFolder = PathText(ec ? folder : home);
   IgnoredTexBinPath.clear();
   IgnoredGsViewPath.clear();
-  // The placeholders of a new file are no one's programs: set aside unsaid.
-  if (created) {
-    std::swap(TexBinPath, IgnoredTexBinPath);
-    std::swap(GsViewPath, IgnoredGsViewPath);
-    return;
-  }
+  // A new file's placeholders were not taken (ReadSettingsText): no path to judge.
+  if (created) return;
   if (!TexBinPath.empty()) {
     if (const std::string why = TexFolderRefusal(folder); !why.empty()) {
       if (NamesSomething(TexBinPath, folder)) {

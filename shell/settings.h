@@ -12,23 +12,27 @@
 inline constexpr std::string_view kSettingsFileName = "TM_Book.txt";
 
 /// The fourteen lines of the settings file for the current state, named and
-/// answers being the two flags of line 14. Line 14 for the first problem of
+/// answers being the two flags of line 14; the spare line 4 holds the
+/// colloquium's sheet count. Line 14 for the first problem of
 /// every tab, tab 1, named off, level 1, answers off is twelve times "  1",
 /// then "  0  1  0".
 std::string SettingsText(bool named, bool answers);
 
 /// Reads a settings text into the state: lines 1..12, then line 14's fifteen
-/// numbers. A malformed number, a number outside its control's range (the
-/// nine lines of a new file aside) or a control character (a NUL, a lone CR)
-/// stops the reading with a message naming the file and line; the values
-/// read before it stay. A tab in the group line becomes a blank. A text that ends before line 14's
-/// last number gives 0 or empty for the rest, with a message naming the line, unless it is the nine
-/// lines a missing file is created with. Paths are taken whole. Ends with ClampSettingsToControls,
-/// so any text gives a state the window can show.
+/// numbers. Line 4 is the sheet count when it lies in 1..10000, else (0 in
+/// an older file) the sheets are the set number. A malformed number, a
+/// number outside its control's range or a control character (a NUL, a lone
+/// CR) stops the reading with a message naming the file and line; the values
+/// read before it stay. A tab in the group line becomes a blank. A text that
+/// ends before line 14's last number gives 0 or empty for the rest, with a
+/// message naming the line. The nine lines a missing file is created with
+/// are placeholders: they give the start-up values (problem mode). Paths are
+/// taken whole. Ends with ClampSettingsToControls, so any text gives a state
+/// the window can show.
 void ReadSettingsText(std::string_view text, Messages& messages);
 
 /// Clamps every value the settings file carries to the range of its control
-/// (first number 1..1000, count 1..40, set 1..10000, question set 0..99,
+/// (first number 1..1000, count 1..40, set and sheets 1..10000, question set 0..99,
 /// mode 0..2, tab 1..11, level 1..10, selection 0..the tab's title count,
 /// list indexes from 0).
 void ClampSettingsToControls();

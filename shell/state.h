@@ -25,6 +25,7 @@ struct ShellState {
   int FirstVariantNo = 0;
   int VariantCount = 0;
   int SetNumber = 0;
+  int ColloquiumSheetCount = 0;
   CheckedArray<int, 1, 11> SelectedProblem;
   int QuestionSetNumber = 0;
   BoundedString<35> ExamDate;
@@ -166,8 +167,10 @@ inline int& VariantIndex = gShell.VariantIndex;
 inline int& FirstVariantNo = gShell.FirstVariantNo;
 /// 1..40 from the window; in named mode the number of students.
 inline int& VariantCount = gShell.VariantCount;
-/// The set of random parameters; in colloquium mode the number of variants.
+/// The set of random parameters ("Номер набора" of problems and tickets).
 inline int& SetNumber = gShell.SetNumber;
+/// The number of colloquium sheets ("Число листов"), kept apart from the set.
+inline int& ColloquiumSheetCount = gShell.ColloquiumSheetCount;
 /// The remembered 1-based list selection of each tab.
 inline auto& SelectedProblem = gShell.SelectedProblem;
 /// 0..99, the exam-question set.

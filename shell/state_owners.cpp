@@ -6,6 +6,7 @@
 #include "problems/aigraphs/tree_kit.h"
 #include "problems/kinematics/point_motion.h"
 #include "problems/mechcatalogue/catalogue_state.h"
+#include "shell/texout/answers.h"
 
 void ResetOwnerStates() {
   ResetFigureState();
@@ -13,6 +14,7 @@ void ResetOwnerStates() {
   ResetPointLawState();
   ResetTreeKitState();
   ResetMechCatalogueState();
+  TakeTextbooks({});
 }
 
 struct SavedOwnerStates::States {

@@ -747,7 +747,8 @@ void WriteTickets(const TicketRequest& request, const RunEnvironment& env, ModeR
     if (request.ticketProblem) WriteTicketProblem(task, failures);
     if (AnswerTableOpen) TexWriteAns(R"( \\)");
     if (AnswerTable2Open) TexWriteAns2(R"( \\)");
-    TexWrite(R"(}}}}\vfill\eject)");
+    // As many tickets a page as fit, whole, to be cut apart.
+    TexWrite(R"(}}}}\par\vskip4mm )");
   }
   CloseAnswerTables(kTicketTextWidth, !env.documentsInMemory);
   if (!failures.empty()) {
@@ -798,8 +799,12 @@ ModeRunResult RunExamTickets(const TicketRequest& request, const RunEnvironment&
     std::error_code ec;
     Require(std::filesystem::is_directory(env.startDir, ec), "Нет папки " + PathText(env.startDir));
   }
+  // The order of the lists as they are now: their lengths and the question
+  // set name its file, whatever order was read before they were filled.
+  if (!env.documentsInMemory) TicketFileName = PathText(TicketOrderPath(env.startDir));
   RequireTicketOrderFile(env.random ? env.random : ClockSeededRandom(), env.stage);
   RequireWin1251Texts(request, count, env.startDir);
+  TakeRunTextbooks(env);
   TakeTicketRequest(request, count);
 
   ModeRunResult result;

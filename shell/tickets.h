@@ -117,7 +117,9 @@ void CheckQuestionLists(const std::filesystem::path& folder);
 /// (its declarations stand before the first ticket) and every ticket carries
 /// the task sentence and its own variant of the set: each ticket goes to one
 /// student, who must read what to do on it. The answer rows and
-/// tables are ended as in a problem set. Refusals are a RunError and change
+/// tables are ended as in a problem set. The order is that of the lists as
+/// they are now (TicketOrderPath: read, or drawn when missing), so that the
+/// window and a batch run in one folder print the same tickets. Refusals are a RunError and change
 /// no file. The order file is not saved here: the result's commit keeps the
 /// request's date with it, once the document has compiled.
 ModeRunResult RunExamTickets(const TicketRequest& request, const RunEnvironment& env = {});

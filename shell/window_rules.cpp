@@ -40,10 +40,34 @@ std::string StartCaption(bool named, std::string_view group) {
 
 std::string SetFileCaption(std::string_view path) { return "   Файл данных  " + std::string(path); }
 
-std::string DeleteSetQuestion(std::string_view path, std::string_view group) {
-  return "Удалить файл набора группы «" + std::string(group) + "» " + std::string(path) +
+namespace {
+
+// Trailing blanks typed after a group's name make no other group.
+std::string_view TrimmedGroup(std::string_view group) {
+  const std::size_t end = group.find_last_not_of(" \t");
+  return group.substr(0, end == std::string_view::npos ? 0 : end + 1);
+}
+
+}  // namespace
+
+std::string DeleteSetQuestion(std::string_view path, std::string_view group,
+                              const std::optional<std::string>& drawnFor) {
+  const std::string_view ours = TrimmedGroup(group);
+  if (drawnFor && TrimmedGroup(*drawnFor) != ours) {
+    return "Удалить файл набора " + std::string(path) + "? Он составлен для группы «" + *drawnFor +
+           "», и группа «" + std::string(ours) +
+           "» получает те же задачи (набор выбирается по первым четырем знакам названия "
+           "группы). Следующий «Пуск» составит новые варианты; документы, уже розданные по "
+           "этому набору обеим группам, новым не соответствуют.";
+  }
+  return "Удалить файл набора группы «" + std::string(ours) + "» " + std::string(path) +
          "? Следующий «Пуск» составит для группы новые варианты; документы, уже розданные "
          "по этому набору, новым не соответствуют.";
+}
+
+std::string SetDeletedText(std::string_view path) {
+  return "Файл набора " + std::string(path) +
+         " удален: следующий «Пуск» составит новые варианты.";
 }
 
 void MainWindowRules::FormCreate() {
@@ -161,10 +185,12 @@ void MainWindowRules::RunStarting() {
   UpdateNamedModeControls();
 }
 
-void MainWindowRules::RunFinished() {
+void MainWindowRules::RunFinished(bool usedSet, bool groupSet) {
   view_.yap = view_.ps = true;
-  view_.caption = SetFileCaption(SetFileName);
-  groupSet_ = NamedAssignmentsMode && view_.mode == kModeProblems;
+  // A set file that this run did not read would be named as its data.
+  view_.caption = usedSet ? SetFileCaption(SetFileName)
+                          : StartCaption(NamedAssignmentsMode, GroupName.str());
+  groupSet_ = groupSet;
   UpdateNamedModeControls();
 }
 

@@ -3,6 +3,7 @@
 // calls these handlers and copies the view onto its widgets.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -111,9 +112,11 @@ class MainWindowRules {
 
   /// "Пуск" before the run: "Обновить файл" hidden until the run wrote a set.
   void RunStarting();
-  /// "Пуск" after the run: "Yap" and "Ps" shown, the caption the set file;
-  /// a named problem run's set is its group's, which "Обновить файл" deletes.
-  void RunFinished();
+  /// "Пуск" after the run: "Yap" and "Ps" shown; the caption the set file
+  /// when the run used one (usedSet: problems, or tickets with "Задача в
+  /// билете"), else the start caption; groupSet: the run was a named problem
+  /// set, whose set is its group's, which "Обновить файл" deletes.
+  void RunFinished(bool usedSet, bool groupSet);
   /// "Обновить файл": the caption names the set file that is deleted.
   void ButtonDeLClick();
   /// The group's set was deleted: "Обновить файл" has nothing left to delete.
@@ -131,5 +134,11 @@ class MainWindowRules {
 /// "   Файл данных  " followed by path.
 std::string SetFileCaption(std::string_view path);
 
-/// What "Обновить файл" asks before it deletes the group's set file path.
-std::string DeleteSetQuestion(std::string_view path, std::string_view group);
+/// What "Обновить файл" asks before it deletes the set file path of group:
+/// drawnFor names the group the set was drawn for, when its note says so
+/// (a parallel group shares the set of the first four characters).
+std::string DeleteSetQuestion(std::string_view path, std::string_view group,
+                              const std::optional<std::string>& drawnFor);
+
+/// What the status line says once "Обновить файл" deleted path.
+std::string SetDeletedText(std::string_view path);

@@ -173,7 +173,7 @@ std::vector<std::string> CheckVariantBoxes(std::string_view text) {
 
 std::vector<std::string> CheckStatements(std::string_view text) {
   static constexpr std::string_view kHeader = R"(\Blue{{\bf Задача~)";
-  static constexpr std::string_view kEnds[] = {"}}%\n\\rule{0pt}{50pt}", "}}}}\\vfill\\eject"};
+  static constexpr std::string_view kEnds[] = {"}}%\n\\rule{0pt}{50pt}", "}}}}\\par\\vskip4mm"};
   std::vector<std::string> problems;
   int variant = 0;
   for (std::size_t at = text.find(kHeader); at != std::string_view::npos;

@@ -66,7 +66,7 @@ TEST(DocChecksTest, Statements) {
            "}}%\n\\rule{0pt}{50pt}\\rule{12pt}{0pt} \n";
   };
   auto ticket = [&](const std::string& after) {
-    return header + "\\hfill{\\tiny{\\it 1}}\\par \n" + after + "}}}}\\vfill\\eject";
+    return header + "\\hfill{\\tiny{\\it 1}}\\par \n" + after + "}}}}\\par\\vskip4mm ";
   };
   struct Case {
     const char* what;

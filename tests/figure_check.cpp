@@ -909,6 +909,7 @@ class Checker {
         }
       }
     }
+    CheckPageMargins(page);
     const Grid grid(page.text);
     const Box printable = page.paper;
     for (std::size_t pi = 0; pi < page.pictures.size(); ++pi) {
@@ -1091,6 +1092,37 @@ class Checker {
       if (best < 0 || a < area) best = int(i), area = a;
     }
     return best;
+  }
+
+  // What the page prints, text and pictures alike, keeps clear of every
+  // edge of the sheet by kPageMarginPt, where printers do not print.
+  void CheckPageMargins(const Page& page) {
+    Box ink{1e9, 1e9, -1e9, -1e9};
+    auto take = [&ink](const Box& b) {
+      ink = {std::min(ink.x0, b.x0), std::min(ink.y0, b.y0), std::max(ink.x1, b.x1),
+             std::max(ink.y1, b.y1)};
+    };
+    for (const Obstacle& o : page.text) take(o.box);
+    for (const Picture& pic : page.pictures) {
+      for (const auto& [stroke, origin] : pic.strokes) take(stroke.Bounds());
+      for (const auto& [b, origin] : pic.inkBoxes) take(b);
+      for (int li : pic.labels) {
+        for (const Box& g : page.puts[std::size_t(li)].glyphs) take(g);
+      }
+    }
+    if (ink.Empty()) return;
+    const Box& paper = page.paper;
+    const std::pair<double, const char*> sides[] = {{ink.x0 - paper.x0, "левого"},
+                                                    {ink.y0 - paper.y0, "верхнего"},
+                                                    {paper.x1 - ink.x1, "правого"},
+                                                    {paper.y1 - ink.y1, "нижнего"}};
+    for (const auto& [gap, side] : sides) {
+      if (gap >= kPageMarginPt) continue;
+      char mm[16];
+      std::snprintf(mm, sizeof mm, "%.1f", gap / kPtPerMm);
+      out_.findings.push_back("стр. " + std::to_string(page.number) + ": печать в " + mm +
+                              " мм от " + side + " края листа (нужно не меньше 8 мм)");
+    }
   }
 
   std::string Where(const Picture& pic, int frame) const {

@@ -11,6 +11,8 @@
 //   - ink (a line, a filled shape, a label) lies over text outside the
 //     pictures: the variant's heading above, the statement or data below;
 //   - ink reaches over its variant's frame, or off the paper;
+//   - a page's print, text or picture, comes nearer than 8 mm to an edge
+//     of the sheet;
 //   - two labels of one picture overprint;
 //   - one point's name is written twice in one picture;
 //   - ink touches a label's letter: a line, rule or filled shape reaches
@@ -58,6 +60,13 @@ constexpr double kFigureLetterTolerancePt = 0.5;
 /// How far inside its variant's frame (the rule's inner edge) ink must stay,
 /// in pt: nearer, it reads as touching the frame. The frame's padding is 8pt.
 constexpr double kFigureFrameClearancePt = 1.0;
+
+/// Points in a millimetre.
+constexpr double kPtPerMm = 72.27 / 25.4;
+
+/// How far inside every edge of the sheet a page's print must stay, in pt
+/// (8 mm): printers leave a strip of up to 5 mm at the edges unprinted.
+constexpr double kPageMarginPt = 8 * kPtPerMm;
 
 /// What the figure rules found: each finding fails a document.
 struct FigureReport {

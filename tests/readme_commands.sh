@@ -57,6 +57,31 @@ sample="$scratch/clone/build/sample"
 for f in o5a12J.tex otv/otvo5a12J.tex otv/OT2o5a12J.tex o5a12J.dvi o5a12J.ps o5a12J.pdf; do
   [ -e "$sample/$f" ] || { echo "README.md: the sample has no $f" >&2; exit 1; }
 done
+# What the walk-through of the window gives, done without it.
+walk="$scratch/home/Задания"
+for f in 5a1C.pdf mathC.pdf vprC.dvi 5aIVT-21C.dvi o5a1C.pdf otv/otvo5a1C.tex otv/OT2o5a1C.tex \
+    dat1/5/1.txt dat1/5/ИВТ-.txt; do
+  [ -e "$walk/$f" ] || { echo "README.md: the walk-through has no $f" >&2; exit 1; }
+done
+# The students' copy and the key are one set: the same variants, the key
+# with its answers.
+end_document='\end{document}'
+copy_size=$(( $(wc -c <"$walk/5a1C.tex") - ${#end_document} ))
+[ "$(tail -c ${#end_document} "$walk/5a1C.tex")" = "$end_document" ] &&
+  cmp -s -n "$copy_size" "$walk/5a1C.tex" "$walk/o5a1C.tex" &&
+  grep -aqF 'input{otv/otvo5a1C.tex}' "$walk/o5a1C.tex" || {
+  echo "README.md: the key o5a1C.tex is not the students' copy 5a1C.tex with answers" >&2
+  exit 1
+}
+# The tickets print the date given; the colloquium writes the sheets asked for.
+grep -aqF "$(iconv -f utf-8 -t cp1251 <<<'20 января 2027 г.')" "$walk/mathC.tex" || {
+  echo "README.md: the tickets do not print their date" >&2
+  exit 1
+}
+grep -aqF "$(iconv -f utf-8 -t cp1251 <<<'Вариант 3')" "$walk/vprC.tex" || {
+  echo "README.md: the colloquium has no third sheet" >&2
+  exit 1
+}
 # Where the set-up made the Cyrillic fonts for every account, latex made none
 # for this new home folder.
 local_tree=$(kpsewhich -var-value TEXMFLOCAL 2>/dev/null || true)

@@ -8,6 +8,9 @@
 // (tests/figure_check.h), and a drawing that the settling pass moved as if
 // it were a text. Small fixtures with one such fault each must fail.
 //
+// A short named set's key must stand on a page of its own, and every page
+// must keep 8 mm clear of the sheet's edges.
+//
 // usage: velmora_latex_check SCRATCH_DIR   (VELMORA_CHECK_JOBS sets the parallel compiles,
 // VELMORA_CHECK_ONLY keeps the cases whose name holds its text)
 #include <sched.h>
@@ -220,6 +223,8 @@ void OffSheetHead() {
   TexWriteLn("\\end{picture}");
 }
 void FigureFreeVariant() { TexWriteLn(" Найти $x$."); }
+// Text that reaches below the sheet's bottom edge, taking no room of the page.
+void BelowTheSheetVariant() { TexWriteLn(" Найти $x$.\\smash{\\rule[-250mm]{1pt}{1pt}}"); }
 
 struct Fixture {
   int index;
@@ -227,6 +232,7 @@ struct Fixture {
   const char* finding;  // what every message of the case must hold; "": none may come
   void (*head)() = &FixtureHead;
   int tab = 3;  // the tab whose problem `index` the fixture stands in for
+  const char* also = nullptr;  // a finding that may come with it (the same ink seen otherwise)
 };
 constexpr Fixture kFixtures[] = {
     {20, &LostCharacterVariant, "нет знака в шрифте"},
@@ -235,12 +241,14 @@ constexpr Fixture kFixtures[] = {
     {23, &NoStatementVariant, "нет текста задачи"},
     {11, &InkOverHeadingVariant, "рисунок на тексте: линия к \\put(10,45)"},
     {12, &InkOverDataVariant, "рисунок на тексте: линия к \\put(22,-25)"},
-    {13, &InkOverFrameVariant, "рисунок на рамке варианта или за ней"},
+    {13, &InkOverFrameVariant, "рисунок на рамке варианта или за ней", &FixtureHead,
+     "мм от левого края листа"},
     {14, &LabelsOverprintVariant, "вариант 30: метки наложены", &SavedLabelsHead},
     {15, &NameTwiceVariant, "имя точки написано дважды"},
     {16, &StraySpaceVariant, "пробел в рисунке"},
     {17, &LineThroughLabelVariant, "линия по метке", &SavedLabelsHead},
-    {18, &FigureFreeVariant, "рисунок за краем листа", &OffSheetHead},
+    {18, &FigureFreeVariant, "рисунок за краем листа", &OffSheetHead, "мм от левого края листа"},
+    {9, &BelowTheSheetVariant, "мм от нижнего края листа"},
     {19, &FloorThroughLetterVariant, "линия задевает метку", &SavedLabelsHead},
     {1, &HatchingUnderLetterVariant, "линия задевает метку", &SavedLabelsHead},
     {2, &LetterInFillVariant, "линия задевает метку", &SavedLabelsHead},
@@ -272,7 +280,10 @@ struct Case {
   int tab = 0, problem = 0, level = 0;
   bool probe = false;
   const char* expect = nullptr;  ///< a fixture: the finding it must give
+  const char* also = nullptr;    ///< a fixture: a finding it may give besides
   Kind kind = Kind::kSet;
+  int count = 34;  ///< variants (in a named run, students)
+  int pages = 0;   ///< the pages the document must have (0: any)
   std::filesystem::path folder;
   std::string base;
   std::vector<std::string> problems;
@@ -282,6 +293,7 @@ struct Case {
     static const char* const kKinds[] = {"", " named", " tickets", " colloquium"};
     return std::string(probe    ? "probe: "
                        : expect ? "fixture: "
+                       : pages  ? "key page: "
                                 : "") +
            "tab " + std::to_string(tab) + " problem " + std::to_string(problem) + " level " +
            std::to_string(level) + kKinds[static_cast<int>(kind)];
@@ -307,6 +319,7 @@ std::vector<Case> Cases(const std::filesystem::path& scratch) {
   for (const Fixture& f : kFixtures) {
     add(f.tab, f.index, 1);
     cases.back().expect = f.finding;
+    cases.back().also = f.also;
     cases.back().folder = scratch / ("fixture" + std::to_string(f.tab) + "-" + std::to_string(f.index));
   }
   // Generators write other rows in named runs and shorter texts on tickets,
@@ -327,6 +340,12 @@ std::vector<Case> Cases(const std::filesystem::path& scratch) {
       }
     }
   }
+  // A short named set with its key: the key takes a page of its own, though
+  // both would fit on one.
+  add(1, 1, 1, Kind::kNamed);
+  cases.back().count = 2;
+  cases.back().pages = 2;
+  cases.back().folder = scratch / "key-page";
   add(1, 1, 1, Kind::kTickets);
   cases.back().probe = true;
   cases.back().folder = scratch / "probe-b";
@@ -415,7 +434,7 @@ void Generate(Case& c) {
   request.tab = c.tab;
   request.problem = c.problem;
   request.level = c.level;
-  request.count = 34;
+  request.count = c.count;
   request.set = 1;
   request.answers = true;
   RunEnvironment env;
@@ -425,7 +444,7 @@ void Generate(Case& c) {
     // Names as careless lists hold them: each must print, never run as TeX;
     // the group's blank gives the base name an "_".
     std::vector<std::string> names = {"  ИВТ 21"};
-    for (int k = 1; k <= kSetVariants; ++k) {
+    for (int k = 1; k <= c.count; ++k) {
       names.push_back("Ли_Вэй {" + std::to_string(k) + "%} $&#^~\\ \\x");
     }
     TakeStudentNames(names);
@@ -489,6 +508,15 @@ void CheckLog(Case& c, int status) {
   if (shown == 0 && status != 0) {
     c.problems.push_back("latex exit status " + std::to_string(status));
   }
+  // "Output written on o1aIVT_21A.dvi (2 pages, 9876 bytes)."
+  if (c.pages > 0) {
+    const std::size_t at = log.find(".dvi (");
+    const int pages = at == std::string::npos ? 0 : std::atoi(log.c_str() + at + 6);
+    if (pages != c.pages) {
+      c.problems.push_back("страниц " + std::to_string(pages) + ", а должно быть " +
+                           std::to_string(c.pages));
+    }
+  }
   for (const std::string& f : CheckLatexLog(log, kOverfullTolerancePt, true)) {
     c.problems.push_back(f);
   }
@@ -513,6 +541,32 @@ void CheckFigureRules(Case& c, const FontLookup& fonts) {
   }
 }
 
+// Page faults the stricter page rules found in keys and not yet mended: said
+// as notes, not failures, until their generators are mended; then the row
+// goes. (Empty this list.)
+struct KeyPageNoted {
+  int tab, problem;
+  const char* finding;  ///< a part of the finding's text
+};
+constexpr KeyPageNoted kKeyPageNoted[] = {
+    // "Логика и вероятность" 3, named: the key's minimal forms beside a long
+    // student name pass the sheet's right edge.
+    {9, 3, "от правого края листа"},
+    // "Логика и вероятность" 15: the key with its two unit rows, split into
+    // two tables one above the other, is taller than a page.
+    {9, 15, "otv, при выводе страницы: выше на"},
+};
+
+bool IsKeyPageNoted(const Case& c, const std::string& finding) {
+  if (c.expect || c.probe) return false;
+  for (const KeyPageNoted& n : kKeyPageNoted) {
+    if (n.tab == c.tab && n.problem == c.problem && finding.find(n.finding) != std::string::npos) {
+      return true;
+    }
+  }
+  return false;
+}
+
 // A fixture passes when it gives its finding and nothing else (a fine one:
 // nothing at all).
 void JudgeFixture(Case& c) {
@@ -523,6 +577,7 @@ void JudgeFixture(Case& c) {
   }
   bool found = false, other = false;
   for (const std::string& p : c.problems) {
+    if (c.also && p.find(c.also) != std::string::npos) continue;
     (p.find(c.expect) != std::string::npos ? found : other) = true;
   }
   if (found && !other) {
@@ -615,13 +670,21 @@ int main(int argc, char** argv) {
   for (Case& c : cases) {
     if (c.expect) JudgeFixture(c);
   }
-  int failed = 0, noted = 0;
+  // Key-page faults still noted are kept as notes, as the figure findings are.
+  for (Case& c : cases) {
+    std::erase_if(c.problems, [&](const std::string& p) {
+      if (!IsKeyPageNoted(c, p)) return false;
+      c.notes.push_back(p);
+      return true;
+    });
+  }
+  // Every note on a line of its own: the catalogue sweep counts them.
+  int failed = 0;
   for (const Case& c : cases) {
     for (const std::string& n : c.notes) {
-      if (++noted <= 20) std::fprintf(stderr, "NOTE %s: %s\n", c.Name().c_str(), n.c_str());
+      std::fprintf(stderr, "заметка: %s: %s\n", c.Name().c_str(), n.c_str());
     }
   }
-  if (noted > 20) std::fprintf(stderr, "NOTE ... %d known findings in all\n", noted);
   for (const Case& c : cases) {
     if (c.problems.empty()) continue;
     ++failed;

@@ -7,7 +7,6 @@
 #include "figures/numstate.h"
 #include "figures/primitives.h"
 #include "problems/aigraphs/tree_kit.h"
-#include "problems/aigraphs/matrix_text.h"
 #include "shell/bounded.h"
 #include "shell/state.h"
 #include "shell/texout/answers.h"
@@ -61,7 +60,7 @@ void Graphs17Variant() {
     WorkMatrixA[v][u] = 1;
   }
   MakeRandomTree(0, 3, 3);
-  WriteBracketedMatrix("\\small", 9, [](int i, int j) { return GraphMatrix[i][j]; });
+  WriteIntMatrix(MatrixMeaning::Matrix, 2, 9, GraphMatrix);
 
   // From the powers of A: a triangle is 6 closed walks of length 3; a
   // 4-cycle is 8 of length 4, the rest of those being the walks along one or

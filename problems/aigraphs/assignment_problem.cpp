@@ -8,7 +8,6 @@
 
 #include "figures/intmatrix.h"
 #include "problems/mechmat/variant_params.h"
-#include "problems/aigraphs/matrix_text.h"
 #include "shell/numeric.h"
 #include "shell/state.h"
 #include "shell/texout/answers.h"
@@ -95,7 +94,7 @@ void Graphs09Variant() {
   const Assignment best = LeastAssignment(a, n);
 
   TexWrite("\\vskip2mm $A = $ ");
-  WriteBracketedMatrix("\\scriptsize", n, [&a](int i, int j) { return a[i][j]; });
+  WriteIntMatrix(MatrixMeaning::Matrix, 1, n, a);
   // One optimal distribution: the node of each drive in turn.
   std::string nodes;
   for (int i = 0; i < n; ++i) nodes += (i ? ", " : "") + std::to_string(best.nodes[static_cast<std::size_t>(i)]);

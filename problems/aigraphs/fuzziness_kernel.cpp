@@ -28,7 +28,6 @@ void AI20Head() {
       "Задано ядро $K$ оператора увеличения нечеткости $\\Phi$ и универсальное множество "
       "$E=\\{ 1,2,3,4\\}$. Определить результат действия этого оператора на нечеткое множество "
       "$A$.\\vskip3mm\\noindent ");
-  WriteFuzzyLogicReference();
   OpenAnswerTable(11);
   TexWriteAns("\\No & $\\Phi(A,K)$ \\\\\\hline");
 }

@@ -69,7 +69,6 @@ void AI21Head() {
   TexWrite(
       "Известен результат действия с нечеткими множествами $A$ и $B$. Определить результат "
       "другой операции над этими же множествами.\\vskip3mm\\noindent ");
-  WriteFuzzyLogicReference();
   OpenAnswerTable(11);
   TexWriteAns("\\No & $B$ & $D$ \\\\\\hline");
 }

@@ -26,11 +26,3 @@ std::string FmtGrade(int hundredths) {
   return FmtReal(x);
 }
 
-const char* FuzzySystemsBookText() {
-  return R"({\it Коллектив авторов.} {\bf Проектирование нечетких систем.} --- М.: Учебная литература, 2007.)";
-}
-
-void WriteFuzzyLogicReference() {
-  TexWrite(
-      R"({\small {\it Коллектив авторов.} {\bf Нечеткая логика и нейронные сети.} --- М.: Учебная литература, 2008.}\vskip3mm \noindent)");
-}

@@ -21,8 +21,3 @@ BinaryDigits DigitsOf(int x);
 /// and 1: FmtGrade(50) is "0.5", FmtGrade(99) is "0.99", FmtGrade(100) is "1".
 std::string FmtGrade(int hundredths);
 
-/// The bibliographic text of the textbook on fuzzy-system design.
-const char* FuzzySystemsBookText();
-/// Main: the reference line to the textbook on fuzzy logic and neural
-/// networks, in small type, ending "\vskip3mm \noindent", no line end.
-void WriteFuzzyLogicReference();

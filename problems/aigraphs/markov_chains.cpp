@@ -13,7 +13,6 @@
 #include "figures/intmatrix.h"
 #include "figures/primitives.h"
 #include "problems/aigraphs/ring_digraph.h"
-#include "problems/aigraphs/matrix_text.h"
 #include "shell/numeric.h"
 #include "shell/state.h"
 #include "shell/texout/answers.h"
@@ -150,7 +149,7 @@ void AI22Variant() {
   const RealMatrix4 p = MarkovMatrix22(VariantParam1, VariantParam2, VariantParam3, VariantParam4,
                                        VariantParam5, VariantParam6);
   TexWrite("$P=$");
-  WriteBracketedMatrix("", 3, [&p](int i, int j) { return p[i][j]; });
+  WriteRealMatrix(MatrixMeaning::Matrix, 3, p);
   // Eight squarings: every matrix of the bounds has all entries at least
   // 0.1, so P^256 equals the stationary rows far beyond the printed digits
   // (P^8 is still about 0.03 away for some of them).

@@ -154,7 +154,10 @@ void Graphs06Head() {
       R"( Задана пропускная способность дуг транспортной  сети с началом в вершине $1$ и концом в вершине $14$.  Используя алгоритм {\it Форда-Фалкерсона}, найти максимальный поток по сети.\\\noindent)");
   TexWriteLn(
       R"({\small\vskip2mm В таблице ответов дан максимальный поток ($\Sigma$), пропускная способность сети на входе ($\Sigma_{in}$) и выходе ($\Sigma_{out}$).\par )");
-  TexWriteLn(std::string(R"(Рекомендуемая литература: )") + TextbookCText() + R"(\par}\noindent )");
+  // The recommendation stands only when the teacher named a book.
+  const std::string book = TextbookCText();
+  TexWriteLn(book.empty() ? std::string(R"(}\noindent )")
+                          : R"(Рекомендуемая литература: )" + book + R"(\par}\noindent )");
 
   TexWriteAns("\\tabcolsep=4pt ");
   OpenAnswerTable(38);

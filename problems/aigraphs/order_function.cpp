@@ -128,8 +128,8 @@ void WriteLevels(const int* L, int pattern) {
       break;
     case 3:
     case 4:
-      TexWriteLnAns("(" + v(1) + "," + v(2) + ") ");
-      for (int k = 3; k <= 9; ++k) TexWriteAns("," + v(k) + " ");
+      TexWriteAns("(" + v(1) + "," + v(2) + ")");
+      for (int k = 3; k <= 9; ++k) TexWriteAns("," + v(k));
       break;
     case 5:
     case 6:

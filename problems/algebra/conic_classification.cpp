@@ -76,7 +76,12 @@ void AlgGeom20Variant() {
 
   TexWrite("$$");
   WriteFirstTerm(k[0], "x^2");
-  WriteTerm(k[1], "y^2");
+  // Without an x^2 term the equation opens with y^2, with no "+".
+  if (k[0] == 0) {
+    WriteFirstTerm(k[1], "y^2");
+  } else {
+    WriteTerm(k[1], "y^2");
+  }
   WriteTerm(k[2], root3 ? "\\sqrt{3} xy" : "xy");
   WriteTerm(k[3], root2 ? "\\sqrt{2}x" : "x");
   WriteTerm(k[4], root2 ? "\\sqrt{2}y" : "y");

@@ -33,9 +33,9 @@ void Discrete09Variant() {
     for (int step = 1; step <= 8; ++step) {
       cur = p[cur];
       visited[cur] = true;
-      TexTextNumAns("", " ", p[cur]);
+      TexNumAns(p[cur]);
       if (p[cur] == i) break;
-      TexWriteAns(",");
+      TexWriteAns(", ");
     }
     TexWriteAns("]");
   }

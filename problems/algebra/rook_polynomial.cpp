@@ -92,7 +92,7 @@ void Discrete12Head() {
   }
   EndSboxPic();
   OpenAnswerTable(2);
-  TexWriteAns("\\No\\ru & $L(x)$ \\\\\\hline");
+  TexWriteAns("\\No\\ru & $L(x)$ & $L(1)$ \\\\\\hline");
 }
 
 void Discrete12Variant() {

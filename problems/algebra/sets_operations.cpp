@@ -159,8 +159,10 @@ void Discrete02Head() {
   TexWrite("\\tabcolsep=1pt");
   TexWriteAns("\\small");
   OpenAnswerTable(5);
-  TexWriteLnAns(NamedAssignmentsMode ? "\\No &\\tiny $|X|$&\\tiny  $|Y|$&  &  &  \\\\\\hline"
-                                     : "\\No &\\tiny $|X|$&\\tiny $|Y|$&  &  \\\\\\hline");
+  // The last two columns hold the two parts of Y's expression.
+  TexWriteLnAns(NamedAssignmentsMode
+                    ? "\\No &\\tiny $|X|$&\\tiny  $|Y|$&\\tiny часть 1 $Y$&\\tiny часть 2 $Y$&  \\\\\\hline"
+                    : "\\No &\\tiny $|X|$&\\tiny $|Y|$&\\tiny часть 1 $Y$&\\tiny часть 2 $Y$\\\\\\hline");
   TexWriteLn(" Универсальное множество состоит из 26 строчных букв латинского алфавита.");
   TexWriteLn(" Заданы множества $A$, $B$, $C$ и $D$. ");
   TexWriteLn(" Вычислить мощность множеств $X$ и $Y$.\\\\");

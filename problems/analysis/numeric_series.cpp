@@ -6,6 +6,7 @@
 #include <string>
 
 #include "shell/texout/answers.h"
+#include "shell/texout/fractions.h"
 #include "shell/texout/writers.h"
 
 namespace {
@@ -440,7 +441,9 @@ void WriteKind12(int m, const SeriesTermParams& p, const std::string& w, int p1)
       TexTextNum3Ln("\\frac{1+1/n}{\\sqrt[", "]{n^", "(" + w + "+", ")}}", p.p2 + 2, p.p2 + 1, p1);
       break;
     default:
-      TexTextNum3Ln("\\frac{1+e^{-", "n}}{\\sqrt[4]{", "n^2(n^2+", ")+1}}", p.p3 + 1, p1, p.p2 + 2);
+      TexTextNum("\\frac{1+e^{-", "n}}{\\sqrt[4]{", p.p3 + 1);
+      WriteCoefTerm("", "n^2(n^2+", p1);  // a factor 1 is not written
+      TexTextNumLn("", ")+1}}", p.p2 + 2);
       break;
   }
 }

@@ -53,10 +53,13 @@ void Dynamics17Head() {
   // The unit stays out of math mode, whose fonts have no Cyrillic letters.
   TexWriteLn(
       "{\\small Движение твердого тела, закрепленного шарнирно в начале координат, задано углами "
-      "Эйлера.  Найти модуль главного момента, приложенного к телу, при $t=0$.  Заданы главные "
+      "Эйлера.  Найти модуль главного момента, приложенного к телу, при $t=0$ (в Н$\\cdot$м).  Заданы главные "
       "моменты инерции тела (кгм$^2$).\\vskip2mm}\\noindent ");
-  TexWriteLn(std::string("\\par\\noindent {\\small Литература. ") + kRigidBodyTextbook +
-             ", с. 150, 342.}");
+  // The mechanics book, when the teacher named one.
+  if (*TextbookAText()) {
+    TexWriteLn(std::string("\\par\\noindent {\\small Литература. ") + TextbookAText() +
+               ", с. 150, 342.}");
+  }
 }
 
 void Dynamics17Variant() {

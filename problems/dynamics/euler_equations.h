@@ -14,11 +14,6 @@ struct BodyRates {
 BodyRates EulerBodyRates(double phi, double theta, double phiRate, double psiRate,
                          double thetaRate);
 
-/// The textbook of the reference lines of problems 17 and 18 (pages follow).
-inline constexpr const char* kRigidBodyTextbook =
-    "{\\it Коллектив авторов.} Теоретическая механика в задачах и примерах. --- М.: Учебная "
-    "литература, 2008";
-
 /// Head: answer table, statement and the reference line.
 void Dynamics17Head();
 /// One variant: the angle laws, the principal moments and the answer row.

@@ -353,6 +353,8 @@ void BuildImpulseSystem08() {
   PointAOf({{70, 4}, {25, 48}, {36, 20}});  // body 1 translates: any of its points
   EndPicture();
   TexTextNum3Ln(kM1, "$~кг, $m_2=", "$~кг, $m_3=", "$~кг,\\\\ $\\alpha=\\pi/4$, ", m1, m2, m3);
+  // The speeds hold only with the plank free to slide along body 1.
+  TexWrite("Тонкая пластина под телом 1 невесома и скользит по нему свободно. ");
 }
 
 // Systems 9 to 11 reduce the speed and the impulse together.
@@ -484,7 +486,7 @@ void Dynamics20HeadLv3() {
   VariantBoxWidth = 170;
   TexWrite("К одному из тел механической системы с идеальными связями, находящейся  в состоянии "
            "покоя,  приложен ударный импульс $S$. Тела, массы которых не указаны, считать "
-           "невесомыми. Найти скорость точки $A$ после удара. \\\\[8pt]\\noindent");
+           "невесомыми. Найти скорость точки $A$ после удара (в м/с). \\\\[8pt]\\noindent");
   TexWriteAns("\\tabcolsep=3pt");
   OpenAnswerTable(8);
   TexWriteLnAns("\\No\\rule{0pt}{14pt}   & $v_A$\\\\ \\hline");

@@ -13,26 +13,26 @@
 #include "figures/vectors.h"
 #include "problems/dynamics/lagrange_acceleration.h"
 #include "shell/state.h"
-#include "shell/texout/fractions.h"
 #include "shell/texout/writers.h"
 
 namespace {
 
 constexpr double kPi = 3.14159265358979;
 
-int VariantNo() { return FirstVariantNo + VariantIndex - 1; }
 // Ends a run of picture commands written without line ends, adding no blank.
 void EndLine() { TexWriteLn("%"); }
 
 }  // namespace
 
-// Rod AB between a piston (A) and a block (B) that turns a cylinder.
+// Rod AB between a piston (A) and a block (B) that turns a cylinder. φ is
+// the rod's angle to the horizontal at A, counter-clockwise: P3 <= 3 puts
+// B below A (sin φ < 0).
 void WriteAccelMechanism01() {
   if (VariantParam7 >= 13) VariantParam7 = 5;
   const int p2 = VariantParam2, p3 = VariantParam3, p5 = VariantParam5, p7 = VariantParam7;
   const int s5 = VariantParam4 + 2, c5 = 7 - s5;
   const int s = p3 > 3 ? 1 : -1;
-  const int s5s = s * s5, c5s = s * c5;
+  const int s5s = s * s5;  // five times sin φ; cos φ is c5/5 either way
   const int c = p5 / 5 + 1, r = p7 / 5 + 1, L = p5 / 3 + r + 1;
   int F = 5 * L * c, P = F;
   int o = r == 1 ? -10 * L : 5 * L * (r - 1);  // the rim force of M on the block
@@ -58,7 +58,7 @@ void WriteAccelMechanism01() {
                     "~кг  и движущийся брусок. ", L, mp);
       break;
     case 3:
-      TexTextNum3Ln("\\parbox[b]{190pt}{ Стержень $AB$ длиной ", "~м   соединяет поршень  ",
+      TexTextNum3Ln("\\parbox[b]{190pt}{ Стержень $AB$ длиной ", "~м   соединяет поршень массой ",
                     "~кг и движущийся брусок  массой ", "~кг. ", L, mp, mb);
       break;
     default:
@@ -71,7 +71,7 @@ void WriteAccelMechanism01() {
     TexTextNumLn(" Брусок вращает цилиндр радиуса ", "~м. ", r);
   }
   if (p6 == 1) {
-    TexTextNumLn("К цилиндру приложен момент ", "~Нм. ", std::abs(M));
+    TexTextNumLn("К цилиндру приложен момент $M=", "$~Нм. ", std::abs(M));
     F = 0, P = 0;
   } else if (p6 == 2) {
     TexTextNumLn("К поршню приложена сила $F=", "$~Н.", std::abs(F));
@@ -83,14 +83,24 @@ void WriteAccelMechanism01() {
   TexTextNum2Ln(
       " Механизм расположен в горизонтальной плоскости. Найти угловое ускорение  стержня при "
       "$\\sin(\\varphi)= ",
-      "$, $\\dot\\varphi=", "$\\,с$^{-1}$.}\\unitlength=1.3pt\\parbox[b]{145pt}{", 0.2 * s5s, 2);
+      "$, $\\dot\\varphi=",
+      "$\\,с$^{-1}$. Угол $\\varphi$ между горизонталью и стержнем и угловое ускорение "
+      "стержня считать положительными против часовой стрелки.}\\unitlength=1.3pt"
+      "\\parbox[b]{145pt}{",
+      0.2 * s5s, 2);
 
+  // The rod in the quadrant of the printed sine: B right of A, above it or
+  // below it.
   SetPoint(1, 0, 0);
-  SetPointPolar(2, 1, 30, kPi / 6);
+  SetPointPolar(2, 1, 30, s * kPi / 6);
   SetPoint(3, PointX[2] + 20, PointY[2] + 12.7);
   SetPoint(4, PointX[3] - 20, PointY[3] + 12);
   const double ax = PointX[1], ay = PointY[1], bx = PointX[2], by = PointY[2];
-  BeginPicture(110, 67, -15, -12);
+  if (s > 0) {
+    BeginPicture(110, 67, -15, -12);
+  } else {
+    BeginPicture(110, 80, -15, -28);
+  }
   SetLineWidth(8);
   DrawBarBetweenHinges(1, 2);
   DrawLine(ax - 2, ay - 3, ax + 2, ay - 3);
@@ -106,7 +116,7 @@ void WriteAccelMechanism01() {
   } else {
     DrawForceArrow(1, 0, "$\\vec P$", P, bx + 41, by - 4.5, 15, 6, 2);
   }
-  PutBox("vnpr", ax, by - 3);
+  PutBox("vnpr", ax, ay + 12);
   EndLine();
   DrawCircleAtPoint(3, 24);
   PutFixedHingeAtPoint(3);
@@ -114,9 +124,9 @@ void WriteAccelMechanism01() {
   if (s > 0) {
     DrawArcMarkAtPoint(1, 0, "\\varphi", kPi / 6, 12, 0, 0);
   } else {
-    DrawAngleArc(0, "\\varphi", -3, bx, by, kPi, 7 * kPi / 6, 8, -2);
+    DrawAngleArc(0, "\\varphi", 0, ax, ay, -kPi / 6, 0, 12, -1);
     SetLineWidth(1);
-    DrawLine(bx - 1.5, by, bx - 11.5, by);
+    DrawLine(ax + 1.5, ay, ax + 15.5, ay);
   }
   EndLine();
   DrawJoint(2);
@@ -126,7 +136,7 @@ void WriteAccelMechanism01() {
   if (s > 0) {
     PutLabel("$B$", bx - 6, by + 3);
   } else {
-    PutLabel("$B$", bx + 3, by - 8);
+    PutLabel("$B$", bx + 1, by + 3);
   }
   DrawBlock(5, bx + 21, by - 4.5, 0, 40, 10);
   EndLine();
@@ -135,23 +145,20 @@ void WriteAccelMechanism01() {
   EndSboxPic();
   TexWrite("\\unitlength=1pt");
 
-  const int Y = -s * (F * c5s + (P + o) * s5s);  // five times the force term of Q per metre
+  // Q = -L (F cos φ + (P + o) sin φ): the piston rises by -L cos φ and the
+  // block runs on by -L sin φ per unit of φ. Y is five times the bracket.
+  const int Y = -(F * c5 + (P + o) * s5s);
+  const int Z = p2 == 1 ? mb : p2 == 4 ? 0 : mp;
+  AccelRow row;
   if (p2 != 4) {
-    const int Z = p2 == 1 ? mb : mp;
-    TexTextNumAns("", "&", VariantNo());
-    WriteSlashFractionAns(Y, 5 * L * Z);
-    TexTextNumAns("&", "& ", static_cast<double>(Y) / (5 * L * Z));
-    WriteSlashFractionAns(Y * L, 5);
-    TexTextNum2LnAns("&", "&", "&& --- &", 0.2 * L * Y, L * L * Z);
-  } else {
-    TexTextNumAns("", "&", VariantNo());
-    WriteSlashFractionAns(3 * Y, 5 * L * mr);
-    TexTextNumAns("&", "& ", 3.0 * Y / (5 * L * mr));
-    WriteSlashFractionAns(Y * L, 5);
-    TexTextNumAns("&", "&", 0.2 * L * Y);
-    WriteSlashFractionAns(L * L * mr, 3);
-    TexTextNumAns("&", "& --- & --- &", L * L * mr / 3.0);
+    row.eps = ExactRatio(Y, 5 * L * Z), row.epsValue = static_cast<double>(Y) / (5 * L * Z);
+    row.a = ExactRatio(L * L * Z, 1), row.aValue = L * L * Z;
+  } else {  // the rod alone: A = m L²/3
+    row.eps = ExactRatio(3 * Y, 5 * L * mr), row.epsValue = 3.0 * Y / (5 * L * mr);
+    row.a = ExactRatio(L * L * mr, 3), row.aValue = L * L * mr / 3.0;
   }
+  row.q = ExactRatio(Y * L, 5), row.qValue = 0.2 * L * Y;
+  WriteAccelRow(row);
 }
 
 // A cylinder and a bevelled press squeeze a plate sliding on the press face.
@@ -166,7 +173,9 @@ void WriteAccelMechanism02() {
 
   TexWrite(
       " \\parbox[b]{203pt}{Между цилиндром радиусом  $R=1$~м  и скошенным прессом (призмой) "
-      "зажата пластина, скользящая по гладкой поверхности пресса, $\\sin\\alpha= 0{,}8$. ");
+      "зажата пластина, скользящая по гладкой поверхности пресса, $\\sin\\alpha= 0.8$. "
+      "Цилиндр катится по основанию без проскальзывания, пластина по цилиндру не "
+      "проскальзывает. ");
   TexWriteLn("Механизм расположен в горизонтальной плоскости. ");
   switch (p2) {
     case 1: TexTextNum2Ln("Масса цилиндра ", "~кг, пластины --- ", "~кг. ", 3 * e, 5 * f); break;
@@ -179,7 +188,9 @@ void WriteAccelMechanism02() {
   TexTextNumLn(" К  прессу приложена  сила $F=", "$~Н,", std::abs(F));
   TexTextNumLn(" к цилиндру --- момент $M=$", "~Нм ", M);
   TexTextNumLn(" и сила $P=", "$~Н.", P);
-  TexWriteLn(" Найти ускорение пресса.}\\unitlength=1.3pt\\parbox[b]{132pt}{");
+  TexWriteLn(
+      " Найти ускорение пресса, считая его положительным в направлении силы $F$.}"
+      "\\unitlength=1.3pt\\parbox[b]{132pt}{");
 
   SetPoint(2, 32, 16);
   SetPoint(3, 34, 35);
@@ -207,11 +218,12 @@ void WriteAccelMechanism02() {
   EndLine();
   EndSboxPic();
 
-  TexTextNumAns("", "&", VariantNo());
-  TexTextNumAns("", "&", -p3);
-  TexTextNumAns("&", "& &", -F);
-  WriteSlashFractionAns(F, p3);
-  TexTextNumAns("&", " & --- & ", static_cast<double>(F) / p3);
+  // F pushes the press down at P3 m/s²: the coordinate runs along F.
+  AccelRow row;
+  row.eps = ExactRatio(p3, 1), row.epsValue = p3;
+  row.q = ExactRatio(F, 1), row.qValue = F;
+  row.a = ExactRatio(F, p3), row.aValue = static_cast<double>(F) / p3;
+  WriteAccelRow(row);
 }
 
 // A disc on a rod end rolls on a wall and drives a sleeve; a point mass on its rim.
@@ -244,9 +256,12 @@ void WriteAccelMechanism03() {
   if (p6 == 2) TexTextNumLn("Масса муфты ", "~кг.", ms);
   if (p6 == 3) TexTextNumLn("Масса штока ", "~кг.", mr);
   TexTextNum2Ln(
-      "Механизм расположен в горизонтальной плоскости. Найти угловое ускорение диска при "
-      "$\\sin\\varphi= ",
-      "$, $\\dot\\varphi=", "$\\,с$^{-1}$.}\\unitlength=1.3pt\\parbox[b]{93pt}{", 0.2 * s5, w);
+      "Диск не проскальзывает ни по поверхности, ни по муфте. Механизм расположен в "
+      "горизонтальной плоскости. Найти угловое ускорение диска при $\\sin\\varphi= ",
+      "$, $\\dot\\varphi=",
+      "$\\,с$^{-1}$. Угол $\\varphi$ и угловое ускорение диска считать положительными против "
+      "часовой стрелки.}\\unitlength=1.3pt\\parbox[b]{93pt}{",
+      0.2 * s5, w);
 
   SetPoint(1, 0, 0);
   BeginPicture(70, 43, -55, -47);
@@ -278,13 +293,14 @@ void WriteAccelMechanism03() {
   EndSboxPic();
   TexWrite("\\unitlength=1pt");
 
+  // T = (A + B cos φ)φ̇²/2 with A = Y/2, B = -2 m_t; Q = M - 2F.
   const int num = 2 * (M - 2 * F - c * w * w * s5), den = Y - 4 * c * c5;
-  TexTextNumAns("", "& ", VariantNo());
-  WriteSlashFractionAns(num, den);
-  TexTextNumAns("&", "", static_cast<double>(num) / den);
-  TexTextNumAns("&", "", M - 2 * F);
-  TexTextNumAns("&&&", "", Y / 2.0);
-  TexTextNumAns("&", "&", -2 * mt);
+  AccelRow row;
+  row.eps = ExactRatio(num, den), row.epsValue = static_cast<double>(num) / den;
+  row.q = ExactRatio(M - 2 * F, 1), row.qValue = M - 2 * F;
+  row.a = ExactRatio(Y, 2), row.aValue = Y / 2.0;
+  row.b = -2 * mt, row.bForm = "**";
+  WriteAccelRow(row);
 }
 
 // A disc hinged to a moving rod 2 rolls on a massless moving rod 3.
@@ -306,7 +322,8 @@ void WriteAccelMechanism04() {
   TexWriteLn("\\parbox[b]{179pt}{");
   TexTextNum3Ln(" Однородный диск 1 массой ", "~кг радиуса $R=",
                 "$~м шарнирно соединен в точке $A$ с  движущимся штоком 2 массой ",
-                "~кг. Диск катится по невесомому подвижному штоку 3. Направляющие штоков "
+                "~кг. Диск катится без проскальзывания по невесомому подвижному штоку 3. "
+                "Направляющие штоков "
                 "взаимно перпендикулярны.",
                 m, a / 10.0, m);
   TexTextNumLn("К оси диска приложена сила $G=", "$~Н%", G);
@@ -316,7 +333,9 @@ void WriteAccelMechanism04() {
   TexTextNumLn(
       "Механизм расположен в горизонтальной плоскости. Найти угловое ускорение диска при "
       "$\\sin\\varphi= ",
-      "$.}\\unitlength=1.4pt\\parbox[b]{156pt}{", 0.2 * s5);
+      "$. Угол $\\varphi$ и угловое ускорение диска считать положительными против часовой "
+      "стрелки.}\\unitlength=1.4pt\\parbox[b]{156pt}{",
+      0.2 * s5);
 
   SetPoint(1, 20, 20), SetPoint(2, 34, 34), SetPoint(3, 50, 20);
   // Rod 2 holds the rim hinge A (point 2), so the disc's centre runs along
@@ -361,13 +380,11 @@ void WriteAccelMechanism04() {
   TexWrite("\\unitlength=1pt");
 
   const int W = c5 * F2 + (s5 + 5) * F3 + 5 * C;
-  TexTextNumAns("", "&", VariantNo());
-  WriteSlashFractionAns(4 * W, 3 * m * a);
-  TexWriteAns("& &");
-  WriteSlashFractionAns(a * W, 50);
-  TexTextNumAns("&", "&", 0.02 * a * W);
-  WriteSlashFractionAns(3 * a * a * m, 200);
-  TexTextNumAns("&", "& --- &", 0.015 * a * a * m);
+  AccelRow row;
+  row.eps = ExactRatio(4 * W, 3 * m * a), row.epsValue = 4.0 * W / (3 * m * a);
+  row.q = ExactRatio(a * W, 50), row.qValue = 0.02 * a * W;
+  row.a = ExactRatio(3 * a * a * m, 200), row.aValue = 0.015 * a * a * m;
+  WriteAccelRow(row);
 }
 
 // A sleeve at node A of a rhombic four-bar OABC slides on a rocker DC.
@@ -422,12 +439,12 @@ void WriteAccelMechanism05() {
   if (p6 == 2) TexTextNum2Ln(" Масса  кулисы  равна ", " кг, стержня  $AB$ --- ", "~кг.", mk, mab);
   if (p6 == 3) TexTextNum2Ln(" Масса  кулисы  равна ", " кг, стержня  $BC$ --- ", "~кг.", mk, moa);
   TexWriteLn("Механизм расположен в горизонтальной плоскости. ");
+  const char* const kSense =
+      "$. Угловое ускорение считать положительным против часовой стрелки.}\\parbox[b]{102pt}{";
   if (c == 1) {
-    TexTextNumLn(" Найти угловое ускорение стержня $OA$  при $\\sin\\alpha=",
-                 " $.}\\parbox[b]{102pt}{", 0.2 * e);
+    TexTextNumLn(" Найти угловое ускорение стержня $OA$  при $\\sin\\alpha=", kSense, 0.2 * e);
   } else {
-    TexTextNumLn(" Найти угловое ускорение кулисы  при $\\sin\\alpha =", " $.}\\parbox[b]{102pt}{",
-                 0.2 * e);
+    TexTextNumLn(" Найти угловое ускорение кулисы  при $\\sin\\alpha =", kSense, 0.2 * e);
   }
 
   const int k = p2 == 2 ? 5 : 3;
@@ -477,12 +494,17 @@ void WriteAccelMechanism05() {
   }
   EndSboxPic();
 
+  // Q and A of OA's angle are Qs/2 and K/12; the rocker turns at half its
+  // rate, so for the rocker's angle they are twice and four times that.
   const int Qs = (M5 + Fg5) / 5;
-  TexTextNumAns("", "& ", VariantNo());
-  WriteSlashFractionAns(6 * Qs, c * K);
-  TexTextNumAns("&", "&", 6.0 * Qs / (c * K));
-  WriteSlashFractionAns(Qs, 2);
-  TexTextNumAns("&", "& ", 0.5 * Qs);
-  WriteSlashFractionAns(K, 12);
-  TexTextNumAns("&", "& --- & ", K / 12.0);
+  AccelRow row;
+  row.eps = ExactRatio(6 * Qs, c * K), row.epsValue = 6.0 * Qs / (c * K);
+  if (c == 1) {
+    row.q = ExactRatio(Qs, 2), row.qValue = 0.5 * Qs;
+    row.a = ExactRatio(K, 12), row.aValue = K / 12.0;
+  } else {
+    row.q = ExactRatio(Qs, 1), row.qValue = Qs;
+    row.a = ExactRatio(K, 3), row.aValue = K / 3.0;
+  }
+  WriteAccelRow(row);
 }

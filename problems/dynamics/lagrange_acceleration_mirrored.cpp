@@ -27,7 +27,6 @@ BinaryDigits Bits;
 int D(int i) { return Bits[i]; }
 double& X(int i) { return PointX[i]; }
 double& Y(int i) { return PointY[i]; }
-int VariantNo() { return FirstVariantNo + VariantIndex - 1; }
 void EndLine() { TexWriteLn("%"); }
 
 // Splits P7 into its bits, then mirrors points 1..n when P3 >= 5 and fits
@@ -42,6 +41,14 @@ int PlacePoints(int n, double width, double height) {
 }
 
 void SplitParam7() { ToBinaryDigits(static_cast<byte>(VariantParam7 & 0xFF), Bits); }
+
+// The sense of the asked rod's acceleration, the same in both figures.
+constexpr const char* kAlongAlpha =
+    " $. Угловое ускорение стержня считать положительным в сторону возрастания угла "
+    "$\\alpha$.}";
+constexpr const char* kCrankSense =
+    "$~с$^{-1}$. Угол $\\varphi$, его производные и угловое ускорение кривошипа считать "
+    "положительными против часовой стрелки.}";
 
 }  // namespace
 
@@ -117,10 +124,13 @@ void WriteAccelMechanism06() {
   }
   TexTextNum2Ln(" Механизм расположен в горизонтальной плоскости; $M=", "$~Нм, $F=", "$~Н.  ",
                 std::abs(M), std::abs(F));
-  TexTextNumLn(" Найти угловое ускорение стержня при $\\sin\\alpha=", " $.}", 0.2 * s5);
+  TexTextNumLn(" Найти угловое ускорение стержня при $\\sin\\alpha=", kAlongAlpha, 0.2 * s5);
 
-  TexTextNum2LnAns(" ", "& ", "&", VariantNo(), eps);
-  TexTextNum2LnAns("&", "& &", "& --- & --- &", Q, MotionAccel);
+  AccelRow row;
+  row.eps = ExactRatio(eps, 1), row.epsValue = eps;
+  row.q = ExactRatio(L * (F + k) * s5, 5), row.qValue = Q;
+  row.a = ExactRatio(MotionAccel, 1), row.aValue = MotionAccel;
+  WriteAccelRow(row);
 }
 
 // A block joined by a rod AB to the centre of a disc rolling on a wall.
@@ -187,14 +197,17 @@ void WriteAccelMechanism07() {
                 "$~м с центром диска,  скользит по поверхности. ", mb, L);
   TexTextNum4Ln(" К диску радиуса ", "~м приложен момент $M_1=", "$~Нм, к стержню --- момент $M_2=",
                 "$~Нм, к бруску сила $F=", "$~Н. ", c, M1, std::abs(M2), std::abs(F));
-  TexTextNumLn(" Масса  диска равна  ", " кг. ", md);
+  TexTextNumLn(" Масса  диска равна  ", " кг. Диск катится по стене без проскальзывания.", md);
   TexTextNumLn(
       " Механизм расположен в горизонтальной плоскости. Найти угловое ускорение стержня при "
       "$\\sin\\alpha=",
-      " $.}", 0.2 * s5);
+      kAlongAlpha, 0.2 * s5);
 
-  TexTextNum2LnAns(" ", "& ", "&", VariantNo(), e);
-  TexTextNum2LnAns("&", "& &", "&  & 0 &", Q, MotionAccel);
+  AccelRow row;
+  row.eps = ExactRatio(e, 1), row.epsValue = e;
+  row.q = ExactRatio(MotionAccel * e, 1), row.qValue = Q;
+  row.a = ExactRatio(MotionAccel, 1), row.aValue = MotionAccel;
+  WriteAccelRow(row);
 }
 
 // A cylinder with a rim hinge; the rod on the hinge slides in a sleeve of a
@@ -271,10 +284,19 @@ void WriteAccelMechanism08() {
   TexTextNum2Ln(
       " Механизм расположен в горизонтальной плоскости. Найти угловое ускорение цилиндра при "
       "$\\sin\\varphi=",
-      " $, $\\dot\\varphi=", "$~с$^{-1}$.}", 0.2 * s5, w);
+      " $, $\\dot\\varphi=",
+      "$~с$^{-1}$. Угол $\\varphi$, его производные и угловое ускорение цилиндра считать "
+      "положительными против часовой стрелки.}",
+      0.2 * s5, w);
 
-  TexTextNum2LnAns(" ", "& ", "&", VariantNo(), sx * eps);
-  TexTextNum3Ans("&", "& &", "& --- &", " & ", sx * PulleyGap, A, B);
+  // The mirrored figure turns every sense, so the counter-clockwise values
+  // change sign; T = (A + B sin φ)φ̇²/2.
+  AccelRow row;
+  row.eps = ExactRatio(sx * eps, 1), row.epsValue = sx * eps;
+  row.q = ExactRatio(sx * PulleyGap, 1), row.qValue = sx * PulleyGap;
+  row.a = ExactRatio(A, 1), row.aValue = A;
+  row.b = B, row.bForm = "***";
+  WriteAccelRow(row);
 }
 
 // A cylinder on a rod OA rolls on the bevelled face of a moving wedge.
@@ -294,7 +316,7 @@ void WriteAccelMechanism09() {
   // A pushing force below 1 N cannot be stated; the other direction of the
   // wedge's acceleration keeps F = A + P positive.
   if (F < 1) e = 1, F = e * A + P + 4 * Mc;
-  PulleyGap = -e * A;
+  PulleyGap = e * A;  // the coordinate runs along F
 
   // The wedge 1-4-3 with its sharp corner at 4; the cylinder 2 on the face
   // 3-4, the rod from 2 up to O (5) in guides.
@@ -348,13 +370,14 @@ void WriteAccelMechanism09() {
   EndPicture();
 
   if (p6 == 1) {
-    TexTextNumLn("\\hfill\\parbox[b]{250pt}{\\small Цилиндр радиусом 0{,}5~м массой $", "$~кг ",
+    TexTextNumLn("\\hfill\\parbox[b]{250pt}{\\small Цилиндр радиусом 0.5~м массой $", "$~кг ",
                  mc);
   } else {
     TexTextNumLn("\\hfill\\parbox[b]{250pt}{\\small Цилиндр  массой $", "$~кг ", mc);
   }
   TexWrite(
-      " шарнирно закреплен на штоке $OA$. Цилиндр катится по скошенной поверхности клина. Клин "
+      " шарнирно закреплен на штоке $OA$. Цилиндр катится без проскальзывания по скошенной "
+      "поверхности клина. Клин "
       "движется в направляющих, перпендикулярных штоку. ");
   if (p6 != 2) {
     TexTextNum2Ln(" На клин массой ", "~кг действует сила $F=", "$~Н; ", mw, F);
@@ -368,10 +391,13 @@ void WriteAccelMechanism09() {
   TexWrite(std::string(
                "Механизм расположен в горизонтальной плоскости. Найти ускорение клина при "
                "$\\alpha=") +
-           kAngle[p6] + " $.}");
+           kAngle[p6] + "$, считая его положительным в направлении силы $F$.}");
 
-  TexTextNum2LnAns(" ", "& ", "&", VariantNo(), -e);
-  TexTextNum2LnAns("&", "& --- &", "& --- & 0 & ", PulleyGap, A);
+  AccelRow row;
+  row.eps = ExactRatio(e, 1), row.epsValue = e;
+  row.q = ExactRatio(PulleyGap, 1), row.qValue = PulleyGap;
+  row.a = ExactRatio(A, 1), row.aValue = A;
+  WriteAccelRow(row);
 }
 
 // A slotted link: the stone A on the crank OA slides in the slot of a link
@@ -456,12 +482,16 @@ void WriteAccelMechanism10() {
   TexTextNumLn("Радиус цилиндра ", "~м. ", r);
   if (sx > 0) {
     TexTextNumLn(" Найти угловое ускорение кривошипа при $\\varphi=\\pi/4 $, $\\dot\\varphi=",
-                 "$~с$^{-1}$ .}", w);
+                 kCrankSense, w);
   } else {
     TexTextNumLn(" Найти угловое ускорение кривошипа при $\\varphi=3\\pi/4 $, $\\dot\\varphi=",
-                 "$~с$^{-1}$ .}", w);
+                 kCrankSense, w);
   }
 
-  TexTextNum2LnAns(" ", "& ", "&", VariantNo(), eps);
-  TexTextNum2LnAns("&0& --- &", "& --- & ", " & ", G * OA * OA, H * OA * OA);
+  AccelRow row;
+  row.epsValue = eps;
+  row.q = ExactRatio(0, 1);
+  row.a = ExactRatio(G * OA * OA, 1), row.aValue = G * OA * OA;
+  row.b = H * OA * OA;
+  WriteAccelRow(row);
 }

@@ -15,7 +15,6 @@
 #include "problems/kinematics/label_placer.h"
 #include "shell/numeric.h"
 #include "shell/state.h"
-#include "shell/texout/fractions.h"
 #include "shell/texout/numfmt.h"
 #include "shell/texout/writers.h"
 
@@ -27,7 +26,6 @@ BinaryDigits Bits;
 int D(int i) { return Bits[i]; }
 double& X(int i) { return PointX[i]; }
 double& Y(int i) { return PointY[i]; }
-int VariantNo() { return FirstVariantNo + VariantIndex - 1; }
 void EndLine() { TexWriteLn("%"); }
 void SplitParam7() { ToBinaryDigits(static_cast<byte>(VariantParam7 & 0xFF), Bits); }
 
@@ -107,10 +105,13 @@ void WriteAccelMechanism11() {
                     "~кг; ", mp, mc, ml);
   }
   TexTextNumLn("$\\sin\\alpha=", "/5$.", s5);
-  TexWrite(" Найти ускорение груза.}");
+  TexWrite(" Найти ускорение груза, считая его положительным в направлении силы $P$.}");
 
-  TexTextNum2LnAns(" ", "& ", "&", VariantNo(), p3);
-  TexTextNum2LnAns("&", "& &", "& -- &  &", P, A);
+  AccelRow row;
+  row.eps = ExactRatio(p3, 1), row.epsValue = p3;
+  row.q = ExactRatio(P, 1), row.qValue = P;
+  row.a = ExactRatio(A, 1), row.aValue = A;
+  WriteAccelRow(row);
 }
 
 // A bar on a smooth surface under a rolling stepped block tied by a thread to
@@ -249,18 +250,17 @@ void WriteAccelMechanism12() {
   TexWriteLn("К цилиндру приложен момент $M=" + Str(0.01 * M, 1, 2) + "$~Нм, ");
   TexTextNumLn(p4 == 1 ? "к оси блока --- сила  $F=" : "к оси цилиндра --- сила  $F=", "$~Н, ", F);
   TexTextNumLn("к бруску --- сила  $P=", "$~Н. ", std::abs(P));
-  TexWrite(" Найти ускорение бруска.}");
+  TexWrite(" Найти ускорение бруска, считая его положительным в направлении силы $P$.}");
 
-  TexTextNum2LnAns(" ", "& ", "& &", VariantNo(), eps);
-  if (p4 == 1) {
-    WriteSlashFractionAns(-v[0], r + 1);
-    TexTextNumAns("&", "& ", Q);
-    WriteSlashFractionAns(K, (r + 1) * (r + 1));
-  } else {
-    TexTextNumAns("&", "& ", Q);
-    WriteSlashFractionAns(p3 * v[1], -v[0]);
-  }
-  TexTextNumAns(" &", "& --- & ", A);
+  // P pulls the bar back (it is always drawn so), and the bar speeds up
+  // that way: the coordinate runs along P, against the values above.
+  AccelRow row;
+  row.eps = ExactRatio(-eps, 1), row.epsValue = -eps;
+  row.q = p4 == 1 ? ExactRatio(v[0], r + 1) : ExactRatio(-static_cast<long long>(Q), 1);
+  row.qValue = -Q;
+  row.a = p4 == 1 ? ExactRatio(K, (r + 1) * (r + 1)) : ExactRatio(p3 * v[1], -v[0]);
+  row.aValue = A;
+  WriteAccelRow(row);
 }
 
 // A hinged parallelogram OAA'O' with a sleeve B sliding on AA'.
@@ -323,10 +323,16 @@ void WriteAccelMechanism13() {
   TexTextNumLn(
       "Механизм расположен в горизонтальной плоскости. Найти угловое ускорение стержня $OA$ при "
       "$\\varphi=\\pi/3$, $\\dot\\varphi=",
-      "$\\,с$^{-1}$.}", w);
+      "$\\,с$^{-1}$. Угол $\\varphi$, его производные и угловое ускорение считать "
+      "положительными против часовой стрелки.}",
+      w);
 
-  TexTextNum2LnAns(" ", "& ", "& &", VariantNo(), p3);
-  TexTextNum3Ans(" &", " & ", "& --- & ", " & ", Q, A, B);
+  AccelRow row;
+  row.eps = ExactRatio(p3, 1), row.epsValue = p3;
+  row.qValue = Q;  // a real: the sine of 60° enters it
+  row.a = ExactRatio(A, 1), row.aValue = A;
+  row.b = B;
+  WriteAccelRow(row);
 }
 
 // A cylinder rolling on a piston; a rod in fixed guides is hinged to its rim.
@@ -403,11 +409,16 @@ void WriteAccelMechanism14() {
   TexTextNumLn(
       "Механизм расположен в горизонтальной плоскости. Найти угловое ускорение цилиндра при "
       "$\\varphi=\\pi/2$, $\\dot\\varphi=",
-      "$\\,с$^{-1}$.}", w);
+      "$\\,с$^{-1}$. Угол $\\varphi$ поворота цилиндра, его производные и угловое ускорение "
+      "считать положительными против часовой стрелки.}",
+      w);
 
-  TexTextNum2LnAns(" ", "& ", "& &", VariantNo(), p3);
-  TexTextNum2LnAns(" &", " & ", "& &", Q, A);
-  TexTextNum2LnAns(" ", " & ", "*", B, C);
+  AccelRow row;
+  row.eps = ExactRatio(p3, 1), row.epsValue = p3;
+  row.q = ExactRatio(Q, 1), row.qValue = Q;
+  row.a = ExactRatio(A, 1), row.aValue = A;
+  row.b = B, row.starred = true, row.c = C;
+  WriteAccelRow(row);
 }
 
 // Two sliders A and B in perpendicular guides joined by a rod 1 m long.
@@ -445,9 +456,11 @@ void WriteAccelMechanism16() {
   EndLine();
   EndPicture();
 
-  TexTextNum2LnAns(" ", "& ", "& - &", VariantNo(), 3 * p3);
-  TexTextNumAns(" &", " & ", Q);
-  TexTextNumAns("&", "&- & -", A);
+  AccelRow row;
+  row.eps = ExactRatio(3 * p3, 1), row.epsValue = 3 * p3;
+  row.q = ExactRatio(Q, 1), row.qValue = Q;
+  row.a = ExactRatio(3 * f + mr, 3), row.aValue = A;
+  WriteAccelRow(row);
 
   TexWrite("\\hfill\\parbox[b]{250pt}{\\small");
   TexTextNum2Ln(" Ползуны $A$ и $B$ массой ", "~кг каждый соединены стержнем  длиной 1~м массой ",
@@ -460,7 +473,7 @@ void WriteAccelMechanism16() {
   }
   TexWrite(
       "Механизм расположен в горизонтальной плоскости. Найти угловое ускорение стержня при "
-      "$\\sin\\alpha=3/5$.}");
+      "$\\sin\\alpha=3/5$. Угловое ускорение считать положительным против часовой стрелки.}");
 }
 
 // Two meshing discs on rods in perpendicular guides; a rod joins their axes.
@@ -530,8 +543,13 @@ void WriteAccelMechanism17() {
   EndLine();
   EndPicture();
 
-  TexTextNum2LnAns(" ", "& ", "& - &", VariantNo(), m);
-  TexTextNum2LnAns(" &", " &  &", "&- & -", Q, A);
+  // Q doubled is an integer in every case; A = Q/m.
+  const long long q2 = static_cast<long long>(std::lround(2 * Q));
+  AccelRow row;
+  row.eps = ExactRatio(m, 1), row.epsValue = m;
+  row.q = ExactRatio(q2, 2), row.qValue = Q;
+  row.a = ExactRatio(q2, 2 * m), row.aValue = A;
+  WriteAccelRow(row);
 
   TexWrite("\\hfill\\parbox[b]{250pt}{\\small");
   TexTextNum2Ln(" Диски 1 и 2 имеют одинаковую массу ",
@@ -560,7 +578,7 @@ void WriteAccelMechanism17() {
   TexWrite(
       "  Механизм расположен в горизонтальной плоскости. Найти угловое ускорение стержня при "
       "$\\alpha=" +
-      angleText + " $.}");
+      angleText + "$. Угловое ускорение стержня считать положительным против часовой стрелки.}");
 }
 
 // A disc rolls on a sliding half-cylinder; a plank on both axes, a force at its end.
@@ -638,8 +656,12 @@ void WriteAccelMechanism18() {
   EndLine();
   EndPicture();
 
-  TexTextNum2LnAns(" ", "& ", "& - &", VariantNo(), eps);
-  TexTextNum2LnAns(" &", " &  &", "&- & -", Q, A);
+  // Q = F·(1.5, 0.75 or 2.25): four times it is an integer; A = 135/4.
+  AccelRow row;
+  row.eps = ExactRatio(eps, 1), row.epsValue = eps;
+  row.q = ExactRatio(static_cast<long long>(std::lround(4 * Q)), 4), row.qValue = Q;
+  row.a = ExactRatio(135, 4), row.aValue = A;
+  WriteAccelRow(row);
 
   TexWrite("\\hfill\\parbox[b]{250pt}{\\small");
   TexTextNum2Ln(" Полуцилиндр  массой ",
@@ -656,5 +678,6 @@ void WriteAccelMechanism18() {
   TexWrite(
       "  Механизм расположен в горизонтальной плоскости. Найти угловое ускорение планки при "
       "$\\alpha=" +
-      angleText + " $.}");
+      angleText + "$. Угол $\\alpha$ и угловое ускорение планки считать положительными против "
+      "часовой стрелки.}");
 }

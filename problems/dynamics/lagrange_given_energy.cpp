@@ -131,6 +131,7 @@ void Dynamics32VariantLv1() {
 void Dynamics32Head() {
   VariantBoxWidth = 200;
   OpenAnswerTable(14);
+  TexWriteAns(R"(\No\ru &$\ddot x$\\\hline)");
   TexWriteLn(
       "Дано выражение кинетической энергии и обобщенной силы механической системы с одной "
       "степенью свободы.  В некоторый момент известны значения обобщенной координаты $x$ и  "

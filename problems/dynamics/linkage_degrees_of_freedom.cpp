@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "figures/bars.h"
 #include "figures/blocks.h"
@@ -152,6 +153,11 @@ void Dynamics22Head() {
   // A row holds the variant number and one answer per linkage (and the
   // student in named mode): at least the six columns the lower levels use.
   OpenAnswerTable(std::max(4, static_cast<int>(Level)));
+  // One column per linkage, titled with its number above level 1.
+  std::string titles = "\\No";
+  for (int i = 1; i <= Level; ++i)
+    titles += Level == 1 ? " & $W$" : " & $W_{" + std::to_string(i) + "}$";
+  TexWriteLnAns(titles + "\\\\ \\hline");
 }
 
 void Dynamics22Variant() {

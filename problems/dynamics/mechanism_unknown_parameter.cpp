@@ -354,18 +354,18 @@ void WriteStatementBox(const UnknownParameterSystem& m, int p1, int p3, int p4) 
   const bool vertical = m.K == 4 || m.K == 5 || m.K == 7;
   TexWrite(vertical ? " по вертикали на  " : " вдоль наклонной плоскости на расстояние ");
   TexTextNumLn(" ", std::string("~м, ") + kBodyName[m.K] + " $A$ приобретает", m.s);
-  TexTextNumLn("  скорость ", " cм/с.", m.v0);
+  TexTextNumLn("  скорость ", " см/с.", m.v0);
   TexWriteLn(" Чему будет равна эта скорость, если  ");
   switch (p4) {
     case 1:
-      TexTextNumLn("  момент трения на оси $B$ уменьшить в ", " раз  ?\\par}", m.Mdiv);
+      TexTextNumLn("  момент трения на оси $B$ уменьшить в ", " раз?\\par}", m.Mdiv);
       break;
     case 2:
       TexWrite(std::string(" пружину заменить на ") + kCountWord[p3] +
-               " такие же, соединенные последовательно  ?\\par}");
+               " такие же, соединенные последовательно?\\par}");
       break;
     case 3:
-      TexTextNumLn(" жесткость пружины уменьшить на ", "\\%  ?\\par}", 10 * p1);
+      TexTextNumLn(" жесткость пружины уменьшить на ", "\\%?\\par}", 10 * p1);
       break;
     default:
       TexWrite(" убрать пружину? Учесть момент трения на оси блока $B$.\\par}");
@@ -479,7 +479,9 @@ void WriteDataBox(const UnknownParameterSystem& m, int p3, int p4) {
       TexTextNumLn(" $r_D=", "$~см,", m.rD);
     }
   }
-  if (K == 2 || K == 3 || K == 4 || K == 6 || K == 8) TexTextNumLn(" ${r_A=", "}$~см, ", m.rA);
+  if (K == 2 || K == 3 || K == 6 || K == 8) TexTextNumLn(" ${r_A=", "}$~см, ", m.rA);
+  // The hanging block A is a homogeneous disc: no radius of inertia is given.
+  if (K == 4) TexTextNumLn(" ${r_A=", "}$~см (блок $A$ --- однородный диск), ", m.rA);
   if (K == 3 || K == 8) TexTextNum2Ln(" ${R_A=", "}$~см, ${i_A=", "}$~см, ", m.RA, m.iA);
   // f is hundredths: FmtReal would write 0.01 as 0.
   if (K == 1 || (p3 == 3 && K != 7)) TexWriteLn(" ${f=" + Str(m.f, 1, 2) + ",}$");
@@ -518,16 +520,22 @@ void Dynamics07Head(int /*index*/) {
       "однородными.");
   TexWriteLn(
       "\\vskip2mm{\\small В таблице ответов даны момент трения на оси $B$ (в Нм), жесткость "
-      "пружины (в Н/м), приведенные массы тел (в кг) и искомая скорость (в cм/с).}");
+      "пружины (в Н/м), приведенные массы тел (в кг), искомая скорость (в см/с) и работы сил, "
+      "приложенных к телам $A$, $C$, $D$ (в Дж).}");
   CiteTextbookA(257);
   TexWriteLnAns(
-      "   & $M_{f} $&$ c $&$\\mu_A$&$ \\mu_B$&$ \\mu_C$&$ \\mu_D$&$ v_A$ &$A_A$  &$A_C$ "
+      "   & $M_{fr.B} $&$ c $&$\\mu_A$&$ \\mu_B$&$ \\mu_C$&$ \\mu_D$&$ v_A$ &$A_A$  &$A_C$ "
       "&$A_D$&\\\\\\hline ");
 }
 
 void Dynamics07Variant(int /*index*/) {
   const int p1 = VariantParam1, p3 = VariantParam3, p4 = VariantParam4;
   const UnknownParameterSystem m = ComputeEnergyBalance(p1, VariantParam2, p3, p4, VariantParam5);
+  // A friction moment on B below 1 N·m (as the key writes it, to 0.1) is no
+  // datum worth stating, and as the unknown it leaves the asked speed next to
+  // the given one (or below it, where rounding the given speed made the
+  // moment negative).
+  if (std::nearbyint(10 * m.Mfr) < 10) DrawRejected = true;
   WriteStatementBox(m, p1, p3, p4);
   DrawFigure(m, p1, p3);
   WriteDataBox(m, p3, p4);

@@ -24,7 +24,7 @@ void Dynamics20HeadLv1() {
   VariantBoxWidth = 360;
   TexWriteAns("\\tabcolsep=3pt");
   OpenAnswerTable(8);
-  TexWriteLnAns("\\No\\rule{0pt}{14pt}   & \\\\ \\hline");
+  TexWriteLnAns("\\No\\rule{0pt}{14pt}   & Ответ \\\\ \\hline");
 }
 
 void Dynamics20VariantLv1() {
@@ -161,7 +161,9 @@ void Dynamics20VariantLv1() {
                     "$~кг движутся  по прямой. Точка 1, имея скорость $v_{1x}=", "$~м/с,", m1,
                     m2, v1);
       TexTextNum3Ln(" ударяется о точку 2, скорость которой $v_{2x}=",
-                    "$~м/с. Коэффициент восстановления равен ", "/", ". Найти ударный импульс.",
+                    "$~м/с. Коэффициент восстановления равен ", "/",
+                    ". Найти проекцию $S_x$ ударного импульса, полученного точкой 2 (в "
+                    "Н$\\cdot$с).",
                     v2, e, E);
       TexTextNumAns("$S_x=", "$~Нс.", (1 + k) * m1 * m2 * (v1 - v2) / (m1 + m2));
       break;
@@ -172,10 +174,10 @@ void Dynamics20VariantLv1() {
       TexTextNum2Ln(" Точка массой $m_1=",
                     "$~кг падает  на гладкую горизонтальную  поверхность со скоростью ",
                     "~м/с под углом $\\alpha$ к нормали и отскакивает под углом $45^\\circ$. "
-                    "Найти ударный импульс. ",
+                    "Найти модуль ударного импульса (в Н$\\cdot$с). ",
                     c * p3, p6);
       TexTextNum2Ln(" Дано: $\\tg\\alpha=", "/", "$.", b, a);
-      TexTextNumAns("$S_x=", "$~Нс.", (a + b) * p3 * p6);
+      TexTextNumAns("$S=", "$~Нс.", (a + b) * p3 * p6);
       break;
     }
     case 12: {
@@ -211,8 +213,8 @@ void Dynamics20VariantLv1() {
       const double v = p4 * E;
       TexTextNum4Ln(" Точка массой $m_1=", "$~кг ударяется о неподвижную преграду со скоростью ",
                     "~м/с.  Коэффициент восстановления равен ", "/",
-                    ". Найти ударный импульс. ", m1, v, e, E);
-      TexTextNumAns("$S_x=", "$~Нс.", (1 + k) * m1 * v);
+                    ". Найти модуль ударного импульса (в Н$\\cdot$с). ", m1, v, e, E);
+      TexTextNumAns("$S=", "$~Нс.", (1 + k) * m1 * v);
       break;
     }
     default:

@@ -548,21 +548,21 @@ void WriteAnswerRow(const PuckTrack& t) {
 void WriteData(const PuckTrack& t, int lawNo) {
   TexTextNumLn("\\hfill\\parbox{110pt}{\\small $r=", "$~м, ", t.r);
   TexTextNum2Ln(" $m=$", "кг, \\\\ $a=", "$~м,  ", t.m, t.d);
-  TexTextNumLn("$t_1=", "$~c,\\\\", t.t1);
+  TexTextNumLn("$t_1=", "$~с,\\\\", t.t1);
   std::string law;
   MotionLawText(static_cast<std::uint8_t>(lawNo), 't', law);
   TexWrite("$F=" + law + ",$\\\\ ");
   switch (t.asked) {
     case TrackQuestion::kDistance:
       TexTextNum2Ln("$F_{fr}=", "$~Н, $v_A=",
-                    "\\frac{\\mbox{\\scriptsize м}}{c}$,\\\\ $b$ -- ?}}\\vskip1mm", t.Ffr, t.vA);
+                    "\\frac{\\mbox{\\scriptsize м}}{\\mbox{\\scriptsize с}}$,\\\\ $b$ -- ?}}\\vskip1mm", t.Ffr, t.vA);
       break;
     case TrackQuestion::kStartSpeed:
       TexTextNum2Ln("$F_{fr}=", "$~Н, $b$=", "~м,\\\\ $v_A$ -- ?}}\\vskip1pt", t.Ffr,
                     std::fabs(t.b));
       break;
     case TrackQuestion::kResistance:
-      TexTextNum2Ln("$v_A=", " \\frac{\\mbox{\\scriptsize м}}{c}$, $F_{fr}$ -- ?\\\\ $b=",
+      TexTextNum2Ln("$v_A=", " \\frac{\\mbox{\\scriptsize м}}{\\mbox{\\scriptsize с}}$, $F_{fr}$ -- ?\\\\ $b=",
                     "$~м.}}\\vskip1pt", t.vA, std::fabs(t.b));
       break;
   }

@@ -60,10 +60,10 @@ PointImpulse SolveCurveImpulse(int p1, int p2, int p3, int p4, int p5, int p6, i
 void Dynamics05Head() {
   VariantBoxWidth = 120;
   OpenAnswerTable(4);
-  TexWriteLnAns("\\No & $S_x$ &$S_y$& $S$ \\\\\\hline");
+  TexWriteLnAns("\\No & $S_x$ &$S_y$& $S$ \\\\\\hline &Нс&Нс&Нс\\\\\\hline");
   TexWriteLn(
       " Точка массой $m$ движется по кривой $y=y(x)$ с постоянной скоростью $v$. Найти суммарный "
-      "импульс сил, в результате действия которых точка переместилась из положения с координатой "
+      "импульс (в Н$\\cdot$с) сил, в результате действия которых точка переместилась из положения с координатой "
       "$x_1$  в положение с координатой $x_2$.\\\\");
 }
 
@@ -101,7 +101,7 @@ void Dynamics05Variant() {
       }
       break;
   }
-  TexTextNum4Ln("$v=", "$~м/c, $m=", "$~кг,\\\\ $x_1=", "$~м, $x_2=", "$~м.", p2 / 3 + 1,
+  TexTextNum4Ln("$v=", "$~м/с, $m=", "$~кг,\\\\ $x_1=", "$~м, $x_2=", "$~м.", p2 / 3 + 1,
                 p3 / 2 + 1, p4 - 2, p4 + p5);
   const PointImpulse r = SolveCurveImpulse(p1, p2, p3, p4, p5, p6, p7);
   TexWriteLnAns(std::to_string(FirstVariantNo + VariantIndex - 1) + "&" + Str(r.Sx, 6, 3) + "&" +

@@ -239,6 +239,11 @@ void WriteGunLayout(const ProjectileShot& s) {
     TexTextNumLn(ground ? " Высота платформы, на которой находится цель ${h="
                         : " Высота платформы, на которой находится орудие ${h=",
                  "}$~м.", std::fabs(s.h));
+  } else {
+    // Both shots land on the platform's level: without it the two ranges
+    // would belong to flat ground.
+    TexWrite(ground ? " Цель находится на платформе неизвестной высоты."
+                    : " Орудие находится на платформе неизвестной высоты.");
   }
   const char* const asks =
       s.question == 3 ? " Найти высоту платформы $h$, если при стрельбе под углом $"
@@ -437,6 +442,8 @@ void Dynamics02Head() {
   TexWrite("\\newsavebox{\\tpaektS}");
   TexWrite("\\newsavebox{\\tpaektP}");
   OpenAnswerTable(5);
+  TexWriteLnAns(
+      "\\No & Ответ ($h$, $l$ --- в м, $v_0$ --- в м/с, углы --- в градусах)\\\\ \\hline");
 }
 
 void Dynamics02Variant() {

@@ -63,6 +63,7 @@ void Dynamics16Head() {
       " Механическая система с идеальными стационарными связями имеет две степени свободы. "
       "Найти функцию Рауса.\\\\\\noindent ");
   OpenAnswerTable(3);
+  TexWriteLnAns("\\No & Функция Рауса \\\\ \\hline");
 }
 
 void Dynamics16Variant() {

@@ -484,7 +484,7 @@ void RouthMechanism11() {
     case 5:
       // The press rises at 3r·φ̇·cos φ: (9/2)k·mr²φ̇²cos²φ.
       RouthText(R"($-(9/2)mr^2(1+)");
-      RouthNum(k);
+      RouthFactor(k, 1);  // a coefficient: 1 prints nothing
       RouthText(R"(\cos^2\!\!\varphi)\dot\varphi^2+(3/2)p_\psi\dot\varphi+3r(F+)");
       RouthNum(k + 1);
       RouthText(R"(mg)\sin\varphi+p_\psi^2/(4mr^2)$)");
@@ -508,7 +508,7 @@ void RouthMechanism11() {
       RouthText("$-");
       RouthFactor(9 * k, 2);
       RouthText(R"(mr^2\dot\varphi^2\cos^2\!\!\varphi+3r(F+)");
-      RouthNum(k);
+      RouthFactor(k, 1);  // a coefficient: 1 prints nothing
       RouthText(R"(mg)\sin\varphi+p_\psi^2/(4mr^2)$)");
       break;
     default:  // 4, 8
@@ -525,7 +525,7 @@ void RouthMechanism11() {
       RouthText(R"(mr^2p_\psi\dot\varphi(1+\sin\varphi)+p_\psi^2)/()");
       RouthNum(8 * k + 4);
       RouthText(R"(mr^2)+3r(F+)");
-      RouthNum(k);
+      RouthFactor(k, 1);  // a coefficient: 1 prints nothing
       RouthText(R"(mg)\sin\varphi$)");
       break;
   }

@@ -105,10 +105,13 @@ void Dynamics18Head() {
   // The unit stays out of math mode, whose fonts have no Cyrillic letters.
   TexWriteLn(
       "{\\small Движение твердого тела, закрепленного шарнирно в начале координат, задано углами "
-      "Эйлера.  Найти модуль кинетического момента тела при $t=0$.  Заданы моменты инерции тела "
+      "Эйлера.  Найти модуль кинетического момента тела при $t=0$ (в кг$\\cdot$м$^2$/\\mbox{с}).  Заданы моменты инерции тела "
       "(кгм$^2$).\\vskip2mm}\\noindent ");
-  TexWriteLn(std::string("\\par\\noindent {\\small Литература. ") + kRigidBodyTextbook +
-             ", с. 150, 341.}");
+  // The mechanics book, when the teacher named one.
+  if (*TextbookAText()) {
+    TexWriteLn(std::string("\\par\\noindent {\\small Литература. ") + TextbookAText() +
+               ", с. 150, 341.}");
+  }
 }
 
 void Dynamics18Variant() {

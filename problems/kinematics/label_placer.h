@@ -88,7 +88,7 @@ class LabelPlacer {
     bool lettered = false;  // an angle's value in the label colour
     int rings = 4;          // a point letter's rings of places
     bool onRim = false;     // a point letter that may stand inside a disk
-    std::vector<std::pair<double, double>> also;  // further offsets tried
+    std::vector<std::pair<double, double>> also{};  // further offsets tried
   };
   struct Stroke {
     double x1, y1, x2, y2;

@@ -2,14 +2,20 @@
 // wheels edge-on, ring gears as cups, carriers as bent arms, bearings hatched.
 #include "problems/kinematics/planetary_reducer_figure.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
+#include <utility>
 
+#include "figures/free_place.h"
 #include "figures/geometry.h"
 #include "figures/hatching.h"
+#include "figures/picture_ink.h"
 #include "figures/primitives.h"
 #include "figures/vectors.h"
 #include "problems/kinematics/label_placer.h"
 #include "shell/state.h"
+#include "shell/texout/channel.h"
 #include "shell/texout/writers.h"
 
 namespace {
@@ -322,18 +328,9 @@ void DrawReducerScheme10() {
   Number(gFig.l7, 75, Y0 + R[7] - 9);
 }
 
-}  // namespace
-
-void DrawPlanetaryReducer(int scheme, int swapped, const std::array<int, 8>& r) {
-  gFig = ReducerFigure{};
-  gFig.l6 = ReducerBodyLabels[swapped == 2 ? 2 : 1];
-  gFig.l7 = ReducerBodyLabels[swapped == 2 ? 1 : 2];
-  PictureWidth = 175;
-  PictureHeight = 80;
-  FitPointsToPicture(7, 0);
-  gFig.y0 = PointY[7];
-  for (int k = 1; k <= 7; ++k) gFig.R[k] = DimScale * r[k];
-  BeginPicture(140, 85, -40, 0);
+// The picture of the variant, its frame from `bottom` to `top`.
+void DrawReducerPicture(int scheme, double bottom, double top) {
+  BeginPicture(140, top - bottom, -40, bottom);
   gMarks = LabelPlacer();
   SetLineWidth(10);
   static void (*const kSchemes[10])() = {
@@ -348,4 +345,46 @@ void DrawPlanetaryReducer(int scheme, int swapped, const std::array<int, 8>& r) 
   PutLabel("z", x1 - 30, gFig.y0 - gFig.z + 3);
   gMarks.Flush();
   EndPicture();
+}
+
+// How low and how high the strokes of the picture written since `start`
+// reach in its coordinates (their ends and corners: the drawing has no
+// curves).
+std::pair<double, double> StrokeReach(std::size_t start) {
+  const std::string& written = TexFile.Text();
+  FreePlaceFinder ink;
+  PictureMarks marks;
+  ReadPictureInk(written, written.find("\\begin{picture}", start), written.size(), ink, 12,
+                 &marks);
+  double low = 0, high = 0;
+  for (std::size_t i = 1; i < marks.points.size(); i += 2) {
+    low = std::min(low, marks.points[i]);
+    high = std::max(high, marks.points[i]);
+  }
+  return {low, high};
+}
+
+}  // namespace
+
+void DrawPlanetaryReducer(int scheme, int swapped, const std::array<int, 8>& r) {
+  gFig = ReducerFigure{};
+  gFig.l6 = ReducerBodyLabels[swapped == 2 ? 2 : 1];
+  gFig.l7 = ReducerBodyLabels[swapped == 2 ? 1 : 2];
+  PictureWidth = 175;
+  PictureHeight = 80;
+  FitPointsToPicture(7, 0);
+  gFig.y0 = PointY[7];
+  for (int k = 1; k <= 7; ++k) gFig.R[k] = DimScale * r[k];
+  // The points fill 0..80; a ring gear's cup or a low shaft may reach a few
+  // units past the frame 0..85, where a ticket's task text stands above and
+  // the data below: such a picture is drawn again in a frame that holds it.
+  constexpr double kBottom = 0, kTop = 85;
+  const std::size_t start = TexFile.Mark();
+  DrawReducerPicture(scheme, kBottom, kTop);
+  const auto [low, high] = StrokeReach(start);
+  if (low < kBottom || high > kTop) {
+    TexFile.Rollback(start);
+    DrawReducerPicture(scheme, std::min(kBottom, std::floor(low) - 1),
+                       std::max(kTop, std::ceil(high) + 1));
+  }
 }

@@ -19,32 +19,35 @@ constexpr double kE = 2e11, kG = 8e10;
 
 /// The four prepared sections: principal sectorial coordinates of points
 /// 1..3, J_omega and the wall length, for the flange width b and height h.
+/// The coordinates count counter-clockwise as seen from the free end, the
+/// sense in which the torque symbol of a positive M turns (its arc runs over
+/// the bar's near side from top to bottom), so that B and phi share it.
 void SetSectionValues(ConstrainedTorsionData& d) {
   const double b = d.b, h = d.h;
   double* w = d.omega;
   switch (d.section) {
     case 1:
-      w[1] = b * h / 4, w[2] = -b * h / 4, w[3] = b * h / 4;
+      w[1] = -b * h / 4, w[2] = b * h / 4, w[3] = -b * h / 4;
       d.jOmega = b * b * b * h * h / 24;
       d.wallLength = 2 * b + h;
       break;
     case 2: {
       const double n = 2 * (h + 6 * b);
-      w[1] = b * h * (h + 3 * b) / n, w[2] = -3 * b * b * h / n, w[3] = 3 * b * b * h / n;
+      w[1] = -b * h * (h + 3 * b) / n, w[2] = 3 * b * b * h / n, w[3] = -3 * b * b * h / n;
       d.jOmega = b * b * b * h * h * (2 * h + 3 * b) / (12 * (h + 6 * b));
       d.wallLength = 2 * b + h;
       break;
     }
     case 3: {
       const double n = 2 * (h + 2 * b);
-      w[1] = b * h * (h + b) / n, w[2] = -b * b * h / n, w[3] = b * h * (h + b) / n;
+      w[1] = -b * h * (h + b) / n, w[2] = b * b * h / n, w[3] = -b * h * (h + b) / n;
       d.jOmega = b * b * b * h * h * (2 * h + b) / (12 * (h + 2 * b));
       d.wallLength = 2 * b + h;
       break;
     }
     default: {
       const double n = 2 * (3 * h + 2 * b);
-      w[1] = -3 * b * h * h / n, w[2] = 3 * b * h * h / n, w[3] = -b * h * (3 * h + 4 * b) / n;
+      w[1] = 3 * b * h * h / n, w[2] = -3 * b * h * h / n, w[3] = b * h * (3 * h + 4 * b) / n;
       d.jOmega = b * b * h * h * (40 * b * b + 68 * b * h + 3 * h * h) / (6 * (3 * h + 2 * b));
       d.wallLength = 2 * (2 * b + h);
       break;
@@ -130,7 +133,11 @@ void MechMat30Head() {
       R"(\mc{$B\cdot10^3$}& \mc{$\varphi$}\\\hline)");
   TexWriteAns(R"( \ru   &м$^6$ & м$^4$& м$^{-1}$ & Нм$^{2}$ & рад  \\\hline)");
   TexWriteLn(
-      R"( Найти угол поворота $\varphi$ сечения $z=l_3$ стержня открытого профиля.  Модуль )"
+      R"( Найти секториальный момент инерции $J_\omega$, момент инерции при кручении $J_d$, )"
+      R"(изгибно-крутильную характеристику $k$, бимомент $B$ сил $P_1$, $P_2$ и угол поворота )"
+      R"($\varphi$ сечения $z=l_3$ стержня открытого профиля.  Секториальные координаты, )"
+      R"(бимомент и угол поворота положительны против хода часовой стрелки, если смотреть со )"
+      R"(свободного конца стержня; силы $P$ --- при растяжении.  Модуль )"
       R"(упругости $E=2\cdot 10^5$~МПа, модуль сдвига  $G=8\cdot 10^4$~МПа, толщина стенки )"
       R"(равна 1 мм. \\ \noindent)");
 }

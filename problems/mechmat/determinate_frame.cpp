@@ -584,7 +584,18 @@ void MechMat21Head() {
       R"( Построить эпюры $M$, $Q$, $N$ в раме. Найти горизонтальное ($\Delta x_C$) или вертикальное ($\Delta y_C$) смещение  шарнира $C$. Все стержни имеют одинаковую жесткость $EJ$. Смещения и реакции опор положительны, если направлены вправо или вверх.\\ \noindent)");
 }
 
-void MechMat21Variant() { WriteDeterminateFrameVariant(DeterminateFrameFromParams()); }
+double CrownHingeSine(const DeterminateFrame& fr) {
+  // A at node 8, B at node 4, the crown hinge at node 2.
+  const double ux = fr.x[8] - fr.x[2], uy = fr.y[8] - fr.y[2];
+  const double vx = fr.x[4] - fr.x[2], vy = fr.y[4] - fr.y[2];
+  return std::fabs(ux * vy - uy * vx) / (std::hypot(ux, uy) * std::hypot(vx, vy));
+}
+
+void MechMat21Variant() {
+  const DeterminateFrame fr = DeterminateFrameFromParams();
+  if (CrownHingeSine(fr) < kLeastCrownHingeSine) DrawRejected = true;
+  WriteDeterminateFrameVariant(fr);
+}
 
 void WriteDeterminateFrameVariant(const DeterminateFrame& fr) {
   Members m = MemberTable(fr);

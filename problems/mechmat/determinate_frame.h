@@ -35,12 +35,23 @@ struct DeterminateFrameSolution {
   double mohr = 0;
 };
 
+/// The sine of the angle at the crown hinge 2 between its lines to the
+/// supports A and B: the two halves carry the loads through that angle, their
+/// forces growing as 1 / sine as the lines fall into one (sine 0).
+double CrownHingeSine(const DeterminateFrame& frame);
+/// Below this crown sine (the lines within 5.7 degrees of one line) a new
+/// draw is rejected: only frames with B on its post and A at the far end come
+/// below it (3.0 to 5.0 degrees, hinge 2 within 0.71 m of the line A-B); the
+/// nearest of the others keeps 6.0 degrees.
+inline constexpr double kLeastCrownHingeSine = 0.1;
+
 /// Solves the frame without writing anything.
 DeterminateFrameSolution SolveDeterminateFrame(const DeterminateFrame& frame);
 
 /// Head: the second answer table's header and the statement.
 void MechMat21Head();
-/// One variant of the current parameters.
+/// One variant of the current parameters; a frame whose crown hinge sine is
+/// below kLeastCrownHingeSine marks its draw rejected (DrawRejected).
 void MechMat21Variant();
 /// One variant of the given frame: figure, loads, both solutions, the Mohr
 /// line and the moment diagrams. A singular system writes the marker

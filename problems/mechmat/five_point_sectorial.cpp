@@ -2,8 +2,12 @@
 // level 1).
 #include "problems/mechmat/five_point_sectorial.h"
 
+#include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "figures/dimensions.h"
 #include "figures/geometry.h"
@@ -40,6 +44,43 @@ NodeArray SectorialCoordinates(bool branched, const NodeArray& x, const NodeArra
     w[j] = w[i] + (x[j] - x0) * (y[i] - y0) - (x[i] - x0) * (y[j] - y0);
   }
   return w;
+}
+
+/// Distance from (x, y) to the segment (ax, ay)-(bx, by).
+double SegmentDistance(double x, double y, double ax, double ay, double bx, double by) {
+  const double dx = bx - ax, dy = by - ay, len2 = dx * dx + dy * dy;
+  const double t = len2 == 0 ? 0 : std::clamp(((x - ax) * dx + (y - ay) * dy) / len2, 0.0, 1.0);
+  return std::hypot(x - ax - t * dx, y - ay - t * dy);
+}
+
+/// Names points 1..5 (in picture units) for the key's omega row: each number
+/// goes to the one of eight places around its point that stays farthest from
+/// the walls, the axes, the dimension lines and the names already placed.
+void NamePoints(bool branched, double wx, double wy) {
+  struct Seg {
+    double ax, ay, bx, by;
+  };
+  std::vector<Seg> ink = {{0, 0, wx + 11, 0}, {0, 0, 0, wy + 8}, {0, -10, wx, -10}, {-9, 0, -9, wy}};
+  for (const Wall& w : WallsOf(branched)) {
+    ink.push_back({PointX[w.i], PointY[w.i], PointX[w.j], PointY[w.j]});
+  }
+  // The centres of the names of the axes and of the points named so far.
+  std::vector<std::pair<double, double>> names = {{wx + 12, 5}, {5, wy + 9}};
+  constexpr double kReach = 5;  // from a point to its name's centre
+  for (int k = 1; k <= 5; ++k) {
+    double bestX = 0, bestY = 0, bestClear = -1;
+    for (int dir = 0; dir < 8; ++dir) {
+      const double a = dir * std::numbers::pi / 4;
+      const double x = PointX[k] + kReach * std::cos(a), y = PointY[k] + kReach * std::sin(a);
+      double clear = 1e9;
+      for (const Seg& g : ink) clear = std::min(clear, SegmentDistance(x, y, g.ax, g.ay, g.bx, g.by));
+      for (const auto& [nx, ny] : names) clear = std::min(clear, std::hypot(x - nx, y - ny) - 3);
+      if (clear > bestClear + 1e-9) bestClear = clear, bestX = x, bestY = y;
+    }
+    names.push_back({bestX, bestY});
+    // The name's \put point is its lower left corner.
+    PutLabel("$" + std::to_string(k) + "$", bestX - 1.2, bestY - 1.6);
+  }
 }
 
 void ReduceAboveThree(byte& p) {
@@ -138,13 +179,18 @@ void MechMat29Head() {
   TexWriteLnAns2(R"(\\\hline )");
   TexWriteAns(
       R"(\No\ru & \mc{$F$}& \mc{$x_c$}& \mc{$y_c$}& \mc{$x_P$} & \mc{$y_P$} & \mc{$J_{xc}$}&)"
-      R"(\mc{$J_{yc}$}&\mc{$J_{xyc}$}&\mc{$J_w$}\\\hline)");
+      R"(\mc{$J_{yc}$}&\mc{$J_{xyc}$}&\mc{$J_\omega$}\\\hline)");
   TexWriteAns(
       R"(       & см$^2$ & \multicolumn{4}{c|}{см}&\multicolumn{3}{c|}{см$^4$}& см$^6$  \\\hline)");
   TexTextNumLn(
-      R"( Найти геометрические характеристики сечения тонкостенного профиля.  Размеры относятся )"
+      R"( Найти геометрические характеристики сечения тонкостенного профиля: площадь $F$, )"
+      R"(координаты центра тяжести $x_c$, $y_c$ и центра изгиба $x_P$, $y_P$, центральные )"
+      R"(моменты инерции $J_{xc}$, $J_{yc}$, $J_{xyc}$, секториальный момент инерции )"
+      R"($J_\omega$ и главные секториальные координаты $\omega$ точек 1--5. Секториальная )"
+      R"(координата растет, когда радиус-вектор из центра изгиба поворачивается по ходу )"
+      R"(часовой стрелки.  Размеры относятся )"
       R"(к средним линиям сечения и указаны в сантиметрах. Толщина стенки равна )",
-      R"(см. \\ \noindent)", kWall);
+      R"(~см. \\ \noindent)", kWall);
 }
 
 void MechMat29Variant() {
@@ -170,6 +216,7 @@ void MechMat29Variant() {
   DrawVector(0, 1, 0, wy + 8, 1);
   PutLabel("$y$", 3, wy + 7);
   DrawDimensionChains(5, -10, -10, 1, DimScale, DimScale, 1);
+  NamePoints(s.branched, wx, wy);
   EndPicture();
 
   const std::string number = Str(FirstVariantNo + VariantIndex - 1, 0);

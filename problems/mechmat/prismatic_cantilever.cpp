@@ -211,7 +211,10 @@ Cantilever CantileverFromParams() {
 
   const double longer = b > h ? b : h, shorter = b > h ? h : b;
   bar.jk = RectangleTorsionCoefficient(longer / shorter) * longer * PowerReal(shorter, 3);
-  bar.twist = phi / (bar.jk * kShearModulus);
+  // The torques above turn the end clockwise as seen from the free end when
+  // positive (the depth w runs to the back); the key's angle is positive
+  // counter-clockwise, as the statement says.
+  bar.twist = -phi / (bar.jk * kShearModulus);
   return bar;
 }
 
@@ -226,8 +229,12 @@ void MechMat22Head() {
       R"(\ru &\multicolumn{3}{|c|}{см$^4$}& рад$\cdot10^3$&\multicolumn{4}{c|}{МПа} \\\hline)");
   TexWriteLn(
       R"(На консольно закрепленный брус действуют три силы, параллельные его ребрам. )"
-      R"(Найти нормальные напряжения в точках $A$, $B$, $C$ и $D$ заделки бруса и угол осевого )"
-      R"(поворота концевого сечения бруса.  Размеры даны в сантиметрах.  )"
+      R"(Найти моменты инерции сечения $J_x$, $J_z$ (относительно его горизонтальной и )"
+      R"(вертикальной центральных осей) и $J_k$ (при кручении), нормальные напряжения в точках )"
+      R"($A$, $B$, $C$ и $D$ заделки бруса и угол $\varphi$ осевого )"
+      R"(поворота концевого сечения бруса.  Размеры даны в сантиметрах.  Нормальные напряжения )"
+      R"(положительны при растяжении, угол $\varphi$ --- при повороте концевого сечения против )"
+      R"(хода часовой стрелки, если смотреть со свободного конца бруса.  )"
       R"(Модуль сдвига $G=0.8\cdot 10^5$~МПа.\\ \noindent)");
 }
 

@@ -122,11 +122,15 @@ void MechMat03AltHead() {
   LineTo(20, 20);
   SetLineWidth(1);
   EndSboxPic();
-  TexWrite("Найти деформации пластинки. Дано: $E=1000$ МПа, $\\nu=0.3$.\\par\\noindent ");
+  TexWrite(
+      "Найти напряжения, показанные красными стрелками, главные напряжения (в МПа) и главные "
+      "деформации пластинки. Дано: $E=1000$ МПа, $\\nu=0.3$. Нормальные напряжения положительны "
+      "при растяжении, касательное напряжение $\\tau$ на грани $DF$ --- если направлено от $F$ "
+      "к $D$.\\par\\noindent ");
   OpenAnswerTable(9);
   TexWriteLnAns(
       " & $\\sigma_x$ & $\\sigma_y$ & $\\sigma$ &$ \\tau_{xy}$ &$ \\tau$ & $\\sigma_{max}$& "
-      "$\\sigma_{min}$ & $\\varepsilon_x\\cdot 10^3$& $\\varepsilon_y\\cdot 10^3$ \\\\\\hline");
+      "$\\sigma_{min}$ & $\\varepsilon_{max}\\cdot 10^3$& $\\varepsilon_{min}\\cdot 10^3$ \\\\\\hline");
 }
 
 void MechMat03AltVariant() {

@@ -74,6 +74,14 @@ double ChangedStiffness(int v, bool series, double c1, double c2, double f, doub
   }
 }
 
+// The key's term "+a t" or "-a\\sin kt": a coefficient that prints as 1 is
+// left out, one that prints as 0 drops the term.
+void WriteKeyTerm(double a, const std::string& factor) {
+  const std::string magnitude = FmtReal(std::abs(a));
+  if (std::stod(magnitude) == 0) return;
+  TexWriteAns((a < 0 ? "-" : "+") + (magnitude == "1" ? "" : magnitude) + factor);
+}
+
 }  // namespace
 
 DampedMotion ClassifyDampedMotion(double n, double kNew) {
@@ -87,9 +95,10 @@ void Oscillations06Head() {
   TexWriteAns("\\tabcolsep=3pt");
   OpenAnswerTable(8);
   TexWriteLn(
-      " Известен закон $x(t)$ движения груз массой $m$ расположен по горизонтальной плоскости, "
+      " Известен закон $x(t)$ движения груза массой $m$ по горизонтальной плоскости, "
       "оказывающей сопротивление, пропорциональное скорости.  Определить закон движения груза с "
-      "теми же начальными условиями после внесения в конструкцию определенных изменений. Массой "
+      "теми же начальными условиями после внесения в конструкцию определенных изменений ($x$ --- в "
+      "метрах, $t$ --- в секундах). Массой "
       "пружин пренебречь. ");
   TexWriteLn(
       "\\vskip2mm {\\small В ответах: начальные данные, приведенная жесткость пружин $c$, "
@@ -97,7 +106,7 @@ void Oscillations06Head() {
       "внесения изменения.\\par}\\vskip2mm ");
   TexWriteLnAns(
       "\\No\\rule{0pt}{14pt}   &$ x_0$,\\  м & $\\dot x$, м/с & $ c$,\\  Н/м &$ c_1$,\\  Н/м &$ "
-      "c_2$,\\  Н/м &  $k$ & $\\tilde k$ &$x(t)$\\\\ \\hline");
+      "c_2$,\\  Н/м &  $k$, \\mbox{с}$^{-1}$ & $\\tilde k$, \\mbox{с}$^{-1}$ &$x(t)$, м\\\\ \\hline");
 }
 
 void Oscillations06Variant() {
@@ -131,15 +140,14 @@ void Oscillations06Variant() {
               "&" + Str(k, 7, 3) + "&" + Str(kNew, 7, 3));
   if (motion.regime == DampedRegime::kCritical) {
     TexTextNum2LnAns("& $e^{-", "t}(", "", n, x0);
-    WriteSignedNumAns(x0 * n + v0);
-    TexWriteAns("t");
+    WriteKeyTerm(x0 * n + v0, "t");
   } else {
     const bool waves = motion.regime == DampedRegime::kOscillatory;
     TexTextNumAns("& $e^{-", "t}(", n);
     WriteCoefAns(x0);
     TexTextNumAns(waves ? "\\cos " : "\\ch ", "t", motion.k2);
-    WriteSignedNumAns((x0 * n + v0) / motion.k2);
-    TexTextNumAns(waves ? "\\sin" : "\\sh", "t", motion.k2);
+    WriteKeyTerm((x0 * n + v0) / motion.k2,
+                 (waves ? "\\sin" : "\\sh") + FmtReal2(motion.k2) + "t");
   }
   TexWriteAns(")$");
   // The kind of change and the regime stay in the source for the teacher; as

@@ -445,7 +445,7 @@ void Statics09Solve() {
     case Supports::kHingeTwoRollers:
       EqName1 = "Y_E";
       EqName2 = "Y_D";
-      WriteEquationPair(X(kE) - X(kA), X(kD) - X(kA), moment(kO, kA) + moment(kQ1, kA),
+      WriteEquilibriumEquations(X(kE) - X(kA), X(kD) - X(kA), moment(kO, kA) + moment(kQ1, kA),
                         X(kE) - X(kC), X(kD) - X(kC), moment(kO, kC));
       ye = EqValue1, yd = EqValue2;
       xa = -(q2x + q1x);
@@ -456,7 +456,7 @@ void Statics09Solve() {
     case Supports::kTwoHinges:
       EqName1 = "X_A";
       EqName2 = "Y_A";
-      WriteEquationPair(Y(kE) - Y(kA), X(kA) - X(kE), moment(kO, kE) + moment(kQ1, kE),
+      WriteEquilibriumEquations(Y(kE) - Y(kA), X(kA) - X(kE), moment(kO, kE) + moment(kQ1, kE),
                         Y(kC) - Y(kA), X(kA) - X(kC), moment(kQ1, kC));
       xa = EqValue1, ya = EqValue2;
       xe = -(xa + q2x + q1x);

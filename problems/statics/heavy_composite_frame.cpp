@@ -37,7 +37,11 @@ void Statics36Head() {
   LabelColor = "\\Blue";
   VariantBoxWidth = 202;
   TexWriteAns("\\small");
-  OpenAnswerTable(9);
+  OpenAnswerTable(4);
+  // The moment equations the reactions follow from go with the short
+  // solutions, not into the key.
+  TexWriteAns2("\\small");
+  OpenEquationTable(1);
   // The task goes onto every ticket too; the textbook only above a set.
   TexWriteLn(
       "Плоская рама, состоящая из двух шарнирно соединенных частей, расположена в "
@@ -46,8 +50,7 @@ void Statics36Head() {
   TexWriteLn(kReactionSigns);
   if (!TicketMode) CiteTextbookA(54);
   TexWriteLnAns(
-      "\\ru\\No  &\\mc{$X_A$}&\\mc{$Y_A$}&\\mc{$X_B$}&\\mc{$Y_B $}&\\mc{$\\sum M_C=0$}&"
-      "\\mc{$\\sum M_B=0$} \\\\\\hline");
+      "\\ru\\No  &\\mc{$X_A$}&\\mc{$Y_A$}&\\mc{$X_B$}&\\mc{$Y_B $} \\\\\\hline");
 }
 
 namespace {
@@ -182,6 +185,8 @@ void Statics36Variant() {
     return "$" + e + "=0$";
   };
   TexWriteAns("$" + Str(sx * XA, 6) + "$&$" + Str(YA, 6) + "$&$" + Str(sx * XB, 6) + "$&$" +
-              Str(static_cast<int>(Round(YB)), 6) + "$& " + equation(g, -k * sx, -n * H * sx) +
-              " & " + equation(g - h, -(k + m + c) * sx, -H * sx));
+              Str(static_cast<int>(Round(YB)), 6) + "$");
+  TexWriteAns2(std::to_string(FirstVariantNo + VariantIndex - 1) + " & $\\sum M_C$: " +
+               equation(g, -k * sx, -n * H * sx) + "; \\ \\ $\\sum M_B$: " +
+               equation(g - h, -(k + m + c) * sx, -H * sx));
 }

@@ -253,7 +253,7 @@ void Statics08Solve(int scheme) {
     case 1:
       EqName1 = "X_a";
       EqName2 = "Y_a";
-      WriteEquationPair(Y(4) - Y(1), X(1) - X(4), sC, Y(6) - Y(1), X(1) - X(6), sB);
+      WriteEquilibriumEquations(Y(4) - Y(1), X(1) - X(4), sC, Y(6) - Y(1), X(1) - X(6), sB);
       xA = EqValue1, yA = EqValue2;
       break;
     case 2:
@@ -273,10 +273,10 @@ void Statics08Solve(int scheme) {
       EqName1 = "Y_A";
       EqName2 = vertical ? "Y_D" : "X_D";
       if (vertical) {
-        WriteEquationPair(X(1) - X(4), X(7) - X(4), sC, X(1) - X(6), X(7) - X(6), sB);
+        WriteEquilibriumEquations(X(1) - X(4), X(7) - X(4), sC, X(1) - X(6), X(7) - X(6), sB);
         yA = EqValue1, yD = EqValue2;
       } else {
-        WriteEquationPair(X(1) - X(4), Y(4) - Y(7), sC, X(1) - X(6), Y(6) - Y(7), sB);
+        WriteEquilibriumEquations(X(1) - X(4), Y(4) - Y(7), sC, X(1) - X(6), Y(6) - Y(7), sB);
         yA = EqValue1, xD = EqValue2;
       }
       break;
@@ -284,7 +284,7 @@ void Statics08Solve(int scheme) {
       if (vertical) {
         EqName1 = "Y_A";
         EqName2 = "Y_D";
-        WriteEquationPair(1, 1, fy - w1, X(1) - X(6), X(7) - X(6), sB);
+        WriteEquilibriumEquations(1, 1, fy - w1, X(1) - X(6), X(7) - X(6), sB);
         yA = EqValue1, yD = EqValue2;
       } else {
         xD = -fx;

@@ -244,7 +244,10 @@ void Statics11Variant(std::uint8_t idx) {
   FigureSpanY = Y(3) + 20 + 16;
   TexWrite("\\par");
   if (idx == 11) {
-    BeginPicture(BoxLeftExtension + FigureSpanX, 105, -40, -16);
+    // A load on a top back corner has its tail 17 over it and a \vec F
+    // beside that tail reaching about 9 higher: the picture holds that, as
+    // a ticket's task text stands right above it.
+    BeginPicture(BoxLeftExtension + FigureSpanX, Y(3) + 27 + 16, -40, -16);
   } else {
     BeginPicture(BoxLeftExtension + FigureSpanX, FigureSpanY - 1, -BoxLeftExtension - 18, -15);
   }

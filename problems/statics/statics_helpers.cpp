@@ -121,47 +121,9 @@ void DrawForceArrowUnlabeled(int dx, int dy, double value, double x, double y, d
   TexWriteLn("}}%");
 }
 
-std::string LinearForm(std::initializer_list<std::pair<double, std::string>> terms,
-                       double constant) {
-  std::string out;
-  for (const auto& [c, name] : terms) {
-    const std::string magnitude = FmtReal(std::fabs(ZeroIfTiny(c)));
-    if (magnitude == "0") continue;
-    if (c < 0) {
-      out += "-";
-    } else if (!out.empty()) {
-      out += "+";
-    }
-    if (name.empty()) {
-      out += magnitude;
-    } else {
-      out += magnitude == "1" ? name : magnitude + "\\cdot " + name;
-    }
-  }
-  const std::string rest = FmtReal(std::fabs(ZeroIfTiny(constant)));
-  if (rest != "0") {
-    out += constant < 0 ? "-" : out.empty() ? "" : "+";
-    out += rest;
-  }
-  return out.empty() ? "0" : out;
-}
-
 void OpenEquationTable(int n) {
   OpenAnswerTable2(n);
   TexWriteLnAns2("\\No & Уравнения равновесия\\\\\\hline");
-}
-
-void WriteEquationPair(double a1, double b1, double c1, double a2, double b2, double c2) {
-  a1 = ZeroIfTiny(a1), b1 = ZeroIfTiny(b1), c1 = ZeroIfTiny(c1);
-  a2 = ZeroIfTiny(a2), b2 = ZeroIfTiny(b2), c2 = ZeroIfTiny(c2);
-  const double det = b1 * a2 - a1 * b2;
-  if (det == 0) throw RunError("Вырожденная система уравнений равновесия: определитель равен 0");
-  EqDet = det;
-  EqValue1 = (c1 * b2 - c2 * b1) / det;
-  EqValue2 = (a1 * c2 - c1 * a2) / det;
-  const std::string u = EqName1, v = EqName2;
-  TexWriteAns2("& $" + LinearForm({{a1, u}, {b1, v}}, c1) + "=0; \\ \\ " +
-               LinearForm({{a2, u}, {b2, v}}, c2) + "=0. $  ");
 }
 
 void SetSpaceForceColumn(int j, const double r[3], const double u[3]) {

@@ -79,15 +79,6 @@ AngledLoadText AngledLoadAngleName(double x, double y, int sx, int sy, double de
 /// whole figure is drawn (PutLabelByPoint), clear of what follows it.
 void DrawForceArrowUnlabeled(int dx, int dy, double value, double x, double y, double len);
 
-/// A linear form as a teacher writes it: the terms coefficient·name in
-/// order (an empty name is a constant term in its place), then the
-/// constant; a term whose coefficient prints as 0 is left out, a
-/// coefficient that prints as 1 leaves its sign alone, nothing opens with
-/// "+", and "0" stands for a form with nothing left.
-/// LinearForm({{2, "X_A"}, {-1, "Y_A"}, {0, "S"}}, 3) gives "2\cdot X_A-Y_A+3".
-std::string LinearForm(std::initializer_list<std::pair<double, std::string>> terms,
-                       double constant = 0);
-
 /// The sign rules the keys follow, one sentence each, as the statements
 /// print them (also on tickets): a student who takes them gets the key's signs.
 inline constexpr const char* kReactionSigns =
@@ -99,13 +90,6 @@ inline constexpr const char* kBarSigns = "Усилия в стержнях по�
 /// OpenAnswerTable2(n) with the heading row of the short solutions:
 /// "\\No & Уравнения равновесия\\\\\\hline" and a line end.
 void OpenEquationTable(int n);
-
-/// Solves a1·u + b1·v + c1 = 0, a2·u + b2·v + c2 = 0 for the unknowns
-/// named EqName1 (u) and EqName2 (v) into EqValue1, EqValue2 (EqDet the
-/// determinant; a zero one is a RunError) and writes both equations into
-/// the second answer file: "& $2\cdot X_A-Y_A+3=0; \ \ X_A+4=0. $  ",
-/// each side a LinearForm.
-void WriteEquationPair(double a1, double b1, double c1, double a2, double b2, double c2);
 
 /// Column j of the shared solver's six-equation space system: the unit
 /// direction u acting at r (rows 1..3) and its moment r x u about the origin

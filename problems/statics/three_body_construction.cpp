@@ -342,7 +342,7 @@ void NextEquationLine() { TexWriteLnAns2(" \\\\"); }
 void Statics16SolveTwoHinges(int a, int b) {
   EqName1 = Name('X', b);
   EqName2 = Name('Y', b);
-  WriteEquationPair(Y(a) - Y(b), X(b) - X(a),
+  WriteEquilibriumEquations(Y(a) - Y(b), X(b) - X(a),
                     Statics16BodyMoment(b, a) + Statics16BodyMoment(a, a) - ForceMomentAbout(kC, a),
                     Y(kC) - Y(b), X(b) - X(kC), Statics16BodyMoment(b, kC));
   gRX[static_cast<std::size_t>(b)] = EqValue1;
@@ -368,7 +368,7 @@ void SolveRollers(int a, int b, int c, bool vertical) {
   };
   EqName1 = Name(first, b);
   EqName2 = Name(second, b);
-  WriteEquationPair(
+  WriteEquilibriumEquations(
       1, 0, Statics16BodyForceSum(a, forces) + Statics16BodyForceSum(b, forces) - forces[kC],
       leverAcross(b, kC), lever(b, kC), Statics16BodyMoment(b, kC));
   across[ub] = EqValue1;
@@ -376,7 +376,7 @@ void SolveRollers(int a, int b, int c, bool vertical) {
   NextEquationLine();
   EqName1 = Name(second, a);
   EqName2 = Name(second, c);
-  WriteEquationPair(lever(a, b), lever(c, b),
+  WriteEquilibriumEquations(lever(a, b), lever(c, b),
                     Statics16BodyMoment(a, b) + Statics16BodyMoment(b, b) - ForceMomentAbout(kC, b),
                     lever(a, kC), lever(c, kC), Statics16BodyMoment(a, kC));
   along[ua] = EqValue1;

@@ -184,7 +184,7 @@ void Solve(int scheme) {
     TexWriteLnAns2(n);
     EqName1 = layoutII ? "X_E" : "X_A";
     EqName2 = layoutII ? "Y_E" : "Y_A";
-    WriteEquationPair(Y(c) - Y(far), X(far) - X(c), (layoutII ? g2 : g1) + px * (Y(c) - Y(8)),
+    WriteEquilibriumEquations(Y(c) - Y(far), X(far) - X(c), (layoutII ? g2 : g1) + px * (Y(c) - Y(8)),
                       Y(other) - Y(far), X(far) - X(other), FrameStaticsValue(other));
     double &xFar = layoutII ? xE : xA, &yFar = layoutII ? yE : yA;
     double &xOther = layoutII ? xA : xE, &yOther = layoutII ? yA : yE;
@@ -195,7 +195,7 @@ void Solve(int scheme) {
     TexWriteLnAns2(n);
     EqName1 = "Y_E";
     EqName2 = "S";
-    WriteEquationPair(X(5) - X(1), up * (xL - X(1)), FrameStaticsValue(1), X(5) - X(3),
+    WriteEquilibriumEquations(X(5) - X(1), up * (xL - X(1)), FrameStaticsValue(1), X(5) - X(3),
                       up * (xL - X(3)), qy * (X(7) - X(3)) + FrameMoment + g2);
     yE = EqValue1, s = EqValue2;
     yA = weight - yE - qy - up * s;

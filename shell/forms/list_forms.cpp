@@ -11,6 +11,7 @@
 #include "shell/forms/message_box.h"
 #include "shell/help_texts.h"
 #include "shell/state.h"
+#include "shell/texout/codec.h"
 
 namespace {
 
@@ -27,28 +28,35 @@ void MakeMemoWindow(QMainWindow& window, QPlainTextEdit*& memo, const QString& c
   window.resize(760, 520);
 }
 
-// The memo's list against its file as disk holds it now: read again, or the
-// teacher chooses. Returns the file's lines when they are to be taken,
-// nullopt otherwise (the window's list is kept; keep() has saved it when it
-// was chosen).
-std::optional<ListFile> FileChange(QWidget* window, const std::filesystem::path& path,
-                                   std::optional<ListFile> disk,
-                                   const std::optional<ListFile>& read,
-                                   const std::vector<std::string>& shown,
-                                   const std::string& menuName, const std::function<void()>& keep) {
-  if (!disk) return std::nullopt;  // gone or unreadable: the run says so, if it needs it
+// Which list a window takes: its file's as it was read (kAsRead), its
+// file's as disk holds it now (kFile, in disk), or its own (kWindow, the
+// teacher's answer when both changed).
+struct ListTaken {
+  enum Kind { kAsRead, kFile, kWindow } kind = kAsRead;
+  std::optional<ListFile> disk;
+};
+
+// The memo's list against its file as disk holds it now: the file's when
+// only the file changed (or both the same way), the teacher's choice when
+// both changed.
+ListTaken ChooseList(QWidget* window, const std::filesystem::path& path,
+                     std::optional<ListFile> disk, const std::optional<ListFile>& read,
+                     const std::vector<std::string>& shown, const std::string& menuName) {
+  if (!disk) return {};  // gone or unreadable: the run says so, if it needs it
   const std::vector<std::string> none;
   switch (CompareListChange(read ? read->lines : none, shown, disk->lines)) {
     case ListChange::kKeep:
-      return std::nullopt;
+      return {};
     case ListChange::kFromFile:
-      return disk;
+      return {ListTaken::kFile, std::move(disk)};
     case ListChange::kAsk:
       break;
   }
-  if (QuestionBoxSink()(window, ListChangedQuestion(path, menuName))) return disk;
-  keep();
-  return std::nullopt;
+  if (ChoiceBoxSink()(window, ListChangedQuestion(path, menuName), kFromFileButton,
+                      kFromWindowButton)) {
+    return {ListTaken::kFile, std::move(disk)};
+  }
+  return {ListTaken::kWindow, std::nullopt};
 }
 
 }  // namespace
@@ -105,47 +113,57 @@ void TQuestionsForm::OpenFileChosen(const std::filesystem::path& path) {
   if (list_ == 1) setWindowTitle(Q(path.string()));
 }
 
-void TQuestionsForm::Save(bool withCount) {
-  // A message box takes the focus from the memo; that must not save again.
-  if (saving_) return;
-  saving_ = true;
-  Messages messages;
-  const std::vector<std::string> lines = MemoLines(*memo_);
-  const std::filesystem::path path = startDir_ / (list_ == 1 ? "ma1.txt" : "ma2.txt");
-  try {
-    if (read_) {
-      if (SaveEditedList(path, read_, lines, messages)) read_->lines = lines;
-    } else {
-      // A list that could not be read at creation is written afresh.
-      read_ = ListFile{lines};
-      WriteListFile(path, *read_);
-    }
-    if (withCount) {
-      TakeQuestions(list_, lines, messages);
-    } else {
-      TakeQuestionTexts(list_, lines);
-    }
-  } catch (const RunError& e) {
-    messages.push_back(e.what());
+std::filesystem::path TQuestionsForm::ListPath() const {
+  return startDir_ / (list_ == 1 ? "ma1.txt" : "ma2.txt");
+}
+
+void TQuestionsForm::Take(bool withCount, bool windowEdits, Messages& messages) {
+  // A message box takes the focus from the memo; that must not take again.
+  if (taking_) return;
+  taking_ = true;
+  const std::filesystem::path path = ListPath();
+  // A file changed since the window read it is not written over unasked.
+  ListTaken taken = ChooseList(this, path, ReadListFile(path), read_, MemoLines(*memo_),
+                               list_ == 1 ? "Список 1" : "Список 2");
+  if (taken.kind == ListTaken::kFile) {
+    read_ = std::move(taken.disk);
+    SetMemoLines(*memo_, read_->lines);
   }
+  if (taken.kind != ListTaken::kAsRead || windowEdits) {
+    const std::vector<std::string> lines = MemoLines(*memo_);
+    try {
+      if (read_) {
+        if (SaveEditedList(path, read_, lines, messages)) read_->lines = lines;
+      } else {
+        // A list that could not be read at creation is written afresh.
+        read_ = ListFile{lines};
+        WriteListFile(path, *read_);
+      }
+      if (withCount) {
+        TakeQuestions(list_, lines, messages);
+      } else {
+        TakeQuestionTexts(list_, lines);
+      }
+    } catch (const RunError& e) {
+      messages.push_back(e.what());
+    }
+  }
+  taking_ = false;
+}
+
+void TQuestionsForm::Memo1Exit() {
+  Messages messages;
+  Take(false, true, messages);
   ShowMessages(this, messages);
-  saving_ = false;
 }
 
-void TQuestionsForm::Memo1Exit() { Save(false); }
-
-void TQuestionsForm::FormClose() { Save(true); }
-
-void TQuestionsForm::TakeFileChanges(Messages& messages) {
-  const std::filesystem::path path = startDir_ / (list_ == 1 ? "ma1.txt" : "ma2.txt");
-  std::optional<ListFile> disk =
-      FileChange(this, path, ReadListFile(path), read_, MemoLines(*memo_),
-                 list_ == 1 ? "Список 1" : "Список 2", [this] { Save(true); });
-  if (!disk) return;
-  read_ = std::move(disk);
-  SetMemoLines(*memo_, read_->lines);
-  TakeQuestions(list_, read_->lines, messages);
+void TQuestionsForm::FormClose() {
+  Messages messages;
+  Take(true, true, messages);
+  ShowMessages(this, messages);
 }
+
+void TQuestionsForm::TakeFileChanges(Messages& messages) { Take(true, isVisible(), messages); }
 
 void TQuestionsForm::HelpClick() { MessageBoxSink()(this, QuestionsHelpText(list_)); }
 
@@ -191,8 +209,21 @@ void TForm4::OpenFileChosen(const std::filesystem::path& path) {
   ShowMessages(this, messages);
 }
 
-void TForm4::FormClose() {
-  Messages messages;
+void TForm4::Take(bool windowEdits, Messages& messages) {
+  if (StudentListFileName.empty()) return;
+  // Read from where the list was: a list the settings named, only from
+  // inside the start folder.
+  ListTaken taken = ChooseList(this, StudentListFileName, PeekStudentList(), read_,
+                               MemoLines(*memo_), "Студенты");
+  if (taken.kind == ListTaken::kFile) {
+    // As when the list is chosen: the group line may have changed too.
+    std::optional<ListFile> file = RereadStudentList(messages);
+    if (!file) return;
+    read_ = std::move(file);
+    SetMemoLines(*memo_, read_->lines);
+    return;
+  }
+  if (taken.kind == ListTaken::kAsRead && !windowEdits) return;
   const std::vector<std::string> lines = MemoLines(*memo_);
   try {
     // Only a list that was read goes back to its file, and only when edited.
@@ -201,23 +232,15 @@ void TForm4::FormClose() {
   } catch (const RunError& e) {
     messages.push_back(e.what());
   }
+}
+
+void TForm4::FormClose() {
+  Messages messages;
+  Take(true, messages);
   ShowMessages(this, messages);
 }
 
-void TForm4::TakeFileChanges(Messages& messages) {
-  if (StudentListFileName.empty()) return;
-  const std::filesystem::path path = StudentListFileName;
-  // Read from where the list was: a list the settings named, only from
-  // inside the start folder.
-  const std::optional<ListFile> disk = FileChange(
-      this, path, PeekStudentList(), read_, MemoLines(*memo_), "Студенты", [this] { FormClose(); });
-  if (!disk) return;
-  // As when the list is chosen: the group line may have changed too.
-  std::optional<ListFile> file = RereadStudentList(messages);
-  if (!file) return;
-  read_ = std::move(file);
-  SetMemoLines(*memo_, read_->lines);
-}
+void TForm4::TakeFileChanges(Messages& messages) { Take(isVisible(), messages); }
 
 void TForm4::closeEvent(QCloseEvent* event) {
   FormClose();
@@ -226,9 +249,13 @@ void TForm4::closeEvent(QCloseEvent* event) {
 
 // Colloquium questions ---------------------------------------------------
 
+QString ColloquiumWindowCaption(const std::string& path) {
+  return path.empty() ? QString("Список вопросов") : "Список вопросов: " + Q(path);
+}
+
 TForm5::TForm5(std::filesystem::path startDir) : startDir_(std::move(startDir)) {
   setObjectName("Form5");
-  MakeMemoWindow(*this, memo_, "Список вопросов");
+  MakeMemoWindow(*this, memo_, ColloquiumWindowCaption({}));
   QAction* file = menuBar()->addAction("Открыть файл");
   connect(file, &QAction::triggered, this, &TForm5::FileClick);
 }
@@ -246,11 +273,16 @@ void TForm5::FileChosen(const std::filesystem::path& path) {
     return;
   }
   SetMemoLines(*memo_, file->lines);
+  setWindowTitle(ColloquiumWindowCaption(PathText(path)));
+}
+
+void TForm5::TakeList(Messages& messages) {
+  ParseColloquiumList(ListEntries(MemoLines(*memo_)), messages);
 }
 
 void TForm5::FormClose() {
   Messages messages;
-  ParseColloquiumList(ListEntries(MemoLines(*memo_)), messages);
+  TakeList(messages);
   ShowMessages(this, messages);
 }
 

@@ -32,14 +32,19 @@ class TQuestionsForm : public QMainWindow {
   /// The memo := the file's lines; list 1 also shows the path as caption.
   void OpenFileChosen(const std::filesystem::path& path);
   /// List 1 only: the memo leaving the focus saves the file and the
-  /// questions, while the question count waits for the close.
+  /// questions, while the question count waits for the close; a file
+  /// changed since the window read it is taken or asked about first, as at
+  /// the close.
   void Memo1Exit();
-  /// Saves the file, the questions and their count.
+  /// Saves the file, the questions and their count; a file changed since
+  /// the window read it is read again when the memo was not edited, and the
+  /// teacher chooses when it was.
   void FormClose();
   void HelpClick();
-  /// At "Пуск": a list file changed since the window read or wrote it is
-  /// read again (questions and count taken); when the memo was edited too,
-  /// the teacher chooses, and the window's list is saved if kept.
+  /// At "Пуск": the list of an open window is taken as at its close; of a
+  /// closed one, a file changed since the window read or wrote it is read
+  /// again (questions and count taken), the teacher choosing when the memo
+  /// was edited too.
   void TakeFileChanges(Messages& messages);
 
  protected:
@@ -47,12 +52,15 @@ class TQuestionsForm : public QMainWindow {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  void Save(bool withCount);
+  std::filesystem::path ListPath() const;
+  /// The file's list or the memo's as ChooseList says; the memo's is saved
+  /// and taken when it was chosen or windowEdits count.
+  void Take(bool withCount, bool windowEdits, Messages& messages);
   int list_;
   std::filesystem::path startDir_;
   std::optional<ListFile> read_;
   QPlainTextEdit* memo_;
-  bool saving_ = false;
+  bool taking_ = false;
 };
 
 /// "Список вопросов 1".
@@ -81,17 +89,21 @@ class TForm4 final : public QMainWindow {
   void OpenFileClick();
   /// GroupName and StudentListFileName from the chosen file; the memo shows it.
   void OpenFileChosen(const std::filesystem::path& path);
-  /// Writes the list back when it was edited; the names are taken over.
+  /// Writes the list back when it was edited; the names are taken over. A
+  /// file changed since the window read it is read again when the memo was
+  /// not edited, and the teacher chooses when it was.
   void FormClose();
-  /// At "Пуск": the student list file changed since the window read it is
-  /// read again (group and names taken); when the memo was edited too, the
-  /// teacher chooses, and the window's list is saved if kept.
+  /// At "Пуск": the list of an open window is taken as at its close; of a
+  /// closed one, a student list file changed since the window read it is
+  /// read again (group and names taken), the teacher choosing when the memo
+  /// was edited too.
   void TakeFileChanges(Messages& messages);
 
  protected:
   void closeEvent(QCloseEvent* event) override;
 
  private:
+  void Take(bool windowEdits, Messages& messages);
   std::filesystem::path startDir_;
   std::optional<ListFile> read_;
   QPlainTextEdit* memo_;
@@ -106,8 +118,11 @@ class TForm5 final : public QMainWindow {
   QPlainTextEdit* Memo1() { return memo_; }
 
   void FileClick();
+  /// The memo := the file's lines; the caption names the file.
   void FileChosen(const std::filesystem::path& path);
-  /// Parses the memo into the colloquium sections.
+  /// Parses the memo into the colloquium sections (at the close, and at
+  /// "Пуск" while the window is open).
+  void TakeList(Messages& messages);
   void FormClose();
 
  protected:
@@ -121,6 +136,10 @@ class TForm5 final : public QMainWindow {
 /// The open-file dialog of every list window: it starts in startDir and
 /// offers text files first, any file on request; empty when cancelled.
 QString ChooseListFile(QWidget* parent, const std::filesystem::path& startDir);
+
+/// The colloquium window's caption: "Список вопросов: " and the list's path,
+/// or "Список вопросов" before a file is chosen.
+QString ColloquiumWindowCaption(const std::string& path);
 
 /// The student window's caption: "Список студентов: " and the list's path,
 /// or "Список студентов" before a list is chosen.

@@ -1,5 +1,6 @@
 #include "shell/forms/main_form.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <QAction>
@@ -31,6 +32,8 @@
 #include <cstdlib>
 #include <mutex>
 #include <thread>
+#include <tuple>
+#include <type_traits>
 
 #include "shell/bounded.h"
 #include "shell/catalogue.h"
@@ -49,6 +52,7 @@
 #include "shell/settings.h"
 #include "shell/startup.h"
 #include "shell/state.h"
+#include "shell/textbooks.h"
 #include "shell/tickets.h"
 #include "shell/viewers.h"
 
@@ -90,11 +94,23 @@ bool Inside(const QWidget* w, const QWidget* container) {
   return false;
 }
 
-// What a wait on a thread of its own leaves for the window's timer to read.
+// What a wait on a thread of its own leaves for the window to read. Its end
+// is written to a pipe, which the window hears at once; the window's timer
+// still looks should the pipe not be had.
 struct Beside {
+  Beside() {
+    if (pipe2(wake, O_CLOEXEC | O_NONBLOCK) != 0) wake[0] = wake[1] = -1;
+  }
+  ~Beside() {
+    for (const int fd : wake)
+      if (fd >= 0) close(fd);
+  }
+  Beside(const Beside&) = delete;
+  Beside& operator=(const Beside&) = delete;
   std::atomic<bool> done{false};
   std::mutex mutex;
   std::string message;  ///< why the wait ended in a refusal
+  int wake[2];          ///< written once done
 };
 
 // Runs work(state) on a thread of its own, keeping a refusal's text, so that
@@ -109,8 +125,56 @@ void RunBeside(std::shared_ptr<State> state, Work work) {
       state->message = e.what();
     }
     state->done = true;
+    if (state->wake[1] >= 0) {
+      const char byte = 1;
+      [[maybe_unused]] const ssize_t written = write(state->wake[1], &byte, 1);
+    }
   }).detach();
 }
+
+// Stops notifier at once; deleted later, for it may be the one whose signal
+// is being handled.
+void Drop(std::unique_ptr<QSocketNotifier>& notifier) {
+  if (!notifier) return;
+  notifier->setEnabled(false);
+  notifier.release()->deleteLater();
+}
+
+}  // namespace
+
+struct TForm1::RunChoices {
+  int mode = kModeProblems;
+  ProblemSetRequest run;
+  bool ticketProblem = false;
+  int questionSet = 0;
+  int sheets = 1;
+  std::string university, department, date;
+};
+
+namespace {
+
+// The state the controls own.
+auto ControlState() {
+  return std::tie(FirstVariantNo, VariantCount, SetNumber, ColloquiumSheetCount,
+                  QuestionSetNumber, Level, ActiveTab, ModeIndex, TicketMode, NamedAssignmentsMode,
+                  AnswersMode, TicketProblemMode, ExamDate);
+}
+
+// The state the controls own, as it is when a run starts: put back when the
+// run ends, so that the run of choices pressed before a wait leaves what the
+// controls show since (and a head's lowered level) to nothing after it.
+class KeptControls {
+ public:
+  KeptControls() : kept_(ControlState()) {}
+  ~KeptControls() { ControlState() = kept_; }
+  KeptControls(const KeptControls&) = delete;
+  KeptControls& operator=(const KeptControls&) = delete;
+
+ private:
+  decltype(std::apply(
+      [](auto&... v) { return std::tuple<std::remove_cvref_t<decltype(v)>...>(v...); },
+      ControlState())) kept_;
+};
 
 }  // namespace
 
@@ -274,7 +338,12 @@ void TForm1::BuildControls() {
   };
   copy(SpinNfirst, FirstVariantNo);
   copy(SpinN_var, VariantCount);
-  copy(SpinEdit3, SetNumber);
+  // One field, two numbers: the set of problems and tickets, the sheets of a
+  // colloquium; each is kept while the other mode shows its own.
+  connect(SpinEdit3, &QSpinBox::valueChanged, this, [this](int value) {
+    if (SpinEdit3->cleanText().isEmpty()) return;
+    (rules_.view().mode == kModeColloquium ? ColloquiumSheetCount : SetNumber) = value;
+  });
   connect(SpinUroven, &QSpinBox::valueChanged, this, [this](int value) {
     if (!SpinUroven->cleanText().isEmpty()) Level = static_cast<byte>(value);
   });
@@ -507,6 +576,7 @@ void TForm1::FormCreate() {
     b->setChecked(true);
   }
   rules_.FormShowState();
+  ShowModeFields();
   RestoreSelections();
   // A stored index beyond a shortened list selects nothing.
   auto choose = [](QComboBox* combo, int index) {
@@ -564,7 +634,19 @@ void TForm1::Show(Messages& messages) { ShowMessages(this, messages); }
 
 void TForm1::RG1Click() {
   rules_.RG1Click(RG1Buttons->checkedId() < 0 ? 0 : RG1Buttons->checkedId());
+  ShowModeFields();
   RestoreSelections();
+}
+
+void TForm1::ShowModeFields() {
+  const int mode = rules_.view().mode;
+  {
+    const QSignalBlocker block(SpinEdit3);
+    SpinEdit3->setValue(mode == kModeColloquium ? ColloquiumSheetCount : SetNumber);
+  }
+  // The field offers no count "Пуск" would refuse: a larger one is brought
+  // down to what the mode takes, and the run then writes that many.
+  SpinN_var->setMaximum(mode == kModeTickets ? kTicketCount : kSetVariants);
 }
 
 void TForm1::RestoreSelections() {
@@ -631,6 +713,30 @@ void TForm1::SpinEdit4Change() {
 
 void TForm1::EditDataExit() { ExamDate = EditData->text().toStdString(); }
 
+TForm1::RunChoices TForm1::PressedChoices() {
+  EditDataExit();
+  RunChoices c;
+  c.mode = rules_.view().mode;
+  const int tab = PageControl1->currentIndex() + 1;
+  c.run.tab = tab;
+  c.run.problem = ListBoxes[tab - 1]->currentRow() + 1;
+  c.run.level = SpinUroven->value();
+  c.run.first = SpinNfirst->value();
+  c.run.count = SpinN_var->value();
+  c.run.set = SetNumber;
+  c.run.answers = rules_.view().answers;
+  c.run.named = rules_.view().named;
+  c.run.margins = rules_.view().margins;
+  c.run.onePerPage = rules_.view().onePerPage;
+  c.ticketProblem = rules_.view().ticketProblem;
+  c.questionSet = SpinEdit4->value();
+  c.sheets = ColloquiumSheetCount;
+  c.university = VuzComboBox->currentText().toStdString();
+  c.department = KafComboBox->currentText().toStdString();
+  c.date = ExamDate.str();
+  return c;
+}
+
 void TForm1::N1Click() {
   // The last run's latex still works on its files.
   if (LatexRunning()) {
@@ -641,12 +747,19 @@ void TForm1::N1Click() {
     return;
   }
   if (FolderWaiting()) return;  // this "Пуск" goes on once the folder is free
+  // The lists as they are now, then the choices: the combo boxes of lists
+  // changed on disk show their new lines first.
+  Messages messages;
+  TakeListChanges(messages);
+  RunChoices choices = PressedChoices();
   // One run at a time in the start folder (a velmora --batch there too).
   try {
     hold_ = StartFolderLock::Take(options_.startDir, std::chrono::milliseconds(0));
   } catch (const RunError&) {
     // Held (or not to be opened, which the wait says at once): the wait runs
     // beside the window, which stays usable and takes no second "Пуск".
+    Show(messages);
+    waiting_ = std::make_unique<RunChoices>(std::move(choices));
     auto wait = std::make_shared<FolderWait>();
     folderWait_ = wait;
     N1->setEnabled(false);
@@ -659,9 +772,10 @@ void TForm1::N1Click() {
       w.lock = std::move(lock);
     });
     StartPolling(folderTimer_, &TForm1::PollFolderWait, 100);
+    PollOnWake(folderWake_, wait->wake[0], &TForm1::PollFolderWait);
     return;
   }
-  RunHeld();
+  RunHeld(choices, std::move(messages));
 }
 
 void TForm1::StartPolling(QTimer*& timer, void (TForm1::*poll)(), int ms) {
@@ -672,9 +786,18 @@ void TForm1::StartPolling(QTimer*& timer, void (TForm1::*poll)(), int ms) {
   timer->start(ms);
 }
 
+void TForm1::PollOnWake(std::unique_ptr<QSocketNotifier>& notifier, int fd,
+                        void (TForm1::*poll)()) {
+  Drop(notifier);
+  if (fd < 0) return;
+  notifier = std::make_unique<QSocketNotifier>(fd, QSocketNotifier::Read);
+  connect(notifier.get(), &QSocketNotifier::activated, this, poll);
+}
+
 void TForm1::PollFolderWait() {
   if (!folderWait_ || !folderWait_->done) return;
   folderTimer_->stop();
+  Drop(folderWake_);
   const std::shared_ptr<FolderWait> wait = std::move(folderWait_);
   N1->setEnabled(true);
   std::string message;
@@ -683,8 +806,13 @@ void TForm1::PollFolderWait() {
     hold_ = std::move(wait->lock);
     message = wait->message;
   }
+  const std::unique_ptr<RunChoices> choices = std::move(waiting_);
   if (message.empty()) {
-    RunHeld();
+    // What the other run changed in the lists counts; the controls are
+    // those of the press.
+    Messages messages;
+    TakeListChanges(messages);
+    RunHeld(*choices, std::move(messages));
     return;
   }
   runNotes_.clear();
@@ -697,6 +825,8 @@ void TForm1::TakeListChanges(Messages& messages) {
   form2_->TakeFileChanges(messages);
   form3_->TakeFileChanges(messages);
   form4_->TakeFileChanges(messages);
+  // The colloquium list of an open window counts as it shows.
+  if (form5_->isVisible()) form5_->TakeList(messages);
   // The combo boxes keep the chosen line; their lists are the files' again.
   const auto refill = [&](ListFile& read, std::string_view name, QComboBox* combo, int stored) {
     const std::optional<ListFile> disk = ReadListFile(options_.startDir / name);
@@ -714,35 +844,16 @@ void TForm1::TakeListChanges(Messages& messages) {
   refill(lists_.universities, "vuz.txt", VuzComboBox, UniversityIndex);
 }
 
-void TForm1::RunHeld() {
+void TForm1::RunHeld(const RunChoices& choices, Messages messages) {
   runNotes_.clear();
-  Messages messages;
-  // The lists as they are on disk now, as velmora --batch reads them.
-  TakeListChanges(messages);
-  // What the fields show is what the run writes, whatever an earlier run
-  // (a named one counts its students) left in the state.
-  FirstVariantNo = SpinNfirst->value();
-  VariantCount = SpinN_var->value();
-  SetNumber = SpinEdit3->value();
+  const KeptControls kept;
   rules_.RunStarting();
   ShowView();
-  ActiveTab = static_cast<byte>(PageControl1->currentIndex() + 1);
-  DepartmentName = KafComboBox->currentText().toStdString();
-  UniversityName = VuzComboBox->currentText().toStdString();
-  EditDataExit();
-  ProblemSetRequest run;
-  run.tab = ActiveTab;
-  run.problem = ListBoxes[ActiveTab - 1]->currentRow() + 1;
-  run.level = Level;
-  run.first = FirstVariantNo;
-  run.count = VariantCount;
-  run.set = SetNumber;
-  run.answers = AnswersMode;
-  run.named = NamedAssignmentsMode;
-  run.margins = rules_.view().margins;
-  run.onePerPage = rules_.view().onePerPage;
+  const ProblemSetRequest& run = choices.run;
   RunEnvironment env;
   env.startDir = options_.startDir;
+  env.random = options_.random;
+  env.configDir = UserConfigDir();
   std::string baseName;
   Messages recovered;
   commit_ = nullptr;
@@ -752,14 +863,15 @@ void TForm1::RunHeld() {
     recovered = RecoverStartFolder(options_.startDir);
     stage_ = std::make_unique<RunStage>(options_.startDir);
     env.stage = stage_.get();
-    switch (rules_.view().mode) {
+    switch (choices.mode) {
       case kModeTickets: {
+        QuestionSetNumber = choices.questionSet;
         TicketRequest request;
         request.run = run;
-        request.ticketProblem = TicketProblemMode;
-        request.university = UniversityName.str();
-        request.department = DepartmentName.str();
-        request.date = ExamDate.str();
+        request.ticketProblem = choices.ticketProblem;
+        request.university = choices.university;
+        request.department = choices.department;
+        request.date = choices.date;
         ModeRunResult result = RunExamTickets(request, env);
         baseName = result.baseName;
         messages.insert(messages.end(), result.messages.begin(), result.messages.end());
@@ -767,7 +879,8 @@ void TForm1::RunHeld() {
         break;
       }
       case kModeColloquium: {
-        ModeRunResult result = RunColloquium({.level = Level, .variants = SetNumber}, env);
+        ModeRunResult result =
+            RunColloquium({.level = run.level, .variants = choices.sheets}, env);
         baseName = result.baseName;
         messages.insert(messages.end(), result.messages.begin(), result.messages.end());
         break;
@@ -799,7 +912,9 @@ void TForm1::RunHeld() {
     return;
   }
   messages.insert(messages.begin(), recovered.begin(), recovered.end());
-  rules_.RunFinished();
+  const bool usedSet = choices.mode == kModeProblems ||
+                       (choices.mode == kModeTickets && choices.ticketProblem);
+  rules_.RunFinished(usedSet, choices.mode == kModeProblems && run.named);
   ShowView();
   document_ = options_.startDir / (baseName + ".tex");
   runBase_ = baseName;
@@ -856,6 +971,7 @@ void TForm1::StartLatexFor(const std::string& baseName) {
     // latex runs on; the window stays usable and hears of a failure later.
     RunBeside(watch, [run, job](LatexWatch&) { WaitLatex(run, job); });
     StartPolling(latexTimer_, &TForm1::PollLatex, 200);
+    PollOnWake(latexWake_, watch->wake[0], &TForm1::PollLatex);
   } catch (const RunError& e) {
     messages.push_back(KeepRefusedRun(*stage_, baseName, e.what()));
     commit_ = nullptr;
@@ -871,6 +987,7 @@ bool TForm1::LatexRunning() const { return latex_ != nullptr; }
 void TForm1::PollLatex() {
   if (!latex_ || !latex_->done) return;
   latexTimer_->stop();
+  Drop(latexWake_);
   Messages messages;
   {
     const std::lock_guard<std::mutex> lock(latex_->mutex);
@@ -953,12 +1070,16 @@ void TForm1::ButtonDeLClick() {
   ShowView();
   // The set behind documents already handed out: gone only when the
   // teacher, told which file, says so.
-  if (!QuestionBoxSink()(this, DeleteSetQuestion(SetFileName, GroupName.str()))) return;
+  const std::string set = SetFileName;
+  if (!QuestionBoxSink()(this, DeleteSetQuestion(set, GroupName.str(), SetGroup(set)))) return;
   Messages messages;
   DeleteSetFile(messages);
   if (messages.empty()) {
     rules_.SetFileDeleted();
     ShowView();
+    // The notes of the run were of the set now gone.
+    runNotes_.clear();
+    ShowStatus(SetDeletedText(set));
   }
   Show(messages);
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QSocketNotifier>
 #include <chrono>
 #include <filesystem>
 #include <functional>
@@ -105,14 +106,25 @@ class TForm1 final : public QMainWindow {
   void ShowFields();
   void Show(Messages& messages);
   void StartLatexFor(const std::string& baseName);
-  /// "Пуск" once the start folder is held: the lists as on disk, the run.
-  void RunHeld();
+  /// What the controls say at "Пуск": what the run writes, however long it
+  /// waits for another run.
+  struct RunChoices;
+  RunChoices PressedChoices();
+  /// "Пуск" once the start folder is held: the run of choices, with the
+  /// lists as TakeListChanges took them (messages: what that said).
+  void RunHeld(const RunChoices& choices, Messages messages);
   /// "Пуск" waiting for the folder: the run once it is free, or the refusal.
   void PollFolderWait();
-  /// The list files changed on disk since the window read them, read again.
+  /// The lists a run reads: the open list windows' as at their close, and
+  /// the list files changed on disk since the window read them, read again.
   void TakeListChanges(Messages& messages);
+  /// "Номер набора" shows the set of problems and tickets, or the sheet
+  /// count of a colloquium; "Количество вариантов" at most what the mode takes.
+  void ShowModeFields();
   /// Calls poll every ms milliseconds on timer (made on first use).
   void StartPolling(QTimer*& timer, void (TForm1::*poll)(), int ms);
+  /// Calls poll as soon as fd (a wait's pipe) can be read; nothing when fd < 0.
+  void PollOnWake(std::unique_ptr<QSocketNotifier>& notifier, int fd, void (TForm1::*poll)());
   /// The pages end above the status line, however many lines it holds.
   void FitPages();
   /// The status line: text, then the notes of the last run.
@@ -142,8 +154,11 @@ class TForm1 final : public QMainWindow {
 
   struct LatexWatch;
   std::shared_ptr<LatexWatch> latex_;
+  std::unique_ptr<QSocketNotifier> latexWake_;  ///< hears latex's end (gone before latex_)
   struct FolderWait;
   std::shared_ptr<FolderWait> folderWait_;  ///< "Пуск" waiting for another run
+  std::unique_ptr<RunChoices> waiting_;          ///< what that "Пуск" writes
+  std::unique_ptr<QSocketNotifier> folderWake_;  ///< hears the wait's end
   QTimer* folderTimer_ = nullptr;
   // A run holds the start folder from "Пуск" until its files are moved in
   // (after latex), and prepares them in its stage.

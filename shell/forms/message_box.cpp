@@ -1,6 +1,7 @@
 #include "shell/forms/message_box.h"
 
 #include <QMessageBox>
+#include <QPushButton>
 #include <QString>
 
 MessageSink& MessageBoxSink() {
@@ -15,6 +16,21 @@ QuestionSink& QuestionBoxSink() {
     return QMessageBox::question(parent, QString(), QString::fromStdString(text),
                                  QMessageBox::Yes | QMessageBox::No,
                                  QMessageBox::No) == QMessageBox::Yes;
+  };
+  return sink;
+}
+
+ChoiceSink& ChoiceBoxSink() {
+  static ChoiceSink sink = [](QWidget* parent, const std::string& text, const std::string& first,
+                              const std::string& second) {
+    QMessageBox box(QMessageBox::Question, QString(), QString::fromStdString(text),
+                    QMessageBox::NoButton, parent);
+    QPushButton* one = box.addButton(QString::fromStdString(first), QMessageBox::AcceptRole);
+    QPushButton* two = box.addButton(QString::fromStdString(second), QMessageBox::RejectRole);
+    box.setDefaultButton(two);
+    box.setEscapeButton(two);
+    box.exec();
+    return box.clickedButton() == one;
   };
   return sink;
 }

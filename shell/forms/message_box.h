@@ -18,5 +18,11 @@ MessageSink& MessageBoxSink();
 using QuestionSink = std::function<bool(QWidget* parent, const std::string& text)>;
 QuestionSink& QuestionBoxSink();
 
+/// Asks a question answered by two buttons that say what each keeps (first,
+/// second; second the default); true for first. Tests put an answer here.
+using ChoiceSink = std::function<bool(QWidget* parent, const std::string& text,
+                                      const std::string& first, const std::string& second)>;
+ChoiceSink& ChoiceBoxSink();
+
 /// Shows every message in order and empties the list.
 void ShowMessages(QWidget* parent, Messages& messages);

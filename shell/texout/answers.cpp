@@ -1,6 +1,7 @@
 #include "shell/texout/answers.h"
 
 #include <string>
+#include <utility>
 
 #include "shell/error.h"
 #include "shell/state.h"
@@ -11,16 +12,13 @@
 
 namespace {
 
-// The three textbooks the statements refer to. A leaves its "{\small" group
-// open and B also its title group, so the text after them stays small (and
-// B's bold) to the end of the document, where LaTeX reports the open groups
-// and still finishes; the documents have always looked so. C closes its group.
-constexpr const char* kTextbookA =
-    R"(\vskip1mm{\small\par\noindent{\it Коллектив авторов.} {\bf Теоретическая механика в задачах и примерах.} --- М.: Учебная литература, 2008. --- 416~с.)";
-constexpr const char* kTextbookB =
-    R"(\vskip1mm{\small\par\noindent{\it Коллектив авторов.} {\bf Сборник заданий по динамике механических систем. --- М.: Учебная литература, 2010. --- 288~с.)";
-constexpr const char* kTextbookCEntry =
-    R"({\it Коллектив авторов.} {\bf Задачи и упражнения по высшей математике.} --- М.: Учебная литература, 2006. --- 432~с.)";
+// The textbooks the statements refer to, as the teacher named them (empty:
+// none; see shell/textbooks.h). Entry A leaves its "{\small" group open and B also its title group,
+// so the text after them stays small (and B's bold) to the end of the
+// document, where LaTeX reports the open groups and still finishes; the
+// documents have always looked so, and keep that look without a book. C
+// closes its group.
+Textbooks gTextbooks;
 
 int PrintedVariantNo() { return FirstVariantNo + VariantIndex - 1; }
 
@@ -117,22 +115,40 @@ void WriteNote(Txt s) {
   if (!TicketMode) TexFile.Write(s.view());
 }
 
-const char* TextbookCText() { return kTextbookCEntry; }
+const char* TextbookAText() { return gTextbooks.a.c_str(); }
+
+const char* TextbookCText() { return gTextbooks.c.c_str(); }
+
+void TakeTextbooks(Textbooks books) { gTextbooks = std::move(books); }
+
+const Textbooks& CurrentTextbooks() { return gTextbooks; }
 
 void CiteTextbookA(int page) {
   if (TicketMode) return;
-  TexFile.Write(kTextbookA);
+  if (gTextbooks.a.empty()) {
+    TexFile.WriteLn(R"(\vskip1mm{\small\par\vskip3mm\noindent)");
+    return;
+  }
+  TexFile.Write(R"(\vskip1mm{\small\par\noindent)" + gTextbooks.a);
   TexFile.WriteLn(" \\Red{(с." + FmtReal(page) + ".)}\\vskip3mm\\noindent");
 }
 
 void WriteTextbookALine(int page) {
-  TexFile.Write(kTextbookA);
+  if (gTextbooks.a.empty()) {
+    TexFile.WriteLn(R"(\par\vskip3mm\noindent)");
+    return;
+  }
+  TexFile.Write(R"(\vskip1mm{\small\par\noindent)" + gTextbooks.a);
   TexFile.WriteLn(" \\Red{(с." + FmtReal(page) + ".)}}\\vskip3mm\\noindent");
 }
 
 void CiteTextbookB(int page) {
-  TexFile.Write(kTextbookB);
-  TexFile.WriteLn(" \\Red{(с." + FmtReal(page) + ")}\\par\\noindent");
+  if (gTextbooks.b.empty()) {
+    TexFile.WriteLn(R"(\vskip1mm{\small{\bf\par\noindent)");
+    return;
+  }
+  TexFile.Write(R"(\vskip1mm{\small\par\noindent)" + gTextbooks.b);
+  TexFile.WriteLn(" {\\bf\\Red{(с." + FmtReal(page) + ")}\\par\\noindent");
 }
 
 void EndRowCiteTextbookC(int page) {
@@ -140,13 +156,21 @@ void EndRowCiteTextbookC(int page) {
   if (AnswerTableOpen) AnswersFile.WriteLn(R"( \\\hline )");
   if (AnswerTable2Open) AnswersFile2.WriteLn(R"( \\\hline )");
   if (TicketMode) return;
-  TexFile.Write(std::string(R"(\vskip1pt{\small\par\noindent)") + kTextbookCEntry + "}");
+  if (gTextbooks.c.empty()) {
+    TexFile.WriteLn(R"(\par\noindent)");
+    return;
+  }
+  TexFile.Write(R"(\vskip1pt{\small\par\noindent)" + gTextbooks.c + "}");
   TexFile.WriteLn(" \\Red{(с." + FmtReal(page) + ".)}\\\\\\noindent");
 }
 
 void CiteTextbookCExample(int page, Txt example) {
   if (TicketMode) return;
-  TexFile.WriteLn(std::string(R"(\vskip1mm{\small\par\noindent)") + kTextbookCEntry + " \\Red{(с." +
+  if (gTextbooks.c.empty()) {
+    TexFile.WriteLn(R"(\par\vskip1mm\noindent)");
+    return;
+  }
+  TexFile.WriteLn(R"(\vskip1mm{\small\par\noindent)" + gTextbooks.c + " \\Red{(с." +
                   FmtReal(page) + ", " + std::string(example.view()) +
                   R"()}\par}\vskip1mm\noindent)");
 }

@@ -1,6 +1,8 @@
 // Answer tables, per-variant cards, notes and textbook references.
 #pragma once
 
+#include <string>
+
 #include "shell/texout/writers.h"
 
 /// Answers: "\begin{tabular}{|", n + 2 times "l|", "}\hline " and a line
@@ -35,25 +37,48 @@ void WriteSmallNote(Txt s);
 /// Main, unless TicketMode: s with no line end.
 void WriteNote(Txt s);
 
-/// Main, unless TicketMode: textbook entry A (its "{\small" group stays
-/// open), " \Red{(с.", page, ".)}\vskip3mm\noindent" and a line end.
+/// The textbooks the statements cite, LaTeX that prints each line as the
+/// teacher typed it (ReadTextbooks): a for mechanics, b for the dynamics of
+/// systems, c for mathematics. An empty one is cited nowhere: no line, no
+/// page; what follows keeps the size (and after b the weight) it has after a
+/// reference.
+struct Textbooks {
+  std::string a, b, c;
+};
+/// The textbooks of the runs that follow (a run takes its start folder's).
+void TakeTextbooks(Textbooks books);
+/// The textbooks in use; none at program start.
+const Textbooks& CurrentTextbooks();
+
+/// Main, unless TicketMode: "\vskip1mm{\small\par\noindent", entry A,
+/// " \Red{(с.", page, ".)}\vskip3mm\noindent" and a line end; its "{\small"
+/// group stays open. Without entry A only the group:
+/// "\vskip1mm{\small\par\vskip3mm\noindent".
 void CiteTextbookA(int page);
 /// Main, in every mode: entry A with the page as a line of its own in small
 /// type, its group closed: "\vskip1mm{\small\par\noindent", entry A,
-/// " \Red{(с.96.)}}\vskip3mm\noindent" and a line end for page 96.
+/// " \Red{(с.96.)}}\vskip3mm\noindent" and a line end for page 96. Without
+/// entry A: "\par\vskip3mm\noindent".
 void WriteTextbookALine(int page);
-/// Main, in every mode: entry B (its size and title groups stay open),
-/// " \Red{(с.", page, ")}\par\noindent" and a line end.
+/// Main, in every mode: "\vskip1mm{\small\par\noindent", entry B,
+/// " {\bf\Red{(с.", page, ")}\par\noindent" and a line end: the size and
+/// bold groups stay open. Without entry B only the groups:
+/// "\vskip1mm{\small{\bf\par\noindent".
 void CiteTextbookB(int page);
 /// Ends the open answer rows (" & " first in named mode, then " \\\hline "
 /// and a line end in each file whose table is open); then, unless
-/// TicketMode, entry C, " \Red{(с.", page, ".)}\\\noindent" and a line end.
+/// TicketMode, "\vskip1pt{\small\par\noindent", entry C, "} \Red{(с.",
+/// page, ".)}\\\noindent" and a line end; without entry C "\par\noindent".
 void EndRowCiteTextbookC(int page);
-/// The bibliographic text of entry C alone, with no group around it, for a
-/// statement that recommends the book inside its own small-type group.
+/// Entry A alone, with no group around it, for a statement that names the
+/// book in its own words; "" without entry A.
+const char* TextbookAText();
+/// Entry C alone, with no group around it, for a statement that recommends
+/// the book inside its own small-type group; "" without entry C.
 const char* TextbookCText();
 /// Main, unless TicketMode: entry C with a page and an example as a line of
 /// its own in small type, 1 mm of space above and below:
 /// "\vskip1mm{\small\par\noindent", entry C, " \Red{(с.224, пример 10.3)}\par}",
-/// "\vskip1mm\noindent" and a line end.
+/// "\vskip1mm\noindent" and a line end. Without entry C:
+/// "\par\vskip1mm\noindent".
 void CiteTextbookCExample(int page, Txt example);

@@ -306,11 +306,11 @@ TEST(PictureInkTest, TheUnitFollowsADocumentCutBackAndWrittenAgain) {
     doc.reserve(2 * filler + 1000);  // the same memory throughout
     doc += "\\unitlength=2pt ";
     const std::size_t cut = doc.size();
-    doc += std::string(5000, '%') + "\\unitlength=3pt ";
+    doc.append(5000, '%').append("\\unitlength=3pt ");
     EXPECT_DOUBLE_EQ(UnitLengthAt(doc, doc.size()), 3);
     doc.resize(cut);  // cut back: the second unit is gone
     EXPECT_DOUBLE_EQ(UnitLengthAt(doc, doc.size()), 2);
-    doc += std::string(5000, '%') + "\\unitlength=4pt ";  // longer than before
+    doc.append(5000, '%').append("\\unitlength=4pt ");  // longer than before
     EXPECT_DOUBLE_EQ(UnitLengthAt(doc, doc.size()), 4);
     doc.replace(cut - 4, 1, "5");  // the first unit rewritten in place
     doc.resize(cut);

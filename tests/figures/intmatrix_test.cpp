@@ -236,26 +236,40 @@ TEST_F(IntMatrixTest, CrossNormOfTablePoints) {
   EXPECT_DOUBLE_EQ(TableCrossNorm(1, 2, 2, 1), 0);
 }
 
+// A matrix stands between round brackets, a determinant between bars; the
+// mode sets the font of both.
 TEST_F(IntMatrixTest, MatrixWritersTexts) {
   const auto m = Matrix({{1, -2}, {30, 4}});
   struct Case {
+    MatrixMeaning meaning;
     int mode;
     const char* opening;
+    const char* closing;
   } cases[] = {
-      {1, "\\tabcolsep=2pt\\scriptsize$\\begin{tabular}{|"},
-      {2, "\\tabcolsep=2pt\\small$\\begin{tabular}{|"},
-      {3, "\\tabcolsep=3pt$\\begin{tabular}{|"},
-      {0, "\\tabcolsep=2pt\\scriptsize$\\begin{tabular}{|"},
+      {MatrixMeaning::Matrix, 1, "\\scriptsize\\arraycolsep=3pt$\\left(\\begin{array}{ll}",
+       "\\end{array}\\right)$\\ \\ "},
+      {MatrixMeaning::Matrix, 2, "\\small\\arraycolsep=3pt$\\left(\\begin{array}{ll}",
+       "\\end{array}\\right)$\\ \\ "},
+      {MatrixMeaning::Matrix, 3, "\\arraycolsep=3pt$\\left(\\begin{array}{ll}",
+       "\\end{array}\\right)$\\ \\ "},
+      {MatrixMeaning::Determinant, 1, "\\tabcolsep=2pt\\scriptsize$\\begin{tabular}{|ll|}",
+       "\\end{tabular}$\\ \\ "},
+      {MatrixMeaning::Determinant, 2, "\\tabcolsep=2pt\\small$\\begin{tabular}{|ll|}",
+       "\\end{tabular}$\\ \\ "},
+      {MatrixMeaning::Determinant, 3, "\\tabcolsep=3pt$\\begin{tabular}{|ll|}",
+       "\\end{tabular}$\\ \\ "},
+      {MatrixMeaning::Determinant, 0, "\\tabcolsep=2pt\\scriptsize$\\begin{tabular}{|ll|}",
+       "\\end{tabular}$\\ \\ "},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.mode);
+    SCOPED_TRACE(c.opening);
     TexFile.OpenMemory();
-    WriteIntMatrix(c.mode, 2, *m);
-    EXPECT_TEXT_EQ(
-        std::string(c.opening) + "ll|}\n1 & -2\\\\ \n30 & 4\\\\ \n\\end{tabular}$\\ \\ \n", Main());
+    WriteIntMatrix(c.meaning, c.mode, 2, *m);
+    EXPECT_TEXT_EQ(std::string(c.opening) + "\n1 & -2\\\\ \n30 & 4\\\\ \n" + c.closing + "\n",
+                   Main());
   }
   TexFile.OpenMemory();
-  WriteIntMatrix(2, 1, *Matrix({{7}}));
+  WriteIntMatrix(MatrixMeaning::Determinant, 2, 1, *Matrix({{7}}));
   EXPECT_TEXT_EQ("\\tabcolsep=2pt\\small$\\begin{tabular}{|l|}\n7\\\\ \n\\end{tabular}$\\ \\ \n",
                  Main());
 
@@ -265,7 +279,13 @@ TEST_F(IntMatrixTest, MatrixWritersTexts) {
   r[2][1] = -3;
   r[2][2] = 2.004;
   TexFile.OpenMemory();
-  WriteRealMatrix(2, r);
+  WriteRealMatrix(MatrixMeaning::Matrix, 2, r);
+  EXPECT_TEXT_EQ(
+      "\\arraycolsep=3pt$\\left(\\begin{array}{ll}\n0.5 & 1.25\\\\ \n-3 & 2\\\\ \n"
+      "\\end{array}\\right)$\\ \\ \n",
+      Main());
+  TexFile.OpenMemory();
+  WriteRealMatrix(MatrixMeaning::Determinant, 2, r);
   EXPECT_TEXT_EQ(
       "\\tabcolsep=3pt$\\begin{tabular}{|ll|}\n0.5 & 1.25\\\\ \n-3 & 2\\\\ \n\\end{tabular}$\\ \\ "
       "\n",

@@ -43,6 +43,7 @@
 #include "shell/state.h"
 #include "shell/texout/codec.h"
 #include "shell/viewers.h"
+#include "tests/shell/run_program.h"
 #include "tests/shell/temp_dir.h"
 
 namespace fs = std::filesystem;
@@ -55,11 +56,6 @@ namespace {
 constexpr const char* kSettings =
     "3\n2\n12\n0\n4\n0\nC:\\texmf\\miktex\\bin\\\n\n1\n0\n\n\n*********************\n"
     "  5  3  1  1  1  1  1  1  1  1  1  2  0  2  1\n";
-
-std::string Bytes(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
-}
 
 // Every file under dir with its bytes.
 std::map<std::string, std::string> Snapshot(const fs::path& dir) {
@@ -102,6 +98,15 @@ void ShotQuestion(const std::string& text, const std::string& name) {
   Shot(box, name);
 }
 
+// A question answered by buttons that say what they keep, kept as a picture.
+void ShotChoice(const std::string& text, const std::vector<std::string>& buttons,
+                const std::string& name) {
+  QMessageBox box(QMessageBox::Question, QString(), QString::fromStdString(text));
+  for (const std::string& b : buttons)
+    box.addButton(QString::fromStdString(b), QMessageBox::ActionRole);
+  Shot(box, name);
+}
+
 class MainForm : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -109,6 +114,12 @@ class MainForm : public ::testing::Test {
     MessageBoxSink() = [this](QWidget*, const std::string& text) { shown.push_back(text); };
     QuestionBoxSink() = [this](QWidget*, const std::string& text) {
       asked.push_back(text);
+      return answer;
+    };
+    ChoiceBoxSink() = [this](QWidget*, const std::string& text, const std::string& first,
+                             const std::string& second) {
+      asked.push_back(text);
+      buttons = {first, second};
       return answer;
     };
     WriteTextFile(dir.path() / "kaf.txt",
@@ -135,10 +146,20 @@ class MainForm : public ::testing::Test {
                                                     .folderWait = folderWait});
     return *form;
   }
+  /// The window whose "Пуск" runs latex.
+  TForm1& OpenWithLatex() {
+    form = std::make_unique<TForm1>(MainFormOptions{.startDir = dir.path(),
+                                                    .launcher = &launcher,
+                                                    .runLatex = true,
+                                                    .screenHeight = 1080,
+                                                    .random = SeededRandom(7)});
+    return *form;
+  }
   TempDir dir;
   RecordingLauncher launcher;
   std::vector<std::string> shown;
   std::vector<std::string> asked;  ///< the questions put, each answered by answer
+  std::vector<std::string> buttons;  ///< the buttons of the last choice put
   bool answer = false;
   std::unique_ptr<TForm1> form;
 };
@@ -346,8 +367,9 @@ TEST_F(MainForm, QtDialogsAndButtonsSpeakRussian) {
   EXPECT_EQ(QCoreApplication::translate("QAbstractFileIconProvider", "Folder").toStdString(),
             "Папка");
   // The desktop's dialog would speak its own language: Qt's is used.
-  if (QLocale::system().language() != QLocale::Russian)
+  if (QLocale::system().language() != QLocale::Russian) {
     EXPECT_TRUE(QCoreApplication::testAttribute(Qt::AA_DontUseNativeDialogs));
+  }
   // Qt took the desktop's locale for the C library; numbers still carry a
   // decimal point (under a Russian desktop the window wrote "1,5" before).
   EXPECT_STREQ(std::localeconv()->decimal_point, ".");
@@ -373,7 +395,7 @@ TEST_F(MainForm, DeleteButtonAfterANamedRun) {
   ASSERT_TRUE(fs::exists(SetFileName));
   // It names the file it would delete, and deletes it only on "Да".
   f.ButtonDeL->click();
-  EXPECT_EQ(asked, std::vector<std::string>{DeleteSetQuestion(SetFileName, "ИВТ-21")});
+  EXPECT_EQ(asked, std::vector<std::string>{DeleteSetQuestion(SetFileName, "ИВТ-21", "ИВТ-21")});
   ShotQuestion(asked[0], "DeleteSetQuestion");
   EXPECT_NE(asked[0].find(SetFileName), std::string::npos);
   EXPECT_TRUE(fs::exists(SetFileName));
@@ -381,6 +403,9 @@ TEST_F(MainForm, DeleteButtonAfterANamedRun) {
   f.ButtonDeL->click();
   EXPECT_FALSE(fs::exists(SetFileName));
   EXPECT_EQ(f.windowTitle().toStdString(), "   Файл данных  " + SetFileName);
+  // Something says it is done.
+  EXPECT_EQ(f.StatusLine->text().toStdString(),
+            "Файл набора " + SetFileName + " удален: следующий «Пуск» составит новые варианты.");
   EXPECT_TRUE(f.ButtonDeL->isHidden());  // nothing left to delete
   EXPECT_TRUE(shown.empty());
 }
@@ -433,8 +458,9 @@ TEST_F(MainForm, ColloquiumWindowIsParsedWhenTheProgramCloses) {
   EXPECT_EQ(ColloquiumSectionCount, 2);
   EXPECT_EQ(ColloquiumSectionSize[1], 2);
   EXPECT_EQ(ColloquiumQuestions[2][1], "Вопрос B1");
-  // The mode line of the settings is the sixth.
-  EXPECT_EQ(ReadTextFile(dir.path() / "TM_Book.txt").value_or("").rfind("3\n2\n12\n0\n4\n2\n", 0),
+  // The mode line of the settings is the sixth; line 4 the sheets, which a
+  // file without them (0) counted by the set.
+  EXPECT_EQ(ReadTextFile(dir.path() / "TM_Book.txt").value_or("").rfind("3\n2\n12\n12\n4\n2\n", 0),
             0u);
 }
 
@@ -719,6 +745,12 @@ TEST_F(MainForm, AnotherGroupsDocumentIsReplacedOnlyWhenTheTeacherSaysSo) {
   // The set that group "ИВТ-21 а" drew serves this group too: said in the status line.
   EXPECT_NE(f.StatusLine->text().toStdString().find("группа «ИВТ-21 б» получит те же задачи"),
             std::string::npos);
+  // "Обновить файл" names the group that drew the set, and the one that shares it.
+  f.ButtonDeL->click();
+  EXPECT_NE(asked.back().find("? Он составлен для группы «ИВТ-21 а», и группа «ИВТ-21 б» "
+                              "получает те же задачи"),
+            std::string::npos)
+      << asked.back();
   EXPECT_TRUE(shown.empty());
 }
 
@@ -778,8 +810,8 @@ TEST_F(MainForm, RealToolsLeaveAPdf) {
     EXPECT_NE(Bytes(info).find("595 x 842 pts (A4)"), std::string::npos) << Bytes(info);
   }
   // The content keeps its place on the sheet: the ink of page 1 starts
-  // 24 pt from the left edge, and its top (the title) lies 105 pt below the
-  // top edge (842 - 737), as the teachers' printed pages have it.
+  // 24 pt from the left edge, and its top (the title) lies 55 pt (19 mm) below the
+  // top edge (842 - 787), well inside what a printer prints.
   {
     const fs::path box = dir.path() / "bbox.txt";
     ASSERT_EQ(std::system(("gs -q -dSAFER -dBATCH -dNOPAUSE -sDEVICE=bbox -dFirstPage=1 "
@@ -796,7 +828,7 @@ TEST_F(MainForm, RealToolsLeaveAPdf) {
               4)
         << text;
     EXPECT_NEAR(left, 24, 3) << text;
-    EXPECT_NEAR(top, 737, 3) << text;
+    EXPECT_NEAR(top, 787, 3) << text;
   }
   // Outline fonts only: bitmap (Type 3) fonts blur when the page is zoomed.
   if (ProgramExists("pdffonts")) {
@@ -818,11 +850,7 @@ TEST_F(MainForm, FailedLatexNamesItsLog) {
   if (!ProgramExists("latex")) GTEST_SKIP() << "latex is not installed";
   TempDir emptyMacros;
   setenv("VELMORA_TEX_DIR", emptyMacros.path().c_str(), 1);
-  form = std::make_unique<TForm1>(MainFormOptions{.startDir = dir.path(),
-                                                  .launcher = &launcher,
-                                                  .runLatex = true,
-                                                  .screenHeight = 1080,
-                                                  .random = SeededRandom(7)});
+  OpenWithLatex();
   form->PageControl1->setCurrentIndex(0);
   form->N1Click();
   EXPECT_TRUE(WaitFor([&] { return !form->LatexRunning() && !shown.empty(); }));
@@ -842,14 +870,34 @@ TEST_F(MainForm, FailedLatexNamesItsLog) {
             "Документ не записан: latex не скомпилировал его.");
 }
 
+// The window hears at once that latex ended, not at its timer's next look
+// (every 200 ms): a latex that fails at once is said within a moment.
+TEST_F(MainForm, LatexsEndIsHeardAtOnce) {
+  TempDir bin;
+  std::ofstream(bin.path() / "latex") << "#!/bin/sh\nexit 1\n";
+  fs::permissions(bin.path() / "latex", fs::perms::owner_all);
+  const std::string path = std::getenv("PATH");
+  setenv("PATH", bin.path().c_str(), 1);
+  OpenWithLatex();
+  form->PageControl1->setCurrentIndex(0);
+  form->N1Click();
+  using Clock = std::chrono::steady_clock;
+  const Clock::time_point started = Clock::now();
+  while (form->LatexRunning() && Clock::now() - started < std::chrono::seconds(10)) {
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  }
+  const Clock::duration took = Clock::now() - started;
+  setenv("PATH", path.c_str(), 1);
+  EXPECT_FALSE(form->LatexRunning());
+  EXPECT_LT(took, std::chrono::milliseconds(150));
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_TRUE(shown[0].starts_with("latex завершился с ошибкой")) << shown[0];
+}
+
 // A ticket run keeps its date with the order only when latex compiled it.
 TEST_F(MainForm, TicketDateIsKeptOnlyWhenLatexCompiled) {
   if (!ProgramExists("latex")) GTEST_SKIP() << "latex is not installed";
-  form = std::make_unique<TForm1>(MainFormOptions{.startDir = dir.path(),
-                                                  .launcher = &launcher,
-                                                  .runLatex = true,
-                                                  .screenHeight = 1080,
-                                                  .random = SeededRandom(7)});
+  OpenWithLatex();
   form->RG1Buttons->button(1)->click();
   const std::string order = Bytes(TicketFileName);
   form->EditData->setText("12.12.2026 & ауд. 5");
@@ -922,7 +970,7 @@ TEST_F(MainForm, ListFilesChangedOnDiskAreReadAgainAtPusk) {
     EXPECT_EQ(asked.size(), c.askedOnce ? 1u : 0u);
     if (c.askedOnce) {
       EXPECT_NE(asked[0].find(file.string()), std::string::npos) << asked[0];
-      ShotQuestion(asked[0], "ListChangedQuestion");
+      ShotChoice(asked[0], buttons, "ListChangedQuestion");
     }
     const auto& questions = c.list == 1 ? Questions1 : Questions2;
     const int count = c.list == 1 ? Question1Count : Question2Count;
@@ -930,7 +978,9 @@ TEST_F(MainForm, ListFilesChangedOnDiskAreReadAgainAtPusk) {
     for (int i = 1; i <= count; ++i) taken += questions[i] + "\n";
     EXPECT_EQ(taken, c.taken);
     EXPECT_EQ(ReadTextFile(file).value_or(""), c.file);
-    if (!c.memo || c.answer) EXPECT_EQ(MemoLines(*window->Memo1()), SplitLines(c.file));
+    if (!c.memo || c.answer) {
+      EXPECT_EQ(MemoLines(*window->Memo1()), SplitLines(c.file));
+    }
   }
 }
 
@@ -1005,7 +1055,9 @@ TEST_F(MainForm, TheCountShownIsTheCountWritten) {
     ASSERT_TRUE(shown.empty()) << shown.front();
     EXPECT_EQ(FramesIn(dir.path() / (OutputBaseName.str() + ".tex"), kProblemFrame),
               step.variants);
-    if (!NamedAssignmentsMode) EXPECT_EQ(f.SpinN_var->value(), step.variants);
+    if (!NamedAssignmentsMode) {
+      EXPECT_EQ(f.SpinN_var->value(), step.variants);
+    }
   }
   f.NameMenuClick();
   f.N1Click();  // a named run last: the settings still keep 5 (named mode began at 1)
@@ -1115,6 +1167,252 @@ TEST_F(MainForm, StatusLineNeverCoversTheList) {
     EXPECT_LE(list.bottom(), status.top());
     EXPECT_TRUE(f.rect().contains(list));
   }
+}
+
+// A teacher's first day: the first start creates the lists empty, and she
+// fills them afterwards, in an editor or in their windows. "Пуск" draws the
+// tickets from every question of the lists as they are then, and prints the
+// tickets --batch prints from the same folder.
+TEST_F(MainForm, FirstDayTicketsDrawFromEveryQuestionAsBatchDoes) {
+  const std::vector<std::string> list1 = {"Вопрос A1", "Вопрос A2", "Вопрос A3", "Вопрос A4"};
+  const std::vector<std::string> list2 = {"Вопрос B1", "Вопрос B2", "Вопрос B3"};
+  const auto text = [](const std::vector<std::string>& lines) {
+    std::string t;
+    for (const std::string& line : lines) t += line + "\n";
+    return QString::fromStdString(t);
+  };
+  struct Case {
+    const char* name;
+    std::function<void(TForm1&)> fill;
+  } cases[] = {
+      {"in an editor",
+       [&](TForm1&) {
+         WriteTextFile(dir.path() / "ma1.txt", text(list1).toStdString());
+         WriteTextFile(dir.path() / "ma2.txt", text(list2).toStdString());
+       }},
+      {"in the windows, list 2 left open",
+       [&](TForm1& f) {
+         f.vpr1Click();
+         f.Form2()->Memo1()->setPlainText(text(list1));
+         f.Form2()->close();
+         f.vpr2Click();
+         f.Form3()->Memo1()->setPlainText(text(list2));
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (const auto& e : fs::directory_iterator(dir.path())) fs::remove_all(e.path());
+    ResetState();
+    TForm1& f = Open();
+    shown.clear();  // the first start's message
+    c.fill(f);
+    f.RG1Buttons->button(1)->click();
+    f.SpinN_var->setValue(32);
+    f.N1Click();
+    ASSERT_TRUE(shown.empty()) << shown.front();
+    const std::string tickets = Bytes(dir.path() / "mathA.tex");
+    for (const auto& list : {list1, list2}) {
+      for (const std::string& q : list)
+        EXPECT_NE(tickets.find("}" + Utf8ToCp1251(q) + "\\\\"), std::string::npos) << q;
+    }
+    EXPECT_TRUE(fs::exists(dir.path() / "dat/b_4_3.0"));
+    TempDir scratch;
+    const ProgramOutcome batch = RunVelmora({"--no-latex", "--dir", dir.path().string(), "--mode",
+                                             "tickets", "--first", "1", "--count", "32"},
+                                            scratch);
+    ASSERT_EQ(batch.code, 0) << batch.err;
+    EXPECT_EQ(Bytes(dir.path() / "mathA.tex"), tickets);
+  }
+}
+
+// "Список 1" leaving its memo writes its file only when the file is as the
+// window read it: a line added in an editor meanwhile is asked about, with
+// buttons that say which list each keeps.
+TEST_F(MainForm, List1LeavingTheMemoKeepsALineAddedOnDisk) {
+  const std::string typed = "Вопрос 1-1\nВопрос 1-2\nНабран в окне\n";
+  const std::string edited = "Вопрос 1-1\nВопрос 1-2\nДописан в редакторе\n";
+  struct Case {
+    const char* name;
+    const char* memo;  // typed into the window, or null
+    const char* disk;  // written in an editor meanwhile, or null
+    bool fromFile;     // the answer, when asked
+    std::string file;  // ma1.txt afterwards, and the memo
+    bool asked;
+  } cases[] = {
+      {"only the window edited", typed.c_str(), nullptr, false, typed, false},
+      {"only the file edited", nullptr, edited.c_str(), false, edited, false},
+      {"both edited, the file's kept", typed.c_str(), edited.c_str(), true, edited, true},
+      {"both edited, the window's kept", typed.c_str(), edited.c_str(), false, typed, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ResetState();
+    asked.clear();
+    WriteTextFile(dir.path() / "ma1.txt", "Вопрос 1-1\nВопрос 1-2\n");
+    TForm1& f = Open();
+    f.vpr1Click();
+    if (c.memo) f.Form2()->Memo1()->setPlainText(QString::fromStdString(c.memo));
+    if (c.disk) WriteTextFile(dir.path() / "ma1.txt", c.disk);
+    answer = c.fromFile;
+    f.Form2()->Memo1Exit();
+    EXPECT_EQ(ReadTextFile(dir.path() / "ma1.txt").value_or(""), c.file);
+    EXPECT_EQ(f.Form2()->Memo1()->toPlainText().toStdString(), c.file);
+    EXPECT_EQ(Questions1[3], SplitLines(c.file)[2]);
+    ASSERT_EQ(asked.size(), c.asked ? 1u : 0u);
+    if (c.asked) {
+      EXPECT_EQ(buttons, (std::vector<std::string>{"Из файла", "Из окна"}));
+      EXPECT_NE(asked[0].find("«Из файла» - список из файла, «Из окна» - список из окна"),
+                std::string::npos)
+          << asked[0];
+    }
+  }
+  EXPECT_TRUE(shown.empty()) << shown.front();
+}
+
+// The colloquium list of an open "Список" window counts at "Пуск"; the
+// window names its file, and the title names no set file the run did not use.
+TEST_F(MainForm, ColloquiumTakesTheListOfAnOpenWindow) {
+  TForm1& f = Open();
+  f.PageControl1->setCurrentIndex(0);
+  f.N1Click();  // a problem set first: the title names its set file
+  f.RG1Buttons->button(2)->click();
+  f.N14Click();
+  const fs::path list = dir.path() / "kollokvium.txt";
+  WriteTextFile(list, "Вопрос A\n###\nВопрос B\n***\n");
+  f.Form5()->FileChosen(list);
+  EXPECT_EQ(f.Form5()->windowTitle().toStdString(), "Список вопросов: " + list.string());
+  f.SpinEdit3->setValue(2);
+  f.N1Click();
+  ASSERT_TRUE(shown.empty()) << shown.front();
+  EXPECT_EQ(FramesIn(dir.path() / (OutputBaseName.str() + ".tex"), kSheetFrame), 2);
+  EXPECT_TRUE(f.Form5()->isVisible());
+  EXPECT_EQ(f.windowTitle().toStdString(), " Velmora    ");
+}
+
+// "Число листов" and "Номер набора" are two numbers: five sheets leave the
+// problems' set 12, each comes back with its mode, and both outlive a restart.
+TEST_F(MainForm, ColloquiumSheetsLeaveTheSetNumber) {
+  TForm1& f = Open();
+  f.RG1Buttons->button(2)->click();
+  f.Form5()->Memo1()->setPlainText("Вопрос A\n***\n");
+  f.Form5()->close();
+  f.SpinEdit3->setValue(5);
+  f.N1Click();
+  ASSERT_TRUE(shown.empty()) << shown.front();
+  EXPECT_EQ(FramesIn(dir.path() / (OutputBaseName.str() + ".tex"), kSheetFrame), 5);
+  f.RG1Buttons->button(0)->click();
+  EXPECT_EQ(f.SpinEdit3->value(), 12);
+  f.PageControl1->setCurrentIndex(0);
+  f.N1Click();
+  EXPECT_EQ(OutputBaseName.str(), "o5a12B");
+  f.RG1Buttons->button(2)->click();
+  EXPECT_EQ(f.SpinEdit3->value(), 5);
+  f.close();
+  // Line 3 the set, the spare line 4 the sheets.
+  const std::string settings = ReadTextFile(dir.path() / "TM_Book.txt").value_or("");
+  EXPECT_EQ(settings.rfind("3\n2\n12\n5\n4\n2\n", 0), 0u) << settings;
+  ResetState();
+  TForm1& again = Open();
+  EXPECT_EQ(again.SpinEdit3->value(), 5);
+  again.RG1Buttons->button(0)->click();
+  EXPECT_EQ(again.SpinEdit3->value(), 12);
+}
+
+// A "Пуск" that waits for another run writes what was chosen when it was
+// pressed; what is changed meanwhile stays shown, for the next "Пуск".
+TEST_F(MainForm, AWaitingPuskWritesTheChoicesOfThePress) {
+  TForm1& f = Open(768, std::chrono::seconds(10));
+  f.PageControl1->setCurrentIndex(0);
+  f.ListBoxes[0]->setCurrentRow(7);  // problem 8
+  auto other = std::make_unique<StartFolderLock>(StartFolderLock::Take(dir.path()));
+  f.N1Click();
+  ASSERT_TRUE(f.FolderWaiting());
+  f.ListBoxes[0]->setCurrentRow(9);  // problem 10
+  f.SpinEdit3->setValue(7);
+  f.RG1Buttons->button(1)->click();
+  other.reset();
+  ASSERT_TRUE(WaitFor([&] { return !f.FolderWaiting(); }, 5));
+  EXPECT_TRUE(shown.empty()) << shown.front();
+  EXPECT_EQ(f.StatusLine->text().toStdString(),
+            "Записан " + (dir.path() / "o8a12B.tex").string() + ".");
+  EXPECT_FALSE(fs::exists(dir.path() / "o10a7B.tex"));
+  EXPECT_EQ(f.ListBoxes[0]->currentRow(), 9);
+  EXPECT_EQ(f.SpinEdit3->value(), 7);
+  EXPECT_EQ(f.RG1Buttons->checkedId(), 1);
+  f.close();
+  const std::string settings = ReadTextFile(dir.path() / "TM_Book.txt").value_or("");
+  EXPECT_EQ(settings.rfind("3\n2\n7\n", 0), 0u) << settings;
+  EXPECT_NE(settings.find("\n1\nC:"), std::string::npos) << settings;  // the mode shown
+}
+
+// A window killed during its first start never writes its settings: the
+// next start opens as a first start does, in problem mode.
+TEST_F(MainForm, AFirstStartCutShortOpensInProblemMode) {
+  for (const char* file : {"kaf.txt", "vuz.txt", "ma1.txt", "ma2.txt", "TM_Book.txt"})
+    fs::remove(dir.path() / file);
+  Open();
+  form.reset();  // gone without closing, as a killed program
+  ResetState();
+  shown.clear();
+  TForm1& f = Open();
+  EXPECT_TRUE(shown.empty()) << shown.front();
+  EXPECT_EQ(f.RG1Buttons->checkedId(), 0);
+  EXPECT_FALSE(f.PageControl1->isHidden());
+  EXPECT_EQ(f.SpinN_var->value(), 1);
+  EXPECT_EQ(f.SpinEdit3->value(), 1);
+  EXPECT_EQ(f.SpinEdit4->value(), 0);
+}
+
+// A bare % in a question would cut the ticket without a word from latex:
+// the run is refused, naming the list and line; \% prints.
+TEST_F(MainForm, APercentSignInAQuestionIsNamedByListAndLine) {
+  const std::string said =
+      ": знак % без \\ перед ним начинает в LaTeX комментарий, и остаток строки не был бы "
+      "напечатан; напишите \\% (например, 50\\%)";
+  struct Case {
+    const char* name;
+    int mode;
+    const char* list;  // ma2.txt, or the colloquium window's text
+    std::string message;
+  } cases[] = {
+      {"ticket question", 1, "Вопрос 2-1\nСкидка 50% от цены\n", "ma2.txt:2" + said},
+      {"colloquium question", 2, "Вопрос A\n###\nРост на 5%\n***\n",
+       "список коллоквиума, раздел 2, вопрос 1" + said},
+      {"written \\%", 1, "Скидка 50\\% от цены\n", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ResetState();
+    shown.clear();
+    if (c.mode == 1) WriteTextFile(dir.path() / "ma2.txt", c.list);
+    TForm1& f = Open();
+    f.RG1Buttons->button(c.mode)->click();
+    if (c.mode == 2) {
+      f.N14Click();
+      f.Form5()->Memo1()->setPlainText(QString::fromStdString(c.list));
+    }
+    f.N1Click();
+    EXPECT_EQ(shown, c.message.empty() ? std::vector<std::string>{}
+                                       : std::vector<std::string>{c.message});
+  }
+  EXPECT_NE(Cp1251ToUtf8(Bytes(dir.path() / "mathB.tex")).find("Скидка 50\\% от цены\\\\"),
+            std::string::npos);
+}
+
+// The count field offers no count "Пуск" refuses: 34 variants become the 32
+// tickets a run can write, and "Пуск" writes them.
+TEST_F(MainForm, TicketCountFieldStopsAt32) {
+  TForm1& f = Open();
+  f.SpinN_var->setValue(34);
+  EXPECT_EQ(f.SpinN_var->value(), 34);
+  f.RG1Buttons->button(1)->click();
+  EXPECT_EQ(f.SpinN_var->value(), 32);
+  f.SpinN_var->setValue(40);
+  EXPECT_EQ(f.SpinN_var->value(), 32);
+  f.N1Click();
+  EXPECT_TRUE(shown.empty()) << shown.front();
+  EXPECT_NE(Cp1251ToUtf8(Bytes(dir.path() / "mathB.tex")).find("Экзаменационный билет} 34 "),
+            std::string::npos);  // tickets 3..34
 }
 
 }  // namespace

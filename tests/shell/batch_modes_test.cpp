@@ -1,5 +1,8 @@
 #include "shell/batch_modes.h"
 
+#include <chrono>
+#include <thread>
+
 #include "shell/dispatch.h"
 #include "shell/error.h"
 #include "shell/lists.h"
@@ -104,6 +107,76 @@ TEST_F(BatchModesTest, OptionsOverrideTheSavedMode) {
   EXPECT_FALSE(std::filesystem::exists(dir.path() / "TM_Book.txt"));
 }
 
+// In colloquium mode --set counts the sheets, else the window's saved count
+// does; --count, which counts variants and tickets, is refused naming --set.
+TEST_F(BatchModesTest, ColloquiumSheetsComeFromSetOrTheSavedCount) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> args;
+    int savedMode;
+    int set;  // the request's set afterwards; 0: refused
+  } cases[] = {
+      {"--set", {"--mode", "colloquium", "--set", "4"}, 0, 4},
+      {"the saved count", {"--mode", "colloquium"}, 0, 7},
+      {"the saved mode", {}, 2, 7},
+      {"--count", {"--count", "3"}, 2, 0},
+      {"--count of problems", {"--mode", "problems", "--count", "3"}, 2, 12},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ModeIndex = static_cast<byte>(c.savedMode);
+    ColloquiumSheetCount = 7;
+    std::vector<std::string> args = c.args;
+    args.insert(args.begin(), {"velmora", "--batch"});
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    ModeOptions options;
+    if (c.args.size() > 1 && c.args[0] == "--mode") options.mode = c.args[1] == "problems" ? 0 : 2;
+    // The request as the options and the saved settings gave it: set 12, or --set.
+    ProblemSetRequest request;
+    request.set = 12;
+    for (std::size_t i = 0; i + 1 < c.args.size(); ++i)
+      if (c.args[i] == "--set") request.set = std::stoi(c.args[i + 1]);
+    const int argc = static_cast<int>(argv.size());
+    if (c.set == 0) {
+      try {
+        TakeColloquiumCount(argc, argv.data(), options, request);
+        FAIL() << "--count taken as the sheets";
+      } catch (const RunError& e) {
+        EXPECT_STREQ(e.what(),
+                     "--count: в режиме коллоквиума число листов задает --set N (1..10000)");
+      }
+      continue;
+    }
+    TakeColloquiumCount(argc, argv.data(), options, request);
+    EXPECT_EQ(request.set, c.set);
+  }
+}
+
+// A long step says what it does once, a short one nothing.
+TEST(SlowStepNoteTest, SpeaksOnlyOfASlowStep) {
+  using std::chrono::milliseconds;
+  struct Case {
+    const char* name;
+    milliseconds lasts;
+    std::vector<std::string> said;
+  } cases[] = {
+      {"slow", milliseconds(300), {"latex компилирует его"}},
+      {"quick", milliseconds(0), {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::string> said;
+    {
+      const SlowStepNote note(
+          "latex компилирует его", [&said](const std::string& text) { said.push_back(text); },
+          milliseconds(100));
+      std::this_thread::sleep_for(c.lasts);
+    }
+    EXPECT_EQ(said, c.said);
+  }
+}
+
 TEST_F(BatchModesTest, RefusedTicketRunsChangeNoFile) {
   TempDir dir;
   Messages messages;
@@ -147,7 +220,9 @@ TEST_F(BatchModesTest, NamedRunsNeedAList) {
     FAIL() << "a named run without a list ran";
   } catch (const RunError& e) {
     // A batch run has no menu to point to: the option that gives the list.
-    EXPECT_STREQ(e.what(), "Именные задания: нет списка студентов (задайте --students FILE)");
+    EXPECT_STREQ(e.what(),
+                 "Именные задания: нет списка студентов; укажите файл списка параметром "
+                 "--students ФАЙЛ");
   }
   EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
 

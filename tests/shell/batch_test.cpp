@@ -58,6 +58,7 @@ TEST(BatchTest, AnswersOptionPrefixesTheNameAndInputsTheAnswers) {
   const std::string ending =
       "\\rule{0pt}{50pt}\\rule{12pt}{0pt}\r\n"
       "\\par\\rightskip=0pt plus1fil\\relax\r\n"
+      "\\clearpage\r\n"
       "\\vskip1mm\\input{otv/otvo5a12J.tex}\\vskip1mm\\input{otv/OT2o5a12J.tex}\\end{document}";
   EXPECT_EQ(main.substr(main.size() - ending.size()), ending);
   EXPECT_TRUE(std::filesystem::exists(work.path() / "otv/otvo5a12J.tex"));

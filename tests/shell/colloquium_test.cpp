@@ -121,7 +121,7 @@ TEST_F(ColloquiumTest, SheetsTurnTheSectionsAndDrawAfterTheLastQuestion) {
       "\\refstepcounter{wrnt}\\arabic{wrnt}}\\newcounter{urnt}\\setcounter{urnt}{2}"
       "\\newcommand{\\urn}{\\refstepcounter{urnt}\\arabic{urnt}}"
       "\\fbox{\\parbox{500pt}{{\\bf Вариант 1}\\par \\begin{enumerate}\\itemsep=-5pt\n"
-      "\\item a1\n\\item b1\n\\end{enumerate}\n}}\\vfill\\eject\\vskip4mm \n"
+      "\\item a1\n\\item b1\n\\end{enumerate}\n}}\\par\\vskip4mm \n"
       "\\fbox{\\parbox{500pt}{{\\bf Вариант 2}";
   EXPECT_NE(Main().find("\\input{sav.txt}"), std::string::npos);
   EXPECT_NE(Main().find("\\voffset=-10mm"), std::string::npos);

@@ -28,8 +28,7 @@ TEST_F(FrameTest, PreambleOfAProblemSet) {
       "\\usepackage{color}\\pagestyle{empty}\n"
       "\\voffset=-25mm\\hoffset=-25mm\n"
       "\\paperwidth=210mm\\paperheight=297mm"
-      "\\AtBeginDvi{\\special{papersize=\\the\\paperwidth,\\the\\paperheight}}"
-      "\\advance\\voffset\\dimexpr\\paperheight-11in\\relax\n"
+      "\\AtBeginDvi{\\special{papersize=\\the\\paperwidth,\\the\\paperheight}}\n"
       "\\newcounter{zdch}\\setcounter{page}{1}\\hfuzz=0.5pt\\righthyphenmin=2\n"
       "\\textheight735pt\\textwidth420pt\\begin{document}\\input{sav.txt}\n";
   EXPECT_TEXT_EQ(expected, Main().substr(0, expected.size()));

@@ -210,11 +210,11 @@ TEST_F(PermutationTest, MatrixWritesOneNumberPerLine) {
                  "3\\\\\n"
                  "3&\n"
                  "1&\n"
-                 "2\\end{array}\\right]$\n",
+                 "2\\end{array}\\right]$%\n",
                  Main());  // the name is cut to 12 characters
   SetUp();
   WritePermutationMatrix(1, "\\pi", Perm({1}));
-  EXPECT_EQ(Main(), "$\\pi=\\left[\\begin{array}{cccccccc}1\\\\\n1\\end{array}\\right]$\n");
+  EXPECT_EQ(Main(), "$\\pi=\\left[\\begin{array}{cccccccc}1\\\\\n1\\end{array}\\right]$%\n");
   EXPECT_THROW(WritePermutationMatrix(0, "p", Perm({1})), RunError);
 }
 

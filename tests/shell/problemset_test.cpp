@@ -6,6 +6,7 @@
 #include "shell/catalogue.h"
 #include "shell/dispatch.h"
 #include "shell/lists.h"
+#include "shell/texout/answers.h"
 #include "shell/texout/channel.h"
 #include "shell/texout/numfmt.h"
 #include "shell/texout/writers.h"
@@ -25,9 +26,13 @@ struct FakeProblem {
   int boxWidth = 350;
   std::vector<std::array<int, 7>> seen;
   std::string headState;
+  std::string headText;  // what the head states in the main document
+  int citePage = 0;      // the head cites page of the mechanics book (0: none)
 } fake;
 
 void FakeHead() {
+  TexWrite(fake.headText);
+  if (fake.citePage) CiteTextbookA(fake.citePage);
   fake.calls.push_back(std::string("head, set file ") +
                        (std::filesystem::exists(fake.setFile) ? "present" : "absent"));
   fake.headState = "Level=" + std::to_string(Level) + " P=" + std::to_string(VariantParam1) +
@@ -161,7 +166,8 @@ TEST_F(RunTest, FramesEachVariantAndEndsTheRows) {
   for (int v = 0; v < 3; ++v) {
     answers += std::to_string(7 + v) + " & {" + std::to_string(seen[v][0]) + "} & 2 \\\\";
   }
-  answers += "\\hline\\end{tabular}\\vskip2mm{\\it  A5} файл \\hskip5mm 5a12J}";
+  answers += "\\hline\\end{tabular}\\par\\nobreak\\vskip2mm\\vbox to0pt{{\\it  A5} файл \\hskip5mm "
+             "5a12J\\vss}}";
   EXPECT_TEXT_EQ(answers, Ans());
   EXPECT_TEXT_EQ(
       "\\noindent\\begin{center}\\begin{tabular}{|r|r|}\\hline \n7 & 3 \\\\8 & 3 \\\\9 & 3 "
@@ -196,6 +202,66 @@ TEST_F(RunTest, MenuChecksMarginsAndOneTaskPerPage) {
   }
 }
 
+// Each page of "Одна задача на странице" goes to one student: the task
+// stands on every page, its declarations once, and the groups it leaves
+// open are closed on the pages after the first.
+TEST_F(RunTest, OneTaskPerPageRepeatsTheTask) {
+  fake.headText = "\\newsavebox{\\b}\\sbox{\\b}{x}{\\small Найти $x$.\n";
+  ProblemSetRequest r = Request(3);
+  r.onePerPage = true;
+  RunProblemSet(r, Env(true));
+  const std::string page = "{{\\small Найти $x$.\n}\n\\par}\n \n\\fboxsep";
+  const std::string variants = Variants();
+  ASSERT_NE(variants.find("\\vfill\\eject" + page), std::string::npos) << variants;
+  EXPECT_EQ(variants.find(page), variants.find("\\vfill\\eject") + 12);
+  std::size_t pages = 0;
+  for (std::size_t at = variants.find(page); at != std::string::npos;
+       at = variants.find(page, at + 1)) {
+    ++pages;
+  }
+  EXPECT_EQ(pages, 2u);  // the first page has the head's own
+  EXPECT_EQ(Main().find("\\newsavebox"), Main().rfind("\\newsavebox"));
+
+  // Without the menu check the task stands once.
+  r.onePerPage = false;
+  RunProblemSet(r, Env(true));
+  EXPECT_EQ(Variants().find("Найти"), std::string::npos);
+}
+
+// The reference names the teacher's book, from the start folder or the
+// configuration; with no book named there is no reference and no page.
+TEST_F(RunTest, TextbookFromTheTeachersFile) {
+  fake.citePage = 45;
+  TempDir config;
+  struct Case {
+    const char* startFile;   // lit.txt of the start folder (nullptr: none)
+    const char* configFile;  // lit.txt of the configuration
+    const char* reference;   // what the document cites ("": nothing)
+  } cases[] = {
+      {nullptr, nullptr, ""},
+      {nullptr, "Из настроек.\n", "Из настроек. \\Red{(с.45.)}"},
+      {"Своя книга.\n", "Из настроек.\n", "Своя книга. \\Red{(с.45.)}"},
+      {"\nДинамика.\n", "Из настроек.\n", ""},  // the start folder's file names no mechanics book
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.reference);
+    std::filesystem::remove(dir_.path() / "lit.txt");
+    std::filesystem::remove(config.path() / "lit.txt");
+    if (c.startFile) std::ofstream(dir_.path() / "lit.txt") << c.startFile;
+    if (c.configFile) std::ofstream(config.path() / "lit.txt") << c.configFile;
+    RunEnvironment env = Env(false);
+    env.configDir = config.path();
+    RunProblemSet(Request(1), env);
+    const std::string main = dir_.Read("5a12J.tex");
+    if (*c.reference) {
+      EXPECT_NE(main.find(c.reference), std::string::npos);
+    } else {
+      EXPECT_EQ(main.find("(с."), std::string::npos);
+      EXPECT_EQ(main.find("Из настроек"), std::string::npos);
+    }
+  }
+}
+
 TEST_F(RunTest, AnswersModeNamesTheDocumentAndInputsTheAnswerFiles) {
   ProblemSetRequest r = Request(2);
   r.answers = true;
@@ -204,7 +270,7 @@ TEST_F(RunTest, AnswersModeNamesTheDocumentAndInputsTheAnswerFiles) {
   const std::string main = dir_.Read("o5a12J.tex");
   const std::string ending =
       "\\rule{0pt}{50pt}\\rule{12pt}{0pt}\n"
-      "\\par\\rightskip=0pt plus1fil\\relax\n"
+      "\\par\\rightskip=0pt plus1fil\\relax\n\\clearpage\n"
       "\\vskip1mm\\input{otv/otvo5a12J.tex}\\vskip1mm\\input{otv/OT2o5a12J.tex}\\end{document}";
   EXPECT_EQ(main.substr(main.size() - ending.size()), ending);
   EXPECT_NE(dir_.Read("otv/otvo5a12J.tex").find("5a12J"), std::string::npos);
@@ -349,7 +415,7 @@ TEST_F(RunTest, NamedTextPrintsAsTypedOrNamesItsLine) {
   EXPECT_EQ(RunProblemSet(r, Env(true)).baseName, "o5aIVT_21J");
   EXPECT_NE(Main().find("\\hfill {\\small\\it 100\\% \\{x\\}} \\vskip1pt"), std::string::npos);
   EXPECT_NE(Ans().find(" &\\small Ли\\_Вэй\\\\"), std::string::npos) << Ans();
-  EXPECT_TRUE(Ans().ends_with("} файл \\hskip5mm o5aIVT\\_21J}")) << Ans();
+  EXPECT_TRUE(Ans().ends_with("} файл \\hskip5mm o5aIVT\\_21J\\vss}}")) << Ans();
 
   StudentNames[3] = "Müller";
   try {

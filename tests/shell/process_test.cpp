@@ -3,11 +3,14 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -114,6 +117,110 @@ TEST(ProcessGroupTest, TheGroupEndsWhenWeAreKilled) {
   kill(us, SIGKILL);
   waitpid(us, nullptr, 0);
   EXPECT_TRUE(EndsWithin(child, std::chrono::seconds(5)));
+}
+
+// How often the calling thread went to sleep so far.
+long Sleeps() {
+  rusage usage{};
+  getrusage(RUSAGE_THREAD, &usage);
+  return usage.ru_nvcsw;
+}
+
+TEST(ProcessWaitTest, TheWaitWakesWhenTheProgramEndsOrAtTheDeadline) {
+  using Clock = std::chrono::steady_clock;
+  using std::chrono::milliseconds;
+  using Wait = std::optional<int> (*)(pid_t, Clock::time_point);
+  const struct {
+    const char* name;
+    Wait wait;
+  } waits[] = {{"pidfd", WaitStatusUntil}, {"SIGCHLD", WaitStatusUntilSignalled}};
+  const struct Case {
+    std::string script;
+    milliseconds limit;
+    std::optional<int> code;  // nullopt: still running at the deadline
+  } cases[] = {
+      {"exit 3", milliseconds(10000), 3},
+      {"sleep 0.3", milliseconds(10000), 0},
+      {"sleep 5", milliseconds(300), std::nullopt},
+  };
+  for (const auto& w : waits) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(w.name) + ": " + c.script);
+      const pid_t pid = SpawnProcess(Kept(c.script)).pid;
+      ASSERT_GE(pid, 0);
+      const long sleeps = Sleeps();
+      const Clock::time_point start = Clock::now(), deadline = start + c.limit;
+      const std::optional<int> status = w.wait(pid, deadline);
+      const Clock::time_point end = Clock::now();
+      // Woken by the end or the deadline, not by looks in between.
+      EXPECT_LE(Sleeps() - sleeps, 3);
+      if (!c.code) {
+        EXPECT_FALSE(status);
+        EXPECT_GE(end, deadline);
+        EndProcessGroup(pid);
+        continue;
+      }
+      ASSERT_TRUE(status);
+      ASSERT_TRUE(WIFEXITED(*status));
+      EXPECT_EQ(WEXITSTATUS(*status), *c.code);
+    }
+  }
+}
+
+// For its lifetime the current folder and PATH are the given ones.
+class CurrentFolderAndPath {
+ public:
+  CurrentFolderAndPath(const fs::path& folder, const std::string& path)
+      : folder_(fs::current_path()), path_(std::getenv("PATH") ? std::getenv("PATH") : "") {
+    fs::current_path(folder);
+    setenv("PATH", path.c_str(), 1);
+  }
+  ~CurrentFolderAndPath() {
+    setenv("PATH", path_.c_str(), 1);
+    fs::current_path(folder_);
+  }
+
+ private:
+  fs::path folder_;
+  std::string path_;
+};
+
+TEST(ProgramLookupTest, APathEntryThatNamesTheCurrentFolderIsSkipped) {
+  TempDir dir;
+  // A "latex" planted in the current folder (a start folder) and in a folder below it.
+  const std::string planted = "#!/bin/sh\necho > \"" + (dir.path() / "ran").string() + "\"\n";
+  fs::create_directory(dir.path() / "bin");
+  for (const fs::path& p : {dir.path() / "latex", dir.path() / "bin" / "latex"}) {
+    std::ofstream(p) << planted;
+    fs::permissions(p, fs::perms::owner_all);
+  }
+  const struct Case {
+    std::string path;
+    bool runs;  // the planted one
+  } cases[] = {
+      {"::/usr/bin", false},
+      {"/usr/bin:", false},
+      {".:/usr/bin", false},
+      {"bin:/usr/bin", false},
+      {"./bin", false},
+      {dir.path().string(), true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    fs::remove(dir.path() / "ran");
+    const CurrentFolderAndPath here(dir.path(), c.path);
+    const std::string found = FindProgram("latex");
+    EXPECT_EQ(found == (dir.path() / "latex").string(), c.runs) << found;
+    if (!c.runs) {
+      EXPECT_FALSE(found.starts_with(dir.path().string())) << found;
+    }
+    SpawnRequest request;
+    request.argv = {"latex", "-version"};
+    request.quiet = true;
+    const SpawnResult started = SpawnProcess(request);
+    if (started.pid >= 0) WaitStatus(started.pid);
+    EXPECT_EQ(fs::exists(dir.path() / "ran"), c.runs);
+  }
 }
 
 }  // namespace

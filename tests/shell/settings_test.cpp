@@ -26,6 +26,7 @@ TEST_F(SettingsTest, EveryFieldRoundTrips) {
   FirstVariantNo = 1000;
   VariantCount = 40;
   SetNumber = 9876;
+  ColloquiumSheetCount = 10000;
   QuestionSetNumber = 99;
   ModeIndex = 2;
   TexBinPath = "/opt/texlive/2024/bin/x86_64-linux/very/deep/folder/of/the/tools/";
@@ -49,6 +50,7 @@ TEST_F(SettingsTest, EveryFieldRoundTrips) {
   EXPECT_EQ(FirstVariantNo, saved.FirstVariantNo);
   EXPECT_EQ(VariantCount, saved.VariantCount);
   EXPECT_EQ(SetNumber, saved.SetNumber);
+  EXPECT_EQ(ColloquiumSheetCount, saved.ColloquiumSheetCount);
   EXPECT_EQ(QuestionSetNumber, saved.QuestionSetNumber);
   EXPECT_EQ(ModeIndex, saved.ModeIndex);
   EXPECT_EQ(TexBinPath, saved.TexBinPath);
@@ -62,6 +64,27 @@ TEST_F(SettingsTest, EveryFieldRoundTrips) {
   EXPECT_EQ(Level, saved.Level);
   EXPECT_TRUE(NamedAssignmentsMode);
   EXPECT_TRUE(AnswersMode);
+}
+
+// The spare line 4 keeps the colloquium's sheets; a file that has no count
+// there (0, as this program wrote it before) counted them by the set.
+TEST_F(SettingsTest, TheSpareLineIsTheSheetCount) {
+  struct Case {
+    const char* line4;
+    int sheets;
+  } cases[] = {{"5", 5}, {"10000", 10000}, {"0", 12}, {"10001", 12}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line4);
+    ResetState();
+    Messages messages;
+    ReadSettingsText(std::string("1\n2\n12\n") + c.line4 +
+                         "\n4\n2\n\n\n0\n0\n\n\n*\n"
+                         "  5  1  1  1  1  1  1  1  1  1  1  1  0  1  0\n",
+                     messages);
+    EXPECT_TRUE(messages.empty()) << messages.front();
+    EXPECT_EQ(SetNumber, 12);
+    EXPECT_EQ(ColloquiumSheetCount, c.sheets);
+  }
 }
 
 TEST_F(SettingsTest, LinesThirteenAndFourteen) {
@@ -84,8 +107,9 @@ TEST_F(SettingsTest, ValuesAreClampedToTheirControls) {
     int first, count, set, question_set, mode, tab, level;
   };
   const Case cases[] = {
-      // The nine default lines: mode 6 and level 0 are not controls' values.
-      {"nine default lines", "1\n2\n3\n4\n5\n6\n7\n8\n9\n", 1, 2, 3, 5, 2, 1, 1},
+      // The nine default lines are placeholders (mode 6, level 0 are no
+      // controls' values): a first start cut short opens as a first start.
+      {"nine default lines", "1\n2\n3\n4\n5\n6\n7\n8\n9\n", 1, 1, 1, 0, 0, 1, 1},
       {"empty file", "", 1, 1, 1, 0, 0, 1, 1},
   };
   for (const Case& c : cases) {
@@ -106,13 +130,13 @@ TEST_F(SettingsTest, ValuesAreClampedToTheirControls) {
     EXPECT_GE(UniversityIndex, 0);
     for (int tab = 1; tab <= 11; ++tab) EXPECT_LE(SelectedProblem[tab], TitleCount(tab));
   }
-  // The nine lines give the two tool paths "7" and "8" and department 9.
+  // Nor are "7" and "8" tool paths, or 9 a department.
   ResetState();
   Messages messages;
   ReadSettingsText("1\n2\n3\n4\n5\n6\n7\n8\n9\n", messages);
-  EXPECT_EQ(TexBinPath, "7");
-  EXPECT_EQ(GsViewPath, "8");
-  EXPECT_EQ(DepartmentIndex, 9);
+  EXPECT_EQ(TexBinPath, "");
+  EXPECT_EQ(GsViewPath, "");
+  EXPECT_EQ(DepartmentIndex, 0);
   EXPECT_FALSE(NamedAssignmentsMode);
   EXPECT_FALSE(AnswersMode);
 }
@@ -371,8 +395,8 @@ TEST_F(SettingsTest, AFoldersToolPathsStartNothingItBrings) {
     SaveSettings(kurs, false, false);
     EXPECT_EQ(RawBytes(kurs / "TM_Book.txt"), saved);
   }
-  // The placeholders of the nine lines a new file holds are no one's: set
-  // aside without a word, and kept.
+  // The placeholders of the nine lines a new file holds are no one's: passed
+  // over without a word, and the file saved afresh holds the start-up values.
   PutBytes(kurs / "TM_Book.txt", "1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n9\r\n");
   ResetState();
   Messages messages;
@@ -380,7 +404,7 @@ TEST_F(SettingsTest, AFoldersToolPathsStartNothingItBrings) {
   EXPECT_TRUE(messages.empty());
   EXPECT_EQ(TexBinPath, "");
   EXPECT_EQ(GsViewPath, "");
-  EXPECT_NE(SettingsText(false, false).find("\n7\n8\n9\n"), std::string::npos);
+  EXPECT_EQ(SettingsText(false, false).rfind("1\n1\n1\n1\n0\n0\n\n\n0\n0\n", 0), 0u);
   EXPECT_FALSE(std::filesystem::exists(kurs / "tools/latex.ran"));
 }
 

@@ -153,7 +153,9 @@ TEST_F(StartFolderBeside, APlantedStagingFolderIsObeyedOnlyForTheNamesARunWrites
     // Later runs go on beside a folder left alone, and say it again.
     const Outcome next = Velmora(In(kurs(), {"--answers", "--count", "3"}), kurs(), env_);
     EXPECT_EQ(next.code, c.blocks.empty() ? 0 : 2) << next.err;
-    if (!c.blocks.empty()) EXPECT_EQ(next.Said("Папка " + planted.string() + c.blocks), 1) << next.err;
+    if (!c.blocks.empty()) {
+      EXPECT_EQ(next.Said("Папка " + planted.string() + c.blocks), 1) << next.err;
+    }
     EXPECT_EQ(next.Said(c.said), c.obeyed ? 0 : 1) << next.err;
     EXPECT_EQ(Manifest(outside()), theirs);
     if (fs::is_directory(planted) && !fs::is_symlink(planted)) {
@@ -271,7 +273,9 @@ TEST_F(StartFolderBeside, TeachersFoldersOnAnotherDiskTakeEveryRunWhole) {
       const Outcome out = Velmora(In(kurs(), options), kurs(), env_);
       ASSERT_EQ(out.code, 0) << out.err;
       ASSERT_TRUE(fs::exists(kurs() / c.kept));
-      if (tickets) EXPECT_NE(RawBytes(kurs() / c.kept).find(ToFileBytes(date)), std::string::npos);
+      if (tickets) {
+        EXPECT_NE(RawBytes(kurs() / c.kept).find(ToFileBytes(date)), std::string::npos);
+      }
       if (answers) {
         // All new: the .dvi (a checksum of the texts it was made of) fits the
         // document and keys in place.

@@ -42,21 +42,22 @@ TEST_F(StartUpTest, FirstStartInAnEmptyFolderAndTheNext) {
   EXPECT_EQ(Level, 1);
   EXPECT_EQ(ActiveTab, 1);
 
-  // The next start: every list is there and empty, the nine default lines
-  // give sane controls, and the order of the same lengths is read again.
+  // The next start (the first cut short): every list is there and empty,
+  // the nine default lines are placeholders that give the start-up
+  // controls, and the order of the same lengths is read again.
   ResetState();
   messages.clear();
   const StartUpResult again =
       StartUp(dir.path(), MissingSettings::kCreate, SeededRandom(1), messages);
   EXPECT_TRUE(messages.empty());
   EXPECT_TRUE(again.lists.departments.lines.empty());
-  EXPECT_EQ(again.storedDepartment, 9);  // as the file holds it
-  EXPECT_EQ(DepartmentIndex, 0);         // brought within the (empty) list
+  EXPECT_EQ(again.storedDepartment, 0);
+  EXPECT_EQ(DepartmentIndex, 0);
   EXPECT_EQ(DepartmentName.str(), "");
-  EXPECT_EQ(VariantCount, 2);
-  EXPECT_EQ(ModeIndex, 2);
-  EXPECT_EQ(QuestionSetNumber, 5);
-  EXPECT_TRUE(std::filesystem::exists(dir.path() / "dat/b_0_0.5"));
+  EXPECT_EQ(VariantCount, 1);
+  EXPECT_EQ(ModeIndex, 0);
+  EXPECT_EQ(QuestionSetNumber, 0);
+  EXPECT_TRUE(std::filesystem::exists(dir.path() / "dat/b_0_0.0"));
   EXPECT_EQ(TicketQuestion1[32], 1);
 
   // One list gone: the message speaks of it alone.

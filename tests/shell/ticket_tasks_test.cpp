@@ -121,7 +121,7 @@ TEST_F(TicketTasksTest, EveryTicketSaysWhatToDo) {
       std::vector<std::string> tasks;
       for (std::size_t at = doc.find("Задача~"); at != std::string::npos;
            at = doc.find("Задача~", at + 1)) {
-        const std::size_t end = doc.find("}}}}\\vfill\\eject", at);
+        const std::size_t end = doc.find("}}}}\\par\\vskip4mm", at);
         const std::string ticket = doc.substr(at, end - at);
         const std::string statement = ticket.substr(ticket.find('\n'));
         EXPECT_TRUE(HasRussianWord(statement)) << ticket;

@@ -101,12 +101,12 @@ TEST_F(TicketsTest, TicketWithoutProblem) {
       "\\rule{25pt}{0.1pt}ч.\\rule{20pt}{0.1pt} мин.\\vskip1pt}\n"
       "{\\bf Вопрос 1. }Q1a\\\\\n"
       "{\\bf Вопрос 2. }Q2a\\\\\n"
-      "}}}}\\vfill\\eject";
+      "}}}}\\par\\vskip4mm ";
   const std::size_t start = Main().find("\\par\\noindent{\\parbox{487pt}");
   ASSERT_NE(start, std::string::npos);
   EXPECT_TEXT_EQ(ticket, Main().substr(start, ticket.size()));
   EXPECT_NE(Main().find("билет} 8 \\hfill"), std::string::npos);
-  EXPECT_NE(Main().find("}Q1b\\\\\n{\\bf Вопрос 2. }Q2b\\\\\n}}}}\\vfill\\eject\\end{document}"),
+  EXPECT_NE(Main().find("}Q1b\\\\\n{\\bf Вопрос 2. }Q2b\\\\\n}}}}\\par\\vskip4mm \\end{document}"),
             std::string::npos);
   EXPECT_NE(Main().find("\\textheight700pt\\textwidth500pt"), std::string::npos);
   EXPECT_NE(Main().find("\\voffset=-30mm"), std::string::npos);

@@ -37,6 +37,13 @@ TEST(LayoutMainForm, GeometryAt1080) {
   EXPECT_EQ(l.pageLeft, 1216 - 660 - 20);
 }
 
+// "Пуск" after a run of the mode shown, with a set file and, when named in
+// the problem mode, the group's set.
+void Finish(MainWindowRules& r) {
+  const bool problems = r.view().mode == kModeProblems;
+  r.RunFinished(problems || TicketProblemMode, problems && NamedAssignmentsMode);
+}
+
 // The shown controls and menu items, in a fixed order, for whole-view compares.
 std::string Shown(const MainView& v) {
   std::string s;
@@ -189,7 +196,7 @@ TEST_F(WindowRules, HandlerSequences) {
        [](MainWindowRules& r) {
          r.NameMenuClick();
          r.RunStarting();
-         r.RunFinished();
+         Finish(r);
        },
        "level pages delete |students |yap |ps"},
       // "Обновить файл" stands only beside the named group's set.
@@ -197,7 +204,7 @@ TEST_F(WindowRules, HandlerSequences) {
        [](MainWindowRules& r) {
          r.NameMenuClick();
          r.RunStarting();
-         r.RunFinished();
+         Finish(r);
          r.NameMenuClick();
        },
        "first count setLabel setField level pages |yap |ps"},
@@ -205,7 +212,7 @@ TEST_F(WindowRules, HandlerSequences) {
        [](MainWindowRules& r) {
          r.NameMenuClick();
          r.RunStarting();
-         r.RunFinished();
+         Finish(r);
          r.RG1Click(kModeTickets);
        },
        "setLabel setField questionSet date vuz kaf level pages |list1 |list2 |students |yap |ps "
@@ -214,7 +221,7 @@ TEST_F(WindowRules, HandlerSequences) {
        [](MainWindowRules& r) {
          r.NameMenuClick();
          r.RunStarting();
-         r.RunFinished();
+         Finish(r);
          r.SetFileDeleted();
        },
        "level pages |students |yap |ps"},
@@ -222,25 +229,25 @@ TEST_F(WindowRules, HandlerSequences) {
        [](MainWindowRules& r) {
          r.NameMenuClick();
          r.RunStarting();
-         r.RunFinished();
+         Finish(r);
        },
        "questionSet date vuz kaf level pages |list1 |list2 |students |yap |ps multi"},
       {"plain run after a named one: no delete button", kModeProblems,
        [](MainWindowRules& r) {
          r.NameMenuClick();
          r.RunStarting();
-         r.RunFinished();
+         Finish(r);
          r.NameMenuClick();
          r.NameMenuClick();
          r.NameMenuClick();
          r.RunStarting();
-         r.RunFinished();
+         Finish(r);
        },
        "first count setLabel setField level pages |yap |ps"},
       {"run, Ps, then the page control hides Yap", kModeProblems,
        [](MainWindowRules& r) {
          r.RunStarting();
-         r.RunFinished();
+         Finish(r);
          r.Ps1Click();
          r.PageControl1Enter();
        },
@@ -265,7 +272,7 @@ TEST_F(WindowRules, CaptionHasFourSources) {
   EXPECT_EQ(FirstVariantNo, 1);
   EXPECT_TRUE(NamedAssignmentsMode);
   SetFileName = "/s/dat1/5/ИВТ-.txt";
-  rules.RunFinished();
+  Finish(rules);
   EXPECT_EQ(rules.view().caption, "   Файл данных  /s/dat1/5/ИВТ-.txt");
   StudentListFileName = "/home/t/gr22.txt";
   rules.StudentListChosen();

@@ -18,7 +18,7 @@ TEST_F(FuzzinessKernelTest, HeadAndAWorkedVariant) {
   const AIWritten head = AIHead(20, 1);
   EXPECT_EQ(VariantBoxWidth, 185);
   EXPECT_TRUE(head.main.starts_with("Задано ядро $K$ оператора увеличения нечеткости $\\Phi$"));
-  EXPECT_TRUE(head.main.ends_with("\\vskip3mm \\noindent"));
+  EXPECT_TRUE(head.main.ends_with("на нечеткое множество $A$.\\vskip3mm\\noindent "));
   EXPECT_TRUE(head.ans.ends_with("\\No & $\\Phi(A,K)$ \\\\\\hline"));
   // P5 = P6 = P7 = 16: no digit 1..4, so K(x) = (0, d2[x], d1[x], 1)/10;
   // d1 = b(3) = 1,1,0,0 and d2 = b(5) = 1,0,1,0.

@@ -17,7 +17,7 @@ TEST_F(FuzzyAlgebraicOperationsTest, HeadAndWorkedVariants) {
   const AIWritten head = AIHead(21, 2);
   EXPECT_EQ(VariantBoxWidth, 185);
   EXPECT_TRUE(head.main.starts_with("Известен результат действия с нечеткими множествами $A$ и $B$."));
-  EXPECT_TRUE(head.main.ends_with("\\vskip3mm \\noindent"));
+  EXPECT_TRUE(head.main.ends_with("другой операции над этими же множествами.\\vskip3mm\\noindent "));
   EXPECT_TRUE(head.ans.ends_with("\\No & $B$ & $D$ \\\\\\hline"));
   // d2 = b(1), d3 = b(2), d4 = b(4), d5..d7 = b(16) (no digit below 5):
   // A = (0, .2, .1, 0), B = (.1, .7, 0, 0), S = (.1, .76, .1, 0); D = A + (1 - B) - A(1 - B).

@@ -76,9 +76,9 @@ TEST_F(MaxFlowTest, Head) {
       "сети.\\\\\\noindent\n"
       "{\\small\\vskip2mm В таблице ответов дан максимальный поток ($\\Sigma$), пропускная "
       "способность сети на входе ($\\Sigma_{in}$) и выходе ($\\Sigma_{out}$).\\par \n"
-      "Рекомендуемая литература: ";
-  EXPECT_NE(head_.main.find(tail), std::string::npos);
-  EXPECT_EQ(head_.main.substr(head_.main.size() - 16), "\\par}\\noindent \n");
+      "}\\noindent \n";
+  // No book named, no recommendation.
+  EXPECT_TRUE(head_.main.ends_with(tail));
   std::string columns;
   for (int k = 0; k < 40; ++k) columns += "l|";
   EXPECT_EQ(head_.ans, "\\tabcolsep=4pt \\begin{tabular}{|" + columns + "}\\hline \n" +

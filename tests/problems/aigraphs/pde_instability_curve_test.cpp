@@ -79,8 +79,6 @@ TEST_F(PdeInstabilityCurveTest, DataRulesAndReduction) {
   }
 }
 
-}  // namespace
-
 // No factor, bracket or side of an equation opens with a plus, in any form
 // at any parameters, line ends and blanks aside (form 4's curve once began
 // its second factor "(+5 x^2").
@@ -106,3 +104,5 @@ TEST_F(PdeInstabilityCurveTest, NothingOpensWithAPlus) {
     }
   }
 }
+
+}  // namespace

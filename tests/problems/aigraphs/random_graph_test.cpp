@@ -107,8 +107,6 @@ TEST_F(RandomGraphTest, DrawingOnACircle) {
   }
 }
 
-}  // namespace
-
 // The same graph numbered otherwise gives the same text, another graph
 // another; over every graph on n vertices the texts count the graphs as
 // they are known to be: 11 on 4 vertices, 34 on 5, 156 on 6.
@@ -157,3 +155,5 @@ TEST_F(RandomGraphTest, CanonicalGraphNamesAGraphHoweverNumbered) {
   }
   EXPECT_THROW(CanonicalGraph({{1, 4}}, 3), RunError);
 }
+
+}  // namespace

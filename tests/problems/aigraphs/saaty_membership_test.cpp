@@ -23,8 +23,7 @@ TEST_F(SaatyMembershipTest, HeadColumnsFollowTheVariants) {
       << fresh.ans;
   EXPECT_TRUE(fresh.main.starts_with(" Построить функцию принадлежности элементов множества "
                                      "$X=\\{a,b,c,d\\}$ множеству $Y$. \n"));
-  EXPECT_NE(fresh.main.find("эксперта\\footnote{"), std::string::npos);
-  EXPECT_TRUE(fresh.main.ends_with("}. \\\\ \\noindent\n"));
+  EXPECT_TRUE(fresh.main.ends_with("парных сравнений эксперта. \\\\ \\noindent\n"));
   // A matrix order left by another problem of the same run changes nothing.
   MatrixOrder = 52;
   const AIWritten after = AIHead(17, 4);

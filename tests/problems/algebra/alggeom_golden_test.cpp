@@ -4,17 +4,24 @@
 #include <string>
 
 #include "shell/state.h"
+#include "shell/texout/answers.h"
 #include "tests/problems/algebra/alggeom_test_support.h"
 
 namespace {
 
-class AlgGeomGoldenTest : public AlgGeomTest {};
+// The heads as they read with a mathematics book named by the teacher.
+class AlgGeomGoldenTest : public AlgGeomTest {
+ protected:
+  void SetUp() override {
+    AlgGeomTest::SetUp();
+    TakeTextbooks({"", "", "Сборник задач."});
+  }
+};
 
 /// The textbook line that follows a head's statement.
 std::string Cite(int page) {
-  return "\\vskip1pt{\\small\\par\\noindent{\\it Коллектив авторов.} {\\bf Задачи и упражнения по "
-         "высшей математике.} --- М.: Учебная литература, 2006. --- 432~с.} \\Red{(с." +
-         std::to_string(page) + ".)}\\\\\\noindent\n";
+  return "\\vskip1pt{\\small\\par\\noindentСборник задач.} \\Red{(с." + std::to_string(page) +
+         ".)}\\\\\\noindent\n";
 }
 
 TEST_F(AlgGeomGoldenTest, Heads) {
@@ -78,9 +85,8 @@ TEST_F(AlgGeomGoldenTest, Heads) {
   const std::string basisMain =
       "Даны три вектора пространства $R^3$. Доказать, что эти векторы образуют базис в $R^3$ и "
       "найти координаты вектора $\\bar x$ в этом базисе.\\\\\\noindent \n"
-      "\\vskip1mm{\\small\\par\\noindent{\\it Коллектив авторов.} {\\bf Задачи и упражнения по "
-      "высшей математике.} --- М.: Учебная литература, 2006. --- 432~с. \\Red{(с.224, пример "
-      "10.3)}\\par}\\vskip1mm\\noindent\n";
+      "\\vskip1mm{\\small\\par\\noindentСборник задач. \\Red{(с.224, пример 10.3)}\\par}"
+      "\\vskip1mm\\noindent\n";
   const std::string basisHeader =
       "\\begin{tabular}{|l|l|l|l|l|l|l|l|l|l|l|l|}\\hline \n\\No\\ru &  \\\\\\hline\n";
   struct Case {
@@ -171,6 +177,7 @@ TEST_F(AlgGeomGoldenTest, Heads) {
     SCOPED_TRACE(testing::Message() << c.index << " at level " << c.level
                                     << (c.named ? " named" : "") << (c.ticket ? " ticket" : ""));
     ResetState();
+    TakeTextbooks({"", "", "Сборник задач."});
     TexFile.OpenMemory();
     AnswersFile.OpenMemory();
     NamedAssignmentsMode = c.named;

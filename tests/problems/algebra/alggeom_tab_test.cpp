@@ -12,6 +12,7 @@
 #include "tests/problems/algebra/alggeom_test_support.h"
 #include "tests/problems/problem_set_support.h"
 #include "tests/shell/temp_dir.h"
+#include "shell/texout/answers.h"
 
 namespace {
 
@@ -70,6 +71,7 @@ TEST_F(AlgGeomTabTest, SharedEntriesTakeTheirKinds) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.index);
     for (int level : {1, 10}) {
+      TakeTextbooks({"", "", "Сборник задач."});
       const AlgWritten head = Head(c.index, level);
       EXPECT_NE(head.main.find(c.head), std::string::npos) << head.main;
       const AlgWritten v = Variant(c.index, {2, 3, 4, 1, 2, 2, 2});

@@ -94,8 +94,8 @@ TEST_F(ConicClassificationTest, WorkedEquations) {
     VariantParams p;
     const char* equation;
   } const cases[] = {
-      // s = t = 3 raises t to 4; x^2 drops out and the first term keeps its sign.
-      {{7, 3, 3}, "$$+7y^2-24xy-144=0$$"},
+      // s = t = 3 raises t to 4; x^2 drops out and y^2 opens with no "+".
+      {{7, 3, 3}, "$$7y^2-24xy-144=0$$"},
       // No common factor of 5, -6 and -8.
       {{3, 1, 2}, "$$5x^2+5y^2-6xy-8=0$$"},
       {{4, 1, 2}, "$$13x^2+7y^2+6\\sqrt{3} xy-16=0$$"},

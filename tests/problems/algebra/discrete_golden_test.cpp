@@ -23,7 +23,7 @@ TEST_F(DiscreteGoldenTest, TransitiveClosureVariant) {
 TEST_F(DiscreteGoldenTest, CycleIndexVariant) {
   const auto matrix = [](const std::string& name, const std::string& lower) {
     return "$" + name + "=\\left[\\begin{array}{cccccccc}1&\n2&\n3&\n4&\n5&\n6\\\\\n" + lower +
-           "\\end{array}\\right]$\n";
+           "\\end{array}\\right]$%\n";
   };
   const std::string identity = "1&\n2&\n3&\n4&\n5&\n6", swapped = "1&\n2&\n4&\n3&\n5&\n6";
   const DiscreteWritten v = Variant(8, {2, 1, 3, 4, 5, 6, 1}, 3);

@@ -66,7 +66,7 @@ Perm Inverse(const Perm& p) {
   return q;
 }
 
-/// The bracketed groups of text, "[2, 3 ,1 ][4 ]" giving {2, 3, 1}, {4}.
+/// The bracketed groups of text, "[2, 3, 1][4]" giving {2, 3, 1}, {4}.
 std::vector<Perm> Groups(const std::string& text) {
   std::vector<Perm> groups;
   for (std::size_t a = text.find('['); a != std::string::npos; a = text.find('[', a + 1)) {
@@ -98,7 +98,7 @@ TEST_F(PermutationsTest, Heads) {
       {9, 200, "\\arraycolsep=3ptРазложить подстановку на элементарные циклы. \\\\\\noindent ",
        "\\No &  \\\\\\hline\n"},
       {10, 200,
-       "\\arraycolsep=3pt Даны две подстановки. Найти указанное произведение . \\\\\\noindent ",
+       "\\arraycolsep=3pt Даны две подстановки. Найти указанное произведение. \\\\\\noindent ",
        "\\No &  \\\\\\hline\n"},
       {16, 200, "Найти число инверсий в строке и знак соответствующей подстановки. \\\\\\noindent ",
        "\\No & знак & N \\\\\\hline\n"},
@@ -121,13 +121,13 @@ TEST_F(PermutationsTest, WorkedVariants) {
       {"cycles from the image of the smallest element",
        9,
        {2, 3, 1, 5, 4, 7, 6},
-       alpha8 + "3&\n1&\n2&\n5&\n4&\n7&\n6&\n8\\end{array}\\right]$\n\\par",
-       "1& \n[3, 2 ,1 ][5, 4 ][7, 6 ][8 ]"},
+       alpha8 + "3&\n1&\n2&\n5&\n4&\n7&\n6&\n8\\end{array}\\right]$%\n\\par",
+       "1& \n[3, 2, 1][5, 4][7, 6][8]"},
       {"the identity: eight one-element cycles",
        9,
        {1, 2, 3, 4, 5, 6, 7},
-       alpha8 + "1&\n2&\n3&\n4&\n5&\n6&\n7&\n8\\end{array}\\right]$\n\\par",
-       "1& \n[1 ][2 ][3 ][4 ][5 ][6 ][7 ][8 ]"},
+       alpha8 + "1&\n2&\n3&\n4&\n5&\n6&\n7&\n8\\end{array}\\right]$%\n\\par",
+       "1& \n[1][2][3][4][5][6][7][8]"},
       // p = 3, 1, 2, 5, 4, 7, 6, 8 read backwards; its table counts larger values to the left.
       {"restore from the inversion table",
        5,
@@ -138,15 +138,15 @@ TEST_F(PermutationsTest, WorkedVariants) {
        6,
        {2, 3, 1, 5, 4, 7, 6},
        "\\vspace{3mm}$\\alpha=\\left[\\begin{array}{cccccccc}1&\n2&\n3&\n4&\n5&\n6&\n7&\n8\\\\\n"
-       "8&\n6&\n7&\n4&\n5&\n2&\n1&\n3\\end{array}\\right]$\n\\vspace{10mm}",
+       "8&\n6&\n7&\n4&\n5&\n2&\n1&\n3\\end{array}\\right]$%\n\\vspace{10mm}",
        "1& \n[6,5,5,3,3,1,1,0]"},
       // α = 2,1,3,4,5; β swaps its entries 1 and 5 (P7 = 1), then 2 and 3 (P2 = 1).
       {"product α^{-1}β",
        10,
        {2, 1, 1, 1, 1, 2, 1},
        "$\\alpha^{-1}\\beta=?$\\\\[5pt]$\\alpha=\\left[\\begin{array}{cccccccc}1&\n2&\n3&\n4&\n"
-       "5\\\\\n2&\n1&\n3&\n4&\n5\\end{array}\\right]$\n, $\\beta=\\left[\\begin{array}{cccccccc}"
-       "1&\n2&\n3&\n4&\n5\\\\\n5&\n3&\n1&\n4&\n2\\end{array}\\right]$\n",
+       "5\\\\\n2&\n1&\n3&\n4&\n5\\end{array}\\right]$%\n, $\\beta=\\left[\\begin{array}{cccccccc}"
+       "1&\n2&\n3&\n4&\n5\\\\\n5&\n3&\n1&\n4&\n2\\end{array}\\right]$%\n",
        "1\n&$[5,3,2,4,1]$"},
       {"value 1 at position 3, the rest in order",
        16,

@@ -83,7 +83,7 @@ TEST_F(RookPolynomialTest, HeadDrawsTheBoard) {
             "Найти ладейный полином заданной доски.\\\\\\noindent\\newsavebox{\\doska}"
             "\\sbox{\\doska}{%\n\\noindent\\begin{picture}(6,6)(0,0)%\n" +
                 grid + "\\end{picture}}\n");
-  EXPECT_EQ(head.ans, "\\begin{tabular}{|l|l|l|l|}\\hline \n\\No\\ru & $L(x)$ \\\\\\hline");
+  EXPECT_EQ(head.ans, "\\begin{tabular}{|l|l|l|l|}\\hline \n\\No\\ru & $L(x)$ & $L(1)$ \\\\\\hline");
 }
 
 TEST_F(RookPolynomialTest, WorkedBoards) {

@@ -25,8 +25,8 @@ TEST_F(SetsOperationsTest, HeadPlainAndNamed) {
     bool named;
     const char* header;
   } const cases[] = {
-      {false, "\\No &\\tiny $|X|$&\\tiny $|Y|$&  &  \\\\\\hline\n"},
-      {true, "\\No &\\tiny $|X|$&\\tiny  $|Y|$&  &  &  \\\\\\hline\n"},
+      {false, "\\No &\\tiny $|X|$&\\tiny $|Y|$&\\tiny часть 1 $Y$&\\tiny часть 2 $Y$\\\\\\hline\n"},
+      {true, "\\No &\\tiny $|X|$&\\tiny  $|Y|$&\\tiny часть 1 $Y$&\\tiny часть 2 $Y$&  \\\\\\hline\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.named);

@@ -70,7 +70,7 @@ TEST_F(IntegralTextsTest, WorkedVariants) {
        {7, 2, 3, 2, 1, 4},
        "$\\displaystyle\\int_0^2\\cos(3x)e^{3x}dx$.\n",
        "1 \n &  45.606\n"},
-      {"parabola and line, a point",
+      {"parabola and line that touch (a draw a new set rejects)",
        22,
        1,
        {1, 1, 1, 5, 1, 1},
@@ -83,7 +83,7 @@ TEST_F(IntegralTextsTest, WorkedVariants) {
        {1, 1, 3, 5, 1, 3},
        " \\ $\\displaystyle{\\int\\!\\!\\!\\!\\int\\limits_D (x+5)\n\\ dxdy,}$ \\ \\ \\ "
        "$y=x^2$, \\ $y=2x+3.$\n\\vskip2mm",
-       "1&       64&3&-1\n"},
+       "1&       64&-1&3\n"},
       {"change of variables, negative value",
        23,
        1,
@@ -176,27 +176,58 @@ TEST_F(IntegralTextsTest, WorkedVariants) {
   }
 }
 
-// The region between the curves is the same whichever abscissa is larger;
-// (b - a)^3 alone would give the integral's negative when b < a.
-TEST_F(IntegralTextsTest, ParabolaRegionIntegralIsPositive) {
+// The key against the printed statement alone: its bounds are where the
+// printed line meets the printed parabola (roots of their difference, the
+// smaller first) and its value the double integral of the printed integrand
+// over the region between them, by quadrature in x and y. A line that only
+// touches its parabola bounds no region: such a draw is rejected.
+TEST_F(IntegralTextsTest, ParabolaRegionIntegralByQuadrature) {
   struct Case {
     Params p;
-    int signedCube;
-    const char* ans;
+    bool rejected;
   };
   const Case cases[] = {
-      {{1, 1, 1, 5, 1, 1}, 0, "1&        0&1&1\n"},
-      {{1, 1, 5, 5, 1, 1}, -512, "1&      512&5&-3\n"},
-      {{1, 1, 1, 1, 1, 1}, 512, "1&      512&1&9\n"},
+      {{1, 1, 1, 5, 1, 1}, true},   // y = x^2 + 2 and y = 2x + 1 meet at x = 1 only
+      {{1, 1, 5, 5, 1, 1}, false},  // the abscissa drawn first is the larger
+      {{1, 1, 1, 1, 1, 1}, false},
+      {{1, 1, 2, 1, 4, 5}, false},  // a parabola with both lower terms
   };
+  const std::regex statement(
+      R"(\(x\+(\d+)\)\\ dxdy,\}\$ \\ \\ \\ \$y=x\^2(?:([+-]\d*)x)?([+-]\d+)?\$, \\ )"
+      R"(\$y=(\d+)x\+(\d+)\.\$)");
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.signedCube);
-    const std::string ans = Run(22, 1, c.p).ans;
-    EXPECT_EQ(ans, c.ans);
-    const std::vector<std::string> cells = Cells(ans);
+    SCOPED_TRACE(testing::Message() << "p " << c.p.p3 << c.p.p4 << c.p.p5 << c.p.p6);
+    DrawRejected = false;
+    const Written w = Run(22, 1, c.p);
+    EXPECT_EQ(DrawRejected, c.rejected);
+    if (c.rejected) continue;
+    std::string main = w.main;
+    std::erase(main, '\n');
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(main, m, statement)) << main;
+    const double shift = std::stod(m[1]);
+    const std::string linear = m[2];
+    const double bx = !m[2].matched ? 0 : linear == "+" ? 1 : linear == "-" ? -1 : std::stod(linear);
+    const double c0 = m[3].matched ? std::stod(m[3]) : 0;
+    const double slope = std::stod(m[4]), intercept = std::stod(m[5]);
+    auto parabola = [&](double x) { return x * x + bx * x + c0; };
+    auto line = [&](double x) { return slope * x + intercept; };
+    // x^2 + (bx - slope) x + (c0 - intercept) = 0.
+    const double p = bx - slope, q = c0 - intercept, disc = p * p - 4 * q;
+    ASSERT_GT(disc, 0);
+    const double from = (-p - std::sqrt(disc)) / 2, to = (-p + std::sqrt(disc)) / 2;
+    const double integral = Integrate(
+        [&](double x) {
+          return Integrate([&](double) { return x + shift; }, parabola(x), line(x), 1);
+        },
+        from, to, 8);
+
+    const std::vector<std::string> cells = Cells(w.ans);
     ASSERT_EQ(cells.size(), 3u);
-    const int a = std::stoi(cells[1]), b = std::stoi(cells[2]);
-    EXPECT_EQ((b - a) * (b - a) * (b - a), c.signedCube);
+    EXPECT_NEAR(std::stod(cells[0]), integral, 1e-9 * std::abs(integral));
+    EXPECT_GT(std::stod(cells[0]), 0);
+    EXPECT_EQ(std::stod(cells[1]), from);
+    EXPECT_EQ(std::stod(cells[2]), to);
   }
 }
 

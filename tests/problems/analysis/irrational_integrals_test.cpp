@@ -70,8 +70,6 @@ double Binomial(int form, double a, double b, double x, bool answer) {
 
 class IrrationalIntegralsTest : public IntegralTest {};
 
-}  // namespace
-
 TEST_F(IrrationalIntegralsTest, AntiderivativesDifferentiateToTheIntegrands) {
   for (int p1 = 1; p1 <= 10; ++p1)
     for (int p2 = 1; p2 <= 5; ++p2)
@@ -185,3 +183,5 @@ TEST_F(IrrationalIntegralsTest, PrintedAnswersDifferentiateToPrintedIntegrands) 
     }
   }
 }
+
+}  // namespace

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "shell/textbooks.h"
 #include "shell/dispatch.h"
 #include "tests/problems/analysis/formula_cursor.h"
 #include "tests/test_support.h"
@@ -314,6 +315,8 @@ TEST_F(NumericSeriesTest, PrintedTermsAreDefinedFromThePrintedLowerLimit) {
 }
 
 TEST_F(NumericSeriesTest, HeadWritesTheStatementAndNoTable) {
+  // The statement names a textbook only when the teacher has named one.
+  TakeTextbooks({"Книга.", "", "Сборник задач."});
   Analysis18Head();
   EXPECT_EQ(VariantBoxWidth, 175);
   EXPECT_EQ(Main().rfind("Исследовать сходимость ряда \\\\ \\vskip1pt{\\small", 0), 0u) << Main();

@@ -33,8 +33,6 @@ double Antiderivative(const QuadraticItem& it, const QuadraticAnswer& a, double 
 
 class QuadraticFactorIntegralsTest : public IntegralTest {};
 
-}  // namespace
-
 TEST_F(QuadraticFactorIntegralsTest, AntiderivativesDifferentiateToTheIntegrands) {
   for (int p1 = 1; p1 <= 7; ++p1)
     for (int p3 = 1; p3 <= 4; ++p3)
@@ -78,3 +76,5 @@ TEST_F(QuadraticFactorIntegralsTest, PinnedTexts) {
   EXPECT_TEXT_EQ(" \\ $\\displaystyle{\\int\\frac{x^2-3x-6}{(x^2+4x+8)(x+2)}dx\n}$\\vskip2mm",
                  Variant(27, {7, 1, 1, 1, 1}).main);
 }
+
+}  // namespace

@@ -31,8 +31,6 @@ double Antiderivative(const RationalAnswer& a, double x) {
 
 class RationalIntegralsTest : public IntegralTest {};
 
-}  // namespace
-
 // Every parameter set and every item: the written antiderivative's
 // derivative is the stated integrand, away from the (integer) roots.
 TEST_F(RationalIntegralsTest, AntiderivativesDifferentiateToTheIntegrands) {
@@ -105,3 +103,5 @@ TEST_F(RationalIntegralsTest, KindsNineAndTenStateTheCubic) {
   EXPECT_TEXT_EQ("\\rule{0pt}{14pt}$-2x+x^2/2+8/3\n\\ln(x-2)\n+127/12\n\\ln(x+4)\n-5/4\n\\ln(x) $",
                  AnswerCell(Ans(), 1));
 }
+
+}  // namespace

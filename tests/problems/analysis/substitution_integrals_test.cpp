@@ -114,8 +114,6 @@ double Mismatch(F antiderivative, G integrand, Z x) {
 
 class SubstitutionIntegralsTest : public IntegralTest {};
 
-}  // namespace
-
 // Every closed-form answer, for every coefficient a the variants reach.
 TEST_F(SubstitutionIntegralsTest, AntiderivativesDifferentiateToTheIntegrands) {
   for (int p1 = 1; p1 <= 10; ++p1)
@@ -230,3 +228,5 @@ TEST_F(SubstitutionIntegralsTest, PrintedAnswersDifferentiateToPrintedIntegrands
     }
   }
 }
+
+}  // namespace

@@ -61,8 +61,6 @@ double Antiderivative(const TrigItem& it, double x) {
 
 class TrigIntegralsTest : public IntegralTest {};
 
-}  // namespace
-
 TEST_F(TrigIntegralsTest, AntiderivativesDifferentiateToTheIntegrands) {
   for (int p1 = 1; p1 <= 11; ++p1)
     for (int p2 = 1; p2 <= 3; ++p2)
@@ -129,3 +127,5 @@ TEST_F(TrigIntegralsTest, PinnedTexts) {
     EXPECT_TEXT_EQ(c.cell, AnswerCell(Variant(21, c.p).ans, c.item));
   }
 }
+
+}  // namespace

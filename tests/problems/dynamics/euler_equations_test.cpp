@@ -11,6 +11,7 @@
 #include "tests/problems/dynamics/dynamics_text_support.h"
 #include "tests/problems/dynamics/rigid_body_support.h"
 #include "tests/problems/problem_set_support.h"
+#include "shell/texout/answers.h"
 
 namespace {
 
@@ -79,6 +80,7 @@ TEST_F(EulerEquationsTest, MomentIsTheRateOfTheWrittenMotion) {
 
 TEST_F(EulerEquationsTest, HeadWritesItsReferenceInATicketToo) {
   TicketMode = true;
+  TakeTextbooks({"Книга.", "", ""});
   const DynWritten w = DynamicsHead(17);
   EXPECT_NE(w.main.find(", с. 150, 342.}\n"), std::string::npos);
   EXPECT_EQ(w.ans.rfind("\\tabcolsep=2pt\\begin{tabular}", 0), 0u);

@@ -303,7 +303,7 @@ TEST_F(ImpulseOnSystemTest, HeadAndEveryLevelFromThree) {
   EXPECT_EQ(h.main,
             "К одному из тел механической системы с идеальными связями, находящейся  в "
             "состоянии покоя,  приложен ударный импульс $S$. Тела, массы которых не указаны, "
-            "считать невесомыми. Найти скорость точки $A$ после удара. \\\\[8pt]\\noindent");
+            "считать невесомыми. Найти скорость точки $A$ после удара (в м/с). \\\\[8pt]\\noindent");
   EXPECT_EQ(h.ans.rfind("\\tabcolsep=3pt", 0), 0u);
   EXPECT_NE(h.ans.find("\\No\\rule{0pt}{14pt}   & $v_A$\\\\ \\hline\n"), std::string::npos);
   // Levels 4..10 have no problem of their own: they give level 3's.
@@ -327,6 +327,9 @@ TEST_F(ImpulseOnSystemTest, TheUndersideOfSystemEightLeansAtThePrintedAlpha) {
       SCOPED_TRACE(::testing::Message() << "P2 " << p2 << " P3 " << p3);
       const std::string text = Variant({8, p2, p3, 1, 1, 1, 1}).main;
       ASSERT_NE(text.find("$\\alpha=\\pi/4$"), std::string::npos);
+      // The keyed speeds need the pad free to slide, and the text says so.
+      EXPECT_NE(text.find("Тонкая пластина под телом 1 невесома и скользит по нему свободно."),
+                std::string::npos);
       std::smatch m, r;
       ASSERT_TRUE(std::regex_search(text, m, outline));
       ASSERT_TRUE(std::regex_search(text, r, roller));

@@ -334,7 +334,9 @@ TEST_F(KineticEnergyTest, EveryPrintedAlphaIsDrawnAsPrinted) {
             const std::pair<double, double> third{std::stod(m[5]), std::stod(m[6])},
                 corner{std::stod(m[7]), std::stod(m[8])};
             EXPECT_NEAR(Lean(corner, third.first, third.second), alpha, 1);
-            if (p1 == 16) EXPECT_NEAR(ArcLean(points, corner, 10), alpha, 1);
+            if (p1 == 16) {
+              EXPECT_NEAR(ArcLean(points, corner, 10), alpha, 1);
+            }
             if (p1 == 3) {
               // Wedge 1's mark is the saved 36.87-degree one, its alpha fixed.
               EXPECT_NE(
@@ -361,14 +363,15 @@ TEST_F(KineticEnergyTest, EveryPrintedAlphaIsDrawnAsPrinted) {
 
 TEST_F(KineticEnergyTest, HeadAndRowStyles) {
   TicketMode = true;
-  DynWritten head = DynamicsHead(8, 1);
-  EXPECT_EQ(head.main.find("Механическая"), std::string::npos);
+  DynWritten head = DynamicsHead(8, 1);  // the task goes onto every ticket
+  EXPECT_NE(head.main.find("Какую скорость (см/с) приобретет брусок (клин, шток)"),
+            std::string::npos);
   EXPECT_NE(head.ans.find("\\begin{tabular}{|l|l|l|l|l|l|l|l|l|}"), std::string::npos);
   EXPECT_NE(head.ans.find(" \\No & $A$, Дж &$ \\mu $, кг & $ v $, см/с \\\\\\hline "),
             std::string::npos);
   TicketMode = false;
   head = DynamicsHead(8, 1);
-  EXPECT_NE(head.main.find("Какую скорость (см/c) приобретет брусок (клин, шток)"),
+  EXPECT_NE(head.main.find("Какую скорость (см/с) приобретет брусок (клин, шток)"),
             std::string::npos);
   EXPECT_EQ(VariantBoxWidth, 160);
   // Style 1 (mechanisms 1..10) ends its row, style 2 (11..14) does not.

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <functional>
 #include <optional>
+#include <cstdio>
 #include <regex>
 #include <stdexcept>
 #include <string>
@@ -88,23 +89,9 @@ double Value(const std::string& cell) {
   return v * (small ? 0.01 : 1);
 }
 
-// Where a mechanism writes its cells (index after the variant number).
-struct Layout {
-  int eps, q, a, b = -1, c = -1;
-};
-
-Layout LayoutOf(int mechanism, int p4) {
-  switch (mechanism) {
-    case 3: return {1, 3, 6, 7};
-    case 8: return {1, 3, 5, 7};
-    case 10: return {1, 3, 5, 7};
-    case 12: return {1, p4 == 1 ? 3 : 4, 5};
-    case 13: return {1, 4, 5, 7};
-    case 14: case 15: return {1, 4, 5, 7, 8};
-    case 16: case 17: case 18: return {1, 4, 6};
-    default: return {1, 3, 5};
-  }
-}
+// Every row has the same cells after the variant number: the acceleration,
+// Q and A each exact (or "--") and decimal, then B and C.
+enum Cell { kEps = 1, kQ = 3, kA = 5, kB = 7, kC = 8 };
 
 // The exact cell at i, else the decimal cell beside it.
 double CellValue(const std::vector<std::string>& cells, int i) {
@@ -112,24 +99,63 @@ double CellValue(const std::vector<std::string>& cells, int i) {
   return std::isnan(v) ? Value(cells.at(static_cast<std::size_t>(i) + 1)) : v;
 }
 
-// The velocity term of a mechanism's form at its position: the Lagrange
-// relation reads ε·(A + extra·…) + term = Q. Returns {coefficient of ε, term}.
+// The form of T a row states by its marks: B followed by "**" (A + B cos q),
+// "***" (A + B sin q), C followed by "*" (the starred form), else the plain
+// form A + B sin²q.
+enum class Form { kPlain, kCos, kSin, kStarred };
+
+struct RowForm {
+  Form form = Form::kPlain;
+  double B = 0, C = 0;
+};
+
+RowForm FormOf(const std::vector<std::string>& cells) {
+  RowForm f;
+  std::string b = cells.at(kB), c = cells.at(kC);
+  if (!c.empty() && c.back() == '*') {
+    f.form = Form::kStarred;
+    c.pop_back();
+    f.C = Value(c);
+  }
+  if (b.size() > 3 && b.compare(b.size() - 3, 3, "***") == 0) {
+    f.form = Form::kSin, b.resize(b.size() - 3);
+  } else if (b.size() > 2 && b.compare(b.size() - 2, 2, "**") == 0) {
+    f.form = Form::kCos, b.resize(b.size() - 2);
+  }
+  f.B = Value(b);
+  return f;
+}
+
+// The position a mechanism asks at, as its own statement gives it.
+struct Position {
+  double q = 0, rate = 0;
+};
+
+Position PositionOf(int mechanism, const VariantParams& p, const std::string& main) {
+  const double w = NumberAfterOr(main, "\\dot\\varphi=", 0);
+  const double s = (p.p4 + 2) / 5.0;
+  switch (mechanism) {
+    case 3: return {std::asin(s), w};
+    case 8: return {p.p3 >= 5 ? M_PI - std::asin(s) : std::asin(s), w};
+    case 10: return {p.p3 >= 5 ? 3 * M_PI / 4 : M_PI / 4, w};
+    case 13: return {M_PI / 3, w};
+    case 14: case 15: return {M_PI / 2, w};
+    default: return {0, 0};
+  }
+}
+
+// The Lagrange relation of a form: ε·coef + term = Q.
 struct Relation {
   double coef, term;
 };
 
-Relation RelationOf(int mechanism, const VariantParams& p, double A, double B, double C,
-                    const std::string& main) {
-  const double s = (p.p4 + 2) / 5.0, c = (5 - p.p4) / 5.0;
-  const double w = NumberAfter(main, "\\dot\\varphi=");
-  const double mirror = p.p3 >= 5 ? -1 : 1;
-  switch (mechanism) {
-    case 3: return {A + B * c, -B / 2 * s * w * w};                  // T = (A + B cos φ)φ̇²/2
-    case 8: return {A + B * s, mirror * B / 2 * c * w * w};          // T = (A + B sin φ)φ̇²/2
-    case 10: return {A + B / 2, mirror * B / 2 * w * w};             // sin²φ at φ = π/4, 3π/4
-    case 13: return {A + 0.75 * B, B * std::sqrt(3.0) / 4 * w * w};  // φ = π/3
-    case 14: case 15: return {A + C, 0};                             // starred form at π/2
-    default: return {A, 0};
+Relation RelationOf(const RowForm& f, double A, Position at) {
+  const double s = std::sin(at.q), c = std::cos(at.q), w2 = at.rate * at.rate;
+  switch (f.form) {
+    case Form::kCos: return {A + f.B * c, -f.B / 2 * s * w2};
+    case Form::kSin: return {A + f.B * s, f.B / 2 * c * w2};
+    case Form::kStarred: return {A + f.B * c * c + f.C * s, w2 / 2 * (f.C * c - 2 * f.B * s * c)};
+    default: return {A + f.B * s * s, f.B * s * c * w2};
   }
 }
 
@@ -144,8 +170,9 @@ void ForEachParams(int mechanism, const std::function<void(const VariantParams&)
             for (int p7 = 1; p7 <= 32; ++p7) f({mechanism, p2, p3, p4, p5, p6, p7});
 }
 
-// The sweep of every mechanism: the cells are numbers, the exact cells agree
-// with their decimals, and they satisfy the Lagrange relation of their form.
+// The sweep of every mechanism: every cell is a number or the one mark
+// "--", the exact cells agree with their decimals, and they satisfy the
+// Lagrange relation of the form the row states.
 TEST_F(LagrangeAccelTest, EveryVariantSatisfiesItsLagrangeRelation) {
   DynamicsHead(13);
   for (int mechanism = 1; mechanism <= 18; ++mechanism) {
@@ -153,36 +180,26 @@ TEST_F(LagrangeAccelTest, EveryVariantSatisfiesItsLagrangeRelation) {
       SCOPED_TRACE(::testing::Message() << p.p1 << " " << p.p2 << p.p3 << p.p4 << " " << p.p5
                                         << " " << p.p6 << " " << p.p7);
       const DynWritten w = RunVariant(p);
-      ASSERT_EQ(w.ans.find("nan"), std::string::npos) << w.ans;
-      ASSERT_EQ(w.ans.find("inf"), std::string::npos) << w.ans;
       ASSERT_EQ(w.main.find("error"), std::string::npos);
       const std::vector<std::string> cells = Cells(w.ans);
-      const Layout at = LayoutOf(mechanism, p.p4);
-      const double eps = CellValue(cells, at.eps), Q = CellValue(cells, at.q),
-                   A = CellValue(cells, at.a);
-      const double B = at.b < 0 ? 0 : Value(cells.at(static_cast<std::size_t>(at.b)));
-      const double C =
-          at.c < 0 ? 0 : Value(cells.at(static_cast<std::size_t>(at.c)).substr(0, cells[8].size() - 1));
-      ASSERT_FALSE(std::isnan(eps) || std::isnan(Q) || std::isnan(A) || std::isnan(B) ||
-                   std::isnan(C))
-          << w.ans;
-      const auto e = Exact(cells[1]), q = Exact(cells[static_cast<std::size_t>(at.q)]),
-                 a = Exact(cells[static_cast<std::size_t>(at.a)]);
-      // Mechanism 5 with OA = 2 m asks for the rocker, which turns at half
-      // the rate of the coordinate that Q and A belong to.
-      const long long ratio = mechanism == 5 && (p.p5 <= 3 || p.p5 >= 11) ? 2 : 1;
-      if (at.b < 0 && e && q && a) {
-        ASSERT_EQ(ratio * e->num * a->num * q->den, q->num * e->den * a->den) << w.ans;
-      } else {
-        const Relation r = RelationOf(mechanism, p, A, B, C, w.main);
-        ASSERT_NEAR(eps * r.coef + r.term, Q, 0.011 * (std::abs(eps) + std::abs(r.coef) + 1))
+      ASSERT_EQ(cells.size(), 9u) << w.ans;
+      for (int i : {kEps, kQ, kA}) {
+        ASSERT_TRUE(cells[static_cast<std::size_t>(i)] == "--" ||
+                    Exact(cells[static_cast<std::size_t>(i)]))
             << w.ans;
+        ASSERT_FALSE(std::isnan(Value(cells[static_cast<std::size_t>(i) + 1]))) << w.ans;
       }
+      ASSERT_TRUE(cells[kC] == "--" || cells[kC].back() == '*') << w.ans;
+      const RowForm form = FormOf(cells);
+      ASSERT_FALSE(std::isnan(form.B) || std::isnan(form.C)) << w.ans;
+      const double eps = CellValue(cells, kEps), Q = CellValue(cells, kQ), A = CellValue(cells, kA);
+      const Relation r = RelationOf(form, A, PositionOf(mechanism, p, w.main));
+      ASSERT_NEAR(eps * r.coef + r.term, Q, 0.011 * (std::abs(eps) + std::abs(r.coef) + 1)) << w.ans;
       // A decimal beside an exact cell shows the same value.
-      for (int i : {1, 3, 5}) {
+      for (int i : {kEps, kQ, kA}) {
         const auto x = Exact(cells[static_cast<std::size_t>(i)]);
         const double d = Value(cells[static_cast<std::size_t>(i) + 1]);
-        if (x && !std::isnan(d)) {
+        if (x) {
           ASSERT_NEAR(d, static_cast<double>(x->num) / x->den, 0.006 + 0.001 * std::abs(d));
         }
       }
@@ -196,11 +213,12 @@ TEST_F(LagrangeAccelTest, BrokenCoefficientIsCaught) {
   const VariantParams p{13, 4, 3, 1, 5, 3, 21};
   const DynWritten w = RunVariant(p);
   const std::vector<std::string> cells = Cells(w.ans);
-  const double eps = Value(cells[1]), Q = Value(cells[4]), A = Value(cells[5]),
-               B = Value(cells[7]);
-  const Relation good = RelationOf(13, p, A, B, 0, w.main);
+  const double eps = CellValue(cells, kEps), Q = CellValue(cells, kQ), A = CellValue(cells, kA);
+  const RowForm form = FormOf(cells);
+  const Position at = PositionOf(13, p, w.main);
+  const Relation good = RelationOf(form, A, at);
   EXPECT_NEAR(eps * good.coef + good.term, Q, 0.05);
-  const Relation broken = RelationOf(13, p, A + 1, B, 0, w.main);
+  const Relation broken = RelationOf(form, A + 1, at);
   EXPECT_GT(std::abs(eps * broken.coef + broken.term - Q), 1);
 }
 
@@ -264,12 +282,26 @@ struct Model {
 };
 
 // The direction of the one arrow drawn as "\vector(dx,dy)" in the figure
-// with the given label after it, or of the only one drawn.
+// with the given label put right after it, or of the first one drawn.
 Pt ArrowDirection(const std::string& main, const std::string& label = "") {
-  static const std::regex arrow(R"(\\vector\((-?\d),(-?\d)\)\{[^}]*\}+%?\n?(\\put\([^)]*\)\{\\scriptsize \\Brown\{([^}]*)\}\})?)");
-  for (auto it = std::sregex_iterator(main.begin(), main.end(), arrow); it != std::sregex_iterator();
-       ++it) {
-    if (label.empty() || (*it)[4] == label) return {std::stod((*it)[1]), std::stod((*it)[2])};
+  static const std::string kVector = "\\vector(", kLabel = "{\\scriptsize \\Brown{";
+  for (std::size_t at = main.find(kVector); at != std::string::npos;
+       at = main.find(kVector, at + 1)) {
+    int dx = 0, dy = 0;
+    if (std::sscanf(main.c_str() + at + kVector.size(), "%d,%d", &dx, &dy) != 2) continue;
+    if (label.empty()) return {static_cast<double>(dx), static_cast<double>(dy)};
+    // The label's \put follows the vector's closing braces, a "%" and a line end.
+    std::size_t next = main.find('}', at);
+    while (next < main.size() && (main[next] == '}' || main[next] == '%' || main[next] == '\n')) {
+      ++next;
+    }
+    if (main.compare(next, 5, "\\put(") != 0) continue;
+    const std::size_t open = main.find(')', next);
+    if (open == std::string::npos || main.compare(open + 1, kLabel.size(), kLabel) != 0) continue;
+    const std::size_t from = open + 1 + kLabel.size();
+    if (main.compare(from, label.size() + 1, label + "}") == 0) {
+      return {static_cast<double>(dx), static_cast<double>(dy)};
+    }
   }
   return {std::nan(""), std::nan("")};
 }
@@ -289,8 +321,30 @@ double Turn(const std::string& main, const std::string& ccw, const std::string& 
 struct ModelCase {
   Model model;
   double q0 = 0, rate = 0;
-  double asked = 1;  // the asked link's motion per unit of q
+  double asked = 1;  // the asked coordinate's motion per unit of q
 };
+
+// 1 when the statement prints the sense a model takes, NaN (failing every
+// comparison) when it does not: the key's sign must rest on a printed rule.
+double Printed(const std::string& t, const std::string& rule) {
+  return Has(t, rule) ? 1 : std::nan("");
+}
+const char* const kCcw = "положительными против часовой стрелки";
+const char* const kCcwOne = "положительным против часовой стрелки";
+const char* const kAlongAlpha = "положительным в сторону возрастания угла $\\alpha$";
+
+// The counter-clockwise rule in either grammatical number.
+double Ccw(const std::string& t) {
+  return Has(t, kCcw) || Has(t, kCcwOne) ? 1 : std::nan("");
+}
+
+// The direction of the named force's arrow when the statement counts the
+// acceleration along that force; NaN otherwise.
+Pt AlongForce(const std::string& t, const std::string& letter) {
+  const Pt d = ArrowDirection(t, "$\\vec " + letter + "$");
+  const double rule = Printed(t, "положительным в направлении силы $" + letter + "$");
+  return {d.x * rule, d.y * rule};
+}
 
 // The sense of the k-th moment box of a pair in the figure (1 the first).
 double TurnAt(const std::string& main, const std::string& ccw, const std::string& cw, int k) {
@@ -307,30 +361,44 @@ double TurnAt(const std::string& main, const std::string& ccw, const std::string
 
 double Asin(double s) { return std::asin(s); }
 
-// Rod AB: A on a vertical piston, B on a block that turns a cylinder above it.
+// Rod AB: A on a vertical piston, B on a block that turns a cylinder above
+// it; q is the rod's angle to the horizontal at A, counter-clockwise, B to
+// the right of A (above it for a positive sine, below for a negative one).
 ModelCase Mechanism01(const VariantParams& p, const std::string& t) {
-  const double s = p.p3 > 3 ? 1 : -1;
   const double L = p.p2 == 2 ? NumberAfter(t, "$AB=") : NumberAfter(t, "длиной ");
   const double r = NumberAfter(t, "цилиндр радиуса ");
   const double mc = NumberAfterOr(t, "~м  массой ", 0) * (p.p2 == 2 || p.p2 == 3);
   const double mr = p.p2 == 4 ? NumberAfter(t, "~м  массой ") : 0;
-  const double mp = p.p2 == 4 ? 0 : NumberAfterOr(t, "поршень массой ", NumberAfterOr(t, "поршень  ", 0));
+  const double mp = p.p2 == 4 ? 0 : NumberAfterOr(t, "поршень массой ", 0);
   const double mb = NumberAfterOr(t, "брусок  массой ", 0);
-  auto xb = [=](double q) { return s * L * std::cos(q); };
-  auto ya = [=](double q) { return -s * L * std::sin(q); };
+  auto xb = [=](double q) { return L * std::cos(q); };
+  auto ya = [=](double q) { return -L * std::sin(q); };
   Model m;
   m.bodies.push_back({mb, 0, [=](double q) { return Pt{xb(q), 0}; }});
   m.bodies.push_back({mp, 0, [=](double q) { return Pt{0, ya(q)}; }});
   m.bodies.push_back({mc, mc * r * r / 2, Still, [=](double q) { return xb(q) / r; }});
   m.bodies.push_back({mr, mr * L * L / 12, [=](double q) { return Pt{xb(q) / 2, ya(q) / 2}; },
                       [](double q) { return q; }});
-  const double M = NumberAfterOr(t, "приложен момент ", 0) * Turn(t, "MomentpLeft", "MomentpLeftmm");
+  const double M =
+      NumberAfterOr(t, "приложен момент $M=", 0) * Turn(t, "MomentpLeft", "MomentpLeftmm");
   const double F = NumberAfterOr(t, "$F=", 0), P = NumberAfterOr(t, "$P=", 0);
   if (F != 0) m.loads.push_back({{0, F * ArrowDirection(t).y}, [=](double q) { return Pt{0, ya(q)}; }});
   if (P != 0) m.loads.push_back({{P * ArrowDirection(t).x, 0}, [=](double q) { return Pt{xb(q), 0}; }});
   if (M != 0) m.loads.push_back({{}, Still, M, [=](double q) { return xb(q) / r; }});
   const double sine = NumberAfter(t, "\\sin(\\varphi)= ");
-  return {m, s > 0 ? Asin(sine) : M_PI - Asin(sine), 2};
+  return {m, Asin(sine), 2, Printed(t, "Угол $\\varphi$ между горизонталью и стержнем") * Ccw(t)};
+}
+
+// The rise of the rod the figure draws first, from its first end to its
+// second ("\mt{x}{y}\pp{x}{y}" after the picture's opening).
+double FirstRodRise(const std::string& main) {
+  const std::size_t at = main.find("\\mt{", main.find("\\begin{picture}"));
+  double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+  if (at == std::string::npos ||
+      std::sscanf(main.c_str() + at, "\\mt{%lf}{%lf}\\pp{%lf}{%lf}", &x1, &y1, &x2, &y2) != 4) {
+    return std::nan("");
+  }
+  return y2 - y1;
 }
 
 // A disc rolling on a wall on its right, a sleeve on its left, a point on its rim.
@@ -349,7 +417,7 @@ ModelCase Mechanism03(const VariantParams& p, const std::string& t) {
   m.loads.push_back({{}, Still, M, [](double q) { return q; }});
   m.loads.push_back({{0, F}, [](double q) { return Pt{-1, -2 * q}; }});
   (void)p;
-  return {m, Asin(NumberAfter(t, "\\sin\\varphi= ")), NumberAfter(t, "\\dot\\varphi=")};
+  return {m, Asin(NumberAfter(t, "\\sin\\varphi= ")), NumberAfter(t, "\\dot\\varphi="), Ccw(t)};
 }
 
 // A cylinder rolling on the ground and a plate between it and the face of a
@@ -357,7 +425,7 @@ ModelCase Mechanism03(const VariantParams& p, const std::string& t) {
 // on the cylinder. The face makes the stated angle with the press's line of
 // motion. q is the height of the press.
 ModelCase Mechanism02(const VariantParams&, const std::string& t) {
-  const double sa = Has(t, "\\sin\\alpha= 0{,}8") ? 0.8 : std::nan("");
+  const double sa = NumberAfter(t, "\\sin\\alpha= ");
   const double ca = std::sqrt(1 - sa * sa);
   const double mc = NumberAfterOr(t, "Масса цилиндра ", NumberAfterOr(t, "цилиндра  --- ", 0));
   const double mpl = NumberAfterOr(t, "пластины --- ", NumberAfterOr(t, "Масса пластины ", 0));
@@ -380,7 +448,7 @@ ModelCase Mechanism02(const VariantParams&, const std::string& t) {
   m.loads.push_back({{0, F}, [](double q) { return Pt{0, q}; }});
   m.loads.push_back({{P, 0}, [=](double q) { return Pt{xc(q), 0}; }});
   m.loads.push_back({{}, Still, M, roll});
-  return {m, 0, 0};
+  return {m, 0, 0, AlongForce(t, "F").y};  // q is the height
 }
 
 // Disc 1 rolls on rod 3 (horizontal guides); rod 2 (vertical guides) is
@@ -403,7 +471,7 @@ ModelCase Mechanism04(const VariantParams&, const std::string& t) {
     md.loads.push_back({{}, Still, NumberAfter(t, "момент $M=$") * Turn(t, "Momentp", "Momentm"),
                         [](double q) { return q; }});
   }
-  return {md, Asin(NumberAfter(t, "\\sin\\varphi= ")), 0};
+  return {md, Asin(NumberAfter(t, "\\sin\\varphi= ")), 0, Ccw(t)};
 }
 
 // The rhombus OABC on the fixed hinges O and C; the rocker turns about C
@@ -433,7 +501,7 @@ ModelCase Mechanism05(const VariantParams&, const std::string& t) {
   m.loads.push_back({{}, Still, NumberAfterOr(t, "действует момент $M=", 0) * Turn(t, "umomentp", "umomentm"),
                      rocker});
   const double q0 = M_PI - 2 * Asin(sa);
-  return {m, q0, 0, Has(t, "ускорение кулисы") ? Model::Slope(rocker, q0) : 1};
+  return {m, q0, 0, (Has(t, "ускорение кулисы") ? Model::Slope(rocker, q0) : 1) * Ccw(t)};
 }
 
 // A block on the floor joined by the rod AB to the centre of a disc that
@@ -453,7 +521,7 @@ ModelCase Mechanism07(const VariantParams& p, const std::string& t) {
   m.loads.push_back({{NumberAfter(t, "сила $F=") * ArrowDirection(t, "$\\vec F$").x, 0}, block});
   m.loads.push_back({{}, Still, NumberAfter(t, "$M_1=") * TurnAt(t, "bgumomentp", "bgumomentm", 1), spin});
   m.loads.push_back({{}, Still, NumberAfter(t, "$M_2=") * TurnAt(t, "bgumomentp", "bgumomentm", 2), rod});
-  return {m, Asin(NumberAfter(t, "\\sin\\alpha=")), 0};
+  return {m, Asin(NumberAfter(t, "\\sin\\alpha=")), 0, Printed(t, kAlongAlpha)};
 }
 
 // A cylinder on the rod OA (vertical guides) rolls on the face of a wedge
@@ -462,7 +530,7 @@ ModelCase Mechanism07(const VariantParams& p, const std::string& t) {
 ModelCase Mechanism09(const VariantParams& p, const std::string& t) {
   const double corner = p.p3 >= 5 ? -1 : 1;  // the sharp corner's side
   const double alpha = Has(t, "\\alpha=\\pi/3") ? M_PI / 3 : Has(t, "\\alpha=\\pi/4") ? M_PI / 4 : M_PI / 6;
-  const double mc = NumberAfterOr(t, "0{,}5~м массой $", NumberAfterOr(t, "Цилиндр  массой $", 0));
+  const double mc = NumberAfterOr(t, "0.5~м массой $", NumberAfterOr(t, "Цилиндр  массой $", 0));
   const double mw = NumberAfter(t, "клин массой "), mr = NumberAfter(t, "масса штока  ");
   const double R = 0.5;  // only its moment needs it, and that is stated with it
   const double u = -ArrowDirection(t, "$\\vec F$").x;
@@ -486,7 +554,7 @@ ModelCase Mechanism09(const VariantParams& p, const std::string& t) {
     const double sense = Turn(t, "Lmmp", "Lmmm") + Turn(t, "bMmentpLeftp", "bMmentpLeftm");
     m.loads.push_back({{}, Still, NumberAfter(t, "момент $M=") * sense, spin});
   }
-  return {m, 0, 0};
+  return {m, 0, 0, -Printed(t, "положительным в направлении силы $F$")};
 }
 
 // A cylinder (1 m) between a load sliding on the floor and a piston whose
@@ -514,7 +582,7 @@ ModelCase Mechanism11(const VariantParams&, const std::string& t) {
   const Pt f = ArrowDirection(t, "$\\vec F$");
   m.loads.push_back({{NumberAfter(t, "сила  $F=") * f.x, NumberAfter(t, "сила  $F=") * f.y}, centre});
   m.loads.push_back({{}, Still, NumberAfter(t, "момент $M=") * Turn(t, "Umomentp", "Umomentm"), spin});
-  return {m, 0, 0};
+  return {m, 0, 0, AlongForce(t, "P").x};
 }
 
 // The bar on a smooth floor. P4 = 1: the block rolls on the bar with its
@@ -554,7 +622,7 @@ ModelCase Mechanism12(const VariantParams& p, const std::string& t) {
   // M is stated in N·m.
   const double M = NumberAfter(t, "момент $M=") * 100;
   m.loads.push_back({{}, Still, M * Turn(t, "vmomentp", "vmoment"), turn});
-  return {m, 0, 0};
+  return {m, 0, 0, AlongForce(t, "P").x};
 }
 
 // A cylinder (1 m) rolls on a piston that moves up and down; the rod in
@@ -574,7 +642,7 @@ ModelCase Mechanism14(const VariantParams&, const std::string& t) {
   m.loads.push_back({{}, Still, NumberAfter(t, "Момент $M=") * Turn(t, "MomentpLeftd", "-"), turn});
   m.loads.push_back({{NumberAfter(t, "$F=") * ArrowDirection(t, "$\\vec F$").x, 0}, rod});
   m.loads.push_back({{0, NumberAfter(t, "сила $P=") * ArrowDirection(t, "$\\vec P$").y}, piston});
-  return {m, M_PI / 2, NumberAfter(t, "\\dot\\varphi=")};
+  return {m, M_PI / 2, NumberAfter(t, "\\dot\\varphi="), Ccw(t)};
 }
 
 // Rod AB: A on a block below, B on a sleeve of a vertical rod; a cylinder
@@ -597,7 +665,7 @@ ModelCase Mechanism06(const VariantParams& p, const std::string& t) {
   const double F = NumberAfter(t, "$F=") * ArrowDirection(t).x;
   m.loads.push_back({{}, Still, M, [=](double q) { return xa(q) / 2 / r; }});
   m.loads.push_back({{F, 0}, [=](double q) { return Pt{xa(q), 0}; }});
-  return {m, Asin(NumberAfter(t, "\\sin\\alpha=")), 0};
+  return {m, Asin(NumberAfter(t, "\\sin\\alpha=")), 0, Printed(t, kAlongAlpha)};
 }
 
 // A cylinder rolling on the ground; the rod on its rim hinge moves with the
@@ -617,7 +685,7 @@ ModelCase Mechanism08(const VariantParams& p, const std::string& t) {
   m.loads.push_back({{}, Still, M, [](double q) { return q; }});
   m.loads.push_back({{0, F}, hinge});
   const double s = NumberAfter(t, "\\sin\\varphi=");
-  return {m, p.p3 >= 5 ? M_PI - Asin(s) : Asin(s), NumberAfter(t, "\\dot\\varphi=")};
+  return {m, p.p3 >= 5 ? M_PI - Asin(s) : Asin(s), NumberAfter(t, "\\dot\\varphi="), Ccw(t)};
 }
 
 // The slotted link: crank OA, the stone at A, the link moving with A's x,
@@ -640,7 +708,8 @@ ModelCase Mechanism10(const VariantParams&, const std::string& t) {
   const double M = NumberAfter(t, "момент $M=") * Turn(t, "rmomentp", "rmomentm");
   m.loads.push_back({{F, 0}, [=](double q) { return Pt{x(q), 0}; }});
   m.loads.push_back({{}, Still, M, roll});
-  return {m, Has(t, "\\varphi=3\\pi/4") ? 3 * M_PI / 4 : M_PI / 4, NumberAfter(t, "\\dot\\varphi=")};
+  return {m, Has(t, "\\varphi=3\\pi/4") ? 3 * M_PI / 4 : M_PI / 4, NumberAfter(t, "\\dot\\varphi="),
+          Ccw(t)};
 }
 
 // The hinged parallelogram: OA turns, AA' translates, the rod with the
@@ -657,7 +726,7 @@ ModelCase Mechanism13(const VariantParams&, const std::string& t) {
   const double M = NumberAfter(t, "момент $M=") * Turn(t, "MomentpLeft", "MomentpLeftmm");
   m.loads.push_back({{F, 0}, [](double q) { return Pt{std::cos(q), 0}; }});
   m.loads.push_back({{}, Still, M, [](double q) { return q; }});
-  return {m, M_PI / 3, NumberAfter(t, "\\dot\\varphi=")};
+  return {m, M_PI / 3, NumberAfter(t, "\\dot\\varphi="), Ccw(t)};
 }
 
 // Two sliders: A on a horizontal guide, B on a vertical one, rod AB of 1 m.
@@ -677,7 +746,7 @@ ModelCase Mechanism16(const VariantParams&, const std::string& t) {
   } else {
     m.loads.push_back({{0, NumberAfter(t, "сила $P=") * ArrowDirection(t).y}, b});
   }
-  return {m, Asin(0.6), 0};
+  return {m, Asin(0.6), 0, Ccw(t)};
 }
 
 // Meshing discs: disc 1 (hinged, r₁ = 2 m) moves up and down, disc 2 (fixed
@@ -702,7 +771,7 @@ ModelCase Mechanism17(const VariantParams&, const std::string& t) {
   if (F != 0) m.loads.push_back({{0, F * ArrowDirection(t, "$\\vec F$").y}, c1});
   if (P != 0) m.loads.push_back({{P * ArrowDirection(t, "$\\vec P$").x, 0}, c2});
   const double alpha = Has(t, "\\alpha=\\pi/3") ? M_PI / 3 : Has(t, "\\alpha=\\pi/6") ? M_PI / 6 : M_PI / 4;
-  return {m, M_PI - alpha, 0};
+  return {m, M_PI - alpha, 0, Ccw(t)};
 }
 
 // A disc (0.5 m) on a vertical rod rolls on a half-cylinder (1 m) sliding
@@ -719,7 +788,7 @@ ModelCase Mechanism18(const VariantParams&, const std::string& t) {
   m.loads.push_back({{F * d.x / norm, F * d.y / norm},
                      [=](double q) { return Pt{h(q).x + 3 * std::cos(q), 3 * std::sin(q)}; }});
   const double alpha = Has(t, "\\alpha=\\pi/3") ? M_PI / 3 : Has(t, "\\alpha=\\pi/6") ? M_PI / 6 : M_PI / 4;
-  return {m, alpha, 0};
+  return {m, alpha, 0, Ccw(t)};
 }
 
 struct ModelRow {
@@ -743,37 +812,55 @@ const VariantParams kModelParams[] = {
     {0, 3, 7, 2, 10, 2, 4},  {0, 4, 2, 2, 8, 3, 11},   {0, 1, 4, 1, 4, 3, 25},
 };
 
-// The written acceleration, Q and A agree with the separate models.
+// Every P2, P3, P4 and P6, P5 at both ends and the middle, P7 so that each
+// of its five bits is met both ways (1, 13 = 01101, 26 = 11010): 1,512
+// variants of each mechanism, both signs of every printed sine, cosine and
+// rate among them.
+void ForModelGrid(int mechanism, const std::function<void(const VariantParams&)>& f) {
+  for (int p2 = 1; p2 <= 4; ++p2)
+    for (int p3 = 1; p3 <= 7; ++p3)
+      for (int p4 = 1; p4 <= 2; ++p4)
+        for (int p5 : {1, 6, 12})
+          for (int p6 = 1; p6 <= 3; ++p6)
+            for (int p7 : {1, 13, 26}) f({mechanism, p2, p3, p4, p5, p6, p7});
+}
+
+// The key against a model built from what the sheet shows: the statement's
+// data and sense rule, the figure's arrows and moment boxes. The model's
+// coordinate turns into the asked one by `asked`, so Q scales by 1/asked
+// and A by 1/asked². A sense the statement does not print fails.
 TEST_F(LagrangeAccelTest, AnswersAgreeWithModels) {
   DynamicsHead(13);
   for (const ModelRow& row : kModels) {
-    for (VariantParams p : kModelParams) {
-      p.p1 = row.mechanism;
+    ForModelGrid(row.mechanism, [&](const VariantParams& p) {
       SCOPED_TRACE(::testing::Message() << p.p1 << " " << p.p2 << p.p3 << p.p4 << " " << p.p5
                                         << " " << p.p6 << " " << p.p7);
       const DynWritten w = RunVariant(p);
       const ModelCase c = row.build(p, w.main);
       const std::vector<std::string> cells = Cells(w.ans);
-      const Layout at = LayoutOf(row.mechanism, p.p4);
-      const double eps = CellValue(cells, at.eps);
       const double expected = c.model.Accel(c.q0, c.rate) * c.asked;
-      EXPECT_NEAR(eps, expected, 0.01 * (1 + std::abs(expected))) << w.ans;
+      ASSERT_NEAR(CellValue(cells, kEps), expected, 0.01 * (1 + std::abs(expected))) << w.ans;
       // T of the model is the written form's at the position.
-      double form = 0;
-      if (row.mechanism == 3) form = std::cos(c.q0);
-      if (row.mechanism == 8) form = std::sin(c.q0);
-      if (row.mechanism == 10 || row.mechanism == 13) form = std::pow(std::sin(c.q0), 2);
-      const double B = at.b < 0 ? 0 : Value(cells[static_cast<std::size_t>(at.b)]);
-      double A = CellValue(cells, at.a) + B * form;
-      if (at.c >= 0) {  // the starred form: B cos²q + C sin q
-        const std::string& cc = cells[static_cast<std::size_t>(at.c)];
-        A = CellValue(cells, at.a) + B * std::pow(std::cos(c.q0), 2) +
-            Value(cc.substr(0, cc.size() - 1)) * std::sin(c.q0);
-      }
-      EXPECT_NEAR(A, c.model.A(c.q0), 0.006 * (1 + A));
-      if (at.b < 0 || at.c >= 0) {
-        EXPECT_NEAR(CellValue(cells, at.q), c.model.Q(c.q0), 0.01 * (1 + std::abs(c.model.Q(c.q0))));
-      }
+      const double A = RelationOf(FormOf(cells), CellValue(cells, kA), {c.q0, c.rate}).coef;
+      const double modelA = c.model.A(c.q0) / (c.asked * c.asked);
+      ASSERT_NEAR(A, modelA, 0.006 * (1 + std::abs(modelA))) << w.ans;
+      const double modelQ = c.model.Q(c.q0) / c.asked;
+      ASSERT_NEAR(CellValue(cells, kQ), modelQ, 0.01 * (1 + std::abs(modelQ))) << w.ans;
+    });
+  }
+}
+
+// Mechanism 1 draws the rod where the printed sine puts it: B above A for a
+// positive sine, below it for a negative one.
+TEST_F(LagrangeAccelTest, RodStandsInTheQuadrantOfItsSine) {
+  DynamicsHead(13);
+  for (int p3 : {1, 3, 4, 7}) {
+    for (int p4 : {1, 2}) {
+      SCOPED_TRACE(::testing::Message() << p3 << " " << p4);
+      const DynWritten w = RunVariant({1, 2, p3, p4, 6, 3, 9});
+      const double sine = NumberAfter(w.main, "\\sin(\\varphi)= ");
+      EXPECT_EQ(sine < 0, p3 <= 3);
+      EXPECT_GT(FirstRodRise(w.main) * sine, 0) << w.main;
     }
   }
 }
@@ -792,8 +879,8 @@ TEST_F(LagrangeAccelTest, BarUnderRollingBodiesAgreesWithItsModelEverywhere) {
     ASSERT_FALSE(Has(w.main, "=-")) << w.main;
     ASSERT_TRUE(std::regex_search(w.main, moment)) << w.main;
     const ModelCase c = Mechanism12(p, w.main);
-    const double eps = CellValue(Cells(w.ans), LayoutOf(12, p.p4).eps);
-    const double expected = c.model.Accel(c.q0, c.rate);
+    const double eps = CellValue(Cells(w.ans), kEps);
+    const double expected = c.model.Accel(c.q0, c.rate) * c.asked;
     ASSERT_NEAR(eps, expected, 0.01 * (1 + std::abs(expected))) << w.main << w.ans;
   });
 }
@@ -802,13 +889,18 @@ TEST_F(LagrangeAccelTest, BarUnderRollingBodiesAgreesWithItsModelEverywhere) {
 
 namespace {
 
-// The head: both forms of T above the table, nothing in the main file.
-TEST_F(LagrangeAccelTest, HeadWritesBothFormsAndTheTable) {
+// The head: the task and its units in the main file (tickets repeat it),
+// the forms of T above the table.
+TEST_F(LagrangeAccelTest, HeadWritesTheTaskAndTheForms) {
   const DynWritten w = DynamicsHead(13);
-  EXPECT_EQ(w.main, "");
+  EXPECT_EQ(w.main,
+            "Используя уравнение Лагранжа 2-го рода, найти ускорение указанного звена механизма: "
+            "угловое --- в рад/с$^2$, линейное --- в м/с$^2$.\n");
   EXPECT_EQ(VariantBoxWidth, 340);
   EXPECT_TRUE(Has(w.ans, " \\ \\ \\ $$T=\\frac{\\dot q^2}{2}(A+B\\sin^2 q)$$  \\ \\ \\ {\\small "
-                         "*)$T=\\frac{\\dot q^2}{2}(A+B\\cos^2 q +C\\sin q)$.}\\vskip2mm "));
+                         "*)$T=\\frac{\\dot q^2}{2}(A+B\\cos^2 q +C\\sin q)$; "
+                         "**)$T=\\frac{\\dot q^2}{2}(A+B\\cos q)$; "
+                         "***)$T=\\frac{\\dot q^2}{2}(A+B\\sin q)$.}\\vskip2mm "));
   EXPECT_TRUE(Has(w.ans, "\\No &\\scriptsize уск.&\\scriptsize уск.(числ) & $Q$&$Q_{\\mbox{\\tiny числ}}$"
                          "&$A$ &$A_{\\mbox{\\tiny числ}}$&$B$&$C$\\\\\\hline\n"));
 }
@@ -824,35 +916,40 @@ struct Pinned {
 // 3 and 4; P7 = 14 bits 2, 3, 4).
 const Pinned kPinned[] = {
     // Mechanism 1, r = 1: o = -10·L pushes the block back, M < 0 is drawn clockwise.
-    {{1, 1, 4, 1, 1, 1, 1}, 'a', "1&3/2\n&1.5& 24&24&16&& --- &\n"},
-    {{1, 1, 4, 1, 1, 1, 1}, 'm', "К цилиндру приложен момент 20~Нм. \n"},
+    {{1, 1, 4, 1, 1, 1, 1}, 'a', "1&3/2&1.5&24&24&16&16&0&--"},
+    {{1, 1, 4, 1, 1, 1, 1}, 'm', "К цилиндру приложен момент $M=20$~Нм. \n"},
     {{1, 1, 4, 1, 1, 1, 1}, 'm', "{\\usebox{\\MomentpLeftmm}}"},
+    // A printed sin φ = -0.6 puts B below A: the force on the block turns the
+    // rod counter-clockwise, ε = +2 and Q = +150.
+    {{1, 3, 1, 1, 6, 3, 9}, 'm', "$\\sin(\\varphi)= -0.6$"},
+    {{1, 3, 1, 1, 6, 3, 9}, 'a', "1&2&2&150&150&75&75&0&--"},
     // P2 = 4 loads the cylinder whatever P6 says.
     {{1, 4, 4, 1, 1, 3, 1}, 'm', "К цилиндру приложен момент "},
     // Mechanism 3: F = -2 is printed 2 and drawn downwards.
     {{3, 1, 4, 1, 1, 1, 1}, 'm', "к муфте --- сила $F=$2~Н."},
     {{3, 1, 4, 1, 1, 1, 1}, 'm', "\\vector(0,-1)"},
     // Mechanism 4: P3 = 3 and P6 = 3 give ε = 20.
-    {{4, 1, 3, 1, 1, 3, 1}, 'a', "1&20& &"},
+    {{4, 1, 3, 1, 1, 3, 1}, 'a', "1&20&20&441/10&44.1&441/200&2.2&0&--"},
     // Mechanism 6, P2 = 2: ε = 0, F = -k printed k and drawn reversed, Q = 0.
-    {{6, 2, 1, 1, 1, 1, 1}, 'a', " 1& 0&\n&0& &12& --- & --- &\n"},
+    {{6, 2, 1, 1, 1, 1, 1}, 'a', "1&0&0&0&0&12&12&0&--"},
     {{6, 2, 1, 1, 1, 1, 1}, 'm', "$F=1$~Н."},
     {{6, 2, 1, 1, 1, 1, 1}, 'm', "\\vector(-1,0)"},
     // Mechanism 8: P3 = 4 and 5 state the same; the mirrored row turns ε and Q.
-    {{8, 1, 4, 1, 1, 1, 1}, 'a', " 1& -5&\n&-364& &52& --- &40 & "},
-    {{8, 1, 5, 1, 1, 1, 1}, 'a', " 1& 5&\n&364& &52& --- &40 & "},
+    {{8, 1, 4, 1, 1, 1, 1}, 'a', "1&-5&-5&-364&-364&52&52&40***&--"},
+    {{8, 1, 5, 1, 1, 1, 1}, 'a', "1&5&5&364&364&52&52&40***&--"},
     // Mechanism 9, P4 = P5 = 1, P6 = 2, A = 16 >= P = 14: the wedge is pushed
-    // the other way, F = A + P; with A = 8 < P the row keeps ε = 1.
-    {{9, 4, 1, 1, 1, 2, 14}, 'a', " 1& -1&\n&-16& --- &16& --- & 0 & \n"},
+    // the other way, F = A + P, and speeds up along F; with A = 8 < P it
+    // slows down, -1 along F.
+    {{9, 4, 1, 1, 1, 2, 14}, 'a', "1&1&1&16&16&16&16&0&--"},
     {{9, 4, 1, 1, 1, 2, 14}, 'm', "на клин массой 5~кг --- сила $F=30$~Н; "},
     {{9, 4, 1, 1, 1, 2, 14}, 'm', "error", false},
-    {{9, 1, 1, 1, 1, 2, 32}, 'a', " 1& 1&\n&8& --- &8& --- & 0 & \n"},
+    {{9, 1, 1, 1, 1, 2, 32}, 'a', "1&-1&-1&-8&-8&8&8&0&--"},
     // Mechanism 10, P6 = 3, P2 = 1: ω = 2, m_k = 2, ε = -2; at 3π/4 ε = +2.
-    {{10, 1, 1, 1, 1, 3, 1}, 'a', " 1& -2&\n&0& --- &4& --- & 8 & \n"},
+    {{10, 1, 1, 1, 1, 3, 1}, 'a', "1&--&-2&0&0&4&4&8&--"},
     {{10, 1, 1, 1, 1, 3, 1}, 'm', "Масса кулисы со штоком равна 2~кг."},
-    {{10, 1, 1, 1, 1, 3, 1}, 'm', "$\\varphi=\\pi/4 $, $\\dot\\varphi=2$~с$^{-1}$ .}"},
-    {{10, 1, 5, 1, 1, 3, 1}, 'a', " 1& 2&\n"},
-    {{10, 1, 5, 1, 1, 3, 1}, 'm', "$\\varphi=3\\pi/4 $, $\\dot\\varphi=2$~с$^{-1}$ .}"},
+    {{10, 1, 1, 1, 1, 3, 1}, 'm', "$\\varphi=\\pi/4 $, $\\dot\\varphi=2$~с$^{-1}$. "},
+    {{10, 1, 5, 1, 1, 3, 1}, 'a', "1&--&2&"},
+    {{10, 1, 5, 1, 1, 3, 1}, 'm', "$\\varphi=3\\pi/4 $, $\\dot\\varphi=2$~с$^{-1}$. "},
     // Mechanism 12, P4 = 1, P5 = 12, r = 5: F = 720. F's work per unit of
     // the bar's shift is 720/6, and P takes it back: P is stated as 120 and
     // drawn against the bar's x; the cylinder's radius (r + 1) is stated.
@@ -886,16 +983,16 @@ const Pinned kPinned[] = {
     // 9 N·cm too, as 0.09 N·m.
     {{12, 1, 1, 2, 1, 1, 12}, 'm', "К цилиндру приложен момент $M=0.09$~Нм, \n"},
     // Mechanism 14, P2 = 1, d₁ = d₂ = d₅ = 1, P3 = 7: Q = 364, ε = 364/52.
-    {{14, 1, 7, 1, 1, 1, 19}, 'a', " 1& 7& &\n &364 & 38& &\n 9 & 14*\n"},
+    {{14, 1, 7, 1, 1, 1, 19}, 'a', "1&7&7&364&364&38&38&9&14*"},
     // Mechanism 16: k₂ = 4, f = 1, m_r = 5, P3 = 1 give M = 8.
     {{16, 1, 1, 2, 1, 1, 3}, 'm', " К стержню приложен  момент $M=8$~Нм, к \n"},
     {{16, 1, 1, 2, 1, 1, 3}, 'm', "{\\usebox{\\MomentpLeftmm}}"},
-    {{16, 1, 1, 2, 1, 1, 3}, 'a', " 1& 3& - &\n &8 & &2.67&- & -"},
+    {{16, 1, 1, 2, 1, 1, 3}, 'a', "1&3&3&8&8&8/3&2.67&0&--"},
     // Mechanism 17, d₂ = 1.
     {{17, 1, 1, 1, 1, 1, 2}, 'm', " Даны радиусы: $r_1=r_2=2$~м. "},
     // Mechanism 18: A = 33.75 with ε and Q of one sign.
-    {{18, 1, 1, 1, 1, 2, 1}, 'a', " 1& 1& - &\n &33.75 &  &33.75&- & -\n"},
-    {{18, 1, 1, 1, 1, 1, 1}, 'a', " 1& 2& - &\n &67.5 &  &33.75&- & -\n"},
+    {{18, 1, 1, 1, 1, 2, 1}, 'a', "1&1&1&135/4&33.75&135/4&33.75&0&--"},
+    {{18, 1, 1, 1, 1, 1, 1}, 'a', "1&2&2&135/2&67.5&135/4&33.75&0&--"},
 };
 
 TEST_F(LagrangeAccelTest, PinnedFacts) {

@@ -138,6 +138,9 @@ TEST_F(LinkageTest, LevelTenDrawsTenNumberedLinkages) {
   const DynWritten head = DynamicsHead(22, 10);
   // A row holds the number and ten answers, and the student in named mode.
   EXPECT_NE(head.ans.find("\\begin{tabular}{|l|l|l|l|l|l|l|l|l|l|l|l|}"), std::string::npos);
+  // Each answer column is titled with its linkage's number.
+  EXPECT_NE(head.ans.find("\\No & $W_{1}$ & $W_{2}$"), std::string::npos);
+  EXPECT_NE(head.ans.find(" & $W_{10}$\\\\ \\hline"), std::string::npos);
   for (const VariantParams& p : {VariantParams{1, 1, 1, 1, 1}, VariantParams{5, 6, 3, 2, 9}}) {
     const DynWritten w = DynamicsVariant(22, p, 10, 7);
     const std::vector<std::string> pictures = Pictures(w.main);

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <regex>
 #include <string>
 #include <vector>
@@ -132,72 +133,77 @@ Balance Read(const std::string& main, int K, int p3) {
   return b;
 }
 
+// Calls f with every draw of the problem (P6 and P7 unused), its variant
+// written and traced, DrawRejected as the variant leaves it.
+void ForEachDraw(const std::function<void(const VariantParams&, const DynWritten&)>& f) {
+  for (int p1 = 1; p1 <= 4; ++p1)
+    for (int p2 = 1; p2 <= 16; ++p2)
+      for (int p3 = 1; p3 <= 3; ++p3)
+        for (int p4 = 1; p4 <= 4; ++p4)
+          for (int p5 = 1; p5 <= 8; ++p5) {
+            SCOPED_TRACE(::testing::Message()
+                         << "(" << p1 << "," << p2 << "," << p3 << "," << p4 << "," << p5 << ")");
+            DrawRejected = false;
+            f({p1, p2, p3, p4, p5}, DynamicsVariant(7, {p1, p2, p3, p4, p5}));
+          }
+}
+
 // Every parameter set: the written reduced masses and works are the body by
 // body ones, the answered unknown gives the written speed, and the answered
 // speed is what the changed system reaches.
 TEST_F(UnknownParameterTest, EnergyBalancesAtBothSpeeds) {
   DynamicsHead(7);
   int cases = 0, capped = 0;
-  for (int p1 = 1; p1 <= 4; ++p1) {
-    for (int p2 = 1; p2 <= 16; ++p2) {
-      for (int p3 = 1; p3 <= 3; ++p3) {
-        for (int p4 = 1; p4 <= 4; ++p4) {
-          for (int p5 = 1; p5 <= 8; ++p5) {
-            SCOPED_TRACE(::testing::Message()
-                         << "(" << p1 << "," << p2 << "," << p3 << "," << p4 << "," << p5 << ")");
-            const DynWritten w = DynamicsVariant(7, {p1, p2, p3, p4, p5});
-            const int K = (p2 + 1) / 2;
-            const Balance b = Read(w.main, K, p3);
-            const std::vector<double> row = AnswerCells(w.ans);
-            ASSERT_EQ(row.size(), 10u);
-            const double M = row[0], c = row[1], vA = row[6];
-            EXPECT_NEAR(row[2], b.muA, 6e-3);
-            EXPECT_NEAR(row[3], b.muB, 6e-4);
-            EXPECT_NEAR(row[4], b.muC, 6e-4);
-            EXPECT_NEAR(row[5], b.muD, 6e-4);
-            EXPECT_NEAR(row[7], b.AA, 6e-4);
-            EXPECT_NEAR(row[8], b.AC, 6e-4);
-            EXPECT_NEAR(row[9], b.AD, 6e-4);
-            // The given one is the answered one.
-            if (p4 == 1 || p4 == 4) {
-              EXPECT_NEAR(c, b.givenC, 0.0051);
-            } else {
-              EXPECT_NEAR(M, b.givenM, 0.051);
-            }
-            EXPECT_GE(M, 0);
-            EXPECT_GE(c, 0);
-            EXPECT_LE(b.v0, 130);
-            capped += b.v0 == 130;
-            // At v0 the works balance the kinetic energy (the unknown is
-            // written to 1 or 2 decimals).
-            const double works = b.AA + b.AC + b.AD;
-            const double t0 = 0.5 * b.mu * (b.v0 / 100) * (b.v0 / 100);
-            EXPECT_NEAR(t0, works + M * b.perMoment + c * b.perStiffness,
-                        0.05 * std::fabs(b.perMoment) + 0.005 * std::fabs(b.perStiffness) + 1e-6);
-            // After the change.
-            double after = works;
-            if (p4 == 1) {
-              after += M / NumberAfter(w.main, "уменьшить в ") * b.perMoment + c * b.perStiffness;
-            } else if (p4 == 2) {
-              const double n = w.main.find("на две") != std::string::npos   ? 2
-                               : w.main.find("на три") != std::string::npos ? 3
-                                                                            : 4;
-              after += M * b.perMoment + c / n * b.perStiffness;
-            } else if (p4 == 3) {
-              after += M * b.perMoment +
-                       c * (1 - NumberAfter(w.main, "уменьшить на ") / 100) * b.perStiffness;
-            } else {
-              after += M * b.perMoment;
-            }
-            EXPECT_NEAR(0.5 * b.mu * (vA / 100) * (vA / 100), after,
-                        0.05 * std::fabs(b.perMoment) + 0.005 * std::fabs(b.perStiffness) +
-                            b.mu * vA * 1e-7 + 1e-6);
-            ++cases;
-          }
-        }
-      }
+  ForEachDraw([&](const VariantParams& p, const DynWritten& w) {
+    const int p3 = p.p3, p4 = p.p4;
+    const int K = (p.p2 + 1) / 2;
+    const Balance b = Read(w.main, K, p3);
+    const std::vector<double> row = AnswerCells(w.ans);
+    ASSERT_EQ(row.size(), 10u);
+    const double M = row[0], c = row[1], vA = row[6];
+    EXPECT_NEAR(row[2], b.muA, 6e-3);
+    EXPECT_NEAR(row[3], b.muB, 6e-4);
+    EXPECT_NEAR(row[4], b.muC, 6e-4);
+    EXPECT_NEAR(row[5], b.muD, 6e-4);
+    EXPECT_NEAR(row[7], b.AA, 6e-4);
+    EXPECT_NEAR(row[8], b.AC, 6e-4);
+    EXPECT_NEAR(row[9], b.AD, 6e-4);
+    // The given one is the answered one.
+    if (p4 == 1 || p4 == 4) {
+      EXPECT_NEAR(c, b.givenC, 0.0051);
+    } else {
+      EXPECT_NEAR(M, b.givenM, 0.051);
     }
-  }
+    EXPECT_GE(M, 0);
+    EXPECT_GE(c, 0);
+    EXPECT_LE(b.v0, 130);
+    capped += b.v0 == 130;
+    // At v0 the works balance the kinetic energy (the unknown is
+    // written to 1 or 2 decimals).
+    const double works = b.AA + b.AC + b.AD;
+    const double t0 = 0.5 * b.mu * (b.v0 / 100) * (b.v0 / 100);
+    EXPECT_NEAR(t0, works + M * b.perMoment + c * b.perStiffness,
+                0.05 * std::fabs(b.perMoment) + 0.005 * std::fabs(b.perStiffness) + 1e-6);
+    // After the change.
+    double after = works;
+    if (p4 == 1) {
+      after += M / NumberAfter(w.main, "уменьшить в ") * b.perMoment + c * b.perStiffness;
+    } else if (p4 == 2) {
+      const double n = w.main.find("на две") != std::string::npos   ? 2
+                       : w.main.find("на три") != std::string::npos ? 3
+                                                                    : 4;
+      after += M * b.perMoment + c / n * b.perStiffness;
+    } else if (p4 == 3) {
+      after += M * b.perMoment +
+               c * (1 - NumberAfter(w.main, "уменьшить на ") / 100) * b.perStiffness;
+    } else {
+      after += M * b.perMoment;
+    }
+    EXPECT_NEAR(0.5 * b.mu * (vA / 100) * (vA / 100), after,
+                0.05 * std::fabs(b.perMoment) + 0.005 * std::fabs(b.perStiffness) +
+                    b.mu * vA * 1e-7 + 1e-6);
+    ++cases;
+  });
   EXPECT_EQ(cases, 6144);
   EXPECT_GT(capped, 0);
 }
@@ -240,12 +246,15 @@ TEST_F(UnknownParameterTest, PinnedTexts) {
   EXPECT_NE(k7.find("$r_D$=$R_B/2,$ "), std::string::npos);
   const std::string k8 = DynamicsVariant(7, {1, 15, 1, 1, 1}).main;
   EXPECT_EQ(CountOf(k8, "${r_A="), 1);
+  // The hanging block A (K = 4) has no radius of inertia: it is a homogeneous disc.
+  EXPECT_NE(DynamicsVariant(7, {1, 7, 1, 1, 1}).main.find("}$~см (блок $A$ --- однородный диск), "),
+            std::string::npos);
   // f = 0.01 is written as such.
   EXPECT_NE(DynamicsVariant(7, {1, 1, 1, 1, 1}).main.find(" ${f=0.01,}$"), std::string::npos);
   // A speed above 130 cm/s is written as 130.
   const UnknownParameterSystem fast = ComputeEnergyBalance(1, 5, 1, 1, 1);
   ASSERT_EQ(fast.v0, 130);
-  EXPECT_NE(DynamicsVariant(7, {1, 5, 1, 1, 1}).main.find("  скорость 130 cм/с."),
+  EXPECT_NE(DynamicsVariant(7, {1, 5, 1, 1, 1}).main.find("  скорость 130 см/с."),
             std::string::npos);
   // Every figure stays inside its picture.
   for (int p1 = 1; p1 <= 4; ++p1) {
@@ -259,9 +268,48 @@ TEST_F(UnknownParameterTest, PinnedTexts) {
   }
 }
 
+// The friction moments of a set's answer rows: the first cell after each
+// row's number.
+std::vector<double> RowMoments(const std::string& answers) {
+  std::vector<double> moments;
+  std::size_t at = answers.find("\\hline", answers.find("A_D")) + 6;
+  const std::size_t end = answers.find("\\hline", at);
+  while (at < end) {
+    const std::size_t next = std::min(answers.find("\\\\", at), end);
+    const std::size_t cell = answers.find('&', at);
+    if (cell < next) moments.push_back(std::stod(answers.substr(cell + 1)));
+    at = next + 2;
+  }
+  return moments;
+}
+
+// A draw whose friction moment on B is below 1 N·m is rejected: as a
+// datum it is next to nothing, as the unknown it leaves the asked speed next
+// to the given one or, with the given speed rounded, below it. The rest keep
+// a moment of at least 1 N·m, and a smaller moment always speeds A up.
+TEST_F(UnknownParameterTest, DrawsWithoutFrictionOnBAreRejected) {
+  DynamicsHead(7);
+  int rejected = 0;
+  ForEachDraw([&](const VariantParams& p, const DynWritten& w) {
+    const std::vector<double> row = AnswerCells(w.ans);
+    const bool degenerate = row[0] < 1;
+    ASSERT_EQ(DrawRejected, degenerate) << w.ans;
+    rejected += degenerate;
+    if (!degenerate && p.p4 == 1) {
+      ASSERT_GT(row[6], NumberAfter(w.main, "  скорость ")) << w.ans;
+    }
+  });
+  DrawRejected = false;
+  EXPECT_GT(rejected, 0);
+}
+
 TEST_F(UnknownParameterTest, EveryLevelMakesSoundSets) {
   ExpectEverySetSound(7, {7}, [](const WholeSet&) {
     EXPECT_EQ(PictureStrays(TexFile.Text()), std::vector<std::string>{});
+    // Fresh sets hold no rejected draw: every row's moment is at least 1 N·m.
+    const std::vector<double> moments = RowMoments(AnswersFile.Text());
+    EXPECT_GE(moments.size(), 34u);
+    for (double m : moments) EXPECT_GE(m, 1);
   });
 }
 

@@ -411,7 +411,7 @@ TEST_F(PlaneBodyImpactTest, HeadsOfTheTwoForms) {
   const DynWritten plain = DynamicsHead(20, 2);
   EXPECT_EQ(plain.main,
             "К плоскому однородному телу приложен ударный импульс $S$. Найти скорость точки $A$ "
-            "после удара. \\\\[8pt]\\noindent");
+            "после удара (в см/с, при размерах в метрах --- в м/с). \\\\[8pt]\\noindent");
   EXPECT_NE(plain.ans.find("\\tabcolsep=3pt"), std::string::npos);
   EXPECT_NE(plain.ans.find("\\No\\rule{0pt}{14pt}   & $v_A$& $v_C$& $\\omega$& $J$\\\\ \\hline\n"),
             std::string::npos);

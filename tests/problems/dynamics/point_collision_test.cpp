@@ -127,7 +127,7 @@ TEST_F(PointCollisionTest, HeadWritesOnlyTheTable) {
   EXPECT_EQ(head.main, "");
   EXPECT_EQ(head.ans,
             "\\tabcolsep=3pt\\begin{tabular}{|l|l|l|l|l|l|l|l|l|l|}\\hline \n"
-            "\\No\\rule{0pt}{14pt}   & \\\\ \\hline\n");
+            "\\No\\rule{0pt}{14pt}   & Ответ \\\\ \\hline\n");
   EXPECT_EQ(VariantBoxWidth, 360);
 }
 
@@ -157,7 +157,7 @@ TEST_F(PointCollisionTest, AnswersAreTheSolvedCollision) {
 TEST_F(PointCollisionTest, CheckerCatchesABrokenFormula) {
   DynamicsHead(20, 1);
   const DynWritten w = Variant({15, 1, 2, 3, 1, 2, 4});  // m1 = 2, v = 9, k = 2/3
-  EXPECT_EQ(w.ans, " 1&$S_x=30$~Нс.");
+  EXPECT_EQ(w.ans, " 1&$S=30$~Нс.");
   EXPECT_NEAR(Expected(15, w.main), 30, 1e-6);
   EXPECT_GT(std::fabs(Expected(15, w.main) - 2 * 9), 1);  // S = m v forgets the rebound
   // Kind 1 with the restitution term dropped (a plastic impact) is off.

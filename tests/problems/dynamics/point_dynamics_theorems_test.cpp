@@ -237,16 +237,16 @@ TEST_F(PuckTrackTest, DataAndRowByQuestion) {
   };
   const Case cases[] = {
       {{1, 1, 1, 1, 1},
-       "$F=0.2\\exp(t/5)$+$1,$\\\\ $F_{fr}=9$~Н, $v_A=25\\frac{\\mbox{\\scriptsize м}}{c}$,\\\\ "
+       "$F=0.2\\exp(t/5)$+$1,$\\\\ $F_{fr}=9$~Н, $v_A=25\\frac{\\mbox{\\scriptsize м}}{\\mbox{\\scriptsize с}}$,\\\\ "
        "$b$ -- ?}}\\vskip1mm\n",
        " 1&   9.000&  6.718& 25.000& 52.884& 52.538&  0.266"},
       // The wall distance is designed from the impulse: a = 10 Round(S cos γ + 1).
       {{1, 1, 1, 1, 2},
-       " $m=$1кг, \\\\ $a=40$~м,  \n$t_1=5$~c,\\\\\n$F=0.2\\exp(t/5)$+$1,$\\\\ $F_{fr}=9$~Н, "
+       " $m=$1кг, \\\\ $a=40$~м,  \n$t_1=5$~с,\\\\\n$F=0.2\\exp(t/5)$+$1,$\\\\ $F_{fr}=9$~Н, "
        "$b$=5.4~м,\\\\ $v_A$ -- ?}}\\vskip1pt\n",
        " 1&   9.000&  6.718& 12.343& 40.227& 39.771&  5.400"},
       {{1, 1, 1, 1, 3},
-       "$v_A=25 \\frac{\\mbox{\\scriptsize м}}{c}$, $F_{fr}$ -- ?\\\\ $b=0.26$~м.}}\\vskip1pt\n",
+       "$v_A=25 \\frac{\\mbox{\\scriptsize м}}{\\mbox{\\scriptsize с}}$, $F_{fr}$ -- ?\\\\ $b=0.26$~м.}}\\vskip1pt\n",
        " 1& 454.391&  6.718& 25.000& 52.884& 25.717&  0.260"},
       // The level lies above the flight's top: asked for b, answered "---".
       {{2, 19, 1, 1, 1},
@@ -258,7 +258,7 @@ TEST_F(PuckTrackTest, DataAndRowByQuestion) {
        " 1&   2.000& 11.638& 25.000& 80.018& 79.720&    ---"},
       // v_A would come out negative: asked for b.
       {{5, 19, 1, 1, 2},
-       "$F_{fr}=2$~Н, $v_A=25\\frac{\\mbox{\\scriptsize м}}{c}$,\\\\ $b$ -- ?",
+       "$F_{fr}=2$~Н, $v_A=25\\frac{\\mbox{\\scriptsize м}}{\\mbox{\\scriptsize с}}$,\\\\ $b$ -- ?",
        " 1&   2.000& 25.575& 25.000& 23.387&106.383& 21.580"},
   };
   DynamicsHead(1);

@@ -144,7 +144,10 @@ TEST_F(SurfaceTest, WorkedVariants) {
   const DynWritten head = DynamicsHead(23, 5);
   EXPECT_EQ(VariantBoxWidth, 185);
   EXPECT_EQ(head.ans,
-            "\\begin{tabular}{|l|l|l|l|l|}\\hline \n\\ru\\No  &\\mc{$N$}&\\mc{grad}\\\\\\hline\n");
+            "\\begin{tabular}{|l|l|l|l|l|}\\hline \n\\ru\\No  &\\mc{$N$, Н}&\\mc{$|\\mathrm{grad}\\,f|$}\\\\\\hline\n");
+  // N's sign is that of the projection on grad f, and the head says so.
+  EXPECT_NE(head.main.find("ее проекцию $N$ (в Н) на направление $\\mathrm{grad}\\,f$"),
+            std::string::npos);
   struct Case {
     VariantParams p;
     const char* main;

@@ -271,7 +271,9 @@ TEST_F(ProjectileTest, AnswerCellsAndLabels) {
   EXPECT_EQ(head.main,
             "\\newsavebox{\\tpaekt}\\newsavebox{\\tpaektO}\\newsavebox{\\tpaektS}"
             "\\newsavebox{\\tpaektP}");
-  EXPECT_EQ(head.ans, "\\begin{tabular}{|l|l|l|l|l|l|l|}\\hline \n");
+  EXPECT_EQ(head.ans,
+            "\\begin{tabular}{|l|l|l|l|l|l|l|}\\hline \n\\No & Ответ ($h$, $l$ --- в м, $v_0$ "
+            "--- в м/с, углы --- в градусах)\\\\ \\hline\n");
   EXPECT_EQ(VariantBoxWidth, 360);
   struct Case {
     int p1, p2;
@@ -300,9 +302,28 @@ TEST_F(ProjectileTest, WholeStatementOfTheFirstLayout) {
       "\\hfill\\parbox[b]{280pt}{\\small Дальность стрельбы из орудия под углом  "
       "${\\alpha=15^\\circ}$ "
       "составляет 695 м.\n"
+      " Цель находится на платформе неизвестной высоты."
       " Найти высоту платформы $h$, если при стрельбе под углом $20^\\circ$\n"
       " снаряд упадет на расстоянии 915~м.}\n",
       tail);
+}
+
+// Where the platform's height is unknown the statement still says which
+// body stands on it: with both shots on flat ground the answers differ.
+TEST_F(ProjectileTest, UnknownHeightNamesThePlatform) {
+  DynamicsHead(2, 3);
+  const struct {
+    int layout;
+    const char* text;
+  } cases[] = {{1, " Цель находится на платформе неизвестной высоты."},
+               {4, " Орудие находится на платформе неизвестной высоты."}};
+  for (const auto& c : cases) {
+    for (int question : {3, 4}) {
+      SCOPED_TRACE(::testing::Message() << c.layout << " " << question);
+      EXPECT_NE(DynamicsVariant(2, {c.layout, question, 2, 3, 4}, 3).main.find(c.text),
+                std::string::npos);
+    }
+  }
 }
 
 TEST_F(ProjectileTest, EveryLevelMakesSoundSets) { ExpectEverySetSound(7, {2}); }

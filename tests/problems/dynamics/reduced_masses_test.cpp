@@ -185,12 +185,14 @@ TEST_F(ReducedMassTest, LinkageWorkedFacts) {
   EXPECT_EQ(VariantParam7, 1);
 }
 
+// A ticket states the task with its unit, without the textbook's page.
 TEST_F(ReducedMassTest, HeadsInTicketMode) {
   for (int level : {1, 4}) {
     SCOPED_TRACE(level);
     TicketMode = true;
     const DynWritten w = DynamicsHead(33, level);
-    EXPECT_EQ(w.main.find("Механическая"), std::string::npos);
+    EXPECT_NE(w.main.find("Вычислить приведенную массу системы $\\mu$ (в кг)"), std::string::npos);
+    EXPECT_EQ(w.main.find("\\Red{(с.111)}"), std::string::npos);
     EXPECT_NE(w.ans.find("$\\mu_5$&"), std::string::npos);
     EXPECT_NE(w.main.find("hopora"), std::string::npos);
   }

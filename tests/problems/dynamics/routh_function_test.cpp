@@ -19,7 +19,8 @@ TEST_F(RouthFunctionTest, Head) {
   EXPECT_EQ(head.main,
             " Механическая система с идеальными стационарными связями имеет две степени свободы. "
             "Найти функцию Рауса.\\\\\\noindent \n");
-  EXPECT_EQ(head.ans, "\\begin{tabular}{|l|l|l|l|l|}\\hline \n");
+  EXPECT_EQ(head.ans,
+            "\\begin{tabular}{|l|l|l|l|l|}\\hline \n\\No & Функция Рауса \\\\ \\hline\n");
   EXPECT_EQ(VariantBoxWidth, 350);
 }
 

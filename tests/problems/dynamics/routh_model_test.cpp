@@ -6,6 +6,7 @@
 // evaluated as it stands.
 #include <cmath>
 #include <cstdio>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -381,6 +382,15 @@ TEST_F(RouthModelTest, AnAlteredNumberIsCaught) {
       broken.replace(n.at, n.length, altered);
       EXPECT_TRUE(Compare(broken, f.mechanism, f.code, f.k, d).Any());
     }
+  });
+}
+
+// A coefficient 1 is left out: no "1mg", "(1+1\\cos" in any formula.
+TEST_F(RouthModelTest, NoCoefficientOne) {
+  const std::regex one(R"((^|[^0-9.^{/_])1(\\?[a-zA-Z]))");
+  ForEachFormula([&](const RouthFormula& f) {
+    EXPECT_FALSE(std::regex_search(f.text, one))
+        << "mechanism " << f.mechanism << " code " << f.code << " k " << f.k << ": " << f.text;
   });
 }
 

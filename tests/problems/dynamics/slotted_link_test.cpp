@@ -261,9 +261,9 @@ TEST_F(SlottedLinkTest, WrittenTexts) {
   }
   // ν above 1000 in кН·с/м.
   w = DynamicsVariant(31, {18, 1, 1, 1, 3});
-  EXPECT_NE(w.main.find("$\\nu=8$кНc/м,\n"), std::string::npos);
+  EXPECT_NE(w.main.find("$\\nu=8$~кНс/м,\n"), std::string::npos);
   w = DynamicsVariant(31, {1, 2, 1, 1, 1});
-  EXPECT_NE(w.main.find("$\\nu=40$Нc/м,\n"), std::string::npos);
+  EXPECT_NE(w.main.find("$\\nu=40$~Нс/м,\n"), std::string::npos);
   // The load schemes' data lines.
   w = DynamicsVariant(31, {22, 1, 1, 1, 1});
   EXPECT_NE(w.main.find("$m_2=14$~кг, $m_3=32$~кг, $m_4=24$~кг,\\\\ \n$m_5=1$~кг, "),

@@ -11,6 +11,7 @@
 #include "tests/problems/dynamics/dynamics_text_support.h"
 #include "tests/problems/dynamics/rigid_body_support.h"
 #include "tests/problems/problem_set_support.h"
+#include "shell/texout/answers.h"
 
 namespace {
 
@@ -84,7 +85,10 @@ TEST_F(KineticMomentTest, MomentIsTheInertiaTimesTheWrittenRotation) {
 
 TEST_F(KineticMomentTest, HeadWritesItsReferenceInATicketToo) {
   TicketMode = true;
-  EXPECT_NE(DynamicsHead(18).main.find(", с. 150, 341.}\n"), std::string::npos);
+  TakeTextbooks({"Книга.", "", ""});
+  EXPECT_NE(DynamicsHead(18).main.find("Литература. Книга., с. 150, 341.}\n"), std::string::npos);
+  TakeTextbooks({});
+  EXPECT_EQ(DynamicsHead(18).main.find("Литература"), std::string::npos);
 }
 
 TEST_F(KineticMomentTest, EveryLevelMakesSoundSets) { ExpectEverySetSound(7, {18}); }

@@ -169,7 +169,10 @@ TEST_F(TwoCylindersBlockTest, AccelerationIsTheDrawnMechanisms) {
 }
 
 TEST_F(TwoCylindersBlockTest, WorkedFacts) {
-  DynamicsHead(14, 1);
+  // The sense the model above keys a in: from cylinder 1 toward cylinder 2.
+  EXPECT_NE(DynamicsHead(14, 1).main.find(
+                "считая его положительным в направлении от цилиндра 1 к цилиндру 2"),
+            std::string::npos);
   // P6 = 16 has its four low bits 0.
   Printed p = ReadPrinted(DynamicsVariant(14, {1, 1, 1, 1, 1, 16, 2}, 1));
   EXPECT_EQ(p.m2, 2);

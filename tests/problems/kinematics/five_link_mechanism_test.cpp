@@ -18,6 +18,7 @@
 #include "tests/problems/kinematics/velocity_closure.h"
 #include "tests/problems/letter_ink.h"
 #include "tests/problems/problem_set_support.h"
+#include "shell/texout/answers.h"
 
 namespace {
 
@@ -316,6 +317,7 @@ TEST_F(FiveLinkMechanismTest, StatementPerVariantOnTickets) {
   for (bool ticket : {false, true}) {
     SCOPED_TRACE(ticket);
     TicketMode = ticket;
+    TakeTextbooks({"Книга.", "", ""});
     const KinWritten head = KinHead(23);
     EXPECT_EQ(head.ans.rfind("\\tabcolsep=2pt\n", 0), 0u);
     const std::string columns =

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "shell/textbooks.h"
 #include "shell/state.h"
 #include "tests/problems/kinematics/four_link_test_support.h"
 #include "tests/problems/kinematics/kinematics_test_support.h"
@@ -213,6 +214,8 @@ TEST_F(FourLinkTest, ArrowsEndInsideThePicture) {
 }
 
 TEST_F(FourLinkTest, WorkedVariant) {
+  // The statement names a textbook only when the teacher has named one.
+  TakeTextbooks({"Книга.", "", "Сборник задач."});
   const KinWritten head = KinHead(7);
   EXPECT_EQ(VariantBoxWidth, 205);  // two boxes a row
   EXPECT_EQ(head.main.rfind("Найти скорости (в м/с) и ускорения (в м/с$^2$) шарниров плоского механизма.", 0), 0u);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "shell/textbooks.h"
 #include "shell/catalogue.h"
 #include "shell/dispatch.h"
 #include "shell/state.h"
@@ -17,6 +18,8 @@ namespace {
 class KinematicsTabTest : public StateTest {};
 
 TEST_F(KinematicsTabTest, RoutesByIndexAndLevel) {
+  // The statement names a textbook only when the teacher has named one.
+  TakeTextbooks({"Книга.", "", "Сборник задач."});
   struct Case {
     int index, level;
     const char* headMark;  // what only the expected head writes

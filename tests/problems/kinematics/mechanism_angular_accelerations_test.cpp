@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "shell/textbooks.h"
 #include "tests/problems/kinematics/kinematics_test_support.h"
 #include "tests/problems/kinematics/velocity_closure.h"
 #include "tests/problems/problem_set_support.h"
@@ -148,6 +149,8 @@ TEST_F(AccelerationMechanismTest, LinksAtRest) {
 
 // The textbook reference follows the run's rule for references (none on tickets).
 TEST_F(AccelerationMechanismTest, HeadWritesTheStatementInEveryMode) {
+  // The statement names a textbook only when the teacher has named one.
+  TakeTextbooks({"Книга.", "", "Сборник задач."});
   for (bool ticket : {false, true}) {
     TicketMode = ticket;
     const KinWritten w = KinHead(24);

@@ -9,10 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "figures/free_place.h"
+#include "figures/picture_ink.h"
 #include "shell/numeric.h"
 #include "shell/state.h"
 #include "tests/problems/kinematics/kinematics_test_support.h"
 #include "tests/problems/problem_set_support.h"
+#include "tests/problems/statics/figure_reader.h"
 
 namespace {
 
@@ -221,6 +224,41 @@ TEST_F(PlanetaryReducerTest, FigureFrame) {
       two.replace(a, l6.size(), l7);
       two.replace(b, l7.size(), l6);
       EXPECT_EQ(two, one);
+    }
+  }
+}
+
+// A ticket's task text stands right above the figure and the data right
+// under it: every stroke keeps within the picture's frame, which is taller
+// only where ring gears' cups or shafts reach past 0..85 (the highest and
+// the lowest reach of some schemes).
+TEST_F(PlanetaryReducerTest, StrokesKeepWithinTheFrame) {
+  struct Case {
+    KinParams p;
+    bool wider;  // a frame other than 0..85
+  };
+  const Case cases[] = {
+      {{1, 1, 1, 1, 1, 1, 1}, false},  // strokes within 1..79
+      {{4, 1, 5, 5, 4, 1, 1}, true},   // a cup up to 86.3
+      {{3, 1, 1, 5, 4, 4, 1}, true},   // up to 85.2
+      {{7, 1, 1, 1, 4, 1, 1}, true},   // a shaft down to -9.2
+      {{2, 2, 1, 1, 3, 1, 8}, true},   // down to -6, the second numbering
+      {{4, 2, 3, 5, 4, 16, 30}, true},
+  };
+  KinHead(21);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.p.p1 << " " << c.p.p3 << c.p.p4 << c.p.p5 << " "
+                                      << c.p.p6 << " " << c.p.p7);
+    const std::string main = KinVariant(21, c.p).main;
+    const statics_test::PictureFrame frame = statics_test::FirstPictureFrame(main);
+    EXPECT_EQ(frame.y0 != 0 || frame.y1 != 85, c.wider);
+    FreePlaceFinder ink;
+    PictureMarks marks;
+    ReadPictureInk(main, main.find("\\begin{picture}"), main.size(), ink, 12, &marks);
+    ASSERT_FALSE(marks.points.empty());
+    for (std::size_t i = 1; i < marks.points.size(); i += 2) {
+      EXPECT_GE(marks.points[i], frame.y0);
+      EXPECT_LE(marks.points[i], frame.y1);
     }
   }
 }

@@ -15,6 +15,7 @@
 #include "figures/free_place.h"
 #include "figures/geometry.h"
 #include "figures/picture_ink.h"
+#include "shell/textbooks.h"
 #include "shell/state.h"
 #include "tests/problems/kinematics/kinematics_test_support.h"
 #include "tests/problems/kinematics/velocity_closure.h"
@@ -262,6 +263,8 @@ TEST_F(RollingDiskMechanismTest, LetterBesideItsPoint) {
 }
 
 TEST_F(RollingDiskMechanismTest, HeadsOfBothKinds) {
+  // The statement names a textbook only when the teacher has named one.
+  TakeTextbooks({"Книга.", "", "Сборник задач."});
   struct Case {
     int tab, index;
     bool ticket;

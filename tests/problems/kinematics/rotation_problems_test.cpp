@@ -3,6 +3,7 @@
 // whole sets at every level.
 #include <string>
 
+#include "shell/textbooks.h"
 #include "shell/texout/channel.h"
 #include "tests/problems/kinematics/kinematics_test_support.h"
 #include "tests/problems/problem_set_support.h"
@@ -12,6 +13,8 @@ namespace {
 class RotationProblemsTest : public StateTest {};
 
 TEST_F(RotationProblemsTest, RoutedAtEveryLevel) {
+  // The statement names a textbook only when the teacher has named one.
+  TakeTextbooks({"Книга.", "", "Сборник задач."});
   struct Case {
     int index;
     const char* headMark;

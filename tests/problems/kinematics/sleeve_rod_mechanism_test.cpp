@@ -18,6 +18,7 @@
 #include <utility>
 #include <vector>
 
+#include "shell/textbooks.h"
 #include "shell/state.h"
 #include "tests/problems/kinematics/kinematics_test_support.h"
 #include "tests/problems/kinematics/mechanism_checks.h"
@@ -115,6 +116,8 @@ TEST_F(SleeveRodTest, Level1PinnedTexts) {
 }
 
 TEST_F(SleeveRodTest, Level1HeadAndSleeveBox) {
+  // The statement names a textbook only when the teacher has named one.
+  TakeTextbooks({"Книга.", "", "Сборник задач."});
   const KinWritten head = KinHead(14, 1);
   EXPECT_TRUE(
       Has(head.ans,

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "figures/free_place.h"
+#include "shell/textbooks.h"
 #include "shell/state.h"
 #include "tests/problems/kinematics/kinematics_test_support.h"
 #include "tests/problems/letter_ink.h"
@@ -91,6 +92,8 @@ TEST_F(TwoFreedomTest, DirectionAdjustments) {
 }
 
 TEST_F(TwoFreedomTest, HeadAndTexts) {
+  // The statement names a textbook only when the teacher has named one.
+  TakeTextbooks({"Книга.", "", "Сборник задач."});
   const KinWritten head = KinHead(25);
   EXPECT_EQ(
       head.ans,

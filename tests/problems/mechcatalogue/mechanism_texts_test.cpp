@@ -98,13 +98,12 @@ std::string ExpectedCoordinateName(const VariantParams& p) {
     case 98:
     case 107:
     case 108: return " угол поворота кривошипа  ";
-    // 99 to 104 write "cтержня" with a Latin "c".
-    case 99: return " угол поворота cтержня  $OA$  ";
-    case 100: return " угол поворота cтержня  $BC$  ";
-    case 101: return " угол поворота cтержня  $AC$  ";
+    case 99: return " угол поворота стержня  $OA$  ";
+    case 100: return " угол поворота стержня  $BC$  ";
+    case 101: return " угол поворота стержня  $AC$  ";
     case 102:
-    case 104: return by(p.p2, " угол поворота cтержня   $AD$  ", " угол поворота cтержня   $BC$  ");
-    case 103: return by(p.p2, " угол поворота cтержня   $AC$  ", " угол поворота cтержня   $BC$  ");
+    case 104: return by(p.p2, " угол поворота стержня   $AD$  ", " угол поворота стержня   $BC$  ");
+    case 103: return by(p.p2, " угол поворота стержня   $AC$  ", " угол поворота стержня   $BC$  ");
     case 105: return by(p.p2, " угол поворота стержня   $AC$  ", " угол поворота стержня   $DK$  ");
     case 109: return " угол поворота стержня  $AB$ ";
     case 111: return by(p.p6, crank, " угол поворота стержня  $OA$");
@@ -423,13 +422,13 @@ TEST_F(MechanismTextTest, QuotedRowsOf64To126Exactly) {
        " Радиус цилиндра $r$.\n"
        " Качение полуцилиндра по бруску происходит без сопротивления и проскальзывания.\n"
        " Масса цилиндра  --- $m_2$.\n"},
-      // 99 with P5 = 7, P2 = 2, P7 = 3 ("cтержня" with a Latin "c").
+      // 99 with P5 = 7, P2 = 2, P7 = 3.
       {{99, 2, 1, 1, 7, 1, 3},
        " Четыре стержня  образуют ромб со стороной $a$. Два стержня  шарнирно прикреплены к "
        "вертикальному штоку, два --- к неподвижному шарниру.  На осях $A$ и $B$ вращаются диски "
        "радиусами $r$, на дисках лежит брус. Качение дисков по брусу происходит без "
        "проскальзывания. \n"
-       " Диск на оси $B$ жестко скреплен со стержнем $BC$.  Масса бруса равна $m_1$,  cтержня  "
+       " Диск на оси $B$ жестко скреплен со стержнем $BC$.  Масса бруса равна $m_1$,  стержня  "
        "$AO$ --- $m_2$.   К диску приложен момент $M_1$, к стержню $BO$ --- $M_2$, к брусу --- "
        "вертикальная сила $F$. \n"},
       // 124/2: the lengths from P6 (P6 = 2: R = 5r, OA = 4r, AB = 4√2 r).
@@ -489,7 +488,7 @@ TEST_F(MechanismTextTest, PiecesOf64To126ByOption) {
       {{99, 1, 1, 1, 3, 1, 1}, {" Диск на оси $A$ жестко скреплен со стержнем $AC$. "}, {}},
       {{99, 1, 1, 1, 7, 1, 1}, {" Диск на оси $B$ жестко скреплен со стержнем $BC$. "}, {}},
       {{99, 1, 1, 1, 8, 1, 5}, {" Диск на оси $B$ жестко скреплен со стержнем $OB$. ",
-                                " диска на оси $A$ --- $m_2$. "}, {"cтержня  $"}},
+                                " диска на оси $A$ --- $m_2$. "}, {"стержня  $"}},
       // 101 with P7 = 5 gives m2 to the stem.
       {{101, 1, 1, 1, 1, 1, 5}, {" Масса штока $m_2$."}, {"бруса $m_2$"}},
       // 107: the letter of the cylinder with the moment from P2.
@@ -558,21 +557,14 @@ TEST_F(MechanismTextTest, SubVariantOutsideItsRangeTakesTheLast) {
             std::string::npos);
 }
 
-// "cтержня" begins with a Latin "c" in 100..104, in the pieces of 99 that
-// its quoted row writes so (the rows above), and nowhere else.
-TEST_F(MechanismTextTest, LatinLetterOfTheRodWordIn99To104) {
-  const std::string latin = "cтержня", cyrillic = "стержня";
+// The rod's word is Cyrillic throughout: no "стержня" begun with the Latin
+// "c", which prints alike but breaks searching and hyphenation.
+TEST_F(MechanismTextTest, RodWordIsCyrillicIn64To126) {
+  const std::string latin = std::string("c") + "тержня";
   for (int p1 = 64; p1 <= 126; ++p1) {
     for (const VariantParams& p : OptionSweep(p1)) {
       SCOPED_TRACE(Trace(p));
-      const std::string text = Text(p) + CoordinateName;
-      if (p1 == 99) continue;
-      if (p1 >= 100 && p1 <= 104) {
-        EXPECT_EQ(CountOf(text, cyrillic), 0);
-        EXPECT_GT(CountOf(text, latin), 0);
-      } else {
-        EXPECT_EQ(CountOf(text, latin), 0);
-      }
+      EXPECT_EQ(CountOf(Text(p) + CoordinateName, latin), 0);
     }
   }
 }

@@ -81,7 +81,9 @@ TEST_F(ConstrainedTorsionTest, AngleMatchesFiniteDifferences) {
 
 /// Principal sectorial coordinates of a thin-walled section of unit wall
 /// thickness, the walls walked from node 0 (each wall starting at a node
-/// already reached), by integration along the walls in small pieces.
+/// already reached), by integration along the walls in small pieces; counted
+/// counter-clockwise in the nodes' axes (x to the bar's far side, y up: seen
+/// from the free end, the usual sense of a torque).
 struct WallSection {
   std::vector<std::pair<double, double>> nodes;
   std::vector<std::pair<int, int>> walls;
@@ -101,7 +103,7 @@ std::vector<double> PrincipalSectorial(const WallSection& s, double& jOmega) {
       for (int k = 0; k < steps; ++k) {
         const double xa = xi + (xj - xi) * k / steps, ya = yi + (yj - yi) * k / steps;
         const double xb = xi + (xj - xi) * (k + 1) / steps, yb = yi + (yj - yi) * (k + 1) / steps;
-        const double dw = -((xa - px) * (yb - py) - (xb - px) * (ya - py));
+        const double dw = (xa - px) * (yb - py) - (xb - px) * (ya - py);
         pieces.push_back({(xa + xb) / 2, (ya + yb) / 2, w, w + dw, std::hypot(xb - xa, yb - ya)});
         w += dw;
       }
@@ -147,7 +149,8 @@ std::vector<double> PrincipalSectorial(const WallSection& s, double& jOmega) {
 
 // The four prepared sections as the figure draws them (points 1..3 at the
 // nodes the picture marks): their sectorial coordinates and J_omega by
-// integration equal the section table's, up to the sense of omega.
+// integration equal the section table's, counted counter-clockwise as seen
+// from the free end, as the statement says and as a positive M turns.
 TEST_F(ConstrainedTorsionTest, SectionTablesMatchTheDrawnSections) {
   for (int section = 1; section <= 4; ++section) {
     for (const MechParams& p : {MechParams{section, 1, 1, 1, 1, 1, 1},
@@ -184,9 +187,8 @@ TEST_F(ConstrainedTorsionTest, SectionTablesMatchTheDrawnSections) {
       SCOPED_TRACE(::testing::Message() << "section " << section << " b " << b << " h " << h);
       // The piece sums carry a relative error of a few 1e-6.
       EXPECT_NEAR(jOmega, d.jOmega, 1e-4 * d.jOmega);
-      const double sense = w[marked[0]] * d.omega[1] > 0 ? 1 : -1;
       for (int k = 0; k < 3; ++k) {
-        EXPECT_NEAR(sense * w[marked[k]], d.omega[k + 1], 1e-4 * std::abs(d.omega[1])) << k + 1;
+        EXPECT_NEAR(w[marked[k]], d.omega[k + 1], 1e-4 * std::abs(d.omega[1])) << k + 1;
       }
     }
   }

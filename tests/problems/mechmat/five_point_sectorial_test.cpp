@@ -113,6 +113,23 @@ TEST_F(FivePointSectorialTest, AnswersMatchIntegrationAlongTheDrawnWalls) {
           const double w = omegaAt.at(key(nodes[i].first, nodes[i].second)) - mean;
           EXPECT_NEAR(omega[order[i]], w, 3e-3 * std::sqrt(jw / area) + 2e-3) << "point " << order[i];
         }
+        // The figure names each point of that row: its number stands nearer
+        // to it than to any other point.
+        for (int i = 0; i < 5; ++i) {
+          const std::string put = "{$" + std::to_string(order[i]) + "$}}";
+          const std::size_t at = v.main.find(put);
+          ASSERT_NE(at, std::string::npos) << put;
+          double x = 0, y = 0;
+          std::sscanf(v.main.c_str() + v.main.rfind("\\put(", at) + 5, "%lf,%lf", &x, &y);
+          int nearest = 0;
+          for (int j = 1; j < 5; ++j) {
+            const auto d = [&](int n) {
+              return std::hypot(nodes[n].first * DimScale - x, nodes[n].second * DimScale - y);
+            };
+            if (d(j) < d(nearest)) nearest = j;
+          }
+          EXPECT_EQ(nearest, i) << put;
+        }
         if (HasFailure()) return;
       }
     }

@@ -74,11 +74,12 @@ TEST_F(CantileverTest, StressPlaneAndTwistAgreeWithTheForces) {
       const CantileverForce& f = bar.force[i];
       distance += bar.segment[i] * 0.01;
       if (f.direction == 1) axial -= 1000 * f.value;
-      // The torque of a force about the axis: its arm across the section.
+      // The torque of a force about the axis, counter-clockwise as seen
+      // from the free end (the key's sense): its arm across the section.
       const double w = (f.corner == 1 || f.corner == 4 ? -0.5 : 0.5) * b;
       const double y = (f.corner <= 2 ? -0.5 : 0.5) * h;
-      const double torque = f.direction == 3   ? -1000 * f.value * y
-                            : f.direction == 2 ? -1000 * f.value * w
+      const double torque = f.direction == 3   ? 1000 * f.value * y
+                            : f.direction == 2 ? 1000 * f.value * w
                                                : 0;
       twist += torque * distance;
     }

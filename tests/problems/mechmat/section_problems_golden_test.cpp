@@ -9,10 +9,10 @@ class SectionProblemsGoldenTest : public StateTest {};
 // A chain whose third wall points up (shape 2), mirrored in both axes.
 TEST_F(SectionProblemsGoldenTest, FivePointSectorial) {
   ExpectMechGolden(29, 1, {2, 2, 3, 1, 2, 3, 1},
-                   {R"TXT(\tabcolsep=2pt Найти геометрические характеристики сечения тонкостенного профиля.  Размеры относятся к средним линиям сечения и указаны в сантиметрах. Толщина стенки равна 0.1см. \\ \noindent
+                   {R"TXT(\tabcolsep=2pt Найти геометрические характеристики сечения тонкостенного профиля: площадь $F$, координаты центра тяжести $x_c$, $y_c$ и центра изгиба $x_P$, $y_P$, центральные моменты инерции $J_{xc}$, $J_{yc}$, $J_{xyc}$, секториальный момент инерции $J_\omega$ и главные секториальные координаты $\omega$ точек 1--5. Секториальная координата растет, когда радиус-вектор из центра изгиба поворачивается по ходу часовой стрелки.  Размеры относятся к средним линиям сечения и указаны в сантиметрах. Толщина стенки равна 0.1~см. \\ \noindent
 )TXT",
                    R"TXT(\begin{tabular}{|l|l|l|l|l|l|l|l|l|l|l|l|l|l|}\hline 
-\No\ru & \mc{$F$}& \mc{$x_c$}& \mc{$y_c$}& \mc{$x_P$} & \mc{$y_P$} & \mc{$J_{xc}$}&\mc{$J_{yc}$}&\mc{$J_{xyc}$}&\mc{$J_w$}\\\hline       & см$^2$ & \multicolumn{4}{c|}{см}&\multicolumn{3}{c|}{см$^4$}& см$^6$  \\\hline)TXT",
+\No\ru & \mc{$F$}& \mc{$x_c$}& \mc{$y_c$}& \mc{$x_P$} & \mc{$y_P$} & \mc{$J_{xc}$}&\mc{$J_{yc}$}&\mc{$J_{xyc}$}&\mc{$J_\omega$}\\\hline       & см$^2$ & \multicolumn{4}{c|}{см}&\multicolumn{3}{c|}{см$^4$}& см$^6$  \\\hline)TXT",
                    R"TXT(\noindent\begin{center}\begin{tabular}{|r|r|r|r|r|r|r|r|r|}\hline 
  & \multicolumn{5}{c|}{$\omega$} \\\hline 
  \No\ru 
@@ -35,6 +35,11 @@ TEST_F(SectionProblemsGoldenTest, FivePointSectorial) {
 %RAZMeR%begin%
 \mt{0}{-10}\pp{130}{-10}\mt{0}{-10}\pp{0}{-8}\mt{61.18}{-10}\pp{61.18}{-8}\mt{130}{-10}\pp{130}{-8}\put(28.59,-8){\scriptsize 8}\put(93.59,-8){\scriptsize 9}%RAZMeR Vert %begin%
 \mt{-9}{0}\pp{-9}{38.24}\mt{-10}{0}\pp{-8}{0}\mt{-10}{22.94}\pp{-8}{22.94}\mt{-10}{38.24}\pp{-8}{38.24}\put(-14,9.47){\scriptsize 3}\put(-14,28.59){\scriptsize 2}%RAZMeR End%
+\put(128.8,-6.6){\scriptsize \Brown{$1$}}
+\put(133.8,36.64){\scriptsize \Brown{$2$}}
+\put(59.98,41.64){\scriptsize \Brown{$3$}}
+\put(64.98,21.34){\scriptsize \Brown{$4$}}
+\put(-6.2,21.34){\scriptsize \Brown{$5$}}
 \end{picture}
 )TXT",
                    R"TXT(7&   2.4&10.229& 3.729&15.735& 5.613& 3.757&69.941& 1.949&43.371
@@ -51,7 +56,7 @@ TEST_F(SectionProblemsGoldenTest, FivePointSectorial) {
 // The channel with forces at points 1 and 3 (the worked example).
 TEST_F(SectionProblemsGoldenTest, ConstrainedTorsion) {
   ExpectMechGolden(30, 4, {2, 2, 3, 4, 15, 5, 18},
-                   {R"TXT(\input{ris1.txt} Найти угол поворота $\varphi$ сечения $z=l_3$ стержня открытого профиля.  Модуль упругости $E=2\cdot 10^5$~МПа, модуль сдвига  $G=8\cdot 10^4$~МПа, толщина стенки равна 1 мм. \\ \noindent
+                   {R"TXT(\input{ris1.txt} Найти секториальный момент инерции $J_\omega$, момент инерции при кручении $J_d$, изгибно-крутильную характеристику $k$, бимомент $B$ сил $P_1$, $P_2$ и угол поворота $\varphi$ сечения $z=l_3$ стержня открытого профиля.  Секториальные координаты, бимомент и угол поворота положительны против хода часовой стрелки, если смотреть со свободного конца стержня; силы $P$ --- при растяжении.  Модуль упругости $E=2\cdot 10^5$~МПа, модуль сдвига  $G=8\cdot 10^4$~МПа, толщина стенки равна 1 мм. \\ \noindent
 )TXT",
                    R"TXT(\begin{tabular}{|l|l|l|l|l|l|l|l|l|l|}\hline 
 \No\ru & \mc{$J_\omega\cdot10^{11}$}& \mc{$J_d\cdot10^{10}$}& \mc{$k$}& \mc{$B\cdot10^3$}& \mc{$\varphi$}\\\hline \ru   &м$^6$ & м$^4$& м$^{-1}$ & Нм$^{2}$ & рад  \\\hline)TXT",
@@ -68,7 +73,7 @@ $M=8$~Нм
 \par $l_1=155$~см,  $l_2=180$~см,  $l_3=81$~см.
 \par $b=39$~мм,  $h=30$~мм.
 )TXT",
-                   R"TXT(7&    0.298&    0.360&    2.197& 3.324& 1.113
+                   R"TXT(7&    0.298&    0.360&    2.197&-3.324& 1.113
 )TXT",
                    R"TXT()TXT"});
 }
@@ -76,7 +81,7 @@ $M=8$~Нм
 // Section D under two torques, no forces.
 TEST_F(SectionProblemsGoldenTest, ConstrainedTorsionEndTorque) {
   ExpectMechGolden(30, 4, {4, 4, 2, 3, 7, 12, 14},
-                   {R"TXT(\input{ris1.txt} Найти угол поворота $\varphi$ сечения $z=l_3$ стержня открытого профиля.  Модуль упругости $E=2\cdot 10^5$~МПа, модуль сдвига  $G=8\cdot 10^4$~МПа, толщина стенки равна 1 мм. \\ \noindent
+                   {R"TXT(\input{ris1.txt} Найти секториальный момент инерции $J_\omega$, момент инерции при кручении $J_d$, изгибно-крутильную характеристику $k$, бимомент $B$ сил $P_1$, $P_2$ и угол поворота $\varphi$ сечения $z=l_3$ стержня открытого профиля.  Секториальные координаты, бимомент и угол поворота положительны против хода часовой стрелки, если смотреть со свободного конца стержня; силы $P$ --- при растяжении.  Модуль упругости $E=2\cdot 10^5$~МПа, модуль сдвига  $G=8\cdot 10^4$~МПа, толщина стенки равна 1 мм. \\ \noindent
 )TXT",
                    R"TXT(\begin{tabular}{|l|l|l|l|l|l|l|l|l|l|}\hline 
 \No\ru & \mc{$J_\omega\cdot10^{11}$}& \mc{$J_d\cdot10^{10}$}& \mc{$k$}& \mc{$B\cdot10^3$}& \mc{$\varphi$}\\\hline \ru   &м$^6$ & м$^4$& м$^{-1}$ & Нм$^{2}$ & рад  \\\hline)TXT",
@@ -97,7 +102,7 @@ TEST_F(SectionProblemsGoldenTest, ConstrainedTorsionEndTorque) {
 // The half-circle notch over a rectangular notch, with the core drawn (level 1).
 TEST_F(SectionProblemsGoldenTest, SectionCore) {
   ExpectMechGolden(36, 1, {1, 1, 1, 1, 1, 1, 1},
-                   {R"TXT(Найти ядро сечения. Указать координаты угловых точек ядра в главных центральных осях. Размеры даны в сантиметрах.  Определить вероятность (\%) неразрушения колонны при случайном приложении сжимающей силы для материала не сопротивляющегося растяжению. \\\noindent 
+                   {R"TXT(Найти ядро сечения. Указать координаты угловых точек ядра в главных центральных осях: ось $x$ направлена вправо, ось $y$ --- вверх, точки 1--4 нумеруются по ходу часовой стрелки, начиная с точки на положительной полуоси $x$. Размеры даны в сантиметрах.  Определить вероятность (\%) неразрушения колонны при случайном приложении сжимающей силы для материала не сопротивляющегося растяжению. \\\noindent 
 )TXT",
                    R"TXT(\small\tabcolsep=2pt
 \begin{tabular}{|l|l|l|l|l|l|l|l|l|l|l|l|l|l|l|l|l|l|l|l|l|l|l|}\hline 
@@ -136,7 +141,7 @@ TEST_F(SectionProblemsGoldenTest, SectionCore) {
 // Two angles, the lower one mirrored (the worked example).
 TEST_F(SectionProblemsGoldenTest, CompositeProfiles) {
   ExpectMechGolden(6, 4, {1, 2, 2, 1, 1, 3, 5},
-                   {R"TXT( Найти  максимальный и минимальный моменты инерции составной фигуры и угол наклона главной оси инерции к оси $x$. Ось  $x$ горизонтальная, направлена направо, ось $y$ --- вертикальная вверх.
+                   {R"TXT( Найти  максимальный и минимальный моменты инерции составной фигуры и угол наклона главной оси инерции к оси $x$. Ось  $x$ горизонтальная, направлена направо, ось $y$ --- вертикальная вверх. Угол $\alpha_x$ отсчитывается от оси $x$ до главной оси с моментом инерции $J_{max}$ и положителен против хода часовой стрелки.
  Использованы двутавры  ГОСТ 8239-89, швеллеры  ГОСТ 8240-89 и уголки  ГОСТ 8509-86\\\noindent
 )TXT",
                    R"TXT(\tabcolsep=2pt\begin{tabular}{|l|l|l|l|l|l|l|l|l|l|l|l|l|}\hline 

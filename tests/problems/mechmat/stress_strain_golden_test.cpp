@@ -98,10 +98,13 @@ const Golden kGoldens[] = {
      "}\\special{em:linewidth0.8pt}%\n"
      "\\mt{20}{20}\\pp{20}{60}\\pp{80}{20}\\pp{20}{20}\\spe%\n"
      "\\end{picture}}\n"
-     "Найти деформации пластинки. Дано: $E=1000$ МПа, $\\nu=0.3$.\\par\\noindent ",
+     "Найти напряжения, показанные красными стрелками, главные напряжения (в МПа) и главные "
+     "деформации пластинки. Дано: $E=1000$ МПа, $\\nu=0.3$. Нормальные напряжения положительны "
+     "при растяжении, касательное напряжение $\\tau$ на грани $DF$ --- если направлено от $F$ "
+     "к $D$.\\par\\noindent ",
      "\\begin{tabular}{|l|l|l|l|l|l|l|l|l|l|l|}\\hline \n"
      " & $\\sigma_x$ & $\\sigma_y$ & $\\sigma$ &$ \\tau_{xy}$ &$ \\tau$ & $\\sigma_{max}$& "
-     "$\\sigma_{min}$ & $\\varepsilon_x\\cdot 10^3$& $\\varepsilon_y\\cdot 10^3$ \\\\\\hline\n",
+     "$\\sigma_{min}$ & $\\varepsilon_{max}\\cdot 10^3$& $\\varepsilon_{min}\\cdot 10^3$ \\\\\\hline\n",
      "$BF=$4 см, $BD=$3 см.\\\\\n"
      "\\noindent\\begin{picture}(100,90)(-25,-5)%\n"
      "\\put(0,0){\\usebox{\\treug}}\\put(20,40){\\vector(-1,0){17}}\n"

@@ -133,6 +133,9 @@ std::string Faults(int p1, const OscWritten& w) {
   const std::size_t cell = w.ans.find("& $e^{-");
   if (cell == std::string::npos) return f + "no law";
   const Law now = ParseAnswerLaw(w.ans.substr(cell));
+  // A coefficient 1 is left out and a zero term dropped, as on the page.
+  for (const char* bare : {"+1\\s", "-1\\s", "+1t", "-1t", "+0\\s", "-0\\s", "+0t", "-0t"})
+    expect(w.ans.find(bare, cell) == std::string::npos, std::string("a term ") + bare);
   const double n = old.n, gap = n * n - kNew * kNew;
   const int kind = std::abs(n - kNew) < 1e-6 ? 3 : gap < 0 ? 1 : 2;
   expect(now.kind == kind, "regime");

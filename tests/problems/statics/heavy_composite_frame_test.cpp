@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "shell/state.h"
@@ -65,6 +66,17 @@ Equation ParseCell(const std::string& cell) {
   return e;
 }
 
+// The two moment equations of the short solution, "N & $\\sum M_C$: $..=0$;
+// \\ \\ $\\sum M_B$: $..=0$", in that order.
+std::pair<Equation, Equation> Equations(const std::string& ans2) {
+  const std::string row = Joined(ans2);
+  const std::string mc = "$\\sum M_C$: ", mb = "$\\sum M_B$: ";
+  const std::size_t c = row.find(mc), b = row.find(mb);
+  if (c == std::string::npos || b == std::string::npos) return {};
+  const std::size_t from = c + mc.size();
+  return {ParseCell(row.substr(from, row.find(';', c) - from)), ParseCell(row.substr(b + mb.size()))};
+}
+
 // The points as drawn, in metres, with the shifts of the moment and support
 // symbols taken back: point 1 slid 4 units toward A, A lowered by 1.4 units
 // under a standing hinge (raised under a hanging one), point 5 lowered 3.
@@ -107,12 +119,12 @@ Vec2 Pt36(int i) {
   m.Couple(p1, BoxSenseAtPoint(w.main, 1, "vmoment", "vmomentp") * M1);
   m.Couple(p2, BoxSenseAtPoint(w.main, 5, "umomentm", "umomentp") * M2);
   const std::vector<std::string> cells = SplitCells(Joined(w.ans));
-  if (cells.size() != 7) return ::testing::AssertionFailure() << cells.size() << " cells";
+  if (cells.size() != 5) return ::testing::AssertionFailure() << cells.size() << " cells";
   const std::vector<double> r = {CellNumber(cells[1]), CellNumber(cells[2]), CellNumber(cells[3]),
                                  CellNumber(cells[4])};
   const ::testing::AssertionResult agree = CellsAgree(m.Solve(), r, {"XA", "YA", "XB", "YB"});
   if (!agree) return agree;
-  const Equation c = ParseCell(cells[5]), b = ParseCell(cells[6]);
+  const auto [c, b] = Equations(w.ans2);
   for (const Equation& e : {c, b}) {
     if (e.x * r[0] + e.y * r[1] + e.c != 0) {
       return ::testing::AssertionFailure() << "an equation does not hold: " << e.x << " " << e.y
@@ -126,15 +138,16 @@ Vec2 Pt36(int i) {
 TEST_F(HeavyCompositeFrameTest, HeadAndWorkedVariant) {
   const StaticsWritten head = StaticsHead(36);
   EXPECT_EQ(head.ans.substr(0, 6), "\\small");
-  EXPECT_NE(head.ans.find("\\ru\\No  &\\mc{$X_A$}&\\mc{$Y_A$}&\\mc{$X_B$}&\\mc{$Y_B $}&"
-                          "\\mc{$\\sum M_C=0$}&\\mc{$\\sum M_B=0$} \\\\\\hline\n"),
+  EXPECT_NE(head.ans.find("\\ru\\No  &\\mc{$X_A$}&\\mc{$Y_A$}&\\mc{$X_B$}&\\mc{$Y_B $} \\\\\\hline\n"),
             std::string::npos);
+  EXPECT_NE(head.ans2.find("Уравнения равновесия"), std::string::npos);
   EXPECT_NE(head.main.find("Задан погонный вес $\\rho$  стержней рамы."), std::string::npos);
   EXPECT_EQ(LabelColor, "\\Blue");
   const StaticsParams p = {1, 1, 1, 1, 1, 64, 64};
   const StaticsWritten w = StaticsVariant(36, p);
-  EXPECT_EQ(w.ans,
-            "1&$     7$&$    -3$&$   -11$&$    23$& $6X_A-3Y_A-51=0$ & $3X_A-10Y_A-51=0$");
+  // The key answers the reactions only; the equations go with the solution.
+  EXPECT_EQ(w.ans, "1&$     7$&$    -3$&$   -11$&$    23$");
+  EXPECT_EQ(w.ans2, "1 & $\\sum M_C$: $6X_A-3Y_A-51=0$; \\ \\ $\\sum M_B$: $3X_A-10Y_A-51=0$");
   EXPECT_EQ(w.main.substr(w.main.find("\\end{picture}") + 14),
             "\\vskip2mm$F=5$~кН, $M_1=84.5$~кНм, $M_2=91.5$~кНм,\\\\\n"
             " $\\rho=1$~кН/м,  $\\cos\\alpha=0.8$.\\vskip4pt\n");
@@ -150,15 +163,15 @@ TEST_F(HeavyCompositeFrameTest, UnitCoefficientSpellings) {
     StaticsParams p;
     const char* start;
   } cases[] = {
-      {{1, 1, 1, 1, 1, 32, 64}, "=0$ & $-X_A"},  // g = 3, h = 4
-      {{1, 1, 1, 1, 1, 64, 1}, "=0$ & $X_A"},    // g = 4, h = 3
+      {{1, 1, 1, 1, 1, 32, 64}, "M_B$: $-X_A"},  // g = 3, h = 4
+      {{1, 1, 1, 1, 1, 64, 1}, "M_B$: $X_A"},    // g = 4, h = 3
       // H = -1: the constants keep their digit.
-      {{1, 2, 1, 1, 1, 2, 34}, "Y_A+1=0$ & $"},
+      {{1, 2, 1, 1, 1, 2, 34}, "Y_A+1=0$; "},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.start);
     const StaticsWritten w = StaticsVariant(36, c.p);
-    EXPECT_NE(Joined(w.ans).find(c.start), std::string::npos) << w.ans;
+    EXPECT_NE(Joined(w.ans2).find(c.start), std::string::npos) << w.ans2;
     EXPECT_TRUE(Balances(c.p, w));
   }
 }
@@ -181,8 +194,8 @@ TEST_F(HeavyCompositeFrameTest, EveryLengthSetIsDetermined) {
             continue;
           }
           const std::vector<std::string> cells = SplitCells(Joined(w.ans));
-          ASSERT_EQ(cells.size(), 7u);
-          const Equation c = ParseCell(cells[5]), b = ParseCell(cells[6]);
+          ASSERT_EQ(cells.size(), 5u);
+          const auto [c, b] = Equations(w.ans2);
           const double xa = CellNumber(cells[1]), ya = CellNumber(cells[2]);
           ASSERT_NE(c.x * b.y - c.y * b.x, 0) << p1 << p2 << " " << p6 << " " << p7;
           ASSERT_EQ(c.x * xa + c.y * ya + c.c, 0) << p1 << p2 << " " << p6 << " " << p7;

@@ -73,8 +73,16 @@ Layout LayoutOf(int config) {
   const eqcheck::BodyId plate = m.AddBody("plate"), angle = m.AddBody("angle");
   m.Hinge(l.aOnPlate ? plate : angle, kGround, pt[l.a], "XA", "YA");
   const eqcheck::BodyId bBody = config == 1 ? plate : angle;
-  m.Roller(bBody, pt[l.b], {l.bDir.x * sx, l.bDir.y * sy}, "RB");
-  m.Roller(bBody, pt[l.c], {l.cDir.x * sx, l.cDir.y * sy}, "RC");
+  // R_B and R_C pull toward the drawn support rods (a stretched rod is
+  // positive, as the statement says): their senses come from the symbols.
+  const int bUp = BoxSenseAtPoint(w.main, l.b, "dnst", "upstz");
+  const int cRight = BoxSenseAtPoint(w.main, l.c, "lsterz", "rsterz");
+  if (bUp == 0 || cRight == 0) return ::testing::AssertionFailure() << "no support rod symbol";
+  if (bUp != l.bDir.y * sy || cRight != l.cDir.x * sx) {
+    return ::testing::AssertionFailure() << "a support rod drawn on the other side";
+  }
+  m.Roller(bBody, pt[l.b], {0, double(bUp)}, "RB");
+  m.Roller(bBody, pt[l.c], {double(cRight), 0}, "RC");
   m.Rod(plate, pt[l.rod1Plate], angle, pt[l.rod1Angle], "S1");
   m.Rod(plate, pt[l.rod2Plate], angle, pt[l.rod2Angle], "S2");
   const double F = NumberAfter(w.main, "$F="), P = NumberAfter(w.main, "$P="),
@@ -99,7 +107,9 @@ TEST_F(PlateAngleRodsTest, HeadAndWorkedVariants) {
   EXPECT_NE(head.ans.find("\\ru \\No &\\mc{$X_A$}&\\mc{$Y_A$}&\\mc{$R_B$}&\\mc{$R_C$} \\\\\\hline"),
             std::string::npos);
   EXPECT_NE(head.main.find("Тела соединены двумя невесомыми стержнями. Определить реакции опор "
-                           "конструкции (в кН). Размеры даны в метрах. \n"),
+                           "конструкции (в кН). Размеры даны в метрах. Проекции $X_A$, $Y_A$ "
+                           "положительны, если направлены вправо или вверх, реакции $R_B$, "
+                           "$R_C$ опорных стержней --- если стержни растянуты. \n"),
             std::string::npos);
   EXPECT_EQ(LabelColor, "\\Blue");
   struct Case {

@@ -209,8 +209,11 @@ TEST_F(AngleBarRollingTest, HeadOpensTheTableAndDefinesTheAngleMarks) {
             "\\begin{tabular}{|l|l|l|l|l|l|l|l|l|}\\hline \n"
             "\\ru\\No &\\mc{$M_{min}$}&\\mc{$M_{max}$} \\\\ \\hline \n"
             "&\\multicolumn{2}{|c|}{Н$\\cdot$м} \\\\\\hline\n");
+  // The range is keyed in the couple's drawn sense (RangeIsWhereItHolds):
+  // the statement says so.
   EXPECT_NE(head.main.find("В каких  пределах меняется момент $M$ при условии равновесия "
-                           "системы?\n"),
+                           "системы? Момент $M$ положителен в направлении, показанном на "
+                           "рисунке.\n"),
             std::string::npos);
   EXPECT_NE(head.main.find("\\newsavebox{\\UGOLsmall}"), std::string::npos);
   EXPECT_NE(head.main.find("\\newsavebox{\\UGOLbig}"), std::string::npos);

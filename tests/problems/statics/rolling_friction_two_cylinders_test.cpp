@@ -199,7 +199,9 @@ TEST_F(TwoCylindersTest, HeadOpensTheTableOfTwoGroups) {
       "\\ru &\\mc{$N_1$}&\\mc{$N_2$}&\\mc{$M$}&\\mc{$N_1$}&\\mc{$N_2$}&\\mc{$M$} \\\\ \\hline \n"
       "&\\multicolumn{2}{|c|}{Н}& \\mc{Н$\\cdot$м} &\\multicolumn{2}{|c|}{Н}&\\mc{Н$\\cdot$м} "
       "\\\\\\cline{2-7}\n");
-  EXPECT_NE(head.main.find("Система состоит из двух цилиндров весом $G_1$и $G_2$"),
+  EXPECT_NE(head.main.find("Система состоит из двух цилиндров весом $G_1$ и $G_2$"),
+            std::string::npos);
+  EXPECT_NE(head.main.find("Момент $M$ положителен в направлении, показанном на рисунке."),
             std::string::npos);
   EXPECT_EQ(VariantBoxWidth, 170);
 }

@@ -9,6 +9,7 @@
 #include "shell/state.h"
 #include "tests/problems/problem_set_support.h"
 #include "tests/problems/statics/equilibrium_model.h"
+#include "tests/problems/statics/figure_reader.h"
 #include "tests/problems/statics/statics_test_support.h"
 
 namespace {
@@ -174,6 +175,25 @@ TEST_F(SpaceTrussTest, EveryVariantBalancesBothJointsAndRecomputesTheCentre) {
     }
   }
   EXPECT_EQ(checked, 2 * 2 * 3 * 6 * 2 * 6);
+}
+
+// A ticket's task text stands right above the figure: the loads and their
+// letters keep within the picture's frame at every joint and direction, the
+// \vec F over the tail of a load on a top back corner too.
+TEST_F(SpaceTrussTest, LoadsKeepWithinThePicture) {
+  StaticsHead(11);
+  for (int p1 = 1; p1 <= 2; ++p1) {
+    for (int p2 = 1; p2 <= 2; ++p2) {
+      for (int p5 = 1; p5 <= 6; ++p5) {
+        SCOPED_TRACE(::testing::Message() << p1 << p2 << p5);
+        const std::string main = StaticsVariant(11, Params(p1, p2, 1, p5, 2, 1)).main;
+        const PictureFrame frame = FirstPictureFrame(main);
+        const InkRange ink = InkExtent(main);
+        EXPECT_LE(ink.top, frame.y1);
+        EXPECT_GE(ink.bottom, frame.y0);
+      }
+    }
+  }
 }
 
 TEST_F(SpaceTrussTest, ALoadOnTheWrongAxisIsCaught) {

@@ -31,7 +31,7 @@ TEST_F(StaticsTabTest, IndexAndLevelChooseTheEntryAndItsArgument) {
       {33, 1, "\\ru \\No &\\mc{$X_A$}", "\\small $q="},
       {34, 2, "\\ru \\No &\\mc{$X_A$}", "$\\cos\\alpha=0.8$."},
       {35, 10, "\\ru \\No &\\mc{$X_A$}", "$~кН,  $M="},
-      {36, 6, "\\mc{$\\sum M_C=0$}", " $\\rho="},
+      {36, 6, "\\mc{$Y_B $} \\\\\\hline", " $\\rho="},
       {10, 3, "\\No\\ru &\\mc{$F$}", "$f_{\\mbox{\\scriptsize тр}}="},
       {37, 6, "\\No\\ru &\\mc{$F$}", "$M_1="},
       {18, 1, "\\mc{$M_{min}$}", "\\usebox{\\UGOL"},

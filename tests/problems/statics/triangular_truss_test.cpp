@@ -218,7 +218,9 @@ TEST_F(TriangularTrussTest, TheAnswersNamesStandOnTheFigure) {
           EXPECT_LT(own, 24);
           for (int i = 1; i <= 4; ++i) {
             const double nx = DimScale * TrussNodeX[i];
-            if (nx != xb) EXPECT_LT(own, std::hypot(bx - nx, by - 10)) << "node " << i;
+            if (nx != xb) {
+              EXPECT_LT(own, std::hypot(bx - nx, by - 10)) << "node " << i;
+            }
           }
           EXPECT_TRUE(HasSlope(ArrowSlopes(items), NumberAfter(v.main, "$\\alpha=")));
           for (std::size_t i = 0; i < placed.size(); ++i)

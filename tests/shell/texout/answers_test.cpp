@@ -87,25 +87,24 @@ TEST_F(AnswersTest, NotesAreLeftOutOfTickets) {
 }
 
 TEST_F(AnswersTest, TextbookReferences) {
+  TakeTextbooks({"Книга А.", "Книга Б.", "Книга В."});
   CiteTextbookA(12);
   const std::string a = Main();
-  EXPECT_EQ(a.rfind("\\vskip1mm{\\small\\par\\noindent", 0), 0u);
-  EXPECT_TRUE(EndsWith(a, " \\Red{(с.12.)}\\vskip3mm\\noindent\n"));
+  EXPECT_EQ(a, "\\vskip1mm{\\small\\par\\noindentКнига А. \\Red{(с.12.)}\\vskip3mm\\noindent\n");
   EXPECT_EQ(OpenGroups(a), 1);
 
   SetUp();
+  TakeTextbooks({"Книга А.", "Книга Б.", "Книга В."});
   CiteTextbookB(345);
   const std::string b = Main();
-  EXPECT_EQ(b.rfind("\\vskip1mm{\\small\\par\\noindent{\\it ", 0), 0u);
-  EXPECT_TRUE(EndsWith(b, " \\Red{(с.345)}\\par\\noindent\n"));
+  EXPECT_EQ(b, "\\vskip1mm{\\small\\par\\noindentКнига Б. {\\bf\\Red{(с.345)}\\par\\noindent\n");
   EXPECT_EQ(OpenGroups(b), 2);
 
   SetUp();
+  TakeTextbooks({"Книга А.", "Книга Б.", "Книга В."});
   EndRowCiteTextbookC(7);
   const std::string c = Main();
-  EXPECT_EQ(c.rfind("\\vskip1pt{\\small\\par\\noindent", 0), 0u);
-  EXPECT_TRUE(EndsWith(c, "} \\Red{(с.7.)}\\\\\\noindent\n"));
-  EXPECT_EQ(OpenGroups(c), 0);
+  EXPECT_EQ(c, "\\vskip1pt{\\small\\par\\noindentКнига В.} \\Red{(с.7.)}\\\\\\noindent\n");
   EXPECT_EQ(Ans(), "");  // no table open: no row end
 
   // One line each, and every character has its Windows-1251 byte.
@@ -115,7 +114,36 @@ TEST_F(AnswersTest, TextbookReferences) {
   }
 }
 
+// Without a book named no reference and no page is printed, while the
+// groups the references leave open stay, so the text after them looks alike.
+TEST_F(AnswersTest, NoTextbookNoReference) {
+  struct Case {
+    const char* name;
+    void (*cite)();
+    const char* main;
+    int openGroups;
+  };
+  const Case cases[] = {
+      {"A", [] { CiteTextbookA(12); }, "\\vskip1mm{\\small\\par\\vskip3mm\\noindent\n", 1},
+      {"A line", [] { WriteTextbookALine(96); }, "\\par\\vskip3mm\\noindent\n", 0},
+      {"B", [] { CiteTextbookB(345); }, "\\vskip1mm{\\small{\\bf\\par\\noindent\n", 2},
+      {"C", [] { EndRowCiteTextbookC(7); }, "\\par\\noindent\n", 0},
+      {"C example", [] { CiteTextbookCExample(224, "пример 10.3"); },
+       "\\par\\vskip1mm\\noindent\n", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    c.cite();
+    EXPECT_EQ(Main(), c.main);
+    EXPECT_EQ(OpenGroups(Main()), c.openGroups);
+  }
+  EXPECT_STREQ(TextbookAText(), "");
+  EXPECT_STREQ(TextbookCText(), "");
+}
+
 TEST_F(AnswersTest, PageNoteLetterIsCyrillicEsOnDisk) {
+  TakeTextbooks({"Книга.", "", ""});
   CiteTextbookA(3);
   const std::string bytes = Utf8ToCp1251(Main());
   EXPECT_NE(bytes.find(" \\Red{(\xF1.3.)}"), std::string::npos);

@@ -1,0 +1,241 @@
+#include "tests/text_checks.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <iterator>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "shell/catalogue.h"
+#include "shell/colloquium.h"
+#include "shell/dispatch.h"
+#include "shell/messages.h"
+#include "shell/setfile.h"
+#include "shell/state.h"
+#include "shell/problemset.h"
+#include "shell/texout/channel.h"
+#include "tests/problems/problem_set_support.h"
+#include "tests/shell/temp_dir.h"
+
+namespace {
+
+// A problem set's main document with one variant holding statement.
+std::string OneVariant(const std::string& statement) {
+  return "\\begin{document}\n\\fboxsep=8pt\\noindent\\fbox{\\parbox{432pt}{\n"
+         "\\noindent{\\small \\Blue{{\\bf Задача~A-1.1.}}}\n\\hfill{\\tiny{\\it 1}}\\vskip1pt" +
+         statement + "}}%\n\\rule{0pt}{50pt}\\rule{12pt}{0pt}\n\\end{document}";
+}
+
+// An answer table with a header row and one row of cells.
+std::string OneRowTable(const std::string& header, const std::string& row, int columns) {
+  return "\\begin{tabular}{|" + std::string(static_cast<std::size_t>(columns), 'l') +
+         "|}\\hline\n" + header + "\\\\\\hline\n" + row + "\\\\\\hline\n\\end{tabular}";
+}
+
+std::vector<std::string> Patterns(const std::vector<TextFinding>& found) {
+  std::vector<std::string> p;
+  for (const TextFinding& f : found) p.push_back(f.pattern);
+  return p;
+}
+
+}  // namespace
+
+// Each fault of a statement found with its pattern, and the fine kinds
+// that look like one found as nothing.
+TEST(TextChecks, StatementFaultsAndTheirLookAlikes) {
+  struct Case {
+    const char* statement;
+    const char* pattern;  // "" when nothing may be found
+  } cases[] = {
+      {"Найти десперсию.", "опечатка"},
+      {"Числа, котрые делятся на 3.", "опечатка"},
+      {"Найти реакц опоры.", "опечатка"},
+      {"Найти реакции опоры.", ""},
+      {"Дана Пaрaбола $y=x^2$.", "латинская буква в русском слове"},
+      {"на расстоянии16 см.", "слово слито с числом"},
+      {"Точки $A$ , $B$.", "пробел перед запятой"},
+      {"Точки $A$%\n, $B$.", ""},
+      {"Скорость $\\omega=3\\frac{1}{c}$.", "секунда курсивной c"},
+      {"Скорость $\\omega=3c^{-1}$.", "секунда курсивной c"},
+      {"Время $t=2~c$.", "секунда курсивной c"},
+      {"Жесткость $c=20$~Н/м, $c_1=2c$.", ""},
+      {"Время $t=2$~с.", ""},
+      {"Решить $+5x+2y=0$.", "формула или член начинается с +"},
+      {"Прямая $x=+3$.", "формула или член начинается с +"},
+      {"Предел при $x\\to+\\infty$ и $x\\to+0$.", ""},
+      {"Сумма $3x^2+0$.", "член +0"},
+      {"Выход равен $+1$, множество $A=\\{0.3/1+0.2/2+0/3\\}$.", ""},
+      {"Сила $R=0\\cdot F+2$.", "множитель 0·"},
+      {"Сила $R=1\\cdot F$.", "множитель 1·"},
+      {"Жесткость $E=1\\cdot10^{5}$.", ""},
+      {"Решить $1x+2y=3$.", "коэффициент 1 при букве"},
+      {"Решить $2x+0y=3$.", "коэффициент 0 при букве"},
+      {"Интеграл $x+1\\ln(x^2+1)$.", "коэффициент 1 при букве"},
+      {"Точки $x_1=1$, $x_{10}=10$, $A(1;0)$, $10x=1$.", ""},
+      {"Дано $\\tg\\alpha=0.25$, $\\tg\\beta=0{,}75$.", "два десятичных знака в условии"},
+      {"Дано $a=0{,}25$, $b=0{,}75$.", ""},
+      {"Найти $\\left(\\cos(2/n)+\\sin(4/n\\right)^{n}$.", "скобки не парные"},
+      {"Найти $\\left(x+1$.", "скобки \\left и \\right не парные"},
+      {"Промежуток $[0;1)$, пункты 1) и б).", ""},
+      {"Найти ранг $\\left|\\begin{array}{cc}1&2\\\\3&4\\end{array}\\right|$.",
+       "матрица в знаках определителя"},
+      {"Найти определитель $\\left|\\begin{array}{cc}1&2\\\\3&4\\end{array}\\right|$.", ""},
+      {"Решить $3x=2 \\pmod{5}$.", "сравнение со знаком ="},
+      {"Решить $3x\\equiv2 \\pmod{5}$.", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.statement);
+    const std::vector<std::string> found = Patterns(FindTextFaults(OneVariant(c.statement)));
+    if (*c.pattern == '\0') {
+      EXPECT_EQ(found, std::vector<std::string>{});
+    } else {
+      EXPECT_NE(std::find(found.begin(), found.end(), c.pattern), found.end())
+          << ::testing::PrintToString(found);
+    }
+  }
+  // A finding names its line and what it saw.
+  const std::vector<TextFinding> found = FindTextFaults(OneVariant("Числа, котрые."));
+  ASSERT_EQ(found.size(), 1u);
+  EXPECT_EQ(found[0].line, 4);
+  EXPECT_NE(FindingText(found[0]).find("строка 4: опечатка: "), std::string::npos);
+}
+
+TEST(TextChecks, KeyTableFaultsAndTheirLookAlikes) {
+  struct Case {
+    std::string table;
+    const char* pattern;  // "" when nothing may be found
+  } cases[] = {
+      {OneRowTable("\\No & $x$ & $y$", "1 & $+5x$ & 2", 3), "ячейка начинается с +"},
+      {OneRowTable("\\No & $x$ & знак", "1 & 3 & +", 3), ""},
+      {OneRowTable("\\No & $x$ & $y$", "1 & 3, & 2", 3), "знак в конце ячейки"},
+      {OneRowTable("\\No & $x$ & $y$", "1 & 3 . & 2", 3), "знак в конце ячейки"},
+      {OneRowTable("\\No & $x$ & $y$", "1 & 3. & 2", 3), ""},
+      {OneRowTable("\\No & $x$ & ", "1 & 3 & 2", 3), "столбец 3 без заголовка"},
+      {OneRowTable("\\No & \\multicolumn{2}{c|}{$x$, $y$}", "1 & 3 & 2", 3), ""},
+      {OneRowTable("\\No & $x$ & $y$", "1 & $-$ & 2\\\\\n2 & --- & 3", 3),
+       "столбец 2: разные знаки «нет значения»"},
+      {OneRowTable("\\No & $x$ & $y$", "1 & $(3;4$ & 2", 3), "скобки не парные"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.table);
+    const std::vector<std::string> found = Patterns(FindKeyTableFaults(c.table));
+    if (*c.pattern == '\0') {
+      EXPECT_EQ(found, std::vector<std::string>{});
+    } else {
+      EXPECT_NE(std::find(found.begin(), found.end(), c.pattern), found.end())
+          << ::testing::PrintToString(found);
+    }
+  }
+}
+
+TEST(TextChecks, TasksAndUnits) {
+  struct Case {
+    const char* statement;
+    bool physical;
+    std::vector<std::string> want;
+  } cases[] = {
+      {"Дано $F=5$~кН. Определить реакции опор.", true, {}},
+      {"Какова вероятность выпадения герба?", false, {}},
+      {"Дано $F=5$~кН, $M=3$~кНм.", true, {"вариант 1: нет задания"}},
+      {"Дано $q=4$, $M_1=3$. Определить реакции опор.", true, {"вариант 1: нет единиц измерения"}},
+      {"Матрица $A$. Найти $A^{-1}$.", false, {}},
+      {"Скорость $v=2$~м/с. Найти ускорение (в м/с$^2$).", true, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.statement);
+    EXPECT_EQ(FindMissingTasks(OneVariant(c.statement), c.physical), c.want);
+  }
+}
+
+namespace {
+
+// Tabs whose folders are still being mended by their engineers: their
+// findings are printed, not failed, until those mends are merged. Empty
+// this list as they come in.
+const std::set<int> kTabsStillBeingMended = {2, 5, 6, 7, 11};
+
+// Findings not mended yet, by tab, problem and pattern: printed, not
+// failed. Empty this list as they are mended.
+struct KnownFinding {
+  int tab, problem;
+  const char* pattern;
+};
+constexpr KnownFinding kKnownFindings[] = {
+    {1, 5, "без заголовка"},
+    {9, 18, "без заголовка"},  // written in problems/mechmat
+};
+
+bool Known(int tab, int problem, const std::string& finding) {
+  return std::any_of(std::begin(kKnownFindings), std::end(kKnownFindings), [&](const KnownFinding& k) {
+    return k.tab == tab && k.problem == problem && finding.find(k.pattern) != std::string::npos;
+  });
+}
+
+void Report(int tab, int problem, const std::string& where, const std::vector<std::string>& found) {
+  for (const std::string& f : found) {
+    if (kTabsStillBeingMended.contains(tab) || Known(tab, problem, f)) {
+      std::printf("НАХОДКА (ещё не исправлена) %s: %s\n", where.c_str(), f.c_str());
+    } else {
+      ADD_FAILURE() << where << ": " << f;
+    }
+  }
+}
+
+std::string Where(int tab, int problem, int level, const char* kind) {
+  return "вкладка " + std::to_string(tab) + " задача " + std::to_string(problem) + " уровень " +
+         std::to_string(level) + kind;
+}
+
+class CatalogueTexts : public ::testing::TestWithParam<int> {};
+
+}  // namespace
+
+// Every problem type at levels 1, 5 and 10 (34 variants with answers) and
+// on exam tickets at two levels: no text fault in the statements, keys and
+// tickets, and every variant and ticket problem says what to find.
+TEST_P(CatalogueTexts, EveryDocumentReadsClean) {
+  const int tab = GetParam();
+  TempDir dir;
+  for (int problem = 1; problem <= TitleCount(tab); ++problem) {
+    // A key that names units holds physical quantities: the statements,
+    // and the tickets of the type, name the units too.
+    std::map<int, bool> physical;
+    for (int level : {1, 5, 10}) {
+      if (!ProblemBuilt(tab, problem, level)) continue;
+      RunWholeSet(tab, problem, level, false, dir.path());
+      physical[level] = NamesUnit(AnswersFile.Text()) || NamesUnit(AnswersFile2.Text());
+      const std::string where = Where(tab, problem, level, "");
+      Report(tab, problem, where, CheckDocumentTexts(TexFile.Text(), AnswersFile.Text(), AnswersFile2.Text()));
+      Report(tab, problem, where, FindMissingTasks(TexFile.Text(), physical[level]));
+    }
+    for (int level : {1, 10}) {
+      if (!ProblemBuilt(tab, problem, level)) continue;
+      RunWholeTickets(tab, problem, level, dir.path());
+      const std::string where = Where(tab, problem, level, " билеты");
+      Report(tab, problem, where, CheckDocumentTexts(TexFile.Text(), AnswersFile.Text(), AnswersFile2.Text()));
+      Report(tab, problem, where, FindMissingTasks(TexFile.Text(), physical[level]));
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Tabs, CatalogueTexts, ::testing::Range(1, 12));
+
+TEST(TextChecks, ColloquiumReadsClean) {
+  TempDir dir;
+  ResetState();
+  TexFile.OpenMemory();
+  AnswersFile.OpenMemory();
+  AnswersFile2.OpenMemory();
+  Messages messages;
+  ParseColloquiumList({"Вопрос \\vrn: $a^2$", "Вопрос \\vrn", "###", "Второй раздел", "***"}, messages);
+  RunEnvironment env;
+  env.startDir = dir.path();
+  env.documentsInMemory = true;
+  env.random = SeededRandom(113);
+  RunColloquium({1, 5}, env);
+  EXPECT_EQ(CheckDocumentTexts(TexFile.Text(), AnswersFile.Text(), AnswersFile2.Text()),
+            std::vector<std::string>{});
+}
