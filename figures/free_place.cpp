@@ -130,6 +130,20 @@ bool GlyphsRunTogether(const SetGlyph& a, const SetGlyph& b) {
   return b.size <= kScriptLargest * a.size && rise <= kRaisedMost * a.size && rise >= -kLoweredMost * a.size;
 }
 
+const SetGlyph& LeadingGlyph(std::span<const SetGlyph> text) {
+  return *std::min_element(text.begin(), text.end(),
+                           [](const SetGlyph& l, const SetGlyph& r) { return l.box.x0 < r.box.x0; });
+}
+
+bool TextsRunTogether(std::span<const SetGlyph> a, std::span<const SetGlyph> b) {
+  // A text reads on from a neighbour only by the glyph it starts with: a
+  // degree ring after "30" under B's foot is 30's, not B's index.
+  if (a.empty() || b.empty()) return false;
+  const SetGlyph &firstA = LeadingGlyph(a), &firstB = LeadingGlyph(b);
+  return std::any_of(a.begin(), a.end(), [&](const SetGlyph& g) { return GlyphsRunTogether(g, firstB); }) ||
+         std::any_of(b.begin(), b.end(), [&](const SetGlyph& g) { return GlyphsRunTogether(g, firstA); });
+}
+
 SetGlyph TextShape::Glyph(std::size_t i, double ptPerUnit) const {
   const PlaceBox& g = glyphs.at(i);
   SetGlyph s{{g.x0 * ptPerUnit, g.y0 * ptPerUnit, g.x1 * ptPerUnit, g.y1 * ptPerUnit}, g.y0 * ptPerUnit,
@@ -330,13 +344,10 @@ int FreePlaceFinder::TextsNear(const TextShape& placed, const PlaceBox& bounds, 
     if (!Overlap(Grown(t.bounds, reach), bounds)) return false;
     for (std::size_t i = 0; i < placed.glyphs.size(); ++i) {
       for (std::size_t k = 0; k < t.glyphs.size(); ++k) {
-        if (Overlap(Grown(t.glyphs[k], gap), placed.glyphs[i]) ||
-            (asOneWord && (GlyphsRunTogether(set[i], t.set[k]) || GlyphsRunTogether(t.set[k], set[i])))) {
-          return true;
-        }
+        if (Overlap(Grown(t.glyphs[k], gap), placed.glyphs[i])) return true;
       }
     }
-    return false;
+    return asOneWord && TextsRunTogether(set, t.set);
   }));
 }
 

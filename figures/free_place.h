@@ -34,6 +34,12 @@ constexpr double kWordGapPt = 5;
 /// right, where it reads as a's exponent or index (a dimension's "3" at
 /// M₁'s upper right reads M₁³).
 bool GlyphsRunTogether(const SetGlyph& a, const SetGlyph& b);
+/// The glyph a text starts with: its leftmost (the text must have one).
+const SetGlyph& LeadingGlyph(std::span<const SetGlyph> text);
+/// Whether two texts read as one word or formula: a glyph of one and the
+/// glyph the other starts with (its leftmost) run together, in either
+/// order. A glyph inside a text follows its own text, not a neighbour.
+bool TextsRunTogether(std::span<const SetGlyph> a, std::span<const SetGlyph> b);
 
 /// The shape of a text: the boxes of its glyphs relative to its \put point,
 /// as the fonts set them (width, height and depth of each character), and
@@ -165,9 +171,11 @@ class FreePlaceFinder {
   /// Moves text `index` by (dx, dy).
   void ShiftText(std::size_t index, double dx, double dy);
 
-  /// Cost weights, in the order they outrank each other.
-  static constexpr double kOverText = 1000, kOneWord = 400, kOutside = 400, kAmbiguous = 150, kOnFill = 120,
-                          kThroughMiddle = 60, kThroughGlyph = 15, kCloseBy = 3;
+  /// Cost weights, in the order they outrank each other. Reading with a
+  /// neighbour as one word outranks only strokes close by: a place a stroke
+  /// crosses or touches reads worse than one beside another text.
+  static constexpr double kOverText = 1000, kOutside = 400, kAmbiguous = 150, kOnFill = 120,
+                          kThroughMiddle = 60, kThroughGlyph = 15, kOneWord = 14, kCloseBy = 3;
   /// Strokes at least this wide (pt) count as filled ink.
   static constexpr double kThickPt = 1.1;
   /// Paths at least this wide (pt) are a mechanism's bars.

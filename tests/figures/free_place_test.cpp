@@ -241,6 +241,29 @@ TEST(FreePlaceTest, TextsBesideEachOtherReadAsOneWordWithinAWordSpace) {
   }
 }
 
+// Texts read on from each other only by the glyph each starts with: "30°"
+// written under B's foot, its ring at B's lower right, is no index of B;
+// the same text moved right of B, its "3" there, is.
+TEST(FreePlaceTest, ATextReadsOnFromAnotherOnlyByItsLeadingGlyph) {
+  const std::vector<SetGlyph> b = {{{-10, 8, -1.8, 15.5}, 8, 10.95}};
+  struct Case {
+    const char* what;
+    double dx;
+    bool oneWord;
+  } const cases[] = {
+    {"under B's foot, the ring at its lower right", 0, false},
+    {"its leading 3 at B's lower right", 8.5, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::vector<SetGlyph> degrees = {{{-7.3 + c.dx, 4, -4.3 + c.dx, 9.5}, 4, 8},
+                                           {{-4.3 + c.dx, 4, -1.3 + c.dx, 9.5}, 4, 8},
+                                           {{1.2 + c.dx, 7.3, 4.9 + c.dx, 9.6}, 6.9, 6}};
+    EXPECT_EQ(TextsRunTogether(b, degrees), c.oneWord);
+    EXPECT_EQ(TextsRunTogether(degrees, b), c.oneWord);
+  }
+}
+
 // The finder weighs a place beside a text within a word space as reading
 // with it; the texts' clearance is kept as the check keeps it.
 TEST(FreePlaceTest, ALabelTakesNoPlaceWhereItReadsWithAnotherText) {

@@ -203,6 +203,17 @@ TEST(SettleTextsTest, ATextReadWithItsNeighbourAsOneWordMoves) {
 
 class SettledVariantTest : public StateTest {};
 
+// A text moved only for reading with a neighbour as one word ends no
+// farther from the point it names: where the places clear of the
+// neighbour lie away from the point's mark, it stays where it was written.
+TEST(SettleTextsTest, ATextReadAsOneWordStaysWhereMovingLeadsOffItsMark) {
+  // A a word space from C (held by \multiput), just over the point it names.
+  const std::string doc =
+      "\\begin{picture}(100,100)\\put(-4,15){\\circle*{2}}\\multiput(3,16)(0,0){1}{\\scriptsize $C$}"
+      "\\put(-6.5,18){\\scriptsize $A$}\\put(12,10){\\circle*{2}}\\end{picture}\n";
+  EXPECT_EQ(Settled(doc), doc);
+}
+
 // The pass reaches a fixed point: what the run settled, settled again,
 // stays. Texts crossed by ink, crowded, or reading with a neighbour as one
 // word.
