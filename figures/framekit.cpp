@@ -457,32 +457,6 @@ void FrameStaticsSolve2(RealArray& x, RealArray& y) {
   if (in({5, 6, 7, 8})) SetPoint(x, y, 9, 0, d1 + d7);
 }
 
-std::string LinearForm(std::initializer_list<std::pair<double, std::string>> terms,
-                       double constant) {
-  // A coefficient that prints as 0 is a residue of elimination: left out.
-  std::string out;
-  for (const auto& [c, name] : terms) {
-    const std::string magnitude = FmtReal(std::fabs(c));
-    if (magnitude == "0") continue;
-    if (c < 0) {
-      out += "-";
-    } else if (!out.empty()) {
-      out += "+";
-    }
-    if (name.empty()) {
-      out += magnitude;
-    } else {
-      out += magnitude == "1" ? name : magnitude + "\\cdot " + name;
-    }
-  }
-  const std::string rest = FmtReal(std::fabs(constant));
-  if (rest != "0") {
-    out += constant < 0 ? "-" : out.empty() ? "" : "+";
-    out += rest;
-  }
-  return out.empty() ? "0" : out;
-}
-
 void WriteEquilibriumEquations(double a1, double b1, double c1, double a2, double b2, double c2) {
   // Residues of elimination below 1e-9 are zeros: they must neither print
   // nor leave a determinant that is zero in theory a hair off it.

@@ -8,7 +8,6 @@
 
 #include <array>
 #include <cstdint>
-#include <initializer_list>
 #include <optional>
 #include <string>
 #include <utility>
@@ -100,14 +99,6 @@ void FrameStaticsSolve1(RealArray& x, RealArray& y);
 /// Points 1..10 of the ten-point composite frame (VariantParam1 1..8,
 /// VariantParam2, VariantParam3).
 void FrameStaticsSolve2(RealArray& x, RealArray& y);
-/// A linear form as a teacher writes it: the terms coefficient·name in
-/// order (an empty name is a constant term in its place), then the
-/// constant; a term whose coefficient prints as 0 is left out, a
-/// coefficient that prints as 1 leaves its sign alone, nothing opens with
-/// "+", and "0" stands for a form with nothing left.
-/// LinearForm({{2, "X_A"}, {-1, "Y_A"}, {0, "S"}}, 3) gives "2\cdot X_A-Y_A+3".
-std::string LinearForm(std::initializer_list<std::pair<double, std::string>> terms,
-                       double constant = 0);
 /// Solves a1·u + b1·v + c1 = 0, a2·u + b2·v + c2 = 0 for the unknowns
 /// named EqName1 (u) and EqName2 (v) into EqValue1, EqValue2 (EqDet the
 /// determinant; a zero one is a RunError; coefficients below 1e-9 count as

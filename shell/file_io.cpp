@@ -17,6 +17,8 @@
 namespace {
 
 constexpr std::string_view kTemporaryPrefix = ".velmora-tmp-";
+// The file whose temporary name TryNewFileAt's scratch file takes.
+constexpr std::string_view kProbeFile = "probe";
 
 std::string Text(const std::filesystem::path& path) { return path.string(); }
 
@@ -60,6 +62,31 @@ bool WriteAll(int fd, std::string_view bytes) {
     bytes.remove_prefix(static_cast<std::size_t>(n));
   }
   return true;
+}
+
+// Writes bytes as the new file aside of the open folder at (AT_FDCWD: a
+// path), with the permissions of mode unless it is 0, flushed when sync. A
+// failure is a RunError naming shown and leaves nothing behind.
+void WriteNewFile(int at, const char* aside, std::string_view bytes, mode_t mode, bool sync,
+                  const std::filesystem::path& shown) {
+  // O_EXCL | O_NOFOLLOW: nothing that stands at the temporary name (a link
+  // above all) is written through; a file of ours that a failed write left
+  // there goes first.
+  constexpr int kFlags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
+  int fd = ::openat(at, aside, kFlags, 0666);
+  if (fd < 0 && errno == EEXIST && ::unlinkat(at, aside, 0) == 0) {
+    fd = ::openat(at, aside, kFlags, 0666);
+  }
+  if (fd < 0) FailWrite(errno, shown);
+  int err = 0;
+  if (!WriteAll(fd, bytes)) err = errno;
+  if (err == 0 && mode != 0) ::fchmod(fd, mode & 07777);
+  if (err == 0 && sync && ::fsync(fd) != 0 && errno != EINVAL) err = errno;
+  if (::close(fd) != 0 && err == 0 && errno != EINTR) err = errno;
+  if (err != 0) {
+    ::unlinkat(at, aside, 0);
+    FailWrite(err, shown);
+  }
 }
 
 // What stands at path when it is no plain file: "канал (FIFO)", "папка" ...
@@ -145,7 +172,7 @@ int TryNewFileIn(const std::filesystem::path& folder) {
   return err;
 }
 
-std::string ProbeName() { return TemporaryName("probe").string(); }
+std::string ProbeName() { return TemporaryName(std::string(kProbeFile)).string(); }
 
 int TryNewFileAt(int folder) {
   int fd = ::openat(folder, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
@@ -169,24 +196,17 @@ std::filesystem::path WriteAside(const std::filesystem::path& path, std::string_
   const bool exists = ::lstat(path.c_str(), &old) == 0;
   if (exists && S_ISDIR(old.st_mode)) FailWrite(EISDIR, path);
   const std::filesystem::path aside = TemporaryName(path);
-  // O_EXCL | O_NOFOLLOW: nothing that stands at the temporary name (a link
-  // above all) is written through; a file of ours that a failed write left
-  // there goes first.
-  constexpr int kFlags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
-  int fd = ::open(aside.c_str(), kFlags, 0666);
-  if (fd < 0 && errno == EEXIST && ::unlink(aside.c_str()) == 0) fd = ::open(aside.c_str(), kFlags, 0666);
-  if (fd < 0) FailWrite(errno, path);
-  int err = 0;
-  if (!WriteAll(fd, bytes)) err = errno;
   // The teacher's choice of permissions outlives the new text (a read-only
   // file stays read-only).
-  if (err == 0 && exists && S_ISREG(old.st_mode)) ::fchmod(fd, old.st_mode & 07777);
-  if (err == 0 && sync && ::fsync(fd) != 0 && errno != EINVAL) err = errno;
-  if (::close(fd) != 0 && err == 0 && errno != EINTR) err = errno;
-  if (err != 0) {
-    ::unlink(aside.c_str());
-    FailWrite(err, path);
-  }
+  WriteNewFile(AT_FDCWD, aside.c_str(), bytes, exists && S_ISREG(old.st_mode) ? old.st_mode : 0,
+               sync, path);
+  return aside;
+}
+
+std::string WriteAsideAt(int at, const std::string& name, std::string_view bytes,
+                         const std::filesystem::path& shown, mode_t mode) {
+  const std::string aside = TemporaryName(name).string();
+  WriteNewFile(at, aside.c_str(), bytes, mode, true, shown);
   return aside;
 }
 
@@ -321,11 +341,6 @@ bool IsTemporaryOf(std::string_view name, std::string_view file) {
   return temporary && temporary->second == file;
 }
 
-bool IsDeadProbe(std::string_view name) {
-  const auto temporary = TemporaryOf(name);
-  return temporary && temporary->second == "probe" && IsDeadTemporary(std::string(name));
-}
-
 bool IsDeadTemporary(const std::filesystem::path& path) {
   const std::string name = path.filename().string();
   const auto temporary = TemporaryOf(name);
@@ -337,21 +352,35 @@ void RemoveDeadTemporaries(const std::filesystem::path& folder, std::string_view
   // Never through a link: the folder itself is opened without following one.
   const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
   if (fd < 0) return;
-  DIR* dir = ::fdopendir(fd);
-  if (!dir) {
-    ::close(fd);
-    return;
+  RemoveDeadTemporariesAt(fd, only);
+  ::close(fd);
+}
+
+std::vector<std::string> NamesIn(int folder, const std::function<bool(const std::string&)>& keep) {
+  std::vector<std::string> names;
+  if (DIR* dir = ::fdopendir(::fcntl(folder, F_DUPFD_CLOEXEC, 0))) {
+    while (const dirent* e = ::readdir(dir)) {
+      const std::string name = e->d_name;
+      if (name != "." && name != ".." && keep(name)) names.push_back(name);
+    }
+    ::closedir(dir);
   }
-  while (const dirent* e = ::readdir(dir)) {
-    const std::string name = e->d_name;
+  return names;
+}
+
+void RemoveDeadTemporariesAt(int folder, std::string_view only) {
+  const auto named = [only](const std::string& name) {
     const auto temporary = TemporaryOf(name);
-    if (!temporary || (!only.empty() && temporary->second != only)) continue;
+    return temporary && (only.empty() || temporary->second == only);
+  };
+  for (const std::string& name : NamesIn(folder, named)) {
     struct stat st {};
-    if (::fstatat(fd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode) ||
+    if (::fstatat(folder, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode) ||
         st.st_uid != ::geteuid()) {
       continue;
     }
-    if (IsDeadTemporary(name)) ::unlinkat(fd, name.c_str(), 0);
+    if (IsDeadTemporary(name)) ::unlinkat(folder, name.c_str(), 0);
   }
-  ::closedir(dir);
 }
+
+void RemoveDeadProbes(int folder) { RemoveDeadTemporariesAt(folder, kProbeFile); }

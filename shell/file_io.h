@@ -5,11 +5,15 @@
 // read once.
 #pragma once
 
+#include <sys/types.h>
+
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 /// The largest list the program reads: departments, universities, the exam
 /// and colloquium questions, students (50 questions of a page each fit).
@@ -51,9 +55,6 @@ int TryNewFileAt(int folder);
 /// The scratch file of TryNewFileAt: ".velmora-tmp-<pid>-probe".
 std::string ProbeName();
 
-/// Whether name is a ProbeName of a process that is gone.
-bool IsDeadProbe(std::string_view name);
-
 /// The first half of ReplaceFile: bytes written into a new file beside path
 /// (TemporaryName), with the permissions of the plain file at path when
 /// there is one; flushed to the disk when sync (a file a run stages is
@@ -61,6 +62,13 @@ bool IsDeadProbe(std::string_view name);
 /// RunError (WriteFailure) and leaves nothing behind.
 std::filesystem::path WriteAside(const std::filesystem::path& path, std::string_view bytes,
                                  bool sync = true);
+
+/// WriteAside in the open folder at: bytes written beside the file name of
+/// at under TemporaryName(name), flushed, with the permissions of mode unless
+/// it is 0. Returns that name. A failure is a RunError (WriteFailure naming
+/// shown) and leaves nothing behind.
+std::string WriteAsideAt(int at, const std::string& name, std::string_view bytes,
+                         const std::filesystem::path& shown, mode_t mode);
 
 /// The second half: the file written aside takes path's place by a rename,
 /// which replaces a link at path itself (never the file it points to). A
@@ -100,7 +108,18 @@ bool IsTemporaryOf(std::string_view name, std::string_view file);
 /// process that is gone (a run killed while it wrote).
 bool IsDeadTemporary(const std::filesystem::path& path);
 
+/// The names in the open folder fd ("." and ".." never) that keep takes;
+/// fd stays open. None when the folder cannot be read.
+std::vector<std::string> NamesIn(int folder, const std::function<bool(const std::string&)>& keep);
+
 /// Removes the dead temporary files (IsDeadTemporary) of folder that are
 /// ours and plain files; with only, just those of the file named only. A
 /// folder that is a link is left as it is.
 void RemoveDeadTemporaries(const std::filesystem::path& folder, std::string_view only = {});
+
+/// RemoveDeadTemporaries in the open folder fd, whatever way it was reached.
+void RemoveDeadTemporariesAt(int folder, std::string_view only = {});
+
+/// Removes the dead scratch files of TryNewFileAt (ProbeName) from the open
+/// folder fd, as RemoveDeadTemporariesAt removes them: ours, plain files.
+void RemoveDeadProbes(int folder);

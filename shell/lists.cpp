@@ -56,6 +56,17 @@ bool IsValidUtf8(std::string_view s) {
   return true;
 }
 
+int ControlCharIn(std::string_view text) {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const auto b = static_cast<unsigned char>(text[i]);
+    if ((b < 0x20 && b != '\t') || b == 0x7F) return b;
+    if (b == 0xC2 && i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) < 0xA0) {
+      return static_cast<unsigned char>(text[i + 1]);
+    }
+  }
+  return -1;
+}
+
 namespace {
 
 bool HasNonAscii(std::string_view s) {
@@ -381,18 +392,9 @@ void RequireCleanQuestion(std::string_view question, const std::string& at) {
   // half-written file), which latex would stop at. So are U+0080..U+009F,
   // the controls of the upper half: Windows-1251 has none of them but the
   // unassigned byte 0x98, which a document cannot print either.
-  for (std::size_t i = 0; i < question.size(); ++i) {
-    const auto b = static_cast<unsigned char>(question[i]);
-    int code = -1;
-    if ((b < 0x20 && b != '\t') || b == 0x7F) code = b;
-    if (b == 0xC2 && i + 1 < question.size() &&
-        static_cast<unsigned char>(question[i + 1]) < 0xA0) {
-      code = static_cast<unsigned char>(question[i + 1]);
-    }
-    if (code >= 0) {
-      throw RunError(where + "управляющий знак с кодом " + std::to_string(code) +
-                     " (файл поврежден?); исправьте или удалите эту строку");
-    }
+  if (const int code = ControlCharIn(question); code >= 0) {
+    throw RunError(where + "управляющий знак с кодом " + std::to_string(code) +
+                   " (файл поврежден?); исправьте или удалите эту строку");
   }
   // A bare % starts a comment: the rest of the question and the ticket's own
   // text after it on the line would vanish without a word from latex.
@@ -545,11 +547,19 @@ void RequireWin1251(std::string_view text, const std::string& file, int line) {
   }
 }
 
-int ListLineOf(const std::filesystem::path& path, std::string_view text) {
-  const std::optional<ListFile> file = ReadListFile(path);
+namespace {
+
+// The line of file that reads text, from 1; 0 when none does or no file was read.
+int LineOf(const std::optional<ListFile>& file, std::string_view text) {
   if (!file) return 0;
   const auto at = std::find(file->lines.begin(), file->lines.end(), text);
   return at == file->lines.end() ? 0 : static_cast<int>(at - file->lines.begin()) + 1;
+}
+
+}  // namespace
+
+int ListLineOf(const std::filesystem::path& path, std::string_view text) {
+  return LineOf(ReadListFile(path), text);
 }
 
 void RequireWin1251Names() {
@@ -559,10 +569,8 @@ void RequireWin1251Names() {
   // Blank lines are no entries, so an entry's line is looked up in the file,
   // read from where the list itself was.
   auto lineOf = [&](const std::string& text, int entry) {
-    const std::optional<ListFile> list = PeekStudentList();
-    if (!list) return entry;
-    const auto at = std::find(list->lines.begin(), list->lines.end(), text);
-    return at == list->lines.end() ? entry : static_cast<int>(at - list->lines.begin()) + 1;
+    const int line = LineOf(PeekStudentList(), text);
+    return line > 0 ? line : entry;
   };
   const auto check = [&](const std::string& text, int entry) {
     try {

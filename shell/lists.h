@@ -32,6 +32,12 @@ struct ListFile {
 /// above U+10FFFF.
 bool IsValidUtf8(std::string_view text);
 
+/// The code of the first control character of text other than a tab: a C0
+/// byte, DEL, or one of U+0080..U+009F, which Windows-1251 cannot print
+/// (its second byte: 133 for U+0085); -1 when there is none.
+/// ControlCharIn("a\x01") is 1, ControlCharIn("a\tb") is -1.
+int ControlCharIn(std::string_view text);
+
 /// Splits a text into lines as a line-by-line reader does: "a\nb\n" and
 /// "a\nb" both give a, b; "a\n\n" gives a and an empty line; "" gives none.
 std::vector<std::string> SplitLines(std::string_view text);

@@ -1,6 +1,5 @@
 #include "shell/run_stage.h"
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <stdlib.h>
@@ -278,21 +277,13 @@ void RemoveTreeAt(int at, const std::string& name) {
     ::unlinkat(at, name.c_str(), 0);
     return;
   }
-  if (DIR* dir = ::fdopendir(::fcntl(fd.get(), F_DUPFD_CLOEXEC, 0))) {
-    std::vector<std::string> names;
-    while (const dirent* e = ::readdir(dir)) {
-      const std::string n = e->d_name;
-      if (n != "." && n != "..") names.push_back(n);
-    }
-    ::closedir(dir);
-    for (const std::string& n : names) {
-      struct stat st {};
-      if (::fstatat(fd.get(), n.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
-      if (S_ISDIR(st.st_mode)) {
-        RemoveTreeAt(fd.get(), n);
-      } else {
-        ::unlinkat(fd.get(), n.c_str(), 0);
-      }
+  for (const std::string& n : NamesIn(fd.get(), [](const std::string&) { return true; })) {
+    struct stat st {};
+    if (::fstatat(fd.get(), n.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
+    if (S_ISDIR(st.st_mode)) {
+      RemoveTreeAt(fd.get(), n);
+    } else {
+      ::unlinkat(fd.get(), n.c_str(), 0);
     }
   }
   ::unlinkat(at, name.c_str(), AT_REMOVEDIR);
@@ -321,6 +312,27 @@ void SyncStage(const fs::path& dir, const std::vector<fs::path>& files) {
     }
   }
   for (const fs::path& f : folders) SyncPath(f);
+}
+
+// A folder by its device and inode: the same folder whatever way it is reached.
+using FolderId = std::pair<dev_t, ino_t>;
+
+// The folders rels of the open folder start that are there (with follow, a
+// teacher's folder through its link).
+std::set<FolderId> FolderIds(int start, std::initializer_list<fs::path> rels, bool follow) {
+  std::set<FolderId> ids;
+  for (const fs::path& rel : rels) {
+    const Fd fd = OpenFolder(start, rel, follow, false);
+    struct stat st {};
+    if (fd.ok() && ::fstat(fd.get(), &st) == 0) ids.insert({st.st_dev, st.st_ino});
+  }
+  return ids;
+}
+
+// Whether the open folder fd is one of ids.
+bool AmongFolders(int fd, const std::set<FolderId>& ids) {
+  struct stat st {};
+  return ::fstat(fd, &st) == 0 && ids.contains({st.st_dev, st.st_ino});
 }
 
 // The folders a move-in writes into, each opened once, part by part (a
@@ -383,17 +395,10 @@ class Destinations {
   // that is the program's own failed/ or failed/otv, where a refused
   // document is kept and from where a later run removes it: "" when none is.
   fs::path IntoFailed() {
-    std::set<std::pair<dev_t, ino_t>> failed;
-    for (const fs::path& f : {fs::path(kFailedFolder), fs::path(kFailedFolder) / "otv"}) {
-      const Fd fd = OpenFolder(start_, f, false, false);
-      struct stat st {};
-      if (fd.ok() && ::fstat(fd.get(), &st) == 0) failed.insert({st.st_dev, st.st_ino});
-    }
+    const std::set<FolderId> failed =
+        FolderIds(start_, {fs::path(kFailedFolder), fs::path(kFailedFolder) / "otv"}, false);
     for (const auto& [rel, fd] : open_) {
-      struct stat st {};
-      if (TeachersFolder(rel) && ::fstat(fd.get(), &st) == 0 && failed.contains({st.st_dev, st.st_ino})) {
-        return rel;
-      }
+      if (TeachersFolder(rel) && AmongFolders(fd.get(), failed)) return rel;
     }
     return {};
   }
@@ -402,7 +407,7 @@ class Destinations {
   int start_;
   fs::path startDir_;
   std::map<fs::path, Fd> open_;
-  std::set<std::pair<dev_t, ino_t>> held_;
+  std::set<FolderId> held_;
   std::vector<StartFolderLock> holds_;
 };
 
@@ -433,34 +438,6 @@ std::tuple<dev_t, ino_t, std::string> Place(int folder, const std::string& name)
   struct stat st {};
   ::fstat(folder, &st);
   return {st.st_dev, st.st_ino, name};
-}
-
-// Writes bytes as the file name of the open folder at, beside its place
-// under a temporary name (TemporaryName), flushed; returns that name. A
-// failure is a RunError naming shown and leaves nothing behind.
-std::string WriteAsideAt(int at, const std::string& name, std::string_view bytes,
-                         const fs::path& shown, mode_t mode) {
-  const std::string aside = TemporaryName(name).string();
-  constexpr int kFlags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
-  int fd = ::openat(at, aside.c_str(), kFlags, 0666);
-  if (fd < 0 && errno == EEXIST && ::unlinkat(at, aside.c_str(), 0) == 0) {
-    fd = ::openat(at, aside.c_str(), kFlags, 0666);
-  }
-  if (fd < 0) throw RunError(WriteFailure(errno, shown));
-  int err = 0;
-  for (std::string_view left = bytes; err == 0 && !left.empty();) {
-    const ssize_t n = ::write(fd, left.data(), left.size());
-    if (n < 0 && errno != EINTR) err = errno;
-    if (n > 0) left.remove_prefix(static_cast<std::size_t>(n));
-  }
-  if (err == 0 && mode != 0) ::fchmod(fd, mode & 07777);
-  if (err == 0 && ::fsync(fd) != 0 && errno != EINVAL) err = errno;
-  if (::close(fd) != 0 && err == 0 && errno != EINTR) err = errno;
-  if (err != 0) {
-    ::unlinkat(at, aside.c_str(), 0);
-    throw RunError(WriteFailure(err, shown));
-  }
-  return aside;
 }
 
 // Carries out the steps of a move-in through dest: the staged files are
@@ -660,14 +637,8 @@ std::string SourcesMisfit(int stage, const std::vector<Step>& steps) {
 
 // The names of the staging folders in the open start folder.
 std::vector<std::string> StageNames(int start) {
-  std::vector<std::string> names;
-  if (DIR* dir = ::fdopendir(::fcntl(start, F_DUPFD_CLOEXEC, 0))) {
-    while (const dirent* e = ::readdir(dir)) {
-      if (std::string_view(e->d_name).starts_with(kStageFolderPrefix)) names.emplace_back(e->d_name);
-    }
-    ::closedir(dir);
-  }
-  return names;
+  return NamesIn(start,
+                 [](const std::string& name) { return name.starts_with(kStageFolderPrefix); });
 }
 
 // The marker of the staging folder name (a folder, not a link), when it
@@ -716,27 +687,6 @@ void RefuseOverOthersPending(int start, const fs::path& startDir, const std::set
                      ", который пишет и этот запуск. Запуск отменен, ни один файл не изменен: "
                      "пусть тот пользователь запустит программу в этой папке (его запуск "
                      "закончится), или удалите эту папку");
-    }
-  }
-}
-
-// Removes the dead scratch files of TryNewFileAt (IsDeadProbe: ours, plain
-// files) from the teacher's folder rel, reached through its links.
-void RemoveDeadProbes(int start, const fs::path& rel) {
-  const Fd folder = OpenFolder(start, rel, true, false);
-  if (!folder.ok()) return;
-  std::vector<std::string> probes;
-  if (DIR* dir = ::fdopendir(::fcntl(folder.get(), F_DUPFD_CLOEXEC, 0))) {
-    while (const dirent* e = ::readdir(dir)) {
-      if (IsDeadProbe(e->d_name)) probes.emplace_back(e->d_name);
-    }
-    ::closedir(dir);
-  }
-  for (const std::string& name : probes) {
-    struct stat st {};
-    if (::fstatat(folder.get(), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode) &&
-        st.st_uid == ::geteuid()) {
-      ::unlinkat(folder.get(), name.c_str(), 0);
     }
   }
 }
@@ -1078,12 +1028,7 @@ std::string RunStage::KeepAside(const std::vector<fs::path>& relatives, const fs
   RequireSameStart();
   // The teacher's folders as they stand: none of them may be where a
   // refused copy goes.
-  std::set<std::pair<dev_t, ino_t>> teachers;
-  for (const char* f : {"otv", "dat"}) {
-    const Fd fd = OpenFolder(start, f, true, false);
-    struct stat st {};
-    if (fd.ok() && ::fstat(fd.get(), &st) == 0) teachers.insert({st.st_dev, st.st_ino});
-  }
+  const std::set<FolderId> teachers = FolderIds(start, {"otv", "dat"}, true);
   std::string said;
   for (const fs::path& rel : relatives) {
     // keep and what is in it are the program's own: a link there is
@@ -1111,8 +1056,7 @@ std::string RunStage::KeepAside(const std::vector<fs::path>& relatives, const fs
       const int fd = ::openat(folder.get(), part.c_str(), kFolderFlags | O_NOFOLLOW);
       if (fd < 0) throw RunError(WriteFailure(ENOTDIR, start_ / walked / rel.filename(), start_ / walked));
       folder = Fd(fd);
-      struct stat here {};
-      if (::fstat(fd, &here) == 0 && teachers.contains({here.st_dev, here.st_ino})) {
+      if (AmongFolders(fd, teachers)) {
         throw RunError("папка " + (start_ / walked).string() +
                        " - это папка, куда ведет ссылка otv или dat; замените ту ссылку папкой");
       }
@@ -1344,12 +1288,7 @@ Messages RecoverStartFolder(const fs::path& startDir) {
     folders.push_back(dat);
     const Fd fd = OpenFolder(start.get(), dat, true, false);
     if (!fd.ok()) continue;
-    if (DIR* dir = ::fdopendir(::fcntl(fd.get(), F_DUPFD_CLOEXEC, 0))) {
-      while (const dirent* e = ::readdir(dir)) {
-        if (Digits(e->d_name)) folders.push_back(dat / e->d_name);
-      }
-      ::closedir(dir);
-    }
+    for (const std::string& problem : NamesIn(fd.get(), Digits)) folders.push_back(dat / problem);
   }
   for (const fs::path& f : folders) {
     bool plain = true;
@@ -1363,7 +1302,9 @@ Messages RecoverStartFolder(const fs::path& startDir) {
     } else if (TeachersFolder(f)) {
       // A teacher's folder kept elsewhere: only the scratch files that a
       // killed run's check left there.
-      RemoveDeadProbes(start.get(), f);
+      if (const Fd fd = OpenFolder(start.get(), f, true, false); fd.ok()) {
+        RemoveDeadProbes(fd.get());
+      }
     }
   }
   return said;

@@ -483,20 +483,6 @@ std::string QuotedDate(std::string_view date) {
   return "«" + shown + (shown.size() < date.size() ? "…»" : "»");
 }
 
-// The first control byte of a date that the order file's reader would
-// refuse on its line 3 (a tab is a blank to it); 0 when none.
-int ControlIn(std::string_view date) {
-  for (std::size_t i = 0; i < date.size(); ++i) {
-    const auto b = static_cast<unsigned char>(date[i]);
-    if ((b < 0x20 && b != '\t') || b == 0x7F) return b;
-    // U+0080..U+009F: control characters of their own, which print as nothing.
-    if (b == 0xC2 && i + 1 < date.size() && static_cast<unsigned char>(date[i + 1]) < 0xA0) {
-      return static_cast<unsigned char>(date[i + 1]);
-    }
-  }
-  return 0;
-}
-
 }  // namespace
 
 void CheckTicketRequest(const TicketRequest& request) {
@@ -505,8 +491,9 @@ void CheckTicketRequest(const TicketRequest& request) {
   // inside braces would break the document.
   const std::size_t dateChars = CharCount(request.date);
   // Kept on line 3 of the order file, the date must read back as it went in.
-  const int control = ControlIn(request.date);
-  Require(control == 0, "Дата билетов " + QuotedDate(request.date) +
+  // 0, a NUL, is a control this check has never refused.
+  const int control = ControlCharIn(request.date);
+  Require(control <= 0, "Дата билетов " + QuotedDate(request.date) +
                             ": недопустимый знак с кодом " + std::to_string(control) +
                             " (перевод строки или другой управляющий знак). Впишите дату одной "
                             "строкой");

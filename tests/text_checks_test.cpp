@@ -3,9 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <iterator>
 #include <map>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -152,36 +150,8 @@ TEST(TextChecks, TasksAndUnits) {
 
 namespace {
 
-// Tabs whose folders are still being mended by their engineers: their
-// findings are printed, not failed, until those mends are merged. Empty
-// this list as they come in.
-const std::set<int> kTabsStillBeingMended = {2, 5, 6, 7, 11};
-
-// Findings not mended yet, by tab, problem and pattern: printed, not
-// failed. Empty this list as they are mended.
-struct KnownFinding {
-  int tab, problem;
-  const char* pattern;
-};
-constexpr KnownFinding kKnownFindings[] = {
-    {1, 5, "без заголовка"},
-    {9, 18, "без заголовка"},  // written in problems/mechmat
-};
-
-bool Known(int tab, int problem, const std::string& finding) {
-  return std::any_of(std::begin(kKnownFindings), std::end(kKnownFindings), [&](const KnownFinding& k) {
-    return k.tab == tab && k.problem == problem && finding.find(k.pattern) != std::string::npos;
-  });
-}
-
-void Report(int tab, int problem, const std::string& where, const std::vector<std::string>& found) {
-  for (const std::string& f : found) {
-    if (kTabsStillBeingMended.contains(tab) || Known(tab, problem, f)) {
-      std::printf("НАХОДКА (ещё не исправлена) %s: %s\n", where.c_str(), f.c_str());
-    } else {
-      ADD_FAILURE() << where << ": " << f;
-    }
-  }
+void Report(const std::string& where, const std::vector<std::string>& found) {
+  for (const std::string& f : found) ADD_FAILURE() << where << ": " << f;
 }
 
 std::string Where(int tab, int problem, int level, const char* kind) {
@@ -208,15 +178,15 @@ TEST_P(CatalogueTexts, EveryDocumentReadsClean) {
       RunWholeSet(tab, problem, level, false, dir.path());
       physical[level] = NamesUnit(AnswersFile.Text()) || NamesUnit(AnswersFile2.Text());
       const std::string where = Where(tab, problem, level, "");
-      Report(tab, problem, where, CheckDocumentTexts(TexFile.Text(), AnswersFile.Text(), AnswersFile2.Text()));
-      Report(tab, problem, where, FindMissingTasks(TexFile.Text(), physical[level]));
+      Report(where, CheckDocumentTexts(TexFile.Text(), AnswersFile.Text(), AnswersFile2.Text()));
+      Report(where, FindMissingTasks(TexFile.Text(), physical[level]));
     }
     for (int level : {1, 10}) {
       if (!ProblemBuilt(tab, problem, level)) continue;
       RunWholeTickets(tab, problem, level, dir.path());
       const std::string where = Where(tab, problem, level, " билеты");
-      Report(tab, problem, where, CheckDocumentTexts(TexFile.Text(), AnswersFile.Text(), AnswersFile2.Text()));
-      Report(tab, problem, where, FindMissingTasks(TexFile.Text(), physical[level]));
+      Report(where, CheckDocumentTexts(TexFile.Text(), AnswersFile.Text(), AnswersFile2.Text()));
+      Report(where, FindMissingTasks(TexFile.Text(), physical[level]));
     }
   }
 }

@@ -185,20 +185,16 @@ void AI02Variant() {
   }
   TexWriteAns(number + "&$");
   // The equation opens with its first nonzero term, without a sign of its own.
-  const char* texts[3] = {" x^2 ", " y^2 ", firstForm ? " x " : " y "};
-  bool first = true;
-  for (std::size_t i = 0; i < v.size(); ++i) {
-    if (v[i] == 0) continue;
-    const bool constant = i == 3 && !firstForm;
-    if (constant) {
-      if (first) TexWriteAns(Str(v[i], 1));
-      else WriteSignedNumAns(v[i]);
-    } else {
-      const char* text = i == 3 ? " y " : texts[i];
-      if (first) WriteLeadingTermAns(v[i], text);
-      else WriteTermAns(v[i], text);
-    }
-    first = false;
+  bool leading = true;
+  WriteNextTermAns(v[0], " x^2 ", leading);
+  WriteNextTermAns(v[1], " y^2 ", leading);
+  WriteNextTermAns(v[2], firstForm ? " x " : " y ", leading);
+  if (firstForm) {
+    WriteNextTermAns(v[3], " y ", leading);
+  } else if (leading) {
+    TexWriteAns(Str(v[3], 1));  // the constant alone, not 0: that case returned above
+  } else {
+    WriteSignedNumAns(v[3]);
   }
   TexWriteAns("=0$ & ");
   TexWriteAns(ConicTypeText(A, B, C, D, F));

@@ -75,13 +75,11 @@ void AlgGeom20Variant() {
   const bool root3 = c == 4 || c == 5 || c == 9 || c == 10, root2 = c == 13 || c == 14;
 
   TexWrite("$$");
-  WriteFirstTerm(k[0], "x^2");
-  // Without an x^2 term the equation opens with y^2, with no "+".
-  if (k[0] == 0) {
-    WriteFirstTerm(k[1], "y^2");
-  } else {
-    WriteTerm(k[1], "y^2");
-  }
+  // Without an x^2 term the equation opens with y^2, with no "+"; no curve
+  // lacks both.
+  bool leading = true;
+  WriteNextTerm(k[0], "x^2", leading);
+  WriteNextTerm(k[1], "y^2", leading);
   WriteTerm(k[2], root3 ? "\\sqrt{3} xy" : "xy");
   WriteTerm(k[3], root2 ? "\\sqrt{2}x" : "x");
   WriteTerm(k[4], root2 ? "\\sqrt{2}y" : "y");

@@ -222,15 +222,8 @@ void RecurrenceKind6() {
   TexTextNumAns("", "", x0);
   WriteSignedCoefLnAns(2 * bigA);
   TexWriteAns("n^3");
-  // Terms whose coefficient is 0 are left out.
-  if (bigB != 3 * bigA) {
-    WriteSignedCoefLnAns(bigB - 3 * bigA);
-    TexWriteAns("n^2");
-  }
-  if (bigA != bigB) {
-    WriteSignedCoefLnAns(bigA - bigB);
-    TexWriteAns("n");
-  }
+  WriteSignedCoefTermAns(bigB - 3 * bigA, "n^2");
+  WriteSignedCoefTermAns(bigA - bigB, "n");
 }
 
 }  // namespace

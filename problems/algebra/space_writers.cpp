@@ -11,12 +11,9 @@
 #include "shell/texout/writers.h"
 
 void WritePlaneLhs(const PlaneCoefs& p) {
-  WriteLeadingTerm(p[0], "x");
-  if (p[0] == 0) {
-    WriteLeadingTerm(p[1], "y");
-  } else {
-    WriteTerm(p[1], "y");
-  }
+  bool leading = true;
+  WriteNextTerm(p[0], "x", leading);
+  WriteNextTerm(p[1], "y", leading);
   WriteTerm(p[2], "z");
   WriteSignedNumLn(p[3]);
 }

@@ -233,7 +233,13 @@ void Analysis05Head() {
   OpenAnswerTable(std::max(8, cells - 1 + (NamedAssignmentsMode ? 1 : 0)));
   VariantBoxWidth = 190;
   TexWriteLn(" Вычислить производную функции при $x=1$. ");
-  for (int i = 1; i <= DerivItemCount; ++i) TexTextNumLnAns("&", " ", i);
+  // One function at level 1, keyed as the derivatives of its two summands
+  // and their sum; above it one numbered column per item.
+  if (DerivItemCount == 1) {
+    TexWriteLnAns("&произведение &дробь &$y'(1)$ ");
+  } else {
+    for (int i = 1; i <= DerivItemCount; ++i) TexTextNumLnAns("&", " ", i);
+  }
   EndRowCiteTextbookC(99);
 }
 

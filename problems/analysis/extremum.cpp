@@ -357,10 +357,7 @@ void WriteExtremumFunction(const ExtremumCase& e) {
       TexWrite("x");
       WriteSignedCoefLn(e.k2);
       TexWrite("x^2");
-      if (e.k3 != 0) {
-        WriteSignedCoefLn(e.k3);
-        TexWrite("x^3");
-      }
+      WriteSignedCoefTerm(e.k3, "x^3");
       TexWrite("+3x^4");
       break;
   }

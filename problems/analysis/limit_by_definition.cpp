@@ -47,10 +47,8 @@ void Analysis01Variant() {
   TexWriteAns(" &$");
   TexTextNumLn(" ", q, a);
   WriteSignedNumLn(b);
-  if (c == 1)
-    TexWriteLn(std::string("}{ ") + q);  // the coefficient 1 is not written
-  else
-    TexTextNumLn("}{ ", q, c);
+  WriteCoefTerm("}{ ", q, c);  // c >= 1: no sign to lose
+  TexWriteLn();
   WritePlusNum(d);
   TexTextNum2Ln("},\\ \\  a=\\frac{", "}{", "}", a, c);
 

@@ -57,15 +57,9 @@ Asymptote WriteAsymptoteFirst(byte form, Coefs v) {
       v.d = v.a * v.c * v.h;
       v.f = v.q - v.c * v.h;
       TexTextNum2Ln("\\frac{", "x^3+", "x^2", v.d, v.e);
-      if (v.f != 0) {  // no zero term in x
-        WriteSignedCoefLn(v.f);
-        TexWrite("x");
-      }
+      WriteSignedCoefTerm(v.f, "x");
       TexTextNum2Ln("+", "}{", "x^2", v.g, v.h);
-      if (v.f != 0) {
-        WriteSignedCoefLn(v.f);
-        TexWrite("x");
-      }
+      WriteSignedCoefTerm(v.f, "x");
       TexWrite("-");
       TexNum(v.c * v.q);
       TexWrite("}");

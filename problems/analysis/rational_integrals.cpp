@@ -63,10 +63,9 @@ void WriteLog(const LogTerm& term) {
 void WriteAntiderivative(const RationalItem& it, const RationalAnswer& answer) {
   bool leading = true;
   if (answer.half_square != 0) {
-    // x^2/2 after its linear term, whose coefficient 1 or 0 is not written.
-    if (answer.linear == -1) TexWriteAns("-");
-    if (std::abs(answer.linear) != 1 && answer.linear != 0) TexNumAns(answer.linear);
-    TexWriteAns(answer.linear == 0 ? "x^2/2" : "x+x^2/2");
+    // x^2/2 after its linear term, if any.
+    WriteLeadingTermAns(answer.linear, "x+");
+    TexWriteAns("x^2/2");
     leading = false;
   } else if (answer.linear != 0) {
     TexWriteAns("x");

@@ -190,14 +190,14 @@ void WriteMechanism02() {
   FigureLabels(false).PutLabelClear("$M$", X(5) + 3, Y(5) + 1);
   EndPicture();
   if (a == 1) {
-    TexTextNumLn("\\vskip1mm\\small $m_1=", "$~кг, $m_2=0.49$~кг,", 0.05 * s[1]);
+    TexTextNum2Ln("\\vskip1mm\\small $m_1=", "$~кг, $m_2=", "$~кг,", 0.05 * s[1], 0.49);
   } else if (a == 2) {
     TexTextNum2Ln("\\vskip1mm\\small $m_1=", "$~кг, $m_2=", "$~кг,", 0.05 * s[1], 0.05 * s[3]);
   } else {
-    TexTextNumLn("\\vskip1mm\\small $m_1=0.49$~кг, $m_2=", "$~кг, ", 0.05 * s[3]);
+    TexTextNum2Ln("\\vskip1mm\\small $m_1=", "$~кг, $m_2=", "$~кг, ", 0.49, 0.05 * s[3]);
   }
   TexTextNum3Ln("$F=", "$~Н, $P=", "$~Н, $M=", "$~Нм, ", F, P, std::abs(M));
-  TexTextNum2Ln("$R=", "$~м,  $S=", "$~см, $\\cos\\alpha=0{,}8$. \\vskip5pt", R, S);
+  TexTextNum3Ln("$R=", "$~м,  $S=", "$~см, $\\cos\\alpha=", "$. \\vskip5pt", R, S, 0.8);
   WriteRowStyle1(0.25 * W, mu, 50 * std::sqrt(2 * W / mu));
 }
 
@@ -417,7 +417,7 @@ void WriteMechanism05() {
   TexTextNum2Ln("\\vskip1mm\\small $m_1=", "$~кг, $m_2=", "$~кг,", m1, m2);
   TexTextNum4Ln("$F=", "$~Н,\\\\ $P=", "$~Н, $M=", "$~Нм, $\\cos\\alpha=", "$, \\\\", F, P, M,
                 cosA);
-  TexTextNum2Ln("$R=", "$м,  $S=", "$~см. \\vskip5pt", R, S);
+  TexTextNum2Ln("$R=", "$~м,  $S=", "$~см. \\vskip5pt", R, S);
   WriteRowStyle1(0.01 * W, mu, 10 * std::sqrt(2 * W / mu));
 }
 
@@ -963,9 +963,8 @@ void WriteMechanism13() {
   EndPicture();
   TexTextNum4Ln("\\vskip1mm\\small $m_1=", "$~кг, $m_2=", "$~кг, $m_3=", "$~кг, $m_4=", "$~кг, ",
                 m1, m2, m3, m4);
-  TexTextNum2Ln("$F=", "$~Н, $S=",
-                "$~см, $\\sin\\alpha=0{,}8$.  Механизм расположен в вертикальной плоскости.\\vskip5pt",
-                F, S);
+  TexTextNum3Ln("$F=", "$~Н, $S=", "$~см, $\\sin\\alpha=",
+                "$.  Механизм расположен в вертикальной плоскости.\\vskip5pt", F, S, 0.8);
   WriteRowStyle2(0.01 * W, Str(mu, 5, 3), 10 * v1);
 }
 

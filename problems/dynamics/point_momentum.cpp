@@ -111,19 +111,19 @@ void Dynamics05Variant() {
 int WriteImpulseLaw(int a, int kind) {
   switch (kind) {
     case 1:
-      WriteSlashFraction(a, 2);
+      WriteCoefSlashFraction(a, 2);
       TexWrite("(t\\sqrt{1-t^2}+\\arcsin(t))");
       return -a;
     case 2:
-      WriteSlashFraction(a, 3);
+      WriteCoefSlashFraction(a, 3);
       TexWrite("t(3-t^2)");
       return -a;
     case 3:
-      WriteSlashFraction(2 * a, 3);
+      WriteCoefSlashFraction(2 * a, 3);
       TexWrite("(1-t)^{3/2}");
       return a;
     case 4:
-      WriteSlashFraction(a, 2);
+      WriteCoefSlashFraction(a, 2);
       TexWrite("t(2-t)");
       return -a;
     case 5:
@@ -139,11 +139,11 @@ int WriteImpulseLaw(int a, int kind) {
       TexTextNumLn("", "(t^2-2t+2\\ln(1+t))", a);
       return a;
     case 9:
-      WriteSlashFraction(2 * a, 3);
+      WriteCoefSlashFraction(2 * a, 3);
       TexWrite("t^{3/2}");
       return a;
     case 10:
-      WriteSlashFraction(a, 2);
+      WriteCoefSlashFraction(a, 2);
       TexWrite("t^2");
       return a;
     case 11:

@@ -221,6 +221,8 @@ CriticalForce CriticalForceSolve() {
   std::string row = std::to_string(FirstVariantNo + VariantIndex - 1);
   row += "&" + Str(c.F * 1e4, 12, 3) + "&" + Str(c.J * 1e8, 12, 3) + "&" + Str(c.i * 100, 12, 3);
   row += "&" + Str(c.mu, 4, 1) + "&" + Str(c.lambda, 12, 3) + "&" + Str(c.P, 12, 3);
+  // The last column marks "(пл)" a series with a length below the limit
+  // slenderness, whose force comes from Jasinski's formula.
   if (probability) {
     row += "&" + Str(c.mean, 12, 3) + "&" + Str(c.variance, 12, 4) + "&" + c.marker;
   }
@@ -260,7 +262,7 @@ void MechMat31Head() {
     TexWriteAns(
         "\\No\\ru & \\mc{$F$}& \\mc{$J$}& \\mc{$i$}&\\mc{$\\mu$}& \\mc{$\\lambda$}& "
         "\\mc{$P_{\\mbox{\\scriptsize кр}}$}& \\mc{$M(P_{\\mbox{\\scriptsize кр}})$}& "
-        "\\mc{$D(P_{\\mbox{\\scriptsize кр}})$}\\\\\\hline");
+        "\\mc{$D(P_{\\mbox{\\scriptsize кр}})$}& \\mc{\\scriptsize по Ясинскому}\\\\\\hline");
   } else {
     TexWriteAns(
         "\\No\\ru & \\mc{$F$}& \\mc{$J$}& \\mc{$i$}&\\mc{$\\mu$}& \\mc{$\\lambda$}& "

@@ -23,6 +23,7 @@
 #include "shell/state.h"
 #include "shell/texout/answers.h"
 #include "shell/texout/channel.h"
+#include "shell/texout/fractions.h"
 #include "shell/texout/numfmt.h"
 #include "shell/texout/writers.h"
 
@@ -289,20 +290,13 @@ double WriteMohrIntegral(const Members& m, const EndMoments& load, const EndMome
   // Terms that print as 0 are left out, and the sum opens with its first
   // term's own sign.
   double sum = 0;
-  std::string terms;
+  LinearTerms terms;
   for (int j = 1; j <= 8; ++j) {
     const double t = MohrTerm(m, load, unit, j);
     sum += t;
-    const std::string digits = FmtReal2(std::fabs(t * 0.001));
-    if (digits == "0") continue;
-    if (t < 0) {
-      terms += "-";
-    } else if (!terms.empty()) {
-      terms += "+";
-    }
-    terms += digits;
+    terms.push_back({t * 0.001, ""});
   }
-  TexWriteAns2(terms.empty() ? "0" : terms);
+  TexWriteAns2(LinearForm(terms, 0, {.number = FmtReal2}));
   return sum;
 }
 

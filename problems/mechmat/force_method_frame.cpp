@@ -274,9 +274,12 @@ std::string MathCell(double v) { return "$&$" + Str(v, 7, 3); }
 // would only widen it past the text.
 constexpr int kTable2Columns = 9;
 
+// The last four columns hold, in three lines of a row, the ordinates of the
+// load diagram and of the two unit diagrams at nodes 2 to 5.
 void WriteTable2Header() {
   TexWriteLnAns2(
-      R"( & \mc{$\delta_{11}$}&\mc{$\delta_{12}$}&\mc{$\delta_{22}$}&\mc{$\Delta_1$}&\mc{$\Delta_2$} \\\hline)");
+      R"( & \mc{$\delta_{11}$}&\mc{$\delta_{12}$}&\mc{$\delta_{22}$}&\mc{$\Delta_1$}&\mc{$\Delta_2$})"
+      R"(&\multicolumn{4}{c|}{$M_p$, $M_1$, $M_2$ в узлах 2--5} \\\hline)");
 }
 
 // A row of the second table takes three lines and a tabular does not break

@@ -16,6 +16,7 @@
 #include "figures/vectors.h"
 #include "shell/state.h"
 #include "shell/texout/answers.h"
+#include "shell/texout/fractions.h"
 #include "shell/texout/numfmt.h"
 #include "shell/texout/plain_text.h"
 #include "shell/texout/writers.h"
@@ -130,20 +131,11 @@ void TwoRodPlateData(const TwoRodPlate& v) {
 void FourRodPlateSolve(const FourRodPlate& r) {
   TexWriteLnAns(std::to_string(PrintedVariantNo()));
   TexWriteLnAns2(std::to_string(PrintedVariantNo()) + "&");
-  // The compatibility equation as a teacher writes it: terms whose
-  // coefficient prints as zero left out, the first with its own sign only.
-  std::string equation;
-  for (int i = 1; i <= 4; ++i) {
-    const std::string digits = Str(std::fabs(r.compat[i]), 0, 3);
-    if (digits == "0.000") continue;
-    if (r.compat[i] < 0) {
-      equation += "-";
-    } else if (!equation.empty()) {
-      equation += "+";
-    }
-    equation += digits + "S_" + std::to_string(i);
-  }
-  TexWriteLnAns2("$" + (equation.empty() ? std::string("0") : equation) + "=0$" +
+  // The compatibility equation: coefficients to three decimals, 1.000 too.
+  LinearTerms terms;
+  for (int i = 1; i <= 4; ++i) terms.push_back({r.compat[i], "S_" + std::to_string(i)});
+  const auto thousandths = [](double v) { return Str(v, 0, 3); };
+  TexWriteLnAns2("$" + LinearForm(terms, 0, {.number = thousandths, .times = ""}) + "=0$" +
                  (NamedAssignmentsMode ? "&" + StudentNameTeX() : std::string()) + " ");
   for (int i = 1; i <= 4; ++i) {
     TexWriteLnAns(r.solved ? "&" + Str(r.S[i], 6, 3) + " " : std::string("&  ---  "));

@@ -74,12 +74,10 @@ double ChangedStiffness(int v, bool series, double c1, double c2, double f, doub
   }
 }
 
-// The key's term "+a t" or "-a\\sin kt": a coefficient that prints as 1 is
-// left out, one that prints as 0 drops the term.
+// The key's term "+a t" or "-a\\sin kt", following another: a coefficient
+// that prints as 1 is left out, one that prints as 0 drops the term.
 void WriteKeyTerm(double a, const std::string& factor) {
-  const std::string magnitude = FmtReal(std::abs(a));
-  if (std::stod(magnitude) == 0) return;
-  TexWriteAns((a < 0 ? "-" : "+") + (magnitude == "1" ? "" : magnitude) + factor);
+  TexWriteAns(SignedTermText(a, factor, {.times = ""}));
 }
 
 }  // namespace

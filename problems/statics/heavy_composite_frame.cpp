@@ -180,9 +180,7 @@ void Statics36Variant() {
   TexTextNumLn(" $\\rho=", "$~кН/м,  $\\cos\\alpha=0.8$.\\vskip4pt", rho);
   // The two moment equations as a student writes them: "6X_A-3Y_A-51=0".
   const auto equation = [](double x, double y, double c) {
-    std::string e = LinearForm({{x, "X_A"}, {y, "Y_A"}}, c);
-    for (std::size_t at; (at = e.find("\\cdot ")) != std::string::npos;) e.erase(at, 6);
-    return "$" + e + "=0$";
+    return "$" + LinearForm({{x, "X_A"}, {y, "Y_A"}}, c, {.times = ""}) + "=0$";
   };
   TexWriteAns("$" + Str(sx * XA, 6) + "$&$" + Str(YA, 6) + "$&$" + Str(sx * XB, 6) + "$&$" +
               Str(static_cast<int>(Round(YB)), 6) + "$");

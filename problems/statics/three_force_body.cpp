@@ -533,8 +533,13 @@ void WriteData(int shape) {
     case 8:
     case 11:
     case 12:
-      TexTextNumLn(" ${P=", "}$~кН", g.p);
-      if (shape == 8) TexWrite(", $AB{=}BC{=}CA$");
+      // The ratio follows the load on the same line: a line end before its
+      // comma would print as a space.
+      if (shape == 8) {
+        TexTextNum(" ${P=", "}$~кН, $AB{=}BC{=}CA$", g.p);
+      } else {
+        TexTextNumLn(" ${P=", "}$~кН", g.p);
+      }
       break;
     case 9:
     case 14: {

@@ -1,6 +1,7 @@
 #include "shell/texout/fractions.h"
 
 #include <climits>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <numeric>
@@ -78,6 +79,19 @@ void LeadingTerm(OutputChannel& out, int a, Txt s) {
   out.Write(s.view());
 }
 
+// A formula opens with its first nonzero term, which takes no "+".
+void NextTerm(OutputChannel& out, int a, Txt s, bool& leading) {
+  (leading ? LeadingTerm : Term)(out, a, s);
+  if (a != 0) leading = false;
+}
+
+// A zero coefficient leaves its term out.
+void SignedCoefTerm(OutputChannel& out, double x, Txt s, std::string (*format)(double)) {
+  if (x == 0) return;
+  SignedCoefLn(out, "+", x, format);
+  out.Write(s.view());
+}
+
 void Coef(OutputChannel& out, double x) {
   if (std::abs(x) != 1) out.Write(FmtReal(x));
 }
@@ -124,6 +138,10 @@ void WriteCoefFracAns(int a, int b) {
   if (a != b) WriteFracFractionAns(a, b);
 }
 
+void WriteCoefSlashFraction(int a, int b) {
+  if (a != b) WriteSlashFraction(a, b);
+}
+
 void WriteSignedCoefFractionAns(int a, int b) {
   if (a == b) return;
   RequireDenominator(b, "WriteSignedCoefFractionAns");
@@ -157,6 +175,9 @@ void WriteLeadingTerm(int a, Txt s) { LeadingTerm(TexFile, a, s); }
 void WriteLeadingTermAns(int a, Txt s) { LeadingTerm(AnswersFile, a, s); }
 
 void WriteFirstTerm(int a, Txt s) { WriteLeadingTerm(a, s); }
+
+void WriteNextTerm(int a, Txt s, bool& leading) { NextTerm(TexFile, a, s, leading); }
+void WriteNextTermAns(int a, Txt s, bool& leading) { NextTerm(AnswersFile, a, s, leading); }
 
 void WriteSignedTermLnAns(int a, Txt s1, double b, Txt s2) {
   if (a == 0) return;
@@ -201,6 +222,8 @@ void WriteCoefAns(double x) { Coef(AnswersFile, x); }
 
 void WriteSignedCoefLn(double x) { SignedCoefLn(TexFile, "+", x, FmtReal); }
 void WriteSignedCoefLnAns(double x) { SignedCoefLn(AnswersFile, "+", x, FmtReal2); }
+void WriteSignedCoefTerm(double x, Txt s) { SignedCoefTerm(TexFile, x, s, FmtReal); }
+void WriteSignedCoefTermAns(double x, Txt s) { SignedCoefTerm(AnswersFile, x, s, FmtReal2); }
 void WriteSpacedCoefLn(double x) { SignedCoefLn(TexFile, " ", x, FmtReal); }
 void WriteSpacedCoefLnAns(double x) { SignedCoefLn(AnswersFile, " ", x, FmtReal2); }
 
@@ -208,4 +231,21 @@ void WriteSignedRatioAns(Txt s, double x) {
   AnswersFile.Write(SpaceOrMinus(x));
   AnswersFile.Write(s.view());
   AnswersFile.Write("/" + FmtReal2(std::abs(x)));
+}
+
+std::string SignedTermText(double c, const std::string& name, TermStyle style) {
+  // A magnitude that prints as 0 is a residue of elimination: left out.
+  const std::string magnitude = style.number(std::abs(c));
+  if (PrintsAsZero(magnitude)) return "";
+  const std::string sign = c < 0 ? "-" : "+";
+  if (name.empty()) return sign + magnitude;
+  return sign + (magnitude == "1" ? name : magnitude + style.times + name);
+}
+
+std::string LinearForm(const LinearTerms& terms, double constant, TermStyle style) {
+  std::string out;
+  for (const auto& [c, name] : terms) out += SignedTermText(c, name, style);
+  out += SignedTermText(constant, "", style);
+  if (out.starts_with('+')) out.erase(0, 1);
+  return out.empty() ? "0" : out;
 }

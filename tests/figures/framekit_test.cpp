@@ -363,31 +363,6 @@ TEST_F(FrameKitTest, CompositeFramePoints) {
   }
 }
 
-// Zero terms dropped, unit coefficients as their sign, no opening "+",
-// constant terms in their place, "0" for nothing left; what prints as 0 or
-// 1 counts as 0 or 1.
-TEST_F(FrameKitTest, LinearFormWritesNoZeroOrUnitCoefficients) {
-  struct Case {
-    double a, b, c;  // a·X_A + b·Y_A + c
-    const char* form;
-  } cases[] = {
-      {2, -1, 3, "2\\cdot X_A-Y_A+3"},
-      {0, 1, 0, "Y_A"},
-      {-1, 0, -2.5, "-X_A-2.5"},
-      {0, 0, 0, "0"},
-      {0, 0, -4, "-4"},
-      {1.0000001, -0.0000001, 0.001, "X_A"},
-      {-0.5, 16, 0, "-0.5\\cdot X_A+16\\cdot Y_A"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.form);
-    EXPECT_EQ(LinearForm({{c.a, "X_A"}, {c.b, "Y_A"}}, c.c), c.form);
-  }
-  // Constant terms keep their order among the others.
-  EXPECT_EQ(LinearForm({{-21.28, ""}, {0, ""}, {16, "Y_A"}}), "-21.28+16\\cdot Y_A");
-  EXPECT_EQ(LinearForm({{0, ""}, {1, ""}, {-1, "Y_E"}}), "1-Y_E");
-}
-
 // The pair is solved and written as LinearForms: no 0·, 1· or +0 terms, none
 // opening with "+"; a zero determinant stops the run.
 TEST_F(FrameKitTest, EquilibriumEquationsAndTheirSolution) {

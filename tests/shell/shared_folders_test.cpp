@@ -126,10 +126,6 @@ const std::vector<std::string> kNewest = {"--answers", "--count", "4"};
 // A run refused for its problem: it only tidies the folder first.
 const std::vector<std::string> kTidy = {"--problem", "999", "--no-latex"};
 
-std::vector<std::string> With(const fs::path& dir, std::vector<std::string> options) {
-  return In(dir, std::move(options));
-}
-
 // Copies folder from into a new folder to, owners and modes kept.
 void CopyAll(const fs::path& from, const fs::path& to) {
   fs::create_directories(to);
@@ -145,7 +141,7 @@ class SharedFolders : public ::testing::Test {
     const fs::path copy = Path("reference");
     fs::remove_all(copy);
     CopyAll(base, copy);
-    EXPECT_EQ(RunAs(0, With(copy, options), copy, env_).code, 0);
+    EXPECT_EQ(RunAs(0, In(copy, options), copy, env_).code, 0);
     return Document(copy);
   }
 
@@ -171,7 +167,7 @@ TEST_F(SharedFolders, TwoTeachersOfAGroupFolderNeverRunOverEachOthersHalfDoneRun
                          " '" + base.string() + "' && chmod -R g+w '" + base.string() +
                          "' && chmod g+s '" + base.string() + "'").c_str()),
             0);
-  ASSERT_EQ(RunAs(kTeacher2, With(base, kOld), base, env_).code, 0);
+  ASSERT_EQ(RunAs(kTeacher2, In(base, kOld), base, env_).code, 0);
   const std::vector<std::string> teacher1 = Reference(base, kNew);
   int kills = 0;
   for (int k = 1; k <= 8; ++k) {
@@ -179,7 +175,7 @@ TEST_F(SharedFolders, TwoTeachersOfAGroupFolderNeverRunOverEachOthersHalfDoneRun
     const fs::path dir = Path("kurs" + std::to_string(k));
     CopyAll(base, dir);
     bool killed = false;
-    RunAs(kTeacher1, With(dir, kNew), dir, env_, k, &killed);
+    RunAs(kTeacher1, In(dir, kNew), dir, env_, k, &killed);
     if (!killed) break;  // every rename done
     ++kills;
     const fs::path stage = StageIn(dir);
@@ -187,7 +183,7 @@ TEST_F(SharedFolders, TwoTeachersOfAGroupFolderNeverRunOverEachOthersHalfDoneRun
     // Teacher 2's run of the same document is refused, naming the stage,
     // and changes nothing.
     const auto before = Manifest(dir);
-    Outcome out = RunAs(kTeacher2, With(dir, kOld), dir, env_);
+    Outcome out = RunAs(kTeacher2, In(dir, kOld), dir, env_);
     EXPECT_EQ(out.code, 2);
     EXPECT_EQ(out.Said("Папка " + stage.string() + " - прерванный запуск другого пользователя (uid " +
                        std::to_string(kTeacher1) + ")"),
@@ -195,12 +191,12 @@ TEST_F(SharedFolders, TwoTeachersOfAGroupFolderNeverRunOverEachOthersHalfDoneRun
         << out.err;
     EXPECT_EQ(Manifest(dir), before);
     // Another document of teacher 2's goes on beside it.
-    out = RunAs(kTeacher2, With(dir, {"--problem", "6", "--answers"}), dir, env_);
+    out = RunAs(kTeacher2, In(dir, {"--problem", "6", "--answers"}), dir, env_);
     ASSERT_EQ(out.code, 0) << out.err;
     const std::vector<std::string> theirs = Document(dir, "o6a1A");
     // Teacher 1's next run finishes the move-in: teacher 1's document whole,
     // teacher 2's as it was.
-    out = RunAs(kTeacher1, With(dir, kTidy), dir, env_);
+    out = RunAs(kTeacher1, In(dir, kTidy), dir, env_);
     EXPECT_EQ(out.code, 2);
     EXPECT_EQ(out.Said("Закончен прерванный запуск"), 1) << out.err;
     EXPECT_EQ(Document(dir), teacher1);
@@ -214,7 +210,7 @@ TEST_F(SharedFolders, PendingMoveInsFinishOldestFirstAndNeverOverANewerRun) {
   if (!HaveStrace()) GTEST_SKIP() << "needs strace";
   const fs::path base = Path("base");
   StartFolder(base);
-  ASSERT_EQ(RunAs(0, With(base, kOld), base, env_).code, 0);
+  ASSERT_EQ(RunAs(0, In(base, kOld), base, env_).code, 0);
   const std::vector<std::string> newest = Reference(base, kNewest);
   struct Case {
     const char* name;
@@ -228,16 +224,16 @@ TEST_F(SharedFolders, PendingMoveInsFinishOldestFirstAndNeverOverANewerRun) {
       fs::remove_all(dir);
       CopyAll(base, dir);
       bool killed = false;
-      RunAs(0, With(dir, kNew), dir, env_, k, &killed);
+      RunAs(0, In(dir, kNew), dir, env_, k, &killed);
       ASSERT_TRUE(killed);
       // The older stage out of sight while the newer run works, then back
       // under a name that sorts after the newer one's.
       const fs::path older = StageIn(dir), away = Path("away");
       fs::rename(older, away);
-      RunAs(0, With(dir, kNewest), dir, env_, c.newerKilled ? k : 0, &killed);
+      RunAs(0, In(dir, kNewest), dir, env_, c.newerKilled ? k : 0, &killed);
       ASSERT_EQ(killed, c.newerKilled);
       fs::rename(away, dir / (std::string(kStageFolderPrefix) + "zzzzzz"));
-      const Outcome out = RunAs(0, With(dir, kTidy), dir, env_);
+      const Outcome out = RunAs(0, In(dir, kTidy), dir, env_);
       EXPECT_EQ(out.code, 2) << out.err;
       EXPECT_EQ(Document(dir), newest);
       EXPECT_EQ(Leftovers(dir), std::vector<std::string>{});
@@ -275,13 +271,13 @@ TEST_F(SharedFolders, AFileTheUserMayNotReplaceRefusesTheRunBeforeAnythingChange
     SCOPED_TRACE(c.name);
     const fs::path dir = Path(c.runner ? "shared" : "own");
     StartFolder(dir);
-    ASSERT_EQ(RunAs(0, With(dir, kOld), dir, env_).code, 0);
+    ASSERT_EQ(RunAs(0, In(dir, kOld), dir, env_).code, 0);
     if (!c.protect(dir)) {
       std::cout << "[  SKIPPED ] " << c.name << ": not to be made here\n";
       continue;
     }
     const auto before = Manifest(dir);
-    const Outcome out = RunAs(c.runner, With(dir, kNew), dir, env_);
+    const Outcome out = RunAs(c.runner, In(dir, kNew), dir, env_);
     c.undo(dir);
     EXPECT_EQ(out.code, 2);
     EXPECT_EQ(out.Said(FillDir(c.said, dir)), 1) << out.err;
@@ -300,20 +296,20 @@ TEST_F(SharedFolders, TwoStartFoldersSharingOneOtvTakeTurnsAndSaySo) {
            (other / "o5a1A.tex").string() + " другой папки; теперь это ответы ";
   };
   // One after the other: each run that replaces the other folder's keys says so.
-  ASSERT_EQ(RunAs(0, With(a, kOld), a, env_).code, 0);
-  Outcome out = RunAs(0, With(b, kOld), b, env_);
+  ASSERT_EQ(RunAs(0, In(a, kOld), a, env_).code, 0);
+  Outcome out = RunAs(0, In(b, kOld), b, env_);
   ASSERT_EQ(out.code, 0) << out.err;
-  out = RunAs(0, With(a, kOld), a, env_);
+  out = RunAs(0, In(a, kOld), a, env_);
   ASSERT_EQ(out.code, 0) << out.err;
   EXPECT_EQ(out.Said(said(b) + (a / "o5a1A.tex").string()), 1) << out.err;
-  out = RunAs(0, With(a, kOld), a, env_);
+  out = RunAs(0, In(a, kOld), a, env_);
   EXPECT_EQ(out.Said(said(b)), 0) << out.err;  // its own keys
   // Together: the keys are whole from the run that went in last, and that
   // run says whose keys it replaced.
   for (int pair = 1; pair <= 5; ++pair) {
     SCOPED_TRACE("pair " + std::to_string(pair));
-    const pid_t first = StartVelmora(With(a, kNew), a, Path("a.err"), env_);
-    const pid_t second = StartVelmora(With(b, kNew), b, Path("b.err"), env_);
+    const pid_t first = StartVelmora(In(a, kNew), a, Path("a.err"), env_);
+    const pid_t second = StartVelmora(In(b, kNew), b, Path("b.err"), env_);
     const Outcome outA = Finish(first, Path("a.err")), outB = Finish(second, Path("b.err"));
     ASSERT_EQ(outA.code, 0) << outA.err;
     ASSERT_EQ(outB.code, 0) << outB.err;
@@ -334,7 +330,7 @@ TEST_F(SharedFolders, TwoStartFoldersSharingOneOtvTakeTurnsAndSaySo) {
 TEST_F(SharedFolders, OtvLinkedIntoFailedNeitherTakesARefusedRunsKeysNorLosesThem) {
   const fs::path dir = Path("kurs");
   StartFolder(dir);
-  ASSERT_EQ(RunAs(0, With(dir, kOld), dir, env_).code, 0);
+  ASSERT_EQ(RunAs(0, In(dir, kOld), dir, env_).code, 0);
   fs::create_directories(dir / "failed");
   fs::rename(dir / "otv", dir / "failed/otv");
   fs::create_symlink("failed/otv", dir / "otv");
@@ -352,7 +348,7 @@ TEST_F(SharedFolders, OtvLinkedIntoFailedNeitherTakesARefusedRunsKeysNorLosesThe
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const Outcome out = RunAs(0, With(dir, kNew), dir, c.env);
+    const Outcome out = RunAs(0, In(dir, kNew), dir, c.env);
     EXPECT_EQ(out.code, 2);
     EXPECT_EQ(out.Said(c.said), 1) << out.err;
     EXPECT_EQ(Document(dir), old);
@@ -364,7 +360,7 @@ TEST_F(SharedFolders, ADirLinkTurnedWhileTheRunWorksChangesNothing) {
   const fs::path a = Path("a"), b = Path("b"), link = Path("current");
   StartFolder(a);
   StartFolder(b);
-  ASSERT_EQ(RunAs(0, With(a, kOld), a, env_).code, 0);
+  ASSERT_EQ(RunAs(0, In(a, kOld), a, env_).code, 0);
   fs::create_symlink(a, link);
   const std::vector<std::string> old = Document(a);
   const auto theirs = Manifest(b);
@@ -383,13 +379,13 @@ TEST_F(SharedFolders, ASetThatAnotherStartFolderWroteMeanwhileIsNotReplaced) {
   const fs::path a = Path("a"), b = Path("b");
   StartFolder(a);
   StartFolder(b);
-  ASSERT_EQ(RunAs(0, With(a, {}), a, env_).code, 0);  // a's own set 1
+  ASSERT_EQ(RunAs(0, In(a, {}), a, env_).code, 0);  // a's own set 1
   fs::remove_all(b / "dat1");
   fs::create_symlink(a / "dat1", b / "dat1");
   // While b's run draws set 7, a run of a writes its own.
   const fs::path set = a / "dat1/5/7.txt";
   const auto before = Manifest(b);
-  const Outcome out = RunAs(0, With(b, {"--set", "7"}), b,
+  const Outcome out = RunAs(0, In(b, {"--set", "7"}), b,
                             LatexThatFirst("printf 'the other run' > '" + set.string() + "'"));
   EXPECT_EQ(out.code, 2);
   EXPECT_EQ(out.Said("Файл " + (b / "dat1/5/7.txt").string() +
@@ -405,7 +401,7 @@ TEST_F(SharedFolders, AKilledCheckLeavesNoScratchFileOnAnotherDisk) {
   if (!disk.ok() || !HaveStrace()) GTEST_SKIP() << "needs a tmpfs (root) and strace";
   const fs::path dir = Path("kurs");
   StartFolder(dir);
-  ASSERT_EQ(RunAs(0, With(dir, kOld), dir, env_).code, 0);
+  ASSERT_EQ(RunAs(0, In(dir, kOld), dir, env_).code, 0);
   fs::copy(dir / "otv", disk.path() / "otv", fs::copy_options::recursive);
   fs::remove_all(dir / "otv");
   fs::create_symlink(disk.path() / "otv", dir / "otv");
@@ -416,15 +412,15 @@ TEST_F(SharedFolders, AKilledCheckLeavesNoScratchFileOnAnotherDisk) {
   const std::string probe = ".velmora-tmp-" + std::to_string(gone) + "-probe";
   PutBytes(disk.path() / "otv" / probe, "");
   PutBytes(disk.path() / "otv/notes.txt", "the teacher's");
-  ASSERT_EQ(RunAs(0, With(dir, kTidy), dir, env_).code, 2);
+  ASSERT_EQ(RunAs(0, In(dir, kTidy), dir, env_).code, 2);
   EXPECT_FALSE(fs::exists(disk.path() / "otv" / probe));
   EXPECT_EQ(RawBytes(disk.path() / "otv/notes.txt"), "the teacher's");
   // Killed at each step that ends a file: the check's scratch file and the
   // run's copies are gone after the next run.
   for (int k = 1; k <= 6; ++k) {
     SCOPED_TRACE("killed at removal " + std::to_string(k));
-    RunAs(0, With(dir, kNew), dir, env_, k, nullptr, "unlink,unlinkat");
-    RunAs(0, With(dir, kTidy), dir, env_);
+    RunAs(0, In(dir, kNew), dir, env_, k, nullptr, "unlink,unlinkat");
+    RunAs(0, In(dir, kTidy), dir, env_);
     EXPECT_EQ(Leftovers(disk.path()), std::vector<std::string>{});
     EXPECT_EQ(Leftovers(dir), std::vector<std::string>{});
   }

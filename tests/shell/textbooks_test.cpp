@@ -1,17 +1,11 @@
 #include "shell/textbooks.h"
 
-#include <fstream>
-
 #include "shell/error.h"
 #include "shell/texout/codec.h"
+#include "tests/shell/raw_files.h"
 #include "tests/shell/temp_dir.h"
 
 namespace {
-
-void WriteBytes(const std::filesystem::path& path, const std::string& bytes) {
-  std::filesystem::create_directories(path.parent_path());
-  std::ofstream(path, std::ios::binary) << bytes;
-}
 
 TEST(TextbooksTest, ParsesThreeLinesAsTyped) {
   struct Case {
@@ -69,11 +63,11 @@ TEST(TextbooksTest, StartFolderFirstThenConfiguration) {
   EXPECT_EQ(ReadTextbooks(start.path(), {}).a, "");
 
   // The configuration's file, written in Windows-1251 as a Windows editor does.
-  WriteBytes(config.path() / "lit.txt", Utf8ToCp1251("Из настроек.\r\n"));
+  PutBytes(config.path() / "lit.txt", Utf8ToCp1251("Из настроек.\r\n"));
   EXPECT_EQ(ReadTextbooks(start.path(), config.path()).a, "Из настроек.");
   EXPECT_EQ(ReadTextbooks(start.path(), {}).a, "");
 
-  WriteBytes(start.path() / "lit.txt", "\n\nИз папки.\n");
+  PutBytes(start.path() / "lit.txt", "\n\nИз папки.\n");
   const Textbooks own = ReadTextbooks(start.path(), config.path());
   EXPECT_EQ(own.a, "");
   EXPECT_EQ(own.c, "Из папки.");

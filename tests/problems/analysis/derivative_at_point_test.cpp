@@ -29,8 +29,9 @@ TEST_F(DerivativeAtPointTest, LevelTwoHeadAndVariant) {
 }
 
 TEST_F(DerivativeAtPointTest, LevelOneVariants) {
-  EXPECT_TEXT_EQ("\\begin{tabular}{|l|l|l|l|l|l|l|l|l|l|}\\hline \n&1 \n \\\\\\hline \n",
-                 Head(5, 1).ans);
+  EXPECT_TEXT_EQ(
+      "\\begin{tabular}{|l|l|l|l|l|l|l|l|l|l|}\\hline \n&произведение &дробь &$y'(1)$ \n \\\\\\hline \n",
+      Head(5, 1).ans);
 
   const Written ones = Variant(5, {1, 1, 1, 1, 1, 1, 1});
   EXPECT_TEXT_EQ(

@@ -309,9 +309,7 @@ TEST_F(KineticEnergyTest, EveryPrintedAlphaIsDrawnAsPrinted) {
           SCOPED_TRACE(::testing::Message()
                        << "P1 " << p1 << " P2 " << p2 << " P4 " << p4 << " P6 " << p6);
           const std::string text = Variant({p1, p2, 1, p4, 1, p6, 1}).main;
-          const std::string cosine = text.find("$\\cos\\alpha=0{,}8$") != std::string::npos
-                                         ? "0.8"
-                                         : text.substr(text.find("$\\cos\\alpha=") + 12, 3);
+          const std::string cosine = text.substr(text.find("$\\cos\\alpha=") + 12, 3);
           const double alpha = std::acos(std::stod(cosine)) * 180 / std::numbers::pi;
           const std::vector<PathPoint> points = PathPoints(text);
           std::smatch m;

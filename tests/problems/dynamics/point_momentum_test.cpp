@@ -94,11 +94,12 @@ TEST_F(MomentumTest, RowsAboveLevel1AreTheMomentumChange) {
 
 TEST_F(MomentumTest, Level1WritesTheLawsAndSignedProjections) {
   DynamicsHead(5, 1);
-  // Legs 4 and 3 (P3 = 1, P7 = 1), m = 2: the fractions reduce to 2 and 1,
-  // each ending the line; kinds 1 and 2 lose their velocity.
+  // Legs 4 and 3 (P3 = 1, P7 = 1), m = 2: the fractions reduce to 2, which
+  // ends its line, and to 1, which is not written; kinds 1 and 2 lose their
+  // velocity.
   const DynWritten w = DynamicsVariant(5, {1, 2, 1, 1, 2, 1, 1}, 1);
   EXPECT_TEXT_EQ(
-      "$\\displaystyle x=2\n(t\\sqrt{1-t^2}+\\arcsin(t)),\\\\[4pt] \\displaystyle y=1\n"
+      "$\\displaystyle x=2\n(t\\sqrt{1-t^2}+\\arcsin(t)),\\\\[4pt] \\displaystyle y="
       "t(3-t^2)$, $m=2$~кг.\\vskip3pt\n",
       w.main);
   EXPECT_EQ("1&    -8&    -6&    10\n", w.ans);

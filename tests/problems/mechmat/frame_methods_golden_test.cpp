@@ -18,7 +18,7 @@ TEST_F(FrameMethodsGoldenTest, ForceMethodFrame) {
  & \mc{$ X_A $}& \mc{$ Y_A $}&\mc{$ M_A $}& \mc{$ X_B $}& \mc{$ Y_B $}&\mc{$ Y_D $}\\\hline
 )TXT",
                     R"TXT(\noindent\begin{center}\begin{tabular}{|r|r|r|r|r|r|r|r|r|r|}\hline 
- & \mc{$\delta_{11}$}&\mc{$\delta_{12}$}&\mc{$\delta_{22}$}&\mc{$\Delta_1$}&\mc{$\Delta_2$} \\\hline
+ & \mc{$\delta_{11}$}&\mc{$\delta_{12}$}&\mc{$\delta_{22}$}&\mc{$\Delta_1$}&\mc{$\Delta_2$}&\multicolumn{4}{c|}{$M_p$, $M_1$, $M_2$ в узлах 2--5} \\\hline
 )TXT",
                     R"TXT(\noindent\begin{picture}(150,100)(-20,-10)%
 \special{em:linewidth1.2pt}%

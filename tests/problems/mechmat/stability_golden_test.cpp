@@ -248,7 +248,7 @@ TEST_F(StabilityGoldenTest, CriticalForceOnLogicTab) {
  При гибкости меньшей  $\lambda=\pi\sqrt{E/\sigma_{\mbox{\scriptsize пц}}}$ пользоваться формулой Ясинского $\sigma_{\mbox{\scriptsize кр}}=a-b\lambda$, где  $a=310$~МПа, $b=1.14$~МПа, $\sigma_{\mbox{\scriptsize пц}}=195$~МПа.\\ \noindent
 )TXT",
                R"TXT(\begin{tabular}{|l|l|l|l|l|l|l|l|l|l|l|l|l|l|l|l|l|l|l|l|}\hline 
-\No\ru & \mc{$F$}& \mc{$J$}& \mc{$i$}&\mc{$\mu$}& \mc{$\lambda$}& \mc{$P_{\mbox{\scriptsize кр}}$}& \mc{$M(P_{\mbox{\scriptsize кр}})$}& \mc{$D(P_{\mbox{\scriptsize кр}})$}\\\hline       & \mc{см$^2$}& \mc{см$^4$}& \mc{см}& \mc{$-$} & \mc{$-$} & \mc{кН} \\\hline)TXT",
+\No\ru & \mc{$F$}& \mc{$J$}& \mc{$i$}&\mc{$\mu$}& \mc{$\lambda$}& \mc{$P_{\mbox{\scriptsize кр}}$}& \mc{$M(P_{\mbox{\scriptsize кр}})$}& \mc{$D(P_{\mbox{\scriptsize кр}})$}& \mc{\scriptsize по Ясинскому}\\\hline       & \mc{см$^2$}& \mc{см$^4$}& \mc{см}& \mc{$-$} & \mc{$-$} & \mc{кН} \\\hline)TXT",
                R"TXT()TXT",
                R"TXT($l=[3, 
 3.1, 

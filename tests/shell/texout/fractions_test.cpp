@@ -142,10 +142,28 @@ TEST_F(FractionsTest, TermAndCoefficientWriters) {
       {"leading 0", [] { WriteLeadingTerm(0, "x"); }, "", ""},
       {"first -1", [] { WriteFirstTerm(-1, "x"); }, "-x", ""},
       {"first 2", [] { WriteFirstTerm(2, "x"); }, "2x", ""},
+      {"next after a zero",
+       [] {
+         bool leading = true;
+         WriteNextTerm(0, "x", leading);
+         WriteNextTerm(-1, "y", leading);
+         WriteNextTerm(3, "z", leading);
+       },
+       "-y+3z", ""},
+      {"next ans",
+       [] {
+         bool leading = true;
+         WriteNextTermAns(2, "x", leading);
+         WriteNextTermAns(1, "y", leading);
+       },
+       "", "2x+y"},
       {"signed term 1", [] { WriteSignedTermLnAns(1, "e^{", 0.005, "t}"); }, "",
        "+1e^{0.5\\cdot10^{-2}t}\n"},
       {"signed term -4", [] { WriteSignedTermLnAns(-4, "(", 2, ")"); }, "", "-4(2)\n"},
       {"signed term 0", [] { WriteSignedTermLnAns(0, "(", 2, ")"); }, "", ""},
+      {"coef slash 3/3", [] { WriteCoefSlashFraction(3, 3); }, "", ""},
+      {"coef slash 6/3", [] { WriteCoefSlashFraction(6, 3); }, "2\n", ""},
+      {"coef slash 4/6", [] { WriteCoefSlashFraction(4, 6); }, "(2/3)\n", ""},
       {"coef term -1", [] { WriteCoefTerm("a", "b", -1); }, "ab", ""},
       {"coef term 2.5", [] { WriteCoefTerm("a", "b", 2.5); }, "a2.5b", ""},
       {"coef -1", [] { WriteCoef(-1); }, "", ""},
@@ -182,6 +200,11 @@ TEST_F(FractionsTest, SignedNumbersAndCoefficients) {
       {"coef ln -3", [] { WriteSignedCoefLn(-3); }, "-3\n", ""},
       {"coef ln ans", [] { WriteSignedCoefLnAns(0.004); }, "", "+0.4\\cdot10^{-2}\n"},
       {"coef ln ans -1", [] { WriteSignedCoefLnAns(-1); }, "", "-"},
+      {"signed coef term 0", [] { WriteSignedCoefTerm(0, "x"); }, "", ""},
+      {"signed coef term -3", [] { WriteSignedCoefTerm(-3, "x"); }, "-3\nx", ""},
+      {"signed coef term 1", [] { WriteSignedCoefTerm(1, "x"); }, "+x", ""},
+      {"signed coef term ans", [] { WriteSignedCoefTermAns(0.004, "n"); }, "", "+0.4\\cdot10^{-2}\nn"},
+      {"signed coef term ans 0", [] { WriteSignedCoefTermAns(0, "n"); }, "", ""},
       {"spaced 2", [] { WriteSpacedCoefLn(2); }, " 2\n", ""},
       {"spaced 1", [] { WriteSpacedCoefLn(1); }, " ", ""},
       {"spaced ans -2", [] { WriteSpacedCoefLnAns(-2); }, "", "-2\n"},
@@ -211,3 +234,51 @@ static_assert(FractionTakes<int, int> && FractionTakes<byte, int>);
 static_assert(!FractionTakes<double, int> && !FractionTakes<int, double>);
 static_assert(TermTakes<int, const char*> && !TermTakes<double, const char*>);
 static_assert(!TermTakes<int, int>);
+template <typename A>
+concept NextTermTakes = requires(A a, bool leading) { WriteNextTerm(a, "x", leading); };
+static_assert(NextTermTakes<int> && !NextTermTakes<double>);
+
+// Zero terms dropped, unit coefficients as their sign, no opening "+",
+// constant terms in their place, "0" for nothing left; what prints as 0 or
+// 1 counts as 0 or 1.
+TEST_F(FractionsTest, LinearFormWritesNoZeroOrUnitCoefficients) {
+  struct Case {
+    double a, b, c;  // a·X_A + b·Y_A + c
+    const char* form;
+  } cases[] = {
+      {2, -1, 3, "2\\cdot X_A-Y_A+3"},
+      {0, 1, 0, "Y_A"},
+      {-1, 0, -2.5, "-X_A-2.5"},
+      {0, 0, 0, "0"},
+      {0, 0, -4, "-4"},
+      {1.0000001, -0.0000001, 0.001, "X_A"},
+      {-0.5, 16, 0, "-0.5\\cdot X_A+16\\cdot Y_A"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.form);
+    EXPECT_EQ(LinearForm({{c.a, "X_A"}, {c.b, "Y_A"}}, c.c), c.form);
+  }
+  // Constant terms keep their order among the others.
+  EXPECT_EQ(LinearForm({{-21.28, ""}, {0, ""}, {16, "Y_A"}}), "-21.28+16\\cdot Y_A");
+  EXPECT_EQ(LinearForm({{0, ""}, {1, ""}, {-1, "Y_E"}}), "1-Y_E");
+}
+
+// Another number format and nothing between coefficient and name: what
+// prints as 0 ("0.000") is left out, what prints as "1.000" is no unit.
+TEST_F(FractionsTest, LinearFormInAnotherStyle) {
+  const auto thousandths = [](double v) { return Str(v, 0, 3); };
+  EXPECT_EQ(LinearForm({{1, "S_1"}, {-0.0002, "S_2"}, {-2.5, "S_3"}}, 0,
+                       {.number = thousandths, .times = ""}),
+            "1.000S_1-2.500S_3");
+  EXPECT_EQ(LinearForm({{0.0004, "S_1"}}, 0, {.number = thousandths, .times = ""}), "0");
+  EXPECT_EQ(LinearForm({{0.005, ""}, {-3, ""}}, 0, {.number = FmtReal2}), "0.5\\cdot10^{-2}-3");
+  EXPECT_EQ(LinearForm({{-1, "X_A"}, {6, "Y_A"}}, -51, {.times = ""}), "-X_A+6Y_A-51");
+}
+
+// A term after another keeps its "+"; a unit is left out only before a name.
+TEST_F(FractionsTest, SignedTermText) {
+  EXPECT_EQ(SignedTermText(1, "t", {.times = ""}), "+t");
+  EXPECT_EQ(SignedTermText(-2.5, "t"), "-2.5\\cdot t");
+  EXPECT_EQ(SignedTermText(1, ""), "+1");
+  EXPECT_EQ(SignedTermText(-0.004, "t"), "");
+}
