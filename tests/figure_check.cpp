@@ -826,16 +826,6 @@ double PointSegmentDistance(double x, double y, const Segment& s) {
   return std::hypot(x - s.ax - t * dx, y - s.ay - t * dy);
 }
 
-// Whether two segments cross each other (ends touching do not count).
-bool SegmentsCross(const Segment& p, const Segment& q) {
-  auto cross = [](double ax, double ay, double bx, double by) { return ax * by - ay * bx; };
-  const double d1 = cross(p.bx - p.ax, p.by - p.ay, q.ax - p.ax, q.ay - p.ay);
-  const double d2 = cross(p.bx - p.ax, p.by - p.ay, q.bx - p.ax, q.by - p.ay);
-  const double d3 = cross(q.bx - q.ax, q.by - q.ay, p.ax - q.ax, p.ay - q.ay);
-  const double d4 = cross(q.bx - q.ax, q.by - q.ay, p.bx - q.ax, p.by - q.ay);
-  return d1 * d2 < 0 && d3 * d4 < 0;
-}
-
 // A label's glyph as the shared text rule reads it: pt, y up.
 SetGlyph AsSet(const Put& p, std::size_t k) {
   const Box& g = p.glyphs[k];
