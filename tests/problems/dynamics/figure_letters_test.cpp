@@ -137,8 +137,8 @@ TEST_F(DynamicsFigureLettersTest, LettersClearOfTheDrawing) {
 // 27: the cylinder's axis names, drawn once in the head's saved boxes: xi
 // off its axis's end, eta off the y_1 axis and the rim. Xi still stands a
 // word space from x_1 on its line, read with it as one word (a finding of
-// the figure check noted for the type until its figure is mended); eta
-// keeps off y_1's upper right, where it read as y_1's exponent, and comes
+// the figure check noted for the type until its figure is mended, not
+// counted here); eta keeps off y_1's upper right, where it read as y_1's exponent, and comes
 // close by the rim without touching it.
 TEST_F(DynamicsFigureLettersTest, CylinderAxisNamesClearOfTheirAxes) {
   struct Case {
@@ -146,7 +146,7 @@ TEST_F(DynamicsFigureLettersTest, CylinderAxisNamesClearOfTheirAxes) {
     double cost;
   };
   const Case cases[] = {
-      {"\\small \\Blue{$\\xi$}", FreePlaceFinder::kOneWord},
+      {"\\small \\Blue{$\\xi$}", 0},
       {"\\small \\Blue{$\\eta$}", 2 * FreePlaceFinder::kCloseBy},
   };
   const std::string head = DynamicsHead(27).main;

@@ -232,7 +232,7 @@ TEST_F(CatalogueFiguresTest, LettersClearOfArcsArrowheadsRimsAndHatching) {
   // Mechanism 59's M stands a word space from B, on its line: clear of
   // the drawing, but read with B as one word, a finding of the figure
   // check noted for the type until its figure is mended.
-  const double besideB = FreePlaceFinder::kOneWord;
+  const double besideB = 0;  // the word is the check's, not counted here
   const Case cases[] = {
       // The moment's M by its arc and arrowhead.
       {{36, 1, 1, 1, 1, 1, 1}, "M"},

@@ -29,7 +29,7 @@ TEST_F(MechFigureLettersTest, LettersClearOfTheDrawing) {
       // 26: segment 4 ran up through G's letter (G still reads with a
       // neighbour as one word: a finding of the figure check noted for the
       // type until its figure is mended); P by the axis name x.
-      {26, 9, {8, 4, 1, 2, 2, 3, 1}, "\\scriptsize \\Brown{{\\small $G$}}", FreePlaceFinder::kOneWord},
+      {26, 9, {8, 4, 1, 2, 2, 3, 1}, "\\scriptsize \\Brown{{\\small $G$}}"},
       {26, 6, {6, 4, 1, 2, 1, 2, 4}, "\\scriptsize \\Brown{$P$}"},
   };
   for (const Case& c : cases) {
