@@ -703,6 +703,7 @@ void WriteTickets(const TicketRequest& request, const RunEnvironment& env, ModeR
     const std::size_t mark = TexFile.Mark();
     try {
       CallHeadEntry(ProblemIndex);
+      SettleWrittenSince(mark, AnswersFile.Mark(), AnswersFile2.Mark());
     } catch (const std::exception& e) {
       throw RunError(std::string("Задача не может быть построена: ") + e.what());
     }
