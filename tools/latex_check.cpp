@@ -1,6 +1,6 @@
 // The compile check: every routed problem type of every tab, 34 variants with
-// answers at levels 1, 4, 7 and 10, and named and on exam tickets at its
-// lowest level, written and compiled by real latex. Fails on a latex error line ("!"), a
+// answers at the lowest and the highest level it is built for, and named and
+// on exam tickets at the lowest, written and compiled by real latex. Fails on a latex error line ("!"), a
 // nan/inf number, an answer row wider than its table, a variant box whose
 // braces or $ do not balance or that holds no statement, and on what a reader
 // would see on the pages: a lost character, a box past its width or height
@@ -326,19 +326,23 @@ std::vector<Case> Cases(const std::filesystem::path& scratch) {
   // Generators write other rows in named runs and shorter texts on tickets,
   // whose text does not depend on the level much: one level there (the
   // lowest with a generator) keeps the check within CI's time on 2 cores.
-  // Every level of a named run is swept by scripts/catalogue_sweep.
+  // The lowest and the highest level a type is built for keep the test
+  // command within its time on 2 cores; every level, plain and named, is
+  // swept by scripts/catalogue_sweep.
   for (int tab = 1; tab <= 11; ++tab) {
     for (int problem : RoutedProblems(tab)) {
-      bool first = true;
-      for (int level : {1, 4, 7, 10}) {
-        // A run at a level with no generator is refused before anything is written.
+      // A run at a level with no generator is refused before anything is written.
+      int lowest = 0, highest = 0;
+      for (int level = 1; level <= 10; ++level) {
         if (!ProblemBuilt(tab, problem, level)) continue;
-        add(tab, problem, level);
-        if (!first) continue;
-        add(tab, problem, level, Kind::kNamed);
-        add(tab, problem, level, Kind::kTickets);
-        first = false;
+        if (lowest == 0) lowest = level;
+        highest = level;
       }
+      if (lowest == 0) continue;
+      add(tab, problem, lowest);
+      add(tab, problem, lowest, Kind::kNamed);
+      add(tab, problem, lowest, Kind::kTickets);
+      if (highest != lowest) add(tab, problem, highest);
     }
   }
   // A short named set with its key: the key takes a page of its own, though
