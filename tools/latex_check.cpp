@@ -1,7 +1,7 @@
 // The compile check: every routed problem type of every tab, 34 variants with
 // answers at the lowest and the highest level it is built for, and named and
-// on exam tickets at the lowest, written and compiled by real latex. Fails on a latex error line ("!"), a
-// nan/inf number, an answer row wider than its table, a variant box whose
+// on exam tickets at the lowest, written and compiled by real latex. Fails
+// on a latex error line ("!"), a nan/inf number, an answer row wider than its table, a variant box whose
 // braces or $ do not balance or that holds no statement, and on what a reader
 // would see on the pages: a lost character, a box past its width or height
 // (tests/layout_checks.h), the figure rules on the compiled pictures
@@ -323,12 +323,10 @@ std::vector<Case> Cases(const std::filesystem::path& scratch) {
     cases.back().also = f.also;
     cases.back().folder = scratch / ("fixture" + std::to_string(f.tab) + "-" + std::to_string(f.index));
   }
-  // Generators write other rows in named runs and shorter texts on tickets,
-  // whose text does not depend on the level much: one level there (the
-  // lowest with a generator) keeps the check within CI's time on 2 cores.
-  // The lowest and the highest level a type is built for keep the test
-  // command within its time on 2 cores; every level, plain and named, is
-  // swept by scripts/catalogue_sweep.
+  // The lowest and the highest level a type is built for, and named runs and
+  // tickets (other rows, shorter texts, little changed by the level) at the
+  // lowest only, keep the test command within its time on 2 cores; every
+  // level, plain and named, is swept by scripts/catalogue_sweep.
   for (int tab = 1; tab <= 11; ++tab) {
     for (int problem : RoutedProblems(tab)) {
       // A run at a level with no generator is refused before anything is written.
