@@ -76,6 +76,7 @@ T At(const std::vector<From<T>>& changes, std::size_t index, T none) {
 std::vector<PlaceCandidate> Moves(double x, double y, const PlaceBox& b) {
   const double w = b.x1 - b.x0, h = b.y1 - b.y0;
   std::vector<PlaceCandidate> moves;
+  moves.reserve(13 * 19);
   for (int i = -6; i <= 6; ++i) {
     for (int j = -9; j <= 9; ++j) {
       const double dx = i * w / 4, dy = j * h / 3;
@@ -210,6 +211,7 @@ std::vector<PlaceCandidate> OrdinateMoves(double x, double y, const PlaceBox& b,
     c.penalty += penalty + (unfit ? kUnfit : 0);
   };
   std::vector<PlaceCandidate> moves;
+  moves.reserve(17 * 27 + 3 * 9 + 14 * 6);
   for (int i = -8; i <= 8; ++i) {
     for (int j = -13; j <= 13; ++j) {
       const double dx = i * w / 4, dy = j * h / 3;

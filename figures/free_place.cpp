@@ -335,20 +335,34 @@ bool FreePlaceFinder::CrossesStroke(double x1, double y1, double x2, double y2,
   });
 }
 
+void FreePlaceFinder::CountTextsNear(const TextShape& placed, const PlaceBox& bounds, double gapPt,
+                                     bool asOneWord, int& covered, int& words) const {
+  const double gap = gapPt / unit_, reach = std::max(gapPt, asOneWord ? kWordGapPt : 0) / unit_;
+  covered = words = 0;
+  std::vector<SetGlyph> set;  // placed's glyphs as set, made when first needed
+  for (const Item& t : texts_) {
+    if (!Overlap(Grown(t.bounds, reach), bounds)) continue;
+    const bool near = std::any_of(placed.glyphs.begin(), placed.glyphs.end(), [&](const PlaceBox& g) {
+      return std::any_of(t.glyphs.begin(), t.glyphs.end(),
+                         [&](const PlaceBox& o) { return Overlap(Grown(o, gap), g); });
+    });
+    if (near) {
+      ++covered;
+      continue;
+    }
+    if (!asOneWord) continue;
+    if (set.empty()) {
+      for (std::size_t i = 0; i < placed.glyphs.size(); ++i) set.push_back(placed.Glyph(i, unit_));
+    }
+    if (TextsRunTogether(set, t.set)) ++words;
+  }
+}
+
 int FreePlaceFinder::TextsNear(const TextShape& placed, const PlaceBox& bounds, double gapPt,
                                bool asOneWord) const {
-  const double gap = gapPt / unit_, reach = std::max(gapPt, asOneWord ? kWordGapPt : 0) / unit_;
-  std::vector<SetGlyph> set;
-  for (std::size_t i = 0; i < placed.glyphs.size(); ++i) set.push_back(placed.Glyph(i, unit_));
-  return static_cast<int>(std::count_if(texts_.begin(), texts_.end(), [&](const Item& t) {
-    if (!Overlap(Grown(t.bounds, reach), bounds)) return false;
-    for (std::size_t i = 0; i < placed.glyphs.size(); ++i) {
-      for (std::size_t k = 0; k < t.glyphs.size(); ++k) {
-        if (Overlap(Grown(t.glyphs[k], gap), placed.glyphs[i])) return true;
-      }
-    }
-    return asOneWord && TextsRunTogether(set, t.set);
-  }));
+  int covered = 0, words = 0;
+  CountTextsNear(placed, bounds, gapPt, asOneWord, covered, words);
+  return covered + words;
 }
 
 int FreePlaceFinder::TextsWithin(const TextShape& shape, double x, double y, double gapPt,
@@ -371,8 +385,7 @@ PlaceCostParts FreePlaceFinder::CostParts(const TextShape& shape, double x, doub
   const PlaceBox bounds = placed.Bounds();
   const double close = kClosePt / unit_;
 
-  cost.texts = TextsNear(placed, bounds, kTextGapPt, false);
-  cost.words = TextsNear(placed, bounds, kTextGapPt) - cost.texts;
+  CountTextsNear(placed, bounds, kTextGapPt, true, cost.texts, cost.words);
 
   if (hasWithin_ && (bounds.x0 < within_.x0 || bounds.x1 > within_.x1 ||
                      bounds.y0 < within_.y0 || bounds.y1 > within_.y1)) {

@@ -197,6 +197,10 @@ class FreePlaceFinder {
   void Add(Item item);
   double LeaderCost(const PlaceCandidate& c) const;
   int TextsNear(const TextShape& placed, const PlaceBox& bounds, double gapPt, bool asOneWord = true) const;
+  // Texts within gapPt of placed (covered) and, with asOneWord, the others
+  // that read with it as one word (words), in one pass.
+  void CountTextsNear(const TextShape& placed, const PlaceBox& bounds, double gapPt, bool asOneWord,
+                      int& covered, int& words) const;
 
   double unit_;
   std::vector<Item> strokes_, fills_, texts_;
