@@ -55,12 +55,27 @@ namespace {
 // that table has this much less of a page.
 constexpr double kAnswersHeadingPt = 90;
 
-void FitLastTable(OutputChannel& channel, double widthPt, double heightPt) {
+// Rewrites the channel's last table to fit; type is the size in effect where
+// the channel's text starts. From keyStart (npos: none) on, the channel holds
+// the key under its heading: text there above the table, when no table or
+// picture stands in it and it is shorter than a page, shares the first page
+// with the table.
+void FitLastTable(OutputChannel& channel, double widthPt, double heightPt, TypeSize type,
+                  std::size_t keyStart = std::string::npos) {
   const std::string& text = channel.Text();
   const std::size_t start = LastTableStart(text);
   if (start == std::string::npos) return;
-  const std::string fitted =
-      FitAnswerTable(std::string_view(text).substr(start), widthPt, heightPt);
+  const std::string_view before = std::string_view(text).substr(0, start);
+  double abovePt = 0;
+  if (keyStart <= start) {
+    const std::string_view above = before.substr(keyStart);
+    if (above.find("\\begin") == std::string_view::npos) {
+      abovePt = EstimateTextHeight(above, widthPt, TypeSizeAt(before.substr(0, keyStart), type));
+      if (abovePt >= heightPt) abovePt = 0;
+    }
+  }
+  const std::string fitted = FitAnswerTable(std::string_view(text).substr(start), widthPt, heightPt,
+                                            TypeSizeAt(before, type), abovePt);
   if (fitted.size() == text.size() - start) return;  // written as it is
   channel.Rollback(start);
   channel.Write(fitted);
@@ -68,14 +83,15 @@ void FitLastTable(OutputChannel& channel, double widthPt, double heightPt) {
 
 }  // namespace
 
-void CloseAnswerTables(double widthPt, bool fit) {
+void CloseAnswerTables(double widthPt, bool fit, std::size_t keyStart) {
   if (AnswerTableOpen) {
     AnswersFile.Write(R"(\hline\end{tabular})");
-    if (fit) FitLastTable(AnswersFile, widthPt, TextHeightPt - kAnswersHeadingPt);
+    if (fit) FitLastTable(AnswersFile, widthPt, TextHeightPt - kAnswersHeadingPt, {}, keyStart);
   }
   if (AnswerTable2Open) {
     AnswersFile2.Write(R"(\hline\end{tabular})");
-    if (fit) FitLastTable(AnswersFile2, widthPt, TextHeightPt);
+    // The second answers are input after the first, in the type they end in.
+    if (fit) FitLastTable(AnswersFile2, widthPt, TextHeightPt, TypeSizeAt(AnswersFile.Text()));
     AnswersFile2.Write(R"(\end{center})");
   }
 }

@@ -113,7 +113,49 @@ TEST(TableFitTest, WrappedRowsCountTheirLinesAgainstThePage) {
   EXPECT_EQ(FitAnswerTable(shortRows, 545, 735), shortRows);
 }
 
+TEST(TableFitTest, TypeSizeInEffect) {
+  struct Case {
+    const char* text;
+    double em;
+  } cases[] = {
+      {"", 12},
+      {"{\\large\\nobreak\\vskip14pt\\noindent ", 14.4},
+      {"{\\large x}{\\small y}\\{z", 12},  // closed groups, an escaped brace
+      {"{\\large{\\small\\Red{x}}", 14.4},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(TypeSizeAt(c.text).em, c.em);
+  }
+}
+
 class CloseTablesTest : public StateTest {};
+
+// A key in \large (as every problem set's is, under its heading) with a
+// two-line note above a table of 34 variants: 35 rows of 18pt and the note
+// pass what the heading leaves of a page, so the table is split and its first
+// part stays with the heading; in 12pt type the same rows fit whole.
+TEST_F(CloseTablesTest, LargeKeyUnderItsNoteSplitsToShareTheHeadingsPage) {
+  const std::string note =
+      "{\\small Столбец $k$ --- общее качество популяции после $k$-го этапа ($0$ --- "
+      "начальной), max --- наибольшее качество хромосомы после четвертого этапа.}\\par\n";
+  for (const char* size : {"\\large", "\\normalsize"}) {
+    SCOPED_TRACE(size);
+    TextHeightPt = 735;
+    const std::size_t from = AnswersFile.Mark();
+    AnswersFile.Write(std::string("{") + size + "\\nobreak\\vskip14pt\\noindent ");
+    const std::size_t keyStart = AnswersFile.Mark();
+    AnswersFile.Write(note);
+    OpenAnswerTable(1);
+    AnswersFile.Write("\\No\\ru & 0 & max \\\\\\hline");
+    for (int r = 1; r <= 34; ++r) AnswersFile.Write(std::to_string(r) + "&2.072&2.000 \\\\");
+    CloseAnswerTables(545, true, keyStart);
+    const std::string key = Ans().substr(from);
+    EXPECT_EQ(Count(key, "\\begin{tabular}"), size == std::string("\\large") ? 2 : 1);
+    EXPECT_EQ(Count(key, "&2.072&"), 34);
+    AnswersFile.Write("}");
+  }
+}
 
 TEST_F(CloseTablesTest, ClosesBothTablesAndFitsOnlyWhatMayNotFit) {
   OpenAnswerTable(1);
