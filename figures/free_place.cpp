@@ -8,8 +8,20 @@
 namespace {
 
 // A text and a neighbour's glyphs may come this close (pt) before they
-// count as covering each other; strokes this close count as close by.
+// count as covering each other (on one line, a word space: GlyphsRunTogether);
+// strokes this close count as close by.
 constexpr double kTextGapPt = 0.5, kClosePt = 1.0;
+// A glyph at another's right reads with it while its baseline is raised
+// by at most this share of the larger size (an exponent: "M¹⁰" with "10"
+// just over M's top) or lowered by at most this share (an index, "B_C").
+// One standing over the other (reaching back over it by more than
+// kStackedPt) is not beside it. A glyph lower than kFlatShare of its size
+// (a bar, an accent, a line font's piece) is no letter.
+constexpr double kRaisedMost = 0.8, kLoweredMost = 0.5, kStackedPt = 0.5, kFlatShare = 0.3;
+// Baselines less than this share of the smaller size apart (about a
+// quarter of the x-height) are one line; a script is at most this share of
+// its base's size.
+constexpr double kSameLineShare = 0.1, kScriptLargest = 1.05;
 // How much nearer its own anchor than any other a text must stand (pt).
 constexpr double kAmbiguityPt = 1.0;
 
@@ -104,6 +116,43 @@ double PointSegmentDistance(double x, double y, double x1, double y1, double x2,
 
 }  // namespace
 
+bool GlyphsRunTogether(const SetGlyph& a, const SetGlyph& b) {
+  // b follows a on the right, closer than a word space.
+  const double gap = b.box.x0 - a.box.x1;
+  if (gap < -kStackedPt || gap >= kWordGapPt) return false;
+  for (const SetGlyph* g : {&a, &b}) {
+    if (g->size > 0 && g->box.y1 - g->box.y0 < kFlatShare * g->size) return false;
+  }
+  // On a's line, or b as a's exponent or index: no larger than a, raised
+  // or lowered by about a script's shift.
+  const double rise = b.baseline - a.baseline;
+  if (std::fabs(rise) <= kSameLineShare * std::min(a.size, b.size)) return true;
+  return b.size <= kScriptLargest * a.size && rise <= kRaisedMost * a.size && rise >= -kLoweredMost * a.size;
+}
+
+const SetGlyph& LeadingGlyph(std::span<const SetGlyph> text) {
+  return *std::min_element(text.begin(), text.end(),
+                           [](const SetGlyph& l, const SetGlyph& r) { return l.box.x0 < r.box.x0; });
+}
+
+bool TextsRunTogether(std::span<const SetGlyph> a, std::span<const SetGlyph> b) {
+  // A text reads on from a neighbour only by the glyph it starts with: a
+  // degree ring after "30" under B's foot is 30's, not B's index.
+  if (a.empty() || b.empty()) return false;
+  const SetGlyph &firstA = LeadingGlyph(a), &firstB = LeadingGlyph(b);
+  return std::any_of(a.begin(), a.end(), [&](const SetGlyph& g) { return GlyphsRunTogether(g, firstB); }) ||
+         std::any_of(b.begin(), b.end(), [&](const SetGlyph& g) { return GlyphsRunTogether(g, firstA); });
+}
+
+SetGlyph TextShape::Glyph(std::size_t i, double ptPerUnit) const {
+  const PlaceBox& g = glyphs.at(i);
+  SetGlyph s{{g.x0 * ptPerUnit, g.y0 * ptPerUnit, g.x1 * ptPerUnit, g.y1 * ptPerUnit}, g.y0 * ptPerUnit,
+             (g.y1 - g.y0) * ptPerUnit};
+  if (i < baselines.size()) s.baseline = baselines[i] * ptPerUnit;
+  if (i < sizes.size()) s.size = sizes[i];
+  return s;
+}
+
 PlaceBox TextShape::Bounds() const {
   if (glyphs.empty()) return {};
   PlaceBox b = glyphs.front();
@@ -114,6 +163,7 @@ PlaceBox TextShape::Bounds() const {
 TextShape TextShape::Moved(double dx, double dy) const {
   TextShape s = *this;
   for (PlaceBox& g : s.glyphs) g = {g.x0 + dx, g.y0 + dy, g.x1 + dx, g.y1 + dy};
+  for (double& b : s.baselines) b += dy;
   return s;
 }
 
@@ -241,22 +291,24 @@ void FreePlaceFinder::Polygon(std::span<const double> xy) {
 }
 
 void FreePlaceFinder::Text(const TextShape& shape, double x, double y) {
+  TextShape moved = shape.Moved(x, y);
   Item item;
-  item.glyphs = shape.Moved(x, y).glyphs;
+  for (std::size_t i = 0; i < moved.glyphs.size(); ++i) item.set.push_back(moved.Glyph(i, unit_));
+  item.glyphs = std::move(moved.glyphs);
   Add(std::move(item));
 }
 
 void FreePlaceFinder::TextBox(double x0, double y0, double x1, double y1) {
-  Item item;
-  item.glyphs.push_back({std::min(x0, x1), std::min(y0, y1), std::max(x0, x1), std::max(y0, y1)});
-  Add(std::move(item));
+  TextShape box;
+  box.glyphs.push_back({std::min(x0, x1), std::min(y0, y1), std::max(x0, x1), std::max(y0, y1)});
+  Text(box, 0, 0);
 }
 
 void FreePlaceFinder::Anchor(const PlaceAnchor& a) { anchors_.push_back(a); }
 
 double PlaceCostParts::Total() const {
   using F = FreePlaceFinder;
-  return F::kOverText * texts + (outside ? F::kOutside : 0) + (ambiguous ? F::kAmbiguous : 0) +
+  return F::kOverText * texts + F::kOneWord * words + (outside ? F::kOutside : 0) + (ambiguous ? F::kAmbiguous : 0) +
          F::kOnFill * fills + F::kThroughMiddle * middles + F::kThroughGlyph * glyphs +
          F::kCloseBy * close;
 }
@@ -266,6 +318,10 @@ void FreePlaceFinder::ShiftText(std::size_t index, double dx, double dy) {
   auto shift = [&](PlaceBox& b) { b = {b.x0 + dx, b.y0 + dy, b.x1 + dx, b.y1 + dy}; };
   shift(t.bounds);
   for (PlaceBox& g : t.glyphs) shift(g);
+  for (SetGlyph& g : t.set) {
+    g.box = {g.box.x0 + dx * unit_, g.box.y0 + dy * unit_, g.box.x1 + dx * unit_, g.box.y1 + dy * unit_};
+    g.baseline += dy * unit_;
+  }
 }
 
 bool FreePlaceFinder::CrossesStroke(double x1, double y1, double x2, double y2,
@@ -279,22 +335,27 @@ bool FreePlaceFinder::CrossesStroke(double x1, double y1, double x2, double y2,
   });
 }
 
-int FreePlaceFinder::TextsNear(const TextShape& placed, const PlaceBox& bounds,
-                               double gapPt) const {
-  const double gap = gapPt / unit_;
+int FreePlaceFinder::TextsNear(const TextShape& placed, const PlaceBox& bounds, double gapPt,
+                               bool asOneWord) const {
+  const double gap = gapPt / unit_, reach = std::max(gapPt, asOneWord ? kWordGapPt : 0) / unit_;
+  std::vector<SetGlyph> set;
+  for (std::size_t i = 0; i < placed.glyphs.size(); ++i) set.push_back(placed.Glyph(i, unit_));
   return static_cast<int>(std::count_if(texts_.begin(), texts_.end(), [&](const Item& t) {
-    return Overlap(Grown(t.bounds, gap), bounds) &&
-           std::any_of(placed.glyphs.begin(), placed.glyphs.end(), [&](const PlaceBox& g) {
-             return std::any_of(t.glyphs.begin(), t.glyphs.end(),
-                                [&](const PlaceBox& o) { return Overlap(Grown(o, gap), g); });
-           });
+    if (!Overlap(Grown(t.bounds, reach), bounds)) return false;
+    for (std::size_t i = 0; i < placed.glyphs.size(); ++i) {
+      for (std::size_t k = 0; k < t.glyphs.size(); ++k) {
+        if (Overlap(Grown(t.glyphs[k], gap), placed.glyphs[i])) return true;
+      }
+    }
+    return asOneWord && TextsRunTogether(set, t.set);
   }));
 }
 
-int FreePlaceFinder::TextsWithin(const TextShape& shape, double x, double y, double gapPt) const {
+int FreePlaceFinder::TextsWithin(const TextShape& shape, double x, double y, double gapPt,
+                                 bool asOneWord) const {
   if (shape.glyphs.empty()) return 0;
   const TextShape placed = shape.Moved(x, y);
-  return TextsNear(placed, placed.Bounds(), gapPt);
+  return TextsNear(placed, placed.Bounds(), gapPt, asOneWord);
 }
 
 double FreePlaceFinder::Cost(const TextShape& shape, double x, double y,
@@ -310,7 +371,8 @@ PlaceCostParts FreePlaceFinder::CostParts(const TextShape& shape, double x, doub
   const PlaceBox bounds = placed.Bounds();
   const double close = kClosePt / unit_;
 
-  cost.texts = TextsNear(placed, bounds, kTextGapPt);
+  cost.texts = TextsNear(placed, bounds, kTextGapPt, false);
+  cost.words = TextsNear(placed, bounds, kTextGapPt) - cost.texts;
 
   if (hasWithin_ && (bounds.x0 < within_.x0 || bounds.x1 > within_.x1 ||
                      bounds.y0 < within_.y0 || bounds.y1 > within_.y1)) {

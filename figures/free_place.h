@@ -17,14 +17,43 @@ struct PlaceBox {
   double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
 };
 
+/// A glyph as set, in pt with y up: its box, the height of its baseline
+/// and its font's size.
+struct SetGlyph {
+  PlaceBox box;
+  double baseline = 0, size = 0;
+};
+
+/// Less than this (pt) between two texts side by side reads as no word
+/// space: the two read as one word or formula ("M 6", "1 A"). A word space
+/// of the figures' \scriptsize is 2.7pt; texts 3.6 and 4.6pt apart were
+/// still read as one ("P⁴", "B_C"), 6pt apart as two.
+constexpr double kWordGapPt = 5;
+/// Whether glyphs a and b of two texts read as one word or formula: b
+/// right of a, closer than kWordGapPt, on a's line or at its upper or lower
+/// right, where it reads as a's exponent or index (a dimension's "3" at
+/// M₁'s upper right reads M₁³).
+bool GlyphsRunTogether(const SetGlyph& a, const SetGlyph& b);
+/// The glyph a text starts with: its leftmost (the text must have one).
+const SetGlyph& LeadingGlyph(std::span<const SetGlyph> text);
+/// Whether two texts read as one word or formula: a glyph of one and the
+/// glyph the other starts with (its leftmost) run together, in either
+/// order. A glyph inside a text follows its own text, not a neighbour.
+bool TextsRunTogether(std::span<const SetGlyph> a, std::span<const SetGlyph> b);
+
 /// The shape of a text: the boxes of its glyphs relative to its \put point,
-/// as the fonts set them (width, height and depth of each character).
+/// as the fonts set them (width, height and depth of each character), and
+/// where known each glyph's baseline (units, as the boxes) and size (pt).
 struct TextShape {
   std::vector<PlaceBox> glyphs;
+  std::vector<double> baselines, sizes;
   /// The box around all glyphs (empty text: the point itself).
   PlaceBox Bounds() const;
   /// The same shape moved by (dx, dy).
   TextShape Moved(double dx, double dy) const;
+  /// Glyph i as set, in pt with y up (a shape given by boxes only: its
+  /// baseline at the box's foot, its size the box's height).
+  SetGlyph Glyph(std::size_t i, double ptPerUnit) const;
 };
 
 /// What a text names: a point or a member (a segment). A text should stand
@@ -54,6 +83,7 @@ struct PlaceCandidate {
 /// ranks them.
 struct PlaceCostParts {
   int texts = 0;            // texts it covers
+  int words = 0;            // texts it reads with as one word (GlyphsRunTogether)
   bool outside = false;     // it leaves the area kept within
   bool ambiguous = false;   // it stands nearer another anchor than its own
   int fills = 0;            // filled or hatched ink, thick strokes under it
@@ -128,8 +158,9 @@ class FreePlaceFinder {
                      const PlaceAnchor* own = nullptr);
 
   /// How many texts have a glyph within gapPt of a glyph of this shape at
-  /// (x, y): touching or crowding it.
-  int TextsWithin(const TextShape& shape, double x, double y, double gapPt) const;
+  /// (x, y), touching or crowding it, or (with `asOneWord`) reading with it
+  /// as one word (GlyphsRunTogether).
+  int TextsWithin(const TextShape& shape, double x, double y, double gapPt, bool asOneWord = true) const;
 
   /// How many texts are ink so far; Text adds the next index.
   std::size_t TextCount() const { return texts_.size(); }
@@ -140,9 +171,11 @@ class FreePlaceFinder {
   /// Moves text `index` by (dx, dy).
   void ShiftText(std::size_t index, double dx, double dy);
 
-  /// Cost weights, in the order they outrank each other.
+  /// Cost weights, in the order they outrank each other. Reading with a
+  /// neighbour as one word outranks only strokes close by: a place a stroke
+  /// crosses or touches reads worse than one beside another text.
   static constexpr double kOverText = 1000, kOutside = 400, kAmbiguous = 150, kOnFill = 120,
-                          kThroughMiddle = 60, kThroughGlyph = 15, kCloseBy = 3;
+                          kThroughMiddle = 60, kThroughGlyph = 15, kOneWord = 14, kCloseBy = 3;
   /// Strokes at least this wide (pt) count as filled ink.
   static constexpr double kThickPt = 1.1;
   /// Paths at least this wide (pt) are a mechanism's bars.
@@ -159,10 +192,11 @@ class FreePlaceFinder {
     double widthPt = 0;              // a path's width
     std::vector<double> polygon;     // a filled convex polygon
     std::vector<PlaceBox> glyphs;    // a text
+    std::vector<SetGlyph> set;       // its glyphs as set, in pt
   };
   void Add(Item item);
   double LeaderCost(const PlaceCandidate& c) const;
-  int TextsNear(const TextShape& placed, const PlaceBox& bounds, double gapPt) const;
+  int TextsNear(const TextShape& placed, const PlaceBox& bounds, double gapPt, bool asOneWord = true) const;
 
   double unit_;
   std::vector<Item> strokes_, fills_, texts_;

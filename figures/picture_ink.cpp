@@ -360,6 +360,7 @@ class Typesetter {
   }
 
   std::vector<PlaceBox> glyphs;
+  std::vector<double> baselines, sizes;  // of each glyph: pt, and its font's size
   double x = 0;
 
   void Run(std::string_view s) {
@@ -377,11 +378,17 @@ class Typesetter {
 
   double Size() const { return style_.math ? ScriptSize(style_.size, style_.level) : style_.size; }
 
+  void Put(const PlaceBox& box, double baseline, double size) {
+    glyphs.push_back(box);
+    baselines.push_back(baseline);
+    sizes.push_back(size);
+  }
+
   void Glyph(const Metric& m, double extraHeight = 0) {
     const double size = Size(), f = WidthFactor(size) * (style_.bold ? 1.1 : 1.0);
     const double w = m.w / 1000.0 * size * f, h = m.h / 1000.0 * size, d = m.d / 1000.0 * size;
     if (w > 0 || h > 0 || d > 0) {
-      glyphs.push_back({x, base_ - d, x + w, base_ + h + extraHeight * size});
+      Put({x, base_ - d, x + w, base_ + h + extraHeight * size}, base_, size);
     }
     x += w;
     lastAtom_ = true;
@@ -627,14 +634,15 @@ class Typesetter {
       for (std::size_t k = first; k < glyphs.size(); ++k) top = std::max(top, glyphs[k].y1);
       // The accent stands over the letter, as high as an arrow's head.
       const double size = Size();
-      glyphs.push_back({start, top, std::max(x, start + 0.5 * size), top + 0.25 * size});
+      Put({start, top, std::max(x, start + 0.5 * size), top + 0.25 * size}, base_, size);
       return;
     }
     if (name == "frac" || name == "dfrac" || name == "tfrac") {
       double wn = 0, wd = 0;
       const PlaceBox n = Measure(sc.Argument(), wn), d = Measure(sc.Argument(), wd);
       const double w = std::max(wn, wd), size = Size();
-      glyphs.push_back({x, base_ + 0.25 * size - (d.y1 - d.y0), x + w, base_ + 0.25 * size + (n.y1 - n.y0)});
+      Put({x, base_ + 0.25 * size - (d.y1 - d.y0), x + w, base_ + 0.25 * size + (n.y1 - n.y0)}, base_,
+          size);
       x += w;
       return;
     }
@@ -644,14 +652,14 @@ class Typesetter {
       double w = 0;
       const PlaceBox b = Measure(sc.Argument(), w);
       const double pad = 3.4;
-      glyphs.push_back({x, base_ + b.y0 - pad, x + w + 2 * pad, base_ + b.y1 + pad});
+      Put({x, base_ + b.y0 - pad, x + w + 2 * pad, base_ + b.y1 + pad}, base_, Size());
       x += w + 2 * pad;
       return;
     }
     if (name == "rule") {
       sc.Optional();
       const double w = LengthPt(sc.Argument()), h = LengthPt(sc.Argument());
-      if (w > 0 && h > 0) glyphs.push_back({x, base_, x + w, base_ + h});
+      if (w > 0 && h > 0) Put({x, base_, x + w, base_ + h}, base_, Size());
       x += w;
       return;
     }
@@ -748,8 +756,10 @@ class Typesetter {
     double dy = picture ? (bh - (top - bottom)) / 2 - bottom : 0;
     if (picture && pos.find('b') != std::string_view::npos) dy = -bottom;
     if (picture && pos.find('t') != std::string_view::npos) dy = bh - top;
-    for (const PlaceBox& g : t.glyphs) {
-      glyphs.push_back({x + dx + g.x0, base_ + dy + g.y0, x + dx + g.x1, base_ + dy + g.y1});
+    for (std::size_t k = 0; k < t.glyphs.size(); ++k) {
+      const PlaceBox& g = t.glyphs[k];
+      Put({x + dx + g.x0, base_ + dy + g.y0, x + dx + g.x1, base_ + dy + g.y1}, base_ + dy + t.baselines[k],
+          t.sizes[k]);
     }
     x += picture ? bw : t.x;
   }
@@ -762,13 +772,19 @@ class Typesetter {
   bool lastAtom_ = false;
 };
 
-// The glyph boxes (pt) of a \put's content; \makebox sizes in units of
-// ptPerUnit pt.
-std::vector<PlaceBox> SetText(std::string_view content, double ptPerUnit, double sizePt = 12,
-                              DocumentMacros* macros = nullptr) {
+// The shape of a \put's content in units of ptPerUnit pt (\makebox sizes
+// are in them too).
+TextShape SetText(std::string_view content, double ptPerUnit, double sizePt = 12,
+                  DocumentMacros* macros = nullptr) {
   Typesetter t(ptPerUnit, sizePt, macros);
   t.Run(content);
-  return t.glyphs;
+  TextShape shape;
+  shape.sizes = std::move(t.sizes);
+  for (const PlaceBox& g : t.glyphs) {
+    shape.glyphs.push_back({g.x0 / ptPerUnit, g.y0 / ptPerUnit, g.x1 / ptPerUnit, g.y1 / ptPerUnit});
+  }
+  for (double b : t.baselines) shape.baselines.push_back(b / ptPerUnit);
+  return shape;
 }
 
 // ---------------------------------------------------------------- ink in pieces
@@ -1593,10 +1609,11 @@ class Reader {
   // Set in pt, placed in picture units: a text keeps its size whatever
   // the frame's scale (a \makebox's sizes are the frame's units).
   TextShape SetShape(std::string_view content, const Frame& f) {
-    TextShape shape;
-    for (const PlaceBox& g : SetText(content, unit_ * f.s, textPt_, &macros_)) {
-      shape.glyphs.push_back({g.x0 / unit_, g.y0 / unit_, g.x1 / unit_, g.y1 / unit_});
-    }
+    // Set in pt (\makebox in the frame's units), then placed in units.
+    TextShape shape = SetText(content, unit_ * f.s, textPt_, &macros_);
+    const double s = f.s;
+    for (PlaceBox& g : shape.glyphs) g = {g.x0 * s, g.y0 * s, g.x1 * s, g.y1 * s};
+    for (double& b : shape.baselines) b *= s;
     return shape;
   }
 
@@ -1729,6 +1746,7 @@ class Reader {
         case Piece::kText: {
           TextShape t = p.text;
           for (PlaceBox& g : t.glyphs) g = {g.x0 * s, g.y0 * s, g.x1 * s, g.y1 * s};
+          for (double& b : t.baselines) b *= s;
           finder_.Text(t, f.ox + s * p.cx, f.oy + s * p.cy);
           break;
         }
@@ -1764,12 +1782,7 @@ class Reader {
 }  // namespace
 
 TextShape ShapeOfPutText(std::string_view content, double ptPerUnit) {
-  const double u = ptPerUnit > 0 ? ptPerUnit : 1;
-  TextShape shape;
-  for (const PlaceBox& g : SetText(content, u)) {
-    shape.glyphs.push_back({g.x0 / u, g.y0 / u, g.x1 / u, g.y1 / u});
-  }
-  return shape;
+  return SetText(content, ptPerUnit > 0 ? ptPerUnit : 1);
 }
 
 std::size_t PictureEnd(std::string_view text, std::size_t from) {

@@ -23,8 +23,9 @@ constexpr double kPerPt = 10;
 constexpr double kMinorWeight = 4;
 // A stroke ending this close (pt) to a text, not through it, is its leader.
 constexpr double kLeaderReachPt = 1.0;
-// Standing that close to a text costs more than any way a clear place is off.
-constexpr double kCrowdedCost = 1000;
+// Standing that close to a text costs more than any way a clear place is off;
+// a word space or less beside one, read with it as one word, more still.
+constexpr double kCrowdedCost = 1000, kOneWordCost = 1600;
 // Texts closer than this (pt) read as one. A glyph's box ends at its width:
 // a slanted letter's ink reaches up to about a point past it.
 constexpr double kTextGapPt = 1.5;
@@ -153,7 +154,8 @@ class PictureSettler {
     return true;
   }
 
-  // Clear: nothing crosses or touches the text and no other text crowds it.
+  // Clear: nothing crosses or touches the text and no other text crowds it
+  // or reads with it as one word.
   bool Clear(const TextShape& shape, double x, double y) const {
     return !ink_.CostParts(shape, x, y).Touched() && ink_.TextsWithin(shape, x, y, kTextGapPt) == 0;
   }
@@ -161,7 +163,12 @@ class PictureSettler {
   // The nearest clear place around the written one, or (x, y) unchanged.
   void Nearest(const WrittenText& t, double& x, double& y) const {
     const PlaceBox from = t.shape.Moved(t.x, t.y).Bounds();
-    const bool crossed = ink_.CostParts(t.shape, t.x, t.y).Crossed();
+    const PlaceCostParts written = ink_.CostParts(t.shape, t.x, t.y);
+    const bool crossed = written.Crossed(), touched = written.Touched();
+    // A text that only reads with a neighbour as one word may go only where
+    // no stroke comes near it either (on a line it would read worse), and
+    // no farther from the mark it stands by (it would read as another's).
+    const bool wordOnly = !touched && ink_.TextsWithin(t.shape, t.x, t.y, kTextGapPt, false) == 0;
     const double mx = (from.x0 + from.x1) / 2, my = (from.y0 + from.y1) / 2;
     const double nearestFrom = NearestMark(from);
     const double overflow = bounded_ ? Overflow(from, area_) : 0;
@@ -187,11 +194,17 @@ class PictureSettler {
         if (!crossed && c.Touched()) continue;
         // A crossed text may stand close by another where nothing clearer
         // is found; a text only crowded moves only into the clear.
-        const bool crowded = ink_.TextsWithin(t.shape, cx, cy, kTextGapPt) > 0;
+        const bool crowded = ink_.TextsWithin(t.shape, cx, cy, kTextGapPt, false) > 0;
         if (crowded && !crossed) continue;
+        // Beside a neighbour as one word only where nothing clearer is
+        // found, and never for a text moved only for reading so.
+        if (c.words > 0 && !touched) continue;
+        if (wordOnly && (c.close > 0 || NearestMark(to) > nearestFrom + kSameDistancePt / unit_)) {
+          continue;
+        }
         // Of equal places, straight off the written one reads best.
         const double score = kPerPt * r + kMinorWeight * c.Total() + (k % 4 == 0 ? 0 : 0.1) +
-                             (crowded ? kCrowdedCost : 0);
+                             (crowded ? kCrowdedCost : 0) + (c.words > 0 ? kOneWordCost : 0);
         if (score >= best || !SameMark(from, to, nearestFrom)) continue;
         best = score, x = cx, y = cy;
       }

@@ -231,7 +231,9 @@ void WriteDocument(const ProblemSetRequest& r, const RunEnvironment& env,
 
   const std::size_t headStart = TexFile.Mark();
   try {
+    const std::size_t main = TexFile.Mark(), ans = AnswersFile.Mark(), ans2 = AnswersFile2.Mark();
     CallHeadEntry(ProblemIndex);
+    SettleWrittenSince(main, ans, ans2);
   } catch (const std::exception& e) {
     throw RunError(std::string("Задача не может быть построена: ") + e.what());
   }

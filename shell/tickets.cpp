@@ -490,10 +490,11 @@ void CheckTicketRequest(const TicketRequest& request) {
   // Cut, the date would differ from the one kept with the order, and a cut
   // inside braces would break the document.
   const std::size_t dateChars = CharCount(request.date);
-  // Kept on line 3 of the order file, the date must read back as it went in.
-  // 0, a NUL, is a control this check has never refused.
+  // Kept on line 3 of the order file, the date must read back as it went in:
+  // no control, a NUL included (the scan stops at the first one, so a NUL
+  // let a line break behind it through).
   const int control = ControlCharIn(request.date);
-  Require(control <= 0, "Дата билетов " + QuotedDate(request.date) +
+  Require(control < 0, "Дата билетов " + QuotedDate(request.date) +
                             ": недопустимый знак с кодом " + std::to_string(control) +
                             " (перевод строки или другой управляющий знак). Впишите дату одной "
                             "строкой");
@@ -702,6 +703,7 @@ void WriteTickets(const TicketRequest& request, const RunEnvironment& env, ModeR
     const std::size_t mark = TexFile.Mark();
     try {
       CallHeadEntry(ProblemIndex);
+      SettleWrittenSince(mark, AnswersFile.Mark(), AnswersFile2.Mark());
     } catch (const std::exception& e) {
       throw RunError(std::string("Задача не может быть построена: ") + e.what());
     }

@@ -1,6 +1,7 @@
 #include "shell/variant_guard.h"
 
 #include <exception>
+#include <utility>
 #include <vector>
 
 #include "figures/settle_texts.h"
@@ -62,16 +63,29 @@ void CheckSetNumber(int set) {
   Require(set >= 1 && set <= 10000, "Номер набора должен быть от 1 до 10000" + Given(set));
 }
 
+void SettleWrittenSince(std::size_t main, std::size_t ans, std::size_t ans2) {
+  // Labels written at fixed offsets move off the strokes that cross them,
+  // in the statements' pictures and the answers' (beam diagrams, keys).
+  // A text moved off one neighbour may come to stand by another: the pass
+  // runs again until it moves nothing (a few rounds at most).
+  constexpr int kRounds = 4;
+  for (const auto& [channel, mark] : {std::pair{&TexFile, main}, {&AnswersFile, ans}, {&AnswersFile2, ans2}}) {
+    for (int round = 0; round < kRounds; ++round) {
+      const std::vector<TextEdit> moves = SettleTexts(channel->Text(), mark);
+      if (moves.empty()) break;
+      for (const TextEdit& e : moves) gSettledPuts.emplace_back(MovedPut(channel->Text(), e));
+      channel->ReplaceSince(mark, EditedTail(channel->Text(), mark, moves));
+    }
+  }
+}
+
 std::optional<std::string> CallVariantGuarded(byte problemIndex) {
   const std::size_t main = TexFile.Mark(), ans = AnswersFile.Mark(), ans2 = AnswersFile2.Mark();
   const bool open = AnswerTableOpen, open2 = AnswerTable2Open;
   const int pictures = OpenPictures, picturesAns = OpenPicturesAns;
   try {
     CallVariantEntry(problemIndex);
-    // Labels written at fixed offsets move off the strokes that cross them.
-    const std::vector<TextEdit> moves = SettleTexts(TexFile.Text(), main);
-    for (const TextEdit& e : moves) gSettledPuts.emplace_back(MovedPut(TexFile.Text(), e));
-    if (!moves.empty()) TexFile.ReplaceSince(main, EditedTail(TexFile.Text(), main, moves));
+    SettleWrittenSince(main, ans, ans2);
     return std::nullopt;
   } catch (const std::exception& e) {
     TexFile.Rollback(main);

@@ -3,6 +3,7 @@
 // variant so that a failing one is dropped and marked instead of ending the run.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -28,6 +29,10 @@ void CheckSetNumber(int set);
 /// are as before the call, the box gets kFailedVariantLine and each open
 /// answer table a one-cell marker row; returns the failure's message.
 std::optional<std::string> CallVariantGuarded(byte problemIndex);
+
+/// The settling pass over the pictures written since the marks of the three
+/// channels (statement, answers, second answers): a variant's, a head's.
+void SettleWrittenSince(std::size_t main, std::size_t ans, std::size_t ans2);
 
 /// Each \put the settling pass moved since the run began, as the variant
 /// wrote it ("\put(46,50){$A$}"): the compile check holds every one to be a

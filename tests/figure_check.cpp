@@ -95,6 +95,7 @@ bool Overlap(const Box& a, const Box& b) {
 
 struct Segment {
   double ax, ay, bx, by, half;  // ends and half the line width
+  bool filled = false;          // an edge of a filled shape, not a stroke
   Box Bounds() const {
     return {std::min(ax, bx) - half, std::min(ay, by) - half, std::max(ax, bx) + half,
             std::max(ay, by) + half};
@@ -149,12 +150,19 @@ struct Origin {
   int outerPut = -1, innerPut = -1;
 };
 
+// A small ring or dot that marks a point (a hinge, a mass point).
+struct Mark {
+  double x = 0, y = 0, r = 0;
+};
+
 struct Put {
   std::string text;  // "(x,y)content"
   double x = 0, y = 0;
   int parent = -1;
   int picture = -1;  // the outermost picture
   std::vector<Box> glyphs;
+  // Each glyph's baseline (pt, down) and its font's size (pt).
+  std::vector<double> baselines, sizes;
 };
 
 struct Picture {
@@ -169,8 +177,11 @@ struct Picture {
   // Filled shapes as polygons (x, y pairs): a letter inside one is on ink
   // even where no outline reaches it.
   std::vector<std::pair<std::vector<double>, Origin>> fills;
-  std::vector<int> labels;                        // puts holding glyphs
-  std::vector<std::pair<double, double>> marks;   // the points it marks: centres
+  std::vector<int> labels;  // puts holding glyphs
+  std::vector<Mark> marks;  // the points it marks
+  // Closed outlines larger than a mark (a disk's rim, a box, a bar drawn
+  // as its outline): x, y pairs, the first point repeated at the end.
+  std::vector<std::pair<std::vector<double>, Origin>> outlines;
 };
 
 constexpr double kInch = 72.27;
@@ -186,6 +197,7 @@ struct Frame {
 struct Obstacle {
   Box box;
   bool rule = false;
+  double baseline = 0, size = 0;  // a glyph's, as in Put
 };
 
 struct Page {
@@ -227,6 +239,7 @@ class DviReader {
         pictures_.clear();
         puts_.clear();
         emValid_ = false;
+        emPath_.clear();
       } else if (op == 140) {  // eop
         paper = page_->paper;
         page_ = nullptr;
@@ -320,17 +333,20 @@ class DviReader {
     if (page_ && !White()) {
       const double x = Pt(h_), y = Pt(v_);
       Box box{x, y - m.height, x + m.width, y + m.depth};
-      if (box.x1 > box.x0 && box.y1 > box.y0) Glyph(box);
+      if (box.x1 > box.x0 && box.y1 > box.y0) Glyph(box, y, f->second.second);
     }
     if (advance) h_ += std::int64_t(std::llround(m.width / ptPerUnit_));
     return true;
   }
 
-  void Glyph(const Box& box) {
+  void Glyph(const Box& box, double baseline, double size) {
     if (pictures_.empty()) {
-      page_->text.push_back({box, false});
+      page_->text.push_back({box, false, baseline, size});
     } else if (!puts_.empty()) {
-      page_->puts[puts_.back()].glyphs.push_back(box);
+      Put& put = page_->puts[puts_.back()];
+      put.glyphs.push_back(box);
+      put.baselines.push_back(baseline);
+      put.sizes.push_back(size);
     } else {
       Pic().inkBoxes.push_back({box, CurrentOrigin()});
       Pic().letterInk.push_back({box, CurrentOrigin()});
@@ -455,6 +471,7 @@ class DviReader {
         pictures_.push_back(pictures_.front());
       }
     } else if (kind == "endpic") {
+      if (pictures_.size() == 1) EndEmPath();
       if (!pictures_.empty()) pictures_.pop_back();
     } else if (kind == "put") {
       if (pictures_.empty()) return;  // \put outside a picture (a savebox being drawn)
@@ -483,6 +500,8 @@ class DviReader {
           page_->pictures[put.picture].inkBoxes.push_back({g, origin});
         }
         put.glyphs.clear();
+        put.baselines.clear();
+        put.sizes.clear();
       }
     } else if (kind == "frame") {
       std::string f, w, h, d, r, sep;
@@ -499,10 +518,20 @@ class DviReader {
   void Em(const std::string& e) {
     const double x = Pt(h_), y = Pt(v_);
     if (e.rfind("moveto", 0) == 0) {
+      // A move to where the pen stands goes on with the same path: an
+      // outline drawn side by side as separate lines.
+      const std::size_t n = emPath_.size();
+      if (n < 2 || std::hypot(emPath_[n - 2] - x, emPath_[n - 1] - y) > kJoinedPt) {
+        EndEmPath();
+        emPath_ = {x, y};
+      }
       emX_ = x, emY_ = y, emValid_ = true;
     } else if (e.rfind("lineto", 0) == 0) {
       if (emValid_ && !pictures_.empty() && !White()) {
         Pic().strokes.push_back({{emX_, emY_, x, y, emWidth_ / 2}, CurrentOrigin()});
+        if (emPath_.empty()) emPath_ = {emX_, emY_};
+        emPath_.insert(emPath_.end(), {x, y});
+        emOrigin_ = CurrentOrigin();
       }
       emX_ = x, emY_ = y, emValid_ = true;
     } else if (e.rfind("linewidth", 0) == 0) {
@@ -602,6 +631,12 @@ class DviReader {
         if (open) lineTo(sx, sy);
       } else if (tok == "stroke" || tok == "fill") {
         if (const auto mark = RoundMark(path)) Pic().marks.push_back(*mark);
+        if (!path.empty()) {
+          std::vector<double> xy = {path[0].ax, path[0].ay};
+          for (const Segment& s : path) xy.insert(xy.end(), {s.bx, s.by});
+          // A small filled shape is an arrowhead, no body.
+          if (tok == "stroke" || (Extent(xy) > kArrowheadMostPt && !InArrow())) Outline(xy, CurrentOrigin());
+        }
         if (tok == "fill" && path.size() >= 2) {
           std::vector<double> polygon;
           for (const Segment& s : path) polygon.insert(polygon.end(), {s.ax, s.ay});
@@ -609,6 +644,7 @@ class DviReader {
         }
         for (Segment s : path) {
           s.half = tok == "stroke" ? width / 2 : 0.1;
+          s.filled = tok == "fill";
           Pic().strokes.push_back({s, CurrentOrigin()});
         }
         path.clear();
@@ -619,9 +655,41 @@ class DviReader {
     }
   }
 
+  // Whether what is drawn now is part of an arrow (\vector).
+  bool InArrow() {
+    const Origin o = CurrentOrigin();
+    for (const int put : {o.innerPut, o.outerPut}) {
+      if (put >= 0 && page_->puts[std::size_t(put)].text.find("vector") != std::string::npos) return true;
+    }
+    return false;
+  }
+
+  // The larger side of the box around a path's points (x, y pairs).
+  static double Extent(const std::vector<double>& xy) {
+    double x0 = xy[0], x1 = x0, y0 = xy[1], y1 = y0;
+    for (std::size_t i = 0; i + 1 < xy.size(); i += 2) {
+      x0 = std::min(x0, xy[i]), x1 = std::max(x1, xy[i]), y0 = std::min(y0, xy[i + 1]), y1 = std::max(y1, xy[i + 1]);
+    }
+    return std::max(x1 - x0, y1 - y0);
+  }
+
+  // A path of em lines that returns to its start outlines a body.
+  void EndEmPath() {
+    if (!pictures_.empty()) Outline(emPath_, emOrigin_);
+    emPath_.clear();
+  }
+
+  // A closed path (x, y pairs) of at least three sides, larger than a mark,
+  // is a body's outline.
+  void Outline(const std::vector<double>& xy, const Origin& origin) {
+    const std::size_t n = xy.size();
+    if (n < 8 || std::hypot(xy[n - 2] - xy[0], xy[n - 1] - xy[1]) > 0.3 || Extent(xy) <= kMarkMostPt) return;
+    Pic().outlines.push_back({xy, origin});
+  }
+
   // A small round closed path (a hinge's circle, a point's dot) marks a
-  // point: its centre.
-  static std::optional<std::pair<double, double>> RoundMark(const std::vector<Segment>& path) {
+  // point: its centre and radius.
+  static std::optional<Mark> RoundMark(const std::vector<Segment>& path) {
     if (path.size() < 8) return std::nullopt;
     double x0 = path[0].ax, x1 = x0, y0 = path[0].ay, y1 = y0;
     for (const Segment& s : path) {
@@ -632,9 +700,11 @@ class DviReader {
     const bool closed = std::hypot(last.bx - path[0].ax, last.by - path[0].ay) < 0.3;
     const double w = x1 - x0, h = y1 - y0;
     if (!closed || w < kMarkLeastPt || w > kMarkMostPt || std::fabs(w - h) > 0.5) return std::nullopt;
-    return std::pair{(x0 + x1) / 2, (y0 + y1) / 2};
+    return Mark{(x0 + x1) / 2, (y0 + y1) / 2, (w + h) / 4};
   }
-  static constexpr double kMarkLeastPt = 1.2, kMarkMostPt = 5;
+  static constexpr double kMarkLeastPt = 1.2, kMarkMostPt = 5, kArrowheadMostPt = 10;
+  // Path steps whose ends are this close (pt) are joined.
+  static constexpr double kJoinedPt = 0.05;
 
   std::string_view b_;
   const FontLookup& fonts_;
@@ -653,6 +723,8 @@ class DviReader {
   static constexpr double kPaleTint = 0.85;
   double emX_ = 0, emY_ = 0, emWidth_ = 0.4;
   bool emValid_ = false;
+  std::vector<double> emPath_;  // the em path drawn since its moveto: x, y pairs
+  Origin emOrigin_;
 };
 
 // ---------------------------------------------------------------- rules
@@ -745,6 +817,50 @@ bool IsPointName(const std::string& t) {
   return i == t.size();
 }
 
+double Length(const Segment& s) { return std::hypot(s.bx - s.ax, s.by - s.ay); }
+
+// The distance from (x, y) to the segment.
+double PointSegmentDistance(double x, double y, const Segment& s) {
+  const double dx = s.bx - s.ax, dy = s.by - s.ay, l2 = dx * dx + dy * dy;
+  const double t = l2 > 0 ? std::clamp(((x - s.ax) * dx + (y - s.ay) * dy) / l2, 0.0, 1.0) : 0;
+  return std::hypot(x - s.ax - t * dx, y - s.ay - t * dy);
+}
+
+// A label's glyph as the shared text rule reads it: pt, y up.
+SetGlyph AsSet(const Put& p, std::size_t k) {
+  const Box& g = p.glyphs[k];
+  return {{g.x0, -g.y1, g.x1, -g.y0}, -p.baselines[k], p.sizes[k]};
+}
+
+// Whether a glyph of a and one of b read as one word, in either order,
+// with no line of the picture drawn between them (a table's rule, a bar:
+// texts on its two sides read apart).
+bool PutsRunTogether(const std::vector<SetGlyph>& a, const std::vector<SetGlyph>& b,
+                     const std::vector<std::pair<Segment, Origin>>& strokes = {}) {
+  auto apart = [&](const SetGlyph& l, const SetGlyph& r) {
+    // The gap between them, at their middle height (pt, y down as strokes).
+    const double y = -(std::max(l.box.y0, r.box.y0) + std::min(l.box.y1, r.box.y1)) / 2;
+    const Box gap{std::min(l.box.x1, r.box.x0), y - 0.5, std::max(l.box.x1, r.box.x0), y + 0.5};
+    return std::any_of(strokes.begin(), strokes.end(), [&](const auto& st) {
+      return SegmentCrossesBox(st.first.ax, st.first.ay, st.first.bx, st.first.by, gap);
+    });
+  };
+  // Judged as the finder judges: a text reads on only by its leading glyph.
+  if (a.empty() || b.empty()) return false;
+  const SetGlyph &firstA = LeadingGlyph(a), &firstB = LeadingGlyph(b);
+  const auto reads = [&](const SetGlyph& l, const SetGlyph& r) {
+    return GlyphsRunTogether(l, r) && !apart(l, r);
+  };
+  return std::any_of(a.begin(), a.end(), [&](const SetGlyph& g) { return reads(g, firstB); }) ||
+         std::any_of(b.begin(), b.end(), [&](const SetGlyph& g) { return reads(g, firstA); });
+}
+
+std::vector<SetGlyph> SetGlyphs(const Put& p) {
+  std::vector<SetGlyph> out;
+  for (std::size_t k = 0; k < p.glyphs.size(); ++k) out.push_back(AsSet(p, k));
+  return out;
+}
+
 class Checker {
  public:
   explicit Checker(FigureReport& out) : out_(out) {}
@@ -757,8 +873,30 @@ class Checker {
         std::fprintf(stderr, "frame %d: %.1f %.1f %.1f %.1f\n", f.file, f.outer.x0, f.outer.y0, f.outer.x1, f.outer.y1);
       }
       for (const Picture& p : page.pictures) {
-        std::fprintf(stderr, "picture %d at %.1f %.1f\n", p.file, p.ox, p.oy);
-        for (const auto& [x, y] : p.marks) std::fprintf(stderr, "  mark %.1f %.1f\n", x - p.ox, p.oy - y);
+        // The reserved area in bp from the sheet's top left corner, for a crop.
+        auto bp = [](double v) { return (v + kInch) * 72 / kInch; };
+        std::fprintf(stderr, "picture %d at %.1f %.1f, area bp %.1f %.1f %.1f %.1f\n", p.file, p.ox, p.oy,
+                     bp(p.reserved.x0), bp(p.reserved.y0), bp(p.reserved.x1), bp(p.reserved.y1));
+        for (const Mark& m : p.marks) std::fprintf(stderr, "  mark %.1f %.1f r %.1f\n", m.x - p.ox, p.oy - m.y, m.r);
+        for (const Hatching& h : Hatchings(page, p)) {
+          std::fprintf(stderr, "  hatching %zu strokes, drawing %d\n", h.strokes.size(), h.drawing);
+        }
+        std::fprintf(stderr, "  %zu strokes, %zu outlines\n", p.strokes.size(), p.outlines.size());
+        for (const auto& [xy, o] : p.outlines) {
+          std::fprintf(stderr, "  outline %zu points from %.1f %.1f put %d\n", xy.size() / 2, xy[0] - p.ox, p.oy - xy[1], o.outerPut);
+        }
+        for (int li : p.labels) {
+          const Put& l = page.puts[std::size_t(li)];
+          const Box b = Bounds(l);
+          std::fprintf(stderr, "  label %s box %.2f %.2f %.2f %.2f base %.2f size %.1f\n",
+                       LabelReading(l).c_str(), b.x0 - p.ox, b.y0 - p.oy, b.x1 - p.ox, b.y1 - p.oy,
+                       l.baselines.front() - p.oy, l.sizes.front());
+          for (const Obstacle& o : page.text) {
+            if (o.rule || o.box.x0 < b.x1 - 2 || o.box.x0 > b.x1 + 10 || o.box.y1 < b.y0 - 10 || o.box.y0 > b.y1 + 10) continue;
+            std::fprintf(stderr, "    text glyph at gap %.2f rise %.2f size %.1f\n", o.box.x0 - b.x1,
+                         l.baselines.front() - o.baseline, o.size);
+          }
+        }
       }
     }
     CheckPageMargins(page);
@@ -838,6 +976,12 @@ class Checker {
         const std::string what = LabelName(page, li) + " у точки " + LabelName(page, other);
         report("метка у чужой точки", what);
       }
+      // A point's name inside a body that does not hold its point reads as
+      // the body's name.
+      for (const auto& [li, o] : NamesInOtherBodies(page, pic)) {
+        report("метка внутри чужого тела",
+               LabelName(page, li) + " и " + NameOf(page, pic.outlines[o].second, "контур"));
+      }
       // Labels against each other.
       for (std::size_t a = 0; a < pic.labels.size(); ++a) {
         for (std::size_t b = a + 1; b < pic.labels.size(); ++b) {
@@ -862,6 +1006,46 @@ class Checker {
                  PutText(page.puts[std::size_t(it->second)]) + " и " + PutText(page.puts[std::size_t(li)]));
         }
       }
+      // Labels that read as one word with another label (of any picture
+      // of the page) or with the text beside the picture.
+      for (int li : pic.labels) {
+        for (const std::string& other : RunTogether(page, grid, li)) {
+          report("метки читаются слитно", LabelName(page, li) + " и " + other);
+        }
+      }
+      // Two point marks, or two supports, drawn over each other.
+      for (const auto& [a, b] : TouchingMarks(pic)) {
+        report("точки наложены", Coordinates(pic, a) + " и " + Coordinates(pic, b));
+      }
+      const std::vector<Hatching> hatchings = Hatchings(page, pic);
+      const std::vector<Drawing> supports = Supports(page, pic, hatchings);
+      for (std::size_t a = 0; a < supports.size(); ++a) {
+        for (std::size_t b = a + 1; b < supports.size(); ++b) {
+          // One support drawn twice over itself is one.
+          const Box& p = supports[a].bounds;
+          const Box& q = supports[b].bounds;
+          const bool same = std::fabs(p.x0 - q.x0) + std::fabs(p.y0 - q.y0) + std::fabs(p.x1 - q.x1) +
+                                std::fabs(p.y1 - q.y1) < 0.1;
+          if (!same && Overlap(p.Shrunk(-kTouchPt / 2), q.Shrunk(-kTouchPt / 2))) {
+            report("опоры наложены", PutText(page.puts[std::size_t(supports[a].put)]) + " и " +
+                                         PutText(page.puts[std::size_t(supports[b].put)]));
+          }
+        }
+      }
+      // A support's ground drawn across a body, or a line along a ground.
+      for (const Hatching& h : hatchings) {
+        if (const int o = CrossedOutline(page, pic, h); o >= 0) {
+          report("опора на чужом теле", HatchName(page, pic, h) + " и " +
+                                            NameOf(page, pic.outlines[std::size_t(o)].second, "контур"));
+        }
+        if (const int k = AlongGround(page, pic, h, hatchings); k >= 0) {
+          report("линия по земле опоры", HatchName(page, pic, h) + " и " +
+                                            Name(page, pic.strokes[std::size_t(k)].first,
+                                                 pic.strokes[std::size_t(k)].second));
+        }
+      }
+      // Ink past the picture's area on another picture's label.
+      for (const std::string& what : InkOnOtherPictures(page, pi)) report("рисунок на метке другого рисунка", what);
     }
   }
 
@@ -1026,7 +1210,7 @@ class Checker {
     std::vector<std::pair<int, int>> out;
     if (marks.size() < 2) return out;
     auto gap = [&](int li, std::size_t m) {
-      return PointBoxDistance(marks[m].first, marks[m].second, Bounds(page.puts[std::size_t(li)]));
+      return PointBoxDistance(marks[m].x, marks[m].y, Bounds(page.puts[std::size_t(li)]));
     };
     // A point's name is written in its figure's label colour; a bar's
     // name (a truss's U₁, D₂) in plain black names no point.
@@ -1054,6 +1238,45 @@ class Checker {
       if (std::find(owner.begin(), owner.end(), li) != owner.end()) out.push_back({li, other});
     }
     return out;
+  }
+
+  // Point names (label, outline) standing wholly inside a closed outline
+  // while the mark they name, the nearest one, lies outside it. A name with
+  // no mark in reach names the body itself, or a point inside it.
+  static std::vector<std::pair<int, std::size_t>> NamesInOtherBodies(const Page& page, const Picture& pic) {
+    std::vector<std::pair<int, std::size_t>> out;
+    for (int li : pic.labels) {
+      const Put& p = page.puts[std::size_t(li)];
+      if (!IsPointName(LabelReading(p)) || !Coloured(p)) continue;
+      const Box b = Bounds(p);
+      const Mark* mark = nullptr;
+      double best = kMarkReachPt;
+      for (const Mark& m : pic.marks) {
+        if (const double d = PointBoxDistance(m.x, m.y, b); d < best) best = d, mark = &m;
+      }
+      if (!mark) continue;
+      for (std::size_t o = 0; o < pic.outlines.size(); ++o) {
+        const std::vector<double>& xy = pic.outlines[o].first;
+        const bool holdsName = Inside(xy, b.x0, b.y0) && Inside(xy, b.x1, b.y0) && Inside(xy, b.x0, b.y1) &&
+                               Inside(xy, b.x1, b.y1);
+        // A mark on the outline (a hinge on a rim) is the body's point.
+        if (!holdsName || Inside(xy, mark->x, mark->y) || OutlineDistance(xy, mark->x, mark->y) < mark->r + kJoinPt) {
+          continue;
+        }
+        out.push_back({li, o});
+        break;
+      }
+    }
+    return out;
+  }
+
+  // The distance from (x, y) to the outline's sides.
+  static double OutlineDistance(const std::vector<double>& xy, double x, double y) {
+    double d = 1e9;
+    for (std::size_t i = 0; i + 3 < xy.size(); i += 2) {
+      d = std::min(d, PointSegmentDistance(x, y, Segment{xy[i], xy[i + 1], xy[i + 2], xy[i + 3], 0}));
+    }
+    return d;
   }
 
   // The box around a label's glyphs.
@@ -1162,11 +1385,370 @@ class Checker {
     return false;
   }
 
+  // The labels of the page that read as one word with label li, and
+  // "текст рядом" for the text beside the picture; each pair of labels
+  // once. Labels of two pictures that overprint each other count too (one
+  // picture's overprints are said apart).
+  std::vector<std::string> RunTogether(const Page& page, const Grid& grid, int li) const {
+    std::vector<std::string> out;
+    const Put& a = page.puts[std::size_t(li)];
+    const Box near = Bounds(a).Shrunk(-kWordGapPt);
+    const std::vector<SetGlyph> ga = SetGlyphs(a);
+    const std::string ra = LabelReading(a);
+    for (const Picture& q : page.pictures) {
+      for (int lj : q.labels) {
+        const Put& b = page.puts[std::size_t(lj)];
+        if (lj <= li || !Overlap(near, Bounds(b))) continue;
+        if (GlyphsOverlap(a, b)) {
+          if (b.picture != a.picture) out.push_back(LabelName(page, lj));
+          continue;
+        }
+        if (ra == LabelReading(b) && IsPointName(ra)) continue;
+        if (PutsRunTogether(ga, SetGlyphs(b), page.pictures[std::size_t(a.picture)].strokes)) {
+          out.push_back(LabelName(page, lj));
+        }
+      }
+    }
+    bool text = false;
+    grid.Near(near, [&](const Obstacle& o) {
+      if (text || o.rule) return;
+      const SetGlyph t{{o.box.x0, -o.box.y1, o.box.x1, -o.box.y0}, -o.baseline, o.size};
+      text = PutsRunTogether(ga, {t}, page.pictures[std::size_t(a.picture)].strokes);
+      if (text && std::getenv("VELMORA_FIGURE_DEBUG")) {
+        std::fprintf(stderr, "run together: %s %.2f %.2f %.2f %.2f base %.2f size %.1f / text %.2f %.2f %.2f %.2f base %.2f size %.1f\n",
+                     ra.c_str(), Bounds(a).x0, Bounds(a).y0, Bounds(a).x1, Bounds(a).y1, a.baselines[0], a.sizes[0],
+                     o.box.x0, o.box.y0, o.box.x1, o.box.y1, o.baseline, o.size);
+      }
+    });
+    if (text) out.push_back("текст рядом");
+    return out;
+  }
+
+  // Pairs of marks drawn over each other or touching: rings and dots of
+  // two points (one point's rings share a centre).
+  static std::vector<std::pair<std::size_t, std::size_t>> TouchingMarks(const Picture& pic) {
+    std::vector<std::pair<std::size_t, std::size_t>> out;
+    const auto& m = pic.marks;
+    for (std::size_t a = 0; a < m.size(); ++a) {
+      for (std::size_t b = a + 1; b < m.size(); ++b) {
+        const double d = std::hypot(m[a].x - m[b].x, m[a].y - m[b].y);
+        if (d > kSameCentrePt && d < m[a].r + m[b].r + kTouchPt) out.push_back({a, b});
+      }
+    }
+    return out;
+  }
+
+  static std::string Coordinates(const Picture& pic, std::size_t mark) {
+    char s[64];
+    std::snprintf(s, sizeof s, "(%.1f,%.1f)pt", pic.marks[mark].x - pic.ox, pic.oy - pic.marks[mark].y);
+    return s;
+  }
+
+  // What one \put of the picture draws (a saved box of a support, say).
+  struct Drawing {
+    int put = -1;
+    Box bounds;
+  };
+
+  // The put a drawn element belongs to: its outermost \put, unless that is
+  // one step of a path (\mt, \pp), which belongs to no drawing of its own.
+  static int DrawingOf(const Page& page, const Origin& o) {
+    if (o.outerPut < 0 || page.puts[std::size_t(o.outerPut)].text.find("em:") != std::string::npos) return -1;
+    return o.outerPut;
+  }
+
+  // A ground's hatching: parallel short strokes side by side whose ends
+  // stand on a drawn line, the ground.
+  struct Hatching {
+    std::vector<std::size_t> strokes;
+    std::size_t ground = 0;
+    int drawing = -1;
+  };
+
+  static std::vector<Hatching> Hatchings(const Page& page, const Picture& pic) {
+    const auto& st = pic.strokes;
+    std::vector<std::size_t> cand;
+    for (std::size_t k = 0; k < st.size(); ++k) {
+      const Segment& s = st[k].first;
+      const double len = Length(s);
+      if (!s.filled && s.half <= kHatchHalfMostPt && len >= kHatchLeastPt && len <= kHatchMostPt) cand.push_back(k);
+    }
+    std::sort(cand.begin(), cand.end(), [&](std::size_t a, std::size_t b) {
+      return std::min(st[a].first.ax, st[a].first.bx) < std::min(st[b].first.ax, st[b].first.bx);
+    });
+    std::vector<std::size_t> parent(cand.size());
+    for (std::size_t i = 0; i < parent.size(); ++i) parent[i] = i;
+    auto root = [&](std::size_t i) {
+      while (parent[i] != i) i = parent[i] = parent[parent[i]];
+      return i;
+    };
+    for (std::size_t i = 0; i < cand.size(); ++i) {
+      const Segment& p = st[cand[i]].first;
+      const double lp = Length(p), ux = (p.bx - p.ax) / lp, uy = (p.by - p.ay) / lp;
+      for (std::size_t j = i + 1; j < cand.size(); ++j) {
+        const Segment& q = st[cand[j]].first;
+        if (std::min(q.ax, q.bx) > std::min(p.ax, p.bx) + kHatchStepMostPt + lp) break;
+        const double lq = Length(q), vx = (q.bx - q.ax) / lq, vy = (q.by - q.ay) / lq;
+        if (std::fabs(ux * vy - uy * vx) > 0.05 || std::fabs(lp - lq) > 0.15 * lp) continue;
+        // Two drawings' hatchings side by side are two grounds.
+        if (DrawingOf(page, st[cand[i]].second) != DrawingOf(page, st[cand[j]].second)) continue;
+        // Corresponding ends: the same way along the strokes.
+        const bool same = ux * vx + uy * vy > 0;
+        const double dx = (same ? q.ax : q.bx) - p.ax, dy = (same ? q.ay : q.by) - p.ay;
+        const double d = std::hypot(dx, dy);
+        if (d < kHatchStepLeastPt || d > kHatchStepMostPt || std::fabs(ux * dy - uy * dx) < 0.5 * d) continue;
+        parent[root(i)] = root(j);
+      }
+    }
+    std::map<std::size_t, std::vector<std::size_t>> groups;
+    for (std::size_t i = 0; i < cand.size(); ++i) groups[root(i)].push_back(cand[i]);
+    std::vector<Hatching> out;
+    for (const auto& [r, members] : groups) {
+      if (members.size() < 3) continue;
+      // The ground: the longer stroke on which most hatch strokes end.
+      std::set<std::size_t> mine(members.begin(), members.end());
+      std::size_t best = st.size();
+      std::size_t most = 0;
+      for (std::size_t k = 0; k < st.size(); ++k) {
+        const Segment& g = st[k].first;
+        if (mine.count(k) || g.filled || Length(g) < 2 * kHatchLeastPt) continue;
+        std::size_t ends = 0;
+        for (std::size_t h : members) {
+          const Segment& s = st[h].first;
+          if (PointSegmentDistance(s.ax, s.ay, g) < kOnGroundPt || PointSegmentDistance(s.bx, s.by, g) < kOnGroundPt) {
+            ++ends;
+          }
+        }
+        // Of lines as good, the hatching's own drawing's, then the shortest:
+        // a box's side along a short hatched stretch is not the ground.
+        const bool own = DrawingOf(page, st[k].second) == DrawingOf(page, st[members.front()].second);
+        const bool bestOwn = best < st.size() && DrawingOf(page, st[best].second) == DrawingOf(page, st[members.front()].second);
+        if (ends > most || (ends == most && ends > 0 &&
+                            (own > bestOwn || (own == bestOwn && Length(g) < Length(st[best].first))))) {
+          most = ends, best = k;
+        }
+      }
+      if (best == st.size() || 4 * most < 3 * members.size()) continue;
+      // Hatching slants at about 45 degrees to its ground, every stroke as
+      // long as the others: a diagram's ordinates stand square to their
+      // base, as long as their values.
+      const Segment& g = st[best].first;
+      const Segment& h = st[members.front()].first;
+      const double cosine = std::fabs((g.bx - g.ax) * (h.bx - h.ax) + (g.by - g.ay) * (h.by - h.ay)) /
+                            (Length(g) * Length(h));
+      double shortest = Length(h), longest = shortest;
+      for (std::size_t k : members) {
+        shortest = std::min(shortest, Length(st[k].first)), longest = std::max(longest, Length(st[k].first));
+      }
+      if (cosine < 0.5 || cosine > 0.87 || longest > 1.2 * shortest) continue;
+      // Their other ends are free: ordinates end on their diagram's line.
+      std::size_t tied = 0;
+      for (std::size_t k : members) {
+        const Segment& s = st[k].first;
+        const bool aOnGround = PointSegmentDistance(s.ax, s.ay, g) < kOnGroundPt;
+        const double fx = aOnGround ? s.bx : s.ax, fy = aOnGround ? s.by : s.ay;
+        for (std::size_t j = 0; j < st.size(); ++j) {
+          const Segment& t = st[j].first;
+          if (j == best || mine.count(j) || t.filled) continue;
+          // Another hatching laid over this one is no diagram's line.
+          if (std::fabs((s.bx - s.ax) * (t.by - t.ay) - (s.by - s.ay) * (t.bx - t.ax)) <
+              0.05 * Length(s) * Length(t)) {
+            continue;
+          }
+          if (PointSegmentDistance(fx, fy, t) < kJoinPt) {
+            ++tied;
+            break;
+          }
+        }
+      }
+      if (4 * tied > members.size()) continue;
+      out.push_back({members, best, DrawingOf(page, st[members.front()].second)});
+    }
+    return out;
+  }
+
+  static std::string HatchName(const Page& page, const Picture& pic, const Hatching& h) {
+    if (h.drawing >= 0) return PutText(page.puts[std::size_t(h.drawing)]);
+    const Segment& g = pic.strokes[h.ground].first;
+    char s[96];
+    std::snprintf(s, sizeof s, "земля (%.1f,%.1f)-(%.1f,%.1f)pt", g.ax - pic.ox, pic.oy - g.ay, g.bx - pic.ox,
+                  pic.oy - g.by);
+    return s;
+  }
+
+  // Supports: saved boxes placed by \put whose drawing holds a hatched
+  // ground, with the box around their ink.
+  static std::vector<Drawing> Supports(const Page& page, const Picture& pic,
+                                       const std::vector<Hatching>& hatchings) {
+    std::vector<Drawing> out;
+    std::set<int> seen;
+    for (const Hatching& h : hatchings) {
+      if (h.drawing < 0 || !seen.insert(h.drawing).second) continue;
+      if (page.puts[std::size_t(h.drawing)].text.find("usebox") == std::string::npos) continue;
+      // Its body: what it draws over its ground (grounds may join).
+      std::set<std::size_t> ground(h.strokes.begin(), h.strokes.end());
+      ground.insert(h.ground);
+      Drawing d{h.drawing, {1e9, 1e9, -1e9, -1e9}};
+      for (std::size_t k = 0; k < pic.strokes.size(); ++k) {
+        const auto& [seg, origin] = pic.strokes[k];
+        if (origin.outerPut != h.drawing || ground.count(k) || Along(seg, pic.strokes[h.ground].first)) continue;
+        const Box b = seg.Bounds();
+        d.bounds = {std::min(d.bounds.x0, b.x0), std::min(d.bounds.y0, b.y0), std::max(d.bounds.x1, b.x1),
+                    std::max(d.bounds.y1, b.y1)};
+      }
+      // A larger drawing (a slotted link with its guide's hatching) is a
+      // mechanism, not a support.
+      if (d.bounds.x1 >= d.bounds.x0 && std::max(d.bounds.x1 - d.bounds.x0, d.bounds.y1 - d.bounds.y0) <= kSupportMostPt) {
+        out.push_back(d);
+      }
+    }
+    return out;
+  }
+
+  // How far the segment runs along g: on its line, the length beside it
+  // (0 when off its line).
+  static double AlongLength(const Segment& s, const Segment& g) {
+    const double lg = Length(g);
+    if (lg == 0) return false;
+    const double ux = (g.bx - g.ax) / lg, uy = (g.by - g.ay) / lg;
+    auto off = [&](double x, double y) { return std::fabs((x - g.ax) * uy - (y - g.ay) * ux); };
+    if (off(s.ax, s.ay) > kAlongOffPt || off(s.bx, s.by) > kAlongOffPt) return 0;
+    const double t1 = (s.ax - g.ax) * ux + (s.ay - g.ay) * uy, t2 = (s.bx - g.ax) * ux + (s.by - g.ay) * uy;
+    return std::max(0.0, std::min(lg, std::max(t1, t2)) - std::max(0.0, std::min(t1, t2)));
+  }
+  static bool Along(const Segment& s, const Segment& g) { return AlongLength(s, g) > kAlongLeastPt; }
+
+  // An outline of another body that the ground crosses or the hatching
+  // reaches; -1 when none. The body whose side the ground is is its own.
+  static int CrossedOutline(const Page& page, const Picture& pic, const Hatching& h) {
+    const Segment& ground = pic.strokes[h.ground].first;
+    for (std::size_t o = 0; o < pic.outlines.size(); ++o) {
+      const auto& [xy, origin] = pic.outlines[o];
+      if (h.drawing >= 0 && DrawingOf(page, origin) == h.drawing) continue;
+      // A wheel about the support's own hinge is its own body.
+      double x0 = xy[0], x1 = x0, y0 = xy[1], y1 = y0;
+      for (std::size_t i = 0; i + 1 < xy.size(); i += 2) {
+        x0 = std::min(x0, xy[i]), x1 = std::max(x1, xy[i]), y0 = std::min(y0, xy[i + 1]), y1 = std::max(y1, xy[i + 1]);
+      }
+      const double cx = (x0 + x1) / 2, cy = (y0 + y1) / 2;
+      if (std::any_of(pic.marks.begin(), pic.marks.end(), [&](const Mark& m) {
+            return std::hypot(m.x - cx, m.y - cy) < kSameCentrePt * 2 &&
+                   PointSegmentDistance(m.x, m.y, ground) < kHingeAboveGroundMostPt;
+          })) {
+        continue;
+      }
+      std::vector<Segment> edges;
+      for (std::size_t i = 0; i + 3 < xy.size(); i += 2) edges.push_back({xy[i], xy[i + 1], xy[i + 2], xy[i + 3], 0});
+      if (std::any_of(edges.begin(), edges.end(), [&](const Segment& e) { return Along(e, ground) || Along(ground, e); }))
+        continue;
+      // The ground or a hatch stroke reaching into the body deeper than a
+      // line's width: the body lies in the ground (a wheel on its ground
+      // touches it, a body resting on it meets the strokes' other ends).
+      if (Enters(xy, ground)) return int(o);
+      for (std::size_t k : h.strokes) {
+        if (Enters(xy, pic.strokes[k].first)) return int(o);
+      }
+    }
+    return -1;
+  }
+
+  // Whether the segment runs inside the outline farther than kEnterPt
+  // from its sides somewhere.
+  static bool Enters(const std::vector<double>& xy, const Segment& s) {
+    const int steps = std::max(1, int(Length(s) / 0.25));
+    for (int i = 0; i <= steps; ++i) {
+      const double t = double(i) / steps, x = s.ax + t * (s.bx - s.ax), y = s.ay + t * (s.by - s.ay);
+      if (Inside(xy, x, y) && OutlineDistance(xy, x, y) > kEnterPt) return true;
+    }
+    return false;
+  }
+
+  // A line of another drawing (a rope, a rod) drawn along the ground, where
+  // it cannot be told from it; -1 when none. A body's outline resting on
+  // the ground is not one.
+  static int AlongGround(const Page& page, const Picture& pic, const Hatching& h,
+                         const std::vector<Hatching>& hatchings) {
+    const Segment& ground = pic.strokes[h.ground].first;
+    // Two grounds joined are said as supports drawn over each other.
+    std::set<std::size_t> skip(h.strokes.begin(), h.strokes.end());
+    for (const Hatching& other : hatchings) skip.insert(other.ground);
+    for (std::size_t k = 0; k < pic.strokes.size(); ++k) {
+      const auto& [s, origin] = pic.strokes[k];
+      if (skip.count(k) || s.filled || Length(s) < kAlongLeastPt) continue;
+      if (h.drawing >= 0 && DrawingOf(page, origin) == h.drawing) continue;
+      // The ground drawn over again, whole (a floor line), is the ground.
+      const double along = AlongLength(s, ground);
+      if (along <= kAlongLeastPt || along > Length(ground) - kAlongLeastPt || OnOutline(pic, s)) continue;
+      return int(k);
+    }
+    return -1;
+  }
+
+  // Whether the segment is a side of a closed outline.
+  static bool OnOutline(const Picture& pic, const Segment& s) {
+    for (const auto& [xy, origin] : pic.outlines) {
+      for (std::size_t i = 0; i + 3 < xy.size(); i += 2) {
+        const Segment e{xy[i], xy[i + 1], xy[i + 2], xy[i + 3], 0};
+        if (std::hypot(e.ax - s.ax, e.ay - s.ay) + std::hypot(e.bx - s.bx, e.by - s.by) < kJoinPt ||
+            std::hypot(e.ax - s.bx, e.ay - s.by) + std::hypot(e.bx - s.ax, e.by - s.ay) < kJoinPt) {
+          return true;
+        }
+      }
+    }
+    return false;
+  }
+
+  // Ink of picture pi on a label of another picture of the page: "element и label".
+  std::vector<std::string> InkOnOtherPictures(const Page& page, std::size_t pi) const {
+    std::vector<std::string> out;
+    const Picture& pic = page.pictures[pi];
+    for (std::size_t qi = 0; qi < page.pictures.size(); ++qi) {
+      if (qi == pi) continue;
+      for (int li : page.pictures[qi].labels) {
+        const Put& label = page.puts[std::size_t(li)];
+        const Box b = Bounds(label);
+        std::vector<Box> cores;
+        for (const Box& g : label.glyphs) cores.push_back(g.Shrunk(kFigureLetterTolerancePt));
+        for (const auto& [seg, origin] : pic.strokes) {
+          if (!Overlap(seg.Bounds(), b)) continue;
+          if (std::any_of(cores.begin(), cores.end(), [&](const Box& c) { return StrokeMeetsBox(seg, c); })) {
+            out.push_back(Name(page, seg, origin) + " и " + LabelName(page, li));
+            break;
+          }
+        }
+        for (const auto& [ink, origin] : pic.letterInk) {
+          if (std::any_of(cores.begin(), cores.end(), [&](const Box& c) { return Overlap(ink, c); })) {
+            out.push_back(NameOf(page, origin, "знак") + " и " + LabelName(page, li));
+            break;
+          }
+        }
+      }
+    }
+    return out;
+  }
+
   // Ends this close (pt) meet; a leader reaches this close to its label
   // and is at least this long; a tick is at most this long.
   static constexpr double kJoinPt = 0.3, kLeaderReachPt = 1.5, kLeaderLeastPt = 3, kTickMostPt = 8;
   // A name further than this from a mark does not name it.
   static constexpr double kMarkReachPt = 12;
+  // Marks and supports less than this (pt) apart read as touching (two
+  // dots 0.7pt apart read as one blot); marks with centres this close are
+  // one point's.
+  static constexpr double kTouchPt = 1.0, kSameCentrePt = 0.5;
+  // Hatching: thin strokes of this length (pt), this far apart; their ends
+  // within this of the ground line. A line this near a ground's line (pt,
+  // centre to centre: two 0.4pt lines leave no visible gap) and beside it
+  // for more than kAlongLeastPt runs along it.
+  static constexpr double kHatchHalfMostPt = 0.25, kHatchLeastPt = 1.2, kHatchMostPt = 6;
+  static constexpr double kHatchStepLeastPt = 0.8, kHatchStepMostPt = 5, kOnGroundPt = 0.5;
+  static constexpr double kAlongOffPt = 0.8, kAlongLeastPt = 2;
+  // A support's drawing is at most this large (pt); its hinge stands at
+  // most this far from its ground.
+  static constexpr double kSupportMostPt = 30, kHingeAboveGroundMostPt = 15;
+  // A ground or hatching this far (pt) inside a body's outline is drawn on
+  // it: past a thick line's half width and a wheel's chord on its ground.
+  static constexpr double kEnterPt = 1.0;
 
   FigureReport& out_;
   const Page* page_ = nullptr;
@@ -1201,6 +1783,105 @@ FontLookup TfmFontLookup() {
     out.depth = di < t->depths.size() ? scaled(t->depths[di]) : 0;
     return true;
   };
+}
+
+bool FigureFindingNoted(int tab, int problem, std::string_view finding) {
+  // The problem types whose figures still give a finding of a newer rule
+  // somewhere in the catalogue: (rule, tab, problem). Temporary: each row
+  // leaves when its type's figures are mended, until the list is empty.
+  struct Noted {
+    std::string_view rule;
+    int tab, problem;
+  };
+  static const std::vector<Noted> kNoted = {
+      {"метки читаются слитно", 1, 24},
+      {"опора на чужом теле", 2, 7},
+      {"опоры наложены", 2, 7},
+      {"метки читаются слитно", 2, 9},
+      {"метки читаются слитно", 2, 10},
+      {"метки читаются слитно", 2, 13},
+      {"метки читаются слитно", 2, 19},
+      {"метки читаются слитно", 2, 21},
+      {"опоры наложены", 2, 23},
+      {"метки читаются слитно", 2, 26},
+      {"метки читаются слитно", 2, 30},
+      {"метки читаются слитно", 2, 38},
+      {"метки читаются слитно", 5, 2},
+      {"метки читаются слитно", 5, 3},
+      {"метки читаются слитно", 5, 6},
+      {"метки читаются слитно", 5, 7},
+      {"метки читаются слитно", 5, 8},
+      {"линия по земле опоры", 5, 9},
+      {"метки читаются слитно", 5, 11},
+      {"опоры наложены", 5, 11},
+      {"метки читаются слитно", 5, 14},
+      {"опоры наложены", 5, 14},
+      {"метки читаются слитно", 5, 15},
+      {"опоры наложены", 5, 16},
+      {"метки читаются слитно", 5, 17},
+      {"метки читаются слитно", 5, 20},
+      {"метки читаются слитно", 5, 23},
+      {"опоры наложены", 5, 25},
+      {"метки читаются слитно", 5, 25},
+      {"метки читаются слитно", 5, 29},
+      {"метки читаются слитно", 5, 31},
+      {"метки читаются слитно", 5, 32},
+      {"метки читаются слитно", 5, 35},
+      {"метки читаются слитно", 5, 36},
+      {"опоры наложены", 6, 7},
+      {"линия по земле опоры", 6, 8},
+      {"метки читаются слитно", 6, 9},
+      {"опоры наложены", 6, 9},
+      {"опоры наложены", 6, 12},
+      {"точки наложены", 6, 12},
+      {"линия по земле опоры", 6, 16},
+      {"метки читаются слитно", 6, 18},
+      {"опоры наложены", 6, 23},
+      {"опоры наложены", 6, 25},
+      {"опора на чужом теле", 6, 26},
+      {"точки наложены", 6, 26},
+      {"опора на чужом теле", 6, 27},
+      {"линия по земле опоры", 6, 27},
+      {"метки читаются слитно", 6, 27},
+      {"линия по земле опоры", 6, 28},
+      {"метки читаются слитно", 7, 1},
+      {"линия по земле опоры", 7, 2},
+      {"линия по земле опоры", 7, 4},
+      {"опора на чужом теле", 7, 8},
+      {"линия по земле опоры", 7, 9},
+      {"опора на чужом теле", 7, 11},
+      {"опоры наложены", 7, 12},
+      {"линия по земле опоры", 7, 13},
+      {"метки читаются слитно", 7, 13},
+      {"опора на чужом теле", 7, 13},
+      {"линия по земле опоры", 7, 15},
+      {"опоры наложены", 7, 15},
+      {"метки читаются слитно", 7, 19},
+      {"точки наложены", 7, 19},
+      {"метка внутри чужого тела", 7, 20},
+      {"опоры наложены", 7, 21},
+      {"метки читаются слитно", 7, 21},
+      {"опора на чужом теле", 7, 24},
+      {"точки наложены", 7, 24},
+      {"опоры наложены", 7, 25},
+      {"метки читаются слитно", 7, 26},
+      {"метки читаются слитно", 7, 27},
+      {"линия по земле опоры", 7, 30},
+      {"метки читаются слитно", 7, 30},
+      {"опора на чужом теле", 7, 30},
+      {"опора на чужом теле", 7, 31},
+      {"опоры наложены", 7, 33},
+      {"метки читаются слитно", 8, 16},
+      {"опора на чужом теле", 9, 16},
+      {"опоры наложены", 9, 17},
+      {"линия по земле опоры", 11, 9},
+      {"метки читаются слитно", 11, 9},
+  };
+  return std::any_of(kNoted.begin(), kNoted.end(), [&](const Noted& n) {
+    const std::size_t at = finding.find(n.rule);
+    return n.tab == tab && n.problem == problem && at != std::string_view::npos && at >= 2 &&
+           finding.substr(at - 2, 2) == ": " && finding.substr(at + n.rule.size(), 2) == ": ";
+  });
 }
 
 FigureReport CheckFigures(std::string_view dvi, const FontLookup& fonts) {

@@ -21,7 +21,19 @@
 //     dimension line it numbers (ticks or arrowheads at both ends) may; a
 //     pale tint (a plate's face) is no ink, and a rule hides what it covers
 //     of the rules drawn before it;
-//   - a line runs through the middle of a label's letter.
+//   - a line runs through the middle of a label's letter;
+//   - two labels, or a label and the text beside the picture, read as one
+//     word: closer than a word space on one line, or one at the other's
+//     upper or lower right where it reads as its exponent or index
+//     (GlyphsRunTogether, the rule the free-place finder and the settling
+//     pass keep too);
+//   - a point's name stands inside a closed outline (a body) that does
+//     not hold the mark it names: it reads as the body's name;
+//   - two point marks (rings, dots) of two points overlap or touch, or two
+//     supports (saved drawings with a hatched ground) do;
+//   - a support's ground or hatching reaches into another body's closed
+//     outline, or another line (a rope, a rod) runs along a ground;
+//   - ink of one picture touches a label of another picture of the page.
 // Pictures may draw outside the area they reserve: that is allowed while the
 // ink stays clear of text, frame and paper edge.
 //
@@ -77,6 +89,12 @@ FontLookup TfmFontLookup();
 /// V: what: element" (answer files say "ответы" for the variant). Whether
 /// the probe was loaded is for the caller to see in the log.
 FigureReport CheckFigures(std::string_view dvi, const FontLookup& fonts);
+
+/// Whether a finding of the figure rules in a document of problem type
+/// (tab, problem) is one the type's figures are known to give still: it is
+/// reported as a note, not a failure, until the type is mended. The list
+/// holds the rules added last only and is to be emptied by the mends.
+bool FigureFindingNoted(int tab, int problem, std::string_view finding);
 
 /// Spaces that TeX keeps in a picture's body before a \special or a colour
 /// change (a line end after a closing brace, not after a \put): one finding

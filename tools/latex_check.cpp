@@ -1,6 +1,6 @@
 // The compile check: every routed problem type of every tab, 34 variants with
-// answers at levels 1, 4, 7 and 10, and named and on exam tickets at its
-// lowest level, written and compiled by real latex. Fails on a latex error line ("!"), a
+// answers at the lowest and the highest level it is built for, and named and
+// on exam tickets at the lowest, written and compiled by real latex. Fails on a latex error line ("!"), a
 // nan/inf number, an answer row wider than its table, a variant box whose
 // braces or $ do not balance or that holds no statement, and on what a reader
 // would see on the pages: a lost character, a box past its width or height
@@ -163,19 +163,58 @@ void NumberOnDimensionVariant() {
       "\\mt{5}{9}\\pp{5}{12}%\n\\mt{50}{9}\\pp{50}{12}%");
 }
 // Two marked points: A written nearer B's mark than its own (a reader takes
-// it for that point's name), then where it belongs.
+// it for that point's name), then where it belongs; B under its mark, off
+// A's line (on it, the two would read as one word and A be moved).
 void NameAtOthersMarkVariant() {
-  FigureVariant("\\put(10,10){\\CR}\\put(24,10){\\CR}\n\\put(25,12.5){\\scriptsize \\Brown{$B$}}\n"
+  FigureVariant("\\put(10,10){\\CR}\\put(24,10){\\CR}\n\\put(25,5){\\scriptsize \\Brown{$B$}}\n"
                 "\\put(15.5,12.5){\\scriptsize \\Brown{$A$}}%");
 }
 void NameAtOwnMarkVariant() {
-  FigureVariant("\\put(10,10){\\CR}\\put(24,10){\\CR}\n\\put(25,12.5){\\scriptsize \\Brown{$B$}}\n"
+  FigureVariant("\\put(10,10){\\CR}\\put(24,10){\\CR}\n\\put(25,5){\\scriptsize \\Brown{$B$}}\n"
                 "\\put(3,12.5){\\scriptsize \\Brown{$A$}}%");
 }
 // A and B as in the first, in plain black: a truss's bar names, no points'.
 void BarNamesAtMarksVariant() {
-  FigureVariant("\\put(10,10){\\CR}\\put(24,10){\\CR}\n\\put(25,12.5){\\scriptsize $B$}\n"
+  FigureVariant("\\put(10,10){\\CR}\\put(24,10){\\CR}\n\\put(25,5){\\scriptsize $B$}\n"
                 "\\put(15.5,12.5){\\scriptsize $A$}%");
+}
+// Labels in boxes saved by the head (the settling pass leaves them): A and
+// 25 as above, K a point's name in its colour.
+void SavedLabelsKHead() {
+  SavedLabelsHead();
+  TexWriteLn(
+      "\\newsavebox{\\fixK}\\sbox{\\fixK}{\\begin{picture}(0,0)\\put(0,0){\\scriptsize \\Brown{$K$}}"
+      "\\end{picture}}%");
+}
+// Two texts that read as one: "A 25" less than a word space apart, "A²⁵"
+// with the number at A's upper right; fine: a word space apart, and high
+// over A's top.
+void LabelsAsOneWordVariant() { FigureVariant("\\put(20,10){\\usebox{\\fixA}}\\put(27.5,10){\\usebox{\\fixN}}%"); }
+void LabelAsExponentVariant() { FigureVariant("\\put(20,10){\\usebox{\\fixA}}\\put(26.5,13.5){\\usebox{\\fixN}}%"); }
+void LabelsWordApartVariant() { FigureVariant("\\put(20,10){\\usebox{\\fixA}}\\put(33,10){\\usebox{\\fixN}}%"); }
+void LabelHighOverVariant() { FigureVariant("\\put(20,10){\\usebox{\\fixA}}\\put(26.5,20){\\usebox{\\fixN}}%"); }
+// Two hinge rings touching (they read as one blot); fine: a gap between.
+void MarksTouchingVariant() { FigureVariant("\\put(10,10){\\CR}\\put(13.5,10){\\CR}%"); }
+void MarksApartVariant() { FigureVariant("\\put(10,10){\\CR}\\put(16,10){\\CR}%"); }
+// K inside a box while its point's ring stands outside: it reads as the
+// box's name; fine: its point inside the box.
+void NameInOtherBodyVariant() {
+  FigureVariant("\\mt{10}{2}\\pp{34}{2}\\pp{34}{24}\\pp{10}{24}\\pp{10}{2}%\n"
+                "\\put(40,14){\\CR}\\put(24,12){\\usebox{\\fixK}}%");
+}
+void NameInOwnBodyVariant() {
+  FigureVariant("\\mt{10}{2}\\pp{34}{2}\\pp{34}{24}\\pp{10}{24}\\pp{10}{2}%\n"
+                "\\put(29,8){\\CR}\\put(20,12){\\usebox{\\fixK}}%");
+}
+// A hatched ground drawn across a box, and a rope along a ground; fine: a
+// box resting on the ground.
+constexpr const char* kGround = "\\mt{0}{10}\\pp{55}{10}\\multiput(1,10)(3,0){18}{\\line(1,-1){3}}%\n";
+void GroundAcrossBodyVariant() {
+  FigureVariant((std::string(kGround) + "\\mt{20}{4}\\pp{40}{4}\\pp{40}{20}\\pp{20}{20}\\pp{20}{4}%").c_str());
+}
+void RopeAlongGroundVariant() { FigureVariant((std::string(kGround) + "\\mt{5}{10.4}\\pp{30}{10.4}%").c_str()); }
+void BodyOnGroundVariant() {
+  FigureVariant((std::string(kGround) + "\\mt{20}{10}\\pp{40}{10}\\pp{40}{25}\\pp{20}{25}\\pp{20}{10}%").c_str());
 }
 // A head figure (no frame around it) that leaves the sheet.
 void OffSheetHead() {
@@ -193,9 +232,9 @@ struct Fixture {
   void (*variant)();
   const char* finding;  // what every message of the case must hold; "": none may come
   void (*head)() = &FixtureHead;
+  int tab = 3;  // the tab whose problem `index` the fixture stands in for
   const char* also = nullptr;  // a finding that may come with it (the same ink seen otherwise)
 };
-constexpr int kFixtureTab = 3;
 constexpr Fixture kFixtures[] = {
     {20, &LostCharacterVariant, "нет знака в шрифте"},
     {21, &OverfullVariant, "шире на"},
@@ -203,13 +242,14 @@ constexpr Fixture kFixtures[] = {
     {23, &NoStatementVariant, "нет текста задачи"},
     {11, &InkOverHeadingVariant, "рисунок на тексте: линия к \\put(10,45)"},
     {12, &InkOverDataVariant, "рисунок на тексте: линия к \\put(22,-25)"},
-    {13, &InkOverFrameVariant, "рисунок на рамке варианта или за ней", &FixtureHead,
+    {13, &InkOverFrameVariant, "рисунок на рамке варианта или за ней", &FixtureHead, 3,
      "мм от левого края листа"},
     {14, &LabelsOverprintVariant, "вариант 30: метки наложены", &SavedLabelsHead},
     {15, &NameTwiceVariant, "имя точки написано дважды"},
     {16, &StraySpaceVariant, "пробел в рисунке"},
     {17, &LineThroughLabelVariant, "линия по метке", &SavedLabelsHead},
-    {18, &FigureFreeVariant, "рисунок за краем листа", &OffSheetHead, "мм от левого края листа"},
+    {18, &FigureFreeVariant, "рисунок за краем листа", &OffSheetHead, 3,
+     "мм от левого края листа"},
     {9, &BelowTheSheetVariant, "мм от нижнего края листа"},
     {19, &FloorThroughLetterVariant, "линия задевает метку", &SavedLabelsHead},
     {1, &HatchingUnderLetterVariant, "линия задевает метку", &SavedLabelsHead},
@@ -220,6 +260,17 @@ constexpr Fixture kFixtures[] = {
     {6, &NameAtOthersMarkVariant, "метка у чужой точки", &SavedLabelsHead},
     {7, &NameAtOwnMarkVariant, "", &SavedLabelsHead},
     {8, &BarNamesAtMarksVariant, "", &SavedLabelsHead},
+    {1, &LabelsAsOneWordVariant, "метки читаются слитно", &SavedLabelsHead, 4},
+    {2, &LabelAsExponentVariant, "метки читаются слитно", &SavedLabelsHead, 4},
+    {3, &LabelsWordApartVariant, "", &SavedLabelsHead, 4},
+    {4, &LabelHighOverVariant, "", &SavedLabelsHead, 4},
+    {5, &MarksTouchingVariant, "точки наложены", &FixtureHead, 4},
+    {6, &MarksApartVariant, "", &FixtureHead, 4},
+    {7, &NameInOtherBodyVariant, "метка внутри чужого тела", &SavedLabelsKHead, 4},
+    {8, &NameInOwnBodyVariant, "", &SavedLabelsKHead, 4},
+    {9, &GroundAcrossBodyVariant, "опора на чужом теле", &FixtureHead, 4},
+    {10, &RopeAlongGroundVariant, "линия по земле опоры", &FixtureHead, 4},
+    {11, &BodyOnGroundVariant, "", &FixtureHead, 4},
 };
 
 // What a case writes: a problem set, or the same problem type in a named run
@@ -239,6 +290,7 @@ struct Case {
   std::filesystem::path folder;
   std::string base;
   std::vector<std::string> problems;
+  std::vector<std::string> notes;  ///< findings known for the type (FigureFindingNoted)
 
   std::string Name() const {
     static const char* const kKinds[] = {"", " named", " tickets", " colloquium"};
@@ -268,27 +320,31 @@ std::vector<Case> Cases(const std::filesystem::path& scratch) {
   cases.back().probe = true;
   cases.back().folder = scratch / "probe";
   for (const Fixture& f : kFixtures) {
-    add(kFixtureTab, f.index, 1);
+    add(f.tab, f.index, 1);
     cases.back().expect = f.finding;
     cases.back().also = f.also;
-    cases.back().folder = scratch / ("fixture" + std::to_string(f.index));
+    cases.back().folder = scratch / ("fixture" + std::to_string(f.tab) + "-" + std::to_string(f.index));
   }
   // Generators write other rows in named runs and shorter texts on tickets,
   // whose text does not depend on the level much: one level there (the
   // lowest with a generator) keeps the check within CI's time on 2 cores.
-  // Every level of a named run is swept by scripts/catalogue_sweep.
+  // The lowest and the highest level a type is built for keep the test
+  // command within its time on 2 cores; every level, plain and named, is
+  // swept by scripts/catalogue_sweep.
   for (int tab = 1; tab <= 11; ++tab) {
     for (int problem : RoutedProblems(tab)) {
-      bool first = true;
-      for (int level : {1, 4, 7, 10}) {
-        // A run at a level with no generator is refused before anything is written.
+      // A run at a level with no generator is refused before anything is written.
+      int lowest = 0, highest = 0;
+      for (int level = 1; level <= 10; ++level) {
         if (!ProblemBuilt(tab, problem, level)) continue;
-        add(tab, problem, level);
-        if (!first) continue;
-        add(tab, problem, level, Kind::kNamed);
-        add(tab, problem, level, Kind::kTickets);
-        first = false;
+        if (lowest == 0) lowest = level;
+        highest = level;
       }
+      if (lowest == 0) continue;
+      add(tab, problem, lowest);
+      add(tab, problem, lowest, Kind::kNamed);
+      add(tab, problem, lowest, Kind::kTickets);
+      if (highest != lowest) add(tab, problem, highest);
     }
   }
   // A short named set with its key: the key takes a page of its own, though
@@ -357,8 +413,8 @@ struct ProbeRoute {
   explicit ProbeRoute(const Case& c) : on(c.probe || c.expect) {
     if (c.probe) SetRouteOverride(1, 1, {1, &ProbeHead, &ProbeVariant});
     for (const Fixture& f : kFixtures) {
-      if (c.expect && c.problem == f.index) {
-        SetRouteOverride(kFixtureTab, f.index, {f.index, f.head, f.variant});
+      if (c.expect && c.tab == f.tab && c.problem == f.index) {
+        SetRouteOverride(f.tab, f.index, {f.index, f.head, f.variant});
       }
     }
   }
@@ -487,7 +543,9 @@ void CheckFigureRules(Case& c, const FontLookup& fonts) {
   std::ifstream in(c.folder / (c.base + ".dvi"), std::ios::binary);
   if (!in) return;  // CheckLog has said why
   const std::string dvi((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  for (const std::string& f : CheckFigures(dvi, fonts).findings) c.problems.push_back(f);
+  for (const std::string& f : CheckFigures(dvi, fonts).findings) {
+    (!c.expect && FigureFindingNoted(c.tab, c.problem, f) ? c.notes : c.problems).push_back(f);
+  }
   if (c.ruledPages) {
     for (int page : PagesWithoutRules(dvi)) {
       c.problems.push_back("стр. " + std::to_string(page) + ": ни рамки, ни таблицы");
@@ -603,7 +661,13 @@ int main(int argc, char** argv) {
   for (Case& c : cases) {
     if (c.expect) JudgeFixture(c);
   }
+  // Every note on a line of its own: the catalogue sweep counts them.
   int failed = 0;
+  for (const Case& c : cases) {
+    for (const std::string& n : c.notes) {
+      std::fprintf(stderr, "заметка: %s: %s\n", c.Name().c_str(), n.c_str());
+    }
+  }
   for (const Case& c : cases) {
     if (c.problems.empty()) continue;
     ++failed;

@@ -97,11 +97,11 @@ void FigureLabels::KeepInPicture(std::vector<PlaceCandidate>& places,
   const PlaceBox b = shape.Bounds();
   PlaceBox area = PictureArea(TexFile.Text(), begin_);
   area.y1 = std::max(area.y1, top_);
-  for (std::size_t k = 1; within_ && k < places.size(); ++k) {
+  for (std::size_t k = 1; k < places.size(); ++k) {
     const double x = places[k].x, y = places[k].y;
-    if (x + b.x0 < area.x0 || x + b.x1 > area.x1 || y + b.y0 < area.y0 || y + b.y1 > area.y1) {
-      places[k].penalty += FreePlaceFinder::kOutside;
-    }
+    const bool outside =
+        within_ && (x + b.x0 < area.x0 || x + b.x1 > area.x1 || y + b.y0 < area.y0 || y + b.y1 > area.y1);
+    if (outside || y + b.y1 < floor_) places[k].penalty += FreePlaceFinder::kOutside;
   }
 }
 
@@ -292,6 +292,10 @@ double FigureLabels::PutUntouchedBest(const std::string& content, const TextShap
   // equal places wins.
   double least = std::numeric_limits<double>::max();
   PlaceCandidate best = places.front();
+  // A point's name also weighs the marks with no disk: one nearer another
+  // vertex than its own reads as that vertex's name.
+  const PlaceAnchor own{mx, my, mx, my};
+  const PlaceAnchor* named = pointName ? &own : nullptr;
   const auto judge = [&](PlaceCandidate c) {
     if (c.penalty >= least) return;
     c.penalty += Misreading(c, shape, mx, my, reach, pointName);
@@ -300,7 +304,7 @@ double FigureLabels::PutUntouchedBest(const std::string& content, const TextShap
     // leader, even one across a line, yet less than one that misreads.
     if (finder_.CostParts(shape, c.x, c.y).Touched()) c.penalty += kTouchedLast;
     if (c.penalty >= least) return;
-    if (const double cost = finder_.Cost(shape, c); cost < least) least = cost, best = c;
+    if (const double cost = finder_.Cost(shape, c, named); cost < least) least = cost, best = c;
   };
   for (const PlaceCandidate& c : places) judge(c);
   // The fine grid after the others, as far out as a place of it may still

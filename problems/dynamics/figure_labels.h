@@ -25,6 +25,9 @@ class FigureLabels {
   /// Moved texts may stand up to `top`, past the top of the picture's box,
   /// where the figure's own ink stands that high (clear of the heading).
   void RaiseTop(double top) { top_ = top; }
+  /// A moved text whose top stands under `floor` costs as one outside the
+  /// picture: below a body a guide or a rod may part it from what it names.
+  void KeepTopsAbove(double floor) { floor_ = floor; }
   /// Writes "\put(x,y){content}" and a line end, (x, y) the mark (mx, my)
   /// moved by (ox, oy) when that place is free; else one of the places
   /// beside the mark in eight directions, in `rings` rings 2 units apart
@@ -108,6 +111,7 @@ class FigureLabels {
                std::vector<PlaceCandidate> places);
   bool within_;
   double top_ = -1e9;
+  double floor_ = -1e9;
   struct Mark {
     double x, y, reach;
     bool named;

@@ -500,6 +500,7 @@ void DrawSlottedLinkFigure(const SlottedLinkScheme& s, int p2, int p3) {
   // across a guide or a rod from it.
   const std::string moment = "\\scriptsize " + LabelColor + R"({$M_{\!\rm{n}}$})";
   labels.RaiseTop(PointY[1] + 20);
+  if (n != 9) labels.KeepTopsAbove(PointY[1] - 20);
   labels.Put(moment, PointX[1], PointY[1], -7, 4,
              RoundPlaces(moment, bandR, {2, -2, 4, 0, 1, 3, -1, -3}), 6, 8, true);
   EndPicture();

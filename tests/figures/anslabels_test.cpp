@@ -224,7 +224,9 @@ TEST_F(AnsLabelsTest, ColourWrapsEachNumberAndPlainWritingResumes) {
   EndAnsLabelPlacement();
   EXPECT_FALSE(AnsLabelPlacementActive());
   PutNumberAnsOpt(0, -10, 2);
-  EXPECT_NE(Ans().find("\\Red{\\put(0,0){\\scriptsize 1.50}}\\put(20,0){\\large$M$}"
+  // M, held on the number's line a word space off, goes below it: beside
+  // it the two would read as one ("1.50 M"); the number stays.
+  EXPECT_NE(Ans().find("\\Red{\\put(0,0){\\scriptsize 1.50}}\\put(20,-3.28){\\large$M$}"
                        "\\put(0,-10){\\scriptsize 2}"),
             std::string::npos)
       << Ans();

@@ -208,6 +208,77 @@ TEST(FreePlaceTest, AnAreaKeptWithinOutranksInk) {
   EXPECT_LT(finder.Cost(a, 0, -5), FreePlaceFinder::kOutside);
 }
 
+// Two texts read as one word beside each other closer than a word space,
+// or the second at the first's upper or lower right as its exponent or
+// index ("M₁³" from a dimension's 3); a word space apart, stacked, a larger
+// text over a small one or a bar beside a letter they do not.
+TEST(FreePlaceTest, TextsBesideEachOtherReadAsOneWordWithinAWordSpace) {
+  // Glyphs of \scriptsize (8pt) letters 5pt wide, 6pt high; gap and rise
+  // of the second from the first's right edge and baseline (pt).
+  struct Case {
+    const char* what;
+    double gap, rise, size, height;
+    bool oneWord;
+  } const cases[] = {
+      {"on one line, a point apart", 1, 0, 8, 6, true},
+      {"on one line, under a word space", 4.5, 0.5, 8, 6, true},
+      {"on one line, a word space apart", 6, 0, 8, 6, false},
+      {"as an exponent", 1, 5, 8, 6, true},
+      {"as an index", 0.5, -3.5, 8, 6, true},
+      {"high over the first's top", 1, 9, 8, 6, false},
+      {"far under its foot", 1, -6, 8, 6, false},
+      {"a larger text at its upper right (a heading)", 1, 6, 10.9, 7, false},
+      {"stacked over it", -4, 7, 8, 6, false},
+      {"a bar beside it", 1, 0, 8, 1, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const SetGlyph a{{0, 0, 5, 6}, 0, 8};
+    const SetGlyph b{{5 + c.gap, c.rise, 10 + c.gap, c.rise + c.height}, c.rise, c.size};
+    EXPECT_EQ(GlyphsRunTogether(a, b), c.oneWord);
+    // Read from its right side, the first is no script of the second.
+    EXPECT_FALSE(GlyphsRunTogether(b, a));
+  }
+}
+
+// Texts read on from each other only by the glyph each starts with: "30°"
+// written under B's foot, its ring at B's lower right, is no index of B;
+// the same text moved right of B, its "3" there, is.
+TEST(FreePlaceTest, ATextReadsOnFromAnotherOnlyByItsLeadingGlyph) {
+  const std::vector<SetGlyph> b = {{{-10, 8, -1.8, 15.5}, 8, 10.95}};
+  struct Case {
+    const char* what;
+    double dx;
+    bool oneWord;
+  } const cases[] = {
+    {"under B's foot, the ring at its lower right", 0, false},
+    {"its leading 3 at B's lower right", 8.5, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::vector<SetGlyph> degrees = {{{-7.3 + c.dx, 4, -4.3 + c.dx, 9.5}, 4, 8},
+                                           {{-4.3 + c.dx, 4, -1.3 + c.dx, 9.5}, 4, 8},
+                                           {{1.2 + c.dx, 7.3, 4.9 + c.dx, 9.6}, 6.9, 6}};
+    EXPECT_EQ(TextsRunTogether(b, degrees), c.oneWord);
+    EXPECT_EQ(TextsRunTogether(degrees, b), c.oneWord);
+  }
+}
+
+// The finder weighs a place beside a text within a word space as reading
+// with it; the texts' clearance is kept as the check keeps it.
+TEST(FreePlaceTest, ALabelTakesNoPlaceWhereItReadsWithAnotherText) {
+  FreePlaceFinder finder;
+  const TextShape b = ShapeOfPutText("\\scriptsize$B$");
+  finder.Text(b, 0, 0);
+  const TextShape a = ShapeOfPutText("\\scriptsize$A$");
+  const double w = a.Bounds().x1 - a.Bounds().x0;
+  EXPECT_EQ(finder.CostParts(a, -w - 2, 0).words, 1);
+  EXPECT_EQ(finder.CostParts(a, -w - 2, 0).texts, 0);
+  EXPECT_EQ(finder.CostParts(a, -w - 8, 0).words, 0);
+  const std::vector<PlaceCandidate> c = {{-w - 2, 0, 0}, {-w - 8, 0, 1}};
+  EXPECT_EQ(finder.Choose(a, c), 1u);
+}
+
 TEST(PictureInkTest, TextsAreSetAsTheFontsSetThem) {
   struct Case {
     const char* text;

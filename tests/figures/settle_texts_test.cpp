@@ -104,8 +104,9 @@ TEST(SettleTextsTest, TextsThatMustStayAreNotTouched) {
   } const cases[] = {
       {"already clear",
        "\\begin{picture}(100,100)\\mt{20}{54}\\pp{80}{54}\\put(46,60){$A$}\\end{picture}"},
-      {"a text three points off",
-       "\\begin{picture}(100,100)\\multiput(59,50)(0,0){1}{$B$}\\put(46,50){$A$}\\end{picture}"},
+      // Three points off, A and B read as one word ("AB"): a word space off.
+      {"a text a word space off",
+       "\\begin{picture}(100,100)\\multiput(61,50)(0,0){1}{$B$}\\put(46,50){$A$}\\end{picture}"},
       // Clear of the line it would stand on a neighbour's dot.
       {"another point above and below",
        "\\begin{picture}(100,100)\\mt{20}{54}\\pp{80}{54}\\put(50,54){\\circle{3}}"
@@ -185,7 +186,73 @@ TEST(SettleTextsTest, MovedTextsGiveWayToEachOtherInTheOrderWritten) {
   EXPECT_FALSE(Crossed(out, "{$B$}", bx, by)) << out;
 }
 
+// A text a word space or less beside another reads with it as one word
+// ("A 1"): it moves off, to a place clear of both.
+TEST(SettleTextsTest, ATextReadWithItsNeighbourAsOneWordMoves) {
+  const std::string doc =
+      "\\begin{picture}(100,100)\\multiput(50,50)(0,0){1}{\\scriptsize $1$}"
+      "\\put(42,50){\\scriptsize $A$}\\end{picture}\n";
+  const std::string out = Settled(doc);
+  double x = 0, y = 0;
+  ASSERT_TRUE(PutPoint(out, "{\\scriptsize $A$}", x, y)) << out;
+  EXPECT_FALSE(x == 42 && y == 50) << out;
+  FreePlaceFinder one;
+  one.Text(ShapeOfPutText("\\scriptsize $1$"), 50, 50);
+  EXPECT_EQ(one.TextsWithin(ShapeOfPutText("\\scriptsize $A$"), x, y, 0.5), 0) << out;
+}
+
 class SettledVariantTest : public StateTest {};
+
+// A text moved only for reading with a neighbour as one word ends no
+// farther from the point it names: where the places clear of the
+// neighbour lie away from the point's mark, it stays where it was written.
+TEST(SettleTextsTest, ATextReadAsOneWordStaysWhereMovingLeadsOffItsMark) {
+  // A a word space from C (held by \multiput), just over the point it names.
+  const std::string doc =
+      "\\begin{picture}(100,100)\\put(-4,15){\\circle*{2}}\\multiput(3,16)(0,0){1}{\\scriptsize $C$}"
+      "\\put(-6.5,18){\\scriptsize $A$}\\put(12,10){\\circle*{2}}\\end{picture}\n";
+  EXPECT_EQ(Settled(doc), doc);
+}
+
+// The pass reaches a fixed point: what the run settled, settled again,
+// stays. Texts crossed by ink, crowded, or reading with a neighbour as one
+// word.
+TEST_F(SettledVariantTest, ASecondPassMovesNothing) {
+  const char* const bodies[] = {
+      "\\mt{20}{54}\\pp{80}{54}\\put(46,50){$A$}\\put(50,50){$B$}",
+      "\\put(30,54){\\circle{40}}\\put(46,50){$A$}\\put(40,42){$1$}",
+      "\\put(30,52){\\strichd{20}}\\put(46,50){$A$}\\put(53,52){$2$}",
+      // 1 beside M as one word ("1M"), on a moment's arc.
+      "\\put(47,25){\\circle{40}}\\put(44,14){$M$}\\put(36,13){$1$}\\put(47,21){\\circle{10}}",
+  };
+  for (const char* body : bodies) {
+    SCOPED_TRACE(body);
+    TexFile.Rollback(0);
+    TexWriteLn("\\begin{picture}(100,100)" + std::string(body) + "\\end{picture}");
+    SettleWrittenSince(0, Ans().size(), Ans2().size());
+    EXPECT_TRUE(SettleTexts(Main(), 0).empty()) << Main();
+  }
+}
+
+// Every picture the run writes is settled: the answers' (a beam diagram's
+// values) and a head's (a figure shared by all variants) too.
+TEST_F(SettledVariantTest, AnswersAndHeadPicturesAreSettledToo) {
+  const std::string crossed = "\\begin{picture}(100,100)\\mt{20}{54}\\pp{80}{54}\\put(46,50){$A$}\\end{picture}";
+  const std::string moved = "\\put(46,54.8){$A$}";
+  ActiveTab = 3;
+  SetRouteOverride(3, 2, {2, [] {}, [] {
+                            TexWriteLnAns("\\begin{picture}(100,100)\\mt{20}{54}\\pp{80}{54}\\put(46,50){$A$}\\end{picture}");
+                            TexWriteLnAns2("\\begin{picture}(100,100)\\mt{20}{54}\\pp{80}{54}\\put(46,50){$A$}\\end{picture}");
+                          }});
+  const auto why = CallVariantGuarded(2);
+  ASSERT_FALSE(why.has_value()) << *why;
+  EXPECT_NE(Ans().find(moved), std::string::npos) << Ans();
+  EXPECT_NE(Ans2().find(moved), std::string::npos) << Ans2();
+  ClearRouteOverrides();
+  TexWriteLn(crossed);
+  SettleWrittenSince(0, Ans().size(), Ans2().size());
+  EXPECT_NE(Main().find(moved), std::string::npos) << Main();
+}
 
 TEST_F(SettledVariantTest, AVariantsCrossedLabelIsMovedOnceItIsWritten) {
   SetRouteOverride(3, 2, {2, [] {}, [] {

@@ -19,7 +19,10 @@ std::optional<double> CostWithout(const std::string& text, std::size_t at, std::
   // has its texts' shapes in its own units.
   FreePlaceFinder ink(UnitLengthAt(v, begin));
   ReadPictureInk(v, begin, v.find("\\end{picture}", begin), ink);
-  return ink.Cost(ShapeOfPutText(content, ink.PtPerUnit()), x, y);
+  // Strokes only: a text read with its neighbour as one word is the figure
+  // check's finding, not ink on the letter.
+  const PlaceCostParts parts = ink.CostParts(ShapeOfPutText(content, ink.PtPerUnit()), x, y);
+  return parts.Total() - FreePlaceFinder::kOneWord * parts.words;
 }
 
 }  // namespace

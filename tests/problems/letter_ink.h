@@ -8,7 +8,8 @@
 /// or an uncoloured number such as a dimension's "20") in
 /// text, as the free-place finder sees it on its picture without the
 /// letter: 0 when no stroke runs through it or close by; nullopt when the
-/// picture holds no such letter.
+/// picture holds no such letter. Reading with another text as one word is
+/// left to the figure check and not counted.
 std::optional<double> LetterCostOnItsPicture(const std::string& text, const std::string& name);
 
 /// The same for the first "\put(x,y){content}" of text, content as given

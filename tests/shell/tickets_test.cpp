@@ -234,6 +234,19 @@ TEST_F(TicketsTest, RefusalsChangeNoFile) {
   EXPECT_FALSE(std::filesystem::exists(dir_.path() / "mathA.tex"));
 }
 
+// A date goes on one line of the order file: a NUL before a line break
+// must not let the break through.
+TEST_F(TicketsTest, ADateWithAControlBehindANulIsRefused) {
+  TicketRequest r = Request(1, false);
+  r.date = std::string("5 июня") + '\0' + "\n2026";
+  try {
+    CheckTicketRequest(r);
+    ADD_FAILURE() << "accepted";
+  } catch (const RunError& e) {
+    EXPECT_NE(std::string(e.what()).find("недопустимый знак с кодом 0"), std::string::npos) << e.what();
+  }
+}
+
 TEST_F(TicketsTest, UniversityAndDepartmentPrintAsTyped) {
   TicketRequest r = Request(1, false);
   r.university = "НИУ «МЭИ» & Co_1";

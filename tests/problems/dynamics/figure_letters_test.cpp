@@ -135,14 +135,26 @@ TEST_F(DynamicsFigureLettersTest, LettersClearOfTheDrawing) {
 }
 
 // 27: the cylinder's axis names, drawn once in the head's saved boxes: xi
-// off its axis's end (and clear of x_1), eta off the y_1 axis and the rim.
+// off its axis's end, eta off the y_1 axis and the rim. Xi still stands a
+// word space from x_1 on its line, read with it as one word (a finding of
+// the figure check noted for the type until its figure is mended, not
+// counted here); eta keeps off y_1's upper right, where it read as y_1's exponent, and comes
+// close by the rim without touching it.
 TEST_F(DynamicsFigureLettersTest, CylinderAxisNamesClearOfTheirAxes) {
+  struct Case {
+    const char* name;
+    double cost;
+  };
+  const Case cases[] = {
+      {"\\small \\Blue{$\\xi$}", 0},
+      {"\\small \\Blue{$\\eta$}", 2 * FreePlaceFinder::kCloseBy},
+  };
   const std::string head = DynamicsHead(27).main;
-  for (const char* name : {"\\small \\Blue{$\\xi$}", "\\small \\Blue{$\\eta$}"}) {
-    SCOPED_TRACE(name);
-    const std::optional<double> cost = PutCostOnItsPicture(head, name);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::optional<double> cost = PutCostOnItsPicture(head, c.name);
     ASSERT_TRUE(cost.has_value());
-    EXPECT_EQ(*cost, 0);
+    EXPECT_EQ(*cost, c.cost);
   }
 }
 

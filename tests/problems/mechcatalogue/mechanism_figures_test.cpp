@@ -227,13 +227,18 @@ TEST_F(CatalogueFiguresTest, LettersClearOfArcsArrowheadsRimsAndHatching) {
   struct Case {
     VariantParams p;
     const char* name;
+    double most = 0;
   };
+  // Mechanism 59's M stands a word space from B, on its line: clear of
+  // the drawing, but read with B as one word, a finding of the figure
+  // check noted for the type until its figure is mended.
+  const double besideB = 0;  // the word is the check's, not counted here
   const Case cases[] = {
       // The moment's M by its arc and arrowhead.
       {{36, 1, 1, 1, 1, 1, 1}, "M"},
       {{36, 2, 2, 2, 1, 1, 1}, "M"},
-      {{59, 1, 1, 1, 1, 1, 1}, "M"},
-      {{59, 1, 1, 2, 1, 1, 1}, "M"},
+      {{59, 1, 1, 1, 1, 1, 1}, "M", besideB},
+      {{59, 1, 1, 2, 1, 1, 1}, "M", besideB},
       // The centre's O under F's arrowhead.
       {{26, 1, 1, 1, 1, 1, 1}, "O"},
       {{26, 2, 2, 1, 1, 1, 1}, "O"},
@@ -264,7 +269,7 @@ TEST_F(CatalogueFiguresTest, LettersClearOfArcsArrowheadsRimsAndHatching) {
                                       << ": " << c.name);
     const std::optional<double> cost = LetterCostOnItsPicture(CatalogueVariant(p), c.name);
     ASSERT_TRUE(cost.has_value());
-    EXPECT_EQ(*cost, 0);
+    EXPECT_EQ(*cost, c.most);
   }
 }
 

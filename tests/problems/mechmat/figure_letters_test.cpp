@@ -26,7 +26,9 @@ TEST_F(MechFigureLettersTest, LettersClearOfTheDrawing) {
       {5, 1, {2, 1, 2, 3, 1, 5, 10}, "\\scriptsize \\Brown{$A$}", close},
       {5, 1, {2, 1, 2, 1, 1, 5, 5}, "\\scriptsize \\Brown{$A$}", close},
       {5, 1, {2, 1, 2, 3, 1, 5, 13}, "\\scriptsize \\Brown{$A$}", close},
-      // 26: segment 4 ran up through G's letter; P by the axis name x.
+      // 26: segment 4 ran up through G's letter (G still reads with a
+      // neighbour as one word: a finding of the figure check noted for the
+      // type until its figure is mended); P by the axis name x.
       {26, 9, {8, 4, 1, 2, 2, 3, 1}, "\\scriptsize \\Brown{{\\small $G$}}"},
       {26, 6, {6, 4, 1, 2, 1, 2, 4}, "\\scriptsize \\Brown{$P$}"},
   };
