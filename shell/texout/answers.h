@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "shell/texout/writers.h"
 
@@ -21,8 +22,13 @@ void OpenAnswerTable2(int n);
 /// rows are reckoned in the type in effect where each table starts (the
 /// second answers follow the first); keyStart marks where the key's own
 /// text starts in the answers, under its heading (npos: no heading), so that
-/// a note between the two and the table share the page.
-void CloseAnswerTables(double widthPt, bool fit, std::size_t keyStart = std::string::npos);
+/// a note between the two and the table share the page; headingPt is the
+/// heading's height (AnswersHeadingPt; 0: a heading with a two-line title).
+void CloseAnswerTables(double widthPt, bool fit, std::size_t keyStart = std::string::npos,
+                       double headingPt = 0);
+/// The height of a problem set's key heading (code, «Ответы.», the title
+/// with the date, the skip under them) in a text width of widthPt.
+double AnswersHeadingPt(std::string_view title, double widthPt);
 
 /// Answers: " & \\\hline " in named mode, else "  \\\hline ", with a line end.
 void EndAnswerRow();

@@ -334,9 +334,9 @@ std::string Part(const std::vector<char>& cols, const std::vector<Row>& rows,
 
 }  // namespace
 
-double EstimateCellWidth(std::string_view cell, double emPt) {
-  return 1.1 * Estimate(cell, emPt, false);
-}
+double EstimateTextWidth(std::string_view text, double emPt) { return Estimate(text, emPt, false); }
+
+double EstimateCellWidth(std::string_view cell, double emPt) { return 1.1 * EstimateTextWidth(cell, emPt); }
 
 std::size_t LastTableStart(std::string_view text) {
   std::size_t end = text.rfind(kEnd);

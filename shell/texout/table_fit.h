@@ -45,3 +45,6 @@ std::size_t LastTableStart(std::string_view text);
 /// A rough width in pt of a cell's text at a font size of emPt: a little more
 /// than latex sets as a rule, never much less.
 double EstimateCellWidth(std::string_view cell, double emPt);
+/// The width in pt of a text at a font size of emPt as latex sets it, about
+/// (EstimateCellWidth without its margin).
+double EstimateTextWidth(std::string_view text, double emPt);
