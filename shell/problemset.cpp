@@ -226,6 +226,7 @@ void WriteDocument(const ProblemSetRequest& r, const RunEnvironment& env,
   TexWriteAns(R"(   {\large\Red{{\bf Ответы.\\ )" + title + "}}");
   TexWriteAns(R"(\hfill {\small )" + DateText(now) +
               R"(}\par}}{\large\nobreak\vskip14pt\noindent )");
+  const std::size_t keyStart = AnswersFile.Mark();
   WriteDocumentTitle(title);
 
   const std::size_t headStart = TexFile.Mark();
@@ -264,7 +265,8 @@ void WriteDocument(const ProblemSetRequest& r, const RunEnvironment& env,
     TexWrite(R"(\vskip1mm\input{)" + AnswersDir + "otv" + OutputBaseName.str() + ".tex}");
     TexWrite(R"(\vskip1mm\input{)" + AnswersDir + "OT2" + OutputBaseName.str() + ".tex}");
   }
-  CloseAnswerTables(kProblemSetTextWidth, !env.documentsInMemory);
+  CloseAnswerTables(kProblemSetTextWidth, !env.documentsInMemory, keyStart,
+                    AnswersHeadingPt(title, kProblemSetTextWidth));
   // The footer line goes with the table above it, never onto a page alone:
   // it takes no room of the page (a box of no height that it hangs from), so
   // a table that fills the page keeps its place, the footer in the margin

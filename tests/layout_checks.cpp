@@ -1,5 +1,6 @@
 #include "tests/layout_checks.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -98,4 +99,58 @@ std::vector<std::string> CheckLatexLog(std::string_view log, double toleratePt, 
     findings.push_back(n > 1 ? f + " (×" + std::to_string(n) + ")" : f);
   }
   return findings;
+}
+
+std::vector<int> PagesWithoutRules(std::string_view dvi) {
+  std::vector<int> pages;
+  auto u = [&](std::size_t at, int n) {
+    std::uint64_t v = 0;
+    for (int k = 0; k < n && at + k < dvi.size(); ++k)
+      v = v << 8 | static_cast<unsigned char>(dvi[at + k]);
+    return v;
+  };
+  int page = 0;
+  bool ruled = false;
+  for (std::size_t i = 0; i < dvi.size();) {
+    const int op = static_cast<unsigned char>(dvi[i++]);
+    if (op <= 127 || (op >= 171 && op <= 234) || op == 138 || op == 141 || op == 142 || op == 147 ||
+        op == 152 || op == 161 || op == 166) {
+      continue;  // a character, a font, nop, push, pop, a move by w/x/y/z
+    }
+    if (op >= 128 && op <= 131) {
+      i += op - 127;
+    } else if (op >= 133 && op <= 136) {
+      i += op - 132;
+    } else if (op == 132 || op == 137) {
+      // TeX writes rules of positive height and width only; struts never show.
+      ruled = true;
+      i += 8;
+    } else if (op == 139) {
+      ++page;
+      ruled = false;
+      i += 44;
+    } else if (op == 140) {
+      if (!ruled) pages.push_back(page);
+    } else if (op >= 143 && op <= 170) {
+      // right1-4, w1-4, x1-4, down1-4, y1-4, z1-4: 1 to 4 bytes each
+      int base = 142;
+      for (int b : {147, 152, 156, 161, 166}) base = op > b ? b : base;
+      i += op - base;
+    } else if (op >= 235 && op <= 238) {
+      i += op - 234;  // fnt1-4
+    } else if (op >= 239 && op <= 242) {
+      const int n = op - 238;
+      i += n + u(i, n);
+    } else if (op >= 243 && op <= 246) {
+      const int n = op - 242;
+      i += n + 12;
+      i += 2 + u(i, 1) + u(i + 1, 1);
+    } else if (op == 247) {
+      i += 13;
+      i += 1 + u(i, 1);
+    } else {
+      break;  // the postamble
+    }
+  }
+  return pages;
 }

@@ -32,3 +32,9 @@ constexpr std::string_view kProbeReadyMark = "Velmora probe: ready";
 ///   probed is true.
 /// Repeats of one finding are counted, not listed.
 std::vector<std::string> CheckLatexLog(std::string_view log, double toleratePt, bool probed);
+
+/// The pages (1-based, in order) of a DVI (the bytes of the .dvi file) that
+/// hold no rule: in a problem set every page holds a variant's frame or a
+/// table's lines, so such a page holds only a heading, a note or a footer
+/// cut off from what they belong to.
+std::vector<int> PagesWithoutRules(std::string_view dvi);

@@ -8,8 +8,9 @@
 // (tests/figure_check.h), and a drawing that the settling pass moved as if
 // it were a text. Small fixtures with one such fault each must fail.
 //
-// A short named set's key must stand on a page of its own, and every page
-// must keep 8 mm clear of the sheet's edges.
+// A short named set's key must stand on a page of its own, a tall key's
+// heading must keep table rows on its page, and every page must keep 8 mm
+// clear of the sheet's edges.
 //
 // usage: velmora_latex_check SCRATCH_DIR   (VELMORA_CHECK_JOBS sets the parallel compiles,
 // VELMORA_CHECK_ONLY keeps the cases whose name holds its text)
@@ -285,6 +286,7 @@ struct Case {
   Kind kind = Kind::kSet;
   int count = 34;  ///< variants (in a named run, students)
   int pages = 0;   ///< the pages the document must have (0: any)
+  bool ruledPages = false;  ///< every page must hold a rule (a frame, a table)
   std::filesystem::path folder;
   std::string base;
   std::vector<std::string> problems;
@@ -292,10 +294,10 @@ struct Case {
 
   std::string Name() const {
     static const char* const kKinds[] = {"", " named", " tickets", " colloquium"};
-    return std::string(probe    ? "probe: "
-                       : expect ? "fixture: "
-                       : pages  ? "key page: "
-                                : "") +
+    return std::string(probe                 ? "probe: "
+                       : expect              ? "fixture: "
+                       : pages || ruledPages ? "key page: "
+                                             : "") +
            "tab " + std::to_string(tab) + " problem " + std::to_string(problem) + " level " +
            std::to_string(level) + kKinds[static_cast<int>(kind)];
   }
@@ -349,6 +351,11 @@ std::vector<Case> Cases(const std::filesystem::path& scratch) {
   cases.back().count = 2;
   cases.back().pages = 2;
   cases.back().folder = scratch / "key-page";
+  // A key in \large whose heading and note leave its table a few points too
+  // little of the page: the table's first part stays on the heading's page.
+  add(8, 14, 8);
+  cases.back().ruledPages = true;
+  cases.back().folder = scratch / "key-first-page";
   add(1, 1, 1, Kind::kTickets);
   cases.back().probe = true;
   cases.back().folder = scratch / "probe-b";
@@ -536,6 +543,11 @@ void CheckFigureRules(Case& c, const FontLookup& fonts) {
   const std::string dvi((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   for (const std::string& f : CheckFigures(dvi, fonts).findings) {
     (!c.expect && FigureFindingNoted(c.tab, c.problem, f) ? c.notes : c.problems).push_back(f);
+  }
+  if (c.ruledPages) {
+    for (int page : PagesWithoutRules(dvi)) {
+      c.problems.push_back("стр. " + std::to_string(page) + ": ни рамки, ни таблицы");
+    }
   }
   for (const std::string& file : {c.base + ".tex", "otv/otv" + c.base + ".tex", "otv/OT2" + c.base + ".tex"}) {
     for (const std::string& f : FindStraySpaces(ReadTextFile(c.folder / file).value_or(""))) {

@@ -1,5 +1,7 @@
 #include "shell/texout/answers.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <utility>
 
@@ -50,17 +52,41 @@ void OpenAnswerTable2(int n) {
 
 namespace {
 
-// The answers' heading (three \large lines of 18pt, a fourth where a long
-// title wraps, and a 14pt skip) stays on the page of the table under it, so
-// that table has this much less of a page.
+// A key heading whose title is not known (tickets' keys) is taken at its
+// tallest: a title that wraps to a second line.
 constexpr double kAnswersHeadingPt = 90;
 
-void FitLastTable(OutputChannel& channel, double widthPt, double heightPt) {
+bool IsAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+// Rewrites the channel's last table to fit; type is the size in effect where
+// the channel's text starts. From keyStart (npos: none) on, the channel holds
+// the key under its heading: text there above the table, when no table or
+// picture stands in it and it is shorter than a page, shares the first page
+// with the table.
+void FitLastTable(OutputChannel& channel, double widthPt, double heightPt, TypeSize type,
+                  std::size_t keyStart = std::string::npos) {
   const std::string& text = channel.Text();
   const std::size_t start = LastTableStart(text);
   if (start == std::string::npos) return;
-  const std::string fitted =
-      FitAnswerTable(std::string_view(text).substr(start), widthPt, heightPt);
+  const std::string_view before = std::string_view(text).substr(0, start);
+  double abovePt = 0;
+  if (keyStart <= start) {
+    // Only paragraphs ended above the table take lines of their own; what
+    // stands in the table's paragraph (a setting such as \tabcolsep=2pt)
+    // takes none.
+    std::string_view above = before.substr(keyStart);
+    std::size_t par = above.rfind("\\par");
+    while (par != std::string_view::npos && par + 4 < above.size() && IsAsciiLetter(above[par + 4])) {
+      par = par == 0 ? std::string_view::npos : above.rfind("\\par", par - 1);
+    }
+    above = par == std::string_view::npos ? std::string_view() : above.substr(0, par);
+    if (!above.empty() && above.find("\\begin") == std::string_view::npos) {
+      abovePt = EstimateTextHeight(above, widthPt, TypeSizeAt(before.substr(0, keyStart), type));
+      if (abovePt >= heightPt) abovePt = 0;
+    }
+  }
+  const std::string fitted = FitAnswerTable(std::string_view(text).substr(start), widthPt, heightPt,
+                                            TypeSizeAt(before, type), abovePt);
   if (fitted.size() == text.size() - start) return;  // written as it is
   channel.Rollback(start);
   channel.Write(fitted);
@@ -68,14 +94,36 @@ void FitLastTable(OutputChannel& channel, double widthPt, double heightPt) {
 
 }  // namespace
 
-void CloseAnswerTables(double widthPt, bool fit) {
+double AnswersHeadingPt(std::string_view title, double widthPt) {
+  // As latex sets it (measured on rendered keys: 65.5pt under a one-line
+  // title): the problem's code in 12pt type (14.5pt), «Ответы.» and the
+  // title in bold \large (18pt a line, the title sharing its last line with
+  // the date, about 55pt) and the 14pt skip; and 7pt to spare for what the
+  // rows' reckoning leaves out (the line skip above the table, struts a
+  // little taller than the rows' skip), so a table that only just fits
+  // by the reckoning is parted rather than pushed off the heading's page.
+  // The title's width: bold, about 5% over the estimate (measured: the
+  // longest titles, one on a line with the date and one that pushes it to
+  // the next, are told apart).
+  constexpr double kFixedPt = 14.5 + 18 + 14 + 7, kLinePt = 18, kDatePt = 55, kBold = 1.05;
+  // Titles are stored padded with blanks, which latex drops.
+  const std::size_t end = title.find_last_not_of(' ');
+  const double width = kBold * EstimateTextWidth(title.substr(0, end + 1), 14.4) + kDatePt;
+  return kFixedPt + kLinePt * std::max(1.0, std::ceil(width / widthPt));
+}
+
+void CloseAnswerTables(double widthPt, bool fit, std::size_t keyStart, double headingPt) {
   if (AnswerTableOpen) {
     AnswersFile.Write(R"(\hline\end{tabular})");
-    if (fit) FitLastTable(AnswersFile, widthPt, TextHeightPt - kAnswersHeadingPt);
+    if (fit) {
+      const double heading = headingPt > 0 ? headingPt : kAnswersHeadingPt;
+      FitLastTable(AnswersFile, widthPt, TextHeightPt - heading, {}, keyStart);
+    }
   }
   if (AnswerTable2Open) {
     AnswersFile2.Write(R"(\hline\end{tabular})");
-    if (fit) FitLastTable(AnswersFile2, widthPt, TextHeightPt);
+    // The second answers are input after the first, in the type they end in.
+    if (fit) FitLastTable(AnswersFile2, widthPt, TextHeightPt, TypeSizeAt(AnswersFile.Text()));
     AnswersFile2.Write(R"(\end{center})");
   }
 }

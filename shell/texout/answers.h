@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "shell/texout/writers.h"
 
@@ -17,8 +18,17 @@ void OpenAnswerTable2(int n);
 /// and "\hline\end{tabular}\end{center}" into the second answers. With fit,
 /// each table is written so that it fits a text width of widthPt and a page
 /// of TextHeightPt (FitAnswerTable): the runs do so for the files latex
-/// reads, while documents kept in memory keep the tables as written.
-void CloseAnswerTables(double widthPt, bool fit);
+/// reads, while documents kept in memory keep the tables as written. The
+/// rows are reckoned in the type in effect where each table starts (the
+/// second answers follow the first); keyStart marks where the key's own
+/// text starts in the answers, under its heading (npos: no heading), so that
+/// a note between the two and the table share the page; headingPt is the
+/// heading's height (AnswersHeadingPt; 0: a heading with a two-line title).
+void CloseAnswerTables(double widthPt, bool fit, std::size_t keyStart = std::string::npos,
+                       double headingPt = 0);
+/// The height of a problem set's key heading (code, «Ответы.», the title
+/// with the date, the skip under them) in a text width of widthPt.
+double AnswersHeadingPt(std::string_view title, double widthPt);
 
 /// Answers: " & \\\hline " in named mode, else "  \\\hline ", with a line end.
 void EndAnswerRow();

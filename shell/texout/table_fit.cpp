@@ -18,9 +18,23 @@ constexpr double kSurelyFits = 0.85;
 constexpr double kPartFill = 0.9;
 constexpr double kNormalEm = 12, kSmallEm = 10.95;  // 12pt documents, \small
 constexpr double kColSep = 6, kRule = 0.4;
-// A row of an answer table as a rule takes this much height or less (the
-// \ru strut of the headings is 21pt, a row of numbers about 14.5pt).
-constexpr double kRowHeight = 15;
+// The sizes of 12pt documents.
+struct NamedSize {
+  std::string_view name;
+  TypeSize size;
+};
+constexpr NamedSize kSizes[] = {{"tiny", {6, 7}},           {"scriptsize", {8, 9.5}},
+                                {"footnotesize", {10, 12}}, {"small", {10.95, 13.6}},
+                                {"normalsize", {12, 14.5}}, {"large", {14.4, 18}},
+                                {"Large", {17.28, 22}},     {"LARGE", {20.74, 25}},
+                                {"huge", {24.88, 30}},      {"Huge", {24.88, 30}}};
+
+const TypeSize* SizeNamed(std::string_view name) {
+  for (const NamedSize& s : kSizes) {
+    if (s.name == name) return &s.size;
+  }
+  return nullptr;
+}
 
 bool IsLetter(char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; }
 
@@ -320,9 +334,9 @@ std::string Part(const std::vector<char>& cols, const std::vector<Row>& rows,
 
 }  // namespace
 
-double EstimateCellWidth(std::string_view cell, double emPt) {
-  return 1.1 * Estimate(cell, emPt, false);
-}
+double EstimateTextWidth(std::string_view text, double emPt) { return Estimate(text, emPt, false); }
+
+double EstimateCellWidth(std::string_view cell, double emPt) { return 1.1 * EstimateTextWidth(cell, emPt); }
 
 std::size_t LastTableStart(std::string_view text) {
   std::size_t end = text.rfind(kEnd);
@@ -431,10 +445,11 @@ bool StartsVariant(const Row& r) {
   return p != std::string::npos && std::isdigit(static_cast<unsigned char>(first[p]));
 }
 
-// A row's height: one line, and the further lines of its tallest
-// "\parbox{W pt}{...}" cell (answers such as long codes wrap there).
-double RowHeight(const Row& r) {
-  constexpr double kLineHeight = 14.5;  // the baseline skip of 12pt type
+// A row's height in type: one line (the row's strut, its type's baseline
+// skip: 14.5pt in 12pt type, 18pt in \large), the further lines of its
+// tallest "\parbox{W pt}{...}" cell (answers such as long codes wrap there)
+// and the rules above it.
+double RowHeight(const Row& r, TypeSize type) {
   int lines = 1;
   for (const Cell& c : r.cells) {
     for (std::size_t p = c.text.find("\\parbox"); p != std::string::npos;
@@ -444,23 +459,64 @@ double RowHeight(const Row& r) {
       const double width = std::atof(std::string(Group(c.text, i)).c_str());
       const std::string_view content = Group(c.text, i);
       if (width > 0)
-        lines = std::max(lines, static_cast<int>(std::ceil(EstimateCellWidth(content, kNormalEm) / width)));
+        lines = std::max(lines,
+                         static_cast<int>(std::ceil(EstimateCellWidth(content, type.em) / width)));
     }
   }
-  return kRowHeight + (lines - 1) * kLineHeight;
+  int rules = 0;
+  for (std::size_t p = r.prefix.find("line"); p != std::string::npos;
+       p = r.prefix.find("line", p + 1))
+    ++rules;  // \hline and \cline
+  return lines * type.baselineSkip + rules * kRule;
 }
 
 }  // namespace
 
-std::string FitAnswerTable(std::string_view table, double widthPt, double heightPt) {
+TypeSize TypeSizeAt(std::string_view text, TypeSize outer) {
+  std::vector<TypeSize> groups{outer};
+  for (std::size_t i = 0; i < text.size();) {
+    const char c = text[i];
+    if (c == '{') {
+      groups.push_back(groups.back());
+      ++i;
+    } else if (c == '}') {
+      if (groups.size() > 1) groups.pop_back();
+      ++i;
+    } else if (c == '\\' && i + 1 < text.size() && IsLetter(text[i + 1])) {
+      std::size_t j = i + 1;
+      while (j < text.size() && IsLetter(text[j])) ++j;
+      if (const TypeSize* s = SizeNamed(text.substr(i + 1, j - i - 1))) groups.back() = *s;
+      i = j;
+    } else {
+      i += c == '\\' ? 2 : 1;
+    }
+  }
+  return groups.back();
+}
+
+double EstimateTextHeight(std::string_view text, double widthPt, TypeSize type) {
+  const std::size_t p = text.find_first_not_of(" \n");
+  TypeSize start = type;
+  if (p != std::string_view::npos && text.compare(p, 2, "{\\") == 0) {
+    std::size_t j = p + 2;
+    while (j < text.size() && IsLetter(text[j])) ++j;
+    if (const TypeSize* s = SizeNamed(text.substr(p + 2, j - p - 2))) start = *s;
+  }
+  const double skip = std::max(start.baselineSkip, TypeSizeAt(text, type).baselineSkip);
+  const double lines = std::max(1.0, std::ceil(EstimateCellWidth(text, start.em) / widthPt));
+  return lines * skip;
+}
+
+std::string FitAnswerTable(std::string_view table, double widthPt, double heightPt, TypeSize type,
+                           double abovePt) {
   std::size_t i = kBegin.size();
   if (!table.starts_with(kBegin) || !table.ends_with(kEnd)) return std::string(table);
   const std::string_view spec = Group(table, i);
   std::string trailer;
   const std::vector<Row> rows = Rows(table.substr(i, table.size() - kEnd.size() - i), trailer);
   double height = 0;
-  for (const Row& r : rows) height += RowHeight(r);
-  if (heightPt <= 0 || height <= heightPt) return FitWidth(table, widthPt);
+  for (const Row& r : rows) height += RowHeight(r, type);
+  if (heightPt <= 0 || height <= heightPt - abovePt) return FitWidth(table, widthPt);
 
   // Taller than a page: parts of whole variants, each under the heading rows.
   std::size_t first = 0;
@@ -468,8 +524,11 @@ std::string FitAnswerTable(std::string_view table, double widthPt, double height
   std::string head = std::string(kBegin) + "{" + std::string(spec) + "}";
   for (std::size_t r = 0; r < first; ++r) head += RowText(rows[r]);
   double headHeight = 0;
-  for (std::size_t r = 0; r < first; ++r) headHeight += RowHeight(rows[r]);
-  const double partHeight = std::max(kRowHeight, kPartFill * heightPt - headHeight);
+  for (std::size_t r = 0; r < first; ++r) headHeight += RowHeight(rows[r], type);
+  const double oneRow = type.baselineSkip;
+  const double partHeight = std::max(oneRow, kPartFill * heightPt - headHeight);
+  // The first part shares its page with the text above the table.
+  const double firstPartHeight = std::max(oneRow, kPartFill * (heightPt - abovePt) - headHeight);
   std::string text;
   std::string part;
   double inPart = 0;
@@ -483,13 +542,13 @@ std::string FitAnswerTable(std::string_view table, double widthPt, double height
   for (std::size_t r = first; r < rows.size(); ++r) {
     // A variant's rows stay together; a part is full when the next variant would pass it.
     if (StartsVariant(rows[r]) && inPart > 0) {
-      double variant = RowHeight(rows[r]);
+      double variant = RowHeight(rows[r], type);
       for (std::size_t k = r + 1; k < rows.size() && !StartsVariant(rows[k]); ++k)
-        variant += RowHeight(rows[k]);
-      if (inPart + variant > partHeight) flush();
+        variant += RowHeight(rows[k], type);
+      if (inPart + variant > (text.empty() ? firstPartHeight : partHeight)) flush();
     }
     part += RowText(rows[r]);
-    inPart += RowHeight(rows[r]);
+    inPart += RowHeight(rows[r], type);
   }
   flush();
   return text;

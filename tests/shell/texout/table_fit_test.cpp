@@ -113,7 +113,68 @@ TEST(TableFitTest, WrappedRowsCountTheirLinesAgainstThePage) {
   EXPECT_EQ(FitAnswerTable(shortRows, 545, 735), shortRows);
 }
 
+TEST(TableFitTest, TypeSizeInEffect) {
+  struct Case {
+    const char* text;
+    double em;
+  } cases[] = {
+      {"", 12},
+      {"{\\large\\nobreak\\vskip14pt\\noindent ", 14.4},
+      {"{\\large x}{\\small y}\\{z", 12},  // closed groups, an escaped brace
+      {"{\\large{\\small\\Red{x}}", 14.4},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(TypeSizeAt(c.text).em, c.em);
+  }
+}
+
 class CloseTablesTest : public StateTest {};
+
+// A key in \large (as every problem set's is, under its heading) over a
+// table of 34 or 35 variants: with a two-line note above it, 35 rows of 18pt and
+// the note pass what the heading leaves of a page, so the table is split and
+// its first part stays with the heading; a setting in the table's own
+// paragraph takes no line, and in 12pt type the rows fit whole.
+TEST_F(CloseTablesTest, LargeKeyUnderItsNoteSplitsToShareTheHeadingsPage) {
+  const std::string note =
+      "{\\small Столбец $k$ --- общее качество популяции после $k$-го этапа ($0$ --- "
+      "начальной), max --- наибольшее качество хромосомы после четвертого этапа.}\\par\n";
+  const struct {
+    const char* size;
+    std::string above;
+    int rows, tables;
+  } cases[] = {
+      {"\\large", note, 34, 2},
+      {"\\large", "\\tabcolsep=2pt", 35, 1},
+      {"\\normalsize", note, 34, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.size) + " " + c.above);
+    TextHeightPt = 735;
+    const std::size_t from = AnswersFile.Mark();
+    AnswersFile.Write(std::string("{") + c.size + "\\nobreak\\vskip14pt\\noindent ");
+    const std::size_t keyStart = AnswersFile.Mark();
+    AnswersFile.Write(c.above);
+    OpenAnswerTable(1);
+    AnswersFile.Write("\\No\\ru & 0 & max \\\\\\hline");
+    for (int r = 1; r <= c.rows; ++r) AnswersFile.Write(std::to_string(r) + "&2.072&2.000 \\\\");
+    CloseAnswerTables(545, true, keyStart, AnswersHeadingPt("Генетический алгоритм", 545));
+    const std::string key = Ans().substr(from);
+    EXPECT_EQ(Count(key, "\\begin{tabular}"), c.tables);
+    EXPECT_EQ(Count(key, "&2.072&"), c.rows);
+    AnswersFile.Write("}");
+  }
+}
+
+// The longest titles, measured on rendered keys: one shares its line with
+// the date, the other pushes the date to a line of its own.
+TEST(AnswersHeadingTest, ALongTitleTakesASecondLine) {
+  const double one = AnswersHeadingPt("Стесненное кручение тонкостенных стержней открытого профиля   ", 545);
+  const double two = AnswersHeadingPt("Секториальные характеристики сечений стержней открытого профиля", 545);
+  EXPECT_NEAR(one, 65.5 + 6, 2);
+  EXPECT_NEAR(two - one, 18, 0.01);
+}
 
 TEST_F(CloseTablesTest, ClosesBothTablesAndFitsOnlyWhatMayNotFit) {
   OpenAnswerTable(1);
