@@ -168,7 +168,10 @@ void Statics36Variant() {
   drawn.AddBox(X(1) - 7.5, Y(1) - 7.5, X(1) + 7.5, Y(1) + 7.5);
   drawn.AddBox(tipX0, Y(1) - 9.5, tipX0 + 7.5, Y(1) - 2);
   PutLabelByPoint(drawn, "$F$", fx, fy, X(p) + 22 * sx, Y(p) + 16.5);
-  PutLabelByRim(drawn, "$M_1$", X(1) + 3, Y(1) + 3, X(1), Y(1), 7.5);
+  // M_1 right of its couple, unless the vertical chain's numbers stand
+  // there: beside a number it read as M_1 with an exponent.
+  const bool chainBeside = chainX > X(1) && chainX - X(1) < 36;
+  PutLabelByRim(drawn, "$M_1$", chainBeside ? X(1) - 14 : X(1) + 3, Y(1) + 3, X(1), Y(1), 7.5);
   const auto [m2x, m2y] = M2LabelPlace(Y(5) + 9 * SignOf(h), fx, fy, chainX);
   PutLabelByPoint(drawn, "$M_2$", m2x, m2y, X(5), Y(5));
   PutLabelByPoint(drawn, "$A$", X(2) + 7 * sx * SignOf(a) - 2, Y(2) - 2, X(2), Y(2));

@@ -109,6 +109,9 @@ struct CoupleName {
 };
 std::vector<CoupleName> gCoupleNames;
 
+// Where the vertical dimension chain runs.
+constexpr double kVerticalChainX = 107;
+
 // The couple on the member i-j: "vmomentp" on a horizontal member, else
 // "momentplus" four units lower; its letter 8 to the right, clear of the
 // symbol's arc (radius 6).
@@ -151,7 +154,10 @@ void DrawLoads() {
     case 1: {
       const double my = (Y(5) + Y(6)) / 2 - 2;
       PutBox("momentplus", X(6) + 1, my);
-      gCoupleNames.push_back({X(6) + 9, my, X(6) + 1, my});
+      // Right of the couple unless the vertical chain's numbers stand
+      // there: beside a number M read as M with an exponent.
+      const bool chainBeside = X(6) > kVerticalChainX - 36;
+      gCoupleNames.push_back({chainBeside ? X(6) - 16 : X(6) + 9, my, X(6) + 1, my});
       Statics08DrawLoadArrow(3, 1, 1, 1);
       Statics08DrawLoadArrow(2, -1, -1, 2);
       break;
@@ -228,7 +234,7 @@ void DrawSupportsAndLetters(int scheme, int n) {
   } else {
     p2 == 1 ? PutUpBuiltIn(X(6), Y(6)) : PutBuiltIn(X(6), Y(6));
   }
-  DrawDimensionChains(n, 107, -22, 34, DimScale, DimScale, 0);
+  DrawDimensionChains(n, kVerticalChainX, -22, 34, DimScale, DimScale, 0);
 }
 
 // "(" v ")" parts of the explicit second-file texts.

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <numbers>
 #include <string>
+#include <vector>
 
 #include "figures/arcs.h"
 #include "figures/bars.h"
@@ -25,6 +26,8 @@ namespace {
 constexpr double kPi = std::numbers::pi;
 constexpr double kDegree = kPi / 180;
 constexpr double kRadius = 12;  // the cylinders' radius in picture units
+// The bar between the axes where the figure does not fix it by the ground.
+const double kBarLength = std::sqrt(20.0) * kRadius;
 
 // The variant's loads (N), radius (cm), rolling friction (mm, signed by the
 // sense of impending rolling) and the configuration's angles (radians).
@@ -37,16 +40,30 @@ struct Variant18Alt {
 
 Variant18Alt v;
 
-// The drawing slope of every angle labelled 30 degrees: 1:2.
-const double kGamma = std::atan(0.5);
-const double kC = 2 / std::sqrt(5.0), kD = 1 / std::sqrt(5.0);
+// Every slope and the bar are drawn at the angles the figure prints.
+const double kTan30 = std::tan(30 * kDegree), kTan60 = std::tan(60 * kDegree);
 
 double X(int i) { return PointX[i]; }
 double Y(int i) { return PointY[i]; }
 
-// The axis of a cylinder on a slope: K from its foot along the unit normal.
-void SetAxis(int i, double footX, double footY, double nx, double ny) {
-  SetPoint(i, footX + kRadius * nx, footY + kRadius * ny);
+struct Vec {
+  double x, y;
+};
+
+// The unit vector at degrees from the horizontal.
+Vec Direction(double degrees) { return {std::cos(degrees * kDegree), std::sin(degrees * kDegree)}; }
+
+// The unit normal of a surface at degrees from the horizontal, on the side
+// of the cylinder standing on it.
+Vec Normal(double degrees) { return {-std::sin(degrees * kDegree), std::cos(degrees * kDegree)}; }
+
+double Distance(int i, int j) { return std::hypot(X(j) - X(i), Y(j) - Y(i)); }
+
+// The axis of a cylinder on a surface at degrees: K from its foot along the
+// surface's normal.
+void SetAxis(int i, double footX, double footY, double degrees) {
+  const Vec n = Normal(degrees);
+  SetPoint(i, footX + kRadius * n.x, footY + kRadius * n.y);
 }
 
 void SetAngles(double a1, double a2, double a3, double beta, int phi) {
@@ -61,8 +78,32 @@ void Statics18AltDrawGround(int a, int b) {
   SetLineWidth(1);
 }
 
+// An angle's number, placed when the whole figure is drawn: where its arc's
+// text goes, unless the bar or a rim crosses it there (a narrow angle beside
+// the bar), then at the nearest clear place about the arc's middle.
+struct ArcText {
+  std::string text;
+  double putX, putY, midX, midY;
+};
+std::vector<ArcText> arcTexts;
+
 void Arc(const char* degrees, int mode, int at, double from, double to, double r) {
-  DrawArcWithText(0, std::string("$") + degrees + "^{\\circ}$", mode, X(at), Y(at), from, to, r);
+  DrawArc(0, X(at), Y(at), from, to, r);
+  const double m = (from + to) / 2;
+  const double dx = mode == 1 ? -2.5 : -5.5, dy = mode == 1 ? -1.5 : -2.5;
+  const double rx = mode == 1 ? r + 3 : r + 6.5, ry = mode == 1 ? r + 3 : r + 4.5;
+  arcTexts.push_back({std::string("$") + degrees + "^{\\circ}$", X(at) + dx + rx * std::cos(m),
+                      Y(at) + dy + ry * std::sin(m), X(at) + r * std::cos(m),
+                      Y(at) + r * std::sin(m)});
+}
+
+void ArcTexts() {
+  LabelPlaces drawn = LabelPlaces::OfWrittenPicture();
+  for (const ArcText& a : arcTexts) {
+    const LabelPlace p = drawn.PlaceTextByPoint("\\scriptsize " + a.text, a.putX, a.putY, a.midX, a.midY);
+    PutScriptText(a.text, p.x, p.y);
+  }
+  arcTexts.clear();
 }
 
 void CounterClockwiseCouple() { PutBoxAtPoint(1, "vmomentp"); }
@@ -110,12 +151,12 @@ void Configuration(int n) {
       SetAngles(45, 0, 30, 0, -1);
       SetPoint(4, 4 * s, 4 * s), SetPoint(5, 10 * s, 4 * s), SetPoint(6, 10 * s, 0);
       SetPoint(1, 2 * s - 0.71 * kRadius, Y(4) / 2 + 0.71 * kRadius);
-      SetPoint(2, X(4) + 2 * kRadius, Y(4) + kRadius);
+      SetPoint(2, X(1) + (Y(4) + kRadius - Y(1)) / kTan30, Y(4) + kRadius);
       Statics18AltDrawGround(3, 6);
       PutHatchUD(-1, X(3) - 5, Y(3), X(6) - X(3) + 10);
       ClockwiseCouple();
       Arc("45", 1, 3, 0, 45 * kDegree, 12);
-      Arc("30", 2, 2, kPi, kPi + kGamma - 0.1, 20);
+      Arc("30", 2, 2, kPi, kPi + 30 * kDegree, 20);
       DrawLine(X(2) - 2, Y(2), X(2) - 24, Y(2));
       Force(1, X(2) + 1, Y(2), X(2) + 21, Y(2) + 2);
       break;
@@ -126,13 +167,12 @@ void Configuration(int n) {
       v.p1 /= 4;
       v.f *= 2;
       SetPoint(4, 0, 0), SetPoint(5, 8 * s, 0), SetPoint(3, 0, 5 * s);
-      PointY[2] = Y(4) + kRadius;
-      SetPoint(1, X(3) + kRadius, Y(2) + 2 * kRadius);
-      PointX[2] = X(1) + 4 * kRadius;
+      SetPoint(1, X(3) + kRadius, Y(4) + 3 * kRadius);
+      SetPoint(2, X(1) + 2 * kRadius / kTan30, Y(4) + kRadius);
       PutHatchUD(-1, X(4), Y(4) - 0.5, X(5) - X(4) + 5);
       PutHatchLR(-1, X(4) - 0.5, Y(4), 5 * s - 4);
       ClockwiseCouple();
-      Arc("30", 2, 2, kPi - kGamma, kPi, 20);
+      Arc("30", 2, 2, kPi - 30 * kDegree, kPi, 20);
       DrawLine(X(2) - 2, Y(2), X(2) - 24, Y(2));
       Force(-1, X(2) + 21, Y(2), X(2) + 18, Y(2) + 2);
       break;
@@ -140,16 +180,20 @@ void Configuration(int n) {
     case 4: {
       const double s = 9;
       SetAngles(-60, 30, 0, 180, 1);
-      SetPoint(3, 0, 4 * s), SetPoint(4, 2 * s, 0), SetPoint(5, 8 * s, 3 * s);
-      SetAxis(1, s / 2, 3 * s, kC, kD);
-      const double footY = Y(1) - kC * kRadius;
-      SetAxis(2, X(4) + 2 * footY, footY, -kD, kC);
+      SetPoint(3, 0, 4 * s), SetPoint(4, 4 * s / kTan60, 0);
+      SetPoint(5, 8 * s, (8 * s - X(4)) * kTan30);
+      SetAxis(1, (4 * s - 3 * s) / kTan60, 3 * s, -60);
+      const double footY = Y(1) - Normal(30).y * kRadius;
+      SetAxis(2, X(4) + footY / kTan30, footY, 30);
       Statics18AltDrawGround(3, 5);
-      DrawHatching(18, X(4) + 8, Y(4) + 4, 2, 1, 4, X(5) - X(4) - 5);
-      DrawHatching(15, X(4) - 3, Y(4) + 6, -1, 2, 3, 35);
+      const Vec up30 = Direction(30), up120 = Direction(120);
+      DrawHatching(18, X(4) + 9 * up30.x, Y(4) + 9 * up30.y, up30.x, up30.y, 4,
+                   Distance(4, 5) - 13);
+      DrawHatching(15, X(4) + 7 * up120.x, Y(4) + 7 * up120.y, up120.x, up120.y, 3,
+                   Distance(3, 4) - 9);
       CounterClockwiseCouple();
-      Arc("60", 2, 4, kGamma + kPi / 2, kPi, 14);
-      Arc("30", 2, 4, 0, kGamma, 24);
+      Arc("60", 2, 4, 120 * kDegree, kPi, 14);
+      Arc("30", 2, 4, 0, 30 * kDegree, 24);
       DrawLine(X(4) - 25, 0, X(4) + 28, 0);
       Force(-1, X(2) + 21, Y(2), X(2) + 15, Y(2) + 2);
       break;
@@ -157,15 +201,15 @@ void Configuration(int n) {
     case 5: {
       const double s = 9;
       SetAngles(30, -60, 0, 180, 1);
-      SetPoint(4, 6 * s, 3 * s), SetPoint(5, 7.5 * s, 0);
-      SetAxis(1, 3 * s, 1.5 * s, -kD, kC);
-      const double footY = Y(1) - kD * kRadius;
-      SetAxis(2, X(5) - footY / 2, footY, kC, kD);
+      SetPoint(4, 6 * s, 6 * s * kTan30), SetPoint(5, X(4) + Y(4) / kTan60, 0);
+      SetAxis(1, 3 * s, 3 * s * kTan30, 30);
+      const double footY = Y(1) - Normal(-60).y * kRadius;
+      SetAxis(2, X(5) - footY / kTan60, footY, -60);
       Statics18AltDrawGround(3, 5);
       PutHatchUD(-1, X(3) - 5, Y(3), X(5) - X(3) + 10);
       CounterClockwiseCouple();
-      Arc("60", 2, 5, kGamma + kPi / 2, kPi, 14);
-      Arc("30", 2, 3, 0, kGamma, 18);
+      Arc("60", 2, 5, 120 * kDegree, kPi, 14);
+      Arc("30", 2, 3, 0, 30 * kDegree, 18);
       Force(-1, X(2) + 21, Y(2), X(2) + 15, Y(2) + 2);
       break;
     }
@@ -174,12 +218,17 @@ void Configuration(int n) {
       SetAngles(90, -45, 30, 180, 1);
       SetPoint(3, s + kRadius, 0), SetPoint(4, s + kRadius, 5 * s);
       SetPoint(5, 2 * s + kRadius, 5 * s), SetPoint(6, Y(4) + X(5), 0);
-      SetPoint(1, X(3) - kRadius, s + kRadius), SetPoint(2, X(1) + 42, Y(1) + 21);
+      SetPoint(1, X(3) - kRadius, s + kRadius);
+      // Axis 2 on the bar's line from axis 1, K off the 45-degree slope.
+      const Vec n = Normal(-45), bar = Direction(30);
+      const double along =
+          (kRadius - ((X(1) - X(5)) * n.x + (Y(1) - Y(5)) * n.y)) / (bar.x * n.x + bar.y * n.y);
+      SetPoint(2, X(1) + along * bar.x, Y(1) + along * bar.y);
       Statics18AltDrawGround(3, 6);
       PutHatchUD(-1, X(3) - 5, Y(3), 6 * s + 15);
       CounterClockwiseCouple();
       Arc("45", 2, 6, 135 * kDegree, kPi, 12);
-      Arc("30", 1, 1, 0, kGamma, 21);
+      Arc("30", 1, 1, 0, 30 * kDegree, 21);
       DrawLine(X(1) + 2, Y(1), X(1) + 24, Y(1));
       Force(-1, X(2) + 21, Y(2), X(2) + 18, Y(2) + 2);
       break;
@@ -190,11 +239,11 @@ void Configuration(int n) {
       SetPoint(3, s + kRadius, 0), SetPoint(4, s + kRadius, 4 * s);
       SetPoint(5, 9 * s + kRadius, 4 * s), SetPoint(6, X(5), 0);
       SetPoint(1, X(3) - kRadius, s + kRadius);
-      SetPoint(2, X(3) + kRadius + 2 * (Y(4) - Y(1)), Y(4) + kRadius);
+      SetPoint(2, X(1) + (Y(4) + kRadius - Y(1)) / kTan30, Y(4) + kRadius);
       Statics18AltDrawGround(3, 6);
       PutHatchUD(-1, X(3) - 5, Y(3), 9 * s);
       ClockwiseCouple();
-      Arc("30", 1, 1, 0, kGamma, 21);
+      Arc("30", 1, 1, 0, 30 * kDegree, 21);
       DrawLine(X(1) + 2, Y(1), X(1) + 24, Y(1));
       Force(1, X(2) + 1, Y(2), X(2) + 21, Y(2) + 2);
       break;
@@ -202,15 +251,16 @@ void Configuration(int n) {
     case 8: {
       const double s = 10;
       SetAngles(-30, 0, 150, 180, 1);
-      SetPoint(1, 6 * s + kD * kRadius, s + kC * kRadius);
-      SetPoint(2, X(1) - 4 * kRadius, Y(1) + 2 * kRadius);
-      SetPoint(4, 0, Y(2) - kRadius), SetPoint(5, 3 * s, Y(4)), SetPoint(6, 3 * s, 2.5 * s);
-      SetPoint(7, 8 * s, 0);
+      SetPoint(6, 3 * s, 2.5 * s), SetPoint(7, X(6) + Y(6) / kTan30, 0);
+      SetAxis(1, X(7) - s / kTan30, s, -30);
+      const Vec bar = Direction(150);
+      SetPoint(2, X(1) + kBarLength * bar.x, Y(1) + kBarLength * bar.y);
+      SetPoint(4, 0, Y(2) - kRadius), SetPoint(5, 3 * s, Y(4));
       Statics18AltDrawGround(3, 7);
-      PutHatchUD(-1, X(3) - 5, Y(3), 8 * s + 10);
+      PutHatchUD(-1, X(3) - 5, Y(3), X(7) - X(3) + 10);
       CounterClockwiseCouple();
-      Arc("30", 2, 7, kPi - kGamma, kPi, 12);
-      Arc("30", 2, 2, -kGamma, 0, 21);
+      Arc("30", 2, 7, kPi - 30 * kDegree, kPi, 12);
+      Arc("30", 2, 2, -30 * kDegree, 0, 21);
       DrawLine(X(2) + 2, Y(2), X(2) + 24, Y(2));
       Force(-1, X(2) - 1, Y(2), X(2) - 24, Y(2) + 2);
       break;
@@ -218,15 +268,17 @@ void Configuration(int n) {
     case 9: {
       const double s = 9;
       SetAngles(0, 30, -30, 0, -1);
-      SetPoint(2, 7 * s - kD * kRadius, 2 * s + kC * kRadius);
-      SetPoint(1, X(2) - 4 * kRadius, Y(2) + 2 * kRadius);
-      SetPoint(4, 0, Y(1) - kRadius), SetPoint(5, 3 * s, Y(4)), SetPoint(6, 3 * s, 0);
-      SetPoint(7, 9 * s, 3 * s), SetPoint(8, 9 * s, 0);
+      SetPoint(6, 3 * s, 0), SetPoint(7, 9 * s, 6 * s * kTan30), SetPoint(8, 9 * s, 0);
+      // Cylinder 2 low enough on its slope that 1's number stays in the picture.
+      SetAxis(2, 6.5 * s, 3.5 * s * kTan30, 30);
+      const Vec bar = Direction(150);
+      SetPoint(1, X(2) + 4 * kRadius * bar.x, Y(2) + 4 * kRadius * bar.y);
+      SetPoint(4, 0, Y(1) - kRadius), SetPoint(5, 3 * s, Y(4));
       Statics18AltDrawGround(3, 8);
       PutHatchUD(-1, X(3) - 5, Y(3), 9 * s + 10);
       ClockwiseCouple();
-      Arc("30", 2, 6, 0, kGamma, 14);
-      Arc("30", 2, 1, -kGamma, 0, 20);
+      Arc("30", 2, 6, 0, 30 * kDegree, 14);
+      Arc("30", 2, 1, -30 * kDegree, 0, 20);
       DrawLine(X(1) + 2, Y(1), X(1) + 24, Y(1));
       Force(1, X(2) - 1, Y(2), X(2) + 21, Y(2) + 2);
       break;
@@ -234,16 +286,16 @@ void Configuration(int n) {
     default: {  // 10
       const double s = 9;
       SetAngles(45, 30, 0, 0, -1);
-      SetPoint(4, 4 * s, 4 * s), SetPoint(5, 4 * s, 0), SetPoint(6, 9 * s, 2.5 * s);
+      SetPoint(4, 4 * s, 4 * s), SetPoint(5, 4 * s, 0), SetPoint(6, 9 * s, 5 * s * kTan30);
       SetPoint(7, 9 * s, 0);
       SetPoint(1, 2 * s - 0.71 * kRadius, 2 * s + 0.71 * kRadius);
-      const double footY = Y(1) - kC * kRadius;
-      SetAxis(2, X(5) + 2 * footY, footY, -kD, kC);
+      const double footY = Y(1) - Normal(30).y * kRadius;
+      SetAxis(2, X(5) + footY / kTan30, footY, 30);
       Statics18AltDrawGround(3, 7);
       PutHatchUD(-1, X(3) - 5, Y(3), 9 * s + 10);
       ClockwiseCouple();
       Arc("45", 2, 3, 0, 45 * kDegree, 14);
-      Arc("30", 2, 5, 0, kGamma, 20);
+      Arc("30", 2, 5, 0, 30 * kDegree, 20);
       Force(1, X(2) + 1, Y(2), X(2) + 21, Y(2) + 2);
       break;
     }
@@ -318,6 +370,7 @@ void Statics18AltHead() {
 
 void Statics18AltVariant() {
   v = Variant18Alt{};
+  arcTexts.clear();
   SetPoint(3, 0, 0);
   v.p1 = VariantParam2 + 20;
   v.p2 = VariantParam3 + v.p1;
@@ -331,6 +384,7 @@ void Statics18AltVariant() {
   SetLineWidth(8);
   DrawBarBetweenHinges(1, 2);
   SetLineWidth(2);
+  ArcTexts();
   CoupleLabel();
   EndPicture();
   // The statement names the weights G; so does the data.

@@ -109,7 +109,9 @@ void Statics30BuildConfig1() {
   const int sx = MirrorSignX;
   OpenFigure(70, 9);
   const double ds = DimScale;
-  PutLabel("\\it 1", X(2) - 21 * sx, Y(2) - ds * r - 9);
+  // Thread 1's number under the thread by the rim, away from A's letter at
+  // the thread's other end: beside it "1" read as part of A's name.
+  PutLabel("\\it 1", X(2) - 7 * sx - 2, Y(2) - ds * r - 9);
   PutLabel("\\it 2", X(2) + ds * r * sx + 2, Y(2) + ds * r + 2);
   if (M != 0) {
     if (m7 == 2) {

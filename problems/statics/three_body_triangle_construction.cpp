@@ -84,7 +84,9 @@ void DrawConstruction25() {
   }
   DrawForceArrow(0, 1, "$P$", cs.P, X(2), Y(2) + 1.5, 14, 6 * s - 4, 6);
   LabelColor = "\\Black";
-  PutLabel("$B$", X(4) + 2, Y(4));
+  // B right of its hinge unless the vertical chain's numbers stand there:
+  // beside a number it read as B with an exponent.
+  PutLabel("$B$", X(4) + 22 > chainX ? X(4) - 9 : X(4) + 2, Y(4));
   PutLabel("$A$", X(5) - 1, Y(5) + 3);
   PutLabel("$C$", X(8) - 6 * (s + 1) + 4, Y(8));
   DrawJoint(1);

@@ -54,11 +54,12 @@ void DrawSupports(int scheme) {
   // The rod OL hangs from above when the member through C and D is the lowest.
   const double xO = X(4) - FrameMomentPos * DimScale, rod = 0.7 * std::abs(b) * DimScale;
   // L keeps off K's letter (at Q's point, drawn with the loads) where the
-  // rod stands at Q's point: it steps aside, away from K.
+  // rod stands at Q's point: it steps aside, away from K, a word space clear
+  // of it (nearer, the two read as one word "KL").
   const double yL = b < 0 ? Y(4) - 8 : Y(4) + 2;
   const double kx = X(7) - 5, ky = Y(7) - 5 * FrameQSignY - 3;
   double xL = xO - 3;
-  if (std::fabs(kx - xL) < 7 && std::fabs(ky - yL) < 6) xL = kx + (kx <= xL ? 7 : -7);
+  if (std::fabs(kx - xL) < 14 && std::fabs(ky - yL) < 6) xL = kx + (kx <= xL ? 14 : -14);
   if (b < 0) {
     DrawCircle(xO, Y(4) + 1.9, 3);
     DrawLatexLine(0, 1, xO, Y(4) + 2.5, rod - 2.5);

@@ -41,46 +41,108 @@ const Labelled kLabels[10] = {
 
 constexpr double kRadius = 12;  // picture units
 
-// A labelled angle as the figure draws it: every 30 degrees as the slope 1:2.
-double DrawnAngle(double degrees) {
-  const double a = std::fabs(degrees);
-  const double d = a == 30    ? std::atan(0.5)
-                   : a == 150 ? 180 * kDegree - std::atan(0.5)
-                              : a * kDegree;
-  return degrees < 0 ? -d : d;
-}
-
 // The unit normal of a surface at angle a (radians) on the side of the
 // cylinder standing on it: (−sin a, cos a).
 Vec2 Normal(double a) { return {-std::sin(a), std::cos(a)}; }
 
-// The drawing: each cylinder touches a segment of the ground in the
-// direction of its labelled angle (as drawn), on its normal's side, and the
-// bar runs from axis 1 to axis 2 at its labelled angle.
-::testing::AssertionResult DrawnAsLabelled(const Labelled& l) {
-  std::vector<std::pair<Vec2, Vec2>> ground;
-  if (l.groundEnd == 0) {  // the wall from point 4 up and the floor to point 5
-    ground = {{Pt(4), Pt(3)}, {Pt(4), Pt(5)}};
-  } else {
-    for (int i = 3; i < l.groundEnd; ++i) ground.push_back({Pt(i), Pt(i + 1)});
-  }
-  for (int c = 1; c <= 2; ++c) {
-    const Vec2 n = Normal(DrawnAngle(c == 1 ? l.a1 : l.a2)), axis = Pt(c);
-    const Vec2 foot{axis.x - kRadius * n.x, axis.y - kRadius * n.y};
-    bool touches = false;
-    for (const auto& [a, b] : ground) {
-      const double along = std::fabs(Cross({b.x - a.x, b.y - a.y}, n));
-      const double len = Length(a, b);
-      // The segment runs across the normal and the foot lies on it (the
-      // figure places some axes by rounded steps: within one unit).
-      if (std::fabs(along - len) < 0.02 * len && DistanceToSegment(foot, a, b) < 1.0)
-        touches = true;
+// The angle of a line, in degrees, taken modulo 180.
+double LineDegrees(Vec2 d) {
+  const double a = std::atan2(d.y, d.x) / kDegree;
+  return a < 0 ? a + 180 : a;
+}
+
+// How far two line angles (degrees, modulo 180) stand apart.
+double LinesApart(double a, double b) {
+  const double d = std::fmod(std::fabs(a - b), 180);
+  return std::min(d, 180 - d);
+}
+
+// An angle's arc as drawn: a run of short chords about one centre, and the
+// angle it spans.
+struct DrawnArc {
+  Vec2 middle;
+  double span = 0;
+};
+
+std::vector<DrawnArc> ReadArcs(const std::vector<Stroke>& strokes) {
+  std::vector<DrawnArc> arcs;
+  std::size_t i = 0;
+  while (i < strokes.size()) {
+    std::size_t j = i;
+    auto shortChord = [&](std::size_t k) { return Length(strokes[k].from, strokes[k].to) < 3; };
+    while (j + 1 < strokes.size() && shortChord(j) && shortChord(j + 1) &&
+           Length(strokes[j].to, strokes[j + 1].from) < 1e-6) {
+      ++j;
     }
-    if (!touches) return ::testing::AssertionFailure() << "cylinder " << c << " touches no surface";
+    if (j - i >= 2) {
+      // The centre from the first, a middle and the last point.
+      const Vec2 p = strokes[i].from, q = strokes[(i + j) / 2].to, r = strokes[j].to;
+      const double d = 2 * (p.x * (q.y - r.y) + q.x * (r.y - p.y) + r.x * (p.y - q.y));
+      const double pp = p.x * p.x + p.y * p.y, qq = q.x * q.x + q.y * q.y, rr = r.x * r.x + r.y * r.y;
+      const Vec2 c{(pp * (q.y - r.y) + qq * (r.y - p.y) + rr * (p.y - q.y)) / d,
+                  (pp * (r.x - q.x) + qq * (p.x - r.x) + rr * (q.x - p.x)) / d};
+      const double from = std::atan2(p.y - c.y, p.x - c.x), to = std::atan2(r.y - c.y, r.x - c.x);
+      double span = std::fabs(to - from) / kDegree;
+      if (span > 180) span = 360 - span;
+      arcs.push_back({q, span});
+    }
+    i = j + 1;
   }
-  const double bar = std::atan2(PointY[2] - PointY[1], PointX[2] - PointX[1]);
-  if (std::fabs(bar - DrawnAngle(l.a3)) > 8 * kDegree) {
-    return ::testing::AssertionFailure() << "the bar is drawn at " << bar / kDegree;
+  return arcs;
+}
+
+// The written picture read back: each cylinder's rim stands on a ground
+// stroke at its printed angle, on the side of the surface's normal; the bar
+// from axis 1 to axis 2 runs at its printed angle; every angle's arc spans
+// the degrees printed beside it. All within 1°.
+::testing::AssertionResult DrawnAsLabelled(const Labelled& l, const std::string& main) {
+  const std::vector<Drawn> items = ReadPicture(main);
+  const std::vector<Drawn> axes = OfKind(items, Drawn::kCircle);
+  if (axes.size() != 2) return ::testing::AssertionFailure() << axes.size() << " axes drawn";
+  const std::vector<Stroke> strokes = ReadStrokes(main);
+  // Configuration 3 hatches a wall and a floor with macros from point 4.
+  std::vector<Stroke> ground = strokes;
+  if (l.groundEnd == 0) ground.insert(ground.end(), {{Pt(4), Pt(3)}, {Pt(4), Pt(5)}});
+  for (int c = 1; c <= 2; ++c) {
+    const double printed = c == 1 ? l.a1 : l.a2;
+    const Vec2 n = Normal(printed * kDegree), axis{axes[c - 1].x, axes[c - 1].y};
+    bool stands = false;
+    for (const Stroke& s : ground) {
+      const Vec2 d{s.to.x - s.from.x, s.to.y - s.from.y};
+      if (Length(s.from, s.to) < 15 || std::fabs(DistanceToSegment(axis, s.from, s.to) - kRadius) > 0.5)
+        continue;
+      const Vec2 foot{axis.x - kRadius * n.x, axis.y - kRadius * n.y};
+      if (LinesApart(LineDegrees(d), printed) <= 1 && DistanceToSegment(foot, s.from, s.to) < 0.5)
+        stands = true;
+    }
+    if (!stands) {
+      return ::testing::AssertionFailure()
+             << "cylinder " << c << " stands on no surface at " << printed << "°";
+    }
+  }
+  const double bar = std::atan2(axes[1].y - axes[0].y, axes[1].x - axes[0].x) / kDegree;
+  if (std::fabs(bar - l.a3) > 1) {
+    return ::testing::AssertionFailure() << "the bar is drawn at " << bar << "°, printed " << l.a3;
+  }
+  std::vector<Drawn> degrees;
+  for (const Drawn& d : OfKind(items, Drawn::kLabel)) {
+    if (d.name.find("^{\\circ") != std::string::npos) degrees.push_back(d);
+  }
+  const std::vector<DrawnArc> arcs = ReadArcs(strokes);
+  if (arcs.size() != degrees.size()) {
+    return ::testing::AssertionFailure() << arcs.size() << " arcs, " << degrees.size() << " angles";
+  }
+  for (const DrawnArc& arc : arcs) {
+    const Drawn* nearest = nullptr;
+    for (const Drawn& d : degrees) {
+      if (!nearest || std::hypot(d.x - arc.middle.x, d.y - arc.middle.y) <
+                          std::hypot(nearest->x - arc.middle.x, nearest->y - arc.middle.y))
+        nearest = &d;
+    }
+    const double printed = std::stod(nearest->name.substr(nearest->name.find('$') + 1));
+    if (std::fabs(arc.span - printed) > 1) {
+      return ::testing::AssertionFailure() << "an arc of " << arc.span << "° is labelled " << printed;
+    }
   }
   return ::testing::AssertionSuccess();
 }
@@ -148,7 +210,7 @@ State Solve(const Labelled& l, const Printed& p, int fSense, int mSense, double 
 ::testing::AssertionResult BalancesAsPrinted(const StaticsWritten& v,
                                              Reading reading = Reading::kAsDrawn) {
   const Labelled& l = kLabels[VariantParam1 - 1];
-  if (auto drawn = DrawnAsLabelled(l); !drawn) return drawn;
+  if (auto drawn = DrawnAsLabelled(l, v.main); !drawn) return drawn;
   const Printed p = ReadPrinted(v);
   if (p.cells.size() != 6) return ::testing::AssertionFailure() << p.cells.size() << " cells";
   const std::vector<Drawn> items = ReadPicture(v.main);

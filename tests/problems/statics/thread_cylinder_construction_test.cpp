@@ -2,6 +2,7 @@
 // thread, five configurations.
 #include "problems/statics/thread_cylinder_construction.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -169,21 +170,51 @@ TEST_F(ThreadCylinderConstructionTest, ConfigurationThreeLowersTheWeight) {
   EXPECT_EQ(w.main.find("$M="), std::string::npos);
 }
 
-// Every configuration over every parameter set (mirror images included):
-// the drawn construction balances, the threads pull.
+// Every parameter set of a configuration (mirror images included): check
+// gets the parameters and what the variant wrote.
+template <class Check>
+void ForEachParameterSet(int config, Check check) {
+  for (int p2 = 1; p2 <= 3; ++p2)
+    for (int p3 = 1; p3 <= 2; ++p3)
+      for (int p4 = 1; p4 <= 3; ++p4)
+        for (int p5 = 1; p5 <= 3; ++p5)
+          for (int p6 = 1; p6 <= 2; ++p6)
+            for (int p7 = 1; p7 <= 12; ++p7) {
+              const std::vector<int> p{config, p2, p3, p4, p5, p6, p7};
+              check(p, StaticsVariant(30, {config, p2, p3, p4, p5, p6, p7}));
+            }
+}
+
+// Every configuration over every parameter set: the drawn construction
+// balances, the threads pull.
 TEST_F(ThreadCylinderConstructionTest, EveryParameterSetBalances) {
   StaticsHead(30);
-  for (int config = 1; config <= 5; ++config)
-    for (int p2 = 1; p2 <= 3; ++p2)
-      for (int p3 = 1; p3 <= 2; ++p3)
-        for (int p4 = 1; p4 <= 3; ++p4)
-          for (int p5 = 1; p5 <= 3; ++p5)
-            for (int p6 = 1; p6 <= 2; ++p6)
-              for (int p7 = 1; p7 <= 12; ++p7) {
-                const StaticsWritten w = StaticsVariant(30, {config, p2, p3, p4, p5, p6, p7});
-                ASSERT_TRUE(Balances(config, (p7 + 2) / 3, w))
-                    << config << ": " << p2 << p3 << p4 << p5 << p6 << p7;
-              }
+  for (int config = 1; config <= 5; ++config) {
+    ForEachParameterSet(config, [&](const std::vector<int>& p, const StaticsWritten& w) {
+      ASSERT_TRUE(Balances(config, (p[6] + 2) / 3, w))
+          << config << ": " << p[1] << p[2] << p[3] << p[4] << p[5] << p[6];
+    });
+  }
+}
+
+// Configuration 1, every parameter set: thread 1's number stands by the
+// rim, a word space and more clear of A's letter at the thread's other end
+// (beside it "1 A" read as one name).
+TEST_F(ThreadCylinderConstructionTest, ThreadOnesNumberKeepsClearOfA) {
+  StaticsHead(30);
+  double nearest = 1e9;
+  ForEachParameterSet(1, [&](const std::vector<int>&, const StaticsWritten& w) {
+    const std::vector<Drawn> items = ReadPicture(w.main);
+    const std::vector<Drawn> one = OfKind(items, Drawn::kLabel, "\\it 1");
+    const std::vector<Drawn> a = OfKind(items, Drawn::kLabel, "$A$");
+    ASSERT_EQ(one.size(), 1u);
+    ASSERT_EQ(a.size(), 1u);
+    const Extent e1 = LabelExtent(one[0]), ea = LabelExtent(a[0]);
+    const double dx = std::max({e1.x0 - ea.x1, ea.x0 - e1.x1, 0.0});
+    const double dy = std::max({e1.y0 - ea.y1, ea.y0 - e1.y1, 0.0});
+    nearest = std::min(nearest, std::hypot(dx, dy));
+  });
+  EXPECT_GE(nearest, 6);
 }
 
 TEST_F(ThreadCylinderConstructionTest, AWrongTensionIsCaught) {
