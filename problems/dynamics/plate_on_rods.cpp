@@ -197,8 +197,11 @@ void DrawPlate(const PlateOnRods& p) {
   };
   const auto tickNumber = [&](int n, std::array<double, 2> at, double ox, double oy) {
     if (n == 0) return;  // a tick at F has no number
-    if (supported(at[0], at[1])) ox = -2, oy = -19;
-    labels.Put("\\scriptsize " + FmtReal2(n), at[0], at[1], ox, oy, 0, 4);
+    const std::string text = "\\scriptsize " + FmtReal2(n);
+    if (!supported(at[0], at[1])) return labels.Put(text, at[0], at[1], ox, oy, 0, 4);
+    // Beside the support's ground where an axis runs under it.
+    constexpr double kBesideGround[] = {-15, -11, 10, -11, -15, -15, 10, -15};
+    labels.Put(text, at[0], at[1], -2, -19, kBesideGround, 0, 4);
   };
   for (int n : yTicks) tickNumber(n, {HorizontalTick(n)[0], fy}, -2, 3);
   for (int n : xTicks) tickNumber(n, DiagonalTick(n), -7, -1);
