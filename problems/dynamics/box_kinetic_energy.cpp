@@ -33,9 +33,10 @@ const char* const kPsiText[6] = {"\\pi/3", "\\pi/4", "\\pi/6", "\\pi/2", "\\pi",
 
 using Pt = std::array<double, 2>;
 
-// The box drawn with the proportions of its sides: one metre of x, y, z runs
-// along (6, 6), (10, 5), (-5, 10), all scaled so that the box fills the
-// place the fixed axes leave it (x up to 50, y up to 60).
+// The box drawn with the proportions of its sides: one metre of y and z
+// runs along (10, 5) and (-5, 10), one of x along (d, d) (the depth
+// shortened), all scaled so that the box fills the place the fixed axes
+// leave it (x up to 50, y up to 60).
 struct DrawnBox {
   Pt ex, ey, ez;
   Pt Vertex(int k) const {
@@ -43,11 +44,35 @@ struct DrawnBox {
     const int X = kVertexX[k - 1], Y = kVertexY[k - 1], Z = kVertexZ[k - 1];
     return {X * ex[0] + Y * ey[0] + Z * ez[0], X * ex[1] + Y * ey[1] + Z * ez[1]};
   }
+  // The least distance between two of the eight drawn vertices.
+  double Closest() const {
+    double out = 1e9;
+    for (int i = 0; i <= 7; ++i) {
+      for (int j = i + 1; j <= 7; ++j) {
+        out = std::min(out, std::hypot(Vertex(i)[0] - Vertex(j)[0], Vertex(i)[1] - Vertex(j)[1]));
+      }
+    }
+    return out;
+  }
 };
 
+DrawnBox ScaleBoxWithDepth(int ax, int ay, int az, double d) {
+  const double s = std::min(50.0 / (d * ax + 10 * ay), 60.0 / (d * ax + 5 * ay + 10 * az));
+  return {{d * ax * s, d * ax * s}, {10 * ay * s, 5 * ay * s}, {-5 * az * s, 10 * az * s}};
+}
+
+// The depth 6 unless a hidden vertex then falls near a seen one (the two
+// masses there would read as one); then the depth that keeps the vertices
+// farthest apart.
 DrawnBox ScaleBox(int ax, int ay, int az) {
-  const double s = std::min(50.0 / (6 * ax + 10 * ay), 60.0 / (6 * ax + 5 * ay + 10 * az));
-  return {{6 * ax * s, 6 * ax * s}, {10 * ay * s, 5 * ay * s}, {-5 * az * s, 10 * az * s}};
+  constexpr double kApart = 8;  // two disks and a number between them
+  DrawnBox best = ScaleBoxWithDepth(ax, ay, az, 6);
+  if (best.Closest() >= kApart) return best;
+  for (double d : {4.5, 7.5, 3.5, 9.0}) {
+    const DrawnBox b = ScaleBoxWithDepth(ax, ay, az, d);
+    if (b.Closest() > best.Closest()) best = b;
+  }
+  return best;
 }
 
 // The eight directions (steps of 45° counter-clockwise from the right),

@@ -1,6 +1,7 @@
 // Problem 13 of the "Динамика" tab, mechanisms 1 to 5: the statement in a
 // bottom-aligned box, the figure in a narrow second box beside it, the answer
 // as reduced fractions with their decimal values.
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -89,18 +90,15 @@ void WriteAccelMechanism01() {
       "\\parbox[b]{145pt}{",
       0.2 * s5s, 2);
 
-  // The rod in the quadrant of the printed sine: B right of A, above it or
-  // below it.
+  // The rod at the printed angle: B right of A, above it or below it.
+  const double phi = std::atan2(s5s, c5);
   SetPoint(1, 0, 0);
-  SetPointPolar(2, 1, 30, s * kPi / 6);
+  SetPointPolar(2, 1, 30, phi);
   SetPoint(3, PointX[2] + 20, PointY[2] + 12.7);
   SetPoint(4, PointX[3] - 20, PointY[3] + 12);
   const double ax = PointX[1], ay = PointY[1], bx = PointX[2], by = PointY[2];
-  if (s > 0) {
-    BeginPicture(110, 67, -15, -12);
-  } else {
-    BeginPicture(110, 80, -15, -28);
-  }
+  const double bottom = std::min(-12.0, by - 16);  // the block's support under B
+  BeginPicture(110, 55 - bottom, -15, bottom);
   SetLineWidth(8);
   DrawBarBetweenHinges(1, 2);
   DrawLine(ax - 2, ay - 3, ax + 2, ay - 3);
@@ -122,9 +120,9 @@ void WriteAccelMechanism01() {
   PutFixedHingeAtPoint(3);
   EndLine();
   if (s > 0) {
-    DrawArcMarkAtPoint(1, 0, "\\varphi", kPi / 6, 12, 0, 0);
+    DrawArcMarkAtPoint(1, 0, "\\varphi", phi, 12, 0, 0);
   } else {
-    DrawAngleArc(0, "\\varphi", 0, ax, ay, -kPi / 6, 0, 12, -1);
+    DrawAngleArc(0, "\\varphi", 0, ax, ay, phi, 0, 12, -1);
     SetLineWidth(1);
     DrawLine(ax + 1.5, ay, ax + 15.5, ay);
   }
@@ -140,7 +138,10 @@ void WriteAccelMechanism01() {
   }
   DrawBlock(5, bx + 21, by - 4.5, 0, 40, 10);
   EndLine();
-  PutBox("hosnv", bx - 8, by - 10);
+  // The block's ground starts past the rod where a steep rod comes down to it.
+  const double groundY = by - 10;
+  const double rodX = s > 0 ? ax + (groundY - ay) * c5 / s5s + 3 : bx - 8;
+  PutBox("hosnv", std::max(bx - 8, rodX), groundY);
   EndLine();
   EndSboxPic();
   TexWrite("\\unitlength=1pt");

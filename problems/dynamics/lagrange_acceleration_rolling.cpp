@@ -49,7 +49,10 @@ void WriteAccelMechanism11() {
   const int A = (4 * s5 - 5) * c + ml + mp;
   const int P = A * p3, F = VariantParam5, M = VariantParam5;
 
-  SetPoint(1, 42.5, 30), SetPoint(2, 21, 20), SetPoint(3, 49.7, 35.4);
+  // The piston moves along its guide at the printed α; its face is square to
+  // the guide and touches the cylinder, which touches the load.
+  const double alpha = std::asin(s5 / 5.0), ux = std::cos(alpha), uy = std::sin(alpha);
+  SetPoint(1, 42.5, 30), SetPoint(2, 21, 20), SetPoint(3, 42.5 + 9 * ux, 30 + 9 * uy);
   SetPoint(4, 0, 0), SetPoint(5, 0, 0), SetPoint(6, 0, 0);
   FitSixPoints();
   BeginPicture(100, 90, -20, -15);
@@ -61,18 +64,22 @@ void WriteAccelMechanism11() {
   BlockColor = "\\Blue";
   DrawBlock(5, X(2), Y(2), 0, 30, 40);
   BlockColor = "\\OliveGreen";
-  DrawBlock(5, X(3), Y(3), 0.64, 5, 40);
+  DrawBlock(5, X(3), Y(3), alpha, 5, 40);
   EndLine();
   SetLineWidth(10);
   DrawLine(X(2) - 15, Y(2) - 20, X(3) + 22, Y(2) - 20);
   EndLine();
+  const double gx = X(3) + 2.5 * ux, gy = Y(3) + 2.5 * uy;  // the guide's lower end
   TexWrite("\\OliveGreen{");
-  DrawLine(X(3) + 2, Y(3) + 1.5, X(3) + 28, Y(3) + 21);
+  DrawLine(gx, gy, gx + 32.5 * ux, gy + 32.5 * uy);
   TexWriteLn("}%");
   SetLineWidth(1);
-  TexTextNum2Ln("\\multiput(", ",", ")(2,1.5){7}{\\mt{0}{0}\\pp{1}{4}}", X(3) + 10, Y(3) + 9.5);
-  DrawLine(X(3) + 2, Y(3) + 1.5, X(3) + 20, Y(3) + 1.5);
-  PutBox("ugalg", X(3) + 2, Y(3) + 1.5);
+  for (int k = 0; k < 7; ++k) {  // the guide's hatching, on its upper side
+    const double hx = gx + (10 + 2.5 * k) * ux, hy = gy + (10 + 2.5 * k) * uy;
+    DrawLine(hx, hy, hx - 3 * uy + ux, hy + 3 * ux + uy);
+  }
+  DrawLine(gx, gy, gx + 18, gy);
+  DrawArcWithText(0, "$\\alpha$", 1, gx, gy, 0, alpha, 10);
   EndLine();
   PutHatchUD(-1, X(2) - 15, Y(2) - 20, 40);
   PutHatchLR(-1, X(2) - 15, Y(2) - 20, 10);
@@ -81,8 +88,9 @@ void WriteAccelMechanism11() {
   PutBoxAtPoint(1, "Umomentm");
   EndLine();
   // Below right of the arc where that is free; the piston's outline can
-  // run there.
+  // run there. Never inside the load's box, where M reads as its name.
   LabelPlacer moment;
+  moment.Area(X(2) - 15, Y(2) - 20, X(2) + 15, Y(2) + 20);
   moment.LabelNear("$M$", X(1), Y(1), 11, -12, 10);
   moment.Flush();
   EndPicture();
@@ -452,7 +460,9 @@ void WriteAccelMechanism16() {
   BlockCentered = 1;
   PutSlidingBlockAtPoint(1, 1);
   PutSlidingBlockAtPoint(2, 2);
-  PutBox("ugalgB", 2, 0);
+  // α between the horizontal guide and the rod, drawn to the rod itself.
+  DrawArcWithText(0, "$\\alpha$", 1, X(1), Y(1), 0, std::atan2(Y(2) - Y(1), X(2) - X(1)), 12);
+  DrawLine(X(1) + 1.5, Y(1), X(1) + 16, Y(1));
   EndLine();
   EndPicture();
 

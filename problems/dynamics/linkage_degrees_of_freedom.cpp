@@ -167,7 +167,9 @@ void Dynamics22Variant() {
   TrussHeightBase = 2;
   TrussHeightStep = 1;
   for (int i = 1; i <= Level; ++i) {
-    if (Level > 1) TexTextNumLn("\\par\\bf{", ".} ", i);
+    // A ticket's box is wide: its linkages stand three to a line, as ten
+    // one under another run past its page.
+    if (Level > 1) TexTextNumLn(TicketMode ? "\\hfil\\bf{" : "\\par\\bf{", TicketMode ? ".}\\nobreak " : ".} ", i);
     TexTextNumAns(" & ", " ", DrawLinkage(Level > 1));
   }
 }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdlib>
 #include <string>
 #include <utility>
@@ -186,13 +187,24 @@ void DrawPlate(const PlateOnRods& p) {
              0, 6);
   for (int n : yTicks) labels.Anchor(HorizontalTick(n)[0], HorizontalTick(n)[1]);
   for (int n : xTicks) labels.Anchor(DiagonalTick(n)[0], DiagonalTick(n)[1]);
-  for (int n : yTicks) {
-    // A tick at F has no number.
-    if (n != 0) labels.Put("\\scriptsize " + FmtReal2(n), HorizontalTick(n)[0], fy, -2, 3, 0, 4);
-  }
-  for (int n : xTicks) {
-    if (n != 0) labels.Put("\\scriptsize " + FmtReal2(n), DiagonalTick(n)[0], DiagonalTick(n)[1], -7, -1, 0, 4);
-  }
+  // A tick under a support has its number under the support's ground: by
+  // the hinge's ring a number reads as the support's name.
+  const auto supported = [](double x, double y) {
+    for (int i : {5, 6, 7}) {
+      if (std::hypot(PointX[i] - x, PointY[i] - y) < 4) return true;
+    }
+    return false;
+  };
+  const auto tickNumber = [&](int n, std::array<double, 2> at, double ox, double oy) {
+    if (n == 0) return;  // a tick at F has no number
+    const std::string text = "\\scriptsize " + FmtReal2(n);
+    if (!supported(at[0], at[1])) return labels.Put(text, at[0], at[1], ox, oy, 0, 4);
+    // Beside the support's ground where an axis runs under it.
+    constexpr double kBesideGround[] = {-15, -11, 10, -11, -15, -15, 10, -15};
+    labels.Put(text, at[0], at[1], -2, -19, kBesideGround, 0, 4);
+  };
+  for (int n : yTicks) tickNumber(n, {HorizontalTick(n)[0], fy}, -2, 3);
+  for (int n : xTicks) tickNumber(n, DiagonalTick(n), -7, -1);
   // The height's number beside the middle of its line, put last: the axes
   // and dashed lines drawn after the dimension may cross its first place.
   if (p.c != 0) {

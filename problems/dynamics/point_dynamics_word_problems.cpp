@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "figures/arcs.h"
 #include "figures/dimensions.h"
 #include "figures/hatching.h"
 #include "figures/primitives.h"
@@ -49,10 +50,11 @@ void DrawWallThrow() {
   PutHatchLR(1, 50, 0, 30);
   DrawHorizontalDimensionLabeled("$l$", 0, 50, -12);
   DrawVerticalDimensionLabeled("$h$", 62, 0, 26);
-  DrawVector(2, 3, 0, 0, 15);
-  PutBox("ugalg", -5, 0);
-  PutLabel("$\\vec v$", 10, 25);
-  TexWrite("\\bezier{70}(0,0)(30,45)(50,26)");
+  // The throw at the printed 45°, its mark on the ground's own line.
+  DrawVector(1, 1, 0, 0, 15);
+  DrawArcWithText(0, "$45^\\circ$", 1, 0, 0, 0, M_PI / 4, 10);
+  PutLabel("$\\vec v$", 7, 16);
+  TexWrite("\\bezier{70}(0,0)(30,30)(50,26)");
   EndPicture();
 }
 

@@ -201,11 +201,16 @@ void DrawPulley2(Pen& pen) {
 }
 
 // The prism: its outline in blue, hidden where pulley 2 covers its apex.
+// Its base is the plane's line (drawn with the plane's hatching): drawn
+// again over it, it would read as a second line along the ground.
 void DrawOutline(Pen& pen, const std::vector<Vec>& pts, double hide) {
+  double base = 1e9;
+  for (const Vec& p : pts) base = std::min(base, p.y);
   pen.Width(4);
   pen.Raw("\\Blue{");
   for (std::size_t k = 1; k < pts.size(); ++k) {
     const Vec p = pts[k - 1], q = pts[k], d = q - p;
+    if (std::abs(p.y - base) < 1e-6 && std::abs(q.y - base) < 1e-6) continue;
     const double A = Dot(d, d), B = 2 * Dot(p, d), C = Dot(p, p) - hide * hide;
     const double disc = B * B - 4 * A * C;
     if (hide <= 0 || disc <= 0) {

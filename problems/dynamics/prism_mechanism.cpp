@@ -361,7 +361,11 @@ void DrawPrismFigure(const PrismMechanism& m, const PrismFigure& g, int problem)
   // The prism, hidden where the turning body covers its apex.
   SetLineWidth(4);
   TexWrite("\\Brown{");
+  // The base on the plane is the plane's line: drawn over it, it would read
+  // as a second line along the ground.
+  const auto onGround = [&g](Vec p) { return std::abs(p.y - g.groundY) < 1e-6; };
   for (std::size_t k = 1; k < g.outline.size(); ++k) {
+    if (onGround(g.outline[k - 1]) && onGround(g.outline[k])) continue;
     DrawOutsideCircle(g.outline[k - 1], g.outline[k], g.outerRot + 1);
   }
   // No line end here: a blank after the colour group would shift the rest
@@ -394,9 +398,11 @@ void DrawPrismFigure(const PrismMechanism& m, const PrismFigure& g, int problem)
     double room = span(corner, side) - 2;
     const double yc = std::clamp(0.0, corner.y, corner.y + h + 2 * gap), r = g.outerRot + 2;
     if (std::abs(yc) < r) room = std::min(room, -std::sqrt(r * r - yc * yc) - side * corner.x);
+    // At a foot the plane is the level line.
+    const bool level = !onGround(corner);
     if (len > room) {
       // Too narrow: the value under the line, its leader up into the arc.
-      DrawLine(corner.x, corner.y, corner.x + side * 14, corner.y);
+      if (level) DrawLine(corner.x, corner.y, corner.x + side * 14, corner.y);
       const double a1 = side > 0 ? 0 : M_PI - face, a2 = side > 0 ? face : M_PI;
       DrawArc(0, corner.x, corner.y, a1, a2, 8);
       const Vec mid = corner + 8 * Vec{std::cos((a1 + a2) / 2), std::sin((a1 + a2) / 2)};
@@ -407,7 +413,7 @@ void DrawPrismFigure(const PrismMechanism& m, const PrismFigure& g, int problem)
       PutLabel(text, x, top - box.y1);
       return;
     }
-    DrawLine(corner.x, corner.y, corner.x + side * len, corner.y);
+    if (level) DrawLine(corner.x, corner.y, corner.x + side * len, corner.y);
     DrawArc(0, corner.x, corner.y, side > 0 ? 0 : M_PI - face, side > 0 ? face : M_PI, 8);
     const double x = side > 0 ? corner.x + in - box.x0 : corner.x - in - box.x1;
     PutLabel(text, x, corner.y + gap - box.y0);

@@ -179,7 +179,7 @@ void DefineSlottedLinkBoxes() {
   DrawCircle(-2, 0, 24);
   PutFixedHinge(-2, 0);
   TexWrite(R"(\Red{)");
-  DrawAngleArc(0, R"(M_{\!\rm{D}})", 19, -34, 0, 247.5 * kDeg, 315 * kDeg, 25, 8);
+  DrawAngleArc(0, R"(M_{\rm{D}})", 19, -34, 0, 247.5 * kDeg, 315 * kDeg, 25, 8);
   TexWrite("}");
   PutLabel("3", 3.5, 1);  // clear of the rim on its right
   SetLineWidth(3);
@@ -471,7 +471,7 @@ void DrawSlottedLinkFigure(const SlottedLinkScheme& s, int p2, int p3) {
   if (p3 <= 3) {
     // mahb and mahc put the wheel 10 right of their own origin.
     const double wheelX = PointX[5] + (p3 == 1 ? 0 : 10);
-    FigureLabels(false).Put("\\scriptsize " + LabelColor + R"({$M_{\!\rm{D}}$})", wheelX,
+    FigureLabels(false).Put("\\scriptsize " + LabelColor + R"({$M_{\rm{D}}$})", wheelX,
                             PointY[5], -12, 3, 14, 2, true);
   }
   // Block 4's number by its moment's arrowhead, where the arrowhead leaves
@@ -498,7 +498,7 @@ void DrawSlottedLinkFigure(const SlottedLinkScheme& s, int p2, int p3) {
   // the block, as the number is), else beside the block, clear of the links
   // round it, at its sides as high as its top: below it M_n may stand
   // across a guide or a rod from it.
-  const std::string moment = "\\scriptsize " + LabelColor + R"({$M_{\!\rm{n}}$})";
+  const std::string moment = "\\scriptsize " + LabelColor + R"({$M_{\rm{n}}$})";
   labels.RaiseTop(PointY[1] + 20);
   if (n != 9) labels.KeepTopsAbove(PointY[1] - 20);
   labels.Put(moment, PointX[1], PointY[1], -7, 4,

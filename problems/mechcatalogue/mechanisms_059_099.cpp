@@ -612,7 +612,9 @@ void Mechanism73() {
   Box("hosnv", Node(1, -25, -30));
   PhiMark(1, 0.46, 17, 4.83, -1.86);  // outside the inner rim, under the bar
   MomentBy(P4(), 1, "Momentm", 1, "Momentp");
-  Label("$M$", Node(1, -12, -17));
+  // M upper left between the arc and the inner rim: below A, by A's letter
+  // in the arc's opening, the two read as one word.
+  Label("$M$", Node(1, -13, 8));
   Label("$A$", Node(1, -3, -9));
   Label("$B$", Node(2, 6, 4));
   if (P5In(1, 5)) {

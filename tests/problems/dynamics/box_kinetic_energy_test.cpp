@@ -138,15 +138,16 @@ TEST_F(BoxKineticEnergyTest, EnergyOfTheIntegratedBoxAndTheDrawnMasses) {
                                   NumberAfter(s, "m_3=")};
           const DrawnBox drawn = ReadDrawnBox(s);
           // The box is drawn with its sides' proportions: x, y, z run along
-          // (1, 1), (2, 1), (-1, 2) at one scale per metre (the projection
-          // shortens x by sqrt(72/125)).
+          // (1, 1), (2, 1), (-1, 2) at one scale per metre of y and z; the
+          // depth x is shortened (by sqrt(72/125) unless two vertices would
+          // then meet).
           EXPECT_NEAR(drawn.ex[0], drawn.ex[1], 0.02);
           EXPECT_NEAR(2 * drawn.ey[1], drawn.ey[0], 0.02);
           EXPECT_NEAR(-2 * drawn.ez[0], drawn.ez[1], 0.02);
           const double perMetre = std::hypot(drawn.ey[0], drawn.ey[1]) / ay;
           EXPECT_NEAR(std::hypot(drawn.ez[0], drawn.ez[1]) / az, perMetre, 0.01 * perMetre);
-          EXPECT_NEAR(std::hypot(drawn.ex[0], drawn.ex[1]) / ax, perMetre * std::sqrt(72.0 / 125),
-                      0.01 * perMetre);
+          const double depth = std::hypot(drawn.ex[0], drawn.ex[1]) / ax / perMetre;
+          EXPECT_TRUE(depth > 0.4 && depth < 1.2) << depth;
           const std::vector<Vec3>& at = drawn.masses;
           ASSERT_EQ(at.size(), 3u);
           ASSERT_NE(at[0], at[1]);
@@ -178,6 +179,28 @@ TEST_F(BoxKineticEnergyTest, EnergyOfTheIntegratedBoxAndTheDrawnMasses) {
             EXPECT_NEAR(cells[9 + i], box[i], 1e-6 * box[i] + 1e-6) << "box " << i;
           }
           EXPECT_NEAR(cells[15], energy, 0.051 + 1e-7 * energy);
+        }
+      }
+    }
+  }
+}
+
+// Every size of the box (OA, AB, AC as P6 and P7 draw them): no two of the
+// eight drawn vertices closer than two mass disks and a gap, so a hidden
+// vertex never reads as a seen one, nor two masses as one.
+TEST_F(BoxKineticEnergyTest, DrawnVerticesStandApart) {
+  DynamicsHead(19);
+  for (int p6 : {2, 3, 18, 19}) {
+    for (int p7 = 1; p7 <= 8; ++p7) {
+      SCOPED_TRACE(::testing::Message() << p6 << " " << p7);
+      const std::string s = DynamicsVariant(19, {4, 7, 6, 5, 1, p6, p7}).main;
+      const DrawnBox b = ReadDrawnBox(s);
+      for (int i = 0; i < 8; ++i) {
+        for (int j = i + 1; j < 8; ++j) {
+          const auto at = [&](int v, int k) {
+            return (v & 1) * b.ex[k] + ((v >> 1) & 1) * b.ey[k] + ((v >> 2) & 1) * b.ez[k];
+          };
+          EXPECT_GE(std::hypot(at(i, 0) - at(j, 0), at(i, 1) - at(j, 1)), 8) << i << " " << j;
         }
       }
     }

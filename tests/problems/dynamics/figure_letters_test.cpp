@@ -76,8 +76,8 @@ TEST_F(DynamicsFigureLettersTest, LettersClearOfTheDrawing) {
       // 30, mechanism 92: M2 off disc 2's rim.
       {30, 5, {92, 1, 2, 1, 4, 2, 5}, "M_2", FreePlaceFinder::kCloseBy},
       // 31: M_n off the moment's arc and block 4's rims.
-      {31, 5, {1, 2, 4, 5, 1, 32, 22}, "\\scriptsize \\Brown{$M_{\\!\\rm{n}}$}", 0, true},
-      {31, 5, {30, 1, 2, 5, 3, 4, 17}, "\\scriptsize \\Brown{$M_{\\!\\rm{n}}$}", 0, true},
+      {31, 5, {1, 2, 4, 5, 1, 32, 22}, "\\scriptsize \\Brown{$M_{\\rm{n}}$}", 0, true},
+      {31, 5, {30, 1, 2, 5, 3, 4, 17}, "\\scriptsize \\Brown{$M_{\\rm{n}}$}", 0, true},
       // 15: D under the arc and arrowhead of the moment on a short AB.
       {15, 9, {3, 3, 2, 4, 2, 17, 3}, "D"},
       // 24, the rod CD: M1 off D's ring, and D by its ring, not pushed onto

@@ -865,6 +865,83 @@ TEST_F(LagrangeAccelTest, RodStandsInTheQuadrantOfItsSine) {
   }
 }
 
+// The picture's polylines ("\\mt{x}{y}" then "\\pp{x}{y}"...) in the order drawn.
+std::vector<std::vector<Pt>> Polylines(const std::string& main) {
+  std::vector<std::vector<Pt>> out;
+  const std::size_t begin = main.find("\\begin{picture}");
+  for (std::size_t at = main.find("\\", begin); at != std::string::npos && at < main.size();
+       at = main.find("\\", at + 1)) {
+    const bool mt = main.compare(at, 4, "\\mt{") == 0, pp = main.compare(at, 4, "\\pp{") == 0;
+    double x = 0, y = 0;
+    if ((!mt && !pp) || std::sscanf(main.c_str() + at + 3, "{%lf}{%lf}", &x, &y) != 2) continue;
+    if (mt || out.empty()) out.emplace_back();
+    out.back().push_back({x, y});
+  }
+  return out;
+}
+
+double Degrees(Pt from, Pt to) { return std::atan2(to.y - from.y, to.x - from.x) * 180 / M_PI; }
+
+// Every angle mark drawn as an arc: its opening in degrees from the
+// horizontal side, and the drawn straight line (a rod, a guide) that leaves
+// its vertex along the other side; -1 when no line does.
+std::vector<double> MarkedAngles(const std::string& main) {
+  const std::vector<std::vector<Pt>> lines = Polylines(main);
+  std::vector<double> out;
+  for (const std::vector<Pt>& arc : lines) {
+    if (arc.size() < 4) continue;
+    const Pt a = arc.front(), b = arc[arc.size() / 2], c = arc.back();
+    const double d = 2 * (a.x * (b.y - c.y) + b.x * (c.y - a.y) + c.x * (a.y - b.y));
+    if (std::abs(d) < 1e-9) continue;
+    auto sq = [](Pt p) { return p.x * p.x + p.y * p.y; };
+    const Pt o{(sq(a) * (b.y - c.y) + sq(b) * (c.y - a.y) + sq(c) * (a.y - b.y)) / d,
+               (sq(a) * (c.x - b.x) + sq(b) * (a.x - c.x) + sq(c) * (b.x - a.x)) / d};
+    const double r = std::hypot(a.x - o.x, a.y - o.y);
+    bool round = true;
+    for (Pt p : arc) round = round && std::abs(std::hypot(p.x - o.x, p.y - o.y) - r) < 0.05 * r;
+    const double ta = Degrees(o, a), tc = Degrees(o, c);
+    if (!round || (std::abs(ta) > 0.5 && std::abs(tc) > 0.5)) continue;
+    const double side = std::abs(ta) <= 0.5 ? tc : ta;  // the end off the horizontal
+    double found = -1;
+    for (const std::vector<Pt>& l : lines) {
+      if (l.size() != 2) continue;
+      for (const auto& [near, far] : {std::pair{l[0], l[1]}, std::pair{l[1], l[0]}}) {
+        if (std::hypot(near.x - o.x, near.y - o.y) < 3 && std::hypot(far.x - o.x, far.y - o.y) > 10 &&
+            std::abs(Degrees(o, far) - side) < 1) {
+          found = std::abs(side);
+        }
+      }
+    }
+    out.push_back(found);
+  }
+  return out;
+}
+
+// Mechanisms 1, 11 and 16 draw their rod or guide at the printed angle
+// (within a degree), in the quadrant of its sign, and mark that angle with
+// an arc between the horizontal and the drawn line.
+TEST_F(LagrangeAccelTest, FiguresDrawThePrintedAngles) {
+  DynamicsHead(13);
+  for (int mechanism : {1, 11, 16}) {
+    ForModelGrid(mechanism, [&](const VariantParams& p) {
+      SCOPED_TRACE(::testing::Message() << p.p1 << " " << p.p2 << p.p3 << p.p4 << " " << p.p5
+                                        << " " << p.p6 << " " << p.p7);
+      const DynWritten w = RunVariant(p);
+      const double sine = mechanism == 1    ? NumberAfter(w.main, "\\sin(\\varphi)= ")
+                          : mechanism == 11 ? NumberAfter(w.main, "\\sin\\alpha=") / 5
+                                            : 0.6;
+      const double printed = std::asin(std::abs(sine)) * 180 / M_PI;
+      const std::vector<double> marked = MarkedAngles(w.main);
+      ASSERT_EQ(marked.size(), 1u) << w.main;
+      EXPECT_NEAR(marked[0], printed, 1) << w.main;
+      if (mechanism == 1) {
+        const std::vector<Pt> rod = Polylines(w.main).front();
+        EXPECT_NEAR(Degrees(rod[0], rod[1]), std::asin(sine) * 180 / M_PI, 1) << w.main;
+      }
+    });
+  }
+}
+
 // Mechanism 12 over every parameter combination: the key's acceleration is
 // the model's, built from the statement (P a magnitude, its sense the
 // arrow's), and no datum is stated as a negative number.

@@ -294,9 +294,12 @@ TEST_F(WordProblemsTest, WholeVariants) {
       "\\put(22,-10){\\scriptsize \\Brown{$l$}}\n"
       "\\mt{61}{0}\\pp{63}{0}\\mt{61}{26}\\pp{63}{26}\\mt{62}{0}\\pp{62}{26}"
       "\\put(64,10){\\scriptsize \\Brown{$h$}}\n"
-      "\\put(0,0){\\vector(2,3){15}}\n"
-      "\\put(-5,0){\\usebox{\\ugalg}}\\put(10,25){\\scriptsize \\Brown{$\\vec v$}}\n"
-      "\\bezier{70}(0,0)(30,45)(50,26)\\end{picture}\n"
+      "\\put(0,0){\\vector(1,1){15}}\n"
+      "\\mt{10}{0}\\pp{9.97}{0.71}\\pp{9.9}{1.42}\\pp{9.77}{2.13}\\pp{9.6}{2.82}%\n"
+      "\\pp{9.37}{3.5}\\pp{9.1}{4.15}\\pp{8.78}{4.8}\\pp{8.41}{5.4}%\n"
+      "\\pp{8}{6}\\pp{7.56}{6.55}\\pp{7.07}{7.07}\\put(9.51,3.47){\\scriptsize $45^\\circ$}"
+      "\\put(7,16){\\scriptsize \\Brown{$\\vec v$}}\n"
+      "\\bezier{70}(0,0)(30,30)(50,26)\\end{picture}\n"
       "}",
       wall.main);
   EXPECT_EQ(wall.ans, "{\\bf  1.} $h=   15$~м.\\ ");

@@ -315,8 +315,20 @@ TEST_F(SlottedLinkTest, LettersByTheirOwnMarks) {
     // M_n stands under the contact.
     if (c.p1 == 9) continue;
     const Vec moment = PutOf(main, "rm\\{n\\}");
-    EXPECT_GT(ShapeOfPutText("\\scriptsize $M_{\\!\\rm{n}}$").Moved(moment.x, moment.y).Bounds().y1,
+    EXPECT_GT(ShapeOfPutText("\\scriptsize $M_{\\rm{n}}$").Moved(moment.x, moment.y).Bounds().y1,
               block.y - 20);
+  }
+}
+
+// The moments' names M_D and M_n keep the subscript clear of the M: a
+// negative space there runs the two letters into one.
+TEST_F(SlottedLinkTest, MomentNamesKeepTheirSubscriptsApart) {
+  for (int p1 : {1, 9, 14, 16, 20, 21, 30}) {
+    for (int p3 : {1, 2, 4}) {
+      SCOPED_TRACE(std::to_string(p1) + " " + std::to_string(p3));
+      const std::string main = DynamicsVariant(31, {p1, 1, p3, 4, 3}).main;
+      EXPECT_EQ(main.find("_{\\!"), std::string::npos);
+    }
   }
 }
 
