@@ -904,6 +904,12 @@ class BoxDrawing {
     Line(0.64, -1.36, 4, -8.5);
     Ground(-8, 8, -8.5);
   }
+  void LeaningHinge() {
+    Circle(0, 0, 3);
+    Line(0.175, -1.49, 1, -8.5);
+    Line(1.091, -1.03, 9, -8.5);
+    Ground(-3, 13, -8.5);
+  }
   void Roller() {
     Circle(0, 0, 3);
     Line(-0.7, -1.33, -3.5, -6);
@@ -956,6 +962,12 @@ const std::map<std::string, Pieces>& MacroFileBoxes() {
     auto right = [](BoxDrawing& b) { b.Orient(0, -1, 1, 0); };
     box("hing", [](BoxDrawing& b) { b.FixedHinge(); });
     box("uphing", [&](BoxDrawing& b) { up(b), b.FixedHinge(); });
+    box("lefthing", [&](BoxDrawing& b) { left(b), b.FixedHinge(); });
+    box("righthing", [&](BoxDrawing& b) { right(b), b.FixedHinge(); });
+    box("leanhingr", [](BoxDrawing& b) { b.LeaningHinge(); });
+    box("leanhingl", [](BoxDrawing& b) { b.Orient(-1, 0, 0, 1), b.LeaningHinge(); });
+    box("upleanhingr", [&](BoxDrawing& b) { up(b), b.LeaningHinge(); });
+    box("upleanhingl", [](BoxDrawing& b) { b.Orient(-1, 0, 0, -1), b.LeaningHinge(); });
     box("hingmobil", [](BoxDrawing& b) { b.Roller(); });
     box("uphingmobil", [&](BoxDrawing& b) { up(b), b.Roller(); });
     box("lefthingmobil", [&](BoxDrawing& b) { left(b), b.Roller(); });

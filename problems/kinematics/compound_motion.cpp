@@ -211,7 +211,13 @@ void DefineAxisPerpBoxes(int k) {
       Label('A', x + 3, 7);
       Label('B', k == 4 ? 50 : -3, 47);
       const double mx = k == 4 ? 33.5 : 48.5;
-      PutPointM(mx, 78.114, mx + 3, 81.94);
+      // Figure 9's ring reaches under the law's line right of the picture:
+      // its M stands inside the ring, not beside the law's σ(t).
+      if (k == 4) {
+        PutPointM(mx, 78.114, mx + 3, 81.94);
+      } else {
+        PutPointM(mx, 78.114, mx - 8, 71);
+      }
       break;
     }
     case 5:

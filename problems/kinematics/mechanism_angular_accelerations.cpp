@@ -204,7 +204,9 @@ void Kinematics24Figure1(const AccelerationMechanism& m, double alpha) {
   }
   Label("$A$", kA, -5, yO >= 0 ? -8 : 2);
   if (m.form == 1) {
-    Label("$B$", kB, -8, -8);
+    // C one unit below B: B's letter over its hinge, not beside C's on C's
+    // line, where the two read as one word.
+    Label("$B$", kB, cHanging ? -8 : -2, cHanging ? -8 : 3);
   } else {
     Label("$B$", kB, -2, m.n * yO > 0 ? -8 : 2);
   }

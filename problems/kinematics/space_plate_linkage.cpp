@@ -108,7 +108,8 @@ void Kinematics33Head() {
   DrawLine(0, 0, 80, 0);
   DrawLine(0, 0, -40, -40);
   DrawLine(0, 0, 0, 50);
-  PutLabel("$A'$", -41, -33);
+  // Above the x axis, on which A' lies, left of its rod.
+  PutLabel("$A'$", -41, -24);
   PutLabel("$A$", -40, -4.3);
   PutLabel("$C$", 63, 46.7);
   PutLabel("$C'$", 64, -13);

@@ -8,6 +8,8 @@
 #include <numbers>
 #include <span>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "figures/arcs.h"
 #include "figures/bars.h"
@@ -53,37 +55,168 @@ void AlphaMark(double x, double y, double from, double to, double r, double ox, 
 // A reference line of an angle mark.
 void Side(double x1, double y, double x2) { DrawLine(x1, y, x2, y); }
 
-// The angle mark (with its reference line) and the letter and support at
-// the end point of AO or CF, by the direction code of the link. The mark
-// comes first, so that the letters keep off its value.
-void DrawEndSupport(int pt, int code, const std::string& label, bool mark) {
-  struct Mark {
-    double r, from, to, ox, oy, dir;  // dir: the side of the reference line, 0 none
-    double lx, ly;
-    bool hanging;
-  };
-  static const Mark kMarks[9] = {
-      {},
-      {10, 0, kPi / 4, 1, 1, 1, -11, -2, false},
-      {0, 0, 0, 0, 0, 0, -11, -2, false},
-      {12, -kPi / 4, 0, 1, -1, 1, -11, -2, true},
-      {0, 0, 0, 0, 0, 0, -11, -2, false},
-      {0, 0, 0, 0, 0, 0, -11, -5, true},
-      {10, 3 * kPi / 4, kPi, -3, -1, -1, -1, 3, false},
-      {0, 0, 0, 0, 0, 0, 3, -1, false},
-      {10, kPi, 5 * kPi / 4, -3, -1, -1, 3, -2, true},
-  };
-  const Mark& m = kMarks[code];
+// The angle mark (with its reference line) at the end point of AO or CF,
+// by the direction code of the link. It comes before the letters, so that
+// they keep off its value.
+struct EndMark {
+  double r, from, to, ox, oy, dir;  // dir: the side of the reference line, 0 none
+  double lx, ly;                    // the letter's offset
+  bool hanging;
+};
+const EndMark kEndMarks[9] = {
+    {},
+    {10, 0, kPi / 4, 1, 1, 1, -11, -2, false},
+    {0, 0, 0, 0, 0, 0, -11, -2, false},
+    {12, -kPi / 4, 0, 1, -1, 1, -11, -2, true},
+    {0, 0, 0, 0, 0, 0, -11, -2, false},
+    {0, 0, 0, 0, 0, 0, -11, -5, true},
+    {10, 3 * kPi / 4, kPi, -3, -1, -1, -1, 3, false},
+    {0, 0, 0, 0, 0, 0, 3, -1, false},
+    {10, kPi, 5 * kPi / 4, -3, -1, -1, 3, -2, true},
+};
+
+void DrawEndMark(int pt, int code) {
+  const EndMark& m = kEndMarks[code];
+  if (m.dir == 0) return;
   const double x = PointX[pt], y = PointY[pt];
-  if (mark) {
-    if (m.dir != 0) {
-      AlphaMark(x, y, m.from, m.to, m.r, m.ox, m.oy);
-      Side(x + m.dir, y, x + 14 * m.dir);
+  AlphaMark(x, y, m.from, m.to, m.r, m.ox, m.oy);
+  Side(x + m.dir, y, x + 14 * m.dir);
+}
+
+// Where a support's ground stands about its hinge, with its saved drawing:
+// below, above, on a wall left or right, or below or above with its
+// triangle leaning right or left (its foot moved along the ground, clear of
+// a support beside it).
+enum Ground { kBelow, kAbove, kLeft, kRight, kBelowR, kBelowL, kAboveR, kAboveL };
+constexpr int kGrounds = 8;
+constexpr const char* kGroundBoxes[kGrounds] = {"hing",      "uphing",     "lefthing",
+                                                "righthing", "leanhingr",  "leanhingl",
+                                                "upleanhingr", "upleanhingl"};
+// The directions from the hinge that each ground's triangle and ground
+// take, in degrees (counterclockwise from the first to the second).
+constexpr double kGroundSpan[kGrounds][2] = {{-133, -47}, {47, 133}, {137, 223}, {-43, 43},
+                                             {-110, -33}, {-147, -70}, {33, 110}, {70, 147}};
+
+struct Rect {
+  double x0, y0, x1, y1;
+};
+// The ink of a support about its hinge (x, y) in the figure's units (those
+// of the saved drawings): its body (ring and triangle), the triangle's
+// narrow and wide halves, and its ground with the hatching.
+struct SupportInk {
+  Rect body, narrow, wide, ground;
+};
+SupportInk InkOf(double x, double y, int g) {
+  // Standing upright, and leaning right (its foot 5 units along).
+  constexpr SupportInk kUpright = {
+      {-4, -8.5, 4, 1.5}, {-2.3, -4.5, 2.3, -1.3}, {-4, -8.5, 4, -4.5}, {-8, -10.5, 8, -8.5}};
+  constexpr SupportInk kLeaning = {
+      {-1.5, -8.5, 9, 1.5}, {-1.5, -4.5, 4.3, -1.3}, {0.5, -8.5, 9, -4.5}, {-3, -10.5, 13, -8.5}};
+  const bool lean = g >= kBelowR;
+  const bool mirror = g == kBelowL || g == kAboveL;
+  const SupportInk& base = lean ? kLeaning : kUpright;
+  auto place = [&](Rect r) -> Rect {
+    if (mirror) r = {-r.x1, r.y0, -r.x0, r.y1};
+    switch (g) {
+      case kLeft: return {x + r.y0, y + r.x0, x + r.y1, y + r.x1};
+      case kRight: return {x - r.y1, y + r.x0, x - r.y0, y + r.x1};
+      case kAbove:
+      case kAboveR:
+      case kAboveL: return {x + r.x0, y - r.y1, x + r.x1, y - r.y0};
+      default: return {x + r.x0, y + r.y0, x + r.x1, y + r.y1};
     }
-    return;
+  };
+  return {place(base.body), place(base.narrow), place(base.wide), place(base.ground)};
+}
+
+bool Meet(const Rect& a, const Rect& b, double gap) {
+  return a.x0 < b.x1 + gap && b.x0 < a.x1 + gap && a.y0 < b.y1 + gap && b.y0 < a.y1 + gap;
+}
+
+struct Segment {
+  double x1, y1, x2, y2;
+};
+// Whether the segment runs into the rectangle, tried every half unit.
+bool Crosses(const Segment& s, const Rect& r) {
+  const int steps = std::max(1, static_cast<int>(std::hypot(s.x2 - s.x1, s.y2 - s.y1) * 2));
+  for (int i = 0; i <= steps; ++i) {
+    const double t = static_cast<double>(i) / steps;
+    const double x = s.x1 + t * (s.x2 - s.x1), y = s.y1 + t * (s.y2 - s.y1);
+    if (x > r.x0 && x < r.x1 && y > r.y0 && y < r.y1) return true;
   }
-  gMarks.Label(label.substr(0, 3), pt, m.lx, m.ly);
-  PutHingeAtPoint(pt, m.hanging);
+  return false;
+}
+
+// A support to draw: its hinge, the ground the table gives it, and the
+// directions of what leaves the hinge (links, angle marks).
+struct Support {
+  int pt;
+  int ground;
+  std::vector<std::pair<double, double>> away;  // unit directions
+  bool shared = false;  // two points' support: the table's ground may not fit
+};
+
+// The grounds of the supports, as near the table's as the drawing allows:
+// no support's body within a line's width of another's or of another's
+// ground, no support over a line of the figure, and a turned support clear
+// of what leaves its own hinge; grounds apart where they can be. The fewest
+// supports are turned; the table's grounds where nothing else fits.
+std::vector<int> SupportGrounds(const std::vector<Support>& sup,
+                                const std::vector<Segment>& lines) {
+  const std::size_t n = sup.size();
+  auto fits = [&](std::size_t i, int g) {
+    const double hx = PointX[sup[i].pt], hy = PointY[sup[i].pt];
+    const SupportInk ink = InkOf(hx, hy, g);
+    if (g != sup[i].ground || sup[i].shared) {
+      for (const auto& [dx, dy] : sup[i].away) {
+        // Off the span by a few degrees either way.
+        const double a = std::atan2(dy, dx) * 180 / kPi;
+        const double from = std::remainder(a - kGroundSpan[g][0] + 3, 360);
+        const double to = std::remainder(kGroundSpan[g][1] + 3 - a, 360);
+        if (from > 0 && to > 0) return false;
+      }
+    }
+    for (const Segment& l : lines) {
+      const bool own =
+          std::hypot(l.x1 - hx, l.y1 - hy) < 1.5 || std::hypot(l.x2 - hx, l.y2 - hy) < 1.5;
+      if (own) continue;
+      for (const Rect& r : {ink.narrow, ink.wide, ink.ground}) {
+        if (Crosses(l, r)) return false;
+      }
+    }
+    return true;
+  };
+  std::vector<int> best;
+  double bestCost = 1e9;
+  std::vector<int> g(n);
+  int combos = 1;
+  for (std::size_t i = 0; i < n; ++i) combos *= kGrounds;
+  for (int code = 0; code < combos; ++code) {
+    double cost = 0;
+    for (std::size_t i = 0, c = code; i < n; ++i, c /= kGrounds) {
+      // Candidate 0 is the table's ground, then the others in order.
+      const int k = static_cast<int>(c % kGrounds);
+      g[i] = k == 0 ? sup[i].ground : (k <= sup[i].ground ? k - 1 : k);
+      cost += k != 0;
+    }
+    if (cost >= bestCost) continue;
+    bool ok = true;
+    for (std::size_t i = 0; i < n && ok; ++i) {
+      ok = fits(i, g[i]);
+      const SupportInk a = InkOf(PointX[sup[i].pt], PointY[sup[i].pt], g[i]);
+      for (std::size_t j = 0; j < i && ok; ++j) {
+        const SupportInk b = InkOf(PointX[sup[j].pt], PointY[sup[j].pt], g[j]);
+        ok = !Meet(a.body, b.body, 1.5) && !Meet(a.body, b.ground, 1.5) &&
+             !Meet(a.ground, b.body, 1.5);
+        if (Meet(a.ground, b.ground, 1)) cost += 0.5;
+      }
+    }
+    if (ok && cost < bestCost) best = g, bestCost = cost;
+  }
+  if (best.empty()) {
+    for (const Support& s : sup) best.push_back(s.ground);
+  }
+  return best;
 }
 
 }  // namespace
@@ -216,17 +349,55 @@ void Kinematics25Variant() {
   double right = 125;
   for (int i = 1; i <= 7; ++i) right = std::max(right, PointX[i] + 10);
   gMarks.Within(-15, -11, right, 74);
-  SetLineWidth(9);
-  for (auto [a, b] : {std::pair{1, 2}, {2, 3}, {3, 4}, {4, 5}, {6, 3}, {6, 7}}) {
-    DrawBarBetweenHinges(a, b);
+  // The supports of E, O and F. Where two would stand over each other, one
+  // is turned onto another side of its hinge; O and F at one point share
+  // one support that carries both letters.
+  constexpr std::pair<int, int> kBars[] = {{1, 2}, {2, 3}, {3, 4}, {4, 5}, {6, 3}, {6, 7}};
+  std::vector<Segment> lines;
+  for (auto [a, b] : kBars) lines.push_back({PointX[a], PointY[a], PointX[b], PointY[b]});
+  const double bx = PointX[3], by = PointY[3];
+  lines.push_back({bx + 1, by, bx + 14, by});
+  lines.push_back({bx + 12, by, bx + 12 * std::cos(kPi / 4), by - 12 * std::sin(kPi / 4)});
+  // The angle marks' reference lines at O and F: another support keeps off them.
+  for (auto [pt, code] : {std::pair{1, l.p1}, {5, l.p2}}) {
+    const double dir = kEndMarks[code].dir, x = PointX[pt], y = PointY[pt];
+    if (dir != 0) lines.push_back({x + dir, y, x + 14 * dir, y});
   }
+  auto toward = [](int from, int to) {
+    const double dx = PointX[to] - PointX[from], dy = PointY[to] - PointY[from];
+    const double d = std::hypot(dx, dy);
+    return std::pair{dx / d, dy / d};
+  };
+  auto endSupport = [&](int pt, int code, int link) {
+    const EndMark& m = kEndMarks[code];
+    Support s{pt, m.hanging ? kAbove : kBelow, {toward(pt, link)}};
+    if (m.dir != 0) {
+      s.away.push_back({m.dir, 0});
+      s.away.push_back({std::cos(m.from), std::sin(m.from)});
+      s.away.push_back({std::cos(m.to), std::sin(m.to)});
+    }
+    return s;
+  };
+  std::vector<Support> supports = {{7, kBelow, {toward(7, 6)}}, endSupport(1, l.p1, 2)};
+  const bool shared = std::hypot(PointX[1] - PointX[5], PointY[1] - PointY[5]) < 0.5;
+  Support f = endSupport(5, l.p2, 4);
+  if (shared) {
+    supports[1].away.insert(supports[1].away.end(), f.away.begin(), f.away.end());
+    supports[1].shared = true;
+  } else {
+    supports.push_back(f);
+  }
+  const std::vector<int> grounds = SupportGrounds(supports, lines);
+
+  SetLineWidth(9);
+  for (auto [a, b] : kBars) DrawBarBetweenHinges(a, b);
   for (int i : {2, 3, 4, 6}) DrawJoint(i);
-  PutFixedHingeAtPoint(7);
+  PutBoxAtPoint(7, kGroundBoxes[grounds[0]]);
   SetLineWidth(1);
-  DrawEndSupport(1, l.p1, "", true);
-  DrawEndSupport(5, l.p2, "", true);
-  AlphaMark(PointX[3], PointY[3], -kPi / 4, 0, 12, 2, -1);
-  Side(PointX[3] + 1, PointY[3], PointX[3] + 14);
+  DrawEndMark(1, l.p1);
+  DrawEndMark(5, l.p2);
+  AlphaMark(bx, by, -kPi / 4, 0, 12, 2, -1);
+  Side(bx + 1, by, bx + 14);
   // The Part's offsets first; a letter moves only where that place is taken
   // (D beside the angle mark at B on a short BD, O and F at one place).
   if (l.p2 == 5) {
@@ -238,8 +409,10 @@ void Kinematics25Variant() {
   gMarks.Label("$D$", 6, 1, 3);
   gMarks.Label("$E$", 7, -1, 3);
   gMarks.Label("$B$", 3, -8, -8);
-  DrawEndSupport(1, l.p1, "$O$", false);
-  DrawEndSupport(5, l.p2, "$F$", false);
+  gMarks.Label("$O$", 1, kEndMarks[l.p1].lx, kEndMarks[l.p1].ly, 6);
+  PutBoxAtPoint(1, kGroundBoxes[grounds[1]]);
+  gMarks.Label("$F$", 5, kEndMarks[l.p2].lx, kEndMarks[l.p2].ly, 6);
+  if (!shared) PutBoxAtPoint(5, kGroundBoxes[grounds[2]]);
   gMarks.Flush();
   TexWriteLn("%%%%%%%");
   TexWriteLn("%%%%%%%");

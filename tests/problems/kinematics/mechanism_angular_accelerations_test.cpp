@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "figures/free_place.h"
+#include "figures/picture_ink.h"
 #include "shell/textbooks.h"
 #include "tests/problems/kinematics/kinematics_test_support.h"
 #include "tests/problems/kinematics/velocity_closure.h"
@@ -128,6 +130,42 @@ TEST_F(AccelerationMechanismTest, FirstFormOfTheFourBar) {
       "\\vskip1mm \\small $\\omega_{OAz}=4$,\n$AB\\perp BC$,\\\\ $OA=5$, $AB=4$, \n"
       "$BC=1$,  \n$\\tg\\alpha=4/3$. \n\\vskip7pt",
       text);
+}
+
+// Whether two letters of a picture read as one word, as the figures' rule
+// has it (side by side closer than a word space, or as an index).
+bool ReadAsOneWord(const PictureLabel& a, const PictureLabel& b) {
+  auto set = [](const PictureLabel& l) {
+    const TextShape t = ShapeOfPutText("\\scriptsize " + l.text).Moved(l.x, l.y);
+    std::vector<SetGlyph> g;
+    for (std::size_t i = 0; i < t.glyphs.size(); ++i) g.push_back(t.Glyph(i, 1));
+    return g;
+  };
+  return TextsRunTogether(set(a), set(b));
+}
+
+// Every drawing of the first form: B's and C's letters apart, C one unit
+// from B. With C below B, B's letter at its lower left stood on C's line
+// next to C's: «B C».
+TEST_F(AccelerationMechanismTest, FirstFormLettersBAndCReadApart) {
+  KinHead(24);
+  int faults = 0;
+  for (int p2 = 1; p2 <= 10; ++p2)
+    for (int p4 = 1; p4 <= 4; ++p4)
+      for (int p6 = 1; p6 <= 4; ++p6)
+        for (int p7 = 1; p7 <= 4; ++p7) {
+          const std::vector<PictureLabel> labels =
+              PictureLabels(KinVariant(24, {1, p2, 1, p4, 1, p6, p7}).main);
+          std::vector<PictureLabel> bc;
+          for (const PictureLabel& l : labels) {
+            if (l.text == "$B$" || l.text == "$C$") bc.push_back(l);
+          }
+          ASSERT_EQ(bc.size(), 2u);
+          if (ReadAsOneWord(bc[0], bc[1]) && ++faults <= 10) {
+            ADD_FAILURE() << "P = 1 " << p2 << " 1 " << p4 << " 1 " << p6 << " " << p7;
+          }
+        }
+  EXPECT_EQ(faults, 0);
 }
 
 // Form 2 keeps AB still; scheme 3 with a vertical crank (P7 = 1 or 3) keeps

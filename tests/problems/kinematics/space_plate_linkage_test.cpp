@@ -4,9 +4,11 @@
 #include "problems/kinematics/space_plate_linkage.h"
 
 #include <array>
+#include <optional>
 #include <string>
 
 #include "tests/problems/kinematics/kinematics_test_support.h"
+#include "tests/problems/letter_ink.h"
 
 namespace {
 
@@ -27,6 +29,19 @@ TEST_F(SpacePlateTest, WorkedVariant) {
       "$v_{Bx}=-1$, $v_{By}=-3$, $v_{Bz}=-2$. \n",
       w.main);
   EXPECT_EQ(w.ans, " 1&       1&      -2&       1");
+}
+
+// The statement's figure: every point's letter clear of the strokes, A'
+// too, whose hinge stands on the x axis (its letter left of the hinge sat
+// on the axis).
+TEST_F(SpacePlateTest, LettersClearOfTheFigure) {
+  const std::string head = KinHead(33).main;
+  for (const char* name : {"A'", "A", "C'", "D"}) {
+    SCOPED_TRACE(name);
+    const std::optional<double> cost = LetterCostOnItsPicture(head, name);
+    ASSERT_TRUE(cost.has_value());
+    EXPECT_EQ(*cost, 0);
+  }
 }
 
 // The direction of v_B: the axis of P1, then r = 2 and q = 3 where the two

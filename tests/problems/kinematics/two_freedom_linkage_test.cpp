@@ -4,6 +4,7 @@
 #include "problems/kinematics/two_freedom_linkage.h"
 
 #include <cmath>
+#include <map>
 #include <optional>
 #include <string>
 #include <utility>
@@ -190,6 +191,8 @@ TEST_F(TwoFreedomTest, OBesideESupportClearOfInk) {
   int beside = 0;
   ExpectEveryDrawing([&](const std::string& main) -> std::string {
     const auto s = Supports(main);
+    // O and F at one point share one support: none of theirs beside E's.
+    if (s.size() == 2) return "";
     if (s.size() != 3) return "supports drawn: " + std::to_string(s.size());
     if (s[0].second != s[1].second || std::abs(s[0].first - s[1].first) > 12) return "";
     ++beside;
@@ -198,6 +201,48 @@ TEST_F(TwoFreedomTest, OBesideESupportClearOfInk) {
     return "O's cost " + std::to_string(cost.value_or(-1));
   });
   EXPECT_GT(beside, 0);
+}
+
+// Every drawing: no support's body within 1.5 units of another's; O and F
+// at one point share one support and both letters. The table's grounds
+// stood O's hanging and F's standing support on one hinge, and E's and O's
+// triangles over each other.
+TEST_F(TwoFreedomTest, SupportsStandApart) {
+  // Each support's body (ring and triangle), as the figure check boxes it.
+  struct Ink {
+    double x0, y0, x1, y1;
+  };
+  const std::map<std::string, Ink> kInk = {
+      {"hing", {-4, -8.5, 4, 1.5}},       {"uphing", {-4, -1.5, 4, 8.5}},
+      {"lefthing", {-8.5, -4, 1.5, 4}},   {"righthing", {-1.5, -4, 8.5, 4}},
+      {"leanhingr", {-1.5, -8.5, 9, 1.5}}, {"leanhingl", {-9, -8.5, 1.5, 1.5}},
+      {"upleanhingr", {-1.5, -1.5, 9, 8.5}}, {"upleanhingl", {-9, -1.5, 1.5, 8.5}}};
+  int shared = 0;
+  ExpectEveryDrawing([&](const std::string& main) -> std::string {
+    std::vector<Ink> ink;
+    int letters = 0;
+    for (const statics_test::Drawn& d : statics_test::ReadPicture(main)) {
+      if (d.kind == statics_test::Drawn::kLabel && (d.name == "$O$" || d.name == "$F$")) ++letters;
+      if (d.kind != statics_test::Drawn::kBox) continue;
+      const auto it = kInk.find(d.name);
+      if (it == kInk.end()) return "support " + d.name;
+      const Ink& k = it->second;
+      ink.push_back({d.x + k.x0, d.y + k.y0, d.x + k.x1, d.y + k.y1});
+    }
+    if (letters != 2) return "letters O, F: " + std::to_string(letters);
+    if (ink.size() == 2) ++shared;
+    if (ink.size() != 3 && ink.size() != 2) return "supports drawn: " + std::to_string(ink.size());
+    for (std::size_t a = 0; a < ink.size(); ++a) {
+      for (std::size_t b = 0; b < a; ++b) {
+        if (ink[a].x0 < ink[b].x1 + 1.5 && ink[b].x0 < ink[a].x1 + 1.5 &&
+            ink[a].y0 < ink[b].y1 + 1.5 && ink[b].y0 < ink[a].y1 + 1.5) {
+          return "supports " + std::to_string(b) + " and " + std::to_string(a) + " meet";
+        }
+      }
+    }
+    return "";
+  });
+  EXPECT_GT(shared, 0);
 }
 
 TEST(TwoFreedomSets, EveryLevelMakesSoundSets) { ExpectEverySetSound(6, {25}); }
