@@ -1874,8 +1874,6 @@ bool FigureFindingNoted(int tab, int problem, std::string_view finding) {
       {"метки читаются слитно", 8, 16},
       {"опора на чужом теле", 9, 16},
       {"опоры наложены", 9, 17},
-      {"линия по земле опоры", 11, 9},
-      {"метки читаются слитно", 11, 9},
   };
   return std::any_of(kNoted.begin(), kNoted.end(), [&](const Noted& n) {
     const std::size_t at = finding.find(n.rule);
