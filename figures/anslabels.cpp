@@ -475,7 +475,9 @@ void EndAnsLabelPlacement() {
         const PlaceCostParts parts = f.CostParts(ch.shape, m.x, m.y, m.leader ? nullptr : own);
         if (parts.Touched()) {
           c += kTouched;
-        } else if (m.penalty < kUnfit && (parts.outside || parts.ambiguous)) {
+        } else if (parts.words > 0 || (m.penalty < kUnfit && (parts.outside || parts.ambiguous))) {
+          // Beside another text as one word ("24.77" "15.55" as one
+          // number) it misreads as surely as by another's end.
           c += kUnfit;
         }
         // A number close by a letter reads as its index or its value

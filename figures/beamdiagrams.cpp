@@ -23,6 +23,19 @@ double MaxAbsInRange(const DiagramTable& t, int a, int b) {
   return m;
 }
 
+double DrawnMaxAbs(const DiagramTable& t, int i, byte q, double xa, double xb,
+                   std::int32_t drawSign, byte straight) {
+  const double len = xb - xa, a = t[i].left, b = t[i].right;
+  double m = std::max(std::abs(a), std::abs(b));
+  if (q == 0 || straight != 0 || DimScale == 0 || len <= 0) return m;
+  // In value units the drawn outline is a + (b - a)u/len + c·u(len - u),
+  // the bulge's sign following drawSign as DrawDiagramAns adds it.
+  const double c = 0.5 * q * drawSign / (DimScale * DimScale);
+  const double u = 0.5 * ((b - a) / (len * c) + len);
+  if (u > 0 && u < len) m = std::max(m, std::abs(a + (b - a) * u / len + c * u * (len - u)));
+  return m;
+}
+
 void DrawDiagramAns(const DiagramTable& t, int i, byte q, double xa, double xb, double vmax,
                     std::int32_t drawSign, byte straight, std::int8_t printSign) {
   // A zero scale value draws the diagram flat; a segment too short for one

@@ -19,6 +19,12 @@ using DiagramTable = CheckedArray<DiagramValues, 0, 9>;
 /// The largest |value| among both ends of entries a..b; 0 when none is
 /// positive or a > b.
 double MaxAbsInRange(const DiagramTable& t, int a, int b);
+/// The largest |value| segment i reaches as DrawDiagramAns draws it from xa
+/// to xb: its ends, and the inner peak of the uniform load's parabola when it
+/// is curved. The scale of a loaded span: its end values alone may leave the
+/// peak past the picture.
+double DrawnMaxAbs(const DiagramTable& t, int i, byte q, double xa, double xb,
+                   std::int32_t drawSign, byte straight);
 /// Segment i of a diagram, from abscissa xa to xb, the largest value vmax
 /// drawn 30 units from the axis (drawSign flips the ordinates): a red outline
 /// (straight, or the parabola of the uniform load q when q <> 0 and straight

@@ -1795,9 +1795,6 @@ bool FigureFindingNoted(int tab, int problem, std::string_view finding) {
   };
   static const std::vector<Noted> kNoted = {
       {"метки читаются слитно", 1, 24},
-      {"опора на чужом теле", 2, 7},
-      {"опоры наложены", 2, 7},
-      {"метки читаются слитно", 2, 9},
       {"метки читаются слитно", 2, 10},
       {"метки читаются слитно", 2, 13},
       {"метки читаются слитно", 2, 19},
@@ -1864,10 +1861,7 @@ bool FigureFindingNoted(int tab, int problem, std::string_view finding) {
       {"опора на чужом теле", 7, 31},
       {"опоры наложены", 7, 33},
       {"метки читаются слитно", 8, 16},
-      {"опора на чужом теле", 9, 16},
       {"опоры наложены", 9, 17},
-      {"линия по земле опоры", 11, 9},
-      {"метки читаются слитно", 11, 9},
   };
   return std::any_of(kNoted.begin(), kNoted.end(), [&](const Noted& n) {
     const std::size_t at = finding.find(n.rule);

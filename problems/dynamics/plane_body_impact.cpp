@@ -177,14 +177,17 @@ void BuildImpactBody04() {
   st.vA = v;
   BeginPicture(kPictureWidth, 80, -38, -12);
   Outline({0, 0, 80, 0, 80, 56, 0, 56});
+  // S strikes the side's middle at the printed angle π/n to the horizontal.
+  const double alpha = kPi / n, tailX = 80 + 28 * std::cos(alpha), tailY = 28 + 28 * std::sin(alpha);
   DrawLine(81, 28, 95, 28);
   TexWriteLn("");
-  PutBox("ugalg", 77, 28);
+  DrawAngleArc(0, "\\alpha", 0, 80, 28, 0, alpha, 10, 0);
   TexWriteLn("");
   DrawHorizontalDimensionLabeled("$2a$", 0, 80, -6);
   DrawVerticalDimensionLabeled2("$b$", -5, 0, 28, -7);
   DrawVerticalDimensionLabeled2("$b$", -5, 28, 56, -7);
-  DrawRedForceLabeled(-1, -1, "$\\vec S$", 100, 48, 20, 0, 3);
+  DrawRedForceStroke(tailX, tailY, alpha + kPi, 28);
+  PutLabel("$\\vec S$", tailX, tailY + 3);
   PointA(0, 28);
   EndPicture();
   TexTextNum3Ln(kMass, "$~кг, $a=", "$~см, $b=a\\sqrt{2}/2$,\\\\ $\\alpha=\\pi/", "$,", m, a, n);

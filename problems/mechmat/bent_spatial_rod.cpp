@@ -416,6 +416,9 @@ void MechMat26Variant() {
     PutNumber(numbers[b - 1][0], numbers[b - 1][1], b - 1);
   }
   TexWrite("}");
+  // Bar 1 runs along x from the clamp and would hide the x axis's head: the
+  // axis is drawn again over the bar, as in the clamp's box.
+  DrawVector(-1, -1, PointX[1], PointY[1] - 1, 15);
   DrawEndForceP(rod.pdx, rod.pdy, rod.pox, rod.poy);
   DrawRedForceLabeled(rod.gdx, rod.gdy, "{\\small $G$}", PointX[3], PointY[3], 20, rod.gox,
                       rod.goy);

@@ -141,9 +141,15 @@ void DrawDiagramCard(const HingedBeamSolution& s) {
   DrawSegmentAns(1, 8);
   PutAtAns("M", 220, 0);
   SetLineWidthAns(1);
+  // Scaled by the largest value drawn: a loaded span's peak may pass its ends'.
+  double drawnMax = 0;
+  for (int k = 1; k <= 8; ++k) {
+    drawnMax = std::max(drawnMax, DrawnMaxAbs(s.moment, k, static_cast<byte>(s.w[k]),
+                                              s.grid[k] * d, s.grid[k + 1] * d, -1, 0));
+  }
   for (int k = 1; k <= 8; ++k) {
     DrawDiagramAns(s.moment, k, static_cast<byte>(s.w[k]), s.grid[k] * d, s.grid[k + 1] * d,
-                   s.max_m, -1, 0, 1);
+                   drawnMax, -1, 0, 1);
   }
   EndAnsLabelPlacement();
   EndPictureAns();

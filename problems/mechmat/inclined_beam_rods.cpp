@@ -54,6 +54,18 @@ void DrawFloorFork(int pt) {
   TexWrite("}");
 }
 
+// A fixed hinge on a wall left of the point: the rod from it runs right,
+// and a ground under it would cross the beam rising from the hinge below.
+void DrawWallHinge(int pt) {
+  const double x = PointX[pt], y = PointY[pt];
+  DrawCircle(x, y, 3);
+  MoveTo(x - 1.36, y + 0.64);
+  LineTo(x - 8.5, y + 4);
+  MoveTo(x - 1.36, y - 0.64);
+  LineTo(x - 8.5, y - 4);
+  PutHatchLR(-1, x - 8.5, y - 8, 16);
+}
+
 // The random load: four loads from P0, the second answer table with the
 // forces under P0; returns each rod's mean, variance and second moment as
 // answer cells. Leaves P at the last load.
@@ -283,8 +295,7 @@ void MechMat07Variant() {
   }
   if (used.count(12) != 0) {
     number[12] = ++next;
-    PutItalicNumber(PointX[12] - 6, PointY[12] - 2, next);
-    PutFixedHingeAtPoint(12);
+    PutItalicNumber(PointX[12] + 1, PointY[12] + 3, next);
   }
   if (used.count(13) != 0) {
     number[13] = ++next;
@@ -295,6 +306,7 @@ void MechMat07Variant() {
     PutFixedHingeAtPoint(13);
   }
   TexWrite("}");
+  if (used.count(12) != 0) DrawWallHinge(12);
   SetLineWidth(10);
   for (int i = 1; i <= 3; ++i) DrawBarBetweenHinges(b.support[i], b.node[i]);
   SetLineWidth(1);

@@ -1,6 +1,8 @@
 // Strains of a triangular plate ("Механика материалов" tab, problem 3 above level 1).
 #include "problems/mechmat/triangular_plate_strains.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 
@@ -18,39 +20,75 @@ namespace {
 constexpr int kLegF[11] = {0, 4, 8, 3, 3, 4, 6, 2, 4, 4, 4};
 constexpr int kLegD[11] = {0, 2, 6, 3, 4, 4, 8, 4, 3, 3, 3};
 
-// One stress's arrows: the positive direction, start and length (and a second
-// arrow for τxy, which acts on both legs), the negative ones, and the label point.
+// The triangle's corner B and the room its legs may take, in picture units:
+// the legs are drawn in the printed ratio BF : BD, as large as fits.
+constexpr double kBx = 20, kBy = 20, kMostF = 60, kMostD = 50;
+
+// The drawn plate: B, D above it, F right of it; the hypotenuse's midpoint,
+// its outward normal and its direction from F to D.
+struct PlateShape {
+  double f = 0, d = 0;  // the legs as drawn
+  double mx = 0, my = 0, nx = 0, ny = 0, tx = 0, ty = 0;
+};
+
+PlateShape ShapeOf(int legF, int legD) {
+  PlateShape s;
+  const double k = std::min(kMostF / legF, kMostD / legD);
+  s.f = k * legF;
+  s.d = k * legD;
+  const double h = std::hypot(s.f, s.d);
+  s.mx = kBx + s.f / 2;
+  s.my = kBy + s.d / 2;
+  s.nx = s.d / h;
+  s.ny = s.f / h;
+  s.tx = -s.f / h;
+  s.ty = s.d / h;
+  return s;
+}
+
+// One stress's arrows: where the positive one starts, its direction and
+// length; the negative one points back onto the same face; the number's point.
 struct Arrow {
-  int dx, dy;
-  double x, y, len;
+  double x, y, dx, dy, len;
 };
 struct StressArrows {
   Arrow positive[2];
   Arrow negative[2];
-  int count;
-  double labelX, labelY;
+  int count = 1;
+  double labelX = 0, labelY = 0;
 };
 
-constexpr StressArrows kArrows[5] = {
-    // σx on BD
-    {{{-1, 0, 20, 40, 17}}, {{1, 0, 3, 40, 17}}, 1, 2, 42},
-    // σy on BF
-    {{{0, -1, 50, 20, 17}}, {{0, 1, 50, 3, 17}}, 1, 52, 2},
-    // τxy on both legs
-    {{{-1, 0, 60, 15, 20}, {0, -1, 15, 50, 20}},
-     {{1, 0, 40, 15, 20}, {0, 1, 15, 30, 20}},
-     2,
-     35,
-     13},
-    // σ on DF
-    {{{2, 3, 50, 40, 15}}, {{-2, -3, 65, 64, 12}}, 1, 62, 63},
-    // τ on DF
-    {{{-3, 2, 62, 36, 25}}, {{3, -2, 38, 50, 25}}, 1, 42, 53},
-};
+// σx on BD, σy on BF, τxy on both legs, σ and τ on DF, as drawn for the shape.
+std::array<StressArrows, 5> ArrowsOf(const PlateShape& s) {
+  std::array<StressArrows, 5> a;
+  const double midD = kBy + s.d / 2, midF = kBx + s.f / 2;
+  a[0].positive[0] = {kBx, midD, -1, 0, 17};
+  a[0].negative[0] = {kBx - 17, midD, 1, 0, 17};
+  a[0].labelX = 2, a[0].labelY = midD + 2;
+  a[1].positive[0] = {midF, kBy, 0, -1, 17};
+  a[1].negative[0] = {midF, kBy - 17, 0, 1, 17};
+  a[1].labelX = midF + 2, a[1].labelY = 2;
+  a[2].count = 2;
+  a[2].positive[0] = {midF + 10, kBy - 5, -1, 0, 20};
+  a[2].positive[1] = {kBx - 5, midD + 10, 0, -1, 20};
+  a[2].negative[0] = {midF - 10, kBy - 5, 1, 0, 20};
+  a[2].negative[1] = {kBx - 5, midD - 10, 0, 1, 20};
+  a[2].labelX = midF - 9, a[2].labelY = 8;
+  // σ along the normal from the midpoint; τ along the face, 3.5 off it.
+  a[3].positive[0] = {s.mx, s.my, s.nx, s.ny, 27};
+  a[3].negative[0] = {s.mx + 28 * s.nx, s.my + 28 * s.ny, -s.nx, -s.ny, 24};
+  a[3].labelX = s.mx + 29 * s.nx - 3, a[3].labelY = s.my + 29 * s.ny;
+  const double bx = s.mx + 3.5 * s.nx, by = s.my + 3.5 * s.ny;
+  a[4].positive[0] = {bx - 13 * s.tx, by - 13 * s.ty, s.tx, s.ty, 28};
+  a[4].negative[0] = {bx + 15 * s.tx, by + 15 * s.ty, -s.tx, -s.ty, 28};
+  a[4].labelX = s.mx + 14 * s.tx + 7 * s.nx, a[4].labelY = s.my + 14 * s.ty + 7 * s.ny;
+  return a;
+}
 
 void DrawArrows(const Arrow* arrows, int count) {
   for (int i = 0; i < count; ++i) {
-    DrawVector(arrows[i].dx, arrows[i].dy, arrows[i].x, arrows[i].y, arrows[i].len);
+    DrawVectorAtAngle(std::atan2(arrows[i].dy, arrows[i].dx), arrows[i].x, arrows[i].y,
+                      arrows[i].len);
   }
 }
 
@@ -111,16 +149,8 @@ void MechMat03AltHead() {
   DrawVector(0, 1, 0, 0, 80);
   PutLabel("$y$", 3, 80);
   PutLabel("$B$", 13, 15);
-  PutLabel("$D$", 13, 62);
-  PutLabel("$F$", 82, 15);
   PutLabel("$x$", 100, 4);
   TexWrite("}");
-  SetLineWidth(8);
-  MoveTo(20, 20);
-  LineTo(20, 60);
-  LineTo(80, 20);
-  LineTo(20, 20);
-  SetLineWidth(1);
   EndSboxPic();
   TexWrite(
       "Найти напряжения, показанные красными стрелками, главные напряжения (в МПа) и главные "
@@ -161,17 +191,29 @@ void MechMat03AltVariant() {
   TexTextNum2Ln("$BF=$", " см, $BD=$", " см.\\\\", t.legF, t.legD);
 
   const double shown[5] = {t.sigmaX, t.sigmaY, t.tauXY, t.sigma, t.tau};
+  const PlateShape shape = ShapeOf(t.legF, t.legD);
+  const std::array<StressArrows, 5> arrows = ArrowsOf(shape);
   BeginPicture(100, 90, -25, -5);
   PutBox("treug", 0, 0);
+  TexWrite("\\Blue{");
+  PutLabel("$D$", kBx - 7, kBy + shape.d + 2);
+  PutLabel("$F$", kBx + shape.f + 2, kBy - 5);
+  TexWrite("}");
+  SetLineWidth(8);
+  MoveTo(kBx, kBy);
+  LineTo(kBx, kBy + shape.d);
+  LineTo(kBx + shape.f, kBy);
+  LineTo(kBx, kBy);
+  SetLineWidth(1);
   for (int k = 0; k < 5; ++k) {
-    const StressArrows& a = kArrows[k];
+    const StressArrows& a = arrows[k];
     DrawArrows(shown[k] < 0 ? a.negative : a.positive, a.count);
     if (shown[k] != 0) PutNumber(a.labelX, a.labelY, std::fabs(shown[k]));
   }
   TexWrite("\\thicklines ");
   TexWrite(" \\Red{");
   for (int k = 0; k < 5; ++k) {
-    if (shown[k] == 0) DrawArrows(kArrows[k].positive, kArrows[k].count);
+    if (shown[k] == 0) DrawArrows(arrows[k].positive, arrows[k].count);
   }
   TexWrite("} ");
   EndPicture();

@@ -380,15 +380,17 @@ void DrawOsc9Figure7(Osc9Mechanism& m) {
 // A thread from the stepped cylinder 2's hub pulls the axle of the rolling
 // cylinder 1; the rod 3 hangs from the hub.
 void DrawOsc9Figure8(Osc9Mechanism& m) {
-  const Pt c1{32, 12}, c2{65, 20};
+  // The thread leaves the hub at its top: along the hub's bottom it would run
+  // on the axle's ground line, and where it winds could not be seen.
+  const Pt c1{32, 28}, c2{65, 20};
   const double hang = c2.x + 8;
   BeginPicture(120, 80, -6, -25);
-  Floor(18, 46, 2);
+  Floor(18, 46, c1.y - 10);
   Cylinder(c1, 10);
   MovingAxle(c1);
   Stepped(c2, 16, 8);
   Axle(c2);
-  Thread(c1, {c2.x, c2.y - 8});
+  Thread(c1, {c2.x, c2.y + 8});
   Thread({hang, c2.y}, {hang, 0});
   Rod({hang, 0}, {hang, -20});
   TexWriteLn();

@@ -2,6 +2,11 @@
 // document.
 #include "figures/beamdiagrams.h"
 
+#include <algorithm>
+#include <cmath>
+#include <regex>
+#include <string>
+
 #include "figures/figstate.h"
 #include "shell/texout/writers.h"
 #include "tests/test_support.h"
@@ -106,6 +111,39 @@ TEST_F(BeamDiagramsTest, MaxAbsInRange) {
   EXPECT_EQ(MaxAbsInRange(t, 2, 2), 3);
   EXPECT_EQ(MaxAbsInRange(t, 2, 1), 0);
   EXPECT_EQ(MaxAbsInRange(t, 3, 5), 0);
+}
+
+// Drawn at the scale DrawnMaxAbs gives, a segment's red outline reaches
+// exactly 30 units from the axis and no farther: a loaded span whose inner
+// peak passes its ends' values, one whose peak falls outside it, a flipped
+// one, a straight one and an unloaded one.
+TEST_F(BeamDiagramsTest, DrawnMaxAbsScalesTheOutlineToItsFarthestPoint) {
+  struct Case {
+    double left, right;
+    byte q;
+    std::int32_t drawSign;
+    byte straight;
+  } cases[] = {
+      {0, 0, 8, -1, 0}, {10, -5, 6, -1, 0}, {-20, 40, 2, 1, 0}, {30, 0, 1, -1, 0},
+      {10, -5, 6, -1, 1}, {-3, 12, 0, 1, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.left << " " << c.right << " q " << int(c.q) << " sign "
+                                      << c.drawSign << " straight " << int(c.straight));
+    AnswersFile.OpenMemory();
+    table_[4] = {c.left, c.right};
+    const double vmax = DrawnMaxAbs(table_, 4, c.q, 0, 40, c.drawSign, c.straight);
+    DrawDiagramAns(table_, 4, c.q, 0, 40, vmax, c.drawSign, c.straight, 1);
+    const std::size_t from = Ans().find("\\Red{"), to = Ans().find("\\Blue{");
+    const std::string red = Ans().substr(from, to - from);
+    const std::regex step(R"(\\(?:mt|pp)\{[-\d.e]+\}\{([-\d.e]+)\})");
+    double farthest = 0;
+    for (std::sregex_iterator it(red.begin(), red.end(), step), end; it != end; ++it) {
+      farthest = std::max(farthest, std::abs(std::stod((*it)[1])));
+    }
+    EXPECT_LE(farthest, 30.01);
+    EXPECT_GE(farthest, 29.5);
+  }
 }
 
 TEST_F(BeamDiagramsTest, PointForceRecordsItsValue) {

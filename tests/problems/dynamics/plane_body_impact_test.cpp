@@ -339,6 +339,37 @@ TEST_F(PlaneBodyImpactTest, LettersStandClearOfTheStrokes) {
         }
 }
 
+// Shape 4 prints α = π/n: its red impulse arrow is drawn at that angle to
+// the horizontal (read as a \vector's slope or a path's first stroke), in
+// both tabs and for every n the parameters give.
+TEST_F(PlaneBodyImpactTest, ImpulseOfTheRectangleRunsAtThePrintedAngle) {
+  const std::regex printed(R"(\\alpha=\\pi/(\d+))");
+  const std::regex vector(R"(^\\put\([-\d.]+,[-\d.]+\)\{\\thicklines\\vector\((-?\d+),(-?\d+)\))");
+  const std::regex path(R"(^(?:\\special\{[^}]*\}%?\s*)?\\mt\{([-\d.]+)\}\{([-\d.]+)\}\\pp\{([-\d.]+)\}\{([-\d.]+)\})");
+  for (int p3 = 1; p3 <= 5; ++p3) {
+    for (const bool random : {false, true}) {
+      const VariantParams p{4, 1, p3, 2, 7, 3, 2};
+      const std::string main = random ? RandomVariant(p).main : PlainVariant(p).main;
+      SCOPED_TRACE(::testing::Message() << "P3 " << p3 << (random ? " random" : " plain"));
+      std::smatch n, m;
+      ASSERT_TRUE(std::regex_search(main, n, printed));
+      const std::size_t red = main.find("\\Red{");
+      ASSERT_NE(red, std::string::npos);
+      const std::string arrow = main.substr(red + 5);
+      double dx = 0, dy = 0;
+      if (std::regex_search(arrow, m, vector)) {
+        dx = std::stod(m[1]), dy = std::stod(m[2]);
+      } else {
+        ASSERT_TRUE(std::regex_search(arrow, m, path)) << arrow.substr(0, 80);
+        dx = std::stod(m[3]) - std::stod(m[1]), dy = std::stod(m[4]) - std::stod(m[2]);
+      }
+      // The arrow points down-left onto the side: its angle to the horizontal.
+      const double drawn = std::atan2(-dy, -dx) * 180 / std::numbers::pi;
+      EXPECT_NEAR(drawn, 180.0 / std::stoi(n[1]), 1);
+    }
+  }
+}
+
 TEST_F(PlaneBodyImpactTest, AWrongMomentOfInertiaIsCaught) {
   // The check above, given a triangle about its base corner instead of its
   // centroid (the Steiner term left out), must disagree with the answer.

@@ -236,7 +236,8 @@ TEST_F(RodsAndVibrationGoldenTest, BentSpatialRod) {
 \No\ru &$\Delta_{1-2}$&$\Delta_{2-3}$&$\Delta_{3-4}$&$\Delta_{4-5}$&$\sum\Delta$&$\Delta\varphi\cdot10^2$ \\\hline)TXT",
                 R"TXT(\noindent\begin{picture}(100,110)(-9,0)%
 \put(95,47.06){\usebox{\zadelkast}}\OliveGreen{\special{em:linewidth1.5pt}%
-\mt{105}{59.06}\pp{65.63}{19.69}\put(86.76,33.23){\scriptsize 1}\pp{19.69}{19.69}\put(42.66,21.69){\scriptsize 2}\pp{19.69}{72.19}\put(21.69,45.94){\scriptsize 3}\pp{0}{52.5}\put(4.4,63.1){\scriptsize 4}}\Red{\put(0,52.5){\thicklines\vector(1,0){19}}}%
+\mt{105}{59.06}\pp{65.63}{19.69}\put(86.76,33.23){\scriptsize 1}\pp{19.69}{19.69}\put(42.66,21.69){\scriptsize 2}\pp{19.69}{72.19}\put(21.69,45.94){\scriptsize 3}\pp{0}{52.5}\put(4.4,63.1){\scriptsize 4}}\put(105,58.06){\vector(-1,-1){15}}
+\Red{\put(0,52.5){\thicklines\vector(1,0){19}}}%
 \put(11,54.5){\scriptsize \Brown{$P$}}
 \Red{\put(19.69,19.69){\thicklines\vector(1,1){20}}}%
 \put(29.69,40.69){\scriptsize \Brown{{\small $G$}}}

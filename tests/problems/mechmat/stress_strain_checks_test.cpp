@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <numbers>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -16,6 +18,8 @@
 #include "problems/mechmat/stepped_bar.h"
 #include "problems/mechmat/stepped_shaft_torsion.h"
 #include "problems/mechmat/triangular_plate_strains.h"
+#include "tests/problems/mechmat/mechmat_test_support.h"
+#include "tests/problems/statics/centroid_check.h"
 
 namespace {
 
@@ -153,6 +157,57 @@ TEST(TriangularPlateCheck, FoundStressesSatisfyTheHypotenuseEquilibrium) {
         EXPECT_NEAR(t.sigmaMax + t.sigmaMin, t.sigmaX + t.sigmaY, 1e-9);
         EXPECT_NEAR(t.sigmaMax * t.sigmaMin, t.sigmaX * t.sigmaY - t.tauXY * t.tauXY, 1e-9);
       });
+}
+
+// The plate as a student measures it: the triangle's legs in the printed
+// ratio BF : BD at a right angle, and every slanted arrow (σ and τ on DF)
+// across or along the drawn hypotenuse, on its middle, for every pair of
+// legs, sought stress and sign of the given ones.
+class TriangularPlateFigure : public StateTest {};
+
+TEST_F(TriangularPlateFigure, PictureIsTheTriangleOfThePrintedLegs) {
+  static const std::regex kLegs(R"(\$BF=\$ *([0-9.]+) см, \$BD=\$ *([0-9.]+) см)");
+  static const std::regex kVector(
+      R"(\\put\(([-0-9.]+),([-0-9.]+)\)\{\\vector\((-?[0-9]+),(-?[0-9]+)\)\{([0-9.]+)\}\})");
+  MechHead(3, 5);
+  ForEachParams({{1, 2, 3, 4}, {1}, {1, 10}, {1, 10}, {1}, {1, 10}, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}},
+                [](const ParamArray& p) {
+    SCOPED_TRACE(Trace(p));
+    const std::string text =
+        MechVariant(3, {p[1], p[2], p[3], p[4], p[5], p[6], p[7]}).main;
+    std::smatch legs;
+    ASSERT_TRUE(std::regex_search(text, legs, kLegs));
+    const double printedF = std::stod(legs[1]), printedD = std::stod(legs[2]);
+    // The plate: the one closed path of four points.
+    std::vector<centroid_check::Pt2> plate;
+    for (const auto& path : centroid_check::ReadPaths(text)) {
+      if (path.size() == 4 && path[0].x == path[3].x && path[0].y == path[3].y) plate = path;
+    }
+    ASSERT_EQ(plate.size(), 4u);
+    const centroid_check::Pt2 B = plate[0], D = plate[1], F = plate[2];
+    const double bd = std::hypot(D.x - B.x, D.y - B.y), bf = std::hypot(F.x - B.x, F.y - B.y);
+    EXPECT_NEAR(bf / bd, printedF / printedD, 1e-3);
+    const double right = std::acos(((D.x - B.x) * (F.x - B.x) + (D.y - B.y) * (F.y - B.y)) / (bd * bf));
+    EXPECT_NEAR(right * 180 / std::numbers::pi, 90, 1);
+    const double face = std::atan2(D.y - F.y, D.x - F.x);
+    const double mx = (D.x + F.x) / 2, my = (D.y + F.y) / 2;
+    int slanted = 0;
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), kVector);
+         it != std::sregex_iterator(); ++it) {
+      const double dx = std::stod((*it)[3]), dy = std::stod((*it)[4]);
+      if (dx == 0 || dy == 0) continue;
+      ++slanted;
+      // The angle to the face, folded to 0..90°: 90 across it, 0 along it.
+      double angle = std::fmod(std::abs(std::atan2(dy, dx) - face) * 180 / std::numbers::pi, 180);
+      angle = std::min(angle, 180 - angle);
+      EXPECT_TRUE(angle < 1 || angle > 89) << "arrow at " << angle << "° to DF";
+      // Its line passes the face's middle (σ) or runs beside the face (τ).
+      const double x = std::stod((*it)[1]), y = std::stod((*it)[2]);
+      const double off = std::abs((mx - x) * dy - (my - y) * dx) / std::hypot(dx, dy);
+      EXPECT_LT(off, 5) << "arrow's line " << off << " from DF's middle";
+    }
+    EXPECT_GE(slanted, 2);
+  });
 }
 
 TEST(BeamCheck, AnswerIsTheUnitLoadIntegralOfTheBendingMoment) {
