@@ -118,6 +118,7 @@ void DimensionChains(int n, double x0, double yH, double dxV, double divX, doubl
   const std::size_t begin = OpenPictureStart(text, std::max(OpenPictures, 1));
   FreePlaceFinder finder(begin == std::string::npos ? 1 : UnitLengthAt(text, begin));
   if (begin != std::string::npos) ReadPictureInk(text, begin, text.size(), finder);
+  double lastOver = -1e9;  // the right end of the last number over the line
   for (int k = 2; k <= c; ++k) {
     if (std::abs(d[k] - d[k - 1]) > 1e-8) {
       const double v = (d[k] - d[k - 1]) / divX;
@@ -147,8 +148,26 @@ void DimensionChains(int n, double x0, double yH, double dxV, double divX, doubl
           }
         }
       }
-      finder.Text(shape, x, yH + 2);
-      PutNumber(x, yH + 2, v);
+      // Two short spans side by side put their numbers closer than a word
+      // space ("1 1" reads as 11): the second goes under the line, below
+      // its own span, unless it would run into a text there too.
+      // The fonts' widths are known to a few hundredths of a pt: a
+      // neighbour over the line keeps a word space and half a pt.
+      double y = yH + 2;
+      const bool crowded = x + b.x0 - lastOver < (kWordGapPt + 0.5) / finder.PtPerUnit();
+      if (crowded || finder.TextsWithin(shape, x, y, 0) > 0) {
+        // A line higher, clear of the figure, or else under the line (where
+        // the statement's text may follow the picture).
+        for (const double at : {yH + 3.5 + b.y1 - b.y0, yH - 1.5 - b.y1}) {
+          if (finder.TextsWithin(shape, x, at, 0) == 0 && !finder.CostParts(shape, x, at).Touched()) {
+            y = at;
+            break;
+          }
+        }
+      }
+      finder.Text(shape, x, y);
+      if (y == yH + 2) lastOver = x + b.x1;
+      PutNumber(x, y, v);
     }
   }
   SortDistinctCoordinates(n, PointY, DistinctValues);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "figures/free_place.h"
 #include "figures/geometry.h"
 #include "figures/primitives.h"
 #include "figures/trusskit.h"
@@ -54,11 +55,13 @@ struct TickLabel {
 // Vertices share coordinates, so each value is written once; a label that
 // would run into one written before (11 and 12 a unit apart) takes the next
 // row. A label spans from 2 units before its place to 4.1 units a digit
-// after it (scriptsize digits), and keeps 1 unit from the next.
+// after it (scriptsize digits, the picture in pt), and keeps a word space
+// from the next: nearer, "11 12" reads as one number.
 std::vector<TickLabel> LayTicks(const std::vector<double>& places, double scale) {
   const auto clash = [](const TickLabel& a, const TickLabel& b) {
     const TickLabel& left = a.pos <= b.pos ? a : b;
-    return a.row == b.row && std::fabs(a.pos - b.pos) < 4.1 * Str(left.value, 0, 0).size() + 1;
+    return a.row == b.row &&
+           std::fabs(a.pos - b.pos) < 4.1 * Str(left.value, 0, 0).size() + kWordGapPt;
   };
   std::vector<TickLabel> laid;
   for (double pos : places) {
