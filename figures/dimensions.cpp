@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <optional>
 #include <string>
 
 #include "figures/free_place.h"
@@ -119,14 +118,6 @@ void DimensionChains(int n, double x0, double yH, double dxV, double divX, doubl
   const std::size_t begin = OpenPictureStart(text, std::max(OpenPictures, 1));
   FreePlaceFinder finder(begin == std::string::npos ? 1 : UnitLengthAt(text, begin));
   if (begin != std::string::npos) ReadPictureInk(text, begin, text.size(), finder);
-  // A number moved under its line stays within the picture: below it stand
-  // the statement's text and, on a ticket, the variant's frame.
-  const std::optional<PlaceBox> area =
-      begin == std::string::npos ? std::nullopt : std::optional<PlaceBox>(PictureArea(text, begin));
-  auto inside = [&](const PlaceBox& g, double x, double y) {
-    return !area || (x + g.x0 >= area->x0 && x + g.x1 <= area->x1 && y + g.y0 >= area->y0 && y + g.y1 <= area->y1);
-  };
-  double lastOver = -1e9;  // the right end of the last number over the line
   for (int k = 2; k <= c; ++k) {
     if (std::abs(d[k] - d[k - 1]) > 1e-8) {
       const double v = (d[k] - d[k - 1]) / divX;
@@ -156,27 +147,8 @@ void DimensionChains(int n, double x0, double yH, double dxV, double divX, doubl
           }
         }
       }
-      // Two short spans side by side put their numbers closer than a word
-      // space ("1 1" reads as 11): the second goes under the line, below
-      // its own span, unless it would run into a text there too.
-      // The fonts' widths are known to a few hundredths of a pt: a
-      // neighbour over the line keeps a word space and half a pt.
-      double y = yH + 2;
-      const bool crowded = x + b.x0 - lastOver < (kWordGapPt + 0.5) / finder.PtPerUnit();
-      if (crowded || finder.TextsWithin(shape, x, y, 0) > 0) {
-        // A line higher, clear of the figure, or else under the line (where
-        // the statement's text may follow the picture).
-        for (const double at : {yH + 3.5 + b.y1 - b.y0, yH - 1.5 - b.y1}) {
-          if ((at > yH || inside(b, x, at)) && finder.TextsWithin(shape, x, at, 0) == 0 &&
-              !finder.CostParts(shape, x, at).Touched()) {
-            y = at;
-            break;
-          }
-        }
-      }
-      finder.Text(shape, x, y);
-      if (y == yH + 2) lastOver = x + b.x1;
-      PutNumber(x, y, v);
+      finder.Text(shape, x, yH + 2);
+      PutNumber(x, yH + 2, v);
     }
   }
   SortDistinctCoordinates(n, PointY, DistinctValues);
