@@ -56,8 +56,6 @@ namespace {
 // tallest: a title that wraps to a second line.
 constexpr double kAnswersHeadingPt = 90;
 
-bool IsAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-
 // Rewrites the channel's last table to fit; type is the size in effect where
 // the channel's text starts. From keyStart (npos: none) on, the channel holds
 // the key under its heading: text there above the table, when no table or
@@ -74,12 +72,7 @@ void FitLastTable(OutputChannel& channel, double widthPt, double heightPt, TypeS
     // Only paragraphs ended above the table take lines of their own; what
     // stands in the table's paragraph (a setting such as \tabcolsep=2pt)
     // takes none.
-    std::string_view above = before.substr(keyStart);
-    std::size_t par = above.rfind("\\par");
-    while (par != std::string_view::npos && par + 4 < above.size() && IsAsciiLetter(above[par + 4])) {
-      par = par == 0 ? std::string_view::npos : above.rfind("\\par", par - 1);
-    }
-    above = par == std::string_view::npos ? std::string_view() : above.substr(0, par);
+    const std::string_view above = EndedParagraphs(before.substr(keyStart));
     if (!above.empty() && above.find("\\begin") == std::string_view::npos) {
       abovePt = EstimateTextHeight(above, widthPt, TypeSizeAt(before.substr(0, keyStart), type));
       if (abovePt >= heightPt) abovePt = 0;

@@ -507,6 +507,14 @@ double EstimateTextHeight(std::string_view text, double widthPt, TypeSize type) 
   return lines * skip;
 }
 
+std::string_view EndedParagraphs(std::string_view text) {
+  std::size_t par = text.rfind("\\par");
+  while (par != std::string_view::npos && par + 4 < text.size() && IsLetter(text[par + 4])) {
+    par = par == 0 ? std::string_view::npos : text.rfind("\\par", par - 1);
+  }
+  return par == std::string_view::npos ? std::string_view() : text.substr(0, par);
+}
+
 std::string FitAnswerTable(std::string_view table, double widthPt, double heightPt, TypeSize type,
                            double abovePt) {
   std::size_t i = kBegin.size();

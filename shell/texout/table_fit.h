@@ -38,6 +38,10 @@ TypeSize TypeSizeAt(std::string_view text, TypeSize outer = {});
 /// lines take that skip).
 double EstimateTextHeight(std::string_view text, double widthPt, TypeSize type);
 
+/// text up to its last \par (not \parbox and the like): the paragraphs
+/// ended in it; empty when it ends none.
+std::string_view EndedParagraphs(std::string_view text);
+
 /// The position in text of the "\begin{tabular}" that the last
 /// "\end{tabular}" of text closes; npos when there is none.
 std::size_t LastTableStart(std::string_view text);

@@ -129,6 +129,22 @@ TEST(TableFitTest, TypeSizeInEffect) {
   }
 }
 
+TEST(TableFitTest, EndedParagraphsStopAtTheLastParCommand) {
+  struct Case {
+    const char* text;
+    const char* ended;
+  } cases[] = {
+      {"note\\par\\tabcolsep=2pt ", "note"},
+      {"a\\par b\\par\\noindent\\parbox{9pt}{c}", "a\\par b"},  // \parbox ends nothing
+      {"\\parskip=0pt x", ""},
+      {"x\\par", "x"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(EndedParagraphs(c.text), c.ended);
+  }
+}
+
 class CloseTablesTest : public StateTest {};
 
 // A key in \large (as every problem set's is, under its heading) over a
