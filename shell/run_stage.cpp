@@ -304,6 +304,12 @@ std::vector<fs::path> StagedFiles(const fs::path& dir) {
 
 // The files and folders of the stage on the disk before the marker is.
 void SyncStage(const fs::path& dir, const std::vector<fs::path>& files) {
+  // Every file's writing is started first, so the disk takes them together
+  // and each fsync below mostly waits for what is already under way.
+  for (const fs::path& f : files) {
+    const Fd file(::open((dir / f).c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW));
+    if (file.ok()) ::sync_file_range(file.get(), 0, 0, SYNC_FILE_RANGE_WRITE);
+  }
   std::set<fs::path> folders = {dir};
   for (const fs::path& f : files) {
     SyncPath(dir / f);
@@ -470,6 +476,10 @@ Applied ApplyMoveIn(Destinations& dest, const fs::path& startDir, int stage,
     return it != landed.end() && it->second == now;
   };
   bool keptAside = false;
+  // Each folder a step changed goes to the disk once, after the last step:
+  // until then the marker stands, and a move-in cut short is finished by
+  // the next run.
+  std::set<int> changed;
   for (const Step& s : steps) {
     const fs::path folder = s.rel.parent_path();
     const std::string name = s.rel.filename().string();
@@ -486,7 +496,7 @@ Applied ApplyMoveIn(Destinations& dest, const fs::path& startDir, int stage,
       }
       if (::unlinkat(dir, name.c_str(), 0) == 0) {
         done.removed.push_back(s.rel);
-        ::fsync(dir);
+        changed.insert(dir);
         keptAside = keptAside || Components(s.rel)[0] == kFailedFolder;
       }
       continue;
@@ -547,7 +557,7 @@ Applied ApplyMoveIn(Destinations& dest, const fs::path& startDir, int stage,
     }
     landed[Place(to, name)] = Identity(to, name);
     done.moved.push_back(s.rel);
-    ::fsync(to);
+    changed.insert(to);
   }
   const int start = dest.Open("", false);
   if (keptAside) {
@@ -557,7 +567,10 @@ Applied ApplyMoveIn(Destinations& dest, const fs::path& startDir, int stage,
     }
     ::unlinkat(start, std::string(kFailedFolder).c_str(), AT_REMOVEDIR);
   }
-  ::fsync(start);
+  changed.insert(start);
+  for (const int folder : changed) {
+    if (folder >= 0) ::fsync(folder);
+  }
   return done;
 }
 
