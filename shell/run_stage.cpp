@@ -302,14 +302,18 @@ std::vector<fs::path> StagedFiles(const fs::path& dir) {
   return files;
 }
 
+// Starts the disk writing the file at path without waiting for it, so that
+// the fsync before the marker finds little left to wait for.
+void StartWriting(const fs::path& path) {
+  const Fd file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW));
+  if (file.ok()) ::sync_file_range(file.get(), 0, 0, SYNC_FILE_RANGE_WRITE);
+}
+
 // The files and folders of the stage on the disk before the marker is.
 void SyncStage(const fs::path& dir, const std::vector<fs::path>& files) {
   // Every file's writing is started first, so the disk takes them together
   // and each fsync below mostly waits for what is already under way.
-  for (const fs::path& f : files) {
-    const Fd file(::open((dir / f).c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW));
-    if (file.ok()) ::sync_file_range(file.get(), 0, 0, SYNC_FILE_RANGE_WRITE);
-  }
+  for (const fs::path& f : files) StartWriting(dir / f);
   std::set<fs::path> folders = {dir};
   for (const fs::path& f : files) {
     SyncPath(dir / f);
@@ -783,6 +787,7 @@ void RunStage::Put(const fs::path& relative, std::string_view bytes) {
   } catch (const RunError& e) {
     throw RunError(Shown(e.what()));
   }
+  StartWriting(at);  // while latex runs
 }
 
 bool RunStage::Has(const fs::path& relative) const {

@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <numbers>
 #include <optional>
-#include <regex>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -412,33 +412,69 @@ void PutTrussSupportLetters(LabelPlaces& places, double leftReach) {
 namespace {
 
 // How high a picture body's ink reaches (see WritePictureHoldingInk); a
-// picture nested in a \put counts from that \put's point.
-double InkTop(const std::string& body) {
-  static const std::regex token(
-      R"(\\put\(([-\d.]+),([-\d.]+)\)\{(\\noindent)?(\\begin\{picture\}|\\usebox\{\\uphing\}|\\small|\\scriptsize|\\circle\*?\{([\d.]+)\})?|\\(?:mt|pp)\{[-\d.]+\}\{([-\d.]+)\}|\\end\{picture\})");
+// picture nested in a \put counts from that \put's point. Read by hand
+// rather than by a regular expression: the largest documents pass every
+// picture through here.
+double InkTop(std::string_view body) {
+  std::size_t i = 0;
+  auto skip = [&](std::string_view s) {
+    if (!body.substr(i).starts_with(s)) return false;
+    i += s.size();
+    return true;
+  };
+  // A run of the given characters, read as std::stod reads it (into value
+  // when given); an empty run fails.
+  auto number = [&](std::string_view chars, double* value) {
+    const std::size_t end = std::min(body.find_first_not_of(chars, i), body.size());
+    if (end == i) return false;
+    if (value) *value = std::stod(std::string(body.substr(i, end - i)));
+    i = end;
+    return true;
+  };
+  constexpr std::string_view kSigned = "-0123456789.", kUnsigned = "0123456789.";
   std::vector<double> base = {0};  // the y of the pictures' origins, outermost first
   double top = 0;
-  for (std::sregex_iterator m(body.begin(), body.end(), token), end; m != end; ++m) {
-    const std::string all = (*m)[0], what = (*m)[4];
-    if (all == "\\end{picture}") {
-      if (base.size() > 1) base.pop_back();
-    } else if ((*m)[6].matched) {
-      top = std::max(top, base.back() + std::stod((*m)[6]));
-    } else if (what == "\\begin{picture}") {
-      base.push_back(base.back() + std::stod((*m)[2]));
-    } else {
-      double rise = 0;
-      if (what == "\\small") {
-        rise = 7;
-      } else if (what == "\\scriptsize") {
-        rise = 5;
-      } else if ((*m)[5].matched) {
-        rise = std::stod((*m)[5]) / 2;
-      } else if (!what.empty()) {
-        rise = 10;
+  for (std::size_t at = body.find('\\'); at != std::string_view::npos; at = body.find('\\', at)) {
+    double y = 0;
+    i = at;
+    if (skip("\\put(") && number(kSigned, nullptr) && skip(",") && number(kSigned, &y) && skip("){")) {
+      skip("\\noindent");
+      double rise = 0, d = 0;
+      if (skip("\\begin{picture}")) {
+        base.push_back(base.back() + y);
+        at = i;
+        continue;
       }
-      top = std::max(top, base.back() + std::stod((*m)[2]) + rise);
+      const std::size_t afterPut = i;
+      if (skip("\\usebox{\\uphing}")) {
+        rise = 10;
+      } else if (skip("\\small")) {
+        rise = 7;
+      } else if (skip("\\scriptsize")) {
+        rise = 5;
+      } else if (skip("\\circle") && (skip("*{") || skip("{")) && number(kUnsigned, &d) && skip("}")) {
+        rise = d / 2;
+      } else {
+        i = afterPut;
+      }
+      top = std::max(top, base.back() + y + rise);
+      at = i;
+      continue;
     }
+    i = at;
+    if ((skip("\\mt{") || skip("\\pp{")) && number(kSigned, nullptr) && skip("}{") && number(kSigned, &y) &&
+        skip("}")) {
+      top = std::max(top, base.back() + y);
+      at = i;
+      continue;
+    }
+    i = at;
+    if (skip("\\end{picture}")) {
+      if (base.size() > 1) base.pop_back();
+      at = i;
+      continue;
+    }
+    ++at;
   }
   return top;
 }
