@@ -30,10 +30,11 @@ struct AxisLabel {
   double x, y;
 };
 // "-1" left of the y axis stands 10 units out: at 8 the axis ran through its 1.
+// The "1" under the x axis stands left of its tick, a word space clear of x.
 const AxisLabel kAxisLabels[4][2] = {{{"1", 1, 28}, {"-1", -31, -7}},
                                      {{"-1", -10, -32}, {"1", 29, 1}},
                                      {{"-1", 1, -32}, {"-1", -31, 1}},
-                                     {{"1", -6, 28}, {"1", 29, -7}}};
+                                     {{"1", -6, 28}, {"1", 26, -7}}};
 
 void WriteOneForm(const TriangleLineIntegral& l) {
   switch (l.form) {
