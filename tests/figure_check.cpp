@@ -1859,7 +1859,6 @@ bool FigureFindingNoted(int tab, int problem, std::string_view finding) {
       {"опора на чужом теле", 7, 30},
       {"опора на чужом теле", 7, 31},
       {"опоры наложены", 7, 33},
-      {"метки читаются слитно", 8, 16},
       {"опоры наложены", 9, 17},
   };
   return std::any_of(kNoted.begin(), kNoted.end(), [&](const Noted& n) {

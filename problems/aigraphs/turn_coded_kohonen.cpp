@@ -2,6 +2,7 @@
 // ("Искусственный интеллект" tab, problem 16).
 #include "problems/aigraphs/turn_coded_kohonen.h"
 
+#include <algorithm>
 #include <string>
 
 #include "figures/bars.h"
@@ -135,8 +136,10 @@ void AI16Variant() {
     // joints off the heading above.
     const bool one = Level == 1;
     if (t > 1) TexWrite("\\hfill");
-    BeginPicture(FigureSpanX * DimScale + (one ? 10 : 2), FigureSpanY * DimScale + (one ? 15 : 14),
-                 0, -10);
+    // At least its number and a word space wide: a narrow sample's number
+    // read on into the next one's ("3 4" as 34) where the line was full.
+    BeginPicture(std::max(FigureSpanX * DimScale + (one ? 10 : 2), 12.0),
+                 FigureSpanY * DimScale + (one ? 15 : 14), 0, -10);
     SetLineWidth(10);
     TexWrite("\\Blue{");
     DrawBarBetweenHinges(1, 2);
