@@ -1637,6 +1637,15 @@ class Checker {
           })) {
         continue;
       }
+      // A wheel rolling on its own hub: a smaller round outline about the
+      // same centre stands on the ground, and the rim reaches past it.
+      if (std::any_of(pic.outlines.begin(), pic.outlines.end(), [&](const auto& hub) {
+            const std::optional<Mark> c = RoundOutline(hub.first);
+            return c && c->r < (x1 - x0) / 2 - kEnterPt && std::hypot(c->x - cx, c->y - cy) < kSameCentrePt * 2 &&
+                   std::fabs(PointSegmentDistance(c->x, c->y, ground) - c->r) < kOnGroundPt;
+          })) {
+        continue;
+      }
       std::vector<Segment> edges;
       for (std::size_t i = 0; i + 3 < xy.size(); i += 2) edges.push_back({xy[i], xy[i + 1], xy[i + 2], xy[i + 3], 0});
       if (std::any_of(edges.begin(), edges.end(), [&](const Segment& e) { return Along(e, ground) || Along(ground, e); }))
@@ -1650,6 +1659,19 @@ class Checker {
       }
     }
     return -1;
+  }
+
+  // A round outline's centre and radius; none for another shape.
+  static std::optional<Mark> RoundOutline(const std::vector<double>& xy) {
+    double x0 = xy[0], x1 = x0, y0 = xy[1], y1 = y0;
+    for (std::size_t i = 0; i + 1 < xy.size(); i += 2) {
+      x0 = std::min(x0, xy[i]), x1 = std::max(x1, xy[i]), y0 = std::min(y0, xy[i + 1]), y1 = std::max(y1, xy[i + 1]);
+    }
+    const Mark c{(x0 + x1) / 2, (y0 + y1) / 2, (x1 - x0 + y1 - y0) / 4};
+    for (std::size_t i = 0; i + 1 < xy.size(); i += 2) {
+      if (std::fabs(std::hypot(xy[i] - c.x, xy[i + 1] - c.y) - c.r) > 0.05 * c.r) return std::nullopt;
+    }
+    return c;
   }
 
   // Whether the segment runs inside the outline farther than kEnterPt
@@ -1837,12 +1859,8 @@ bool FigureFindingNoted(int tab, int problem, std::string_view finding) {
       {"опора на чужом теле", 6, 27},
       {"линия по земле опоры", 6, 28},
       {"метки читаются слитно", 7, 1},
-      {"опора на чужом теле", 7, 8},
-      {"опора на чужом теле", 7, 11},
       {"опоры наложены", 7, 12},
-      {"линия по земле опоры", 7, 13},
       {"метки читаются слитно", 7, 13},
-      {"опора на чужом теле", 7, 13},
       {"линия по земле опоры", 7, 15},
       {"опоры наложены", 7, 15},
       {"метки читаются слитно", 7, 19},
@@ -1852,8 +1870,6 @@ bool FigureFindingNoted(int tab, int problem, std::string_view finding) {
       {"опора на чужом теле", 7, 24},
       {"точки наложены", 7, 24},
       {"опоры наложены", 7, 25},
-      {"метки читаются слитно", 7, 26},
-      {"метки читаются слитно", 7, 27},
       {"линия по земле опоры", 7, 30},
       {"метки читаются слитно", 7, 30},
       {"опора на чужом теле", 7, 30},

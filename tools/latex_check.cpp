@@ -216,6 +216,14 @@ void RopeAlongGroundVariant() { FigureVariant((std::string(kGround) + "\\mt{5}{1
 void BodyOnGroundVariant() {
   FigureVariant((std::string(kGround) + "\\mt{20}{10}\\pp{40}{10}\\pp{40}{25}\\pp{20}{25}\\pp{20}{10}%").c_str());
 }
+// A wheel on the ground by its hub, the rim reaching below it (fine); the
+// same wheel sunk, its hub across the ground too.
+void WheelOnHubVariant() {
+  FigureVariant((std::string(kGround) + "\\put(30,15){\\circle{10}}\\put(30,15){\\circle{20}}%").c_str());
+}
+void WheelSunkVariant() {
+  FigureVariant((std::string(kGround) + "\\put(30,13){\\circle{10}}\\put(30,13){\\circle{20}}%").c_str());
+}
 // A head figure (no frame around it) that leaves the sheet.
 void OffSheetHead() {
   FixtureHead();
@@ -271,6 +279,8 @@ constexpr Fixture kFixtures[] = {
     {9, &GroundAcrossBodyVariant, "опора на чужом теле", &FixtureHead, 4},
     {10, &RopeAlongGroundVariant, "линия по земле опоры", &FixtureHead, 4},
     {11, &BodyOnGroundVariant, "", &FixtureHead, 4},
+    {12, &WheelOnHubVariant, "", &FixtureHead, 4},
+    {13, &WheelSunkVariant, "опора на чужом теле", &FixtureHead, 4},
 };
 
 // What a case writes: a problem set, or the same problem type in a named run

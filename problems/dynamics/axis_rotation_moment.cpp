@@ -153,7 +153,8 @@ void Dynamics26Head() {
   for (double at : {22.0, 44.0}) DrawLatexLine(1, 0, -1, at, 2);
   PutLabel("1", 21, -8);
   PutLabel("2", 43, -8);
-  PutLabel("-1", -25, -8);
+  // Left of its tick: the x axis's "1" stands at its lower right.
+  PutLabel("-1", -29.5, -8);
   TexWrite("}");
   TexWriteLnAns(
       "\\No & $J_{xz}$ & $J_{yz}$ & $J_{z}$ & $M_x$ & $M_y$ & $M_z$ & $\\varepsilon$&$M_0$ "

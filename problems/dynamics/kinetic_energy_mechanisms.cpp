@@ -551,7 +551,9 @@ void WriteMechanism07() {
   DrawDoubleCircleAtPoint(2, static_cast<byte>(12 * c), static_cast<byte>(12 * q));
   PutFixedHingeAtPoint(2);
   DrawCircleAtPoint(3, 40);
-  PutFixedHingeAtPoint(3);
+  // Above pulley 2, wheel 3 hangs from its hinge: a standing one would be
+  // drawn over pulley 2's outer rim.
+  PutHingeAtPoint(3, sy > 0);
   EndLine();
   DrawBlock(10, X(1), Y(1), 0, 20, 12);
   // Upright, F's arrow runs along the picture's top, under the heading or a

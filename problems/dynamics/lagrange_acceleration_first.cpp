@@ -282,10 +282,12 @@ void WriteAccelMechanism03() {
   DrawDoubleCircleAtPoint(1, 40, 3);
   DrawLine(20, -45, 20, 45);
   EndLine();
-  DrawAngleArc(0, "\\varphi", 1, 0, 0, 0, kPi / 4, 10, 0);
+  // The point mass on the rim at the printed angle (sin φ > 0, cos φ > 0).
+  const double phi = std::atan2(s5, c5), ux = std::cos(phi), uy = std::sin(phi);
+  DrawAngleArc(0, "\\varphi", 1, 0, 0, 0, phi, 10, 0);
   DrawLine(1.5, 0, 13.5, 0);
-  DrawLine(1, 1, 14, 14);
-  DrawDisk(14, 14, 3);
+  DrawLine(1.4 * ux, 1.4 * uy, 19.8 * ux, 19.8 * uy);
+  DrawDisk(19.8 * ux, 19.8 * uy, 3);
   EndLine();
   PutBoxBySignAtPoint(M, 1, "Momentm", "Momentp");
   EndLine();
@@ -338,7 +340,10 @@ void WriteAccelMechanism04() {
       "стрелки.}\\unitlength=1.4pt\\parbox[b]{156pt}{",
       0.2 * s5);
 
-  SetPoint(1, 20, 20), SetPoint(2, 34, 34), SetPoint(3, 50, 20);
+  // A on the rim at the printed angle (sin φ > 0, cos φ > 0).
+  const double phi = std::atan2(s5, c5);
+  SetPoint(1, 20, 20), SetPoint(3, 50, 20);
+  SetPointPolar(2, 1, 20, phi);
   // Rod 2 holds the rim hinge A (point 2), so the disc's centre runs along
   // rod 3 as the disc turns.
   const double x1 = PointX[1], y1 = PointY[1], x2 = PointX[2], y2 = PointY[2];
@@ -354,7 +359,7 @@ void WriteAccelMechanism04() {
   DrawCircleAtPoint(1, 40);
   DrawJoint(1);
   EndLine();
-  DrawAngleArc(0, "\\varphi", 1, x1, y1, 0, kPi / 4, 10, 0);
+  DrawAngleArc(0, "\\varphi", 1, x1, y1, 0, phi, 10, 0);
   DrawLine(x1 + 1.5, y1, x1 + 13.5, y1);
   EndLine();
   PutBox("hnpr", x1 - 28, y1 - 20.5);

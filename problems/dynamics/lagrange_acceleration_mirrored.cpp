@@ -222,7 +222,10 @@ void WriteAccelMechanism08() {
   const int M = eps * (2 * h * R * R * s5 + A) - R * (c5 * g - h * w * w * R * c5);
   PulleyGap = M + R * g * c5;
 
-  SetPoint(1, 40, 30), SetPoint(2, 61, 51), SetPoint(4, 90, 51);
+  // A on the rim at the printed angle; the rod runs level from A to the
+  // sleeve, so the stem stands at A's height.
+  const double phi = std::atan2(s5, c5);
+  SetPoint(1, 40, 30), SetPointPolar(2, 1, 29.7, phi), SetPoint(4, 90, Y(2));
   SetPoint(3, 0, 0), SetPoint(5, 0, 0), SetPoint(6, 0, 0);
   const int sx = PlacePoints(6, 140, 80);
   BeginPicture(100, 90, sx > 0 ? -20 : -10, -5);
@@ -248,10 +251,10 @@ void WriteAccelMechanism08() {
   EndLine();
   SetLineWidth(1);
   if (sx > 0) {
-    DrawArcWithText(0, "$\\varphi$", 1, X(1), Y(1), 0, kPi / 4, 12);
+    DrawArcWithText(0, "$\\varphi$", 1, X(1), Y(1), 0, phi, 12);
   } else {
     // The crank crosses the wide arc's bisector: φ stands lower in its span.
-    DrawArcWithText(0, "", 0, X(1), Y(1), 0, 3 * kPi / 4, 12);
+    DrawArcWithText(0, "", 0, X(1), Y(1), 0, kPi - phi, 12);
     const double at = 40 * kPi / 180;
     PutScriptText("$\\varphi$", X(1) - 2.5 + 15 * std::cos(at), Y(1) - 1.5 + 15 * std::sin(at));
   }

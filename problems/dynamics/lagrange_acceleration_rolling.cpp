@@ -1,5 +1,6 @@
 // Problem 13 of the "Динамика" tab, mechanisms 11 to 18: rolling cylinders,
 // blocks and discs, a hinged parallelogram and two sliders; none is mirrored.
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -284,11 +285,12 @@ void WriteAccelMechanism13() {
   const int A = moa / 3 + maa, B = ms;
   const double Q = 0.866 * F + M;  // the sine of 60° as the statement's data give it
 
-  SetPoint(1, 0, 0), SetPoint(4, 0, 50);
-  SetPointPolar(2, 1, 40, kPi / 6);
-  SetPoint(3, X(2), Y(2) + 50);
+  // OA at the printed φ = π/3.
+  SetPoint(1, 0, 0), SetPoint(4, 0, 40);
+  SetPointPolar(2, 1, 36, kPi / 3);
+  SetPoint(3, X(2), Y(2) + 40);
   const double mid = MidY(2, 3), seg = ((Y(3) - Y(2)) - 13) / 2;
-  BeginPicture(110, 77, -40, -5);
+  BeginPicture(110, 85, -40, -5);
   SetLineWidth(8);
   DrawBarBetweenHinges(1, 2);
   DrawBarBetweenHinges(4, 3);
@@ -304,7 +306,7 @@ void WriteAccelMechanism13() {
   EndLine();
   DrawBlock(5, X(2), mid, 0, 6, 10);
   EndLine();
-  DrawArcMarkAtPoint(1, 0, "\\varphi", kPi / 6, 14, 0, 0);
+  DrawArcMarkAtPoint(1, 0, "\\varphi", kPi / 3, 14, 0, 0);
   EndLine();
   DrawRedForceLabeled(-1, 0, "$\\vec F$", X(2) + 51, mid, 18, -10, 2);
   PutBox("MomentpLeft", X(4) + 10, Y(4) + 3);
@@ -313,7 +315,7 @@ void WriteAccelMechanism13() {
   PutLabel("$O$", X(1) - 8, Y(1) - 2);
   PutLabel("$O'$", X(4) - 11, Y(4) - 2);  // its prime clear of the hinge
   PutLabel("$A$", X(2) + 3, Y(2) - 7);
-  PutLabel("$B$", X(2) - 10, mid + 3);
+  PutLabel("$B$", X(2) + 5, mid + 4);  // rod O'A' passes left of the sleeve
   PutLabel("$A'$", X(3) + 3, Y(3) + 2);
   EndPicture();
 
@@ -525,8 +527,9 @@ void WriteAccelMechanism17() {
   DrawDoubleCircle(static_cast<byte>(d1), 3, X(1), Y(1));
   DrawDoubleCircle(static_cast<byte>(d2), 3, X(2), Y(2));
   EndLine();
-  // Disc 1's rod slides up and down beside guides, disc 2's rod across.
-  PutHatchBothSides(X(4), Y(4) + 4, 12);
+  // Disc 1's rod slides up and down beside guides, disc 2's rod across;
+  // the guides end short of disc 1's rim (38 below its centre, radius 2L).
+  PutHatchBothSides(X(4), Y(4) + 4, std::min(12, 2 * ((33 - 2 * L) / 2)));
   PutHatchUpDown(X(3) + 4, Y(3), 12);
   DrawGroundStrokes(4, 2, kPi / 2);
   EndLine();
@@ -620,8 +623,9 @@ void WriteAccelMechanism18() {
   PutAt("{\\oval(40,40)[t]}", X(1), Y(1));
   EndLine();
   SetLineWidth(5);
+  // The half-disc's base, closed: a body standing on the ground.
   MoveTo(X(1) - 20, Y(1)), LineTo(X(1) - 20, Y(1) - 1.5), LineTo(X(1) + 20, Y(1) - 1.5);
-  LineTo(X(1) + 20, Y(1));
+  LineTo(X(1) + 20, Y(1)), LineTo(X(1) - 20, Y(1));
   EndLine();
   SetLineWidth(1);
   PutHatchUD(-1, X(1) - 30, Y(1) - 1.5, 60);

@@ -144,21 +144,25 @@ void DrawTiltedCylinder(double angle, double r, double h) {
 
   // The axes' names last, where they have always stood, but xi and eta
   // only when no ink comes near: xi, whose axis ends under its tail, goes
-  // on out along the axis, away from x_1; eta to the right, off the y_1
-  // axis and the cylinder's rim.
+  // on out along the axis, away from x_1; eta to the left, off the y_1
+  // axis and the cylinder's rim. Two names of one axis end, or of two ends
+  // close together, must not read as one word: eta stands above the y_1
+  // axis's end, not at y_1's upper right, and xi leaning towards x_1 left
+  // of its axis's end.
   const auto blue = [](const char* name) { return std::string("\\small \\Blue{") + name + "}"; };
   const double ux = -gTurnSin, uy = gTurnCos, side = ux < 0 ? -1 : 1;
   double alongXi[16], offEta[16];
   for (int k = 0; k < 8; ++k) {
     const double t = 0.5 * (k + 1);
     alongXi[2 * k] = t * ux + side, alongXi[2 * k + 1] = t * uy;
-    offEta[2 * k] = t, offEta[2 * k + 1] = 0;
+    offEta[2 * k] = -t, offEta[2 * k + 1] = 0;
   }
+  const double xiOff = side < 0 ? -7 : -2;
   FigureLabels labels(false);
   labels.Put(blue("$y_1$"), -2.2 * r - 1, -2.2 * r - 7, 0, 0, 0, 0);
   labels.Put(blue("$x_1$"), -2, 2 * h + 2, 0, 0, 0, 0);
-  labels.Put(blue("$\\eta$"), -2.2 * r + 6, -2.2 * r, 0, 0, offEta, 0, 0);
-  labels.Put(blue("$\\xi$"), -2.1 * h * gTurnSin - 2, 2.1 * h * gTurnCos, 0, 0, alongXi, 0, 0);
+  labels.Put(blue("$\\eta$"), -2.2 * r - 9, -2.2 * r + 1, 0, 0, offEta, 0, 0);
+  labels.Put(blue("$\\xi$"), -2.1 * h * gTurnSin + xiOff, 2.1 * h * gTurnCos, 0, 0, alongXi, 0, 0);
   labels.Put(blue("$\\zeta$"), 1.9 * h * gTurnCos, 1.9 * h * gTurnSin, 0, 0, 0, 0);
 }
 

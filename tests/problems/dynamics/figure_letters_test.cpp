@@ -135,11 +135,9 @@ TEST_F(DynamicsFigureLettersTest, LettersClearOfTheDrawing) {
 }
 
 // 27: the cylinder's axis names, drawn once in the head's saved boxes: xi
-// off its axis's end, eta off the y_1 axis and the rim. Xi still stands a
-// word space from x_1 on its line, read with it as one word (a finding of
-// the figure check noted for the type until its figure is mended, not
-// counted here); eta keeps off y_1's upper right, where it read as y_1's exponent, and comes
-// close by the rim without touching it.
+// off its axis's end and left of it, clear of x_1; eta above the end of
+// the axis it shares with y_1, not at y_1's upper right, where it read as
+// y_1's exponent; both clear of every stroke and text.
 TEST_F(DynamicsFigureLettersTest, CylinderAxisNamesClearOfTheirAxes) {
   struct Case {
     const char* name;
@@ -147,7 +145,7 @@ TEST_F(DynamicsFigureLettersTest, CylinderAxisNamesClearOfTheirAxes) {
   };
   const Case cases[] = {
       {"\\small \\Blue{$\\xi$}", 0},
-      {"\\small \\Blue{$\\eta$}", 2 * FreePlaceFinder::kCloseBy},
+      {"\\small \\Blue{$\\eta$}", 0},
   };
   const std::string head = DynamicsHead(27).main;
   for (const Case& c : cases) {

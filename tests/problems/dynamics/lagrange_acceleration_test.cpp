@@ -865,12 +865,22 @@ TEST_F(LagrangeAccelTest, RodStandsInTheQuadrantOfItsSine) {
   }
 }
 
-// The picture's polylines ("\\mt{x}{y}" then "\\pp{x}{y}"...) in the order drawn.
+// The picture's polylines ("\\mt{x}{y}" then "\\pp{x}{y}"...) in the order drawn;
+// a dashed line ("\\multiput(x,y)(sx,sy){n}{\\mt{0}{0}\\pp{dx}{dy}}") counts as
+// one line over its whole span.
 std::vector<std::vector<Pt>> Polylines(const std::string& main) {
   std::vector<std::vector<Pt>> out;
   const std::size_t begin = main.find("\\begin{picture}");
   for (std::size_t at = main.find("\\", begin); at != std::string::npos && at < main.size();
        at = main.find("\\", at + 1)) {
+    double x0 = 0, y0 = 0, sx = 0, sy = 0, dx = 0, dy = 0;
+    int n = 0;
+    if (std::sscanf(main.c_str() + at, "\\multiput(%lf,%lf)(%lf,%lf){%d}{\\mt{0}{0}\\pp{%lf}{%lf}}",
+                    &x0, &y0, &sx, &sy, &n, &dx, &dy) == 7) {
+      out.push_back({{x0, y0}, {x0 + (n - 1) * sx + dx, y0 + (n - 1) * sy + dy}});
+      at = main.find("}}", at);
+      continue;
+    }
     const bool mt = main.compare(at, 4, "\\mt{") == 0, pp = main.compare(at, 4, "\\pp{") == 0;
     double x = 0, y = 0;
     if ((!mt && !pp) || std::sscanf(main.c_str() + at + 3, "{%lf}{%lf}", &x, &y) != 2) continue;
@@ -917,20 +927,26 @@ std::vector<double> MarkedAngles(const std::string& main) {
   return out;
 }
 
-// Mechanisms 1, 11 and 16 draw their rod or guide at the printed angle
-// (within a degree), in the quadrant of its sign, and mark that angle with
-// an arc between the horizontal and the drawn line.
+// Mechanisms 1, 11, 13 and 16 draw their rod or guide, 3, 4 and 8 the radius
+// to the rim's point mass or hinge, at the printed angle (within a degree),
+// in the quadrant of its sign, and mark that angle with an arc between the
+// horizontal and the drawn line; mechanism 8's mirrored figure (P3 >= 5)
+// marks it from the other side, 180° less the printed angle.
 TEST_F(LagrangeAccelTest, FiguresDrawThePrintedAngles) {
   DynamicsHead(13);
-  for (int mechanism : {1, 11, 16}) {
+  for (int mechanism : {1, 3, 4, 8, 11, 13, 16}) {
     ForModelGrid(mechanism, [&](const VariantParams& p) {
       SCOPED_TRACE(::testing::Message() << p.p1 << " " << p.p2 << p.p3 << p.p4 << " " << p.p5
                                         << " " << p.p6 << " " << p.p7);
       const DynWritten w = RunVariant(p);
       const double sine = mechanism == 1    ? NumberAfter(w.main, "\\sin(\\varphi)= ")
+                          : mechanism <= 8  ? NumberAfter(w.main, "\\sin\\varphi=")
                           : mechanism == 11 ? NumberAfter(w.main, "\\sin\\alpha=") / 5
+                          : mechanism == 13 ? std::sin(M_PI / 3)
                                             : 0.6;
-      const double printed = std::asin(std::abs(sine)) * 180 / M_PI;
+      if (mechanism == 13) ASSERT_TRUE(Has(w.main, "$\\varphi=\\pi/3$")) << w.main;
+      const double acute = std::asin(std::abs(sine)) * 180 / M_PI;
+      const double printed = mechanism == 8 && p.p3 >= 5 ? 180 - acute : acute;
       const std::vector<double> marked = MarkedAngles(w.main);
       ASSERT_EQ(marked.size(), 1u) << w.main;
       EXPECT_NEAR(marked[0], printed, 1) << w.main;
