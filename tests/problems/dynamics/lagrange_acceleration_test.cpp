@@ -177,7 +177,7 @@ TEST_F(LagrangeAccelTest, EveryVariantSatisfiesItsLagrangeRelation) {
   DynamicsHead(13);
   for (int mechanism = 1; mechanism <= 18; ++mechanism) {
     ForEachParams(mechanism, [&](const VariantParams& p) {
-      SCOPED_TRACE(::testing::Message() << p.p1 << " " << p.p2 << p.p3 << p.p4 << " " << p.p5
+      SCOPED_TRACE(::testing::Message() << p.p1 << " " << p.p2 << " " << p.p3 << " " << p.p4 << " " << p.p5
                                         << " " << p.p6 << " " << p.p7);
       const DynWritten w = RunVariant(p);
       ASSERT_EQ(w.main.find("error"), std::string::npos);
@@ -833,7 +833,7 @@ TEST_F(LagrangeAccelTest, AnswersAgreeWithModels) {
   DynamicsHead(13);
   for (const ModelRow& row : kModels) {
     ForModelGrid(row.mechanism, [&](const VariantParams& p) {
-      SCOPED_TRACE(::testing::Message() << p.p1 << " " << p.p2 << p.p3 << p.p4 << " " << p.p5
+      SCOPED_TRACE(::testing::Message() << p.p1 << " " << p.p2 << " " << p.p3 << " " << p.p4 << " " << p.p5
                                         << " " << p.p6 << " " << p.p7);
       const DynWritten w = RunVariant(p);
       const ModelCase c = row.build(p, w.main);
@@ -936,7 +936,7 @@ TEST_F(LagrangeAccelTest, FiguresDrawThePrintedAngles) {
   DynamicsHead(13);
   for (int mechanism : {1, 3, 4, 8, 11, 13, 16}) {
     ForModelGrid(mechanism, [&](const VariantParams& p) {
-      SCOPED_TRACE(::testing::Message() << p.p1 << " " << p.p2 << p.p3 << p.p4 << " " << p.p5
+      SCOPED_TRACE(::testing::Message() << p.p1 << " " << p.p2 << " " << p.p3 << " " << p.p4 << " " << p.p5
                                         << " " << p.p6 << " " << p.p7);
       const DynWritten w = RunVariant(p);
       const double sine = mechanism == 1    ? NumberAfter(w.main, "\\sin(\\varphi)= ")
@@ -944,7 +944,9 @@ TEST_F(LagrangeAccelTest, FiguresDrawThePrintedAngles) {
                           : mechanism == 11 ? NumberAfter(w.main, "\\sin\\alpha=") / 5
                           : mechanism == 13 ? std::sin(M_PI / 3)
                                             : 0.6;
-      if (mechanism == 13) ASSERT_TRUE(Has(w.main, "$\\varphi=\\pi/3$")) << w.main;
+      if (mechanism == 13) {
+        ASSERT_TRUE(Has(w.main, "$\\varphi=\\pi/3$")) << w.main;
+      }
       const double acute = std::asin(std::abs(sine)) * 180 / M_PI;
       const double printed = mechanism == 8 && p.p3 >= 5 ? 180 - acute : acute;
       const std::vector<double> marked = MarkedAngles(w.main);
@@ -1145,7 +1147,7 @@ TEST_F(LagrangeAccelTest, FiguresKeepNoStrayBlanks) {
   for (int mechanism = 1; mechanism <= 18; ++mechanism) {
     for (VariantParams p : kModelParams) {
       p.p1 = mechanism;
-      SCOPED_TRACE(::testing::Message() << p.p1 << " " << p.p2 << p.p3 << p.p4 << " " << p.p5
+      SCOPED_TRACE(::testing::Message() << p.p1 << " " << p.p2 << " " << p.p3 << " " << p.p4 << " " << p.p5
                                         << " " << p.p6 << " " << p.p7);
       const DynWritten w = RunVariant(p);
       for (const std::string& stray : PictureStrays(w.main)) {
