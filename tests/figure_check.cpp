@@ -1795,7 +1795,6 @@ bool FigureFindingNoted(int tab, int problem, std::string_view finding) {
   };
   static const std::vector<Noted> kNoted = {
       {"метки читаются слитно", 1, 24},
-      {"метки читаются слитно", 2, 9},
       {"метки читаются слитно", 2, 10},
       {"метки читаются слитно", 2, 13},
       {"метки читаются слитно", 2, 19},
