@@ -58,9 +58,9 @@ void DrawHorizontalDimensionLabeled2(Txt label, double x1, double x2, double y, 
   PutLabel(label, (x1 + x2) / 2 - 3 + dx, y + 2 + dy);
 }
 
-void DrawHorizontalDimensionNumber(double x1, double x2, double y, double v) {
+void DrawHorizontalDimensionNumber(double x1, double x2, double y, double v, double dx) {
   HorizontalTicksAndLine(x1, x2, y);
-  PutNumber((x1 + x2) / 2 - 3, y + 2, v);
+  PutNumber((x1 + x2) / 2 - 3 + dx, y + 2, v);
 }
 
 void DrawVerticalDimension(int k, double y1, double y2, double x) {

@@ -19,8 +19,9 @@ void DrawHorizontalDimensionLabeled(Txt label, double x1, double x2, double y);
 /// beside something drawn across the line's middle.
 void DrawHorizontalDimensionLabeled2(Txt label, double x1, double x2, double y, double dx,
                                      double dy);
-/// The same ticks and line and the number v.
-void DrawHorizontalDimensionNumber(double x1, double x2, double y, double v);
+/// The same ticks and line and the number v, moved dx along the line
+/// (clear of a neighbour's number).
+void DrawHorizontalDimensionNumber(double x1, double x2, double y, double v, double dx = 0);
 /// Between the lines "% размер по вертикали BEG" and "... END": the dimension
 /// from y1 to y2 at x·DimScale + 15 (x in model units), its length left of it
 /// at 6(k + 1) - 2 units; nothing at all when y1 = y2.

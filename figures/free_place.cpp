@@ -11,6 +11,10 @@ namespace {
 // count as covering each other (on one line, a word space: GlyphsRunTogether);
 // strokes this close count as close by.
 constexpr double kTextGapPt = 0.5, kClosePt = 1.0;
+// How far (pt) a modelled glyph's side may lie from where latex sets it: a
+// 4-digit \scriptsize number is modelled 0.03pt narrower than cmr8 sets it,
+// and a \put is written to a hundredth of a unit.
+constexpr double kMetricSlackPt = 0.1;
 // A glyph at another's right reads with it while its baseline is raised
 // by at most this share of the larger size (an exponent: "M¹⁰" with "10"
 // just over M's top) or lowered by at most this share (an index, "B_C").
@@ -337,7 +341,7 @@ bool FreePlaceFinder::CrossesStroke(double x1, double y1, double x2, double y2,
 
 void FreePlaceFinder::CountTextsNear(const TextShape& placed, const PlaceBox& bounds, double gapPt,
                                      bool asOneWord, int& covered, int& words) const {
-  const double gap = gapPt / unit_, reach = std::max(gapPt, asOneWord ? kWordGapPt : 0) / unit_;
+  const double gap = gapPt / unit_, reach = std::max(gapPt, asOneWord ? kWordGapPt + kMetricSlackPt : 0) / unit_;
   covered = words = 0;
   std::vector<SetGlyph> set;  // placed's glyphs as set, made when first needed
   for (const Item& t : texts_) {
@@ -352,7 +356,13 @@ void FreePlaceFinder::CountTextsNear(const TextShape& placed, const PlaceBox& bo
     }
     if (!asOneWord) continue;
     if (set.empty()) {
-      for (std::size_t i = 0; i < placed.glyphs.size(); ++i) set.push_back(placed.Glyph(i, unit_));
+      // Widened by the metric slack: the fonts' widths are modelled within
+      // it, and a text judged clear by less reads as one word once set.
+      for (std::size_t i = 0; i < placed.glyphs.size(); ++i) {
+        SetGlyph g = placed.Glyph(i, unit_);
+        g.box.x0 -= kMetricSlackPt, g.box.x1 += kMetricSlackPt;
+        set.push_back(g);
+      }
     }
     if (TextsRunTogether(set, t.set)) ++words;
   }

@@ -161,9 +161,10 @@ void MechMat30Variant() {
   } else {
     DrawTorqueSymbol(d.m1, 110, 12);
     PutLabel("$M_1$", 55, 29);
-    // The fourth section writes its "b" at (113.5, 26.3), by the arc's top:
-    // M_2 goes left of the arc there.
-    PutLabel("$M_2$", d.section == 4 ? 95 : 110, 29);
+    // The channel's point 3 (120, 25) is named just right of where M_2 would
+    // end above the arc, and section D writes its "b" by the arc's top:
+    // M_2 goes left of the arc for both.
+    PutLabel("$M_2$", d.section == 2 || d.section == 4 ? 95 : 110, 29);
   }
   TexWrite("}");
   EndPicture();

@@ -68,10 +68,12 @@ void DrawProfileDimensions(const OpenProfile& p, const ByteSet& places) {
   if (Has(places, 1) || Has(places, 5)) {
     DrawHorizontalDimensionNumber(x(6) - DimScale * d[0], x(6), yb, d[0]);
   }
+  // Right of a wall's "1": a short lip's number keeps a word space from it,
+  // or the two read as "13".
   if (Has(places, 8) || Has(places, 4)) {
-    DrawHorizontalDimensionNumber(x(21), x(21) + DimScale * d[3], yb, d[3]);
+    DrawHorizontalDimensionNumber(x(21), x(21) + DimScale * d[3], yb, d[3], 1.5);
   }
-  if (Has(places, 2)) DrawHorizontalDimensionNumber(x(1), x(2), yb, d[1]);
+  if (Has(places, 2)) DrawHorizontalDimensionNumber(x(1), x(2), yb, d[1], 1.5);
   if (Has(places, 3)) DrawHorizontalDimensionNumber(x(25), x(26), yb, d[2]);
 
   const double w = Has(places, 4) || Has(places, 8) ? DimScale * d[3] : 0;

@@ -279,6 +279,17 @@ TEST(FreePlaceTest, ALabelTakesNoPlaceWhereItReadsWithAnotherText) {
   EXPECT_EQ(finder.Choose(a, c), 1u);
 }
 
+TEST(FreePlaceTest, TwoAnswerNumbersAHairInsideAWordSpaceReadAsOne) {
+  // A beam's answer card at \unitlength 0.8pt: "89.5" put where its gap
+  // from "99.5" is 4.99pt as latex sets the digits (cmr8, 0.531 em), so
+  // the figure check reads "99.5⁸⁹·⁵"; the finder, which models the digits
+  // a hair narrower (5.03pt apart), must read it so too.
+  const double unit = 0.8;
+  FreePlaceFinder finder(unit);
+  finder.Text(ShapeOfPutText("\\scriptsize 99.5", unit), 69.08, 33.15);
+  EXPECT_EQ(finder.TextsWithin(ShapeOfPutText("\\scriptsize 89.5", unit), 94.21, 30.13, 0.5, true), 1);
+}
+
 TEST(PictureInkTest, TextsAreSetAsTheFontsSetThem) {
   struct Case {
     const char* text;
