@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "figures/blocks.h"
 #include "figures/dimensions.h"
@@ -81,6 +82,57 @@ namespace {
 bool InnerShown(int sa, int sb) { return !(sa == 2 && sb == 2); }
 bool OuterShown(int sa, int sb) { return !(sa == 1 && sb == 1); }
 
+// A circle of the train as drawn: its wheel, centre on the axis line, radius.
+struct DrawnCircle {
+  int wheel;
+  double x, r;
+};
+
+// The grounds an axle's hinge may stand on, 8.5 units under the axle and 2
+// deep with its hatching: the macro file's hinge, leaning left or right,
+// and a narrow one drawn here where a stepped neighbour overlaps the axle
+// on both sides.
+struct AxleGround {
+  const char* box;  // nullptr: drawn stroke by stroke
+  double lo, hi;
+};
+constexpr AxleGround kAxleGrounds[] = {
+    {"hing", -8, 8}, {"leanhingl", -13, 3}, {"leanhingr", -3, 13}, {nullptr, -5, 5}};
+
+// The first ground of kAxleGrounds for the axle of wheel at x.
+int ChooseAxleGround(double x, int wheel, const std::vector<DrawnCircle>& circles) {
+  // A neighbour's step overlaps the axle in the view (the wheels turn in
+  // planes one behind the other), so the ground stands clear of every
+  // other wheel's circle by half a unit, or the circle would read as
+  // standing on it.
+  constexpr double kTop = 8.5, kClear = 0.5;
+  for (int g = 0; g < 3; ++g) {
+    const AxleGround& a = kAxleGrounds[g];
+    const bool clear = std::all_of(circles.begin(), circles.end(), [&](const DrawnCircle& c) {
+      if (c.wheel == wheel) return true;
+      const double dx = std::max({x + a.lo - c.x, 0.0, c.x - x - a.hi});
+      return std::hypot(dx, kTop) >= c.r + kClear;
+    });
+    if (clear) return g;
+  }
+  return 3;
+}
+
+// The hinge under axle i on ground g of kAxleGrounds.
+void PutAxleSupport(int i, int g) {
+  const AxleGround& a = kAxleGrounds[g];
+  if (a.box != nullptr) {
+    PutBoxAtPoint(i, a.box);
+    return;
+  }
+  const double x = PointX[i];
+  DrawCircle(x, 0, 3);
+  DrawLine(x - 0.64, -1.36, x - 4, -8.5);
+  DrawLine(x + 0.64, -1.36, x + 4, -8.5);
+  DrawLine(x + a.lo, -8.5, x + a.hi, -8.5);
+  for (int q = int(a.lo) + 2; q <= int(a.hi); q += 2) DrawLine(x + q, -8.5, x + q - 2, -10.5);
+}
+
 }  // namespace
 
 void Kinematics06Variant() {
@@ -104,10 +156,17 @@ void Kinematics06Variant() {
   PointX[4] = PointX[3] + 2 * rho(3, 3) + 2 * rho(4, 4);
   PointX[5] = PointX[4] + 2 * rho(4, 5) + end;
 
+  std::vector<DrawnCircle> circles = {{1, PointX[1], double(end)}, {5, PointX[5], double(end)}};
+  for (int w = 2; w <= 4; ++w) {
+    const int ja = 2 * (w - 2), jb = ja + 1;
+    if (InnerShown(t.step[ja], t.step[jb])) circles.push_back({w, PointX[w], 2.0 * t.radius[w][1]});
+    if (OuterShown(t.step[ja], t.step[jb])) circles.push_back({w, PointX[w], 2.0 * t.radius[w][2]});
+  }
+
   BeginPicture(120, 70, kLeft, -35);
   for (int i = 1; i <= 5; ++i) {
     PutIntNumber(PointX[i], 3, i);
-    PutFixedHingeAtPoint(i);
+    PutAxleSupport(i, ChooseAxleGround(PointX[i], i, circles));
   }
   DrawCircleAtPoint(1, static_cast<byte>(2 * end));
   auto wheel = [&](int w, int ja, int jb) {

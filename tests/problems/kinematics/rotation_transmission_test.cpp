@@ -162,6 +162,63 @@ TEST_F(RotationTransmissionTest, FigureKeepsWithinItsBox) {
   }
 }
 
+// Every drawing of the friction train (the radii and steps it can draw):
+// each axle's hinge stands on a ground clear of the other wheels' circles.
+// The stepped neighbours overlap an axle in the view, and a hinge's ground
+// under it ran across a neighbour's circle, which then read as standing on
+// it.
+TEST_F(RotationTransmissionTest, AxleGroundsClearOfOtherWheels) {
+  // Ground extents of the macro file's hinges, from their axle.
+  const std::vector<std::pair<std::string, std::pair<double, double>>> kBoxes = {
+      {"hing", {-8, 8}}, {"leanhingl", {-13, 3}}, {"leanhingr", {-3, 13}}};
+  const std::regex box(R"(\\put\((-?[\d.]+),0\)\{\\usebox\{\\(\w+)\}\})");
+  const std::regex drawn(R"(\\mt\{(-?[\d.]+)\}\{-8.5\}\\pp\{(-?[\d.]+)\}\{-8.5\})");
+  const std::regex circle(R"(\\put\((-?[\d.]+),0\)\{\\circle\{ ?(\d+)\}\})");
+  KinHead(6, 1);
+  int faults = 0, drawnGrounds = 0;
+  // P6's bits 1, 2, 3 and 5 set the inner radii; P7's six bits the steps.
+  for (int p3 = 1; p3 <= 4; ++p3) {
+    for (int p4 = 1; p4 <= 4; ++p4) {
+      for (int bits = 0; bits < 16; ++bits) {
+        const int p6 = 2 * (bits & 7) + 32 * (bits >> 3) + (bits == 0 ? 64 : 0);
+        for (int p7 = 1; p7 <= 64; ++p7) {
+          const std::string main = KinVariant(6, {1, 1, p3, p4, 1, p6, p7}).main;
+          struct Ground {
+            double x0, x1;
+          };
+          std::vector<Ground> grounds;
+          std::vector<double> axles;
+          for (std::sregex_iterator it(main.begin(), main.end(), box), end; it != end; ++it) {
+            const double x = std::stod((*it)[1]);
+            const auto k = std::find_if(kBoxes.begin(), kBoxes.end(), [&](const auto& b) { return b.first == (*it)[2]; });
+            ASSERT_NE(k, kBoxes.end()) << (*it)[0];
+            grounds.push_back({x + k->second.first, x + k->second.second});
+          }
+          for (std::sregex_iterator it(main.begin(), main.end(), drawn), end; it != end; ++it) {
+            grounds.push_back({std::stod((*it)[1]), std::stod((*it)[2])});
+            ++drawnGrounds;
+          }
+          ASSERT_EQ(grounds.size(), 5u) << main;
+          for (const Ground& g : grounds) {
+            for (std::sregex_iterator it(main.begin(), main.end(), circle), end; it != end; ++it) {
+              const double cx = std::stod((*it)[1]), r = std::stod((*it)[2]) / 2;
+              // The wheel on this axle: its circle's centre above the ground.
+              if (cx > g.x0 && cx < g.x1 && std::abs(cx - (g.x0 + g.x1) / 2) < 6) continue;
+              const double dx = std::max({g.x0 - cx, 0.0, cx - g.x1});
+              if (std::hypot(dx, 8.5) < r + 0.4 && ++faults <= 3) {
+                ADD_FAILURE() << "P3 " << p3 << " P4 " << p4 << " P6 " << p6 << " P7 " << p7 << ": ground "
+                              << g.x0 << ".." << g.x1 << " under " << (*it)[0];
+              }
+            }
+          }
+        }
+      }
+    }
+  }
+  EXPECT_EQ(faults, 0);
+  EXPECT_GT(drawnGrounds, 0);
+}
+
 double DistanceToLine(double px, double py, double x, double y, double dx, double dy) {
   return std::abs((px - x) * dy - (py - y) * dx) / std::hypot(dx, dy);
 }
