@@ -193,7 +193,11 @@ void PutFourLinkForce(const FourLinkSetup& s, int k) {
     // Above the tip, past it or below it: the first place clear of the
     // letters a short bar brings near (M at its middle, B, the angles).
     DrawRedThickVector(1, 0, x, y, 20);
-    const std::array<double, 2> places[3] = {{x + 21, y + 2}, {x + 22, y - 2.5}, {x + 21, y - 8}};
+    std::array<std::array<double, 2>, 3> places = {{{x + 21, y + 2}, {x + 22, y - 2.5}, {x + 21, y - 8}}};
+    // F's arrow runs along the side the angle at A opens from: where the
+    // angle opens above it, F stands below its tip, or the angle's value
+    // reads on from F ("F 30°").
+    if (k == 1 && std::sin(s.a1) > 0) std::swap(places[0], places[2]);
     const std::array<double, 2>* at = &places[0];
     for (const auto& place : places) {
       if (!NearFourLinkLetters(s, place[0], place[1])) {
