@@ -195,27 +195,34 @@ void WriteAccelMechanism02() {
 
   SetPoint(2, 32, 16);
   SetPoint(3, 34, 35);
-  BeginPicture(100, 77, -25, -5);
+  BeginPicture(100, 82, -25, -5);
   PutBoxAtPoint(2, "rmomentp");
   EndLine();
   PutLabel("$M$", PointX[2] - 12, PointY[2] - 3);
   DrawVector(1, 0, PointX[2] + 1, PointY[2], 25);
   PutLabel("$\\vec P$", PointX[2] + 20, PointY[2] + 2);
-  DrawRedForceLabeled(0, -1, "$\\vec F$", 24, 72, 12, 3, -8);
+  DrawRedForceLabeled(0, -1, "$\\vec F$", 24, 76, 12, 3, -8);
   PutHatchUD(-1, 0, -0.5, 110);
-  PutHatchLR(-1, -1.5, 30, 36);
-  PutHatchLR(1, 51.5, 40, 26);
+  PutHatchLR(-1, -1.5, 18, 52);
+  PutHatchLR(1, 51.5, 50, 20);
+  // The face rises at 90° - α (tan = 3/4, sin α = 0.8 as printed), touching
+  // the plate that lies on the cylinder: the contact's normal is (-3/5, 4/5).
+  const double face = std::atan2(3, 4);
+  const double nx = -std::sin(face), ny = std::cos(face);
+  const double cx = PointX[2] + 16 * nx, cy = PointY[2] + 16 * ny;  // the cylinder's top contact
+  const double left = cy + 3.8 * ny + (1 - cx - 3.8 * nx) * std::tan(face);
+  const double right = left + 49 * std::tan(face);
   SetLineWidth(8);
-  MoveTo(1, 30), LineTo(50, 40), LineTo(50, 60), LineTo(1, 60), LineTo(1, 30);
+  MoveTo(1, left), LineTo(50, right), LineTo(50, 64), LineTo(1, 64), LineTo(1, left);
   EndLine();
   SetLineWidth(1);
   // α lies between the face and the press's line of motion.
-  DrawArcWithText(0, "$\\alpha$", 1, 1, 30, 0.2013, kPi / 2, 8);
+  DrawArcWithText(0, "$\\alpha$", 1, 1, left, face, kPi / 2, 8);
   EndLine();
   DrawCircleAtPoint(2, 32);
   DrawJoint(2);
   EndLine();
-  DrawBlock(5, 34, 35, 0.2013, 28, 3.8);
+  DrawBlock(5, cx + 1.9 * nx, cy + 1.9 * ny, face, 28, 3.8);
   EndLine();
   EndSboxPic();
 

@@ -71,9 +71,13 @@ void WriteAccelMechanism06() {
   const int eps = s5 * e;
   const double Q = 0.2 * L * (F + k) * s5;
 
-  SetPoint(1, 50, 35), SetPoint(2, 90, 10), SetPoint(3, 120, 40), SetPoint(4, 30, 5);
-  SetPoint(5, 50, 0), SetPoint(6, 50, 60.5), SetPoint(7, 20, 0);
+  // B stands 30 to the side of A and as high as the printed angle puts it
+  // (tan α = s5/c5), so the rod is drawn at the angle the answer is for.
+  const int c5 = 7 - s5;
+  SetPoint(1, 50, 35), SetPoint(2, 90, 10), SetPoint(3, 120, 10 + 30.0 * s5 / c5);
+  SetPoint(4, 30, 5), SetPoint(5, 50, 0), SetPoint(6, 50, 60.5), SetPoint(7, 20, 0);
   const int sx = PlacePoints(7, 100, 60);
+  const double alpha = std::atan2(s5, c5);
   const double left = 10 * (sx - 1) - 10;
   BeginPicture(100, 92, left, -15);
   PutLabel("$A$", X(2) - 2 - 6 * sx, Y(2) + 3);
@@ -86,8 +90,9 @@ void WriteAccelMechanism06() {
   EndLine();
   SetLineWidth(8);
   TexWrite("\\Blue{");
-  DrawLine(X(3), Y(3) - 10, X(3), Y(3) - 30);
-  DrawLine(X(3), Y(3) + 10, X(3), Y(3) + 25);
+  // The vertical rod keeps its ends whatever the sleeve's height.
+  DrawLine(X(3), Y(3) - 10, X(3), Y(2));
+  DrawLine(X(3), Y(3) + 10, X(3), Y(2) + 55);
   DrawBarBetweenHinges(2, 3);
   TexWriteLn("}%");
   SetLineWidth(1);
@@ -95,11 +100,15 @@ void WriteAccelMechanism06() {
   const double plane = std::max(X(6) - 55, left);
   PutHatchUD(1, plane, Y(6), X(6) + 55 - plane);
   PutHatchUD(-1, X(2) - 20 * sx - 55, Y(2) - 9, 110);
-  PutBoxAtPoint(2, sx < 0 ? "ugall " : "ugalg ");
+  DrawArcWithText(0, "$\\alpha$", 1, X(2), Y(2), sx > 0 ? 0 : kPi - alpha, sx > 0 ? alpha : kPi,
+                  10);
   DrawLine(X(2) + 1.5 * sx, Y(2), X(2) + 16 * sx, Y(2));
   EndLine();
+  // F̄ a word space off α's letter: mirrored, α stands at F̄'s upper right,
+  // where it would read as an exponent, so F̄ goes to the arrow's tail.
   const double end = X(2) + 10 * sx;  // the block's outer end
-  DrawForceArrow(1, 0, "$\\vec F$", sx * F, sx > 0 ? end : end - 18, Y(2) - 4.5, 18, 7, 2);
+  DrawForceArrow(1, 0, "$\\vec F$", sx * F, sx > 0 ? end : end - 18, Y(2) - 4.5, 18,
+                 sx > 0 ? 7 : 0, 2);
   PutBoxBySignAtPoint(sx * M, 1, "Umomentm", "Umomentp");
   EndLine();
   // M by its arc round hinge 1, else outside the disk (rim 25 out) where the
@@ -146,7 +155,10 @@ void WriteAccelMechanism07() {
   MotionAccel = 3 * L * L * u;
   const double Q = MotionAccel * e;
 
-  SetPoint(1, 69.5, 50), SetPoint(2, 30, 10), SetPoint(3, 0, 5), SetPoint(4, 43, 20);
+  // A stands on the floor where the rod to the disc's centre B makes the
+  // printed angle (cot α = c5/s5).
+  SetPoint(1, 69.5, 50), SetPoint(2, 69.5 - 40.0 * c5 / s5, 10), SetPoint(3, 0, 5);
+  SetPoint(4, 43, 20);
   SetPoint(5, 95, 0), SetPoint(6, 0, 110);
   const int sx = PlacePoints(6, 120, 70);
   const double wall = X(1) + 21 * sx;  // the disc rolls on this wall
@@ -163,8 +175,9 @@ void WriteAccelMechanism07() {
   DrawBarBetweenHinges(2, 1);
   TexWriteLn("}%");
   SetLineWidth(1);
-  PutHatchUD(-1, X(2) - 25 - 20 * sx, Y(2) - 5, 100);
-  DrawLine(X(2) - 25 - 20 * sx, Y(2) - 5, X(2) + 75 - 20 * sx, Y(2) - 5);
+  const double floor = X(1) - 39.5 * sx - 25 - 20 * sx;  // the floor keeps its place
+  PutHatchUD(-1, floor, Y(2) - 5, 100);
+  DrawLine(floor, Y(2) - 5, floor + 100, Y(2) - 5);
   DrawLine(wall, Y(2) - 5, wall, Y(2) + 65);
   EndLine();
   PutHatchLR(sx, wall + 1.5 * sx, Y(2) - 5, 70);
@@ -321,11 +334,20 @@ void WriteAccelMechanism09() {
   if (F < 1) e = 1, F = e * A + P + 4 * Mc;
   PulleyGap = e * A;  // the coordinate runs along F
 
-  // The wedge 1-4-3 with its sharp corner at 4; the cylinder 2 on the face
-  // 3-4, the rod from 2 up to O (5) in guides.
-  SetPoint(1, 20, 20), SetPoint(2, 50, 43.6), SetPoint(3, 20, 50), SetPoint(4, 70, 20);
-  SetPoint(5, 50, 75), SetPoint(6, 20, 60);
-  const int sx = PlacePoints(6, 140, 80);
+  // The wedge 1-4-7-3 on the floor 1-4 with its sharp corner at 4: the face
+  // 4-7 rises at the printed α up to 30 high (the top 7-3 is flat when the
+  // face ends short of 1); the cylinder 2 touches the face's middle, the rod
+  // from 2 up to O (5) in guides.
+  static const double kAlpha[] = {0, kPi / 3, kPi / 4, kPi / 6};
+  const double alpha = kAlpha[p6];
+  const double rise = std::min(30.0, 50 * std::tan(alpha)), run = rise / std::tan(alpha);
+  const double half = std::hypot(rise, run) / 2;  // along the face from 4 to the contact
+  SetPoint(1, 20, 20), SetPoint(4, 70, 20), SetPoint(7, 70 - run, 20 + rise);
+  SetPoint(3, 20, 20 + rise), SetPoint(6, 20, 60);
+  SetPoint(2, 70 - half * std::cos(alpha) + 10 * std::sin(alpha),
+           20 + half * std::sin(alpha) + 10 * std::cos(alpha));
+  SetPoint(5, X(2), 75);
+  const int sx = PlacePoints(7, 140, 80);
   if (F < 1) TexWrite("**** error *****");
   // The picture holds F's letter (mirrored: the floor), which reach 4 and 5
   // past its left edge: a ticket's frame stands close.
@@ -335,13 +357,15 @@ void WriteAccelMechanism09() {
   EndLine();
   SetLineWidth(8);
   TexWrite("\\Blue{");
-  MoveToPoint(1), LineToPoint(4), LineToPoint(3), LineToPoint(1);
+  MoveToPoint(1), LineToPoint(4), LineToPoint(7);
+  if (std::abs(X(7) - X(3)) > 0.01) LineToPoint(3);
+  LineToPoint(1);
   TexWriteLn("}%");
   DrawBarBetweenHinges(2, 5);
   SetLineWidth(1);
   // α at the sharp corner, its arc wide enough that the letter stands
   // between the arc's end and the face the cylinder rolls on, clear of both.
-  const double face = std::atan2(Y(3) - Y(4), std::abs(X(3) - X(4)));
+  const double face = std::atan2(Y(7) - Y(4), std::abs(X(7) - X(4)));
   DrawArc(0, X(4), Y(4), sx > 0 ? kPi - face : 0, sx > 0 ? kPi : face, 16);
   PutScriptText("$\\alpha$", X(4) + (sx > 0 ? -22.5 : 17.5), Y(4) + 2);
   EndLine();
@@ -363,7 +387,9 @@ void WriteAccelMechanism09() {
   if (p6 == 1) {
     PutBoxBySignAtPoint(sx * Mc, 2, "bMmentpLeftm", "Lmmp");
     EndLine();
-    PutLabel("$M$", X(2) - 18 * sx - 3, Y(2) + 2);
+    // Above the cylinder's rim on the side of the face, clear of the face
+    // however steep and of the rod.
+    PutLabel("$M$", X(2) - 10 * sx - 3, Y(2) + 11);
   }
   PutLabel("$O$", X(5) + 4, Y(5) - 2);
   // A beside the cylinder, off its rim and the rod to O.

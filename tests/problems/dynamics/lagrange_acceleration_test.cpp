@@ -4,6 +4,7 @@
 // of the mechanisms: the bodies' positions as functions of the coordinate, T
 // from the differentiated positions, Q by the virtual work of the loads read
 // from the statement and the figure.
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
@@ -892,9 +893,9 @@ std::vector<std::vector<Pt>> Polylines(const std::string& main) {
 
 double Degrees(Pt from, Pt to) { return std::atan2(to.y - from.y, to.x - from.x) * 180 / M_PI; }
 
-// Every angle mark drawn as an arc: its opening in degrees from the
-// horizontal side, and the drawn straight line (a rod, a guide) that leaves
-// its vertex along the other side; -1 when no line does.
+// Every angle mark drawn as an arc with one side horizontal or vertical: its
+// opening in degrees, when a drawn straight line (a rod, a guide, a face of
+// an outline) leaves its vertex along the other side; -1 when none does.
 std::vector<double> MarkedAngles(const std::string& main) {
   const std::vector<std::vector<Pt>> lines = Polylines(main);
   std::vector<double> out;
@@ -910,15 +911,20 @@ std::vector<double> MarkedAngles(const std::string& main) {
     bool round = true;
     for (Pt p : arc) round = round && std::abs(std::hypot(p.x - o.x, p.y - o.y) - r) < 0.05 * r;
     const double ta = Degrees(o, a), tc = Degrees(o, c);
-    if (!round || (std::abs(ta) > 0.5 && std::abs(tc) > 0.5)) continue;
-    const double side = std::abs(ta) <= 0.5 ? tc : ta;  // the end off the horizontal
+    auto on_axis = [](double t) { return std::abs(std::remainder(t, 90.0)) <= 0.5; };
+    if (!round || (!on_axis(ta) && !on_axis(tc))) continue;
+    const double side = on_axis(ta) ? tc : ta;  // the end off the axis
+    const double cosine = ((a.x - o.x) * (c.x - o.x) + (a.y - o.y) * (c.y - o.y)) / (r * r);
+    const double opening = std::acos(std::clamp(cosine, -1.0, 1.0)) * 180 / M_PI;
     double found = -1;
     for (const std::vector<Pt>& l : lines) {
-      if (l.size() != 2) continue;
-      for (const auto& [near, far] : {std::pair{l[0], l[1]}, std::pair{l[1], l[0]}}) {
-        if (std::hypot(near.x - o.x, near.y - o.y) < 3 && std::hypot(far.x - o.x, far.y - o.y) > 10 &&
-            std::abs(Degrees(o, far) - side) < 1) {
-          found = std::abs(side);
+      if (l.size() < 2 || (l.size() > 2 && &l == &arc)) continue;
+      for (std::size_t i = 0; i + 1 < l.size(); ++i) {
+        for (const auto& [near, far] : {std::pair{l[i], l[i + 1]}, std::pair{l[i + 1], l[i]}}) {
+          if (std::hypot(near.x - o.x, near.y - o.y) < 3 && std::hypot(far.x - o.x, far.y - o.y) > 10 &&
+              std::abs(std::remainder(Degrees(o, far) - side, 360.0)) < 1) {
+            found = opening;
+          }
         }
       }
     }
@@ -927,23 +933,35 @@ std::vector<double> MarkedAngles(const std::string& main) {
   return out;
 }
 
-// Mechanisms 1, 11, 13 and 16 draw their rod or guide, 3, 4 and 8 the radius
-// to the rim's point mass or hinge, at the printed angle (within a degree),
-// in the quadrant of its sign, and mark that angle with an arc between the
-// horizontal and the drawn line; mechanism 8's mirrored figure (P3 >= 5)
-// marks it from the other side, 180° less the printed angle.
+// Mechanisms 1, 7, 11, 13 and 16 draw their rod or guide, 6 its rod, 2 and 9
+// their bevelled face, 3, 4 and 8 the radius to the rim's point mass or
+// hinge, at the printed angle (within a degree), in the quadrant of its
+// sign, and mark that angle with an arc between the drawn line and the
+// horizontal (mechanism 2: the press's vertical line of motion); mechanism
+// 8's mirrored figure (P3 >= 5) marks it from the other side, 180° less the
+// printed angle.
 TEST_F(LagrangeAccelTest, FiguresDrawThePrintedAngles) {
   DynamicsHead(13);
-  for (int mechanism : {1, 3, 4, 8, 11, 13, 16}) {
+  for (int mechanism : {1, 2, 3, 4, 6, 7, 8, 9, 11, 13, 16}) {
     ForModelGrid(mechanism, [&](const VariantParams& p) {
       SCOPED_TRACE(::testing::Message() << p.p1 << " " << p.p2 << " " << p.p3 << " " << p.p4 << " " << p.p5
                                         << " " << p.p6 << " " << p.p7);
       const DynWritten w = RunVariant(p);
-      const double sine = mechanism == 1    ? NumberAfter(w.main, "\\sin(\\varphi)= ")
-                          : mechanism <= 8  ? NumberAfter(w.main, "\\sin\\varphi=")
-                          : mechanism == 11 ? NumberAfter(w.main, "\\sin\\alpha=") / 5
-                          : mechanism == 13 ? std::sin(M_PI / 3)
-                                            : 0.6;
+      double sine = 0;
+      if (mechanism == 9) {
+        const std::string angle = "\\alpha=\\pi/";
+        const std::size_t at = w.main.find(angle);
+        ASSERT_NE(at, std::string::npos) << w.main;
+        sine = std::sin(M_PI / (w.main[at + angle.size()] - '0'));
+      } else {
+        sine = mechanism == 1                    ? NumberAfter(w.main, "\\sin(\\varphi)= ")
+               : mechanism == 2                  ? NumberAfter(w.main, "\\sin\\alpha= ")
+               : mechanism == 6 || mechanism == 7 ? NumberAfter(w.main, "\\sin\\alpha=")
+               : mechanism <= 8                  ? NumberAfter(w.main, "\\sin\\varphi=")
+               : mechanism == 11                 ? NumberAfter(w.main, "\\sin\\alpha=") / 5
+               : mechanism == 13                 ? std::sin(M_PI / 3)
+                                                 : 0.6;
+      }
       if (mechanism == 13) {
         ASSERT_TRUE(Has(w.main, "$\\varphi=\\pi/3$")) << w.main;
       }
