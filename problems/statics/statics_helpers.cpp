@@ -45,14 +45,22 @@ std::array<double, 4> FramePrintedLengths() {
 }
 
 void DrawAngledLoad(int i, int sx, int sy, double len, double rayLen, int k, double lx, double ly,
-                    std::vector<LaterText>* later, bool withLabel) {
+                    std::vector<LaterText>* later, bool withLabel, bool push) {
   constexpr double kPi = std::numbers::pi;
   // The arrow leans at the printed angle itself, not at a \vector's slope.
   const double theta = FrameLoadAngle[k] * kPi / 180;
   const auto name = static_cast<std::size_t>(k - 1);
   PutAt("{", PointX[i], PointY[i]);
   BeginPicture(5, 5, 0, 0);
-  DrawRedForceStroke(0, 0, std::atan2(sy * std::sin(theta), sx * std::cos(theta)), len);
+  const double angle = std::atan2(sy * std::sin(theta), sx * std::cos(theta));
+  if (push) {
+    // The arrow ends at the point: its shaft, the ray and the arc lie on the
+    // other side, the angle the same.
+    DrawRedForceStroke(-len * std::cos(angle), -len * std::sin(angle), angle, len);
+    sx = -sx, sy = -sy;
+  } else {
+    DrawRedForceStroke(0, 0, angle, len);
+  }
   DrawDashedRay(4, 0, 0, (1 - sx) * kPi / 2, rayLen, 0.5);
   const std::string text = std::string(" $ ") + FrameLoadAngleNames.at(name) + "$";
   constexpr double r = 10;

@@ -64,9 +64,11 @@ std::array<double, 4> FramePrintedLengths();
 /// there. With `later` given, the two names are not written but added to it,
 /// for PutLaterTexts once the whole figure is drawn; without them at all when
 /// withLabel is false (a figure that writes them itself once everything is
-/// drawn, the angle's name where AngledLoadAngleName puts it).
+/// drawn, the angle's name where AngledLoadAngleName puts it). A push ends
+/// at the point instead, its ray and arc on its tail's side (-sx, -sy).
 void DrawAngledLoad(int i, int sx, int sy, double len, double rayLen, int k, double lx, double ly,
-                    std::vector<LaterText>* later = nullptr, bool withLabel = true);
+                    std::vector<LaterText>* later = nullptr, bool withLabel = true,
+                    bool push = false);
 /// Where DrawAngledLoad writes the angle's name of a load at (x, y) towards
 /// sx, sy at `degrees`: the \put point in putX, putY, and the middle of the
 /// arc it names in arcX, arcY.

@@ -151,7 +151,7 @@ void PutLateLetters() {
   }
 }
 
-void Statics16DrawAngledForce(int i, int sx, int sy, int k) {
+void Statics16DrawAngledForce(int i, int sx, int sy, int k, bool push) {
   struct Place {
     double x, y;
   };
@@ -161,21 +161,24 @@ void Statics16DrawAngledForce(int i, int sx, int sy, int k) {
   const int column = (sx > 0 ? 0 : 2) + (sy > 0 ? 0 : 1);
   const bool thirty = Round(FrameLoadAngle[k]) == 30;
   const double len = thirty ? 24 : 18;
-  const Place l = thirty ? kLabel30[column] : kLabel60[column];
-  DrawAngledLoad(i, sx, sy, len, 13, k, l.x, l.y, nullptr, false);
+  // A push's letter right of its shaft, over the bar it stands on.
+  const Place l = push ? Place{-2, 11} : thirty ? kLabel30[column] : kLabel60[column];
+  DrawAngledLoad(i, sx, sy, len, 13, k, l.x, l.y, nullptr, false, push);
+  // The shaft, the ray and the arc on the tail's side for a push.
+  const int tx = push ? -sx : sx, ty = push ? -sy : sy;
   const auto name = static_cast<std::size_t>(k - 1);
-  const AngledLoadText a = AngledLoadAngleName(X(i), Y(i), sx, sy, FrameLoadAngle[k]);
+  const AngledLoadText a = AngledLoadAngleName(X(i), Y(i), tx, ty, FrameLoadAngle[k]);
   lateLetters.push_back({std::string(" $ ") + FrameLoadAngleNames.at(name) + "$", a.putX, a.putY,
                          a.arcX, a.arcY, Names::kAngle});
   const double theta = FrameLoadAngle[k] * std::numbers::pi / 180;
   lateLetters.push_back({std::string("$\\vec ") + FrameLoadNames.at(name) + "$", X(i) + l.x,
-                         Y(i) + l.y, X(i) + sx * std::cos(theta) * len / 2,
-                         Y(i) + sy * std::sin(theta) * len / 2, Names::kForce});
+                         Y(i) + l.y, X(i) + tx * std::cos(theta) * len / 2,
+                         Y(i) + ty * std::sin(theta) * len / 2, Names::kForce});
 }
 
-void Statics16PutAngledForce(int i, int sx, int sy, int k) {
+void Statics16PutAngledForce(int i, int sx, int sy, int k, bool push = false) {
   DrawFrameForces(i, sx, sy, k);
-  Statics16DrawAngledForce(i, sx, sy, k);
+  Statics16DrawAngledForce(i, sx, sy, k, push);
 }
 
 // Q or F along the y axis (shapes 1..4) or the x axis (5..8).
@@ -215,8 +218,11 @@ void DrawLoads(double m) {
     FrameCouples[kCoupleB] = p3 == 1 ? m : -m;
     PutBox(p3 == 1 ? "momentplus" : "momentminus", X(kC), bY - 4);
     lateLetters.push_back({"$M$", X(kC) + 8, bY - 6, X(kC), bY - 4, Names::kCouple});
+    // Shape 4 with A's roller on the top bar leaves no room for the angle
+    // between the bar, a pull and the roller: P is drawn as a push there.
+    const bool push = p1 == 4 && p2 == 1 && p3 == 2 && p4 == 4;
     Statics16PutAngledForce(2, OneOf(p1, {2, 4, 7, 8}) ? 1 : -1, OneOf(p1, {1, 2, 6, 8}) ? 1 : -1,
-                            1);
+                            1, push);
     signQ = signF = -1;
   } else {
     FrameCouples[kCoupleB] = m;

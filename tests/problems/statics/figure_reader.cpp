@@ -352,8 +352,11 @@ eqcheck::Vec2 StrokeAwayFrom(const std::vector<Stroke>& strokes, eqcheck::Vec2 p
 DrawnLoad ReadDrawnLoad(const std::vector<Stroke>& strokes, eqcheck::Vec2 p) {
   DrawnLoad load;
   int shafts = 0;
+  // The shaft from p (a pull) or to p (a push).
+  eqcheck::Vec2 shaft{0, 0};
   for (const Stroke& s : strokes) {
-    if (Length(s.from, p) >= 0.05 || Length(s.from, s.to) <= 15) continue;
+    const bool pull = Length(s.from, p) < 0.05, push = Length(s.to, p) < 0.05;
+    if (!(pull || push) || Length(s.from, s.to) <= 15) continue;
     // An arrow's shaft has its two barbs at its tip (a member from p has not).
     int barbs = 0;
     for (const Stroke& b : strokes) {
@@ -363,6 +366,7 @@ DrawnLoad ReadDrawnLoad(const std::vector<Stroke>& strokes, eqcheck::Vec2 p) {
     if (barbs < 2) continue;
     const double len = Length(s.from, s.to);
     load.dir = {(s.to.x - s.from.x) / len, (s.to.y - s.from.y) / len};
+    shaft = pull ? load.dir : eqcheck::Vec2{-load.dir.x, -load.dir.y};
     ++shafts;
   }
   if (shafts != 1) return load;
@@ -378,7 +382,7 @@ DrawnLoad ReadDrawnLoad(const std::vector<Stroke>& strokes, eqcheck::Vec2 p) {
   for (const eqcheck::Vec2 start : points) {
     const double r = start.x - p.x;
     if (std::fabs(start.y - p.y) >= 0.05 || std::fabs(r) < 7 || std::fabs(r) > 11 ||
-        side(r) != side(load.dir.x)) {
+        side(r) != side(shaft.x)) {
       continue;
     }
     int on = 0;
@@ -386,7 +390,7 @@ DrawnLoad ReadDrawnLoad(const std::vector<Stroke>& strokes, eqcheck::Vec2 p) {
     for (const eqcheck::Vec2 q : points) {
       const double dx = q.x - p.x, dy = q.y - p.y;
       if (std::fabs(std::hypot(dx, dy) - std::fabs(r)) > 0.05 || std::fabs(dy) < 0.05 ||
-          side(dy) != side(load.dir.y)) {
+          side(dy) != side(shaft.y)) {
         continue;
       }
       ++on;

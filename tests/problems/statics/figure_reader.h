@@ -81,11 +81,12 @@ std::vector<Stroke> ReadStrokes(const std::string& text);
 eqcheck::Vec2 StrokeAwayFrom(const std::vector<Stroke>& strokes, eqcheck::Vec2 p, double near,
                              double maxLen);
 
-/// An inclined load drawn as a path from p (an arrow with its own head and
-/// its angle's arc about p), read back: the shaft is the one stroke longer
-/// than 15 that starts within 0.05 of p and has two short barbs at its tip;
-/// the arc is the circle about p through a path point on the horizontal
-/// 7 to 11 from p, on the shaft's side, that holds the most path points.
+/// An inclined load drawn as a path from p, or to p as a push (an arrow with
+/// its own head and its angle's arc about p), read back: the shaft is the one
+/// stroke longer than 15 that starts or ends within 0.05 of p and has two
+/// short barbs at its tip; the arc is the circle about p through a path point
+/// on the horizontal 7 to 11 from p, on the shaft's side, that holds the most
+/// path points. dir is the load's sense, from tail to tip.
 struct DrawnLoad {
   bool found = false;
   eqcheck::Vec2 dir{0, 0};  ///< the shaft's direction, a unit vector

@@ -372,4 +372,27 @@ TEST_F(ThreeBodyTest, ATallFrameStaysUnderTheHeading) {
   }
 }
 
+// Shape 4 with A's roller on the top bar, P at the bar's corner: a pull
+// there left its angle's name no room between the bar, the arrow and the
+// roller. Over every angle and load digit, the name stands clear of every
+// drawn line, and the load still balances as drawn.
+TEST_F(ThreeBodyTest, TheAngleNameAtTheTopCornerIsClear) {
+  StaticsHead(16);
+  for (int p6 = 1; p6 <= 9; ++p6) {
+    for (int p7 = 1; p7 <= 9; ++p7) {
+      SCOPED_TRACE(::testing::Message() << "P6 " << p6 << " P7 " << p7);
+      const StaticsWritten v = StaticsVariant(16, {4, 1, 2, 4, 2, p6, p7}, 1 + (p6 + p7) % 10);
+      const std::vector<Drawn> names = OfKind(ReadPicture(v.main), Drawn::kLabel, " $ \\alpha$");
+      ASSERT_EQ(names.size(), 1u);
+      const Extent box = LabelExtent(names[0]);
+      for (const Stroke& s : ReadStrokes(v.main)) {
+        EXPECT_FALSE(Crosses(box, s.from, s.to))
+            << "(" << s.from.x << "," << s.from.y << ")-(" << s.to.x << "," << s.to.y << ")";
+      }
+      std::map<std::string, double> printed;
+      EXPECT_TRUE(ConstructionBalances(v, printed));
+    }
+  }
+}
+
 }  // namespace
