@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "shell/texout/numfmt.h"
+
 std::size_t GroupEnd(std::string_view text, std::size_t open) {
   int depth = 0;
   for (std::size_t i = open; i < text.size(); ++i) {
@@ -299,26 +301,24 @@ struct Scanner {
     if (Peek() != '(') return false;
     const std::size_t close = s.find(')', i);
     if (close == std::string_view::npos) return false;
-    const std::string inside(s.substr(i + 1, close - i - 1));
+    const std::string_view inside = s.substr(i + 1, close - i - 1);
     i = close + 1;
-    char* end = nullptr;
-    a = std::strtod(inside.c_str(), &end);
+    std::size_t used = 0;
+    a = ReadNumber(inside, &used);
     b = 0;
-    if (*end == ',') b = std::strtod(end + 1, nullptr);
+    if (used < inside.size() && inside[used] == ',') b = ReadNumber(inside.substr(used + 1));
     return true;
   }
   double Number() {
-    const std::string_view arg = Argument();
-    return std::strtod(std::string(arg).c_str(), nullptr);
+    return ReadNumber(Argument());
   }
 };
 
 // A length with its unit ("1.3pt", "0.5mm") in pt; 0 when unreadable.
 double LengthPt(std::string_view text) {
-  const std::string t(text);
-  char* end = nullptr;
-  const double v = std::strtod(t.c_str(), &end);
-  std::string unit(end);
+  std::size_t used = 0;
+  const double v = ReadNumber(text, &used);
+  std::string unit(text.substr(used));
   unit.erase(0, unit.find_first_not_of(' '));
   if (unit.rfind("pt", 0) == 0) return v;
   if (unit.rfind("mm", 0) == 0) return v * 72.27 / 25.4;
@@ -1139,10 +1139,9 @@ bool DrawsInk(std::string_view name) {
 
 // Whether a \rule's size argument reads as zero: "0pt", "0" (a strut).
 bool ZeroLength(std::string_view arg) {
-  const std::string t(arg);
-  char* end = nullptr;
-  const double v = std::strtod(t.c_str(), &end);
-  return end != t.c_str() && v == 0;
+  std::size_t used = 0;
+  const double v = ReadNumber(arg, &used);
+  return used > 0 && v == 0;
 }
 
 // The size commands and groups of text[from, to) applied to `open` (the
@@ -1216,6 +1215,23 @@ class DocumentIndex {
     ScanSizes(d, sizes_.pos, at, open, size);
     return size;
   }
+  // Where the outermost of the `open` pictures still open at the text's end
+  // begins (the outermost open when fewer are); npos when none is.
+  std::size_t OpenPictureStart(int open) const {
+    int depth = 0, found = 0;
+    std::size_t outermost = std::string_view::npos;
+    auto b = begins_.rbegin(), e = ends_.rbegin();
+    while (found < open && b != begins_.rend()) {
+      if (e != ends_.rend() && *e > *b) {
+        ++depth, ++e;
+      } else if (depth > 0) {
+        --depth, ++b;
+      } else {
+        ++found, outermost = *b++;
+      }
+    }
+    return outermost;
+  }
   // The last "\unitlength=" before `at`; npos when none.
   std::size_t UnitBefore(std::size_t at) const { return LastBefore(units_, at); }
   // The last definition of box `name` before `at` (the '{' its content
@@ -1278,6 +1294,8 @@ class DocumentIndex {
       v.erase(std::lower_bound(v.begin(), v.end(), cut), v.end());
     };
     drop(units_);
+    drop(begins_);
+    drop(ends_);
     for (auto& [name, v] : boxes_) drop(v);
     for (auto& [name, v] : macros_) drop(v);
     checks_.resize(std::min(checks_.size(), cut / kCheckEvery));
@@ -1291,6 +1309,8 @@ class DocumentIndex {
       data_ = d.data();
       scanned_ = 0;
       units_.clear();
+      begins_.clear();
+      ends_.clear();
       boxes_.clear();
       macros_.clear();
       checks_.clear();
@@ -1308,6 +1328,14 @@ class DocumentIndex {
     for (std::size_t at = d.find(kUnit, from); at != std::string_view::npos;
          at = d.find(kUnit, at + 1)) {
       if (units_.empty() || at > units_.back()) units_.push_back(at);
+    }
+    for (std::size_t at = d.find("{picture}", from); at != std::string_view::npos;
+         at = d.find("{picture}", at + 1)) {
+      if (at >= 6 && d.substr(at - 6, 6) == "\\begin" && (begins_.empty() || at - 6 > begins_.back())) {
+        begins_.push_back(at - 6);
+      } else if (at >= 4 && d.substr(at - 4, 4) == "\\end" && (ends_.empty() || at - 4 > ends_.back())) {
+        ends_.push_back(at - 4);
+      }
     }
     for (const std::string_view key : {std::string_view("\\sbox{\\"), std::string_view("\\savebox{\\")}) {
       for (std::size_t at = d.find(key, from); at != std::string_view::npos;
@@ -1345,6 +1373,7 @@ class DocumentIndex {
   std::uint64_t used_ = 0;  // when last asked for, for replacing the oldest
   std::size_t scanned_ = 0;
   std::vector<std::size_t> units_;
+  std::vector<std::size_t> begins_, ends_;  // "\begin{picture}", "\end{picture}"
   std::map<std::string, std::vector<std::size_t>> boxes_;
   std::map<std::string, std::vector<std::size_t>> macros_;  // where each body opens
   std::vector<std::string> checks_;
@@ -1572,10 +1601,9 @@ class Reader {
       const double r = sc.Number();
       double a1 = 0, a2 = 360;
       if (!range.empty()) {
-        const std::string t(range);
-        char* end = nullptr;
-        a1 = std::strtod(t.c_str(), &end);
-        a2 = *end == ',' ? std::strtod(end + 1, nullptr) : a1;
+        std::size_t used = 0;
+        a1 = ReadNumber(range, &used);
+        a2 = used < range.size() && range[used] == ',' ? ReadNumber(range.substr(used + 1)) : a1;
       }
       const double d = std::numbers::pi / 180;
       finder_.Arc(f.ox, f.oy, f.s * r, a1 * d, a2 * d);
@@ -1814,25 +1842,10 @@ std::size_t PictureEnd(std::string_view text, std::size_t from) {
 }
 
 std::size_t OpenPictureStart(std::string_view text, int open) {
-  int depth = 0, found = 0;
-  std::size_t outermost = std::string_view::npos;
-  std::size_t i = text.size();
-  while (found < open) {
-    const std::size_t at = text.rfind("{picture}", i == 0 ? 0 : i - 1);
-    if (at == std::string_view::npos || i == 0) break;
-    i = at;
-    if (at >= 6 && text.substr(at - 6, 6) == "\\begin") {
-      if (depth > 0) {
-        --depth;
-      } else {
-        ++found;
-        outermost = at - 6;
-      }
-    } else if (at >= 4 && text.substr(at - 4, 4) == "\\end") {
-      ++depth;
-    }
-  }
-  return outermost;
+  // From the document's index: a body drawn before its picture opens asks
+  // with none open, and a search back through the whole document for each
+  // of its dimension chains made a long document's writing quadratic.
+  return DocumentIndex::Of(text).OpenPictureStart(open);
 }
 
 double UnitLengthAt(std::string_view document, std::size_t at) {

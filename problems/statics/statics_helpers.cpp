@@ -430,12 +430,12 @@ double InkTop(std::string_view body) {
     i += s.size();
     return true;
   };
-  // A run of the given characters, read as std::stod reads it (into value
-  // when given); an empty run fails.
+  // A run of the given characters, read as a number (into value when
+  // given); an empty run fails.
   auto number = [&](std::string_view chars, double* value) {
     const std::size_t end = std::min(body.find_first_not_of(chars, i), body.size());
     if (end == i) return false;
-    if (value) *value = std::stod(std::string(body.substr(i, end - i)));
+    if (value) *value = ReadNumber(body.substr(i, end - i));
     i = end;
     return true;
   };

@@ -1,8 +1,10 @@
 #include "shell/texout/numfmt.h"
 
 #include <bit>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "shell/error.h"
@@ -31,7 +33,13 @@ bool IsExactTie(double v, int d) {
   return t + e + 1 + d == 0;
 }
 
+// printf's "%.*f", set by std::to_chars (the same digits, without a format
+// string to read or a locale): the pictures write tens of thousands of
+// coordinates a document, and printf was a quarter of a run's time.
 std::string Printf(double v, int d) {
+  char fast[128];
+  const auto [end, ec] = std::to_chars(fast, fast + sizeof fast, v, std::chars_format::fixed, d);
+  if (ec == std::errc{}) return std::string(fast, end);
   const int n = std::snprintf(nullptr, 0, "%.*f", d, v);
   std::string s(static_cast<std::size_t>(n), '\0');
   std::snprintf(s.data(), s.size() + 1, "%.*f", d, v);
@@ -117,4 +125,30 @@ std::string FmtReal2(double x) {
   const double a = std::fabs(x);
   if (a > 0.001 && a < 0.01) return Cut(FmtReal(100 * x) + "\\cdot10^{-2}", 25);
   return FmtReal(x);
+}
+
+double ReadNumber(std::string_view s, std::size_t* used) {
+  std::size_t i = 0;
+  while (i < s.size() && (s[i] == ' ' || (s[i] >= '\t' && s[i] <= '\r'))) ++i;
+  const std::size_t sign = i;
+  if (i < s.size() && s[i] == '+') ++i;
+  double v = 0;
+  const auto [end, ec] = std::from_chars(s.data() + i, s.data() + s.size(), v);
+  const std::size_t took = static_cast<std::size_t>(end - s.data());
+  // What from_chars reads apart from strtod: "+-1" (no number to strtod), a
+  // hexadecimal "0x..." and a value out of range; strtod decides those.
+  const bool plusMinus = i > sign && i < s.size() && s[i] == '-';
+  if (ec == std::errc::invalid_argument || plusMinus) {
+    if (used) *used = 0;
+    return 0;
+  }
+  if (ec != std::errc{} || (took < s.size() && (s[took] == 'x' || s[took] == 'X'))) {
+    const std::string copy(s);
+    char* stop = nullptr;
+    v = std::strtod(copy.c_str(), &stop);
+    if (used) *used = static_cast<std::size_t>(stop - copy.c_str());
+    return v;
+  }
+  if (used) *used = took;
+  return v;
 }

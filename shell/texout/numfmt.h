@@ -4,6 +4,7 @@
 #include <concepts>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 /// Nearest integer, halves to the even neighbour: Round(2.5) is 2, Round(3.5) is 4.
 std::int64_t Round(double x);
@@ -39,3 +40,9 @@ std::string FmtRealCoarse(double x);
 /// FmtReal, but 0.001 < |x| < 0.01 as 100x followed by "\cdot10^{-2}";
 /// at most 25 characters. FmtReal2(0.0054) returns "0.54\cdot10^{-2}".
 std::string FmtReal2(double x);
+
+/// The number at the start of s as std::strtod reads it in the C locale
+/// (blanks and a sign before it, a fraction, an exponent), without copying
+/// s: 0 with *used = 0 when none is there; *used is how many characters it
+/// took. ReadNumber(" 12.5pt", &n) returns 12.5 with n = 5.
+double ReadNumber(std::string_view s, std::size_t* used = nullptr);

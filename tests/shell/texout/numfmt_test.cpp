@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <limits>
+#include <random>
 
 #include "shell/error.h"
 
@@ -74,4 +77,46 @@ TEST(NumFmt, NonFiniteIsAnError) {
   EXPECT_THROW(FmtReal(std::nan("")), RunError);
   EXPECT_THROW(Str(std::numeric_limits<double>::infinity(), 8, 3), RunError);
   EXPECT_THROW(FmtReal2(-std::numeric_limits<double>::infinity()), RunError);
+}
+
+// Str sets its digits without printf: away from exact halves (where Str
+// rounds away from zero on purpose) it must give printf's digits.
+TEST(NumFmt, StrHasPrintfsDigitsAwayFromHalves) {
+  std::mt19937_64 gen(116);
+  std::uniform_real_distribution<double> unit(-1, 1);
+  std::uniform_int_distribution<int> scale(-6, 15), decimals(0, 8);
+  char want[512];
+  for (int k = 0; k < 200000; ++k) {
+    const double v = unit(gen) * std::pow(10.0, scale(gen));
+    const int d = decimals(gen);
+    // Exact halves (a large value's last binary digits) are Str's own rule.
+    std::snprintf(want, sizeof want, "%.*f", d + 90, std::fabs(v));
+    const std::string digits = want, tail = digits.substr(digits.size() - 90);
+    if (tail.find_first_not_of('0', 1) == std::string::npos && tail[0] == '5') continue;
+    std::snprintf(want, sizeof want, "%.*f", d, std::fabs(v));
+    std::string expected = want;
+    if (std::signbit(v) && expected.find_first_not_of("0.") != std::string::npos) expected.insert(0, "-");
+    ASSERT_EQ(Str(v, 1, d), expected) << v << " to " << d;
+  }
+  EXPECT_EQ(Str(1e300, 1, 2).size(), 304u);  // wider than the short buffer
+}
+
+// ReadNumber reads what strtod reads, and as far.
+TEST(NumFmt, ReadNumberReadsAsStrtod) {
+  for (const char* text : {"12.5pt", " \t-3", "+7.25)", "-.5,2", "5.", "1e3x", "1e", "2E-2",
+                           "0x1A", "+-1", "-+1", ".", "", "abc", "  ", "inf", "-nan", "1e-400",
+                           "1e400", "007", "-0", "3,5"}) {
+    SCOPED_TRACE(text);
+    char* stop = nullptr;
+    const double want = std::strtod(text, &stop);
+    std::size_t used = 99;
+    const double got = ReadNumber(text, &used);
+    EXPECT_EQ(used, static_cast<std::size_t>(stop - text));
+    if (std::isnan(want)) {
+      EXPECT_TRUE(std::isnan(got));
+    } else {
+      EXPECT_EQ(got, want);
+      EXPECT_EQ(std::signbit(got), std::signbit(want));
+    }
+  }
 }
