@@ -1204,11 +1204,23 @@ class DocumentIndex {
   // The text size in force at `at`. The sizes in force at the last line's
   // end read are kept, and the next reading goes on from there: a line end
   // stands outside every comment and command name.
+  // Asked for an earlier place (the next picture read starts before where
+  // the last one ended), the reading goes on from the last state saved
+  // before it, not from the document's start.
   double TextSizeAt(std::string_view d, std::size_t at) {
-    if (sizes_.pos > at) sizes_ = {};
+    if (sizes_.pos > at) {
+      const auto after = std::upper_bound(savedSizes_.begin(), savedSizes_.end(), at,
+                                          [](std::size_t a, const Sizes& s) { return a < s.pos; });
+      sizes_ = after == savedSizes_.begin() ? Sizes{} : *(after - 1);
+    }
     const std::size_t lineEnd = d.substr(0, at).rfind('\n');
-    if (lineEnd != std::string_view::npos && lineEnd >= sizes_.pos) {
-      sizes_.pos = ScanSizes(d, sizes_.pos, lineEnd, sizes_.open, sizes_.size);
+    while (lineEnd != std::string_view::npos && lineEnd >= sizes_.pos) {
+      const std::size_t next = sizes_.pos + kSaveSizesEvery < lineEnd
+                                   ? d.find('\n', sizes_.pos + kSaveSizesEvery)
+                                   : lineEnd;
+      sizes_.pos = ScanSizes(d, sizes_.pos, next, sizes_.open, sizes_.size);
+      if (next == lineEnd) break;
+      if (savedSizes_.empty() || sizes_.pos > savedSizes_.back().pos) savedSizes_.push_back(sizes_);
     }
     std::vector<double> open = sizes_.open;
     double size = sizes_.size;
@@ -1274,7 +1286,12 @@ class DocumentIndex {
   std::size_t StillScanned(std::string_view d) const {
     if (d.data() != data_ || scanned_ == 0) return 0;
     const std::size_t recent = checks_.size() > kChecksKept ? checks_.size() - kChecksKept : 0;
-    for (std::size_t k = 0; k < checks_.size(); k = (k == 0 && recent > 0) ? recent : k + 1) {
+    // The jump to the last megabyte's checkpoints only where the text still
+    // reaches them: a shorter text in the same memory (a test's next
+    // document) is checked from its start, or what lies past its end would
+    // count as still scanned.
+    const bool jump = recent > 0 && recent * kCheckEvery + kCheckBytes <= d.size();
+    for (std::size_t k = 0; k < checks_.size(); k = (k == 0 && jump) ? recent : k + 1) {
       if (k * kCheckEvery + kCheckBytes > d.size() ||
           d.substr(k * kCheckEvery, kCheckBytes) != checks_[k]) {
         return k == 0 ? 0 : (k - 1) * kCheckEvery;
@@ -1301,7 +1318,8 @@ class DocumentIndex {
     checks_.resize(std::min(checks_.size(), cut / kCheckEvery));
     scanned_ = cut;
     tail_.clear();
-    if (sizes_.pos > cut) sizes_ = {};
+    while (!savedSizes_.empty() && savedSizes_.back().pos > cut) savedSizes_.pop_back();
+    if (sizes_.pos > cut) sizes_ = savedSizes_.empty() ? Sizes{} : savedSizes_.back();
   }
   void Update(std::string_view d, std::size_t still) {
     static constexpr std::string_view kUnit = "\\unitlength=";
@@ -1316,6 +1334,7 @@ class DocumentIndex {
       checks_.clear();
       tail_.clear();
       sizes_ = {};
+      savedSizes_.clear();
     } else if (still < scanned_) {
       CutBack(still);
     }
@@ -1383,6 +1402,8 @@ class DocumentIndex {
     std::vector<double> open;  // the sizes of the groups open at pos
     double size = 12;
   } sizes_;
+  static constexpr std::size_t kSaveSizesEvery = 4096;
+  std::vector<Sizes> savedSizes_;  // states at line ends, a few KB apart
 };
 
 const std::string_view* DocumentMacros::Find(std::string_view name) {

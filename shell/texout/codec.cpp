@@ -61,7 +61,12 @@ std::string Utf8ToCp1251(std::string_view utf8) {
     char32_t c;
     std::size_t len;
     if (b < 0x80) {
-      c = b, len = 1;
+      // A document is mostly ASCII, which stays as it is: a run at a time.
+      std::size_t end = i + 1;
+      while (end < utf8.size() && static_cast<unsigned char>(utf8[end]) < 0x80) ++end;
+      out.append(utf8.substr(i, end - i));
+      i = end;
+      continue;
     } else if ((b & 0xE0) == 0xC0) {
       c = b & 0x1F, len = 2;
     } else if ((b & 0xF0) == 0xE0) {
@@ -99,10 +104,12 @@ std::string ToFileBytes(std::string_view utf8) {
   const std::string encoded = Utf8ToCp1251(utf8);
   std::string out;
   out.reserve(encoded.size() + encoded.size() / 16);
-  for (char ch : encoded) {
-    if (ch == '\n') out += '\r';
-    out += ch;
+  std::string_view rest = encoded;
+  for (std::size_t line = rest.find('\n'); line != std::string_view::npos; line = rest.find('\n')) {
+    out.append(rest.substr(0, line)).append("\r\n");
+    rest.remove_prefix(line + 1);
   }
+  out.append(rest);
   return out;
 }
 

@@ -316,6 +316,24 @@ TEST(PictureInkTest, TextsAreSetAsTheFontsSetThem) {
   }
 }
 
+// The document index is kept by the text's memory: a long text and then a
+// shorter one in the same buffer (a test's next document, a channel cut back
+// and rewritten) must each be read as itself, closed pictures included.
+TEST(PictureInkTest, AShorterTextInALongOnesMemoryIsReadAsItself) {
+  const std::string head = "\\unitlength=1pt\\begin{picture}(9,9)";
+  std::string doc = head;
+  while (doc.size() < (1u << 21)) doc += "\\put(1,1){\\line(1,0){5}}\\end{picture}\\begin{picture}(9,9)";
+  EXPECT_EQ(OpenPictureStart(doc, 1), doc.rfind("\\begin"));
+  const char* memory = doc.data();
+  for (const std::string& next : {head + "\\end{picture}", head + "\\put(2,2){x}"}) {
+    doc.assign(next);
+    ASSERT_EQ(doc.data(), memory);
+    SCOPED_TRACE(doc);
+    EXPECT_EQ(OpenPictureStart(doc, 1),
+              doc.find("\\end{picture}") == std::string::npos ? doc.find("\\begin") : std::string::npos);
+  }
+}
+
 TEST(PictureInkTest, PicturesAndUnitsAreFoundInTheDocument) {
   const std::string doc =
       "\\unitlength=1.3pt\\begin{picture}(10,20)(-5,-2)\\put(0,0){\\begin{picture}(1,1)"

@@ -90,6 +90,7 @@ TEST(Codec, FilesAreCp1251WithCrLfAndReadEitherWay) {
   std::ifstream in(path, std::ios::binary);
   std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   EXPECT_EQ(bytes, "\xC7\xE0\xE4\xE0\xF7\xE0\r\nx\r\n");
+  EXPECT_EQ(ToFileBytes("\n\nab\nв"), "\r\n\r\nab\r\n\xE2");  // empty lines, no last line end
   EXPECT_EQ(FromFileBytes("a\r\nb\nc"), "a\nb\nc");
   EXPECT_EQ(ReadTextFile(path).value(), "Задача\nx\n");
   EXPECT_FALSE(ReadTextFile(dir / "missing.txt").has_value());
