@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -386,6 +387,28 @@ TEST(PictureInkTest, ATextTakesTheSizeOfTheGroupsOpenAroundIt) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.document);
     EXPECT_DOUBLE_EQ(TextSizeAt(c.document, std::string_view(c.document).size()), c.size);
+  }
+}
+
+// Sizes asked for out of order (each picture read starts before where the
+// last one ended) are those a reading from the document's start finds.
+TEST(PictureInkTest, SizesAskedBackwardAreThoseReadFromTheStart) {
+  const char* pieces[] = {"{\\large a\n", "b}\\small c\n", "{\\Large {\\tiny d}\n", "e}\n",
+                          "% {\\huge not\n", "\\normalsize f {\\scriptsize\n"};
+  std::string doc;
+  for (int k = 0; doc.size() < 40000; ++k) doc += pieces[(k * 7) % 6];
+  std::vector<std::size_t> places;
+  for (std::size_t at = 0; at < doc.size(); at += 997) places.push_back(at);
+  std::vector<double> forward;
+  for (std::size_t at : places) forward.push_back(TextSizeAt(doc, at));
+  std::mt19937 gen(7);
+  for (int round = 0; round < 200; ++round) {
+    const std::size_t k = gen() % places.size();
+    ASSERT_DOUBLE_EQ(TextSizeAt(doc, places[k]), forward[k]) << places[k];
+  }
+  const std::string copy = doc;  // a fresh reading, in other memory
+  for (std::size_t k = 0; k < places.size(); k += 5) {
+    EXPECT_DOUBLE_EQ(TextSizeAt(copy, places[k]), forward[k]) << places[k];
   }
 }
 
