@@ -64,6 +64,8 @@ void FigureLabels::Stroke(double x1, double y1, double x2, double y2) {
   finder_.Stroke(x1, y1, x2, y2);
 }
 
+void FigureLabels::Body(double x0, double y0, double x1, double y1) { finder_.Area(x0, y0, x1, y1); }
+
 std::vector<PlaceCandidate> FigureLabels::Places(const TextShape& shape, double mx, double my,
                                                  double ox, double oy, std::span<const double> next,
                                                  double reach, int rings, bool round) const {
