@@ -1858,7 +1858,6 @@ bool FigureFindingNoted(int tab, int problem, std::string_view finding) {
       {"точки наложены", 7, 24},
       {"опоры наложены", 7, 25},
       {"опора на чужом теле", 7, 30},
-      {"опора на чужом теле", 7, 31},
       {"опоры наложены", 9, 17},
   };
   return std::any_of(kNoted.begin(), kNoted.end(), [&](const Noted& n) {
