@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <charconv>
 #include <limits>
 #include <utility>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "figures/vectors.h"
 #include "shell/state.h"
 #include "shell/texout/channel.h"
+#include "shell/texout/numfmt.h"
 
 namespace {
 
@@ -62,6 +64,8 @@ void FigureLabels::Stroke(double x1, double y1, double x2, double y2) {
   finder_.Stroke(x1, y1, x2, y2);
 }
 
+void FigureLabels::Body(double x0, double y0, double x1, double y1) { finder_.Area(x0, y0, x1, y1); }
+
 std::vector<PlaceCandidate> FigureLabels::Places(const TextShape& shape, double mx, double my,
                                                  double ox, double oy, std::span<const double> next,
                                                  double reach, int rings, bool round) const {
@@ -94,6 +98,14 @@ void FigureLabels::KeepInPicture(std::vector<PlaceCandidate>& places,
                                  const TextShape& shape) const {
   // A moved text stays inside the picture: the heading and the data stand
   // past its edges.
+  // Each place judged where it is written: \put's coordinates are rounded
+  // to a tenth or a hundredth, and a text judged just clear of a
+  // neighbour's exponent place may be written on it.
+  const auto written = [](double& v) {
+    const std::string s = FmtReal(v);
+    std::from_chars(s.data(), s.data() + s.size(), v);
+  };
+  for (PlaceCandidate& c : places) written(c.x), written(c.y);
   const PlaceBox b = shape.Bounds();
   PlaceBox area = PictureArea(TexFile.Text(), begin_);
   area.y1 = std::max(area.y1, top_);

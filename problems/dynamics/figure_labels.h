@@ -22,6 +22,9 @@ class FigureLabels {
   void Anchor(double x, double y, double reach = 0, bool named = false);
   /// A line the picture draws in dashes: a text keeps off its gaps too.
   void Stroke(double x1, double y1, double x2, double y2);
+  /// A body's box (a block): a text keeps off its inside, where it would
+  /// read as the body's name.
+  void Body(double x0, double y0, double x1, double y1);
   /// Moved texts may stand up to `top`, past the top of the picture's box,
   /// where the figure's own ink stands that high (clear of the heading).
   void RaiseTop(double top) { top_ = top; }

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <initializer_list>
 #include <numbers>
 #include <span>
 
@@ -46,16 +47,27 @@ void Impulse(int dx, int dy, double x, double y, double len) {
 // A labelled thing of the picture, put where the drawing leaves it clear:
 // at (x + ox, y + oy) when that is free, else beside its mark (reach: the
 // mark's own size).
-void Letter(const char* tex, double x, double y, double ox, double oy, double reach) {
-  FigureLabels().Put("\\scriptsize " + LabelColor + "{" + tex + "}", x, y, ox, oy, reach);
+// Bodies: the boxes (x0, y0, x1, y1) of blocks the letter keeps out of.
+void Letter(const char* tex, double x, double y, double ox, double oy, double reach,
+            std::initializer_list<PlaceBox> bodies = {}) {
+  FigureLabels labels;
+  const std::string text = "\\scriptsize " + LabelColor + "{" + tex + "}";
+  if (bodies.size() == 0) {
+    labels.Put(text, x, y, ox, oy, reach);
+    return;
+  }
+  // Where the mark stands in a nook between bodies: the nearest clear
+  // place, on a leader if need be.
+  for (const PlaceBox& b : bodies) labels.Body(b.x0, b.y0, b.x1, b.y1);
+  labels.PutUntouched(text, x, y, ox, oy, reach, 16, true);
 }
-void PointA(double x, double y) {
+void PointA(double x, double y, std::initializer_list<PlaceBox> bodies = {}) {
   DrawDisk(x, y, 3);
-  Letter("$A$", x, y, 2, 1, 1.5);
+  Letter("$A$", x, y, 2, 1, 1.5, bodies);
 }
 // A among three places, chosen by the case.
-void PointAOf(const double (&xy)[3][2]) {
-  PointA(xy[st.CaseIndex - 1][0], xy[st.CaseIndex - 1][1]);
+void PointAOf(const double (&xy)[3][2], std::initializer_list<PlaceBox> bodies = {}) {
+  PointA(xy[st.CaseIndex - 1][0], xy[st.CaseIndex - 1][1], bodies);
 }
 void Floor(double x1, double x2, double y) {
   DrawLine(x1, y, x2, y);
@@ -130,7 +142,8 @@ void BuildImpulseSystem02() {
   DrawLabeledLineA('2', 60, 35);
   DrawLabeledLineA('3', 70, 4);
   Impulse(1, 0, 5, VariantParam2 == 1 ? 5 : 55, 15);
-  PointAOf({{80, 5}, {50, 15}, {80, 55}});
+  // A at the wheel's foot stands just over block 3: not inside a block.
+  PointAOf({{80, 5}, {50, 15}, {80, 55}}, {{20, 1.5, 80, 11.5}, {20, 49.5, 80, 59.5}});
   EndPicture();
   TexTextNum3Ln(kM1, "$~кг, $m_2=", "$~кг, $m_3=", "$~кг,\\\\ ", m1, m2, m3);
 }

@@ -134,14 +134,24 @@ void Dynamics33VariantLv4() {
   const int m5 = 9 * rod6, mu5 = g * rod6 * kRodFactorK5[p5];
 
   PictureWidth = PictureHeight = 100;
-  ClearPoints(6);
-  PointY[1] = p5 == p4 ? 20 : -20;
-  PointX[3] = -60 * std::cos(beta), PointY[3] = -60 * std::sin(beta);
-  PointX[4] = p3 == p4 ? PointX[3] + 40 + 2 * p1 : PointX[3] - 30 - p1;
-  PointY[4] = PointY[3];
-  PointX[5] = 45;
-  PointY[6] = -70;
-  FitPointsToPicture(6, 1);
+  // Rod 3 stands on its hinge 1 below 2, or hangs from it above.
+  const auto place = [&](bool hangs) {
+    ClearPoints(6);
+    PointY[1] = hangs ? 20 : -20;
+    PointX[3] = -60 * std::cos(beta), PointY[3] = -60 * std::sin(beta);
+    PointX[4] = p3 == p4 ? PointX[3] + 40 + 2 * p1 : PointX[3] - 30 - p1;
+    PointY[4] = PointY[3];
+    PointX[5] = 45;
+    PointY[6] = -70;
+    FitPointsToPicture(6, 1);
+  };
+  bool hangs = p5 == p4;
+  place(hangs);
+  // A standing support at 1 would be drawn over rod 5's at 4 close under
+  // it (each 16 wide and 12.5 high with its ring): rod 3 hangs instead.
+  if (!hangs && std::fabs(PointX[1] - PointX[4]) < 17 && std::fabs(PointY[1] - PointY[4]) < 13.5) {
+    place(hangs = true);
+  }
   BlockCentered = 1;
 
   BeginPicture(100, 90, -20, 10);
@@ -157,11 +167,7 @@ void Dynamics33VariantLv4() {
   SetLineWidth(10);
   DrawBarChain3(1, 2, 3);
   DrawBarBetweenHinges(3, 4);
-  if (p5 == p4) {
-    PutUpHingeAtPoint(1);
-  } else {
-    PutFixedHingeAtPoint(1);
-  }
+  PutHingeAtPoint(1, hangs);
   PutFixedHingeAtPoint(4);
   DrawArcMarkAtPoint(3, 0, "\\beta", beta, 17 - 2 * p5, 1, -1);
   DrawLine(PointX[3] + 1.5, PointY[3], PointX[3] + 16, PointY[3]);

@@ -146,7 +146,18 @@ void DrawPlate(const PlateOnRods& p) {
     const auto [x, y] = DiagonalTick(n);
     DrawLine(x, y, x + 2, y);
   }
-  for (int i : {5, 6, 7}) PutFixedHingeAtPoint(i);
+  // Two floor hinges side by side, closer than two supports' width: their
+  // triangles lean apart, so the grounds stay apart too.
+  for (int i : {5, 6, 7}) {
+    std::string box = "hing";
+    for (int j : {5, 6, 7}) {
+      if (j == i || std::fabs(PointY[j] - PointY[i]) > 0.5) continue;
+      const double dx = PointX[j] - PointX[i];
+      // Two rods on one hinge share its one support.
+      if (std::fabs(dx) > 0.05 && std::fabs(dx) < 17) box = dx > 0 ? "leanhingl" : "leanhingr";
+    }
+    PutBoxAtPoint(i, box);
+  }
   SetLineWidth(1);
   std::vector<std::pair<int, int>> dashed{{1, 8}, {4, 9}, {3, 10}, {8, 9}, {9, 10}};
   for (const auto& [from, to] : dashed) DrawDashedLineBetweenPoints(from, to, 10);

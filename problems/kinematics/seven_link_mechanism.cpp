@@ -130,10 +130,23 @@ void DrawSevenLinkFigure(const SevenLinkSetup& s, int kind) {
   DrawBarAroundHingeV(A, B, C, 1);
   for (int i : {A, E, B, F, C, G}) DrawJoint(i);
   TexWriteLn("%");
-  PutText("\\sA", X(A) - 4, Y(A) - 10);
+  // With O down to the right, its angle's alpha stands at the lower right
+  // of a letter under A and reads as its index: A goes left of its hinge.
+  if (p1 == 4) {
+    PutText("\\sA", X(A) - 10, Y(A) - 4);
+  } else {
+    PutText("\\sA", X(A) - 4, Y(A) - 10);
+  }
   PutText("\\sC", X(C), Y(C) + 3);
   PutText("\\sB", X(B) + 2, Y(B) + 3);
-  PutText("\\sN", X(N) - 3, Y(N) + 4);
+  // N's support hangs from above where K stands close under N, whose
+  // standing support would be drawn over K's; its letter then goes right.
+  const bool nHangs = std::fabs(X(N) - X(K)) < 16 && Y(N) > Y(K) && Y(N) - Y(K) < 13;
+  if (nHangs) {
+    PutText("\\sN", X(N) + 3, Y(N) - 3);
+  } else {
+    PutText("\\sN", X(N) - 3, Y(N) + 4);
+  }
   PutText("\\sD", X(D) - 3, Y(D) + 6);
   // A horizontal bar BF passing just over O runs through O's letter up on
   // the left; then the letter goes down on the right, beside the support.
@@ -181,7 +194,7 @@ void DrawSevenLinkFigure(const SevenLinkSetup& s, int kind) {
       PutText("\\sH", X(H), Y(H) + 6);
     }
     PutText("\\sF", X(F) + 3, Y(F) - 4);
-    PutFixedHingeAtPoint(N);
+    PutHingeAtPoint(N, nHangs);
     PutSupport(D, dFixed);
   } else {
     const bool lever = scheme <= 8;
@@ -212,7 +225,7 @@ void DrawSevenLinkFigure(const SevenLinkSetup& s, int kind) {
     } else {
       PutText("\\sH", X(H) + (lever ? 9 : 10), Y(H) - 2);
     }
-    PutFixedHingeAtPoint(N);
+    PutHingeAtPoint(N, nHangs);
     if (lever) TexWriteLn("%");
     PutSupport(D, dFixed);
   }

@@ -283,8 +283,9 @@ void Mechanism7() {
   DrawArcMarkAtPoint(1, 1, "\\varphi", kPi / 4, 10, 1, 0);
   PutBox("hnpr", x(1) - 35, ys);
   PutBox("hnpr", x(1) + 25, ys);
-  PutBox("vnpr", x(2), y(2) + 10);
-  PutLabel("2", x(2) + 5, y(2) + 17);
+  // The stem's guide above the disk's rim: its hatching stays off the disk.
+  PutBox("vnpr", x(2), y(2) + 14);
+  PutLabel("2", x(2) + 5, y(2) + 20);
   PutLabel("$A$", x(2) + 4, y(2) - 1);
   PutLabel("$O$", x(1) - 3, y(1) - 7);
   if (P2() == 1) {
@@ -535,8 +536,9 @@ void Mechanism14() {
     } else {
       PutHatchUD(-1, x(3) - 12, y(3) - 16, 24);
     }
-    // Both values of P6 point right; P6 moves the label.
-    DrawRedForceLabeled(P6(), 0, "$\\vec F$", x(3), y(3), 28, 23 * P6() - 2, 3);
+    // Both values of P6 point right; P6 moves the label: over the arrow's
+    // tip, or under it (past the tip it would stand in the statement's text).
+    DrawRedForceLabeled(P6(), 0, "$\\vec F$", x(3), y(3), 28, 21, P6() == 2 ? -8 : 3);
   }
   DrawBlock(5, x(2), y(2), 0, 6, 12);
 }

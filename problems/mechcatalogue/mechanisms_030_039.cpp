@@ -149,7 +149,8 @@ void Mechanism33() {
   if (P3() == 1) {
     PhiMark(P4(), 5 * kPi / 7, 7, 2, 1);
   } else if (P3() == 2) {
-    PhiMark(3 - P4(), kPi / 4, 12, 2, 1);
+    // At C (P4 = 2) lower, clear of B's letter at its upper right.
+    PhiMark(3 - P4(), kPi / 4, 12, 2, P4() == 2 ? -1 : 1);
   }
   CircleAt(3, 20);
   Label("$A$", Node(3, 2, 0));

@@ -366,7 +366,9 @@ void Mechanism50() {
   Bar(2, 3);
   Arc(Node(4), -kPi / 2, -0.22, 55.2);  // the surface
   Width(1);
-  Dashes(7, Node(1), Node(4));
+  // The radius to the surface's lowest point, which stands on the wall's
+  // top, not down along the wall to node 1.
+  Dashes(7, Node(4, 0, -55.2), Node(4));
   Dashes(7, Node(3), Node(4));
   CircleAt(2, 24);
   CircleAt(3, 24);
@@ -401,7 +403,7 @@ void Mechanism51() {
   CircleAt(2, 24);
   BlockCentered = 1;
   Block(6, 12, Node(3));  // the muff
-  HatchD(15, {x(3) - 3, 30});
+  HatchD(12, {x(3), 30});  // from the guide, where the surface ends
   HatchD(10, Node(1, -10, 0));
   LabelLine('1', {-12, 12}, {-9, 15}, {-2, 19});
   LeaderBy(P2(), '2', {17, 63}, {20, 63}, {24, 53}, {20, 64}, {27, 64});

@@ -33,6 +33,12 @@ void F(Pt p, int dx, int dy, double len) { ForceAt("$\\vec F$", p, dx, dy, len);
 // Box `low` at node k for P5 in 1..5, `high` for 6..10.
 void BoxByP5(int k, Txt low, Txt high) { BoxAt(P5In(1, 5) ? low : high, k); }
 
+// The φ-mark at node k from a ground the node stands on: the ground is its
+// horizontal side, so no reference stroke is drawn along it.
+void PhiMarkOnGround(int k, double theta, double r, double ox, double oy) {
+  ArcLabel("\\varphi", Node(k), 0, theta, r, ox, oy, 1);
+}
+
 // The short stroke that ends a dimension line at (x, y).
 void Tick(double x, double y) { Line({x, y + 1}, {x, y - 1}); }
 // A horizontal dimension line from x1 to x2 at height y with its ticks.
@@ -91,7 +97,7 @@ void Mechanism60() {
   Picture(-25, -15, 82);  // 82 high for 77: the wall's hatching reaches 66
   MomentBy(P3(), 2, "vmoment", 2, "vmomentp");
   Label("$M$", Node(2, -22.5, 1));  // left of the rim, off the moment's arc
-  HatchD(11, {0, -10});
+  HatchD(10, {0, -10});  // the floor ends where the incline and its angle's side begin
   Width(6);
   Line({52, 40}, {61, 40});  // the stop
   Line({10, -10}, {50, -3});  // the incline
@@ -271,6 +277,8 @@ void Mechanism63() {
   Width(1);
   if (P3() == 1) {
     PhiMark(1, kPi / 4, 12, 0, 0);
+  } else if (P3() == 2 && P4() == 2) {
+    PhiMarkOnGround(3, 3 * kPi / 4, 15, -4, -6);  // on the half cylinder's ground, round C
   } else if (P3() == 2) {
     PhiMark(3, 3 * kPi / 4, 11, 0, 0);
   }
@@ -1351,7 +1359,7 @@ void Mechanism90() {
   Label("$a$", {37, -18});
   Rim(2, 16, 2);
   Width(1);
-  PhiMark(1, kPi / 9, 17, 1, 0);  // phi off the arc's end
+  PhiMarkOnGround(1, kPi / 9, 17, 1, 0);  // phi off the arc's end
   BoxByP5(3, "vmomentp", "vmoment");
   Label("$M$", {-2, 9});
   LabelLine('1', {40, 24}, {45.5, 25.5}, {52.5, 23});
@@ -1381,7 +1389,7 @@ void Mechanism91() {
   Label("$a$", {41, 17});
   Rim(2, 12, 2);
   Width(1);
-  PhiMark(1, kPi / 3, 12, 0, 0);
+  PhiMarkOnGround(1, kPi / 3, 12, 0, 0);
   BoxAt(P2() == 1 ? "vmomentp" : "vmoment", 3);
   Label("$M$", {-5, 9});
   Leader('1', {40, -30}, {54, -30});
@@ -1742,7 +1750,7 @@ void Mechanism99() {
   } else if (P7() >= 3 && P7() <= 4) {
     Label("$2$", {-2, 8});
   } else if (P7() == 5) {
-    Label("$2$", {40, 5});
+    Label("$2$", {40, 2});  // below M1's place, not at its lower left
   }
   // Its leader: to BC, AC, AO, OB or the disc on A, as the statement names
   // body 2 (the list has the lower two the other way round: 3 to OB, 4 to AO).
@@ -1751,7 +1759,7 @@ void Mechanism99() {
     case 2: Line({3, 51}, {12, 51}); break;
     case 3: Line({3, 8}, {12, 8}); break;
     case 4: Line({-3, 8}, {-12, 8}); break;
-    case 5: Line({42, 11}, {42, 22}); break;
+    case 5: Line({42, 8}, {42, 22}); break;
     default: break;
   }
   if (P2() == 1) {

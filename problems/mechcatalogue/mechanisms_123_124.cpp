@@ -199,7 +199,7 @@ void Mechanism124Platform() {
   if (P6() == 1) {
     LabelLine('1', {87, 40}, {77, 49}, {86, 44});
   } else if (P6() == 2) {
-    LabelLine('1', {64, 65}, {64, 65}, {55, 56});
+    LabelLine('1', {64, 69}, {64, 69}, {55, 56});  // high enough not to read with A as "1_A"
   }
   if (P7() == 1 || P7() == 2) {
     LabelLine('2', {-17, 15}, {-11, 17}, {6, 22});

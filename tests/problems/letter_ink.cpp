@@ -7,22 +7,48 @@
 
 namespace {
 
-// The cost of the text content at (x, y) on the first picture of text with
-// text[at, at + length) (its \put) taken out.
-std::optional<double> CostWithout(const std::string& text, std::size_t at, std::size_t length,
-                                  const std::string& content, double x, double y) {
+// What the text content at (x, y) meets on the first picture of text, or
+// (ownPicture) on the last one begun before it, with text[at, at + length)
+// (its \put) taken out. Saveboxes defined earlier in text are drawn where
+// the picture uses them.
+std::optional<PlaceCostParts> PartsWithout(const std::string& text, std::size_t at, std::size_t length,
+                                           const std::string& content, double x, double y,
+                                           bool ownPicture = false) {
   std::string v = text;
   v.erase(at, length);
-  const std::size_t begin = v.find("\\begin{picture}(");
+  const std::size_t begin =
+      ownPicture ? v.rfind("\\begin{picture}(", at) : v.find("\\begin{picture}(");
   if (begin == std::string::npos) return std::nullopt;
   // A picture drawn in units other than the point (\unitlength=1.3pt)
   // has its texts' shapes in its own units.
   FreePlaceFinder ink(UnitLengthAt(v, begin));
   ReadPictureInk(v, begin, v.find("\\end{picture}", begin), ink);
+  return ink.CostParts(ShapeOfPutText(content, ink.PtPerUnit()), x, y);
+}
+
+std::optional<double> CostWithout(const std::string& text, std::size_t at, std::size_t length,
+                                  const std::string& content, double x, double y) {
+  const std::optional<PlaceCostParts> parts = PartsWithout(text, at, length, content, x, y);
+  if (!parts) return std::nullopt;
   // Strokes only: a text read with its neighbour as one word is the figure
   // check's finding, not ink on the letter.
-  const PlaceCostParts parts = ink.CostParts(ShapeOfPutText(content, ink.PtPerUnit()), x, y);
-  return parts.Total() - FreePlaceFinder::kOneWord * parts.words;
+  return parts->Total() - FreePlaceFinder::kOneWord * parts->words;
+}
+
+// The first "\put(x,y){content}" of text: what it meets there.
+template <typename Fn>
+auto AtPut(const std::string& text, const std::string& content, Fn f) -> decltype(f(text, 0, 0, 0.0, 0.0)) {
+  const std::regex put(R"(\\put\((-?[\d.]+),(-?[\d.]+)\)\{)");
+  std::smatch m;
+  for (auto it = text.cbegin(); std::regex_search(it, text.cend(), m, put); it = m[0].second) {
+    if (text.compare(static_cast<std::size_t>(m[0].second - text.cbegin()), content.size() + 1,
+                     content + "}") != 0) {
+      continue;
+    }
+    return f(text, static_cast<std::size_t>(m[0].first - text.cbegin()),
+             static_cast<std::size_t>(m.length(0)) + content.size() + 1, std::stod(m[1]), std::stod(m[2]));
+  }
+  return std::nullopt;
 }
 
 }  // namespace
@@ -43,16 +69,16 @@ std::optional<double> LetterCostOnItsPicture(const std::string& text, const std:
 }
 
 std::optional<double> PutCostOnItsPicture(const std::string& text, const std::string& content) {
-  const std::regex put(R"(\\put\((-?[\d.]+),(-?[\d.]+)\)\{)");
-  std::smatch m;
-  for (auto it = text.cbegin(); std::regex_search(it, text.cend(), m, put); it = m[0].second) {
-    if (text.compare(static_cast<std::size_t>(m[0].second - text.cbegin()), content.size() + 1,
-                     content + "}") != 0) {
-      continue;
-    }
-    return CostWithout(text, static_cast<std::size_t>(m[0].first - text.cbegin()),
-                       static_cast<std::size_t>(m.length(0)) + content.size() + 1, content,
-                       std::stod(m[1]), std::stod(m[2]));
-  }
-  return std::nullopt;
+  return AtPut(text, content, [&](const std::string& t, std::size_t at, std::size_t length, double x, double y) {
+    return CostWithout(t, at, length, content, x, y);
+  });
+}
+
+std::optional<int> PutWordsOnItsPicture(const std::string& text, const std::string& content) {
+  return AtPut(text, content,
+               [&](const std::string& t, std::size_t at, std::size_t length, double x, double y) -> std::optional<int> {
+                 const std::optional<PlaceCostParts> parts = PartsWithout(t, at, length, content, x, y, true);
+                 if (!parts) return std::nullopt;
+                 return parts->words;
+               });
 }

@@ -15,3 +15,9 @@ std::optional<double> LetterCostOnItsPicture(const std::string& text, const std:
 /// The same for the first "\put(x,y){content}" of text, content as given
 /// (a macro of the document written out, "\small $O$" for "\sO").
 std::optional<double> PutCostOnItsPicture(const std::string& text, const std::string& content);
+
+/// How many texts the first "\put(x,y){content}" of text reads with as one
+/// word (GlyphsRunTogether) on its own picture (the last one begun before
+/// it; text may hold a head whose saveboxes it uses); nullopt when there is
+/// none.
+std::optional<int> PutWordsOnItsPicture(const std::string& text, const std::string& content);

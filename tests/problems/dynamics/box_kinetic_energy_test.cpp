@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "figures/free_place.h"
+#include "figures/picture_ink.h"
 #include "shell/state.h"
 #include "tests/problems/dynamics/dynamics_test_support.h"
 #include "tests/problems/dynamics/dynamics_text_support.h"
@@ -204,6 +206,38 @@ TEST_F(BoxKineticEnergyTest, DrawnVerticesStandApart) {
         }
       }
     }
+  }
+}
+
+// The box's texts where they are written (\put's coordinates rounded):
+// none reads with another as one word. A mass's number set just at a
+// vertex letter's upper right reads as its exponent ("B¹"): the places were
+// judged before rounding, and rounding moved them onto that edge.
+TEST_F(BoxKineticEnergyTest, WrittenTextsReadApart) {
+  struct Case {
+    int level;
+    VariantParams p;
+  };
+  const Case cases[] = {{5, {2, 1, 1, 3, 6, 11, 31}}, {1, {6, 5, 2, 5, 1, 27, 54}},
+                        {8, {6, 1, 1, 5, 5, 5, 7}},   {9, {4, 2, 4, 3, 4, 23, 6}},
+                        {3, {4, 2, 7, 2, 3, 5, 23}},  {10, {1, 7, 1, 2, 5, 49, 46}}};
+  const std::regex put(R"(\\put\((-?[\d.]+),(-?[\d.]+)\)\{(\\scriptsize \\(?:Black|Brown)\{\$[^$]*\$\})\})");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "L" << c.level << " P1 " << c.p.p1 << " P6 " << c.p.p6 << " P7 " << c.p.p7);
+    DynamicsHead(19, c.level);
+    const std::string main = DynamicsVariant(19, c.p, c.level).main;
+    int texts = 0;
+    for (std::sregex_iterator it(main.begin(), main.end(), put), end; it != end; ++it, ++texts) {
+      std::string rest = main;
+      rest.erase(static_cast<std::size_t>(it->position()), static_cast<std::size_t>(it->length()));
+      const std::size_t begin = rest.find("\\begin{picture}(");
+      FreePlaceFinder ink(UnitLengthAt(rest, begin));
+      ReadPictureInk(rest, begin, rest.find("\\end{picture}", begin), ink);
+      const PlaceCostParts parts = ink.CostParts(ShapeOfPutText((*it)[3].str(), ink.PtPerUnit()),
+                                                 std::stod((*it)[1]), std::stod((*it)[2]));
+      EXPECT_EQ(parts.words, 0) << (*it)[0];
+    }
+    EXPECT_GE(texts, 6);  // the three numbers and A, B, C
   }
 }
 

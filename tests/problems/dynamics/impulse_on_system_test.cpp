@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "figures/picture_ink.h"
 #include "shell/state.h"
 #include "tests/problems/dynamics/dynamics_test_support.h"
 #include "tests/problems/dynamics/dynamics_text_support.h"
@@ -267,6 +268,27 @@ TEST_F(ImpulseOnSystemTest, WorkedVariants) {
 
 // System 6 prints alpha = pi/6: the rod OB rises at 30 degrees from O, and
 // the arc of alpha about O reaches it, whatever P2 and P3 choose.
+// System 2 (a wheel in a frame between two blocks): A's letter, wherever
+// the case sets A, keeps out of both blocks, where it reads as the block's
+// name (A at the wheel's foot stands just over block 3).
+TEST_F(ImpulseOnSystemTest, ALetterOutOfTheBlocksOfSystemTwo) {
+  const std::regex letter(R"(\\put\((-?[\d.]+),(-?[\d.]+)\)\{(\\scriptsize \\Brown\{\$A\$\})\})");
+  const PlaceBox blocks[] = {{20, 1.5, 80, 11.5}, {20, 49.5, 80, 59.5}};
+  for (int p2 = 1; p2 <= 2; ++p2) {
+    for (int p3 = 1; p3 <= 3; ++p3) {
+      SCOPED_TRACE(::testing::Message() << "P2 " << p2 << " P3 " << p3);
+      const std::string text = Variant({2, p2, p3, 1, 1, 1, 1}).main;
+      std::smatch m;
+      ASSERT_TRUE(std::regex_search(text, m, letter));
+      const PlaceBox a = ShapeOfPutText(m[3].str()).Moved(std::stod(m[1]), std::stod(m[2])).Bounds();
+      for (const PlaceBox& b : blocks) {
+        EXPECT_FALSE(a.x0 < b.x1 - 0.5 && b.x0 + 0.5 < a.x1 && a.y0 < b.y1 - 0.5 && b.y0 + 0.5 < a.y1)
+            << m[0];
+      }
+    }
+  }
+}
+
 TEST_F(ImpulseOnSystemTest, TheRodOfSystemSixRisesAtThePrintedAlpha) {
   const std::regex point(R"(\\(mt|pp)\{(-?[\d.]+)\}\{(-?[\d.]+)\})");
   for (int p2 = 1; p2 <= 2; ++p2) {

@@ -177,46 +177,89 @@ std::vector<PutText> ScriptTexts(const std::string& tex) {
   return out;
 }
 
-// Two hinges on one coordinate used to write its number twice, one over the
-// other, and the letter y stood on a tick's number near the axis's end. Ink
-// boxes from the fonts (12pt document): a digit 4.25 wide and 5.15 high, a
-// minus 2.8 wide; the italic y 4.1 wide, 1.55 deep and 3.44 high.
-TEST_F(PlateOnRodsTest, TickNumbersAndTheAxisLetterStandApart) {
-  int n = 0, checked = 0;
+// 648 variants: every kind and P2..P5, with P6 and P7 (the coordinates'
+// digits) spread over their ranges.
+template <typename Fn>
+void ForEachDrawnShape(Fn f) {
+  int n = 0;
   for (int kind = 1; kind <= 3; ++kind)
     for (int p2 = 1; p2 <= 3; ++p2)
       for (int p3 = 1; p3 <= 3; ++p3)
         for (int p4 = 1; p4 <= 3; ++p4)
           for (int p5 = 1; p5 <= 3; ++p5)
-            for (int bits = 0; bits < 8; ++bits) {
-              const VariantParams vp{kind, p2, p3, p4, p5, 1 + (5 * n + 9 * bits) % 32,
-                                     1 + (13 * n + 7 * bits) % 64};
-              ++n;
-              SCOPED_TRACE(::testing::Message() << kind << " " << p2 << " " << p3 << " " << p4
-                                                << " " << p5 << " " << vp.p6 << " " << vp.p7);
-              const std::vector<PutText> texts = ScriptTexts(DynamicsVariant(25, vp).main);
-              const PutText* y = nullptr;
-              for (const PutText& t : texts) {
-                if (t.text.find("$y$") != std::string::npos) y = &t;
-              }
-              ASSERT_NE(y, nullptr);
-              for (std::size_t i = 0; i < texts.size(); ++i) {
-                const PutText& a = texts[i];
-                if (a.text.find('$') != std::string::npos) continue;
-                for (std::size_t j = i + 1; j < texts.size(); ++j) {
-                  const PutText& b = texts[j];
-                  EXPECT_FALSE(a.text == b.text && a.x == b.x && a.y == b.y) << a.text;
-                }
-                const double width = 4.25 * (a.text.size() - (a.text[0] == '-')) +
-                                     (a.text[0] == '-' ? 2.8 : 0);
-                const bool apartX = y->x + 4.1 <= a.x + 0.4 || a.x + width <= y->x + 0.4;
-                const bool apartY = y->y + 3.44 <= a.y + 0.4 || a.y + 5.15 <= y->y - 1.55 + 0.4;
-                EXPECT_TRUE(apartX || apartY) << "y at " << y->x << "," << y->y << ", " << a.text
-                                              << " at " << a.x << "," << a.y;
-                ++checked;
-              }
+            for (int bits = 0; bits < 8; ++bits, ++n) {
+              f(VariantParams{kind, p2, p3, p4, p5, 1 + (5 * n + 9 * bits) % 32, 1 + (13 * n + 7 * bits) % 64});
             }
+}
+
+// Two hinges on one coordinate used to write its number twice, one over the
+// other, and the letter y stood on a tick's number near the axis's end. Ink
+// boxes from the fonts (12pt document): a digit 4.25 wide and 5.15 high, a
+// minus 2.8 wide; the italic y 4.1 wide, 1.55 deep and 3.44 high.
+TEST_F(PlateOnRodsTest, TickNumbersAndTheAxisLetterStandApart) {
+  int checked = 0;
+  ForEachDrawnShape([&](const VariantParams& vp) {
+    SCOPED_TRACE(::testing::Message() << vp.p1 << " " << vp.p2 << " " << vp.p3 << " " << vp.p4
+                                      << " " << vp.p5 << " " << vp.p6 << " " << vp.p7);
+    const std::vector<PutText> texts = ScriptTexts(DynamicsVariant(25, vp).main);
+    const PutText* y = nullptr;
+    for (const PutText& t : texts) {
+      if (t.text.find("$y$") != std::string::npos) y = &t;
+    }
+    ASSERT_NE(y, nullptr);
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+      const PutText& a = texts[i];
+      if (a.text.find('$') != std::string::npos) continue;
+      for (std::size_t j = i + 1; j < texts.size(); ++j) {
+        const PutText& b = texts[j];
+        EXPECT_FALSE(a.text == b.text && a.x == b.x && a.y == b.y) << a.text;
+      }
+      const double width = 4.25 * (a.text.size() - (a.text[0] == '-')) +
+                           (a.text[0] == '-' ? 2.8 : 0);
+      const bool apartX = y->x + 4.1 <= a.x + 0.4 || a.x + width <= y->x + 0.4;
+      const bool apartY = y->y + 3.44 <= a.y + 0.4 || a.y + 5.15 <= y->y - 1.55 + 0.4;
+      EXPECT_TRUE(apartX || apartY) << "y at " << y->x << "," << y->y << ", " << a.text
+                                    << " at " << a.x << "," << a.y;
+      ++checked;
+    }
+  });
   EXPECT_GT(checked, 2000);
+}
+
+// Floor hinges at one height keep their supports' grounds (a standing
+// support's 8 each way, a leaning one's 13 out and 3 in) a point apart: two
+// hinges closer than a support's width had their supports drawn over each
+// other.
+TEST_F(PlateOnRodsTest, SupportsSideBySideStandApart) {
+  const std::regex support(R"(\\put\((-?[\d.]+),(-?[\d.]+)\)\{\\usebox\{\\(hing|leanhingl|leanhingr)\}\})");
+  int pairs = 0;
+  ForEachDrawnShape([&](const VariantParams& vp) {
+    const std::string main = DynamicsVariant(25, vp).main;
+    struct Ground {
+      double x0, x1, y;
+    };
+    std::vector<Ground> grounds;
+    for (std::sregex_iterator it(main.begin(), main.end(), support), end; it != end; ++it) {
+      const double x = std::stod((*it)[1].str()), y = std::stod((*it)[2].str());
+      const std::string box = (*it)[3].str();
+      grounds.push_back(box == "hing"        ? Ground{x - 8, x + 8, y}
+                        : box == "leanhingl" ? Ground{x - 13, x + 3, y}
+                                             : Ground{x - 3, x + 13, y});
+    }
+    EXPECT_EQ(grounds.size(), 3u);
+    for (std::size_t i = 0; i < grounds.size(); ++i) {
+      for (std::size_t j = i + 1; j < grounds.size(); ++j) {
+        const Ground &a = grounds[i], &b = grounds[j];
+        // Two rods on one hinge: one support, drawn once per rod.
+        if (std::fabs(a.y - b.y) > 0.5 || (a.x0 == b.x0 && a.x1 == b.x1)) continue;
+        ++pairs;
+        EXPECT_TRUE(a.x1 + 1 <= b.x0 || b.x1 + 1 <= a.x0)
+            << vp.p1 << " " << vp.p2 << " " << vp.p3 << " " << vp.p4 << " " << vp.p5 << " " << vp.p6 << " "
+            << vp.p7 << ": grounds at " << a.x0 << ".." << a.x1 << " and " << b.x0 << ".." << b.x1;
+      }
+    }
+  });
+  EXPECT_GT(pairs, 100);
 }
 
 TEST_F(PlateOnRodsTest, EveryLevelMakesSoundSets) { ExpectEverySetSound(7, {25}); }

@@ -3,6 +3,7 @@
 #include "problems/dynamics/reduced_masses.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <numbers>
@@ -162,6 +163,39 @@ TEST_F(ReducedMassTest, LinkageMassesFollowTheSpeedRatios) {
             EXPECT_NEAR(mu[3], m4 / 3 * om4 * om4, 1e-9);
             EXPECT_NEAR(mu[4], m5 / 3 * v3 * v3, 1e-9);
             if (::testing::Test::HasFailure()) return;
+          }
+        }
+      }
+    }
+  }
+}
+
+// Every shape of the linkage (P1, P3, P4, P5): no two fixed hinges'
+// supports (ring, triangle and hatched ground: 16 wide, 12.5 high, standing
+// or hanging) overlap, as rod 3's standing support did over rod 5's when 4
+// stood close under 1.
+TEST_F(ReducedMassTest, LinkageSupportsStandApart) {
+  DynamicsHead(33, 4);
+  const std::regex support(R"(\\put\((-?[\d.]+),(-?[\d.]+)\)\{\\usebox\{\\(up)?hing\}\})");
+  for (int p1 = 1; p1 <= 10; ++p1) {
+    for (int p3 = 1; p3 <= 5; ++p3) {
+      for (int p4 = 1; p4 <= 4; ++p4) {
+        for (int p5 = 1; p5 <= 3; ++p5) {
+          TexFile.Discard(), AnswersFile.Discard();
+          TexFile.OpenMemory(), AnswersFile.OpenMemory();
+          const std::string main = DynamicsVariant(33, {p1, 1, p3, p4, p5, 1, 1}, 4).main;
+          std::vector<std::array<double, 4>> boxes;
+          for (std::sregex_iterator it(main.begin(), main.end(), support), end; it != end; ++it) {
+            const double x = std::stod((*it)[1].str()), y = std::stod((*it)[2].str());
+            const bool up = (*it)[3].matched;
+            boxes.push_back({x - 8, up ? y - 1.5 : y - 11, x + 8, up ? y + 11 : y + 1.5});
+          }
+          for (std::size_t i = 0; i < boxes.size(); ++i) {
+            for (std::size_t j = i + 1; j < boxes.size(); ++j) {
+              const auto &a = boxes[i], &b = boxes[j];
+              EXPECT_FALSE(a[0] < b[2] && b[0] < a[2] && a[1] < b[3] && b[1] < a[3])
+                  << "P " << p1 << " 1 " << p3 << " " << p4 << " " << p5 << ": supports " << i << ", " << j;
+            }
           }
         }
       }

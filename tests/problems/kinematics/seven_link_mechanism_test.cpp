@@ -257,6 +257,50 @@ TEST_F(SevenLinkTest, BridgeArcsStandAtTheirHinges) {
   }
 }
 
+// Every shape as a run writes it: no two fixed hinges' supports (the
+// triangle and its hatched ground, 8 wide each way and 11 deep, standing or
+// hanging) overlap, as N's and K's did with K close under N; A's letter does
+// not read as one word with the alpha of O's angle at its lower right.
+TEST_F(SevenLinkTest, SupportsApartAndALetterAlone) {
+  const std::regex support(R"(\\put\((-?[0-9.]+),(-?[0-9.]+)\)\{\\usebox\{\\(up)?hing\}\})");
+  for (const auto& [tab, index] : {std::pair{6, 9}, {7, 21}}) {
+    // The head defines the angle marks' saveboxes the pictures use.
+    const std::string head = TabHead(tab, index, 1).main;
+    int faults = 0;
+    ForEachShape([&](int p1, int p2, int p3, int p4, int p5) {
+      const KinWritten w = TabVariantAsRun(tab, index, {p1, p2, p3, p4, p5, 2, 1});
+      if (w.main.find(kFailedVariantLine) != std::string::npos) return;
+      struct Box {
+        double x0, y0, x1, y1;
+      };
+      std::vector<Box> boxes;
+      for (std::sregex_iterator it(w.main.begin(), w.main.end(), support), end; it != end; ++it) {
+        const double x = std::stod((*it)[1].str()), y = std::stod((*it)[2].str());
+        const bool up = (*it)[3].matched;
+        boxes.push_back({x - 8, up ? y - 1.5 : y - 11, x + 8, up ? y + 11 : y + 1.5});
+      }
+      std::string fault;
+      for (std::size_t i = 0; i < boxes.size(); ++i) {
+        for (std::size_t j = i + 1; j < boxes.size(); ++j) {
+          const Box &a = boxes[i], &b = boxes[j];
+          if (a.x0 < b.x1 && b.x0 < a.x1 && a.y0 < b.y1 && b.y0 < a.y1) fault += " supports overlap";
+        }
+      }
+      std::string main = head + w.main;
+      const std::size_t at = main.find("{\\sA}", head.size());
+      if (at != std::string::npos) {
+        main.replace(at, 5, "{\\small $A$}");
+        const std::optional<int> words = PutWordsOnItsPicture(main, "\\small $A$");
+        if (!words || *words > 0) fault += " A reads with a neighbour";
+      }
+      if (!fault.empty() && ++faults <= 5) {
+        ADD_FAILURE() << "tab " << tab << ", P = " << p1 << p2 << p3 << p4 << p5 << ":" << fault;
+      }
+    });
+    EXPECT_EQ(faults, 0) << "tab " << tab;
+  }
+}
+
 TEST_F(SevenLinkTest, AnswersDoNotDependOnEarlierMechanisms) {
   KinHead(9, 2);
   for (int scheme : {1, 3, 5, 8, 10}) {

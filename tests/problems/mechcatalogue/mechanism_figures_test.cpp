@@ -71,10 +71,11 @@ TEST_F(CatalogueFiguresTest, OptionCasesOfTheLists) {
       {{17, 2, 1, 1, 1, 1, 1}, {"\\put(107.33,0){\\circle{16}}", "\\mt{46.67}{-8}"}, {}},
       // 16: the large block by its corner.
       {{16, 1, 1, 1, 1, 1, 1}, {"\\mt{42}{-2}\\pp{82}{-2}"}, {}},
-      // 14: P6 is the force's direction argument and moves its label.
+      // 14: P6 is the force's direction argument and moves its label under
+      // the arrow's tip, not past it into the statement.
       {{14, 1, 2, 1, 1, 2, 1},
-       {"\\vector(2,0){28}", "\\put(134,44.5){\\scriptsize \\Brown{$\\vec F$}}"},
-       {}},
+       {"\\vector(2,0){28}", "\\put(111,33.5){\\scriptsize \\Brown{$\\vec F$}}"},
+       {"\\put(134,44.5)"}},
       // 100: the force from (50, 9) to the right or from (70, 9) to the left.
       {{100, 1, 1, 1, 1, 1, 1}, {"\\put(50,9){\\thicklines\\vector(1,0){20}}"}, {"(70,9)"}},
       {{100, 1, 1, 2, 1, 1, 1}, {"\\put(70,9){\\thicklines\\vector(-1,0){20}}"}, {"(50,9)"}},

@@ -107,7 +107,7 @@ TEST_F(Mechanisms50To99Test, OptionCasesOfTheLists) {
        {}},
       // 99: body 2 and its leader by P7; the ground strokes by P5.
       {{99, 1, 1, 1, 1, 1, 5},
-       {"\\put(40,5){\\scriptsize \\Brown{$2$}}\n\\mt{42}{11}\\pp{42}{22}"},
+       {"\\put(40,2){\\scriptsize \\Brown{$2$}}\n\\mt{42}{8}\\pp{42}{22}"},
        {}},
       {{99, 1, 1, 1, 1, 1, 1}, {"\\put(-2,50){\\scriptsize \\Brown{$2$}}\n\\mt{-3}{51}\\pp{-12}{51}"},
        {}},
