@@ -130,7 +130,13 @@ void DrawSevenLinkFigure(const SevenLinkSetup& s, int kind) {
   DrawBarAroundHingeV(A, B, C, 1);
   for (int i : {A, E, B, F, C, G}) DrawJoint(i);
   TexWriteLn("%");
-  PutText("\\sA", X(A) - 4, Y(A) - 10);
+  if (p1 >= 3) {
+    // O below A carries the angle mark, its α under the bar OA next to A:
+    // under A the letter read with it («A α»); it goes beside A, away from O.
+    PutText("\\sA", X(O) > X(A) ? X(A) - 11 : X(A) + 3, Y(A) - 3);
+  } else {
+    PutText("\\sA", X(A) - 4, Y(A) - 10);
+  }
   PutText("\\sC", X(C), Y(C) + 3);
   PutText("\\sB", X(B) + 2, Y(B) + 3);
   PutText("\\sN", X(N) - 3, Y(N) + 4);
