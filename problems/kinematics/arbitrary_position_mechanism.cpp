@@ -145,6 +145,9 @@ void Label(const char* s, int i, double ox, double oy) { gMarks.Label(s, i, ox, 
 void Disk(int i, byte axle, double x, double y) {
   const int d = DiskDiameter();
   DrawDoubleCircle(axle, static_cast<byte>(d), PointX[i], PointY[i]);
+  // Other points' letters keep off the disk: inside its rim one reads as
+  // the wheel's.
+  gMarks.Disk(PointX[i], PointY[i], d / 2.0);
   PutBox("osnclndrsml", x, y);
 }
 

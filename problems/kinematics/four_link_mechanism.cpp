@@ -378,8 +378,21 @@ void DrawFourLinkFigure(const FourLinkSetup& s, const FourLinkLoads& loads, doub
   }
 
   SetLineWidth(1);
+  // C's fixed hinge (kind 9) close beside O's standing one: the two feet
+  // lean apart along the ground, so that neither stands on the other; close
+  // over it, C hangs from above, off O's bar; just over D's hanging one,
+  // C's foot leans away from it.
+  const bool nearO = s.kind == 9 && s.p[1] != 2 && std::abs(PointX[C] - PointX[O]) < 17 &&
+                     std::abs(PointY[C] - PointY[O]) < 13;
+  const bool leanApart = nearO && std::abs(PointY[C] - PointY[O]) < 8;
+  const bool overD = s.kind == 9 && std::abs(PointX[C] - PointX[D]) < 17 &&
+                     PointY[C] - PointY[D] >= 8 && PointY[C] - PointY[D] < 13;
+  const bool cHangs = nearO && PointY[C] - PointY[O] >= 8;
+  const bool oLeft = PointX[O] <= PointX[C];
   if (s.p[1] == 2) {
     PutUpHingeAtPoint(O);
+  } else if (leanApart) {
+    PutBoxAtPoint(O, oLeft ? "leanhingl" : "leanhingr");
   } else {
     PutFixedHingeAtPoint(O);
   }
@@ -411,7 +424,15 @@ void DrawFourLinkFigure(const FourLinkSetup& s, const FourLinkLoads& loads, doub
   const int g = s.guide;
   if (s.kind == 1 && s.scheme == 3) DrawRedThickVector(2 - g, g - 1, PointX[C], PointY[C], 17);
   if (s.kind == 9) {
-    PutFixedHingeAtPoint(C);
+    if (leanApart) {
+      PutBoxAtPoint(C, oLeft ? "leanhingr" : "leanhingl");
+    } else if (cHangs) {
+      PutUpHingeAtPoint(C);
+    } else if (overD) {
+      PutBoxAtPoint(C, PointX[C] >= PointX[D] ? "leanhingr" : "leanhingl");
+    } else {
+      PutFixedHingeAtPoint(C);
+    }
   } else {
     PutSlidingBlockAtPoint(C, static_cast<byte>(g));
   }

@@ -224,7 +224,15 @@ void PulleyScheme1(PulleyLinkage& l) {
   DrawJoint(kB1);
   DrawJoint(kA1);
   PutFixedHingeAtPoint(kD1);
-  Pulley(kCentre1, 2 * DimScale);
+  // The thread to G leaves the disk at its top (its bottom when mirrored):
+  // the support stands on the other side, or, where CD passes just under
+  // the disk, beside it, away from the thread to C.
+  if (l.u - l.s - 1 == 1 && sg == 1) {
+    PutBoxAtPoint(kCentre1, mx == 1 ? "righthing" : "lefthing");
+  } else {
+    PutHingeAtPoint(kCentre1, my != 1);
+  }
+  DrawCircle(PointX[kCentre1], PointY[kCentre1], 2 * DimScale);
   PutHingeAtPoint(kO1, my == 1);
   SetLineWidth(10);
   DrawBarBetweenHinges(kC1, kB1);
@@ -261,9 +269,16 @@ void PulleyScheme2(PulleyLinkage& l) {
   DrawJoint(kC2);
   DrawJoint(kB2);
   DrawJoint(kA2);
-  Pulley(kCentre2, 2 * l.r * DimScale);
-  PutFixedHingeAtPoint(kO2);
-  PutHingeAtPoint(kD2, my == 1);
+  // Both threads leave the disk towards the links: its support stands on
+  // the far side, off the thread from its bottom.
+  PutBoxAtPoint(kCentre2, mx == 1 ? "righthing" : "lefthing");
+  DrawCircle(PointX[kCentre2], PointY[kCentre2], 2 * l.r * DimScale);
+  // O is the topmost point (the lowest when mirrored): its support stands
+  // outside the mechanism, clear of D's support and of the thread from G.
+  PutHingeAtPoint(kO2, my == 1);
+  // The thread from G passes r above D: D's ground stands beside it, on
+  // the side away from the disk.
+  PutBoxAtPoint(kD2, mx == 1 ? "lefthing" : "righthing");
   SetLineWidth(10);
   DrawBarBetweenHinges(kC2, kB2);
   DrawBarBetweenHinges(kB2, kA2);
@@ -305,7 +320,15 @@ void PulleyScheme3(PulleyLinkage& l) {
   DrawJoint(kC3);
   PutHingeAtPoint(kD3, my != 1);
   PutHingeAtPoint(kO3, my * l.t <= 0);
-  Pulley(kCentre3, 2 * l.r * DimScale);
+  // The threads leave the disk at its left end and its bottom (as
+  // mirrored): a disk of radius 1 is no larger than a support, so its
+  // support leans into the free quarter, clear of both.
+  if (l.r == 1) {
+    PutBoxAtPoint(kCentre3, std::string(my == 1 ? "up" : "") + "leanhing" + (mx == 1 ? "r" : "l"));
+    DrawCircle(PointX[kCentre3], PointY[kCentre3], 2 * DimScale);
+  } else {
+    Pulley(kCentre3, 2 * l.r * DimScale);
+  }
   SetLineWidth(10);
   DrawBarBetweenHinges(kO3, kH3);
   DrawBarBetweenHinges(kH3, kG3);

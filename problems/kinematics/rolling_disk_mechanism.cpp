@@ -534,7 +534,14 @@ void Figure4(const RollingDiskMechanism& m, int kind) {
   Label("$B$", B, -9, -2);
   if (m.g != 0) Label("$C$", C, -9, -8);
   Label("$D$", D, 2, 0);
-  LabelOFourFive(p2);
+  if (p2 == 4) {
+    // OA runs right to A's angle: above the bar O's letter would stand
+    // against the angle's value, left of the hinge on the disk's ground; it
+    // goes under the bar, right of the hinge.
+    Label("$O$", kO, 5, -7);
+  } else {
+    LabelOFourFive(p2);
+  }
   NameCrankPoint(kO, CrankCode(p2, 1, 6, 3, 8), "$O$");
 }
 

@@ -130,10 +130,10 @@ void DrawSevenLinkFigure(const SevenLinkSetup& s, int kind) {
   DrawBarAroundHingeV(A, B, C, 1);
   for (int i : {A, E, B, F, C, G}) DrawJoint(i);
   TexWriteLn("%");
-  // With O down to the right, its angle's alpha stands at the lower right
-  // of a letter under A and reads as its index: A goes left of its hinge.
-  if (p1 == 4) {
-    PutText("\\sA", X(A) - 10, Y(A) - 4);
+  if (p1 >= 3) {
+    // O below A carries the angle mark, its α under the bar OA next to A:
+    // under A the letter read with it («A α»); it goes beside A, away from O.
+    PutText("\\sA", X(O) > X(A) ? X(A) - 11 : X(A) + 3, Y(A) - 3);
   } else {
     PutText("\\sA", X(A) - 4, Y(A) - 10);
   }

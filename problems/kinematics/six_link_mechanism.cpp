@@ -77,8 +77,12 @@ void PutMiddleLabel(const SixLinkSetup& s, LabelPlacer& marks) {
   marks.Label("$G$", G, MidX(A, k) + 5 * uy - 3 - X(G), MidY(A, k) - 5 * ux - 3 - Y(G));
 }
 
+// The disc's surface: its height and ends (picture units), set with the disc.
+double gSurfaceY = 0, gSurfaceX0 = 0, gSurfaceX1 = 0;
+
 // The disc of radius r (picture units) about point k on its hatched surface.
 void DrawDiscAtPoint(int k, double r) {
+  gSurfaceY = Y(k) - r, gSurfaceX0 = X(k) - r, gSurfaceX1 = X(k) + r;
   PutAt("{", X(k), Y(k));
   DrawDashedLine(5, -r - 2, 0, r + 2, 0);
   TexWriteLn("%");
@@ -91,11 +95,28 @@ void DrawDiscAtPoint(int k, double r) {
 
 // A dashed line along an axis from (x, y), n + 1 dashes, each 0.3 (frac) of
 // its period: horizontal to the abscissa x2, or vertical to the ordinate y2.
+// A level line at the disc's surface stops short of it: along the surface
+// it would hide where the surface begins.
 void DashedToX(int n, double x, double y, double x2, double frac = 0.3) {
+  if (std::abs(y - gSurfaceY) < 3) {
+    if (x < gSurfaceX0) x2 = std::min(x2, gSurfaceX0 - 2);
+    if (x > gSurfaceX1) x2 = std::max(x2, gSurfaceX1 + 2);
+  }
   DrawDashedRay(n, x, y, 0, x2 - x, frac);
 }
 void DashedToY(int n, double x, double y, double y2) {
   DrawDashedRay(n, x, y, std::numbers::pi / 2, y2 - y, 0.3);
+}
+
+// A slider's guide, 10 units level from (x, y) to the side dir, stopped
+// short of the disc's surface where it would run on along it.
+void GuideStub(double x, double y, int dir) {
+  double len = 10;
+  if (std::abs(y - gSurfaceY) < 3) {
+    const double edge = dir > 0 ? gSurfaceX0 - 2 : gSurfaceX1 + 2;
+    if ((edge - x) * dir >= 0) len = std::min(len, (edge - x) * dir);
+  }
+  if (len >= 2) DrawSlopeLine(x, y, dir, 0, len);
 }
 
 void DrawGuides(const SixLinkSetup& s) {
@@ -103,8 +124,8 @@ void DrawGuides(const SixLinkSetup& s) {
     case 1:
     case 13:
     case 14:
-      DrawSlopeLine(X(B) + 7, Y(B), 1, 0, 10);
-      DrawSlopeLine(X(B) - 7, Y(B), -1, 0, 10);
+      GuideStub(X(B) + 7, Y(B), 1);
+      GuideStub(X(B) - 7, Y(B), -1);
       break;
     case 2:
       DashedToX(5, X(O), Y(O), X(C) - 10);

@@ -80,6 +80,13 @@ void DrawSleeveLabels(const SleeveSetup& s, int p3) {
   const double a = s.angle * std::numbers::pi / 180, m = a / 2;
   gMarks.Angle("$" + std::to_string(s.angle) + "^\\circ$", X(O), Y(O), 0, a, 12,
                -5.5 + 18.5 * std::cos(m), -2.5 + 16.5 * std::sin(m));
+  if (s.arrangement == 3) {
+    // Beside the sleeve's block, 7 units off the guide: 5 put the block's
+    // corner on the letter's foot. Queued before A's, which may stand near
+    // it: A's letter moves off rather than read with it as one word.
+    SegmentDirection(s.guideFrom, s.guideTo);
+    gMarks.Label("$E$", E, -7 * SegDirY - 1, 7 * std::abs(SegDirX));
+  }
   LabelBeyondSegment(O, A, "$A$", s.oa, -3, 0);
   if (s.scheme <= 5) LabelBeyondSegment(C, B, "$B$", s.bc, 3, -2);
   static constexpr double kBeyond[9] = {0, 2, 3, 7, -2, -2, -2, 6, 3};
@@ -135,9 +142,6 @@ void DrawSleeveGuide(const SleeveSetup& s) {
       TexWrite("}");
       SetLineWidth(10);
       Bar(a, b);
-      // Beside the sleeve's block, 7 units off the guide: 5 put the block's
-      // corner on the letter's foot.
-      gMarks.Label("$E$", E, -7 * uy - 1, 7 * std::abs(ux));
       break;
   }
   SetLineWidth(2);

@@ -11,6 +11,7 @@
 #include "figures/hatching.h"
 #include "figures/primitives.h"
 #include "figures/trusskit.h"
+#include "problems/kinematics/label_placer.h"
 #include "shell/error.h"
 #include "shell/numeric.h"
 #include "shell/state.h"
@@ -65,25 +66,31 @@ void DrawThreeLinkFigure(int scheme, const ThreeLinkData& d) {
   DrawJoint(C);
   PutFixedHingeAtPoint(O);
   SetLineWidth(1);
-  PutLabel("$O$", X(O) - 7 * m - 2, Y(O) - 2);
-  PutLabel("$B$", X(B) - 5 * m - 2, Y(B) + 2);
-  PutLabel("$C$", X(C) + 6 * m - 3, Y(C) + 2);
+  // The letters at their drawn offsets where those are free, else near
+  // them: over a short AB or a short level OA two letters stood a letter's
+  // width apart, or by the angle's value, and read as one word.
+  LabelPlacer marks;
+  // The angles' values first, by their arcs: the letters keep clear of them.
   if (scheme == 1) {
-    PutLabel("$D$", X(D) - 2 - 5 * m, Y(D) + 2);
+    marks.ArcWithText("$\\alpha$", 1, X(D), Y(D), alphaFrom, alphaTo, 21 - d.q);
+    DrawLine(X(D) + 2 * m, Y(D), X(D) + (24 - d.q) * m, Y(D));
+  }
+  marks.ArcWithText("$\\beta$", 1, X(C), Y(C), betaFrom, betaTo, 12);
+  DrawLine(X(C) - 2 * m, Y(C), X(C) - 16 * m, Y(C));
+  marks.Label("$O$", O, -7 * m - 2, -2);
+  marks.Label("$B$", B, -5 * m - 2, 2);
+  marks.Label("$C$", C, 6 * m - 3, 2);
+  if (scheme == 1) {
+    marks.Label("$D$", D, -2 - 5 * m, 2);
   } else if (scheme == 2) {
-    PutLabel("$D$", X(D) - 2 - 5 * m, Y(D) + qs / 2 + 2);
+    marks.Label("$D$", D, -2 - 5 * m, qs / 2 + 2);
   } else {
     // C stands on the circle about D, its letter toward D: D's letter goes
     // to the other side, so that a small circle does not bring them together.
-    PutLabel("$D$", X(D) - 2 + 5 * m, Y(D) + 2);
+    marks.Label("$D$", D, -2 + 5 * m, 2);
   }
-  PutLabel("$A$", X(A) - 5 * m - 2, Y(A) + 2);
-  if (scheme == 1) {
-    DrawArcWithText(0, "$\\alpha$", 1, X(D), Y(D), alphaFrom, alphaTo, 21 - d.q);
-    DrawLine(X(D) + 2 * m, Y(D), X(D) + (24 - d.q) * m, Y(D));
-  }
-  DrawArcWithText(0, "$\\beta$", 1, X(C), Y(C), betaFrom, betaTo, 12);
-  DrawLine(X(C) - 2 * m, Y(C), X(C) - 16 * m, Y(C));
+  marks.Label("$A$", A, -5 * m - 2, 2);
+  marks.Flush();
   EndPicture();
 }
 

@@ -4,6 +4,7 @@
 // and the pinned texts.
 #include "problems/kinematics/arbitrary_position_mechanism.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <regex>
@@ -11,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "figures/free_place.h"
+#include "figures/picture_ink.h"
 #include "shell/state.h"
 #include "tests/problems/kinematics/kinematics_test_support.h"
 #include "tests/problems/kinematics/velocity_closure.h"
@@ -194,6 +197,54 @@ TEST_F(ArbitraryPositionTest, LettersOffTheAngleArc) {
       }
     }
   });
+}
+
+// Every parameter set: no letter but the centre's stands on the disk, inside
+// its rim or on it, where it reads as the wheel's. O's letter, crowded off
+// the x axis left of its hanging support, stood inside the disk rising
+// past the axis.
+TEST_F(ArbitraryPositionTest, OnlyTheCentresLetterOnTheDisk) {
+  KinHead(27);
+  const std::regex circle(R"(\\put\((-?[0-9.]+),(-?[0-9.]+)\)\{\\circle\{ *([0-9.]+)\}\})");
+  int faults = 0;
+  ForEachSet([&](int p1, int p2, int p3, int p4, int p5, int p6) {
+    const std::string main = KinVariant(27, {p1, p2, p3, p4, p5, p6, 1}).main;
+    // The rim: the larger of the disk's two circles (the axle and the rim).
+    double cx = 0, cy = 0, r = 0;
+    for (std::sregex_iterator it(main.begin(), main.end(), circle), e; it != e; ++it) {
+      if (std::stod((*it)[3]) / 2 > r) cx = std::stod((*it)[1]), cy = std::stod((*it)[2]), r = std::stod((*it)[3]) / 2;
+    }
+    ASSERT_GT(r, 5);
+    // The joints and supports: a letter names the nearest (a support's
+    // letter may stand by its ground).
+    const std::regex mark(R"(\\put\((-?[0-9.]+),(-?[0-9.]+)\)\{(?:\\CR|\\usebox\{\\(?:up)?hing\})\})");
+    std::vector<std::pair<double, double>> points;
+    for (std::sregex_iterator it(main.begin(), main.end(), mark), e; it != e; ++it) {
+      points.push_back({std::stod((*it)[1]), std::stod((*it)[2])});
+    }
+    // The centre's letter is the one nearest it; a point inside the disk
+    // (the crank's support in some layouts) has its letter there too.
+    std::vector<std::pair<double, std::string>> near;
+    for (const PictureLabel& l : PictureLabels(main)) {
+      const PlaceBox b = ShapeOfPutText("\\scriptsize " + l.text).Moved(l.x, l.y).Bounds();
+      const double nx = std::clamp(cx, b.x0, b.x1), ny = std::clamp(cy, b.y0, b.y1);
+      double own = 1e9, ox = 0, oy = 0;
+      for (const auto& [px, py] : points) {
+        const double d = PlaceAnchor{px, py, px, py}.Distance(b);
+        if (d < own) own = d, ox = px, oy = py;
+      }
+      if (own < 15 && std::hypot(ox - cx, oy - cy) < r) continue;
+      near.push_back({std::hypot(nx - cx, ny - cy), l.text});
+    }
+    std::sort(near.begin(), near.end());
+    for (std::size_t k = 1; k < near.size(); ++k) {
+      if (near[k].first < r + 1 && ++faults <= 10) {
+        ADD_FAILURE() << p1 << p2 << p3 << p4 << p5 << p6 << ": " << near[k].second << " "
+                      << near[k].first << " from the centre of a disk of radius " << r;
+      }
+    }
+  });
+  EXPECT_EQ(faults, 0);
 }
 
 // Every parameter set: no two letters overprint, the axes' x and y and the

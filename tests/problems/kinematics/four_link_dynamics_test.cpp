@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <numbers>
+#include <regex>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -317,6 +318,50 @@ TEST_F(FourLinkDynamicsTest, LabelsNeverOverprint) {
                 if (!pair.empty() && ++faults <= 10) {
                   ADD_FAILURE() << tab << "/" << index << " " << p1 << p2 << p3 << p4 << p5 << " "
                                 << p6 << ": " << pair;
+                }
+              }
+  }
+  EXPECT_EQ(faults, 0);
+}
+
+// The fixed supports' drawings read back from the picture, each as a box:
+// the hinge, its legs to the ground 8.5 units off, the hatching 2 past it;
+// a leaning foot stands 5 units along its ground.
+std::vector<PlaceBox> SupportBoxes(const std::string& main) {
+  std::vector<PlaceBox> out;
+  const std::regex put(R"(\\put\(([-\d.]+),([-\d.]+)\)\{\\usebox\{\\(hing|uphing|leanhingl|leanhingr)\}\})");
+  for (std::sregex_iterator it(main.begin(), main.end(), put), e; it != e; ++it) {
+    const double x = std::stod((*it)[1]), y = std::stod((*it)[2]);
+    const std::string name = (*it)[3];
+    const double x0 = name == "leanhingr" ? x - 3 : name == "leanhingl" ? x - 13 : x - 8;
+    out.push_back(name == "uphing" ? PlaceBox{x0, y - 1.5, x0 + 16, y + 10.5}
+                                   : PlaceBox{x0, y - 10.5, x0 + 16, y + 1.5});
+  }
+  return out;
+}
+
+// Every drawing of the three kinds: no two supports overlap. Kind 9 stood
+// C's hinge on O's where the data put C just beside O.
+TEST_F(FourLinkDynamicsTest, SupportsApart) {
+  int faults = 0;
+  for (const auto& [tab, index] : {std::pair{6, 7}, {7, 15}, {9, 17}}) {
+    TabHead(tab, index, 4);
+    for (int p1 = 1; p1 <= 4; ++p1)
+      for (int p2 = 1; p2 <= 4; ++p2)
+        for (int p3 = 1; p3 <= 4; ++p3)
+          for (int p4 = 1; p4 <= 8; ++p4)
+            for (int p5 = 1; p5 <= 2; ++p5)
+              for (int p6 : {1, 17, 33}) {
+                const std::vector<PlaceBox> boxes =
+                    SupportBoxes(TabVariant(tab, index, {p1, p2, p3, p4, p5, p6, 16}).main);
+                for (std::size_t i = 0; i < boxes.size(); ++i) {
+                  for (std::size_t j = i + 1; j < boxes.size(); ++j) {
+                    const PlaceBox &a = boxes[i], &b = boxes[j];
+                    if (a.x0 < b.x1 && b.x0 < a.x1 && a.y0 < b.y1 && b.y0 < a.y1 && ++faults <= 10) {
+                      ADD_FAILURE() << tab << "/" << index << " " << p1 << p2 << p3 << p4 << p5
+                                    << " " << p6 << ": supports at " << a.x0 + 8 << " and " << b.x0 + 8;
+                    }
+                  }
                 }
               }
   }

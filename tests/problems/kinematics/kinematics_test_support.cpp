@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <regex>
 
+#include "figures/free_place.h"
 #include "figures/picture_ink.h"
 #include "shell/dispatch.h"
 #include "shell/state.h"
@@ -155,6 +156,16 @@ bool LabelsOverprint(const PictureLabel& a, const PictureLabel& b) {
     }
   }
   return false;
+}
+
+bool ReadAsOneWord(const PictureLabel& a, const PictureLabel& b) {
+  auto set = [](const PictureLabel& l) {
+    const TextShape t = ShapeOfPutText("\\scriptsize " + l.text).Moved(l.x, l.y);
+    std::vector<SetGlyph> g;
+    for (std::size_t i = 0; i < t.glyphs.size(); ++i) g.push_back(t.Glyph(i, 1));
+    return g;
+  };
+  return TextsRunTogether(set(a), set(b));
 }
 
 std::string OverprintingLabels(const std::string& main) {

@@ -67,6 +67,10 @@ bool LabelsOverprint(const PictureLabel& a, const PictureLabel& b);
 /// Whether the segment from (x1, y1) to (x2, y2), picture units, runs
 /// through the middle half of a glyph of l (an edge grazed is no crossing).
 bool SegmentThroughLabel(const PictureLabel& l, double x1, double y1, double x2, double y2);
+/// Whether two labels read as one word, as the figures' rule has it: set as
+/// the figure sets them, side by side closer than a word space, or one as
+/// the other's index or exponent.
+bool ReadAsOneWord(const PictureLabel& a, const PictureLabel& b);
 /// The first two labels of the text that overprint, as "$B$ and $\alpha$";
 /// empty when none do.
 std::string OverprintingLabels(const std::string& main);

@@ -132,18 +132,6 @@ TEST_F(AccelerationMechanismTest, FirstFormOfTheFourBar) {
       text);
 }
 
-// Whether two letters of a picture read as one word, as the figures' rule
-// has it (side by side closer than a word space, or as an index).
-bool ReadAsOneWord(const PictureLabel& a, const PictureLabel& b) {
-  auto set = [](const PictureLabel& l) {
-    const TextShape t = ShapeOfPutText("\\scriptsize " + l.text).Moved(l.x, l.y);
-    std::vector<SetGlyph> g;
-    for (std::size_t i = 0; i < t.glyphs.size(); ++i) g.push_back(t.Glyph(i, 1));
-    return g;
-  };
-  return TextsRunTogether(set(a), set(b));
-}
-
 // Every drawing of the first form: B's and C's letters apart, C one unit
 // from B. With C below B, B's letter at its lower left stood on C's line
 // next to C's: «B C».

@@ -205,7 +205,7 @@ TEST_F(PulleyLinkageTest, LabelsNeverOverprint) {
           const int p3 = p2 % 2 + 1, p4 = p5 % 3 + 1, p6 = p2 % 5 + 1;
           const std::string pair =
               OverprintingLabels(KinVariant(28, {p1, p2, p3, p4, p5, p6, p7}).main);
-          if (!pair.empty() && ++faults <= 10) {
+          if (!pair.empty() && ++faults <= 1000) {
             ADD_FAILURE() << p1 << " " << p2 << " " << p3 << p4 << p5 << p6 << p7 << ": " << pair;
           }
         }
@@ -242,5 +242,101 @@ TEST_F(PulleyLinkageTest, StandingCbMovesTheStatement) {
 namespace {
 
 TEST(PulleyLinkageSets, EveryLevelMakesSoundSets) { ExpectEverySetSound(6, {28}); }
+
+}  // namespace
+
+namespace {
+
+// A support's drawing read back from the picture: its box (hinge, legs,
+// ground and hatching) and its ground line.
+struct DrawnSupport {
+  double x0, y0, x1, y1;   // the whole drawing
+  double gx0, gy0, gx1, gy1;  // the ground line
+};
+
+std::vector<DrawnSupport> DrawnSupports(const std::string& main) {
+  // Local drawing of a fixed hinge, ground below: legs to 8.5 under the
+  // hinge, ground from -8 to 8, hatching 2 units past it.
+  std::vector<DrawnSupport> out;
+  const std::regex put(R"(\\put\(([-\d.]+),([-\d.]+)\)\{\\usebox\{\\(hing|uphing|lefthing|righthing|(?:up)?leanhing[rl])\}\})");
+  for (std::sregex_iterator it(main.begin(), main.end(), put), e; it != e; ++it) {
+    const double x = std::stod((*it)[1]), y = std::stod((*it)[2]);
+    const std::string name = (*it)[3];
+    if (name == "hing") out.push_back({x - 8, y - 10.5, x + 8, y + 1.5, x - 8, y - 8.5, x + 8, y - 8.5});
+    if (name == "uphing") out.push_back({x - 8, y - 1.5, x + 8, y + 10.5, x - 8, y + 8.5, x + 8, y + 8.5});
+    if (name == "lefthing") out.push_back({x - 10.5, y - 8, x + 1.5, y + 8, x - 8.5, y - 8, x - 8.5, y + 8});
+    if (name == "righthing") out.push_back({x - 1.5, y - 8, x + 10.5, y + 8, x + 8.5, y - 8, x + 8.5, y + 8});
+    // Leaning: the foot 5 units along the ground, which runs from -3 to 13.
+    const double lx0 = name.back() == 'r' ? x - 3 : x - 13, lx1 = lx0 + 16;
+    if (name == "leanhingr" || name == "leanhingl") out.push_back({lx0, y - 10.5, lx1, y + 1.5, lx0, y - 8.5, lx1, y - 8.5});
+    if (name == "upleanhingr" || name == "upleanhingl") out.push_back({lx0, y - 1.5, lx1, y + 10.5, lx0, y + 8.5, lx1, y + 8.5});
+  }
+  return out;
+}
+
+// The thread's straight pieces: the moves and lines inside \OliveGreen{...}.
+std::vector<std::array<double, 4>> ThreadPieces(const std::string& main) {
+  std::vector<std::array<double, 4>> out;
+  const std::size_t at = main.find("\\OliveGreen{");
+  if (at == std::string::npos) return out;
+  std::size_t end = at + 12;
+  for (int depth = 1; end < main.size() && depth > 0; ++end) depth += main[end] == '{' ? 1 : main[end] == '}' ? -1 : 0;
+  const std::string thread = main.substr(at, end - at);
+  const std::regex piece(R"(\\mt\{([-\d.]+)\}\{([-\d.]+)\}\\pp\{([-\d.]+)\}\{([-\d.]+)\})");
+  for (std::sregex_iterator it(thread.begin(), thread.end(), piece), e; it != e; ++it) {
+    out.push_back({std::stod((*it)[1]), std::stod((*it)[2]), std::stod((*it)[3]),
+                   std::stod((*it)[4])});
+  }
+  return out;
+}
+
+// How far (units) a straight piece runs beside a ground line, both axis-parallel,
+// nearer than a unit: 0 when they are apart or across.
+double AlongGround(const std::array<double, 4>& p, const DrawnSupport& s) {
+  const bool flat = s.gy0 == s.gy1;
+  if (flat ? std::abs(p[1] - p[3]) > 1e-6 : std::abs(p[0] - p[2]) > 1e-6) return 0;
+  if (flat ? std::abs(p[1] - s.gy0) >= 1 : std::abs(p[0] - s.gx0) >= 1) return 0;
+  const double a0 = flat ? std::min(p[0], p[2]) : std::min(p[1], p[3]);
+  const double a1 = flat ? std::max(p[0], p[2]) : std::max(p[1], p[3]);
+  const double g0 = flat ? s.gx0 : s.gy0, g1 = flat ? s.gx1 : s.gy1;
+  return std::max(0.0, std::min(a1, g1) - std::max(a0, g0));
+}
+
+// Every scheme, size and mirroring: no two supports overlap (scheme 2 stood
+// O's and D's on one spot where O is right above D), and no thread runs
+// along a support's ground (the disk's stood on the thread leaving it).
+TEST_F(PulleyLinkageTest, SupportsApartAndOffTheThread) {
+  KinHead(28);
+  int faults = 0;
+  for (int p1 = 1; p1 <= 3; ++p1) {
+  for (int p2 = 1; p2 <= 128; ++p2) {
+    for (int p3 = 1; p3 <= 2; ++p3) {
+      for (int p5 = 1; p5 <= 4; ++p5) {
+        // P4 shapes scheme 3 only (OH).
+        for (int p7 = 1; p7 <= 4; ++p7) for (int p4 = 1; p4 <= (p1 == 3 ? 3 : 1); ++p4) {
+          const std::string main = KinVariant(28, {p1, p2, p3, p4, p5, 1, p7}).main;
+          const std::vector<DrawnSupport> s = DrawnSupports(main);
+          ASSERT_EQ(s.size(), 3u);
+          std::string fault;
+          for (std::size_t i = 0; i < s.size(); ++i) {
+            for (std::size_t j = i + 1; j < s.size(); ++j) {
+              if (s[i].x0 < s[j].x1 && s[j].x0 < s[i].x1 && s[i].y0 < s[j].y1 && s[j].y0 < s[i].y1) {
+                fault = "supports overlap";
+              }
+            }
+            for (const auto& piece : ThreadPieces(main)) {
+              if (AlongGround(piece, s[i]) > 2) fault = "thread along a ground";
+            }
+          }
+          if (!fault.empty() && ++faults <= 1000) {
+            ADD_FAILURE() << p1 << " " << p2 << " " << p3 << " " << p4 << " " << p5 << " 1 " << p7 << ": " << fault;
+          }
+        }
+      }
+    }
+  }
+  }
+  EXPECT_EQ(faults, 0);
+}
 
 }  // namespace

@@ -195,7 +195,8 @@ TEST_F(RollingDiskMechanismTest, ThirdSchemeCanNeedNoForce) {
 
 // Every parameter set of both kinds: each point letter is written once, and
 // no two labels of the figure (letters, the angle's α, the moments and the
-// force) overprint.
+// force) overprint or read as one word (scheme 4 wrote «O α» where OA runs
+// right to A's angle).
 TEST_F(RollingDiskMechanismTest, EveryLabelOnceAndApart) {
   int faults = 0;
   for (const auto& [tab, index] : {std::pair{6, 26}, std::pair{7, 24}}) {
@@ -207,7 +208,8 @@ TEST_F(RollingDiskMechanismTest, EveryLabelOnceAndApart) {
         for (std::size_t j = i + 1; j < labels.size(); ++j) {
           const PictureLabel &a = labels[i], &b = labels[j];
           const bool letter = a.text.size() == 3 && b.text.size() == 3;
-          if (((letter && a.text == b.text) || LabelsOverprint(a, b)) && ++faults <= 20) {
+          if (((letter && a.text == b.text) || LabelsOverprint(a, b) || ReadAsOneWord(a, b)) &&
+              ++faults <= 20) {
             ADD_FAILURE() << tab << "/" << index << " P " << p.p1 << p.p2 << p.p3 << p.p4 << p.p5
                           << p.p6 << p.p7 << ": " << a.text << " at " << a.x << "," << a.y
                           << " and " << b.text << " at " << b.x << "," << b.y;

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <map>
 #include <optional>
 #include <regex>
 #include <string>
@@ -182,6 +183,38 @@ TEST_F(SevenLinkTest, OClearOfABarJustOverIt) {
     ASSERT_TRUE(cost.has_value());
     EXPECT_LT(*cost, FreePlaceFinder::kThroughGlyph);
   }
+}
+
+// Every shape: A's letter and an angle mark's α never read as one word. With
+// O below A the mark at O sets its α under the bar OA next to A, and A's
+// letter under A read «A α».
+TEST_F(SevenLinkTest, ALetterReadsApartFromTheAngles) {
+  // α's place in each mark's savebox, from the head.
+  const std::string head = KinHead(9, 3).main;
+  const std::regex define(R"(\\sbox\{\\((?:left|right)[ab])\}\{%[\s\S]*?\\put\((-?[0-9.]+),(-?[0-9.]+)\)\{\\scriptsize \$\\alpha\$\})");
+  std::map<std::string, std::pair<double, double>> alpha;
+  for (std::sregex_iterator it(head.begin(), head.end(), define), e; it != e; ++it) {
+    alpha[(*it)[1]] = {std::stod((*it)[2]), std::stod((*it)[3])};
+  }
+  ASSERT_EQ(alpha.size(), 4u);
+  const std::regex mark(R"(\\put\((-?[0-9.]+),(-?[0-9.]+)\)\{\\usebox\{\\((?:left|right)[ab])\}\})");
+  const std::regex letterA(R"(\\put\((-?[0-9.]+),(-?[0-9.]+)\)\{\\sA\})");
+  int faults = 0;
+  ForEachShape([&](int p1, int p2, int p3, int p4, int p5) {
+    const std::string main = KinVariant(9, {p1, p2, p3, p4, p5, 2, 26}).main;
+    std::smatch a;
+    ASSERT_TRUE(std::regex_search(main, a, letterA));
+    const PictureLabel letter{"$A$", std::stod(a[1]), std::stod(a[2])};
+    for (std::sregex_iterator it(main.begin(), main.end(), mark), e; it != e; ++it) {
+      const auto [ox, oy] = alpha.at((*it)[3]);
+      const PictureLabel value{"$\\alpha$", std::stod((*it)[1]) + ox, std::stod((*it)[2]) + oy};
+      if ((ReadAsOneWord(letter, value) || ReadAsOneWord(value, letter)) && ++faults <= 10) {
+        ADD_FAILURE() << p1 << p2 << p3 << p4 << p5 << ": A at " << letter.x << "," << letter.y
+                      << ", α at " << value.x << "," << value.y;
+      }
+    }
+  });
+  EXPECT_EQ(faults, 0);
 }
 
 // The bar system of the "Динамика" tab: a fixed hinge at D for P2 = 2, at H

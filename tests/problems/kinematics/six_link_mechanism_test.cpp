@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <optional>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -168,6 +169,39 @@ TEST_F(SixLinkTest, LettersClearOfBarAndBlock) {
     ASSERT_TRUE(cost.has_value());
     EXPECT_LT(*cost, FreePlaceFinder::kThroughGlyph);
   }
+}
+
+// Every set, with both P7: no line runs along the disc's hatched surface (a
+// dashed guide at the surface's height ran on over it, hiding where the
+// surface begins).
+TEST_F(SixLinkTest, NoLineAlongTheDiscsSurface) {
+  KinHead(8);
+  const std::regex disc(R"(\\put\((-?[0-9.]+),(-?[0-9.]+)\)\{\\multiput\((-[0-9.]+),0\))");
+  const std::regex local(R"(\\multiput\([^)]*\)\([^)]*\)\{[0-9]+\}\{\\mt\{[^}]*\}\{[^}]*\}\\pp\{[^}]*\}\{[^}]*\}\})");
+  const std::regex piece(R"(\\mt\{(-?[0-9.]+)\}\{(-?[0-9.]+)\}\\pp\{(-?[0-9.]+)\}\{(-?[0-9.]+)\})");
+  int faults = 0;
+  ForEachSet([&](KinParams p) {
+    for (int p7 = 1; p7 <= 3; p7 += 2) {
+      p.p7 = p7;
+      const std::string main = KinVariant(8, p).main;
+      std::smatch d;
+      ASSERT_TRUE(std::regex_search(main, d, disc));
+      const double cx = std::stod(d[1]), r = -std::stod(d[3]) - 2, y = std::stod(d[2]) - r;
+      // The pieces drawn in the picture's own frame (the disc's axes are
+      // drawn about its centre).
+      const std::string top = std::regex_replace(main, local, "");
+      for (std::sregex_iterator it(top.begin(), top.end(), piece), e; it != e; ++it) {
+        const double x1 = std::stod((*it)[1]), y1 = std::stod((*it)[2]);
+        const double x2 = std::stod((*it)[3]), y2 = std::stod((*it)[4]);
+        const double along = std::min(std::max(x1, x2), cx + r) - std::max(std::min(x1, x2), cx - r);
+        if (std::abs(y1 - y2) < 0.01 && std::abs(y1 - y) < 3 && along > 0.5 && ++faults <= 10) {
+          ADD_FAILURE() << p.p1 << p.p2 << p.p3 << p.p4 << p.p5 << p.p6 << p.p7 << ": a line at "
+                        << y1 << " along the surface at " << y;
+        }
+      }
+    }
+  });
+  EXPECT_EQ(faults, 0);
 }
 
 // Whatever an earlier mechanism left in the shared arrays, a variant writes

@@ -264,6 +264,21 @@ void ExpectEveryDrawing(std::initializer_list<std::pair<int, int>> lengths, F fa
 // stood on the angle's text.
 TEST_F(SleeveTest, LabelsNeverOverprint) { ExpectEveryDrawing({{1, 1}}, OverprintingLabels); }
 
+// Every drawing, with the lengths that crowded A's end on E's sleeve: no two
+// texts read as one word. E's letter by the sleeve and A's beyond OA stood
+// on one line a letter's width apart («A E»).
+TEST_F(SleeveTest, TextsReadApart) {
+  ExpectEveryDrawing({{26, 13}, {3, 20}, {21, 25}, {16, 2}, {7, 11}}, [](const std::string& main) {
+    const std::vector<PictureLabel> labels = PictureLabels(main);
+    for (const PictureLabel& a : labels) {
+      for (const PictureLabel& b : labels) {
+        if (&a != &b && ReadAsOneWord(a, b)) return a.text + " " + b.text;
+      }
+    }
+    return std::string();
+  });
+}
+
 // Every drawing, with short and long lengths: no letter reaches over the
 // picture's top, where the heading or, on a ticket, the statement stands.
 // B beyond a vertical bar CB stood on the statement's last line.

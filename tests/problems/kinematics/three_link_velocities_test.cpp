@@ -4,6 +4,7 @@
 #include "problems/kinematics/three_link_velocities.h"
 
 #include <string>
+#include <vector>
 
 #include "tests/problems/kinematics/kinematics_test_support.h"
 #include "tests/problems/problem_set_support.h"
@@ -66,6 +67,34 @@ TEST_F(ThreeLinkTest, WorkedSets) {
       EXPECT_EQ(w.ans, c.ans);
     }
   }
+}
+
+// Every scheme, mirroring and a spread of lengths: no two letters overprint
+// or read as one word. Over a short AB, A's
+// and B's letters, both left of their points, read «A B».
+TEST_F(ThreeLinkTest, LettersReadApart) {
+  KinHead(17);
+  int faults = 0;
+  for (int p1 = 1; p1 <= 3; ++p1)
+    for (int p2 = 1; p2 <= 2; ++p2)
+      for (int p3 = 1; p3 <= 4; ++p3)
+        for (int p4 = 1; p4 <= 3; ++p4)
+          for (int p6 = 1; p6 <= 64; p6 += 5)
+            for (int p7 = 1; p7 <= 64; p7 += 5) {
+              const std::string main = KinVariant(17, {p1, p2, p3, p4, 1, p6, p7}).main;
+              const std::vector<PictureLabel> labels = PictureLabels(main);
+              std::string fault = OverprintingLabels(main);
+              for (const PictureLabel& a : labels) {
+                for (const PictureLabel& b : labels) {
+                  if (&a != &b && ReadAsOneWord(a, b)) fault = a.text + " " + b.text;
+                }
+              }
+              if (!fault.empty() && ++faults <= 10) {
+                ADD_FAILURE() << p1 << " " << p2 << " " << p3 << " " << p4 << " 1 " << p6 << " " << p7
+                              << ": " << fault;
+              }
+            }
+  EXPECT_EQ(faults, 0);
 }
 
 TEST_F(ThreeLinkTest, WholeSets) { ExpectEverySetSound(6, {17}); }
