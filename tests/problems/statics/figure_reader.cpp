@@ -229,7 +229,7 @@ InkRange BoxInk(const std::string& name) {
       {"nst", {-1.5, 17.7}},        {"upstt", {-1.5, 15.5}},     {"nstt", {-1.5, 17.7}},
       {"lster", {-6, 6}},           {"rster", {-6, 6}},          {"Pru", {-3, 3}},
       {"Pruzina", {-3, 3}},         {"Pruzi", {-3, 3}},          {"momentplus", {-6, 6}},
-      {"momentminus", {-6, 6}},
+      {"momentminus", {-6, 6}},      {"upnstt", {-1.5, 19.5}},
   };
   const auto it = kBoxes.find(name);
   return it == kBoxes.end() ? InkRange{} : it->second;
