@@ -7,8 +7,10 @@
 #include <functional>
 #include <limits>
 #include <map>
+#include <regex>
 #include <utility>
 
+#include "figures/picture_ink.h"
 #include "shell/state.h"
 
 namespace statics_test {
@@ -560,6 +562,23 @@ std::vector<LinearEquation> ParseEquationPairs(const std::string& row) {
   }
   if (std::fabs(sum) <= tolerance) return ::testing::AssertionSuccess();
   return ::testing::AssertionFailure() << "residual " << sum << " beyond " << tolerance;
+}
+
+std::vector<std::pair<std::string, PlaceBox>> PutTextBoxes(const std::string& text,
+                                                           const std::string& content) {
+  const std::regex put(R"(\\put\(([-\d.]+),([-\d.]+)\)\{()" + content + R"()\})");
+  std::vector<std::pair<std::string, PlaceBox>> out;
+  for (std::sregex_iterator m(text.begin(), text.end(), put), e; m != e; ++m) {
+    const std::string braced = "{" + (*m)[3].str() + "}";
+    out.emplace_back(braced,
+                     ShapeOfPutText(braced).Moved(std::stod((*m)[1]), std::stod((*m)[2])).Bounds());
+  }
+  return out;
+}
+
+bool ReadsOnFrom(const PlaceBox& first, const PlaceBox& next) {
+  const double gap = next.x0 - first.x1;
+  return gap > -0.5 && gap < kWordGapPt && next.y0 < first.y1 && next.y1 > first.y0;
 }
 
 }  // namespace statics_test

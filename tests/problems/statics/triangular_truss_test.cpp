@@ -5,7 +5,6 @@
 #include <cmath>
 #include <map>
 #include <numbers>
-#include <optional>
 #include <regex>
 #include <string>
 #include <vector>
@@ -312,8 +311,6 @@ TEST_F(TriangularTrussTest, EachMembersNameReadsAsItsOwn) {
 // with any part of it (the arrow over P too), reads as its index (P⃗ U₂).
 TEST_F(TriangularTrussTest, NoNameReadsOnFromTheLoadsLetter) {
   StaticsHead(6);
-  const std::regex text(
-      R"(\\put\(([-\d.]+),([-\d.]+)\)\{(\\small \\Blue\{\$\\vec P\$\}|\\scriptsize \$[UOD]_\d\$)\})");
   for (int p1 = 1; p1 <= 5; ++p1)
     for (int p2 = 1; p2 <= 6; ++p2)
       for (int p3 = 1; p3 <= 6; ++p3)
@@ -321,22 +318,11 @@ TEST_F(TriangularTrussTest, NoNameReadsOnFromTheLoadsLetter) {
           const int p5 = (p1 + p2 * 2 + p3 + p4) % 9 + 1;
           SCOPED_TRACE(testing::Message() << p1 << " " << p2 << " " << p3 << " " << p4 << " " << p5);
           const StaticsWritten v = StaticsVariantAsRun(6, {p1, p2, p3, p4, p5, 7, 1});
-          std::optional<PlaceBox> load;
-          std::vector<std::pair<std::string, PlaceBox>> names;
-          for (std::sregex_iterator m(v.main.begin(), v.main.end(), text), e; m != e; ++m) {
-            const std::string content = "{" + (*m)[3].str() + "}";
-            const PlaceBox box =
-                ShapeOfPutText(content).Moved(std::stod((*m)[1]), std::stod((*m)[2])).Bounds();
-            if (content.find("vec P") != std::string::npos) load = box;
-            else names.emplace_back(content, box);
-          }
-          ASSERT_TRUE(load.has_value());
+          const auto load = PutTextBoxes(v.main, R"(\\small \\Blue\{\$\\vec P\$\})");
+          const auto names = PutTextBoxes(v.main, R"(\\scriptsize \$[UOD]_\d\$)");
+          ASSERT_EQ(load.size(), 1u);
           ASSERT_EQ(names.size(), 11u);
-          for (const auto& [name, box] : names) {
-            const double gap = box.x0 - load->x1;
-            EXPECT_FALSE(gap > -0.5 && gap < kWordGapPt && box.y0 < load->y1 && box.y1 > load->y0)
-                << name;
-          }
+          for (const auto& [name, box] : names) EXPECT_FALSE(ReadsOnFrom(load[0].second, box)) << name;
         }
 }
 
