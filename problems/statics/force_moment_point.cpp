@@ -78,7 +78,11 @@ void Statics23Variant() {
   const Mark& m = (steep ? steepMarks : shallow)[p3 - 1];
   DrawArcWithText(0, "$\\alpha$", 1, X, Y, m.a1, m.a2, 12);
   DrawLine(X, Y, X + m.refX, Y);
-  PutLabel("$\\bar F$", X + m.lx, Y + m.ly);
+  // From a point under the x axis the steep arrow up reaches the axis: its
+  // letter high beside it would stand at the lower left of the point's x
+  // under the axis and read with it (F̄ 7); it goes down by the arrow's foot.
+  const bool underAxis = steep && p3 == 1 && QuadrantSignY(p2) < 0;
+  PutLabel("$\\bar F$", X + m.lx, Y + (underAxis ? 4 : m.ly));
   SetLineWidth(2);
   DrawLine(X, 39, X, 41);
   DrawLine(49, Y, 51, Y);

@@ -117,7 +117,9 @@ void Statics35BuildFrame1() {
     SetLineWidth(10);
     DrawTwoBarsFrom(3, 5, 6);
     DrawBarFromHinge(1, 2);
-    DrawForceArrow(1, 0, "$F$", F * sx, X(5) - 8 * (1 - sx), Y(5), 16, 10 - 6 * (1 - sx), 3);
+    // F's letter over the arrow's near half: by its head it read on into
+    // the dimension number right of it.
+    DrawForceArrow(1, 0, "$F$", F * sx, X(5) - 8 * (1 - sx), Y(5), 16, 4 - 6 * (1 - sx), 3);
     const double t = std::atan(4.0 / 3.0);
     const double phiByCode[4] = {t, -t, kPi - t, kPi + t};
     const double phi = phiByCode[(VariantParam7 >= 1 && VariantParam7 <= 4 ? VariantParam7 : 1) - 1];

@@ -153,6 +153,9 @@ void PlacePoints() {
   }
 }
 
+// How far the load's diagram keeps off a clamp at its first point.
+constexpr double kLoadOffClamp = 2;
+
 // The triangular load q1 on AB, its maximum at the first point for flip +1
 // and at the second for -1, the arrows along side times the left normal of
 // AB. Its resultant goes to force entry 7 at point 7; the answer row starts.
@@ -163,14 +166,19 @@ void Statics09DrawLinearLoad(int a, int b, int flip, int side) {
   const auto n = Round(len / 6);
   PointX[kQ1] = X(a) + dx * (3 - flip) / 6;
   PointY[kQ1] = Y(a) + dy * (3 - flip) / 6;
+  // A clamp at the first point has its ground across the bar there, where
+  // the largest arrow would run along it: the diagram starts a little off.
+  const double off = flip == 1 && g.supports == Supports::kClampA ? kLoadOffClamp / len : 0;
+  const double ax = X(a) + dx * off, ay = Y(a) + dy * off;
   SetLineWidth(2);
   for (std::int64_t k = flip == 1 ? 0 : 1; k <= (flip == 1 ? n - 1 : n); ++k) {
     const double t = static_cast<double>(k) / static_cast<double>(n);
     const double h = 12 * (flip == 1 ? 1 - t : t);
-    DrawArrowLine(X(a) + dx * t, Y(a) + dy * t, h * nx, h * ny);
+    const double at = off + (1 - off) * t;
+    DrawArrowLine(X(a) + dx * at, Y(a) + dy * at, h * nx, h * ny);
   }
   if (flip == 1) {
-    DrawLine(X(b), Y(b), X(a) + 12 * nx, Y(a) + 12 * ny);
+    DrawLine(X(b), Y(b), ax + 12 * nx, ay + 12 * ny);
   } else {
     DrawLine(X(a), Y(a), X(b) + 12 * nx, Y(b) + 12 * ny);
   }
@@ -286,6 +294,25 @@ SupportMarks SupportAtE() {
   return m;
 }
 
+// A dashed radius from O at angle, r long. O may lie by E's support, on
+// the level of its ground: the radius then starts past the support, so that
+// it does not run along the ground.
+void DrawRadius(double angle, double r) {
+  const PlaceBox b = SupportAtE().box;
+  const double ux = std::cos(angle), uy = std::sin(angle);
+  double from = 0;
+  for (double t = 0; t < r; t += 0.5) {
+    const double x = X(kO) + t * ux, y = Y(kO) + t * uy;
+    if (x > b.x0 - 1 && x < b.x1 + 1 && y > b.y0 - 1 && y < b.y1 + 1) from = t + 1.5;
+  }
+  if (from == 0) {
+    DrawDashedRay(7, X(kO), Y(kO), angle, r, 0.5);
+  } else if (from < r - 4) {
+    const int n = std::max(2, static_cast<int>(Round(7 * (r - from) / r)));
+    DrawDashedRay(n, X(kO) + from * ux, Y(kO) + from * uy, angle, r - from, 0.5);
+  }
+}
+
 // O names a point with no mark of its own: its letter keeps a gap from E's
 // support, and stands farther from each of the support's rings than E's
 // letter (box b at its \put point e), so that no ring reads as O's.
@@ -374,8 +401,8 @@ void DrawFigure() {
   const double r = g.r * DimScale;
   DrawArc(0, X(kO), Y(kO), g.phi0, g.phi0 + kPi / 2, r);
   SetLineWidth(1);
-  DrawDashedRay(7, X(kO), Y(kO), (2 * p2 - 3) * (3 - 2 * p3) * kPi / 2, r, 0.5);
-  DrawDashedRay(7, X(kO), Y(kO), (p3 - 1) * kPi, r, 0.5);
+  DrawRadius((2 * p2 - 3) * (3 - 2 * p3) * kPi / 2, r);
+  DrawRadius((p3 - 1) * kPi, r);
 
   PutLabelAt("$B$", kB, -9, -9);
   PutLabelAt("$C$", kC, -8, 2 - 13 * (2 - p2));

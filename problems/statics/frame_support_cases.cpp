@@ -292,7 +292,9 @@ void DrawFrame() {
       break;
   }
   if (kase <= 6) {
-    DrawForceArrow(0, 1, "$P$", -fr.P, X(5), Y(5) - 18, 18, -9, 5);
+    // P's letter high by its arrow: at its foot it stood at the upper right
+    // of the dimension number under it and read as its exponent.
+    DrawForceArrow(0, 1, "$P$", -fr.P, X(5), Y(5) - 18, 18, -9, 8);
   } else {
     DrawForceArrow(0, 1, "$P$", -fr.P, X(2), Y(3) - 10 * (1 - s1), 20, 2, 5);
   }

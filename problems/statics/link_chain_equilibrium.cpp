@@ -308,6 +308,14 @@ std::vector<Box> gWedgeSides;
 
 void NoteLoadLabel(double x, double y) { gLoadLabels.push_back({x - 0.5, y - 1, x + 8.5, y + 10}); }
 
+// Where a link's number would read on from a load's letter (its exponent,
+// or a factor on its line), as the letters were written.
+std::vector<Box> gWordRoom;
+
+bool MeetsWordRoom(const Box& label) {
+  return std::any_of(gWordRoom.begin(), gWordRoom.end(), [&](const Box& b) { return label.Meets(b); });
+}
+
 bool MeetsLoadLabel(const Box& label) {
   for (const Box& b : gLoadLabels) {
     if (label.Meets(b)) return true;
@@ -504,6 +512,17 @@ void Statics02PutLinkNumber(LabelPlaces& places, int n, int a, int b, double dx,
     }
   }
   const PlaceAnchor own{x1, y1, x2, y2};
+  // Off a load letter's word room where a clear place is left.
+  std::vector<LabelPlace> apart;
+  for (const LabelPlace& t : tried) {
+    if (!MeetsWordRoom(BoxAround(t.x, t.y, hw, hh))) apart.push_back(t);
+  }
+  const std::vector<double> costs =
+      places.TextCosts(content, apart, std::vector<bool>(apart.size(), true), &own);
+  if (std::any_of(costs.begin(), costs.end(),
+                  [](double c) { return c < FreePlaceFinder::kThroughGlyph; })) {
+    tried = std::move(apart);
+  }
   const LabelPlace p = places.PlaceText(content, tried, &own);
   PutNumber(p.x, p.y, n);
 }
@@ -609,10 +628,21 @@ void DrawFigure() {
   }
   // Within the picture, and no lower than 10 under its foot: the data
   // line's letters stand 11.5 under it.
-  PutLaterTexts(drawn, gLater, -20, -depth - 9.5, top);
-  gLater.clear();
-  // The numbers last, with the whole figure drawn: they keep off all of it.
+  const std::vector<LabelPlace> placed = PutLaterTexts(drawn, gLater, -20, -depth - 9.5, top);
+  // The numbers last, with the whole figure drawn: they keep off all of it,
+  // and a word space off a load's letter: one at its upper right reads as
+  // its exponent (Q⃗¹), one beside it on its line as a factor.
   LabelPlaces places = LabelPlaces::OfWrittenPicture();
+  gWordRoom.clear();
+  for (std::size_t i = 0; i < gLater.size(); ++i) {
+    if (!gLater[i].arrow) continue;
+    const PlaceBox b = places.TextBounds(gLater[i].content);
+    const double x0 = placed[i].x + b.x0, x1 = placed[i].x + b.x1;
+    const double y0 = placed[i].y + b.y0, y1 = placed[i].y + b.y1;
+    gWordRoom.push_back({x1, y0 - 2, x1 + kWordGapPt + 0.5, y1 + 3});
+    gWordRoom.push_back({x0 - kWordGapPt - 0.5, y0, x0, y1});
+  }
+  gLater.clear();
   for (const auto& [a, b] : {std::pair{1, 2}, std::pair{2, 4}, std::pair{3, 4}}) {
     places.AddMember(PointX[a], PointY[a], PointX[b], PointY[b]);
   }

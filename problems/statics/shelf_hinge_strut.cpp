@@ -151,6 +151,26 @@ void DrawShelfMarks(double cLabelX, double cLabelY) {
   PutLabel("$z$", ox + 2, oy + 10);
 }
 
+// Bars 2 and 1 hinged to the shelf at one joint: the upright bar 2 with its
+// number left of it, and bar 1 slanting away along x, longer than the macro
+// file's bar so that its ground stands clear of bar 2's.
+void DefineBothBarsBox() {
+  constexpr double kBar1 = 18;  // from the joint to the hinge at its ground
+  const double u = std::sqrt(0.5);
+  BeginSbox("upnstt");
+  PutBox("upst", 0, 0);
+  PutLabel("2", -5, 2);
+  DrawLatexLine(1, 1, 1.5 * u, 1.5 * u, (kBar1 - 3) * u);
+  DrawCircle(kBar1 * u, kBar1 * u, 3);
+  // The ground across the bar, 1.5 past its hinge, hatched on its far side
+  // as the macro file hatches its grounds.
+  const double g = (kBar1 + 1.5) * u, x0 = g - 6 * u, y0 = g + 6 * u;
+  DrawLatexLine(1, -1, x0, y0, 12 * u);
+  for (int i = 1; i <= 6; ++i) DrawLatexLine(0, 1, x0 + 2 * i * u, y0 - 2 * i * u, 4 * u);
+  PutLabel("1", 12, 2);
+  EndSboxPic();
+}
+
 // The picture reaches up past the shelf's back edge (y 59.554) by the bars'
 // symbols and the hinge over it, up to 18 units: its top clears the heading.
 constexpr double kShelfPictureTop = 80;
@@ -170,12 +190,7 @@ void Statics14Head() {
   PutBox("upst", 0, 0);
   PutLabel("2", 1, 2);
   EndSboxPic();
-  // The same with its number left of the upright, for a corner where bar 1
-  // rises to the right from its foot.
-  BeginSbox("upsttl");
-  PutBox("upst", 0, 0);
-  PutLabel("2", -5, 2);
-  EndSboxPic();
+  DefineBothBarsBox();
   BeginSbox("nstt");
   PutBox("nst", 0, 0);
   PutLabel("1", 0, 4);
@@ -227,16 +242,14 @@ void Statics14AltVariant() {
   SetLineWidth(1);
   PutBox("polka", 0, 0);
   // The bars numbered 1 and 2, as the statement names them; two bars at one
-  // point keep the numbers apart: 1 then goes under its slanting bar, 2 left
-  // of its upright.
+  // point are one joint.
   if (sh.bar1 == sh.bar2) {
-    PutBox("nst", PointX[sh.bar1], PointY[sh.bar1]);
-    PutLabel("1", PointX[sh.bar1] + 9, PointY[sh.bar1] + 2);
+    PutBox("upnstt", PointX[sh.bar1], PointY[sh.bar1]);
   } else {
     PutBox("nstt", PointX[sh.bar1], PointY[sh.bar1]);
   }
   PutUpHinge(PointX[sh.hingeA], PointY[sh.hingeA] + 1);
-  PutBox(sh.bar1 == sh.bar2 ? "upsttl" : "upstt", PointX[sh.bar2], PointY[sh.bar2]);
+  if (sh.bar1 != sh.bar2) PutBox("upstt", PointX[sh.bar2], PointY[sh.bar2]);
   const bool dCarries = sh.hingeA == 9 || sh.bar1 == 9 || sh.bar2 == 9;
   // D marks corner 3 below its bar's number.
   if (sh.hingeA == 9) PutLabel("$D$", PointX[3] + 5, PointY[3] - 6);

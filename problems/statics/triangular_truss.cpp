@@ -27,6 +27,7 @@
 namespace {
 
 constexpr double kChordY = 10;  // height of the lower chord in the picture
+constexpr double kLoadLetterLeft = 10;  // from P's arrow to its letter's \put when left of it
 
 double Rad(int degrees) { return degrees * std::numbers::pi / 180; }
 
@@ -110,6 +111,32 @@ std::optional<LabelPlace> OwnPlace(const LabelPlaces& figure, const std::string&
   return std::nullopt;
 }
 
+// Whether P's letter stands left of its arrow: where the panel right of P's
+// node is a short one (and the narrower), its chord's name has its only
+// room under the chord there, right of the letter, where it would read as
+// P's index. Not close by the inclined support's link, whose angle's name
+// stands right of it and would read on into the letter.
+bool LoadLetterLeft() {
+  const int n = TrussLoadNodeP;
+  const double right = LowerX(n + 1) - LowerX(n);
+  if (n < 1 || n > 3 || right >= 3 * DimScale) return false;
+  if (n == 1) return true;
+  const double left = LowerX(n) - LowerX(n - 1);
+  return right < left && (n - 1 != TrussSupportA || left >= kLoadLetterLeft + 16);
+}
+
+// P at the first lower node that is no support: a downward arrow, its
+// letter on the side LoadLetterLeft gives.
+void DrawLoadP() {
+  TrussLoadNodeP = 0;
+  for (int i = 1; i <= 4 && TrussLoadNodeP == 0; ++i) {
+    if (i != TrussSupportA && i != TrussSupportB) TrussLoadNodeP = static_cast<std::uint8_t>(i);
+  }
+  const double x = LowerX(TrussLoadNodeP);
+  DrawRedThickVector(0, -1, x, kTrussPArrowStartY, kTrussPArrowLength);
+  PutBlueLabel("$\\vec P$", LoadLetterLeft() ? x - kLoadLetterLeft : x + 2, -7);
+}
+
 // The names of the answers on the figure: A and B at the supports, U, O and
 // D at their members (U the lower chord, O the end members and the upper
 // chord, D the inner diagonals), each where nothing else is drawn.
@@ -123,6 +150,10 @@ void PutNames(const FigureBox& beta) {
   places.AddBox(beta.x0 - 0.5, beta.y0 - 0.5, beta.x1 + 0.5, beta.y1 + 0.5);
   places.AddBox(-40, -30, -10, 100);
   AddTrussLoadObstacles(places);
+  if (LoadLetterLeft()) {
+    const double x = LowerX(TrussLoadNodeP) - kLoadLetterLeft;
+    places.AddBox(x - 0.5, -9, x + 8, 3);
+  }
   places.AddBox(-10, -23, LowerX(4) + 10, -12);  // the panel widths
   struct Member {
     const char* name;
@@ -170,6 +201,13 @@ void PutNames(const FigureBox& beta) {
   // arrowheads and letters drawn so far, and each name by its glyphs.
   LabelPlaces written = LabelPlaces::OfWrittenPicture();
   for (const Member& m : members) written.AddMember(m.x1, m.y1, m.x2, m.y2);
+  // A name right of the load's letter P or of the support's angle β, on its
+  // line or at its upper right, reads with it as one (an exponent or
+  // index): the names keep a word space off both where they have a clear
+  // place elsewhere.
+  std::vector<FigureBox> wordRoom = {{beta.x1, beta.y0 - 1.5, beta.x1 + 5.5, beta.y1 + 2}};
+  const double letterX = LowerX(TrussLoadNodeP) + (LoadLetterLeft() ? -kLoadLetterLeft : 2);
+  wordRoom.push_back({letterX - 0.5, -9, letterX + 14, 6});
   SetLineWidth(1);  // the leaders, thin beside the members
   TexWrite("\\Green{");
   // The names with the least room first: a short panel of the lower chord
@@ -342,6 +380,21 @@ void PutNames(const FigureBox& beta) {
       // member deep in the list must still win over a leader.
       std::stable_partition(candidates.begin(), candidates.end(),
                             [](const LabelPlace& c) { return !c.leader; });
+      {
+        std::vector<LabelPlace> apart;
+        for (const LabelPlace& c : candidates) {
+          const bool near = std::any_of(wordRoom.begin(), wordRoom.end(), [&](const FigureBox& r) {
+            return c.x + hw > r.x0 && c.x - hw < r.x1 && c.y + hh > r.y0 && c.y - hh < r.y1;
+          });
+          if (!near) apart.push_back(c);
+        }
+        const std::vector<double> costs =
+            written.TextCosts(content, apart, std::vector<bool>(apart.size(), true), &own);
+        if (std::any_of(costs.begin(), costs.end(),
+                        [](double c) { return c < FreePlaceFinder::kThroughGlyph; })) {
+          candidates = std::move(apart);
+        }
+      }
       const LabelPlace p = written.PlaceText(content, candidates, &own);
       PutScriptText(m.name, p.x, p.y);
       if (p.leader) DrawLine(p.x1, p.y1, p.x2, p.y2);
@@ -402,7 +455,7 @@ void Statics06Variant() {
   DrawPanelDimensions();
   TrussQStyle = 1;
   DrawTrussLoadQ();
-  DrawTrussLoadP2();
+  DrawLoadP();
   DrawTrussLoadFStated();
   DrawTrussDimensions();
   // The movable support: a link at the stated beta on an inclined base,

@@ -7,8 +7,10 @@
 #include <functional>
 #include <limits>
 #include <map>
+#include <regex>
 #include <utility>
 
+#include "figures/picture_ink.h"
 #include "shell/state.h"
 
 namespace statics_test {
@@ -229,7 +231,7 @@ InkRange BoxInk(const std::string& name) {
       {"nst", {-1.5, 17.7}},        {"upstt", {-1.5, 15.5}},     {"nstt", {-1.5, 17.7}},
       {"lster", {-6, 6}},           {"rster", {-6, 6}},          {"Pru", {-3, 3}},
       {"Pruzina", {-3, 3}},         {"Pruzi", {-3, 3}},          {"momentplus", {-6, 6}},
-      {"momentminus", {-6, 6}},
+      {"momentminus", {-6, 6}},      {"upnstt", {-1.5, 19.5}},
   };
   const auto it = kBoxes.find(name);
   return it == kBoxes.end() ? InkRange{} : it->second;
@@ -560,6 +562,23 @@ std::vector<LinearEquation> ParseEquationPairs(const std::string& row) {
   }
   if (std::fabs(sum) <= tolerance) return ::testing::AssertionSuccess();
   return ::testing::AssertionFailure() << "residual " << sum << " beyond " << tolerance;
+}
+
+std::vector<std::pair<std::string, PlaceBox>> PutTextBoxes(const std::string& text,
+                                                           const std::string& content) {
+  const std::regex put(R"(\\put\(([-\d.]+),([-\d.]+)\)\{()" + content + R"()\})");
+  std::vector<std::pair<std::string, PlaceBox>> out;
+  for (std::sregex_iterator m(text.begin(), text.end(), put), e; m != e; ++m) {
+    const std::string braced = "{" + (*m)[3].str() + "}";
+    out.emplace_back(braced,
+                     ShapeOfPutText(braced).Moved(std::stod((*m)[1]), std::stod((*m)[2])).Bounds());
+  }
+  return out;
+}
+
+bool ReadsOnFrom(const PlaceBox& first, const PlaceBox& next) {
+  const double gap = next.x0 - first.x1;
+  return gap > -0.5 && gap < kWordGapPt && next.y0 < first.y1 && next.y1 > first.y0;
 }
 
 }  // namespace statics_test

@@ -8,8 +8,10 @@
 
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "figures/free_place.h"
 #include "tests/problems/statics/equilibrium_model.h"
 
 namespace statics_test {
@@ -49,6 +51,15 @@ bool Crosses(const Extent& box, eqcheck::Vec2 a, eqcheck::Vec2 b, double margin 
 
 /// Everything placed in the pictures of text (nested pictures are entered).
 std::vector<Drawn> ReadPicture(const std::string& text);
+
+/// The texts "\put(x,y){content}" of text whose content matches the regex
+/// `content`, each with the box its glyphs take as the fonts set them.
+std::vector<std::pair<std::string, PlaceBox>> PutTextBoxes(const std::string& text,
+                                                           const std::string& content);
+/// Whether a text whose box is `next` reads on from one whose box is
+/// `first`: it starts right of it closer than a word space, level with some
+/// part of it (an exponent, an index or a factor on its line).
+bool ReadsOnFrom(const PlaceBox& first, const PlaceBox& next);
 
 /// The frame the first picture of text declares, "\begin{picture}(w,h)(x0,y0)":
 /// from (x0, y0) to (x0 + w, y0 + h).

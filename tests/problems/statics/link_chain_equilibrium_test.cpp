@@ -519,4 +519,24 @@ TEST_F(LinkChainTest, TheWeightsLetterKeepsOffItsBox) {
   EXPECT_GT(weights, 0);
 }
 
+// A link's number and a load's letter stand a word space apart as a run
+// writes them (the settling pass included): a number just right of Q⃗,
+// level with any part of it (the arrow over it too), reads as its exponent
+// (Q⃗¹).
+TEST_F(LinkChainTest, NoNumberReadsOnFromALoadsLetter) {
+  ForEachLayout([&](const StaticsParams& p) {
+    SCOPED_TRACE(testing::Message() << p[0] << p[1] << p[2] << p[3] << p[4]);
+    TexFile.Rollback(0);
+    AnswersFile.Rollback(0);
+    StaticsHead(2);
+    const StaticsWritten v = StaticsVariantAsRun(2, p);
+    const auto letters = PutTextBoxes(v.main, R"(\\small \\Blue\{\$\\vec [PQ] ?\$\})");
+    const auto numbers = PutTextBoxes(v.main, R"(\\scriptsize [123])");
+    ASSERT_EQ(numbers.size(), 3u);
+    for (const auto& [letter, at] : letters) {
+      for (const auto& [number, box] : numbers) EXPECT_FALSE(ReadsOnFrom(at, box)) << letter << number;
+    }
+  });
+}
+
 }  // namespace

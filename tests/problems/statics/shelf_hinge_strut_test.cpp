@@ -142,13 +142,11 @@ TEST_F(ShelfHingeStrutTest, TheFigureNamesWhatTheAnswersUse) {
     for (const char* name : {"$a$", "$b$", "$c$", "$x$", "$y$", "$z$"}) {
       EXPECT_EQ(OfKind(items, Drawn::kLabel, name).size(), 1u) << name;
     }
-    // Bar 1 slants (its number in "nstt" or beside "nst"), bar 2 stands (its
-    // number right of it, or left where bar 1 starts at its foot).
-    const bool one = !OfKind(items, Drawn::kBox, "nstt").empty() ||
-                     !OfKind(items, Drawn::kLabel, "1").empty();
-    EXPECT_TRUE(one);
-    EXPECT_EQ(OfKind(items, Drawn::kBox, "upstt").size() + OfKind(items, Drawn::kBox, "upsttl").size(),
-              1u);
+    // Bar 1 slants, bar 2 stands, each with its number: apart, or as one
+    // joint where both stand at one point.
+    const std::size_t joint = OfKind(items, Drawn::kBox, "upnstt").size();
+    EXPECT_EQ(OfKind(items, Drawn::kBox, "nstt").size() + joint, 1u);
+    EXPECT_EQ(OfKind(items, Drawn::kBox, "upstt").size() + joint, 1u);
     EXPECT_LE(InkExtent(v.main).top, FirstPictureFrame(v.main).y1);
   };
   for (int p1 = 1; p1 <= 3; ++p1)

@@ -66,7 +66,7 @@ TEST_F(StaticsTabTest, IndexAndLevelChooseTheEntryAndItsArgument) {
       {13, 1, "&$S_1$&$S_2$", "\\small $a=b="},
       {13, 2, "&$S_1$&$S_2$", " $b="},
       {14, 1, "$ X_A $", "$AD="},
-      {14, 3, "$ X_A $", "\\usebox{\\nst}"},
+      {14, 3, "$ X_A $", "\\parbox[b]{175pt}"},
       {17, 4, "$ X_A  $", "$ T_1="},
       {23, 7, "$M_O(F_x)$", "\\usebox{\\osixy}"},
       {28, 9, "$R_x$", " $A_1("},

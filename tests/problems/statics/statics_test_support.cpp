@@ -5,6 +5,7 @@
 
 #include "shell/dispatch.h"
 #include "shell/texout/channel.h"
+#include "shell/variant_guard.h"
 
 void SetStaticsVariant(const StaticsParams& p, int number) {
   for (int k = 1; k <= 7; ++k) VariantParamTable[1][k] = static_cast<byte>(p[k - 1]);
@@ -46,6 +47,21 @@ StaticsWritten StaticsVariant(int index, const StaticsParams& p, int level, int 
   const Marks marks;
   StaticsDispatchVariant(static_cast<byte>(index));
   return marks.Since();
+}
+
+StaticsWritten StaticsVariantAsRun(int index, const StaticsParams& p, int level) {
+  SetStaticsVariant(p);
+  Level = static_cast<byte>(level);
+  ActiveTab = 5;
+  const Marks marks;
+  CallVariantGuarded(static_cast<byte>(index));
+  const StaticsWritten written = marks.Since();
+  // The pass reads the document from its start: one variant after the head
+  // keeps it as short as a run's.
+  TexFile.Rollback(marks.main);
+  AnswersFile.Rollback(marks.ans);
+  AnswersFile2.Rollback(marks.ans2);
+  return written;
 }
 
 namespace statics_test {

@@ -36,6 +36,8 @@ void SetStaticsVariant(const StaticsParams& p, int number = 1);
 /// Runs the head (variant) of index through the tab's dispatcher at level.
 StaticsWritten StaticsHead(int index, int level = 1);
 StaticsWritten StaticsVariant(int index, const StaticsParams& p, int level = 1, int number = 1);
+/// The same as a run writes it: guarded, then the texts settled.
+StaticsWritten StaticsVariantAsRun(int index, const StaticsParams& p, int level = 1);
 
 // Reading answer rows (named apart from the other tabs' helpers).
 namespace statics_test {

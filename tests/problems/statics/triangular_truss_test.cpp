@@ -13,6 +13,7 @@
 #include "figures/picture_ink.h"
 #include "figures/trussstate.h"
 #include "shell/state.h"
+#include "shell/texout/channel.h"
 #include "tests/problems/statics/equilibrium_model.h"
 #include "tests/problems/problem_set_support.h"
 #include "tests/problems/statics/figure_reader.h"
@@ -302,6 +303,26 @@ TEST_F(TriangularTrussTest, EachMembersNameReadsAsItsOwn) {
             if (c.leader) finder.Stroke(c.lx1, c.ly1, c.lx2, c.ly2);
           }
           EXPECT_EQ(judged, 11);
+        }
+}
+
+// A member's name and the load's letter P stand a word space apart as a run
+// writes them, the settling pass included: a name just right of P⃗, level
+// with any part of it (the arrow over P too), reads as its index (P⃗ U₂).
+TEST_F(TriangularTrussTest, NoNameReadsOnFromTheLoadsLetter) {
+  StaticsHead(6);
+  for (int p1 = 1; p1 <= 5; ++p1)
+    for (int p2 = 1; p2 <= 6; ++p2)
+      for (int p3 = 1; p3 <= 6; ++p3)
+        for (int p4 = 1; p4 <= 6; ++p4) {
+          const int p5 = (p1 + p2 * 2 + p3 + p4) % 9 + 1;
+          SCOPED_TRACE(testing::Message() << p1 << " " << p2 << " " << p3 << " " << p4 << " " << p5);
+          const StaticsWritten v = StaticsVariantAsRun(6, {p1, p2, p3, p4, p5, 7, 1});
+          const auto load = PutTextBoxes(v.main, R"(\\small \\Blue\{\$\\vec P\$\})");
+          const auto names = PutTextBoxes(v.main, R"(\\scriptsize \$[UOD]_\d\$)");
+          ASSERT_EQ(load.size(), 1u);
+          ASSERT_EQ(names.size(), 11u);
+          for (const auto& [name, box] : names) EXPECT_FALSE(ReadsOnFrom(load[0].second, box)) << name;
         }
 }
 
