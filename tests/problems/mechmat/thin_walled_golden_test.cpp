@@ -98,9 +98,9 @@ $P_3=30$кН.
      R"txt(\noindent\begin{picture}(130,68)(-60,-40)%
 \special{em:linewidth2.5pt}%
 \mt{-20}{-14}\pp{-20}{14}\mt{20}{-14}\pp{20}{14}\mt{-41}{0}\pp{41}{0}\spe%
-\multiput(-46,0)(3.43,0){32}{\mt{0}{0}\pp{1.71}{0}}%
+\multiput(-46,0)(3.52,0){32}{\mt{0}{0}\pp{1.76}{0}}%
 \multiput(0,-17)(0,2.2){20}{\mt{0}{0}\pp{0}{1.1}}%
-\put(64,-2){\scriptsize \Brown{$x$}}
+\put(67,-2){\scriptsize \Brown{$x$}}
 \put(3,22){\scriptsize \Brown{$y$}}
 \mt{-41}{-24}\pp{-41}{-26}\mt{-20}{-24}\pp{-20}{-26}\mt{-41}{-25}\pp{-20}{-25}\put(-33.5,-23){\scriptsize 21}\mt{-20}{-24}\pp{-20}{-26}\mt{0}{-24}\pp{0}{-26}\mt{-20}{-25}\pp{0}{-25}\put(-13,-23){\scriptsize 20}\mt{20}{-24}\pp{20}{-26}\mt{0}{-24}\pp{0}{-26}\mt{20}{-25}\pp{0}{-25}\put(7,-23){\scriptsize 20}\mt{20}{-24}\pp{20}{-26}\mt{41}{-24}\pp{41}{-26}\mt{20}{-25}\pp{41}{-25}\put(27.5,-23){\scriptsize 21}\mt{48}{-14}\pp{50}{-14}\mt{48}{0}\pp{50}{0}\mt{49}{-14}\pp{49}{0}\put(51,-10){\scriptsize 14}\mt{48}{14}\pp{50}{14}\mt{48}{0}\pp{50}{0}\mt{49}{14}\pp{49}{0}\put(51,4){\scriptsize 14}\end{picture}
 )txt",
