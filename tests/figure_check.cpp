@@ -1818,7 +1818,6 @@ bool FigureFindingNoted(int tab, int problem, std::string_view finding) {
   static const std::vector<Noted> kNoted = {
       {"метки читаются слитно", 2, 10},
       {"метки читаются слитно", 2, 13},
-      {"опоры наложены", 2, 23},
       {"метки читаются слитно", 5, 2},
       {"метки читаются слитно", 5, 3},
       {"метки читаются слитно", 5, 6},
