@@ -1817,6 +1817,7 @@ bool FigureFindingNoted(int tab, int problem, std::string_view finding) {
   };
   static const std::vector<Noted> kNoted = {
       {"метки читаются слитно", 2, 13},
+      {"метки читаются слитно", 2, 26},
       {"метки читаются слитно", 5, 2},
       {"метки читаются слитно", 5, 3},
       {"метки читаются слитно", 5, 6},
