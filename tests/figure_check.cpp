@@ -1816,7 +1816,6 @@ bool FigureFindingNoted(int tab, int problem, std::string_view finding) {
     int tab, problem;
   };
   static const std::vector<Noted> kNoted = {
-      {"метки читаются слитно", 2, 13},
       {"метки читаются слитно", 2, 26},
       {"метки читаются слитно", 5, 2},
       {"метки читаются слитно", 5, 3},
