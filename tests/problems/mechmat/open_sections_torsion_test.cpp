@@ -3,14 +3,12 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <regex>
 #include <string>
 #include <vector>
 
-#include "figures/free_place.h"
-#include "figures/picture_ink.h"
 #include "shell/state.h"
 #include "shell/texout/numfmt.h"
+#include "tests/problems/mechmat/mechmat_test_support.h"
 #include "tests/problems/mechmat/thin_walled_support.h"
 
 namespace {
@@ -111,28 +109,13 @@ TEST_F(OpenSectionsTest, OutlinesAreClosedRectilinearAndGiveBackTheAnswers) {
 // A thin wall's span is narrower than its number: placed over the line
 // beside its neighbour's it read as one number with it ("3 1" as 31).
 TEST_F(OpenSectionsTest, WidthNumbersReadApart) {
-  const std::regex number(R"(\\put\(([-0-9.]+),([-0-9.]+)\)\{\\scriptsize ([0-9.]+)\})");
   for (int shape = 1; shape <= 10; ++shape) {
     for (int t = 0; t < 625; ++t) {
       for (const auto& [p6, p7] : {std::pair{1, 1}, std::pair{8, 8}}) {
         const Params p{shape, t % 5 + 1, t / 5 % 5 + 1, t / 25 % 5 + 1, t / 125 + 1, p6, p7};
         const Written w = Variant(27, p, 2);
-        const std::string chain = Between(w.main, "%RAZMeR%begin%", "%RAZMeR Vert");
-        std::vector<std::pair<std::string, std::vector<SetGlyph>>> numbers;
-        for (std::sregex_iterator it(chain.begin(), chain.end(), number), end; it != end; ++it) {
-          const TextShape placed = ShapeOfPutText("\\scriptsize " + (*it)[3].str())
-                                       .Moved(std::stod((*it)[1]), std::stod((*it)[2]));
-          std::vector<SetGlyph> glyphs;
-          for (std::size_t g = 0; g < placed.glyphs.size(); ++g) glyphs.push_back(placed.Glyph(g, 1));
-          numbers.emplace_back((*it).str(), glyphs);
-        }
-        for (std::size_t a = 0; a < numbers.size(); ++a) {
-          for (std::size_t b = a + 1; b < numbers.size(); ++b) {
-            EXPECT_FALSE(TextsRunTogether(numbers[a].second, numbers[b].second))
-                << "shape " << shape << " t " << p.p2 << p.p3 << p.p4 << p.p5 << " p6 " << p6 << ": "
-                << numbers[a].first << " " << numbers[b].first;
-          }
-        }
+        EXPECT_EQ(TextsReadingAsOne(Between(w.main, "%RAZMeR%begin%", "%RAZMeR Vert"), 1), "")
+            << "shape " << shape << " t " << p.p2 << p.p3 << p.p4 << p.p5 << " p6 " << p6;
       }
     }
   }
