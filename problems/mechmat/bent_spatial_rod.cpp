@@ -161,6 +161,12 @@ void AddBoxAbout(LabelPlaces& ink, const LabelPlace& c, double hw, double hh) {
   ink.AddBox(c.x - hw, c.y - hh, c.x + hw, c.y + hh);
 }
 
+// A text's box: a number placed later keeps off it and a word space from
+// it, not only off its ink ("1 2" read as 12, "4 P" as 4 with an index P).
+void AddTextAbout(LabelPlaces& ink, const LabelPlace& c, double hw, double hh) {
+  ink.KeepClear(c.x - hw, c.y - hh, c.x + hw, c.y + hh);
+}
+
 // Whether the arrows of G and P, or their letters, meet: a short segment 3
 // or 4 can bring the free end back beside point 3.
 bool ForcesMeet(const BentRod& rod) {
@@ -231,8 +237,8 @@ LabelPlaces FigureInk(const BentRod& rod, int skip, bool letters = true, double 
   AddClampInk(ink, false, letterRoom);
   for (const auto& a : {PArrow(rod), GArrow(rod)}) ink.AddSegment(a[0], a[1], a[2], a[3]);
   if (letters) {
-    AddBoxAbout(ink, PLetter(rod), kPLetterHalfW, kPLetterHalfH);
-    AddBoxAbout(ink, GLetter(rod), kGLetterHalfW, kGLetterHalfH);
+    AddTextAbout(ink, PLetter(rod), kPLetterHalfW, kPLetterHalfH);
+    AddTextAbout(ink, GLetter(rod), kGLetterHalfW, kGLetterHalfH);
   }
   return ink;
 }
@@ -273,7 +279,7 @@ std::array<std::array<double, 2>, 5> SegmentNumberPlaces(const BentRod& rod) {
     at[k] = rod.axis[k] == 3 ? std::array{mx + 2, my} : std::array{mx, my + 2};
     // A number right by an axis' letter reads as one name with it.
     LabelPlaces others = FigureInk(rod, k, true, kAxisLetterRoom);
-    for (const LabelPlace& p : placed) AddBoxAbout(others, p, kNumberHalfW, kNumberHalfH);
+    for (const LabelPlace& p : placed) AddTextAbout(others, p, kNumberHalfW, kNumberHalfH);
     LabelPlace own{at[k][0] + kNumberToCentreX, at[k][1] + kNumberToCentreY};
     // A segment along x is drawn slanting: a number 2 over its middle
     // stands on it, and goes beside it.

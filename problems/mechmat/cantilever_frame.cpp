@@ -64,7 +64,17 @@ void DrawCantilever(const CantileverFrame& fr) {
     if (f.fx != 0) {
       DrawForceArrow(1, 0, "$P$", s, x, y, 15, 10, 1);
     } else {
-      DrawForceArrow(0, 1, "$P$", s, x, y, 15, 2, 10);
+      // P right of its arrow, or left of it where another upright arrow
+      // stands close on the right: between the two it read as the other's
+      // («P P» one over the other).
+      bool crowded = false;
+      for (int i = 0; i < fr.force_count; ++i) {
+        const CantileverFrameForce& g = fr.forces[i];
+        const double gap = PointX[g.point] - x;
+        crowded = crowded || (&g != &f && g.fx == 0 && gap > 0 && gap < 15 &&
+                              std::fabs(PointY[g.point] - y) < 20);
+      }
+      DrawForceArrow(0, 1, "$P$", s, x, y, 15, crowded ? -8 : 2, 10);
     }
   }
   if (fr.couple_point != 0) {

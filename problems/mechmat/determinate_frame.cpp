@@ -176,21 +176,23 @@ void PutLoadIntoSystem(const DeterminateFrame& fr, Members& m, const LoadPlaceme
 std::array<double, 2> QLabelAt(const Members& m, const LoadPlacement& l) {
   const int a = m.start[l.target], b = m.end[l.target];
   const double s = l.side;
+  const std::string& text = TexFile.Text();
+  const PlaceBox box =
+      ShapeOfPutText("\\small \\Blue{$q_1$}", UnitLengthAt(text, text.size())).Bounds();
   if (l.kind == LoadKind::kColumnQ) {
     const int c = PointY[a] < PointY[b] ? a : b;
     // Beside the load's line (11 units off the column): on the right 2.5
     // clear of it; on the left its own width keeps its end 1 clear of the
     // arrows' ends, as near as the variant's frame allows.
-    if (s < 0) {
-      const std::string& text = TexFile.Text();
-      const PlaceBox box =
-          ShapeOfPutText("\\small \\Blue{$q_1$}", UnitLengthAt(text, text.size())).Bounds();
-      return {PointX[c] - 12 - box.x1, MidY(a, b) - 4};
-    }
+    if (s < 0) return {PointX[c] - 12 - box.x1, MidY(a, b) - 4};
     return {PointX[c] + 13.5, MidY(a, b) - 4};
   }
+  // Centred over the load's line (2 units in from each node): by the right
+  // end it read as one word with a column's label left of that column
+  // ("q2 q1").
   const int c = PointX[a] < PointX[b] ? a : b;
-  return {PointX[c] + 14, PointY[c] + 16.5 * (2 * s + 1) - 2};
+  const double middle = PointX[c] + RoundedDistance(a, b) / 2.0;
+  return {middle - (box.x0 + box.x1) / 2, PointY[c] + 16.5 * (2 * s + 1) - 2};
 }
 
 // Whether a "P" written at (x, y) meets the label of one of the q loads.
@@ -455,7 +457,10 @@ void DrawFrameFigure(const std::vector<ForceLetter>& letters) {
     PutFixedHingeAtPoint(4);
   }
   PutFixedHingeAtPoint(8);
-  DrawDimensionChains(8, FigureSpanX * DimScale + 23, -12, 1, DimScale, DimScale, 0);
+  // The chain of widths 14 units down: a support's letter right of its
+  // hinge, pushed under the bottom member, stands clear above its numbers
+  // (at 12 down «B» read with the next number as its index).
+  DrawDimensionChains(8, FigureSpanX * DimScale + 23, -14, 1, DimScale, DimScale, 0);
   PutLabel("$B$", PointX[4] + 3, PointY[4] - 3);
   if (VariantParam2 == 1) {
     PutLabel("$A$", PointX[8] - 9, PointY[8] - 3);

@@ -287,8 +287,12 @@ void DrawDiagramSegmentH(const CardScale& card, int bar, int s, int e, int start
     SetAnsLabelOrdinate(xs, ys, xs, ys + k * f * ms, xe, ys + k * f * me);
     PutNumberOrZeroAns(xs + 1, ys + k * f * ms + 5 * SignOf(f * ms) - 4, std::abs(ms));
   }
+  // The value at the frame's right end (node 3) stands right of its
+  // ordinate, where nothing else is written: over a short last segment,
+  // left of it, it read as one number with the segment's start value.
   SetAnsLabelOrdinate(xe, ys, xe, ys + k * f * me, xs, ys + k * f * ms);
-  PutNumberOrZeroAns(xe - 11, ys + k * f * me + 5 * SignOf(f * me) - 4, std::abs(me));
+  PutNumberOrZeroAns(e == 3 ? xe + 1 : xe - 11, ys + k * f * me + 5 * SignOf(f * me) - 4,
+                     std::abs(me));
   SetLineWidthAns(4);
   MoveToAns(xs, ys + k * f * ms);
   if (!parabolic) {

@@ -86,15 +86,23 @@ void DrawSection(int points) {
   PictureWidth = 170;
   PictureHeight = 90;
   FitPointsToPicture(20, 0);
-  BeginPicture(160, 110, -10, -15);
+  // Room under the chain of widths for a number moved below its line.
+  BeginPicture(160, 116, -10, -21);
   SetLineWidth(3);
   MoveToPoint(1);
   for (int i = 2; i <= points; ++i) LineToPoint(i);
   LineToPoint(1);
   SetLineWidth(1);
   // Chains over points 1..14: points past the outline lie at the origin, which
-  // is a corner coordinate of every shape already.
-  DrawDimensionChains(14, FigureSpanX * DimScale + 10, -12, 1, DimScale, DimScale, 8);
+  // is a corner coordinate of every shape already. A thin wall's span is too
+  // narrow to keep its number a word space from its neighbour's ("3 1" read
+  // as 31): the chain of widths puts such a number centred or under its line.
+  const double heightsX = FigureSpanX * DimScale + 10;
+  TexWriteLn("%RAZMeR%begin%");
+  DrawHorizontalDimensionChain(14, -12, DimScale);
+  // With every point at one x the chain of heights comes alone.
+  for (int i = 1; i <= 14; ++i) PointX[i] = 0;
+  DrawDimensionChainsOfSpan(14, heightsX, -12, 1, DimScale, DimScale, 8);
   EndPicture();
 }
 

@@ -229,15 +229,31 @@ void MechMat23Variant() {
                                         VariantParam5, VariantParam6, VariantParam7);
   TwoRodPlateData(v);
 
-  ClearPoints(6);
-  SetPoint(2, v.b, 0);
-  SetPoint(3, v.b, v.a);
-  SetPoint(4, 0, v.a);
-  SetPoint(5, -3 * v.s1, v.a - 4 * v.t1);
-  SetPoint(6, v.b - 4 * v.t2, -3 * v.s2);
-  PictureWidth = 100;
-  PictureHeight = 60;
-  FitPointsToPicture(6, 0);
+  // Rod 1 running down to the left (p2 = 1) ends near A on a short AB: its
+  // support would stand on A's. Both supports then lean apart (A's foot to
+  // the left, the rod's to the right) and, where that leaves too little
+  // room, rod 1 is drawn shorter along its own line (the rods' drawn
+  // lengths are not to scale: l2 = (k/5)l1 is printed).
+  bool lean = false;
+  for (double share = 1;; share -= 0.05) {
+    ClearPoints(6);
+    SetPoint(2, v.b, 0);
+    SetPoint(3, v.b, v.a);
+    SetPoint(4, 0, v.a);
+    SetPoint(5, -3 * v.s1, v.a - 4 * v.t1);
+    SetPoint(6, v.b - 4 * v.t2 * share, -3 * v.s2 * share);
+    PictureWidth = 100;
+    PictureHeight = 60;
+    FitPointsToPicture(6, 0);
+    if (v.p2 != 1) break;
+    // Units apart, a unit to spare: upright hinges are 16 wide and reach
+    // from 1.5 over their pins to 12 under; leaning ones keep 6 between
+    // their pins clear.
+    const double across = PointX[6] - PointX[1], below = PointY[1] - PointY[6];
+    if (below >= 14.5 || across >= 17) break;
+    lean = true;
+    if (across >= 7.5 || share < 0.3) break;
+  }
 
   BeginPicture(100, 100, -40, -20);
   // Another problem may leave blocks centred; this plate is drawn by its corner.
@@ -245,7 +261,7 @@ void MechMat23Variant() {
   DrawBlock(1, PointX[1], PointY[1], 0, DimScale * v.b, DimScale * v.a);
   DrawJoint(2);
   DrawJoint(4);
-  PutFixedHingeAtPoint(1);
+  PutBoxAtPoint(1, lean ? "leanhingl" : "hing");
   if (v.p1 == 1) {
     PutFixedHingeAtPoint(5);
   } else {
@@ -254,7 +270,7 @@ void MechMat23Variant() {
   if (v.p2 == 3) {
     PutUpHingeAtPoint(6);
   } else {
-    PutFixedHingeAtPoint(6);
+    PutBoxAtPoint(6, lean ? "leanhingr" : "hing");
   }
   DrawRodAngleMarks(v);
   SetLineWidth(6);

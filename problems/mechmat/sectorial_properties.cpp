@@ -246,40 +246,40 @@ class SectionSketch {
         break;
       case 4:
       case 5:
-        Axes(32, -2 * a - 5, 0, 2 * a + 21, 0, 20, -b - 3, b + 12);
-        Labels(2 * a + 23, -2, 3, b + 8);
+        Axes(32, -2 * a - 5, 0, 2 * a + 24, 0, 20, -b - 3, b + 12);
+        Labels(2 * a + 26, -2, 3, b + 8);
         FourSpans(b);
         V(2 * a + 8, -b, 0, b), V(2 * a + 8, b, 0, b);
         break;
       case 6:
-        Axes(34, -c - 9, 0, a + 21, 0, 20, -b - 3, b + 12);
-        Labels(a + 23, -2, 3, b + 8);
+        Axes(34, -c - 9, 0, a + 24, 0, 20, -b - 3, b + 12);
+        Labels(a + 26, -2, 3, b + 8);
         H(-c, 0, -b - 11, c), H(a, 0, -b - 11, a);
         V(a + 8, -b, 0, b), V(a + 8, b, 0, b);
         break;
       case 7:
-        Axes(32, -a - c - 5, 0, c + a + 21, 0, 20, -b - 3, b + 12);
-        Labels(c + a + 23, -2, 3, b + 8);
+        Axes(32, -a - c - 5, 0, c + a + 24, 0, 20, -b - 3, b + 12);
+        Labels(c + a + 26, -2, 3, b + 8);
         H(-a - c, -a, -b - 11, c), H(-a, 0, -b - 11, a);
         H(a, 0, -b - 11, a), H(a, c + a, -b - 11, c);
         V(c + a + 8, -b, 0, b), V(c + a + 8, b, 0, b);
         break;
       case 8:
-        Axes(34, -a - 9, 0, a + 21, 0, 20, -b - 3, b + 12);
-        Labels(a + 23, -2, 3, b + 8);
+        Axes(34, -a - 9, 0, a + 24, 0, 20, -b - 3, b + 12);
+        Labels(a + 26, -2, 3, b + 8);
         H(-a, 0, -b - 11, a), H(0, a, -b - 11, a);
         V(a + 8, -b, 0, b), V(a + 8, b, 0, b);
         break;
       case 9:
         // The x axis is the top flange here.
-        Axes(34, -2 * a - 9, b, 2 * a + 21, b, 20, -b - 3, b + 12);
-        Labels(2 * a + 23, b - 2, 3, b + 8);
+        Axes(34, -2 * a - 9, b, 2 * a + 24, b, 20, -b - 3, b + 12);
+        Labels(2 * a + 26, b - 2, 3, b + 8);
         FourSpans(b);
         V(2 * a + 8, -b, b, 2 * b);
         break;
       default:
-        Axes(34, -2 * a - 9, 0, 2 * a + 21, 0, 20, -b - 3, b + 12);
-        Labels(2 * a + 23, -2, 3, b + 8);
+        Axes(34, -2 * a - 9, 0, 2 * a + 24, 0, 20, -b - 3, b + 12);
+        Labels(2 * a + 26, -2, 3, b + 8);
         FourSpans(b);
         V(2 * a + 8, -b, 0, b), V(2 * a + 8, 0, b, b);
         break;

@@ -147,10 +147,22 @@ std::vector<PictureText> PictureTexts(std::string_view picture, double ptPerUnit
         content.find("\\vector") != std::string_view::npos) {
       continue;
     }
-    texts.push_back({std::string(picture.substr(at, i - at)),
-                     ShapeOfPutText(content, ptPerUnit).Moved(x, y).glyphs});
+    const TextShape shape = ShapeOfPutText(content, ptPerUnit).Moved(x, y);
+    PictureText text{std::string(picture.substr(at, i - at)), shape.glyphs, {}};
+    for (std::size_t g = 0; g < shape.glyphs.size(); ++g) text.set.push_back(shape.Glyph(g, ptPerUnit));
+    texts.push_back(std::move(text));
   }
   return texts;
+}
+
+std::string TextsReadingAsOne(std::string_view picture, double ptPerUnit) {
+  const std::vector<PictureText> texts = PictureTexts(picture, ptPerUnit);
+  for (std::size_t a = 0; a < texts.size(); ++a) {
+    for (std::size_t b = a + 1; b < texts.size(); ++b) {
+      if (TextsRunTogether(texts[a].set, texts[b].set)) return texts[a].put + " and " + texts[b].put;
+    }
+  }
+  return "";
 }
 
 std::string OverlappingTexts(std::string_view picture, double ptPerUnit) {

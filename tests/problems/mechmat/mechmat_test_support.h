@@ -47,6 +47,8 @@ int ForEveryParamTuple(const std::array<int, 7>& bounds,
 struct PictureText {
   std::string put;
   std::vector<PlaceBox> glyphs;
+  /// The same glyphs as set, in pt, with their baselines and sizes.
+  std::vector<SetGlyph> set;
 };
 /// The texts of a picture: its "\put"s of a text, braced or one letter.
 std::vector<PictureText> PictureTexts(std::string_view picture, double ptPerUnit);
@@ -55,6 +57,11 @@ std::vector<PictureText> PictureTexts(std::string_view picture, double ptPerUnit
 /// letter) whose glyphs, as latex sets them at \unitlength ptPerUnit pt,
 /// overlap: "A and B"; "" when none do.
 std::string OverlappingTexts(std::string_view picture, double ptPerUnit);
+
+/// The first two texts of a picture that read as one word or formula
+/// (TextsRunTogether: closer than a word space on one line, or one at the
+/// other's upper or lower right): "A and B"; "" when none do.
+std::string TextsReadingAsOne(std::string_view picture, double ptPerUnit);
 
 /// How many arrows of the first distributed load ("\\Blue{\\put(" ...) the
 /// text draws across a horizontal bar; -1 when it draws none.

@@ -263,6 +263,19 @@ TEST_F(OneJointFrameTest, CardsShowTheModelsMomentsAndTheirExtremesOnTheBar) {
   EXPECT_GT(off_bar, 0);
 }
 
+// Over a short last segment of bar 2 its end value, written left of the end
+// ordinate, stood beside the segment's start value raised by a line
+// ("7.86" then "10.69" read as one): the frame's right end keeps its value
+// right of its ordinate.
+TEST_F(OneJointFrameTest, CardValuesReadApart) {
+  const MechParams crowded[] = {{1, 1, 1, 2, 2, 1, 37}};
+  MechHead(13);
+  for (const MechParams& p : crowded) {
+    for (OutputChannel* c : {&TexFile, &AnswersFile, &AnswersFile2}) c->OpenMemory();
+    EXPECT_EQ(TextsReadingAsOne(MechVariant(13, p).ans, 1), "");
+  }
+}
+
 TEST_F(OneJointFrameTest, OddCardsCloseAndEvenOnesEndTheLine) {
   MechHead(13);
   for (int index : {1, 2, 7, 8}) {

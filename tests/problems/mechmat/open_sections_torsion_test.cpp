@@ -8,6 +8,7 @@
 
 #include "shell/state.h"
 #include "shell/texout/numfmt.h"
+#include "tests/problems/mechmat/mechmat_test_support.h"
 #include "tests/problems/mechmat/thin_walled_support.h"
 
 namespace {
@@ -101,6 +102,21 @@ TEST_F(OpenSectionsTest, OutlinesAreClosedRectilinearAndGiveBackTheAnswers) {
       EXPECT_NEAR(SumOfNumbers(Between(w.main, "%RAZMeR%begin%", "%RAZMeR Vert")), s.width, 1e-6);
       EXPECT_NEAR(SumOfNumbers(Between(w.main, "%RAZMeR Vert %begin%", "%RAZMeR End%")), high - low,
                   1e-6);
+    }
+  }
+}
+
+// A thin wall's span is narrower than its number: placed over the line
+// beside its neighbour's it read as one number with it ("3 1" as 31).
+TEST_F(OpenSectionsTest, WidthNumbersReadApart) {
+  for (int shape = 1; shape <= 10; ++shape) {
+    for (int t = 0; t < 625; ++t) {
+      for (const auto& [p6, p7] : {std::pair{1, 1}, std::pair{8, 8}}) {
+        const Params p{shape, t % 5 + 1, t / 5 % 5 + 1, t / 25 % 5 + 1, t / 125 + 1, p6, p7};
+        const Written w = Variant(27, p, 2);
+        EXPECT_EQ(TextsReadingAsOne(Between(w.main, "%RAZMeR%begin%", "%RAZMeR Vert"), 1), "")
+            << "shape " << shape << " t " << p.p2 << p.p3 << p.p4 << p.p5 << " p6 " << p6;
+      }
     }
   }
 }

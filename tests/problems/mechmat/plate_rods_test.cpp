@@ -5,7 +5,10 @@
 #include "problems/mechmat/plate_rods.h"
 
 #include <cmath>
+#include <map>
+#include <regex>
 #include <string>
+#include <vector>
 
 #include "shell/state.h"
 #include "tests/problems/mechmat/mechmat_test_support.h"
@@ -86,6 +89,49 @@ std::string RigidMotionMisfit(const FourRodPlate& r) {
     return std::fabs(misfit) / size < 1e-9 ? "" : "elongations fit no rigid motion";
   }
   return "no three independent rods";
+}
+
+// On a short AB rod 1 runs down to the left and its support stood on A's.
+// No two supports of the written picture meet, for every direction and
+// size of the plate (the forces do not move them).
+TEST_F(PlateRodsTest, LevelOneSupportsStandApart) {
+  // Each hinge's ink about its pin, units: the pin's ring, the legs, the
+  // ground and its hatching under it (upright, hanging, feet leaning).
+  struct Extent {
+    double x0, y0, x1, y1;
+  };
+  const std::map<std::string, Extent> kHinges = {{"hing", {-8, -12, 8, 1.5}},
+                                                 {"uphing", {-8, -1.5, 8, 12}},
+                                                 {"leanhingl", {-13, -12, 3, 1.5}},
+                                                 {"leanhingr", {-3, -12, 13, 1.5}}};
+  const std::regex put(R"(\\put\(([-0-9.]+),([-0-9.]+)\)\{\\usebox\{\\([a-z]+)\}\})");
+  MechHead(23, 1);
+  for (int p1 = 1; p1 <= 3; ++p1) {
+    for (int p2 = 1; p2 <= 3; ++p2) {
+      for (int a = 1; a <= 5; ++a) {
+        for (int b = 1; b <= 5; ++b) {
+          SCOPED_TRACE(::testing::Message() << "P = " << p1 << " " << p2 << " " << a << " " << b);
+          const MechWritten v = MechVariant(23, {p1, p2, a, b, 1, 1, 1});
+          std::vector<Extent> boxes;
+          for (std::sregex_iterator it(v.main.begin(), v.main.end(), put), end; it != end; ++it) {
+            const auto hinge = kHinges.find((*it)[3].str());
+            if (hinge == kHinges.end()) continue;
+            const double x = std::stod((*it)[1]), y = std::stod((*it)[2]);
+            const Extent& e = hinge->second;
+            boxes.push_back({x + e.x0, y + e.y0, x + e.x1, y + e.y1});
+          }
+          ASSERT_EQ(boxes.size(), 3u);
+          for (std::size_t i = 0; i < boxes.size(); ++i) {
+            for (std::size_t j = i + 1; j < boxes.size(); ++j) {
+              const Extent &l = boxes[i], &r = boxes[j];
+              EXPECT_TRUE(l.x1 <= r.x0 || r.x1 <= l.x0 || l.y1 <= r.y0 || r.y1 <= l.y0)
+                  << "supports " << i << " and " << j;
+            }
+          }
+        }
+      }
+    }
+  }
 }
 
 TEST_F(PlateRodsTest, FourRodsHoldThePlateAndStretchAsOneRigidMotionForEveryTuple) {

@@ -78,11 +78,12 @@ $P_3=30$кН.
 )txt",
      R"txt(\begin{tabular}{|l|l|l|l|l|l|l|l|l|l|l|l|l|l|l|l|l|l|l|l|l|l|l|}\hline 
 \No\ru & \mc{$ J_d$}& \mc{$ \theta $}& \mc{$ \tau_{max}$} \\\hline  & \mc{мм$^4$}& \mc{1/м} & \mc{МПа} \\\hline)txt",
-     R"txt(\noindent\begin{picture}(160,110)(-10,-15)%
+     R"txt(\noindent\begin{picture}(160,116)(-10,-21)%
 \special{em:linewidth0.3pt}%
 \mt{0}{0}\pp{0}{5.3}\pp{132.35}{5.3}\pp{132.35}{31.76}\pp{0}{31.76}\pp{0}{90}\pp{142.94}{90}\pp{142.94}{47.65}\pp{132.35}{47.65}\pp{132.35}{79.41}\pp{5.3}{79.41}\pp{5.3}{37.06}\pp{142.94}{37.06}\pp{142.94}{0}\pp{0}{0}\spe%
 %RAZMeR%begin%
-\mt{0}{-12}\pp{142.94}{-12}\mt{0}{-12}\pp{0}{-10}\mt{5.3}{-12}\pp{5.3}{-10}\mt{132.35}{-12}\pp{132.35}{-10}\mt{142.94}{-12}\pp{142.94}{-10}\put(0.65,-10){\scriptsize 1}\put(66.82,-10){\scriptsize 24}\put(135.65,-10){\scriptsize 2}%RAZMeR Vert %begin%
+\mt{0}{-12}\pp{142.94}{-12}\mt{0}{-12}\pp{0}{-10}\mt{5.3}{-12}\pp{5.3}{-10}\mt{132.35}{-12}\pp{132.35}{-10}\mt{142.94}{-12}\pp{142.94}{-10}\put(0.53,-18.15){\scriptsize 1}\put(66.82,-10){\scriptsize 24}\put(135.65,-10){\scriptsize 2}%RAZMeR%begin%
+%RAZMeR Vert %begin%
 \mt{153.94}{0}\pp{153.94}{90}\mt{152.94}{0}\pp{154.94}{0}\mt{152.94}{5.3}\pp{154.94}{5.3}\mt{152.94}{31.76}\pp{154.94}{31.76}\mt{152.94}{37.06}\pp{154.94}{37.06}\mt{152.94}{47.65}\pp{154.94}{47.65}\mt{152.94}{79.41}\pp{154.94}{79.41}\mt{152.94}{90}\pp{154.94}{90}\put(155.94,0.65){\scriptsize 1}\put(155.94,16.53){\scriptsize 5}\put(155.94,32.41){\scriptsize 1}\put(155.94,40.35){\scriptsize 2}\put(155.94,61.53){\scriptsize 6}\put(155.94,82.7){\scriptsize 2}%RAZMeR End%
 \end{picture}
 )txt",
@@ -98,9 +99,9 @@ $P_3=30$кН.
      R"txt(\noindent\begin{picture}(130,68)(-60,-40)%
 \special{em:linewidth2.5pt}%
 \mt{-20}{-14}\pp{-20}{14}\mt{20}{-14}\pp{20}{14}\mt{-41}{0}\pp{41}{0}\spe%
-\multiput(-46,0)(3.43,0){32}{\mt{0}{0}\pp{1.71}{0}}%
+\multiput(-46,0)(3.52,0){32}{\mt{0}{0}\pp{1.76}{0}}%
 \multiput(0,-17)(0,2.2){20}{\mt{0}{0}\pp{0}{1.1}}%
-\put(64,-2){\scriptsize \Brown{$x$}}
+\put(67,-2){\scriptsize \Brown{$x$}}
 \put(3,22){\scriptsize \Brown{$y$}}
 \mt{-41}{-24}\pp{-41}{-26}\mt{-20}{-24}\pp{-20}{-26}\mt{-41}{-25}\pp{-20}{-25}\put(-33.5,-23){\scriptsize 21}\mt{-20}{-24}\pp{-20}{-26}\mt{0}{-24}\pp{0}{-26}\mt{-20}{-25}\pp{0}{-25}\put(-13,-23){\scriptsize 20}\mt{20}{-24}\pp{20}{-26}\mt{0}{-24}\pp{0}{-26}\mt{20}{-25}\pp{0}{-25}\put(7,-23){\scriptsize 20}\mt{20}{-24}\pp{20}{-26}\mt{41}{-24}\pp{41}{-26}\mt{20}{-25}\pp{41}{-25}\put(27.5,-23){\scriptsize 21}\mt{48}{-14}\pp{50}{-14}\mt{48}{0}\pp{50}{0}\mt{49}{-14}\pp{49}{0}\put(51,-10){\scriptsize 14}\mt{48}{14}\pp{50}{14}\mt{48}{0}\pp{50}{0}\mt{49}{14}\pp{49}{0}\put(51,4){\scriptsize 14}\end{picture}
 )txt",
