@@ -2,6 +2,7 @@
 // rollers, rods and sliders ("Динамика" tab, problem 20, level 3).
 #include "problems/dynamics/impulse_on_system.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <initializer_list>
@@ -454,32 +455,38 @@ void BuildImpulseSystem11() {
   const int S[3] = {7 * m2 + 10 * m1, 24 * m1 + 7 * m2, 21 * m2 + 16 * m1};
   const int V[3][2] = {{10, 6}, {24, 6}, {16, 18}};
   ReduceSpeedAndImpulse(V[q - 1][atPoint1 ? 0 : 1], S[q - 1]);
-  SetPoint(1, 5, 5), SetPoint(2, 30, 30), SetPoint(3, 30, 0);
+  // The rod from block 1 to D leans at the printed alpha; its longer leg is
+  // 25, so that C (BD = DC) stays within the picture at pi/3.
+  const double alpha = std::numbers::pi / (q == 1 ? 4 : q == 2 ? 3 : 6);
+  const double x1 = 30 - 25 * std::min(1.0, 1 / std::tan(alpha));
+  const double yD = 5 + 25 * std::min(1.0, std::tan(alpha)), yC = 2 * yD;
+  SetPoint(1, x1, 5), SetPoint(2, 30, yD), SetPoint(3, 30, 0);
   BeginPicture(100, 75, -55, -5);
   Floor(-30, 40, -4);
-  DrawBlock(5, -9, 0, 0, 30, 8);
+  DrawBlock(5, x1 - 14, 0, 0, 30, 8);
   TexWrite("\\Blue{");
-  DrawLine(30, 0, 30, 60);
+  DrawLine(30, 0, 30, yC);
   TexWriteLn("}%");  // no line-end space before the next special
-  Rod(5, 5, 30, 30);
-  DrawBlock(5, 30, 30, 0, 8, 20);
+  Rod(x1, 5, 30, yD);
+  DrawBlock(5, 30, yD, 0, 8, 20);
   PutFixedHingeAtPoint(3);
   TexWriteLn("");
   DrawJoint(1), DrawJoint(2);
   TexWriteLn("");
-  PutBox("ugalgB", 5, 5);
+  DrawArcWithText(0, "$\\alpha$", 1, x1, 5, 0, alpha, 10);
+  DrawLine(x1 + 1, 5, x1 + 14, 5);
   TexWriteLn("");
   PutLabel("$B$", 33, 1);
-  PutLabel("$D$", 36, 33);
-  DrawLabeledLineA('3', 14, 35);
-  DrawLabeledLineA('1', -21, 8);
-  DrawLabeledLineA('2', 36, 22);
-  Impulse(1, 0, -39, 1, 15);
+  PutLabel("$D$", 36, yD + 3);
+  DrawLabeledLineA('3', 14, yD + 5);
+  DrawLabeledLineA('1', x1 - 26, 8);
+  DrawLabeledLineA('2', 36, yD - 8);
+  Impulse(1, 0, x1 - 44, 1, 15);
   if (atPoint1) {
-    PointA(5, 5);
-    PutLabel("$C$", 33, 60);
+    PointA(x1, 5);
+    PutLabel("$C$", 33, yC);
   } else {
-    PointA(30, 60);
+    PointA(30, yC);
   }
   EndPicture();
   TexTextNum2Ln(kM1, "$~кг, $m_2=m_3=", "$~кг,\\\\ ", m1, m2);

@@ -871,6 +871,13 @@ void WriteMechanism11() {
   WriteRowStyle2(0.005 * W, Str(mu, 1), 10 * v1);
 }
 
+// The alpha mark at the foot (x, 0) of an incline: the arc of radius 10 from
+// a1 to a2 and the floor's stroke under it, to the right (side 1) or left.
+void DrawSlopeAngleMark(double x, double a1, double a2, int side) {
+  DrawArcWithText(0, "$\\alpha$", 1, x, 0, a1, a2, 10);
+  DrawLine(x + side, 0, x + 14 * side, 0);
+}
+
 // Blocks 1 and 2 on a double incline joined through stepped pulley 3.
 void WriteMechanism12() {
   const int a = VariantParam4, o = VariantParam2;
@@ -906,8 +913,10 @@ void WriteMechanism12() {
   EndLine();
   SetLineWidth(1);
   DrawRedForceLabeled(1, 0, "$F$", 55, 45, 20, 12, 3);
-  PutBox("ugalgB", 2, -1);
-  PutBox("ugallB", 87, -1);
+  // Each face's mark spans the face as drawn, from its foot on the floor.
+  const double face = std::atan2(29.0, 44.0);
+  DrawSlopeAngleMark(0, 0, face, 1);
+  DrawSlopeAngleMark(90, std::numbers::pi - face, std::numbers::pi, -1);
   EndLine();
   DrawLabeledLineA('1', X(1) - 12, Y(1) + 29);
   DrawLabeledLineA('2', 64, 29);
@@ -955,7 +964,7 @@ void WriteMechanism13() {
   EndLine();
   SetLineWidth(1);
   DrawRedForceLabeled(-3, -4, "$F$", X(1), Y(1), 10, -18, -12);
-  PutBox("ugalgB", 0, 0);
+  DrawSlopeAngleMark(0, 0, std::atan2(4.0, 3.0), 1);  // sin alpha = 0.8
   EndLine();
   DrawLabeledLineA('1', X(1) - 17, Y(1) + 3);
   DrawLabeledLineA('3', X(3) - 11, Y(3) + 15);

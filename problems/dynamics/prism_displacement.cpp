@@ -153,6 +153,12 @@ class Pen {
     const int mdx = static_cast<int>(sx_) * dx;
     ops_.push_back([=, this] { DrawVector(mdx, dy, X(p), p.y, len); });
   }
+  // An arrow of length len from p at angle (radians from the x axis).
+  void ArrowAt(double angle, Vec p, double len) {
+    Grow(p), Grow(p + len * Vec{std::cos(angle), std::sin(angle)});
+    const double a = sx_ > 0 ? angle : M_PI - angle;
+    ops_.push_back([=, this] { DrawVectorAtAngle(a, X(p), p.y, len); });
+  }
   void Hatch(double x0, double x1, double y) {
     Grow({x0, y - 2}), Grow({x1, y});
     const double from = sx_ > 0 ? x0 : -x1;
@@ -188,11 +194,27 @@ class Pen {
   std::vector<std::tuple<std::string, double, double>> labels_;
 };
 
-const double kRoot2 = std::sqrt(2.0);
-// The faces drawn at 45 degrees: alpha right of the apex, beta left of it,
-// each with its outward normal and its direction down away from the apex.
-const Vec kNormalA{1 / kRoot2, 1 / kRoot2}, kDownA{1 / kRoot2, -1 / kRoot2};
-const Vec kNormalB{-1 / kRoot2, 1 / kRoot2}, kDownB{-1 / kRoot2, -1 / kRoot2};
+// The faces at their printed angles: alpha right of the apex, beta left of
+// it, each with its outward normal and its direction down away from the apex.
+struct Faces {
+  double alpha, beta;
+  Vec normalA, downA, normalB, downB;
+};
+
+// The angle printed by choice k: cos 0.8, cos 0.6 or pi/3.
+double PrintedAngle(int k) { return k == 1 ? std::acos(0.8) : k == 2 ? std::acos(0.6) : M_PI / 3; }
+
+Faces FacesAt(double alpha, double beta) {
+  return {alpha,
+          beta,
+          {std::sin(alpha), std::cos(alpha)},
+          {std::cos(alpha), -std::sin(alpha)},
+          {-std::sin(beta), std::cos(beta)},
+          {-std::cos(beta), -std::sin(beta)}};
+}
+
+// The point of the line n·p = c at height y, going along d.
+Vec OnFaceAt(Vec n, double c, Vec d, double y) { return c * n + ((y - c * n.y) / d.y) * d; }
 
 void DrawPulley2(Pen& pen) {
   pen.Circle({0, 0}, 32);
@@ -243,14 +265,14 @@ struct FaceBody {
   Vec centre, attach, contact;
 };
 
-FaceBody PlaceBody1(Pen& pen, double w, int p4) {
+FaceBody PlaceBody1(Pen& pen, const Faces& f, double w, int p4) {
   const double lever = 6.0 * p4;  // W drawn: R - r, R, R + r, 2R
   const double L = 32;
   FaceBody b;
-  b.attach = w * kNormalA + L * kDownA;
-  b.contact = (w - lever) * kNormalA + L * kDownA;
-  b.centre = b.contact + 12 * kNormalA;
-  pen.Line(w * kNormalA, b.attach);
+  b.attach = w * f.normalA + L * f.downA;
+  b.contact = (w - lever) * f.normalA + L * f.downA;
+  b.centre = b.contact + 12 * f.normalA;
+  pen.Line(w * f.normalA, b.attach);
   pen.Circle(b.centre, 24);
   if (p4 == 1 || p4 == 3) pen.Circle(b.centre, 12);
   pen.Dot(b.centre);
@@ -344,18 +366,17 @@ std::vector<Vec> DrawPrismType4(Pen& pen, int p3, int p4) {
 }
 
 // The prism under pulley 2 for types 2, 3, 5 and 6: the face alpha under
-// body 1 (kNormalA·p = cA) down to a base under both bodies, and on the left
-// the face beta (kNormalB·p = cB) or a level face ending at leftFar with a
+// body 1 (normalA·p = cA) down to a base under both bodies, and on the left
+// the face beta (normalB·p = cB) or a level face ending at leftFar with a
 // side straight down; the angles marked at the feet.
-std::vector<Vec> CloseFaces(Pen& pen, const FaceBody& b1, double cA, Vec apex, Vec leftFar,
-                            bool faceBeta, double cB) {
+std::vector<Vec> CloseFaces(Pen& pen, const Faces& f, const FaceBody& b1, double cA, Vec apex,
+                            Vec leftFar, bool faceBeta, double cB) {
   const double yB = std::min({b1.contact.y - 14, leftFar.y - 10, apex.y - 24});
-  const double tA = (cA / kRoot2 - yB) * kRoot2;  // along kDownA from cA·n down to yB
-  const Vec footA = cA * kNormalA + tA * kDownA;
+  const Vec footA = OnFaceAt(f.normalA, cA, f.downA, yB);
   std::vector<Vec> outline{apex};
   Vec footB;
   if (faceBeta) {
-    footB = cB * kNormalB + ((cB / kRoot2 - yB) * kRoot2) * kDownB;
+    footB = OnFaceAt(f.normalB, cB, f.downB, yB);
     outline.push_back(footB);
   } else {
     outline.push_back(leftFar);
@@ -364,72 +385,77 @@ std::vector<Vec> CloseFaces(Pen& pen, const FaceBody& b1, double cA, Vec apex, V
   }
   outline.push_back(footA);
   outline.push_back(apex);
-  pen.Arc(footA, M_PI - M_PI / 4, M_PI, 9, "\\alpha", -4);
-  if (faceBeta) pen.Arc(footB, 0, M_PI / 4, 9, "\\beta", 1);
+  pen.Arc(footA, M_PI - f.alpha, M_PI, 9, "\\alpha", -4);
+  if (faceBeta) pen.Arc(footB, 0, f.beta, 9, "\\beta", 1);
   return outline;
 }
 
 // Body 3 rolling on a level face left of the pulley, pulled from the top
 // (type 2) or the bottom (type 6) of drum u, so that in type 6 the pulley
 // winds both threads the same way.
-std::vector<Vec> DrawRollerOnLevelFace(Pen& pen, const FaceBody& b1, double cA, double threadY,
-                                       int p5) {
+std::vector<Vec> DrawRollerOnLevelFace(Pen& pen, const Faces& f, const FaceBody& b1, double cA,
+                                       double threadY, int p5) {
   const double sigma = p5 <= 2 ? 15 : p5 == 3 ? 10 : p5 == 4 ? 5 : 20;
   const double faceY = threadY - sigma, x3 = -36;
   PlaceRollingBody3(pen, threadY, p5, faceY, x3);
   const double top = faceY + (p5 == 1 ? 5 : 10) + 10;
   pen.Arrow(1, 0, {x3 - 6, top + 8}, 12);
   pen.Label("$S$", {x3 + 7, top + 10});
-  const Vec apex{kRoot2 * cA - faceY, faceY};
-  return CloseFaces(pen, b1, cA, apex, {x3 - 26, faceY}, false, 0);
+  return CloseFaces(pen, f, b1, cA, OnFaceAt(f.normalA, cA, f.downA, faceY), {x3 - 26, faceY},
+                    false, 0);
 }
 
 // Types 2 and 3: body 1 on the face alpha right of pulley 2; body 3 rolling
 // on a level face (type 2) or a bar on the face beta pulled from the top of
 // drum u (type 3).
-std::vector<Vec> DrawPrismType23(Pen& pen, int type, double u, double w, int p4, int p5) {
-  const FaceBody b1 = PlaceBody1(pen, w, p4);
+std::vector<Vec> DrawPrismType23(Pen& pen, const Faces& f, int type, double u, double w, int p4,
+                                 int p5) {
+  const FaceBody b1 = PlaceBody1(pen, f, w, p4);
   const double cA = w - 6.0 * p4;
-  if (type == 2) return DrawRollerOnLevelFace(pen, b1, cA, u, p5);
+  if (type == 2) return DrawRollerOnLevelFace(pen, f, b1, cA, u, p5);
   const double cB = u - 5, L3 = 24;
-  const Vec attach = u * kNormalB + L3 * kDownB;
-  pen.Line(u * kNormalB, attach);
-  pen.Block(cB * kNormalB + (L3 + 16) * kDownB, M_PI / 4, 16, 10);
-  pen.Label("$3$", attach + 8 * kDownB + 12 * kNormalB - Vec{3, 3});
-  const Vec arrowAt = attach + 4 * kDownB + 14 * kNormalB;
-  pen.Arrow(1, 1, arrowAt, 8);
+  const Vec attach = u * f.normalB + L3 * f.downB;
+  pen.Line(u * f.normalB, attach);
+  pen.Block(cB * f.normalB + (L3 + 16) * f.downB, f.beta, 16, 10);
+  pen.Label("$3$", attach + 8 * f.downB + 12 * f.normalB - Vec{3, 3});
+  const Vec arrowAt = attach + 4 * f.downB + 14 * f.normalB;
+  pen.ArrowAt(f.beta, arrowAt, 11.3);
   pen.Label("$S$", arrowAt + Vec{-7, 3});
-  // The faces meet where kNormalA·p = cA and kNormalB·p = cB.
-  const Vec apex{(cA - cB) / kRoot2, (cA + cB) / kRoot2};
-  return CloseFaces(pen, b1, cA, apex, cB * kNormalB + (L3 + 28) * kDownB, true, cB);
+  // The faces meet where normalA·p = cA and normalB·p = cB.
+  const Vec nA = f.normalA, nB = f.normalB;
+  const double det = nA.x * nB.y - nA.y * nB.x;
+  const Vec apex{(cA * nB.y - cB * nA.y) / det, (nA.x * cB - nB.x * cA) / det};
+  return CloseFaces(pen, f, b1, cA, apex, cB * f.normalB + (L3 + 28) * f.downB, true, cB);
 }
 
 // Type 5: body 1 on the face alpha, marked S; a block 3 on a level face
 // pulled from the top of drum u.
-std::vector<Vec> DrawPrismType5(Pen& pen, double u, double w, int p4) {
-  const FaceBody b1 = PlaceBody1(pen, w, p4);
+std::vector<Vec> DrawPrismType5(Pen& pen, const Faces& f, double u, double w, int p4) {
+  const FaceBody b1 = PlaceBody1(pen, f, w, p4);
   const double cA = w - 6.0 * p4;
   const double faceY = u - 11, x3 = -40;
   pen.Line({x3 + 11, u}, {0, u});
   pen.Block({x3 - 11, faceY}, 0, 22, 22);
   pen.Label("$3$", {x3 - 3, faceY + 24});
   // The arrow stands off the body beside its label "1", pointing down the face.
-  const Vec arrowAt = b1.centre + 19 * kNormalA + 3 * kDownA;
-  pen.Arrow(1, -1, arrowAt, 8);
+  const Vec arrowAt = b1.centre + 19 * f.normalA + 3 * f.downA;
+  pen.ArrowAt(-f.alpha, arrowAt, 11.3);
   pen.Label("$S$", arrowAt + Vec{8, -2});
-  const Vec apex{kRoot2 * cA - faceY, faceY};
-  return CloseFaces(pen, b1, cA, apex, {x3 - 26, faceY}, false, 0);
+  return CloseFaces(pen, f, b1, cA, OnFaceAt(f.normalA, cA, f.downA, faceY), {x3 - 26, faceY},
+                    false, 0);
 }
 
 // Type 6: as type 2 with body 3's thread from the bottom of drum u.
-std::vector<Vec> DrawPrismType6(Pen& pen, double u, double w, int p4, int p5) {
-  const FaceBody b1 = PlaceBody1(pen, w, p4);
-  return DrawRollerOnLevelFace(pen, b1, w - 6.0 * p4, -u, p5);
+std::vector<Vec> DrawPrismType6(Pen& pen, const Faces& f, double u, double w, int p4, int p5) {
+  const FaceBody b1 = PlaceBody1(pen, f, w, p4);
+  return DrawRollerOnLevelFace(pen, f, b1, w - 6.0 * p4, -u, p5);
 }
 
 // The figure of one variant: the mechanism of the type and its prism.
 void DrawPrismShiftFigure(int p1, int p2, int p3, int p4, int p5) {
   Pen pen(p1 == 1 ? -1 : 1);
+  // Beta is printed for type 3 only: as alpha when p5 = p1, else by p5.
+  const Faces f = FacesAt(PrintedAngle(p1), PrintedAngle(p5 <= 2 ? p5 : 3));
   const double u = p3 == 1 ? 8 : 16, w = p3 == 1 ? 16 : 8;
   std::vector<Vec> outline;
   switch (p2) {
@@ -440,13 +466,13 @@ void DrawPrismShiftFigure(int p1, int p2, int p3, int p4, int p5) {
       outline = DrawPrismType4(pen, p3, p4);
       break;
     case 5:
-      outline = DrawPrismType5(pen, u, w, p4);
+      outline = DrawPrismType5(pen, f, u, w, p4);
       break;
     case 6:
-      outline = DrawPrismType6(pen, u, w, p4, p5);
+      outline = DrawPrismType6(pen, f, u, w, p4, p5);
       break;
     default:
-      outline = DrawPrismType23(pen, p2, u, w, p4, p5);
+      outline = DrawPrismType23(pen, f, p2, u, w, p4, p5);
   }
   // Pulley 2 covers the apex of the faces; types 1 and 4 keep it clear.
   DrawOutline(pen, outline, p2 == 1 || p2 == 4 ? 0 : 17);

@@ -1,6 +1,7 @@
 // Mechanisms 7 to 12 of the Routh function problem ("Динамика" tab,
 // problem 16): figure, statement and Routh function of each.
 #include <cmath>
+#include <numbers>
 #include <string>
 
 #include "figures/arcs.h"
@@ -542,11 +543,17 @@ void RouthMechanism12() {
   SetPoint(2, 40, 40);
   SetPoint(3, 40, 0);
   SetPoint(4, 17, 17);
+  // The prism's face leans at alpha (tg alpha = 3/4) and touches the
+  // cylinder of radius 17 about point 1; its back stands at x = -20 and its
+  // base on y = -28.5.
+  const double alpha = std::atan2(3.0, 4.0), face = 17 / std::cos(alpha);
+  const double baseY = -28.5, backX = -20;
+  const double cornerX = (-baseY - face) / std::tan(alpha), topY = -face - backX * std::tan(alpha);
   BeginPicture(70, 87, -50, -45);
   DrawBlock(5, X(2), Y(2), 0, 10, 20);
   DrawJoint(2);
-  DrawArc(0, 20, -29, 2.7, 3.14, 15);
-  PutLabel(R"($\alpha$)", -2, -26);
+  DrawArcWithText(0, R"($\alpha$)", 1, cornerX, baseY, std::numbers::pi - alpha, std::numbers::pi,
+                  15);
   SetLineWidth(14);
   TexWrite(R"(\Blue{)");
   MoveTo(-30, -30);
@@ -557,10 +564,10 @@ void RouthMechanism12() {
   SetLineWidth(10);
   DrawBarBetweenHinges(1, 2);
   SetLineWidth(8);
-  MoveTo(-20, -28.5);
-  LineTo(-20, -9);
-  LineTo(20, -28.5);
-  LineTo(-20, -28.5);
+  MoveTo(backX, baseY);
+  LineTo(backX, topY);
+  LineTo(cornerX, baseY);
+  LineTo(backX, baseY);
   DrawDoubleCircleAtPoint(1, 34, 3);
   PutBoxAtPoint(4, p4 == 1 ? "MomentpLeftmm" : "MomentpLeft");
   // Clear of the arrowhead, which ends the arc at its top in the one sense.
@@ -570,7 +577,7 @@ void RouthMechanism12() {
   if (p3 == 1) {
     DrawLabeledLine('1', -29, -3, -24, 0, -17, 0);
   } else {
-    DrawLabeledLine('1', -29, -3, -26, -3, -20, -9);
+    DrawLabeledLine('1', -29, -3, -26, -3, backX, topY - 2);
   }
   DrawLabeledLine('2', 22, 35, 27, 38, 36, 39);
   DrawVector(1, 0, -37, -39, 17);

@@ -4,11 +4,13 @@
 // M q' = Q (Q the impulse's generalised part), and the speed of A follows.
 #include "problems/dynamics/impulse_on_system.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <numbers>
 #include <regex>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "figures/picture_ink.h"
@@ -289,18 +291,24 @@ TEST_F(ImpulseOnSystemTest, ALetterOutOfTheBlocksOfSystemTwo) {
   }
 }
 
+// The path points of text in order, each with whether a line leads to it.
+std::vector<std::pair<bool, std::pair<double, double>>> PathPoints(const std::string& text) {
+  static const std::regex point(R"(\\(mt|pp)\{(-?[\d.]+)\}\{(-?[\d.]+)\})");
+  std::vector<std::pair<bool, std::pair<double, double>>> points;
+  for (std::sregex_iterator m(text.begin(), text.end(), point), end; m != end; ++m) {
+    points.push_back({(*m)[1] == "pp", {std::stod((*m)[2]), std::stod((*m)[3])}});
+  }
+  return points;
+}
+
 TEST_F(ImpulseOnSystemTest, TheRodOfSystemSixRisesAtThePrintedAlpha) {
-  const std::regex point(R"(\\(mt|pp)\{(-?[\d.]+)\}\{(-?[\d.]+)\})");
   for (int p2 = 1; p2 <= 2; ++p2) {
     for (int p3 = 1; p3 <= 5; ++p3) {
       SCOPED_TRACE(::testing::Message() << "P2 " << p2 << " P3 " << p3);
       const std::string text = Variant({6, p2, p3, 1, 1, 1, 1}).main;
       ASSERT_NE(text.find("$\\alpha=\\pi/6$"), std::string::npos);
-      // The path points in order; O is the rod's end at the arc's centre.
-      std::vector<std::pair<bool, std::pair<double, double>>> points;
-      for (std::sregex_iterator m(text.begin(), text.end(), point), end; m != end; ++m) {
-        points.push_back({(*m)[1] == "pp", {std::stod((*m)[2]), std::stod((*m)[3])}});
-      }
+      // O is the rod's end at the arc's centre.
+      const auto points = PathPoints(text);
       const double ox = 35, oy = 30;
       double rod = -1, arc = 0;
       for (std::size_t i = 1; i < points.size(); ++i) {
@@ -316,6 +324,47 @@ TEST_F(ImpulseOnSystemTest, TheRodOfSystemSixRisesAtThePrintedAlpha) {
       EXPECT_NEAR(rod, 30, 1);
       EXPECT_NEAR(arc, 30, 1);
       EXPECT_EQ(text.find("ugalg"), std::string::npos);  // the saved 36.87-degree mark
+    }
+  }
+}
+
+// System 11's rod from body 1 to D rises at the printed alpha (pi/4, pi/3 or
+// pi/6, chosen by P3), the arc of alpha about its foot spans the same, and
+// the guide from B ends at C (or A) twice as high as D: BD = DC (DA).
+TEST_F(ImpulseOnSystemTest, TheRodOfSystemElevenRisesAtThePrintedAlpha) {
+  const std::regex printed(R"(\$\\alpha=\\pi/(\d)\$)");
+  for (int p2 = 1; p2 <= 2; ++p2) {
+    for (int p3 = 1; p3 <= 5; ++p3) {
+      SCOPED_TRACE(::testing::Message() << "P2 " << p2 << " P3 " << p3);
+      const std::string text = Variant({11, p2, p3, 1, 1, 1, 1}).main;
+      std::smatch m;
+      ASSERT_TRUE(std::regex_search(text, m, printed));
+      const double alpha = 180.0 / std::stoi(m[1]);
+      const auto points = PathPoints(text);
+      // The rod: the one long slanted stroke; the guide: the stroke up from B.
+      std::pair<double, double> foot{0, 0}, d{0, 0};
+      double rods = 0, guideTop = -1;
+      for (std::size_t i = 1; i < points.size(); ++i) {
+        if (!points[i].first) continue;
+        const auto [a, b] = std::pair{points[i - 1].second, points[i].second};
+        const double dx = b.first - a.first, dy = b.second - a.second;
+        if (std::hypot(dx, dy) > 20 && std::fabs(dx) > 1 && std::fabs(dy) > 1)
+          ++rods, foot = dy > 0 ? a : b, d = dy > 0 ? b : a;
+        if (a == std::pair{30.0, 0.0} && b.first == 30) guideTop = b.second;
+      }
+      ASSERT_EQ(rods, 1);
+      EXPECT_NEAR(std::atan2(d.second - foot.second, d.first - foot.first) * 180 /
+                      std::numbers::pi,
+                  alpha, 1);
+      double arc = 0;
+      for (const auto& [lineTo, q] : points) {
+        const double x = q.first - foot.first, y = q.second - foot.second;
+        if (std::fabs(std::hypot(x, y) - 10) < 0.05)
+          arc = std::max(arc, std::atan2(y, x) * 180 / std::numbers::pi);
+      }
+      EXPECT_NEAR(arc, alpha, 1);
+      EXPECT_NEAR(guideTop, 2 * d.second, 0.5);
+      EXPECT_EQ(text.find("ugalg"), std::string::npos);
     }
   }
 }

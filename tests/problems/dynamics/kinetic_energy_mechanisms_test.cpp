@@ -359,6 +359,43 @@ TEST_F(KineticEnergyTest, EveryPrintedAlphaIsDrawnAsPrinted) {
   EXPECT_EQ(checked, 3 * 72);
 }
 
+// The inclines of mechanisms 12 and 13 carry their alpha arcs over the faces
+// as drawn, and mechanism 13's face leans as its printed sin alpha says.
+TEST_F(KineticEnergyTest, InclineMarksSpanTheDrawnFaces) {
+  // The direction of the longest stroke from foot, in degrees from the floor.
+  const auto face = [](const std::vector<PathPoint>& points, std::pair<double, double> foot) {
+    double lean = -1, longest = 20;
+    for (std::size_t i = 1; i < points.size(); ++i) {
+      if (!points[i].first) continue;
+      auto [a, b] = std::pair{points[i - 1].second, points[i].second};
+      if (std::hypot(b.first - foot.first, b.second - foot.second) < 0.5) std::swap(a, b);
+      const double len = std::hypot(b.first - a.first, b.second - a.second);
+      if (std::hypot(a.first - foot.first, a.second - foot.second) < 0.5 && len > longest)
+        longest = len, lean = Lean(foot, b.first, b.second);
+    }
+    return lean;
+  };
+  DynamicsHead(8, 1);
+  for (int p1 = kFirstP1[12]; p1 < kFirstP1[14]; ++p1) {
+    for (int p2 = 1; p2 <= 6; ++p2) {
+      SCOPED_TRACE(::testing::Message() << "P1 " << p1 << " P2 " << p2);
+      const std::string text = Variant({p1, p2, 3, p2, 4, 17, 23}).main;
+      const std::vector<PathPoint> points = PathPoints(text);
+      EXPECT_EQ(text.find("\\usebox{\\ugal"), std::string::npos);
+      const double left = face(points, {0, 0});
+      EXPECT_NEAR(ArcLean(points, {0, 0}, 10), left, 1);
+      if (p1 < kFirstP1[13]) {
+        const double right = face(points, {90, 0});
+        EXPECT_GT(right, 0);
+        EXPECT_NEAR(ArcLean(points, {90, 0}, 10), right, 1);
+      } else {
+        const double sine = Num(text, "$\\sin\\alpha=");
+        EXPECT_NEAR(left, std::asin(sine) * 180 / std::numbers::pi, 1);
+      }
+    }
+  }
+}
+
 TEST_F(KineticEnergyTest, HeadAndRowStyles) {
   TicketMode = true;
   DynWritten head = DynamicsHead(8, 1);  // the task goes onto every ticket

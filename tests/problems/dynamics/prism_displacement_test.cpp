@@ -5,9 +5,13 @@
 // answer keeps the system's centre of mass in place.
 #include "problems/dynamics/prism_displacement.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <numbers>
+#include <regex>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "shell/state.h"
@@ -222,6 +226,65 @@ TEST_F(PrismShiftTest, WorkedVariant) {
 
 // The figure is drawn for blocks placed by a corner, whatever an earlier
 // problem left; and the same at the prism mechanism of the higher levels.
+// Every face the statement gives an angle (alpha; beta in type 3) is drawn at
+// it, whichever side the figure is mirrored to, and the arc at its foot (radius
+// 9) spans the same angle: cos 0.8, cos 0.6 or pi/3, by P1 and P5.
+TEST_F(PrismShiftTest, FacesAndTheirArcsStandAtThePrintedAngles) {
+  static const std::regex point(R"(\\(mt|pp)\{(-?[\d.]+)\}\{(-?[\d.]+)\})");
+  // The angle the statement prints for the letter, in degrees; -1 when none.
+  const auto printed = [](const std::string& text, const std::string& letter) {
+    std::smatch m;
+    if (std::regex_search(text, m, std::regex(R"(\\cos\\)" + letter + R"(=0\{,\}(\d))")))
+      return std::acos(std::stoi(m[1]) / 10.0) * 180 / std::numbers::pi;
+    if (std::regex_search(text, m, std::regex(R"(\\)" + letter + R"(=\\pi/3)"))) return 60.0;
+    return -1.0;
+  };
+  DynamicsHead(4, 1);
+  for (int p1 = 1; p1 <= 3; ++p1)
+    for (int p2 : {2, 3, 5, 6})
+      for (int p3 = 1; p3 <= 2; ++p3)
+        for (int p4 = 1; p4 <= 4; ++p4)
+          for (int p5 = 1; p5 <= 5; ++p5) {
+            SCOPED_TRACE(::testing::Message() << p1 << " " << p2 << " " << p3 << " " << p4 << " "
+                                              << p5);
+            const std::string text = DynamicsVariant(4, {p1, p2, p3, p4, p5, 5, 5}, 1).main;
+            std::vector<std::pair<bool, std::pair<double, double>>> points;
+            for (std::sregex_iterator i(text.begin(), text.end(), point), end; i != end; ++i)
+              points.push_back({(*i)[1] == "pp", {std::stod((*i)[2]), std::stod((*i)[3])}});
+            const auto lean = [](std::pair<double, double> a, std::pair<double, double> b) {
+              return std::atan2(std::fabs(b.second - a.second), std::fabs(b.first - a.first)) *
+                     180 / std::numbers::pi;
+            };
+            // A stroke longer than 10 at the angle whose lower end carries the arc.
+            const auto faceWithArc = [&](double angle) {
+              for (std::size_t i = 1; i < points.size(); ++i) {
+                if (!points[i].first) continue;
+                auto [a, b] = std::pair{points[i - 1].second, points[i].second};
+                if (b.second < a.second) std::swap(a, b);
+                if (std::hypot(b.first - a.first, b.second - a.second) < 10 ||
+                    std::fabs(lean(a, b) - angle) > 1)
+                  continue;
+                double arc = -1;
+                for (const auto& [lineTo, q] : points)
+                  if (std::fabs(std::hypot(q.first - a.first, q.second - a.second) - 9) < 0.05)
+                    arc = std::max(arc, lean(a, q));
+                if (std::fabs(arc - angle) < 1) return true;
+              }
+              return false;
+            };
+            // Both at once: "\cos\alpha=\cos\beta=0{,}8" or "\alpha=\beta=\pi/3".
+            const std::string plain = std::regex_replace(
+                text, std::regex(R"(\\(cos\\)?alpha=\\(cos\\)?beta=([^$]*)\$)"),
+                "\\$1alpha=$3 \\$2beta=$3$$");
+            ASSERT_GT(printed(plain, "alpha"), 0);
+            EXPECT_TRUE(faceWithArc(printed(plain, "alpha"))) << "alpha";
+            EXPECT_EQ(printed(plain, "beta") > 0, p2 == 3);
+            if (p2 == 3) {
+              EXPECT_TRUE(faceWithArc(printed(plain, "beta"))) << "beta";
+            }
+          }
+}
+
 TEST_F(PrismShiftTest, FigureDoesNotDependOnWhereBlocksWereLeftCentred) {
   for (int level : {1, 5}) {
     SCOPED_TRACE(level);

@@ -1,6 +1,11 @@
 // Problem 16 of the "Динамика" tab: the Routh function of twelve mechanisms.
+#include <algorithm>
+#include <cmath>
+#include <numbers>
 #include <regex>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "shell/state.h"
 #include "tests/problems/dynamics/dynamics_test_support.h"
@@ -151,6 +156,52 @@ TEST_F(RouthFunctionTest, FiguresAndStatements) {
     EXPECT_EQ(CountOf(w.main, "\\end{picture}"), 1);
     EXPECT_EQ(CountOf(w.main, "\\parbox[b]{"), 1);
   }
+}
+
+// Mechanism 12's prism is drawn at its printed cos alpha = 4/5, its arc spans
+// that angle at the sharp corner, and its face touches the cylinder.
+TEST_F(RouthFunctionTest, PrismOfMechanism12LeansAsPrinted) {
+  static const std::regex point(R"(\\(mt|pp)\{(-?[\d.]+)\}\{(-?[\d.]+)\})"),
+      cylinder(R"(\\put\((-?[\d.]+),(-?[\d.]+)\)\{\\circle\{34\}\})");
+  DynamicsHead(16);
+  for (int p2 = 1; p2 <= 2; ++p2)
+    for (int p3 = 1; p3 <= 2; ++p3)
+      for (int p4 = 1; p4 <= 2; ++p4)
+        for (int k = 1; k <= 3; ++k) {
+          SCOPED_TRACE(::testing::Message() << p2 << p3 << p4 << " k " << k);
+          const std::string text = DynamicsVariant(16, Params(12, p2, p3, p4, k)).main;
+          ASSERT_NE(text.find(R"($\cos\alpha=4/5$)"), std::string::npos);
+          std::vector<std::pair<double, double>> points;
+          std::vector<bool> lineTo;
+          for (std::sregex_iterator i(text.begin(), text.end(), point), end; i != end; ++i) {
+            points.push_back({std::stod((*i)[2]), std::stod((*i)[3])});
+            lineTo.push_back((*i)[1] == "pp");
+          }
+          // The prism: a closed right triangle, back up, then down to its corner.
+          std::size_t at = points.size();
+          for (std::size_t i = 0; i + 3 < points.size(); ++i)
+            if (!lineTo[i] && lineTo[i + 1] && lineTo[i + 2] && lineTo[i + 3] &&
+                points[i] == points[i + 3] && points[i + 1].first == points[i].first &&
+                points[i + 2].second == points[i].second)
+              at = i;
+          ASSERT_LT(at, points.size());
+          const auto [top, corner] = std::pair{points[at + 1], points[at + 2]};
+          const double dx = corner.first - top.first, dy = top.second - corner.second;
+          const double expected = std::acos(0.8) * 180 / std::numbers::pi;
+          EXPECT_NEAR(std::atan2(dy, dx) * 180 / std::numbers::pi, expected, 1);
+          double arc = 0;
+          for (const auto& q : points)
+            if (std::fabs(std::hypot(q.first - corner.first, q.second - corner.second) - 15) < 0.05)
+              arc = std::max(arc, std::atan2(q.second - corner.second, corner.first - q.first) *
+                                      180 / std::numbers::pi);
+          EXPECT_NEAR(arc, expected, 1);
+          std::smatch c;
+          ASSERT_TRUE(std::regex_search(text, c, cylinder));
+          const double cx = std::stod(c[1]), cy = std::stod(c[2]);
+          const double gap = ((cx - top.first) * dy - (cy - top.second) * -dx) /
+                             std::hypot(dx, dy);  // from the face line, outward
+          EXPECT_NEAR(std::fabs(gap), 17, 0.5);
+        }
 }
 
 // Latin letters stand only in formulas and labels once the commands are gone.
