@@ -91,7 +91,9 @@ void Statics03DrawSupportRod(double x, double y) {
   g.angleText = std::to_string(g.theta);
   DrawCircle(x, y - 1, 3);
   const int s = v4 <= 2 ? -1 : 1;
-  const double ox = x + 22 * s * std::cos(g.alpha), oy = y - 22 * std::sin(g.alpha);
+  // The hinge 22 out from the ring's centre along the printed angle: the rod
+  // between them then leans exactly at it.
+  const double ox = x + 22 * s * std::cos(g.alpha), oy = y - 1 - 22 * std::sin(g.alpha);
   PutFixedHinge(ox, oy);
   DrawLineTrimmedBoth(ox, oy, x, y - 1, 1.5);
   if (s == -1) {

@@ -380,6 +380,30 @@ TEST_F(ThreeForceTest, DrawnSizes) {
   EXPECT_EQ(c[0].y, 66);
 }
 
+// The support rod of every shape that has one leans at the angle its mark
+// prints: from its fixed hinge to the ring's centre, within a degree.
+TEST_F(ThreeForceTest, TheSupportRodLeansAtItsPrintedAngle) {
+  StaticsHead(3);
+  int rods = 0;
+  for (int shape = 1; shape <= 15; ++shape)
+    for (int v2 = 1; v2 <= 2; ++v2)
+      for (int v3 = 1; v3 <= 3; ++v3)
+        for (int v4 = 1; v4 <= 4; ++v4) {
+          SCOPED_TRACE(::testing::Message() << "shape " << shape << " " << v2 << v3 << v4);
+          const std::vector<Drawn> items = ReadPicture(Variant({shape, v2, v3, v4, 1, 5, 1}).main);
+          const double printed = v4 == 1 || v4 == 4 ? 30 : 60;
+          for (const Drawn& hinge : OfKind(items, Drawn::kBox, "hing")) {
+            for (const Drawn& ring : OfKind(items, Drawn::kCircle)) {
+              const double dx = ring.x - hinge.x, dy = ring.y - hinge.y;
+              if (std::abs(std::hypot(dx, dy) - 22) > 1.5) continue;
+              ++rods;
+              EXPECT_NEAR(std::atan2(std::abs(dy), std::abs(dx)) * 180 / M_PI, printed, 1);
+            }
+          }
+        }
+  EXPECT_GT(rods, 100);
+}
+
 // Shape 7 hatches its incline with slanted strokes at 30 degrees and with
 // vertical ones at 45 and 60; the flag is clear again after the variant,
 // so the next hatching has its usual strokes.
