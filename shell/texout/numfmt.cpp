@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 
 #include "shell/error.h"
 
@@ -60,10 +61,47 @@ std::string IncrementDecimal(std::string s) {
   return "1" + s;
 }
 
+// The digits of |v|·10^d rounded to an integer, when one multiplication
+// decides them: below 2^52 every n + 1/2 is a double, and rounding the
+// product keeps it on the exact value's side of such a half or lands on it,
+// so only a product that is a half needs the exact digits. Figures write
+// tens of thousands of coordinates a document; those cost several times as
+// much.
+bool QuickFixed(double a, int d, std::string& out) {
+  static constexpr double kPowers[] = {1, 10, 100, 1e3, 1e4, 1e5, 1e6};
+  static constexpr double kLimit = 4.5e15;  // below 2^52
+  if (d < 0 || d > 6) return false;
+  const double scaled = a * kPowers[d];
+  if (!(scaled < kLimit)) return false;
+  const double whole = std::floor(scaled), fraction = scaled - whole;
+  if (fraction == 0.5) return false;
+  const auto n = static_cast<std::uint64_t>(whole) + (fraction > 0.5 ? 1 : 0);
+  char digits[24];
+  const auto [end, ec] = std::to_chars(digits, digits + sizeof digits, n);
+  std::string_view text(digits, static_cast<std::size_t>(end - digits));
+  if (d == 0) {
+    out.assign(text);
+    return true;
+  }
+  const std::size_t places = static_cast<std::size_t>(d);
+  out.clear();
+  if (text.size() <= places) {
+    out.append("0.");
+    out.append(places - text.size(), '0');
+    out.append(text);
+  } else {
+    out.append(text.substr(0, text.size() - places));
+    out += '.';
+    out.append(text.substr(text.size() - places));
+  }
+  return true;
+}
+
 // |v| correctly rounded to d decimals, an exact half away from zero. printf
 // rounds from the exact binary value, but sends exact halves to even.
 std::string AbsFixed(double v, int d) {
   const double a = std::fabs(v);
+  if (std::string quick; QuickFixed(a, d, quick)) return quick;
   if (!IsExactTie(a, d)) return Printf(a, d);
   std::string longer = Printf(a, d + 1);  // exact: ends with the digit 5
   longer.pop_back();

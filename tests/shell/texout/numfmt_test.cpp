@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstdint>
 #include <limits>
 #include <random>
 
@@ -86,9 +87,20 @@ TEST(NumFmt, StrHasPrintfsDigitsAwayFromHalves) {
   std::uniform_real_distribution<double> unit(-1, 1);
   std::uniform_int_distribution<int> scale(-6, 15), decimals(0, 8);
   char want[512];
-  for (int k = 0; k < 200000; ++k) {
-    const double v = unit(gen) * std::pow(10.0, scale(gen));
+  // Random values, and values a few units in the last place off a half of
+  // the last decimal, where one multiplication by 10^d can round either way.
+  std::uniform_int_distribution<std::int64_t> whole(0, 99999999);
+  std::uniform_int_distribution<int> nudge(-6, 6);
+  for (int k = 0; k < 400000; ++k) {
+    double v = unit(gen) * std::pow(10.0, scale(gen));
     const int d = decimals(gen);
+    if (k % 2 == 1) {
+      v = (static_cast<double>(whole(gen)) + 0.5) / std::pow(10.0, d);
+      for (int n = nudge(gen); n != 0; n += n > 0 ? -1 : 1) {
+        v = std::nextafter(v, n > 0 ? 1e300 : -1e300);
+      }
+      if (unit(gen) < 0) v = -v;
+    }
     // Exact halves (a large value's last binary digits) are Str's own rule.
     std::snprintf(want, sizeof want, "%.*f", d + 90, std::fabs(v));
     const std::string digits = want, tail = digits.substr(digits.size() - 90);
