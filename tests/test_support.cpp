@@ -2,6 +2,23 @@
 
 #include <sstream>
 
+#include "shell/variant_guard.h"
+
+ChannelTexts ChannelMarks::Since() const {
+  return {TexFile.Text().substr(main), AnswersFile.Text().substr(ans),
+          AnswersFile2.Text().substr(ans2)};
+}
+
+ChannelTexts VariantAsRun(byte index) {
+  const ChannelMarks marks;
+  CallVariantGuarded(index);
+  ChannelTexts written = marks.Since();
+  TexFile.Rollback(marks.main);
+  AnswersFile.Rollback(marks.ans);
+  AnswersFile2.Rollback(marks.ans2);
+  return written;
+}
+
 std::string FirstDifference(std::string_view expected, std::string_view actual) {
   if (expected == actual) return "";
   std::size_t line = 1, start = 0;

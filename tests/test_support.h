@@ -28,6 +28,23 @@ class StateTest : public ::testing::Test {
   static const std::string& Ans2() { return AnswersFile2.Text(); }
 };
 
+/// The texts written to the three channels.
+struct ChannelTexts {
+  std::string main, ans, ans2;
+};
+
+/// The three channels' lengths when made; Since() is what was written after.
+struct ChannelMarks {
+  std::size_t main = TexFile.Mark(), ans = AnswersFile.Mark(), ans2 = AnswersFile2.Mark();
+  ChannelTexts Since() const;
+};
+
+/// What the guarded variant index writes, as a run writes it (the settling
+/// pass included). The channels are then rolled back: the pass reads the
+/// document from its start, and one variant after the head keeps it as short
+/// as a run's.
+ChannelTexts VariantAsRun(byte index);
+
 /// "" when the texts are equal, else the first differing line of each.
 std::string FirstDifference(std::string_view expected, std::string_view actual);
 

@@ -10,7 +10,6 @@
 #include "shell/dispatch.h"
 #include "shell/state.h"
 #include "shell/texout/channel.h"
-#include "shell/variant_guard.h"
 
 void SetKinVariant(const KinParams& p, int number) {
   const int values[8] = {0, p.p1, p.p2, p.p3, p.p4, p.p5, p.p6, p.p7};
@@ -26,18 +25,6 @@ void SetKinVariant(const KinParams& p, int number) {
   FirstVariantNo = number;
 }
 
-namespace {
-
-struct Marks {
-  std::size_t main = TexFile.Mark(), ans = AnswersFile.Mark(), ans2 = AnswersFile2.Mark();
-  KinWritten Since() const {
-    return {TexFile.Text().substr(main), AnswersFile.Text().substr(ans),
-            AnswersFile2.Text().substr(ans2)};
-  }
-};
-
-}  // namespace
-
 KinWritten KinHead(int index, int level) { return TabHead(6, index, level); }
 
 KinWritten KinVariant(int index, const KinParams& p, int number) {
@@ -47,7 +34,7 @@ KinWritten KinVariant(int index, const KinParams& p, int number) {
 KinWritten TabHead(int tab, int index, int level) {
   Level = static_cast<byte>(level);
   ActiveTab = static_cast<byte>(tab);
-  const Marks marks;
+  const ChannelMarks marks;
   CallHeadEntry(static_cast<byte>(index));
   return marks.Since();
 }
@@ -55,7 +42,7 @@ KinWritten TabHead(int tab, int index, int level) {
 KinWritten TabVariant(int tab, int index, const KinParams& p, int number) {
   SetKinVariant(p, number);
   ActiveTab = static_cast<byte>(tab);
-  const Marks marks;
+  const ChannelMarks marks;
   CallVariantEntry(static_cast<byte>(index));
   return marks.Since();
 }
@@ -63,15 +50,7 @@ KinWritten TabVariant(int tab, int index, const KinParams& p, int number) {
 KinWritten TabVariantAsRun(int tab, int index, const KinParams& p) {
   SetKinVariant(p);
   ActiveTab = static_cast<byte>(tab);
-  const Marks marks;
-  CallVariantGuarded(static_cast<byte>(index));
-  const KinWritten written = marks.Since();
-  // The pass reads the document from its start: one variant after the head
-  // keeps it as short as a run's.
-  TexFile.Rollback(marks.main);
-  AnswersFile.Rollback(marks.ans);
-  AnswersFile2.Rollback(marks.ans2);
-  return written;
+  return VariantAsRun(static_cast<byte>(index));
 }
 
 std::vector<double> RowNumbers(const std::string& row) {

@@ -16,9 +16,7 @@ struct KinParams {
 void SetKinVariant(const KinParams& p, int number = 1);
 
 /// The text one call added to each channel.
-struct KinWritten {
-  std::string main, ans, ans2;
-};
+using KinWritten = ChannelTexts;
 
 /// Runs the head (variant) of problem index through the tab's dispatcher.
 KinWritten KinHead(int index, int level = 1);

@@ -5,7 +5,6 @@
 
 #include "shell/dispatch.h"
 #include "shell/texout/channel.h"
-#include "shell/variant_guard.h"
 
 void SetStaticsVariant(const StaticsParams& p, int number) {
   for (int k = 1; k <= 7; ++k) VariantParamTable[1][k] = static_cast<byte>(p[k - 1]);
@@ -20,22 +19,10 @@ void SetStaticsVariant(const StaticsParams& p, int number) {
   FirstVariantNo = number;
 }
 
-namespace {
-
-struct Marks {
-  std::size_t main = TexFile.Mark(), ans = AnswersFile.Mark(), ans2 = AnswersFile2.Mark();
-  StaticsWritten Since() const {
-    return {TexFile.Text().substr(main), AnswersFile.Text().substr(ans),
-            AnswersFile2.Text().substr(ans2)};
-  }
-};
-
-}  // namespace
-
 StaticsWritten StaticsHead(int index, int level) {
   Level = static_cast<byte>(level);
   ActiveTab = 5;
-  const Marks marks;
+  const ChannelMarks marks;
   StaticsDispatchHead(static_cast<byte>(index));
   return marks.Since();
 }
@@ -44,7 +31,7 @@ StaticsWritten StaticsVariant(int index, const StaticsParams& p, int level, int 
   SetStaticsVariant(p, number);
   Level = static_cast<byte>(level);
   ActiveTab = 5;
-  const Marks marks;
+  const ChannelMarks marks;
   StaticsDispatchVariant(static_cast<byte>(index));
   return marks.Since();
 }
@@ -53,15 +40,7 @@ StaticsWritten StaticsVariantAsRun(int index, const StaticsParams& p, int level)
   SetStaticsVariant(p);
   Level = static_cast<byte>(level);
   ActiveTab = 5;
-  const Marks marks;
-  CallVariantGuarded(static_cast<byte>(index));
-  const StaticsWritten written = marks.Since();
-  // The pass reads the document from its start: one variant after the head
-  // keeps it as short as a run's.
-  TexFile.Rollback(marks.main);
-  AnswersFile.Rollback(marks.ans);
-  AnswersFile2.Rollback(marks.ans2);
-  return written;
+  return VariantAsRun(static_cast<byte>(index));
 }
 
 namespace statics_test {

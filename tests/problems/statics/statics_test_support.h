@@ -25,9 +25,7 @@ class StaticsTest : public StateTest {
 };
 
 /// The text one call added to each channel.
-struct StaticsWritten {
-  std::string main, ans, ans2;
-};
+using StaticsWritten = ChannelTexts;
 
 /// Sets VariantParam1..7, their record in VariantParamTable and the printed
 /// number (FirstVariantNo + VariantIndex - 1 = number).
