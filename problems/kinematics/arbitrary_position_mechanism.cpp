@@ -3,6 +3,7 @@
 // triangles, answers as integer products reduced together.
 #include "problems/kinematics/arbitrary_position_mechanism.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -350,7 +351,9 @@ void Kinematics27Variant() {
   const int o = m.schemeB ? 7 : 1;
   const double xO = PointX[o], yO = PointY[o];
   const double w = DimScale * FigureSpanX, h = DimScale * FigureSpanY;
-  BeginPicture(140, 100, -25, -15);
+  // The picture reaches 5 units over the letters' top, so that on a ticket
+  // the statement's last line above does not read on into them.
+  BeginPicture(140, 105, -25, -15);
   gMarks = LabelPlacer();
   gMarks.KeepAnglesClear();
   SetLineWidth(10);
@@ -361,14 +364,20 @@ void Kinematics27Variant() {
     Kinematics27FigureA(m);
   }
   SetLineWidth(1);
+  // Where C stands on the x axis near its end, the axis goes on past C's
+  // letter, so that x does not read on from it («C x»).
+  const int c = m.schemeB ? 1 : 4;
+  const double cLetterY = PointY[c] + (m.schemeB ? 1 : -8);
+  const double xEnd =
+      std::abs(cLetterY - yO - 2) < 8 ? std::max(w + 20, PointX[c] + 26) : w + 20;
   MoveTo(0, yO);
-  LineTo(w + 20, yO);
+  LineTo(xEnd, yO);
   MoveTo(xO, -5);
   LineTo(xO, h + 14);
   // The axes' letters beside their ends, moved like the points' letters
   // where those stand (y on the angle's arc when O is the topmost hinge);
   // no letter goes over the picture's top, where the heading stands.
-  gMarks.LabelNear("$x$", w + 20, yO, -6, 2, 0);
+  gMarks.LabelNear("$x$", xEnd, yO, -6, 2, 0);
   gMarks.LabelNear("$y$", xO, h + 14, 3, -3, 0);
   QueuePhiLetter();
   gMarks.Area(-25, 87, 115, 120);

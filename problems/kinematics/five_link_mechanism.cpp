@@ -267,7 +267,11 @@ void Figure2(const FiveLinkMechanism& m) {
   Chain(kA, kB, F);
   Joint(D);
   Joint(F);
-  Hinge(kC, true);
+  // A short DE may bring E's support under C's: C's then stands on a wall
+  // at its left, where no bar runs.
+  const bool overE = std::abs(PointX[E] - PointX[kC]) < 12 && PointY[kC] > PointY[E] &&
+                     PointY[kC] - PointY[E] < 16;
+  PutBoxAtPoint(kC, overE ? "lefthing" : "hing");
   Hinge(kO, m.b >= 0);
   Hinge(E, true);
   Label("$F$", F, 2, -2);
@@ -299,7 +303,11 @@ void Figure3(const FiveLinkMechanism& m) {
   Joint(D);
   Hinge(kO, true);
   Hinge(kC, m.a > 0);
-  Hinge(E, true);
+  // C hanging just under E would share its ground with E's standing
+  // support: E's hangs from a ground above it instead, where nothing runs.
+  const bool overC = m.a <= 0 && std::abs(PointX[E] - PointX[kC]) < 16 &&
+                     PointY[E] > PointY[kC] && PointY[E] - PointY[kC] < 30;
+  Hinge(E, !overC);
   SetLineWidth(1);
   Arc("$\\alpha$", 1, kO, 0, std::atan(4.0 / 3), 12);
   const double beta = m.beta45 ? kPi / 4 : std::atan(4.0 / 3);
@@ -315,7 +323,12 @@ void Figure3(const FiveLinkMechanism& m) {
   Label("$B$", kB, -10, -11);
   Label("$C$", kC, 4, -4);
   Label("$D$", D, 0, 3);
-  Label("$E$", E, 0, 3);
+  // Under a hanging support E's letter goes beside it, away from D.
+  if (overC) {
+    Label("$E$", E, PointX[D] < PointX[E] ? 4 : -9, -2);
+  } else {
+    Label("$E$", E, 0, 3);
+  }
 }
 
 void Figure4(const FiveLinkMechanism& m) {
@@ -360,7 +373,14 @@ void Figure5(const FiveLinkMechanism& m) {
   Chain(E, kC, F);
   Chain(kA, kB, F);
   Hinge(kO, m.s2x > 0);
-  Hinge(E, m.s1x > 0);
+  // E may stand just over O, its support on O's: E's then stands on a wall at
+  // its left, which no bar crosses there.
+  const bool onO = std::abs(PointX[E] - PointX[kO]) < 12 && std::abs(PointY[E] - PointY[kO]) < 16;
+  if (onO) {
+    PutBoxAtPoint(E, "lefthing");
+  } else {
+    Hinge(E, m.s1x > 0);
+  }
   Hinge(D, true);
   SetLineWidth(1);
   Joint(F);

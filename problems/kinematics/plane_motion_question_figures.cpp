@@ -205,7 +205,6 @@ void Kinematics16Figure09() {
   PutLabel("  B", 43, 24);
   PutLabel("  C", 58, 18);
   PutText("\\circle*{2}", 56, 21);
-  DrawThickLatexLine(2, 0, 9, 5.5, 14);
   DrawThickLatexLine(2, 0, 8, 5, 16);
   DrawHatching(8, 8, 5, 2, 0, 3, 16);
 }

@@ -356,9 +356,12 @@ void Joints(std::initializer_list<int> points) {
   for (int i : points) DrawJoint(i);
 }
 
+bool SupportHangs(const RollingDiskMechanism& m) {
+  return m.scheme != 2 && (m.p2 == 7 || m.p2 == 9);
+}
+
 void SupportAtO(const RollingDiskMechanism& m) {
-  const bool hanging = m.scheme != 2 && (m.p2 == 7 || m.p2 == 9);
-  if (hanging) {
+  if (SupportHangs(m)) {
     PutUpHingeAtPoint(kO);
   } else {
     PutFixedHingeAtPoint(kO);
@@ -502,6 +505,13 @@ void Figure4(const RollingDiskMechanism& m, int kind) {
   // over it: outside the rim C's letter would stand as near B's ring as
   // its own, so it goes under its ring inside the disk, queued before the
   // moments' texts, which keep off that place.
+  // A short BC (1) would draw B's ring on C's: the top bar goes up until
+  // the two rings stand apart.
+  const double lift = 7 - (PointY[B] - PointY[C]);
+  if (lift > 0) {
+    PointY[B] += lift;
+    PointY[Corner] += lift;
+  }
   if (m.g == 0) gMarks.LabelOnRim("$C$", C, -2.5, -8);
   if (kind == 2) {
     if (p2 <= 3) DrawForceAtA(-1, 0, 1);
@@ -570,7 +580,17 @@ void Figure5(const RollingDiskMechanism& m, int kind) {
       },
       PointX[Centre], PointY[Centre], Contact, -12);
   Joints({kA, B, C, D, N});
-  SupportAtO(m);
+  // O stands close right of the disk: a support standing under it would
+  // reach onto the rim, so it stands on a wall at O's right where no bar
+  // runs that way.
+  const double rim = PointX[Centre] + Round(DimScale * 2 * m.a - 1) / 2.0;
+  const bool onWall =
+      !SupportHangs(m) && PointX[kO] - rim < 8 && PointX[kA] < PointX[kO] + 1;
+  if (onWall) {
+    PutBoxAtPoint(kO, "righthing");
+  } else {
+    SupportAtO(m);
+  }
   DrawCrankAngleMark(kO, CrankCode(p2, 1, 6, 3, 8));
   DrawCrankAngleMark(C, 1);
   if (OneOf(p2, {2, 3, 6})) {
@@ -586,7 +606,11 @@ void Figure5(const RollingDiskMechanism& m, int kind) {
   Label("$C$", C, -9, -8);
   Label("$N$", N, -2, 3);
   Label("$D$", D, 2, -8);
-  LabelOFourFive(p2);
+  if (onWall) {
+    Label("$O$", kO, -1, -10);  // under the wall's support, off the rim
+  } else {
+    LabelOFourFive(p2);
+  }
   NameCrankPoint(kO, CrankCode(p2, 1, 6, 3, 8), "$O$");
 }
 

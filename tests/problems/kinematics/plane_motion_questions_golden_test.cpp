@@ -209,8 +209,7 @@ TEST_F(PlaneMotionQuestionsGoldenTest, EveryItem) {
 \put(16,21){\circle{32}}\put(16,21){\CR}\put(44,21){\circle{24}}\put(44,21){\CR}\mt{16}{21}\pp{44}{21}\put(3,18){\scriptsize \Brown{  O}}
 \put(43,24){\scriptsize \Brown{  B}}
 \put(58,18){\scriptsize \Brown{  C}}
-\put(56,21){\circle*{2}}{\thicklines\put(9,5.5){\line(2,0){14}}
-}{\thicklines\put(8,5){\line(2,0){16}}
+\put(56,21){\circle*{2}}{\thicklines\put(8,5){\line(2,0){16}}
 }\mt{8}{5}\pp{6.5}{2.5}\mt{10.29}{5}\pp{8.79}{2.5}\mt{12.57}{5}\pp{11.07}{2.5}\mt{14.86}{5}\pp{13.36}{2.5}
 \mt{17.14}{5}\pp{15.64}{2.5}\mt{19.43}{5}\pp{17.93}{2.5}\mt{21.71}{5}\pp{20.21}{2.5}\mt{24}{5}\pp{22.5}{2.5}
 \end{picture}
