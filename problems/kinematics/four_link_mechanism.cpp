@@ -316,6 +316,98 @@ double BeginFourLinkPicture(const FourLinkSetup& s, const FourLinkLoads& loads, 
   return top;
 }
 
+// The drawn bodies round a hinge's ring (legs and ring, without the ground)
+// and round the slider's block (without its guide), against each other.
+struct BodyBox {
+  double x0, y0, x1, y1;
+  bool Near(const BodyBox& o) const {
+    constexpr double kGap = 1.5;
+    return x0 < o.x1 + kGap && o.x0 < x1 + kGap && y0 < o.y1 + kGap && o.y0 < y1 + kGap;
+  }
+};
+
+// A support's hinge at point i: standing or hanging, its feet straight
+// below (lean 0) or leaning left (-1) or right (1).
+BodyBox HingeBody(int i, bool hanging, int lean) {
+  const double x = PointX[i], y = PointY[i];
+  const double left = lean == 0  ? 4
+                      : lean < 0 ? 9
+                                 : 1.5,
+               right = lean == 0  ? 4
+                       : lean > 0 ? 9
+                                  : 1.5;
+  return hanging ? BodyBox{x - left, y - 1.5, x + right, y + 8.5}
+                 : BodyBox{x - left, y - 8.5, x + right, y + 1.5};
+}
+
+// The slider's block at C, moved by `slide` along its guide.
+BodyBox BlockBody(int guide, double slide) {
+  const double x = PointX[C] + (guide == 1 ? slide : 0), y = PointY[C] + (guide == 1 ? 0 : slide);
+  return guide == 1 ? BodyBox{x - 7, y - 3.5, x + 7, y + 3.5}
+                    : BodyBox{x - 3.5, y - 7, x + 3.5, y + 7};
+}
+
+// How the slider and the supports of O and D keep clear of each other: a
+// support whose hinge stands against the slider's block leans its feet away
+// from C; where its ring itself meets the block, the block slides along its
+// guide off it, the pin C at the block's far end (a pin may sit anywhere on
+// its block).
+struct SliderClearance {
+  int leanO = 0, leanD = 0;
+  double slide = 0;
+};
+
+SliderClearance ClearSlider(const FourLinkSetup& s) {
+  SliderClearance c;
+  if (s.kind == 9) return c;
+  for (const int i : {O, D}) {
+    const bool hanging = s.p[i == O ? 1 : 2] == 2;
+    if (!HingeBody(i, hanging, 0).Near(BlockBody(s.guide, c.slide))) continue;
+    const int lean = PointX[i] <= PointX[C] ? -1 : 1;
+    if (!HingeBody(i, hanging, lean).Near(BlockBody(s.guide, c.slide))) {
+      (i == O ? c.leanO : c.leanD) = lean;
+      continue;
+    }
+    const double along = s.guide == 1 ? PointX[C] - PointX[i] : PointY[C] - PointY[i];
+    c.slide = along >= 0 ? 4 : -4;
+  }
+  return c;
+}
+
+// The hinge of a support at point i, its feet leaning by `lean`.
+void PutSupportHinge(int i, bool hanging, int lean) {
+  if (lean == 0) {
+    PutHingeAtPoint(i, hanging);
+  } else {
+    PutBoxAtPoint(i, std::string(hanging ? "uplean" : "lean") + (lean < 0 ? "hingl" : "hingr"));
+  }
+}
+
+// The slider at C on its guide (1 horizontal, 2 vertical), the block moved
+// by `slide` along the guide: drawn as the standard slider's box draws it.
+void PutSlider(int guide, double slide) {
+  if (slide == 0) {
+    PutSlidingBlockAtPoint(C, static_cast<byte>(guide));
+    return;
+  }
+  const BodyBox b = BlockBody(guide, slide);
+  SetLineWidth(6);
+  DrawLine(b.x0, b.y0, b.x1, b.y0);
+  DrawLine(b.x1, b.y0, b.x1, b.y1);
+  DrawLine(b.x1, b.y1, b.x0, b.y1);
+  DrawLine(b.x0, b.y1, b.x0, b.y0);
+  SetLineWidth(1);
+  DrawCircle(PointX[C], PointY[C], 3);
+  // The guide reaches 12 past the block's far end and only 1 past its near
+  // one: no farther towards the support the block was moved off.
+  const double mx = (b.x0 + b.x1) / 2, my = (b.y0 + b.y1) / 2, from = slide > 0 ? -8 : -12;
+  if (guide == 1) {
+    PutHatchUD(-1, mx + from, my - 5.5, 20);
+  } else {
+    PutHatchLR(1, mx + 5.5, my + from, 20);
+  }
+}
+
 void DrawFourLinkFigure(const FourLinkSetup& s, const FourLinkLoads& loads, double top) {
   const int b = EndB(s);
   gMarks = LabelPlacer();
@@ -389,18 +481,13 @@ void DrawFourLinkFigure(const FourLinkSetup& s, const FourLinkLoads& loads, doub
                      PointY[C] - PointY[D] >= 8 && PointY[C] - PointY[D] < 13;
   const bool cHangs = nearO && PointY[C] - PointY[O] >= 8;
   const bool oLeft = PointX[O] <= PointX[C];
-  if (s.p[1] == 2) {
-    PutUpHingeAtPoint(O);
-  } else if (leanApart) {
+  const SliderClearance clear = ClearSlider(s);
+  if (leanApart) {
     PutBoxAtPoint(O, oLeft ? "leanhingl" : "leanhingr");
   } else {
-    PutFixedHingeAtPoint(O);
+    PutSupportHinge(O, s.p[1] == 2, clear.leanO);
   }
-  if (s.p[2] == 2) {
-    PutUpHingeAtPoint(D);
-  } else {
-    PutFixedHingeAtPoint(D);
-  }
+  PutSupportHinge(D, s.p[2] == 2, clear.leanD);
   SetDirectionCode(s.p[1]);
   // O and D beside their supports, moved where a bar passes: BC may run
   // right past O.
@@ -434,7 +521,7 @@ void DrawFourLinkFigure(const FourLinkSetup& s, const FourLinkLoads& loads, doub
       PutFixedHingeAtPoint(C);
     }
   } else {
-    PutSlidingBlockAtPoint(C, static_cast<byte>(g));
+    PutSlider(g, clear.slide);
   }
 
   DrawDashedLine(4, PointX[A] + 1, PointY[A], PointX[A] + 16, PointY[A]);

@@ -109,6 +109,15 @@ class Variant {
     return kMarks[vp6() >= 1 && vp6() <= 4 ? vp6() : 0];
   }
 
+  // The arc of α at (x, y) from the horizontal, of radius r, turned as the
+  // figure is mirrored (P6), its letter on the bisector.
+  void DrawAlphaArc(double x, double y, double alpha, double r) const {
+    const double arcs[5][2] = {
+        {0, alpha}, {0, alpha}, {kPi - alpha, kPi}, {2 * kPi - alpha, 2 * kPi}, {kPi, kPi + alpha}};
+    const int row = vp6() >= 1 && vp6() <= 4 ? vp6() : 0;
+    DrawArcWithText(0, "$\\alpha$", 1, x, y, arcs[row][0], arcs[row][1], r);
+  }
+
   // The answer row: the variant number, |v|, |a| and the scheme's last cells.
   void Answer(const std::string& tail) const {
     const int n = FirstVariantNo + VariantIndex - 1;
@@ -221,10 +230,7 @@ class Variant {
     PutLabel("$B$", X(3), Y(3) + 8 * sy_ - 2);
     PutLabel("$A$", X(4) + 7 * sx_ - 3, Y(4) - 2);
     PutLabel("$O$", X(5) - 7 * sx_ - 3, Y(5) - 2);
-    const double arcs[5][2] = {
-        {0, alpha}, {0, alpha}, {kPi - alpha, kPi}, {2 * kPi - alpha, 2 * kPi}, {kPi, kPi + alpha}};
-    const int row = vp6() >= 1 && vp6() <= 4 ? vp6() : 0;
-    DrawArcWithText(0, "$\\alpha$", 1, X(5), Y(5), arcs[row][0], arcs[row][1], 11);
+    DrawAlphaArc(X(5), Y(5), alpha, 11);
     DrawLine(X(5) + 1.5 * sx_, Y(1), X(5) + 15 * sx_, Y(1));
     EndPicture();
     TexWrite("\\vskip2mm{\\small ");
@@ -367,14 +373,19 @@ class Variant {
 
   void Scheme6() {
     const int k = k_, p = VariantParam2 + 2, q = 5 - VariantParam2, m = VariantParam5;
+    // The rhombus OECD at the printed α (sin α = p/5, cos α = q/5) with its
+    // side OD of 90; B halves CD, and A on EC stands as far from B as from
+    // C: AC = OD/(4 cos α).
+    const double side = 90, cs = q / 5.0, sn = p / 5.0, alpha = std::atan2(sn, cs);
     SetPoint(1, 0, 0);
-    SetPoint(2, 40, 60);
-    SetPoint(3, 130, 60);
-    SetPoint(4, 90, 60);
-    SetPoint(6, 90, 0);
+    SetPoint(2, side * cs, side * sn);
+    SetPoint(3, side + side * cs, side * sn);
+    SetPoint(4, PointX[3] - side / (4 * cs), side * sn);
+    SetPoint(6, side, 0);
     SetMidpoint(5, 3, 6);
-    SetPoint(7, 130 - 14, 60 - 21);
-    SetPoint(8, 90 + 14, 0 + 21);
+    // The rod CD up to 25 from the sleeve's ends.
+    SetPoint(7, PointX[3] - 25 * cs, PointY[3] - 25 * sn);
+    SetPoint(8, side + 25 * cs, 25 * sn);
     PictureHeight = 45;
     PictureWidth = 130;
     Mirror(8);
@@ -395,7 +406,7 @@ class Variant {
     PutLabel("$E$", X(2) - 7 * sx_ - 2, Y(2) + 2 * sy_ - 3);
     for (int i = 2; i <= 5; ++i) DrawJoint(i);
     const bool plain = vp6() == 1 || vp6() == 4;
-    DrawBlock(5, X(5), Y(5), plain ? 0.98 : kPi - 0.98, DimScale * 22, 6);
+    DrawBlock(5, X(5), Y(5), plain ? alpha : kPi - alpha, DimScale * 22, 6);
     FixedUnless(!(vp6() == 1 || vp6() == 2), 1);
     FixedUnless(!(vp6() == 1 || vp6() == 2), 6);
     SetLineWidth(8);
@@ -406,9 +417,9 @@ class Variant {
     DrawBarFromHinge(7, 3);
     BlueClose();
     Thin();
-    // The mark's vertex stays on O in every mirroring: moved off it, the
-    // down-left mark sets its "α" on the bar OE.
-    PutBoxAtPoint(1, Vp6Mark());
+    // The arc's centre stays on O in every mirroring: moved off it, the
+    // down-left arc set its "α" on the bar OE.
+    DrawAlphaArc(X(1), Y(1), alpha, 10);
     EndPicture();
     TexWrite("\\vskip2mm{\\small ");
     TexTextNumLn("$OE=EC=CD=OD$,  $AB=AC=", "$, \\\\", 2.5 * k);
@@ -420,14 +431,19 @@ class Variant {
   void Scheme7() {
     const int k = k_, p = VariantParam2 + 2, q = 5 - VariantParam2, h = VariantParam3;
     const int m = VariantParam5;
-    SetPoint(1, -120, 0);
-    SetPoint(2, -60, 30);
+    // OB at the printed α (sin α = p/5) with A its midpoint, OA = AB = AC =
+    // 67: C on the horizontal through O, B right above C.
+    const double half = 67, cs = q / 5.0, sn = p / 5.0, alpha = std::atan2(sn, cs);
+    SetPoint(1, -2 * half * cs, 0);
+    SetPoint(2, -half * cs, half * sn);
     SetPoint(3, 0, 0);
-    SetPoint(4, 0, 60);
-    SetPoint(5, 0, 50);
-    SetPoint(6, 0, 70);
-    SetPoint(7, 0, 78);
-    PictureHeight = 50;
+    SetPoint(4, 0, 2 * half * sn);
+    // The rod's ends past the sleeve B.
+    SetPoint(5, 0, PointY[4] - 10);
+    SetPoint(6, 0, PointY[4] + 10);
+    SetPoint(7, 0, PointY[4] + 18);
+    // As tall as the picture allows: at the steeper α the figure is narrow.
+    PictureHeight = 60;
     PictureWidth = 110;
     Mirror(7);
     v_ = k * m * q;
@@ -448,7 +464,8 @@ class Variant {
     DrawBlock(5, X(4), Y(4), 0, 6, DimScale * 20);
     PutFixedHingeAtPoint(1);
     SetLineWidth(8);
-    DrawLine(X(3) - 10 * sx_, Y(3), X(3) - 60 * sx_, Y(3));
+    // The guide runs on to O's ring: the side α is measured from.
+    DrawLine(X(3) - 10 * sx_, Y(3), X(1) + 1.5 * sx_, Y(1));
     DrawLine(X(3) + 10 * sx_, Y(3), X(3) + 20 * sx_, Y(3));
     DrawBarBetweenHinges(1, 4);
     DrawBarBetweenHinges(2, 3);
@@ -458,10 +475,7 @@ class Variant {
     BlueClose();
     Thin();
     PutHatchLR(static_cast<int>(sx_), X(3) + 20 * sx_, Y(3) - 5, 10);
-    DrawLine(X(1) + 1.5 * sx_, Y(1), X(1) + 20 * sx_, Y(1));
-    PointX[1] = PointX[1] + 2.5 * sx_;
-    static const char* const kMarks[5] = {"ugalg", "ugalg", "ugall", "ugaln", "ugald"};
-    PutBoxAtPoint(1, kMarks[vp6() >= 1 && vp6() <= 4 ? vp6() : 0]);
+    DrawAlphaArc(X(1), Y(1), alpha, 10);
     EndPicture();
     TexWrite("\\vskip2mm{\\small ");
     TexTextNumLn("$OA=AB=AC=", "$, \\\\", 2.5 * k);

@@ -617,7 +617,9 @@ class Variant {
     PutLabel("$C$", X(7) + 7 * sx_ - 4, Y(7) - 3 + 2 * sy_);
     PutLabel("$O$", X(4) + 7 * sx_ - 3, Y(4) - 3);
     PutLabel("$D$", X(5) + sx_ - 3, Y(5) - 2 - 7 * sy_);
-    PutLabel("$E$", X(6) + sx_ - 3, Y(6) - 2 - 8 * sy_);
+    // E on the block's other side from D: both under their points, a
+    // block's length apart, they read as one word.
+    PutLabel("$E$", X(6) + sx_ - 3, Y(6) - 2 + 8 * sy_);
     Thin();
     DrawDashedLine(20, X(1), Y(1) - 5 * sy_, X(4), Y(4) - 5 * sy_);
   }

@@ -213,6 +213,73 @@ TEST_F(FourLinkTest, ArrowsEndInsideThePicture) {
   }
 }
 
+// The drawn bodies of the picture's supports (ring and legs) and of the
+// slider's block, read from the written picture, keep a point apart: a
+// block over a hinge's ring, or a foot against the block, read as one.
+TEST_F(FourLinkTest, SliderKeepsOffTheSupports) {
+  struct Body {
+    double x0, y0, x1, y1;
+  };
+  // The hinge boxes' bodies about their point.
+  struct Hinge {
+    const char* box;
+    Body at;
+  };
+  const Hinge hinges[] = {
+      {"hing", {-4, -8.5, 4, 1.5}},          {"uphing", {-4, -1.5, 4, 8.5}},
+      {"leanhingl", {-9, -8.5, 1.5, 1.5}},   {"leanhingr", {-1.5, -8.5, 9, 1.5}},
+      {"upleanhingl", {-9, -1.5, 1.5, 8.5}}, {"upleanhingr", {-1.5, -1.5, 9, 8.5}}};
+  const Body blocks[] = {{-7, -3.5, 7, 3.5}, {-3.5, -7, 3.5, 7}};  // slblockh, slblockv
+  // The other tabs' kinds with a slider draw the points of scheme 1; schemes
+  // 2 and 5 those of 1 and 4.
+  KinHead(7);
+  ForEachShape([&](int p1, int p2, int p3, int p4) {
+    for (int scheme : {1, 3, 4}) {
+      const std::string main = KinVariant(7, {p1, p2, p3, p4, scheme, 5, 5}).main;
+      SCOPED_TRACE(::testing::Message() << "P1..P5 " << p1 << p2 << p3 << p4 << scheme);
+      std::vector<Body> supports;
+      Body block{1e9, 1e9, -1e9, -1e9};
+      for (std::size_t at = main.find("\\put("); at != std::string::npos;
+           at = main.find("\\put(", at + 1)) {
+        double x = 0, y = 0;
+        char name[40] = {};
+        const char* box = "\\put(%lf,%lf){\\usebox{\\%39[a-z]}}";
+        if (std::sscanf(main.c_str() + at, box, &x, &y, name) != 3) continue;
+        for (const Hinge& h : hinges) {
+          if (std::string(name) == h.box) {
+            supports.push_back({x + h.at.x0, y + h.at.y0, x + h.at.x1, y + h.at.y1});
+          }
+        }
+        if (std::string(name).rfind("slblock", 0) == 0) {
+          const Body& b = blocks[name[7] == 'v'];
+          block = {x + b.x0, y + b.y0, x + b.x1, y + b.y1};
+        }
+      }
+      // A block drawn on its own: the sides at 0.6pt.
+      const std::size_t drawn = main.find("\\special{em:linewidth0.6pt}");
+      if (drawn != std::string::npos) {
+        double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+        for (std::size_t at = main.find("\\mt{", drawn); at < main.find("\\spe%", drawn);
+             at = main.find("\\mt{", at + 1)) {
+          ASSERT_EQ(
+              std::sscanf(main.c_str() + at, "\\mt{%lf}{%lf}\\pp{%lf}{%lf}", &x0, &y0, &x1, &y1),
+              4);
+          block = {std::min({block.x0, x0, x1}), std::min({block.y0, y0, y1}),
+                   std::max({block.x1, x0, x1}), std::max({block.y1, y0, y1})};
+        }
+      }
+      ASSERT_LT(block.x0, block.x1);
+      ASSERT_EQ(supports.size(), 2u);
+      for (const Body& s : supports) {
+        const double gap =
+            std::max({s.x0 - block.x1, block.x0 - s.x1, s.y0 - block.y1, block.y0 - s.y1});
+        EXPECT_GE(gap, 1.0) << "support (" << s.x0 << "," << s.y0 << ")-(" << s.x1 << "," << s.y1
+                            << ")";
+      }
+    }
+  });
+}
+
 TEST_F(FourLinkTest, WorkedVariant) {
   // The statement names a textbook only when the teacher has named one.
   TakeTextbooks({"Книга.", "", "Сборник задач."});

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -113,6 +114,23 @@ TEST_F(SleeveRodTest, Level1PinnedTexts) {
   EXPECT_TRUE(Has(Level1({1, 2, 1, 1, 3, 1, 1}).main, "$v_{\\mbox{\\scriptsize от}}="));
   EXPECT_EQ(Level1({9, 1, 1, 1, 1, 1, 128}).ans, "   1&   8& --\n");
   EXPECT_EQ(Level1({9, 2, 1, 1, 1, 1, 128}).ans, "   1& --  &  12\n");
+}
+
+// Scheme 9: D and E, a block's length apart on one line, are named on the
+// line's two sides in every mirroring; under both they read as one word.
+TEST_F(SleeveRodTest, Level1Scheme9NamesDAndEApart) {
+  KinHead(14, 1);
+  auto y = [](const std::string& main, const char* name) {
+    const std::size_t put = main.rfind("\\put(", main.find(name));
+    double x = 0, at = 0;
+    EXPECT_EQ(std::sscanf(main.c_str() + put, "\\put(%lf,%lf)", &x, &at), 2);
+    return at;
+  };
+  for (int p6 = 1; p6 <= 4; ++p6) {
+    SCOPED_TRACE(p6);
+    const std::string main = Level1({9, 2, 4, 3, 3, p6, 15}).main;
+    EXPECT_GE(std::fabs(y(main, "{$D$}") - y(main, "{$E$}")), 10);
+  }
 }
 
 TEST_F(SleeveRodTest, Level1HeadAndSleeveBox) {
@@ -327,20 +345,67 @@ TEST_F(SleeveRodTest, OtherLevelsHead) {
   EXPECT_TRUE(Has(head.main, "размеры в сантиметрах. Стержни"));
 }
 
-// Scheme 6: the angle mark at O has its vertex on O's support in every
-// mirroring (moved off it, the down-left mark sets its "α" on the bar OE).
-TEST_F(SleeveRodTest, OtherLevelsScheme6AngleMarkOnO) {
+// Schemes 6 and 7 draw their bars and the arc of α at the printed sin α in
+// every mirroring, read from the written picture: OE (6) or OB (7) leans
+// at α from the horizontal, the arc about O's hinge (its centre on O's
+// support, where its letter keeps off the bar OE) runs from the horizontal
+// to the bar; the rhombus OECD has OE = OD.
+TEST_F(SleeveRodTest, OtherLevelsSchemes6And7AtThePrintedAngle) {
   KinHead(14, 2);
-  const char* const marks[] = {"ugalgB", "ugallB", "ugalnB", "ugaldB"};
-  for (int p6 = 1; p6 <= 4; ++p6) {
-    SCOPED_TRACE(p6);
-    const std::string main = Alt({6, 1, 1, 1, 1, p6, 1}).main;
-    const std::size_t mark = main.find(std::string("){\\usebox{\\") + marks[p6 - 1] + "}}");
-    ASSERT_NE(mark, std::string::npos) << main;
-    const std::size_t put = main.rfind("\\put(", mark);
-    const std::string at = main.substr(put, mark + 1 - put);
-    EXPECT_TRUE(Has(main, at + (p6 <= 2 ? "{\\usebox{\\hing}}" : "{\\usebox{\\uphing}}")))
-        << at << "\n" << main;
+  struct Point {
+    double x, y;
+  };
+  // Every "\put(x,y){what}" of the text, in order.
+  auto puts = [](const std::string& text, const std::string& what) {
+    std::vector<Point> out;
+    const std::string tail = "){" + what + "}";
+    for (std::size_t at = text.find(tail); at != std::string::npos; at = text.find(tail, at + 1)) {
+      Point p{};
+      const std::size_t put = text.rfind("\\put(", at);
+      EXPECT_EQ(std::sscanf(text.c_str() + put, "\\put(%lf,%lf)", &p.x, &p.y), 2);
+      out.push_back(p);
+    }
+    return out;
+  };
+  for (int scheme : {6, 7}) {
+    for (int p2 = 1; p2 <= 2; ++p2) {
+      for (int p4 = 1; p4 <= 3; ++p4) {
+        for (int p6 = 1; p6 <= 4; ++p6) {
+          SCOPED_TRACE(::testing::Message()
+                       << "scheme " << scheme << " P2 " << p2 << " P4 " << p4 << " P6 " << p6);
+          const std::string main = Alt({scheme, p2, 1, p4, 1, p6, 1}).main;
+          const double alpha = std::asin(Value(main, "$\\sin\\alpha=")) * 180 / std::numbers::pi;
+          std::vector<Point> hinges = puts(main, "\\usebox{\\hing}");
+          if (hinges.empty()) hinges = puts(main, "\\usebox{\\uphing}");
+          const std::vector<Point> joints = puts(main, "\\CR}");
+          ASSERT_EQ(hinges.size(), scheme == 6 ? 2u : 1u);
+          ASSERT_GE(joints.size(), 3u);
+          const Point o = hinges[0], bar = joints[scheme == 6 ? 0 : 2];
+          const double dx = bar.x - o.x, dy = bar.y - o.y;
+          EXPECT_NEAR(std::atan2(std::fabs(dy), std::fabs(dx)) * 180 / std::numbers::pi, alpha, 1);
+          if (scheme == 6) {
+            EXPECT_NEAR(std::hypot(dx, dy) / std::hypot(hinges[1].x - o.x, hinges[1].y - o.y), 1,
+                        0.01);
+          }
+          // The arc: the stroke ends 10 from O, turned towards the bar.
+          double from = 360, to = -360;
+          for (const char* stroke : {"\\mt{", "\\pp{"}) {
+            for (std::size_t at = main.find(stroke); at != std::string::npos;
+                 at = main.find(stroke, at + 1)) {
+              double x = 0, y = 0;
+              ASSERT_EQ(std::sscanf(main.c_str() + at + 4, "%lf}{%lf}", &x, &y), 2);
+              if (std::fabs(std::hypot(x - o.x, y - o.y) - 10) > 0.05) continue;
+              const double a =
+                  std::atan2((y - o.y) * (dy < 0 ? -1 : 1), (x - o.x) * (dx < 0 ? -1 : 1)) * 180 /
+                  std::numbers::pi;
+              from = std::min(from, a), to = std::max(to, a);
+            }
+          }
+          EXPECT_NEAR(from, 0, 1);
+          EXPECT_NEAR(to, alpha, 1);
+        }
+      }
+    }
   }
 }
 
