@@ -300,11 +300,10 @@ TEST_F(FourLinkDynamicsTest, RoutedOnThreeTabs) {
   }
 }
 
-// Every drawing of the three kinds: no two labels overprint, the letters,
-// the angles' texts and the loads' letters among them. Kind 12 on a short OA
-// put M beside A's angle, kind 9 a force's letter under B.
-TEST_F(FourLinkDynamicsTest, LabelsNeverOverprint) {
-  int faults = 0;
+// Every drawing of the three kinds at level 4 (the lengths, the scheme, the
+// loads and three mirrorings), with where it was drawn for a failure.
+template <class Fn>
+void ForEachDrawing(Fn f) {
   for (const auto& [tab, index] : {std::pair{6, 7}, {7, 15}, {9, 17}}) {
     TabHead(tab, index, 4);
     for (int p1 = 1; p1 <= 4; ++p1)
@@ -313,14 +312,24 @@ TEST_F(FourLinkDynamicsTest, LabelsNeverOverprint) {
           for (int p4 = 1; p4 <= 8; ++p4)
             for (int p5 = 1; p5 <= 2; ++p5)
               for (int p6 : {1, 17, 33}) {
-                const std::string pair = OverprintingLabels(
-                    TabVariant(tab, index, {p1, p2, p3, p4, p5, p6, 16}).main);
-                if (!pair.empty() && ++faults <= 10) {
-                  ADD_FAILURE() << tab << "/" << index << " " << p1 << p2 << p3 << p4 << p5 << " "
-                                << p6 << ": " << pair;
-                }
+                const std::string where = std::to_string(tab) + "/" + std::to_string(index) + " " +
+                                          std::to_string(p1) + std::to_string(p2) +
+                                          std::to_string(p3) + std::to_string(p4) +
+                                          std::to_string(p5) + " " + std::to_string(p6);
+                f(TabVariant(tab, index, {p1, p2, p3, p4, p5, p6, 16}).main, where);
               }
   }
+}
+
+// Every drawing of the three kinds: no two labels overprint, the letters,
+// the angles' texts and the loads' letters among them. Kind 12 on a short OA
+// put M beside A's angle, kind 9 a force's letter under B.
+TEST_F(FourLinkDynamicsTest, LabelsNeverOverprint) {
+  int faults = 0;
+  ForEachDrawing([&](const std::string& main, const std::string& where) {
+    const std::string pair = OverprintingLabels(main);
+    if (!pair.empty() && ++faults <= 10) ADD_FAILURE() << where << ": " << pair;
+  });
   EXPECT_EQ(faults, 0);
 }
 
@@ -344,27 +353,17 @@ std::vector<PlaceBox> SupportBoxes(const std::string& main) {
 // C's hinge on O's where the data put C just beside O.
 TEST_F(FourLinkDynamicsTest, SupportsApart) {
   int faults = 0;
-  for (const auto& [tab, index] : {std::pair{6, 7}, {7, 15}, {9, 17}}) {
-    TabHead(tab, index, 4);
-    for (int p1 = 1; p1 <= 4; ++p1)
-      for (int p2 = 1; p2 <= 4; ++p2)
-        for (int p3 = 1; p3 <= 4; ++p3)
-          for (int p4 = 1; p4 <= 8; ++p4)
-            for (int p5 = 1; p5 <= 2; ++p5)
-              for (int p6 : {1, 17, 33}) {
-                const std::vector<PlaceBox> boxes =
-                    SupportBoxes(TabVariant(tab, index, {p1, p2, p3, p4, p5, p6, 16}).main);
-                for (std::size_t i = 0; i < boxes.size(); ++i) {
-                  for (std::size_t j = i + 1; j < boxes.size(); ++j) {
-                    const PlaceBox &a = boxes[i], &b = boxes[j];
-                    if (a.x0 < b.x1 && b.x0 < a.x1 && a.y0 < b.y1 && b.y0 < a.y1 && ++faults <= 10) {
-                      ADD_FAILURE() << tab << "/" << index << " " << p1 << p2 << p3 << p4 << p5
-                                    << " " << p6 << ": supports at " << a.x0 + 8 << " and " << b.x0 + 8;
-                    }
-                  }
-                }
-              }
-  }
+  ForEachDrawing([&](const std::string& main, const std::string& where) {
+    const std::vector<PlaceBox> boxes = SupportBoxes(main);
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+      for (std::size_t j = i + 1; j < boxes.size(); ++j) {
+        const PlaceBox &a = boxes[i], &b = boxes[j];
+        if (a.x0 < b.x1 && b.x0 < a.x1 && a.y0 < b.y1 && b.y0 < a.y1 && ++faults <= 10) {
+          ADD_FAILURE() << where << ": supports at " << a.x0 + 8 << " and " << b.x0 + 8;
+        }
+      }
+    }
+  });
   EXPECT_EQ(faults, 0);
 }
 
