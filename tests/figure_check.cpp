@@ -1646,6 +1646,21 @@ class Checker {
           })) {
         continue;
       }
+      // A ring holding a wheel that rolls inside it (an internal gear): the
+      // support stands on that wheel, which lies within the ring off its
+      // centre, so the ring is hollow where the support is.
+      if (const std::optional<Mark> ring = RoundOutline(xy)) {
+        const double gx = (ground.ax + ground.bx) / 2, gy = (ground.ay + ground.by) / 2;
+        if (std::any_of(pic.outlines.begin(), pic.outlines.end(), [&](const auto& inner) {
+              const std::optional<Mark> c = RoundOutline(inner.first);
+              if (!c) return false;
+              const double off = std::hypot(c->x - ring->x, c->y - ring->y);
+              return off > kSameCentrePt * 2 && off + c->r < ring->r + kEnterPt &&
+                     std::hypot(gx - c->x, gy - c->y) < c->r;
+            })) {
+          continue;
+        }
+      }
       std::vector<Segment> edges;
       for (std::size_t i = 0; i + 3 < xy.size(); i += 2) edges.push_back({xy[i], xy[i + 1], xy[i + 2], xy[i + 3], 0});
       if (std::any_of(edges.begin(), edges.end(), [&](const Segment& e) { return Along(e, ground) || Along(ground, e); }))
@@ -1823,15 +1838,12 @@ bool FigureFindingNoted(int tab, int problem, std::string_view finding) {
       {"метки читаются слитно", 5, 31},
       {"метки читаются слитно", 5, 32},
       {"метки читаются слитно", 5, 36},
-      {"опоры наложены", 6, 9},
       {"опоры наложены", 6, 12},
       {"точки наложены", 6, 12},
-      {"метки читаются слитно", 6, 18},
       {"линия по земле опоры", 6, 27},
       {"опора на чужом теле", 6, 27},
       {"линия по земле опоры", 7, 15},
       {"опоры наложены", 7, 25},
-      {"опора на чужом теле", 7, 30},
   };
   return std::any_of(kNoted.begin(), kNoted.end(), [&](const Noted& n) {
     const std::size_t at = finding.find(n.rule);

@@ -224,6 +224,18 @@ void WheelOnHubVariant() {
 void WheelSunkVariant() {
   FigureVariant((std::string(kGround) + "\\put(30,13){\\circle{10}}\\put(30,13){\\circle{20}}%").c_str());
 }
+// A support on a wheel that rolls inside a ring (fine: the ring is hollow
+// there); the same support with no wheel under it stands in the ring's body.
+void RingFigure(const char* body) {
+  TexWriteLn("\\noindent\\begin{picture}(70,70)(-35,-35)%");
+  TexWriteLn(body);
+  TexWriteLn("\\end{picture}");
+  TexWriteLn("\\vskip2mm{\\small Данные: $a=1$, $b=2$.}");
+}
+void SupportInsideRingVariant() {
+  RingFigure("\\put(0,0){\\circle{66}}\\put(0,14){\\circle{36}}\\put(0,14){\\usebox{\\hing}}%");
+}
+void SupportInRingBodyVariant() { RingFigure("\\put(0,0){\\circle{66}}\\put(0,14){\\usebox{\\hing}}%"); }
 // A head figure (no frame around it) that leaves the sheet.
 void OffSheetHead() {
   FixtureHead();
@@ -281,6 +293,8 @@ constexpr Fixture kFixtures[] = {
     {11, &BodyOnGroundVariant, "", &FixtureHead, 4},
     {12, &WheelOnHubVariant, "", &FixtureHead, 4},
     {13, &WheelSunkVariant, "опора на чужом теле", &FixtureHead, 4},
+    {14, &SupportInsideRingVariant, "", &FixtureHead, 4},
+    {15, &SupportInRingBodyVariant, "опора на чужом теле", &FixtureHead, 4},
 };
 
 // What a case writes: a problem set, or the same problem type in a named run
