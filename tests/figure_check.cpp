@@ -1842,7 +1842,6 @@ bool FigureFindingNoted(int tab, int problem, std::string_view finding) {
       {"точки наложены", 6, 12},
       {"линия по земле опоры", 6, 27},
       {"опора на чужом теле", 6, 27},
-      {"линия по земле опоры", 7, 15},
       {"опоры наложены", 7, 25},
   };
   return std::any_of(kNoted.begin(), kNoted.end(), [&](const Noted& n) {

@@ -349,9 +349,10 @@ void WriteAccelMechanism09() {
   SetPoint(5, X(2), 75);
   const int sx = PlacePoints(7, 140, 80);
   if (F < 1) TexWrite("**** error *****");
-  // The picture holds F's letter (mirrored: the floor), which reach 4 and 5
-  // past its left edge: a ticket's frame stands close.
-  BeginPicture(sx > 0 ? 106 : 107, 90, sx > 0 ? -26 : -12, -25);
+  // The picture holds F's letter (mirrored: A's, left of the cylinder
+  // standing over the picture's left end at alpha = pi/3), which reach past
+  // the points' extent: a ticket's frame stands close.
+  BeginPicture(sx > 0 ? 106 : 113, 90, sx > 0 ? -26 : -18, -25);
   DrawCircleAtPoint(2, 20);
   DrawJoint(2);
   EndLine();

@@ -978,6 +978,34 @@ TEST_F(LagrangeAccelTest, FiguresDrawThePrintedAngles) {
   }
 }
 
+// Mechanism 9's letters stand inside the picture the figure declares, plain
+// and mirrored, at every angle: a ticket's frame runs along its edge.
+TEST_F(LagrangeAccelTest, WedgeLettersStayInsideThePicture) {
+  DynamicsHead(13);
+  static const std::regex header(R"(\\begin\{picture\}\(([\d.]+),([\d.]+)\)\((-?[\d.]+),(-?[\d.]+)\))");
+  static const std::regex letter(R"(\\put\((-?[\d.]+),(-?[\d.]+)\)\{[^{}]*\{?\$([^$]+)\$)");
+  ForModelGrid(9, [&](const VariantParams& p) {
+    SCOPED_TRACE(::testing::Message() << p.p2 << " " << p.p3 << " " << p.p4 << " " << p.p5 << " "
+                                      << p.p6 << " " << p.p7);
+    const std::string main = RunVariant(p).main;
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(main, m, header));
+    const double w = std::stod(m[1]), h = std::stod(m[2]), x0 = std::stod(m[3]),
+                 y0 = std::stod(m[4]);
+    const std::string pic = m.suffix().str().substr(0, m.suffix().str().find("\\end{picture}"));
+    int letters = 0;
+    for (std::sregex_iterator i(pic.begin(), pic.end(), letter), end; i != end; ++i, ++letters) {
+      const double x = std::stod((*i)[1]), y = std::stod((*i)[2]);
+      SCOPED_TRACE((*i)[3].str());
+      EXPECT_GE(x, x0);
+      EXPECT_LE(x + 6, x0 + w);
+      EXPECT_GE(y, y0);
+      EXPECT_LE(y + 6, y0 + h);
+    }
+    EXPECT_GE(letters, 3);
+  });
+}
+
 // Mechanism 12 over every parameter combination: the key's acceleration is
 // the model's, built from the statement (P a magnitude, its sense the
 // arrow's), and no datum is stated as a negative number.
