@@ -147,8 +147,37 @@ void DimensionChains(int n, double x0, double yH, double dxV, double divX, doubl
           }
         }
       }
-      finder.Text(shape, x, yH + 2);
-      PutNumber(x, yH + 2, v);
+      // Two short spans in a row would print "1 1", read as one number: the
+      // second of such a pair moves right in its span, with a point to spare
+      // over a word space, or where its span has no room for that, stands a
+      // line higher over it, if that is clear. Under the line it would read
+      // with the text that follows the picture.
+      double y = yH + 2;
+      auto apart = [&](double at, double on) {
+        return !finder.CostParts(shape, at, on).Touched() &&
+               finder.TextsWithin(shape, at, on, kWordGapPt + 1.5) == 0;
+      };
+      auto clearAt = [&](double on) {
+        const PlaceCostParts p = finder.CostParts(shape, x, on);
+        return !p.Touched() && p.words == 0;
+      };
+      if (finder.CostParts(shape, x, y).words > 0) {
+        const double higher = yH + 5 + b.y1 - b.y0;
+        double to = x;
+        for (double at = x + 0.5; at + b.x1 <= d[k] - 1; at += 0.5) {
+          if (apart(at, y) && apart(at, y + 1)) {
+            to = at;
+            break;
+          }
+        }
+        if (to != x) {
+          x = to;
+        } else if (clearAt(higher) && clearAt(higher + 1)) {
+          y = higher;
+        }
+      }
+      finder.Text(shape, x, y);
+      PutNumber(x, y, v);
     }
   }
   SortDistinctCoordinates(n, PointY, DistinctValues);

@@ -257,7 +257,7 @@ void DrawFrame() {
   // B's letter, where F's letter (under F's arrow, drawn below) would
   // cover it, goes under or over its place.
   const int forcePoint = kase == 4 || kase == 10 ? 4 : 3;
-  const double fx = X(3) - (fr.F > 0 ? 9 : 12), fy = Y(forcePoint) - (fr.F > 0 ? 12 : 15);
+  const double fx = X(3) - (fr.F > 0 ? 9 : 10), fy = Y(forcePoint) - (fr.F > 0 ? 12 : 15);
   const auto putB = [fx, fy](double x, double y) {
     for (const double dy : {0.0, -8.0, 8.0}) {
       if (std::fabs(x - fx) < 7 && std::fabs(y + dy - fy) < 6) continue;
@@ -301,9 +301,9 @@ void DrawFrame() {
   if (forcePoint == 4) DrawJoint(4);
   const double yf = Y(forcePoint);
   if (fr.F > 0) {
-    DrawForceArrow(-3, -2, "$F$", 1, X(3), yf, 20, -9, -12);
+    DrawForceArrow(-4, -3, "$F$", 1, X(3), yf, 20, -9, -12);
   } else {
-    DrawForceArrow(3, 2, "$F$", 1, X(3) - 18, yf - 12, 18, 6, -3);
+    DrawForceArrow(4, 3, "$F$", 1, X(3) - 16, yf - 12, 16, 6, -3);
   }
   SetLineWidth(10);
   DrawBarFromHinge(2, 1);
@@ -330,7 +330,8 @@ void DrawFrame() {
 
 void Statics29Head() {
   BeginSbox("ugalf");
-  DrawArcWithText(0, "$\\alpha$", 1, 0, 0, std::numbers::pi, 3.691592654, 14);
+  // From the horizontal down to F's line, at the printed cos(alpha) = 0.8.
+  DrawArcWithText(0, "$\\alpha$", 1, 0, 0, std::numbers::pi, std::numbers::pi + std::acos(0.8), 14);
   EndSboxPic();
   VariantBoxWidth = 205;
   OpenAnswerTable(9);

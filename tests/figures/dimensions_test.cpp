@@ -1,6 +1,12 @@
 // Golden texts of single dimensions and dimension chains.
 #include "figures/dimensions.h"
 
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "figures/free_place.h"
+#include "figures/picture_ink.h"
 #include "tests/test_support.h"
 
 namespace {
@@ -69,6 +75,39 @@ TEST_F(DimensionsTest, BothChainsSkipEmptyGaps) {
                  Main());
   EXPECT_EQ(DistinctCount, 2);
   EXPECT_EQ(DistinctValues[2], 20);
+}
+
+// Spans of 1, 1, 1 and 2 metres at the scales the frames draw them: no two
+// numbers of the horizontal chain read as one ("1 1"), and each stays over
+// its own span.
+TEST_F(DimensionsTest, ShortSpansInARowReadApart) {
+  for (const double scale : {6.2, 8.0, 9.29}) {
+    SCOPED_TRACE(scale);
+    DimScale = scale;
+    const double xs[] = {0, 1, 2, 3, 5};
+    for (int i = 1; i <= 5; ++i) PointX[i] = xs[i - 1] * scale, PointY[i] = 0;
+    const std::size_t from = Main().size();
+    DrawDimensionChains(5, 50, -10, 10, scale, scale, 1);
+    const std::string text = Main().substr(from);
+    const std::string chain = text.substr(0, text.find("%RAZMeR Vert"));
+    std::vector<std::vector<SetGlyph>> numbers;
+    std::vector<double> xsPut;
+    const std::regex put(R"(\\put\(([-0-9.]+),([-0-9.]+)\)\{([^}]*)\})");
+    for (auto it = std::sregex_iterator(chain.begin(), chain.end(), put); it != std::sregex_iterator(); ++it) {
+      const double x = std::stod((*it)[1]), y = std::stod((*it)[2]);
+      const TextShape shape = ShapeOfPutText((*it)[3].str()).Moved(x, y);
+      std::vector<SetGlyph> glyphs;
+      for (std::size_t g = 0; g < shape.glyphs.size(); ++g) glyphs.push_back(shape.Glyph(g, 1));
+      numbers.push_back(glyphs);
+      xsPut.push_back(x);
+    }
+    ASSERT_EQ(numbers.size(), 4u) << chain;
+    for (std::size_t k = 0; k < numbers.size(); ++k) {
+      EXPECT_GT(xsPut[k], xs[k] * scale) << k;
+      EXPECT_LT(xsPut[k], xs[k + 1] * scale) << k;
+      if (k > 0) EXPECT_FALSE(TextsRunTogether(numbers[k - 1], numbers[k])) << k;
+    }
+  }
 }
 
 TEST_F(DimensionsTest, HorizontalChainFromZero) {

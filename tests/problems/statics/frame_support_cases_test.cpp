@@ -1,6 +1,7 @@
 // Problem 29 of the "Статика" tab: the frame on ten support cases.
 #include "problems/statics/frame_support_cases.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -85,6 +86,11 @@ class FrameSupportCasesTest : public StaticsTest {};
   // F is drawn pointing away from its point down-left, or at it from below
   // left; its line has cos(alpha) = 0.8.
   const Vec2 fDir = arrows[1].x < 0 ? Vec2{-4, -3} : Vec2{4, 3};
+  // ... and is drawn so: a student measures the angle on the picture.
+  const double drawn = std::atan2(std::abs(arrows[1].y), std::abs(arrows[1].x)) / kDegree;
+  if (std::abs(drawn - std::acos(0.8) / kDegree) > 1) {
+    return ::testing::AssertionFailure() << "F drawn at " << drawn << " degrees";
+  }
   m.Force(frame, DrawnPoint(kase == 4 || kase == 10 ? 4 : 3), Scaled(fDir, F));
   m.Force(frame, DrawnPoint(kase <= 6 ? 5 : 2), Scaled(arrows[0], P));
   m.Couple(frame, BoxSense(w.main, "umomentm", "umomentp") * M);
@@ -113,7 +119,14 @@ TEST_F(FrameSupportCasesTest, WorkedRowAndHead) {
   EXPECT_NE(w.main.find("$F=5$\\,кН, $P=1$\\,кН, $M=3$\\,кНм, $\\cos\\alpha=0.8$."),
             std::string::npos);
   // F < 0: drawn at point 3 from below left.
-  EXPECT_NE(w.main.find("\\vector(3,2)"), std::string::npos);
+  EXPECT_NE(w.main.find("\\vector(4,3)"), std::string::npos);
+  // The alpha arc runs from the horizontal to the left down to F's line,
+  // at the printed cos(alpha) = 0.8.
+  double arcEnd = 0;
+  for (const Stroke& st : ReadStrokes(head.main)) {
+    for (const Vec2 e : {st.from, st.to}) arcEnd = std::max(arcEnd, std::atan2(-e.y, -e.x) / kDegree);
+  }
+  EXPECT_NEAR(arcEnd, std::acos(0.8) / kDegree, 1);
   EXPECT_TRUE(FrameBalances(1, w));
 
   ResetState();
