@@ -105,7 +105,9 @@ TEST_F(DimensionsTest, ShortSpansInARowReadApart) {
     for (std::size_t k = 0; k < numbers.size(); ++k) {
       EXPECT_GT(xsPut[k], xs[k] * scale) << k;
       EXPECT_LT(xsPut[k], xs[k + 1] * scale) << k;
-      if (k > 0) EXPECT_FALSE(TextsRunTogether(numbers[k - 1], numbers[k])) << k;
+      if (k > 0) {
+        EXPECT_FALSE(TextsRunTogether(numbers[k - 1], numbers[k])) << k;
+      }
     }
   }
 }
