@@ -10,7 +10,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <numbers>
-#include <regex>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -338,10 +337,8 @@ TEST_F(FourLinkDynamicsTest, LabelsNeverOverprint) {
 // a leaning foot stands 5 units along its ground.
 std::vector<PlaceBox> SupportBoxes(const std::string& main) {
   std::vector<PlaceBox> out;
-  const std::regex put(R"(\\put\(([-\d.]+),([-\d.]+)\)\{\\usebox\{\\(hing|uphing|leanhingl|leanhingr)\}\})");
-  for (std::sregex_iterator it(main.begin(), main.end(), put), e; it != e; ++it) {
-    const double x = std::stod((*it)[1]), y = std::stod((*it)[2]);
-    const std::string name = (*it)[3];
+  for (const auto& [name, x, y] : PutBoxes(main)) {
+    if (name != "hing" && name != "uphing" && name != "leanhingl" && name != "leanhingr") continue;
     const double x0 = name == "leanhingr" ? x - 3 : name == "leanhingl" ? x - 13 : x - 8;
     out.push_back(name == "uphing" ? PlaceBox{x0, y - 1.5, x0 + 16, y + 10.5}
                                    : PlaceBox{x0, y - 10.5, x0 + 16, y + 1.5});

@@ -239,18 +239,11 @@ TEST_F(FourLinkTest, SliderKeepsOffTheSupports) {
       SCOPED_TRACE(::testing::Message() << "P1..P5 " << p1 << p2 << p3 << p4 << scheme);
       std::vector<Body> supports;
       Body block{1e9, 1e9, -1e9, -1e9};
-      for (std::size_t at = main.find("\\put("); at != std::string::npos;
-           at = main.find("\\put(", at + 1)) {
-        double x = 0, y = 0;
-        char name[40] = {};
-        const char* box = "\\put(%lf,%lf){\\usebox{\\%39[a-z]}}";
-        if (std::sscanf(main.c_str() + at, box, &x, &y, name) != 3) continue;
+      for (const auto& [name, x, y] : PutBoxes(main)) {
         for (const Hinge& h : hinges) {
-          if (std::string(name) == h.box) {
-            supports.push_back({x + h.at.x0, y + h.at.y0, x + h.at.x1, y + h.at.y1});
-          }
+          if (name == h.box) supports.push_back({x + h.at.x0, y + h.at.y0, x + h.at.x1, y + h.at.y1});
         }
-        if (std::string(name).rfind("slblock", 0) == 0) {
+        if (name.rfind("slblock", 0) == 0) {
           const Body& b = blocks[name[7] == 'v'];
           block = {x + b.x0, y + b.y0, x + b.x1, y + b.y1};
         }

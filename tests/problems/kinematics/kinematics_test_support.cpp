@@ -53,6 +53,15 @@ KinWritten TabVariantAsRun(int tab, int index, const KinParams& p) {
   return VariantAsRun(static_cast<byte>(index));
 }
 
+std::vector<PutBox> PutBoxes(const std::string& main) {
+  std::vector<PutBox> out;
+  static const std::regex put(R"(\\put\(([-\d.]+),([-\d.]+)\)\{\\usebox\{\\([a-zA-Z]+)\}\})");
+  for (std::sregex_iterator it(main.begin(), main.end(), put), e; it != e; ++it) {
+    out.push_back({(*it)[3].str(), std::stod((*it)[1]), std::stod((*it)[2])});
+  }
+  return out;
+}
+
 std::vector<double> RowNumbers(const std::string& row) {
   std::vector<double> numbers;
   const char* p = row.c_str();

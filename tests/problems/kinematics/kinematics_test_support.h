@@ -48,6 +48,14 @@ std::pair<double, double> NumericDerivatives(F f, double t, double h) {
   return {(fp - fm) / (2 * h), (fp - 2 * f0 + fm) / (h * h)};
 }
 
+/// A saved box a picture puts: "\put(x,y){\usebox{\name}}".
+struct PutBox {
+  std::string name;
+  double x = 0, y = 0;
+};
+/// Every saved box the text puts, in order.
+std::vector<PutBox> PutBoxes(const std::string& main);
+
 /// A point label of a picture: its text ("$B$"), where its \put places it
 /// and whether it is \small (else \scriptsize).
 struct PictureLabel {

@@ -258,10 +258,7 @@ std::vector<DrawnSupport> DrawnSupports(const std::string& main) {
   // Local drawing of a fixed hinge, ground below: legs to 8.5 under the
   // hinge, ground from -8 to 8, hatching 2 units past it.
   std::vector<DrawnSupport> out;
-  const std::regex put(R"(\\put\(([-\d.]+),([-\d.]+)\)\{\\usebox\{\\(hing|uphing|lefthing|righthing|(?:up)?leanhing[rl])\}\})");
-  for (std::sregex_iterator it(main.begin(), main.end(), put), e; it != e; ++it) {
-    const double x = std::stod((*it)[1]), y = std::stod((*it)[2]);
-    const std::string name = (*it)[3];
+  for (const auto& [name, x, y] : PutBoxes(main)) {
     if (name == "hing") out.push_back({x - 8, y - 10.5, x + 8, y + 1.5, x - 8, y - 8.5, x + 8, y - 8.5});
     if (name == "uphing") out.push_back({x - 8, y - 1.5, x + 8, y + 10.5, x - 8, y + 8.5, x + 8, y + 8.5});
     if (name == "lefthing") out.push_back({x - 10.5, y - 8, x + 1.5, y + 8, x - 8.5, y - 8, x - 8.5, y + 8});
