@@ -53,6 +53,101 @@ bool HitsTickNumber(const std::vector<int>& ticks, double fx, double fy, double 
   return false;
 }
 
+// A standing support reaches 8 each way from its hinge and from 1.5 above
+// it to its ground 8.5 below, its hatching 2 more.
+constexpr double kSupportHalf = 8, kSupportTop = 1.5, kSupportDepth = 8.5, kHatchDepth = 2;
+
+struct Extent {
+  double x0, y0, x1, y1;
+};
+
+// Whether two extents come closer than a point.
+bool Near(const Extent& a, const Extent& b) {
+  return a.x0 < b.x1 + 1 && b.x0 < a.x1 + 1 && a.y0 < b.y1 + 1 && b.y0 < a.y1 + 1;
+}
+
+// A standing support's extent at point i.
+Extent SupportAt(int i) {
+  return {PointX[i] - kSupportHalf, PointY[i] - kSupportDepth - kHatchDepth,
+          PointX[i] + kSupportHalf, PointY[i] + kSupportTop};
+}
+
+// The shared ground of the hinges (left to right): its height and each
+// hinge's two feet on it. The leftmost triangle leans left and the
+// rightmost right, feet 2 and 10 out, so each keeps clear of the other
+// hinges' rings within a support's width of it; one between stands, feet 4
+// each way.
+struct SharedGround {
+  double y;
+  std::vector<std::array<double, 2>> feet;
+  Extent extent;
+};
+
+SharedGround SharedGroundOf(const std::vector<int>& hinges) {
+  SharedGround g{PointY[hinges.front()], {}, {}};
+  double top = g.y;
+  for (int i : hinges) g.y = std::min(g.y, PointY[i]), top = std::max(top, PointY[i]);
+  g.y -= kSupportDepth;
+  double from = 1e9, to = -1e9;
+  for (std::size_t k = 0; k < hinges.size(); ++k) {
+    const double x = PointX[hinges[k]];
+    std::array<double, 2> feet{x - 4, x + 4};
+    if (k == 0) feet = {x - 10, x - 2};
+    if (k + 1 == hinges.size()) feet = {x + 2, x + 10};
+    g.feet.push_back(feet);
+    from = std::min(from, feet[0] - 4), to = std::max(to, feet[1] + 4);
+  }
+  g.extent = {from, g.y - kHatchDepth, to, top + kSupportTop};
+  return g;
+}
+
+// The floor hinges (points 5 to 7, left to right) on one shared ground:
+// those of different heights whose supports would touch, and any other
+// that the shared ground then reaches. Empty when there are none. A hinge
+// two rods share is listed once.
+std::vector<int> HingesOnSharedGround() {
+  std::vector<int> out;
+  const auto add = [&out](int i) {
+    const bool seen = std::any_of(out.begin(), out.end(), [i](int k) {
+      return std::hypot(PointX[k] - PointX[i], PointY[k] - PointY[i]) < 0.05;
+    });
+    if (!seen) out.push_back(i);
+  };
+  for (int i : {5, 6, 7}) {
+    for (int j : {5, 6, 7}) {
+      if (std::fabs(PointY[j] - PointY[i]) > 0.5 && Near(SupportAt(i), SupportAt(j))) add(i);
+    }
+  }
+  const auto byX = [](int a, int b) { return PointX[a] < PointX[b]; };
+  for (std::size_t before = 0; !out.empty() && before != out.size();) {
+    before = out.size();
+    std::sort(out.begin(), out.end(), byX);
+    const Extent shared = SharedGroundOf(out).extent;
+    for (int i : {5, 6, 7}) {
+      if (Near(SupportAt(i), shared)) add(i);
+    }
+  }
+  std::sort(out.begin(), out.end(), byX);
+  return out;
+}
+
+// One ground under the lowest of the hinges and a hinge's triangle from
+// each down to it.
+void DrawSharedGround(const std::vector<int>& hinges) {
+  const SharedGround g = SharedGroundOf(hinges);
+  // As thin as a support box's lines.
+  SetLineWidth(4);
+  for (std::size_t k = 0; k < hinges.size(); ++k) {
+    const double x = PointX[hinges[k]], y = PointY[hinges[k]];
+    for (const double f : g.feet[k]) {
+      const double len = std::hypot(f - x, g.y - y);
+      DrawLine(x + 1.5 * (f - x) / len, y + 1.5 * (g.y - y) / len, f, g.y);
+    }
+    DrawCircle(x, y, 3);
+  }
+  PutHatchUD(-1, g.extent.x0, g.y, g.extent.x1 - g.extent.x0);
+}
+
 void DrawPlate(const PlateOnRods& p) {
   const double a = 10 * p.a, b = 10 * p.b, c = 13 * p.c;
   const double u = 10 * p.u, e = 10 * p.e, w = 10 * p.w, f = 10 * p.f, s = 10 * p.s,
@@ -146,9 +241,17 @@ void DrawPlate(const PlateOnRods& p) {
     const auto [x, y] = DiagonalTick(n);
     DrawLine(x, y, x + 2, y);
   }
+  // Floor hinges at different heights whose supports would touch stand on
+  // one shared ground; the rest keep a support each.
+  const std::vector<int> shared = HingesOnSharedGround();
+  if (!shared.empty()) DrawSharedGround(shared);
   // Two floor hinges side by side, closer than two supports' width: their
   // triangles lean apart, so the grounds stay apart too.
   for (int i : {5, 6, 7}) {
+    const bool onShared = std::any_of(shared.begin(), shared.end(), [i](int k) {
+      return std::hypot(PointX[k] - PointX[i], PointY[k] - PointY[i]) < 0.05;
+    });
+    if (onShared) continue;
     std::string box = "hing";
     for (int j : {5, 6, 7}) {
       if (j == i || std::fabs(PointY[j] - PointY[i]) > 0.5) continue;

@@ -226,40 +226,55 @@ TEST_F(PlateOnRodsTest, TickNumbersAndTheAxisLetterStandApart) {
   EXPECT_GT(checked, 2000);
 }
 
-// Floor hinges at one height keep their supports' grounds (a standing
-// support's 8 each way, a leaning one's 13 out and 3 in) a point apart: two
-// hinges closer than a support's width had their supports drawn over each
-// other.
-TEST_F(PlateOnRodsTest, SupportsSideBySideStandApart) {
+// Floor supports stand apart: hinges at one height keep their grounds (a
+// standing support's 8 each way, a leaning one's 13 out and 3 in) a point
+// apart, and hinges of different heights whose supports would touch (the
+// hinge's ring and triangle, 1.5 above it to 8.5 below, its hatching 2
+// more) stand on one shared ground instead, which no other support meets.
+TEST_F(PlateOnRodsTest, FloorSupportsStandApart) {
   const std::regex support(R"(\\put\((-?[\d.]+),(-?[\d.]+)\)\{\\usebox\{\\(hing|leanhingl|leanhingr)\}\})");
-  int pairs = 0;
+  const std::regex hatch(R"(\\put\((-?[\d.]+),(-?[\d.]+)\)\{\\strichd\{(\d+)\}\})");
+  struct Box {
+    double x0, x1, y0, y1;
+  };
+  int pairs = 0, sharedGrounds = 0;
   ForEachDrawnShape([&](const VariantParams& vp) {
     const std::string main = DynamicsVariant(25, vp).main;
-    struct Ground {
-      double x0, x1, y;
-    };
-    std::vector<Ground> grounds;
+    std::vector<Box> boxes;
     for (std::sregex_iterator it(main.begin(), main.end(), support), end; it != end; ++it) {
       const double x = std::stod((*it)[1].str()), y = std::stod((*it)[2].str());
       const std::string box = (*it)[3].str();
-      grounds.push_back(box == "hing"        ? Ground{x - 8, x + 8, y}
-                        : box == "leanhingl" ? Ground{x - 13, x + 3, y}
-                                             : Ground{x - 3, x + 13, y});
+      const double x0 = box == "hing" ? x - 8 : box == "leanhingl" ? x - 13 : x - 3;
+      boxes.push_back({x0, x0 + 16, y - 10.5, y + 1.5});
     }
-    EXPECT_EQ(grounds.size(), 3u);
-    for (std::size_t i = 0; i < grounds.size(); ++i) {
-      for (std::size_t j = i + 1; j < grounds.size(); ++j) {
-        const Ground &a = grounds[i], &b = grounds[j];
+    std::vector<Box> grounds;
+    for (std::sregex_iterator it(main.begin(), main.end(), hatch), end; it != end; ++it) {
+      const double x = std::stod((*it)[1].str()), y = std::stod((*it)[2].str());
+      grounds.push_back({x, x + 2 * std::stod((*it)[3].str()), y - 2, y});
+    }
+    EXPECT_LE(grounds.size(), 1u);
+    sharedGrounds += int(grounds.size());
+    const auto apart = [](const Box& a, const Box& b) {
+      return a.x1 + 1 <= b.x0 || b.x1 + 1 <= a.x0 || a.y1 + 1 <= b.y0 || b.y1 + 1 <= a.y0;
+    };
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+      for (const Box& g : grounds) {
+        EXPECT_TRUE(apart(boxes[i], g)) << vp.p1 << " " << vp.p2 << " " << vp.p3 << " " << vp.p4
+                                        << " " << vp.p5 << " " << vp.p6 << " " << vp.p7;
+      }
+      for (std::size_t j = i + 1; j < boxes.size(); ++j) {
+        const Box &a = boxes[i], &b = boxes[j];
         // Two rods on one hinge: one support, drawn once per rod.
-        if (std::fabs(a.y - b.y) > 0.5 || (a.x0 == b.x0 && a.x1 == b.x1)) continue;
+        if (a.x0 == b.x0 && a.y0 == b.y0) continue;
         ++pairs;
-        EXPECT_TRUE(a.x1 + 1 <= b.x0 || b.x1 + 1 <= a.x0)
-            << vp.p1 << " " << vp.p2 << " " << vp.p3 << " " << vp.p4 << " " << vp.p5 << " " << vp.p6 << " "
-            << vp.p7 << ": grounds at " << a.x0 << ".." << a.x1 << " and " << b.x0 << ".." << b.x1;
+        EXPECT_TRUE(apart(a, b)) << vp.p1 << " " << vp.p2 << " " << vp.p3 << " " << vp.p4 << " "
+                                 << vp.p5 << " " << vp.p6 << " " << vp.p7 << ": supports at "
+                                 << a.x0 << "," << a.y1 << " and " << b.x0 << "," << b.y1;
       }
     }
   });
   EXPECT_GT(pairs, 100);
+  EXPECT_GT(sharedGrounds, 10);
 }
 
 TEST_F(PlateOnRodsTest, EveryLevelMakesSoundSets) { ExpectEverySetSound(7, {25}); }
