@@ -343,7 +343,9 @@ void FreePlaceFinder::CountTextsNear(const TextShape& placed, const PlaceBox& bo
                                      bool asOneWord, int& covered, int& words) const {
   const double gap = gapPt / unit_, reach = std::max(gapPt, asOneWord ? kWordGapPt + kMetricSlackPt : 0) / unit_;
   covered = words = 0;
-  std::vector<SetGlyph> set;  // placed's glyphs as set, made when first needed
+  // placed's glyphs as set, made when first needed: widened and narrowed by
+  // the metric slack.
+  std::vector<SetGlyph> set, narrow;
   for (const Item& t : texts_) {
     if (!Overlap(Grown(t.bounds, reach), bounds)) continue;
     const bool near = std::any_of(placed.glyphs.begin(), placed.glyphs.end(), [&](const PlaceBox& g) {
@@ -358,13 +360,19 @@ void FreePlaceFinder::CountTextsNear(const TextShape& placed, const PlaceBox& bo
     if (set.empty()) {
       // Widened by the metric slack: the fonts' widths are modelled within
       // it, and a text judged clear by less reads as one word once set.
+      // Narrowed too: a glyph reaching back over its neighbour by a little
+      // more than stands over it in the model may stand beside it once set
+      // (an exponent over a number's last digit).
       for (std::size_t i = 0; i < placed.glyphs.size(); ++i) {
         SetGlyph g = placed.Glyph(i, unit_);
+        SetGlyph n = g;
         g.box.x0 -= kMetricSlackPt, g.box.x1 += kMetricSlackPt;
+        n.box.x0 += kMetricSlackPt, n.box.x1 -= kMetricSlackPt;
         set.push_back(g);
+        narrow.push_back(n);
       }
     }
-    if (TextsRunTogether(set, t.set)) ++words;
+    if (TextsRunTogether(set, t.set) || TextsRunTogether(narrow, t.set)) ++words;
   }
 }
 

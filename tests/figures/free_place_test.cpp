@@ -291,6 +291,18 @@ TEST(FreePlaceTest, TwoAnswerNumbersAHairInsideAWordSpaceReadAsOne) {
   EXPECT_EQ(finder.TextsWithin(ShapeOfPutText("\\scriptsize 89.5", unit), 94.21, 30.13, 0.5, true), 1);
 }
 
+TEST(FreePlaceTest, AnExponentReachingBackAHairOverANumberReadsWithIt) {
+  // An answer card's "2" put at the upper right of a "4", reaching back
+  // over the 4's last 0.49pt as latex sets it: the figure check reads
+  // "4²". The finder, widening the 4 by its metric slack, must not take
+  // the 2 for one standing over the 4; 2.1pt further left it does.
+  FreePlaceFinder finder;
+  finder.Text(ShapeOfPutText("\\scriptsize 4"), 34, 33.07);
+  const TextShape two = ShapeOfPutText("\\scriptsize 2");
+  EXPECT_EQ(finder.CostParts(two, 37.76, 39.38).words, 1);
+  EXPECT_EQ(finder.CostParts(two, 35.66, 39.38).words, 0);
+}
+
 TEST(PictureInkTest, TextsAreSetAsTheFontsSetThem) {
   struct Case {
     const char* text;
