@@ -112,6 +112,10 @@ void DrawDiagrams(const OverhangBeam& b, const OverhangBeamSolution& s) {
   // opens the first, and tickets have none to close.
   if (VariantIndex % 8 == 0 && !TicketMode) TexWriteAns("}\\vskip2mm\\parbox{429pt}{");
   AnsAbsFlag = 1;
+  // A named heading starts its own line: else it stood at the end of the
+  // previous variant's row, on the baseline of its Q diagram, where the
+  // diagram's values read on into the number.
+  if (NamedAssignmentsMode) TexWriteAns("\\par");
   TexWriteAns("\\unitlength=0.8pt");
   if (NamedAssignmentsMode) {
     TexTextNumAns(" ", ".\\hskip52mm{\\small " + StudentNameTeX() + " }\\\\ ", PrintedVariantNo());

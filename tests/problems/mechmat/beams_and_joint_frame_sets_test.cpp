@@ -21,9 +21,10 @@ TEST_F(BeamsAndJointFrameSetsTest, AreRoutedAtEveryLevel) {
   }
 }
 
-// The heading of variant n's diagrams in problem 4's answers.
+// The heading of variant n's diagrams in problem 4's answers; a named one
+// ends the row above first.
 std::string DiagramHeading(int n, bool named) {
-  return named ? "\\unitlength=0.8pt " + std::to_string(n) + ".\\hskip52mm"
+  return named ? "\\par\\unitlength=0.8pt " + std::to_string(n) + ".\\hskip52mm"
                : "\\unitlength=0.8pt\\vskip1mm{\\bf Задача \\Blue{" + std::to_string(n) + "}}";
 }
 
@@ -37,6 +38,8 @@ TEST_F(BeamsAndJointFrameSetsTest, EveryVariantIsBuiltAndTheDocumentsAreSound) {
         const bool opens = ans.find("\\parbox{429pt}{" + DiagramHeading(n, set.named)) !=
                            std::string::npos;
         EXPECT_EQ(opens, n % 8 == 0) << n;
+        // Every heading starts its own line, not at the end of the row above.
+        EXPECT_NE(ans.find(DiagramHeading(n, set.named)), std::string::npos) << n;
       }
     }
     if (set.problem == 9 || set.problem == 13) {
