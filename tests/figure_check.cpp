@@ -1831,7 +1831,6 @@ bool FigureFindingNoted(int tab, int problem, std::string_view finding) {
     int tab, problem;
   };
   static const std::vector<Noted> kNoted = {
-      {"метки читаются слитно", 2, 26},
       {"метки читаются слитно", 5, 2},
       {"метки читаются слитно", 5, 6},
       {"метки читаются слитно", 5, 20},
@@ -1840,7 +1839,6 @@ bool FigureFindingNoted(int tab, int problem, std::string_view finding) {
       {"точки наложены", 6, 12},
       {"линия по земле опоры", 6, 27},
       {"опора на чужом теле", 6, 27},
-      {"опоры наложены", 7, 25},
   };
   return std::any_of(kNoted.begin(), kNoted.end(), [&](const Noted& n) {
     const std::size_t at = finding.find(n.rule);
