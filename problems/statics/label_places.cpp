@@ -57,6 +57,14 @@ void LabelPlaces::KeepClear(double x0, double y0, double x1, double y1) {
   ink_.TextBox(x0, y0, x1, y1);
 }
 
+void LabelPlaces::AddText(std::string_view content, double x, double y) {
+  ink_.Text(ShapeOfPutText(content, unit_), x, y);
+}
+
+int LabelPlaces::TextsWithin(std::string_view content, double x, double y, double gapPt) const {
+  return ink_.TextsWithin(ShapeOfPutText(content, unit_), x, y, gapPt);
+}
+
 void LabelPlaces::AddMember(double x1, double y1, double x2, double y2) {
   ink_.Anchor({x1, y1, x2, y2});
 }
