@@ -61,8 +61,12 @@ void LabelPlaces::AddText(std::string_view content, double x, double y) {
   ink_.Text(ShapeOfPutText(content, unit_), x, y);
 }
 
-int LabelPlaces::TextsWithin(std::string_view content, double x, double y, double gapPt) const {
-  return ink_.TextsWithin(ShapeOfPutText(content, unit_), x, y, gapPt);
+int LabelPlaces::TextsReadingWith(std::string_view content, double x, double y,
+                                  double slackPt) const {
+  TextShape shape = ShapeOfPutText(content, unit_);
+  for (PlaceBox& g : shape.glyphs) g.x0 -= slackPt / unit_, g.x1 += slackPt / unit_;
+  const PlaceCostParts parts = ink_.CostParts(shape, x, y);
+  return parts.words + parts.texts;
 }
 
 void LabelPlaces::AddMember(double x1, double y1, double x2, double y2) {

@@ -70,9 +70,10 @@ class LabelPlaces {
   /// on a stroke would not: the reader would pin the text on that member.
   LabelPlace PlaceText(std::string_view content, const std::vector<LabelPlace>& candidates,
                        const PlaceAnchor* own = nullptr);
-  /// How many texts have a glyph within gapPt of a text with that content
-  /// at the \put point (x, y), or read with it as one word.
-  int TextsWithin(std::string_view content, double x, double y, double gapPt) const;
+  /// How many texts read as one word with a text of that content at the
+  /// \put point (x, y), or cover it, its glyphs taken slackPt wider on
+  /// either side: a word space with that to spare.
+  int TextsReadingWith(std::string_view content, double x, double y, double slackPt) const;
   /// What PlaceText counts against a text with that content at each
   /// candidate centre (its glyphs, its leader, its preference); those
   /// whose `judged` is false are left at 0.

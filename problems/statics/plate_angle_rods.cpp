@@ -58,26 +58,34 @@ void Statics31DrawF(int i, const std::array<FArrow, 4>& arrows, int F) {
   gFLetter = {X(i) + a.ox, Y(i) + a.oy, X(i) + a.len * (a.dx > 0 ? 0.5 : -0.5), Y(i) + rise / 2};
 }
 
-// F's letter at its place by the arrow, else at the nearest clear one
-// round the arrow's middle; in either case a word space and a point and a
-// half off every text where such a place is left. The chains' digits are
-// set bold, a little wider than the finder measures them: beside a raised
+// F's letter at its place by the arrow where nothing touches it and it
+// keeps a word space and a point and a half off every text, else at the
+// nearest such place round the arrow's middle. The chains' digits are set
+// bold, a little wider than the finder measures them: beside a raised
 // chain number a place judged just clear of it read "1F".
 void PutFLetter() {
   const std::string content = "\\scriptsize " + LabelColor + "{$F$}";
   LabelPlaces drawn = LabelPlaces::OfWrittenPicture();
   const PlaceBox b = drawn.TextBounds(content);
-  const double hw = (b.x1 - b.x0) / 2, hh = (b.y1 - b.y0) / 2;
+  const double cx = (b.x0 + b.x1) / 2, cy = (b.y0 + b.y1) / 2;
   const FLetter& f = gFLetter;
-  std::vector<LabelPlace> tried{{f.x + (b.x0 + b.x1) / 2, f.y + (b.y0 + b.y1) / 2}};
-  for (const LabelPlace& c : AroundPoint(f.mx, f.my, hw, hh, tried[0].x - f.mx, tried[0].y - f.my)) {
-    tried.push_back(c);
-  }
+  const LabelPlace usual{f.x + cx, f.y + cy};
   std::vector<LabelPlace> apart;
-  for (const LabelPlace& c : tried) {
-    const double putX = c.x - (b.x0 + b.x1) / 2, putY = c.y - (b.y0 + b.y1) / 2;
-    if (drawn.TextsWithin(content, putX, putY, kWordGapPt + 1.5) == 0) apart.push_back(c);
+  const auto keep = [&](const LabelPlace& c) {
+    if (drawn.TextsReadingWith(content, c.x - cx, c.y - cy, 1.5) == 0) apart.push_back(c);
+  };
+  keep(usual);
+  const bool usualApart = !apart.empty();
+  if (usualApart && drawn.TextCosts(content, {usual}, {true})[0] < FreePlaceFinder::kThroughGlyph) {
+    PutLabel("$F$", f.x, f.y);
+    return;
   }
+  const double hw = (b.x1 - b.x0) / 2, hh = (b.y1 - b.y0) / 2;
+  const std::vector<LabelPlace> ring =
+      AroundPoint(f.mx, f.my, hw, hh, usual.x - f.mx, usual.y - f.my);
+  for (const LabelPlace& c : ring) keep(c);
+  std::vector<LabelPlace> tried{usual};
+  tried.insert(tried.end(), ring.begin(), ring.end());
   const PlaceAnchor own{f.mx, f.my, f.mx, f.my};
   const LabelPlace p = drawn.PlaceText(content, apart.empty() ? tried : apart, &own);
   PutLabel("$F$", p.x, p.y);
