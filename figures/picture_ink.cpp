@@ -39,6 +39,10 @@ struct Metric {
   short w, h, d;
 };
 
+// The math italic's x-height, in ems: an accent is raised by what its
+// letter stands above it.
+constexpr double kXHeight = 0.431;
+
 // Roman, codes 0..127: width, height, depth in thousandths of an em.
 constexpr Metric kRoman[128] = {
     {625, 683, 0}, {833, 683, 0}, {778, 683, 0}, {694, 683, 0}, {667, 683, 0}, {750, 683, 0},
@@ -632,9 +636,15 @@ class Typesetter {
       Group(sc.Argument());
       double top = base_;
       for (std::size_t k = first; k < glyphs.size(); ++k) top = std::max(top, glyphs[k].y1);
-      // The accent stands over the letter, as high as an arrow's head.
+      // The accent stands over the letter, as high as an arrow's head. latex
+      // sets it as a character of its own, raised by as much as the letter
+      // stands above the x-height: a text at its upper right reads as its
+      // exponent by that baseline (Q⃗ under a "45" reads Q⃗⁴⁵), not the
+      // letter's. Its box reaches down to that baseline, as the font's does.
       const double size = Size();
-      Put({start, top, std::max(x, start + 0.5 * size), top + 0.25 * size}, base_, size);
+      const double raised = base_ + std::max(0.0, top - base_ - kXHeight * size);
+      Put({start, std::min(raised, top), std::max(x, start + 0.5 * size), top + 0.25 * size}, raised,
+          size);
       return;
     }
     if (name == "frac" || name == "dfrac" || name == "tfrac") {

@@ -1831,10 +1831,6 @@ bool FigureFindingNoted(int tab, int problem, std::string_view finding) {
     int tab, problem;
   };
   static const std::vector<Noted> kNoted = {
-      {"метки читаются слитно", 5, 2},
-      {"метки читаются слитно", 5, 6},
-      {"метки читаются слитно", 5, 20},
-      {"метки читаются слитно", 5, 31},
       {"опоры наложены", 6, 12},
       {"точки наложены", 6, 12},
       {"линия по земле опоры", 6, 27},

@@ -57,6 +57,18 @@ void LabelPlaces::KeepClear(double x0, double y0, double x1, double y1) {
   ink_.TextBox(x0, y0, x1, y1);
 }
 
+void LabelPlaces::AddText(std::string_view content, double x, double y) {
+  ink_.Text(ShapeOfPutText(content, unit_), x, y);
+}
+
+int LabelPlaces::TextsReadingWith(std::string_view content, double x, double y,
+                                  double slackPt) const {
+  TextShape shape = ShapeOfPutText(content, unit_);
+  for (PlaceBox& g : shape.glyphs) g.x0 -= slackPt / unit_, g.x1 += slackPt / unit_;
+  const PlaceCostParts parts = ink_.CostParts(shape, x, y);
+  return parts.words + parts.texts;
+}
+
 void LabelPlaces::AddMember(double x1, double y1, double x2, double y2) {
   ink_.Anchor({x1, y1, x2, y2});
 }

@@ -40,6 +40,10 @@ class LabelPlaces {
   /// Room kept clear around a text already placed: no later text stands in
   /// the box from (x0, y0) to (x1, y1).
   void KeepClear(double x0, double y0, double x1, double y1);
+  /// A text written at the \put point (x, y) with that content, glyph by
+  /// glyph as latex sets it: a later text keeps a word space off it, not
+  /// only off its box.
+  void AddText(std::string_view content, double x, double y);
   /// A member a label names: a label placed for a member (PlaceText with
   /// own) keeps nearer its own member than any other one given here.
   void AddMember(double x1, double y1, double x2, double y2);
@@ -66,6 +70,10 @@ class LabelPlaces {
   /// on a stroke would not: the reader would pin the text on that member.
   LabelPlace PlaceText(std::string_view content, const std::vector<LabelPlace>& candidates,
                        const PlaceAnchor* own = nullptr);
+  /// How many texts read as one word with a text of that content at the
+  /// \put point (x, y), or cover it, its glyphs taken slackPt wider on
+  /// either side: a word space with that to spare.
+  int TextsReadingWith(std::string_view content, double x, double y, double slackPt) const;
   /// What PlaceText counts against a text with that content at each
   /// candidate centre (its glyphs, its leader, its preference); those
   /// whose `judged` is false are left at 0.

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "figures/bars.h"
 #include "figures/blocks.h"
@@ -14,6 +16,7 @@
 #include "figures/primitives.h"
 #include "figures/trusskit.h"
 #include "figures/vectors.h"
+#include "problems/statics/label_places.h"
 #include "problems/statics/statics_helpers.h"
 #include "shell/numeric.h"
 #include "shell/state.h"
@@ -39,11 +42,53 @@ struct FArrow {
   double len, ox, oy;
 };
 
+// Where F's letter goes by its arrow (its \put point) and the arrow's
+// middle, which it names; written once the whole figure is drawn.
+struct FLetter {
+  double x = 0, y = 0, mx = 0, my = 0;
+};
+FLetter gFLetter;
+
 // F at point i by the configuration's row of arrows, with the angle mark
-// of the arrow's quadrant.
+// of the arrow's quadrant; its letter waits for PutFLetter.
 void Statics31DrawF(int i, const std::array<FArrow, 4>& arrows, int F) {
   const FArrow& a = arrows[Code() - 1];
-  DrawForceArrow(a.dx, a.dy, "$F$", F, X(i), Y(i), a.len, a.ox, a.oy);
+  DrawForceArrowUnlabeled(a.dx, a.dy, F, X(i), Y(i), a.len);
+  const double rise = a.len * a.dy / std::abs(a.dx);
+  gFLetter = {X(i) + a.ox, Y(i) + a.oy, X(i) + a.len * (a.dx > 0 ? 0.5 : -0.5), Y(i) + rise / 2};
+}
+
+// F's letter at its place by the arrow where nothing touches it and it
+// keeps a word space and a point and a half off every text, else at the
+// nearest such place round the arrow's middle. The chains' digits are set
+// bold, a little wider than the finder measures them: beside a raised
+// chain number a place judged just clear of it read "1F".
+void PutFLetter() {
+  const std::string content = "\\scriptsize " + LabelColor + "{$F$}";
+  LabelPlaces drawn = LabelPlaces::OfWrittenPicture();
+  const PlaceBox b = drawn.TextBounds(content);
+  const double cx = (b.x0 + b.x1) / 2, cy = (b.y0 + b.y1) / 2;
+  const FLetter& f = gFLetter;
+  const LabelPlace usual{f.x + cx, f.y + cy};
+  std::vector<LabelPlace> apart;
+  const auto keep = [&](const LabelPlace& c) {
+    if (drawn.TextsReadingWith(content, c.x - cx, c.y - cy, 1.5) == 0) apart.push_back(c);
+  };
+  keep(usual);
+  const bool usualApart = !apart.empty();
+  if (usualApart && drawn.TextCosts(content, {usual}, {true})[0] < FreePlaceFinder::kThroughGlyph) {
+    PutLabel("$F$", f.x, f.y);
+    return;
+  }
+  const double hw = (b.x1 - b.x0) / 2, hh = (b.y1 - b.y0) / 2;
+  const std::vector<LabelPlace> ring =
+      AroundPoint(f.mx, f.my, hw, hh, usual.x - f.mx, usual.y - f.my);
+  for (const LabelPlace& c : ring) keep(c);
+  std::vector<LabelPlace> tried{usual};
+  tried.insert(tried.end(), ring.begin(), ring.end());
+  const PlaceAnchor own{f.mx, f.my, f.mx, f.my};
+  const LabelPlace p = drawn.PlaceText(content, apart.empty() ? tried : apart, &own);
+  PutLabel("$F$", p.x, p.y);
 }
 
 void Statics31AngleMark(int i, const std::array<FArrow, 4>& arrows) {
@@ -124,6 +169,7 @@ void Statics31BuildAssembly1() {
   PutLabel("$C$", X(1) - 5 - 6 * sx, Y(1) + 3);
   PointY[7] -= 1.2;
   PutFixedHingeAtPoint(7);
+  PutFLetter();
   PutLoadAngleName();
   EndPicture();
 }
@@ -175,6 +221,9 @@ void Statics31BuildAssembly2() {
   DrawBarFromHinge(5, 1);
   DrawTwoBarsFrom(7, 9, 11);
   SetLineWidth(1);
+  // B before the chains: a chain's number raised off its neighbour keeps
+  // clear of B's letter, beside which it would read as one word ("B 1").
+  PutLabel("$B$", X(7) + 2, Y(7) - 8 - 5 * (sy - 1));
   DrawDimensionChains(11, FigureSpanX * DimScale + 23, -23, 1, DimScale, DimScale, 0);
   PointY[6] -= 1.5 * sy;
   PointY[8] += 1.5 * sy;
@@ -187,8 +236,8 @@ void Statics31BuildAssembly2() {
   DrawJoint(4);
   PutBoxAtPoint(10, Code() == 2 || Code() == 4 ? "rsterz" : "lsterz");
   PutLabel("$A$", X(1) - 9 + 6 * (1 - sx), Y(1) + 3 * sy);
-  PutLabel("$B$", X(7) + 2, Y(7) - 8 - 5 * (sy - 1));
   PutLabel("$C$", X(10) - 2 + 5 * sx, Y(10) + 3);
+  PutFLetter();
   PutLoadAngleName();
   EndPicture();
 }
@@ -254,6 +303,7 @@ void Statics31BuildAssembly3() {
   } else {
     PutUpHingeAtPoint(5);
   }
+  PutFLetter();
   PutLoadAngleName();
   EndPicture();
 }
@@ -340,6 +390,7 @@ void Statics31BuildAssembly4() {
   } else {
     PutUpHingeAtPoint(1);
   }
+  PutFLetter();
   PutLoadAngleName();
   EndPicture();
 }

@@ -457,9 +457,12 @@ void Statics20Variant() {
       DrawVerticalDimensionNumber(3, X(6) + 7, Y(7), Y(17), a6);
       DrawVerticalDimensionNumber(3, X(6) + 7, Y(17), Y(6), a3);
       DrawVerticalDimensionNumber(3, X(6) + 7, Y(6), Y(6) + a2 * s, a2);
+      // The z axis ends just under the problem's title: its name stands
+      // left of the tip, low enough not to read as the title's index (and
+      // the axis keeps it off the dimension's numbers on the right).
       Axes(16, std::fabs(X(6) - X(16)) + 18, std::fabs(Y(1) - Y(16)) + 14,
-           std::fabs(X(18) - X(16)) + 17, X(18) - 22, Y(18) - 16, X(6) + 19, X(16) + 3,
-           Y(1) + 14);
+           std::fabs(X(18) - X(16)) + 17, X(18) - 22, Y(18) - 16, X(6) + 19, X(16) - 7,
+           Y(1) + 10.5);
       DrawPointPath({4, 3, 15, 14});
       DrawPointPath({9, 20, 7});
       DrawPointPath({20, 21, 13});

@@ -370,8 +370,11 @@ std::vector<LabelPlace> PutLaterTexts(LabelPlaces& drawn, const std::vector<Late
     placed[static_cast<std::size_t>(later - texts.data())] = p;
     PutAt(t.content, p.x, p.y);
     if (p.leader) DrawLine(p.x1, p.y1, p.x2, p.y2);
-    // The next keeps a little away, clear of an arrow over a letter too.
+    // The next keeps a little away, clear of an arrow over a letter too,
+    // and a word space off its glyphs: a letter at a number's lower left
+    // would read with it as one formula (Q⃗ under 45° reads Q⃗⁴⁵).
     drawn.KeepClear(p.x + b.x0 - 1, p.y + b.y0 - 1, p.x + b.x1 + 1, p.y + b.y1 + 2);
+    drawn.AddText(t.content, p.x, p.y);
   }
   return placed;
 }

@@ -232,6 +232,19 @@ void PutNames(const FigureBox& beta) {
       const double hw = (box.x1 - box.x0) / 2, hh = (box.y1 - box.y0) / 2;
       std::vector<LabelPlace> candidates;
       if (m.name[1] != 'O') candidates = ByMiddle(m.x1, m.y1, m.x2, m.y2, m.outside, hw, hh);
+      // A short panel over the movable support's link: its chord's name
+      // under the chord past β by a word space (nearer, it reads as β's
+      // index), leaving the small triangle over the chord to the diagonal,
+      // whose name has no other room there.
+      if (pass(m) == 0 && beta.x0 > m.x1 - 1 && beta.x0 < m.x2) {
+        std::vector<LabelPlace> past;
+        for (const double down : {0.0, 1.0, 2.0}) {
+          for (const double right : {0.0, 1.0, 2.0, 3.0}) {
+            past.push_back({beta.x1 + kWordGapPt + 0.5 + hw + right, kChordY - hh - 2 - down});
+          }
+        }
+        candidates.insert(candidates.begin(), past.begin(), past.end());
+      }
       // A diagonal in a crowded corner (a short panel, the leaders of the
       // chord's names) may find no clear place by its middle: then one
       // farther along it, or on a longer leader.

@@ -280,6 +280,29 @@ TEST(FreePlaceTest, ALabelTakesNoPlaceWhereItReadsWithAnotherText) {
   EXPECT_EQ(finder.Choose(a, c), 1u);
 }
 
+// latex sets an accent raised by what its letter stands above the x-height:
+// a number at the arrow's upper right reads as the letter's exponent by the
+// arrow's baseline ("45°" 1.97pt right of Q⃗'s arrow, 10.7pt over Q's
+// foot, read Q⃗⁴⁵), as the figure check reads it; the same number a line
+// higher, or with a plain Q, stands apart.
+TEST(FreePlaceTest, ANumberAtAnAccentsUpperRightReadsAsItsExponent) {
+  struct Case {
+    const char* letter;
+    double rise;
+    bool oneWord;
+  } const cases[] = {
+      {"\\small \\Blue{$\\vec Q $}", 10.73, true},
+      {"\\small \\Blue{$\\vec Q $}", 14, false},
+      {"\\small \\Blue{$Q$}", 10.73, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.letter) + " rise " + std::to_string(c.rise));
+    FreePlaceFinder finder;
+    finder.Text(ShapeOfPutText("\\scriptsize \\Brown{$45\\!^\\circ$}"), 11.37, c.rise);
+    EXPECT_EQ(finder.CostParts(ShapeOfPutText(c.letter), 0.72, 0).words, c.oneWord ? 1 : 0);
+  }
+}
+
 TEST(FreePlaceTest, TwoAnswerNumbersAHairInsideAWordSpaceReadAsOne) {
   // A beam's answer card at \unitlength 0.8pt: "89.5" put where its gap
   // from "99.5" is 4.99pt as latex sets the digits (cmr8, 0.531 em), so

@@ -64,4 +64,32 @@ TEST_F(StaticsFigureLettersTest, LettersClearOfTheDrawing) {
   }
 }
 
+// Names that stood a hair from a neighbour and read with it as one word:
+// 2's Q⃗ under the 45° at its upper right (Q⃗⁴⁵), 6's diagonal name right of
+// the support's β (β D₄) where the short panel's chord name took the
+// triangle over the chord.
+TEST_F(StaticsFigureLettersTest, NamesReadApartFromTheirNeighbours) {
+  struct Case {
+    int problem, level;
+    StaticsParams p;
+    const char* content;  // the \put's content
+  };
+  const Case cases[] = {
+      {2, 10, {4, 3, 2, 2, 4, 11, 20}, "\\small \\Blue{$\\vec Q $}"},
+      {6, 2, {1, 3, 3, 1, 4, 10, 24}, "\\scriptsize $D_4$"},
+      {6, 2, {4, 6, 6, 4, 3, 29, 3}, "\\scriptsize $D_2$"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "problem " << c.problem << " P1 " << c.p[0] << ": "
+                                      << c.content);
+    ResetState();
+    ActiveTab = 5;
+    StaticsHead(c.problem, c.level);
+    const std::optional<int> words =
+        PutWordsOnItsPicture(StaticsVariant(c.problem, c.p, c.level).main, c.content);
+    ASSERT_TRUE(words.has_value());
+    EXPECT_EQ(*words, 0);
+  }
+}
+
 }  // namespace
