@@ -220,7 +220,12 @@ void Kinematics27FigureA(const ArbitraryPositionMechanism& m) {
   Disk(D, 2, PointX[D] - 12, PointY[Contact] + 0.5);
   SetLineWidth(1);
   DrawLine(PointX[C] + 2, PointY[C], PointX[C] + 14, PointY[C]);
-  Phi(-11, PointX[C], PointY[C], kPi - kPi / 50, 8, -4);
+  // The disk's ground just over C leaves φ's arc a smaller radius: at the
+  // usual one the arc met the hatching and the value lay along the ground.
+  const double groundX = PointX[D] - 12, groundY = PointY[Contact] + 0.5;
+  const bool groundOver = groundX < PointX[C] + 10 && groundX + 24 > PointX[C] - 10 &&
+                          groundY > PointY[C] && groundY < PointY[C] + 14;
+  Phi(-11, PointX[C], PointY[C], kPi - kPi / 50, groundOver ? 5 : 8, -4);
   DrawJoint(A);
   DrawJoint(B);
   PutHingeAtPoint(O, m.sigma != 1);
@@ -245,6 +250,13 @@ void Kinematics27FigureB(const ArbitraryPositionMechanism& m) {
   PointY[B] -= 6;
   PointX[E] += 3;
   PointX[A] += 1;
+  // O's support standing on the disk's rim: the disk, with its ground,
+  // goes down until the support's ground clears it by a line's width.
+  const double r = DiskDiameter() / 2.0, dx = std::max(0.0, std::abs(PointX[E] - PointX[O]) - 8);
+  if (dx < r && PointY[E] < PointY[O]) {
+    const double clear = PointY[O] - 10.5 - 1.5 - (PointY[E] + std::sqrt(r * r - dx * dx));
+    if (clear < 0) PointY[E] += clear, PointY[Contact] += clear;
+  }
   DrawBarBetweenHinges(B, C);
   DrawBarBetweenHinges(B, D);
   DrawBarBetweenHinges(D, A);
