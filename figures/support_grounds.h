@@ -13,8 +13,9 @@ namespace support_grounds {
 enum Ground { kBelow, kAbove, kLeft, kRight, kBelowR, kBelowL, kAboveR, kAboveL };
 inline constexpr int kGrounds = 8;
 /// The saved drawing of each ground: kGroundBoxes[kAbove] is "uphing".
-inline constexpr const char* kGroundBoxes[kGrounds] = {
-    "hing", "uphing", "lefthing", "righthing", "leanhingr", "leanhingl", "upleanhingr", "upleanhingl"};
+inline constexpr const char* kGroundBoxes[kGrounds] = {"hing",        "uphing",     "lefthing",
+                                                       "righthing",   "leanhingr",  "leanhingl",
+                                                       "upleanhingr", "upleanhingl"};
 
 /// A rectangle in the figure's units.
 struct Rect {

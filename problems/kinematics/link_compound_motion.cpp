@@ -360,7 +360,7 @@ FixedHinges PlaceFixedHinges(int coupler) {
   const double sense = dx * bx + dy * by < 0 ? -1 : 1;
   const double ux = sense * bx / len, uy = sense * by / len;
   const double along = dx * ux + dy * uy, across2 = d * d - along * along;
-  for (double r = kRingsApart; ; r += 0.5) {
+  for (double r = kRingsApart;; r += 0.5) {
     const double t = h.shared || d >= r ? 0 : std::sqrt(r * r - across2) - along;
     PointX[C] = cx + t * ux, PointY[C] = cy + t * uy;
     h.marked = ChooseAngleMarks(gLink.CrankDirCode, gLink.RockerDirCode, coupler);
@@ -368,8 +368,9 @@ FixedHinges PlaceFixedHinges(int coupler) {
     if (!h.grounds.empty() || h.shared || d >= kFarthest || r >= kFarthest) break;
   }
   if (h.grounds.empty()) {
-    h.grounds = {InRange(gLink.CrankDirCode, 3, 7) ? support_grounds::kAbove : support_grounds::kBelow,
-                 InRange(gLink.RockerDirCode, 3, 7) ? support_grounds::kAbove : support_grounds::kBelow};
+    h.grounds = {
+        InRange(gLink.CrankDirCode, 3, 7) ? support_grounds::kAbove : support_grounds::kBelow,
+        InRange(gLink.RockerDirCode, 3, 7) ? support_grounds::kAbove : support_grounds::kBelow};
   }
   return h;
 }

@@ -254,18 +254,21 @@ TEST_F(ArbitraryPositionTest, CranksSupportOffTheDiskBelow) {
   const std::regex circle(R"(\\put\((-?[0-9.]+),(-?[0-9.]+)\)\{\\circle\{ *([0-9.]+)\}\})");
   const KinParams kOverDisk[] = {{2, 1, 1, 3, 2, 1}, {2, 4, 1, 3, 2, 1}, {2, 7, 1, 3, 2, 1}};
   for (const KinParams& p : kOverDisk) {
-    SCOPED_TRACE(testing::Message() << "P = " << p.p1 << " " << p.p2 << " " << p.p3 << " " << p.p4
-                                    << " " << p.p5 << " " << p.p6);
+    SCOPED_TRACE(testing::Message() << "P = " << p.p1 << " " << p.p2 << " " << p.p3 << " "
+                                    << p.p4 << " " << p.p5 << " " << p.p6);
     const std::string main = KinVariant(27, p).main;
     double cx = 0, cy = 0, r = 0;
     for (std::sregex_iterator it(main.begin(), main.end(), circle), e; it != e; ++it) {
-      if (std::stod((*it)[3]) / 2 > r) cx = std::stod((*it)[1]), cy = std::stod((*it)[2]), r = std::stod((*it)[3]) / 2;
+      if (std::stod((*it)[3]) / 2 > r) {
+        cx = std::stod((*it)[1]), cy = std::stod((*it)[2]), r = std::stod((*it)[3]) / 2;
+      }
     }
     int over = 0;
     for (const PutBox& b : PutBoxes(main)) {
       if (b.name != "hing" || b.y < cy || std::abs(b.x - cx) > r + 8) continue;
       // The ground with its hatching, 8.5 to 10.5 units under the hinge.
-      const double nx = std::clamp(cx, b.x - 8, b.x + 8), ny = std::clamp(cy, b.y - 10.5, b.y - 8.5);
+      const double nx = std::clamp(cx, b.x - 8, b.x + 8);
+      const double ny = std::clamp(cy, b.y - 10.5, b.y - 8.5);
       // Coordinates print to 0.01.
       EXPECT_GE(std::hypot(nx - cx, ny - cy), r + 1.49) << "support at " << b.x << "," << b.y;
       ++over;
