@@ -385,6 +385,8 @@ void DrawLinkMechanism() {
   // The letters go to their drawn offsets, or near them where a mark or
   // another letter stands there (C met O's and M's, an angle's text).
   LabelPlacer marks(LabelPlacer::Letters::kSmallBlue);
+  // An angle's value by M's or O's letter read with it as one word.
+  marks.ValuesAfterLetters();
   // The solution reads the hinges after the drawing: C's place as drawn
   // is given back at the end.
   const double cx = PointX[C], cy = PointY[C];

@@ -18,6 +18,7 @@
 #include "shell/texout/channel.h"
 #include "tests/problems/kinematics/kinematics_test_support.h"
 #include "tests/problems/kinematics/mechanism_checks.h"
+#include "tests/problems/letter_ink.h"
 #include "tests/problems/problem_set_support.h"
 
 namespace {
@@ -382,6 +383,22 @@ TEST_F(LinkCompoundMotionTest, CloseFixedHingesStandApart) {
     EXPECT_FALSE(o.x + a.x0 < c.x + b.x1 + 1.5 && c.x + b.x0 < o.x + a.x1 + 1.5 &&
                  o.y + a.y0 < c.y + b.y1 + 1.5 && c.y + b.y0 < o.y + a.y1 + 1.5)
         << o.name << " and " << c.name << " meet";
+  }
+}
+
+// An angle's value placed before the letters: M's letter beside C's 60°
+// and O's beside B's 30° read as "M 60°", "O 30°". Each letter reads with
+// no other text as one word.
+TEST_F(LinkCompoundMotionTest, LettersReadApartFromAnglesValues) {
+  KinHead(12);
+  const KinParams kBeside[] = {{3, 5, 1, 4, 1}, {3, 3, 1, 4, 1}, {3, 3, 3, 1, 2}};
+  for (const KinParams& p : kBeside) {
+    const std::string main = KinVariant(12, p).main;
+    for (const char* letter : {"\\small \\Blue{$M$}", "\\small \\Blue{$O$}"}) {
+      EXPECT_EQ(PutWordsOnItsPicture(main, letter), 0)
+          << "P = " << p.p1 << " " << p.p2 << " " << p.p3 << " " << p.p4 << " " << p.p5 << ": "
+          << letter;
+    }
   }
 }
 
