@@ -1836,7 +1836,6 @@ bool FigureFindingNoted(int tab, int problem, std::string_view finding) {
       {"метки читаются слитно", 5, 6},
       {"метки читаются слитно", 5, 20},
       {"метки читаются слитно", 5, 31},
-      {"опора на чужом теле", 6, 27},
       {"опоры наложены", 7, 25},
   };
   return std::any_of(kNoted.begin(), kNoted.end(), [&](const Noted& n) {
