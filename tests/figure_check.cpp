@@ -1831,10 +1831,6 @@ bool FigureFindingNoted(int tab, int problem, std::string_view finding) {
     int tab, problem;
   };
   static const std::vector<Noted> kNoted = {
-      {"опоры наложены", 6, 12},
-      {"точки наложены", 6, 12},
-      {"линия по земле опоры", 6, 27},
-      {"опора на чужом теле", 6, 27},
   };
   return std::any_of(kNoted.begin(), kNoted.end(), [&](const Noted& n) {
     const std::size_t at = finding.find(n.rule);

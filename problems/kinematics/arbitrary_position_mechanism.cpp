@@ -209,6 +209,28 @@ void WriteRowB(const ArbitraryPositionMechanism& m) {
   }
 }
 
+// A fixed hinge at (x, y) inside the rim of the disk about (cx, cy) of
+// radius r (the disk rolls in another plane): its triangle's legs reach
+// past the nearer of the rim's top and bottom, so that its ground with the
+// hatching stands clear of the rim by a line's width, not across the disk.
+void TallFixedHinge(double x, double y, double cx, double cy, double r) {
+  constexpr double kHalfGround = 8, kRing = 1.5, kClear = 1.5;
+  const double up = y >= cy ? 1 : -1;
+  const double dx = std::max(0.0, std::abs(cx - x) - kHalfGround);
+  const double rim = cy + up * std::sqrt(std::max(0.0, r * r - dx * dx));
+  // From the hinge to the ground line (drawn with its hatching).
+  const double h = std::max(8.5, up * (rim - y) + kClear);
+  const double w = std::min(6.0, 4 * h / 8.5), len = std::hypot(w, h);
+  // In the line width of the supports' saved drawings.
+  SetLineWidth(3);
+  DrawCircle(x, y, 3);
+  for (double side : {-1.0, 1.0}) {
+    DrawLine(x + side * kRing * w / len, y + up * kRing * h / len, x + side * w, y + up * h);
+  }
+  SetLineWidth(1);
+  PutHatchUD(up > 0 ? 1 : -1, x - kHalfGround, y + up * h, 2 * kHalfGround);
+}
+
 void Kinematics27FigureA(const ArbitraryPositionMechanism& m) {
   enum { O = 1, A, B, C, D, Contact };
   PointY[B] += 2;
@@ -220,10 +242,20 @@ void Kinematics27FigureA(const ArbitraryPositionMechanism& m) {
   Disk(D, 2, PointX[D] - 12, PointY[Contact] + 0.5);
   SetLineWidth(1);
   DrawLine(PointX[C] + 2, PointY[C], PointX[C] + 14, PointY[C]);
-  Phi(-11, PointX[C], PointY[C], kPi - kPi / 50, 8, -4);
+  // The disk's ground just over C leaves φ's arc a smaller radius: at the
+  // usual one the arc met the hatching and the value lay along the ground.
+  const double groundX = PointX[D] - 12, groundY = PointY[Contact] + 0.5;
+  const bool groundOver = groundX < PointX[C] + 10 && groundX + 24 > PointX[C] - 10 &&
+                          groundY > PointY[C] && groundY < PointY[C] + 14;
+  Phi(-11, PointX[C], PointY[C], kPi - kPi / 50, groundOver ? 5 : 8, -4);
   DrawJoint(A);
   DrawJoint(B);
-  PutHingeAtPoint(O, m.sigma != 1);
+  const double r = DiskDiameter() / 2.0;
+  if (std::hypot(PointX[O] - PointX[D], PointY[O] - PointY[D]) < r) {
+    TallFixedHinge(PointX[O], PointY[O], PointX[D], PointY[D], r);
+  } else {
+    PutHingeAtPoint(O, m.sigma != 1);
+  }
   PutFixedHingeAtPoint(C);
   Label("$O$", O, m.sigma == -1 ? -12 : -8, 2);
   if (m.f == 1) {
@@ -245,6 +277,13 @@ void Kinematics27FigureB(const ArbitraryPositionMechanism& m) {
   PointY[B] -= 6;
   PointX[E] += 3;
   PointX[A] += 1;
+  // O's support standing on the disk's rim: the disk, with its ground,
+  // goes down until the support's ground clears it by a line's width.
+  const double r = DiskDiameter() / 2.0, dx = std::max(0.0, std::abs(PointX[E] - PointX[O]) - 8);
+  if (dx < r && PointY[E] < PointY[O]) {
+    const double clear = PointY[O] - 10.5 - 1.5 - (PointY[E] + std::sqrt(r * r - dx * dx));
+    if (clear < 0) PointY[E] += clear, PointY[Contact] += clear;
+  }
   DrawBarBetweenHinges(B, C);
   DrawBarBetweenHinges(B, D);
   DrawBarBetweenHinges(D, A);

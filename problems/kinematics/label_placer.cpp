@@ -192,6 +192,15 @@ void LabelPlacer::Flush() {
   }
 
   const bool blue = letters_ == Letters::kSmallBlue;
+  // Each text's place, shape, index among the finder's texts and, for an
+  // angle's value, the places it was chosen from.
+  struct Chosen {
+    PlaceCandidate place;
+    TextShape shape;
+    std::size_t text;
+    std::vector<PlaceCandidate> places;
+  };
+  std::vector<Chosen> chosen;
   for (const Pending& p : pending_) {
     const bool angle = p.kind == Kind::kAngle;
     const bool plain = angle && !p.lettered;
@@ -278,9 +287,38 @@ void LabelPlacer::Flush() {
       }
     }
     const PlaceAnchor own{p.x, p.y, p.x, p.y};
-    const PlaceCandidate& c =
+    const std::size_t index = finder.TextCount();
+    const PlaceCandidate c =
         places[finder.Choose(shape, places, p.kind == Kind::kPoint ? &own : nullptr)];
-    if (angle) {
+    chosen.push_back({c, shape, index, angle ? std::move(places) : std::vector<PlaceCandidate>{}});
+  }
+  // An angle's value placed before a letter that came to stand beside it
+  // as one word ("M 60°") takes another of its places, now that the
+  // letter is known, where that costs less: the letter has fewer places
+  // than the value. A value on a leader stays: its leader is drawn.
+  for (std::size_t i = 0; valuesAfterLetters_ && i < chosen.size(); ++i) {
+    Chosen& ch = chosen[i];
+    if (pending_[i].kind != Kind::kAngle || ch.place.leader) continue;
+    if (finder.CostParts(ch.shape, ch.place.x, ch.place.y).words == 0) continue;
+    // Judged without itself: moved far off while its places are weighed.
+    constexpr double kFar = 1e6;
+    finder.ShiftText(ch.text, kFar, kFar);
+    const double now = finder.Cost(ch.shape, ch.place, nullptr);
+    std::optional<PlaceCandidate> better;
+    double least = now;
+    for (const PlaceCandidate& c : ch.places) {
+      if (c.leader || c.penalty >= least) continue;
+      const double cost = finder.Cost(ch.shape, c, nullptr);
+      if (cost < least) least = cost, better = c;
+    }
+    const PlaceCandidate to = better ? *better : ch.place;
+    finder.ShiftText(ch.text, to.x - ch.place.x - kFar, to.y - ch.place.y - kFar);
+    ch.place = to;
+  }
+  for (std::size_t i = 0; i < chosen.size(); ++i) {
+    const Pending& p = pending_[i];
+    const PlaceCandidate& c = chosen[i].place;
+    if (p.kind == Kind::kAngle) {
       if (p.lettered) {
         PutLabel(p.text, c.x, c.y);
       } else {

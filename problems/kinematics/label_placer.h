@@ -75,6 +75,9 @@ class LabelPlacer {
   /// arc, for an arc whose middle a support covers; it keeps a hair's gap
   /// from ink where it can, and a leader crosses a bar only as a last resort.
   void AnglesPastSupports() { pastSupports_ = true; }
+  /// An angle's value that a letter placed after it came to read with as
+  /// one word moves to another of its places where that costs less.
+  void ValuesAfterLetters() { valuesAfterLetters_ = true; }
   /// Writes the queued letters in their order, each where it is free.
   void Flush();
 
@@ -98,6 +101,7 @@ class LabelPlacer {
   bool clearAngles_ = false;
   bool inOpening_ = false;
   bool pastSupports_ = false;
+  bool valuesAfterLetters_ = false;
   std::optional<Stroke> within_;
   std::vector<Stroke> lines_, areas_;
   std::vector<double> disks_;  // cx, cy, r of each disk

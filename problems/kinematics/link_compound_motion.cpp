@@ -14,6 +14,7 @@
 #include "figures/bars.h"
 #include "figures/geometry.h"
 #include "figures/primitives.h"
+#include "figures/support_grounds.h"
 #include "problems/kinematics/label_placer.h"
 #include "problems/kinematics/plane_mechanism.h"
 #include "shell/error.h"
@@ -269,8 +270,8 @@ bool MarkCrowded(int k, int i, int j) {
 // The angle marks of the oblique bars. A bar's angle with the horizontal is
 // the same at both its ends: a mark whose opening the next bar closes (a
 // short crank under the coupler) goes to the bar's other end when that end
-// carries no mark and has room. Returns the points that carry a mark.
-std::vector<int> AngleMarks(LabelPlacer& marks, int d1, int d2, int coupler) {
+// carries no mark and has room. Returns the marks as (point, code).
+std::vector<std::pair<int, int>> ChooseAngleMarks(int d1, int d2, int coupler) {
   struct Mark {
     int code, at, other;
   };
@@ -287,9 +288,91 @@ std::vector<int> AngleMarks(LabelPlacer& marks, int d1, int d2, int coupler) {
       taken.push_back(m.other);
       m.code = opposite, m.at = m.other;
     }
-    AngleMark(marks, m.code, m.at);
   }
-  return taken;
+  std::vector<std::pair<int, int>> out;
+  for (const Mark& m : list) out.push_back({m.at, m.code});
+  return out;
+}
+
+// The ring of a fixed hinge and the next ring keep this far apart, centre
+// to centre, so that both read as hinges.
+constexpr double kHingesApart = 5.5;
+
+// The grounds of the supports of O and C (one shared where they are one
+// point), clear of each other, of the bars and of the angle marks; empty
+// where nothing fits.
+std::vector<int> FixedHingeGrounds(const std::vector<std::pair<int, int>>& marked, bool shared) {
+  namespace sg = support_grounds;
+  std::vector<sg::Segment> lines;
+  for (auto [a, b] : {std::pair{O, A}, {A, B}, {C, B}}) {
+    lines.push_back({PointX[a], PointY[a], PointX[b], PointY[b]});
+  }
+  auto toward = [](int from, int to) {
+    const double dx = PointX[to] - PointX[from], dy = PointY[to] - PointY[from];
+    const double d = std::hypot(dx, dy);
+    return std::pair{dx / d, dy / d};
+  };
+  // A hinge above its bar hangs from the ceiling.
+  auto support = [&](int pt, int code, int link) {
+    sg::Support s{pt, InRange(code, 3, 7) ? sg::kAbove : sg::kBelow, {toward(pt, link)}};
+    for (auto [at, k] : marked) {
+      if (at != pt) continue;
+      const auto [a1, a2] = MarkArc(k);
+      s.away.push_back({k <= 4 || k >= 14 ? -1 : 1, 0});
+      s.away.push_back({std::cos(a1), std::sin(a1)});
+      s.away.push_back({std::cos(a2), std::sin(a2)});
+    }
+    return s;
+  };
+  // The angle marks' sides: a support keeps off them.
+  for (auto [at, k] : marked) {
+    const double side = k <= 4 || k >= 14 ? -1 : 1, x = PointX[at], y = PointY[at];
+    lines.push_back({x + side, y, x + 18 * side, y});
+  }
+  std::vector<sg::Support> supports = {support(O, gLink.CrankDirCode, A)};
+  const sg::Support c = support(C, gLink.RockerDirCode, B);
+  if (shared) {
+    supports[0].away.insert(supports[0].away.end(), c.away.begin(), c.away.end());
+    supports[0].shared = true;
+  } else {
+    supports.push_back(c);
+  }
+  return sg::FittingGrounds(supports, lines);
+}
+
+// The drawn C, its angle marks and the supports' grounds. C a few units
+// from O, where the supports cannot both stand (or the rings touch),
+// slides along its rocker away from O until they can: the rocker's drawn
+// length changes by those units, every angle stays as given.
+struct FixedHinges {
+  std::vector<std::pair<int, int>> marked;
+  std::vector<int> grounds;
+  bool shared = false;
+};
+FixedHinges PlaceFixedHinges(int coupler) {
+  constexpr double kRingsApart = 5.5, kFarthest = 14;
+  FixedHinges h;
+  const double cx = PointX[C], cy = PointY[C];
+  const double dx = cx - PointX[O], dy = cy - PointY[O], d = std::hypot(dx, dy);
+  h.shared = d < 0.5;
+  const double bx = cx - PointX[B], by = cy - PointY[B], len = std::hypot(bx, by);
+  // Along the rocker, the way that leaves O behind.
+  const double sense = dx * bx + dy * by < 0 ? -1 : 1;
+  const double ux = sense * bx / len, uy = sense * by / len;
+  const double along = dx * ux + dy * uy, across2 = d * d - along * along;
+  for (double r = kRingsApart;; r += 0.5) {
+    const double t = h.shared || d >= r ? 0 : std::sqrt(r * r - across2) - along;
+    PointX[C] = cx + t * ux, PointY[C] = cy + t * uy;
+    h.marked = ChooseAngleMarks(gLink.CrankDirCode, gLink.RockerDirCode, coupler);
+    h.grounds = FixedHingeGrounds(h.marked, h.shared);
+    if (!h.grounds.empty() || h.shared || d >= kFarthest || r >= kFarthest) break;
+  }
+  if (h.grounds.empty()) {
+    h.grounds = {
+        InRange(gLink.CrankDirCode, 3, 7) ? support_grounds::kAbove : support_grounds::kBelow,
+        InRange(gLink.RockerDirCode, 3, 7) ? support_grounds::kAbove : support_grounds::kBelow};
+  }
+  return h;
 }
 
 void DrawLinkMechanism() {
@@ -302,12 +385,19 @@ void DrawLinkMechanism() {
   // The letters go to their drawn offsets, or near them where a mark or
   // another letter stands there (C met O's and M's, an angle's text).
   LabelPlacer marks(LabelPlacer::Letters::kSmallBlue);
-  const std::vector<int> marked =
-      AngleMarks(marks, d1, d2, p3 == 2 ? 0 : p3 == 1 ? (wideGroup ? 15 : 16) : (wideGroup ? 3 : 2));
+  // An angle's value by M's or O's letter read with it as one word.
+  marks.ValuesAfterLetters();
+  // The solution reads the hinges after the drawing: C's place as drawn
+  // is given back at the end.
+  const double cx = PointX[C], cy = PointY[C];
+  const FixedHinges hinges =
+      PlaceFixedHinges(p3 == 2 ? 0 : p3 == 1 ? (wideGroup ? 15 : 16) : (wideGroup ? 3 : 2));
+  const std::vector<std::pair<int, int>>& marked = hinges.marked;
+  for (auto [at, k] : marked) AngleMark(marks, k, at);
   const bool aBelow = InRange(d1, 1, 9), bBelow = InRange(d2, 1, 9);
   const double crank = std::hypot(PointX[A] - PointX[O], PointY[A] - PointY[O]);
   if (Oblique(d1) && crank < kMarkRadius &&
-      std::find(marked.begin(), marked.end(), O) != marked.end()) {
+      std::any_of(marked.begin(), marked.end(), [](auto m) { return m.first == O; })) {
     // A crank shorter than O's angle mark: the arc runs on past A, so A
     // stands beyond the arc's end along the crank, its box's middle 12
     // units out from the arc, under the angle's value.
@@ -343,18 +433,12 @@ void DrawLinkMechanism() {
   } else {
     marks.Label("$M$", M, 0, 4);
   }
-  // A hinge above its bar hangs from the ceiling.
-  for (auto [i, d] : {std::pair{O, d1}, {C, d2}}) {
-    const bool hanging = InRange(d, 3, 7);
-    if (hanging) {
-      PutUpHingeAtPoint(i);
-    } else {
-      PutFixedHingeAtPoint(i);
-    }
-  }
+  PutBoxAtPoint(O, support_grounds::kGroundBoxes[hinges.grounds[0]]);
+  if (!hinges.shared) PutBoxAtPoint(C, support_grounds::kGroundBoxes[hinges.grounds[1]]);
   marks.Flush();
   EndPicture();
   TexWrite("\\end{center}");
+  PointX[C] = cx, PointY[C] = cy;
 }
 
 }  // namespace

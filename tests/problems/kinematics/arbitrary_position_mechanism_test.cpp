@@ -247,6 +247,69 @@ TEST_F(ArbitraryPositionTest, OnlyTheCentresLetterOnTheDisk) {
   EXPECT_EQ(faults, 0);
 }
 
+// Scheme B with the crank's support over the disk: the support's ground
+// clears the rim by a line's width (it stood on the rim).
+TEST_F(ArbitraryPositionTest, CranksSupportOffTheDiskBelow) {
+  KinHead(27);
+  const std::regex circle(R"(\\put\((-?[0-9.]+),(-?[0-9.]+)\)\{\\circle\{ *([0-9.]+)\}\})");
+  const KinParams kOverDisk[] = {{2, 1, 1, 3, 2, 1}, {2, 4, 1, 3, 2, 1}, {2, 7, 1, 3, 2, 1}};
+  for (const KinParams& p : kOverDisk) {
+    SCOPED_TRACE(testing::Message() << "P = " << p.p1 << " " << p.p2 << " " << p.p3 << " "
+                                    << p.p4 << " " << p.p5 << " " << p.p6);
+    const std::string main = KinVariant(27, p).main;
+    double cx = 0, cy = 0, r = 0;
+    for (std::sregex_iterator it(main.begin(), main.end(), circle), e; it != e; ++it) {
+      if (std::stod((*it)[3]) / 2 > r) {
+        cx = std::stod((*it)[1]), cy = std::stod((*it)[2]), r = std::stod((*it)[3]) / 2;
+      }
+    }
+    int over = 0;
+    for (const PutBox& b : PutBoxes(main)) {
+      if (b.name != "hing" || b.y < cy || std::abs(b.x - cx) > r + 8) continue;
+      // The ground with its hatching, 8.5 to 10.5 units under the hinge.
+      const double nx = std::clamp(cx, b.x - 8, b.x + 8);
+      const double ny = std::clamp(cy, b.y - 10.5, b.y - 8.5);
+      // Coordinates print to 0.01.
+      EXPECT_GE(std::hypot(nx - cx, ny - cy), r + 1.49) << "support at " << b.x << "," << b.y;
+      ++over;
+    }
+    EXPECT_EQ(over, 1);
+  }
+}
+
+// Scheme A with O inside the disk's rim (the disk rolls in another plane):
+// O's support reaches past the rim, its ground and hatching clear of it by
+// a line's width (the saved support's ground stood across the disk).
+TEST_F(ArbitraryPositionTest, CranksSupportInsideTheDiskReachesPastItsRim) {
+  KinHead(27);
+  const std::regex circle(R"(\\put\((-?[0-9.]+),(-?[0-9.]+)\)\{\\circle\{ *([0-9.]+)\}\})");
+  const std::regex ground(R"(\\put\((-?[0-9.]+),(-?[0-9.]+)\)\{\\strich([ud])\{8\}\})");
+  const KinParams kInside[] = {{4, 1, 1, 2, 1, 1}, {4, 6, 1, 1, 1, 2}};
+  for (const KinParams& p : kInside) {
+    SCOPED_TRACE(testing::Message() << "P = " << p.p1 << " " << p.p2 << " " << p.p3 << " " << p.p4
+                                    << " " << p.p5 << " " << p.p6);
+    const std::string main = KinVariant(27, p).main;
+    double cx = 0, cy = 0, r = 0;
+    for (std::sregex_iterator it(main.begin(), main.end(), circle), e; it != e; ++it) {
+      if (std::stod((*it)[3]) / 2 > r) cx = std::stod((*it)[1]), cy = std::stod((*it)[2]), r = std::stod((*it)[3]) / 2;
+    }
+    int grounds = 0;
+    for (std::sregex_iterator it(main.begin(), main.end(), ground), e; it != e; ++it) {
+      const double x = std::stod((*it)[1]), y = std::stod((*it)[2]);
+      const double y2 = y + ((*it)[3] == "u" ? 2 : -2);
+      // The ground line and its hatching, 16 units long.
+      const double nx = std::clamp(cx, x, x + 16), ny = std::clamp(cy, std::min(y, y2), std::max(y, y2));
+      EXPECT_GE(std::hypot(nx - cx, ny - cy), r + 1.49) << "ground at " << x << "," << y;
+      ++grounds;
+    }
+    EXPECT_EQ(grounds, 1);
+    for (const PutBox& b : PutBoxes(main)) {
+      EXPECT_FALSE(b.name.find("hing") != std::string::npos && std::hypot(b.x - cx, b.y - cy) < r)
+          << b.name << " at " << b.x << "," << b.y << " inside the disk";
+    }
+  }
+}
+
 // Every parameter set: no two letters overprint, the axes' x and y and the
 // angle's φ among them. Scheme B with a short crank put O's letter on A's.
 TEST_F(ArbitraryPositionTest, LettersNeverOverprint) {

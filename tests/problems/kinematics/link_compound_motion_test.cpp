@@ -18,6 +18,7 @@
 #include "shell/texout/channel.h"
 #include "tests/problems/kinematics/kinematics_test_support.h"
 #include "tests/problems/kinematics/mechanism_checks.h"
+#include "tests/problems/letter_ink.h"
 #include "tests/problems/problem_set_support.h"
 
 namespace {
@@ -348,6 +349,57 @@ TEST_F(LinkCompoundMotionTest, TheDotOfMStandsOnAbWhereTheLawPutsIt) {
             }
           }
   EXPECT_EQ(faults, 0);
+}
+
+// O and C a few units apart: their rings and supports stand apart (C slid
+// along its rocker, a support turned), each support's body a line's width
+// off the other's (the answers, of the four-bar as built, are checked for
+// every variant above). The table's grounds stood a hanging and a standing
+// support on one another.
+TEST_F(LinkCompoundMotionTest, CloseFixedHingesStandApart) {
+  // Each support's body (ring and triangle), as the figure check boxes it.
+  struct Ink {
+    double x0, y0, x1, y1;
+  };
+  const std::map<std::string, Ink> kInk = {
+      {"hing", {-4, -8.5, 4, 1.5}},         {"uphing", {-4, -1.5, 4, 8.5}},
+      {"lefthing", {-8.5, -4, 1.5, 4}},     {"righthing", {-1.5, -4, 8.5, 4}},
+      {"leanhingr", {-1.5, -8.5, 9, 1.5}},  {"leanhingl", {-9, -8.5, 1.5, 1.5}},
+      {"upleanhingr", {-1.5, -1.5, 9, 8.5}}, {"upleanhingl", {-9, -1.5, 1.5, 8.5}}};
+  KinHead(12);
+  const KinParams kClose[] = {{1, 5, 1, 3, 4}, {1, 5, 1, 4, 1}, {2, 5, 1, 4, 1}};
+  for (const KinParams& p : kClose) {
+    SCOPED_TRACE(testing::Message() << "P = " << p.p1 << " " << p.p2 << " " << p.p3 << " " << p.p4
+                                    << " " << p.p5);
+    const KinWritten w = KinVariant(12, p);
+    std::vector<PutBox> supports;
+    for (const PutBox& b : PutBoxes(w.main)) {
+      if (kInk.count(b.name) != 0) supports.push_back(b);
+    }
+    ASSERT_EQ(supports.size(), 2u);
+    const PutBox &o = supports[0], &c = supports[1];
+    EXPECT_GE(std::hypot(o.x - c.x, o.y - c.y), 5.5);
+    const Ink a = kInk.at(o.name), b = kInk.at(c.name);
+    EXPECT_FALSE(o.x + a.x0 < c.x + b.x1 + 1.5 && c.x + b.x0 < o.x + a.x1 + 1.5 &&
+                 o.y + a.y0 < c.y + b.y1 + 1.5 && c.y + b.y0 < o.y + a.y1 + 1.5)
+        << o.name << " and " << c.name << " meet";
+  }
+}
+
+// An angle's value placed before the letters: M's letter beside C's 60°
+// and O's beside B's 30° read as "M 60°", "O 30°". Each letter reads with
+// no other text as one word.
+TEST_F(LinkCompoundMotionTest, LettersReadApartFromAnglesValues) {
+  KinHead(12);
+  const KinParams kBeside[] = {{3, 5, 1, 4, 1}, {3, 3, 1, 4, 1}, {3, 3, 3, 1, 2}};
+  for (const KinParams& p : kBeside) {
+    const std::string main = KinVariant(12, p).main;
+    for (const char* letter : {"\\small \\Blue{$M$}", "\\small \\Blue{$O$}"}) {
+      EXPECT_EQ(PutWordsOnItsPicture(main, letter), 0)
+          << "P = " << p.p1 << " " << p.p2 << " " << p.p3 << " " << p.p4 << " " << p.p5 << ": "
+          << letter;
+    }
+  }
 }
 
 TEST_F(LinkCompoundMotionTest, EveryLevelMakesSoundSets) {

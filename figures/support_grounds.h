@@ -1,0 +1,59 @@
+// The grounds of a mechanism's fixed hinges: below, above, on a wall or
+// leaning, chosen so that no support stands over another or over a bar.
+#pragma once
+
+#include <utility>
+#include <vector>
+
+namespace support_grounds {
+
+/// Where a support's ground stands about its hinge: below, above, on a wall
+/// left or right, or below or above with its triangle leaning right or left
+/// (its foot moved along the ground, clear of a support beside it).
+enum Ground { kBelow, kAbove, kLeft, kRight, kBelowR, kBelowL, kAboveR, kAboveL };
+inline constexpr int kGrounds = 8;
+/// The saved drawing of each ground: kGroundBoxes[kAbove] is "uphing".
+inline constexpr const char* kGroundBoxes[kGrounds] = {"hing",        "uphing",     "lefthing",
+                                                       "righthing",   "leanhingr",  "leanhingl",
+                                                       "upleanhingr", "upleanhingl"};
+
+/// A rectangle in the figure's units.
+struct Rect {
+  double x0, y0, x1, y1;
+};
+/// A line of the figure that a support keeps off.
+struct Segment {
+  double x1, y1, x2, y2;
+};
+/// The ink of a support about its hinge: its body (ring and triangle), the
+/// triangle's narrow and wide halves, and its ground with the hatching.
+struct SupportInk {
+  Rect body, narrow, wide, ground;
+};
+/// InkOf(0, 0, kBelow).ground is {-8, -10.5, 8, -8.5}.
+SupportInk InkOf(double x, double y, int g);
+/// Whether the rectangles come within gap of each other.
+bool Meet(const Rect& a, const Rect& b, double gap);
+
+/// A support to draw: its hinge (a point number), the ground its table
+/// gives it, and the unit directions of what leaves the hinge (links,
+/// angle marks' sides).
+struct Support {
+  int pt;
+  int ground;
+  std::vector<std::pair<double, double>> away;
+  bool shared = false;  ///< two points' support: the table's ground may not fit
+};
+
+/// The grounds of the supports, as near the table's as the drawing allows:
+/// no support's body within a line's width of another's or of another's
+/// ground, no support over a line of the figure, and a turned support clear
+/// of what leaves its own hinge; grounds apart where they can be. The fewest
+/// supports are turned; the table's grounds where nothing else fits.
+/// Hinges are read from PointX/PointY.
+std::vector<int> SupportGrounds(const std::vector<Support>& sup, const std::vector<Segment>& lines);
+
+/// The same grounds, or none (an empty list) where nothing fits.
+std::vector<int> FittingGrounds(const std::vector<Support>& sup, const std::vector<Segment>& lines);
+
+}  // namespace support_grounds
