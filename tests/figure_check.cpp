@@ -1822,23 +1822,6 @@ FontLookup TfmFontLookup() {
   };
 }
 
-bool FigureFindingNoted(int tab, int problem, std::string_view finding) {
-  // The problem types whose figures still give a finding of a newer rule
-  // somewhere in the catalogue: (rule, tab, problem). Temporary: each row
-  // leaves when its type's figures are mended, until the list is empty.
-  struct Noted {
-    std::string_view rule;
-    int tab, problem;
-  };
-  static const std::vector<Noted> kNoted = {
-  };
-  return std::any_of(kNoted.begin(), kNoted.end(), [&](const Noted& n) {
-    const std::size_t at = finding.find(n.rule);
-    return n.tab == tab && n.problem == problem && at != std::string_view::npos && at >= 2 &&
-           finding.substr(at - 2, 2) == ": " && finding.substr(at + n.rule.size(), 2) == ": ";
-  });
-}
-
 FigureReport CheckFigures(std::string_view dvi, const FontLookup& fonts) {
   std::vector<Page> pages;
   std::string error;

@@ -90,12 +90,6 @@ FontLookup TfmFontLookup();
 /// the probe was loaded is for the caller to see in the log.
 FigureReport CheckFigures(std::string_view dvi, const FontLookup& fonts);
 
-/// Whether a finding of the figure rules in a document of problem type
-/// (tab, problem) is one the type's figures are known to give still: it is
-/// reported as a note, not a failure, until the type is mended. The list
-/// holds the rules added last only and is to be emptied by the mends.
-bool FigureFindingNoted(int tab, int problem, std::string_view finding);
-
 /// Spaces that TeX keeps in a picture's body before a \special or a colour
 /// change (a line end after a closing brace, not after a \put): one finding
 /// "строка N: ..." each, N the line in `tex`.

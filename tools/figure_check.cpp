@@ -6,9 +6,7 @@
 //        velmora_figure_check --probed-tex DIR
 //                              writes the macro folder with the probe into DIR
 //                              (for VELMORA_TEX_DIR)
-// Prints one line per finding, then the known findings of the type
-// (FigureFindingNoted) as lines "заметка: ..."; exit 1 when there is a
-// finding, 2 on a bad call (no such folder, a folder for the probe
+// Prints one line per finding; exit 1 when there is a finding, 2 on a bad call (no such folder, a folder for the probe
 // that is not one this tool made).
 #include "tests/figure_check.h"
 
@@ -72,19 +70,6 @@ std::vector<std::string> SetParameters(const fs::path& dir) {
   return params;
 }
 
-// The problem type of the run: tab and problem of its set folder
-// (dat<tab>/<problem>); 0 and 0 when there is none.
-std::pair<int, int> RunProblem(const fs::path& dir) {
-  for (const auto& tab : fs::directory_iterator(dir)) {
-    const std::string name = tab.path().filename().string();
-    if (!tab.is_directory() || name.rfind("dat", 0) != 0 || name == "dat") continue;
-    for (const auto& problem : fs::directory_iterator(tab.path())) {
-      if (problem.is_directory()) return {std::atoi(name.c_str() + 3), std::atoi(problem.path().filename().c_str())};
-    }
-  }
-  return {0, 0};
-}
-
 // "вариант 12:" gains the variant's parameters, so that the finding can be
 // reproduced from a set file: "вариант 12 (P = 3 1 2 ...):".
 std::string WithParameters(const std::string& finding, const std::vector<std::string>& params) {
@@ -145,8 +130,7 @@ int Check(const fs::path& self, const fs::path& dir) {
     std::fprintf(stderr, "velmora_figure_check: нет папки %s\n", dir.c_str());
     return 2;
   }
-  std::vector<std::string> findings, notes;
-  const auto [tab, problem] = RunProblem(dir);
+  std::vector<std::string> findings;
   int documents = 0;
   bool unprobed = false;
   for (const auto& entry : fs::directory_iterator(dir)) {
@@ -161,7 +145,7 @@ int Check(const fs::path& self, const fs::path& dir) {
     const FigureReport report = CheckFigures(ReadBytes(entry.path()), TfmFontLookup());
     const std::vector<std::string> params = SetParameters(dir);
     for (const std::string& f : report.findings) {
-      (FigureFindingNoted(tab, problem, f) ? notes : findings).push_back(base + ": " + WithParameters(f, params));
+      findings.push_back(base + ": " + WithParameters(f, params));
     }
     const std::string main = Read(dir / (base + ".tex"));
     const std::string otv = Read(dir / "otv" / ("otv" + base + ".tex"));
@@ -173,7 +157,6 @@ int Check(const fs::path& self, const fs::path& dir) {
   }
   if (documents == 0) findings.push_back("нет файла .dvi в " + dir.string());
   for (const std::string& f : findings) std::printf("%s\n", f.c_str());
-  for (const std::string& n : notes) std::printf("заметка: %s\n", n.c_str());
   if (unprobed) std::printf("%s\n", ProbeAdvice(self, dir).c_str());
   return findings.empty() ? 0 : 1;
 }

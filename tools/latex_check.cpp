@@ -314,7 +314,6 @@ struct Case {
   std::filesystem::path folder;
   std::string base;
   std::vector<std::string> problems;
-  std::vector<std::string> notes;  ///< findings known for the type (FigureFindingNoted)
 
   std::string Name() const {
     static const char* const kKinds[] = {"", " named", " tickets", " colloquium"};
@@ -566,7 +565,7 @@ void CheckFigureRules(Case& c, const FontLookup& fonts) {
   if (!in) return;  // CheckLog has said why
   const std::string dvi((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   for (const std::string& f : CheckFigures(dvi, fonts).findings) {
-    (!c.expect && FigureFindingNoted(c.tab, c.problem, f) ? c.notes : c.problems).push_back(f);
+    c.problems.push_back(f);
   }
   if (c.ruledPages) {
     for (int page : PagesWithoutRules(dvi)) {
@@ -683,13 +682,7 @@ int main(int argc, char** argv) {
   for (Case& c : cases) {
     if (c.expect) JudgeFixture(c);
   }
-  // Every note on a line of its own: the catalogue sweep counts them.
   int failed = 0;
-  for (const Case& c : cases) {
-    for (const std::string& n : c.notes) {
-      std::fprintf(stderr, "заметка: %s: %s\n", c.Name().c_str(), n.c_str());
-    }
-  }
   for (const Case& c : cases) {
     if (c.problems.empty()) continue;
     ++failed;
