@@ -62,6 +62,19 @@ std::vector<PutBox> PutBoxes(const std::string& main) {
   return out;
 }
 
+const std::map<std::string, InkBox>& SupportBodies() {
+  static const std::map<std::string, InkBox> kBodies = {
+      {"hing", {-4, -8.5, 4, 1.5}},          {"uphing", {-4, -1.5, 4, 8.5}},
+      {"lefthing", {-8.5, -4, 1.5, 4}},      {"righthing", {-1.5, -4, 8.5, 4}},
+      {"leanhingr", {-1.5, -8.5, 9, 1.5}},   {"leanhingl", {-9, -8.5, 1.5, 1.5}},
+      {"upleanhingr", {-1.5, -1.5, 9, 8.5}}, {"upleanhingl", {-9, -1.5, 1.5, 8.5}}};
+  return kBodies;
+}
+
+bool BoxesMeet(const InkBox& a, const InkBox& b, double gap) {
+  return a.x0 < b.x1 + gap && b.x0 < a.x1 + gap && a.y0 < b.y1 + gap && b.y0 < a.y1 + gap;
+}
+
 std::vector<double> RowNumbers(const std::string& row) {
   std::vector<double> numbers;
   const char* p = row.c_str();

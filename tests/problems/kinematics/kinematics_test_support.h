@@ -1,6 +1,7 @@
 // Shared helpers of the "Кинематика" problem tests.
 #pragma once
 
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -55,6 +56,16 @@ struct PutBox {
 };
 /// Every saved box the text puts, in order.
 std::vector<PutBox> PutBoxes(const std::string& main);
+
+/// A box about a point, or placed: its corners.
+struct InkBox {
+  double x0, y0, x1, y1;
+};
+/// The body of each fixed hinge's saved support (ring and triangle) about
+/// its point, as the figure check boxes it, by the box's name ("hing").
+const std::map<std::string, InkBox>& SupportBodies();
+/// Whether two placed boxes come within gap of each other.
+bool BoxesMeet(const InkBox& a, const InkBox& b, double gap);
 
 /// A point label of a picture: its text ("$B$"), where its \put places it
 /// and whether it is \small (else \scriptsize).

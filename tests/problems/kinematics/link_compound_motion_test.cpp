@@ -357,15 +357,7 @@ TEST_F(LinkCompoundMotionTest, TheDotOfMStandsOnAbWhereTheLawPutsIt) {
 // every variant above). The table's grounds stood a hanging and a standing
 // support on one another.
 TEST_F(LinkCompoundMotionTest, CloseFixedHingesStandApart) {
-  // Each support's body (ring and triangle), as the figure check boxes it.
-  struct Ink {
-    double x0, y0, x1, y1;
-  };
-  const std::map<std::string, Ink> kInk = {
-      {"hing", {-4, -8.5, 4, 1.5}},         {"uphing", {-4, -1.5, 4, 8.5}},
-      {"lefthing", {-8.5, -4, 1.5, 4}},     {"righthing", {-1.5, -4, 8.5, 4}},
-      {"leanhingr", {-1.5, -8.5, 9, 1.5}},  {"leanhingl", {-9, -8.5, 1.5, 1.5}},
-      {"upleanhingr", {-1.5, -1.5, 9, 8.5}}, {"upleanhingl", {-9, -1.5, 1.5, 8.5}}};
+  const std::map<std::string, InkBox>& kInk = SupportBodies();
   KinHead(12);
   const KinParams kClose[] = {{1, 5, 1, 3, 4}, {1, 5, 1, 4, 1}, {2, 5, 1, 4, 1}};
   for (const KinParams& p : kClose) {
@@ -379,9 +371,9 @@ TEST_F(LinkCompoundMotionTest, CloseFixedHingesStandApart) {
     ASSERT_EQ(supports.size(), 2u);
     const PutBox &o = supports[0], &c = supports[1];
     EXPECT_GE(std::hypot(o.x - c.x, o.y - c.y), 5.5);
-    const Ink a = kInk.at(o.name), b = kInk.at(c.name);
-    EXPECT_FALSE(o.x + a.x0 < c.x + b.x1 + 1.5 && c.x + b.x0 < o.x + a.x1 + 1.5 &&
-                 o.y + a.y0 < c.y + b.y1 + 1.5 && c.y + b.y0 < o.y + a.y1 + 1.5)
+    const InkBox a = kInk.at(o.name), b = kInk.at(c.name);
+    EXPECT_FALSE(BoxesMeet({o.x + a.x0, o.y + a.y0, o.x + a.x1, o.y + a.y1},
+                           {c.x + b.x0, c.y + b.y0, c.x + b.x1, c.y + b.y1}, 1.5))
         << o.name << " and " << c.name << " meet";
   }
 }

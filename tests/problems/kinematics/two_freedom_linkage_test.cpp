@@ -208,25 +208,17 @@ TEST_F(TwoFreedomTest, OBesideESupportClearOfInk) {
 // stood O's hanging and F's standing support on one hinge, and E's and O's
 // triangles over each other.
 TEST_F(TwoFreedomTest, SupportsStandApart) {
-  // Each support's body (ring and triangle), as the figure check boxes it.
-  struct Ink {
-    double x0, y0, x1, y1;
-  };
-  const std::map<std::string, Ink> kInk = {
-      {"hing", {-4, -8.5, 4, 1.5}},       {"uphing", {-4, -1.5, 4, 8.5}},
-      {"lefthing", {-8.5, -4, 1.5, 4}},   {"righthing", {-1.5, -4, 8.5, 4}},
-      {"leanhingr", {-1.5, -8.5, 9, 1.5}}, {"leanhingl", {-9, -8.5, 1.5, 1.5}},
-      {"upleanhingr", {-1.5, -1.5, 9, 8.5}}, {"upleanhingl", {-9, -1.5, 1.5, 8.5}}};
+  const std::map<std::string, InkBox>& kInk = SupportBodies();
   int shared = 0;
   ExpectEveryDrawing([&](const std::string& main) -> std::string {
-    std::vector<Ink> ink;
+    std::vector<InkBox> ink;
     int letters = 0;
     for (const statics_test::Drawn& d : statics_test::ReadPicture(main)) {
       if (d.kind == statics_test::Drawn::kLabel && (d.name == "$O$" || d.name == "$F$")) ++letters;
       if (d.kind != statics_test::Drawn::kBox) continue;
       const auto it = kInk.find(d.name);
       if (it == kInk.end()) return "support " + d.name;
-      const Ink& k = it->second;
+      const InkBox& k = it->second;
       ink.push_back({d.x + k.x0, d.y + k.y0, d.x + k.x1, d.y + k.y1});
     }
     if (letters != 2) return "letters O, F: " + std::to_string(letters);
@@ -234,8 +226,7 @@ TEST_F(TwoFreedomTest, SupportsStandApart) {
     if (ink.size() != 3 && ink.size() != 2) return "supports drawn: " + std::to_string(ink.size());
     for (std::size_t a = 0; a < ink.size(); ++a) {
       for (std::size_t b = 0; b < a; ++b) {
-        if (ink[a].x0 < ink[b].x1 + 1.5 && ink[b].x0 < ink[a].x1 + 1.5 &&
-            ink[a].y0 < ink[b].y1 + 1.5 && ink[b].y0 < ink[a].y1 + 1.5) {
+        if (BoxesMeet(ink[a], ink[b], 1.5)) {
           return "supports " + std::to_string(b) + " and " + std::to_string(a) + " meet";
         }
       }
