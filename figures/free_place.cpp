@@ -503,6 +503,12 @@ double FreePlaceFinder::Cost(const TextShape& shape, const PlaceCandidate& c,
   return Cost(shape, c.x, c.y, c.leader ? nullptr : own) + c.penalty + LeaderCost(c);
 }
 
+double FreePlaceFinder::Cost(const TextShape& shape, const PlaceCandidate& c,
+                             const PlaceAnchor* own, PlaceCostParts& parts) const {
+  parts = CostParts(shape, c.x, c.y, c.leader ? nullptr : own);
+  return parts.Total() + c.penalty + LeaderCost(c);
+}
+
 std::size_t FreePlaceFinder::Choose(const TextShape& shape,
                                     std::span<const PlaceCandidate> candidates,
                                     const PlaceAnchor* own) {

@@ -150,6 +150,10 @@ class FreePlaceFinder {
   /// on a leader is not judged by the anchors it stands near.
   double Cost(const TextShape& shape, const PlaceCandidate& c,
               const PlaceAnchor* own = nullptr) const;
+  /// The same, with what the text meets there (the CostParts it is
+  /// reckoned from) in `parts`.
+  double Cost(const TextShape& shape, const PlaceCandidate& c, const PlaceAnchor* own,
+              PlaceCostParts& parts) const;
 
   /// The candidate of least cost (the first of equal ones); the text placed
   /// there, and its leader, become ink of the figure. Candidates must not be
