@@ -538,7 +538,9 @@ void EndAnsLabelPlacement() {
         if (ch.moves[k].penalty >= least) continue;
         const PlaceCandidate& m = ch.moves[k];
         PlaceCostParts parts;
-        double c = f.Cost(ch.shape, m, own, parts);
+        // What is added below only adds: a place as dear as the best
+        // already is not looked along its leader.
+        double c = f.Cost(ch.shape, m, own, parts, least);
         // Touched: dearer than any leader. Outside or nearer another bar's
         // stretch: unfit, as a misread place is. A leader crossing ink only
         // costs more.

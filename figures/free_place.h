@@ -151,9 +151,11 @@ class FreePlaceFinder {
   double Cost(const TextShape& shape, const PlaceCandidate& c,
               const PlaceAnchor* own = nullptr) const;
   /// The same, with what the text meets there (the CostParts it is
-  /// reckoned from) in `parts`.
+  /// reckoned from) in `parts`. Where the cost short of the leader's
+  /// crossings is already `enough` or more, that cost is returned and the
+  /// leader is not looked along: its crossings only add.
   double Cost(const TextShape& shape, const PlaceCandidate& c, const PlaceAnchor* own,
-              PlaceCostParts& parts) const;
+              PlaceCostParts& parts, double enough) const;
 
   /// The candidate of least cost (the first of equal ones); the text placed
   /// there, and its leader, become ink of the figure. Candidates must not be

@@ -1219,8 +1219,12 @@ class DocumentIndex {
                                    ? d.find('\n', sizes_.pos + kSaveSizesEvery)
                                    : lineEnd;
       sizes_.pos = ScanSizes(d, sizes_.pos, next, sizes_.open, sizes_.size);
+      // A state is kept every few KB however the reading got there: read
+      // a variant at a time, a document kept none past its first long
+      // reading, and each cut back read it again from there.
+      const std::size_t lastSaved = savedSizes_.empty() ? 0 : savedSizes_.back().pos;
+      if (sizes_.pos >= lastSaved + kSaveSizesEvery) savedSizes_.push_back(sizes_);
       if (next == lineEnd) break;
-      if (savedSizes_.empty() || sizes_.pos > savedSizes_.back().pos) savedSizes_.push_back(sizes_);
     }
     std::vector<double> open = sizes_.open;
     double size = sizes_.size;
