@@ -1,10 +1,12 @@
 #include "figures/picture_ink.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <map>
 #include <numbers>
 #include <string>
@@ -1297,7 +1299,7 @@ class DocumentIndex {
     const bool jump = recent > 0 && recent * kCheckEvery + kCheckBytes <= d.size();
     for (std::size_t k = 0; k < checks_.size(); k = (k == 0 && jump) ? recent : k + 1) {
       if (k * kCheckEvery + kCheckBytes > d.size() ||
-          d.substr(k * kCheckEvery, kCheckBytes) != checks_[k]) {
+          std::memcmp(d.data() + k * kCheckEvery, checks_[k].data(), kCheckBytes) != 0) {
         return k == 0 ? 0 : (k - 1) * kCheckEvery;
       }
     }
@@ -1344,7 +1346,7 @@ class DocumentIndex {
     }
     for (std::size_t at = checks_.size() * kCheckEvery; at + kCheckBytes <= d.size();
          at += kCheckEvery) {
-      checks_.emplace_back(d.substr(at, kCheckBytes));
+      std::memcpy(checks_.emplace_back().data(), d.data() + at, kCheckBytes);
     }
     // Keys may straddle the last scan's end: look again a little before it.
     const std::size_t from = scanned_ > 64 ? scanned_ - 64 : 0;
@@ -1399,7 +1401,9 @@ class DocumentIndex {
   std::vector<std::size_t> begins_, ends_;  // "\begin{picture}", "\end{picture}"
   std::map<std::string, std::vector<std::size_t>> boxes_;
   std::map<std::string, std::vector<std::size_t>> macros_;  // where each body opens
-  std::vector<std::string> checks_;
+  // Fixed-size, compared in place: every reading of a long document
+  // compares hundreds of them.
+  std::vector<std::array<char, kCheckBytes>> checks_;
   std::string tail_;
   struct Sizes {
     std::size_t pos = 0;
