@@ -81,8 +81,10 @@ inline double PointToBox(double x, double y, const PlaceBox& b) {
 // Whether the box lies so far from the segment's extent that it cannot be
 // nearer than d: the bound PlaceAnchor::Nearer tries first.
 inline bool BeyondReach(const Bar& s, const PlaceBox& b, double d) {
-  const double gx = std::max(std::max(std::min(s.x1, s.x2) - b.x1, b.x0 - std::max(s.x1, s.x2)), 0.0);
-  const double gy = std::max(std::max(std::min(s.y1, s.y2) - b.y1, b.y0 - std::max(s.y1, s.y2)), 0.0);
+  const double gx =
+      std::max(std::max(std::min(s.x1, s.x2) - b.x1, b.x0 - std::max(s.x1, s.x2)), 0.0);
+  const double gy =
+      std::max(std::max(std::min(s.y1, s.y2) - b.y1, b.y0 - std::max(s.y1, s.y2)), 0.0);
   return gx * gx + gy * gy > d * d * (1 + 1e-12) + 1e-12;
 }
 

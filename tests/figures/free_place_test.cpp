@@ -190,12 +190,63 @@ TEST(FreePlaceTest, ALeaderIsClearOverItsWholeLength) {
        [](FreePlaceFinder& f) { f.Stroke(0, -5, 0, 5); }, 0},
       {"a bar from its first end", [](FreePlaceFinder& f) { f.Stroke(0, 0, -3, 4); }, 0},
       {"a bar beside it", [](FreePlaceFinder& f) { f.Stroke(0, 1, 15, 1); }, 0},
+      {"a bar on its line past its text", [](FreePlaceFinder& f) { f.Stroke(22, 0, 40, 0); }, 0},
+      {"a zigzag crossing it once among steps off its line",
+       [](FreePlaceFinder& f) {
+         const double xy[] = {-9, 9, -6, 3, 5, 3, 8, -4, 12, -6, 30, -6};
+         f.Path(xy);
+       },
+       FreePlaceFinder::kThroughMiddle},
+      {"a zigzag wholly below it",
+       [](FreePlaceFinder& f) {
+         const double xy[] = {-9, -1, -6, -3, 5, -1, 8, -4, 30, -6};
+         f.Path(xy);
+       },
+       0},
+      {"a fill across it",
+       [](FreePlaceFinder& f) {
+         const double xy[] = {8, -2, 12, -2, 12, 2, 8, 2};
+         f.Polygon(xy);
+       },
+       FreePlaceFinder::kThroughMiddle},
+      {"a fill above it",
+       [](FreePlaceFinder& f) {
+         const double xy[] = {8, 1, 12, 1, 12, 4, 8, 4};
+         f.Polygon(xy);
+       },
+       0},
+      {"a text over it", [](FreePlaceFinder& f) { f.TextBox(6, -1, 9, 2); },
+       FreePlaceFinder::kOverText},
+      {"a text on its line past its end", [](FreePlaceFinder& f) { f.TextBox(-9, -1, -6, 2); }, 0},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.what);
     FreePlaceFinder f;
     k.ink(f);
     EXPECT_EQ(f.Cost(a, c) - f.Cost(a, c.x, c.y), k.cost);
+  }
+}
+
+// Choose passes over a leader's crossings where the place already costs
+// as much as the best: the place it takes is still the first of least cost.
+TEST(FreePlaceTest, ChooseTakesTheFirstOfLeastCostAmongLeaders) {
+  std::mt19937 gen(11);
+  std::uniform_real_distribution<double> at(-30, 30);
+  const TextShape a = ShapeOfPutText("\\scriptsize$A$");
+  for (int figure = 0; figure < 20; ++figure) {
+    SCOPED_TRACE(figure);
+    FreePlaceFinder f;
+    for (int k = 0; k < 12; ++k) f.Stroke(at(gen), at(gen), at(gen), at(gen));
+    std::vector<PlaceCandidate> c;
+    for (int k = 0; k < 24; ++k) {
+      const double x = at(gen), y = at(gen);
+      c.push_back({x, y, k % 5 * 0.5, k % 3 != 0, 0, 0, x, y});
+    }
+    std::size_t least = 0;
+    for (std::size_t k = 1; k < c.size(); ++k) {
+      if (f.Cost(a, c[k]) < f.Cost(a, c[least])) least = k;
+    }
+    EXPECT_EQ(f.Choose(a, c), least);
   }
 }
 
