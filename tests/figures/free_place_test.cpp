@@ -502,3 +502,53 @@ TEST(PictureInkTest, ALetterWrittenAsTheDocumentsOwnCommandIsSetAsItsBody) {
   EXPECT_TRUE(same(marks.texts[0].shape, ShapeOfPutText("\\scriptsize \\Blue {$D$}")));
   EXPECT_TRUE(same(marks.texts[1].shape, ShapeOfPutText("\\scriptsize O")));
 }
+
+TEST(PictureInkTest, APictureReadAgainAsItGrowsHasTheInkOfOneWholeReading) {
+  // Labels read the picture as written so far, again after each one; a
+  // later reading goes on from where the one before ended. What was drawn
+  // before, a path still open there, the widths set before it and a change
+  // earlier in the picture must all show as in a single reading of the
+  // whole.
+  const std::string head = "\\unitlength=1pt\\begin{picture}(40,40)\n";
+  struct Case {
+    const char* what;
+    std::string first, second;  // the picture as read first, then
+  };
+  const std::vector<Case> cases = {
+      {"a path runs on past the first reading",
+       head + "\\mt{0}{0}\\pp{30}{0}\n\\pp{30}{30}\n",
+       head + "\\mt{0}{0}\\pp{30}{0}\n\\pp{30}{30}\n\\put(5,35){\\small $x$}\n\\pp{0}{30}\n"},
+      {"widths set before it hold after it",
+       head + "\\linethickness{4pt}\\special{em:linewidth 2pt}\n\\put(0,0){\\vector(1,0){30}}\n",
+       head + "\\linethickness{4pt}\\special{em:linewidth 2pt}\n\\put(0,0){\\vector(1,0){30}}\n"
+              "\\put(0,20){\\vector(1,0){30}}\n\\mt{0}{40}\\pp{30}{40}\n"},
+      {"what was drawn before the last line",
+       head + "\\put(10,10){\\circle{4}}\n\\put(12,12){$A$}\n\\put(30,30){\\circle{4}}\n",
+       head + "\\put(10,10){\\circle{4}}\n\\put(12,12){$A$}\n\\put(30,30){\\circle{4}}\n"
+              "\\put(30,0){\\circle{4}}\n"},
+      {"a text moved above the last line",
+       head + "\\put(10,10){\\circle{4}}\n\\put(12,12){$A$}\n\\put(30,30){\\circle{4}}\n",
+       head + "\\put(10,10){\\circle{4}}\n\\put(12,25){$A$}\n\\put(30,30){\\circle{4}}\n"
+              "\\put(30,0){\\circle{4}}\n"},
+  };
+  const TextShape probe = ShapeOfPutText("\\scriptsize x");
+  const std::size_t begin = head.find("\\begin{picture}");
+  for (const Case& c : cases) {
+    // Its first reading is read twice: a picture read once is not kept.
+    FreePlaceFinder first, firstAgain, again, whole;
+    ReadPictureInk(c.first, begin, c.first.size(), first);
+    ReadPictureInk(c.first, begin, c.first.size(), firstAgain);
+    ReadPictureInk(c.second, begin, c.second.size(), again);
+    // Read from another start, the whole is read afresh.
+    const std::string shifted = "%\n" + c.second;
+    ReadPictureInk(shifted, begin + 2, shifted.size(), whole);
+    for (double x = -5; x <= 45; x += 2.5) {
+      for (double y = -5; y <= 45; y += 2.5) {
+        const PlaceCostParts a = again.CostParts(probe, x, y), w = whole.CostParts(probe, x, y);
+        EXPECT_TRUE(a.texts == w.texts && a.fills == w.fills && a.middles == w.middles &&
+                    a.glyphs == w.glyphs && a.close == w.close)
+            << c.what << " at (" << x << ", " << y << ")";
+      }
+    }
+  }
+}
