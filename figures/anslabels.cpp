@@ -69,6 +69,40 @@ T At(const std::vector<From<T>>& changes, std::size_t index, T none) {
   return none;
 }
 
+// PlaceAnchor{x, y, x, y}.Distance(b), to the same bit, without the call:
+// it runs for every other end at every place tried.
+// (A zero gap may come out as -0 here; it is squared.)
+inline double PointToBox(double x, double y, const PlaceBox& b) {
+  const double gx = std::max(std::max(b.x0 - x, x - b.x1), 0.0);
+  const double gy = std::max(std::max(b.y0 - y, y - b.y1), 0.0);
+  return std::sqrt(gx * gx + gy * gy);
+}
+
+// Whether the box lies so far from the segment's extent that it cannot be
+// nearer than d: the bound PlaceAnchor::Nearer tries first.
+inline bool BeyondReach(const Bar& s, const PlaceBox& b, double d) {
+  const double gx =
+      std::max(std::max(std::min(s.x1, s.x2) - b.x1, b.x0 - std::max(s.x1, s.x2)), 0.0);
+  const double gy =
+      std::max(std::max(std::min(s.y1, s.y2) - b.y1, b.y0 - std::max(s.y1, s.y2)), 0.0);
+  return gx * gx + gy * gy > d * d * (1 + 1e-12) + 1e-12;
+}
+
+// The places, least penalty first, equal ones in the order given. Penalty
+// and index pairs are sorted rather than the places themselves: a place is
+// four times the size, and the hundreds of places of every text made the
+// moving most of the sort's cost.
+std::vector<PlaceCandidate> ByPenalty(const std::vector<PlaceCandidate>& moves) {
+  std::vector<std::pair<double, std::size_t>> order(moves.size());
+  for (std::size_t i = 0; i < order.size(); ++i) order[i] = {moves[i].penalty, i};
+  // Equal penalties by index: the order a stable sort keeps.
+  std::sort(order.begin(), order.end());
+  std::vector<PlaceCandidate> sorted;
+  sorted.reserve(moves.size());
+  for (const auto& [penalty, i] : order) sorted.push_back(moves[i]);
+  return sorted;
+}
+
 // Places tried for a text of box b put at (x, y), nearest first: steps of a
 // third of its height cost less than steps of a quarter of its width, and a
 // place whose box keeps by (x, y), where the value was put at its
@@ -86,10 +120,7 @@ std::vector<PlaceCandidate> Moves(double x, double y, const PlaceBox& b) {
       moves.push_back(c);
     }
   }
-  std::stable_sort(moves.begin(), moves.end(), [](const PlaceCandidate& a, const PlaceCandidate& b) {
-    return a.penalty < b.penalty;
-  });
-  return moves;
+  return ByPenalty(moves);
 }
 
 // Which side of the bar's line (x, y) lies on: 1 left of its direction, -1 right.
@@ -137,9 +168,49 @@ std::vector<PlaceCandidate> OrdinateMoves(double x, double y, const PlaceBox& b,
   const bool sharedFoot = std::any_of(ordinates.begin(), ordinates.end(), [&](const From<Bar>& q) {
     return q.value != o && std::hypot(q.value.x1 - o.x1, q.value.y1 - o.y1) <= slack;
   });
+  // The other ends a place may be misread by, sorted out once rather than
+  // for each of the hundreds of places tried. An end within half a height
+  // of this one (another bar's at a joint) stands where this one does: the
+  // stretches of outline and the side tell them apart (below), not the
+  // distance. The other value of a jump is told apart by the side of the
+  // jump, except on a leader.
+  struct OtherEnd {
+    double x, y;
+    bool jump;
+  };
+  std::vector<OtherEnd> otherEnds;
+  otherEnds.reserve(ordinates.size());
+  for (const From<Bar>& other : ordinates) {
+    const Bar& q = other.value;
+    const double ex = q.x2 - o.x2, ey = q.y2 - o.y2, fx = q.x1 - o.x1, fy = q.y1 - o.y1;
+    if (std::sqrt(ex * ex + ey * ey) <= std::max(slack, h / 2)) continue;
+    otherEnds.push_back({q.x2, q.y2,
+                         std::sqrt(fx * fx + fy * fy) <= slack &&
+                             std::abs(sx * (q.y2 - q.y1) - sy * (q.x2 - q.x1)) <= slack});
+  }
+  // Whether any end misreads a place does not hang on the order they are
+  // asked in; the nearest first find it soonest.
+  const auto nearestFirst = [&](double x0, double y0) {
+    return [x0, y0](const auto& a, const auto& b) {
+      return std::hypot(a.x - x0, a.y - y0) < std::hypot(b.x - x0, b.y - y0);
+    };
+  };
+  std::sort(otherEnds.begin(), otherEnds.end(), nearestFirst(o.x2, o.y2));
+  // So with the other stretches of outline.
+  struct OtherStretch {
+    double x, y;  // its start, the end it names
+    Bar bar;
+  };
+  std::vector<OtherStretch> otherStretches;
+  otherStretches.reserve(stretches.size());
+  for (const Bar& other : stretches) {
+    if (other != own) otherStretches.push_back({other.x1, other.y1, other});
+  }
+  std::sort(otherStretches.begin(), otherStretches.end(), nearestFirst(own.x1, own.y1));
   auto judge = [&](PlaceCandidate& c) {
     const PlaceBox at = BoxAt(b, c);
-    double penalty = 1.5 * end.Distance(at) / h;
+    const double toEnd = PointToBox(o.x2, o.y2, at);
+    double penalty = 1.5 * toEnd / h;
     if (len > 0) {
       // How far the box's edge nearest the axis stands beyond it, along
       // the ordinate.
@@ -155,26 +226,18 @@ std::vector<PlaceCandidate> OrdinateMoves(double x, double y, const PlaceBox& b,
     // is either's. On a leader the line names the end, and it must pass
     // clear of the others. The two values of a jump keep to their sides of
     // it instead (below).
-    const double toEnd = end.Distance(at);
     double misread = 0;
-    for (const From<Bar>& other : ordinates) {
-      const Bar& q = other.value;
-      // An end within half a height of this one (another bar's at a joint)
-      // stands where this one does: the stretches of outline and the side
-      // tell them apart (below), not the distance.
-      const double ex = q.x2 - o.x2, ey = q.y2 - o.y2, fx = q.x1 - o.x1, fy = q.y1 - o.y1;
-      if (std::sqrt(ex * ex + ey * ey) <= std::max(slack, h / 2)) continue;
-      // The other value of a jump: the side of the jump tells them apart.
-      const bool jump = std::sqrt(fx * fx + fy * fy) <= slack &&
-                        std::abs(sx * (q.y2 - q.y1) - sy * (q.x2 - q.x1)) <= slack;
-      if (jump && !c.leader) continue;
+    // Once misread by one end, no other makes it worse.
+    for (std::size_t k = 0; k < otherEnds.size() && misread != kMisread; ++k) {
+      const OtherEnd& q = otherEnds[k];
+      if (q.jump && !c.leader) continue;
       if (c.leader) {
-        if (PlaceAnchor{c.lx1, c.ly1, c.lx2, c.ly2}.Distance(q.x2, q.y2) < h / 2) {
+        if (PlaceAnchor{c.lx1, c.ly1, c.lx2, c.ly2}.Distance(q.x, q.y) < h / 2) {
           misread = kMisread;
         }
         continue;
       }
-      const double theirs = PlaceAnchor{q.x2, q.y2, q.x2, q.y2}.Distance(at);
+      const double theirs = PointToBox(q.x, q.y, at);
       if (theirs < toEnd - 1 / unit) {
         misread = kMisread;
       } else if (theirs < toEnd + 1 / unit) {
@@ -190,12 +253,23 @@ std::vector<PlaceCandidate> OrdinateMoves(double x, double y, const PlaceBox& b,
     }
     // Nearer another end's stretch of outline than its own it may still
     // read as the other's, if less surely.
-    const double mine = AnchorOf(own).Distance(at) + 1 / unit;
-    for (const Bar& other : stretches) {
-      if (other != own && AnchorOf(other).Nearer(at, mine)) {
-        penalty += kMisread;
-        unfit = true;
-        break;
+    // Its own stretch is no farther than its nearer end: where every other
+    // stretch lies beyond that reach, none is nearer and the exact
+    // distance is not needed.
+    const double ownEnd = std::min(PointToBox(own.x1, own.y1, at), PointToBox(own.x2, own.y2, at));
+    const double mineAtMost = (ownEnd + 1 / unit) * (1 + 1e-9) + 1e-9;
+    const bool anyInReach =
+        std::any_of(otherStretches.begin(), otherStretches.end(), [&](const OtherStretch& other) {
+          return !BeyondReach(other.bar, at, mineAtMost);
+        });
+    if (anyInReach) {
+      const double mine = AnchorOf(own).Distance(at) + 1 / unit;
+      for (const OtherStretch& other : otherStretches) {
+        if (!BeyondReach(other.bar, at, mine) && AnchorOf(other.bar).Nearer(at, mine)) {
+          penalty += kMisread;
+          unfit = true;
+          break;
+        }
       }
     }
     // Where another ordinate stands on the same foot (a jump, a joint), a
@@ -268,10 +342,7 @@ std::vector<PlaceCandidate> OrdinateMoves(double x, double y, const PlaceBox& b,
       }
     }
   }
-  std::stable_sort(moves.begin(), moves.end(), [](const PlaceCandidate& a, const PlaceCandidate& c) {
-    return a.penalty < c.penalty;
-  });
-  return moves;
+  return ByPenalty(moves);
 }
 
 void Write(const std::string& text, const std::string& colour, const PlaceCandidate& c) {
@@ -468,11 +539,13 @@ void EndAnsLabelPlacement() {
       for (std::size_t k = 0; k < ch.moves.size(); ++k) {
         if (ch.moves[k].penalty >= least) continue;
         const PlaceCandidate& m = ch.moves[k];
-        double c = f.Cost(ch.shape, m, own);
+        PlaceCostParts parts;
+        // What is added below only adds: a place as dear as the best
+        // already is not looked along its leader.
+        double c = f.Cost(ch.shape, m, own, parts, least);
         // Touched: dearer than any leader. Outside or nearer another bar's
         // stretch: unfit, as a misread place is. A leader crossing ink only
         // costs more.
-        const PlaceCostParts parts = f.CostParts(ch.shape, m.x, m.y, m.leader ? nullptr : own);
         if (parts.Touched()) {
           c += kTouched;
         } else if (parts.words > 0 || (m.penalty < kUnfit && (parts.outside || parts.ambiguous))) {

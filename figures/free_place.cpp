@@ -469,23 +469,56 @@ double FreePlaceFinder::LeaderCost(const PlaceCandidate& c) const {
   const double hair = std::min(0.01, len / 4) / len;
   const double ax = c.lx1 + (c.lx2 - c.lx1) * hair, ay = c.ly1 + (c.ly2 - c.ly1) * hair;
   const double bx = c.lx2 - (c.lx2 - c.lx1) * hair, by = c.ly2 - (c.ly2 - c.ly1) * hair;
-  // Touching counts: a stroke that ends on the leader meets it.
+  const double lx = bx - ax, ly = by - ay;
+  // Touching counts: a stroke that ends on the leader meets it. Which side
+  // of the leader's line each end lies on is asked first: most strokes
+  // have both on one side.
   const auto meets = [&](double rx, double ry, double sx, double sy) {
-    const double d1 = Cross(bx - ax, by - ay, rx - ax, ry - ay);
-    const double d2 = Cross(bx - ax, by - ay, sx - ax, sy - ay);
+    const double d1 = Cross(lx, ly, rx - ax, ry - ay);
+    const double d2 = Cross(lx, ly, sx - ax, sy - ay);
+    if (d1 == 0 && d2 == 0) return false;  // along the leader: no crossing to read
+    if (!(d1 * d2 <= 0)) return false;
     const double d3 = Cross(sx - rx, sy - ry, ax - rx, ay - ry);
     const double d4 = Cross(sx - rx, sy - ry, bx - rx, by - ry);
-    if (d1 == 0 && d2 == 0) return false;  // along the leader: no crossing to read
-    return d1 * d2 <= 0 && d3 * d4 <= 0;
+    return d3 * d4 <= 0;
+  };
+  // Whether all of a box lies on one side of the leader's line, so far off
+  // that no rounding of the side test above could put a point of it on the
+  // line or across: then nothing drawn within the box meets the leader.
+  // Most of a figure's strokes are passed over whole this way.
+  const auto oneSide = [&](const PlaceBox& b) {
+    double least = std::numeric_limits<double>::max(), most = -least, reach = 0;
+    for (const double x : {b.x0, b.x1}) {
+      for (const double y : {b.y0, b.y1}) {
+        const double d = Cross(lx, ly, x - ax, y - ay);
+        least = std::min(least, d), most = std::max(most, d);
+        reach = std::max(reach, std::abs(lx * (y - ay)) + std::abs(ly * (x - ax)));
+      }
+    }
+    const double margin = 1e-9 * (reach + 1);
+    return least > margin || most < -margin;
+  };
+  // Whether the box lies clear of the leader's extent by more than any
+  // rounding of the box test could close.
+  const double lx0 = std::min(ax, bx), lx1 = std::max(ax, bx), ly0 = std::min(ay, by),
+               ly1 = std::max(ay, by);
+  const auto apart = [&](const PlaceBox& b) {
+    const double margin =
+        1e-9 * (1 + std::max({std::abs(lx0), std::abs(lx1), std::abs(ly0), std::abs(ly1),
+                              std::abs(b.x0), std::abs(b.x1), std::abs(b.y0), std::abs(b.y1)}));
+    return b.x0 > lx1 + margin || b.x1 < lx0 - margin || b.y0 > ly1 + margin ||
+           b.y1 < ly0 - margin;
   };
   double cost = 0;
   for (const Item& t : texts_) {
+    if (apart(t.bounds)) continue;
     if (std::any_of(t.glyphs.begin(), t.glyphs.end(),
                     [&](const PlaceBox& g) { return SegmentMeetsBox(ax, ay, bx, by, g); })) {
       cost += kOverText;
     }
   }
   for (const Item& f : fills_) {
+    if (oneSide(f.bounds)) continue;
     const std::vector<double>& p = f.polygon;
     const std::size_t n = p.size() / 2;
     for (std::size_t i = 0; i < n; ++i) {
@@ -497,6 +530,7 @@ double FreePlaceFinder::LeaderCost(const PlaceCandidate& c) const {
     }
   }
   for (const Item& s : strokes_) {
+    if (oneSide(s.bounds)) continue;
     if (std::any_of(s.segments.begin(), s.segments.end(),
                     [&](const Segment& t) { return meets(t.x1, t.y1, t.x2, t.y2); })) {
       cost += kThroughMiddle;
@@ -511,6 +545,13 @@ double FreePlaceFinder::Cost(const TextShape& shape, const PlaceCandidate& c,
   return Cost(shape, c.x, c.y, c.leader ? nullptr : own) + c.penalty + LeaderCost(c);
 }
 
+double FreePlaceFinder::Cost(const TextShape& shape, const PlaceCandidate& c,
+                             const PlaceAnchor* own, PlaceCostParts& parts, double enough) const {
+  parts = CostParts(shape, c.x, c.y, c.leader ? nullptr : own);
+  const double placed = parts.Total() + c.penalty;
+  return placed >= enough ? placed : placed + LeaderCost(c);
+}
+
 std::size_t FreePlaceFinder::Choose(const TextShape& shape,
                                     std::span<const PlaceCandidate> candidates,
                                     const PlaceAnchor* own) {
@@ -518,8 +559,14 @@ std::size_t FreePlaceFinder::Choose(const TextShape& shape,
   double least = std::numeric_limits<double>::max();
   for (std::size_t i = 0; i < candidates.size(); ++i) {
     // A candidate whose preference alone costs more than the best cannot win.
-    if (candidates[i].penalty >= least) continue;
-    const double c = Cost(shape, candidates[i], own);
+    const PlaceCandidate& candidate = candidates[i];
+    if (candidate.penalty >= least) continue;
+    // Nor one that costs as much before its leader is looked along: the
+    // leader only adds, and looking along it is most of the cost.
+    const double placed =
+        Cost(shape, candidate.x, candidate.y, candidate.leader ? nullptr : own) + candidate.penalty;
+    if (placed >= least) continue;
+    const double c = placed + LeaderCost(candidate);
     if (c < least) least = c, best = i;
   }
   const PlaceCandidate& c = candidates[best];

@@ -104,6 +104,10 @@ class FreePlaceFinder {
   /// The picture's \unitlength in pt (1 unless a figure sets another).
   explicit FreePlaceFinder(double ptPerUnit = 1) : unit_(ptPerUnit > 0 ? ptPerUnit : 1) {}
   double PtPerUnit() const { return unit_; }
+  /// Nothing drawn, placed, anchored or bounded yet.
+  bool Blank() const {
+    return strokes_.empty() && fills_.empty() && texts_.empty() && anchors_.empty() && !hasWithin_;
+  }
 
   // Ink. Each call adds one item: a text is judged by the items it meets,
   // not by the pieces they are drawn in.
@@ -150,6 +154,12 @@ class FreePlaceFinder {
   /// on a leader is not judged by the anchors it stands near.
   double Cost(const TextShape& shape, const PlaceCandidate& c,
               const PlaceAnchor* own = nullptr) const;
+  /// The same, with what the text meets there (the CostParts it is
+  /// reckoned from) in `parts`. Where the cost short of the leader's
+  /// crossings is already `enough` or more, that cost is returned and the
+  /// leader is not looked along: its crossings only add.
+  double Cost(const TextShape& shape, const PlaceCandidate& c, const PlaceAnchor* own,
+              PlaceCostParts& parts, double enough) const;
 
   /// The candidate of least cost (the first of equal ones); the text placed
   /// there, and its leader, become ink of the figure. Candidates must not be

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <utility>
 
 #include "figures/free_place.h"
 #include "figures/picture_ink.h"
@@ -222,11 +223,22 @@ class PictureSettler {
 }  // namespace
 
 std::vector<TextEdit> SettleTexts(std::string_view document, std::size_t from) {
+  std::vector<bool> moved;
+  return SettleTexts(document, from, moved);
+}
+
+std::vector<TextEdit> SettleTexts(std::string_view document, std::size_t from,
+                                  std::vector<bool>& moved) {
   std::vector<TextEdit> edits;
+  const std::vector<bool> before = std::move(moved);
+  moved.clear();
   for (std::size_t at = document.find(kBegin, from); at != std::string_view::npos;) {
     const std::size_t end = PictureEnd(document, at + kBegin.size());
     if (end == std::string_view::npos) break;
-    if (!InSavedBox(document, from, at)) PictureSettler(document, at, end).Settle(edits);
+    const std::size_t k = moved.size(), had = edits.size();
+    const bool again = before.empty() || (k < before.size() && before[k]);
+    if (again && !InSavedBox(document, from, at)) PictureSettler(document, at, end).Settle(edits);
+    moved.push_back(edits.size() > had);
     at = document.find(kBegin, end);
   }
   std::sort(edits.begin(), edits.end(),

@@ -25,6 +25,15 @@ struct TextEdit {
 /// tied to a leader stay.
 std::vector<TextEdit> SettleTexts(std::string_view document, std::size_t from);
 
+/// The same, for a pass run again over the document it edited: `moved`
+/// holds, for each outermost picture from `from` in order, whether the
+/// last pass moved a text in it (empty before the first pass), and is set
+/// to that for this pass. A picture where nothing moved is not read again:
+/// the edits change only other texts' places, and nothing else it is
+/// judged by.
+std::vector<TextEdit> SettleTexts(std::string_view document, std::size_t from,
+                                  std::vector<bool>& moved);
+
 /// document[from, end) with the edits (all at or after `from`, in order)
 /// made.
 std::string EditedTail(std::string_view document, std::size_t from,

@@ -70,8 +70,9 @@ void SettleWrittenSince(std::size_t main, std::size_t ans, std::size_t ans2) {
   // runs again until it moves nothing (a few rounds at most).
   constexpr int kRounds = 4;
   for (const auto& [channel, mark] : {std::pair{&TexFile, main}, {&AnswersFile, ans}, {&AnswersFile2, ans2}}) {
+    std::vector<bool> moved;  // by picture, in the last round
     for (int round = 0; round < kRounds; ++round) {
-      const std::vector<TextEdit> moves = SettleTexts(channel->Text(), mark);
+      const std::vector<TextEdit> moves = SettleTexts(channel->Text(), mark, moved);
       if (moves.empty()) break;
       for (const TextEdit& e : moves) gSettledPuts.emplace_back(MovedPut(channel->Text(), e));
       channel->ReplaceSince(mark, EditedTail(channel->Text(), mark, moves));

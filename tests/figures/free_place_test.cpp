@@ -190,12 +190,63 @@ TEST(FreePlaceTest, ALeaderIsClearOverItsWholeLength) {
        [](FreePlaceFinder& f) { f.Stroke(0, -5, 0, 5); }, 0},
       {"a bar from its first end", [](FreePlaceFinder& f) { f.Stroke(0, 0, -3, 4); }, 0},
       {"a bar beside it", [](FreePlaceFinder& f) { f.Stroke(0, 1, 15, 1); }, 0},
+      {"a bar on its line past its text", [](FreePlaceFinder& f) { f.Stroke(22, 0, 40, 0); }, 0},
+      {"a zigzag crossing it once among steps off its line",
+       [](FreePlaceFinder& f) {
+         const double xy[] = {-9, 9, -6, 3, 5, 3, 8, -4, 12, -6, 30, -6};
+         f.Path(xy);
+       },
+       FreePlaceFinder::kThroughMiddle},
+      {"a zigzag wholly below it",
+       [](FreePlaceFinder& f) {
+         const double xy[] = {-9, -1, -6, -3, 5, -1, 8, -4, 30, -6};
+         f.Path(xy);
+       },
+       0},
+      {"a fill across it",
+       [](FreePlaceFinder& f) {
+         const double xy[] = {8, -2, 12, -2, 12, 2, 8, 2};
+         f.Polygon(xy);
+       },
+       FreePlaceFinder::kThroughMiddle},
+      {"a fill above it",
+       [](FreePlaceFinder& f) {
+         const double xy[] = {8, 1, 12, 1, 12, 4, 8, 4};
+         f.Polygon(xy);
+       },
+       0},
+      {"a text over it", [](FreePlaceFinder& f) { f.TextBox(6, -1, 9, 2); },
+       FreePlaceFinder::kOverText},
+      {"a text on its line past its end", [](FreePlaceFinder& f) { f.TextBox(-9, -1, -6, 2); }, 0},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.what);
     FreePlaceFinder f;
     k.ink(f);
     EXPECT_EQ(f.Cost(a, c) - f.Cost(a, c.x, c.y), k.cost);
+  }
+}
+
+// Choose passes over a leader's crossings where the place already costs
+// as much as the best: the place it takes is still the first of least cost.
+TEST(FreePlaceTest, ChooseTakesTheFirstOfLeastCostAmongLeaders) {
+  std::mt19937 gen(11);
+  std::uniform_real_distribution<double> at(-30, 30);
+  const TextShape a = ShapeOfPutText("\\scriptsize$A$");
+  for (int figure = 0; figure < 20; ++figure) {
+    SCOPED_TRACE(figure);
+    FreePlaceFinder f;
+    for (int k = 0; k < 12; ++k) f.Stroke(at(gen), at(gen), at(gen), at(gen));
+    std::vector<PlaceCandidate> c;
+    for (int k = 0; k < 24; ++k) {
+      const double x = at(gen), y = at(gen);
+      c.push_back({x, y, k % 5 * 0.5, k % 3 != 0, 0, 0, x, y});
+    }
+    std::size_t least = 0;
+    for (std::size_t k = 1; k < c.size(); ++k) {
+      if (f.Cost(a, c[k]) < f.Cost(a, c[least])) least = k;
+    }
+    EXPECT_EQ(f.Choose(a, c), least);
   }
 }
 
@@ -485,4 +536,54 @@ TEST(PictureInkTest, ALetterWrittenAsTheDocumentsOwnCommandIsSetAsItsBody) {
   };
   EXPECT_TRUE(same(marks.texts[0].shape, ShapeOfPutText("\\scriptsize \\Blue {$D$}")));
   EXPECT_TRUE(same(marks.texts[1].shape, ShapeOfPutText("\\scriptsize O")));
+}
+
+TEST(PictureInkTest, APictureReadAgainAsItGrowsHasTheInkOfOneWholeReading) {
+  // Labels read the picture as written so far, again after each one; a
+  // later reading goes on from where the one before ended. What was drawn
+  // before, a path still open there, the widths set before it and a change
+  // earlier in the picture must all show as in a single reading of the
+  // whole.
+  const std::string head = "\\unitlength=1pt\\begin{picture}(40,40)\n";
+  struct Case {
+    const char* what;
+    std::string first, second;  // the picture as read first, then
+  };
+  const std::vector<Case> cases = {
+      {"a path runs on past the first reading",
+       head + "\\mt{0}{0}\\pp{30}{0}\n\\pp{30}{30}\n",
+       head + "\\mt{0}{0}\\pp{30}{0}\n\\pp{30}{30}\n\\put(5,35){\\small $x$}\n\\pp{0}{30}\n"},
+      {"widths set before it hold after it",
+       head + "\\linethickness{4pt}\\special{em:linewidth 2pt}\n\\put(0,0){\\vector(1,0){30}}\n",
+       head + "\\linethickness{4pt}\\special{em:linewidth 2pt}\n\\put(0,0){\\vector(1,0){30}}\n"
+              "\\put(0,20){\\vector(1,0){30}}\n\\mt{0}{40}\\pp{30}{40}\n"},
+      {"what was drawn before the last line",
+       head + "\\put(10,10){\\circle{4}}\n\\put(12,12){$A$}\n\\put(30,30){\\circle{4}}\n",
+       head + "\\put(10,10){\\circle{4}}\n\\put(12,12){$A$}\n\\put(30,30){\\circle{4}}\n"
+              "\\put(30,0){\\circle{4}}\n"},
+      {"a text moved above the last line",
+       head + "\\put(10,10){\\circle{4}}\n\\put(12,12){$A$}\n\\put(30,30){\\circle{4}}\n",
+       head + "\\put(10,10){\\circle{4}}\n\\put(12,25){$A$}\n\\put(30,30){\\circle{4}}\n"
+              "\\put(30,0){\\circle{4}}\n"},
+  };
+  const TextShape probe = ShapeOfPutText("\\scriptsize x");
+  const std::size_t begin = head.find("\\begin{picture}");
+  for (const Case& c : cases) {
+    // Its first reading is read twice: a picture read once is not kept.
+    FreePlaceFinder first, firstAgain, again, whole;
+    ReadPictureInk(c.first, begin, c.first.size(), first);
+    ReadPictureInk(c.first, begin, c.first.size(), firstAgain);
+    ReadPictureInk(c.second, begin, c.second.size(), again);
+    // Read from another start, the whole is read afresh.
+    const std::string shifted = "%\n" + c.second;
+    ReadPictureInk(shifted, begin + 2, shifted.size(), whole);
+    for (double x = -5; x <= 45; x += 2.5) {
+      for (double y = -5; y <= 45; y += 2.5) {
+        const PlaceCostParts a = again.CostParts(probe, x, y), w = whole.CostParts(probe, x, y);
+        EXPECT_TRUE(a.texts == w.texts && a.fills == w.fills && a.middles == w.middles &&
+                    a.glyphs == w.glyphs && a.close == w.close)
+            << c.what << " at (" << x << ", " << y << ")";
+      }
+    }
+  }
 }

@@ -171,6 +171,31 @@ TEST(SettleTextsTest, DrawingsAreNeverMovedAndTextsKeepOffThem) {
   }
 }
 
+// A pass run again reads only the pictures where the last one moved a
+// text, and notes, picture by picture, where it moved one.
+TEST(SettleTextsTest, APassRunAgainReadsOnlyThePicturesWhereTextsMoved) {
+  const std::string crossed =
+      "\\begin{picture}(100,100)\\mt{20}{54}\\pp{80}{54}\\put(46,50){$A$}\\end{picture}\n";
+  const std::string clear = "\\begin{picture}(100,100)\\put(46,50){$B$}\\end{picture}\n";
+  const std::string doc = clear + crossed + clear;
+  std::vector<bool> moved;
+  const std::vector<TextEdit> first = SettleTexts(doc, 0, moved);
+  EXPECT_EQ(moved, (std::vector<bool>{false, true, false}));
+  EXPECT_EQ(EditedTail(doc, 0, first), Settled(doc));
+  // Asked again, it reads only the second picture: were the first one
+  // crossed now, its A would stay.
+  const std::string both = crossed + crossed + clear;
+  std::vector<bool> last = moved;
+  const std::vector<TextEdit> again = SettleTexts(both, 0, last);
+  ASSERT_EQ(again.size(), 1u);
+  EXPECT_GT(again[0].begin, crossed.size());
+  EXPECT_EQ(MovedPut(both, again[0]), "\\put(46,50){$A$}");
+  // Over the settled text nothing moves, and nothing is left to read.
+  const std::string settled = EditedTail(doc, 0, first);
+  EXPECT_TRUE(SettleTexts(settled, 0, moved).empty());
+  EXPECT_EQ(moved, (std::vector<bool>{false, false, false}));
+}
+
 TEST(SettleTextsTest, MovedTextsGiveWayToEachOtherInTheOrderWritten) {
   // A and B both on the line: A moves first, and B keeps clear of A's new place.
   const std::string doc =
