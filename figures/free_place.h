@@ -104,10 +104,6 @@ class FreePlaceFinder {
   /// The picture's \unitlength in pt (1 unless a figure sets another).
   explicit FreePlaceFinder(double ptPerUnit = 1) : unit_(ptPerUnit > 0 ? ptPerUnit : 1) {}
   double PtPerUnit() const { return unit_; }
-  /// Nothing drawn, placed, anchored or bounded yet.
-  bool Blank() const {
-    return strokes_.empty() && fills_.empty() && texts_.empty() && anchors_.empty() && !hasWithin_;
-  }
 
   // Ink. Each call adds one item: a text is judged by the items it meets,
   // not by the pieces they are drawn in.

@@ -9,7 +9,6 @@
 #include <cstring>
 #include <map>
 #include <numbers>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -1442,20 +1441,6 @@ class Reader {
         marks_(marks),
         macros_(document, begin) {}
 
-  // Where a read may later go on from: the pen's state there (a path may
-  // run on across lines) and what was drawn before it. Only a command's
-  // start at the top level is such a place.
-  struct Resume {
-    std::size_t at = 0;
-    FreePlaceFinder finder;
-    double thickness = 0.4, emWidth = 0.4;
-    std::vector<double> path;
-  };
-  // Keeps the state at document position `at` in `into`, when the read
-  // passes it at the top level.
-  void KeepAt(std::size_t at, std::optional<Resume>* into) { keepAt_ = at, kept_ = into; }
-  void GoOnFrom(const Resume& r) { thickness_ = r.thickness, emWidth_ = r.emWidth, path_ = r.path; }
-
   // Reads a run of picture commands in the given frame; `localUnit` is the
   // pt of one local unit (texts are set in pt, drawings in local units).
   void Body(std::string_view text, const Frame& f, int depth = 0) {
@@ -1469,9 +1454,6 @@ class Reader {
         Body(sc.Argument(), f, depth + 1);
       } else if (c == '\\') {
         const std::size_t at = sc.i;
-        if (depth == 0 && kept_ != nullptr && Absolute(text, at) == keepAt_) {
-          *kept_ = Resume{keepAt_, finder_, thickness_, emWidth_, path_};
-        }
         const std::string_view name = sc.Command(true);
         if (name == "end") {
           const std::string_view what = sc.Argument();
@@ -1874,21 +1856,6 @@ class Reader {
   PictureMarks* marks_;
   DocumentMacros macros_;
   int inBox_ = 0;  // inside a saved box's drawing
-  std::size_t keepAt_ = std::string_view::npos;
-  std::optional<Resume>* kept_ = nullptr;
-};
-
-// The last read of a picture, kept so that the same picture read again
-// with more written after it is read on from its last line instead of
-// from its start (labels are placed one by one, each reading the picture
-// as written so far).
-struct KeptRead {
-  // The document up to the read's end: before the picture, kept while the
-  // same picture is read, and the picture's own text.
-  std::string before, text;
-  std::size_t begin = std::string_view::npos;  // of the picture read last
-  double textPt = 0, unit = 0;
-  std::optional<Reader::Resume> resume;
 };
 
 }  // namespace
@@ -1956,42 +1923,7 @@ void ReadPictureInk(std::string_view document, std::size_t begin, std::size_t en
     if (!sc.Pair(a, b)) sc.i = mark;
     body.remove_prefix(sc.i);
   }
-  Reader reader(document, begin, finder, textSizePt, marks);
-  // A settling read notes marks and moves texts between its readings; it
-  // is read whole, as is a read into ink drawn already.
-  if (marks != nullptr || !finder.Blank()) {
-    reader.Body(body, Frame{});
-    return;
-  }
-  thread_local KeptRead kept;
-  const std::size_t bodyAt = static_cast<std::size_t>(body.data() - document.data());
-  // Gone on from only where all the kept read saw is still there unchanged.
-  if (kept.resume && kept.begin == begin && kept.textPt == textSizePt &&
-      kept.unit == finder.PtPerUnit() && begin + kept.text.size() <= end &&
-      kept.resume->at >= bodyAt && document.substr(begin, kept.text.size()) == kept.text &&
-      document.substr(0, begin) == kept.before) {
-    finder = kept.resume->finder;
-    reader.GoOnFrom(*kept.resume);
-    body = document.substr(kept.resume->at, end - kept.resume->at);
-  }
-  // A picture read once is mostly never read again: the state is kept
-  // from its second reading on, for the next to go on from its last line.
-  if (kept.begin != begin) {
-    kept.begin = begin, kept.resume.reset(), kept.before.clear();
-    reader.Body(body, Frame{});
-    return;
-  }
-  std::optional<Reader::Resume> resume;
-  const std::size_t line = document.substr(bodyAt, end - bodyAt).rfind("\n\\");
-  if (line != std::string_view::npos) reader.KeepAt(bodyAt + line + 1, &resume);
-  reader.Body(body, Frame{});
-  kept.resume = std::move(resume);
-  if (kept.resume) {
-    const std::string_view before = document.substr(0, begin);
-    if (before != kept.before) kept.before.assign(before);
-    kept.text.assign(document.substr(begin, end - begin));
-    kept.textPt = textSizePt, kept.unit = finder.PtPerUnit();
-  }
+  Reader(document, begin, finder, textSizePt, marks).Body(body, Frame{});
 }
 
 bool IsPutText(std::string_view content) {
