@@ -14,6 +14,15 @@ namespace {
 
 class StaticsFigureLettersTest : public StaticsTest {};
 
+// The variant's statement written from the start-up state: a head sets the
+// label colour only where its figures differ from the default one.
+std::string FromStartUp(int problem, int level, const StaticsParams& p) {
+  ResetState();
+  ActiveTab = 5;
+  StaticsHead(problem, level);
+  return StaticsVariant(problem, p, level).main;
+}
+
 TEST_F(StaticsFigureLettersTest, LettersClearOfTheDrawing) {
   struct Case {
     int problem, level;
@@ -52,13 +61,8 @@ TEST_F(StaticsFigureLettersTest, LettersClearOfTheDrawing) {
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << "problem " << c.problem << " P1 " << c.p[0] << " P5 "
                                       << c.p[4] << ": " << c.content);
-    // Each case from the start-up state: a head sets the label colour only
-    // where its figures differ from the default one.
-    ResetState();
-    ActiveTab = 5;
-    StaticsHead(c.problem, c.level);
     const std::optional<double> cost =
-        PutCostOnItsPicture(StaticsVariant(c.problem, c.p, c.level).main, c.content);
+        PutCostOnItsPicture(FromStartUp(c.problem, c.level, c.p), c.content);
     ASSERT_TRUE(cost.has_value());
     EXPECT_LE(*cost, c.most);
   }
@@ -82,11 +86,8 @@ TEST_F(StaticsFigureLettersTest, NamesReadApartFromTheirNeighbours) {
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << "problem " << c.problem << " P1 " << c.p[0] << ": "
                                       << c.content);
-    ResetState();
-    ActiveTab = 5;
-    StaticsHead(c.problem, c.level);
     const std::optional<int> words =
-        PutWordsOnItsPicture(StaticsVariant(c.problem, c.p, c.level).main, c.content);
+        PutWordsOnItsPicture(FromStartUp(c.problem, c.level, c.p), c.content);
     ASSERT_TRUE(words.has_value());
     EXPECT_EQ(*words, 0);
   }
