@@ -2,6 +2,7 @@
 #include "problems/kinematics/compound_motion.h"
 
 #include <cmath>
+#include <numbers>
 #include <string>
 
 #include "figures/arcs.h"
@@ -366,20 +367,22 @@ void DefineAxisInPlaneBoxes(int k) {
       supports(75);
       break;
     case 8:
+      // The bar at the printed alpha = pi/4, crossing the axis at B (40, 33)
+      // as before; its two edges 2 apart vertically.
       Anchor(8, 10, 33);
-      DrawLatexLine(2, -1, 0, 54, 64);
+      DrawLatexLine(1, -1, 20, 54, 40);
       DrawLatexLine(0, -1, LastX, LastY, 2);
-      DrawLatexLine(0, -1, 0, 54, 2);
-      DrawLatexLine(2, -1, 0, 52, 64);
+      DrawLatexLine(0, -1, 20, 54, 2);
+      DrawLatexLine(1, -1, 20, 52, 40);
       // The angle between the axis and the bar, an arc about their crossing
-      // (a bracket set as text would stand on both lines).
-      DrawArc(0, 40, 33, -std::atan(0.5), 0, 20);
-      PutMath("\\alpha", 55, 37);
-      PutPointM(20, 43, 22, 44);
-      Label('A', 1, 54);
-      Label('B', 38, 36);
-      ShaftOutline(36, 34, -6, 34, -6, 32, 39, 32);
-      ShaftOutline(40.5, 34, 71, 34, 71, 32, 43.5, 32);
+      // (a bracket set as text would stand on both lines), its letter inside.
+      DrawArc(0, 40, 33, -std::numbers::pi / 4, 0, 20);
+      PutMath("\\alpha", 51, 25.5);
+      PutPointM(30, 43, 32, 44);
+      Label('A', 21, 54);
+      Label('B', 42, 36);
+      ShaftOutline(38, 34, -6, 34, -6, 32, 40, 32);
+      ShaftOutline(40, 34, 71, 34, 71, 32, 42, 32);
       supports(71);
       break;
     case 9:

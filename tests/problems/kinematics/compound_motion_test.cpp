@@ -301,6 +301,33 @@ TEST_F(CompoundMotionTest, HeadsDefineEveryFigureOnceAndVariantsPlaceThem) {
 // The rhombus of the in-plane problem prints α = 2π/3 at A: its drawn sides
 // meet at A and at C at 120°, and M stands in the channel between the two
 // outlines. The figure is one box for every variant; each variant places it.
+// Figure 8 prints alpha = pi/4 between the axis and the bar: the bar's two
+// edges are drawn at 45 degrees, and the arc of alpha runs from the axis to
+// the bar (it was drawn at 26.6 degrees).
+TEST_F(CompoundMotionTest, TheBarCrossesTheAxisAtThePrintedAngle) {
+  const std::string head = KinHead(11).main;
+  const std::size_t from = head.find("\\newsavebox{\\PlanH}");
+  ASSERT_NE(from, std::string::npos);
+  const std::string box = head.substr(from, head.find("\\newsavebox", from + 1) - from);
+  EXPECT_NE(KinVariant(11, {8, 2, 1, 3, 4, 5, 6}).main.find("\\alpha=\\pi/4"), std::string::npos);
+  static const std::regex line(R"(\\line\((-?\d+),(-?\d+)\))");
+  int slanted = 0;
+  for (std::sregex_iterator i(box.begin(), box.end(), line), end; i != end; ++i) {
+    const int dx = std::stoi((*i)[1]), dy = std::stoi((*i)[2]);
+    if (dx == 0 || dy == 0) continue;
+    ++slanted;
+    EXPECT_NEAR(std::atan2(std::abs(dy), std::abs(dx)) * 180 / std::numbers::pi, 45, 1);
+  }
+  EXPECT_EQ(slanted, 2);
+  // The arc's last point stands on the axis (y = 33), its first on the bar's
+  // middle line y = 53 - (x - 20), 45 degrees below the axis from B (40, 33).
+  static const std::regex arc(R"(\\mt\{([\d.]+)\}\{([\d.]+)\})");
+  std::smatch m;
+  ASSERT_TRUE(std::regex_search(box, m, arc));
+  const double x = std::stod(m[1]), y = std::stod(m[2]);
+  EXPECT_NEAR(std::atan2(33 - y, x - 40) * 180 / std::numbers::pi, 45, 1);
+}
+
 TEST_F(CompoundMotionTest, TheRhombusIsDrawnAtThePrintedAngle) {
   const std::string head = KinHead(11).main;
   const std::size_t from = head.find("\\newsavebox{\\PlanL}");
