@@ -1019,6 +1019,17 @@ class Checker {
       }
       const std::vector<Hatching> hatchings = Hatchings(page, pic);
       const std::vector<Drawing> supports = Supports(page, pic, hatchings);
+      // A level line ending just left of a label, at its letters' middle,
+      // reads as a minus sign written before it («−D₃»); a ground, hatched
+      // under, reads as the ground.
+      std::vector<bool> grounds(pic.strokes.size(), false);
+      for (const Hatching& h : hatchings) grounds[h.ground] = true;
+      for (int li : pic.labels) {
+        const int k = MinusBefore(pic, li, page.puts[std::size_t(li)], grounds);
+        if (k < 0) continue;
+        const auto& [s, origin] = pic.strokes[std::size_t(k)];
+        report("линия как минус перед меткой", LabelName(page, li) + " и " + Name(page, s, origin));
+      }
       for (std::size_t a = 0; a < supports.size(); ++a) {
         for (std::size_t b = a + 1; b < supports.size(); ++b) {
           // One support drawn twice over itself is one.
@@ -1321,6 +1332,80 @@ class Checker {
       found = int(k);
     }
     return found;
+  }
+
+  // Whether (x, y), an end of stroke k, meets another stroke anywhere along
+  // it: a hatching line ending on its diagram's outline runs on into it.
+  static bool Touches(const Picture& pic, std::size_t k, double x, double y) {
+    const double half = pic.strokes[k].first.half;
+    for (std::size_t j = 0; j < pic.strokes.size(); ++j) {
+      const Segment& t = pic.strokes[j].first;
+      if (j != k && PointSegmentDistance(x, y, t) < t.half + half + kJoinPt) return true;
+    }
+    return false;
+  }
+
+  // Whether stroke k is a dash of a dashed line: another stroke on its line
+  // within two of its lengths (an axis's last dash before the axis's name).
+  static bool Dashed(const Picture& pic, std::size_t k) {
+    const Segment& s = pic.strokes[k].first;
+    const double len = Length(s);
+    const double ux = (s.bx - s.ax) / len, uy = (s.by - s.ay) / len;
+    const auto offLine = [&](double x, double y) { return std::fabs((x - s.ax) * uy - (y - s.ay) * ux); };
+    for (std::size_t j = 0; j < pic.strokes.size(); ++j) {
+      const Segment& t = pic.strokes[j].first;
+      if (j == k || offLine(t.ax, t.ay) > 0.3 || offLine(t.bx, t.by) > 0.3) continue;
+      const double gap = std::min({PointSegmentDistance(t.ax, t.ay, s), PointSegmentDistance(t.bx, t.by, s)});
+      if (gap < 2 * len) return true;
+    }
+    return false;
+  }
+
+  // Whether another stroke crosses stroke k between its ends (a tick on a
+  // dimension line or an axis reads as part of that line).
+  static bool Crossed(const Picture& pic, std::size_t k) {
+    const Segment& s = pic.strokes[k].first;
+    for (std::size_t j = 0; j < pic.strokes.size(); ++j) {
+      const Segment& t = pic.strokes[j].first;
+      if (j == k) continue;
+      const double d = (s.bx - s.ax) * (t.by - t.ay) - (s.by - s.ay) * (t.bx - t.ax);
+      if (std::fabs(d) < 1e-9) continue;
+      const double u = ((t.ax - s.ax) * (t.by - t.ay) - (t.ay - s.ay) * (t.bx - t.ax)) / d;
+      const double v = ((t.ax - s.ax) * (s.by - s.ay) - (t.ay - s.ay) * (s.bx - s.ax)) / d;
+      if (u > 0.05 && u < 0.95 && v >= 0 && v <= 1) return true;
+    }
+    return false;
+  }
+
+  // The stroke that ends level just left of the label's first letter, at
+  // the height where a minus sign stands (about a quarter of the size over
+  // the baseline), coming from the left: -1 when there is none.
+  static int MinusBefore(const Picture& pic, int li, const Put& label, const std::vector<bool>& grounds) {
+    // A profile's number («№10») carries no sign to misread.
+    if (label.text.find("\\No") != std::string::npos) return -1;
+    std::size_t first = 0;
+    for (std::size_t g = 1; g < label.glyphs.size(); ++g) {
+      if (label.glyphs[g].x0 < label.glyphs[first].x0) first = g;
+    }
+    const Box& g = label.glyphs[first];
+    const double baseline = label.baselines[first], size = label.sizes[first];
+    const double level = std::tan(kMinusMostDeg * std::acos(-1.0) / 180);
+    for (std::size_t k = 0; k < pic.strokes.size(); ++k) {
+      const auto& [s, origin] = pic.strokes[k];
+      if (origin.innerPut == li || s.filled || grounds[k]) continue;
+      for (const bool atB : {true, false}) {
+        const double ex = atB ? s.bx : s.ax, ey = atB ? s.by : s.ay;
+        const double ox = atB ? s.ax : s.bx, oy = atB ? s.ay : s.by;
+        const double run = ex - ox, gap = g.x0 - (ex + s.half), over = baseline - ey;
+        // Only a short dash standing free reads as a sign; a longer line,
+        // or one that runs on into the drawing, reads as pointing.
+        if (run < kMinusLeastPt || run > kMinusMostPerSize * size || std::fabs(ey - oy) > level * run) continue;
+        if (Touches(pic, k, ex, ey) || Touches(pic, k, ox, oy) || Crossed(pic, k) || Dashed(pic, k)) continue;
+        if (gap < -kMinusGapPt || gap > kMinusGapPerSize * size) continue;
+        if (over >= kMinusLowPerSize * size && over <= kMinusHighPerSize * size) return int(k);
+      }
+    }
+    return -1;
   }
 
   // Whether the stroke runs through the middle of a glyph (its box less a
@@ -1767,6 +1852,14 @@ class Checker {
   // Ends this close (pt) meet; a leader reaches this close to its label
   // and is at least this long; a tick is at most this long.
   static constexpr double kJoinPt = 0.3, kLeaderReachPt = 1.5, kLeaderLeastPt = 3, kTickMostPt = 8;
+  // A line reads as a minus before a letter when it ends at most this far
+  // left of it (a third of the size: latex sets a minus that close), over
+  // the baseline between these shares of the size (the minus stands at a
+  // quarter), within this angle of level, at least this long and at most
+  // about two minus signs long.
+  static constexpr double kMinusGapPerSize = 0.35, kMinusGapPt = 0.3, kMinusLowPerSize = 0.1;
+  static constexpr double kMinusHighPerSize = 0.5, kMinusMostDeg = 20, kMinusLeastPt = 1.5;
+  static constexpr double kMinusMostPerSize = 1.6;
   // A name further than this from a mark does not name it.
   static constexpr double kMarkReachPt = 12;
   // Marks and supports less than this (pt) apart read as touching (two

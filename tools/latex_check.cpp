@@ -236,6 +236,10 @@ void SupportInsideRingVariant() {
   RingFigure("\\put(0,0){\\circle{66}}\\put(0,14){\\circle{36}}\\put(0,14){\\usebox{\\hing}}%");
 }
 void SupportInRingBodyVariant() { RingFigure("\\put(0,0){\\circle{66}}\\put(0,14){\\usebox{\\hing}}%"); }
+// A short level leader ending just left of D, at its middle, reads as
+// «−D»; fine: a leader coming up to D's lower left corner.
+void LeaderAsMinusVariant() { FigureVariant("\\put(20,10){\\usebox{\\fixD}}\n\\mt{13}{11.6}\\pp{19}{11.8}%"); }
+void LeaderToCornerVariant() { FigureVariant("\\put(20,10){\\usebox{\\fixD}}\n\\mt{12}{3}\\pp{19.3}{9.3}%"); }
 // A head figure (no frame around it) that leaves the sheet.
 void OffSheetHead() {
   FixtureHead();
@@ -295,6 +299,8 @@ constexpr Fixture kFixtures[] = {
     {13, &WheelSunkVariant, "опора на чужом теле", &FixtureHead, 4},
     {14, &SupportInsideRingVariant, "", &FixtureHead, 4},
     {15, &SupportInRingBodyVariant, "опора на чужом теле", &FixtureHead, 4},
+    {16, &LeaderAsMinusVariant, "линия как минус перед меткой", &SavedLabelsHead, 4},
+    {17, &LeaderToCornerVariant, "", &SavedLabelsHead, 4},
 };
 
 // What a case writes: a problem set, or the same problem type in a named run

@@ -310,7 +310,8 @@ void Mechanism105() {
   } else if (P7() == 2) {
     Line({13, 19}, {19, 14});
   } else {
-    Line({33, 35}, {38, 35});
+    // Down to the number's foot: a level leader at its middle reads as a minus.
+    Line({33, 37}, {38.4, 33.2});
   }
   Label("$1$", Node(2, 10, -7));
   Line(Node(2, 10, -5), Node(2, 3, -2));

@@ -202,7 +202,8 @@ std::vector<LabelPlace> BesideMember(double x1, double y1, double x2, double y2,
     for (const double t : {0.5, 1.0 / 3, 2.0 / 3, 0.2, 0.8, 0.1, 0.9}) {
       for (const int s : {side, -side}) {
         if (extra > 0 && s != side && !farBothSides) continue;
-        places.push_back(OffMember(x1, y1, x2, y2, t, s, nx, ny, hw, hh, off, extra));
+        const LabelPlace p = OffMember(x1, y1, x2, y2, t, s, nx, ny, hw, hh, off, extra);
+        if (!LeaderReadsAsMinus(p)) places.push_back(p);
       }
     }
   }
@@ -252,6 +253,11 @@ std::vector<LabelPlace> AroundRim(double x, double y, double r, double hw, doubl
   return places;
 }
 
+bool LeaderReadsAsMinus(const LabelPlace& p) {
+  const double run = p.x2 - p.x1;
+  return p.leader && run > 0 && std::fabs(p.y2 - p.y1) <= std::tan(20 * std::numbers::pi / 180) * run;
+}
+
 LabelPlace OnLeader(double sx, double sy, double cx, double cy, double hw, double hh) {
   LabelPlace p{cx, cy};
   const double dl = std::hypot(cx - sx, cy - sy);
@@ -285,9 +291,10 @@ std::vector<LabelPlace> ByMiddle(double x1, double y1, double x2, double y2, int
         for (const int s : {side, -side}) {
           const double mx = x1 + (x2 - x1) * t, my = y1 + (y2 - y1) * t;
           // From 1.5 off the member towards the box's centre, up to the box.
-          places.push_back(OnLeader(mx + s * 1.5 * nx, my + s * 1.5 * ny,
-                                    mx + s * (off + extra) * nx + slide * ux,
-                                    my + s * (off + extra) * ny + slide * uy, hw, hh));
+          const LabelPlace p = OnLeader(mx + s * 1.5 * nx, my + s * 1.5 * ny,
+                                        mx + s * (off + extra) * nx + slide * ux,
+                                        my + s * (off + extra) * ny + slide * uy, hw, hh);
+          if (!LeaderReadsAsMinus(p)) places.push_back(p);
         }
       }
     }

@@ -132,6 +132,10 @@ std::vector<LabelPlace> AroundPoint(double x, double y, double hw, double hh, do
 std::vector<LabelPlace> AroundRim(double x, double y, double r, double hw, double hh, double dx,
                                   double dy);
 
+/// Whether a place's leader comes level from the left (within 20 degrees):
+/// it ends at the text's left middle, where it reads as a minus sign.
+bool LeaderReadsAsMinus(const LabelPlace& p);
+
 /// A label box of half sizes hw, hh centred at (cx, cy), on a leader from
 /// (sx, sy) towards the centre, up to the box's edge.
 LabelPlace OnLeader(double sx, double sy, double cx, double cy, double hw, double hh);
