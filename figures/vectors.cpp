@@ -1,6 +1,7 @@
 #include "figures/vectors.h"
 
 #include <cmath>
+#include <numbers>
 #include <string>
 
 #include "figures/primitives.h"
@@ -165,6 +166,13 @@ void DrawRedForceStroke(double x, double y, double angle, double len) {
 void DrawLabeledLine(char letter, double lx, double ly, double x1, double y1, double x2,
                      double y2) {
   PutLabel("$" + std::string(1, letter) + "$", lx, ly);
+  // A leader coming level from the left to the letter's middle reads as a
+  // minus sign before it: it ends at the letter's foot instead.
+  const double run = x1 - x2;
+  if (x1 <= lx + 0.5 && run > 0 && std::fabs(y1 - y2) <= std::tan(20 * std::numbers::pi / 180) * run &&
+      y1 > ly + 0.5 && y1 < ly + 4.5) {
+    y1 = ly - 0.3;
+  }
   DrawLine(x1, y1, x2, y2);
 }
 

@@ -58,7 +58,9 @@ void DrawArrowLine(double x, double y, double dx, double dy);
 /// x axis, two barbs of 4 at 20° to it at the tip, then "}" and width 1;
 /// LastX/LastY := the tip. len <= 0 is a RunError.
 void DrawRedForceStroke(double x, double y, double angle, double len);
-/// PutLabel("$" letter "$", lx, ly), then DrawLine(x1, y1, x2, y2).
+/// PutLabel("$" letter "$", lx, ly), then DrawLine(x1, y1, x2, y2); a line
+/// that comes level from the left to the letter's middle (within 20 degrees,
+/// its end 0.5 to 4.5 over ly) ends at the letter's foot, ly - 0.3.
 void DrawLabeledLine(char letter, double lx, double ly, double x1, double y1, double x2, double y2);
 /// The label at (x, y) with a leader to its lower right, from (x + 5, y + 2)
 /// to (x + 12, y - 4). The letter may be given by its code ('0' + k).

@@ -169,6 +169,13 @@ LabelPlace LabelPlaces::Place(const std::vector<LabelPlace>& candidates, double 
 
 namespace {
 
+// A leader that comes level from the left ends at the text's left middle,
+// where it reads as a minus sign before it: it ends at the box's lower left
+// corner instead.
+void EndAtFoot(LabelPlace& p, double hw, double hh) {
+  if (LeaderReadsAsMinus(p)) p.x2 = p.x - hw, p.y2 = p.y - hh;
+}
+
 // The place t of the way along the member from (x1, y1) to (x2, y2), on
 // side s of its left normal (nx, ny), for a box of half sizes hw, hh whose
 // centre stands off + extra off the line; when extra > 0, a leader from 1.5
@@ -185,6 +192,7 @@ LabelPlace OffMember(double x1, double y1, double x2, double y2, double t, int s
     p.leader = true;
     p.x1 = mx + s * 1.5 * nx, p.y1 = my + s * 1.5 * ny;
     p.x2 = mx + s * end * nx, p.y2 = my + s * end * ny;
+    EndAtFoot(p, hw, hh);
   }
   return p;
 }
@@ -202,8 +210,7 @@ std::vector<LabelPlace> BesideMember(double x1, double y1, double x2, double y2,
     for (const double t : {0.5, 1.0 / 3, 2.0 / 3, 0.2, 0.8, 0.1, 0.9}) {
       for (const int s : {side, -side}) {
         if (extra > 0 && s != side && !farBothSides) continue;
-        const LabelPlace p = OffMember(x1, y1, x2, y2, t, s, nx, ny, hw, hh, off, extra);
-        if (!LeaderReadsAsMinus(p)) places.push_back(p);
+        places.push_back(OffMember(x1, y1, x2, y2, t, s, nx, ny, hw, hh, off, extra));
       }
     }
   }
@@ -267,6 +274,7 @@ LabelPlace OnLeader(double sx, double sy, double cx, double cy, double hw, doubl
   p.leader = true;
   p.x1 = sx, p.y1 = sy;
   p.x2 = cx - inBox * dx, p.y2 = cy - inBox * dy;
+  EndAtFoot(p, hw, hh);
   return p;
 }
 
@@ -291,10 +299,9 @@ std::vector<LabelPlace> ByMiddle(double x1, double y1, double x2, double y2, int
         for (const int s : {side, -side}) {
           const double mx = x1 + (x2 - x1) * t, my = y1 + (y2 - y1) * t;
           // From 1.5 off the member towards the box's centre, up to the box.
-          const LabelPlace p = OnLeader(mx + s * 1.5 * nx, my + s * 1.5 * ny,
-                                        mx + s * (off + extra) * nx + slide * ux,
-                                        my + s * (off + extra) * ny + slide * uy, hw, hh);
-          if (!LeaderReadsAsMinus(p)) places.push_back(p);
+          places.push_back(OnLeader(mx + s * 1.5 * nx, my + s * 1.5 * ny,
+                                    mx + s * (off + extra) * nx + slide * ux,
+                                    my + s * (off + extra) * ny + slide * uy, hw, hh));
         }
       }
     }

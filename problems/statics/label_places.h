@@ -133,11 +133,13 @@ std::vector<LabelPlace> AroundRim(double x, double y, double r, double hw, doubl
                                   double dy);
 
 /// Whether a place's leader comes level from the left (within 20 degrees):
-/// it ends at the text's left middle, where it reads as a minus sign.
+/// ending at the text's left middle it would read as a minus sign, so the
+/// leaders made here end at the box's lower left corner then.
 bool LeaderReadsAsMinus(const LabelPlace& p);
 
 /// A label box of half sizes hw, hh centred at (cx, cy), on a leader from
-/// (sx, sy) towards the centre, up to the box's edge.
+/// (sx, sy) towards the centre, up to the box's edge (its lower left corner
+/// where the leader comes level from the left).
 LabelPlace OnLeader(double sx, double sy, double cx, double cy, double hw, double hh);
 
 /// Candidate places of a member's label in a crowded figure: beside the

@@ -333,8 +333,8 @@ void PutNames(const FigureBox& beta) {
               const LabelPlace p = OnLeader(mx + side * 1.5 * nx, my + side * 1.5 * ny,
                                             mx + side * (off + extra) * nx + slide * ux,
                                             my + side * (off + extra) * ny + slide * uy, hw, hh);
-              // A leader too short to see, or one that reads as a minus.
-              if (std::hypot(p.x2 - p.x1, p.y2 - p.y1) < 2 || LeaderReadsAsMinus(p)) continue;
+              // A leader too short to see.
+              if (std::hypot(p.x2 - p.x1, p.y2 - p.y1) < 2) continue;
               const bool crosses = std::any_of(members.begin(), members.end(), [&](const Member& o) {
                 return &o != &m && SegmentsCross(mx, my, p.x2, p.y2, o.x1, o.y1, o.x2, o.y2);
               });

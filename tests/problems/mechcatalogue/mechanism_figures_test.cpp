@@ -90,7 +90,7 @@ TEST_F(CatalogueFiguresTest, OptionCasesOfTheLists) {
        {"\\put(-4,20){\\scriptsize \\Brown{$2$}}\n\\mt{-1}{19}\\pp{8}{15}"},
        {}},
       {{101, 1, 1, 1, 1, 1, 5},
-       {"\\put(12,70){\\scriptsize \\Brown{$2$}}\n\\mt{11}{71}\\pp{0}{71}"},
+       {"\\put(12,70){\\scriptsize \\Brown{$2$}}\n\\mt{11}{69.7}\\pp{0}{71}"},
        {}},
       // 103, 104: P7 = 3 to 5 turns the moment the other way.
       {{103, 1, 1, 1, 1, 1, 2}, {"\\put(40,20){\\usebox{\\Momentp}}"}, {"Momentm"}},
