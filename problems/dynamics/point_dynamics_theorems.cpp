@@ -402,14 +402,13 @@ TrackFigure PlanFigure(const Layout& lay, const PuckTrack& t) {
     f.alongX = f.hit.x + 5 * f.flightSign;
     f.alongLabelDx = f.flightSign > 0 ? 2 : -5;
   } else {
-    // The level reaches a little past C, short of the track or the radius
-    // that leaves C on the other side below it.
-    double near = 6;
-    if (lay.levelSign < 0) {
-      const double fall = lay.hump ? std::fabs(std::tan(f.otherEnd * kRad))
-                                   : std::tan(beta * kRad);
-      near = std::clamp((f.C.y - f.levelY) / fall - 2, -4.0, 6.0);
-    }
+    // The level reaches a little past C, short of what leaves C downwards
+    // on the other side: the straight part falling to B, or the radius to
+    // the end of a hump.
+    double fall = 0;
+    if (lay.levelSign < 0 && !lay.straightFirst && f.C.y > f.B.y) fall = std::tan(beta * kRad);
+    if (lay.levelSign < 0 && lay.straightFirst && lay.hump) fall = std::tan(75 * kRad);
+    const double near = fall > 0 ? std::clamp((f.C.y - f.levelY) / fall - 2, -4.0, 6.0) : 6;
     f.hatchAt = {f.flightSign > 0 ? f.C.x - near : f.C.x + near - 36, f.levelY};
     f.acrossY = f.levelY + (lay.levelSign > 0 ? 6 : -10);
     f.alongX = f.C.x;
