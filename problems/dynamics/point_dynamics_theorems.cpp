@@ -303,8 +303,11 @@ constexpr double kBetaRadius = 11;
 // wide and deep, each gap at least kGapFloor long (clear of its ticks).
 constexpr double kFlightWidth = 28, kFlightDepth = 32, kGapFloor = 6;
 // A wall at least kWallRun across from C where the flight may then reach
-// kFlightDeepest down; a level met at a slope of at least this tangent.
-constexpr double kWallRun = 12, kFlightDeepest = 44, kLevelApproach = 0.25;
+// kFlightDeepest down.
+constexpr double kWallRun = 12, kFlightDeepest = 44;
+// A wall's height at least this long where the exit leaves room; a floored
+// hit at least kUnderExit under the line of the exit.
+constexpr double kWallFloor = 3.5, kUnderExit = 0.5, kRiseRun = 29;
 
 // The hit point relative to C in metres, x along the flight: the wall at
 // the printed distance and the height the flight has there, or the landing
@@ -375,30 +378,39 @@ TrackFigure PlanFigure(const Layout& lay, const PuckTrack& t) {
   double drop = scale * end.y;
   f.levelY = f.C.y + (t.wall ? 0 : SignOf(level) * std::max(std::fabs(scale * level), kGapFloor));
   if (t.wall) {
-    // A gap too short for its mark is drawn at the floor, still under the
-    // line of the exit.
-    if (std::fabs(drop) < kGapFloor) drop = drop < 0 || run * tanExit < kGapFloor + 2 ? -kGapFloor : kGapFloor;
+    // A height too short for its mark is drawn at the floor on its own
+    // side where the line of the exit leaves room; the hit stays under it.
+    const double floor = drop < 0 ? -kWallFloor : kWallFloor;
+    if (std::fabs(drop) < kWallFloor && floor < run * tanExit - kUnderExit) drop = floor;
+    drop = std::min(drop, run * tanExit - kUnderExit);
   } else if (t.reachable) {
-    // The landing stays on the level: a level raised to the floor moves it
-    // on until it lies under the line of the exit again.
     drop = f.levelY - f.C.y;
-    // Rising to a level, the flight meets it at kLevelApproach at least,
-    // not along it (a level near the top of the flight comes nearer).
-    if (drop > 0) run = std::min(run, 2 * drop / (tanExit + kLevelApproach));
+    // Rising to a level, the flight meets it at 9/10 of the exit's slope at
+    // least, not along it as near the top of the flight, and a shallow one
+    // at least kRiseRun across (its last stretch then clearly crosses the
+    // level's line): the level comes up to where it meets it so.
+    if (drop > 0 && drop < 0.95 * run * tanExit) {
+      run = std::min(std::max(run, kRiseRun), kFlightDepth / (0.95 * tanExit));
+      drop = 0.95 * run * tanExit;
+      f.levelY = f.C.y + drop;
+    }
     // A level lowered to the floor under a falling exit: the landing comes
     // nearer, under the line of the exit.
-    if (drop < 0 && tanExit < 0 && drop > run * tanExit - 2) run = (drop + 2) / tanExit;
+    if (drop < 0 && tanExit < 0 && drop > run * tanExit - kUnderExit) {
+      run = (drop + kUnderExit) / tanExit;
+    }
   }
-  drop = std::min(drop, run * tanExit - 2);
   f.hit = {f.C.x + f.flightSign * run, f.C.y + drop};
   // A quadratic curve with its control point on the exit line halfway
   // across is the parabola of the flight.
   f.control = {f.C.x + f.flightSign * run / 2, f.C.y + tanExit * run / 2};
   if (lay.wall) {
-    f.hatchAt = {f.hit.x, f.hit.y - 18};
     // a runs clear of the flight (below it when the puck rises, above when
-    // it falls); b stands beyond the wall.
+    // it falls); b stands beyond the wall. The wall's 36 units hold the hit
+    // and end short of a's tick.
     f.acrossY = drop > 0 ? f.C.y - 8 : f.C.y + 6;
+    f.hatchAt = {f.hit.x, drop > 0 ? std::max(f.hit.y - 18, f.acrossY + 2)
+                                   : std::min(f.hit.y - 18, f.acrossY - 38)};
     f.alongX = f.hit.x + 5 * f.flightSign;
     f.alongLabelDx = f.flightSign > 0 ? 2 : -5;
   } else {
@@ -409,7 +421,9 @@ TrackFigure PlanFigure(const Layout& lay, const PuckTrack& t) {
     if (lay.levelSign < 0 && !lay.straightFirst && f.C.y > f.B.y) fall = std::tan(beta * kRad);
     if (lay.levelSign < 0 && lay.straightFirst && lay.hump) fall = std::tan(75 * kRad);
     const double near = fall > 0 ? std::clamp((f.C.y - f.levelY) / fall - 2, -4.0, 6.0) : 6;
-    f.hatchAt = {f.flightSign > 0 ? f.C.x - near : f.C.x + near - 36, f.levelY};
+    // The level's 36 units reach past the landing.
+    const double reach = std::min(near, 34 - run);
+    f.hatchAt = {f.flightSign > 0 ? f.C.x - reach : f.C.x + reach - 36, f.levelY};
     f.acrossY = f.levelY + (lay.levelSign > 0 ? 6 : -10);
     f.alongX = f.C.x;
     // a stands beside its mark away from the track: under C on the
