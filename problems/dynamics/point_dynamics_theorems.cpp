@@ -39,8 +39,8 @@ constexpr int kDistance[] = {0, 1, 7, 7, 9, 4, 6, 10, 6, 14, 5, 2, 3, 3, 5, 7, 6
 // The ten layouts: the physics of the track and how its figure is laid out.
 // The figure's angles follow β: the straight part runs at β to the
 // horizontal, the arc spans α = β + 15° from the joint, where it meets the
-// straight part without a kink, to 15° past the arc's lowest (valley) or
-// highest (hump) point, so that the exit at C is the printed θ.
+// straight part without a kink, to its far end 15° past its lowest (valley)
+// or highest (hump) point, so that the exit at C is the layout's θ.
 struct Layout {
   int t1, gamma;
   double massFactor;
@@ -289,8 +289,8 @@ struct TrackFigure {
   double betaFrom = 0, betaTo = 0;  // the slope's angle arc (degrees)
   int betaSide = -1;  // the reference line runs left (-1) or right (+1)
   // The gap marks: the horizontal one at height acrossY from C to the hit,
-  // the vertical one at alongX between the heights of C and levelY, its
-  // label alongLabelDx beside it.
+  // the vertical one at alongX between the heights of C and the hit (a
+  // wall) or levelY (a level), its label alongLabelDx beside it.
   double levelY = 0, acrossY = 0, alongX = 0, alongLabelDx = 0;
   Pt labelA, labelB, labelC;
   Bounds bounds;
@@ -373,7 +373,8 @@ TrackFigure PlanFigure(const Layout& lay, const PuckTrack& t) {
                           kFlightDepth / std::max({std::fabs(end.y), std::fabs(level), 1e-9}));
   // A steep flight still stands clear of its wall: the whole flight drawn
   // larger, as deep as the picture allows.
-  if (t.wall) scale = std::max(scale, std::min(kWallRun / end.x, kFlightDeepest / std::fabs(end.y)));
+  if (t.wall)
+    scale = std::max(scale, std::min(kWallRun / end.x, kFlightDeepest / std::fabs(end.y)));
   double run = std::max(scale * end.x, kGapFloor);
   double drop = scale * end.y;
   f.levelY = f.C.y + (t.wall ? 0 : SignOf(level) * std::max(std::fabs(scale * level), kGapFloor));
@@ -436,7 +437,8 @@ TrackFigure PlanFigure(const Layout& lay, const PuckTrack& t) {
   // between the slope and the horizontal on its rising side.
   const bool joinIsLower = far.y > join.y;
   f.betaAt = joinIsLower ? join : far;
-  const double upSlope = std::fmod((joinIsLower ? f.straightAngle : f.straightAngle + 180) + 720, 360);
+  const double upSlope =
+      std::fmod((joinIsLower ? f.straightAngle : f.straightAngle + 180) + 720, 360);
   f.betaSide = std::cos(upSlope * kRad) < 0 ? -1 : 1;
   f.betaFrom = f.betaSide < 0 ? upSlope : 0;
   f.betaTo = f.betaSide < 0 ? 180 : upSlope;
@@ -617,10 +619,11 @@ void DrawTrackFigure(const Layout& lay, const PuckTrack& t) {
   // The gaps' letters over the middle of the across mark and beside the
   // middle of the upright one, on its side away from the track.
   labels.PutLabelClear(lay.wall ? "$a$" : "$b$", (f.C.x + f.hit.x) / 2 - 1.5, f.acrossY + 1.5, 8);
-  labels.PutLabelClear(lay.wall ? "$b$" : "$a$", f.alongX + f.alongLabelDx,
-                       (f.C.y + gapY) / 2 - 2, 8);
+  labels.PutLabelClear(lay.wall ? "$b$" : "$a$", f.alongX + f.alongLabelDx, (f.C.y + gapY) / 2 - 2,
+                       8);
   labels.PutAngleClear("\\scriptsize $\\alpha$", f.O.x, f.O.y, 9,
-                       std::min(f.attach, f.otherEnd) * kRad, std::max(f.attach, f.otherEnd) * kRad);
+                       std::min(f.attach, f.otherEnd) * kRad,
+                       std::max(f.attach, f.otherEnd) * kRad);
   labels.PutAngleClear("\\scriptsize $\\gamma$", f.puck.x, f.puck.y, lay.gammaRadius,
                        std::min(f.motionAngle, f.forceAngle) * kRad,
                        std::max(f.motionAngle, f.forceAngle) * kRad);

@@ -386,7 +386,8 @@ TEST_F(PuckTrackTest, StraightPartRunsAtThePrintedSlope) {
   static const std::regex beta("\\\\beta=([0-9]+)\\^");
   static const std::regex bezier(
       "\\\\bezier\\{[0-9]+\\}\\((-?[0-9.]+),(-?[0-9.]+)\\)\\((-?[0-9.]+),(-?[0-9.]+)\\)");
-  static const std::regex line("\\\\mt\\{(-?[0-9.]+)\\}\\{(-?[0-9.]+)\\}\\\\pp\\{(-?[0-9.]+)\\}\\{(-?[0-9.]+)\\}");
+  static const std::regex line(
+      "\\\\mt\\{(-?[0-9.]+)\\}\\{(-?[0-9.]+)\\}\\\\pp\\{(-?[0-9.]+)\\}\\{(-?[0-9.]+)\\}");
   for (int p1 = 1; p1 <= 10; ++p1) {
     for (int p2 = 1; p2 <= 20; ++p2) {
       SCOPED_TRACE(std::to_string(p1) + "/" + std::to_string(p2));
@@ -395,8 +396,8 @@ TEST_F(PuckTrackTest, StraightPartRunsAtThePrintedSlope) {
       ASSERT_TRUE(std::regex_search(main, m, beta));
       const double printed = std::stod(m[1]);
       int straight = 0;
-      for (auto it = std::sregex_iterator(main.begin(), main.end(), line); it != std::sregex_iterator();
-           ++it) {
+      for (auto it = std::sregex_iterator(main.begin(), main.end(), line);
+           it != std::sregex_iterator(); ++it) {
         const double dx = std::stod((*it)[3]) - std::stod((*it)[1]);
         const double dy = std::stod((*it)[4]) - std::stod((*it)[2]);
         if (std::fabs(std::hypot(dx, dy) - 37) > 0.05) continue;  // the straight part is 37 long
