@@ -36,7 +36,11 @@ constexpr int kMassBase[] = {0, 2, 3, 4, 5, 6, 7, 8, 9, 4, 5, 1, 2, 4, 9, 5, 4, 
 constexpr int kResistance[] = {0, 9, 13, 6, 7, 15, 12, 11, 2, 10, 5, 5, 1, 3, 2, 1, 2, 3, 4, 2, 6};
 constexpr int kDistance[] = {0, 1, 7, 7, 9, 4, 6, 10, 6, 14, 5, 2, 3, 3, 5, 7, 6, 5, 8, 22, 11};
 
-// The ten layouts: the physics of the track and the fixed figure that shows it.
+// The ten layouts: the physics of the track and how its figure is laid out.
+// The figure's angles follow β: the straight part runs at β to the
+// horizontal, the arc spans α = β + 15° from the joint, where it meets the
+// straight part without a kink, to its far end 15° past its lowest (valley)
+// or highest (hump) point, so that the exit at C is the layout's θ.
 struct Layout {
   int t1, gamma;
   double massFactor;
@@ -48,43 +52,27 @@ struct Layout {
   bool wall;
   int levelSign;  // level layouts: the level lies above (+1) or below (-1) C
   // Figure.
-  bool hump;                // arc box "circlUP", else "circlDown"
-  double ox, oy;            // where the arc's centre O is placed
-  double attach, otherEnd;  // the arc ends (degrees): the straight joins at attach
-  double straightAngle;     // direction of the straight part away from the arc
-  const char* hatch;        // the target's hatch box
+  bool hump;           // the arc bends down (its centre O below), else up
+  bool straightRight;  // the straight part leaves the arc to the right
+  const char* hatch;   // the target's hatch box
   int curvePoints;
-  int puckK;                // the puck at (3k + 1)/5 of the straight part from the joint
-  double flightX, flightY;  // the hit point relative to C (x along the flight)
+  int puckK;  // the puck at (3k + 1)/5 of the straight part from the joint
   int gammaRadius;
-  // The point labels relative to the points. Where the arc leaves B down to
-  // the right, B's letter stands below and left of it, off the rails.
-  double labelA[2], labelB[2], labelC[2];
 };
 
 // clang-format off
 constexpr Layout kLayouts[] = {
     {},
-    {5, 60, 0.5, true, 1, false, 1, false, true, 0, false, 52.54, 55.5, 225, 330, 135, "CTEHKAvr",
-     6, 1, 20, 14, 9, {1, 2}, {-7, -7}, {2, -1}},
-    {2, 45, 0.1, true, 1, false, 1, false, false, 1, false, 55.5, 55.5, 330, 225, 60, "CTEHKAhu",
-     12, 1, 24, 18, 11, {2, -2}, {0, -8}, {-6, -6}},
-    {2, 15, 0.1, false, -1, true, 1, true, false, -1, false, 77.7, 55.5, 225, 330, 135, "CTEHKAhd",
-     25, 0, 24, -20, 14, {-2, 3}, {-7, -8}, {1, 2}},
-    {4, 15, 0.1, false, -1, true, 1, true, false, 1, false, 77.7, 55.5, 225, 330, 135, "CTEHKAhu",
-     9, 0, 20, 14, 14, {-2, 3}, {-7, -8}, {-6, -4}},
-    {4, 30, 0.1, false, -1, true, 1, true, true, 0, false, 77.7, 55.5, 225, 330, 135, "CTEHKAvl",
-     5, 0, 18, 8, 11, {-2, 3}, {-7, -8}, {1, 2}},
-    {3, 15, 0.1, true, -1, true, -1, false, true, 0, true, 59.2, 20, 45, 120, -45, "CTEHKAvl", 10,
-     1, 20, -16, 14, {1, -7}, {2, 1}, {-5, 1}},
-    {3, 15, 0.1, true, -1, true, -1, false, false, -1, true, 59.2, 18.5, 45, 120, -45, "CTEHKAhd",
-     10, 1, 26, -22, 14, {1, -7}, {2, 1}, {-5, 1}},
-    {1, 30, 0.1, false, 1, false, -1, true, false, -1, true, 85.1, 37, 120, 45, 210, "CTEHKAhd", 10,
-     0, 24, -20, 11, {1, 1}, {-2, 3}, {-6, 1}},
-    {1, 60, 0.1, false, 1, false, -1, true, true, 0, true, 18.5, 37, 45, 120, -45, "CTEHKAvr", 9,
-     0, 18, -26, 9, {-5, 2}, {-2, 3}, {2, 0}},
-    {5, 75, 0.1, true, 1, false, 1, false, false, -1, false, 55.5, 55.5, 330, 225, 60, "CTEHKAhd",
-     20, 1, 26, -16, 9, {2, -2}, {0, -8}, {-6, -6}},
+    {5, 60, 0.5, true,  1,  false,  1, false, true,   0, false, false, "CTEHKAvr",  6, 1,  9},
+    {2, 45, 0.1, true,  1,  false,  1, false, false,  1, false, true,  "CTEHKAhu", 12, 1, 11},
+    {2, 15, 0.1, false, -1, true,   1, true,  false, -1, false, false, "CTEHKAhd", 25, 0, 14},
+    {4, 15, 0.1, false, -1, true,   1, true,  false,  1, false, false, "CTEHKAhu",  9, 0, 14},
+    {4, 30, 0.1, false, -1, true,   1, true,  true,   0, false, false, "CTEHKAvl",  5, 0, 11},
+    {3, 15, 0.1, true,  -1, true,  -1, false, true,   0, true,  true,  "CTEHKAvl", 10, 1, 14},
+    {3, 15, 0.1, true,  -1, true,  -1, false, false, -1, true,  true,  "CTEHKAhd", 10, 1, 14},
+    {1, 30, 0.1, false, 1,  false, -1, true,  false, -1, true,  false, "CTEHKAhd", 10, 0, 11},
+    {1, 60, 0.1, false, 1,  false, -1, true,  true,   0, true,  true,  "CTEHKAvr",  9, 0,  9},
+    {5, 75, 0.1, true,  1,  false,  1, false, false, -1, false, true,  "CTEHKAhd", 20, 1,  9},
 };
 // clang-format on
 
@@ -287,123 +275,206 @@ struct Bounds {
   }
 };
 
-// Where everything of one layout goes, in picture units.
+// Where everything of one variant goes, in picture units.
 struct TrackFigure {
   Pt O, A, B, C, hit, control, puck;
   Pt straight37, straight39;  // the straight part's lines start here
+  double attach = 0, otherEnd = 0;  // the arc's ends (degrees about O)
   double straightAngle = 0;
   double motionAngle = 0, forceAngle = 0;  // on the straight part
   Pt forceLabel;
   int flightSign = 1;  // +1 the flight goes right
   Pt hatchAt;          // origin of the target's hatch box
   Pt betaAt;
-  const char* betaBox = "betl";
+  double betaFrom = 0, betaTo = 0;  // the slope's angle arc (degrees)
   int betaSide = -1;  // the reference line runs left (-1) or right (+1)
   // The gap marks: the horizontal one at height acrossY from C to the hit,
-  // the vertical one at alongX between the heights of C and the hit, its
-  // label alongLabelDx beside it.
-  double acrossY = 0, alongX = 0, alongLabelDx = 0;
+  // the vertical one at alongX between the heights of C and the hit (a
+  // wall) or levelY (a level), its label alongLabelDx beside it.
+  double levelY = 0, acrossY = 0, alongX = 0, alongLabelDx = 0;
   Pt labelA, labelB, labelC;
   Bounds bounds;
 };
 
 constexpr double kTrackLen = 37;
 constexpr double kForceLen = 12;
-
-// The slope's angle arcs, one savebox each (degrees).
-struct BetaArc {
-  const char* box;
-  double from, to;
-};
-constexpr BetaArc kBetaArcs[] = {{"betl", 135, 180}, {"betrs", 0, 30}, {"betr", 0, 60}};
 constexpr double kBetaRadius = 11;
+// The flight's picture: the larger of its run and its drop at most this
+// wide and deep, each gap at least kGapFloor long (clear of its ticks).
+constexpr double kFlightWidth = 28, kFlightDepth = 32, kGapFloor = 6;
+// A wall at least kWallRun across from C where the flight may then reach
+// kFlightDeepest down.
+constexpr double kWallRun = 12, kFlightDeepest = 44;
+// A wall's height at least this long where the exit leaves room; a floored
+// hit at least kUnderExit under the line of the exit.
+constexpr double kWallFloor = 3.5, kUnderExit = 0.5, kRiseRun = 29;
 
-// The arc end at angle e on the wall of radius r.
-Pt ArcEnd(const Layout& lay, double r, double e) { return Polar({lay.ox, lay.oy}, r, e); }
+// The hit point relative to C in metres, x along the flight: the wall at
+// the printed distance and the height the flight has there, or the landing
+// on the level. A level out of reach: where the flight comes back to the
+// height of C, under the level.
+Pt FlightEnd(const PuckTrack& t) {
+  if (t.wall) return {t.d, t.b};
+  if (t.reachable) return {std::fabs(t.b), t.H};
+  const double vx = t.vC * std::cos(t.theta * kRad), vy = t.vC * std::sin(t.theta * kRad);
+  return {std::max(2 * vx * vy / kG, 0.1), 0};
+}
 
-Pt Offset(Pt p, const double (&d)[2]) { return {p.x + d[0], p.y + d[1]}; }
-
-TrackFigure PlanFigure(const Layout& lay) {
+TrackFigure PlanFigure(const Layout& lay, const PuckTrack& t) {
   TrackFigure f;
-  f.O = {lay.ox, lay.oy};
-  f.straightAngle = lay.straightAngle;
-  f.straight37 = ArcEnd(lay, 37, lay.attach);
-  f.straight39 = ArcEnd(lay, 39, lay.attach);
-  const Pt join = ArcEnd(lay, 38, lay.attach);
-  const Pt far = Polar(join, kTrackLen, lay.straightAngle);
+  const double beta = t.beta;
+  // The joint and the arc's far end, about O at the origin: a valley's
+  // lowest point at 270°, a hump's highest at 90°.
+  const int side = lay.straightRight ? 1 : -1;
+  if (lay.hump) {
+    f.attach = 90 - side * beta;
+    f.otherEnd = 90 + side * 15;
+    f.straightAngle = lay.straightRight ? -beta : 180 + beta;
+  } else {
+    f.attach = 270 + side * beta;
+    f.otherEnd = 270 - side * 15;
+    f.straightAngle = lay.straightRight ? beta : 180 - beta;
+  }
+  f.O = {0, 0};
+  f.straight37 = Polar(f.O, 37, f.attach);
+  f.straight39 = Polar(f.O, 39, f.attach);
+  const Pt join = Polar(f.O, 38, f.attach);
+  const Pt far = Polar(join, kTrackLen, f.straightAngle);
   double exitAngle = 0;
   f.B = join;
   if (lay.straightFirst) {
     f.A = far;
-    f.C = ArcEnd(lay, 39, lay.otherEnd);
-    f.motionAngle = lay.straightAngle + 180;
+    f.C = Polar(f.O, 39, f.otherEnd);
+    f.motionAngle = f.straightAngle + 180;
     // Along the arc, away from the joint.
-    exitAngle = lay.otherEnd + (lay.otherEnd > lay.attach ? 90 : -90);
+    exitAngle = f.otherEnd + (f.otherEnd > f.attach ? 90 : -90);
   } else {
-    f.A = ArcEnd(lay, 38, lay.otherEnd);
-    f.C = Polar(f.straight39, kTrackLen, lay.straightAngle);
-    f.motionAngle = lay.straightAngle;
-    exitAngle = lay.straightAngle;
+    f.A = Polar(f.O, 38, f.otherEnd);
+    f.C = Polar(f.straight39, kTrackLen, f.straightAngle);
+    f.motionAngle = f.straightAngle;
+    exitAngle = f.straightAngle;
   }
-  f.puck = Polar(join, kTrackLen * (3 * lay.puckK + 1) * 0.2, lay.straightAngle);
+  f.puck = Polar(join, kTrackLen * (3 * lay.puckK + 1) * 0.2, f.straightAngle);
   // The force on the side of the track that faces up, its label beside the
   // tip on the same side.
-  const int side = std::cos(f.motionAngle * kRad) >= 0 ? 1 : -1;
-  f.forceAngle = f.motionAngle + side * lay.gamma;
+  const int up = std::cos(f.motionAngle * kRad) >= 0 ? 1 : -1;
+  f.forceAngle = f.motionAngle + up * lay.gamma;
   const Pt tip = Polar(f.puck, kForceLen, f.forceAngle);
-  f.forceLabel = Polar(tip, 5, f.forceAngle + side * 60);
+  f.forceLabel = Polar(tip, 5, f.forceAngle + up * 60);
   f.forceLabel = {f.forceLabel.x - 3, f.forceLabel.y - 3};
 
-  const double ex = std::cos(exitAngle * kRad), ey = std::sin(exitAngle * kRad);
-  f.flightSign = ex >= 0 ? 1 : -1;
-  const double rise = ey / std::fabs(ex);
-  f.hit = {f.C.x + f.flightSign * lay.flightX, f.C.y + lay.flightY};
-  // The parabola tangent to the exit at C: its control point lies on the
-  // exit line halfway across.
-  f.control = {f.C.x + f.flightSign * lay.flightX / 2, f.C.y + rise * lay.flightX / 2};
+  // The flight in one scale across and down, so that it keeps its true
+  // shape: the parabola tangent to the exit at C through the hit point.
+  f.flightSign = std::cos(exitAngle * kRad) >= 0 ? 1 : -1;
+  const double tanExit = std::tan(t.theta * kRad);
+  const Pt end = FlightEnd(t);
+  const double level = t.wall ? 0 : t.H;
+  double scale = std::min(kFlightWidth / end.x,
+                          kFlightDepth / std::max({std::fabs(end.y), std::fabs(level), 1e-9}));
+  // A steep flight still stands clear of its wall: the whole flight drawn
+  // larger, as deep as the picture allows.
+  if (t.wall)
+    scale = std::max(scale, std::min(kWallRun / end.x, kFlightDeepest / std::fabs(end.y)));
+  double run = std::max(scale * end.x, kGapFloor);
+  double drop = scale * end.y;
+  f.levelY = f.C.y + (t.wall ? 0 : SignOf(level) * std::max(std::fabs(scale * level), kGapFloor));
+  if (t.wall) {
+    // A height too short for its mark is drawn at the floor on its own
+    // side where the line of the exit leaves room; the hit stays under it.
+    const double floor = drop < 0 ? -kWallFloor : kWallFloor;
+    if (std::fabs(drop) < kWallFloor && floor < run * tanExit - kUnderExit) drop = floor;
+    drop = std::min(drop, run * tanExit - kUnderExit);
+  } else if (t.reachable) {
+    drop = f.levelY - f.C.y;
+    // Rising to a level, the flight meets it at 9/10 of the exit's slope at
+    // least, not along it as near the top of the flight, and a shallow one
+    // at least kRiseRun across (its last stretch then clearly crosses the
+    // level's line): the level comes up to where it meets it so.
+    if (drop > 0 && drop < 0.95 * run * tanExit) {
+      run = std::min(std::max(run, kRiseRun), kFlightDepth / (0.95 * tanExit));
+      drop = 0.95 * run * tanExit;
+      f.levelY = f.C.y + drop;
+    }
+    // A level lowered to the floor under a falling exit: the landing comes
+    // nearer, under the line of the exit.
+    if (drop < 0 && tanExit < 0 && drop > run * tanExit - kUnderExit) {
+      run = (drop + kUnderExit) / tanExit;
+    }
+  }
+  f.hit = {f.C.x + f.flightSign * run, f.C.y + drop};
+  // A quadratic curve with its control point on the exit line halfway
+  // across is the parabola of the flight.
+  f.control = {f.C.x + f.flightSign * run / 2, f.C.y + tanExit * run / 2};
   if (lay.wall) {
-    f.hatchAt = {f.hit.x, f.hit.y - 18};
     // a runs clear of the flight (below it when the puck rises, above when
-    // it falls); b stands beyond the wall.
-    f.acrossY = lay.flightY > 0 ? f.C.y - 8 : f.C.y + 6;
+    // it falls); b stands beyond the wall. The wall's 36 units hold the hit
+    // and end short of a's tick.
+    f.acrossY = drop > 0 ? f.C.y - 8 : f.C.y + 6;
+    f.hatchAt = {f.hit.x, drop > 0 ? std::max(f.hit.y - 18, f.acrossY + 2)
+                                   : std::min(f.hit.y - 18, f.acrossY - 38)};
     f.alongX = f.hit.x + 5 * f.flightSign;
-    f.alongLabelDx = f.flightSign > 0 ? 2 : -7;
+    f.alongLabelDx = f.flightSign > 0 ? 2 : -5;
   } else {
-    // The level reaches a little past C, under or over it.
-    f.hatchAt = {f.flightSign > 0 ? f.C.x - 6 : f.C.x + 6 - 36, f.hit.y};
-    f.acrossY = f.hit.y + (lay.levelSign > 0 ? 6 : -10);
+    // The level reaches a little past C, short of what leaves C downwards
+    // on the other side: the straight part falling to B, or the radius to
+    // the end of a hump.
+    double fall = 0;
+    if (lay.levelSign < 0 && !lay.straightFirst && f.C.y > f.B.y) fall = std::tan(beta * kRad);
+    if (lay.levelSign < 0 && lay.straightFirst && lay.hump) fall = std::tan(75 * kRad);
+    const double near = fall > 0 ? std::clamp((f.C.y - f.levelY) / fall - 2, -4.0, 6.0) : 6;
+    // The level's 36 units reach past the landing.
+    const double reach = std::min(near, 34 - run);
+    f.hatchAt = {f.flightSign > 0 ? f.C.x - reach : f.C.x + reach - 36, f.levelY};
+    f.acrossY = f.levelY + (lay.levelSign > 0 ? 6 : -10);
     f.alongX = f.C.x;
-    f.alongLabelDx = f.flightSign > 0 ? -7 : 2;
+    // a stands beside its mark away from the track: under C on the
+    // flight's side, over it on the other.
+    const int labelSide = lay.levelSign < 0 ? f.flightSign : -f.flightSign;
+    f.alongLabelDx = labelSide > 0 ? 2 : -5;
   }
 
-  // The slope angle is marked at the lower end of the straight part.
+  // The slope angle is marked at the lower end of the straight part,
+  // between the slope and the horizontal on its rising side.
   const bool joinIsLower = far.y > join.y;
   f.betaAt = joinIsLower ? join : far;
-  const double upSlope = joinIsLower ? lay.straightAngle : lay.straightAngle + 180;
-  const double upX = std::cos(upSlope * kRad);
-  f.betaSide = upX < 0 ? -1 : 1;
-  f.betaBox = upX < 0 ? "betl" : (std::fabs(std::sin(upSlope * kRad)) < 0.6 ? "betrs" : "betr");
-  f.labelA = Offset(f.A, lay.labelA);
-  f.labelB = Offset(f.B, lay.labelB);
-  f.labelC = Offset(f.C, lay.labelC);
+  const double upSlope =
+      std::fmod((joinIsLower ? f.straightAngle : f.straightAngle + 180) + 720, 360);
+  f.betaSide = std::cos(upSlope * kRad) < 0 ? -1 : 1;
+  f.betaFrom = f.betaSide < 0 ? upSlope : 0;
+  f.betaTo = f.betaSide < 0 ? 180 : upSlope;
+  // The letters outside the arc by its ends, beyond the straight part's
+  // far end.
+  auto outward = [&](double deg) {
+    const Pt p = Polar(f.O, 45, deg);
+    return Pt{p.x - 1.5, p.y - 2};
+  };
+  const Pt farLabel = Polar(far, 5, f.straightAngle);
+  f.labelB = outward(f.attach);
+  if (lay.straightFirst) {
+    f.labelA = {farLabel.x - 1.5, farLabel.y - 2};
+    f.labelC = outward(f.otherEnd);
+  } else {
+    f.labelA = outward(f.otherEnd);
+    f.labelC = {farLabel.x - 1.5, farLabel.y - 2};
+  }
 
   // Extent.
   Bounds& b = f.bounds;
-  const double a1 = std::min(lay.attach, lay.otherEnd), a2 = std::max(lay.attach, lay.otherEnd);
+  const double a1 = std::min(f.attach, f.otherEnd), a2 = std::max(f.attach, f.otherEnd);
   b.AddArc(f.O, 39, a1, a2);
   b.AddArc(f.O, 37, a1, a2);
   b.Add(f.O);
   b.AddLabel({f.O.x, f.O.y + (lay.hump ? -8 : 1)});
-  b.AddLabel(Polar(f.O, 12, (a1 + a2) / 2 + (lay.hump ? 0 : 180)));  // α
-  b.Add(Polar(f.straight37, kTrackLen, lay.straightAngle));
-  b.Add(Polar(f.straight39, kTrackLen, lay.straightAngle));
-  b.Add(Polar(f.puck, 4, lay.straightAngle + 90));
-  b.Add(Polar(f.puck, 4, lay.straightAngle - 90));
+  b.AddLabel(Polar(f.O, 12, (a1 + a2) / 2));  // α
+  b.Add(Polar(f.straight37, kTrackLen, f.straightAngle));
+  b.Add(Polar(f.straight39, kTrackLen, f.straightAngle));
+  b.Add(Polar(f.puck, 4, f.straightAngle + 90));
+  b.Add(Polar(f.puck, 4, f.straightAngle - 90));
   b.Add(tip);
   b.AddLabel(f.forceLabel, 8);
   b.AddLabel(Polar(f.puck, lay.gammaRadius + 4, (f.motionAngle + f.forceAngle) / 2));
   b.Add({f.betaAt.x + 20 * f.betaSide, f.betaAt.y});
-  b.AddLabel({f.betaAt.x + 14 * f.betaSide - 3, f.betaAt.y + 3});
+  b.AddLabel(Polar(f.betaAt, kBetaRadius + 3, (f.betaFrom + f.betaTo) / 2));
   b.Add(f.C), b.Add(f.control), b.Add(f.hit);
   if (lay.wall) {
     b.Add({f.hatchAt.x + 2 * f.flightSign, f.hatchAt.y});
@@ -414,8 +485,8 @@ TrackFigure PlanFigure(const Layout& lay) {
   }
   b.Add({f.C.x, f.acrossY - 1});
   b.AddLabel({(f.C.x + f.hit.x) / 2 - 3, f.acrossY + 2});
-  b.Add({f.alongX, f.hit.y});
-  b.AddLabel({f.alongX + f.alongLabelDx, (f.C.y + f.hit.y) / 2 - 3});
+  b.Add({f.alongX, f.levelY});
+  b.AddLabel({f.alongX + f.alongLabelDx, (f.C.y + (lay.wall ? f.hit.y : f.levelY)) / 2 - 3});
   for (const Pt& p : {f.labelA, f.labelB, f.labelC}) b.AddLabel(p);
   return f;
 }
@@ -453,6 +524,17 @@ void DefineRightWallBox() {
   EndSboxPic();
 }
 
+// The arc of the variant's α: the guide's two walls, the radii to its ends
+// and the angle between them.
+void DrawTrackArc(const TrackFigure& f) {
+  const double a1 = f.attach * kRad, a2 = f.otherEnd * kRad;
+  DrawArc(0, f.O.x, f.O.y, a1, a2, 9);
+  DrawArc(0, f.O.x, f.O.y, a1, a2, 37);
+  DrawArc(0, f.O.x, f.O.y, a1, a2, 39);
+  DrawDashedRay(10, f.O.x, f.O.y, a1, 37, 0.5);
+  DrawDashedRay(10, f.O.x, f.O.y, a2, 37, 0.5);
+}
+
 void DrawStraightTrack(const TrackFigure& f) {
   DrawPolarLine(f.straight37.x, f.straight37.y, f.straightAngle * kRad, kTrackLen);
   DrawPolarLine(f.straight39.x, f.straight39.y, f.straightAngle * kRad, kTrackLen);
@@ -485,37 +567,47 @@ void DrawFlightCurve(int n, const TrackFigure& f) {
   SetLineWidth(1);
 }
 
-// The distance and height of the flight: on a wall layout a runs across to
-// the wall and b up or down it; on a level layout b runs across to the
-// landing and a down or up to the level.
-void DrawHorizontalGap(Txt label, const TrackFigure& f) {
-  DrawHorizontalDimensionLabeled(label, std::min(f.C.x, f.hit.x), std::max(f.C.x, f.hit.x),
-                                 f.acrossY);
+// The distance and height of the flight, ticks and line: on a wall layout
+// a runs across to the wall and b up or down it; on a level layout b runs
+// across to the landing and a down or up to the level. Their letters go
+// with the others, clear of the ink.
+void DrawHorizontalGap(const TrackFigure& f) {
+  const double x1 = std::min(f.C.x, f.hit.x), x2 = std::max(f.C.x, f.hit.x), y = f.acrossY;
+  DrawLine(x1, y + 1, x1, y - 1);
+  DrawLine(x2, y + 1, x2, y - 1);
+  DrawLine(x1, y, x2, y);
+  TexWriteLn();
 }
 
-void DrawVerticalGap(Txt label, const TrackFigure& f) {
-  DrawVerticalDimensionLabeled2(label, f.alongX, std::min(f.C.y, f.hit.y), std::max(f.C.y, f.hit.y),
-                                f.alongLabelDx);
+void DrawVerticalGap(const TrackFigure& f, double toY) {
+  const double y1 = std::min(f.C.y, toY), y2 = std::max(f.C.y, toY), x = f.alongX;
+  DrawLine(x - 1, y1, x + 1, y1);
+  DrawLine(x - 1, y2, x + 1, y2);
+  DrawLine(x, y1, x, y2);
+  TexWriteLn();
 }
 
-void DrawTrackFigure(const Layout& lay) {
-  const TrackFigure f = PlanFigure(lay);
+void DrawTrackFigure(const Layout& lay, const PuckTrack& t) {
+  const TrackFigure f = PlanFigure(lay, t);
   const double x0 = std::floor(f.bounds.x0) - 1, y0 = std::floor(f.bounds.y0) - 1;
   BeginPicture(std::ceil(f.bounds.x1) + 1 - x0, std::ceil(f.bounds.y1) + 1 - y0, x0, y0);
-  PutBox(lay.hump ? "circlUP" : "circlDown", f.O.x, f.O.y);
+  TexWriteLn("\\put(0,0){\\special{em:linewidth 0.2pt}}");
+  DrawTrackArc(f);
   DrawStraightTrack(f);
   DrawPuck(f);
   DrawForce(f, lay);
-  PutBox(f.betaBox, f.betaAt.x, f.betaAt.y);
+  DrawArc(0, f.betaAt.x, f.betaAt.y, f.betaFrom * kRad, f.betaTo * kRad, kBetaRadius);
   DrawDashedLine(5, f.betaAt.x, f.betaAt.y, f.betaAt.x + 20 * f.betaSide, f.betaAt.y);
   DrawFlightCurve(lay.curvePoints, f);
   PutBox(lay.hatch, f.hatchAt.x, f.hatchAt.y);
   TexWriteLn();
-  DrawHorizontalGap(lay.wall ? "$a$" : "$b$", f);
-  DrawVerticalGap(lay.wall ? "$b$" : "$a$", f);
+  const double gapY = lay.wall ? f.hit.y : f.levelY;
+  DrawHorizontalGap(f);
+  DrawVerticalGap(f, gapY);
+  PutText("\\scriptsize O", f.O.x, f.O.y + (lay.hump ? -8 : 1));
   // The letters last, each at its place when no ink touches it, else at
   // the nearest clear place: A, B and C by their points and nearer them
-  // than the others, gamma and beta by their arcs.
+  // than the others, the angles by their arcs.
   FigureLabels labels;
   for (const Pt& p : {f.A, f.B, f.C}) labels.Anchor(p.x, p.y);
   const std::pair<const char*, std::pair<Pt, Pt>> points[] = {
@@ -524,14 +616,19 @@ void DrawTrackFigure(const Layout& lay) {
     labels.PutClear(std::string("\\scriptsize \\Blue{") + name + "}", at.first.x, at.first.y,
                     at.second.x - at.first.x, at.second.y - at.first.y, 1, 12);
   }
+  // The gaps' letters over the middle of the across mark and beside the
+  // middle of the upright one, on its side away from the track.
+  labels.PutLabelClear(lay.wall ? "$a$" : "$b$", (f.C.x + f.hit.x) / 2 - 1.5, f.acrossY + 1.5, 8);
+  labels.PutLabelClear(lay.wall ? "$b$" : "$a$", f.alongX + f.alongLabelDx, (f.C.y + gapY) / 2 - 2,
+                       8);
+  labels.PutAngleClear("\\scriptsize $\\alpha$", f.O.x, f.O.y, 9,
+                       std::min(f.attach, f.otherEnd) * kRad,
+                       std::max(f.attach, f.otherEnd) * kRad);
   labels.PutAngleClear("\\scriptsize $\\gamma$", f.puck.x, f.puck.y, lay.gammaRadius,
                        std::min(f.motionAngle, f.forceAngle) * kRad,
                        std::max(f.motionAngle, f.forceAngle) * kRad);
-  for (const BetaArc& arc : kBetaArcs) {
-    if (std::string_view(arc.box) != f.betaBox) continue;
-    labels.PutAngleClear("\\scriptsize $\\beta$", f.betaAt.x, f.betaAt.y, kBetaRadius,
-                         arc.from * kRad, arc.to * kRad);
-  }
+  labels.PutAngleClear("\\scriptsize $\\beta$", f.betaAt.x, f.betaAt.y, kBetaRadius,
+                       f.betaFrom * kRad, f.betaTo * kRad);
   EndPicture();
 }
 
@@ -578,6 +675,11 @@ void Dynamics01Head() {
   DefineLeftWallBox();
   DefineRightWallBox();
   // The slope's arcs; each figure writes beta by its arc, clear of the track.
+  struct BetaArc {
+    const char* box;
+    double from, to;
+  };
+  constexpr BetaArc kBetaArcs[] = {{"betl", 135, 180}, {"betrs", 0, 30}, {"betr", 0, 60}};
   for (const BetaArc& arc : kBetaArcs) {
     BeginSbox(arc.box);
     DrawArc(0, 0, 0, arc.from * kRad, arc.to * kRad, kBetaRadius);
@@ -613,7 +715,7 @@ void Dynamics01Variant() {
   TexWriteLn("\\par\\noindent\\vbox{%");
   const PuckTrack t = SolvePuckTrack(p1, p2, VariantParam3, VariantParam4, VariantParam5);
   WriteAnswerRow(t);
-  DrawTrackFigure(kLayouts[p1]);
+  DrawTrackFigure(kLayouts[p1], t);
   WriteData(t, p2);
   // The level lies above the top of the flight: its discriminant and the
   // height the puck reaches, under the data (the answer cell says "---").

@@ -28,8 +28,8 @@ const RouteCase kRouteCases[] = {
     {0, 1, "", ""},
     {34, 1, "", ""},
     {34, 10, "", ""},
-    {1, 1, "шайба разгоняется", "{\\usebox{\\circlDown}}"},
-    {1, 10, "шайба разгоняется", "{\\usebox{\\circlUP}}", {6, 1, 1, 1, 1}},
+    {1, 1, "шайба разгоняется", "{\\usebox{\\CTEHKAvr}}"},
+    {1, 10, "шайба разгоняется", "{\\usebox{\\CTEHKAvl}}", {6, 1, 1, 1, 1}},
     // Problem 2: word problems at level 1 and letters at level 2 share a head
     // that writes nothing; projectiles above.
     {2, 1, "", "{\\bf  1.} "},

@@ -378,4 +378,39 @@ TEST_F(PuckTrackTest, EveryLevelMakesSoundSets) {
   });
 }
 
+// The straight part is drawn at the printed slope β (both its lines) and
+// the flight leaves C at the exit angle, in every layout, for every data
+// set (so every β the type prints).
+TEST_F(PuckTrackTest, StraightPartRunsAtThePrintedSlope) {
+  DynamicsHead(1);
+  static const std::regex beta("\\\\beta=([0-9]+)\\^");
+  static const std::regex bezier(
+      "\\\\bezier\\{[0-9]+\\}\\((-?[0-9.]+),(-?[0-9.]+)\\)\\((-?[0-9.]+),(-?[0-9.]+)\\)");
+  static const std::regex line(
+      "\\\\mt\\{(-?[0-9.]+)\\}\\{(-?[0-9.]+)\\}\\\\pp\\{(-?[0-9.]+)\\}\\{(-?[0-9.]+)\\}");
+  for (int p1 = 1; p1 <= 10; ++p1) {
+    for (int p2 = 1; p2 <= 20; ++p2) {
+      SCOPED_TRACE(std::to_string(p1) + "/" + std::to_string(p2));
+      const std::string main = DynamicsVariant(1, {p1, p2, 1, 1, 1}).main;
+      std::smatch m;
+      ASSERT_TRUE(std::regex_search(main, m, beta));
+      const double printed = std::stod(m[1]);
+      int straight = 0;
+      for (auto it = std::sregex_iterator(main.begin(), main.end(), line);
+           it != std::sregex_iterator(); ++it) {
+        const double dx = std::stod((*it)[3]) - std::stod((*it)[1]);
+        const double dy = std::stod((*it)[4]) - std::stod((*it)[2]);
+        if (std::fabs(std::hypot(dx, dy) - 37) > 0.05) continue;  // the straight part is 37 long
+        ++straight;
+        EXPECT_NEAR(std::atan2(std::fabs(dy), std::fabs(dx)) / kDeg, printed, 1);
+      }
+      EXPECT_EQ(straight, 2);
+      ASSERT_TRUE(std::regex_search(main, m, bezier));
+      const double run = std::fabs(std::stod(m[3]) - std::stod(m[1]));
+      const double rise = std::stod(m[4]) - std::stod(m[2]);
+      EXPECT_NEAR(std::atan2(rise, run) / kDeg, TrackOf(p1, printed).theta, 1);
+    }
+  }
+}
+
 }  // namespace
