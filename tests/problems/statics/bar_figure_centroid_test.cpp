@@ -136,7 +136,8 @@ TEST_F(BarFigureTest, EveryVariantGoesBackToTheThinLine) {
 // them, one scale for all (y and z true, x at 0.4 of it on the 45-degree
 // line): a bar the old drawing gave a fixed length for every row fails.
 TEST_F(BarFigureTest, TheBarsAreDrawnInThePrintedLengths) {
-  static const std::regex bar(R"(\\mt\{([-0-9.]+)\}\{([-0-9.]+)\}\\pp\{([-0-9.]+)\}\{([-0-9.]+)\})");
+  static const std::regex bar(
+      R"(\\mt\{([-0-9.]+)\}\{([-0-9.]+)\}\\pp\{([-0-9.]+)\}\{([-0-9.]+)\})");
   StaticsHead(21, 1);
   for (int s = 1; s <= 7; ++s) {
     for (int r = 1; r <= 6; ++r) {
