@@ -25,18 +25,22 @@ void SetCubePoints() {
   PointX[7] = PointX[8] + e, PointY[7] = PointY[8] + e;
 }
 
-void DefineCubeBox() {
-  BeginSbox("kubik");
-  SetLineWidth(4);
+void DrawBoxOfPoints(std::uint8_t width, int dashes) {
+  SetLineWidth(width);
   MoveToPoint(1);
   for (int i : {2, 3, 4, 1, 5, 8, 4}) LineToPoint(i);
   MoveToPoint(8);
   LineToPoint(7);
   LineToPoint(3);
   SetLineWidth(1);
-  DrawDashedGridLines(6, 2, 10);
-  DrawDashedGridLines(6, 5, 10);
-  DrawDashedGridLines(6, 7, 10);
+  DrawDashedGridLines(6, 2, dashes);
+  DrawDashedGridLines(6, 5, dashes);
+  DrawDashedGridLines(6, 7, dashes);
+}
+
+void DefineCubeBox() {
+  BeginSbox("kubik");
+  DrawBoxOfPoints(4, 10);
   DrawVector(0, 1, X(2), Y(2), 10);
   DrawVector(-1, -1, X(5), Y(5), 10);
   DrawVector(1, 0, X(7), Y(7), 10);

@@ -11,6 +11,9 @@
 /// Corners 1..8 from BoxWidth, BoxHeight, BoxDepth; other points untouched.
 /// 40, 30, 20 put point 2 at (14.14, 44.14) and point 7 at (54.14, 14.14).
 void SetCubePoints();
+/// The box of corners 1..8 in lines of that width (SetLineWidth), the three
+/// hidden edges from corner 6 dashed in `dashes` dashes each.
+void DrawBoxOfPoints(std::uint8_t width, int dashes);
 /// Savebox "kubik": the box of corners 1..8, hidden edges dashed, with the
 /// axes x, y, z.
 void DefineCubeBox();

@@ -6,12 +6,17 @@
 #include <numbers>
 #include <span>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "figures/arcs.h"
 #include "figures/bars.h"
+#include "figures/boxkit.h"
+#include "figures/figstate.h"
 #include "figures/hatching.h"
 #include "figures/picture_ink.h"
 #include "figures/primitives.h"
+#include "problems/statics/label_places.h"
 #include "shell/error.h"
 #include "shell/numeric.h"
 #include "shell/state.h"
@@ -22,27 +27,6 @@
 namespace {
 
 int Rnd(double x) { return static_cast<int>(Round(x)); }
-
-// The angle α of the data, between the plate's edge BA and the vertical face
-// through the hinge: an arc at B from the face's direction (radians; a stroke
-// along it unless the box draws that edge) to A, and the letter at B + (tx,
-// ty), inside the angle where it is wide enough, beside it where it is not.
-// Where the angle has no room for it, the letter stands under the stroke
-// with a leader from its top up into the arc's middle (`leader`).
-void MarkAlpha(double bx, double by, double ax, double ay, double face, bool stroke, double tx,
-               double ty, bool leader = false) {
-  const double toA = std::atan2(ay - by, ax - bx);
-  SetLineWidth(1);
-  if (stroke) DrawLine(bx, by, bx + 16 * std::cos(face), by + 16 * std::sin(face));
-  DrawArc(0, bx, by, std::min(face, toA), std::max(face, toA), 10);
-  PutLabel("$\\alpha$", bx + tx, by + ty);
-  if (leader) {
-    const PlaceBox box = ShapeOfPutText("{\\scriptsize $\\alpha$}").Bounds();
-    const double mid = (face + toA) / 2;
-    DrawLine(bx + tx + box.x1 - 0.5, by + ty + box.y1 + 0.5, bx + 10 * std::cos(mid),
-             by + 10 * std::sin(mid));
-  }
-}
 
 // (W, Vx, Vy, Vz) of the setup's dimensions, before the common factors go.
 struct Motion {
@@ -221,131 +205,260 @@ void Kinematics35Head() {
       "\\noindent");
 }
 
+namespace {
+
+// The figure's view: y to the right, z up, x towards the viewer drawn down
+// to the left at 45 degrees at half scale (a frontal dimetric view), s
+// picture units to the centimetre, the origin at the picture's (0, 0). A
+// shallow box keeps its depth edges at least 10 long on each picture axis.
+struct PlateView {
+  double s = 1, q = 0.5;  // q: each picture axis, per cm of x
+  double X(double x, double y) const { return s * y - q * x; }
+  double Y(double x, double z) const { return s * z - q * x; }
+};
+
+struct Pt {
+  double x = 0, y = 0, z = 0;
+};
+
+constexpr double kMinDepthShift = 10, kMinPlateSide = 16;
+
+// The 3D corners of the model (the comment of the header): the hinge's two
+// ends, the plate's two free corners (A's first), O.
+struct PlateModel {
+  double depth = 0, bottom = 0;  // the box over [0, depth] x [0, a] x [bottom, e]
+  Pt hingeA, hingeOther, a, other, o;
+};
+
+PlateModel ModelOf(const HingedPlateSetup& s, double c) {
+  const double cosA = s.k / 5.0, sinA = std::sqrt(1 - cosA * cosA);
+  const double a = s.a, e = s.e;
+  PlateModel m;
+  // In position 1 of schemes 1, 2, 5, 6 the data print a for the depth (A's
+  // place does not depend on it): the box is drawn that deep.
+  m.depth = s.scheme <= 2 && s.position == 1 ? s.a : s.b;
+  const double depth = m.depth;
+  m.o = {1.0 * s.ox, 1.0 * s.d, 0};
+  if (s.scheme <= 2) {
+    const double x = s.position == 1 ? 0 : depth;
+    m.hingeA = {x, a, e};
+    m.hingeOther = {depth - x, a, e};
+    m.a = {x, a + c * sinA, e - c * cosA};
+    m.other = {depth - x, a + c * sinA, e - c * cosA};
+  } else if (s.scheme <= 4) {
+    // The box reaches under the axis y by a third of its height over it
+    // (the data say nothing of its bottom).
+    m.bottom = -e / 3;
+    const Pt back{0, a, e}, front{depth, 0, e};
+    m.hingeA = s.position == 1 ? back : front;
+    m.hingeOther = s.position == 1 ? front : back;
+    const double n = std::hypot(a, depth), nx = a / n, ny = depth / n;
+    const Pt arm{c * sinA * nx, c * sinA * ny, c * cosA};
+    m.a = {m.hingeA.x + arm.x, m.hingeA.y + arm.y, m.hingeA.z + arm.z};
+    m.other = {m.hingeOther.x + arm.x, m.hingeOther.y + arm.y, m.hingeOther.z + arm.z};
+  } else {
+    m.hingeA = {depth, a, e};
+    m.hingeOther = {depth, a, 0};
+    m.a = {depth - c * cosA, a + c * sinA, e};
+    m.other = {depth - c * cosA, a + c * sinA, 0};
+  }
+  return m;
+}
+
+// The scale that fills the variant's width: O and A no farther right than
+// 90; the box's top and A no higher than 70 (the picture grows upwards past
+// the fixed drawing's 65 for a tall box).
+PlateView PlateViewOf(const HingedPlateSetup& s, const PlateModel& m) {
+  const double right = std::max({1.0 * s.d, m.a.y, m.other.y, 1.0 * s.a});
+  const double top = std::max({1.0 * s.e, m.a.z, m.other.z});
+  PlateView v;
+  v.s = std::min(90 / right, 70 / top);
+  v.q = std::max(0.5 * 0.707 * v.s, kMinDepthShift / m.depth);
+  return v;
+}
+
+}  // namespace
+
 void Kinematics35Variant() {
   const HingedPlateSetup s = MakeHingedPlateSetup(VariantParam1, VariantParam3, VariantParam4,
                                                   VariantParam5, VariantParam6, VariantParam7);
   const int scheme = s.scheme;
   const bool aboutZ = scheme % 2 == 1;
-  // The boxes of sav3D.txt are drawn for the axes' origin.
-  PointX[7] = 0, PointY[7] = 0;
+  PlateModel m = ModelOf(s, s.c);
+  const PlateView v = PlateViewOf(s, m);
+  // A draftsman's floor: a plate side AB under 16 would leave no room for
+  // A, B and α.
+  if (s.c * v.s < kMinPlateSide) m = ModelOf(s, kMinPlateSide / v.s);
+  auto px = [&](const Pt& p) { return v.X(p.x, p.y); };
+  auto py = [&](const Pt& p) { return v.Y(p.x, p.z); };
+  const double ax = px(m.a), ay = py(m.a), bx = px(m.hingeA), by = py(m.hingeA);
+  const double hx = px(m.hingeOther), hy = py(m.hingeOther);
+  const double ox = px(m.o), oy = py(m.o);
+  const double top = v.s * s.e, bottom = v.s * m.bottom, width = v.s * s.a;
 
-  BeginPicture(90, 100, -50, -35);
-  double ox = 75, oy = 0;
-  if (scheme <= 2) {
-    oy = s.ox != 0 ? -20 : 0;
-  } else if (scheme <= 4 && s.position == 2) {
-    ox = 19, oy = -31;
-  } else if (scheme == 4) {
-    oy = -10.0 * s.ox;
-  } else if (scheme >= 5) {
-    oy = -7.0 * s.ox;
+  // The box by the kit's corners 1..8, its front lower left corner
+  // (depth, 0, bottom) as point 5; points 1 and 2 become A and O after it.
+  BoxWidth = width;
+  BoxHeight = top - bottom;
+  BoxDepth = v.q * m.depth / 0.707;
+  SetCubePoints();
+  const double shiftX = v.X(m.depth, 0), shiftY = v.Y(m.depth, m.bottom);
+  for (int i = 1; i <= 8; ++i) PointX[i] += shiftX, PointY[i] += shiftY;
+  double corner[9][2];
+  for (int i = 1; i <= 8; ++i) corner[i][0] = PointX[i], corner[i][1] = PointY[i];
+  // The e dimension stands on the x axis in front of the box; the picture
+  // reaches down to the axis's end and to the support under O, up over
+  // the box and A.
+  const double ex = corner[5][0] - 10, xEnd = -ex + 4;
+  const double low = std::min({-35.0, oy - 20, -xEnd - 10});
+  const double zEnd = std::max({top, ay, corner[2][1]}) + 10;
+  const double high = std::max(65.0, zEnd + 10);
+  BeginPicture(90, high - low, std::min(-50.0, -xEnd - 8), low);
+  DrawBoxOfPoints(6, 6);
+
+  // The plate: its hinge edge thick, with the hinge's two rings.
+  SetLineWidth(8);
+  DrawLine(bx, by, hx, hy);
+  SetLineWidth(1);
+  MoveTo(hx, hy);
+  LineTo(px(m.other), py(m.other));
+  LineTo(ax, ay);
+  LineTo(bx, by);
+  DrawCircle(bx, by, 4);
+  DrawCircle(hx, hy, 4);
+
+  // α from the face through the hinge: down the box's side (schemes 1, 2),
+  // up the vertical section through the diagonal (3, 4), back along the
+  // box's top right edge (5, 6).
+  const double face = scheme <= 2   ? -std::numbers::pi / 2
+                      : scheme <= 4 ? std::numbers::pi / 2
+                                    : std::numbers::pi / 4;
+  const double toA = std::atan2(ay - by, ax - bx), mid = (face + toA) / 2;
+  const double ab = std::hypot(ax - bx, ay - by);
+  const double arc = std::clamp(0.4 * ab, 5.0, 10.0);
+  if (scheme == 3 || scheme == 4) {
+    DrawLine(bx, by, bx + 16 * std::cos(face), by + 16 * std::sin(face));
   }
-  PointX[2] = ox, PointY[2] = oy;
-  PutLabel("$O$", ox + 4, oy + 2);
+  DrawArc(0, bx, by, std::min(face, toA), std::max(face, toA), arc);
 
-  auto topDimensions = [&](int depth) {
-    SetLineWidth(1);
-    DrawLine(5, 55, 55, 55);
-    DrawLine(3, 53, 6, 56);
-    DrawLine(53, 53, 56, 56);
-    PutNonZeroNumberLn(25, 58, s.a);
-    PutNonZeroNumberLn(-23, 39, depth);
-    DrawLine(-7, 50, -27, 30);
-    DrawLine(-9, 50, -6, 50);
-    DrawLine(-29, 30, -26, 30);
-  };
-  if (scheme <= 2) {
-    if (s.position == 1) {
-      PointX[1] = 76.5, PointY[1] = 37.5;
-      PutLabel("$A$", 80.5, 37.5);
-      // Up right of the hinge's corner, off its ring and the box's edges.
-      PutLabel("$B$", 57.5, 50.5);
-    } else {
-      PointX[1] = 56.5, PointY[1] = 17.5;
-      // On the box's right face, under the plate's edge: below A the face's
-      // edge ran through the letter, right of it the rod to O.
-      PutLabel("$A$", 46, 14);
-      PutLabel("$B$", 25, 31);
-    }
-    // At the back (position 1) A's place does not depend on the depth.
-    topDimensions(s.position == 1 ? s.a : s.b);
-    PutBoxAtPoint(7, "trehmA");
-    // The face hangs down from the hinge along the box's right edge.
-    if (s.position == 1) {
-      MarkAlpha(55, 50, 76.5, 37.5, -std::numbers::pi / 2, false, 4, -12.8);
-    } else {
-      MarkAlpha(35, 30, 56.5, 17.5, -std::numbers::pi / 2, false, 4, -12.8);
-    }
-  } else if (scheme <= 4) {
-    PutNonZeroNumberLn(52, -13, s.b);
-    PutNonZeroNumberLn(-6, -33, s.a);
-    if (s.position == 1) {
-      PointX[1] = 56, PointY[1] = 62;
-      PutLabel("$B$", 51, 45);
-      PutLabel("$A$", 60, 62);
-    } else {
-      PointX[1] = -14, PointY[1] = 42;
-      // In the front face's corner under B: left of B the letter sat on the
-      // end of e's dimension line, under α.
-      PutLabel("$B$", -18.5, 18.5);
-      PutLabel("$A$", -17, 45);
-    }
-    PutBoxAtPoint(7, s.position == 1 ? "trehmB" : "trehmBb");
-    // The vertical section through the hinge diagonal rises from B.
-    if (s.position == 1) {
-      // Left of the arc's upper end, well above B: right over B the two
-      // letters read as one column of names.
-      MarkAlpha(60, 45, 56, 62, std::numbers::pi / 2, true, -10, 11);
-    } else {
-      MarkAlpha(-20, 25, -14, 42, std::numbers::pi / 2, true, -7, 8);
-    }
+  // The dimensions: a and the depth over the top face (a under the box and
+  // the depth by its lower right edge in schemes 3 and 4), e up from the
+  // x axis in front of the box.
+  SetLineWidth(1);
+  const int depthPrinted = s.position == 1 && scheme <= 2 ? s.a : s.b;
+  if (scheme <= 2 || scheme >= 5) {
+    const double y = corner[2][1] + 5;
+    DrawLine(corner[2][0], y, corner[3][0], y);
+    DrawLine(corner[2][0] - 2, y - 2, corner[2][0] + 1, y + 1);
+    DrawLine(corner[3][0] - 2, y - 2, corner[3][0] + 1, y + 1);
+    PutNonZeroNumberLn((corner[2][0] + corner[3][0]) / 2 - 3, y + 3, s.a);
+    const double x1 = corner[2][0] - 12, y1 = corner[2][1], x2 = corner[1][0] - 12,
+                 y2 = corner[1][1];
+    DrawLine(x1, y1, x2, y2);
+    DrawLine(x1 - 2, y1, x1 + 1, y1);
+    DrawLine(x2 - 2, y2, x2 + 1, y2);
+    PutNonZeroNumberLn((x1 + x2) / 2 - 6, (y1 + y2) / 2 - 1, depthPrinted);
   } else {
-    PointX[1] = 46, PointY[1] = 35;
-    // Up right of A, under the top face's edge: up left that edge ran
-    // through the letter, down right the rod to O.
-    PutLabel("$A$", 48.5, 36);
-    PutLabel("$B$", 28, 31);  // the data give AB: B is the hinge's top end
-    topDimensions(s.b);
-    PutBoxAtPoint(7, "trehmC");
-    // The plate turns out of the front face, whose top edge goes on past B.
-    MarkAlpha(35, 30, 46, 35, 0, true, 3, -6.5, true);
+    PutNonZeroNumberLn((corner[5][0] + corner[8][0]) / 2 - 2, corner[5][1] - 8, s.a);
+    PutNonZeroNumberLn((corner[8][0] + corner[7][0]) / 2 + 4, (corner[8][1] + corner[7][1]) / 2 - 5,
+                       depthPrinted);
   }
-
   TexWrite("\\spe");
-  DrawLine(-27, -27, -27, 23);
-  DrawLine(-28, 22, -26, 24);
-  PutNonZeroNumberLn(-32, -5, s.e);
+  DrawLine(ex, ex, ex, ex + top);
+  DrawLine(ex - 1, ex + top - 1, ex + 1, ex + top + 1);
+  // e's number off the y axis, which crosses its line when the box turns
+  // about y.
+  double ey = ex + top / 2 - 3;
+  if (ey > -9 && ey < 4) ey = 5;
+  PutNonZeroNumberLn(ex - 5, ey, s.e);
+
+  // The right bearing of the y axis past the box and the plate.
+  const double right = std::max({width, hx, ax, px(m.other)}) + 10;
+  const double yEnd = std::max({ox, ax, corner[3][0], aboutZ ? 0.0 : right}) + 20;
   TexWrite("\\spe\\Blue{");
-  DrawLine(0, 0, 100, 0);
-  DrawLine(0, 0, 0, 60);
-  DrawLine(0, 0, -30, -30);
-  PutLabel("$x$", -35, -34);
-  PutLabel("$y$", 101, -3);
-  PutLabel("$z$", -7, 57);
+  DrawLine(0, 0, yEnd, 0);
+  DrawLine(0, 0, 0, zEnd);
+  DrawLine(0, 0, -xEnd, -xEnd);
+  PutLabel("$x$", -xEnd - 5, -xEnd - 4);
+  PutLabel("$y$", yEnd + 1, -3);
+  PutLabel("$z$", -7, zEnd - 3);
   TexWrite("}");
 
+  // The bearings of the axis of rotation stand clear of the box, whose
+  // edge it is (schemes 1, 2, 5, 6) or which it pierces (3, 4): past its
+  // top, past its front face on the left and its right face on the right.
   if (aboutZ) {
+    const double foot = std::min(-9.0, bottom - 6), head = top + 12;
     TexWrite("{\\spehh");
-    DrawDashedLine(10, 0, -9, 0, 50);
+    DrawDashedLine(10, 0, foot, 0, head);
     TexWrite("}");
     SetLineWidth(1);
-    PutHatchUD(-1, -2, -9, 4);
-    // The bearing of the vertical axis stands clear of the box: below its
-    // bottom for schemes 1 and 5, above the taller box of scheme 3.
-    PutHatchBothSides(0, scheme == 3 ? 46 : 3, 12);
+    PutHatchUD(-1, -2, foot, 4);
+    PutHatchBothSides(0, top + 5, 12);
   } else {
+    const double left = ex - 8;
     TexWrite("{\\spehh");
-    DrawDashedLine(10, -12, 0, 52, 0);
+    DrawDashedLine(10, left - 6, 0, right + 4, 0);
     TexWrite("}\\spe");
-    PutHatchLR(-1, -12, -2, 4);
-    PutHatchUpDown(0, 0, 8);
-    PutHatchUpDown(39, 0, 8);
+    PutHatchLR(-1, left - 6, -2, 4);
+    PutHatchUpDown(left, 0, 8);
+    PutHatchUpDown(right, 0, 8);
   }
+  PointX[1] = ax, PointY[1] = ay;
+  PointX[2] = ox, PointY[2] = oy;
   DrawJoint(1);
   PutFixedHingeAtPoint(2);
   TexWrite("\\spehh\\Red{");
   DrawBarBetweenHinges(1, 2);
   TexWrite("}\\spe");
+
+  // The letters last, each at the first clear place around its point that
+  // the free-place finder gives against everything drawn: α inside its
+  // angle first, A, B and O beside their points.
+  LabelPlaces places = LabelPlaces::OfWrittenPicture();
+  // A place nearer another named point than its own would name that one.
+  const double named[3][2] = {{ax, ay}, {bx, by}, {ox, oy}};
+  auto put = [&](const std::string& letter, double x, double y, double prefer,
+                 std::initializer_list<double> radii) {
+    const std::string content = "{\\scriptsize " + LabelColor + "{" + letter + "}}";
+    const PlaceBox box = places.TextBounds(content);
+    const double cx = (box.x0 + box.x1) / 2, cy = (box.y0 + box.y1) / 2;
+    std::vector<LabelPlace> centres;
+    for (double r : radii) {
+      for (int k = 0; k < 16; ++k) {
+        const double turn = (k % 2 == 0 ? 1 : -1) * ((k + 1) / 2) * std::numbers::pi / 8;
+        const double cx0 = x + r * std::cos(prefer + turn), cy0 = y + r * std::sin(prefer + turn);
+        bool own = true;
+        for (const auto& p : named) {
+          if (std::hypot(p[0] - cx0, p[1] - cy0) < std::hypot(x - cx0, y - cy0) + 3 &&
+              (p[0] != x || p[1] != y)) {
+            own = false;
+          }
+        }
+        if (own) centres.push_back({cx0, cy0});
+      }
+    }
+    LabelPlace at = places.PlaceText(content, centres);
+    PutLabel(letter, at.x, at.y);
+    return std::pair{at.x + cx, at.y + cy};
+  };
+  const double inside = std::clamp(4.5 / std::sin(std::fabs(toA - face) / 2), arc + 4, 30.0);
+  const auto [lx, ly] = put("$\\alpha$", bx, by, mid, {inside, inside + 4, inside + 8});
+  // A leader from a letter that went out of its angle to the arc.
+  const double letterWay = std::atan2(ly - by, lx - bx);
+  if (std::fabs(std::remainder(letterWay - mid, 2 * std::numbers::pi)) >
+      std::fabs(toA - face) / 2) {
+    const double mx = bx + arc * std::cos(mid), my = by + arc * std::sin(mid);
+    const double run = std::hypot(mx - lx, my - ly);
+    if (run > 5) {
+      const double sx = lx + 4 * (mx - lx) / run, sy = ly + 4 * (my - ly) / run;
+      DrawLine(sx, sy, mx, my);
+      places.AddSegment(sx, sy, mx, my);
+    }
+  }
+  put("$B$", bx, by, mid + std::numbers::pi, {7, 10, 14});
+  put("$A$", ax, ay, std::atan2(ay - (by + hy) / 2, ax - (bx + hx) / 2), {7, 10, 14});
+  put("$O$", ox, oy, std::numbers::pi / 4, {7, 10, 14});
   EndPicture();
 
   TexTextNum3Ln(std::string("\\vskip1mm\\small$\\omega_{") + (aboutZ ? "z" : "y") + "}=",

@@ -2,10 +2,13 @@
 #include "problems/statics/bar_figure_centroid.h"
 
 #include <algorithm>
+#include <array>
+#include <vector>
 #include <string>
 
 #include "figures/primitives.h"
 #include "figures/vectors.h"
+#include "problems/statics/label_places.h"
 #include "shell/error.h"
 #include "shell/state.h"
 #include "shell/texout/answers.h"
@@ -32,69 +35,69 @@ constexpr int kLengths[8][7][4] = {
      {12, 9, 12, 3}},
 };
 
-void Path(std::initializer_list<std::pair<double, double>> points) {
-  bool first = true;
-  for (auto [x, y] : points) {
-    if (first) {
-      MoveTo(x, y);
-    } else {
-      LineTo(x, y);
-    }
-    first = false;
-  }
-}
+struct Point3 {
+  double x = 0, y = 0, z = 0;
+};
+struct Bar3 {
+  Point3 from, to;
+};
 
-void DrawBars(int s, const BarFigure& f) {
-  const double l1 = f.l[1], l2 = f.l[2], l3 = f.l[3];
+// The four bars of shape s in metres (x towards the viewer, y to the right,
+// z up, O the origin), bar k - 1 of the result being bar k of the data.
+std::array<Bar3, 4> BarsOf(int s, const BarFigure& f) {
+  const double l1 = f.l[1], l2 = f.l[2], l3 = f.l[3], l4 = f.l[4];
+  const Point3 o;
   switch (s) {
-    case 1:
-      Path({{0, 0}, {40, 0}});
-      Path({{0, 0}, {-40, -40}});
-      Path({{0, 0}, {0, 50}});
-      Path({{0, 0}, {0, -30}});
-      break;
-    case 2: {
-      const double q = std::min(l3 / l2, 2.0);
-      Path({{40, 0}, {0, 0}, {0, 30}, {-40, -10}, {-40, -10 - 30 * q}});
-      break;
-    }
-    case 3:
-      Path({{50, 0}, {0, 0}, {-30, -30}, {50, 0}});
-      Path({{0, 0}, {0, 50}});
-      break;
+    case 1: return {{{o, {l1, 0, 0}}, {o, {0, l2, 0}}, {o, {0, 0, l3}}, {o, {0, 0, -l4}}}};
+    case 2:
+      return {{{o, {0, l1, 0}},
+               {o, {0, 0, l2}},
+               {{l4, 0, l2}, {l4, 0, l2 - l3}},
+               {{0, 0, l2}, {l4, 0, l2}}}};
+    case 3: return {{{o, {l1, 0, 0}}, {o, {0, l2, 0}}, {{l1, 0, 0}, {0, l2, 0}}, {o, {0, 0, l4}}}};
     case 4:
     case 5: {
-      const double q = std::min(l2 / l1, 2.0);
-      Path({{0, 0}, {40, 0}});
-      Path({{0, 0}, {-20, -20}});
-      Path({{0, 0}, {0, 40}});
-      Path({{-20, -20}, {-20, (30 * q + 40) * (s - 4) - 50}});
-      break;
+      const double end = s == 4 ? -l2 : l2;
+      return {{{o, {0, 0, l1}}, {{l3, 0, 0}, {l3, 0, end}}, {o, {l3, 0, 0}}, {o, {0, l4, 0}}}};
     }
     case 6:
-      Path({{40, 40}, {40, 0}, {0, 0}, {-40, -40}, {-40, 10}});
-      break;
+      return {{{{l2, 0, 0}, {l2, 0, l1}},
+               {o, {l2, 0, 0}},
+               {o, {0, l3, 0}},
+               {{0, l3, 0}, {0, l3, l4}}}};
     default:
-      Path({{0, 60}, {0, 0}, {-40, -40}});
-      Path({{0, 30}, {40, 30}});
-      break;
+      return {{{o, {l1, 0, 0}},
+               {o, {0, 0, l2}},
+               {{0, 0, l2}, {0, l3, l2}},
+               {{0, 0, l2}, {0, 0, l2 + l4}}}};
   }
 }
 
-void PutBarNumbers(int s) {
-  static constexpr double kAt[8][4][2] = {
-      {},
-      {{-28, -22}, {23, 4}, {3, 30}, {3, -20}},
-      {{23, 4}, {4, 15}, {-48, -22}, {-26, 13}},
-      {{-21, -13}, {23, 4}, {17, -22}, {4, 25}},
-      {{3, 30}, {-17, -40}, {-13, -7}, {23, 4}},
-      {{3, 30}, {-17, 10}, {-13, -7}, {23, 4}},
-      {{-48, -20}, {-21, -14}, {20, 4}, {44, 18}},
-      {{-28, -22}, {3, 15}, {23, 33}, {3, 47}},
-  };
-  for (int k = 0; k < 4; ++k) {
-    PutLabel(std::to_string(k + 1), kAt[s][k][0], kAt[s][k][1]);
+// The view: y to the right and z up in s picture units to the metre, x down
+// to the left at 45 degrees at 0.4 of that scale, as the six-bar figure of
+// this problem draws its box.
+struct BarView {
+  double s = 1;
+  double q() const { return 0.4 * 0.707 * s; }
+  double X(const Point3& p) const { return s * p.y - q() * p.x; }
+  double Y(const Point3& p) const { return s * p.z - q() * p.x; }
+};
+
+// The scale that fits the bars in the picture's frame from (-50, y0): right
+// to 58, left to -40, up to 62 and down to 14 over its bottom.
+BarView ViewOf(const std::array<Bar3, 4>& bars, double y0) {
+  BarView unit;
+  double s = 1e9;
+  for (const Bar3& b : bars) {
+    for (const Point3& p : {b.from, b.to}) {
+      const double x = unit.X(p), y = unit.Y(p);
+      if (x > 0) s = std::min(s, 58 / x);
+      if (x < 0) s = std::min(s, 40 / -x);
+      if (y > 0) s = std::min(s, 62 / y);
+      if (y < 0) s = std::min(s, (-y0 - 14) / -y);
+    }
   }
+  return {s};
 }
 
 }  // namespace
@@ -138,23 +141,63 @@ void Statics21Head() {
 void Statics21Variant() {
   const int s = VariantParam3;
   const BarFigure f = Statics21Figure(s, VariantParam5);
+  const std::array<Bar3, 4> bars = BarsOf(s, f);
 
   const double y0 = s == 4 || s == 5 ? -60 : s == 2 || s == 6 ? -70 : -50;
-  const double h = s == 1 || s == 7 ? 70 : s == 2 || s == 6 ? 40 : 60;
-  BeginPicture(120, 130, -50, y0);
-  PutLabel("$x$", -50, -43);
-  PutLabel("$y$", 70, 4);
-  PutLabel("$z$", 3, h);
-  DrawVector(1, 0, 0, 0, 70);
+  const BarView v = ViewOf(bars, y0);
+  // The axes reach past the bars: y to 70 or more, z to 40 or more, x to
+  // 50 or more on each picture axis.
+  double right = 0, up = 0, left = 0;
+  for (const Bar3& b : bars) {
+    for (const Point3& p : {b.from, b.to}) {
+      right = std::max(right, v.X(p));
+      up = std::max(up, v.Y(p));
+      left = std::max(left, -v.X(p));
+    }
+  }
+  const double h = std::max(40.0, up + 10), w = std::max(70.0, right + 12);
+  const double d = std::max(50.0, left + 10);
+  BeginPicture(120, std::max(130.0, h + 8 - y0), -50, y0);
+  DrawVector(1, 0, 0, 0, w);
   DrawVector(0, 1, 0, 0, h);
-  DrawVector(-1, -1, 0, 0, 50);
+  DrawVector(-1, -1, 0, 0, d);
   SetLineWidth(20);
   TexWrite("\\Blue{");
-  DrawBars(s, f);
+  for (const Bar3& b : bars) {
+    MoveTo(v.X(b.from), v.Y(b.from));
+    LineTo(v.X(b.to), v.Y(b.to));
+  }
   TexWrite("}");
   // Back to the thin line, so the axes of the next variant are not drawn thick.
   SetLineWidth(1);
-  PutBarNumbers(s);
+  // The axes' names and the bars' numbers last, clear of everything drawn;
+  // a number keeps nearer its own bar than any other.
+  LabelPlaces places = LabelPlaces::OfWrittenPicture();
+  for (const Bar3& b : bars) places.AddMember(v.X(b.from), v.Y(b.from), v.X(b.to), v.Y(b.to));
+  auto putAt = [&](const std::string& text, std::vector<LabelPlace> puts,
+                   const PlaceAnchor* own) {
+    const std::string content = "{\\scriptsize " + LabelColor + "{" + text + "}}";
+    const PlaceBox box = places.TextBounds(content);
+    for (LabelPlace& p : puts) p.x += (box.x0 + box.x1) / 2, p.y += (box.y0 + box.y1) / 2;
+    const LabelPlace at = places.PlaceText(content, puts, own);
+    PutLabel(text, at.x, at.y);
+    if (at.leader) DrawLine(at.x1, at.y1, at.x2, at.y2);
+  };
+  putAt("$x$", {{-d, -d + 7}, {-d + 6, -d + 1}, {-d - 6, -d + 4}}, nullptr);
+  putAt("$y$", {{w, 4}, {w, -9}, {w - 8, 4}}, nullptr);
+  putAt("$z$", {{3, h}, {-8, h}, {3, h - 8}}, nullptr);
+  for (int k = 0; k < 4; ++k) {
+    const Bar3& b = bars[static_cast<std::size_t>(k)];
+    const double x1 = v.X(b.from), y1 = v.Y(b.from), x2 = v.X(b.to), y2 = v.Y(b.to);
+    const std::string content = "{\\scriptsize " + LabelColor + "{" + std::to_string(k + 1) + "}}";
+    const PlaceBox box = places.TextBounds(content);
+    const PlaceAnchor own{x1, y1, x2, y2};
+    const std::vector<LabelPlace> beside = BesideMember(
+        x1, y1, x2, y2, 1, (box.x1 - box.x0) / 2, (box.y1 - box.y0) / 2, true);
+    const LabelPlace at = places.PlaceText(content, beside, &own);
+    PutLabel(std::to_string(k + 1), at.x, at.y);
+    if (at.leader) DrawLine(at.x1, at.y1, at.x2, at.y2);
+  }
   EndPicture();
 
   TexWrite("\\\\ ");

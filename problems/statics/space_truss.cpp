@@ -1,6 +1,7 @@
 // Space truss and bar-figure centroid ("Статика" tab, problems 11 and 21).
 #include "problems/statics/space_truss.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -28,26 +29,57 @@ constexpr int kBoxA[7] = {0, 2, 3, 4, 5, 6, 7};
 constexpr int kBoxB[7] = {0, 3, 4, 6, 4, 5, 6};
 constexpr int kBoxC[7] = {0, 4, 3, 5, 3, 4, 5};
 
-double Statics11BoxUnit = 0;  // picture units per box unit
 double BoxLeftExtension = 0;  // how far points 9..12 lie left of the box
+
+// The box of one variant's sizes fills the frame the first figure of these
+// problems had: no higher than 67.3 from its lower front edge, no wider than
+// 122.3 from point 9. The depth a goes at half scale along the 45-degree
+// line, as in a frontal dimetric view: at full scale the back lower corner
+// of a deep box lands on the front upper one.
+constexpr double kBoxFrameWidth = 122.3, kBoxFrameHeight = 67.3;
+constexpr double kDepthScale = 0.4;
+// Floors under the supports' hinges, 16 wide: the back corners no nearer
+// the front ones, point 9 no nearer point 5 than that (a shallow box, d = 1).
+constexpr double kMinDepthShift = 16, kMinLeftExtension = 18;
 
 double X(int i) { return PointX[i]; }
 double Y(int i) { return PointY[i]; }
 
-void Statics11DefineBoxFigure(std::uint8_t idx) {
-  const double u = Statics11BoxUnit;
-  TexWriteLn("\\newsavebox{\\kub}\\sbox{\\kub}{%");
+// Picture points 1..12 for the box a (depth, oblique), b (width), c (height)
+// and the distance d of points 9..12, in one scale, so the drawing keeps the
+// printed proportions above the floors.
+void Statics11PlaceBox(const SpaceTrussConfig& t) {
+  const double shift = 0.707 * kDepthScale * t.a;  // of the back corners, per unit
+  const double u =
+      std::min(kBoxFrameWidth / (t.d + t.b + shift), kBoxFrameHeight / (t.c + shift));
+  BoxDepth = std::max(kDepthScale * t.a * u, kMinDepthShift / 0.707);
+  BoxWidth = t.b * u;
+  BoxHeight = t.c * u;
+  BoxLeftExtension = std::max(t.d * u, kMinLeftExtension);
+  SetCubePoints();
+  PointX[9] = PointX[5] - BoxLeftExtension;
+  PointX[10] = PointX[6] - BoxLeftExtension;
+  PointX[11] = PointX[9];
+  PointX[12] = PointX[10];
+  PointY[9] = PointY[5];
+  PointY[10] = PointY[6];
+  PointY[11] = PointY[1];
+  PointY[12] = PointY[2];
+}
+
+// The box's dashed edges with the dimensions a, b, c, d; problem 21 with the
+// axes from point 6, reaching as far past the box as in the first figure.
+void Statics11DrawBox(std::uint8_t idx) {
   if (idx == 21) {
     TexWrite("\\Red{");
-    DrawVector(0, 1, X(6), Y(6), 5 * u);
-    DrawVector(1, 0, X(6), Y(6), 9.8 * u);
-    DrawVector(-1, -1, X(6), Y(6), 2.7 * u);
+    DrawVector(0, 1, X(6), Y(6), BoxHeight + 11);
+    DrawVector(1, 0, X(6), Y(6), BoxWidth + 41.8);
+    DrawVector(-1, -1, X(6), Y(6), X(6) - X(5) + 6.4);
     TexWrite("}");
     PutLabel("$x$", X(5) - 2, Y(5) - 7);
     PutLabel("$z$", X(2) + 3, Y(2) + 5);
-    PutLabel("$y$", X(7) + 2 * u + 8, Y(7) + 4);
+    PutLabel("$y$", X(7) + 30, Y(7) + 4);
   }
-  BeginPicture(2, 2, 0, 0);
   for (auto [i, j] : {std::pair{1, 2}, {2, 3}, {3, 4}, {5, 6}, {6, 7}, {7, 8}, {1, 4}}) {
     DrawDashedGridLines(i, j, 6);
   }
@@ -58,23 +90,24 @@ void Statics11DefineBoxFigure(std::uint8_t idx) {
   DrawLine(X(8) + 20, Y(8), X(7) + 20, Y(7));
   PutBlueLabel("$a$", (X(8) + X(7)) / 2 + 21, (Y(8) + Y(7)) / 2 - 3);
 
-  DrawSlopeLine(X(8), Y(8) - 3, 0, -1, 10);
-  DrawSlopeLine(X(9), Y(9) - 3, 0, -1, 10);
+  // The dimensions b and d under the supports' grounds (16.5 deep), where a
+  // short d keeps its letter clear of the hinges and of the x axis.
+  DrawSlopeLine(X(8), Y(8) - 3, 0, -1, 21);
+  DrawSlopeLine(X(9), Y(9) - 3, 0, -1, 21);
   // Problem 21 keeps room under point 5 for the x axis.
   if (idx == 21) {
-    DrawSlopeLine(X(5), Y(5) - 8, 0, -1, 5);
+    DrawSlopeLine(X(5), Y(5) - 10, 0, -1, 14);
   } else {
-    DrawSlopeLine(X(5), Y(5) - 3, 0, -1, 10);
+    DrawSlopeLine(X(5), Y(5) - 3, 0, -1, 21);
   }
-  DrawLine(X(9) - 2, Y(5) - 12, X(8) + 2, Y(5) - 12);
-  PutBlueLabel("$b$", (X(8) + X(5)) / 2, Y(5) - 10);
-  PutBlueLabel("$d$", (X(5) + X(9)) / 2 - 3, Y(5) - 10);
+  DrawLine(X(9) - 2, Y(5) - 22, X(8) + 2, Y(5) - 22);
+  PutBlueLabel("$b$", (X(8) + X(5)) / 2, Y(5) - 20);
+  PutBlueLabel("$d$", (X(5) + X(9)) / 2 - 3, Y(5) - 20);
 
   DrawSlopeLine(X(3) + 2, Y(3), 1, 0, 20);
   DrawSlopeLine(X(7) + 2, Y(7), 1, 0, 20);
   DrawSlopeLine(X(7) + 20, Y(7) - 4, 0, 1, BoxHeight + 6);
   PutBlueLabel("$c$", X(7) + 21, BoxHeight / 2 + Y(7) - 3);
-  EndSboxPic();
 }
 
 // Space point i, coordinate k (1 x, 2 y, 3 z).
@@ -147,17 +180,54 @@ void Statics11PutBarNumber(LabelPlaces& places, int a, int b, int n) {
   if (p.leader) DrawLine(p.x1, p.y1, p.x2, p.y2);
 }
 
+// The arrows of F and G at joint 2; their letters wait for the rest of the
+// figure (Statics11PutLoadLetters).
 void Statics11DrawLoads(const SpaceTrussConfig& t) {
   const int s = SignOf(t.f);
   const double x = X(t.j2), y = Y(t.j2);
   const int p = t.j2 == 4 ? 1 : -1, q = t.j2 == 2 ? -1 : 1;
   if (t.fdir == 1) {
-    DrawRedForceLabeled(-s, -s, "$\\vec F$", x + 1 + 8 * (s - p), y + 1 + 8 * (s - p), 18,
-                        -5 * p, 0);
+    DrawRedThickVector(-s, -s, x + 1 + 8 * (s - p), y + 1 + 8 * (s - p), 18);
   } else {
-    DrawRedForceLabeled(s, 0, "$\\vec F$", x + 11 * (q - s), y, 21, 5 * q + 10 * s + 3, 2);
+    DrawRedThickVector(s, 0, x + 11 * (q - s), y, 21);
   }
-  DrawRedForceLabeled(0, -1, "$\\vec G$", x, y + 19, 18, 2, -6);
+  DrawRedThickVector(0, -1, x, y + 19, 18);
+}
+
+// One load's letter: at its usual place beside the arrow's tip when that is
+// clear, else the first clear one of the others along the arrow, as the box's
+// corners and supports of a variant's sizes come near the joint.
+void Statics11PutLoadLetter(LabelPlaces& places, const std::string& letter,
+                            const std::vector<LabelPlace>& puts) {
+  const std::string content = "{\\scriptsize " + LabelColor + "{" + letter + "}}";
+  const PlaceBox box = places.TextBounds(content);
+  const double cx = (box.x0 + box.x1) / 2, cy = (box.y0 + box.y1) / 2;
+  std::vector<LabelPlace> centres;
+  for (const LabelPlace& put : puts) centres.push_back({put.x + cx, put.y + cy});
+  const LabelPlace at = places.PlaceText(content, centres);
+  PutLabel(letter, at.x, at.y);
+}
+
+void Statics11PutLoadLetters(LabelPlaces& places, const SpaceTrussConfig& t) {
+  const int s = SignOf(t.f);
+  const double x = X(t.j2), y = Y(t.j2);
+  const int p = t.j2 == 4 ? 1 : -1, q = t.j2 == 2 ? -1 : 1;
+  if (t.fdir == 1) {
+    const double x0 = x + 1 + 8 * (s - p), y0 = y + 1 + 8 * (s - p);
+    const double tx = x0 - 18 * s, ty = y0 - 18 * s;  // the tip
+    Statics11PutLoadLetter(places, "$\\vec F$",
+                           {{x0 - 5 * p, y0}, {tx - 9, ty - 2}, {tx + 3, ty - 6},
+                            {(x0 + tx) / 2 - 9, (y0 + ty) / 2}, {(x0 + tx) / 2 + 3, (y0 + ty) / 2 - 6}});
+  } else {
+    const double x0 = x + 11 * (q - s), tx = x0 + 21 * s;
+    const double right = std::max(x0, tx), left = std::min(x0, tx);
+    Statics11PutLoadLetter(places, "$\\vec F$",
+                           {{x0 + 5 * q + 10 * s + 3, y + 2}, {tx + (s > 0 ? -6 : 1), y - 8},
+                            {(x0 + tx) / 2 - 2.5, y + 2}, {(x0 + tx) / 2 - 2.5, y - 8},
+                            {right + 2, y - 2}, {left - 8, y - 2}});
+  }
+  Statics11PutLoadLetter(places, "$\\vec G$",
+                         {{x + 2, y + 13}, {x - 8, y + 13}, {x + 2, y + 19}, {x - 8, y + 19}});
 }
 
 }  // namespace
@@ -189,23 +259,7 @@ SpaceTrussConfig Statics11Configure(int p1, int p2, int p4, int p5, int p6, int 
 }
 
 void Statics11Head(std::uint8_t idx) {
-  Statics11BoxUnit = 11;
   VariantBoxWidth = 200;
-  const double u = Statics11BoxUnit;
-  BoxDepth = 3 * u;
-  BoxWidth = 6 * u;
-  BoxHeight = 4 * u;
-  BoxLeftExtension = 3 * u;
-  SetCubePoints();
-  PointX[9] = PointX[5] - BoxLeftExtension;
-  PointX[10] = PointX[6] - BoxLeftExtension;
-  PointX[11] = PointX[9];
-  PointX[12] = PointX[10];
-  PointY[9] = PointY[5];
-  PointY[10] = PointY[6];
-  PointY[11] = PointY[1];
-  PointY[12] = PointY[2];
-  Statics11DefineBoxFigure(idx);
   OpenAnswerTable(7);
   if (idx == 11) {
     TexWriteLnAns(" & $S_1$& $S_2$& $S_3$& $S_4$& $S_5$& $S_6$\\\\\\hline");
@@ -232,6 +286,7 @@ void Statics11Variant(std::uint8_t idx) {
   BoxSizeZ = t.c;
   BoxSizeD = t.d;
   ClearBoxMatrix();
+  Statics11PlaceBox(t);
   // The box kit gives the lower corners their x and y only.
   for (int r = 5; r <= 8; ++r) SpacePoints[r][3] = 0;
   for (int r = 9; r <= 12; ++r) {
@@ -247,11 +302,21 @@ void Statics11Variant(std::uint8_t idx) {
     // A load on a top back corner has its tail 17 over it and a \vec F
     // beside that tail reaching about 9 higher: the picture holds that, as
     // a ticket's task text stands right above it.
-    BeginPicture(BoxLeftExtension + FigureSpanX, Y(3) + 27 + 16, -40, -16);
+    BeginPicture(BoxLeftExtension + FigureSpanX, Y(3) + 27 + 26, -BoxLeftExtension - 7, -26);
   } else {
-    BeginPicture(BoxLeftExtension + FigureSpanX, FigureSpanY - 1, -BoxLeftExtension - 18, -15);
+    BeginPicture(BoxLeftExtension + FigureSpanX, FigureSpanY + 9, -BoxLeftExtension - 18, -25);
   }
-  PutBox("kub", 0, 0);
+  Statics11DrawBox(idx);
+  // The edges to a support left of the box, before the letters placed
+  // against them.
+  const int s1 = t.second[1];
+  if (s1 == 11) {
+    DrawDashedGridLines(9, 11, 6);
+    DrawDashedGridLines(11, 1, 6);
+  } else if (s1 == 10) {
+    DrawDashedGridLines(9, 10, 6);
+    DrawDashedGridLines(10, 6, 6);
+  }
   Centroid centre;
   if (idx == 21) centre = Statics11ComputeCentroid(t);
   if (idx == 11) {
@@ -265,8 +330,9 @@ void Statics11Variant(std::uint8_t idx) {
     DrawJoint(t.j2);
     for (int k : {1, 2, 3, 5, 6}) PutFixedHingeAtPoint(t.second[static_cast<std::size_t>(k)]);
     Statics11DrawLoads(t);
-    // The numbers last, against the box's edges, the bars, hinges and loads.
+    // The letters last, against the box's edges, the bars, hinges and loads.
     LabelPlaces places = LabelPlaces::OfWrittenPicture();
+    Statics11PutLoadLetters(places, t);
     for (int k = 1; k <= 6; ++k) {
       places.AddMember(
           X(t.first[static_cast<std::size_t>(k)]), Y(t.first[static_cast<std::size_t>(k)]),
@@ -285,14 +351,6 @@ void Statics11Variant(std::uint8_t idx) {
                             t.second[static_cast<std::size_t>(k)]);
     }
     SetLineWidth(1);
-  }
-  const int s1 = t.second[1];
-  if (s1 == 11) {
-    DrawDashedGridLines(9, 11, 6);
-    DrawDashedGridLines(11, 1, 6);
-  } else if (s1 == 10) {
-    DrawDashedGridLines(9, 10, 6);
-    DrawDashedGridLines(10, 6, 6);
   }
   EndPicture();
   TexWriteAns(std::to_string(FirstVariantNo + VariantIndex - 1));

@@ -18,8 +18,9 @@ struct SpaceTrussConfig {
 SpaceTrussConfig Statics11Configure(int p1, int p2, int p4, int p5, int p6, int p7);
 
 /// Head of problem idx (11: the forces of the space truss; 21: the centre of
-/// the six bars as a figure): the box savebox "kub", the answer table and
-/// the statement. Another idx writes the savebox and opens the table only.
+/// the six bars as a figure): the answer table and the statement. Another
+/// idx opens the table only.
 void Statics11Head(std::uint8_t idx);
-/// One variant of problem idx; needs the head of the same idx before it.
+/// One variant of problem idx; needs the head of the same idx before it. The
+/// box is drawn in the variant's a, b, c, d, one scale for all four.
 void Statics11Variant(std::uint8_t idx);

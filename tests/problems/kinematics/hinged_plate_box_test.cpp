@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <regex>
+#include <utility>
 #include <span>
 #include <string>
 #include <vector>
@@ -87,18 +89,15 @@ TEST_F(HingedPlateTest, CommonFactorsGo) {
   EXPECT_EQ(v[3], 4);
 }
 
-// Scheme 1 with r3 = r4 = r5 = 0 (P5 = 64): O on the y axis, at (75, 0).
+// Scheme 1 with r3 = r4 = r5 = 0 (P5 = 64): O on the y axis.
 TEST_F(HingedPlateTest, SchemeOneWithOxZero) {
   KinHead(35);
   const KinWritten w = KinVariant(35, {1, 1, 1, 64, 64, 64, 2});
-  EXPECT_NE(w.main.find("\\put(75,0){\\usebox{\\hing}}"), std::string::npos) << w.main;
+  EXPECT_TRUE(std::regex_search(w.main, std::regex(R"(\\put\([0-9.]+,0\)\{\\usebox\{\\hing\}\})")))
+      << w.main;
   EXPECT_NE(w.main.find("$O(0,"), std::string::npos);
-  EXPECT_NE(w.main.find("{\\usebox{\\trehmA}}"), std::string::npos);
-  // The box of scheme 3 in position 2 has its plate drawn for A there.
-  EXPECT_NE(KinVariant(35, {3, 1, 1, 1, 1, 1, 2}).main.find("{\\usebox{\\trehmBb}}"),
-            std::string::npos);
-  EXPECT_NE(KinVariant(35, {4, 1, 1, 1, 1, 1, 1}).main.find("{\\usebox{\\trehmB}}"),
-            std::string::npos);
+  // The box is drawn from the data, not taken from a fixed savebox.
+  EXPECT_EQ(w.main.find("trehm"), std::string::npos);
 }
 
 // The data give cos α and AB: every scheme and position marks α once and
@@ -196,6 +195,74 @@ TEST_F(HingedPlateTest, EverySetMovesAlongTheRodAndTheHinge) {
     }
   }
   EXPECT_EQ(sets, 24L * 64 * 64 * 64);
+}
+
+// The figure's numbers read back: the points of the first path after the
+// box's line width (the box's visible edges 1-2-3-4-1-5-8-4, in the box
+// kit's numbering), B at the hinge's first ring, A at its joint, O at its
+// support.
+struct DrawnPlate {
+  std::vector<std::pair<double, double>> box;
+  double bx = 0, by = 0, ax = 0, ay = 0, ox = 0, oy = 0;
+};
+
+DrawnPlate ReadPlate(const std::string& main) {
+  DrawnPlate d;
+  const std::size_t from = main.find("linewidth0.6pt}");
+  const std::string path = main.substr(from, main.find("\\mt", main.find("\\mt", from) + 1) - from);
+  static const std::regex point(R"(\\(?:mt|pp)\{([-0-9.]+)\}\{([-0-9.]+)\})");
+  for (std::sregex_iterator m(path.begin(), path.end(), point), end; m != end; ++m) {
+    d.box.emplace_back(std::stod((*m)[1]), std::stod((*m)[2]));
+  }
+  static const std::regex ring(R"(\\put\(([-0-9.]+),([-0-9.]+)\)\{\\circle\{ ?4\}\})");
+  static const std::regex joint(R"(\\BrickRed\{\\put\(([-0-9.]+),([-0-9.]+)\)\{\\CR\}\})");
+  static const std::regex support(R"(\\put\(([-0-9.]+),([-0-9.]+)\)\{\\usebox\{\\hing\}\})");
+  std::smatch m;
+  if (std::regex_search(main, m, ring)) d.bx = std::stod(m[1]), d.by = std::stod(m[2]);
+  if (std::regex_search(main, m, joint)) d.ax = std::stod(m[1]), d.ay = std::stod(m[2]);
+  if (std::regex_search(main, m, support)) d.ox = std::stod(m[1]), d.oy = std::stod(m[2]);
+  return d;
+}
+
+// Every scheme, position and cos α over a spread of the bits: the box is
+// drawn a wide, e high over z = 0 (a third of e more under it in schemes 3
+// and 4) and the printed depth at half scale on the 45-degree line, no
+// shallower than 10 on each axis; O stands at y = d; in schemes 1 and 2,
+// whose plate is seen in true shape, AB makes α with the vertical and is c
+// long (no shorter than 16).
+TEST_F(HingedPlateTest, TheFigureIsDrawnFromThePrintedData) {
+  KinHead(35);
+  const int bits[][3] = {{1, 1, 1}, {64, 64, 64}, {21, 42, 63}, {42, 21, 7}, {13, 50, 38}};
+  for (int scheme = 1; scheme <= 6; ++scheme) {
+    for (int p3 = 1; p3 <= 2; ++p3) {
+      for (int position = 1; position <= 2; ++position) {
+        for (const auto& b : bits) {
+          SCOPED_TRACE(::testing::Message() << "P " << scheme << " " << p3 << " " << b[0] << " "
+                                            << b[1] << " " << b[2] << " " << position);
+          const HingedPlateSetup s = MakeHingedPlateSetup(scheme, p3, b[0], b[1], b[2], position);
+          const DrawnPlate d =
+              ReadPlate(KinVariant(35, {scheme, 1, p3, b[0], b[1], b[2], position}).main);
+          ASSERT_EQ(d.box.size(), 8u);
+          const double width = d.box[3].first - d.box[0].first;
+          const double height = d.box[0].second - d.box[5].second;
+          const double shift = d.box[1].first - d.box[0].first;
+          const double unit = width / s.a;
+          const double high = scheme == 3 || scheme == 4 ? s.e * 4.0 / 3 : s.e;
+          EXPECT_NEAR(height / unit, high, 0.02 * high);
+          const int depth = scheme <= 2 && position == 1 ? s.a : s.b;
+          const double wanted = std::max(0.5 * 0.707 * depth * unit, 10.0);
+          EXPECT_NEAR(shift, wanted, 0.02 * wanted);
+          EXPECT_NEAR(d.box[1].second - d.box[0].second, shift, 0.02);
+          EXPECT_NEAR((d.ox - d.oy) / unit, s.d, 0.02 * s.d);
+          if (scheme <= 2) {
+            const double ab = std::hypot(d.ax - d.bx, d.ay - d.by);
+            EXPECT_NEAR(ab, std::max(s.c * unit, 16.0), 0.02 * ab);
+            EXPECT_NEAR(std::atan2(d.ax - d.bx, d.by - d.ay), std::acos(s.k / 5.0), 0.02);
+          }
+        }
+      }
+    }
+  }
 }
 
 }  // namespace

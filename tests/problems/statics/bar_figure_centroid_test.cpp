@@ -2,6 +2,9 @@
 #include "problems/statics/bar_figure_centroid.h"
 
 #include <cmath>
+#include <regex>
+#include <utility>
+#include <vector>
 #include <string>
 
 #include "shell/state.h"
@@ -67,9 +70,6 @@ TEST_F(BarFigureTest, WorkedRows) {
     SCOPED_TRACE(c.shape * 10 + c.row);
     EXPECT_EQ(StaticsVariant(21, {1, 1, c.shape, 1, c.row, 1, 1}, 1, 4).ans, c.ans);
   }
-  // Shape 2, row 2 draws its third bar 15 long (half the second).
-  EXPECT_NE(StaticsVariant(21, {1, 1, 2, 1, 2, 1, 1}).main.find("\\pp{-40}{-25}"),
-            std::string::npos);
 }
 
 // Every shape and row: the printed centre and length are those of the four
@@ -129,6 +129,48 @@ TEST_F(BarFigureTest, EveryVariantGoesBackToTheThinLine) {
     const std::size_t thin = main.find("\\spe%", thick);
     ASSERT_NE(thin, std::string::npos);
     EXPECT_LT(thin, main.find("\\end{picture}"));
+  }
+}
+
+// Every shape and row: the four bars are drawn as the printed lengths lay
+// them, one scale for all (y and z true, x at 0.4 of it on the 45-degree
+// line): a bar the old drawing gave a fixed length for every row fails.
+TEST_F(BarFigureTest, TheBarsAreDrawnInThePrintedLengths) {
+  static const std::regex bar(
+      R"(\\mt\{([-0-9.]+)\}\{([-0-9.]+)\}\\pp\{([-0-9.]+)\}\{([-0-9.]+)\})");
+  StaticsHead(21, 1);
+  for (int s = 1; s <= 7; ++s) {
+    for (int r = 1; r <= 6; ++r) {
+      SCOPED_TRACE(s * 10 + r);
+      const BarFigure f = Statics21Figure(s, r);
+      const std::string main = StaticsVariant(21, {1, 1, s, 1, r, 1, 1}).main;
+      const std::size_t from = main.find("\\Blue{\\mt"), to = main.find("}\\spe", from);
+      const std::string paths = main.substr(from, to - from);
+      std::vector<std::pair<double, double>> drawn;
+      for (std::sregex_iterator m(paths.begin(), paths.end(), bar), end; m != end; ++m) {
+        drawn.emplace_back(std::stod((*m)[3]) - std::stod((*m)[1]),
+                           std::stod((*m)[4]) - std::stod((*m)[2]));
+      }
+      const std::vector<Bar> bars = Bars(s, f.l);
+      ASSERT_EQ(drawn.size(), bars.size());
+      double unit = 0;  // from the longest bar along y or z
+      for (std::size_t k = 0; k < bars.size(); ++k) {
+        const P3 v{bars[k].to.x - bars[k].from.x, bars[k].to.y - bars[k].from.y,
+                   bars[k].to.z - bars[k].from.z};
+        if (v.x == 0 && std::hypot(v.y, v.z) * unit < std::hypot(drawn[k].first, drawn[k].second)) {
+          unit = std::hypot(drawn[k].first, drawn[k].second) / std::hypot(v.y, v.z);
+        }
+      }
+      for (std::size_t k = 0; k < bars.size(); ++k) {
+        const P3 v{bars[k].to.x - bars[k].from.x, bars[k].to.y - bars[k].from.y,
+                   bars[k].to.z - bars[k].from.z};
+        const double q = 0.4 * 0.707 * unit;
+        const double wx = unit * v.y - q * v.x, wy = unit * v.z - q * v.x;
+        const double len = std::hypot(wx, wy);
+        EXPECT_NEAR(drawn[k].first, wx, 0.02 * len) << "bar " << k + 1;
+        EXPECT_NEAR(drawn[k].second, wy, 0.02 * len) << "bar " << k + 1;
+      }
+    }
   }
 }
 

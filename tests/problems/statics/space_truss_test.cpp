@@ -2,8 +2,11 @@
 // and the centre of its six bars.
 #include "problems/statics/space_truss.h"
 
+#include <algorithm>
 #include <cmath>
+#include <regex>
 #include <string>
+#include <vector>
 
 #include "figures/figstate.h"
 #include "shell/state.h"
@@ -56,16 +59,14 @@ TEST_F(SpaceTrussTest, HeadsOfBothProblems) {
             std::string::npos);
   EXPECT_NE(truss.main.find("Найти усилия в стержнях 1--6 пространственной фермы"),
             std::string::npos);
-  EXPECT_EQ(truss.main.find("\\vector"), std::string::npos);  // no axes in the box
-  EXPECT_NEAR(PointX[2], 23.331, 1e-9);
-  EXPECT_NEAR(PointY[12], 67.331, 1e-9);
-  EXPECT_EQ(PointX[9], -33);
+  // The box takes each variant's sizes: the head draws nothing.
+  EXPECT_EQ(truss.main.find("\\put"), std::string::npos);
 
   ResetState();
   const StaticsWritten figure = StaticsHead(21, 2);
   EXPECT_NE(figure.ans.find(" & $ L $&$ x_c$&$ y_c$&$ z_c$\\\\\\hline\n"), std::string::npos);
   EXPECT_NE(figure.main.find("состоящей из шести однородных стержней"), std::string::npos);
-  EXPECT_EQ(CountOf(figure.main, "\\vector"), 3);
+  EXPECT_EQ(figure.main.find("\\put"), std::string::npos);
 }
 
 TEST_F(SpaceTrussTest, WorkedVariants) {
@@ -88,7 +89,8 @@ TEST_F(SpaceTrussTest, WorkedVariants) {
     ASSERT_EQ(forces.size(), 6u);
     for (int k = 0; k < 6; ++k) EXPECT_NEAR(forces[k], c.forces[k], 0.0005 + 1e-9) << k + 1;
     EXPECT_EQ(truss.ans.find("-0.000"), std::string::npos);
-    EXPECT_EQ(truss.main.find("\\multiput(-33,44)") != std::string::npos, c.dashedLeft);
+    // The box's twelve dashed edges, two more to a support left of it.
+    EXPECT_EQ(CountOf(truss.main, "\\multiput"), c.dashedLeft ? 14 : 12);
 
     ResetState();
     StaticsHead(21, 3);
@@ -191,6 +193,63 @@ TEST_F(SpaceTrussTest, LoadsKeepWithinThePicture) {
         const InkRange ink = InkExtent(main);
         EXPECT_LE(ink.top, frame.y1);
         EXPECT_GE(ink.bottom, frame.y0);
+      }
+    }
+  }
+}
+
+// A dashed line "\multiput(x,y)(sx,sy){n}{\mt{0}{0}\pp{px}{py}}": its
+// number of dashes and its run from the first dash's start to the last's end.
+struct DashedRun {
+  int dashes = 0;
+  double dx = 0, dy = 0;
+};
+
+std::vector<DashedRun> DashedRuns(const std::string& text) {
+  static const std::regex run(
+      R"(\\multiput\([^)]*\)\(([-0-9.]+),([-0-9.]+)\)\{(\d+)\}\{\\mt\{0\}\{0\}\\pp\{([-0-9.]+)\}\{([-0-9.]+)\}\})");
+  std::vector<DashedRun> runs;
+  for (std::sregex_iterator m(text.begin(), text.end(), run), end; m != end; ++m) {
+    const int n = std::stoi((*m)[3]);
+    runs.push_back({n, (n - 1) * std::stod((*m)[1]) + std::stod((*m)[4]),
+                    (n - 1) * std::stod((*m)[2]) + std::stod((*m)[5])});
+  }
+  return runs;
+}
+
+// The box's dashed edges keep the printed a : b : c : d in both problems and
+// every box of the table: the width edges b, the front lower edge with its
+// run to point 9 b + d, the heights c, the oblique depth edges a at 0.4
+// of their scale. The floors under the hinges: a depth edge no shorter than 16 / 0.707
+// (a = 2), d no shorter than 18 (d = 1).
+TEST_F(SpaceTrussTest, TheBoxIsDrawnInThePrintedProportions) {
+  for (int idx : {11, 21}) {
+    for (int p1 = 1; p1 <= 2; ++p1) {
+      for (int p7 = 1; p7 <= 6; ++p7) {
+        SCOPED_TRACE(::testing::Message() << idx << " p1 " << p1 << " p7 " << p7);
+        const SpaceTrussConfig t = Statics11Configure(p1, 1, 1, 1, 1, p7);
+        ResetState();
+        StaticsHead(idx, 2);
+        const std::string main = StaticsVariant(idx, Params(p1, 1, 1, 1, 1, p7), 2).main;
+        const std::vector<DashedRun> runs = DashedRuns(main);
+        ASSERT_EQ(runs.size(), 12u);
+        const double unit = std::fabs(runs[1].dx) / t.b;  // the back top edge 2-3
+        for (const DashedRun& r : runs) {
+          double drawn = 0, printed = 0;
+          if (std::fabs(r.dy) < 0.05) {
+            drawn = std::fabs(r.dx) / unit;
+            printed = r.dashes == 8 ? t.b + std::max(double(t.d), 18 / unit) : t.b;
+          } else if (std::fabs(r.dx) < 0.05) {
+            drawn = std::fabs(r.dy) / unit, printed = t.c;
+          } else {
+            drawn = std::hypot(r.dx, r.dy) / unit;
+            printed = std::max(0.4 * t.a, 16 / 0.707 / unit);
+          }
+          EXPECT_NEAR(drawn, printed, 0.02 * printed) << r.dx << " " << r.dy;
+        }
+        if (idx == 21) {
+          EXPECT_EQ(CountOf(main, "\\vector"), 3);
+        }
       }
     }
   }
