@@ -1,6 +1,7 @@
 // Compound-motion toolkit of the "Кинематика" tab (problems 10 and 11).
 #include "problems/kinematics/compound_motion.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -160,7 +161,8 @@ std::string BoxName(const char* stem, int k) { return stem + std::string(1, char
 
 void DefineAxisPerpBoxes(int k) {
   if (k < 1 || k > 12) throw RunError("Номер фигуры вне границ");
-  BeginSbox(BoxName("plan", k));
+  const bool boxed = !((AxisPerpPlates >> k) & 1u);
+  if (boxed) BeginSbox(BoxName("plan", k));
   switch (k) {
     case 1:
       Anchor(1, 29, 9);
@@ -221,59 +223,80 @@ void DefineAxisPerpBoxes(int k) {
       }
       break;
     }
-    case 5:
-    case 10: {
-      const double e = k == 5 ? 5 : -5;
-      Anchor(k, k == 5 ? 5 : 47.5, 20);
-      DrawBlock(5, e, 20, 0, 52.5, 42);
-      DrawLatexLine(1, 0, e, 60, 52.5);
-      Label('A', e + 2, 20);
-      Label('B', e - 7, 63);
-      Label('C', e + 52.5, 63);
-      // Figure 10 turns about D: its letter stands clear of the hinge's ring.
-      Label('D', k == 5 ? e + 53.5 : e + 55, 20);
-      PutPointM(e + 21, 61.3, e + 24, 64);
-      break;
-    }
-    case 6:
-    case 11: {
-      const double f = k == 6 ? 0.5 : -10.5, g = k == 6 ? 60.5 : 12;
-      Anchor(k, k == 6 ? 10.5 : 52, 20);
-      DrawBlock(5, f + 10, 20, 0, 52.5, 42);
-      DrawLatexLine(0, 1, f + g, 20, 42);
-      // Figure 6 turns about A: its letter stands inside the corner, clear of
-      // the rotation arrow that sweeps the left of the hinge.
-      Label('A', k == 6 ? f + 12 : f + 2, 20);
-      Label('B', 0, 64);
-      Label('C', f + 62.5, 64);
-      Label('D', k == 6 ? f + 63.5 : f + 65, 20);  // clear of figure 11's hinge
-      PutPointM(f + g, 41, f + g + 4, 43);
-      break;
-    }
-    case 7:
-      Anchor(7, 10, 20);
-      DrawLatexLine(1, 0, 10, 20, 58.8);
-      DrawLatexLine(0, 1, 10, 20, 44.1);
-      DrawLatexLine(4, -3, 10, 64.1, 58.8);
-      DrawLatexLine(4, -3, 10, 62.1, 56.8);
-      Label('A', 12, 21);  // inside the right angle, clear of the arrow about A
-      Label('B', -1, 63);
-      Label('C', 68.8, 22);
-      PutPointM(31, 46.25, 33, 48.25);
-      break;
-    case 12:
-      Anchor(12, 58.8, 20);
-      DrawLatexLine(1, 0, 0, 20, 58.8);
-      DrawLatexLine(0, 1, 58.8, 20, 44.1);
-      DrawLatexLine(4, 3, 0, 20, 58.8);
-      DrawLatexLine(4, 3, 2, 20, 56.8);
-      Label('A', 59.8, 23);
-      Label('B', 59.8, 66.1);
-      Label('C', -5, 24);
-      PutPointM(21, 35.75, 14, 37.75);
-      break;
+    // The plates and the triangle are drawn by each variant from its own
+    // sides; their corners about the axis stay where the rotation arrow is.
+    case 5: Anchor(5, 5, 20); break;
+    case 10: Anchor(10, 47.5, 20); break;
+    case 6: Anchor(6, 10.5, 20); break;
+    case 11: Anchor(11, 52, 20); break;
+    case 7: Anchor(7, 10, 20); break;
+    case 12: Anchor(12, 58.8, 20); break;
   }
-  EndSboxPic();
+  if (boxed) EndSboxPic();
+}
+
+void DrawAxisPerpPlate(int k, double ab, double bc) {
+  if (!((AxisPerpPlates >> k) & 1u)) throw RunError("Фигура с постоянным рисунком");
+  const double y = 20;
+  if (k == 7 || k == 12) {
+    // The right angle at A, legs AB up and AC across, the channel BC drawn
+    // twice, 2 units apart: AC keeps its 58.8 units, AB follows the data.
+    const double w = 58.8, h = w * ab / bc;
+    const double xa = k == 7 ? 10 : 58.8, dir = k == 7 ? 1 : -1, xc = xa + dir * w;
+    SetLineWidth(4);  // the weight of picture lines
+    DrawLine(xa, y, xc, y);
+    DrawLine(xa, y, xa, y + h);
+    DrawLine(xa, y + h, xc, y);
+    if (k == 7) {
+      DrawLine(xa, y + h - 2, xa + w * (h - 2) / h, y);  // 2 under BC
+    } else {
+      DrawLine(xc + 2, y, xa, y + h * (w - 2) / w);  // 2 right of BC
+    }
+    TexWriteLn();
+    // M a third of the way down the channel, on the inner line (figure 7) or
+    // on BC (figure 12), as before.
+    const double t = 21 / 58.8;
+    if (k == 7) {
+      Label('A', xa + 2, y + 1);
+      Label('B', xa - 11, y + h - 1);
+      Label('C', xc, y + 2);
+      const double mx = xa + t * w, my = y + h - 2 - t * h - 0.1;
+      PutPointM(mx, my, mx + 2, my + 2);
+    } else {
+      Label('A', xa + 1, y + 3);
+      Label('B', xa + 1, y + h + 2);
+      Label('C', xc - 5, y + 4);
+      const double mx = xc + t * w, my = y + t * h;
+      PutPointM(mx, my, mx - 7, my + 2);
+    }
+    return;
+  }
+  // A rectangle with AB up its left side and BC across its top, at most
+  // 52.5 wide and 42 high, its corner on the axis kept in place.
+  const double scale = std::min(52.5 / bc, 42 / ab), w = bc * scale, h = ab * scale;
+  const double left = k == 5 ? 5 : k == 10 ? 47.5 - w : k == 6 ? 10.5 : 52 - w, right = left + w;
+  DrawBlock(5, left, y, 0, w, h);
+  if (k == 5 || k == 10) {
+    // The channel along BC, 2 units under the top.
+    DrawLatexLine(1, 0, left, y + h - 2, w);
+    Label('A', left + 2, y);
+    Label('B', left - 7, y + h + 1);
+    Label('C', right, y + h + 1);
+    // Figure 10 turns about D: its letter stands clear of the hinge's ring.
+    Label('D', k == 5 ? right + 1 : right + 2.5, y);
+    PutPointM(left + 0.4 * w, y + h - 0.7, left + 0.4 * w + 3, y + h + 2);
+  } else {
+    // The channel along DC (figure 6) or AB (figure 11), 2 units inside.
+    const double x = k == 6 ? right - 2 : left + 2;
+    DrawLatexLine(0, 1, x, y, h);
+    // Figure 6 turns about A: its letter stands inside the corner, clear of
+    // the rotation arrow that sweeps the left of the hinge.
+    Label('A', k == 6 ? left + 2 : left - 8, y);
+    Label('B', k == 6 ? left - 10.5 : left + 0.5, y + h + 2);
+    Label('C', right, y + h + 2);
+    Label('D', k == 6 ? right + 1 : right + 2.5, y);  // clear of figure 11's hinge
+    PutPointM(x, y + h / 2, x + 4, y + h / 2 + 2);
+  }
 }
 
 void DefineAxisInPlaneBoxes(int k) {

@@ -55,9 +55,14 @@ void WriteTransportLaw(unsigned constantOmegaFigures, int k);
 void DefineRingBoxes();
 void DefineHatchingBox();
 /// "planA".."planL": figures of problem 10; sets the anchor pair of figure k.
+/// The figures of AxisPerpPlates get no box: each variant draws its own.
 void DefineAxisPerpBoxes(int k);
 /// "PlanA".."PlanL": figures of problem 11; sets the anchor pair of figure k.
 void DefineAxisInPlaneBoxes(int k);
+/// Draws figure k of AxisPerpPlates (problem 10) with its vertical side AB
+/// and its horizontal side (BC, or AC of the triangle) in the printed ratio
+/// ab : bc, at the anchor its head set.
+void DrawAxisPerpPlate(int k, double ab, double bc);
 void PutOmegaArcArrow(int sign, double x, double y);
 void PutPhiArcArrow(int sign, double x, double y);
 /// Bit mask of the figure numbers listed.
@@ -66,3 +71,5 @@ constexpr unsigned FigureSet(std::initializer_list<int> ks) {
   for (int k : ks) m |= 1u << k;
   return m;
 }
+/// The figures of problem 10 whose sides the printed data set.
+constexpr unsigned AxisPerpPlates = FigureSet({5, 6, 7, 10, 11, 12});
