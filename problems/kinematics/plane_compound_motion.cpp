@@ -134,6 +134,11 @@ void Kinematics10Variant() {
     case 11: DrawAxisPerpPlate(k, N, N + 2); break;
     case 7:
     case 12: DrawAxisPerpPlate(k, ab5, ac); break;
+    case 1: DrawAxisPerpRing(k, R, 2); break;
+    case 2:
+    case 8: DrawAxisPerpRing(k, R, R + 2); break;
+    case 4:
+    case 9: DrawAxisPerpRing(k, R, R + 5); break;
     default: PutBox(std::string("plan") + char(64 + k), 0, 0); break;
   }
   EndPicture();
