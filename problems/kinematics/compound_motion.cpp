@@ -165,9 +165,15 @@ void DefineAxisPerpBoxes(int k) {
   if (boxed) BeginSbox(BoxName("plan", k));
   switch (k) {
     // The rings of the printed radius are drawn by each variant too.
-    case 1: Anchor(1, 29, 9); break;
-    case 2: Anchor(2, 5, 20); break;
-    case 8: Anchor(8, 53, 20); break;
+    case 1:
+      Anchor(1, 29, 9);
+      break;
+    case 2:
+      Anchor(2, 5, 20);
+      break;
+    case 8:
+      Anchor(8, 53, 20);
+      break;
     case 3:
       Anchor(3, 29, 13);
       PutBox("Hcirc", 29, 42);
@@ -176,16 +182,32 @@ void DefineAxisPerpBoxes(int k) {
       Label('A', 30.5, 16);
       PutPointM(14.5, 66.114, 14.5, 53.94);
       break;
-    case 4: Anchor(4, 48, 9); break;
-    case 9: Anchor(9, 5, 9); break;
+    case 4:
+      Anchor(4, 48, 9);
+      break;
+    case 9:
+      Anchor(9, 5, 9);
+      break;
     // The plates and the triangle are drawn by each variant from its own
     // sides; their corners about the axis stay where the rotation arrow is.
-    case 5: Anchor(5, 5, 20); break;
-    case 10: Anchor(10, 47.5, 20); break;
-    case 6: Anchor(6, 10.5, 20); break;
-    case 11: Anchor(11, 52, 20); break;
-    case 7: Anchor(7, 10, 20); break;
-    case 12: Anchor(12, 58.8, 20); break;
+    case 5:
+      Anchor(5, 5, 20);
+      break;
+    case 10:
+      Anchor(10, 47.5, 20);
+      break;
+    case 6:
+      Anchor(6, 10.5, 20);
+      break;
+    case 11:
+      Anchor(11, 52, 20);
+      break;
+    case 7:
+      Anchor(7, 10, 20);
+      break;
+    case 12:
+      Anchor(12, 58.8, 20);
+      break;
   }
   if (boxed) EndSboxPic();
 }
@@ -205,7 +227,8 @@ void DrawRing(double cx, double cy, double r) {
 
 // M on a ring about (cx, cy) of radius r, at the angle (degrees) and the
 // depth under the channel's middle line that the fixed figures drew it.
-void PutPointMOnRing(double cx, double cy, double r, double deg, double depth, double lx, double ly) {
+void PutPointMOnRing(double cx, double cy, double r, double deg, double depth, double lx,
+                     double ly) {
   const double a = deg * std::numbers::pi / 180, m = r - depth;
   const double x = cx + m * std::cos(a), y = cy + m * std::sin(a);
   PutPointM(x, y, x + lx, y + ly);

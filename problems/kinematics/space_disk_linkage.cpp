@@ -150,10 +150,10 @@ DiskView ViewAt(const SpaceDiskSetup& s, double q, double slant) {
     if (coef > 0) u = std::min(u, (limit - extra) / coef);
   };
   const double wide1 = std::hypot(1, qx) * r1, wide2 = std::hypot(1, qx) * r2;
-  fit(wide1, 18, 88);         // H's dimension and number left of disk 1
-  fit(h + qy * r1, 14, 72);   // the z axis over disk 1
-  fit(qx * x2, 24, 88);  // S's or G's dimension left of the x axis
-  fit(qy * x2, 18, 58);  // the x axis to its letter
+  fit(wide1, 18, 88);        // H's dimension and number left of disk 1
+  fit(h + qy * r1, 14, 72);  // the z axis over disk 1
+  fit(qx * x2, 24, 88);      // S's or G's dimension left of the x axis
+  fit(qy * x2, 18, 58);      // the x axis to its letter
   fit(wide1, 12, 100);
   if (alongY) {
     fit(e - qx * x2 + qx * r2, 20, 100);  // disk 2's axis and the y axis
@@ -248,11 +248,12 @@ void Kinematics34Variant() {
   DrawLine(xh - 2, 0, xh + 4, 0);
   DrawLine(xh - 2, c1.y, -r1u, c1.y);
   numbers.LabelNear(FmtReal(s.h), xh, c1.y / 2, -7, -2, 1.5);
-  // E along y from the x axis to under disk 2's centre; S or G along x is
-  // read on the axis from the origin to the foot of that line.
+  // E along y from the x axis to under disk 2's centre; S or G is measured
+  // on the x axis to the foot of that line (its dimension comes last).
   const Pic foot = v.foot, under = v.under;
   DrawLine(foot.x, foot.y, under.x, under.y);
-  DrawLine(foot.x + 2.8 * d.y, foot.y - 2.8 * d.x, foot.x - 2.8 * d.y, foot.y + 2.8 * d.x);  // a tick
+  DrawLine(foot.x + 2.8 * d.y, foot.y - 2.8 * d.x, foot.x - 2.8 * d.y,
+           foot.y + 2.8 * d.x);  // a tick
   if (alongY) {
     // Disk 2's axis goes on along y past its rim.
     DrawLine(c2.x, c2.y, c2.x + std::abs(v.a2.x) + 8, c2.y);

@@ -1,6 +1,8 @@
 // Problems 10 and 11 of the "Кинематика" tab, compound motion of a point: the
 // printed answers are compared with finite differences of M's absolute
 // position, rebuilt from the printed law and the figure's channel geometry.
+#include "problems/kinematics/compound_motion.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -12,7 +14,6 @@
 #include <string>
 #include <vector>
 
-#include "problems/kinematics/compound_motion.h"
 #include "tests/problems/kinematics/kinematics_test_support.h"
 
 namespace {
@@ -283,7 +284,8 @@ TEST_F(CompoundMotionTest, AxisInPlaneEdgeCases) {
 // over AB, within 2 %, for every law value N (form × t1). The old boxes drew
 // every plate 52.5 by 42 and the triangle 58.8 by 44.1.
 TEST_F(CompoundMotionTest, PlatesAreDrawnInThePrintedRatio) {
-  static const std::regex segment(R"(\\mt\{(-?[\d.]+)\}\{(-?[\d.]+)\}\\pp\{(-?[\d.]+)\}\{(-?[\d.]+)\})");
+  static const std::regex segment(
+      R"(\\mt\{(-?[\d.]+)\}\{(-?[\d.]+)\}\\pp\{(-?[\d.]+)\}\{(-?[\d.]+)\})");
   KinHead(10);
   for (int k : {5, 6, 7, 10, 11, 12}) {
     for (int form = 1; form <= 4; ++form) {
@@ -391,9 +393,9 @@ TEST_F(CompoundMotionTest, HeadsDefineEveryFigureOnceAndVariantsPlaceThem) {
         ++count;
       EXPECT_EQ(count, boxed ? 1u : 0u) << name;
       const KinWritten w = KinVariant(problem, {k, 1, 1, 1, 1, 1, 1});
-      EXPECT_EQ(w.main.find(std::string("\\usebox{\\") + stem + char(64 + k) + "}") !=
-                    std::string::npos,
-                boxed)
+      EXPECT_EQ(
+          w.main.find(std::string("\\usebox{\\") + stem + char(64 + k) + "}") != std::string::npos,
+          boxed)
           << w.main;
     }
   }

@@ -16,8 +16,8 @@
 #include "figures/free_place.h"
 #include "figures/geometry.h"
 #include "figures/picture_ink.h"
-#include "shell/textbooks.h"
 #include "shell/state.h"
+#include "shell/textbooks.h"
 #include "tests/problems/kinematics/kinematics_test_support.h"
 #include "tests/problems/kinematics/velocity_closure.h"
 #include "tests/problems/problem_set_support.h"
@@ -270,7 +270,8 @@ TEST_F(RollingDiskMechanismTest, LetterBesideItsPoint) {
 // and one line ("\mt{x}{y}\pp{x}{y}" not followed by another "\pp"); arcs
 // run on. Scheme 1 lifted B off its bar, drawing BC at 43.6°.
 TEST_F(RollingDiskMechanismTest, SlantedBarsAtThePrintedFortyFiveDegrees) {
-  static const std::regex bar(R"(\\mt\{(-?[\d.]+)\}\{(-?[\d.]+)\}\\pp\{(-?[\d.]+)\}\{(-?[\d.]+)\}(?!\\pp))");
+  static const std::regex bar(
+      R"(\\mt\{(-?[\d.]+)\}\{(-?[\d.]+)\}\\pp\{(-?[\d.]+)\}\{(-?[\d.]+)\}(?!\\pp))");
   const KinParams sizes[] = {{0, 0, 0, 1, 1, 1, 1}, {0, 0, 0, 3, 4, 4, 4}, {0, 0, 0, 2, 2, 3, 1}};
   TabHead(6, 26);
   int slanted = 0;

@@ -130,15 +130,17 @@ TEST_F(SpaceDiskTest, RepairsOfAZeroN1) {
 TEST_F(SpaceDiskTest, DrawnInThePrintedRatio) {
   static const std::regex rim(
       R"(\{\\linethickness\{0\.7pt\}\\cbezier\((-?[\d.]+),(-?[\d.]+)\)\([^)]*\)\([^)]*\)\((-?[\d.]+),(-?[\d.]+)\)[^}]*\}\\put\((-?[\d.]+),(-?[\d.]+)\)\{\\circle\*\{2\}\})");
-  static const std::regex segment(R"(\\mt\{(-?[\d.]+)\}\{(-?[\d.]+)\}\\pp\{(-?[\d.]+)\}\{(-?[\d.]+)\})");
-  const int sizes[][3] = {{64, 64, 64}, {5, 9, 17}, {1, 1, 1}, {255, 255, 255}, {35, 43, 33},
-                          {30, 13, 48}, {2, 60, 7}, {45, 1, 43}};
+  static const std::regex segment(
+      R"(\\mt\{(-?[\d.]+)\}\{(-?[\d.]+)\}\\pp\{(-?[\d.]+)\}\{(-?[\d.]+)\})");
+  const int sizes[][3] = {{64, 64, 64}, {5, 9, 17},   {1, 1, 1},  {255, 255, 255},
+                          {35, 43, 33}, {30, 13, 48}, {2, 60, 7}, {45, 1, 43}};
   KinHead(34);
   for (int p1 = 1; p1 <= 2; ++p1) {
     for (int p2 = 1; p2 <= 4; ++p2) {
       for (int p3 = 1; p3 <= 4; ++p3) {
         for (const auto& [p4, p5, p6] : sizes) {
-          SCOPED_TRACE(::testing::Message() << p1 << p2 << p3 << " " << p4 << " " << p5 << " " << p6);
+          SCOPED_TRACE(::testing::Message()
+                       << p1 << p2 << p3 << " " << p4 << " " << p5 << " " << p6);
           const std::string main = KinVariant(34, {p1, p2, p3, p4, p5, p6, 1}).main;
           const SpaceDiskSetup s = MakeSpaceDiskSetup(p1, p2, p3, p4, p5, p6);
           std::vector<std::array<double, 6>> rims;  // start, quarter's end, centre
@@ -159,7 +161,8 @@ TEST_F(SpaceDiskTest, DrawnInThePrintedRatio) {
           for (std::sregex_iterator i(main.begin(), main.end(), segment), end; i != end; ++i) {
             const double x1 = std::stod((*i)[1]), y1 = std::stod((*i)[2]);
             const double x2 = std::stod((*i)[3]), y2 = std::stod((*i)[4]);
-            if (std::abs(y1 - y2) < 0.01 && std::abs(x2 - cx) < 0.01 && x1 < x2 && y2 <= cy + 0.01) {
+            if (std::abs(y1 - y2) < 0.01 && std::abs(x2 - cx) < 0.01 && x1 < x2 &&
+                y2 <= cy + 0.01) {
               e = x2 - x1, under = y2;
               break;
             }
