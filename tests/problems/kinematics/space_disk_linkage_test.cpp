@@ -124,8 +124,8 @@ TEST_F(SpaceDiskTest, RepairsOfAZeroN1) {
 // The disks and the distances are drawn in the printed ratio, over every
 // scheme and pair of joint angles with a table of sizes: the rims' half
 // diameters along y or z (drawn unshortened) stand as R2 : R1, disk 1's
-// centre stands H over the axes' origin, E's line runs E along y, and in
-// scheme 2 disk 2's centre stands K over that line's end. The old boxes drew
+// centre stands H over the axes' origin, E's line runs E along y from S or
+// G along x, and in scheme 2 disk 2's centre stands K over that line's end. The old boxes drew
 // both disks 27 and 25 units wide whatever R1 and R2 were.
 TEST_F(SpaceDiskTest, DrawnInThePrintedRatio) {
   static const std::regex rim(
@@ -157,17 +157,21 @@ TEST_F(SpaceDiskTest, DrawnInThePrintedRatio) {
           EXPECT_NEAR(rims[0][5] / u / s.h, 1, 0.02);
           // E's line: the level one whose right end stands under disk 2's centre.
           const double cx = rims[1][4], cy = rims[1][5];
-          double e = 0, under = 0;
+          double e = 0, under = 0, foot = 0;
           for (std::sregex_iterator i(main.begin(), main.end(), segment), end; i != end; ++i) {
             const double x1 = std::stod((*i)[1]), y1 = std::stod((*i)[2]);
             const double x2 = std::stod((*i)[3]), y2 = std::stod((*i)[4]);
             if (std::abs(y1 - y2) < 0.01 && std::abs(x2 - cx) < 0.01 && x1 < x2 &&
                 y2 <= cy + 0.01) {
-              e = x2 - x1, under = y2;
+              e = x2 - x1, under = y2, foot = std::hypot(x1, y1);
               break;
             }
           }
           EXPECT_NEAR(e / u / s.e, 1, 0.02);
+          // Along x the view shortens alike: S or G, from the origin to the
+          // line's foot, over R1 as disk 1's half diameter along x draws it.
+          const double a1 = std::hypot(rims[0][0] - rims[0][4], rims[0][1] - rims[0][5]);
+          EXPECT_NEAR(foot / (a1 / s.r1) / (p1 == 1 ? s.s : s.g), 1, 0.02);
           if (p1 == 2) {
             EXPECT_NEAR((cy - under) / u / s.k, 1, 0.02);
           }
