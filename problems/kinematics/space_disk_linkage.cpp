@@ -200,17 +200,18 @@ void Kinematics34Variant() {
   const SpaceDiskSetup s = MakeSpaceDiskSetup(VariantParam1, VariantParam2, VariantParam3,
                                               VariantParam4, VariantParam5, VariantParam6);
   const bool alongY = s.scheme == 1;
-  // The view keeps the sizes; its slant is the first of a few that keeps the
-  // marked points apart (a joint would stand on the other disk's centre, or
-  // a short rod pointing at the reader on a point).
+  // The view keeps the sizes; its shortening and slant are the first of a
+  // few that keeps the marked points apart (a joint would stand on the other
+  // disk's centre, or a short rod pointing at the reader on a point).
   constexpr double kDeg = std::numbers::pi / 180;
   DiskView v = ViewAt(s, 0.5, 45 * kDeg);
-  const double views[][2] = {{0.4, 45},  {0.6, 45},  {0.5, 30},  {0.5, 60},  {0.35, 30},
-                             {0.35, 60}, {0.65, 35}, {0.65, 55}, {0.25, 30}, {0.25, 60}};
-  for (const auto& [q, slant] : views) {
-    if (Crowding(v) >= 7) break;
-    const DiskView w = ViewAt(s, q, slant * kDeg);
-    if (Crowding(w) > Crowding(v)) v = w;
+  double apart = Crowding(v);
+  for (const double slant : {45, 30, 60, 20, 70}) {
+    for (const double q : {0.5, 0.4, 0.6, 0.3, 0.7, 0.25}) {
+      if (apart >= 7) break;
+      const DiskView w = ViewAt(s, q, slant * kDeg);
+      if (Crowding(w) > apart) v = w, apart = Crowding(w);
+    }
   }
   const Pic c1 = v.c1, c2 = v.c2;
   const double r1u = v.b1.x;
