@@ -1,6 +1,7 @@
 // Compound-motion toolkit of the "Кинематика" tab (problems 10 and 11).
 #include "problems/kinematics/compound_motion.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -160,33 +161,19 @@ std::string BoxName(const char* stem, int k) { return stem + std::string(1, char
 
 void DefineAxisPerpBoxes(int k) {
   if (k < 1 || k > 12) throw RunError("Номер фигуры вне границ");
-  BeginSbox(BoxName("plan", k));
+  const bool boxed = !(((AxisPerpPlates | AxisPerpRings) >> k) & 1u);
+  if (boxed) BeginSbox(BoxName("plan", k));
   switch (k) {
+    // The rings of the printed radius are drawn by each variant too.
     case 1:
       Anchor(1, 29, 9);
-      PutBox("Hcirc", 29, 54);
-      SetLineWidth(10);
-      DrawSlopeLine(29, 10, 0, 1, 15);
-      TexWriteLn();
-      SetLineWidth(1);
-      Label('A', 32, 7);
-      Label('B', 31, 31);
-      PutPointM(12.5, 31.06, 14.5, 34);
       break;
     case 2:
-    case 8: {
-      const double d = k == 2 ? 0 : -10;
-      Anchor(k, k == 2 ? 5 : 53, 20);
-      PutBox("HcircD", d + 34, 64);
-      DrawBlock(5, d + 5, 20, 0, 58, 44);
-      Label('A', d + 5, 67);
-      Label('B', d + 61, 67);
-      Label('D', d + 6.2, 22);
-      // Figure 8 turns about C: its letter stands clear of the hinge's ring.
-      Label('C', k == 2 ? d + 64 : d + 65.5, 20);
-      PutPointM(d + 19.5, 41.06, d + 19.5, 44);
+      Anchor(2, 5, 20);
       break;
-    }
+    case 8:
+      Anchor(8, 53, 20);
+      break;
     case 3:
       Anchor(3, 29, 13);
       PutBox("Hcirc", 29, 42);
@@ -196,84 +183,187 @@ void DefineAxisPerpBoxes(int k) {
       PutPointM(14.5, 66.114, 14.5, 53.94);
       break;
     case 4:
-    case 9: {
-      const double x = k == 4 ? 48 : 5;
-      Anchor(k, x, 9);
-      if (k == 4) {
-        PutText("\\vector(0,1){2}", 47.5, 44.5);
-        DrawThickLatexLine(0, 1, 47.7, 10, 37);
-        DrawThickLatexLine(0, 1, 48.4, 10, 43);
-      } else {
-        DrawVector(0, 1, 5.6, 44.5, 2);
-        DrawThickLatexLine(0, 1, 5.7, 10, 37);
-        DrawThickLatexLine(0, 1, 5, 10, 43);
-      }
-      PutBox("Hcirc", k == 4 ? 19 : 34, 54);
-      Label('A', x + 3, 7);
-      Label('B', k == 4 ? 50 : -3, 47);
-      const double mx = k == 4 ? 33.5 : 48.5;
-      // Figure 9's ring reaches under the law's line right of the picture:
-      // its M stands inside the ring, not beside the law's σ(t).
-      if (k == 4) {
-        PutPointM(mx, 78.114, mx + 3, 81.94);
-      } else {
-        PutPointM(mx, 78.114, mx - 8, 71);
-      }
+      Anchor(4, 48, 9);
       break;
-    }
+    case 9:
+      Anchor(9, 5, 9);
+      break;
+    // The plates and the triangle are drawn by each variant from its own
+    // sides; their corners about the axis stay where the rotation arrow is.
     case 5:
-    case 10: {
-      const double e = k == 5 ? 5 : -5;
-      Anchor(k, k == 5 ? 5 : 47.5, 20);
-      DrawBlock(5, e, 20, 0, 52.5, 42);
-      DrawLatexLine(1, 0, e, 60, 52.5);
-      Label('A', e + 2, 20);
-      Label('B', e - 7, 63);
-      Label('C', e + 52.5, 63);
-      // Figure 10 turns about D: its letter stands clear of the hinge's ring.
-      Label('D', k == 5 ? e + 53.5 : e + 55, 20);
-      PutPointM(e + 21, 61.3, e + 24, 64);
+      Anchor(5, 5, 20);
       break;
-    }
+    case 10:
+      Anchor(10, 47.5, 20);
+      break;
     case 6:
-    case 11: {
-      const double f = k == 6 ? 0.5 : -10.5, g = k == 6 ? 60.5 : 12;
-      Anchor(k, k == 6 ? 10.5 : 52, 20);
-      DrawBlock(5, f + 10, 20, 0, 52.5, 42);
-      DrawLatexLine(0, 1, f + g, 20, 42);
-      // Figure 6 turns about A: its letter stands inside the corner, clear of
-      // the rotation arrow that sweeps the left of the hinge.
-      Label('A', k == 6 ? f + 12 : f + 2, 20);
-      Label('B', 0, 64);
-      Label('C', f + 62.5, 64);
-      Label('D', k == 6 ? f + 63.5 : f + 65, 20);  // clear of figure 11's hinge
-      PutPointM(f + g, 41, f + g + 4, 43);
+      Anchor(6, 10.5, 20);
       break;
-    }
+    case 11:
+      Anchor(11, 52, 20);
+      break;
     case 7:
       Anchor(7, 10, 20);
-      DrawLatexLine(1, 0, 10, 20, 58.8);
-      DrawLatexLine(0, 1, 10, 20, 44.1);
-      DrawLatexLine(4, -3, 10, 64.1, 58.8);
-      DrawLatexLine(4, -3, 10, 62.1, 56.8);
-      Label('A', 12, 21);  // inside the right angle, clear of the arrow about A
-      Label('B', -1, 63);
-      Label('C', 68.8, 22);
-      PutPointM(31, 46.25, 33, 48.25);
       break;
     case 12:
       Anchor(12, 58.8, 20);
-      DrawLatexLine(1, 0, 0, 20, 58.8);
-      DrawLatexLine(0, 1, 58.8, 20, 44.1);
-      DrawLatexLine(4, 3, 0, 20, 58.8);
-      DrawLatexLine(4, 3, 2, 20, 56.8);
-      Label('A', 59.8, 23);
-      Label('B', 59.8, 66.1);
-      Label('C', -5, 24);
-      PutPointM(21, 35.75, 14, 37.75);
       break;
   }
-  EndSboxPic();
+  if (boxed) EndSboxPic();
+}
+
+namespace {
+
+// The ring channel "Hcirc" draws at radius 29.5, at radius r (a multiple of
+// 0.5, so that its circles' diameters are whole) about (cx, cy).
+void DrawRing(double cx, double cy, double r) {
+  const double k = r / 29.5;
+  DrawVector(1, -1, cx + 0.2, cy, 20 * k);
+  PutLabel("$R$", cx + 15 * k, cy - 10 * k);
+  DrawDoubleCircle(static_cast<byte>(2 * r + 1), static_cast<byte>(2 * r - 1), cx, cy);
+  DrawDashedLine(7, cx - r - 3.5, cy, cx + r + 3.5, cy);
+  DrawDashedLine(7, cx, cy - r - 1.5, cx, cy + r + 3.5);
+}
+
+// M on a ring about (cx, cy) of radius r, at the angle (degrees) and the
+// depth under the channel's middle line that the fixed figures drew it.
+void PutPointMOnRing(double cx, double cy, double r, double deg, double depth, double lx,
+                     double ly) {
+  const double a = deg * std::numbers::pi / 180, m = r - depth;
+  const double x = cx + m * std::cos(a), y = cy + m * std::sin(a);
+  PutPointM(x, y, x + lx, y + ly);
+}
+
+// A radius drawn to the printed ratio, as a multiple of 0.5 not above `most`.
+double RingRadius(double most) { return std::floor(2 * most) / 2; }
+
+}  // namespace
+
+void DrawAxisPerpRing(int k, double radius, double length) {
+  if (!((AxisPerpRings >> k) & 1u)) throw RunError("Фигура без кольца");
+  const double ax = FigureAnchorX[k], ay = FigureAnchorY[k];
+  if (k == 1) {
+    // AB = 2 under the ring: the rod keeps 10 units, clear of the rotation
+    // arrow about A, where the ratio would draw it shorter.
+    const double r = RingRadius(std::min(29.5, 74.5 / (2 + length / radius)));
+    const double ab = std::max(10.0, r * length / radius), cy = ay + ab + r;
+    DrawRing(ax, cy, r);
+    SetLineWidth(10);
+    DrawLine(ax, ay + 1, ax, ay + ab);
+    TexWriteLn();
+    SetLineWidth(1);
+    Label('A', ax + 3, ay - 2);
+    Label('B', ax + 2, ay + ab + 6.5);
+    PutPointMOnRing(ax, cy, r, -125.73, 1.24, 2, 2.94);
+  } else if (k == 4 || k == 9) {
+    // AB = R + 5 from A up to the ring's side at its centre's height.
+    const double r = RingRadius(std::min(29.5, 75 * radius / (2 * radius + 5)));
+    const double ab = r * length / radius, side = k == 4 ? -1 : 1;
+    const double cx = ax + side * r, cy = ay + ab;
+    if (k == 4) {
+      PutText("\\vector(0,1){2}", ax - 0.5, cy - 9.5);
+      DrawThickLatexLine(0, 1, ax - 0.3, ay + 1, ab - 8);
+      DrawThickLatexLine(0, 1, ax + 0.4, ay + 1, ab - 2);
+    } else {
+      DrawVector(0, 1, ax + 0.6, cy - 9.5, 2);
+      DrawThickLatexLine(0, 1, ax + 0.7, ay + 1, ab - 8);
+      DrawThickLatexLine(0, 1, ax, ay + 1, ab - 2);
+    }
+    DrawRing(cx, cy, r);
+    Label('A', ax + 3, ay - 2);
+    Label('B', k == 4 ? ax + 2 : ax - 8, cy - 7);
+    // Figure 9's ring reaches under the law's line right of the picture:
+    // its M stands inside the ring, not beside the law's σ(t).
+    if (k == 4) {
+      PutPointMOnRing(cx, cy, r, 58.98, 1.36, 3, 3.83);
+    } else {
+      PutPointMOnRing(cx, cy, r, 58.98, 1.36, -8, -7.11);
+    }
+  } else {
+    // The block with the half ring cut into its top: AD = R + 2 down its
+    // left side (figure 2) or right side (figure 8); AB keeps 58 units.
+    const double r = RingRadius(std::min(27.75, 44 * radius / length));
+    const double h = r * length / radius, d = k == 2 ? 0 : -10, cx = d + 34, cy = ay + h;
+    SetLineWidth(4);
+    DrawArc(0, cx, cy, std::numbers::pi, 2 * std::numbers::pi, r - 0.75);
+    DrawArc(0, cx, cy, std::numbers::pi, 2 * std::numbers::pi, r + 0.75);
+    SetLineWidth(1);
+    const double q = r / 27.75;
+    DrawVector(1, -2, cx + 0.2, cy, 11.5 * q);
+    PutLabel("$R$", cx + 1, cy - 22 * q);
+    DrawDashedLine(3, cx, cy - r - 3.25, cx, cy + 3);
+    DrawBlock(5, d + 5, ay, 0, 58, h);
+    Label('A', d + 5, cy + 3);
+    Label('B', d + 61, cy + 3);
+    Label('D', d + 6.2, ay + 2);
+    // Figure 8 turns about C: its letter stands clear of the hinge's ring.
+    Label('C', k == 2 ? d + 64 : d + 65.5, ay);
+    PutPointMOnRing(cx, cy, r, -122.3, 0.61, 0, 2.94);
+  }
+}
+
+void DrawAxisPerpPlate(int k, double ab, double bc) {
+  if (!((AxisPerpPlates >> k) & 1u)) throw RunError("Фигура с постоянным рисунком");
+  const double y = 20;
+  if (k == 7 || k == 12) {
+    // The right angle at A, legs AB up and AC across, the channel BC drawn
+    // twice, 2 units apart: AC keeps its 58.8 units, AB follows the data.
+    const double w = 58.8, h = w * ab / bc;
+    const double xa = k == 7 ? 10 : 58.8, dir = k == 7 ? 1 : -1, xc = xa + dir * w;
+    SetLineWidth(4);  // the weight of picture lines
+    DrawLine(xa, y, xc, y);
+    DrawLine(xa, y, xa, y + h);
+    DrawLine(xa, y + h, xc, y);
+    if (k == 7) {
+      DrawLine(xa, y + h - 2, xa + w * (h - 2) / h, y);  // 2 under BC
+    } else {
+      DrawLine(xc + 2, y, xa, y + h * (w - 2) / w);  // 2 right of BC
+    }
+    TexWriteLn();
+    // M a third of the way down the channel, on the inner line (figure 7) or
+    // on BC (figure 12), as before.
+    const double t = 21 / 58.8;
+    if (k == 7) {
+      Label('A', xa + 2, y + 1);
+      Label('B', xa - 11, y + h - 1);
+      Label('C', xc, y + 2);
+      const double mx = xa + t * w, my = y + h - 2 - t * h - 0.1;
+      PutPointM(mx, my, mx + 2, my + 2);
+    } else {
+      Label('A', xa + 1, y + 3);
+      Label('B', xa + 1, y + h + 2);
+      Label('C', xc - 5, y + 4);
+      const double mx = xc + t * w, my = y + t * h;
+      PutPointM(mx, my, mx - 7, my + 2);
+    }
+    return;
+  }
+  // A rectangle with AB up its left side and BC across its top, at most
+  // 52.5 wide and 42 high, its corner on the axis kept in place.
+  const double scale = std::min(52.5 / bc, 42 / ab), w = bc * scale, h = ab * scale;
+  const double left = k == 5 ? 5 : k == 10 ? 47.5 - w : k == 6 ? 10.5 : 52 - w, right = left + w;
+  DrawBlock(5, left, y, 0, w, h);
+  if (k == 5 || k == 10) {
+    // The channel along BC, 2 units under the top.
+    DrawLatexLine(1, 0, left, y + h - 2, w);
+    Label('A', left + 2, y);
+    Label('B', left - 7, y + h + 1);
+    Label('C', right, y + h + 1);
+    // Figure 10 turns about D: its letter stands clear of the hinge's ring.
+    Label('D', k == 5 ? right + 1 : right + 2.5, y);
+    PutPointM(left + 0.4 * w, y + h - 0.7, left + 0.4 * w + 3, y + h + 2);
+  } else {
+    // The channel along DC (figure 6) or AB (figure 11), 2 units inside.
+    const double x = k == 6 ? right - 2 : left + 2;
+    DrawLatexLine(0, 1, x, y, h);
+    // Figure 6 turns about A: its letter stands inside the corner, clear of
+    // the rotation arrow that sweeps the left of the hinge.
+    Label('A', k == 6 ? left + 2 : left - 8, y);
+    Label('B', k == 6 ? left - 10.5 : left + 0.5, y + h + 2);
+    Label('C', right, y + h + 2);
+    Label('D', k == 6 ? right + 1 : right + 2.5, y);  // clear of figure 11's hinge
+    PutPointM(x, y + h / 2, x + 4, y + h / 2 + 2);
+  }
 }
 
 void DefineAxisInPlaneBoxes(int k) {

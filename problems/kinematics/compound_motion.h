@@ -55,9 +55,20 @@ void WriteTransportLaw(unsigned constantOmegaFigures, int k);
 void DefineRingBoxes();
 void DefineHatchingBox();
 /// "planA".."planL": figures of problem 10; sets the anchor pair of figure k.
+/// The figures of AxisPerpPlates and AxisPerpRings get no box: each variant
+/// draws its own.
 void DefineAxisPerpBoxes(int k);
 /// "PlanA".."PlanL": figures of problem 11; sets the anchor pair of figure k.
 void DefineAxisInPlaneBoxes(int k);
+/// Draws figure k of AxisPerpPlates (problem 10) with its vertical side AB
+/// and its horizontal side (BC, or AC of the triangle) in the printed ratio
+/// ab : bc, at the anchor its head set.
+void DrawAxisPerpPlate(int k, double ab, double bc);
+/// Draws figure k of AxisPerpRings (problem 10) with its ring of the printed
+/// radius and the printed length AB (figures 1, 4, 9) or AD (2, 8) in their
+/// ratio; figure 1's AB = 2 keeps 10 units where the ratio would draw it
+/// shorter. The ring is drawn no larger than the fixed figures drew it.
+void DrawAxisPerpRing(int k, double radius, double length);
 void PutOmegaArcArrow(int sign, double x, double y);
 void PutPhiArcArrow(int sign, double x, double y);
 /// Bit mask of the figure numbers listed.
@@ -66,3 +77,8 @@ constexpr unsigned FigureSet(std::initializer_list<int> ks) {
   for (int k : ks) m |= 1u << k;
   return m;
 }
+/// The figures of problem 10 whose sides the printed data set.
+constexpr unsigned AxisPerpPlates = FigureSet({5, 6, 7, 10, 11, 12});
+/// The figures of problem 10 whose ring's radius the printed data set
+/// beside another length (AB or AD); figure 3 prints only R.
+constexpr unsigned AxisPerpRings = FigureSet({1, 2, 4, 8, 9});

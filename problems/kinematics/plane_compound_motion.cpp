@@ -127,7 +127,34 @@ void Kinematics10Variant() {
   } else {
     PutPhiArcArrow(s, FigureAnchorX[k], FigureAnchorY[k]);
   }
-  PutBox(std::string("plan") + char(64 + k), 0, 0);
+  switch (k) {
+    case 5:
+    case 10:
+      DrawAxisPerpPlate(k, ab5, N);
+      break;
+    case 6:
+    case 11:
+      DrawAxisPerpPlate(k, N, N + 2);
+      break;
+    case 7:
+    case 12:
+      DrawAxisPerpPlate(k, ab5, ac);
+      break;
+    case 1:
+      DrawAxisPerpRing(k, R, 2);
+      break;
+    case 2:
+    case 8:
+      DrawAxisPerpRing(k, R, R + 2);
+      break;
+    case 4:
+    case 9:
+      DrawAxisPerpRing(k, R, R + 5);
+      break;
+    default:
+      PutBox(std::string("plan") + char(64 + k), 0, 0);
+      break;
+  }
   EndPicture();
   TexWriteLn("\\hfill\\parbox[b]{80pt}{\\small ");
   WriteTransportLaw(kCircular, k);

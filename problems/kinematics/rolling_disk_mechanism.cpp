@@ -371,7 +371,6 @@ void SupportAtO(const RollingDiskMechanism& m) {
 void Figure1(const RollingDiskMechanism& m, int kind) {
   enum { B = 3, C, D, Contact, N, Centre };
   const int p2 = m.p2;
-  PointY[B] += 1.5;
   if (kind == 2) {
     if (p2 <= 3) DrawForceAtA(-1, 0, 0);
     if (p2 == 6) DrawForceAtA(0, 1, 0);
@@ -558,8 +557,11 @@ void Figure4(const RollingDiskMechanism& m, int kind) {
 void Figure5(const RollingDiskMechanism& m, int kind) {
   enum { B = 3, C, D, Contact, N, Centre };
   const int p2 = m.p2;
+  // The bar A-N-B stands half a unit over the disk's top, O with it: the
+  // crank keeps its printed direction.
   PointY[B] += 0.5;
   PointY[kA] += 0.5;
+  PointY[kO] += 0.5;
   PointY[N] -= 0.5;
   if (kind == 2) {
     if (p2 <= 3) DrawForceAtA(-1, 0, 1);

@@ -1,6 +1,9 @@
 // Problems 10 and 11 of the "Кинематика" tab, compound motion of a point: the
 // printed answers are compared with finite differences of M's absolute
 // position, rebuilt from the printed law and the figure's channel geometry.
+#include "problems/kinematics/compound_motion.h"
+
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
@@ -11,7 +14,6 @@
 #include <string>
 #include <vector>
 
-#include "problems/kinematics/compound_motion.h"
 #include "tests/problems/kinematics/kinematics_test_support.h"
 
 namespace {
@@ -277,21 +279,123 @@ TEST_F(CompoundMotionTest, AxisInPlaneEdgeCases) {
   EXPECT_NE(w.main.find("$AB=3$"), std::string::npos) << w.main;
 }
 
+// Problem 10's plates and triangle print their sides (AB and BC, or AB and
+// AC): the drawn width over the drawn height is the printed horizontal side
+// over AB, within 2 %, for every law value N (form × t1). The old boxes drew
+// every plate 52.5 by 42 and the triangle 58.8 by 44.1.
+TEST_F(CompoundMotionTest, PlatesAreDrawnInThePrintedRatio) {
+  static const std::regex segment(
+      R"(\\mt\{(-?[\d.]+)\}\{(-?[\d.]+)\}\\pp\{(-?[\d.]+)\}\{(-?[\d.]+)\})");
+  KinHead(10);
+  for (int k : {5, 6, 7, 10, 11, 12}) {
+    for (int form = 1; form <= 4; ++form) {
+      for (int t1 = 1; t1 <= 3; ++t1) {
+        SCOPED_TRACE(::testing::Message() << "figure " << k << " form " << form << " t1 " << t1);
+        const std::string main = KinVariant(10, {k, form, 1, t1, 1, 1, 1}).main;
+        std::map<std::string, double> printed;
+        for (const PrintedLength& l : PrintedLengths(main)) {
+          printed[std::string{l.from, l.to}] = l.value;
+        }
+        const double across = printed.count("AC") ? printed["AC"] : printed["BC"];
+        ASSERT_GT(printed["AB"], 0);
+        ASSERT_GT(across, 0);
+        const std::string picture = main.substr(0, main.find("\\end{picture}"));
+        double width = 0, height = 0;
+        for (std::sregex_iterator i(picture.begin(), picture.end(), segment), end; i != end; ++i) {
+          const double dx = std::abs(std::stod((*i)[3]) - std::stod((*i)[1]));
+          const double dy = std::abs(std::stod((*i)[4]) - std::stod((*i)[2]));
+          if (dy < 0.01) width = std::max(width, dx);
+          if (dx < 0.01) height = std::max(height, dy);
+        }
+        ASSERT_GT(height, 0);
+        EXPECT_NEAR(width / height / (across / printed["AB"]), 1, 0.02)
+            << width << " by " << height << ", AB = " << printed["AB"] << ", " << across;
+      }
+    }
+  }
+}
+
+// Problem 10's rings print R beside AB = 2 (figure 1), AD = R + 2 (2, 8) or
+// AB = R + 5 (4, 9): the drawn length over the drawn radius (the middle of
+// the channel) is the printed one over R within 2 %, for every law value N;
+// figure 1's AB keeps 10 units where the ratio would draw it shorter. The
+// old boxes drew every ring 29.5 (27.75 cut into the block) whatever R was.
+TEST_F(CompoundMotionTest, RingsAreDrawnInThePrintedRatio) {
+  static const std::regex circle(R"(\\put\((-?[\d.]+),(-?[\d.]+)\)\{\\circle\{\s*(\d+)\}\})");
+  static const std::regex step(R"(\\(mt|pp)\{(-?[\d.]+)\}\{(-?[\d.]+)\})");
+  static const std::regex radius(R"(\$R=(\d+)\$)");
+  KinHead(10);
+  for (int k : {1, 2, 4, 8, 9}) {
+    for (int form = 1; form <= 4; ++form) {
+      for (int t1 = 1; t1 <= 3; ++t1) {
+        SCOPED_TRACE(::testing::Message() << "figure " << k << " form " << form << " t1 " << t1);
+        const std::string main = KinVariant(10, {k, form, 1, t1, 1, 1, 1}).main;
+        std::smatch m;
+        ASSERT_TRUE(std::regex_search(main, m, radius));
+        const double R = std::stod(m[1]);
+        const std::string picture = main.substr(0, main.find("\\end{picture}"));
+        double drawn = 0, length = 0, printed = 0;
+        if (k == 2 || k == 8) {
+          // The half ring's two arcs (many steps each) and the block's sides.
+          std::vector<std::vector<std::pair<double, double>>> paths;
+          for (std::sregex_iterator i(picture.begin(), picture.end(), step), end; i != end; ++i) {
+            if ((*i)[1] == "mt") paths.emplace_back();
+            if (!paths.empty()) paths.back().push_back({std::stod((*i)[2]), std::stod((*i)[3])});
+          }
+          int arcs = 0;
+          for (const auto& path : paths) {
+            const double dx = path.back().first - path.front().first;
+            const double dy = path.back().second - path.front().second;
+            if (path.size() >= 10) {
+              drawn += dx / 4, ++arcs;  // half of each arc's span, averaged
+            } else if (path.size() == 2 && std::abs(dx) < 0.01) {
+              length = std::max(length, std::abs(dy));
+            }
+          }
+          ASSERT_EQ(arcs, 2);
+          printed = R + 2;
+        } else {
+          std::vector<std::array<double, 3>> rings;
+          for (std::sregex_iterator i(picture.begin(), picture.end(), circle), end; i != end; ++i) {
+            if (std::stod((*i)[3]) >= 20) {
+              rings.push_back({std::stod((*i)[1]), std::stod((*i)[2]), std::stod((*i)[3])});
+            }
+          }
+          ASSERT_EQ(rings.size(), 2u);
+          drawn = (rings[0][2] + rings[1][2]) / 4;
+          const double above = rings[0][1] - FigureAnchorY[k];  // the centre over A
+          length = k == 1 ? above - drawn : above;
+          printed = k == 1 ? 2 : R + 5;
+        }
+        if (k == 1 && drawn * printed / R < 10) {
+          EXPECT_NEAR(length, 10, 0.01);
+        } else {
+          EXPECT_NEAR(length / drawn / (printed / R), 1, 0.02) << length << " and " << drawn;
+        }
+      }
+    }
+  }
+}
+
+// Problem 10's plates, triangle and rings of a printed size are drawn by
+// each variant from its data: they have no box.
 TEST_F(CompoundMotionTest, HeadsDefineEveryFigureOnceAndVariantsPlaceThem) {
   for (auto [problem, stem] : {std::pair{10, "plan"}, std::pair{11, "Plan"}}) {
     SCOPED_TRACE(problem);
     BlockCentered = 1;  // left by an earlier problem of the same run
     const KinWritten head = KinHead(problem);
     for (int k = 1; k <= 12; ++k) {
+      const bool boxed = problem == 11 || !(((AxisPerpPlates | AxisPerpRings) >> k) & 1u);
       const std::string name = std::string("\\") + stem + char(64 + k) + "}";
       std::size_t count = 0;
       for (std::size_t at = head.main.find("\\newsavebox{" + name); at != std::string::npos;
            at = head.main.find("\\newsavebox{" + name, at + 1))
         ++count;
-      EXPECT_EQ(count, 1u) << name;
+      EXPECT_EQ(count, boxed ? 1u : 0u) << name;
       const KinWritten w = KinVariant(problem, {k, 1, 1, 1, 1, 1, 1});
-      EXPECT_NE(w.main.find(std::string("\\usebox{\\") + stem + char(64 + k) + "}"),
-                std::string::npos)
+      EXPECT_EQ(
+          w.main.find(std::string("\\usebox{\\") + stem + char(64 + k) + "}") != std::string::npos,
+          boxed)
           << w.main;
     }
   }
@@ -383,9 +487,13 @@ TEST_F(CompoundMotionTest, HingeLetterClearOfTheRotationArrow) {
   const std::string head = KinHead(10).main;
   for (int k = 1; k <= 12; ++k) {
     SCOPED_TRACE(k);
-    const std::size_t from = head.find(std::string("\\newsavebox{\\plan") + char(64 + k) + "}");
-    ASSERT_NE(from, std::string::npos);
-    const std::string box = head.substr(from, head.find("\\newsavebox", from + 1) - from);
+    // A plate of the printed sides is drawn by its variant.
+    std::string box = KinVariant(10, {k, 1, 1, 1, 1, 1, 1}).main;
+    if (!(((AxisPerpPlates | AxisPerpRings) >> k) & 1u)) {
+      const std::size_t from = head.find(std::string("\\newsavebox{\\plan") + char(64 + k) + "}");
+      ASSERT_NE(from, std::string::npos);
+      box = head.substr(from, head.find("\\newsavebox", from + 1) - from);
+    }
     const double x = FigureAnchorX[k], y = FigureAnchorY[k];
     for (const PictureLabel& l : PictureLabels(box)) {
       if (l.text != "$A$") continue;
@@ -400,13 +508,14 @@ TEST_F(CompoundMotionTest, HingeLetterClearOfTheRotationArrow) {
 }
 
 TEST_F(CompoundMotionTest, AnEarlierProblemDoesNotMoveTheFigureBlocks) {
+  // Figure 2's block is in the head's box, figure 5's plate in its variant.
   std::string alone = KinHead(10).main;
-  alone += KinVariant(10, {2, 1, 1, 1, 1, 1, 1}).main;
+  alone += KinVariant(10, {2, 1, 1, 1, 1, 1, 1}).main + KinVariant(10, {5, 1, 1, 1, 1, 1, 1}).main;
   ResetState();
   KinHead(6, 2);
   BlockCentered = 1;  // as a problem that centres its blocks leaves it
   std::string after = KinHead(10).main;
-  after += KinVariant(10, {2, 1, 1, 1, 1, 1, 1}).main;
+  after += KinVariant(10, {2, 1, 1, 1, 1, 1, 1}).main + KinVariant(10, {5, 1, 1, 1, 1, 1, 1}).main;
   EXPECT_EQ(after, alone);
 }
 

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <regex>
 #include <string>
 #include <utility>
@@ -15,8 +16,8 @@
 #include "figures/free_place.h"
 #include "figures/geometry.h"
 #include "figures/picture_ink.h"
-#include "shell/textbooks.h"
 #include "shell/state.h"
+#include "shell/textbooks.h"
 #include "tests/problems/kinematics/kinematics_test_support.h"
 #include "tests/problems/kinematics/velocity_closure.h"
 #include "tests/problems/problem_set_support.h"
@@ -262,6 +263,41 @@ TEST_F(RollingDiskMechanismTest, LetterBesideItsPoint) {
       EXPECT_LT(own, others);
     }
   }
+}
+
+// Every slanted bar is one the data print at 45° (a crank OA = l√2, BC,
+// AD or CD = a√2, α = 45°): each is drawn within 1° of 45°. A bar is a move
+// and one line ("\mt{x}{y}\pp{x}{y}" not followed by another "\pp"); arcs
+// run on. Scheme 1 lifted B off its bar, drawing BC at 43.6°.
+TEST_F(RollingDiskMechanismTest, SlantedBarsAtThePrintedFortyFiveDegrees) {
+  static const std::regex bar(
+      R"(\\mt\{(-?[\d.]+)\}\{(-?[\d.]+)\}\\pp\{(-?[\d.]+)\}\{(-?[\d.]+)\}(?!\\pp))");
+  const KinParams sizes[] = {{0, 0, 0, 1, 1, 1, 1}, {0, 0, 0, 3, 4, 4, 4}, {0, 0, 0, 2, 2, 3, 1}};
+  TabHead(6, 26);
+  int slanted = 0;
+  for (int p1 = 1; p1 <= 5; ++p1) {
+    for (int p2 = 1; p2 <= 6; ++p2) {
+      for (int p3 = 1; p3 <= 3; ++p3) {
+        for (const KinParams& s : sizes) {
+          const KinParams p{p1, p2, p3, s.p4, s.p5, s.p6, s.p7};
+          const std::string main = TabVariant(6, 26, p).main;
+          const std::string picture = main.substr(0, main.find("\\end{picture}"));
+          for (std::sregex_iterator i(picture.begin(), picture.end(), bar), end; i != end; ++i) {
+            const double dx = std::stod((*i)[3]) - std::stod((*i)[1]);
+            const double dy = std::stod((*i)[4]) - std::stod((*i)[2]);
+            if (std::abs(dx) < 0.01 || std::abs(dy) < 0.01) continue;
+            ++slanted;
+            const double angle = std::atan2(std::abs(dy), std::abs(dx)) * 180 / std::numbers::pi;
+            if (std::abs(angle - 45) > 1) {
+              ADD_FAILURE() << "P " << p1 << p2 << p3 << p.p4 << p.p5 << p.p6 << p.p7 << ": "
+                            << i->str() << " at " << angle << "°";
+            }
+          }
+        }
+      }
+    }
+  }
+  EXPECT_GT(slanted, 0);
 }
 
 TEST_F(RollingDiskMechanismTest, HeadsOfBothKinds) {

@@ -1,13 +1,16 @@
 // Problem 34 of the "Кинематика" tab, two disks and a rod in space: the
-// worked sizes and variant, the repairs of a zero N1, and every parameter set
-// against the rod's fixed length.
+// worked sizes and variant, the repairs of a zero N1, every parameter set
+// against the rod's fixed length, and the figure in the printed ratio.
 #include "problems/kinematics/space_disk_linkage.h"
 
+#include <array>
 #include <cmath>
 #include <map>
 #include <numbers>
+#include <regex>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "tests/problems/kinematics/kinematics_test_support.h"
 
@@ -62,7 +65,7 @@ TEST_F(SpaceDiskTest, WorkedSizesAndVariant) {
 
 // Disk 2 turns about y in one scheme and about z in the other: the header
 // names no axis and each cell names the one its figure draws disk 2 on
-// (the disk on an axis along y is the box "cilY").
+// (along y in scheme 1).
 TEST_F(SpaceDiskTest, EachKeyNamesTheAxisOfItsDisk) {
   const KinWritten head = KinHead(34);
   EXPECT_NE(head.ans.find("\\mc{$\\omega_2$}"), std::string::npos) << head.ans;
@@ -71,7 +74,7 @@ TEST_F(SpaceDiskTest, EachKeyNamesTheAxisOfItsDisk) {
       for (int p3 = 1; p3 <= 4; ++p3) {
         SCOPED_TRACE(::testing::Message() << p1 << p2 << p3);
         const KinWritten w = KinVariant(34, {p1, p2, p3, 5, 9, 17, 1});
-        const bool alongY = w.main.find("\\cilY") != std::string::npos;
+        const bool alongY = p1 == 1;
         const std::string name = alongY ? "\\omega_{2y}=" : "\\omega_{2z}=";
         EXPECT_NE(w.ans.find("&$" + name), std::string::npos) << w.ans;
         const SpaceDiskSetup s = MakeSpaceDiskSetup(p1, p2, p3, 5, 9, 17);
@@ -107,11 +110,75 @@ TEST_F(SpaceDiskTest, RepairsOfAZeroN1) {
     EXPECT_EQ(s.omega2, c.omega2);
     EXPECT_NEAR(RodResidual(s), 0, 1e-12);
   }
-  // The figure prints the repaired G and E.
+  // The figure prints the repaired G and E: its numbers are H, K, E and G.
   KinHead(34);
   const KinWritten w = KinVariant(34, {2, 1, 2, 64, 64, 1, 1});
-  EXPECT_NE(w.main.find("\\put(60,-20){\\scriptsize 5}"), std::string::npos);  // G
-  EXPECT_NE(w.main.find("\\put(0,-38){\\scriptsize 6}"), std::string::npos);  // E
+  static const std::regex number(R"(\\scriptsize \\Brown\{(\d+)\})");
+  std::vector<std::string> numbers;
+  for (std::sregex_iterator i(w.main.begin(), w.main.end(), number), end; i != end; ++i) {
+    numbers.push_back((*i)[1]);
+  }
+  EXPECT_EQ(numbers, (std::vector<std::string>{"5", "4", "6", "5"}));
+}
+
+// The disks and the distances are drawn in the printed ratio, over every
+// scheme and pair of joint angles with a table of sizes: the rims' half
+// diameters along y or z (drawn unshortened) stand as R2 : R1, disk 1's
+// centre stands H over the axes' origin, E's line runs E along y from S or
+// G along x, and in scheme 2 disk 2's centre stands K over that line's end. The old boxes drew
+// both disks 27 and 25 units wide whatever R1 and R2 were.
+TEST_F(SpaceDiskTest, DrawnInThePrintedRatio) {
+  static const std::regex rim(
+      R"(\{\\linethickness\{0\.7pt\}\\cbezier\((-?[\d.]+),(-?[\d.]+)\)\([^)]*\)\([^)]*\)\((-?[\d.]+),(-?[\d.]+)\)[^}]*\}\\put\((-?[\d.]+),(-?[\d.]+)\)\{\\circle\*\{2\}\})");
+  static const std::regex segment(
+      R"(\\mt\{(-?[\d.]+)\}\{(-?[\d.]+)\}\\pp\{(-?[\d.]+)\}\{(-?[\d.]+)\})");
+  const int sizes[][3] = {{64, 64, 64}, {5, 9, 17},   {1, 1, 1},  {255, 255, 255},
+                          {35, 43, 33}, {30, 13, 48}, {2, 60, 7}, {45, 1, 43}};
+  KinHead(34);
+  for (int p1 = 1; p1 <= 2; ++p1) {
+    for (int p2 = 1; p2 <= 4; ++p2) {
+      for (int p3 = 1; p3 <= 4; ++p3) {
+        for (const auto& [p4, p5, p6] : sizes) {
+          SCOPED_TRACE(::testing::Message()
+                       << p1 << p2 << p3 << " " << p4 << " " << p5 << " " << p6);
+          const std::string main = KinVariant(34, {p1, p2, p3, p4, p5, p6, 1}).main;
+          const SpaceDiskSetup s = MakeSpaceDiskSetup(p1, p2, p3, p4, p5, p6);
+          std::vector<std::array<double, 6>> rims;  // start, quarter's end, centre
+          for (std::sregex_iterator i(main.begin(), main.end(), rim), end; i != end; ++i) {
+            rims.push_back({std::stod((*i)[1]), std::stod((*i)[2]), std::stod((*i)[3]),
+                            std::stod((*i)[4]), std::stod((*i)[5]), std::stod((*i)[6])});
+          }
+          ASSERT_EQ(rims.size(), 2u);
+          // |b| of each rim: from the centre to the first quarter's end.
+          const double b1 = std::hypot(rims[0][2] - rims[0][4], rims[0][3] - rims[0][5]);
+          const double b2 = std::hypot(rims[1][2] - rims[1][4], rims[1][3] - rims[1][5]);
+          const double u = b1 / s.r1;
+          EXPECT_NEAR(b2 / u / s.r2, 1, 0.02);
+          EXPECT_NEAR(rims[0][5] / u / s.h, 1, 0.02);
+          // E's line: the level one whose right end stands under disk 2's centre.
+          const double cx = rims[1][4], cy = rims[1][5];
+          double e = 0, under = 0, foot = 0;
+          for (std::sregex_iterator i(main.begin(), main.end(), segment), end; i != end; ++i) {
+            const double x1 = std::stod((*i)[1]), y1 = std::stod((*i)[2]);
+            const double x2 = std::stod((*i)[3]), y2 = std::stod((*i)[4]);
+            if (std::abs(y1 - y2) < 0.01 && std::abs(x2 - cx) < 0.01 && x1 < x2 &&
+                y2 <= cy + 0.01) {
+              e = x2 - x1, under = y2, foot = std::hypot(x1, y1);
+              break;
+            }
+          }
+          EXPECT_NEAR(e / u / s.e, 1, 0.02);
+          // Along x the view shortens alike: S or G, from the origin to the
+          // line's foot, over R1 as disk 1's half diameter along x draws it.
+          const double a1 = std::hypot(rims[0][0] - rims[0][4], rims[0][1] - rims[0][5]);
+          EXPECT_NEAR(foot / (a1 / s.r1) / (p1 == 1 ? s.s : s.g), 1, 0.02);
+          if (p1 == 2) {
+            EXPECT_NEAR((cy - under) / u / s.k, 1, 0.02);
+          }
+        }
+      }
+    }
+  }
 }
 
 // Every parameter set: the given ω1 is not 0 and ω2·N1 = ω1·N2 holds as the
