@@ -68,16 +68,26 @@ struct PictureMarks {
   std::vector<double> lines;   // x1, y1, x2, y2 each
 };
 
+/// The text font a picture starts in: its size (pt) and whether the bold
+/// series is on ("{\bf 1.} ... \begin{picture}" sets its texts bold).
+struct TextFont {
+  double sizePt = 12;
+  bool bold = false;
+};
+
 /// Adds to `finder` the ink of document[begin, end): the body of a picture,
 /// whose header (its "\begin{picture}(w,h)(x0,y0)" line) may be included.
 /// Saveboxes defined earlier in the document are looked up in it. A text
-/// that names no size is set at `textSizePt`.
+/// that names no size or series is set in `font`.
 /// When `marks` is given, what the picture's texts may name is noted there.
 void ReadPictureInk(std::string_view document, std::size_t begin, std::size_t end,
-                    FreePlaceFinder& finder, double textSizePt = 12, PictureMarks* marks = nullptr);
+                    FreePlaceFinder& finder, TextFont font = {}, PictureMarks* marks = nullptr);
 
-/// The text size (pt) in force at position `at` of a 12pt document: the
-/// size commands of the groups still open there.
+/// The text font in force at position `at` of a 12pt document: the size
+/// and series commands of the groups still open there. TextFontAt(
+/// "{\small\bf 1. \begin{picture}", 28) is {10.95, true}.
+TextFont TextFontAt(std::string_view document, std::size_t at);
+/// TextFontAt's size.
 double TextSizeAt(std::string_view document, std::size_t at);
 
 /// The declared area of the picture whose "\begin{picture}" starts at
