@@ -1877,8 +1877,8 @@ class Reader {
 
 }  // namespace
 
-TextShape ShapeOfPutText(std::string_view content, double ptPerUnit) {
-  return SetText(content, ptPerUnit > 0 ? ptPerUnit : 1);
+TextShape ShapeOfPutText(std::string_view content, double ptPerUnit, TextFont font) {
+  return SetText(content, ptPerUnit > 0 ? ptPerUnit : 1, font);
 }
 
 std::size_t PictureEnd(std::string_view text, std::size_t from) {

@@ -24,11 +24,19 @@
 /// figure check read are these.
 bool IsPutText(std::string_view content);
 
+/// The text font a picture starts in: its size (pt) and whether the bold
+/// series is on ("\bf{1.} ... \begin{picture}" sets its texts bold).
+struct TextFont {
+  double sizePt = 12;
+  bool bold = false;
+};
+
 /// The shape of the content of a \put, "{\scriptsize \Blue{$A_1$}}" (the
 /// braces may be left out), as latex sets it in a picture whose
-/// \unitlength is ptPerUnit pt: glyph boxes in picture units around the
-/// \put point. "\makebox(0,0)[r]{...}" aligns as latex does.
-TextShape ShapeOfPutText(std::string_view content, double ptPerUnit = 1);
+/// \unitlength is ptPerUnit pt and which starts in `font`: glyph boxes in
+/// picture units around the \put point. "\makebox(0,0)[r]{...}" aligns as
+/// latex does.
+TextShape ShapeOfPutText(std::string_view content, double ptPerUnit = 1, TextFont font = {});
 
 /// The closing brace of the group that opens at text[open] == '{', past
 /// escaped characters and comments; npos when the group is not closed.
@@ -66,13 +74,6 @@ struct PictureMarks {
   std::vector<WrittenText> texts;
   std::vector<double> points;  // x, y pairs
   std::vector<double> lines;   // x1, y1, x2, y2 each
-};
-
-/// The text font a picture starts in: its size (pt) and whether the bold
-/// series is on ("{\bf 1.} ... \begin{picture}" sets its texts bold).
-struct TextFont {
-  double sizePt = 12;
-  bool bold = false;
 };
 
 /// Adds to `finder` the ink of document[begin, end): the body of a picture,
