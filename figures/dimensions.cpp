@@ -174,13 +174,15 @@ void DimensionChains(int n, double x0, double yH, double dxV, double divX, doubl
           }
         }
         // With no room for either, it stands as far right as its span
-        // keeps it a unit inside the tick, clear of ink there.
+        // keeps it a unit inside the tick, where that reads apart and
+        // clear of ink (else the settling pass may find it a place).
         const double farthest = d[k] - 1 - b.x1;
+        const PlaceCostParts there = finder.CostParts(shape, farthest, y);
         if (to != x) {
           x = to;
         } else if (clearAt(higher) && clearAt(higher + 1)) {
           y = higher;
-        } else if (farthest > x && !finder.CostParts(shape, farthest, y).Touched()) {
+        } else if (farthest > x && !there.Touched() && there.words == 0) {
           x = farthest;
         }
       }
