@@ -420,7 +420,7 @@ void EndAnsLabelPlacement() {
   if (begin != std::string::npos) {
     // The answers are set inside the heading's \large group, and so are
     // the cards' axis names.
-    ReadPictureInk(text, begin, text.size(), finder, TextSizeAt(text, begin));
+    ReadPictureInk(text, begin, text.size(), finder, TextFontAt(text, begin));
     // Between the picture's bottom and top, where the card's heading and
     // the next picture stand; sideways many cards draw past their width.
     PlaceBox area = PictureArea(text, begin);

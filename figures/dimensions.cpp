@@ -114,15 +114,18 @@ void DimensionChains(int n, double x0, double yH, double dxV, double divX, doubl
   // where ink comes within a unit over it there (a support's hatching hanging
   // down to the line) it slides along its span to the nearest clear place,
   // if there is one.
+  // The numbers are set in the font the picture starts in: a statics
+  // figure's are bold, and wider.
   const std::string& text = TexFile.Text();
   const std::size_t begin = OpenPictureStart(text, std::max(OpenPictures, 1));
   FreePlaceFinder finder(begin == std::string::npos ? 1 : UnitLengthAt(text, begin));
-  if (begin != std::string::npos) ReadPictureInk(text, begin, text.size(), finder);
+  const TextFont font = begin == std::string::npos ? TextFont{} : TextFontAt(text, begin);
+  if (begin != std::string::npos) ReadPictureInk(text, begin, text.size(), finder, font);
   for (int k = 2; k <= c; ++k) {
     if (std::abs(d[k] - d[k - 1]) > 1e-8) {
       const double v = (d[k] - d[k - 1]) / divX;
       const TextShape shape =
-          ShapeOfPutText("{\\scriptsize " + FmtReal2(v) + "}", finder.PtPerUnit());
+          ShapeOfPutText("{\\scriptsize " + FmtReal2(v) + "}", finder.PtPerUnit(), font);
       const PlaceBox b = shape.Bounds();
       double x = (d[k - 1] + d[k]) / 2 - 2;
       // Clear, and a unit above it too: the ticks below and beside it may
@@ -170,10 +173,17 @@ void DimensionChains(int n, double x0, double yH, double dxV, double divX, doubl
             break;
           }
         }
+        // With no room for either, it stands as far right as its span
+        // keeps it a unit inside the tick, where that reads apart and
+        // clear of ink (else the settling pass may find it a place).
+        const double farthest = d[k] - 1 - b.x1;
+        const PlaceCostParts there = finder.CostParts(shape, farthest, y);
         if (to != x) {
           x = to;
         } else if (clearAt(higher) && clearAt(higher + 1)) {
           y = higher;
+        } else if (farthest > x && !there.Touched() && there.words == 0) {
+          x = farthest;
         }
       }
       finder.Text(shape, x, y);

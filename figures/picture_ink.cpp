@@ -165,6 +165,19 @@ double ScriptSize(double sizePt, int level) {
   return level <= 0 ? sizePt : level == 1 ? best->script : best->scriptscript;
 }
 
+// Whether a command sets the series: \bf and \bfseries bold; \mdseries,
+// \normalfont and the old font commands (each starts with \normalfont)
+// medium.
+bool IsSeriesCommand(std::string_view name) {
+  static const std::string_view kNames[] = {"bf", "bfseries", "mdseries", "normalfont", "rm",
+                                            "it", "sl",       "sf",       "tt",         "sc"};
+  return std::find(std::begin(kNames), std::end(kNames), name) != std::end(kNames);
+}
+bool BoldAfter(std::string_view name, bool current) {
+  if (!IsSeriesCommand(name)) return current;
+  return name == "bf" || name == "bfseries";
+}
+
 double SizeOfCommand(std::string_view name, double current) {
   static const std::pair<std::string_view, double> kSizes[] = {
       {"tiny", 6},    {"scriptsize", 8}, {"footnotesize", 10}, {"small", 10.95},
@@ -360,9 +373,10 @@ class DocumentMacros {
 
 class Typesetter {
  public:
-  explicit Typesetter(double ptPerUnit, double sizePt = 12, DocumentMacros* macros = nullptr)
+  explicit Typesetter(double ptPerUnit, TextFont font = {}, DocumentMacros* macros = nullptr)
       : unit_(ptPerUnit), macros_(macros) {
-    style_.size = sizePt;
+    style_.size = font.sizePt;
+    style_.bold = font.bold;
   }
 
   std::vector<PlaceBox> glyphs;
@@ -391,7 +405,8 @@ class Typesetter {
   }
 
   void Glyph(const Metric& m, double extraHeight = 0) {
-    const double size = Size(), f = WidthFactor(size) * (style_.bold ? 1.1 : 1.0);
+    // The bold series is a text font's: math keeps its own fonts.
+    const double size = Size(), f = WidthFactor(size) * (style_.bold && !style_.math ? 1.1 : 1.0);
     const double w = m.w / 1000.0 * size * f, h = m.h / 1000.0 * size, d = m.d / 1000.0 * size;
     if (w > 0 || h > 0 || d > 0) {
       Put({x, base_ - d, x + w, base_ + h + extraHeight * size}, base_, size);
@@ -420,7 +435,7 @@ class Typesetter {
 
   // Sets an argument without keeping its glyphs: its width and box.
   PlaceBox Measure(std::string_view inside, double& width) {
-    Typesetter t(unit_, style_.size, macros_);
+    Typesetter t(unit_, {}, macros_);
     t.style_ = style_;
     t.base_ = 0;
     t.Run(inside);
@@ -576,8 +591,8 @@ class Typesetter {
       style_.size = size;
       return;
     }
-    if (name == "bf" || name == "bfseries") {
-      style_.bold = true;
+    if (IsSeriesCommand(name)) {
+      style_.bold = BoldAfter(name, style_.bold);
       return;
     }
     if (name == "textbf") {
@@ -755,7 +770,7 @@ class Typesetter {
     const bool picture = sc.Pair(w, h);
     const std::string_view pos = sc.Optional();
     if (!picture && sc.Peek() == '[') sc.Optional();
-    Typesetter t(unit_, style_.size, macros_);
+    Typesetter t(unit_, {}, macros_);
     t.style_ = style_;
     t.base_ = 0;
     t.Run(sc.Argument());
@@ -786,9 +801,9 @@ class Typesetter {
 
 // The shape of a \put's content in units of ptPerUnit pt (\makebox sizes
 // are in them too).
-TextShape SetText(std::string_view content, double ptPerUnit, double sizePt = 12,
+TextShape SetText(std::string_view content, double ptPerUnit, TextFont font = {},
                   DocumentMacros* macros = nullptr) {
-  Typesetter t(ptPerUnit, sizePt, macros);
+  Typesetter t(ptPerUnit, font, macros);
   t.Run(content);
   TextShape shape;
   shape.sizes = std::move(t.sizes);
@@ -1156,27 +1171,29 @@ bool ZeroLength(std::string_view arg) {
   return used > 0 && v == 0;
 }
 
-// The size commands and groups of text[from, to) applied to `open` (the
-// sizes of the groups open) and `size`; where the reading stopped, at `to`
-// or just past it.
-std::size_t ScanSizes(std::string_view text, std::size_t from, std::size_t to,
-                      std::vector<double>& open, double& size) {
+// The size and series commands and groups of text[from, to) applied to
+// `open` (the fonts of the groups open) and `font`; where the reading
+// stopped, at `to` or just past it.
+std::size_t ScanFonts(std::string_view text, std::size_t from, std::size_t to,
+                      std::vector<TextFont>& open, TextFont& font) {
   std::size_t i = from;
   for (; i < to; ++i) {
     const char c = text[i];
     if (c == '%') {
       while (i < to && text[i] != '\n') ++i;
     } else if (c == '{') {
-      open.push_back(size);
+      open.push_back(font);
     } else if (c == '}') {
-      if (!open.empty()) size = open.back(), open.pop_back();
+      if (!open.empty()) font = open.back(), open.pop_back();
     } else if (c == '\\') {
       std::size_t j = i + 1;
       while (j < to && std::isalpha(static_cast<unsigned char>(text[j]))) ++j;
       if (j == i + 1) {
         i = j;  // \{, \} or \\: one character, not a group
       } else {
-        size = SizeOfCommand(text.substr(i + 1, j - i - 1), size);
+        const std::string_view name = text.substr(i + 1, j - i - 1);
+        font.sizePt = SizeOfCommand(name, font.sizePt);
+        font.bold = BoldAfter(name, font.bold);
         i = j - 1;
       }
     }
@@ -1213,13 +1230,13 @@ class DocumentIndex {
     index->Update(document, best);
     return *index;
   }
-  // The text size in force at `at`. The sizes in force at the last line's
+  // The text font in force at `at`. The fonts in force at the last line's
   // end read are kept, and the next reading goes on from there: a line end
   // stands outside every comment and command name.
   // Asked for an earlier place (the next picture read starts before where
   // the last one ended), the reading goes on from the last state saved
   // before it, not from the document's start.
-  double TextSizeAt(std::string_view d, std::size_t at) {
+  TextFont TextFontAt(std::string_view d, std::size_t at) {
     if (sizes_.pos > at) {
       const auto after = std::upper_bound(savedSizes_.begin(), savedSizes_.end(), at,
                                           [](std::size_t a, const Sizes& s) { return a < s.pos; });
@@ -1230,7 +1247,7 @@ class DocumentIndex {
       const std::size_t next = sizes_.pos + kSaveSizesEvery < lineEnd
                                    ? d.find('\n', sizes_.pos + kSaveSizesEvery)
                                    : lineEnd;
-      sizes_.pos = ScanSizes(d, sizes_.pos, next, sizes_.open, sizes_.size);
+      sizes_.pos = ScanFonts(d, sizes_.pos, next, sizes_.open, sizes_.font);
       // A state is kept every few KB however the reading got there: read
       // a variant at a time, a document kept none past its first long
       // reading, and each cut back read it again from there.
@@ -1238,10 +1255,10 @@ class DocumentIndex {
       if (sizes_.pos >= lastSaved + kSaveSizesEvery) savedSizes_.push_back(sizes_);
       if (next == lineEnd) break;
     }
-    std::vector<double> open = sizes_.open;
-    double size = sizes_.size;
-    ScanSizes(d, sizes_.pos, at, open, size);
-    return size;
+    std::vector<TextFont> open = sizes_.open;
+    TextFont font = sizes_.font;
+    ScanFonts(d, sizes_.pos, at, open, font);
+    return font;
   }
   // Where the outermost of the `open` pictures still open at the text's end
   // begins (the outermost open when fewer are); npos when none is.
@@ -1417,8 +1434,8 @@ class DocumentIndex {
   std::string tail_;
   struct Sizes {
     std::size_t pos = 0;
-    std::vector<double> open;  // the sizes of the groups open at pos
-    double size = 12;
+    std::vector<TextFont> open;  // the fonts of the groups open at pos
+    TextFont font;
   } sizes_;
   static constexpr std::size_t kSaveSizesEvery = 4096;
   std::vector<Sizes> savedSizes_;  // states at line ends, a few KB apart
@@ -1432,12 +1449,12 @@ const std::string_view* DocumentMacros::Find(std::string_view name) {
 
 class Reader {
  public:
-  Reader(std::string_view document, std::size_t begin, FreePlaceFinder& finder, double textPt,
+  Reader(std::string_view document, std::size_t begin, FreePlaceFinder& finder, TextFont font,
          PictureMarks* marks)
       : document_(document),
         finder_(finder),
         unit_(finder.PtPerUnit()),
-        textPt_(textPt),
+        font_(font),
         marks_(marks),
         macros_(document, begin) {}
 
@@ -1689,7 +1706,7 @@ class Reader {
   // the frame's scale (a \makebox's sizes are the frame's units).
   TextShape SetShape(std::string_view content, const Frame& f) {
     // Set in pt (\makebox in the frame's units), then placed in units.
-    TextShape shape = SetText(content, unit_ * f.s, textPt_, &macros_);
+    TextShape shape = SetText(content, unit_ * f.s, font_, &macros_);
     const double s = f.s;
     for (PlaceBox& g : shape.glyphs) g = {g.x0 * s, g.y0 * s, g.x1 * s, g.y1 * s};
     for (double& b : shape.baselines) b *= s;
@@ -1849,7 +1866,7 @@ class Reader {
   std::string_view document_;
   FreePlaceFinder& finder_;
   double unit_;
-  double textPt_;  // the size of a \put's text that names none
+  TextFont font_;  // of a \put's text that names no size or series
   double thickness_ = 0.4;
   std::vector<double> path_;
   double emWidth_ = 0.4;  // the em line width, pt (dvips draws 0.4pt by default)
@@ -1860,8 +1877,8 @@ class Reader {
 
 }  // namespace
 
-TextShape ShapeOfPutText(std::string_view content, double ptPerUnit) {
-  return SetText(content, ptPerUnit > 0 ? ptPerUnit : 1);
+TextShape ShapeOfPutText(std::string_view content, double ptPerUnit, TextFont font) {
+  return SetText(content, ptPerUnit > 0 ? ptPerUnit : 1, font);
 }
 
 std::size_t PictureEnd(std::string_view text, std::size_t from) {
@@ -1903,12 +1920,16 @@ PlaceBox PictureArea(std::string_view document, std::size_t begin) {
   return {x0, y0, x0 + w, y0 + h};
 }
 
+TextFont TextFontAt(std::string_view document, std::size_t at) {
+  return DocumentIndex::Of(document).TextFontAt(document, std::min(at, document.size()));
+}
+
 double TextSizeAt(std::string_view document, std::size_t at) {
-  return DocumentIndex::Of(document).TextSizeAt(document, std::min(at, document.size()));
+  return TextFontAt(document, at).sizePt;
 }
 
 void ReadPictureInk(std::string_view document, std::size_t begin, std::size_t end,
-                    FreePlaceFinder& finder, double textSizePt, PictureMarks* marks) {
+                    FreePlaceFinder& finder, TextFont font, PictureMarks* marks) {
   end = std::min(end, document.size());
   if (begin >= end) return;
   std::string_view body = document.substr(begin, end - begin);
@@ -1923,7 +1944,7 @@ void ReadPictureInk(std::string_view document, std::size_t begin, std::size_t en
     if (!sc.Pair(a, b)) sc.i = mark;
     body.remove_prefix(sc.i);
   }
-  Reader(document, begin, finder, textSizePt, marks).Body(body, Frame{});
+  Reader(document, begin, finder, font, marks).Body(body, Frame{});
 }
 
 bool IsPutText(std::string_view content) {

@@ -24,11 +24,19 @@
 /// figure check read are these.
 bool IsPutText(std::string_view content);
 
+/// The text font a picture starts in: its size (pt) and whether the bold
+/// series is on ("\bf{1.} ... \begin{picture}" sets its texts bold).
+struct TextFont {
+  double sizePt = 12;
+  bool bold = false;
+};
+
 /// The shape of the content of a \put, "{\scriptsize \Blue{$A_1$}}" (the
 /// braces may be left out), as latex sets it in a picture whose
-/// \unitlength is ptPerUnit pt: glyph boxes in picture units around the
-/// \put point. "\makebox(0,0)[r]{...}" aligns as latex does.
-TextShape ShapeOfPutText(std::string_view content, double ptPerUnit = 1);
+/// \unitlength is ptPerUnit pt and which starts in `font`: glyph boxes in
+/// picture units around the \put point. "\makebox(0,0)[r]{...}" aligns as
+/// latex does.
+TextShape ShapeOfPutText(std::string_view content, double ptPerUnit = 1, TextFont font = {});
 
 /// The closing brace of the group that opens at text[open] == '{', past
 /// escaped characters and comments; npos when the group is not closed.
@@ -71,13 +79,16 @@ struct PictureMarks {
 /// Adds to `finder` the ink of document[begin, end): the body of a picture,
 /// whose header (its "\begin{picture}(w,h)(x0,y0)" line) may be included.
 /// Saveboxes defined earlier in the document are looked up in it. A text
-/// that names no size is set at `textSizePt`.
+/// that names no size or series is set in `font`.
 /// When `marks` is given, what the picture's texts may name is noted there.
 void ReadPictureInk(std::string_view document, std::size_t begin, std::size_t end,
-                    FreePlaceFinder& finder, double textSizePt = 12, PictureMarks* marks = nullptr);
+                    FreePlaceFinder& finder, TextFont font = {}, PictureMarks* marks = nullptr);
 
-/// The text size (pt) in force at position `at` of a 12pt document: the
-/// size commands of the groups still open there.
+/// The text font in force at position `at` of a 12pt document: the size
+/// and series commands of the groups still open there. TextFontAt(
+/// "{\small\bf 1. \begin{picture}", 28) is {10.95, true}.
+TextFont TextFontAt(std::string_view document, std::size_t at);
+/// TextFontAt's size.
 double TextSizeAt(std::string_view document, std::size_t at);
 
 /// The declared area of the picture whose "\begin{picture}" starts at

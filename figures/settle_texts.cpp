@@ -64,7 +64,7 @@ class PictureSettler {
  public:
   PictureSettler(std::string_view d, std::size_t begin, std::size_t end)
       : unit_(UnitLengthAt(d, begin)), ink_(unit_), area_(PictureArea(d, begin)) {
-    ReadPictureInk(d, begin, end, ink_, TextSizeAt(d, begin), &marks_);
+    ReadPictureInk(d, begin, end, ink_, TextFontAt(d, begin), &marks_);
     const std::vector<double>& p = marks_.points;
     for (std::size_t k = 0; k + 1 < p.size(); k += 2)
       points_.push_back({p[k], p[k + 1], p[k], p[k + 1]});

@@ -354,8 +354,7 @@ std::pair<double, double> StrokeReach(std::size_t start) {
   const std::string& written = TexFile.Text();
   FreePlaceFinder ink;
   PictureMarks marks;
-  ReadPictureInk(written, written.find("\\begin{picture}", start), written.size(), ink, 12,
-                 &marks);
+  ReadPictureInk(written, written.find("\\begin{picture}", start), written.size(), ink, {}, &marks);
   double low = 0, high = 0;
   for (std::size_t i = 1; i < marks.points.size(); i += 2) {
     low = std::min(low, marks.points[i]);

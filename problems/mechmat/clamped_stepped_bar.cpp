@@ -1,6 +1,7 @@
 // Stepped bar fixed at both ends ("Механика материалов" tab, problem 17).
 #include "problems/mechmat/clamped_stepped_bar.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 
@@ -44,21 +45,47 @@ ClampedBar SolveClampedBar(const ParamArray& p) {
   return bar;
 }
 
+std::array<double, 4> ClampedBarJoints(const std::array<int, 4>& length) {
+  // A segment narrower than the floor is drawn at the floor and the others
+  // share the rest in their own ratio; the lengths printed (2..4 m) never need it.
+  constexpr double kWidth = 120, kFloor = 20;
+  std::array<bool, 4> floored{};
+  std::array<double, 4> width{};
+  for (bool changed = true; changed;) {
+    changed = false;
+    double free = kWidth, share = 0;
+    for (int j = 1; j <= 3; ++j) {
+      if (floored[j]) {
+        free -= kFloor;
+      } else {
+        share += length[j];
+      }
+    }
+    for (int j = 1; j <= 3; ++j) {
+      width[j] = floored[j] ? kFloor : free * length[j] / share;
+      if (width[j] < kFloor - 1e-9) floored[j] = changed = true;
+    }
+  }
+  // Joints on the half unit; the last one stays on the right wall.
+  std::array<double, 4> joint{0, 0, 0, kWidth};
+  double x = 0;
+  for (int j = 1; j <= 2; ++j) {
+    x += width[j];
+    joint[j] = static_cast<double>(Round(x * 2)) / 2;
+  }
+  return joint;
+}
+
 void MechMat17Head() {
   // Blocks are drawn from their corner; an earlier problem may have left centring on.
   BlockCentered = 0;
   VariantBoxWidth = 132;
 
+  // The parts every variant shares; the joints' ticks and the letters follow the
+  // variant's lengths and are written with it.
   BeginSbox("razmY");
-  for (int x : {0, 40, 80, 120}) DrawLine(x, -14, x, -12);
+  for (int x : {0, 120}) DrawLine(x, -14, x, -12);
   DrawLine(0, -14, 120, -14);
-  for (int i = 1; i <= 3; ++i) {
-    const double x = (i - 0.5) * 40 - 3;
-    const std::string digit = std::to_string(i);
-    PutBlueLabel("$l_" + digit + "$", x, -12);
-    PutBlueLabel("$F_" + digit + "$", x, 45);
-    if (i <= 2) PutLabel("$P_" + digit + "$", x, 25);
-  }
   PutHatchLR(-1, 0, 0, 45);
   PutHatchLR(1, 120, 0, 45);
   EndSboxPic();
@@ -78,16 +105,30 @@ void MechMat17Head() {
 
 void MechMat17Variant() {
   const ClampedBar bar = SolveClampedBar(CurrentParamArray());
-  for (int j = 1; j <= 4; ++j) PointX[j] = 40 * (j - 1);
+  const std::array<double, 4> joint = ClampedBarJoints(bar.length);
+  for (int j = 1; j <= 4; ++j) PointX[j] = joint[j - 1];
+  // Both forces get one arrow length (their sizes are printed, not drawn),
+  // each ending at its joint inside the segment on its left.
+  const double arrow = std::min({30.0, joint[1] - joint[0] - 10, joint[2] - joint[1] - 10});
 
   BeginPicture(130, 58, -10, -5);
   for (int j = 1; j <= 3; ++j) {
-    DrawBlock(5, PointX[j], (45 - bar.area[j]) * 0.5, 0, 40, bar.area[j]);
+    DrawBlock(5, PointX[j], (45 - bar.area[j]) * 0.5, 0, PointX[j + 1] - PointX[j], bar.area[j]);
   }
   TexWrite("{\\thicklines\\Red{");
-  for (int j = 1; j <= 2; ++j) DrawSignedVector(1, 0, bar.force[j], PointX[j] + 10, 22.5, 30);
+  for (int j = 1; j <= 2; ++j) {
+    DrawSignedVector(1, 0, bar.force[j], PointX[j + 1] - arrow, 22.5, arrow);
+  }
   TexWriteLn("}}");
   PutBox("razmY", 0, 0);
+  for (int j = 2; j <= 3; ++j) DrawLine(PointX[j], -14, PointX[j], -12);
+  for (int i = 1; i <= 3; ++i) {
+    const double x = (PointX[i] + PointX[i + 1]) * 0.5 - 3;
+    const std::string digit = std::to_string(i);
+    PutBlueLabel("$l_" + digit + "$", x, -12);
+    PutBlueLabel("$F_" + digit + "$", x, 45);
+    if (i <= 2) PutLabel("$P_" + digit + "$", PointX[i + 1] - arrow * 0.5 - 8, 25);
+  }
   EndPicture();
 
   TexWriteLn("\\\\\\noindent\\vskip1mm\\parbox{129pt}{\\small ");

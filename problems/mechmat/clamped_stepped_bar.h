@@ -17,6 +17,11 @@ struct ClampedBar {
 /// The data, the reaction and the joint displacements for the parameters.
 ClampedBar SolveClampedBar(const ParamArray& p);
 
+/// The drawn joints' x, left wall to right wall (0..120), for lengths [1..3]:
+/// the segments in the lengths' ratio, none narrower than 20 units;
+/// ClampedBarJoints({0, 2, 3, 2}) returns {0, 34.5, 85.5, 120}.
+std::array<double, 4> ClampedBarJoints(const std::array<int, 4>& length);
+
 /// Head: the dimension savebox with the walls, answer table, statement.
 void MechMat17Head();
 /// One variant: figure, data, R_A and the displacements of the loaded joints.

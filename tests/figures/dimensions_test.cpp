@@ -7,6 +7,7 @@
 
 #include "figures/free_place.h"
 #include "figures/picture_ink.h"
+#include "shell/texout/writers.h"
 #include "tests/test_support.h"
 
 namespace {
@@ -80,14 +81,37 @@ TEST_F(DimensionsTest, BothChainsSkipEmptyGaps) {
 // Spans of 1, 1, 1 and 2 metres at the scales the frames draw them: no two
 // numbers of the horizontal chain read as one ("1 1"), and each stays over
 // its own span.
+// Also in a picture a bold group opened before (a statics figure's spans
+// 5, 1, 2, 1, 1 m): its numbers are wider, and the second of a pair with no
+// room to go a word space right or a line up (a bar over it) stands as far
+// right as its span allows.
 TEST_F(DimensionsTest, ShortSpansInARowReadApart) {
-  for (const double scale : {6.2, 8.0, 9.29}) {
-    SCOPED_TRACE(scale);
+  struct Case {
+    double scale;
+    std::vector<double> xs;
+    bool bold;
+  } const cases[] = {{6.2, {0, 1, 2, 3, 5}, false},
+                     {8.0, {0, 1, 2, 3, 5}, false},
+                     {9.29, {0, 1, 2, 3, 5}, false},
+                     {9.286, {0, 5, 6, 8, 9, 10}, true}};
+  for (const Case& c : cases) {
+    const double scale = c.scale;
+    const std::vector<double>& xs = c.xs;
+    const int n = static_cast<int>(xs.size());
+    SCOPED_TRACE(::testing::Message() << scale << (c.bold ? " bold" : ""));
     DimScale = scale;
-    const double xs[] = {0, 1, 2, 3, 5};
-    for (int i = 1; i <= 5; ++i) PointX[i] = xs[i - 1] * scale, PointY[i] = 0;
+    for (int i = 1; i <= n; ++i) PointX[i] = xs[i - 1] * scale, PointY[i] = 0;
     const std::size_t from = Main().size();
-    DrawDimensionChains(5, 50, -10, 10, scale, scale, 1);
+    if (c.bold) {
+      TexWriteLn("{\\small{\\bf\\par\\noindent");
+      BeginPicture(110, 99, -20, -10);
+      DrawLine(0, 3, 100, 3);  // a bar over the chain: no line up for a number
+    }
+    DrawDimensionChains(n, 50, -10, 10, scale, scale, 1);
+    if (c.bold) {
+      EndPicture();
+      TexWriteLn("}}");
+    }
     const std::string text = Main().substr(from);
     const std::string chain = text.substr(0, text.find("%RAZMeR Vert"));
     std::vector<std::vector<SetGlyph>> numbers;
@@ -95,13 +119,13 @@ TEST_F(DimensionsTest, ShortSpansInARowReadApart) {
     const std::regex put(R"(\\put\(([-0-9.]+),([-0-9.]+)\)\{([^}]*)\})");
     for (auto it = std::sregex_iterator(chain.begin(), chain.end(), put); it != std::sregex_iterator(); ++it) {
       const double x = std::stod((*it)[1]), y = std::stod((*it)[2]);
-      const TextShape shape = ShapeOfPutText((*it)[3].str()).Moved(x, y);
+      const TextShape shape = ShapeOfPutText((*it)[3].str(), 1, {12, c.bold}).Moved(x, y);
       std::vector<SetGlyph> glyphs;
       for (std::size_t g = 0; g < shape.glyphs.size(); ++g) glyphs.push_back(shape.Glyph(g, 1));
       numbers.push_back(glyphs);
       xsPut.push_back(x);
     }
-    ASSERT_EQ(numbers.size(), 4u) << chain;
+    ASSERT_EQ(numbers.size(), xs.size() - 1) << chain;
     for (std::size_t k = 0; k < numbers.size(); ++k) {
       EXPECT_GT(xsPut[k], xs[k] * scale) << k;
       EXPECT_LT(xsPut[k], xs[k + 1] * scale) << k;

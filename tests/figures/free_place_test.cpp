@@ -459,20 +459,57 @@ TEST(PictureInkTest, TheUnitFollowsADocumentCutBackAndWrittenAgain) {
   }
 }
 
-TEST(PictureInkTest, ATextTakesTheSizeOfTheGroupsOpenAroundIt) {
+TEST(PictureInkTest, ATextTakesTheSizeAndSeriesOfTheGroupsOpenAroundIt) {
   struct Case {
     const char* document;
     double size;
+    bool bold;
   } const cases[] = {
-      {"", 12},
-      {"{\\large\\Red{{\\bf Ответы.\\\\ Балка}}\\hfill {\\small 14.12.2026}\\\\[14pt] ", 14.4},
-      {"{\\large x}\\small y", 10.95},
-      {"{\\small a \\{ b \\} c", 10.95},
-      {"% {\\large in a comment\n", 12},
+      {"", 12, false},
+      {"{\\large\\Red{{\\bf Ответы.\\\\ Балка}}\\hfill {\\small 14.12.2026}\\\\[14pt] ", 14.4,
+       false},
+      {"{\\large x}\\small y", 10.95, false},
+      {"{\\small a \\{ b \\} c", 10.95, false},
+      {"% {\\large in a comment\n", 12, false},
+      // A statics head opens the bold series over all its variants; a
+      // linkage's number leaves it on after its own group.
+      {"\\vskip1mm{\\small{\\bf\\par\\noindent\n{\\small \\Blue{{\\bf Задача}}}", 10.95, true},
+      {"\\par\\bf{1.} \n \\noindent", 12, true},
+      {"{\\bf 1.} ", 12, false},
+      {"\\bfseries{\\mdseries a}{\\tiny\\it b}", 12, true},
+      {"\\bf a \\rm b", 12, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.document);
-    EXPECT_DOUBLE_EQ(TextSizeAt(c.document, std::string_view(c.document).size()), c.size);
+    const TextFont font = TextFontAt(c.document, std::string_view(c.document).size());
+    EXPECT_DOUBLE_EQ(font.sizePt, c.size);
+    EXPECT_EQ(font.bold, c.bold);
+  }
+}
+
+// A number set in the bold series a picture starts in is as wide as latex
+// sets it, wider than a medium one; a math letter keeps its math font.
+TEST(PictureInkTest, ATextIsSetInTheSeriesThePictureStartsIn) {
+  struct Case {
+    const char* text;
+    double widening;
+  } const cases[] = {{"\\scriptsize 11", 1.1}, {"\\scriptsize $A$", 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    const std::string picture =
+        std::string("\\begin{picture}(100,50)%\n\\put(50,0){") + c.text + "}\\end{picture}";
+    double width[2] = {};
+    for (const bool bold : {false, true}) {
+      const std::string doc = (bold ? "{\\small{\\bf\\par\\noindent\n" : "") + picture;
+      const std::size_t begin = doc.find("\\begin{picture}");
+      FreePlaceFinder ink;
+      PictureMarks marks;
+      ReadPictureInk(doc, begin, doc.size(), ink, TextFontAt(doc, begin), &marks);
+      ASSERT_EQ(marks.texts.size(), 1u);
+      const PlaceBox b = marks.texts[0].shape.Bounds();
+      width[bold] = b.x1 - b.x0;
+    }
+    EXPECT_NEAR(width[1] / width[0], c.widening, 1e-9);
   }
 }
 
@@ -508,7 +545,7 @@ TEST(PictureInkTest, AnAnswerCardsAxisNameIsReadAtTheAnswersSize) {
   const std::size_t begin = doc.find("\\begin{picture}");
   const TextShape number = ShapeOfPutText("\\scriptsize -6.3", 0.8);
   FreePlaceFinder large(0.8), normal(0.8);
-  ReadPictureInk(doc, begin, doc.size(), large, TextSizeAt(doc, begin));
+  ReadPictureInk(doc, begin, doc.size(), large, TextFontAt(doc, begin));
   ReadPictureInk(doc, begin, doc.size(), normal);
   EXPECT_GE(large.Cost(number, 209.54, 10.95), FreePlaceFinder::kOverText);
   EXPECT_LT(normal.Cost(number, 209.54, 10.95), FreePlaceFinder::kOverText);
@@ -527,7 +564,7 @@ TEST(PictureInkTest, ALetterWrittenAsTheDocumentsOwnCommandIsSetAsItsBody) {
       "\\put(20,40){\\sX}\\end{picture}";
   FreePlaceFinder ink;
   PictureMarks marks;
-  ReadPictureInk(doc, doc.find("\\begin{picture}"), doc.size(), ink, 12, &marks);
+  ReadPictureInk(doc, doc.find("\\begin{picture}"), doc.size(), ink, {}, &marks);
   ASSERT_EQ(marks.texts.size(), 2u);
   const auto same = [](const TextShape& a, const TextShape& b) {
     const PlaceBox x = a.Bounds(), y = b.Bounds();

@@ -254,7 +254,7 @@ TEST_F(PlanetaryReducerTest, StrokesKeepWithinTheFrame) {
     EXPECT_EQ(frame.y0 != 0 || frame.y1 != 85, c.wider);
     FreePlaceFinder ink;
     PictureMarks marks;
-    ReadPictureInk(main, main.find("\\begin{picture}"), main.size(), ink, 12, &marks);
+    ReadPictureInk(main, main.find("\\begin{picture}"), main.size(), ink, {}, &marks);
     ASSERT_FALSE(marks.points.empty());
     for (std::size_t i = 1; i < marks.points.size(); i += 2) {
       EXPECT_GE(marks.points[i], frame.y0);
