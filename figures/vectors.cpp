@@ -167,11 +167,16 @@ void DrawLabeledLine(char letter, double lx, double ly, double x1, double y1, do
                      double y2) {
   PutLabel("$" + std::string(1, letter) + "$", lx, ly);
   // A leader coming level from the left to the letter's middle reads as a
-  // minus sign before it: it ends at the letter's foot instead.
-  const double run = x1 - x2;
-  if (x1 <= lx + 0.5 && run > 0 && std::fabs(y1 - y2) <= std::tan(20 * std::numbers::pi / 180) * run &&
-      y1 > ly + 0.5 && y1 < ly + 4.5) {
-    y1 = ly - 0.3;
+  // minus sign before it: it ends at the letter's foot instead. Either end
+  // may be the one at the letter.
+  const bool firstAtLetter = std::hypot(x1 - lx, y1 - ly) <= std::hypot(x2 - lx, y2 - ly);
+  double& ex = firstAtLetter ? x1 : x2;
+  double& ey = firstAtLetter ? y1 : y2;
+  const double fx = firstAtLetter ? x2 : x1, fy = firstAtLetter ? y2 : y1;
+  const double run = ex - fx;
+  if (ex <= lx + 0.5 && run > 0 && std::fabs(ey - fy) <= std::tan(20 * std::numbers::pi / 180) * run &&
+      ey > ly + 0.5 && ey < ly + 4.5) {
+    ey = ly - 0.3;
   }
   DrawLine(x1, y1, x2, y2);
 }
