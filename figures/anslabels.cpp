@@ -425,7 +425,13 @@ void EndAnsLabelPlacement() {
     // the next picture stand; sideways many cards draw past their width.
     PlaceBox area = PictureArea(text, begin);
     sideways = {area.x0, area.x1};
-    if (!p.withinWidth) area.x0 = -1e9, area.x1 = 1e9;
+    if (!p.withinWidth) {
+      area.x0 = -1e9, area.x1 = 1e9;
+    } else {
+      // Cards set side by side: a text at one's edge and one at the next's
+      // must not read as one word, so each keeps half a word space inside.
+      area.x0 += kWordGapPt / 2 / unit, area.x1 -= kWordGapPt / 2 / unit;
+    }
     finder.KeepWithin(area);
   }
   for (const Bar& s : p.strokes) finder.Stroke(s.x1, s.y1, s.x2, s.y2);

@@ -60,11 +60,13 @@ TEST_F(AnsLabelsTest, NumbersKeepOffStrokesAndEachOther) {
          PutNumberAnsOpt(10, 10, 5);
        },
        "\\put(10,1.41){\\scriptsize 5}"},
-      // The picture's left side is at -10: past it by default, inside on request.
+      // The picture's left side is at -10: past it by default, inside on
+      // request, by half a word space (a card set beside it may have a
+      // text at its edge too).
       {"past the left side: stays", [] { PutNumberAnsOpt(-12, 0, 5); },
        "\\put(-12,0){\\scriptsize 5}"},
       {"past the left side, within the width: comes in", [] { PutNumberAnsOpt(-12, 0, 5); },
-       "\\put(-9.88,0){\\scriptsize 5}", true},
+       "\\put(-6.7,0){\\scriptsize 5}", true},
       // The value of the bar along y = 0, put above it under a stroke: it
       // stays above, off the stroke, though below the bar is nearer free.
       {"a bar's value keeps on its side",
