@@ -313,7 +313,10 @@ void Kinematics35Variant() {
   const double low = std::min({-35.0, oy - 20, -xEnd - 10});
   const double zEnd = std::max({top, ay, corner[2][1]}) + 10;
   const double high = std::max(65.0, zEnd + 10);
-  BeginPicture(90, high - low, std::min(-50.0, -xEnd - 8), low);
+  // About y the axis runs on left of the e dimension to its bearing, whose
+  // hatching reaches 4 further: the picture takes that in too.
+  const double left = aboutZ ? -xEnd - 8 : ex - 14 - 5;
+  BeginPicture(90, high - low, std::min(-50.0, left), low);
   DrawBoxOfPoints(6, 6);
 
   // The plate: its hinge edge thick, with the hinge's two rings.
@@ -396,12 +399,12 @@ void Kinematics35Variant() {
     PutHatchUD(-1, -2, foot, 4);
     PutHatchBothSides(0, top + 5, 12);
   } else {
-    const double left = ex - 8;
+    const double bearing = ex - 8;
     TexWrite("{\\spehh");
-    DrawDashedLine(10, left - 6, 0, right + 4, 0);
+    DrawDashedLine(10, bearing - 6, 0, right + 4, 0);
     TexWrite("}\\spe");
-    PutHatchLR(-1, left - 6, -2, 4);
-    PutHatchUpDown(left, 0, 8);
+    PutHatchLR(-1, bearing - 6, -2, 4);
+    PutHatchUpDown(bearing, 0, 8);
     PutHatchUpDown(right, 0, 8);
   }
   PointX[1] = ax, PointY[1] = ay;
