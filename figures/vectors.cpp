@@ -163,6 +163,11 @@ void DrawRedForceStroke(double x, double y, double angle, double len) {
   SetLineWidth(1);
 }
 
+bool LevelFromLeft(double fx, double fy, double tx, double ty) {
+  const double run = tx - fx;
+  return run > 0 && std::fabs(ty - fy) <= std::tan(20 * std::numbers::pi / 180) * run;
+}
+
 void DrawLabeledLine(char letter, double lx, double ly, double x1, double y1, double x2,
                      double y2) {
   PutLabel("$" + std::string(1, letter) + "$", lx, ly);
@@ -173,9 +178,7 @@ void DrawLabeledLine(char letter, double lx, double ly, double x1, double y1, do
   double& ex = firstAtLetter ? x1 : x2;
   double& ey = firstAtLetter ? y1 : y2;
   const double fx = firstAtLetter ? x2 : x1, fy = firstAtLetter ? y2 : y1;
-  const double run = ex - fx;
-  if (ex <= lx + 0.5 && run > 0 && std::fabs(ey - fy) <= std::tan(20 * std::numbers::pi / 180) * run &&
-      ey > ly + 0.5 && ey < ly + 4.5) {
+  if (ex <= lx + 0.5 && LevelFromLeft(fx, fy, ex, ey) && ey > ly + 0.5 && ey < ly + 4.5) {
     ey = ly - 0.3;
   }
   DrawLine(x1, y1, x2, y2);

@@ -58,6 +58,10 @@ void DrawArrowLine(double x, double y, double dx, double dy);
 /// x axis, two barbs of 4 at 20° to it at the tip, then "}" and width 1;
 /// LastX/LastY := the tip. len <= 0 is a RunError.
 void DrawRedForceStroke(double x, double y, double angle, double len);
+/// Whether a line from (fx, fy) to (tx, ty) comes from the left within 20
+/// degrees of level: ending at a text's left middle, it reads as a minus
+/// sign written before the text.
+bool LevelFromLeft(double fx, double fy, double tx, double ty);
 /// PutLabel("$" letter "$", lx, ly), then DrawLine(x1, y1, x2, y2); a line
 /// that comes level from the left to the letter's middle (within 20 degrees,
 /// its end 0.5 to 4.5 over ly) ends at the letter's foot, ly - 0.3.

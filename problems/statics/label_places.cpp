@@ -7,6 +7,7 @@
 
 #include "figures/picture_ink.h"
 #include "figures/primitives.h"
+#include "figures/vectors.h"
 #include "shell/state.h"
 #include "shell/texout/channel.h"
 
@@ -261,8 +262,7 @@ std::vector<LabelPlace> AroundRim(double x, double y, double r, double hw, doubl
 }
 
 bool LeaderReadsAsMinus(const LabelPlace& p) {
-  const double run = p.x2 - p.x1;
-  return p.leader && run > 0 && std::fabs(p.y2 - p.y1) <= std::tan(20 * std::numbers::pi / 180) * run;
+  return p.leader && LevelFromLeft(p.x1, p.y1, p.x2, p.y2);
 }
 
 LabelPlace OnLeader(double sx, double sy, double cx, double cy, double hw, double hh) {
