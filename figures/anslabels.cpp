@@ -147,6 +147,11 @@ constexpr double kUnfit = 2 * FreePlaceFinder::kOnFill;
 // to a clear one.
 constexpr double kTouched = 4 * kUnfit;
 
+// A leader's box pushed back inside the card runs aslant and long: it costs
+// more than a place across the axis or by either of two ends, and less than
+// an unfit one.
+constexpr double kPushedIn = kMisread + kEither;
+
 // The gap (pt) a number keeps from a held letter, and the space from
 // another number beside it.
 constexpr double kLetterGapPt = 3, kNumberSpacePt = 2;
@@ -159,7 +164,8 @@ constexpr double kLetterGapPt = 3, kNumberSpacePt = 2;
 // sign's side, a leader joins a number that found no room beside the end.
 std::vector<PlaceCandidate> OrdinateMoves(double x, double y, const PlaceBox& b, const Bar& o,
                                           const Bar& own, const std::vector<Bar>& stretches,
-                                          const std::vector<From<Bar>>& ordinates, double unit) {
+                                          const std::vector<From<Bar>>& ordinates, double unit,
+                                          const PlaceBox& area) {
   const double w = b.x1 - b.x0, h = b.y1 - b.y0;
   const double len = std::hypot(o.x2 - o.x1, o.y2 - o.y1);
   const double sx = len > 0 ? (o.x2 - o.x1) / len : 0, sy = len > 0 ? (o.y2 - o.y1) / len : 0;
@@ -285,7 +291,7 @@ std::vector<PlaceCandidate> OrdinateMoves(double x, double y, const PlaceBox& b,
     c.penalty += penalty + (unfit ? kUnfit : 0);
   };
   std::vector<PlaceCandidate> moves;
-  moves.reserve(17 * 27 + 3 * 9 + 14 * 6);
+  moves.reserve(17 * 27 + 3 * 9 + 2 * 14 * 6);
   for (int i = -8; i <= 8; ++i) {
     for (int j = -13; j <= 13; ++j) {
       const double dx = i * w / 4, dy = j * h / 3;
@@ -313,6 +319,25 @@ std::vector<PlaceCandidate> OrdinateMoves(double x, double y, const PlaceBox& b,
     // ordinate and turned from it by up to 60 degrees either way; where
     // none of those is fit, further out or turned further (a crowded joint
     // leaves room only across it or back over the axis).
+    auto addLeader = [&](PlaceCandidate c) {
+      // The leader runs from the end to the box's nearest edge.
+      const double ex = std::clamp(o.x2, c.x + b.x0, c.x + b.x1),
+                   ey = std::clamp(o.y2, c.y + b.y0, c.y + b.y1);
+      c.leader = true, c.lx1 = o.x2, c.ly1 = o.y2, c.lx2 = ex, c.ly2 = ey;
+      // From an ordinate shorter than the text a leader close along it
+      // runs by the bar the ordinate stands across (at a joint, another
+      // bar) and points at nothing.
+      const double ll = std::hypot(ex - o.x2, ey - o.y2);
+      if (len < h && ll > 0 &&
+          (sx * (ex - o.x2) + sy * (ey - o.y2)) / ll > std::cos(std::numbers::pi / 6)) {
+        return;
+      }
+      // Its distance from the end is the leader's length, paid above.
+      const double length = 1.5 * end.Distance(BoxAt(b, c)) / h;
+      judge(c);
+      c.penalty -= length;
+      moves.push_back(c);
+    };
     for (const double turn :
          {0.0, 0.5, -0.5, 0.75, -0.75, 1.0, -1.0, 1.5, -1.5, 2.0, -2.0, 2.5, -2.5, 3.0}) {
       const double angle = turn * std::numbers::pi / 3;
@@ -320,25 +345,21 @@ std::vector<PlaceCandidate> OrdinateMoves(double x, double y, const PlaceBox& b,
                    dy = sx * std::sin(angle) + sy * std::cos(angle);
       for (const double far : {2.5, 3.5, 5.0, 6.5, 8.0, 10.0}) {
         const double mx = o.x2 + far * h * dx, my = o.y2 + far * h * dy;
-        PlaceCandidate c{mx - (b.x0 + b.x1) / 2, my - (b.y0 + b.y1) / 2,
-                         6 + far + (std::abs(turn) > 1 ? 2 * std::abs(turn) : 0)};
-        // The leader runs from the end to the box's nearest edge.
-        const double ex = std::clamp(o.x2, c.x + b.x0, c.x + b.x1),
-                     ey = std::clamp(o.y2, c.y + b.y0, c.y + b.y1);
-        c.leader = true, c.lx1 = o.x2, c.ly1 = o.y2, c.lx2 = ex, c.ly2 = ey;
-        // From an ordinate shorter than the text a leader close along it
-        // runs by the bar the ordinate stands across (at a joint, another
-        // bar) and points at nothing.
-        const double ll = std::hypot(ex - o.x2, ey - o.y2);
-        if (len < h && ll > 0 &&
-            (sx * (ex - o.x2) + sy * (ey - o.y2)) / ll > std::cos(std::numbers::pi / 6)) {
-          continue;
+        const double cost = 6 + far + (std::abs(turn) > 1 ? 2 * std::abs(turn) : 0);
+        PlaceCandidate c{mx - (b.x0 + b.x1) / 2, my - (b.y0 + b.y1) / 2, cost};
+        addLeader(c);
+        // Past the card's edge the box is tried pushed back inside it too,
+        // on the edge's line, where a crowded card's numbers can stand apart
+        // rather than side by side where the rays meet it.
+        const PlaceCandidate inside{
+            std::clamp(c.x, area.x0 - b.x0, std::max(area.x0 - b.x0, area.x1 - b.x1)),
+            std::clamp(c.y, area.y0 - b.y0, std::max(area.y0 - b.y0, area.y1 - b.y1)),
+            cost + kPushedIn};
+        // One pushed back to its own end needs no leader: the places by the
+        // end are tried as they are.
+        if ((inside.x != c.x || inside.y != c.y) && end.Distance(BoxAt(b, inside)) >= h) {
+          addLeader(inside);
         }
-        // Its distance from the end is the leader's length, paid above.
-        const double length = 1.5 * end.Distance(BoxAt(b, c)) / h;
-        judge(c);
-        c.penalty -= length;
-        moves.push_back(c);
       }
     }
   }
@@ -417,6 +438,8 @@ void EndAnsLabelPlacement() {
   // How far sideways the texts may go: the picture's width, or as far as
   // the texts were put where the card draws past it.
   std::pair<double, double> sideways{-1e9, 1e9};
+  // Where the texts are kept: the picture's area as the finder holds it.
+  PlaceBox kept{-1e9, -1e9, 1e9, 1e9};
   if (begin != std::string::npos) {
     // The answers are set inside the heading's \large group, and so are
     // the cards' axis names.
@@ -433,6 +456,7 @@ void EndAnsLabelPlacement() {
       area.x0 += kWordGapPt / 2 / unit, area.x1 -= kWordGapPt / 2 / unit;
     }
     finder.KeepWithin(area);
+    kept = area;
   }
   for (const Bar& s : p.strokes) finder.Stroke(s.x1, s.y1, s.x2, s.y2);
   for (const PlaceBox& b : p.texts) finder.TextBox(b.x0, b.y0, b.x1, b.y1);
@@ -477,7 +501,7 @@ void EndAnsLabelPlacement() {
     if (l.ordinate) {
       ch.own = AnchorOf(*l.stretch);
       ch.moves =
-          OrdinateMoves(l.x, l.y, b, *l.ordinate, *l.stretch, p.stretches, p.ordinates, unit);
+          OrdinateMoves(l.x, l.y, b, *l.ordinate, *l.stretch, p.stretches, p.ordinates, unit, kept);
     } else {
       ch.moves = Moves(l.x, l.y, b);
       if (l.bar) {

@@ -162,4 +162,22 @@ TEST_F(CardNumbersTest, ValuesOfOneJointOrJumpReadApart) {
   }
 }
 
+// A crowded card whose values meet the picture's bottom on leaders: three
+// values of problem 10's shear force diagram (a jump, −12.1 over −37.9, and
+// −61.9 at the next support) stood with two of them 3pt apart on the
+// bottom line, read as one number «−12.1 −37.9».
+TEST_F(CardNumbersTest, ValuesOnLeadersToTheCardsEdgeReadApart) {
+  MechHead(10, 9);
+  const std::string ans = MechVariant(10, {4, 5, 5, 3, 1, 3, 3}).ans;
+  for (const char* number : {"-12.1", "-37.9", "-61.9"}) {
+    EXPECT_FALSE(FindNumber(ans, number).text.glyphs.empty()) << number;
+  }
+  // The shear force card alone (the moment card stands beside it), drawn
+  // at 0.6pt to the unit.
+  const std::size_t at = ans.rfind("\\begin{picture}", ans.find("{\\scriptsize -37.9}"));
+  ASSERT_NE(at, std::string::npos);
+  const std::string card = ans.substr(at, ans.find("\\end{picture}", at) - at);
+  EXPECT_EQ(TextsReadingAsOne(card, 0.6), "");
+}
+
 }  // namespace
