@@ -302,11 +302,27 @@ void Figure3(const FiveLinkMechanism& m) {
   Chain(kB, D, E);
   Joint(D);
   Hinge(kO, true);
-  Hinge(kC, m.a > 0);
+  // C hanging with DE close over it (BD rising only 3 to BC's 2) would have
+  // its ceiling on the bar: C stands on a wall on the side away from D,
+  // its foot down the wall, clear of DE above and of BD, which comes up on
+  // D's side. The ceiling with its hatching reaches 10.5 over C and 8 aside;
+  // the bar keeps 2 from it.
+  const double deLeft = std::min(PointX[D], PointX[E]), deRight = std::max(PointX[D], PointX[E]);
+  const bool underDE = m.a <= 0 && PointY[E] - PointY[kC] < 10.5 + 2 &&
+                       deLeft < PointX[kC] + 8 + 2 && deRight > PointX[kC] - 8 - 2;
+  if (underDE) {
+    PutBoxAtPoint(kC, m.s == 1 ? "leftleanhingd" : "rightleanhingd");
+  } else {
+    Hinge(kC, m.a > 0);
+  }
   // C hanging just under E would share its ground with E's standing
-  // support: E's hangs from a ground above it instead, where nothing runs.
-  const bool overC = m.a <= 0 && std::abs(PointX[E] - PointX[kC]) < 16 &&
-                     PointY[E] > PointY[kC] && PointY[E] - PointY[kC] < 30;
+  // support, and E's standing ground would reach C's wall (E is on the
+  // wall's side of C): E's hangs from a ground above it instead, where
+  // nothing runs. E's ground reaches 8 aside, C's ceiling 8 and its wall's
+  // hatching 10.5; they keep 2 apart.
+  const double eAside = std::abs(PointX[E] - PointX[kC]);
+  const bool overC = m.a <= 0 && PointY[E] > PointY[kC] && PointY[E] - PointY[kC] < 30 &&
+                     eAside < (underDE ? 10.5 : 8) + 8 + 2;
   Hinge(E, !overC);
   SetLineWidth(1);
   Arc("$\\alpha$", 1, kO, 0, std::atan(4.0 / 3), 12);
@@ -323,9 +339,12 @@ void Figure3(const FiveLinkMechanism& m) {
   Label("$B$", kB, -10, -11);
   Label("$C$", kC, 4, -4);
   Label("$D$", D, 0, 3);
-  // Under a hanging support E's letter goes beside it, away from D.
-  if (overC) {
-    Label("$E$", E, PointX[D] < PointX[E] ? 4 : -9, -2);
+  // Under a hanging support E's letter goes beside it, away from D; left
+  // of E over C's wall it stands a little lower, off the line of DE.
+  if (overC && PointX[D] < PointX[E]) {
+    Label("$E$", E, 4, -2);
+  } else if (overC) {
+    Label("$E$", E, underDE ? -10 : -9, underDE ? -4 : -2);
   } else {
     Label("$E$", E, 0, 3);
   }

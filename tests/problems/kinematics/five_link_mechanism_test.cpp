@@ -1,10 +1,13 @@
 // Problem 23 of the "Кинематика" tab, the five-link mechanism: the printed
 // angular velocities against the velocity closure of each scheme's linkage
 // solved numerically from its points, the row's columns against the header,
-// the printed lengths and angles against the geometry, and pinned texts.
+// the printed lengths and angles against the geometry, the supports of the
+// third scheme's figure, and pinned texts.
 #include "problems/kinematics/five_link_mechanism.h"
 
+#include <algorithm>
 #include <cmath>
+#include <map>
 #include <numeric>
 #include <optional>
 #include <regex>
@@ -18,6 +21,7 @@
 #include "tests/problems/kinematics/velocity_closure.h"
 #include "tests/problems/letter_ink.h"
 #include "tests/problems/problem_set_support.h"
+#include "tests/problems/statics/figure_reader.h"
 #include "shell/texout/answers.h"
 
 namespace {
@@ -332,6 +336,85 @@ TEST_F(FiveLinkMechanismTest, StatementPerVariantOnTickets) {
     EXPECT_EQ(variant.main.rfind(statement, 0) == 0, ticket) << variant.main;
     EXPECT_EQ(variant.main.find(statement) != std::string::npos, ticket);
   }
+}
+
+// The hatched ground of each fixed support the figure may put, about its
+// point: from the ground line to the hatching's far edge.
+const std::map<std::string, InkBox>& SupportGrounds() {
+  static const std::map<std::string, InkBox> kGrounds = {
+      {"hing", {-8, -10.5, 8, -8.5}},           {"uphing", {-8, 8.5, 8, 10.5}},
+      {"lefthing", {-10.5, -8, -8.5, 8}},       {"righthing", {8.5, -8, 10.5, 8}},
+      {"leanhingr", {-3, -10.5, 13, -8.5}},     {"leanhingl", {-13, -10.5, 3, -8.5}},
+      {"upleanhingr", {-3, 8.5, 13, 10.5}},     {"upleanhingl", {-13, 8.5, 3, 10.5}},
+      {"leftleanhingd", {-10.5, -13, -8.5, 3}}, {"rightleanhingd", {8.5, -13, 10.5, 3}}};
+  return kGrounds;
+}
+
+InkBox Placed(const InkBox& k, double x, double y) {
+  return {x + k.x0, y + k.y0, x + k.x1, y + k.y1};
+}
+
+// What is wrong with the supports of a drawing: two supports, grounds
+// included, within a unit of each other, or a support's ground within a unit
+// of a line (a bar, an angle's arc or side) or of a hinge's ring; empty when
+// nothing is.
+std::string SupportFault(const std::string& main, int points) {
+  std::vector<InkBox> whole, grounds;
+  for (const PutBox& b : PutBoxes(main)) {
+    const auto body = SupportBodies().find(b.name);
+    const auto ground = SupportGrounds().find(b.name);
+    if (body == SupportBodies().end() || ground == SupportGrounds().end()) {
+      return "support " + b.name;
+    }
+    const InkBox g = Placed(ground->second, b.x, b.y), k = Placed(body->second, b.x, b.y);
+    grounds.push_back(g);
+    whole.push_back(
+        {std::min(g.x0, k.x0), std::min(g.y0, k.y0), std::max(g.x1, k.x1), std::max(g.y1, k.y1)});
+  }
+  for (std::size_t a = 0; a < whole.size(); ++a) {
+    for (std::size_t b = 0; b < a; ++b) {
+      if (BoxesMeet(whole[a], whole[b], 1)) {
+        return "supports " + std::to_string(b) + ", " + std::to_string(a) + " meet";
+      }
+    }
+  }
+  const std::vector<statics_test::Stroke> strokes = statics_test::ReadStrokes(main);
+  for (const InkBox& g : grounds) {
+    for (const statics_test::Stroke& s : strokes) {
+      if (statics_test::Crosses({g.x0, g.y0, g.x1, g.y1}, s.from, s.to, -1)) {
+        return "a ground on a line";
+      }
+    }
+    for (int i = 1; i <= points; ++i) {
+      if (BoxesMeet({PointX[i] - 1.5, PointY[i] - 1.5, PointX[i] + 1.5, PointY[i] + 1.5}, g, 1)) {
+        return "a ground on a ring";
+      }
+    }
+  }
+  return "";
+}
+
+// Scheme 3 over every mechanism its parameters make (P1 counts only at 45°,
+// P5 only by the side BD leans to, P6 only by the angle): the supports clear
+// of each other and their grounds of the lines and rings. C close under DE
+// had its ceiling on the bar, and E's standing ground met C's ceiling 2 cm
+// aside.
+TEST_F(FiveLinkMechanismTest, SupportsClearOfEachOtherAndTheBars) {
+  KinHead(23);
+  int faults = 0;
+  for (int p6 : {1, 4})
+    for (int p1 = 1; p1 <= (p6 == 1 ? 4 : 1); ++p1)
+      for (int p2 = 1; p2 <= 4; ++p2)
+        for (int p3 = 1; p3 <= 4; ++p3)
+          for (int p4 = 1; p4 <= 4; ++p4)
+            for (int p5 : {1, 3}) {
+              const std::string fault =
+                  SupportFault(KinVariant(23, {p1, p2, p3, p4, p5, p6, 3}).main, 6);
+              if (!fault.empty() && ++faults <= 20) {
+                ADD_FAILURE() << p1 << p2 << p3 << p4 << p5 << " " << p6 << ": " << fault;
+              }
+            }
+  EXPECT_EQ(faults, 0);
 }
 
 }  // namespace
