@@ -161,7 +161,8 @@ constexpr double kLetterGapPt = 3, kNumberSpacePt = 2;
 // ordinate's end rather than from the put point, and a place whose box
 // reaches across the axis to the other side of the ordinate's sign costing
 // as much as standing by another end would. A little past the end, on its
-// sign's side, a leader joins a number that found no room beside the end.
+// sign's side, a leader joins a number that found no room beside the end;
+// its box is kept within `area`, the card's.
 std::vector<PlaceCandidate> OrdinateMoves(double x, double y, const PlaceBox& b, const Bar& o,
                                           const Bar& own, const std::vector<Bar>& stretches,
                                           const std::vector<From<Bar>>& ordinates, double unit,
@@ -315,10 +316,6 @@ std::vector<PlaceCandidate> OrdinateMoves(double x, double y, const PlaceBox& b,
         moves.push_back(c);
       }
     }
-    // Leaders: the box's middle 2.5 to 6.5 heights beyond the end, along the
-    // ordinate and turned from it by up to 60 degrees either way; where
-    // none of those is fit, further out or turned further (a crowded joint
-    // leaves room only across it or back over the axis).
     auto addLeader = [&](PlaceCandidate c) {
       // The leader runs from the end to the box's nearest edge.
       const double ex = std::clamp(o.x2, c.x + b.x0, c.x + b.x1),
@@ -338,6 +335,10 @@ std::vector<PlaceCandidate> OrdinateMoves(double x, double y, const PlaceBox& b,
       c.penalty -= length;
       moves.push_back(c);
     };
+    // Leaders: the box's middle 2.5 to 6.5 heights beyond the end, along the
+    // ordinate and turned from it by up to 60 degrees either way; where
+    // none of those is fit, further out or turned further (a crowded joint
+    // leaves room only across it or back over the axis).
     for (const double turn :
          {0.0, 0.5, -0.5, 0.75, -0.75, 1.0, -1.0, 1.5, -1.5, 2.0, -2.0, 2.5, -2.5, 3.0}) {
       const double angle = turn * std::numbers::pi / 3;
