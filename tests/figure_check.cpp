@@ -1786,22 +1786,50 @@ class Checker {
   }
 
   // A line of another drawing (a rope, a rod) drawn along the ground, where
-  // it cannot be told from it; -1 when none. A body's outline resting on
-  // the ground is not one.
+  // it cannot be told from it, or a bar lying in its hatching, which then
+  // reads as what the support stands or hangs on; -1 when none. A body's
+  // outline resting on the ground is not one.
   static int AlongGround(const Page& page, const Picture& pic, const Hatching& h,
                          const std::vector<Hatching>& hatchings) {
     const Segment& ground = pic.strokes[h.ground].first;
     // Two grounds joined are said as supports drawn over each other.
     std::set<std::size_t> skip(h.strokes.begin(), h.strokes.end());
     for (const Hatching& other : hatchings) skip.insert(other.ground);
+    // The hatched band: from the ground line to the strokes' far ends.
+    const double lg = Length(ground);
+    if (lg == 0) return -1;
+    const double nx = -(ground.by - ground.ay) / lg, ny = (ground.bx - ground.ax) / lg;
+    auto offset = [&](double x, double y) { return (x - ground.ax) * nx + (y - ground.ay) * ny; };
+    double lo = 0, hi = 0;
+    for (std::size_t k : h.strokes) {
+      const Segment& t = pic.strokes[k].first;
+      for (const double o : {offset(t.ax, t.ay), offset(t.bx, t.by)}) lo = std::min(lo, o), hi = std::max(hi, o);
+    }
     for (std::size_t k = 0; k < pic.strokes.size(); ++k) {
       const auto& [s, origin] = pic.strokes[k];
       if (skip.count(k) || s.filled || Length(s) < kAlongLeastPt) continue;
       if (h.drawing >= 0 && DrawingOf(page, origin) == h.drawing) continue;
-      // The ground drawn over again, whole (a floor line), is the ground.
+      // The ground drawn over again, whole, by a line no thicker (a floor
+      // line), is the ground.
       const double along = AlongLength(s, ground);
-      if (along <= kAlongLeastPt || along > Length(ground) - kAlongLeastPt || OnOutline(pic, s)) continue;
-      return int(k);
+      if (along > kAlongLeastPt) {
+        if (along > lg - kAlongLeastPt && s.half <= ground.half + kJoinPt) continue;
+        if (OnOutline(pic, s)) continue;
+        return int(k);
+      }
+      // A bar through the hatched band along the ground, past the ground
+      // line's side. A thin line there (a dimension line, a projection, an
+      // edge of the plane the support stands on) reads as a line, not as a
+      // body under the support.
+      if (s.half < kBarHalfLeastPt) continue;
+      const double a = offset(s.ax, s.ay), b = offset(s.bx, s.by);
+      const bool inBand = std::min(a, b) >= lo - kJoinPt && std::max(a, b) <= hi + kJoinPt &&
+                          std::min(std::fabs(a), std::fabs(b)) > kAlongOffPt;
+      if (!inBand || hi - lo < kHatchLeastPt || OnOutline(pic, s)) continue;
+      const double ux = (ground.bx - ground.ax) / lg, uy = (ground.by - ground.ay) / lg;
+      const double t1 = (s.ax - ground.ax) * ux + (s.ay - ground.ay) * uy,
+                   t2 = (s.bx - ground.ax) * ux + (s.by - ground.ay) * uy;
+      if (std::min(lg, std::max(t1, t2)) - std::max(0.0, std::min(t1, t2)) > kAlongLeastPt) return int(k);
     }
     return -1;
   }
@@ -1873,6 +1901,9 @@ class Checker {
   static constexpr double kHatchHalfMostPt = 0.25, kHatchLeastPt = 1.2, kHatchMostPt = 6;
   static constexpr double kHatchStepLeastPt = 0.8, kHatchStepMostPt = 5, kOnGroundPt = 0.5;
   static constexpr double kAlongOffPt = 0.8, kAlongLeastPt = 2;
+  // Half the width of the thinnest line that reads as a bar (bars are drawn
+  // 1 pt, edges and floors 0.4 to 0.6 pt).
+  static constexpr double kBarHalfLeastPt = 0.45;
   // A support's drawing is at most this large (pt); its hinge stands at
   // most this far from its ground.
   static constexpr double kSupportMostPt = 30, kHingeAboveGroundMostPt = 15;

@@ -213,6 +213,10 @@ void GroundAcrossBodyVariant() {
   FigureVariant((std::string(kGround) + "\\mt{20}{4}\\pp{40}{4}\\pp{40}{20}\\pp{20}{20}\\pp{20}{4}%").c_str());
 }
 void RopeAlongGroundVariant() { FigureVariant((std::string(kGround) + "\\mt{5}{10.4}\\pp{30}{10.4}%").c_str()); }
+// A bar lying in a support's hatching, which then reads as what the
+// support hangs on; fine: the bar clear past the hatching's far ends.
+void BarInHatchingVariant() { FigureVariant((std::string(kGround) + "\\spehh\\mt{5}{8.6}\\pp{50}{8.6}\\spe%").c_str()); }
+void BarPastHatchingVariant() { FigureVariant((std::string(kGround) + "\\spehh\\mt{5}{4}\\pp{50}{4}\\spe%").c_str()); }
 void BodyOnGroundVariant() {
   FigureVariant((std::string(kGround) + "\\mt{20}{10}\\pp{40}{10}\\pp{40}{25}\\pp{20}{25}\\pp{20}{10}%").c_str());
 }
@@ -301,6 +305,8 @@ constexpr Fixture kFixtures[] = {
     {15, &SupportInRingBodyVariant, "опора на чужом теле", &FixtureHead, 4},
     {16, &LeaderAsMinusVariant, "линия как минус перед меткой", &SavedLabelsHead, 4},
     {17, &LeaderToCornerVariant, "", &SavedLabelsHead, 4},
+    {1, &BarInHatchingVariant, "линия по земле опоры", &FixtureHead, 5},
+    {2, &BarPastHatchingVariant, "", &FixtureHead, 5},
 };
 
 // What a case writes: a problem set, or the same problem type in a named run
