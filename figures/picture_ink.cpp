@@ -997,6 +997,8 @@ const std::map<std::string, Pieces>& MacroFileBoxes() {
     box("upleanhingl", [](BoxDrawing& b) { b.Orient(-1, 0, 0, -1), b.LeaningHinge(); });
     box("leftleanhingd", [](BoxDrawing& b) { b.Orient(0, 1, -1, 0), b.LeaningHinge(); });
     box("rightleanhingd", [](BoxDrawing& b) { b.Orient(0, -1, -1, 0), b.LeaningHinge(); });
+    box("leftleanhingu", [](BoxDrawing& b) { b.Orient(0, 1, 1, 0), b.LeaningHinge(); });
+    box("rightleanhingu", [](BoxDrawing& b) { b.Orient(0, -1, 1, 0), b.LeaningHinge(); });
     box("hingmobil", [](BoxDrawing& b) { b.Roller(); });
     box("uphingmobil", [&](BoxDrawing& b) { up(b), b.Roller(); });
     box("lefthingmobil", [&](BoxDrawing& b) { left(b), b.Roller(); });

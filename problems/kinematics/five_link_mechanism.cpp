@@ -230,6 +230,51 @@ void Hinge(int i, bool fixed) {
 
 void Bar(int a, int b) { DrawBarBetweenHinges(a, b); }
 
+// A hinge at point i that can neither hang nor stand (a bar close over or
+// under it) goes on a wall, left or right, its foot down the wall or up it:
+// the first of the first `walls` walls below whose ink and hatching (left,
+// bottom, right, top about the hinge) keep 1.5 units from the bars, the
+// rings of the other points and the other supports' boxes (x0, y0, x1, y1);
+// none when every one is crowded.
+const char* FirstClearWall(int i, std::span<const int[2]> bars, std::initializer_list<int> rings,
+                           std::span<const double[4]> supports, int walls) {
+  struct Wall {
+    const char* name;
+    double x0, y0, x1, y1;
+  };
+  static constexpr Wall kWalls[] = {{"leftleanhingd", -10.5, -13, 0, 3},
+                                    {"rightleanhingd", 0, -13, 10.5, 3},
+                                    {"leftleanhingu", -10.5, -3, 0, 13},
+                                    {"rightleanhingu", 0, -3, 10.5, 13}};
+  constexpr double kGap = 1.5, kRing = 1.5;
+  for (const Wall& w : std::span(kWalls).first(std::size_t(walls))) {
+    const double x0 = PointX[i] + w.x0 - kGap, x1 = PointX[i] + w.x1 + kGap,
+                 y0 = PointY[i] + w.y0 - kGap, y1 = PointY[i] + w.y1 + kGap;
+    const auto inside = [&](double x, double y) { return x > x0 && x < x1 && y > y0 && y < y1; };
+    bool clear = true;
+    for (const int* bar : bars) {
+      // Sampled along the bar, past the hinge's own ring.
+      for (int k = 0; k <= 100 && clear; ++k) {
+        const double t = k / 100.0;
+        const double x = PointX[bar[0]] + t * (PointX[bar[1]] - PointX[bar[0]]),
+                     y = PointY[bar[0]] + t * (PointY[bar[1]] - PointY[bar[0]]);
+        if (inside(x, y) && std::hypot(x - PointX[i], y - PointY[i]) > kRing + kGap) clear = false;
+      }
+    }
+    for (const int r : rings) {
+      if (x0 - kRing < PointX[r] && PointX[r] < x1 + kRing && y0 - kRing < PointY[r] &&
+          PointY[r] < y1 + kRing) {
+        clear = false;
+      }
+    }
+    for (const double* b : supports) {
+      if (b[0] < x1 && x0 < b[2] && b[1] < y1 && y0 < b[3]) clear = false;
+    }
+    if (clear) return w.name;
+  }
+  return nullptr;
+}
+
 void Chain(int a, int b, int c) {
   Bar(a, b);
   Bar(b, c);
@@ -245,8 +290,41 @@ void Figure1(const FiveLinkMechanism& m) {
   Joint(F);
   Joint(D);
   Hinge(kC, true);
-  Hinge(kO, m.b <= 0);
-  Hinge(E, m.d > 0);
+  // O hanging with FD close over it (OA = 6 under the bar 8 up) would have
+  // its ceiling on the bar: O stands on a wall, on the first side where the
+  // wall keeps clear of every bar, ring and support but its own OA.
+  const double fdLeft = std::min(PointX[F], PointX[D]), fdRight = std::max(PointX[F], PointX[D]);
+  const bool underFD = m.b > 0 && PointY[F] - PointY[kO] < 10.5 + 2 &&
+                       fdLeft < PointX[kO] + 8 + 2 && fdRight > PointX[kO] - 8 - 2;
+  const char* wall = nullptr;
+  bool eTurned = false;
+  if (underFD) {
+    const int bars[][2] = {{F, kA}, {kA, kB}, {F, D}, {D, E}, {kB, F}, {kB, kC}};
+    // The other supports' boxes: C standing, E standing or hanging; where
+    // E's standing support crowds O's side, E stands on a wall at its far
+    // side instead.
+    const double c[4] = {PointX[kC] - 8, PointY[kC] - 10.5, PointX[kC] + 8, PointY[kC]};
+    const double e[4] = {PointX[E] - 8, PointY[E] - (m.d > 0 ? 10.5 : 0), PointX[E] + 8,
+                         PointY[E] + (m.d > 0 ? 0 : 10.5)};
+    const double eOnWall[4] = {PointX[E] - 10.5, PointY[E] - 8, PointX[E] + 1.5, PointY[E] + 8};
+    const double supports[][4] = {{c[0], c[1], c[2], c[3]}, {e[0], e[1], e[2], e[3]}};
+    wall = FirstClearWall(kO, bars, {F, D, E, kA, kB, kC}, supports, 2);
+    if (!wall && m.d > 0 && PointX[E] < PointX[kO]) {
+      const double turned[][4] = {{c[0], c[1], c[2], c[3]}, {eOnWall[0], eOnWall[1], eOnWall[2], eOnWall[3]}};
+      wall = FirstClearWall(kO, bars, {F, D, E, kA, kB, kC}, turned, 1);
+      eTurned = wall != nullptr;
+    }
+  }
+  if (wall) {
+    PutBoxAtPoint(kO, wall);
+  } else {
+    Hinge(kO, m.b <= 0);
+  }
+  if (eTurned) {
+    PutBoxAtPoint(E, "lefthing");
+  } else {
+    Hinge(E, m.d > 0);
+  }
   Label("$F$", F, -2, 4);
   Label("$D$", D, 1, 3);
   Label("$O$", kO, 3, -2);
@@ -356,7 +434,24 @@ void Figure4(const FiveLinkMechanism& m) {
   PointY[kB] -= 1.5 * (m.e > 0 ? 1 : -1);
   Bar(kA, F);
   Chain(F, D, E);
-  Hinge(kC, m.e > 0);
+  // C standing with DE close under it would have its ground on the bar: C
+  // goes on a wall where one keeps clear of the bars, rings and supports.
+  const char* wall = nullptr;
+  const double deLeft = std::min(PointX[D], PointX[E]), deRight = std::max(PointX[D], PointX[E]);
+  if (m.e > 0 && PointY[kC] - PointY[D] < 10.5 + 2 && PointY[kC] > PointY[D] &&
+      deLeft < PointX[kC] + 8 + 2 && deRight > PointX[kC] - 8 - 2) {
+    const int bars[][2] = {{kA, F}, {F, D}, {D, E}, {kO, kA}};
+    const double o[4] = {PointX[kO] - 8, PointY[kO] - (m.h > 0 ? 10.5 : 0), PointX[kO] + 8,
+                         PointY[kO] + (m.h > 0 ? 0 : 10.5)};
+    const double supports[][4] = {{o[0], o[1], o[2], o[3]},
+                                  {PointX[E] - 8, PointY[E] - 10.5, PointX[E] + 8, PointY[E]}};
+    wall = FirstClearWall(kC, bars, {kO, kA, kB, F, D, E}, supports, 4);
+  }
+  if (wall) {
+    PutBoxAtPoint(kC, wall);
+  } else {
+    Hinge(kC, m.e > 0);
+  }
   Hinge(kO, m.h > 0);
   Hinge(E, true);
   SetLineWidth(1);

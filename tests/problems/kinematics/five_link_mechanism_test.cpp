@@ -6,6 +6,7 @@
 #include "problems/kinematics/five_link_mechanism.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
 #include <numeric>
@@ -346,7 +347,8 @@ const std::map<std::string, InkBox>& SupportGrounds() {
       {"lefthing", {-10.5, -8, -8.5, 8}},       {"righthing", {8.5, -8, 10.5, 8}},
       {"leanhingr", {-3, -10.5, 13, -8.5}},     {"leanhingl", {-13, -10.5, 3, -8.5}},
       {"upleanhingr", {-3, 8.5, 13, 10.5}},     {"upleanhingl", {-13, 8.5, 3, 10.5}},
-      {"leftleanhingd", {-10.5, -13, -8.5, 3}}, {"rightleanhingd", {8.5, -13, 10.5, 3}}};
+      {"leftleanhingd", {-10.5, -13, -8.5, 3}}, {"rightleanhingd", {8.5, -13, 10.5, 3}},
+      {"leftleanhingu", {-10.5, -3, -8.5, 13}}, {"rightleanhingu", {8.5, -3, 10.5, 13}}};
   return kGrounds;
 }
 
@@ -415,6 +417,27 @@ TEST_F(FiveLinkMechanismTest, SupportsClearOfEachOtherAndTheBars) {
               }
             }
   EXPECT_EQ(faults, 0);
+}
+
+// A hinge with a bar close over or under it, which it can neither hang from
+// nor stand under, goes on a wall clear of the bars, rings and supports:
+// scheme 1's O under FD (OA = 6, D left of O: 32 mechanisms, E turned onto
+// a wall of its own where it stands beside O) and scheme 4's C over DE (8).
+TEST_F(FiveLinkMechanismTest, AHingeCloseToABarStandsOnAWall) {
+  KinHead(23);
+  std::vector<std::array<int, 7>> cases;
+  for (int p2 : {1, 2})
+    for (int p3 = 1; p3 <= 4; ++p3)
+      for (int p5 = 1; p5 <= 4; ++p5) cases.push_back({1, p2, p3, 4, p5, 1, 1});
+  for (int p1 : {3, 4})
+    for (int p4 = 1; p4 <= 4; ++p4) cases.push_back({p1, 4, 3, p4, 4, 1, 4});
+  for (const std::array<int, 7>& p : cases) {
+    SCOPED_TRACE(::testing::PrintToString(p));
+    const std::string main =
+        KinVariant(23, {p[0], p[1], p[2], p[3], p[4], p[5], p[6]}).main;
+    EXPECT_NE(main.find("leanhing"), std::string::npos) << "no wall";
+    EXPECT_EQ(SupportFault(main, 7), "");
+  }
 }
 
 }  // namespace

@@ -68,7 +68,8 @@ const std::map<std::string, InkBox>& SupportBodies() {
       {"lefthing", {-8.5, -4, 1.5, 4}},      {"righthing", {-1.5, -4, 8.5, 4}},
       {"leanhingr", {-1.5, -8.5, 9, 1.5}},   {"leanhingl", {-9, -8.5, 1.5, 1.5}},
       {"upleanhingr", {-1.5, -1.5, 9, 8.5}}, {"upleanhingl", {-9, -1.5, 1.5, 8.5}},
-      {"leftleanhingd", {-8.5, -9, 1.5, 1.5}}, {"rightleanhingd", {-1.5, -9, 8.5, 1.5}}};
+      {"leftleanhingd", {-8.5, -9, 1.5, 1.5}}, {"rightleanhingd", {-1.5, -9, 8.5, 1.5}},
+      {"leftleanhingu", {-8.5, -1.5, 1.5, 9}}, {"rightleanhingu", {-1.5, -1.5, 8.5, 9}}};
   return kBodies;
 }
 
