@@ -5,8 +5,10 @@
 #include "problems/kinematics/five_link_mechanism.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
+#include <initializer_list>
 #include <numbers>
 #include <span>
 
@@ -230,6 +232,23 @@ void Hinge(int i, bool fixed) {
 
 void Bar(int a, int b) { DrawBarBetweenHinges(a, b); }
 
+// A fixed hinge's support at point i, standing or hanging: the box of its
+// legs and hatched ground (x0, y0, x1, y1).
+using Box = std::array<double, 4>;
+Box SupportBox(int i, bool hanging) {
+  return {PointX[i] - 8, PointY[i] - (hanging ? 0 : 10.5), PointX[i] + 8,
+          PointY[i] + (hanging ? 10.5 : 0)};
+}
+
+// Whether the level bar a–b runs over (over) or under hinge i closer than
+// the support's ground there would reach (10.5) and 2 more, within its width
+// (8 either side) and 2 more: the ground would lie on the bar.
+bool LevelBarOnGround(int i, int a, int b, bool over) {
+  const double gap = over ? PointY[a] - PointY[i] : PointY[i] - PointY[a];
+  return gap > 0 && gap < 10.5 + 2 && std::min(PointX[a], PointX[b]) < PointX[i] + 8 + 2 &&
+         std::max(PointX[a], PointX[b]) > PointX[i] - 8 - 2;
+}
+
 // A hinge at point i that can neither hang nor stand (a bar close over or
 // under it) goes on a wall, left or right, its foot down the wall or up it:
 // the first of the first `walls` walls below whose ink and hatching (left,
@@ -237,7 +256,7 @@ void Bar(int a, int b) { DrawBarBetweenHinges(a, b); }
 // rings of the other points and the other supports' boxes (x0, y0, x1, y1);
 // none when every one is crowded.
 const char* FirstClearWall(int i, std::span<const int[2]> bars, std::initializer_list<int> rings,
-                           std::span<const double[4]> supports, int walls) {
+                           std::initializer_list<Box> supports, int walls) {
   struct Wall {
     const char* name;
     double x0, y0, x1, y1;
@@ -267,7 +286,7 @@ const char* FirstClearWall(int i, std::span<const int[2]> bars, std::initializer
         clear = false;
       }
     }
-    for (const double* b : supports) {
+    for (const Box& b : supports) {
       if (b[0] < x1 && x0 < b[2] && b[1] < y1 && y0 < b[3]) clear = false;
     }
     if (clear) return w.name;
@@ -293,25 +312,17 @@ void Figure1(const FiveLinkMechanism& m) {
   // O hanging with FD close over it (OA = 6 under the bar 8 up) would have
   // its ceiling on the bar: O stands on a wall, on the first side where the
   // wall keeps clear of every bar, ring and support but its own OA.
-  const double fdLeft = std::min(PointX[F], PointX[D]), fdRight = std::max(PointX[F], PointX[D]);
-  const bool underFD = m.b > 0 && PointY[F] - PointY[kO] < 10.5 + 2 &&
-                       fdLeft < PointX[kO] + 8 + 2 && fdRight > PointX[kO] - 8 - 2;
   const char* wall = nullptr;
   bool eTurned = false;
-  if (underFD) {
+  if (m.b > 0 && LevelBarOnGround(kO, F, D, true)) {
     const int bars[][2] = {{F, kA}, {kA, kB}, {F, D}, {D, E}, {kB, F}, {kB, kC}};
-    // The other supports' boxes: C standing, E standing or hanging; where
-    // E's standing support crowds O's side, E stands on a wall at its far
-    // side instead.
-    const double c[4] = {PointX[kC] - 8, PointY[kC] - 10.5, PointX[kC] + 8, PointY[kC]};
-    const double e[4] = {PointX[E] - 8, PointY[E] - (m.d > 0 ? 10.5 : 0), PointX[E] + 8,
-                         PointY[E] + (m.d > 0 ? 0 : 10.5)};
-    const double eOnWall[4] = {PointX[E] - 10.5, PointY[E] - 8, PointX[E] + 1.5, PointY[E] + 8};
-    const double supports[][4] = {{c[0], c[1], c[2], c[3]}, {e[0], e[1], e[2], e[3]}};
-    wall = FirstClearWall(kO, bars, {F, D, E, kA, kB, kC}, supports, 2);
+    // Clear of C's standing support and E's; where E's standing support
+    // crowds O's side, E stands on a wall at its far side instead.
+    const Box c = SupportBox(kC, false), eOnWall{PointX[E] - 10.5, PointY[E] - 8, PointX[E] + 1.5,
+                                                 PointY[E] + 8};
+    wall = FirstClearWall(kO, bars, {F, D, E, kA, kB, kC}, {c, SupportBox(E, m.d <= 0)}, 2);
     if (!wall && m.d > 0 && PointX[E] < PointX[kO]) {
-      const double turned[][4] = {{c[0], c[1], c[2], c[3]}, {eOnWall[0], eOnWall[1], eOnWall[2], eOnWall[3]}};
-      wall = FirstClearWall(kO, bars, {F, D, E, kA, kB, kC}, turned, 1);
+      wall = FirstClearWall(kO, bars, {F, D, E, kA, kB, kC}, {c, eOnWall}, 1);
       eTurned = wall != nullptr;
     }
   }
@@ -385,9 +396,7 @@ void Figure3(const FiveLinkMechanism& m) {
   // its foot down the wall, clear of DE above and of BD, which comes up on
   // D's side. The ceiling with its hatching reaches 10.5 over C and 8 aside;
   // the bar keeps 2 from it.
-  const double deLeft = std::min(PointX[D], PointX[E]), deRight = std::max(PointX[D], PointX[E]);
-  const bool underDE = m.a <= 0 && PointY[E] - PointY[kC] < 10.5 + 2 &&
-                       deLeft < PointX[kC] + 8 + 2 && deRight > PointX[kC] - 8 - 2;
+  const bool underDE = m.a <= 0 && LevelBarOnGround(kC, E, D, true);
   if (underDE) {
     PutBoxAtPoint(kC, m.s == 1 ? "leftleanhingd" : "rightleanhingd");
   } else {
@@ -437,15 +446,10 @@ void Figure4(const FiveLinkMechanism& m) {
   // C standing with DE close under it would have its ground on the bar: C
   // goes on a wall where one keeps clear of the bars, rings and supports.
   const char* wall = nullptr;
-  const double deLeft = std::min(PointX[D], PointX[E]), deRight = std::max(PointX[D], PointX[E]);
-  if (m.e > 0 && PointY[kC] - PointY[D] < 10.5 + 2 && PointY[kC] > PointY[D] &&
-      deLeft < PointX[kC] + 8 + 2 && deRight > PointX[kC] - 8 - 2) {
+  if (m.e > 0 && LevelBarOnGround(kC, D, E, false)) {
     const int bars[][2] = {{kA, F}, {F, D}, {D, E}, {kO, kA}};
-    const double o[4] = {PointX[kO] - 8, PointY[kO] - (m.h > 0 ? 10.5 : 0), PointX[kO] + 8,
-                         PointY[kO] + (m.h > 0 ? 0 : 10.5)};
-    const double supports[][4] = {{o[0], o[1], o[2], o[3]},
-                                  {PointX[E] - 8, PointY[E] - 10.5, PointX[E] + 8, PointY[E]}};
-    wall = FirstClearWall(kC, bars, {kO, kA, kB, F, D, E}, supports, 4);
+    wall = FirstClearWall(kC, bars, {kO, kA, kB, F, D, E},
+                          {SupportBox(kO, m.h <= 0), SupportBox(E, false)}, 4);
   }
   if (wall) {
     PutBoxAtPoint(kC, wall);
