@@ -384,9 +384,10 @@ void PutSupportHinge(int i, bool hanging, int lean) {
 }
 
 // The slider at C on its guide (1 horizontal, 2 vertical), the block moved
-// by `slide` along the guide: drawn as the standard slider's box draws it.
-void PutSlider(int guide, double slide) {
-  if (slide == 0) {
+// by `slide` along the guide: drawn as the standard slider's box draws it,
+// a horizontal guide over the block where `over`.
+void PutSlider(int guide, double slide, bool over) {
+  if (slide == 0 && !over) {
     PutSlidingBlockAtPoint(C, static_cast<byte>(guide));
     return;
   }
@@ -402,7 +403,8 @@ void PutSlider(int guide, double slide) {
   // one: no farther towards the support the block was moved off.
   const double mx = (b.x0 + b.x1) / 2, my = (b.y0 + b.y1) / 2, from = slide > 0 ? -8 : -12;
   if (guide == 1) {
-    PutHatchUD(-1, mx + from, my - 5.5, 20);
+    // Unmoved, the guide reaches 12 past both ends, as the box draws it.
+    PutHatchUD(over ? 1 : -1, mx + from, my + (over ? 5.5 : -5.5), slide == 0 ? 24 : 20);
   } else {
     PutHatchLR(1, mx + 5.5, my + from, 20);
   }
@@ -521,7 +523,27 @@ void DrawFourLinkFigure(const FourLinkSetup& s, const FourLinkLoads& loads, doub
       PutFixedHingeAtPoint(C);
     }
   } else {
-    PutSlider(g, clear.slide);
+    // Another bar running level through a horizontal guide's hatching under
+    // the block reads as the guide's ground: the guide goes over the block,
+    // where no bar runs. (C's own bar leaves the block across the guide.)
+    const auto barThrough = [&](double y0, double y1) {
+      const double x0 = PointX[C] + clear.slide - 12 - 1.5, x1 = PointX[C] + clear.slide + 12 + 1.5;
+      for (const auto& [p, q] : {std::pair{A, O}, std::pair{B2, D}, std::pair{b, A}}) {
+        if (std::abs(PointY[q] - PointY[p]) > 0.25 * std::abs(PointX[q] - PointX[p])) continue;
+        for (int k = 0; k <= 100; ++k) {
+          const double t = k / 100.0, x = PointX[p] + t * (PointX[q] - PointX[p]),
+                       y = PointY[p] + t * (PointY[q] - PointY[p]);
+          if (x > x0 && x < x1 && y > y0 && y < y1 && std::hypot(x - PointX[C], y - PointY[C]) > 8) {
+            return true;
+          }
+        }
+      }
+      return false;
+    };
+    const double cy = PointY[C];
+    const bool over = g == 1 && barThrough(cy - 7.5 - 1.5, cy - 5.5 + 1.5) &&
+                      !barThrough(cy + 3.5, cy + 7.5 + 1.5);
+    PutSlider(g, clear.slide, over);
   }
 
   DrawDashedLine(4, PointX[A] + 1, PointY[A], PointX[A] + 16, PointY[A]);

@@ -271,7 +271,11 @@ void DrawReducerScheme08() {
   DrawGearEdge(40, Y0, R[6]);
   DrawLine(40, Y0, 58, Y0);
   DrawLine(65, Y0, 79, Y0);
-  Bearings({{49, Y0, 7}, {22, Y0, 6}, {-10, Y0 - Z, 8}, {69, Y0, 8}});
+  // Gear 3's lower tooth (53..57) comes down into the hatching of the shaft's
+  // bearing (reaching 3.6 over the shaft) when r5 - r3 is small: the bearing
+  // then stands left of it, 2 short of the tooth and 4 right of gear 6.
+  const bool toothInBearing = R[5] - (R[3] - 1) < 3.6 + 1.5;
+  Bearings({{toothInBearing ? 44.0 : 49.0, Y0, 7}, {22, Y0, 6}, {-10, Y0 - Z, 8}, {69, Y0, 8}});
   Number("1", 6, Y0 + R[1] - 9 - Z);
   Number("2", 34, Y0 + R[5] + 3);
   Number("3", 57, Y0 + R[5] + 4);

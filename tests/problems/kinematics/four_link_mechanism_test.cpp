@@ -326,4 +326,13 @@ TEST_F(FourLinkTest, FigureBySchemeAndGuide) {
   }
 }
 
+// A bar running through the slider's guide hatching under the block reads
+// as the guide's ground: the guide goes over the block (level 6, the bar DG
+// 7 units under C).
+TEST_F(FourLinkTest, NoBarRunsThroughTheGuidesHatching) {
+  KinHead(7, 6);
+  const std::string main = KinVariant(7, {2, 1, 2, 4, 5, 8, 29}).main;
+  EXPECT_EQ(StrokeInHatching(main), "");
+}
+
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <regex>
 
@@ -10,6 +11,7 @@
 #include "shell/dispatch.h"
 #include "shell/state.h"
 #include "shell/texout/channel.h"
+#include "tests/problems/statics/figure_reader.h"
 
 void SetKinVariant(const KinParams& p, int number) {
   const int values[8] = {0, p.p1, p.p2, p.p3, p.p4, p.p5, p.p6, p.p7};
@@ -176,6 +178,42 @@ std::string OverprintingLabels(const std::string& main) {
   for (std::size_t i = 0; i < labels.size(); ++i) {
     for (std::size_t j = i + 1; j < labels.size(); ++j) {
       if (LabelsOverprint(labels[i], labels[j])) return labels[i].text + " and " + labels[j].text;
+    }
+  }
+  return "";
+}
+
+std::string StrokeInHatching(const std::string& main) {
+  // The hatched bands: x0, x1 along the ground, the ground's y and the
+  // hatching's far edge.
+  struct Band {
+    double x0, x1, ground, far, px, py;
+  };
+  std::vector<Band> bands;
+  static const std::regex kStrich(R"(\\put\(([-\d.]+),([-\d.]+)\)\{\\strich([ud])\{(\d+)\}\})");
+  for (auto it = std::sregex_iterator(main.begin(), main.end(), kStrich); it != std::sregex_iterator();
+       ++it) {
+    const double x = std::stod((*it)[1]), y = std::stod((*it)[2]), k = std::stod((*it)[4]);
+    bands.push_back({x, x + 2 * k, y, (*it)[3] == "u" ? y + 2 : y - 2, x, y});
+  }
+  // The slider box's guide under its block.
+  for (const PutBox& b : PutBoxes(main)) {
+    if (b.name == "slblockh") bands.push_back({b.x - 12, b.x + 12, b.y - 5.5, b.y - 7.5, b.x, b.y});
+  }
+  for (const statics_test::Stroke& s : statics_test::ReadStrokes(main)) {
+    for (const Band& band : bands) {
+      const double lo = std::min(band.ground, band.far), hi = std::max(band.ground, band.far);
+      for (int k = 0; k <= 50; ++k) {
+        const double t = k / 50.0, x = s.from.x + t * (s.to.x - s.from.x),
+                     y = s.from.y + t * (s.to.y - s.from.y);
+        // Past the ground line by more than a line's width, within the band.
+        if (x > band.x0 && x < band.x1 && y > lo && y < hi && std::abs(y - band.ground) > 0.5) {
+          char text[120];
+          std::snprintf(text, sizeof text, "stroke to (%.2f, %.2f) in the hatching at (%.2f, %.2f)",
+                        s.to.x, s.to.y, band.px, band.py);
+          return text;
+        }
+      }
     }
   }
   return "";

@@ -91,3 +91,9 @@ bool ReadAsOneWord(const PictureLabel& a, const PictureLabel& b);
 /// The first two labels of the text that overprint, as "$B$ and $\alpha$";
 /// empty when none do.
 std::string OverprintingLabels(const std::string& main);
+
+/// The first stroke of the text's paths (a bar, a gear's side) that runs
+/// into a hatched band past its ground line — a bearing's or guide's
+/// hatching drawn with \strichu or \strichd, or a slider box's guide — as
+/// "stroke to (x, y) in the hatching at (x, y)"; empty when none does.
+std::string StrokeInHatching(const std::string& main);

@@ -263,6 +263,19 @@ TEST_F(PlanetaryReducerTest, StrokesKeepWithinTheFrame) {
   }
 }
 
+// Scheme 8 with r5 - r3 = 1: gear 3's lower tooth came down into the
+// hatching of the central shaft's bearing; the bearing stands left of it.
+// The other schemes' bearings stay clear too.
+TEST_F(PlanetaryReducerTest, NoGearRunsThroughABearingsHatching) {
+  KinHead(21, 2);
+  for (int scheme = 1; scheme <= 10; ++scheme) {
+    for (const int p3 : {1, 5}) {
+      SCOPED_TRACE(::testing::Message() << "scheme " << scheme << ", P3 " << p3);
+      EXPECT_EQ(StrokeInHatching(KinVariant(21, {scheme, 1, p3, 1, 3, 28, 3}).main), "");
+    }
+  }
+}
+
 }  // namespace
 
 namespace {
