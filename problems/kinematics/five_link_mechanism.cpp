@@ -14,6 +14,7 @@
 
 #include "figures/arcs.h"
 #include "figures/bars.h"
+#include "figures/free_place.h"
 #include "figures/geometry.h"
 #include "figures/primitives.h"
 #include "problems/kinematics/label_placer.h"
@@ -269,16 +270,10 @@ const char* FirstClearWall(int i, std::span<const int[2]> bars, std::initializer
   for (const Wall& w : std::span(kWalls).first(std::size_t(walls))) {
     const double x0 = PointX[i] + w.x0 - kGap, x1 = PointX[i] + w.x1 + kGap,
                  y0 = PointY[i] + w.y0 - kGap, y1 = PointY[i] + w.y1 + kGap;
-    const auto inside = [&](double x, double y) { return x > x0 && x < x1 && y > y0 && y < y1; };
     bool clear = true;
     for (const int* bar : bars) {
-      // Sampled along the bar, past the hinge's own ring.
-      for (int k = 0; k <= 100 && clear; ++k) {
-        const double t = k / 100.0;
-        const double x = PointX[bar[0]] + t * (PointX[bar[1]] - PointX[bar[0]]),
-                     y = PointY[bar[0]] + t * (PointY[bar[1]] - PointY[bar[0]]);
-        if (inside(x, y) && std::hypot(x - PointX[i], y - PointY[i]) > kRing + kGap) clear = false;
-      }
+      const PlaceAnchor line{PointX[bar[0]], PointY[bar[0]], PointX[bar[1]], PointY[bar[1]]};
+      if (line.Distance(PlaceBox{x0, y0, x1, y1}) == 0) clear = false;
     }
     for (const int r : rings) {
       if (x0 - kRing < PointX[r] && PointX[r] < x1 + kRing && y0 - kRing < PointY[r] &&

@@ -14,6 +14,7 @@
 #include "figures/bars.h"
 #include "figures/blocks.h"
 #include "figures/figstate.h"
+#include "figures/free_place.h"
 #include "figures/geometry.h"
 #include "figures/hatching.h"
 #include "figures/primitives.h"
@@ -530,12 +531,8 @@ void DrawFourLinkFigure(const FourLinkSetup& s, const FourLinkLoads& loads, doub
       const double x0 = PointX[C] + clear.slide - 12 - 1.5, x1 = PointX[C] + clear.slide + 12 + 1.5;
       for (const auto& [p, q] : {std::pair{A, O}, std::pair{B2, D}, std::pair{b, A}}) {
         if (std::abs(PointY[q] - PointY[p]) > 0.25 * std::abs(PointX[q] - PointX[p])) continue;
-        for (int k = 0; k <= 100; ++k) {
-          const double t = k / 100.0, x = PointX[p] + t * (PointX[q] - PointX[p]),
-                       y = PointY[p] + t * (PointY[q] - PointY[p]);
-          if (x > x0 && x < x1 && y > y0 && y < y1 && std::hypot(x - PointX[C], y - PointY[C]) > 8) {
-            return true;
-          }
+        if (PlaceAnchor{PointX[p], PointY[p], PointX[q], PointY[q]}.Distance(PlaceBox{x0, y0, x1, y1}) == 0) {
+          return true;
         }
       }
       return false;

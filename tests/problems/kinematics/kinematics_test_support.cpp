@@ -202,17 +202,14 @@ std::string StrokeInHatching(const std::string& main) {
   }
   for (const statics_test::Stroke& s : statics_test::ReadStrokes(main)) {
     for (const Band& band : bands) {
-      const double lo = std::min(band.ground, band.far), hi = std::max(band.ground, band.far);
-      for (int k = 0; k <= 50; ++k) {
-        const double t = k / 50.0, x = s.from.x + t * (s.to.x - s.from.x),
-                     y = s.from.y + t * (s.to.y - s.from.y);
-        // Past the ground line by more than a line's width, within the band.
-        if (x > band.x0 && x < band.x1 && y > lo && y < hi && std::abs(y - band.ground) > 0.5) {
-          char text[120];
-          std::snprintf(text, sizeof text, "stroke to (%.2f, %.2f) in the hatching at (%.2f, %.2f)",
-                        s.to.x, s.to.y, band.px, band.py);
-          return text;
-        }
+      // Past the ground line by more than a line's width, within the band.
+      const double up = band.far > band.ground ? 1 : -1, near = band.ground + 0.5 * up;
+      const PlaceBox hatched{band.x0, std::min(near, band.far), band.x1, std::max(near, band.far)};
+      if (PlaceAnchor{s.from.x, s.from.y, s.to.x, s.to.y}.Distance(hatched) == 0) {
+        char text[120];
+        std::snprintf(text, sizeof text, "stroke to (%.2f, %.2f) in the hatching at (%.2f, %.2f)",
+                      s.to.x, s.to.y, band.px, band.py);
+        return text;
       }
     }
   }
