@@ -4,6 +4,7 @@
 #include "problems/statics/heavy_composite_frame.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <string>
 #include <utility>
@@ -125,12 +126,38 @@ void Statics36Variant() {
   PictureHeight = 62;
   PictureWidth = 130;
   FitPointsToPicture(7, 0);
-  BeginPicture(110, 100, -45, -18);
+  // The bottom chain stands low enough that its numbers keep a unit under
+  // what hangs down towards them (a standing hinge's hatching, 10.5 under
+  // its centre, A's hinge lowered 1.4; M_1's couple); where a span is too
+  // short for its number, which then stands a line higher, that line too.
+  struct Hang {
+    double x0, x1, bottom;
+  };
+  std::vector<Hang> hangs = {{X(7) - 10, X(7) + 8, Y(7) - 10.5}};
+  if (g > 0) hangs.push_back({X(2) - 10, X(2) + 8, Y(2) - 1.4 - 10.5});
+  const double coupleX = X(1) + 4 * SignOf(sx * a);
+  hangs.push_back({coupleX - 9.5, coupleX + 9.5, Y(1) - 9.5});
+  std::vector<double> xs;
+  for (int i = 1; i <= 7; ++i) xs.push_back(X(i));
+  std::ranges::sort(xs);
+  double chainY = -18;
+  for (const Hang& h : hangs) {
+    if (h.x1 > xs.front() - 5 && h.x0 < xs.back() + 5) {
+      chainY = std::min(chainY, std::floor(h.bottom - 9.2));
+    }
+    for (std::size_t i = 1; i < xs.size(); ++i) {
+      const bool shortSpan = xs[i] - xs[i - 1] > 1e-6 && xs[i] - xs[i - 1] < 6.3;
+      if (shortSpan && h.x0 < xs[i] + 3 && h.x1 > xs[i - 1] - 3) {
+        chainY = std::min(chainY, std::floor(h.bottom - 17.3));
+      }
+    }
+  }
+  BeginPicture(110, 82 - chainY, -45, chainY);
   SetLineWidth(1);
   // The vertical chain moves left when F at point 6 would stand on it.
   const double chainX =
       VariantParam4 == 2 && c < 0 && sx == 1 ? -13 : FigureSpanX * DimScale + 19;
-  DrawDimensionChains(7, chainX, -18, 1, DimScale, DimScale, 0);
+  const auto frameX = PointX, frameY = PointY;
   DrawJoint(4);
   SetLineWidth(10);
   MoveToPoint(1);
@@ -158,6 +185,13 @@ void Statics36Variant() {
   PointY[5] -= 3;
   PutBoxBySignAtPoint(M2 * sx >= 0 ? 1 : -1, 5, "umomentm", "umomentp");
   PutLoadAngleName();
+  // The chains after every body, so that a number's place is judged by what
+  // the figure draws there; measured on the frame's own points.
+  const auto shiftedX = PointX, shiftedY = PointY;
+  PointX = frameX, PointY = frameY;
+  SetLineWidth(1);
+  DrawDimensionChains(7, chainX, chainY, 1, DimScale, DimScale, 0);
+  PointX = shiftedX, PointY = shiftedY;
   // The letters last, each at its place or the nearest clear one by what it
   // names: M_1 by a short end may stand on A's hinge, F's letter on B's.
   LabelPlaces drawn = LabelPlaces::OfWrittenPicture();

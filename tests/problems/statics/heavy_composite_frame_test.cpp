@@ -217,6 +217,40 @@ TEST_F(HeavyCompositeFrameTest, EveryLoadCaseBalances) {
           }
 }
 
+// The bottom chain's numbers under the standing hinges' hatching (from 8.5
+// to 10.5 under a hinge's centre, 10 left and 8 right of it): clear of it by
+// a unit over every shape of the frame, a number too long for its span
+// standing a line higher included. Among them the three shapes where a
+// number once sat in A's or B's hatching and the check found it touching a
+// tick.
+TEST_F(HeavyCompositeFrameTest, BottomChainNumbersClearOfTheHatching) {
+  StaticsHead(36);
+  std::vector<StaticsParams> shapes = {
+      {2, 1, 2, 3, 3, 49, 49}, {4, 2, 1, 2, 3, 45, 37}, {4, 2, 1, 2, 3, 15, 12}};
+  for (int p1 = 1; p1 <= 4; ++p1)
+    for (int p2 = 1; p2 <= 4; ++p2)
+      for (int p3 = 1; p3 <= 2; ++p3)
+        for (int p6 = 1; p6 <= 64; p6 += 3)
+          for (int p7 : {1, 22, 43, 64}) shapes.push_back({p1, p2, p3, 1 + p6 % 3, 3, p6, p7});
+  for (const StaticsParams& p : shapes) {
+    const std::string main = StaticsVariant(36, p).main;
+    const std::size_t from = main.find("%RAZMeR%begin%"), to = main.find("%RAZMeR Vert");
+    ASSERT_NE(from, std::string::npos);
+    const auto numbers = PutTextBoxes(main.substr(from, to - from), R"(\\scriptsize [0-9.]+)");
+    ASSERT_FALSE(numbers.empty());
+    for (const Drawn& hinge : OfKind(ReadPicture(main), Drawn::kBox, "hing")) {
+      const PlaceBox hatch{hinge.x - 10, hinge.y - 10.5, hinge.x + 8, hinge.y - 8.5};
+      for (const auto& [text, box] : numbers) {
+        const bool apart = box.x1 < hatch.x0 || box.x0 > hatch.x1 || box.y1 < hatch.y0 - 1 ||
+                           box.y0 > hatch.y1;
+        EXPECT_TRUE(apart) << text << " at " << box.x0 << "," << box.y0 << " under the hinge at "
+                           << hinge.x << "," << hinge.y << "; P = " << p[0] << " " << p[1] << " "
+                           << p[2] << " " << p[3] << " " << p[4] << " " << p[5] << " " << p[6];
+      }
+    }
+  }
+}
+
 TEST_F(HeavyCompositeFrameTest, AWrongMomentIsCaught) {
   StaticsHead(36);
   const StaticsParams p = {3, 2, 2, 2, 3, 45, 19};
