@@ -8,7 +8,9 @@
 #include <initializer_list>
 #include <numbers>
 #include <set>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "figures/arcs.h"
 #include "figures/bars.h"
@@ -384,6 +386,157 @@ void PutSupportHinge(int i, bool hanging, int lean) {
   }
 }
 
+// How a support at a point stands: standing or hanging, its feet straight
+// or leaning (-1 left, 1 right), or on a wall left or right of the hinge.
+struct SupportPose {
+  bool hanging = false;
+  int lean = 0, wall = 0;
+};
+
+// A support's drawing as two boxes: its ring and legs, and its ground with
+// the hatching.
+struct SupportBoxes {
+  PlaceBox legs, ground;
+  PlaceBox feet;  // the legs short of the ring, where no own bar runs
+  PlaceBox Whole() const {
+    return {std::min(legs.x0, ground.x0), std::min(legs.y0, ground.y0), std::max(legs.x1, ground.x1),
+            std::max(legs.y1, ground.y1)};
+  }
+};
+
+SupportBoxes SupportBox(int i, const SupportPose& p) {
+  const double x = PointX[i], y = PointY[i];
+  if (p.wall != 0) {
+    const double w = p.wall;
+    auto across = [&](double a, double b, double y0, double y1) {
+      return PlaceBox{std::min(x + a * w, x + b * w), y0, std::max(x + a * w, x + b * w), y1};
+    };
+    return {across(-1.5, 8.5, y - 4, y + 4), across(8.5, 10.5, y - 10, y + 8), across(1.5, 8.5, y - 4, y + 4)};
+  }
+  // Standing, in the hinge's own terms (y down from the ring), then turned.
+  double lx0 = -4, lx1 = 4, gx0 = -10, gx1 = 8;
+  if (p.lean != 0) lx0 = -1.5, lx1 = 9, gx0 = -5, gx1 = 13;
+  if (p.lean < 0) std::swap(lx0, lx1), lx0 = -lx0, lx1 = -lx1, std::swap(gx0, gx1), gx0 = -gx0, gx1 = -gx1;
+  const double sy = p.hanging ? -1 : 1;
+  auto box = [&](double ax, double bx, double ay, double by) {
+    return PlaceBox{x + ax, std::min(y + sy * ay, y + sy * by), x + bx, std::max(y + sy * ay, y + sy * by)};
+  };
+  return {box(lx0, lx1, -8.5, 1.5), box(gx0, gx1, -10.5, -8.5), box(lx0, lx1, -8.5, -1.5)};
+}
+
+void PutSupport(int i, const SupportPose& p) {
+  if (p.wall != 0) {
+    PutBoxAtPoint(i, p.wall < 0 ? "lefthing" : "righthing");
+  } else {
+    PutSupportHinge(i, p.hanging, p.lean);
+  }
+}
+
+// The mechanism's bars as segments (the prolonged coupler as its chord).
+std::vector<std::array<int, 2>> FourLinkBars(const FourLinkSetup& s) {
+  return {{A, O}, {B2, D}, {EndB(s), C}, {A, EndB(s)}};
+}
+
+// Whether a support of this pose at point i keeps clear of the bars: no
+// other bar comes within half a unit of its legs or ground, its own bars
+// leave it past its ring, and `avoid` (the slider's block, the other
+// supports) stays half a unit off.
+bool SupportClear(const FourLinkSetup& s, int i, const SupportPose& p, std::span<const PlaceBox> avoid) {
+  const SupportBoxes boxes = SupportBox(i, p);
+  for (const auto& [a, b] : FourLinkBars(s)) {
+    const bool own = a == i || b == i;
+    const int from = a == i ? b : a, to = a == i ? a : b;
+    double fx = PointX[from], fy = PointY[from], tx = PointX[to], ty = PointY[to];
+    if (own) {
+      // From the ring's edge on: a bar leaves its own ring.
+      const double len = std::hypot(tx - fx, ty - fy);
+      if (len <= 3) continue;
+      tx -= 3 * (tx - fx) / len, ty -= 3 * (ty - fy) / len;
+    }
+    const PlaceAnchor bar{fx, fy, tx, ty};
+    if (own) {
+      if (bar.Distance(boxes.feet) == 0 || bar.Distance(boxes.ground) == 0) return false;
+    } else if (bar.Distance(boxes.legs) < 0.5 || bar.Distance(boxes.ground) < 0.5) {
+      return false;
+    }
+  }
+  const PlaceBox b = boxes.Whole();
+  for (const PlaceBox& o : avoid) {
+    if (b.x0 < o.x1 + 0.5 && o.x0 < b.x1 + 0.5 && b.y0 < o.y1 + 0.5 && o.y0 < b.y1 + 0.5) return false;
+  }
+  return true;
+}
+
+// A support that another bar runs through reads as holding that bar, or the
+// bar as passing through what the support stands on: the support keeps its
+// drawn pose where that is clear, else takes the first clear of the other
+// way up, leaning either way, or on a wall, left or right.
+SupportPose ClearOfBars(const FourLinkSetup& s, int i, const SupportPose& drawn,
+                        std::span<const PlaceBox> avoid) {
+  if (SupportClear(s, i, drawn, avoid)) return drawn;
+  const bool h = drawn.hanging;
+  for (const SupportPose& p : {SupportPose{!h, 0, 0}, SupportPose{h, -1, 0}, SupportPose{h, 1, 0},
+                               SupportPose{!h, -1, 0}, SupportPose{!h, 1, 0}, SupportPose{h, 0, -1},
+                               SupportPose{h, 0, 1}}) {
+    if (SupportClear(s, i, p, avoid)) return p;
+  }
+  return drawn;
+}
+
+// The part [t0, t1] of the segment from (ax, ay) to (bx, by) within the
+// box grown by `by`; empty (t0 > t1) when it misses it.
+std::array<double, 2> SegmentInBox(double ax, double ay, double bx, double by, PlaceBox box, double grow) {
+  double t0 = 0, t1 = 1;
+  auto clip = [&](double a, double b, double lo, double hi) {
+    if (std::abs(b - a) < 1e-12) {
+      if (a < lo || a > hi) t0 = 2;
+      return;
+    }
+    double u0 = (lo - a) / (b - a), u1 = (hi - a) / (b - a);
+    if (u0 > u1) std::swap(u0, u1);
+    t0 = std::max(t0, u0), t1 = std::min(t1, u1);
+  };
+  clip(ax, bx, box.x0 - grow, box.x1 + grow);
+  clip(ay, by, box.y0 - grow, box.y1 + grow);
+  return {t0, t1};
+}
+
+// A bar from hinge a to hinge b, broken where it passes a support of
+// another point that no pose could keep off it: it then reads as running
+// behind that support, not held by it.
+void BarPast(int a, int b, std::span<const std::pair<int, SupportBoxes>> supports) {
+  const double ax = PointX[a], ay = PointY[a], bx = PointX[b], by = PointY[b];
+  const double len = std::hypot(bx - ax, by - ay);
+  std::vector<std::array<double, 2>> gaps;
+  for (const auto& [i, boxes] : supports) {
+    if (i == a || i == b) continue;
+    const PlaceAnchor bar{ax, ay, bx, by};
+    if (bar.Distance(boxes.legs) >= 0.5 && bar.Distance(boxes.ground) >= 0.5) continue;
+    // A bar through the ring itself (the data put the point on it) stays
+    // whole: broken there it would read as two bars jointed at the point.
+    if (bar.Distance(PointX[i], PointY[i]) < 3) continue;
+    for (const PlaceBox& box : {boxes.legs, boxes.ground}) {
+      const auto t = SegmentInBox(ax, ay, bx, by, box, 1.5);
+      if (t[0] <= t[1]) gaps.push_back(t);
+    }
+  }
+  if (gaps.empty() || len == 0) {
+    Bar(a, b);
+    return;
+  }
+  std::ranges::sort(gaps);
+  const double trim = HingeGap / len;
+  double from = trim;
+  auto piece = [&](double t0, double t1) {
+    if (t1 - t0 > 1e-6) DrawLine(ax + t0 * (bx - ax), ay + t0 * (by - ay), ax + t1 * (bx - ax), ay + t1 * (by - ay));
+  };
+  for (const auto& [t0, t1] : gaps) {
+    piece(from, std::min(t0, 1 - trim));
+    from = std::max(from, t1);
+  }
+  piece(from, 1 - trim);
+}
+
 // The slider at C on its guide (1 horizontal, 2 vertical), the block moved
 // by `slide` along the guide: drawn as the standard slider's box draws it,
 // a horizontal guide over the block where `over`.
@@ -452,10 +605,53 @@ void DrawFourLinkFigure(const FourLinkSetup& s, const FourLinkLoads& loads, doub
   }
   gMarks.Angle(Degrees(s.alpha), PointX[A], PointY[A], 0, s.a1, 12, 6, -4 * (3 - 2 * k1) - 3);
   gMarks.Angle(Degrees(s.beta), PointX[b], PointY[b], 0, s.a2, 12, 6, -4 * (3 - 2 * k2) - 3);
+  // The supports' poses first: a bar that runs across a support whatever
+  // its pose is drawn broken there.
+  const bool nearO = s.kind == 9 && s.p[1] != 2 && std::abs(PointX[C] - PointX[O]) < 17 &&
+                     std::abs(PointY[C] - PointY[O]) < 13;
+  const bool oLeft = PointX[O] <= PointX[C];
+  // (Unless a bar runs through either foot: then each is turned on its own.)
+  const bool leanApart = nearO && std::abs(PointY[C] - PointY[O]) < 8 &&
+                         SupportClear(s, O, {false, oLeft ? -1 : 1, 0}, {}) &&
+                         SupportClear(s, C, {false, oLeft ? 1 : -1, 0}, {});
+  const SliderClearance clear = ClearSlider(s);
+  std::vector<std::pair<int, SupportBoxes>> poses;
+  std::vector<PlaceBox> supports;  // O's and D's, which C's keeps off
+  SupportPose poseO{s.p[1] == 2, clear.leanO, 0}, poseD{s.p[2] == 2, clear.leanD, 0};
+  if (!leanApart) {
+    std::vector<PlaceBox> avoid;
+    if (s.kind != 9) {
+      const BodyBox block = BlockBody(s.guide, clear.slide);
+      avoid.push_back({block.x0, block.y0, block.x1, block.y1});
+    } else {
+      avoid.push_back(SupportBox(C, {}).Whole());
+    }
+    poseO = ClearOfBars(s, O, poseO, avoid);
+    avoid.push_back(SupportBox(O, poseO).Whole());
+    poseD = ClearOfBars(s, D, poseD, avoid);
+    supports = {SupportBox(O, poseO).Whole(), SupportBox(D, poseD).Whole()};
+    poses = {{O, SupportBox(O, poseO)}, {D, SupportBox(D, poseD)}};
+  }
+  // Kind 9's C: hanging close over O, leaning off D just under it, else
+  // standing; turned where a bar would run through it (BC coming up from
+  // under C's ground).
+  const bool overD = s.kind == 9 && std::abs(PointX[C] - PointX[D]) < 17 &&
+                     PointY[C] - PointY[D] >= 8 && PointY[C] - PointY[D] < 13;
+  const bool cHangs = nearO && PointY[C] - PointY[O] >= 8;
+  SupportPose poseC;
+  if (s.kind == 9 && !leanApart) {
+    if (cHangs) {
+      poseC.hanging = true;
+    } else if (overD) {
+      poseC.lean = PointX[C] >= PointX[D] ? 1 : -1;
+    }
+    poseC = ClearOfBars(s, C, poseC, supports);
+    poses.push_back({C, SupportBox(C, poseC)});
+  }
   SetLineWidth(10);
-  Bar(A, O);
-  Bar(B2, D);
-  Bar(b, C);
+  BarPast(A, O, poses);
+  BarPast(B2, D, poses);
+  BarPast(b, C, poses);
   if (s.kind == 9) {
     const double x = MidX(A, B2), y = MidY(A, B2);
     PutBox(loads.moment > 0 ? "momentplus" : "momentminus", x, y - 4);
@@ -469,7 +665,7 @@ void DrawFourLinkFigure(const FourLinkSetup& s, const FourLinkLoads& loads, doub
   if (s.scheme >= 4) {
     DrawProlongedCoupler(s);
   } else {
-    Bar(b, A);
+    BarPast(b, A, poses);
   }
 
   SetLineWidth(1);
@@ -477,20 +673,13 @@ void DrawFourLinkFigure(const FourLinkSetup& s, const FourLinkLoads& loads, doub
   // lean apart along the ground, so that neither stands on the other; close
   // over it, C hangs from above, off O's bar; just over D's hanging one,
   // C's foot leans away from it.
-  const bool nearO = s.kind == 9 && s.p[1] != 2 && std::abs(PointX[C] - PointX[O]) < 17 &&
-                     std::abs(PointY[C] - PointY[O]) < 13;
-  const bool leanApart = nearO && std::abs(PointY[C] - PointY[O]) < 8;
-  const bool overD = s.kind == 9 && std::abs(PointX[C] - PointX[D]) < 17 &&
-                     PointY[C] - PointY[D] >= 8 && PointY[C] - PointY[D] < 13;
-  const bool cHangs = nearO && PointY[C] - PointY[O] >= 8;
-  const bool oLeft = PointX[O] <= PointX[C];
-  const SliderClearance clear = ClearSlider(s);
   if (leanApart) {
     PutBoxAtPoint(O, oLeft ? "leanhingl" : "leanhingr");
+    PutSupportHinge(D, s.p[2] == 2, clear.leanD);
   } else {
-    PutSupportHinge(O, s.p[1] == 2, clear.leanO);
+    PutSupport(O, poseO);
+    PutSupport(D, poseD);
   }
-  PutSupportHinge(D, s.p[2] == 2, clear.leanD);
   SetDirectionCode(s.p[1]);
   // O and D beside their supports, moved where a bar passes: BC may run
   // right past O.
@@ -516,12 +705,8 @@ void DrawFourLinkFigure(const FourLinkSetup& s, const FourLinkLoads& loads, doub
   if (s.kind == 9) {
     if (leanApart) {
       PutBoxAtPoint(C, oLeft ? "leanhingr" : "leanhingl");
-    } else if (cHangs) {
-      PutUpHingeAtPoint(C);
-    } else if (overD) {
-      PutBoxAtPoint(C, PointX[C] >= PointX[D] ? "leanhingr" : "leanhingl");
     } else {
-      PutFixedHingeAtPoint(C);
+      PutSupport(C, poseC);
     }
   } else {
     // Another bar running level through a horizontal guide's hatching under

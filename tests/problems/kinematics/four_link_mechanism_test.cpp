@@ -4,11 +4,13 @@
 #include "problems/kinematics/four_link_mechanism.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <string>
 #include <vector>
 
+#include "figures/free_place.h"
 #include "shell/textbooks.h"
 #include "shell/state.h"
 #include "tests/problems/kinematics/four_link_test_support.h"
@@ -228,7 +230,8 @@ TEST_F(FourLinkTest, SliderKeepsOffTheSupports) {
   const Hinge hinges[] = {
       {"hing", {-4, -8.5, 4, 1.5}},          {"uphing", {-4, -1.5, 4, 8.5}},
       {"leanhingl", {-9, -8.5, 1.5, 1.5}},   {"leanhingr", {-1.5, -8.5, 9, 1.5}},
-      {"upleanhingl", {-9, -1.5, 1.5, 8.5}}, {"upleanhingr", {-1.5, -1.5, 9, 8.5}}};
+      {"upleanhingl", {-9, -1.5, 1.5, 8.5}}, {"upleanhingr", {-1.5, -1.5, 9, 8.5}},
+      {"lefthing", {-8.5, -4, 1.5, 4}},      {"righthing", {-1.5, -4, 8.5, 4}}};
   const Body blocks[] = {{-7, -3.5, 7, 3.5}, {-3.5, -7, 3.5, 7}};  // slblockh, slblockv
   // The other tabs' kinds with a slider draw the points of scheme 1; schemes
   // 2 and 5 those of 1 and 4.
@@ -333,6 +336,80 @@ TEST_F(FourLinkTest, NoBarRunsThroughTheGuidesHatching) {
   KinHead(7, 6);
   const std::string main = KinVariant(7, {2, 1, 2, 4, 5, 8, 29}).main;
   EXPECT_EQ(StrokeInHatching(main), "");
+}
+
+// A bar that runs across the support of a point it does not end at reads as
+// held by it, or as passing through what the support stands on: every bar
+// read from the written picture keeps off the other points' supports (their
+// legs and their hatched ground), or is broken where it passes one (but for
+// a bar the data run through the point itself). Among
+// the shapes the four that an eye sample found: BC through O's support
+// ("Динамика" 12 and "Логика и вероятность" 17), AC through D's ("Кинематика"
+// 7), AB through D's ("Динамика" 15).
+TEST_F(FourLinkTest, NoBarRunsAcrossAnotherPointsSupport) {
+  // Each support box's legs and its hatched ground about its point.
+  struct Support {
+    const char* box;
+    InkBox legs, ground;
+  };
+  const Support kinds[] = {
+      {"hing", {-4, -8.5, 4, 1.5}, {-10, -10.5, 8, -8.5}},
+      {"uphing", {-4, -1.5, 4, 8.5}, {-10, 8.5, 8, 10.5}},
+      {"leanhingr", {-1.5, -8.5, 9, 1.5}, {-5, -10.5, 13, -8.5}},
+      {"leanhingl", {-9, -8.5, 1.5, 1.5}, {-13, -10.5, 5, -8.5}},
+      {"upleanhingr", {-1.5, -1.5, 9, 8.5}, {-5, 8.5, 13, 10.5}},
+      {"upleanhingl", {-9, -1.5, 1.5, 8.5}, {-13, 8.5, 5, 10.5}},
+      {"lefthing", {-8.5, -4, 1.5, 4}, {-10.5, -10, -8.5, 8}},
+      {"righthing", {-1.5, -4, 8.5, 4}, {8.5, -10, 10.5, 8}}};
+  struct Case {
+    int tab, index;
+    KinParams p;
+  };
+  std::vector<Case> cases = {{7, 12, {1, 4, 2, 5, 1, 29, 18}}, {9, 17, {1, 3, 2, 4, 2, 2, 15}},
+                             {6, 7, {2, 3, 1, 8, 5, 10, 17}},  {7, 15, {3, 3, 1, 4, 2, 27, 16}}};
+  ForEachShape([&](int p1, int p2, int p3, int p4) {
+    for (int scheme = 1; scheme <= 5; ++scheme) cases.push_back({6, 7, {p1, p2, p3, p4, scheme, 5, 5}});
+    cases.push_back({7, 12, {p1, p2, p3, p4, 1 + p4 % 2, 29, 18}});
+    cases.push_back({7, 15, {p1, p2, p3, p4, 1 + p3 % 2, 27, 16}});
+  });
+  int level = 0;
+  for (const Case& c : cases) {
+    if (c.tab == 6 && level != 10) TabHead(6, 7, level = 10);
+    if (c.tab != 6) TabHead(c.tab, c.index, 10), level = 0;
+    const std::string main = TabVariant(c.tab, c.index, c.p).main;
+    SCOPED_TRACE(::testing::Message() << "tab " << c.tab << " problem " << c.index << " P " << c.p.p1
+                                      << c.p.p2 << c.p.p3 << c.p.p4 << c.p.p5 << " " << c.p.p6 << " "
+                                      << c.p.p7);
+    // The bars: the lines drawn 1 pt wide.
+    std::vector<std::array<double, 4>> bars;
+    for (std::size_t at = main.find("\\spehh%"); at != std::string::npos; at = main.find("\\spehh%", at + 1)) {
+      const std::size_t end = main.find("\\spe", at + 7);
+      for (std::size_t m = main.find("\\mt{", at); m < end; m = main.find("\\mt{", m + 1)) {
+        std::array<double, 4> b{};
+        if (std::sscanf(main.c_str() + m, "\\mt{%lf}{%lf}\\pp{%lf}{%lf}", &b[0], &b[1], &b[2], &b[3]) == 4) {
+          bars.push_back(b);
+        }
+      }
+    }
+    ASSERT_GE(bars.size(), 3u);
+    for (const auto& [name, x, y] : PutBoxes(main)) {
+      for (const Support& k : kinds) {
+        if (name != k.box) continue;
+        for (const auto& b : bars) {
+          // Its own bars end at its ring (a hinge's gap short of it).
+          if (std::hypot(b[0] - x, b[1] - y) < 2 || std::hypot(b[2] - x, b[3] - y) < 2) continue;
+          // Nor a bar the data run through the point's own ring.
+          if (PlaceAnchor{b[0], b[1], b[2], b[3]}.Distance(x, y) < 3) continue;
+          for (const InkBox& part : {k.legs, k.ground}) {
+            const PlaceAnchor bar{b[0], b[1], b[2], b[3]};
+            EXPECT_GT(bar.Distance(PlaceBox{x + part.x0, y + part.y0, x + part.x1, y + part.y1}), 0.3)
+                << name << " at " << x << "," << y << " and the bar (" << b[0] << "," << b[1]
+                << ")-(" << b[2] << "," << b[3] << ")";
+          }
+        }
+      }
+    }
+  }
 }
 
 }  // namespace
