@@ -46,26 +46,10 @@ PlaceBox Middle(const PlaceBox& g) {
   return {g.x0 + dx, g.y0 + dy, g.x1 - dx, g.y1 - dy};
 }
 
-// Whether the segment from (x1, y1) to (x2, y2) meets the box (Liang-Barsky).
+// Whether the segment from (x1, y1) to (x2, y2) meets the box.
 bool SegmentMeetsBox(double x1, double y1, double x2, double y2, const PlaceBox& b) {
-  double t0 = 0, t1 = 1;
-  const double dx = x2 - x1, dy = y2 - y1;
-  const double p[4] = {-dx, dx, -dy, dy};
-  const double q[4] = {x1 - b.x0, b.x1 - x1, y1 - b.y0, b.y1 - y1};
-  for (int i = 0; i < 4; ++i) {
-    if (p[i] == 0) {
-      if (q[i] < 0) return false;
-      continue;
-    }
-    const double t = q[i] / p[i];
-    if (p[i] < 0) {
-      t0 = std::max(t0, t);
-    } else {
-      t1 = std::min(t1, t);
-    }
-    if (t0 > t1) return false;
-  }
-  return true;
+  const auto [t0, t1] = SegmentPartInBox(x1, y1, x2, y2, b);
+  return t0 <= t1;
 }
 
 double Cross(double ax, double ay, double bx, double by) { return ax * by - ay * bx; }
@@ -119,6 +103,27 @@ double PointSegmentDistance(double x, double y, double x1, double y1, double x2,
 }
 
 }  // namespace
+
+std::array<double, 2> SegmentPartInBox(double x1, double y1, double x2, double y2, const PlaceBox& b) {
+  double t0 = 0, t1 = 1;
+  const double dx = x2 - x1, dy = y2 - y1;
+  const double p[4] = {-dx, dx, -dy, dy};
+  const double q[4] = {x1 - b.x0, b.x1 - x1, y1 - b.y0, b.y1 - y1};
+  for (int i = 0; i < 4; ++i) {
+    if (p[i] == 0) {
+      if (q[i] < 0) return {1, 0};
+      continue;
+    }
+    const double t = q[i] / p[i];
+    if (p[i] < 0) {
+      t0 = std::max(t0, t);
+    } else {
+      t1 = std::min(t1, t);
+    }
+    if (t0 > t1) return {t0, t1};
+  }
+  return {t0, t1};
+}
 
 bool GlyphsRunTogether(const SetGlyph& a, const SetGlyph& b) {
   // b follows a on the right, closer than a word space.

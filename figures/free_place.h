@@ -8,6 +8,7 @@
 // pt) turns the reader's distances (clearances, gaps) into them.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <span>
 #include <vector>
@@ -16,6 +17,10 @@
 struct PlaceBox {
   double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
 };
+
+/// The part [t0, t1] of the segment from (x1, y1) to (x2, y2) that lies in
+/// box b (Liang-Barsky); t0 > t1 when the segment misses it.
+std::array<double, 2> SegmentPartInBox(double x1, double y1, double x2, double y2, const PlaceBox& b);
 
 /// A glyph as set, in pt with y up: its box, the height of its baseline
 /// and its font's size.

@@ -18,6 +18,7 @@
 #include <sstream>
 #include <unordered_map>
 
+#include "figures/free_place.h"
 #include "figures/picture_ink.h"
 
 extern char** environ;
@@ -109,20 +110,7 @@ double PointBoxDistance(double x, double y, const Box& b) {
 }
 
 bool SegmentCrossesBox(double ax, double ay, double bx, double by, const Box& b) {
-  // Liang-Barsky clipping of the segment against the box.
-  double t0 = 0, t1 = 1;
-  const double dx = bx - ax, dy = by - ay;
-  const double p[4] = {-dx, dx, -dy, dy};
-  const double q[4] = {ax - b.x0, b.x1 - ax, ay - b.y0, b.y1 - ay};
-  for (int i = 0; i < 4; ++i) {
-    if (p[i] == 0) {
-      if (q[i] < 0) return false;
-    } else {
-      const double t = q[i] / p[i];
-      if (p[i] < 0) t0 = std::max(t0, t);
-      else t1 = std::min(t1, t);
-    }
-  }
+  const auto [t0, t1] = SegmentPartInBox(ax, ay, bx, by, {b.x0, b.y0, b.x1, b.y1});
   return t0 <= t1;
 }
 

@@ -483,24 +483,6 @@ SupportPose ClearOfBars(const FourLinkSetup& s, int i, const SupportPose& drawn,
   return drawn;
 }
 
-// The part [t0, t1] of the segment from (ax, ay) to (bx, by) within the
-// box grown by `by`; empty (t0 > t1) when it misses it.
-std::array<double, 2> SegmentInBox(double ax, double ay, double bx, double by, PlaceBox box, double grow) {
-  double t0 = 0, t1 = 1;
-  auto clip = [&](double a, double b, double lo, double hi) {
-    if (std::abs(b - a) < 1e-12) {
-      if (a < lo || a > hi) t0 = 2;
-      return;
-    }
-    double u0 = (lo - a) / (b - a), u1 = (hi - a) / (b - a);
-    if (u0 > u1) std::swap(u0, u1);
-    t0 = std::max(t0, u0), t1 = std::min(t1, u1);
-  };
-  clip(ax, bx, box.x0 - grow, box.x1 + grow);
-  clip(ay, by, box.y0 - grow, box.y1 + grow);
-  return {t0, t1};
-}
-
 // A bar from hinge a to hinge b, broken where it passes a support of
 // another point that no pose could keep off it: it then reads as running
 // behind that support, not held by it.
@@ -516,7 +498,7 @@ void BarPast(int a, int b, std::span<const std::pair<int, SupportBoxes>> support
     // whole: broken there it would read as two bars jointed at the point.
     if (bar.Distance(PointX[i], PointY[i]) < 3) continue;
     for (const PlaceBox& box : {boxes.legs, boxes.ground}) {
-      const auto t = SegmentInBox(ax, ay, bx, by, box, 1.5);
+      const auto t = SegmentPartInBox(ax, ay, bx, by, {box.x0 - 1.5, box.y0 - 1.5, box.x1 + 1.5, box.y1 + 1.5});
       if (t[0] <= t[1]) gaps.push_back(t);
     }
   }
