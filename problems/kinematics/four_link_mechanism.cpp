@@ -319,6 +319,44 @@ double BeginFourLinkPicture(const FourLinkSetup& s, const FourLinkLoads& loads, 
   return top;
 }
 
+// How a support at a point stands: standing or hanging, its feet straight
+// or leaning (-1 left, 1 right), or on a wall left or right of the hinge.
+struct SupportPose {
+  bool hanging = false;
+  int lean = 0, wall = 0;
+};
+
+// A support's drawing as two boxes: its ring and legs, and its ground with
+// the hatching.
+struct SupportBoxes {
+  PlaceBox legs, ground;
+  PlaceBox feet;  // the legs short of the ring, where no own bar runs
+  PlaceBox Whole() const {
+    return {std::min(legs.x0, ground.x0), std::min(legs.y0, ground.y0), std::max(legs.x1, ground.x1),
+            std::max(legs.y1, ground.y1)};
+  }
+};
+
+SupportBoxes SupportBox(int i, const SupportPose& p) {
+  const double x = PointX[i], y = PointY[i];
+  if (p.wall != 0) {
+    const double w = p.wall;
+    auto across = [&](double a, double b, double y0, double y1) {
+      return PlaceBox{std::min(x + a * w, x + b * w), y0, std::max(x + a * w, x + b * w), y1};
+    };
+    return {across(-1.5, 8.5, y - 4, y + 4), across(8.5, 10.5, y - 10, y + 8), across(1.5, 8.5, y - 4, y + 4)};
+  }
+  // Standing, in the hinge's own terms (y down from the ring), then turned.
+  double lx0 = -4, lx1 = 4, gx0 = -10, gx1 = 8;
+  if (p.lean != 0) lx0 = -1.5, lx1 = 9, gx0 = -5, gx1 = 13;
+  if (p.lean < 0) std::swap(lx0, lx1), lx0 = -lx0, lx1 = -lx1, std::swap(gx0, gx1), gx0 = -gx0, gx1 = -gx1;
+  const double sy = p.hanging ? -1 : 1;
+  auto box = [&](double ax, double bx, double ay, double by) {
+    return PlaceBox{x + ax, std::min(y + sy * ay, y + sy * by), x + bx, std::max(y + sy * ay, y + sy * by)};
+  };
+  return {box(lx0, lx1, -8.5, 1.5), box(gx0, gx1, -10.5, -8.5), box(lx0, lx1, -8.5, -1.5)};
+}
+
 // The drawn bodies round a hinge's ring (legs and ring, without the ground)
 // and round the slider's block (without its guide), against each other.
 struct BodyBox {
@@ -332,15 +370,8 @@ struct BodyBox {
 // A support's hinge at point i: standing or hanging, its feet straight
 // below (lean 0) or leaning left (-1) or right (1).
 BodyBox HingeBody(int i, bool hanging, int lean) {
-  const double x = PointX[i], y = PointY[i];
-  const double left = lean == 0  ? 4
-                      : lean < 0 ? 9
-                                 : 1.5,
-               right = lean == 0  ? 4
-                       : lean > 0 ? 9
-                                  : 1.5;
-  return hanging ? BodyBox{x - left, y - 1.5, x + right, y + 8.5}
-                 : BodyBox{x - left, y - 8.5, x + right, y + 1.5};
+  const PlaceBox b = SupportBox(i, {hanging, lean, 0}).legs;
+  return {b.x0, b.y0, b.x1, b.y1};
 }
 
 // The slider's block at C, moved by `slide` along its guide.
@@ -384,44 +415,6 @@ void PutSupportHinge(int i, bool hanging, int lean) {
   } else {
     PutBoxAtPoint(i, std::string(hanging ? "uplean" : "lean") + (lean < 0 ? "hingl" : "hingr"));
   }
-}
-
-// How a support at a point stands: standing or hanging, its feet straight
-// or leaning (-1 left, 1 right), or on a wall left or right of the hinge.
-struct SupportPose {
-  bool hanging = false;
-  int lean = 0, wall = 0;
-};
-
-// A support's drawing as two boxes: its ring and legs, and its ground with
-// the hatching.
-struct SupportBoxes {
-  PlaceBox legs, ground;
-  PlaceBox feet;  // the legs short of the ring, where no own bar runs
-  PlaceBox Whole() const {
-    return {std::min(legs.x0, ground.x0), std::min(legs.y0, ground.y0), std::max(legs.x1, ground.x1),
-            std::max(legs.y1, ground.y1)};
-  }
-};
-
-SupportBoxes SupportBox(int i, const SupportPose& p) {
-  const double x = PointX[i], y = PointY[i];
-  if (p.wall != 0) {
-    const double w = p.wall;
-    auto across = [&](double a, double b, double y0, double y1) {
-      return PlaceBox{std::min(x + a * w, x + b * w), y0, std::max(x + a * w, x + b * w), y1};
-    };
-    return {across(-1.5, 8.5, y - 4, y + 4), across(8.5, 10.5, y - 10, y + 8), across(1.5, 8.5, y - 4, y + 4)};
-  }
-  // Standing, in the hinge's own terms (y down from the ring), then turned.
-  double lx0 = -4, lx1 = 4, gx0 = -10, gx1 = 8;
-  if (p.lean != 0) lx0 = -1.5, lx1 = 9, gx0 = -5, gx1 = 13;
-  if (p.lean < 0) std::swap(lx0, lx1), lx0 = -lx0, lx1 = -lx1, std::swap(gx0, gx1), gx0 = -gx0, gx1 = -gx1;
-  const double sy = p.hanging ? -1 : 1;
-  auto box = [&](double ax, double bx, double ay, double by) {
-    return PlaceBox{x + ax, std::min(y + sy * ay, y + sy * by), x + bx, std::max(y + sy * ay, y + sy * by)};
-  };
-  return {box(lx0, lx1, -8.5, 1.5), box(gx0, gx1, -10.5, -8.5), box(lx0, lx1, -8.5, -1.5)};
 }
 
 void PutSupport(int i, const SupportPose& p) {

@@ -339,19 +339,6 @@ TEST_F(FiveLinkMechanismTest, StatementPerVariantOnTickets) {
   }
 }
 
-// The hatched ground of each fixed support the figure may put, about its
-// point: from the ground line to the hatching's far edge.
-const std::map<std::string, InkBox>& SupportGrounds() {
-  static const std::map<std::string, InkBox> kGrounds = {
-      {"hing", {-8, -10.5, 8, -8.5}},           {"uphing", {-8, 8.5, 8, 10.5}},
-      {"lefthing", {-10.5, -8, -8.5, 8}},       {"righthing", {8.5, -8, 10.5, 8}},
-      {"leanhingr", {-3, -10.5, 13, -8.5}},     {"leanhingl", {-13, -10.5, 3, -8.5}},
-      {"upleanhingr", {-3, 8.5, 13, 10.5}},     {"upleanhingl", {-13, 8.5, 3, 10.5}},
-      {"leftleanhingd", {-10.5, -13, -8.5, 3}}, {"rightleanhingd", {8.5, -13, 10.5, 3}},
-      {"leftleanhingu", {-10.5, -3, -8.5, 13}}, {"rightleanhingu", {8.5, -3, 10.5, 13}}};
-  return kGrounds;
-}
-
 InkBox Placed(const InkBox& k, double x, double y) {
   return {x + k.x0, y + k.y0, x + k.x1, y + k.y1};
 }

@@ -222,16 +222,6 @@ TEST_F(FourLinkTest, SliderKeepsOffTheSupports) {
   struct Body {
     double x0, y0, x1, y1;
   };
-  // The hinge boxes' bodies about their point.
-  struct Hinge {
-    const char* box;
-    Body at;
-  };
-  const Hinge hinges[] = {
-      {"hing", {-4, -8.5, 4, 1.5}},          {"uphing", {-4, -1.5, 4, 8.5}},
-      {"leanhingl", {-9, -8.5, 1.5, 1.5}},   {"leanhingr", {-1.5, -8.5, 9, 1.5}},
-      {"upleanhingl", {-9, -1.5, 1.5, 8.5}}, {"upleanhingr", {-1.5, -1.5, 9, 8.5}},
-      {"lefthing", {-8.5, -4, 1.5, 4}},      {"righthing", {-1.5, -4, 8.5, 4}}};
   const Body blocks[] = {{-7, -3.5, 7, 3.5}, {-3.5, -7, 3.5, 7}};  // slblockh, slblockv
   // The other tabs' kinds with a slider draw the points of scheme 1; schemes
   // 2 and 5 those of 1 and 4.
@@ -243,8 +233,9 @@ TEST_F(FourLinkTest, SliderKeepsOffTheSupports) {
       std::vector<Body> supports;
       Body block{1e9, 1e9, -1e9, -1e9};
       for (const auto& [name, x, y] : PutBoxes(main)) {
-        for (const Hinge& h : hinges) {
-          if (name == h.box) supports.push_back({x + h.at.x0, y + h.at.y0, x + h.at.x1, y + h.at.y1});
+        if (const auto h = SupportBodies().find(name); h != SupportBodies().end()) {
+          const InkBox& at = h->second;
+          supports.push_back({x + at.x0, y + at.y0, x + at.x1, y + at.y1});
         }
         if (name.rfind("slblock", 0) == 0) {
           const Body& b = blocks[name[7] == 'v'];
@@ -347,20 +338,6 @@ TEST_F(FourLinkTest, NoBarRunsThroughTheGuidesHatching) {
 // ("Динамика" 12 and "Логика и вероятность" 17), AC through D's ("Кинематика"
 // 7), AB through D's ("Динамика" 15).
 TEST_F(FourLinkTest, NoBarRunsAcrossAnotherPointsSupport) {
-  // Each support box's legs and its hatched ground about its point.
-  struct Support {
-    const char* box;
-    InkBox legs, ground;
-  };
-  const Support kinds[] = {
-      {"hing", {-4, -8.5, 4, 1.5}, {-10, -10.5, 8, -8.5}},
-      {"uphing", {-4, -1.5, 4, 8.5}, {-10, 8.5, 8, 10.5}},
-      {"leanhingr", {-1.5, -8.5, 9, 1.5}, {-5, -10.5, 13, -8.5}},
-      {"leanhingl", {-9, -8.5, 1.5, 1.5}, {-13, -10.5, 5, -8.5}},
-      {"upleanhingr", {-1.5, -1.5, 9, 8.5}, {-5, 8.5, 13, 10.5}},
-      {"upleanhingl", {-9, -1.5, 1.5, 8.5}, {-13, 8.5, 5, 10.5}},
-      {"lefthing", {-8.5, -4, 1.5, 4}, {-10.5, -10, -8.5, 8}},
-      {"righthing", {-1.5, -4, 8.5, 4}, {8.5, -10, 10.5, 8}}};
   struct Case {
     int tab, index;
     KinParams p;
@@ -393,19 +370,18 @@ TEST_F(FourLinkTest, NoBarRunsAcrossAnotherPointsSupport) {
     }
     ASSERT_GE(bars.size(), 3u);
     for (const auto& [name, x, y] : PutBoxes(main)) {
-      for (const Support& k : kinds) {
-        if (name != k.box) continue;
-        for (const auto& b : bars) {
-          // Its own bars end at its ring (a hinge's gap short of it).
-          if (std::hypot(b[0] - x, b[1] - y) < 2 || std::hypot(b[2] - x, b[3] - y) < 2) continue;
-          // Nor a bar the data run through the point's own ring.
-          if (PlaceAnchor{b[0], b[1], b[2], b[3]}.Distance(x, y) < 3) continue;
-          for (const InkBox& part : {k.legs, k.ground}) {
-            const PlaceAnchor bar{b[0], b[1], b[2], b[3]};
-            EXPECT_GT(bar.Distance(PlaceBox{x + part.x0, y + part.y0, x + part.x1, y + part.y1}), 0.3)
-                << name << " at " << x << "," << y << " and the bar (" << b[0] << "," << b[1]
-                << ")-(" << b[2] << "," << b[3] << ")";
-          }
+      const auto legs = SupportBodies().find(name), ground = SupportGrounds().find(name);
+      if (legs == SupportBodies().end() || ground == SupportGrounds().end()) continue;
+      for (const auto& b : bars) {
+        // Its own bars end at its ring (a hinge's gap short of it).
+        if (std::hypot(b[0] - x, b[1] - y) < 2 || std::hypot(b[2] - x, b[3] - y) < 2) continue;
+        // Nor a bar the data run through the point's own ring.
+        if (PlaceAnchor{b[0], b[1], b[2], b[3]}.Distance(x, y) < 3) continue;
+        for (const InkBox& part : {legs->second, ground->second}) {
+          const PlaceAnchor bar{b[0], b[1], b[2], b[3]};
+          EXPECT_GT(bar.Distance(PlaceBox{x + part.x0, y + part.y0, x + part.x1, y + part.y1}), 0.3)
+              << name << " at " << x << "," << y << " and the bar (" << b[0] << "," << b[1]
+              << ")-(" << b[2] << "," << b[3] << ")";
         }
       }
     }

@@ -75,6 +75,17 @@ const std::map<std::string, InkBox>& SupportBodies() {
   return kBodies;
 }
 
+const std::map<std::string, InkBox>& SupportGrounds() {
+  static const std::map<std::string, InkBox> kGrounds = {
+      {"hing", {-8, -10.5, 8, -8.5}},           {"uphing", {-8, 8.5, 8, 10.5}},
+      {"lefthing", {-10.5, -8, -8.5, 8}},       {"righthing", {8.5, -8, 10.5, 8}},
+      {"leanhingr", {-3, -10.5, 13, -8.5}},     {"leanhingl", {-13, -10.5, 3, -8.5}},
+      {"upleanhingr", {-3, 8.5, 13, 10.5}},     {"upleanhingl", {-13, 8.5, 3, 10.5}},
+      {"leftleanhingd", {-10.5, -13, -8.5, 3}}, {"rightleanhingd", {8.5, -13, 10.5, 3}},
+      {"leftleanhingu", {-10.5, -3, -8.5, 13}}, {"rightleanhingu", {8.5, -3, 10.5, 13}}};
+  return kGrounds;
+}
+
 bool BoxesMeet(const InkBox& a, const InkBox& b, double gap) {
   return a.x0 < b.x1 + gap && b.x0 < a.x1 + gap && a.y0 < b.y1 + gap && b.y0 < a.y1 + gap;
 }

@@ -64,6 +64,9 @@ struct InkBox {
 /// The body of each fixed hinge's saved support (ring and triangle) about
 /// its point, as the figure check boxes it, by the box's name ("hing").
 const std::map<std::string, InkBox>& SupportBodies();
+/// The hatched ground of each of those supports about its point: from the
+/// ground line to the hatching's far edge, as the macro file draws it.
+const std::map<std::string, InkBox>& SupportGrounds();
 /// Whether two placed boxes come within gap of each other.
 bool BoxesMeet(const InkBox& a, const InkBox& b, double gap);
 
