@@ -1,7 +1,14 @@
 #include "shell/launcher.h"
 
+#include <fcntl.h>
+#include <linux/magic.h>
+#include <linux/openat2.h>
 #include <sys/stat.h>
+#include <sys/statfs.h>
+#include <sys/syscall.h>
 #include <unistd.h>
+
+#include <cerrno>
 
 #include <algorithm>
 #include <thread>
@@ -37,6 +44,34 @@ std::string OthersMayChange(const std::filesystem::path& step, const struct stat
   return "";
 }
 
+// The refusal of a path through /proc or /dev/fd: their links name
+// whatever the process that follows them has open or current, so the place
+// judged here and the place a program started elsewhere reaches differ.
+const char kMagicLink[] =
+    "путь идет через /proc или /dev/fd, а такие ссылки ведут в разные места для разных "
+    "процессов";
+
+// Whether the kernel, asked to refuse magic links, refuses path (a kernel
+// without openat2, or a sandbox that denies it, says nothing: the walk of
+// JudgeProgramPlace refuses /proc on its own).
+bool KernelSeesMagicLink(const std::filesystem::path& path) {
+  open_how how{};
+  how.flags = O_PATH | O_CLOEXEC;
+  how.resolve = RESOLVE_NO_MAGICLINKS;
+  const long fd = ::syscall(SYS_openat2, AT_FDCWD, path.c_str(), &how, sizeof how);
+  if (fd >= 0) {
+    ::close(static_cast<int>(fd));
+    return false;
+  }
+  return errno == ELOOP;
+}
+
+// Whether step (a name without links) lies on the proc file system.
+bool OnProc(const std::filesystem::path& step) {
+  struct statfs fs {};
+  return ::statfs(step.c_str(), &fs) == 0 && fs.f_type == PROC_SUPER_MAGIC;
+}
+
 }  // namespace
 
 ProgramPlace JudgeProgramPlace(const std::filesystem::path& path,
@@ -57,6 +92,7 @@ ProgramPlace JudgeProgramPlace(const std::filesystem::path& path,
   if ((!ec && IsWithin(path.lexically_normal(), given)) || (resolved && IsWithin(named, home))) {
     return inside();
   }
+  if (KernelSeesMagicLink(path)) return {{}, kMagicLink};
   // The names still to look up, the next one last. Each is looked up in a
   // folder judged before it, links included, so no step escapes the judge.
   std::vector<std::string> names;
@@ -89,6 +125,7 @@ ProgramPlace JudgeProgramPlace(const std::filesystem::path& path,
       continue;
     }
     if (IsWithin(next, home)) return inside();
+    if (OnProc(next)) return {{}, kMagicLink};
     if (std::string why = OthersMayChange(next, st); !why.empty()) return {{}, why};
     if (!names.empty() && !S_ISDIR(st.st_mode)) return {{}, "«" + next.string() + "» не папка"};
     at = next;

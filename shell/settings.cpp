@@ -59,10 +59,11 @@ std::string SettingsText(bool named, bool answers) {
   line(std::to_string(ColloquiumSheetCount));
   line(std::to_string(QuestionSetNumber));
   line(std::to_string(ModeIndex));
-  // A tool path that was not started goes back as it was read: the file
-  // stays the teacher's, and the path is judged again at the next start.
-  line(TexBinPath.empty() ? IgnoredTexBinPath : TexBinPath);
-  line(GsViewPath.empty() ? IgnoredGsViewPath : GsViewPath);
+  // A tool path goes back as it was read, whether it was refused or
+  // resolved: the file stays the teacher's (a link to the current TeX
+  // stays a link), and the path is judged again at the next start.
+  line(WrittenTexBinPath.empty() ? TexBinPath : WrittenTexBinPath);
+  line(WrittenGsViewPath.empty() ? GsViewPath : WrittenGsViewPath);
   line(std::to_string(DepartmentIndex));
   line(std::to_string(UniversityIndex));
   line(StudentListFileName);
@@ -165,20 +166,28 @@ std::string IgnoredToolNote(int line, const std::string& what, const std::string
          "начальной папки";
 }
 
-// Why the TeX folder may not be started from: the folder, and the latex and
-// dvips in it, judged as JudgeProgramPlace judges; "" when it may.
-std::string TexFolderRefusal(const std::filesystem::path& folder) {
-  const ProgramPlace place = JudgeProgramPlace(TexBinPath, folder);
-  if (!place.why.empty()) return place.why;
+// The TeX folder judged: the folder, and the latex and dvips in it, as
+// JudgeProgramPlace judges; why is "" when it may be started from.
+ProgramPlace JudgeTexFolder(const std::filesystem::path& folder) {
+  ProgramPlace place = JudgeProgramPlace(TexBinPath, folder);
+  if (!place.why.empty()) return place;
   std::error_code ec;
-  if (!std::filesystem::is_directory(place.real, ec)) return "это не папка";
+  if (!std::filesystem::is_directory(place.real, ec)) return {{}, "это не папка"};
   for (const char* program : {"latex", "dvips"}) {
     const std::filesystem::path inside = place.real / program;
     if (!std::filesystem::exists(std::filesystem::symlink_status(inside, ec))) continue;
     const std::string why = JudgeProgramPlace(inside, folder).why;
-    if (!why.empty()) return std::string(program) + ": " + why;
+    if (!why.empty()) return {{}, std::string(program) + ": " + why};
   }
-  return "";
+  return place;
+}
+
+// Sets a tool path of the settings to what starts: its judged real place
+// (the text kept in written, to be saved back), or "" when place.why refuses it.
+void TakeToolPlace(std::string& path, std::string& written, const ProgramPlace& place) {
+  written = path;
+  path = place.why.empty() ? place.real.string() : "";
+  if (path == written) written.clear();
 }
 
 // Whether a tool path of the settings names anything on disk (a relative one
@@ -199,30 +208,31 @@ void TakeSettingsPaths(const std::filesystem::path& folder, bool created, Messag
   std::error_code ec;
   const std::filesystem::path home = std::filesystem::absolute(folder, ec);
   StudentListFolder = PathText(ec ? folder : home);
-  IgnoredTexBinPath.clear();
-  IgnoredGsViewPath.clear();
+  WrittenTexBinPath.clear();
+  WrittenGsViewPath.clear();
   // A new file's placeholders were not taken (ReadSettingsText): no path to judge.
   if (created) return;
+  // Judged once here; the programs then start by the place judged, never
+  // by the text, which a process with another current folder (latex in its
+  // staging folder) could read as another place.
   if (!TexBinPath.empty()) {
-    if (const std::string why = TexFolderRefusal(folder); !why.empty()) {
-      if (NamesSomething(TexBinPath, folder)) {
-        notes.push_back(IgnoredToolNote(7, "папка программ TeX", TexBinPath, why,
-                                        "latex и dvips берутся из PATH"));
-      }
-      std::swap(TexBinPath, IgnoredTexBinPath);
+    const ProgramPlace place = JudgeTexFolder(folder);
+    if (!place.why.empty() && NamesSomething(TexBinPath, folder)) {
+      notes.push_back(IgnoredToolNote(7, "папка программ TeX", TexBinPath, place.why,
+                                      "latex и dvips берутся из PATH"));
     }
+    TakeToolPlace(TexBinPath, WrittenTexBinPath, place);
   }
   if (!GsViewPath.empty()) {
-    const ProgramPlace place = JudgeProgramPlace(GsViewPath, folder);
-    std::string why = place.why;
-    if (why.empty() && !std::filesystem::is_regular_file(place.real, ec)) why = "это не файл";
-    if (!why.empty()) {
-      if (NamesSomething(GsViewPath, folder)) {
-        notes.push_back(IgnoredToolNote(8, "программа просмотра", GsViewPath, why,
-                                        "берется программа просмотра из PATH"));
-      }
-      std::swap(GsViewPath, IgnoredGsViewPath);
+    ProgramPlace place = JudgeProgramPlace(GsViewPath, folder);
+    if (place.why.empty() && !std::filesystem::is_regular_file(place.real, ec)) {
+      place = {{}, "это не файл"};
     }
+    if (!place.why.empty() && NamesSomething(GsViewPath, folder)) {
+      notes.push_back(IgnoredToolNote(8, "программа просмотра", GsViewPath, place.why,
+                                      "берется программа просмотра из PATH"));
+    }
+    TakeToolPlace(GsViewPath, WrittenGsViewPath, place);
   }
 }
 

@@ -49,8 +49,10 @@ enum class MissingSettings {
 /// else in its place (a FIFO, a folder, a file over kSmallFileLimit) is a
 /// message, the start-up values, and false: it is never replaced.
 /// A folder's file is data, which starts no program of its own: a TeX folder
-/// (line 7) or viewer (line 8) that JudgeProgramPlace refuses is set aside
-/// into IgnoredTexBinPath / IgnoredGsViewPath, so the programs on PATH run,
+/// (line 7) or viewer (line 8) is judged once by JudgeProgramPlace and
+/// TexBinPath / GsViewPath become the real place judged (the programs start
+/// by it), or "" when it is refused, so the programs on PATH run (the text
+/// read is kept in WrittenTexBinPath / WrittenGsViewPath and saved back),
 /// with a note "TM_Book.txt:7: папка программ TeX «tools» не используется:
 /// ..." in notes (null: in messages) when it names something on disk (a
 /// Windows folder carried over is passed over unsaid, as nothing ever ran

@@ -35,8 +35,8 @@ struct ShellState {
   int DepartmentIndex = 0;
   std::string TexBinPath;
   std::string GsViewPath;
-  std::string IgnoredTexBinPath;
-  std::string IgnoredGsViewPath;
+  std::string WrittenTexBinPath;
+  std::string WrittenGsViewPath;
 
   // Per-variant parameters.
   byte VariantParam1 = 0, VariantParam2 = 0, VariantParam3 = 0, VariantParam4 = 0,
@@ -186,10 +186,12 @@ inline int& DepartmentIndex = gShell.DepartmentIndex;
 inline std::string& TexBinPath = gShell.TexBinPath;
 /// Full path of the PostScript viewer.
 inline std::string& GsViewPath = gShell.GsViewPath;
-/// A TeX folder or viewer that the settings file named and that is not
-/// started (TexBinPath or GsViewPath is then empty): saved back as read.
-inline std::string& IgnoredTexBinPath = gShell.IgnoredTexBinPath;
-inline std::string& IgnoredGsViewPath = gShell.IgnoredGsViewPath;
+/// Lines 7 and 8 of the settings file as the teacher wrote them, saved back
+/// as read, while TexBinPath / GsViewPath hold what starts instead: the
+/// real place they were judged to lead to, or "" when they may not be
+/// started. Empty when TexBinPath / GsViewPath is itself the text to save.
+inline std::string& WrittenTexBinPath = gShell.WrittenTexBinPath;
+inline std::string& WrittenGsViewPath = gShell.WrittenGsViewPath;
 
 /// Parameters 1..7 of the current variant, each within 1..its bound.
 inline byte& VariantParam1 = gShell.VariantParam1;

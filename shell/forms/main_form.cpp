@@ -1061,8 +1061,23 @@ void TForm1::GsViewClick() {
 }
 
 void TForm1::GsView1Click() {
-  const QString path = QFileDialog::getOpenFileName(this);
-  if (!path.isEmpty()) GsViewPath = path.toStdString();
+  const QString chosen = QFileDialog::getOpenFileName(this);
+  if (chosen.isEmpty()) return;
+  const std::string path = chosen.toStdString();
+  // Judged as the settings file's line 8 is at start-up, and started by
+  // the place judged.
+  ProgramPlace place = JudgeProgramPlace(path, options_.startDir);
+  std::error_code ec;
+  if (place.why.empty() && !std::filesystem::is_regular_file(place.real, ec)) {
+    place.why = "это не файл";
+  }
+  if (!place.why.empty()) {
+    Messages messages{"Программа просмотра «" + path + "» не выбрана: " + place.why};
+    Show(messages);
+    return;
+  }
+  GsViewPath = place.real.string();
+  WrittenGsViewPath = GsViewPath == path ? "" : path;
 }
 
 void TForm1::ButtonDeLClick() {

@@ -109,6 +109,49 @@ TEST_F(FolderSettings, APlantedLatexNeverRuns) {
   }
 }
 
+// A path through /proc or /dev/fd names one place for the run that judges it
+// and another for latex in its staging folder: refused on line 7 and 8,
+// whichever folder the run is started from, and the folder's latex never runs.
+TEST_F(FolderSettings, NoPathThroughProcReachesTheFoldersLatex) {
+  if (!trusted_.ok()) GTEST_SKIP() << "the build tree is writable by others";
+  const fs::path t = trusted_.path(), folder = t / "kurs", home = t / "home";
+  fs::create_directories(home);
+  fs::create_directories(t / "tex");
+  PlantProgram(t / "viewer");
+  struct Case {
+    int line;
+    std::string path;
+  } cases[] = {
+      {7, "/proc/self/cwd/.."},
+      {7, "/proc/self/cwd/../"},
+      {7, "/proc/thread-self/cwd/.."},
+      {7, "/dev/fd/../cwd/.."},
+      {7, "/proc/self/root" + (t / "tex").string()},
+      {8, "/proc/self/cwd/../viewer"},
+      {8, "/proc/self/root" + (t / "viewer").string()},
+  };
+  for (const fs::path& from : {home, folder}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(from.string() + " " + c.path);
+      fs::remove_all(folder);
+      StartFolder(folder);
+      PlantProgram(folder / "latex");
+      (c.line == 7 ? TexBinPath : GsViewPath) = c.path;
+      SaveSettings(folder, false, false);
+      const auto homeBefore = Manifest(home), outsideBefore = Manifest(outside());
+      const Outcome out = Velmora(In(folder, {}), from, env_);
+      EXPECT_EQ(out.code, 0) << out.err;
+      EXPECT_EQ(out.Said("velmora: TM_Book.txt:" + std::to_string(c.line) + ": "), 1) << out.err;
+      EXPECT_EQ(out.Said("«" + c.path + "» не используется: путь идет через /proc или /dev/fd"), 1)
+          << out.err;
+      EXPECT_TRUE(fs::exists(folder / "5a1A.dvi"));
+      EXPECT_FALSE(fs::exists(outside() / "planted-ran"));
+      EXPECT_EQ(Manifest(home), homeBefore);
+      EXPECT_EQ(Manifest(outside()), outsideBefore);
+    }
+  }
+}
+
 // Line 11 names the student list: it is read only from inside the folder.
 // One the teacher gives herself may stand anywhere.
 TEST_F(FolderSettings, AListOutsideTheFolderIsNeverRead) {

@@ -379,8 +379,9 @@ TEST_F(SettingsTest, AFoldersToolPathsStartNothingItBrings) {
     EXPECT_TRUE(messages.empty());
     if (c.said.empty()) {
       EXPECT_TRUE(notes.empty()) << notes.front();
-      EXPECT_EQ(TexBinPath, c.line7);
-      EXPECT_EQ(GsViewPath, c.line8);
+      // What starts is the real place judged; the text is saved back as read.
+      EXPECT_EQ(TexBinPath, std::filesystem::canonical(c.line7).string());
+      EXPECT_EQ(GsViewPath, std::filesystem::canonical(c.line8).string());
     } else if (c.said == "-") {
       EXPECT_TRUE(notes.empty()) << notes.front();
       EXPECT_EQ(TexBinPath, "");
