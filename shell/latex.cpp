@@ -48,13 +48,17 @@ std::string SeeLog(const LatexJob& job) {
 
 constexpr std::string_view kBuildDirPrefix = "velmora-latex-";
 
-// Variables that would loosen the limits: kpathsea reads "openin_any.latex"
-// and "openin_any_latex" before "openin_any", and allows absolute names below
-// TEXMFOUTPUT.
+// Variables that would loosen the limits or the search: kpathsea reads a
+// variable's program-qualified spellings ("TEXMFOUTPUT.latex",
+// "TEXMFOUTPUT_latex") before the plain one, allows absolute names below
+// TEXMFOUTPUT, and searches TEXINPUTS first; all go, by prefix, before the
+// run sets its own.
 bool LoosensLimits(std::string_view entry) {
   const std::string_view name = entry.substr(0, entry.find('='));
-  return name == "TEXINPUTS" || name == "TEXMFOUTPUT" || name.starts_with("openin_any") ||
-         name.starts_with("openout_any");
+  for (const std::string_view set : {"TEXINPUTS", "TEXMFOUTPUT", "openin_any", "openout_any"}) {
+    if (name.starts_with(set)) return true;
+  }
+  return false;
 }
 
 std::filesystem::path TempRoot() {

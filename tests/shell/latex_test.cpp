@@ -61,26 +61,26 @@ TEST(LatexTest, TimeLimitFromTheEnvironment) {
 }
 
 TEST(LatexTest, TexEnvironmentKeepsTheLimitsWhateverOursSays) {
-  const std::pair<const char*, const char*> loose[] = {{"openin_any", "a"},
-                                                       {"openin_any_latex", "a"},
-                                                       {"openout_any.latex", "a"},
-                                                       {"TEXMFOUTPUT", "/"},
-                                                       {"TEXINPUTS", "/elsewhere:"}};
+  // Each variable the run sets, in every spelling kpathsea reads.
+  const std::pair<const char*, const char*> loose[] = {
+      {"openin_any", "a"},          {"openin_any_latex", "a"},  {"openin_any.latex", "a"},
+      {"openout_any", "a"},         {"openout_any_latex", "a"}, {"openout_any.latex", "a"},
+      {"TEXMFOUTPUT", "/"},         {"TEXMFOUTPUT_latex", "/"}, {"TEXMFOUTPUT.latex", "/"},
+      {"TEXINPUTS", "/elsewhere:"}, {"TEXINPUTS_latex", "/x:"}, {"TEXINPUTS.latex", "/x:"}};
   for (const auto& [name, value] : loose) setenv(name, value, 1);
   const std::vector<std::string> env = TexEnvironment("/opt/velmora/tex");
   for (const auto& [name, value] : loose) unsetenv(name);
 
+  const std::vector<std::string> own = {"TEXINPUTS=/opt/velmora/tex:", "openin_any=p",
+                                        "openout_any=p"};
+  std::vector<std::string> set;
   for (const std::string& e : env) {
-    SCOPED_TRACE(e);
-    EXPECT_FALSE(e.starts_with("openin_any_") || e.starts_with("openout_any.") ||
-                 e.starts_with("TEXMFOUTPUT="));
+    for (const char* name : {"openin_any", "openout_any", "TEXMFOUTPUT", "TEXINPUTS"}) {
+      if (e.starts_with(name)) set.push_back(e);
+    }
   }
-  EXPECT_TRUE(Has(env, "openin_any=p"));
-  EXPECT_TRUE(Has(env, "openout_any=p"));
-  EXPECT_TRUE(Has(env, "TEXINPUTS=/opt/velmora/tex:"));
-  EXPECT_EQ(std::count_if(env.begin(), env.end(),
-                          [](const std::string& e) { return e.starts_with("openin_any"); }),
-            1);
+  std::sort(set.begin(), set.end());
+  EXPECT_EQ(set, own);
   EXPECT_TRUE(Has(env, "PATH=" + std::string(std::getenv("PATH"))));  // the rest is ours
 }
 
