@@ -46,8 +46,6 @@ std::string SeeLog(const LatexJob& job) {
   return std::filesystem::exists(LogPath(job), ec) ? "; см. " + PathText(ShownLog(job)) : "";
 }
 
-constexpr std::string_view kBuildDirPrefix = "velmora-latex-";
-
 // Variables that would loosen the limits or the search: kpathsea reads a
 // variable's program-qualified spellings ("TEXMFOUTPUT.latex",
 // "TEXMFOUTPUT_latex") before the plain one, allows absolute names below
@@ -67,19 +65,20 @@ std::filesystem::path TempRoot() {
   return ec ? std::filesystem::path("/tmp") : tmp;
 }
 
-// Private folders of runs that are gone (velmora killed while latex ran):
-// ours by owner, dead by the pid in their name. A folder named without a
-// pid, as older runs named them, is stale once it has not changed for an hour.
-void RemoveStaleBuildDirs(const std::filesystem::path& root) {
+// Private folders named by prefix of runs that are gone (velmora killed
+// while latex ran): ours by owner, dead by the pid in their name. A folder
+// named without a pid, as older runs named them, is stale once it has not
+// changed for an hour.
+void RemoveStalePrivateFolders(const std::filesystem::path& root, std::string_view prefix) {
   std::error_code ec;
   for (std::filesystem::directory_iterator it(root, ec), end; !ec && it != end; it.increment(ec)) {
     const std::string name = it->path().filename().string();
-    if (!name.starts_with(kBuildDirPrefix)) continue;
+    if (!name.starts_with(prefix)) continue;
     struct stat st {};
     if (lstat(it->path().c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != geteuid()) {
       continue;
     }
-    const std::string_view rest = std::string_view(name).substr(kBuildDirPrefix.size());
+    const std::string_view rest = std::string_view(name).substr(prefix.size());
     pid_t pid = 0;
     const auto [after, bad] = std::from_chars(rest.data(), rest.data() + rest.size(), pid);
     bool stale;
@@ -93,17 +92,21 @@ void RemoveStaleBuildDirs(const std::filesystem::path& root) {
   }
 }
 
-std::filesystem::path MakeBuildDir() {
+}  // namespace
+
+std::filesystem::path MakePrivateFolder(std::string_view prefix, const std::string& what) {
   const std::filesystem::path root = TempRoot();
-  RemoveStaleBuildDirs(root);
+  RemoveStalePrivateFolders(root, prefix);
   std::string pattern =
-      (root / (std::string(kBuildDirPrefix) + std::to_string(getpid()) + "-XXXXXX")).string();
+      (root / (std::string(prefix) + std::to_string(getpid()) + "-XXXXXX")).string();
   if (!mkdtemp(pattern.data())) {
-    throw RunError("Не удается создать временную папку для latex: " +
+    throw RunError("Не удается создать временную папку для " + what + ": " +
                    std::string(std::strerror(errno)));
   }
   return std::filesystem::absolute(pattern);
 }
+
+namespace {
 
 // The log as kept: whole when short, else its beginning and end around a
 // line that says how much was left out.
@@ -369,7 +372,7 @@ std::vector<std::string> TexEnvironment(const std::filesystem::path& texDir) {
 LatexRun StartLatex(const LatexJob& job) {
   const std::string program = job.binPrefix + "latex";
   LatexRun run;
-  run.buildDir = MakeBuildDir();
+  run.buildDir = MakePrivateFolder("velmora-latex-", "latex");
   SpawnRequest request;
   // Paranoid writing still allows any plain name in the working folder (the
   // settings file, the lists); the private output folder keeps them apart.

@@ -19,6 +19,12 @@
 /// installed binary, else the source tree's tex/. RunError when none exists.
 std::filesystem::path FindTexDir();
 
+/// A new folder only we may enter, <prefix><our pid>-XXXXXX in the temporary
+/// folder, for what an outside program writes ("velmora-latex-" for latex);
+/// those of prefix that a killed run left (ours, of a pid that is gone) are
+/// removed first. RunError when it cannot be made, saying it was for what.
+std::filesystem::path MakePrivateFolder(std::string_view prefix, const std::string& what);
+
 /// How long a run waits for latex before it ends it. The largest documents
 /// compile in under a second, and in about 5 s when the Cyrillic fonts are
 /// made on the way (the first run on a machine); the limit leaves a slow

@@ -11,7 +11,11 @@
 #include <cerrno>
 
 #include <algorithm>
+#include <optional>
 #include <thread>
+
+#include "shell/error.h"
+#include "shell/file_io.h"
 
 namespace {
 
@@ -137,26 +141,64 @@ bool ProgramExists(const std::string& program) {
   return !program.empty() && IsExecutableFile(FindProgram(program));
 }
 
+namespace {
+
+// Whether command (started as pid) succeeded and its files reached their places.
+bool Finished(pid_t pid, const LaunchCommand& command) {
+  if (!WaitSucceeded(pid)) return false;
+  try {
+    for (const auto& [from, to] : command.deliver) {
+      std::optional<std::string> bytes = ReadInputFile(from, kDeliveredFileLimit, from.string());
+      if (!bytes) return false;
+      ReplaceFile(to, *bytes);
+    }
+  } catch (const RunError&) {
+    return false;
+  }
+  return true;
+}
+
+void RemovePrivateFolders(const std::vector<LaunchCommand>& chain) {
+  for (const LaunchCommand& c : chain) {
+    std::error_code ignored;
+    if (c.privateFolder) std::filesystem::remove_all(c.folder, ignored);
+  }
+}
+
+}  // namespace
+
 LaunchOutcome ProcessLauncher::Start(const std::vector<LaunchCommand>& chain) {
   if (chain.empty()) return {};
   for (const LaunchCommand& c : chain) {
-    if (c.argv.empty()) return {LaunchResult::kNotFound, "", {}};
-    if (!ProgramExists(c.argv[0])) return {LaunchResult::kNotFound, c.argv[0], {}};
+    LaunchOutcome missing;
+    if (c.argv.empty()) missing = {LaunchResult::kNotFound, "", {}};
+    if (!c.argv.empty() && !ProgramExists(c.argv[0])) {
+      missing = {LaunchResult::kNotFound, c.argv[0], {}};
+    }
+    if (missing.result != LaunchResult::kStarted) {
+      RemovePrivateFolders(chain);
+      return missing;
+    }
   }
   const pid_t first = Spawn(chain.front());
-  if (first < 0) return {LaunchResult::kFailed, chain.front().argv[0], {}};
+  if (first < 0) {
+    RemovePrivateFolders(chain);
+    return {LaunchResult::kFailed, chain.front().argv[0], {}};
+  }
   auto end = std::make_shared<std::atomic<ChainEnd>>(ChainEnd::kRunning);
   // The window never waits: one thread per chain reaps each command and
   // starts the next only after the one before it succeeded.
   std::thread([first, chain, end] {
     pid_t pid = first;
-    for (std::size_t i = 1; i < chain.size(); ++i) {
-      if (!WaitSucceeded(pid) || (pid = Spawn(chain[i])) < 0) {
-        *end = ChainEnd::kFailed;
-        return;
+    ChainEnd ending = ChainEnd::kSucceeded;
+    for (std::size_t i = 0; i < chain.size(); ++i) {
+      if (!Finished(pid, chain[i]) || (i + 1 < chain.size() && (pid = Spawn(chain[i + 1])) < 0)) {
+        ending = ChainEnd::kFailed;
+        break;
       }
     }
-    *end = WaitSucceeded(pid) ? ChainEnd::kSucceeded : ChainEnd::kFailed;
+    RemovePrivateFolders(chain);
+    *end = ending;
   }).detach();
   return {LaunchResult::kStarted, "", end};
 }

@@ -3,10 +3,12 @@
 #pragma once
 
 #include <atomic>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <mutex>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "shell/process.h"
@@ -15,8 +17,18 @@
 struct LaunchCommand {
   std::vector<std::string> argv;
   std::filesystem::path folder;
+  /// Once it succeeded: each file it wrote (first, in folder) copied to its
+  /// place (second), written aside and renamed in; a copy that fails fails
+  /// the command.
+  std::vector<std::pair<std::filesystem::path, std::filesystem::path>> deliver = {};
+  /// folder is a private one, removed with all it holds once the chain ended.
+  bool privateFolder = false;
   bool operator==(const LaunchCommand&) const = default;
 };
+
+/// The largest file a command may deliver (a PostScript or PDF document of
+/// 34 variants stays far below).
+inline constexpr std::uintmax_t kDeliveredFileLimit = 512u << 20;
 
 /// What starting a chain of commands gave.
 enum class LaunchResult {
@@ -49,13 +61,16 @@ class Launcher {
 };
 
 /// The real starter: fork and exec; a background thread waits for each
-/// command (so no process is left a zombie) and starts the next.
+/// command (so no process is left a zombie), delivers its files, starts the
+/// next, and removes the private folders when the chain ended.
 class ProcessLauncher final : public Launcher {
  public:
   LaunchOutcome Start(const std::vector<LaunchCommand>& chain) override;
 };
 
-/// A starter that records the chains it is given and starts nothing; the
+/// A starter that records the chains it is given and starts nothing (their
+/// private folders stay, for a test to look into, until the next start of
+/// the program removes them as stale); the
 /// programs named in `missing` report kNotFound, a started chain ends at
 /// once as `ending` says.
 class RecordingLauncher final : public Launcher {

@@ -29,18 +29,15 @@ std::string PostScriptViewer();
 /// to choose one: the message of "Yap" and "GsView" when no viewer is found.
 std::string NoViewerMessage();
 
-/// dvips -R2 -o <base>.ps <base>.dvi, in the start folder (A4: the
-/// document names its paper).
-std::vector<LaunchCommand> PsChain(const std::filesystem::path& startDir);
-/// The DVI view: dvips, then viewer on <base>.ps. (The DVI viewers at hand
-/// draw no emTeX picture lines, which dvips does.)
-std::vector<LaunchCommand> YapChain(const std::filesystem::path& startDir,
-                                    const std::string& viewer);
-/// ps2pdf <base>.ps <base>.pdf for the last document written.
-std::vector<LaunchCommand> PdfChain(const std::filesystem::path& startDir);
-/// viewer on <base>.ps.
-std::vector<LaunchCommand> GsViewChain(const std::filesystem::path& startDir,
-                                       const std::string& viewer);
+/// Every program these commands start runs in a private folder of its own
+/// (MakePrivateFolder) that holds a copy of its one input and nothing of
+/// the start folder's, so no prologue, font map or Ghostscript file planted
+/// beside the document stands in for the installed one; what it writes is
+/// delivered beside the document, written aside and renamed in. They read
+/// this run's files: "Ps" and "Yap" run `dvips -R2 -o <base>.ps <base>.dvi`
+/// (then the viewer on the .ps); "PDF" (`ps2pdf -dSAFER <base>.ps
+/// <base>.pdf`) and "GsView" (the viewer, gv with --safer) take the .ps when
+/// it is no older than the .dvi, else make it by dvips first.
 
 /// What "Ps" or "PDF" started, for the status line.
 struct Conversion {
@@ -51,11 +48,10 @@ struct Conversion {
 };
 
 /// Each starts its chain; a missing program adds the command's message
-/// ("Не найдена программа конвертации \n dvips " for "Ps"). "Yap" and
+/// ("Не найдена программа конвертации \n dvips " for dvips). "Yap" and
 /// "GsView" start nothing and add NoViewerMessage() when no viewer is found.
-/// "Ps" and "PDF" start nothing when their input file is missing and add
-/// "Нет файла <start>/o5a12B.dvi: его делает latex после «Пуск»" ("Нет файла
-/// <start>/o5a12B.ps: его делает «Ps»").
+/// All start nothing when the file they read is missing and add "Нет файла
+/// <start>/o5a12B.dvi: его делает latex после «Пуск»".
 void StartYap(const std::filesystem::path& startDir, Launcher& launcher, Messages& messages);
 Conversion StartPs(const std::filesystem::path& startDir, Launcher& launcher, Messages& messages);
 Conversion StartPdf(const std::filesystem::path& startDir, Launcher& launcher, Messages& messages);

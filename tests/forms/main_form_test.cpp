@@ -302,11 +302,12 @@ TEST_F(MainForm, RunWritesWhatBatchWritesAndShowsTheViewerItems) {
   ASSERT_EQ(launcher.chains.size(), 4u);
   using Argv = std::vector<std::string>;
   EXPECT_EQ(launcher.chains[0][0].argv, (Argv{"dvips", "-R2", "-o", "o5a12B.ps", "o5a12B.dvi"}));
-  EXPECT_EQ(launcher.chains[1][0].argv, (Argv{"ps2pdf", "o5a12B.ps", "o5a12B.pdf"}));
+  EXPECT_EQ(launcher.chains[1][0].argv, (Argv{"ps2pdf", "-dSAFER", "o5a12B.ps", "o5a12B.pdf"}));
   EXPECT_EQ(launcher.chains[2].size(), 2u);
   EXPECT_EQ(launcher.chains[3][0].argv, (Argv{GsViewPath, "o5a12B.ps"}));
+  // Each in a private folder, never the start folder.
   for (const auto& chain : launcher.chains)
-    for (const LaunchCommand& c : chain) EXPECT_EQ(c.folder, dir.path());
+    for (const LaunchCommand& c : chain) EXPECT_TRUE(c.privateFolder && c.folder != dir.path());
   EXPECT_TRUE(shown.empty());
 }
 

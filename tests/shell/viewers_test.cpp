@@ -8,8 +8,11 @@
 #include <thread>
 
 #include "shell/help_texts.h"
+#include "shell/latex.h"
+#include "shell/process.h"
 #include "shell/settings.h"
 #include "shell/state.h"
+#include "tests/shell/raw_files.h"
 #include "tests/shell/temp_dir.h"
 
 namespace {
@@ -48,16 +51,37 @@ class Viewers : public ::testing::Test {
     std::ofstream(dir.path() / "o5a12B.dvi") << "dvi";
     std::ofstream(dir.path() / "o5a12B.ps") << "ps";
   }
-  // The argument vectors of the one chain the launcher was handed.
+  // The argument vectors of the one chain the launcher was handed. Its
+  // commands share a private folder that holds a copy of their one input and
+  // nothing else, and deliver what they write beside the document.
   std::vector<Argv> Handed() const {
     EXPECT_EQ(launcher.chains.size(), 1u);
     std::vector<Argv> out;
     if (launcher.chains.empty()) return out;
+    const std::filesystem::path folder = launcher.chains.front().front().folder;
+    EXPECT_NE(folder, dir.path());
+    std::vector<std::string> held;
+    for (const auto& e : std::filesystem::directory_iterator(folder)) {
+      held.push_back(e.path().filename().string());
+      EXPECT_EQ(RawBytes(e.path()), RawBytes(dir.path() / e.path().filename()));
+    }
+    EXPECT_EQ(held.size(), 1u);
     for (const LaunchCommand& c : launcher.chains.front()) {
-      EXPECT_EQ(c.folder, dir.path());
+      EXPECT_EQ(c.folder, folder);
+      EXPECT_TRUE(c.privateFolder);
+      for (const auto& [from, to] : c.deliver) {
+        EXPECT_EQ(from.parent_path(), folder);
+        EXPECT_EQ(to, dir.path() / from.filename());
+      }
       out.push_back(c.argv);
     }
     return out;
+  }
+  // Makes the .ps older than the .dvi, as a second "Пуск" leaves them.
+  void PostScriptOfTheRunBefore() const {
+    std::filesystem::last_write_time(
+        dir.path() / "o5a12B.ps",
+        std::filesystem::last_write_time(dir.path() / "o5a12B.dvi") - std::chrono::seconds(5));
   }
   TempDir dir;
   RecordingLauncher launcher;
@@ -68,40 +92,39 @@ TEST_F(Viewers, ArgumentVectors) {
   const std::filesystem::path viewer = dir.path() / "myviewer";
   PutProgram(viewer);
   const std::string bin = dir.path().string() + "/";
+  const Argv dvips = {"dvips", "-R2", "-o", "o5a12B.ps", "o5a12B.dvi"};
+  const Argv ps2pdf = {"ps2pdf", "-dSAFER", "o5a12B.ps", "o5a12B.pdf"};
+  const Argv view = {viewer.string(), "o5a12B.ps"};
   struct Case {
     const char* name;
     std::string texBin, gsView;
     std::function<void(const std::filesystem::path&, Launcher&, Messages&)> start;
+    bool olderPs;  // the .ps is the run before's
     std::vector<Argv> expected;
   } cases[] = {
-      {"Ps on PATH", "", "", StartPs, {{"dvips", "-R2", "-o", "o5a12B.ps", "o5a12B.dvi"}}},
+      {"Ps on PATH", "", "", StartPs, false, {dvips}},
       {"Ps from an existing TeX folder",
        dir.path().string(),
        "",
        StartPs,
+       false,
        {{bin + "dvips", "-R2", "-o", "o5a12B.ps", "o5a12B.dvi"}}},
-      {"Ps with a Windows folder",
-       "C:\\texmf\\miktex\\bin\\",
-       "",
-       StartPs,
-       {{"dvips", "-R2", "-o", "o5a12B.ps", "o5a12B.dvi"}}},
-      {"PDF of the last run's base name",
-       "",
-       "",
-       StartPdf,
-       {{"ps2pdf", "o5a12B.ps", "o5a12B.pdf"}}},
-      {"GsView, an executable", "", viewer.string(), StartGsView, {{viewer.string(), "o5a12B.ps"}}},
-      {"Yap: PostScript first, then its viewer",
-       "",
-       viewer.string(),
-       StartYap,
-       {{"dvips", "-R2", "-o", "o5a12B.ps", "o5a12B.dvi"}, {viewer.string(), "o5a12B.ps"}}},
+      {"Ps with a Windows folder", "C:\\texmf\\miktex\\bin\\", "", StartPs, false, {dvips}},
+      {"PDF of this run's .ps", "", "", StartPdf, false, {ps2pdf}},
+      {"PDF of the run before's .ps: dvips first", "", "", StartPdf, true, {dvips, ps2pdf}},
+      {"GsView, an executable", "", viewer.string(), StartGsView, false, {view}},
+      {"GsView of the run before's .ps: dvips first", "", viewer.string(), StartGsView, true,
+       {dvips, view}},
+      {"Yap: PostScript first, then its viewer", "", viewer.string(), StartYap, false,
+       {dvips, view}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     launcher.chains.clear();
     TexBinPath = c.texBin;
     GsViewPath = c.gsView;
+    std::ofstream(dir.path() / "o5a12B.ps") << "ps";
+    if (c.olderPs) PostScriptOfTheRunBefore();
     c.start(dir.path(), launcher, messages);
     EXPECT_EQ(Handed(), c.expected);
     EXPECT_TRUE(messages.empty());
@@ -143,7 +166,10 @@ TEST_F(Viewers, TheFirstPostScriptViewerOnPathOpensTheDocument) {
         EXPECT_EQ(messages, Messages{none});
       } else {
         ASSERT_EQ(launcher.chains.size(), 1u);
-        EXPECT_EQ(launcher.chains[0].back().argv, (Argv{c.viewer, "o5a12B.ps"}));
+        // gv keeps Ghostscript safe whatever its own settings say.
+        const Argv expected =
+            c.viewer == "gv" ? Argv{"gv", "--safer", "o5a12B.ps"} : Argv{c.viewer, "o5a12B.ps"};
+        EXPECT_EQ(launcher.chains[0].back().argv, expected);
         EXPECT_TRUE(messages.empty());
       }
     }
@@ -179,8 +205,10 @@ TEST_F(Viewers, AFoldersSettingsStartNoneOfItsPrograms) {
     std::vector<Argv> expected;
   } cases[] = {
       {"Ps", StartPs, {{"dvips", "-R2", "-o", "o5a12B.ps", "o5a12B.dvi"}}},
-      {"Yap", StartYap, {{"dvips", "-R2", "-o", "o5a12B.ps", "o5a12B.dvi"}, {"gv", "o5a12B.ps"}}},
-      {"GsView", StartGsView, {{"gv", "o5a12B.ps"}}},
+      {"Yap",
+       StartYap,
+       {{"dvips", "-R2", "-o", "o5a12B.ps", "o5a12B.dvi"}, {"gv", "--safer", "o5a12B.ps"}}},
+      {"GsView", StartGsView, {{"gv", "--safer", "o5a12B.ps"}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -204,7 +232,7 @@ TEST_F(Viewers, MessagesWhenAProgramIsMissing) {
       {"Yap viewer", "gv", StartYap, "Не найдена программа просмотра \n gv "},
       {"Ps", "dvips", StartPs, "Не найдена программа конвертации \n dvips "},
       {"PDF", "ps2pdf", StartPdf, "Не найдена  ps2pdf"},
-      {"GsView", "gv", StartGsView, "Не найдена gv o5a12B.ps"},
+      {"GsView", "gv", StartGsView, "Не найдена gv --safer o5a12B.ps"},
   };
   TexBinPath = "C:\\tex\\";
   for (const Case& c : cases) {
@@ -225,7 +253,7 @@ TEST_F(Viewers, ConversionsSayWhatTheyWrote) {
     std::function<Conversion(const std::filesystem::path&, Launcher&, Messages&)> start;
     ChainEnd ending;
     std::string missing;  // a program that is not there
-    const char* removed;  // an input file taken away first
+    const char* removed;  // an input file taken away first ("": the .ps made older)
     bool written;         // whether the output file is there afterwards
     std::string status;
     Messages messages;
@@ -270,14 +298,30 @@ TEST_F(Viewers, ConversionsSayWhatTheyWrote) {
        true,
        ps + " не записан: нет файла o5a12B.dvi.",
        {"Нет файла " + (dir.path() / "o5a12B.dvi").string() + ": его делает latex после «Пуск»"}},
-      {"no ps",
+      {"no ps: made from the dvi",
        StartPdf,
        ChainEnd::kSucceeded,
        "",
        "o5a12B.ps",
        true,
-       pdf + " не записан: нет файла o5a12B.ps.",
-       {"Нет файла " + ps + ": его делает «Ps»"}},
+       "ps2pdf записал " + pdf + " (листы A4).",
+       {}},
+      {"neither ps nor dvi",
+       StartPdf,
+       ChainEnd::kSucceeded,
+       "",
+       "o5a12B.dvi",
+       true,
+       pdf + " не записан: нет файла o5a12B.dvi.",
+       {"Нет файла " + (dir.path() / "o5a12B.dvi").string() + ": его делает latex после «Пуск»"}},
+      {"no dvips for an older ps",
+       StartPdf,
+       ChainEnd::kSucceeded,
+       "dvips",
+       "",
+       false,
+       pdf + " не записан: не найдена программа dvips.",
+       {"Не найдена программа конвертации \n dvips "}},
       {"no dvips",
        StartPs,
        ChainEnd::kSucceeded,
@@ -295,9 +339,14 @@ TEST_F(Viewers, ConversionsSayWhatTheyWrote) {
     launcher.ending = c.ending;
     launcher.missing = {c.missing};
     messages.clear();
-    if (c.removed) std::filesystem::remove(dir.path() / c.removed);
+    if (c.removed && *c.removed) std::filesystem::remove(dir.path() / c.removed);
+    if (c.removed && !*c.removed) PostScriptOfTheRunBefore();
+    // Without a .dvi, "PDF" has no .ps of this run's either.
+    if (c.removed && std::string_view(c.removed) == "o5a12B.dvi") {
+      std::filesystem::remove(dir.path() / "o5a12B.ps");
+    }
     const Conversion conversion = c.start(dir.path(), launcher, messages);
-    EXPECT_EQ(launcher.chains.size(), c.removed ? 0u : 1u);
+    EXPECT_EQ(launcher.chains.size(), messages.empty() || !c.missing.empty() ? 1u : 0u);
     if (c.written) {
       std::ofstream(conversion.output) << "out";
     } else {
@@ -339,6 +388,67 @@ TEST_F(Viewers, RealLauncherStartsInTheFolderAndFindsMissingPrograms) {
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   EXPECT_EQ(*failed.end, ChainEnd::kFailed);
   EXPECT_FALSE(std::filesystem::exists(dir.path() / "c.txt"));
+  // A command in a private folder: what it wrote is delivered beside the
+  // document, and the folder is gone once the chain ended.
+  const std::filesystem::path own = MakePrivateFolder("velmora-view-", "test");
+  LaunchCommand write{{"sh", "-c", "echo made > out.txt"}, own};
+  write.deliver = {{own / "out.txt", dir.path() / "out.txt"}};
+  write.privateFolder = true;
+  const LaunchOutcome delivered = real.Start({write});
+  ASSERT_TRUE(delivered.end);
+  for (int i = 0; i < 200 && *delivered.end == ChainEnd::kRunning; ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  EXPECT_EQ(*delivered.end, ChainEnd::kSucceeded);
+  EXPECT_EQ(dir.Read("out.txt"), "made\n");
+  EXPECT_FALSE(std::filesystem::exists(own));
+}
+
+// The start folder's own PostScript prologues, font map, dvips and
+// Ghostscript files, planted beside a real document, reach neither what "Ps"
+// writes nor what "PDF" writes.
+TEST_F(Viewers, PlantedPostScriptFilesReachNoHandout) {
+  for (const char* tool : {"latex", "dvips", "ps2pdf"})
+    if (FindProgram(tool).empty()) GTEST_SKIP() << tool << " is not installed";
+  {
+    TempDir build;
+    std::ofstream(build.path() / "o5a12B.tex")
+        << "\\documentclass{article}\\usepackage{color}\\begin{document}\\color{red}"
+           "Variant $x^2$\\end{document}\n";
+    const SpawnResult latex = SpawnProcess(
+        {{"latex", "-interaction=nonstopmode", "o5a12B.tex"}, build.path(), {}, true});
+    ASSERT_TRUE(latex.pid > 0 && WaitSucceeded(latex.pid));
+    std::filesystem::copy_file(build.path() / "o5a12B.dvi", dir.path() / "o5a12B.dvi",
+                               std::filesystem::copy_options::overwrite_existing);
+  }
+  std::filesystem::remove(dir.path() / "o5a12B.ps");
+  // Each would put its mark into the PostScript were it read.
+  for (const char* prologue : {"tex", "texps", "special", "color"}) {
+    std::ofstream(dir.path() / (std::string(prologue) + ".pro"))
+        << "/VelmoraPlanted" << prologue << " 1 def\n";
+  }
+  std::ofstream(dir.path() / "psfonts.map") << "cmr10 CMR10 \"/VelmoraPlantedMap 1 def\" <cmr10.pfb\n";
+  std::ofstream(dir.path() / "config.ps") << "h planted.pro\n";
+  std::ofstream(dir.path() / "planted.pro") << "/VelmoraPlantedConfig 1 def\n";
+  std::ofstream(dir.path() / "gs_init.ps") << "%!\n(VelmoraPlantedGs) print 0 quit\n";
+  ProcessLauncher real;
+  const auto finish = [](const Conversion& conversion) {
+    for (int i = 0; i < 6000 && ConversionRunning(conversion); ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    return ConversionStatus(conversion);
+  };
+  const std::filesystem::path ps = dir.path() / "o5a12B.ps", pdf = dir.path() / "o5a12B.pdf";
+  EXPECT_EQ(finish(StartPs(dir.path(), real, messages)),
+            "dvips записал " + ps.string() + " (листы A4).");
+  EXPECT_EQ(finish(StartPdf(dir.path(), real, messages)),
+            "ps2pdf записал " + pdf.string() + " (листы A4).");
+  EXPECT_TRUE(messages.empty());
+  for (const std::filesystem::path& handout : {ps, pdf}) {
+    SCOPED_TRACE(handout.string());
+    const std::string bytes = RawBytes(handout);
+    EXPECT_GT(bytes.size(), 1000u);
+    EXPECT_EQ(bytes.find("VelmoraPlanted"), std::string::npos);
+  }
+  EXPECT_EQ(RawBytes(pdf).rfind("%PDF", 0), 0u);
 }
 
 TEST_F(Viewers, DeleteSetFileTakesAGoneFileCalmly) {
