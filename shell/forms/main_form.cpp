@@ -1009,20 +1009,23 @@ void TForm1::PollLatex() {
   Show(messages);
 }
 
+bool TForm1::LatexBusy(const std::string& button, Messages& messages) const {
+  if (!LatexRunning()) return false;
+  // The .dvi there now is the last run's: latex has not brought the new one back.
+  messages.push_back("latex еще компилирует документ; нажмите «" + button +
+                     "», когда он закончит.");
+  return true;
+}
+
 void TForm1::Yap1Click() {
   Messages messages;
-  StartYap(options_.startDir, *options_.launcher, messages);
+  if (!LatexBusy("Yap", messages)) StartYap(options_.startDir, *options_.launcher, messages);
   Show(messages);
 }
 
 void TForm1::Ps1Click() {
   Messages messages;
-  if (LatexRunning()) {
-    // The .dvi there now is the last run's: latex has not brought the new one back.
-    messages.push_back("latex еще компилирует документ; нажмите «Ps», когда он закончит.");
-  } else {
-    StartConversion(&StartPs, messages);
-  }
+  if (!LatexBusy("Ps", messages)) StartConversion(&StartPs, messages);
   rules_.Ps1Click();
   ShowView();
   Show(messages);
@@ -1030,6 +1033,10 @@ void TForm1::Ps1Click() {
 
 void TForm1::pdfClick() {
   Messages messages;
+  if (LatexBusy("PDF", messages)) {
+    Show(messages);
+    return;
+  }
   if (ConversionRunning(conversion_) && conversion_.program == "dvips") {
     // ps2pdf would read a .ps that dvips is still writing.
     messages.push_back("dvips еще пишет " + conversion_.output.filename().string() +
@@ -1056,7 +1063,7 @@ void TForm1::PollConversion() {
 
 void TForm1::GsViewClick() {
   Messages messages;
-  StartGsView(options_.startDir, *options_.launcher, messages);
+  if (!LatexBusy("GsView", messages)) StartGsView(options_.startDir, *options_.launcher, messages);
   Show(messages);
 }
 

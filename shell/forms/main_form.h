@@ -137,6 +137,9 @@ class TForm1 final : public QMainWindow {
   void EndRun();
   using ConversionStart = Conversion (*)(const std::filesystem::path&, Launcher&, Messages&);
   /// "Ps" or "PDF": starts it and says in the status line what it wrote.
+  /// Whether latex still compiles the last "Пуск" (said in messages: button
+  /// reads this run's files only once it has ended).
+  bool LatexBusy(const std::string& button, Messages& messages) const;
   void StartConversion(ConversionStart start, Messages& messages);
   void PollConversion();
   QSpinBox* AddSpin(const char* name, int min, int max, int value);

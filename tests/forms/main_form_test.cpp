@@ -311,6 +311,71 @@ TEST_F(MainForm, RunWritesWhatBatchWritesAndShowsTheViewerItems) {
   EXPECT_TRUE(shown.empty());
 }
 
+// "PDF", "GsView" and "Yap" hand out this run's document: after a second
+// "Пуск" the .ps of the first is made again from the new .dvi; while latex
+// still compiles, they, like "Ps", start nothing.
+TEST_F(MainForm, HandoutsComeFromThisRunsDocument) {
+  TForm1& f = Open();
+  f.PageControl1->setCurrentIndex(0);
+  f.N1Click();
+  ASSERT_TRUE(shown.empty()) << shown.front();
+  const fs::path dvi = dir.path() / "o5a12B.dvi", ps = dir.path() / "o5a12B.ps";
+  std::ofstream(dvi) << "dvi of the first run";
+  std::ofstream(ps) << "ps of the first run";
+  GsViewPath = (dir.path() / "viewer").string();
+  std::ofstream(GsViewPath) << "#!/bin/sh\n";
+  fs::permissions(GsViewPath, fs::perms::owner_all);
+  f.N1Click();
+  ASSERT_TRUE(shown.empty()) << shown.front();
+  std::ofstream(dvi) << "dvi of the second run";
+  fs::last_write_time(ps, fs::last_write_time(dvi) - std::chrono::seconds(5));
+  f.pdfClick();
+  f.GsViewClick();
+  f.Yap1Click();
+  ASSERT_EQ(launcher.chains.size(), 3u);
+  for (const auto& chain : launcher.chains) {
+    ASSERT_EQ(chain.size(), 2u);
+    EXPECT_EQ(chain[0].argv[0], "dvips");
+    EXPECT_EQ(Bytes(chain[0].folder / "o5a12B.dvi"), "dvi of the second run");
+  }
+  EXPECT_EQ(launcher.chains[0][1].argv[0], "ps2pdf");
+  EXPECT_TRUE(shown.empty());
+  // A .ps made from this .dvi is converted as it is.
+  fs::last_write_time(ps, fs::last_write_time(dvi) + std::chrono::seconds(5));
+  launcher.chains.clear();
+  f.pdfClick();
+  ASSERT_EQ(launcher.chains.size(), 1u);
+  ASSERT_EQ(launcher.chains[0].size(), 1u);
+  EXPECT_EQ(Bytes(launcher.chains[0][0].folder / "o5a12B.ps"), "ps of the first run");
+
+  // A latex that takes its time.
+  const TempDir tools;
+  std::ofstream(tools.path() / "latex") << "#!/bin/sh\nsleep 2\nexit 1\n";
+  fs::permissions(tools.path() / "latex", fs::perms::owner_all);
+  const std::string path = std::getenv("PATH");
+  setenv("PATH", (tools.path().string() + ":" + path).c_str(), 1);
+  form.reset();
+  TForm1& g = OpenWithLatex();
+  g.PageControl1->setCurrentIndex(0);
+  g.N1Click();
+  setenv("PATH", path.c_str(), 1);
+  ASSERT_TRUE(g.LatexRunning());
+  launcher.chains.clear();
+  shown.clear();
+  g.pdfClick();
+  g.GsViewClick();
+  g.Yap1Click();
+  g.Ps1Click();
+  EXPECT_TRUE(launcher.chains.empty());
+  std::vector<std::string> said;
+  for (const char* button : {"PDF", "GsView", "Yap", "Ps"}) {
+    said.push_back("latex еще компилирует документ; нажмите «" + std::string(button) +
+                   "», когда он закончит.");
+  }
+  EXPECT_EQ(shown, said);
+  EXPECT_TRUE(WaitFor([&] { return !g.LatexRunning(); }));
+}
+
 TEST_F(MainForm, RunsThatWouldWriteEmptyDocumentsAreRefused) {
   struct Case {
     const char* name;
