@@ -260,7 +260,7 @@ void WriteAnswer(int k, const Params& p) {
       // Where the base is 1 in modulus the term is the numerator alone, and
       // of the numerators only 1/n^(P1+1) sums.
       const bool ends = p.p5 == 6;
-      const std::string twoRays = std::string(")$, $") + Open(ends);
+      const std::string twoRays = std::string("$, $") + Open(ends);
       switch (p.p2) {
         case 1:
           TexTextNum2LnAns("(-\\infty,", Close(ends) + twoRays, ",\\infty) ", left, w);
