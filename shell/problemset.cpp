@@ -227,6 +227,7 @@ void WriteDocument(const ProblemSetRequest& r, const RunEnvironment& env,
   TexWriteAns(R"(\hfill {\small )" + DateText(now) +
               R"(}\par}}{\large\nobreak\vskip14pt\noindent )");
   const std::size_t keyStart = AnswersFile.Mark();
+  const std::size_t key2Start = AnswersFile2.Mark();
   WriteDocumentTitle(title);
 
   const std::size_t headStart = TexFile.Mark();
@@ -264,6 +265,10 @@ void WriteDocument(const ProblemSetRequest& r, const RunEnvironment& env,
     TexWriteLn(R"(\clearpage)");
     TexWrite(R"(\vskip1mm\input{)" + AnswersDir + "otv" + OutputBaseName.str() + ".tex}");
     TexWrite(R"(\vskip1mm\input{)" + AnswersDir + "OT2" + OutputBaseName.str() + ".tex}");
+  }
+  // A type that keys nothing says so, instead of leaving the heading alone.
+  if (AnswersFile.Mark() == keyStart && AnswersFile2.Mark() == key2Start) {
+    TexWriteAns("Ответы к этой задаче не составляются.");
   }
   CloseAnswerTables(kProblemSetTextWidth, !env.documentsInMemory, keyStart,
                     AnswersHeadingPt(title, kProblemSetTextWidth));

@@ -117,7 +117,8 @@ ElasticValues ElasticEquivalentValues(const ElasticLaw& law) {
 
 void AI03Head() {
   VariantBoxWidth = 180;
-  TexWriteLn(" В точке нестабильности 2-го порядка найти упругий эквивалент $G_*$ среды ");
+  // Both roots of the quadratic are keyed: the statement asks for both.
+  TexWriteLn(" В точке нестабильности 2-го порядка найти оба значения упругого эквивалента $G_*$ среды ");
   TexWriteLn(
       " в соотношении $\\Delta\\sigma=G_*\\Delta p$.\\\\ Напряжение $\\sigma$ и модуль  $G_*$  --- "
       "в МПа.\\\\\\noindent");

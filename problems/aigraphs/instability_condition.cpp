@@ -235,6 +235,12 @@ void AI01Head() {
   TexWriteLn(
       " Динамический процесс описывается дифференциальным уравнением.  Найти условие "
       "нестабильности порядка $m/n$.                   ");
+  // What the keys take the condition of each order to be.
+  TexWriteLn(
+      " Здесь $\\ddot x=F(x,\\dot x)$ по уравнению, $x^{(3)}=F_x\\dot x+F_{\\dot x}F$; условие "
+      "нестабильности порядка $0/n$: $\\partial x^{(n)}/\\partial\\dot x=0$, порядка $1/n$: "
+      "$\\partial x^{(n)}/\\partial x=0$, порядка $2/3$: "
+      "$\\partial(x^{(3)},\\ddot x)/\\partial(x,\\dot x)=0$.");
   TexWriteLn(" Вычислить значение $x_{m/n}$ при $\\dot x=\\dot x_0$.      \\\\\\noindent ");
 }
 

@@ -1,6 +1,7 @@
 // Travelling salesman on a wheel ("Графы" tab, problem 21).
 #include "problems/aigraphs/travelling_salesman.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -155,17 +156,20 @@ void Graphs21Variant() {
   const int pattern = static_cast<int>(VariantParam7);
   SetLinks(pattern);
 
-  int best = kForbidden, bestCycle = 0;
+  int costs[kCycles];
+  int best = kForbidden;
   for (int i = 1; i <= kCycles; ++i) {
-    const int cost = WheelCycleAllowed(i, pattern) ? CycleCost(kCyclesTable[i - 1]) : kForbidden;
-    if (cost < best) {
-      best = cost;
-      bestCycle = i;
-    }
+    costs[i - 1] = WheelCycleAllowed(i, pattern) ? CycleCost(kCyclesTable[i - 1]) : kForbidden;
+    best = std::min(best, costs[i - 1]);
+  }
+  // Every cycle of the least length: the statement asks for none in particular.
+  std::string cycles;
+  for (int i = 1; i <= kCycles; ++i) {
+    if (costs[i - 1] == best) cycles += (cycles.empty() ? "" : "; ") + CycleName(kCyclesTable[i - 1]);
   }
   TexTextNumAns("", " & ", FirstVariantNo + VariantIndex - 1);
   TexTextNumAns("", " & ", best);
-  TexWriteLnAns(CycleName(kCyclesTable[bestCycle - 1]));
+  TexWriteLnAns(cycles);
 
   // The lowest ring and the weight under its link reach below the
   // circle of vertices' bottom.

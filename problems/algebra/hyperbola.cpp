@@ -109,7 +109,7 @@ SemiAxes HyperbolaStatement(int kind, int p2, int p3, int p4, int p5, int p6, in
       const double s = y0 * y0 / (2 * p);
       r.a = Hypot(s, x0) - s;
       r.b = std::sqrt(p * r.a);
-      TexWrite(" с фокальным расстоянием $p=");
+      TexWrite(" с фокальным параметром $p=");
       TexNum(p);
       TexWrite("$,  проходящей правой ветвью через точку ");
       WriteConicPoint(x0, y0);

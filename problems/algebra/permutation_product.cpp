@@ -41,7 +41,9 @@ void Discrete10Head() {
   OpenAnswerTable(12);
   TexWriteLnAns("\\No &  \\\\\\hline");
   TexWrite(
-      "\\arraycolsep=3pt Даны две подстановки. Найти указанное произведение. \\\\\\noindent ");
+      "\\arraycolsep=3pt Даны две подстановки. Найти указанное произведение "
+      "(произведение действует справа налево: $(\\alpha\\beta)(i)=\\alpha(\\beta(i))$). "
+      "\\\\\\noindent ");
 }
 
 void Discrete10Variant() {

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
 #include <vector>
 
 #include "problems/mechmat/variant_params.h"
@@ -79,7 +80,9 @@ void WriteDerivativeWithFraction() {
   TexTextNumAns("$", "$", slope);  // may be negative: a minus, not a hyphen
 }
 
-// y = b x - P2 is the asymptote: F is chosen so that (F - 2b^2)/(2b) = -P2.
+// y = b x - P2 is the asymptote at +infinity: F is chosen so that
+// (F - 2b^2)/(2b) = -P2. At -infinity the denominator is -x + 1 + o(1), so
+// y = -b x - F/(2b) - b = -b x - (2b - P2) there.
 void WriteObliqueAsymptote() {
   int b = VariantParam4 + 1;
   if (b <= VariantParam2) b = VariantParam2 + VariantParam7;
@@ -89,7 +92,9 @@ void WriteObliqueAsymptote() {
                 VariantParam5);
   TexTextNumAns("$y=", "x", b);
   WriteSlashFractionAns(f - 2 * b * b, 2 * b);
-  TexWriteAns("$");
+  TexWriteAns("$ при $x\\to+\\infty$, ");
+  TexTextNumAns("$y=-", "x-", b);
+  TexTextNumAns("", "$ при $x\\to-\\infty$", 2 * b - VariantParam2);
 }
 
 void WriteLogDerivative() {
@@ -100,12 +105,34 @@ void WriteLogDerivative() {
   const auto& f = kFunctions[VariantParam5 - 1];
   TexWrite(" Найти производную функции ");
   TexTextNumLn(f[0], f[1], VariantParam3 + 1);
+  // y = ln g / ln h, so y' = (g'/g ln h - ln g h'/h) / ln^2 h.
+  const std::string b = std::to_string(VariantParam3 + 1), b2 = std::to_string(2 * (VariantParam3 + 1));
+  switch (VariantParam5) {
+    case 1:
+      TexWriteAns("$y'=\\frac{" + b + "\\ctg(" + b + "x)\\ln(x)-\\frac{\\ln(\\sin(" + b +
+                  "x))}{x}}{\\ln^2(x)}$");
+      break;
+    case 2:
+      TexWriteAns("$y'=\\frac{-" + b + "\\tg(" + b + "x)\\ln(2x)-\\frac{\\ln(\\cos(" + b +
+                  "x))}{x}}{\\ln^2(2x)}$");
+      break;
+    case 3:
+      TexWriteAns("$y'=\\frac{\\frac{" + b2 + "x\\ln(x)}{" + b + "x^2+1}-\\frac{\\ln(" + b +
+                  "x^2+1)}{x}}{\\ln^2(x)}$");
+      break;
+    default:
+      TexWriteAns("$y'=\\frac{\\ln(x)-\\ln(" + b + "x)\\ln(\\ln(" + b + "x))}{x\\ln(" + b +
+                  "x)\\ln^2(x)}$");
+      break;
+  }
 }
 
+// log_n(b n^f) = (ln b + f ln n)/ln n tends to f.
 void WriteLogLimit() {
   TexWrite(kLimit);
   TexTextNum2Ln("$$y=\\lim_{n\\to\\infty}\\log_n(", "n^", ")$$", VariantParam3 + 1,
                 VariantParam7 + 1);
+  TexTextNumAns("$", "$", VariantParam7 + 1);
 }
 
 // The second coefficient of problem 8 takes P7 + 1, the number problem 7
@@ -118,6 +145,10 @@ void WriteLogLimitAtZero() {
   const int g8 = LogLimitCoefficient(b, VariantParam7);
   TexWrite(kLimit);
   TexTextNum2Ln("$$y=\\lim_{x\\to 0}\\log_{1+", "x}(1+", "x)$$", b, g8);
+  // ln(1 + g x)/ln(1 + b x) tends to g/b.
+  TexWriteAns("$");
+  WriteSlashFractionAns(g8, b);
+  TexWriteAns("$");
 }
 
 void WriteLimits() {

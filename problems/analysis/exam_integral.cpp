@@ -1,6 +1,8 @@
 // Exam problems: an integral and a second item ("Анализ" tab, problem 35).
 #include "problems/analysis/exam_integral.h"
 
+#include <string>
+
 #include "problems/algebra/sets_operations.h"
 #include "shell/numeric.h"
 #include "shell/state.h"
@@ -130,7 +132,21 @@ void WriteRegionItem(int kind) {
         TexTextNum5("\\frac{", "^{n+1}+", "}{1+", "^n(x-", ")^", "}", e, w, s, b, v + 2);
       }
       if (s > e) {
-        TexTextNumAns("&$x\\ne", "$&&&&", p1 == 1 ? 0 : b);
+        // The ratio e/s < 1 wherever the term is defined, but for the point
+        // where the denominator is 1 or b; an odd power of x (of x - b) also
+        // makes the denominator vanish at one point for every n.
+        const std::string n = std::to_string(p3);
+        if (p1 == 1 && v % 2 == 0) {
+          TexWriteAns("&$x\\ne0$, $x\\ne-\\sqrt[" + std::to_string(v + 1) + "]{" +
+                      std::to_string(b) + "/" + std::to_string(s) + "^{n+1}}$, $n\\ge " + n +
+                      "$&&&&");
+        } else if (p1 != 1 && v % 2 == 1) {
+          TexWriteAns("&$x\\ne" + std::to_string(b) + "$, $x\\ne" + std::to_string(b) + "-" +
+                      std::to_string(s) + "^{-n/" + std::to_string(v + 2) + "}$, $n\\ge " + n +
+                      "$&&&&");
+        } else {
+          TexTextNumAns("&$x\\ne", "$&&&&", p1 == 1 ? 0 : b);
+        }
       } else {
         TexWriteAns("&$\\emptyset$&&&&");
       }

@@ -154,6 +154,8 @@ void WriteExtremumFunction(const ExtremumCase& e) {
       TexWrite("x)+");
       TexNum(4 * a);
       TexWrite("x-x^2");
+      // y' = 4(x - a) ln(bx) vanishes at x = 1/b < 1 as well.
+      TexWrite(",\\quad x>1");
       break;
     case 4:
       TexNum(3 * (a * a + c * c));
@@ -319,6 +321,8 @@ void WriteExtremumFunction(const ExtremumCase& e) {
       TexWrite("2x\\tg(x)-");
       TexNum(a * a + 1);
       TexWrite("x^2-\\ln(1+\\tg^2(x))");
+      // y' = 2x(1/cos^2 x - a^2 - 1) vanishes once in every half-period.
+      TexWrite(",\\quad 0<x<\\pi/2");
       break;
     case 19:
       TexNum(a);

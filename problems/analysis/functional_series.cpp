@@ -2,6 +2,7 @@
 #include "problems/analysis/functional_series.h"
 
 #include <cmath>
+#include <string>
 
 #include "shell/numeric.h"
 #include "shell/state.h"
@@ -185,6 +186,14 @@ void WriteTerm(int k, const Params& p) {
   }
 }
 
+/// The brackets of an interval whose ends are in the region or not.
+const char* Open(bool in) { return in ? "[" : "("; }
+const char* Close(bool in) { return in ? "]" : ")"; }
+
+void WriteSymmetric(bool ends, double r) {
+  TexTextNum2LnAns(Open(ends), ",", Close(ends), -r, r);
+}
+
 void WriteAnswer(int k, const Params& p) {
   switch (k) {
     case 1: {
@@ -222,7 +231,9 @@ void WriteAnswer(int k, const Params& p) {
       TexTextNum2LnAns("(", ",", ")", -(p.p4 + 1), p.p4 + 1);
       break;
     case 5:
-      TexTextNum2LnAns("(", ",", ")", -p.p4, p.p4);
+      // At |x| = D the base is 1 - A/(c n^(P2)) + ...; raised to n^2 it
+      // decays like exp(-A n/c) only when the power of n is 2.
+      WriteSymmetric(p.p2 == 1, p.p4);
       break;
     case 6: {
       const double a = p.p1 + 1, q = p.p2 + 1;
@@ -240,42 +251,71 @@ void WriteAnswer(int k, const Params& p) {
       break;
     }
     case 7:
-      TexTextNum2LnAns("(", ",", ")", -p.p4, p.p4);
+      // At |x| = P4 the term is (An + Q)/n^A: summable from A = 3 on.
+      WriteSymmetric(p.p1 >= 2, p.p4);
       break;
     case 8: {
       const double a = p.p1 + 1, d = 0.2 * p.p2;
       const double left = -(1 + d) / a, w = (1 - d) / a;
+      // Where the base is 1 in modulus the term is the numerator alone, and
+      // of the numerators only 1/n^(P1+1) sums.
+      const bool ends = p.p5 == 6;
+      const std::string twoRays = std::string("$, $") + Open(ends);
       switch (p.p2) {
         case 1:
-          TexTextNum2LnAns("(-\\infty,", ")$, $(", ",\\infty) ", left, w);
+          TexTextNum2LnAns("(-\\infty,", Close(ends) + twoRays, ",\\infty) ", left, w);
           break;
-        case 2:
-          TexTextNum2LnAns("(-\\infty,", ")$, $(", ",\\infty) ", std::exp(left), std::exp(w));
+        case 2:  // ln x asks for x > 0
+          TexTextNum2LnAns("(0,", Close(ends) + twoRays, ",\\infty) ", std::exp(left), std::exp(w));
           break;
         case 3:
-          TexTextNumLnAns("(", ",\\infty)", std::log(w));
+          TexTextNumLnAns(Open(ends), ",\\infty)", std::log(w));
           break;
         default:
-          TexTextNum2LnAns("(-\\infty,", ")$, $(", ",\\infty) ", -PowerReal((1 + d) / a, 1.0 / 3),
-                           PowerReal(w, 1.0 / 3));
+          TexTextNum2LnAns("(-\\infty,", Close(ends) + twoRays, ",\\infty) ",
+                           -PowerReal((1 + d) / a, 1.0 / 3), PowerReal(w, 1.0 / 3));
           break;
       }
       break;
     }
     case 9:
-      TexWriteAns("(0,\\infty)");
+      // At x = 0 every term but the last kind's is 0; the tangent is
+      // undefined at x = pi m/2 (m >= P4, n = m), the arcsine past x = P4/2.
+      switch (p.p1) {
+        case 1:
+          TexTextNumLnAns("[0,\\infty),\\ x\\ne\\pi m/2,\\ m\\ge ", "", p.p4);
+          break;
+        case 2:
+          TexWriteAns("[0,\\infty)");
+          break;
+        case 3:
+          TexTextNumLnAns("[0,", "]", 0.5 * p.p4);
+          break;
+        default:
+          TexWriteAns("(0,\\infty)");
+          break;
+      }
       break;
     case 10:
-      TexWriteAns(p.p1 == 2 ? "(0,\\infty)" : "(-\\infty,\\infty)");
+      if (p.p1 == 2) {
+        // sqrt(nx) asks for x >= 0; at x = 0 the term is 1/sqrt(Q n^R + n + 1).
+        TexWriteAns(p.p3 == 1 ? "(0,\\infty)" : "[0,\\infty)");
+      } else if (p.p1 == 4 && p.p4 == 2) {
+        TexWriteAns("(-\\infty,-1)$, $(-1,\\infty)");  // x^3 + 1 = 0 at x = -1
+      } else {
+        TexWriteAns("(-\\infty,\\infty)");
+      }
       break;
     case 11:
-      TexWriteAns("(-1,1)");
+      TexWriteAns("[-1,1]");
       break;
     case 12:
       TexTextNumLnAns("(-\\infty,", ")", (p.p1 + 1) * (p.p3 + 1));
       break;
     case 13:
-      TexTextNum2LnAns("(", ",", ")", -p.p1 - 1 / kE, 1 / kE - p.p1);
+      // n^n/(n! e^n) falls to 0 like 1/sqrt(2 pi n): the left end sums by
+      // alternation, the right one does not.
+      TexTextNum2LnAns("[", ",", ")", -p.p1 - 1 / kE, 1 / kE - p.p1);
       break;
     case 14:
       TexTextNumLnAns("(", ",\\infty)", p.p2 + 2);

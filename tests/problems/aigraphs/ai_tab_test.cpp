@@ -39,7 +39,7 @@ TEST_F(AITabTest, IndexChoosesTheEntry) {
       {23, 1, "\\newsavebox{\\vrsinss}", "\\usebox{\\vrsinss}"},
       {1, 1, "дифференциальным уравнением", "=0.$$"},
       {2, 3, "системой дифференциальных", "\\begin{array}{l}"},
-      {3, 1, "упругий эквивалент", "\\dot p"},
+      {3, 1, "упругого эквивалента", "\\dot p"},
       {4, 1, "рекуррентную", "\\vspace{5mm}"},  // index 4 is recursion,
       {5, 1, "частных производных", "u_x"},     // 5 the partial equation
       {10, 1, "нечеткими множествами", "$X\\cup Y$ =?"},

@@ -51,7 +51,7 @@ TEST_F(ElasticEquivalentTest, HeadAndAWorkedVariant) {
   const AIWritten head = AIHead(3, 1);
   EXPECT_EQ(VariantBoxWidth, 180);
   EXPECT_TEXT_EQ(head.main,
-                 " В точке нестабильности 2-го порядка найти упругий эквивалент $G_*$ среды \n"
+                 " В точке нестабильности 2-го порядка найти оба значения упругого эквивалента $G_*$ среды \n"
                  " в соотношении $\\Delta\\sigma=G_*\\Delta p$.\\\\ Напряжение $\\sigma$ и модуль  "
                  "$G_*$  --- в МПа.\\\\\\noindent\n");
   EXPECT_TEXT_EQ(head.ans,

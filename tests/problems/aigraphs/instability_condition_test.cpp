@@ -237,6 +237,11 @@ TEST_F(InstabilityConditionTest, HeadAndAWorkedVariant) {
   EXPECT_TEXT_EQ(head.main,
                  " Динамический процесс описывается дифференциальным уравнением.  Найти условие "
                  "нестабильности порядка $m/n$.                   \n"
+                 // The definition the keys (and Evaluate above) follow.
+                 " Здесь $\\ddot x=F(x,\\dot x)$ по уравнению, $x^{(3)}=F_x\\dot x+F_{\\dot x}F$; "
+                 "условие нестабильности порядка $0/n$: $\\partial x^{(n)}/\\partial\\dot x=0$, "
+                 "порядка $1/n$: $\\partial x^{(n)}/\\partial x=0$, порядка $2/3$: "
+                 "$\\partial(x^{(3)},\\ddot x)/\\partial(x,\\dot x)=0$.\n"
                  " Вычислить значение $x_{m/n}$ при $\\dot x=\\dot x_0$.      \\\\\\noindent \n");
   // Form 1: a = 2, b = 2 + 1 (never equal to a), x'0 = 1; x = sqrt(a^2/b + 2ac) = 4/sqrt(3).
   const AIWritten v = AIVariant(1, {1, 1, 1, 1, 1, 1, 1}, 2);

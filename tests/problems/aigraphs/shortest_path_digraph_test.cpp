@@ -62,7 +62,12 @@ TEST_F(ShortestPathTest, HeadByLevel) {
     EXPECT_EQ(CountOf(head.main, "\\circle{10}"), c.vertices);
     const std::string tail = "{\\scriptsize " + std::to_string(c.vertices) +
                              "}\\ \\ и его длину алгоритмом Дейкстры. Указать порядок, в котором вершины "
-                             "получают постоянные метки.\\par\\noindent";
+                             "получают постоянные метки. "
+                             // The tie rules the key follows.
+                             "Метка вершины заменяется только строго меньшей, так что из "
+                             "равных путей берется найденный первым; из вершин с равными "
+                             "метками постоянную метку первой получает вершина с меньшим "
+                             "номером.\\par\\noindent";
     EXPECT_EQ(head.main.substr(head.main.size() - tail.size()), tail);
     // The last vertex is the top-right corner.
     EXPECT_EQ(PointX[c.vertices], 45 * (c.vertices / 3 - 1));

@@ -154,13 +154,17 @@ TEST_F(TravellingSalesmanTest, AnswerIsTheCheapestDrawnCycle) {
       least = std::min(least, cost);
     }
     ties += cheapest > 1;
-    std::string first;
-    for (int i = 1; i <= 10 && first.empty(); ++i) {
+    // Every cheapest cycle is keyed, in the order of the prepared ones.
+    std::string all;
+    for (int i = 1; i <= 10; ++i) {
       const WheelCycle& c = PreparedWheelCycle(i);
       const Tour t(c.begin(), c.end());
-      if (tours.count(t) == 1 && TourCost(t, weight) == least) first = Letters(t);
+      if (tours.count(t) == 1 && TourCost(t, weight) == least) {
+        all += (all.empty() ? "" : "; ") + Letters(t);
+      }
     }
-    ASSERT_EQ(w.ans, "6 & " + std::to_string(least) + " & " + first + "\n");
+    EXPECT_EQ(std::count(all.begin(), all.end(), ';') + 1, cheapest);
+    ASSERT_EQ(w.ans, "6 & " + std::to_string(least) + " & " + all + "\n");
   }
   EXPECT_GT(ties, 100);
 }

@@ -98,7 +98,9 @@ TEST_F(PermutationsTest, Heads) {
       {9, 200, "\\arraycolsep=3ptРазложить подстановку на элементарные циклы. \\\\\\noindent ",
        "\\No &  \\\\\\hline\n"},
       {10, 200,
-       "\\arraycolsep=3pt Даны две подстановки. Найти указанное произведение. \\\\\\noindent ",
+       // The order of composition is said: the right factor acts first.
+       "\\arraycolsep=3pt Даны две подстановки. Найти указанное произведение (произведение "
+       "действует справа налево: $(\\alpha\\beta)(i)=\\alpha(\\beta(i))$). \\\\\\noindent ",
        "\\No &  \\\\\\hline\n"},
       {16, 200, "Найти число инверсий в строке и знак соответствующей подстановки. \\\\\\noindent ",
        "\\No & знак & N \\\\\\hline\n"},

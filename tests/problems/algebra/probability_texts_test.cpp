@@ -37,6 +37,8 @@ TEST_F(ProbabilityTextsTest, TextsAndTheirNumbers) {
        "что точка, случайным образом поставленная в прямоугольник, окажется внутри круга?\n",
        true},
       {{10, 1, 2, 4}, "В прямоугольник $3\\cdot6$~см$^2$", false},
+      // Seven balls never part evenly, which would make the event certain.
+      {{3}, "Восемь шаров случайным образом раскладывают по двум ящикам.", false},
       {{10, 1, 4, 2}, "В прямоугольник $5\\cdot4$~см$^2$", false},
   };
   for (const Case& c : cases) {

@@ -105,14 +105,18 @@ TEST_F(ExamCatalogueTest, EverySetHoldsTheNineProblemsWithoutRepeats) {
 }
 
 // Each problem with every parameter tuple (P1, which none of them reads,
-// kept 1), as the first variant of its kind in a set: the answers of
-// problems 1-5 and 9 checked against the printed statement; 6-8 write none.
+// kept 1), as the first variant of its kind in a set: every answer checked
+// against the printed statement, the asymptote at both infinities.
 TEST_F(ExamCatalogueTest, AnswersAgreeWithThePrintedStatements) {
   const double pi = std::numbers::pi;
   const std::regex directional(
       R"(\$\$u=(\d+)x\^(\d+)yz-x\^\{x\^(\d+)\n(?:([+-]\d+)\n)?\}\$\$.*M\(1,(\d+),(-?\d+)\)\$\.)");
   const std::regex polar(R"(\\rho=(\d+)\\sin\((\d+)\\varphi\))");
-  const std::regex asymptote(R"(^\$y=(\d+)x(-\d+)\$$)");
+  const std::regex asymptote(
+      R"(^\$y=(\d+)x(-\d+)\$ при \$x\\to\+\\infty\$, \$y=(-\d+)x(-\d+)\$ при \$x\\to-\\infty\$$)");
+  const std::regex logarithm(R"(\\log_(x|\{2x\})\((.*)\)\$\$)");
+  const std::regex logLimit(R"(\\log_n\((\d+)n\^(\d+)\))");
+  const std::regex logLimitAtZero(R"(\\log_\{1\+(\d+)x\}\(1\+(\d+)x\))");
   const std::regex power(R"(n\((\d+)\^\{\(1/n\)\} -1\))");
   const std::regex tangents(R"(\\lim_\{x\\to \\pi/(\d+)\} \\tg\((\d+)x\)\\tg\(\\pi/(\d+) -x\))");
   for (int n = 1; n <= 9; ++n)
@@ -180,6 +184,39 @@ TEST_F(ExamCatalogueTest, AnswersAgreeWithThePrintedStatements) {
                     ASSERT_TRUE(std::regex_match(cell, m, asymptote));
                     EXPECT_NEAR(slope, std::stod(m[1]), 1e-6);
                     EXPECT_NEAR(Real(y, x) - std::stod(m[1]) * x, std::stod(m[2]), 1e-3);
+                    EXPECT_NEAR((Real(y, -2 * x) - Real(y, -x)) / -x, std::stod(m[3]), 1e-6);
+                    EXPECT_NEAR(Real(y, -x) + std::stod(m[3]) * x, std::stod(m[4]), 1e-3);
+                    break;
+                  }
+                  case 6: {
+                    // y = ln(argument)/ln(base), differentiated numerically.
+                    ASSERT_TRUE(std::regex_search(main, m, logarithm));
+                    const std::string base = m[1] == "x" ? "x" : "2x", argument = m[2];
+                    auto y = [&](double x) {
+                      return std::log(Real(argument, x)) / std::log(Real(base, x));
+                    };
+                    const std::string key = Between(cell, "$y'=", "$");
+                    for (double x : {0.13, 0.31, 0.47, 1.7, 2.9}) {
+                      const double value = y(x), h = 1e-6;
+                      if (!std::isfinite(value)) continue;  // outside the domain
+                      EXPECT_NEAR(Real(key, x), (y(x + h) - y(x - h)) / (2 * h),
+                                  1e-4 * (1 + std::fabs(Real(key, x))))
+                          << "x = " << x;
+                    }
+                    break;
+                  }
+                  case 7: {
+                    ASSERT_TRUE(std::regex_search(main, m, logLimit));
+                    const double b = std::stod(m[1]), f = std::stod(m[2]), n = 1e300;
+                    const double far = (std::log(b) + f * std::log(n)) / std::log(n);
+                    EXPECT_NEAR(far, Fraction(Between(cell, "$", "$")), 1e-2);
+                    break;
+                  }
+                  case 8: {
+                    ASSERT_TRUE(std::regex_search(main, m, logLimitAtZero));
+                    const double b = std::stod(m[1]), g = std::stod(m[2]), x = 1e-9;
+                    EXPECT_NEAR(std::log1p(g * x) / std::log1p(b * x),
+                                Fraction(Between(cell, "$", "$")), 1e-6);
                     break;
                   }
                   case 9: {
@@ -196,7 +233,6 @@ TEST_F(ExamCatalogueTest, AnswersAgreeWithThePrintedStatements) {
                     break;
                   }
                   default:
-                    EXPECT_EQ(cell, "");
                     break;
                 }
               }

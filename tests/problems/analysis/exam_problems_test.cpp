@@ -134,6 +134,31 @@ TEST_F(ExamProblemsTest, IntegralItemAndPinnedSecondItems) {
   }
 }
 
+// An odd power under the series' denominator makes it vanish at one point
+// for every n: the region leaves those points out too.
+TEST_F(ExamProblemsTest, SeriesRegionLeavesOutWhereTheTermIsUndefined) {
+  struct Case {
+    int p1, p2, p3, p4, p5;
+    const char* term;
+    const char* region;
+  } const cases[] = {
+      // 1 + 5^n (x-2)^3 = 0 at x = 2 - 5^(-n/3).
+      {2, 2, 2, 3, 1, "{1+5^n(x-2)^3}", "&$x\\ne2$, $x\\ne2-5^{-n/3}$, $n\\ge 2$&&&&"},
+      // 1 + 3^(n+1) x^3 = 0 at x = -(1/3^(n+1))^(1/3).
+      {1, 1, 3, 2, 2, "{1+3^{n+1}x^3}", "&$x\\ne0$, $x\\ne-\\sqrt[3]{1/3^{n+1}}$, $n\\ge 3$&&&&"},
+      // An even power: the denominator stays at 1 or above.
+      {2, 2, 2, 3, 2, "{1+5^n(x-2)^4}", "&$x\\ne2$&&&&"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.term);
+    Fresh();
+    SetParams(c.p1, c.p2, c.p3, c.p4, c.p5, 1, 6);
+    Analysis35Variant();
+    EXPECT_NE(Main().find(c.term), std::string::npos) << Main();
+    EXPECT_NE(Ans().find(c.region), std::string::npos) << Ans();
+  }
+}
+
 /// Simpson's rule over [0, 1] with an even number of steps.
 double IntegralOverUnit(const std::function<double(double)>& f) {
   const int steps = 20000;

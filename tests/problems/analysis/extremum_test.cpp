@@ -1,7 +1,10 @@
 // Extremum: x*, y(x*) and y''(x*) against the written functions, kinds, modes.
 #include "problems/analysis/extremum.h"
 
+#include <algorithm>
 #include <cmath>
+#include <numbers>
+#include <vector>
 #include <string>
 
 #include "tests/problems/analysis/analysis_test_support.h"
@@ -115,6 +118,42 @@ TEST_F(ExtremumTest, NamedModeAddsTheStudentColumn) {
   NamedAssignmentsMode = true;
   AnswerTableOpen = false;  // as at the start of a run
   EXPECT_EQ(Head(11, 1).ans, open + triple + " & студент  &  \\\\\\hline \n");
+}
+
+// y' changes sign once on the interval the item states (x > 0 unless it
+// prints its own), at x*: no other extremum goes unkeyed.
+TEST_F(ExtremumTest, TheKeyedExtremumIsTheOnlyOneOnTheStatedInterval) {
+  Head(11, 1);
+  for (int kind = 1; kind <= 22; ++kind)
+    for (int p2 = 1; p2 <= 3; ++p2)
+      for (int p3 = 1; p3 <= 3; ++p3)
+        for (int p4 = 1; p4 <= 3; ++p4)
+          for (int p5 = 1; p5 <= 5; ++p5) {
+            const Written w = Variant(11, {kind - 1, p2, p3, p4, p5});
+            SCOPED_TRACE(w.main);
+            const ExtremumCase e = ExtremumFromParams(kind);
+            ASSERT_EQ(e.kind, kind);
+            double low = 0, high = 200;
+            if (w.main.find("0<x<\\pi/2") != std::string::npos) high = std::numbers::pi / 2;
+            if (w.main.find("x>1") != std::string::npos) low = 1;
+            auto slope = [&](double x) {
+              const double h = 1e-6 * std::max(1.0, x);
+              return Y(e, x + h) - Y(e, x - h);
+            };
+            std::vector<double> changes;
+            const int steps = 4000;
+            double previous = slope(low + (high - low) * 1e-6);
+            for (int i = 1; i <= steps; ++i) {
+              // Denser near the lower end, where most roots lie.
+              const double t = double(i) / steps, x = low + (high - low) * t * t * (1 - 1e-6);
+              const double now = slope(x);
+              if (!std::isfinite(now)) continue;  // past the doubles' range
+              if ((now > 0) != (previous > 0)) changes.push_back(x);
+              previous = now;
+            }
+            ASSERT_EQ(changes.size(), 1u) << "x* " << e.x << ", last " << (changes.empty() ? 0 : changes.back());
+            EXPECT_NEAR(changes.front(), e.x, 0.01 * (1 + e.x));
+          }
 }
 
 }  // namespace

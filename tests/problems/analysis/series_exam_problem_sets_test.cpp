@@ -92,4 +92,18 @@ TEST_F(SeriesExamProblemSetTest, SetItemLeavesTicketModeForTheNextRun) {
   EXPECT_EQ(CountOf(Main(), "$Y$="), 34);
 }
 
+// A type without a key says so in its answer file; a keyed one does not.
+TEST_F(SeriesExamProblemSetTest, TypesWithoutAKeySaySoInTheAnswerFile) {
+  const std::string note = "Ответы к этой задаче не составляются.";
+  const struct {
+    int tab, problem;
+    bool keyless;
+  } cases[] = {{1, 18, true}, {1, 19, true}, {7, 30, true}, {9, 8, true}, {1, 20, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "tab " << c.tab << ", problem " << c.problem);
+    Run(c.tab, c.problem, 2);
+    EXPECT_EQ(CountOf(AnswersFile.Text(), note), c.keyless ? 1 : 0);
+  }
+}
+
 }  // namespace

@@ -1,6 +1,7 @@
 // Regions of convergence: functional series and power series.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -100,7 +101,7 @@ TEST_F(SeriesRegionTest, FunctionalSeriesTexts) {
        "n\\left(\\frac{(5x^2+1)n^2\n"
        "+2}{5n+21n^2}\\right)^{n^2}\n"
        "}$\\vskip1pt",
-       "1\n&$(-3,3)\n $ &$(-2,2)\n $ "},
+       "1\n&$(-3,3)\n $ &$[-2,2]\n $ "},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -155,6 +156,53 @@ TEST_F(SeriesRegionTest, PowerSeriesTexts) {
       "12}}$\\vskip1 pt",
       Main());
   EXPECT_TEXT_EQ("1\n&$ (0,2)\n $ &$ [-2,0)\n $ ", Ans());
+}
+
+// The region of every form whose ends or domain need care, as the key cell
+// prints it: why each end is in or out is told by the case.
+TEST_F(SeriesRegionTest, FunctionalSeriesRegionsAtTheirEndsAndOverTheDomain) {
+  struct Case {
+    const char* why;
+    int p1, p2, p3, p4, p5, kind;
+    const char* region;
+  } const cases[] = {
+      {"base^(n^2) ~ exp(-A n/c) at |x| = D", 2, 1, 1, 2, 1, 5, "[-2,2]"},
+      {"base^(n^2) -> exp(-A/c) at |x| = D", 2, 2, 1, 3, 1, 5, "(-3,3)"},
+      {"(2n+Q)/n^2 at the ends", 1, 4, 1, 3, 1, 7, "(-3,3)"},
+      {"(3n+Q)/n^3 at the ends", 2, 2, 1, 3, 1, 7, "[-3,3]"},
+      {"15/(5 ln x + 0.4)^(4n): x > 0, 15 at the ends", 4, 2, 2, 2, 1, 8,
+       "(0,0.76)$,$(1.13,\\infty)"},
+      {"1/n^5 at the ends", 4, 2, 1, 1, 6, 8, "(0,0.76]$,$[1.13,\\infty)"},
+      {"e^x: one ray, 1/n^5 at its end", 4, 3, 3, 1, 6, 8, "[-2.53,\\infty)"},
+      {"arcsin(2x/n) from n = 2: |x| <= 1; every term 0 at x = 0", 3, 2, 1, 2, 1, 9, "[0,1]"},
+      {"sin(x/n): every term 0 at x = 0", 2, 4, 1, 1, 1, 9, "[0,\\infty)"},
+      {"sin(n/(n^2+x)) ~ 1/n at x = 0", 4, 2, 1, 1, 1, 9, "(0,\\infty)"},
+      {"sqrt(nx): x >= 0; n^(-3/2) at x = 0", 2, 4, 2, 1, 1, 10, "[0,\\infty)"},
+      {"sqrt(nx): 1/n at x = 0", 2, 4, 1, 1, 1, 10, "(0,\\infty)"},
+      {"x^3 + 1 = 0 at x = -1", 4, 2, 1, 2, 1, 10, "(-\\infty,-1)$,$(-1,\\infty)"},
+      {"1/(n^2 + 15) at x = 1, alternating at x = -1", 4, 2, 1, 1, 1, 11, "[-1,1]"},
+      {"n^n/(n! e^n) ~ 1/sqrt(2 pi n): alternating at the left end", 2, 1, 3, 1, 1, 13,
+       "[-2.37,-1.63)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.why);
+    TexFile.OpenMemory();
+    AnswersFile.OpenMemory();
+    Level = 4;
+    SetParams(c.p1, c.p2, c.p3, c.p4, c.p5);
+    const std::vector<int> kinds = FunctionalSeriesKinds(c.p1, c.p2, c.p3, 4);
+    const auto item = std::find(kinds.begin(), kinds.end(), c.kind);
+    ASSERT_NE(item, kinds.end());
+    Analysis20Variant();
+    // The cells follow "&$"; blanks and line ends are dropped.
+    std::string ans = Ans(), cell;
+    std::size_t at = 0;
+    for (auto i = kinds.begin(); i <= item; ++i) at = ans.find("&$", at) + 2;
+    for (std::size_t i = at; i < ans.size() && ans.compare(i, 3, " $ ") != 0; ++i) {
+      if (ans[i] != ' ' && ans[i] != '\n') cell += ans[i];
+    }
+    EXPECT_EQ(cell, c.region);
+  }
 }
 
 }  // namespace
