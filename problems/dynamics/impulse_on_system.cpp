@@ -360,8 +360,11 @@ void BuildImpulseSystem08() {
   DrawLabeledLineA('1', 14, 40);
   DrawLabeledLineB('2', 52, 34);
   DrawLabeledLineA('3', 52, 11);
+  // Plank 3 is struck to the left: the roller, carried along, runs under the
+  // rising face and lifts body 1. Struck to the right it would run from the
+  // face, and a contact that only pushes would leave body 1 at rest.
   if (VariantParam2 == 1)
-    Impulse(1, 0, 12, 4, 18);
+    DrawRedForceLabeled(-1, 0, "$\\vec S$", 30, 4, 18, -16, 3);
   else  // the label beside the arrow: at its tail it would reach the heading
     DrawRedForceLabeled(0, -1, "$\\vec S$", 25, 71, 15, 3, -8);
   PointAOf({{70, 4}, {25, 48}, {36, 20}});  // body 1 translates: any of its points

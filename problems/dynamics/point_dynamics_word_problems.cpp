@@ -391,8 +391,10 @@ void Case27(int p2, int p3) {
 
 void Case28(int p2, int p3, int p4) {
   const int t = 2 * p2 + p3;
-  TexTextNumLn(" Материальная точка начала движение по прямой $Ox$ со скоростью  $v_x=", "$~м/с. ",
-               p4);
+  // After the turn the net force is F - R = P3; the key P3 is the speed
+  // after t seconds only for a mass of t kg, so that mass is printed.
+  TexTextNum2Ln(" Материальная точка массой ",
+                "~кг начала движение по прямой $Ox$ со скоростью  $v_x=", "$~м/с. ", t, p4);
   TexTextNum2Ln(" На точку действует постоянная сила $F_x=-",
                 "$~Н и сила сопротивления ${R=", "}$~Н. ", p2 + p3, p2);
   TexWrite(" Через некоторое время точка останавливается и начинает движение в обратную сторону. ");

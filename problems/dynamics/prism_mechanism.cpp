@@ -504,6 +504,9 @@ double ComputeGeneralizedForceQ2(const PrismMechanism& m, double d) {
 void WriteLagrangeAnswer(const PrismMechanism& m) {
   double d = 1;
   double Q2 = ComputeGeneralizedForceQ2(m, d);
+  // Gravity balanced on q2 leaves its sense to the printed rule (the load
+  // going down), not to the rounding of the two sines.
+  if (std::fabs(Q2) < 1e-9) Q2 = 0;
   if (Q2 < 0) {
     d = -1;
     Q2 = ComputeGeneralizedForceQ2(m, d);
@@ -569,7 +572,8 @@ void WriteHead10() {
   TexWriteLn(
       " где  введены обобщенные координаты:\\  $q_1$ --- смещение  призмы 4 вдоль оси $x$, "
       "$q_2$ --- смещение груза относительно призмы (его положительное направление выбрано так, "
-      "что $Q_2\\ge0$).  В таблице ответов приведены инерционные "
+      "что $Q_2\\ge0$, а при $Q_2=0$ --- в сторону опускания груза).  В таблице ответов "
+      "приведены инерционные "
       "коэффициенты системы  $a_{11}$,  $a_{12}$, $a_{22}$ в кг,\\ обобщенные силы $Q_1$, "
       "$Q_2$ --- в ньютонах и ускорение призмы $\\wa_4$ в проекции на ось $x$ ---  в "
       "м/\\mbox{с}$^2$.}");

@@ -382,16 +382,27 @@ TEST_F(ImpulseOnSystemTest, HeadAndEveryLevelFromThree) {
 }
 
 
+// System 8's body 1: the first side of its outline, from the wall's corner
+// (x0, y0) to (x1, y1), the underside the roller works against.
+struct Underside {
+  double x0, y0, x1, y1;
+};
+Underside UndersideOfSystemEight(const std::string& text) {
+  const std::string n = R"((-?[\d.]+))";
+  const std::regex outline(R"(\\mt\{)" + n + R"(\}\{)" + n + R"(\}\\pp\{)" + n + R"(\}\{)" + n +
+                           R"(\}\\pp\{-?[\d.]+\}\{-?[\d.]+\}\\pp\{-?[\d.]+\}\{-?[\d.]+\}\\pp\{\1\}\{\2\})");
+  std::smatch m;
+  if (!std::regex_search(text, m, outline)) return {};
+  return {std::stod(m[1]), std::stod(m[2]), std::stod(m[3]), std::stod(m[4])};
+}
+
 // System 8 prints alpha = pi/4 between the wall and body 1's underside: the
 // underside (the first side of the body's outline, from the wall) leans 45
 // degrees from the wall, the arc of alpha about that corner spans the same,
 // and the roller of radius 13 touches the 3.8 thick pad under it, whatever
 // P2 and P3 choose.
 TEST_F(ImpulseOnSystemTest, TheUndersideOfSystemEightLeansAtThePrintedAlpha) {
-  const std::string n = R"((-?[\d.]+))";
-  const std::regex outline(R"(\\mt\{)" + n + R"(\}\{)" + n + R"(\}\\pp\{)" + n + R"(\}\{)" + n +
-                           R"(\}\\pp\{-?[\d.]+\}\{-?[\d.]+\}\\pp\{-?[\d.]+\}\{-?[\d.]+\}\\pp\{\1\}\{\2\})"),
-      point(R"(\\(mt|pp)\{(-?[\d.]+)\}\{(-?[\d.]+)\})"),
+  const std::regex point(R"(\\(mt|pp)\{(-?[\d.]+)\}\{(-?[\d.]+)\})"),
       roller(R"(\\put\((-?[\d.]+),(-?[\d.]+)\)\{\\circle\{26\}\})");
   for (int p2 = 1; p2 <= 2; ++p2) {
     for (int p3 = 1; p3 <= 5; ++p3) {
@@ -401,11 +412,10 @@ TEST_F(ImpulseOnSystemTest, TheUndersideOfSystemEightLeansAtThePrintedAlpha) {
       // The keyed speeds need the pad free to slide, and the text says so.
       EXPECT_NE(text.find("Тонкая пластина под телом 1 невесома и скользит по нему свободно."),
                 std::string::npos);
-      std::smatch m, r;
-      ASSERT_TRUE(std::regex_search(text, m, outline));
+      std::smatch r;
+      const auto [cx, cy, ex, ey] = UndersideOfSystemEight(text);
+      ASSERT_NE(ex, cx);
       ASSERT_TRUE(std::regex_search(text, r, roller));
-      const double cx = std::stod(m[1]), cy = std::stod(m[2]), ex = std::stod(m[3]),
-                   ey = std::stod(m[4]);
       const double fromWall = std::atan2(std::fabs(ex - cx), std::fabs(ey - cy));
       EXPECT_NEAR(fromWall * 180 / std::numbers::pi, 45, 1);
       double arc = 0;
@@ -419,6 +429,41 @@ TEST_F(ImpulseOnSystemTest, TheUndersideOfSystemEightLeansAtThePrintedAlpha) {
       const double rx = std::stod(r[1]) - cx, ry = std::stod(r[2]) - cy;
       const double len = std::hypot(ex - cx, ey - cy);
       EXPECT_NEAR(((ex - cx) * ry - (ey - cy) * rx) / len, -(13 + 3.8), 0.3);
+    }
+  }
+}
+
+// Body 1 rests on the pad over the roller, a contact that can only push: the
+// impulse as drawn (its arrow) must leave the pad pushing body 1 up. Plank 3
+// and the roller's centre move as the impulse-momentum equations give; body
+// 1 follows the drawn face, and its own momentum leaves the pad's share.
+TEST_F(ImpulseOnSystemTest, ThePadOfSystemEightPushesBodyOne) {
+  const std::regex red(R"(\\Red\{\\put\(-?[\d.]+,-?[\d.]+\)\{\\thicklines\\vector\((-?\d+),(-?\d+)\))");
+  for (int p2 = 1; p2 <= 2; ++p2) {
+    for (int p5 : {1, 6, 11, 16}) {
+      for (int p7 : {1, 5}) {
+        SCOPED_TRACE(::testing::Message() << "P2 " << p2 << " P5 " << p5 << " P7 " << p7);
+        const std::string t = Variant({8, p2, 1, 1, p5, 1, p7}).main;
+        std::smatch arrow;
+        ASSERT_TRUE(std::regex_search(t, arrow, red));
+        const double sx = std::stod(arrow[1]), sy = std::stod(arrow[2]);
+        const Underside u = UndersideOfSystemEight(t);
+        ASSERT_NE(u.x1, u.x0);
+        const double k = (u.y1 - u.y0) / (u.x1 - u.x0);  // body 1 rises -k per roller shift
+        const double m1 = NumberAfter(t, "$m_1="), m2 = NumberAfter(t, "$m_2="),
+                     m3 = NumberAfter(t, "$m_3="), S = NumberAfter(t, " $S=");
+        const bool onPlank = sy == 0;
+        const Model m{2,
+                      [=](const Q& q) {
+                        return m3 * Sq(q[0]) / 2 + Disk(m2, q[1], q[1] - q[0]) +
+                               m1 * Sq(k * q[1]) / 2;
+                      },
+                      [=](const Q& q) { return onPlank ? sx * q[0] : -sy * k * q[1]; },
+                      [](int, const Q&) { return 0.0; }};
+        const Q q = Solve(m, S);
+        const double rise = -k * q[1];
+        EXPECT_GT(m1 * rise - (onPlank ? 0 : sy * S), 0) << t;
+      }
     }
   }
 }

@@ -583,7 +583,9 @@ ModelCase Mechanism11(const VariantParams&, const std::string& t) {
   const Pt f = ArrowDirection(t, "$\\vec F$");
   m.loads.push_back({{NumberAfter(t, "сила  $F=") * f.x, NumberAfter(t, "сила  $F=") * f.y}, centre});
   m.loads.push_back({{}, Still, NumberAfter(t, "момент $M=") * Turn(t, "Umomentp", "Umomentm"), spin});
-  return {m, 0, 0, AlongForce(t, "P").x};
+  // Rolling at both faces is what ties the three bodies: the sheet says so.
+  return {m, 0, 0,
+          AlongForce(t, "P").x * Printed(t, "катится по грузу и по поршню без проскальзывания")};
 }
 
 // The bar on a smooth floor. P4 = 1: the block rolls on the bar with its

@@ -4,6 +4,7 @@
 #include "problems/dynamics/point_dynamics_word_problems.h"
 
 #include <cmath>
+#include <cstdio>
 #include <functional>
 #include <set>
 #include <string>
@@ -136,6 +137,18 @@ const Solved kSolved[] = {
        const double v0 = NumberAfter(text, "точки "), t = NumberAfter(text, "через ");
        return RunToTime([&](double, double, double v) { return -f * v * v / r; }, 1, {0, v0}, t).v;
      }},
+    // A throw along the drawn velocity through the printed hit (l, h) on the
+    // wall fixes g / v0^2; twice the speed quarters the drop below the line.
+    {22, 1e-4,
+     [](const std::string& text) {
+       const double l = NumberAfter(text, "($l="), h = NumberAfter(text, "высоте $h=");
+       double dx = 0, dy = 0;
+       const std::size_t at = text.find("\\put(0,0){\\vector(");
+       if (at == std::string::npos) return std::nan("");
+       EXPECT_EQ(std::sscanf(text.c_str() + at, "\\put(0,0){\\vector(%lf,%lf)", &dx, &dy), 2);
+       const double rise = l * dy / dx, drop = rise - h;  // drop = g l^2 / (2 v0^2 cos^2)
+       return rise - drop / 4;
+     }},
     // Up against weight and drag, down with the drag against the weight.
     {23, 1e-4,
      [](const std::string& text) {
@@ -161,6 +174,17 @@ const Solved kSolved[] = {
        const double c = NumberAfter(text, "{F="), t = NumberAfter(text, "через ");
        const double v = RunToTime([c](double tt, double, double) { return c * tt; }, 0.25, {}, t).v;
        return 0.25 * v * v;
+     }},
+    // Braked by the force and the drag to rest, then back with the drag
+    // against the force: the speed the printed time after the turn.
+    {28, 1e-4,
+     [](const std::string& text) {
+       const double m = NumberAfter(text, "массой "), v0 = NumberAfter(text, "$v_x=");
+       const double F = NumberAfter(text, "$F_x=-"), R = NumberAfter(text, "{R=");
+       const double t = NumberAfter(text, "приобретет через ");
+       const Arrival rest = RunUntil([&](double, double, double) { return -F - R; }, m, {0, v0},
+                                     Speed, 0, Step(1e-4), 100);
+       return -RunToTime([&](double, double, double) { return R - F; }, m, rest.state, t).v;
      }},
     {29, 1e-4,
      [](const std::string& text) {

@@ -234,7 +234,8 @@ TEST_F(PrismMechanismTest, SpeedIsTheKineticEnergyTheorem) {
 // energy summed over the bodies, Q2 is gravity's, and the written
 // acceleration solves both equations.
 TEST_F(PrismMechanismTest, AccelerationSolvesTheLagrangeEquations) {
-  DynamicsHead(10, 4);
+  const std::string head = DynamicsHead(10, 4).main;
+  bool metBalanced = false;  // the grid holds a variant with Q2 = 0
   for (int p1 = 1; p1 <= 4; ++p1) {
     for (int p2 = 1; p2 <= 3; ++p2) {
       for (int p3 = 1; p3 <= 2; ++p3) {
@@ -249,7 +250,14 @@ TEST_F(PrismMechanismTest, AccelerationSolvesTheLagrangeEquations) {
               // Gravity's generalized force on q2 taken down the load's face;
               // the coordinate runs the way gravity drives it.
               double Q2 = kG * (x.m1 * -std::sin(a) - x.mRoll() * kap * std::sin(b));
-              const double d = Q2 < 0 ? -1 : 1;
+              // Balanced, the head's rule takes it down the face.
+              const bool balanced = std::fabs(Q2) < 1e-6;
+              metBalanced |= balanced;
+              if (balanced) {
+                EXPECT_NE(head.find("при $Q_2=0$ --- в сторону опускания груза"),
+                          std::string::npos);
+              }
+              const double d = Q2 < 0 && !balanced ? -1 : 1;
               Q2 *= d;
               // Velocity (x, y) and spin per unit q1' and q2', with masses
               // and moments of inertia.
@@ -296,6 +304,7 @@ TEST_F(PrismMechanismTest, AccelerationSolvesTheLagrangeEquations) {
       }
     }
   }
+  EXPECT_TRUE(metBalanced);
 }
 
 TEST_F(PrismMechanismTest, PinnedVariants) {
