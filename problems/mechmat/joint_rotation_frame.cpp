@@ -130,13 +130,14 @@ void DrawOverhangQ(const JointRotationFrame& fr) {
   const int sigma = fr.b1 - 1;
   const int left = fr.b1 == 0 ? 3 : 2;
   const double x = PointX[left], y = PointY[left];
-  const double len = RoundedDistance(fr.near[1], 3) - 4;
+  // The load covers the whole bar, end to end, as the key loads it.
+  const double len = RoundedDistance(fr.near[1], 3);
   const double n = ArrowGaps(len), step = len / n;
   // Its "q" is written last (DrawLoadLetters).
   TexWrite("\\Blue{");
-  DrawLatexLine(1, 0, x + 2, y + 22 * sigma + 11, len);
+  DrawLatexLine(1, 0, x, y + 22 * sigma + 11, len);
   for (int i = 0; i <= n; ++i) {
-    DrawSignedVector(0, 1, fr.sign[1] * (2 * fr.b1 - 1), x + 2 + i * step, y + 11 * sigma, 11);
+    DrawSignedVector(0, 1, fr.sign[1] * (2 * fr.b1 - 1), x + i * step, y + 11 * sigma, 11);
   }
   TexWrite("}");
 }
@@ -166,14 +167,14 @@ void DrawColumnQ(const JointRotationFrame& fr, int bar) {
   const int a = fr.near[bar], b = fr.far[bar];
   const int lower = PointY[a] < PointY[b] ? a : b;
   const double x = PointX[lower], y = PointY[lower];
-  const double len = RoundedDistance(a, b) - 4;
+  const double len = RoundedDistance(a, b);
   const double n = ArrowGaps(len), step = len / n;
   TexWrite("\\Blue{");
   const auto q = ColumnQLabel(fr, bar);
   PutBlueLabel("$q$", q[0], q[1]);
-  DrawLatexLine(0, 1, x + 22 * sigma + 11, y + 2, len);
+  DrawLatexLine(0, 1, x + 22 * sigma + 11, y, len);
   for (int i = 0; i <= n; ++i) {
-    DrawSignedVector(1, 0, fr.sign[bar] * (1 - 2 * c), x + 11 * sigma, y + 2 + i * step, 11);
+    DrawSignedVector(1, 0, fr.sign[bar] * (1 - 2 * c), x + 11 * sigma, y + i * step, 11);
   }
   TexWrite("}");
 }
@@ -477,7 +478,11 @@ void MechMat12Head() {
   TexWriteLnAns2("\\No");
   WriteSupportReactionsHeader();
   TexWriteLn(
-      R"(Найти реакции опор рамы. Реакции положительны, если направлены вправо или вверх, реактивные моменты --- против часовой стрелки. \vskip2mm\noindent )");
+      R"(Найти реакции опор рамы. Реакции положительны, если направлены вправо или вверх, реактивные моменты --- против часовой стрелки. )"
+      R"(В ответах $EJ=1$; $Z_1$, $Z_2$ --- углы поворота левого и правого жестких узлов, )"
+      R"(положительные по часовой стрелке; $r_{ik}$ и $R_{ip}$ --- реактивные моменты (по часовой )"
+      R"(стрелке) во введенной связи узла $i$ от $Z_k=1$ и от нагрузки: )"
+      R"($r_{11}Z_1+r_{12}Z_2+R_{1p}=0$, $r_{12}Z_1+r_{22}Z_2+R_{2p}=0$. \vskip2mm\noindent )");
 }
 
 void MechMat12Variant() {

@@ -20,28 +20,90 @@ namespace {
 /// G = E/(2(1 + nu)) for E = 0.7e5 MPa, nu = 0.3, in Pa.
 constexpr double kShearModulus = 26923076923.0625;
 
-/// A wall of the torsion sum: the distance of points a and b (1-based) along
-/// the axis, with thickness t2..t5 (given as 2..5).
-struct WallTerm {
-  char axis;
-  int a, b, t;
+/// A wall as the rectangle it fills, run through every junction: x0..x1 by
+/// y0..y1 (mm), its length along x (horizontal) or y, thickness t (mm).
+struct WallBox {
+  double x0, x1, y0, y1;
+  bool horizontal;
+  int t;
 };
 
-/// The walls of each shape, in the order they are summed.
-// clang-format off
-const std::vector<WallTerm> kWalls[10] = {
-    {{'Y', 9, 10, 2}, {'Y', 9, 10, 4}, {'X', 2, 3, 3}, {'X', 1, 12, 5}, {'X', 5, 4, 5}},
-    {{'Y', 9, 10, 2}, {'Y', 9, 10, 4}, {'X', 2, 3, 3}, {'X', 1, 12, 5}, {'X', 6, 7, 5}},
-    {{'Y', 3, 11, 2}, {'Y', 3, 11, 4}, {'X', 4, 5, 3}, {'X', 1, 12, 5}, {'X', 9, 8, 5}},
-    {{'Y', 12, 11, 2}, {'Y', 9, 10, 4}, {'Y', 3, 4, 4}, {'X', 13, 5, 2}, {'X', 6, 7, 3}, {'X', 1, 14, 5}},
-    {{'Y', 12, 11, 2}, {'Y', 9, 10, 5}, {'Y', 5, 6, 4}, {'X', 2, 3, 3}},
-    {{'Y', 3, 4, 2}, {'X', 6, 7, 3}, {'X', 1, 12, 5}},
-    {{'Y', 5, 6, 2}, {'Y', 7, 8, 4}, {'X', 2, 3, 3}, {'X', 1, 10, 5}},
-    {{'Y', 7, 8, 2}, {'Y', 3, 4, 2}, {'Y', 5, 6, 4}, {'X', 11, 10, 3}, {'X', 1, 14, 5}},
-    {{'Y', 9, 10, 3}, {'Y', 3, 4, 3}, {'X', 1, 8, 2}},
-    {{'Y', 5, 6, 2}, {'X', 2, 3, 3}, {'X', 1, 8, 5}},
-};
-// clang-format on
+/// The walls of each shape, horizontal ones first: where two walls of one
+/// thickness meet, the junction stays with the earlier (the flange).
+std::vector<WallBox> Walls(int shape, double b, double h, const int t[6], int p6, int p7) {
+  const double t2 = t[2], t3 = t[3], t4 = t[4], t5 = t[5];
+  const double m = static_cast<double>(Round(b / 2)), n = static_cast<double>(Round(h / 2));
+  switch (shape) {
+    case 1:
+      return {{0, b, h - t3, h, true, t[3]},      {0, 5 * t2, 0, t5, true, t[5]},
+              {b - 4 * t4, b, 0, t5, true, t[5]}, {0, t2, 0, h, false, t[2]},
+              {b - t4, b, 0, h, false, t[4]}};
+    case 2:
+      return {{0, m, h - t3, h, true, t[3]},  {0, m - t4 - t2 - 1, 0, t5, true, t[5]},
+              {m - t4, b, 0, t5, true, t[5]}, {0, t2, 0, h, false, t[2]},
+              {m - t4, m, 0, h, false, t[4]}};
+    case 3: {
+      const double a = p6 + 3, c = p6 + 10 + t5;
+      return {{a, c, h - t3, h, true, t[3]},  {0, a + t2, 0, t5, true, t[5]},
+              {c - t4, b, 0, t5, true, t[5]}, {a, a + t2, 0, h, false, t[2]},
+              {c - t4, c, 0, h, false, t[4]}};
+    }
+    case 4: {
+      const double mid = p7 + 3;
+      return {{0, b, h - t3, h, true, t[3]},       {0, b, mid, mid + t2, true, t[2]},
+              {0, b, 0, t5, true, t[5]},           {0, t2, mid, h, false, t[2]},
+              {b - t4, b, 0, mid + t2, false, t[4]}, {b - t4, b, mid + t2 + t3, h, false, t[4]}};
+    }
+    case 5: {
+      const double r = h - 5 * t3 - t2 - t4 - 6;  // the rib's lower end
+      return {{0, b, h - t3, h, true, t[3]},
+              {b - t4 - 6 - t5, b - t4 - 6, r, h, false, t[5]},
+              {0, t2, 0, h, false, t[2]},
+              {b - t4, b, 0, h, false, t[4]}};
+    }
+    case 6:
+      return {{0, b, h - t3, h, true, t[3]},
+              {0, b, 0, t5, true, t[5]},
+              {p6 + 7.0, p6 + 7 + t2, 0, h, false, t[2]}};
+    case 7:
+      return {{0, b - 2 * t4 - t2, h - t3, h, true, t[3]},
+              {0, b, 0, t5, true, t[5]},
+              {0, t2, 0, h, false, t[2]},
+              {b - t4, b, 0, h - t3, false, t[4]}};
+    case 8: {
+      const double a = p6 + 4;
+      return {{0, a + t4, h - t3, h, true, t[3]}, {0, b, 0, t5, true, t[5]},
+              {0, t2, 0, n - 1, false, t[2]},     {0, t2, n + t4, h, false, t[2]},
+              {a, a + t4, 0, h, false, t[4]}};
+    }
+    case 9:
+      return {{0, b, p7 + 4 - t2, p7 + 4.0, true, t[2]}, {p6 + 4.0, p6 + 4 + t3, 0, h, false, t[3]}};
+    default:
+      return {{0, b, h - t3, h, true, t[3]},
+              {0, b - p7, 0, t5, true, t[5]},
+              {0, t2, 0, h, false, t[2]}};
+  }
+}
+
+/// The wall's length left when every junction with a thicker wall, or with an
+/// earlier one of its thickness, is counted in that other wall. Corners lie
+/// on whole millimetres, so the wall is looked at in 1 mm slices.
+double OwnLength(const std::vector<WallBox>& walls, std::size_t k) {
+  const WallBox& w = walls[k];
+  const double from = w.horizontal ? w.x0 : w.y0, to = w.horizontal ? w.x1 : w.y1;
+  double length = 0;
+  for (double s = from + 0.5; s < to; s += 1) {
+    const double x = w.horizontal ? s : (w.x0 + w.x1) / 2, y = w.horizontal ? (w.y0 + w.y1) / 2 : s;
+    bool taken = false;
+    for (std::size_t j = 0; j < walls.size() && !taken; ++j) {
+      const WallBox& o = walls[j];
+      const bool wins = o.t > w.t || (o.t == w.t && j < k);
+      taken = j != k && wins && o.x0 < x && x < o.x1 && o.y0 < y && y < o.y1;
+    }
+    if (!taken) length += 1;
+  }
+  return length;
+}
 
 /// The shape's corners as pairs (x of point 2k-1, y of point 2k): the outline
 /// runs up or down from point 2k-1 to 2k and sideways from 2k to 2k+1.
@@ -125,17 +187,19 @@ OpenSection OpenSectionFromParams() {
     s.x.push_back(corners[k][0]), s.y.push_back(corners[k][1]);
   }
 
+  const std::vector<WallBox> walls =
+      Walls(s.shape, s.width, s.height, t, VariantParam6, static_cast<int>(VariantParam7));
+  // The largest stress stands in the thickest wall the section has; a
+  // thickness no wall of this shape uses is no part of it.
   double thickest = 0;
-  for (int k : {5, 2, 3, 4}) thickest = std::max(thickest, static_cast<double>(t[k]));
-
-  const double third = 1.0 / 3;
-  double jd = 0;
-  for (const WallTerm& w : kWalls[s.shape - 1]) {
-    const auto& coord = w.axis == 'X' ? s.x : s.y;
-    const double length = std::abs(coord[w.a - 1] - coord[w.b - 1]);
-    s.walls.push_back({length, t[w.t]});
-    jd += length * PowerReal(t[w.t], 3) * third;
+  double sum = 0;  // whole mm^4: exact in any order
+  for (std::size_t k = 0; k < walls.size(); ++k) {
+    const double length = OwnLength(walls, k);
+    s.walls.push_back({length, walls[k].t});
+    sum += length * PowerReal(walls[k].t, 3);
+    thickest = std::max(thickest, static_cast<double>(walls[k].t));
   }
+  const double jd = sum / 3;
   s.torsionConstant = jd;
   s.twistPerLength = (1 / kShearModulus) / jd * 1e12;
   s.maxShearStress = (1 / jd) * thickest * 1000;
@@ -151,7 +215,8 @@ void MechMat27Head() {
       R"(\hskip5mm К тонкостенному стержню открытого профиля приложен крутящий момент $M=1$Нм.  )"
       R"(Найти относительный угол закручивания $\theta$ и максимальное касательное напряжение. )"
       R"(Модуль упругости материала $E=0.7\cdot 10^5$МПа, коэффициент Пуассона $\nu=0.3$. )"
-      R"(Размеры даны в мм.\\ \noindent)");
+      R"(Размеры даны в мм. Участок, где сходятся стенки разной толщины, относится к более толстой )"
+      R"(стенке.\\ \noindent)");
 }
 
 void MechMat27Variant() {

@@ -1,8 +1,11 @@
 // Parabolic arch ("Механика материалов" tab, problems 15 and 20): M, Q, N of both kinds.
 #include "problems/mechmat/parabolic_arch.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "figures/anslabels.h"
 #include "figures/dimensions.h"
@@ -94,19 +97,38 @@ Arch BuildArch() {
   return a;
 }
 
-// The largest |M| of the three-hinged arch over the span in 60 steps; the
-// first of equal values wins.
+// The largest |M| of the three-hinged arch over the span. M is a parabola
+// between the abscissas of the forces and of the load's ends, so the peak is
+// at one of them or at a parabola's vertex; the first of equal values wins.
 void FindLargestMoment(const Arch& a, double& m_star, double& x_star) {
+  double cuts[] = {0, static_cast<double>(a.x_p1), static_cast<double>(a.x_p2),
+                   static_cast<double>(a.x_qa), static_cast<double>(a.x_qb),
+                   static_cast<double>(a.span)};
+  std::sort(std::begin(cuts), std::end(cuts));
+  std::vector<double> candidates;
+  for (std::size_t k = 0; k < std::size(cuts); ++k) {
+    candidates.push_back(cuts[k]);
+    if (k + 1 == std::size(cuts) || cuts[k + 1] <= cuts[k]) continue;
+    // The piece's parabola through its ends and midpoint.
+    const double x0 = cuts[k], x2 = cuts[k + 1], xm = (x0 + x2) / 2, d = (x2 - x0) / 2;
+    const double m0 = a.M(x0 + 1e-12 * d), mm = a.M(xm), m2 = a.M(x2 - 1e-12 * d);
+    const double curvature = m0 - 2 * mm + m2;  // 2 A d^2
+    if (curvature != 0) {
+      const double xv = xm - d * (m2 - m0) / (2 * curvature);
+      if (xv > x0 && xv < x2) candidates.push_back(xv);
+    }
+  }
+  std::sort(candidates.begin(), candidates.end());
   m_star = 0, x_star = 0;
-  for (int j = 0; j <= 60; ++j) {
-    const double x = j * a.c / 30.0;
-    if (std::fabs(a.M(x)) > m_star) m_star = std::fabs(a.M(x)), x_star = x;
+  for (double x : candidates) {
+    if (std::fabs(a.M(x)) > m_star * (1 + 1e-12)) m_star = std::fabs(a.M(x)), x_star = x;
   }
 }
 
-// The redundant crown moment of the two-hinged arch by the trapezoidal rule.
+// The redundant crown moment of the two-hinged arch: bending and the
+// longitudinal strain (EJ/EA = h^2/12) over the arch's length, by Simpson's
+// rule on each smooth piece between the forces and the load's ends.
 void SolveTwoHingedArch(Arch& a, double& delta11, double& delta1p) {
-  const double dx = a.span / 121.0;
   const double k1 = (0.6 / a.f) * (0.6 / a.f) / 12;
   const double k2 = 0.36 / (12.0 * a.f);
   auto f1 = [&](double x) {
@@ -114,10 +136,28 @@ void SolveTwoHingedArch(Arch& a, double& delta11, double& delta1p) {
     return k1 * a.Cos(x) + yf * yf / a.Cos(x);
   };
   auto f2 = [&](double x) { return a.Y(x) / a.f * a.M(x) / a.Cos(x) + k2 * a.N(x); };
-  double s1 = 0, s2 = 0;
-  for (int u = 1; u <= 120; ++u) s1 += f1(u * dx), s2 += f2(u * dx);
-  delta11 = dx * (s1 + (f1(0) + f1(a.span)) / 2);
-  delta1p = dx * (s2 + (f2(0) + f2(a.span)) / 2);
+  double cuts[] = {0,
+                   static_cast<double>(a.x_p1),
+                   static_cast<double>(a.x_p2),
+                   static_cast<double>(a.x_qa),
+                   static_cast<double>(a.x_qb),
+                   static_cast<double>(a.c),
+                   static_cast<double>(a.span)};
+  std::sort(std::begin(cuts), std::end(cuts));
+  delta11 = 0, delta1p = 0;
+  constexpr int kSteps = 400;  // even; far below the printed decimals
+  for (std::size_t k = 0; k + 1 < std::size(cuts); ++k) {
+    const double x0 = cuts[k], x2 = cuts[k + 1];
+    if (x2 <= x0) continue;
+    // Just inside the piece, so N takes the piece's own side of a force.
+    const double e = 1e-9 * (x2 - x0), dx = (x2 - x0 - 2 * e) / kSteps;
+    double s1 = 0, s2 = 0;
+    for (int u = 0; u <= kSteps; ++u) {
+      const double x = x0 + e + u * dx, weight = u == 0 || u == kSteps ? 1 : u % 2 ? 4 : 2;
+      s1 += weight * f1(x), s2 += weight * f2(x);
+    }
+    delta11 += s1 * dx / 3, delta1p += s2 * dx / 3;
+  }
   a.x_redundant = -delta1p / delta11;
 }
 
@@ -281,7 +321,11 @@ void MechMat15Head(std::uint8_t kind) {
     TexWriteLn(
         R"( \vskip2mm{\small В ответах даны вертикальные реакции $V_A$, $V_B$, распор $H$, максимальные значения ординат эпюр момента в арке $M_*$ и соответствующие координаты сечений $x^*_M$.})");
   } else {
-    TexWriteLn(" Сечение арки прямоугольное с высотой $h=0.6$м. ");
+    TexWriteLn(
+        " Сечение арки прямоугольное с высотой $h=0.6$м. Основная система --- трехшарнирная "
+        "арка, неизвестное $X_1$ --- момент в ключе; $EJ\\delta_{11}$ и $EJ\\Delta_{1p}$ "
+        "учитывают изгиб и продольную деформацию ($EJ/EA=h^2/12$), интегралы берутся по длине "
+        "дуги. ");
   }
   TexWriteLn(R"(\\\noindent)");
 }
@@ -292,7 +336,12 @@ void MechMat15Variant(std::uint8_t kind) {
   WriteAnswerRow(r, kind);
   DrawArchMomentDiagramAns(a, r.m_star, kind);
   DrawArch(a);
+  // At a force's abscissa Q and N jump: the key takes the section just right
+  // of the force, and the page says so.
+  const std::string side = a.x1 == a.x_p1   ? R"($~м, сечение справа от силы $P_1$.)"
+                           : a.x1 == a.x_p2 ? R"($~м, сечение справа от силы $P_2$.)"
+                                            : R"($~м.)";
   TexTextNum4Ln(R"(\parbox[b]{90pt}{$q=)", R"($~кН/м,\\ $P_1=)", R"($~кН,\\ $P_2=)",
-                R"($~кН,\\ $x_1=)", R"($~м.}\vskip3mm)", a.q, a.p1, a.p2, a.x1);
+                R"($~кН,\\ $x_1=)", side + R"(}\vskip3mm)", a.q, a.p1, a.p2, a.x1);
   TexWriteAns2(" ");
 }

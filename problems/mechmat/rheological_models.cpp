@@ -1,6 +1,8 @@
 // Rheological models of a medium ("Механика материалов" tab, problem 2).
 #include "problems/mechmat/rheological_models.h"
 
+#include <cstdlib>
+#include <numeric>
 #include <string>
 #include <vector>
 
@@ -144,6 +146,74 @@ void WriteParameterLines(const RheologicalModel& m) {
   }
 }
 
+// A polynomial in the time derivative, coefficient of the power i at i.
+using Poly = std::vector<long long>;
+
+int Degree(const Poly& p) {
+  int d = static_cast<int>(p.size()) - 1;
+  while (d >= 0 && p[static_cast<std::size_t>(d)] == 0) --d;
+  return d;
+}
+
+// p divided by the gcd of its coefficients, the highest one made positive.
+Poly Primitive(Poly p) {
+  const int d = Degree(p);
+  if (d < 0) return p;
+  long long g = 0;
+  for (long long c : p) g = std::gcd(g, c);
+  if (p[static_cast<std::size_t>(d)] < 0) g = -g;
+  for (long long& c : p) c /= g;
+  p.resize(static_cast<std::size_t>(d) + 1);
+  return p;
+}
+
+// The common factor of a and b of the highest degree, primitive: Euclid's
+// algorithm on pseudo-remainders, each made primitive.
+Poly CommonFactor(Poly a, Poly b) {
+  a = Primitive(a), b = Primitive(b);
+  if (Degree(a) < Degree(b)) std::swap(a, b);
+  while (Degree(b) >= 0) {
+    while (Degree(a) >= Degree(b)) {
+      const std::size_t da = static_cast<std::size_t>(Degree(a)), db = static_cast<std::size_t>(Degree(b));
+      const long long la = a[da], lb = b[db];
+      for (long long& c : a) c *= lb;
+      for (std::size_t i = 0; i <= db; ++i) a[i + da - db] -= la * b[i];
+      a = Primitive(a);
+      if (Degree(a) < 0) break;
+    }
+    std::swap(a, b);
+  }
+  return Primitive(a);
+}
+
+// p / f for an exact divisor f.
+Poly Divide(Poly p, const Poly& f) {
+  const int df = Degree(f);
+  Poly q(p.size(), 0);
+  for (int d = Degree(p); d >= df; --d) {
+    const long long k = p[static_cast<std::size_t>(d)] / f[static_cast<std::size_t>(df)];
+    q[static_cast<std::size_t>(d - df)] = k;
+    for (int i = 0; i <= df; ++i) p[static_cast<std::size_t>(d - df + i)] -= k * f[static_cast<std::size_t>(i)];
+  }
+  return q;
+}
+
+// A factor common to both sides of the equation, as (2s + 2) where two
+// branches relax alike, is divided out, whole numbers included; an equation
+// without one stays as derived.
+void Reduce(std::array<int, 6>& c) {
+  Poly stress = {c[2], c[1], c[0]}, strain = {c[5], c[4], c[3]};
+  const Poly f = CommonFactor(stress, strain);
+  if (Degree(f) < 1) return;
+  stress = Divide(stress, f), strain = Divide(strain, f);
+  long long g = 0;
+  for (long long v : stress) g = std::gcd(g, v);
+  for (long long v : strain) g = std::gcd(g, v);
+  c = {static_cast<int>(stress[2] / g), static_cast<int>(stress[1] / g),
+       static_cast<int>(stress[0] / g), static_cast<int>(strain[2] / g),
+       static_cast<int>(strain[1] / g), static_cast<int>(strain[0] / g)};
+}
+
 }  // namespace
 
 RheologicalModel SolveRheologicalModel(const ParamArray& p) {
@@ -187,6 +257,7 @@ RheologicalModel SolveRheologicalModel(const ParamArray& p) {
       c = {0, n1 + n2, e1, n1 * n2, e2 * (n1 + n2) + e1 * n2, e1 * e2};
       break;
   }
+  Reduce(c);
   return m;
 }
 

@@ -15,6 +15,7 @@
 #include "shell/numeric.h"
 #include "shell/state.h"
 #include "shell/texout/answers.h"
+#include "shell/texout/numfmt.h"
 #include "shell/texout/writers.h"
 
 namespace {
@@ -327,6 +328,7 @@ SpringSolution WriteSpringNetworkVariant(const SpringNetwork& net) {
     for (int i = 0; i < 4; ++i) TexWriteAns("&  ---  ");
     return s;
   }
-  for (int i = 2; i <= 5; ++i) TexTextNumAns("&$", "$ ", s.u[i]);
+  // To the two decimals printed: the short form would round 3.0097 to "3".
+  for (int i = 2; i <= 5; ++i) TexWriteAns("&$" + FmtReal2Exact(s.u[i]) + "$ ");
   return s;
 }

@@ -165,6 +165,16 @@ std::string FmtReal2(double x) {
   return FmtReal(x);
 }
 
+std::string FmtReal2Exact(double x) {
+  RequireFinite(x);
+  const double a = std::fabs(x);
+  if (a > 0.001 && a < 0.01) return FmtReal2(x);
+  std::string s = Str(x, 1, 2);
+  while (s.back() == '0') s.pop_back();
+  if (s.back() == '.') s.pop_back();
+  return Cut(s, 8);
+}
+
 double ReadNumber(std::string_view s, std::size_t* used) {
   std::size_t i = 0;
   while (i < s.size() && (s[i] == ' ' || (s[i] >= '\t' && s[i] <= '\r'))) ++i;

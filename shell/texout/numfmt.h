@@ -41,6 +41,11 @@ std::string FmtRealCoarse(double x);
 /// at most 25 characters. FmtReal2(0.0054) returns "0.54\cdot10^{-2}".
 std::string FmtReal2(double x);
 
+/// FmtReal2, but the value kept to its two decimals: rounded to two, then
+/// trailing zeros dropped. FmtReal2Exact(3.0097) returns "3.01" where
+/// FmtReal2 gives "3"; FmtReal2Exact(2.5) returns "2.5".
+std::string FmtReal2Exact(double x);
+
 /// The number at the start of s as std::strtod reads it in the C locale
 /// (blanks and a sign before it, a fraction, an exponent), without copying
 /// s: 0 with *used = 0 when none is there; *used is how many characters it

@@ -3,8 +3,11 @@
 // a stiffness-method model of the drawn frame, the data rules, the marker.
 #include "problems/mechmat/joint_rotation_frame.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "problems/mechmat/displacement_frames_common.h"
@@ -181,6 +184,52 @@ TEST_F(JointRotationFrameTest, LoadMagnitudesEndWithAFullStop) {
   const MechWritten v = MechVariant(13, {1, 1, 1, 1, 1, 3, 5});
   EXPECT_NE(v.main.find("~кН.\\ \n}"), std::string::npos) << v.main;
   EXPECT_EQ(v.main.find(", \n}"), std::string::npos) << v.main;
+}
+
+// A uniform load is drawn over its whole bar, joint to support, as the key
+// loads it: the blue line under its arrows spans the bar's drawn ends.
+TEST_F(JointRotationFrameTest, UniformLoadsAreDrawnEndToEnd) {
+  MechHead(12);
+  int loads = 0;
+  for (int p1 = 1; p1 <= 8; ++p1)
+    for (int p2 = 1; p2 <= 62; p2 += 3)
+      for (int p3 = 1; p3 <= 3; ++p3) {
+        const MechParams p{p1, p2, p3, 2, 3, 2, 4};
+        SCOPED_TRACE(::testing::Message() << "P = " << p1 << " " << p2 << " " << p3);
+        const MechWritten w = MechVariant(12, p);
+        const JointRotationFrame fr = JointRotationFrameFromParams(ToParamArray(p));
+        // The drawn bars that carry q, as (from, to) along their axis.
+        std::vector<std::pair<double, double>> spans;
+        for (int bar = 1; bar <= 4; ++bar) {
+          if (fr.load[bar] != BarLoad::kQ) continue;
+          const int a = fr.near[bar], b = fr.far[bar];
+          const bool across = fr.y[a] == fr.y[b];
+          const double u = across ? PointX[a] : PointY[a], v = across ? PointX[b] : PointY[b];
+          spans.emplace_back(std::min(u, v), std::max(u, v));
+        }
+        // The blue lines under the arrows of q.
+        int drawn = 0;
+        for (std::size_t at = w.main.find("\\line("); at != std::string::npos;
+             at = w.main.find("\\line(", at + 1)) {
+          if (at - w.main.rfind("\\Blue{", at) > 60) continue;
+          const std::size_t put = w.main.rfind("\\put(", at);
+          double x = 0, y = 0, len = 0;
+          int dx = 0, dy = 0;
+          ASSERT_EQ(std::sscanf(w.main.c_str() + put, "\\put(%lf,%lf){\\line(%d,%d){%lf}", &x, &y,
+                                &dx, &dy, &len),
+                    5);
+          const double from = dx != 0 ? x : y;
+          bool matched = false;
+          for (const auto& [lo, hi] : spans) {
+            matched = matched || (std::fabs(from - lo) <= 0.5 && std::fabs(from + len - hi) <= 0.5);
+          }
+          EXPECT_TRUE(matched) << "q drawn from " << from << " over " << len;
+          ++drawn;
+        }
+        EXPECT_EQ(drawn, static_cast<int>(spans.size()));
+        loads += drawn;
+      }
+  EXPECT_GT(loads, 0);
 }
 
 TEST_F(JointRotationFrameTest, AnOverhangTooShortForOneGapStillGetsItsArrows) {

@@ -1,9 +1,11 @@
 // Torsion of ten open thin-walled sections: outlines, dimension chains and answers.
 #include "problems/mechmat/open_sections_torsion.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "shell/state.h"
@@ -25,35 +27,66 @@ double SumOfNumbers(const std::string& text) {
   return sum;
 }
 
-// Each shape's walls as the student reads them off the drawing: the distance
-// of two outline points along x or y, and which thickness t2..t5 it has.
-struct Term {
-  char axis;
-  int a, b, t;
+// J_d and the thickest wall of the drawn outline (whole mm), told cell by cell:
+// a 1 mm cell lies in the thickest wall through it, the thickness of the
+// largest filled square that holds it, so a junction of walls of different
+// thickness goes to the thicker one. J_d sums t^2/3 per cell (a wall l by t
+// gives l t^3/3).
+struct CellReading {
+  double jd = 0;
+  int thickest = 0;
 };
-const std::vector<Term> kTerms[10] = {
-    {{'Y', 9, 10, 2}, {'Y', 9, 10, 4}, {'X', 2, 3, 3}, {'X', 1, 12, 5}, {'X', 5, 4, 5}},
-    {{'Y', 9, 10, 2}, {'Y', 9, 10, 4}, {'X', 2, 3, 3}, {'X', 1, 12, 5}, {'X', 6, 7, 5}},
-    {{'Y', 3, 11, 2}, {'Y', 3, 11, 4}, {'X', 4, 5, 3}, {'X', 1, 12, 5}, {'X', 9, 8, 5}},
-    {{'Y', 12, 11, 2},
-     {'Y', 9, 10, 4},
-     {'Y', 3, 4, 4},
-     {'X', 13, 5, 2},
-     {'X', 6, 7, 3},
-     {'X', 1, 14, 5}},
-    {{'Y', 12, 11, 2}, {'Y', 9, 10, 5}, {'Y', 5, 6, 4}, {'X', 2, 3, 3}},
-    {{'Y', 3, 4, 2}, {'X', 6, 7, 3}, {'X', 1, 12, 5}},
-    {{'Y', 5, 6, 2}, {'Y', 7, 8, 4}, {'X', 2, 3, 3}, {'X', 1, 10, 5}},
-    {{'Y', 7, 8, 2}, {'Y', 3, 4, 2}, {'Y', 5, 6, 4}, {'X', 11, 10, 3}, {'X', 1, 14, 5}},
-    {{'Y', 9, 10, 3}, {'Y', 3, 4, 3}, {'X', 1, 8, 2}},
-    {{'Y', 5, 6, 2}, {'X', 2, 3, 3}, {'X', 1, 8, 5}},
-};
+CellReading ReadCells(const std::vector<Vertex>& outline) {
+  double x0 = outline[0].x, y0 = outline[0].y;
+  for (const Vertex& v : outline) x0 = std::min(x0, v.x), y0 = std::min(y0, v.y);
+  std::vector<std::pair<int, int>> mm;
+  int w = 0, h = 0;
+  for (const Vertex& v : outline) {
+    mm.emplace_back(static_cast<int>(std::lround((v.x - x0) / DimScale)),
+                    static_cast<int>(std::lround((v.y - y0) / DimScale)));
+    w = std::max(w, mm.back().first), h = std::max(h, mm.back().second);
+  }
+  std::vector<std::vector<bool>> filled(w, std::vector<bool>(h));
+  for (int i = 0; i < w; ++i) {
+    for (int j = 0; j < h; ++j) {
+      bool in = false;  // crossings of the upright steps right of the cell's centre
+      for (std::size_t k = 1; k < mm.size(); ++k) {
+        const auto [xa, ya] = mm[k - 1];
+        const auto [xb, yb] = mm[k];
+        if (xa == xb && (ya > j) != (yb > j) && i < xa) in = !in;
+      }
+      filled[i][j] = in;
+    }
+  }
+  const auto inside = [&](int i, int j) { return i >= 0 && j >= 0 && i < w && j < h && filled[i][j]; };
+  const auto square = [&](int i, int j, int n) {  // n by n cells from (i, j)
+    for (int a = 0; a < n; ++a)
+      for (int b = 0; b < n; ++b)
+        if (!inside(i + a, j + b)) return false;
+    return true;
+  };
+  CellReading r;
+  for (int i = 0; i < w; ++i) {
+    for (int j = 0; j < h; ++j) {
+      if (!inside(i, j)) continue;
+      int t = 1;
+      for (int n = 2; n <= 3; ++n)  // walls are 1 or 2 mm
+        for (int a = 0; a < n; ++a)
+          for (int b = 0; b < n; ++b)
+            if (square(i - a, j - b, n)) t = n;
+      r.jd += t * t / 3.0;
+      r.thickest = std::max(r.thickest, t);
+    }
+  }
+  return r;
+}
 constexpr int kCorners[10] = {6, 6, 6, 7, 6, 6, 5, 7, 6, 4};
 
 TEST_F(OpenSectionsTest, OutlinesAreClosedRectilinearAndGiveBackTheAnswers) {
   const Params thicknessesAndSizes[] = {
-      {0, 1, 1, 1, 1, 1, 1}, {0, 2, 2, 2, 2, 8, 8}, {0, 2, 1, 2, 1, 3, 5},
-      {0, 1, 2, 1, 2, 8, 1}, {0, 2, 2, 2, 2, 1, 1}, {0, 1, 2, 2, 1, 6, 4},
+      {0, 1, 1, 1, 1, 1, 1}, {0, 2, 2, 2, 2, 8, 8}, {0, 2, 1, 2, 1, 3, 5}, {0, 1, 2, 1, 2, 8, 1},
+      {0, 2, 2, 2, 2, 1, 1}, {0, 1, 2, 2, 1, 6, 4}, {0, 1, 1, 1, 2, 7, 6}, {0, 1, 1, 2, 1, 2, 3},
+      {0, 2, 1, 1, 1, 5, 2}, {0, 1, 1, 1, 2, 4, 7},
   };
   for (int shape = 1; shape <= 10; ++shape) {
     for (Params p : thicknessesAndSizes) {
@@ -81,19 +114,11 @@ TEST_F(OpenSectionsTest, OutlinesAreClosedRectilinearAndGiveBackTheAnswers) {
         EXPECT_LE(v.y, 90.005);
       }
 
-      // The walls read off the drawing, in whole mm.
-      const int t[6] = {0, 0, p.p2, p.p3, p.p4, p.p5};
-      double jd = 0;
-      for (const Term& term : kTerms[shape - 1]) {
-        const Vertex a = outline[term.a - 1], b = outline[term.b - 1];
-        const double length =
-            std::round(std::abs(term.axis == 'X' ? a.x - b.x : a.y - b.y) / DimScale);
-        jd += length * t[term.t] * t[term.t] * t[term.t] / 3;
-      }
-      const double thickest = std::max(std::max(t[2], t[3]), std::max(t[4], t[5]));
+      // Read off the drawing; a thickness no wall has carries no stress.
+      const CellReading cells = ReadCells(outline);
       const double g = 0.7e11 / 2.6;
-      EXPECT_EQ(w.ans, "2&" + Str(jd, 6, 3) + "&" + Str(1e12 / (g * jd), 6, 3) + "&" +
-                           Str(thickest * 1000 / jd, 6, 3) + "\n");
+      EXPECT_EQ(w.ans, "2&" + Str(cells.jd, 6, 3) + "&" + Str(1e12 / (g * cells.jd), 6, 3) + "&" +
+                           Str(cells.thickest * 1000 / cells.jd, 6, 3) + "\n");
 
       // The chains add up to the section's width and height.
       const OpenSection s = OpenSectionFromParams();

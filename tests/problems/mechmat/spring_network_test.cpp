@@ -147,16 +147,23 @@ std::vector<double> RowValues(const std::string& row) {
 
 TEST_F(SpringNetworkTest, TheVariantStatesTheDataDrawsTheArrowsAndPrintsU) {
   MechHead(39);
-  for (int layout = 1; layout <= 8; ++layout) {
-    SCOPED_TRACE(layout);
-    // F and Q to the left (P5 = 2, P7 = 4), P to the right.
-    const MechParams p{layout, 5, 9, 22, 2, 8, 4};
+  // Each layout with F and Q to the left (P5 = 2, P7 = 4), P to the right;
+  // then a network whose u lie within 0.01 of a whole or a tenth, where a
+  // shortened number would miss its second decimal.
+  std::vector<MechParams> cases;
+  for (int layout = 1; layout <= 8; ++layout) cases.push_back({layout, 5, 9, 22, 2, 8, 4});
+  cases.push_back({6, 22, 21, 14, 7, 1, 1});
+  for (const MechParams& p : cases) {
+    const int layout = p.p1;
+    SCOPED_TRACE(::testing::Message() << "layout " << layout << " k " << p.p2 << " " << p.p3
+                                      << " " << p.p4);
     const MechWritten w = MechVariant(39, p, 3);
     const SpringNetwork net = SpringNetworkFromParams(ToParamArray(p));
     const SpringSolution s = SolveSpringNetwork(net);
     const std::vector<double> v = RowValues(w.ans);
     ASSERT_EQ(v.size(), 4u) << w.ans;
-    for (int i = 2; i <= 5; ++i) EXPECT_NEAR(v[i - 2], s.u[i], 0.01) << i;
+    // Printed to two decimals: within half a hundredth of the solution.
+    for (int i = 2; i <= 5; ++i) EXPECT_NEAR(v[i - 2], s.u[i], 0.005 + 1e-9) << i;
     EXPECT_EQ(w.ans.rfind("3", 0), 0u);
     // One spring box, k label and two dots per spring; every k listed.
     const int springs = static_cast<int>(kSprings[layout].size());
@@ -178,7 +185,8 @@ TEST_F(SpringNetworkTest, TheVariantStatesTheDataDrawsTheArrowsAndPrintsU) {
           std::string::npos)
           << name;
     }
-    const int left = (net.f[1] < 0) + (layout == 1 || layout >= 7 ? net.f[3] < 0 : 0);
+    int left = 0;
+    for (const NodeLoad& l : kLoads[layout]) left += net.f[l.force] < 0;
     const int loads = static_cast<int>(kLoads[layout].size());
     EXPECT_EQ(CountOf(w.main, "\\vector(-1,0)"), left);
     EXPECT_EQ(CountOf(w.main, "\\vector(1,0)"), loads - left);

@@ -282,4 +282,27 @@ TEST(RheologicalModelCheck, CoefficientsAreTheModelsOperator) {
                 });
 }
 
+// The two sides share no root s: a factor such as 2s + 2 left on both would
+// make the equation one of a needlessly high order. The stress side's roots
+// are real: each model's branches relax at real rates.
+TEST(RheologicalModelCheck, SidesShareNoFactor) {
+  ForEachParams({{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, {1, 2}, {1, 2}, {1, 2}, {1, 2}, {1}, {1}},
+                [](const ParamArray& p) {
+                  const auto& c = SolveRheologicalModel(p).coef;
+                  SCOPED_TRACE(Trace(p));
+                  std::vector<double> roots;
+                  if (c[0] == 0) {
+                    roots = {-static_cast<double>(c[2]) / c[1]};
+                  } else {
+                    const double d = std::sqrt(c[1] * c[1] - 4.0 * c[0] * c[2]);
+                    roots = {(-c[1] - d) / (2.0 * c[0]), (-c[1] + d) / (2.0 * c[0])};
+                  }
+                  for (double s : roots) {
+                    const double strain = c[3] * s * s + c[4] * s + c[5];
+                    const double scale = (std::abs(c[3]) + std::abs(c[4]) + std::abs(c[5])) * (1 + s * s);
+                    EXPECT_GT(std::fabs(strain), 1e-9 * scale) << "common root " << s;
+                  }
+                });
+}
+
 }  // namespace
