@@ -156,7 +156,7 @@ const QuestionItem kItems[30] = {
           "$\\omega$  и угловое ускорение $\\varepsilon$, направленное по часовой стрелке. "
           "Найти ускорение  точки "
           "$C$, если известно ускорение  $\\acb$.", true}},
-     "$a_c=\\sqrt{(a_B\\cos\\alpha-\\omega^2l)^2+(a_B\\sin\\alpha-\\varepsilon "
+     "$a_c=\\sqrt{(a_B\\cos30^\\circ-\\omega^2l)^2+(a_B\\sin30^\\circ-\\varepsilon "
      "l)^2}$"},
     // 11
     {Kinematics16Figure08, Addition::kNone, Item11Extras,
@@ -289,7 +289,8 @@ const QuestionItem kItems[30] = {
           "постоянной относительной скоростью $v$ движется точка M.", true},
       {" Найти абсолютную скорость и абсолютное ускорение M в указанном "
           "положении механизма при AM=MB.", true}},
-     "$v_{\\mbox{абс}}=\\omega b-v,\\ a_{\\mbox{абс}}=0.$"},
+     "$v_{\\mbox{абс}}=\\omega b-v$ (проекция на направление от $B$ к $A$), "
+     "$a_{\\mbox{абс}}=0.$"},
     // 28
     {Kinematics16Figure17, Addition::kOmegaArcO, Item28Extras,
      {{" Окружность радиуса $R$ закреплена на стойке AB длиной $R$.  Угловая "

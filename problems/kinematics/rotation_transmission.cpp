@@ -197,7 +197,15 @@ void Kinematics06Variant() {
     if (InnerShown(t.step[ja], t.step[jb])) TexTextNumLn(kInner[w], "$,", t.radius[w][1]);
     if (OuterShown(t.step[ja], t.step[jb])) TexTextNumLn(kOuter[w], "$,", t.radius[w][2]);
   }
-  TexTextNum2Ln("\\\\ $\\omega_1=", "$, $\\omega_5=", "$.\\vskip7pt ", t.omega1, t.omega5);
+  // A stepped wheel shows both its radii, and the axis distance alone may
+  // fit either pairing: the statement names the circles in contact.
+  auto name = [&](int w, int j) {
+    return std::string(t.step[j] == 1 ? "$r_" : "$R_") + char('0' + w) + "$";
+  };
+  TexTextNum2Ln("\\\\ $\\omega_1=", "$, $\\omega_5=", "$.", t.omega1, t.omega5);
+  TexWrite(" Касаются окружности радиусов $R_1$ и " + name(2, 0) + ", " + name(2, 1) + " и " +
+           name(3, 2) + ", " + name(3, 3) + " и " + name(4, 4) + ", " + name(4, 5) +
+           " и $R_5$.\\vskip7pt ");
 
   TexWriteAns(Str(FirstVariantNo + VariantIndex - 1, 2));
   for (int w = 2; w <= 4; ++w) TexWriteAns("&" + Str(t.omega[w], 6, 3));

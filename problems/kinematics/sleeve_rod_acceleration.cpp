@@ -164,42 +164,56 @@ class Variant {
     TexTextNumLn("$AB=", "$, $\\alpha=\\pi/4$,", 2 * k * w);
     TexTextNum2Ln("$\\omega_{AD z}=", "$,\\\\ $\\varepsilon_{AD z}=", "$.}", sxy_ * e,
                   sxy_ * eps0_);
-    Answer("&" + Str(2 * k * e, 4) + "& --");
+    // B rides the circle about C: with BC level, ω_BC = −2k·ω_AD, and the
+    // printed ω_AD turns with the figure.
+    Answer("&" + Str(-2 * k * e * sxy_, 4) + "& --");
+  }
+
+  // The coupler AC of the parallelogram moves in translation, level, and
+  // carries the sleeve B; the bar OB of fixed length holds B on its circle
+  // about O. The sleeve's motion along AC is that of x_B - x_A, with O at
+  // the origin and B left of it.
+  void ParallelogramSleeve(double oa, double ab, double alpha, double omega, double eps) {
+    const double xa = oa * std::cos(alpha), y = oa * std::sin(alpha), xb = xa - ab;
+    const double dy = xa * omega, ddy = xa * eps - y * omega * omega;
+    const double dxb = -y * dy / xb, ddxb = -(dy * dy + y * ddy + dxb * dxb) / xb;
+    const double dxa = -y * omega, ddxa = -xa * omega * omega - y * eps;
+    rv_ = dxb - dxa;
+    ra_ = ddxb - ddxa;
   }
 
   void Scheme2() {
     const int k = k_, e = e_, w = w_, vp5 = VariantParam5;
     double alpha = kPi / 4, along = 100, toSleeve = 80;
+    // OA and AB in cm, and the unmirrored rotation of OA (the printed one
+    // turns with the figure).
+    double oa = k, ab = std::sqrt(2.0) * k, omega = e, eps = eps0_;
     switch (vp5) {
       case 1:
-        // OA = AB = 4W at π/3 makes OAB equilateral. With ω = E√3 and
-        // ε = ε0√3 the distance OB changes at ω·OA·cos 30° = 6WE (AC moves
-        // no faster than 4√3·WE) and its second derivative is
-        // OA(ε·√3/2 − ω²/4) = −3W(E² − 2ε0).
         alpha = kPi / 3;
         along = 120;
-        v_ = 6 * w * e;
-        a_ = -3 * w * (e * e - 2 * eps0_);
+        oa = ab = 4 * w;
+        omega = e * std::sqrt(3.0);
+        eps = eps0_ * std::sqrt(3.0);
         break;
       case 2:
-        v_ = k * e;
-        a_ = k * eps0_;
         break;
       case 3:
         alpha = std::atan(0.75);
         along = 80;
         toSleeve = 62.5;
-        v_ = 4 * k * e;
-        a_ = 4 * k * eps0_;
+        oa = 4 * k;
+        ab = 5 * k;
         break;
       default:
         alpha = std::atan(4.0 / 3);
         along = 140;
         toSleeve = 1000.0 / 9;
-        v_ = 3 * k * e;
-        a_ = 3 * k * eps0_;
+        oa = 3 * k;
+        ab = 5 * k;
         break;
     }
+    ParallelogramSleeve(oa, ab, alpha, omega, eps);
     const double y2 = 40 * std::tan(alpha), x4 = 40 + along;
     SetPoint(1, 0, 0);
     SetPoint(2, 40, y2);
@@ -255,7 +269,9 @@ class Variant {
         break;
     }
     TexWrite("$OACD$ --- параллелограмм");
-    Answer("& -- & --");
+    const int n = FirstVariantNo + VariantIndex - 1;
+    TexWriteLnAns(Str(n, 4) + "&" + Str(std::abs(rv_), 4, 2) + "&" + Str(std::abs(ra_), 4, 2) +
+                  "& -- & --");
   }
 
   void Scheme3() {
@@ -321,7 +337,9 @@ class Variant {
     TexTextNum2Ln("$OC=5$,  $AC=4$, $AB=", "$,  $\\tg\\alpha=4/3$, \\\\ $\\omega_{AB z}=", "$, ",
                   ab, omegaAb);
     TexTextNumLn("$\\varepsilon_{AB z}=", "$.}", epsAb);  // the data end with a full stop
-    Answer("& -- &" + Str(3.0 * k * k, 4, 2));
+    // C's rise is A's, −AB·ω_AB, while C turns about O 3 units right of
+    // it: ω_OC = −k·ω_AB, the same in every mirroring.
+    Answer("& -- &" + Str(-3.0 * k * k, 4, 2));
   }
 
   void Scheme5() {
@@ -580,6 +598,7 @@ class Variant {
   BinaryDigits d_;
   int k_ = 1, w_ = 1, e_ = 1, eps0_ = 1;
   int v_ = 0, a_ = 0;
+  double rv_ = 0, ra_ = 0;  // scheme 2's relative speed and acceleration
   double sx_ = 1, sy_ = 1;
   int sxy_ = 1;
 };

@@ -165,7 +165,7 @@ TEST_F(PlaneMotionQuestionsGoldenTest, EveryItem) {
 \\ \vfill\noindent\parbox[b]{220pt}{ Отрезок BC длиной $l$  движется, имея мгновенную угловую скорость $\omega$  и угловое ускорение $\varepsilon$, направленное по часовой стрелке. Найти ускорение  точки $C$, если известно ускорение  $\acb$.
 }\vskip10pt
 )TXT",
-       R"TXT({\bf   10.} $a_c=\sqrt{(a_B\cos\alpha-\omega^2l)^2+(a_B\sin\alpha-\varepsilon l)^2}$ \\ )TXT"},
+       R"TXT({\bf   10.} $a_c=\sqrt{(a_B\cos30^\circ-\omega^2l)^2+(a_B\sin30^\circ-\varepsilon l)^2}$ \\ )TXT"},
       {11,
        R"TXT(\noindent\begin{picture}(150,70)(-30,0)%
 {\thicklines\put(0,0){\line(1,0){60}}
@@ -509,7 +509,7 @@ TEST_F(PlaneMotionQuestionsGoldenTest, EveryItem) {
  Найти абсолютную скорость и абсолютное ускорение M в указанном положении механизма при AM=MB.
 }\vskip10pt
 )TXT",
-       R"TXT({\bf   27.} $v_{\mbox{абс}}=\omega b-v,\ a_{\mbox{абс}}=0.$ \\ )TXT"},
+       R"TXT({\bf   27.} $v_{\mbox{абс}}=\omega b-v$ (проекция на направление от $B$ к $A$), $a_{\mbox{абс}}=0.$ \\ )TXT"},
       {28,
        R"TXT(\noindent\begin{picture}(150,70)(-30,0)%
 \special{em:linewidth0.6pt}%

@@ -72,6 +72,23 @@ TEST_F(PlaneMotionQuestionsTest, MarkedAnglesAreDrawnAsMarked) {
   EXPECT_EQ(marked, 3);
 }
 
+// A key uses only the angles its page writes (item 10's figure marks 30°
+// and names no α), and item 27's speed, a difference, says along which
+// line it is taken: from B to A, the way the drawn ω carries A.
+TEST_F(PlaneMotionQuestionsTest, KeysUseWhatThePageShows) {
+  KinHead(16);
+  const std::regex angle(R"(\\(alpha|beta|gamma|varphi|theta)\b|\d+\^\\circ)");
+  for (int item = 1; item <= 30; ++item) {
+    SCOPED_TRACE(::testing::Message() << "item " << item);
+    const KinWritten w = KinVariant(16, {item, 1, 1, 1, 1, 1, 1});
+    for (std::sregex_iterator m(w.ans.begin(), w.ans.end(), angle), end; m != end; ++m) {
+      EXPECT_NE(w.main.find(m->str()), std::string::npos) << m->str() << " in " << w.ans;
+    }
+  }
+  EXPECT_NE(KinVariant(16, {27, 1, 1, 1, 1, 1, 1}).ans.find("проекция на направление от $B$ к $A$"),
+            std::string::npos);
+}
+
 TEST_F(PlaneMotionQuestionsTest, DocumentedLineJoins) {
   KinHead(16);
   // Item 11's second part has no line end: the box closes on its line.
@@ -254,6 +271,8 @@ TEST_F(PlaneMotionQuestionsTest, AnswersAgreeWithTheirMechanisms) {
     };
     const auto [vM, aM] = PointMotion(pointM);
     checks.push_back({"27: v=omega b-v", std::abs(w * ob - v), Norm(vM)});
+    // Its key's sense: along BA, A being left of B.
+    checks.push_back({"27: v on BA=omega b-v", w * ob - v, -vM.x});
     checks.push_back({"27: a=0", 0, Norm(aM)});
   }
   {  // Items 28, 29: a circle R on a stand turning at ω about O, M moving clockwise on it at v = ωR.

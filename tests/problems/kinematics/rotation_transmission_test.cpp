@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <regex>
 #include <string>
 #include <vector>
@@ -115,6 +116,55 @@ TEST_F(RotationTransmissionTest, TrainFromTheDrawnRadii) {
         }
       }
       ASSERT_TRUE(found) << "P6 " << p6 << " P7 " << p7;
+    }
+  }
+}
+
+// Every P7 (the steps) over a sample of radii: the statement names the
+// circles in contact, and the radii of wheels 1 and 5 solved from the
+// printed data alone (the named radii, the axis distance, ω1 and ω5) are
+// the key's, as are ω2..ω4. Printed without the contacts, a wheel showing
+// both steps left the pairing to a guess the drawn distance could not
+// settle.
+TEST_F(RotationTransmissionTest, KeyFollowsThePrintedContacts) {
+  KinHead(6, 1);
+  const std::regex named(R"(\$([rR]_\d)=(\d+)\$)");
+  const std::regex contact(
+      R"(Касаются окружности радиусов \$R_1\$ и \$([rR]_2)\$, \$([rR]_2)\$ и \$([rR]_3)\$, )"
+      R"(\$([rR]_3)\$ и \$([rR]_4)\$, \$([rR]_4)\$ и \$R_5\$\.)");
+  for (int p6 : {1, 6, 14, 32, 47}) {
+    for (int p7 = 1; p7 <= 64; ++p7) {
+      const KinWritten w = KinVariant(6, {p7 % 8 + 1, 1, p7 % 4 + 1, p6 % 4 + 1, p7 % 9 + 1, p6, p7});
+      SCOPED_TRACE(w.main + w.ans);
+      std::map<std::string, double> radius;
+      for (std::sregex_iterator it(w.main.begin(), w.main.end(), named), end; it != end; ++it) {
+        radius[(*it)[1]] = std::stod((*it)[2]);
+      }
+      std::smatch m;
+      ASSERT_TRUE(std::regex_search(w.main, m, contact));
+      double pair[6];
+      for (int i = 0; i < 6; ++i) {
+        ASSERT_EQ(radius.count(m[i + 1]), 1u) << m[i + 1];
+        pair[i] = radius[m[i + 1]];
+      }
+      const std::vector<double> given = Numbers(w.main, R"(\\omega_[15]=(-?\d+))");
+      const std::vector<double> length = Numbers(w.main, R"(\{\\scriptsize (\d+)\})");
+      const std::vector<double> row = RowNumbers(w.ans);
+      ASSERT_EQ(given.size(), 2u);
+      ASSERT_EQ(length.size(), 1u);
+      ASSERT_EQ(row.size(), 6u);
+      // Rim speeds agree at each contact: ω5·R5 = ω1·R1·g, and R1 + R5 is
+      // the axis distance less the middle radii.
+      const double g = pair[1] * pair[3] * pair[5] / (pair[0] * pair[2] * pair[4]);
+      const double ends = length[0] - (pair[0] + pair[1] + pair[2] + pair[3] + pair[4] + pair[5]);
+      const double r1 = ends / (1 + given[0] * g / given[1]), r5 = ends - r1;
+      EXPECT_NEAR(row[4], r1, 1e-9);
+      EXPECT_NEAR(row[5], r5, 1e-9);
+      const double w2 = given[0] * r1 / pair[0], w3 = w2 * pair[1] / pair[2],
+                   w4 = w3 * pair[3] / pair[4];
+      EXPECT_NEAR(row[1], w2, 6e-4);
+      EXPECT_NEAR(row[2], w3, 6e-4);
+      EXPECT_NEAR(row[3], w4, 6e-4);
     }
   }
 }

@@ -73,6 +73,54 @@ double SolveNear(const std::function<double(double)>& f, double x0) {
 
 Vec2 Dir(double a) { return {std::cos(a), std::sin(a)}; }
 
+// Every "\put(x,y){what}" of the text, in order.
+std::vector<Vec2> Puts(const std::string& text, const std::string& what) {
+  std::vector<Vec2> out;
+  const std::string tail = "){" + what + "}";
+  for (std::size_t at = text.find(tail); at != std::string::npos; at = text.find(tail, at + 1)) {
+    Vec2 p{};
+    const std::size_t put = text.rfind("\\put(", at);
+    EXPECT_EQ(std::sscanf(text.c_str() + put, "\\put(%lf,%lf)", &p.x, &p.y), 2);
+    out.push_back(p);
+  }
+  return out;
+}
+
+// The fixed hinges of a picture, standing or hanging, and its joint rings.
+std::vector<Vec2> Supports(const std::string& main) {
+  std::vector<Vec2> out = Puts(main, "\\usebox{\\hing}");
+  const std::vector<Vec2> up = Puts(main, "\\usebox{\\uphing}");
+  out.insert(out.end(), up.begin(), up.end());
+  return out;
+}
+std::vector<Vec2> Joints(const std::string& main) { return Puts(main, "\\CR}"); }
+
+Vec2 Unit(Vec2 a) { return (1 / Norm(a)) * a; }
+
+// The ring or support of a picture nearest its label's \put ("$A$").
+Vec2 LabelledPoint(const std::string& main, const std::string& label) {
+  std::vector<Vec2> points = Joints(main);
+  const std::vector<Vec2> supports = Supports(main);
+  points.insert(points.end(), supports.begin(), supports.end());
+  for (const PictureLabel& l : PictureLabels(main)) {
+    if (l.text != label) continue;
+    return *std::min_element(points.begin(), points.end(), [&](Vec2 p, Vec2 q) {
+      return Norm(p - Vec2{l.x, l.y}) < Norm(q - Vec2{l.x, l.y});
+    });
+  }
+  ADD_FAILURE() << "no label " << label;
+  return {};
+}
+
+// The support level with p (a rocker's foot drawn across from its hinge).
+Vec2 SupportLevelWith(const std::string& main, Vec2 p, Vec2 other) {
+  for (Vec2 s : Supports(main)) {
+    if (std::abs(s.y - p.y) < 0.5 && Norm(s - other) > 0.5) return s;
+  }
+  ADD_FAILURE() << "no support level with " << p.x << "," << p.y;
+  return {};
+}
+
 // ---------------------------------------------------------------- level 1
 
 KinWritten Level1(const KinParams& p) {
@@ -238,6 +286,72 @@ TEST_F(SleeveRodTest, Level1Scheme1AgainstTheRebuiltLinkage) {
   }
 }
 
+// Schemes 2 and 4, read as drawn: the four-bar of the coupler AC, its
+// rockers from the supports to A and to C as drawn, and the crank about O.
+// Scheme 2: the sleeve M hinged at AC's middle, the rod OB sliding through
+// it; scheme 4: the sleeve B at the end of the crank OB sliding on AC. The
+// printed crank length scales the drawing: the coupler's scale leaves the
+// sleeve's velocities alone.
+TEST_F(SleeveRodTest, Level1Schemes2And4AgainstTheDrawnLinkage) {
+  KinHead(14, 1);
+  for (int scheme : {2, 4}) {
+    for (int p6 = 1; p6 <= 4; ++p6) {
+      for (int p5 = 1; p5 <= 4; ++p5) {
+        for (int p2 = 1; p2 <= 2; ++p2) {
+          for (int p7 : {1, 22, 100}) {
+            SCOPED_TRACE(::testing::Message()
+                         << scheme << " " << p6 << " " << p5 << " " << p2 << " " << p7);
+            const KinWritten w = Level1({scheme, p2, 1, 2, p5, p6, p7});
+            const std::string data = AfterFigure(w.main);
+            const Vec2 a = LabelledPoint(w.main, "$A$"), c = LabelledPoint(w.main, "$C$");
+            const Vec2 o = LabelledPoint(w.main, "$O$");
+            const Vec2 sleeve = LabelledPoint(w.main, scheme == 2 ? "$M$" : "$B$");
+            // Scheme 2's C rocks on the support level with it, scheme 4's A.
+            const Vec2 levelFoot = SupportLevelWith(w.main, scheme == 2 ? c : a, o);
+            Vec2 otherFoot{};
+            for (Vec2 s : Supports(w.main)) {
+              if (Norm(s - o) > 0.5 && Norm(s - levelFoot) > 0.5) otherFoot = s;
+            }
+            const Vec2 footA = scheme == 2 ? otherFoot : levelFoot;
+            const Vec2 footC = scheme == 2 ? levelFoot : otherFoot;
+            const double crank = Norm(sleeve - o);
+            const double scale = Value(data, scheme == 2 ? "$OM=" : "$OB=") / crank;
+            const double ac = Norm(c - a), ra = Norm(a - footA), rc = Norm(c - footC);
+            const double psi0 = std::atan2(a.y - footA.y, a.x - footA.x);
+            const double phi0 = std::atan2(sleeve.y - o.y, sleeve.x - o.x);
+            auto coupler = [&](double psi) {
+              const Vec2 a1 = footA + ra * Dir(psi);
+              return std::pair{a1, CircleCircle(a1, ac, footC, rc, c)};
+            };
+            // The sleeve's place along its guide at the crank's angle phi.
+            auto along = [&](double phi) {
+              const Vec2 u = Dir(phi), b = o + crank * u;
+              auto miss = [&](double psi) {
+                auto [a1, c1] = coupler(psi);
+                return scheme == 2 ? Cross(u, Unit(0.5 * (a1 + c1) - o))
+                                   : Cross(Unit(c1 - a1), Unit(b - a1));
+              };
+              auto [a1, c1] = coupler(SolveNear(miss, psi0));
+              return scheme == 2 ? Norm(0.5 * (a1 + c1) - o) : Dot(b - a1, Unit(c1 - a1));
+            };
+            const FiniteDifferenceMotion fd(
+                [&](double t) { return std::vector<Vec2>{{along(phi0 + t), 0}}; }, 1);
+            const double perOmega = scale * std::abs(fd.velocity[0].x);
+            const std::vector<double> cells = Cells(w.ans);
+            ASSERT_EQ(cells.size(), 1u);
+            if (Has(data, "$\\omega_{OB}=")) {
+              EXPECT_NEAR(cells[0], perOmega * Value(data, "$\\omega_{OB}="), 2e-3 * cells[0]);
+            } else {
+              EXPECT_NEAR(cells[0] * perOmega, Value(data, "$v_{\\mbox{\\scriptsize от}}="),
+                          2e-3 * cells[0] * perOmega);
+            }
+          }
+        }
+      }
+    }
+  }
+}
+
 // Scheme 9: the parallelogram OBA with the rod DC from C on OB, the sleeve E
 // at its middle held by the bar AE, and the bar AD.
 TEST_F(SleeveRodTest, Level1Scheme9AgainstTheRebuiltLinkage) {
@@ -271,6 +385,7 @@ TEST_F(SleeveRodTest, Level1Scheme9AgainstTheRebuiltLinkage) {
 }
 
 // ---------------------------------------------------------------- other levels
+
 
 KinWritten Alt(const KinParams& p) {
   Level = 2;
@@ -314,13 +429,13 @@ TEST_F(SleeveRodTest, OtherLevelsPinnedTexts) {
     EXPECT_NE(close, std::string::npos) << data;
     EXPECT_FALSE(Has(data, "$,  }") || Has(data, "$, }") || Has(data, "$,}")) << data;
   }
-  // Scheme 4: AB = 3k and the last cell 3k² with two decimals.
+  // Scheme 4: AB = 3k and the last cell -3k² with two decimals.
   for (int k = 1; k <= 3; ++k) {
     const KinWritten w = Alt({4, 1, 1, k, 1, 1, 1});
     EXPECT_TRUE(Has(w.main, "$AB=" + std::to_string(3 * k) + "$"));
-    EXPECT_TRUE(Has(w.ans, "& -- &" + std::string(k == 1   ? "3.00"
-                                                 : k == 2 ? "12.00"
-                                                          : "27.00")))
+    EXPECT_TRUE(Has(w.ans, "& -- &" + std::string(k == 1   ? "-3.00"
+                                                 : k == 2 ? "-12.00"
+                                                          : "-27.00")))
         << w.ans;
   }
   // Scheme 9: the relative speed is the literal cell "& 0 &".
@@ -352,21 +467,6 @@ TEST_F(SleeveRodTest, OtherLevelsHead) {
 // to the bar; the rhombus OECD has OE = OD.
 TEST_F(SleeveRodTest, OtherLevelsSchemes6And7AtThePrintedAngle) {
   KinHead(14, 2);
-  struct Point {
-    double x, y;
-  };
-  // Every "\put(x,y){what}" of the text, in order.
-  auto puts = [](const std::string& text, const std::string& what) {
-    std::vector<Point> out;
-    const std::string tail = "){" + what + "}";
-    for (std::size_t at = text.find(tail); at != std::string::npos; at = text.find(tail, at + 1)) {
-      Point p{};
-      const std::size_t put = text.rfind("\\put(", at);
-      EXPECT_EQ(std::sscanf(text.c_str() + put, "\\put(%lf,%lf)", &p.x, &p.y), 2);
-      out.push_back(p);
-    }
-    return out;
-  };
   for (int scheme : {6, 7}) {
     for (int p2 = 1; p2 <= 2; ++p2) {
       for (int p4 = 1; p4 <= 3; ++p4) {
@@ -375,12 +475,12 @@ TEST_F(SleeveRodTest, OtherLevelsSchemes6And7AtThePrintedAngle) {
                        << "scheme " << scheme << " P2 " << p2 << " P4 " << p4 << " P6 " << p6);
           const std::string main = Alt({scheme, p2, 1, p4, 1, p6, 1}).main;
           const double alpha = std::asin(Value(main, "$\\sin\\alpha=")) * 180 / std::numbers::pi;
-          std::vector<Point> hinges = puts(main, "\\usebox{\\hing}");
-          if (hinges.empty()) hinges = puts(main, "\\usebox{\\uphing}");
-          const std::vector<Point> joints = puts(main, "\\CR}");
+          std::vector<Vec2> hinges = Puts(main, "\\usebox{\\hing}");
+          if (hinges.empty()) hinges = Puts(main, "\\usebox{\\uphing}");
+          const std::vector<Vec2> joints = Joints(main);
           ASSERT_EQ(hinges.size(), scheme == 6 ? 2u : 1u);
           ASSERT_GE(joints.size(), 3u);
-          const Point o = hinges[0], bar = joints[scheme == 6 ? 0 : 2];
+          const Vec2 o = hinges[0], bar = joints[scheme == 6 ? 0 : 2];
           const double dx = bar.x - o.x, dy = bar.y - o.y;
           EXPECT_NEAR(std::atan2(std::fabs(dy), std::fabs(dx)) * 180 / std::numbers::pi, alpha, 1);
           if (scheme == 6) {
@@ -412,7 +512,7 @@ TEST_F(SleeveRodTest, OtherLevelsSchemes6And7AtThePrintedAngle) {
 // The given rotations change sign with the orientation of the figure in
 // schemes 1, 2, 3, 5 and 6 (only ε in 6), nowhere in 4 and 7. Where all of
 // them change, the motion is the mirror image and the answers stay (scheme
-// 3's signed ω_BC turns with the figure); in schemes 4 and 7 the relative
+// 1's and 3's signed ω_BC turn with the figure); in schemes 4 and 7 the relative
 // speed stays and the acceleration is checked against the rebuilt linkages.
 // In scheme 6 the ε-term of the acceleration is ε times the turn of the
 // rhombus angle per unit turn of OE, and both flip together: it stays.
@@ -478,7 +578,8 @@ TEST_F(SleeveRodTest, OtherLevelsMirroringsAgree) {
                 const bool sameAcceleration = s.scheme != 4 && s.scheme != 7;
                 for (std::size_t i = 0; i < cells.size(); ++i) {
                   if (i == 1 && !sameAcceleration) continue;
-                  const double sign = s.scheme == 3 && i == 2 && turned ? -1 : 1;
+                  const double sign =
+                      (s.scheme == 1 || s.scheme == 3) && i == 2 && turned ? -1 : 1;
                   ASSERT_EQ(mirrored[i], sign * cells[i]) << w.ans;
                 }
               }
@@ -501,11 +602,13 @@ Motion RelativeMotion(const std::function<std::vector<Vec2>(double)>& at, int sl
   return {fd.velocity[slot].x, fd.acceleration[slot].x};
 }
 
-void ExpectAnswers(const KinWritten& w, Motion m) {
+// The first two cells against m; printed to `printed` (half a unit of the
+// last decimal) past the differences' own error.
+void ExpectAnswers(const KinWritten& w, Motion m, double printed = 0) {
   const std::vector<double> cells = Cells(w.ans);
   ASSERT_GE(cells.size(), 2u) << w.ans;
-  EXPECT_NEAR(cells[0], std::abs(m.v), 1e-5 * (1 + cells[0]));
-  EXPECT_NEAR(cells[1], std::abs(m.a), 1e-4 * (1 + cells[1]));
+  EXPECT_NEAR(cells[0], std::abs(m.v), printed + 1e-5 * (1 + cells[0]));
+  EXPECT_NEAR(cells[1], std::abs(m.a), printed + 1e-4 * (1 + cells[1]));
 }
 
 double Sign(int p6, bool x) {
@@ -513,9 +616,12 @@ double Sign(int p6, bool x) {
   return p6 == 3 || p6 == 4 ? -1 : 1;
 }
 
-// Scheme 1: the rod AD turning about A at 45°, the sleeve B on it held by
-// the bar BC from the fixed hinge C at the height of B.
-TEST_F(SleeveRodTest, OtherLevelsScheme1AgainstTheRebuiltLinkage) {
+// Scheme 1, read as drawn: the rod AD turns about the hinge A (the support
+// on the 45° line through the ring B) at the printed ω and ε, z towards the
+// reader; the sleeve B on it is held by the bar BC from the hinge C level
+// with B, h = k·BC being the height of C over A. The signed ω_BC comes from
+// the moved linkage.
+TEST_F(SleeveRodTest, OtherLevelsScheme1AgainstTheDrawnLinkage) {
   KinHead(14, 2);
   for (int p6 = 1; p6 <= 4; ++p6) {
     for (auto [p2, p3, p4, p7] :
@@ -523,20 +629,29 @@ TEST_F(SleeveRodTest, OtherLevelsScheme1AgainstTheRebuiltLinkage) {
       SCOPED_TRACE(::testing::Message() << p6 << " " << p2 << " " << p3 << " " << p4);
       const KinWritten w = Alt({1, p2, p3, p4, 1, p6, p7});
       const std::string data = AfterFigure(w.main);
+      const std::vector<Vec2> supports = Supports(w.main), joints = Joints(w.main);
+      ASSERT_EQ(supports.size(), 2u);
+      ASSERT_EQ(joints.size(), 1u);
+      const Vec2 ringB = joints[0];
+      const bool cFirst = std::abs(supports[0].y - ringB.y) < 1;
+      const Vec2 hingeA = supports[cFirst ? 1 : 0], hingeC = supports[cFirst ? 0 : 1];
+      ASSERT_NEAR(std::abs(hingeC.y - ringB.y), 0, 1);
       const double k = Has(data, "$h=BC$") ? 1 : Value(data, "$h=");
-      const double ab = Value(data, "$AB="), bc = ab / std::sqrt(2.0) / k;
+      const double ab = Value(data, "$AB="), bc = ab * std::sin(kPi / 4) / k;
       const double omega = Value(data, "\\omega_{AD z}="),
                    eps = Value(data, "\\varepsilon_{AD z}=");
-      const double sx = Sign(p6, true), sy = Sign(p6, false);
-      const Vec2 b0 = ab * Dir(std::atan2(sy, sx)), c{b0.x + sx * bc, b0.y};
-      const double theta0 = std::atan2(sy, sx);
-      ExpectAnswers(w, RelativeMotion(
-                           [&](double t) {
-                             const Vec2 u = Dir(theta0 + omega * t + eps * t * t / 2);
-                             const Vec2 b = CircleLine(c, bc, {0, 0}, u, b0);
-                             return std::vector<Vec2>{{Norm(b), 0}};
-                           },
-                           0));
+      const Vec2 u0 = Unit(ringB - hingeA);
+      ASSERT_NEAR(std::abs(u0.x), std::abs(u0.y), 0.02);
+      const Vec2 b0 = ab * u0, c = b0 + Vec2{(hingeC.x > ringB.x ? 1 : -1) * bc, 0};
+      const double theta0 = std::atan2(u0.y, u0.x);
+      auto at = [&](double t) {
+        const Vec2 b = CircleLine(c, bc, {0, 0}, Dir(theta0 + omega * t + eps * t * t / 2), b0);
+        return std::vector<Vec2>{{Norm(b), 0}, b, c};
+      };
+      ExpectAnswers(w, RelativeMotion(at, 0));
+      const std::vector<double> cells = Cells(w.ans);
+      ASSERT_EQ(cells.size(), 3u) << w.ans;
+      EXPECT_NEAR(cells[2], FiniteDifferenceMotion(at, 1).Omega(2, 1), 1e-6) << w.ans;
     }
   }
 }
@@ -555,10 +670,12 @@ double Rotation(const std::string& data, const std::string& key) {
   return c * std::sqrt(3.0);
 }
 
-// Scheme 2: the parallelogram OACD turning about the fixed O and D, the
-// coupler AC moving in translation and carrying the sleeve B, through which
-// the rod OB slides; the relative motion is that of the distance OB.
-TEST_F(SleeveRodTest, OtherLevelsScheme2AgainstTheRebuiltLinkage) {
+// Scheme 2, read as drawn: the parallelogram OACD turns about the fixed O
+// (the support with a ring) and D; its coupler AC moves in translation and
+// the sleeve B slides on it, while the bar OB of fixed length ends at B's
+// hinge. The printed ω and ε turn OA, z towards the reader; the answers
+// are B's motion along AC.
+TEST_F(SleeveRodTest, OtherLevelsScheme2AgainstTheDrawnLinkage) {
   KinHead(14, 2);
   for (int p6 = 1; p6 <= 4; ++p6) {
     for (int p5 = 1; p5 <= 4; ++p5) {
@@ -568,13 +685,37 @@ TEST_F(SleeveRodTest, OtherLevelsScheme2AgainstTheRebuiltLinkage) {
                                           << p4 << " " << p7);
         const KinWritten w = Alt({2, p2, p3, p4, p5, p6, p7});
         const std::string data = AfterFigure(w.main);
-        double alpha = kPi / 4, oa = 0, ab = 0;
+        const std::vector<Vec2> supports = Supports(w.main), joints = Joints(w.main);
+        ASSERT_EQ(supports.size(), 2u);
+        ASSERT_EQ(joints.size(), 4u);
+        auto ringed = [&](Vec2 p) {
+          return std::any_of(joints.begin(), joints.end(),
+                             [&](Vec2 j) { return Norm(j - p) < 0.5; });
+        };
+        const bool oFirst = ringed(supports[0]);
+        const Vec2 o = supports[oFirst ? 0 : 1], d = supports[oFirst ? 1 : 0];
+        // The coupler's rings: C and A stand over D and O as the sides are
+        // parallel; B is the third.
+        std::vector<Vec2> coupler;
+        for (Vec2 j : joints) {
+          if (Norm(j - o) > 0.5) coupler.push_back(j);
+        }
+        ASSERT_EQ(coupler.size(), 3u);
+        Vec2 a{}, c{}, b{};
+        for (int i = 0; i < 3; ++i) {
+          for (int j = 0; j < 3; ++j) {
+            if (i != j && Norm((coupler[i] - o) - (coupler[j] - d)) < 0.5) {
+              a = coupler[i], c = coupler[j], b = coupler[3 - i - j];
+            }
+          }
+        }
+        ASSERT_GT(Norm(a - c), 1);
+        double alpha = kPi / 4, oa = 0, ab = 0, ob = 0;
         if (Has(data, "\\alpha=\\pi/3")) {
           alpha = kPi / 3;
           oa = ab = Value(data, "$OA=AB=");
         } else if (Has(data, "$OA=OB=")) {
-          oa = Value(data, "$OA=OB=");
-          ab = 2 * oa * std::cos(alpha);
+          oa = ob = Value(data, "$OA=OB=");
         } else {
           alpha = Has(data, "\\tg\\alpha=3/4") ? std::atan(0.75) : std::atan(4.0 / 3);
           oa = Value(data, "$OA=");
@@ -582,13 +723,19 @@ TEST_F(SleeveRodTest, OtherLevelsScheme2AgainstTheRebuiltLinkage) {
         }
         const double omega = Rotation(data, "\\omega_{OA z}="),
                      eps = Rotation(data, "\\varepsilon_{OA z}=");
-        const double sx = Sign(p6, true), sy = Sign(p6, false);
-        const double theta0 = std::atan2(sy * std::sin(alpha), sx * std::cos(alpha));
+        const Vec2 ac = Unit(c - a), drawnOa = a - o;
+        const double theta0 = std::atan2((drawnOa.y < 0 ? -1 : 1) * std::sin(alpha),
+                                         (drawnOa.x < 0 ? -1 : 1) * std::cos(alpha));
+        const Vec2 a0 = oa * Dir(theta0);
+        const Vec2 b0 = ab > 0 ? a0 + ab * ac
+                               : CircleLine({0, 0}, ob, a0, ac, (oa / Norm(drawnOa)) * (b - o));
+        if (ob == 0) ob = Norm(b0);
         auto at = [&](double t) {
-          const Vec2 b = oa * Dir(theta0 + omega * t + eps * t * t / 2) - Vec2{sx * ab, 0};
-          return std::vector<Vec2>{{Norm(b), 0}};
+          const Vec2 a1 = oa * Dir(theta0 + omega * t + eps * t * t / 2);
+          const Vec2 b1 = CircleLine({0, 0}, ob, a1, ac, b0);
+          return std::vector<Vec2>{{Dot(b1 - a1, ac), 0}};
         };
-        ExpectAnswers(w, RelativeMotion(at, 0));
+        ExpectAnswers(w, RelativeMotion(at, 0), 0.005);
       }
     }
   }
@@ -705,10 +852,12 @@ TEST_F(SleeveRodTest, OtherLevelsScheme7AgainstTheRebuiltLinkage) {
   }
 }
 
-// Scheme 4: the angle piece CAB (AC = 4 down from C, AB across) turning at
-// the printed ω and ε, C on the crank OC = 5 about O, the leg AB through the
-// sleeve rocking on the fixed hinge B.
-TEST_F(SleeveRodTest, OtherLevelsScheme4AgainstTheRebuiltLinkage) {
+// Scheme 4, read as drawn: the angle piece CAB (its corner A under or over
+// the ring C, level with the sleeve B) turns at the printed ω and ε, z
+// towards the reader; C rides the crank OC = 5 about the hinge O, the leg AB
+// slides through the sleeve rocking on its fixed hinge B. The signed ω_OC
+// comes from the moved linkage.
+TEST_F(SleeveRodTest, OtherLevelsScheme4AgainstTheDrawnLinkage) {
   KinHead(14, 2);
   for (int p6 = 1; p6 <= 4; ++p6) {
     for (auto [p2, p3, p4] :
@@ -716,19 +865,32 @@ TEST_F(SleeveRodTest, OtherLevelsScheme4AgainstTheRebuiltLinkage) {
       SCOPED_TRACE(::testing::Message() << p6 << " " << p2 << " " << p3 << " " << p4);
       const KinWritten w = Alt({4, p2, p3, p4, 1, p6, 1});
       const std::string data = AfterFigure(w.main);
+      const std::vector<Vec2> supports = Supports(w.main), joints = Joints(w.main),
+                              sleeves = Puts(w.main, "\\usebox{\\muftaGoriz}");
+      ASSERT_EQ(supports.size(), 1u);
+      ASSERT_EQ(joints.size(), 1u);
+      ASSERT_EQ(sleeves.size(), 1u);
       const double ab = Value(data, "$AB="), omega = Value(data, "\\omega_{AB z}=");
       const double eps = Value(data, "\\varepsilon_{AB z}=");
-      const double sx = Sign(p6, true), sy = Sign(p6, false);
-      const Vec2 sleeve{sx * (3 + ab), 0};
-      const double phi0 = std::atan2(0.0, sx), psi0 = std::atan2(4 * sy, 3 * sx);
+      // Centimetres from the drawing, O at the origin.
+      const Vec2 drawnO = supports[0], drawnC = joints[0] - drawnO, drawnB = sleeves[0] - drawnO;
+      const double scale = 5 / Norm(drawnC);
+      const Vec2 c0 = scale * drawnC, b = scale * drawnB, a0{c0.x, b.y};
+      ASSERT_NEAR(Norm(c0 - a0), 4, 0.1);
+      ASSERT_NEAR(Norm(b - a0), ab, 0.1 * ab);
+      const Vec2 leg = Unit(b - a0), down = a0 - c0;  // AB and C→A at rest
+      const double psi0 = std::atan2(c0.y, c0.x);
       auto at = [&](double t) {
-        const double phi = phi0 + omega * t + eps * t * t / 2;
-        const Vec2 u = Dir(phi), down = Dir(phi - sx * sy * kPi / 2);
-        auto corner = [&](double psi) { return 5 * Dir(psi) + 4 * down; };
-        const double psi = SolveNear([&](double p) { return Cross(u, sleeve - corner(p)); }, psi0);
-        return std::vector<Vec2>{{Dot(sleeve - corner(psi), u), 0}};
+        const double turn = omega * t + eps * t * t / 2;
+        const Vec2 u = Rotated(leg, {0, 0}, turn), toA = Rotated(down, {0, 0}, turn);
+        auto corner = [&](double psi) { return 5 * Dir(psi) + toA; };
+        const double psi = SolveNear([&](double p) { return Cross(u, b - corner(p)); }, psi0);
+        return std::vector<Vec2>{{Dot(b - corner(psi), u), 0}, {0, 0}, 5 * Dir(psi)};
       };
       ExpectAnswers(w, RelativeMotion(at, 0));
+      const std::vector<double> cells = Cells(w.ans);
+      ASSERT_EQ(cells.size(), 3u) << w.ans;
+      EXPECT_NEAR(cells[2], FiniteDifferenceMotion(at, 1).Omega(1, 2), 1e-5) << w.ans;
     }
   }
 }
