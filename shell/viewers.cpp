@@ -65,8 +65,8 @@ std::filesystem::path Staged(const std::filesystem::path& startDir, const std::s
 // -R2: no shell commands, no absolute or ".." names in the document's
 // specials (dvips reads no openin_any). The paper, A4, the document names.
 LaunchCommand Dvips(const std::filesystem::path& dir, const std::filesystem::path& startDir) {
-  LaunchCommand c = In(dir, {TexToolPrefix(TexBinPath) + "dvips", "-R2", "-o", Base() + ".ps",
-                             Base() + ".dvi"});
+  LaunchCommand c =
+      In(dir, {TexToolPrefix(TexBinPath) + "dvips", "-R2", "-o", Base() + ".ps", Base() + ".dvi"});
   c.deliver = {{dir / (Base() + ".ps"), startDir / (Base() + ".ps")}};
   return c;
 }
@@ -161,7 +161,8 @@ LaunchOutcome Launch(const std::vector<LaunchCommand>& chain, const std::string&
 
 // A conversion into output that start and then last make.
 Conversion Convert(const std::string& program, const std::filesystem::path& output,
-                   PostScriptStart start, const std::function<LaunchCommand(const std::filesystem::path&)>& last,
+                   PostScriptStart start,
+                   const std::function<LaunchCommand(const std::filesystem::path&)>& last,
                    const std::string& notFound, Launcher& launcher, Messages& messages) {
   Conversion conversion{program, output, start.refusal, nullptr};
   if (start.dir.empty()) return conversion;
@@ -233,15 +234,16 @@ void StartGsView(const std::filesystem::path& startDir, Launcher& launcher, Mess
 }
 
 Conversion StartPs(const std::filesystem::path& startDir, Launcher& launcher, Messages& messages) {
-  return Convert("dvips", startDir / (Base() + ".ps"), StartFromPostScript(startDir, true, messages),
-                 nullptr, kNoDvips, launcher, messages);
+  return Convert("dvips", startDir / (Base() + ".ps"),
+                 StartFromPostScript(startDir, true, messages), nullptr, kNoDvips, launcher,
+                 messages);
 }
 
 Conversion StartPdf(const std::filesystem::path& startDir, Launcher& launcher, Messages& messages) {
-  return Convert("ps2pdf", startDir / (Base() + ".pdf"),
-                 StartFromPostScript(startDir, false, messages),
-                 [&startDir](const std::filesystem::path& dir) { return Ps2pdf(dir, startDir); },
-                 "Не найдена  ps2pdf", launcher, messages);
+  return Convert(
+      "ps2pdf", startDir / (Base() + ".pdf"), StartFromPostScript(startDir, false, messages),
+      [&startDir](const std::filesystem::path& dir) { return Ps2pdf(dir, startDir); },
+      "Не найдена  ps2pdf", launcher, messages);
 }
 
 bool ConversionRunning(const Conversion& conversion) {

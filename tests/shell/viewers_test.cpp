@@ -113,9 +113,17 @@ TEST_F(Viewers, ArgumentVectors) {
       {"PDF of this run's .ps", "", "", StartPdf, false, {ps2pdf}},
       {"PDF of the run before's .ps: dvips first", "", "", StartPdf, true, {dvips, ps2pdf}},
       {"GsView, an executable", "", viewer.string(), StartGsView, false, {view}},
-      {"GsView of the run before's .ps: dvips first", "", viewer.string(), StartGsView, true,
+      {"GsView of the run before's .ps: dvips first",
+       "",
+       viewer.string(),
+       StartGsView,
+       true,
        {dvips, view}},
-      {"Yap: PostScript first, then its viewer", "", viewer.string(), StartYap, false,
+      {"Yap: PostScript first, then its viewer",
+       "",
+       viewer.string(),
+       StartYap,
+       false,
        {dvips, view}},
   };
   for (const Case& c : cases) {
@@ -414,8 +422,8 @@ TEST_F(Viewers, PlantedPostScriptFilesReachNoHandout) {
     std::ofstream(build.path() / "o5a12B.tex")
         << "\\documentclass{article}\\usepackage{color}\\begin{document}\\color{red}"
            "Variant $x^2$\\end{document}\n";
-    const SpawnResult latex = SpawnProcess(
-        {{"latex", "-interaction=nonstopmode", "o5a12B.tex"}, build.path(), {}, true});
+    const SpawnResult latex =
+        SpawnProcess({{"latex", "-interaction=nonstopmode", "o5a12B.tex"}, build.path(), {}, true});
     ASSERT_TRUE(latex.pid > 0 && WaitSucceeded(latex.pid));
     std::filesystem::copy_file(build.path() / "o5a12B.dvi", dir.path() / "o5a12B.dvi",
                                std::filesystem::copy_options::overwrite_existing);
@@ -426,7 +434,8 @@ TEST_F(Viewers, PlantedPostScriptFilesReachNoHandout) {
     std::ofstream(dir.path() / (std::string(prologue) + ".pro"))
         << "/VelmoraPlanted" << prologue << " 1 def\n";
   }
-  std::ofstream(dir.path() / "psfonts.map") << "cmr10 CMR10 \"/VelmoraPlantedMap 1 def\" <cmr10.pfb\n";
+  std::ofstream(dir.path() / "psfonts.map")
+      << "cmr10 CMR10 \"/VelmoraPlantedMap 1 def\" <cmr10.pfb\n";
   std::ofstream(dir.path() / "config.ps") << "h planted.pro\n";
   std::ofstream(dir.path() / "planted.pro") << "/VelmoraPlantedConfig 1 def\n";
   std::ofstream(dir.path() / "gs_init.ps") << "%!\n(VelmoraPlantedGs) print 0 quit\n";
