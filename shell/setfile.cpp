@@ -153,6 +153,7 @@ void LoadSetFile(const SetFileContext& context) {
   SetFileName = PathText(path);
 
   const std::optional<std::string> bytes = ReadInputFile(path, kSmallFileLimit, SetFileName);
+  if (!bytes && context.stage) context.stage->FoundMissing(context.stage->Relative(path));
   const std::string text = bytes ? FromFileBytes(*bytes) : CreateSetFile(context);
   const SetTable set = ParseSetFile(text, SetFileName, CurrentBounds());
   for (int v = 0; v < kSetVariants; ++v) {

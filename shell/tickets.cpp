@@ -424,7 +424,10 @@ void RequireTicketOrderFile(const std::function<int(int)>& random, RunStage* sta
     }
     // Missing: a new order. In a run it is kept with the tickets (the
     // result's commit); else written at once, as at start-up.
-    if (stage) return TakeOrder(DrawnOrder(path, random));
+    if (stage) {
+      stage->FoundMissing(stage->Relative(path));
+      return TakeOrder(DrawnOrder(path, random));
+    }
     std::error_code ec;
     std::filesystem::create_directories(path.parent_path(), ec);
     WriteTextFile(path, DrawTicketOrderText(random));  // RunError naming the file
