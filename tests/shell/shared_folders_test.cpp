@@ -265,7 +265,8 @@ TEST_F(SharedFolders, AFileTheUserMayNotReplaceRefusesTheRunBeforeAnythingChange
          return std::system(("chattr +i '" + (d / "otv/OT2o5a1A.tex").string() + "' 2>/dev/null").c_str()) == 0;
        },
        [](const fs::path& d) { std::system(("chattr -i '" + (d / "otv/OT2o5a1A.tex").string() + "'").c_str()); },
-       0, "Файл {dir}/otv/OT2o5a1A.tex нельзя заменить: он защищен от изменений (атрибут «i»"},
+       0, "Файл {dir}/otv/OT2o5a1A.tex нельзя заменить: он защищен от изменения (chattr +i): "
+          "снимите защиту командой chattr -i {dir}/otv/OT2o5a1A.tex"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
