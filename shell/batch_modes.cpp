@@ -214,7 +214,11 @@ ProblemSetRequest SavedRequest(const std::filesystem::path& dir, Messages& messa
 
 void TakeColloquiumCount(int argc, char** argv, const ModeOptions& options,
                          ProblemSetRequest& request) {
-  if (options.mode.value_or(ModeIndex) != 2) return;
+  const int mode = options.mode.value_or(ModeIndex);
+  if (mode == 1 && !HasOption(argc, argv, "--count")) {
+    request.count = std::min(request.count, kTicketCount);
+  }
+  if (mode != 2) return;
   // One count, one option: --count counts variants and tickets.
   if (HasOption(argc, argv, "--count")) {
     throw RunError("--count: в режиме коллоквиума число листов задает --set N (1..10000)");

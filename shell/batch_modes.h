@@ -64,7 +64,9 @@ ProblemSetRequest SavedRequest(const std::filesystem::path& dir, Messages& messa
 
 /// In colloquium mode (options, else the saved mode) the sheet count of the
 /// run is --set N, else the count the window saved; --count is refused
-/// there (RunError naming --set), as it counts variants and tickets.
+/// there (RunError naming --set), as it counts variants and tickets. In the
+/// tickets' mode without --count, a saved count above 32 is 32, as the
+/// window shows it there.
 void TakeColloquiumCount(int argc, char** argv, const ModeOptions& options,
                          ProblemSetRequest& request);
 

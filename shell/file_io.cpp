@@ -2,6 +2,8 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -136,6 +138,16 @@ std::string WriteFailure(int err, const std::filesystem::path& path,
              " не записан). Запустите программу в папке на диске, куда можно записывать";
     case EACCES:
     case EPERM:
+      // Rights would not help a folder chattr keeps from change.
+      if (const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); fd >= 0) {
+        const std::string flag = ChangeFlagOf(fd);
+        ::close(fd);
+        if (!flag.empty()) {
+          return ProtectedText("Папка " + folder + " защищена", folder, flag,
+                               ": файл " + path.filename().string() + " не записан; ") +
+                 " и запустите еще раз";
+        }
+      }
       return "Папка " + folder + " недоступна для записи: нет прав на запись (файл " +
              path.filename().string() +
              " не записан). Разрешите запись в эту папку или запустите программу в своей папке";
@@ -148,6 +160,20 @@ std::string WriteFailure(int err, const std::filesystem::path& path,
     default:
       return "Не удается записать файл " + file + ": " + CauseOf(err);
   }
+}
+
+std::string ChangeFlagOf(int fd) {
+  int flags = 0;
+  if (::ioctl(fd, FS_IOC_GETFLAGS, &flags) != 0) return "";
+  if (flags & FS_IMMUTABLE_FL) return "i";
+  if (flags & FS_APPEND_FL) return "a";
+  return "";
+}
+
+std::string ProtectedText(const std::string& what, const std::filesystem::path& path,
+                          const std::string& flag, const std::string& between) {
+  return what + " от изменения (chattr +" + flag + ")" + between + "снимите защиту командой chattr -" +
+         flag + " " + Text(path) + " (это может сделать только root)";
 }
 
 bool IsWriteFailure(std::string_view message) {

@@ -32,6 +32,17 @@ std::string SizeText(std::uintmax_t bytes);
 std::string WriteFailure(int err, const std::filesystem::path& path,
                          const std::filesystem::path& folder = {});
 
+/// The chattr flag that keeps the open file or folder fd from change: "i"
+/// (immutable), "a" (append only; a folder takes new files but lets none
+/// go) or "" when neither.
+std::string ChangeFlagOf(int fd);
+
+/// What the teacher reads of a file or folder kept from change: what ("Папка
+/// X защищена") + " от изменения (chattr +i)" + between + the remedy,
+/// "снимите защиту командой chattr -i <path> (это может сделать только root)".
+std::string ProtectedText(const std::string& what, const std::filesystem::path& path,
+                          const std::string& flag, const std::string& between = ": ");
+
 /// The name of the program's temporary file for path, beside it:
 /// ".velmora-tmp-<pid>-<name>" (a name no teacher's file has).
 /// TemporaryName("otv/otva.tex") is "otv/.velmora-tmp-4242-otva.tex" in process 4242.

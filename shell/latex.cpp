@@ -198,6 +198,46 @@ const TextSource* SourceOnLine(const std::vector<TextSource>& sources, int line)
   return nullptr;
 }
 
+// command occurs in text as a whole control word (\include, not \includefoo).
+bool HasCommand(std::string_view text, std::string_view command) {
+  for (std::size_t at = text.find(command); at != std::string_view::npos;
+       at = text.find(command, at + 1)) {
+    const std::size_t end = at + command.size();
+    if (end == text.size() || !std::isalpha(static_cast<unsigned char>(text[end]))) return true;
+  }
+  return false;
+}
+
+// A teacher text at or before line (the nearest first) that holds a command
+// of the first error's context, the one at the end of its top line first (an
+// undefined one stands there): a question inside a box is read whole, so
+// latex names the line where the box ends, not the question's.
+// \enddocument stands for \end{document}. {"", nullptr} for none.
+std::pair<std::string, const TextSource*> CommandSource(std::string_view log, std::size_t error,
+                                                        const std::vector<TextSource>& sources,
+                                                        int line) {
+  if (error == std::string_view::npos) return {"", nullptr};
+  const std::size_t top = log.find('\n', error);
+  if (top == std::string_view::npos) return {"", nullptr};
+  const std::string_view context = log.substr(top + 1, log.find('\n', top + 1) - top - 1);
+  std::vector<std::string> commands;
+  for (std::size_t at = context.find('\\'); at != std::string_view::npos;
+       at = context.find('\\', at + 1)) {
+    std::size_t end = at + 1;
+    while (end < context.size() && std::isalpha(static_cast<unsigned char>(context[end]))) ++end;
+    if (end == at + 1 || (end < context.size() && context[end] == '@')) continue;  // LaTeX's own
+    const std::string word(context.substr(at, end - at));
+    commands.insert(commands.begin(), word == "\\enddocument" ? "\\end{document}" : word);
+  }
+  for (const std::string& command : commands) {
+    for (auto it = sources.rbegin(); it != sources.rend(); ++it) {
+      if (line > 0 && it->line > line) continue;
+      if (HasCommand(it->text, command)) return {command, &*it};
+    }
+  }
+  return {"", nullptr};
+}
+
 // latex's error is about a file it could not read or write.
 bool AboutAFile(std::string_view error) {
   for (const char* words : {"File `", "can't find file", "can't write on file", "can't open",
@@ -294,23 +334,11 @@ std::string LatexErrorNote(std::string_view log, const std::vector<TextSource>& 
   } else if (const TextSource* text = SourceOnLine(sources, line)) {
     // Nothing stands out, but the line is a teacher's: named where it comes from.
     note += ". Эта строка - " + Quoted(*text);
+  } else if (const auto [command, source] = CommandSource(log, at, sources, line); source) {
+    note += ". Вероятная причина: команда " + command + " в тексте: " + Quoted(*source);
   }
   return note;
 }
-
-namespace {
-
-// command occurs in text as a whole control word (\include, not \includefoo).
-bool HasCommand(std::string_view text, std::string_view command) {
-  for (std::size_t at = text.find(command); at != std::string_view::npos;
-       at = text.find(command, at + 1)) {
-    const std::size_t end = at + command.size();
-    if (end == text.size() || !std::isalpha(static_cast<unsigned char>(text[end]))) return true;
-  }
-  return false;
-}
-
-}  // namespace
 
 std::string FileAccessInText(std::string_view text) {
   for (const char* command : {"\\input", "\\include", "\\includegraphics", "\\openin", "\\read"}) {

@@ -1,6 +1,7 @@
 #include "shell/lists.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <linux/openat2.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -8,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <deque>
 #include <system_error>
 
 #include "shell/bounded.h"
@@ -24,6 +26,8 @@ constexpr std::string_view kBom = "\xEF\xBB\xBF";
 constexpr int kMaxQuestions = 50;      // entries of Questions1 and Questions2
 constexpr int kMaxStudentLines = 40;   // the group line and 39 students
 constexpr int kMaxNamedVariants = 34;  // variants of one set file
+// The line of the settings file that names the student list.
+constexpr int kStudentListLine = 11;
 
 }  // namespace
 
@@ -140,25 +144,96 @@ std::optional<std::filesystem::path> NameInFolder(const std::filesystem::path& n
   return std::nullopt;
 }
 
-// Opens name (relative) inside folder, without "..", an absolute link or a
-// link that leads out of it: an O_PATH descriptor, or -1 with errno (EXDEV
-// for a way out). ENOSYS where the kernel cannot judge it so.
-int OpenInFolder(const std::filesystem::path& folder, const std::filesystem::path& name) {
+}  // namespace
+
+int OpenBeneath(int dir, const std::filesystem::path& name) {
+  // The folders walked, the start folder first: ".." goes back one, never
+  // above the first.
+  std::vector<int> walked = {::fcntl(dir, F_DUPFD_CLOEXEC, 0)};
+  auto done = [&walked](int fd, int err) {
+    for (const int f : walked) {
+      if (f >= 0 && f != fd) ::close(f);
+    }
+    errno = err;
+    return fd;
+  };
+  if (walked[0] < 0) return done(-1, errno);
+  std::deque<std::string> parts;
+  for (const std::filesystem::path& p : name) parts.push_back(p.string());
+  int links = 0;
+  while (!parts.empty()) {
+    const std::string part = parts.front();
+    parts.pop_front();
+    if (part.empty() || part == ".") continue;
+    if (part == "/") return done(-1, EXDEV);
+    if (part == "..") {
+      if (walked.size() == 1) return done(-1, EXDEV);
+      ::close(walked.back());
+      walked.pop_back();
+      continue;
+    }
+    const int fd = ::openat(walked.back(), part.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) return done(-1, errno);
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) {
+      const int err = errno;
+      ::close(fd);
+      return done(-1, err);
+    }
+    if (S_ISLNK(st.st_mode)) {
+      // The link opened is read, not its name again; its target is walked
+      // in its place.
+      char target[4096];
+      const ssize_t n = ::readlinkat(fd, "", target, sizeof target);
+      ::close(fd);
+      if (n <= 0 || n == static_cast<ssize_t>(sizeof target)) return done(-1, ELOOP);
+      if (++links > 40) return done(-1, ELOOP);
+      const std::filesystem::path to(std::string(target, static_cast<std::size_t>(n)));
+      if (to.is_absolute()) return done(-1, EXDEV);
+      std::vector<std::string> more;
+      for (const std::filesystem::path& p : to) more.push_back(p.string());
+      parts.insert(parts.begin(), more.begin(), more.end());
+      continue;
+    }
+    if (S_ISDIR(st.st_mode)) {
+      walked.push_back(fd);
+      continue;
+    }
+    if (!parts.empty()) {
+      ::close(fd);
+      return done(-1, ENOTDIR);
+    }
+    return done(fd, 0);
+  }
+  const int last = walked.back();
+  walked.pop_back();
+  return done(last, 0);
+}
+
+int OpenInFolder(const std::filesystem::path& folder, const std::filesystem::path& name,
+                 bool kernelJudges) {
   const int dir = ::open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
   if (dir < 0) return -1;
   open_how how{};
   how.flags = O_PATH | O_CLOEXEC;
   how.resolve = RESOLVE_BENEATH | RESOLVE_NO_MAGICLINKS;
-  const long fd = ::syscall(SYS_openat2, dir, name.c_str(), &how, sizeof how);
+  long fd = -1;
+  errno = ENOSYS;
+  if (kernelJudges) fd = ::syscall(SYS_openat2, dir, name.c_str(), &how, sizeof how);
+  // A kernel without openat2 (or a sandbox that denies it): the same rule,
+  // walked part by part from the folder's handle.
+  if (fd < 0 && (errno == ENOSYS || errno == EPERM)) fd = OpenBeneath(dir, name);
   const int err = errno;
   ::close(dir);
   errno = err;
   return static_cast<int>(fd);
 }
 
+namespace {
+
 std::string OutsideListMessage(const std::string& name, const std::filesystem::path& folder) {
-  return std::string(kSettingsFileName) + ":11: список студентов «" + name +
-         "» лежит вне начальной папки " + PathText(folder) +
+  return std::string(kSettingsFileName) + ":" + std::to_string(kStudentListLine) + ": список студентов " + QuotedText(name, 200) +
+         " лежит вне начальной папки " + PathText(folder) +
          " (или ведет из нее через «..» или ссылку): список из настроек папки читается только "
          "из нее самой. Положите список в эту папку или выберите его сами: «Студенты» → "
          "«Открыть файл», без окна --students ФАЙЛ";
@@ -179,17 +254,7 @@ std::optional<ListFile> ReadListInFolder(const std::filesystem::path& path,
     if (err == ENOENT || err == ENOTDIR) return std::nullopt;
     if (err == EACCES) throw RunError("Не удается прочитать файл " + name + ": нет прав на чтение");
     if (err == ELOOP) throw RunError(name + ": ссылка ведет по кругу");
-    if (err != ENOSYS) {
-      throw RunError("Не удается прочитать файл " + name + " (ошибка " + std::to_string(err) + ")");
-    }
-    // A kernel without openat2: judged by the path the disk resolves.
-    std::error_code ec;
-    const std::filesystem::path real = std::filesystem::weakly_canonical(folder / *inside, ec);
-    const std::filesystem::path home = std::filesystem::canonical(folder, ec);
-    if (ec || real.lexically_relative(home).native().starts_with("..")) {
-      throw RunError(OutsideListMessage(name, folder));
-    }
-    return ReadListInput(real, name);
+    throw RunError("Не удается прочитать файл " + name + " (ошибка " + std::to_string(err) + ")");
   }
   // What a save cut short by a kill left beside it goes, now that it is
   // known to be inside.
@@ -217,14 +282,21 @@ std::optional<ListFile> ReadStudentList(const std::filesystem::path& path,
     RemoveDeadTemporaries(path.parent_path().empty() ? "." : path.parent_path(),
                           path.filename().string());
   }
+  // A name the settings file gave is said with its line there.
+  const std::string from =
+      folder.empty() ? "" : std::string(kSettingsFileName) + ":" + std::to_string(kStudentListLine) + ": ";
   try {
     if (std::optional<ListFile> file = ReadListInFolder(path, folder, name)) return file;
-    messages.push_back("Не удается прочитать список студентов " + name + ": файла нет");
+    messages.push_back(from + "Не удается прочитать список студентов " + name + ": файла нет");
   } catch (const RunError& e) {
-    const std::string what = e.what();
-    messages.push_back(what.starts_with(kSettingsFileName)
-                           ? what
-                           : "Не удается прочитать список студентов " + name + ": " + what);
+    std::string what = e.what();
+    if (what.starts_with(kSettingsFileName)) {
+      messages.push_back(what);
+      return std::nullopt;
+    }
+    // The reader's words may name the file already.
+    if (what.starts_with(name + ": ")) what.erase(0, name.size() + 2);
+    messages.push_back(from + "Не удается прочитать список студентов " + name + ": " + what);
   }
   return std::nullopt;
 }
@@ -445,7 +517,8 @@ void TakeStudentNames(const std::vector<std::string>& lines) {
   // would need the rest says how many students there are.
   const int n = std::min<int>(static_cast<int>(entries.size()), kMaxStudentLines);
   StudentNames.fill({});
-  for (int k = 1; k <= n; ++k) StudentNames[k] = entries[static_cast<std::size_t>(k - 1)];
+  // A control character prints as a blank; a C1 one would have no byte to print.
+  for (int k = 1; k <= n; ++k) StudentNames[k] = BlankControls(entries[static_cast<std::size_t>(k - 1)]);
   StudentLineCount = static_cast<byte>(n);
   students_read = std::max(static_cast<int>(entries.size()) - 1, 0);
   students_read_with = n;
@@ -498,10 +571,14 @@ std::optional<ListFile> PeekStudentList() {
 }
 
 std::string BlankControls(std::string_view text) {
-  std::string out(text);
-  for (char& c : out) {
-    const auto b = static_cast<unsigned char>(c);
-    if (b < 0x20 || b == 0x7F) c = ' ';
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const auto b = static_cast<unsigned char>(text[i]);
+    // U+0080..U+009F (C2 80..C2 9F) are controls as much as C0 ones are.
+    const bool c1 = b == 0xC2 && i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) < 0xA0;
+    if (c1) ++i;
+    out += b < 0x20 || b == 0x7F || c1 ? ' ' : text[i];
   }
   return out;
 }

@@ -64,6 +64,18 @@ std::string DecodeTextFile(std::string_view bytes, ListEncoding* encoding = null
 /// something else stands there or it is too large or unreadable.
 std::optional<ListFile> ReadListInput(const std::filesystem::path& path, const std::string& name);
 
+/// Opens name (relative) beneath the open folder dir as openat2 does with
+/// RESOLVE_BENEATH and RESOLVE_NO_MAGICLINKS, for kernels without it: part
+/// by part from dir, no link followed by name; a link's target is walked in
+/// its place. An O_PATH descriptor, or -1 with errno: EXDEV for a way out
+/// (an absolute path or link, ".." above dir), ELOOP for too many links.
+int OpenBeneath(int dir, const std::filesystem::path& name);
+
+/// Opens name beneath folder by openat2 (kernelJudges) or, where the kernel
+/// has none or kernelJudges is false, by OpenBeneath: one rule either way.
+int OpenInFolder(const std::filesystem::path& folder, const std::filesystem::path& name,
+                 bool kernelJudges = true);
+
 /// ReadListInput, nullopt for any failure as well.
 std::optional<ListFile> ReadListFile(const std::filesystem::path& path);
 

@@ -158,6 +158,10 @@ int RunBatch(int argc, char** argv) {
   try {
     const SlowStepNote note("составляется документ", say);
     result = RunBatchMode(o.request, o.modes, o.dir, messages, &stage);
+  } catch (const RunError& e) {
+    print();
+    // A file the disk would not take is named where it was to stand.
+    throw RunError(stage.Shown(e.what()));
   } catch (...) {
     print();
     throw;

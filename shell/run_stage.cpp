@@ -498,11 +498,13 @@ Applied ApplyMoveIn(Destinations& dest, const fs::path& startDir, int stage,
         done.dropped.push_back(s.rel);
         continue;
       }
-      if (::unlinkat(dir, name.c_str(), 0) == 0) {
-        done.removed.push_back(s.rel);
-        changed.insert(dir);
-        keptAside = keptAside || Components(s.rel)[0] == kFailedFolder;
+      if (::unlinkat(dir, name.c_str(), 0) != 0) {
+        fail(errno, dir, s.rel);
+        continue;
       }
+      done.removed.push_back(s.rel);
+      changed.insert(dir);
+      keptAside = keptAside || Components(s.rel)[0] == kFailedFolder;
       continue;
     }
     const int to = dest.Open(folder, true);
@@ -579,10 +581,10 @@ Applied ApplyMoveIn(Destinations& dest, const fs::path& startDir, int stage,
 }
 
 // Why this user could not replace or remove the file name of the open
-// folder at: another user's file in a folder with the sticky bit (a shared
-// one), a file the system keeps from change (chattr +i, +a) or a folder
-// that only takes new files (+a); "" when nothing is in the way.
-std::string WhyNotReplaceable(int at, const std::string& name) {
+// folder at (shown as shown): another user's file in a folder with the
+// sticky bit (a shared one), a file or a folder the system keeps from
+// change (chattr +i, +a); "" when nothing is in the way.
+std::string WhyNotReplaceable(int at, const std::string& name, const fs::path& shown) {
   struct stat folder {}, st {};
   if (::fstat(at, &folder) != 0 || ::fstatat(at, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
     return "";
@@ -593,19 +595,16 @@ std::string WhyNotReplaceable(int at, const std::string& name) {
     return "он принадлежит другому пользователю (uid " + std::to_string(st.st_uid) +
            "), а папка общая (с битом sticky): чужой файл в ней заменяет только его владелец";
   }
-  int flags = 0;
-  if (::ioctl(at, FS_IOC_GETFLAGS, &flags) == 0 && (flags & FS_APPEND_FL)) {
-    return "его папка защищена: в нее можно только добавлять файлы (атрибут «a», см. lsattr)";
+  // The folder's flags and the file's are judged alike: either keeps the
+  // file from being replaced.
+  if (const std::string flag = ChangeFlagOf(at); !flag.empty()) {
+    return ProtectedText("его папка " + shown.parent_path().string() + " защищена", shown.parent_path(), flag);
   }
   if (!S_ISREG(st.st_mode)) return "";
   const Fd file(::openat(at, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-  flags = 0;
-  if (!file.ok() || ::ioctl(file.get(), FS_IOC_GETFLAGS, &flags) != 0) return "";
-  if (flags & FS_IMMUTABLE_FL) {
-    return "он защищен от изменений (атрибут «i», см. lsattr; снимает его chattr -i)";
-  }
-  if (flags & FS_APPEND_FL) {
-    return "в него можно только дописывать (атрибут «a», см. lsattr; снимает его chattr -a)";
+  if (!file.ok()) return "";
+  if (const std::string flag = ChangeFlagOf(file.get()); !flag.empty()) {
+    return ProtectedText("он защищен", shown, flag);
   }
   return "";
 }
@@ -735,6 +734,13 @@ void RunStage::Make(const fs::path& forFile) {
   // random, made only when free, open to us alone), in the start folder
   // opened when the stage was made, whatever its name leads to now.
   if (startFd_ < 0) throw RunError(WriteFailure(ENOENT, forFile, start_));
+  // A folder that only takes new entries (chattr +a) would keep the stage
+  // for good: judged before anything is made.
+  if (const std::string flag = ChangeFlagOf(startFd_); !flag.empty()) {
+    throw RunError(ProtectedText("Папка " + start_.string() + " защищена", start_, flag,
+                                 ": запуск не может записать в ней свои файлы и убрать за собой; ") +
+                   " и запустите еще раз; ни один файл не изменен");
+  }
   constexpr std::string_view kLetters =
       "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
   std::random_device random;
@@ -932,7 +938,7 @@ std::vector<fs::path> RunStage::Commit() {
       throw RunError(WriteFailure(EISDIR, start_ / rel));
     }
     if (IsList(rel)) continue;  // a list there stays
-    if (const std::string why = WhyNotReplaceable(at, name); !why.empty()) {
+    if (const std::string why = WhyNotReplaceable(at, name, start_ / rel); !why.empty()) {
       throw RunError("Файл " + (start_ / rel).string() + " нельзя заменить: " + why +
                      ". Запуск отменен, ни один файл не изменен");
     }
@@ -1137,7 +1143,13 @@ Messages CommitRun(RunStage& stage, const std::string& base, bool compiled,
   }
   Messages said;
   std::vector<std::string> stale;
-  for (const fs::path& f : stage.Commit()) {
+  std::vector<fs::path> removed;
+  try {
+    removed = stage.Commit();
+  } catch (const RunError& e) {
+    throw RunError(stage.Shown(e.what()));
+  }
+  for (const fs::path& f : removed) {
     if (f.parent_path().empty()) stale.push_back(f.string());
   }
   said = stage.Notes();

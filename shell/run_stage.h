@@ -51,6 +51,10 @@ class RunStage {
   std::filesystem::path Relative(const std::filesystem::path& path) const;
   /// Writes bytes as the staged file relative (its folders made).
   void Put(const std::filesystem::path& relative, std::string_view bytes);
+  /// The run found nothing at relative and draws its own file for it (a
+  /// set, a ticket order): whatever stands there at move-in was written by
+  /// another run meanwhile, and the commit refuses rather than replace it.
+  void FoundMissing(const std::filesystem::path& relative) { seen_[relative] = "-"; }
   /// Whether relative is staged.
   bool Has(const std::filesystem::path& relative) const;
   /// The file relative of the start folder goes with the move-in (a .dvi
@@ -105,7 +109,8 @@ class RunStage {
   int startFd_ = -1;
   std::filesystem::path dir_;
   std::vector<std::string> keyBases_;
-  // What stood at each staged file's place when it was staged.
+  // What stood at each staged file's place when the run looked (found it
+  // missing, or staged it).
   std::map<std::filesystem::path, std::string> seen_;
   Messages notes_;
   std::vector<std::filesystem::path> removals_;

@@ -129,13 +129,21 @@ SetTable ParseSetFile(std::string_view text, const std::string& name,
       const std::string_view w = words[v];
       auto [end, ec] = std::from_chars(w.data(), w.data() + w.size(), value);
       if (ec != std::errc() || end != w.data() + w.size()) {
-        throw fail("не число «" + std::string(w) + "» (вариант " + std::to_string(v + 1) + ")");
+        throw fail("не число " + QuotedText(w) + " (вариант " + std::to_string(v + 1) + ")");
       }
       if (value < 1 || value > bound) {
         throw fail("число " + std::to_string(value) + " вне 1.." + std::to_string(bound) +
                    " (вариант " + std::to_string(v + 1) + ")");
       }
       set[v][k - 1] = value;
+    }
+  }
+  // Lines 10.. are for the teacher's eye, yet a NUL there is damage as much
+  // as one in the numbers.
+  for (std::size_t i = 9; i < lines.size(); ++i) {
+    const auto damage = std::find_if(lines[i].begin(), lines[i].end(), IsDamageByte);
+    if (damage != lines[i].end()) {
+      throw RunError(name + ":" + std::to_string(i + 1) + ": " + DamageByteText(*damage));
     }
   }
   return set;
@@ -153,6 +161,7 @@ void LoadSetFile(const SetFileContext& context) {
   SetFileName = PathText(path);
 
   const std::optional<std::string> bytes = ReadInputFile(path, kSmallFileLimit, SetFileName);
+  if (!bytes && context.stage) context.stage->FoundMissing(context.stage->Relative(path));
   const std::string text = bytes ? FromFileBytes(*bytes) : CreateSetFile(context);
   const SetTable set = ParseSetFile(text, SetFileName, CurrentBounds());
   for (int v = 0; v < kSetVariants; ++v) {

@@ -123,6 +123,7 @@ void ReadSettingsText(std::string_view text, Messages& messages) {
     named = Ranged(in, 0, 1, "именные задания");
     Level = ToByte(Ranged(in, 1, 10, "уровень"));
     answers = Ranged(in, 0, 1, "ответы");
+    in.RequireRest(true);
     // Any end before line 14's last number is a file cut short.
     if (in.EndedAtLine() != 0) {
       messages.push_back("Файл настроек " + std::string(kSettingsFileName) + " поврежден: " +

@@ -90,6 +90,8 @@ TicketOrder ParseOrder(std::string_view text, const std::string& name, int count
   read_line(order.first, 1, count1);
   read_line(order.second, 2, count2);
   order.date = in.Text();
+  // A line the order does not hold would be dropped by the next save.
+  in.RequireRest(false);
   return order;
 }
 
@@ -424,7 +426,10 @@ void RequireTicketOrderFile(const std::function<int(int)>& random, RunStage* sta
     }
     // Missing: a new order. In a run it is kept with the tickets (the
     // result's commit); else written at once, as at start-up.
-    if (stage) return TakeOrder(DrawnOrder(path, random));
+    if (stage) {
+      stage->FoundMissing(stage->Relative(path));
+      return TakeOrder(DrawnOrder(path, random));
+    }
     std::error_code ec;
     std::filesystem::create_directories(path.parent_path(), ec);
     WriteTextFile(path, DrawTicketOrderText(random));  // RunError naming the file
@@ -471,17 +476,8 @@ void Require(bool ok, const std::string& message) {
   if (!ok) throw RunError(message);
 }
 
-// A date as a message quotes it: control bytes (and every byte of a text
-// that is no UTF-8) as "?", a long one cut.
-std::string QuotedDate(std::string_view date) {
-  const bool utf8 = IsValidUtf8(date);
-  std::string shown = CutChars(date, 60);
-  for (char& c : shown) {
-    const auto b = static_cast<unsigned char>(c);
-    if (b < 0x20 || b == 0x7F || (!utf8 && b >= 0x80)) c = '?';
-  }
-  return "«" + shown + (shown.size() < date.size() ? "…»" : "»");
-}
+// A date as a message quotes it.
+std::string QuotedDate(std::string_view date) { return QuotedText(date, 60); }
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "shell/error.h"
+#include "shell/texout/codec.h"
 
 namespace {
 
@@ -51,7 +52,7 @@ long long TokenReader::Token() {
   long long value = 0;
   const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
   if (digits.empty() || ec != std::errc() || end != digits.data() + digits.size()) {
-    Fail("не число «" + std::string(token) + "»");
+    Fail("не число " + QuotedText(token));
   }
   return value;
 }
@@ -85,6 +86,16 @@ void TokenReader::SkipLine() {
   RequireText(pos_, end);  // what is skipped is still read: a NUL there is damage too
   pos_ = end;
   if (pos_ < text_.size()) Advance();
+}
+
+void TokenReader::RequireRest(bool textAllowed) {
+  while (pos_ < text_.size()) {
+    if (IsDamageByte(text_[pos_])) Fail(DamageByteText(text_[pos_]));
+    if (!textAllowed && text_[pos_] != '\n') {
+      Fail("лишняя строка (файл поврежден?)");
+    }
+    Advance();
+  }
 }
 
 void TokenReader::Advance() {

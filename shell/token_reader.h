@@ -36,6 +36,11 @@ class TokenReader {
   /// Passes the rest of the current line (unread, but checked for damage)
   /// and its line end.
   void SkipLine();
+  /// The rest of the text, which nothing reads, checked for damage as what
+  /// is read is (a NUL after the last line read is damage as much as one
+  /// before it); with textAllowed false, anything but line ends there is a
+  /// RunError "name:line: лишняя строка" too.
+  void RequireRest(bool textAllowed);
   /// The line (from 1) the cursor is on.
   int line() const { return line_; }
   /// The line on which Number first found the text ended; 0 while it has not.

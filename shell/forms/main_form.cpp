@@ -904,8 +904,9 @@ void TForm1::RunHeld(const RunChoices& choices, Messages messages) {
       }
     }
   } catch (const RunError& e) {
+    // A file the disk would not take is named where it was to stand.
+    messages.push_back(stage_ ? stage_->Shown(e.what()) : std::string(e.what()));
     EndRun();
-    messages.push_back(e.what());
     ShowStatus("Документ не записан.");
     messages.insert(messages.begin(), recovered.begin(), recovered.end());
     Show(messages);

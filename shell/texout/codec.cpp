@@ -84,13 +84,53 @@ std::string Utf8ToCp1251(std::string_view utf8) {
     }
     const int byte = CodePointToByte(c);
     if (byte < 0) {
-      throw RunError("Символ «" + std::string(utf8.substr(i, len)) +
-                     "» нельзя записать в кодировке Windows-1251");
+      // Quoted, an invisible one would show as «» or act on the terminal.
+      throw RunError((IsInvisibleChar(c) ? "Невидимый знак с кодом " + std::to_string(c)
+                                         : "Символ «" + std::string(utf8.substr(i, len)) + "»") +
+                     " нельзя записать в кодировке Windows-1251");
     }
     out += static_cast<char>(byte);
     i += len;
   }
   return out;
+}
+
+bool IsInvisibleChar(char32_t c) {
+  return c < 0x20 || (c >= 0x7F && c <= 0x9F) || (c >= 0x200B && c <= 0x200F) || c == 0x2028 ||
+         c == 0x2029 || (c >= 0x202A && c <= 0x202E) || (c >= 0x2060 && c <= 0x2064) ||
+         c == 0xFEFF;
+}
+
+std::string QuotedText(std::string_view text, std::size_t maxChars) {
+  std::string out = "«";
+  std::size_t chars = 0, i = 0;
+  while (i < text.size()) {
+    if (chars == maxChars) {
+      out += "…";
+      break;
+    }
+    const auto b = static_cast<unsigned char>(text[i]);
+    const std::size_t len = b < 0x80 ? 1 : (b & 0xE0) == 0xC0 ? 2 : (b & 0xF0) == 0xE0 ? 3
+                                       : (b & 0xF8) == 0xF0   ? 4
+                                                              : 0;
+    char32_t c = len == 1 ? b : len == 2 ? (b & 0x1F) : len == 3 ? (b & 0x0F) : (b & 0x07);
+    bool valid = len > 0 && i + len <= text.size();
+    for (std::size_t k = 1; valid && k < len; ++k) {
+      const auto cb = static_cast<unsigned char>(text[i + k]);
+      valid = (cb & 0xC0) == 0x80;
+      c = (c << 6) | (cb & 0x3F);
+    }
+    if (!valid) {
+      out += '?';
+      ++i;
+    } else {
+      out += IsInvisibleChar(c) ? "<знак с кодом " + std::to_string(c) + ">"
+                                : std::string(text.substr(i, len));
+      i += len;
+    }
+    ++chars;
+  }
+  return out + "»";
 }
 
 std::string Cp1251ToUtf8(std::string_view bytes) {

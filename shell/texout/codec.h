@@ -11,6 +11,17 @@
 /// Windows-1251 byte, or malformed UTF-8, is a RunError, never a silent "?".
 std::string Utf8ToCp1251(std::string_view utf8);
 
+/// Whether c shows as nothing, or acts on a terminal, when a message prints
+/// it: the controls (C0, DEL, C1 U+0080..U+009F), the zero-width and
+/// direction marks U+200B..U+200F, U+202A..U+202E and U+2060..U+2064, the
+/// line and paragraph separators U+2028/U+2029 and U+FEFF.
+bool IsInvisibleChar(char32_t c);
+
+/// A text as a message quotes it: «...», each invisible character said as
+/// "<знак с кодом N>", a byte that is no UTF-8 as "?", and a text longer
+/// than maxChars characters cut there with "…".
+std::string QuotedText(std::string_view text, std::size_t maxChars = 40);
+
 /// Decodes Windows-1251 bytes to UTF-8.
 std::string Cp1251ToUtf8(std::string_view bytes);
 

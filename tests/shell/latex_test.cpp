@@ -279,6 +279,21 @@ TEST(LatexErrorNoteTest, NamesLatexsErrorAndTheTeacherTextBehindIt) {
        "(./mathA.tex\n! Undefined control sequence.\nl.30 \\foo\n",
        {{23, "вопрос 5 списка ma2.txt, строка 6", "Вычислите\nНайдите \\intg $x$"}},
        "«Undefined control sequence.» (строка 30 файла mathA.tex)"},
+      // A question inside a ticket's box is read whole: latex names the box's last line.
+      {"an undefined command in a question of a box",
+       "(./mathA.tex\n! Undefined control sequence.\n<argument> ...@parboxrestore  {\\bf Вопрос "
+       "1. }Что \\foo \n x\\\\ \\@@par \nl.30 }}}}\n",
+       {{20, "вопрос 3 списка ma1.txt, строка 3", "Что \\foo x"},
+        {21, "вопрос 1 списка ma2.txt, строка 1", "Ряды"}},
+       "«Undefined control sequence.» (строка 30 файла mathA.tex). Вероятная причина: команда "
+       "\\foo в тексте: вопрос 3 списка ma1.txt, строка 3 «Что \\foo x»"},
+      {"the document ended inside a question",
+       "(./mathA.tex\n! You can't use `\\end' in internal vertical mode.\n\\enddocument "
+       "...cument/end}\\deadcycles \\z@ \\@@end \nl.30 }}\n",
+       {{20, "вопрос 2 списка ma1.txt, строка 3", "Конец \\end{document} здесь"}},
+       "«You can't use `\\end' in internal vertical mode.» (строка 30 файла mathA.tex). Вероятная "
+       "причина: команда \\end{document} в тексте: вопрос 2 списка ma1.txt, строка 3 «Конец "
+       "\\end{document} здесь»"},
       {"the line of a later error is not the first one's", ended + "! Missing $.\nl.9 x\n",
        {{12, "дата билетов", "1 июня"}},
        "«File ended while scanning use of \\@iiiparbox.»"},

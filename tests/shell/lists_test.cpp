@@ -1,5 +1,9 @@
 #include "shell/lists.h"
 
+#include <unistd.h>
+
+#include <cerrno>
+
 #include "shell/error.h"
 #include "shell/problemset.h"
 #include "shell/state.h"
@@ -292,3 +296,40 @@ TEST_F(ListsTest, NamedRunsKeepTheirNamesAndNeedAList) {
 }
 
 }  // namespace
+
+// A list the settings name is opened beneath the start folder by one rule,
+// whether the kernel judges the path (openat2) or the program walks it part
+// by part: what one opens the other opens, what one refuses as a way out the
+// other refuses too.
+TEST(OpenInFolderTest, KernelAndWalkJudgeAlike) {
+  TempDir root;
+  const std::filesystem::path dir = root.path() / "kurs", outside = root.path() / "other";
+  std::filesystem::create_directories(dir / "sub");
+  std::filesystem::create_directories(outside);
+  PutBytes(dir / "gr.txt", "x");
+  PutBytes(dir / "sub/gr.txt", "x");
+  PutBytes(outside / "gr.txt", "x");
+  std::filesystem::create_symlink("sub/gr.txt", dir / "rel");
+  std::filesystem::create_symlink("../gr.txt", dir / "sub/up");
+  std::filesystem::create_symlink(dir / "gr.txt", dir / "abs");
+  std::filesystem::create_symlink("../other/gr.txt", dir / "out");
+  std::filesystem::create_symlink("/proc/self/cwd", dir / "magic");
+  std::filesystem::create_symlink("loop", dir / "loop");
+  const struct {
+    const char* name;
+    int err;  // 0: opened
+  } cases[] = {
+      {"gr.txt", 0},           {"sub/gr.txt", 0},     {"sub/../gr.txt", 0},
+      {"rel", 0},              {"sub/up", 0},         {"missing.txt", ENOENT},
+      {"../kurs/gr.txt", EXDEV}, {"abs", EXDEV},      {"out", EXDEV},
+      {"magic/gr.txt", EXDEV}, {"loop", ELOOP},       {"gr.txt/x", ENOTDIR},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (const bool kernel : {true, false}) {
+      const int fd = OpenInFolder(dir, c.name, kernel);
+      EXPECT_EQ(fd >= 0 ? 0 : errno, c.err) << (kernel ? "openat2" : "walk");
+      if (fd >= 0) ::close(fd);
+    }
+  }
+}

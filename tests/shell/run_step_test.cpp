@@ -283,7 +283,7 @@ TEST(RunStepTest, InputsThatAreNotWhatTheyClaimAreRefusedAndChangeNothing) {
          fs::remove(d / "gr.txt");
          mkfifo((d / "gr.txt").c_str(), 0644);
        },
-       {"--named"}, "Не удается прочитать список студентов {dir}/gr.txt: {dir}/gr.txt: это канал"},
+       {"--named"}, "TM_Book.txt:11: Не удается прочитать список студентов {dir}/gr.txt: это канал"},
       {"a link to /dev/zero for the colloquium list",
        [](const fs::path& d) { fs::create_symlink("/dev/zero", d / "q.txt"); }, colloquium,
        "{dir}/q.txt: это устройство, а не файл"},
@@ -383,8 +383,9 @@ TEST(RunStepTest, AFullDiskAndAFolderThatCannotBeWrittenAreSaidAndChangeNothing)
   auto before = Manifest(dir);
   Outcome out = Velmora(run, dir);
   EXPECT_EQ(out.code, 2);
-  EXPECT_EQ(out.Said("На диске нет места: файл "), 1) << out.err;
+  EXPECT_EQ(out.Said("На диске нет места: файл " + dir.string() + "/"), 1) << out.err;
   EXPECT_EQ(out.Said(" не записан. Освободите место на диске и запустите еще раз"), 1) << out.err;
+  EXPECT_EQ(out.Said(".velmora-run-"), 0) << out.err;  // the teacher's file, not the staged one
   EXPECT_EQ(Manifest(dir), before);
   fs::remove(disk.path() / "filler");
 
@@ -421,7 +422,9 @@ TEST(RunStepTest, AFullDiskAndAFolderThatCannotBeWrittenAreSaidAndChangeNothing)
     out = Velmora(run, dir);
     std::system(("chattr -i '" + dir.string() + "'").c_str());
     EXPECT_EQ(out.code, 2);
-    EXPECT_EQ(out.Said("Папка " + dir.string() + " недоступна для записи: нет прав на запись"), 1)
+    EXPECT_EQ(out.Said("Папка " + dir.string() + " защищена от изменения (chattr +i): запуск не может "
+                       "записать в ней свои файлы"),
+              1)
         << out.err;
     EXPECT_EQ(Manifest(dir), before);
   }

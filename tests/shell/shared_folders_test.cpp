@@ -265,7 +265,8 @@ TEST_F(SharedFolders, AFileTheUserMayNotReplaceRefusesTheRunBeforeAnythingChange
          return std::system(("chattr +i '" + (d / "otv/OT2o5a1A.tex").string() + "' 2>/dev/null").c_str()) == 0;
        },
        [](const fs::path& d) { std::system(("chattr -i '" + (d / "otv/OT2o5a1A.tex").string() + "'").c_str()); },
-       0, "Файл {dir}/otv/OT2o5a1A.tex нельзя заменить: он защищен от изменений (атрибут «i»"},
+       0, "Файл {dir}/otv/OT2o5a1A.tex нельзя заменить: он защищен от изменения (chattr +i): "
+          "снимите защиту командой chattr -i {dir}/otv/OT2o5a1A.tex"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -394,6 +395,74 @@ TEST_F(SharedFolders, ASetThatAnotherStartFolderWroteMeanwhileIsNotReplaced) {
       << out.err;
   EXPECT_EQ(RawBytes(set), "the other run");
   EXPECT_EQ(Manifest(b), before);
+}
+
+// Two start folders whose dat1 (a set) or dat (a ticket order) is one
+// folder draw the same missing file at once, many times: a run that drew
+// its own and finds another's there at move-in is refused, so two runs that
+// both succeed wrote their documents from one and the same file.
+TEST_F(SharedFolders, OneSetOrOrderDrawnByTwoStartFoldersAtOnceServesBoth) {
+  struct Case {
+    const char* name;
+    const char* shared;
+    std::vector<std::string> options;  // "{n}": a number new each round
+    std::string drawn;                 // the file drawn, relative to a
+  } cases[] = {
+      {"set", "dat1", {"--no-latex", "--set", "{n}"}, "dat1/5/{n}.txt"},
+      {"ticket order", "dat",
+       {"--no-latex", "--mode", "tickets", "--count", "3", "--question-set", "{n}"}, "dat/b_2_2.{n}"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const fs::path a = Path(std::string("a-") + c.shared), b = Path(std::string("b-") + c.shared);
+    StartFolder(a);
+    StartFolder(b);
+    fs::create_directories(a / c.shared);
+    fs::remove_all(b / c.shared);
+    fs::create_symlink(a / c.shared, b / c.shared);
+    int bothRan = 0, refused = 0;
+    for (int round = 1; round <= 40; ++round) {
+      SCOPED_TRACE("round " + std::to_string(round));
+      auto fill = [&](std::string s) {
+        const std::size_t at = s.find("{n}");
+        return at == std::string::npos ? s : s.replace(at, 3, std::to_string(round + 10));
+      };
+      std::vector<std::string> options;
+      for (const std::string& o : c.options) options.push_back(fill(o));
+      // Only this round's documents stand in either folder.
+      for (const fs::path& dir : {a, b, a / "otv", b / "otv"}) {
+        if (!fs::is_directory(dir)) continue;
+        for (const auto& e : fs::directory_iterator(dir)) {
+          if (e.path().extension() == ".tex") fs::remove(e.path());
+        }
+      }
+      const pid_t first = StartVelmora(In(a, options), a, Path("a.err"));
+      const pid_t second = StartVelmora(In(b, options), b, Path("b.err"));
+      const Outcome outA = Finish(first, Path("a.err")), outB = Finish(second, Path("b.err"));
+      ASSERT_TRUE(fs::exists(a / fill(c.drawn)));
+      ASSERT_TRUE(outA.code == 0 || outB.code == 0) << outA.err << outB.err;
+      for (const Outcome* out : {&outA, &outB}) {
+        if (out->code == 0) continue;
+        ++refused;
+        EXPECT_EQ(out->code, 2);
+        EXPECT_EQ(out->Said(" записал другой запуск, пока работал этот"), 1) << out->err;
+      }
+      if (outA.code != 0 || outB.code != 0) continue;
+      ++bothRan;
+      // The same file behind both: the same documents and keys.
+      auto documents = [](const fs::path& dir) {
+        std::map<std::string, std::string> texts;
+        for (const auto& [name, bytes] : Files(dir)) {
+          if (name.ends_with(".tex")) texts[name] = bytes;
+        }
+        return texts;
+      };
+      EXPECT_EQ(documents(a), documents(b));
+    }
+    std::cout << c.name << ": both ran " << bothRan << ", one refused " << refused << " of 40\n";
+    EXPECT_EQ(Leftovers(a), std::vector<std::string>{});
+    EXPECT_EQ(Leftovers(b), std::vector<std::string>{});
+  }
 }
 
 TEST_F(SharedFolders, AKilledCheckLeavesNoScratchFileOnAnotherDisk) {

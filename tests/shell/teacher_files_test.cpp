@@ -8,6 +8,8 @@
 #include <chrono>
 #include <cstdlib>
 #include <functional>
+#include <iostream>
+#include <optional>
 #include <thread>
 
 #include "tests/shell/batch_run.h"
@@ -115,19 +117,20 @@ TEST(TeacherFilesTest, ADateLatexRefusesIsNotKept) {
             std::string::npos);
 }
 
-// chattr +i: not even root may add a file to the folder.
+// chattr +i (or +a): not even root may add a file to the folder (or take one away).
 class Immutable {
  public:
-  explicit Immutable(fs::path path) : path_(std::move(path)) {
-    ok_ = std::system(("chattr +i '" + path_.string() + "' 2>/dev/null").c_str()) == 0;
+  explicit Immutable(fs::path path, std::string flag = "i") : path_(std::move(path)), flag_(std::move(flag)) {
+    ok_ = std::system(("chattr +" + flag_ + " '" + path_.string() + "' 2>/dev/null").c_str()) == 0;
   }
   ~Immutable() {
-    if (ok_) std::system(("chattr -i '" + path_.string() + "'").c_str());
+    if (ok_) std::system(("chattr -" + flag_ + " '" + path_.string() + "'").c_str());
   }
   bool ok() const { return ok_; }
 
  private:
   fs::path path_;
+  std::string flag_;
   bool ok_ = false;
 };
 
@@ -144,7 +147,8 @@ TEST(TeacherFilesTest, AnOrderFileThatCannotBeSavedExitsTwoAndOneSavedKeepsItsMo
     const Outcome out = Velmora(dated, work.path());
     EXPECT_EQ(out.code, 2);
     EXPECT_EQ(out.Said("velmora: Папка " + order.parent_path().string() +
-                       " недоступна для записи: нет прав на запись (файл b_2_2.0 не записан)"),
+                       " защищена от изменения (chattr +i): файл b_2_2.0 не записан; снимите "
+                       "защиту командой chattr -i " + order.parent_path().string()),
               1)
         << out.err;
     EXPECT_EQ(RawBytes(order), bytes);
@@ -300,3 +304,103 @@ TEST(TeacherFilesTest, LatexDiesWithVelmoraAndItsFolderGoesAtTheNextRun) {
 }
 
 }  // namespace
+
+// What a run refuses names the file (and line) it comes from, says an
+// invisible character by its code, and changes nothing: no staging folder
+// is left, not even in a folder that only takes new entries.
+TEST(TeacherFilesTest, RefusalsNameTheirFileAndLineAndLeaveNothing) {
+  const std::string xs(100, 'x');
+  struct Case {
+    const char* name;
+    std::function<void(const fs::path&)> damage;
+    std::string protect;  // a folder of the start folder to chattr, "" none
+    std::string flag;
+    std::vector<std::string> options;
+    std::string said;  // "{dir}" stands for the start folder
+  } cases[] = {
+      {"an append-only start folder", {}, ".", "a", {},
+       "Папка {dir} защищена от изменения (chattr +a): запуск не может записать в ней свои "
+       "файлы и убрать за собой; снимите защиту командой chattr -a {dir}"},
+      {"an immutable otv", {}, "otv", "i", {},
+       "Папка {dir}/otv защищена от изменения (chattr +i): файл "},
+      {"an immutable failed/ holding a refused copy",
+       [](const fs::path& d) { PutText(d / "failed/o5a1A.tex", "refused"); }, "failed", "i", {},
+       "Файл {dir}/failed/o5a1A.tex нельзя заменить: его папка {dir}/failed защищена от изменения "
+       "(chattr +i): снимите защиту командой chattr -i {dir}/failed"},
+      {"a NUL after line 14 of the settings",
+       [](const fs::path& d) { PutBytes(d / "TM_Book.txt", RawBytes(d / "TM_Book.txt") + std::string(1, '\0')); },
+       "", "", {}, "TM_Book.txt:15: недопустимый знак с кодом 0"},
+      {"a NUL after a set file's last line",
+       [](const fs::path& d) { PutBytes(d / "dat1/5/1.txt", RawBytes(d / "dat1/5/1.txt") + std::string(1, '\0')); },
+       "", "", {}, "{dir}/dat1/5/1.txt:14: недопустимый знак с кодом 0"},
+      {"a long bad number in a set file",
+       [&xs](const fs::path& d) {
+         std::string ones;
+         for (int v = 2; v <= 34; ++v) ones += "   1";
+         PutText(d / "dat1/5/1.txt", "\n2\ni1 " + xs + ones + "\n");
+       },
+       "", "", {},
+       "{dir}/dat1/5/1.txt:3: не число «" + xs.substr(0, 40) + "…» (вариант 1)"},
+      {"a fourth line in the order file",
+       [](const fs::path& d) { PutBytes(d / "dat/b_2_2.0", RawBytes(d / "dat/b_2_2.0") + "  1\r\n"); },
+       "", "", {"--mode", "tickets"}, "dat/b_2_2.0:4: лишняя строка"},
+      {"line 11 naming a folder",
+       [](const fs::path& d) { fs::remove(d / "gr.txt"); fs::create_directory(d / "gr.txt"); }, "", "",
+       {"--named"}, "TM_Book.txt:11: Не удается прочитать список студентов {dir}/gr.txt: это папка, а не файл"},
+      {"line 11 naming a missing file", [](const fs::path& d) { fs::remove(d / "gr.txt"); }, "", "",
+       {"--named"}, "TM_Book.txt:11: Не удается прочитать список студентов {dir}/gr.txt: файла нет"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir work;
+    const fs::path dir = work.path() / "kurs";
+    StartFolder(dir);
+    ASSERT_EQ(Velmora(In(dir, {"--no-latex", "--answers", "--count", "2"}), dir).code, 0);
+    if (c.damage) c.damage(dir);
+    const auto before = Manifest(dir);
+    std::vector<std::string> options = {"--no-latex", "--answers", "--count", "3"};
+    options.insert(options.end(), c.options.begin(), c.options.end());
+    Outcome out;
+    {
+      std::optional<Immutable> locked;
+      if (!c.protect.empty()) locked.emplace(dir / c.protect, c.flag);
+      if (locked && !locked->ok()) {
+        std::cout << "[  SKIPPED ] " << c.name << ": chattr does not work here\n";
+        continue;
+      }
+      out = Velmora(In(dir, options), dir);
+    }
+    EXPECT_EQ(out.code, 2);
+    EXPECT_EQ(out.Said(FillDir(c.said, dir)), 1) << out.err;
+    EXPECT_EQ(Manifest(dir), before);
+  }
+}
+
+// What the window would show, a run without it takes alike: a saved count
+// above 32 in the tickets' mode is 32 tickets, a control character (C1 too)
+// in the group's line prints as a blank.
+TEST(TeacherFilesTest, SavedCountAndGroupLinePrintAsTheWindowShowsThem) {
+  TempDir work;
+  const fs::path dir = work.path();
+  StartFolder(dir);
+  VariantCount = 34;
+  SaveSettings(dir, false, false);
+  Outcome out = Velmora(In(dir, {"--no-latex", "--mode", "tickets"}), dir);
+  ASSERT_EQ(out.code, 0) << out.err;
+  const std::string tickets = RawBytes(dir / "mathA.tex");
+  const std::string ticket = Utf8ToCp1251("Экзаменационный билет");
+  int printed = 0;
+  for (std::size_t at = tickets.find(ticket); at != std::string::npos; at = tickets.find(ticket, at + 1)) {
+    ++printed;
+  }
+  EXPECT_EQ(printed, 32);
+
+  PutBytes(dir / "gr.txt", "ИВТ\u008521\nИванов И.И.\n");  // UTF-8, as a Linux editor saves it
+  out = Velmora(In(dir, {"--no-latex", "--named", "--answers"}), dir);
+  ASSERT_EQ(out.code, 0) << out.err;
+  bool marked = false;
+  for (const auto& [name, bytes] : Files(dir)) {
+    marked = marked || bytes.find(Utf8ToCp1251("% Группа: ИВТ 21\r\n")) != std::string::npos;
+  }
+  EXPECT_TRUE(marked);
+}
