@@ -260,31 +260,29 @@ void Configure() {
   c.theta2 = AngleTable[c.d2];
 }
 
-// The acute angle between two directions, degrees.
-double Apart(double a, double b) {
-  const double d = std::fabs(std::remainder(a - b, 360.0));
-  return std::min(d, 180 - d);
-}
+// The angle between two directions, degrees (0 to 180).
+double Apart(double a, double b) { return std::fabs(std::remainder(a - b, 360.0)); }
 
 // The inclined direction to draw a link at, on the side of the horizontal
 // where `solved` lies and on the side of the vertical of `nominal`: the
-// nominal one when it is there, else its mirror image, or the nearest
-// other of 30, 45, 60 degrees to the horizontal there when the mirror
-// image would lie within 30 degrees of `other` (another link drawn from
-// the same joint).
+// nominal one when it is there, else its mirror image; where that would lie
+// within 20 degrees of `other` (another link drawn from the same joint),
+// the one of 30, 45, 60 degrees to the horizontal there farthest from
+// `other`.
 double DrawnDirection(double nominal, double solved, double other) {
   const double up = std::sin(solved * kDegree), right = std::cos(nominal * kDegree);
   if (up * std::sin(nominal * kDegree) >= 0) return nominal;
   const double mirrored = std::fmod(360 - nominal, 360.0);
-  double best = mirrored;
-  double bestMiss = 1e9;
+  if (Apart(mirrored, other) >= 20) return mirrored;
+  double best = mirrored, bestMiss = 1e9;
   for (const double acute : {30.0, 45.0, 60.0}) {
     double a = right > 0 ? acute : 180 - acute;
     if (up < 0) a = 360 - a;
-    const double miss = Apart(a, mirrored);
-    if (Apart(a, other) >= 30 && miss < bestMiss) best = a, bestMiss = miss;
+    // Farthest from the other link; of two as far, nearest to the solved one.
+    const double miss = -Apart(a, other) + Apart(a, solved) / 1000;
+    if (miss < bestMiss) best = a, bestMiss = miss;
   }
-  return std::fmod(best, 360.0);
+  return best;
 }
 
 int CodeOf(double degrees) {
