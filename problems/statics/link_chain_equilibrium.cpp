@@ -260,6 +260,59 @@ void Configure() {
   c.theta2 = AngleTable[c.d2];
 }
 
+// The angle between two directions, degrees (0 to 180).
+double Apart(double a, double b) { return std::fabs(std::remainder(a - b, 360.0)); }
+
+// The inclined direction to draw a link at, on the side of the horizontal
+// where `solved` lies and on the side of the vertical of `nominal`: the
+// nominal one when it is there, else its mirror image; where that would lie
+// within 20 degrees of `other` (another link drawn from the same joint),
+// the one of 30, 45, 60 degrees to the horizontal there farthest from
+// `other`.
+double DrawnDirection(double nominal, double solved, double other) {
+  const double up = std::sin(solved * kDegree), right = std::cos(nominal * kDegree);
+  if (up * std::sin(nominal * kDegree) >= 0) return nominal;
+  const double mirrored = std::fmod(360 - nominal, 360.0);
+  if (Apart(mirrored, other) >= 20) return mirrored;
+  double best = mirrored, bestMiss = 1e9;
+  for (const double acute : {30.0, 45.0, 60.0}) {
+    double a = right > 0 ? acute : 180 - acute;
+    if (up < 0) a = 360 - a;
+    // Farthest from the other link; of two as far, nearest to the solved one.
+    const double miss = -Apart(a, other) + Apart(a, solved) / 1000;
+    if (miss < bestMiss) best = a, bestMiss = miss;
+  }
+  return best;
+}
+
+int CodeOf(double degrees) {
+  const int d = static_cast<int>(std::lround(std::fmod(degrees + 360, 360.0)));
+  for (int k = 1; k <= 16; ++k) {
+    if (AngleTable[k] == d) return k;
+  }
+  return 1;
+}
+
+// The figure keeps the nominal slopes, but the printed angle has no sign: a
+// sought link that equilibrium puts on the other side of the horizontal is
+// drawn there, so that its marked angle is the one the key gives.
+void TurnSoughtLinkToItsSide() {
+  Chain& c = gChain;
+  switch (c.sought) {
+    case Sought::kLink1:
+      c.d1 = CodeOf(DrawnDirection(AngleTable[c.d1], c.theta1, c.nominalAlpha));
+      break;
+    case Sought::kLink3:
+      c.d2 = CodeOf(DrawnDirection(AngleTable[c.d2], c.theta2, c.nominalAlpha + 180));
+      break;
+    case Sought::kMiddle: {
+      const double a = DrawnDirection(c.nominalAlpha + 360, AngleAlpha, AngleTable[c.d1]);
+      c.nominalAlpha = a > 180 ? a - 360 : a;
+      break;
+    }
+  }
+}
+
 // Points of the nominal position (the figure never shows the solved angle).
 void PlacePoints() {
   const Chain& c = gChain;
@@ -586,11 +639,7 @@ void DrawFigure() {
   if (!IsHorizontal(c.d2) && !IsVertical(c.d2)) {
     Statics02PutAngleMark(3, c.d2, c.sought == Sought::kLink3);
   }
-  const int middleCode = c.nominalAlpha == -45   ? 15
-                         : c.nominalAlpha == -30 ? 16
-                         : c.nominalAlpha == 45  ? 3
-                                                 : 2;
-  Statics02PutAngleMark(4, middleCode, c.sought == Sought::kMiddle);
+  Statics02PutAngleMark(4, CodeOf(c.nominalAlpha), c.sought == Sought::kMiddle);
 
   SetLineWidth(8);
   DrawLineTrimmedBoth(PointX[1], PointY[1], PointX[2], PointY[2], 1.5);
@@ -705,6 +754,7 @@ void Statics02Head() {
 
 void Statics02Variant() {
   const LinkChainAnswer ans = Statics02Answer();
+  TurnSoughtLinkToItsSide();
   PlacePoints();
   DrawFigure();
   TexTextNum2Ln("\\vskip2mm\\hfill $P$=", "~кН, $Q$=", "~кН.", P(6), std::abs(ans.q));

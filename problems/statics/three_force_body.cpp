@@ -388,25 +388,27 @@ void DrawBentBar(int shape) {
   PutBlueLabel(Letter(g.l2), l - 4, top + 2);
 }
 
-// Shape 15: rectangular plate ABCD leaning against a wall, held by a thread
-// MN. The weight's line runs through the corner A on the ground; the
-// reaction of known direction acts at the corner B on the wall along the
-// thread's direction, and the other reaction at the foot of the wall, the
-// moment point.
+// Shape 15: rectangular plate ABCD leaning at B against a smooth wall, held
+// by a thread MN from the middle N of BC; A rests on nothing. The weight
+// acts at the centre, over A; the wall pushes level at B. The moment point
+// is N: the thread's pull takes the place of a hinge's reaction there, so
+// R_A is the thread's tension and R_B the wall's pressure.
 void DrawLeaningPlate() {
   // The picture is opened once its body is written and its height known.
   const std::size_t body = TexFile.Mark();
   g.theta = static_cast<int>(Round(g.alpha * 57.29577951));
   g.angleText = std::to_string(g.theta);
-  g.phi = kPi - g.alpha;
   g.d = 50 - 5 * P(4);
   g.h = g.d / std::tan(g.alpha);
   g.ell = static_cast<int>(Round(Hypot(g.d, g.h)));
   const double ca = std::cos(g.alpha), sa = std::sin(g.alpha), d = g.d, h = g.h;
   const double l = g.ell;
   g.f = {0, static_cast<double>(-g.p)};
-  g.c = {h * sa, l / 2};
-  g.b = {0, h * ca};
+  // Relative to N = B + (d/2)(cos a, sin a): the centre lies h/2 on from N
+  // along BA, B lies d/2 back along CB; the wall's reaction is horizontal.
+  g.c = {h * sa / 2, -h * ca / 2};
+  g.b = {-d * ca / 2, -d * sa / 2};
+  g.phi = 0;
 
   SetLineWidth(6);
   DrawBlock(5, h * sa, 0, g.alpha, d, h);
@@ -417,14 +419,17 @@ void DrawLeaningPlate() {
   PutBlueLabel("$D$", 2 * h * sa + 2, d * sa);
   PutBlueLabel("$C$", h * sa - 4, l + 2);
   PutBlueLabel("$B$", -10, h * ca + 2);
-  const double nx = h * sa / 2, ny = l - d * sa / 2;
-  DrawLine(0, l, nx, ny);
+  // The thread from the wall at C's height to N, the middle of BC: its line
+  // meets the weight's and the wall's reaction's at one point.
+  const double top = h * ca + d * sa;
+  const double nx = h * sa / 2, ny = top - d * sa / 2;
+  DrawLine(0, top, nx, ny);
   // The thread's ends by the figure as drawn: the thread leaves N at a
   // slant that may run into a letter written above it, and the wall ends
   // at M; A under the plate's foot, where its edges may reach.
   LabelPlaces drawn = LabelPlaces::OfWrittenSince(body);
   for (const auto& [name, x, y, putX, putY] :
-       {std::tuple{"$N$", nx, ny, nx - 2, ny + 4}, std::tuple{"$M$", 0.0, l, -10.0, l + 2},
+       {std::tuple{"$N$", nx, ny, nx - 2, ny + 4}, std::tuple{"$M$", 0.0, top, -10.0, l + 2},
         std::tuple{"$A$", h * sa, 0.0, h * sa, -6.0}}) {
     const LabelPlace p =
         drawn.PlaceTextByPoint(std::string("\\small \\Blue{") + name + "}", putX, putY, x, y);
@@ -433,11 +438,11 @@ void DrawLeaningPlate() {
 }
 
 // The moment equation about A gives N along phi at B; the force sum gives
-// the hinge's reaction. R_B is keyed as the statement prints it: positive
-// when the support rod or the thread is stretched or the smooth support
-// presses on the body. phi runs from a rod's base towards the body (N > 0
-// pushes), along a smooth support's normal into the body (N > 0 presses)
-// and along the thread away from the plate (N > 0 pulls).
+// the hinge's reaction (the thread's pull for the leaning plate). R_B is
+// keyed as the statement prints it: positive when the support rod is
+// stretched or the smooth support presses on the body. phi runs from a
+// rod's base towards the body (N > 0 pushes) and along a smooth support's
+// normal into the body (N > 0 presses).
 void Solve(int shape) {
   const Body& b = g;
   const double n =
@@ -589,14 +594,14 @@ void Statics03Head() {
   TexWriteLn(
       "Тело находится в равновесии под действием трех  сил, одна  из  которых  известный вес "
       "тела $G$ или внешняя нагрузка $P$,");
-  TexWriteLn("другая --- реакция опоры в точке $B$ (гладкая опора, опорный стержень или нить)");
+  TexWriteLn("другая --- реакция опоры в точке $B$ (гладкая опора или опорный стержень)");
   TexWriteLn(
-      "с известным направлением, а  третья  --- реакция неподвижного шарнира $A$."
-      "                  ");
+      "с известным направлением, а  третья  --- реакция неподвижного шарнира $A$ (пластину, "
+      "опертую в точке $B$ о гладкую стену, вместо шарнира держит нить $MN$).");
   TexWriteLn(
-      "Используя теорему о трех силах, найти модуль $R_A$ реакции шарнира и реакцию $R_B$ "
-      "(в кН); $R_B$ положительна, если опорный стержень или нить растянуты либо гладкая опора "
-      "давит на тело. Размеры указаны в см.");
+      "Используя теорему о трех силах, найти модуль $R_A$ реакции шарнира (или натяжение нити "
+      "$MN$) и реакцию $R_B$ (в кН); $R_B$ положительна, если опорный стержень растянут либо "
+      "гладкая опора давит на тело. Размеры указаны в см.");
   CiteTextbookA(26);
 }
 

@@ -405,8 +405,11 @@ void DrawFigure2() {
   DrawLoadAngleMark(AngleBox(), X(2), Y(2));
   SetLineWidth(1);
   DrawLine(X(2), Y(2), X(2) + 21 * sx, Y(2));
-  DrawMomentBySign(6, v.M, "umomentm", "umomentp");
-  LabelAtPoint("$M$", X(6) - 12, Y(6) + 7, 6);
+  // A moment that reduces to nothing is neither printed nor drawn.
+  if (v.M != 0) {
+    DrawMomentBySign(6, v.M, "umomentm", "umomentp");
+    LabelAtPoint("$M$", X(6) - 12, Y(6) + 7, 6);
+  }
   SetLineWidth(10);
   DrawBarFromHinge(2, 1);
   LineToPoint(4);

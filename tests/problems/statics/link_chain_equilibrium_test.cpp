@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <string>
 #include <utility>
 #include <vector>
@@ -176,8 +177,8 @@ int RoundedQ(double hold) {
 }
 
 // The sought link's direction: the printed acute angle to the horizontal,
-// on the side of the vertical that the figure shows, above the horizontal
-// as drawn (mirror 1) or below it (mirror -1): the printed angle has no sign.
+// on the side of the vertical that the figure shows, on the side of the
+// horizontal as drawn (mirror 1) or across it (mirror -1).
 Vec2 Turned(Vec2 drawn, double angle, int mirror) {
   return {(drawn.x < 0 ? -1 : 1) * std::cos(angle),
           mirror * (drawn.y < 0 ? -1 : 1) * std::sin(angle)};
@@ -212,9 +213,19 @@ Vec2 Turned(Vec2 drawn, double angle, int mirror) {
   return ::testing::AssertionSuccess();
 }
 
-::testing::AssertionResult JointsBalanceEitherSide(const ChainFigure& f, const ChainValues& v) {
-  if (JointsBalance(f, v, 1)) return ::testing::AssertionSuccess();
-  return JointsBalance(f, v, -1);
+// The figure with its sought link turned across the horizontal, at acute
+// degrees to it, on its side of the vertical: where Q was chosen to hold it
+// when the figure shows the link on the side where equilibrium puts it.
+ChainFigure SoughtAcross(ChainFigure f, double acute) {
+  Vec2& dir = f.sought == 1 ? f.e1 : f.sought == 3 ? f.u2 : f.a;
+  const int from = f.sought == 3 ? 4 : 2, to = f.sought == 1 ? 1 : f.sought == 3 ? 3 : 4;
+  const double len = Length(f.at[from], f.at[to]);
+  const double a = acute * std::numbers::pi / 180;
+  dir = {(dir.x < 0 ? -1 : 1) * std::cos(a), (dir.y < 0 ? 1 : -1) * std::sin(a)};
+  const Vec2 moved{f.at[from].x + len * dir.x, f.at[from].y + len * dir.y};
+  if (f.sought == 4) f.at[3] = {f.at[3].x + moved.x - f.at[4].x, f.at[3].y + moved.y - f.at[4].y};
+  f.at[to] = moved;
+  return f;
 }
 
 // The horizontal force that a vertical sought link leaves at joint 2, per
@@ -260,6 +271,28 @@ SoughtForce SoughtForceOf(const ChainFigure& f) {
     return ::testing::AssertionFailure() << "mended Q " << printedQ << ", expected " << best;
   }
   return ::testing::AssertionSuccess();
+}
+
+// The positions Q may have been chosen to hold: the drawn one, and the
+// sought link across the horizontal at 30, 45 or 60 degrees.
+std::vector<ChainFigure> Positions(const ChainFigure& f) {
+  return {f, SoughtAcross(f, 30), SoughtAcross(f, 45), SoughtAcross(f, 60)};
+}
+
+// Q follows its rule for one of the positions.
+::testing::AssertionResult QFollowsTheRuleOnEitherSide(const ChainFigure& f, double p, double q,
+                                                       bool* mended = nullptr) {
+  const std::vector<ChainFigure> positions = Positions(f);
+  ::testing::AssertionResult drawn = ::testing::AssertionFailure() << "drawn position not held";
+  for (std::size_t k = 0; k < positions.size(); ++k) {
+    const eqcheck::Solution hold = SolveChain(positions[k], p, 0, 0);
+    if (!hold.ok()) continue;
+    ::testing::AssertionResult r =
+        QFollowsTheRule(SoughtForceOf(positions[k]), p, q, hold["Q"], mended);
+    if (r) return r;
+    if (k == 0) drawn = r;
+  }
+  return drawn;
 }
 
 // A variant after a fresh head, as a run writes it: the figure's labels
@@ -314,19 +347,21 @@ TEST_F(LinkChainTest, PrintedVariantsBalance) {
     const ChainFigure f = ReadFigure(Variant(p), v);
     ASSERT_EQ(f.error, "");
     EXPECT_EQ(v.p, p[5]);
-    const eqcheck::Solution hold = SolveChain(f, v.p, 0, 0);
-    ASSERT_TRUE(hold.ok()) << hold.error();
     bool m = false;
-    EXPECT_TRUE(QFollowsTheRule(SoughtForceOf(f), v.p, v.q, hold["Q"], &m));
+    EXPECT_TRUE(QFollowsTheRuleOnEitherSide(f, v.p, v.q, &m));
     mended += m;
-    EXPECT_TRUE(JointsBalanceEitherSide(f, v));
+    // The sought link is drawn on the side of the horizontal where the
+    // printed loads hold it.
+    EXPECT_TRUE(JointsBalance(f, v, 1));
   });
   EXPECT_GT(mended, 0);
 }
 
 // All 76 032 sets: the figure of each layout is read once; the loads scale
 // the holding Q, and Statics02Answer's values, rounded as the row prints
-// them, must balance.
+// them, must balance. Where they balance only with the sought link across
+// the horizontal, the variant of that load is written and read: its figure
+// must show the link there.
 TEST_F(LinkChainTest, EveryLoadOfEveryLayoutBalances) {
   StaticsHead(2);
   int sets = 0, mended = 0, drawnSide = 0;
@@ -335,15 +370,25 @@ TEST_F(LinkChainTest, EveryLoadOfEveryLayoutBalances) {
     ChainValues printed;
     const ChainFigure f = ReadFigure(Variant(p), printed);
     ASSERT_EQ(f.error, "");
-    const double holdPerKn = SolveChain(f, 1, 0, 0)["Q"];
-    const SoughtForce sought = SoughtForceOf(f);
+    std::vector<double> holdPerKn;
+    std::vector<SoughtForce> sought;
+    for (const ChainFigure& at : Positions(f)) {
+      const eqcheck::Solution hold = SolveChain(at, 1, 0, 0);
+      if (!hold.ok()) continue;
+      holdPerKn.push_back(hold["Q"]);
+      sought.push_back(SoughtForceOf(at));
+    }
     const auto print = [](double x) { return std::nearbyint(x * 1000) / 1000; };
     for (int load = 1; load <= 33; ++load) {
       VariantParam6 = static_cast<byte>(load);
       const LinkChainAnswer ans = Statics02Answer();
       ASSERT_TRUE(std::isfinite(ans.tangent) && std::isfinite(ans.angle)) << load;
       bool m = false;
-      ASSERT_TRUE(QFollowsTheRule(sought, load, ans.q, load * holdPerKn, &m)) << load;
+      bool follows = false;
+      for (std::size_t k = 0; k < sought.size() && !follows; ++k) {
+        follows = QFollowsTheRule(sought[k], load, ans.q, load * holdPerKn[k], &m);
+      }
+      ASSERT_TRUE(follows) << load;
       const ChainValues v{static_cast<double>(load),
                           static_cast<double>(ans.q),
                           print(std::fabs(ans.tangent)),
@@ -352,13 +397,18 @@ TEST_F(LinkChainTest, EveryLoadOfEveryLayoutBalances) {
                           print(ans.n2),
                           print(ans.n3)};
       const bool drawn = JointsBalance(f, v, 1);
-      ASSERT_TRUE(drawn || JointsBalance(f, v, -1)) << load;
+      if (!drawn) {
+        StaticsParams own = p;
+        own[5] = load;
+        ChainValues values;
+        ASSERT_TRUE(JointsBalance(ReadFigure(Variant(own), values), v, 1)) << load;
+      }
       ++sets, mended += m, drawnSide += drawn;
     }
   });
   EXPECT_EQ(sets, 76032);
   // Measured: how many sets take the next multiple of ten, and how many
-  // balance only with the link on the other side of the horizontal.
+  // draw the link on the other side from the first load's figure.
   RecordProperty("mended", mended);
   RecordProperty("other_side", sets - drawnSide);
 }
@@ -368,12 +418,14 @@ TEST_F(LinkChainTest, EdgeCasesOfTheRules) {
   struct Case {
     StaticsParams p;
     const char* what;
+    int support1 = 0;  // 1 or -1: support 1 drawn above or below joint 2
   } cases[] = {
       {{1, 1, 1, 1, 1, 1, 1}, "q within 5 of 0 gives Q = 1"},
       {{1, 1, 1, 1, 1, 2, 1}, "an angle of 30 degrees prints 0.524"},
       {{1, 3, 1, 2, 1, 5, 1}, "link 3 vertical: P horizontal at point 4, to the right"},
       {{1, 3, 3, 4, 2, 7, 1}, "link 3 vertical with P4 = 4"},
       {{1, 1, 1, 1, 3, 1, 1}, "rounded Q would hold the middle link vertical"},
+      {{1, 1, 1, 2, 1, 1, 3}, "link 1 at 30 degrees up, held below the horizontal", -1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -381,10 +433,14 @@ TEST_F(LinkChainTest, EdgeCasesOfTheRules) {
     const StaticsWritten w = Variant(c.p);
     const ChainFigure f = ReadFigure(w, v);
     ASSERT_EQ(f.error, "");
-    const double hold = SolveChain(f, v.p, 0, 0)["Q"];
-    EXPECT_TRUE(QFollowsTheRule(SoughtForceOf(f), v.p, v.q, hold));
-    EXPECT_TRUE(JointsBalanceEitherSide(f, v));
-    if (c.p[5] == 1 && c.p[4] == 1) {
+    const eqcheck::Solution held = SolveChain(f, v.p, 0, 0);
+    const double hold = held.ok() ? held["Q"] : std::nan("");
+    EXPECT_TRUE(QFollowsTheRuleOnEitherSide(f, v.p, v.q));
+    EXPECT_TRUE(JointsBalance(f, v, 1));
+    if (c.support1 != 0) {
+      EXPECT_EQ(f.e1.y > 0 ? 1 : -1, c.support1);
+    }
+    if (c.p[5] == 1 && c.p[4] == 1 && c.support1 == 0) {
       EXPECT_LT(std::fabs(hold), 5);
       EXPECT_EQ(v.q, 1);
     }
@@ -417,9 +473,9 @@ TEST_F(LinkChainTest, AWrongForceIsCaught) {
   StaticsHead(2);
   ChainValues v;
   const ChainFigure f = ReadFigure(Variant({3, 4, 2, 3, 1, 17, 1}), v);
-  ASSERT_TRUE(JointsBalanceEitherSide(f, v));
+  ASSERT_TRUE(JointsBalance(f, v, 1));
   v.n2 = -v.n2;
-  EXPECT_FALSE(JointsBalanceEitherSide(f, v));
+  EXPECT_FALSE(JointsBalance(f, v, 1) || JointsBalance(f, v, -1));
 }
 
 // Over every layout and load: nothing hangs below the picture into the data

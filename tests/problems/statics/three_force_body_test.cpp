@@ -42,11 +42,12 @@ Vec2 Unit(Vec2 v) {
 Vec2 Polar(double a) { return {std::cos(a), std::sin(a)}; }
 
 // The body as a student sets it up: the hinge A, the load and its point,
-// the point B and the direction of B's reaction (towards the body).
+// the point B and the direction of B's reaction (towards the body). A body
+// held by a thread has no hinge: the thread pulls at a along pull.
 struct BodySetup {
   enum Kind { kRod, kSmooth, kThread };
-  Vec2 a, loadAt, load, b, dir;
-  Kind kind = kRod;  // what holds B
+  Vec2 a, loadAt, load, b, dir, pull;
+  Kind kind = kRod;  // what holds B; kThread: a smooth support at B and a thread at a
   std::string error;
 };
 
@@ -218,9 +219,10 @@ BodySetup BodySetupOf(int shape, const StaticsWritten& v) {
       break;
     }
     default: {
-      // Leaning plate: AD = d = 2 BN, DC = h, alpha printed. The weight acts
-      // at the centre; the known reaction at B along the thread NM; the
-      // other at the foot of the wall.
+      // Leaning plate: BC = d = 2 BN, AB = DC = d / ratio, the angle alpha
+      // between the wall and BA at B, A level with the wall's foot. The
+      // weight acts at the centre, the smooth wall pushes level at B, and
+      // the thread pulls at N, the middle of BC, along its drawn stroke.
       const double d = 2 * NumberAfter(t, " $BN$=");
       double ratio = 1;  // AD / DC
       if (Has(t, "$3AD{=}4DC$")) ratio = 4.0 / 3;
@@ -229,12 +231,17 @@ BodySetup BodySetupOf(int shape, const StaticsWritten& v) {
       const double h = d / ratio;
       const double alpha = Has(t, "$\\sin\\alpha$=") ? std::asin(NumberAfter(t, "$\\sin\\alpha$="))
                                                      : NumberAfter(t, "$\\alpha$=") * kPi / 180;
-      const Vec2 a{h * std::sin(alpha), 0};
-      s.a = {0, 0};
-      s.loadAt = {a.x + d / 2 * std::cos(alpha) - h / 2 * std::sin(alpha),
-                  d / 2 * std::sin(alpha) + h / 2 * std::cos(alpha)};
+      const Vec2 toA{std::sin(alpha), -std::cos(alpha)}, toC{std::cos(alpha), std::sin(alpha)};
       s.b = {0, h * std::cos(alpha)};
-      s.dir = {-std::cos(alpha), std::sin(alpha)};
+      s.a = {s.b.x + d / 2 * toC.x, s.b.y + d / 2 * toC.y};
+      s.loadAt = {s.a.x + h / 2 * toA.x, s.a.y + h / 2 * toA.y};
+      s.dir = {1, 0};
+      // Three forces meet in a point: the thread's line runs through the
+      // meeting point of the weight's line and the wall's normal at B. The
+      // drawn thread must, to the printed decimals.
+      s.pull = Unit({s.a.x - s.loadAt.x, s.a.y - s.b.y});
+      const Vec2 drawn = StrokeAwayFrom(ReadStrokes(t), s.a, 0.05, 60);
+      if (std::hypot(drawn.x - s.pull.x, drawn.y - s.pull.y) > 1e-3) s.error = "thread off";
       s.kind = BodySetup::kThread;
       break;
     }
@@ -251,17 +258,26 @@ BodySetup BodySetupOf(int shape, const StaticsWritten& v) {
   if (cells.size() != 3) return ::testing::AssertionFailure() << "row " << row;
   PlaneModel m;
   const auto body = m.AddBody("body");
-  m.Hinge(body, kGround, s.a, "XA", "YA");
+  const bool thread = s.kind == BodySetup::kThread;
+  if (thread) {
+    // Three forces, two unknowns: the drawn thread must pass through the
+    // meeting point of the other two, or the loads are inconsistent.
+    m.UnknownForce(body, kGround, s.a, s.pull, "T");
+  } else {
+    m.Hinge(body, kGround, s.a, "XA", "YA");
+  }
   m.UnknownForce(body, kGround, s.b, s.dir, "N");
   m.Force(body, s.loadAt, s.load);
   const eqcheck::Solution sol = m.Solve();
   if (!sol.ok()) return ::testing::AssertionFailure() << sol.error();
+  if (thread && sol["T"] < 0) return ::testing::AssertionFailure() << "the thread pushes";
   // R_B by the printed rule: a rod's tension, a smooth support's pressure
-  // on the body, the thread's tension. dir runs from a rod's base towards
-  // the body, from a smooth support into the body, along the thread away
-  // from the plate (shape 15's own case).
+  // on the body. dir runs from a rod's base towards the body and from a
+  // smooth support into the body. R_A: the hinge's reaction, or the
+  // thread's tension.
   const bool rod = s.kind == BodySetup::kRod;
-  const double ra = std::hypot(sol["XA"], sol["YA"]), rb = rod ? -sol["N"] : sol["N"];
+  const double ra = thread ? sol["T"] : std::hypot(sol["XA"], sol["YA"]);
+  const double rb = rod ? -sol["N"] : sol["N"];
   const double printedA = CellNumber(cells[1]), printedB = CellNumber(cells[2]);
   // Three decimals; the equilateral plate's apex height takes 0.866 for
   // the root of 3 over 2.
@@ -286,11 +302,14 @@ TEST_F(ThreeForceTest, HeadWritesStatementAndHeader) {
   EXPECT_EQ(head.ans,
             "\\begin{tabular}{|l|l|l|l|l|}\\hline \n  &\\mc{$ R_A$}&\\mc{$ R_B$}\\\\\\hline\n");
   EXPECT_TRUE(Has(head.main,
-                  "с известным направлением, а  третья  --- реакция неподвижного "
-                  "шарнира $A$.                  \n"));
+                  "с известным направлением, а  третья  --- реакция неподвижного шарнира $A$ "
+                  "(пластину, опертую в точке $B$ о гладкую стену, вместо шарнира держит нить "
+                  "$MN$).\n"));
   EXPECT_TRUE(Has(head.main, "Размеры указаны в см.\n"));
-  EXPECT_TRUE(Has(head.main, "$R_B$ положительна, если опорный стержень или нить растянуты "
-                             "либо гладкая опора давит на тело."));
+  EXPECT_TRUE(Has(head.main,
+                  "найти модуль $R_A$ реакции шарнира (или натяжение нити $MN$) и "
+                  "реакцию $R_B$ (в кН); $R_B$ положительна, если опорный стержень "
+                  "растянут либо гладкая опора давит на тело."));
   EXPECT_EQ(VariantBoxWidth, 205);
   EXPECT_EQ(BlockCentered, 0);
 }
@@ -324,9 +343,11 @@ TEST_F(ThreeForceTest, WorkedRowsAndDataTexts) {
       {{1, 1, 1, 1, 1, 10, 1}, " 1&$    8.915$&$   12.500$ ", " ${P=10}$~кН%\n,  $AC=$60~см\n"},
       {{1, 2, 1, 2, 1, 10, 1}, "", " ${G=10}$~кН%\n,  $AC=$48~см\n"},
       {{15, 1, 1, 1, 1, 10, 1},
-       " 1&$   10.000$&$   14.142$ ",
+       " 1&$   14.142$&$   10.000$ ",
        " $BN$=22.5~см, \n $NC$=22.5~см, \n$AD{=}DC$, $\\alpha$=45$^\\circ$\n\\par}"},
-      {{15, 1, 1, 2, 1, 10, 1}, "", "$3AD{=}4DC$, $\\sin\\alpha$=0.8\n\\par}"},
+      {{15, 1, 1, 2, 1, 8, 1},
+       " 1&$   10.000$&$    6.000$ ",
+       "$3AD{=}4DC$, $\\sin\\alpha$=0.8\n\\par}"},
       {{15, 1, 1, 3, 1, 10, 1}, "", "$4AD{=}3DC$, $\\sin\\alpha$=0.6\n\\par}"},
       {{15, 1, 1, 4, 1, 10, 1}, "", "$\\sqrt{3}AD{=}DC$, $\\alpha$=30$^\\circ$\n\\par}"},
       {{2, 1, 3, 2, 1, 5, 1},

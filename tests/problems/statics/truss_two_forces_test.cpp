@@ -4,10 +4,12 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "shell/state.h"
-#include "tests/problems/statics/equilibrium_model.h"
 #include "tests/problems/problem_set_support.h"
+#include "tests/problems/statics/equilibrium_model.h"
+#include "tests/problems/statics/figure_reader.h"
 #include "tests/problems/statics/statics_test_support.h"
 
 namespace {
@@ -213,6 +215,147 @@ TEST_F(TwoForceTrussTest, EveryParameterSetIsWholeAndBalanced) {
     }
   }
   EXPECT_EQ(checked, 5 * 2 * 4 * 256);
+}
+
+// The truss as the page draws it: every bar a stroke a hinge gap short of
+// its joints, bars 1 and 2 the thick ones their numbers stand by, the
+// supports' boxes by A and B, the loads' arrows with the printed P. A truss
+// balances by directions alone, so the picture's units serve as they are.
+::testing::AssertionResult BalancesAsDrawn(const StaticsWritten& v) {
+  const std::string& t = v.main;
+  const std::size_t from = t.find("\\speh%"), to = t.find("\\Red{", from);
+  if (from == std::string::npos || to == std::string::npos) {
+    return ::testing::AssertionFailure() << "no bars";
+  }
+  const std::string barText = t.substr(from, to - from);
+  constexpr std::size_t kNone = std::string::npos;
+  std::vector<Vec2> joints;
+  const auto nearest = [&joints](Vec2 p, double within) {
+    std::size_t best = kNone;
+    for (std::size_t i = 0; i < joints.size(); ++i) {
+      if (Length(joints[i], p) < within &&
+          (best == kNone || Length(joints[i], p) < Length(joints[best], p))) {
+        best = i;
+      }
+    }
+    return best;
+  };
+  const auto jointAt = [&](Vec2 p) {
+    const std::size_t j = nearest(p, 0.05);
+    if (j != kNone) return j;
+    joints.push_back(p);
+    return joints.size() - 1;
+  };
+  struct Bar {
+    std::size_t a, b;
+    bool thick;
+  };
+  std::vector<Bar> bars;
+  const auto addBars = [&](const std::string& text, bool thick) {
+    for (const Stroke& s : ReadStrokes(text)) {
+      const Vec2 u = Along({0, 0}, {s.to.x - s.from.x, s.to.y - s.from.y}, HingeGap);
+      bars.push_back({jointAt({s.from.x - u.x, s.from.y - u.y}),
+                      jointAt({s.to.x + u.x, s.to.y + u.y}), thick});
+    }
+  };
+  std::string thin;
+  std::size_t at = 0;
+  for (std::size_t open; (open = barText.find("\\spehh\\Blue{", at)) != kNone;) {
+    const std::size_t close = barText.find("}\\speh", open);
+    thin += barText.substr(at, open - at);
+    addBars(barText.substr(open, close - open), true);
+    at = close + 1;
+  }
+  addBars(thin + barText.substr(at), false);
+
+  PlaneModel m;
+  std::vector<eqcheck::BodyId> node;
+  for (std::size_t i = 0; i < joints.size(); ++i) {
+    node.push_back(m.AddJoint("joint " + std::to_string(i), joints[i]));
+  }
+  const std::vector<Drawn> items = ReadPicture(t);
+  std::string asked[3];
+  for (std::size_t k = 0; k < bars.size(); ++k) {
+    const Vec2 a = joints[bars[k].a], b = joints[bars[k].b];
+    const std::string name = "bar " + std::to_string(k);
+    m.Rod(node[bars[k].a], a, node[bars[k].b], b, name);
+    // A thick bar's number stands 2 right of its middle and 1 up.
+    for (int n : {1, 2}) {
+      for (const Drawn& d : OfKind(items, Drawn::kLabel, std::to_string(n))) {
+        if (bars[k].thick &&
+            Length({d.x - 2, d.y - 1}, {(a.x + b.x) / 2, (a.y + b.y) / 2}) < 0.05) {
+          asked[n] = name;
+        }
+      }
+    }
+  }
+  if (asked[1].empty() || asked[2].empty()) return ::testing::AssertionFailure() << "bars 1, 2";
+  bool fixedB = false;
+  for (const char letter : {'A', 'B'}) {
+    const std::vector<Drawn> l = OfKind(items, Drawn::kLabel, std::string("$") + letter + "$");
+    const Drawn* box = nullptr;
+    for (const Drawn& d : items) {
+      if (d.kind != Drawn::kBox) continue;
+      const bool support = d.name == "hing" || d.name == "hingmobil";
+      if (support && !l.empty() &&
+          (!box ||
+           Length({d.x, d.y}, {l[0].x, l[0].y}) < Length({box->x, box->y}, {l[0].x, l[0].y}))) {
+        box = &d;
+      }
+    }
+    const std::size_t j = box ? nearest({box->x, box->y}, 0.05) : kNone;
+    if (j == kNone) return ::testing::AssertionFailure() << "no support by " << letter;
+    const std::string x = std::string("X") + letter, y = std::string("Y") + letter;
+    if (box->name == "hing") {
+      m.Hinge(node[j], kGround, joints[j], x, y);
+      fixedB = fixedB || letter == 'B';
+    } else {
+      m.Roller(node[j], joints[j], {0, 1}, y);
+    }
+  }
+  const double p = NumberAfter(t, "$P=");
+  int loads = 0;
+  for (const Drawn& d : OfKind(items, Drawn::kVector)) {
+    std::size_t j = nearest({d.x, d.y}, 3);
+    if (j == kNone) j = nearest({d.x + d.dx * d.len, d.y + d.dy * d.len}, 3);
+    if (j == kNone) return ::testing::AssertionFailure() << "an arrow off the joints";
+    m.Force(node[j], joints[j], {d.dx * p, d.dy * p});
+    ++loads;
+  }
+  if (loads != 2) return ::testing::AssertionFailure() << loads << " loads";
+  const eqcheck::Solution s = m.Solve();
+  if (!s.ok()) return ::testing::AssertionFailure() << s.error();
+  const std::vector<double> cells = CellNumbers(v.ans);
+  if (cells.size() != 6) return ::testing::AssertionFailure() << "row " << v.ans;
+  // A dash stands for a reaction the supports do not have, or one of 0.
+  const double model[] = {s["XA"], s["YA"],     fixedB ? s["XB"] : 0,
+                          s["YB"], s[asked[1]], s[asked[2]]};
+  for (std::size_t k = 0; k < 6; ++k) {
+    const bool dash = std::isnan(cells[k]);
+    if (dash && k == 2 && fixedB) return ::testing::AssertionFailure() << "X_B left out";
+    // The joints are read to the printed decimals: whole answers within 0.05.
+    if (std::fabs((dash ? 0 : cells[k]) - model[k]) > 0.05 + 5e-4 * std::fabs(model[k])) {
+      return ::testing::AssertionFailure()
+             << "cell " << k << ": printed " << cells[k] << ", model " << model[k];
+    }
+  }
+  return ::testing::AssertionSuccess();
+}
+
+// Every case, both senses, every load pair and bar pair, over a sample of
+// the dimension sets, read off the written page.
+TEST_F(TwoForceTrussTest, EveryCaseBalancesAsDrawn) {
+  StaticsHead(27);
+  int n = 0;
+  for (int p1 = 1; p1 <= 5; ++p1)
+    for (int p2 = 1; p2 <= 6; ++p2)
+      for (int p3 = 1; p3 <= 2; ++p3)
+        for (int p4 = 1; p4 <= 4; ++p4) {
+          const int i = (n++ * 37) % 256;
+          const StaticsParams p{p1, p2, p3, p4, 1 + i % 16, 1 + i / 16, 1};
+          SCOPED_TRACE(::testing::Message() << p1 << p2 << p3 << p4 << " " << p[4] << " " << p[5]);
+          EXPECT_TRUE(BalancesAsDrawn(StaticsVariant(27, p)));
+        }
 }
 
 TEST_F(TwoForceTrussTest, ABrokenMemberForceIsCaught) {

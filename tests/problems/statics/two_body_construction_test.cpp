@@ -40,6 +40,17 @@ double Load(const std::string& main, const char* key) {
     return ::testing::AssertionFailure() << arrows.size() << " arrows";
   }
   const Vec2 f = Scaled(arrows[0], F);
+  // A moment's letter in the figure has its value printed, and one printed
+  // has its letter drawn.
+  const std::vector<Drawn> items = ReadPicture(w.main);
+  for (const char* name : {"M", "M_1", "M_2"}) {
+    const bool drawn = !OfKind(items, Drawn::kLabel, std::string("$") + name + "$").empty();
+    const bool printed = !std::isnan(NumberAfter(w.main, std::string("$") + name + "="));
+    if (drawn != printed) {
+      return ::testing::AssertionFailure()
+             << name << (drawn ? " drawn, not printed" : " printed, not drawn");
+    }
+  }
   std::vector<std::string> names(7);
   switch (config) {
     case 1:
