@@ -112,7 +112,8 @@ void WriteAnswers(const CantileverSolution& s) {
   TexWriteAns2(std::to_string(PrintedVariantNo()));
   for (int c = 0; c < 3; ++c) {
     std::string line;
-    for (int k = 1; k <= 4; ++k) line += "&" + Str(s.integral[c][k], 4, 1);
+    // The members from the free end, as in the first answer file.
+    for (int k = 4; k >= 1; --k) line += "&" + Str(s.integral[c][k], 4, 1);
     TexWriteLnAns2(line);
   }
   TexTextNumAns("", " & ", number);
@@ -204,7 +205,12 @@ CantileverSolution SolveCantileverFrame(const CantileverFrame& fr) {
 void MechMat38Head() {
   VariantBoxWidth = 180;
   TexWrite(
-      R"( Найти линейные  $\Delta_x$, $\Delta_y$ и угловое перемещение $\Delta_\varphi$ свободного конца консольной рамы.  Условно принять $EJ=1$. Перемещения $\Delta_x$, $\Delta_y$ положительны вправо и вверх, угол $\Delta_\varphi$ --- против часовой стрелки.\\\noindent)");
+      R"( Найти линейные  $\Delta_x$, $\Delta_y$ и угловое перемещение $\Delta_\varphi$ свободного конца консольной рамы.  Условно принять $EJ=1$. Перемещения $\Delta_x$, $\Delta_y$ положительны вправо и вверх, угол $\Delta_\varphi$ --- против часовой стрелки. )"
+      R"(В ответах участки рамы нумеруются от свободного конца к заделке: $M_i$ и $M_i'$ --- )"
+      R"(моменты в ближнем к свободному концу и в дальнем концах $i$-го участка (момент сил, )"
+      R"(приложенных к части рамы со свободным концом, положителен против часовой стрелки), )"
+      R"($\Delta_{xi}$, $\Delta_{yi}$, $\Delta_{\varphi i}$ --- слагаемые интегралов Мора )"
+      R"(по $i$-му участку.\\\noindent)");
   TexWriteAns("\\tabcolsep=2pt");
   OpenAnswerTable(12);
   OpenAnswerTable2(12);

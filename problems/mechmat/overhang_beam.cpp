@@ -214,14 +214,16 @@ OverhangBeamSolution SolveOverhangBeam(const OverhangBeam& b) {
     s.x_star = b.x[k] + t;
     s.m_star = m;
   }
-  s.max_m = std::abs(s.m_star);
-  s.x_max = s.x_star;
-  for (int k = 1; k <= 3; ++k) {
-    if (std::abs(s.moment[k].left) > s.max_m) s.max_m = std::abs(s.moment[k].left), s.x_max = b.x[k];
-    if (std::abs(s.moment[k].right) > s.max_m) {
-      s.max_m = std::abs(s.moment[k].right), s.x_max = b.x[k + 1];
-    }
-  }
+  // The section of the largest |M|: where it holds along a stretch or at
+  // several sections, the leftmost one, as the statement says. Values equal
+  // but for rounding count as equal.
+  s.max_m = 0, s.x_max = 0;
+  const auto offer = [&s](double x, double m) {
+    const double a = std::abs(m), tie = 1e-9 * (1 + a);
+    if (a > s.max_m + tie || (a > s.max_m - tie && x < s.x_max)) s.max_m = a, s.x_max = x;
+  };
+  if (found) offer(s.x_star, s.m_star);
+  for (int k = 1; k <= 3; ++k) offer(b.x[k], s.moment[k].left), offer(b.x[k + 1], s.moment[k].right);
 
   // Mohr's integral with a unit force down at P, span by span.
   const double ua = (xb - xp) / l, ub = 1 - ua;
@@ -251,7 +253,7 @@ void MechMat04AltHead() {
   TexWriteAns2(R"(\No\ru & \mc{$ R_A $}&\mc{$ R_B $}&\mc{max$|M|$}&\mc{$x_*$}& \mc{$EI\Delta y$})" +
                std::string(NamedAssignmentsMode ? "& \\mc{Студент}" : "") + "\\\\\\hline");
   TexWriteLn(
-      R"(Построить эпюры моментов и перерезывающих сил в балке. Найти сечение балки с максимальным моментом. Определить прогиб $\Delta y$ балки в точке приложения силы $P$. Реакции опор и прогиб положительны, если направлены вверх; поперечная сила положительна, если вращает элемент балки по часовой стрелке.\vskip2mm\noindent )");
+      R"(Построить эпюры моментов и перерезывающих сил в балке. Найти сечение балки с максимальным моментом (координата $x_*$ --- от левого конца балки; если наибольший $|M|$ достигается на участке или в нескольких сечениях, $x_*$ --- самое левое из них). Определить прогиб $\Delta y$ балки в точке приложения силы $P$. Реакции опор и прогиб положительны, если направлены вверх; поперечная сила положительна, если вращает элемент балки по часовой стрелке.\vskip2mm\noindent )");
   BlockCentered = 0;
 }
 

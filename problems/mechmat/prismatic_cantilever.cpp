@@ -235,7 +235,16 @@ void MechMat22Head() {
       R"(поворота концевого сечения бруса.  Размеры даны в сантиметрах.  Нормальные напряжения )"
       R"(положительны при растяжении, угол $\varphi$ --- при повороте концевого сечения против )"
       R"(хода часовой стрелки, если смотреть со свободного конца бруса.  )"
-      R"(Модуль сдвига $G=0.8\cdot 10^5$~МПа.\\ \noindent)");
+      R"(Модуль сдвига $G=0.8\cdot 10^5$~МПа. )");
+  // The table the key interpolates in, printed from itself.
+  std::string ratios, betas;
+  for (int k = 0; k < 8; ++k) {
+    ratios += (k ? ", " : "") + FmtReal(kTorsionTable[k][0]);
+    betas += (k ? ", " : "") + Str(kTorsionTable[k][1], 1, 3);
+  }
+  TexWriteLn(R"($J_k=\beta h b^3$, $h$ --- большая сторона сечения, $\beta$ --- линейной )"
+             R"(интерполяцией по таблице: $h/b$ = )" + ratios + R"(; $\beta$ = )" + betas +
+             R"(.\\ \noindent)");
 }
 
 void MechMat22Variant() {

@@ -139,7 +139,8 @@ void MechMat11Head() {
   DefineCubeBox();
   TexWrite(
       R"( Найти  главные нормальные и касательные напряжения. Вычислить октаэдрическое )"
-      R"(напряжение. \\\noindent)");
+      R"(напряжение. Инварианты $J_1$, $J_2$, $J_3$ --- коэффициенты уравнения )"
+      R"($\sigma^3+J_1\sigma^2+J_2\sigma+J_3=0$ для главных напряжений. \\\noindent)");
   TexWriteAns(R"(\tabcolsep=2pt)");
   OpenAnswerTable(11);
   TexWriteAns(

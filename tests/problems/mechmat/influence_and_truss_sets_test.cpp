@@ -29,7 +29,7 @@ TEST_F(InfluenceAndTrussSetsTest, AreRoutedAtEveryLevelWithTheTrussKinds) {
     for (int level = 1; level <= 10; ++level) EXPECT_TRUE(ProblemBuilt(2, index, level));
   }
   // 8 and 24: one generator, one redundant or two.
-  EXPECT_NE(MechHead(8).main.find("Найти реакции опор фермы. Реакции положительны, если направлены вправо или вверх; растягивающие усилия положительны.\\\\"), std::string::npos);
+  EXPECT_NE(MechHead(8).main.find("Найти реакции опор фермы. Реакции положительны, если направлены вправо или вверх; растягивающие усилия положительны. Жесткость $EA$ всех стержней одинакова."), std::string::npos);
   EXPECT_NE(MechHead(24).main.find("усилие $S$ в дополнительном раскосе"), std::string::npos);
 }
 

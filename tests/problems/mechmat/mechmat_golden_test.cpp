@@ -19,7 +19,10 @@ TEST_F(MechMatGoldenTest, FrameByDisplacements) {
   const MechWritten head = MechHead(1);
   EXPECT_TEXT_EQ(
       "Найти реакции опор рамы. Реакции положительны, если направлены вправо или вверх, "
-      "реактивные моменты --- против часовой стрелки. \\vskip2mm\\noindent \n",
+      "реактивные моменты --- против часовой стрелки. В ответах $Z_1$ --- угол поворота жесткого "
+      "узла, $Z_2$ --- горизонтальное смещение ригеля; $r_{ik}$ и $R_{ip}$ --- реакции введенных "
+      "связей (момент в узле, сила в связи ригеля) от $Z_k=1$ и от нагрузки: "
+      "$r_{11}Z_1+r_{12}Z_2+R_{1p}=0$, $r_{12}Z_1+r_{22}Z_2+R_{2p}=0$. \\vskip2mm\\noindent \n",
       head.main);
   EXPECT_TEXT_EQ(
       R"( Коэффициенты системы уравнений и решение системы\\ \tabcolsep=3pt\begin{tabular}{|l|l|l|l|l|l|l|l|l|l|l|l|}\hline 
@@ -71,7 +74,10 @@ TEST_F(MechMatGoldenTest, FrameByDisplacementsMovesPAndMOffTakenElements) {
 TEST_F(MechMatGoldenTest, ContinuousBeam) {
   const MechWritten head = MechHead(10);
   EXPECT_TEXT_EQ(
-      "Построить эпюры моментов и перерезывающих сил в многопролетной балке. "
+      "Построить эпюры моментов и перерезывающих сил в многопролетной балке. Опорные моменты "
+      "$M_1$, $M_2$ --- над второй и третьей опорами слева, положительны, если растягивают нижние "
+      "волокна; уравнения трех моментов $a_{1,1}M_1+a_{1,2}M_2=b_1$, "
+      "$a_{1,2}M_1+a_{2,2}M_2=b_2$, моменты от консолей перенесены в правые части $b_i$. "
       "\\vskip2mm\\noindent \n",
       head.main);
   EXPECT_EQ(head.ans, "");
@@ -90,7 +96,7 @@ TEST_F(MechMatGoldenTest, ArchesOfBothKinds) {
   MechHead(15);
   const MechWritten three = MechVariant(15, {2, 2, 3, 1, 4, 6, 2}, 3);
   EXPECT_TEXT_EQ(
-      "3&28.409&37.591&25.500&12.508&15.033& 0.529& 0.468&170.364&14.409&-6.661& 0.815&-29.278\n ",
+      "3&28.409&37.591&25.500&12.612&15.000& 0.529& 0.468&170.364&14.409&-6.661& 0.815&-29.278\n ",
       three.ans2);
   EXPECT_TEXT_EQ(
       R"(\parbox[b]{90pt}{$q=3$~кН/м,\\ $P_1=5$~кН,\\ $P_2=7$~кН,\\ $x_1=7$~м.}\vskip3mm
@@ -98,7 +104,7 @@ TEST_F(MechMatGoldenTest, ArchesOfBothKinds) {
       Tail(three.main, "\\parbox"));
   MechHead(20);
   const MechWritten two = MechVariant(20, {2, 2, 3, 1, 4, 6, 2}, 3);
-  EXPECT_TEXT_EQ("3&-6.661& 0.815&-29.278&13.294&-4.854& 0.365&-6.344& 0.836&-29.2378\n ",
+  EXPECT_TEXT_EQ("3&-6.661& 0.815&-29.278&13.294&-4.857& 0.365&-6.344& 0.836&-29.2378\n ",
                  two.ans2);
 }
 

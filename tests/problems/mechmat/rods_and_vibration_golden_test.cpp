@@ -20,7 +20,7 @@ void ExpectGolden(int tab, int index, int level, const MechParams& p, const Mech
 // Scheme 4: pin at 0, roller at 59, mass 2 on the overhang.
 TEST_F(RodsAndVibrationGoldenTest, MassBeamOnTheMechanicsTab) {
   ExpectGolden(2, 35, 1, {3, 4, 5, 6, 7, 2, 8},
-               {R"TXT(Найти собственные частоты колебаний грузов на упругой балке. Принять жесткость балки на изгиб $EJ=1000$~Нм$^2$. Размеры даны в сантиметрах. Податливость $\delta_{ik}$ --- прогиб в точке $i$ от единичной силы в точке $k$, силы и прогибы положительны вниз.\\\noindent 
+               {R"TXT(Найти собственные частоты колебаний грузов на упругой балке. Принять жесткость балки на изгиб $EJ=1000$~Нм$^2$. Размеры даны в сантиметрах. Податливость $\delta_{ik}$ --- прогиб в точке $i$ от единичной силы в точке $k$, силы и прогибы положительны вниз; $\omega_1$ --- высшая частота, $\omega_2$ --- низшая.\\\noindent 
 )TXT",
                 R"TXT(\small\tabcolsep=2pt
 \begin{tabular}{|l|l|l|l|l|l|l|l|l|l|l|l|l|l|}\hline 
@@ -45,7 +45,7 @@ TEST_F(RodsAndVibrationGoldenTest, MassBeamOnTheMechanicsTab) {
 // Scheme 7 with the mass range: the hinge lifted by the overhang (negative δ12).
 TEST_F(RodsAndVibrationGoldenTest, MassBeamOnTheLogicTab) {
   ExpectGolden(9, 14, 1, {7, 2, 3, 4, 5, 6, 9},
-               {R"TXT(Найти вероятность того, что высшая частота колебаний грузов на упругой балке попадет в указанный интервал при заданном изменении массы $m_2$, считая высшую частоту равномерно распределенной между ее значениями при крайних значениях $m_2$. Принять жесткость балки на изгиб $EJ=1000$~Нм$^2$. Размеры даны в сантиметрах. Податливость $\delta_{ik}$ --- прогиб в точке $i$ от единичной силы в точке $k$, силы и прогибы положительны вниз.\\\noindent 
+               {R"TXT(Найти вероятность того, что высшая частота колебаний грузов на упругой балке попадет в указанный интервал при заданном изменении массы $m_2$, считая высшую частоту равномерно распределенной между ее значениями при крайних значениях $m_2$. Принять жесткость балки на изгиб $EJ=1000$~Нм$^2$. Размеры даны в сантиметрах. Податливость $\delta_{ik}$ --- прогиб в точке $i$ от единичной силы в точке $k$, силы и прогибы положительны вниз; $\omega_1$ --- высшая частота, $\omega_2$ --- низшая.\\\noindent 
 )TXT",
                 R"TXT(\small\tabcolsep=2pt
 \begin{tabular}{|l|l|l|l|l|l|l|l|l|l|l|l|l|l|}\hline 
@@ -150,7 +150,7 @@ $-677.835S_1-299.641S_2-231.976S_3+903.117S_4=0$
 // Three rods, the load of -15 kN pointing left.
 TEST_F(RodsAndVibrationGoldenTest, InclinedBeamOnTheMechanicsTab) {
   ExpectGolden(2, 7, 1, {5, 14, 3, 2, 6, 4, 7},
-               {R"TXT(\tabcolsep=1ptОпределить усилия в стержнях статически неопределимой конструкции (растягивающие усилия положительны). \vskip2mm\noindent 
+               {R"TXT(\tabcolsep=1ptОпределить усилия в стержнях статически неопределимой конструкции (растягивающие усилия положительны). Жесткость $EA$ всех стержней одинакова. \vskip2mm\noindent 
 )TXT",
                 R"TXT(\begin{tabular}{|l|l|l|l|l|l|l|l|l|l|l|l|l|l|l|l|l|l|l|l|}\hline 
 \No & \mc{кН} \\\hline
@@ -180,7 +180,7 @@ TEST_F(RodsAndVibrationGoldenTest, InclinedBeamOnTheMechanicsTab) {
 // The same structure under the random load 15, 14, 12, 9.
 TEST_F(RodsAndVibrationGoldenTest, InclinedBeamOnTheLogicTab) {
   ExpectGolden(9, 16, 1, {5, 14, 3, 2, 6, 4, 7},
-               {R"TXT(\tabcolsep=1ptДан ряд $p=[0.1,\ 0.3,\ 0.4,\ 0.2]$ распределения дискретной случайной величины силы $P_i, i=1,...,4$, приложенной к балке.  Найти математические ожидания и дисперсии усилий в стержнях (растягивающие усилия положительны). \\[8pt]\noindent)TXT",
+               {R"TXT(\tabcolsep=1ptДан ряд $p=[0.1,\ 0.3,\ 0.4,\ 0.2]$ распределения дискретной случайной величины силы $P_i, i=1,...,4$, приложенной к балке.  Найти математические ожидания и дисперсии усилий в стержнях (растягивающие усилия положительны). Жесткость $EA$ всех стержней одинакова. \\[8pt]\noindent)TXT",
                 R"TXT(\small\tabcolsep=2pt
 \begin{tabular}{|l|l|l|l|l|l|l|l|l|l|l|l|l|l|l|l|l|l|l|l|}\hline 
 \No & Стержень & $m$, кН & $D$, кН$^2$ & $\alpha_2$, кН$^2$ & Стержень & $m$, кН & $D$, кН$^2$ & $\alpha_2$, кН$^2$ & Стержень & $m$, кН & $D$, кН$^2$ & $\alpha_2$, кН$^2$\\\hline

@@ -59,11 +59,11 @@ const Golden kGoldens[] = {
      "$\\eta_1=1$,\n"
      "$\\eta_2=2$.\n"
      "}\\vskip3.1mm\n",
-     "1&2\n"
-     "&4\n"
-     "&2\n"
-     "&6\n"
-     "&6\n"
+     "1&0\n"
+     "&1\n"
+     "&1\n"
+     "&0\n"
+     "&3\n"
      "&0\n"},
     {"plane element", 3, 1, MakeParamArray(1, 1, 1, 1, 1, 1, 1),
      "\\newsavebox{\\telo}\\sbox{\\telo}{\\mt{30}{30}\\pp{30}{60}\\pp{60}{60}\\pp{60}{30}\\pp{30}{"

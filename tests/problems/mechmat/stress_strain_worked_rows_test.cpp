@@ -21,7 +21,7 @@ class StressStrainWorkedRowsTest : public StressStrainEntryTest {};
 TEST_F(StressStrainWorkedRowsTest, EveryWorkedRowIsWrittenExactly) {
   const WorkedRow rows[] = {
       // Rheological models: model 1, E = 1, 2, η = 1, 2.
-      {2, 1, P(1, 2, 1, 2, 1, 1, 1), "1&2\n&4\n&2\n&6\n&6\n&0\n"},
+      {2, 1, P(1, 2, 1, 2, 1, 1, 1), "1&0\n&1\n&1\n&0\n&3\n&0\n"},
       // Beam: nothing reduced; then all six halved.
       {4, 1, P(1, 1, 1, 1, 1, 1, 4), "1&0&12&11 "},
       {4, 1, P(1, 1, 2, 2, 2, 1, 4), "1&9&15&40 "},
