@@ -1941,6 +1941,14 @@ class Checker {
       const int drawing = DrawingOf(page, origin);
       if (std::any_of(supports.begin(), supports.end(), [&](const Drawing& o) { return o.put == drawing; })) continue;
       if (PointSegmentDistance(put.x, put.y, s) < ring + s.half + kJoinPt) continue;
+      // A bar ending on the support's ink (a slider's plate, a clamp's
+      // wall) is held by it there.
+      const bool endsOn = std::any_of(own.begin(), own.end(), [&](std::size_t j) {
+        const Segment& t = pic.strokes[j].first;
+        return std::min(PointSegmentDistance(s.ax, s.ay, t), PointSegmentDistance(s.bx, s.by, t)) <
+               t.half + s.half + kEndOnSupportPt;
+      });
+      if (endsOn) continue;
       const bool alongGround = std::any_of(grounds.begin(), grounds.end(), [&](std::size_t g) {
         return sine(s, pic.strokes[g].first) < kAcrossLeastSine;
       });
@@ -2289,6 +2297,9 @@ class Checker {
   // A bar crosses a support's line when it meets it at more than about 20
   // degrees; nearer, it runs along it.
   static constexpr double kAcrossLeastSine = 0.34;
+  // A bar's end this near (pt, beyond both half widths) a support's ink
+  // ends on it.
+  static constexpr double kEndOnSupportPt = 1.0;
   // An arc's letter stands between these shares of its radius from its
   // centre (and this much further for its own size), within this angle
   // of the arc's ends; a drawn angle more than kAngleOffMostDeg off the
@@ -2347,7 +2358,31 @@ bool FigureFindingKnown(int tab, int problem, int level, std::string_view findin
     int tab, problem, level;
   };
   static const Known kKnown[] = {
-      {"", 0, 0, 0},  // placeholder, matches nothing
+      // A bar across another point's support: the supports' grounds are
+      // fixed per scheme and a bar of some variants crosses one.
+      {"стержень через опору", 5, 11, 0},   // space truss: a bar's projection across a hinge's legs
+      {"стержень через опору", 6, 9, 0},    // slider block's guide crossed by the rod that drives it
+      {"стержень через опору", 6, 13, 0},   // tickets: a link across the upper hinge's legs
+      {"стержень через опору", 6, 20, 0},   // a link across the ceiling hinge beside its own
+      {"стержень через опору", 6, 23, 0},   // a link across a hinge's ground
+      {"стержень через опору", 7, 21, 0},   // slider block's guide, as in Кинематика 9
+      {"стержень через опору", 11, 9, 0},   // a spring's rod across the hinge at (65,44)
+      // The drawing against the printed data: angles and proportions drawn
+      // from a fixed sketch, not from the variant's numbers.
+      {"данные не совпадают с рисунком", 5, 3, 0},    // AB:AD printed 4, plate drawn 1.3
+      {"данные не совпадают с рисунком", 5, 4, 0},    // γ arc drawn about 41° for 30°
+      {"данные не совпадают с рисунком", 5, 6, 0},    // β arc drawn 56° for 45°
+      {"данные не совпадают с рисунком", 5, 17, 0},   // α arc drawn 26° for 60°
+      {"данные не совпадают с рисунком", 5, 23, 0},   // α arc drawn from a fixed slope
+      {"данные не совпадают с рисунком", 6, 13, 0},   // equal links drawn 1:2
+      {"данные не совпадают с рисунком", 6, 14, 0},   // α and h = 3BC drawn from one sketch
+      {"данные не совпадают с рисунком", 6, 17, 0},   // β arc drawn 37° for tg β = 3
+      {"данные не совпадают с рисунком", 6, 19, 0},   // β read on a 270° arc: which mark it names is to be checked
+      {"данные не совпадают с рисунком", 6, 24, 0},   // α arc drawn 53° for 76°
+      {"данные не совпадают с рисунком", 6, 27, 0},   // DE = BE drawn 1.15:1
+      {"данные не совпадают с рисунком", 6, 35, 1},   // one variant's α arc drawn 31° for 53°
+      {"данные не совпадают с рисунком", 7, 13, 0},   // mechanisms drawn at a fixed angle (5: 68.2° for sin α = 0.8)
+      {"данные не совпадают с рисунком", 7, 30, 1},   // OA:AB printed 0.6, drawn 0.5
   };
   return std::any_of(std::begin(kKnown), std::end(kKnown), [&](const Known& k) {
     const std::size_t at = k.rule.empty() ? std::string_view::npos : finding.find(k.rule);
