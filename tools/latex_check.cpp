@@ -223,7 +223,7 @@ void BarPastHatchingVariant() { FigureVariant((std::string(kGround) + "\\spehh\\
 // ending at it from above.
 constexpr const char* kHinge = "\\put(30,12){\\usebox{\\hing}}\\spehh%\n";
 void BarAcrossLegsVariant() { FigureVariant((std::string(kHinge) + "\\mt{10}{8}\\pp{50}{8}\\spe%").c_str()); }
-void BarAcrossGroundVariant() { FigureVariant((std::string(kHinge) + "\\mt{36}{25}\\pp{36}{1}\\spe%").c_str()); }
+void BarAcrossGroundVariant() { FigureVariant((std::string(kHinge) + "\\mt{36}{25}\\pp{36}{-1}\\spe%").c_str()); }
 void BarsAtHingeVariant() {
   FigureVariant((std::string(kHinge) + "\\mt{10}{12}\\pp{50}{12}\\mt{20}{28}\\pp{28.9}{13.1}\\spe%").c_str());
 }
