@@ -20,6 +20,7 @@
 
 #include "figures/free_place.h"
 #include "figures/picture_ink.h"
+#include "shell/texout/codec.h"
 
 extern char** environ;
 
@@ -143,6 +144,12 @@ struct Mark {
   double x = 0, y = 0, r = 0;
 };
 
+// A circular arc drawn open (an angle's mark): its centre, radius, the
+// direction of its start (radians, y up) and its signed span.
+struct Arc {
+  double cx = 0, cy = 0, r = 0, start = 0, span = 0;
+};
+
 struct Put {
   std::string text;  // "(x,y)content"
   double x = 0, y = 0;
@@ -170,6 +177,7 @@ struct Picture {
   // Closed outlines larger than a mark (a disk's rim, a box, a bar drawn
   // as its outline): x, y pairs, the first point repeated at the end.
   std::vector<std::pair<std::vector<double>, Origin>> outlines;
+  std::vector<Arc> arcs;
 };
 
 constexpr double kInch = 72.27;
@@ -186,6 +194,7 @@ struct Obstacle {
   Box box;
   bool rule = false;
   double baseline = 0, size = 0;  // a glyph's, as in Put
+  std::string token;              // what the glyph reads as: "3", "=", "\\alpha", "°"
 };
 
 struct Page {
@@ -321,15 +330,37 @@ class DviReader {
     if (page_ && !White()) {
       const double x = Pt(h_), y = Pt(v_);
       Box box{x, y - m.height, x + m.width, y + m.depth};
-      if (box.x1 > box.x0 && box.y1 > box.y0) Glyph(box, y, f->second.second);
+      if (box.x1 > box.x0 && box.y1 > box.y0) Glyph(box, y, f->second.second, Token(f->second.first, c));
     }
     if (advance) h_ += std::int64_t(std::llround(m.width / ptPerUnit_));
     return true;
   }
 
-  void Glyph(const Box& box, double baseline, double size) {
+  // What character c of font `font` reads as, for the data a statement
+  // prints: Greek letters by their names, the degree sign, digits, letters
+  // and signs as themselves; "" for what the data rules do not read.
+  static std::string Token(const std::string& font, int c) {
+    static const char* const kGreek[] = {"alpha", "beta",  "gamma", "delta", "epsilon", "zeta", "eta",
+                                         "theta", "iota",  "kappa", "lambda", "mu",     "nu",   "xi",
+                                         "pi",    "rho",   "sigma", "tau",   "upsilon", "phi",  "chi",
+                                         "psi",   "omega", "varepsilon", "vartheta", "varpi", "varrho",
+                                         "varsigma", "varphi"};
+    if (font.rfind("cmmi", 0) == 0) {
+      if (c >= 11 && c <= 39) return std::string("\\") + kGreek[c - 11];
+      if (std::isalpha(c)) return std::string(1, char(c));
+      return c == 58 ? "." : c == 59 ? "," : c == 61 ? "/" : "";
+    }
+    if (font.rfind("cmsy", 0) == 0) return c == 14 ? "°" : c == 0 ? "-" : "";
+    if (font.rfind("cmex", 0) == 0 || font.rfind("msa", 0) == 0 || font.rfind("msb", 0) == 0) return "";
+    if (c >= 33 && c <= 126) return std::string(1, char(c));
+    // The Cyrillic fonts' letters stand where Windows-1251 has them.
+    if (c >= 192 && c <= 255) return Cp1251ToUtf8(std::string(1, char(c)));
+    return "";
+  }
+
+  void Glyph(const Box& box, double baseline, double size, std::string token = "") {
     if (pictures_.empty()) {
-      page_->text.push_back({box, false, baseline, size});
+      page_->text.push_back({box, false, baseline, size, std::move(token)});
     } else if (!puts_.empty()) {
       Put& put = page_->puts[puts_.back()];
       put.glyphs.push_back(box);
@@ -350,7 +381,7 @@ class DviReader {
     if (!pictures_.empty()) PaintOver(box);
     if (White()) return;
     if (pictures_.empty()) {
-      page_->text.push_back({box, true});
+      page_->text.push_back({box, true, 0, 0, ""});
     } else {
       Pic().inkBoxes.push_back({box, CurrentOrigin()});
       if (!Tint()) Pic().letterInk.push_back({box, CurrentOrigin()});
@@ -624,6 +655,9 @@ class DviReader {
           for (const Segment& s : path) xy.insert(xy.end(), {s.bx, s.by});
           // A small filled shape is an arrowhead, no body.
           if (tok == "stroke" || (Extent(xy) > kArrowheadMostPt && !InArrow())) Outline(xy, CurrentOrigin());
+          if (tok == "stroke") {
+            if (const auto arc = OpenArc(xy)) Pic().arcs.push_back(*arc);
+          }
         }
         if (tok == "fill" && path.size() >= 2) {
           std::vector<double> polygon;
@@ -663,9 +697,50 @@ class DviReader {
 
   // A path of em lines that returns to its start outlines a body.
   void EndEmPath() {
-    if (!pictures_.empty()) Outline(emPath_, emOrigin_);
+    if (!pictures_.empty()) {
+      Outline(emPath_, emOrigin_);
+      if (const auto arc = OpenArc(emPath_)) Pic().arcs.push_back(*arc);
+    }
     emPath_.clear();
   }
+
+  // An open path (x, y pairs) of short steps on one circle, an arrowhead's
+  // stroke or two at its end left off: the arc of an angle's mark.
+  static std::optional<Arc> OpenArc(std::vector<double> xy) {
+    for (int dropped = 0; dropped <= 2 && xy.size() >= 10; ++dropped, xy.resize(xy.size() - 2)) {
+      const std::size_t n = xy.size() / 2;
+      const double ax = xy[0], ay = xy[1], bx = xy[n / 2 * 2], by = xy[n / 2 * 2 + 1], cx = xy[2 * n - 2],
+                   cy = xy[2 * n - 1];
+      // The circle through the first, middle and last points.
+      const double d = 2 * (ax * (by - cy) + bx * (cy - ay) + cx * (ay - by));
+      if (std::fabs(d) < 1e-6) continue;
+      const double a2 = ax * ax + ay * ay, b2 = bx * bx + by * by, c2 = cx * cx + cy * cy;
+      Arc arc;
+      arc.cx = (a2 * (by - cy) + b2 * (cy - ay) + c2 * (ay - by)) / d;
+      arc.cy = (a2 * (cx - bx) + b2 * (ax - cx) + c2 * (bx - ax)) / d;
+      arc.r = std::hypot(ax - arc.cx, ay - arc.cy);
+      if (arc.r < kArcLeastPt || arc.r > kArcMostPt) continue;
+      bool round = true;
+      double span = 0, previous = std::atan2(arc.cy - ay, ax - arc.cx);
+      arc.start = previous;
+      for (std::size_t i = 1; i < n && round; ++i) {
+        const double x = xy[2 * i], y = xy[2 * i + 1];
+        round = std::fabs(std::hypot(x - arc.cx, y - arc.cy) - arc.r) < std::max(0.3, 0.03 * arc.r);
+        const double a = std::atan2(arc.cy - y, x - arc.cx);
+        double step = a - previous;
+        while (step > std::acos(-1.0)) step -= 2 * std::acos(-1.0);
+        while (step < -std::acos(-1.0)) step += 2 * std::acos(-1.0);
+        // Each step a chord of a few degrees, all turning one way.
+        round = round && std::fabs(step) < kArcStepMost && (span == 0 || step * span > 0);
+        span += step, previous = a;
+      }
+      if (!round || std::fabs(span) > kArcSpanMost) continue;
+      arc.span = span;
+      return arc;
+    }
+    return std::nullopt;
+  }
+  static constexpr double kArcLeastPt = 3, kArcMostPt = 150, kArcStepMost = 0.27, kArcSpanMost = 6;
 
   // A closed path (x, y pairs) of at least three sides, larger than a mark,
   // is a body's outline.
@@ -1043,6 +1118,17 @@ class Checker {
                                                  pic.strokes[std::size_t(k)].second));
         }
       }
+      // A bar drawn across a support that holds another point: it reads as
+      // resting on that support, or the support as standing on it.
+      for (const Drawing& d : supports) {
+        if (const int k = BarThroughSupport(page, pic, d, supports, hatchings); k >= 0) {
+          report("стержень через опору", PutText(page.puts[std::size_t(d.put)]) + " и " +
+                                              Name(page, pic.strokes[std::size_t(k)].first,
+                                                   pic.strokes[std::size_t(k)].second));
+        }
+      }
+      // What the statement prints of the geometry, against what is drawn.
+      for (const std::string& what : DataAgainstDrawing(page, pic, frame)) report("данные не совпадают с рисунком", what);
       // Ink past the picture's area on another picture's label.
       for (const std::string& what : InkOnOtherPictures(page, pi)) report("рисунок на метке другого рисунка", what);
     }
@@ -1822,6 +1908,319 @@ class Checker {
     return -1;
   }
 
+  // A bar (a stroke as thick as bars are drawn, of no support's drawing)
+  // whose line crosses the legs, the ground or, across it, the hatching of
+  // support d and keeps clear of its hinge (the put's point, where its box's
+  // drawing is anchored): a bar ending at the hinge or running through it is
+  // the support's own. A bar along the ground that only meets its hatching
+  // is the ground rule's (AlongGround). -1 when none.
+  static int BarThroughSupport(const Page& page, const Picture& pic, const Drawing& d,
+                               const std::vector<Drawing>& supports, const std::vector<Hatching>& hatchings) {
+    const Put& put = page.puts[std::size_t(d.put)];
+    double ring = 0;
+    for (const Mark& m : pic.marks) {
+      if (std::hypot(m.x - put.x, m.y - put.y) < kSameCentrePt) ring = std::max(ring, m.r);
+    }
+    std::vector<std::size_t> own, grounds;
+    std::set<std::size_t> hatched;
+    for (std::size_t k = 0; k < pic.strokes.size(); ++k) {
+      if (pic.strokes[k].second.outerPut == d.put) own.push_back(k);
+    }
+    for (const Hatching& h : hatchings) {
+      if (h.drawing != d.put) continue;
+      grounds.push_back(h.ground);
+      hatched.insert(h.strokes.begin(), h.strokes.end());
+    }
+    auto sine = [](const Segment& a, const Segment& b) {
+      return std::fabs((a.bx - a.ax) * (b.by - b.ay) - (a.by - a.ay) * (b.bx - b.ax)) /
+             std::max(Length(a) * Length(b), 1e-9);
+    };
+    for (std::size_t k = 0; k < pic.strokes.size(); ++k) {
+      const auto& [s, origin] = pic.strokes[k];
+      if (s.filled || s.half < kBarHalfLeastPt || Length(s) < kAlongLeastPt) continue;
+      const int drawing = DrawingOf(page, origin);
+      if (std::any_of(supports.begin(), supports.end(), [&](const Drawing& o) { return o.put == drawing; })) continue;
+      if (PointSegmentDistance(put.x, put.y, s) < ring + s.half + kJoinPt) continue;
+      // A bar ending on the support's ink (a slider's plate, a clamp's
+      // wall) is held by it there.
+      const bool endsOn = std::any_of(own.begin(), own.end(), [&](std::size_t j) {
+        const Segment& t = pic.strokes[j].first;
+        return std::min(PointSegmentDistance(s.ax, s.ay, t), PointSegmentDistance(s.bx, s.by, t)) <
+               t.half + s.half + kEndOnSupportPt;
+      });
+      if (endsOn) continue;
+      const bool alongGround = std::any_of(grounds.begin(), grounds.end(), [&](std::size_t g) {
+        return sine(s, pic.strokes[g].first) < kAcrossLeastSine;
+      });
+      for (std::size_t j : own) {
+        if (alongGround && hatched.count(j)) continue;
+        if (SegmentsCross(s, pic.strokes[j].first)) return int(k);
+      }
+    }
+    return -1;
+  }
+
+  // Whether the two segments' lines cross between their ends.
+  static bool SegmentsCross(const Segment& s, const Segment& t) {
+    const double d = (s.bx - s.ax) * (t.by - t.ay) - (s.by - s.ay) * (t.bx - t.ax);
+    if (std::fabs(d) < 1e-9) return false;
+    const double u = ((t.ax - s.ax) * (t.by - t.ay) - (t.ay - s.ay) * (t.bx - t.ax)) / d;
+    const double v = ((t.ax - s.ax) * (s.by - s.ay) - (t.ay - s.ay) * (s.bx - s.ax)) / d;
+    return u >= 0 && u <= 1 && v >= 0 && v <= 1;
+  }
+
+  // The variant's frame around a picture's frame: the outermost one that
+  // holds it; null for a picture in no frame (an answer file's).
+  const Frame* VariantFrame(int frame) const {
+    if (frame < 0) return nullptr;
+    const Frame& f = page_->frames[std::size_t(frame)];
+    const Frame* best = &f;
+    for (const Frame& g : page_->frames) {
+      if (g.file == f.file && g.outer.x0 <= best->outer.x0 && g.outer.x1 >= best->outer.x1 &&
+          g.outer.y0 <= best->outer.y0 && g.outer.y1 >= best->outer.y1) {
+        best = &g;
+      }
+    }
+    return best;
+  }
+
+  // An angle the statement prints, by the letter that names it: "α = 30°",
+  // "φ = π/6" (or "\frac{\pi}{6}"), "sin α = 0.6", "tg β = 0.75".
+  struct PrintedAngle {
+    std::string letter;  // "\\alpha"
+    double degrees = 0;
+  };
+
+  static std::vector<PrintedAngle> PrintedAngles(const std::vector<const Obstacle*>& t) {
+    std::vector<PrintedAngle> out;
+    const std::size_t n = t.size();
+    auto level = [&](std::size_t a, std::size_t b) {
+      return std::fabs(t[a]->baseline - t[b]->baseline) < kSameLineShare * std::min(t[a]->size, t[b]->size);
+    };
+    auto isDigit = [&](std::size_t k) { return t[k]->token.size() == 1 && std::isdigit(static_cast<unsigned char>(t[k]->token[0])); };
+    // A number on the line of token `from`, read from k on; k ends past it.
+    auto number = [&](std::size_t& k, std::size_t from) -> std::optional<double> {
+      std::string digits;
+      while (k < n && level(k, from) &&
+             (isDigit(k) || ((t[k]->token == "." || t[k]->token == ",") && k + 1 < n && isDigit(k + 1) && !digits.empty()))) {
+        digits += isDigit(k) ? t[k]->token : ".";
+        ++k;
+      }
+      if (digits.empty()) return std::nullopt;
+      return std::strtod(digits.c_str(), nullptr);
+    };
+    auto spells = [&](std::size_t end, std::string_view word) {
+      if (end < word.size()) return false;
+      for (std::size_t i = 0; i < word.size(); ++i) {
+        const std::size_t k = end - word.size() + i;
+        if (t[k]->token != std::string(1, word[i]) || !level(k, end)) return false;
+      }
+      return true;
+    };
+    for (std::size_t i = 0; i + 2 < n; ++i) {
+      if (t[i]->token.size() < 2 || t[i]->token[0] != '\\' || t[i + 1]->token != "=" || !level(i, i + 1)) continue;
+      const std::string function = spells(i, "sin") ? "sin" : spells(i, "cos") ? "cos" : spells(i, "tg") ? "tg" : "";
+      std::size_t k = i + 2;
+      const std::optional<double> value = number(k, i + 1);
+      double degrees = -1;
+      if (function.empty() && value && k < n && t[k]->token == "°") {
+        degrees = *value;
+      } else if (function.empty() && k < n && t[k]->token == "\\pi") {
+        const double times = value.value_or(1);
+        std::size_t d = k + 1;
+        if (d < n && t[d]->token == "/" && level(d, k)) ++d;
+        // Over a fraction's bar the denominator stands lower than π.
+        const bool below = d < n && t[d]->baseline > t[k]->baseline + 0.3 * t[k]->size;
+        std::size_t e = d;
+        const std::optional<double> over = d < n && (below || t[d - 1]->token == "/") ? number(e, d) : std::nullopt;
+        degrees = 180 * times / over.value_or(1);
+        // "φ = πt/6" is a law of motion, no angle.
+        const std::size_t after = over ? e : d;
+        const bool goesOn = after < n && level(after, i + 1) && std::isalnum(static_cast<unsigned char>(t[after]->token[0]));
+        if ((d != k + 1 && !over) || goesOn) degrees = -1;
+      } else if (!function.empty() && value && (k >= n || t[k]->token != "°")) {
+        if (function == "sin" && *value <= 1) degrees = std::asin(*value) * 180 / std::acos(-1.0);
+        if (function == "cos" && *value <= 1) degrees = std::acos(*value) * 180 / std::acos(-1.0);
+        if (function == "tg") degrees = std::atan(*value) * 180 / std::acos(-1.0);
+      }
+      if (degrees > 0 && degrees < 360) out.push_back({t[i]->token, degrees});
+    }
+    return out;
+  }
+
+  // A length the statement prints between two named points: "AB = 40 см"
+  // (metres, times 0 for none), or "AB = 2BC", "AB = BC" (times the
+  // other segment).
+  struct PrintedLength {
+    std::string a, b;        // "AB"'s points
+    double metres = 0;
+    std::string c, d;        // the other segment's points
+    double times = 0;
+  };
+
+  static std::vector<PrintedLength> PrintedLengths(const std::vector<const Obstacle*>& t) {
+    std::vector<PrintedLength> out;
+    const std::size_t n = t.size();
+    auto level = [&](std::size_t a, std::size_t b) {
+      return std::fabs(t[a]->baseline - t[b]->baseline) < kSameLineShare * std::min(t[a]->size, t[b]->size);
+    };
+    auto upper = [&](std::size_t k) {
+      return k < n && t[k]->token.size() == 1 && std::isupper(static_cast<unsigned char>(t[k]->token[0]));
+    };
+    // Two capitals side by side on one line, a capital or a digit neither
+    // just before nor just after (O₁A, ABC name no segment).
+    auto segment = [&](std::size_t k) {
+      if (!upper(k) || !upper(k + 1) || !level(k, k + 1)) return false;
+      // A digit on the line before is a coefficient ("2BC"), an index below
+      // it part of a name.
+      const unsigned char previous = k > 0 ? static_cast<unsigned char>(t[k - 1]->token[0]) : ' ';
+      const bool before = k > 0 && t[k]->box.x0 - t[k - 1]->box.x1 < kNameGapPt &&
+                          (std::isalpha(previous) || (std::isdigit(previous) && !level(k - 1, k)));
+      const bool after = k + 2 < n && t[k + 2]->box.x0 - t[k + 1]->box.x1 < kNameGapPt &&
+                         std::isalnum(static_cast<unsigned char>(t[k + 2]->token[0]));
+      return !before && !after && t[k + 1]->box.x0 - t[k]->box.x1 < kNameGapPt;
+    };
+    auto isDigit = [&](std::size_t k) { return k < n && t[k]->token.size() == 1 && std::isdigit(static_cast<unsigned char>(t[k]->token[0])); };
+    for (std::size_t i = 0; i + 3 < n; ++i) {
+      if (!segment(i) || t[i + 2]->token != "=" || !level(i + 1, i + 2)) continue;
+      std::size_t k = i + 3;
+      std::string digits;
+      while (k < n && level(k, i + 2) && (isDigit(k) || ((t[k]->token == "." || t[k]->token == ",") && isDigit(k + 1) && !digits.empty()))) {
+        digits += isDigit(k) ? t[k]->token : ".";
+        ++k;
+      }
+      PrintedLength p{t[i]->token, t[i + 1]->token, 0, "", "", 0};
+      const double value = digits.empty() ? 1 : std::strtod(digits.c_str(), nullptr);
+      if (segment(k) && level(k, i + 2)) {
+        p.c = t[k]->token, p.d = t[k + 1]->token, p.times = value;
+      } else if (!digits.empty() && k < n && level(k, i + 2)) {
+        std::string unit;
+        for (std::size_t u = k; u < n && u < k + 2 && level(u, k) && (t[u]->token == "м" || t[u]->token == "с" || t[u]->token == "д"); ++u) {
+          unit += t[u]->token;
+        }
+        const double scale = unit == "м" ? 1 : unit == "см" ? 0.01 : unit == "мм" ? 0.001 : unit == "дм" ? 0.1 : 0;
+        if (scale == 0) continue;
+        p.metres = value * scale;
+      } else {
+        continue;
+      }
+      if (p.metres > 0 || p.times > 0) out.push_back(p);
+    }
+    return out;
+  }
+
+  // The place of each named point of the picture: the mark its name names
+  // (the mark nearest to which that name is the nearest name).
+  static std::map<std::string, Mark> NamedMarks(const Page& page, const Picture& pic) {
+    std::map<std::string, Mark> out;
+    std::set<std::string> twice;
+    for (std::size_t m = 0; m < pic.marks.size(); ++m) {
+      int owner = -1;
+      double best = kMarkReachPt;
+      for (int li : pic.labels) {
+        const Put& p = page.puts[std::size_t(li)];
+        if (!IsPointName(LabelReading(p))) continue;
+        if (const double d = PointBoxDistance(pic.marks[m].x, pic.marks[m].y, Bounds(p)); d < best) best = d, owner = li;
+      }
+      if (owner < 0) continue;
+      const std::string name = LabelReading(page.puts[std::size_t(owner)]);
+      const auto [it, fresh] = out.emplace(name, pic.marks[m]);
+      // One point's rings share a centre; marks apart are two points.
+      if (!fresh && std::hypot(it->second.x - pic.marks[m].x, it->second.y - pic.marks[m].y) > kSameCentrePt) {
+        twice.insert(name);
+      }
+    }
+    for (const std::string& name : twice) out.erase(name);
+    return out;
+  }
+
+  // The printed data of the picture's variant against the drawing, as
+  // "element: what is printed, what is drawn". Only where the printed item
+  // and its drawn counterpart are one by their letter: an angle printed
+  // once for a letter, and the one open arc about which that letter stands.
+  std::vector<std::string> DataAgainstDrawing(const Page& page, const Picture& pic, int frame) const {
+    std::vector<std::string> out;
+    const Frame* variant = VariantFrame(frame);
+    if (!variant) return out;
+    std::vector<const Obstacle*> text;
+    for (const Obstacle& o : page.text) {
+      const double x = (o.box.x0 + o.box.x1) / 2, y = (o.box.y0 + o.box.y1) / 2;
+      if (!o.rule && !o.token.empty() && x > variant->inner.x0 && x < variant->inner.x1 && y > variant->inner.y0 &&
+          y < variant->inner.y1) {
+        text.push_back(&o);
+      }
+    }
+    if (std::getenv("VELMORA_FIGURE_DEBUG")) {
+      for (const Obstacle* o : text) std::fprintf(stderr, "  token %s base %.2f size %.1f x %.2f-%.2f\n", o->token.c_str(), o->baseline, o->size, o->box.x0, o->box.x1);
+    }
+    const std::vector<PrintedAngle> angles = PrintedAngles(text);
+    const double pi = std::acos(-1.0);
+    for (int li : pic.labels) {
+      const Put& label = page.puts[std::size_t(li)];
+      const std::string letter = LabelReading(label);
+      std::optional<double> printed;
+      bool one = true;
+      for (const PrintedAngle& a : angles) {
+        if (a.letter != letter) continue;
+        if (printed && std::fabs(*printed - a.degrees) > 0.01) one = false;
+        printed = a.degrees;
+      }
+      if (!printed || !one) continue;
+      const Box b = Bounds(label);
+      const double lx = (b.x0 + b.x1) / 2, ly = (b.y0 + b.y1) / 2;
+      const Arc* found = nullptr;
+      bool ambiguous = false;
+      for (const Arc& arc : pic.arcs) {
+        const double d = std::hypot(lx - arc.cx, ly - arc.cy);
+        if (d < kLetterArcNearest * arc.r || d > kLetterArcFarthest * arc.r + kLetterArcOffPt) continue;
+        double off = std::atan2(arc.cy - ly, lx - arc.cx) - (arc.start + arc.span / 2);
+        while (off > pi) off -= 2 * pi;
+        while (off < -pi) off += 2 * pi;
+        if (std::fabs(off) > std::fabs(arc.span) / 2 + kLetterArcAsideDeg * pi / 180) continue;
+        // One arc drawn twice is one.
+        if (found && (std::hypot(found->cx - arc.cx, found->cy - arc.cy) > kSameCentrePt ||
+                      std::fabs(std::fabs(found->span) - std::fabs(arc.span)) > 0.02)) {
+          ambiguous = true;
+        }
+        found = &arc;
+      }
+      if (!found || ambiguous) continue;
+      const double drawn = std::fabs(found->span) * 180 / pi;
+      if (std::fabs(drawn - *printed) <= kAngleOffMostDeg) continue;
+      char what[96];
+      std::snprintf(what, sizeof what, ": напечатано %.1f°, дуга %.1f°", *printed, drawn);
+      out.push_back(LabelName(page, li) + what);
+    }
+    // Lengths between named points, against each other.
+    const std::vector<PrintedLength> lengths = PrintedLengths(text);
+    if (lengths.empty()) return out;
+    const std::map<std::string, Mark> points = NamedMarks(page, pic);
+    auto drawn = [&](const std::string& a, const std::string& b) -> std::optional<double> {
+      const auto pa = points.find(a), pb = points.find(b);
+      if (pa == points.end() || pb == points.end()) return std::nullopt;
+      const double d = std::hypot(pa->second.x - pb->second.x, pa->second.y - pb->second.y);
+      if (d < kSegmentLeastPt) return std::nullopt;
+      return d;
+    };
+    auto compare = [&](const std::string& one, const std::string& other, double printed) {
+      const auto d1 = drawn(one.substr(0, 1), one.substr(1)), d2 = drawn(other.substr(0, 1), other.substr(1));
+      if (!d1 || !d2 || one == other) return;
+      const double ratio = *d1 / *d2;
+      if (std::fabs(ratio / printed - 1) <= kRatioOffMost) return;
+      char what[128];
+      std::snprintf(what, sizeof what, "%s/%s: напечатано %.2f, нарисовано %.2f", one.c_str(), other.c_str(), printed, ratio);
+      out.push_back(what);
+    };
+    for (std::size_t i = 0; i < lengths.size(); ++i) {
+      const PrintedLength& p = lengths[i];
+      if (p.times > 0) compare(p.a + p.b, p.c + p.d, p.times);
+      for (std::size_t j = i + 1; j < lengths.size() && p.metres > 0; ++j) {
+        if (lengths[j].metres > 0) compare(p.a + p.b, lengths[j].a + lengths[j].b, p.metres / lengths[j].metres);
+      }
+    }
+    return out;
+  }
+
   // Whether the segment is a side of a closed outline.
   static bool OnOutline(const Picture& pic, const Segment& s) {
     for (const auto& [xy, origin] : pic.outlines) {
@@ -1895,6 +2294,23 @@ class Checker {
   // A support's drawing is at most this large (pt); its hinge stands at
   // most this far from its ground.
   static constexpr double kSupportMostPt = 30, kHingeAboveGroundMostPt = 15;
+  // A bar crosses a support's line when it meets it at more than about 20
+  // degrees; nearer, it runs along it.
+  static constexpr double kAcrossLeastSine = 0.34;
+  // A bar's end this near (pt, beyond both half widths) a support's ink
+  // ends on it.
+  static constexpr double kEndOnSupportPt = 1.0;
+  // An arc's letter stands between these shares of its radius from its
+  // centre (and this much further for its own size), within this angle
+  // of the arc's ends; a drawn angle more than kAngleOffMostDeg off the
+  // printed one contradicts it. Glyphs whose baselines differ by less than
+  // kSameLineShare of the size stand on one line.
+  static constexpr double kLetterArcNearest = 0.4, kLetterArcFarthest = 1.6, kLetterArcOffPt = 12;
+  static constexpr double kLetterArcAsideDeg = 25, kAngleOffMostDeg = 3, kSameLineShare = 0.15;
+  // Two capitals closer than this (pt) name one segment; a drawn segment
+  // shorter than kSegmentLeastPt is too short to judge; a drawn ratio of
+  // lengths more than kRatioOffMost off the printed one contradicts it.
+  static constexpr double kNameGapPt = 1.5, kSegmentLeastPt = 4, kRatioOffMost = 0.12;
   // A ground or hatching this far (pt) inside a body's outline is drawn on
   // it: past a thick line's half width and a wheel's chord on its ground.
   static constexpr double kEnterPt = 1.0;
@@ -1932,6 +2348,49 @@ FontLookup TfmFontLookup() {
     out.depth = di < t->depths.size() ? scaled(t->depths[di]) : 0;
     return true;
   };
+}
+
+bool FigureFindingKnown(int tab, int problem, int level, std::string_view finding) {
+  // (rule, tab, problem, level or 0 for every level): the findings of the
+  // newest rules in types still to be mended. Each row goes with its mend.
+  struct Known {
+    std::string_view rule;
+    int tab, problem, level;
+  };
+  static const Known kKnown[] = {
+      // A bar across another point's support: the supports' grounds are
+      // fixed per scheme and a bar of some variants crosses one.
+      {"стержень через опору", 5, 11, 0},   // space truss: a bar's projection across a hinge's legs
+      {"стержень через опору", 6, 7, 0},    // four-link: a link across a slider block's guide (a ticket, L5)
+      {"стержень через опору", 6, 9, 0},    // slider block's guide crossed by the rod that drives it
+      {"стержень через опору", 6, 13, 0},   // tickets: a link across the upper hinge's legs
+      {"стержень через опору", 6, 20, 0},   // a link across the ceiling hinge beside its own
+      {"стержень через опору", 6, 23, 0},   // a link across a hinge's ground
+      {"стержень через опору", 7, 21, 0},   // slider block's guide, as in Кинематика 9
+      {"стержень через опору", 11, 9, 0},   // a spring's rod across the hinge at (65,44)
+      // The drawing against the printed data: angles and proportions drawn
+      // from a fixed sketch, not from the variant's numbers.
+      {"данные не совпадают с рисунком", 5, 3, 0},    // AB:AD printed 4, plate drawn 1.3
+      {"данные не совпадают с рисунком", 5, 4, 0},    // γ arc drawn about 41° for 30°
+      {"данные не совпадают с рисунком", 5, 6, 0},    // β arc drawn 56° for 45°
+      {"данные не совпадают с рисунком", 5, 17, 0},   // α arc drawn 26° for 60°
+      {"данные не совпадают с рисунком", 5, 23, 0},   // α arc drawn from a fixed slope
+      {"данные не совпадают с рисунком", 6, 13, 0},   // equal links drawn 1:2
+      {"данные не совпадают с рисунком", 6, 14, 0},   // α and h = 3BC drawn from one sketch
+      {"данные не совпадают с рисунком", 6, 17, 0},   // β arc drawn 37° for tg β = 3
+      {"данные не совпадают с рисунком", 6, 19, 0},   // β read on a 270° arc: which mark it names is to be checked
+      {"данные не совпадают с рисунком", 6, 24, 0},   // α arc drawn 53° for 76°
+      {"данные не совпадают с рисунком", 6, 27, 0},   // DE = BE drawn 1.15:1
+      {"данные не совпадают с рисунком", 6, 35, 1},   // one variant's α arc drawn 31° for 53°
+      {"данные не совпадают с рисунком", 7, 13, 0},   // mechanisms drawn at a fixed angle (5: 68.2° for sin α = 0.8)
+      {"данные не совпадают с рисунком", 7, 30, 1},   // OA:AB printed 0.6, drawn 0.5
+  };
+  return std::any_of(std::begin(kKnown), std::end(kKnown), [&](const Known& k) {
+    const std::size_t at = k.rule.empty() ? std::string_view::npos : finding.find(k.rule);
+    return k.tab == tab && k.problem == problem && (k.level == 0 || k.level == level) &&
+           at != std::string_view::npos && at >= 2 && finding.substr(at - 2, 2) == ": " &&
+           finding.substr(at + k.rule.size(), 1) == ":";
+  });
 }
 
 FigureReport CheckFigures(std::string_view dvi, const FontLookup& fonts) {

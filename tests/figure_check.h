@@ -33,6 +33,13 @@
 //     supports (saved drawings with a hatched ground) do;
 //   - a support's ground or hatching reaches into another body's closed
 //     outline, or another line (a rope, a rod) runs along a ground;
+//   - a bar crosses the legs, ground or hatching of a support whose hinge
+//     it neither ends at nor runs through;
+//   - the drawing contradicts the data its variant prints: an angle printed
+//     for a letter ("α = 30°", "φ = π/6", "sin α = 0.6") more than 3° off
+//     the span of the one open arc that letter labels, or two lengths
+//     between named points ("AB = 40 см", "AB = 2BC") drawn more than 12 %
+//     off their printed ratio, the points read at the marks their names name;
 //   - ink of one picture touches a label of another picture of the page.
 // Pictures may draw outside the area they reserve: that is allowed while the
 // ink stays clear of text, frame and paper edge.
@@ -89,6 +96,12 @@ FontLookup TfmFontLookup();
 /// V: what: element" (answer files say "ответы" for the variant). Whether
 /// the probe was loaded is for the caller to see in the log.
 FigureReport CheckFigures(std::string_view dvi, const FontLookup& fonts);
+
+/// Whether a finding of the figure rules in a document of problem type
+/// (tab, problem) at `level` is one the type's figures are known to give
+/// still, listed with why it is open: it is reported apart and fails no run
+/// until the type is mended and its row goes.
+bool FigureFindingKnown(int tab, int problem, int level, std::string_view finding);
 
 /// Spaces that TeX keeps in a picture's body before a \special or a colour
 /// change (a line end after a closing brace, not after a \put): one finding

@@ -3,6 +3,10 @@
 // spaces of its pictures and the structural checks of its three files.
 //
 // usage: velmora_figure_check DIR          the document velmora wrote in DIR
+//        velmora_figure_check --known TAB PROBLEM LEVEL DIR
+//                              the same, with the findings known for that
+//                              type and level (FigureFindingKnown) printed
+//                              as "известно: ..." lines that fail nothing
 //        velmora_figure_check --probed-tex DIR
 //                              writes the macro folder with the probe into DIR
 //                              (for VELMORA_TEX_DIR)
@@ -124,13 +128,18 @@ std::string ProbeAdvice(const fs::path& self, const fs::path& dir) {
          self.string() + " " + dir.string();
 }
 
-int Check(const fs::path& self, const fs::path& dir) {
+// The run's problem type and level, for its known findings; tab 0 for none.
+struct RunType {
+  int tab = 0, problem = 0, level = 0;
+};
+
+int Check(const fs::path& self, const fs::path& dir, const RunType& type) {
   std::error_code ec;
   if (!fs::is_directory(dir, ec)) {
     std::fprintf(stderr, "velmora_figure_check: нет папки %s\n", dir.c_str());
     return 2;
   }
-  std::vector<std::string> findings;
+  std::vector<std::string> findings, known;
   int documents = 0;
   bool unprobed = false;
   for (const auto& entry : fs::directory_iterator(dir)) {
@@ -145,7 +154,8 @@ int Check(const fs::path& self, const fs::path& dir) {
     const FigureReport report = CheckFigures(ReadBytes(entry.path()), TfmFontLookup());
     const std::vector<std::string> params = SetParameters(dir);
     for (const std::string& f : report.findings) {
-      findings.push_back(base + ": " + WithParameters(f, params));
+      (FigureFindingKnown(type.tab, type.problem, type.level, f) ? known : findings)
+          .push_back(base + ": " + WithParameters(f, params));
     }
     const std::string main = Read(dir / (base + ".tex"));
     const std::string otv = Read(dir / "otv" / ("otv" + base + ".tex"));
@@ -157,6 +167,7 @@ int Check(const fs::path& self, const fs::path& dir) {
   }
   if (documents == 0) findings.push_back("нет файла .dvi в " + dir.string());
   for (const std::string& f : findings) std::printf("%s\n", f.c_str());
+  for (const std::string& f : known) std::printf("известно: %s\n", f.c_str());
   if (unprobed) std::printf("%s\n", ProbeAdvice(self, dir).c_str());
   return findings.empty() ? 0 : 1;
 }
@@ -166,11 +177,18 @@ int Check(const fs::path& self, const fs::path& dir) {
 int main(int argc, char** argv) {
   try {
     if (argc == 3 && std::string(argv[1]) == "--probed-tex") return WriteProbe(argv[2]);
-    if (argc != 2 || std::string(argv[1]).starts_with("-")) {
-      std::fprintf(stderr, "usage: velmora_figure_check DIR | --probed-tex DIR\n");
+    RunType type;
+    if (argc == 6 && std::string(argv[1]) == "--known") {
+      type = {std::atoi(argv[2]), std::atoi(argv[3]), std::atoi(argv[4])};
+      if (type.tab < 1 || type.problem < 1 || type.level < 1) type.tab = -1;
+      argv += 4, argc -= 4;
+    }
+    if (argc != 2 || type.tab < 0 || std::string(argv[1]).starts_with("-")) {
+      std::fprintf(stderr,
+                   "usage: velmora_figure_check [--known TAB PROBLEM LEVEL] DIR | --probed-tex DIR\n");
       return 2;
     }
-    return Check(argv[0], argv[1]);
+    return Check(argv[0], argv[1], type);
   } catch (const std::exception& e) {
     // A folder that cannot be read, a macro folder that cannot be copied.
     std::fprintf(stderr, "velmora_figure_check: %s\n", e.what());

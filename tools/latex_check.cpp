@@ -39,6 +39,7 @@
 #include "shell/setfile.h"
 #include "shell/state.h"
 #include "shell/texout/codec.h"
+#include "shell/texout/numfmt.h"
 #include "shell/texout/writers.h"
 #include "shell/tickets.h"
 #include "shell/variant_guard.h"
@@ -217,6 +218,43 @@ void RopeAlongGroundVariant() { FigureVariant((std::string(kGround) + "\\mt{5}{1
 // support hangs on; fine: the bar clear past the hatching's far ends.
 void BarInHatchingVariant() { FigureVariant((std::string(kGround) + "\\spehh\\mt{5}{8.6}\\pp{50}{8.6}\\spe%").c_str()); }
 void BarPastHatchingVariant() { FigureVariant((std::string(kGround) + "\\spehh\\mt{5}{4}\\pp{50}{4}\\spe%").c_str()); }
+// A bar across the legs of a fixed hinge it does not end at, and one
+// across the hinge's ground; fine: a beam through the hinge and a bar
+// ending at it from above.
+constexpr const char* kHinge = "\\put(30,12){\\usebox{\\hing}}\\spehh%\n";
+void BarAcrossLegsVariant() { FigureVariant((std::string(kHinge) + "\\mt{10}{8}\\pp{50}{8}\\spe%").c_str()); }
+void BarAcrossGroundVariant() { FigureVariant((std::string(kHinge) + "\\mt{36}{25}\\pp{36}{-1}\\spe%").c_str()); }
+void BarsAtHingeVariant() {
+  FigureVariant((std::string(kHinge) + "\\mt{10}{12}\\pp{50}{12}\\mt{20}{28}\\pp{28.9}{13.1}\\spe%").c_str());
+}
+// An angle's arc and the angle the data print for its letter: drawn 45°
+// against 30° and against sin α = 0.5 (found); drawn as printed, 30° and
+// π/4 (fine).
+void AngleVariant(const char* arc, const char* data) {
+  TexWriteLn("\\noindent\\begin{picture}(60,30)(0,0)%");
+  TexWriteLn(std::string("\\mt{10}{5}\\pp{50}{5}\\put(10,5){\\arc[0,") + arc +
+             "]{15}}\\put(28,8){\\scriptsize $\\alpha$}%");
+  TexWriteLn("\\end{picture}");
+  TexWriteLn(std::string("\\vskip2mm{\\small Данные: ") + data + ", $b=2$.}");
+}
+void AngleOffDegreesVariant() { AngleVariant("45", "$\\alpha=30^\\circ$"); }
+void AngleOffSineVariant() { AngleVariant("45", "$\\sin\\alpha=0.5$"); }
+void AngleAsDegreesVariant() { AngleVariant("30", "$\\alpha=30^\\circ$"); }
+void AngleAsPiVariant() { AngleVariant("45", "$\\alpha=\\pi/4$"); }
+// Three named points and the lengths the data print between them: BC
+// drawn as long as AB against AB = 2BC (found); drawn as AB = 40 см and
+// BC = 20 см say (fine).
+void PointsVariant(double b, const char* data) {
+  const std::string x = FmtReal(b), label = FmtReal(b + 2);
+  TexWriteLn("\\noindent\\begin{picture}(60,30)(0,0)%");
+  TexWriteLn("\\put(5,8){\\CR}\\put(" + x + ",8){\\CR}\\put(" + x + ",28){\\CR}%");
+  TexWriteLn("\\put(0,1){\\scriptsize \\Brown{$A$}}\\put(" + label + ",1){\\scriptsize \\Brown{$B$}}\\put(" + label +
+             ",26){\\scriptsize \\Brown{$C$}}%");
+  TexWriteLn("\\end{picture}");
+  TexWriteLn(std::string("\\vskip2mm{\\small Данные: ") + data + ".}");
+}
+void LengthsOffVariant() { PointsVariant(25, "$AB=2BC$"); }
+void LengthsAsPrintedVariant() { PointsVariant(45, "$AB=40$~см, $BC=20$~см"); }
 void BodyOnGroundVariant() {
   FigureVariant((std::string(kGround) + "\\mt{20}{10}\\pp{40}{10}\\pp{40}{25}\\pp{20}{25}\\pp{20}{10}%").c_str());
 }
@@ -307,6 +345,15 @@ constexpr Fixture kFixtures[] = {
     {17, &LeaderToCornerVariant, "", &SavedLabelsHead, 4},
     {1, &BarInHatchingVariant, "линия по земле опоры", &FixtureHead, 5},
     {2, &BarPastHatchingVariant, "", &FixtureHead, 5},
+    {3, &BarAcrossLegsVariant, "стержень через опору", &FixtureHead, 5},
+    {4, &BarAcrossGroundVariant, "стержень через опору", &FixtureHead, 5},
+    {5, &BarsAtHingeVariant, "", &FixtureHead, 5},
+    {6, &AngleOffDegreesVariant, "данные не совпадают с рисунком", &FixtureHead, 5},
+    {7, &AngleOffSineVariant, "данные не совпадают с рисунком", &FixtureHead, 5},
+    {8, &AngleAsDegreesVariant, "", &FixtureHead, 5},
+    {9, &AngleAsPiVariant, "", &FixtureHead, 5},
+    {10, &LengthsOffVariant, "данные не совпадают с рисунком", &FixtureHead, 5},
+    {11, &LengthsAsPrintedVariant, "", &FixtureHead, 5},
 };
 
 // What a case writes: a problem set, or the same problem type in a named run
@@ -326,6 +373,7 @@ struct Case {
   std::filesystem::path folder;
   std::string base;
   std::vector<std::string> problems;
+  std::vector<std::string> known;  ///< findings known for the type (FigureFindingKnown)
 
   std::string Name() const {
     static const char* const kKinds[] = {"", " named", " tickets", " colloquium"};
@@ -577,7 +625,7 @@ void CheckFigureRules(Case& c, const FontLookup& fonts) {
   if (!in) return;  // CheckLog has said why
   const std::string dvi((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   for (const std::string& f : CheckFigures(dvi, fonts).findings) {
-    c.problems.push_back(f);
+    (!c.expect && FigureFindingKnown(c.tab, c.problem, c.level, f) ? c.known : c.problems).push_back(f);
   }
   if (c.ruledPages) {
     for (int page : PagesWithoutRules(dvi)) {
@@ -693,6 +741,10 @@ int main(int argc, char** argv) {
 
   for (Case& c : cases) {
     if (c.expect) JudgeFixture(c);
+  }
+  // Every known finding on a line of its own, failing nothing.
+  for (const Case& c : cases) {
+    for (const std::string& k : c.known) std::fprintf(stderr, "известно: %s: %s\n", c.Name().c_str(), k.c_str());
   }
   int failed = 0;
   for (const Case& c : cases) {
