@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <map>
+#include <regex>
 #include <set>
 
 namespace {
@@ -776,7 +777,12 @@ bool HasUnit(std::string_view t) {
 
 }  // namespace
 
-bool NamesUnit(std::string_view text) { return HasUnit(Masked(text)); }
+bool NamesUnit(std::string_view text) {
+  // An angle inside a trigonometric function ("\cos30^\circ") is a number of
+  // the formula, not the unit of a quantity the key gives.
+  static const std::regex kTrigAngle(R"(\\(sin|cos|tg|ctg|tan|cot)\s*\(?\s*[0-9.]+\s*\^\s*\\circ)");
+  return HasUnit(Masked(std::regex_replace(std::string(text), kTrigAngle, "")));
+}
 
 std::vector<std::string> FindMissingTasks(std::string_view main, bool physical) {
   const std::string masked = Masked(main);

@@ -129,6 +129,12 @@ TEST(TextChecks, KeyTableFaultsAndTheirLookAlikes) {
   }
 }
 
+TEST(TextChecks, AKeyNamesAUnitOnlyForAQuantity) {
+  EXPECT_TRUE(NamesUnit("$v_B=4$~м/с"));
+  EXPECT_TRUE(NamesUnit("$\\alpha=30^\\circ$"));
+  EXPECT_FALSE(NamesUnit("$a_c=\\sqrt{(a_B\\cos30^\\circ-\\omega^2l)^2+(a_B\\sin 30^\\circ)^2}$"));
+}
+
 TEST(TextChecks, TasksAndUnits) {
   struct Case {
     const char* statement;

@@ -41,8 +41,8 @@ void Discrete10Head() {
   OpenAnswerTable(12);
   TexWriteLnAns("\\No &  \\\\\\hline");
   TexWrite(
-      "\\arraycolsep=3pt Даны две подстановки. Найти указанное произведение "
-      "(произведение действует справа налево: $(\\alpha\\beta)(i)=\\alpha(\\beta(i))$). "
+      "\\arraycolsep=3pt Даны две подстановки. Найти указанное произведение; "
+      "в нем правая подстановка действует первой: $(\\alpha\\beta)(i)=\\alpha(\\beta(i))$. "
       "\\\\\\noindent ");
 }
 

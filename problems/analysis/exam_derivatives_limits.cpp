@@ -105,20 +105,21 @@ void WriteLogDerivative() {
   const auto& f = kFunctions[VariantParam5 - 1];
   TexWrite(" Найти производную функции ");
   TexTextNumLn(f[0], f[1], VariantParam3 + 1);
-  // y = ln g / ln h, so y' = (g'/g ln h - ln g h'/h) / ln^2 h.
+  // y = ln g / ln h, so y' = (g'/g ln h - ln g h'/h) / ln^2 h, written over one
+  // denominator: a fraction inside a fraction is too tall for the key's rows.
   const std::string b = std::to_string(VariantParam3 + 1), b2 = std::to_string(2 * (VariantParam3 + 1));
   switch (VariantParam5) {
     case 1:
-      TexWriteAns("$y'=\\frac{" + b + "\\ctg(" + b + "x)\\ln(x)-\\frac{\\ln(\\sin(" + b +
-                  "x))}{x}}{\\ln^2(x)}$");
+      TexWriteAns("$y'=\\frac{" + b + "x\\ctg(" + b + "x)\\ln(x)-\\ln(\\sin(" + b +
+                  "x))}{x\\ln^2(x)}$");
       break;
     case 2:
-      TexWriteAns("$y'=\\frac{-" + b + "\\tg(" + b + "x)\\ln(2x)-\\frac{\\ln(\\cos(" + b +
-                  "x))}{x}}{\\ln^2(2x)}$");
+      TexWriteAns("$y'=\\frac{-" + b + "x\\tg(" + b + "x)\\ln(2x)-\\ln(\\cos(" + b +
+                  "x))}{x\\ln^2(2x)}$");
       break;
     case 3:
-      TexWriteAns("$y'=\\frac{\\frac{" + b2 + "x\\ln(x)}{" + b + "x^2+1}-\\frac{\\ln(" + b +
-                  "x^2+1)}{x}}{\\ln^2(x)}$");
+      TexWriteAns("$y'=\\frac{" + b2 + "x^2\\ln(x)-(" + b + "x^2+1)\\ln(" + b +
+                  "x^2+1)}{x(" + b + "x^2+1)\\ln^2(x)}$");
       break;
     default:
       TexWriteAns("$y'=\\frac{\\ln(x)-\\ln(" + b + "x)\\ln(\\ln(" + b + "x))}{x\\ln(" + b +

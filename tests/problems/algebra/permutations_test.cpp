@@ -99,8 +99,8 @@ TEST_F(PermutationsTest, Heads) {
        "\\No &  \\\\\\hline\n"},
       {10, 200,
        // The order of composition is said: the right factor acts first.
-       "\\arraycolsep=3pt Даны две подстановки. Найти указанное произведение (произведение "
-       "действует справа налево: $(\\alpha\\beta)(i)=\\alpha(\\beta(i))$). \\\\\\noindent ",
+       "\\arraycolsep=3pt Даны две подстановки. Найти указанное произведение; в нем правая "
+       "подстановка действует первой: $(\\alpha\\beta)(i)=\\alpha(\\beta(i))$. \\\\\\noindent ",
        "\\No &  \\\\\\hline\n"},
       {16, 200, "Найти число инверсий в строке и знак соответствующей подстановки. \\\\\\noindent ",
        "\\No & знак & N \\\\\\hline\n"},
