@@ -69,16 +69,23 @@ constexpr int kTitleBar = 32, kPanel = 40, kMargin = 8;
 constexpr int kRow1 = 220, kRow2 = 270, kRow3 = 320, kRow4 = 370, kRow5 = 420, kRow6 = 470,
               kRow7 = 520, kRowAbove = 170;
 
-// A field that takes typed text, where Q is a letter and not the quit key.
+// A control that takes typed keys: a text or number field, an editable
+// combo box, a list (whose letters jump to an item). There Q is a letter,
+// not the quit key.
 bool TakesText(const QWidget* w) {
-  if (!w) return false;
-  if (qobject_cast<const QPlainTextEdit*>(w)) return true;
-  if (qobject_cast<const QLineEdit*>(w)) {
-    // A spin edit's inner line takes no letters.
-    return !qobject_cast<const QAbstractSpinBox*>(w->parentWidget());
+  for (; w; w = w->parentWidget()) {
+    if (qobject_cast<const QPlainTextEdit*>(w) || qobject_cast<const QLineEdit*>(w) ||
+        qobject_cast<const QAbstractSpinBox*>(w) || qobject_cast<const QAbstractItemView*>(w))
+      return true;
+    if (auto* combo = qobject_cast<const QComboBox*>(w)) return combo->isEditable();
+    if (w->isWindow()) break;
   }
-  if (auto* combo = qobject_cast<const QComboBox*>(w)) return combo->isEditable();
   return false;
+}
+
+// The quit key in either layout: Q and the Russian key on its place.
+bool IsQuitKey(const QString& text) {
+  return text == "q" || text == "Q" || text == QString("й") || text == QString("Й");
 }
 
 // A long university or department name shows its beginning, not its end;
@@ -233,8 +240,9 @@ void TForm1::BuildControls() {
   auto* central = new QWidget(this);
   setCentralWidget(central);
   SpinNfirst = AddSpin("SpinNfirst", 1, 1000, 1);
-  // A set file holds 34 variants: more are refused, so the field offers no more.
-  SpinN_var = AddSpin("SpinN_var", 1, kSetVariants, 1);
+  // Two digits: a count over what the mode takes (34 variants, 32 tickets)
+  // is typed whole and refused by "Пуск" with the cap said, never cut.
+  SpinN_var = AddSpin("SpinN_var", 1, kMaxTypedCount, 1);
   SpinEdit3 = AddSpin("SpinEdit3", 1, 10000, 1);
   SpinEdit4 = AddSpin("SpinEdit4", 0, 99, 0);
   SpinUroven = AddSpin("SpinUroven", 1, 10, 1);
@@ -537,6 +545,8 @@ void TForm1::ShowFields() {
   EditData->setText(Q(ExamDate.str()));
   SpinNfirst->setValue(FirstVariantNo);
   SpinN_var->setValue(VariantCount);
+  modeCounts_[0] = modeCounts_[1] = SpinN_var->value();
+  countSlot_ = -1;
   SpinEdit3->setValue(SetNumber);
   SpinUroven->setMaximum(10);
   SpinUroven->setValue(Level);
@@ -644,9 +654,15 @@ void TForm1::ShowModeFields() {
     const QSignalBlocker block(SpinEdit3);
     SpinEdit3->setValue(mode == kModeColloquium ? ColloquiumSheetCount : SetNumber);
   }
-  // The field offers no count "Пуск" would refuse: a larger one is brought
-  // down to what the mode takes, and the run then writes that many.
-  SpinN_var->setMaximum(mode == kModeTickets ? kTicketCount : kSetVariants);
+  // Each mode keeps its own count: a group's 34 variants are no ticket count.
+  const int slot = mode == kModeTickets ? 1 : 0;
+  if (countSlot_ >= 0 && countSlot_ != slot) {
+    modeCounts_[countSlot_] = SpinN_var->value();
+    const QSignalBlocker block(SpinN_var);
+    SpinN_var->setValue(modeCounts_[slot]);
+    VariantCount = modeCounts_[slot];
+  }
+  countSlot_ = slot;
 }
 
 void TForm1::RestoreSelections() {
@@ -825,8 +841,7 @@ void TForm1::TakeListChanges(Messages& messages) {
   form2_->TakeFileChanges(messages);
   form3_->TakeFileChanges(messages);
   form4_->TakeFileChanges(messages);
-  // The colloquium list of an open window counts as it shows.
-  if (form5_->isVisible()) form5_->TakeList(messages);
+  form5_->TakeFileChanges(messages);
   // The combo boxes keep the chosen line; their lists are the files' again.
   const auto refill = [&](ListFile& read, std::string_view name, QComboBox* combo, int stored) {
     const std::optional<ListFile> disk = ReadListFile(options_.startDir / name);
@@ -1141,7 +1156,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::KeyPress && !closed_) {
     auto* key = static_cast<QKeyEvent*>(event);
     auto* target = qobject_cast<QWidget*>(watched);
-    if ((key->text() == "q" || key->text() == "Q") && target && target->window() == this &&
+    if (IsQuitKey(key->text()) && target && target->window() == this &&
         !TakesText(target)) {
       close();
       return true;

@@ -142,6 +142,11 @@ class TForm1 final : public QMainWindow {
   QSpinBox* AddSpin(const char* name, int min, int max, int value);
   QLabel* AddLabel(const char* name, const QString& text);
 
+  /// The largest count the variants field takes as typed.
+  static constexpr int kMaxTypedCount = 99;
+  int modeCounts_[2] = {1, 1};  ///< the variants field of "Задачи", of tickets
+  int countSlot_ = -1;          ///< which of them the field shows
+
   MainFormOptions options_;
   std::unique_ptr<ProcessLauncher> ownLauncher_;
   MainWindowRules rules_;
