@@ -880,6 +880,12 @@ void TForm1::RunHeld(const RunChoices& choices, Messages messages) {
     env.stage = stage_.get();
     switch (choices.mode) {
       case kModeTickets: {
+        // A name typed into "Вуз" or "Кафедра" joins its list, so that the
+        // next start and velmora --batch print it too.
+        KeepTypedName(choices.university, VuzComboBox, lists_.universities, "vuz.txt",
+                      UniversityIndex, messages);
+        KeepTypedName(choices.department, KafComboBox, lists_.departments, "kaf.txt",
+                      DepartmentIndex, messages);
         QuestionSetNumber = choices.questionSet;
         TicketRequest request;
         request.run = run;
@@ -941,6 +947,32 @@ void TForm1::RunHeld(const RunChoices& choices, Messages messages) {
                                        : "Документ не записан.");
   }
   Show(messages);
+}
+
+void TForm1::KeepTypedName(const std::string& name, QComboBox* combo, ListFile& list,
+                           const char* file, int& index, Messages& messages) {
+  if (ListEntries({name}).empty()) return;
+  const std::vector<std::string> entries = ListEntries(list.lines);
+  const auto at = std::find(entries.begin(), entries.end(), name);
+  const int position = static_cast<int>(at - entries.begin());
+  if (at == entries.end()) {
+    ListFile grown = list;
+    grown.lines.push_back(name);
+    try {
+      WriteListFile(options_.startDir / file, grown);
+    } catch (const RunError& e) {
+      messages.push_back(e.what());
+      return;
+    }
+    list = std::move(grown);
+    const QSignalBlocker block(combo);
+    combo->addItem(Q(name));
+  }
+  index = position;
+  if (combo->currentText().toStdString() == name) {
+    const QSignalBlocker block(combo);
+    combo->setCurrentIndex(position);
+  }
 }
 
 void TForm1::ShowStatus(const std::string& text) {

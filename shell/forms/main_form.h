@@ -127,6 +127,10 @@ class TForm1 final : public QMainWindow {
   void PollOnWake(std::unique_ptr<QSocketNotifier>& notifier, int fd, void (TForm1::*poll)());
   /// The pages end above the status line, however many lines it holds.
   void FitPages();
+  /// name (what "Пуск" prints for "Вуз" or "Кафедра") as an item of list,
+  /// added to it and to its file when new; index := its place there.
+  void KeepTypedName(const std::string& name, QComboBox* combo, ListFile& list, const char* file,
+                     int& index, Messages& messages);
   /// The status line: text, then the notes of the last run.
   void ShowStatus(const std::string& text);
   void PollLatex();

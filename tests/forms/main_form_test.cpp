@@ -1537,4 +1537,31 @@ TEST_F(MainForm, ATypedListIsKeptInTheFileTheTeacherNames) {
   EXPECT_TRUE(StudentListFileName.empty());
 }
 
+// «Вуз» and «Кафедра» typed for tickets are kept in vuz.txt and kaf.txt:
+// offered after a restart and printed by velmora --batch.
+TEST_F(MainForm, TypedUniversityAndDepartmentAreKept) {
+  TForm1& f = Open();
+  f.RG1Buttons->button(1)->click();
+  f.VuzComboBox->setEditText("Горный институт");
+  f.KafComboBox->setCurrentIndex(1);  // "Кафедра физики", already listed
+  f.N1Click();
+  ASSERT_TRUE(shown.empty()) << shown.front();
+  EXPECT_EQ(ReadTextFile(dir.path() / "vuz.txt").value_or(""),
+            "Технический университет\nГорный институт\n");
+  EXPECT_EQ(ReadTextFile(dir.path() / "kaf.txt").value_or("").find("Кафедра физики\nКафедра физики"),
+            std::string::npos);
+  f.close();
+  form.reset();
+  fs::remove(dir.path() / "mathB.tex");
+  const std::string command = std::string(VELMORA_BINARY) + " --batch --no-latex --dir '" +
+                              dir.path().string() + "' --mode tickets > /dev/null";
+  ASSERT_EQ(std::system(command.c_str()), 0);
+  const std::string tickets = Cp1251ToUtf8(Bytes(dir.path() / "mathB.tex"));
+  EXPECT_NE(tickets.find("Горный институт"), std::string::npos);
+  EXPECT_NE(tickets.find("Кафедра физики"), std::string::npos);
+  ResetState();
+  TForm1& g = Open();
+  EXPECT_EQ(g.VuzComboBox->currentText().toStdString(), "Горный институт");
+}
+
 }  // namespace
