@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QShortcut>
 #include <QSignalBlocker>
 #include <QSpinBox>
@@ -213,7 +214,7 @@ TForm1::TForm1(MainFormOptions options) : options_(std::move(options)) {
   };
   form5_ = std::make_unique<TForm5>(options_.startDir);
   qApp->installEventFilter(this);
-  centralWidget()->installEventFilter(this);
+  Controls->installEventFilter(this);
   connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
     auto inPages = [this](QWidget* w) { return Inside(w, PageControl1) || Inside(w, TabRows); };
     if (inPages(now) && !inPages(old)) PageControl1Enter();
@@ -237,8 +238,17 @@ QLabel* TForm1::AddLabel(const char* name, const QString& text) {
 }
 
 void TForm1::BuildControls() {
-  auto* central = new QWidget(this);
-  setCentralWidget(central);
+  // The controls scroll when the window is lower than they are (a 1024 x 600
+  // screen); the status line below stays in sight.
+  auto* scroll = new QScrollArea(this);
+  scroll->setObjectName("ControlsScroll");
+  scroll->setFrameShape(QFrame::NoFrame);
+  scroll->setWidgetResizable(true);
+  auto* central = new QWidget;
+  central->setObjectName("Controls");
+  scroll->setWidget(central);
+  setCentralWidget(scroll);
+  Controls = central;
   SpinNfirst = AddSpin("SpinNfirst", 1, 1000, 1);
   // Two digits: a count over what the mode takes (34 variants, 32 tickets)
   // is typed whole and refused by "Пуск" with the cap said, never cut.
@@ -475,7 +485,16 @@ void TForm1::ApplyLayout() {
   const int h = fm.height() + 12;
   const int spinWidth = fm.horizontalAdvance("100000") + 40;
   const int labelWidth = kFieldX - kLabelX - 8;
-  auto place = [&](QWidget* w, int x, int y, int width) { w->setGeometry(x, y, width, h); };
+  // A low window (a 600 px screen) sets the rows closer, below the mode
+  // box, so that it shows them all without scrolling.
+  const int modeBottom = 20 + 3 * (fm.height() + 10) + 24;
+  const bool compact = kRow7 + h + 8 > l.height - 2 * (fm.height() + 12);
+  const auto row = [&](int y) {
+    return compact ? modeBottom + 10 + (y - kRowAbove) / (kRow2 - kRow1) * (h + 10) : y;
+  };
+  auto place = [&](QWidget* w, int x, int y, int width) {
+    w->setGeometry(x, row(y), width, h);
+  };
   place(LabelNfirst, kLabelX, kRow1, labelWidth);
   place(SpinNfirst, kFieldX, kRow1, spinWidth);
   // On a low screen the page control starts left of the level column; the
@@ -507,7 +526,10 @@ void TForm1::ApplyLayout() {
   place(LabelKaf, kLabelX, kRow7, comboX - kLabelX);
   place(KafComboBox, comboX, kRow7, comboWidth);
   RG1->setGeometry(kLabelX, 20, fm.horizontalAdvance("Экзаменационные билеты") + 70,
-                   3 * (fm.height() + 10) + 24);
+                   modeBottom - 20);
+  // Below this the controls scroll rather than leave the window: the last
+  // row, and a list of a few lines.
+  Controls->setMinimumSize(l.pageLeft + std::min(l.pageWidth, 360), row(kRow7) + h + 8);
 }
 
 // Lays the tab buttons out in as many rows as the width needs; returns the
@@ -1175,14 +1197,14 @@ void TForm1::closeEvent(QCloseEvent* event) {
 }
 
 void TForm1::FitPages() {
-  const int bottom = centralWidget()->height() - 4;
+  const int bottom = Controls->height() - 4;
   const int top = PageControl1->y();
   if (bottom > top)
     PageControl1->resize(PageControl1->width(), std::min(layout_.pageHeight, bottom) - top);
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == centralWidget() && event->type() == QEvent::Resize) FitPages();
+  if (watched == Controls && event->type() == QEvent::Resize) FitPages();
   // Key preview: Q anywhere in this window ends the program, in order,
   // unless the focus is in a field that takes typed text.
   if (event->type() == QEvent::KeyPress && !closed_) {

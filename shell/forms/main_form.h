@@ -187,6 +187,8 @@ class TForm1 final : public QMainWindow {
   QLabel *LabelNfirst = nullptr, *LabelN_var = nullptr, *LabelSet = nullptr,
          *LabelQuestionSet = nullptr, *LabelUroven = nullptr, *LabelN_St_probl = nullptr,
          *LabelData = nullptr, *LabelVuz = nullptr, *LabelKaf = nullptr;
+  /// What the window shows above the status line, in a scroll area.
+  QWidget* Controls = nullptr;
   QWidget* RG1 = nullptr;
   QButtonGroup* RG1Buttons = nullptr;
   QLineEdit* EditData = nullptr;

@@ -17,6 +17,8 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QAbstractScrollArea>
 #include <QScreen>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -1562,6 +1564,46 @@ TEST_F(MainForm, TypedUniversityAndDepartmentAreKept) {
   ResetState();
   TForm1& g = Open();
   EXPECT_EQ(g.VuzComboBox->currentText().toStdString(), "Горный институт");
+}
+
+// On a 1024 x 600 screen the window fits in every mode: every control shown
+// lies in the window or is reached by scrolling, and the status line is seen.
+TEST_F(MainForm, EveryModeFitsA1024By600Screen) {
+  for (const int screen : {600, 768}) {
+    for (const int mode : {0, 1, 2, 3}) {  // 3: "Задачи" named
+      SCOPED_TRACE(std::to_string(screen) + " mode " + std::to_string(mode));
+      ResetState();
+      TForm1& f = Open(screen);
+      f.RG1Buttons->button(mode == 3 ? 0 : mode)->click();
+      if (mode == 3) f.NameMenuClick();
+      f.show();
+      QCoreApplication::processEvents();
+      const int width = screen == 600 ? 1024 : 1366;
+      EXPECT_LE(f.width(), width);
+      EXPECT_LE(f.height() + 32, screen);  // with its title bar
+      const QRect window = f.rect();
+      const auto inWindow = [&f](QWidget* w) {
+        return QRect(w->mapTo(&f, QPoint(0, 0)), w->size());
+      };
+      EXPECT_TRUE(f.StatusLine->isVisible());
+      EXPECT_TRUE(window.contains(inWindow(f.StatusLine)));
+      auto* scroll = qobject_cast<QAbstractScrollArea*>(f.centralWidget());
+      ASSERT_NE(scroll, nullptr);
+      const QRect seen = QRect(scroll->viewport()->mapTo(&f, QPoint(0, 0)),
+                               scroll->viewport()->size());
+      EXPECT_TRUE(window.contains(seen));
+      EXPECT_FALSE(seen.intersects(inWindow(f.StatusLine)));
+      // What lies below the viewport is reached by its scroll bar.
+      const int hidden = f.Controls->height() - scroll->viewport()->height();
+      EXPECT_EQ(scroll->verticalScrollBar()->maximum(), std::max(hidden, 0));
+      for (QWidget* w : f.Controls->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (!w->isVisible()) continue;
+        EXPECT_TRUE(f.Controls->rect().contains(w->geometry())) << w->objectName().toStdString();
+      }
+      Shot(f, "Screen" + std::to_string(screen) + "Mode" + std::to_string(mode));
+      form.reset();
+    }
+  }
 }
 
 }  // namespace
