@@ -104,6 +104,13 @@ CommandLineAction ReadCommandLine(int argc, char** argv) {
   int folders = 0;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
+    // The window on the teacher's documents folder (the menu entry's way).
+    if (arg == kDocumentsOption) {
+      if (++folders > 1) {
+        throw RunError("лишний параметр " + arg + ": окну задается одна папка (velmora ПАПКА)");
+      }
+      continue;
+    }
     if (arg.starts_with("-")) {
       const bool known = std::find(std::begin(kBatchOptions), std::end(kBatchOptions), arg) !=
                          std::end(kBatchOptions);

@@ -20,6 +20,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QShortcut>
+#include <QStandardPaths>
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QStatusBar>
@@ -36,6 +37,7 @@
 #include <tuple>
 #include <type_traits>
 
+#include "shell/batch_modes.h"
 #include "shell/bounded.h"
 #include "shell/catalogue.h"
 #include "shell/colloquium.h"
@@ -213,11 +215,21 @@ TForm1::TForm1(MainFormOptions options) : options_(std::move(options)) {
     ShowView();
   };
   form5_ = std::make_unique<TForm5>(options_.startDir);
+  // F2 is "Пуск" in the list windows too: their lists count as at a close.
+  for (QMainWindow* w : std::initializer_list<QMainWindow*>{form2_.get(), form3_.get(),
+                                                            form4_.get(), form5_.get()}) {
+    auto* pusk = new QAction(w);
+    pusk->setShortcut(Qt::Key_F2);
+    w->addAction(pusk);
+    connect(pusk, &QAction::triggered, this, &TForm1::N1Click);
+  }
   qApp->installEventFilter(this);
   Controls->installEventFilter(this);
   connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
     auto inPages = [this](QWidget* w) { return Inside(w, PageControl1) || Inside(w, TabRows); };
-    if (inPages(now) && !inPages(old)) PageControl1Enter();
+    // Only a move within this window enters the pages: coming back from a
+    // list window or a dialog to the list that had the focus is no entry.
+    if (inPages(now) && old && old->window() == this && !inPages(old)) PageControl1Enter();
   });
 }
 
@@ -749,7 +761,12 @@ void TForm1::SpinEdit4Change() {
   Show(messages);
 }
 
-void TForm1::EditDataExit() { ExamDate = EditData->text().toStdString(); }
+void TForm1::EditDataExit() {
+  // A date longer than a ticket prints is not cut here: "Пуск" refuses it
+  // as --date does, and the date kept stays the last that fitted.
+  if (EditData->text().size() <= static_cast<qsizetype>(kExamDateChars))
+    ExamDate = EditData->text().toStdString();
+}
 
 TForm1::RunChoices TForm1::PressedChoices() {
   EditDataExit();
@@ -771,7 +788,7 @@ TForm1::RunChoices TForm1::PressedChoices() {
   c.sheets = ColloquiumSheetCount;
   c.university = VuzComboBox->currentText().toStdString();
   c.department = KafComboBox->currentText().toStdString();
-  c.date = ExamDate.str();
+  c.date = EditData->text().toStdString();
   return c;
 }
 
@@ -917,6 +934,10 @@ void TForm1::RunHeld(const RunChoices& choices, Messages messages) {
         request.date = choices.date;
         ModeRunResult result = RunExamTickets(request, env);
         baseName = result.baseName;
+        // The tickets print no key: say where the problems' answers went.
+        if (request.ticketProblem && run.answers)
+          runNotes_.push_back("Ответы к задачам билетов: " +
+                              (options_.startDir / "otv" / ("otv" + baseName + ".tex")).string());
         messages.insert(messages.end(), result.messages.begin(), result.messages.end());
         commit_ = std::move(result.commit);
         break;
@@ -1229,10 +1250,15 @@ int RunWindow(int argc, char** argv) {
   QApplication app(argc, argv);
   SetUpApplication();  // without Qt's translations installed the dialogs stay English
   std::filesystem::path folder = std::filesystem::current_path();
+  std::error_code ec;
   for (int i = 1; i < argc; ++i) {
     if (argv[i][0] != '-') folder = std::filesystem::absolute(argv[i]);
+    if (std::string_view(argv[i]) == kDocumentsOption) {
+      const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+      folder = std::filesystem::path(documents.toStdString()) / "Velmora";
+      std::filesystem::create_directories(folder, ec);
+    }
   }
-  std::error_code ec;
   if (!std::filesystem::is_directory(folder, ec)) {
     std::fprintf(stderr, "velmora: нет папки %s\n", folder.c_str());
     return 2;

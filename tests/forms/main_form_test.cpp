@@ -1398,10 +1398,15 @@ TEST_F(MainForm, APercentSignInAQuestionIsNamedByListAndLine) {
     const char* list;  // ma2.txt, or the colloquium window's text
     std::string message;
   } cases[] = {
-      {"ticket question", 1, "Вопрос 2-1\nСкидка 50% от цены\n", "ma2.txt:2" + said},
+      {"ticket question", 1, "Вопрос 2-1\nСкидка 50% от цены\n",
+       "ma2.txt:2: «Скидка 50% от цены»" + said},
       // A typed list is kept in the file the teacher names, and named by it.
       {"colloquium question", 2, "Вопрос A\n###\nРост на 5%\n***\n",
-       (dir.path() / "typed.txt").string() + ":3" + said},
+       (dir.path() / "typed.txt").string() + ":3: «Рост на 5%»" + said},
+      {"bare &", 1, "Фирма Смит & Co\n",
+       "ma2.txt:1: «Фирма Смит & Co»: знак & без \\ перед ним вне матрицы или таблицы "
+       "остановил бы latex; напишите \\& (например, Смит \\& Co)"},
+      {"& in a matrix", 1, "$\\begin{pmatrix}1 & 2\\end{pmatrix}$, Смит \\& Co\n", ""},
       {"written \\%", 1, "Скидка 50\\% от цены\n", ""},
   };
   for (const Case& c : cases) {
@@ -1604,6 +1609,82 @@ TEST_F(MainForm, EveryModeFitsA1024By600Screen) {
       form.reset();
     }
   }
+}
+
+// A date longer than a ticket prints is refused by "Пуск" with the words
+// --date gets, not cut; nothing is written.
+TEST_F(MainForm, ALongDateIsRefusedAsBatchRefusesIt) {
+  TForm1& f = Open();
+  f.RG1Buttons->button(1)->click();
+  const std::string date = "20 января 2027 г., аудитория 415, второй корпус";
+  f.EditData->setText(QString::fromStdString(date));
+  const auto before = Snapshot(dir.path());
+  f.N1Click();
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(Snapshot(dir.path()), before);
+  const fs::path said = dir.path() / ".." / (dir.path().filename().string() + "-said.txt");
+  const std::string command = std::string(VELMORA_BINARY) + " --batch --no-latex --dir '" +
+                              dir.path().string() + "' --mode tickets --date '" + date +
+                              "' 2> '" + said.string() + "'";
+  EXPECT_NE(std::system(command.c_str()), 0);
+  EXPECT_NE(Bytes(said).find(shown[0]), std::string::npos) << shown[0];
+  fs::remove(said);
+}
+
+// F2 is "Пуск" in a list window too, and coming back from the student
+// window after choosing a list leaves "Yap" in the menu.
+TEST_F(MainForm, F2AndYapAcrossTheListWindows) {
+  const fs::path students = dir.path() / "gr.txt";
+  WriteTextFile(students, "ИВТ-21\nИванов И.И.\n");
+  TForm1& f = Open();
+  f.RG1Buttons->button(1)->click();
+  f.show();
+  QApplication::setActiveWindow(&f);
+  f.ListBoxes[0]->setFocus();
+  f.vpr1Click();
+  QApplication::setActiveWindow(f.Form2());
+  f.Form2()->Memo1()->setFocus();
+  f.Form2()->Memo1()->setPlainText("Вопрос F2\n");
+  QTest::keyClick(f.Form2()->Memo1(), Qt::Key_F2);
+  ASSERT_TRUE(shown.empty()) << shown.front();
+  EXPECT_NE(Cp1251ToUtf8(Bytes(dir.path() / "mathB.tex")).find("Вопрос F2"), std::string::npos);
+  EXPECT_TRUE(f.Yap1->isVisible());
+  f.N9Click();
+  QApplication::setActiveWindow(f.Form4());
+  f.Form4()->Memo1()->setFocus();
+  f.Form4()->OpenFileChosen(students);
+  QApplication::setActiveWindow(&f);
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(f.Yap1->isVisible());
+}
+
+// «Справка» names every switch of "Настройка", and the lists' help what a
+// question must write for %, & and formulas.
+TEST_F(MainForm, HelpTellsTheSwitchesAndTheListsLatex) {
+  std::string settings;
+  for (const HelpItem& item : HelpItems())
+    if (item.caption == std::string("Кнопка Настройка")) settings = item.text;
+  for (const char* word : {"Ответы", "Одна задача на странице", "Задача в билете", "поля"})
+    EXPECT_NE(settings.find(word), std::string::npos) << word;
+  for (const int list : {1, 2})
+    for (const char* word : {"\\%", "\\&", "$x^2+1$"})
+      EXPECT_NE(QuestionsHelpText(list).find(word), std::string::npos) << list << word;
+}
+
+// Tickets with a problem and "Ответы" say where the problems' key went.
+TEST_F(MainForm, TicketProblemsKeySaidInTheStatusLine) {
+  TForm1& f = Open();
+  f.RG1Buttons->button(1)->click();
+  f.PageControl1->setCurrentIndex(0);
+  f.N12Click();
+  ASSERT_TRUE(f.view().ticketProblem);
+  ASSERT_TRUE(f.view().answers);
+  f.N1Click();
+  ASSERT_TRUE(shown.empty()) << shown.front();
+  EXPECT_NE(f.StatusLine->text().toStdString().find(
+                (dir.path() / "otv" / "otvmathB.tex").string()),
+            std::string::npos)
+      << f.StatusLine->text().toStdString();
 }
 
 }  // namespace
