@@ -668,10 +668,6 @@ void TForm1::ShowView() {
   N11->setChecked(v.margins);
   N15->setChecked(v.onePerPage);
   N12->setChecked(v.ticketProblem);
-  QListWidget* first = ListBoxes[0];
-  const auto mode =
-      v.firstListMulti ? QAbstractItemView::MultiSelection : QAbstractItemView::SingleSelection;
-  if (first->selectionMode() != mode) first->setSelectionMode(mode);
 }
 
 void TForm1::Show(Messages& messages) { ShowMessages(this, messages); }

@@ -266,7 +266,13 @@ TEST_F(MainForm, ModeClicksReachTheWidgets) {
   EXPECT_TRUE(f.N14->isVisible());
   f.RG1Buttons->button(1)->click();
   EXPECT_FALSE(f.EditData->isHidden());
-  EXPECT_EQ(f.ListBoxes[0]->selectionMode(), QAbstractItemView::MultiSelection);
+  // One problem goes on the tickets, so one stays selected.
+  f.show();
+  QListWidget* list = f.ListBoxes[0];
+  for (const int row : {1, 3})
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualItemRect(list->item(row)).center());
+  EXPECT_EQ(list->selectedItems().size(), 1);
   f.NameMenu->trigger();
   EXPECT_TRUE(f.SpinEdit3->isHidden());
   EXPECT_EQ(f.windowTitle().toStdString(), "");
