@@ -475,6 +475,10 @@ std::optional<ListFile> LoadStudentList(Messages& messages) {
   std::optional<ListFile> file = ReadStudentList(StudentListFileName, StudentListFolder, messages);
   if (!file) {
     TakeStudentNames({});
+    // A list outside the folder is said once: the settings then forget it,
+    // rather than refuse it again at every start.
+    if (!StudentListFolder.empty() && !NameInFolder(StudentListFileName, StudentListFolder))
+      StudentListFileName.clear();
     return std::nullopt;
   }
   TakeStudentNames(file->lines);

@@ -1693,4 +1693,22 @@ TEST_F(MainForm, TicketProblemsKeySaidInTheStatusLine) {
       << f.StatusLine->text().toStdString();
 }
 
+// A settings list outside the folder is said at one start, then forgotten:
+// the next start says nothing.
+TEST_F(MainForm, AListOutsideTheFolderIsSaidOnce) {
+  TempDir outside;
+  const fs::path list = outside.path() / "gr.txt";
+  WriteTextFile(list, "ИВТ-21\nИванов И.И.\n");
+  WriteTextFile(dir.path() / "TM_Book.txt", "1\n1\n1\n0\n0\n0\n\n\n0\n0\n" + list.string() +
+                                                "\nИВТ-21\n*********************\n"
+                                                "  5  1  1  1  1  1  1  1  1  1  1  1  1  1  0\n");
+  Open().close();
+  EXPECT_EQ(shown.size(), 1u);
+  form.reset();
+  ResetState();
+  shown.clear();
+  Open();
+  EXPECT_TRUE(shown.empty()) << shown.front();
+}
+
 }  // namespace
