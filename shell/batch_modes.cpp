@@ -104,6 +104,13 @@ CommandLineAction ReadCommandLine(int argc, char** argv) {
   int folders = 0;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
+    // The window on the teacher's documents folder (the menu entry's way).
+    if (arg == kDocumentsOption) {
+      if (++folders > 1) {
+        throw RunError("лишний параметр " + arg + ": окну задается одна папка (velmora ПАПКА)");
+      }
+      continue;
+    }
     if (arg.starts_with("-")) {
       const bool known = std::find(std::begin(kBatchOptions), std::end(kBatchOptions), arg) !=
                          std::end(kBatchOptions);
@@ -273,22 +280,14 @@ BatchRunResult RunBatchMode(ProblemSetRequest request, const ModeOptions& option
     out = {r.baseName, r.document, r.messages, r.complete, r.commit};
   } else if (ModeIndex == 2) {
     if (!options.questions) {
-      // The window keeps its list nowhere: a batch run is given the file.
+      // The window's list lives in the file its window names.
       throw RunError("Коллоквиум: нет списка вопросов; укажите файл списка параметром "
-                     "--questions ФАЙЛ (список окна «Список» нигде не сохраняется)");
+                     "--questions ФАЙЛ (тот, что назван в заголовке окна «Список»)");
     }
     const std::string name = PathText(*options.questions);
     const std::optional<ListFile> list = ReadListInput(*options.questions, name);
     if (!list) throw RunError("Не удается прочитать файл " + name + ": файла нет");
-    // The questions with their lines in the file, blank lines being none.
-    std::vector<std::string> entries;
-    std::vector<int> lines;
-    for (std::size_t i = 0; i < list->lines.size(); ++i) {
-      if (ListEntries({list->lines[i]}).empty()) continue;
-      entries.push_back(list->lines[i]);
-      lines.push_back(static_cast<int>(i) + 1);
-    }
-    ParseColloquiumList(entries, messages, name, lines);
+    ParseColloquiumFile(list->lines, messages, name);
     ModeRunResult r = RunColloquium({request.level, request.set}, env);
     out = {r.baseName, r.document, r.messages, true, {}};
   } else {

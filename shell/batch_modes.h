@@ -34,6 +34,10 @@ struct ModeOptions {
 /// What the command line asks for.
 enum class CommandLineAction { kWindow, kBatch, kHelp, kVersion };
 
+/// The window's option for its start folder "Velmora" in the teacher's
+/// documents folder (created when missing), as the applications menu starts it.
+inline constexpr const char* kDocumentsOption = "--documents";
+
 /// Reads the command line before anything is created: --help (-h) or
 /// --version anywhere wins; with --batch the options are the batch run's
 /// (checked by its parser); without it only one start folder may be given.

@@ -37,6 +37,18 @@ std::string QuestionPlace(int s, int q) {
 
 }  // namespace
 
+void ParseColloquiumFile(const std::vector<std::string>& fileLines, Messages& messages,
+                         const std::string& file) {
+  std::vector<std::string> entries;
+  std::vector<int> lines;
+  for (std::size_t i = 0; i < fileLines.size(); ++i) {
+    if (ListEntries({fileLines[i]}).empty()) continue;
+    entries.push_back(fileLines[i]);
+    lines.push_back(static_cast<int>(i) + 1);
+  }
+  ParseColloquiumList(entries, messages, file, lines);
+}
+
 void ParseColloquiumList(const std::vector<std::string>& lines, Messages& messages,
                          const std::string& file, const std::vector<int>& fileLines) {
   ColloquiumQuestions.fill({});

@@ -23,6 +23,12 @@
 void ParseColloquiumList(const std::vector<std::string>& lines, Messages& messages,
                          const std::string& file = {}, const std::vector<int>& fileLines = {});
 
+/// ParseColloquiumList for a list file's lines as read: blank lines are no
+/// question, and each question is named by its line in the file called file.
+/// The window and a batch run take a list file alike.
+void ParseColloquiumFile(const std::vector<std::string>& fileLines, Messages& messages,
+                         const std::string& file);
+
 /// The largest colloquium document a run builds: ten thousand sheets of
 /// ordinary questions take a few megabytes; a run past it (twenty questions
 /// of 49,000 letters on each of 10,000 sheets would take gigabytes) is

@@ -468,15 +468,34 @@ void RequireCleanQuestion(std::string_view question, const std::string& at) {
     throw RunError(where + "управляющий знак с кодом " + std::to_string(code) +
                    " (файл поврежден?); исправьте или удалите эту строку");
   }
+  // The line as the teacher wrote it, its start when long, so that the
+  // message shows which question it is.
+  const auto quoted = [&question] {
+    constexpr std::size_t kShown = 60;
+    std::string text = CutChars(question, kShown);
+    if (text.size() < question.size()) text += "…";
+    return "«" + text + "»: ";
+  };
   // A bare % starts a comment: the rest of the question and the ticket's own
-  // text after it on the line would vanish without a word from latex.
+  // text after it on the line would vanish without a word from latex. A bare
+  // & outside an environment (a matrix, a table) stops latex.
+  int environments = 0;
   for (std::size_t i = 0; i < question.size(); ++i) {
-    if (question[i] != '%') continue;
+    if (question.substr(i, 7) == "\\begin{") ++environments;
+    if (question.substr(i, 5) == "\\end{" && environments > 0) --environments;
+    if (question[i] != '%' && question[i] != '&') continue;
     std::size_t slashes = 0;
     while (slashes < i && question[i - 1 - slashes] == '\\') ++slashes;
-    if (slashes % 2 == 0) {
-      throw RunError(where + "знак % без \\ перед ним начинает в LaTeX комментарий, и остаток "
+    if (slashes % 2 != 0) continue;
+    if (question[i] == '%') {
+      throw RunError(where + quoted() +
+                     "знак % без \\ перед ним начинает в LaTeX комментарий, и остаток "
                      "строки не был бы напечатан; напишите \\% (например, 50\\%)");
+    }
+    if (environments == 0) {
+      throw RunError(where + quoted() +
+                     "знак & без \\ перед ним вне матрицы или таблицы остановил бы latex; "
+                     "напишите \\& (например, Смит \\& Co)");
     }
   }
   // Past TeX's line buffer latex stops with nothing in its log.
@@ -529,6 +548,10 @@ std::optional<ListFile> LoadStudentList(Messages& messages) {
   std::optional<ListFile> file = ReadStudentList(StudentListFileName, StudentListFolder, messages);
   if (!file) {
     TakeStudentNames({});
+    // A list outside the folder is said once: the settings then forget it,
+    // rather than refuse it again at every start.
+    if (!StudentListFolder.empty() && !NameInFolder(StudentListFileName, StudentListFolder))
+      StudentListFileName.clear();
     return std::nullopt;
   }
   TakeStudentNames(file->lines);

@@ -28,6 +28,7 @@ namespace {
 constexpr const char* kUsage =
     "Вызов: velmora [ПАПКА]             главное окно; ПАПКА (по умолчанию текущая)\n"
     "                                   - начальная папка программы\n"
+    "       velmora --documents         главное окно в папке Velmora папки документов\n"
     "       velmora --batch [ПАРАМЕТР]... один «Пуск» без окна, затем выход\n"
     "       velmora -h | --help         эта справка\n"
     "       velmora --version           версия программы\n"

@@ -102,7 +102,6 @@ void MainWindowRules::RG1Click(int item) {
       v.level = v.pageControl = true;
       v.list1 = v.list2 = true;
       v.colloquiumList = false;
-      v.firstListMulti = true;
       break;
     case kModeColloquium:
       TicketMode = true;
@@ -119,7 +118,6 @@ void MainWindowRules::RG1Click(int item) {
       v.level = v.pageControl = true;
       v.list1 = v.list2 = false;
       v.colloquiumList = false;
-      v.firstListMulti = false;
       break;
   }
   UpdateNamedModeControls();

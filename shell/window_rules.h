@@ -53,7 +53,6 @@ struct MainView {
   bool pageControl = true;
   bool problemCount = true;     ///< "Число задач": never shown, as no run reads it
   bool deleteButton = true;     ///< "Обновить файл": only beside a group's set
-  bool firstListMulti = false;  ///< the first list selects several lines
   // Menu items.
   bool list1 = true;           ///< "Список 1"
   bool list2 = true;           ///< "Список 2"

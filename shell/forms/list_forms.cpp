@@ -209,8 +209,31 @@ void TForm4::OpenFileChosen(const std::filesystem::path& path) {
   ShowMessages(this, messages);
 }
 
+void TForm4::KeepInNewFile(Messages& messages) {
+  const std::filesystem::path chosen =
+      SaveListFileSink()(this, startDir_, "Сохранить список студентов");
+  if (chosen.empty()) {
+    messages.push_back("Список студентов не сохранен в файле и не взят: задания по нему "
+                       "пишутся, когда он сохранен (меню «Студенты», закрыть окно)");
+    return;
+  }
+  try {
+    WriteListFile(chosen, ListFile{MemoLines(*memo_)});
+  } catch (const RunError& e) {
+    messages.push_back(e.what());
+    return;
+  }
+  // Taken as a chosen list is: the group line, the names, the captions.
+  OpenFileChosen(chosen);
+}
+
 void TForm4::Take(bool windowEdits, Messages& messages) {
-  if (StudentListFileName.empty()) return;
+  if (StudentListFileName.empty()) {
+    // A list typed into the empty window is kept in a file of the
+    // teacher's naming, or it would be lost with the window.
+    if (windowEdits && !ListEntries(MemoLines(*memo_)).empty()) KeepInNewFile(messages);
+    return;
+  }
   // Read from where the list was: a list the settings named, only from
   // inside the start folder.
   ListTaken taken = ChooseList(this, StudentListFileName, PeekStudentList(), read_,
@@ -266,25 +289,68 @@ void TForm5::FileClick() {
 }
 
 void TForm5::FileChosen(const std::filesystem::path& path) {
-  const std::optional<ListFile> file = ReadListFile(path);
+  std::optional<ListFile> file = ReadListFile(path);
   if (!file) {
     Messages messages{"Не удается прочитать файл " + path.string()};
     ShowMessages(this, messages);
     return;
   }
   SetMemoLines(*memo_, file->lines);
+  path_ = path;
+  read_ = std::move(file);
   setWindowTitle(ColloquiumWindowCaption(PathText(path)));
 }
 
-void TForm5::TakeList(Messages& messages) {
-  ParseColloquiumList(ListEntries(MemoLines(*memo_)), messages);
+void TForm5::KeepInNewFile(Messages& messages) {
+  const std::filesystem::path chosen =
+      SaveListFileSink()(this, startDir_, "Сохранить список вопросов коллоквиума");
+  if (chosen.empty()) {
+    messages.push_back("Список вопросов коллоквиума не сохранен в файле: он действует "
+                       "только до закрытия программы");
+    return;
+  }
+  ListFile file{MemoLines(*memo_)};
+  try {
+    WriteListFile(chosen, file);
+  } catch (const RunError& e) {
+    messages.push_back(e.what());
+    return;
+  }
+  path_ = chosen;
+  read_ = std::move(file);
+  setWindowTitle(ColloquiumWindowCaption(PathText(path_)));
+}
+
+void TForm5::Take(bool windowEdits, Messages& messages) {
+  if (path_.empty()) {
+    if (!windowEdits) return;
+    if (!ListEntries(MemoLines(*memo_)).empty()) KeepInNewFile(messages);
+    if (path_.empty()) {
+      ParseColloquiumList(ListEntries(MemoLines(*memo_)), messages);
+      return;
+    }
+  }
+  // A file changed since the window read it is not written over unasked.
+  ListTaken taken =
+      ChooseList(this, path_, ReadListFile(path_), read_, MemoLines(*memo_), "Список");
+  if (taken.kind == ListTaken::kFile) {
+    read_ = std::move(taken.disk);
+    SetMemoLines(*memo_, read_->lines);
+  }
+  if (taken.kind == ListTaken::kAsRead && !windowEdits) return;
+  const std::vector<std::string> lines = MemoLines(*memo_);
+  if (SaveEditedList(path_, read_, lines, messages)) read_->lines = lines;
+  // Parsed as a batch run parses the file: the same sheets from both.
+  ParseColloquiumFile(lines, messages, PathText(path_));
 }
 
 void TForm5::FormClose() {
   Messages messages;
-  TakeList(messages);
+  Take(true, messages);
   ShowMessages(this, messages);
 }
+
+void TForm5::TakeFileChanges(Messages& messages) { Take(isVisible(), messages); }
 
 void TForm5::closeEvent(QCloseEvent* event) {
   FormClose();

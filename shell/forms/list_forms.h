@@ -104,12 +104,16 @@ class TForm4 final : public QMainWindow {
 
  private:
   void Take(bool windowEdits, Messages& messages);
+  /// A list typed with no file: the file the teacher names for it, written
+  /// and taken as a chosen list is.
+  void KeepInNewFile(Messages& messages);
   std::filesystem::path startDir_;
   std::optional<ListFile> read_;
   QPlainTextEdit* memo_;
 };
 
-/// "Список вопросов": the colloquium questions, parsed when it closes.
+/// "Список вопросов": the colloquium questions, kept in the file its caption
+/// names and parsed when it closes.
 class TForm5 final : public QMainWindow {
   Q_OBJECT
  public:
@@ -118,18 +122,29 @@ class TForm5 final : public QMainWindow {
   QPlainTextEdit* Memo1() { return memo_; }
 
   void FileClick();
-  /// The memo := the file's lines; the caption names the file.
+  /// The memo := the file's lines; the caption names the file, which the
+  /// window's edits go back to.
   void FileChosen(const std::filesystem::path& path);
-  /// Parses the memo into the colloquium sections (at the close, and at
-  /// "Пуск" while the window is open).
-  void TakeList(Messages& messages);
+  /// Saves the list to its file and parses it into the colloquium sections;
+  /// a file changed since the window read it is read again when the memo
+  /// was not edited, and the teacher chooses when it was. A list typed with
+  /// no file asks for the file to keep it in.
   void FormClose();
+  /// At "Пуск": the list of an open window is taken as at its close; of a
+  /// closed one, a file changed since the window read or wrote it is read
+  /// again and parsed, the teacher choosing when the memo was edited too.
+  void TakeFileChanges(Messages& messages);
 
  protected:
   void closeEvent(QCloseEvent* event) override;
 
  private:
+  void Take(bool windowEdits, Messages& messages);
+  /// A list typed with no file: the file the teacher names for it, written.
+  void KeepInNewFile(Messages& messages);
   std::filesystem::path startDir_;
+  std::filesystem::path path_;  ///< the list's file; empty before one is chosen
+  std::optional<ListFile> read_;
   QPlainTextEdit* memo_;
 };
 

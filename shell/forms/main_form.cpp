@@ -18,7 +18,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QShortcut>
+#include <QStandardPaths>
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QStatusBar>
@@ -35,6 +37,7 @@
 #include <tuple>
 #include <type_traits>
 
+#include "shell/batch_modes.h"
 #include "shell/bounded.h"
 #include "shell/catalogue.h"
 #include "shell/colloquium.h"
@@ -69,16 +72,23 @@ constexpr int kTitleBar = 32, kPanel = 40, kMargin = 8;
 constexpr int kRow1 = 220, kRow2 = 270, kRow3 = 320, kRow4 = 370, kRow5 = 420, kRow6 = 470,
               kRow7 = 520, kRowAbove = 170;
 
-// A field that takes typed text, where Q is a letter and not the quit key.
+// A control that takes typed keys: a text or number field, an editable
+// combo box, a list (whose letters jump to an item). There Q is a letter,
+// not the quit key.
 bool TakesText(const QWidget* w) {
-  if (!w) return false;
-  if (qobject_cast<const QPlainTextEdit*>(w)) return true;
-  if (qobject_cast<const QLineEdit*>(w)) {
-    // A spin edit's inner line takes no letters.
-    return !qobject_cast<const QAbstractSpinBox*>(w->parentWidget());
+  for (; w; w = w->parentWidget()) {
+    if (qobject_cast<const QPlainTextEdit*>(w) || qobject_cast<const QLineEdit*>(w) ||
+        qobject_cast<const QAbstractSpinBox*>(w) || qobject_cast<const QAbstractItemView*>(w))
+      return true;
+    if (auto* combo = qobject_cast<const QComboBox*>(w)) return combo->isEditable();
+    if (w->isWindow()) break;
   }
-  if (auto* combo = qobject_cast<const QComboBox*>(w)) return combo->isEditable();
   return false;
+}
+
+// The quit key in either layout: Q and the Russian key on its place.
+bool IsQuitKey(const QString& text) {
+  return text == "q" || text == "Q" || text == QString("й") || text == QString("Й");
 }
 
 // A long university or department name shows its beginning, not its end;
@@ -205,11 +215,21 @@ TForm1::TForm1(MainFormOptions options) : options_(std::move(options)) {
     ShowView();
   };
   form5_ = std::make_unique<TForm5>(options_.startDir);
+  // F2 is "Пуск" in the list windows too: their lists count as at a close.
+  for (QMainWindow* w : std::initializer_list<QMainWindow*>{form2_.get(), form3_.get(),
+                                                            form4_.get(), form5_.get()}) {
+    auto* pusk = new QAction(w);
+    pusk->setShortcut(Qt::Key_F2);
+    w->addAction(pusk);
+    connect(pusk, &QAction::triggered, this, &TForm1::N1Click);
+  }
   qApp->installEventFilter(this);
-  centralWidget()->installEventFilter(this);
+  Controls->installEventFilter(this);
   connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
     auto inPages = [this](QWidget* w) { return Inside(w, PageControl1) || Inside(w, TabRows); };
-    if (inPages(now) && !inPages(old)) PageControl1Enter();
+    // Only a move within this window enters the pages: coming back from a
+    // list window or a dialog to the list that had the focus is no entry.
+    if (inPages(now) && old && old->window() == this && !inPages(old)) PageControl1Enter();
   });
 }
 
@@ -230,11 +250,21 @@ QLabel* TForm1::AddLabel(const char* name, const QString& text) {
 }
 
 void TForm1::BuildControls() {
-  auto* central = new QWidget(this);
-  setCentralWidget(central);
+  // The controls scroll when the window is lower than they are (a 1024 x 600
+  // screen); the status line below stays in sight.
+  auto* scroll = new QScrollArea(this);
+  scroll->setObjectName("ControlsScroll");
+  scroll->setFrameShape(QFrame::NoFrame);
+  scroll->setWidgetResizable(true);
+  auto* central = new QWidget;
+  central->setObjectName("Controls");
+  scroll->setWidget(central);
+  setCentralWidget(scroll);
+  Controls = central;
   SpinNfirst = AddSpin("SpinNfirst", 1, 1000, 1);
-  // A set file holds 34 variants: more are refused, so the field offers no more.
-  SpinN_var = AddSpin("SpinN_var", 1, kSetVariants, 1);
+  // Two digits: a count over what the mode takes (34 variants, 32 tickets)
+  // is typed whole and refused by "Пуск" with the cap said, never cut.
+  SpinN_var = AddSpin("SpinN_var", 1, kMaxTypedCount, 1);
   SpinEdit3 = AddSpin("SpinEdit3", 1, 10000, 1);
   SpinEdit4 = AddSpin("SpinEdit4", 0, 99, 0);
   SpinUroven = AddSpin("SpinUroven", 1, 10, 1);
@@ -467,7 +497,16 @@ void TForm1::ApplyLayout() {
   const int h = fm.height() + 12;
   const int spinWidth = fm.horizontalAdvance("100000") + 40;
   const int labelWidth = kFieldX - kLabelX - 8;
-  auto place = [&](QWidget* w, int x, int y, int width) { w->setGeometry(x, y, width, h); };
+  // A low window (a 600 px screen) sets the rows closer, below the mode
+  // box, so that it shows them all without scrolling.
+  const int modeBottom = 20 + 3 * (fm.height() + 10) + 24;
+  const bool compact = kRow7 + h + 8 > l.height - 2 * (fm.height() + 12);
+  const auto row = [&](int y) {
+    return compact ? modeBottom + 10 + (y - kRowAbove) / (kRow2 - kRow1) * (h + 10) : y;
+  };
+  auto place = [&](QWidget* w, int x, int y, int width) {
+    w->setGeometry(x, row(y), width, h);
+  };
   place(LabelNfirst, kLabelX, kRow1, labelWidth);
   place(SpinNfirst, kFieldX, kRow1, spinWidth);
   // On a low screen the page control starts left of the level column; the
@@ -499,7 +538,10 @@ void TForm1::ApplyLayout() {
   place(LabelKaf, kLabelX, kRow7, comboX - kLabelX);
   place(KafComboBox, comboX, kRow7, comboWidth);
   RG1->setGeometry(kLabelX, 20, fm.horizontalAdvance("Экзаменационные билеты") + 70,
-                   3 * (fm.height() + 10) + 24);
+                   modeBottom - 20);
+  // Below this the controls scroll rather than leave the window: the last
+  // row, and a list of a few lines.
+  Controls->setMinimumSize(l.pageLeft + std::min(l.pageWidth, 360), row(kRow7) + h + 8);
 }
 
 // Lays the tab buttons out in as many rows as the width needs; returns the
@@ -537,6 +579,8 @@ void TForm1::ShowFields() {
   EditData->setText(Q(ExamDate.str()));
   SpinNfirst->setValue(FirstVariantNo);
   SpinN_var->setValue(VariantCount);
+  modeCounts_[0] = modeCounts_[1] = SpinN_var->value();
+  countSlot_ = -1;
   SpinEdit3->setValue(SetNumber);
   SpinUroven->setMaximum(10);
   SpinUroven->setValue(Level);
@@ -624,10 +668,6 @@ void TForm1::ShowView() {
   N11->setChecked(v.margins);
   N15->setChecked(v.onePerPage);
   N12->setChecked(v.ticketProblem);
-  QListWidget* first = ListBoxes[0];
-  const auto mode =
-      v.firstListMulti ? QAbstractItemView::MultiSelection : QAbstractItemView::SingleSelection;
-  if (first->selectionMode() != mode) first->setSelectionMode(mode);
 }
 
 void TForm1::Show(Messages& messages) { ShowMessages(this, messages); }
@@ -644,9 +684,15 @@ void TForm1::ShowModeFields() {
     const QSignalBlocker block(SpinEdit3);
     SpinEdit3->setValue(mode == kModeColloquium ? ColloquiumSheetCount : SetNumber);
   }
-  // The field offers no count "Пуск" would refuse: a larger one is brought
-  // down to what the mode takes, and the run then writes that many.
-  SpinN_var->setMaximum(mode == kModeTickets ? kTicketCount : kSetVariants);
+  // Each mode keeps its own count: a group's 34 variants are no ticket count.
+  const int slot = mode == kModeTickets ? 1 : 0;
+  if (countSlot_ >= 0 && countSlot_ != slot) {
+    modeCounts_[countSlot_] = SpinN_var->value();
+    const QSignalBlocker block(SpinN_var);
+    SpinN_var->setValue(modeCounts_[slot]);
+    VariantCount = modeCounts_[slot];
+  }
+  countSlot_ = slot;
 }
 
 void TForm1::RestoreSelections() {
@@ -711,7 +757,12 @@ void TForm1::SpinEdit4Change() {
   Show(messages);
 }
 
-void TForm1::EditDataExit() { ExamDate = EditData->text().toStdString(); }
+void TForm1::EditDataExit() {
+  // A date longer than a ticket prints is not cut here: "Пуск" refuses it
+  // as --date does, and the date kept stays the last that fitted.
+  if (EditData->text().size() <= static_cast<qsizetype>(kExamDateChars))
+    ExamDate = EditData->text().toStdString();
+}
 
 TForm1::RunChoices TForm1::PressedChoices() {
   EditDataExit();
@@ -733,7 +784,7 @@ TForm1::RunChoices TForm1::PressedChoices() {
   c.sheets = ColloquiumSheetCount;
   c.university = VuzComboBox->currentText().toStdString();
   c.department = KafComboBox->currentText().toStdString();
-  c.date = ExamDate.str();
+  c.date = EditData->text().toStdString();
   return c;
 }
 
@@ -825,8 +876,7 @@ void TForm1::TakeListChanges(Messages& messages) {
   form2_->TakeFileChanges(messages);
   form3_->TakeFileChanges(messages);
   form4_->TakeFileChanges(messages);
-  // The colloquium list of an open window counts as it shows.
-  if (form5_->isVisible()) form5_->TakeList(messages);
+  form5_->TakeFileChanges(messages);
   // The combo boxes keep the chosen line; their lists are the files' again.
   const auto refill = [&](ListFile& read, std::string_view name, QComboBox* combo, int stored) {
     const std::optional<ListFile> disk = ReadListFile(options_.startDir / name);
@@ -865,6 +915,12 @@ void TForm1::RunHeld(const RunChoices& choices, Messages messages) {
     env.stage = stage_.get();
     switch (choices.mode) {
       case kModeTickets: {
+        // A name typed into "Вуз" or "Кафедра" joins its list, so that the
+        // next start and velmora --batch print it too.
+        KeepTypedName(choices.university, VuzComboBox, lists_.universities, "vuz.txt",
+                      UniversityIndex, messages);
+        KeepTypedName(choices.department, KafComboBox, lists_.departments, "kaf.txt",
+                      DepartmentIndex, messages);
         QuestionSetNumber = choices.questionSet;
         TicketRequest request;
         request.run = run;
@@ -874,6 +930,10 @@ void TForm1::RunHeld(const RunChoices& choices, Messages messages) {
         request.date = choices.date;
         ModeRunResult result = RunExamTickets(request, env);
         baseName = result.baseName;
+        // The tickets print no key: say where the problems' answers went.
+        if (request.ticketProblem && run.answers)
+          runNotes_.push_back("Ответы к задачам билетов: " +
+                              (options_.startDir / "otv" / ("otv" + baseName + ".tex")).string());
         messages.insert(messages.end(), result.messages.begin(), result.messages.end());
         commit_ = std::move(result.commit);
         break;
@@ -927,6 +987,32 @@ void TForm1::RunHeld(const RunChoices& choices, Messages messages) {
                                        : "Документ не записан.");
   }
   Show(messages);
+}
+
+void TForm1::KeepTypedName(const std::string& name, QComboBox* combo, ListFile& list,
+                           const char* file, int& index, Messages& messages) {
+  if (ListEntries({name}).empty()) return;
+  const std::vector<std::string> entries = ListEntries(list.lines);
+  const auto at = std::find(entries.begin(), entries.end(), name);
+  const int position = static_cast<int>(at - entries.begin());
+  if (at == entries.end()) {
+    ListFile grown = list;
+    grown.lines.push_back(name);
+    try {
+      WriteListFile(options_.startDir / file, grown);
+    } catch (const RunError& e) {
+      messages.push_back(e.what());
+      return;
+    }
+    list = std::move(grown);
+    const QSignalBlocker block(combo);
+    combo->addItem(Q(name));
+  }
+  index = position;
+  if (combo->currentText().toStdString() == name) {
+    const QSignalBlocker block(combo);
+    combo->setCurrentIndex(position);
+  }
 }
 
 void TForm1::ShowStatus(const std::string& text) {
@@ -1151,20 +1237,20 @@ void TForm1::closeEvent(QCloseEvent* event) {
 }
 
 void TForm1::FitPages() {
-  const int bottom = centralWidget()->height() - 4;
+  const int bottom = Controls->height() - 4;
   const int top = PageControl1->y();
   if (bottom > top)
     PageControl1->resize(PageControl1->width(), std::min(layout_.pageHeight, bottom) - top);
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == centralWidget() && event->type() == QEvent::Resize) FitPages();
+  if (watched == Controls && event->type() == QEvent::Resize) FitPages();
   // Key preview: Q anywhere in this window ends the program, in order,
   // unless the focus is in a field that takes typed text.
   if (event->type() == QEvent::KeyPress && !closed_) {
     auto* key = static_cast<QKeyEvent*>(event);
     auto* target = qobject_cast<QWidget*>(watched);
-    if ((key->text() == "q" || key->text() == "Q") && target && target->window() == this &&
+    if (IsQuitKey(key->text()) && target && target->window() == this &&
         !TakesText(target)) {
       close();
       return true;
@@ -1183,10 +1269,15 @@ int RunWindow(int argc, char** argv) {
   QApplication app(argc, argv);
   SetUpApplication();  // without Qt's translations installed the dialogs stay English
   std::filesystem::path folder = std::filesystem::current_path();
+  std::error_code ec;
   for (int i = 1; i < argc; ++i) {
     if (argv[i][0] != '-') folder = std::filesystem::absolute(argv[i]);
+    if (std::string_view(argv[i]) == kDocumentsOption) {
+      const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+      folder = std::filesystem::path(documents.toStdString()) / "Velmora";
+      std::filesystem::create_directories(folder, ec);
+    }
   }
-  std::error_code ec;
   if (!std::filesystem::is_directory(folder, ec)) {
     std::fprintf(stderr, "velmora: нет папки %s\n", folder.c_str());
     return 2;

@@ -127,6 +127,10 @@ class TForm1 final : public QMainWindow {
   void PollOnWake(std::unique_ptr<QSocketNotifier>& notifier, int fd, void (TForm1::*poll)());
   /// The pages end above the status line, however many lines it holds.
   void FitPages();
+  /// name (what "Пуск" prints for "Вуз" or "Кафедра") as an item of list,
+  /// added to it and to its file when new; index := its place there.
+  void KeepTypedName(const std::string& name, QComboBox* combo, ListFile& list, const char* file,
+                     int& index, Messages& messages);
   /// The status line: text, then the notes of the last run.
   void ShowStatus(const std::string& text);
   void PollLatex();
@@ -144,6 +148,11 @@ class TForm1 final : public QMainWindow {
   void PollConversion();
   QSpinBox* AddSpin(const char* name, int min, int max, int value);
   QLabel* AddLabel(const char* name, const QString& text);
+
+  /// The largest count the variants field takes as typed.
+  static constexpr int kMaxTypedCount = 99;
+  int modeCounts_[2] = {1, 1};  ///< the variants field of "Задачи", of tickets
+  int countSlot_ = -1;          ///< which of them the field shows
 
   MainFormOptions options_;
   std::unique_ptr<ProcessLauncher> ownLauncher_;
@@ -181,6 +190,8 @@ class TForm1 final : public QMainWindow {
   QLabel *LabelNfirst = nullptr, *LabelN_var = nullptr, *LabelSet = nullptr,
          *LabelQuestionSet = nullptr, *LabelUroven = nullptr, *LabelN_St_probl = nullptr,
          *LabelData = nullptr, *LabelVuz = nullptr, *LabelKaf = nullptr;
+  /// What the window shows above the status line, in a scroll area.
+  QWidget* Controls = nullptr;
   QWidget* RG1 = nullptr;
   QButtonGroup* RG1Buttons = nullptr;
   QLineEdit* EditData = nullptr;

@@ -1,5 +1,7 @@
 #include "shell/forms/message_box.h"
 
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QString>
@@ -31,6 +33,19 @@ ChoiceSink& ChoiceBoxSink() {
     box.setEscapeButton(two);
     box.exec();
     return box.clickedButton() == one;
+  };
+  return sink;
+}
+
+SaveFileSink& SaveListFileSink() {
+  static SaveFileSink sink = [](QWidget* parent, const std::filesystem::path& startDir,
+                                const std::string& title) {
+    QString name = QFileDialog::getSaveFileName(parent, QString::fromStdString(title),
+                                                QString::fromStdString(startDir.string()),
+                                                "Текстовые файлы (*.txt);;Все файлы (*)");
+    // A name typed without an extension is a text file still.
+    if (!name.isEmpty() && QFileInfo(name).suffix().isEmpty()) name += ".txt";
+    return std::filesystem::path(name.toStdString());
   };
   return sink;
 }

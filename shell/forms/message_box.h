@@ -1,6 +1,7 @@
 // The window side of the message channel: each message in an information box.
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -23,6 +24,12 @@ QuestionSink& QuestionBoxSink();
 using ChoiceSink = std::function<bool(QWidget* parent, const std::string& text,
                                       const std::string& first, const std::string& second)>;
 ChoiceSink& ChoiceBoxSink();
+
+/// Asks for the file to keep a list in: a save dialog titled title that
+/// starts in startDir; empty when cancelled. Tests put an answer here.
+using SaveFileSink = std::function<std::filesystem::path(
+    QWidget* parent, const std::filesystem::path& startDir, const std::string& title)>;
+SaveFileSink& SaveListFileSink();
 
 /// Shows every message in order and empties the list.
 void ShowMessages(QWidget* parent, Messages& messages);

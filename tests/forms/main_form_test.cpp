@@ -17,6 +17,8 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QAbstractScrollArea>
 #include <QScreen>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -122,6 +124,12 @@ class MainForm : public ::testing::Test {
       buttons = {first, second};
       return answer;
     };
+    // A list typed with no file is kept where the teacher says.
+    SaveListFileSink() = [this](QWidget*, const fs::path& start, const std::string&) {
+      saveAskedIn.push_back(start);
+      return saveAs;
+    };
+    saveAs = dir.path() / "typed.txt";
     WriteTextFile(dir.path() / "kaf.txt",
                   "Кафедра теоретической механики\nКафедра физики\n"
                   "Кафедра высшей математики\n");
@@ -161,6 +169,8 @@ class MainForm : public ::testing::Test {
   std::vector<std::string> asked;  ///< the questions put, each answered by answer
   std::vector<std::string> buttons;  ///< the buttons of the last choice put
   bool answer = false;
+  fs::path saveAs;                   ///< the save dialog's answer (empty: cancelled)
+  std::vector<fs::path> saveAskedIn;  ///< the folders the save dialogs started in
   std::unique_ptr<TForm1> form;
 };
 
@@ -256,7 +266,13 @@ TEST_F(MainForm, ModeClicksReachTheWidgets) {
   EXPECT_TRUE(f.N14->isVisible());
   f.RG1Buttons->button(1)->click();
   EXPECT_FALSE(f.EditData->isHidden());
-  EXPECT_EQ(f.ListBoxes[0]->selectionMode(), QAbstractItemView::MultiSelection);
+  // One problem goes on the tickets, so one stays selected.
+  f.show();
+  QListWidget* list = f.ListBoxes[0];
+  for (const int row : {1, 3})
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualItemRect(list->item(row)).center());
+  EXPECT_EQ(list->selectedItems().size(), 1);
   f.NameMenu->trigger();
   EXPECT_TRUE(f.SpinEdit3->isHidden());
   EXPECT_EQ(f.windowTitle().toStdString(), "");
@@ -547,18 +563,30 @@ TEST_F(MainForm, QuitKeyOnlyOutsideTextFields) {
   f.RG1Buttons->button(1)->click();  // tickets: the date field is shown
   f.show();
   QApplication::setActiveWindow(&f);
-  f.EditData->setFocus();
-  QTest::keyClick(f.EditData, 'Q');
-  EXPECT_TRUE(f.isVisible());
-  EXPECT_TRUE(f.EditData->text().endsWith("Q"));
+  // In a field or a list the key is a letter in either layout.
+  for (QWidget* w : std::initializer_list<QWidget*>{f.EditData, f.SpinN_var, f.SpinUroven,
+                                                   f.ListBoxes[0], f.ListBoxes[0]->viewport()}) {
+    SCOPED_TRACE(w->objectName().toStdString());
+    w->setFocus();
+    for (const char* key : {"q", "Q", "й"}) {
+      QKeyEvent press(QEvent::KeyPress, Qt::Key_Q, Qt::NoModifier, QString::fromUtf8(key));
+      QApplication::sendEvent(w, &press);
+      EXPECT_TRUE(f.isVisible()) << key;
+    }
+  }
+  EXPECT_TRUE(f.EditData->text().endsWith("й"));
+  f.EditData->setText("5 июня");
   f.SpinUroven->setValue(4);
-  f.SpinUroven->setFocus();
-  QTest::keyClick(f.SpinUroven, Qt::Key_Q);
+  // On a mode button the Russian layout's key ends the program as Q does.
+  QWidget* button = f.RG1Buttons->button(1);
+  button->setFocus();
+  QKeyEvent press(QEvent::KeyPress, Qt::Key_Q, Qt::NoModifier, QString("й"));
+  QApplication::sendEvent(button, &press);
   EXPECT_FALSE(f.isVisible());
   const std::string settings = ReadTextFile(dir.path() / "TM_Book.txt").value_or("");
   EXPECT_NE(settings.find("  0  4  1\n"), std::string::npos) << settings;
   // Closed in order: the ticket order is saved too, with the typed date.
-  EXPECT_NE(ReadTextFile(TicketFileName).value_or("").find("Q"), std::string::npos);
+  EXPECT_NE(ReadTextFile(TicketFileName).value_or("").find("5 июня"), std::string::npos);
 }
 
 TEST_F(MainForm, HelpItemsShowTheirTexts) {
@@ -595,8 +623,9 @@ TEST_F(MainForm, SmallItemsOfTheWindow) {
   // A 768 px screen keeps room for a panel below the window.
   EXPECT_EQ(f.height(), 688);
   EXPECT_EQ(f.font().pointSize(), 9);
-  // 34 variants are the most a set holds.
-  EXPECT_EQ(f.SpinN_var->maximum(), 34);
+  // 34 variants are the most a set holds: 35 is typed whole, for "Пуск" to
+  // refuse with the cap said.
+  EXPECT_GT(f.SpinN_var->maximum(), 34);
   // A long university name shows its beginning; the whole of it is the tooltip.
   EXPECT_EQ(f.VuzComboBox->lineEdit()->cursorPosition(), 0);
   EXPECT_EQ(f.VuzComboBox->toolTip(), f.VuzComboBox->currentText());
@@ -1441,9 +1470,15 @@ TEST_F(MainForm, APercentSignInAQuestionIsNamedByListAndLine) {
     const char* list;  // ma2.txt, or the colloquium window's text
     std::string message;
   } cases[] = {
-      {"ticket question", 1, "Вопрос 2-1\nСкидка 50% от цены\n", "ma2.txt:2" + said},
+      {"ticket question", 1, "Вопрос 2-1\nСкидка 50% от цены\n",
+       "ma2.txt:2: «Скидка 50% от цены»" + said},
+      // A typed list is kept in the file the teacher names, and named by it.
       {"colloquium question", 2, "Вопрос A\n###\nРост на 5%\n***\n",
-       "список коллоквиума, раздел 2, вопрос 1" + said},
+       (dir.path() / "typed.txt").string() + ":3: «Рост на 5%»" + said},
+      {"bare &", 1, "Фирма Смит & Co\n",
+       "ma2.txt:1: «Фирма Смит & Co»: знак & без \\ перед ним вне матрицы или таблицы "
+       "остановил бы latex; напишите \\& (например, Смит \\& Co)"},
+      {"& in a matrix", 1, "$\\begin{pmatrix}1 & 2\\end{pmatrix}$, Смит \\& Co\n", ""},
       {"written \\%", 1, "Скидка 50\\% от цены\n", ""},
   };
   for (const Case& c : cases) {
@@ -1465,20 +1500,281 @@ TEST_F(MainForm, APercentSignInAQuestionIsNamedByListAndLine) {
             std::string::npos);
 }
 
-// The count field offers no count "Пуск" refuses: 34 variants become the 32
-// tickets a run can write, and "Пуск" writes them.
-TEST_F(MainForm, TicketCountFieldStopsAt32) {
+// Each mode keeps its own count, and a count over the mode's cap is typed
+// whole and refused with the cap said, not cut to fit.
+TEST_F(MainForm, EachModeKeepsItsCountAndOverTheCapIsRefused) {
   TForm1& f = Open();
   f.SpinN_var->setValue(34);
+  f.RG1Buttons->button(1)->click();
+  f.SpinN_var->setValue(5);
+  f.RG1Buttons->button(0)->click();
   EXPECT_EQ(f.SpinN_var->value(), 34);
   f.RG1Buttons->button(1)->click();
-  EXPECT_EQ(f.SpinN_var->value(), 32);
-  f.SpinN_var->setValue(40);
-  EXPECT_EQ(f.SpinN_var->value(), 32);
+  EXPECT_EQ(f.SpinN_var->value(), 5);
+  f.show();
+  QApplication::setActiveWindow(&f);
+  f.SpinN_var->setFocus();
+  f.SpinN_var->selectAll();
+  QTest::keyClicks(f.SpinN_var, "33");
+  EXPECT_EQ(f.SpinN_var->value(), 33);
+  const auto before = Snapshot(dir.path());
   f.N1Click();
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_NE(shown[0].find("от 1 до 32 (задано 33)"), std::string::npos) << shown[0];
+  EXPECT_EQ(Snapshot(dir.path()), before);
+}
+
+// The colloquium list lives in the file its window names: edits are written
+// there, a change on disk is read again, both changed ask; and the batch
+// program given that file prints the window's sheets.
+TEST_F(MainForm, ColloquiumListIsKeptInItsFile) {
+  struct Case {
+    const char* name;
+    const char* memo;  // typed into the open window, or null
+    const char* disk;  // written by an editor before "Пуск", or null
+    bool answer;       // «Из файла» when asked
+    const char* file;  // the file after "Пуск"
+    bool asked;
+  } cases[] = {
+      {"the window's edit is saved", "Вопрос A\nВопрос A2\n###\nВопрос B\n***\n", nullptr, false,
+       "Вопрос A\nВопрос A2\n###\nВопрос B\n***\n", false},
+      {"the file's change is read", nullptr, "Вопрос C\n###\nВопрос D\n***\n", false,
+       "Вопрос C\n###\nВопрос D\n***\n", false},
+      {"both changed, the window's kept", "Вопрос M\n###\nВопрос B\n***\n",
+       "Вопрос F\n###\nВопрос B\n***\n", false, "Вопрос M\n###\nВопрос B\n***\n", true},
+      {"both changed, the file's taken", "Вопрос M\n###\nВопрос B\n***\n",
+       "Вопрос F\n###\nВопрос B\n***\n", true, "Вопрос F\n###\nВопрос B\n***\n", true},
+  };
+  const fs::path list = dir.path() / "kollokvium.txt";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ResetState();
+    shown.clear();
+    asked.clear();
+    answer = c.answer;
+    WriteTextFile(list, "Вопрос A\n###\nВопрос B\n***\n");
+    TForm1& f = Open();
+    f.RG1Buttons->button(2)->click();
+    f.N14Click();
+    f.Form5()->FileChosen(list);
+    if (!c.memo) f.Form5()->close();
+    if (c.memo) f.Form5()->Memo1()->setPlainText(c.memo);
+    if (c.disk) WriteTextFile(list, c.disk);
+    f.SpinEdit3->setValue(2);
+    f.N1Click();
+    EXPECT_TRUE(shown.empty()) << shown.front();
+    EXPECT_EQ(asked.size(), c.asked ? 1u : 0u);
+    EXPECT_EQ(ReadTextFile(list).value_or(""), c.file);
+    const fs::path tex = dir.path() / (OutputBaseName.str() + ".tex");
+    const std::string byWindow = Bytes(tex);
+    EXPECT_NE(Cp1251ToUtf8(byWindow).find(SplitLines(c.file)[0]), std::string::npos);
+    const std::string command = std::string(VELMORA_BINARY) + " --batch --no-latex --dir '" +
+                                dir.path().string() + "' --mode colloquium --questions '" +
+                                list.string() + "' --set 2 --level 2 > /dev/null";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    EXPECT_EQ(Bytes(tex), byWindow);
+    form.reset();
+  }
+}
+
+// A list typed into an empty "Студенты" or "Список" window asks for the
+// file to keep it in (the dialog in the start folder), is written there
+// and counts; the names survive the program's close.
+TEST_F(MainForm, ATypedListIsKeptInTheFileTheTeacherNames) {
+  TForm1& f = Open();
+  f.NameMenuClick();
+  f.PageControl1->setCurrentIndex(0);
+  f.N9Click();
+  f.Form4()->Memo1()->setPlainText("ИВТ-21\nИванов И.И.\nПетров П.П.\n");
+  f.N1Click();
+  ASSERT_TRUE(shown.empty()) << shown.front();
+  EXPECT_EQ(saveAskedIn, std::vector<fs::path>{dir.path()});
+  EXPECT_EQ(ReadTextFile(saveAs).value_or(""), "ИВТ-21\nИванов И.И.\nПетров П.П.\n");
+  EXPECT_EQ(Bytes(saveAs).find('\n'), Bytes(saveAs).find("\r\n") + 1);  // CR LF
+  EXPECT_EQ(GroupName.str(), "ИВТ-21");
+  EXPECT_EQ(NamedVariantCount(), 2);
+
+  saveAs = dir.path() / "kollokvium.txt";
+  f.RG1Buttons->button(2)->click();
+  f.N14Click();
+  f.Form5()->Memo1()->setPlainText("Вопрос A\n###\nВопрос B\n***\n");
+  f.close();
+  EXPECT_EQ(ReadTextFile(saveAs).value_or(""), "Вопрос A\n###\nВопрос B\n***\n");
+  EXPECT_EQ(ColloquiumSectionCount, 2);
+
+  // Cancelled: said, and the typed students are not taken.
+  ResetState();
+  shown.clear();
+  saveAs.clear();
+  WriteTextFile(dir.path() / "TM_Book.txt", kSettings);  // no list named
+  TForm1& g = Open();
+  g.N9Click();
+  g.Form4()->Memo1()->setPlainText("ИВТ-22\nСидоров С.С.\n");
+  g.Form4()->close();
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_NE(shown[0].find("не сохранен"), std::string::npos) << shown[0];
+  EXPECT_TRUE(StudentListFileName.empty());
+}
+
+// «Вуз» and «Кафедра» typed for tickets are kept in vuz.txt and kaf.txt:
+// offered after a restart and printed by velmora --batch.
+TEST_F(MainForm, TypedUniversityAndDepartmentAreKept) {
+  TForm1& f = Open();
+  f.RG1Buttons->button(1)->click();
+  f.VuzComboBox->setEditText("Горный институт");
+  f.KafComboBox->setCurrentIndex(1);  // "Кафедра физики", already listed
+  f.N1Click();
+  ASSERT_TRUE(shown.empty()) << shown.front();
+  EXPECT_EQ(ReadTextFile(dir.path() / "vuz.txt").value_or(""),
+            "Технический университет\nГорный институт\n");
+  EXPECT_EQ(ReadTextFile(dir.path() / "kaf.txt").value_or("").find("Кафедра физики\nКафедра физики"),
+            std::string::npos);
+  f.close();
+  form.reset();
+  fs::remove(dir.path() / "mathB.tex");
+  const std::string command = std::string(VELMORA_BINARY) + " --batch --no-latex --dir '" +
+                              dir.path().string() + "' --mode tickets > /dev/null";
+  ASSERT_EQ(std::system(command.c_str()), 0);
+  const std::string tickets = Cp1251ToUtf8(Bytes(dir.path() / "mathB.tex"));
+  EXPECT_NE(tickets.find("Горный институт"), std::string::npos);
+  EXPECT_NE(tickets.find("Кафедра физики"), std::string::npos);
+  ResetState();
+  TForm1& g = Open();
+  EXPECT_EQ(g.VuzComboBox->currentText().toStdString(), "Горный институт");
+}
+
+// On a 1024 x 600 screen the window fits in every mode: every control shown
+// lies in the window or is reached by scrolling, and the status line is seen.
+TEST_F(MainForm, EveryModeFitsA1024By600Screen) {
+  for (const int screen : {600, 768}) {
+    for (const int mode : {0, 1, 2, 3}) {  // 3: "Задачи" named
+      SCOPED_TRACE(std::to_string(screen) + " mode " + std::to_string(mode));
+      ResetState();
+      TForm1& f = Open(screen);
+      f.RG1Buttons->button(mode == 3 ? 0 : mode)->click();
+      if (mode == 3) f.NameMenuClick();
+      f.show();
+      QCoreApplication::processEvents();
+      const int width = screen == 600 ? 1024 : 1366;
+      EXPECT_LE(f.width(), width);
+      EXPECT_LE(f.height() + 32, screen);  // with its title bar
+      const QRect window = f.rect();
+      const auto inWindow = [&f](QWidget* w) {
+        return QRect(w->mapTo(&f, QPoint(0, 0)), w->size());
+      };
+      EXPECT_TRUE(f.StatusLine->isVisible());
+      EXPECT_TRUE(window.contains(inWindow(f.StatusLine)));
+      auto* scroll = qobject_cast<QAbstractScrollArea*>(f.centralWidget());
+      ASSERT_NE(scroll, nullptr);
+      const QRect seen = QRect(scroll->viewport()->mapTo(&f, QPoint(0, 0)),
+                               scroll->viewport()->size());
+      EXPECT_TRUE(window.contains(seen));
+      EXPECT_FALSE(seen.intersects(inWindow(f.StatusLine)));
+      // What lies below the viewport is reached by its scroll bar.
+      const int hidden = f.Controls->height() - scroll->viewport()->height();
+      EXPECT_EQ(scroll->verticalScrollBar()->maximum(), std::max(hidden, 0));
+      for (QWidget* w : f.Controls->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (!w->isVisible()) continue;
+        EXPECT_TRUE(f.Controls->rect().contains(w->geometry())) << w->objectName().toStdString();
+      }
+      Shot(f, "Screen" + std::to_string(screen) + "Mode" + std::to_string(mode));
+      form.reset();
+    }
+  }
+}
+
+// A date longer than a ticket prints is refused by "Пуск" with the words
+// --date gets, not cut; nothing is written.
+TEST_F(MainForm, ALongDateIsRefusedAsBatchRefusesIt) {
+  TForm1& f = Open();
+  f.RG1Buttons->button(1)->click();
+  const std::string date = "20 января 2027 г., аудитория 415, второй корпус";
+  f.EditData->setText(QString::fromStdString(date));
+  const auto before = Snapshot(dir.path());
+  f.N1Click();
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(Snapshot(dir.path()), before);
+  const fs::path said = dir.path() / ".." / (dir.path().filename().string() + "-said.txt");
+  const std::string command = std::string(VELMORA_BINARY) + " --batch --no-latex --dir '" +
+                              dir.path().string() + "' --mode tickets --date '" + date +
+                              "' 2> '" + said.string() + "'";
+  EXPECT_NE(std::system(command.c_str()), 0);
+  EXPECT_NE(Bytes(said).find(shown[0]), std::string::npos) << shown[0];
+  fs::remove(said);
+}
+
+// F2 is "Пуск" in a list window too, and coming back from the student
+// window after choosing a list leaves "Yap" in the menu.
+TEST_F(MainForm, F2AndYapAcrossTheListWindows) {
+  const fs::path students = dir.path() / "gr.txt";
+  WriteTextFile(students, "ИВТ-21\nИванов И.И.\n");
+  TForm1& f = Open();
+  f.RG1Buttons->button(1)->click();
+  f.show();
+  QApplication::setActiveWindow(&f);
+  f.ListBoxes[0]->setFocus();
+  f.vpr1Click();
+  QApplication::setActiveWindow(f.Form2());
+  f.Form2()->Memo1()->setFocus();
+  f.Form2()->Memo1()->setPlainText("Вопрос F2\n");
+  QTest::keyClick(f.Form2()->Memo1(), Qt::Key_F2);
+  ASSERT_TRUE(shown.empty()) << shown.front();
+  EXPECT_NE(Cp1251ToUtf8(Bytes(dir.path() / "mathB.tex")).find("Вопрос F2"), std::string::npos);
+  EXPECT_TRUE(f.Yap1->isVisible());
+  f.N9Click();
+  QApplication::setActiveWindow(f.Form4());
+  f.Form4()->Memo1()->setFocus();
+  f.Form4()->OpenFileChosen(students);
+  QApplication::setActiveWindow(&f);
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(f.Yap1->isVisible());
+}
+
+// «Справка» names every switch of "Настройка", and the lists' help what a
+// question must write for %, & and formulas.
+TEST_F(MainForm, HelpTellsTheSwitchesAndTheListsLatex) {
+  std::string settings;
+  for (const HelpItem& item : HelpItems())
+    if (item.caption == std::string("Кнопка Настройка")) settings = item.text;
+  for (const char* word : {"Ответы", "Одна задача на странице", "Задача в билете", "поля"})
+    EXPECT_NE(settings.find(word), std::string::npos) << word;
+  for (const int list : {1, 2})
+    for (const char* word : {"\\%", "\\&", "$x^2+1$"})
+      EXPECT_NE(QuestionsHelpText(list).find(word), std::string::npos) << list << word;
+}
+
+// Tickets with a problem and "Ответы" say where the problems' key went.
+TEST_F(MainForm, TicketProblemsKeySaidInTheStatusLine) {
+  TForm1& f = Open();
+  f.RG1Buttons->button(1)->click();
+  f.PageControl1->setCurrentIndex(0);
+  f.N12Click();
+  ASSERT_TRUE(f.view().ticketProblem);
+  ASSERT_TRUE(f.view().answers);
+  f.N1Click();
+  ASSERT_TRUE(shown.empty()) << shown.front();
+  EXPECT_NE(f.StatusLine->text().toStdString().find(
+                (dir.path() / "otv" / "otvmathB.tex").string()),
+            std::string::npos)
+      << f.StatusLine->text().toStdString();
+}
+
+// A settings list outside the folder is said at one start, then forgotten:
+// the next start says nothing.
+TEST_F(MainForm, AListOutsideTheFolderIsSaidOnce) {
+  TempDir outside;
+  const fs::path list = outside.path() / "gr.txt";
+  WriteTextFile(list, "ИВТ-21\nИванов И.И.\n");
+  WriteTextFile(dir.path() / "TM_Book.txt", "1\n1\n1\n0\n0\n0\n\n\n0\n0\n" + list.string() +
+                                                "\nИВТ-21\n*********************\n"
+                                                "  5  1  1  1  1  1  1  1  1  1  1  1  1  1  0\n");
+  Open().close();
+  EXPECT_EQ(shown.size(), 1u);
+  form.reset();
+  ResetState();
+  shown.clear();
+  Open();
   EXPECT_TRUE(shown.empty()) << shown.front();
-  EXPECT_NE(Cp1251ToUtf8(Bytes(dir.path() / "mathB.tex")).find("Экзаменационный билет} 34 "),
-            std::string::npos);  // tickets 3..34
 }
 
 }  // namespace

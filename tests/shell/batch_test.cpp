@@ -197,7 +197,7 @@ TEST(BatchTest, HelpPrintsTheUsageWithoutADisplay) {
       const std::size_t end = out.out.find_first_not_of("abcdefghijklmnopqrstuvwxyz-", at + 2);
       ++seen[out.out.substr(at, end - at)];
     }
-    EXPECT_EQ(seen.size(), 23u);
+    EXPECT_EQ(seen.size(), 24u);  // with the window's --documents
     for (const auto& [option, times] : seen) EXPECT_EQ(times, 1) << option;
   }
 }

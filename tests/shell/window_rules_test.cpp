@@ -70,7 +70,6 @@ std::string Shown(const MainView& v) {
   put(v.ps, "|ps");
   put(v.pdf, "|pdf");
   put(v.gsView, "|gsview");
-  put(v.firstListMulti, "multi");
   return s;
 }
 
@@ -100,12 +99,12 @@ TEST_F(WindowRules, StartUpByModeAndNamedMode) {
   } cases[] = {
       {kModeProblems, false, "first count setLabel setField level pages", false},
       {kModeTickets, false,
-       "first count setLabel setField questionSet date vuz kaf level pages |list1 |list2 multi",
+       "first count setLabel setField questionSet date vuz kaf level pages |list1 |list2",
        true},
       {kModeColloquium, false, "setLabel setField |list", true},
       {kModeProblems, true, "level pages |students", false},
       {kModeTickets, true,
-       "setLabel setField questionSet date vuz kaf level pages |list1 |list2 |students multi",
+       "setLabel setField questionSet date vuz kaf level pages |list1 |list2 |students",
        true},
       {kModeColloquium, true, "setLabel setField |list |students", true},
   };
@@ -143,13 +142,13 @@ TEST_F(WindowRules, HandlerSequences) {
        "first count setLabel setField level pages"},
       {"tickets, named on: the set number goes", kModeTickets,
        [](MainWindowRules& r) { r.NameMenuClick(); },
-       "questionSet date vuz kaf level pages |list1 |list2 |students multi"},
+       "questionSet date vuz kaf level pages |list1 |list2 |students"},
       {"tickets, named on, mode clicked again: the set number is back", kModeTickets,
        [](MainWindowRules& r) {
          r.NameMenuClick();
          r.RG1Click(kModeTickets);
        },
-       "setLabel setField questionSet date vuz kaf level pages |list1 |list2 |students multi"},
+       "setLabel setField questionSet date vuz kaf level pages |list1 |list2 |students"},
       {"colloquium, named on and off: the label shows", kModeColloquium,
        [](MainWindowRules& r) {
          r.NameMenuClick();
@@ -164,9 +163,9 @@ TEST_F(WindowRules, HandlerSequences) {
       {"tickets to problems keeps no ticket control", kModeTickets,
        [](MainWindowRules& r) { r.RG1Click(kModeProblems); },
        "first count setLabel setField level pages"},
-      {"tickets to colloquium keeps multiple selection", kModeTickets,
+      {"tickets to colloquium: its controls alone", kModeTickets,
        [](MainWindowRules& r) { r.RG1Click(kModeColloquium); },
-       "setLabel setField |list multi"},
+       "setLabel setField |list"},
       // "Число задач" counts nothing, so no problem of the list shows it.
       {"named, problem 6 of the first tab, mode clicked", kModeProblems,
        [](MainWindowRules& r) {
@@ -215,8 +214,7 @@ TEST_F(WindowRules, HandlerSequences) {
          Finish(r);
          r.RG1Click(kModeTickets);
        },
-       "setLabel setField questionSet date vuz kaf level pages |list1 |list2 |students |yap |ps "
-       "multi"},
+       "setLabel setField questionSet date vuz kaf level pages |list1 |list2 |students |yap |ps"},
       {"named run, set deleted: no delete button", kModeProblems,
        [](MainWindowRules& r) {
          r.NameMenuClick();
@@ -231,7 +229,7 @@ TEST_F(WindowRules, HandlerSequences) {
          r.RunStarting();
          Finish(r);
        },
-       "questionSet date vuz kaf level pages |list1 |list2 |students |yap |ps multi"},
+       "questionSet date vuz kaf level pages |list1 |list2 |students |yap |ps"},
       {"plain run after a named one: no delete button", kModeProblems,
        [](MainWindowRules& r) {
          r.NameMenuClick();
