@@ -131,7 +131,8 @@ void WriteAnswerRowHeader() {
     OpenAnswerTable(2);
     AnswersFile.WriteLn("{\\bf " + no + "} & " + CurrentStudent() + R"(\\\hline )");
   } else {
-    AnswersFile.WriteLn("\\vskip2mm " + no + ". \\par");
+    // The number's line may not end a page: the table under it follows.
+    AnswersFile.WriteLn("\\vskip2mm " + no + ". \\par\\nobreak");
     OpenAnswerTable(2);
   }
   AnswerTableOpen = false;

@@ -59,7 +59,7 @@ TEST_F(AnswersTest, RowEndsAndRowHeaders) {
   WriteVariantCardAns(250);       // unnamed: 380 pt, width unused, line left open
   EXPECT_EQ(Ans(),
             "  \\\\\\hline \n"
-            "\\vskip2mm 5. \\par\n"
+            "\\vskip2mm 5. \\par\\nobreak\n"
             "\\begin{tabular}{|l|l|l|l|}\\hline \n"
             "\\noindent\\fbox{\\parbox{380pt}{{\\bf 5.} \\\\ ");
 }
