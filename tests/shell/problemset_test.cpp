@@ -202,15 +202,21 @@ TEST_F(RunTest, MenuChecksMarginsAndOneTaskPerPage) {
   }
 }
 
-// Each page of "Одна задача на странице" goes to one student: the task
-// stands on every page, its declarations once, and the groups it leaves
-// open are closed on the pages after the first.
+// Each page of "Одна задача на странице" goes to one student: the title and
+// the task stand on every page, set to the text width as on the first (not
+// to the variants' wider right skip), its declarations once, and the groups
+// it leaves open are closed on the pages after the first.
 TEST_F(RunTest, OneTaskPerPageRepeatsTheTask) {
   fake.headText = "\\newsavebox{\\b}\\sbox{\\b}{x}{\\small Найти $x$.\n";
   ProblemSetRequest r = Request(3);
   r.onePerPage = true;
   RunProblemSet(r, Env(true));
-  const std::string page = "{{\\small Найти $x$.\n}\n\\par}\n \n\\fboxsep";
+  const std::string main = Main();
+  const std::size_t titleAt = main.find("\\Red{\\begin{center}");
+  ASSERT_NE(titleAt, std::string::npos);
+  const std::string title = main.substr(titleAt, main.find('\n', titleAt) - titleAt + 1);
+  const std::string page = "{\\rightskip=0pt\\relax\n" + title +
+                           "{\\small Найти $x$.\n}\n\\par}\n \n\\fboxsep";
   const std::string variants = Variants();
   ASSERT_NE(variants.find("\\vfill\\eject" + page), std::string::npos) << variants;
   EXPECT_EQ(variants.find(page), variants.find("\\vfill\\eject") + 12);
