@@ -235,7 +235,9 @@ TEST_F(RunTest, OneTaskPerPageRepeatsTheTask) {
 }
 
 // The reference names the teacher's book, from the start folder or the
-// configuration; with no book named there is no reference and no page.
+// configuration, with the page the teacher gives it (never the one the head
+// passes, which may be of another book); with no book named there is no
+// reference and no page.
 TEST_F(RunTest, TextbookFromTheTeachersFile) {
   fake.citePage = 45;
   TempDir config;
@@ -245,8 +247,8 @@ TEST_F(RunTest, TextbookFromTheTeachersFile) {
     const char* reference;   // what the document cites ("": nothing)
   } cases[] = {
       {nullptr, nullptr, ""},
-      {nullptr, "Из настроек.\n", "Из настроек. \\Red{(с.45.)}"},
-      {"Своя книга.\n", "Из настроек.\n", "Своя книга. \\Red{(с.45.)}"},
+      {nullptr, "Из настроек. | 12.\n", "Из настроек. \\Red{(с.12.)}\\vskip3mm"},
+      {"Своя книга.\n", "Из настроек. | 12\n", "Своя книга.\\vskip3mm"},
       {"\nДинамика.\n", "Из настроек.\n", ""},  // the start folder's file names no mechanics book
   };
   for (const Case& c : cases) {
@@ -259,6 +261,7 @@ TEST_F(RunTest, TextbookFromTheTeachersFile) {
     env.configDir = config.path();
     RunProblemSet(Request(1), env);
     const std::string main = dir_.Read("5a12J.tex");
+    EXPECT_EQ(main.find("(с.45"), std::string::npos);
     if (*c.reference) {
       EXPECT_NE(main.find(c.reference), std::string::npos);
     } else {
