@@ -81,9 +81,11 @@ void OpenAnswerFiles(const OutputPlace& place) {
               std::filesystem::path("otv") / ("otv" + OutputBaseName.str() + ".tex"));
 }
 
-void WriteDocumentTitle(std::string_view title) {
-  TexWriteLn(R"(\Red{\begin{center}{\Large\bf )" + std::string(title) + R"(}\end{center}})");
+std::string DocumentTitleText(std::string_view title) {
+  return R"(\Red{\begin{center}{\Large\bf )" + std::string(title) + R"(}\end{center}})";
 }
+
+void WriteDocumentTitle(std::string_view title) { TexWriteLn(DocumentTitleText(title)); }
 
 void WriteTaskHeader() {
   TexWrite(R"(\noindent{\small )");

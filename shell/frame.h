@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 #include <string_view>
 
 /// Where a run's documents go: files under folder, or memory (tests, dry runs).
@@ -23,7 +24,9 @@ void WriteSignatureComment();
 /// ("otv/otv" + base + ".tex"); creates "otv" when missing.
 void OpenAnswerFiles(const OutputPlace& place);
 
-/// "\Red{\begin{center}{\Large\bf " + title + "}\end{center}}" and a line end.
+/// "\Red{\begin{center}{\Large\bf " + title + "}\end{center}}" without a line end.
+std::string DocumentTitleText(std::string_view title);
+/// DocumentTitleText(title) and a line end.
 void WriteDocumentTitle(std::string_view title);
 
 /// For tab 1, problem 5, variant 3 (first number 1):

@@ -141,15 +141,19 @@ int OpenGroups(std::string_view tex) {
   return depth;
 }
 
-// The task as a later page repeats it: what the head states for all variants
-// (its declarations stand once, above the first), in a group of its own that
-// also closes what the task leaves open (a reference keeps its small type to
-// the end), so that the pages after it look as the first.
-std::string PageTask(std::string_view head) {
+// The task as a later page repeats it: the title and what the head states for
+// all variants (its declarations stand once, above the first), in a group of
+// its own that also closes what the task leaves open (a reference keeps its
+// small type to the end), so that the pages after it look as the first. The
+// group sets its lines to the text width, as on the first page: the variants'
+// right skip, which lets a row's last box reach past the margin, is in force
+// there.
+std::string PageTask(std::string_view title, std::string_view head) {
   std::string task = SplitHeadText(head).task;
   while (!task.empty() && (task.back() == '\n' || task.back() == ' ')) task.pop_back();
   if (task.empty()) return "";
-  return "{" + task + "\n\\par" + std::string(OpenGroups(task), '}') + "}";
+  return "{\\rightskip=0pt\\relax\n" + DocumentTitleText(title) + "\n" + task + "\n\\par" +
+         std::string(OpenGroups(task), '}') + "}";
 }
 
 std::string JoinFailures(const std::vector<int>& numbers, const std::vector<std::string>& whys) {
@@ -239,7 +243,7 @@ void WriteDocument(const ProblemSetRequest& r, const RunEnvironment& env,
     throw RunError(std::string("Задача не может быть построена: ") + e.what());
   }
   const std::string pageTask =
-      r.onePerPage ? PageTask(std::string_view(TexFile.Text()).substr(headStart)) : "";
+      r.onePerPage ? PageTask(title, std::string_view(TexFile.Text()).substr(headStart)) : "";
 
   // The variant boxes, and the small tables that some answers give each
   // variant, fill each row with as many as fit and leave the rest of the row

@@ -12,10 +12,21 @@
 #include "shell/lists.h"
 #include "shell/texout/plain_text.h"
 
+namespace {
+
+std::string Trimmed(std::string s) {
+  const std::size_t first = s.find_first_not_of(" \t");
+  if (first == std::string::npos) return "";
+  return s.substr(first, s.find_last_not_of(" \t") - first + 1);
+}
+
+}  // namespace
+
 Textbooks ParseTextbooks(std::string_view text, const std::string& name) {
   const std::vector<std::string> lines = SplitLines(text);
   Textbooks books;
   std::string* const slots[] = {&books.a, &books.b, &books.c};
+  std::string* const pages[] = {&books.pageA, &books.pageB, &books.pageC};
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const std::string where = name + ":" + std::to_string(i + 1);
     const bool blank = lines[i].find_first_not_of(" \t") == std::string::npos;
@@ -29,7 +40,16 @@ Textbooks ParseTextbooks(std::string_view text, const std::string& name) {
                      std::to_string(kMaxTextbookChars) + " знаков");
     }
     RequireWin1251(lines[i], name, static_cast<int>(i + 1));
-    *slots[i] = EscapeTeX(lines[i]);
+    // The page, when the teacher gives one, follows the last "|".
+    std::string book = lines[i], page;
+    if (const std::size_t bar = book.rfind('|'); bar != std::string::npos) {
+      page = Trimmed(book.substr(bar + 1));
+      while (!page.empty() && page.back() == '.') page.pop_back();
+      book = Trimmed(book.substr(0, bar));
+    }
+    if (book.empty()) continue;
+    *slots[i] = EscapeTeX(book);
+    *pages[i] = EscapeTeX(page);
   }
   return books;
 }

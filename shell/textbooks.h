@@ -16,11 +16,14 @@ inline constexpr std::size_t kMaxTextbookChars = 300;
 /// The textbooks of a file's text (UTF-8, lines): line 1 the mechanics book
 /// (a), line 2 the book on the dynamics of systems (b), line 3 the
 /// mathematics book (c); each printed as typed (EscapeTeX), a blank line or a
-/// missing one names no book. Refuses (RunError "<name>:<line>: ...") a line
+/// missing one names no book. A line may end in "| page": what follows its
+/// last "|" (trimmed, a final "." dropped) is the book's page, printed with
+/// each reference; without it no page is printed. Refuses (RunError "<name>:<line>: ...") a line
 /// longer than kMaxTextbookChars, one with a character that Windows-1251
 /// lacks, and a fourth line that is not blank.
 /// ParseTextbooks("Мещерский И.В. Сборник задач.\n\n100% {x}", "lit.txt")
-/// gives a "Мещерский И.В. Сборник задач.", no b, c "100\% \{x\}".
+/// gives a "Мещерский И.В. Сборник задач.", no b, c "100\% \{x\}", no pages;
+/// "Тарг С.М. Курс. | 45" gives a "Тарг С.М. Курс." and pageA "45".
 Textbooks ParseTextbooks(std::string_view text, const std::string& name);
 
 /// The user's configuration folder of the program: $XDG_CONFIG_HOME/velmora,

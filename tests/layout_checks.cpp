@@ -3,7 +3,9 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <algorithm>
 #include <map>
+#include <limits>
 
 #include "shell/texout/codec.h"
 
@@ -101,41 +103,80 @@ std::vector<std::string> CheckLatexLog(std::string_view log, double toleratePt, 
   return findings;
 }
 
-std::vector<int> PagesWithoutRules(std::string_view dvi) {
-  std::vector<int> pages;
+namespace {
+
+// What a page prints, read from a DVI: each character and each visible rule
+// with its vertical place (DVI units, growing down the page; a character at
+// its baseline, a rule at its foot), and each page's end.
+enum class DviMark { kChar, kRule, kPageEnd };
+
+template <typename Sink>
+void WalkDvi(std::string_view dvi, Sink sink) {
   auto u = [&](std::size_t at, int n) {
     std::uint64_t v = 0;
     for (int k = 0; k < n && at + k < dvi.size(); ++k)
       v = v << 8 | static_cast<unsigned char>(dvi[at + k]);
     return v;
   };
+  auto s = [&](std::size_t at, int n) {
+    const std::uint64_t v = u(at, n);
+    const int bits = 8 * n;
+    return bits < 64 && (v >> (bits - 1)) ? static_cast<std::int64_t>(v) - (std::int64_t{1} << bits)
+                                          : static_cast<std::int64_t>(v);
+  };
+  struct Place {
+    std::int64_t v = 0, y = 0, z = 0;
+  };
+  Place at;
+  std::vector<Place> stack;
   int page = 0;
-  bool ruled = false;
   for (std::size_t i = 0; i < dvi.size();) {
     const int op = static_cast<unsigned char>(dvi[i++]);
-    if (op <= 127 || (op >= 171 && op <= 234) || op == 138 || op == 141 || op == 142 || op == 147 ||
-        op == 152 || op == 161 || op == 166) {
-      continue;  // a character, a font, nop, push, pop, a move by w/x/y/z
-    }
-    if (op >= 128 && op <= 131) {
-      i += op - 127;
-    } else if (op >= 133 && op <= 136) {
-      i += op - 132;
+    if (op <= 127) {
+      sink(page, DviMark::kChar, at.v);
+    } else if (op >= 128 && op <= 136 && op != 132) {
+      sink(page, DviMark::kChar, at.v);  // set1-4, put1-4
+      i += op <= 131 ? op - 127 : op - 132;
     } else if (op == 132 || op == 137) {
       // TeX writes rules of positive height and width only; struts never show.
-      ruled = true;
+      if (s(i, 4) > 0 && s(i + 4, 4) > 0) sink(page, DviMark::kRule, at.v);
       i += 8;
     } else if (op == 139) {
       ++page;
-      ruled = false;
+      at = {};
+      stack.clear();
       i += 44;
     } else if (op == 140) {
-      if (!ruled) pages.push_back(page);
-    } else if (op >= 143 && op <= 170) {
-      // right1-4, w1-4, x1-4, down1-4, y1-4, z1-4: 1 to 4 bytes each
+      sink(page, DviMark::kPageEnd, at.v);
+    } else if (op == 141) {
+      stack.push_back(at);
+    } else if (op == 142) {
+      if (!stack.empty()) {
+        at = stack.back();
+        stack.pop_back();
+      }
+    } else if (op >= 143 && op <= 156) {
+      // right, w, x: across the page only
       int base = 142;
-      for (int b : {147, 152, 156, 161, 166}) base = op > b ? b : base;
-      i += op - base;
+      for (int b : {147, 152}) base = op >= b ? b : base;
+      i += op - base;  // w0 and x0 carry no bytes
+    } else if (op >= 157 && op <= 160) {
+      at.v += s(i, op - 156);
+      i += op - 156;
+    } else if (op == 161) {
+      at.v += at.y;
+    } else if (op >= 162 && op <= 165) {
+      at.y = s(i, op - 161);
+      at.v += at.y;
+      i += op - 161;
+    } else if (op == 166) {
+      at.v += at.z;
+    } else if (op >= 167 && op <= 170) {
+      at.z = s(i, op - 166);
+      at.v += at.z;
+      i += op - 166;
+    } else if (op >= 171 && op <= 234) {
+      // a font
     } else if (op >= 235 && op <= 238) {
       i += op - 234;  // fnt1-4
     } else if (op >= 239 && op <= 242) {
@@ -148,9 +189,44 @@ std::vector<int> PagesWithoutRules(std::string_view dvi) {
     } else if (op == 247) {
       i += 13;
       i += 1 + u(i, 1);
-    } else {
+    } else if (op != 138) {
       break;  // the postamble
     }
+  }
+}
+
+}  // namespace
+
+std::vector<int> PagesWithoutRules(std::string_view dvi) {
+  std::vector<int> pages;
+  bool ruled = false;
+  WalkDvi(dvi, [&](int page, DviMark mark, std::int64_t) {
+    if (mark == DviMark::kRule) ruled = true;
+    if (mark != DviMark::kPageEnd) return;
+    if (!ruled) pages.push_back(page);
+    ruled = false;
+  });
+  return pages;
+}
+
+std::vector<int> PagesEndingInTextBelowTheirRules(std::string_view dvi) {
+  std::vector<int> pages;
+  constexpr std::int64_t kNone = std::numeric_limits<std::int64_t>::min();
+  std::int64_t lowestRule = kNone, lowestChar = kNone;
+  WalkDvi(dvi, [&](int page, DviMark mark, std::int64_t v) {
+    if (mark != DviMark::kPageEnd) {
+      std::int64_t& lowest = mark == DviMark::kRule ? lowestRule : lowestChar;
+      lowest = std::max(lowest, v);
+      return;
+    }
+    if (lowestRule != kNone && lowestChar > lowestRule) pages.push_back(page);
+    lowestRule = lowestChar = kNone;
+  });
+  // The last page ends the document: its footer stands below the last table.
+  if (!pages.empty()) {
+    int last = 0;
+    WalkDvi(dvi, [&](int page, DviMark, std::int64_t) { last = page; });
+    if (pages.back() == last) pages.pop_back();
   }
   return pages;
 }

@@ -38,3 +38,9 @@ std::vector<std::string> CheckLatexLog(std::string_view log, double toleratePt, 
 /// table's lines, so such a page holds only a heading, a note or a footer
 /// cut off from what they belong to.
 std::vector<int> PagesWithoutRules(std::string_view dvi);
+
+/// The pages (1-based, in order) of a DVI, the last one aside, whose lowest
+/// print is text below every rule they hold: on a page of tables and frames,
+/// a heading or a variant's number cut off at the foot from the table or
+/// frame it belongs to.
+std::vector<int> PagesEndingInTextBelowTheirRules(std::string_view dvi);

@@ -27,6 +27,7 @@
 #include <map>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "figures/picture_ink.h"
@@ -370,6 +371,7 @@ struct Case {
   int count = 34;  ///< variants (in a named run, students)
   int pages = 0;   ///< the pages the document must have (0: any)
   bool ruledPages = false;  ///< every page must hold a rule (a frame, a table)
+  bool onePerPage = false;  ///< "Одна задача на странице": the task on every page
   std::filesystem::path folder;
   std::string base;
   std::vector<std::string> problems;
@@ -380,6 +382,7 @@ struct Case {
     return std::string(probe                 ? "probe: "
                        : expect              ? "fixture: "
                        : pages || ruledPages ? "key page: "
+                       : onePerPage          ? "one per page: "
                                              : "") +
            "tab " + std::to_string(tab) + " problem " + std::to_string(problem) + " level " +
            std::to_string(level) + kKinds[static_cast<int>(kind)];
@@ -439,6 +442,17 @@ std::vector<Case> Cases(const std::filesystem::path& scratch) {
   add(8, 14, 8);
   cases.back().ruledPages = true;
   cases.back().folder = scratch / "key-first-page";
+  // A task per page: the pages after the first repeat the task, which must
+  // keep within the sheet's margins as on the first (these four long tasks
+  // reached past them).
+  const std::pair<int, int> longTasks[] = {{6, 7}, {5, 6}, {7, 7}, {11, 2}};
+  for (const auto& [tab, problem] : longTasks) {
+    add(tab, problem, 5);
+    cases.back().onePerPage = true;
+    cases.back().count = 4;
+    cases.back().folder =
+        scratch / ("page-task" + std::to_string(tab) + "-" + std::to_string(problem));
+  }
   add(1, 1, 1, Kind::kTickets);
   cases.back().probe = true;
   cases.back().folder = scratch / "probe-b";
@@ -530,6 +544,7 @@ void Generate(Case& c) {
   request.count = c.count;
   request.set = 1;
   request.answers = true;
+  request.onePerPage = c.onePerPage;
   RunEnvironment env;
   env.startDir = c.folder;
   env.random = SeededRandom(static_cast<unsigned>(1000 * c.tab + 10 * c.problem + c.level));

@@ -57,8 +57,9 @@ void Dynamics17Head() {
       "моменты инерции тела (кгм$^2$).\\vskip2mm}\\noindent ");
   // The mechanics book, when the teacher named one.
   if (*TextbookAText()) {
+    const std::string& page = CurrentTextbooks().pageA;
     TexWriteLn(std::string("\\par\\noindent {\\small Литература. ") + TextbookAText() +
-               ", с. 150, 342.}");
+               (page.empty() ? "" : ", с. " + page + ".") + "}");
   }
 }
 

@@ -109,8 +109,9 @@ void Dynamics18Head() {
       "(кгм$^2$).\\vskip2mm}\\noindent ");
   // The mechanics book, when the teacher named one.
   if (*TextbookAText()) {
+    const std::string& page = CurrentTextbooks().pageA;
     TexWriteLn(std::string("\\par\\noindent {\\small Литература. ") + TextbookAText() +
-               ", с. 150, 341.}");
+               (page.empty() ? "" : ", с. " + page + ".") + "}");
   }
 }
 

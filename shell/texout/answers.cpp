@@ -131,7 +131,8 @@ void WriteAnswerRowHeader() {
     OpenAnswerTable(2);
     AnswersFile.WriteLn("{\\bf " + no + "} & " + CurrentStudent() + R"(\\\hline )");
   } else {
-    AnswersFile.WriteLn("\\vskip2mm " + no + ". \\par");
+    // The number's line may not end a page: the table under it follows.
+    AnswersFile.WriteLn("\\vskip2mm " + no + ". \\par\\nobreak");
     OpenAnswerTable(2);
   }
   AnswerTableOpen = false;
@@ -164,35 +165,47 @@ void TakeTextbooks(Textbooks books) { gTextbooks = std::move(books); }
 
 const Textbooks& CurrentTextbooks() { return gTextbooks; }
 
-void CiteTextbookA(int page) {
+namespace {
+
+// The teacher's page in red, as the references print it: " \Red{(с.45.)}"
+// for page 45 and tail "."; nothing without a page.
+std::string OwnPage(const std::string& page, const char* tail) {
+  return page.empty() ? "" : " \\Red{(с." + page + tail + ")}";
+}
+
+}  // namespace
+
+void CiteTextbookA(int /*page*/) {
   if (TicketMode) return;
   if (gTextbooks.a.empty()) {
     TexFile.WriteLn(R"(\vskip1mm{\small\par\vskip3mm\noindent)");
     return;
   }
   TexFile.Write(R"(\vskip1mm{\small\par\noindent)" + gTextbooks.a);
-  TexFile.WriteLn(" \\Red{(с." + FmtReal(page) + ".)}\\vskip3mm\\noindent");
+  TexFile.WriteLn(OwnPage(gTextbooks.pageA, ".") + "\\vskip3mm\\noindent");
 }
 
-void WriteTextbookALine(int page) {
+void WriteTextbookALine(int /*page*/) {
   if (gTextbooks.a.empty()) {
     TexFile.WriteLn(R"(\par\vskip3mm\noindent)");
     return;
   }
   TexFile.Write(R"(\vskip1mm{\small\par\noindent)" + gTextbooks.a);
-  TexFile.WriteLn(" \\Red{(с." + FmtReal(page) + ".)}}\\vskip3mm\\noindent");
+  TexFile.WriteLn(OwnPage(gTextbooks.pageA, ".") + "}\\vskip3mm\\noindent");
 }
 
-void CiteTextbookB(int page) {
+void CiteTextbookB(int /*page*/) {
   if (gTextbooks.b.empty()) {
     TexFile.WriteLn(R"(\vskip1mm{\small{\bf\par\noindent)");
     return;
   }
   TexFile.Write(R"(\vskip1mm{\small\par\noindent)" + gTextbooks.b);
-  TexFile.WriteLn(" {\\bf\\Red{(с." + FmtReal(page) + ")}\\par\\noindent");
+  TexFile.WriteLn(gTextbooks.pageB.empty()
+                      ? std::string(" {\\bf\\par\\noindent")
+                      : " {\\bf\\Red{(с." + gTextbooks.pageB + ")}\\par\\noindent");
 }
 
-void EndRowCiteTextbookC(int page) {
+void EndRowCiteTextbookC(int /*page*/) {
   if (NamedAssignmentsMode && AnswerTableOpen) AnswersFile.Write(" & ");
   if (AnswerTableOpen) AnswersFile.WriteLn(R"( \\\hline )");
   if (AnswerTable2Open) AnswersFile2.WriteLn(R"( \\\hline )");
@@ -202,16 +215,15 @@ void EndRowCiteTextbookC(int page) {
     return;
   }
   TexFile.Write(R"(\vskip1pt{\small\par\noindent)" + gTextbooks.c + "}");
-  TexFile.WriteLn(" \\Red{(с." + FmtReal(page) + ".)}\\\\\\noindent");
+  TexFile.WriteLn(OwnPage(gTextbooks.pageC, ".") + "\\\\\\noindent");
 }
 
-void CiteTextbookCExample(int page, Txt example) {
+void CiteTextbookCExample(int /*page*/, Txt /*example*/) {
   if (TicketMode) return;
   if (gTextbooks.c.empty()) {
     TexFile.WriteLn(R"(\par\vskip1mm\noindent)");
     return;
   }
-  TexFile.WriteLn(R"(\vskip1mm{\small\par\noindent)" + gTextbooks.c + " \\Red{(с." +
-                  FmtReal(page) + ", " + std::string(example.view()) +
-                  R"()}\par}\vskip1mm\noindent)");
+  TexFile.WriteLn(R"(\vskip1mm{\small\par\noindent)" + gTextbooks.c +
+                  OwnPage(gTextbooks.pageC, "") + R"(\par}\vskip1mm\noindent)");
 }

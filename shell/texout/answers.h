@@ -49,11 +49,15 @@ void WriteNote(Txt s);
 
 /// The textbooks the statements cite, LaTeX that prints each line as the
 /// teacher typed it (ReadTextbooks): a for mechanics, b for the dynamics of
-/// systems, c for mathematics. An empty one is cited nowhere: no line, no
+/// systems, c for mathematics, each with the page the teacher gave it (empty:
+/// none, and no page is printed). An empty book is cited nowhere: no line, no
 /// page; what follows keeps the size (and after b the weight) it has after a
-/// reference.
+/// reference. The page argument of the writers below is the page in the book
+/// the statements were first written for; it is printed nowhere, as it may
+/// belong to no book the teacher named.
 struct Textbooks {
   std::string a, b, c;
+  std::string pageA = {}, pageB = {}, pageC = {};
 };
 /// The textbooks of the runs that follow (a run takes its start folder's).
 void TakeTextbooks(Textbooks books);
@@ -61,24 +65,25 @@ void TakeTextbooks(Textbooks books);
 const Textbooks& CurrentTextbooks();
 
 /// Main, unless TicketMode: "\vskip1mm{\small\par\noindent", entry A,
-/// " \Red{(с.", page, ".)}\vskip3mm\noindent" and a line end; its "{\small"
-/// group stays open. Without entry A only the group:
-/// "\vskip1mm{\small\par\vskip3mm\noindent".
+/// " \Red{(с.", its page, ".)}" (without a page nothing),
+/// "\vskip3mm\noindent" and a line end; its "{\small" group stays open.
+/// Without entry A only the group: "\vskip1mm{\small\par\vskip3mm\noindent".
 void CiteTextbookA(int page);
-/// Main, in every mode: entry A with the page as a line of its own in small
+/// Main, in every mode: entry A with its page as a line of its own in small
 /// type, its group closed: "\vskip1mm{\small\par\noindent", entry A,
-/// " \Red{(с.96.)}}\vskip3mm\noindent" and a line end for page 96. Without
-/// entry A: "\par\vskip3mm\noindent".
+/// " \Red{(с.96.)}}\vskip3mm\noindent" and a line end for its page 96 (no
+/// page: "}\vskip3mm..."). Without entry A: "\par\vskip3mm\noindent".
 void WriteTextbookALine(int page);
 /// Main, in every mode: "\vskip1mm{\small\par\noindent", entry B,
-/// " {\bf\Red{(с.", page, ")}\par\noindent" and a line end: the size and
-/// bold groups stay open. Without entry B only the groups:
+/// " {\bf\Red{(с.", its page, ")}\par\noindent" (no page: " {\bf\par\noindent")
+/// and a line end: the size and bold groups stay open. Without entry B only the groups:
 /// "\vskip1mm{\small{\bf\par\noindent".
 void CiteTextbookB(int page);
 /// Ends the open answer rows (" & " first in named mode, then " \\\hline "
 /// and a line end in each file whose table is open); then, unless
 /// TicketMode, "\vskip1pt{\small\par\noindent", entry C, "} \Red{(с.",
-/// page, ".)}\\\noindent" and a line end; without entry C "\par\noindent".
+/// its page, ".)}" (no page: "}"), "\\\noindent" and a line end; without
+/// entry C "\par\noindent".
 void EndRowCiteTextbookC(int page);
 /// Entry A alone, with no group around it, for a statement that names the
 /// book in its own words; "" without entry A.
@@ -86,9 +91,11 @@ const char* TextbookAText();
 /// Entry C alone, with no group around it, for a statement that recommends
 /// the book inside its own small-type group; "" without entry C.
 const char* TextbookCText();
-/// Main, unless TicketMode: entry C with a page and an example as a line of
-/// its own in small type, 1 mm of space above and below:
-/// "\vskip1mm{\small\par\noindent", entry C, " \Red{(с.224, пример 10.3)}\par}",
-/// "\vskip1mm\noindent" and a line end. Without entry C:
+/// Main, unless TicketMode: entry C with its page as a line of its own in
+/// small type, 1 mm of space above and below:
+/// "\vskip1mm{\small\par\noindent", entry C, " \Red{(с.224)}" for its page
+/// 224 (no page: nothing), "\par}", "\vskip1mm\noindent" and a line end.
+/// The example named with the page belongs to the book the statement was
+/// first written for and is printed nowhere. Without entry C:
 /// "\par\vskip1mm\noindent".
 void CiteTextbookCExample(int page, Txt example);

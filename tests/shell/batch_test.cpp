@@ -5,6 +5,7 @@
 #include <map>
 #include <set>
 
+#include "tests/layout_checks.h"
 #include "tests/shell/run_program.h"
 #include "tests/shell/temp_dir.h"
 
@@ -215,6 +216,24 @@ TEST(BatchTest, LatexFailuresAreReported) {
   out = RunVelmora(options, scratch, {texDir});
   EXPECT_NE(out.code, 0);
   EXPECT_NE(out.err.find((work.path() / "failed/5a1A.log").string()), std::string::npos) << out.err;
+}
+
+// The keys that print a variant's number on a line above its table: read off
+// the compiled pages, no page ends with a number whose table went on to the
+// next (34 variants at level 5 fill several pages of each).
+TEST(BatchTest, KeysKeepEachVariantsNumberWithItsTable) {
+  for (const char* problem : {"14", "15", "16", "21", "27"}) {
+    SCOPED_TRACE(problem);
+    TempDir work, scratch;
+    const ProgramOutcome out =
+        RunVelmora({"--dir", work.path().string(), "--tab", "1", "--problem", problem, "--set", "1",
+                    "--level", "5", "--count", "34", "--answers"},
+                   scratch);
+    ASSERT_EQ(out.code, 0) << out.err;
+    const std::string dvi = Bytes(work.path() / ("o" + std::string(problem) + "a1E.dvi"));
+    ASSERT_FALSE(dvi.empty());
+    EXPECT_EQ(PagesEndingInTextBelowTheirRules(dvi), std::vector<int>{});
+  }
 }
 
 }  // namespace

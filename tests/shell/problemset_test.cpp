@@ -202,15 +202,21 @@ TEST_F(RunTest, MenuChecksMarginsAndOneTaskPerPage) {
   }
 }
 
-// Each page of "Одна задача на странице" goes to one student: the task
-// stands on every page, its declarations once, and the groups it leaves
-// open are closed on the pages after the first.
+// Each page of "Одна задача на странице" goes to one student: the title and
+// the task stand on every page, set to the text width as on the first (not
+// to the variants' wider right skip), its declarations once, and the groups
+// it leaves open are closed on the pages after the first.
 TEST_F(RunTest, OneTaskPerPageRepeatsTheTask) {
   fake.headText = "\\newsavebox{\\b}\\sbox{\\b}{x}{\\small Найти $x$.\n";
   ProblemSetRequest r = Request(3);
   r.onePerPage = true;
   RunProblemSet(r, Env(true));
-  const std::string page = "{{\\small Найти $x$.\n}\n\\par}\n \n\\fboxsep";
+  const std::string main = Main();
+  const std::size_t titleAt = main.find("\\Red{\\begin{center}");
+  ASSERT_NE(titleAt, std::string::npos);
+  const std::string title = main.substr(titleAt, main.find('\n', titleAt) - titleAt + 1);
+  const std::string page = "{\\rightskip=0pt\\relax\n" + title +
+                           "{\\small Найти $x$.\n}\n\\par}\n \n\\fboxsep";
   const std::string variants = Variants();
   ASSERT_NE(variants.find("\\vfill\\eject" + page), std::string::npos) << variants;
   EXPECT_EQ(variants.find(page), variants.find("\\vfill\\eject") + 12);
@@ -229,7 +235,9 @@ TEST_F(RunTest, OneTaskPerPageRepeatsTheTask) {
 }
 
 // The reference names the teacher's book, from the start folder or the
-// configuration; with no book named there is no reference and no page.
+// configuration, with the page the teacher gives it (never the one the head
+// passes, which may be of another book); with no book named there is no
+// reference and no page.
 TEST_F(RunTest, TextbookFromTheTeachersFile) {
   fake.citePage = 45;
   TempDir config;
@@ -239,8 +247,8 @@ TEST_F(RunTest, TextbookFromTheTeachersFile) {
     const char* reference;   // what the document cites ("": nothing)
   } cases[] = {
       {nullptr, nullptr, ""},
-      {nullptr, "Из настроек.\n", "Из настроек. \\Red{(с.45.)}"},
-      {"Своя книга.\n", "Из настроек.\n", "Своя книга. \\Red{(с.45.)}"},
+      {nullptr, "Из настроек. | 12.\n", "Из настроек. \\Red{(с.12.)}\\vskip3mm"},
+      {"Своя книга.\n", "Из настроек. | 12\n", "Своя книга.\\vskip3mm"},
       {"\nДинамика.\n", "Из настроек.\n", ""},  // the start folder's file names no mechanics book
   };
   for (const Case& c : cases) {
@@ -253,6 +261,7 @@ TEST_F(RunTest, TextbookFromTheTeachersFile) {
     env.configDir = config.path();
     RunProblemSet(Request(1), env);
     const std::string main = dir_.Read("5a12J.tex");
+    EXPECT_EQ(main.find("(с.45"), std::string::npos);
     if (*c.reference) {
       EXPECT_NE(main.find(c.reference), std::string::npos);
     } else {

@@ -23,6 +23,10 @@ TEST(TextbooksTest, ParsesThreeLinesAsTyped) {
       {"100% {x} & y_1 #2", {"100\\% \\{x\\} \\& y\\_1 \\#2", "", ""}},
       // Blank lines after the three are no book.
       {"a\nb\nc\n\n \n", {"a", "b", "c"}},
+      // A page after the last "|", its final dot dropped; a bar with no book
+      // before it names no book.
+      {"Тарг С.М. | 45.\nA|B | 12-14\n | 7", {"Тарг С.М.", "A|B", "", "45", "12-14", ""}},
+      {"Книга |\n", {"Книга", "", ""}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
@@ -30,6 +34,9 @@ TEST(TextbooksTest, ParsesThreeLinesAsTyped) {
     EXPECT_EQ(t.a, c.books.a);
     EXPECT_EQ(t.b, c.books.b);
     EXPECT_EQ(t.c, c.books.c);
+    EXPECT_EQ(t.pageA, c.books.pageA);
+    EXPECT_EQ(t.pageB, c.books.pageB);
+    EXPECT_EQ(t.pageC, c.books.pageC);
   }
 }
 

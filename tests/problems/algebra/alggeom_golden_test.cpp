@@ -18,11 +18,9 @@ class AlgGeomGoldenTest : public AlgGeomTest {
   }
 };
 
-/// The textbook line that follows a head's statement.
-std::string Cite(int page) {
-  return "\\vskip1pt{\\small\\par\\noindentСборник задач.} \\Red{(с." + std::to_string(page) +
-         ".)}\\\\\\noindent\n";
-}
+/// The textbook line that follows a head's statement: the teacher gave the
+/// book no page, so none is printed.
+const std::string kCite = "\\vskip1pt{\\small\\par\\noindentСборник задач.}\\\\\\noindent\n";
 
 TEST_F(AlgGeomGoldenTest, Heads) {
   const std::string systemHeader3 =
@@ -42,7 +40,7 @@ TEST_F(AlgGeomGoldenTest, Heads) {
   const std::string generalMain =
       "Найти размерность $d$ пространства решений соответствующей однородной системы, его базис "
       "(фундаментальную систему решений) и общее решение системы линейных уравнений.\\\\ \n" +
-      Cite(44);
+      kCite;
   const std::string generalHeader =
       "\\begin{tabular}{|l|l|l|l|l|l|l|l|l|}\\hline \n"
       "   & $d$ & базис & $x_1$ & $x_2$ & $x_3$ & $x_4$ & $x_5$ \n";
@@ -55,7 +53,7 @@ TEST_F(AlgGeomGoldenTest, Heads) {
   const std::string eigenMain =
       "Найти собственные значения оператора, заданного в некотором базисе матрицей.\\\\ "
       "\\noindent" +
-      Cite(68);
+      kCite;
   const std::string triangleHeader =
       "\\tabcolsep=2pt\\begin{tabular}{|l|l|l|l|l|l|l|l|l|l|l|l|l|l|}\\hline \n"
       " n   &$S$ &$AB$\n &$BC$\n &$CA$\n"
@@ -63,7 +61,7 @@ TEST_F(AlgGeomGoldenTest, Heads) {
   const std::string triangleMain =
       "Даны координаты вершин треугольника $ABC$. Найти его площадь и длины сторон, высот, "
       "медиан.\n{\\small\\\\ }\n" +
-      Cite(15);
+      kCite;
   const std::string crossMain =
       "Даны координаты вершин треугольника $ABC$.  Найти координаты точки $D$ пересечения  "
       "высоты, проведенной из вершины $V_h$  и медианы из $V_m$. Определить площадь "
@@ -76,7 +74,7 @@ TEST_F(AlgGeomGoldenTest, Heads) {
       "Заданы координаты вершин тетраэдра. Определить его объем и высоту, опущенную из вершины "
       "$V$.{\\small\\vskip2mm {\\small В ответе дан объем тетраэдра, площадь грани, на которую "
       "опущена высота, и высота.}}\n" +
-      Cite(18);
+      kCite;
   const std::string tetraHeader = "\\begin{tabular}{|l|l|l|l|l|l|}\\hline \n   & $V$ &$S$&$h$\n";
   const std::string linesStatement =
       "Найти расстояние между прямой, проходящей через точки $A$ и $B$ и  прямой, проходящей "
@@ -85,7 +83,7 @@ TEST_F(AlgGeomGoldenTest, Heads) {
   const std::string basisMain =
       "Даны три вектора пространства $R^3$. Доказать, что эти векторы образуют базис в $R^3$ и "
       "найти координаты вектора $\\bar x$ в этом базисе.\\\\\\noindent \n"
-      "\\vskip1mm{\\small\\par\\noindentСборник задач. \\Red{(с.224, пример 10.3)}\\par}"
+      "\\vskip1mm{\\small\\par\\noindentСборник задач.\\par}"
       "\\vskip1mm\\noindent\n";
   const std::string basisHeader =
       "\\begin{tabular}{|l|l|l|l|l|l|l|l|l|l|l|l|}\\hline \n\\No\\ru &  \\\\\\hline\n";
@@ -104,25 +102,25 @@ TEST_F(AlgGeomGoldenTest, Heads) {
       {2, 1, true, 125, "Вычислить определители матриц.\\\\ \n",
        "\\begin{tabular}{|l|l|l|l|l|l|l|l|}\\hline \n   & 1 & 2 \\\\\\hline \n"},
       {3, 1, false, 170,
-       "Решить систему трех линейных уравнений с тремя неизвестными.\\\\ \n" + Cite(36),
+       "Решить систему трех линейных уравнений с тремя неизвестными.\\\\ \n" + kCite,
        systemHeader3 + " \\\\\\hline \n"},
       {3, 1, true, 170,
-       "Решить систему трех линейных уравнений с тремя неизвестными.\\\\ \n" + Cite(36),
+       "Решить систему трех линейных уравнений с тремя неизвестными.\\\\ \n" + kCite,
        systemHeader3 + " &  \\\\\\hline \n"},
       {11, 1, true, 170,
-       "Решить систему четырех линейных уравнений с четырьмя неизвестными.\\\\ \n" + Cite(36),
+       "Решить систему четырех линейных уравнений с четырьмя неизвестными.\\\\ \n" + kCite,
        systemHeader4 + " &  \\\\\\hline \n"},
       {4, 1, false, 165, generalMain, generalHeader + " \\\\\\hline \n"},
       {4, 1, true, 165, generalMain, generalHeader + " &  \\\\\\hline \n"},
       {5, 1, false, 200, productMain, productHeader + "  \\\\\\hline \n"},
       {5, 1, true, 200, productMain, productHeader + " & \\\\\\hline \n"},
-      {6, 1, false, 195, " Решить матричное уравнение." + Cite(39),
+      {6, 1, false, 195, " Решить матричное уравнение." + kCite,
        equationHeader + " \\\\\\hline \n"},
-      {6, 1, true, 195, " Решить матричное уравнение." + Cite(39),
+      {6, 1, true, 195, " Решить матричное уравнение." + kCite,
        equationHeader + " &  \\\\\\hline \n"},
-      {7, 1, false, 200, "Найти определитель матрицы $D$.\\\\ \n" + Cite(39),
+      {7, 1, false, 200, "Найти определитель матрицы $D$.\\\\ \n" + kCite,
        matrixHeader + "\n \\\\\\hline \n"},
-      {7, 1, true, 200, "Найти определитель матрицы $D$.\\\\ \n" + Cite(39),
+      {7, 1, true, 200, "Найти определитель матрицы $D$.\\\\ \n" + kCite,
        matrixHeader + "\n &  \\\\\\hline \n"},
       // Problem 10's header ends its row itself, also in named sets; its
       // large entries are answered in a smaller size.

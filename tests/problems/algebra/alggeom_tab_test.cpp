@@ -71,7 +71,7 @@ TEST_F(AlgGeomTabTest, SharedEntriesTakeTheirKinds) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.index);
     for (int level : {1, 10}) {
-      TakeTextbooks({"", "", "Сборник задач."});
+      TakeTextbooks({"", "", "Сборник задач.", "", "", "39"});
       const AlgWritten head = Head(c.index, level);
       EXPECT_NE(head.main.find(c.head), std::string::npos) << head.main;
       const AlgWritten v = Variant(c.index, {2, 3, 4, 1, 2, 2, 2});

@@ -316,11 +316,11 @@ TEST_F(NumericSeriesTest, PrintedTermsAreDefinedFromThePrintedLowerLimit) {
 
 TEST_F(NumericSeriesTest, HeadWritesTheStatementAndNoTable) {
   // The statement names a textbook only when the teacher has named one.
-  TakeTextbooks({"Книга.", "", "Сборник задач."});
+  TakeTextbooks({"Книга.", "", "Сборник задач.", "7", "", "7"});
   Analysis18Head();
   EXPECT_EQ(VariantBoxWidth, 175);
   EXPECT_EQ(Main().rfind("Исследовать сходимость ряда \\\\ \\vskip1pt{\\small", 0), 0u) << Main();
-  EXPECT_NE(Main().find("\\Red{(с.222.)}\\\\\\noindent\n"), std::string::npos);
+  EXPECT_NE(Main().find("\\Red{(с.7.)}\\\\\\noindent\n"), std::string::npos);
   EXPECT_EQ(Ans(), "");
   EXPECT_FALSE(AnswerTableOpen);
 }

@@ -80,9 +80,9 @@ TEST_F(EulerEquationsTest, MomentIsTheRateOfTheWrittenMotion) {
 
 TEST_F(EulerEquationsTest, HeadWritesItsReferenceInATicketToo) {
   TicketMode = true;
-  TakeTextbooks({"Книга.", "", ""});
+  TakeTextbooks({"Книга.", "", "", "7"});
   const DynWritten w = DynamicsHead(17);
-  EXPECT_NE(w.main.find(", с. 150, 342.}\n"), std::string::npos);
+  EXPECT_NE(w.main.find(", с. 7.}\n"), std::string::npos);
   EXPECT_EQ(w.ans.rfind("\\tabcolsep=2pt\\begin{tabular}", 0), 0u);
   EXPECT_EQ(VariantBoxWidth, 180);
 }

@@ -85,8 +85,8 @@ TEST_F(KineticMomentTest, MomentIsTheInertiaTimesTheWrittenRotation) {
 
 TEST_F(KineticMomentTest, HeadWritesItsReferenceInATicketToo) {
   TicketMode = true;
-  TakeTextbooks({"Книга.", "", ""});
-  EXPECT_NE(DynamicsHead(18).main.find("Литература. Книга., с. 150, 341.}\n"), std::string::npos);
+  TakeTextbooks({"Книга.", "", "", "7"});
+  EXPECT_NE(DynamicsHead(18).main.find("Литература. Книга., с. 7.}\n"), std::string::npos);
   TakeTextbooks({});
   EXPECT_EQ(DynamicsHead(18).main.find("Литература"), std::string::npos);
 }

@@ -322,7 +322,7 @@ TEST_F(FiveLinkMechanismTest, StatementPerVariantOnTickets) {
   for (bool ticket : {false, true}) {
     SCOPED_TRACE(ticket);
     TicketMode = ticket;
-    TakeTextbooks({"Книга.", "", ""});
+    TakeTextbooks({"Книга.", "", "", "7"});
     const KinWritten head = KinHead(23);
     EXPECT_EQ(head.ans.rfind("\\tabcolsep=2pt\n", 0), 0u);
     const std::string columns =
@@ -332,7 +332,7 @@ TEST_F(FiveLinkMechanismTest, StatementPerVariantOnTickets) {
     ASSERT_GE(head.ans.size(), columns.size());
     EXPECT_EQ(head.ans.substr(head.ans.size() - columns.size()), columns);
     EXPECT_EQ(head.main.find(statement) != std::string::npos, !ticket);
-    EXPECT_EQ(head.main.find("(с.158.)") != std::string::npos, !ticket);
+    EXPECT_EQ(head.main.find("(с.7.)") != std::string::npos, !ticket);
     const KinWritten variant = KinVariant(23, {1, 1, 1, 1, 1, 1, 5});
     EXPECT_EQ(variant.main.rfind(statement, 0) == 0, ticket) << variant.main;
     EXPECT_EQ(variant.main.find(statement) != std::string::npos, ticket);

@@ -269,11 +269,11 @@ TEST_F(FourLinkTest, SliderKeepsOffTheSupports) {
 
 TEST_F(FourLinkTest, WorkedVariant) {
   // The statement names a textbook only when the teacher has named one.
-  TakeTextbooks({"Книга.", "", "Сборник задач."});
+  TakeTextbooks({"Книга.", "", "Сборник задач.", "7", "", "7"});
   const KinWritten head = KinHead(7);
   EXPECT_EQ(VariantBoxWidth, 205);  // two boxes a row
   EXPECT_EQ(head.main.rfind("Найти скорости (в м/с) и ускорения (в м/с$^2$) шарниров плоского механизма.", 0), 0u);
-  EXPECT_NE(head.main.find("(с.279.)"), std::string::npos);
+  EXPECT_NE(head.main.find("(с.7.)"), std::string::npos);
   EXPECT_EQ(head.ans2.substr(0, 63), "\\noindent\\begin{center}\\begin{tabular}{|r|r|r|r|r|r|r|r|r|r|r|}");
 
   // OA 26, AB 25, BC 26, DB 12; W = 1; the rocker is hung from above (P2 = 2).

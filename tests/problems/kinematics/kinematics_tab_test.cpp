@@ -19,7 +19,7 @@ class KinematicsTabTest : public StateTest {};
 
 TEST_F(KinematicsTabTest, RoutesByIndexAndLevel) {
   // The statement names a textbook only when the teacher has named one.
-  TakeTextbooks({"Книга.", "", "Сборник задач."});
+  TakeTextbooks({"Книга.", "", "Сборник задач.", "7", "", "7"});
   struct Case {
     int index, level;
     const char* headMark;  // what only the expected head writes
@@ -37,8 +37,8 @@ TEST_F(KinematicsTabTest, RoutesByIndexAndLevel) {
       {4, 1, "$t=0$", "$\\rho="},
       {4, 2, "полярных,", "\\vskip3mm\\hfill\\parbox"},
       {4, 10, "полярных,", "\\vskip3mm\\hfill\\parbox"},
-      {5, 1, "\\Red{(с.149.)}", " Диск вращается"},
-      {5, 10, "\\Red{(с.149.)}", " Диск вращается"},
+      {5, 1, "\\Red{(с.7.)}", " Диск вращается"},
+      {5, 10, "\\Red{(с.7.)}", " Диск вращается"},
       {7, 1, "шарниров плоского механизма", "\\par\n\\noindent\\begin{picture}"},
       {7, 10, "шарниров плоского механизма", "\\par\n\\noindent\\begin{picture}"},
       {8, 1, "ускорение указанной точки", "\\par\\noindent\\vbox{%"},

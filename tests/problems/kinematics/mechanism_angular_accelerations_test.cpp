@@ -176,12 +176,12 @@ TEST_F(AccelerationMechanismTest, LinksAtRest) {
 // The textbook reference follows the run's rule for references (none on tickets).
 TEST_F(AccelerationMechanismTest, HeadWritesTheStatementInEveryMode) {
   // The statement names a textbook only when the teacher has named one.
-  TakeTextbooks({"Книга.", "", "Сборник задач."});
+  TakeTextbooks({"Книга.", "", "Сборник задач.", "7", "", "7"});
   for (bool ticket : {false, true}) {
     TicketMode = ticket;
     const KinWritten w = KinHead(24);
     EXPECT_NE(w.main.find("Найти угловые ускорения звеньев механизма (по модулю, в "), std::string::npos);
-    EXPECT_EQ(w.main.find("(с.187.)") != std::string::npos, !ticket);
+    EXPECT_EQ(w.main.find("(с.7.)") != std::string::npos, !ticket);
     EXPECT_NE(w.ans.find("\\mc{$\\varepsilon_{AC}$} \\\\\\hline"), std::string::npos);
   }
 }

@@ -302,7 +302,7 @@ TEST_F(RollingDiskMechanismTest, SlantedBarsAtThePrintedFortyFiveDegrees) {
 
 TEST_F(RollingDiskMechanismTest, HeadsOfBothKinds) {
   // The statement names a textbook only when the teacher has named one.
-  TakeTextbooks({"Книга.", "", "Сборник задач."});
+  TakeTextbooks({"Книга.", "", "Сборник задач.", "7", "", "7"});
   struct Case {
     int tab, index;
     bool ticket;
@@ -324,7 +324,7 @@ TEST_F(RollingDiskMechanismTest, HeadsOfBothKinds) {
     EXPECT_NE(w.main.find("\\newsavebox{\\osnclndr}"), std::string::npos);
     EXPECT_NE(w.ans.find(c.header), std::string::npos);
     EXPECT_NE(w.main.find(c.statement), std::string::npos);
-    EXPECT_EQ(w.main.find("(с.158.)") == std::string::npos, c.ticket);
+    EXPECT_EQ(w.main.find("(с.7.)") == std::string::npos, c.ticket);
   }
 }
 

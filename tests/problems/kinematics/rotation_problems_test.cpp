@@ -14,7 +14,7 @@ class RotationProblemsTest : public StateTest {};
 
 TEST_F(RotationProblemsTest, RoutedAtEveryLevel) {
   // The statement names a textbook only when the teacher has named one.
-  TakeTextbooks({"Книга.", "", "Сборник задач."});
+  TakeTextbooks({"Книга.", "", "Сборник задач.", "7", "", "7"});
   struct Case {
     int index;
     const char* headMark;
@@ -25,8 +25,8 @@ TEST_F(RotationProblemsTest, RoutedAtEveryLevel) {
       {22, "равноускоренно вращается", "\\vskip1mm$\\vec \\varepsilon=\\{"},
       {29, "кинематические инварианты", "$A("},
       {30, "сложное движение с относительной", "$\\vec\\omega_e=("},
-      {31, "(с.96.)", "$\\alpha=\\pi/2$,"},
-      {32, "(с.149.)", "$\\varphi="},
+      {31, "(с.7.)", "$\\alpha=\\pi/2$,"},
+      {32, "(с.7.)", "$\\varphi="},
   };
   for (const Case& c : cases) {
     for (int level : {1, 2, 10}) {

@@ -183,12 +183,12 @@ TEST_F(SleeveRodTest, Level1Scheme9NamesDAndEApart) {
 
 TEST_F(SleeveRodTest, Level1HeadAndSleeveBox) {
   // The statement names a textbook only when the teacher has named one.
-  TakeTextbooks({"Книга.", "", "Сборник задач."});
+  TakeTextbooks({"Книга.", "", "Сборник задач.", "7", "", "7"});
   const KinWritten head = KinHead(14, 1);
   EXPECT_TRUE(
       Has(head.ans,
           "\\ru \\No &\\mc{$v_{\\mbox{\\scriptsize от}}$}&\\mc{$\\omega_{OB}$}\\\\\\hline\n"));
-  EXPECT_TRUE(Has(head.main, "\\Red{(с.216.)}"));
+  EXPECT_TRUE(Has(head.main, "\\Red{(с.7.)}"));
   EXPECT_TRUE(Has(head.main, "\\newsavebox{\\muftaGoriz}"));
   EXPECT_TRUE(Has(head.main,
                   "\\put(0,0){\\CR}\\OliveGreen{\\speh\\mt{-9}{3}\\pp{9}{3}\\pp{9}{-3}"

@@ -59,7 +59,7 @@ TEST_F(AnswersTest, RowEndsAndRowHeaders) {
   WriteVariantCardAns(250);       // unnamed: 380 pt, width unused, line left open
   EXPECT_EQ(Ans(),
             "  \\\\\\hline \n"
-            "\\vskip2mm 5. \\par\n"
+            "\\vskip2mm 5. \\par\\nobreak\n"
             "\\begin{tabular}{|l|l|l|l|}\\hline \n"
             "\\noindent\\fbox{\\parbox{380pt}{{\\bf 5.} \\\\ ");
 }
@@ -86,31 +86,49 @@ TEST_F(AnswersTest, NotesAreLeftOutOfTickets) {
   EXPECT_EQ(Main(), "{\\small Указание.}\nСм. рис.");
 }
 
+// Each reference prints the teacher's book with the page the teacher gave it,
+// or with no page; the page a statement passes is of another book and never
+// printed.
 TEST_F(AnswersTest, TextbookReferences) {
-  TakeTextbooks({"Книга А.", "Книга Б.", "Книга В."});
-  CiteTextbookA(12);
-  const std::string a = Main();
-  EXPECT_EQ(a, "\\vskip1mm{\\small\\par\\noindentКнига А. \\Red{(с.12.)}\\vskip3mm\\noindent\n");
-  EXPECT_EQ(OpenGroups(a), 1);
-
-  SetUp();
-  TakeTextbooks({"Книга А.", "Книга Б.", "Книга В."});
-  CiteTextbookB(345);
-  const std::string b = Main();
-  EXPECT_EQ(b, "\\vskip1mm{\\small\\par\\noindentКнига Б. {\\bf\\Red{(с.345)}\\par\\noindent\n");
-  EXPECT_EQ(OpenGroups(b), 2);
-
-  SetUp();
-  TakeTextbooks({"Книга А.", "Книга Б.", "Книга В."});
-  EndRowCiteTextbookC(7);
-  const std::string c = Main();
-  EXPECT_EQ(c, "\\vskip1pt{\\small\\par\\noindentКнига В.} \\Red{(с.7.)}\\\\\\noindent\n");
-  EXPECT_EQ(Ans(), "");  // no table open: no row end
-
-  // One line each, and every character has its Windows-1251 byte.
-  for (const std::string* s : {&a, &b, &c}) {
-    EXPECT_EQ(std::count(s->begin(), s->end(), '\n'), 1);
-    EXPECT_NO_THROW(Utf8ToCp1251(*s));
+  struct Case {
+    const char* name;
+    void (*cite)();
+    const char* withPage;  // the teacher's page 5
+    const char* noPage;
+    int openGroups;
+  };
+  const Case cases[] = {
+      {"A", [] { CiteTextbookA(12); },
+       "\\vskip1mm{\\small\\par\\noindentКнига А. \\Red{(с.5.)}\\vskip3mm\\noindent\n",
+       "\\vskip1mm{\\small\\par\\noindentКнига А.\\vskip3mm\\noindent\n", 1},
+      {"A line", [] { WriteTextbookALine(96); },
+       "\\vskip1mm{\\small\\par\\noindentКнига А. \\Red{(с.5.)}}\\vskip3mm\\noindent\n",
+       "\\vskip1mm{\\small\\par\\noindentКнига А.}\\vskip3mm\\noindent\n", 0},
+      {"B", [] { CiteTextbookB(345); },
+       "\\vskip1mm{\\small\\par\\noindentКнига Б. {\\bf\\Red{(с.5)}\\par\\noindent\n",
+       "\\vskip1mm{\\small\\par\\noindentКнига Б. {\\bf\\par\\noindent\n", 2},
+      {"C", [] { EndRowCiteTextbookC(7); },
+       "\\vskip1pt{\\small\\par\\noindentКнига В.} \\Red{(с.5.)}\\\\\\noindent\n",
+       "\\vskip1pt{\\small\\par\\noindentКнига В.}\\\\\\noindent\n", 0},
+      {"C example", [] { CiteTextbookCExample(224, "пример 10.3"); },
+       "\\vskip1mm{\\small\\par\\noindentКнига В. \\Red{(с.5)}\\par}\\vskip1mm\\noindent\n",
+       "\\vskip1mm{\\small\\par\\noindentКнига В.\\par}\\vskip1mm\\noindent\n", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (const bool page : {true, false}) {
+      SetUp();
+      const std::string p = page ? "5" : "";
+      TakeTextbooks({"Книга А.", "Книга Б.", "Книга В.", p, p, p});
+      c.cite();
+      const std::string main = Main();
+      EXPECT_EQ(main, page ? c.withPage : c.noPage);
+      EXPECT_EQ(OpenGroups(main), c.openGroups);
+      EXPECT_EQ(Ans(), "");  // no table open: no row end
+      // One line, and every character has its Windows-1251 byte.
+      EXPECT_EQ(std::count(main.begin(), main.end(), '\n'), 1);
+      EXPECT_NO_THROW(Utf8ToCp1251(main));
+    }
   }
 }
 
@@ -143,8 +161,8 @@ TEST_F(AnswersTest, NoTextbookNoReference) {
 }
 
 TEST_F(AnswersTest, PageNoteLetterIsCyrillicEsOnDisk) {
-  TakeTextbooks({"Книга.", "", ""});
-  CiteTextbookA(3);
+  TakeTextbooks({"Книга.", "", "", "3"});
+  CiteTextbookA(40);
   const std::string bytes = Utf8ToCp1251(Main());
   EXPECT_NE(bytes.find(" \\Red{(\xF1.3.)}"), std::string::npos);
 }
