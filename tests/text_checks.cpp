@@ -318,6 +318,21 @@ void FindNumberAgreement(const Finder& f, const std::vector<Span>& math) {
   }
 }
 
+// Two points as a range between numbers ("$t=0..1$", "$k=1,..,5$"): a dash
+// or \ldots is meant; three points are an ellipsis.
+void FindDoubleDots(const Finder& f) {
+  const std::string_view t = f.text;
+  for (std::size_t i = t.find(".."); i != std::string_view::npos; i = t.find("..", i + 2)) {
+    if ((i > 0 && t[i - 1] == '.') || (i + 2 < t.size() && t[i + 2] == '.')) {
+      while (i + 2 < t.size() && t[i + 2] == '.') ++i;
+      continue;
+    }
+    const bool after = i + 2 < t.size() && (IsDigit(t[i + 2]) || t[i + 2] == ',' || IsLatin(t[i + 2]));
+    const bool before = i > 0 && (IsDigit(t[i - 1]) || t[i - 1] == ',');
+    if (before && after) f.Add(i, "«..» в диапазоне", Around(t, i));
+  }
+}
+
 // ---------------------------------------------------------------- formulas
 
 constexpr std::string_view kGreek[] = {"alpha", "beta",  "gamma", "delta",    "varphi", "phi",
@@ -735,6 +750,7 @@ std::vector<TextFinding> TextFaults(std::string_view text, bool determinantAsked
   FindMixedWords(f);
   FindRunningTextFaults(f, math);
   FindNumberAgreement(f, math);
+  FindDoubleDots(f);
   FindFormulaFaults(f, math);
   if (!determinantAsked) FindDeterminantBars(f, math);
   for (const Box& box : Statements(masked)) {

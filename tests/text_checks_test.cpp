@@ -90,6 +90,9 @@ TEST(TextChecks, StatementFaultsAndTheirLookAlikes) {
       {"В 4 раза больше, 21 раз, 13 раз, 33 студента, 21 студент, из 31 числа, из 22 чисел, "
        "из 21 человека, 22 человека, 25 человек, 21 книга, 24 книги, 0.5 раза, $x_2$ раз.",
        ""},
+      {"Кривая при $t=0..1$.", "«..» в диапазоне"},
+      {"Для $k=1,..,5$.", "«..» в диапазоне"},
+      {"Для $k=1,\\ldots,5$, $t\\in[0;1]$, числа 1, 2, ..., 5.", ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.statement);
@@ -166,6 +169,9 @@ struct KnownFinding {
   const char* why;
 };
 constexpr KnownFinding kKnownFindings[] = {
+    {1, 33, "«..» в диапазоне", "the parameter's range written «$t=0..1$»"},
+    {8, 16, "«..» в диапазоне", "the index range written «$k=1,..,5$»"},
+    {8, 18, "«..» в диапазоне", "the index range written «$k=1,..,5$»"},
     {3, 23, "столбец 2 без заголовка", "a head cell left empty above the answers"},
     {4, 5, "столбец 2 без заголовка", "a head cell left empty above the answers"},
     {4, 6, "столбец 2 без заголовка", "a head cell left empty above the answers"},
