@@ -333,6 +333,30 @@ void FindDoubleDots(const Finder& f) {
   }
 }
 
+// A number in a formula with its unit run on after the closing dollar
+// ("$P=52$кН"): a tie or a thin space belongs between them.
+void FindGluedUnits(const Finder& f, const std::vector<Span>& math) {
+  static constexpr std::string_view kUnitWords[] = {
+      "кН", "Н", "м", "см", "мм", "км", "кг", "г", "рад", "Па", "кПа", "МПа", "ГПа", "Дж", "кДж",
+      "Вт", "кВт", "Гц", "кНм", "Нм", "Нмс", "кгм", "град", "мин", "кН/м", "Н/м"};
+  const std::string_view t = f.text;
+  for (const Span& s : math) {
+    if (s.to >= s.from + 1 && s.to < t.size()) {
+      std::size_t last = s.to;
+      while (last > s.from && IsSpace(t[last - 1])) --last;
+      if (last == s.from || !(IsDigit(t[last - 1]) || t[last - 1] == '}')) continue;
+      std::size_t w = s.to + 1;
+      if (w < t.size() && t[w] == '$') ++w;
+      std::size_t e = w;
+      while (CyrillicAt(t, e)) e += 2;
+      const std::string_view word = t.substr(w, e - w);
+      if (std::find(std::begin(kUnitWords), std::end(kUnitWords), word) != std::end(kUnitWords)) {
+        f.Add(w, "число слито с единицей", Around(t, w));
+      }
+    }
+  }
+}
+
 // ---------------------------------------------------------------- formulas
 
 constexpr std::string_view kGreek[] = {"alpha", "beta",  "gamma", "delta",    "varphi", "phi",
@@ -751,6 +775,7 @@ std::vector<TextFinding> TextFaults(std::string_view text, bool determinantAsked
   FindRunningTextFaults(f, math);
   FindNumberAgreement(f, math);
   FindDoubleDots(f);
+  FindGluedUnits(f, math);
   FindFormulaFaults(f, math);
   if (!determinantAsked) FindDeterminantBars(f, math);
   for (const Box& box : Statements(masked)) {
