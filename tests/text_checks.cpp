@@ -251,6 +251,113 @@ void FindRunningTextFaults(const Finder& f, const std::vector<Span>& math) {
   }
 }
 
+// The words the catalogue counts, in the forms after 1, 2-4 and 5-20 as a
+// subject or an object, and after 1 and any other number where a
+// preposition asks the genitive ("из 21 числа", "из 22 чисел").
+struct CountedWord {
+  std::string_view one, few, many, ofOne, ofMany;
+};
+constexpr CountedWord kCountedWords[] = {
+    {"раз", "раза", "раз", "раза", "раз"},
+    {"студент", "студента", "студентов", "студента", "студентов"},
+    {"число", "числа", "чисел", "числа", "чисел"},
+    {"человек", "человека", "человек", "человека", "человек"},
+    {"книга", "книги", "книг", "книги", "книг"},
+};
+constexpr std::string_view kGenitivePrepositions[] = {"из", "Из", "у", "от", "до", "для", "без", "около"};
+
+// The form a word must take after the number n (the rule of agreement:
+// the teens take the "many" form, else the last digit decides).
+std::string_view AgreedForm(const CountedWord& w, long long n, bool genitive) {
+  const long long last = n % 10, tens = n % 100 / 10;
+  if (genitive) return tens != 1 && last == 1 ? w.ofOne : w.ofMany;
+  if (tens == 1) return w.many;
+  return last == 1 ? w.one : last >= 2 && last <= 4 ? w.few : w.many;
+}
+
+// Outside formulas: a counted word that does not agree with the whole
+// number just before it ("в 4 раз", "33 студентов", "из 31 чисел").
+void FindNumberAgreement(const Finder& f, const std::vector<Span>& math) {
+  const std::string_view t = f.text;
+  std::size_t next = 0;
+  for (std::size_t i = 0; i < t.size(); ++i) {
+    while (next < math.size() && math[next].to < i) ++next;
+    if (next < math.size() && i + 1 >= math[next].from && i < math[next].to) {
+      i = math[next].to;
+      continue;
+    }
+    if (!IsDigit(t[i]) || (i > 0 && (IsDigit(t[i - 1]) || IsLatin(t[i - 1]) || t[i - 1] == '.' ||
+                                     t[i - 1] == ',' || t[i - 1] == '\\' || CyrillicBefore(t, i)))) {
+      continue;
+    }
+    std::size_t j = i;
+    while (j < t.size() && IsDigit(t[j])) ++j;
+    if (j - i > 9 || (j + 1 < t.size() && (t[j] == '.' || t[j] == ',') && IsDigit(t[j + 1]))) {
+      i = j;
+      continue;
+    }
+    const long long n = std::stoll(std::string(t.substr(i, j - i)));
+    std::size_t w = j;
+    while (w < t.size() && (t[w] == ' ' || t[w] == '~')) ++w;
+    std::size_t e = w;
+    while (CyrillicAt(t, e)) e += 2;
+    const std::string_view word = t.substr(w, e - w);
+    // The word before the number, for a preposition that asks the genitive.
+    std::size_t b = i;
+    while (b > 0 && t[b - 1] == ' ') --b;
+    std::size_t bs = b;
+    while (bs >= 2 && CyrillicAt(t, bs - 2)) bs -= 2;
+    const std::string_view before = t.substr(bs, b - bs);
+    const bool genitive = std::find(std::begin(kGenitivePrepositions), std::end(kGenitivePrepositions),
+                                    before) != std::end(kGenitivePrepositions);
+    for (const CountedWord& cw : kCountedWords) {
+      if (word != cw.one && word != cw.few && word != cw.many && word != cw.ofOne && word != cw.ofMany) continue;
+      if (word != AgreedForm(cw, n, genitive)) f.Add(i, "слово не согласовано с числом", Around(t, i));
+      break;
+    }
+    i = j - 1;
+  }
+}
+
+// Two points as a range between numbers ("$t=0..1$", "$k=1,..,5$"): a dash
+// or \ldots is meant; three points are an ellipsis.
+void FindDoubleDots(const Finder& f) {
+  const std::string_view t = f.text;
+  for (std::size_t i = t.find(".."); i != std::string_view::npos; i = t.find("..", i + 2)) {
+    if ((i > 0 && t[i - 1] == '.') || (i + 2 < t.size() && t[i + 2] == '.')) {
+      while (i + 2 < t.size() && t[i + 2] == '.') ++i;
+      continue;
+    }
+    const bool after = i + 2 < t.size() && (IsDigit(t[i + 2]) || t[i + 2] == ',' || IsLatin(t[i + 2]));
+    const bool before = i > 0 && (IsDigit(t[i - 1]) || t[i - 1] == ',');
+    if (before && after) f.Add(i, "«..» в диапазоне", Around(t, i));
+  }
+}
+
+// A number in a formula with its unit run on after the closing dollar
+// ("$P=52$кН"): a tie or a thin space belongs between them.
+void FindGluedUnits(const Finder& f, const std::vector<Span>& math) {
+  static constexpr std::string_view kUnitWords[] = {
+      "кН", "Н", "м", "см", "мм", "км", "кг", "г", "рад", "Па", "кПа", "МПа", "ГПа", "Дж", "кДж",
+      "Вт", "кВт", "Гц", "кНм", "Нм", "Нмс", "кгм", "град", "мин", "кН/м", "Н/м"};
+  const std::string_view t = f.text;
+  for (const Span& s : math) {
+    if (s.to >= s.from + 1 && s.to < t.size()) {
+      std::size_t last = s.to;
+      while (last > s.from && IsSpace(t[last - 1])) --last;
+      if (last == s.from || !(IsDigit(t[last - 1]) || t[last - 1] == '}')) continue;
+      std::size_t w = s.to + 1;
+      if (w < t.size() && t[w] == '$') ++w;
+      std::size_t e = w;
+      while (CyrillicAt(t, e)) e += 2;
+      const std::string_view word = t.substr(w, e - w);
+      if (std::find(std::begin(kUnitWords), std::end(kUnitWords), word) != std::end(kUnitWords)) {
+        f.Add(w, "число слито с единицей", Around(t, w));
+      }
+    }
+  }
+}
+
 // ---------------------------------------------------------------- formulas
 
 constexpr std::string_view kGreek[] = {"alpha", "beta",  "gamma", "delta",    "varphi", "phi",
@@ -626,7 +733,8 @@ void FindTableFaults(const Finder& f, std::size_t body) {
     }
   }
   titled.erase(0);
-  if (!titled.empty()) {
+  // Under a heading row every column needs its title, not only beside titled ones.
+  if (!titled.empty() || data > 0) {
     for (int c : filled) {
       if (c > 0 && !titled.contains(c)) {
         f.Add(rows[0][0].from, "столбец " + std::to_string(c + 1) + " без заголовка",
@@ -666,6 +774,9 @@ std::vector<TextFinding> TextFaults(std::string_view text, bool determinantAsked
   FindMisspellings(f);
   FindMixedWords(f);
   FindRunningTextFaults(f, math);
+  FindNumberAgreement(f, math);
+  FindDoubleDots(f);
+  FindGluedUnits(f, math);
   FindFormulaFaults(f, math);
   if (!determinantAsked) FindDeterminantBars(f, math);
   for (const Box& box : Statements(masked)) {

@@ -83,6 +83,19 @@ TEST(TextChecks, StatementFaultsAndTheirLookAlikes) {
       {"Найти определитель $\\left|\\begin{array}{cc}1&2\\\\3&4\\end{array}\\right|$.", ""},
       {"Решить $3x=2 \\pmod{5}$.", "сравнение со знаком ="},
       {"Решить $3x\\equiv2 \\pmod{5}$.", ""},
+      {"Их в 4 раз больше.", "слово не согласовано с числом"},
+      {"Учились 33 студентов.", "слово не согласовано с числом"},
+      {"Множество из 31 чисел.", "слово не согласовано с числом"},
+      {"Расставлено 21 книг.", "слово не согласовано с числом"},
+      {"В 4 раза больше, 21 раз, 13 раз, 33 студента, 21 студент, из 31 числа, из 22 чисел, "
+       "из 21 человека, 22 человека, 25 человек, 21 книга, 24 книги, 0.5 раза, $x_2$ раз.",
+       ""},
+      {"Кривая при $t=0..1$.", "«..» в диапазоне"},
+      {"Для $k=1,..,5$.", "«..» в диапазоне"},
+      {"Для $k=1,\\ldots,5$, $t\\in[0;1]$, числа 1, 2, ..., 5.", ""},
+      {"Сила $P_1=52$кН.", "число слито с единицей"},
+      {"Модуль $E=2\\cdot 10^{5}$МПа.", "число слито с единицей"},
+      {"Сила $P_1=52$~кН, $E=2\\cdot 10^{5}$\\,МПа, точка $A$на оси.", ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.statement);
@@ -112,6 +125,7 @@ TEST(TextChecks, KeyTableFaultsAndTheirLookAlikes) {
       {OneRowTable("\\No & $x$ & $y$", "1 & 3 . & 2", 3), "знак в конце ячейки"},
       {OneRowTable("\\No & $x$ & $y$", "1 & 3. & 2", 3), ""},
       {OneRowTable("\\No & $x$ & ", "1 & 3 & 2", 3), "столбец 3 без заголовка"},
+      {OneRowTable("\\No & & ", "1 & 3 & 2", 3), "столбец 2 без заголовка"},
       {OneRowTable("\\No & \\multicolumn{2}{c|}{$x$, $y$}", "1 & 3 & 2", 3), ""},
       {OneRowTable("\\No & $x$ & $y$", "1 & $-$ & 2\\\\\n2 & --- & 3", 3),
        "столбец 2: разные знаки «нет значения»"},
@@ -156,8 +170,54 @@ TEST(TextChecks, TasksAndUnits) {
 
 namespace {
 
-void Report(const std::string& where, const std::vector<std::string>& found) {
-  for (const std::string& f : found) ADD_FAILURE() << where << ": " << f;
+// Findings of the catalogue that wait for their mends: the type and the
+// rule, with why. Every other finding fails the run.
+struct KnownFinding {
+  int tab, problem;
+  const char* pattern;
+  const char* why;
+};
+constexpr KnownFinding kKnownFindings[] = {
+    {2, 9, "число слито с единицей", "the given data's units run on after the formula"},
+    {2, 16, "число слито с единицей", "the given data's units run on after the formula"},
+    {2, 17, "число слито с единицей", "the given data's units run on after the formula"},
+    {2, 18, "число слито с единицей", "the given data's units run on after the formula"},
+    {2, 19, "число слито с единицей", "the given data's units run on after the formula"},
+    {2, 20, "число слито с единицей", "the given data's units run on after the formula"},
+    {2, 21, "число слито с единицей", "the given data's units run on after the formula"},
+    {2, 22, "число слито с единицей", "the given data's units run on after the formula"},
+    {2, 27, "число слито с единицей", "the given data's units run on after the formula"},
+    {2, 28, "число слито с единицей", "the given data's units run on after the formula"},
+    {2, 31, "число слито с единицей", "the given data's units run on after the formula"},
+    {5, 8, "число слито с единицей", "the given data's units run on after the formula"},
+    {5, 16, "число слито с единицей", "the given data's units run on after the formula"},
+    {5, 28, "число слито с единицей", "the key's units run on after the formula"},
+    {7, 31, "число слито с единицей", "the given data's units run on after the formula"},
+    {9, 18, "число слито с единицей", "the given data's units run on after the formula"},
+    {1, 33, "«..» в диапазоне", "the parameter's range written «$t=0..1$»"},
+    {8, 16, "«..» в диапазоне", "the index range written «$k=1,..,5$»"},
+    {8, 18, "«..» в диапазоне", "the index range written «$k=1,..,5$»"},
+    {3, 23, "столбец 2 без заголовка", "a head cell left empty above the answers"},
+    {4, 5, "столбец 2 без заголовка", "a head cell left empty above the answers"},
+    {4, 6, "столбец 2 без заголовка", "a head cell left empty above the answers"},
+    {4, 9, "столбец 2 без заголовка", "a head cell left empty above the answers"},
+    {4, 10, "столбец 2 без заголовка", "a head cell left empty above the answers"},
+};
+
+bool Known(int tab, int problem, const std::string& finding) {
+  for (const KnownFinding& k : kKnownFindings) {
+    if (k.tab == tab && k.problem == problem &&
+        finding.find(std::string(": ") + k.pattern) != std::string::npos) {
+      return true;
+    }
+  }
+  return false;
+}
+
+void Report(const std::string& where, const std::vector<std::string>& found, int tab = 0, int problem = 0) {
+  for (const std::string& f : found) {
+    if (!Known(tab, problem, f)) ADD_FAILURE() << where << ": " << f;
+  }
 }
 
 std::string Where(int tab, int problem, int level, const char* kind) {
@@ -184,14 +244,16 @@ TEST_P(CatalogueTexts, EveryDocumentReadsClean) {
       RunWholeSet(tab, problem, level, false, dir.path());
       physical[level] = NamesUnit(AnswersFile.Text()) || NamesUnit(AnswersFile2.Text());
       const std::string where = Where(tab, problem, level, "");
-      Report(where, CheckDocumentTexts(TexFile.Text(), AnswersFile.Text(), AnswersFile2.Text()));
+      Report(where, CheckDocumentTexts(TexFile.Text(), AnswersFile.Text(), AnswersFile2.Text()), tab,
+             problem);
       Report(where, FindMissingTasks(TexFile.Text(), physical[level]));
     }
     for (int level : {1, 10}) {
       if (!ProblemBuilt(tab, problem, level)) continue;
       RunWholeTickets(tab, problem, level, dir.path());
       const std::string where = Where(tab, problem, level, " билеты");
-      Report(where, CheckDocumentTexts(TexFile.Text(), AnswersFile.Text(), AnswersFile2.Text()));
+      Report(where, CheckDocumentTexts(TexFile.Text(), AnswersFile.Text(), AnswersFile2.Text()), tab,
+             problem);
       Report(where, FindMissingTasks(TexFile.Text(), physical[level]));
     }
   }

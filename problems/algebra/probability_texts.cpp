@@ -2,6 +2,7 @@
 #include "problems/algebra/probability_texts.h"
 
 #include "shell/state.h"
+#include "shell/texout/numfmt.h"
 #include "shell/texout/writers.h"
 
 namespace {
@@ -45,8 +46,9 @@ void LogicProb08Variant() {
     case 7: {
       // Six books cannot hold a seven-volume set: the smallest shelf is raised to eight.
       const int n = VariantParam2 == 1 ? 8 : 5 * VariantParam2 + 1;
-      TexTextNumLn("На полке в случайном порядке расставлено ",
-                   " книг, среди которых семитомное собрание сочинений одного автора. Какова "
+      TexTextNumLn("На полке в случайном порядке " +
+                       CountForm(n, "расставлена", "расставлены", "расставлено") + " ",
+                   " " + CountForm(n, "книга", "книги", "книг") + ", среди которых семитомное собрание сочинений одного автора. Какова "
                    "вероятность того, что тома стоят слева направо в порядке возрастания "
                    "номеров (не обязательно рядом)?",
                    n);
@@ -65,7 +67,8 @@ void LogicProb08Variant() {
     case 12:
       TexTextNum3Ln("Из ", " аккумуляторов за год хранения ",
                     " выходит из строя. Наудачу выбирают ",
-                    " аккумуляторов. Определить вероятность того, что среди них два исправных.",
+                    " " + CountForm(VariantParam4 + 8, "аккумулятор", "аккумулятора", "аккумуляторов") +
+                        ". Определить вероятность того, что среди них два исправных.",
                     100 * VariantParam3, 9 * VariantParam2 + VariantParam3, VariantParam4 + 8);
       break;
     default:

@@ -44,18 +44,8 @@ const std::string& W(int k) {
   return ProbabilityWordTable(k);
 }
 
-// The noun after a count k >= 2: "шара" after 2..4 (and 22..24), else "шаров".
-std::string Balls(int k) {
-  const int last = k % 10, tens = k % 100 / 10;
-  return tens != 1 && last >= 2 && last <= 4 ? "шара" : "шаров";
-}
-
-// A counted noun after the number k: one, few (2..4) or many form.
-std::string Counted(int k, const char* one, const char* few, const char* many) {
-  const int last = k % 10, tens = k % 100 / 10;
-  if (tens == 1) return many;
-  return last == 1 ? one : last >= 2 && last <= 4 ? few : many;
-}
+// The noun after a count k >= 2 with "черных" before it.
+std::string Balls(int k) { return CountForm(k, "шаров", "шара", "шаров"); }
 
 // The answer row's decimal cell: the probability in w:d and "&".
 void WriteDecimalAns(double p, int w, int d) { TexWriteAns(Str(p, w, d) + "&"); }
@@ -272,15 +262,15 @@ void WriteProblem2(const BinaryDigits& d) {
       const int asked = VariantParam6 >= 3 ? 3 : VariantParam6;
       TexWrite(VariantParam2 == VariantParam3 ? "Экзамен в студенческой "
                                               : "Зачет в студенческой ");
-      TexTextNum2Ln("  группе из ", " человек. Из них ",
-                    " " + Counted(a, "отличник, который знает", "отличника, которые знают",
+      TexTextNum2Ln("  группе из ", " " + CountForm(n, "человека", "человек", "человек") + ". Из них ",
+                    " " + CountForm(a, "отличник, который знает", "отличника, которые знают",
                                   "отличников, которые знают") +
                         " ответы на все вопросы;",
                     n, a);
-      TexTextNum2Ln("", " " + Counted(b, "студент, знающий", "студента, знающих", "студентов, знающих") +
+      TexTextNum2Ln("", " " + CountForm(b, "студент, знающий", "студента, знающих", "студентов, знающих") +
                             " ответы на ",
                     "\\% вопросов (хорошисты)", b, 10 * g1);
-      TexTextNum2Ln(" и ", " " + Counted(t, "студент, знающий", "студента, знающих", "студентов, знающих") +
+      TexTextNum2Ln(" и ", " " + CountForm(t, "студент, знающий", "студента, знающих", "студентов, знающих") +
                                " ответы на ",
                     "\\% вопросов (троечники). Первый вызванный студент ответил на вопрос.  ",
                     t, 10 * g2);

@@ -200,3 +200,12 @@ double ReadNumber(std::string_view s, std::size_t* used) {
   if (used) *used = took;
   return v;
 }
+
+std::string CountForm(long long n, std::string_view one, std::string_view few,
+                      std::string_view many) {
+  const long long a = n < 0 ? -n : n;
+  const long long last = a % 10, tens = a % 100 / 10;
+  if (tens == 1) return std::string(many);
+  if (last == 1) return std::string(one);
+  return std::string(last >= 2 && last <= 4 ? few : many);
+}

@@ -51,3 +51,11 @@ std::string FmtReal2Exact(double x);
 /// s: 0 with *used = 0 when none is there; *used is how many characters it
 /// took. ReadNumber(" 12.5pt", &n) returns 12.5 with n = 5.
 double ReadNumber(std::string_view s, std::size_t* used = nullptr);
+
+/// The form of the word (or words) after the count n that agrees with it:
+/// `one` after 1, 21, 31, ...; `few` after 2-4, 22-24, ...; `many` after 0,
+/// 5-20, 25-30, .... The caller gives the forms its construction needs:
+/// CountForm(n, "раз", "раза", "раз") for «в n раз(а)»,
+/// CountForm(n, "числа", "чисел", "чисел") for «из n числа/чисел».
+std::string CountForm(long long n, std::string_view one, std::string_view few,
+                      std::string_view many);

@@ -555,6 +555,10 @@ std::string FitAnswerTable(std::string_view table, double widthPt, double height
         variant += RowHeight(rows[k], type);
       if (inPart + variant > (text.empty() ? firstPartHeight : partHeight)) flush();
     }
+    // A part after the first opens with the rule that stood under the
+    // heading rows, unless its first row draws one of its own.
+    if (part.empty() && r > first && rows[r].prefix.find("\\hline") == std::string::npos)
+      part = rows[first].prefix;
     part += RowText(rows[r]);
     inPart += RowHeight(rows[r], type);
   }

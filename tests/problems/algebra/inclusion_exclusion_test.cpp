@@ -16,6 +16,16 @@ long NumberBetween(const std::string& text, const std::string& from, const std::
   return b == std::string::npos ? -1 : std::stol(text.substr(a + from.size(), b - a - from.size()));
 }
 
+/// The number printed just before the first `to` after `from`.
+long NumberBefore(const std::string& text, const std::string& to, const std::string& from = "") {
+  const std::size_t a = text.find(from);
+  const std::size_t b = a == std::string::npos ? a : text.find(to, a + from.size());
+  if (b == std::string::npos) return -1;
+  std::size_t c = b;
+  while (c > 0 && text[c - 1] >= '0' && text[c - 1] <= '9') --c;
+  return c == b ? -1 : std::stol(text.substr(c, b - c));
+}
+
 /// Two sets of a given union and intersection, the first larger by diff:
 /// |first| over the region sizes that fit ({} when none, two when not unique).
 std::set<long> FirstOfTwoSets(long total, long both, long diff) {
@@ -34,8 +44,7 @@ std::set<long> EnumeratedAnswers(int kind, const std::string& s) {
   std::set<long> answers;
   switch (kind) {
     case 1:  // numbers divisible by 3 (first) or even (second), 6 in both
-      return FirstOfTwoSets(NumberBetween(s, "состоит из ", " чисел, "),
-                            NumberBetween(s, " чисел, ", " из которых"),
+      return FirstOfTwoSets(NumberBetween(s, "состоит из ", " чис"), NumberBefore(s, " из которых"),
                             NumberBetween(s, "таких чисел на ", " больше"));
     case 2:  // surjective (first) or injective (second), bijective in both
       return FirstOfTwoSets(NumberBetween(s, "мощностью ", " состоит"),
@@ -51,8 +60,8 @@ std::set<long> EnumeratedAnswers(int kind, const std::string& s) {
       return answers;
     }
     case 4: {  // half the group in A, l in both, p in B
-      const long l = NumberBetween(s, "учились ", " студентов,  ");
-      const long p = NumberBetween(s, " студентов,  ", " студентов --- в");
+      const long l = NumberBefore(s, " студент", "В обеих странах");
+      const long p = NumberBefore(s, " студент", ",  ");
       for (long n = 2; n <= 1000; n += 2) {
         if (n / 2 >= l && p >= l && n == n / 2 + p - l) answers.insert(n);
       }
@@ -61,9 +70,9 @@ std::set<long> EnumeratedAnswers(int kind, const std::string& s) {
     case 5: {  // even (T), multiples of 3 (H) and of 5 (F): the seven regions
       const long d1 = NumberBetween(s, "кратных 5, на  ", "  больше");
       const long d2 = NumberBetween(s, "кратных 3, на ", " больше чисел, кратных 10");
-      const long c15 = NumberBetween(s, "Известно, что ", " чисел делится на 15");
-      const long c30 = NumberBetween(s, "на 15, а ", " чисел делится на 30");
-      const long even = NumberBetween(s, "в множестве ", " четных");
+      const long c15 = NumberBetween(s, "Известно, что ", " ч");
+      const long c30 = NumberBetween(s, "на 15, а ", " ч");
+      const long even = NumberBetween(s, "в множестве ", " ч");
       const long thf = c30, hf = c15 - c30;
       for (long th = 0; th <= even; ++th) {
         for (long tf = 0; tf <= even; ++tf) {
@@ -77,9 +86,9 @@ std::set<long> EnumeratedAnswers(int kind, const std::string& s) {
       return answers;
     }
     default: {  // even numbers, k times those divisible by 6
-      const long total = NumberBetween(s, "состоит из ", " чисел, ");
-      const long m = NumberBetween(s, " чисел, ", " из которых");
-      const long k = NumberBetween(s, "таких чисел в ", " раз больше");
+      const long total = NumberBetween(s, "состоит из ", " чис");
+      const long m = NumberBefore(s, " из которых");
+      const long k = NumberBetween(s, "таких чисел в ", " раз");
       for (long six = 0; six <= m; ++six) {
         if ((total - m) + six == k * six) answers.insert(k * six);
       }
@@ -109,7 +118,7 @@ TEST_F(InclusionExclusionTest, WorkedStatements) {
        {1, 1, 1, 1, 1, 1, 1},
        "\\fboxsep=10ptМножество $A$ состоит из 20 чисел, 6 из которых делятся на 6, остальные "
        "числа четные или делятся на 3.\n Сколько чисел в этом множестве делятся на 3, если "
-       "известно, что таких чисел на 2 больше чем четных?\n",
+       "известно, что таких чисел на 2 больше, чем четных?\n",
        "1&14"},
       {"kind 4 names each country twice",
        13,
@@ -132,8 +141,27 @@ TEST_F(InclusionExclusionTest, WorkedStatements) {
   const DiscreteWritten v = Variant(13, {3, 1, 1, 1, 1, 1, 1});
   EXPECT_NE(v.main.find("отображений, 8 из которых сюръективные; $Card(A)=14$."),
             std::string::npos);
-  EXPECT_NE(v.main.find("их в 2 раз больше"), std::string::npos);
   EXPECT_EQ(v.ans, "1&12");
+}
+
+// The words after a variable number agree with it in every construction.
+TEST_F(InclusionExclusionTest, WordsAgreeWithTheirNumbers) {
+  const struct {
+    VariantParams p;
+    const char* want;
+  } cases[] = {
+      {{3, 1, 1, 1, 1, 1, 1}, "их в 2 раза больше, чем биективных?"},
+      {{6, 3, 2, 2, 5, 1, 4}, "состоит из 31 числа, 15 из которых"},
+      {{6, 3, 1, 1, 1, 1, 5}, "состоит из 22 чисел, "},
+      {{6, 1, 3, 1, 1, 1, 1}, "таких чисел в 4 раза больше, чем чисел"},
+      {{4, 4, 1, 5, 1, 1, 1}, "В обеих странах учились 14 студентов,  33 студента --- в"},
+      {{4, 1, 1, 2, 1, 1, 1}, "учились 8 студентов,  21 студент --- в"},
+      {{5, 1, 1, 1, 1, 1, 1}, "что 8 чисел делится на 15, а 5 чисел делится на 30"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.want);
+    EXPECT_NE(Variant(13, c.p).main.find(c.want), std::string::npos) << Variant(13, c.p).main;
+  }
 }
 
 // Every tuple: exactly one N fits the printed numbers, and it is the answer.

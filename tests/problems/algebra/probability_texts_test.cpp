@@ -30,7 +30,7 @@ TEST_F(ProbabilityTextsTest, TextsAndTheirNumbers) {
       // Six books would not hold the seven volumes: eight instead.
       {{7, 1}, "На полке в случайном порядке расставлено 8 книг, среди которых семитомное ", false},
       {{7, 2}, "На полке в случайном порядке расставлено 11 книг", false},
-      {{7, 4}, "На полке в случайном порядке расставлено 21 книг", false},
+      {{7, 4}, "На полке в случайном порядке расставлена 21 книга, среди", false},
       // A side of 2 cm would not hold the 3 cm circle: 3 cm instead.
       {{10, 1, 1, 1},
        "В прямоугольник $3\\cdot3$~см$^2$ помещен круг радиуса 1.5 см. Какова вероятность того, "

@@ -132,3 +132,20 @@ TEST(NumFmt, ReadNumberReadsAsStrtod) {
     }
   }
 }
+
+// The word after a count: the teens take the "many" form whatever their last
+// digit, and the last digit decides the rest.
+TEST(NumFmt, CountFormAgreesWithTheNumber) {
+  const struct {
+    long long n;
+    const char* want;
+  } cases[] = {{1, "студент"},    {2, "студента"},    {4, "студента"},   {5, "студентов"},
+               {0, "студентов"},  {11, "студентов"},  {12, "студентов"}, {14, "студентов"},
+               {20, "студентов"}, {21, "студент"},    {22, "студента"},  {25, "студентов"},
+               {33, "студента"},  {111, "студентов"}, {101, "студент"},  {112, "студентов"},
+               {-3, "студента"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.n);
+    EXPECT_EQ(CountForm(c.n, "студент", "студента", "студентов"), c.want);
+  }
+}

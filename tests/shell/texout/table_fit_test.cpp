@@ -106,6 +106,7 @@ TEST(TableFitTest, WrappedRowsCountTheirLinesAgainstThePage) {
   const int parts = Count(fitted, "\\begin{tabular}");
   EXPECT_GE(parts, 2);
   EXPECT_EQ(Count(fitted, " &  Код \\\\"), parts);  // every part under the heading
+  EXPECT_EQ(Count(fitted, " &  Код \\\\\\hline"), parts);  // and the rule under it
   EXPECT_EQ(Count(fitted, code), 34);
   EXPECT_NE(fitted.find("34 & \\parbox"), std::string::npos);
 
