@@ -64,7 +64,7 @@ TEST_F(RationalIntegralsTest, HeadAndLevelOneVariant) {
   EXPECT_TEXT_EQ(
       " \\ $\\displaystyle{\\int\\frac{x^2+5x+7}{(x^2-25)(x-2)}dx\n}$\\vskip2mm\\vskip2mm", v.main);
   EXPECT_TEXT_EQ(
-      "\\vskip2mm 1. \\par\n\\begin{tabular}{|l|l|l|l|}\\hline \n"
+      "\\vskip2mm 1. \\par\\nobreak\n\\begin{tabular}{|l|l|l|l|}\\hline \n"
       "1&\\rule{0pt}{14pt}$19/10\n\\ln(x-5)\n+1/10\n\\ln(x+5)\n-\\ln(x-2)\n"
       " $\\\\\\hline\\end{tabular}\\par",
       v.ans);

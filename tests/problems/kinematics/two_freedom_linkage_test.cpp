@@ -102,7 +102,8 @@ TEST_F(TwoFreedomTest, HeadAndTexts) {
       "\\No &\\mc{$\\omega_{OA_z}$}&\\mc{$\\omega_{AB_z}$}&\\mc{$\\omega_{BC_z}$}&\\mc{$\\omega_{FC_z}$}&"
       "\\mc{$\\omega_{DB_z}$}&\\mc{$\\omega_{DE_z}$}\\\\ \\hline\n");
   EXPECT_NE(head.main.find("$\\alpha=45^\\circ$"), std::string::npos);
-  EXPECT_NE(head.main.find("\\Red{(с.158.)}"), std::string::npos);
+  // No page of a book the teacher did not name.
+  EXPECT_EQ(head.main.find("\\Red{(с."), std::string::npos);
   TicketMode = true;
   const KinWritten ticket = KinHead(25);
   // A ticket carries the task; only the textbook line stays off it.
