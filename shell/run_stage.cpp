@@ -459,14 +459,15 @@ std::tuple<dev_t, ino_t, std::string> Place(int folder, const std::string& name)
 Applied ApplyMoveIn(Destinations& dest, const fs::path& startDir, int stage,
                     const std::vector<Step>& steps, Landed& landed) {
   Applied done;
-  auto fail = [&](int err, int folder, const fs::path& rel) {
+  auto fail = [&](int err, int folder, const fs::path& rel, bool removing = false) {
     if (!done.failure.empty()) return;
     struct stat st {};
     if ((err == EPERM || err == EACCES) && folder >= 0 &&
         ::fstatat(folder, rel.filename().c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0) {
       // One file that would not be replaced is no fault of its folder's.
       done.failure = "Файл " + (startDir / rel).string() +
-                     " не удалось заменить: он защищен от изменений или принадлежит другому "
+                     (removing ? " не удалось удалить" : " не удалось заменить") +
+                     ": он защищен от изменений или принадлежит другому "
                      "пользователю";
       return;
     }
@@ -499,7 +500,7 @@ Applied ApplyMoveIn(Destinations& dest, const fs::path& startDir, int stage,
         continue;
       }
       if (::unlinkat(dir, name.c_str(), 0) != 0) {
-        fail(errno, dir, s.rel);
+        fail(errno, dir, s.rel, true);
         continue;
       }
       done.removed.push_back(s.rel);
