@@ -2367,6 +2367,8 @@ bool FigureFindingKnown(int tab, int problem, int level, std::string_view findin
       {"стержень через опору", 6, 20, 0},   // a link across the ceiling hinge beside its own
       {"стержень через опору", 6, 23, 0},   // a link across a hinge's ground
       {"стержень через опору", 7, 21, 0},   // slider block's guide, as in Кинематика 9
+      {"стержень через опору", 7, 15, 0},   // four-link: a link across the hinge at O (sweep, L3)
+      {"стержень через опору", 7, 30, 0},   // the rod from the hinge at the origin across its legs (sweep, L3, L8)
       {"стержень через опору", 11, 9, 0},   // a spring's rod across the hinge at (65,44)
       // The drawing against the printed data: angles and proportions drawn
       // from a fixed sketch, not from the variant's numbers.
@@ -2383,7 +2385,7 @@ bool FigureFindingKnown(int tab, int problem, int level, std::string_view findin
       {"данные не совпадают с рисунком", 6, 27, 0},   // DE = BE drawn 1.15:1
       {"данные не совпадают с рисунком", 6, 35, 1},   // one variant's α arc drawn 31° for 53°
       {"данные не совпадают с рисунком", 7, 13, 0},   // mechanisms drawn at a fixed angle (5: 68.2° for sin α = 0.8)
-      {"данные не совпадают с рисунком", 7, 30, 1},   // OA:AB printed 0.6, drawn 0.5
+      {"данные не совпадают с рисунком", 7, 30, 0},   // OA:AB printed 0.6, drawn 0.5 (every level)
   };
   return std::any_of(std::begin(kKnown), std::end(kKnown), [&](const Known& k) {
     const std::size_t at = k.rule.empty() ? std::string_view::npos : finding.find(k.rule);
