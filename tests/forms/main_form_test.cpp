@@ -111,6 +111,12 @@ void ShotChoice(const std::string& text, const std::vector<std::string>& buttons
 
 class MainForm : public ::testing::Test {
  protected:
+  // A settings file whose line 11 names the student list at list.
+  void WriteSettingsNamingList(const fs::path& list) {
+    WriteTextFile(dir.path() / "TM_Book.txt", "1\n1\n1\n0\n0\n0\n\n\n0\n0\n" + list.string() +
+                                                  "\nИВТ-21\n*********************\n"
+                                                  "  5  1  1  1  1  1  1  1  1  1  1  1  1  1  0\n");
+  }
   void SetUp() override {
     ResetState();
     MessageBoxSink() = [this](QWidget*, const std::string& text) { shown.push_back(text); };
@@ -217,9 +223,7 @@ TEST_F(MainForm, ASettingsListOutsideTheFolderIsSaidAndNotRead) {
   TempDir outside;
   const fs::path secret = outside.path() / "secret.txt";
   WriteTextFile(secret, "Секретная группа\nСекретов С.С.\n");
-  WriteTextFile(dir.path() / "TM_Book.txt", "1\n1\n1\n0\n0\n0\n\n\n0\n0\n" + secret.string() +
-                                                "\nИВТ-21\n*********************\n"
-                                                "  5  1  1  1  1  1  1  1  1  1  1  1  1  1  0\n");
+  WriteSettingsNamingList(secret);
   TForm1& f = Open();
   ASSERT_EQ(shown.size(), 1u);
   EXPECT_TRUE(shown[0].starts_with("TM_Book.txt:11: список студентов «" + secret.string() +
@@ -1765,9 +1769,7 @@ TEST_F(MainForm, AListOutsideTheFolderIsSaidOnce) {
   TempDir outside;
   const fs::path list = outside.path() / "gr.txt";
   WriteTextFile(list, "ИВТ-21\nИванов И.И.\n");
-  WriteTextFile(dir.path() / "TM_Book.txt", "1\n1\n1\n0\n0\n0\n\n\n0\n0\n" + list.string() +
-                                                "\nИВТ-21\n*********************\n"
-                                                "  5  1  1  1  1  1  1  1  1  1  1  1  1  1  0\n");
+  WriteSettingsNamingList(list);
   Open().close();
   EXPECT_EQ(shown.size(), 1u);
   form.reset();
