@@ -20,6 +20,11 @@ void AI05Head() {
   TexWriteLn(
       " Найти кривую нестабильности 2-го порядка дифференциального уравнения в частных "
       "производных. \\par\\noindent");
+  // What the keys take the curve to be: the equation solved for u and
+  // differentiated in x and y no longer gives u_x and u_y.
+  TexWriteLn(
+      " Здесь для уравнения $Pu_x+Qu_y+Ru+S=0$ кривая нестабильности 2-го порядка "
+      "--- это линии $R=0$ и $\\partial(x+P/R,\\,y+Q/R)/\\partial(x,y)=0$. \\par\\noindent");
 }
 
 void AI05Variant() {
