@@ -137,7 +137,11 @@ class Parser {
   }
 
   double Power() {
-    const double base = Atom();
+    double base = Atom();
+    if (Peek() == '!') {  // n!
+      ++i_;
+      base = std::tgamma(base + 1);
+    }
     if (Peek() != '^') return base;
     ++i_;
     return std::pow(base, Script());

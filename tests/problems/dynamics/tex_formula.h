@@ -17,7 +17,7 @@ using TexVars = std::map<std::string, double>;
 using TexDefs = std::map<std::string, std::string>;
 
 /// The value of a formula: + - / and \cdot, products by juxtaposition (left to
-/// right with /: "m/R(a)" is (m/R)·a), powers ^x and ^{...}, \frac, \sqrt,
+/// right with /: "m/R(a)" is (m/R)·a), factorials n!, powers ^x and ^{...}, \frac, \sqrt,
 /// \sqrt[n], \sin \cos \tg \ctg \ln \exp \arcsin (with a bracket or a product
 /// as the argument: "\cos kt", a power after the name: "\sin^2\varphi"),
 /// e^{...}, \pi, the spacing commands. Throws std::runtime_error naming what
