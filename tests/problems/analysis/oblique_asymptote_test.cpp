@@ -1,6 +1,12 @@
 #include <cmath>
+#include <filesystem>
+#include <string>
+#include <vector>
 
 #include "tests/problems/analysis/analysis_test_support.h"
+#include "tests/problems/dynamics/tex_formula.h"
+#include "tests/problems/problem_set_support.h"
+#include "tests/shell/temp_dir.h"
 
 class ObliqueAsymptoteTest : public AnalysisTest {};
 
@@ -194,4 +200,50 @@ TEST_F(ObliqueAsymptoteTest, EveryAnswerIsTheAsymptoteOfItsFunction) {
             }
   // Two roots of each of the first two families turn over at −∞.
   EXPECT_EQ(twoLines, 2 * (2 * 5 * 10 * 3 * 5 * 33));
+}
+
+// Fresh sets read from the written page alone: each printed function is
+// evaluated from its text at x = ±2000, ±4000, ±8000 and fitted by
+// kx + b + c/x, and both printed lines of its item must be those k and b,
+// to the printed decimals (the number format prints 1.79 as "1.8").
+TEST(ObliqueAsymptotePageTest, FreshSetsKeyBothSidesOfEveryPrintedFunction) {
+  TempDir dir;
+  for (const auto& [level, seed] : {std::pair{1, 13101u}, {4, 13104u}, {9, 13109u}}) {
+    SCOPED_TRACE(::testing::Message() << "level " << level);
+    std::filesystem::remove_all(dir.path() / "dat1");
+    RunWholeSet(1, 10, level, false, dir.path(), seed);
+    const std::string& main = TexFile.Text();
+    const std::string& ans = AnswersFile.Text();
+    std::vector<std::string> functions, lines;
+    for (std::size_t a = main.find("\\displaystyle"); a != std::string::npos;
+         a = main.find("\\displaystyle", a + 1)) {
+      a = main.find("y=", a) + 2;
+      functions.push_back(main.substr(a, main.find('$', a) - a));
+    }
+    for (std::size_t a = ans.find("$y=", ans.find("\\hline", ans.find("infty")));
+         a != std::string::npos; a = ans.find("$y=", a + 1)) {
+      lines.push_back(ans.substr(a + 3, ans.find('$', a + 1) - a - 3));
+    }
+    ASSERT_GE(functions.size(), 34u);
+    ASSERT_GE(lines.size(), 2 * functions.size());
+    for (std::size_t i = 0; i < functions.size(); ++i) {
+      for (int side = 0; side < 2; ++side) {
+        SCOPED_TRACE("y=" + functions[i] + (side == 0 ? " at +inf, key " : " at -inf, key ") +
+                     lines[2 * i + side]);
+        const double x[3] = {side == 0 ? 2e3 : -2e3, side == 0 ? 4e3 : -4e3, side == 0 ? 8e3 : -8e3};
+        double y[3];
+        for (int j = 0; j < 3; ++j) y[j] = EvalTex(functions[i], {{"x", x[j]}});
+        // kx + b + c/x through the three points.
+        const auto slope = [&](int j, int l) { return (y[l] - y[j]) / (x[l] - x[j]); };
+        // (y_l - y_j)/(x_l - x_j) = k - c/(x_j x_l)
+        const double c = (slope(1, 2) - slope(0, 1)) / (1 / (x[0] * x[1]) - 1 / (x[1] * x[2]));
+        const double k = slope(0, 1) + c / (x[0] * x[1]);
+        const double b = y[0] - k * x[0] - c / x[0];
+        const double keyB = EvalTex(lines[2 * i + side], {{"x", 0}});
+        const double keyK = EvalTex(lines[2 * i + side], {{"x", 1}}) - keyB;
+        EXPECT_NEAR(keyK, k, 0.0092 + 1e-3 * std::fabs(k));
+        EXPECT_NEAR(keyB, b, 0.0092 + 1e-3 * std::fabs(b));
+      }
+    }
+  }
 }

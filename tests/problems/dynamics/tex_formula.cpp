@@ -282,7 +282,10 @@ class Parser {
           root = Sum();
           Expect(']');
         }
-        return std::pow(Script(), 1 / root);
+        const double radicand = Script();
+        // An odd root of a negative number is real.
+        if (radicand < 0 && std::fmod(root, 2) == 1) return -std::pow(-radicand, 1 / root);
+        return std::pow(radicand, 1 / root);
       }
       if (AtCommand("pi")) {
         i_ += 3;

@@ -18,7 +18,7 @@ using TexDefs = std::map<std::string, std::string>;
 
 /// The value of a formula: + - / and \cdot, products by juxtaposition (left to
 /// right with /: "m/R(a)" is (m/R)·a), factorials n!, powers ^x and ^{...}, \frac, \sqrt,
-/// \sqrt[n], \sin \cos \tg \ctg \ln \exp \arcsin (with a bracket or a product
+/// \sqrt[n] (real for an odd n), \sin \cos \tg \ctg \ln \exp \arcsin (with a bracket or a product
 /// as the argument: "\cos kt", a power after the name: "\sin^2\varphi"),
 /// e^{...}, \pi, the spacing commands. Throws std::runtime_error naming what
 /// it cannot read or a letter it has no value for.
