@@ -128,7 +128,13 @@ void WriteEquation(const Equation& q) {
   }
   TexWriteLn("=0.$$");
   TexWrite(std::string("$m/n$=(") + kOrder[q.second ? 1 : 0][q.form - 1] + "),");
-  TexTextNum(" $\\dot x_0=", "$.", q.c);
+  // Form 11's condition also vanishes at x = 0 and, for an odd power, at -x1:
+  // the one root keyed is the positive one, and the statement says so.
+  TexTextNum(" $\\dot x_0=", q.form == 11 ? "$, $x>0$." : "$.", q.c);
+}
+
+bool PlusMinusRoots(const Equation& q) {
+  return q.form == 1 || q.form == 2 || q.form == 10 || (q.form == 4 && !q.second);
 }
 
 struct Roots {
@@ -140,6 +146,7 @@ Roots ComputeRoots(const Equation& q) {
   const bool s = q.second;
   Roots r;
   switch (q.form) {
+    // Forms 1, 2, 10 and form 4 at the order 2/3 give x^2: both signs are roots.
     case 1: r.x1 = s ? std::sqrt(a * c) : std::sqrt(a * a / b + 2 * a * c); break;
     case 2: r.x1 = s ? c * std::sqrt(3 * a * (b + 2 * a) / (b - 2 * a)) : c * std::sqrt(a); break;
     case 3: r.x1 = s ? b / (2 * a) - a * c * c : (b - 6 * a * a * c * c) / (2 * a); break;
@@ -178,6 +185,7 @@ Roots ComputeRoots(const Equation& q) {
     case 17: r.x1 = s ? b : -b; break;
     default: break;
   }
+  if (PlusMinusRoots(q)) r.x2 = -r.x1;
   return r;
 }
 
@@ -252,7 +260,11 @@ void AI01Variant() {
 
   std::string row = Str(FirstVariantNo + VariantIndex - 1, 2);
   row += "&$" + Str(r.x1, 11, 4) + "$";
-  const bool twoRoots = q.form == 12 || q.form == 13 || q.form == 14 || q.form == 16;
+  // The 0/3 conditions of forms 5 and 6 carry a factor x: their second root
+  // is x = 0 (x2 stays 0).
+  const bool twoRoots = q.form == 12 || q.form == 13 || q.form == 14 || q.form == 16 ||
+                        (q.form == 5 && q.second) || (q.form == 6 && !q.second) ||
+                        PlusMinusRoots(q);
   row += twoRoots ? "&$" + Str(r.x2, 11, 4) + "$" : "& -";
   TexWriteAns(row);
   WriteConditionCell(q);

@@ -195,10 +195,69 @@ bool RootNear(const std::function<Complex(double)>& r, double x) {
   return std::abs(at) <= 1e-4 * std::min(std::abs(r(x - h)), std::abs(r(x + h)));
 }
 
+// The real roots of r on [lo, hi] that no keyed root is within print
+// rounding of: sign changes where |r| falls to 0 (not poles), and minima of
+// |r| that reach 0 (roots of even order).
+std::vector<double> UnkeyedRoots(const std::function<Complex(double)>& r,
+                                 const std::vector<double>& keyed, double lo, double hi) {
+  const auto real = [&](double x, double& v) {
+    const Complex z = r(x);
+    v = z.real();
+    return std::isfinite(v) && std::fabs(z.imag()) <= 1e-9 * std::abs(z);
+  };
+  const auto keyedNear = [&](double x) {
+    for (double k : keyed) {
+      if (std::fabs(k - x) <= 6e-5 + 1e-6 * std::fabs(x)) return true;
+    }
+    return false;
+  };
+  std::vector<double> unkeyed;
+  const int n = 1000;
+  const double step = (hi - lo) / n;
+  std::vector<double> xs, vs;
+  for (int i = 0; i <= n; ++i) {
+    double v;
+    const double x = lo + i * step;
+    if (real(x, v)) xs.push_back(x), vs.push_back(v);
+  }
+  for (std::size_t i = 0; i + 1 < xs.size(); ++i) {
+    if (xs[i + 1] - xs[i] > 1.5 * step) continue;
+    double root = NAN;
+    if (vs[i] == 0) {
+      root = xs[i];
+    } else if ((vs[i] < 0) != (vs[i + 1] < 0) && vs[i + 1] != 0) {
+      double left = xs[i], right = xs[i + 1], v;
+      for (int k = 0; k < 80; ++k) {
+        const double mid = (left + right) / 2;
+        if (!real(mid, v)) break;
+        ((v < 0) == (vs[i] < 0) ? left : right) = mid;
+      }
+      if (real((left + right) / 2, v) &&
+          std::fabs(v) < 1e-6 * std::max(std::fabs(vs[i]), std::fabs(vs[i + 1])))
+        root = (left + right) / 2;
+    } else if (i > 0 && xs[i] - xs[i - 1] < 1.5 * step && std::fabs(vs[i]) < std::fabs(vs[i - 1]) &&
+               std::fabs(vs[i]) < std::fabs(vs[i + 1])) {
+      // A minimum of |r|: narrowed by thirds, a root when it reaches 0.
+      double left = xs[i - 1], right = xs[i + 1], a, b;
+      for (int k = 0; k < 100; ++k) {
+        const double m1 = left + (right - left) / 3, m2 = right - (right - left) / 3;
+        if (!real(m1, a) || !real(m2, b)) break;
+        (std::fabs(a) < std::fabs(b) ? right : left) = std::fabs(a) < std::fabs(b) ? m2 : m1;
+      }
+      if (real((left + right) / 2, a) &&
+          std::fabs(a) < 1e-9 * std::max(std::fabs(vs[i - 1]), std::fabs(vs[i + 1])))
+        root = (left + right) / 2;
+    }
+    if (!std::isnan(root) && !keyedNear(root)) unkeyed.push_back(root);
+  }
+  return unkeyed;
+}
+
 struct PrintedVariant {
   std::string equation;
   int m = 0, n = 0;
   double velocity = 0;
+  bool positive = false;  // the statement asks for x > 0
   bool hasX1 = false, hasX2 = false;
   double x1 = 0, x2 = 0;
   std::string condition;  // "" for "-"
@@ -208,13 +267,15 @@ PrintedVariant Read(const AIWritten& w) {
   PrintedVariant p;
   const std::size_t open = w.main.find(" $$\n"), close = w.main.find("=0.$$");
   p.equation = w.main.substr(open + 4, close - open - 4);
-  static const std::regex order(R"(\$m/n\$=\((\d)/(\d)\), \$\\dot x_0=(-?[\d.]+)\$\.$)");
+  static const std::regex order(
+      R"(\$m/n\$=\((\d)/(\d)\), \$\\dot x_0=(-?[\d.]+)\$(, \$x>0\$)?\.$)");
   static const std::regex cells(R"(\s*\d+&(?:\$ *(-?[\d.]+)\$| -)&(?:\$ *(-?[\d.]+)\$| -)&([\s\S]*))");
   std::smatch mt;
   EXPECT_TRUE(std::regex_search(w.main, mt, order)) << w.main;
   p.m = std::stoi(mt[1]);
   p.n = std::stoi(mt[2]);
   p.velocity = std::stod(mt[3]);
+  p.positive = mt[4].matched;
   std::smatch row;
   EXPECT_TRUE(std::regex_match(w.ans, row, cells)) << w.ans;
   p.hasX1 = row[1].matched;
@@ -246,7 +307,8 @@ TEST_F(InstabilityConditionTest, HeadAndAWorkedVariant) {
   // Form 1: a = 2, b = 2 + 1 (never equal to a), x'0 = 1; x = sqrt(a^2/b + 2ac) = 4/sqrt(3).
   const AIWritten v = AIVariant(1, {1, 1, 1, 1, 1, 1, 1}, 2);
   EXPECT_TEXT_EQ(v.main, " $$\n3\\ddot xx+2\\dot x+x^2\n=0.$$\n$m/n$=(0/3), $\\dot x_0=1$.");
-  EXPECT_EQ(v.ans, " 1&$     2.3094$& -& -");
+  // x^2 = a^2/b + 2ac: both signs.
+  EXPECT_EQ(v.ans, " 1&$     2.3094$&$    -2.3094$& -");
 }
 
 TEST_F(InstabilityConditionTest, LevelsOneAndSevenReplaceTheForm) {
@@ -297,7 +359,7 @@ TEST_F(InstabilityConditionTest, PrintedConditionCells) {
   }
 }
 
-void ExpectRootsAndCondition(const AIWritten& w) {
+void ExpectRootsAndCondition(const AIWritten& w, bool scan) {
   const PrintedVariant p = Read(w);
   for (double x : {0.7, 1.3}) {
     const Jet f1 = Formula(p.equation, {Constant(x), Constant(p.velocity), Constant(1), {}}).Value();
@@ -309,6 +371,14 @@ void ExpectRootsAndCondition(const AIWritten& w) {
   std::vector<double> roots;
   if (p.hasX1) roots.push_back(p.x1);
   if (p.hasX2) roots.push_back(p.x2);
+  // And no root is left out.
+  double span = 4;
+  for (double x : roots) span = std::max(span, 4 * (1 + std::fabs(x)));
+  if (scan) {
+    for (double x : UnkeyedRoots(condition, roots, p.positive ? span * 1e-3 : -span, span)) {
+      ADD_FAILURE() << "root x = " << x << " not keyed\n" << w.main << "\n" << w.ans;
+    }
+  }
   for (double x : roots) {
     EXPECT_TRUE(RootNear(condition, x)) << "x = " << x << "\n" << w.main << "\n" << w.ans;
     if (p.condition.empty()) continue;
@@ -341,7 +411,8 @@ TEST_F(InstabilityConditionTest, EveryRootSatisfiesThePrintedCondition) {
       if (level == 7 && p.p1 != 1) continue;
       SCOPED_TRACE(::testing::Message() << "level " << level << " P " << p.p1 << p.p2 << p.p3 << p.p4 << p.p5 << p.p6);
       const AIWritten w = AIVariant(1, p, level);
-      ExpectRootsAndCondition(w);
+      // Every fifth variant is also scanned for roots the key leaves out.
+      ExpectRootsAndCondition(w, checked % 5 == 0);
       // A coefficient 1 is not written out (form 13 at P4 = 1, form 14's condition at a = +-1).
       EXPECT_FALSE(std::regex_search(w.main + w.ans, kCoefficientOne)) << w.main << w.ans;
       ++checked;
