@@ -23,7 +23,11 @@ TEST_F(SaatyMembershipTest, HeadColumnsFollowTheVariants) {
       << fresh.ans;
   EXPECT_TRUE(fresh.main.starts_with(" Построить функцию принадлежности элементов множества "
                                      "$X=\\{a,b,c,d\\}$ множеству $Y$. \n"));
-  EXPECT_TRUE(fresh.main.ends_with("парных сравнений эксперта. \\\\ \\noindent\n"));
+  // The statement says what the key takes the weights and the measure to be.
+  EXPECT_TRUE(fresh.main.ends_with(
+      "парных сравнений эксперта. Здесь $\\mu_Y$ --- собственный вектор матрицы сравнений при ее "
+      "наибольшем собственном числе $\\lambda_{\\max}$, сумма компонент которого равна 1, и "
+      "$\\Delta=\\lambda_{\\max}-n$, $n$ --- число элементов $X$. \\\\ \\noindent\n"));
   // A matrix order left by another problem of the same run changes nothing.
   MatrixOrder = 52;
   const AIWritten after = AIHead(17, 4);
