@@ -1023,6 +1023,30 @@ TEST_F(LagrangeAccelTest, MechanismFiveIsTheRhombusAtThePrintedAngle) {
   }
 }
 
+// Mechanisms 14 and 15 hinge the rod on the cylinder's rim at the φ the
+// statement asks at (π/2; it was drawn at 150°), and the arc marks that φ.
+TEST_F(LagrangeAccelTest, RimHingeStandsAtTheAskedAngle) {
+  DynamicsHead(13);
+  const std::regex joint(R"(\\put\((-?[\d.]+),(-?[\d.]+)\)\{\\CR\})");
+  const std::regex rim(R"(\\put\((-?[\d.]+),(-?[\d.]+)\)\{\\circle\{40\}\})");
+  for (int mechanism : {14, 15}) {
+    for (int p2 = 1; p2 <= 4; ++p2) {
+      SCOPED_TRACE(::testing::Message() << mechanism << " " << p2);
+      const DynWritten w = RunVariant({mechanism, p2, 2, 1, 3, 1, 21});
+      ASSERT_TRUE(Has(w.main, "при $\\varphi=\\pi/2$"));
+      std::smatch j, c;
+      ASSERT_TRUE(std::regex_search(w.main, j, joint));
+      ASSERT_TRUE(std::regex_search(w.main, c, rim));
+      const Pt hinge{std::stod(j[1]), std::stod(j[2])}, centre{std::stod(c[1]), std::stod(c[2])};
+      EXPECT_NEAR(std::hypot(hinge.x - centre.x, hinge.y - centre.y), 20, 0.1);
+      EXPECT_NEAR(Degrees(centre, hinge), 90, 1);
+      const std::vector<double> marked = MarkedAngles(w.main);
+      ASSERT_EQ(marked.size(), 1u);
+      EXPECT_NEAR(marked[0], 90, 1);
+    }
+  }
+}
+
 // Mechanism 9's letters stand inside the picture the figure declares, plain
 // and mirrored, at every angle: a ticket's frame runs along its edge.
 TEST_F(LagrangeAccelTest, WedgeLettersStayInsideThePicture) {
