@@ -44,7 +44,7 @@ struct FiveBodies {
 
 // A drawn radius in the ratio of the printed ones, to a tenth of a unit.
 double DrawnRadius(double outerDrawn, int inner, int outer) {
-  return Round(10 * outerDrawn * inner / outer) / 10;
+  return Round(10 * outerDrawn * inner / outer) / 10.0;
 }
 
 FiveBodies Configure(int index, int level) {

@@ -51,13 +51,14 @@ Chain ReadChain(const std::string& main) {
   c.cart = main.find("{\\usebox{\\telezka}}") != std::string::npos;
   c.cylinder = !c.cart && main.find("$E$") != std::string::npos;
   // A lever is the printed radius whose drawn rim it ends on (NaN when
-  // it ends on none, which fails the answers read with it).
+  // it ends on none, which fails the answers read with it); the cart's
+  // top stands half a unit under D's rim.
   const auto lever = [](double drawn, const std::vector<double>& rims, double r, double R) {
     const double a = std::fabs(drawn);
     double v = NAN;
     if (a < 0.05) v = 0;
-    if (!rims.empty() && std::fabs(a - rims.back()) < 0.05) v = R;
-    if (!rims.empty() && std::fabs(a - rims.front()) < 0.05) v = r;
+    if (!rims.empty() && std::fabs(a - rims.back()) < 0.6) v = R;
+    if (!rims.empty() && std::fabs(a - rims.front()) < 0.6) v = r;
     return drawn < 0 ? -v : v;
   };
   const std::vector<double> rimsC = RimsAbout(main, 25, 42);
@@ -259,9 +260,10 @@ TEST_F(FiveBodyTest, PinnedChains) {
     std::vector<const char*> has, hasNot;
   };
   const Case cases[] = {
-      // P1 of 37..48: C arranged as for 31..36 and 25..30.
-      {8, 2, {37, 1, 1, 1, 1}, {"\\Blue{\\mt{15}{42}", "$m_B$="}, {"$60^\\circ$"}},
-      {8, 2, {43, 1, 1, 1, 1}, {"\\Blue{\\mt{5}{42}", "\\mt{35}{42}\\pp{35}{-3}"}, {}},
+      // P1 of 37..48: C arranged as for 31..36 and 25..30; r_C/R_C = 12/26
+      // drawn 9.2/20.
+      {8, 2, {37, 1, 1, 1, 1}, {"\\Blue{\\mt{15.8}{42}", "$m_B$="}, {"$60^\\circ$"}},
+      {8, 2, {43, 1, 1, 1, 1}, {"\\Blue{\\mt{5}{42}", "\\mt{34.2}{42}\\pp{34.2}{-3}"}, {}},
       // P1 of 49..60: the load slides on a 60 degree incline, there is no B.
       {8, 2, {49, 1, 1, 4, 1}, {"$60^\\circ$", " $f$=0.4,\\\\", "$\\delta$="}, {"$m_B$"}},
       {8, 5, {60, 1, 1, 4, 1}, {"$60^\\circ$"}, {"$m_B$", "$\\delta$", "с  коэффициентом"}},
