@@ -118,6 +118,9 @@ FiveBodies Configure(int index, int level) {
       s.e = 2 * rd, s.cD = rd, s.yc = s.yD - drd, s.yf = s.yc - drd;
       break;
   }
+  // Problem 11's ground and the cart's top stand half a unit under the
+  // place they are put at: D's rim on them, not over them.
+  if (index == 11) s.yf += 0.5;
   s.j = s.LD / s.LA;
   s.kD = s.j / s.e;
   // The load that keeps the system moving: half again the resisting terms.

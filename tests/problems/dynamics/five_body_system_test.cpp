@@ -51,14 +51,13 @@ Chain ReadChain(const std::string& main) {
   c.cart = main.find("{\\usebox{\\telezka}}") != std::string::npos;
   c.cylinder = !c.cart && main.find("$E$") != std::string::npos;
   // A lever is the printed radius whose drawn rim it ends on (NaN when
-  // it ends on none, which fails the answers read with it); the cart's
-  // top stands half a unit under D's rim.
+  // it ends on none, which fails the answers read with it).
   const auto lever = [](double drawn, const std::vector<double>& rims, double r, double R) {
     const double a = std::fabs(drawn);
     double v = NAN;
     if (a < 0.05) v = 0;
-    if (!rims.empty() && std::fabs(a - rims.back()) < 0.6) v = R;
-    if (!rims.empty() && std::fabs(a - rims.front()) < 0.6) v = r;
+    if (!rims.empty() && std::fabs(a - rims.back()) < 0.05) v = R;
+    if (!rims.empty() && std::fabs(a - rims.front()) < 0.05) v = r;
     return drawn < 0 ? -v : v;
   };
   const std::vector<double> rimsC = RimsAbout(main, 25, 42);
@@ -76,7 +75,8 @@ Chain ReadChain(const std::string& main) {
   if (std::isnan(c.iD)) c.iD = c.rD / std::sqrt(2.0);  // a homogeneous cylinder
   const double surface =
       c.cart ? NumberMatching(main, R"(\\put\(75,(-?[0-9.]+)\)\{\\usebox\{\\telezka)") + 14.5
-             : NumberMatching(main, R"(\\put\(0,(-?[0-9.]+)\)\{\\usebox\{\\ochobahie)");
+             : NumberMatching(main, R"(\\put\(0,(-?[0-9.]+)\)\{\\usebox\{\\ochobahie)") -
+                   (c.cylinder ? 0.5 : 0);  // problem 11's ground: half a unit under its place
   const std::vector<double> rimsD = RimsAbout(main, 90, yc);
   const auto real = [&](double drawn) { return lever(drawn, rimsD, c.rD, c.RD); };
   const double rho = real(yc - surface), t = real(dy - yc);
