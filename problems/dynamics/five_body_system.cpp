@@ -38,7 +38,14 @@ struct FiveBodies {
   double xA = 0, xB = 0, yD = 0;
   double e = 0, cD = 0, yc = 0, yf = 0;
   double j = 0, kD = 0;
+  // Drawn radii: the outer ones fixed, the inner ones in the printed ratio.
+  double drawRC = 20, drawrC = 10, drawRD = 10, drawrD = 5;
 };
+
+// A drawn radius in the ratio of the printed ones, to a tenth of a unit.
+double DrawnRadius(double outerDrawn, int inner, int outer) {
+  return Round(10 * outerDrawn * inner / outer) / 10.0;
+}
 
 FiveBodies Configure(int index, int level) {
   const int p1 = VariantParam1, p2 = VariantParam2, p3 = VariantParam3, p4 = VariantParam4,
@@ -64,49 +71,56 @@ FiveBodies Configure(int index, int level) {
     s.friction = 0.1 * p4;
   }
   const double r = s.rC, R = s.RC;
+  s.drawrC = DrawnRadius(s.drawRC, s.rC, s.RC);
+  const double dr = s.drawrC, dR = s.drawRC;
   switch (s.g) {
     case 1:
     case 9:
-      s.LA = r, s.LD = R, s.LB = r, s.xA = 15, s.xB = 35, s.yD = 62;
+      s.LA = r, s.LD = R, s.LB = r, s.xA = 25 - dr, s.xB = 25 + dr, s.yD = 42 + dR;
       break;
     case 2:
     case 10:
-      s.LA = R, s.LD = r, s.LB = R, s.xA = 5, s.xB = 45, s.yD = 52;
+      s.LA = R, s.LD = r, s.LB = R, s.xA = 25 - dR, s.xB = 25 + dR, s.yD = 42 + dr;
       break;
     case 3:
-      s.LA = R, s.LD = R, s.LB = -r, s.xA = 5, s.xB = 15, s.yD = 62;
+      s.LA = R, s.LD = R, s.LB = -r, s.xA = 25 - dR, s.xB = 25 - dr, s.yD = 42 + dR;
       break;
     case 4:
-      s.LA = R, s.LD = r, s.LB = -r, s.xA = 5, s.xB = 15, s.yD = 52;
+      s.LA = R, s.LD = r, s.LB = -r, s.xA = 25 - dR, s.xB = 25 - dr, s.yD = 42 + dr;
       break;
     case 5:
-      s.LA = R, s.LD = R, s.LB = r, s.xA = 5, s.xB = 35, s.yD = 62;
+      s.LA = R, s.LD = R, s.LB = r, s.xA = 25 - dR, s.xB = 25 + dr, s.yD = 42 + dR;
       break;
     default:
-      s.LA = r, s.LD = r, s.LB = R, s.xA = 15, s.xB = 45, s.yD = 52;
+      s.LA = r, s.LD = r, s.LB = R, s.xA = 25 - dr, s.xB = 25 + dR, s.yD = 42 + dr;
       break;
   }
   const double rd = s.rD, Rd = s.RD;
+  if (s.f <= 4) s.drawrD = DrawnRadius(s.drawRD, s.rD, s.RD);
+  const double drd = s.drawrD, dRd = s.drawRD;
   switch (s.f) {
     case 1:
-      s.e = rd + Rd, s.cD = rd, s.yc = s.yD - 10, s.yf = s.yD - 15;
+      s.e = rd + Rd, s.cD = rd, s.yc = s.yD - dRd, s.yf = s.yc - drd;
       break;
     case 2:
-      s.e = rd + Rd, s.cD = Rd, s.yc = s.yD - 5, s.yf = s.yD - 15;
+      s.e = rd + Rd, s.cD = Rd, s.yc = s.yD - drd, s.yf = s.yc - dRd;
       break;
     case 3:
-      s.e = Rd - rd, s.cD = s.cylinderE ? rd : -rd, s.yc = s.yD + 10, s.yf = s.yD + 5;
+      s.e = Rd - rd, s.cD = s.cylinderE ? rd : -rd, s.yc = s.yD + dRd, s.yf = s.yc - drd;
       break;
     case 4:
-      s.e = Rd - rd, s.cD = Rd, s.yc = s.yD + 5, s.yf = s.yD - 5;
+      s.e = Rd - rd, s.cD = Rd, s.yc = s.yD + drd, s.yf = s.yc - dRd;
       break;
     case 5:
-      s.e = rd, s.cD = rd, s.yc = s.yD, s.yf = s.yD - 5;
+      s.e = rd, s.cD = rd, s.yc = s.yD, s.yf = s.yD - drd;
       break;
     default:
-      s.e = 2 * rd, s.cD = rd, s.yc = s.yD - 5, s.yf = s.yD - 10;
+      s.e = 2 * rd, s.cD = rd, s.yc = s.yD - drd, s.yf = s.yc - drd;
       break;
   }
+  // Problem 11's ground and the cart's top stand half a unit under the
+  // place they are put at: D's rim on them, not over them.
+  if (index == 11) s.yf += 0.5;
   s.j = s.LD / s.LA;
   s.kD = s.j / s.e;
   // The load that keeps the system moving: half again the resisting terms.
@@ -200,6 +214,10 @@ PictureExtent FigureExtent(int index, const FiveBodies& s) {
   return x;
 }
 
+// A circle of radius r, not rounded to a whole diameter: the ratio of
+// a wheel's radii is drawn as printed.
+void DrawRim(double x, double y, double r) { PutAt("{\\circle{" + FmtReal(2 * r) + "}}", x, y); }
+
 void DrawLoadA(const FiveBodies& s) {
   SetLineWidth(4);
   if (s.cylinderE) {
@@ -240,6 +258,11 @@ void DrawFigure(int index, const FiveBodies& s) {
   const double x0 = std::floor(x.x0) - 1, y0 = std::floor(x.y0) - 1;
   BeginPicture(std::ceil(x.x1) + 1 - x0, std::ceil(x.y1) + 1 - y0, x0, y0);
   PutBox("BlokC", 0, 0);
+  SetLineWidth(1);
+  TexWrite("\\BrickRed{");
+  DrawRim(25, 42, s.drawRC);
+  DrawRim(25, 42, s.drawrC);
+  TexWrite("}");
   DrawLoadA(s);
   if (s.g <= 6) {
     SetLineWidth(4);
@@ -254,14 +277,15 @@ void DrawFigure(int index, const FiveBodies& s) {
   DrawSlopeLine(25, s.yD, 1, 0, 65);
   TexWrite("}");
   SetLineWidth(1);
-  DrawDoubleCircle(10, 1, 90, s.yc);
+  DrawRim(90, s.yc, s.drawrD);
+  DrawCircle(90, s.yc, 1);
   if (index == 11 && !s.cylinderE) {
     PutBox("ochobahie", 0, s.yf - 15);
     PutBox("telezka", 75, s.yf - 15);
   } else {
     PutBox("ochobahie", 0, s.yf);
   }
-  if (s.f <= 4) DrawCircle(90, s.yc, 20);
+  if (s.f <= 4) DrawRim(90, s.yc, s.drawRD);
   PutBlueLabel("$D$", 100, s.yc + 5);
   EndPicture();
 }
@@ -311,10 +335,8 @@ void Dynamics08Head(int index) {
   }
   EndSboxPic();
   BlockCentered = 0;  // the loads and the cart are placed by a corner
+  // C's rims are drawn by the variant, in the ratio of its radii.
   BeginSbox("BlokC");
-  TexWrite("\\BrickRed{");
-  DrawDoubleCircle(20, 40, 25, 42);
-  TexWrite("}");
   // Clear of the rim at the upper left.
   PutBlueLabel("$C$", 4, 58);
   PutFixedHinge(25, 42);

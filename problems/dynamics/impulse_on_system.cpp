@@ -338,7 +338,9 @@ void BuildImpulseSystem08() {
   const double wall = 11, guide = 37, lean = M_PI / 2 - M_PI / 4;  // from the horizontal
   const double low = 20 + (13 + 3.8 - (36 - wall) * std::sin(lean)) / std::cos(lean);
   const double high = low + (guide - wall) * std::tan(lean);
-  BeginPicture(100, 75, -25, -1);
+  // Plank 3 is pushed on its right face: the picture reaches past it.
+  const bool plankStruck = VariantParam2 == 1;
+  BeginPicture(100, 75, plankStruck ? -10 : -25, -1);
   Floor(-5, 75, 1);
   SetLineWidth(5);
   MoveTo(wall, low), LineTo(guide, high), LineTo(guide, 56), LineTo(wall, 56), LineTo(wall, low);
@@ -363,11 +365,18 @@ void BuildImpulseSystem08() {
   // Plank 3 is struck to the left: the roller, carried along, runs under the
   // rising face and lifts body 1. Struck to the right it would run from the
   // face, and a contact that only pushes would leave body 1 at rest.
-  if (VariantParam2 == 1)
-    DrawRedForceLabeled(-1, 0, "$\\vec S$", 30, 4, 18, -16, 3);
+  // Its arrow ends on the face it pushes, so that it does not read as a pull.
+  if (plankStruck)
+    DrawRedForceLabeled(-1, 0, "$\\vec S$", 88, 4, 18, -7, 3);
   else  // the label beside the arrow: at its tail it would reach the heading
     DrawRedForceLabeled(0, -1, "$\\vec S$", 25, 71, 15, 3, -8);
-  PointAOf({{70, 4}, {25, 48}, {36, 20}});  // body 1 translates: any of its points
+  if (plankStruck && st.CaseIndex == 1) {
+    // The plank translates: A at its left end, clear of the pushed face.
+    DrawDisk(30, 4, 3);
+    Letter("$A$", 30, 4, -6, 1, 1.5, {{23, 7, 49, 33}, {30, 1, 70, 7}});  // off roller and plank
+  } else {
+    PointAOf({{70, 4}, {25, 48}, {36, 20}});  // body 1 translates: any of its points
+  }
   EndPicture();
   TexTextNum3Ln(kM1, "$~кг, $m_2=", "$~кг, $m_3=", "$~кг,\\\\ $\\alpha=\\pi/4$, ", m1, m2, m3);
   // The speeds hold only with the plank free to slide along body 1.

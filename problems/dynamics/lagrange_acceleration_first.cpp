@@ -460,26 +460,38 @@ void WriteAccelMechanism05() {
     TexTextNumLn(" Найти угловое ускорение кулисы  при $\\sin\\alpha =", kSense, 0.2 * e);
   }
 
-  const int k = p2 == 2 ? 5 : 3;
-  SetPoint(1, 10, 0), SetPoint(2, 50, 50), SetPoint(3, 110, 50), SetPoint(4, 70, 0);
-  SetPoint(5, 50 - 2 * k, 50 + 5 * k);
+  // The rhombus as printed: side 40 on O and C, the rocker at α to CO
+  // through A (OA = OC makes OAC isosceles, so AOC is π - 2α), and D
+  // at DC = (c + 1)/c sides from C. Where the data put D short of the
+  // sleeve, the rocker still reaches 8 past A, D at its end.
+  const double side = 40, sinA = 0.2 * e, cosA = std::sqrt(1 - sinA * sinA);
+  const double alpha = std::asin(sinA), rocker = kPi - alpha;
+  const double reach = std::max(side * (c + 1) / c, 2 * side * cosA + 8);
+  // O as far right as keeps D's letter, left of D, clear of the text beside the picture.
+  const double ox = std::max(10.0, reach * cosA - side + 8);
+  SetPoint(1, ox, 0), SetPoint(4, ox + side, 0);
+  SetPoint(2, ox + side * std::cos(kPi - 2 * alpha), side * std::sin(kPi - 2 * alpha));
+  SetPoint(3, PointX[2] + side, PointY[2]);
+  SetPoint(5, PointX[4] + reach * std::cos(rocker), reach * std::sin(rocker));
   SetPoint(6, MidX(2, 4) + 2, MidY(2, 4) - 5);
-  BeginPicture(100, 82, -15, -15);
-  PutLabel("$O$", 2, 0);
-  PutLabel("$A$", 53, 52);
+  // The frame holds a force pressing on D from above.
+  const double top = std::max(67.0, std::ceil(PointY[5]) + (p2 == 2 ? 22 : 8));
+  BeginPicture(100, top + 15, -15, -15);
+  PutLabel("$O$", PointX[1] - 8, 0);
+  PutLabel("$A$", PointX[2] + 3, PointY[2] + 2);
   // B over its hinge, or under it on the right when the force at B takes
   // the places above and to the right.
   if (p2 >= 3) {
-    PutLabel("$B$", 112, 42);
+    PutLabel("$B$", PointX[3] + 2, PointY[3] - 8);
   } else {
-    PutLabel("$B$", 108, 53);
+    PutLabel("$B$", PointX[3] - 2, PointY[3] + 3);
   }
-  PutLabel("$C$", 75, 0);
+  PutLabel("$C$", PointX[4] + 5, 0);
   PutLabel("$D$", PointX[5] - 8, PointY[5]);
   DrawJoint(2), DrawJoint(3);
   PutFixedHingeAtPoint(1), PutFixedHingeAtPoint(4);
   EndLine();
-  DrawBlock(5, 50, 50, 1.95, 16, 4);
+  DrawBlock(5, PointX[2], PointY[2], rocker, 16, 4);
   EndLine();
   SetLineWidth(8);
   TexWrite("\\Blue{");
@@ -490,7 +502,7 @@ void WriteAccelMechanism05() {
   SetLineWidth(1);
   DrawLine(PointX[1] + 1.5, 0, PointX[4] - 1.5, 0);
   EndLine();
-  DrawAngleArc(0, "\\alpha", 0, PointX[4], 0, kPi - std::atan2(50, 20), kPi, 10, 0);
+  DrawAngleArc(0, "\\alpha", 0, PointX[4], 0, rocker, kPi, 10, 0);
   const double fx = p2 <= 2 ? PointX[5] : PointX[3], fy = p2 <= 2 ? PointY[5] : PointY[3];
   const double sign = F < 0 ? -1 : 1;
   if (p2 == 1 || p2 == 4) {

@@ -361,19 +361,21 @@ void WriteAccelMechanism14() {
   const int M = (4 * mr + 3 * u) * p3 - 2 * F;
   const int Q = 2 * F + M, A = 2 * mr + 3 * u, B = mc + mp - mr, C = 2 * mr;
 
+  // The rim's hinge at the asked φ = π/2, as the statement gives it.
+  const double phi = kPi / 2;
   SetPoint(1, 0, -5);
-  SetPointPolar(2, 1, 20, 5 * kPi / 6);
+  SetPointPolar(2, 1, 20, phi);
   SetPoint(3, X(1), Y(1) - 25);
   SetPoint(4, X(2) - 30, Y(2));
   BlockCentered = 1;
-  BeginPicture(100, 77, -80, -60);
+  BeginPicture(100, 87, -80, -60);
   DrawJoint(2);
   SetLineWidth(8);
   DrawLineTrimmed(X(2), Y(2), X(4), Y(4), 1.5);
   DrawLine(X(4), Y(4) - 3, X(4), Y(4) + 3);
   EndLine();
   SetLineWidth(1);
-  DrawAngleArc(0, "\\varphi", 0, X(1), Y(1), 0, 5 * kPi / 6, 8, 0);
+  DrawAngleArc(0, "\\varphi", 1.5, X(1), Y(1), 0, phi, 8, 1.5);  // clear of the arc
   DrawLine(X(1) + 1.5, Y(1), X(1) + 12, Y(1));
   EndLine();
   DrawCircleAtPoint(1, 40);

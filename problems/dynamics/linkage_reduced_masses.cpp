@@ -22,11 +22,36 @@ namespace {
 constexpr int kRodFactorK4[4] = {0, 12, 6, 4};
 constexpr int kRodFactorK5[4] = {0, 9, 3, 1};
 
-// Bodies 1 and 2 by P3, placed against the fitted point 5 at (u, v).
-void DrawBodies12(int p3, double u, double v) {
+// The thread between two rims: of the common tangents of the circles about
+// (ax, ay) of radius ra and about (bx, by) of radius rb, the one whose
+// points of contact lie nearest to the sketch's ends a0 and b0.
+void DrawThreadBetweenRims(double ax, double ay, double ra, double bx, double by, double rb,
+                           double a0x, double a0y, double b0x, double b0y) {
+  const double dx = ax - bx, dy = ay - by, d = std::hypot(dx, dy), phi = std::atan2(dy, dx);
+  double best = 1e9, best1x = 0, best1y = 0, best2x = 0, best2y = 0;
+  for (double ea : {ra, -ra}) {
+    for (double eb : {rb, -rb}) {
+      if (std::fabs(ea - eb) > d) continue;
+      for (double turn : {1.0, -1.0}) {
+        const double t = phi + turn * std::acos((ea - eb) / d);
+        const double nx = std::cos(t), ny = std::sin(t);
+        const double x1 = ax - ea * nx, y1 = ay - ea * ny, x2 = bx - eb * nx, y2 = by - eb * ny;
+        const double off = std::hypot(x1 - a0x, y1 - a0y) + std::hypot(x2 - b0x, y2 - b0y);
+        if (off < best) best = off, best1x = x1, best1y = y1, best2x = x2, best2y = y2;
+      }
+    }
+  }
+  DrawLine(best1x, best1y, best2x, best2y);
+}
+
+// Bodies 1 and 2 by P3, placed against the fitted point 5 at (u, v). The
+// stepped block 2 is drawn in the ratio of its printed radii, its inner rim
+// of radius rIn meeting the line from (u - 15, v) along its top.
+void DrawBodies12(int p3, int p5, double u, double v) {
   SetLineWidth(1);
-  auto stepped = [](double x, double y) {
-    DrawDoubleCircle(20, 32, x, y);
+  auto stepped = [](double x, double y, double rIn, double rOut) {
+    PutAt("{\\circle{" + FmtReal(2 * rIn) + "}}", x, y);
+    PutAt("{\\circle{" + FmtReal(2 * rOut) + "}}", x, y);
     PutFixedHinge(x, y);
   };
   auto incline = [](double x, double y) {
@@ -44,28 +69,32 @@ void DrawBodies12(int p3, double u, double v) {
       PutLabel("2", u - 24, v - 10);
       break;
     case 2:
-      stepped(u - 15, v - 10);
-      DrawLine(u + 1, v - 12, u + 1, v - 40);
+      // R_2 = 4, r_2 = 2: rims of 16 and 8, the number between them.
+      stepped(u - 15, v - 8, 8, 16);
+      DrawLine(u + 1, v - 8, u + 1, v - 40);
       DrawLine(u - 15, v - 30, u - 15, v - 40);
       DrawCircle(u - 7, v - 40, 16);
       PutHatchUD(1, u - 19, v - 31, 8);
       PutLabel("1", u - 8, v - 42);
-      PutLabel("2", u - 24, v - 10);
+      PutLabel("2", u - 29, v - 11);
       break;
     case 3:
-      stepped(u - 15, v - 16);
-      DrawLine(u - 6, v - 12, u + 6, v - 36);
+      // R_2 = 4, r_2 = 2: the thread to the top of the outer rim, the other
+      // from the inner rim to the inner rim of block 1.
+      stepped(u - 15, v - 16, 8, 16);
+      DrawThreadBetweenRims(u - 15, v - 16, 8, u + 9.5, v - 34, 4, u - 6, v - 12, u + 6, v - 36);
       DrawDoubleCircle(8, 16, u + 9.5, v - 34);
       SetLineWidth(10);
       DrawCircle(u + 9.5, v - 34, 2);
       DrawLine(u - 1, v - 32, u + 7, v - 48);
       PutLabel("1", u + 20, v - 32);
-      PutLabel("2", u - 21, v - 14);
+      PutLabel("2", u - 29, v - 19);
       incline(u, v - 48);
       break;
     case 4:
-      stepped(u - 15, v - 10);
-      DrawLine(u - 1, v - 2, u + 15, v - 30);
+      // R_2 = 3, r_2 = 2.
+      stepped(u - 15, v - 10, 10, 15);
+      DrawThreadBetweenRims(u - 15, v - 10, 15, u + 11, v - 31, 4, u - 1, v - 2, u + 15, v - 30);
       DrawDoubleCircle(8, 16, u + 11, v - 31);
       DrawCircle(u + 11, v - 31, 2);
       SetLineWidth(10);
@@ -75,13 +104,18 @@ void DrawBodies12(int p3, double u, double v) {
       // Inside the inner rim, where the same block of system 2 has it.
       PutLabel("2", u - 24, v - 10);
       break;
-    default:
-      stepped(u - 15, v - 10);
-      DrawLine(u + 1, v - 12, u + 1, v - 46);
-      DrawLine(u - 25, v - 12, u - 25, v - 46);
-      DrawDoubleCircle(26, 2, u - 12, v - 48);
+    default: {
+      // R_2 = P5 + 2, r_2 = P5 + 1; cylinder 1 hangs from both rims, its
+      // diameter R_2 + r_2.
+      const double rOut = Round(100.0 * (p5 + 2) / (p5 + 1)) / 10.0;
+      stepped(u - 15, v - 10, 10, rOut);
+      DrawLine(u - 15 + rOut, v - 10, u - 15 + rOut, v - 46);
+      DrawLine(u - 25, v - 10, u - 25, v - 46);
+      PutAt("{\\circle{" + FmtReal(10 + rOut) + "}}", u - 20 + rOut / 2, v - 48);
+      DrawCircle(u - 20 + rOut / 2, v - 48, 2);
       PutLabel("1", u - 22, v - 46);
       PutLabel("2", u - 23, v - 11);
+    }
   }
   TexWriteLn("%");
 }
@@ -156,7 +190,7 @@ void Dynamics33VariantLv4() {
 
   BeginPicture(100, 90, -20, 10);
   const double u = PointX[5], v = PointY[5];
-  DrawBodies12(p3, u, v);
+  DrawBodies12(p3, p5, u, v);
   PutLabel("3", PointX[1] + 3, MidY(1, 2));
   PutLabel("4", MidX(2, 3) - 3, MidY(2, 3) + 3);
   PutLabel("5", MidX(3, 4) - 3, PointY[3] - 7);

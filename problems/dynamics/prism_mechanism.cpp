@@ -290,6 +290,54 @@ PrismFigure LayOut(const PrismMechanism& m, int problem) {
     cy += (p.y + q.y) * w;
   }
   g.labelPrism = {cx / (3 * area) - 2, cy / (3 * area) - 3};
+  // The centroid may lie under the turning body or the rolling one: the
+  // number then goes to the nearest place of the prism clear of both, where
+  // it reads as the prism's and not as the body's.
+  {
+    const auto inside = [&g](Vec p) {
+      bool in = false;
+      for (std::size_t k = 1; k < g.outline.size(); ++k) {
+        const Vec a = g.outline[k - 1], b = g.outline[k];
+        if ((a.y > p.y) != (b.y > p.y) && p.x < a.x + (p.y - a.y) / (b.y - a.y) * (b.x - a.x))
+          in = !in;
+      }
+      return in;
+    };
+    const auto edgeDistance = [&g](Vec p) {
+      double best = 1e9;
+      for (std::size_t k = 1; k < g.outline.size(); ++k) {
+        const Vec a = g.outline[k - 1], d = g.outline[k] - a;
+        const double len2 = Dot(d, d);
+        const double t = len2 > 0 ? std::clamp(Dot(p - a, d) / len2, 0.0, 1.0) : 0;
+        const Vec q = p - (a + t * d);
+        best = std::min(best, std::sqrt(Dot(q, q)));
+      }
+      return best;
+    };
+    // The number's box from its \put point, about 4 by 6 units.
+    const auto clear = [&](Vec at) {
+      const Vec corners[4] = {at + Vec{0, -1}, at + Vec{4, -1}, at + Vec{0, 5}, at + Vec{4, 5}};
+      for (const Vec& c : corners) {
+        if (!inside(c) || edgeDistance(c) < 1.5) return false;
+      }
+      const auto off = [&](Vec centre, double r) {
+        const double nx = std::clamp(centre.x, at.x, at.x + 4), ny = std::clamp(centre.y, at.y - 1, at.y + 5);
+        return std::hypot(centre.x - nx, centre.y - ny) > r + 1.5;
+      };
+      return off({0, 0}, ro) && off(g.rollCentre, rr);
+    };
+    if (!clear(g.labelPrism)) {
+      const Vec want = g.labelPrism;
+      double best = 1e9;
+      for (double dy = -40; dy <= 40; dy += 0.5) {
+        for (double dx = -60; dx <= 60; dx += 0.5) {
+          const Vec at = want + Vec{dx, dy};
+          const double cost = dx * dx + dy * dy;
+          if (cost < best && clear(at)) best = cost, g.labelPrism = at;
+        }
+      }
+    }
+  }
 
   PictureExtent& x = g.extent;
   x.AddCircle(0, 0, ro);
@@ -466,6 +514,10 @@ void DrawPrismFigure(const PrismMechanism& m, const PrismFigure& g, int problem)
   number(m.cylinderTurns ? "$3$" : "$2$", g.labelRot);
   number("$1$", g.labelLoad);
   number(m.cylinderTurns ? "$2$" : "$3$", g.labelRoll);
+  // The prism's number stays out of the round bodies, where it would name them.
+  const double ro = g.outerRot, rr = g.rollOuter;
+  labels.Body(-ro, -ro, ro, ro);
+  labels.Body(g.rollCentre.x - rr, g.rollCentre.y - rr, g.rollCentre.x + rr, g.rollCentre.y + rr);
   if (problem != 9) number("$4$", g.labelPrism);
   EndPicture();
 }

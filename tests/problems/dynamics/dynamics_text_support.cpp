@@ -1,5 +1,6 @@
 #include "tests/problems/dynamics/dynamics_text_support.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
@@ -150,5 +151,23 @@ std::vector<std::string> PictureStrays(const std::string& text, double margin) {
       check(std::stod((*p)[1]), std::stod((*p)[2]), r, p->str());
     }
   }
+  return out;
+}
+
+std::vector<DrawnCircle> DrawnCircles(const std::string& text) {
+  static const std::regex circle(R"(\\put\((-?[0-9.]+),(-?[0-9.]+)\)\{\\circle\{ *([0-9.]+)\}\})");
+  std::vector<DrawnCircle> out;
+  for (std::sregex_iterator it(text.begin(), text.end(), circle), end; it != end; ++it) {
+    out.push_back({std::stod((*it)[1]), std::stod((*it)[2]), std::stod((*it)[3]) / 2});
+  }
+  return out;
+}
+
+std::vector<double> RimsAbout(const std::string& text, double x, double y) {
+  std::vector<double> out;
+  for (const DrawnCircle& c : DrawnCircles(text)) {
+    if (std::fabs(c.x - x) < 0.01 && std::fabs(c.y - y) < 0.01 && c.r > 1) out.push_back(c.r);
+  }
+  std::sort(out.begin(), out.end());
   return out;
 }

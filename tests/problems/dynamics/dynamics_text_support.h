@@ -14,6 +14,16 @@ double NumberAfterOr(const std::string& text, const std::string& marker, double 
 /// pattern holds; NaN when nothing matches.
 double NumberMatching(const std::string& text, const std::string& pattern, int group = 1);
 
+/// The circles a text draws with "\\put(x,y){\\circle{d}}", in its own
+/// coordinates (a circle in a local picture or savebox is not moved).
+struct DrawnCircle {
+  double x = 0, y = 0, r = 0;
+};
+std::vector<DrawnCircle> DrawnCircles(const std::string& text);
+/// The radii of the circles drawn about (x, y) that are wider than an
+/// axle's dot (radius over 1), smallest first.
+std::vector<double> RimsAbout(const std::string& text, double x, double y);
+
 /// The points of each picture of a main text (saveboxes, whose pictures are
 /// 2 by 2, excepted) that lie outside the rectangle the picture declares,
 /// with a margin: the ends of "\mt"/"\pp" path steps, the places of "\put"

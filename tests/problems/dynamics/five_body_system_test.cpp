@@ -4,6 +4,7 @@
 // checked against the written reduced masses, works, speed and coefficients.
 #include "problems/dynamics/five_body_system.h"
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 #include <regex>
@@ -49,8 +50,18 @@ Chain ReadChain(const std::string& main) {
   c.incline = main.find("$60^\\circ$") != std::string::npos;
   c.cart = main.find("{\\usebox{\\telezka}}") != std::string::npos;
   c.cylinder = !c.cart && main.find("$E$") != std::string::npos;
-  // C is drawn about (25, 42) with radii 10 (r_C) and 20 (R_C).
-  const auto radius = [&](double drawn) { return std::fabs(drawn - 10) < 0.5 ? c.rC : c.RC; };
+  // A lever is the printed radius whose drawn rim it ends on (NaN when
+  // it ends on none, which fails the answers read with it).
+  const auto lever = [](double drawn, const std::vector<double>& rims, double r, double R) {
+    const double a = std::fabs(drawn);
+    double v = NAN;
+    if (a < 0.05) v = 0;
+    if (!rims.empty() && std::fabs(a - rims.back()) < 0.05) v = R;
+    if (!rims.empty() && std::fabs(a - rims.front()) < 0.05) v = r;
+    return drawn < 0 ? -v : v;
+  };
+  const std::vector<double> rimsC = RimsAbout(main, 25, 42);
+  const auto radius = [&](double drawn) { return lever(drawn, rimsC, c.rC, c.RC); };
   const double ax = NumberMatching(main, R"(\\Blue\{\\mt\{(-?[0-9.]+)\}\{(-?[0-9.]+)\})", 1),
                ay = NumberMatching(main, R"(\\Blue\{\\mt\{(-?[0-9.]+)\}\{(-?[0-9.]+)\})", 2);
   c.LA = radius(std::hypot(ax - 25, ay - 42));
@@ -58,18 +69,16 @@ Chain ReadChain(const std::string& main) {
   if (!std::isnan(bx)) c.LB = (bx > 25 ? 1 : -1) * radius(std::fabs(bx - 25));
   const double dy = NumberMatching(main, R"(\\mt\{25\}\{(-?[0-9.]+)\}\\pp\{90\})");
   c.LD = radius(std::fabs(dy - 42));
-  // D: its centre, the surface it rolls on, and the thread's height, all
-  // drawn with 10 for R_D and 5 for r_D.
-  const double yc = NumberMatching(main, R"(\\put\(90,(-?[0-9.]+)\)\{\\circle\{10\}\})");
+  // D: its centre (the axle's dot), the surface it rolls on, and the
+  // thread's height, each on one of its drawn rims.
+  const double yc = NumberMatching(main, R"(\\put\(90,(-?[0-9.]+)\)\{\\circle\{ ?1\}\})");
   if (std::isnan(c.iD)) c.iD = c.rD / std::sqrt(2.0);  // a homogeneous cylinder
   const double surface =
       c.cart ? NumberMatching(main, R"(\\put\(75,(-?[0-9.]+)\)\{\\usebox\{\\telezka)") + 14.5
-             : NumberMatching(main, R"(\\put\(0,(-?[0-9.]+)\)\{\\usebox\{\\ochobahie)");
-  const auto real = [&](double drawn) {
-    const double a = std::fabs(drawn);
-    const double v = a < 0.5 ? 0 : std::fabs(a - 5) < 0.6 ? c.rD : c.RD;
-    return drawn < 0 ? -v : v;
-  };
+             : NumberMatching(main, R"(\\put\(0,(-?[0-9.]+)\)\{\\usebox\{\\ochobahie)") -
+                   (c.cylinder ? 0.5 : 0);  // problem 11's ground: half a unit under its place
+  const std::vector<double> rimsD = RimsAbout(main, 90, yc);
+  const auto real = [&](double drawn) { return lever(drawn, rimsD, c.rD, c.RD); };
   const double rho = real(yc - surface), t = real(dy - yc);
   c.cD = rho;
   c.e = rho + t;
@@ -214,6 +223,36 @@ TEST_F(FiveBodyTest, AccelerationSolvesTheLagrangeEquations) {
   }
 }
 
+// Each stepped wheel is drawn in the ratio of its printed radii, over every
+// P2, P3, P4 that fix them (P1 cycling through the arrangements), and its
+// threads end on the rims the levers name (read by ReadChain above).
+TEST_F(FiveBodyTest, WheelsDrawnInTheirPrintedRatio) {
+  DynamicsHead(11, 2);
+  int k = 0;
+  for (int p2 = 1; p2 <= 6; ++p2) {
+    for (int p3 = 1; p3 <= 10; ++p3) {
+      for (int p4 = 1; p4 <= 7; ++p4) {
+        const int p1 = 1 + k++ % 36;
+        SCOPED_TRACE(::testing::Message() << "(" << p1 << "," << p2 << "," << p3 << "," << p4 << ")");
+        const std::string main = DynamicsVariant(11, {p1, p2, p3, p4, 5}, 2).main;
+        const Chain c = ReadChain(main);
+        const std::vector<double> rimsC = RimsAbout(main, 25, 42);
+        ASSERT_EQ(rimsC.size(), 2u);
+        EXPECT_NEAR(rimsC[0] / rimsC[1], c.rC / c.RC, 0.01 * c.rC / c.RC);
+        const double yc = NumberMatching(main, R"(\\put\(90,(-?[0-9.]+)\)\{\\circle\{ ?1\}\})");
+        const std::vector<double> rimsD = RimsAbout(main, 90, yc);
+        if (std::isnan(c.RD)) {
+          EXPECT_EQ(rimsD.size(), 1u);
+        } else {
+          ASSERT_EQ(rimsD.size(), 2u);
+          EXPECT_NEAR(rimsD[0] / rimsD[1], c.rD / c.RD, 0.01 * c.rD / c.RD);
+        }
+        EXPECT_FALSE(std::isnan(c.LA + c.LB + c.LD + c.e + c.cD));
+      }
+    }
+  }
+}
+
 TEST_F(FiveBodyTest, PinnedChains) {
   struct Case {
     int index, level;
@@ -221,9 +260,10 @@ TEST_F(FiveBodyTest, PinnedChains) {
     std::vector<const char*> has, hasNot;
   };
   const Case cases[] = {
-      // P1 of 37..48: C arranged as for 31..36 and 25..30.
-      {8, 2, {37, 1, 1, 1, 1}, {"\\Blue{\\mt{15}{42}", "$m_B$="}, {"$60^\\circ$"}},
-      {8, 2, {43, 1, 1, 1, 1}, {"\\Blue{\\mt{5}{42}", "\\mt{35}{42}\\pp{35}{-3}"}, {}},
+      // P1 of 37..48: C arranged as for 31..36 and 25..30; r_C/R_C = 12/26
+      // drawn 9.2/20.
+      {8, 2, {37, 1, 1, 1, 1}, {"\\Blue{\\mt{15.8}{42}", "$m_B$="}, {"$60^\\circ$"}},
+      {8, 2, {43, 1, 1, 1, 1}, {"\\Blue{\\mt{5}{42}", "\\mt{34.2}{42}\\pp{34.2}{-3}"}, {}},
       // P1 of 49..60: the load slides on a 60 degree incline, there is no B.
       {8, 2, {49, 1, 1, 4, 1}, {"$60^\\circ$", " $f$=0.4,\\\\", "$\\delta$="}, {"$m_B$"}},
       {8, 5, {60, 1, 1, 4, 1}, {"$60^\\circ$"}, {"$m_B$", "$\\delta$", "с  коэффициентом"}},

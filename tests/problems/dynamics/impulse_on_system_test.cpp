@@ -468,4 +468,60 @@ TEST_F(ImpulseOnSystemTest, ThePadOfSystemEightPushesBodyOne) {
   }
 }
 
+// Struck horizontally (P2 = 1), plank 3 is pushed: the arrow ends on the
+// plank's face with the plank's body on the far side of that face from the
+// arrow's tail (from the plank's left end pointing away it read as a pull),
+// and the arrow and its label stay inside the picture's frame.
+TEST_F(ImpulseOnSystemTest, TheImpulseOnPlankThreeEndsOnTheFaceItPushes) {
+  const std::regex red(
+      R"(\\Red\{\\put\((-?[\d.]+),(-?[\d.]+)\)\{\\thicklines\\vector\((-?\d+),(-?\d+)\)\{([\d.]+)\})");
+  const std::regex label(R"(\\put\((-?[\d.]+),(-?[\d.]+)\)\{(\\scriptsize \\Brown\{\$\\vec S\$\})\})");
+  const std::regex frame(R"(\\begin\{picture\}\((-?[\d.]+),(-?[\d.]+)\)\((-?[\d.]+),(-?[\d.]+)\))");
+  for (int p3 = 1; p3 <= 5; ++p3) {
+    for (int p5 : {1, 16}) {
+      SCOPED_TRACE(::testing::Message() << "P3 " << p3 << " P5 " << p5);
+      const std::string t = Variant({8, 1, p3, 1, p5, 1, 1}).main;
+      std::smatch a, f, l;
+      ASSERT_TRUE(std::regex_search(t, a, red));
+      ASSERT_TRUE(std::regex_search(t, f, frame));
+      const double tx = std::stod(a[1]), ty = std::stod(a[2]), dx = std::stod(a[3]),
+                   len = std::stod(a[5]);
+      ASSERT_EQ(std::stod(a[4]), 0);
+      const double tipX = tx + dx * len;
+      // The face: a vertical step of a path through the tip, from the
+      // floor (the lowest horizontal step) up; the plank's top and bottom
+      // leave its ends on the side away from the tail.
+      const auto points = PathPoints(t);
+      double floor = 1e9;
+      for (std::size_t i = 1; i < points.size(); ++i) {
+        if (points[i].first && points[i - 1].second.second == points[i].second.second)
+          floor = std::min(floor, points[i].second.second);
+      }
+      bool face = false;
+      int sides = 0;
+      for (std::size_t i = 1; i < points.size(); ++i) {
+        if (!points[i].first) continue;
+        const auto [x0, y0] = points[i - 1].second;
+        const auto [x1, y1] = points[i].second;
+        if (std::fabs(x0 - tipX) < 0.05 && std::fabs(x1 - tipX) < 0.05 &&
+            std::min(y0, y1) == floor && std::min(y0, y1) < ty && ty < std::max(y0, y1))
+          face = true;
+        const bool fromFace = std::fabs(x0 - tipX) < 0.05 || std::fabs(x1 - tipX) < 0.05;
+        const double other = std::fabs(x0 - tipX) < 0.05 ? x1 : x0;
+        if (y0 == y1 && fromFace && (other - tipX) * dx > 10) ++sides;
+      }
+      EXPECT_TRUE(face) << "tip at " << tipX << "," << ty;
+      EXPECT_EQ(sides, 2);
+      // Inside the frame: the tail, the tip and the label's box.
+      const double fx0 = std::stod(f[3]), fx1 = fx0 + std::stod(f[1]);
+      EXPECT_GE(std::min(tx, tipX), fx0);
+      EXPECT_LE(std::max(tx, tipX), fx1);
+      ASSERT_TRUE(std::regex_search(t, l, label));
+      const PlaceBox b = ShapeOfPutText(l[3].str()).Moved(std::stod(l[1]), std::stod(l[2])).Bounds();
+      EXPECT_GE(b.x0, fx0);
+      EXPECT_LE(b.x1, fx1);
+    }
+  }
+}
+
 }  // namespace

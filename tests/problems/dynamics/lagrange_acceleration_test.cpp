@@ -980,6 +980,73 @@ TEST_F(LagrangeAccelTest, FiguresDrawThePrintedAngles) {
   }
 }
 
+// Mechanism 5 is the rhombus its statement names, on the hinges O and C
+// with the joints A and B, and its rocker CA makes the printed α with CO,
+// as its arc marks it (it was drawn at 68.2° for sin α = 0.6 and 0.8).
+TEST_F(LagrangeAccelTest, MechanismFiveIsTheRhombusAtThePrintedAngle) {
+  DynamicsHead(13);
+  const std::regex hinge(R"(\\put\((-?[\d.]+),(-?[\d.]+)\)\{\\usebox\{\\hing\}\})");
+  const std::regex joint(R"(\\put\((-?[\d.]+),(-?[\d.]+)\)\{\\CR\})");
+  // sin α is 0.8 or 0.6 by P2 and P7, OA by P5, the force's place by P2.
+  std::vector<VariantParams> grid;
+  for (int p2 = 1; p2 <= 4; ++p2)
+    for (int p3 : {1, 3, 5})
+      for (int p5 : {1, 6, 12})
+        for (int p6 = 1; p6 <= 3; ++p6)
+          for (int p7 : {1, 5}) grid.push_back({5, p2, p3, 1, p5, p6, p7});
+  for (const VariantParams& p : grid) {
+    SCOPED_TRACE(::testing::Message() << p.p1 << " " << p.p2 << " " << p.p3 << " " << p.p4 << " " << p.p5
+                                      << " " << p.p6 << " " << p.p7);
+    const DynWritten w = RunVariant(p);
+    ASSERT_TRUE(Has(w.main, "имеющего форму ромба"));
+    const double sa = NumberAfterOr(w.main, "\\sin\\alpha=", NumberAfterOr(w.main, "\\sin\\alpha =", 0));
+    ASSERT_GT(sa, 0);
+    std::vector<Pt> hinges, joints;
+    for (std::sregex_iterator it(w.main.begin(), w.main.end(), hinge), end; it != end; ++it)
+      hinges.push_back({std::stod((*it)[1]), std::stod((*it)[2])});
+    for (std::sregex_iterator it(w.main.begin(), w.main.end(), joint), end; it != end; ++it)
+      joints.push_back({std::stod((*it)[1]), std::stod((*it)[2])});
+    ASSERT_EQ(hinges.size(), 2u);
+    ASSERT_EQ(joints.size(), 2u);
+    const Pt O = hinges[0].x < hinges[1].x ? hinges[0] : hinges[1];
+    const Pt C = hinges[0].x < hinges[1].x ? hinges[1] : hinges[0];
+    const Pt A = joints[0].x < joints[1].x ? joints[0] : joints[1];
+    const Pt B = joints[0].x < joints[1].x ? joints[1] : joints[0];
+    const auto len = [](Pt a, Pt b) { return std::hypot(b.x - a.x, b.y - a.y); };
+    const double side = len(O, C);
+    for (double l : {len(O, A), len(A, B), len(C, B)}) EXPECT_NEAR(l, side, 0.01 * side);
+    const double printed = std::asin(sa) * 180 / M_PI;
+    EXPECT_NEAR(180 - Degrees(C, A), printed, 1);
+    const std::vector<double> marked = MarkedAngles(w.main);
+    ASSERT_EQ(marked.size(), 1u);
+    EXPECT_NEAR(marked[0], printed, 1);
+  }
+}
+
+// Mechanisms 14 and 15 hinge the rod on the cylinder's rim at the φ the
+// statement asks at (π/2; it was drawn at 150°), and the arc marks that φ.
+TEST_F(LagrangeAccelTest, RimHingeStandsAtTheAskedAngle) {
+  DynamicsHead(13);
+  const std::regex joint(R"(\\put\((-?[\d.]+),(-?[\d.]+)\)\{\\CR\})");
+  const std::regex rim(R"(\\put\((-?[\d.]+),(-?[\d.]+)\)\{\\circle\{40\}\})");
+  for (int mechanism : {14, 15}) {
+    for (int p2 = 1; p2 <= 4; ++p2) {
+      SCOPED_TRACE(::testing::Message() << mechanism << " " << p2);
+      const DynWritten w = RunVariant({mechanism, p2, 2, 1, 3, 1, 21});
+      ASSERT_TRUE(Has(w.main, "при $\\varphi=\\pi/2$"));
+      std::smatch j, c;
+      ASSERT_TRUE(std::regex_search(w.main, j, joint));
+      ASSERT_TRUE(std::regex_search(w.main, c, rim));
+      const Pt hinge{std::stod(j[1]), std::stod(j[2])}, centre{std::stod(c[1]), std::stod(c[2])};
+      EXPECT_NEAR(std::hypot(hinge.x - centre.x, hinge.y - centre.y), 20, 0.1);
+      EXPECT_NEAR(Degrees(centre, hinge), 90, 1);
+      const std::vector<double> marked = MarkedAngles(w.main);
+      ASSERT_EQ(marked.size(), 1u);
+      EXPECT_NEAR(marked[0], 90, 1);
+    }
+  }
+}
+
 // Mechanism 9's letters stand inside the picture the figure declares, plain
 // and mirrored, at every angle: a ticket's frame runs along its edge.
 TEST_F(LagrangeAccelTest, WedgeLettersStayInsideThePicture) {

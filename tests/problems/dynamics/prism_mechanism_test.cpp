@@ -6,11 +6,14 @@
 // theorem and the Lagrange equations built body by body from the velocities.
 #include "problems/dynamics/prism_mechanism.h"
 
+#include <algorithm>
 #include <cmath>
 #include <regex>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "figures/picture_ink.h"
 #include "figures/solver.h"
 #include "shell/error.h"
 #include "shell/state.h"
@@ -347,6 +350,69 @@ TEST_F(PrismMechanismTest, PinnedVariants) {
     EXPECT_NE(w.main.find("\\thicklines\\vector(-1,0){17}"), std::string::npos);
     EXPECT_NE(w.main.find("$F=18$~Н.}"), std::string::npos);
     EXPECT_EQ(Cells(w.ans)[3], -18);
+  }
+}
+
+// The prism's number «4» stands in the prism (a horizontal line through it
+// meets the prism's drawn sides, or the turning body that hides its apex,
+// on both hands, and one up meets them above) and out of every round
+// body: in cylinder 3, by its axle, it read as the cylinder's.
+TEST_F(PrismMechanismTest, PrismNumberStandsInThePrism) {
+  const std::regex number(R"(\\put\((-?[\d.]+),(-?[\d.]+)\)\{(\\scriptsize \\[A-Za-z]+\{\$4\$\})\})");
+  const std::regex step(R"(\\mt\{(-?[\d.]+)\}\{(-?[\d.]+)\}\\pp\{(-?[\d.]+)\}\{(-?[\d.]+)\})");
+  for (int level : {1, 7}) {
+    DynamicsHead(10, level);
+    for (int p1 = 1; p1 <= 4; ++p1) {
+      for (int p2 = 1; p2 <= 3; ++p2) {
+        for (int p3 = 1; p3 <= 2; ++p3) {
+          for (int p4 = 1; p4 <= 4; ++p4) {
+            for (int p5 = 1; p5 <= 5; ++p5) {
+              for (const auto& [p6, p7] : {std::pair{1, 1}, {8, 12}}) {
+                SCOPED_TRACE(::testing::Message() << "L" << level << " (" << p1 << "," << p2 << ","
+                                                  << p3 << "," << p4 << "," << p5 << "," << p6
+                                                  << "," << p7 << ")");
+                const std::string t = DynamicsVariant(10, {p1, p2, p3, p4, p5, p6, p7}, level).main;
+                std::smatch m;
+                ASSERT_TRUE(std::regex_search(t, m, number));
+                const PlaceBox b =
+                    ShapeOfPutText(m[3].str()).Moved(std::stod(m[1]), std::stod(m[2])).Bounds();
+                const std::vector<DrawnCircle> circles = DrawnCircles(t);
+                ASSERT_FALSE(circles.empty());
+                for (const DrawnCircle& c : circles) {
+                  const double nx = std::clamp(c.x, b.x0, b.x1), ny = std::clamp(c.y, b.y0, b.y1);
+                  EXPECT_GT(std::hypot(c.x - nx, c.y - ny), c.r) << "in the circle at " << c.x << "," << c.y;
+                }
+                // The prism's sides: the steps of its brown path.
+                const std::size_t from = t.find("\\Brown{\\mt");
+                ASSERT_NE(from, std::string::npos);
+                std::size_t to = from + 7;
+                for (int depth = 1; to < t.size() && depth > 0; ++to) depth += t[to] == '{' ? 1 : t[to] == '}' ? -1 : 0;
+                const std::string path = t.substr(from, to - from);
+                const double cx = (b.x0 + b.x1) / 2, cy = (b.y0 + b.y1) / 2;
+                DrawnCircle turning;  // the turning body, about the axis at the apex
+                for (const DrawnCircle& c : circles) {
+                  if (c.x == 0 && c.y == 0 && c.r > turning.r) turning = c;
+                }
+                ASSERT_GT(turning.r, 0);
+                const bool acrossDisk = std::fabs(cy) < turning.r;
+                bool left = acrossDisk && cx > 0, right = acrossDisk && cx < 0,
+                     up = std::fabs(cx) < turning.r && cy < 0;
+                for (std::sregex_iterator it(path.begin(), path.end(), step), end; it != end; ++it) {
+                  const double x0 = std::stod((*it)[1]), y0 = std::stod((*it)[2]),
+                               x1 = std::stod((*it)[3]), y1 = std::stod((*it)[4]);
+                  if ((y0 > cy) != (y1 > cy)) {
+                    const double x = x0 + (cy - y0) / (y1 - y0) * (x1 - x0);
+                    (x < cx ? left : right) = true;
+                  }
+                  if ((x0 > cx) != (x1 > cx) && y0 + (cx - x0) / (x1 - x0) * (y1 - y0) > cy) up = true;
+                }
+                EXPECT_TRUE(left && right && up) << m[0];
+              }
+            }
+          }
+        }
+      }
+    }
   }
 }
 

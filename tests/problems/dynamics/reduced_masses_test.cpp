@@ -203,6 +203,50 @@ TEST_F(ReducedMassTest, LinkageSupportsStandApart) {
   }
 }
 
+// Block 2 is drawn in the ratio of its printed radii for every P3 and P5
+// that fix them, cylinder 1 of system 5 against its printed R_1, and every
+// thread leaves a rim of block 2 along its tangent: the top line to the
+// rods, the loops and the threads to block 1 (two or, in system 5, three).
+TEST_F(ReducedMassTest, SteppedBlockDrawnAsPrinted) {
+  DynamicsHead(33, 4);
+  for (int p3 = 2; p3 <= 5; ++p3) {
+    for (int p5 = 1; p5 <= 3; ++p5) {
+      for (int p1 : {1, 10}) {
+        for (int p4 = 1; p4 <= 4; ++p4) {
+          SCOPED_TRACE(::testing::Message() << "P " << p1 << " 1 " << p3 << " " << p4 << " " << p5);
+          const std::string main = DynamicsVariant(33, {p1, 1, p3, p4, p5, 1, 1}, 4).main;
+          const std::vector<DrawnCircle> circles = DrawnCircles(main);
+          ASSERT_FALSE(circles.empty());
+          const double cx = circles[0].x, cy = circles[0].y;  // block 2 comes first
+          const std::vector<double> rims = RimsAbout(main, cx, cy);
+          ASSERT_EQ(rims.size(), 2u);
+          const double R2 = After(main, "$R_2="), r2 = After(main, "$r_2=");
+          EXPECT_NEAR(rims[0] / rims[1], r2 / R2, 0.01 * r2 / R2);
+          if (p3 == 5) {
+            const double R1 = After(main, "$R_1=");
+            const auto cylinder = std::find_if(circles.begin(), circles.end(), [&](const DrawnCircle& c) {
+              return c.r > 5 && std::fabs(c.y - cy) > 20;
+            });
+            ASSERT_NE(cylinder, circles.end());
+            EXPECT_NEAR(cylinder->r / rims[1], R1 / R2, 0.01 * R1 / R2);
+          }
+          int tangent = 0;
+          for (const statics_test::Stroke& s : statics_test::ReadStrokes(main)) {
+            for (const auto& [a, b] : {std::pair{s.from, s.to}, std::pair{s.to, s.from}}) {
+              const double rx = a.x - cx, ry = a.y - cy, d = std::hypot(rx, ry);
+              const double ux = b.x - a.x, uy = b.y - a.y, len = std::hypot(ux, uy);
+              const bool onRim = std::any_of(rims.begin(), rims.end(),
+                                             [&](double r) { return std::fabs(d - r) < 0.1; });
+              if (onRim && len > 5 && std::fabs(rx * ux + ry * uy) < 0.03 * d * len) ++tangent;
+            }
+          }
+          EXPECT_EQ(tangent, p3 == 5 ? 3 : 2);
+        }
+      }
+    }
+  }
+}
+
 TEST_F(ReducedMassTest, LinkageWorkedFacts) {
   DynamicsHead(33, 4);
   // P7 = 1 with P3 = 5: h = 1, so m1 = 2; P1 = 2 gives n = 1.
