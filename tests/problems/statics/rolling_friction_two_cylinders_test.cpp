@@ -57,40 +57,6 @@ double LinesApart(double a, double b) {
   return std::min(d, 180 - d);
 }
 
-// An angle's arc as drawn: a run of short chords about one centre, and the
-// angle it spans.
-struct DrawnArc {
-  Vec2 middle;
-  double span = 0;
-};
-
-std::vector<DrawnArc> ReadArcs(const std::vector<Stroke>& strokes) {
-  std::vector<DrawnArc> arcs;
-  std::size_t i = 0;
-  while (i < strokes.size()) {
-    std::size_t j = i;
-    auto shortChord = [&](std::size_t k) { return Length(strokes[k].from, strokes[k].to) < 3; };
-    while (j + 1 < strokes.size() && shortChord(j) && shortChord(j + 1) &&
-           Length(strokes[j].to, strokes[j + 1].from) < 1e-6) {
-      ++j;
-    }
-    if (j - i >= 2) {
-      // The centre from the first, a middle and the last point.
-      const Vec2 p = strokes[i].from, q = strokes[(i + j) / 2].to, r = strokes[j].to;
-      const double d = 2 * (p.x * (q.y - r.y) + q.x * (r.y - p.y) + r.x * (p.y - q.y));
-      const double pp = p.x * p.x + p.y * p.y, qq = q.x * q.x + q.y * q.y, rr = r.x * r.x + r.y * r.y;
-      const Vec2 c{(pp * (q.y - r.y) + qq * (r.y - p.y) + rr * (p.y - q.y)) / d,
-                  (pp * (r.x - q.x) + qq * (p.x - r.x) + rr * (q.x - p.x)) / d};
-      const double from = std::atan2(p.y - c.y, p.x - c.x), to = std::atan2(r.y - c.y, r.x - c.x);
-      double span = std::fabs(to - from) / kDegree;
-      if (span > 180) span = 360 - span;
-      arcs.push_back({q, span});
-    }
-    i = j + 1;
-  }
-  return arcs;
-}
-
 // The written picture read back: each cylinder's rim stands on a ground
 // stroke at its printed angle, on the side of the surface's normal; the bar
 // from axis 1 to axis 2 runs at its printed angle; every angle's arc spans
