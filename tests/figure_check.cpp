@@ -2373,7 +2373,6 @@ bool FigureFindingKnown(int tab, int problem, int level, std::string_view findin
       // The drawing against the printed data: angles and proportions drawn
       // from a fixed sketch, not from the variant's numbers.
       {"данные не совпадают с рисунком", 5, 3, 0},    // AB:AD printed 4, plate drawn 1.3
-      {"данные не совпадают с рисунком", 5, 17, 0},   // α arc drawn 26° for 60°
       {"данные не совпадают с рисунком", 5, 23, 0},   // α arc drawn from a fixed slope
       {"данные не совпадают с рисунком", 6, 13, 0},   // equal links drawn 1:2
       {"данные не совпадают с рисунком", 6, 14, 0},   // α and h = 3BC drawn from one sketch
