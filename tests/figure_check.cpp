@@ -2377,7 +2377,6 @@ bool FigureFindingKnown(int tab, int problem, int level, std::string_view findin
   static const Known kKnown[] = {
       // A bar across another point's support: the supports' grounds are
       // fixed per scheme and a bar of some variants crosses one.
-      {"стержень через опору", 5, 11, 0},   // space truss: a bar's projection across a hinge's legs
       {"стержень через опору", 6, 7, 0},    // four-link: a link across a slider block's guide (a ticket, L5)
       {"стержень через опору", 6, 9, 0},    // slider block's guide crossed by the rod that drives it
       {"стержень через опору", 6, 13, 0},   // tickets: a link across the upper hinge's legs
