@@ -87,14 +87,15 @@ const char* Statics11HingeBox(const SpaceTrussConfig& t, int at) {
 // Picture points 1..12 for the box a (depth, oblique), b (width), c (height)
 // and the distance d of points 9..12, in one scale, so the drawing keeps the
 // printed proportions above the floors.
-void Statics11PlaceBox(const SpaceTrussConfig& t) {
+void Statics11PlaceBox(const SpaceTrussConfig& t, std::uint8_t idx) {
   const double shift = 0.707 * kDepthScale * t.a;  // of the back corners, per unit
   const double u =
       std::min(kBoxFrameWidth / (t.d + t.b + shift), kBoxFrameHeight / (t.c + shift));
   BoxDepth = std::max(kDepthScale * t.a * u, kMinDepthShift / 0.707);
   BoxWidth = t.b * u;
   BoxHeight = t.c * u;
-  BoxLeftExtension = std::max(t.d * u, kMinLeftExtension);
+  // The bar figure of problem 21 stands on no hinges: d at its scale.
+  BoxLeftExtension = idx == 21 ? t.d * u : std::max(t.d * u, kMinLeftExtension);
   SetCubePoints();
   PointX[9] = PointX[5] - BoxLeftExtension;
   PointX[10] = PointX[6] - BoxLeftExtension;
@@ -325,7 +326,7 @@ void Statics11Variant(std::uint8_t idx) {
   BoxSizeZ = t.c;
   BoxSizeD = t.d;
   ClearBoxMatrix();
-  Statics11PlaceBox(t);
+  Statics11PlaceBox(t, idx);
   // The box kit gives the lower corners their x and y only.
   for (int r = 5; r <= 8; ++r) SpacePoints[r][3] = 0;
   for (int r = 9; r <= 12; ++r) {
