@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -186,8 +187,8 @@ State Solve(const Labelled& l, const Printed& p, int fSense, int mSense, double 
   }
   for (const Drawn& d : OfKind(items, Drawn::kBox)) {
     if (std::hypot(d.x - PointX[1], d.y - PointY[1]) > 0.06) continue;
-    if (d.name == "vmomentp") mSense = 1;
-    if (d.name == "vmoment") mSense = -1;
+    if (d.name == "vmomentp" || d.name == "momentplus") mSense = 1;
+    if (d.name == "vmoment" || d.name == "momentminus") mSense = -1;
   }
   if (fSense == 0 || mSense == 0) return ::testing::AssertionFailure() << "F or M not drawn";
   if (reading == Reading::kCoupleTurned) mSense = -mSense;
@@ -307,6 +308,31 @@ TEST_F(TwoCylindersTest, TheCouplesLetterStandsOutsideCylinderOnesRim) {
       EXPECT_LT(distance(1), distance(2));
     }
     EXPECT_EQ(found, 1);
+  }
+}
+
+// The couple's arrowhead (radius 6 about axis 1, at the end its box names)
+// keeps off the bar from axis 1 to axis 2, in every configuration: the
+// head at -45 degrees lay on a bar leaving axis 1 at -30.
+TEST_F(TwoCylindersTest, TheCouplesHeadKeepsOffTheBar) {
+  StaticsHead(18, 3);
+  const std::map<std::string, double> head = {
+      {"vmoment", -45}, {"vmomentp", 225}, {"momentminus", 0}, {"momentplus", 270}};
+  for (int p1 = 1; p1 <= 10; ++p1) {
+    SCOPED_TRACE("configuration " + std::to_string(p1));
+    const StaticsWritten v = StaticsVariant(18, {p1, 1, 1, 1, 1, 1, 1}, 3);
+    const std::vector<Drawn> items = ReadPicture(v.main);
+    const std::vector<Drawn> axes = OfKind(items, Drawn::kCircle);
+    ASSERT_EQ(axes.size(), 2u);
+    int couples = 0;
+    for (const Drawn& d : OfKind(items, Drawn::kBox)) {
+      const auto h = head.find(d.name);
+      if (h == head.end()) continue;
+      ++couples;
+      const Vec2 tip{d.x + 6 * std::cos(h->second * kDegree), d.y + 6 * std::sin(h->second * kDegree)};
+      EXPECT_GT(DistanceToSegment(tip, {axes[0].x, axes[0].y}, {axes[1].x, axes[1].y}), 2.5) << d.name;
+    }
+    EXPECT_EQ(couples, 1);
   }
 }
 
