@@ -2021,7 +2021,12 @@ class Checker {
       if (t[i]->token.size() < 2 || t[i]->token[0] != '\\' || t[i + 1]->token != "=" || !level(i, i + 1)) continue;
       const std::string function = spells(i, "sin") ? "sin" : spells(i, "cos") ? "cos" : spells(i, "tg") ? "tg" : "";
       std::size_t k = i + 2;
-      const std::optional<double> value = number(k, i + 1);
+      std::optional<double> value = number(k, i + 1);
+      // "tg α = 3/4": a fraction on the line.
+      if (!function.empty() && value && k + 1 < n && t[k]->token == "/" && level(k, i + 1)) {
+        std::size_t e = k + 1;
+        if (const std::optional<double> over = number(e, i + 1); over && *over > 0) value = *value / *over, k = e;
+      }
       double degrees = -1;
       if (function.empty() && value && k < n && t[k]->token == "°") {
         degrees = *value;
@@ -2083,6 +2088,18 @@ class Checker {
     auto isDigit = [&](std::size_t k) { return k < n && t[k]->token.size() == 1 && std::isdigit(static_cast<unsigned char>(t[k]->token[0])); };
     for (std::size_t i = 0; i + 3 < n; ++i) {
       if (!segment(i) || t[i + 2]->token != "=" || !level(i + 1, i + 2)) continue;
+      // "3AB = 4AD": the digits set close before the first name are its
+      // coefficient; a sign set close before them ("\sqrt{3}AB") is not read.
+      std::size_t first = i;
+      while (first > 0 && isDigit(first - 1) && level(first - 1, i) && t[first]->box.x0 - t[first - 1]->box.x1 < kNameGapPt) --first;
+      if (first > 0 && first < i && t[first]->box.x0 - t[first - 1]->box.x1 < kNameGapPt && level(first - 1, i)) continue;
+      double coefficient = 1;
+      if (first < i) {
+        std::string c;
+        for (std::size_t d = first; d < i; ++d) c += t[d]->token;
+        coefficient = std::strtod(c.c_str(), nullptr);
+        if (coefficient <= 0) continue;
+      }
       std::size_t k = i + 3;
       std::string digits;
       while (k < n && level(k, i + 2) && (isDigit(k) || ((t[k]->token == "." || t[k]->token == ",") && isDigit(k + 1) && !digits.empty()))) {
@@ -2090,7 +2107,7 @@ class Checker {
         ++k;
       }
       PrintedLength p{t[i]->token, t[i + 1]->token, 0, "", "", 0};
-      const double value = digits.empty() ? 1 : std::strtod(digits.c_str(), nullptr);
+      const double value = (digits.empty() ? 1 : std::strtod(digits.c_str(), nullptr)) / coefficient;
       if (segment(k) && level(k, i + 2)) {
         p.c = t[k]->token, p.d = t[k + 1]->token, p.times = value;
       } else if (!digits.empty() && k < n && level(k, i + 2)) {
@@ -2360,7 +2377,6 @@ bool FigureFindingKnown(int tab, int problem, int level, std::string_view findin
   static const Known kKnown[] = {
       // A bar across another point's support: the supports' grounds are
       // fixed per scheme and a bar of some variants crosses one.
-      {"стержень через опору", 5, 11, 0},   // space truss: a bar's projection across a hinge's legs
       {"стержень через опору", 6, 7, 0},    // four-link: a link across a slider block's guide (a ticket, L5)
       {"стержень через опору", 6, 9, 0},    // slider block's guide crossed by the rod that drives it
       {"стержень через опору", 6, 13, 0},   // tickets: a link across the upper hinge's legs
@@ -2372,11 +2388,6 @@ bool FigureFindingKnown(int tab, int problem, int level, std::string_view findin
       {"стержень через опору", 11, 9, 0},   // a spring's rod across the hinge at (65,44)
       // The drawing against the printed data: angles and proportions drawn
       // from a fixed sketch, not from the variant's numbers.
-      {"данные не совпадают с рисунком", 5, 3, 0},    // AB:AD printed 4, plate drawn 1.3
-      {"данные не совпадают с рисунком", 5, 4, 0},    // γ arc drawn about 41° for 30°
-      {"данные не совпадают с рисунком", 5, 6, 0},    // β arc drawn 56° for 45°
-      {"данные не совпадают с рисунком", 5, 17, 0},   // α arc drawn 26° for 60°
-      {"данные не совпадают с рисунком", 5, 23, 0},   // α arc drawn from a fixed slope
       {"данные не совпадают с рисунком", 6, 13, 0},   // equal links drawn 1:2
       {"данные не совпадают с рисунком", 6, 14, 0},   // α and h = 3BC drawn from one sketch
       {"данные не совпадают с рисунком", 6, 17, 0},   // β arc drawn 37° for tg β = 3

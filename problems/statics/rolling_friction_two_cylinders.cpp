@@ -108,7 +108,13 @@ void ArcTexts() {
 
 void CounterClockwiseCouple() { PutBoxAtPoint(1, "vmomentp"); }
 
-void ClockwiseCouple() { PutBoxAtPoint(1, "vmoment"); }
+// The clockwise couple's head stands at -45 degrees on its arc; a bar
+// leaving axis 1 near there would carry it, and the arc of 0 to 270
+// degrees keeps its head (at 0) off the bar.
+void ClockwiseCouple() {
+  const double bar = std::atan2(Y(2) - Y(1), X(2) - X(1)) / kDegree;
+  PutBoxAtPoint(1, std::fabs(bar + 45) < 30 ? "momentminus" : "vmoment");
+}
 
 // The couple's M outside cylinder 1's rim, first at its upper side away from
 // cylinder 2, else the nearest clear place round the rim, written when the whole figure is drawn:

@@ -2,12 +2,14 @@
 #include "problems/statics/shaft_pulleys.h"
 
 #include <cmath>
+#include <numbers>
 #include <string>
 
 #include "figures/arcs.h"
 #include "figures/hatching.h"
 #include "figures/primitives.h"
 #include "figures/vectors.h"
+#include "problems/statics/label_places.h"
 #include "problems/statics/statics_helpers.h"
 #include "shell/error.h"
 #include "shell/state.h"
@@ -104,26 +106,47 @@ void Statics17PlaceElement(int element, double x) {
   PutBox(kSavebox[element], 2 * x, x);
 }
 
+// Alpha's arc about (x, y) from a1 to a2 (radius 12), its name by the arc
+// where the belt and the rest drawn leave it clear.
+void Statics17AlphaArc(double x, double y, double a1, double a2) {
+  DrawArc(0, x, y, a1, a2, 12);
+  const double m = (a1 + a2) / 2;
+  const LabelPlace p = LabelPlaces::OfWrittenPicture().PlaceTextByPoint(
+      "\\scriptsize $\\alpha$", x - 2.5 + 15 * std::cos(m), y - 1.5 + 15 * std::sin(m),
+      x + 12 * std::cos(m), y + 12 * std::sin(m));
+  PutScriptText("$\\alpha$", p.x, p.y);
+}
+
 void Statics17DrawBelts(int slot, int p2) {
   const double X = 2 * sf.fig[slot], Y = sf.fig[slot];
+  // The inclined belt leaves pulley 2 (drawn radius 14) along its tangent
+  // at the printed alpha, from the horizontal or from the vertical; alpha's
+  // arc stands between the belt and its reference.
+  const double a = sf.alpha * std::numbers::pi / 180, c = std::cos(a), s = std::sin(a);
+  const auto milli = [](double v) { return static_cast<int>(Round(1000 * v)); };
   if (p2 <= 2) {
+    // The horizontal reference is the pulley's top tangent, as a reference
+    // through the tangent point would cross the pulley; alpha's vertex is
+    // where the belt meets it.
+    const double tx = X + 14 * s, ty = Y + 14 * c, vx = tx - 14 * (1 - c) * c / s;
     DrawRedThickVector(0, -1, X + 14, Y, 17);
     PutBlueLabel("$\\vec T_1$", X + 16, Y - 15);
-    DrawRedThickVector(-2, 1, X + 6.2608, Y + 12.5216, 22);
-    DrawDashedLine(4, X, Y + 14, X - 20, Y + 14);
-    PutBlueLabel("$\\vec T_2$", X - 15, Y + 27);
-    DrawLine(X, Y, X + 6.2608, Y + 12.5216);
-    DrawArcWithText(0, "$\\alpha$", 1, X + 6.2608, Y + 12.5216, 2.677992654, 3.041592654, 12);
+    DrawRedThickVector(milli(-c), milli(s), tx, ty, 24 * c);
+    DrawDashedLine(4, vx, Y + 14, X - 20, Y + 14);
+    PutBlueLabelByPoint("$\\vec T_2$", tx - 24 * c + 0.7, ty + 24 * s + 3.5, tx - 24 * c, ty + 24 * s);
+    DrawLine(X, Y, tx, ty);
+    Statics17AlphaArc(vx, Y + 14, std::numbers::pi - a, std::numbers::pi);
   } else {
+    const double tx = X - 14 * c, ty = Y + 14 * s;
     DrawRedThickVector(1, 0, X, Y - 14, 20);
     // Over its arrow; from the first slot the x axis's head runs close above.
     PutBlueLabelByPoint("$\\vec T_2$", X + 17, Y - 11, X + 10, Y - 14);
-    DrawDashedLine(4, X - 12.5216, Y + 6.2608, X - 12.5216, Y + 20.2608);
-    DrawArcWithText(0, "$\\alpha$", 1, X - 12.5216, Y + 6.2608, 1.107196327, 1.570796327, 12);
-    DrawRedThickVector(1, 2, X - 12.5216, Y + 6.2608, 7);
-    DrawLine(X - 12.5216, Y + 6.2608, X, Y);
+    DrawDashedLine(4, tx, ty, tx, ty + 14);
+    DrawRedThickVector(milli(s), milli(c), tx, ty, 15.6 * s);
+    DrawLine(tx, ty, X, Y);
     // Left of the dashed reference, clear of the arc's "alpha" beside it.
-    PutBlueLabel("$\\vec T_1$", X - 26.5, Y + 18.2608);
+    PutBlueLabel("$\\vec T_1$", tx - 14, Y + 18.2608);
+    Statics17AlphaArc(tx, ty, std::numbers::pi / 2 - a, std::numbers::pi / 2);
   }
 }
 

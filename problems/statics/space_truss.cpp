@@ -45,17 +45,57 @@ constexpr double kMinDepthShift = 16, kMinLeftExtension = 18;
 double X(int i) { return PointX[i]; }
 double Y(int i) { return PointY[i]; }
 
+// Whether segments ab and cd cross between their ends.
+bool SegmentsCross(double ax, double ay, double bx, double by, double cx, double cy, double dx,
+                   double dy) {
+  const double d = (bx - ax) * (dy - cy) - (by - ay) * (dx - cx);
+  if (d == 0) return false;
+  const double u = ((cx - ax) * (dy - cy) - (cy - ay) * (dx - cx)) / d;
+  const double v = ((cx - ax) * (by - ay) - (cy - ay) * (bx - ax)) / d;
+  return u >= 0 && u <= 1 && v >= 0 && v <= 1;
+}
+
+// The hinge at point `at` on the floor ("hing"), unless a bar of another
+// point runs across its legs or ground there: then on a wall to its left,
+// else to its right (a bar from the joint down to the front corner passes
+// just right of a hinge at point 10).
+const char* Statics11HingeBox(const SpaceTrussConfig& t, int at) {
+  // Each drawing's legs and ground (and the hatching's far edge), from the
+  // hinge's centre, as the macro file draws them.
+  struct Line {
+    double x1, y1, x2, y2;
+  };
+  static constexpr Line kFloor[] = {{-0.6, -1.4, -4, -8.5}, {0.6, -1.4, 4, -8.5}, {-8, -8.5, 8, -8.5}, {-8, -10.5, 8, -10.5}};
+  const auto crossed = [&](double sx) {
+    for (int k = 1; k <= 6; ++k) {
+      const int a = t.first[static_cast<std::size_t>(k)], b = t.second[static_cast<std::size_t>(k)];
+      if (a == at || b == at) continue;
+      for (const Line& l : kFloor) {
+        // The wall drawings are the floor's turned a quarter: (x, y) to (sx·y, x).
+        const double x1 = sx == 0 ? l.x1 : sx * -l.y1, y1 = sx == 0 ? l.y1 : l.x1;
+        const double x2 = sx == 0 ? l.x2 : sx * -l.y2, y2 = sx == 0 ? l.y2 : l.x2;
+        if (SegmentsCross(X(a), Y(a), X(b), Y(b), X(at) + x1, Y(at) + y1, X(at) + x2, Y(at) + y2)) return true;
+      }
+    }
+    return false;
+  };
+  if (!crossed(0)) return "hing";
+  if (!crossed(-1)) return "lefthing";
+  return crossed(1) ? "hing" : "righthing";
+}
+
 // Picture points 1..12 for the box a (depth, oblique), b (width), c (height)
 // and the distance d of points 9..12, in one scale, so the drawing keeps the
 // printed proportions above the floors.
-void Statics11PlaceBox(const SpaceTrussConfig& t) {
+void Statics11PlaceBox(const SpaceTrussConfig& t, std::uint8_t idx) {
   const double shift = 0.707 * kDepthScale * t.a;  // of the back corners, per unit
   const double u =
       std::min(kBoxFrameWidth / (t.d + t.b + shift), kBoxFrameHeight / (t.c + shift));
   BoxDepth = std::max(kDepthScale * t.a * u, kMinDepthShift / 0.707);
   BoxWidth = t.b * u;
   BoxHeight = t.c * u;
-  BoxLeftExtension = std::max(t.d * u, kMinLeftExtension);
+  // The bar figure of problem 21 stands on no hinges: d at its scale.
+  BoxLeftExtension = idx == 21 ? t.d * u : std::max(t.d * u, kMinLeftExtension);
   SetCubePoints();
   PointX[9] = PointX[5] - BoxLeftExtension;
   PointX[10] = PointX[6] - BoxLeftExtension;
@@ -286,7 +326,7 @@ void Statics11Variant(std::uint8_t idx) {
   BoxSizeZ = t.c;
   BoxSizeD = t.d;
   ClearBoxMatrix();
-  Statics11PlaceBox(t);
+  Statics11PlaceBox(t, idx);
   // The box kit gives the lower corners their x and y only.
   for (int r = 5; r <= 8; ++r) SpacePoints[r][3] = 0;
   for (int r = 9; r <= 12; ++r) {
@@ -328,7 +368,10 @@ void Statics11Variant(std::uint8_t idx) {
     SetLineWidth(1);
     DrawJoint(t.j1);
     DrawJoint(t.j2);
-    for (int k : {1, 2, 3, 5, 6}) PutFixedHingeAtPoint(t.second[static_cast<std::size_t>(k)]);
+    for (int k : {1, 2, 3, 5, 6}) {
+      const int at = t.second[static_cast<std::size_t>(k)];
+      PutBoxAtPoint(at, Statics11HingeBox(t, at));
+    }
     Statics11DrawLoads(t);
     // The letters last, against the box's edges, the bars, hinges and loads.
     LabelPlaces places = LabelPlaces::OfWrittenPicture();

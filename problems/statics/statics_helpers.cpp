@@ -252,8 +252,11 @@ void DrawInclinedLinkUnnamed(double x, double y, int degrees, bool hanging) {
   // The base runs mostly to the right of its hinge, under (over) the link:
   // a load drawn down and right from the node on the left keeps clear of it.
   PutHatchUD(hanging ? 1 : -1, b.x - 2, b.y + b.up * kLinkRing, 10);
-  // The arc overshoots the base a little, so that it meets the base's line.
-  DrawArc(0, b.x, b.y, hanging ? -g : -0.2, hanging ? 0.2 : g, kLinkArc);
+  // The angle's vertex is where the link's line meets the base's line, a
+  // ring's radius past the hinge: the arc about it spans the angle exactly
+  // and meets the link where an arc about the hinge would.
+  const double vx = b.x - kLinkRing / std::tan(g), vy = b.y + b.up * kLinkRing;
+  DrawArc(0, vx, vy, hanging ? -g : 0, hanging ? 0 : g, kLinkArc + kLinkRing / std::sin(g));
 }
 
 FigureBox PutInclinedLinkName(double x, double y, int degrees, bool hanging,

@@ -351,6 +351,47 @@ eqcheck::Vec2 StrokeAwayFrom(const std::vector<Stroke>& strokes, eqcheck::Vec2 p
   return count == 1 ? found : eqcheck::Vec2{0, 0};
 }
 
+std::vector<DrawnArc> ReadArcs(const std::vector<Stroke>& strokes) {
+  std::vector<DrawnArc> arcs;
+  std::size_t i = 0;
+  while (i < strokes.size()) {
+    std::size_t j = i;
+    auto shortChord = [&](std::size_t k) { return Length(strokes[k].from, strokes[k].to) < 3; };
+    while (j + 1 < strokes.size() && shortChord(j) && shortChord(j + 1) &&
+           Length(strokes[j].to, strokes[j + 1].from) < 1e-6) {
+      ++j;
+    }
+    if (j - i >= 2) {
+      const eqcheck::Vec2 p = strokes[i].from, q = strokes[(i + j) / 2].to, r = strokes[j].to;
+      const double d = 2 * (p.x * (q.y - r.y) + q.x * (r.y - p.y) + r.x * (p.y - q.y));
+      const double pp = p.x * p.x + p.y * p.y, qq = q.x * q.x + q.y * q.y, rr = r.x * r.x + r.y * r.y;
+      const eqcheck::Vec2 c{(pp * (q.y - r.y) + qq * (r.y - p.y) + rr * (p.y - q.y)) / d,
+                            (pp * (r.x - q.x) + qq * (p.x - r.x) + rr * (q.x - p.x)) / d};
+      const double from = std::atan2(p.y - c.y, p.x - c.x), to = std::atan2(r.y - c.y, r.x - c.x);
+      double span = std::fabs(to - from) / kDegree;
+      if (span > 180) span = 360 - span;
+      arcs.push_back({c, q, span});
+    }
+    i = j + 1;
+  }
+  return arcs;
+}
+
+std::optional<DrawnArc> ArcNamed(const std::vector<Drawn>& items, const std::vector<DrawnArc>& arcs,
+                                 const std::string& letter) {
+  std::optional<DrawnArc> best;
+  double nearest = INFINITY;
+  for (const Drawn& d : items) {
+    if (d.kind != Drawn::kLabel || d.name.find(letter) == std::string::npos) continue;
+    const Extent e = LabelExtent(d);
+    for (const DrawnArc& a : arcs) {
+      const double far = std::hypot(a.middle.x - (e.x0 + e.x1) / 2, a.middle.y - (e.y0 + e.y1) / 2);
+      if (far < nearest) nearest = far, best = a;
+    }
+  }
+  return best;
+}
+
 DrawnLoad ReadDrawnLoad(const std::vector<Stroke>& strokes, eqcheck::Vec2 p) {
   DrawnLoad load;
   int shafts = 0;

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -91,6 +92,20 @@ std::vector<Stroke> ReadStrokes(const std::string& text);
 /// level); {0, 0} when there is none or more than one.
 eqcheck::Vec2 StrokeAwayFrom(const std::vector<Stroke>& strokes, eqcheck::Vec2 p, double near,
                              double maxLen);
+
+/// An angle's arc as drawn: a run of at least three short chords (under 3
+/// long) joined end to end, its centre through its first, middle and last
+/// points, and the angle it spans in degrees (at most 180).
+struct DrawnArc {
+  eqcheck::Vec2 centre, middle;
+  double span = 0;
+};
+std::vector<DrawnArc> ReadArcs(const std::vector<Stroke>& strokes);
+
+/// Of arcs, the one whose middle is nearest to the middle of a label whose
+/// text holds `letter` ("\\gamma"); nullopt when there is no such label or arc.
+std::optional<DrawnArc> ArcNamed(const std::vector<Drawn>& items, const std::vector<DrawnArc>& arcs,
+                                 const std::string& letter);
 
 /// An inclined load drawn as a path from p, or to p as a push (an arrow with
 /// its own head and its angle's arc about p), read back: the shaft is the one

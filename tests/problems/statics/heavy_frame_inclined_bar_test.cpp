@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,13 @@ enum class BarReading { kAsDrawn, kAlwaysUpright };
     return ::testing::AssertionFailure()
            << "the bar is drawn at " << std::atan2(drawn.y, std::fabs(drawn.x)) / kDegree
            << " degrees, gamma is " << gamma / kDegree;
+  }
+  // γ's arc spans the printed angle about a point of the bar's line.
+  const Vec2 end{PointX[bar] * scale, PointY[bar] * scale};
+  const std::optional<DrawnArc> arc = ArcNamed(items, ReadArcs(ReadStrokes(text)), "\\gamma");
+  if (!arc || std::fabs(arc->span - gamma / kDegree) > 1 ||
+      std::fabs(Cross(Minus(arc->centre, end), drawn)) > 0.3) {
+    return ::testing::AssertionFailure() << "gamma's arc spans " << (arc ? arc->span : 0) << " degrees";
   }
   // The line drawn, at the printed angle: up and to the right for a bar
   // standing on the ground, up and to the left for one hanging from above.

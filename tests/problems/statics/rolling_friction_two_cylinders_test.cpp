@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -55,40 +56,6 @@ double LineDegrees(Vec2 d) {
 double LinesApart(double a, double b) {
   const double d = std::fmod(std::fabs(a - b), 180);
   return std::min(d, 180 - d);
-}
-
-// An angle's arc as drawn: a run of short chords about one centre, and the
-// angle it spans.
-struct DrawnArc {
-  Vec2 middle;
-  double span = 0;
-};
-
-std::vector<DrawnArc> ReadArcs(const std::vector<Stroke>& strokes) {
-  std::vector<DrawnArc> arcs;
-  std::size_t i = 0;
-  while (i < strokes.size()) {
-    std::size_t j = i;
-    auto shortChord = [&](std::size_t k) { return Length(strokes[k].from, strokes[k].to) < 3; };
-    while (j + 1 < strokes.size() && shortChord(j) && shortChord(j + 1) &&
-           Length(strokes[j].to, strokes[j + 1].from) < 1e-6) {
-      ++j;
-    }
-    if (j - i >= 2) {
-      // The centre from the first, a middle and the last point.
-      const Vec2 p = strokes[i].from, q = strokes[(i + j) / 2].to, r = strokes[j].to;
-      const double d = 2 * (p.x * (q.y - r.y) + q.x * (r.y - p.y) + r.x * (p.y - q.y));
-      const double pp = p.x * p.x + p.y * p.y, qq = q.x * q.x + q.y * q.y, rr = r.x * r.x + r.y * r.y;
-      const Vec2 c{(pp * (q.y - r.y) + qq * (r.y - p.y) + rr * (p.y - q.y)) / d,
-                  (pp * (r.x - q.x) + qq * (p.x - r.x) + rr * (q.x - p.x)) / d};
-      const double from = std::atan2(p.y - c.y, p.x - c.x), to = std::atan2(r.y - c.y, r.x - c.x);
-      double span = std::fabs(to - from) / kDegree;
-      if (span > 180) span = 360 - span;
-      arcs.push_back({q, span});
-    }
-    i = j + 1;
-  }
-  return arcs;
 }
 
 // The written picture read back: each cylinder's rim stands on a ground
@@ -220,8 +187,8 @@ State Solve(const Labelled& l, const Printed& p, int fSense, int mSense, double 
   }
   for (const Drawn& d : OfKind(items, Drawn::kBox)) {
     if (std::hypot(d.x - PointX[1], d.y - PointY[1]) > 0.06) continue;
-    if (d.name == "vmomentp") mSense = 1;
-    if (d.name == "vmoment") mSense = -1;
+    if (d.name == "vmomentp" || d.name == "momentplus") mSense = 1;
+    if (d.name == "vmoment" || d.name == "momentminus") mSense = -1;
   }
   if (fSense == 0 || mSense == 0) return ::testing::AssertionFailure() << "F or M not drawn";
   if (reading == Reading::kCoupleTurned) mSense = -mSense;
@@ -341,6 +308,31 @@ TEST_F(TwoCylindersTest, TheCouplesLetterStandsOutsideCylinderOnesRim) {
       EXPECT_LT(distance(1), distance(2));
     }
     EXPECT_EQ(found, 1);
+  }
+}
+
+// The couple's arrowhead (radius 6 about axis 1, at the end its box names)
+// keeps off the bar from axis 1 to axis 2, in every configuration: the
+// head at -45 degrees lay on a bar leaving axis 1 at -30.
+TEST_F(TwoCylindersTest, TheCouplesHeadKeepsOffTheBar) {
+  StaticsHead(18, 3);
+  const std::map<std::string, double> head = {
+      {"vmoment", -45}, {"vmomentp", 225}, {"momentminus", 0}, {"momentplus", 270}};
+  for (int p1 = 1; p1 <= 10; ++p1) {
+    SCOPED_TRACE("configuration " + std::to_string(p1));
+    const StaticsWritten v = StaticsVariant(18, {p1, 1, 1, 1, 1, 1, 1}, 3);
+    const std::vector<Drawn> items = ReadPicture(v.main);
+    const std::vector<Drawn> axes = OfKind(items, Drawn::kCircle);
+    ASSERT_EQ(axes.size(), 2u);
+    int couples = 0;
+    for (const Drawn& d : OfKind(items, Drawn::kBox)) {
+      const auto h = head.find(d.name);
+      if (h == head.end()) continue;
+      ++couples;
+      const Vec2 tip{d.x + 6 * std::cos(h->second * kDegree), d.y + 6 * std::sin(h->second * kDegree)};
+      EXPECT_GT(DistanceToSegment(tip, {axes[0].x, axes[0].y}, {axes[1].x, axes[1].y}), 2.5) << d.name;
+    }
+    EXPECT_EQ(couples, 1);
   }
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -120,6 +121,26 @@ TEST_F(ShaftPulleysTest, EverySetBalancesTheShaft) {
             }
             EXPECT_LT(best, 1e-2);
             EXPECT_GT(n, 0);
+            // The inclined belt as drawn: tangent to pulley 2 (drawn radius
+            // 14) at the printed alpha from the horizontal (P2 = 1, 2) or
+            // the vertical (3, 4), the key's direction; alpha's arc spans it.
+            const std::vector<Drawn> items = ReadPicture(t);
+            const std::vector<Drawn> pulley = OfKind(items, Drawn::kBox, "scillit");
+            ASSERT_EQ(pulley.size(), 1u);
+            int belts = 0;
+            for (const Drawn& d : OfKind(items, Drawn::kVector)) {
+              if (d.dx == 0 || d.dy == 0 || d.len < 2) continue;  // the y axis's head
+              ++belts;
+              const double slope = std::atan2(std::abs(d.dy), std::abs(d.dx)) / kDegree;
+              EXPECT_NEAR(slope, p2 <= 2 ? al / kDegree : 90 - al / kDegree, 0.1);
+              const double arm = std::fabs((pulley[0].x - d.x) * d.dy - (pulley[0].y - d.y) * d.dx) /
+                                 std::hypot(d.dx, d.dy);
+              EXPECT_NEAR(arm, 14, 0.1);
+            }
+            EXPECT_EQ(belts, 1);
+            const std::optional<DrawnArc> arc = ArcNamed(items, ReadArcs(ReadStrokes(t)), "\\alpha");
+            ASSERT_TRUE(arc);
+            EXPECT_NEAR(arc->span, al / kDegree, 1);
           }
 }
 

@@ -221,7 +221,7 @@ std::vector<DashedRun> DashedRuns(const std::string& text) {
 // every box of the table: the width edges b, the front lower edge with its
 // run to point 9 b + d, the heights c, the oblique depth edges a at 0.4
 // of their scale. The floors under the hinges: a depth edge no shorter than 16 / 0.707
-// (a = 2), d no shorter than 18 (d = 1).
+// (a = 2), in problem 11 d no shorter than 18 (d = 1).
 TEST_F(SpaceTrussTest, TheBoxIsDrawnInThePrintedProportions) {
   for (int idx : {11, 21}) {
     for (int p1 = 1; p1 <= 2; ++p1) {
@@ -238,7 +238,8 @@ TEST_F(SpaceTrussTest, TheBoxIsDrawnInThePrintedProportions) {
           double drawn = 0, printed = 0;
           if (std::fabs(r.dy) < 0.05) {
             drawn = std::fabs(r.dx) / unit;
-            printed = r.dashes == 8 ? t.b + std::max(double(t.d), 18 / unit) : t.b;
+            // Problem 21 stands on no hinges: d as printed.
+            printed = r.dashes == 8 ? t.b + (idx == 21 ? t.d : std::max(double(t.d), 18 / unit)) : t.b;
           } else if (std::fabs(r.dx) < 0.05) {
             drawn = std::fabs(r.dy) / unit, printed = t.c;
           } else {
@@ -253,6 +254,56 @@ TEST_F(SpaceTrussTest, TheBoxIsDrawnInThePrintedProportions) {
       }
     }
   }
+}
+
+// Whether segments ab and cd cross between their ends.
+bool Cross(eqcheck::Vec2 a, eqcheck::Vec2 b, eqcheck::Vec2 c, eqcheck::Vec2 d) {
+  const double den = (b.x - a.x) * (d.y - c.y) - (b.y - a.y) * (d.x - c.x);
+  if (den == 0) return false;
+  const double u = ((c.x - a.x) * (d.y - c.y) - (c.y - a.y) * (d.x - c.x)) / den;
+  const double v = ((c.x - a.x) * (b.y - a.y) - (c.y - a.y) * (b.x - a.x)) / den;
+  return u >= 0 && u <= 1 && v >= 0 && v <= 1;
+}
+
+// No bar runs across another point's hinge: the written bars (the strokes
+// drawn 0.9pt wide) against the legs and ground of every hinge drawn, on a
+// floor or on a wall, in every configuration.
+TEST_F(SpaceTrussTest, NoBarCrossesAnotherPointsHinge) {
+  StaticsHead(11);
+  int walls = 0;
+  for (int p1 = 1; p1 <= 2; ++p1)
+    for (int p2 = 1; p2 <= 2; ++p2)
+      for (int p4 = 1; p4 <= 3; ++p4)
+        for (int p5 = 1; p5 <= 6; ++p5)
+          for (int p6 = 1; p6 <= 2; ++p6)
+            for (int p7 = 1; p7 <= 6; ++p7) {
+              SCOPED_TRACE(::testing::Message() << p1 << p2 << p4 << p5 << p6 << p7);
+              const std::string main = StaticsVariant(11, Params(p1, p2, p4, p5, p6, p7)).main;
+              const std::size_t from = main.find("em:linewidth0.9pt}");
+              ASSERT_NE(from, std::string::npos);
+              const std::vector<Stroke> bars = ReadStrokes(main.substr(from, main.find("\\spe", from) - from));
+              ASSERT_EQ(bars.size(), 6u);
+              for (const Drawn& h : OfKind(ReadPicture(main), Drawn::kBox)) {
+                // The macro file's hinge from its centre: legs, ground and
+                // the hatching's far edge; on a wall turned a quarter.
+                const double turn = h.name == "hing" ? 0 : h.name == "lefthing" ? -1 : h.name == "righthing" ? 1 : 2;
+                if (turn == 2) continue;
+                walls += turn != 0;
+                const double lines[4][4] = {{-0.6, -1.4, -4, -8.5}, {0.6, -1.4, 4, -8.5}, {-8, -8.5, 8, -8.5}, {-8, -10.5, 8, -10.5}};
+                auto at = [&](double x, double y) {
+                  return turn == 0 ? eqcheck::Vec2{h.x + x, h.y + y} : eqcheck::Vec2{h.x - turn * y, h.y + x};
+                };
+                for (const Stroke& bar : bars) {
+                  // A bar of this hinge ends on its ring.
+                  if (std::min(Length(bar.from, {h.x, h.y}), Length(bar.to, {h.x, h.y})) < 2) continue;
+                  for (const auto& l : lines) {
+                    EXPECT_FALSE(Cross(bar.from, bar.to, at(l[0], l[1]), at(l[2], l[3])))
+                        << h.name << " at " << h.x << "," << h.y;
+                  }
+                }
+              }
+            }
+  EXPECT_GT(walls, 0);
 }
 
 TEST_F(SpaceTrussTest, ALoadOnTheWrongAxisIsCaught) {

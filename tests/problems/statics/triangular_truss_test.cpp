@@ -5,6 +5,7 @@
 #include <cmath>
 #include <map>
 #include <numbers>
+#include <optional>
 #include <regex>
 #include <string>
 #include <vector>
@@ -145,6 +146,13 @@ TEST_F(TriangularTrussTest, EveryGeometryBalancesEveryNode) {
             const Vec2 drawn = DrawnSupportLine(v.main);
             ASSERT_GT(drawn.x, 0) << "no link rising to the right at the support";
             ASSERT_NEAR(std::atan2(drawn.y, drawn.x), beta, 0.3 * kDegree);
+            // beta's arc spans beta about a point of the link's line.
+            const std::optional<DrawnArc> arc =
+                ArcNamed(ReadPicture(v.main), ReadArcs(ReadStrokes(v.main)), "\\beta");
+            ASSERT_TRUE(arc);
+            ASSERT_NEAR(arc->span, beta / kDegree, 1);
+            const Vec2 node{DimScale * TrussNodeX[TrussSupportA], 10};
+            ASSERT_NEAR((arc->centre.x - node.x) * drawn.y - (arc->centre.y - node.y) * drawn.x, 0, 0.3);
             PlaneModel m;
             BuildModel(m, p, {std::cos(beta), std::sin(beta)});
             const eqcheck::Residual r = m.MaxResidual(SolvedValues());
