@@ -178,22 +178,6 @@ struct KnownFinding {
   const char* why;
 };
 constexpr KnownFinding kKnownFindings[] = {
-    {2, 9, "число слито с единицей", "the given data's units run on after the formula"},
-    {2, 16, "число слито с единицей", "the given data's units run on after the formula"},
-    {2, 17, "число слито с единицей", "the given data's units run on after the formula"},
-    {2, 18, "число слито с единицей", "the given data's units run on after the formula"},
-    {2, 19, "число слито с единицей", "the given data's units run on after the formula"},
-    {2, 20, "число слито с единицей", "the given data's units run on after the formula"},
-    {2, 21, "число слито с единицей", "the given data's units run on after the formula"},
-    {2, 22, "число слито с единицей", "the given data's units run on after the formula"},
-    {2, 27, "число слито с единицей", "the given data's units run on after the formula"},
-    {2, 28, "число слито с единицей", "the given data's units run on after the formula"},
-    {2, 31, "число слито с единицей", "the given data's units run on after the formula"},
-    {5, 8, "число слито с единицей", "the given data's units run on after the formula"},
-    {5, 16, "число слито с единицей", "the given data's units run on after the formula"},
-    {5, 28, "число слито с единицей", "the key's units run on after the formula"},
-    {7, 31, "число слито с единицей", "the given data's units run on after the formula"},
-    {9, 18, "число слито с единицей", "the given data's units run on after the formula"},
     {1, 33, "«..» в диапазоне", "the parameter's range written «$t=0..1$»"},
     {8, 16, "«..» в диапазоне", "the index range written «$k=1,..,5$»"},
     {8, 18, "«..» в диапазоне", "the index range written «$k=1,..,5$»"},
