@@ -178,9 +178,6 @@ struct KnownFinding {
   const char* why;
 };
 constexpr KnownFinding kKnownFindings[] = {
-    {1, 33, "«..» в диапазоне", "the parameter's range written «$t=0..1$»"},
-    {8, 16, "«..» в диапазоне", "the index range written «$k=1,..,5$»"},
-    {8, 18, "«..» в диапазоне", "the index range written «$k=1,..,5$»"},
     {3, 23, "столбец 2 без заголовка", "a head cell left empty above the answers"},
     {4, 5, "столбец 2 без заголовка", "a head cell left empty above the answers"},
     {4, 6, "столбец 2 без заголовка", "a head cell left empty above the answers"},
