@@ -695,6 +695,13 @@ bool NotApplicableMark(std::string_view s) {
 void FindTableFaults(const Finder& f, std::size_t body) {
   const std::string_view m = f.text;
   std::vector<Row> rows = TableRows(m, body);
+  // A head row left wholly blank ("   & \\\hline") is a head all the same:
+  // the answers under it stand untitled.
+  bool head = false;
+  for (const Row& r : rows) {
+    if (IsInteger(CellText(m, r[0]))) break;
+    if (r.size() > 1) head = true;
+  }
   std::erase_if(rows, [&](const Row& r) {
     return std::all_of(r.begin(), r.end(), [&](const Cell& c) { return Blank(CellText(m, c)); });
   });
@@ -734,7 +741,7 @@ void FindTableFaults(const Finder& f, std::size_t body) {
   }
   titled.erase(0);
   // Under a heading row every column needs its title, not only beside titled ones.
-  if (!titled.empty() || data > 0) {
+  if (!titled.empty() || data > 0 || head) {
     for (int c : filled) {
       if (c > 0 && !titled.contains(c)) {
         f.Add(rows[0][0].from, "столбец " + std::to_string(c + 1) + " без заголовка",

@@ -127,6 +127,8 @@ TEST(TextChecks, KeyTableFaultsAndTheirLookAlikes) {
       {OneRowTable("\\No & $x$ & ", "1 & 3 & 2", 3), "столбец 3 без заголовка"},
       {OneRowTable("\\No & & ", "1 & 3 & 2", 3), "столбец 2 без заголовка"},
       {OneRowTable("\\No & \\multicolumn{2}{c|}{$x$, $y$}", "1 & 3 & 2", 3), ""},
+      {OneRowTable("   & ", "1 & 3", 2), "столбец 2 без заголовка"},
+      {"\\begin{tabular}{|l|l|}\\hline\n1 & 3\\\\\n2 & 4\\\\\\hline\n\\end{tabular}", ""},
       {OneRowTable("\\No & $x$ & $y$", "1 & $-$ & 2\\\\\n2 & --- & 3", 3),
        "столбец 2: разные знаки «нет значения»"},
       {OneRowTable("\\No & $x$ & $y$", "1 & $(3;4$ & 2", 3), "скобки не парные"},
@@ -177,13 +179,7 @@ struct KnownFinding {
   const char* pattern;
   const char* why;
 };
-constexpr KnownFinding kKnownFindings[] = {
-    {3, 23, "столбец 2 без заголовка", "a head cell left empty above the answers"},
-    {4, 5, "столбец 2 без заголовка", "a head cell left empty above the answers"},
-    {4, 6, "столбец 2 без заголовка", "a head cell left empty above the answers"},
-    {4, 9, "столбец 2 без заголовка", "a head cell left empty above the answers"},
-    {4, 10, "столбец 2 без заголовка", "a head cell left empty above the answers"},
-};
+const std::vector<KnownFinding> kKnownFindings = {};
 
 bool Known(int tab, int problem, const std::string& finding) {
   for (const KnownFinding& k : kKnownFindings) {
