@@ -96,6 +96,15 @@ TEST(TextChecks, StatementFaultsAndTheirLookAlikes) {
       {"Сила $P_1=52$кН.", "число слито с единицей"},
       {"Модуль $E=2\\cdot 10^{5}$МПа.", "число слито с единицей"},
       {"Сила $P_1=52$~кН, $E=2\\cdot 10^{5}$\\,МПа, точка $A$на оси.", ""},
+      {"Сила $F=2\\cos(\\pi t/5)$+$4$.", "знак операции вне формулы"},
+      {"Масса $m=$0.5~кг.", "знак операции вне формулы"},
+      {"Прямая $-(x$+$1)/5$.", "знак операции вне формулы"},
+      {"Сила $F=2\\cos(\\pi t/5)+4$, масса $m=0.5$~кг, при $x=1$ и $y=2$, $T$-образная, "
+       "$$y=x+1,$$ где $x>0$.",
+       ""},
+      {"{\\Large\\bf Дерево. Кодировка.}", "точка в конце заголовка"},
+      {"{\\bf Ответы.\\\\ Дерево. Кодировка.  }}", "точка в конце заголовка"},
+      {"{\\Large\\bf Дерево. Кодировка}, {\\bf Ответы.\\\\ Дерево}}", ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.statement);
@@ -128,6 +137,9 @@ TEST(TextChecks, KeyTableFaultsAndTheirLookAlikes) {
       {OneRowTable("\\No & & ", "1 & 3 & 2", 3), "столбец 2 без заголовка"},
       {OneRowTable("\\No & \\multicolumn{2}{c|}{$x$, $y$}", "1 & 3 & 2", 3), ""},
       {OneRowTable("   & ", "1 & 3", 2), "столбец 2 без заголовка"},
+      {OneRowTable("\\No & $x$", "1 & 3", 2) + "\\begin{tabular}{|l|l|}\\hline\n2 & 4\\\\\\hline\n\\end{tabular}",
+       "таблица продолжена без заголовка"},
+      {OneRowTable("\\No & $x$", "1 & 3", 2) + OneRowTable("\\No & $x$", "2 & 4", 2), ""},
       {"\\begin{tabular}{|l|l|}\\hline\n1 & 3\\\\\n2 & 4\\\\\\hline\n\\end{tabular}", ""},
       {OneRowTable("\\No & $x$ & $y$", "1 & $-$ & 2\\\\\n2 & --- & 3", 3),
        "столбец 2: разные знаки «нет значения»"},
@@ -179,7 +191,54 @@ struct KnownFinding {
   const char* pattern;
   const char* why;
 };
-const std::vector<KnownFinding> kKnownFindings = {};
+constexpr KnownFinding kKnownFindings[] = {
+    {1, 35, "знак операции вне формулы", "a sign set in text between formulas"},
+    {2, 1, "знак операции вне формулы", "a sign set in text between formulas"},
+    {2, 3, "знак операции вне формулы", "a sign set in text between formulas"},
+    {2, 5, "знак операции вне формулы", "a sign set in text between formulas"},
+    {2, 7, "знак операции вне формулы", "a sign set in text between formulas"},
+    {2, 12, "знак операции вне формулы", "a sign set in text between formulas"},
+    {2, 13, "знак операции вне формулы", "a sign set in text between formulas"},
+    {2, 21, "знак операции вне формулы", "a sign set in text between formulas"},
+    {2, 23, "знак операции вне формулы", "a sign set in text between formulas"},
+    {3, 5, "знак операции вне формулы", "a sign set in text between formulas"},
+    {3, 6, "знак операции вне формулы", "a sign set in text between formulas"},
+    {3, 7, "знак операции вне формулы", "a sign set in text between formulas"},
+    {3, 10, "знак операции вне формулы", "a sign set in text between formulas"},
+    {3, 21, "знак операции вне формулы", "a sign set in text between formulas"},
+    {4, 2, "знак операции вне формулы", "a sign set in text between formulas"},
+    {5, 1, "знак операции вне формулы", "a sign set in text between formulas"},
+    {5, 2, "знак операции вне формулы", "a sign set in text between formulas"},
+    {5, 3, "знак операции вне формулы", "a sign set in text between formulas"},
+    {5, 14, "знак операции вне формулы", "a sign set in text between formulas"},
+    {5, 18, "знак операции вне формулы", "a sign set in text between formulas"},
+    {5, 26, "знак операции вне формулы", "a sign set in text between formulas"},
+    {5, 32, "знак операции вне формулы", "a sign set in text between formulas"},
+    {6, 5, "знак операции вне формулы", "a sign set in text between formulas"},
+    {6, 8, "знак операции вне формулы", "a sign set in text between formulas"},
+    {6, 11, "знак операции вне формулы", "a sign set in text between formulas"},
+    {6, 13, "знак операции вне формулы", "a sign set in text between formulas"},
+    {6, 23, "знак операции вне формулы", "a sign set in text between formulas"},
+    {6, 26, "знак операции вне формулы", "a sign set in text between formulas"},
+    {6, 27, "знак операции вне формулы", "a sign set in text between formulas"},
+    {7, 2, "знак операции вне формулы", "a sign set in text between formulas"},
+    {7, 4, "знак операции вне формулы", "a sign set in text between formulas"},
+    {7, 7, "знак операции вне формулы", "a sign set in text between formulas"},
+    {7, 8, "знак операции вне формулы", "a sign set in text between formulas"},
+    {7, 9, "знак операции вне формулы", "a sign set in text between formulas"},
+    {7, 11, "знак операции вне формулы", "a sign set in text between formulas"},
+    {7, 13, "знак операции вне формулы", "a sign set in text between formulas"},
+    {7, 14, "знак операции вне формулы", "a sign set in text between formulas"},
+    {7, 15, "знак операции вне формулы", "a sign set in text between formulas"},
+    {7, 22, "знак операции вне формулы", "a sign set in text between formulas"},
+    {7, 24, "знак операции вне формулы", "a sign set in text between formulas"},
+    {8, 1, "знак операции вне формулы", "a sign set in text between formulas"},
+    {10, 16, "таблица продолжена без заголовка", "the parts of a cut key of pictures lose the head"},
+    {10, 22, "таблица продолжена без заголовка", "the parts of a cut key of pictures lose the head"},
+    {11, 1, "знак операции вне формулы", "a sign set in text between formulas"},
+    {11, 2, "знак операции вне формулы", "a sign set in text between formulas"},
+    {11, 3, "знак операции вне формулы", "a sign set in text between formulas"},
+};
 
 bool Known(int tab, int problem, const std::string& finding) {
   for (const KnownFinding& k : kKnownFindings) {

@@ -284,7 +284,7 @@ void MechMat31Head() {
       "прокатных профилей (ГОСТ 8239-89, ГОСТ 8240-89, ГОСТ 8509-86), и схема закрепления. "
       "Модуль упругости материала $E=2\\cdot 10^5$~МПа.");
   TexWriteLn(
-      " При гибкости меньшей  $\\lambda=\\pi\\sqrt{E/\\sigma_{\\mbox{\\scriptsize пц}}}$ "
+      " При гибкости, меньшей  $\\lambda=\\pi\\sqrt{E/\\sigma_{\\mbox{\\scriptsize пц}}}$, "
       "пользоваться формулой Ясинского $\\sigma_{\\mbox{\\scriptsize кр}}=a-b\\lambda$, где  "
       "$a=310$~МПа, $b=1.14$~МПа, $\\sigma_{\\mbox{\\scriptsize пц}}=195$~МПа.\\\\ \\noindent");
 }

@@ -81,7 +81,7 @@ TEST_F(AlgGeomGoldenTest, Heads) {
       "через точки $C$ и $D$.";
   const std::string linesHeader = "\\begin{tabular}{|l|l|l|l|}\\hline \n   & $h$\\\\\\hline \n";
   const std::string basisMain =
-      "Даны три вектора пространства $R^3$. Доказать, что эти векторы образуют базис в $R^3$ и "
+      "Даны три вектора пространства $R^3$. Доказать, что эти векторы образуют базис в $R^3$, и "
       "найти координаты вектора $\\bar x$ в этом базисе.\\\\\\noindent \n"
       "\\vskip1mm{\\small\\par\\noindentСборник задач.\\par}"
       "\\vskip1mm\\noindent\n";
