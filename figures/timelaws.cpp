@@ -39,16 +39,16 @@ struct Law {
 };
 
 constexpr Law kLaws[] = {
-    {"0.2\\exp(@/5)$+$1", [](double t) { return Poly(t, 0, 0, 1) + 0.2 * ExpPart(t, 5); }},
-    {"0.1\\exp(@/6)$+$3@", [](double t) { return Poly(t, 0, 3, 0) + 0.1 * ExpPart(t, 6); }},
+    {"0.2\\exp(@/5)+1", [](double t) { return Poly(t, 0, 0, 1) + 0.2 * ExpPart(t, 5); }},
+    {"0.1\\exp(@/6)+3@", [](double t) { return Poly(t, 0, 3, 0) + 0.1 * ExpPart(t, 6); }},
     {"0.3\\exp(@/2)+@^2", [](double t) { return Poly(t, 1, 0, 0) + 0.3 * ExpPart(t, 2); }},
-    {"3\\cos(\\pi @/2)$+$4@", [](double t) { return Poly(t, 0, 4, 0) + 3 * CosPart(t, 2); }},
-    {"4\\cos(\\pi @/3)$+$3@", [](double t) { return Poly(t, 0, 3, 0) + 4 * CosPart(t, 3); }},
-    {"2\\cos(\\pi @/4)$+$3@^2", [](double t) { return Poly(t, 3, 0, 0) + 2 * CosPart(t, 4); }},
-    {"2\\sin(\\pi @/3)$+$9", [](double t) { return Poly(t, 0, 0, 9) + 2 * SinPart(t, 3); }},
-    {"3\\sin(\\pi @/4)$+$@^2", [](double t) { return Poly(t, 1, 0, 0) + 3 * SinPart(t, 4); }},
-    {"4\\sin(\\pi @/2)$+$5@", [](double t) { return Poly(t, 0, 5, 0) + 4 * SinPart(t, 2); }},
-    {"2\\cos(\\pi @/5)$+$4", [](double t) { return Poly(t, 0, 0, 4) + 2 * CosPart(t, 5); }},
+    {"3\\cos(\\pi @/2)+4@", [](double t) { return Poly(t, 0, 4, 0) + 3 * CosPart(t, 2); }},
+    {"4\\cos(\\pi @/3)+3@", [](double t) { return Poly(t, 0, 3, 0) + 4 * CosPart(t, 3); }},
+    {"2\\cos(\\pi @/4)+3@^2", [](double t) { return Poly(t, 3, 0, 0) + 2 * CosPart(t, 4); }},
+    {"2\\sin(\\pi @/3)+9", [](double t) { return Poly(t, 0, 0, 9) + 2 * SinPart(t, 3); }},
+    {"3\\sin(\\pi @/4)+@^2", [](double t) { return Poly(t, 1, 0, 0) + 3 * SinPart(t, 4); }},
+    {"4\\sin(\\pi @/2)+5@", [](double t) { return Poly(t, 0, 5, 0) + 4 * SinPart(t, 2); }},
+    {"2\\cos(\\pi @/5)+4", [](double t) { return Poly(t, 0, 0, 4) + 2 * CosPart(t, 5); }},
     {"2\\cos^2(\\pi @/6)", [](double t) { return t + 0.5 * 6 * std::sin(2 * kPi * t / 6) / kPi; }},
     {"\\sqrt{2@+1}",
      [](double t) {

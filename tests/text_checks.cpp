@@ -358,6 +358,49 @@ void FindGluedUnits(const Finder& f, const std::vector<Span>& math) {
   }
 }
 
+// An operator or a sign written in text beside a formula ("$F=2\cos t$+$4$",
+// "$m=$0.5~кг"): the formula is cut in two and the sign is set as a hyphen
+// or in the text's font.
+void FindTextModeOperators(const Finder& f, const std::vector<Span>& math) {
+  const std::string_view t = f.text;
+  auto sign = [](char c) { return c == '+' || c == '=' || c == '<' || c == '>'; };
+  for (const Span& s : math) {
+    if (s.to >= t.size() || s.from == 0) continue;
+    const std::size_t after = s.to + 1;
+    std::size_t last = s.to;
+    while (last > s.from && IsSpace(t[last - 1])) --last;
+    const bool opensAfter = after < t.size() && sign(t[after]);
+    const bool endsOpen = last > s.from && sign(t[last - 1]) && after < t.size() &&
+                          (IsDigit(t[after]) || IsLatin(t[after]) || CyrillicAt(t, after));
+    const std::size_t open = s.from - 1;  // the opening dollar
+    const bool before = open > 0 && sign(t[open - 1]) && (open < 2 || t[open - 2] != '$');
+    if (opensAfter || endsOpen) {
+      f.Add(after, "знак операции вне формулы", Around(t, after));
+    } else if (before) {
+      f.Add(open, "знак операции вне формулы", Around(t, open));
+    }
+  }
+}
+
+// A title ending in a full stop, in the heading of a document or of its
+// answers ("{\Large\bf Дерево.}", "{\bf Ответы.\\ Дерево.}}").
+void FindTitleFullStops(const Finder& f) {
+  const std::string_view t = f.text;
+  static constexpr std::string_view kOpenings[] = {"{\\Large\\bf ", "{\\bf Ответы.\\\\ "};
+  for (std::string_view opening : kOpenings) {
+    for (std::size_t i = t.find(opening); i != std::string_view::npos; i = t.find(opening, i + 1)) {
+      const std::size_t from = i + opening.size();
+      std::size_t to = t.find('}', from);
+      if (to == std::string_view::npos) continue;
+      while (to > from && IsSpace(t[to - 1])) --to;
+      const std::string_view title = t.substr(from, to - from);
+      if (title.ends_with('.') && !title.ends_with("..")) {
+        f.Add(from, "точка в конце заголовка", std::string(title));
+      }
+    }
+  }
+}
+
 // ---------------------------------------------------------------- formulas
 
 constexpr std::string_view kGreek[] = {"alpha", "beta",  "gamma", "delta",    "varphi", "phi",
@@ -692,13 +735,21 @@ bool NotApplicableMark(std::string_view s) {
   return std::find(std::begin(kMarks), std::end(kMarks), s) != std::end(kMarks);
 }
 
-void FindTableFaults(const Finder& f, std::size_t body) {
+// Returns whether the table has a head: rows above its first variant.
+bool FindTableFaults(const Finder& f, std::size_t body) {
   const std::string_view m = f.text;
   std::vector<Row> rows = TableRows(m, body);
+  // A head row left wholly blank ("   & \\\hline") is a head all the same:
+  // the answers under it stand untitled.
+  bool head = false;
+  for (const Row& r : rows) {
+    if (IsInteger(CellText(m, r[0]))) break;
+    if (r.size() > 1) head = true;
+  }
   std::erase_if(rows, [&](const Row& r) {
     return std::all_of(r.begin(), r.end(), [&](const Cell& c) { return Blank(CellText(m, c)); });
   });
-  if (rows.empty()) return;
+  if (rows.empty()) return head;
   // Header rows stand above the first row that starts with a variant's number.
   std::size_t data = 0;
   while (data < rows.size() && !IsInteger(CellText(m, rows[data][0]))) ++data;
@@ -734,7 +785,7 @@ void FindTableFaults(const Finder& f, std::size_t body) {
   }
   titled.erase(0);
   // Under a heading row every column needs its title, not only beside titled ones.
-  if (!titled.empty() || data > 0) {
+  if (!titled.empty() || data > 0 || head) {
     for (int c : filled) {
       if (c > 0 && !titled.contains(c)) {
         f.Add(rows[0][0].from, "столбец " + std::to_string(c + 1) + " без заголовка",
@@ -750,6 +801,7 @@ void FindTableFaults(const Finder& f, std::size_t body) {
     f.Add(rows[data < rows.size() ? data : 0][0].from,
           "столбец " + std::to_string(column + 1) + ": разные знаки «нет значения»", list);
   }
+  return head || data > 0;
 }
 
 // Words that say the statement asks for a determinant.
@@ -777,6 +829,8 @@ std::vector<TextFinding> TextFaults(std::string_view text, bool determinantAsked
   FindNumberAgreement(f, math);
   FindDoubleDots(f);
   FindGluedUnits(f, math);
+  FindTextModeOperators(f, math);
+  FindTitleFullStops(f);
   FindFormulaFaults(f, math);
   if (!determinantAsked) FindDeterminantBars(f, math);
   for (const Box& box : Statements(masked)) {
@@ -799,11 +853,15 @@ std::vector<TextFinding> FindKeyTableFaults(std::string_view text) {
   std::vector<TextFinding> out;
   const Finder f{masked, lines, out};
   static constexpr std::string_view kBegin = "\\begin{tabular}";
+  bool headAbove = false;  // the table before this one had a head
   for (std::size_t at = masked.find(kBegin); at != std::string::npos; at = masked.find(kBegin, at + 1)) {
     std::size_t body = at + kBegin.size();
     if (body < masked.size() && masked[body] == '[') body = masked.find(']', body) + 1;
     body = GroupEnd(masked, body);
-    FindTableFaults(f, body);
+    const bool head = FindTableFaults(f, body);
+    // A key cut into parts repeats its head in every part.
+    if (headAbove && !head) f.Add(at, "таблица продолжена без заголовка", Around(masked, at));
+    headAbove = head;
     // Brackets pair within each cell.
     for (const Row& row : TableRows(masked, body)) {
       for (const Cell& cell : row) FindUnpairedBrackets(f, cell.from, cell.to);

@@ -67,9 +67,9 @@ void AI10Variant() {
   TexWrite(p1 <= 3   ? "$ X= A \\cup \\bar B$, \\ \\ "
            : p1 <= 6 ? "$ X= \\bar A \\cap B$, \\ \\ "
                      : "$ X= \\bar A \\cup B$, \\ \\ ");
-  TexWrite(p2 <= 3   ? "$ Y= $ CON $(A)\\cup C$\\\\"
-           : p2 <= 6 ? "$ Y= $CON$(A\\hat{+}C),$\\\\"
-                     : "$ Y= $DIL$(CB),$\\\\");
+  TexWrite(p2 <= 3   ? "$ Y= \\mathrm{CON}(A)\\cup C$,\\\\"
+           : p2 <= 6 ? "$ Y= \\mathrm{CON}(A\\hat{+}C)$,\\\\"
+                     : "$ Y= \\mathrm{DIL}(CB)$,\\\\");
   TexWrite(p3 <= 3 ? "$X\\cup Y$ =?" : p3 <= 6 ? "$X\\cap Y$ =?" : "$\\bar X\\cap Y$ =?");
 
   TexNumAns(FirstVariantNo + VariantIndex - 1);
@@ -78,6 +78,6 @@ void AI10Variant() {
   // result beside it, where the general format would print 0.6928 as 0.7.
   TexWriteLnAns("$" + Str(y[0], 4, 2) + "$ & $" + Str(y[1], 4, 2) + " $&$ " + Str(y[2], 4, 2) +
                 "$ & $" + Str(y[3], 4, 2) + "$ &");
-  TexWriteLnAns("$" + Str(z[0], 5, 2) + "/a$+$" + Str(z[1], 5, 2) + "/b $+$ " + Str(z[2], 5, 2) +
-                "/c$+$" + Str(z[3], 5, 2) + "/d$ ");
+  TexWriteLnAns("$" + Str(z[0], 5, 2) + "/a+" + Str(z[1], 5, 2) + "/b+" + Str(z[2], 5, 2) + "/c+" +
+                Str(z[3], 5, 2) + "/d$ ");
 }

@@ -41,10 +41,10 @@ void AlgGeom23Head() {
   VariantBoxWidth = 170;
   OpenAnswerTable(10);
   TexWriteLn(
-      "Даны три вектора пространства $R^3$. Доказать, что эти векторы образуют базис в $R^3$ и "
+      "Даны три вектора пространства $R^3$. Доказать, что эти векторы образуют базис в $R^3$, и "
       "найти координаты вектора $\\bar x$ в этом базисе.\\\\\\noindent ");
   CiteTextbookCExample(224, "пример 10.3");
-  TexWriteLnAns("\\No\\ru &  \\\\\\hline");
+  TexWriteLnAns("\\No\\ru & координаты $\\bar x$ \\\\\\hline");
 }
 
 void AlgGeom23Variant() {

@@ -10,7 +10,7 @@ void Discrete06Head() {
   VariantBoxWidth = 180;
   TexWrite("\\arraycolsep=3pt");
   OpenAnswerTable(12);
-  TexWriteLnAns("\\No &  \\\\\\hline");
+  TexWriteLnAns("\\No & таблица инверсий \\\\\\hline");
   TexWrite("Записать таблицу инверсий перестановки. \\\\\\noindent ");
 }
 

@@ -67,7 +67,7 @@ void AlgGeom12Head() {
   VariantBoxWidth = 200;
   OpenAnswerTable(2);
   TexWriteLn("Найти значение $x$\\\\ ");
-  TexWriteLnAns("   &  ");
+  TexWriteLnAns("\\No & $x$");
   EndAnswerRow();
 }
 

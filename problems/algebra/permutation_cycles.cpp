@@ -10,7 +10,7 @@ void Discrete09Head() {
   VariantBoxWidth = 200;
   TexWrite("\\arraycolsep=3pt");
   OpenAnswerTable(4);
-  TexWriteLnAns("\\No &  \\\\\\hline");
+  TexWriteLnAns("\\No & циклы \\\\\\hline");
   TexWrite("Разложить подстановку на элементарные циклы. \\\\\\noindent ");
 }
 

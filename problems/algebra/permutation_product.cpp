@@ -39,7 +39,7 @@ const char* const kQuestions[] = {
 void Discrete10Head() {
   VariantBoxWidth = 200;
   OpenAnswerTable(12);
-  TexWriteLnAns("\\No &  \\\\\\hline");
+  TexWriteLnAns("\\No & произведение \\\\\\hline");
   TexWrite(
       "\\arraycolsep=3pt Даны две подстановки. Найти указанное произведение; "
       "в нем правая подстановка действует первой: $(\\alpha\\beta)(i)=\\alpha(\\beta(i))$. "

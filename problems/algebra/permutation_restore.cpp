@@ -10,7 +10,7 @@ void Discrete05Head() {
   VariantBoxWidth = 180;
   TexWrite("\\arraycolsep=3pt");
   OpenAnswerTable(12);
-  TexWriteLnAns("\\No &  \\\\\\hline");
+  TexWriteLnAns("\\No & перестановка \\\\\\hline");
   TexWrite("Восстановить перестановку по таблице инверсий. \\\\\\noindent ");
 }
 

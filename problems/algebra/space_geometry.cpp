@@ -118,7 +118,7 @@ void VerticalLineDistance(const Params& q) {
   WritePoint3D(a, b, 0, 'A');
   TexWrite(" и ");
   WritePoint3D(a, b, 1, 'B');
-  TexWrite(" и прямой,  проходящей через точки  ");
+  TexWrite(", и прямой,  проходящей через точки  ");
   WritePoint3D(c, d, e, 'C');
   TexWrite(" и ");
   WritePoint3D(c + 4, d + 3, f, 'D');
@@ -341,7 +341,7 @@ void LineInPlanePerpendicular(Params& q) {
   Data x = data(q);
   TexWrite(" Найти уравнение прямой, проходящей через начало координат, лежащей на плоскости $");
   WritePlaneNormalized(x.plane);
-  TexWrite("=0,$ перпендикулярно прямой ");
+  TexWrite("=0$, перпендикулярной прямой ");
   WriteLineCanonical(x.d, 0, 0, 0);
   NormalizeIntVector(direction);
   WriteDirectionRatios(direction, "x", "=", "y", "z$");

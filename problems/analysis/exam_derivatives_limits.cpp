@@ -213,7 +213,7 @@ void MakeDistinct(int n, ParamArray& p, std::vector<std::vector<int>>& used) {
 void Analysis25Head() {
   VariantBoxWidth = 190;
   OpenAnswerTable(5);
-  TexWriteLnAns("\\ru & ");
+  TexWriteLnAns("\\No\\ru & ответ");
   TexWriteLnAns("\\\\\\hline ");
 }
 

@@ -165,7 +165,10 @@ void Analysis29Head() {
   // Six columns as long as they hold the number, one cell per series and,
   // in named mode, the student's cell; more from there on.
   OpenAnswerTable(std::max(4, Level + (NamedAssignmentsMode ? 1 : 0) - 1));
-  TexWriteAns(" & \\\\\\hline ");
+  // One column a series, titled as the statement numbers them.
+  TexWriteAns("\\No");
+  for (int i = 1; i <= Level; ++i) TexWriteAns(" & ряд " + std::to_string(i));
+  TexWriteAns(" \\\\\\hline ");
 }
 
 void Analysis29Variant() {

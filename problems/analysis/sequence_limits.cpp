@@ -12,7 +12,7 @@ void Analysis02Head() {
   TexWriteLn("Вычислить предел.");
   EndRowCiteTextbookC(73);
   OpenAnswerTable(2);
-  TexWriteLnAns("   & \\\\\\hline ");
+  TexWriteLnAns("\\No & предел \\\\\\hline ");
 }
 
 void Analysis02Variant() {

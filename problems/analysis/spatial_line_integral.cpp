@@ -57,7 +57,7 @@ void Analysis33Variant() {
   if (!l.helix) {
     const char* const functions[] = {"", "z", "(x^2+y^2)", "(z^2-1)"};
     TexWrite(functions[l.function]);
-    TexTextNumLn("dl,$$ где $L$ --- часть кривой\\\\ $x=t\\cos t$, $y=t\\sin t$, $z=t$, $t=0..",
+    TexTextNumLn("dl,$$ где $L$ --- часть кривой\\\\ $x=t\\cos t$, $y=t\\sin t$, $z=t$, $0\\le t\\le ",
                  "$", l.upper);
   } else {
     TexWrite("(");
@@ -65,7 +65,7 @@ void Analysis33Variant() {
     WriteFirstTerm(l.c2, "y+");
     WriteFirstTerm(l.c3, "x^2+");
     WriteFirstTerm(l.c4, "y^2)");
-    TexTextNum2Ln("dl,$$ где $L$ --- часть кривой\\\\ $x=\\cos t$, $y=\\sin t$, $z=", "t$, $t=0..",
+    TexTextNum2Ln("dl,$$ где $L$ --- часть кривой\\\\ $x=\\cos t$, $y=\\sin t$, $z=", "t$, $0\\le t\\le ",
                   "$", l.a, l.upper);
   }
   TexWriteAns(Str(l.value, 6, 4));

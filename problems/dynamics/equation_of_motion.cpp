@@ -251,7 +251,7 @@ void Dynamics03Head() {
       "прямой, по которой движется точка, масса,  начальные данные. Сила выражается в ньютонах, "
       "масса --- в килограммах,  время --- в секундах, координаты --- в метрах. В первой задаче "
       "сила постоянная, в других --- зависит от координаты $x$, времени $t$, скорости $v$. ");
-  TexWriteLnAns("  \\No\\ru    &$ x $&$v$&$v$&$t$&$x$\\\\\\hline");
+  TexWriteLnAns("  \\No\\ru    &$ x $, м&$v$, м/с&$v$, м/с&$t$, с&$x$, м\\\\\\hline");
 }
 
 void Dynamics03Variant() {
@@ -267,17 +267,18 @@ void Dynamics03Variant() {
   if (d.p1 == 1) {
     TexWriteLn("При $t=");
     TexNum(d.tStar);
+    TexWriteLn("$~с найти $x$.\\\\ \\hline");
   } else {
     TexWrite("При $v=");
     TexNum(d.vStar1);
+    TexWriteLn("$~м/с найти $x$.\\\\ \\hline");
   }
-  TexWriteLn("$ найти $x$.\\\\ \\hline");
 
   std::string law;
   MotionLawText(static_cast<std::uint8_t>(d.p2), 't', law);
   TexWrite("\\bf  2 \\rule{0pt}{13pt}& $ " + law);
   TexTextNum2Ln(" $ & $ ", "$ & $t=0, v_0=", "$ &\\small ", d.m2, d.v0);
-  TexTextNumLn("При $t=", "$ найти  $v$.\\\\ \\hline", d.T);
+  TexTextNumLn("При $t=", "$~с найти  $v$.\\\\ \\hline", d.T);
 
   law.clear();
   MotionLawText(static_cast<std::uint8_t>(d.p3), 'x', law);
@@ -288,16 +289,16 @@ void Dynamics03Variant() {
   TexWrite("\\bf  4 \\rule{0pt}{13pt}& $ ");
   WriteSubProblem4Force(d);
   TexTextNum2Ln(" $ & $ ", " $ &  $t=0, v_0=", " $ ", d.m4, d.v04);
-  TexTextNumLn(" &\\small  Когда скорость достигнет значения ", "?\\\\ \\hline", d.vStar4);
+  TexTextNumLn(" &\\small  Когда скорость достигнет значения $", "$~м/с?\\\\ \\hline", d.vStar4);
 
   TexWrite("\\bf  5 \\rule{0pt}{13pt}& $ ");
   WriteSubProblem5Force(d);
   if (d.p5 == 10) {
     TexTextNum2Ln(" $ & $ ", " $ &  $t=0, x_0=0, v_0=", " $ ", d.m5, d.v05);
-    TexTextNumLn(" &\\small  При $t=", "$ найти $x$.\\\\\\hline ", d.tStar5);
+    TexTextNumLn(" &\\small  При $t=", "$~с найти $x$.\\\\\\hline ", d.tStar5);
   } else {
     TexTextNum2Ln(" $ & $ ", " $ &  $x=0, v_0=", " $ ", d.m5, d.v05);
-    TexTextNumLn(" &\\small  При $v=", "$ найти $x$.\\\\\\hline ", d.vStar5);
+    TexTextNumLn(" &\\small  При $v=", "$~м/с найти $x$.\\\\\\hline ", d.vStar5);
   }
   TexWrite("\\end{tabular}");
 

@@ -644,18 +644,18 @@ void WriteAnswerRow(const PuckTrack& t) {
 
 void WriteData(const PuckTrack& t, int lawNo) {
   TexTextNumLn("\\hfill\\parbox{110pt}{\\small $r=", "$~м, ", t.r);
-  TexTextNum2Ln(" $m=$", "кг, \\\\ $a=", "$~м,  ", t.m, t.d);
+  TexTextNum2Ln(" $m=", "$~кг, \\\\ $a=", "$~м,  ", t.m, t.d);
   TexTextNumLn("$t_1=", "$~с,\\\\", t.t1);
   std::string law;
   MotionLawText(static_cast<std::uint8_t>(lawNo), 't', law);
-  TexWrite("$F=" + law + ",$\\\\ ");
+  TexWrite("$F=" + law + "$,\\\\ ");
   switch (t.asked) {
     case TrackQuestion::kDistance:
       TexTextNum2Ln("$F_{fr}=", "$~Н, $v_A=",
                     "\\frac{\\mbox{\\scriptsize м}}{\\mbox{\\scriptsize с}}$,\\\\ $b$ -- ?}}\\vskip1mm", t.Ffr, t.vA);
       break;
     case TrackQuestion::kStartSpeed:
-      TexTextNum2Ln("$F_{fr}=", "$~Н, $b$=", "~м,\\\\ $v_A$ -- ?}}\\vskip1pt", t.Ffr,
+      TexTextNum2Ln("$F_{fr}=", "$~Н, $b=", "$~м,\\\\ $v_A$ -- ?}}\\vskip1pt", t.Ffr,
                     std::fabs(t.b));
       break;
     case TrackQuestion::kResistance:

@@ -533,8 +533,8 @@ void Dynamics04VariantLv1() {
   for (int i = 1; i <= 4; ++i) {
     TexTextNumLn("${m_" + std::to_string(i) + "=", "}$, ", s.m[i]);
   }
-  static const char* const kCosAlpha[] = {"", "${\\cos\\alpha=0{,}8}$. ",
-                                          "${\\cos\\alpha=0{,}6}$. ", "${\\alpha=\\pi/3}$."};
+  static const char* const kCosAlpha[] = {"", "${\\cos\\alpha=0.8}$. ",
+                                          "${\\cos\\alpha=0.6}$. ", "${\\alpha=\\pi/3}$."};
   if (p2 == 1) {
     TexTextNumLn("${S=", "}$. ", s.S);
   } else if (p2 == 4) {
@@ -542,16 +542,16 @@ void Dynamics04VariantLv1() {
   } else if (p2 != 3) {
     TexTextNumLn(" ${S=", std::string("}$, ") + kCosAlpha[p1], s.S);
   } else if (p1 == p5) {
-    static const char* const kBoth[] = {"", "$\\cos\\alpha=\\cos\\beta=0{,}8$. ",
-                                        "$\\cos\\alpha=\\cos\\beta=0{,}6$. ",
+    static const char* const kBoth[] = {"", "$\\cos\\alpha=\\cos\\beta=0.8$. ",
+                                        "$\\cos\\alpha=\\cos\\beta=0.6$. ",
                                         "$\\alpha=\\beta=\\pi/3$."};
     TexTextNumLn(" ${S=", std::string("}$, ") + kBoth[p5], s.S);
   } else {
-    static const char* const kAlpha[] = {"", "$\\cos\\alpha=0{,}8$, ", "$\\cos\\alpha=0{,}6$, ",
+    static const char* const kAlpha[] = {"", "$\\cos\\alpha=0.8$, ", "$\\cos\\alpha=0.6$, ",
                                          "$\\alpha=\\pi/3$,"};
     TexTextNumLn(" ${S=", std::string("}$, ") + kAlpha[p1], s.S);
-    TexWrite(p5 == 1   ? " $\\cos\\beta=0{,}8$. "
-             : p5 == 2 ? " $\\cos\\beta=0{,}6$. "
+    TexWrite(p5 == 1   ? " $\\cos\\beta=0.8$. "
+             : p5 == 2 ? " $\\cos\\beta=0.6$. "
                        : "$\\beta=\\pi/3$.");
   }
   TexWrite("\\vskip3pt");

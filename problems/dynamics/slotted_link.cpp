@@ -529,12 +529,10 @@ void WriteSlottedLinkData(const SlottedLinkScheme& s, int p3) {
   } else {
     // The cylinder schemes write their units slightly differently.
     const bool cylinder = (n >= 26 && n <= 29) || n >= 32;
-    TexTextNum2Ln("$M_0=", cylinder ? "$~Нм, $k=" : "$Нм, $k=",
-                  cylinder ? R"($~Нмс,\\)" : R"($Нмс,\\)", s.m0, s.k);
+    TexTextNum2Ln("$M_0=", "$~Нм, $k=", R"($~Нмс,\\)", s.m0, s.k);
     TexTextNum2Ln(R"($\varphi_{1,0}=)", R"($, $\omega_{1_z,0}=)", R"(~\mbox{с}^{-1}$,\\)", s.phi0,
                   s.omega0);
-    TexTextNum2Ln(R"($\mu=)", cylinder ? "$~Нмс, $I_1=" : "$Нмс, $I_1=", R"($~кгм$^2$,\\)",
-                  s.mu, s.i1);
+    TexTextNum2Ln(R"($\mu=)", "$~Нмс, $I_1=", R"($~кгм$^2$,\\)", s.mu, s.i1);
     TexTextNum3Ln("$m_2=", "$~кг, $m_3=", cylinder ? "$~кг,$m_4=" : "$~кг, $m_4=",
                   cylinder ? R"($~кг, \\ )" : R"($~кг,\\ )", s.m2, s.m3, s.m4);
     TexTextNum3Ln("$m_5=", "$~кг, $R_1=", "$~см, $r_1=", R"($~см,\\ )", s.m5, s.r1big, s.r1);

@@ -98,7 +98,7 @@ void MechMat17Head() {
       "сечения, закрепленного по концам.  К брусу приложены силы $P_1$, $P_2$.  Построить "
       "эпюры продольных сил, нормальных напряжений, относительных удлинений и "
       "горизонтальных смещений $\\Delta x_i, \\ i=1,2$. Модуль упругости материала "
-      "$E=2\\cdot 10^5$МПа. Реакция $R_A$ левой опоры положительна, если она направлена "
+      "$E=2\\cdot 10^5$~МПа. Реакция $R_A$ левой опоры положительна, если она направлена "
       "влево (растягивает первый участок); смещения $\\Delta x_i$ положительны вправо.\\\\ "
       "\\noindent");
 }
@@ -132,11 +132,11 @@ void MechMat17Variant() {
   EndPicture();
 
   TexWriteLn("\\\\\\noindent\\vskip1mm\\parbox{129pt}{\\small ");
-  for (int i = 1; i <= 2; ++i) TexTextNum2Ln("$P_", "=", "$кН, ", i, std::abs(bar.force[i]));
-  for (int i = 1; i <= 3; ++i) TexTextNum2Ln("$F_", "=", "$см$^2$, ", i, bar.area[i]);
+  for (int i = 1; i <= 2; ++i) TexTextNum2Ln("$P_", "=", "$~кН, ", i, std::abs(bar.force[i]));
+  for (int i = 1; i <= 3; ++i) TexTextNum2Ln("$F_", "=", "$~см$^2$, ", i, bar.area[i]);
   TexWrite("\\\\ ");
-  for (int i = 1; i <= 2; ++i) TexTextNum2Ln("$l_", "=", "$м, ", i, bar.length[i]);
-  TexTextNumLn("$l_3=", "$м.}", bar.length[3]);
+  for (int i = 1; i <= 2; ++i) TexTextNum2Ln("$l_", "=", "$~м, ", i, bar.length[i]);
+  TexTextNumLn("$l_3=", "$~м.}", bar.length[3]);
 
   TexWriteLnAns(std::to_string(FirstVariantNo + VariantIndex - 1) + " & " +
                 Str(bar.reaction, 6, 3));

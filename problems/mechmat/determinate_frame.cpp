@@ -478,9 +478,9 @@ void DrawFrameFigure(const std::vector<ForceLetter>& letters) {
 }
 
 void WriteStatement(const DeterminateFrame& fr) {
-  TexTextNumLn(R"(\vskip2mm \small $q_1=)", "$кН/м, ", std::abs(fr.q1));
-  TexTextNumLn("$q_2=", "$кН/м, ", std::abs(fr.q2));
-  TexTextNumLn("$P=", "$кН. ", std::abs(fr.p));
+  TexTextNumLn(R"(\vskip2mm \small $q_1=)", "$~кН/м, ", std::abs(fr.q1));
+  TexTextNumLn("$q_2=", "$~кН/м, ", std::abs(fr.q2));
+  TexTextNumLn("$P=", "$~кН. ", std::abs(fr.p));
   TexWrite(fr.asked == 1 ? R"($\Delta x_C-?$)" : R"($\Delta y_C-?$)");
 }
 

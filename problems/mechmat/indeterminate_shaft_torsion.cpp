@@ -79,7 +79,7 @@ void MechMat18Head() {
   TexWriteLn(
       "Найти моменты заделок  опор стального стержня кусочно-постоянного круглого сечения.  "
       "К стержню приложены моменты $M_1$, $M_2$, $M_3$.  Построить эпюры углов "
-      "закручивания.  Модуль сдвига материала $G=80$ГПа. Длины участков даны в м. Моменты "
+      "закручивания.  Модуль сдвига материала $G=80$~ГПа. Длины участков даны в м. Моменты "
       "заделок $M_A$, $M_B$ и углы поворота сечений $\\varphi_i$ положительны, если при "
       "взгляде с левого конца стержня они направлены против часовой стрелки.\\\\ "
       "\\noindent");
@@ -106,13 +106,13 @@ void MechMat18Variant() {
   EndPicture();
 
   TexWriteLn("\\\\ {");
-  TexTextNumLn("${M_1=", "}$кНм, ", std::abs(shaft.moment[1]));
-  TexTextNumLn("${M_2=", "}$кНм,\\\\ ", std::abs(shaft.moment[2]));
-  TexTextNumLn("${M_3=", "}$кНм, ", std::abs(shaft.moment[3]));
-  TexTextNumLn("${d_1=", "}$м,\\\\ ", shaft.diameter[1]);
-  TexTextNumLn("${d_2=", "}$м, ", shaft.diameter[2]);
-  TexTextNumLn("${d_3=", "}$м,\\\\ ", shaft.diameter[3]);
-  TexTextNumLn("$d_4=", "$м.}", shaft.diameter[4]);
+  TexTextNumLn("${M_1=", "}$~кНм, ", std::abs(shaft.moment[1]));
+  TexTextNumLn("${M_2=", "}$~кНм,\\\\ ", std::abs(shaft.moment[2]));
+  TexTextNumLn("${M_3=", "}$~кНм, ", std::abs(shaft.moment[3]));
+  TexTextNumLn("${d_1=", "}$~м,\\\\ ", shaft.diameter[1]);
+  TexTextNumLn("${d_2=", "}$~м, ", shaft.diameter[2]);
+  TexTextNumLn("${d_3=", "}$~м,\\\\ ", shaft.diameter[3]);
+  TexTextNumLn("$d_4=", "$~м.}", shaft.diameter[4]);
 
   TexWriteLnAns(std::to_string(FirstVariantNo + VariantIndex - 1) + " & " +
                 Str(shaft.reaction * 0.001, 6, 3));

@@ -270,6 +270,6 @@ void MechMat22Variant() {
 
   TexWrite(R"(\\ )");
   for (int i = 1; i <= 2; ++i)
-    TexTextNum2Ln("$P_", "=", "$кН,", i, std::abs(bar.force[i - 1].value));
-  TexTextNumLn("$P_3=", "$кН.", std::abs(bar.force[2].value));
+    TexTextNum2Ln("$P_", "=", "$~кН,", i, std::abs(bar.force[i - 1].value));
+  TexTextNumLn("$P_3=", "$~кН.", std::abs(bar.force[2].value));
 }

@@ -128,7 +128,7 @@ void MechMat16Head() {
       "Найти удлинение (в мм) стального прямого призматического бруса кусочно-постоянного "
       "сечения под действием собственного веса и сил $P_1$, $P_2$, $P_3$, приложенных к "
       "сечениям бруса.  Построить эпюры продольных сил, нормальных напряжений и "
-      "относительных удлинений. Модуль упругости материала $E=2\\cdot 10^5$МПа, объемный "
+      "относительных удлинений. Модуль упругости материала $E=2\\cdot 10^5$~МПа, объемный "
       "вес $\\gamma = 78$~кН/м$^3$.\\\\ \\noindent");
 }
 
@@ -157,10 +157,10 @@ void MechMat16Variant() {
   EndPicture();
 
   TexWriteLn("\\\\\\noindent\\parbox{129pt}{\\small ");
-  for (int i = 1; i <= 3; ++i) TexTextNum2Ln("$P_", "=", "$кН, ", i, std::abs(bar.force[i]));
-  for (int i = 1; i <= 3; ++i) TexTextNum2Ln("$F_", "=", "$см$^2$, ", i, bar.area[i]);
-  for (int i = 1; i <= 2; ++i) TexTextNum2Ln("$l_", "=", "$м, ", i, bar.length[i]);
-  TexTextNumLn("$l_3=", "$м.}", bar.length[3]);
+  for (int i = 1; i <= 3; ++i) TexTextNum2Ln("$P_", "=", "$~кН, ", i, std::abs(bar.force[i]));
+  for (int i = 1; i <= 3; ++i) TexTextNum2Ln("$F_", "=", "$~см$^2$, ", i, bar.area[i]);
+  for (int i = 1; i <= 2; ++i) TexTextNum2Ln("$l_", "=", "$~м, ", i, bar.length[i]);
+  TexTextNumLn("$l_3=", "$~м.}", bar.length[3]);
 
   std::string row = std::to_string(FirstVariantNo + VariantIndex - 1);
   for (int j = 1; j <= 3; ++j) row += "&" + Str(bar.elongation[j], 6, 3);

@@ -99,7 +99,7 @@ void MechMat28Head() {
   TexWriteLn(
       " К  стальному стержню кусочно-постоянного круглого сечения приложены моменты $M_1$, "
       "$M_2$, $M_3$.  Построить эпюры углов закручивания и касательных напряжений на "
-      "поверхности вала.  Модуль сдвига материала $G=80$ГПа. Диаметры даны в "
+      "поверхности вала.  Модуль сдвига материала $G=80$~ГПа. Диаметры даны в "
       "сантиметрах. Углы поворота сечений и крутящие моменты положительны, если при взгляде "
       "с правого конца стержня они направлены против часовой стрелки; напряжения $\\tau$ "
       "имеют знак крутящего момента.\\\\ \\noindent");
@@ -154,12 +154,12 @@ void MechMat28Variant() {
   EndPicture();
 
   TexWriteLn("\\\\ {");
-  TexTextNumLn("$M_1$=$", "$кНм, ", std::abs(shaft.moment[1]));
-  TexTextNumLn("$M_2$=$", "$кНм, ", std::abs(shaft.moment[2]));
-  TexTextNumLn("$M_3$=$", "$кНм,\\\\ ", std::abs(shaft.moment[3]));
-  TexTextNumLn("$l_1$=$", "$м, ", shaft.length[1]);
-  TexTextNumLn("$l_2$=$", "$м, ", shaft.length[2]);
-  TexTextNumLn("$l_3$=$", "$м.}", shaft.length[3]);
+  TexTextNumLn("$M_1=", "$~кНм, ", std::abs(shaft.moment[1]));
+  TexTextNumLn("$M_2=", "$~кНм, ", std::abs(shaft.moment[2]));
+  TexTextNumLn("$M_3=", "$~кНм,\\\\ ", std::abs(shaft.moment[3]));
+  TexTextNumLn("$l_1=", "$~м, ", shaft.length[1]);
+  TexTextNumLn("$l_2=", "$~м, ", shaft.length[2]);
+  TexTextNumLn("$l_3=", "$~м.}", shaft.length[3]);
 
   std::string row = std::to_string(FirstVariantNo + VariantIndex - 1);
   for (int k = 1; k <= 3; ++k) row += "&" + Str(100 * shaft.angle[k], 6, 3);

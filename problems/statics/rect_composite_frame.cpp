@@ -430,12 +430,12 @@ void Statics08Variant(std::uint8_t /*kind*/) {
   if (Level == 1) FrameRho = 0;
 
   TexWriteLn("\\hfill\\parbox[b]{220pt}{\\vskip6mm\\small ");
-  TexTextNumLn("$P$=$", "$кН,", FrameLoad[1]);
-  TexTextNumLn("$Q$=$", "$кН,", FrameLoad[2]);
-  TexTextNumLn(" $\\alpha$=$", "^\\circ$, ", FrameLoadAngle[1]);
-  TexTextNumLn(" $\\beta$=$", "^\\circ$, ", FrameLoadAngle[2]);
-  if (Level != 1) TexTextNumLn(" $\\rho$=$", "$~кН/м, ", FrameRho);
-  TexTextNumLn(" $M$=", "~кНм. ", VariantParam6);
+  TexTextNumLn("$P=", "$~кН,", FrameLoad[1]);
+  TexTextNumLn("$Q=", "$~кН,", FrameLoad[2]);
+  TexTextNumLn(" $\\alpha=", "^\\circ$, ", FrameLoadAngle[1]);
+  TexTextNumLn(" $\\beta=", "^\\circ$, ", FrameLoadAngle[2]);
+  if (Level != 1) TexTextNumLn(" $\\rho=", "$~кН/м, ", FrameRho);
+  TexTextNumLn(" $M=", "$~кНм. ", VariantParam6);
   Statics08Solve(scheme);
   TexWriteLn("}");
 }

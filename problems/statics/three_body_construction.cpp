@@ -561,8 +561,8 @@ void Statics16Variant() {
 
   TexWrite("\\vfill\\noindent{\\small ");
   for (int k = 1; k <= 3; ++k) {
-    TexTextNumLn(std::string(" $") + FrameLoadNames.at(static_cast<std::size_t>(k - 1)) + "$=$",
-                 "$кН,  ", FrameLoad[k]);
+    TexTextNumLn(std::string(" $") + FrameLoadNames.at(static_cast<std::size_t>(k - 1)) + "=",
+                 "$~кН,  ", FrameLoad[k]);
   }
-  TexTextNum2Ln("$M=", "$кНм, $\\alpha$=$", "^\\circ$.}", m, FrameLoadAngle[1]);
+  TexTextNum2Ln("$M=", "$~кНм, $\\alpha=", "^\\circ$.}", m, FrameLoadAngle[1]);
 }

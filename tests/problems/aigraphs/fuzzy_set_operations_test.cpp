@@ -26,11 +26,11 @@ TEST_F(FuzzySetOperationsTest, HeadAndAllNines) {
                  "$A=0.9/a + 0.9/b + 0.9/c + 0.9/d ;$\\\\\n"
                  "$B=0.9/a + 0.9/b + 0.9/c + 0.9/d ;$\\\\\n"
                  "$C=0.9/a + 0.9/b + 0.9/c + 0.9/d ;$\\\\\n"
-                 "$ X= \\bar A \\cup B$, \\ \\ $ Y= $DIL$(CB),$\\\\$\\bar X\\cap Y$ =?");
+                 "$ X= \\bar A \\cup B$, \\ \\ $ Y= \\mathrm{DIL}(CB)$,\\\\$\\bar X\\cap Y$ =?");
   EXPECT_TEXT_EQ(v.ans,
                  "1 & $0.9$ & $0.9 $&$ 0.9$ & $0.9$ &\n"
                  "$0.90$ & $0.90 $&$ 0.90$ & $0.90$ &\n"
-                 "$ 0.10/a$+$ 0.10/b $+$  0.10/c$+$ 0.10/d$ \n");
+                 "$ 0.10/a+ 0.10/b+ 0.10/c+ 0.10/d$ \n");
 }
 
 using Set = std::vector<double>;
@@ -67,11 +67,11 @@ TEST_F(FuzzySetOperationsTest, ResultsFollowThePrintedDefinitions) {
     else if (w.main.find("X= \\bar A \\cap B") != std::string::npos) x = Intersection(Complement(a), b);
     else if (w.main.find("X= \\bar A \\cup B") != std::string::npos) x = Union(Complement(a), b);
     for (int i = 0; i < 4; ++i) {
-      if (w.main.find("CON $(A)\\cup C") != std::string::npos) {
+      if (w.main.find("\\mathrm{CON}(A)\\cup C") != std::string::npos) {
         y.push_back(std::max(a[i] * a[i], c[i]));
-      } else if (w.main.find("CON$(A\\hat{+}C)") != std::string::npos) {
+      } else if (w.main.find("\\mathrm{CON}(A\\hat{+}C)") != std::string::npos) {
         y.push_back(std::pow(a[i] + c[i] - a[i] * c[i], 2));
-      } else if (w.main.find("DIL$(CB)") != std::string::npos) {
+      } else if (w.main.find("\\mathrm{DIL}(CB)") != std::string::npos) {
         y.push_back(std::sqrt(b[i] * c[i]));
       }
     }

@@ -22,8 +22,8 @@ TEST_F(GeneticTest, TotalsAgreeWithDirectEvaluation) {
                            "третья)"),
             std::string::npos);
   // The offspring alone make the next population, as the run below takes it.
-  EXPECT_NE(head.main.find("Популяцию следующего этапа образуют только эти четыре новые хромосомы: "
-                           "$a$, $b$, $c$ и хромосома с низшим качеством из нее выбывают."),
+  EXPECT_NE(head.main.find("Популяцию следующего этапа образуют только эти четыре новые хромосомы; "
+                           "хромосомы $a$, $b$, $c$ и хромосома с низшим качеством из нее выбывают."),
             std::string::npos);
   // The numbering the tie rule needs: the new chromosomes in scheme order,
   // as the run below numbers them (nx, ny).

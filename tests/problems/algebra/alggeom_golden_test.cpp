@@ -81,12 +81,12 @@ TEST_F(AlgGeomGoldenTest, Heads) {
       "через точки $C$ и $D$.";
   const std::string linesHeader = "\\begin{tabular}{|l|l|l|l|}\\hline \n   & $h$\\\\\\hline \n";
   const std::string basisMain =
-      "Даны три вектора пространства $R^3$. Доказать, что эти векторы образуют базис в $R^3$ и "
+      "Даны три вектора пространства $R^3$. Доказать, что эти векторы образуют базис в $R^3$, и "
       "найти координаты вектора $\\bar x$ в этом базисе.\\\\\\noindent \n"
       "\\vskip1mm{\\small\\par\\noindentСборник задач.\\par}"
       "\\vskip1mm\\noindent\n";
   const std::string basisHeader =
-      "\\begin{tabular}{|l|l|l|l|l|l|l|l|l|l|l|l|}\\hline \n\\No\\ru &  \\\\\\hline\n";
+      "\\begin{tabular}{|l|l|l|l|l|l|l|l|l|l|l|l|}\\hline \n\\No\\ru & координаты $\\bar x$ \\\\\\hline\n";
   struct Case {
     int index, level;
     bool named;
@@ -132,11 +132,11 @@ TEST_F(AlgGeomGoldenTest, Heads) {
        "\\begin{tabular}{|l|l|l|l|l|l|}\\hline \n     &$\\lambda_1$&$\\lambda_2$&$\\lambda_3$ "
        "\n &  \\\\\\hline \n"},
       {12, 1, false, 200, "Найти значение $x$\\\\ \n",
-       "\\begin{tabular}{|l|l|l|l|}\\hline \n   &  \n  \\\\\\hline \n"},
+       "\\begin{tabular}{|l|l|l|l|}\\hline \n\\No & $x$\n  \\\\\\hline \n"},
       {12, 1, true, 200, "Найти значение $x$\\\\ \n",
-       "\\begin{tabular}{|l|l|l|l|}\\hline \n   &  \n & \\\\\\hline \n"},
+       "\\begin{tabular}{|l|l|l|l|}\\hline \n\\No & $x$\n & \\\\\\hline \n"},
       {12, 1, false, 200, "Найти значение $x$\\\\ \n",
-       "\\begin{tabular}{|l|l|l|l|}\\hline \n   &  \n  \\\\\\hline \n", true},
+       "\\begin{tabular}{|l|l|l|l|}\\hline \n\\No & $x$\n  \\\\\\hline \n", true},
       // Problem 13 writes no header row.
       {13, 1, true, 180, "Найти определитель матрицы С.\\\\ \n",
        "\\begin{tabular}{|l|l|l|l|l|l|l|l|}\\hline \n"},

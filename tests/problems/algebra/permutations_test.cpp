@@ -92,16 +92,16 @@ TEST_F(PermutationsTest, Heads) {
     const char* header;
   } const cases[] = {
       {5, 180, "\\arraycolsep=3ptВосстановить перестановку по таблице инверсий. \\\\\\noindent ",
-       "\\No &  \\\\\\hline\n"},
+       "\\No & перестановка \\\\\\hline\n"},
       {6, 180, "\\arraycolsep=3ptЗаписать таблицу инверсий перестановки. \\\\\\noindent ",
-       "\\No &  \\\\\\hline\n"},
+       "\\No & таблица инверсий \\\\\\hline\n"},
       {9, 200, "\\arraycolsep=3ptРазложить подстановку на элементарные циклы. \\\\\\noindent ",
-       "\\No &  \\\\\\hline\n"},
+       "\\No & циклы \\\\\\hline\n"},
       {10, 200,
        // The order of composition is said: the right factor acts first.
        "\\arraycolsep=3pt Даны две подстановки. Найти указанное произведение; в нем правая "
        "подстановка действует первой: $(\\alpha\\beta)(i)=\\alpha(\\beta(i))$. \\\\\\noindent ",
-       "\\No &  \\\\\\hline\n"},
+       "\\No & произведение \\\\\\hline\n"},
       {16, 200, "Найти число инверсий в строке и знак соответствующей подстановки. \\\\\\noindent ",
        "\\No & знак & N \\\\\\hline\n"},
   };

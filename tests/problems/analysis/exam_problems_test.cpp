@@ -32,7 +32,7 @@ class ExamProblemsTest : public StateTest {
 TEST_F(ExamProblemsTest, DerivativesAndLimitsHead) {
   Analysis25Head();
   EXPECT_EQ(VariantBoxWidth, 190);
-  EXPECT_TEXT_EQ("\\begin{tabular}{|l|l|l|l|l|l|l|}\\hline \n\\ru & \n\\\\\\hline \n", Ans());
+  EXPECT_TEXT_EQ("\\begin{tabular}{|l|l|l|l|l|l|l|}\\hline \n\\No\\ru & ответ\n\\\\\\hline \n", Ans());
   EXPECT_EQ(Main(), "");
 }
 

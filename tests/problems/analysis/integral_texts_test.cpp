@@ -151,14 +151,14 @@ TEST_F(IntegralTextsTest, WorkedVariants) {
        7,
        {1, 1, 1, 1, 1, 1, 1},
        "$$\\int_L zdl,$$ где $L$ --- часть кривой\\\\ $x=t\\cos t$, $y=t\\sin t$, $z=t$, "
-       "$t=0..1$\n",
+       "$0\\le t\\le 1$\n",
        "1 & \n0.7892"},
       {"helix, c1 cleared",
        33,
        1,
        {2, 1, 1, 1, 1, 2, 3},
        "$$\\int_L (y+2x^2+3y^2)dl,$$ где $L$ --- часть кривой\\\\ $x=\\cos t$, $y=\\sin t$, "
-       "$z=2t$, $t=0..1$\n",
+       "$z=2t$, $0\\le t\\le 1$\n",
        "1 & \n6.1098"},
       {"flux, all ones",
        34,

@@ -113,7 +113,7 @@ TEST_F(PowerSeriesSumTest, HeadAndOneSeries) {
   AnswerTableOpen = false;
   Analysis29Head();
   EXPECT_EQ(VariantBoxWidth, 175);
-  EXPECT_TEXT_EQ("\\begin{tabular}{|l|l|l|l|l|l|}\\hline \n & \\\\\\hline ", Ans());
+  EXPECT_TEXT_EQ("\\begin{tabular}{|l|l|l|l|l|l|}\\hline \n\\No & ряд 1 \\\\\\hline ", Ans());
   TexFile.OpenMemory();
   AnswersFile.OpenMemory();
   VariantParam1 = 6, VariantParam3 = 1, VariantParam4 = 3, VariantParam5 = 1;

@@ -7,7 +7,7 @@ class SequenceLimitsTest : public AnalysisTest {};
 TEST_F(SequenceLimitsTest, HeadAndVariants) {
   const Written head = Head(2, 3);
   EXPECT_TEXT_EQ("Вычислить предел.\n" + CiteC(73), head.main);
-  EXPECT_TEXT_EQ("\\begin{tabular}{|l|l|l|l|}\\hline \n   & \\\\\\hline \n", head.ans);
+  EXPECT_TEXT_EQ("\\begin{tabular}{|l|l|l|l|}\\hline \n\\No & предел \\\\\\hline \n", head.ans);
 
   const Written ones = Variant(2, {1, 1, 1, 1, 1});
   EXPECT_TEXT_EQ(

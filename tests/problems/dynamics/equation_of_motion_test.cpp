@@ -25,16 +25,16 @@ TEST_F(EquationOfMotionTest, WholeVariant) {
       "\\bf  1\\rule{0pt}{13pt} & $ 9 $ & 9 & $t=0, \n"
       " x_0=-4, \\ v_0=9$ & \\small \n"
       "При $t=\n"
-      "14$ найти $x$.\\\\ \\hline\n"
-      "\\bf  2 \\rule{0pt}{13pt}& $ 0.2\\exp(t/5)$+$1 $ & $ 1$ & $t=0, v_0=9$ &\\small \n"
-      "При $t=2$ найти  $v$.\\\\ \\hline\n"
-      "\\bf  3 \\rule{0pt}{13pt}& $ 0.2\\exp(x/5)$+$1 $ & $ 1 $ &  $x=0, v_0=9 $ \n"
+      "14$~с найти $x$.\\\\ \\hline\n"
+      "\\bf  2 \\rule{0pt}{13pt}& $ 0.2\\exp(t/5)+1 $ & $ 1$ & $t=0, v_0=9$ &\\small \n"
+      "При $t=2$~с найти  $v$.\\\\ \\hline\n"
+      "\\bf  3 \\rule{0pt}{13pt}& $ 0.2\\exp(x/5)+1 $ & $ 1 $ &  $x=0, v_0=9 $ \n"
       " &\\small При $x=1$~м найти $v$.\\\\ \\hline\n"
       "\\bf  4 \\rule{0pt}{13pt}& $  2v^2 \n"
       " $ & $ 9 $ &  $t=0, v_0=0.3 $ \n"
-      " &\\small  Когда скорость достигнет значения 1.5?\\\\ \\hline\n"
+      " &\\small  Когда скорость достигнет значения $1.5$~м/с?\\\\ \\hline\n"
       "\\bf  5 \\rule{0pt}{13pt}& $ 2v^3 $ & $ 9 $ &  $x=0, v_0=1.2 $ \n"
-      " &\\small  При $v=2.4$ найти $x$.\\\\\\hline \n"
+      " &\\small  При $v=2.4$~м/с найти $x$.\\\\\\hline \n"
       "\\end{tabular}",
       w.main);
   EXPECT_EQ("  1&  220.000&  11.492&   9.135&  12.000&   1.875\n", w.ans);
@@ -48,10 +48,10 @@ TEST_F(EquationOfMotionTest, FirstProblemAsksAtATimeOrASpeed) {
     const char* question;
   };
   const Case cases[] = {
-      {1, 1, "При $t=\n14$ найти $x$."}, {1, 2, "При $t=\n13$ найти $x$."},
-      {1, 3, "При $t=\n14$ найти $x$."}, {1, 4, "При $t=\n5$ найти $x$."},
-      {1, 5, "При $t=\n6$ найти $x$."},  {2, 1, "При $v=10$ найти $x$."},
-      {2, 4, "При $v=8$ найти $x$."},
+      {1, 1, "При $t=\n14$~с найти $x$."}, {1, 2, "При $t=\n13$~с найти $x$."},
+      {1, 3, "При $t=\n14$~с найти $x$."}, {1, 4, "При $t=\n5$~с найти $x$."},
+      {1, 5, "При $t=\n6$~с найти $x$."},  {2, 1, "При $v=10$~м/с найти $x$."},
+      {2, 4, "При $v=8$~м/с найти $x$."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.question);
@@ -64,7 +64,7 @@ TEST_F(EquationOfMotionTest, FirstProblemAsksAtATimeOrASpeed) {
 TEST_F(EquationOfMotionTest, HarmonicLawAsksForTheCoordinateAtATime) {
   const DynWritten w = DynamicsVariant(3, {2, 1, 4, 3, 10, 1, 1});
   EXPECT_NE(w.main.find("& $  12\\sin(4t)\n-50x\n $ & $ 2 $ &  $t=0, x_0=0, v_0=11 $ \n"
-                        " &\\small  При $t=0.3$ найти $x$."),
+                        " &\\small  При $t=0.3$~с найти $x$."),
             std::string::npos);
 }
 
@@ -114,7 +114,7 @@ std::vector<Row> ReadTable(const std::string& main) {
     r.v0 = NumberAfter(text, "v_0=");
     const std::string& q = cells[4];
     if (q.find("значения ") != std::string::npos) {
-      r.asked = "v", r.given = NumberAfter(q, "значения ");
+      r.asked = "v", r.given = NumberAfter(q, "значения $");
     } else if (q.find("При $t=") != std::string::npos) {
       r.asked = "t", r.given = NumberAfter(q, "При $t=");
     } else if (q.find("При $v=") != std::string::npos) {

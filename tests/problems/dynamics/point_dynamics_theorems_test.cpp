@@ -83,14 +83,14 @@ struct Written {
 Written Read(const DynWritten& w) {
   Written d{};
   const std::string& s = w.main;
-  d.r = NumberAfter(s, "$r="), d.m = NumberAfter(s, " $m=$"), d.a = NumberAfter(s, "$a=");
+  d.r = NumberAfter(s, "$r="), d.m = NumberAfter(s, " $m="), d.a = NumberAfter(s, "$a=");
   d.t1 = NumberAfter(s, "$t_1="), d.alpha = NumberAfter(s, "$\\alpha=");
   d.beta = NumberAfter(s, "$\\beta="), d.gamma = NumberAfter(s, "$\\gamma=");
   d.asked = s.find("$b$ -- ?") != std::string::npos        ? "b"
             : s.find("$v_A$ -- ?") != std::string::npos    ? "vA"
             : s.find("$F_{fr}$ -- ?") != std::string::npos ? "Ffr"
                                                            : "";
-  const std::size_t f = s.find("$F="), end = s.find(",$\\\\ ", f);
+  const std::size_t f = s.find("$F="), end = s.find("$,\\\\ ", f);
   d.law = TimeLawOfText(s.substr(f + 3, end - f - 3), 't');
   d.row = AnswerCells(w.ans);
   return d;
@@ -138,7 +138,7 @@ TEST_F(PuckTrackTest, EveryParameterSetObeysTheTheorems) {
               EXPECT_EQ(NumberAfter(w.main, "$F_{fr}="), Ffr);
             }
             if (d.asked != "b") {
-              EXPECT_EQ(NumberAfter(w.main, d.asked == "vA" ? "$b$=" : "$b="), b);
+              EXPECT_EQ(NumberAfter(w.main, "$b="), b);
             }
             EXPECT_GE(std::min({vA, vB, vC}), 0);
             EXPECT_GT(Ffr, 0);
@@ -237,13 +237,13 @@ TEST_F(PuckTrackTest, DataAndRowByQuestion) {
   };
   const Case cases[] = {
       {{1, 1, 1, 1, 1},
-       "$F=0.2\\exp(t/5)$+$1,$\\\\ $F_{fr}=9$~Н, $v_A=25\\frac{\\mbox{\\scriptsize м}}{\\mbox{\\scriptsize с}}$,\\\\ "
+       "$F=0.2\\exp(t/5)+1$,\\\\ $F_{fr}=9$~Н, $v_A=25\\frac{\\mbox{\\scriptsize м}}{\\mbox{\\scriptsize с}}$,\\\\ "
        "$b$ -- ?}}\\vskip1mm\n",
        " 1&   9.000&  6.718& 25.000& 52.884& 52.538&  0.266"},
       // The wall distance is designed from the impulse: a = 10 Round(S cos γ + 1).
       {{1, 1, 1, 1, 2},
-       " $m=$1кг, \\\\ $a=40$~м,  \n$t_1=5$~с,\\\\\n$F=0.2\\exp(t/5)$+$1,$\\\\ $F_{fr}=9$~Н, "
-       "$b$=5.4~м,\\\\ $v_A$ -- ?}}\\vskip1pt\n",
+       " $m=1$~кг, \\\\ $a=40$~м,  \n$t_1=5$~с,\\\\\n$F=0.2\\exp(t/5)+1$,\\\\ $F_{fr}=9$~Н, "
+       "$b=5.4$~м,\\\\ $v_A$ -- ?}}\\vskip1pt\n",
        " 1&   9.000&  6.718& 12.343& 40.227& 39.771&  5.400"},
       {{1, 1, 1, 1, 3},
        "$v_A=25 \\frac{\\mbox{\\scriptsize м}}{\\mbox{\\scriptsize с}}$, $F_{fr}$ -- ?\\\\ $b=0.26$~м.}}\\vskip1pt\n",

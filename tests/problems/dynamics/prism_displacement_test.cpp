@@ -118,11 +118,11 @@ const double kCosBeta[] = {0, 0.8, 0.6, 0.5, 0.5, 0.5};
 
 double CosFromText(const std::string& t, const char* name) {
   const std::string n = name;
-  if (t.find("\\cos\\alpha=\\cos\\beta=0{,}8") != std::string::npos) return 0.8;
-  if (t.find("\\cos\\alpha=\\cos\\beta=0{,}6") != std::string::npos) return 0.6;
+  if (t.find("\\cos\\alpha=\\cos\\beta=0.8") != std::string::npos) return 0.8;
+  if (t.find("\\cos\\alpha=\\cos\\beta=0.6") != std::string::npos) return 0.6;
   if (t.find("\\alpha=\\beta=\\pi/3") != std::string::npos) return 0.5;
-  if (t.find("\\cos\\" + n + "=0{,}8") != std::string::npos) return 0.8;
-  if (t.find("\\cos\\" + n + "=0{,}6") != std::string::npos) return 0.6;
+  if (t.find("\\cos\\" + n + "=0.8") != std::string::npos) return 0.8;
+  if (t.find("\\cos\\" + n + "=0.6") != std::string::npos) return 0.6;
   if (t.find("\\" + n + "=\\pi/3") != std::string::npos) return 0.5;
   return NAN;
 }
@@ -215,7 +215,7 @@ TEST_F(PrismShiftTest, WorkedVariant) {
   const DynWritten w = DynamicsVariant(4, {1, 2, 1, 2, 3, 1, 1}, 1);
   EXPECT_NE(w.main.find(" ${R_2=3}$, ${r_2=2}$,"), std::string::npos);
   EXPECT_NE(w.main.find("${m_1=5}$, "), std::string::npos);
-  EXPECT_NE(w.main.find(" ${S=105}$, ${\\cos\\alpha=0{,}8}$. "), std::string::npos);
+  EXPECT_NE(w.main.find(" ${S=105}$, ${\\cos\\alpha=0.8}$. "), std::string::npos);
   EXPECT_EQ(w.main.find("R_1"), std::string::npos);
   EXPECT_EQ(w.main.find("R_3"), std::string::npos);
   EXPECT_EQ(w.ans, " 1& $      48$");
@@ -234,7 +234,7 @@ TEST_F(PrismShiftTest, FacesAndTheirArcsStandAtThePrintedAngles) {
   // The angle the statement prints for the letter, in degrees; -1 when none.
   const auto printed = [](const std::string& text, const std::string& letter) {
     std::smatch m;
-    if (std::regex_search(text, m, std::regex(R"(\\cos\\)" + letter + R"(=0\{,\}(\d))")))
+    if (std::regex_search(text, m, std::regex(R"(\\cos\\)" + letter + R"(=0\.(\d))")))
       return std::acos(std::stoi(m[1]) / 10.0) * 180 / std::numbers::pi;
     if (std::regex_search(text, m, std::regex(R"(\\)" + letter + R"(=\\pi/3)"))) return 60.0;
     return -1.0;
@@ -272,7 +272,7 @@ TEST_F(PrismShiftTest, FacesAndTheirArcsStandAtThePrintedAngles) {
               }
               return false;
             };
-            // Both at once: "\cos\alpha=\cos\beta=0{,}8" or "\alpha=\beta=\pi/3".
+            // Both at once: "\cos\alpha=\cos\beta=0.8" or "\alpha=\beta=\pi/3".
             const std::string plain = std::regex_replace(
                 text, std::regex(R"(\\(cos\\)?alpha=\\(cos\\)?beta=([^$]*)\$)"),
                 "\\$1alpha=$3 \\$2beta=$3$$");

@@ -239,7 +239,7 @@ TEST_F(BeamsAndJointFrameGoldenTest, HingedMultiSpanBeam) {
 \put(203,12){\scriptsize \Brown{$P$}}
 \end{picture}
 \vfill\parbox{204pt}{\small\ $m=80$~{\footnotesize кНм}, 
- $q_1=6$кН/м,  $q_2=8$кН/м%
+ $q_1=6$~кН/м,  $q_2=8$~кН/м%
 , $F=7$~кН %
 , $P=6$~кН %
 })TXT",

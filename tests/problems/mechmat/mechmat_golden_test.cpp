@@ -112,9 +112,9 @@ TEST_F(MechMatGoldenTest, DeterminateFrame) {
   const MechWritten head = MechHead(21);
   EXPECT_EQ(head.main.rfind("\\tabcolsep=2pt Построить эпюры $M$, $Q$, $N$ в раме.", 0), 0u);
   const MechWritten v = MechVariant(21, {1, 2, 3, 2, 5, 8, 3}, 3);
-  EXPECT_TEXT_EQ(R"(\vskip2mm \small $q_1=6$кН/м, 
-$q_2=3$кН/м, 
-$P=12$кН. 
+  EXPECT_TEXT_EQ(R"(\vskip2mm \small $q_1=6$~кН/м, 
+$q_2=3$~кН/м, 
+$P=12$~кН. 
 $\Delta x_C-?$)",
                  Tail(v.main, "\\vskip2mm"));
   EXPECT_TEXT_EQ(

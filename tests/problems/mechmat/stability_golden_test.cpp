@@ -25,8 +25,8 @@ TEST_F(StabilityGoldenTest, CriticalForce) {
   const MechWritten variant = MechVariant(31, {2, 6, 3}, 7);
   ExpectGolden(head, variant,
                R"TXT( Найти критическую силу $P$ центрально сжатого стержня длиной $l$. 
- Известно симметричное поперечное сечение стержня, составленное из двух или четырех прокатных профилей (ГОСТ 8239-89, ГОСТ 8240-89, ГОСТ 8509-86), и схема закрепления. Модуль упругости материала $E=2\cdot 10^5$МПа.
- При гибкости меньшей  $\lambda=\pi\sqrt{E/\sigma_{\mbox{\scriptsize пц}}}$ пользоваться формулой Ясинского $\sigma_{\mbox{\scriptsize кр}}=a-b\lambda$, где  $a=310$~МПа, $b=1.14$~МПа, $\sigma_{\mbox{\scriptsize пц}}=195$~МПа.\\ \noindent
+ Известно симметричное поперечное сечение стержня, составленное из двух или четырех прокатных профилей (ГОСТ 8239-89, ГОСТ 8240-89, ГОСТ 8509-86), и схема закрепления. Модуль упругости материала $E=2\cdot 10^5$~МПа.
+ При гибкости, меньшей  $\lambda=\pi\sqrt{E/\sigma_{\mbox{\scriptsize пц}}}$, пользоваться формулой Ясинского $\sigma_{\mbox{\scriptsize кр}}=a-b\lambda$, где  $a=310$~МПа, $b=1.14$~МПа, $\sigma_{\mbox{\scriptsize пц}}=195$~МПа.\\ \noindent
 )TXT",
                R"TXT(\begin{tabular}{|l|l|l|l|l|l|l|l|l|l|l|l|l|l|l|l|l|l|l|l|}\hline 
 \No\ru & \mc{$F$}& \mc{$J$}& \mc{$i$}&\mc{$\mu$}& \mc{$\lambda$}& \mc{$P_{\mbox{\scriptsize кр}}$}\\\hline       & \mc{см$^2$}& \mc{см$^4$}& \mc{см}& \mc{$-$} & \mc{$-$} & \mc{кН} \\\hline)TXT",
@@ -54,7 +54,7 @@ TEST_F(StabilityGoldenTest, SectionSelection) {
   const MechWritten head = MechHead(32);
   const MechWritten variant = MechVariant(32, {6, 2, 3, 5, 2, 4}, 7);
   ExpectGolden(head, variant,
-               R"TXT( Прямолинейный стержень длиной $l$ сжимается продольной силой $P$.  Подобрать размер $b$ сечения стержня пользуясь таблицей коэффициентов $\varphi$ снижения допускаемых напряжений [$\sigma$].  Принять точность вычисления $\varphi$ равной 5\%. \vskip2mm\noindent 
+               R"TXT( Прямолинейный стержень длиной $l$ сжимается продольной силой $P$.  Подобрать размер $b$ сечения стержня, пользуясь таблицей коэффициентов $\varphi$ снижения допускаемых напряжений [$\sigma$].  Принять точность вычисления $\varphi$ равной 5\%. \vskip2mm\noindent 
 {\footnotesize\tabcolsep=2pt\begin{tabular}{|l|*{21}{c|}}\hline
 $\lambda$&0&10&20&30&40&50&60&70&80&90&100&110&120&130&140&150&160&170&180&190&200\\\hline
 Сталь 3&1.00&0.99&0.96&0.94&0.92&0.89&0.86&0.81&0.75&0.69&0.60&0.52&0.45&0.40&0.36&0.32&0.29&0.26&0.23&0.21&0.19\\\hline
@@ -244,8 +244,8 @@ TEST_F(StabilityGoldenTest, CriticalForceOnLogicTab) {
   const MechWritten variant = LogicCriticalForceVariant({3, 1, 5, 1, 1, 1, 2}, 7);
   ExpectGolden(head, variant,
                R"TXT( Найти математическое ожидание и дисперсию критической силы $P$ центрально сжатого стержня длиной $l$, где $l$ --- случайная величина, заданная рядом распределения $p=[0.1,\ 0.3,\ 0.5,\ 0.1]$.
- Известно симметричное поперечное сечение стержня, составленное из двух или четырех прокатных профилей (ГОСТ 8239-89, ГОСТ 8240-89, ГОСТ 8509-86), и схема закрепления. Модуль упругости материала $E=2\cdot 10^5$МПа.
- При гибкости меньшей  $\lambda=\pi\sqrt{E/\sigma_{\mbox{\scriptsize пц}}}$ пользоваться формулой Ясинского $\sigma_{\mbox{\scriptsize кр}}=a-b\lambda$, где  $a=310$~МПа, $b=1.14$~МПа, $\sigma_{\mbox{\scriptsize пц}}=195$~МПа.\\ \noindent
+ Известно симметричное поперечное сечение стержня, составленное из двух или четырех прокатных профилей (ГОСТ 8239-89, ГОСТ 8240-89, ГОСТ 8509-86), и схема закрепления. Модуль упругости материала $E=2\cdot 10^5$~МПа.
+ При гибкости, меньшей  $\lambda=\pi\sqrt{E/\sigma_{\mbox{\scriptsize пц}}}$, пользоваться формулой Ясинского $\sigma_{\mbox{\scriptsize кр}}=a-b\lambda$, где  $a=310$~МПа, $b=1.14$~МПа, $\sigma_{\mbox{\scriptsize пц}}=195$~МПа.\\ \noindent
 )TXT",
                R"TXT(\begin{tabular}{|l|l|l|l|l|l|l|l|l|l|l|l|l|l|l|l|l|l|l|l|}\hline 
 \No\ru & \mc{$F$}& \mc{$J$}& \mc{$i$}&\mc{$\mu$}& \mc{$\lambda$}& \mc{$P_{\mbox{\scriptsize кр}}$}& \mc{$M(P_{\mbox{\scriptsize кр}})$}& \mc{$D(P_{\mbox{\scriptsize кр}})$}& \mc{\scriptsize по Ясинскому}\\\hline       & \mc{см$^2$}& \mc{см$^4$}& \mc{см}& \mc{$-$} & \mc{$-$} & \mc{кН} \\\hline)TXT",

@@ -82,10 +82,10 @@ bool Horizontal(const std::string& box) { return box == "lster" || box == "rster
 
   // Loads: values printed, senses and places drawn.
   const double rho =
-      text.find(" $\\rho$=$") != std::string::npos ? NumberAfter(text, " $\\rho$=$") : 0;
-  const double magnitude[] = {NumberAfter(text, "$P$=$"), NumberAfter(text, "$Q$=$")};
-  const double angle[] = {NumberAfter(text, " $\\alpha$=$") * kDegree,
-                          NumberAfter(text, " $\\beta$=$") * kDegree};
+      text.find(" $\\rho=") != std::string::npos ? NumberAfter(text, " $\\rho=") : 0;
+  const double magnitude[] = {NumberAfter(text, "$P="), NumberAfter(text, "$Q=")};
+  const double angle[] = {NumberAfter(text, " $\\alpha=") * kDegree,
+                          NumberAfter(text, " $\\beta=") * kDegree};
   int loads = 0;
   const std::vector<Stroke> strokes = ReadStrokes(text);
   // Each load is a local picture at its point holding its arrow, its arc and
@@ -120,7 +120,7 @@ bool Horizontal(const std::string& box) { return box == "lster" || box == "rster
     if (d.name == "momentminus" || d.name == "vmoment")
       return ::testing::AssertionFailure() << "a clockwise couple";
     if (d.name != "momentplus" && d.name != "vmomentp") continue;
-    m.Couple(partOf({d.x / scale, d.y / scale}), NumberAfter(text, " $M$="));
+    m.Couple(partOf({d.x / scale, d.y / scale}), NumberAfter(text, " $M="));
     ++couples;
   }
   if (couples != 1) return ::testing::AssertionFailure() << couples << " couples drawn";

@@ -100,9 +100,9 @@ bool SameNumbers(const std::vector<double>& a, const std::vector<double>& b) {
   }
 
   // Loads: values printed, senses and places drawn.
-  const double P = NumberAfter(text, " $P$=$"), alpha = NumberAfter(text, "$\\alpha$=$") * kDegree;
-  const std::map<std::string, double> axial = {{"$\\vec Q$", NumberAfter(text, " $Q$=$")},
-                                               {"$\\vec F$", NumberAfter(text, " $F$=$")}};
+  const double P = NumberAfter(text, " $P="), alpha = NumberAfter(text, "$\\alpha=") * kDegree;
+  const std::map<std::string, double> axial = {{"$\\vec Q$", NumberAfter(text, " $Q=")},
+                                               {"$\\vec F$", NumberAfter(text, " $F=")}};
   const auto applyAt = [&](int i, Vec2 f) {
     if (i == 4 || i == 10) {
       m.Force(pin, Pt(4), f);  // at the hinge itself
