@@ -22,6 +22,7 @@
 #include "shell/run_stage.h"
 #include "shell/state.h"
 #include "shell/viewers.h"
+#include "shell/window_presence.h"
 
 namespace {
 
@@ -134,6 +135,10 @@ int RunBatch(int argc, char** argv) {
   // Said at once: a run refused later still tells what its recovery did.
   for (const std::string& m : RecoverStartFolder(o.dir)) {
     std::fprintf(stderr, "velmora: %s\n", m.c_str());
+  }
+  // Only a window's last close reaches the settings this run takes.
+  if (OpenWindows(o.dir) > 0) {
+    std::fprintf(stderr, "velmora: %s\n", WindowOpenBatchText(o.dir).c_str());
   }
   Messages messages;
   o.request = SavedRequest(o.dir, messages);

@@ -460,8 +460,10 @@ std::string NotedDate() {
 
 void WriteTicketHeader() {
   TexWrite(R"(\noindent)");
-  TexWriteLn(R"(\fbox{\parbox{480pt}{\begin{center}\sf\Blue{)" + EscapeTeX(UniversityName.str()) +
-             R"(}\end{center})");
+  // The ticket's text keeps clear of its frame as a variant's does (8pt);
+  // the frame keeps its width. The setting ends with the ticket's group.
+  TexWriteLn(R"(\fboxsep=8pt\fbox{\parbox{470pt}{\begin{center}\sf\Blue{)" +
+             EscapeTeX(UniversityName.str()) + R"(}\end{center})");
   TexWriteLn(R"({\small )" + EscapeTeX(DepartmentName.str()) +
              R"(} \hfill \Blue{Студент} \rule{88pt}{0.1pt}гр.\rule{22pt}{0.1pt}\par)");
   TexTextNumLn(
@@ -570,6 +572,8 @@ std::string QuestionText(int list, int ticket) {
 }
 
 constexpr int kTicketTextWidth = 500;
+// A ticket's box: its frame (470pt, 8pt padding and the rules) and a little.
+constexpr int kTicketBoxWidth = 487;
 
 // Whether TeX text holds a Russian word (four Cyrillic letters in a row
 // outside the control words), as a task sentence does and a formula, a
@@ -716,13 +720,15 @@ void WriteTickets(const TicketRequest& request, const RunEnvironment& env, ModeR
   // The set is read (or drawn) once: every ticket comes from the same one.
   if (request.ticketProblem && VariantCount > 0) LoadSetFile(sets);
   std::vector<std::string> failures;
+  // The tickets stand in the middle of the text block, and so of the sheet.
+  TexWriteLn(R"(\leftskip=)" + FmtReal((kTicketTextWidth - kTicketBoxWidth) / 2.0) + R"(pt\relax)");
   for (int t = 1; t <= VariantCount; ++t) {
     VariantIndex = t;
     VariantBoxWidth = 470;
     // A ticket starts a line of its own, after the problem's statement and
     // without an indent, and is wide enough for the framed header inside it
-    // (480pt, the frame's 3pt padding and its rules): so it fits the text width.
-    TexTextNumLn(R"(\par\noindent{\parbox{)", "pt}{", 487);
+    // (470pt, the frame's 8pt padding and its rules): so it fits the text width.
+    TexTextNumLn(R"(\par\noindent{\parbox{)", "pt}{", kTicketBoxWidth);
     WriteTicketHeader();
     TexWrite(R"({\bf Вопрос 1. })");
     TexWriteLn(QuestionText(1, t) + R"(\\)");
@@ -734,6 +740,7 @@ void WriteTickets(const TicketRequest& request, const RunEnvironment& env, ModeR
     // As many tickets a page as fit, whole, to be cut apart.
     TexWrite(R"(}}}}\par\vskip4mm )");
   }
+  TexWrite(R"(\leftskip=0pt\relax )");
   CloseAnswerTables(kTicketTextWidth, !env.documentsInMemory);
   if (!failures.empty()) {
     std::string list;

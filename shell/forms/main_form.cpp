@@ -69,6 +69,9 @@ constexpr int kLabelX = 20, kFieldX = 200, kLevelLabelX = 320, kLevelFieldX = 41
 // (its available area then is the whole screen): the window leaves room for
 // both, where a height of the screen's less 6p (714 px of 768) did not.
 constexpr int kTitleBar = 32, kPanel = 40, kMargin = 8;
+// How far a second window on one start folder stands from the first, right
+// and down, so that both are seen.
+constexpr int kWindowStep = 40;
 constexpr int kRow1 = 220, kRow2 = 270, kRow3 = 320, kRow4 = 370, kRow5 = 420, kRow6 = 470,
               kRow7 = 520, kRowAbove = 170;
 
@@ -203,6 +206,7 @@ TForm1::TForm1(MainFormOptions options) : options_(std::move(options)) {
     options_.launcher = ownLauncher_.get();
   }
   if (!options_.random) options_.random = ClockSeededRandom();
+  presence_ = WindowPresence::Take(options_.startDir);
   BuildControls();
   BuildMenus();
   FormCreate();
@@ -474,8 +478,17 @@ void TForm1::ApplyLayout() {
   if (QScreen* s = QGuiApplication::primaryScreen()) {
     QRect area = s->availableGeometry();
     if (area == s->geometry()) area.setBottom(area.bottom() - kPanel);
-    move(area.center().x() - l.width / 2,
-         std::max(area.top(), area.center().y() - (l.height + kTitleBar) / 2));
+    // A second window on the folder stands off the first: right and down, or
+    // left and up where that would leave the screen.
+    const int step = kWindowStep * std::max(0, presence_.Place());
+    auto off = [step](int base, int size, int low, int high) {
+      return step == 0 || base + step + size <= high + 1 || base - step < low ? base + step
+                                                                              : base - step;
+    };
+    const int x = area.center().x() - l.width / 2;
+    const int y = std::max(area.top(), area.center().y() - (l.height + kTitleBar) / 2);
+    move(off(x, l.width, area.left(), area.right()),
+         off(y, l.height + kTitleBar, area.top(), area.bottom()));
   }
   QFont pageFont("Arial", l.p);
   pageFont.setItalic(true);
@@ -592,6 +605,10 @@ void TForm1::FormCreate() {
   N15->setChecked(false);
   ApplyLayout();
   Messages messages;
+  // Two windows on one folder share its files: the teacher should know.
+  if (OpenWindows(options_.startDir) > (presence_.Place() >= 0 ? 1 : 0)) {
+    messages.push_back(AnotherWindowText(options_.startDir.string()));
+  }
   // The stored list indexes are kept: one beyond a shortened list selects
   // nothing in its combo box and is saved back as it was.
   int storedDepartment = 0, storedUniversity = 0;

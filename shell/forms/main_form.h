@@ -16,6 +16,7 @@
 #include "shell/lists.h"
 #include "shell/messages.h"
 #include "shell/viewers.h"
+#include "shell/window_presence.h"
 #include "shell/window_rules.h"
 
 class QAction;
@@ -175,6 +176,8 @@ class TForm1 final : public QMainWindow {
   // A run holds the start folder from "Пуск" until its files are moved in
   // (after latex), and prepares them in its stage.
   StartFolderLock hold_;
+  /// This window's mark on the start folder, for a second window there.
+  WindowPresence presence_;
   std::unique_ptr<RunStage> stage_;
   std::string runBase_;  ///< the base name of the document being compiled
   // What the last run keeps once its document compiled (the tickets' date).

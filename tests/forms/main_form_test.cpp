@@ -45,6 +45,7 @@
 #include "shell/state.h"
 #include "shell/texout/codec.h"
 #include "shell/viewers.h"
+#include "shell/window_presence.h"
 #include "tests/shell/run_program.h"
 #include "tests/shell/temp_dir.h"
 
@@ -152,6 +153,8 @@ class MainForm : public ::testing::Test {
   }
   TForm1& Open(int screenHeight = 1080,
                std::chrono::milliseconds folderWait = kFolderLockWait) {
+    // The window before goes first: two at once on the folder are told apart.
+    form.reset();
     form = std::make_unique<TForm1>(MainFormOptions{.startDir = dir.path(),
                                                     .launcher = &launcher,
                                                     .runLatex = false,
@@ -162,6 +165,7 @@ class MainForm : public ::testing::Test {
   }
   /// The window whose "Пуск" runs latex.
   TForm1& OpenWithLatex() {
+    form.reset();
     form = std::make_unique<TForm1>(MainFormOptions{.startDir = dir.path(),
                                                     .launcher = &launcher,
                                                     .runLatex = true,
@@ -1024,7 +1028,7 @@ int FramesIn(const fs::path& tex, const std::string& frame) {
 }
 
 const std::string kProblemFrame = R"(\fboxsep=8pt\noindent\fbox{\parbox{)";
-const std::string kSheetFrame = R"(\fbox{\parbox{500pt}{{\bf Вариант )";
+const std::string kSheetFrame = R"(\fbox{\parbox{490pt}{{\bf Вариант )";
 
 // A list file changed on disk between two "Пуск" is read again; where its
 // window was edited too, the teacher chooses.
@@ -1776,6 +1780,35 @@ TEST_F(MainForm, AListOutsideTheFolderIsSaidOnce) {
   ResetState();
   shown.clear();
   Open();
+  EXPECT_TRUE(shown.empty()) << shown.front();
+}
+
+// A second window on the folder stands off the first and is told of it;
+// velmora --batch there says whose settings it takes; a closed window leaves
+// no mark.
+TEST_F(MainForm, ASecondWindowOnTheFolderStandsOffTheFirstAndIsTold) {
+  TForm1& first = Open(768);
+  EXPECT_TRUE(shown.empty()) << shown.front();
+  auto second = std::make_unique<TForm1>(MainFormOptions{.startDir = dir.path(),
+                                                         .launcher = &launcher,
+                                                         .runLatex = false,
+                                                         .screenHeight = 768,
+                                                         .random = SeededRandom(7)});
+  EXPECT_EQ(second->pos(), first.pos() + QPoint(40, 40));
+  EXPECT_EQ(shown, std::vector<std::string>{AnotherWindowText(dir.path().string())});
+  Shot(*second, "SecondWindowOnTheFolder");
+
+  TempDir scratch;
+  const ProgramOutcome batch =
+      RunVelmora({"--no-latex", "--dir", dir.path().string()}, scratch);
+  EXPECT_NE(batch.err.find(WindowOpenBatchText(dir.path().string())), std::string::npos)
+      << batch.err;
+
+  second.reset();
+  form.reset();
+  EXPECT_EQ(OpenWindows(dir.path()), 0);
+  shown.clear();
+  Open(768);
   EXPECT_TRUE(shown.empty()) << shown.front();
 }
 

@@ -95,7 +95,7 @@ TEST_F(TicketsTest, TicketWithoutProblem) {
   EXPECT_TRUE(result.messages.empty());
   const std::string ticket =
       "\\par\\noindent{\\parbox{487pt}{\n"
-      "\\noindent\\fbox{\\parbox{480pt}{\\begin{center}\\sf\\Blue{Университет}\\end{center}\n"
+      "\\noindent\\fboxsep=8pt\\fbox{\\parbox{470pt}{\\begin{center}\\sf\\Blue{Университет}\\end{center}\n"
       "{\\small Кафедра} \\hfill \\Blue{Студент} \\rule{88pt}{0.1pt}гр.\\rule{22pt}{0.1pt}\\par\n"
       "{ \\noindent\\Blue{{\\bf Экзаменационный билет} 7 \\hfill 12 июня 2026г. "
       "\\rule{25pt}{0.1pt}ч.\\rule{20pt}{0.1pt} мин.\\vskip1pt}\n"
@@ -106,7 +106,7 @@ TEST_F(TicketsTest, TicketWithoutProblem) {
   ASSERT_NE(start, std::string::npos);
   EXPECT_TEXT_EQ(ticket, Main().substr(start, ticket.size()));
   EXPECT_NE(Main().find("билет} 8 \\hfill"), std::string::npos);
-  EXPECT_NE(Main().find("}Q1b\\\\\n{\\bf Вопрос 2. }Q2b\\\\\n}}}}\\par\\vskip4mm \\end{document}"),
+  EXPECT_NE(Main().find("}Q1b\\\\\n{\\bf Вопрос 2. }Q2b\\\\\n}}}}\\par\\vskip4mm \\leftskip=0pt\\relax \\end{document}"),
             std::string::npos);
   EXPECT_NE(Main().find("\\textheight700pt\\textwidth500pt"), std::string::npos);
   EXPECT_NE(Main().find("\\voffset=-30mm"), std::string::npos);
