@@ -71,7 +71,7 @@ const char* Statics11HingeBox(const SpaceTrussConfig& t, int at) {
       const int a = t.first[static_cast<std::size_t>(k)], b = t.second[static_cast<std::size_t>(k)];
       if (a == at || b == at) continue;
       for (const Line& l : kFloor) {
-        // The wall drawings are the floor's turned a quarter: (x, y) to (sx·y, x).
+        // The wall drawings are the floor's turned a quarter: (x, y) to (-sx·y, x).
         const double x1 = sx == 0 ? l.x1 : sx * -l.y1, y1 = sx == 0 ? l.y1 : l.x1;
         const double x2 = sx == 0 ? l.x2 : sx * -l.y2, y2 = sx == 0 ? l.y2 : l.x2;
         if (SegmentsCross(X(a), Y(a), X(b), Y(b), X(at) + x1, Y(at) + y1, X(at) + x2, Y(at) + y2)) return true;
