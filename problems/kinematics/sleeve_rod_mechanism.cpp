@@ -154,13 +154,16 @@ class Variant {
       case 1: {
         m_ = vp4;
         const int a = (d(1) + 2) * (2 * d(3) - 1), b = 2 * (2 * d(4) - 1);
-        const double x3 = 3.5 * d(5) + 2;
+        // B at a quarter of AC from C (AB = 3BC) or from A (BC = 3AB), as
+        // printed; O over B at the printed cos β = p/5.
+        const double x3 = d(5) == 1 ? 6 : 2;
+        const int flat = p_ == 4 ? 1 : 0;
         SetPoint(1, -a, a);
         SetPoint(2, 0, 0);
         SetPoint(3, x3, 0);
         SetPoint(4, 8, 0);
         SetPoint(5, 8 - b, -b);
-        SetPoint(6, x3 + 3.4 + d(6), 4.4 - d(6));
+        SetPoint(6, x3 + 3.4 + flat, 4.4 - flat);
         MirrorYWhen(6);
         v_ = omega_ * m_ * (2 * p + (1 - 2 * d(5)) * q);
         break;
@@ -357,7 +360,9 @@ class Variant {
     FixedUnless(!down5, 5);
     PutBoxAtPoint(5, down5 ? (sy_ == 1 ? "ugalgB" : "ugallB") : (sy_ == 1 ? "ugaldB" : "ugalnB"));
     FixedUnless(Y(6) > Y(3), 6);
-    if (d(6) == 0 && sy_ == 1) {
+    // β's mark goes with O's place: 53° for cos β = 0.6, 37° for 0.8.
+    const int flat = p_ == 4 ? 1 : 0;
+    if (flat == 0 && sy_ == 1) {
       // The saved mark "ugaldc" sets beta against its side; drawn here, the
       // letter stands 15 units out in the opening, clear of side and arc.
       const double x = X(6), y = Y(6), beta = std::atan(4.0 / 3), m = std::numbers::pi + beta / 2;
@@ -366,7 +371,7 @@ class Variant {
       DrawLine(x - 1, y, x - 14, y);
       PutScriptText("$\\beta$", x + 15 * std::cos(m) - 2.5, y + 15 * std::sin(m) - 1.5);
     } else {
-      PutBoxAtPoint(6, d(6) == 0 ? "ugallc" : (sy_ == 1 ? "ugaldA" : "ugallA"));
+      PutBoxAtPoint(6, flat == 0 ? "ugallc" : (sy_ == 1 ? "ugaldA" : "ugallA"));
     }
     Thick();
     DrawLine(X(2) + 1.5, Y(2), X(3) - 9, Y(3));
@@ -399,7 +404,16 @@ class Variant {
     DrawLine(X(4) - 1, Y(4) - sy_, X(4) - 19, Y(4) - 19 * sy_);
     BlueClose();
     DrawBlock(5, X(3), Y(3), 0, 6, 18);
-    if (vp(5) > 1) PutBox(sy_ == 1 ? "ugallA" : "ugaldA", X(1) - 3 * (vp(5) - 4), Y(1));
+    if (vp(5) > 1) {
+      // β between the rocker from the support 1 and the level, drawn at the
+      // rocker's own slope (tg β = 2, 1 or 2/3), not the saved 37° mark.
+      const double beta = std::atan2(std::abs(Y(2) - Y(1)), std::abs(X(1) - X(2)));
+      const double a1 = sy_ == 1 ? kPi - beta : kPi, m = a1 + beta / 2;
+      SetLineWidth(2);
+      DrawArc(0, X(1), Y(1), a1, a1 + beta, 10);
+      DrawLine(X(1) - 1, Y(1), X(1) - 14, Y(1));
+      PutScriptText("$\\beta$", X(1) + 13 * std::cos(m) - 2.5, Y(1) + 13 * std::sin(m) - 1.5);
+    }
     Thick();
     DrawBarBetweenHinges(1, 2);
     DrawBarBetweenHinges(5, 4);

@@ -250,6 +250,17 @@ TEST_F(SleeveRodTest, Level1Scheme1AgainstTheRebuiltLinkage) {
         const double cosBeta = Value(data, "\\cos\\beta="), ob = Value(data, "$OB=");
         const double nearC = Has(data, "$AB=3BC$") ? 3 : 1;  // AB in quarters of AC
         const double p = 5 * cosBeta, q = std::sqrt(25 - p * p), m = ob / 5;
+        // Drawn as printed: AB:BC of the rings A, B, C, and the crank from
+        // B to O's support at β (once AB = 3BC was drawn 2.2 and β set by
+        // another bit than cos β).
+        {
+          const std::vector<Vec2> rings = Joints(w.main);  // A, B, C
+          ASSERT_EQ(rings.size(), 3u);
+          const Vec2 a = rings[0], b = rings[1], c = rings[2], o = LabelledPoint(w.main, "$O$");
+          EXPECT_NEAR(Norm(b - a) / Norm(c - b), nearC / (4 - nearC), 0.03 * nearC);
+          const double drawnBeta = std::atan2(std::abs(o.y - b.y), std::abs(o.x - b.x));
+          EXPECT_NEAR(drawnBeta, std::acos(cosBeta), 3 * kPi / 180);
+        }
         const double len = 4, rho = 2, s2 = std::sqrt(0.5);
         const Vec2 a0{0, 0}, c0{len, 0}, b0{nearC, 0};
         const Vec2 pivot1 = a0 - rho * Vec2{-s2, s2}, pivot5 = c0 - rho * Vec2{s2, s2};
@@ -636,11 +647,16 @@ TEST_F(SleeveRodTest, OtherLevelsScheme1AgainstTheDrawnLinkage) {
       const Vec2 hingeA = supports[cFirst ? 1 : 0], hingeC = supports[cFirst ? 0 : 1];
       ASSERT_NEAR(std::abs(hingeC.y - ringB.y), 0, 1);
       const double k = Has(data, "$h=BC$") ? 1 : Value(data, "$h=");
+      // Drawn as printed: h = k·BC (once BC was drawn 1.25 h for every k).
+      EXPECT_NEAR(std::abs(hingeC.y - hingeA.y) / std::abs(hingeC.x - ringB.x), k, 0.03 * k);
       const double ab = Value(data, "$AB="), bc = ab * std::sin(kPi / 4) / k;
       const double omega = Value(data, "\\omega_{AD z}="),
                    eps = Value(data, "\\varepsilon_{AD z}=");
-      const Vec2 u0 = Unit(ringB - hingeA);
-      ASSERT_NEAR(std::abs(u0.x), std::abs(u0.y), 0.02);
+      const Vec2 drawnU = Unit(ringB - hingeA);
+      ASSERT_NEAR(std::abs(drawnU.x), std::abs(drawnU.y), 0.02);
+      // The printed α = π/4 in the drawn quadrant: the picture's two decimals
+      // would move the motion in the fourth.
+      const Vec2 u0{std::copysign(std::sqrt(0.5), drawnU.x), std::copysign(std::sqrt(0.5), drawnU.y)};
       const Vec2 b0 = ab * u0, c = b0 + Vec2{(hingeC.x > ringB.x ? 1 : -1) * bc, 0};
       const double theta0 = std::atan2(u0.y, u0.x);
       auto at = [&](double t) {
