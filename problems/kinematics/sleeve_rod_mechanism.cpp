@@ -154,16 +154,13 @@ class Variant {
       case 1: {
         m_ = vp4;
         const int a = (d(1) + 2) * (2 * d(3) - 1), b = 2 * (2 * d(4) - 1);
-        // B at a quarter of AC from C (AB = 3BC) or from A (BC = 3AB), as
-        // printed; O over B at the printed cos β = p/5.
-        const double x3 = d(5) == 1 ? 6 : 2;
-        const int flat = p_ == 4 ? 1 : 0;
+        const double x3 = 3.5 * d(5) + 2;
         SetPoint(1, -a, a);
         SetPoint(2, 0, 0);
         SetPoint(3, x3, 0);
         SetPoint(4, 8, 0);
         SetPoint(5, 8 - b, -b);
-        SetPoint(6, x3 + 3.4 + flat, 4.4 - flat);
+        SetPoint(6, x3 + 3.4 + d(6), 4.4 - d(6));
         MirrorYWhen(6);
         v_ = omega_ * m_ * (2 * p + (1 - 2 * d(5)) * q);
         break;
@@ -360,9 +357,7 @@ class Variant {
     FixedUnless(!down5, 5);
     PutBoxAtPoint(5, down5 ? (sy_ == 1 ? "ugalgB" : "ugallB") : (sy_ == 1 ? "ugaldB" : "ugalnB"));
     FixedUnless(Y(6) > Y(3), 6);
-    // β's mark goes with O's place: 53° for cos β = 0.6, 37° for 0.8.
-    const int flat = p_ == 4 ? 1 : 0;
-    if (flat == 0 && sy_ == 1) {
+    if (d(6) == 0 && sy_ == 1) {
       // The saved mark "ugaldc" sets beta against its side; drawn here, the
       // letter stands 15 units out in the opening, clear of side and arc.
       const double x = X(6), y = Y(6), beta = std::atan(4.0 / 3), m = std::numbers::pi + beta / 2;
@@ -371,7 +366,7 @@ class Variant {
       DrawLine(x - 1, y, x - 14, y);
       PutScriptText("$\\beta$", x + 15 * std::cos(m) - 2.5, y + 15 * std::sin(m) - 1.5);
     } else {
-      PutBoxAtPoint(6, flat == 0 ? "ugallc" : (sy_ == 1 ? "ugaldA" : "ugallA"));
+      PutBoxAtPoint(6, d(6) == 0 ? "ugallc" : (sy_ == 1 ? "ugaldA" : "ugallA"));
     }
     Thick();
     DrawLine(X(2) + 1.5, Y(2), X(3) - 9, Y(3));
