@@ -2422,7 +2422,6 @@ bool FigureFindingKnown(int tab, int problem, int level, std::string_view findin
       {"данные не совпадают с рисунком", 6, 17, 0},   // β arc drawn 37° for tg β = 3
       {"данные не совпадают с рисунком", 6, 19, 0},   // β read on a 270° arc: which mark it names is to be checked
       {"данные не совпадают с рисунком", 6, 24, 0},   // α arc drawn 53° for 76°
-      {"данные не совпадают с рисунком", 6, 27, 0},   // DE = BE drawn 1.15:1
       {"данные не совпадают с рисунком", 6, 35, 1},   // one variant's α arc drawn 31° for 53°
       {"данные не совпадают с рисунком", 7, 13, 0},   // mechanisms drawn at a fixed angle (5: 68.2° for sin α = 0.8)
       {"данные не совпадают с рисунком", 7, 30, 0},   // OA:AB printed 0.6, drawn 0.5 (every level)

@@ -275,14 +275,14 @@ void Kinematics27FigureB(const ArbitraryPositionMechanism& m) {
   PointY[A] += 6;
   PointY[D] += 6;
   PointY[B] -= 6;
-  PointX[E] += 3;
+  // E stays the middle of DB: the data print DE = BE.
   PointX[A] += 1;
-  // O's support standing on the disk's rim: the disk, with its ground,
-  // goes down until the support's ground clears it by a line's width.
+  // O's support standing on the disk's rim hangs from above instead: the
+  // disk keeps its place, the middle of DB (the data print DE = BE).
   const double r = DiskDiameter() / 2.0, dx = std::max(0.0, std::abs(PointX[E] - PointX[O]) - 8);
+  bool hangO = false;
   if (dx < r && PointY[E] < PointY[O]) {
-    const double clear = PointY[O] - 10.5 - 1.5 - (PointY[E] + std::sqrt(r * r - dx * dx));
-    if (clear < 0) PointY[E] += clear, PointY[Contact] += clear;
+    hangO = PointY[O] - 10.5 - 1.5 - (PointY[E] + std::sqrt(r * r - dx * dx)) < 0;
   }
   DrawBarBetweenHinges(B, C);
   DrawBarBetweenHinges(B, D);
@@ -292,7 +292,7 @@ void Kinematics27FigureB(const ArbitraryPositionMechanism& m) {
   Disk(E, 3, PointX[E] - 12, PointY[Contact] + 0.2);
   SetLineWidth(1);
   PutFixedHingeAtPoint(C);
-  PutFixedHingeAtPoint(O);
+  PutHingeAtPoint(O, hangO);
   DrawJoint(B);
   DrawJoint(D);
   DrawJoint(A);

@@ -434,8 +434,8 @@ void Figure3(const FiveLinkMechanism& m) {
 
 void Figure4(const FiveLinkMechanism& m) {
   enum { F = 5, D, E };
-  // The bar A-B-F runs straight through; BC's hinge sits just off it, towards C.
-  PointY[kB] -= 1.5 * (m.e > 0 ? 1 : -1);
+  // The bar A-B-F runs straight through, BC's hinge B on its axis: off it,
+  // BF would lean against the straight bar the key takes.
   Bar(kA, F);
   Chain(F, D, E);
   // C standing with DE close under it would have its ground on the bar: C

@@ -221,7 +221,7 @@ struct Pt {
   double x = 0, y = 0, z = 0;
 };
 
-constexpr double kMinDepthShift = 10, kMinPlateSide = 16;
+constexpr double kMinDepthShift = 10;
 
 // The 3D corners of the model (the comment of the header): the hinge's two
 // ends, the plate's two free corners (A's first), O.
@@ -284,11 +284,10 @@ void Kinematics35Variant() {
                                                   VariantParam5, VariantParam6, VariantParam7);
   const int scheme = s.scheme;
   const bool aboutZ = scheme % 2 == 1;
-  PlateModel m = ModelOf(s, s.c);
+  // The plate at the printed AB, however short: the letters and α find
+  // their places around it.
+  const PlateModel m = ModelOf(s, s.c);
   const PlateView v = PlateViewOf(s, m);
-  // A draftsman's floor: a plate side AB under 16 would leave no room for
-  // A, B and α.
-  if (s.c * v.s < kMinPlateSide) m = ModelOf(s, kMinPlateSide / v.s);
   auto px = [&](const Pt& p) { return v.X(p.x, p.y); };
   auto py = [&](const Pt& p) { return v.Y(p.x, p.z); };
   const double ax = px(m.a), ay = py(m.a), bx = px(m.hingeA), by = py(m.hingeA);

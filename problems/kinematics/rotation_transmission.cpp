@@ -223,18 +223,16 @@ const int kPulleyInnerA[5] = {0, 16, 30, 20, 15};
 const int kPulleyOuterB[5] = {0, 15, 25, 15, 10};
 const int kPulleyInnerB[5] = {0, 5, 10, 6, 8};
 
-// One row per belt arrangement: the drawing radii the belt runs on (c0 on A,
-// c8 on B), whether it runs on the outer steps, the slope and open/crossed.
+// One row per belt arrangement: whether the belt runs on the outer steps of
+// A and B, and open (1) or crossed (-1).
 struct BeltArrangement {
-  double c0, c8;
   bool outerA, outerB;
-  int p, s;
+  int s;
 };
 const BeltArrangement kArrangements[9] = {
     {},
-    {20, 8, true, false, 4, 1},  {20, 8, true, false, 2, -1}, {20, 12, true, true, 1, -1},
-    {20, 12, true, true, 6, 1},  {16, 8, false, false, 5, 1}, {16, 8, false, false, 2, -1},
-    {16, 12, false, true, 2, -1}, {16, 8, false, true, 6, 1},
+    {true, false, 1},  {true, false, -1}, {true, true, -1},  {true, true, 1},
+    {false, false, 1}, {false, false, -1}, {false, true, -1}, {false, true, 1},
 };
 
 // The unit's own state, rebuilt by every variant.
@@ -255,17 +253,24 @@ constexpr double kCentreY = 55;
 constexpr double kPictureLeft = -5;
 // The weights hang this far (pt) below their ropes' ends on the pulleys.
 constexpr int kRopeLength = 30;
+// From A's axle to B's: the largest pair of pulleys clear of each other,
+// B's rim and its weight within the picture.
+constexpr double kCentreDistance = 44;
 
-// Both belt lines from pulley A at (xA, 55), touching the circles c0 and c8;
-// sets ArmLength to the distance between the centres that makes them touch.
-void DrawBeltLines(double xA, int p, int q, int s, double c0, double c8) {
-  const double m = static_cast<double>(p) / q;
-  const double d = c0 - s * c8;
-  ArmLength = d * std::sqrt(1 + m * m);
-  const double c = d / ArmLength, e = m * d / ArmLength;
+// Both belt lines between pulley A at (xA, 55) and pulley B at (xB, 55),
+// touching the circles of radii c0 on A and c8 on B; crossed when s is -1.
+// The lines are paths, not LaTeX slopes: they touch the circles at any
+// proportion of the printed radii.
+void DrawBeltLines(double xA, double xB, int s, double c0, double c8) {
+  // The unit normal u of a belt line from A's centre: the line touches A at
+  // A + c0 u and B at B + s c8 u, and runs square to u.
+  const double ux = (c0 - s * c8) / (xB - xA), uy = std::sqrt(1 - ux * ux);
+  TexWrite("\\special{em:linewidth0.8pt}");
   for (int sigma : {1, -1}) {
-    DrawThickLatexLine(p, sigma, xA + c0 * c, kCentreY - sigma * c0 * e, ArmLength - c * d);
+    DrawLine(xA + c0 * ux, kCentreY + sigma * c0 * uy, xB + s * c8 * ux,
+             kCentreY + s * sigma * c8 * uy);
   }
+  TexWrite("\\special{em:linewidth0.4pt}");
 }
 
 void SolveBeltDrive() {
@@ -361,40 +366,39 @@ void Kinematics06AltVariant() {
   b.innerA = kPulleyInnerA[p3];
   b.outerB = kPulleyOuterB[p3];
   b.innerB = kPulleyInnerB[p3];
-  PulleyRadii[1] = 8;
-  PulleyRadii[2] = 20;
-  PulleyRadii[3] = 16;
-  PulleyRadii[4] = 12;
-  PulleyRadii[5] = 8;
-  const double xA = 20;
-
-  TexWrite("\\unitlength=1.5pt\\parbox{126pt}{");
-  BeginPicture(Round(DimScale * 5 + 2 * 20 + 2 * 12), 70, kPictureLeft, 15);
-  DrawCircle(xA, kCentreY, 40);
-  DrawCircle(xA, kCentreY, 32);
-  PutFixedHinge(xA, kCentreY);
-
+  // The pulleys are drawn in the printed proportion, A's outer step at 20
+  // units; the diameters are whole units, and the belt touches them as drawn.
   const BeltArrangement& arr = kArrangements[p1];
   b.beltA = arr.outerA ? b.outerA : b.innerA;
   b.beltB = arr.outerB ? b.outerB : b.innerB;
-  // Arrangement 8 runs the belt on B's outer step drawn at 8; the inner step,
-  // which the rope of D winds on, is drawn smaller, so B shows its two steps.
-  if (p1 == 8) PulleyRadii[4] = 8, PulleyRadii[5] = 5;
-  const double sA = 16 + 20, sB = PulleyRadii[4] + PulleyRadii[5];
-  DrawBeltLines(xA, arr.p, 1, arr.s, arr.c0, arr.c8);
-  const double xB = xA + ArmLength;
+  const double scale = 20.0 / b.outerA;
+  auto drawn = [scale](int r) { return Round(2 * scale * r) / 2.0; };
+  const double outerA = 20, innerA = drawn(b.innerA), outerB = drawn(b.outerB),
+               innerB = drawn(b.innerB);
+  const double c0 = arr.outerA ? outerA : innerA, c8 = arr.outerB ? outerB : innerB;
+  const double xA = 20, xB = xA + kCentreDistance;
 
-  PutBox("weightD", xB + sB - arr.c8, kCentreY);
-  PutBox("weightC", xA - sA + arr.c0, kCentreY);
+  TexWrite("\\unitlength=1.5pt\\parbox{126pt}{");
+  BeginPicture(Round(DimScale * 5 + 2 * 20 + 2 * 12), 70, kPictureLeft, 15);
+  DrawCircle(xA, kCentreY, 2 * outerA);
+  DrawCircle(xA, kCentreY, 2 * innerA);
+  PutFixedHinge(xA, kCentreY);
+  DrawBeltLines(xA, xB, arr.s, c0, c8);
+
+  // Each weight hangs from the step its pulley's belt leaves free.
+  const double ropeXB = xB + (arr.outerB ? innerB : outerB);
+  const double ropeXA = xA - (arr.outerA ? innerA : outerA);
+  PutBox("weightD", ropeXB, kCentreY);
+  PutBox("weightC", ropeXA, kCentreY);
   if (WeightLabelOn) {
-    WeightLetter('D', xB + sB - arr.c8);
-    WeightLetter('C', xA - sA + arr.c0);
+    WeightLetter('D', ropeXB);
+    WeightLetter('C', ropeXA);
   }
-  DrawCircle(xB, kCentreY, 2 * PulleyRadii[4]);
-  DrawCircle(xB, kCentreY, 2 * PulleyRadii[5]);
+  DrawCircle(xB, kCentreY, 2 * outerB);
+  DrawCircle(xB, kCentreY, 2 * innerB);
   PutFixedHinge(xB, kCentreY);
   PutBlueLabel("$A$", xA + 8, kCentreY + 20 + 1);
-  PutBlueLabel("$B$", xB + 5, kCentreY + PulleyRadii[4] + 1);
+  PutBlueLabel("$B$", xB + 5, kCentreY + outerB + 1);
 
   SolveBeltDrive();
   b.at = b.epsM * b.radiusM;
@@ -411,9 +415,9 @@ void Kinematics06AltVariant() {
 
   const double mark[5][4] = {
       {},
-      {xA, kCentreY + 16, xA, kCentreY + 10 - 3},
-      {xB + PulleyRadii[4], kCentreY, xB + PulleyRadii[4] + 2, kCentreY},
-      {xB + PulleyRadii[5], kCentreY, xB + PulleyRadii[4] + 2, kCentreY},
+      {xA, kCentreY + innerA, xA, kCentreY + innerA - 9},
+      {xB + outerB, kCentreY, xB + outerB + 2, kCentreY},
+      {xB + innerB, kCentreY, xB + outerB + 2, kCentreY},
       {xA, kCentreY + 20, xA - 9, kCentreY + 20 + 2},
   };
   PutText("\\circle*{3}", mark[p4][0], mark[p4][1]);

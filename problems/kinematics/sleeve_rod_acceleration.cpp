@@ -128,9 +128,10 @@ class Variant {
     const int k = k_, e = e_, w = w_;
     v_ = 2 * k * e * w;
     a_ = 2 * k * w * ((4 * k + 3) * e * e + eps0_);
+    // B at α = π/4 on AD, h above A; C level with B at BC = h/k, as printed.
     SetPoint(1, 0, 0);
     SetPoint(2, 40, 40);
-    SetPoint(3, 90, 40);
+    SetPoint(3, 40 + 40.0 / k, 40);
     SetPoint(4, 70, 70);
     PictureHeight = 65;
     PictureWidth = 130;
@@ -152,7 +153,13 @@ class Variant {
     DrawVerticalDimensionLabeled("$h$", 105, Y(1), Y(3));
     PutLabel("$A$", X(1) - 8 * sx_ - 2, Y(1) - 3);
     PutLabel("$B$", X(2) - 9 * sx_ - 2, Y(2) + 3 * sy_ - 1);
-    PutLabel("$C$", X(3) - 2, Y(3) + 4);
+    // Over a short BC the rod AD passes just above C: the letter goes on
+    // beyond C instead.
+    if (k == 3) {
+      PutLabel("$C$", X(3) + (sx_ > 0 ? 4 : -9), Y(3) + 1);
+    } else {
+      PutLabel("$C$", X(3) - 2, Y(3) + 4);
+    }
     PutLabel("$D$", X(4) + 5, Y(4) - 2);
     PutBoxAtPoint(5, Vp6Mark());
     EndPicture();

@@ -399,7 +399,16 @@ class Variant {
     DrawLine(X(4) - 1, Y(4) - sy_, X(4) - 19, Y(4) - 19 * sy_);
     BlueClose();
     DrawBlock(5, X(3), Y(3), 0, 6, 18);
-    if (vp(5) > 1) PutBox(sy_ == 1 ? "ugallA" : "ugaldA", X(1) - 3 * (vp(5) - 4), Y(1));
+    if (vp(5) > 1) {
+      // β between the rocker from the support 1 and the level, drawn at the
+      // rocker's own slope (tg β = 2, 1 or 2/3), not the saved 37° mark.
+      const double beta = std::atan2(std::abs(Y(2) - Y(1)), std::abs(X(1) - X(2)));
+      const double a1 = sy_ == 1 ? kPi - beta : kPi, m = a1 + beta / 2;
+      SetLineWidth(2);
+      DrawArc(0, X(1), Y(1), a1, a1 + beta, 10);
+      DrawLine(X(1) - 1, Y(1), X(1) - 14, Y(1));
+      PutScriptText("$\\beta$", X(1) + 13 * std::cos(m) - 2.5, Y(1) + 13 * std::sin(m) - 1.5);
+    }
     Thick();
     DrawBarBetweenHinges(1, 2);
     DrawBarBetweenHinges(5, 4);

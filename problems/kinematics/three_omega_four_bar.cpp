@@ -293,13 +293,16 @@ void Kinematics18Variant() {
   BlockCentered = 1;
   const int ab = BuildProvisionalFourBar(scheme, p2, VariantParam3, VariantParam4, p5).ab;
   const int crank = AbVertical(scheme) ? RoundedDistance(O, A) : 2 * p5 + 25;
-  DrawFourBar(scheme, p2);
+  // The stated ω are rounded from the provisional mechanism as the picture's
+  // frame places it; the fitted one, whose lengths are the answer, is drawn.
+  FitPointsToPicture(4, 0);
   ScalePoints(4);
   const FourBarOmegas w = FitFourBarToOmegas(scheme, p2, p5, ab);
+  const double lengths[3] = {Distance(O, A), Distance(A, B), Distance(B, C)};
+  DrawFourBar(scheme, p2);
+  ScalePoints(4);
   TexWriteAns(Str(FirstVariantNo + VariantIndex - 1, 2));
-  for (auto [i, j] : {std::pair{O, A}, {A, B}, {B, C}}) {
-    TexWriteAns("&" + Str(Distance(i, j), 8, 3));
-  }
+  for (double length : lengths) TexWriteAns("&" + Str(length, 8, 3));
   TexTextNumLn("\\vskip1mm\\small$\\omega_{OA}{=}", "$,\\\\ ", w.oa);
   TexTextNumLn("$\\omega_{AB}{=}", "$,", w.ab);
   TexTextNumLn("$\\omega_{BC}{=}", ",$", w.bc);

@@ -247,8 +247,9 @@ TEST_F(ArbitraryPositionTest, OnlyTheCentresLetterOnTheDisk) {
   EXPECT_EQ(faults, 0);
 }
 
-// Scheme B with the crank's support over the disk: the support's ground
-// clears the rim by a line's width (it stood on the rim).
+// Scheme B with the crank's support over the disk: a standing support's
+// ground clears the rim by a line's width (it stood on the rim), or the
+// support hangs from above.
 TEST_F(ArbitraryPositionTest, CranksSupportOffTheDiskBelow) {
   KinHead(27);
   const std::regex circle(R"(\\put\((-?[0-9.]+),(-?[0-9.]+)\)\{\\circle\{ *([0-9.]+)\}\})");
@@ -265,6 +266,10 @@ TEST_F(ArbitraryPositionTest, CranksSupportOffTheDiskBelow) {
     }
     int over = 0;
     for (const PutBox& b : PutBoxes(main)) {
+      if (b.name == "uphing" && b.y > cy && std::abs(b.x - cx) <= r + 8) {
+        ++over;
+        continue;
+      }
       if (b.name != "hing" || b.y < cy || std::abs(b.x - cx) > r + 8) continue;
       // The ground with its hatching, 8.5 to 10.5 units under the hinge.
       const double nx = std::clamp(cx, b.x - 8, b.x + 8);
@@ -322,6 +327,30 @@ TEST_F(ArbitraryPositionTest, LettersNeverOverprint) {
     }
   });
   EXPECT_EQ(faults, 0);
+}
+
+// Scheme B prints DE = BE: every mechanism draws the disk's centre E
+// halfway between the rings D and B (it stood 3 units aside, DE:BE 1.15).
+TEST_F(ArbitraryPositionTest, SchemeBDrawsEHalfwayAlongDB) {
+  KinHead(27);
+  const std::regex ring(R"(\\put\(([-\d.]+),([-\d.]+)\)\{\\CR\})");
+  for (int p1 = 1; p1 <= 7; ++p1)
+    for (int p3 = 1; p3 <= 4; ++p3)
+      for (int p5 = 1; p5 <= 2; ++p5)
+        for (int p6 = 1; p6 <= 2; ++p6) {
+          const std::string main = KinVariant(27, {p1, 1, p3, 3, p5, p6, 1}).main;
+          ASSERT_NE(main.find("$DE=BE="), std::string::npos);
+          // The rings as written: the disk's axle E, then B, D and A.
+          std::vector<Vec2> rings;
+          for (std::sregex_iterator it(main.begin(), main.end(), ring), end; it != end; ++it) {
+            rings.push_back({std::stod((*it)[1]), std::stod((*it)[2])});
+          }
+          ASSERT_EQ(rings.size(), 4u) << main;
+          const Vec2 e = rings[0], b = rings[1], d = rings[2];
+          EXPECT_NEAR(Norm(e - d) / Norm(e - b), 1, 0.01) << p1 << p3 << p5 << p6;
+          EXPECT_NEAR(Cross(b - d, e - d), 0, 0.01 * Norm(b - d) * Norm(b - d))
+              << p1 << p3 << p5 << p6;
+        }
 }
 
 TEST_F(ArbitraryPositionTest, ReplacementsOfP2) {

@@ -9,6 +9,7 @@
 #include <array>
 #include <cmath>
 #include <map>
+#include <numbers>
 #include <numeric>
 #include <optional>
 #include <regex>
@@ -425,6 +426,35 @@ TEST_F(FiveLinkMechanismTest, AHingeCloseToABarStandsOnAWall) {
     EXPECT_NE(main.find("leanhing"), std::string::npos) << "no wall";
     EXPECT_EQ(SupportFault(main, 7), "");
   }
+}
+
+// Scheme 4's bar A-B-F is straight in the key: every mechanism draws the
+// ring of B on it, so BF does not lean (B stood 1.5 units off the bar, BF
+// leaning up to 7.5°).
+TEST_F(FiveLinkMechanismTest, SchemeFourDrawsBOnTheStraightBar) {
+  KinHead(23);
+  const std::regex ring(R"(\\put\(([-\d.]+),([-\d.]+)\)\{\\CR\})");
+  int faults = 0;
+  for (int p1 = 1; p1 <= 4; ++p1)
+    for (int p2 = 1; p2 <= 4; ++p2)
+      for (int p3 = 1; p3 <= 4; ++p3)
+        for (int p4 = 1; p4 <= 4; ++p4)
+          for (int p5 = 1; p5 <= 4; ++p5) {
+            const std::string main = KinVariant(23, {p1, p2, p3, p4, p5, 1, 4}).main;
+            // The rings as written: A, D, F, then B.
+            std::vector<Vec2> rings;
+            for (std::sregex_iterator it(main.begin(), main.end(), ring), end; it != end; ++it) {
+              rings.push_back({std::stod((*it)[1]), std::stod((*it)[2])});
+            }
+            ASSERT_EQ(rings.size(), 4u) << main;
+            const Vec2 a = rings[0], f = rings[2], b = rings[3];
+            const double lean = std::asin(std::abs(Cross(f - a, b - a)) / Norm(f - a) / Norm(b - a));
+            if (lean * 180 / std::numbers::pi > 0.5 && ++faults <= 5) {
+              ADD_FAILURE() << p1 << p2 << p3 << p4 << p5 << ": B off AF by "
+                            << lean * 180 / std::numbers::pi << "°";
+            }
+          }
+  EXPECT_EQ(faults, 0);
 }
 
 }  // namespace

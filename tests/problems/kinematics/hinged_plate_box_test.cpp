@@ -229,7 +229,7 @@ DrawnPlate ReadPlate(const std::string& main) {
 // and 4) and the printed depth at half scale on the 45-degree line, no
 // shallower than 10 on each axis; O stands at y = d; in schemes 1 and 2,
 // whose plate is seen in true shape, AB makes α with the vertical and is c
-// long (no shorter than 16).
+// long (a short one was drawn 16 long, up to 1.6 times the printed AB).
 TEST_F(HingedPlateTest, TheFigureIsDrawnFromThePrintedData) {
   KinHead(35);
   const int bits[][3] = {{1, 1, 1}, {64, 64, 64}, {21, 42, 63}, {42, 21, 7}, {13, 50, 38}};
@@ -256,7 +256,7 @@ TEST_F(HingedPlateTest, TheFigureIsDrawnFromThePrintedData) {
           EXPECT_NEAR((d.ox - d.oy) / unit, s.d, 0.02 * s.d);
           if (scheme <= 2) {
             const double ab = std::hypot(d.ax - d.bx, d.ay - d.by);
-            EXPECT_NEAR(ab, std::max(s.c * unit, 16.0), 0.02 * ab);
+            EXPECT_NEAR(ab, s.c * unit, 0.02 * ab);
             EXPECT_NEAR(std::atan2(d.ax - d.bx, d.by - d.ay), std::acos(s.k / 5.0), 0.02);
           }
         }

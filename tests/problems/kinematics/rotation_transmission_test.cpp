@@ -195,7 +195,7 @@ TEST_F(RotationTransmissionTest, FigureKeepsWithinItsBox) {
     const double unit = w.main.find("\\unitlength=1.5pt") != std::string::npos ? 1.5 : 1;
     const double right = left + 1.2 * VariantBoxWidth / unit;
     int circles = 0, letters = 0;
-    const std::regex circle(R"(\\put\((-?[\d.]+),-?[\d.]+\)\{\\circle\{ ?(\d+)\}\})");
+    const std::regex circle(R"(\\put\((-?[\d.]+),-?[\d.]+\)\{\\circle\{ ?([\d.]+)\}\})");
     for (std::sregex_iterator it(w.main.begin(), w.main.end(), circle), end; it != end; ++it) {
       const double x = std::stod((*it)[1]), r = std::stod((*it)[2]) / 2;
       EXPECT_GE(x - r, left - 1) << (*it)[0];
@@ -274,7 +274,8 @@ double DistanceToLine(double px, double py, double x, double y, double dx, doubl
 }
 
 // Every arrangement, statement form, radii row and point M, at level 2 and 3:
-// the belt steps are read off the drawn belt lines (their distance from each
+// the pulleys are drawn in the printed proportion (once R_B = 25, r_B = 10
+// were drawn 12 and 8), the belt steps are read off the drawn belt lines (their distance from each
 // centre), the rope steps are the others; the given weight's law turns its
 // pulley, the belt carries equal speed to the other pulley, and point M is
 // moved along its circle and differentiated numerically.
@@ -307,36 +308,46 @@ TEST_F(RotationTransmissionTest, BeltDriveRebuiltFromTheFigure) {
                           std::string::npos,
                       true);
 
-            std::smatch hinge;
-            std::string rest = w.main;
-            double xB = 0;
-            const std::regex hingeRe(R"(\\put\(([\d.]+),55\)\{\\usebox\{\\hing\}\})");
-            for (std::sregex_iterator it(rest.begin(), rest.end(), hingeRe), end; it != end; ++it) {
-              xB = std::stod((*it)[1]);
-            }
-            const std::regex lineRe(R"(\\put\(([-\d.]+),([-\d.]+)\)\{\\line\((\d),(-?1)\))");
+            // The drawn circles about each axle, largest first.
+            const double xB = Numbers(w.main, R"(\\put\(([\d.]+),55\)\{\\usebox\{\\hing\}\})").at(1);
+            auto circlesAbout = [&](double x) {
+              std::vector<double> r;
+              const std::regex re(R"(\\put\(([\d.]+),55\)\{\\circle\{ ?([\d.]+)\}\})");
+              for (std::sregex_iterator it(w.main.begin(), w.main.end(), re), end; it != end; ++it) {
+                if (std::abs(std::stod((*it)[1]) - x) < 1e-9) r.push_back(std::stod((*it)[2]) / 2);
+              }
+              std::sort(r.rbegin(), r.rend());
+              return r;
+            };
+            const std::vector<double> drawnA = circlesAbout(20), drawnB = circlesAbout(xB);
+            ASSERT_EQ(drawnA.size(), 2u);
+            ASSERT_EQ(drawnB.size(), 2u);
+            // Every radius drawn in the printed proportion to A's outer one
+            // (diameters are whole units: within 3 %).
+            const double scale = drawnA[0] / RA;
+            EXPECT_NEAR(drawnA[1] / scale, rA, 0.03 * rA);
+            EXPECT_NEAR(drawnB[0] / scale, RB, 0.03 * RB);
+            EXPECT_NEAR(drawnB[1] / scale, rB, 0.03 * rB);
+            // Pulleys clear of each other.
+            EXPECT_GT(xB - 20, drawnA[0] + drawnB[0]);
+
+            // The belt: the two long strokes, each touching a circle of both.
             std::vector<std::array<double, 2>> touch;
-            for (std::sregex_iterator it(rest.begin(), rest.end(), lineRe), end; it != end; ++it) {
-              const double x = std::stod((*it)[1]), y = std::stod((*it)[2]);
-              const double dx = std::stod((*it)[3]), dy = std::stod((*it)[4]);
-              touch.push_back({DistanceToLine(20, 55, x, y, dx, dy),
-                               DistanceToLine(xB, 55, x, y, dx, dy)});
+            for (const statics_test::Stroke& st : statics_test::ReadStrokes(w.main)) {
+              const double dx = st.to.x - st.from.x, dy = st.to.y - st.from.y;
+              if (std::hypot(dx, dy) < 15) continue;
+              touch.push_back({DistanceToLine(20, 55, st.from.x, st.from.y, dx, dy),
+                               DistanceToLine(xB, 55, st.from.x, st.from.y, dx, dy)});
             }
             ASSERT_EQ(touch.size(), 2u);
             for (const auto& t : touch) {
               EXPECT_NEAR(t[0], touch[0][0], 0.02);
               EXPECT_NEAR(t[1], touch[0][1], 0.02);
             }
-            const bool beltOuterA = std::abs(touch[0][0] - 20) < 0.02;
-            ASSERT_TRUE(beltOuterA || std::abs(touch[0][0] - 16) < 0.02);
-            // B shows both its steps, drawn 12 and 8; arrangement 8 draws them 8
-            // and 5, its belt on the outer step.
-            const int outerB = p1 == 8 ? 8 : 12, innerB = p1 == 8 ? 5 : 8;
-            for (int r : {outerB, innerB}) {
-              EXPECT_EQ(CountOf(w.main, "{\\circle{" + std::to_string(2 * r) + "}}"), 1) << r;
-            }
-            const bool beltOuterB = std::abs(touch[0][1] - outerB) < 0.02;
-            ASSERT_TRUE(beltOuterB || std::abs(touch[0][1] - innerB) < 0.02);
+            const bool beltOuterA = std::abs(touch[0][0] - drawnA[0]) < 0.02;
+            ASSERT_TRUE(beltOuterA || std::abs(touch[0][0] - drawnA[1]) < 0.02);
+            const bool beltOuterB = std::abs(touch[0][1] - drawnB[0]) < 0.02;
+            ASSERT_TRUE(beltOuterB || std::abs(touch[0][1] - drawnB[1]) < 0.02);
             const double beltA = beltOuterA ? RA : rA, ropeA = beltOuterA ? rA : RA;
             const double beltB = beltOuterB ? RB : rB, ropeB = beltOuterB ? rB : RB;
 
@@ -374,7 +385,7 @@ TEST_F(RotationTransmissionTest, BeltDriveRebuiltFromTheFigure) {
             std::smatch dot;
             ASSERT_TRUE(std::regex_search(
                 w.main, dot, std::regex(R"(\\put\(([\d.]+),([\d.]+)\)\{\\circle\*\{3\}\})")));
-            EXPECT_NEAR(std::stod(dot[1]), onA ? 20 : xB + (radiusM == RB ? outerB : innerB), 1e-9);
+            EXPECT_NEAR(std::stod(dot[1]), onA ? 20 : xB + (radiusM == RB ? drawnB[0] : drawnB[1]), 1e-9);
           }
         }
       }

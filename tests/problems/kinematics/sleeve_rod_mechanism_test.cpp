@@ -636,11 +636,16 @@ TEST_F(SleeveRodTest, OtherLevelsScheme1AgainstTheDrawnLinkage) {
       const Vec2 hingeA = supports[cFirst ? 1 : 0], hingeC = supports[cFirst ? 0 : 1];
       ASSERT_NEAR(std::abs(hingeC.y - ringB.y), 0, 1);
       const double k = Has(data, "$h=BC$") ? 1 : Value(data, "$h=");
+      // Drawn as printed: h = k·BC (once BC was drawn 1.25 h for every k).
+      EXPECT_NEAR(std::abs(hingeC.y - hingeA.y) / std::abs(hingeC.x - ringB.x), k, 0.03 * k);
       const double ab = Value(data, "$AB="), bc = ab * std::sin(kPi / 4) / k;
       const double omega = Value(data, "\\omega_{AD z}="),
                    eps = Value(data, "\\varepsilon_{AD z}=");
-      const Vec2 u0 = Unit(ringB - hingeA);
-      ASSERT_NEAR(std::abs(u0.x), std::abs(u0.y), 0.02);
+      const Vec2 drawnU = Unit(ringB - hingeA);
+      ASSERT_NEAR(std::abs(drawnU.x), std::abs(drawnU.y), 0.02);
+      // The printed α = π/4 in the drawn quadrant: the picture's two decimals
+      // would move the motion in the fourth.
+      const Vec2 u0{std::copysign(std::sqrt(0.5), drawnU.x), std::copysign(std::sqrt(0.5), drawnU.y)};
       const Vec2 b0 = ab * u0, c = b0 + Vec2{(hingeC.x > ringB.x ? 1 : -1) * bc, 0};
       const double theta0 = std::atan2(u0.y, u0.x);
       auto at = [&](double t) {

@@ -5,6 +5,7 @@
 #include "problems/kinematics/three_omega_four_bar.h"
 
 #include <cmath>
+#include <numbers>
 #include <regex>
 #include <string>
 
@@ -157,6 +158,57 @@ TEST_F(ThreeOmegaTest, LettersApart) {
             }
             if (!fault.empty() && ++faults <= 10) {
               ADD_FAILURE() << p1 << " " << p2 << p3 << p4 << p5 << ": " << fault;
+            }
+          }
+  EXPECT_EQ(faults, 0);
+}
+
+// All 1,280 drawings are the mechanism of the key: the links drawn in the
+// proportion of the answer's lengths, the crank at the printed angle and AB
+// upright where the data say AB ⊥ OC.
+// The provisional mechanism was drawn before (scheme 5, P = 5 2 4 2 3: AB
+// drawn 7 times and BC 2.2 times their keyed lengths, BC 74° off).
+TEST_F(ThreeOmegaTest, DrawnAsKeyed) {
+  KinHead(18);
+  const std::regex ring(R"(\\put\(([-\d.]+),([-\d.]+)\)\{\\CR\})");
+  int faults = 0;
+  for (int p1 = 1; p1 <= 10; ++p1)
+    for (int p2 = 1; p2 <= 2; ++p2)
+      for (int p3 = 1; p3 <= 4; ++p3)
+        for (int p4 = 1; p4 <= 4; ++p4)
+          for (int p5 = 1; p5 <= 4; ++p5) {
+            const KinWritten w = KinVariant(18, {p1, p2, p3, p4, p5, 1, 1});
+            std::vector<Vec2> rings, hinges;
+            for (std::sregex_iterator it(w.main.begin(), w.main.end(), ring), end; it != end;
+                 ++it) {
+              rings.push_back({std::stod((*it)[1]), std::stod((*it)[2])});
+            }
+            for (const PutBox& b : PutBoxes(w.main)) {
+              if (b.name == "hing") hinges.push_back({b.x, b.y});
+            }
+            ASSERT_EQ(rings.size(), 2u) << w.main;
+            ASSERT_EQ(hinges.size(), 2u) << w.main;
+            // Written in the order A, B and O, C.
+            const Vec2 a = rings[0], b = rings[1], o = hinges[0], c = hinges[1];
+            const std::vector<double> row = RowNumbers(w.ans);  // No, OA, AB, BC
+            ASSERT_EQ(row.size(), 4u);
+            const double scale = Norm(a - o) / row[1];
+            std::string fault;
+            for (auto [drawn, keyed] : {std::pair{Norm(b - a), row[2]}, {Norm(c - b), row[3]}}) {
+              if (std::abs(drawn / scale / keyed - 1) > 0.01) {
+                fault += " a link drawn " + std::to_string(drawn / scale) + " for " +
+                         std::to_string(keyed);
+              }
+            }
+            const bool upright = w.main.find("$AB\\perp OC$") != std::string::npos;
+            if (upright && std::abs(a.x - b.x) > 0.05) fault += " AB not upright";
+            if (!upright) {
+              const double crank = std::atan2(std::abs(a.y - o.y), std::abs(a.x - o.x));
+              const double printed = w.main.find("$45^\\circ$") != std::string::npos ? 45 : 60;
+              if (std::abs(crank * 180 / std::numbers::pi - printed) > 0.5) fault += " crank";
+            }
+            if (!fault.empty() && ++faults <= 10) {
+              ADD_FAILURE() << p1 << " " << p2 << p3 << p4 << p5 << ":" << fault;
             }
           }
   EXPECT_EQ(faults, 0);
