@@ -2276,6 +2276,9 @@ class Checker {
       const double len = Length(s);
       if (s.filled || s.half >= kBarHalfLeastPt || len < kSegmentLeastPt) continue;
       const double ux = (s.bx - s.ax) / len, uy = (s.by - s.ay) / len;
+      // Only level and upright lines: a slanting one may be a receding
+      // axis of a view in depth, drawn shortened.
+      if (std::min(std::fabs(ux), std::fabs(uy)) > kUprightMostSine) continue;
       const double along = (lx - s.ax) * ux + (ly - s.ay) * uy;
       const double across = std::fabs((lx - s.ax) * uy - (ly - s.ay) * ux) -
                             (std::fabs(uy) * (b.x1 - b.x0) + std::fabs(ux) * (b.y1 - b.y0)) / 2;
@@ -2404,6 +2407,49 @@ class Checker {
     return what;
   }
 
+  // A plate (a box of rules) with a point's mark near each of its corners
+  // but not on them all: it reads as hanging off the rods whose hinges
+  // miss it. "" when none.
+  static std::string PlateOffHinges(const Picture& pic) {
+    for (const auto& [b, origin] : pic.inkBoxes) {
+      if (b.x1 - b.x0 < kPlateLeastPt || b.y1 - b.y0 < kPlateLeastPt) continue;
+      const double cx[4] = {b.x0, b.x1, b.x1, b.x0}, cy[4] = {b.y0, b.y0, b.y1, b.y1};
+      std::set<std::size_t> used;
+      double worst = 0, x0 = 1e9, x1 = -1e9, y0 = 1e9, y1 = -1e9;
+      for (int i = 0; i < 4; ++i) {
+        std::size_t best = pic.marks.size();
+        double nearest = kPlateReachPt;
+        for (std::size_t m = 0; m < pic.marks.size(); ++m) {
+          if (const double d = std::hypot(pic.marks[m].x - cx[i], pic.marks[m].y - cy[i]); d < nearest) nearest = d, best = m;
+        }
+        if (best == pic.marks.size() || !used.insert(best).second) break;
+        worst = std::max(worst, nearest);
+        x0 = std::min(x0, pic.marks[best].x), x1 = std::max(x1, pic.marks[best].x);
+        y0 = std::min(y0, pic.marks[best].y), y1 = std::max(y1, pic.marks[best].y);
+      }
+      if (used.size() < 4 || worst <= kPlateCornerOffPt) continue;
+      char what[128];
+      std::snprintf(what, sizeof what, "пластина %.1f × %.1f, шарниры в её углах %.1f × %.1f", b.x1 - b.x0, b.y1 - b.y0,
+                    x1 - x0, y1 - y0);
+      return what;
+    }
+    return "";
+  }
+
+  // Whether a filled shape (an arrowhead) stands at an end of the arc: a
+  // couple's or a rotation's arrow, no angle's mark.
+  static bool Arrowed(const Picture& pic, const Arc& arc) {
+    for (const double a : {arc.start, arc.start + arc.span}) {
+      const double x = arc.cx + arc.r * std::cos(a), y = arc.cy - arc.r * std::sin(a);
+      for (const auto& [polygon, origin] : pic.fills) {
+        for (std::size_t i = 0; i + 1 < polygon.size(); i += 2) {
+          if (std::hypot(polygon[i] - x, polygon[i + 1] - y) < kArrowOnArcPt) return true;
+        }
+      }
+    }
+    return false;
+  }
+
   // The printed data of the picture's variant against the drawing, as
   // "element: what is printed, what is drawn". Only where the printed item
   // and its drawn counterpart are one by their letter: an angle printed
@@ -2445,6 +2491,7 @@ class Checker {
       const Arc* found = nullptr;
       bool ambiguous = false;
       for (const Arc& arc : pic.arcs) {
+        if (Arrowed(pic, arc)) continue;
         const double d = std::hypot(lx - arc.cx, ly - arc.cy);
         if (d < kLetterArcNearest * arc.r || d > kLetterArcFarthest * arc.r + kLetterArcOffPt) continue;
         double off = std::atan2(arc.cy - ly, lx - arc.cx) - (arc.start + arc.span / 2);
@@ -2469,6 +2516,7 @@ class Checker {
     for (const NamedShape& shape : NamedShapes(text)) {
       if (const std::string what = ShapeAgainstDrawing(shape, points); !what.empty()) out.push_back(what);
     }
+    if (const std::string what = PlateOffHinges(pic); !what.empty()) out.push_back(what);
     // Lengths, against each other.
     const std::vector<PrintedLength> lengths = PrintedLengths(text);
     if (lengths.empty()) return out;
@@ -2624,6 +2672,12 @@ class Checker {
   // kSameLineShare of the size stand on one line.
   static constexpr double kLetterArcNearest = 0.4, kLetterArcFarthest = 1.6, kLetterArcOffPt = 12;
   static constexpr double kLetterArcAsideDeg = 25, kAngleOffMostDeg = 3, kSameLineShare = 0.15;
+  // A plate is a box at least kPlateLeastPt (pt) on a side; a mark at most
+  // kPlateReachPt from its corner is its hinge, and more than
+  // kPlateCornerOffPt off it misses it.
+  static constexpr double kPlateLeastPt = 10, kPlateReachPt = 6, kPlateCornerOffPt = 1;
+  // An arrowhead's point this near (pt) an arc's end makes the arc an arrow.
+  static constexpr double kArrowOnArcPt = 2;
   // Two capitals closer than this (pt) name one segment; a drawn segment
   // shorter than kSegmentLeastPt is too short to judge; a drawn ratio of
   // lengths more than kRatioOffMost off the printed one contradicts it.
@@ -2637,6 +2691,8 @@ class Checker {
   // lines whose distances differ by less than kDimensionApartPt are as near.
   // Its stops (ticks, extension lines) are at most kStopMostPt long.
   static constexpr double kDimensionReachPt = 6, kDimensionApartPt = 1.5, kStopMostPt = 40;
+  // A line within about 2 degrees of level or upright.
+  static constexpr double kUprightMostSine = 0.035;
   // A ground or hatching this far (pt) inside a body's outline is drawn on
   // it: past a thick line's half width and a wheel's chord on its ground.
   static constexpr double kEnterPt = 1.0;

@@ -46,6 +46,8 @@
 //     (the span between the ticks, extension lines or arrowheads about it);
 //     a shape the statement names by four points ("ромб ABCD") whose marks
 //     are not that shape (sides more than 12 %, angles more than 3° off);
+//     a plate (a box) with a hinge's mark near each corner, one more than
+//     1 pt off it: the rods at that hinge miss the plate;
 //   - ink of one picture touches a label of another picture of the page.
 // Pictures may draw outside the area they reserve: that is allowed while the
 // ink stays clear of text, frame and paper edge.

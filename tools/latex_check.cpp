@@ -293,6 +293,17 @@ void RhombusVariant(double b) {
 }
 void RhombusOffVariant() { RhombusVariant(30); }
 void RhombusAsNamedVariant() { RhombusVariant(23); }
+// A plate of 36 by 18 between hinges 40 by 20 apart, its right-hand ones
+// off it (found); the plate from hinge to hinge (fine).
+void PlateVariant(double width, double height) {
+  TexWriteLn("\\noindent\\begin{picture}(60,30)(0,0)%");
+  TexWriteLn("\\put(10,5){\\rule{" + FmtReal(width) + "pt}{" + FmtReal(height) + "pt}}%");
+  TexWriteLn("\\put(10,5){\\CR}\\put(50,5){\\CR}\\put(50,25){\\CR}\\put(10,25){\\CR}%");
+  TexWriteLn("\\end{picture}");
+  TexWriteLn("\\vskip2mm{\\small Данные: $a=1$.}");
+}
+void PlateOffHingesVariant() { PlateVariant(36, 18); }
+void PlateOnHingesVariant() { PlateVariant(40, 20); }
 void BodyOnGroundVariant() {
   FigureVariant((std::string(kGround) + "\\mt{20}{10}\\pp{40}{10}\\pp{40}{25}\\pp{20}{25}\\pp{20}{10}%").c_str());
 }
@@ -399,6 +410,8 @@ constexpr Fixture kFixtures[] = {
     {16, &LetterDimensionAsPrintedVariant, "", &FixtureHead, 5},
     {17, &RhombusOffVariant, "данные не совпадают с рисунком", &FixtureHead, 5},
     {18, &RhombusAsNamedVariant, "", &FixtureHead, 5},
+    {19, &PlateOffHingesVariant, "данные не совпадают с рисунком", &FixtureHead, 5},
+    {20, &PlateOnHingesVariant, "", &FixtureHead, 5},
 };
 
 // What a case writes: a problem set, or the same problem type in a named run
