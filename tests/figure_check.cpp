@@ -2762,12 +2762,43 @@ bool FigureFindingKnown(int tab, int problem, int level, std::string_view findin
       {"данные не совпадают с рисунком", 6, 13, 0},   // equal links drawn 1:2
       {"данные не совпадают с рисунком", 6, 14, 0},   // α and h = 3BC drawn from one sketch
       {"данные не совпадают с рисунком", 6, 17, 0},   // β arc drawn 37° for tg β = 3
-      {"данные не совпадают с рисунком", 6, 19, 0},   // β read on a 270° arc: which mark it names is to be checked
       {"данные не совпадают с рисунком", 6, 24, 0},   // α arc drawn 53° for 76°
       {"данные не совпадают с рисунком", 6, 27, 0},   // DE = BE drawn 1.15:1
       {"данные не совпадают с рисунком", 6, 35, 1},   // one variant's α arc drawn 31° for 53°
       {"данные не совпадают с рисунком", 7, 13, 0},   // mechanisms drawn at a fixed angle (5: 68.2° for sin α = 0.8)
       {"данные не совпадают с рисунком", 7, 30, 0},   // OA:AB printed 0.6, drawn 0.5 (every level)
+      // Radii, letter dimensions, link lengths and plates against the
+      // printed data (the sweep at levels 1, 5, 10): drawn from one sketch
+      // whatever the variant prints.
+      {"стержень через опору", 6, 28, 10},            // a link across the hinge at its foot (one variant)
+      {"данные не совпадают с рисунком", 2, 8, 0},    // Q always \vector(±3,±2), its β arc 34° for 15°, 30°, 45° (L2)
+      {"данные не совпадают с рисунком", 2, 24, 0},   // the same inclined Q as ММ 8
+      {"данные не совпадают с рисунком", 2, 23, 0},   // the plate a savebox 36.6 × 18.6 between hinges 40 × 20 apart
+      {"данные не совпадают с рисунком", 2, 28, 0},   // spans l_1, l_2, l_3 drawn equal
+      {"данные не совпадают с рисунком", 2, 30, 0},   // l_2 : h printed 70, drawn 4.2
+      {"данные не совпадают с рисунком", 5, 11, 0},   // box edges a, b, c, d drawn at fixed lengths
+      {"данные не совпадают с рисунком", 5, 13, 0},   // box edges a, b, c drawn at fixed lengths
+      {"данные не совпадают с рисунком", 5, 14, 0},   // c : AD printed 0.8, drawn 1.04
+      {"данные не совпадают с рисунком", 5, 21, 0},   // box edges b : d printed 4, drawn 3.4
+      {"данные не совпадают с рисунком", 6, 6, 0},    // pulleys drawn with fixed radii
+      {"данные не совпадают с рисунком", 6, 20, 0},   // link lengths drawn from a sketch
+      {"данные не совпадают с рисунком", 6, 23, 0},   // OA : AB printed 0.07, drawn 0.53
+      {"данные не совпадают с рисунком", 6, 25, 0},   // link lengths drawn from a sketch
+      {"данные не совпадают с рисунком", 6, 26, 0},   // OA : AB printed 0.08, drawn 0.59
+      {"данные не совпадают с рисунком", 6, 28, 0},   // CB : CD printed 10.5, drawn 1.4
+      {"данные не совпадают с рисунком", 6, 35, 10},  // one variant's α arc drawn 31° for 53°
+      {"данные не совпадают с рисунком", 7, 1, 0},    // γ arc drawn 45° for 15°; a : b drawn fixed
+      {"данные не совпадают с рисунком", 7, 2, 1},    // l : h printed 4, drawn 1.9
+      {"данные не совпадают с рисунком", 7, 4, 1},    // stepped wheel 2 drawn R : r = 2 for 1.5
+      {"данные не совпадают с рисунком", 7, 7, 0},    // wheels drawn with fixed radii
+      {"данные не совпадают с рисунком", 7, 8, 0},    // wheels drawn with fixed radii
+      {"данные не совпадают с рисунком", 7, 10, 0},   // wheels drawn with fixed radii
+      {"данные не совпадают с рисунком", 7, 11, 0},   // wheels C and D drawn r : R = 0.5
+      {"данные не совпадают с рисунком", 7, 19, 10},  // AC : OA printed 0.6, drawn 0.85
+      {"данные не совпадают с рисунком", 7, 24, 0},   // link lengths drawn from a sketch
+      {"данные не совпадают с рисунком", 7, 27, 0},   // a : b : c drawn 35 : 55 : 45 in every variant
+      {"данные не совпадают с рисунком", 7, 31, 0},   // wheels drawn with fixed radii
+      {"данные не совпадают с рисунком", 7, 33, 0},   // stepped wheel 2 drawn 20 : 32 against 2 : 4
   };
   return std::any_of(std::begin(kKnown), std::end(kKnown), [&](const Known& k) {
     const std::size_t at = k.rule.empty() ? std::string_view::npos : finding.find(k.rule);
