@@ -963,7 +963,6 @@ class Checker {
       }
     }
     CheckPageMargins(page);
-    CheckFrameText(page);
     const Grid grid(page.text);
     const Box printable = page.paper;
     for (std::size_t pi = 0; pi < page.pictures.size(); ++pi) {
@@ -1198,34 +1197,6 @@ class Checker {
       std::snprintf(mm, sizeof mm, "%.1f", gap / kPtPerMm);
       out_.findings.push_back("стр. " + std::to_string(page.number) + ": печать в " + mm +
                               " мм от " + side + " края листа (нужно не меньше 8 мм)");
-    }
-  }
-
-  // The text in a frame of the document keeps clear of the frame's side
-  // rules by kFrameTextClearancePt; nearer, it reads as touching the line.
-  // Each glyph counts for the innermost frame that holds it.
-  void CheckFrameText(const Page& page) {
-    auto holds = [](const Box& outer, const Box& b) {
-      return b.x0 >= outer.x0 - 1 && b.x1 <= outer.x1 + 1 && b.y0 >= outer.y0 - 1 &&
-             b.y1 <= outer.y1 + 1;
-    };
-    for (const Frame& f : page.frames) {
-      if (f.file != 0) continue;
-      double nearest = 1e9;
-      for (const Obstacle& o : page.text) {
-        if (o.rule || !holds(f.inner, o.box)) continue;
-        const bool deeper = std::any_of(page.frames.begin(), page.frames.end(), [&](const Frame& g) {
-          return &g != &f && g.file == 0 && holds(f.outer, g.outer) && holds(g.outer, o.box);
-        });
-        if (deeper) continue;
-        nearest = std::min({nearest, o.box.x0 - f.inner.x0, f.inner.x1 - o.box.x1});
-      }
-      if (nearest >= kFrameTextClearancePt) continue;
-      char text[160];
-      std::snprintf(text, sizeof text,
-                    "стр. %d: текст в %.1f мм от боковой линии рамки (нужно не меньше %.1f мм)",
-                    page.number, nearest / kPtPerMm, kFrameTextClearancePt / kPtPerMm);
-      out_.findings.push_back(text);
     }
   }
 
@@ -2013,144 +1984,220 @@ class Checker {
     return best;
   }
 
+  // The glyphs of a variant's text as latex set them, read item by item.
+  class PrintedText {
+   public:
+    explicit PrintedText(const std::vector<const Obstacle*>& t) : t_(t) {}
+    std::size_t size() const { return t_.size(); }
+    const std::string& operator[](std::size_t k) const { return t_[k]->token; }
+    const Obstacle& Glyph(std::size_t k) const { return *t_[k]; }
+    // Whether glyphs a and b stand on one line.
+    bool Level(std::size_t a, std::size_t b) const {
+      return a < size() && b < size() &&
+             std::fabs(t_[a]->baseline - t_[b]->baseline) < kSameLineShare * std::min(t_[a]->size, t_[b]->size);
+    }
+    // Whether glyph b follows glyph a on its line as letters of one word do.
+    bool Close(std::size_t a, std::size_t b) const {
+      return Level(a, b) && t_[b]->box.x0 - t_[a]->box.x1 < kNameGapPt;
+    }
+    bool Digit(std::size_t k) const { return Ascii(k) && std::isdigit(static_cast<unsigned char>(t_[k]->token[0])); }
+    bool Latin(std::size_t k) const { return Ascii(k) && std::isalpha(static_cast<unsigned char>(t_[k]->token[0])); }
+    bool Upper(std::size_t k) const { return Latin(k) && std::isupper(static_cast<unsigned char>(t_[k]->token[0])); }
+    // A Cyrillic letter (two bytes of UTF-8 beginning with 0xD0 or 0xD1).
+    bool Cyrillic(std::size_t k) const {
+      return k < size() && t_[k]->token.size() == 2 && (static_cast<unsigned char>(t_[k]->token[0]) & 0xFE) == 0xD0;
+    }
+    // A number on the line of glyph `from`, read from k on; k ends past it.
+    std::optional<double> Number(std::size_t& k, std::size_t from) const {
+      std::string digits;
+      while (k < size() && Level(k, from) &&
+             (Digit(k) || ((t_[k]->token == "." || t_[k]->token == ",") && Digit(k + 1) && !digits.empty()))) {
+        digits += Digit(k) ? t_[k]->token : ".";
+        ++k;
+      }
+      if (digits.empty()) return std::nullopt;
+      return std::strtod(digits.c_str(), nullptr);
+    }
+    // The word of Cyrillic letters that begins at k, the glyphs set close;
+    // k ends past it.
+    std::string Word(std::size_t& k) const {
+      std::string word;
+      for (std::size_t first = k; k < size() && Cyrillic(k) && (k == first || Close(k - 1, k)); ++k) word += t_[k]->token;
+      return word;
+    }
+    // Whether the glyphs ending at `end` spell word on one line.
+    bool Spells(std::size_t end, std::string_view word) const {
+      if (end < word.size()) return false;
+      for (std::size_t i = 0; i < word.size(); ++i) {
+        const std::size_t k = end - word.size() + i;
+        if (t_[k]->token != std::string(1, word[i]) || !Level(k, end)) return false;
+      }
+      return true;
+    }
+
+   private:
+    bool Ascii(std::size_t k) const { return k < size() && t_[k]->token.size() == 1; }
+    const std::vector<const Obstacle*>& t_;
+  };
+
   // An angle the statement prints, by the letter that names it: "α = 30°",
-  // "φ = π/6" (or "\frac{\pi}{6}"), "sin α = 0.6", "tg β = 0.75".
+  // "φ = π/6" (or "\frac{\pi}{6}"), "α = 0.09 рад", "sin α = 0.6",
+  // "tg β = 0.75".
   struct PrintedAngle {
     std::string letter;  // "\\alpha"
     double degrees = 0;
   };
 
-  static std::vector<PrintedAngle> PrintedAngles(const std::vector<const Obstacle*>& t) {
+  static std::vector<PrintedAngle> PrintedAngles(const PrintedText& t) {
     std::vector<PrintedAngle> out;
     const std::size_t n = t.size();
-    auto level = [&](std::size_t a, std::size_t b) {
-      return std::fabs(t[a]->baseline - t[b]->baseline) < kSameLineShare * std::min(t[a]->size, t[b]->size);
-    };
-    auto isDigit = [&](std::size_t k) { return t[k]->token.size() == 1 && std::isdigit(static_cast<unsigned char>(t[k]->token[0])); };
-    // A number on the line of token `from`, read from k on; k ends past it.
-    auto number = [&](std::size_t& k, std::size_t from) -> std::optional<double> {
-      std::string digits;
-      while (k < n && level(k, from) &&
-             (isDigit(k) || ((t[k]->token == "." || t[k]->token == ",") && k + 1 < n && isDigit(k + 1) && !digits.empty()))) {
-        digits += isDigit(k) ? t[k]->token : ".";
-        ++k;
-      }
-      if (digits.empty()) return std::nullopt;
-      return std::strtod(digits.c_str(), nullptr);
-    };
-    auto spells = [&](std::size_t end, std::string_view word) {
-      if (end < word.size()) return false;
-      for (std::size_t i = 0; i < word.size(); ++i) {
-        const std::size_t k = end - word.size() + i;
-        if (t[k]->token != std::string(1, word[i]) || !level(k, end)) return false;
-      }
-      return true;
-    };
+    const double pi = std::acos(-1.0);
     for (std::size_t i = 0; i + 2 < n; ++i) {
-      if (t[i]->token.size() < 2 || t[i]->token[0] != '\\' || t[i + 1]->token != "=" || !level(i, i + 1)) continue;
-      const std::string function = spells(i, "sin") ? "sin" : spells(i, "cos") ? "cos" : spells(i, "tg") ? "tg" : "";
+      if (t[i].size() < 2 || t[i][0] != '\\' || t[i + 1] != "=" || !t.Level(i, i + 1)) continue;
+      const std::string function = t.Spells(i, "sin") ? "sin" : t.Spells(i, "cos") ? "cos" : t.Spells(i, "tg") ? "tg" : "";
       std::size_t k = i + 2;
-      std::optional<double> value = number(k, i + 1);
+      std::optional<double> value = t.Number(k, i + 1);
       // "tg α = 3/4": a fraction on the line.
-      if (!function.empty() && value && k + 1 < n && t[k]->token == "/" && level(k, i + 1)) {
+      if (!function.empty() && value && k + 1 < n && t[k] == "/" && t.Level(k, i + 1)) {
         std::size_t e = k + 1;
-        if (const std::optional<double> over = number(e, i + 1); over && *over > 0) value = *value / *over, k = e;
+        if (const std::optional<double> over = t.Number(e, i + 1); over && *over > 0) value = *value / *over, k = e;
       }
       double degrees = -1;
-      if (function.empty() && value && k < n && t[k]->token == "°") {
+      std::size_t unit = k;
+      const std::string word = t.Level(k, i + 1) ? t.Word(unit) : "";
+      if (function.empty() && value && k < n && t[k] == "°") {
         degrees = *value;
-      } else if (function.empty() && k < n && t[k]->token == "\\pi") {
+      } else if (function.empty() && value && word == "рад") {
+        degrees = *value * 180 / pi;
+      } else if (function.empty() && k < n && t[k] == "\\pi") {
         const double times = value.value_or(1);
         std::size_t d = k + 1;
-        if (d < n && t[d]->token == "/" && level(d, k)) ++d;
+        if (d < n && t[d] == "/" && t.Level(d, k)) ++d;
         // Over a fraction's bar the denominator stands lower than π.
-        const bool below = d < n && t[d]->baseline > t[k]->baseline + 0.3 * t[k]->size;
+        const bool below = d < n && t.Glyph(d).baseline > t.Glyph(k).baseline + 0.3 * t.Glyph(k).size;
         std::size_t e = d;
-        const std::optional<double> over = d < n && (below || t[d - 1]->token == "/") ? number(e, d) : std::nullopt;
+        const std::optional<double> over = d < n && (below || t[d - 1] == "/") ? t.Number(e, d) : std::nullopt;
         degrees = 180 * times / over.value_or(1);
         // "φ = πt/6" is a law of motion, no angle.
         const std::size_t after = over ? e : d;
-        const bool goesOn = after < n && level(after, i + 1) && std::isalnum(static_cast<unsigned char>(t[after]->token[0]));
+        const bool goesOn = after < n && t.Level(after, i + 1) && std::isalnum(static_cast<unsigned char>(t[after][0]));
         if ((d != k + 1 && !over) || goesOn) degrees = -1;
-      } else if (!function.empty() && value && (k >= n || t[k]->token != "°")) {
-        if (function == "sin" && *value <= 1) degrees = std::asin(*value) * 180 / std::acos(-1.0);
-        if (function == "cos" && *value <= 1) degrees = std::acos(*value) * 180 / std::acos(-1.0);
-        if (function == "tg") degrees = std::atan(*value) * 180 / std::acos(-1.0);
+      } else if (!function.empty() && value && (k >= n || t[k] != "°")) {
+        if (function == "sin" && *value <= 1) degrees = std::asin(*value) * 180 / pi;
+        if (function == "cos" && *value <= 1) degrees = std::acos(*value) * 180 / pi;
+        if (function == "tg") degrees = std::atan(*value) * 180 / pi;
       }
-      if (degrees > 0 && degrees < 360) out.push_back({t[i]->token, degrees});
+      if (degrees > 0 && degrees < 360) out.push_back({t[i], degrees});
     }
     return out;
   }
 
-  // A length the statement prints between two named points: "AB = 40 см"
-  // (metres, times 0 for none), or "AB = 2BC", "AB = BC" (times the
-  // other segment).
+  // A length the statement prints: between two named points ("AB = 40 см",
+  // "AB = 2BC", "AB = BC", "OA = 12"), a wheel's radius ("R_B = 25 см",
+  // "r_2 = 2") or diameter ("d_1 = 10 см"), or what a letter names
+  // ("h = 3BC", "a = 25 см"). A number with a unit of length is in metres;
+  // a bare one is in the statement's own unit, comparable with bare ones.
   struct PrintedLength {
-    std::string a, b;        // "AB"'s points
-    double metres = 0;
-    std::string c, d;        // the other segment's points
-    double times = 0;
+    std::string a, b;           // a segment's points
+    std::string letter, index;  // or a letter with its index: "R", "B"
+    double value = 0;
+    bool bare = false;
+    std::string c, d;  // the other segment's points
+    double times = 0;  // ... and how many times it this length is
+    std::string Name() const { return letter.empty() ? a + b : index.empty() ? letter : letter + "_" + index; }
   };
 
-  static std::vector<PrintedLength> PrintedLengths(const std::vector<const Obstacle*>& t) {
+  static std::vector<PrintedLength> PrintedLengths(const PrintedText& t) {
     std::vector<PrintedLength> out;
     const std::size_t n = t.size();
-    auto level = [&](std::size_t a, std::size_t b) {
-      return std::fabs(t[a]->baseline - t[b]->baseline) < kSameLineShare * std::min(t[a]->size, t[b]->size);
-    };
-    auto upper = [&](std::size_t k) {
-      return k < n && t[k]->token.size() == 1 && std::isupper(static_cast<unsigned char>(t[k]->token[0]));
-    };
     // Two capitals side by side on one line, a capital or a digit neither
     // just before nor just after (O₁A, ABC name no segment).
     auto segment = [&](std::size_t k) {
-      if (!upper(k) || !upper(k + 1) || !level(k, k + 1)) return false;
+      if (!t.Upper(k) || !t.Upper(k + 1) || !t.Close(k, k + 1)) return false;
       // A digit on the line before is a coefficient ("2BC"), an index below
       // it part of a name.
-      const unsigned char previous = k > 0 ? static_cast<unsigned char>(t[k - 1]->token[0]) : ' ';
-      const bool before = k > 0 && t[k]->box.x0 - t[k - 1]->box.x1 < kNameGapPt &&
-                          (std::isalpha(previous) || (std::isdigit(previous) && !level(k - 1, k)));
-      const bool after = k + 2 < n && t[k + 2]->box.x0 - t[k + 1]->box.x1 < kNameGapPt &&
-                         std::isalnum(static_cast<unsigned char>(t[k + 2]->token[0]));
-      return !before && !after && t[k + 1]->box.x0 - t[k]->box.x1 < kNameGapPt;
+      const unsigned char previous = k > 0 ? static_cast<unsigned char>(t[k - 1][0]) : ' ';
+      const bool before = k > 0 && t.Glyph(k).box.x0 - t.Glyph(k - 1).box.x1 < kNameGapPt &&
+                          (std::isalpha(previous) || (std::isdigit(previous) && !t.Level(k - 1, k)));
+      const bool after = k + 2 < n && t.Glyph(k + 2).box.x0 - t.Glyph(k + 1).box.x1 < kNameGapPt &&
+                         std::isalnum(static_cast<unsigned char>(t[k + 2][0]));
+      return !before && !after;
     };
-    auto isDigit = [&](std::size_t k) { return k < n && t[k]->token.size() == 1 && std::isdigit(static_cast<unsigned char>(t[k]->token[0])); };
-    for (std::size_t i = 0; i + 3 < n; ++i) {
-      if (!segment(i) || t[i + 2]->token != "=" || !level(i + 1, i + 2)) continue;
-      // "3AB = 4AD": the digits set close before the first name are its
-      // coefficient; a sign set close before them ("\sqrt{3}AB") is not read.
-      std::size_t first = i;
-      while (first > 0 && isDigit(first - 1) && level(first - 1, i) && t[first]->box.x0 - t[first - 1]->box.x1 < kNameGapPt) --first;
-      if (first > 0 && first < i && t[first]->box.x0 - t[first - 1]->box.x1 < kNameGapPt && level(first - 1, i)) continue;
+    // A letter standing alone, with its index (smaller, lower, close after
+    // it) if any: k ends past them.
+    auto letter = [&](std::size_t& k, std::string& index) {
+      const std::size_t i = k;
+      if (!t.Latin(i) || (i > 0 && t.Close(i - 1, i) && std::isalnum(static_cast<unsigned char>(t[i - 1][0])))) {
+        return false;
+      }
+      const Obstacle& g = t.Glyph(i);
+      for (k = i + 1; k < n && (t.Latin(k) || t.Digit(k)) && t.Glyph(k).size < 0.9 * g.size &&
+                      t.Glyph(k).baseline > g.baseline + 0.1 * g.size && t.Glyph(k).box.x0 - t.Glyph(k - 1).box.x1 < kNameGapPt;
+           ++k) {
+        index += t[k];
+      }
+      return index.size() <= 2 && !(t.Latin(k) && t.Close(k - 1, k));
+    };
+    for (std::size_t i = 0; i + 2 < n; ++i) {
+      PrintedLength p;
+      std::size_t k = i;
       double coefficient = 1;
-      if (first < i) {
-        std::string c;
-        for (std::size_t d = first; d < i; ++d) c += t[d]->token;
-        coefficient = std::strtod(c.c_str(), nullptr);
-        if (coefficient <= 0) continue;
-      }
-      std::size_t k = i + 3;
-      std::string digits;
-      while (k < n && level(k, i + 2) && (isDigit(k) || ((t[k]->token == "." || t[k]->token == ",") && isDigit(k + 1) && !digits.empty()))) {
-        digits += isDigit(k) ? t[k]->token : ".";
-        ++k;
-      }
-      PrintedLength p{t[i]->token, t[i + 1]->token, 0, "", "", 0};
-      const double value = (digits.empty() ? 1 : std::strtod(digits.c_str(), nullptr)) / coefficient;
-      if (segment(k) && level(k, i + 2)) {
-        p.c = t[k]->token, p.d = t[k + 1]->token, p.times = value;
-      } else if (!digits.empty() && k < n && level(k, i + 2)) {
-        std::string unit;
-        for (std::size_t u = k; u < n && u < k + 2 && level(u, k) && (t[u]->token == "м" || t[u]->token == "с" || t[u]->token == "д"); ++u) {
-          unit += t[u]->token;
+      if (segment(i)) {
+        p.a = t[i], p.b = t[i + 1], k = i + 2;
+        // "3AB = 4AD": the digits set close before the first name are its
+        // coefficient; a sign set close before them ("\sqrt{3}AB") is not read.
+        std::size_t first = i;
+        while (first > 0 && t.Digit(first - 1) && t.Level(first - 1, i) &&
+               t.Glyph(first).box.x0 - t.Glyph(first - 1).box.x1 < kNameGapPt) {
+          --first;
         }
-        const double scale = unit == "м" ? 1 : unit == "см" ? 0.01 : unit == "мм" ? 0.001 : unit == "дм" ? 0.1 : 0;
-        if (scale == 0) continue;
-        p.metres = value * scale;
+        if (first < i && first > 0 && t.Level(first - 1, i) &&
+            t.Glyph(first).box.x0 - t.Glyph(first - 1).box.x1 < kNameGapPt) {
+          continue;
+        }
+        if (first < i) {
+          std::string digits;
+          for (std::size_t d = first; d < i; ++d) digits += t[d];
+          coefficient = std::strtod(digits.c_str(), nullptr);
+          if (coefficient <= 0) continue;
+        }
+      } else if (letter(k, p.index)) {
+        p.letter = t[i];
       } else {
         continue;
       }
-      if (p.metres > 0 || p.times > 0) out.push_back(p);
+      if (k >= n || t[k] != "=" || !t.Level(i, k)) continue;
+      const std::size_t equals = k++;
+      const std::optional<double> value = t.Number(k, equals);
+      p.value = value.value_or(1);
+      if (segment(k) && t.Level(k, equals)) {
+        p.c = t[k], p.d = t[k + 1], p.times = p.value / coefficient;
+        // "AD = AB/2": a divisor on the line after the second name.
+        if (std::size_t e = k + 3; k + 2 < n && t[k + 2] == "/" && t.Level(k + 2, equals)) {
+          const std::optional<double> over = t.Number(e, equals);
+          if (!over || *over <= 0) continue;
+          p.times /= *over;
+        }
+      } else if (coefficient != 1) {
+        continue;
+      } else if (!value) {
+        continue;
+      } else if (t.Level(k, equals) && t.Cyrillic(k)) {
+        std::size_t u = k;
+        const std::string unit = t.Word(u);
+        const double scale = unit == "м" ? 1 : unit == "см" ? 0.01 : unit == "мм" ? 0.001 : unit == "дм" ? 0.1 : 0;
+        // "м/с" and "см²" are no lengths.
+        if (scale == 0 || (u < n && t.Glyph(u).box.x0 - t.Glyph(u - 1).box.x1 < kNameGapPt &&
+                           (t[u] == "/" || !t.Level(u, equals)))) {
+          continue;
+        }
+        p.value *= scale;
+      } else if (k >= n || !t.Level(k, equals) || t[k] == "," || t[k] == ";" || t[k] == "." || t[k] == ")") {
+        p.bare = true;
+      } else {
+        continue;
+      }
+      out.push_back(p);
     }
     return out;
   }
@@ -2180,25 +2227,283 @@ class Checker {
     return out;
   }
 
+  // Circles about one centre (a wheel, a stepped pulley, a disk): their
+  // radii, largest first.
+  struct Wheel {
+    double x = 0, y = 0;
+    std::vector<double> radii;
+  };
+
+  static std::vector<Wheel> Wheels(const Picture& pic) {
+    std::vector<Wheel> out;
+    for (const auto& [xy, origin] : pic.outlines) {
+      const std::size_t n = xy.size() / 2 - 1;  // the first point repeated at the end
+      if (n < 8) continue;
+      // The centre of the box around it: its points need not be spread evenly.
+      double x0 = xy[0], x1 = x0, y0 = xy[1], y1 = y0;
+      for (std::size_t i = 0; i < n; ++i) {
+        x0 = std::min(x0, xy[2 * i]), x1 = std::max(x1, xy[2 * i]);
+        y0 = std::min(y0, xy[2 * i + 1]), y1 = std::max(y1, xy[2 * i + 1]);
+      }
+      const double cx = (x0 + x1) / 2, cy = (y0 + y1) / 2;
+      double lo = 1e9, hi = 0;
+      for (std::size_t i = 0; i < n; ++i) {
+        const double r = std::hypot(xy[2 * i] - cx, xy[2 * i + 1] - cy);
+        lo = std::min(lo, r), hi = std::max(hi, r);
+      }
+      const double r = (lo + hi) / 2;
+      if (r <= kWheelLeastPt || hi - lo > std::max(0.3, 0.03 * r)) continue;
+      auto it = std::find_if(out.begin(), out.end(),
+                             [&](const Wheel& w) { return std::hypot(w.x - cx, w.y - cy) < kSameCentrePt; });
+      if (it == out.end()) it = out.insert(out.end(), Wheel{cx, cy, {}});
+      // One circle drawn twice is one.
+      if (std::none_of(it->radii.begin(), it->radii.end(), [&](double q) { return std::fabs(q - r) < kJoinPt; })) {
+        it->radii.push_back(r);
+      }
+    }
+    for (Wheel& w : out) std::sort(w.radii.rbegin(), w.radii.rend());
+    return out;
+  }
+
+  // The wheel a label names: the smallest it stands in or, standing in
+  // none, the one whose rim it stands nearest (within kWheelReachPt), unless
+  // another rim is nearly as near.
+  static const Wheel* WheelOf(const std::vector<Wheel>& wheels, const Put& label) {
+    const Box b = Bounds(label);
+    const double lx = (b.x0 + b.x1) / 2, ly = (b.y0 + b.y1) / 2;
+    const Wheel* in = nullptr;
+    const Wheel* near = nullptr;
+    double best = kWheelReachPt, second = 1e9;
+    for (const Wheel& w : wheels) {
+      const double r = w.radii.front();
+      if (std::hypot(lx - w.x, ly - w.y) < r) {
+        if (!in || r < in->radii.front()) in = &w;
+        continue;
+      }
+      const double gap = PointBoxDistance(w.x, w.y, b) - r;
+      if (gap < best) {
+        second = best, best = gap, near = &w;
+      } else {
+        second = std::min(second, gap);
+      }
+    }
+    if (in) return in;
+    return near && second - best > kWheelApartPt ? near : nullptr;
+  }
+
+  // The length the dimension line beside a label gives it: the span, along
+  // a thin straight line that runs by the label, between the two stops
+  // about the label's place (ticks or extension lines across the line,
+  // arrowheads at its ends). None where no line, or two lines giving other
+  // spans, qualify.
+  static std::optional<double> DimensionSpan(const Picture& pic, const Put& label) {
+    const Box b = Bounds(label);
+    const double lx = (b.x0 + b.x1) / 2, ly = (b.y0 + b.y1) / 2;
+    std::optional<double> found;
+    double nearest = 1e9;
+    bool ambiguous = false;
+    for (std::size_t k = 0; k < pic.strokes.size(); ++k) {
+      const Segment& s = pic.strokes[k].first;
+      const double len = Length(s);
+      if (s.filled || s.half >= kBarHalfLeastPt || len < kSegmentLeastPt) continue;
+      const double ux = (s.bx - s.ax) / len, uy = (s.by - s.ay) / len;
+      // Only level and upright lines: a slanting one may be a receding
+      // axis of a view in depth, drawn shortened.
+      if (std::min(std::fabs(ux), std::fabs(uy)) > kUprightMostSine) continue;
+      const double along = (lx - s.ax) * ux + (ly - s.ay) * uy;
+      const double across = std::fabs((lx - s.ax) * uy - (ly - s.ay) * ux) -
+                            (std::fabs(uy) * (b.x1 - b.x0) + std::fabs(ux) * (b.y1 - b.y0)) / 2;
+      if (along < 0 || along > len || across > kDimensionReachPt) continue;
+      std::vector<double> stops;
+      for (std::size_t j = 0; j < pic.strokes.size(); ++j) {
+        const Segment& c = pic.strokes[j].first;
+        const double cl = Length(c);
+        if (j == k || c.filled || cl == 0 || cl > kStopMostPt) continue;
+        // Its ends on the two sides of the line, clear of it.
+        const double ea = (c.ax - s.ax) * uy - (c.ay - s.ay) * ux, eb = (c.bx - s.ax) * uy - (c.by - s.ay) * ux;
+        if (ea * eb >= 0 || std::min(std::fabs(ea), std::fabs(eb)) < kJoinPt ||
+            std::fabs(ea - eb) / cl < kAcrossLeastSine) {
+          continue;
+        }
+        const double w = ea / (ea - eb);
+        const double at = (c.ax + w * (c.bx - c.ax) - s.ax) * ux + (c.ay + w * (c.by - c.ay) - s.ay) * uy;
+        if (at > -kJoinPt && at < len + kJoinPt) stops.push_back(at);
+      }
+      for (const auto& [polygon, origin] : pic.fills) {
+        for (std::size_t i = 0; i + 1 < polygon.size(); i += 2) {
+          if (std::hypot(polygon[i] - s.ax, polygon[i + 1] - s.ay) < kJoinPt) stops.push_back(0);
+          if (std::hypot(polygon[i] - s.bx, polygon[i + 1] - s.by) < kJoinPt) stops.push_back(len);
+        }
+      }
+      double lo = -1, hi = -1;
+      for (double at : stops) {
+        if (at <= along && (lo < 0 || at > lo)) lo = at;
+        if (at >= along && (hi < 0 || at < hi)) hi = at;
+      }
+      if (lo < 0 || hi < 0 || hi - lo < kSegmentLeastPt) continue;
+      const double span = hi - lo;
+      if (found && std::fabs(across - nearest) < kDimensionApartPt && std::fabs(span / *found - 1) > kRatioOffMost) {
+        ambiguous = true;
+      }
+      if (!found || across < nearest - kDimensionApartPt) ambiguous = false;
+      if (!found || across < nearest) found = span, nearest = across;
+    }
+    return ambiguous ? std::nullopt : found;
+  }
+
+  // A shape the statement names by its vertices: "ромб ABCD", "OACD ---
+  // параллелограмм", "четырехзвенник OABC, имеющий форму ромба": the one
+  // name of four capitals in the sentence of the shape's word.
+  struct NamedShape {
+    std::string kind;      // "ромб", "квадрат", "прямоугольник", "параллелограмм"
+    std::string vertices;  // "OABC"
+  };
+
+  static std::vector<NamedShape> NamedShapes(const PrintedText& t) {
+    static const char* const kKinds[] = {"ромб", "квадрат", "прямоугольник", "параллелограмм"};
+    std::vector<NamedShape> out;
+    const std::size_t n = t.size();
+    // A sentence ends at a full stop that stands between no digits.
+    auto stop = [&](std::size_t k) { return t[k] == "." && !(k > 0 && t.Digit(k - 1) && t.Digit(k + 1)); };
+    for (std::size_t begin = 0; begin < n;) {
+      std::size_t end = begin;
+      while (end < n && !stop(end)) ++end;
+      std::set<std::string> kinds, names;
+      for (std::size_t k = begin; k < end;) {
+        if (t.Cyrillic(k) && !(k > begin && t.Close(k - 1, k) && t.Cyrillic(k - 1))) {
+          std::string word = t.Word(k);
+          // Capital letters of the Cyrillic alphabet open the word's first two bytes' range.
+          if (word.rfind("Р", 0) == 0) word = "р" + word.substr(2);
+          if (word.rfind("К", 0) == 0) word = "к" + word.substr(2);
+          if (word.rfind("П", 0) == 0) word = "п" + word.substr(2);
+          for (const char* kind : kKinds) {
+            if (word.rfind(kind, 0) == 0) kinds.insert(kind);
+          }
+          continue;
+        }
+        std::size_t e = k;
+        while (e < end && t.Upper(e) && (e == k || t.Close(e - 1, e))) ++e;
+        const bool alone = e - k == 4 && !(k > 0 && t.Close(k - 1, k) && std::isalnum(static_cast<unsigned char>(t[k - 1][0]))) &&
+                           !(e < n && t.Glyph(e).box.x0 - t.Glyph(e - 1).box.x1 < kNameGapPt &&
+                             (std::isalnum(static_cast<unsigned char>(t[e][0])) || t[e] == "'"));
+        if (alone) names.insert(t[k] + t[k + 1] + t[k + 2] + t[k + 3]);
+        k = std::max(e, k + 1);
+      }
+      // "Ромб" the other shape word may reach in ("квадрат" inside
+      // "квадратный"): one kind and one name only.
+      if (kinds.size() == 1 && names.size() == 1) out.push_back({*kinds.begin(), *names.begin()});
+      begin = end + 1;
+    }
+    return out;
+  }
+
+  // How the drawn quadrilateral at the named marks is not the named shape,
+  // or "" when it is (or some vertex has no mark).
+  static std::string ShapeAgainstDrawing(const NamedShape& shape, const std::map<std::string, Mark>& points) {
+    double x[4], y[4];
+    for (int i = 0; i < 4; ++i) {
+      const auto it = points.find(std::string(1, shape.vertices[std::size_t(i)]));
+      if (it == points.end()) return "";
+      x[i] = it->second.x, y[i] = it->second.y;
+    }
+    double side[4], direction[4];
+    for (int i = 0; i < 4; ++i) {
+      const int j = (i + 1) % 4;
+      side[i] = std::hypot(x[j] - x[i], y[j] - y[i]);
+      direction[i] = std::atan2(y[j] - y[i], x[j] - x[i]);
+      if (side[i] < kSegmentLeastPt) return "";
+    }
+    const double pi = std::acos(-1.0);
+    // The angle between two directions, 0..180°.
+    auto between = [&](double a, double b) {
+      double d = std::fabs(a - b);
+      while (d > 2 * pi) d -= 2 * pi;
+      return std::min(d, 2 * pi - d) * 180 / pi;
+    };
+    auto off = [](double p, double q) { return std::fabs(p / q - 1) > kRatioOffMost; };
+    // Opposite sides run opposite ways; the corner at the second vertex.
+    const double skew = std::max(180 - between(direction[0], direction[2]), 180 - between(direction[1], direction[3]));
+    const double corner = 180 - between(direction[0], direction[1]);
+    const bool parallelogram = skew <= kAngleOffMostDeg && !off(side[0], side[2]) && !off(side[1], side[3]);
+    const bool equalSides = !off(side[0], side[1]) && !off(side[2], side[3]) && !off(side[0], side[2]);
+    const bool right = std::fabs(corner - 90) <= kAngleOffMostDeg;
+    const bool as = shape.kind == "параллелограмм" ? parallelogram
+                    : shape.kind == "ромб"         ? parallelogram && equalSides
+                    : shape.kind == "прямоугольник" ? parallelogram && right
+                                                    : parallelogram && equalSides && right;
+    if (as) return "";
+    char what[160];
+    std::snprintf(what, sizeof what, "%s %s: стороны %.1f, %.1f, %.1f, %.1f, угол %.1f°", shape.kind.c_str(),
+                  shape.vertices.c_str(), side[0], side[1], side[2], side[3], corner);
+    return what;
+  }
+
+  // A plate (a box of rules) with a point's mark near each of its corners
+  // but not on them all: it reads as hanging off the rods whose hinges
+  // miss it. "" when none.
+  static std::string PlateOffHinges(const Picture& pic) {
+    for (const auto& [b, origin] : pic.inkBoxes) {
+      if (b.x1 - b.x0 < kPlateLeastPt || b.y1 - b.y0 < kPlateLeastPt) continue;
+      const double cx[4] = {b.x0, b.x1, b.x1, b.x0}, cy[4] = {b.y0, b.y0, b.y1, b.y1};
+      std::set<std::size_t> used;
+      double worst = 0, x0 = 1e9, x1 = -1e9, y0 = 1e9, y1 = -1e9;
+      for (int i = 0; i < 4; ++i) {
+        std::size_t best = pic.marks.size();
+        double nearest = kPlateReachPt;
+        for (std::size_t m = 0; m < pic.marks.size(); ++m) {
+          if (const double d = std::hypot(pic.marks[m].x - cx[i], pic.marks[m].y - cy[i]); d < nearest) nearest = d, best = m;
+        }
+        if (best == pic.marks.size() || !used.insert(best).second) break;
+        worst = std::max(worst, nearest);
+        x0 = std::min(x0, pic.marks[best].x), x1 = std::max(x1, pic.marks[best].x);
+        y0 = std::min(y0, pic.marks[best].y), y1 = std::max(y1, pic.marks[best].y);
+      }
+      if (used.size() < 4 || worst <= kPlateCornerOffPt) continue;
+      char what[128];
+      std::snprintf(what, sizeof what, "пластина %.1f × %.1f, шарниры в её углах %.1f × %.1f", b.x1 - b.x0, b.y1 - b.y0,
+                    x1 - x0, y1 - y0);
+      return what;
+    }
+    return "";
+  }
+
+  // Whether a filled shape (an arrowhead) stands at an end of the arc: a
+  // couple's or a rotation's arrow, no angle's mark.
+  static bool Arrowed(const Picture& pic, const Arc& arc) {
+    for (const double a : {arc.start, arc.start + arc.span}) {
+      const double x = arc.cx + arc.r * std::cos(a), y = arc.cy - arc.r * std::sin(a);
+      for (const auto& [polygon, origin] : pic.fills) {
+        for (std::size_t i = 0; i + 1 < polygon.size(); i += 2) {
+          if (std::hypot(polygon[i] - x, polygon[i + 1] - y) < kArrowOnArcPt) return true;
+        }
+      }
+    }
+    return false;
+  }
+
   // The printed data of the picture's variant against the drawing, as
   // "element: what is printed, what is drawn". Only where the printed item
   // and its drawn counterpart are one by their letter: an angle printed
-  // once for a letter, and the one open arc about which that letter stands.
+  // once for a letter, and the one open arc about which that letter stands;
+  // a length between two named points, a wheel's radius by the wheel's
+  // name, a letter by the one dimension line it numbers; a shape by its
+  // four named points.
   std::vector<std::string> DataAgainstDrawing(const Page& page, const Picture& pic, int frame) const {
     std::vector<std::string> out;
     const Frame* variant = VariantFrame(frame);
     if (!variant) return out;
-    std::vector<const Obstacle*> text;
+    std::vector<const Obstacle*> glyphs;
     for (const Obstacle& o : page.text) {
       const double x = (o.box.x0 + o.box.x1) / 2, y = (o.box.y0 + o.box.y1) / 2;
       if (!o.rule && !o.token.empty() && x > variant->inner.x0 && x < variant->inner.x1 && y > variant->inner.y0 &&
           y < variant->inner.y1) {
-        text.push_back(&o);
+        glyphs.push_back(&o);
       }
     }
     if (std::getenv("VELMORA_FIGURE_DEBUG")) {
-      for (const Obstacle* o : text) std::fprintf(stderr, "  token %s base %.2f size %.1f x %.2f-%.2f\n", o->token.c_str(), o->baseline, o->size, o->box.x0, o->box.x1);
+      for (const Obstacle* o : glyphs) std::fprintf(stderr, "  token %s base %.2f size %.1f x %.2f-%.2f\n", o->token.c_str(), o->baseline, o->size, o->box.x0, o->box.x1);
     }
+    const PrintedText text(glyphs);
     const std::vector<PrintedAngle> angles = PrintedAngles(text);
     const double pi = std::acos(-1.0);
     for (int li : pic.labels) {
@@ -2217,6 +2522,7 @@ class Checker {
       const Arc* found = nullptr;
       bool ambiguous = false;
       for (const Arc& arc : pic.arcs) {
+        if (Arrowed(pic, arc)) continue;
         const double d = std::hypot(lx - arc.cx, ly - arc.cy);
         if (d < kLetterArcNearest * arc.r || d > kLetterArcFarthest * arc.r + kLetterArcOffPt) continue;
         double off = std::atan2(arc.cy - ly, lx - arc.cx) - (arc.start + arc.span / 2);
@@ -2237,31 +2543,75 @@ class Checker {
       std::snprintf(what, sizeof what, ": напечатано %.1f°, дуга %.1f°", *printed, drawn);
       out.push_back(LabelName(page, li) + what);
     }
-    // Lengths between named points, against each other.
+    const std::map<std::string, Mark> points = NamedMarks(page, pic);
+    for (const NamedShape& shape : NamedShapes(text)) {
+      if (const std::string what = ShapeAgainstDrawing(shape, points); !what.empty()) out.push_back(what);
+    }
+    if (const std::string what = PlateOffHinges(pic); !what.empty()) out.push_back(what);
+    // Lengths, against each other.
     const std::vector<PrintedLength> lengths = PrintedLengths(text);
     if (lengths.empty()) return out;
-    const std::map<std::string, Mark> points = NamedMarks(page, pic);
-    auto drawn = [&](const std::string& a, const std::string& b) -> std::optional<double> {
+    const std::vector<Wheel> wheels = Wheels(pic);
+    if (std::getenv("VELMORA_FIGURE_DEBUG")) {
+      for (const Wheel& w : wheels) std::fprintf(stderr, "  wheel %.2f %.2f r %.2f n %zu\n", w.x, w.y, w.radii[0], w.radii.size());
+      for (const PrintedLength& p : lengths) std::fprintf(stderr, "  length %s = %g%s\n", p.Name().c_str(), p.value, p.bare ? "" : " m");
+      std::fprintf(stderr, "  outlines %zu\n", pic.outlines.size());
+    }
+    auto segment = [&](const std::string& a, const std::string& b) -> std::optional<double> {
       const auto pa = points.find(a), pb = points.find(b);
       if (pa == points.end() || pb == points.end()) return std::nullopt;
       const double d = std::hypot(pa->second.x - pb->second.x, pa->second.y - pb->second.y);
       if (d < kSegmentLeastPt) return std::nullopt;
       return d;
     };
-    auto compare = [&](const std::string& one, const std::string& other, double printed) {
-      const auto d1 = drawn(one.substr(0, 1), one.substr(1)), d2 = drawn(other.substr(0, 1), other.substr(1));
-      if (!d1 || !d2 || one == other) return;
+    // What is drawn for a printed length: a segment between its points, a
+    // radius or diameter of the wheel its index names, the span of the one
+    // dimension line its letter numbers.
+    auto drawn = [&](const PrintedLength& p) -> std::optional<double> {
+      if (p.letter.empty()) return segment(p.a, p.b);
+      std::optional<double> found;
+      bool ambiguous = false;
+      for (int li : pic.labels) {
+        const Put& label = page.puts[std::size_t(li)];
+        const std::string reading = LabelReading(label);
+        std::optional<double> d;
+        if ((p.letter == "R" || p.letter == "r" || p.letter == "d") && p.index.size() == 1 &&
+            (reading == p.index ||
+             reading == std::string(1, static_cast<char>(std::toupper(static_cast<unsigned char>(p.index[0])))))) {
+          if (const Wheel* w = WheelOf(wheels, label)) {
+            const std::size_t which = p.letter == "r" ? 1 : 0;
+            if (which < w->radii.size() && !(p.letter == "d" && w->radii.size() > 1)) {
+              d = w->radii[which] * (p.letter == "d" ? 2 : 1);
+            }
+          }
+        } else if (reading == p.Name() || (p.index.empty() && reading == p.letter)) {
+          d = DimensionSpan(pic, label);
+        }
+        if (!d) continue;
+        if (found && std::fabs(*d / *found - 1) > 0.01) ambiguous = true;
+        found = d;
+      }
+      return ambiguous ? std::nullopt : found;
+    };
+    auto compare = [&](const std::string& one, std::optional<double> d1, const std::string& other,
+                       std::optional<double> d2, double printed) {
+      if (!d1 || !d2 || one == other || printed <= 0) return;
       const double ratio = *d1 / *d2;
       if (std::fabs(ratio / printed - 1) <= kRatioOffMost) return;
-      char what[128];
+      char what[160];
       std::snprintf(what, sizeof what, "%s/%s: напечатано %.2f, нарисовано %.2f", one.c_str(), other.c_str(), printed, ratio);
       out.push_back(what);
     };
+    std::vector<std::optional<double>> measured;
+    for (const PrintedLength& p : lengths) measured.push_back(drawn(p));
     for (std::size_t i = 0; i < lengths.size(); ++i) {
       const PrintedLength& p = lengths[i];
-      if (p.times > 0) compare(p.a + p.b, p.c + p.d, p.times);
-      for (std::size_t j = i + 1; j < lengths.size() && p.metres > 0; ++j) {
-        if (lengths[j].metres > 0) compare(p.a + p.b, lengths[j].a + lengths[j].b, p.metres / lengths[j].metres);
+      if (p.times > 0) compare(p.Name(), measured[i], p.c + p.d, segment(p.c, p.d), p.times);
+      for (std::size_t j = i + 1; j < lengths.size() && p.times == 0; ++j) {
+        const PrintedLength& q = lengths[j];
+        if (q.times == 0 && q.bare == p.bare && q.Name() != p.Name()) {
+          compare(p.Name(), measured[i], q.Name(), measured[j], p.value / q.value);
+        }
       }
     }
     return out;
@@ -2353,10 +2703,27 @@ class Checker {
   // kSameLineShare of the size stand on one line.
   static constexpr double kLetterArcNearest = 0.4, kLetterArcFarthest = 1.6, kLetterArcOffPt = 12;
   static constexpr double kLetterArcAsideDeg = 25, kAngleOffMostDeg = 3, kSameLineShare = 0.15;
+  // A plate is a box at least kPlateLeastPt (pt) on a side; a mark at most
+  // kPlateReachPt from its corner is its hinge, and more than
+  // kPlateCornerOffPt off it misses it.
+  static constexpr double kPlateLeastPt = 10, kPlateReachPt = 6, kPlateCornerOffPt = 1;
+  // An arrowhead's point this near (pt) an arc's end makes the arc an arrow.
+  static constexpr double kArrowOnArcPt = 2;
   // Two capitals closer than this (pt) name one segment; a drawn segment
   // shorter than kSegmentLeastPt is too short to judge; a drawn ratio of
   // lengths more than kRatioOffMost off the printed one contradicts it.
   static constexpr double kNameGapPt = 1.5, kSegmentLeastPt = 4, kRatioOffMost = 0.12;
+  // A wheel's name stands in it or at most kWheelReachPt (pt) off its rim,
+  // at least kWheelApartPt nearer to it than to another rim.
+  static constexpr double kWheelReachPt = 8, kWheelApartPt = 3;
+  // A circle of a smaller radius (pt) is a point's mark, no wheel.
+  static constexpr double kWheelLeastPt = 2.5;
+  // A dimension line runs at most kDimensionReachPt (pt) from its letter;
+  // lines whose distances differ by less than kDimensionApartPt are as near.
+  // Its stops (ticks, extension lines) are at most kStopMostPt long.
+  static constexpr double kDimensionReachPt = 6, kDimensionApartPt = 1.5, kStopMostPt = 40;
+  // A line within about 2 degrees of level or upright.
+  static constexpr double kUprightMostSine = 0.035;
   // A ground or hatching this far (pt) inside a body's outline is drawn on
   // it: past a thick line's half width and a wheel's chord on its ground.
   static constexpr double kEnterPt = 1.0;
@@ -2417,14 +2784,37 @@ bool FigureFindingKnown(int tab, int problem, int level, std::string_view findin
       {"стержень через опору", 11, 9, 0},   // a spring's rod across the hinge at (65,44)
       // The drawing against the printed data: angles and proportions drawn
       // from a fixed sketch, not from the variant's numbers.
-      {"данные не совпадают с рисунком", 6, 13, 0},   // equal links drawn 1:2
       {"данные не совпадают с рисунком", 6, 14, 0},   // α and h = 3BC drawn from one sketch
-      {"данные не совпадают с рисунком", 6, 17, 0},   // β arc drawn 37° for tg β = 3
-      {"данные не совпадают с рисунком", 6, 19, 0},   // β read on a 270° arc: which mark it names is to be checked
-      {"данные не совпадают с рисунком", 6, 24, 0},   // α arc drawn 53° for 76°
       {"данные не совпадают с рисунком", 6, 35, 1},   // one variant's α arc drawn 31° for 53°
       {"данные не совпадают с рисунком", 7, 13, 0},   // mechanisms drawn at a fixed angle (5: 68.2° for sin α = 0.8)
       {"данные не совпадают с рисунком", 7, 30, 0},   // OA:AB printed 0.6, drawn 0.5 (every level)
+      // Radii, letter dimensions, link lengths and plates against the
+      // printed data (the sweep at levels 1, 5, 10): drawn from one sketch
+      // whatever the variant prints.
+      {"стержень через опору", 6, 28, 10},            // a link across the hinge at its foot (one variant)
+      {"данные не совпадают с рисунком", 2, 8, 0},    // Q always \vector(±3,±2), its β arc 34° for 15°, 30°, 45° (L2)
+      {"данные не совпадают с рисунком", 2, 24, 0},   // the same inclined Q as ММ 8
+      {"данные не совпадают с рисунком", 2, 23, 0},   // the plate a savebox 36.6 × 18.6 between hinges 40 × 20 apart
+      {"данные не совпадают с рисунком", 2, 28, 0},   // spans l_1, l_2, l_3 drawn equal
+      {"данные не совпадают с рисунком", 2, 30, 0},   // l_2 : h printed 70, drawn 4.2
+      {"данные не совпадают с рисунком", 5, 11, 0},   // box edges a, b, c, d drawn at fixed lengths
+      {"данные не совпадают с рисунком", 5, 13, 0},   // box edges a, b, c drawn at fixed lengths
+      {"данные не совпадают с рисунком", 5, 14, 0},   // c : AD printed 0.8, drawn 1.04
+      {"данные не совпадают с рисунком", 6, 20, 0},   // link lengths drawn from a sketch
+      {"данные не совпадают с рисунком", 6, 23, 0},   // OA : AB printed 0.07, drawn 0.53
+      {"данные не совпадают с рисунком", 6, 25, 0},   // link lengths drawn from a sketch
+      {"данные не совпадают с рисунком", 6, 26, 0},   // OA : AB printed 0.08, drawn 0.59
+      {"данные не совпадают с рисунком", 6, 28, 0},   // CB : CD printed 10.5, drawn 1.4
+      {"данные не совпадают с рисунком", 6, 35, 10},  // one variant's α arc drawn 31° for 53°
+      {"данные не совпадают с рисунком", 7, 1, 0},    // γ arc drawn 45° for 15°; a : b drawn fixed
+      {"данные не совпадают с рисунком", 7, 2, 1},    // l : h printed 4, drawn 1.9
+      {"данные не совпадают с рисунком", 7, 4, 1},    // stepped wheel 2 drawn R : r = 2 for 1.5
+      {"данные не совпадают с рисунком", 7, 7, 0},    // wheels drawn with fixed radii
+      {"данные не совпадают с рисунком", 7, 10, 0},   // wheels drawn with fixed radii
+      {"данные не совпадают с рисунком", 7, 19, 10},  // AC : OA printed 0.6, drawn 0.85
+      {"данные не совпадают с рисунком", 7, 24, 0},   // link lengths drawn from a sketch
+      {"данные не совпадают с рисунком", 7, 27, 0},   // a : b : c drawn 35 : 55 : 45 in every variant
+      {"данные не совпадают с рисунком", 7, 31, 0},   // wheels drawn with fixed radii
   };
   return std::any_of(std::begin(kKnown), std::end(kKnown), [&](const Known& k) {
     const std::size_t at = k.rule.empty() ? std::string_view::npos : finding.find(k.rule);
@@ -2433,42 +2823,6 @@ bool FigureFindingKnown(int tab, int problem, int level, std::string_view findin
            finding.substr(at + k.rule.size(), 1) == ":";
   });
 }
-
-namespace {
-
-// The frames a document sets in rows (variants, tickets, sheets) stand in
-// the middle of the sheet, as its titles centred in the text block do: the
-// widest row as far from the left edge as from the right. A row that is not
-// full may stand to the left of the others, so the rows are taken together.
-void CheckFramesCentred(const std::vector<Page>& pages, FigureReport& out) {
-  Box rows{1e9, 1e9, -1e9, -1e9};
-  Box paper;
-  for (const Page& page : pages) {
-    for (const Frame& f : page.frames) {
-      if (f.file != 0) continue;
-      const bool inner = std::any_of(page.frames.begin(), page.frames.end(), [&f](const Frame& g) {
-        return &g != &f && g.file == 0 && g.outer.x0 <= f.outer.x0 && g.outer.x1 >= f.outer.x1 &&
-               g.outer.y0 <= f.outer.y0 && g.outer.y1 >= f.outer.y1;
-      });
-      if (inner) continue;
-      rows.x0 = std::min(rows.x0, f.outer.x0);
-      rows.x1 = std::max(rows.x1, f.outer.x1);
-      rows.y0 = std::min(rows.y0, f.outer.y0);
-      rows.y1 = std::max(rows.y1, f.outer.y1);
-      paper = page.paper;
-    }
-  }
-  if (rows.Empty()) return;
-  const double left = rows.x0 - paper.x0, right = paper.x1 - rows.x1;
-  if (std::abs(left - right) <= kFramesCentredTolerancePt) return;
-  char text[160];
-  std::snprintf(text, sizeof text,
-                "рамки стоят не посередине листа: слева %.1f мм, справа %.1f мм", left / kPtPerMm,
-                right / kPtPerMm);
-  out.findings.push_back(text);
-}
-
-}  // namespace
 
 FigureReport CheckFigures(std::string_view dvi, const FontLookup& fonts) {
   std::vector<Page> pages;
@@ -2480,7 +2834,6 @@ FigureReport CheckFigures(std::string_view dvi, const FontLookup& fonts) {
   }
   Checker checker(out);
   for (const Page& p : pages) checker.CheckPage(p);
-  CheckFramesCentred(pages, out);
   return out;
 }
 

@@ -36,10 +36,18 @@
 //   - a bar crosses the legs, ground or hatching of a support whose hinge
 //     it neither ends at nor runs through;
 //   - the drawing contradicts the data its variant prints: an angle printed
-//     for a letter ("α = 30°", "φ = π/6", "sin α = 0.6") more than 3° off
-//     the span of the one open arc that letter labels, or two lengths
-//     between named points ("AB = 40 см", "AB = 2BC") drawn more than 12 %
-//     off their printed ratio, the points read at the marks their names name;
+//     for a letter ("α = 30°", "φ = π/6", "α = 0.09 рад", "sin α = 0.6")
+//     more than 3° off the span of the one open arc that letter labels; two
+//     printed lengths ("AB = 40 см", "AB = 2BC", "R_B = 25 см", "r_2 = 2",
+//     "h = 3BC", "a = 25 см") drawn more than 12 % off their printed ratio,
+//     a segment read between the marks its points' names name, a radius on
+//     the circles about one centre that the index's label names (R the
+//     largest, r the next), a letter on the one dimension line it numbers
+//     (the span between the ticks, extension lines or arrowheads about it);
+//     a shape the statement names by four points ("ромб ABCD") whose marks
+//     are not that shape (sides more than 12 %, angles more than 3° off);
+//     a plate (a box) with a hinge's mark near each corner, one more than
+//     1 pt off it: the rods at that hinge miss the plate;
 //   - ink of one picture touches a label of another picture of the page.
 //   - text in a frame of the document nearer than kFrameTextClearancePt
 //     to the frame's side rules;

@@ -229,7 +229,7 @@ void BarsAtHingeVariant() {
   FigureVariant((std::string(kHinge) + "\\mt{10}{12}\\pp{50}{12}\\mt{20}{28}\\pp{28.9}{13.1}\\spe%").c_str());
 }
 // An angle's arc and the angle the data print for its letter: drawn 45°
-// against 30° and against sin α = 0.5 (found); drawn as printed, 30° and
+// against 30°, sin α = 0.5 and 0.52 рад (found); drawn as printed, 30° and
 // π/4 (fine).
 void AngleVariant(const char* arc, const char* data) {
   TexWriteLn("\\noindent\\begin{picture}(60,30)(0,0)%");
@@ -242,6 +242,7 @@ void AngleOffDegreesVariant() { AngleVariant("45", "$\\alpha=30^\\circ$"); }
 void AngleOffSineVariant() { AngleVariant("45", "$\\sin\\alpha=0.5$"); }
 void AngleAsDegreesVariant() { AngleVariant("30", "$\\alpha=30^\\circ$"); }
 void AngleAsPiVariant() { AngleVariant("45", "$\\alpha=\\pi/4$"); }
+void AngleOffRadiansVariant() { AngleVariant("45", "$\\alpha=0.52$~рад"); }
 // Three named points and the lengths the data print between them: BC
 // drawn as long as AB against AB = 2BC (found); drawn as AB = 40 см and
 // BC = 20 см say (fine).
@@ -256,6 +257,53 @@ void PointsVariant(double b, const char* data) {
 }
 void LengthsOffVariant() { PointsVariant(25, "$AB=2BC$"); }
 void LengthsAsPrintedVariant() { PointsVariant(45, "$AB=40$~см, $BC=20$~см"); }
+// A stepped wheel B of radii 12 and 6: against R_B : r_B = 3 (found) and
+// as printed, 2 (fine).
+void WheelVariant(const char* data) {
+  TexWriteLn("\\noindent\\begin{picture}(60,30)(0,0)%");
+  TexWriteLn("\\put(30,15){\\circle{24}}\\put(30,15){\\circle{12}}\\put(44,22){\\scriptsize $B$}%");
+  TexWriteLn("\\end{picture}");
+  TexWriteLn(std::string("\\vskip2mm{\\small Данные: ") + data + ".}");
+}
+void WheelOffVariant() { WheelVariant("$R_B=30$~см, $r_B=10$~см"); }
+void WheelAsPrintedVariant() { WheelVariant("$R_B=30$~см, $r_B=15$~см"); }
+// A dimension line h of 24 beside the points B and C: against h = 3BC with
+// BC drawn 20 (found) and 8 (fine).
+void LetterDimensionVariant(double c) {
+  const std::string x = FmtReal(c);
+  TexWriteLn("\\noindent\\begin{picture}(60,30)(0,0)%");
+  TexWriteLn("\\put(5,8){\\CR}\\put(" + x + ",8){\\CR}\\put(0,1){\\scriptsize \\Brown{$B$}}\\put(" + FmtReal(c + 2) +
+             ",1){\\scriptsize \\Brown{$C$}}%");
+  TexWriteLn("\\mt{48}{2}\\pp{52}{2}\\mt{48}{26}\\pp{52}{26}\\mt{50}{2}\\pp{50}{26}\\put(53,12){\\scriptsize $h$}%");
+  TexWriteLn("\\end{picture}");
+  TexWriteLn("\\vskip2mm{\\small Данные: $h=3BC$.}");
+}
+void LetterDimensionOffVariant() { LetterDimensionVariant(25); }
+void LetterDimensionAsPrintedVariant() { LetterDimensionVariant(13); }
+// The hinges of a four-link the statement calls a rhombus: sides 25 and 18
+// (found) and 18 and 18 (fine).
+void RhombusVariant(double b) {
+  const std::string x = FmtReal(b), c = FmtReal(b + 10);
+  TexWriteLn("\\noindent\\begin{picture}(60,30)(0,0)%");
+  TexWriteLn("\\put(5,5){\\CR}\\put(" + x + ",5){\\CR}\\put(" + c + ",20){\\CR}\\put(15,20){\\CR}%");
+  TexWriteLn("\\put(0,-2){\\scriptsize \\Brown{$A$}}\\put(" + FmtReal(b + 2) + ",-2){\\scriptsize \\Brown{$B$}}\\put(" +
+             FmtReal(b + 12) + ",22){\\scriptsize \\Brown{$C$}}\\put(8,22){\\scriptsize \\Brown{$D$}}%");
+  TexWriteLn("\\end{picture}");
+  TexWriteLn("\\vskip2mm{\\small Шарнирный четырехзвенник $ABCD$ --- ромб.}");
+}
+void RhombusOffVariant() { RhombusVariant(30); }
+void RhombusAsNamedVariant() { RhombusVariant(23); }
+// A plate of 36 by 18 between hinges 40 by 20 apart, its right-hand ones
+// off it (found); the plate from hinge to hinge (fine).
+void PlateVariant(double width, double height) {
+  TexWriteLn("\\noindent\\begin{picture}(60,30)(0,0)%");
+  TexWriteLn("\\put(10,5){\\rule{" + FmtReal(width) + "pt}{" + FmtReal(height) + "pt}}%");
+  TexWriteLn("\\put(10,5){\\CR}\\put(50,5){\\CR}\\put(50,25){\\CR}\\put(10,25){\\CR}%");
+  TexWriteLn("\\end{picture}");
+  TexWriteLn("\\vskip2mm{\\small Данные: $a=1$.}");
+}
+void PlateOffHingesVariant() { PlateVariant(36, 18); }
+void PlateOnHingesVariant() { PlateVariant(40, 20); }
 void BodyOnGroundVariant() {
   FigureVariant((std::string(kGround) + "\\mt{20}{10}\\pp{40}{10}\\pp{40}{25}\\pp{20}{25}\\pp{20}{10}%").c_str());
 }
@@ -355,6 +403,15 @@ constexpr Fixture kFixtures[] = {
     {9, &AngleAsPiVariant, "", &FixtureHead, 5},
     {10, &LengthsOffVariant, "данные не совпадают с рисунком", &FixtureHead, 5},
     {11, &LengthsAsPrintedVariant, "", &FixtureHead, 5},
+    {12, &AngleOffRadiansVariant, "данные не совпадают с рисунком", &FixtureHead, 5},
+    {13, &WheelOffVariant, "данные не совпадают с рисунком", &FixtureHead, 5},
+    {14, &WheelAsPrintedVariant, "", &FixtureHead, 5},
+    {15, &LetterDimensionOffVariant, "данные не совпадают с рисунком", &FixtureHead, 5},
+    {16, &LetterDimensionAsPrintedVariant, "", &FixtureHead, 5},
+    {17, &RhombusOffVariant, "данные не совпадают с рисунком", &FixtureHead, 5},
+    {18, &RhombusAsNamedVariant, "", &FixtureHead, 5},
+    {19, &PlateOffHingesVariant, "данные не совпадают с рисунком", &FixtureHead, 5},
+    {20, &PlateOnHingesVariant, "", &FixtureHead, 5},
 };
 
 // What a case writes: a problem set, or the same problem type in a named run
