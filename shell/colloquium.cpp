@@ -140,6 +140,9 @@ void WriteSheets(int variants, const RandomBelow& random) {
   TexWrite(R"(\newcommand{\wrn}{\refstepcounter{wrnt}\arabic{wrnt}})");
   TexWrite(R"(\newcounter{urnt}\setcounter{urnt}{2})");
   TexWrite(R"(\newcommand{\urn}{\refstepcounter{urnt}\arabic{urnt}})");
+  // A sheet's frame (500pt, its padding and rules) stands without an indent
+  // in the middle of the text block, past which it reaches as far each side.
+  TexWrite(R"(\parindent=0pt\leftskip=-3.4pt\relax )");
   std::vector<int> used(static_cast<std::size_t>(sections) + 1, 0);
   int start = 0;
   for (int v = 1; v <= variants; ++v) {

@@ -52,6 +52,9 @@ void BeginDocument(std::string_view name, int textWidth, int voffset, const Outp
       R"(\newcommand{\ru}{\rule[-5pt]{0pt}{16pt}}\newcommand{\frc}[2]{\displaystyle{\frac{#1}{#2}}})"
       R"(\newcommand{\mc}[1]{\multicolumn{1}{|c|}{#1}}\def\wa{ a})");
   TexWriteLn(R"(\setcounter{zdch}{)" + FmtReal(ProblemIndex) + "}");
+  // The text block stands in the middle of the sheet, as the titles centred
+  // in it do, whatever its width.
+  TexWriteLn(R"(\hoffset=\dimexpr(\paperwidth-\textwidth)/2-1in-\oddsidemargin\relax)");
 }
 
 void WriteSignatureComment() {

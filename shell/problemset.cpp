@@ -1,6 +1,7 @@
 #include "shell/problemset.h"
 
 #include <algorithm>
+#include <cmath>
 #include <ctime>
 #include <exception>
 #include <utility>
@@ -152,7 +153,7 @@ std::string PageTask(std::string_view title, std::string_view head) {
   std::string task = SplitHeadText(head).task;
   while (!task.empty() && (task.back() == '\n' || task.back() == ' ')) task.pop_back();
   if (task.empty()) return "";
-  return "{\\rightskip=0pt\\relax\n" + DocumentTitleText(title) + "\n" + task + "\n\\par" +
+  return "{\\leftskip=0pt\\rightskip=0pt\\relax\n" + DocumentTitleText(title) + "\n" + task + "\n\\par" +
          std::string(OpenGroups(task), '}') + "}";
 }
 
@@ -166,9 +167,33 @@ std::string JoinFailures(const std::vector<int>& numbers, const std::vector<std:
          details + ")";
 }
 
+// The rules that follow each variant's box: a 12pt blank, and 15pt more
+// with "Поля".
+double RowGap(const ProblemSetRequest& r) { return r.margins ? 27 : 12; }
+
+// The padding and rules of a variant's frame, and the interword space of
+// the text font that stands after the rules that follow each box.
+constexpr double kFramePt = 2 * 8 + 2 * 0.4, kWordSpacePt = 3.9;
+
+// The left skip that stands rows of boxes `box` pt wide in the middle of
+// the text width: each box is followed by `gap` pt of rules and a word
+// space, and the last one of a row may reach 12pt past the margin. As many
+// boxes a row as before (at most `boxes`); a row the skip would crowd keeps
+// less of it.
+double RowIndent(double box, double gap, int boxes) {
+  const int fit = static_cast<int>(
+      std::floor((kProblemSetTextWidth + 12 + kWordSpacePt) / (box + gap + kWordSpacePt)));
+  const int k = std::max(1, std::min(fit, boxes));
+  const double row = k * box + (k - 1) * (gap + kWordSpacePt);
+  const double half = (kProblemSetTextWidth - row) / 2;
+  return std::max(0.0, std::min(half, kProblemSetTextWidth + 12 - row - gap));
+}
+
+std::string LeftSkip(double pt) { return R"(\leftskip=)" + FmtReal(pt) + R"(pt\relax )"; }
+
 void WriteVariant(int i, const ProblemSetRequest& r, const std::string& setText,
                   const std::string& pageTask, ProblemSetResult& result,
-                  std::vector<std::string>& whys) {
+                  std::vector<std::string>& whys, double& widest) {
   VariantIndex = i;
   SelectVariantParams(static_cast<byte>(i));
 
@@ -176,7 +201,9 @@ void WriteVariant(int i, const ProblemSetRequest& r, const std::string& setText,
   if (r.onePerPage && i > 1 && !pageTask.empty()) TexWriteLn(pageTask);
 
   TexWriteLn(" ");
-  TexWriteLn(R"(\fboxsep=8pt\noindent\fbox{\parbox{)" + FmtReal(1.2 * VariantBoxWidth) + "pt}{");
+  const double box = 1.2 * VariantBoxWidth;
+  widest = std::max(widest, box + kFramePt);
+  TexWriteLn(R"(\fboxsep=8pt\noindent\fbox{\parbox{)" + FmtReal(box) + "pt}{");
   WriteTaskHeader();
   if (!r.named) TexWrite(R"(\hfill{\tiny{\it )" + setText + "}}");
   if (r.margins) TexWrite(R"(\vskip33mm)");
@@ -195,7 +222,8 @@ void WriteVariant(int i, const ProblemSetRequest& r, const std::string& setText,
   }
   if (AnswerTable2Open) TexWriteAns2(R"( \\)");
   if (r.margins) TexWrite(R"(\rule{15pt}{0pt}\rule{0pt}{65pt})");
-  if (r.onePerPage) TexWrite(R"(\vfill\eject)");
+  // A page's box alone stands in the middle of the page.
+  if (r.onePerPage) TexWrite(LeftSkip(RowIndent(box + kFramePt, RowGap(r), 1)) + R"(\vfill\eject)");
 }
 
 void WriteDocument(const ProblemSetRequest& r, const RunEnvironment& env,
@@ -215,8 +243,6 @@ void WriteDocument(const ProblemSetRequest& r, const RunEnvironment& env,
   // A named document says for which group it was written, so that a group
   // whose name begins alike does not replace it unasked.
   if (r.named) TexWriteLn(GroupMarkLine(GroupName.str()));
-  // The wider text block stands in the middle of an A4 sheet (25pt margins).
-  TexWriteLn(R"(\hoffset=-87pt)");
   OpenAnswerFiles(place);
 
   const auto now = env.clock ? env.clock() : std::chrono::system_clock::now();
@@ -258,12 +284,17 @@ void WriteDocument(const ProblemSetRequest& r, const RunEnvironment& env,
   // The names stay when a run is not named: a later named run shows them
   // without the student window having to be opened again.
   std::vector<std::string> whys;
-  for (int i = 1; i <= VariantCount; ++i) WriteVariant(i, r, setText, pageTask, result, whys);
+  double widest = 0;
+  for (int i = 1; i <= VariantCount; ++i)
+    WriteVariant(i, r, setText, pageTask, result, whys, widest);
+  // The rows stand in the middle of the sheet, as the title does: the skip in
+  // force where the paragraph of boxes ends sets all its rows.
+  if (!r.onePerPage && widest > 0) TexWrite(LeftSkip(RowIndent(widest, RowGap(r), VariantCount)));
 
   AnswersDir = "otv/";
   if (r.answers) {
     TexWriteLn();
-    TexWriteLn(R"(\par\rightskip=0pt plus1fil\relax)");
+    TexWriteLn(R"(\par\leftskip=0pt\rightskip=0pt plus1fil\relax)");
     // The key starts a page of its own: the pages before it are the
     // students' copy, printed without it.
     TexWriteLn(R"(\clearpage)");

@@ -570,6 +570,8 @@ std::string QuestionText(int list, int ticket) {
 }
 
 constexpr int kTicketTextWidth = 500;
+// A ticket's box: its frame (480pt, 3pt padding and the rules) and a little.
+constexpr int kTicketBoxWidth = 487;
 
 // Whether TeX text holds a Russian word (four Cyrillic letters in a row
 // outside the control words), as a task sentence does and a formula, a
@@ -716,13 +718,15 @@ void WriteTickets(const TicketRequest& request, const RunEnvironment& env, ModeR
   // The set is read (or drawn) once: every ticket comes from the same one.
   if (request.ticketProblem && VariantCount > 0) LoadSetFile(sets);
   std::vector<std::string> failures;
+  // The tickets stand in the middle of the text block, and so of the sheet.
+  TexWriteLn(R"(\leftskip=)" + FmtReal((kTicketTextWidth - kTicketBoxWidth) / 2.0) + R"(pt\relax)");
   for (int t = 1; t <= VariantCount; ++t) {
     VariantIndex = t;
     VariantBoxWidth = 470;
     // A ticket starts a line of its own, after the problem's statement and
     // without an indent, and is wide enough for the framed header inside it
     // (480pt, the frame's 3pt padding and its rules): so it fits the text width.
-    TexTextNumLn(R"(\par\noindent{\parbox{)", "pt}{", 487);
+    TexTextNumLn(R"(\par\noindent{\parbox{)", "pt}{", kTicketBoxWidth);
     WriteTicketHeader();
     TexWrite(R"({\bf Вопрос 1. })");
     TexWriteLn(QuestionText(1, t) + R"(\\)");
@@ -734,6 +738,7 @@ void WriteTickets(const TicketRequest& request, const RunEnvironment& env, ModeR
     // As many tickets a page as fit, whole, to be cut apart.
     TexWrite(R"(}}}}\par\vskip4mm )");
   }
+  TexWrite(R"(\leftskip=0pt\relax )");
   CloseAnswerTables(kTicketTextWidth, !env.documentsInMemory);
   if (!failures.empty()) {
     std::string list;

@@ -41,6 +41,9 @@
 //     between named points ("AB = 40 см", "AB = 2BC") drawn more than 12 %
 //     off their printed ratio, the points read at the marks their names name;
 //   - ink of one picture touches a label of another picture of the page.
+//   - the frames a document sets in rows (variants, tickets, sheets) stand
+//     off the middle of the sheet: the widest row nearer one edge than the
+//     other by more than kFramesCentredTolerancePt.
 // Pictures may draw outside the area they reserve: that is allowed while the
 // ink stays clear of text, frame and paper edge.
 //
@@ -74,6 +77,10 @@ constexpr double kPtPerMm = 72.27 / 25.4;
 /// How far inside every edge of the sheet a page's print must stay, in pt
 /// (8 mm): printers leave a strip of up to 5 mm at the edges unprinted.
 constexpr double kPageMarginPt = 8 * kPtPerMm;
+
+/// How far the rows of frames (variants, tickets, sheets) may stand off the
+/// middle of the sheet, in pt: the left and right gaps differ by at most this.
+constexpr double kFramesCentredTolerancePt = 3.0;
 
 /// What the figure rules found: each finding fails a document.
 struct FigureReport {

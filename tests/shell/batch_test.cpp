@@ -40,7 +40,8 @@ TEST(BatchTest, WritesTheNamedFilesAndRewritesThemIdentically) {
   ASSERT_GT(lines.size(), 16u);
   EXPECT_EQ(lines[6], "\\voffset=-25mm\\hoffset=-25mm");
   EXPECT_EQ(lines[9], "\\textheight735pt\\textwidth545pt\\begin{document}\\input{sav.txt}");
-  EXPECT_EQ(lines.back(), "\\rule{0pt}{50pt}\\rule{12pt}{0pt}\\end{document}");
+  EXPECT_EQ(lines.back(),
+            "\\rule{0pt}{50pt}\\rule{12pt}{0pt}\\leftskip=19.75pt\\relax \\end{document}");
 
   std::map<std::string, std::string> before;
   for (const auto& f : expected) before[f] = Bytes(work.path() / f);
@@ -57,8 +58,8 @@ TEST(BatchTest, AnswersOptionPrefixesTheNameAndInputsTheAnswers) {
   ASSERT_EQ(out.code, 0) << out.err;
   const std::string main = Bytes(work.path() / "o5a12J.tex");
   const std::string ending =
-      "\\rule{0pt}{50pt}\\rule{12pt}{0pt}\r\n"
-      "\\par\\rightskip=0pt plus1fil\\relax\r\n"
+      "\\rule{0pt}{50pt}\\rule{12pt}{0pt}\\leftskip=19.75pt\\relax \r\n"
+      "\\par\\leftskip=0pt\\rightskip=0pt plus1fil\\relax\r\n"
       "\\clearpage\r\n"
       "\\vskip1mm\\input{otv/otvo5a12J.tex}\\vskip1mm\\input{otv/OT2o5a12J.tex}\\end{document}";
   EXPECT_EQ(main.substr(main.size() - ending.size()), ending);

@@ -48,7 +48,8 @@ TEST_F(FrameTest, PreambleOfAProblemSet) {
   EXPECT_TEXT_EQ(
       "\\newcommand{\\ru}{\\rule[-5pt]{0pt}{16pt}}\\newcommand{\\frc}[2]{\\displaystyle{\\frac{#1}"
       "{#2}}}\\newcommand{\\mc}[1]{\\multicolumn{1}{|c|}{#1}}\\def\\wa{ a}\n"
-      "\\setcounter{zdch}{5}\n",
+      "\\setcounter{zdch}{5}\n"
+      "\\hoffset=\\dimexpr(\\paperwidth-\\textwidth)/2-1in-\\oddsidemargin\\relax\n",
       Main().substr(at));
 }
 
@@ -98,7 +99,7 @@ TEST_F(FrameTest, EndDocumentWritesTheFilesWithoutAFinalLineEnd) {
   EXPECT_FALSE(TexFile.IsOpen());
   EXPECT_FALSE(AnswersFile.IsOpen());
   const std::string main = dir.Read("xA.tex");
-  EXPECT_EQ(main.substr(main.size() - 16), "}\n\\end{document}");
+  EXPECT_TRUE(main.ends_with("\\relax\n\\end{document}")) << main;
   EXPECT_EQ(dir.Read("otv/otvxA.tex"), "a");
   EXPECT_TRUE(std::filesystem::exists(dir.path() / "otv/OT2xA.tex"));
 }

@@ -152,7 +152,8 @@ TEST_F(RunTest, FramesEachVariantAndEndsTheRows) {
   const auto seen = Last(fake.seen, 3);
   std::string expected;
   for (int v = 0; v < 3; ++v) expected += box(7 + v, " $x=" + std::to_string(seen[v][0]) + "$\n");
-  expected += "\\end{document}";
+  // One box a row, in the middle: (545 - 399.6 - 16.8) / 2.
+  expected += "\\leftskip=64.3pt\\relax \\end{document}";
   EXPECT_TEXT_EQ(expected, Variants());
   // The boxes fill each row as far as they fit, from a paragraph of their own.
   EXPECT_NE(Main().find("\\Red{\\begin{center}{\\Large\\bf " + ProblemTitle(1, 5) +
@@ -181,10 +182,11 @@ TEST_F(RunTest, MenuChecksMarginsAndOneTaskPerPage) {
     bool margins, onePerPage;
     std::string beforeVariant, afterBox;
   } cases[] = {
-      {false, false, "", ""},
-      {true, false, "\\vskip33mm", "\\rule{15pt}{0pt}\\rule{0pt}{65pt}"},
-      {false, true, "", "\\vfill\\eject"},
-      {true, true, "\\vskip33mm", "\\rule{15pt}{0pt}\\rule{0pt}{65pt}\\vfill\\eject"},
+      {false, false, "", "\\leftskip=54.1pt\\relax "},
+      {true, false, "\\vskip33mm", "\\rule{15pt}{0pt}\\rule{0pt}{65pt}\\leftskip=54.1pt\\relax "},
+      {false, true, "", "\\leftskip=54.1pt\\relax \\vfill\\eject"},
+      {true, true, "\\vskip33mm",
+       "\\rule{15pt}{0pt}\\rule{0pt}{65pt}\\leftskip=54.1pt\\relax \\vfill\\eject"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.margins) + std::to_string(c.onePerPage));
@@ -215,7 +217,7 @@ TEST_F(RunTest, OneTaskPerPageRepeatsTheTask) {
   const std::size_t titleAt = main.find("\\Red{\\begin{center}");
   ASSERT_NE(titleAt, std::string::npos);
   const std::string title = main.substr(titleAt, main.find('\n', titleAt) - titleAt + 1);
-  const std::string page = "{\\rightskip=0pt\\relax\n" + title +
+  const std::string page = "{\\leftskip=0pt\\rightskip=0pt\\relax\n" + title +
                            "{\\small Найти $x$.\n}\n\\par}\n \n\\fboxsep";
   const std::string variants = Variants();
   ASSERT_NE(variants.find("\\vfill\\eject" + page), std::string::npos) << variants;
@@ -278,8 +280,8 @@ TEST_F(RunTest, AnswersModeNamesTheDocumentAndInputsTheAnswerFiles) {
   EXPECT_EQ(result.baseName, "o5a12J");
   const std::string main = dir_.Read("o5a12J.tex");
   const std::string ending =
-      "\\rule{0pt}{50pt}\\rule{12pt}{0pt}\n"
-      "\\par\\rightskip=0pt plus1fil\\relax\n\\clearpage\n"
+      "\\rule{0pt}{50pt}\\rule{12pt}{0pt}\\leftskip=54.1pt\\relax \n"
+      "\\par\\leftskip=0pt\\rightskip=0pt plus1fil\\relax\n\\clearpage\n"
       "\\vskip1mm\\input{otv/otvo5a12J.tex}\\vskip1mm\\input{otv/OT2o5a12J.tex}\\end{document}";
   EXPECT_EQ(main.substr(main.size() - ending.size()), ending);
   EXPECT_NE(dir_.Read("otv/otvo5a12J.tex").find("5a12J"), std::string::npos);

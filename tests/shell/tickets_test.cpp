@@ -106,7 +106,7 @@ TEST_F(TicketsTest, TicketWithoutProblem) {
   ASSERT_NE(start, std::string::npos);
   EXPECT_TEXT_EQ(ticket, Main().substr(start, ticket.size()));
   EXPECT_NE(Main().find("билет} 8 \\hfill"), std::string::npos);
-  EXPECT_NE(Main().find("}Q1b\\\\\n{\\bf Вопрос 2. }Q2b\\\\\n}}}}\\par\\vskip4mm \\end{document}"),
+  EXPECT_NE(Main().find("}Q1b\\\\\n{\\bf Вопрос 2. }Q2b\\\\\n}}}}\\par\\vskip4mm \\leftskip=0pt\\relax \\end{document}"),
             std::string::npos);
   EXPECT_NE(Main().find("\\textheight700pt\\textwidth500pt"), std::string::npos);
   EXPECT_NE(Main().find("\\voffset=-30mm"), std::string::npos);
