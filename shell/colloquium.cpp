@@ -140,14 +140,15 @@ void WriteSheets(int variants, const RandomBelow& random) {
   TexWrite(R"(\newcommand{\wrn}{\refstepcounter{wrnt}\arabic{wrnt}})");
   TexWrite(R"(\newcounter{urnt}\setcounter{urnt}{2})");
   TexWrite(R"(\newcommand{\urn}{\refstepcounter{urnt}\arabic{urnt}})");
-  // A sheet's frame (500pt, its padding and rules) stands without an indent
-  // in the middle of the text block, past which it reaches as far each side.
-  TexWrite(R"(\parindent=0pt\leftskip=-3.4pt\relax )");
+  // A sheet's frame (490pt, 8pt padding that keeps its text clear of the
+  // rules, and the rules) stands without an indent in the middle of the text
+  // block, past which it reaches as far each side.
+  TexWrite(R"(\fboxsep=8pt\parindent=0pt\leftskip=-3.4pt\relax )");
   std::vector<int> used(static_cast<std::size_t>(sections) + 1, 0);
   int start = 0;
   for (int v = 1; v <= variants; ++v) {
     ++start;
-    TexTextNumLn(R"(\fbox{\parbox{500pt}{{\bf Вариант )", R"(}\par \begin{enumerate}\itemsep=-5pt)",
+    TexTextNumLn(R"(\fbox{\parbox{490pt}{{\bf Вариант )", R"(}\par \begin{enumerate}\itemsep=-5pt)",
                  v);
     if (start == sections + 1) start = 1;
     for (int k = start; k <= start + sections - 1; ++k) {

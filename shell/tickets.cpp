@@ -460,8 +460,10 @@ std::string NotedDate() {
 
 void WriteTicketHeader() {
   TexWrite(R"(\noindent)");
-  TexWriteLn(R"(\fbox{\parbox{480pt}{\begin{center}\sf\Blue{)" + EscapeTeX(UniversityName.str()) +
-             R"(}\end{center})");
+  // The ticket's text keeps clear of its frame as a variant's does (8pt);
+  // the frame keeps its width. The setting ends with the ticket's group.
+  TexWriteLn(R"(\fboxsep=8pt\fbox{\parbox{470pt}{\begin{center}\sf\Blue{)" +
+             EscapeTeX(UniversityName.str()) + R"(}\end{center})");
   TexWriteLn(R"({\small )" + EscapeTeX(DepartmentName.str()) +
              R"(} \hfill \Blue{Студент} \rule{88pt}{0.1pt}гр.\rule{22pt}{0.1pt}\par)");
   TexTextNumLn(
@@ -570,7 +572,7 @@ std::string QuestionText(int list, int ticket) {
 }
 
 constexpr int kTicketTextWidth = 500;
-// A ticket's box: its frame (480pt, 3pt padding and the rules) and a little.
+// A ticket's box: its frame (470pt, 8pt padding and the rules) and a little.
 constexpr int kTicketBoxWidth = 487;
 
 // Whether TeX text holds a Russian word (four Cyrillic letters in a row
@@ -725,7 +727,7 @@ void WriteTickets(const TicketRequest& request, const RunEnvironment& env, ModeR
     VariantBoxWidth = 470;
     // A ticket starts a line of its own, after the problem's statement and
     // without an indent, and is wide enough for the framed header inside it
-    // (480pt, the frame's 3pt padding and its rules): so it fits the text width.
+    // (470pt, the frame's 8pt padding and its rules): so it fits the text width.
     TexTextNumLn(R"(\par\noindent{\parbox{)", "pt}{", kTicketBoxWidth);
     WriteTicketHeader();
     TexWrite(R"({\bf Вопрос 1. })");

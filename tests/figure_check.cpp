@@ -963,6 +963,7 @@ class Checker {
       }
     }
     CheckPageMargins(page);
+    CheckFrameText(page);
     const Grid grid(page.text);
     const Box printable = page.paper;
     for (std::size_t pi = 0; pi < page.pictures.size(); ++pi) {
@@ -1197,6 +1198,34 @@ class Checker {
       std::snprintf(mm, sizeof mm, "%.1f", gap / kPtPerMm);
       out_.findings.push_back("стр. " + std::to_string(page.number) + ": печать в " + mm +
                               " мм от " + side + " края листа (нужно не меньше 8 мм)");
+    }
+  }
+
+  // The text in a frame of the document keeps clear of the frame's side
+  // rules by kFrameTextClearancePt; nearer, it reads as touching the line.
+  // Each glyph counts for the innermost frame that holds it.
+  void CheckFrameText(const Page& page) {
+    auto holds = [](const Box& outer, const Box& b) {
+      return b.x0 >= outer.x0 - 1 && b.x1 <= outer.x1 + 1 && b.y0 >= outer.y0 - 1 &&
+             b.y1 <= outer.y1 + 1;
+    };
+    for (const Frame& f : page.frames) {
+      if (f.file != 0) continue;
+      double nearest = 1e9;
+      for (const Obstacle& o : page.text) {
+        if (o.rule || !holds(f.inner, o.box)) continue;
+        const bool deeper = std::any_of(page.frames.begin(), page.frames.end(), [&](const Frame& g) {
+          return &g != &f && g.file == 0 && holds(f.outer, g.outer) && holds(g.outer, o.box);
+        });
+        if (deeper) continue;
+        nearest = std::min({nearest, o.box.x0 - f.inner.x0, f.inner.x1 - o.box.x1});
+      }
+      if (nearest >= kFrameTextClearancePt) continue;
+      char text[160];
+      std::snprintf(text, sizeof text,
+                    "стр. %d: текст в %.1f мм от боковой линии рамки (нужно не меньше %.1f мм)",
+                    page.number, nearest / kPtPerMm, kFrameTextClearancePt / kPtPerMm);
+      out_.findings.push_back(text);
     }
   }
 

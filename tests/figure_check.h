@@ -41,6 +41,8 @@
 //     between named points ("AB = 40 см", "AB = 2BC") drawn more than 12 %
 //     off their printed ratio, the points read at the marks their names name;
 //   - ink of one picture touches a label of another picture of the page.
+//   - text in a frame of the document nearer than kFrameTextClearancePt
+//     to the frame's side rules;
 //   - the frames a document sets in rows (variants, tickets, sheets) stand
 //     off the middle of the sheet: the widest row nearer one edge than the
 //     other by more than kFramesCentredTolerancePt.
@@ -77,6 +79,11 @@ constexpr double kPtPerMm = 72.27 / 25.4;
 /// How far inside every edge of the sheet a page's print must stay, in pt
 /// (8 mm): printers leave a strip of up to 5 mm at the edges unprinted.
 constexpr double kPageMarginPt = 8 * kPtPerMm;
+
+/// How far inside a frame's side rules its text must stay, in pt: nearer, the
+/// letters read as touching the line (a variant's and a ticket's padding is
+/// 8pt).
+constexpr double kFrameTextClearancePt = 5.0;
 
 /// How far the rows of frames (variants, tickets, sheets) may stand off the
 /// middle of the sheet, in pt: the left and right gaps differ by at most this.

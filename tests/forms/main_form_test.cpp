@@ -1028,7 +1028,7 @@ int FramesIn(const fs::path& tex, const std::string& frame) {
 }
 
 const std::string kProblemFrame = R"(\fboxsep=8pt\noindent\fbox{\parbox{)";
-const std::string kSheetFrame = R"(\fbox{\parbox{500pt}{{\bf Вариант )";
+const std::string kSheetFrame = R"(\fbox{\parbox{490pt}{{\bf Вариант )";
 
 // A list file changed on disk between two "Пуск" is read again; where its
 // window was edited too, the teacher chooses.

@@ -120,10 +120,10 @@ TEST_F(ColloquiumTest, SheetsTurnTheSectionsAndDrawAfterTheLastQuestion) {
       "\\arabic{vrnt}}\\newcounter{wrnt}\\setcounter{wrnt}{2}\\newcommand{\\wrn}{"
       "\\refstepcounter{wrnt}\\arabic{wrnt}}\\newcounter{urnt}\\setcounter{urnt}{2}"
       "\\newcommand{\\urn}{\\refstepcounter{urnt}\\arabic{urnt}}"
-      "\\parindent=0pt\\leftskip=-3.4pt\\relax "
-      "\\fbox{\\parbox{500pt}{{\\bf Вариант 1}\\par \\begin{enumerate}\\itemsep=-5pt\n"
+      "\\fboxsep=8pt\\parindent=0pt\\leftskip=-3.4pt\\relax "
+      "\\fbox{\\parbox{490pt}{{\\bf Вариант 1}\\par \\begin{enumerate}\\itemsep=-5pt\n"
       "\\item a1\n\\item b1\n\\end{enumerate}\n}}\\par\\vskip4mm \n"
-      "\\fbox{\\parbox{500pt}{{\\bf Вариант 2}";
+      "\\fbox{\\parbox{490pt}{{\\bf Вариант 2}";
   EXPECT_NE(Main().find("\\input{sav.txt}"), std::string::npos);
   EXPECT_NE(Main().find("\\voffset=-10mm"), std::string::npos);
   EXPECT_NE(Main().find("\n" + head), std::string::npos);

@@ -95,7 +95,7 @@ TEST_F(TicketsTest, TicketWithoutProblem) {
   EXPECT_TRUE(result.messages.empty());
   const std::string ticket =
       "\\par\\noindent{\\parbox{487pt}{\n"
-      "\\noindent\\fbox{\\parbox{480pt}{\\begin{center}\\sf\\Blue{Университет}\\end{center}\n"
+      "\\noindent\\fboxsep=8pt\\fbox{\\parbox{470pt}{\\begin{center}\\sf\\Blue{Университет}\\end{center}\n"
       "{\\small Кафедра} \\hfill \\Blue{Студент} \\rule{88pt}{0.1pt}гр.\\rule{22pt}{0.1pt}\\par\n"
       "{ \\noindent\\Blue{{\\bf Экзаменационный билет} 7 \\hfill 12 июня 2026г. "
       "\\rule{25pt}{0.1pt}ч.\\rule{20pt}{0.1pt} мин.\\vskip1pt}\n"
