@@ -282,8 +282,9 @@ void MechMat10Variant() {
   } else {
     TexTextNumAns(" ", R"(. \\ )", PrintedVariantNo());
   }
-  // As wide as what is drawn: the axis to 190 and its name at 210.
-  BeginPictureAns(240, 79, -20, -40);
+  // As wide as what is drawn: the axis to 190 and its name at 210, whose
+  // letter reaches to about 228 (the right one of the pair ends at the margin).
+  BeginPictureAns(250, 79, -20, -40);
   DrawDiagram(m, t, xs, "M", 0);
 
   TexWrite(R"(\\ \small )");
@@ -293,7 +294,7 @@ void MechMat10Variant() {
     t[i].right = (mr - ml) / len - q * len / 2;
   }
   TexWriteAns("\\hfill ");
-  BeginPictureAns(240, 75, -20, -40);
+  BeginPictureAns(250, 75, -20, -40);
   DrawDiagram(m, t, xs, "Q", 1);
   TexWriteAns("\\vskip2pt");
 }
