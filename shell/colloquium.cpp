@@ -11,6 +11,7 @@
 #include "shell/state.h"
 #include "shell/texout/channel.h"
 #include "shell/texout/codec.h"
+#include "shell/texout/numfmt.h"
 #include "shell/texout/writers.h"
 
 namespace {
@@ -132,6 +133,10 @@ void RequireDocumentFits(int variants) {
                  ") или сократите вопросы");
 }
 
+// The sheets' text block, and a sheet's frame: 490pt, its padding and rules.
+constexpr int kSheetTextWidth = 525;
+constexpr double kSheetFrameWidth = 490 + 2 * 8 + 2 * 0.4;
+
 void WriteSheets(int variants, const RandomBelow& random) {
   const int sections = ColloquiumSectionCount;
   TexWrite(R"(\newcounter{vrnt}\setcounter{vrnt}{2})");
@@ -142,8 +147,9 @@ void WriteSheets(int variants, const RandomBelow& random) {
   TexWrite(R"(\newcommand{\urn}{\refstepcounter{urnt}\arabic{urnt}})");
   // A sheet's frame (490pt, 8pt padding that keeps its text clear of the
   // rules, and the rules) stands without an indent in the middle of the text
-  // block, past which it reaches as far each side.
-  TexWrite(R"(\fboxsep=8pt\parindent=0pt\leftskip=-3.4pt\relax )");
+  // block.
+  TexWrite(R"(\fboxsep=8pt\parindent=0pt\leftskip=)" +
+           FmtReal((kSheetTextWidth - kSheetFrameWidth) / 2) + R"(pt\relax )");
   std::vector<int> used(static_cast<std::size_t>(sections) + 1, 0);
   int start = 0;
   for (int v = 1; v <= variants; ++v) {
@@ -208,9 +214,9 @@ ModeRunResult RunColloquium(const ColloquiumRequest& request, const RunEnvironme
   const RandomBelow random = env.random ? env.random : ClockSeededRandom();
   TextHeightPt = 700;
   try {
-    // The text width holds the indented 500pt framed sheet, as the page
-    // always did: latex then reports only what really passes it.
-    BeginDocument("vpr", 525, -10, {DocumentFolder(env), env.documentsInMemory});
+    // The text width holds a framed sheet, as the page always did: latex
+    // then reports only what really passes it.
+    BeginDocument("vpr", kSheetTextWidth, -10, {DocumentFolder(env), env.documentsInMemory});
     WriteSheets(request.variants, random);
     EndColloquiumDocument();
   } catch (...) {

@@ -963,6 +963,7 @@ class Checker {
       }
     }
     CheckPageMargins(page);
+    CheckFrameText(page);
     const Grid grid(page.text);
     const Box printable = page.paper;
     for (std::size_t pi = 0; pi < page.pictures.size(); ++pi) {
@@ -1197,6 +1198,34 @@ class Checker {
       std::snprintf(mm, sizeof mm, "%.1f", gap / kPtPerMm);
       out_.findings.push_back("стр. " + std::to_string(page.number) + ": печать в " + mm +
                               " мм от " + side + " края листа (нужно не меньше 8 мм)");
+    }
+  }
+
+  // The text in a frame of the document keeps clear of the frame's side
+  // rules by kFrameTextClearancePt; nearer, it reads as touching the line.
+  // Each glyph counts for the innermost frame that holds it.
+  void CheckFrameText(const Page& page) {
+    auto holds = [](const Box& outer, const Box& b) {
+      return b.x0 >= outer.x0 - 1 && b.x1 <= outer.x1 + 1 && b.y0 >= outer.y0 - 1 &&
+             b.y1 <= outer.y1 + 1;
+    };
+    for (const Frame& f : page.frames) {
+      if (f.file != 0) continue;
+      double nearest = 1e9;
+      for (const Obstacle& o : page.text) {
+        if (o.rule || !holds(f.inner, o.box)) continue;
+        const bool deeper = std::any_of(page.frames.begin(), page.frames.end(), [&](const Frame& g) {
+          return &g != &f && g.file == 0 && holds(f.outer, g.outer) && holds(g.outer, o.box);
+        });
+        if (deeper) continue;
+        nearest = std::min({nearest, o.box.x0 - f.inner.x0, f.inner.x1 - o.box.x1});
+      }
+      if (nearest >= kFrameTextClearancePt) continue;
+      char text[160];
+      std::snprintf(text, sizeof text,
+                    "стр. %d: текст в %.1f мм от боковой линии рамки (нужно не меньше %.1f мм)",
+                    page.number, nearest / kPtPerMm, kFrameTextClearancePt / kPtPerMm);
+      out_.findings.push_back(text);
     }
   }
 
@@ -2824,6 +2853,42 @@ bool FigureFindingKnown(int tab, int problem, int level, std::string_view findin
   });
 }
 
+namespace {
+
+// The frames a document sets in rows (variants, tickets, sheets) stand in
+// the middle of the sheet, as its titles centred in the text block do: the
+// widest row as far from the left edge as from the right. A row that is not
+// full may stand to the left of the others, so the rows are taken together.
+void CheckFramesCentred(const std::vector<Page>& pages, FigureReport& out) {
+  Box rows{1e9, 1e9, -1e9, -1e9};
+  Box paper;
+  for (const Page& page : pages) {
+    for (const Frame& f : page.frames) {
+      if (f.file != 0) continue;
+      const bool inner = std::any_of(page.frames.begin(), page.frames.end(), [&f](const Frame& g) {
+        return &g != &f && g.file == 0 && g.outer.x0 <= f.outer.x0 && g.outer.x1 >= f.outer.x1 &&
+               g.outer.y0 <= f.outer.y0 && g.outer.y1 >= f.outer.y1;
+      });
+      if (inner) continue;
+      rows.x0 = std::min(rows.x0, f.outer.x0);
+      rows.x1 = std::max(rows.x1, f.outer.x1);
+      rows.y0 = std::min(rows.y0, f.outer.y0);
+      rows.y1 = std::max(rows.y1, f.outer.y1);
+      paper = page.paper;
+    }
+  }
+  if (rows.Empty()) return;
+  const double left = rows.x0 - paper.x0, right = paper.x1 - rows.x1;
+  if (std::abs(left - right) <= kFramesCentredTolerancePt) return;
+  char text[160];
+  std::snprintf(text, sizeof text,
+                "рамки стоят не посередине листа: слева %.1f мм, справа %.1f мм", left / kPtPerMm,
+                right / kPtPerMm);
+  out.findings.push_back(text);
+}
+
+}  // namespace
+
 FigureReport CheckFigures(std::string_view dvi, const FontLookup& fonts) {
   std::vector<Page> pages;
   std::string error;
@@ -2834,6 +2899,7 @@ FigureReport CheckFigures(std::string_view dvi, const FontLookup& fonts) {
   }
   Checker checker(out);
   for (const Page& p : pages) checker.CheckPage(p);
+  CheckFramesCentred(pages, out);
   return out;
 }
 

@@ -352,7 +352,8 @@ struct Fixture {
 };
 constexpr Fixture kFixtures[] = {
     {20, &LostCharacterVariant, "нет знака в шрифте"},
-    {21, &OverfullVariant, "шире на"},
+    // Its line, set in the middle of the page, runs on past the sheet's margin too.
+    {21, &OverfullVariant, "шире на", &FixtureHead, 3, "от правого края листа"},
     {22, &TallBoxVariant, "содержимое рамки высотой"},
     {23, &NoStatementVariant, "нет текста задачи"},
     {11, &InkOverHeadingVariant, "рисунок на тексте: линия к \\put(10,45)"},

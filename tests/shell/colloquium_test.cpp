@@ -120,7 +120,7 @@ TEST_F(ColloquiumTest, SheetsTurnTheSectionsAndDrawAfterTheLastQuestion) {
       "\\arabic{vrnt}}\\newcounter{wrnt}\\setcounter{wrnt}{2}\\newcommand{\\wrn}{"
       "\\refstepcounter{wrnt}\\arabic{wrnt}}\\newcounter{urnt}\\setcounter{urnt}{2}"
       "\\newcommand{\\urn}{\\refstepcounter{urnt}\\arabic{urnt}}"
-      "\\fboxsep=8pt\\parindent=0pt\\leftskip=-3.4pt\\relax "
+      "\\fboxsep=8pt\\parindent=0pt\\leftskip=9.1pt\\relax "
       "\\fbox{\\parbox{490pt}{{\\bf Вариант 1}\\par \\begin{enumerate}\\itemsep=-5pt\n"
       "\\item a1\n\\item b1\n\\end{enumerate}\n}}\\par\\vskip4mm \n"
       "\\fbox{\\parbox{490pt}{{\\bf Вариант 2}";

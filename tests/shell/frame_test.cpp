@@ -99,7 +99,7 @@ TEST_F(FrameTest, EndDocumentWritesTheFilesWithoutAFinalLineEnd) {
   EXPECT_FALSE(TexFile.IsOpen());
   EXPECT_FALSE(AnswersFile.IsOpen());
   const std::string main = dir.Read("xA.tex");
-  EXPECT_EQ(main.substr(main.size() - 16), "}\n\\end{document}");
+  EXPECT_TRUE(main.ends_with("\\relax\n\\end{document}")) << main;
   EXPECT_EQ(dir.Read("otv/otvxA.tex"), "a");
   EXPECT_TRUE(std::filesystem::exists(dir.path() / "otv/OT2xA.tex"));
 }
