@@ -51,6 +51,8 @@ struct Placement {
   // outline the number names with it.
   std::vector<From<Bar>> ordinates;
   std::vector<Bar> stretches;
+  // Ordinates drawn with no number of their own.
+  std::vector<Bar> unnamed;
   std::vector<Extra> extras;
   std::vector<Bar> strokes;
   std::vector<PlaceBox> texts;
@@ -411,6 +413,10 @@ void SetAnsLabelOrdinate(double x0, double y0, double x1, double y1, double tx, 
 
 bool AnsLabelPlacementActive() { return State().active; }
 
+void NoteAnsUnnamedOrdinate(double x0, double y0, double x1, double y1) {
+  if (State().active) State().unnamed.push_back({x0, y0, x1, y1});
+}
+
 void NoteAnsInk(double x1, double y1, double x2, double y2) {
   if (State().active) State().strokes.push_back({x1, y1, x2, y2});
 }
@@ -489,6 +495,10 @@ void EndAnsLabelPlacement() {
                      stretch});
   }
 
+  // The ends a number may be misread by: the other numbers' and the crests'.
+  std::vector<From<Bar>> ends = p.ordinates;
+  for (const Bar& u : p.unnamed) ends.push_back({numbers.size(), u});
+
   // Each text's shape, what it names and the places it may take.
   struct Choice {
     TextShape shape;
@@ -502,7 +512,7 @@ void EndAnsLabelPlacement() {
     if (l.ordinate) {
       ch.own = AnchorOf(*l.stretch);
       ch.moves =
-          OrdinateMoves(l.x, l.y, b, *l.ordinate, *l.stretch, p.stretches, p.ordinates, unit, kept);
+          OrdinateMoves(l.x, l.y, b, *l.ordinate, *l.stretch, p.stretches, ends, unit, kept);
     } else {
       ch.moves = Moves(l.x, l.y, b);
       if (l.bar) {

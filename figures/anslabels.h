@@ -38,6 +38,12 @@ void SetAnsLabelBar(double x1, double y1, double x2, double y2);
 /// just before the number is put.
 void SetAnsLabelOrdinate(double x0, double y0, double x1, double y1, double tx, double ty);
 
+/// An ordinate the card draws but whose value it prints nowhere (the crest
+/// of a curved outline), from its foot (x0, y0) to its end (x1, y1): a
+/// number standing nearer that end than its own reads as the crest's value,
+/// so each keeps nearer its own, as from another number's end.
+void NoteAnsUnnamedOrdinate(double x0, double y0, double x1, double y1);
+
 /// Ink that the card draws where its picture cannot show it: a stroke.
 void NoteAnsInk(double x1, double y1, double x2, double y2);
 

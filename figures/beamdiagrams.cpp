@@ -76,6 +76,15 @@ void DrawDiagramAns(const DiagramTable& t, int i, byte q, double xa, double xb, 
     if (std::abs(y) > 1) DrawLineAns(x, 0, x, y);
   }
   TexWriteAns("}");
+  // The crest of a curved outline inside the segment: its value is printed
+  // nowhere, so no end value may stand by it.
+  if (curved && DimScale != 0 && scale != 0 && len > 0) {
+    const double s = len / 2 + slope * DimScale * DimScale / (q * scale);
+    if (s > 1 && s < len - 1) {
+      const double top = y0 + s * slope + bulge(s);
+      NoteAnsUnnamedOrdinate(xa + s, 0, xa + s, top);
+    }
+  }
 
   auto printed = [&](double v) { return DiagramEndValues != 0 ? std::abs(v) : v * printSign; };
   auto endY = [&](double w) { return w * scale + 4 * SignOf(w) - 3; };

@@ -42,6 +42,14 @@ bool IsHinge(const FrameGrid& g, int node) {
   return std::find(g.hinges.begin(), g.hinges.end(), node) != g.hinges.end();
 }
 
+// Whether the removed column stands in the top storey under a node that is
+// no hinge: that node is then only a point of the continuous top beam.
+bool BeamPointOverMissingColumn(const FrameGrid& g) {
+  const int j = g.removed;
+  const bool top_storey = (g.ny - 2) * g.nx + 1 < j && j < (g.ny - 1) * g.nx;
+  return j != 0 && top_storey && !IsHinge(g, j + g.nx);
+}
+
 // The side links: a bar from the wall point, hatched wall behind it.
 void AttachLeftWallLink(const FrameGrid& g) {
   const int wall = g.n + 1;
@@ -78,6 +86,13 @@ void PlaceGridPoints(const FrameGrid& g, const ParamArray& p) {
   if (p[4] > g.nx) PointX[p[4]] += p[3] - 3;
   if (p[6] > g.nx) PointY[p[6]] += p[1] - 1;
   if (p[5] > g.nx) PointY[p[5]] += p[2] - 2;
+  // The counts take the top beam as straight over a missing column: the
+  // point there stays on the line of its neighbours, however they moved.
+  if (BeamPointOverMissingColumn(g)) {
+    const int k = g.removed + g.nx;
+    const double t = (PointX[k] - PointX[k - 1]) / (PointX[k + 1] - PointX[k - 1]);
+    PointY[k] = PointY[k - 1] + t * (PointY[k + 1] - PointY[k - 1]);
+  }
   PictureWidth = 100;
   PictureHeight = 70;
   FitPointsToPicture2(g.n + 2);
@@ -159,7 +174,7 @@ FrameUnknowns CountFrameUnknowns(const FrameGrid& g) {
     // vertically and has no rotation to lose twice.
     const bool top_storey = (ny - 2) * nx + 1 < j && j < (ny - 1) * nx;
     if (j < (ny - 2) * nx + 1 || (top_storey && IsHinge(g, j + nx))) ++u.linear;
-    if (top_storey && !IsHinge(g, j + nx)) --u.rotations;
+    if (BeamPointOverMissingColumn(g)) --u.rotations;
     u.force -= 3;
   }
   for (int node : g.hinges) u.force -= MemberCount(g, node) - 1;

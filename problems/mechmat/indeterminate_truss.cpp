@@ -94,7 +94,12 @@ std::array<int, 2> DrawTrussFigure(int kind, const IndeterminateTruss& t) {
   TexWrite("\\par ");
   BeginPicture(110, 97, -8, -17);
   PutBox(std::string("basefrm") + static_cast<char>(64 + t.layout), 0, 0);
-  DrawTrussLoadBeta(5, TrussQStyle);
+  // An inclined Q is drawn at the beta the data line prints, its arc as wide.
+  if (TrussQStyle == 1) {
+    DrawTrussLoadBetaStated(5);
+  } else {
+    DrawTrussLoadBeta(5, TrussQStyle);
+  }
   if (TrussLoadNodeQ == 0) DrawTrussLoadQHorizontal(4);
   if (kind == 1) {
     DrawTrussLoadP2();

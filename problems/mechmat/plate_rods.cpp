@@ -142,6 +142,27 @@ void FourRodPlateSolve(const FourRodPlate& r) {
   }
 }
 
+// The plate filled and outlined from its corner points 4 (lower left) and 2
+// (upper right), so that it ends exactly where its rods are hinged; the
+// corner numbers stand inside it, clear of the rods leaving the corners.
+void DrawPlate() {
+  const double x0 = PointX[4], y0 = PointY[4], x1 = PointX[2], y1 = PointY[2];
+  PutAt("{\\textcolor{gren}{\\rule{" + FmtReal(x1 - x0) + "\\unitlength}{" + FmtReal(y1 - y0) +
+            "\\unitlength}}}",
+        x0, y0);
+  SetLineWidth(1);
+  MoveTo(x0, y0);
+  LineTo(x1, y0);
+  LineTo(x1, y1);
+  LineTo(x0, y1);
+  LineTo(x0, y0);
+  TexWriteLn("%");
+  PutLabel("4", x0 + 2.5, y0 + 2);
+  PutLabel("1", x0 + 2.5, y1 - 7);
+  PutLabel("3", x1 - 6.5, y0 + 2);
+  PutLabel("2", x1 - 6.5, y1 - 7);
+}
+
 }  // namespace
 
 const std::array<double, 5> kPlateCornerX = {0, 0, 40, 40, 0};
@@ -301,20 +322,6 @@ void MechMat23AltHead() {
   VariantBoxWidth = 174;
   ClearPoints(9);
   TexWrite("\\definecolor{gren}{rgb}{1,1,0.9}");
-  BeginSbox("plastina");
-  // The plate's outline as a black background one rule wide, not \fcolorbox:
-  // a framed box inside a picture reads as the variant's frame to whoever
-  // measures the page by its frames. Same size and look.
-  TexWrite(
-      "{\\dimen0=\\fboxsep\\fboxsep=\\fboxrule"
-      "\\colorbox{black}{\\fboxsep=\\dimen0\\colorbox{gren}{\\phantom{\\Large MM}}}}");
-  // Inside the plate's left edge, as 2 and 3 stand inside its right one:
-  // outside it the rods leaving corners 1 and 4 ran through them.
-  PutLabel("4", -35, -2);
-  PutLabel("1", -35, 8);
-  PutLabel("3", -6, -2);
-  PutLabel("2", -6, 8);
-  EndSboxPic();
   TexWriteLn(
       " Однородная пластина весом $P$ удерживается в вертикальной плоскости четырьмя стержнями "
       "одинаковой жесткости. На пластину действует момент $m$. Размеры даны в см. Найти усилия "
@@ -342,6 +349,7 @@ void MechMat23AltVariant() {
 
   FitPointsToPicture(9, 1);
   BeginPicture(100, 100, -40, -20);
+  DrawPlate();
   for (int i = 1; i <= 4; ++i) DrawJoint(i);
   for (int i = 1; i <= 4; ++i) {
     if (PointY[i + 4] > PointY[4]) {
@@ -350,7 +358,6 @@ void MechMat23AltVariant() {
       PutFixedHingeAtPoint(i + 4);
     }
   }
-  PutBox("plastina", PointX[9] - 0.5, PointY[9] + 4.5);
   SetLineWidth(6);
   for (int i = 1; i <= 4; ++i) DrawBarBetweenHinges(i, i + 4);
   SetLineWidth(1);

@@ -149,7 +149,8 @@ $q=5$~кН/м.
 \put(220,0)M\spe\spe\mt{0}{-35}\pp{0}{-33}
 \mt{0}{-34}\pp{126}{-34}
 \mt{126}{-35}\pp{126}{-33}
-\put(57.05,9.81){\scriptsize 12}\put(111.7,16.48){\scriptsize 24}\put(128,33.15){\scriptsize 54}\put(61,-32){\scriptsize 6}\end{picture}\hfill \noindent\begin{picture}(250,80)(-20,-40)%
+\put(57.05,9.81){\scriptsize 12}\put(112.65,24.06){\scriptsize 24}\mt{126}{13.33}\pp{123.25}{24.06}
+\put(128,33.15){\scriptsize 54}\put(61,-32){\scriptsize 6}\end{picture}\hfill \noindent\begin{picture}(250,80)(-20,-40)%
 \special{em:linewidth0.3pt}%
 \Red{\mt{0}{0}\pp{0}{5.1}\pp{63}{5.1}\pp{63}{0}}\Blue{\spe\mt{4.85}{0}\pp{4.85}{5.1}
 \mt{9.7}{0}\pp{9.7}{5.1}

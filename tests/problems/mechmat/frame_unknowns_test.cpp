@@ -13,6 +13,7 @@
 #include "shell/state.h"
 #include "tests/problems/mechmat/mechmat_test_support.h"
 #include "tests/problems/problem_set_support.h"
+#include "tests/problems/statics/figure_reader.h"
 
 namespace {
 
@@ -246,4 +247,41 @@ TEST_F(FrameUnknownsTest, TheDrawingShowsWhatIsCounted) {
         }
 }
 
+// Where exactly two beam strokes meet rigidly, with no column under them,
+// the counts see one continuous beam: the written picture must draw it
+// straight there, over every grid, missing column, moved node and offset
+// sign (P1 and P2 at their ends).
+TEST_F(FrameUnknownsTest, ABeamOverAMissingColumnIsDrawnStraight) {
+  using statics_test::Stroke;
+  int beam_points = 0;
+  for (const auto& [p1, p2] : {std::pair{5, 1}, std::pair{1, 5}}) {
+    ForEveryParamTuple({1, 1, 1, 30, 30, 30, 8}, [&](const ParamArray& q) -> std::string {
+      const MechWritten v = MechVariant(14, {p1, p2, 1, q[4], q[5], q[6], q[7]});
+      const std::vector<Stroke> strokes = statics_test::ReadStrokes(v.main);
+      for (const Stroke& s : strokes) {
+        for (const eqcheck::Vec2 at : {s.from, s.to}) {
+          std::vector<eqcheck::Vec2> away;
+          for (const Stroke& t : strokes) {
+            if (statics_test::Length(t.from, at) < 0.05) away.push_back({t.to.x - at.x, t.to.y - at.y});
+            if (statics_test::Length(t.to, at) < 0.05) away.push_back({t.from.x - at.x, t.from.y - at.y});
+          }
+          if (away.size() != 2) continue;
+          // Both level within 30 degrees: a beam going on, not a corner.
+          const auto level = [](eqcheck::Vec2 d) { return std::fabs(d.y) < 0.58 * std::fabs(d.x); };
+          if (!level(away[0]) || !level(away[1]) || away[0].x * away[1].x >= 0) continue;
+          ++beam_points;
+          const eqcheck::Vec2 a{-away[0].x, -away[0].y}, b = away[1];
+          const double kink = std::atan2(std::fabs(a.x * b.y - a.y * b.x), a.x * b.x + a.y * b.y);
+          if (kink / statics_test::kDegree > 0.1) {
+            return "top beam kinked by " + std::to_string(kink / statics_test::kDegree) + " degrees";
+          }
+        }
+      }
+      return "";
+    });
+  }
+  EXPECT_GT(beam_points, 1000);
+}
+
 }  // namespace
+

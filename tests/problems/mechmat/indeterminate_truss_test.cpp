@@ -14,6 +14,7 @@
 #include "shell/state.h"
 #include "tests/problems/mechmat/mechmat_test_support.h"
 #include "tests/problems/problem_set_support.h"
+#include "tests/problems/statics/figure_reader.h"
 
 namespace {
 
@@ -283,7 +284,7 @@ TEST_F(IndeterminateTrussTest, TheFigureShowsLoadsSupportsAndTheExtraDiagonal) {
   // the extra diagonal thick and blue, the heights dimensioned.
   MechHead(24, 2);
   const MechWritten w = MechVariant(24, {2, 7, 6, 3, 4, 1, 1});
-  EXPECT_NE(w.main.find("\\vector(3,2)"), std::string::npos);
+  EXPECT_NE(w.main.find("\\vector(966,259)"), std::string::npos);
   EXPECT_NE(w.main.find("$\\beta$"), std::string::npos);
   EXPECT_EQ(CountOf(w.main, "$\\vec P$"), 2);
   EXPECT_EQ(CountOf(w.main, "\\usebox{\\hing}"), 2);
@@ -296,6 +297,62 @@ TEST_F(IndeterminateTrussTest, TheFigureShowsLoadsSupportsAndTheExtraDiagonal) {
   EXPECT_EQ(CountOf(k1.main, "\\usebox{\\hingmobil}"), 2);
   EXPECT_NE(k1.main.find("кН.}"), std::string::npos);
   EXPECT_NE(k1.main.find("$C$"), std::string::npos);
+}
+
+// An inclined Q as the page prints it: the written arrow's slope and its
+// arc about the loaded node (the node ring nearest the arrow's end there)
+// both at the printed beta, within a degree, for every beta, sense, height
+// pattern and panel layout of both kinds; no inclined arrow where no beta
+// is printed.
+TEST_F(IndeterminateTrussTest, InclinedQAndItsArcStandAtThePrintedBeta) {
+  using statics_test::Drawn;
+  int inclined = 0;
+  for (int index : {8, 24}) {
+    MechHead(index, 2);
+    for (int p1 : {1, 2})
+      for (int p2 = 1; p2 <= 18; ++p2)
+        for (int p3 = 1; p3 <= 14; ++p3)
+          for (int p7 = 1; p7 <= 5; ++p7) {
+            SCOPED_TRACE(::testing::Message() << index << ": " << p1 << " " << p2 << " " << p3
+                                              << " " << p7);
+            const MechWritten w = MechVariant(index, {p1, p2, p3, 3, 4, 1, p7});
+            const std::vector<Drawn> items = statics_test::ReadPicture(w.main);
+            std::vector<Drawn> arrows;
+            for (const Drawn& d : statics_test::OfKind(items, Drawn::kVector)) {
+              if (d.dx != 0 && d.dy != 0) arrows.push_back(d);
+            }
+            const double beta = statics_test::NumberAfter(w.main, "$\\beta=");
+            if (std::isnan(beta)) {
+              EXPECT_TRUE(arrows.empty());
+              continue;
+            }
+            ++inclined;
+            ASSERT_EQ(arrows.size(), 1u);
+            const Drawn& q = arrows[0];
+            const double slope = std::atan2(std::abs(q.dy), std::abs(q.dx)) / statics_test::kDegree;
+            EXPECT_NEAR(slope, beta, 1);
+            // The arrow's lower end stands at the node it loads.
+            const double ex = q.x + (q.dx > 0 ? q.len : -q.len), ey = q.y + q.len * q.dy / std::abs(q.dx);
+            const eqcheck::Vec2 low = ey < q.y ? eqcheck::Vec2{ex, ey} : eqcheck::Vec2{q.x, q.y};
+            const Drawn* node = nullptr;
+            for (const Drawn& c : statics_test::OfKind(items, Drawn::kCircle)) {
+              if (std::hypot(c.x - low.x, c.y - low.y) < 2) node = &c;
+            }
+            ASSERT_NE(node, nullptr) << "no node at the arrow's end";
+            // The arc: the path points 12 from the node, over the horizontal on the right.
+            double span = -1;
+            for (const statics_test::Stroke& st : statics_test::ReadStrokes(w.main)) {
+              for (const eqcheck::Vec2 pt : {st.from, st.to}) {
+                const double dx = pt.x - node->x, dy = pt.y - node->y;
+                if (dx > 0 && dy > -0.05 && std::fabs(std::hypot(dx, dy) - 12) < 0.1) {
+                  span = std::max(span, std::atan2(dy, dx) / statics_test::kDegree);
+                }
+              }
+            }
+            EXPECT_NEAR(span, beta, 1);
+          }
+  }
+  EXPECT_GT(inclined, 1000);
 }
 
 }  // namespace

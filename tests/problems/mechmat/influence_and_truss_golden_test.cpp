@@ -172,11 +172,10 @@ TEST_F(InfluenceAndTrussGoldenTest, IndeterminateTrussOneRedundant) {
 \No &$U_1$&$U_2$&$U_3$&$ V_1 $&$V_2$&$V_3$&$V_4$&$O_1$&$O_2$&$O_3$&$D_1$&$D_2$&$D_3$\\\hline 
 )TXT",
                     R"TXT(\par \noindent\begin{picture}(110,97)(-8,-17)%
-\put(0,0){\usebox{\basefrmB}}\Red{\put(71,52){\thicklines\vector(3,2){21}}}%
+\put(0,0){\usebox{\basefrmB}}\Red{\put(71,52){\thicklines\vector(866,500){21}}}%
 \spe%
-\mt{82}{52}\pp{81.97}{52.88}\pp{81.87}{53.76}\pp{81.71}{54.62}\pp{81.49}{55.48}%
-\pp{81.2}{56.31}\pp{80.85}{57.12}\pp{80.45}{57.9}\pp{79.98}{58.66}%
-\put(82.2,54.28){\scriptsize  $\beta$}\mt{71}{52}\pp{86}{52}\put(93,54){\small \Blue{$\vec Q$}}\Red{\put(42,9){\thicklines\vector(0,-1){15}}}%
+\mt{82}{52}\pp{81.97}{52.9}\pp{81.87}{53.79}\pp{81.7}{54.67}\pp{81.47}{55.54}%
+\pp{81.17}{56.38}\pp{80.81}{57.2}\pp{80.4}{58}\put(82.37,53.77){\scriptsize  $\beta$}\mt{71}{52}\pp{86}{52}\put(93,52.12){\small \Blue{$\vec Q$}}\Red{\put(42,9){\thicklines\vector(0,-1){15}}}%
 \put(44,-7){\small \Blue{$\vec P$}}\put(42,10){\CR}\put(0,10){\CR}\put(70,9){\usebox{\hingmobil}}\spe%
 \mt{128.8}{8}\pp{128.8}{54}\mt{126.8}{10}\pp{130.8}{10}\mt{126.8}{24}\pp{130.8}{24}\mt{126.8}{52}\pp{130.8}{52}\put(123.8,14){\scriptsize 1}\put(123.8,35){\scriptsize 2}\put(112,10){\usebox{\hingmobil}}\put(0,10){\usebox{\hing}}%
 \special{em:linewidth0.6pt}%

@@ -4,8 +4,11 @@
 #include "problems/mechmat/overhang_beam.h"
 
 #include <cmath>
+#include <regex>
 #include <string>
 #include <vector>
+
+#include "figures/picture_ink.h"
 
 #include "shell/dispatch.h"
 #include "shell/state.h"
@@ -202,4 +205,108 @@ TEST_F(OverhangBeamTest, TheShearCardsValuesKeepOffTheAxisName) {
   EXPECT_EQ(OverlappingTexts(shear, 0.8), "") << shear;
 }
 
+// The moment card as a reader takes it: each printed value names the point
+// of the outline nearest it (a leader names the point it starts at) among
+// the segments' end ordinates and the crests of their parabolas; of the two
+// ordinates of a jump, the one on the number's side. The ordinate there must
+// be the value at the card's scale (30 units for max|M|).
+std::string ValueNamingAnotherPoint(const MechWritten& v) {
+  const std::size_t m = v.ans.find("\\put(220,0)M");
+  const std::size_t begin = v.ans.rfind("\\begin{picture}", m);
+  const std::string card = v.ans.substr(begin, v.ans.find("\\end{picture}", m) - begin);
+  std::smatch row;
+  const std::regex number(R"(-?[0-9]+\.?[0-9]*)");
+  std::vector<double> cells;
+  for (std::sregex_iterator it(v.ans2.begin(), v.ans2.end(), number), end; it != end; ++it) {
+    cells.push_back(std::stod(it->str()));
+  }
+  if (cells.size() < 4) return "no max|M| in the answers";
+  const double scale = 30 / cells[3];
+  // The outline's value points: path ends off the axis, and inner extremes.
+  struct Point {
+    double x, y;
+    int side;  // +1 starts a segment (its value right of x), -1 ends one
+  };
+  std::vector<Point> points;
+  const std::regex path(R"(\\Red\{((?:\\(?:mt|pp)\{[-0-9.]+\}\{[-0-9.]+\})+)\})");
+  const std::regex vertex(R"(\{([-0-9.]+)\}\{([-0-9.]+)\})");
+  for (std::sregex_iterator it(card.begin(), card.end(), path), end; it != end; ++it) {
+    const std::string steps = (*it)[1];
+    std::vector<std::pair<double, double>> xy;
+    for (std::sregex_iterator jt(steps.begin(), steps.end(), vertex); jt != end; ++jt) {
+      xy.push_back({std::stod((*jt)[1]), std::stod((*jt)[2])});
+    }
+    std::vector<std::pair<double, double>> off;
+    for (const auto& q : xy) {
+      if (std::fabs(q.second) > 1e-9) off.push_back(q);
+    }
+    if (off.empty()) continue;
+    // An end whose value is 0 is no point of the outline's values.
+    if (off.front().first == xy.front().first) points.push_back({off.front().first, off.front().second, 1});
+    if (off.back().first == xy.back().first) points.push_back({off.back().first, off.back().second, -1});
+    for (std::size_t k = 1; k + 1 < off.size(); ++k) {
+      const double a = off[k - 1].second, b = off[k].second, c = off[k + 1].second;
+      if ((b - a) * (b - c) > 0) points.push_back({off[k].first, b, 0});
+    }
+  }
+  const std::regex put(R"(\\put\(([-0-9.]+),([-0-9.]+)\)\{(\\scriptsize\s*(-?[0-9.]+))\}(\\mt\{([-0-9.]+)\}\{([-0-9.]+)\})?)");
+  std::vector<std::smatch> values;
+  for (std::sregex_iterator it(card.begin(), card.end(), put), end; it != end; ++it) {
+    values.push_back(*it);
+  }
+  if (values.empty()) return "no values";
+  values.pop_back();  // the last is x* under the dimension line
+  for (const std::smatch& n : values) {
+    const double x = std::stod(n[1]), y = std::stod(n[2]), value = std::stod(n[4]);
+    const PlaceBox box = ShapeOfPutText("{" + n[3].str() + "}", 0.8).Moved(x, y).Bounds();
+    const bool leader = n[5].matched;
+    const double lx = leader ? std::stod(n[6]) : 0, ly = leader ? std::stod(n[7]) : 0;
+    const double cx = (box.x0 + box.x1) / 2;
+    const Point* named = nullptr;
+    double nearest = 1e9;
+    for (const Point& q : points) {
+      // At a jump the number's side tells its two values apart.
+      bool jump = false;
+      for (const Point& r : points) {
+        jump |= &r != &q && std::fabs(r.x - q.x) < 1e-6 && std::fabs(r.y - q.y) > 1e-6;
+      }
+      if (!leader && jump && q.side != 0 && (cx - q.x) * q.side < 0) continue;
+      const double gx = std::max({box.x0 - q.x, q.x - box.x1, 0.0});
+      const double gy = std::max({box.y0 - q.y, q.y - box.y1, 0.0});
+      const double d = leader ? std::hypot(lx - q.x, ly - q.y) : std::hypot(gx, gy);
+      if (d < nearest) nearest = d, named = &q;
+    }
+    if (named == nullptr) return "no point for " + n[4].str();
+    if (std::fabs(std::fabs(named->y) - value * scale) > 0.3 + 0.01 * value * scale) {
+      return n[4].str() + " stands by the ordinate " + std::to_string(named->y / scale) +
+             " at x = " + std::to_string(named->x);
+    }
+  }
+  return "";
+}
+
+TEST_F(OverhangBeamTest, EveryMomentValueStandsByItsOwnOrdinate) {
+  MechHead(4, 4);
+  // Seen on a page: 20.8 right of the jump at the couple stood on the crest
+  // of the next parabola (about 30.5).
+  EXPECT_EQ(ValueNamingAnotherPoint(MechVariant(4, {6, 1, 6, 3, 6, 5, 4})), "");
+  // A fixed sample of the 6^7 tuples, every parameter through its range.
+  unsigned seed = 12345;
+  int failures = 0;
+  for (int n = 0; n < 600; ++n) {
+    MechParams p;
+    for (int* v : {&p.p1, &p.p2, &p.p3, &p.p4, &p.p5, &p.p6, &p.p7}) {
+      seed = seed * 1103515245u + 12345u;
+      *v = 1 + static_cast<int>((seed >> 16) % 6);
+    }
+    const std::string why = ValueNamingAnotherPoint(MechVariant(4, p));
+    if (!why.empty() && ++failures <= 5) {
+      ADD_FAILURE() << p.p1 << " " << p.p2 << " " << p.p3 << " " << p.p4 << " " << p.p5 << " "
+                    << p.p6 << " " << p.p7 << ": " << why;
+    }
+  }
+  EXPECT_EQ(failures, 0);
+}
+
 }  // namespace
+

@@ -206,12 +206,49 @@ TEST_F(PlateRodsTest, NearMechanismsAreRejectedAndKeptDrawsCarryModestForces) {
   }
 }
 
+// The plate as written (its fill, the outline path after it) against its
+// corner hinges and the printed 40 × 20 cm: the rods are hinged on the plate,
+// not beside it.
+TEST_F(PlateRodsTest, OtherLevelsDrawThePlateExactlyBetweenItsCornerHinges) {
+  const std::regex fill(
+      R"(\\put\(([-0-9.]+),([-0-9.]+)\)\{\\textcolor\{gren\}\{\\rule\{([0-9.]+)\\unitlength\}\{([0-9.]+)\\unitlength\}\}\}\s*\\spe%\s*\\mt\{([-0-9.]+)\}\{([-0-9.]+)\}\\pp\{([-0-9.]+)\}\{([-0-9.]+)\}\\pp\{([-0-9.]+)\}\{([-0-9.]+)\})");
+  const std::regex joint(R"(\\BrickRed\{\\put\(([-0-9.]+),([-0-9.]+)\)\{\\CR\}\})");
+  MechHead(23, 2);
+  ForEveryParamTuple({5, 5, 5, 5, 5, 5, 5}, [&](const ParamArray& p) -> std::string {
+    const MechWritten v = MechVariant(23, {p[1], p[2], p[3], p[4], p[5], p[6], p[7]});
+    std::smatch m;
+    if (!std::regex_search(v.main, m, fill)) return "no plate drawn to size";
+    const double x0 = std::stod(m[1]), y0 = std::stod(m[2]);
+    const double x1 = x0 + std::stod(m[3]), y1 = y0 + std::stod(m[4]);
+    // The outline runs round the same rectangle.
+    const double path[6] = {std::stod(m[5]), std::stod(m[6]), std::stod(m[7]),
+                            std::stod(m[8]), std::stod(m[9]), std::stod(m[10])};
+    const double want[6] = {x0, y0, x1, y0, x1, y1};
+    for (int k = 0; k < 6; ++k) {
+      if (std::fabs(path[k] - want[k]) > 0.01) return "outline off the fill";
+    }
+    if (x1 - x0 != 40 || y1 - y0 != 20) return "plate not 40 x 20 as the dimensions print";
+    if (v.main.find("{\\scriptsize 40}") == std::string::npos ||
+        v.main.find("{\\scriptsize 20}") == std::string::npos) {
+      return "plate's dimensions not printed";
+    }
+    int corners = 0;
+    for (std::sregex_iterator it(v.main.begin(), v.main.end(), joint), end; it != end; ++it) {
+      const double x = std::stod((*it)[1]), y = std::stod((*it)[2]);
+      const bool on_x = std::fabs(x - x0) < 0.01 || std::fabs(x - x1) < 0.01;
+      const bool on_y = std::fabs(y - y0) < 0.01 || std::fabs(y - y1) < 0.01;
+      if (!on_x || !on_y) return "hinge off the plate's corners";
+      ++corners;
+    }
+    return corners == 4 ? "" : "hinges: " + std::to_string(corners);
+  });
+}
+
 TEST_F(PlateRodsTest, OtherLevelsWriteCompatibilityAndForces) {
   MechHead(23, 2);
   const MechWritten v = MechVariant(23, {3, 2, 4, 1, 2, 3, 4}, 5);
   // m = 10 N·cm prints as 0.1 N·m.
   EXPECT_NE(v.main.find("$m=0.1$~Нм.} "), std::string::npos) << v.main;
-  EXPECT_NE(v.main.find("\\usebox{\\plastina}"), std::string::npos);
   EXPECT_EQ(v.ans.substr(0, 2), "5\n");
   EXPECT_EQ(CountOf(v.ans, "\n&"), 4);
   // The compatibility equation, coefficient first; two rods' terms vanish here.

@@ -110,14 +110,7 @@ $l_2=(3/5)l_1$.}
 // Above level 1: four rods from ring places 3, 7, 11 and 3.
 TEST_F(RodsAndVibrationGoldenTest, FourRodPlate) {
   ExpectGolden(2, 23, 2, {2, 3, 4, 5, 2, 3, 4},
-               {R"TXT(\definecolor{gren}{rgb}{1,1,0.9}\newsavebox{\plastina}\sbox{\plastina}{%
-\noindent\begin{picture}(2,2)(0,0)%
-{\dimen0=\fboxsep\fboxsep=\fboxrule\colorbox{black}{\fboxsep=\dimen0\colorbox{gren}{\phantom{\Large MM}}}}\put(-35,-2){\scriptsize \Brown{4}}
-\put(-35,8){\scriptsize \Brown{1}}
-\put(-6,-2){\scriptsize \Brown{3}}
-\put(-6,8){\scriptsize \Brown{2}}
-\end{picture}}
- Однородная пластина весом $P$ удерживается в вертикальной плоскости четырьмя стержнями одинаковой жесткости. На пластину действует момент $m$. Размеры даны в см. Найти усилия в стержнях (растягивающие усилия положительны).\\ \noindent
+               {R"TXT(\definecolor{gren}{rgb}{1,1,0.9} Однородная пластина весом $P$ удерживается в вертикальной плоскости четырьмя стержнями одинаковой жесткости. На пластину действует момент $m$. Размеры даны в см. Найти усилия в стержнях (растягивающие усилия положительны).\\ \noindent
 )TXT",
                 R"TXT(\begin{tabular}{|l|l|l|l|l|l|l|l|l|l|l|l|l|l|}\hline 
  \ru\No &\mc{$S_1$}&\mc{$S_2$}&\mc{$S_3$}&\mc{$S_4$}\\ \hline
@@ -126,7 +119,13 @@ TEST_F(RodsAndVibrationGoldenTest, FourRodPlate) {
 \No\ru & \mc{Уравнение совместности деформаций}\\\hline
 )TXT",
                 R"TXT(\noindent\begin{picture}(100,100)(-40,-20)%
-\BrickRed{\put(14,35){\CR}}\BrickRed{\put(54,35){\CR}}\BrickRed{\put(54,15){\CR}}\BrickRed{\put(14,15){\CR}}\put(0,50){\usebox{\uphing}}\put(70,35){\usebox{\uphing}}\put(14,0){\usebox{\hing}}\put(0,50){\usebox{\uphing}}\put(13.5,19.5){\usebox{\plastina}}\special{em:linewidth0.6pt}%
+\put(14,15){\textcolor{gren}{\rule{40\unitlength}{20\unitlength}}}\spe%
+\mt{14}{15}\pp{54}{15}\pp{54}{35}\pp{14}{35}\pp{14}{15}%
+\put(16.5,17){\scriptsize \Brown{4}}
+\put(16.5,28){\scriptsize \Brown{1}}
+\put(47.5,17){\scriptsize \Brown{3}}
+\put(47.5,28){\scriptsize \Brown{2}}
+\BrickRed{\put(14,35){\CR}}\BrickRed{\put(54,35){\CR}}\BrickRed{\put(54,15){\CR}}\BrickRed{\put(14,15){\CR}}\put(0,50){\usebox{\uphing}}\put(70,35){\usebox{\uphing}}\put(14,0){\usebox{\hing}}\put(0,50){\usebox{\uphing}}\special{em:linewidth0.6pt}%
 \mt{12.98}{36.1}\pp{1.02}{48.9}\mt{55.5}{35}\pp{68.5}{35}\mt{52.6}{14.47}\pp{15.4}{0.53}\mt{13.44}{16.4}\pp{0.56}{48.6}\spe%
 %RAZMeR%begin%
 \mt{0}{-18}\pp{70}{-18}\mt{0}{-18}\pp{0}{-16}\mt{14}{-18}\pp{14}{-16}\mt{54}{-18}\pp{54}{-16}\mt{70}{-18}\pp{70}{-16}\put(5,-16){\scriptsize 14}\put(32,-16){\scriptsize 40}\put(60,-16){\scriptsize 16}%RAZMeR Vert %begin%
