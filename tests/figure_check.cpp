@@ -2821,9 +2821,6 @@ bool FigureFindingKnown(int tab, int problem, int level, std::string_view findin
       // printed data (the sweep at levels 1, 5, 10): drawn from one sketch
       // whatever the variant prints.
       {"стержень через опору", 6, 28, 10},            // a link across the hinge at its foot (one variant)
-      {"данные не совпадают с рисунком", 2, 8, 0},    // Q always \vector(±3,±2), its β arc 34° for 15°, 30°, 45° (L2)
-      {"данные не совпадают с рисунком", 2, 24, 0},   // the same inclined Q as ММ 8
-      {"данные не совпадают с рисунком", 2, 23, 0},   // the plate a savebox 36.6 × 18.6 between hinges 40 × 20 apart
       {"данные не совпадают с рисунком", 2, 28, 0},   // spans l_1, l_2, l_3 drawn equal
       {"данные не совпадают с рисунком", 2, 30, 0},   // l_2 : h printed 70, drawn 4.2
       {"данные не совпадают с рисунком", 5, 11, 0},   // box edges a, b, c, d drawn at fixed lengths
@@ -2840,9 +2837,17 @@ bool FigureFindingKnown(int tab, int problem, int level, std::string_view findin
       {"данные не совпадают с рисунком", 7, 4, 1},    // stepped wheel 2 drawn R : r = 2 for 1.5
       {"данные не совпадают с рисунком", 7, 7, 0},    // wheels drawn with fixed radii
       {"данные не совпадают с рисунком", 7, 10, 0},   // wheels drawn with fixed radii
-      {"данные не совпадают с рисунком", 7, 19, 10},  // AC : OA printed 0.6, drawn 0.85
+      {"данные не совпадают с рисунком", 7, 19, 0},   // AC : OA printed 0.6, drawn 0.85 (L10), AB : AC (L1 tickets)
       {"данные не совпадают с рисунком", 7, 24, 0},   // link lengths drawn from a sketch
       {"данные не совпадают с рисунком", 7, 27, 0},   // a : b : c drawn 35 : 55 : 45 in every variant
+      {"данные не совпадают с рисунком", 5, 17, 0},   // the load Q printed bare is read as a length beside the radii: the check's reading to settle
+      {"данные не совпадают с рисунком", 6, 19, 0},   // β's letter nearer the rotation's arc than its own (L1)
+      {"данные не совпадают с рисунком", 6, 24, 0},   // OA : BC and AB : BC drawn from one sketch
+      {"данные не совпадают с рисунком", 6, 27, 0},   // scheme A: BC, BE against OA drawn from one sketch (scheme B's E mended)
+      {"данные не совпадают с рисунком", 7, 8, 0},    // wheels A and 2 drawn from the sketch; C and D from the data
+      {"данные не совпадают с рисунком", 7, 11, 0},   // r_c of the cart's wheel read against D's rims
+      {"данные не совпадают с рисунком", 7, 33, 0},   // systems other than 2's block drawn with sketch radii (L10)
+      {"данные не совпадают с рисунком", 9, 15, 0},   // the bodies' edges a, b, c drawn at fixed lengths
       {"данные не совпадают с рисунком", 7, 31, 0},   // wheels drawn with fixed radii
   };
   return std::any_of(std::begin(kKnown), std::end(kKnown), [&](const Known& k) {
