@@ -177,7 +177,9 @@ void LabelPlacer::ArcWithText(const std::string& text, int mode, double cx, doub
 void LabelPlacer::Flush() {
   const std::string& written = TexFile.Text();
   const std::size_t begin = OpenPictureStart(written, std::max(OpenPictures, 1));
-  const double unit = begin == std::string::npos ? 1 : UnitLengthAt(written, begin);
+  // The letters are set in the unit in force where they are written: a
+  // figure may scale its picture's drawing after \begin{picture}.
+  const double unit = begin == std::string::npos ? 1 : UnitLengthAt(written, written.size());
   FreePlaceFinder finder(unit);
   std::optional<PlaceBox> area;
   if (begin != std::string::npos) {

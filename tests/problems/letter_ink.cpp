@@ -20,8 +20,9 @@ std::optional<PlaceCostParts> PartsWithout(const std::string& text, std::size_t 
       ownPicture ? v.rfind("\\begin{picture}(", at) : v.find("\\begin{picture}(");
   if (begin == std::string::npos) return std::nullopt;
   // A picture drawn in units other than the point (\unitlength=1.3pt)
-  // has its texts' shapes in its own units.
-  FreePlaceFinder ink(UnitLengthAt(v, begin));
+  // has its texts' shapes in its own units: those in force at the text,
+  // which the picture may have set after its \begin.
+  FreePlaceFinder ink(UnitLengthAt(v, at));
   ReadPictureInk(v, begin, v.find("\\end{picture}", begin), ink);
   return ink.CostParts(ShapeOfPutText(content, ink.PtPerUnit()), x, y);
 }

@@ -12,7 +12,9 @@
 #include <tuple>
 #include <vector>
 
+#include "figures/free_place.h"
 #include "tests/problems/kinematics/kinematics_test_support.h"
+#include "tests/problems/letter_ink.h"
 
 namespace {
 
@@ -179,6 +181,40 @@ TEST_F(SpaceDiskTest, DrawnInThePrintedRatio) {
       }
     }
   }
+}
+
+// The axes' letters and the dimensions' numbers keep clear of the drawing
+// and of each other, over every scheme and pair of joint angles with a table
+// of sizes (the last two rows read "$x$" beside G's "3" as "3_x", and set E's
+// "6" on the y axis). The picture is drawn at 0.9pt a unit: its texts are
+// judged in that unit.
+TEST_F(SpaceDiskTest, LabelsClearInThePicturesUnit) {
+  static const std::regex label(R"(\\put\(-?[\d.]+,-?[\d.]+\)\{(\\scriptsize \\Brown ?\{[^{}]*\})\})");
+  const int sizes[][3] = {{64, 64, 64}, {5, 9, 17},    {1, 1, 1},   {255, 255, 255},
+                          {35, 43, 33}, {30, 13, 48},  {11, 27, 36}, {7, 63, 60}};
+  KinHead(34);
+  int faults = 0, labels = 0;
+  for (int p1 = 1; p1 <= 2; ++p1) {
+    for (int p2 = 1; p2 <= 4; ++p2) {
+      for (int p3 = 1; p3 <= 4; ++p3) {
+        for (const auto& [p4, p5, p6] : sizes) {
+          const std::string main = KinVariant(34, {p1, p2, p3, p4, p5, p6, 1}).main;
+          for (std::sregex_iterator i(main.begin(), main.end(), label), end; i != end; ++i) {
+            ++labels;
+            const std::string content = (*i)[1];
+            const int words = PutWordsOnItsPicture(main, content).value_or(-1);
+            const double cost = PutCostOnItsPicture(main, content).value_or(-1);
+            if ((words != 0 || cost < 0 || cost >= FreePlaceFinder::kThroughGlyph) && ++faults <= 10) {
+              ADD_FAILURE() << p1 << p2 << p3 << " " << p4 << " " << p5 << " " << p6 << ": "
+                            << content << " words " << words << " cost " << cost;
+            }
+          }
+        }
+      }
+    }
+  }
+  EXPECT_EQ(faults, 0);
+  EXPECT_GE(labels, 32 * 8 * 8);  // 1, 2, x, y, z and three or four numbers each
 }
 
 // Every parameter set: the given ω1 is not 0 and ω2·N1 = ω1·N2 holds as the
