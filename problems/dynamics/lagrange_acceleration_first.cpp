@@ -92,10 +92,12 @@ void WriteAccelMechanism01() {
 
   // The rod at the printed angle: B right of A, above it or below it.
   const double phi = std::atan2(s5s, c5);
+  // The cylinder rests on the block, its radius to the rod as r to L; the
+  // rod grows past 30 where the disk would be too small for its axle's
+  // support.
+  const double rod = std::max(30.0, 8.0 * L / r), rad = std::round(2 * rod * r / L) / 2;
   SetPoint(1, 0, 0);
-  SetPointPolar(2, 1, 30, phi);
-  // The cylinder rests on the block, its radius to the rod's 30 as r to L.
-  const double rad = std::round(60.0 * r / L) / 2;
+  SetPointPolar(2, 1, rod, phi);
   SetPoint(3, PointX[2] + 20, PointY[2] + 0.7 + rad);
   SetPoint(4, PointX[3] - 20, PointY[3] + 12);
   const double ax = PointX[1], ay = PointY[1], bx = PointX[2], by = PointY[2];

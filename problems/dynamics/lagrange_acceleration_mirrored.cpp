@@ -82,7 +82,9 @@ void WriteAccelMechanism06() {
   const double left = 10 * (sx - 1) - 10;
   BeginPicture(100, 92 + 2 * rad - 50, left, -15);
   PutLabel("$A$", X(2) - 2 - 6 * sx, Y(2) + 3);
-  PutLabel("$B$", X(3) + 4 * sx - 3 + 6 * sx, Y(3) - 3);
+  // Over a short rod B climbs clear of α's letter below it.
+  const bool shortRun = ab * c5 / 5 < 30;
+  PutLabel("$B$", X(3) + 4 * sx - 3 + 6 * sx, Y(3) + (shortRun ? 4 : -3));
   DrawCircle(X(1), Y(1), 2 * rad);
   DrawJoint(1), DrawJoint(2), DrawJoint(3);
   EndLine();
@@ -107,9 +109,17 @@ void WriteAccelMechanism06() {
   EndLine();
   // F̄ a word space off α's letter: mirrored, α stands at F̄'s upper right,
   // where it would read as an exponent, so F̄ goes to the arrow's tail.
-  const double end = X(2) + 10 * sx;  // the block's outer end
-  DrawForceArrow(1, 0, "$\\vec F$", sx * F, sx > 0 ? end : end - 18, Y(2) - 4.5, 18,
-                 sx > 0 ? 7 : 0, 2);
+  // A short rod puts the sleeve's guide over the block's outer end; F̄ then
+  // goes to the inner end, under the disk's side.
+  if (shortRun) {
+    const double inner = X(2) - 50 * sx;
+    DrawForceArrow(1, 0, "$\\vec F$", sx * F, sx > 0 ? inner - 18 : inner, Y(2) - 4.5, 18,
+                   sx > 0 ? 0 : 7, 2);
+  } else {
+    const double end = X(2) + 10 * sx;  // the block's outer end
+    DrawForceArrow(1, 0, "$\\vec F$", sx * F, sx > 0 ? end : end - 18, Y(2) - 4.5, 18,
+                   sx > 0 ? 7 : 0, 2);
+  }
   PutBoxBySignAtPoint(sx * M, 1, "Umomentm", "Umomentp");
   EndLine();
   // M by its arc round hinge 1, else outside the disk (rim 25 out) where the
