@@ -92,13 +92,18 @@ void WriteAccelMechanism01() {
 
   // The rod at the printed angle: B right of A, above it or below it.
   const double phi = std::atan2(s5s, c5);
+  // The cylinder rests on the block, its radius to the rod as r to L; the
+  // rod grows past 30 where the disk would be too small for its axle's
+  // support.
+  const double rod = std::max(30.0, 8.0 * L / r), rad = std::round(2 * rod * r / L) / 2;
   SetPoint(1, 0, 0);
-  SetPointPolar(2, 1, 30, phi);
-  SetPoint(3, PointX[2] + 20, PointY[2] + 12.7);
+  SetPointPolar(2, 1, rod, phi);
+  SetPoint(3, PointX[2] + 20, PointY[2] + 0.7 + rad);
   SetPoint(4, PointX[3] - 20, PointY[3] + 12);
   const double ax = PointX[1], ay = PointY[1], bx = PointX[2], by = PointY[2];
   const double bottom = std::min(-12.0, by - 16);  // the block's support under B
-  BeginPicture(110, 55 - bottom, -15, bottom);
+  const double top = std::max(55.0, PointY[3] + rad + 4);
+  BeginPicture(110, top - bottom, -15, bottom);
   SetLineWidth(8);
   DrawBarBetweenHinges(1, 2);
   DrawLine(ax - 2, ay - 3, ax + 2, ay - 3);
@@ -116,7 +121,7 @@ void WriteAccelMechanism01() {
   }
   PutBox("vnpr", ax, ay + 12);
   EndLine();
-  DrawCircleAtPoint(3, 24);
+  DrawCircle(PointX[3], PointY[3], 2 * rad);
   PutFixedHingeAtPoint(3);
   EndLine();
   if (s > 0) {

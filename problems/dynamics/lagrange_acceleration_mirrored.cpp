@@ -71,18 +71,21 @@ void WriteAccelMechanism06() {
   const int eps = s5 * e;
   const double Q = 0.2 * L * (F + k) * s5;
 
-  // B stands 30 to the side of A and as high as the printed angle puts it
-  // (tan α = s5/c5), so the rod is drawn at the angle the answer is for.
+  // The rod AB at the printed angle (sin α = s5/5) and the cylinder's radius
+  // to it as r to L: AB of 50 for r = L/2, else the cylinder of 32.
   const int c5 = 7 - s5;
-  SetPoint(1, 50, 35), SetPoint(2, 90, 10), SetPoint(3, 120, 10 + 30.0 * s5 / c5);
-  SetPoint(4, 30, 5), SetPoint(5, 50, 0), SetPoint(6, 50, 60.5), SetPoint(7, 20, 0);
+  const double ab = std::min(50.0, 32.0 * L / r), rad = ab * r / L;
+  SetPoint(1, 50, 10 + rad), SetPoint(2, 90, 10), SetPoint(3, 90 + ab * c5 / 5, 10 + ab * s5 / 5);
+  SetPoint(4, 30, 5), SetPoint(5, 50, 0), SetPoint(6, 50, 10.5 + 2 * rad), SetPoint(7, 20, 0);
   const int sx = PlacePoints(7, 100, 60);
   const double alpha = std::atan2(s5, c5);
   const double left = 10 * (sx - 1) - 10;
-  BeginPicture(100, 92, left, -15);
+  BeginPicture(100, 92 + 2 * rad - 50, left, -15);
   PutLabel("$A$", X(2) - 2 - 6 * sx, Y(2) + 3);
-  PutLabel("$B$", X(3) + 4 * sx - 3 + 6 * sx, Y(3) - 3);
-  DrawCircleAtPoint(1, 50);
+  // Over a short rod B climbs clear of α's letter below it.
+  const bool shortRun = ab * c5 / 5 < 30;
+  PutLabel("$B$", X(3) + 4 * sx - 3 + 6 * sx, Y(3) + (shortRun ? 4 : -3));
+  DrawCircle(X(1), Y(1), 2 * rad);
   DrawJoint(1), DrawJoint(2), DrawJoint(3);
   EndLine();
   DrawBlock(5, X(2) - 20 * sx, Y(2) - 4.5, 0, 60, 9);
@@ -106,9 +109,17 @@ void WriteAccelMechanism06() {
   EndLine();
   // F̄ a word space off α's letter: mirrored, α stands at F̄'s upper right,
   // where it would read as an exponent, so F̄ goes to the arrow's tail.
-  const double end = X(2) + 10 * sx;  // the block's outer end
-  DrawForceArrow(1, 0, "$\\vec F$", sx * F, sx > 0 ? end : end - 18, Y(2) - 4.5, 18,
-                 sx > 0 ? 7 : 0, 2);
+  // A short rod puts the sleeve's guide over the block's outer end; F̄ then
+  // goes to the inner end, under the disk's side.
+  if (shortRun) {
+    const double inner = X(2) - 50 * sx;
+    DrawForceArrow(1, 0, "$\\vec F$", sx * F, sx > 0 ? inner - 18 : inner, Y(2) - 4.5, 18,
+                   sx > 0 ? 0 : 7, 2);
+  } else {
+    const double end = X(2) + 10 * sx;  // the block's outer end
+    DrawForceArrow(1, 0, "$\\vec F$", sx * F, sx > 0 ? end : end - 18, Y(2) - 4.5, 18,
+                   sx > 0 ? 7 : 0, 2);
+  }
   PutBoxBySignAtPoint(sx * M, 1, "Umomentm", "Umomentp");
   EndLine();
   // M by its arc round hinge 1, else outside the disk (rim 25 out) where the

@@ -1047,6 +1047,58 @@ TEST_F(LagrangeAccelTest, RimHingeStandsAtTheAskedAngle) {
   }
 }
 
+// Mechanisms 1 and 6 draw the cylinder's radius to the rod AB as the printed
+// r to L (1 drew it 1.2 times too big at places, 6 drew a 2 m cylinder as
+// half of AB = 1 m), the disk no higher than the declared picture.
+TEST_F(LagrangeAccelTest, CylinderToRodAsPrinted) {
+  DynamicsHead(13);
+  static const std::regex header(R"(\\begin\{picture\}\(([\d.]+),([\d.]+)\)\((-?[\d.]+),(-?[\d.]+)\))");
+  static const std::regex circle(R"(\\put\((-?[\d.]+),(-?[\d.]+)\)\{\\circle\{(\d+)\}\})");
+  static const std::regex joint(R"(\\put\((-?[\d.]+),(-?[\d.]+)\)\{\\CR\})");
+  std::vector<VariantParams> grid;
+  for (int p2 = 1; p2 <= 4; ++p2)
+    for (int p3 : {1, 4, 5})
+      for (int p4 = 1; p4 <= 2; ++p4)
+        for (int p5 : {1, 6, 12})
+          for (int p6 = 1; p6 <= 3; ++p6)
+            for (int p7 : {1, 5, 9, 12}) grid.push_back({1, p2, p3, p4, p5, p6, p7});
+  for (int p3 : {1, 5})
+    for (int p4 = 1; p4 <= 2; ++p4)
+      for (int p6 = 1; p6 <= 3; ++p6)
+        for (int p7 = 0; p7 < 64; ++p7) grid.push_back({6, 3, p3, p4, 2, p6, p7});
+  for (const VariantParams& p : grid) {
+    SCOPED_TRACE(::testing::Message() << p.p1 << " " << p.p2 << " " << p.p3 << " " << p.p4 << " " << p.p5
+                                      << " " << p.p6 << " " << p.p7);
+    const std::string main = RunVariant(p).main;
+    const double r = NumberAfterOr(main, "цилиндр радиуса ", NumberAfterOr(main, "Цилиндр радиуса ", 0));
+    const double L = NumberAfterOr(main, "$AB$ длиной ", NumberAfterOr(main, "$AB=", 0));
+    ASSERT_GT(r, 0) << main;
+    ASSERT_GT(L, 0) << main;
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(main, m, header));
+    const double w = std::stod(m[1]), h = std::stod(m[2]), x0 = std::stod(m[3]), y0 = std::stod(m[4]);
+    std::vector<std::smatch> disks;
+    for (std::sregex_iterator i(main.begin(), main.end(), circle), end; i != end; ++i) disks.push_back(*i);
+    ASSERT_EQ(disks.size(), 1u) << main;
+    const Pt c{std::stod(disks[0][1]), std::stod(disks[0][2])};
+    const double rad = std::stod(disks[0][3]) / 2;
+    if (p.p1 == 1) {  // 6 sets its width by the statement's column, not its ink
+      EXPECT_GE(c.x - rad, x0);
+      EXPECT_LE(c.x + rad, x0 + w);
+    }
+    EXPECT_GE(c.y - rad, y0);
+    EXPECT_LE(c.y + rad, y0 + h);
+    std::vector<Pt> ends;  // A and B: the joints off the cylinder's axle
+    for (std::sregex_iterator i(main.begin(), main.end(), joint), end; i != end; ++i) {
+      const Pt q{std::stod((*i)[1]), std::stod((*i)[2])};
+      if (std::hypot(q.x - c.x, q.y - c.y) > 1) ends.push_back(q);
+    }
+    ASSERT_EQ(ends.size(), 2u) << main;
+    const double ab = std::hypot(ends[1].x - ends[0].x, ends[1].y - ends[0].y);
+    EXPECT_NEAR(rad / ab, r / L, 0.05 * r / L) << main;
+  }
+}
+
 // Mechanism 9's letters stand inside the picture the figure declares, plain
 // and mirrored, at every angle: a ticket's frame runs along its edge.
 TEST_F(LagrangeAccelTest, WedgeLettersStayInsideThePicture) {
