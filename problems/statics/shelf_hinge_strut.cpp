@@ -1,6 +1,7 @@
 // Shelf on a spherical hinge, two bars and a strut ("Статика" tab, problem 14).
 #include "problems/statics/shelf_hinge_strut.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string>
@@ -8,6 +9,7 @@
 #include "figures/bars.h"
 #include "figures/boxkit.h"
 #include "figures/figstate.h"
+#include "figures/hatching.h"
 #include "figures/primitives.h"
 #include "figures/solver.h"
 #include "figures/vectors.h"
@@ -115,17 +117,70 @@ void DrawStrut(bool blue) {
   PutFixedHingeAtPoint(c);
 }
 
+// The shelf drawn to its sizes: b across and c up at one scale, so that c
+// stands to b and AD as printed; a recedes at 45 degrees halved, as a
+// cabinet view draws depth, kept within a range that leaves the bars, the
+// hinge and the strut room. A shelf far wider than high keeps a height the
+// strut and its letters fit in and grows wider instead.
+void ScaleShelf() {
+  constexpr double kWidthMost = 77, kWidthLeast = 44, kHeightMost = 44, kHeightLeast = 10;
+  constexpr double kDepthLeast = 22, kDepthMost = 30;
+  double s = std::min(kWidthMost / sh.b, kHeightMost / sh.c);
+  if (sh.c * s < kHeightLeast) s = kHeightLeast / sh.c;
+  // A narrow one grows higher: its back edge keeps room for D by the bars.
+  if (sh.b * s < kWidthLeast) s = kWidthLeast / sh.b;
+  BoxWidth = sh.b * s;
+  BoxHeight = sh.c * s;
+  BoxDepth = std::clamp(0.5 * sh.a * s, kDepthLeast, kDepthMost);
+  SetCubePoints();
+  PointX[9] = PointX[2] + BoxWidth * sh.ad / sh.b;
+  PointY[9] = PointY[2];
+}
+
+// The shelf's top with its front thickness, the floor under it and the
+// ground along the floor's front edge.
+void DrawShelf() {
+  const double w = BoxWidth, h = BoxHeight, t = 2;
+  SetLineWidth(6);
+  MoveToPoint(1);
+  for (int i : {2, 3, 4, 1}) LineToPoint(i);
+  DrawLine(0, h, 0, h - t);
+  LineTo(w, h - t);
+  LineTo(w, h);
+  DrawLine(w, h - t, PointX[3], PointY[3] - t);
+  LineTo(PointX[3], PointY[3]);
+  SetLineWidth(4);
+  MoveToPoint(5);
+  for (int i : {6, 7, 8}) LineToPoint(i);
+  SetLineWidth(1);
+  PutHatchUD(-1, 0, 0, w);
+}
+
+// The picture reaches up past the shelf's back edge by the bars' symbols
+// and the hinge over it, up to 18 units: its top clears the heading.
+double ShelfPictureTop() { return PointY[2] + 20.5; }
+
 std::string PrintedNumber() { return std::to_string(FirstVariantNo + VariantIndex - 1); }
 
 // What the data and the answers name on the figure: the sizes a (the left
 // edge, toward the viewer), b (the front edge, on the shelf) and c (the
-// height, a dimension right of the front right corner, its letter where the
-// strut leaves room), and the axes the reactions' signs refer to: x toward
+// height, a dimension right of the back right corners, clear of the floor's
+// edge and the strut, its letter where the strut leaves room), and the axes the reactions' signs refer to: x toward
 // the viewer, y to the right, z up, drawn apart at the lower right.
 void DrawShelfMarks(double cLabelX, double cLabelY) {
-  PutLabel("$a$", 2, 55);
-  PutLabel("$b$", 36, 46.5);
-  const double x = PointX[4] + 4, y1 = PointY[8], y2 = PointY[4];
+  PutLabel("$a$", (PointX[1] + PointX[2]) / 2 - 5.8, (PointY[1] + PointY[2]) / 2 + 3.2);
+  // b on the shelf by its front edge, where its strut leaves room; a shelf
+  // lower than its depth has the strut rising across the shelf: b under the
+  // floor's front edge, as long.
+  {
+    LabelPlaces written = LabelPlaces::OfWrittenPicture();
+    const bool rising = PointY[sh.strutC] > PointY[sh.strutB] - 1.5;
+    const double w = PointX[4], y = rising ? -7 : PointY[4] + 5;
+    const LabelPlace p = written.PlaceText(
+        "{\\scriptsize $b$}", {{w / 2, y}, {0.3 * w, y}, {0.7 * w, y}, {0.2 * w, y}, {0.8 * w, y}});
+    PutLabel("$b$", p.x, p.y);
+  }
+  const double x = PointX[3] + 4, y1 = PointY[7], y2 = PointY[3];
   DrawLine(x - 1, y1, x + 1, y1);
   DrawLine(x - 1, y2, x + 1, y2);
   DrawLine(x, y1, x, y2);
@@ -138,11 +193,13 @@ void DrawShelfMarks(double cLabelX, double cLabelY) {
                 PointY[sh.strutC] + 1.5);
   places.AddBox(cLabelX - 0.5, cLabelY - 1, cLabelX + 5.5, cLabelY + 6);  // the letter C
   // The letter's box about its centre: 2.5 by 2.5, its foot 2 under the centre.
-  const LabelPlace p = places.Place({{x + 4.5, 22}, {x - 4.5, 22}, {x + 4.5, 31}, {x - 4.5, 31},
-                                     {x + 4.5, 12}, {x - 4.5, 12}, {x + 4.5, 38}, {x - 4.5, 38}},
+  const double h = y2 - y1;
+  const double at[4] = {y1 + 0.5 * h, y1 + 0.7 * h, y1 + 0.27 * h, y1 + 0.86 * h};
+  const LabelPlace p = places.Place({{x + 4.5, at[0]}, {x - 4.5, at[0]}, {x + 4.5, at[1]}, {x - 4.5, at[1]},
+                                     {x + 4.5, at[2]}, {x - 4.5, at[2]}, {x + 4.5, at[3]}, {x - 4.5, at[3]}},
                                     2.5, 2.5);
   PutLabel("$c$", p.x - 2, p.y - 2);
-  const double ox = 115, oy = 2;
+  const double ox = PointX[3] + 22.5, oy = 2;
   DrawVector(-1, -1, ox, oy, 8);
   DrawVector(1, 0, ox, oy, 12);
   DrawVector(0, 1, ox, oy, 12);
@@ -170,10 +227,6 @@ void DefineBothBarsBox() {
   PutLabel("1", 12, 2);
   EndSboxPic();
 }
-
-// The picture reaches up past the shelf's back edge (y 59.554) by the bars'
-// symbols and the hinge over it, up to 18 units: its top clears the heading.
-constexpr double kShelfPictureTop = 80;
 
 }  // namespace
 
@@ -218,6 +271,7 @@ void Statics14AltVariant() {
   sh.f = VariantParam6;
   sh.g = VariantParam6 + VariantParam4;
   SetSpacePoints();
+  ScaleShelf();
   static const int kA[4] = {0, 2, 3, 9};
   sh.hingeA = kA[VariantParam1];
   int rest[2], n = 0;
@@ -238,9 +292,9 @@ void Statics14AltVariant() {
   TexWriteLn("\\par");
   FigureSpanX = PointX[3] + 25;
   FigureSpanY = PointY[3] + 26;
-  BeginPicture(FigureSpanX, kShelfPictureTop + 12, -27, -12);
+  BeginPicture(FigureSpanX, ShelfPictureTop() + 12, -27, -12);
   SetLineWidth(1);
-  PutBox("polka", 0, 0);
+  DrawShelf();
   // The bars numbered 1 and 2, as the statement names them; two bars at one
   // point are one joint.
   if (sh.bar1 == sh.bar2) {
@@ -331,6 +385,7 @@ void Statics14Variant() {
   // stands at D it is h from corner 3.
   sh.ad = cf.hinge == 2 ? h : b - h;
   SetSpacePoints();
+  ScaleShelf();
   sh.bar1 = cf.bar1;
   sh.bar2 = cf.bar2;
   sh.hingeA = cf.hinge;
@@ -346,19 +401,40 @@ void Statics14Variant() {
   TexWriteLnAns(row);
 
   TexWriteLn("\\par");
-  BeginPicture(100, kShelfPictureTop + 10, -54, -10);
+  // A low shelf's force letter hangs under the floor.
+  const double bottom = std::min(-10.0, PointY[1] - 26);
+  BeginPicture(100, ShelfPictureTop() - bottom, -54, bottom);
   SetLineWidth(1);
-  PutBox("polka", 0, 0);
+  DrawShelf();
   PutBox("nstt", PointX[sh.bar1], PointY[sh.bar1]);
   PutBox("upstt", PointX[sh.bar2], PointY[sh.bar2]);
   PutUpHinge(PointX[sh.hingeA], PointY[sh.hingeA] + 1);
-  if (p4 == 6) PutLabel("$D$", PointX[3] - 9, PointY[3] + 2);
-  else PutLabel("$D$", PointX[9] - 3, PointY[9] - 8);
   DrawStrut(true);
   PutLabel("$A$", PointX[sh.hingeA] + 6, PointY[sh.hingeA] + 1.5);
   PutLabel("$B$", PointX[sh.strutB] - 5, PointY[sh.strutB] + 3);
-  const double cx = PointX[sh.strutC] + (p4 >= 5 ? -10 : 2);
-  const double cy = PointY[sh.strutC] + (p4 >= 5 ? -2 : 2);
+  if (p4 == 6) {
+    PutLabel("$D$", PointX[3] + 5, PointY[3] - 6);
+  } else {
+    // Under its point on the shelf, aside where a narrow shelf's edge or B
+    // stands there.
+    LabelPlaces written = LabelPlaces::OfWrittenPicture();
+    const double x = PointX[9], y = PointY[9] - 5;
+    const LabelPlace p =
+        written.PlaceText("{\\scriptsize $D$}", {{x - 1, y}, {x - 7, y}, {x + 4, y}, {x - 12, y}});
+    PutLabel("$D$", p.x, p.y);
+  }
+  // C right of its hinge, under the floor's back edge, but at the front
+  // corner 5 left of it; at corner 6 where a low shelf's edges leave room.
+  double cx = PointX[sh.strutC] + (p4 == 5 ? -10 : 6);
+  double cy = PointY[sh.strutC] + (p4 == 5 ? -2 : -8);
+  if (p4 == 6) {
+    LabelPlaces written = LabelPlaces::OfWrittenPicture();
+    const double x = PointX[6], y = PointY[6];
+    const LabelPlace p = written.PlaceText(
+        "{\\scriptsize $C$}", {{x - 7.5, y + 1}, {x + 11.5, y - 5}, {x - 7.5, y - 6}, {x + 5.5, y + 5}});
+    cx = p.x;
+    cy = p.y;
+  }
   PutLabel("$C$", cx, cy);
   Statics14DrawForceL1();
   DrawShelfMarks(cx, cy);

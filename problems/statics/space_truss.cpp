@@ -89,13 +89,15 @@ const char* Statics11HingeBox(const SpaceTrussConfig& t, int at) {
 // printed proportions above the floors.
 void Statics11PlaceBox(const SpaceTrussConfig& t, std::uint8_t idx) {
   const double shift = 0.707 * kDepthScale * t.a;  // of the back corners, per unit
-  const double u =
-      std::min(kBoxFrameWidth / (t.d + t.b + shift), kBoxFrameHeight / (t.c + shift));
+  double u = std::min(kBoxFrameWidth / (t.d + t.b + shift), kBoxFrameHeight / (t.c + shift));
+  // Point 9's hinge clear of point 5's: a short d enlarges the whole box,
+  // so that d keeps its proportion to b and c (the bar figure of problem 21
+  // stands on no hinges).
+  if (idx != 21) u = std::max(u, kMinLeftExtension / t.d);
   BoxDepth = std::max(kDepthScale * t.a * u, kMinDepthShift / 0.707);
   BoxWidth = t.b * u;
   BoxHeight = t.c * u;
-  // The bar figure of problem 21 stands on no hinges: d at its scale.
-  BoxLeftExtension = idx == 21 ? t.d * u : std::max(t.d * u, kMinLeftExtension);
+  BoxLeftExtension = t.d * u;
   SetCubePoints();
   PointX[9] = PointX[5] - BoxLeftExtension;
   PointX[10] = PointX[6] - BoxLeftExtension;

@@ -2,6 +2,7 @@
 // and a strut.
 #include "problems/statics/shelf_hinge_strut.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <string>
@@ -160,6 +161,65 @@ TEST_F(ShelfHingeStrutTest, TheFigureNamesWhatTheAnswersUse) {
     SCOPED_TRACE(p4);
     check(StaticsVariant(14, {1, 1, 1, p4, 1, 4, 2}, 1));
   }
+}
+
+// The shelf as written: b is its back edge (the highest level line), c the
+// dimension right of it (the longest upright line), A the spherical hinge and
+// D a bar's point or corner 3. Their drawn ratios must be the printed ones
+// over every size the levels draw.
+TEST_F(ShelfHingeStrutTest, TheShelfIsDrawnToItsPrintedSizes) {
+  const auto check = [](const StaticsWritten& v) {
+    const std::vector<Stroke> strokes = ReadStrokes(v.main);
+    double back = 0, backY = -1e9, c = 0;
+    eqcheck::Vec2 corner3{};
+    for (const Stroke& s : strokes) {
+      const double dx = s.to.x - s.from.x, dy = s.to.y - s.from.y;
+      if (std::fabs(dy) < 1e-6 && std::fabs(dx) > 10 && s.from.y > backY) {
+        backY = s.from.y, back = std::fabs(dx);
+        corner3 = dx > 0 ? s.to : s.from;
+      }
+      if (std::fabs(dx) < 1e-6) c = std::max(c, std::fabs(dy));
+    }
+    const std::string& t = v.main;
+    double b = NumberAfter(t, "$b=");
+    if (std::isnan(b)) b = NumberAfter(t, "$a=b=");
+    if (std::isnan(b)) b = NumberAfter(t, "$b=c=");
+    double cm = NumberAfter(t, "$c=");
+    if (std::isnan(cm)) cm = NumberAfter(t, "$b=c=");
+    ASSERT_GT(back, 0);
+    ASSERT_FALSE(std::isnan(b) || std::isnan(cm));
+    EXPECT_NEAR(c / back, cm / b, 0.03 * cm / b);
+    const double ad = NumberAfter(t, "$AD=");
+    if (std::isnan(ad)) return;
+    const std::vector<Drawn> items = ReadPicture(t);
+    const std::vector<Drawn> hinge = OfKind(items, Drawn::kBox, "uphing");
+    ASSERT_EQ(hinge.size(), 1u);
+    ASSERT_EQ(OfKind(items, Drawn::kLabel, "$D$").size(), 1u);
+    // D is a bar's point or corner 3: one of them stands AD from A.
+    std::vector<double> xs = {corner3.x};
+    for (const char* box : {"nstt", "upstt", "upnstt"}) {
+      for (const Drawn& bar : OfKind(items, Drawn::kBox, box)) xs.push_back(bar.x);
+    }
+    double best = 1e9;
+    for (double x : xs) best = std::min(best, std::fabs(std::fabs(x - hinge[0].x) / c - ad / cm));
+    EXPECT_LT(best, 0.03 * ad / cm);
+  };
+  StaticsHead(14, 5);
+  for (int p1 = 1; p1 <= 3; ++p1)
+    for (int p2 = 1; p2 <= 2; ++p2)
+      for (int p3 = 1; p3 <= 2; ++p3)
+        for (int p5 = 1; p5 <= 4; ++p5) {
+          if (p2 + p3 + p5 - 2 > 6) continue;
+          SCOPED_TRACE(testing::Message() << "L5 " << p1 << p2 << p3 << p5);
+          check(StaticsVariant(14, {p1, p2, p3, 1, p5, 2, 1}, 5));
+        }
+  StaticsHead(14, 1);
+  for (int p4 = 1; p4 <= 6; ++p4)
+    for (int p6 = 1; p6 <= 9; ++p6)
+      for (int p23 = 1; p23 <= 2; ++p23) {
+        SCOPED_TRACE(testing::Message() << "L1 " << p4 << p6 << p23);
+        check(StaticsVariant(14, {1, p23, p23, p4, 1, p6, 1}, 1));
+      }
 }
 
 }  // namespace

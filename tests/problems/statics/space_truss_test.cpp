@@ -221,7 +221,7 @@ std::vector<DashedRun> DashedRuns(const std::string& text) {
 // every box of the table: the width edges b, the front lower edge with its
 // run to point 9 b + d, the heights c, the oblique depth edges a at 0.4
 // of their scale. The floors under the hinges: a depth edge no shorter than 16 / 0.707
-// (a = 2), in problem 11 d no shorter than 18 (d = 1).
+// (a = 2); in problem 11 d, still as printed, no shorter than 18 (d = 1).
 TEST_F(SpaceTrussTest, TheBoxIsDrawnInThePrintedProportions) {
   for (int idx : {11, 21}) {
     for (int p1 = 1; p1 <= 2; ++p1) {
@@ -238,8 +238,10 @@ TEST_F(SpaceTrussTest, TheBoxIsDrawnInThePrintedProportions) {
           double drawn = 0, printed = 0;
           if (std::fabs(r.dy) < 0.05) {
             drawn = std::fabs(r.dx) / unit;
-            // Problem 21 stands on no hinges: d as printed.
-            printed = r.dashes == 8 ? t.b + (idx == 21 ? t.d : std::max(double(t.d), 18 / unit)) : t.b;
+            printed = r.dashes == 8 ? t.b + t.d : t.b;
+            if (r.dashes == 8 && idx == 11) {
+              EXPECT_GE(t.d * unit, 18 - 1e-9);
+            }
           } else if (std::fabs(r.dx) < 0.05) {
             drawn = std::fabs(r.dy) / unit, printed = t.c;
           } else {
