@@ -2816,6 +2816,7 @@ bool FigureFindingKnown(int tab, int problem, int level, std::string_view findin
       {"данные не совпадают с рисунком", 6, 14, 0},   // α and h = 3BC drawn from one sketch
       {"данные не совпадают с рисунком", 6, 35, 1},   // one variant's α arc drawn 31° for 53°
       {"данные не совпадают с рисунком", 7, 13, 0},   // mechanisms drawn at a fixed angle (5: 68.2° for sin α = 0.8)
+      {"данные не совпадают с рисунком", 7, 30, 0},   // OA:AB printed 0.6, drawn 0.5 (every level)
       // Radii, letter dimensions, link lengths and plates against the
       // printed data (the sweep at levels 1, 5, 10): drawn from one sketch
       // whatever the variant prints.

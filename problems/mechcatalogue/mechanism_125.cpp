@@ -408,11 +408,8 @@ void SubVariant9() {
 // A ring on two cylinders, its centre at the support O; the two-link OAB
 // joins a point of the ring to the support.
 void SubVariant10() {
-  // B on the ring's inside, A square to OB off O: OA : OB as printed, 30 : 40
-  // or 40 : 30, so AB closes the 3-4-5 triangle at its printed length.
   SetNode(3, {-28, 14});
-  const double oa = std::hypot(28.0, 14.0) * (P6() == 1 ? 0.75 : 4.0 / 3) / std::sqrt(5.0);
-  SetNode(2, {oa, 2 * oa});
+  SetNode(2, P6() == 1 ? Pt{8, 16} : Pt{20, 40});
   Picture(-63, -45, 93);  // 93 high for 87: label A reaches 48 for P6 = 2
   DrawRingOnTwoCylinders();
   Width(10);
@@ -428,8 +425,7 @@ void SubVariant10() {
   if (P2() == 1) {
     ForceF(Node(2, 17, 0), -1, 0, 16, -12, -13);
   } else if (P2() == 2) {
-    // Under the lower A the letter would run on from φ's.
-    ForceF(Node(2, 1, 0), 1, 0, 16, 9, P6() == 1 ? -7 : -13);
+    ForceF(Node(2, 1, 0), 1, 0, 16, 9, -13);
   }
   if (P3() == 1) {
     LabelLine('2', {-13, 6}, {-9, 7}, {4, 9});
