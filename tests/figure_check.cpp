@@ -2814,13 +2814,13 @@ bool FigureFindingKnown(int tab, int problem, int level, std::string_view findin
       // The drawing against the printed data: angles and proportions drawn
       // from a fixed sketch, not from the variant's numbers.
       {"данные не совпадают с рисунком", 6, 14, 0},   // α and h = 3BC drawn from one sketch
-      {"данные не совпадают с рисунком", 6, 35, 1},   // one variant's α arc drawn 31° for 53°
+      {"данные не совпадают с рисунком", 6, 35, 0},   // α arc drawn 31° for 53° in some variants (sweeps, L1, L5, L10)
       {"данные не совпадают с рисунком", 7, 13, 0},   // mechanisms drawn at a fixed angle (5: 68.2° for sin α = 0.8)
       {"данные не совпадают с рисунком", 7, 30, 0},   // OA:AB printed 0.6, drawn 0.5 (every level)
       // Radii, letter dimensions, link lengths and plates against the
       // printed data (the sweep at levels 1, 5, 10): drawn from one sketch
       // whatever the variant prints.
-      {"стержень через опору", 6, 28, 10},            // a link across the hinge at its foot (one variant)
+      {"стержень через опору", 6, 28, 0},             // a link across the hinge at its foot (sweeps, L5, L10)
       {"данные не совпадают с рисунком", 2, 28, 0},   // spans l_1, l_2, l_3 drawn equal
       {"данные не совпадают с рисунком", 2, 30, 0},   // l_2 : h printed 70, drawn 4.2
       {"данные не совпадают с рисунком", 5, 13, 0},   // box edges a, b, c drawn at fixed lengths
@@ -2829,7 +2829,6 @@ bool FigureFindingKnown(int tab, int problem, int level, std::string_view findin
       {"данные не совпадают с рисунком", 6, 25, 0},   // link lengths drawn from a sketch
       {"данные не совпадают с рисунком", 6, 26, 0},   // OA : AB printed 0.08, drawn 0.59
       {"данные не совпадают с рисунком", 6, 28, 0},   // CB : CD printed 10.5, drawn 1.4
-      {"данные не совпадают с рисунком", 6, 35, 10},  // one variant's α arc drawn 31° for 53°
       {"данные не совпадают с рисунком", 7, 1, 0},    // γ arc drawn 45° for 15°; a : b drawn fixed
       {"данные не совпадают с рисунком", 7, 2, 1},    // l : h printed 4, drawn 1.9
       {"данные не совпадают с рисунком", 7, 4, 1},    // stepped wheel 2 drawn R : r = 2 for 1.5
