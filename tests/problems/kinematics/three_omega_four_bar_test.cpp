@@ -48,44 +48,54 @@ void ExpectRigidFourBar() {
   }
 }
 
-// All 1,280 sets. No set reaches the zero denominator (equal ω_OA and ω_BC
-// with AB kept vertical, or ω_AB = ω_BC = 0).
-TEST_F(ThreeOmegaTest, EverySetFitsTheStatedOmegas) {
-  int fitted = 0;
+// Every one of the 1,280 sets the first five parameters can give; a failed
+// assertion stops the walk as it would stop a loop in the test itself.
+template <class Body>
+void ForEachSet(Body&& body) {
   for (int p1 = 1; p1 <= 10; ++p1)
     for (int p2 = 1; p2 <= 2; ++p2)
       for (int p3 = 1; p3 <= 4; ++p3)
         for (int p4 = 1; p4 <= 4; ++p4)
           for (int p5 = 1; p5 <= 4; ++p5) {
-            SCOPED_TRACE(::testing::Message() << "P1..P5 " << p1 << p2 << p3 << p4 << p5);
-            const ProvisionalFourBar f = BuildProvisionalFourBar(p1, p2, p3, p4, p5);
-            SolveDriven(p2, p5);
-            ExpectRigidFourBar();
-            const double before[3] = {LinkOmega[O][A], LinkOmega[A][B], LinkOmega[B][C]};
-            FourBarOmegas w;
-            ASSERT_NO_THROW(w = FitFourBarToOmegas(p1, p2, p5, f.ab));
-            EXPECT_EQ(w.oa, RoundStatedOmega(before[0]));
-            EXPECT_EQ(w.bc, RoundStatedOmega(before[2]));
-            if (w.ab != 2 * w.bc) {
-              EXPECT_EQ(w.ab, RoundStatedOmega(before[1]));
-            }
-            // The equation of the three angular velocities.
-            const Vec2 sum = w.oa * (PositionOf(A) - PositionOf(O)) +
-                             w.ab * (PositionOf(B) - PositionOf(A)) +
-                             w.bc * (PositionOf(C) - PositionOf(B));
-            EXPECT_NEAR(Norm(sum), 0, 1e-9 * (1 + Norm(PositionOf(C))));
-            if (p1 >= 6 && p1 <= 9) {
-              EXPECT_DOUBLE_EQ(PointX[A], PointX[B]);
-              EXPECT_NEAR(std::abs(PointY[B] - PointY[A]), f.ab, 1e-9);
-            }
-            // The fitted mechanism driven by its stated ω turns the others at theirs.
-            SolveDriven(p2, p2 == 1 ? w.oa : w.bc);
-            ExpectRigidFourBar();
-            EXPECT_NEAR(LinkOmega[O][A], w.oa, 1e-9 * (1 + std::abs(w.oa)));
-            EXPECT_NEAR(LinkOmega[A][B], w.ab, 1e-9 * (1 + std::abs(w.ab)));
-            EXPECT_NEAR(LinkOmega[B][C], w.bc, 1e-9 * (1 + std::abs(w.bc)));
-            ++fitted;
+            body(p1, p2, p3, p4, p5);
+            if (::testing::Test::HasFatalFailure()) return;
           }
+}
+
+// All 1,280 sets. No set reaches the zero denominator (equal ω_OA and ω_BC
+// with AB kept vertical, or ω_AB = ω_BC = 0).
+TEST_F(ThreeOmegaTest, EverySetFitsTheStatedOmegas) {
+  int fitted = 0;
+  ForEachSet([&](int p1, int p2, int p3, int p4, int p5) {
+    SCOPED_TRACE(::testing::Message() << "P1..P5 " << p1 << p2 << p3 << p4 << p5);
+    const ProvisionalFourBar f = BuildProvisionalFourBar(p1, p2, p3, p4, p5);
+    SolveDriven(p2, p5);
+    ExpectRigidFourBar();
+    const double before[3] = {LinkOmega[O][A], LinkOmega[A][B], LinkOmega[B][C]};
+    FourBarOmegas w;
+    ASSERT_NO_THROW(w = FitFourBarToOmegas(p1, p2, p5, f.ab));
+    EXPECT_EQ(w.oa, RoundStatedOmega(before[0]));
+    EXPECT_EQ(w.bc, RoundStatedOmega(before[2]));
+    if (w.ab != 2 * w.bc) {
+      EXPECT_EQ(w.ab, RoundStatedOmega(before[1]));
+    }
+    // The equation of the three angular velocities.
+    const Vec2 sum = w.oa * (PositionOf(A) - PositionOf(O)) +
+                     w.ab * (PositionOf(B) - PositionOf(A)) +
+                     w.bc * (PositionOf(C) - PositionOf(B));
+    EXPECT_NEAR(Norm(sum), 0, 1e-9 * (1 + Norm(PositionOf(C))));
+    if (p1 >= 6 && p1 <= 9) {
+      EXPECT_DOUBLE_EQ(PointX[A], PointX[B]);
+      EXPECT_NEAR(std::abs(PointY[B] - PointY[A]), f.ab, 1e-9);
+    }
+    // The fitted mechanism driven by its stated ω turns the others at theirs.
+    SolveDriven(p2, p2 == 1 ? w.oa : w.bc);
+    ExpectRigidFourBar();
+    EXPECT_NEAR(LinkOmega[O][A], w.oa, 1e-9 * (1 + std::abs(w.oa)));
+    EXPECT_NEAR(LinkOmega[A][B], w.ab, 1e-9 * (1 + std::abs(w.ab)));
+    EXPECT_NEAR(LinkOmega[B][C], w.bc, 1e-9 * (1 + std::abs(w.bc)));
+    ++fitted;
+  });
   EXPECT_EQ(fitted, 1280);
 }
 
@@ -135,31 +145,27 @@ TEST_F(ThreeOmegaTest, ProvisionalPointsAndRows) {
 TEST_F(ThreeOmegaTest, LettersApart) {
   KinHead(18);
   int faults = 0;
-  for (int p1 = 1; p1 <= 10; ++p1)
-    for (int p2 = 1; p2 <= 2; ++p2)
-      for (int p3 = 1; p3 <= 4; ++p3)
-        for (int p4 = 1; p4 <= 4; ++p4)
-          for (int p5 = 1; p5 <= 4; ++p5) {
-            const std::string main = KinVariant(18, {p1, p2, p3, p4, p5, 1, 1}).main;
-            std::string fault = OverprintingLabels(main);
-            // The bars as drawn: the segments written at their 0.8pt width.
-            const std::size_t from = main.find("em:linewidth0.8pt}");
-            const std::string bars = main.substr(from, main.find("\\special", from + 1) - from);
-            const std::regex segment(R"(\\mt\{([-\d.]+)\}\{([-\d.]+)\}\\pp\{([-\d.]+)\}\{([-\d.]+)\})");
-            for (const PictureLabel& l : PictureLabels(main)) {
-              if (l.text.find("circ") == std::string::npos) continue;
-              for (std::sregex_iterator it(bars.begin(), bars.end(), segment), end; it != end;
-                   ++it) {
-                if (SegmentThroughLabel(l, std::stod((*it)[1]), std::stod((*it)[2]),
-                                        std::stod((*it)[3]), std::stod((*it)[4]))) {
-                  fault = l.text + " crossed by a bar";
-                }
-              }
-            }
-            if (!fault.empty() && ++faults <= 10) {
-              ADD_FAILURE() << p1 << " " << p2 << p3 << p4 << p5 << ": " << fault;
-            }
-          }
+  ForEachSet([&](int p1, int p2, int p3, int p4, int p5) {
+    const std::string main = KinVariant(18, {p1, p2, p3, p4, p5, 1, 1}).main;
+    std::string fault = OverprintingLabels(main);
+    // The bars as drawn: the segments written at their 0.8pt width.
+    const std::size_t from = main.find("em:linewidth0.8pt}");
+    const std::string bars = main.substr(from, main.find("\\special", from + 1) - from);
+    const std::regex segment(R"(\\mt\{([-\d.]+)\}\{([-\d.]+)\}\\pp\{([-\d.]+)\}\{([-\d.]+)\})");
+    for (const PictureLabel& l : PictureLabels(main)) {
+      if (l.text.find("circ") == std::string::npos) continue;
+      for (std::sregex_iterator it(bars.begin(), bars.end(), segment), end; it != end;
+           ++it) {
+        if (SegmentThroughLabel(l, std::stod((*it)[1]), std::stod((*it)[2]),
+                                std::stod((*it)[3]), std::stod((*it)[4]))) {
+          fault = l.text + " crossed by a bar";
+        }
+      }
+    }
+    if (!fault.empty() && ++faults <= 10) {
+      ADD_FAILURE() << p1 << " " << p2 << p3 << p4 << p5 << ": " << fault;
+    }
+  });
   EXPECT_EQ(faults, 0);
 }
 
@@ -172,45 +178,41 @@ TEST_F(ThreeOmegaTest, DrawnAsKeyed) {
   KinHead(18);
   const std::regex ring(R"(\\put\(([-\d.]+),([-\d.]+)\)\{\\CR\})");
   int faults = 0;
-  for (int p1 = 1; p1 <= 10; ++p1)
-    for (int p2 = 1; p2 <= 2; ++p2)
-      for (int p3 = 1; p3 <= 4; ++p3)
-        for (int p4 = 1; p4 <= 4; ++p4)
-          for (int p5 = 1; p5 <= 4; ++p5) {
-            const KinWritten w = KinVariant(18, {p1, p2, p3, p4, p5, 1, 1});
-            std::vector<Vec2> rings, hinges;
-            for (std::sregex_iterator it(w.main.begin(), w.main.end(), ring), end; it != end;
-                 ++it) {
-              rings.push_back({std::stod((*it)[1]), std::stod((*it)[2])});
-            }
-            for (const PutBox& b : PutBoxes(w.main)) {
-              if (b.name == "hing") hinges.push_back({b.x, b.y});
-            }
-            ASSERT_EQ(rings.size(), 2u) << w.main;
-            ASSERT_EQ(hinges.size(), 2u) << w.main;
-            // Written in the order A, B and O, C.
-            const Vec2 a = rings[0], b = rings[1], o = hinges[0], c = hinges[1];
-            const std::vector<double> row = RowNumbers(w.ans);  // No, OA, AB, BC
-            ASSERT_EQ(row.size(), 4u);
-            const double scale = Norm(a - o) / row[1];
-            std::string fault;
-            for (auto [drawn, keyed] : {std::pair{Norm(b - a), row[2]}, {Norm(c - b), row[3]}}) {
-              if (std::abs(drawn / scale / keyed - 1) > 0.01) {
-                fault += " a link drawn " + std::to_string(drawn / scale) + " for " +
-                         std::to_string(keyed);
-              }
-            }
-            const bool upright = w.main.find("$AB\\perp OC$") != std::string::npos;
-            if (upright && std::abs(a.x - b.x) > 0.05) fault += " AB not upright";
-            if (!upright) {
-              const double crank = std::atan2(std::abs(a.y - o.y), std::abs(a.x - o.x));
-              const double printed = w.main.find("$45^\\circ$") != std::string::npos ? 45 : 60;
-              if (std::abs(crank * 180 / std::numbers::pi - printed) > 0.5) fault += " crank";
-            }
-            if (!fault.empty() && ++faults <= 10) {
-              ADD_FAILURE() << p1 << " " << p2 << p3 << p4 << p5 << ":" << fault;
-            }
-          }
+  ForEachSet([&](int p1, int p2, int p3, int p4, int p5) {
+    const KinWritten w = KinVariant(18, {p1, p2, p3, p4, p5, 1, 1});
+    std::vector<Vec2> rings, hinges;
+    for (std::sregex_iterator it(w.main.begin(), w.main.end(), ring), end; it != end;
+         ++it) {
+      rings.push_back({std::stod((*it)[1]), std::stod((*it)[2])});
+    }
+    for (const PutBox& b : PutBoxes(w.main)) {
+      if (b.name == "hing") hinges.push_back({b.x, b.y});
+    }
+    ASSERT_EQ(rings.size(), 2u) << w.main;
+    ASSERT_EQ(hinges.size(), 2u) << w.main;
+    // Written in the order A, B and O, C.
+    const Vec2 a = rings[0], b = rings[1], o = hinges[0], c = hinges[1];
+    const std::vector<double> row = RowNumbers(w.ans);  // No, OA, AB, BC
+    ASSERT_EQ(row.size(), 4u);
+    const double scale = Norm(a - o) / row[1];
+    std::string fault;
+    for (auto [drawn, keyed] : {std::pair{Norm(b - a), row[2]}, {Norm(c - b), row[3]}}) {
+      if (std::abs(drawn / scale / keyed - 1) > 0.01) {
+        fault += " a link drawn " + std::to_string(drawn / scale) + " for " +
+                 std::to_string(keyed);
+      }
+    }
+    const bool upright = w.main.find("$AB\\perp OC$") != std::string::npos;
+    if (upright && std::abs(a.x - b.x) > 0.05) fault += " AB not upright";
+    if (!upright) {
+      const double crank = std::atan2(std::abs(a.y - o.y), std::abs(a.x - o.x));
+      const double printed = w.main.find("$45^\\circ$") != std::string::npos ? 45 : 60;
+      if (std::abs(crank * 180 / std::numbers::pi - printed) > 0.5) fault += " crank";
+    }
+    if (!fault.empty() && ++faults <= 10) {
+      ADD_FAILURE() << p1 << " " << p2 << p3 << p4 << p5 << ":" << fault;
+    }
+  });
   EXPECT_EQ(faults, 0);
 }
 
