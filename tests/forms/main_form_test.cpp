@@ -1789,6 +1789,8 @@ TEST_F(MainForm, AListOutsideTheFolderIsSaidOnce) {
 TEST_F(MainForm, ASecondWindowOnTheFolderStandsOffTheFirstAndIsTold) {
   TForm1& first = Open(768);
   EXPECT_TRUE(shown.empty()) << shown.front();
+  // Shown first, so that the second's picture has both, as the teacher sees them.
+  Shot(first, "FirstWindowOnTheFolder");
   auto second = std::make_unique<TForm1>(MainFormOptions{.startDir = dir.path(),
                                                          .launcher = &launcher,
                                                          .runLatex = false,
