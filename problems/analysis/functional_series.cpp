@@ -192,15 +192,14 @@ const char* Open(bool in) { return in ? "[" : "("; }
 const char* Close(bool in) { return in ? "]" : ")"; }
 
 // A rational end p/q exactly: a decimal when it has at most two places
-// (0.25), else a fraction (\frac{1}{3}); a rounded 0.33 would read as
-// another point.
+// (0.25), else a slash fraction (1/3); a rounded 0.33 would read as another
+// point. Slashes, not \frac: a taller row would push the key off its page.
 std::string Rational(int p, int q) {
   const int g = std::gcd(std::abs(p), q);
   p /= g;
   q /= g;
   if (100 % q == 0) return Str(static_cast<double>(p) / q, 0, q == 1 ? 0 : 10 % q == 0 ? 1 : 2);
-  return std::string(p < 0 ? "-" : "") + "\\frac{" + std::to_string(std::abs(p)) + "}{" +
-         std::to_string(q) + "}";
+  return std::to_string(p) + "/" + std::to_string(q);
 }
 
 void WriteSymmetric(bool ends, double r) {
@@ -222,7 +221,7 @@ void WriteAnswer(int k, const Params& p) {
     case 3: {
       // Ends through e exactly: (e - D)/B and -(e + D)/B.
       const std::string d = Str(0.1 * (2 * p.p3 - 1), 0, 1), b = std::to_string(p.p4 + 1);
-      const std::string u = "\\frac{e-" + d + "}{" + b + "}", v = "\\frac{e+" + d + "}{" + b + "}";
+      const std::string u = "(e-" + d + ")/" + b, v = "(e+" + d + ")/" + b;
       switch (p.p2) {
         case 1:
           TexWriteLnAns("(-" + v + "," + u + ")");
@@ -234,7 +233,7 @@ void WriteAnswer(int k, const Params& p) {
           break;
         }
         case 3:
-          TexWriteLnAns("(-\\infty,\\ln" + u + ")");
+          TexWriteLnAns("(-\\infty,\\ln(" + u + "))");
           break;
         default:
           TexWriteLnAns("(e^{-" + v + "},e^{" + u + "})");
@@ -288,7 +287,7 @@ void WriteAnswer(int k, const Params& p) {
           TexWriteLnAns("(0,e^{" + left + "}" + twoRays + "e^{" + w + "},\\infty) ");
           break;
         case 3:
-          TexWriteLnAns(Open(ends) + std::string("\\ln ") + w + ",\\infty)");
+          TexWriteLnAns(Open(ends) + std::string("\\ln(") + w + "),\\infty)");
           break;
         default:
           TexWriteLnAns("(-\\infty,-\\sqrt[3]{" + leftMagnitude + "}" + twoRays + "\\sqrt[3]{" + w +

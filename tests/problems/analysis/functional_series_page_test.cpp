@@ -64,19 +64,25 @@ double EndValue(std::string text) {
 }
 
 // "(-\infty,3]; [4,\infty)", "(0.25,\infty)$, $(-\infty,-1)", "[0,\infty),\ x\ne...",
-// "(-\frac{e+0.1}{2},\frac{e-0.1}{2})": no end holds a bracket of its own.
+// "(-(e+0.1)/2,(e-0.1)/2)", "(-\infty,-\sqrt[3]{7/15})$, $(\sqrt[3]{4/15},\infty) ".
 std::vector<Interval> Region(const std::string& cell) {
   std::vector<Interval> region;
   for (std::size_t i = 0; i < cell.size(); ++i) {
     if (cell[i] != '(' && cell[i] != '[') continue;
     const std::size_t comma = cell.find(',', i);
-    // The closing bracket outside braces and the index of \sqrt[3]{...}.
+    // The closing bracket outside the end's own brackets and braces and the
+    // index of \sqrt[3]{...}.
     std::size_t close = comma + 1;
     for (int depth = 0; close < cell.size(); ++close) {
-      if (cell[close] == '{') ++depth;
-      if (cell[close] == '}') --depth;
-      if (cell.compare(close, 6, "\\sqrt[") == 0) close = cell.find(']', close);
-      else if (depth == 0 && (cell[close] == ')' || cell[close] == ']')) break;
+      if (cell.compare(close, 6, "\\sqrt[") == 0) {
+        close = cell.find(']', close);
+      } else if (depth == 0 && (cell[close] == ')' || cell[close] == ']')) {
+        break;
+      } else if (cell[close] == '{' || cell[close] == '(') {
+        ++depth;
+      } else if (cell[close] == '}' || cell[close] == ')') {
+        --depth;
+      }
     }
     region.push_back({EndValue(cell.substr(i + 1, comma - i - 1)),
                       EndValue(cell.substr(comma + 1, close - comma - 1)), cell[i] == '[',
