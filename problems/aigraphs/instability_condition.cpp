@@ -189,17 +189,72 @@ Roots ComputeRoots(const Equation& q) {
   return r;
 }
 
-// The last cell: the condition itself for forms 12, 14, 15 and 16.
+// The condition of the asked order as a relation between x and x' alone
+// (x'' eliminated by the equation, denominators that never vanish cleared),
+// so that x_{m/n} is its root at x' = x'0.
+std::string ConditionInState(const Equation& q) {
+  const double a = q.a, b = q.b, m = q.m;
+  const TermStyle plain{.times = ""};
+  const auto form = [&plain](const LinearTerms& terms, double constant = 0) {
+    return LinearForm(terms, constant, plain);
+  };
+  const auto zero = [&form](const LinearTerms& terms, double constant = 0) {
+    return form(terms, constant) + "=0";
+  };
+  const std::string dx = "\\dot x";
+  const bool s = q.second;
+  switch (q.form) {
+    case 1:
+      return s ? "x^2=" + form({{a, dx}}) : form({{b, "x^2"}}) + "=" + form({{2 * a * b, dx}}, a * a);
+    case 2:
+      // At the second order b = 2a + P4, so b - 2a > 0.
+      return s ? form({{b - 2 * a, "x^2"}}) + "=" + form({{3 * a * (b + 2 * a), dx + "^2"}})
+               : "x^2=" + form({{a, dx + "^2"}});
+    case 3:
+      return form({{2 * a, "x"}, {(s ? 2 : 6) * a * a, dx + "^2"}}) + "=" + FmtReal(b);
+    case 4:
+      return s ? form({{2 * b, "x"}}) + "=" + FmtReal(a * a) : "2x^2=" + form({{a, dx}});
+    case 5:
+      return s ? "x(" + form({{3 * m, "x"}, {2 * a, dx}}) + ")=0" : zero({{2 * m, "x"}, {a, dx}});
+    case 6:
+      return s ? zero({{2 * a, "x"}}, 1) : "x(" + form({{a, "x"}}, 1) + ")=0";
+    case 7:
+      return s ? zero({{2 * a, "x"}, {b, dx}}) : form({{2 * a * a, "\\sqrt{x}"}}) + "=" + FmtReal(b);
+    case 8:
+      return s ? zero({{a, "x"}, {a * a, "\\sqrt{" + dx + "}"}, {4 * b, dx + "^{3/2}"}})
+               : zero({{a, "x"}, {4 * b, dx + "^{3/2}"}});
+    case 9:
+      return s ? dx + "(" + form({{2, "x"}, {3 * a, dx}}) + ")=0" : zero({{1, "x"}, {2 * a, dx}});
+    case 10:
+      return s ? "(" + form({{1, dx}}, a) + ")(" + form({{1, "x^2"}, {2 * b, dx}}, a * b) + ")=0"
+               : "x^2=" + form({{2 * b, dx}}, a * b);
+    case 11:
+      // The factor x^{a-1} is left out: the statement asks for x > 0.
+      return form({{2, "x^{" + FmtReal(a + 1) + "}"}}) + "=" + form({{a * m, dx + "^{5/2}"}});
+    case 12:
+      // Order 0/3 (second selector) only: the derivative of x''' in x' is
+      // (2x^2 + 6b^2 x'^4 - 2m x'^{5/2})/(4m^2 x'^{7/2}).
+      return form({{2, "x^2"}, {6 * b * b, dx + "^4"}}) + "=" + form({{2 * m, dx + "^{5/2}"}});
+    case 13: {
+      const double k = VariantParam4 * VariantParam4 * VariantParam4;
+      return s ? "x=0" : "x^2(" + form({{1, "x^3"}, {-k, dx + "^3"}}) + ")=0";
+    }
+    case 17:
+      return "x" + dx + "^{3/2}=" + FmtReal(s ? b : -b);
+    default:
+      throw RunError("Условие стабильности: нет условия для уравнения " + std::to_string(q.form));
+  }
+}
+
+// The last cell: the condition itself for forms 12, 14, 15 and 16
+// as their keys have always written it; in x and x' for the others.
 void WriteConditionCell(const Equation& q) {
   const double a = q.a, b = q.b, m = q.m;
   switch (q.form) {
     case 12:
       if (q.second) {
-        // Written for the stated equation 2m x''sqrt(x') + b x'^2 + x = 0,
-        // so that it vanishes at x = +-P6.
-        TexTextNum2LnAns("&$", "(1.5\\ddot x^2-x^{(3)}) + ", "\\ddot x", m * m, b * m);
-        WriteSignedNumAns(2 * b * b - m);
-        TexWriteAns("$");
+        // For 2m x''sqrt(x') + b x'^2 + x = 0 at every x', not at x' = 1 alone.
+        TexWriteAns("&$" + ConditionInState(q) + "$");
       } else {
         TexTextNum2LnAns("&$", "(2x^{(3)}\\dot x -\\ddot x^2)\\dot x^{-3/2}+", "\\ddot x+1$", m / 4,
                          2 * b);
@@ -229,7 +284,7 @@ void WriteConditionCell(const Equation& q) {
       }
       return;
     default:
-      TexWriteAns("& -");
+      TexWriteAns("& $" + ConditionInState(q) + "$");
       return;
   }
 }

@@ -2,16 +2,17 @@
 #include "problems/analysis/functional_series.h"
 
 #include <cmath>
+#include <cstdlib>
+#include <numeric>
 #include <string>
 
 #include "shell/numeric.h"
 #include "shell/state.h"
 #include "shell/texout/answers.h"
+#include "shell/texout/numfmt.h"
 #include "shell/texout/writers.h"
 
 namespace {
-
-const double kE = std::exp(1.0);
 
 struct Params {
   int p1, p2, p3, p4, p5;
@@ -190,6 +191,17 @@ void WriteTerm(int k, const Params& p) {
 const char* Open(bool in) { return in ? "[" : "("; }
 const char* Close(bool in) { return in ? "]" : ")"; }
 
+// A rational end p/q exactly: a decimal when it has at most two places
+// (0.25), else a slash fraction (1/3); a rounded 0.33 would read as another
+// point. Slashes, not \frac: a taller row would push the key off its page.
+std::string Rational(int p, int q) {
+  const int g = std::gcd(std::abs(p), q);
+  p /= g;
+  q /= g;
+  if (100 % q == 0) return Str(static_cast<double>(p) / q, 0, q == 1 ? 0 : 10 % q == 0 ? 1 : 2);
+  return std::to_string(p) + "/" + std::to_string(q);
+}
+
 void WriteSymmetric(bool ends, double r) {
   TexTextNum2LnAns(Open(ends), ",", Close(ends), -r, r);
 }
@@ -207,22 +219,24 @@ void WriteAnswer(int k, const Params& p) {
       break;
     }
     case 3: {
-      const double b = p.p4 + 1, d = 0.1 * (2 * p.p3 - 1);
-      const double u = (kE - d) / b, v = (-kE - d) / b;
+      // Ends through e exactly: (e - D)/B and -(e + D)/B.
+      const std::string d = Str(0.1 * (2 * p.p3 - 1), 0, 1), b = std::to_string(p.p4 + 1);
+      const std::string u = "(e-" + d + ")/" + b, v = "(e+" + d + ")/" + b;
       switch (p.p2) {
         case 1:
-          TexTextNum2LnAns("(", ",", ")", v, u);
+          TexWriteLnAns("(-" + v + "," + u + ")");
           break;
         case 2: {
-          const double r = PowerReal(u, 1.0 / (2 * p.p1));
-          TexTextNum2LnAns("(-", ",", ")", r, r);
+          const int a = 2 * p.p1;
+          const std::string r = (a == 2 ? "\\sqrt{" : "\\sqrt[" + std::to_string(a) + "]{") + u + "}";
+          TexWriteLnAns("(-" + r + "," + r + ")");
           break;
         }
         case 3:
-          TexTextNumLnAns("(-\\infty,", ")", std::log(u));
+          TexWriteLnAns("(-\\infty,\\ln(" + u + "))");
           break;
         default:
-          TexTextNum2LnAns("(", ",", ")", std::exp(v), std::exp(u));
+          TexWriteLnAns("(e^{-" + v + "},e^{" + u + "})");
           break;
       }
       break;
@@ -236,16 +250,17 @@ void WriteAnswer(int k, const Params& p) {
       WriteSymmetric(p.p2 == 1, p.p4);
       break;
     case 6: {
-      const double a = p.p1 + 1, q = p.p2 + 1;
+      const int a = p.p1 + 1, q = p.p2 + 1;
+      const std::string n = std::to_string(a);
       switch (p.p3) {
         case 1:
-          TexTextNum2LnAns("(", ",", ")", -1 / a, 1 / a);
+          TexWriteLnAns("(" + Rational(-1, a) + "," + Rational(1, a) + ")");
           break;
         case 2:
-          TexTextNum2LnAns("(", ",", ")", std::exp(-1 / a), std::exp(1 / a));
+          TexWriteLnAns("(e^{-1/" + n + "},e^{1/" + n + "})");
           break;
         default:
-          TexTextNum2LnAns("(", ",", ")", q - 1 / a, q + 1 / a);
+          TexWriteLnAns("(" + Rational(q * a - 1, a) + "," + Rational(q * a + 1, a) + ")");
           break;
       }
       break;
@@ -255,25 +270,28 @@ void WriteAnswer(int k, const Params& p) {
       WriteSymmetric(p.p1 >= 2, p.p4);
       break;
     case 8: {
-      const double a = p.p1 + 1, d = 0.2 * p.p2;
-      const double left = -(1 + d) / a, w = (1 - d) / a;
+      // The base is A y + D with D = P2/5: |base| = 1 at y = -(1 + D)/A and
+      // y = (1 - D)/A, both rational.
+      const int a5 = 5 * (p.p1 + 1);
+      const std::string left = Rational(-(5 + p.p2), a5), w = Rational(5 - p.p2, a5);
+      const std::string leftMagnitude = Rational(5 + p.p2, a5);
       // Where the base is 1 in modulus the term is the numerator alone, and
       // of the numerators only 1/n^(P1+1) sums.
       const bool ends = p.p5 == 6;
-      const std::string twoRays = std::string("$, $") + Open(ends);
+      const std::string twoRays = std::string(Close(ends)) + "$, $" + Open(ends);
       switch (p.p2) {
         case 1:
-          TexTextNum2LnAns("(-\\infty,", Close(ends) + twoRays, ",\\infty) ", left, w);
+          TexWriteLnAns("(-\\infty," + left + twoRays + w + ",\\infty) ");
           break;
         case 2:  // ln x asks for x > 0
-          TexTextNum2LnAns("(0,", Close(ends) + twoRays, ",\\infty) ", std::exp(left), std::exp(w));
+          TexWriteLnAns("(0,e^{" + left + "}" + twoRays + "e^{" + w + "},\\infty) ");
           break;
         case 3:
-          TexTextNumLnAns(Open(ends), ",\\infty)", std::log(w));
+          TexWriteLnAns(Open(ends) + std::string("\\ln(") + w + "),\\infty)");
           break;
         default:
-          TexTextNum2LnAns("(-\\infty,", Close(ends) + twoRays, ",\\infty) ",
-                           -PowerReal((1 + d) / a, 1.0 / 3), PowerReal(w, 1.0 / 3));
+          TexWriteLnAns("(-\\infty,-\\sqrt[3]{" + leftMagnitude + "}" + twoRays + "\\sqrt[3]{" + w +
+                        "},\\infty) ");
           break;
       }
       break;
@@ -315,7 +333,7 @@ void WriteAnswer(int k, const Params& p) {
     case 13:
       // n^n/(n! e^n) falls to 0 like 1/sqrt(2 pi n): the left end sums by
       // alternation, the right one does not.
-      TexTextNum2LnAns("[", ",", ")", -p.p1 - 1 / kE, 1 / kE - p.p1);
+      TexWriteLnAns("[-" + std::to_string(p.p1) + "-e^{-1},e^{-1}-" + std::to_string(p.p1) + ")");
       break;
     case 14:
       TexTextNumLnAns("(", ",\\infty)", p.p2 + 2);

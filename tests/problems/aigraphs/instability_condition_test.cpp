@@ -3,6 +3,7 @@
 // order, evaluated by a small parser with second-order Taylor jets.
 #include "problems/aigraphs/instability_condition.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <complex>
@@ -260,7 +261,7 @@ struct PrintedVariant {
   bool positive = false;  // the statement asks for x > 0
   bool hasX1 = false, hasX2 = false;
   double x1 = 0, x2 = 0;
-  std::string condition;  // "" for "-"
+  std::string condition;
 };
 
 PrintedVariant Read(const AIWritten& w) {
@@ -283,7 +284,6 @@ PrintedVariant Read(const AIWritten& w) {
   if (p.hasX1) p.x1 = std::stod(row[1]);
   if (p.hasX2) p.x2 = std::stod(row[2]);
   p.condition = row[3];
-  if (p.condition == " -") p.condition.clear();
   return p;
 }
 
@@ -308,7 +308,7 @@ TEST_F(InstabilityConditionTest, HeadAndAWorkedVariant) {
   const AIWritten v = AIVariant(1, {1, 1, 1, 1, 1, 1, 1}, 2);
   EXPECT_TEXT_EQ(v.main, " $$\n3\\ddot xx+2\\dot x+x^2\n=0.$$\n$m/n$=(0/3), $\\dot x_0=1$.");
   // x^2 = a^2/b + 2ac: both signs.
-  EXPECT_EQ(v.ans, " 1&$     2.3094$&$    -2.3094$& -");
+  EXPECT_EQ(v.ans, " 1&$     2.3094$&$    -2.3094$& $3x^2=12\\dot x+4$");
 }
 
 TEST_F(InstabilityConditionTest, LevelsOneAndSevenReplaceTheForm) {
@@ -342,14 +342,13 @@ TEST_F(InstabilityConditionTest, PrintedConditionCells) {
       {{1, 2, 1, 1, 1, 1, 1}, 1, "&$     2.0000$& -& $(2(x-2.5)+\\dot x)/(4(x-2.5)^{3/2})$\n"},
       {{1, 1, 1, 1, 1, 1, 1}, 1, "&$     2.0000$& -& $1-1/(2\\sqrt{x-1.75})$"},
       // Form 11 asks for the order 0/3 with either selector: the same root.
-      {{11, 1, 1, 1, 1, 1, 1}, 2, "&$     1.2599$& -& -"},
-      {{11, 2, 1, 1, 1, 1, 1}, 2, "&$     1.2599$& -& -"},
+      {{11, 1, 1, 1, 1, 1, 1}, 2, "&$     1.2599$& -& $2x^{3}=4\\dot x^{5/2}$"},
+      {{11, 2, 1, 1, 1, 1, 1}, 2, "&$     1.2599$& -& $2x^{3}=4\\dot x^{5/2}$"},
       // Form 13: x = P4 x'0 on the 2/3 curve (P4 = 2, x'0 = 3).
-      {{13, 1, 1, 2, 3, 1, 1}, 2, "&$     6.0000$&$     0.0000$& -"},
-      // Form 12, second order: b = 1, m = 1 + 3 = 4, condition for 8 x'' sqrt(x') + x'^2 + x.
-      {{1, 2, 1, 1, 1, 1, 1},
-       7,
-       "&$     1.0000$&$    -1.0000$&$16(1.5\\ddot x^2-x^{(3)}) + 4\\ddot x\n-2$"},
+      {{13, 1, 1, 2, 3, 1, 1}, 2, "&$     6.0000$&$     0.0000$& $x^2(x^3-8\\dot x^3)=0$"},
+      // Form 12, second order: b = 1, m = 1 + 3 = 4, condition for 8 x'' sqrt(x') + x'^2 + x
+      // at every x' (not only at x'0 = 1).
+      {{1, 2, 1, 1, 1, 1, 1}, 7, "&$     1.0000$&$    -1.0000$&$2x^2+6\\dot x^4=8\\dot x^{5/2}$"},
       {{16, 1, 1, 2, 1, 1, 1}, 2, "&$    12.0000$&$   -12.0000$&$6\\dot x +36-\\ddot xx-2x^2$\n"},
   };
   AIHead(1, 1);
@@ -359,7 +358,7 @@ TEST_F(InstabilityConditionTest, PrintedConditionCells) {
   }
 }
 
-void ExpectRootsAndCondition(const AIWritten& w, bool scan) {
+void ExpectRootsAndCondition(const AIWritten& w, bool scan, bool compare) {
   const PrintedVariant p = Read(w);
   for (double x : {0.7, 1.3}) {
     const Jet f1 = Formula(p.equation, {Constant(x), Constant(p.velocity), Constant(1), {}}).Value();
@@ -379,17 +378,46 @@ void ExpectRootsAndCondition(const AIWritten& w, bool scan) {
       ADD_FAILURE() << "root x = " << x << " not keyed\n" << w.main << "\n" << w.ans;
     }
   }
+  // The printed condition is the asked one: keyed in every form, and with the
+  // same real roots in x as the condition derived here, at x'0 and at another x'.
+  ASSERT_NE(p.condition, " -") << w.main;
+  const auto printed = [&p](double v) {
+    return [&p, v](double x) {
+      const Motion motion = Evaluate(p.equation, p.m, p.n, x, v);
+      return Formula(p.condition, {Constant(x), Constant(v), Constant(motion.acceleration),
+                                   Constant(motion.third)})
+          .Value()
+          .f;
+    };
+  };
+  if (compare) {
+    for (double v : {p.velocity, 1.5 * p.velocity}) {
+      auto derived = [&p, v](double x) { return Evaluate(p.equation, p.m, p.n, x, v).condition; };
+      const double lo = p.positive ? span * 1e-3 : -span;
+      const std::vector<double> want = UnkeyedRoots(derived, {}, lo, span);
+      const std::vector<double> got = UnkeyedRoots(printed(v), {}, lo, span);
+      const auto missing = [](const std::vector<double>& from, const std::vector<double>& in) {
+        std::vector<double> out;
+        for (double x : from) {
+          if (std::none_of(in.begin(), in.end(), [x](double y) { return std::fabs(x - y) <= 1e-6 * (1 + std::fabs(x)); }))
+            out.push_back(x);
+        }
+        return out;
+      };
+      for (double x : missing(got, want)) {
+        ADD_FAILURE() << "x' = " << v << ": the printed condition vanishes at x = " << x << "\n"
+                      << w.main << "\n" << w.ans;
+      }
+      for (double x : missing(want, got)) {
+        ADD_FAILURE() << "x' = " << v << ": the printed condition misses x = " << x << "\n"
+                      << w.main << "\n" << w.ans;
+      }
+    }
+  }
   for (double x : roots) {
     EXPECT_TRUE(RootNear(condition, x)) << "x = " << x << "\n" << w.main << "\n" << w.ans;
-    if (p.condition.empty()) continue;
     // The printed condition vanishes there as well, x'' and x''' taken from the process.
-    const Motion motion = Evaluate(p.equation, p.m, p.n, x, p.velocity);
-    const Complex det = Formula(p.condition, {Constant(x), Constant(p.velocity),
-                                                        Constant(motion.acceleration),
-                                                        Constant(motion.third)})
-                            .Value()
-                            .f;
-    EXPECT_LT(std::abs(det), 1e-9) << "x = " << x << "\n" << w.main << "\n" << w.ans;
+    EXPECT_TRUE(RootNear(printed(p.velocity), x)) << "x = " << x << "\n" << w.main << "\n" << w.ans;
   }
 }
 
@@ -411,8 +439,9 @@ TEST_F(InstabilityConditionTest, EveryRootSatisfiesThePrintedCondition) {
       if (level == 7 && p.p1 != 1) continue;
       SCOPED_TRACE(::testing::Message() << "level " << level << " P " << p.p1 << p.p2 << p.p3 << p.p4 << p.p5 << p.p6);
       const AIWritten w = AIVariant(1, p, level);
-      // Every fifth variant is also scanned for roots the key leaves out.
-      ExpectRootsAndCondition(w, checked % 5 == 0);
+      // Every fifth variant is also scanned for roots the key leaves out,
+      // every fifteenth for the roots of its printed condition.
+      ExpectRootsAndCondition(w, checked % 5 == 0, checked % 15 == 0);
       // A coefficient 1 is not written out (form 13 at P4 = 1, form 14's condition at a = +-1).
       EXPECT_FALSE(std::regex_search(w.main + w.ans, kCoefficientOne)) << w.main << w.ans;
       ++checked;

@@ -1,8 +1,9 @@
 // Regions of convergence of the functional series ("Анализ" tab, problem 20)
 // checked from the written page alone: each printed general term is read
 // back and summed numerically at points inside each keyed interval, just
-// outside it and at every end the page prints exactly, over a sweep of the
-// parameters and fresh sets at levels 1, 5 and 10.
+// outside it and at every end as the page prints it (e, fractions, roots and
+// logarithms read back), over a sweep of the parameters and fresh sets at
+// levels 1, 5 and 10.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -59,16 +60,30 @@ double EndValue(std::string text) {
   std::erase_if(text, [](char c) { return c == ' ' || c == '\n' || c == '\r'; });
   if (text == "-\\infty") return -std::numeric_limits<double>::infinity();
   if (text == "\\infty") return std::numeric_limits<double>::infinity();
-  return std::stod(text);
+  return EvalTex(text, {{"e", std::exp(1.0)}});
 }
 
-// "(-\infty,3]; [4,\infty)", "(0.25,\infty)$, $(-\infty,-1)", "[0,\infty),\ x\ne..."
+// "(-\infty,3]; [4,\infty)", "(0.25,\infty)$, $(-\infty,-1)", "[0,\infty),\ x\ne...",
+// "(-(e+0.1)/2,(e-0.1)/2)", "(-\infty,-\sqrt[3]{7/15})$, $(\sqrt[3]{4/15},\infty) ".
 std::vector<Interval> Region(const std::string& cell) {
   std::vector<Interval> region;
   for (std::size_t i = 0; i < cell.size(); ++i) {
     if (cell[i] != '(' && cell[i] != '[') continue;
     const std::size_t comma = cell.find(',', i);
-    const std::size_t close = cell.find_first_of(")]", comma);
+    // The closing bracket outside the end's own brackets and braces and the
+    // index of \sqrt[3]{...}.
+    std::size_t close = comma + 1;
+    for (int depth = 0; close < cell.size(); ++close) {
+      if (cell.compare(close, 6, "\\sqrt[") == 0) {
+        close = cell.find(']', close);
+      } else if (depth == 0 && (cell[close] == ')' || cell[close] == ']')) {
+        break;
+      } else if (cell[close] == '{' || cell[close] == '(') {
+        ++depth;
+      } else if (cell[close] == '}' || cell[close] == ')') {
+        --depth;
+      }
+    }
     region.push_back({EndValue(cell.substr(i + 1, comma - i - 1)),
                       EndValue(cell.substr(comma + 1, close - comma - 1)), cell[i] == '[',
                       cell[close] == ']'});
@@ -98,8 +113,16 @@ const char* Name(Verdict v) {
 // The series of the printed term at x, by its terms: the first ones for the
 // domain and a geometric rate, terms at huge n for the power of a slow decay,
 // their signs for alternation.
-Verdict Classify(const Series& s, double x) {
+// At an end that a double cannot hold (atEnd) the base of a power n is 1
+// only up to the rounding of x:
+// (1 + 1e-16)^(6n) is far from 1 past n = 1e15, so only n = 1e8 is read
+// there; and the rare n where |sin 4n|^n nears 1 escape any sampling.
+Verdict Classify(const Series& s, double x, bool atEnd = false) {
+  if (atEnd && (s.term.find("\\sin^n(") != std::string::npos || s.term.find("\\cos^n(") != std::string::npos))
+    return Verdict::kUnknown;
   const auto term = [&](double n) { return EvalTex(s.term, {{"n", n}, {"x", x}}); };
+  // ln 0 is -inf, which makes such a term 0 rather than undefined.
+  if (x <= 0 && s.term.find("\\ln(x)") != std::string::npos) return Verdict::kUndefined;
   // ln 0 and 1/0 give no NaN: a first term that jumps at x is undefined there.
   const double first = term(s.from), h = 1e-12 * (1 + std::fabs(x));
   bool continuous = false;
@@ -166,6 +189,7 @@ Verdict Classify(const Series& s, double x) {
   Verdict byPower = Verdict::kUnknown;
   bool powerRead = false;
   for (const auto& [n, band] : {std::pair{1e60, 0.002}, {1e30, 0.002}, {1e15, 0.02}, {1e8, 0.1}}) {
+    if (atEnd && n > 1e8) continue;
     double f1 = 0, f2 = 0;
     for (int j = 0; j < 9; ++j) {
       const double step = j * std::max(1.0, n * 1e-15);
@@ -194,9 +218,6 @@ Verdict Classify(const Series& s, double x) {
   return Verdict::kUnknown;
 }
 
-// An end the page prints exactly: an integer or a half.
-bool Exact(double end) { return !std::isfinite(end) || 2 * end == std::round(2 * end); }
-
 struct Tally {
   int checked = 0, undecided = 0, ends = 0, undecidedEnds = 0;
 };
@@ -211,9 +232,6 @@ void CheckPage(const std::string& main, const std::string& ans, Tally& tally) {
                  ", region " + cells[i]);
     const std::vector<Interval> region = Region(cells[i]);
     ASSERT_FALSE(region.empty());
-    // A rounded end (0.494 printed 0.5) is no point to test the bracket at.
-    bool exactEnds = true;
-    for (const Interval& r : region) exactEnds = exactEnds && Exact(r.lo) && Exact(r.hi);
     std::vector<std::pair<double, bool>> points;  // x, and whether it is an end
     for (const Interval& r : region) {
       if (std::isfinite(r.lo) && std::isfinite(r.hi)) {
@@ -229,12 +247,13 @@ void CheckPage(const std::string& main, const std::string& ans, Tally& tally) {
         if (!std::isfinite(end)) continue;
         points.push_back({end - 0.1, false});
         points.push_back({end + 0.1, false});
-        if (exactEnds) points.push_back({end, true});
+        points.push_back({end, true});
       }
     }
     for (const auto& [x, end] : points) {
       const bool in = Inside(region, x);
-      const Verdict v = Classify(series[i], x);
+      // Integers and halves are held exactly.
+      const Verdict v = Classify(series[i], x, end && 2 * x != std::round(2 * x));
       ++tally.checked;
       if (end) ++tally.ends;
       if (v == Verdict::kUnknown) {

@@ -123,7 +123,7 @@ TEST_F(SeriesRegionTest, FunctionalSeriesLastItems) {
     const char* lastAnswer;
   } const cases[] = {
       {"kind 8 with P2 = 3: a single right ray", 3, 2, 3, 1, 1, 2,
-       "\\frac{\\sin(3n)\n}{(3\ne^x+0.6)^{2n}}\n}$\\vskip1pt", "&$(-2.01,\\infty)\n $ "},
+       "\\frac{\\sin(3n)\n}{(3\ne^x+0.6)^{2n}}\n}$\\vskip1pt", "&$(\\ln(2/15),\\infty)\n $ "},
       {"kind 12 with P1 = 1: a plain square root", 4, 1, 1, 3, 2, 1,
        "\\frac{(\\sqrt{n}+2)^x}\n{2n^5+\n12}}$\\vskip1pt", "&$(-\\infty,8)\n $ "},
   };
@@ -171,9 +171,9 @@ TEST_F(SeriesRegionTest, FunctionalSeriesRegionsAtTheirEndsAndOverTheDomain) {
       {"(2n+Q)/n^2 at the ends", 1, 4, 1, 3, 1, 7, "(-3,3)"},
       {"(3n+Q)/n^3 at the ends", 2, 2, 1, 3, 1, 7, "[-3,3]"},
       {"15/(5 ln x + 0.4)^(4n): x > 0, 15 at the ends", 4, 2, 2, 2, 1, 8,
-       "(0,0.76)$,$(1.13,\\infty)"},
-      {"1/n^5 at the ends", 4, 2, 1, 1, 6, 8, "(0,0.76]$,$[1.13,\\infty)"},
-      {"e^x: one ray, 1/n^5 at its end", 4, 3, 3, 1, 6, 8, "[-2.53,\\infty)"},
+       "(0,e^{-0.28})$,$(e^{0.12},\\infty)"},
+      {"1/n^5 at the ends", 4, 2, 1, 1, 6, 8, "(0,e^{-0.28}]$,$[e^{0.12},\\infty)"},
+      {"e^x: one ray, 1/n^5 at its end", 4, 3, 3, 1, 6, 8, "[\\ln(0.08),\\infty)"},
       {"arcsin(2x/n) from n = 2: |x| <= 1; every term 0 at x = 0", 3, 2, 1, 2, 1, 9, "[0,1]"},
       {"sin(x/n): every term 0 at x = 0", 2, 4, 1, 1, 1, 9, "[0,\\infty)"},
       {"sin(n/(n^2+x)) ~ 1/n at x = 0", 4, 2, 1, 1, 1, 9, "(0,\\infty)"},
@@ -182,7 +182,7 @@ TEST_F(SeriesRegionTest, FunctionalSeriesRegionsAtTheirEndsAndOverTheDomain) {
       {"x^3 + 1 = 0 at x = -1", 4, 2, 1, 2, 1, 10, "(-\\infty,-1)$,$(-1,\\infty)"},
       {"1/(n^2 + 15) at x = 1, alternating at x = -1", 4, 2, 1, 1, 1, 11, "[-1,1]"},
       {"n^n/(n! e^n) ~ 1/sqrt(2 pi n): alternating at the left end", 2, 1, 3, 1, 1, 13,
-       "[-2.37,-1.63)"},
+       "[-2-e^{-1},e^{-1}-2)"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.why);

@@ -1,0 +1,36 @@
+#include "tests/problems/page_reading.h"
+
+std::vector<std::string> VariantBoxes(const std::string& main) {
+  std::vector<std::string> boxes;
+  const std::string open = "\\fbox{\\parbox{";
+  for (std::size_t at = main.find(open); at != std::string::npos;) {
+    const std::size_t next = main.find(open, at + 1);
+    boxes.push_back(main.substr(at, next == std::string::npos ? next : next - at));
+    at = next;
+  }
+  return boxes;
+}
+
+std::vector<std::vector<std::string>> AnswerTableRows(const std::string& ans) {
+  // The header ends at the first "\\\hline", the body at "\\\hline\end{tabular}".
+  const std::string rule = "\\\\\\hline";
+  std::size_t at = ans.find(rule, ans.find("\\begin{tabular}"));
+  if (at == std::string::npos) return {};
+  at += rule.size();
+  const std::size_t end = ans.find(rule + "\\end{tabular}", at);
+  std::vector<std::vector<std::string>> rows;
+  while (at < end) {
+    std::size_t next = ans.find("\\\\", at);
+    if (next == std::string::npos || next > end) next = end;
+    std::vector<std::string> cells;
+    const std::string row = ans.substr(at, next - at);
+    for (std::size_t amp = row.find('&'); amp != std::string::npos;) {
+      const std::size_t following = row.find('&', amp + 1);
+      cells.push_back(row.substr(amp + 1, following == std::string::npos ? following : following - amp - 1));
+      amp = following;
+    }
+    rows.push_back(cells);
+    at = next + 2;
+  }
+  return rows;
+}

@@ -1,0 +1,14 @@
+// Reading a whole problem set's documents back variant by variant, so a key
+// can be checked against the statement the student sees.
+#pragma once
+
+#include <string>
+#include <vector>
+
+/// The framed boxes of a main text's variants, in order, each from its
+/// "\fbox{\parbox{" to the next one's.
+std::vector<std::string> VariantBoxes(const std::string& main);
+
+/// The rows of the first answer table of an answers text, each as its cells
+/// after the variant number: the text after each "&" up to the row end.
+std::vector<std::vector<std::string>> AnswerTableRows(const std::string& ans);
