@@ -216,82 +216,81 @@ std::string ReadTruss(const std::string& text, const std::string& bar_width, Dra
   return "";
 }
 
-TEST_F(SpaceTrussPageTest, EveryLayoutsForcesFollowFromTheDrawnTruss) {
-  int checked = 0;
+// Calls f for every parameter tuple of the two problems (P3 is unused),
+// with its count so far.
+template <class F>
+int ForEveryTuple(F&& f) {
+  int n = 0;
   for (int p1 = 1; p1 <= 2; ++p1)
     for (int p2 = 1; p2 <= 2; ++p2)
       for (int p4 = 1; p4 <= 3; ++p4)
         for (int p5 = 1; p5 <= 6; ++p5)
           for (int p6 = 1; p6 <= 2; ++p6)
-            for (int p7 = 1; p7 <= 6; ++p7) {
-              SCOPED_TRACE(::testing::Message() << p1 << p2 << p4 << p5 << p6 << p7);
-              ResetState();
-              StaticsHead(11);
-              const StaticsWritten w = StaticsVariant(11, {p1, p2, 1, p4, p5, p6, p7});
-              DrawnTruss t;
-              ASSERT_EQ(ReadTruss(w.main, "0.9pt", t), "");
-              ASSERT_EQ(t.joints.size(), 2u);
-              ASSERT_EQ(t.loads.size(), 2u);
-              eqcheck::SpaceModel m;
-              std::vector<eqcheck::BodyId> joint;
-              for (const Vec3& j : t.joints) joint.push_back(m.AddJoint("J", j));
-              auto body = [&](Vec3 p) {
-                for (std::size_t i = 0; i < t.joints.size(); ++i) {
-                  const Vec3 j = t.joints[i];
-                  if (j.x == p.x && j.y == p.y && j.z == p.z) return joint[i];
-                }
-                return eqcheck::kGround;
-              };
-              for (const DrawnBar& b : t.bars) {
-                ASSERT_FALSE(b.number.empty());
-                m.Rod(body(b.from), b.from, body(b.to), b.to, b.number);
-              }
-              for (const auto& l : t.loads) m.Force(body(l.at), l.at, l.f);
-              ASSERT_TRUE(CellsMatch(m.Solve(), CellNumbers(w.ans), {"1", "2", "3", "4", "5", "6"},
-                                     0.0005 + 1e-9));
-              ++checked;
-            }
-  EXPECT_EQ(checked, 2 * 2 * 3 * 6 * 2 * 6);
+            for (int p7 = 1; p7 <= 6; ++p7) f(StaticsParams{p1, p2, 1, p4, p5, p6, p7}, n++);
+  return n;
+}
+
+TEST_F(SpaceTrussPageTest, EveryLayoutsForcesFollowFromTheDrawnTruss) {
+  const int tuples = ForEveryTuple([](const StaticsParams& p, int) {
+    SCOPED_TRACE(::testing::Message() << p[0] << p[1] << p[3] << p[4] << p[5] << p[6]);
+    ResetState();
+    StaticsHead(11);
+    const StaticsWritten w = StaticsVariant(11, p);
+    DrawnTruss t;
+    ASSERT_EQ(ReadTruss(w.main, "0.9pt", t), "");
+    ASSERT_EQ(t.joints.size(), 2u);
+    ASSERT_EQ(t.loads.size(), 2u);
+    eqcheck::SpaceModel m;
+    std::vector<eqcheck::BodyId> joint;
+    for (const Vec3& j : t.joints) joint.push_back(m.AddJoint("J", j));
+    auto body = [&](Vec3 q) {
+      for (std::size_t i = 0; i < t.joints.size(); ++i) {
+        const Vec3 j = t.joints[i];
+        if (j.x == q.x && j.y == q.y && j.z == q.z) return joint[i];
+      }
+      return eqcheck::kGround;
+    };
+    for (const DrawnBar& b : t.bars) {
+      ASSERT_FALSE(b.number.empty());
+      m.Rod(body(b.from), b.from, body(b.to), b.to, b.number);
+    }
+    for (const auto& l : t.loads) m.Force(body(l.at), l.at, l.f);
+    ASSERT_TRUE(
+        CellsMatch(m.Solve(), CellNumbers(w.ans), {"1", "2", "3", "4", "5", "6"}, 0.0005 + 1e-9));
+  });
+  EXPECT_EQ(tuples, 2 * 2 * 3 * 6 * 2 * 6);
 }
 
 // The six rods of the centroid problem, at every level it serves them.
 TEST_F(SpaceTrussPageTest, EveryLayoutsCentreIsThatOfTheDrawnRods) {
-  int checked = 0;
-  for (int p1 = 1; p1 <= 2; ++p1)
-    for (int p2 = 1; p2 <= 2; ++p2)
-      for (int p4 = 1; p4 <= 3; ++p4)
-        for (int p5 = 1; p5 <= 6; ++p5)
-          for (int p6 = 1; p6 <= 2; ++p6)
-            for (int p7 = 1; p7 <= 6; ++p7) {
-              const int level = 2 + checked % 9;
-              SCOPED_TRACE(::testing::Message()
-                           << p1 << p2 << p4 << p5 << p6 << p7 << " level " << level);
-              ResetState();
-              StaticsHead(21, level);
-              const StaticsWritten w = StaticsVariant(21, {p1, p2, 1, p4, p5, p6, p7}, level);
-              DrawnTruss t;
-              ASSERT_EQ(ReadTruss(w.main, "1.2pt", t), "");
-              ASSERT_EQ(t.bars.size(), 6u);
-              double length = 0;
-              Vec3 moment;
-              for (const DrawnBar& b : t.bars) {
-                const double len = std::sqrt((b.to.x - b.from.x) * (b.to.x - b.from.x) +
-                                             (b.to.y - b.from.y) * (b.to.y - b.from.y) +
-                                             (b.to.z - b.from.z) * (b.to.z - b.from.z));
-                length += len;
-                moment.x += len * (b.from.x + b.to.x) / 2;
-                moment.y += len * (b.from.y + b.to.y) / 2;
-                moment.z += len * (b.from.z + b.to.z) / 2;
-              }
-              const std::vector<double> key = CellNumbers(w.ans);
-              ASSERT_EQ(key.size(), 4u);
-              const double drawn[4] = {length, moment.x / length, moment.y / length,
-                                       moment.z / length};
-              for (int i = 0; i < 4; ++i)
-                ASSERT_NEAR(key[static_cast<std::size_t>(i)], drawn[i], 0.0005 + 1e-9) << i;
-              ++checked;
-            }
-  EXPECT_EQ(checked, 2 * 2 * 3 * 6 * 2 * 6);
+  ForEveryTuple([](const StaticsParams& p, int n) {
+    const int level = 2 + n % 9;
+    SCOPED_TRACE(::testing::Message()
+                 << p[0] << p[1] << p[3] << p[4] << p[5] << p[6] << " level " << level);
+    ResetState();
+    StaticsHead(21, level);
+    const StaticsWritten w = StaticsVariant(21, p, level);
+    DrawnTruss t;
+    ASSERT_EQ(ReadTruss(w.main, "1.2pt", t), "");
+    ASSERT_EQ(t.bars.size(), 6u);
+    double length = 0;
+    Vec3 moment;
+    for (const DrawnBar& b : t.bars) {
+      const double len = std::sqrt((b.to.x - b.from.x) * (b.to.x - b.from.x) +
+                                   (b.to.y - b.from.y) * (b.to.y - b.from.y) +
+                                   (b.to.z - b.from.z) * (b.to.z - b.from.z));
+      length += len;
+      moment.x += len * (b.from.x + b.to.x) / 2;
+      moment.y += len * (b.from.y + b.to.y) / 2;
+      moment.z += len * (b.from.z + b.to.z) / 2;
+    }
+    const std::vector<double> key = CellNumbers(w.ans);
+    ASSERT_EQ(key.size(), 4u);
+    const double drawn[4] = {length, moment.x / length, moment.y / length, moment.z / length};
+    for (int i = 0; i < 4; ++i) {
+      ASSERT_NEAR(key[static_cast<std::size_t>(i)], drawn[i], 0.0005 + 1e-9) << i;
+    }
+  });
 }
 
 }  // namespace
