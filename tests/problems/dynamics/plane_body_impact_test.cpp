@@ -2,13 +2,18 @@
 // problem 15 of the "Логика и вероятность" tab). Every answer is checked
 // against a body built anew from the printed dimensions: its moment of
 // inertia integrated over the outline (Green's theorem on the polygon, circles
-// as many-sided polygons), then the impulse applied as a vector at its point.
+// as many-sided polygons), then the impulse applied as a vector at its point;
+// the probability form also against the body its picture draws.
 #include "problems/dynamics/plane_body_impact.h"
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
+#include <map>
 #include <numbers>
 #include <regex>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "shell/dispatch.h"
@@ -18,6 +23,7 @@
 #include "tests/problems/dynamics/dynamics_text_support.h"
 #include "tests/problems/kinematics/kinematics_test_support.h"
 #include "tests/problems/problem_set_support.h"
+#include "tests/problems/statics/figure_reader.h"
 
 namespace {
 
@@ -466,6 +472,262 @@ TEST_F(PlaneBodyImpactTest, HeadsOfTheTwoForms) {
 
 TEST_F(PlaneBodyImpactTest, EverySetOfBothTabsIsSound) {
   ExpectEverySetSound(9, {15});
+}
+
+// Picture coordinates to printed lengths along one axis, from the dimension
+// lines across it: the ticks' places chained from the first by the lengths
+// the letters give; between ticks linear.
+struct DrawnAxis {
+  std::vector<std::pair<double, double>> ticks;  // picture, printed
+  double operator()(double p) const {
+    std::size_t i = 1;
+    while (i + 1 < ticks.size() && p > ticks[i].first) ++i;
+    const auto [p0, v0] = ticks[i - 1];
+    const auto [p1, v1] = ticks[i];
+    return v0 + (p - p0) * (v1 - v0) / (p1 - p0);
+  }
+};
+
+// The dimensions (picture from, picture to, printed length) of one axis,
+// chained from the first tick; a chain not joined to it starts where the
+// joined ones put it.
+bool ChainTicks(std::vector<std::tuple<double, double, double>> dims, DrawnAxis& axis) {
+  std::map<double, double> place;
+  while (!dims.empty()) {
+    if (place.empty()) place[std::get<0>(dims[0])] = 0;
+    bool moved = false;
+    for (std::size_t i = 0; i < dims.size(); ++i) {
+      const auto [p0, p1, len] = dims[i];
+      const bool k0 = place.contains(p0), k1 = place.contains(p1);
+      if (k0 && k1 && std::fabs(place[p1] - place[p0] - len) > 1e-9) return false;
+      if (k0 != k1) (k0 ? place[p1] = place[p0] + len : place[p0] = place[p1] - len);
+      if (k0 || k1) {
+        dims.erase(dims.begin() + static_cast<long>(i));
+        moved = true;
+        break;
+      }
+    }
+    if (!moved) {  // a chain apart: from where the placed ticks put its start
+      axis.ticks.assign(place.begin(), place.end());
+      place[std::get<0>(dims[0])] = place.size() > 1 ? axis(std::get<0>(dims[0])) : 0;
+    }
+  }
+  axis.ticks.assign(place.begin(), place.end());
+  return axis.ticks.size() >= 2;
+}
+
+// The impulse (a red \vector, or a red path whose first stroke is the
+// shaft) where it meets the body, along the arrow as drawn, and A at the dot
+// nearest its letter, placed by at.
+std::string ReadImpulseAndA(const std::string& t, const std::vector<statics_test::Drawn>& items,
+                            const std::function<bool(V2)>& on_body, const std::function<V2(V2)>& at,
+                            Body& body) {
+  using statics_test::Drawn;
+  const std::size_t red = t.find("\\Red{");
+  if (red == std::string::npos) return "no impulse";
+  const std::string block = t.substr(red, t.find("\\end{picture}", red) - red);
+  V2 tail{}, tip{};
+  if (block.starts_with("\\Red{\\put(")) {
+    const Drawn v = statics_test::ReadPicture(block)[0];
+    tail = {v.x, v.y};
+    tip = v.dx == 0 ? V2{v.x, v.y + v.dy * v.len}
+                    : V2{v.x + v.dx * v.len, v.y + double(v.dy) / std::abs(v.dx) * v.len};
+  } else {
+    const std::vector<statics_test::Stroke> shaft = statics_test::ReadStrokes(block);
+    if (shaft.empty()) return "no impulse arrow";
+    tail = {shaft[0].from.x, shaft[0].from.y}, tip = {shaft[0].to.x, shaft[0].to.y};
+  }
+  if (!on_body(tip) && !on_body(tail)) return "the impulse off the body";
+  body.P = at(on_body(tip) ? tip : tail);
+  body.u = tip - tail;
+  static const std::regex dot(R"(\\put\(([-\d.]+),([-\d.]+)\)\{\\circle\*)");
+  const Drawn* letter = nullptr;
+  for (const Drawn& d : items) {
+    if (d.kind == Drawn::kLabel && d.name == "$A$") letter = &d;
+  }
+  if (!letter) return "no A";
+  double best = 1e9;
+  for (std::sregex_iterator it(t.begin(), t.end(), dot), end; it != end; ++it) {
+    const V2 p{std::stod((*it)[1]), std::stod((*it)[2])};
+    const double dist = std::hypot(p.x - letter->x, p.y - letter->y);
+    if (dist < best) best = dist, body.A = at(p);
+  }
+  return "";
+}
+
+// A ring: the largest circle the disc, the other its hole, each of the
+// printed radius its radius arrow names; a hole drawn touching the disc
+// touches it, one drawn at its centre is concentric. Points on a circle
+// stand at its printed radius.
+std::string ReadDrawnRing(const std::string& t, const std::vector<statics_test::Drawn>& items,
+                          const std::vector<std::pair<V2, double>>& circles, double R, double r,
+                          Body& body) {
+  if (circles.size() != 2 || R <= 0 || r <= 0) return "not a ring";
+  const auto [co, ro] = circles[0];
+  const auto [ci, ri] = circles[1];
+  const V2 d = ci - co;
+  const double off = std::hypot(d.x, d.y);
+  V2 hole{0, 0};
+  if (std::fabs(off - (ro - ri)) < 0.1) {
+    hole = {(R - r) * d.x / off, (R - r) * d.y / off};
+  } else if (off > 0.05) {
+    return "a hole neither concentric nor touching";
+  }
+  body.region.Add(Circle({0, 0}, R));
+  body.region.Add(Circle(hole, r), -1);
+  auto near = [](V2 p, V2 c, double rad, double slack = 0.1) {
+    return std::fabs(std::hypot(p.x - c.x, p.y - c.y) - rad) < slack;
+  };
+  auto on_body = [&](V2 p) { return near(p, co, ro, 1.1) || near(p, ci, ri, 1.1); };
+  auto at = [&](V2 p) {
+    const V2 u = p - co, v = p - ci;
+    if (near(p, ci, ri)) return V2{hole.x + r * v.x / ri, hole.y + r * v.y / ri};
+    if (near(p, co, ro)) return V2{R * u.x / ro, R * u.y / ro};
+    // Off the circles (an arrow's line tangent to one): each offset from the
+    // centre that equals a drawn radius stands at its printed radius.
+    auto snap = [&](double o) {
+      if (std::fabs(std::fabs(o) - ri) < 0.6) return std::copysign(r, o);
+      if (std::fabs(std::fabs(o) - ro) < 0.6) return std::copysign(R, o);
+      return o * R / ro;
+    };
+    return V2{snap(u.x), snap(u.y)};
+  };
+  return ReadImpulseAndA(t, items, on_body, at, body);
+}
+
+// The body as the picture draws it, in the printed units: the outline (or
+// the circles) placed by the dimension lines, each letter's length worked
+// out from the printed a, b, c, R, r; the impulse where its red arrow meets
+// the outline, along the arrow as drawn; A at its dot. "" or what could not
+// be read.
+std::string ReadDrawnBody(const std::string& t, Body& body) {
+  using statics_test::Drawn;
+  const std::vector<Drawn> items = statics_test::ReadPicture(t);
+  std::vector<V2> outline;
+  const std::size_t from = t.find("\\spehh%");
+  if (from != std::string::npos) {
+    const std::size_t to = t.find("\\spe%", from + 6);
+    for (const statics_test::Stroke& s : statics_test::ReadStrokes(t.substr(from, to - from))) {
+      outline.push_back({s.from.x, s.from.y});
+    }
+  }
+  // Circles: the largest is the disc, the others its holes.
+  static const std::regex ring(R"(\\put\(([-\d.]+),([-\d.]+)\)\{\\circle\{\s*([\d.]+)\}\})");
+  std::vector<std::pair<V2, double>> circles;
+  for (std::sregex_iterator it(t.begin(), t.end(), ring), end; it != end; ++it) {
+    circles.push_back({{std::stod((*it)[1]), std::stod((*it)[2])}, std::stod((*it)[3]) / 2});
+  }
+  std::sort(circles.begin(), circles.end(), [](auto& x, auto& y) { return x.second > y.second; });
+
+  const double a = NumberAfterOr(t, "$a=", 0), c = NumberAfterOr(t, "$c=", 0),
+               R = NumberAfterOr(t, "$R=", 0), r = NumberAfterOr(t, "$r=", 0);
+  const double b = t.find("$b=a\\sqrt{2}/2$") != std::string::npos ? a * std::sqrt(2.0) / 2
+                                                                   : NumberAfterOr(t, "$b=", 0);
+  if (outline.size() < 3) return ReadDrawnRing(t, items, circles, R, r, body);
+  const std::vector<std::pair<std::string, double>> letters = {
+      {"$a$", a},       {"$b$", b},         {"$c$", c}, {"$2a$", 2 * a}, {"$2b$", 2 * b},
+      {"$a/2$", a / 2}, {"$a$-$b$", a - b}, {"$R$", R}, {"$r$", r}};
+  // Dimension lines: level or upright, a tick 2 long across each end.
+  const std::vector<statics_test::Stroke> strokes = statics_test::ReadStrokes(t);
+  auto ticked = [&](eqcheck::Vec2 end, bool level) {
+    for (const statics_test::Stroke& k : strokes) {
+      const bool across = level ? k.from.x == k.to.x : k.from.y == k.to.y;
+      if (across && std::fabs(statics_test::Length(k.from, k.to) - 2) < 0.01 &&
+          statics_test::Length({(k.from.x + k.to.x) / 2, (k.from.y + k.to.y) / 2}, end) < 0.01)
+        return true;
+    }
+    return false;
+  };
+  std::vector<statics_test::Stroke> dims;
+  for (const statics_test::Stroke& s : strokes) {
+    const bool level = s.from.y == s.to.y, upright = s.from.x == s.to.x;
+    if ((level || upright) && statics_test::Length(s.from, s.to) > 3 && ticked(s.from, level) &&
+        ticked(s.to, level))
+      dims.push_back(s);
+  }
+  std::vector<std::tuple<double, double, double>> across_x, across_y;
+  for (const Drawn& d : items) {
+    if (d.kind != Drawn::kLabel) continue;
+    for (const auto& [name, value] : letters) {
+      if (d.name != name || value <= 0) continue;
+      const statics_test::Stroke* line = nullptr;
+      double best = 16;
+      for (const statics_test::Stroke& s : dims) {
+        // A letter stands just over its level line, beside its upright one.
+        const double dist = statics_test::DistanceToSegment({d.x + 2, d.y}, s.from, s.to);
+        if (dist < best) best = dist, line = &s;
+      }
+      if (!line) return "no line for " + name;
+      if (line->from.y == line->to.y) {
+        across_x.push_back(
+            {std::fmin(line->from.x, line->to.x), std::fmax(line->from.x, line->to.x), value});
+      } else {
+        across_y.push_back(
+            {std::fmin(line->from.y, line->to.y), std::fmax(line->from.y, line->to.y), value});
+      }
+    }
+  }
+  DrawnAxis ax, ay;
+  if (!ChainTicks(across_x, ax) || !ChainTicks(across_y, ay)) return "the dimensions do not chain";
+  auto at = [&](V2 p) { return V2{ax(p.x), ay(p.y)}; };
+  if (outline.size() >= 3) {
+    std::vector<V2> poly;
+    for (V2 p : outline) poly.push_back(at(p));
+    body.region.Add(poly);
+  }
+  auto on_body = [&](V2 p) {
+    for (std::size_t i = 0; i < outline.size(); ++i) {
+      const V2 q = outline[i], e = outline[(i + 1) % outline.size()];
+      // An arrow may stop a unit short of its point: only its line counts.
+      if (statics_test::DistanceToSegment({p.x, p.y}, {q.x, q.y}, {e.x, e.y}) < 1.1) return true;
+    }
+    return false;
+  };
+  return ReadImpulseAndA(t, items, on_body, at, body);
+}
+
+// Every shape, selector and a sample of the rest, probability form: every
+// cell follows from the body as drawn. The picture's points are written to
+// hundredths: a few parts in ten thousand of each value are the drawing's.
+TEST_F(PlaneBodyImpactTest, ProbabilityFormAnswersTheDrawnBody) {
+  const double prob[4] = {0.2, 0.3, 0.4, 0.1};
+  int read = 0;
+  bool failed[16] = {};  // a shape reports its first fault only
+  Sweep([&](const VariantParams& p) {
+    if (failed[p.p1] || p.p5 % 3 != 1) return;
+    const logic_test::LogicWritten w = RandomVariant(p);
+    SCOPED_TRACE(::testing::Message()
+                 << "P " << p.p1 << p.p2 << p.p3 << p.p4 << " " << p.p5 << " " << p.p6 << p.p7);
+    Body body;
+    const std::string problem = ReadDrawnBody(w.main, body);
+    if (!problem.empty()) {
+      ADD_FAILURE() << problem;
+      failed[p.p1] = true;
+      return;
+    }
+    ++read;
+    const std::vector<double> s = Series(w.main), cells = AnswerCells(w.ans);
+    const double m = NumberAfter(w.main, "$m=");
+    double omega[4], mean = 0, second = 0;
+    for (int i = 0; i < 4; ++i) {
+      omega[i] = std::fabs(Hit(body, m, s[static_cast<std::size_t>(i)]).omega);
+      mean += prob[i] * omega[i], second += prob[i] * omega[i] * omega[i];
+    }
+    const Response e = Hit(body, m, s[0]);
+    const double drawn[7] = {e.vA, e.vC, omega[0], e.J, second, mean, second - mean * mean};
+    const double slack[7] = {
+        p.p1 >= 14 ? 5e-4 : 0.5, p.p1 >= 14 ? 5e-4 : 0.05, 5e-4, 5e-4, 5e-4, 5e-4,
+        5e-4 + 4e-3 * second};
+    const int before = Failed();
+    ASSERT_EQ(cells.size(), 7u);
+    for (int i = 0; i < 7; ++i) {
+      EXPECT_NEAR(cells[static_cast<std::size_t>(i)], drawn[i],
+                  slack[i] + 2e-3 * std::fabs(drawn[i]))
+          << "cell " << i + 1;
+    }
+    if (Failed() > before) failed[p.p1] = true;
+  });
+  EXPECT_EQ(read, 15 * 2 * 5 * 5 * 6);
 }
 
 }  // namespace
