@@ -277,7 +277,6 @@ void WriteDocument(const ProblemSetRequest& r, const RunEnvironment& env,
   // text width. (\hfill, which the answers use, still pushes to the margin.)
   // Every box is followed by a blank 12pt rule; the last one of a row may pass
   // the margin, so two boxes of width 206 share a row as they always did.
-  const std::size_t rowsStart = TexFile.Mark();
   TexWriteLn(R"(\par\rightskip=-12pt plus1fil\relax)");
 
   // The set is read (or drawn) once: every variant comes from the same one.
@@ -290,19 +289,7 @@ void WriteDocument(const ProblemSetRequest& r, const RunEnvironment& env,
     WriteVariant(i, r, setText, pageTask, result, whys, widest);
   // The rows stand in the middle of the sheet, as the title does: the skip in
   // force where the paragraph of boxes ends sets all its rows.
-  if (!r.onePerPage && widest > 0) {
-    const double indent = RowIndent(widest, RowGap(r), VariantCount);
-    TexWrite(LeftSkip(indent));
-    // The task above the rows starts and ends where they do, not at the
-    // block's edges a few points to their left and right.
-    const std::string_view task =
-        std::string_view(TexFile.Text()).substr(headStart, rowsStart - headStart);
-    if (task.find_first_not_of(" \r\n") != std::string_view::npos) {
-      const std::string rest = TexFile.Text().substr(headStart);
-      TexFile.ReplaceSince(headStart, LeftSkip(indent) + R"(\rightskip=)" + FmtReal(indent) +
-                                          R"(pt\relax )" + rest);
-    }
-  }
+  if (!r.onePerPage && widest > 0) TexWrite(LeftSkip(RowIndent(widest, RowGap(r), VariantCount)));
 
   AnswersDir = "otv/";
   if (r.answers) {

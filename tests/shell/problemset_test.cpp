@@ -175,14 +175,6 @@ TEST_F(RunTest, FramesEachVariantAndEndsTheRows) {
       "\\\\\\hline\\end{tabular}\\end{center}",
       Ans2());
   EXPECT_TRUE(CheckDocuments(Main(), Ans(), Ans2()).empty());
-
-  // A task above the rows is set to their width: it starts where they start.
-  fake.headText = "Найти $x$.\n";
-  RunProblemSet(r, Env(true));
-  EXPECT_NE(Main().find("\\end{center}}\n\\leftskip=64.3pt\\relax \\rightskip=64.3pt\\relax Найти $x$.\n"
-                        "\\par\\rightskip=-12pt plus1fil\\relax\n"),
-            std::string::npos)
-      << Main();
 }
 
 TEST_F(RunTest, MenuChecksMarginsAndOneTaskPerPage) {
