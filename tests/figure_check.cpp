@@ -2815,7 +2815,6 @@ bool FigureFindingKnown(int tab, int problem, int level, std::string_view findin
       // from a fixed sketch, not from the variant's numbers.
       {"данные не совпадают с рисунком", 6, 14, 0},   // α and h = 3BC drawn from one sketch
       {"данные не совпадают с рисунком", 6, 35, 0},   // α arc drawn 31° for 53° in some variants (sweeps, L1, L5, L10)
-      {"данные не совпадают с рисунком", 7, 13, 0},   // mechanisms drawn at a fixed angle (5: 68.2° for sin α = 0.8)
       {"данные не совпадают с рисунком", 7, 30, 0},   // OA:AB printed 0.6, drawn 0.5 (every level)
       // Radii, letter dimensions, link lengths and plates against the
       // printed data (the sweep at levels 1, 5, 10): drawn from one sketch
@@ -2836,7 +2835,6 @@ bool FigureFindingKnown(int tab, int problem, int level, std::string_view findin
       {"данные не совпадают с рисунком", 7, 10, 0},   // wheels drawn with fixed radii
       {"данные не совпадают с рисунком", 7, 19, 0},   // AC : OA printed 0.6, drawn 0.85 (L10), AB : AC (L1 tickets)
       {"данные не совпадают с рисунком", 7, 24, 0},   // link lengths drawn from a sketch
-      {"данные не совпадают с рисунком", 7, 27, 0},   // a : b : c drawn 35 : 55 : 45 in every variant
       {"данные не совпадают с рисунком", 5, 17, 0},   // the load Q printed bare is read as a length beside the radii: the check's reading to settle
       {"данные не совпадают с рисунком", 6, 19, 0},   // β's letter nearer the rotation's arc than its own (L1)
       {"данные не совпадают с рисунком", 6, 24, 0},   // OA : BC and AB : BC drawn from one sketch

@@ -12,6 +12,7 @@
 #include "figures/hatching.h"
 #include "figures/primitives.h"
 #include "figures/vectors.h"
+#include "problems/dynamics/figure_labels.h"
 #include "problems/dynamics/lagrange_acceleration.h"
 #include "shell/state.h"
 #include "shell/texout/writers.h"
@@ -483,7 +484,6 @@ void WriteAccelMechanism05() {
   const double top = std::max(67.0, std::ceil(PointY[5]) + (p2 == 2 ? 22 : 8));
   BeginPicture(100, top + 15, -15, -15);
   PutLabel("$O$", PointX[1] - 8, 0);
-  PutLabel("$A$", PointX[2] + 3, PointY[2] + 2);
   // B over its hinge, or under it on the right when the force at B takes
   // the places above and to the right.
   if (p2 >= 3) {
@@ -521,6 +521,13 @@ void WriteAccelMechanism05() {
     PutBoxBySignAtPoint(M5, 6, "umomentm", "umomentp");
     EndLine();
     PutLabel("$M$", PointX[6] - 3, PointY[6] + 8);
+  }
+  // A last, clear of the ink: a force at D parallel to OC runs over A's
+  // upper right, so A goes to its lower left, off the sleeve.
+  if (p2 == 1) {
+    FigureLabels().PutLabelClear("$A$", PointX[2] - 10, PointY[2] - 8);
+  } else {
+    FigureLabels().PutLabelClear("$A$", PointX[2] + 3, PointY[2] + 2);
   }
   EndSboxPic();
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <iterator>
 
 #include "figures/arcs.h"
 #include "figures/bars.h"
@@ -79,11 +80,19 @@ void WriteAccelMechanism06() {
   SetPoint(4, 30, 5), SetPoint(5, 50, 0), SetPoint(6, 50, 10.5 + 2 * rad), SetPoint(7, 20, 0);
   const int sx = PlacePoints(7, 100, 60);
   const double alpha = std::atan2(s5, c5);
-  const double left = 10 * (sx - 1) - 10;
-  BeginPicture(100, 92 + 2 * rad - 50, left, -15);
-  PutLabel("$A$", X(2) - 2 - 6 * sx, Y(2) + 3);
   // Over a short rod B climbs clear of α's letter below it.
   const bool shortRun = ab * c5 / 5 < 30;
+  // F's arrow runs from its tail on along the block's line either way.
+  const double inner = X(2) - 50 * sx, end = X(2) + 10 * sx;
+  const double tail = shortRun ? (sx > 0 ? inner - 18 : inner) : (sx > 0 ? end : end - 18);
+  // The box holds the ink across: the two planes, the disk, the sleeve's
+  // guide with B, the arrow with F.
+  const double xs[] = {X(1) - rad, X(1) + rad, X(6) - 55, X(6) + 55, X(2) - 20 * sx - 55,
+                       X(2) - 20 * sx + 55, X(3) - 14, X(3) + 14, tail - 2, tail + 20};
+  const double left = std::floor(*std::min_element(std::begin(xs), std::end(xs))) - 1;
+  const double right = std::ceil(*std::max_element(std::begin(xs), std::end(xs))) + 1;
+  BeginPicture(right - left, 92 + 2 * rad - 50, left, -15);
+  PutLabel("$A$", X(2) - 2 - 6 * sx, Y(2) + 3);
   PutLabel("$B$", X(3) + 4 * sx - 3 + 6 * sx, Y(3) + (shortRun ? 4 : -3));
   DrawCircle(X(1), Y(1), 2 * rad);
   DrawJoint(1), DrawJoint(2), DrawJoint(3);
@@ -112,13 +121,9 @@ void WriteAccelMechanism06() {
   // A short rod puts the sleeve's guide over the block's outer end; F̄ then
   // goes to the inner end, under the disk's side.
   if (shortRun) {
-    const double inner = X(2) - 50 * sx;
-    DrawForceArrow(1, 0, "$\\vec F$", sx * F, sx > 0 ? inner - 18 : inner, Y(2) - 4.5, 18,
-                   sx > 0 ? 0 : 7, 2);
-  } else {
-    const double end = X(2) + 10 * sx;  // the block's outer end
-    DrawForceArrow(1, 0, "$\\vec F$", sx * F, sx > 0 ? end : end - 18, Y(2) - 4.5, 18,
-                   sx > 0 ? 7 : 0, 2);
+    DrawForceArrow(1, 0, "$\\vec F$", sx * F, tail, Y(2) - 4.5, 18, sx > 0 ? 0 : 7, 2);
+  } else {  // at the block's outer end
+    DrawForceArrow(1, 0, "$\\vec F$", sx * F, tail, Y(2) - 4.5, 18, sx > 0 ? 7 : 0, 2);
   }
   PutBoxBySignAtPoint(sx * M, 1, "Umomentm", "Umomentp");
   EndLine();
@@ -308,13 +313,16 @@ void WriteAccelMechanism08() {
   } else {
     TexTextNumLn(" К  штоку приложена сила $F=", "$~Н. ", F);
   }
+  // Mirrored, A stands at the obtuse φ counted the same way, whose sine
+  // alone would read as the acute angle: its cosine gives it.
   TexTextNum2Ln(
-      " Механизм расположен в горизонтальной плоскости. Найти угловое ускорение цилиндра при "
-      "$\\sin\\varphi=",
+      std::string(" Механизм расположен в горизонтальной плоскости. Найти угловое ускорение "
+                  "цилиндра при ") +
+          (sx > 0 ? "$\\sin\\varphi=" : "$\\cos\\varphi="),
       " $, $\\dot\\varphi=",
       "$~с$^{-1}$. Угол $\\varphi$, его производные и угловое ускорение цилиндра считать "
       "положительными против часовой стрелки.}",
-      0.2 * s5, w);
+      sx > 0 ? 0.2 * s5 : -0.2 * c5, w);
 
   // The mirrored figure turns every sense, so the counter-clockwise values
   // change sign; T = (A + B sin φ)φ̇²/2.

@@ -2,16 +2,14 @@
 // cylinder and a rod with a point mass ("Динамика" tab, problem 27).
 #include "problems/dynamics/shaft_reactions.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <string>
-#include <tuple>
-#include <utility>
 
-#include "figures/arcs.h"
 #include "figures/hatching.h"
-#include "figures/picture_ink.h"
 #include "figures/primitives.h"
+#include "problems/dynamics/figure_geometry.h"
 #include "problems/dynamics/figure_labels.h"
 #include "shell/numeric.h"
 #include "shell/state.h"
@@ -25,8 +23,9 @@ const double kShaftRodPositions[3] = {5, 95, 140};
 const double kShaftMarks[4] = {5, 40, 95, 140};
 const char* const kShaftSegmentLetters[3] = {"a", "b", "c"};
 
-// The drawing angle of the running DrawTiltedCylinder.
-double gTurnCos = 1, gTurnSin = 0;
+// The drawing angle of the running DrawTiltedCylinder, and the abscissa of
+// its centre on the shaft.
+double gTurnCos = 1, gTurnSin = 0, gTurnCx = 0;
 
 // The data of the variant, set by the variant entry and read by the solver
 // (lengths in centimetres, M_z set by the solver).
@@ -56,71 +55,141 @@ void LoadShaftData() {
 }
 
 void DefineShaftBoxes() {
-  for (const auto& [name, angle] : {std::pair{"scileft", 0.2}, {"scilr", -0.3}}) {
-    BeginSbox(name);
-    DrawTiltedCylinder(angle, 10, 18);
-    SetLineWidth(10);
-    DrawLine(0, 0, 100, 0);
-    DrawLine(-16, 0, -35, 0);
-    EndSboxPic();
-  }
-  for (const auto& [name, y, x] : {std::tuple{"xyz", "$y_2$", "$x_2$"}, {"xyzo", "$y$", "$x$"}}) {
-    BeginSbox(name);
-    SetLineWidth(1);
-    MoveTo(0, 32);
-    LineTo(0, 0);
-    LineTo(-22.4, -22.4);
-    PutBlueLabel(y, -20.4, -25.4);
-    PutBlueLabel(x, 2, 32);
-    EndSboxPic();
-  }
-  BeginSbox("abcd");
-  SetLineWidth(1);
-  DrawLine(5, 54, 140, 54);
-  for (double m : kShaftMarks) DrawLine(m, 55, m, 44);
-  for (int i = 0; i < 3; ++i) {
-    PutBlueLabel(std::string("$") + kShaftSegmentLetters[i] + "$ ",
-                 (kShaftMarks[i] + kShaftMarks[i + 1]) / 2 - 2, 56);
-  }
-  EndSboxPic();
   BeginSbox("HingAB");
   PutHatchUD(-1, -4, -2, 8);
   PutHatchUD(1, -4, 2, 8);
   EndSboxPic();
 }
 
+// The arc of an angle's mark from a1 to a2 (radians) about (cx, cy): at
+// least eight chords, so that a tilt of a few degrees still reads as an arc.
+void DrawAngleMark(double cx, double cy, double a1, double a2, double r) {
+  const int n = std::max(8, static_cast<int>(std::ceil(std::fabs(a2 - a1) * 45 / std::numbers::pi)));
+  MoveTo(cx + r * std::cos(a1), cy + r * std::sin(a1));
+  for (int k = 1; k <= n; ++k) {
+    const double t = a1 + (a2 - a1) * k / n;
+    LineTo(cx + r * std::cos(t), cy + r * std::sin(t));
+  }
+  TexWriteLn("%");
+}
+
+// The shaft, the cylinder, the rod and the bearings to one scale: the
+// segments a, b, c, the cylinder's radius R and the rod's length L as
+// printed, the cylinder turned by the printed tilt α (its sign by P1, as
+// the key's product of inertia takes it); the texts placed last, clear of
+// all the ink.
+void DrawShaftFigure(const ShaftData& s) {
+  const double pi = std::numbers::pi;
+  // Picture units per centimetre: the shaft at most 120 long, the disk at
+  // most 38 high about it.
+  const double unit = std::min(120.0 / (s.a + s.b + s.c), 38.0 / s.r);
+  const double mark[4] = {0, s.a * unit, (s.a + s.b) * unit, (s.a + s.b + s.c) * unit};
+  const double h = s.r * unit, w = 0.3 * h;  // the disk's face seen aslant
+  const double tilt = (s.p1 == 1 ? 1 : -1) * s.alpha;
+  const double cx = mark[1];
+  // The axes of the cylinder: x_1 and xi above the disk, zeta along the
+  // shaft short of the next mark, the oblique y_1 (eta) out past the rim.
+  const double up = h + 16, zeta = std::min(w + 26, s.b * unit - 16), slant = w + 12;
+  const double zetaArc = zeta - 7, xiArc = h + 9;
+  const double xr = mark[s.kMass - 1], len = s.len * unit, diag = std::sqrt(0.5);
+  // The mass along x_2 (up) or y_2 (receding to the lower left at 45
+  // degrees, drawn full length), or against them, by P3.
+  const double dir[4][2] = {{0, 1}, {-diag, -diag}, {0, -1}, {diag, diag}};
+  const double xe = xr + len * dir[s.p3 - 1][0], ye = len * dir[s.p3 - 1][1];
+  // The axes x, y at A and x_2, y_2 at the rod, long enough to pass the mass.
+  const double axisUp = std::max(32.0, s.p3 == 1 ? len + 10 : 0.0);
+  const double axisSlant = std::max(22.4, s.p3 == 2 ? len * diag + 7 : 0.0);
+  const double xa = mark[s.kA - 1], xb = mark[s.kB - 1];
+  // The dimension line over everything, its extension lines clear of the
+  // axes' names.
+  const double dim = std::max(up, axisUp) + 14;
+
+  PictureExtent ext;
+  ext.Add(-axisSlant - 9, -std::max(h + 3, axisSlant + 8));
+  ext.Add(mark[3] + 20, dim + 9);
+  ext.Add(cx - slant - 12, -slant - 10);
+  ext.Add(xe - 4, ye - 4);
+  ext.Add(xe + 4, ye + 4);
+  const double x0 = std::floor(ext.x0), y0 = std::floor(ext.y0);
+  BeginPicture(std::ceil(ext.x1) - x0, std::ceil(ext.y1) - y0, x0, y0);
+
+  gTurnCx = cx;
+  DrawTiltedCylinder(tilt, w, h);
+  SetLineWidth(2);
+  DrawLine(cx, 0, cx, up);
+  DrawLine(cx, 0, cx - up * std::sin(tilt), up * std::cos(tilt));
+  DrawLine(cx, 0, cx + zeta * std::cos(tilt), zeta * std::sin(tilt));
+  DrawLine(cx + slant, slant, cx - slant, -slant);
+  DrawAngleMark(cx, 0, 0, tilt, zetaArc);
+  DrawAngleMark(cx, 0, pi / 2, pi / 2 + tilt, xiArc);
+
+  // The shaft: hidden behind the disk from its far rim to its centre.
+  double rim = cx;
+  for (int k = 0; k <= 720; ++k) {
+    const double phi = pi / 2 + k * pi / 720, lx = w * std::cos(phi) - 5, ly = h * std::sin(phi);
+    const double y = lx * gTurnSin + ly * gTurnCos, x = cx + lx * gTurnCos - ly * gTurnSin;
+    if (std::fabs(y) < 0.5) rim = std::min(rim, x);
+  }
+  SetLineWidth(10);
+  DrawLine(cx, 0, mark[3], 0);
+  DrawLine(mark[0], 0, rim - 1, 0);
+  MoveTo(xr, 0);
+  LineTo(xe, ye);
+  DrawDisk(xe, ye, 4);
+  SetLineWidth(1);
+  for (const double x : {xr, xa}) {
+    MoveTo(x, axisUp);
+    LineTo(x, 0);
+    LineTo(x - axisSlant, -axisSlant);
+  }
+  DrawLine(mark[3], 0, mark[3] + 12, 0);
+  PutBox("HingAB", xa, 0);
+  PutBox("HingAB", xb, 0);
+  DrawLine(mark[0], dim, mark[3], dim);
+  for (const double m : mark) DrawLine(m, dim + 2, m, dim - 6);
+
+  FigureLabels labels;
+  const auto blue = [](const char* name) { return std::string("\\small \\Blue{") + name + "}"; };
+  const std::string alpha = "\\scriptsize $\\alpha$";
+  for (int i = 0; i < 3; ++i) {
+    const std::string name = std::string("$") + kShaftSegmentLetters[i] + "$";
+    labels.Put(blue(name.c_str()), (mark[i] + mark[i + 1]) / 2, dim, -2.5, 2);
+  }
+  // x_1 and xi apart, each on its own side of the narrow angle.
+  labels.Put(blue("$x_1$"), cx, up, tilt > 0 ? 1.5 : -9.5, -1);
+  labels.Put(blue("$\\xi$"), cx - up * std::sin(tilt), up * std::cos(tilt), tilt > 0 ? -6 : 1.5, -1);
+  labels.Put(blue("$\\zeta$"), cx + zeta * std::cos(tilt), zeta * std::sin(tilt), 1.5,
+             tilt < 0 ? -8 : 1);
+  labels.Put(blue("$y_1$"), cx - slant, -slant, -1, -9);
+  labels.Put(blue("$\\eta$"), cx - slant, -slant, -8, -1);
+  labels.Put(blue("$x_2$"), xr, axisUp, 2, 0);
+  labels.Put(blue("$y_2$"), xr - axisSlant, -axisSlant, 2, -3);
+  labels.Put(blue("$x$"), xa, axisUp, 2, 0);
+  labels.Put(blue("$y$"), xa - axisSlant, -axisSlant, 2, -3);
+  labels.Put(blue("$z$"), mark[3] + 12, 0, 1, 2);
+  // A bearing's letter over the shaft beside its hatching, short of the
+  // axis name z past the end.
+  labels.Put(blue("$A$"), xa, 0, -11, 3);
+  labels.Put(blue("$B$"), xb, 0, -11, 3);
+  // The angles' letters last: beside arcs this narrow any clear place reads.
+  labels.PutAngleClear(alpha, cx, 0, zetaArc, 0, tilt);
+  labels.PutAngleClear(alpha, cx, 0, xiArc, pi / 2, pi / 2 + tilt);
+  EndPicture();
+}
+
 }  // namespace
 
 void MoveToRotated(double x, double y) {
-  MoveTo(x * gTurnCos - y * gTurnSin, x * gTurnSin + y * gTurnCos);
+  MoveTo(gTurnCx + x * gTurnCos - y * gTurnSin, x * gTurnSin + y * gTurnCos);
 }
 
 void LineToRotated(double x, double y) {
-  LineTo(x * gTurnCos - y * gTurnSin, x * gTurnSin + y * gTurnCos);
+  LineTo(gTurnCx + x * gTurnCos - y * gTurnSin, x * gTurnSin + y * gTurnCos);
 }
 
 void DrawTiltedCylinder(double angle, double r, double h) {
   const double pi = std::numbers::pi;
   gTurnCos = std::cos(angle), gTurnSin = std::sin(angle);
-  SetLineWidth(2);
-  DrawLine(0, 0, -2 * h * gTurnSin, 2 * h * gTurnCos);
-  DrawLine(0, 0, 1.8 * h * gTurnCos, 1.8 * h * gTurnSin);
-  DrawLine(2 * r, 2 * r, -2 * r, -2 * r);
-  DrawLine(0, 0, 0, 2 * h);
-  DrawArcWithText(0, "$\\alpha$", 1, 0, 0, 0, angle, 1.4 * h);
-  // The angle between xi and x_1 is narrow: its value stands in the opening
-  // past the arc, where the opening is wide enough, centred between the two
-  // axes, and under the axes' names.
-  DrawArc(0, 0, 0, pi / 2, angle + pi / 2, 1.4 * h);
-  {
-    const PlaceBox box = ShapeOfPutText("{\\scriptsize $\\alpha$}").Bounds();
-    const double t = std::abs(std::tan(angle)), gap = 1.2, tall = box.y1 - box.y0;
-    const double y = std::min(std::max(1.4 * h + 1.5, (box.x1 - box.x0 + 2 * gap) / t),
-                              2 * h - 1 - tall);
-    const double x = -std::tan(angle) * (y + tall / 2) / 2 - (box.x0 + box.x1) / 2;
-    PutScriptText("$\\alpha$", x, y - box.y0);
-  }
-
   SetLineWidth(3);
   const double step = 2 * pi / 30;
   MoveToRotated(r, 0);
@@ -142,28 +211,6 @@ void DrawTiltedCylinder(double angle, double r, double h) {
     if ((k + 1) % 5 == 0) TexWriteLn();
   }
 
-  // The axes' names last, where they have always stood, but xi and eta
-  // only when no ink comes near: xi, whose axis ends under its tail, goes
-  // on out along the axis, away from x_1; eta to the left, off the y_1
-  // axis and the cylinder's rim. Two names of one axis end, or of two ends
-  // close together, must not read as one word: eta stands above the y_1
-  // axis's end, not at y_1's upper right, and xi leaning towards x_1 left
-  // of its axis's end.
-  const auto blue = [](const char* name) { return std::string("\\small \\Blue{") + name + "}"; };
-  const double ux = -gTurnSin, uy = gTurnCos, side = ux < 0 ? -1 : 1;
-  double alongXi[16], offEta[16];
-  for (int k = 0; k < 8; ++k) {
-    const double t = 0.5 * (k + 1);
-    alongXi[2 * k] = t * ux + side, alongXi[2 * k + 1] = t * uy;
-    offEta[2 * k] = -t, offEta[2 * k + 1] = 0;
-  }
-  const double xiOff = side < 0 ? -7 : -2;
-  FigureLabels labels(false);
-  labels.Put(blue("$y_1$"), -2.2 * r - 1, -2.2 * r - 7, 0, 0, 0, 0);
-  labels.Put(blue("$x_1$"), -2, 2 * h + 2, 0, 0, 0, 0);
-  labels.Put(blue("$\\eta$"), -2.2 * r - 9, -2.2 * r + 1, 0, 0, offEta, 0, 0);
-  labels.Put(blue("$\\xi$"), -2.1 * h * gTurnSin + xiOff, 2.1 * h * gTurnCos, 0, 0, alongXi, 0, 0);
-  labels.Put(blue("$\\zeta$"), 1.9 * h * gTurnCos, 1.9 * h * gTurnSin, 0, 0, 0, 0);
 }
 
 void SolveShaftReactions() {
@@ -231,28 +278,7 @@ void Dynamics27Variant() {
   LoadShaftData();
   const ShaftData& s = gShaft;
   TexWriteLn("\\par");
-  BeginPicture(150, 97, -38, -29);
-  PutBox(s.p1 == 1 ? "scileft" : "scilr", 40, 0);
-  const int p2 = VariantParam2;
-  const double xr = kShaftRodPositions[p2 - 1];
-  static const double kRodEnd[4][2] = {{0, 20}, {-14, -14}, {0, -20}, {14, 14}};
-  const double xe = xr + kRodEnd[s.p3 - 1][0], ye = kRodEnd[s.p3 - 1][1];
-  MoveTo(xr, 0);
-  LineTo(xe, ye);
-  DrawDisk(xe, ye, 4);
-  PutBox("xyz", xr, 0);
-  PutBox("abcd", 0, 0);
-  static const double kBearings[3][4] = {{95, 99, 130, 132}, {5, 9, 130, 132}, {5, 9, 95, 97}};
-  const double* at = kBearings[p2 - 1];
-  PutBox("HingAB", at[0], 0);
-  PutBlueLabel("$A$", at[1], 6);
-  PutBox("HingAB", at[2], 0);
-  PutBlueLabel("$B$", at[3], 6);
-  PutBox("xyzo", at[0], 0);
-  SetLineWidth(1);
-  DrawLine(140, 0, 150, 0);
-  PutBlueLabel("$z$", 150, 2);
-  EndPicture();
+  DrawShaftFigure(s);
 
   SolveShaftReactions();
 

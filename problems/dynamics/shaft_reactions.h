@@ -2,8 +2,9 @@
 // cylinder and a rod with a point mass ("Динамика" tab, problem 27).
 #pragma once
 
-/// Draws the cylinder turned by the drawing angle (radians) with radius r
-/// and half-height h, its axes and the two angle marks α.
+/// Draws the cylinder's body turned by the drawing angle (radians) about
+/// its centre on the shaft: its near face, an ellipse of half-width r and
+/// half-height h, the far rim and the generators between them.
 void DrawTiltedCylinder(double angle, double r, double h);
 /// MoveTo / LineTo of (x, y) turned by the angle of the running DrawTiltedCylinder.
 void MoveToRotated(double x, double y);
@@ -13,7 +14,7 @@ void LineToRotated(double x, double y);
 /// answer tables (no line ends).
 void SolveShaftReactions();
 
-/// Head: the six saveboxes, both answer tables and the statement.
+/// Head: the bearing's savebox, both answer tables and the statement.
 void Dynamics27Head();
 /// One variant: the shaft figure, the answer rows, the data beside the figure.
 void Dynamics27Variant();

@@ -134,25 +134,24 @@ TEST_F(DynamicsFigureLettersTest, LettersClearOfTheDrawing) {
   }
 }
 
-// 27: the cylinder's axis names, drawn once in the head's saved boxes: xi
-// off its axis's end and left of it, clear of x_1; eta above the end of
-// the axis it shares with y_1, not at y_1's upper right, where it read as
-// y_1's exponent; both clear of every stroke and text.
-TEST_F(DynamicsFigureLettersTest, CylinderAxisNamesClearOfTheirAxes) {
-  struct Case {
-    const char* name;
-    double cost;
-  };
-  const Case cases[] = {
-      {"\\small \\Blue{$\\xi$}", 0},
-      {"\\small \\Blue{$\\eta$}", 0},
-  };
-  const std::string head = DynamicsHead(27).main;
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    const std::optional<double> cost = PutCostOnItsPicture(head, c.name);
-    ASSERT_TRUE(cost.has_value());
-    EXPECT_EQ(*cost, c.cost);
+// 27: the names of the axes, the bearings and the angles, placed after the
+// whole figure is drawn: none touched by a stroke, none reading with
+// another as one word (eta and y_1 share an axis's end, A stands by the
+// disk when a is short), at both tilts and every place of the rod.
+TEST_F(DynamicsFigureLettersTest, ShaftNamesClearOfTheDrawing) {
+  const VariantParams params[] = {{1, 1, 1, 1, 1}, {2, 2, 2, 1, 10}, {2, 3, 4, 6, 5}, {1, 3, 3, 1, 1}};
+  const char* const names[] = {"$\\xi$", "$\\eta$", "$x_1$", "$y_1$", "$\\zeta$", "$A$", "$B$", "$z$"};
+  DynamicsHead(27);
+  for (const VariantParams& p : params) {
+    const std::string main = DynamicsVariant(27, p).main;
+    for (const char* name : names) {
+      SCOPED_TRACE(::testing::Message() << p.p1 << p.p2 << p.p3 << p.p4 << p.p5 << " " << name);
+      const std::string put = std::string("\\small \\Blue{") + name + "}";
+      const std::optional<double> cost = PutCostOnItsPicture(main, put);
+      ASSERT_TRUE(cost.has_value());
+      EXPECT_LT(*cost, FreePlaceFinder::kThroughGlyph);
+      EXPECT_EQ(PutWordsOnItsPicture(main, put), 0);
+    }
   }
 }
 

@@ -21,6 +21,7 @@
 #include "shell/texout/channel.h"
 #include "tests/problems/dynamics/dynamics_test_support.h"
 #include "tests/problems/dynamics/dynamics_text_support.h"
+#include "tests/problems/mechcatalogue/catalogue_test_support.h"
 
 namespace {
 
@@ -687,8 +688,9 @@ ModelCase Mechanism08(const VariantParams& p, const std::string& t) {
   const double F = NumberAfter(t, "сила $F=") * ArrowDirection(t).y;
   m.loads.push_back({{}, Still, M, [](double q) { return q; }});
   m.loads.push_back({{0, F}, hinge});
-  const double s = NumberAfter(t, "\\sin\\varphi=");
-  return {m, p.p3 >= 5 ? M_PI - Asin(s) : Asin(s), NumberAfter(t, "\\dot\\varphi="), Ccw(t)};
+  // The mirrored figure gives the obtuse φ by its cosine.
+  const double q = p.p3 >= 5 ? std::acos(NumberAfter(t, "\\cos\\varphi=")) : Asin(NumberAfter(t, "\\sin\\varphi="));
+  return {m, q, NumberAfter(t, "\\dot\\varphi="), Ccw(t)};
 }
 
 // The slotted link: crank OA, the stone at A, the link moving with A's x,
@@ -940,8 +942,8 @@ std::vector<double> MarkedAngles(const std::string& main) {
 // hinge, at the printed angle (within a degree), in the quadrant of its
 // sign, and mark that angle with an arc between the drawn line and the
 // horizontal (mechanism 2: the press's vertical line of motion); mechanism
-// 8's mirrored figure (P3 >= 5) marks it from the other side, 180° less the
-// printed angle.
+// 8's mirrored figure (P3 >= 5) prints the obtuse angle's cosine and marks
+// that angle from the same side.
 TEST_F(LagrangeAccelTest, FiguresDrawThePrintedAngles) {
   DynamicsHead(13);
   for (int mechanism : {1, 2, 3, 4, 6, 7, 8, 9, 11, 13, 16}) {
@@ -959,6 +961,7 @@ TEST_F(LagrangeAccelTest, FiguresDrawThePrintedAngles) {
         sine = mechanism == 1                    ? NumberAfter(w.main, "\\sin(\\varphi)= ")
                : mechanism == 2                  ? NumberAfter(w.main, "\\sin\\alpha= ")
                : mechanism == 6 || mechanism == 7 ? NumberAfter(w.main, "\\sin\\alpha=")
+               : mechanism == 8 && p.p3 >= 5     ? std::sin(std::acos(NumberAfter(w.main, "\\cos\\varphi=")))
                : mechanism <= 8                  ? NumberAfter(w.main, "\\sin\\varphi=")
                : mechanism == 11                 ? NumberAfter(w.main, "\\sin\\alpha=") / 5
                : mechanism == 13                 ? std::sin(M_PI / 3)
@@ -968,7 +971,8 @@ TEST_F(LagrangeAccelTest, FiguresDrawThePrintedAngles) {
         ASSERT_TRUE(Has(w.main, "$\\varphi=\\pi/3$")) << w.main;
       }
       const double acute = std::asin(std::abs(sine)) * 180 / M_PI;
-      const double printed = mechanism == 8 && p.p3 >= 5 ? 180 - acute : acute;
+      const double printed =
+          mechanism == 8 && p.p3 >= 5 ? std::acos(NumberAfter(w.main, "\\cos\\varphi=")) * 180 / M_PI : acute;
       const std::vector<double> marked = MarkedAngles(w.main);
       ASSERT_EQ(marked.size(), 1u) << w.main;
       EXPECT_NEAR(marked[0], printed, 1) << w.main;
@@ -1049,7 +1053,7 @@ TEST_F(LagrangeAccelTest, RimHingeStandsAtTheAskedAngle) {
 
 // Mechanisms 1 and 6 draw the cylinder's radius to the rod AB as the printed
 // r to L (1 drew it 1.2 times too big at places, 6 drew a 2 m cylinder as
-// half of AB = 1 m), the disk no higher than the declared picture.
+// half of AB = 1 m), the disk inside the declared picture.
 TEST_F(LagrangeAccelTest, CylinderToRodAsPrinted) {
   DynamicsHead(13);
   static const std::regex header(R"(\\begin\{picture\}\(([\d.]+),([\d.]+)\)\((-?[\d.]+),(-?[\d.]+)\))");
@@ -1082,12 +1086,15 @@ TEST_F(LagrangeAccelTest, CylinderToRodAsPrinted) {
     ASSERT_EQ(disks.size(), 1u) << main;
     const Pt c{std::stod(disks[0][1]), std::stod(disks[0][2])};
     const double rad = std::stod(disks[0][3]) / 2;
-    if (p.p1 == 1) {  // 6 sets its width by the statement's column, not its ink
-      EXPECT_GE(c.x - rad, x0);
-      EXPECT_LE(c.x + rad, x0 + w);
-    }
+    EXPECT_GE(c.x - rad, x0);
+    EXPECT_LE(c.x + rad, x0 + w);
     EXPECT_GE(c.y - rad, y0);
     EXPECT_LE(c.y + rad, y0 + h);
+    if (p.p1 == 6) {  // its planes, guide and arrow too, plain and mirrored (the disk ran 40 past)
+      const Extent ink = DrawnExtent(FigureOf(main));
+      EXPECT_GE(ink.left, x0 - 1);
+      EXPECT_LE(ink.right, x0 + w + 1);
+    }
     std::vector<Pt> ends;  // A and B: the joints off the cylinder's axle
     for (std::sregex_iterator i(main.begin(), main.end(), joint), end; i != end; ++i) {
       const Pt q{std::stod((*i)[1]), std::stod((*i)[2])};

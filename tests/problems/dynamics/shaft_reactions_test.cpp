@@ -2,7 +2,10 @@
 // checked by Newton-Euler equations with the tensor of the turned cylinder.
 #include "problems/dynamics/shaft_reactions.h"
 
+#include <algorithm>
 #include <cmath>
+#include <numbers>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -10,6 +13,7 @@
 #include "tests/problems/dynamics/dynamics_test_support.h"
 #include "tests/problems/dynamics/dynamics_text_support.h"
 #include "tests/problems/dynamics/rigid_body_support.h"
+#include "tests/problems/mechcatalogue/catalogue_test_support.h"
 #include "tests/problems/problem_set_support.h"
 
 namespace {
@@ -43,9 +47,7 @@ TEST_F(ShaftReactionsTest, HeadOpensBothAnswerTables) {
             std::string::npos);
   EXPECT_NE(w.main.find("$\\sin\\alpha\\approx\\alpha$, $\\cos\\alpha\\approx1$."),
             std::string::npos);
-  for (const char* box : {"scileft", "scilr", "xyz", "xyzo", "abcd", "HingAB"}) {
-    EXPECT_EQ(CountOf(w.main, std::string("\\newsavebox{\\") + box + "}"), 1) << box;
-  }
+  EXPECT_EQ(CountOf(w.main, "\\newsavebox{\\HingAB}"), 1);
 }
 
 // Every variant: the tensor about A against the cylinder's principal tensor
@@ -117,6 +119,103 @@ TEST_F(ShaftReactionsTest, ReactionsSatisfyNewtonEuler) {
             EXPECT_NEAR(ya + yb, mass * (eps * xc - w2 * yc), tolF);
             EXPECT_NEAR(-l * yb, -txz * eps + tyz * w2, tolM);
             EXPECT_NEAR(l * xb, -tyz * eps - txz * w2, tolM);
+          }
+}
+
+// Every variant's written figure against its printed data: a : b : c
+// between the dimension line's ticks, the disk's radius R and the rod's
+// length L to the shaft's scale, the axes zeta and xi and both arcs turned
+// by alpha (upwards for P1 = 1, as the key's product of inertia takes it),
+// the bearings and the rod at their marks, and no ink outside the picture.
+TEST_F(ShaftReactionsTest, FigureDrawsThePrintedData) {
+  DynamicsHead(27);
+  static const std::regex mass(R"(\\put\((-?[\d.]+),(-?[\d.]+)\)\{\\circle\*)");
+  static const std::regex bearing(R"(\\put\((-?[\d.]+),0\)\{\\usebox\{\\HingAB\}\})");
+  for (int p1 = 1; p1 <= 2; ++p1)
+    for (int p2 = 1; p2 <= 3; ++p2)
+      for (int p3 = 1; p3 <= 4; ++p3)
+        for (int p4 = 1; p4 <= 6; ++p4)
+          for (int p5 = 1; p5 <= 10; p5 += 3) {
+            SCOPED_TRACE(::testing::Message() << p1 << " " << p2 << " " << p3 << " " << p4 << " "
+                                              << p5);
+            const std::string s = DynamicsVariant(27, {p1, p2, p3, p4, p5}).main;
+            const double a = NumberAfter(s, "$a="), b = NumberAfter(s, "$b="), c = NumberAfter(s, "$c=");
+            const double r = NumberAfter(s, "$R="), len = NumberAfter(s, "$L=");
+            const double alpha = NumberAfter(s, "\\alpha=") * (p1 == 1 ? 1 : -1);
+            const Drawing d = ReadDrawing(FigureOf(s));
+            EXPECT_EQ(PictureStrays(s), std::vector<std::string>{});
+
+            // The dimension line: the highest level line; its ticks cross it.
+            const Drawing::Segment* dim = nullptr;
+            for (const auto& path : d.paths) {
+              if (path.size() == 1 && path[0].y1 == path[0].y2 && (!dim || path[0].y1 > dim->y1)) dim = &path[0];
+            }
+            ASSERT_NE(dim, nullptr);
+            std::vector<double> ticks;
+            for (const auto& path : d.paths) {
+              const Drawing::Segment& t = path[0];
+              if (path.size() == 1 && t.x1 == t.x2 && std::min(t.y1, t.y2) < dim->y1 && std::max(t.y1, t.y2) > dim->y1) {
+                ticks.push_back(t.x1);
+              }
+            }
+            std::sort(ticks.begin(), ticks.end());
+            ASSERT_EQ(ticks.size(), 4u) << s;
+            const double unit = (ticks[3] - ticks[2]) / c;
+            EXPECT_NEAR((ticks[1] - ticks[0]) / unit, a, 0.02 * a);
+            EXPECT_NEAR((ticks[2] - ticks[1]) / unit, b, 0.02 * b);
+
+            // The disk's near face: the closed path of 30 chords about mark 2.
+            const std::vector<Drawing::Segment>* face = nullptr;
+            for (const auto& path : d.paths) {
+              if (path.size() == 30) face = &path;
+            }
+            ASSERT_NE(face, nullptr);
+            double cx = 0, cy = 0, far = 0;
+            for (const Drawing::Segment& e : *face) cx += e.x1 / 30, cy += e.y1 / 30;
+            for (const Drawing::Segment& e : *face) far = std::max(far, Distance(cx, cy, e.x1, e.y1));
+            EXPECT_NEAR(cx, ticks[1], 0.05);
+            EXPECT_NEAR(cy, 0, 0.05);
+            EXPECT_NEAR(far / unit, r, 0.03 * r);  // the face's half height, sampled
+
+            // zeta leaves the centre along the shaft, xi upwards, both turned
+            // by alpha; the two arcs about the centre span alpha.
+            int axes = 0, arcs = 0;
+            for (const auto& path : d.paths) {
+              const Drawing::Segment& e = path.front();
+              if (Distance(e.x1, e.y1, cx, cy) > 0.05) {
+                const double rad = Distance(e.x1, e.y1, cx, cy);
+                const Drawing::Segment& z = path.back();
+                const bool round = std::all_of(path.begin(), path.end(), [&](const Drawing::Segment& q) {
+                  return std::fabs(Distance(q.x2, q.y2, cx, cy) - rad) < 0.05;
+                });
+                if (path.size() < 8 || !round) continue;
+                const double span = std::atan2(z.y2 - cy, z.x2 - cx) - std::atan2(e.y1 - cy, e.x1 - cx);
+                EXPECT_NEAR(span, alpha, 0.005);
+                ++arcs;
+              } else if (path.size() == 1 && e.x2 - e.x1 > 10 && std::fabs(e.y2 - e.y1) > 0.01) {
+                EXPECT_NEAR(std::atan2(e.y2 - e.y1, e.x2 - e.x1), alpha, 0.005);
+                ++axes;
+              } else if (path.size() == 1 && e.y2 - e.y1 > 10 && std::fabs(e.x2 - e.x1) > 0.01) {
+                EXPECT_NEAR(std::atan2(e.x1 - e.x2, e.y2 - e.y1), alpha, 0.005);
+                ++axes;
+              }
+            }
+            EXPECT_EQ(axes, 2);
+            EXPECT_EQ(arcs, 2);
+
+            // The rod from its mark to the mass; A and B at theirs.
+            const int rodMark[3] = {0, 2, 3}, markA[3] = {2, 0, 0}, markB[3] = {3, 3, 2};
+            std::smatch m;
+            ASSERT_TRUE(std::regex_search(s, m, mass));
+            EXPECT_NEAR(Distance(ticks[rodMark[p2 - 1]], 0, std::stod(m[1]), std::stod(m[2])) / unit, len,
+                        0.02 * len);
+            std::vector<double> bearings;
+            for (std::sregex_iterator i(s.begin(), s.end(), bearing), end; i != end; ++i) {
+              bearings.push_back(std::stod((*i)[1]));
+            }
+            ASSERT_EQ(bearings.size(), 2u);
+            EXPECT_NEAR(bearings[0], ticks[markA[p2 - 1]], 0.05);
+            EXPECT_NEAR(bearings[1], ticks[markB[p2 - 1]], 0.05);
           }
 }
 
