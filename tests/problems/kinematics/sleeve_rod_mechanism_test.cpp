@@ -391,6 +391,82 @@ KinWritten Alt(const KinParams& p) {
   return KinVariant(14, p);
 }
 
+// The β mark at O, read from the picture: a saved mark's angle by its name
+// (A: cos β = 0.8, c: 0.6), or the span of the arc of radius 10 drawn about O.
+double BetaMarkAt(const std::string& main, Vec2 o) {
+  for (const char* box : {"ugaldc", "ugallc", "ugaldA", "ugallA"}) {
+    for (Vec2 at : Puts(main, std::string("\\usebox{\\") + box + "}")) {
+      if (Norm(at - o) < 0.5) return box[5] == 'c' ? 53.13 : 36.87;
+    }
+  }
+  double from = 360, to = -360;
+  for (const char* stroke : {"\\mt{", "\\pp{"}) {
+    for (std::size_t at = main.find(stroke); at != std::string::npos;
+         at = main.find(stroke, at + 1)) {
+      double x = 0, y = 0;
+      if (std::sscanf(main.c_str() + at + 4, "%lf}{%lf}", &x, &y) != 2) continue;
+      if (std::fabs(std::hypot(x - o.x, y - o.y) - 10) > 0.05) continue;
+      const double a = std::atan2(y - o.y, o.x - x) * 180 / kPi;  // 0 along -x
+      from = std::min(from, a), to = std::max(to, a);
+    }
+  }
+  return to - from;
+}
+
+// Drawn as printed, read from the written picture over every datum that
+// fixes the drawing: level 1 scheme 1's AB : BC and the crank OB at cos β
+// with its β mark; level 1 scheme 7's C on OB at OC : BC; scheme 8 of the
+// other levels with OA : AB as printed.
+TEST_F(SleeveRodTest, FiguresDrawThePrintedProportions) {
+  KinHead(14, 1);
+  for (int p2 = 1; p2 <= 2; ++p2) {
+    for (int p6 = 1; p6 <= 4; ++p6) {
+      for (int bits = 0; bits < 32; ++bits) {  // d1, d3, d4, d5, d6
+        const int p7 = 64 | (bits & 1) | (bits & 30) << 1;  // d7 keeps P7 off 0
+        SCOPED_TRACE(::testing::Message() << "scheme 1 P2 " << p2 << " P6 " << p6 << " P7 " << p7);
+        const KinWritten w = Level1({1, p2, 1, 1, 3, p6, p7});
+        const std::string data = AfterFigure(w.main);
+        const Vec2 a = LabelledPoint(w.main, "$A$"), b = LabelledPoint(w.main, "$B$");
+        const Vec2 c = LabelledPoint(w.main, "$C$"), o = LabelledPoint(w.main, "$O$");
+        const double ratio = Has(data, "$AB=3BC$") ? 3 : 1.0 / 3;
+        EXPECT_NEAR(Norm(b - a) / Norm(c - b), ratio, 0.03 * ratio);
+        const double beta = std::acos(Value(data, "\\cos\\beta=")) * 180 / kPi;
+        EXPECT_NEAR(std::atan2(std::fabs(o.y - b.y), std::fabs(o.x - b.x)) * 180 / kPi, beta, 1);
+        EXPECT_NEAR(BetaMarkAt(w.main, o), beta, 1);
+      }
+    }
+  }
+  for (int p6 = 1; p6 <= 4; ++p6) {
+    for (int p4 = 1; p4 <= 3; ++p4) {
+      for (int p7 = 1; p7 <= 128; ++p7) {  // d3..d8 set OC and BC
+        SCOPED_TRACE(::testing::Message() << "scheme 7 P4 " << p4 << " P6 " << p6 << " P7 " << p7);
+        const KinWritten w = Level1({7, 1, 1, p4, 3, p6, p7});
+        const std::string data = AfterFigure(w.main);
+        const double oc = Value(data, Has(data, "OC=BC=") ? "$OC=BC=" : "$OC=");
+        const double bc = Has(data, "OC=BC=") ? oc : Value(data, "$BC=");
+        const Vec2 o = LabelledPoint(w.main, "$O$"), b = LabelledPoint(w.main, "$B$");
+        const Vec2 c = LabelledPoint(w.main, "$C$");
+        EXPECT_NEAR(Norm(c - o) / Norm(b - c), oc / bc, 0.05 * oc / bc);
+      }
+    }
+  }
+  KinHead(14, 2);
+  for (int p2 = 1; p2 <= 2; ++p2) {
+    for (int p4 = 1; p4 <= 3; ++p4) {
+      for (int p6 = 1; p6 <= 4; ++p6) {
+        SCOPED_TRACE(::testing::Message() << "scheme 8 P2 " << p2 << " P4 " << p4 << " P6 " << p6);
+        const KinWritten w = Alt({8, p2, 1, p4, 1, p6, 1});
+        const std::string data = AfterFigure(w.main);
+        const Vec2 o = LabelledPoint(w.main, "$O$"), a = LabelledPoint(w.main, "$A$");
+        const Vec2 b = LabelledPoint(w.main, "$B$");
+        const double printed = Value(data, "$OA=") / Value(data, "$AB=");
+        EXPECT_NEAR(Norm(a - o) / Norm(b - a), printed, 0.03 * printed);
+      }
+    }
+  }
+}
+
+
 TEST_F(SleeveRodTest, OtherLevelsPinnedTexts) {
   KinHead(14, 2);
   struct Case {
