@@ -1052,6 +1052,330 @@ TEST_F(SleeveRodTest, OtherLevelsSchemes8And9AgainstTheRebuiltLinkage) {
   }
 }
 
+// ---------------------------------------------------------------- keys as drawn
+
+// A plane linkage read off a figure: rigid bodies that keep their drawn
+// shape (body 0 the ground), hinges where two bodies share a point, sleeves
+// that keep their rod's direction and hold a point on its line, and drives,
+// each a residual the positions at time t make zero.
+class DrawnLinkage {
+ public:
+  struct Pose {
+    double x = 0, y = 0, turn = 0;
+  };
+  using Poses = std::vector<Pose>;
+  using Drive = std::function<double(const Poses&, double)>;
+
+  int Body() { return bodies_++; }
+  void Hinge(int a, int b, Vec2 p) { hinges_.push_back({a, b, p}); }
+  // The sleeve keeps the direction of the rod's line r1 -> r2 and its point p on it.
+  int Sleeve(int sleeve, int rod, Vec2 p, Vec2 r1, Vec2 r2) {
+    sleeves_.push_back({sleeve, rod, p, r1, r2});
+    return static_cast<int>(sleeves_.size()) - 1;
+  }
+  void Turn(int body, std::function<double(double)> angle) {
+    drives_.push_back([body, angle](const Poses& q, double t) { return q[body].turn - angle(t); });
+  }
+  void Add(Drive d) { drives_.push_back(std::move(d)); }
+
+  static Vec2 Place(const Pose& q, Vec2 p) { return Vec2{q.x, q.y} + Rotated(p, {0, 0}, q.turn); }
+
+  Poses At(double t) const {
+    Poses q(bodies_);
+    const int n = 3 * (bodies_ - 1);
+    for (int it = 0; it < 40; ++it) {
+      const std::vector<double> f = Residuals(q, t);
+      double worst = 0;
+      for (double v : f) worst = std::max(worst, std::abs(v));
+      if (worst < 1e-12) break;
+      // Gauss-Newton on a numeric Jacobian: a parallelogram's repeated
+      // condition is consistent, the damping keeps its system regular.
+      std::vector<std::vector<double>> jac(f.size(), std::vector<double>(n));
+      for (int k = 0; k < n; ++k) {
+        Poses up = q, down = q;
+        Coordinate(up, k) += 1e-6;
+        Coordinate(down, k) -= 1e-6;
+        const std::vector<double> fu = Residuals(up, t), fd = Residuals(down, t);
+        for (std::size_t i = 0; i < f.size(); ++i) jac[i][k] = (fu[i] - fd[i]) / 2e-6;
+      }
+      std::vector<std::vector<double>> a(n, std::vector<double>(n + 1, 0));
+      for (int r = 0; r < n; ++r) {
+        for (int c = 0; c < n; ++c) {
+          for (std::size_t i = 0; i < f.size(); ++i) a[r][c] += jac[i][r] * jac[i][c];
+        }
+        a[r][r] += 1e-12;
+        for (std::size_t i = 0; i < f.size(); ++i) a[r][n] -= jac[i][r] * f[i];
+      }
+      for (int c = 0; c < n; ++c) {
+        int pivot = c;
+        for (int r = c + 1; r < n; ++r) {
+          if (std::abs(a[r][c]) > std::abs(a[pivot][c])) pivot = r;
+        }
+        std::swap(a[c], a[pivot]);
+        for (int r = 0; r < n; ++r) {
+          if (r == c || a[c][c] == 0) continue;
+          const double m = a[r][c] / a[c][c];
+          for (int k = c; k <= n; ++k) a[r][k] -= m * a[c][k];
+        }
+      }
+      for (int k = 0; k < n; ++k) Coordinate(q, k) += a[k][k] == 0 ? 0 : a[k][n] / a[k][k];
+    }
+    return q;
+  }
+
+  // The sleeve's travel along its rod.
+  double Travel(const Poses& q, int k) const {
+    const SleeveOn& s = sleeves_[k];
+    const Vec2 u = Rotated(s.r2 - s.r1, {0, 0}, q[s.rod].turn);
+    return Dot(Place(q[s.sleeve], s.p) - Place(q[s.rod], s.r1), u) / Norm(u);
+  }
+
+ private:
+  struct Joint {
+    int a, b;
+    Vec2 p;
+  };
+  struct SleeveOn {
+    int sleeve, rod;
+    Vec2 p, r1, r2;
+  };
+
+  static double& Coordinate(Poses& q, int k) {
+    Pose& pose = q[1 + k / 3];
+    return k % 3 == 0 ? pose.x : k % 3 == 1 ? pose.y : pose.turn;
+  }
+
+  std::vector<double> Residuals(const Poses& q, double t) const {
+    std::vector<double> f;
+    for (const Joint& j : hinges_) {
+      const Vec2 d = Place(q[j.a], j.p) - Place(q[j.b], j.p);
+      f.push_back(d.x);
+      f.push_back(d.y);
+    }
+    for (const SleeveOn& s : sleeves_) {
+      f.push_back(q[s.sleeve].turn - q[s.rod].turn);
+      const Vec2 u = Rotated(Unit(s.r2 - s.r1), {0, 0}, q[s.rod].turn);
+      f.push_back(Cross(u, Place(q[s.sleeve], s.p) - Place(q[s.rod], s.r1)));
+    }
+    for (const Drive& d : drives_) f.push_back(d(q, t));
+    return f;
+  }
+
+  int bodies_ = 1;
+  std::vector<Joint> hinges_;
+  std::vector<SleeveOn> sleeves_;
+  std::vector<Drive> drives_;
+};
+
+// The written page of one variant as a reader takes it: the printed data and
+// answer cells, and the picture's named points (rings and supports).
+struct Page {
+  KinWritten w;
+  std::string data;
+  std::vector<double> cells;
+  Vec2 At(const char* name) const { return LabelledPoint(w.main, name); }
+  // The support nearest p other than those listed (an unnamed rocker's foot).
+  Vec2 SupportNear(Vec2 p, std::initializer_list<Vec2> other) const {
+    Vec2 best{1e9, 1e9};
+    for (Vec2 s : Supports(w.main)) {
+      if (std::any_of(other.begin(), other.end(), [&](Vec2 o) { return Norm(s - o) < 0.5; })) continue;
+      if (Norm(s - p) < Norm(best - p)) best = s;
+    }
+    return best;
+  }
+};
+
+// p moved onto the line a-b (a ring drawn a little off its bar).
+Vec2 OntoLine(Vec2 p, Vec2 a, Vec2 b) {
+  const Vec2 u = Unit(b - a);
+  return a + Dot(p - a, u) * u;
+}
+
+// A level-1 reading: the linkage, the crank it turns at unit rate, the
+// sleeve whose travel is asked, and centimetres per picture unit.
+struct Level1Linkage {
+  DrawnLinkage linkage;
+  int crank = 0, sleeve = 0;
+  double scale = 1;
+};
+
+// The four-bar of the rockers from two supports to A and C, the coupler AC
+// carrying the sleeve B that the crank OB holds (schemes 1 and 4).
+Level1Linkage CrankOnCoupler(const Page& page, const char* crankLength) {
+  Level1Linkage m;
+  const Vec2 a = page.At("$A$"), b = page.At("$B$"), c = page.At("$C$"), o = page.At("$O$");
+  const Vec2 footA = page.SupportNear(a, {o}), footC = page.SupportNear(c, {o, footA});
+  DrawnLinkage& l = m.linkage;
+  const int rockA = l.Body(), coupler = l.Body(), rockC = l.Body(), sleeve = l.Body();
+  m.crank = l.Body();
+  l.Hinge(0, rockA, footA);
+  l.Hinge(rockA, coupler, a);
+  l.Hinge(coupler, rockC, c);
+  l.Hinge(rockC, 0, footC);
+  l.Hinge(0, m.crank, o);
+  l.Hinge(m.crank, sleeve, b);
+  m.sleeve = l.Sleeve(sleeve, coupler, b, a, c);
+  m.scale = Value(page.data, crankLength) / Norm(b - o);
+  return m;
+}
+
+// Scheme 3: the rod AC through the sleeve A on the fixed inclined guide,
+// held at D by the rocker from the support and carrying the sleeve B of the
+// crank OB. The guide's direction is the drawn one (the stroke beyond A).
+Level1Linkage Scheme3Drawn(const Page& page) {
+  Level1Linkage m;
+  const Vec2 a = page.At("$A$"), b = page.At("$B$"), o = page.At("$O$");
+  const Vec2 d = OntoLine(page.At("$D$"), a, b), foot = page.SupportNear(d, {o});
+  // The guide: the slope printed as tg α, turned as the drawn hatching end
+  // stands below or above A.
+  const double tga = Value(page.data, "\\tg\\alpha=");
+  Vec2 hatch{};
+  for (const char* m : {"\\strichl", "\\strichr"}) {
+    const std::size_t at = page.w.main.find(m);
+    if (at == std::string::npos) continue;
+    const std::size_t put = page.w.main.rfind("\\put(", at);
+    EXPECT_EQ(std::sscanf(page.w.main.c_str() + put, "\\put(%lf,%lf)", &hatch.x, &hatch.y), 2);
+  }
+  const Vec2 guide{hatch.x < a.x ? -1.0 : 1.0, (hatch.y < a.y ? -1.0 : 1.0) * tga};
+  DrawnLinkage& l = m.linkage;
+  const int rod = l.Body(), sleeveA = l.Body(), rocker = l.Body(), sleeveB = l.Body();
+  m.crank = l.Body();
+  l.Hinge(rod, sleeveA, a);
+  l.Sleeve(sleeveA, 0, a, a, a + guide);
+  l.Hinge(0, rocker, foot);
+  l.Hinge(rocker, rod, d);
+  l.Hinge(0, m.crank, o);
+  l.Hinge(m.crank, sleeveB, b);
+  m.sleeve = l.Sleeve(sleeveB, rod, b, a, b);
+  m.scale = Value(page.data, "$OB=") / Norm(b - o);
+  return m;
+}
+
+// Scheme 5: the angle piece CAB — the leg BC from the crank's end B down to
+// the corner C, the leg CA through the sleeve A rocking on its fixed hinge.
+// The corner stands under B and level with A (legs not given are upright
+// or level).
+Level1Linkage Scheme5Drawn(const Page& page) {
+  Level1Linkage m;
+  const Vec2 o = page.At("$O$"), b = page.At("$B$");
+  const std::vector<Vec2> sleeves = Puts(page.w.main, "\\usebox{\\muftaGoriz}");
+  EXPECT_EQ(sleeves.size(), 1u);
+  const Vec2 a = sleeves.empty() ? Vec2{} : sleeves[0], c{b.x, a.y};
+  DrawnLinkage& l = m.linkage;
+  const int piece = l.Body(), sleeve = l.Body();
+  m.crank = l.Body();
+  l.Hinge(0, m.crank, o);
+  l.Hinge(m.crank, piece, b);
+  l.Hinge(0, sleeve, a);
+  m.sleeve = l.Sleeve(sleeve, piece, a, c, a);
+  m.scale = Value(page.data, "$OB=") / Norm(b - o);
+  return m;
+}
+
+// Scheme 6: the crank OB with the sleeve C hinged at its middle, the bar
+// BA to A (a slider on its level ground, or on the rocker from the second
+// support), the rod AC from A through the sleeve.
+Level1Linkage Scheme6Drawn(const Page& page) {
+  Level1Linkage m;
+  const Vec2 o = page.At("$O$"), b = page.At("$B$"), a = page.At("$A$"), c = page.At("$C$");
+  DrawnLinkage& l = m.linkage;
+  const int bar = l.Body(), rod = l.Body(), foot = l.Body(), sleeve = l.Body();
+  m.crank = l.Body();
+  l.Hinge(0, m.crank, o);
+  l.Hinge(m.crank, bar, b);
+  l.Hinge(bar, rod, a);
+  l.Hinge(rod, foot, a);
+  if (Supports(page.w.main).size() == 2) {
+    l.Hinge(0, foot, page.SupportNear(a, {o}));
+  } else {
+    l.Sleeve(foot, 0, a, a, a + Vec2{1, 0});
+  }
+  l.Hinge(m.crank, sleeve, c);
+  m.sleeve = l.Sleeve(sleeve, rod, c, a, c);
+  m.scale = Value(page.data, Has(page.data, "OC=BC=") ? "$OC=BC=" : "$OC=") / Norm(c - o);
+  return m;
+}
+
+// Scheme 9: the parallelogram of the rocker from the second support, the
+// side AB and the crank OB; the rod DC from C on OB, held at D by the bar
+// AD, carries the sleeve E that the bar AE holds.
+Level1Linkage Scheme9Drawn(const Page& page) {
+  Level1Linkage m;
+  const Vec2 a = page.At("$A$"), b = page.At("$B$"), o = page.At("$O$");
+  const Vec2 c = OntoLine(page.At("$C$"), o, b), d = page.At("$D$"), e = page.At("$E$");
+  const Vec2 foot = page.SupportNear(a, {o});
+  DrawnLinkage& l = m.linkage;
+  const int rocker = l.Body(), side = l.Body(), ad = l.Body(), dc = l.Body(), ae = l.Body(),
+            sleeve = l.Body();
+  m.crank = l.Body();
+  l.Hinge(0, rocker, foot);
+  l.Hinge(rocker, side, a);
+  l.Hinge(side, m.crank, b);
+  l.Hinge(m.crank, 0, o);
+  l.Hinge(side, ad, a);
+  l.Hinge(ad, dc, d);
+  l.Hinge(dc, m.crank, c);
+  l.Hinge(side, ae, a);
+  l.Hinge(ae, sleeve, e);
+  m.sleeve = l.Sleeve(sleeve, dc, e, d, c);
+  m.scale = Value(page.data, "$AB=") / Norm(b - a);
+  return m;
+}
+
+// Level 1 read from the written page: the linkage as
+// drawn (its lengths scaled by one printed length), turned by its crank;
+// the answer is the sleeve's speed along its rod for the printed ω, or the
+// ω that gives the printed speed.
+TEST_F(SleeveRodTest, Level1KeysAsDrawn) {
+  KinHead(14, 1);
+  struct Scheme {
+    int scheme;
+    std::function<Level1Linkage(const Page&)> read;
+  };
+  const Scheme schemes[] = {
+      {1, [](const Page& p) { return CrankOnCoupler(p, "$OB="); }},
+      {3, Scheme3Drawn},
+      {4, [](const Page& p) { return CrankOnCoupler(p, "$OB="); }},
+      {5, Scheme5Drawn},
+      {6, Scheme6Drawn},
+      {9, Scheme9Drawn},
+  };
+  for (const Scheme& s : schemes) {
+    for (int p2 = 1; p2 <= 2; ++p2) {
+      for (int p4 = 1; p4 <= 3; ++p4) {
+        for (int p6 = 1; p6 <= 4; ++p6) {
+          for (int p7 : {1, 22, 45, 76, 107, 128}) {
+            SCOPED_TRACE(::testing::Message()
+                         << "scheme " << s.scheme << " P2 " << p2 << " P4 " << p4 << " P6 " << p6
+                         << " P7 " << p7);
+            Page page{Level1({s.scheme, p2, 5, p4, 3, p6, p7}), "", {}};
+            page.data = AfterFigure(page.w.main);
+            page.cells = Cells(page.w.ans);
+            ASSERT_EQ(page.cells.size(), 1u);
+            const Level1Linkage m = s.read(page);
+            const FiniteDifferenceMotion fd(
+                [&](double t) {
+                  DrawnLinkage l = m.linkage;
+                  l.Turn(m.crank, [](double time) { return time; });
+                  return std::vector<Vec2>{{l.Travel(l.At(t), m.sleeve), 0}};
+                },
+                1);
+            const double perOmega = m.scale * std::abs(fd.velocity[0].x);
+            if (Has(page.data, "$\\omega_{OB}=")) {
+              EXPECT_NEAR(page.cells[0], perOmega * Value(page.data, "$\\omega_{OB}="),
+                          0.01 * page.cells[0]);
+            } else {
+              const std::size_t given = page.data.find('=', page.data.find("$v_"));
+              const double v = std::strtod(page.data.c_str() + given + 1, nullptr);
+              EXPECT_NEAR(page.cells[0], v / perOmega, 0.01 * page.cells[0]);
+            }
+          }
+        }
+      }
+    }
+  }
+}
+
 // ---------------------------------------------------------------- runs
 
 TEST(SleeveRodSets, EveryLevelMakesSoundSets) { ExpectEverySetSound(6, {14}); }
