@@ -1376,6 +1376,192 @@ TEST_F(SleeveRodTest, Level1KeysAsDrawn) {
   }
 }
 
+// A reading of the other levels: the linkage with its printed drives, the
+// sleeve whose travel is asked, centimetres per unit of its coordinates,
+// and the bodies whose signed ω fill the cells after the two magnitudes.
+struct AltLinkage {
+  DrawnLinkage linkage;
+  int sleeve = 0;
+  double scale = 1;
+  std::vector<int> turning;
+};
+
+// The body turns at the printed ω and ε (z towards the reader: counter-
+// clockwise in the picture).
+void TurnAsPrinted(DrawnLinkage& l, int body, const Page& page, const std::string& link) {
+  const double omega = Value(page.data, "\\omega_{" + link + " z}="),
+               eps = Value(page.data, "\\varepsilon_{" + link + " z}=");
+  l.Turn(body, [omega, eps](double t) { return omega * t + eps * t * t / 2; });
+}
+
+// Scheme 3: the rod OA turning about O, the sleeve B on it, the bar BC to
+// the slider C that runs along its ground at the printed v_C, in the sense
+// of the drawn arrow.
+AltLinkage AltScheme3Drawn(const Page& page) {
+  AltLinkage m;
+  const Vec2 o = page.At("$O$"), b = page.At("$B$"), c = page.At("$C$");
+  const std::size_t arrow = page.w.main.find("\\vector(");
+  Vec2 sense{};
+  EXPECT_EQ(std::sscanf(page.w.main.c_str() + arrow, "\\vector(%lf,%lf)", &sense.x, &sense.y), 2);
+  m.scale = Value(page.data, "$OB=") / Norm(b - o);
+  const double vc = Value(page.data, "$v_C=") / m.scale;
+  DrawnLinkage& l = m.linkage;
+  const int rod = l.Body(), sleeve = l.Body(), bar = l.Body(), slider = l.Body();
+  l.Hinge(0, rod, o);
+  l.Hinge(sleeve, bar, b);
+  m.sleeve = l.Sleeve(sleeve, rod, b, o, b);
+  l.Hinge(bar, slider, c);
+  l.Sleeve(slider, 0, c, c, c + sense);
+  l.Add([slider, c, sense, vc](const DrawnLinkage::Poses& q, double t) {
+    return Dot(DrawnLinkage::Place(q[slider], c) - c, Unit(sense)) - vc * t;
+  });
+  TurnAsPrinted(l, rod, page, "OA");
+  m.turning = {bar};
+  return m;
+}
+
+// Scheme 5: the slider-crank O-A-C with the rod AC, and the crank OB whose
+// sleeve B slides on AC; either crank is the given one. Built to the printed
+// OA = OB = AC = 2.5 and OC = 3 on the drawn sides.
+AltLinkage AltScheme5Drawn(const Page& page) {
+  AltLinkage m;
+  const Vec2 o = page.At("$O$");
+  const Vec2 c = o + 3 * Unit(page.At("$C$") - o);
+  const Vec2 a = CircleCircle(o, 2.5, c, 2.5, o + (3 / Norm(page.At("$C$") - o)) * (page.At("$A$") - o));
+  const Vec2 b = CircleLine(o, 2.5, a, c - a, o + (3 / Norm(page.At("$C$") - o)) * (page.At("$B$") - o));
+  DrawnLinkage& l = m.linkage;
+  const int oa = l.Body(), ac = l.Body(), slider = l.Body(), ob = l.Body(), sleeve = l.Body();
+  l.Hinge(0, oa, o);
+  l.Hinge(oa, ac, a);
+  l.Hinge(ac, slider, c);
+  l.Sleeve(slider, 0, c, o, c);
+  l.Hinge(0, ob, o);
+  l.Hinge(ob, sleeve, b);
+  m.sleeve = l.Sleeve(sleeve, ac, b, a, c);
+  if (Has(page.data, "\\omega_{OA z}")) {
+    TurnAsPrinted(l, oa, page, "OA");
+  } else {
+    TurnAsPrinted(l, ob, page, "OB");
+  }
+  return m;
+}
+
+// Scheme 6: the rhombus OECD on the supports O and D, A on EC, the bar AB
+// to the sleeve B on the rod DC.
+AltLinkage AltScheme6Drawn(const Page& page) {
+  AltLinkage m;
+  const Vec2 o = page.At("$O$"), d = page.At("$D$"), e = page.At("$E$"), c = page.At("$C$");
+  const Vec2 a = OntoLine(page.At("$A$"), e, c), b = page.At("$B$");
+  DrawnLinkage& l = m.linkage;
+  const int oe = l.Body(), ec = l.Body(), dc = l.Body(), ab = l.Body(), sleeve = l.Body();
+  l.Hinge(0, oe, o);
+  l.Hinge(oe, ec, e);
+  l.Hinge(ec, dc, c);
+  l.Hinge(dc, 0, d);
+  l.Hinge(ec, ab, a);
+  l.Hinge(ab, sleeve, b);
+  m.sleeve = l.Sleeve(sleeve, dc, b, d, c);
+  TurnAsPrinted(l, oe, page, "OE");
+  m.scale = Value(page.data, "$AB=AC=") / Norm(c - a);
+  return m;
+}
+
+// Scheme 7: the crank OB with A at its middle, the bar AC to the slider C on
+// the level through O, the upright rod on C through the sleeve B of the crank.
+AltLinkage AltScheme7Drawn(const Page& page) {
+  AltLinkage m;
+  const Vec2 o = page.At("$O$"), b = page.At("$B$"), c = page.At("$C$");
+  const Vec2 a = 0.5 * (o + b);
+  DrawnLinkage& l = m.linkage;
+  const int ob = l.Body(), ac = l.Body(), slider = l.Body(), sleeve = l.Body();
+  l.Hinge(0, ob, o);
+  l.Hinge(ob, ac, a);
+  l.Hinge(ac, slider, c);
+  l.Sleeve(slider, 0, c, o, c);
+  l.Hinge(ob, sleeve, b);
+  m.sleeve = l.Sleeve(sleeve, slider, b, c, b);
+  TurnAsPrinted(l, ob, page, "OB");
+  m.scale = Value(page.data, "$OA=AB=AC=") / Norm(a - o);
+  return m;
+}
+
+// Schemes 8 and 9: the crank OA, the bar AB to the slider B on a rod that a
+// fixed guide lets move only along itself; that rod carries the sleeve (where
+// the rod through A meets it) in which the rod hinged at A keeps its
+// direction square to it. Scheme 8's guide rod is level, 9's upright.
+AltLinkage AltCrankAndGuidedRod(const Page& page) {
+  AltLinkage m;
+  const std::vector<Vec2> hinges = Supports(page.w.main), joints = Joints(page.w.main);
+  EXPECT_EQ(hinges.size(), 1u);
+  EXPECT_EQ(joints.size(), 2u);
+  const Vec2 o = hinges.at(0);
+  // A is the ring level with O (the crank drawn level), B the other.
+  const bool aFirst = std::abs(joints.at(0).y - o.y) < 0.5;
+  const Vec2 a = joints.at(aFirst ? 0 : 1), b = joints.at(aFirst ? 1 : 0);
+  const bool level = page.w.main.find("\\strichl") == std::string::npos;  // scheme 8
+  const Vec2 along = level ? Vec2{1, 0} : Vec2{0, 1}, across{along.y, along.x};
+  const Vec2 sleeveAt = level ? Vec2{a.x, b.y} : Vec2{b.x, a.y};
+  DrawnLinkage& l = m.linkage;
+  const int crank = l.Body(), ab = l.Body(), guided = l.Body(), rod = l.Body(), slider = l.Body();
+  l.Hinge(0, crank, o);
+  l.Hinge(crank, ab, a);
+  l.Hinge(crank, rod, a);
+  l.Sleeve(guided, 0, sleeveAt, sleeveAt, sleeveAt + along);
+  l.Sleeve(guided, rod, sleeveAt, a, a + across);
+  l.Hinge(ab, slider, b);
+  m.sleeve = l.Sleeve(slider, guided, b, sleeveAt, sleeveAt + along);
+  TurnAsPrinted(l, crank, page, "OA");
+  m.scale = Value(page.data, "$AB=") / Norm(b - a);
+  return m;
+}
+
+// The other levels' schemes not read elsewhere, from the written page: the
+// sleeve's speed and acceleration along its rod and the signed ω cells by
+// small steps of the drawn linkage under the printed drives.
+TEST_F(SleeveRodTest, OtherLevelsKeysAsDrawn) {
+  KinHead(14, 2);
+  struct Scheme {
+    int scheme;
+    std::function<AltLinkage(const Page&)> read;
+  };
+  const Scheme schemes[] = {
+      {3, AltScheme3Drawn},      {5, AltScheme5Drawn},      {6, AltScheme6Drawn},
+      {7, AltScheme7Drawn},      {8, AltCrankAndGuidedRod}, {9, AltCrankAndGuidedRod},
+  };
+  for (const Scheme& s : schemes) {
+    for (int p6 = 1; p6 <= 4; ++p6) {
+      for (auto [p2, p3, p4, p5, p7] : std::initializer_list<std::array<int, 5>>{
+               {1, 1, 1, 1, 1}, {2, 6, 2, 3, 24}, {1, 12, 3, 4, 31}, {2, 9, 1, 2, 8}, {1, 7, 2, 1, 16}}) {
+        SCOPED_TRACE(::testing::Message() << "scheme " << s.scheme << " P2 " << p2 << " P3 " << p3
+                                          << " P4 " << p4 << " P5 " << p5 << " P6 " << p6
+                                          << " P7 " << p7);
+        Page page{Alt({s.scheme, p2, p3, p4, p5, p6, p7}), "", {}};
+        page.data = AfterFigure(page.w.main);
+        page.cells = Cells(page.w.ans);
+        const AltLinkage m = s.read(page);
+        std::vector<Vec2> at0;
+        const FiniteDifferenceMotion fd(
+            [&](double t) {
+              const DrawnLinkage::Poses q = m.linkage.At(t);
+              std::vector<Vec2> out{{m.linkage.Travel(q, m.sleeve), 0}};
+              for (int body : m.turning) out.push_back({q[body].turn, 0});
+              return out;
+            },
+            1);
+        ASSERT_GE(page.cells.size(), 2 + m.turning.size()) << page.w.ans;
+        const double v = m.scale * fd.velocity[0].x, a = m.scale * fd.acceleration[0].x;
+        // Whole keys; the picture's two decimals leave a few hundredths
+        // where large terms cancel.
+        EXPECT_NEAR(page.cells[0], std::abs(v), 0.005 * std::abs(v) + 0.05);
+        EXPECT_NEAR(page.cells[1], std::abs(a), 0.005 * std::abs(a) + 0.05);
+        for (std::size_t i = 0; i < m.turning.size(); ++i) {
+          EXPECT_NEAR(page.cells[2 + i], fd.velocity[1 + i].x, 1e-3 * (1 + std::abs(page.cells[2 + i])));
+        }
+      }
+    }
+  }
+}
+
 // ---------------------------------------------------------------- runs
 
 TEST(SleeveRodSets, EveryLevelMakesSoundSets) { ExpectEverySetSound(6, {14}); }
