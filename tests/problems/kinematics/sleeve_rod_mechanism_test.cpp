@@ -1197,6 +1197,7 @@ struct Level1Linkage {
   DrawnLinkage linkage;
   int crank = 0, sleeve = 0;
   double scale = 1;
+  double crankSense = 1;  // the drawn sense of the crank's rotation
 };
 
 // The four-bar of the rockers from two supports to A and C, the coupler AC
@@ -1322,6 +1323,46 @@ Level1Linkage Scheme9Drawn(const Page& page) {
   return m;
 }
 
+// The sense of a rotation mark at p: +1 counter-clockwise, -1 clockwise.
+double MarkedSense(const std::string& main, Vec2 p) {
+  for (const char* box : {"Umomentp", "MmentpLeftdplu", "Lmmp", "bMmentpLeftp"}) {
+    for (Vec2 at : Puts(main, std::string("\\usebox{\\") + box + "}")) {
+      if (Norm(at - p) < 0.5) return 1;
+    }
+  }
+  for (const char* box : {"Umomentm", "MmentpLeftdmin", "Lmmm", "bMmentpLeftm"}) {
+    for (Vec2 at : Puts(main, std::string("\\usebox{\\") + box + "}")) {
+      if (Norm(at - p) < 0.5) return -1;
+    }
+  }
+  ADD_FAILURE() << "no rotation mark at " << p.x << "," << p.y;
+  return 0;
+}
+
+// Scheme 8: two cranks, OB and the rod CD about the fixed D, each in its
+// marked sense; BA and CA meet at A, and the bar AE holds the sleeve E on CD.
+Level1Linkage Scheme8Drawn(const Page& page) {
+  Level1Linkage m;
+  const Vec2 o = page.At("$O$"), b = page.At("$B$"), a = page.At("$A$"), d = page.At("$D$");
+  const Vec2 e = page.At("$E$"), c = OntoLine(page.At("$C$"), d, e);
+  DrawnLinkage& l = m.linkage;
+  const int ba = l.Body(), ca = l.Body(), rod = l.Body(), ae = l.Body(), sleeve = l.Body();
+  m.crank = l.Body();
+  l.Hinge(0, m.crank, o);
+  l.Hinge(m.crank, ba, b);
+  l.Hinge(ba, ca, a);
+  l.Hinge(ca, rod, c);
+  l.Hinge(rod, 0, d);
+  l.Hinge(ba, ae, a);
+  l.Hinge(ae, sleeve, e);
+  m.sleeve = l.Sleeve(sleeve, rod, e, d, c);
+  const double omegaCd = MarkedSense(page.w.main, d) * Value(page.data, "\\omega_{CD}=");
+  l.Turn(rod, [omegaCd](double t) { return omegaCd * t; });
+  m.crankSense = MarkedSense(page.w.main, o);
+  m.scale = Value(page.data, "$CD=") / Norm(c - d);
+  return m;
+}
+
 // Level 1 read from the written page: the linkage as
 // drawn (its lengths scaled by one printed length), turned by its crank;
 // the answer is the sleeve's speed along its rod for the printed ω, or the
@@ -1338,6 +1379,7 @@ TEST_F(SleeveRodTest, Level1KeysAsDrawn) {
       {4, [](const Page& p) { return CrankOnCoupler(p, "$OB="); }},
       {5, Scheme5Drawn},
       {6, Scheme6Drawn},
+      {8, Scheme8Drawn},
       {9, Scheme9Drawn},
   };
   for (const Scheme& s : schemes) {
@@ -1353,21 +1395,26 @@ TEST_F(SleeveRodTest, Level1KeysAsDrawn) {
             page.cells = Cells(page.w.ans);
             ASSERT_EQ(page.cells.size(), 1u);
             const Level1Linkage m = s.read(page);
-            const FiniteDifferenceMotion fd(
-                [&](double t) {
-                  DrawnLinkage l = m.linkage;
-                  l.Turn(m.crank, [](double time) { return time; });
-                  return std::vector<Vec2>{{l.Travel(l.At(t), m.sleeve), 0}};
-                },
-                1);
-            const double perOmega = m.scale * std::abs(fd.velocity[0].x);
+            // The sleeve's speed when the crank turns at omega (in its drawn
+            // sense, where the figure marks one).
+            auto speed = [&](double omega) {
+              const FiniteDifferenceMotion fd(
+                  [&](double t) {
+                    DrawnLinkage l = m.linkage;
+                    const double rate = m.crankSense * omega;
+                    l.Turn(m.crank, [rate](double time) { return rate * time; });
+                    return std::vector<Vec2>{{l.Travel(l.At(t), m.sleeve), 0}};
+                  },
+                  1, 0, 1e-3 / (1 + std::abs(omega)));  // steps of a thousandth of a radian
+              return m.scale * std::abs(fd.velocity[0].x);
+            };
             if (Has(page.data, "$\\omega_{OB}=")) {
-              EXPECT_NEAR(page.cells[0], perOmega * Value(page.data, "$\\omega_{OB}="),
+              EXPECT_NEAR(page.cells[0], speed(Value(page.data, "$\\omega_{OB}=")),
                           0.01 * page.cells[0]);
             } else {
               const std::size_t given = page.data.find('=', page.data.find("$v_"));
               const double v = std::strtod(page.data.c_str() + given + 1, nullptr);
-              EXPECT_NEAR(page.cells[0], v / perOmega, 0.01 * page.cells[0]);
+              EXPECT_NEAR(speed(page.cells[0]), v, 0.01 * v);
             }
           }
         }
