@@ -239,14 +239,17 @@ class Variant {
         omega_ = 5 * w0_;
         SetPoint(1, p, 0);
         SetPoint(2, 0, q);
-        SetPoint(3, a, q);
         SetPoint(4, 2 * a, q);
         SetPoint(6, p + 2 * a, 0);
-        // C parts OB as the printed OC : BC.
+        // C parts OB as the printed OC : BC; the bar from C meets AB at the
+        // sleeve at the printed tg γ = 1/p.
         const double f = static_cast<double>(oc_) / (oc_ + bc_);
         SetPoint(5, PointX[6] + f * (PointX[4] - PointX[6]), PointY[6] + f * (PointY[4] - PointY[6]));
+        SetPoint(3, PointX[5] - p * (q - PointY[5]), q);
         MirrorPointsByCode(vp(6), 6);
-        v_ = w0_ * bc_ * q;
+        // The sleeve runs along AB as C's velocity relative to AB, less
+        // what the bar's tilt takes: ω·BC·(sin α − cos α·tg γ).
+        v_ = w0_ * bc_ * (q - 1);
         break;
       }
       case 8: {
@@ -570,6 +573,13 @@ class Variant {
     const double a0 = (kPi - phi) * (sx_ + 1) / 2;
     DrawAngleArc(0, "\\alpha", -sx_, X(6), Y(6), a0, a0 + phi, 12, 0);
     DrawLine(X(6) - 1.5 * sx_, Y(6), X(6) - 21 * sx_, Y(6));
+    // γ between AB and the bar down to C, its arc past the sleeve's end and
+    // its letter under the bar.
+    const double toB = X(4) > X(3) ? 0 : kPi, toC = std::atan2(Y(5) - Y(3), X(5) - X(3));
+    const double gap = std::remainder(toC - toB, 2 * kPi);
+    DrawArc(0, X(3), Y(3), std::min(toB, toB + gap), std::max(toB, toB + gap), 16);
+    const double m = toB + gap * 2.4;
+    PutScriptText("$\\gamma$", X(3) + 18 * std::cos(m) - 2.5, Y(3) + 18 * std::sin(m) - 1.5);
   }
 
   void Figure8() {
@@ -680,11 +690,11 @@ class Variant {
                       m_);
         break;
       case 7:
+        TexWrite("\\vskip2mm    $\\tg\\gamma=1/" + std::to_string(p_) + "$,");
         if (oc_ == bc_) {
-          TexTextNum2Ln("\\vskip2mm    $\\cos\\alpha=", "$, $OC=BC=", "$, ", cosine, bc_);
+          TexTextNum2Ln(" $\\cos\\alpha=", "$, $OC=BC=", "$, ", cosine, bc_);
         } else {
-          TexTextNum3Ln("\\vskip2mm    $\\cos\\alpha=", "$, $OC=", "$, $BC=", "$, ", cosine, oc_,
-                        bc_);
+          TexTextNum3Ln(" $\\cos\\alpha=", "$, $OC=", "$, $BC=", "$, ", cosine, oc_, bc_);
         }
         break;
       case 8:

@@ -1297,6 +1297,30 @@ Level1Linkage Scheme6Drawn(const Page& page) {
   return m;
 }
 
+// Scheme 7: the parallelogram of the rocker from the second support, the
+// side AB and the crank OB; the sleeve on AB held by the bar from C on OB.
+Level1Linkage Scheme7Drawn(const Page& page) {
+  Level1Linkage m;
+  const Vec2 a = page.At("$A$"), b = page.At("$B$"), o = page.At("$O$");
+  const Vec2 c = OntoLine(page.At("$C$"), o, b), foot = page.SupportNear(a, {o});
+  Vec2 s{};
+  for (Vec2 j : Joints(page.w.main)) {
+    if (std::abs(Cross(Unit(b - a), j - a)) < 0.5 && Norm(j - a) > 1 && Norm(j - b) > 1) s = j;
+  }
+  DrawnLinkage& l = m.linkage;
+  const int rocker = l.Body(), side = l.Body(), bar = l.Body(), sleeve = l.Body();
+  m.crank = l.Body();
+  l.Hinge(0, rocker, foot);
+  l.Hinge(rocker, side, a);
+  l.Hinge(side, m.crank, b);
+  l.Hinge(m.crank, 0, o);
+  l.Hinge(m.crank, bar, c);
+  l.Hinge(bar, sleeve, s);
+  m.sleeve = l.Sleeve(sleeve, side, s, a, b);
+  m.scale = Value(page.data, Has(page.data, "OC=BC=") ? "$OC=BC=" : "$OC=") / Norm(c - o);
+  return m;
+}
+
 // Scheme 9: the parallelogram of the rocker from the second support, the
 // side AB and the crank OB; the rod DC from C on OB, held at D by the bar
 // AD, carries the sleeve E that the bar AE holds.
@@ -1379,6 +1403,7 @@ TEST_F(SleeveRodTest, Level1KeysAsDrawn) {
       {4, [](const Page& p) { return CrankOnCoupler(p, "$OB="); }},
       {5, Scheme5Drawn},
       {6, Scheme6Drawn},
+      {7, Scheme7Drawn},
       {8, Scheme8Drawn},
       {9, Scheme9Drawn},
   };
