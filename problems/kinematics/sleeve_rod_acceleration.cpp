@@ -1,6 +1,7 @@
 // Problem 14 of the "Кинематика" tab above level 1, "Механизм с муфтой (2)":
 // nine sleeve mechanisms with a given angular velocity and acceleration; the
 // sleeve's speed and acceleration relative to its rod are asked.
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <numbers>
@@ -528,9 +529,12 @@ class Variant {
   void Scheme8() {
     const int p = VariantParam2 + 2, q = 5 - VariantParam2, k1 = k_ + 1, m = VariantParam5;
     const int oa = q * k1, omega = m * (p - 1), eps = -VariantParam3 * p * p - vp6();
-    SetPoint(1, -80, 10 * p);
-    SetPoint(2, 0, 10 * p);
-    SetPoint(3, -10 * q, 0);
+    // OA and AB = 5 to one scale: 10 units a centimetre, less for a long
+    // OA so the figure keeps its width.
+    const double u = std::min(10.0, 96.0 / oa);
+    SetPoint(1, -u * oa, u * p);
+    SetPoint(2, 0, u * p);
+    SetPoint(3, -u * q, 0);
     SetPoint(4, 0, 0);
     SetPoint(5, 0, 10);
     SetPoint(6, 0, -10);

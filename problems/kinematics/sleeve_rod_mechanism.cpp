@@ -153,14 +153,18 @@ class Variant {
     switch (scheme_) {
       case 1: {
         m_ = vp4;
-        const int a = (d(1) + 2) * (2 * d(3) - 1), b = 2 * (2 * d(4) - 1);
-        const double x3 = 3.5 * d(5) + 2;
+        // With B next to C the crank rises over C's rocker: that rocker's
+        // foot goes below, off the crank.
+        const int a = (d(1) + 2) * (2 * d(3) - 1), b = d(5) == 1 ? 2 : 2 * (2 * d(4) - 1);
+        // B splits AC = 8 as printed (AB = 3BC or BC = 3AB); the crank
+        // leans at the printed cos β = p/5.
+        const double x3 = d(5) == 1 ? 6 : 2;
         SetPoint(1, -a, a);
         SetPoint(2, 0, 0);
         SetPoint(3, x3, 0);
         SetPoint(4, 8, 0);
         SetPoint(5, 8 - b, -b);
-        SetPoint(6, x3 + 3.4 + d(6), 4.4 - d(6));
+        SetPoint(6, x3 + 1.1 * p, 1.1 * q);
         MirrorYWhen(6);
         v_ = omega_ * m_ * (2 * p + (1 - 2 * d(5)) * q);
         break;
@@ -235,12 +239,17 @@ class Variant {
         omega_ = 5 * w0_;
         SetPoint(1, p, 0);
         SetPoint(2, 0, q);
-        SetPoint(3, a, q);
         SetPoint(4, 2 * a, q);
         SetPoint(6, p + 2 * a, 0);
-        SetMidpoint(5, 4, 6);
+        // C parts OB as the printed OC : BC; the bar from C meets AB at the
+        // sleeve at the printed tg γ = 1/p.
+        const double f = static_cast<double>(oc_) / (oc_ + bc_);
+        SetPoint(5, PointX[6] + f * (PointX[4] - PointX[6]), PointY[6] + f * (PointY[4] - PointY[6]));
+        SetPoint(3, PointX[5] - p * (q - PointY[5]), q);
         MirrorPointsByCode(vp(6), 6);
-        v_ = w0_ * bc_ * q;
+        // The sleeve runs along AB as C's velocity relative to AB, less
+        // what the bar's tilt takes: ω·BC·(sin α − cos α·tg γ).
+        v_ = w0_ * bc_ * (q - 1);
         break;
       }
       case 8: {
@@ -357,7 +366,7 @@ class Variant {
     FixedUnless(!down5, 5);
     PutBoxAtPoint(5, down5 ? (sy_ == 1 ? "ugalgB" : "ugallB") : (sy_ == 1 ? "ugaldB" : "ugalnB"));
     FixedUnless(Y(6) > Y(3), 6);
-    if (d(6) == 0 && sy_ == 1) {
+    if (p_ == 3 && sy_ == 1) {
       // The saved mark "ugaldc" sets beta against its side; drawn here, the
       // letter stands 15 units out in the opening, clear of side and arc.
       const double x = X(6), y = Y(6), beta = std::atan(4.0 / 3), m = std::numbers::pi + beta / 2;
@@ -366,7 +375,7 @@ class Variant {
       DrawLine(x - 1, y, x - 14, y);
       PutScriptText("$\\beta$", x + 15 * std::cos(m) - 2.5, y + 15 * std::sin(m) - 1.5);
     } else {
-      PutBoxAtPoint(6, d(6) == 0 ? "ugallc" : (sy_ == 1 ? "ugaldA" : "ugallA"));
+      PutBoxAtPoint(6, p_ == 3 ? "ugallc" : (sy_ == 1 ? "ugaldA" : "ugallA"));
     }
     Thick();
     DrawLine(X(2) + 1.5, Y(2), X(3) - 9, Y(3));
@@ -377,7 +386,9 @@ class Variant {
     DrawBarBetweenHinges(3, 6);
     DrawBarBetweenHinges(5, 4);
     PutLabel("$A$", X(2) - 4, Y(2) - 8);
-    PutLabel("$B$", X(3) - 5, Y(3) - 11);
+    // B's letter over the sleeve, off the crank: under it a rocker's
+    // support may stand, at the letter's own distance.
+    PutLabel("$B$", X(3) - 8, sy_ == 1 ? Y(3) + 5 : Y(3) - 10);
     PutLabel("$C$", X(4) + 4, Y(4) - 2);
     PutLabel("$O$", X(6) + 3, Y(6) - 2 - 2 * sy_);
   }
@@ -548,17 +559,27 @@ class Variant {
     BlueClose();
     DrawBarBetweenHinges(1, 2);
     DrawBarBetweenHinges(4, 6);
-    PointX[5] = PointX[5] - 1.4 * sx_;
     DrawJoint(5);
     DrawBarBetweenHinges(3, 5);
     PutLabel("$A$", X(2) - 6 * sx_ - 3, Y(2) - 3);
-    PutLabel("$C$", X(5) + 8 * sx_ - 5, Y(5) - 3 + 2 * sy_);
+    // C off OB on the side away from the arc of α: near O, beside the bar,
+    // the two letters read as one word.
+    const double dx = X(4) - X(6), dy = Y(4) - Y(6), len = std::hypot(dx, dy);
+    const double side = -dy * sx_ > 0 ? 1 : -1;
+    PutLabel("$C$", X(5) - 7 * side * dy / len - 3, Y(5) + 7 * side * dx / len - 3);
     PutLabel("$O$", X(6) + 7 * sx_ - 3, Y(6) - 3);
     PutLabel("$B$", X(4) + 7 * sx_ - 3, Y(4) - 3 + sy_);
     Thin();
     const double a0 = (kPi - phi) * (sx_ + 1) / 2;
     DrawAngleArc(0, "\\alpha", -sx_, X(6), Y(6), a0, a0 + phi, 12, 0);
     DrawLine(X(6) - 1.5 * sx_, Y(6), X(6) - 21 * sx_, Y(6));
+    // γ between AB and the bar down to C, its arc past the sleeve's end and
+    // its letter under the bar.
+    const double toB = X(4) > X(3) ? 0 : kPi, toC = std::atan2(Y(5) - Y(3), X(5) - X(3));
+    const double gap = std::remainder(toC - toB, 2 * kPi);
+    DrawArc(0, X(3), Y(3), std::min(toB, toB + gap), std::max(toB, toB + gap), 16);
+    const double m = toB + gap * 2.4;
+    PutScriptText("$\\gamma$", X(3) + 18 * std::cos(m) - 2.5, Y(3) + 18 * std::sin(m) - 1.5);
   }
 
   void Figure8() {
@@ -669,11 +690,11 @@ class Variant {
                       m_);
         break;
       case 7:
+        TexWrite("\\vskip2mm    $\\tg\\gamma=1/" + std::to_string(p_) + "$,");
         if (oc_ == bc_) {
-          TexTextNum2Ln("\\vskip2mm    $\\cos\\alpha=", "$, $OC=BC=", "$, ", cosine, bc_);
+          TexTextNum2Ln(" $\\cos\\alpha=", "$, $OC=BC=", "$, ", cosine, bc_);
         } else {
-          TexTextNum3Ln("\\vskip2mm    $\\cos\\alpha=", "$, $OC=", "$, $BC=", "$, ", cosine, oc_,
-                        bc_);
+          TexTextNum3Ln(" $\\cos\\alpha=", "$, $OC=", "$, $BC=", "$, ", cosine, oc_, bc_);
         }
         break;
       case 8:

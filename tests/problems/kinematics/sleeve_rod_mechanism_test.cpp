@@ -391,6 +391,82 @@ KinWritten Alt(const KinParams& p) {
   return KinVariant(14, p);
 }
 
+// The β mark at O, read from the picture: a saved mark's angle by its name
+// (A: cos β = 0.8, c: 0.6), or the span of the arc of radius 10 drawn about O.
+double BetaMarkAt(const std::string& main, Vec2 o) {
+  for (const char* box : {"ugaldc", "ugallc", "ugaldA", "ugallA"}) {
+    for (Vec2 at : Puts(main, std::string("\\usebox{\\") + box + "}")) {
+      if (Norm(at - o) < 0.5) return box[5] == 'c' ? 53.13 : 36.87;
+    }
+  }
+  double from = 360, to = -360;
+  for (const char* stroke : {"\\mt{", "\\pp{"}) {
+    for (std::size_t at = main.find(stroke); at != std::string::npos;
+         at = main.find(stroke, at + 1)) {
+      double x = 0, y = 0;
+      if (std::sscanf(main.c_str() + at + 4, "%lf}{%lf}", &x, &y) != 2) continue;
+      if (std::fabs(std::hypot(x - o.x, y - o.y) - 10) > 0.05) continue;
+      const double a = std::atan2(y - o.y, o.x - x) * 180 / kPi;  // 0 along -x
+      from = std::min(from, a), to = std::max(to, a);
+    }
+  }
+  return to - from;
+}
+
+// Drawn as printed, read from the written picture over every datum that
+// fixes the drawing: level 1 scheme 1's AB : BC and the crank OB at cos β
+// with its β mark; level 1 scheme 7's C on OB at OC : BC; scheme 8 of the
+// other levels with OA : AB as printed.
+TEST_F(SleeveRodTest, FiguresDrawThePrintedProportions) {
+  KinHead(14, 1);
+  for (int p2 = 1; p2 <= 2; ++p2) {
+    for (int p6 = 1; p6 <= 4; ++p6) {
+      for (int bits = 0; bits < 32; ++bits) {  // d1, d3, d4, d5, d6
+        const int p7 = 64 | (bits & 1) | (bits & 30) << 1;  // d7 keeps P7 off 0
+        SCOPED_TRACE(::testing::Message() << "scheme 1 P2 " << p2 << " P6 " << p6 << " P7 " << p7);
+        const KinWritten w = Level1({1, p2, 1, 1, 3, p6, p7});
+        const std::string data = AfterFigure(w.main);
+        const Vec2 a = LabelledPoint(w.main, "$A$"), b = LabelledPoint(w.main, "$B$");
+        const Vec2 c = LabelledPoint(w.main, "$C$"), o = LabelledPoint(w.main, "$O$");
+        const double ratio = Has(data, "$AB=3BC$") ? 3 : 1.0 / 3;
+        EXPECT_NEAR(Norm(b - a) / Norm(c - b), ratio, 0.03 * ratio);
+        const double beta = std::acos(Value(data, "\\cos\\beta=")) * 180 / kPi;
+        EXPECT_NEAR(std::atan2(std::fabs(o.y - b.y), std::fabs(o.x - b.x)) * 180 / kPi, beta, 1);
+        EXPECT_NEAR(BetaMarkAt(w.main, o), beta, 1);
+      }
+    }
+  }
+  for (int p6 = 1; p6 <= 4; ++p6) {
+    for (int p4 = 1; p4 <= 3; ++p4) {
+      for (int p7 = 1; p7 <= 128; ++p7) {  // d3..d8 set OC and BC
+        SCOPED_TRACE(::testing::Message() << "scheme 7 P4 " << p4 << " P6 " << p6 << " P7 " << p7);
+        const KinWritten w = Level1({7, 1, 1, p4, 3, p6, p7});
+        const std::string data = AfterFigure(w.main);
+        const double oc = Value(data, Has(data, "OC=BC=") ? "$OC=BC=" : "$OC=");
+        const double bc = Has(data, "OC=BC=") ? oc : Value(data, "$BC=");
+        const Vec2 o = LabelledPoint(w.main, "$O$"), b = LabelledPoint(w.main, "$B$");
+        const Vec2 c = LabelledPoint(w.main, "$C$");
+        EXPECT_NEAR(Norm(c - o) / Norm(b - c), oc / bc, 0.05 * oc / bc);
+      }
+    }
+  }
+  KinHead(14, 2);
+  for (int p2 = 1; p2 <= 2; ++p2) {
+    for (int p4 = 1; p4 <= 3; ++p4) {
+      for (int p6 = 1; p6 <= 4; ++p6) {
+        SCOPED_TRACE(::testing::Message() << "scheme 8 P2 " << p2 << " P4 " << p4 << " P6 " << p6);
+        const KinWritten w = Alt({8, p2, 1, p4, 1, p6, 1});
+        const std::string data = AfterFigure(w.main);
+        const Vec2 o = LabelledPoint(w.main, "$O$"), a = LabelledPoint(w.main, "$A$");
+        const Vec2 b = LabelledPoint(w.main, "$B$");
+        const double printed = Value(data, "$OA=") / Value(data, "$AB=");
+        EXPECT_NEAR(Norm(a - o) / Norm(b - a), printed, 0.03 * printed);
+      }
+    }
+  }
+}
+
+
 TEST_F(SleeveRodTest, OtherLevelsPinnedTexts) {
   KinHead(14, 2);
   struct Case {
@@ -971,6 +1047,588 @@ TEST_F(SleeveRodTest, OtherLevelsSchemes8And9AgainstTheRebuiltLinkage) {
           return std::vector<Vec2>{{Dot(b - a, guide), 0}};
         };
         ExpectAnswers(w, RelativeMotion(at, 0));
+      }
+    }
+  }
+}
+
+// ---------------------------------------------------------------- keys as drawn
+
+// A plane linkage read off a figure: rigid bodies that keep their drawn
+// shape (body 0 the ground), hinges where two bodies share a point, sleeves
+// that keep their rod's direction and hold a point on its line, and drives,
+// each a residual the positions at time t make zero.
+class DrawnLinkage {
+ public:
+  struct Pose {
+    double x = 0, y = 0, turn = 0;
+  };
+  using Poses = std::vector<Pose>;
+  using Drive = std::function<double(const Poses&, double)>;
+
+  int Body() { return bodies_++; }
+  void Hinge(int a, int b, Vec2 p) { hinges_.push_back({a, b, p}); }
+  // The sleeve keeps the direction of the rod's line r1 -> r2 and its point p on it.
+  int Sleeve(int sleeve, int rod, Vec2 p, Vec2 r1, Vec2 r2) {
+    sleeves_.push_back({sleeve, rod, p, r1, r2});
+    return static_cast<int>(sleeves_.size()) - 1;
+  }
+  void Turn(int body, std::function<double(double)> angle) {
+    drives_.push_back([body, angle](const Poses& q, double t) { return q[body].turn - angle(t); });
+  }
+  void Add(Drive d) { drives_.push_back(std::move(d)); }
+
+  static Vec2 Place(const Pose& q, Vec2 p) { return Vec2{q.x, q.y} + Rotated(p, {0, 0}, q.turn); }
+
+  Poses At(double t) const {
+    Poses q(bodies_);
+    const int n = 3 * (bodies_ - 1);
+    for (int it = 0; it < 40; ++it) {
+      const std::vector<double> f = Residuals(q, t);
+      double worst = 0;
+      for (double v : f) worst = std::max(worst, std::abs(v));
+      if (worst < 1e-12) break;
+      // Gauss-Newton on a numeric Jacobian: a parallelogram's repeated
+      // condition is consistent, the damping keeps its system regular.
+      std::vector<std::vector<double>> jac(f.size(), std::vector<double>(n));
+      for (int k = 0; k < n; ++k) {
+        Poses up = q, down = q;
+        Coordinate(up, k) += 1e-6;
+        Coordinate(down, k) -= 1e-6;
+        const std::vector<double> fu = Residuals(up, t), fd = Residuals(down, t);
+        for (std::size_t i = 0; i < f.size(); ++i) jac[i][k] = (fu[i] - fd[i]) / 2e-6;
+      }
+      std::vector<std::vector<double>> a(n, std::vector<double>(n + 1, 0));
+      for (int r = 0; r < n; ++r) {
+        for (int c = 0; c < n; ++c) {
+          for (std::size_t i = 0; i < f.size(); ++i) a[r][c] += jac[i][r] * jac[i][c];
+        }
+        a[r][r] += 1e-12;
+        for (std::size_t i = 0; i < f.size(); ++i) a[r][n] -= jac[i][r] * f[i];
+      }
+      for (int c = 0; c < n; ++c) {
+        int pivot = c;
+        for (int r = c + 1; r < n; ++r) {
+          if (std::abs(a[r][c]) > std::abs(a[pivot][c])) pivot = r;
+        }
+        std::swap(a[c], a[pivot]);
+        for (int r = 0; r < n; ++r) {
+          if (r == c || a[c][c] == 0) continue;
+          const double m = a[r][c] / a[c][c];
+          for (int k = c; k <= n; ++k) a[r][k] -= m * a[c][k];
+        }
+      }
+      for (int k = 0; k < n; ++k) Coordinate(q, k) += a[k][k] == 0 ? 0 : a[k][n] / a[k][k];
+    }
+    return q;
+  }
+
+  // The sleeve's travel along its rod.
+  double Travel(const Poses& q, int k) const {
+    const SleeveOn& s = sleeves_[k];
+    const Vec2 u = Rotated(s.r2 - s.r1, {0, 0}, q[s.rod].turn);
+    return Dot(Place(q[s.sleeve], s.p) - Place(q[s.rod], s.r1), u) / Norm(u);
+  }
+
+ private:
+  struct Joint {
+    int a, b;
+    Vec2 p;
+  };
+  struct SleeveOn {
+    int sleeve, rod;
+    Vec2 p, r1, r2;
+  };
+
+  static double& Coordinate(Poses& q, int k) {
+    Pose& pose = q[1 + k / 3];
+    return k % 3 == 0 ? pose.x : k % 3 == 1 ? pose.y : pose.turn;
+  }
+
+  std::vector<double> Residuals(const Poses& q, double t) const {
+    std::vector<double> f;
+    for (const Joint& j : hinges_) {
+      const Vec2 d = Place(q[j.a], j.p) - Place(q[j.b], j.p);
+      f.push_back(d.x);
+      f.push_back(d.y);
+    }
+    for (const SleeveOn& s : sleeves_) {
+      f.push_back(q[s.sleeve].turn - q[s.rod].turn);
+      const Vec2 u = Rotated(Unit(s.r2 - s.r1), {0, 0}, q[s.rod].turn);
+      f.push_back(Cross(u, Place(q[s.sleeve], s.p) - Place(q[s.rod], s.r1)));
+    }
+    for (const Drive& d : drives_) f.push_back(d(q, t));
+    return f;
+  }
+
+  int bodies_ = 1;
+  std::vector<Joint> hinges_;
+  std::vector<SleeveOn> sleeves_;
+  std::vector<Drive> drives_;
+};
+
+// The written page of one variant as a reader takes it: the printed data and
+// answer cells, and the picture's named points (rings and supports).
+struct Page {
+  KinWritten w;
+  std::string data;
+  std::vector<double> cells;
+  Vec2 At(const char* name) const { return LabelledPoint(w.main, name); }
+  // The support nearest p other than those listed (an unnamed rocker's foot).
+  Vec2 SupportNear(Vec2 p, std::initializer_list<Vec2> other) const {
+    Vec2 best{1e9, 1e9};
+    for (Vec2 s : Supports(w.main)) {
+      if (std::any_of(other.begin(), other.end(), [&](Vec2 o) { return Norm(s - o) < 0.5; })) continue;
+      if (Norm(s - p) < Norm(best - p)) best = s;
+    }
+    return best;
+  }
+};
+
+// p moved onto the line a-b (a ring drawn a little off its bar).
+Vec2 OntoLine(Vec2 p, Vec2 a, Vec2 b) {
+  const Vec2 u = Unit(b - a);
+  return a + Dot(p - a, u) * u;
+}
+
+// A level-1 reading: the linkage, the crank it turns at unit rate, the
+// sleeve whose travel is asked, and centimetres per picture unit.
+struct Level1Linkage {
+  DrawnLinkage linkage;
+  int crank = 0, sleeve = 0;
+  double scale = 1;
+  double crankSense = 1;  // the drawn sense of the crank's rotation
+};
+
+// The four-bar of the rockers from two supports to A and C, the coupler AC
+// carrying the sleeve B that the crank OB holds (schemes 1 and 4).
+Level1Linkage CrankOnCoupler(const Page& page, const char* crankLength) {
+  Level1Linkage m;
+  const Vec2 a = page.At("$A$"), b = page.At("$B$"), c = page.At("$C$"), o = page.At("$O$");
+  const Vec2 footA = page.SupportNear(a, {o}), footC = page.SupportNear(c, {o, footA});
+  DrawnLinkage& l = m.linkage;
+  const int rockA = l.Body(), coupler = l.Body(), rockC = l.Body(), sleeve = l.Body();
+  m.crank = l.Body();
+  l.Hinge(0, rockA, footA);
+  l.Hinge(rockA, coupler, a);
+  l.Hinge(coupler, rockC, c);
+  l.Hinge(rockC, 0, footC);
+  l.Hinge(0, m.crank, o);
+  l.Hinge(m.crank, sleeve, b);
+  m.sleeve = l.Sleeve(sleeve, coupler, b, a, c);
+  m.scale = Value(page.data, crankLength) / Norm(b - o);
+  return m;
+}
+
+// Scheme 3: the rod AC through the sleeve A on the fixed inclined guide,
+// held at D by the rocker from the support and carrying the sleeve B of the
+// crank OB. The guide's direction is the drawn one (the stroke beyond A).
+Level1Linkage Scheme3Drawn(const Page& page) {
+  Level1Linkage m;
+  const Vec2 a = page.At("$A$"), b = page.At("$B$"), o = page.At("$O$");
+  const Vec2 d = OntoLine(page.At("$D$"), a, b), foot = page.SupportNear(d, {o});
+  // The guide: the slope printed as tg α, turned as the drawn hatching end
+  // stands below or above A.
+  const double tga = Value(page.data, "\\tg\\alpha=");
+  Vec2 hatch{};
+  for (const char* m : {"\\strichl", "\\strichr"}) {
+    const std::size_t at = page.w.main.find(m);
+    if (at == std::string::npos) continue;
+    const std::size_t put = page.w.main.rfind("\\put(", at);
+    EXPECT_EQ(std::sscanf(page.w.main.c_str() + put, "\\put(%lf,%lf)", &hatch.x, &hatch.y), 2);
+  }
+  const Vec2 guide{hatch.x < a.x ? -1.0 : 1.0, (hatch.y < a.y ? -1.0 : 1.0) * tga};
+  DrawnLinkage& l = m.linkage;
+  const int rod = l.Body(), sleeveA = l.Body(), rocker = l.Body(), sleeveB = l.Body();
+  m.crank = l.Body();
+  l.Hinge(rod, sleeveA, a);
+  l.Sleeve(sleeveA, 0, a, a, a + guide);
+  l.Hinge(0, rocker, foot);
+  l.Hinge(rocker, rod, d);
+  l.Hinge(0, m.crank, o);
+  l.Hinge(m.crank, sleeveB, b);
+  m.sleeve = l.Sleeve(sleeveB, rod, b, a, b);
+  m.scale = Value(page.data, "$OB=") / Norm(b - o);
+  return m;
+}
+
+// Scheme 5: the angle piece CAB — the leg BC from the crank's end B down to
+// the corner C, the leg CA through the sleeve A rocking on its fixed hinge.
+// The corner stands under B and level with A (legs not given are upright
+// or level).
+Level1Linkage Scheme5Drawn(const Page& page) {
+  Level1Linkage m;
+  const Vec2 o = page.At("$O$"), b = page.At("$B$");
+  const std::vector<Vec2> sleeves = Puts(page.w.main, "\\usebox{\\muftaGoriz}");
+  EXPECT_EQ(sleeves.size(), 1u);
+  const Vec2 a = sleeves.empty() ? Vec2{} : sleeves[0], c{b.x, a.y};
+  DrawnLinkage& l = m.linkage;
+  const int piece = l.Body(), sleeve = l.Body();
+  m.crank = l.Body();
+  l.Hinge(0, m.crank, o);
+  l.Hinge(m.crank, piece, b);
+  l.Hinge(0, sleeve, a);
+  m.sleeve = l.Sleeve(sleeve, piece, a, c, a);
+  m.scale = Value(page.data, "$OB=") / Norm(b - o);
+  return m;
+}
+
+// Scheme 6: the crank OB with the sleeve C hinged at its middle, the bar
+// BA to A (a slider on its level ground, or on the rocker from the second
+// support), the rod AC from A through the sleeve.
+Level1Linkage Scheme6Drawn(const Page& page) {
+  Level1Linkage m;
+  const Vec2 o = page.At("$O$"), b = page.At("$B$"), a = page.At("$A$"), c = page.At("$C$");
+  DrawnLinkage& l = m.linkage;
+  const int bar = l.Body(), rod = l.Body(), foot = l.Body(), sleeve = l.Body();
+  m.crank = l.Body();
+  l.Hinge(0, m.crank, o);
+  l.Hinge(m.crank, bar, b);
+  l.Hinge(bar, rod, a);
+  l.Hinge(rod, foot, a);
+  if (Supports(page.w.main).size() == 2) {
+    l.Hinge(0, foot, page.SupportNear(a, {o}));
+  } else {
+    l.Sleeve(foot, 0, a, a, a + Vec2{1, 0});
+  }
+  l.Hinge(m.crank, sleeve, c);
+  m.sleeve = l.Sleeve(sleeve, rod, c, a, c);
+  m.scale = Value(page.data, Has(page.data, "OC=BC=") ? "$OC=BC=" : "$OC=") / Norm(c - o);
+  return m;
+}
+
+// Scheme 7: the parallelogram of the rocker from the second support, the
+// side AB and the crank OB; the sleeve on AB held by the bar from C on OB.
+Level1Linkage Scheme7Drawn(const Page& page) {
+  Level1Linkage m;
+  const Vec2 a = page.At("$A$"), b = page.At("$B$"), o = page.At("$O$");
+  const Vec2 c = OntoLine(page.At("$C$"), o, b), foot = page.SupportNear(a, {o});
+  Vec2 s{};
+  for (Vec2 j : Joints(page.w.main)) {
+    if (std::abs(Cross(Unit(b - a), j - a)) < 0.5 && Norm(j - a) > 1 && Norm(j - b) > 1) s = j;
+  }
+  DrawnLinkage& l = m.linkage;
+  const int rocker = l.Body(), side = l.Body(), bar = l.Body(), sleeve = l.Body();
+  m.crank = l.Body();
+  l.Hinge(0, rocker, foot);
+  l.Hinge(rocker, side, a);
+  l.Hinge(side, m.crank, b);
+  l.Hinge(m.crank, 0, o);
+  l.Hinge(m.crank, bar, c);
+  l.Hinge(bar, sleeve, s);
+  m.sleeve = l.Sleeve(sleeve, side, s, a, b);
+  m.scale = Value(page.data, Has(page.data, "OC=BC=") ? "$OC=BC=" : "$OC=") / Norm(c - o);
+  return m;
+}
+
+// Scheme 9: the parallelogram of the rocker from the second support, the
+// side AB and the crank OB; the rod DC from C on OB, held at D by the bar
+// AD, carries the sleeve E that the bar AE holds.
+Level1Linkage Scheme9Drawn(const Page& page) {
+  Level1Linkage m;
+  const Vec2 a = page.At("$A$"), b = page.At("$B$"), o = page.At("$O$");
+  const Vec2 c = OntoLine(page.At("$C$"), o, b), d = page.At("$D$"), e = page.At("$E$");
+  const Vec2 foot = page.SupportNear(a, {o});
+  DrawnLinkage& l = m.linkage;
+  const int rocker = l.Body(), side = l.Body(), ad = l.Body(), dc = l.Body(), ae = l.Body(),
+            sleeve = l.Body();
+  m.crank = l.Body();
+  l.Hinge(0, rocker, foot);
+  l.Hinge(rocker, side, a);
+  l.Hinge(side, m.crank, b);
+  l.Hinge(m.crank, 0, o);
+  l.Hinge(side, ad, a);
+  l.Hinge(ad, dc, d);
+  l.Hinge(dc, m.crank, c);
+  l.Hinge(side, ae, a);
+  l.Hinge(ae, sleeve, e);
+  m.sleeve = l.Sleeve(sleeve, dc, e, d, c);
+  m.scale = Value(page.data, "$AB=") / Norm(b - a);
+  return m;
+}
+
+// The sense of a rotation mark at p: +1 counter-clockwise, -1 clockwise.
+double MarkedSense(const std::string& main, Vec2 p) {
+  for (const char* box : {"Umomentp", "MmentpLeftdplu", "Lmmp", "bMmentpLeftp"}) {
+    for (Vec2 at : Puts(main, std::string("\\usebox{\\") + box + "}")) {
+      if (Norm(at - p) < 0.5) return 1;
+    }
+  }
+  for (const char* box : {"Umomentm", "MmentpLeftdmin", "Lmmm", "bMmentpLeftm"}) {
+    for (Vec2 at : Puts(main, std::string("\\usebox{\\") + box + "}")) {
+      if (Norm(at - p) < 0.5) return -1;
+    }
+  }
+  ADD_FAILURE() << "no rotation mark at " << p.x << "," << p.y;
+  return 0;
+}
+
+// Scheme 8: two cranks, OB and the rod CD about the fixed D, each in its
+// marked sense; BA and CA meet at A, and the bar AE holds the sleeve E on CD.
+Level1Linkage Scheme8Drawn(const Page& page) {
+  Level1Linkage m;
+  const Vec2 o = page.At("$O$"), b = page.At("$B$"), a = page.At("$A$"), d = page.At("$D$");
+  const Vec2 e = page.At("$E$"), c = OntoLine(page.At("$C$"), d, e);
+  DrawnLinkage& l = m.linkage;
+  const int ba = l.Body(), ca = l.Body(), rod = l.Body(), ae = l.Body(), sleeve = l.Body();
+  m.crank = l.Body();
+  l.Hinge(0, m.crank, o);
+  l.Hinge(m.crank, ba, b);
+  l.Hinge(ba, ca, a);
+  l.Hinge(ca, rod, c);
+  l.Hinge(rod, 0, d);
+  l.Hinge(ba, ae, a);
+  l.Hinge(ae, sleeve, e);
+  m.sleeve = l.Sleeve(sleeve, rod, e, d, c);
+  const double omegaCd = MarkedSense(page.w.main, d) * Value(page.data, "\\omega_{CD}=");
+  l.Turn(rod, [omegaCd](double t) { return omegaCd * t; });
+  m.crankSense = MarkedSense(page.w.main, o);
+  m.scale = Value(page.data, "$CD=") / Norm(c - d);
+  return m;
+}
+
+// Level 1 read from the written page: the linkage as
+// drawn (its lengths scaled by one printed length), turned by its crank;
+// the answer is the sleeve's speed along its rod for the printed ω, or the
+// ω that gives the printed speed.
+TEST_F(SleeveRodTest, Level1KeysAsDrawn) {
+  KinHead(14, 1);
+  struct Scheme {
+    int scheme;
+    std::function<Level1Linkage(const Page&)> read;
+  };
+  const Scheme schemes[] = {
+      {1, [](const Page& p) { return CrankOnCoupler(p, "$OB="); }},
+      {3, Scheme3Drawn},
+      {4, [](const Page& p) { return CrankOnCoupler(p, "$OB="); }},
+      {5, Scheme5Drawn},
+      {6, Scheme6Drawn},
+      {7, Scheme7Drawn},
+      {8, Scheme8Drawn},
+      {9, Scheme9Drawn},
+  };
+  for (const Scheme& s : schemes) {
+    for (int p2 = 1; p2 <= 2; ++p2) {
+      for (int p4 = 1; p4 <= 3; ++p4) {
+        for (int p6 = 1; p6 <= 4; ++p6) {
+          for (int p7 : {1, 22, 45, 76, 107, 128}) {
+            SCOPED_TRACE(::testing::Message()
+                         << "scheme " << s.scheme << " P2 " << p2 << " P4 " << p4 << " P6 " << p6
+                         << " P7 " << p7);
+            Page page{Level1({s.scheme, p2, 5, p4, 3, p6, p7}), "", {}};
+            page.data = AfterFigure(page.w.main);
+            page.cells = Cells(page.w.ans);
+            ASSERT_EQ(page.cells.size(), 1u);
+            const Level1Linkage m = s.read(page);
+            // The sleeve's speed when the crank turns at omega (in its drawn
+            // sense, where the figure marks one).
+            auto speed = [&](double omega) {
+              const FiniteDifferenceMotion fd(
+                  [&](double t) {
+                    DrawnLinkage l = m.linkage;
+                    const double rate = m.crankSense * omega;
+                    l.Turn(m.crank, [rate](double time) { return rate * time; });
+                    return std::vector<Vec2>{{l.Travel(l.At(t), m.sleeve), 0}};
+                  },
+                  1, 0, 1e-3 / (1 + std::abs(omega)));  // steps of a thousandth of a radian
+              return m.scale * std::abs(fd.velocity[0].x);
+            };
+            if (Has(page.data, "$\\omega_{OB}=")) {
+              EXPECT_NEAR(page.cells[0], speed(Value(page.data, "$\\omega_{OB}=")),
+                          0.01 * page.cells[0]);
+            } else {
+              const std::size_t given = page.data.find('=', page.data.find("$v_"));
+              const double v = std::strtod(page.data.c_str() + given + 1, nullptr);
+              EXPECT_NEAR(speed(page.cells[0]), v, 0.01 * v);
+            }
+          }
+        }
+      }
+    }
+  }
+}
+
+// A reading of the other levels: the linkage with its printed drives, the
+// sleeve whose travel is asked, centimetres per unit of its coordinates,
+// and the bodies whose signed ω fill the cells after the two magnitudes.
+struct AltLinkage {
+  DrawnLinkage linkage;
+  int sleeve = 0;
+  double scale = 1;
+  std::vector<int> turning;
+};
+
+// The body turns at the printed ω and ε (z towards the reader: counter-
+// clockwise in the picture).
+void TurnAsPrinted(DrawnLinkage& l, int body, const Page& page, const std::string& link) {
+  const double omega = Value(page.data, "\\omega_{" + link + " z}="),
+               eps = Value(page.data, "\\varepsilon_{" + link + " z}=");
+  l.Turn(body, [omega, eps](double t) { return omega * t + eps * t * t / 2; });
+}
+
+// Scheme 3: the rod OA turning about O, the sleeve B on it, the bar BC to
+// the slider C that runs along its ground at the printed v_C, in the sense
+// of the drawn arrow.
+AltLinkage AltScheme3Drawn(const Page& page) {
+  AltLinkage m;
+  const Vec2 o = page.At("$O$"), b = page.At("$B$"), c = page.At("$C$");
+  const std::size_t arrow = page.w.main.find("\\vector(");
+  Vec2 sense{};
+  EXPECT_EQ(std::sscanf(page.w.main.c_str() + arrow, "\\vector(%lf,%lf)", &sense.x, &sense.y), 2);
+  m.scale = Value(page.data, "$OB=") / Norm(b - o);
+  const double vc = Value(page.data, "$v_C=") / m.scale;
+  DrawnLinkage& l = m.linkage;
+  const int rod = l.Body(), sleeve = l.Body(), bar = l.Body(), slider = l.Body();
+  l.Hinge(0, rod, o);
+  l.Hinge(sleeve, bar, b);
+  m.sleeve = l.Sleeve(sleeve, rod, b, o, b);
+  l.Hinge(bar, slider, c);
+  l.Sleeve(slider, 0, c, c, c + sense);
+  l.Add([slider, c, sense, vc](const DrawnLinkage::Poses& q, double t) {
+    return Dot(DrawnLinkage::Place(q[slider], c) - c, Unit(sense)) - vc * t;
+  });
+  TurnAsPrinted(l, rod, page, "OA");
+  m.turning = {bar};
+  return m;
+}
+
+// Scheme 5: the slider-crank O-A-C with the rod AC, and the crank OB whose
+// sleeve B slides on AC; either crank is the given one. Built to the printed
+// OA = OB = AC = 2.5 and OC = 3 on the drawn sides.
+AltLinkage AltScheme5Drawn(const Page& page) {
+  AltLinkage m;
+  const Vec2 o = page.At("$O$");
+  const Vec2 c = o + 3 * Unit(page.At("$C$") - o);
+  const Vec2 a = CircleCircle(o, 2.5, c, 2.5, o + (3 / Norm(page.At("$C$") - o)) * (page.At("$A$") - o));
+  const Vec2 b = CircleLine(o, 2.5, a, c - a, o + (3 / Norm(page.At("$C$") - o)) * (page.At("$B$") - o));
+  DrawnLinkage& l = m.linkage;
+  const int oa = l.Body(), ac = l.Body(), slider = l.Body(), ob = l.Body(), sleeve = l.Body();
+  l.Hinge(0, oa, o);
+  l.Hinge(oa, ac, a);
+  l.Hinge(ac, slider, c);
+  l.Sleeve(slider, 0, c, o, c);
+  l.Hinge(0, ob, o);
+  l.Hinge(ob, sleeve, b);
+  m.sleeve = l.Sleeve(sleeve, ac, b, a, c);
+  if (Has(page.data, "\\omega_{OA z}")) {
+    TurnAsPrinted(l, oa, page, "OA");
+  } else {
+    TurnAsPrinted(l, ob, page, "OB");
+  }
+  return m;
+}
+
+// Scheme 6: the rhombus OECD on the supports O and D, A on EC, the bar AB
+// to the sleeve B on the rod DC.
+AltLinkage AltScheme6Drawn(const Page& page) {
+  AltLinkage m;
+  const Vec2 o = page.At("$O$"), d = page.At("$D$"), e = page.At("$E$"), c = page.At("$C$");
+  const Vec2 a = OntoLine(page.At("$A$"), e, c), b = page.At("$B$");
+  DrawnLinkage& l = m.linkage;
+  const int oe = l.Body(), ec = l.Body(), dc = l.Body(), ab = l.Body(), sleeve = l.Body();
+  l.Hinge(0, oe, o);
+  l.Hinge(oe, ec, e);
+  l.Hinge(ec, dc, c);
+  l.Hinge(dc, 0, d);
+  l.Hinge(ec, ab, a);
+  l.Hinge(ab, sleeve, b);
+  m.sleeve = l.Sleeve(sleeve, dc, b, d, c);
+  TurnAsPrinted(l, oe, page, "OE");
+  m.scale = Value(page.data, "$AB=AC=") / Norm(c - a);
+  return m;
+}
+
+// Scheme 7: the crank OB with A at its middle, the bar AC to the slider C on
+// the level through O, the upright rod on C through the sleeve B of the crank.
+AltLinkage AltScheme7Drawn(const Page& page) {
+  AltLinkage m;
+  const Vec2 o = page.At("$O$"), b = page.At("$B$"), c = page.At("$C$");
+  const Vec2 a = 0.5 * (o + b);
+  DrawnLinkage& l = m.linkage;
+  const int ob = l.Body(), ac = l.Body(), slider = l.Body(), sleeve = l.Body();
+  l.Hinge(0, ob, o);
+  l.Hinge(ob, ac, a);
+  l.Hinge(ac, slider, c);
+  l.Sleeve(slider, 0, c, o, c);
+  l.Hinge(ob, sleeve, b);
+  m.sleeve = l.Sleeve(sleeve, slider, b, c, b);
+  TurnAsPrinted(l, ob, page, "OB");
+  m.scale = Value(page.data, "$OA=AB=AC=") / Norm(a - o);
+  return m;
+}
+
+// Schemes 8 and 9: the crank OA, the bar AB to the slider B on a rod that a
+// fixed guide lets move only along itself; that rod carries the sleeve (where
+// the rod through A meets it) in which the rod hinged at A keeps its
+// direction square to it. Scheme 8's guide rod is level, 9's upright.
+AltLinkage AltCrankAndGuidedRod(const Page& page) {
+  AltLinkage m;
+  const std::vector<Vec2> hinges = Supports(page.w.main), joints = Joints(page.w.main);
+  EXPECT_EQ(hinges.size(), 1u);
+  EXPECT_EQ(joints.size(), 2u);
+  const Vec2 o = hinges.at(0);
+  // A is the ring level with O (the crank drawn level), B the other.
+  const bool aFirst = std::abs(joints.at(0).y - o.y) < 0.5;
+  const Vec2 a = joints.at(aFirst ? 0 : 1), b = joints.at(aFirst ? 1 : 0);
+  const bool level = page.w.main.find("\\strichl") == std::string::npos;  // scheme 8
+  const Vec2 along = level ? Vec2{1, 0} : Vec2{0, 1}, across{along.y, along.x};
+  const Vec2 sleeveAt = level ? Vec2{a.x, b.y} : Vec2{b.x, a.y};
+  DrawnLinkage& l = m.linkage;
+  const int crank = l.Body(), ab = l.Body(), guided = l.Body(), rod = l.Body(), slider = l.Body();
+  l.Hinge(0, crank, o);
+  l.Hinge(crank, ab, a);
+  l.Hinge(crank, rod, a);
+  l.Sleeve(guided, 0, sleeveAt, sleeveAt, sleeveAt + along);
+  l.Sleeve(guided, rod, sleeveAt, a, a + across);
+  l.Hinge(ab, slider, b);
+  m.sleeve = l.Sleeve(slider, guided, b, sleeveAt, sleeveAt + along);
+  TurnAsPrinted(l, crank, page, "OA");
+  m.scale = Value(page.data, "$AB=") / Norm(b - a);
+  return m;
+}
+
+// The other levels' schemes not read elsewhere, from the written page: the
+// sleeve's speed and acceleration along its rod and the signed ω cells by
+// small steps of the drawn linkage under the printed drives.
+TEST_F(SleeveRodTest, OtherLevelsKeysAsDrawn) {
+  KinHead(14, 2);
+  struct Scheme {
+    int scheme;
+    std::function<AltLinkage(const Page&)> read;
+  };
+  const Scheme schemes[] = {
+      {3, AltScheme3Drawn},      {5, AltScheme5Drawn},      {6, AltScheme6Drawn},
+      {7, AltScheme7Drawn},      {8, AltCrankAndGuidedRod}, {9, AltCrankAndGuidedRod},
+  };
+  for (const Scheme& s : schemes) {
+    for (int p6 = 1; p6 <= 4; ++p6) {
+      for (auto [p2, p3, p4, p5, p7] : std::initializer_list<std::array<int, 5>>{
+               {1, 1, 1, 1, 1}, {2, 6, 2, 3, 24}, {1, 12, 3, 4, 31}, {2, 9, 1, 2, 8}, {1, 7, 2, 1, 16}}) {
+        SCOPED_TRACE(::testing::Message() << "scheme " << s.scheme << " P2 " << p2 << " P3 " << p3
+                                          << " P4 " << p4 << " P5 " << p5 << " P6 " << p6
+                                          << " P7 " << p7);
+        Page page{Alt({s.scheme, p2, p3, p4, p5, p6, p7}), "", {}};
+        page.data = AfterFigure(page.w.main);
+        page.cells = Cells(page.w.ans);
+        const AltLinkage m = s.read(page);
+        std::vector<Vec2> at0;
+        const FiniteDifferenceMotion fd(
+            [&](double t) {
+              const DrawnLinkage::Poses q = m.linkage.At(t);
+              std::vector<Vec2> out{{m.linkage.Travel(q, m.sleeve), 0}};
+              for (int body : m.turning) out.push_back({q[body].turn, 0});
+              return out;
+            },
+            1);
+        ASSERT_GE(page.cells.size(), 2 + m.turning.size()) << page.w.ans;
+        const double v = m.scale * fd.velocity[0].x, a = m.scale * fd.acceleration[0].x;
+        // Whole keys; the picture's two decimals leave a few hundredths
+        // where large terms cancel.
+        EXPECT_NEAR(page.cells[0], std::abs(v), 0.005 * std::abs(v) + 0.05);
+        EXPECT_NEAR(page.cells[1], std::abs(a), 0.005 * std::abs(a) + 0.05);
+        for (std::size_t i = 0; i < m.turning.size(); ++i) {
+          EXPECT_NEAR(page.cells[2 + i], fd.velocity[1 + i].x, 1e-3 * (1 + std::abs(page.cells[2 + i])));
+        }
       }
     }
   }
