@@ -47,8 +47,12 @@ DrawnRadii DrawnRadiiOf(const UnknownParameterSystem& m, int p3) {
   const bool steppedB = K == 4 || K == 5 || K == 6 || K == 8;
   const bool steppedA = K == 3 || K == 8;
   const bool roundA = K == 2 || K == 4 || K == 6;
-  return {radius(m.RB), steppedB ? radius(m.rB) : 0,
-          steppedA ? radius(m.RA) : roundA ? radius(m.rA) : 0, steppedA ? radius(m.rA) : 0};
+  const double RA = steppedA ? radius(m.RA) : roundA ? radius(m.rA) : 0;
+  // A's drum at least 1.5 units inside its rim: a thread from the drum's
+  // bottom would otherwise run along the incline (R_A - r_A is 2 cm at most
+  // there, a ratio still within an eighth of the printed one).
+  return {radius(m.RB), steppedB ? radius(m.rB) : 0, RA,
+          steppedA ? std::min(radius(m.rA), RA - 1.5) : 0};
 }
 
 // Body A on the incline at alpha, its thread tangent to B: all about B's
@@ -175,8 +179,6 @@ void DrawInclineAndBody(int K, double alpha, const DrawnRadii& d, double xB, dou
   }
   DrawLine(xB + g.px, yB + g.py, xB + g.tx, yB + g.ty);
   TexWriteLn("");
-  const LabelSpot a = LabelOfA(g);
-  PutBlueLabel("$A$", xB + a.x, yB + a.y);
 }
 
 // The lever q (figure units) of C's thread to D, by P1 and N.
@@ -495,6 +497,10 @@ void DrawFigure(const UnknownParameterSystem& m, int p1, int p3) {
   letter("$c$", springX + (p1 == 3 ? 13 : -28), springY + (p1 == 3 ? 3.5 : 4.5));
   // B's letter left of its rim, clear of a large A below it.
   letter("$B$", xB - 16, yB - 2);
+  if (OnIncline(K)) {
+    const LabelSpot a = LabelOfA(LayOutIncline(K, m.alpha, d));
+    letter("$A$", xB + a.x, yB + a.y);
+  }
   if (m.K != 7 && p3 == 3) {
     letter("$D$", xD + 1, yF + q + 1);
   } else if (m.K != 7) {
