@@ -30,50 +30,114 @@ const char* const kBodyName[] = {"",     "груз",    "цилиндр", "бл�
                                  "груз", "цилиндр", "груз",    "блок"};
 // How many springs replace the one of the question, by P3.
 const char* const kCountWord[] = {"", "две", "три", "четыре"};
-// The savebox of body A hanging from B, by K (the bodies on the incline are
-// drawn by the variant, at its alpha).
-const char* const kBodyBox[] = {"", "", "", "", "blka", "vertgruz", "", "vertgruzAD", ""};
-
-// What the savebox of body A covers about B's centre (x0, y0, x1, y1), by K.
-const double kBodyExtent[][4] = {{0, 0, 0, 0},     {0, 0, 0, 0},     {0, 0, 0, 0},
-                                 {0, 0, 0, 0},     {-12, -27, 9, 5}, {-5, -21, 19, 5},
-                                 {0, 0, 0, 0},     {-5, -27, 19, 5}, {0, 0, 0, 0}};
 
 bool OnIncline(int K) { return K == 1 || K == 2 || K == 3 || K == 6 || K == 8; }
 
+// The radii the figure draws, in its units of P3 cm (those of C and D): B's
+// rim and drum (0: a plain disk), A's rim and drum, as printed.
+struct DrawnRadii {
+  double RB, rB, RA, rA;
+};
+
+DrawnRadii DrawnRadiiOf(const UnknownParameterSystem& m, int p3) {
+  const int K = m.K;
+  // To half units: a circle's diameter is written whole, and the threads
+  // touch the circles drawn.
+  const auto radius = [p3](double cm) { return std::round(2 * cm / p3) / 2; };
+  const bool steppedB = K == 4 || K == 5 || K == 6 || K == 8;
+  const bool steppedA = K == 3 || K == 8;
+  const bool roundA = K == 2 || K == 4 || K == 6;
+  const double RA = steppedA ? radius(m.RA) : roundA ? radius(m.rA) : 0;
+  // A's drum at least 1.5 units inside its rim: a thread from the drum's
+  // bottom would otherwise run along the incline (R_A - r_A is 2 cm at most
+  // there, a ratio still within an eighth of the printed one).
+  return {radius(m.RB), steppedB ? radius(m.rB) : 0, RA,
+          steppedA ? std::min(radius(m.rA), RA - 1.5) : 0};
+}
+
 // Body A on the incline at alpha, its thread tangent to B: all about B's
-// centre. The thread winds on B's rim (radius 8) or drum (4 for K = 6, 3 for
-// K = 8) from its lowest side, parallel to the incline and `lift` above it.
+// centre. The thread winds on B's rim or, for K = 6 and 8, its drum, from
+// its lowest side, parallel to the incline and `lift` above it: from A's
+// centre (K = 2), its top (K = 6), the bottom (K = 3) or the top (K = 8) of
+// its drum; the load (K = 1) is 8 by 8.
 struct InclineLayout {
   double ux, uy, nx, ny;      // up the incline, and away from it
   double tx, ty;              // where the thread touches B
   double px, py;              // where it leaves A
   double cx, cy, radius;      // A's rolling circle (radius 0 for the load)
+  double inner;               // A's drum (0: none)
   double footX, footY;        // the incline's lower end, its angle's vertex
   double topX, topY;          // its upper end
 };
 
-InclineLayout LayOutIncline(int K, double alpha) {
-  // By K: the radius on B, the thread's height over the incline, where A's
-  // centre stands from the thread's point (across, in units of n), A's radius
-  // (the half side of the load), how far along A reaches behind that point.
-  const double rho = K == 6 ? 4 : K == 8 ? 3 : 8;
-  const double lift = K == 6 ? 8 : K == 8 ? 9 : 4;
-  const double across = K == 3 ? 4 : K == 6 ? -4 : K == 8 ? -3 : 0;
-  const double radius = K == 1 ? 4 : K == 3 ? 8 : K == 8 ? 6 : 4;
-  const double gap = K == 3 || K == 8 ? 20 : 16;  // A clear of B
+InclineLayout LayOutIncline(int K, double alpha, const DrawnRadii& d) {
+  const double rho = K == 6 || K == 8 ? d.rB : d.RB;
+  const double radius = K == 1 ? 4 : d.RA;
+  const double lift = K == 1   ? 4
+                      : K == 2 ? d.RA
+                      : K == 6 ? 2 * d.RA
+                      : K == 3 ? d.RA - d.rA
+                               : d.RA + d.rA;
+  const double across = radius - lift;  // A's centre off the thread's line
+  const double behind = K == 1 ? 4 : 0;  // the load's centre behind the thread's end
   InclineLayout g{};
   g.ux = std::cos(alpha), g.uy = std::sin(alpha), g.nx = -g.uy, g.ny = g.ux;
   g.tx = rho * g.uy, g.ty = -rho * g.ux;
+  // A clear of B by 2 units or more.
+  double gap = K == 3 || K == 8 ? 20 : 16;
+  for (;; gap += 1) {
+    g.cx = g.tx - (gap + behind) * g.ux + across * g.nx;
+    g.cy = g.ty - (gap + behind) * g.uy + across * g.ny;
+    if (std::hypot(g.cx, g.cy) >= (K == 1 ? 6 : radius) + d.RB + 2) break;
+  }
   g.px = g.tx - gap * g.ux, g.py = g.ty - gap * g.uy;
-  const double back = K == 1 ? gap + 4 : gap;  // A's centre behind the thread's point
-  g.cx = g.tx - back * g.ux + across * g.nx;
-  g.cy = g.ty - back * g.uy + across * g.ny;
   g.radius = K == 1 ? 0 : radius;
+  g.inner = d.rA;
   const double foot = gap + (K == 1 ? 8 : radius) + 16, top = 2;
   g.footX = g.tx - foot * g.ux - lift * g.nx, g.footY = g.ty - foot * g.uy - lift * g.ny;
   g.topX = g.tx - top * g.ux - lift * g.nx, g.topY = g.ty - top * g.uy - lift * g.ny;
   return g;
+}
+
+// Body A hanging from B (K = 4, 5, 7), about B's centre: the moving block
+// on threads from B's rim and drum (4), the load on a thread from the drum
+// (5), the load on block D, which hangs from B's rim and axle (7).
+struct HangingLayout {
+  double x0, y0, x1, y1;  // what it covers
+};
+
+HangingLayout DrawHangingBody(int K, const DrawnRadii& d, double xB, double yB, bool draw) {
+  if (K == 4) {
+    // Its threads from B's rim and drum on either side: r_A = (R_B + r_B)/2.
+    const double r = (d.RB + d.rB) / 2, cx = (d.RB - d.rB) / 2;
+    if (draw) {
+      DrawDoubleCircle(static_cast<byte>(std::lround(2 * r)), 1, xB + cx, yB - 20);
+      DrawSlopeLine(xB + d.RB, yB, 0, -1, 20);
+      DrawSlopeLine(xB - d.rB, yB, 0, -1, 20);
+      PutBlueLabel("$A$", xB + cx - r - 8, yB - 22);
+    }
+    return {cx - r - 8, -20 - r, d.RB + 1, 0};
+  }
+  if (K == 5) {
+    if (draw) {
+      DrawBlock(5, xB + d.rB - 8, yB - 20, 0, 16, 8);
+      DrawLatexLine(0, -1, xB + d.rB, yB, 12);
+      PutBlueLabel("$A$", xB + d.rB + 8, yB - 18);
+    }
+    return {d.rB - 9, -21, d.rB + 15, 0};
+  }
+  // K = 7: r_D = R_B/2.
+  const double rD = d.RB / 2;
+  if (draw) {
+    DrawBlock(5, xB + rD - 8, yB - 26, 0, 16, 5);
+    DrawLatexLine(0, -1, xB + d.RB, yB, 14);
+    DrawLatexLine(0, -1, xB, yB, 14);
+    PutBlueLabel("$A$", xB + rD + 8, yB - 26);
+    PutBlueLabel("$D$", xB + rD + 5, yB - 17);
+    DrawLatexLine(0, -1, xB + rD, yB - 14, 7);
+    DrawDoubleCircle(static_cast<byte>(std::lround(2 * rD)), 1, xB + rD, yB - 14);
+  }
+  return {rD - 9, -27, rD + 15, 0};
 }
 
 // A's letter behind A and away from the incline, clear of B's letter.
@@ -87,8 +151,8 @@ LabelSpot LabelOfA(const InclineLayout& g) {
 }
 
 // The incline, its angle, body A and its thread, about B's centre (xB, yB).
-void DrawInclineAndBody(int K, double alpha, double xB, double yB) {
-  const InclineLayout g = LayOutIncline(K, alpha);
+void DrawInclineAndBody(int K, double alpha, const DrawnRadii& d, double xB, double yB) {
+  const InclineLayout g = LayOutIncline(K, alpha, d);
   const double fx = xB + g.footX, fy = yB + g.footY;
   DrawLine(fx, fy - 0.5, xB + g.topX, fy - 0.5);
   TexWriteLn("");
@@ -109,15 +173,12 @@ void DrawInclineAndBody(int K, double alpha, double xB, double yB) {
   if (K == 1) {
     DrawBlock(5, xB + g.cx - 4 * (g.ux + g.nx), yB + g.cy - 4 * (g.uy + g.ny), alpha, 8, 8);
   } else {
-    DrawDoubleCircle(static_cast<byte>(2 * g.radius), K == 3 ? 8 : K == 8 ? 6 : 1, xB + g.cx,
-                     yB + g.cy);
-    if (K == 3 || K == 8) DrawCircle(xB + g.cx, yB + g.cy, 1);
+    const auto diameter = [](double r) { return static_cast<byte>(std::lround(2 * r)); };
+    DrawDoubleCircle(diameter(g.radius), g.inner > 0 ? diameter(g.inner) : 1, xB + g.cx, yB + g.cy);
+    if (g.inner > 0) DrawCircle(xB + g.cx, yB + g.cy, 1);
   }
   DrawLine(xB + g.px, yB + g.py, xB + g.tx, yB + g.ty);
   TexWriteLn("");
-  if (K == 6 || K == 8) DrawCircle(xB, yB, K == 6 ? 8 : 6);  // B's drum
-  const LabelSpot a = LabelOfA(g);
-  PutBlueLabel("$A$", xB + a.x, yB + a.y);
 }
 
 // The lever q (figure units) of C's thread to D, by P1 and N.
@@ -294,24 +355,6 @@ void DefineBodyBoxes() {
   LineTo(18, 0);
   EndSboxPic();
 
-  BeginSbox("vertgruzAD");
-  DrawBlock(5, -4, -26, 0, 16, 5);
-  DrawLatexLine(0, -1, 8, 0, 14);
-  DrawLatexLine(0, -1, 0, 0, 14);
-  PutBlueLabel("$A$", 12, -26);
-  PutBlueLabel("$D$", 9, -17);
-  DrawLatexLine(0, -1, 4, -14, 7);
-  DrawDoubleCircle(8, 1, 4, -14);
-  EndSboxPic();
-
-  BeginSbox("blka");
-  DrawCircle(0, 0, 8);
-  PutBlueLabel("$A$", -12, -22);
-  DrawDoubleCircle(12, 1, 2, -20);
-  DrawSlopeLine(8, 0, 0, -1, 20);
-  DrawSlopeLine(-4, 0, 0, -1, 20);
-  EndSboxPic();
-
   BeginSbox("osnbig");
   PutHatchUD(-1, 0, 0, 74);
   EndSboxPic();
@@ -324,13 +367,6 @@ void DefineBodyBoxes() {
   TexWrite("}");
   EndSboxPic();
 
-  BeginSbox("vertgruz");
-  DrawBlock(5, -4, -20, 0, 16, 8);
-  DrawLatexLine(0, -1, 4, 0, 12);
-  PutBlueLabel("$A$", 12, -18);
-  DrawCircle(0, 0, 8);
-  EndSboxPic();
-
   BeginSbox("blokb");
   SetLineWidth(3);
   DrawLine(0.7, 1, 10, 4.8);
@@ -341,8 +377,7 @@ void DefineBodyBoxes() {
   LineTo(12, -6.8);
   SetLineWidth(1);
   PutHatchLR(1, 12, -8, 16);
-  DrawDoubleCircle(16, 2, 0, 0);
-  PutBlueLabel("$B$", -16, -2);
+  DrawCircle(0, 0, 2);  // the axle; the rims and the letter are the variant's
   EndSboxPic();
 }
 
@@ -379,7 +414,9 @@ void DrawFigure(const UnknownParameterSystem& m, int p1, int p3) {
   const double xC = p1 == 3 ? 14 : 60, yC = p1 == 3 ? 36 : 12;
   const double yF = (p1 == 1 || p1 == 3) ? yC - 8 : yC - 14;
   const double yT = p1 == 1 ? yC + 14 : p1 == 2 ? yC + 8 : p1 == 3 ? yC - 14 : yC - 8;
-  const double xB = xC + 46, yB = yT - 8;
+  const DrawnRadii d = DrawnRadiiOf(m, p3);
+  // C's thread leaves B's rim at its top.
+  const double xB = xC + 46, yB = yT - d.RB;
   const double q = m.q, h = m.h;
   const double eD = p3 == 3 ? q : 0, lCD = h + 19 - eD;
   const double xD = p1 == 3 ? xC + lCD : xC - lCD - eD;
@@ -408,16 +445,18 @@ void DrawFigure(const UnknownParameterSystem& m, int p1, int p3) {
   }
   x.Add(xB - 16, yB - 9);
   x.Add(xB + 15, yB + 9);
+  x.AddCircle(xB, yB, d.RB);
   if (OnIncline(K)) {
-    const InclineLayout g = LayOutIncline(K, m.alpha);
+    const InclineLayout g = LayOutIncline(K, m.alpha, d);
     x.Add(xB + g.footX, yB + g.footY - 3);
     x.Add(xB + g.topX, yB + g.topY);
     x.AddCircle(xB + g.cx, yB + g.cy, K == 1 ? 6 : g.radius);
     const LabelSpot a = LabelOfA(g);
     x.AddLabel(xB + a.x, yB + a.y);
   } else {
-    x.Add(xB + kBodyExtent[K][0], yB + kBodyExtent[K][1]);
-    x.Add(xB + kBodyExtent[K][2], yB + kBodyExtent[K][3]);
+    const HangingLayout a = DrawHangingBody(K, d, xB, yB, false);
+    x.Add(xB + a.x0, yB + a.y0);
+    x.Add(xB + a.x1, yB + a.y1);
   }
   const double x0 = std::floor(x.x0), y0 = std::floor(x.y0);
 
@@ -439,10 +478,12 @@ void DrawFigure(const UnknownParameterSystem& m, int p1, int p3) {
     DrawCircle(xD, yD, 1);
   }
   PutBox("blokb", xB, yB);
+  DrawCircle(xB, yB, std::lround(2 * d.RB));
+  if (d.rB > 0) DrawCircle(xB, yB, std::lround(2 * d.rB));
   if (OnIncline(K)) {
-    DrawInclineAndBody(K, m.alpha, xB, yB);
+    DrawInclineAndBody(K, m.alpha, d, xB, yB);
   } else {
-    PutBox(kBodyBox[K], xB, yB);
+    DrawHangingBody(K, d, xB, yB, true);
   }
   // The spring's c and D's letter last, each at its place when no ink
   // touches it, else at the nearest clear place round it: a large disk D
@@ -454,6 +495,12 @@ void DrawFigure(const UnknownParameterSystem& m, int p1, int p3) {
                     10);
   };
   letter("$c$", springX + (p1 == 3 ? 13 : -28), springY + (p1 == 3 ? 3.5 : 4.5));
+  // B's letter left of its rim, clear of a large A below it.
+  letter("$B$", xB - 16, yB - 2);
+  if (OnIncline(K)) {
+    const LabelSpot a = LabelOfA(LayOutIncline(K, m.alpha, d));
+    letter("$A$", xB + a.x, yB + a.y);
+  }
   if (m.K != 7 && p3 == 3) {
     letter("$D$", xD + 1, yF + q + 1);
   } else if (m.K != 7) {
