@@ -306,7 +306,7 @@ TEST_F(InstabilityConditionTest, HeadAndAWorkedVariant) {
                  " Вычислить значение $x_{m/n}$ при $\\dot x=\\dot x_0$.      \\\\\\noindent \n");
   // Form 1: a = 2, b = 2 + 1 (never equal to a), x'0 = 1; x = sqrt(a^2/b + 2ac) = 4/sqrt(3).
   const AIWritten v = AIVariant(1, {1, 1, 1, 1, 1, 1, 1}, 2);
-  EXPECT_TEXT_EQ(v.main, " $$\n3\\ddot xx+2\\dot x+x^2\n=0.$$\n$m/n$=(0/3), $\\dot x_0=1$.");
+  EXPECT_TEXT_EQ(v.main, " $$\n3\\ddot xx+2\\dot x+x^2\n=0.$$\n$m/n=(0/3)$, $\\dot x_0=1$.");
   // x^2 = a^2/b + 2ac: both signs.
   EXPECT_EQ(v.ans, " 1&$     2.3094$&$    -2.3094$& -");
 }

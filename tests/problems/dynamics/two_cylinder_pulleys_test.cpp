@@ -327,7 +327,7 @@ TEST_F(TwoCylinderPulleysTest, WorkedFacts) {
   EXPECT_EQ(RunVariant(17, {1, 1, 3, 1, 1, 1, 1}).p3, 1);
   // Kind 19, c_1 = P1 = 2 and c_2 = P2 + P4 + P3 - 2 = 2 tie: c_1 becomes 3.
   w = RunVariant(19, {2, 2, 1, 1, 1, 1, 1});
-  EXPECT_NE(w.main.find(" $c_1$=3~Н/м,\n $c_2=$2~Н/м.\n}\\unitlength=1pt "), std::string::npos);
+  EXPECT_NE(w.main.find(" $c_1=3$~Н/м,\n $c_2=2$~Н/м.\n}\\unitlength=1pt "), std::string::npos);
 }
 
 // The figure is fitted to points the variant sets itself: whatever earlier

@@ -464,7 +464,7 @@ TEST_F(LinkChainTest, RowNumberAndDataLine) {
   StaticsHead(2);
   const StaticsWritten w = Variant({2, 2, 2, 2, 2, 9, 1}, 35);
   EXPECT_EQ(w.ans.rfind(" 35 & ", 0), 0u) << w.ans;
-  EXPECT_NE(w.main.find("\\vskip2mm\\hfill $P$=9~кН, $Q$="), std::string::npos);
+  EXPECT_NE(w.main.find("\\vskip2mm\\hfill $P=9$~кН, $Q="), std::string::npos);
   EXPECT_EQ(w.main.rfind("\\par\n\\noindent\\begin{picture}(59,83)(-20,-6)%\n", 0), 0u);
 }
 
