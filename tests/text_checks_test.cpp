@@ -191,10 +191,7 @@ struct KnownFinding {
   const char* pattern;
   const char* why;
 };
-constexpr KnownFinding kKnownFindings[] = {
-    {10, 16, "таблица продолжена без заголовка", "the parts of a cut key of pictures lose the head"},
-    {10, 22, "таблица продолжена без заголовка", "the parts of a cut key of pictures lose the head"},
-};
+const std::vector<KnownFinding> kKnownFindings = {};
 
 bool Known(int tab, int problem, const std::string& finding) {
   for (const KnownFinding& k : kKnownFindings) {
