@@ -268,7 +268,7 @@ PrintedVariant Read(const AIWritten& w) {
   const std::size_t open = w.main.find(" $$\n"), close = w.main.find("=0.$$");
   p.equation = w.main.substr(open + 4, close - open - 4);
   static const std::regex order(
-      R"(\$m/n\$=\((\d)/(\d)\), \$\\dot x_0=(-?[\d.]+)\$(, \$x>0\$)?\.$)");
+      R"(\$m/n=\((\d)/(\d)\)\$, \$\\dot x_0=(-?[\d.]+)\$(, \$x>0\$)?\.$)");
   static const std::regex cells(R"(\s*\d+&(?:\$ *(-?[\d.]+)\$| -)&(?:\$ *(-?[\d.]+)\$| -)&([\s\S]*))");
   std::smatch mt;
   EXPECT_TRUE(std::regex_search(w.main, mt, order)) << w.main;

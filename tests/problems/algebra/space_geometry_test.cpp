@@ -192,7 +192,7 @@ struct KindRule {
   KindCheck check;
 };
 
-const char* const kXYZ[3] = {"x", "y", "z$"};
+const char* const kXYZ[3] = {"x", "y", "z"};
 
 const KindRule kRules[] = {
     {1,

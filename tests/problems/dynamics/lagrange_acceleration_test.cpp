@@ -413,8 +413,8 @@ ModelCase Mechanism03(const VariantParams& p, const std::string& t) {
   m.bodies.push_back({mt, 0, [=](double q) { return Pt{std::cos(q), y(q) + std::sin(q)}; }});
   m.bodies.push_back({ms, 0, [](double q) { return Pt{-1, -2 * q}; }});
   m.bodies.push_back({mr, 0, [=](double q) { return Pt{0, y(q)}; }});
-  const double M = NumberAfter(t, "момент $M=$") * Turn(t, "Momentp", "Momentm");
-  const double F = NumberAfter(t, "сила $F=$") * ArrowDirection(t).y;
+  const double M = NumberAfter(t, "момент $M=") * Turn(t, "Momentp", "Momentm");
+  const double F = NumberAfter(t, "сила $F=") * ArrowDirection(t).y;
   m.loads.push_back({{}, Still, M, [](double q) { return q; }});
   m.loads.push_back({{0, F}, [](double q) { return Pt{-1, -2 * q}; }});
   (void)p;
@@ -445,7 +445,7 @@ ModelCase Mechanism02(const VariantParams&, const std::string& t) {
   m.bodies.push_back({mpl, 0, [=](double q) { return Pt{along.x * slide(q), q + along.y * slide(q)}; }});
   const double F = NumberAfter(t, "сила $F=") * ArrowDirection(t, "$\\vec F$").y;
   const double P = NumberAfter(t, "и сила $P=") * ArrowDirection(t, "$\\vec P$").x;
-  const double M = NumberAfter(t, "момент $M=$") * Turn(t, "rmomentp", "rmomentm");
+  const double M = NumberAfter(t, "момент $M=") * Turn(t, "rmomentp", "rmomentm");
   m.loads.push_back({{0, F}, [](double q) { return Pt{0, q}; }});
   m.loads.push_back({{P, 0}, [=](double q) { return Pt{xc(q), 0}; }});
   m.loads.push_back({{}, Still, M, roll});
@@ -466,10 +466,10 @@ ModelCase Mechanism04(const VariantParams&, const std::string& t) {
   const double G = NumberAfter(t, "сила $G=") * ArrowDirection(t, "$\\vec G$").y;
   md.loads.push_back({{0, G}, centre});
   const Pt f = ArrowDirection(t, "$\\vec F$");
-  if (Has(t, "к штоку 2 --- ")) md.loads.push_back({{0, NumberAfter(t, "сила $F=$") * f.y}, hinge});
-  if (Has(t, "к штоку 3 --- ")) md.loads.push_back({{NumberAfter(t, "сила $F=$") * f.x, 0}, rod3});
-  if (Has(t, "момент $M=$")) {
-    md.loads.push_back({{}, Still, NumberAfter(t, "момент $M=$") * Turn(t, "Momentp", "Momentm"),
+  if (Has(t, "к штоку 2 --- ")) md.loads.push_back({{0, NumberAfter(t, "сила $F=") * f.y}, hinge});
+  if (Has(t, "к штоку 3 --- ")) md.loads.push_back({{NumberAfter(t, "сила $F=") * f.x, 0}, rod3});
+  if (Has(t, "момент $M=")) {
+    md.loads.push_back({{}, Still, NumberAfter(t, "момент $M=") * Turn(t, "Momentp", "Momentm"),
                         [](double q) { return q; }});
   }
   return {md, Asin(NumberAfter(t, "\\sin\\varphi= ")), 0, Ccw(t)};

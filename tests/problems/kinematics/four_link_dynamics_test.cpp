@@ -66,7 +66,7 @@ StatedLoads ReadLoads(const std::string& main) {
     const double dy = std::strtod(end + 1, nullptr);
     label = main.find("$\\vec ", label == 0 ? at : label + 1);
     const int k = main[label + 6] == 'F' ? 1 : 2;
-    const double value = NumberAfter(main, k == 1 ? "$F$=" : "$P$=");
+    const double value = NumberAfter(main, k == 1 ? "$F=" : "$P=");
     l.force[k] = value * Vec2{dx, dy};
   }
   return l;

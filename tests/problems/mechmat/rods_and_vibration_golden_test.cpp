@@ -99,7 +99,7 @@ TEST_F(RodsAndVibrationGoldenTest, TwoRodPlate) {
 \put(6,37){\scriptsize \Brown{$C$}}
 \end{picture}
 \par {\small $P=240$~Н, $m=156$~Нм,  
-$AB=6$~м, \\ $AC=8$~м, $\cos\alpha$=$\sin\beta$=0.8, 
+$AB=6$~м, \\ $AC=8$~м, $\cos\alpha=\sin\beta=0.8$, 
 $l_2=(3/5)l_1$.}
 )TXT",
                 R"TXT(7&90&200

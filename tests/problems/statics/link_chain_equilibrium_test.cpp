@@ -102,8 +102,8 @@ ChainFigure ReadFigure(const StaticsWritten& v, ChainValues& values) {
     if (miss < nearest) nearest = miss, f.sought = i;
   }
 
-  values.p = NumberAfter(v.main, "$P$=");
-  const double q = NumberAfter(v.main, "$Q$=");
+  values.p = NumberAfter(v.main, "$P=");
+  const double q = NumberAfter(v.main, "$Q=");
   for (const Drawn& w : OfKind(items, Drawn::kBox, "weightP")) {
     for (int j : {2, 4}) {
       if (std::hypot(w.x - PointX[j], w.y - PointY[j]) < kPrinted) f.pJoint = j, f.pDir = {0, -1};

@@ -123,7 +123,7 @@ Printed ReadPrinted(const StaticsWritten& v) {
   Printed p;
   p.g1 = NumberAfter(v.main, "$G_1=");
   p.g2 = NumberAfter(v.main, "$G_2=");
-  p.g3 = NumberAfter(v.main, "$G_3$=");
+  p.g3 = NumberAfter(v.main, "$G_3=");
   p.f = NumberAfter(v.main, " $F=");
   p.r = NumberAfter(v.main, "$R=");
   p.delta = NumberAfter(v.main, "$\\delta=");

@@ -121,7 +121,7 @@ TEST_F(ShelfHingeStrutTest, LevelOneClosedFormsBalanceTheShelf) {
               double h = 0, g = 0, f = 0;
               const std::size_t at = w.main.find("$AD=");
               ASSERT_NE(at, std::string::npos);
-              ASSERT_EQ(std::sscanf(w.main.c_str() + at, "$AD=%lf$~м, $G$=%lf~кН, $F$=%lf", &h, &g, &f), 3);
+              ASSERT_EQ(std::sscanf(w.main.c_str() + at, "$AD=%lf$~м, $G=%lf$~кН, $F=%lf", &h, &g, &f), 3);
               const int q = p6 - 1;
               const double b = p4 == 5 ? B5[q] : B[q], c = p4 == 5 ? C5[q] : C[q];
               const double a = p4 == 5 ? b + c - p2 - p3 : A[q];

@@ -34,7 +34,7 @@ class ThreeBodyBarConstructionTest : public StaticsTest {};
   m.Roller(b, DrawnPoint(5), bVertical ? Vec2{0, 1} : Vec2{1, 0}, "RB");
   m.Roller(c, DrawnPoint(6), cVertical ? Vec2{0, 1} : Vec2{1, 0}, "RC");
   m.Rod(b, DrawnPoint(3), c, DrawnPoint(4), "S");
-  const double F = NumberAfter(w.main, "$F$="), M = NumberAfter(w.main, "$M$=");
+  const double F = NumberAfter(w.main, "$F="), M = NumberAfter(w.main, "$M=");
   const std::vector<Vec2> arrows = DrawnVectors(w.main);  // F on B, then F on A
   if (arrows.size() != 2) return ::testing::AssertionFailure() << arrows.size() << " arrows";
   m.Force(b, DrawnPoint(9), Scaled(arrows[0], F));

@@ -151,7 +151,7 @@ BodySetup BodySetupOf(int shape, const StaticsWritten& v) {
       break;
     }
     case 2: {
-      Vec2 c{NumberAfter(t, " $AD$="), NumberAfter(t, " $CD$=")};
+      Vec2 c{NumberAfter(t, " $AD="), NumberAfter(t, " $CD=")};
       if (std::isnan(c.x)) c = Polar(arc);
       s.loadAt = c;
       s.b = {c.x / 2, c.y / 2};
@@ -223,7 +223,7 @@ BodySetup BodySetupOf(int shape, const StaticsWritten& v) {
       // between the wall and BA at B, A level with the wall's foot. The
       // weight acts at the centre, the smooth wall pushes level at B, and
       // the thread pulls at N, the middle of BC, along its drawn stroke.
-      const double d = 2 * NumberAfter(t, " $BN$=");
+      const double d = 2 * NumberAfter(t, " $BN=");
       double ratio = 1;  // AD / DC
       if (Has(t, "$3AD{=}4DC$")) ratio = 4.0 / 3;
       if (Has(t, "$4AD{=}3DC$")) ratio = 3.0 / 4;
@@ -347,9 +347,9 @@ TEST_F(ThreeForceTest, WorkedRowsAndDataTexts) {
        " $BN=22.5$~см, \n $NC=22.5$~см, \n$AD{=}DC$, $\\alpha=45^\\circ$\n\\par}"},
       {{15, 1, 1, 2, 1, 8, 1},
        " 1&$   10.000$&$    6.000$ ",
-       "$3AD{=}4DC$, $\\sin\\alpha$=0.8\n\\par}"},
-      {{15, 1, 1, 3, 1, 10, 1}, "", "$4AD{=}3DC$, $\\sin\\alpha$=0.6\n\\par}"},
-      {{15, 1, 1, 4, 1, 10, 1}, "", "$\\sqrt{3}AD{=}DC$, $\\alpha$=30$^\\circ$\n\\par}"},
+       "$3AD{=}4DC$, $\\sin\\alpha=0.8$\n\\par}"},
+      {{15, 1, 1, 3, 1, 10, 1}, "", "$4AD{=}3DC$, $\\sin\\alpha=0.6$\n\\par}"},
+      {{15, 1, 1, 4, 1, 10, 1}, "", "$\\sqrt{3}AD{=}DC$, $\\alpha=30^\\circ$\n\\par}"},
       {{2, 1, 3, 2, 1, 5, 1},
        "",
        " ${P=5}$~кН, $AB{=}BD{=}CB$,\n $AD=42$~см,  \n $CD=56$~см.\n\\par}"},

@@ -66,8 +66,8 @@ Layout LayoutOf(int config) {
   }
   m.Rod(one, DrawnPoint(l.rod1a), two, DrawnPoint(l.rod1b), "S1");
   m.Rod(one, DrawnPoint(l.rod2a), two, DrawnPoint(l.rod2b), "S2");
-  const double F = NumberAfter(w.main, "$F$="), P = NumberAfter(w.main, "$P$="),
-               M = NumberAfter(w.main, "$M$=");
+  const double F = NumberAfter(w.main, "$F="), P = NumberAfter(w.main, "$P="),
+               M = NumberAfter(w.main, "$M=");
   const std::vector<Vec2> arrows = DrawnVectors(w.main);  // F, then P
   if (arrows.size() != 2) return ::testing::AssertionFailure() << arrows.size() << " arrows";
   m.Force(l.fPlate == 1 ? one : two, DrawnPoint(l.f), Scaled(arrows[0], F));
